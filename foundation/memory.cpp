@@ -1,0 +1,82 @@
+// Heap blocks over the C library heap: no pool, no size header, no
+// tracking.  The failure injection exists so that tests can exercise every
+// out-of-memory path without exhausting the machine.
+#include "foundation/memory.h"
+
+#include <atomic>
+#include <cstdlib>
+#include <cstring>
+
+#include "foundation/shellservices.h"
+#include "platform/shellapi.h"
+
+static std::atomic<i32> failCountdown{0};
+static std::atomic<i32> oomReports{0};
+
+void SetAllocFailureCountdown(i32 n) { failCountdown.store(n); }
+i32 OutOfMemoryReports() { return oomReports.load(); }
+
+// True when the injected failure falls on this request.
+static bool InjectedFailure() {
+    i32 n = failCountdown.load(std::memory_order_relaxed);
+    if (n <= 0) return false;
+    while (n > 0 && !failCountdown.compare_exchange_weak(n, n - 1)) {}
+    return n == 1;
+}
+
+void ReportOutOfMemory() {
+    oomReports.fetch_add(1);
+    SHShowOutOfMemory(MainWindow, 0);
+}
+
+i32 AllocBlockRaw(void** owner, u32 size) {
+    void* p = InjectedFailure() ? nullptr : malloc(size ? size : 1);
+    *owner = p;
+    if (p == nullptr) {
+        ReportOutOfMemory();
+        return 0;
+    }
+    return 1;
+}
+
+i32 AllocZeroedRaw(void** owner, u32 size) {
+    void* p = InjectedFailure() ? nullptr : calloc(1, size ? size : 1);
+    *owner = p;
+    if (p == nullptr) {
+        ReportOutOfMemory();
+        return 0;
+    }
+    return 1;
+}
+
+i32 ReallocBlockRaw(void** owner, u32 size) {
+    void* p = InjectedFailure() ? nullptr : realloc(*owner, size ? size : 1);
+    if (p == nullptr) {
+        ReportOutOfMemory();
+        return 0;
+    }
+    *owner = p;
+    return 1;
+}
+
+void FreeBlockRaw(void** owner) {
+    if (*owner != nullptr) {
+        free(*owner);
+        *owner = nullptr;
+    }
+}
+
+i32 SetWideString(char16_t** owner, const char16_t* text) {
+    if (text == nullptr) {
+        *owner = nullptr;
+        return 1;
+    }
+    u32 len = 0;
+    if (text[0] != 0)
+        while (text[len] != 0) ++len;
+    char16_t* copy = nullptr;
+    if (!AllocBlock(&copy, (len + 1) * u32(sizeof(char16_t)))) return 0;
+    memcpy(copy, text, (len + 1) * sizeof(char16_t));
+    *owner = copy;
+    return 1;
+}

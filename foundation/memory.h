@@ -1,0 +1,41 @@
+// Heap blocks.  Every record, list storage and string of the program is a
+// block from these functions, always reached through its owner's pointer
+// field, whose address is passed in.  Running out of memory shows the
+// shell's notice at the point of failure; the caller then gets 0 and a null
+// (AllocBlock, AllocZeroed) or unchanged (ReallocBlock, SetWideString)
+// pointer.  Safe to call from the web-request worker thread too.
+#pragma once
+
+#include <type_traits>
+
+#include "platform/wintypes.h"
+
+i32 AllocBlockRaw(void** owner, u32 size);
+i32 AllocZeroedRaw(void** owner, u32 size);
+i32 ReallocBlockRaw(void** owner, u32 size);
+void FreeBlockRaw(void** owner);
+
+template <class T> inline i32 AllocBlock(T** owner, u32 size) {
+    return AllocBlockRaw(reinterpret_cast<void**>(owner), size);
+}
+template <class T> inline i32 AllocZeroed(T** owner, u32 size) {
+    return AllocZeroedRaw(reinterpret_cast<void**>(owner), size);
+}
+template <class T> inline i32 ReallocBlock(T** owner, u32 size) {
+    return ReallocBlockRaw(reinterpret_cast<void**>(owner), size);
+}
+template <class T> inline void FreeBlock(T** owner) {
+    FreeBlockRaw(reinterpret_cast<void**>(const_cast<std::remove_const_t<T>**>(owner)));
+}
+
+// Stores a heap copy of text (or null for null) in *owner.  Never frees what
+// *owner held: an owner replacing a string frees it first.
+i32 SetWideString(char16_t** owner, const char16_t* text);
+// Shows the shell's out-of-memory notice, owned by the main window.
+void ReportOutOfMemory();
+
+// Test hook: the n-th allocation request from now on (1 = the next) fails
+// as if the heap were exhausted; 0 turns the injection off.
+void SetAllocFailureCountdown(i32 n);
+// Test hook: how many out-of-memory notices have been shown.
+i32 OutOfMemoryReports();

@@ -1,0 +1,221 @@
+// Code pages by number, converted with iconv.  Converters are opened once
+// per thread and code page and reset before each use.
+#include "platform/codepage.h"
+
+#include <cerrno>
+#include <cstring>
+#include <iconv.h>
+#include <string>
+
+#include "platform/handle.h"
+#include "platform/utf8.h"
+
+static UINT ansiCodePage = 1252;
+
+UINT GetACP() { return ansiCodePage; }
+void PlatformSetACP(UINT codePage) { ansiCodePage = codePage; }
+
+struct CodePageName {
+    UINT cp;
+    const char* name;
+};
+
+static constexpr CodePageName kCodePages[] = {
+    {437, "CP437"},       {708, "ISO-8859-6"}, {720, "CP720"},     {737, "CP737"},
+    {775, "CP775"},       {850, "CP850"},      {852, "CP852"},     {855, "CP855"},
+    {857, "CP857"},       {858, "CP858"},      {860, "CP860"},     {861, "CP861"},
+    {862, "CP862"},       {863, "CP863"},      {864, "CP864"},     {865, "CP865"},
+    {866, "CP866"},       {869, "CP869"},      {874, "CP874"},     {932, "CP932"},
+    {936, "CP936"},       {949, "CP949"},      {950, "CP950"},     {1200, "UTF-16LE"},
+    {1201, "UTF-16BE"},   {1250, "CP1250"},    {1251, "CP1251"},   {1252, "CP1252"},
+    {1253, "CP1253"},     {1254, "CP1254"},    {1255, "CP1255"},   {1256, "CP1256"},
+    {1257, "CP1257"},     {1258, "CP1258"},    {1361, "JOHAB"},    {10000, "MACINTOSH"},
+    {10006, "MACGREEK"},  {10007, "MACCYRILLIC"}, {10029, "MACCENTRALEUROPE"},
+    {10079, "MACICELAND"}, {10081, "MACTURKISH"}, {20127, "ASCII"}, {20866, "KOI8-R"},
+    {21866, "KOI8-U"},    {28591, "ISO-8859-1"}, {28592, "ISO-8859-2"}, {28593, "ISO-8859-3"},
+    {28594, "ISO-8859-4"}, {28595, "ISO-8859-5"}, {28596, "ISO-8859-6"}, {28597, "ISO-8859-7"},
+    {28598, "ISO-8859-8"}, {28599, "ISO-8859-9"}, {28603, "ISO-8859-13"}, {28605, "ISO-8859-15"},
+    {50220, "ISO-2022-JP"}, {51932, "EUC-JP"},  {51936, "GB2312"},  {51949, "EUC-KR"},
+    {52936, "HZ"},        {54936, "GB18030"},  {65000, "UTF-7"},   {65001, "UTF-8"},
+};
+
+static UINT Resolve(UINT cp) { return (cp == CP_ACP || cp == CP_OEMCP) ? ansiCodePage : cp; }
+
+const char* CodePageIconvName(UINT codePage) {
+    codePage = Resolve(codePage);
+    for (const CodePageName& e : kCodePages)
+        if (e.cp == codePage) return e.name;
+    return nullptr;
+}
+
+BOOL IsValidCodePage(UINT codePage) {
+    const char* name = CodePageIconvName(codePage);
+    if (name == nullptr) return FALSE;
+    iconv_t cd = iconv_open("UTF-16LE", name);
+    if (cd == reinterpret_cast<iconv_t>(-1)) return FALSE;
+    iconv_close(cd);
+    return TRUE;
+}
+
+// One converter per direction and code page, kept per thread.
+struct Converter {
+    UINT cp = 0;
+    bool toWide = false;
+    iconv_t cd = reinterpret_cast<iconv_t>(-1);
+};
+
+static iconv_t GetConverter(UINT cp, bool toWide) {
+    static thread_local Converter cache[8];
+    static thread_local int next = 0;
+    for (Converter& c : cache)
+        if (c.cp == cp && c.toWide == toWide && c.cd != reinterpret_cast<iconv_t>(-1)) {
+            iconv(c.cd, nullptr, nullptr, nullptr, nullptr);
+            return c.cd;
+        }
+    const char* name = CodePageIconvName(cp);
+    if (name == nullptr) return reinterpret_cast<iconv_t>(-1);
+    iconv_t cd = toWide ? iconv_open("UTF-16LE", name) : iconv_open(name, "UTF-16LE");
+    if (cd == reinterpret_cast<iconv_t>(-1)) return cd;
+    Converter& slot = cache[next];
+    next = (next + 1) % 8;
+    if (slot.cd != reinterpret_cast<iconv_t>(-1)) iconv_close(slot.cd);
+    slot = {cp, toWide, cd};
+    return cd;
+}
+
+// Copies a converted result into the caller's buffer, or reports its size.
+template <class T> static int Deliver(const std::basic_string<T>& out, T* dst, int dstLen) {
+    if (dstLen == 0) return int(out.size());
+    if (int(out.size()) > dstLen) {
+        SetLastError(122);  // ERROR_INSUFFICIENT_BUFFER
+        return 0;
+    }
+    memcpy(dst, out.data(), out.size() * sizeof(T));
+    return int(out.size());
+}
+
+int MultiByteToWideChar(UINT codePage, DWORD flags, const char* src, int srcLen, char16_t* dst,
+                        int dstLen) {
+    if (src == nullptr || dstLen < 0) {
+        SetLastError(ERROR_INVALID_PARAMETER);
+        return 0;
+    }
+    size_t n = srcLen < 0 ? strlen(src) + 1 : size_t(srcLen);
+    if (n == 0) {
+        SetLastError(ERROR_INVALID_PARAMETER);
+        return 0;
+    }
+    UINT cp = Resolve(codePage);
+    std::u16string out;
+    if (cp == CP_UTF8) {
+        const u8* p = reinterpret_cast<const u8*>(src);
+        size_t i = 0;
+        while (i < n) {
+            size_t used;
+            u32 c = Utf8DecodeOne(p + i, n - i, &used);
+            bool bad = c == kReplacementChar &&
+                       !(used == 3 && p[i] == 0xEF && p[i + 1] == 0xBF && p[i + 2] == 0xBD);
+            if (bad && (flags & MB_ERR_INVALID_CHARS)) {
+                SetLastError(1113);  // ERROR_NO_UNICODE_TRANSLATION
+                return 0;
+            }
+            i += used;
+            if (c >= 0x10000) {
+                c -= 0x10000;
+                out.push_back(char16_t(0xD800 + (c >> 10)));
+                out.push_back(char16_t(0xDC00 + (c & 0x3FF)));
+            } else {
+                out.push_back(char16_t(c));
+            }
+        }
+        return Deliver(out, dst, dstLen);
+    }
+    iconv_t cd = GetConverter(cp, true);
+    if (cd == reinterpret_cast<iconv_t>(-1)) {
+        SetLastError(ERROR_INVALID_PARAMETER);
+        return 0;
+    }
+    char* in = const_cast<char*>(src);
+    size_t inLeft = n;
+    char buf[512];
+    while (inLeft > 0) {
+        char* o = buf;
+        size_t oLeft = sizeof buf;
+        size_t r = iconv(cd, &in, &inLeft, &o, &oLeft);
+        size_t made = size_t(o - buf) / 2;
+        for (size_t k = 0; k < made; ++k)
+            out.push_back(char16_t(u8(buf[2 * k]) | (u8(buf[2 * k + 1]) << 8)));
+        if (r == size_t(-1)) {
+            if (errno == E2BIG) continue;
+            // An invalid or incomplete sequence.
+            if (flags & MB_ERR_INVALID_CHARS) {
+                SetLastError(1113);
+                return 0;
+            }
+            out.push_back(u'?');
+            ++in, --inLeft;
+            iconv(cd, nullptr, nullptr, nullptr, nullptr);
+        }
+    }
+    return Deliver(out, dst, dstLen);
+}
+
+int WideCharToMultiByte(UINT codePage, DWORD flags, const char16_t* src, int srcLen, char* dst,
+                        int dstLen, const char* defaultChar, BOOL* usedDefaultChar) {
+    (void)flags;
+    if (usedDefaultChar) *usedDefaultChar = FALSE;
+    if (src == nullptr || dstLen < 0) {
+        SetLastError(ERROR_INVALID_PARAMETER);
+        return 0;
+    }
+    size_t n = 0;
+    if (srcLen < 0) {
+        while (src[n] != 0) ++n;
+        ++n;
+    } else {
+        n = size_t(srcLen);
+    }
+    if (n == 0) {
+        SetLastError(ERROR_INVALID_PARAMETER);
+        return 0;
+    }
+    UINT cp = Resolve(codePage);
+    std::string out;
+    if (cp == CP_UTF8) {
+        out = Utf16ToUtf8(src, n);
+        return Deliver(out, dst, dstLen);
+    }
+    iconv_t cd = GetConverter(cp, false);
+    if (cd == reinterpret_cast<iconv_t>(-1)) {
+        SetLastError(ERROR_INVALID_PARAMETER);
+        return 0;
+    }
+    const char* fallback = defaultChar ? defaultChar : "?";
+    // Converted one character (one unit or one surrogate pair) at a time, so
+    // that an unmappable character becomes the default character alone.
+    size_t i = 0;
+    char buf[16];
+    while (i < n) {
+        size_t start = i;
+        Utf16NextCodePoint(src, n, &i);
+        char le[4];
+        size_t units = i - start;
+        for (size_t k = 0; k < units; ++k) {
+            le[2 * k] = char(src[start + k] & 0xFF);
+            le[2 * k + 1] = char(src[start + k] >> 8);
+        }
+        char* in = le;
+        size_t inLeft = units * 2;
+        char* o = buf;
+        size_t oLeft = sizeof buf;
+        size_t r = iconv(cd, &in, &inLeft, &o, &oLeft);
+        if (r == size_t(-1) || inLeft != 0) {
+            iconv(cd, nullptr, nullptr, nullptr, nullptr);
+            out += fallback;
+            if (usedDefaultChar) *usedDefaultChar = TRUE;
+        } else {
+            out.append(buf, size_t(o - buf));
+        }
+    }
+    return Deliver(out, dst, dstLen);
+}
