@@ -34,7 +34,7 @@ using HRGN = GdiObject*;
 using HPALETTE = GdiObject*;
 using HDC = DeviceContext*;
 
-constexpr HGDIOBJ HGDI_ERROR = reinterpret_cast<HGDIOBJ>(static_cast<intptr_t>(-1));
+#define HGDI_ERROR (reinterpret_cast<HGDIOBJ>(static_cast<intptr_t>(-1)))
 constexpr UINT GDI_ERROR = 0xFFFFFFFFu;
 constexpr COLORREF CLR_INVALID = 0xFFFFFFFFu;
 
