@@ -10,7 +10,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <new>
+#include <vector>
+
 #include "platform/utf8.h"
+#include "platform/wcrt.h"
 
 static std::string fileRoot = "/";
 
@@ -25,11 +30,10 @@ std::string DevicePathToHost(LPCWSTR path) {
     std::string p = Utf16ToUtf8(path);
     for (char& c : p)
         if (c == '\\') c = '/';
-    if (!p.empty() && p[0] == '/') {
-        if (fileRoot == "/") return p;
-        return fileRoot + p;
-    }
-    return p;
+    // The current folder is always the root.
+    if (p.empty() || p[0] != '/') p.insert(p.begin(), '/');
+    if (fileRoot == "/") return p;
+    return fileRoot + p;
 }
 
 std::u16string HostPathToDevice(const std::string& hostPath) {
@@ -43,12 +47,20 @@ std::u16string HostPathToDevice(const std::string& hostPath) {
     return Utf8ToUtf16(p);
 }
 
+// Folds a name for comparison ignoring case.
+static std::u16string FoldName(const std::string& name) {
+    std::u16string w = Utf8ToUtf16(name);
+    for (char16_t& c : w) c = towlower(c);
+    return w;
+}
+
 // Walks the path component by component, taking a directory entry that
-// equals the component ignoring ASCII and Unicode case when the exact name
-// is missing.  Returns the path unchanged when nothing matches.
+// equals the component ignoring case when the exact name is missing (the
+// first such entry in byte order, so that the choice repeats).  From the
+// first component that matches nothing, the rest stays as given.
 static std::string MatchCaseInsensitive(const std::string& path) {
     struct stat st;
-    if (path.empty() || stat(path.c_str(), &st) == 0) return path;
+    if (path.empty() || lstat(path.c_str(), &st) == 0) return path;
     std::string out;
     size_t pos = 0;
     if (path[0] == '/') {
@@ -61,26 +73,24 @@ static std::string MatchCaseInsensitive(const std::string& path) {
         std::string comp = path.substr(pos, next - pos);
         pos = next + 1;
         if (comp.empty()) continue;
-        std::string candidate = out + (out.empty() || out.back() == '/' ? "" : "/") + comp;
-        if (stat(candidate.c_str(), &st) != 0) {
+        std::string base = out.empty() || out.back() == '/' ? out : out + "/";
+        std::string candidate = base + comp;
+        if (comp != "." && comp != ".." && lstat(candidate.c_str(), &st) != 0) {
             DIR* dir = opendir(out.empty() ? "." : out.c_str());
-            if (dir == nullptr) return path;
-            std::u16string want = Utf8ToUtf16(comp);
-            for (char16_t& c : want)
-                if (c >= 'A' && c <= 'Z') c = char16_t(c + 32);
-            bool found = false;
-            while (dirent* e = readdir(dir)) {
-                std::u16string have = Utf8ToUtf16(std::string(e->d_name));
-                for (char16_t& c : have)
-                    if (c >= 'A' && c <= 'Z') c = char16_t(c + 32);
-                if (have == want) {
-                    candidate = out + (out.empty() || out.back() == '/' ? "" : "/") + e->d_name;
-                    found = true;
-                    break;
+            std::string best;
+            if (dir != nullptr) {
+                std::u16string want = FoldName(comp);
+                while (dirent* e = readdir(dir)) {
+                    std::string name = e->d_name;
+                    if (FoldName(name) == want && (best.empty() || name < best)) best = name;
                 }
+                closedir(dir);
             }
-            closedir(dir);
-            if (!found) return path;
+            if (best.empty()) {
+                // Nothing matches: keep the rest of the path as given.
+                return pos <= path.size() ? candidate + "/" + path.substr(pos) : candidate;
+            }
+            candidate = base + best;
         }
         out = candidate;
     }
@@ -101,23 +111,17 @@ HANDLE CreateFileW(LPCWSTR path, DWORD access, DWORD share, void* security, DWOR
     int oflags = O_CLOEXEC;
     bool rd = access & GENERIC_READ, wr = access & GENERIC_WRITE;
     oflags |= (rd && wr) ? O_RDWR : wr ? O_WRONLY : O_RDONLY;
-    bool mustExist = false;
     switch (creation) {
     case CREATE_NEW: oflags |= O_CREAT | O_EXCL; break;
     case CREATE_ALWAYS: oflags |= O_CREAT | O_TRUNC; break;
-    case OPEN_EXISTING: mustExist = true; break;
+    case OPEN_EXISTING: break;
     case OPEN_ALWAYS: oflags |= O_CREAT; break;
-    case TRUNCATE_EXISTING: oflags |= O_TRUNC; mustExist = true; break;
+    case TRUNCATE_EXISTING: oflags |= O_TRUNC; break;
     default: SetLastError(ERROR_INVALID_PARAMETER); return INVALID_HANDLE_VALUE;
     }
-    std::string host = mustExist || creation == OPEN_ALWAYS ? ResolveExistingHostPath(path)
-                                                            : DevicePathToHost(path);
-    if (creation == CREATE_ALWAYS) {
-        // An existing file under another case is the same file on the device.
-        std::string existing = ResolveExistingHostPath(path);
-        struct stat st;
-        if (stat(existing.c_str(), &st) == 0) host = existing;
-    }
+    // An existing file or folder under another case is the same one on the
+    // device, whatever the disposition.
+    std::string host = ResolveExistingHostPath(path);
     int fd = open(host.c_str(), oflags, 0666);
     if (fd < 0) {
         SetLastError(LastErrorFromErrno(errno));
@@ -238,10 +242,315 @@ BOOL DeleteFileW(LPCWSTR path) {
 }
 
 BOOL MoveFileW(LPCWSTR from, LPCWSTR to) {
-    std::string a = ResolveExistingHostPath(from), b = DevicePathToHost(to);
+    std::string a = ResolveExistingHostPath(from), b = ResolveExistingHostPath(to);
     if (rename(a.c_str(), b.c_str()) != 0) {
         SetLastError(LastErrorFromErrno(errno));
         return FALSE;
     }
     return TRUE;
+}
+
+BOOL CopyFileW(LPCWSTR from, LPCWSTR to, BOOL failIfExists) {
+    std::string a = ResolveExistingHostPath(from), b = ResolveExistingHostPath(to);
+    int in = open(a.c_str(), O_RDONLY | O_CLOEXEC);
+    if (in < 0) {
+        SetLastError(LastErrorFromErrno(errno));
+        return FALSE;
+    }
+    struct stat st;
+    if (fstat(in, &st) != 0 || S_ISDIR(st.st_mode)) {
+        close(in);
+        SetLastError(ERROR_ACCESS_DENIED);
+        return FALSE;
+    }
+    int flags = O_WRONLY | O_CREAT | O_CLOEXEC | (failIfExists ? O_EXCL : O_TRUNC);
+    int out = open(b.c_str(), flags, st.st_mode & 0777 ? (st.st_mode & 0777) | 0200 : 0666);
+    if (out < 0) {
+        SetLastError(LastErrorFromErrno(errno));
+        close(in);
+        return FALSE;
+    }
+    char buf[65536];
+    bool ok = true;
+    for (;;) {
+        ssize_t n = read(in, buf, sizeof buf);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            ok = n == 0;
+            break;
+        }
+        for (ssize_t done = 0; done < n;) {
+            ssize_t w = write(out, buf + done, size_t(n - done));
+            if (w < 0 && errno == EINTR) continue;
+            if (w <= 0) {
+                ok = false;
+                break;
+            }
+            done += w;
+        }
+        if (!ok) break;
+    }
+    int err = errno;
+    close(in);
+    if (close(out) != 0) ok = false;
+    if (!ok) {
+        unlink(b.c_str());
+        SetLastError(LastErrorFromErrno(err ? err : EIO));
+        return FALSE;
+    }
+    // The read-only bit travels with the copy.
+    if (!(st.st_mode & 0200)) chmod(b.c_str(), st.st_mode & 0777);
+    return TRUE;
+}
+
+BOOL CreateDirectoryW(LPCWSTR path, void* security) {
+    (void)security;
+    std::string host = ResolveExistingHostPath(path);
+    if (mkdir(host.c_str(), 0777) != 0) {
+        SetLastError(errno == EEXIST ? ERROR_ALREADY_EXISTS : LastErrorFromErrno(errno));
+        return FALSE;
+    }
+    return TRUE;
+}
+
+BOOL RemoveDirectoryW(LPCWSTR path) {
+    std::string host = ResolveExistingHostPath(path);
+    if (rmdir(host.c_str()) != 0) {
+        SetLastError(errno == ENOTEMPTY ? 145 /* ERROR_DIR_NOT_EMPTY */ : LastErrorFromErrno(errno));
+        return FALSE;
+    }
+    return TRUE;
+}
+
+static DWORD AttributesOf(const std::string& host, const struct stat& st) {
+    DWORD a = S_ISDIR(st.st_mode) ? FILE_ATTRIBUTE_DIRECTORY : FILE_ATTRIBUTE_ARCHIVE;
+    if (access(host.c_str(), W_OK) != 0 && errno != ENOENT) a |= FILE_ATTRIBUTE_READONLY;
+    return a;
+}
+
+DWORD GetFileAttributesW(LPCWSTR path) {
+    if (path == nullptr || path[0] == 0) {
+        SetLastError(ERROR_PATH_NOT_FOUND);
+        return INVALID_FILE_ATTRIBUTES;
+    }
+    std::string host = ResolveExistingHostPath(path);
+    struct stat st;
+    if (stat(host.c_str(), &st) != 0) {
+        SetLastError(LastErrorFromErrno(errno));
+        return INVALID_FILE_ATTRIBUTES;
+    }
+    return AttributesOf(host, st);
+}
+
+BOOL SetFileAttributesW(LPCWSTR path, DWORD attributes) {
+    std::string host = ResolveExistingHostPath(path);
+    struct stat st;
+    if (stat(host.c_str(), &st) != 0) {
+        SetLastError(LastErrorFromErrno(errno));
+        return FALSE;
+    }
+    mode_t mode = st.st_mode & 07777;
+    if (attributes & FILE_ATTRIBUTE_READONLY) {
+        mode &= mode_t(~0222);
+    } else if (!(mode & 0200)) {
+        // Writable again for the owner, and for whoever may read it.
+        mode |= 0200 | ((mode & 0044) >> 1);
+    }
+    if (chmod(host.c_str(), mode) != 0) {
+        SetLastError(LastErrorFromErrno(errno));
+        return FALSE;
+    }
+    return TRUE;
+}
+
+// Creation, access and write times of a descriptor or a path (fd < 0).
+static void TimesOf(int fd, const std::string& host, FILETIME* creation, FILETIME* access,
+                    FILETIME* write) {
+    struct statx sx;
+    int r = fd >= 0 ? statx(fd, "", AT_EMPTY_PATH, STATX_BASIC_STATS | STATX_BTIME, &sx)
+                    : statx(AT_FDCWD, host.c_str(), 0, STATX_BASIC_STATS | STATX_BTIME, &sx);
+    if (r != 0) {
+        FILETIME zero{0, 0};
+        if (creation) *creation = zero;
+        if (access) *access = zero;
+        if (write) *write = zero;
+        return;
+    }
+    auto ft = [](const statx_timestamp& t) { return Int64ToFileTime(UnixToFileTime(t.tv_sec, t.tv_nsec)); };
+    if (creation) *creation = (sx.stx_mask & STATX_BTIME) ? ft(sx.stx_btime) : ft(sx.stx_mtime);
+    if (access) *access = ft(sx.stx_atime);
+    if (write) *write = ft(sx.stx_mtime);
+}
+
+BOOL GetFileTime(HANDLE h, FILETIME* creation, FILETIME* lastAccess, FILETIME* lastWrite) {
+    if (!IsFile(h)) return FALSE;
+    TimesOf(h->fd, std::string(), creation, lastAccess, lastWrite);
+    return TRUE;
+}
+
+// A search: the matching entries, sorted, and the next one to hand out.
+struct FindSearch {
+    std::vector<WIN32_FIND_DATAW> entries;
+    size_t next;
+};
+
+void FreeFindSearch(void* search) { delete static_cast<FindSearch*>(search); }
+
+// "*" matches any run, "?" one unit; both sides folded to lower case.
+static bool WildcardMatch(const char16_t* p, size_t pn, const char16_t* s, size_t sn) {
+    size_t pi = 0, si = 0, starP = size_t(-1), starS = 0;
+    while (si < sn) {
+        if (pi < pn && (p[pi] == u'?' || (p[pi] != u'*' && towlower(p[pi]) == towlower(s[si])))) {
+            ++pi, ++si;
+        } else if (pi < pn && p[pi] == u'*') {
+            starP = pi++;
+            starS = si;
+        } else if (starP != size_t(-1)) {
+            pi = starP + 1;
+            si = ++starS;
+        } else {
+            return false;
+        }
+    }
+    while (pi < pn && p[pi] == u'*') ++pi;
+    return pi == pn;
+}
+
+static bool PatternMatches(const std::u16string& pattern, const std::u16string& name) {
+    // "*.*" and patterns ending in ".*" also match names without a dot.
+    if (pattern.size() >= 2 && pattern.compare(pattern.size() - 2, 2, u".*") == 0 &&
+        name.find(u'.') == std::u16string::npos) {
+        std::u16string stem = pattern.substr(0, pattern.size() - 2);
+        if (WildcardMatch(stem.data(), stem.size(), name.data(), name.size())) return true;
+    }
+    return WildcardMatch(pattern.data(), pattern.size(), name.data(), name.size());
+}
+
+HANDLE FindFirstFileW(LPCWSTR pattern, WIN32_FIND_DATAW* data) {
+    if (pattern == nullptr || pattern[0] == 0 || data == nullptr) {
+        SetLastError(ERROR_PATH_NOT_FOUND);
+        return INVALID_HANDLE_VALUE;
+    }
+    std::u16string full(pattern);
+    for (char16_t& c : full)
+        if (c == u'/') c = u'\\';
+    size_t cut = full.rfind(u'\\');
+    std::u16string folder = cut == std::u16string::npos ? u"\\" : full.substr(0, cut + 1);
+    std::u16string leaf = cut == std::u16string::npos ? full : full.substr(cut + 1);
+    if (leaf.empty()) {
+        SetLastError(ERROR_FILE_NOT_FOUND);
+        return INVALID_HANDLE_VALUE;
+    }
+    std::string hostFolder = ResolveExistingHostPath(folder.c_str());
+    DIR* dir = opendir(hostFolder.c_str());
+    if (dir == nullptr) {
+        SetLastError(ERROR_PATH_NOT_FOUND);
+        return INVALID_HANDLE_VALUE;
+    }
+    auto* search = new (std::nothrow) FindSearch{};
+    if (search == nullptr) {
+        closedir(dir);
+        SetLastError(ERROR_NOT_ENOUGH_MEMORY);
+        return INVALID_HANDLE_VALUE;
+    }
+    std::vector<std::pair<std::u16string, std::string>> names;
+    while (dirent* e = readdir(dir)) {
+        std::string name = e->d_name;
+        if (name == "." || name == "..") continue;
+        std::u16string wide = Utf8ToUtf16(name);
+        if (wide.size() >= MAX_PATH || !PatternMatches(leaf, wide)) continue;
+        names.emplace_back(wide, name);
+    }
+    closedir(dir);
+    std::sort(names.begin(), names.end(), [](const auto& a, const auto& b) {
+        int c = _wcsicmp(a.first.c_str(), b.first.c_str());
+        return c != 0 ? c < 0 : a.second < b.second;
+    });
+    std::string base = hostFolder.empty() || hostFolder.back() == '/' ? hostFolder : hostFolder + "/";
+    for (const auto& [wide, name] : names) {
+        std::string host = base + name;
+        struct stat st;
+        if (stat(host.c_str(), &st) != 0) continue;  // a dangling link
+        WIN32_FIND_DATAW d{};
+        d.dwFileAttributes = AttributesOf(host, st);
+        TimesOf(-1, host, &d.ftCreationTime, &d.ftLastAccessTime, &d.ftLastWriteTime);
+        u64 size = S_ISDIR(st.st_mode) ? 0 : u64(st.st_size);
+        d.nFileSizeHigh = DWORD(size >> 32);
+        d.nFileSizeLow = DWORD(size);
+        std::copy(wide.begin(), wide.end(), d.cFileName);
+        d.cFileName[wide.size()] = 0;
+        search->entries.push_back(d);
+    }
+    if (search->entries.empty()) {
+        delete search;
+        SetLastError(ERROR_FILE_NOT_FOUND);
+        return INVALID_HANDLE_VALUE;
+    }
+    auto* h = static_cast<PlatformObject*>(calloc(1, sizeof(PlatformObject)));
+    if (h == nullptr) {
+        delete search;
+        SetLastError(ERROR_NOT_ENOUGH_MEMORY);
+        return INVALID_HANDLE_VALUE;
+    }
+    h->kind = kObjectFind;
+    h->fd = -1;
+    h->data = search;
+    *data = search->entries[0];
+    search->next = 1;
+    SetLastError(ERROR_SUCCESS);
+    return h;
+}
+
+BOOL FindNextFileW(HANDLE h, WIN32_FIND_DATAW* data) {
+    if (h == nullptr || h == INVALID_HANDLE_VALUE || h->kind != kObjectFind || data == nullptr) {
+        SetLastError(ERROR_INVALID_HANDLE);
+        return FALSE;
+    }
+    auto* search = static_cast<FindSearch*>(h->data);
+    if (search->next >= search->entries.size()) {
+        SetLastError(ERROR_NO_MORE_FILES);
+        return FALSE;
+    }
+    *data = search->entries[search->next++];
+    return TRUE;
+}
+
+BOOL FindClose(HANDLE h) {
+    if (h == nullptr || h == INVALID_HANDLE_VALUE || h->kind != kObjectFind) {
+        SetLastError(ERROR_INVALID_HANDLE);
+        return FALSE;
+    }
+    return CloseHandle(h);
+}
+
+static std::string moduleFileName;
+
+void PlatformSetModuleFileName(const char* hostPath) {
+    moduleFileName = hostPath ? hostPath : "";
+}
+
+DWORD GetModuleFileNameW(HMODULE module, LPWSTR path, DWORD capacity) {
+    if (module != nullptr || path == nullptr || capacity == 0) {
+        SetLastError(ERROR_INVALID_PARAMETER);
+        return 0;
+    }
+    std::string host = moduleFileName;
+    if (host.empty()) {
+        char buf[4096];
+        ssize_t n = readlink("/proc/self/exe", buf, sizeof buf - 1);
+        if (n <= 0) {
+            SetLastError(LastErrorFromErrno(errno));
+            return 0;
+        }
+        host.assign(buf, size_t(n));
+    }
+    std::u16string device = HostPathToDevice(host);
+    DWORD n = DWORD(device.size());
+    if (n > capacity - 1) {
+        n = capacity - 1;
+        SetLastError(122);  // ERROR_INSUFFICIENT_BUFFER
+    }
+    std::copy(device.begin(), device.begin() + n, path);
+    path[n] = 0;
+    return n;
 }

@@ -5,6 +5,9 @@
 #include <cstdlib>
 #include <unistd.h>
 
+#include "platform/file.h"
+#include "platform/sync.h"
+
 static thread_local DWORD lastError = ERROR_SUCCESS;
 
 DWORD GetLastError() { return lastError; }
@@ -36,6 +39,16 @@ BOOL CloseHandle(HANDLE h) {
     switch (h->kind) {
     case kObjectFile:
         if (close(h->fd) != 0) ok = FALSE;
+        break;
+    case kObjectThread:
+    case kObjectEvent:
+    case kObjectMutex:
+    case kObjectSemaphore:
+    case kObjectProcess:
+        ReleaseWaitable(static_cast<Waitable*>(h->data));
+        break;
+    case kObjectFind:
+        FreeFindSearch(h->data);
         break;
     default:
         break;

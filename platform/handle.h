@@ -10,6 +10,8 @@ enum PlatformObjectKind : i32 {
     kObjectEvent = 3,
     kObjectMutex = 4,
     kObjectFind = 5,
+    kObjectSemaphore = 6,
+    kObjectProcess = 7,
 };
 
 struct PlatformObject {

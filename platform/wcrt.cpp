@@ -3,6 +3,8 @@
 // applied to single UTF-16 units as the device does.
 #include "platform/wcrt.h"
 
+#include <cerrno>
+#include <climits>
 #include <clocale>
 #include <locale.h>
 
@@ -117,4 +119,134 @@ const char16_t* wcsstr(const char16_t* hay, const char16_t* needle) {
     for (; *hay != 0; ++hay)
         if (*hay == *needle && wcsncmp(hay, needle, n) == 0) return hay;
     return nullptr;
+}
+
+int iswcntrl(char16_t c) { return c < 0x20 || (c >= 0x7F && c < 0xA0) || c == 0x2028 || c == 0x2029; }
+int iswpunct(char16_t c) {
+    if (c < 0x80) return c > 0x20 && c < 0x7F && !iswalnum(c);
+    return !IsSurrogate(c) && iswpunct_l(wint_t(c), UnicodeLocale()) != 0;
+}
+int iswxdigit(char16_t c) {
+    return (c >= '0' && c <= '9') || ((c | 32) >= 'a' && (c | 32) <= 'f');
+}
+
+int iswctype(char16_t c, wctype16_t mask) {
+    int r = 0;
+    if ((mask & _UPPER) && iswupper(c)) r |= _UPPER;
+    if ((mask & _LOWER) && iswlower(c)) r |= _LOWER;
+    if ((mask & _DIGIT) && iswdigit(c)) r |= _DIGIT;
+    if ((mask & _SPACE) && iswspace(c)) r |= _SPACE;
+    if ((mask & _PUNCT) && iswpunct(c)) r |= _PUNCT;
+    if ((mask & _CONTROL) && iswcntrl(c)) r |= _CONTROL;
+    if ((mask & _BLANK) && (c == ' ' || c == '\t')) r |= _BLANK;
+    if ((mask & _HEX) && iswxdigit(c)) r |= _HEX;
+    // The alphabetic bit (0x100) covers letters without case too.
+    if ((mask & 0x100) && iswalpha(c)) r |= 0x100;
+    return r;
+}
+
+char16_t* _wcsupr(char16_t* s) {
+    for (char16_t* p = s; *p != 0; ++p) *p = towupper(*p);
+    return s;
+}
+
+char16_t* _wcslwr(char16_t* s) {
+    for (char16_t* p = s; *p != 0; ++p) *p = towlower(*p);
+    return s;
+}
+
+char16_t* wcsncat(char16_t* dst, const char16_t* src, size_t n) {
+    char16_t* d = dst + wcslen(dst);
+    for (; n > 0 && *src != 0; --n) *d++ = *src++;
+    *d = 0;
+    return dst;
+}
+
+const char16_t* wcspbrk(const char16_t* s, const char16_t* set) {
+    for (; *s != 0; ++s)
+        if (wcschr(set, *s) != nullptr) return s;
+    return nullptr;
+}
+
+size_t wcsspn(const char16_t* s, const char16_t* set) {
+    size_t n = 0;
+    while (s[n] != 0 && wcschr(set, s[n]) != nullptr) ++n;
+    return n;
+}
+
+size_t wcscspn(const char16_t* s, const char16_t* set) {
+    size_t n = 0;
+    while (s[n] != 0 && wcschr(set, s[n]) == nullptr) ++n;
+    return n;
+}
+
+static int DigitValue(char16_t c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if ((c | 32) >= 'a' && (c | 32) <= 'z') return (c | 32) - 'a' + 10;
+    return 99;
+}
+
+// The magnitude of the digits at s (base already settled), saturating at
+// limit; *end past the last digit, or s when there is none.
+static unsigned long ReadDigits(const char16_t* s, int base, unsigned long limit, bool* overflow,
+                                const char16_t** end) {
+    unsigned long v = 0;
+    const char16_t* p = s;
+    *overflow = false;
+    for (; DigitValue(*p) < base; ++p) {
+        unsigned long d = static_cast<unsigned long>(DigitValue(*p));
+        if (v > (limit - d) / static_cast<unsigned long>(base)) {
+            *overflow = true;
+            v = limit;
+        } else if (!*overflow) {
+            v = v * static_cast<unsigned long>(base) + d;
+        }
+    }
+    *end = p;
+    return v;
+}
+
+// Shared by wcstol and wcstoul: white space, sign, prefix, digits.
+static unsigned long ParseInteger(const char16_t* s, char16_t** end, int base, bool* negative,
+                                  unsigned long limitPositive, unsigned long limitNegative,
+                                  bool* overflow) {
+    const char16_t* p = s;
+    while (iswspace(*p)) ++p;
+    *negative = false;
+    if (*p == '+' || *p == '-') *negative = *p++ == '-';
+    if (base < 0 || base == 1 || base > 36) {
+        if (end) *end = const_cast<char16_t*>(s);
+        *overflow = false;
+        return 0;
+    }
+    if ((base == 0 || base == 16) && p[0] == '0' && (p[1] | 32) == 'x' && DigitValue(p[2]) < 16) {
+        p += 2;
+        base = 16;
+    } else if (base == 0) {
+        base = p[0] == '0' ? 8 : 10;
+    }
+    const char16_t* stop;
+    unsigned long v =
+        ReadDigits(p, base, *negative ? limitNegative : limitPositive, overflow, &stop);
+    if (end) *end = const_cast<char16_t*>(stop == p ? s : stop);
+    return stop == p ? 0 : v;
+}
+
+long wcstol(const char16_t* s, char16_t** end, int base) {
+    bool negative, overflow;
+    unsigned long v = ParseInteger(s, end, base, &negative, static_cast<unsigned long>(LONG_MAX),
+                                   static_cast<unsigned long>(LONG_MAX) + 1, &overflow);
+    if (overflow) errno = ERANGE;
+    if (negative) return v == static_cast<unsigned long>(LONG_MAX) + 1 ? LONG_MIN : -long(v);
+    return long(v);
+}
+
+unsigned long wcstoul(const char16_t* s, char16_t** end, int base) {
+    bool negative, overflow;
+    unsigned long v = ParseInteger(s, end, base, &negative, ULONG_MAX, ULONG_MAX, &overflow);
+    if (overflow) {
+        errno = ERANGE;
+        return ULONG_MAX;
+    }
+    return negative ? 0 - v : v;
 }
