@@ -1,0 +1,252 @@
+// The part writers.  Everything appends to the writer's part buffer; the
+// text writers convert UTF-16 to UTF-8 on the way, ASCII runs byte for byte.
+#include "package/partwriter.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "foundation/binfile.h"
+#include "package/xmlreader.h"
+#include "platform/utf8.h"
+#include "platform/wcrt.h"
+
+void PartWriteBytes(ZipWriter* w, const void* data, i32 n) { ByteBufAppendBytes(&w->part, data, n); }
+void PartWriteBuffer(ZipWriter* w, const ByteBuf* b) { ByteBufAppendBuf(&w->part, b); }
+void PartWriteU8(ZipWriter* w, u32 v) { ByteBufAppendByte(&w->part, u8(v)); }
+void PartWriteU16(ZipWriter* w, u32 v) { ByteBufAppendU16(&w->part, v); }
+void PartWriteU32(ZipWriter* w, u32 v) { ByteBufAppendU32(&w->part, v); }
+
+void PartWriteDouble(ZipWriter* w, double v) {
+    u8 bytes[8];
+    BufPutDouble(bytes, 0, v);
+    ByteBufAppendBytes(&w->part, bytes, 8);
+}
+
+void PartWriteAscii(ZipWriter* w, const char* text) { ByteBufAppendCStr(&w->part, text); }
+
+namespace {
+
+// Appends n units of UTF-16 as UTF-8: a surrogate pair as one four-byte
+// sequence, a lone surrogate as the replacement character.
+void AppendUtf8(ByteBuf* out, const char16_t* s, size_t n) {
+    size_t i = 0;
+    while (i < n) {
+        if (s[i] < 0x80) {
+            size_t j = i;
+            while (j < n && s[j] < 0x80) ++j;
+            if (!ByteBufReserve(out, out->count + i32(j - i))) return;
+            for (size_t k = i; k < j; ++k) out->data[out->count++] = u8(s[k]);
+            i = j;
+            continue;
+        }
+        u32 cp = Utf16NextCodePoint(s, n, &i);
+        u8 bytes[4];
+        ByteBufAppendBytes(out, bytes, Utf8EncodeOne(cp, bytes));
+    }
+}
+
+// The replacement of a unit in text (quotes also in attribute values), or
+// null when the unit is written as it is.
+inline const char* EscapeOf(char16_t c, bool attribute) {
+    switch (c) {
+    case u'&': return "&amp;";
+    case u'\'': return "&apos;";
+    case u'<': return "&lt;";
+    case u'>': return "&gt;";
+    case u'"': return attribute ? "&quot;" : nullptr;
+    default: return nullptr;
+    }
+}
+
+void AppendEscaped(ByteBuf* out, const char16_t* s, bool attribute) {
+    if (s == nullptr) return;
+    const char16_t* run = s;
+    const char16_t* p = s;
+    for (; *p != 0; ++p) {
+        const char* rep = EscapeOf(*p, attribute);
+        if (rep == nullptr) continue;
+        AppendUtf8(out, run, size_t(p - run));
+        ByteBufAppendCStr(out, rep);
+        run = p + 1;
+    }
+    AppendUtf8(out, run, size_t(p - run));
+}
+
+void AttrOpen(ZipWriter* w, const char* name) {
+    ByteBufAppendByte(&w->part, ' ');
+    ByteBufAppendCStr(&w->part, name);
+    ByteBufAppendCStr(&w->part, "=\"");
+}
+
+void AttrClose(ZipWriter* w) { ByteBufAppendByte(&w->part, '"'); }
+
+char gNumberText[40];
+char gDateText[40];
+
+}  // namespace
+
+void PartWriteText(ZipWriter* w, const char16_t* text) {
+    if (text == nullptr) return;
+    AppendUtf8(&w->part, text, wcslen(text));
+}
+
+void PartWriteChar(ZipWriter* w, char16_t c) {
+    u8 bytes[4];
+    u32 cp = c >= 0xD800 && c <= 0xDFFF ? kReplacementChar : c;
+    ByteBufAppendBytes(&w->part, bytes, Utf8EncodeOne(cp, bytes));
+}
+
+void PartWriteEscapedText(ZipWriter* w, const char16_t* text) { AppendEscaped(&w->part, text, false); }
+
+void PartWriteEscapedChar(ZipWriter* w, char16_t c) {
+    const char* rep = EscapeOf(c, false);
+    if (rep != nullptr) ByteBufAppendCStr(&w->part, rep);
+    else PartWriteChar(w, c);
+}
+
+void PartWriteAttrEscapedValue(ZipWriter* w, const char16_t* text) { AppendEscaped(&w->part, text, true); }
+
+void PartWriteInt(ZipWriter* w, i32 v) {
+    char buf[16];
+    snprintf(buf, sizeof buf, "%d", v);
+    ByteBufAppendCStr(&w->part, buf);
+}
+
+const char* FormatXmlNumber(double v) {
+    snprintf(gNumberText, sizeof gNumberText, "%-.*G", 15, v);
+    // %G already drops trailing zeros; what is left is the invariant form.
+    return gNumberText;
+}
+
+const char* FormatIsoDateTime(u64 filetime) {
+    i32 y, mo, d, h, mi, s;
+    XmlFileTimeToCivil(filetime, &y, &mo, &d, &h, &mi, &s);
+    snprintf(gDateText, sizeof gDateText, "%04d-%02d-%02dT%02d:%02d:%02dZ", y, mo, d, h, mi, s);
+    return gDateText;
+}
+
+void PartWriteNumber(ZipWriter* w, double v) { ByteBufAppendCStr(&w->part, FormatXmlNumber(v)); }
+
+void PartWriteHexByte(ZipWriter* w, u32 v) {
+    static const char kHex[] = "0123456789ABCDEF";
+    ByteBufAppendByte(&w->part, u8(kHex[(v >> 4) & 15]));
+    ByteBufAppendByte(&w->part, u8(kHex[v & 15]));
+}
+
+void PartWriteRgbHex(ZipWriter* w, COLORREF colour) {
+    PartWriteHexByte(w, GetRValue(colour));
+    PartWriteHexByte(w, GetGValue(colour));
+    PartWriteHexByte(w, GetBValue(colour));
+}
+
+void PartWriteAttr(ZipWriter* w, const char* name, const char* value) {
+    AttrOpen(w, name);
+    ByteBufAppendCStr(&w->part, value);
+    AttrClose(w);
+}
+
+void PartWriteAttrWide(ZipWriter* w, const char16_t* name, const char16_t* value) {
+    ByteBufAppendByte(&w->part, ' ');
+    PartWriteText(w, name);
+    ByteBufAppendCStr(&w->part, "=\"");
+    PartWriteText(w, value);
+    AttrClose(w);
+}
+
+void PartWriteAttrText(ZipWriter* w, const char* name, const char16_t* value) {
+    AttrOpen(w, name);
+    PartWriteAttrEscapedValue(w, value);
+    AttrClose(w);
+}
+
+void PartWriteAttrXEscaped(ZipWriter* w, const char* name, const char16_t* value) {
+    StrBuf b{};
+    if (value != nullptr) {
+        for (const char16_t* p = value; *p != 0; ++p) {
+            switch (*p) {
+            case u'\t': StrBufAppend(&b, u"_x0009_"); break;
+            case u'\n': StrBufAppend(&b, u"_x000a_"); break;
+            case u'\r': StrBufAppend(&b, u"_x000d_"); break;
+            case u'_': StrBufAppend(&b, u"_x005f_"); break;
+            default: StrBufAppendChar(&b, *p); break;
+            }
+        }
+    }
+    PartWriteAttrText(w, name, StrBufCStr(&b));
+    StrBufClear(&b, 1);
+}
+
+void PartWriteAttrInt(ZipWriter* w, const char* name, i32 v) {
+    AttrOpen(w, name);
+    PartWriteInt(w, v);
+    AttrClose(w);
+}
+
+void PartWriteAttrNumber(ZipWriter* w, const char* name, double v) {
+    PartWriteAttr(w, name, FormatXmlNumber(v));
+}
+
+void PartWriteAttrBool(ZipWriter* w, const char* name, i32 v) { PartWriteAttr(w, name, v ? "true" : "false"); }
+
+void PartWriteAttrNumberUnit(ZipWriter* w, const char* name, double v, const char* unit) {
+    AttrOpen(w, name);
+    ByteBufAppendCStr(&w->part, FormatXmlNumber(v));
+    ByteBufAppendCStr(&w->part, unit);
+    AttrClose(w);
+}
+
+void PartWriteAttrPoints(ZipWriter* w, const char* name, double v) { PartWriteAttrNumberUnit(w, name, v, "pt"); }
+void PartWriteAttrInches(ZipWriter* w, const char* name, double v) { PartWriteAttrNumberUnit(w, name, v, "in"); }
+
+void PartWriteVarUInt(ZipWriter* w, u32 v) {
+    do {
+        u8 b = u8(v & 0x7F);
+        v >>= 7;
+        if (v != 0) b |= 0x80;
+        ByteBufAppendByte(&w->part, b);
+    } while (v != 0);
+}
+
+void PartWriteWideString(ZipWriter* w, const char16_t* text) {
+    u32 n = text == nullptr ? 0 : u32(wcslen(text));
+    ByteBufAppendU32(&w->part, n);
+    for (u32 i = 0; i < n; ++i) ByteBufAppendU16(&w->part, text[i]);
+}
+
+void PartWriteBinColour(ZipWriter* w, const COLORREF* palette, i32 index) {
+    COLORREF c = 0;
+    if (index == 65) c = RGB(255, 255, 255);
+    else if (index >= 0 && index < 64 && palette != nullptr) c = palette[index];
+    ByteBufAppendByte(&w->part, 3);  // valid RGB, indexed colour
+    ByteBufAppendByte(&w->part, u8(index));
+    ByteBufAppendU16(&w->part, 0);  // tint
+    ByteBufAppendByte(&w->part, GetRValue(c));
+    ByteBufAppendByte(&w->part, GetGValue(c));
+    ByteBufAppendByte(&w->part, GetBValue(c));
+    ByteBufAppendByte(&w->part, 255);
+}
+
+void PartWriteBinBorderSide(ZipWriter* w, const COLORREF* palette, i32 style, i32 colourIndex) {
+    ByteBufAppendByte(&w->part, u8(style));
+    ByteBufAppendByte(&w->part, 0);
+    if (style == 0) {
+        ByteBufAppendU32(&w->part, 1);
+        ByteBufAppendU32(&w->part, 0);
+    } else {
+        PartWriteBinColour(w, palette, colourIndex);
+    }
+}
+
+void PartWriteBinColourStyle(ZipWriter* w, const COLORREF* palette, i32 index, i32 style) {
+    PartWriteBinColour(w, palette, index);
+    ByteBufAppendByte(&w->part, u8(style));
+    ByteBufAppendByte(&w->part, 0);
+}
+
+void PartWriteFormulaBytes(ZipWriter* w, const u8* tokens, u32 tokenLength, const u8* extra,
+                           u32 extraLength) {
+    ByteBufAppendU32(&w->part, tokenLength);
+    ByteBufAppendBytes(&w->part, tokens, i32(tokenLength));
+    ByteBufAppendU32(&w->part, extraLength);
+    ByteBufAppendBytes(&w->part, extra, i32(extraLength));
+}

@@ -1,0 +1,59 @@
+// The part writers: what every package writer appends to the current part
+// of a ZipWriter.  Raw bytes and little-endian numbers, text as UTF-8, XML
+// escaping of text and attribute values, attributes, the number and date
+// forms of XML, and the helpers of binary record parts (7-bit variable
+// record ids and sizes, counted wide strings, colours, border sides,
+// formula bytes).  XML is written without indentation: after the
+// declaration line a part is one line of tags.
+#pragma once
+
+#include "package/zipwriter.h"
+
+void PartWriteBytes(ZipWriter* w, const void* data, i32 n);
+void PartWriteBuffer(ZipWriter* w, const ByteBuf* b);
+void PartWriteU8(ZipWriter* w, u32 v);
+void PartWriteU16(ZipWriter* w, u32 v);
+void PartWriteU32(ZipWriter* w, u32 v);
+void PartWriteDouble(ZipWriter* w, double v);
+
+void PartWriteAscii(ZipWriter* w, const char* text);
+void PartWriteText(ZipWriter* w, const char16_t* text);
+void PartWriteChar(ZipWriter* w, char16_t c);
+void PartWriteEscapedText(ZipWriter* w, const char16_t* text);
+void PartWriteEscapedChar(ZipWriter* w, char16_t c);
+void PartWriteAttrEscapedValue(ZipWriter* w, const char16_t* text);
+void PartWriteInt(ZipWriter* w, i32 v);
+void PartWriteNumber(ZipWriter* w, double v);
+void PartWriteHexByte(ZipWriter* w, u32 v);
+// A colour 0x00BBGGRR as the six hexadecimal digits RRGGBB.
+void PartWriteRgbHex(ZipWriter* w, COLORREF colour);
+
+void PartWriteAttr(ZipWriter* w, const char* name, const char* value);
+void PartWriteAttrWide(ZipWriter* w, const char16_t* name, const char16_t* value);
+void PartWriteAttrText(ZipWriter* w, const char* name, const char16_t* value);
+void PartWriteAttrXEscaped(ZipWriter* w, const char* name, const char16_t* value);
+void PartWriteAttrInt(ZipWriter* w, const char* name, i32 v);
+void PartWriteAttrNumber(ZipWriter* w, const char* name, double v);
+void PartWriteAttrBool(ZipWriter* w, const char* name, i32 v);
+void PartWriteAttrPoints(ZipWriter* w, const char* name, double v);
+void PartWriteAttrInches(ZipWriter* w, const char* name, double v);
+void PartWriteAttrNumberUnit(ZipWriter* w, const char* name, double v, const char* unit);
+
+// At most 15 significant digits, '.' before the fraction; the text lives in
+// a buffer shared by all callers, valid until the next call.
+const char* FormatXmlNumber(double v);
+// "YYYY-MM-DDTHH:MM:SSZ" of a FILETIME value (as XmlParseDateTime gives
+// it), in a shared buffer.
+const char* FormatIsoDateTime(u64 filetime);
+
+void PartWriteVarUInt(ZipWriter* w, u32 v);
+void PartWriteWideString(ZipWriter* w, const char16_t* text);
+// A colour of the workbook's 64-entry palette (0x00BBGGRR entries) by
+// index, as an 8-byte indexed colour; 64 and 32767 (automatic) give black,
+// 65 white, an index outside the palette black.
+void PartWriteBinColour(ZipWriter* w, const COLORREF* palette, i32 index);
+void PartWriteBinBorderSide(ZipWriter* w, const COLORREF* palette, i32 style, i32 colourIndex);
+void PartWriteBinColourStyle(ZipWriter* w, const COLORREF* palette, i32 index, i32 style);
+// A formula's token bytes and extra bytes, each after its u32 length.
+void PartWriteFormulaBytes(ZipWriter* w, const u8* tokens, u32 tokenLength, const u8* extra,
+                           u32 extraLength);

@@ -1,0 +1,817 @@
+// The XML pull reader.
+//
+// The scanner is one state machine; XmlNextToken runs it from the stored
+// state until a node is complete and stores the state to resume from:
+//
+//   Start -'<'-> TagOpen -name-> TagName -ws-> AttrSpace -name-> AttrName
+//   AttrName -'='-> ValueOpen -quote-> value -quote-> AttrDone -ws-> AttrSpace
+//   TagName/AttrSpace/AttrDone -'>'-> [start tag] -> TextStart
+//   TagName/AttrSpace/AttrDone -'/'-> EmptyClose -'>'-> [start tag] -> EmptyEnd
+//   EmptyEnd -> [end tag, same name] -> TextStart
+//   TagOpen -'/'-> EndTagOpen -> EndTagName (-ws-> EndTagSpace) -'>'-> [end tag]
+//   TextStart -char-> Text -'<'-> [text] -> TagOpen
+//   TagOpen -'?'-> Pi -'?'-> PiEnd -'>'-> TextStart
+//   TagOpen -"!--"-> comment skipped -> TextStart
+//   TagOpen -"![CDATA["-> its content taken as text -> Text
+//   any syntax error -> Error -> End (End returns End for ever)
+//
+// Runs of text, attribute values and names are copied in bulk: the scanner
+// looks for the character that ends the run and converts the run at once.
+// All syntax characters are ASCII, and in UTF-8 no byte of a multi-byte
+// sequence is ASCII, so a byte search finds the same end a character-by-
+// character scan would.
+#include "package/xmlreader.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "platform/utf8.h"
+#include "platform/wcrt.h"
+
+namespace {
+
+enum XmlState : i32 {
+    kStart = 0,
+    kEnd = 1,
+    kTagOpen = 2,
+    kTagName = 3,
+    kEmptyClose = 4,
+    kEmptyEnd = 5,
+    kEndTagOpen = 6,
+    kEndTagName = 7,
+    kEndTagSpace = 8,
+    kTextStart = 9,
+    kText = 10,
+    kAttrSpace = 11,
+    kAttrName = 12,
+    kAttrEquals = 13,
+    kValueOpen = 14,
+    kSingleValue = 16,
+    kAttrDone = 17,
+    kDoubleValue = 19,
+    kPi = 20,
+    kPiEnd = 21,
+    kError = 22,
+};
+
+inline bool IsXmlSpace(i32 c) { return c == 9 || c == 10 || c == 13 || c == 32; }
+
+// Characters that end a name: white space, end of input and the characters
+// no name may hold ('!', '"', '&', '\'', '<', '=', '?'), plus '/' and '>'.
+inline bool EndsName(i32 c) {
+    switch (c) {
+    case -1: case 9: case 10: case 13: case 32:
+    case '!': case '"': case '&': case '\'': case '/': case '<': case '=': case '>': case '?':
+        return true;
+    default:
+        return false;
+    }
+}
+
+inline void AppendCodePoint(StrBuf* b, u32 cp) {
+    if (cp < 0x10000) {
+        GrowArrayAppend(b, char16_t(cp));
+    } else {
+        cp -= 0x10000;
+        GrowArrayAppend(b, char16_t(0xD800 + (cp >> 10)));
+        GrowArrayAppend(b, char16_t(0xDC00 + (cp & 0x3FF)));
+    }
+}
+
+// One character (a code point) by the encoding; -1 at the end.
+inline i32 XmlGetChar(XmlReader* r) {
+    if (r->position >= r->length) return -1;
+    if (r->encoding == 0) {
+        const u8* s = static_cast<const u8*>(r->text);
+        u8 b = s[r->position];
+        if (b < 0x80) {
+            ++r->position;
+            return b;
+        }
+        size_t used = 1;
+        u32 cp = Utf8DecodeOne(s + r->position, size_t(r->length - r->position), &used);
+        r->position += i32(used);
+        return i32(cp);
+    }
+    if (r->encoding == 1) {
+        const u8* s = static_cast<const u8*>(r->text) + size_t(r->position) * 2;
+        ++r->position;
+        return s[0] | (s[1] << 8);
+    }
+    return -1;
+}
+
+// The input unit (byte or code unit) at index i, for look-ahead matching.
+inline i32 UnitAt(const XmlReader* r, i32 i) {
+    if (i >= r->length) return -1;
+    if (r->encoding == 0) return static_cast<const u8*>(r->text)[i];
+    const u8* s = static_cast<const u8*>(r->text) + size_t(i) * 2;
+    return s[0] | (s[1] << 8);
+}
+
+// Whether the ASCII text stands at the read position.
+bool InputHas(const XmlReader* r, const char* ascii) {
+    for (i32 k = 0; ascii[k] != 0; ++k)
+        if (UnitAt(r, r->position + k) != u8(ascii[k])) return false;
+    return true;
+}
+
+// Index of the first occurrence of the ASCII text at or after from, or -1.
+i32 FindInput(const XmlReader* r, i32 from, const char* ascii) {
+    i32 m = i32(strlen(ascii));
+    if (r->encoding == 0) {
+        const u8* s = static_cast<const u8*>(r->text);
+        i32 i = from;
+        while (i + m <= r->length) {
+            const void* hit = memchr(s + i, ascii[0], size_t(r->length - i));
+            if (hit == nullptr) return -1;
+            i = i32(static_cast<const u8*>(hit) - s);
+            if (i + m > r->length) return -1;
+            if (memcmp(s + i, ascii, size_t(m)) == 0) return i;
+            ++i;
+        }
+        return -1;
+    }
+    for (i32 i = from; i + m <= r->length; ++i) {
+        i32 k = 0;
+        while (k < m && UnitAt(r, i + k) == u8(ascii[k])) ++k;
+        if (k == m) return i;
+    }
+    return -1;
+}
+
+// Appends the characters of input[from..to) to b.
+void AppendInput(XmlReader* r, StrBuf* b, i32 from, i32 to) {
+    if (to <= from) return;
+    if (!GrowArrayReserve(b, b->count + (to - from))) return;
+    if (r->encoding == 0) {
+        const u8* s = static_cast<const u8*>(r->text);
+        char16_t* out = b->data + b->count;
+        i32 i = from;
+        while (i < to) {
+            u8 c = s[i];
+            if (c < 0x80) {
+                *out++ = c;
+                ++i;
+                continue;
+            }
+            size_t used = 1;
+            u32 cp = Utf8DecodeOne(s + i, size_t(to - i), &used);
+            i += i32(used);
+            if (cp >= 0x10000) {
+                // A pair from four bytes always fits: the run reserved one unit
+                // per byte.
+                cp -= 0x10000;
+                *out++ = char16_t(0xD800 + (cp >> 10));
+                *out++ = char16_t(0xDC00 + (cp & 0x3FF));
+            } else {
+                *out++ = char16_t(cp);
+            }
+        }
+        b->count = i32(out - b->data);
+        return;
+    }
+    const u8* s = static_cast<const u8*>(r->text);
+    for (i32 i = from; i < to; ++i) b->data[b->count++] = char16_t(s[2 * i] | (s[2 * i + 1] << 8));
+}
+
+// Appends the input up to the next ASCII delimiter and consumes the
+// delimiter; returns it, or -1 when the input ends first (all taken).
+i32 AppendRunUntil(XmlReader* r, StrBuf* b, char delim) {
+    i32 from = r->position;
+    i32 end = -1;
+    if (r->encoding == 0) {
+        const u8* s = static_cast<const u8*>(r->text);
+        const void* hit = from < r->length ? memchr(s + from, delim, size_t(r->length - from)) : nullptr;
+        if (hit != nullptr) end = i32(static_cast<const u8*>(hit) - s);
+    } else if (r->encoding == 1) {
+        for (i32 i = from; i < r->length; ++i) {
+            if (UnitAt(r, i) == delim) {
+                end = i;
+                break;
+            }
+        }
+    } else {
+        return -1;
+    }
+    if (end < 0) {
+        AppendInput(r, b, from, r->length);
+        r->position = r->length;
+        return -1;
+    }
+    AppendInput(r, b, from, end);
+    r->position = end + 1;
+    return delim;
+}
+
+// Appends name characters; returns the character that ended the name
+// (consumed) or -1.
+i32 AppendName(XmlReader* r, StrBuf* b) {
+    for (;;) {
+        i32 c = XmlGetChar(r);
+        if (EndsName(c)) return c;
+        AppendCodePoint(b, u32(c));
+    }
+}
+
+void FinishStartTag(XmlReader* r) {
+    StrBufCStr(&r->tagName);
+    r->localNameOffset = 0;
+    for (i32 i = 0; i < r->tagName.count; ++i) {
+        if (r->tagName.data[i] == u':') {
+            r->localNameOffset = i + 1;
+            break;
+        }
+    }
+}
+
+// "<!" after '<': a comment is skipped, a CDATA section's content appended
+// to the text; anything else (a document type declaration) is refused.
+// Returns 1 for a comment, 2 for CDATA, 0 for an error.
+i32 ReadBang(XmlReader* r) {
+    if (InputHas(r, "--")) {
+        i32 end = FindInput(r, r->position + 2, "-->");
+        if (end < 0) return 0;
+        r->position = end + 3;
+        return 1;
+    }
+    if (InputHas(r, "[CDATA[")) {
+        i32 from = r->position + 7;
+        i32 end = FindInput(r, from, "]]>");
+        if (end < 0) return 0;
+        AppendInput(r, &r->nodeText, from, end);
+        r->position = end + 3;
+        return 2;
+    }
+    return 0;
+}
+
+i32 ReturnNode(XmlReader* r, i32 kind, i32 resume) {
+    r->state = resume;
+    r->kind = kind;
+    return kind;
+}
+
+// Gathers text from the read position up to a tag; decodeFrom marks where
+// text not yet entity-decoded begins (CDATA content is never decoded).
+i32 ScanText(XmlReader* r, i32 decodeFrom) {
+    for (;;) {
+        i32 c = AppendRunUntil(r, &r->nodeText, '<');
+        if (c < 0) {
+            // Text after the last tag is dropped.
+            r->nodeText.count = 0;
+            r->state = kEnd;
+            return -1;
+        }
+        if (UnitAt(r, r->position) == '!') {
+            i32 save = r->position;
+            ++r->position;
+            XmlDecodeEntities(&r->nodeText, decodeFrom);
+            i32 got = ReadBang(r);
+            if (got != 0) {
+                decodeFrom = r->nodeText.count;
+                continue;
+            }
+            r->position = save;
+        }
+        XmlDecodeEntities(&r->nodeText, decodeFrom);
+        StrBufCStr(&r->nodeText);
+        return ReturnNode(r, XmlKindText, kTagOpen);
+    }
+}
+
+void AttrBegin(XmlReader* r) { GrowArrayAppend(&r->attrOffsets, r->attrPool.count); }
+
+// The attribute value is complete at the end of the pool.
+void AttrDone(XmlReader* r) {
+    i32 valueStart = GrowArrayLast(&r->attrOffsets);
+    XmlDecodeEntities(&r->attrPool, valueStart);
+    GrowArrayAppend(&r->attrPool, char16_t(0));
+}
+
+i32 XmlScanToken(XmlReader* r) {
+    i32 c;
+    for (;;) {
+        switch (r->state) {
+        case kStart:
+            c = XmlGetChar(r);
+            r->state = c < 0 ? kEnd : c == '<' ? kTagOpen : kError;
+            break;
+        case kEnd:
+            r->kind = XmlKindEnd;
+            return XmlKindEnd;
+        case kTagOpen:
+            r->tagName.count = 0;
+            r->attrPool.count = 0;
+            r->attrOffsets.count = 0;
+            c = XmlGetChar(r);
+            if (c == '/') {
+                r->state = kEndTagOpen;
+            } else if (c == '?') {
+                r->state = kPi;
+            } else if (c == '!') {
+                r->nodeText.count = 0;
+                switch (ReadBang(r)) {
+                case 1: r->state = kTextStart; break;
+                case 2: {
+                    i32 kind = ScanText(r, r->nodeText.count);
+                    if (kind > 0) return kind;
+                    break;
+                }
+                default: r->state = kError; break;
+                }
+            } else if (EndsName(c)) {
+                r->state = kError;
+            } else {
+                AppendCodePoint(&r->tagName, u32(c));
+                r->state = kTagName;
+            }
+            break;
+        case kTagName:
+            c = AppendName(r, &r->tagName);
+            if (IsXmlSpace(c)) {
+                r->state = kAttrSpace;
+            } else if (c == '/') {
+                r->state = kEmptyClose;
+            } else if (c == '>') {
+                FinishStartTag(r);
+                return ReturnNode(r, XmlKindStartTag, kTextStart);
+            } else {
+                r->state = kError;
+            }
+            break;
+        case kEmptyClose:
+            c = XmlGetChar(r);
+            if (c != '>') {
+                r->state = kError;
+                break;
+            }
+            FinishStartTag(r);
+            return ReturnNode(r, XmlKindStartTag, kEmptyEnd);
+        case kEmptyEnd:
+            return ReturnNode(r, XmlKindEndTag, kTextStart);
+        case kEndTagOpen:
+            c = XmlGetChar(r);
+            if (EndsName(c)) {
+                r->state = kError;
+            } else {
+                AppendCodePoint(&r->tagName, u32(c));
+                r->state = kEndTagName;
+            }
+            break;
+        case kEndTagName:
+            c = AppendName(r, &r->tagName);
+            if (IsXmlSpace(c)) {
+                r->state = kEndTagSpace;
+            } else if (c == '>') {
+                FinishStartTag(r);
+                return ReturnNode(r, XmlKindEndTag, kTextStart);
+            } else {
+                r->state = kError;
+            }
+            break;
+        case kEndTagSpace:
+            do c = XmlGetChar(r);
+            while (IsXmlSpace(c));
+            if (c != '>') {
+                r->state = kError;
+                break;
+            }
+            FinishStartTag(r);
+            return ReturnNode(r, XmlKindEndTag, kTextStart);
+        case kTextStart:
+            r->nodeText.count = 0;
+            c = UnitAt(r, r->position);
+            if (c < 0) {
+                r->state = kEnd;
+            } else if (c == '<') {
+                ++r->position;
+                r->state = kTagOpen;
+            } else {
+                r->state = kText;  // the run copy takes this character too
+            }
+            break;
+        case kText: {
+            i32 kind = ScanText(r, 0);
+            if (kind > 0) return kind;
+            break;
+        }
+        case kAttrSpace:
+            do c = XmlGetChar(r);
+            while (IsXmlSpace(c));
+            if (c == '/') {
+                r->state = kEmptyClose;
+            } else if (c == '>') {
+                FinishStartTag(r);
+                return ReturnNode(r, XmlKindStartTag, kTextStart);
+            } else if (EndsName(c)) {
+                r->state = kError;
+            } else {
+                AttrBegin(r);
+                AppendCodePoint(&r->attrPool, u32(c));
+                r->state = kAttrName;
+            }
+            break;
+        case kAttrName:
+            c = AppendName(r, &r->attrPool);
+            if (IsXmlSpace(c) || c == '=') {
+                GrowArrayAppend(&r->attrPool, char16_t(0));
+                r->state = c == '=' ? kValueOpen : kAttrEquals;
+            } else {
+                r->state = kError;
+            }
+            break;
+        case kAttrEquals:
+            do c = XmlGetChar(r);
+            while (IsXmlSpace(c));
+            r->state = c == '=' ? kValueOpen : kError;
+            break;
+        case kValueOpen:
+            do c = XmlGetChar(r);
+            while (IsXmlSpace(c));
+            if (c == '"' || c == '\'') {
+                AttrBegin(r);
+                r->state = c == '"' ? kDoubleValue : kSingleValue;
+            } else {
+                r->state = kError;
+            }
+            break;
+        case kSingleValue:
+        case kDoubleValue:
+            c = AppendRunUntil(r, &r->attrPool, r->state == kDoubleValue ? '"' : '\'');
+            if (c < 0) {
+                r->state = kError;
+            } else {
+                AttrDone(r);
+                r->state = kAttrDone;
+            }
+            break;
+        case kAttrDone:
+            c = XmlGetChar(r);
+            if (IsXmlSpace(c)) {
+                r->state = kAttrSpace;
+            } else if (c == '/') {
+                r->state = kEmptyClose;
+            } else if (c == '>') {
+                FinishStartTag(r);
+                return ReturnNode(r, XmlKindStartTag, kTextStart);
+            } else {
+                r->state = kError;
+            }
+            break;
+        case kPi: {
+            i32 q = FindInput(r, r->position, "?");
+            if (q < 0) {
+                r->state = kError;
+                break;
+            }
+            r->position = q + 1;
+            r->state = kPiEnd;
+            break;
+        }
+        case kPiEnd: {
+            i32 q = FindInput(r, r->position, ">");
+            if (q < 0) {
+                r->state = kError;
+                break;
+            }
+            r->position = q + 1;
+            r->state = kTextStart;
+            break;
+        }
+        default:  // kError and anything unknown
+            r->error = 1;
+            r->state = kEnd;
+            r->kind = XmlKindEnd;
+            return XmlKindEnd;
+        }
+    }
+}
+
+inline bool IsHex(char16_t c) {
+    return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
+}
+inline u32 HexValue(char16_t c) {
+    return c <= '9' ? u32(c - '0') : c <= 'F' ? u32(c - 'A' + 10) : u32(c - 'a' + 10);
+}
+
+const char16_t* LocalPart(const char16_t* name) {
+    if (name == nullptr) return nullptr;
+    for (const char16_t* p = name; *p != 0; ++p)
+        if (*p == u':') return p + 1;
+    return name;
+}
+
+}  // namespace
+
+void XmlDecodeEntities(StrBuf* text, i32 from) {
+    char16_t* t = text->data;
+    i32 n = text->count;
+    i32 i = from;
+    while (i < n && t[i] != u'&') ++i;
+    if (i >= n) return;
+    static const char* const kNames[] = {"amp", "apos", "gt", "lt", "quot"};
+    static const char16_t kValues[] = {u'&', u'\'', u'>', u'<', u'"'};
+    i32 out = i;
+    while (i < n) {
+        char16_t c = t[i];
+        if (c != u'&') {
+            t[out++] = c;
+            ++i;
+            continue;
+        }
+        i32 taken = 0;  // units of the reference, 0 when it is none
+        u32 value = 0;
+        for (i32 k = 0; k < 5 && taken == 0; ++k) {
+            i32 m = i32(strlen(kNames[k]));
+            if (i + 1 + m >= n) continue;
+            i32 j = 0;
+            while (j < m && t[i + 1 + j] == char16_t(kNames[k][j])) ++j;
+            if (j == m && t[i + 1 + m] == u';') {
+                taken = m + 2;
+                value = kValues[k];
+            }
+        }
+        if (taken == 0 && i + 5 <= n && t[i + 1] == u'#' && t[i + 2] == u'x') {
+            i32 j = i + 3;
+            while (j < n && IsHex(t[j])) {
+                value = value > 0x10FFFF ? value : value * 16 + HexValue(t[j]);
+                ++j;
+            }
+            if (j > i + 3 && j < n && t[j] == u';') taken = j + 1 - i;
+            else value = 0;
+        }
+        if (taken == 0 && i + 4 <= n && t[i + 1] == u'#') {
+            i32 j = i + 2;
+            while (j < n && t[j] >= u'0' && t[j] <= u'9') {
+                value = value > 0x10FFFF ? value : value * 10 + u32(t[j] - u'0');
+                ++j;
+            }
+            if (j > i + 2 && j < n && t[j] == u';') taken = j + 1 - i;
+        }
+        if (taken == 0) {
+            t[out++] = c;
+            ++i;
+            continue;
+        }
+        if (value >= 0x10000 && value <= 0x10FFFF && taken >= 2) {
+            // A character beyond the 16-bit range becomes its surrogate pair;
+            // every reference is longer than two units, so the pair fits.
+            value -= 0x10000;
+            t[out++] = char16_t(0xD800 + (value >> 10));
+            t[out++] = char16_t(0xDC00 + (value & 0x3FF));
+        } else {
+            t[out++] = char16_t(value);
+        }
+        i += taken;
+    }
+    text->count = out;
+}
+
+XmlReader* NewXmlReader() {
+    XmlReader* r = nullptr;
+    AllocZeroed(&r, sizeof(XmlReader));
+    return r;
+}
+
+void XmlReaderInit(XmlReader* r, const void* text, i32 length, i32 encoding) {
+    r->text = text;
+    // An unknown encoding reads as an empty input.
+    r->length = text == nullptr || length < 0 || (encoding != 0 && encoding != 1) ? 0 : length;
+    r->encoding = encoding;
+    r->position = 0;
+    r->kind = 0;
+    r->state = kStart;
+    r->error = 0;
+    r->tagName.count = 0;
+    r->nodeText.count = 0;
+    r->attrPool.count = 0;
+    r->attrOffsets.count = 0;
+    r->localNameOffset = 0;
+}
+
+i32 XmlNextToken(XmlReader* r) { return XmlScanToken(r); }
+
+const char16_t* XmlNodeName(const XmlReader* r) {
+    if (r->kind != XmlKindStartTag && r->kind != XmlKindEndTag) return nullptr;
+    return r->tagName.data + r->localNameOffset;
+}
+
+const char16_t* XmlNodeText(const XmlReader* r) {
+    if (r->kind != XmlKindText) return nullptr;
+    return r->nodeText.data;
+}
+
+i32 XmlAttrCount(const XmlReader* r) {
+    if (r->kind != XmlKindStartTag) return -1;
+    return r->attrOffsets.count / 2;
+}
+
+const char16_t* XmlAttrRawName(const XmlReader* r, i32 index) {
+    if (r->kind != XmlKindStartTag || index < 0 || index >= r->attrOffsets.count / 2) return nullptr;
+    return r->attrPool.data + r->attrOffsets.data[2 * index];
+}
+
+const char16_t* XmlAttrName(const XmlReader* r, i32 index) {
+    return LocalPart(XmlAttrRawName(r, index));
+}
+
+const char16_t* XmlAttrValue(const XmlReader* r, i32 index) {
+    if (r->kind != XmlKindStartTag || index < 0 || index >= r->attrOffsets.count / 2) return nullptr;
+    return r->attrPool.data + r->attrOffsets.data[2 * index + 1];
+}
+
+i32 XmlSkipElement(XmlReader* r, const char16_t* localName) {
+    for (;;) {
+        i32 kind = XmlNextToken(r);
+        if (kind == XmlKindEnd) return 1;
+        if (kind == XmlKindEndTag && wcscmp(XmlNodeName(r), localName) == 0) return 0;
+    }
+}
+
+void ClearXmlReader(XmlReader* r) {
+    if (r == nullptr) return;
+    r->text = nullptr;
+    r->length = 0;
+    r->position = 0;
+    r->kind = 0;
+    r->state = 0;
+    r->error = 0;
+    r->localNameOffset = 0;
+    StrBufClear(&r->tagName, 1);
+    StrBufClear(&r->nodeText, 1);
+    StrBufClear(&r->attrPool, 1);
+    GrowArrayClearPlain(&r->attrOffsets, 1);
+}
+
+void FreeXmlReader(XmlReader** r) {
+    if (r == nullptr || *r == nullptr) return;
+    ClearXmlReader(*r);
+    FreeBlock(r);
+}
+
+i32 FindSortedName(const char16_t* const* table, i32 n, const char16_t* name) {
+    if (name == nullptr) return -1;
+    i32 low = 0;
+    i32 high = n - 1;
+    while (low <= high) {
+        i32 mid = (low + high) / 2;
+        i32 cmp = wcscmp(name, table[mid]);
+        if (cmp == 0) return mid;
+        if (cmp > 0) low = mid + 1;
+        else high = mid - 1;
+    }
+    return -1;
+}
+
+i32 XmlParseInt(const char16_t* value) {
+    if (value == nullptr) return 0;
+    const char16_t* p = value;
+    while (*p == ' ' || (*p >= 9 && *p <= 13)) ++p;
+    i32 negative = 0;
+    if (*p == '+' || *p == '-') negative = *p++ == '-';
+    i64 v = 0;
+    while (*p >= '0' && *p <= '9') {
+        v = v * 10 + (*p++ - '0');
+        if (v > i64(INT32_MAX) + 1) v = i64(INT32_MAX) + 1;
+    }
+    if (negative) v = -v;
+    if (v > INT32_MAX) v = INT32_MAX;
+    if (v < INT32_MIN) v = INT32_MIN;
+    return i32(v);
+}
+
+double XmlParseNumber(const char16_t* value) {
+    // Numbers in package parts are invariant: '.' before the fraction and
+    // ',' between digit groups, sign and exponent optional, blanks around.
+    if (value == nullptr) return 0;
+    char buf[400];
+    i32 n = 0;
+    const char16_t* p = value;
+    while (*p == ' ') ++p;
+    if (*p == '+' || *p == '-') buf[n++] = char(*p++);
+    i32 digits = 0;
+    i32 significant = 0;
+    auto takeDigit = [&](char16_t c) {
+        if (n < i32(sizeof buf) - 8) buf[n++] = char(c);
+        ++digits;
+        if (significant > 0 || c != '0') ++significant;
+    };
+    while (*p >= '0' && *p <= '9') takeDigit(*p++);
+    while (digits > 0 && *p == ',' && p[1] >= '0' && p[1] <= '9' && p[2] >= '0' && p[2] <= '9' &&
+           p[3] >= '0' && p[3] <= '9' && !(p[4] >= '0' && p[4] <= '9')) {
+        takeDigit(p[1]), takeDigit(p[2]), takeDigit(p[3]);
+        p += 4;
+    }
+    if (*p == '.') {
+        buf[n++] = '.';
+        ++p;
+        while (*p >= '0' && *p <= '9') takeDigit(*p++);
+    }
+    if (digits == 0) return 0;
+    if (*p == 'e' || *p == 'E') {
+        buf[n++] = 'e';
+        ++p;
+        if (*p == '+' || *p == '-') buf[n++] = char(*p++);
+        if (!(*p >= '0' && *p <= '9')) return 0;
+        i32 expDigits = 0;
+        while (*p >= '0' && *p <= '9') {
+            if (expDigits < 6) buf[n++] = char(*p);
+            ++expDigits;
+            ++p;
+        }
+    }
+    while (*p == ' ') ++p;
+    if (*p != 0) return 0;
+    buf[n] = 0;
+    double v = strtod(buf, nullptr);
+    if (significant > 15 && std::isfinite(v)) {
+        // The program keeps 15 significant digits.
+        char round[40];
+        snprintf(round, sizeof round, "%.14e", v);
+        v = strtod(round, nullptr);
+    }
+    if (!std::isfinite(v)) return 0;
+    return v;
+}
+
+i32 XmlParseBool(const char16_t* value) {
+    if (value == nullptr) return 0;
+    return wcscmp(value, u"1") == 0 || wcscmp(value, u"true") == 0 || wcscmp(value, u"on") == 0;
+}
+
+namespace {
+
+// Days from 1970-01-01 of a proleptic Gregorian date.
+i64 DaysFromCivil(i64 y, i32 m, i32 d) {
+    y -= m <= 2;
+    i64 era = (y >= 0 ? y : y - 399) / 400;
+    i64 yoe = y - era * 400;
+    i64 doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
+    i64 doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
+    return era * 146097 + doe - 719468;
+}
+
+bool IsLeap(i32 y) { return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0; }
+
+i32 DigitValue(char16_t c) {
+    if (c >= u'0' && c <= u'9') return c - u'0';
+    if (c >= 0xFF10 && c <= 0xFF19) return c - 0xFF10;
+    return -1;
+}
+
+constexpr i64 kFileTimeUnixDays = 134774;  // days from 1601-01-01 to 1970-01-01
+
+}  // namespace
+
+u64 XmlCivilToFileTime(i32 year, i32 month, i32 day, i32 hour, i32 minute, i32 second) {
+    static const i32 kMonthDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    if (year < 1601 || year > 30827 || month < 1 || month > 12 || day < 1) return 0;
+    i32 dim = kMonthDays[month - 1] + (month == 2 && IsLeap(year));
+    if (day > dim || hour < 0 || hour > 23 || minute < 0 || minute > 59 || second < 0 || second > 59)
+        return 0;
+    i64 days = DaysFromCivil(year, month, day) + kFileTimeUnixDays;
+    i64 seconds = days * 86400 + hour * 3600 + minute * 60 + second;
+    return u64(seconds) * 10000000ull;
+}
+
+void XmlFileTimeToCivil(u64 filetime, i32* year, i32* month, i32* day, i32* hour, i32* minute,
+                        i32* second) {
+    i64 seconds = i64(filetime / 10000000ull);
+    i64 days = seconds / 86400 - kFileTimeUnixDays;
+    i64 rest = seconds % 86400;
+    *hour = i32(rest / 3600);
+    *minute = i32(rest % 3600 / 60);
+    *second = i32(rest % 60);
+    days += 719468;
+    i64 era = (days >= 0 ? days : days - 146096) / 146097;
+    i64 doe = days - era * 146097;
+    i64 yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
+    i64 y = yoe + era * 400;
+    i64 doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
+    i64 mp = (5 * doy + 2) / 153;
+    i32 d = i32(doy - (153 * mp + 2) / 5 + 1);
+    i32 m = i32(mp < 10 ? mp + 3 : mp - 9);
+    *year = i32(y + (m <= 2));
+    *month = m;
+    *day = d;
+}
+
+u64 XmlParseDateTime(const char16_t* value) {
+    if (value == nullptr || wcslen(value) != 20) return 0;
+    auto field = [&](i32 at, i32 n) {
+        i32 v = 0;
+        for (i32 k = 0; k < n; ++k) {
+            i32 d = DigitValue(value[at + k]);
+            if (d < 0) return -1;
+            v = v * 10 + d;
+        }
+        return v;
+    };
+    i32 year = field(0, 4), month = field(5, 2), day = field(8, 2);
+    i32 hour = field(11, 2), minute = field(14, 2), second = field(17, 2);
+    if (year < 0 || month < 0 || day < 0 || hour < 0 || minute < 0 || second < 0) return 0;
+    return XmlCivilToFileTime(year, month, day, hour, minute, second);
+}

@@ -1,0 +1,82 @@
+// The XML pull reader: the one XML parser of the program.
+//
+// A small non-validating parser over a complete text held in memory (UTF-8
+// bytes or UTF-16LE code units).  The caller asks for the next node, looks at
+// its kind, name, attributes or text, and asks again; matching start and end
+// tags is the caller's business.  Namespace prefixes are simply cut off.
+//
+// What the reader guarantees:
+//   1. It never reads outside [text, text + length) and never recurses, so
+//      any input, however deep or damaged, is read in bounded stack.
+//   2. A syntax error ends the stream: XmlNextToken returns XmlKindEnd from
+//      then on, exactly as at the end of the input, and sets `error`.
+//   3. Comments are skipped and CDATA sections are read as text (merged into
+//      the text node around them); a document type declaration ends the
+//      stream, so no entity is ever defined or expanded.
+//   4. Names, attribute values and texts handed out stay valid until the
+//      next XmlNextToken; they are zero-terminated.
+//   5. Buffers keep their storage from node to node and from text to text;
+//      attributes of a start tag are packed into one pool, so a parse
+//      allocates only while its buffers grow.
+#pragma once
+
+#include "foundation/buffers.h"
+#include "foundation/growarray.h"
+
+constexpr i32 XmlKindEnd = 1;
+constexpr i32 XmlKindStartTag = 2;
+constexpr i32 XmlKindEndTag = 3;
+constexpr i32 XmlKindText = 4;
+
+struct XmlReader {
+    const void* text;  // not owned
+    i32 length;        // bytes (UTF-8) or code units (UTF-16LE)
+    i32 encoding;      // 0 UTF-8, 1 UTF-16LE; anything else reads as the end
+    i32 position;
+    i32 kind;
+    i32 state;
+    i32 error;
+    StrBuf tagName;   // raw name of the current tag, prefix included
+    StrBuf nodeText;  // decoded text of the current text node
+    // The attributes of the current start tag: raw name and decoded value of
+    // each, zero-terminated, one after the other in attrPool; attrOffsets
+    // holds the offset of each name and of each value (two per attribute).
+    StrBuf attrPool;
+    GrowArray<i32> attrOffsets;
+    i32 localNameOffset;  // offset in tagName after the first ':'
+};
+
+XmlReader* NewXmlReader();
+void XmlReaderInit(XmlReader* r, const void* text, i32 length, i32 encoding);
+i32 XmlNextToken(XmlReader* r);
+const char16_t* XmlNodeName(const XmlReader* r);
+const char16_t* XmlNodeText(const XmlReader* r);
+i32 XmlAttrCount(const XmlReader* r);
+// Raw (prefixed) attribute name, for callers that need the prefix.
+const char16_t* XmlAttrRawName(const XmlReader* r, i32 index);
+const char16_t* XmlAttrName(const XmlReader* r, i32 index);
+const char16_t* XmlAttrValue(const XmlReader* r, i32 index);
+// Reads nodes up to an end tag of that local name (0) or the end (1).
+i32 XmlSkipElement(XmlReader* r, const char16_t* localName);
+void ClearXmlReader(XmlReader* r);
+void FreeXmlReader(XmlReader** r);
+
+// Index of name in a table of n names sorted by code unit, or -1.
+i32 FindSortedName(const char16_t* const* table, i32 n, const char16_t* name);
+
+i32 XmlParseInt(const char16_t* value);
+double XmlParseNumber(const char16_t* value);
+i32 XmlParseBool(const char16_t* value);
+// The FILETIME value (100-nanosecond intervals since 1601-01-01, UTC, low
+// and high words as one number) of "YYYY-MM-DDTHH:MM:SSZ"; 0 for any other
+// form or an invalid time.
+u64 XmlParseDateTime(const char16_t* value);
+
+// Decodes the five named references and numeric character references of
+// text[from..count) in place.
+void XmlDecodeEntities(StrBuf* text, i32 from);
+
+// The calendar conversions of the reader and the part writers, in UTC.
+u64 XmlCivilToFileTime(i32 year, i32 month, i32 day, i32 hour, i32 minute, i32 second);
+void XmlFileTimeToCivil(u64 filetime, i32* year, i32* month, i32* day, i32* hour, i32* minute,
+                        i32* second);

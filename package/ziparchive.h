@@ -1,0 +1,54 @@
+// Zip archives: the reader that hands out one member at a time, whole and
+// decompressed, and the member record that the package writer shares.
+//
+// The reader takes the single-disk, 32-bit form of the format that office
+// packages use: members stored or deflated, sizes and offsets from the
+// central directory (so members written with data descriptors read too).
+// A file from outside is never trusted: every offset and size is checked
+// against the file, inflation never writes past the declared size, a member
+// beyond the size limit or beyond deflate's greatest ratio is refused, and
+// a member whose bytes do not match its CRC-32 does not open.
+#pragma once
+
+#include "foundation/growarray.h"
+#include "platform/file.h"
+
+struct ZipEntry {
+    u32 method;  // 0 stored, 8 deflated
+    u32 crc32;
+    u32 compressedSize;
+    u32 uncompressedSize;
+    u32 localHeaderOffset;
+    char16_t* name;
+};
+
+ZipEntry* NewZipEntry();
+void ClearZipEntry(ZipEntry* e);
+void FreeZipEntry(ZipEntry** e);
+GM_ARRAY_OF_RECORDS(ZipEntryArray, ZipEntry)
+void FreeZipEntryList(ZipEntryArray* list);
+i32 PushZipEntry(ZipEntryArray* list, ZipEntry* e);
+
+// The largest member the reader loads (uncompressed bytes).
+constexpr u32 kZipMaxMemberSize = 256u << 20;
+
+struct ZipArchive {
+    HANDLE file;  // INVALID_HANDLE_VALUE when closed
+    ZipEntryArray entries;
+    i32 openIndex;  // -1 when no member is open
+    u8* data;       // the open member's bytes, owned
+    u32 size;
+    i32 position;
+    i64 fileSize;
+};
+
+void ResetZipArchive(ZipArchive* a);
+i32 ZipOpenArchive(ZipArchive* a, LPCWSTR path);
+i32 ZipOpenEntry(ZipArchive* a, const char16_t* name);
+i32 ZipOpenPart(ZipArchive* a, const char16_t* name);
+i32 ZipClosePart(ZipArchive* a);
+i32 ZipCloseArchive(ZipArchive* a);
+// Raw deflate (no zlib header) into exactly outSize bytes; 1 on success.
+i32 ZipInflate(const u8* compressed, u32 n, u8* out, u32 outSize);
+// A new heap wide string from n bytes of UTF-8.
+char16_t* ZipReadUtf8Name(const u8* bytes, u32 n);

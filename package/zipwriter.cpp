@@ -1,0 +1,216 @@
+// The zip package writer.
+//
+// The file is written strictly in order: each member's local header and
+// data as its part ends, then the central directory and the end record.
+// The writer's position is the byte count written so far, so nothing is
+// ever read back or rewound.
+#include "package/zipwriter.h"
+
+#include <libdeflate.h>
+
+#include "foundation/binfile.h"
+#include "platform/utf8.h"
+#include "platform/wcrt.h"
+
+namespace {
+
+constexpr u32 kDosDate19800101 = 0x0021;
+// Deflate effort comparable to 128 probes per match search.
+constexpr int kDeflateLevel = 6;
+
+// The member name in UTF-8 (a surrogate pair as one four-byte sequence).
+void AppendUtf8(ByteBuf* out, const char16_t* s) {
+    if (s == nullptr) return;
+    size_t n = wcslen(s);
+    size_t i = 0;
+    while (i < n) {
+        u32 cp = Utf16NextCodePoint(s, n, &i);
+        u8 bytes[4];
+        ByteBufAppendBytes(out, bytes, Utf8EncodeOne(cp, bytes));
+    }
+}
+
+i32 DeflateToHeap(libdeflate_compressor* c, const u8* bytes, u32 n, u8** out, u32* outSize) {
+    size_t bound = libdeflate_deflate_compress_bound(c, n);
+    if (bound > 0xFFFFFFFFu || !AllocBlock(out, u32(bound))) return 0;
+    size_t got = libdeflate_deflate_compress(c, bytes, n, *out, bound);
+    if (got == 0) {
+        FreeBlock(out);
+        return 0;
+    }
+    *outSize = u32(got);
+    return 1;
+}
+
+void Put(ZipWriter* w, const void* data, u32 n) {
+    if (n == 0 || w->failed) return;
+    if (FileWrite(w->file, data, n) != n) w->failed = 1;
+    w->position += n;
+}
+
+// The fields the local header and the central header share, from "version
+// needed" to the extra-field length.
+void AppendCommonFields(ByteBuf* h, const ZipEntry* e, u32 nameLength) {
+    ByteBufAppendU16(h, 20);  // version needed
+    ByteBufAppendU16(h, 0);   // flags
+    ByteBufAppendU16(h, e->method);
+    ByteBufAppendU16(h, 0);   // time
+    ByteBufAppendU16(h, kDosDate19800101);
+    ByteBufAppendU32(h, e->crc32);
+    ByteBufAppendU32(h, e->compressedSize);
+    ByteBufAppendU32(h, e->uncompressedSize);
+    ByteBufAppendU16(h, nameLength);
+    ByteBufAppendU16(h, 0);  // extra length
+}
+
+}  // namespace
+
+void InitZipWriter(ZipWriter* w) {
+    w->file = INVALID_HANDLE_VALUE;
+    FreeZipEntryList(&w->entries);
+    ByteBufClear(&w->part, 1);
+    if (w->compressor != nullptr) libdeflate_free_compressor(w->compressor);
+    w->compressor = nullptr;
+    w->position = 0;
+    w->failed = 0;
+}
+
+i32 ZipCreateArchive(ZipWriter* w, LPCWSTR path) {
+    HANDLE h = FileOpenReadWrite(path);
+    if (h == INVALID_HANDLE_VALUE) return 0;
+    FileTruncate(h, 0);
+    w->file = h;
+    ZipEntryArrayClear(&w->entries, 0);
+    w->part.count = 0;
+    w->position = 0;
+    w->failed = 0;
+    return 1;
+}
+
+i32 ZipAddEntry(ZipWriter* w, const char16_t* name, u32 method) {
+    ZipEntry* e = NewZipEntry();
+    if (e == nullptr || !SetWideString(&e->name, name) || !PushZipEntry(&w->entries, e)) {
+        FreeZipEntry(&e);
+        w->failed = 1;
+        return 0;
+    }
+    e->method = method;
+    w->part.count = 0;
+    return 1;
+}
+
+i32 ZipBeginPart(ZipWriter* w, const char16_t* name, u32 method) { return ZipAddEntry(w, name, method); }
+
+i32 ZipBeginXmlPart(ZipWriter* w, const char16_t* name, u32 method) {
+    if (!ZipAddEntry(w, name, method)) return 0;
+    ByteBufAppendCStr(&w->part, "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\r\n");
+    return 1;
+}
+
+i32 ZipPartSize(const ZipWriter* w) { return w->part.count; }
+
+u32 Crc32OfByteBuf(const ByteBuf* b) {
+    if (b->count == 0) return 0;
+    return libdeflate_crc32(0, b->data, size_t(b->count));
+}
+
+i32 ZipDeflate(const u8* bytes, u32 n, u8** out, u32* outSize) {
+    libdeflate_compressor* c = libdeflate_alloc_compressor(kDeflateLevel);
+    if (c == nullptr) {
+        ReportOutOfMemory();
+        return 0;
+    }
+    i32 ok = DeflateToHeap(c, bytes, n, out, outSize);
+    libdeflate_free_compressor(c);
+    return ok;
+}
+
+namespace {
+
+i32 ZipWritePart(ZipWriter* w) {
+    if (w->entries.count == 0 || w->file == INVALID_HANDLE_VALUE) return 0;
+    ZipEntry* e = ZipEntryArrayLast(&w->entries);
+    if (e->method != 0 && e->method != 8) return 0;
+    e->crc32 = Crc32OfByteBuf(&w->part);
+    e->uncompressedSize = u32(w->part.count);
+    // Offsets and sizes must fit the 32-bit fields.
+    if (w->position > 0xFFFFFFFFll) w->failed = 1;
+    e->localHeaderOffset = u32(w->position);
+    const u8* data = w->part.data;
+    u32 size = u32(w->part.count);
+    u8* packed = nullptr;
+    if (e->method == 8) {
+        if (w->compressor == nullptr) w->compressor = libdeflate_alloc_compressor(kDeflateLevel);
+        if (w->compressor == nullptr) ReportOutOfMemory();
+        if (w->compressor == nullptr || !DeflateToHeap(w->compressor, data, size, &packed, &size)) {
+            w->failed = 1;
+            w->part.count = 0;
+            return 0;
+        }
+        data = packed;
+    }
+    e->compressedSize = size;
+    ByteBuf header{};
+    ByteBuf name{};
+    AppendUtf8(&name, e->name);
+    if (name.count > 0xFFFF) w->failed = 1;
+    ByteBufAppendU32(&header, 0x04034b50);
+    AppendCommonFields(&header, e, u32(name.count));
+    ByteBufAppendBuf(&header, &name);
+    Put(w, header.data, u32(header.count));
+    Put(w, data, size);
+    ByteBufClear(&header, 1);
+    ByteBufClear(&name, 1);
+    FreeBlock(&packed);
+    w->part.count = 0;
+    return !w->failed;
+}
+
+}  // namespace
+
+i32 ZipEndPart(ZipWriter* w) { return ZipWritePart(w); }
+
+i32 ZipFinishArchive(ZipWriter* w) {
+    if (w->file == INVALID_HANDLE_VALUE) return 0;
+    i64 start = w->position;
+    if (w->entries.count > 0xFFFF) w->failed = 1;
+    ByteBuf header{};
+    ByteBuf name{};
+    for (i32 i = 0; i < w->entries.count && !w->failed; ++i) {
+        const ZipEntry* e = w->entries.data[i];
+        header.count = 0;
+        name.count = 0;
+        AppendUtf8(&name, e->name);
+        ByteBufAppendU32(&header, 0x02014b50);
+        ByteBufAppendU16(&header, 45);  // version made by
+        AppendCommonFields(&header, e, u32(name.count));
+        ByteBufAppendU16(&header, 0);  // comment length
+        ByteBufAppendU16(&header, 0);  // disk number start
+        ByteBufAppendU16(&header, 0);  // internal attributes
+        ByteBufAppendU32(&header, 0);  // external attributes
+        ByteBufAppendU32(&header, e->localHeaderOffset);
+        ByteBufAppendBuf(&header, &name);
+        Put(w, header.data, u32(header.count));
+    }
+    i64 end = w->position;
+    if (end > 0xFFFFFFFFll) w->failed = 1;
+    header.count = 0;
+    ByteBufAppendU32(&header, 0x06054b50);
+    ByteBufAppendU16(&header, 0);
+    ByteBufAppendU16(&header, 0);
+    ByteBufAppendU16(&header, u32(w->entries.count));
+    ByteBufAppendU16(&header, u32(w->entries.count));
+    ByteBufAppendU32(&header, u32(end - start));
+    ByteBufAppendU32(&header, u32(start));
+    ByteBufAppendU16(&header, 0);
+    Put(w, header.data, u32(header.count));
+    ByteBufClear(&header, 1);
+    ByteBufClear(&name, 1);
+    FreeZipEntryList(&w->entries);
+    if (!FlushFileBuffers(w->file)) w->failed = 1;
+    FileClose(w->file);
+    w->file = INVALID_HANDLE_VALUE;
+    if (w->compressor != nullptr) libdeflate_free_compressor(w->compressor);
+    w->compressor = nullptr;
+    return !w->failed;
+}

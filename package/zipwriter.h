@@ -1,0 +1,39 @@
+// The zip package writer: a package is written part by part.  A part is
+// begun with its member name and method, its bytes are appended by the part
+// writers (package/partwriter.h), and ending it compresses it and writes it
+// with its local header; finishing writes the central directory and the end
+// record.  The output is the plainest form of the format: one disk, no data
+// descriptors, no extra fields, no comments, every member dated 1980-01-01.
+//
+// Every failure (a write the disk refused, a compressor out of memory, more
+// members or bytes than the 32-bit format holds) is remembered: the part
+// that met it ends with 0, and ZipFinishArchive returns 0, so a save never
+// reports a damaged package as written.
+#pragma once
+
+#include "foundation/buffers.h"
+#include "package/ziparchive.h"
+
+struct libdeflate_compressor;
+
+struct ZipWriter {
+    HANDLE file;  // INVALID_HANDLE_VALUE when closed
+    ZipEntryArray entries;
+    ByteBuf part;  // the part being written, uncompressed
+    libdeflate_compressor* compressor;
+    i64 position;  // where the next member's local header goes
+    i32 failed;
+};
+
+void InitZipWriter(ZipWriter* w);
+i32 ZipCreateArchive(ZipWriter* w, LPCWSTR path);
+i32 ZipAddEntry(ZipWriter* w, const char16_t* name, u32 method);
+i32 ZipBeginPart(ZipWriter* w, const char16_t* name, u32 method);
+i32 ZipBeginXmlPart(ZipWriter* w, const char16_t* name, u32 method);
+i32 ZipEndPart(ZipWriter* w);
+i32 ZipPartSize(const ZipWriter* w);
+i32 ZipFinishArchive(ZipWriter* w);
+
+u32 Crc32OfByteBuf(const ByteBuf* b);
+// Raw deflate of n bytes into a new heap block (*out, *outSize); 1 or 0.
+i32 ZipDeflate(const u8* bytes, u32 n, u8** out, u32* outSize);

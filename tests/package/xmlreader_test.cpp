@@ -1,0 +1,230 @@
+// The XML pull reader: token streams of small texts, entity decoding, the
+// value parsers, and hostile input (deep nesting, unterminated constructs,
+// document type declarations).
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "package/xmlreader.h"
+#include "platform/utf8.h"
+#include "platform/wcrt.h"
+
+namespace {
+
+std::string U8(const char16_t* s) { return s == nullptr ? "(null)" : Utf16ToUtf8(s); }
+
+// The nodes of a text as "<a r=1>", "'text'", "</a>", and "END" or "ERR".
+std::string Tokens(XmlReader* r, const std::string& text, i32 encoding = 0) {
+    static std::u16string wide;
+    if (encoding == 1) {
+        wide = Utf8ToUtf16(text);
+        XmlReaderInit(r, wide.data(), i32(wide.size()), 1);
+    } else {
+        XmlReaderInit(r, text.data(), i32(text.size()), 0);
+    }
+    std::string out;
+    for (i32 guard = 0; guard < 10000; ++guard) {
+        i32 kind = XmlNextToken(r);
+        if (!out.empty()) out += ' ';
+        if (kind == XmlKindEnd) {
+            out += r->error ? "ERR" : "END";
+            break;
+        }
+        if (kind == XmlKindStartTag) {
+            out += "<" + U8(XmlNodeName(r));
+            for (i32 i = 0; i < XmlAttrCount(r); ++i)
+                out += " " + U8(XmlAttrName(r, i)) + "=" + U8(XmlAttrValue(r, i));
+            out += ">";
+        } else if (kind == XmlKindEndTag) {
+            out += "</" + U8(XmlNodeName(r)) + ">";
+        } else {
+            out += "'" + U8(XmlNodeText(r)) + "'";
+        }
+    }
+    return out;
+}
+
+struct XmlCase {
+    const char* text;
+    const char* tokens;
+};
+
+class XmlReaderTest : public ::testing::Test {
+protected:
+    void SetUp() override { r = NewXmlReader(); }
+    void TearDown() override { FreeXmlReader(&r); }
+    XmlReader* r = nullptr;
+};
+
+TEST_F(XmlReaderTest, TokenStreams) {
+    const XmlCase cases[] = {
+        {"<a/>", "<a> </a> END"},
+        {"<x:row r='1' x:spans='1:2'>", "<row r=1 spans=1:2> END"},
+        {"<a>  </a>", "<a> '  ' </a> END"},
+        {"<a></a>", "<a> </a> END"},
+        {"<?xml version='1.0'?><a/>", "<a> </a> END"},
+        {"<a v='1<2>0'/>", "<a v=1<2>0> </a> END"},
+        {"<a v=\"x'y\" w='p\"q'/>", "<a v=x'y w=p\"q> </a> END"},
+        {"<a b>", "ERR"},
+        {"<a b=c>", "ERR"},
+        {"\xEF\xBB\xBF<a/>", "ERR"},
+        {" <a/>", "ERR"},
+        {"", "END"},
+        {"<a>tail", "<a> END"},
+        {"<a></a >", "<a> </a> END"},
+        {"<a></a x>", "<a> ERR"},
+        {"<a x='1' x='2'>", "<a x=1 x=2> END"},
+        {"<a  x = '1'  />", "<a x=1> </a> END"},
+        {"<a x='1'y='2'/>", "ERR"},
+        {"<a/ >", "ERR"},
+        {"</>", "ERR"},
+        {"<a", "ERR"},
+        {"<a x='1", "ERR"},
+        {"<a><?pi <b/> ?? x ?></a>", "<a> </a> END"},
+        {"<a>t<?p?>u</a>", "<a> 't' 'u' </a> END"},
+        {"<a><?unterminated", "<a> ERR"},
+        // Comments are skipped, CDATA is text; both merge with the text
+        // around them.
+        {"<a><!-- note --><b/></a>", "<a> <b> </b> </a> END"},
+        {"<a>x<!-- c -->y</a>", "<a> 'xy' </a> END"},
+        {"<a><![CDATA[1<2 &amp;]]></a>", "<a> '1<2 &amp;' </a> END"},
+        {"<a>&lt;<![CDATA[&lt;]]>&gt;</a>", "<a> '<&lt;>' </a> END"},
+        {"<!-- lead --><a/>", "<a> </a> END"},
+        {"<a><!-- open", "<a> ERR"},
+        {"<a><![CDATA[open", "<a> ERR"},
+        {"<!DOCTYPE a [<!ENTITY e 'x'>]><a>&e;</a>", "ERR"},
+        {"<a><!DOCTYPE a></a>", "<a> ERR"},
+        {"<a>x<!DOCTYPE a></a>", "<a> 'x' ERR"},
+        {"<r>\xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80</r>", "<r> '\xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80' </r> END"},
+        // An invalid byte becomes U+FFFD without taking the next one.
+        {"<r>\xC3<\xFF>x</r>", "<r> '\xEF\xBF\xBD' <\xEF\xBF\xBD> 'x' </r> END"},
+        {"<r>\xFFx</r>", "<r> '\xEF\xBF\xBDx' </r> END"},
+    };
+    for (const XmlCase& c : cases) EXPECT_EQ(Tokens(r, c.text), c.tokens) << c.text;
+}
+
+TEST_F(XmlReaderTest, Utf16InputReadsTheSame) {
+    EXPECT_EQ(Tokens(r, "<x:a k='&lt;v'>t&amp;<b/></x:a>", 1), "<a k=<v> 't&' <b> </b> </a> END");
+    EXPECT_EQ(Tokens(r, "<a><!-- c --><![CDATA[<z>]]></a>", 1), "<a> '<z>' </a> END");
+    EXPECT_EQ(Tokens(r, "<a b>", 1), "ERR");
+}
+
+TEST_F(XmlReaderTest, EntityDecoding) {
+    EXPECT_EQ(Tokens(r, "<a>&lt;&#65;&#x42;&amp;amp;&unknown;&#X41;</a>"),
+              "<a> '<AB&amp;&unknown;&#X41;' </a> END");
+    EXPECT_EQ(Tokens(r, "<a v='&quot;&apos;&#;&#x;&amp'/>"), "<a v=\"'&#;&#x;&amp> </a> END");
+    // A reference beyond 16 bits is one character (a surrogate pair).
+    EXPECT_EQ(Tokens(r, "<a>&#x1F600;&#128512;</a>"), "<a> '\xF0\x9F\x98\x80\xF0\x9F\x98\x80' </a> END");
+    // Huge numbers do not overflow into something else.
+    EXPECT_EQ(Tokens(r, "<a>&#99999999999999999999;</a>").substr(0, 5), "<a> '");
+}
+
+TEST_F(XmlReaderTest, AccessorsOffTheirNodeKind) {
+    const char* text = "<a x='1'>t</a>";
+    XmlReaderInit(r, text, i32(strlen(text)), 0);
+    EXPECT_EQ(XmlNodeName(r), nullptr);
+    EXPECT_EQ(XmlNextToken(r), XmlKindStartTag);
+    EXPECT_EQ(XmlNodeText(r), nullptr);
+    EXPECT_EQ(XmlAttrCount(r), 1);
+    EXPECT_EQ(XmlAttrName(r, 1), nullptr);
+    EXPECT_EQ(XmlNextToken(r), XmlKindText);
+    EXPECT_EQ(XmlAttrCount(r), -1);
+    EXPECT_EQ(XmlAttrValue(r, 0), nullptr);
+    EXPECT_EQ(XmlNodeName(r), nullptr);
+    EXPECT_EQ(XmlNextToken(r), XmlKindEndTag);
+    EXPECT_EQ(XmlNextToken(r), XmlKindEnd);
+    EXPECT_EQ(XmlNextToken(r), XmlKindEnd);
+    // An unknown encoding reads as an empty text.
+    XmlReaderInit(r, text, i32(strlen(text)), 7);
+    EXPECT_EQ(XmlNextToken(r), XmlKindEnd);
+}
+
+TEST_F(XmlReaderTest, SkipElementStopsAtTheFirstEndTagOfTheName) {
+    const char* text = "<a><a/></a><b/>";
+    XmlReaderInit(r, text, i32(strlen(text)), 0);
+    ASSERT_EQ(XmlNextToken(r), XmlKindStartTag);
+    EXPECT_EQ(XmlSkipElement(r, u"a"), 0);
+    EXPECT_EQ(r->position, 7);  // after the inner <a/>
+    EXPECT_EQ(XmlNextToken(r), XmlKindEndTag);
+    EXPECT_EQ(XmlSkipElement(r, u"zz"), 1);
+}
+
+TEST_F(XmlReaderTest, DeepNestingAndLongRunsAreReadInBoundedStack) {
+    std::string text;
+    for (int i = 0; i < 100000; ++i) text += "<d>";
+    text += "x";
+    for (int i = 0; i < 100000; ++i) text += "</d>";
+    XmlReaderInit(r, text.data(), i32(text.size()), 0);
+    i32 starts = 0, ends = 0, kind;
+    while ((kind = XmlNextToken(r)) != XmlKindEnd) starts += kind == XmlKindStartTag, ends += kind == XmlKindEndTag;
+    EXPECT_EQ(starts, 100000);
+    EXPECT_EQ(ends, 100000);
+    EXPECT_EQ(r->error, 0);
+    // Unterminated everything: a tag name, a value and text that never end.
+    std::string open = "<" + std::string(1 << 20, 'n');
+    EXPECT_EQ(Tokens(r, open), "ERR");
+    EXPECT_EQ(Tokens(r, "<a v='" + std::string(1 << 20, 'v')), "ERR");
+}
+
+TEST_F(XmlReaderTest, OneReaderServesManyTexts) {
+    EXPECT_EQ(Tokens(r, "<a b>"), "ERR");
+    EXPECT_EQ(Tokens(r, "<c d='1'/>"), "<c d=1> </c> END");
+}
+
+TEST(XmlValueParsers, Ints) {
+    EXPECT_EQ(XmlParseInt(u" -42x"), -42);
+    EXPECT_EQ(XmlParseInt(u"+7"), 7);
+    EXPECT_EQ(XmlParseInt(u"x"), 0);
+    EXPECT_EQ(XmlParseInt(u"99999999999"), INT32_MAX);
+    EXPECT_EQ(XmlParseInt(u"-99999999999"), INT32_MIN);
+    EXPECT_EQ(XmlParseInt(nullptr), 0);
+}
+
+TEST(XmlValueParsers, Numbers) {
+    EXPECT_EQ(XmlParseNumber(u"1.5"), 1.5);
+    EXPECT_EQ(XmlParseNumber(u"-2.5E3"), -2500);
+    EXPECT_EQ(XmlParseNumber(u"1,234.5"), 1234.5);
+    EXPECT_EQ(XmlParseNumber(u" 7 "), 7);
+    EXPECT_EQ(XmlParseNumber(u".5"), 0.5);
+    EXPECT_EQ(XmlParseNumber(u"5."), 5);
+    EXPECT_EQ(XmlParseNumber(u"0.1"), 0.1);
+    EXPECT_EQ(XmlParseNumber(u"0.30000000000000004"), 0.3);  // 15 significant digits
+    EXPECT_EQ(XmlParseNumber(u"1e999"), 0);
+    EXPECT_EQ(XmlParseNumber(u"abc"), 0);
+    EXPECT_EQ(XmlParseNumber(u"1E"), 0);
+}
+
+TEST(XmlValueParsers, Bools) {
+    for (const char16_t* yes : {u"1", u"true", u"on"}) EXPECT_EQ(XmlParseBool(yes), 1);
+    for (const char16_t* no : {u"True", u"yes", u"0", u"", u"ON"}) EXPECT_EQ(XmlParseBool(no), 0);
+}
+
+TEST(XmlValueParsers, DateTimes) {
+    EXPECT_EQ(XmlParseDateTime(u"2020-01-01T00:00:00.123Z"), 0u);
+    EXPECT_EQ(XmlParseDateTime(u"1601-01-01T00:00:01Z"), 10000000u);
+    // 2020-01-01 is 13,224,074,400 seconds... checked through the inverse.
+    u64 t = XmlParseDateTime(u"2020-03-04T05:06:07Z");
+    ASSERT_NE(t, 0u);
+    i32 y, mo, d, h, mi, s;
+    XmlFileTimeToCivil(t, &y, &mo, &d, &h, &mi, &s);
+    EXPECT_EQ(y * 10000 + mo * 100 + d, 20200304);
+    EXPECT_EQ(h * 10000 + mi * 100 + s, 50607);
+    EXPECT_EQ(XmlParseDateTime(u"2021-02-29T00:00:00Z"), 0u);
+    EXPECT_NE(XmlParseDateTime(u"2020-02-29T23:59:59Z"), 0u);
+    EXPECT_EQ(XmlParseDateTime(u"2020-01-01T24:00:00Z"), 0u);
+    // Full-width digits count as digits.
+    EXPECT_EQ(XmlParseDateTime(u"\uFF12\uFF10\uFF12\uFF10-03-04T05:06:07Z"), t);
+    // Unix epoch: 11644473600 seconds after 1601.
+    EXPECT_EQ(XmlParseDateTime(u"1970-01-01T00:00:00Z"), 116444736000000000ull);
+}
+
+TEST(FindSortedName, BinarySearchByCodeUnit) {
+    const char16_t* const table[] = {u"Id", u"Target", u"TargetMode", u"Type"};
+    EXPECT_EQ(FindSortedName(table, 4, u"Type"), 3);
+    EXPECT_EQ(FindSortedName(table, 4, u"Id"), 0);
+    EXPECT_EQ(FindSortedName(table, 4, u"TargetMode"), 2);
+    EXPECT_EQ(FindSortedName(table, 4, u"type"), -1);
+    EXPECT_EQ(FindSortedName(table, 0, u"Id"), -1);
+}
+
+}  // namespace
