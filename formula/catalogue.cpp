@@ -1,0 +1,133 @@
+// Look-ups in the function catalogue.  Names resolve by binary search of
+// one language block (at most ten comparisons for the 979 built-in rows);
+// numbers resolve to descriptors by binary search and to names by a linear
+// scan of the block, which only formula text needs.  No index is built.
+#include "formula/catalogue.h"
+
+#include "foundation/memory.h"
+#include "platform/wcrt.h"
+
+namespace {
+
+bool IsLanguage(i32 language) {
+    return language >= 0 && language < kFunctionLanguageCount;
+}
+
+// Binary search of one sorted block; the order is that of _wcsicmp.
+i32 SearchNameBlock(const FunctionNameEntry* block, i32 count, const char16_t* name) {
+    if (!name) return -1;
+    i32 low = 0;
+    i32 high = count - 1;
+    while (low <= high) {
+        i32 middle = (low + high) / 2;
+        int order = _wcsicmp(block[middle].name, name);
+        if (order == 0) return middle;
+        if (order < 0)
+            low = middle + 1;
+        else
+            high = middle - 1;
+    }
+    return -1;
+}
+
+i32 SearchDescriptors(const FunctionDescriptor* table, i32 count, u32 id) {
+    i32 low = 0;
+    i32 high = count - 1;
+    while (low <= high) {
+        i32 middle = (low + high) / 2;
+        if (table[middle].id == id) return middle;
+        if (table[middle].id < id)
+            low = middle + 1;
+        else
+            high = middle - 1;
+    }
+    return -1;
+}
+
+i32 ScanBlockForId(const FunctionNameEntry* block, i32 count, u32 id) {
+    for (i32 i = 0; i < count; ++i)
+        if (block[i].id == id) return i;
+    return -1;
+}
+
+// The opening parenthesis of a call, in its ASCII or full-width form.
+bool IsCallParen(char16_t c) { return c == u'(' || c == 0xFF08; }
+
+constexpr char16_t kFuturePrefix[] = u"_xlfn.";
+constexpr i32 kFuturePrefixLength = 6;
+
+}  // namespace
+
+i32 FindFunctionByName(i32 language, const char16_t* name) {
+    if (!IsLanguage(language)) return -1;
+    return SearchNameBlock(FunctionNames + language * kFunctionDescriptorCount,
+                           kFunctionDescriptorCount, name);
+}
+
+i32 FindAddinFunctionByName(i32 language, const char16_t* name) {
+    if (!IsLanguage(language)) return -1;
+    return SearchNameBlock(AddinFunctionNames + language * kAddinFunctionCount,
+                           kAddinFunctionCount, name);
+}
+
+i32 FindNewerFunctionByName(i32 language, const char16_t* name) {
+    if (!IsLanguage(language)) return -1;
+    return SearchNameBlock(NewerFunctionNames + language * kNewerFunctionCount,
+                           kNewerFunctionCount, name);
+}
+
+i32 LookupNewerFunctionName(i32 language, const char16_t* name) {
+    i32 row = FindNewerFunctionByName(language, name);
+    if (row >= 0 || !name) return row;
+    // Files name newer functions as "_xlfn." followed by the English name;
+    // the prefix alone names nothing.
+    if (wcslen(name) > size_t(kFuturePrefixLength) &&
+        _wcsnicmp(name, kFuturePrefix, kFuturePrefixLength) == 0)
+        return FindNewerFunctionByName(language, name + kFuturePrefixLength);
+    return -1;
+}
+
+i32 FindFunctionRowById(i32 language, u32 id) {
+    if (!IsLanguage(language)) return -1;
+    return ScanBlockForId(FunctionNames + language * kFunctionDescriptorCount,
+                          kFunctionDescriptorCount, id);
+}
+
+i32 FindNewerFunctionRowById(i32 language, u32 id) {
+    if (!IsLanguage(language)) return -1;
+    return ScanBlockForId(NewerFunctionNames + language * kNewerFunctionCount,
+                          kNewerFunctionCount, id);
+}
+
+const char16_t* FunctionNameById(i32 language, u32 id) {
+    i32 row = FindFunctionRowById(language, id);
+    if (row < 0) return nullptr;
+    return FunctionNames[language * kFunctionDescriptorCount + row].name;
+}
+
+i32 FindFunctionDescriptor(u32 id) {
+    return SearchDescriptors(FunctionDescriptors, kFunctionDescriptorCount, id);
+}
+
+i32 FindAddinDescriptor(u32 id) {
+    return SearchDescriptors(AddinFunctionDescriptors, kAddinFunctionCount, id);
+}
+
+i32 FindNewerFunctionById(u32 id) {
+    return SearchDescriptors(NewerFunctionDescriptors, kNewerFunctionCount, id);
+}
+
+i32 IsKnownFunctionCall(const char16_t* text, i32 start, i32 end, i32 nameEnd, i32 language) {
+    if (!text || start < 0 || nameEnd <= start || nameEnd >= end) return 0;
+    if (!IsCallParen(text[nameEnd])) return 0;
+    i32 length = nameEnd - start;
+    char16_t* name = nullptr;
+    if (!AllocBlock(&name, u32(length + 1) * sizeof(char16_t))) return 0;
+    for (i32 i = 0; i < length; ++i) name[i] = text[start + i];
+    name[length] = 0;
+    i32 known = FindFunctionByName(language, name) >= 0 ||
+                FindAddinFunctionByName(language, name) >= 0 ||
+                LookupNewerFunctionName(language, name) >= 0;
+    FreeBlock(&name);
+    return known;
+}

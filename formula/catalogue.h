@@ -1,0 +1,111 @@
+// The function catalogue: which functions exist, under which number and
+// which names, and how their arguments and results are classed.
+//
+// Three descriptor tables keyed by number: the built-in worksheet functions
+// with the macro commands (0x8000 + n) and their dialog forms (0x9000 + n);
+// the add-in analysis functions (1..112); the newer worksheet functions
+// (485..640).  Three name tables hold one block per interface language,
+// each block one row per descriptor, sorted by name without regard to case,
+// so that names resolve by binary search.  Everything here is constant data
+// built into the program and may be read from any thread.
+#pragma once
+
+#include "platform/wintypes.h"
+
+// One row of a descriptor table.
+struct FunctionDescriptor {
+    u32 id;
+    // One letter per argument (C, Q, R, T, U, V or W): upper case for a
+    // required argument, lower case for an optional one.  The length is the
+    // largest number of arguments; "" for functions without arguments.
+    const char* classes;
+    // Byte 0: the category (signed: 255 reads as -1, no category).  Byte 1:
+    // the number format id (signed) a cell receives when its formula's
+    // first call is this function: 0 General, 8 currency, 9 percent, 14
+    // date, 20 time, 22 date and time, -1 none.  Bytes 2 and 3 are 0.
+    u32 classWord;
+};
+
+// One row of a name table.
+struct FunctionNameEntry {
+    // Upper case, dots between words, a trailing '?' for dialog forms.
+    const char16_t* name;
+    u32 id;
+    // The argument list shown to the user ("number1,[number2,...]"); "" for
+    // functions without arguments; null for commands without one.
+    const char16_t* hint;
+};
+
+constexpr i32 kFunctionLanguageCount = 25;
+constexpr i32 kFunctionDescriptorCount = 979;
+constexpr i32 kAddinFunctionCount = 112;
+constexpr i32 kNewerFunctionCount = 155;
+constexpr i32 kFunctionCategoryCount = 14;
+
+constexpr u32 kMacroCommandBase = 0x8000;
+constexpr u32 kDialogFormBase = 0x9000;
+
+// Categories (byte 0 of the class word).
+enum FunctionCategory : i32 {
+    kCategoryNone = 0,  // CALL only
+    kCategoryFinancial = 1,
+    kCategoryDateTime = 2,
+    kCategoryMathTrig = 3,
+    kCategoryStatistical = 4,
+    kCategoryLookupRef = 5,
+    kCategoryDatabase = 6,
+    kCategoryText = 7,
+    kCategoryLogical = 8,
+    kCategoryInformation = 9,
+    kCategoryEngineering = 10,
+    kCategoryMacroControl = 11,
+    kCategoryMacroCommand = 12,
+    kCategoryWeb = 13,
+    kCategoryUncategorised = -1,  // stored as 255
+};
+
+extern const FunctionDescriptor FunctionDescriptors[kFunctionDescriptorCount];
+extern const FunctionDescriptor AddinFunctionDescriptors[kAddinFunctionCount];
+extern const FunctionDescriptor NewerFunctionDescriptors[kNewerFunctionCount];
+
+// Block of language L at rows L * count .. L * count + count - 1.
+extern const FunctionNameEntry FunctionNames[kFunctionLanguageCount * kFunctionDescriptorCount];
+extern const FunctionNameEntry AddinFunctionNames[kFunctionLanguageCount * kAddinFunctionCount];
+extern const FunctionNameEntry NewerFunctionNames[kFunctionLanguageCount * kNewerFunctionCount];
+// Entry L * 14 + c: the name of category c in language L; entry 0 is "All".
+extern const char16_t* const FunctionCategoryNames[kFunctionLanguageCount * kFunctionCategoryCount];
+
+// The category of a descriptor, read as signed (-1 for none).
+inline i32 FunctionDescriptorCategory(const FunctionDescriptor* d) {
+    return i32(i8(d->classWord & 0xFF));
+}
+// The number format id of a descriptor, read as signed (-1 for none).
+inline i32 FunctionDescriptorFormat(const FunctionDescriptor* d) {
+    return i32(i8((d->classWord >> 8) & 0xFF));
+}
+
+// Name look-ups: binary searches of the language's block, ignoring case.
+// Each returns the row inside the block (0..count-1), or -1.
+i32 FindFunctionByName(i32 language, const char16_t* name);
+i32 FindAddinFunctionByName(i32 language, const char16_t* name);
+i32 FindNewerFunctionByName(i32 language, const char16_t* name);
+// As FindNewerFunctionByName, also accepting the name behind a leading
+// "_xlfn." (the prefix compared ignoring case).
+i32 LookupNewerFunctionName(i32 language, const char16_t* name);
+
+// Number look-ups in a language's block (linear: used when formula text is
+// written): the row of the id, or -1.
+i32 FindFunctionRowById(i32 language, u32 id);
+i32 FindNewerFunctionRowById(i32 language, u32 id);
+// The name of a built-in id in the language, or null.
+const char16_t* FunctionNameById(i32 language, u32 id);
+
+// Descriptor look-ups: binary searches by number; the index, or -1.
+i32 FindFunctionDescriptor(u32 id);
+i32 FindAddinDescriptor(u32 id);
+i32 FindNewerFunctionById(u32 id);
+
+// 1 when text[start, nameEnd) is a function name of the language (built-in,
+// add-in or newer) and an opening parenthesis stands at nameEnd (before
+// end), else 0.  Also 0 when the name cannot be copied for the look-up.
+i32 IsKnownFunctionCall(const char16_t* text, i32 start, i32 end, i32 nameEnd, i32 language);
