@@ -1,0 +1,168 @@
+// The exponential, gamma, Weibull, F and Student t distributions, and the
+// search inverses of FINV, GAMMAINV, TINV and T.INV.
+//
+// The F distribution with integer degrees of freedom is summed in closed
+// form; the t distribution takes real degrees of freedom and works through
+// the t-type tail of the asymptotic expansion or the incomplete beta ratio.
+// The searches share one shape: a Newton step whose slope is the central
+// difference over a step h halved every iteration, at most 100 iterations.
+#include <cmath>
+
+#include "numeric/distributions.h"
+#include "numeric/gammabeta.h"
+#include "numeric/numconst.h"
+
+double ExponentialDensity(double x, double lambda) { return std::exp(-(x * lambda)) * lambda; }
+
+double ExponentialCdf(double x, double lambda) {
+    if (x == 0.0) return 0.0;
+    return PoissonUpperTail(0.0, x * lambda, x * lambda);
+}
+
+double GammaDensity(double x, double alpha, double beta) {
+    return (std::exp(-(x / beta)) * std::pow(x, alpha - 1.0)) /
+           (GammaFunction(alpha) * std::pow(beta, alpha));
+}
+
+double GammaDistCdf(double x, double alpha, double beta) {
+    return IncompleteGammaLower(x / beta, alpha);
+}
+
+double WeibullDensity(double x, double alpha, double beta) {
+    return ((std::exp(-std::pow(x / beta, alpha)) / std::pow(beta, alpha)) *
+            std::pow(x, alpha - 1.0)) *
+           alpha;
+}
+
+double WeibullCdf(double x, double alpha, double beta) {
+    return 1.0 - std::exp(-std::pow(x / beta, alpha));
+}
+
+double FDistUpperTail(double f, i32 m, i32 n) {
+    if (f <= 0.0) return 1.0;
+    if ((m & 1) && !(n & 1)) return 1.0 - FDistUpperTail(1.0 / f, n, m);
+    double z = 1.0 / ((m * f) / n + 1.0);
+    double y = 1.0 - z;
+    if (!(m & 1)) {
+        double h = n * 0.5;
+        double q = h * 0.5;
+        double t = std::pow(z, h - q);
+        double s = t;
+        for (i32 i = 2; i < m; i += 2) {
+            t = ((n - 2 + i) * y / i) * t;
+            s = s + t;
+        }
+        return std::pow(z, q) * s;
+    }
+    double a = std::atan(std::sqrt((double)n / (m * f)));
+    double s = std::sqrt(y * z);
+    if (m >= 3) {
+        for (i32 i = 2; i + 1 <= m; i += 2) {
+            a = a + s;
+            s = (i * y / (i + 1)) * s;
+        }
+    }
+    double b = m * s;
+    if (n >= 3) {
+        for (i32 j = 3; j <= n; j += 2) {
+            a = a - b;
+            b = ((m - 2 + j) * z / j) * b;
+        }
+    }
+    return a * 0.6366197723675814;
+}
+
+double TDistUpperTail(double t, double nu) {
+    double a = std::fabs(t);
+    double c = nu > 1.0 ? 1.0 : nu;
+    double x, y;
+    if (a >= c) {
+        double r = nu / t;
+        double s = 1.0 / (r + t);
+        y = s * r;
+        x = s * t;
+    } else {
+        double s = 1.0 / (t * t + nu);
+        x = s * t * t;
+        y = s * nu;
+    }
+    if (nu > 1e30) return 1.0 - NormalCdf(t);
+    double l;
+    if (y < kTinyNormal) {
+        l = (std::log(nu) - 2.0 * std::log(a)) * nu * 0.5;
+    } else if (std::fabs(x) < 0.5) {
+        l = LogOnePlus(-x) * nu * 0.5;
+    } else {
+        l = std::log(y) * nu * 0.5;
+    }
+    if (nu >= 1.0) {
+        double tail = TTailProbability(x, y, l, nu);
+        return t >= 0.0 ? tail : 1.0 - tail;
+    }
+    double h = nu * 0.5;
+    if (y < kTinyNormal) {
+        double e = ((std::log(nu) - 2.0 * std::log(a)) + (h - 0.5) * (2.0 / 3.0) + 0.4054651081081644) * h +
+                   (h + 1.0) * LogOnePlusMinusX(h * (2.0 / 3.0)) +
+                   (StirlingCorrection(h + 0.5) - 0.05481412105191765) - LogGammaOnePlus(h);
+        double tail = (0.25 / (h + 0.5)) * std::exp(e);
+        return t >= 0.0 ? tail : 1.0 - tail;
+    }
+    if (t >= 0.0) {
+        if (x < y) return (1.0 - IncompleteBetaRatio(x, 0.5, h)) * 0.5;
+        return (1.0 - IncompleteBetaRatioUpper(y, h, 0.5)) * 0.5;
+    }
+    if (x < y) return 1.0 - IncompleteBetaRatioUpper(x, 0.5, h) * 0.5;
+    return 1.0 - IncompleteBetaRatio(y, h, 0.5) * 0.5;
+}
+
+namespace {
+
+// One member of the search family: G, the start, the correction factor,
+// the clamp at zero and whether the neighbours are compared as differences
+// from p.
+template <class G>
+i32 SearchInverse(G g, double p, double x0, double c, bool clampAtZero, bool differences,
+                  double* out) {
+    double x = x0;
+    double h = 1.0;
+    for (i32 iteration = 0; iteration < 100; iteration++) {
+        double e = g(x) - p;
+        if (!(std::fabs(e) >= 1e-12)) {
+            *out = x;
+            return 1;
+        }
+        double lo = g(x - h), hi = g(x + h);
+        if (differences) {
+            lo = lo - p;
+            hi = hi - p;
+        }
+        if (lo == hi) return 0;
+        x = x - c * e * h / (hi - lo);
+        if (clampAtZero && x < 0.0) x = 0.0;
+        h = h * 0.5;
+    }
+    return 0;
+}
+
+}  // namespace
+
+i32 FDistInverseRoot(double p, i32 m, i32 n, double* x) {
+    return SearchInverse([=](double v) { return FDistUpperTail(v, m, n); }, p, 1.0, 2.0, true, true,
+                         x);
+}
+
+i32 GammaInverseRoot(double p, double alpha, double beta, double* x) {
+    return SearchInverse([=](double v) { return IncompleteGammaLower(v * (1.0 / beta), alpha); }, p,
+                         2.0 * alpha, 2.0, false, false, x);
+}
+
+i32 TTwoTailInverseRoot(double p, i32 nu, double* x) {
+    double dnu = (double)nu;
+    return SearchInverse([=](double v) { return 2.0 * TDistUpperTail(v, dnu); }, p, 1.0, 1.0, false,
+                         false, x);
+}
+
+i32 TInverseRoot(double p, i32 n, double* x) {
+    double dn = (double)n;
+    return SearchInverse([=](double v) { return TDistLower(v, dn); }, p, 1.0, 1.0, false, false, x);
+}

@@ -1,0 +1,56 @@
+// Densities and cumulative sums of the newer distribution functions, each a
+// closed formula over the special functions, and the lower-tail inverse of
+// Student's t distribution.
+#include <cmath>
+
+#include "numeric/distributions.h"
+#include "numeric/gammabeta.h"
+#include "numeric/numconst.h"
+
+double TDistLower(double x, double n) { return 1.0 - TDistUpperTail(x, n); }
+
+double TDensity(double x, double n) {
+    return std::exp(LogGamma((n + 1.0) * 0.5) -
+                    ((n + 1.0) * std::log((x / n) * x + 1.0) + std::log(n * kPi)) * 0.5 -
+                    LogGamma(n * 0.5));
+}
+
+double BetaFunction(double a, double b) {
+    return std::exp((LogGamma(b) + LogGamma(a)) - LogGamma(a + b));
+}
+
+double BetaDensity(double x, double alpha, double beta, double A, double B) {
+    return ((1.0 / BetaFunction(alpha, beta)) / std::pow(B - A, alpha + beta - 1.0)) *
+           std::pow(B - x, beta - 1.0) * std::pow(x - A, alpha - 1.0);
+}
+
+double ChiSquareCdf(double x, i32 n) { return IncompleteGammaLower(x * 0.5, n * 0.5); }
+
+double ChiSquareDensity(double x, i32 n) {
+    return std::exp((((n - 2) * std::log(x) - x) - n * std::log(2.0)) * 0.5 - LogGamma(n * 0.5));
+}
+
+double ChiSquareInverseLower(double p, i32 n) { return InverseChiSquareUpperTail(1.0 - p, n); }
+
+double HypergeometricCdf(i32 k, i32 sampleSize, i32 successes, i32 populationSize) {
+    if (k < 0) return 0.0;
+    double sum = 0.0;
+    for (i32 i = 0; i <= k; i++) {
+        sum = sum + HypergeometricProbability(i, sampleSize, successes, populationSize);
+    }
+    return sum;
+}
+
+double NegBinomialCdf(i32 k, i32 r, double p) {
+    if (k < 0) return 0.0;
+    double sum = 0.0;
+    for (i32 i = 0; i <= k; i++) sum = sum + NegBinomialProbability(i, r, p);
+    return sum;
+}
+
+double LogNormalDensity(double x, double mean, double sd) {
+    return std::exp(-(std::pow(std::log(x) - mean, 2.0)) / (std::pow(sd, 2.0) * 2.0)) /
+           ((x * sd) * 2.5066282746310007);
+}
+
+double StandardNormalDensity(double x) { return std::exp((x * x) * (-0.5)) * 0.39894228040143265; }
