@@ -829,7 +829,7 @@ const FunctionDescriptor FunctionDescriptors[kFunctionDescriptorCount] = {
     {0x81BC, "vv", 0x000C},  // ENABLE.OBJECT
     {0x81BD, kArgs9, 0x00FF},  // PUSHBUTTON.PROPERTIES
     {0x81BE, kArgs9, 0x00FF},  // SET.DIALOG.DEFAULT
-    {0x81BF, "RRv", 0x000C},  // FILTER
+    {0x81BF, "vvvv", 0x000C},  // FILTER
     {0x81C0, "", 0x000C},  // FILTER.SHOW.ALL
     {0x81C1, kArgs9, 0x00FF},  // CLEAR.OUTLINE
     {0x81C3, kArgs9, 0x00FF},  // ADD.LIST.ITEM
@@ -1000,7 +1000,7 @@ const FunctionDescriptor FunctionDescriptors[kFunctionDescriptorCount] = {
     {0x91B5, "vvvvv", 0x00FF},  // LISTBOX.PROPERTIES?
     {0x91B6, kArgs9, 0x00FF},  // EDITBOX.PROPERTIES?
     {0x91BD, kArgs9, 0x00FF},  // PUSHBUTTON.PROPERTIES?
-    {0x91BF, "rrv", 0x000C},  // FILTER?
+    {0x91BF, "vvvv", 0x000C},  // FILTER?
     {0x91C2, kArgs9, 0x00FF},  // FUNCTION.WIZARD?
     {0x91CA, kArgs9, 0x00FF},  // OPTIONS.LISTS.ADD?
     {0x91D1, kArgs9, 0x00FF},  // FORMAT.CHART?

@@ -272,6 +272,7 @@ TEST(FunctionCatalogue, ArgumentClassesOfTellingRows) {
         {Newer(599), Repeat("R", "r", 254)},     {Builtin(481), Repeat("CV", "cv", 254)},
         {Builtin(484), Repeat("CCV", "cv", 255)}, {Builtin(40), "CwC"},
         {Builtin(469), "RRRRRRrr"},              {Builtin(0x8001), "Vvvvvvvvvvvvvv"},
+        {Builtin(0x81BF), "vvvv"},               {Builtin(0x8027), "vwwwwwwvvv"},
         {Newer(485), Repeat("VvR", "r", 255)},   {Newer(615), Repeat("RR", "vr", 253)},
     };
     for (const Case& c : cases) {
@@ -355,6 +356,14 @@ TEST(FunctionCatalogue, TranslatedNames) {
         EXPECT_EQ(Str(FunctionNameById(c.language, c.id)), Str(e->name));
     }
     EXPECT_EQ(FindFunctionByName(9, u"SUM"), -1);
+    EXPECT_EQ(NewerName(9, u"XVERWEIS")->id, 617u);
+    EXPECT_EQ(NewerName(9, u"XLOOKUP"), nullptr);
+    EXPECT_EQ(NewerName(1, u"PROCX")->id, 617u);
+    // A translation that would meet an untranslated English name of the
+    // block (German LINKS for LEFT, next to the macro function LINKS) is
+    // not made: every name of a block stays unique.
+    EXPECT_EQ(BuiltinName(9, u"LINKS")->id, 103u);
+    EXPECT_EQ(BuiltinName(9, u"LEFT")->id, 115u);
     EXPECT_EQ(FindFunctionByName(1, u"VLOOKUP"), -1);
     EXPECT_EQ(FindFunctionByName(12, u"USDOLLAR"), -1);
     EXPECT_EQ(FindFunctionByName(12, u"DBCS"), -1);
