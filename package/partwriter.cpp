@@ -6,7 +6,6 @@
 #include <cstring>
 
 #include "foundation/binfile.h"
-#include "package/xmlreader.h"
 #include "platform/utf8.h"
 #include "platform/wcrt.h"
 
@@ -118,10 +117,11 @@ const char* FormatXmlNumber(double v) {
     return gNumberText;
 }
 
-const char* FormatIsoDateTime(u64 filetime) {
-    i32 y, mo, d, h, mi, s;
-    XmlFileTimeToCivil(filetime, &y, &mo, &d, &h, &mi, &s);
-    snprintf(gDateText, sizeof gDateText, "%04d-%02d-%02dT%02d:%02d:%02dZ", y, mo, d, h, mi, s);
+const char* FormatIsoDateTime(FILETIME t) {
+    SYSTEMTIME st = {};
+    FileTimeToSystemTime(&t, &st);
+    snprintf(gDateText, sizeof gDateText, "%04d-%02d-%02dT%02d:%02d:%02dZ", st.wYear, st.wMonth, st.wDay,
+             st.wHour, st.wMinute, st.wSecond);
     return gDateText;
 }
 

@@ -8,6 +8,7 @@
 #pragma once
 
 #include "package/zipwriter.h"
+#include "platform/timeclock.h"
 
 void PartWriteBytes(ZipWriter* w, const void* data, i32 n);
 void PartWriteBuffer(ZipWriter* w, const ByteBuf* b);
@@ -42,9 +43,9 @@ void PartWriteAttrNumberUnit(ZipWriter* w, const char* name, double v, const cha
 // At most 15 significant digits, '.' before the fraction; the text lives in
 // a buffer shared by all callers, valid until the next call.
 const char* FormatXmlNumber(double v);
-// "YYYY-MM-DDTHH:MM:SSZ" of a FILETIME value (as XmlParseDateTime gives
-// it), in a shared buffer.
-const char* FormatIsoDateTime(u64 filetime);
+// "YYYY-MM-DDTHH:MM:SSZ" of a FILETIME (no time-zone conversion), in a
+// shared buffer.
+const char* FormatIsoDateTime(FILETIME t);
 
 void PartWriteVarUInt(ZipWriter* w, u32 v);
 void PartWriteWideString(ZipWriter* w, const char16_t* text);

@@ -744,63 +744,17 @@ i32 XmlParseBool(const char16_t* value) {
 
 namespace {
 
-// Days from 1970-01-01 of a proleptic Gregorian date.
-i64 DaysFromCivil(i64 y, i32 m, i32 d) {
-    y -= m <= 2;
-    i64 era = (y >= 0 ? y : y - 399) / 400;
-    i64 yoe = y - era * 400;
-    i64 doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
-    i64 doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
-    return era * 146097 + doe - 719468;
-}
-
-bool IsLeap(i32 y) { return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0; }
-
 i32 DigitValue(char16_t c) {
     if (c >= u'0' && c <= u'9') return c - u'0';
     if (c >= 0xFF10 && c <= 0xFF19) return c - 0xFF10;
     return -1;
 }
 
-constexpr i64 kFileTimeUnixDays = 134774;  // days from 1601-01-01 to 1970-01-01
-
 }  // namespace
 
-u64 XmlCivilToFileTime(i32 year, i32 month, i32 day, i32 hour, i32 minute, i32 second) {
-    static const i32 kMonthDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    if (year < 1601 || year > 30827 || month < 1 || month > 12 || day < 1) return 0;
-    i32 dim = kMonthDays[month - 1] + (month == 2 && IsLeap(year));
-    if (day > dim || hour < 0 || hour > 23 || minute < 0 || minute > 59 || second < 0 || second > 59)
-        return 0;
-    i64 days = DaysFromCivil(year, month, day) + kFileTimeUnixDays;
-    i64 seconds = days * 86400 + hour * 3600 + minute * 60 + second;
-    return u64(seconds) * 10000000ull;
-}
-
-void XmlFileTimeToCivil(u64 filetime, i32* year, i32* month, i32* day, i32* hour, i32* minute,
-                        i32* second) {
-    i64 seconds = i64(filetime / 10000000ull);
-    i64 days = seconds / 86400 - kFileTimeUnixDays;
-    i64 rest = seconds % 86400;
-    *hour = i32(rest / 3600);
-    *minute = i32(rest % 3600 / 60);
-    *second = i32(rest % 60);
-    days += 719468;
-    i64 era = (days >= 0 ? days : days - 146096) / 146097;
-    i64 doe = days - era * 146097;
-    i64 yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
-    i64 y = yoe + era * 400;
-    i64 doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
-    i64 mp = (5 * doy + 2) / 153;
-    i32 d = i32(doy - (153 * mp + 2) / 5 + 1);
-    i32 m = i32(mp < 10 ? mp + 3 : mp - 9);
-    *year = i32(y + (m <= 2));
-    *month = m;
-    *day = d;
-}
-
-u64 XmlParseDateTime(const char16_t* value) {
-    if (value == nullptr || wcslen(value) != 20) return 0;
+FILETIME XmlParseDateTime(const char16_t* value) {
+    FILETIME ft = {0, 0};
+    if (value == nullptr || wcslen(value) != 20) return ft;
     auto field = [&](i32 at, i32 n) {
         i32 v = 0;
         for (i32 k = 0; k < n; ++k) {
@@ -810,8 +764,17 @@ u64 XmlParseDateTime(const char16_t* value) {
         }
         return v;
     };
-    i32 year = field(0, 4), month = field(5, 2), day = field(8, 2);
-    i32 hour = field(11, 2), minute = field(14, 2), second = field(17, 2);
-    if (year < 0 || month < 0 || day < 0 || hour < 0 || minute < 0 || second < 0) return 0;
-    return XmlCivilToFileTime(year, month, day, hour, minute, second);
+    SYSTEMTIME st = {};
+    i32 fields[6] = {field(0, 4), field(5, 2), field(8, 2), field(11, 2), field(14, 2), field(17, 2)};
+    for (i32 f : fields)
+        if (f < 0) return ft;
+    st.wYear = WORD(fields[0]);
+    st.wMonth = WORD(fields[1]);
+    st.wDay = WORD(fields[2]);
+    st.wHour = WORD(fields[3]);
+    st.wMinute = WORD(fields[4]);
+    st.wSecond = WORD(fields[5]);
+    FILETIME out;
+    if (!SystemTimeToFileTime(&st, &out)) return ft;
+    return out;
 }

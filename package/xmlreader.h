@@ -22,6 +22,7 @@
 
 #include "foundation/buffers.h"
 #include "foundation/growarray.h"
+#include "platform/timeclock.h"
 
 constexpr i32 XmlKindEnd = 1;
 constexpr i32 XmlKindStartTag = 2;
@@ -67,16 +68,10 @@ i32 FindSortedName(const char16_t* const* table, i32 n, const char16_t* name);
 i32 XmlParseInt(const char16_t* value);
 double XmlParseNumber(const char16_t* value);
 i32 XmlParseBool(const char16_t* value);
-// The FILETIME value (100-nanosecond intervals since 1601-01-01, UTC, low
-// and high words as one number) of "YYYY-MM-DDTHH:MM:SSZ"; 0 for any other
+// The FILETIME of "YYYY-MM-DDTHH:MM:SSZ"; the zero FILETIME for any other
 // form or an invalid time.
-u64 XmlParseDateTime(const char16_t* value);
+FILETIME XmlParseDateTime(const char16_t* value);
 
 // Decodes the five named references and numeric character references of
 // text[from..count) in place.
 void XmlDecodeEntities(StrBuf* text, i32 from);
-
-// The calendar conversions of the reader and the part writers, in UTC.
-u64 XmlCivilToFileTime(i32 year, i32 month, i32 day, i32 hour, i32 minute, i32 second);
-void XmlFileTimeToCivil(u64 filetime, i32* year, i32* month, i32* day, i32* hour, i32* minute,
-                        i32* second);

@@ -130,7 +130,12 @@ namespace {
 i32 ZipWritePart(ZipWriter* w) {
     if (w->entries.count == 0 || w->file == INVALID_HANDLE_VALUE) return 0;
     ZipEntry* e = ZipEntryArrayLast(&w->entries);
-    if (e->method != 0 && e->method != 8) return 0;
+    if (e->method != 0 && e->method != 8) {
+        // Nothing is written, so the directory must not list it either.
+        ZipEntryArrayDelete(&w->entries, w->entries.count - 1);
+        w->part.count = 0;
+        return 0;
+    }
     e->crc32 = Crc32OfByteBuf(&w->part);
     e->uncompressedSize = u32(w->part.count);
     // Offsets and sizes must fit the 32-bit fields.

@@ -199,23 +199,24 @@ TEST(XmlValueParsers, Bools) {
     for (const char16_t* no : {u"True", u"yes", u"0", u"", u"ON"}) EXPECT_EQ(XmlParseBool(no), 0);
 }
 
+u64 Ft(FILETIME f) { return u64(f.dwLowDateTime) | (u64(f.dwHighDateTime) << 32); }
+
 TEST(XmlValueParsers, DateTimes) {
-    EXPECT_EQ(XmlParseDateTime(u"2020-01-01T00:00:00.123Z"), 0u);
-    EXPECT_EQ(XmlParseDateTime(u"1601-01-01T00:00:01Z"), 10000000u);
-    // 2020-01-01 is 13,224,074,400 seconds... checked through the inverse.
-    u64 t = XmlParseDateTime(u"2020-03-04T05:06:07Z");
-    ASSERT_NE(t, 0u);
-    i32 y, mo, d, h, mi, s;
-    XmlFileTimeToCivil(t, &y, &mo, &d, &h, &mi, &s);
-    EXPECT_EQ(y * 10000 + mo * 100 + d, 20200304);
-    EXPECT_EQ(h * 10000 + mi * 100 + s, 50607);
-    EXPECT_EQ(XmlParseDateTime(u"2021-02-29T00:00:00Z"), 0u);
-    EXPECT_NE(XmlParseDateTime(u"2020-02-29T23:59:59Z"), 0u);
-    EXPECT_EQ(XmlParseDateTime(u"2020-01-01T24:00:00Z"), 0u);
+    EXPECT_EQ(Ft(XmlParseDateTime(u"2020-01-01T00:00:00.123Z")), 0u);
+    EXPECT_EQ(Ft(XmlParseDateTime(u"1601-01-01T00:00:01Z")), 10000000u);
+    // The Unix epoch lies 11,644,473,600 seconds after 1601.
+    EXPECT_EQ(Ft(XmlParseDateTime(u"1970-01-01T00:00:00Z")), 116444736000000000ull);
+    FILETIME t = XmlParseDateTime(u"2020-03-04T05:06:07Z");
+    SYSTEMTIME st = {};
+    ASSERT_TRUE(FileTimeToSystemTime(&t, &st));
+    EXPECT_EQ(st.wYear * 10000 + st.wMonth * 100 + st.wDay, 20200304);
+    EXPECT_EQ(st.wHour * 10000 + st.wMinute * 100 + st.wSecond, 50607);
+    EXPECT_EQ(Ft(XmlParseDateTime(u"2021-02-29T00:00:00Z")), 0u);
+    EXPECT_NE(Ft(XmlParseDateTime(u"2020-02-29T23:59:59Z")), 0u);
+    EXPECT_EQ(Ft(XmlParseDateTime(u"2020-01-01T24:00:00Z")), 0u);
+    EXPECT_EQ(Ft(XmlParseDateTime(u"2020-01-0xT00:00:00Z")), 0u);
     // Full-width digits count as digits.
-    EXPECT_EQ(XmlParseDateTime(u"\uFF12\uFF10\uFF12\uFF10-03-04T05:06:07Z"), t);
-    // Unix epoch: 11644473600 seconds after 1601.
-    EXPECT_EQ(XmlParseDateTime(u"1970-01-01T00:00:00Z"), 116444736000000000ull);
+    EXPECT_EQ(Ft(XmlParseDateTime(u"\uFF12\uFF10\uFF12\uFF10-03-04T05:06:07Z")), Ft(t));
 }
 
 TEST(FindSortedName, BinarySearchByCodeUnit) {

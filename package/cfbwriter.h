@@ -1,0 +1,64 @@
+// The compound file writer: an OLE compound file of version 3 written in
+// one pass.  The caller creates the file, adds storages and streams, and
+// writes each stream's bytes in order; the FAT, DIFAT, mini-FAT and the
+// directory live in sectors of the file and are updated in place, through a
+// cache of five blocks, as streams grow.  Streams are written one after the
+// other, never interleaved.
+#pragma once
+
+#include "foundation/arrays.h"
+#include "platform/file.h"
+#include "platform/timeclock.h"
+
+constexpr i32 kCfbCacheBlocks = 5;
+
+struct CfbCacheBlock {
+    i64 block;  // -1 unused
+    i32 dirty;
+    u8 bytes[512];
+};
+
+struct CfbWriter {
+    HANDLE file;  // INVALID_HANDLE_VALUE when closed
+    i64 blockCount;
+    // The cached blocks; order lists their slots from the least to the most
+    // recently used, cacheCount of them.
+    CfbCacheBlock cache[kCfbCacheBlocks];
+    i32 order[kCfbCacheBlocks];
+    i32 cacheCount;
+    IntArray miniFatSectors;
+    IntArray miniStreamSectors;
+    i32 streamIndex;  // -1 none
+    i32 miniFlag;
+    i64 streamSize;
+    i64 position;
+    IntArray sectorChain;
+    IntArray miniChain;
+    // Nothing is ever freed, so no FAT or mini-FAT entry below these is free.
+    u32 fatHint;
+    u32 miniFatHint;
+    i32 failed;  // a write the file refused
+};
+
+constexpr i32 kCfbStorage = 1;
+constexpr i32 kCfbStream = 2;
+constexpr i32 kCfbRoot = 5;
+
+void InitCfbWriter(CfbWriter* w);
+i32 CfbCreateFile(CfbWriter* w, LPCWSTR path, const u8* clsid);
+i32 CfbAddEntry(CfbWriter* w, i32 parent, const char16_t* name, i32 type, const u8* clsid,
+                FILETIME created, FILETIME modified);
+i32 CfbAddStorage(CfbWriter* w, i32 parent, const char16_t* name, const u8* clsid, FILETIME created,
+                  FILETIME modified);
+i32 CfbCreateStream(CfbWriter* w, i32 parent, const char16_t* name, i32 mini);
+void CfbWriteBytes(CfbWriter* w, const void* data, i64 n);
+void CfbWriteU8(CfbWriter* w, u32 v);
+void CfbWriteU16(CfbWriter* w, u32 v);
+void CfbWriteU32(CfbWriter* w, u32 v);
+void CfbWriteU64(CfbWriter* w, u64 v);
+void CfbWriteDouble(CfbWriter* w, double v);
+void CfbWriteZeros(CfbWriter* w, i64 n);
+void CfbPatchU32(CfbWriter* w, i64 position, u32 v);
+void CfbCloseWriteStream(CfbWriter* w);
+// Writes everything out and closes the file; 0 when a write failed.
+i32 CfbFinishFile(CfbWriter* w);
