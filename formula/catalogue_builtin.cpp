@@ -114,7 +114,7 @@ const FunctionDescriptor FunctionDescriptors[kFunctionDescriptorCount] = {
     {0x0051, "vvr", 0x000B},  // ARGUMENT
     {0x0052, "VVv", 0x0007},  // SEARCH
     {0x0053, "T", 0x0005},  // TRANSPOSE
-    {0x0054, "Vr", 0x000C},  // ERROR
+    {0x0054, "vr", 0x000C},  // ERROR
     {0x0055, "", 0x00FF},  // STEP
     {0x0056, "T", 0x0009},  // TYPE
     {0x0057, "v", 0x000C},  // ECHO
