@@ -481,10 +481,6 @@ constexpr UINT BF_ADJUST = 0x2000;
 // Contexts and objects.
 
 HDC CreateCompatibleDC(HDC dc);  // NULL: compatible with the screen
-// A context for the printer-style device at 300 dots per inch, drawing into
-// a 32-bit page of the given size in device pixels (the printing layer
-// collects the page bits).  The page starts white.
-HDC GdiCreatePrinterDC(int pageWidth, int pageHeight);
 BOOL DeleteDC(HDC dc);
 HGDIOBJ SelectObject(HDC dc, HGDIOBJ object);
 BOOL DeleteObject(HGDIOBJ object);

@@ -54,3 +54,12 @@ int GdiRegionRects(HRGN region, const RECT** rects);
 // for back ends that show the framebuffer.
 BOOL GdiSurfaceCopyRect(GdiSurface* dest, const GdiSurface* src, const RECT* rect);
 BOOL GdiSurfaceZoom(GdiSurface* dest, const GdiSurface* src, int zoom);
+
+// The printer-style device at 300 dots per inch.  The paper is physical
+// pixels wide and high; the printable area starts offset pixels in from the
+// left and top and is as far from the right and bottom.  The context draws
+// onto a white page surface of the printable area, logical (0,0) at its top
+// left; the printing layer reads the page and clears it for the next one.
+HDC GdiCreatePrinterDC(int physicalWidth, int physicalHeight, int offsetX, int offsetY);
+GdiSurface* GdiPrinterPage(HDC dc);
+void GdiPrinterClearPage(HDC dc);
