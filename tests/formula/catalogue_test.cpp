@@ -347,7 +347,8 @@ TEST(FunctionCatalogue, TranslatedNames) {
         {1, u"SOMA", 4},    {1, u"SE", 1},     {1, u"PROCV", 102},
         {17, u"\u0421\u0423\u041C\u041C", 4}, {17, u"\u0415\u0421\u041B\u0418", 1}, {17, u"\u0412\u041F\u0420", 102},
         {12, u"YEN", 13},   {12, u"DOLLAR", 204}, {12, u"JIS", 215}, {12, u"SUM", 4},
-        {9, u"summe", 4},
+        {9, u"summe", 4},   {9, u"ISTFEHLER", 3}, {9, u"Z\u00C4HLENWENN", 346}, {9, u"z\u00e4hlenwenn", 346},
+        {8, u"SOMME", 4},   {8, u"RECHERCHEV", 102}, {18, u"BUSCARV", 102},
     };
     for (const Case& c : cases) {
         const FunctionNameEntry* e = BuiltinName(c.language, c.name);
