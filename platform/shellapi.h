@@ -3,6 +3,6 @@
 
 #include "platform/wintypes.h"
 
-// The shell's standard out-of-memory notice, owned by the given window.
-// Until the window system shows it as a box it goes to standard error.
+// The shell's standard out-of-memory notice, owned by the given window: a
+// message box when a display runs, a line on standard error headless.
 void SHShowOutOfMemory(HWND owner, UINT flags);

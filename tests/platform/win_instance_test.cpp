@@ -1,0 +1,102 @@
+// The single-instance socket: a second start hands its command line to the
+// running program, which receives it as WM_COPYDATA on its queue thread.
+#include <sys/stat.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <thread>
+
+#include "platform/backend.h"
+#include "platform/instance.h"
+#include "tests/platform/win_fixture.h"
+
+namespace {
+
+std::u16string received;
+DWORD receivedBytes = 0;
+
+LRESULT CopyDataProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_COPYDATA) {
+        auto* data = reinterpret_cast<const COPYDATASTRUCT*>(lParam);
+        EXPECT_EQ(data->dwData, 0u);
+        receivedBytes = data->cbData;
+        received = static_cast<const char16_t*>(data->lpData);
+        return TRUE;
+    }
+    return DefWindowProcW(hwnd, message, wParam, lParam);
+}
+
+struct WinInstance : WinTest {
+    std::string runtime;
+    std::string oldRuntime;
+    bool hadRuntime = false;
+    void SetUp() override {
+        WinTest::SetUp();
+        PlatformReleaseClock();
+        const char* old = getenv("XDG_RUNTIME_DIR");
+        hadRuntime = old != nullptr;
+        if (old != nullptr) oldRuntime = old;
+        char tmpl[] = "/tmp/gm-run-XXXXXX";
+        runtime = mkdtemp(tmpl);
+        setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
+        received.clear();
+        receivedBytes = 0;
+        RegisterRecording(u"GridmoorTest", 0, 0, CopyDataProc);
+    }
+    void TearDown() override {
+        InstanceStopListening();
+        if (hadRuntime) setenv("XDG_RUNTIME_DIR", oldRuntime.c_str(), 1);
+        else unsetenv("XDG_RUNTIME_DIR");
+        std::filesystem::remove_all(runtime);
+        WinTest::TearDown();
+    }
+};
+
+TEST_F(WinInstance, SecondStartHandsOverItsCommandLine) {
+    CreateWindowExW(0, u"GridmoorTest", u"Gridmoor", WS_VISIBLE, 0, 0, 100, 100, nullptr, nullptr,
+                    nullptr, nullptr);
+    ASSERT_EQ(InstanceStartOrForward(u"GridmoorTest", u""), 0);  // the first one listens
+    std::string path = InstanceSocketPath(u"GridmoorTest");
+    EXPECT_EQ(path, runtime + "/GridmoorTest.sock");
+    struct stat st;
+    ASSERT_EQ(stat(path.c_str(), &st), 0);
+
+    // The second instance runs on another thread here; it blocks until the
+    // first has taken the text, so the queue must keep running meanwhile.
+    int forwarded = -2;
+    std::thread second([&forwarded] {
+        forwarded = InstanceStartOrForward(u"GridmoorTest", u"\\My Documents\\Bücher.xlsx");
+    });
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (received.empty() && std::chrono::steady_clock::now() < deadline) {
+        PlatformWaitEvents(50);
+        Pump();
+    }
+    second.join();
+    EXPECT_EQ(forwarded, 1);
+    EXPECT_EQ(received, u"\\My Documents\\Bücher.xlsx");
+    EXPECT_EQ(receivedBytes, DWORD((received.size() + 1) * 2));
+}
+
+TEST_F(WinInstance, AStaleSocketFileDoesNotBlockStartUp) {
+    std::string path = InstanceSocketPath(u"GridmoorTest");
+    FILE* f = fopen(path.c_str(), "w");
+    ASSERT_NE(f, nullptr);
+    fclose(f);
+    EXPECT_EQ(InstanceSendToRunning(u"GridmoorTest", u"x"), 0);
+    EXPECT_EQ(InstanceStartOrForward(u"GridmoorTest", u""), 0);
+}
+
+TEST_F(WinInstance, WithoutARuntimeFolderAPrivateOneIsUsed) {
+    unsetenv("XDG_RUNTIME_DIR");
+    // Without a runtime folder the fallback is a private folder in /tmp.
+    std::string path = InstanceSocketPath(u"Grid/moor");
+    ASSERT_FALSE(path.empty());
+    EXPECT_NE(path.find("/Grid_moor.sock"), std::string::npos);
+    setenv("XDG_RUNTIME_DIR", "relative/path", 1);
+    EXPECT_EQ(InstanceSocketPath(u"GridmoorTest").find("relative"), std::string::npos);
+}
+
+}  // namespace
