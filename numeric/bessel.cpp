@@ -9,6 +9,8 @@
 #include "numeric/bessel.h"
 
 double BesselJ0(double x) {
+    // The rational form gives 1 + 2.8e-9 at the origin; J0(0) is exactly 1.
+    if (x == 0.0) return 1.0;
     double ax = std::fabs(x);
     if (ax < 8.0) {
         double y = x * x;

@@ -1,0 +1,60 @@
+// Level annuities, double-declining-balance depreciation and the rounding
+// rules of ROUNDUP, ROUNDDOWN and the financial functions.  Cash paid out is
+// negative, cash received positive; the payment type enters as type * rate,
+// so a type other than 0 or 1 scales that term alike.
+#include <cmath>
+
+#include "numeric/finance.h"
+
+double AnnuityFutureValue(double rate, double nper, double pmt, double pv, i32 type) {
+    if (rate == 0.0) return -(pmt * nper + pv);
+    double f = std::pow(1.0 + rate, nper);
+    if (!std::isfinite(f)) return NAN;
+    return -(((type * rate + 1.0) * ((f - 1.0) / rate)) * pmt + f * pv);
+}
+
+double AnnuityPayment(double rate, double nper, double pv, double fv, i32 type) {
+    if (rate == 0.0) return -(pv + fv) / nper;
+    double f = std::pow(1.0 + rate, nper);
+    return ((f * pv + fv) * rate) / ((type * rate + 1.0) * (1.0 - f));
+}
+
+double AnnuityPrincipalPart(double rate, double per, double nper, double pv, double fv, i32 type) {
+    double pmt = AnnuityPayment(rate, nper, pv, fv, type);
+    return AnnuityFutureValue(rate, per - 1.0, pmt, pv, type) - AnnuityFutureValue(rate, per, pmt, pv, type);
+}
+
+double AnnuityInterestPart(double rate, double per, double nper, double pv, double fv, i32 type) {
+    return AnnuityPayment(rate, nper, pv, fv, type) - AnnuityPrincipalPart(rate, per, nper, pv, fv, type);
+}
+
+double DdbDepreciation(double cost, double salvage, double life, i32 period, double factor) {
+    double accumulated = 0.0;
+    for (i32 p = 1; p < period; p++) {
+        double book = cost - accumulated;
+        double candidate = (1.0 / life) * book * factor;
+        double cap = book - salvage;
+        accumulated = accumulated + (candidate < cap ? candidate : cap);
+    }
+    double book = cost - accumulated;
+    double candidate = (book / life) * factor;
+    double cap = book - salvage;
+    return candidate < cap ? candidate : cap;
+}
+
+double RoundDownDigits(double x, i32 decimals) {
+    double p = std::pow(10.0, (double)decimals);
+    double r = std::floor(std::fabs(x) * p) / p;
+    return x < 0.0 ? -r : r;
+}
+
+double RoundUpDigits(double x, i32 decimals) {
+    double p = std::pow(10.0, (double)decimals);
+    double r = std::ceil(std::fabs(x) * p) / p;
+    return x < 0.0 ? -r : r;
+}
+
+double RoundHalfAwayFromZero(double x) {
+    if (x >= 0.0) return std::floor(x + 0.5);
+    return -std::floor(0.5 - x);
+}

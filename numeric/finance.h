@@ -1,0 +1,38 @@
+// Time value of money, depreciation and rounding kernels, and the date
+// arithmetic of the securities functions: day counts for the bases 0 to 4,
+// year fractions, month stepping, the coupon walk and bond prices.
+//
+// Pure routines: no error values.  A non-finite result reaches the caller's
+// result setter, which shows it as #NUM!.  The callers check the frequency
+// (1, 2 or 4) and the order of the dates first.
+#pragma once
+
+#include "platform/wintypes.h"
+
+// Annuities: type 0 pays at the end of each period, 1 at the beginning.
+double AnnuityFutureValue(double rate, double nper, double pmt, double pv, i32 type);
+double AnnuityPayment(double rate, double nper, double pv, double fv, i32 type);
+double AnnuityPrincipalPart(double rate, double per, double nper, double pv, double fv, i32 type);
+double AnnuityInterestPart(double rate, double per, double nper, double pv, double fv, i32 type);
+double DdbDepreciation(double cost, double salvage, double life, i32 period, double factor);
+double RoundDownDigits(double x, i32 decimals);
+double RoundUpDigits(double x, i32 decimals);
+double RoundHalfAwayFromZero(double x);
+
+// Day counts: basis 0 US 30/360, 1 actual/actual, 2 actual/360,
+// 3 actual/365, 4 European 30/360.
+i32 Days360(i32 start, i32 end, i32 european);
+i32 DayCountDays(i32 start, i32 end, i32 basis);
+double DayCountYearDays(i32 start, i32 end, i32 basis);
+double YearFraction(i32 start, i32 end, i32 basis);
+i32 AddMonthsToSerial(i32 serial, i32 months);
+
+// The coupon walk from maturity back to settlement.
+i32 CouponCount(i32 settlement, i32 maturity, i32 frequency);
+i32 CouponDaysFromStart(i32 settlement, i32 maturity, i32 frequency, i32 basis);
+i32 CouponDaysToNext(i32 settlement, i32 maturity, i32 frequency, i32 basis);
+double CouponPeriodDays(i32 settlement, i32 maturity, i32 frequency, i32 basis);
+double BondPrice(i32 settlement, i32 maturity, double rate, double yield, double redemption,
+                 i32 frequency, i32 basis);
+double OddFirstPrice(i32 settlement, i32 maturity, i32 issue, i32 firstCoupon, double rate,
+                     double yield, double redemption, i32 frequency, i32 basis);

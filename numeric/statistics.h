@@ -1,0 +1,37 @@
+// Statistics kernels on doubles: the square-root-free Givens factorisation
+// of least squares (Applied Statistics AS 274: INCLUD, TOLSET, SING, REGCF,
+// COV, INV), the determinant by cofactor expansion, the factorial, the
+// divisor functions of GCD and LCM, the critical value of CRITBINOM and the
+// season length of an evenly spaced series.
+//
+// The factorisation with np parameters keeps d (np row multipliers), rbar
+// (the strict upper triangle of the unit upper-triangular factor, np(np-1)/2
+// values row by row: row i holds columns i+1 .. np-1), thetab (np, the
+// rotated right-hand side) and sserr (the residual sum of squares).  Zeroed
+// d, rbar and thetab start an empty fit.
+#pragma once
+
+#include "foundation/arrays.h"
+#include "platform/wintypes.h"
+
+void QrIncludeRow(i32 np, double weight, double* xrow, double y, double* d, double* rbar,
+                  double* thetab, double* sserr);
+void QrSetTolerances(i32 np, const double* d, const double* rbar, double* tol, double* work);
+void QrMarkSingular(i32 np, double* d, double* rbar, double* thetab, i32* lindep, const double* tol,
+                    double* sserr, double* work);
+void QrCoefficients(i32 np, const double* rbar, const double* thetab, const double* tol, double* d,
+                    double* beta, i32 nreq);
+void QrCovariance(i32 np, const double* d, const double* rbar, i32 nreq, double* rinv, double variance,
+                  double* covmat, double* sterr);
+void QrInvertTriangle(i32 np, const double* rbar, i32 nreq, double* rinv);
+
+// n x n doubles in row-major order.  NaN when a work block cannot be had.
+double MatrixDeterminant(const double* a, i32 n);
+double Factorial(i32 n);
+
+double Gcd(double a, double b);
+double Lcm(double a, double b);
+i32 CritBinomSearch(i32 n, double p, double alpha);
+
+// The lag of the largest autocorrelation of the detrended series, at least 1.
+i32 SeasonalityDetect(const DoubleArray* values);
