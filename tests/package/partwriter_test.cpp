@@ -1,0 +1,114 @@
+// The part writers: escaping, attributes, number and date forms, and the
+// binary record helpers, read straight from the part buffer.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "package/partwriter.h"
+
+namespace {
+
+class PartWriterTest : public ::testing::Test {
+protected:
+    void TearDown() override { InitZipWriter(&w); }
+    std::string Take() {
+        std::string s(reinterpret_cast<char*>(w.part.data), size_t(w.part.count));
+        w.part.count = 0;
+        return s;
+    }
+    ZipWriter w{};
+};
+
+TEST_F(PartWriterTest, TextAndEscaping) {
+    PartWriteEscapedText(&w, u"a<b & 'c'");
+    EXPECT_EQ(Take(), "a&lt;b &amp; &apos;c&apos;");
+    PartWriteEscapedText(&w, u"say \"hi\">");
+    EXPECT_EQ(Take(), "say \"hi\"&gt;");
+    PartWriteAttrText(&w, "v", u"q\"<");
+    EXPECT_EQ(Take(), " v=\"q&quot;&lt;\"");
+    PartWriteAttrXEscaped(&w, "t", u"a_b\n");
+    EXPECT_EQ(Take(), " t=\"a_x005f_b_x000a_\"");
+    PartWriteAttrXEscaped(&w, "t", u"\t\r");
+    EXPECT_EQ(Take(), " t=\"_x0009__x000d_\"");
+    // UTF-8: two, three and four bytes; a lone surrogate as U+FFFD.
+    PartWriteText(&w, u"\u00e9\u20ac\U0001F600\xD800.");
+    EXPECT_EQ(Take(), "\xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80\xEF\xBF\xBD.");
+    PartWriteText(&w, nullptr);
+    PartWriteText(&w, u"");
+    EXPECT_EQ(Take(), "");
+    PartWriteChar(&w, u'<');
+    PartWriteEscapedChar(&w, u'<');
+    PartWriteEscapedChar(&w, u'\u00e9');
+    EXPECT_EQ(Take(), "<&lt;\xC3\xA9");
+    PartWriteAttrWide(&w, u"n\u00e9", u"<v>");
+    EXPECT_EQ(Take(), " n\xC3\xA9=\"<v>\"");
+}
+
+TEST_F(PartWriterTest, NumbersAndAttributes) {
+    EXPECT_STREQ(FormatXmlNumber(0.1), "0.1");
+    EXPECT_STREQ(FormatXmlNumber(1.0 / 3), "0.333333333333333");
+    EXPECT_STREQ(FormatXmlNumber(1e20), "1E+20");
+    EXPECT_STREQ(FormatXmlNumber(5), "5");
+    EXPECT_STREQ(FormatXmlNumber(-2.5), "-2.5");
+    EXPECT_STREQ(FormatXmlNumber(123456789012345678.0), "1.23456789012346E+17");
+    EXPECT_STREQ(FormatXmlNumber(1e-7), "1E-07");
+    PartWriteAttrInt(&w, "r", -12);
+    PartWriteAttrNumber(&w, "x", 0.25);
+    PartWriteAttrBool(&w, "b", 1);
+    PartWriteAttrBool(&w, "c", 0);
+    PartWriteAttrPoints(&w, "w", 7.5);
+    PartWriteAttrInches(&w, "m", 0.75);
+    PartWriteAttrNumberUnit(&w, "s", 2, "mm");
+    PartWriteAttr(&w, "k", "v");
+    EXPECT_EQ(Take(), " r=\"-12\" x=\"0.25\" b=\"true\" c=\"false\" w=\"7.5pt\" m=\"0.75in\" s=\"2mm\" k=\"v\"");
+    PartWriteRgbHex(&w, 0x000000FF);
+    PartWriteHexByte(&w, 0x0A);
+    PartWriteInt(&w, INT32_MIN);
+    EXPECT_EQ(Take(), "FF00000A-2147483648");
+    SYSTEMTIME st = {2020, 3, 0, 4, 5, 6, 7, 0};
+    FILETIME ft;
+    ASSERT_TRUE(SystemTimeToFileTime(&st, &ft));
+    EXPECT_STREQ(FormatIsoDateTime(ft), "2020-03-04T05:06:07Z");
+}
+
+TEST_F(PartWriterTest, BinaryHelpers) {
+    PartWriteVarUInt(&w, 127);
+    EXPECT_EQ(Take(), "\x7F");
+    PartWriteVarUInt(&w, 128);
+    EXPECT_EQ(Take(), "\x80\x01");
+    PartWriteVarUInt(&w, 300);
+    EXPECT_EQ(Take(), "\xAC\x02");
+    PartWriteVarUInt(&w, 0);
+    EXPECT_EQ(Take(), std::string(1, '\0'));
+    PartWriteWideString(&w, u"");
+    EXPECT_EQ(Take(), std::string(4, '\0'));
+    PartWriteWideString(&w, u"Ab");
+    EXPECT_EQ(Take(), std::string("\2\0\0\0A\0b\0", 8));
+    PartWriteU8(&w, 0x1FF);
+    PartWriteU16(&w, 0x1234);
+    PartWriteU32(&w, 0xA1B2C3D4);
+    PartWriteDouble(&w, 1.0);
+    EXPECT_EQ(Take(), std::string("\xFF\x34\x12\xD4\xC3\xB2\xA1\0\0\0\0\0\0\xF0\x3F", 15));
+    COLORREF palette[64] = {};
+    palette[10] = RGB(0x11, 0x22, 0x33);
+    PartWriteBinColour(&w, palette, 10);
+    EXPECT_EQ(Take(), std::string("\3\x0A\0\0\x11\x22\x33\xFF", 8));
+    PartWriteBinColour(&w, palette, 65);
+    EXPECT_EQ(Take(), std::string("\3\x41\0\0\xFF\xFF\xFF\xFF", 8));
+    PartWriteBinColour(&w, palette, 32767);
+    EXPECT_EQ(Take(), std::string("\3\xFF\0\0\0\0\0\xFF", 8));
+    // An index outside the palette reads nothing outside it.
+    PartWriteBinColour(&w, palette, 200);
+    EXPECT_EQ(Take(), std::string("\3\xC8\0\0\0\0\0\xFF", 8));
+    PartWriteBinBorderSide(&w, palette, 0, 10);
+    EXPECT_EQ(Take(), std::string("\0\0\1\0\0\0\0\0\0\0", 10));
+    PartWriteBinBorderSide(&w, palette, 2, 10);
+    EXPECT_EQ(Take(), std::string("\2\0\3\x0A\0\0\x11\x22\x33\xFF", 10));
+    PartWriteBinColourStyle(&w, palette, 10, 5);
+    EXPECT_EQ(Take(), std::string("\3\x0A\0\0\x11\x22\x33\xFF\5\0", 10));
+    const u8 tokens[] = {0x1E, 1, 0};
+    PartWriteFormulaBytes(&w, tokens, 3, nullptr, 0);
+    EXPECT_EQ(Take(), std::string("\3\0\0\0\x1E\1\0\0\0\0\0", 11));
+}
+
+}  // namespace
