@@ -1,0 +1,250 @@
+// The small records of the foundation whose whole behaviour is their
+// record family: New (zero-filled, then Init), Free (address of the owner's
+// pointer: Clear, release, null), Clear (release what is owned, zero the
+// rest), Copy (into an empty destination) and Equal where callers compare.
+// A flag word has per named bit Set, Enable (returns the flags as they
+// were), Disable, Toggle where listed, Is and an inverse predicate.
+#pragma once
+
+#include "foundation/arrays.h"
+#include "foundation/area.h"
+#include "foundation/growarray.h"
+
+// The properties of one row; a row without a RowInfo has the sheet's
+// defaults.
+struct RowProps {
+    i32 height;  // twips; 0 means the grid's default height
+    u32 customHeight;
+    u32 hidden;
+    u32 outlineLevel;  // 0-7
+    u32 collapsed;
+    u32 customFormat;
+    u32 format;  // cell-format index, used when customFormat is set
+};
+void ClearRowProps(RowProps* p);
+void CopyRowProps(RowProps* dst, const RowProps* src);
+i32 EqualRowProps(const RowProps* a, const RowProps* b);
+
+// One entry of a grid's row list, sorted by row.
+struct RowInfo {
+    i32 row;
+    RowProps props;
+};
+RowInfo* NewRowInfo();
+void FreeRowInfo(RowInfo** slot);
+void ClearRowInfo(RowInfo* r);
+void CopyRowInfo(RowInfo* dst, const RowInfo* src);
+GM_ARRAY_OF_RECORDS(RowInfoArray, RowInfo)
+GM_ARRAY_RECORD_COPY(RowInfoArray, RowInfo)
+GM_ARRAY_OF_BORROWED(RowPropsRefArray, RowProps)
+
+// A position along one axis: a column or row index and a fraction of it
+// (1/1024 of a column's width, 1/256 of a row's height).
+struct GridPos {
+    i32 index;
+    i32 fraction;
+};
+void ClearGridPos(GridPos* p);
+void CopyGridPos(GridPos* dst, const GridPos* src);
+void SwapGridPos(GridPos* a, GridPos* b);
+
+// The first two words of a drawing object: the OfficeArt shape id, by which
+// connector rules find the object, and the shape flags.
+struct DrawingObjectHead {
+    u32 shapeId;
+    u32 flags;
+};
+constexpr u32 ShapeFlipH = 64;
+constexpr u32 ShapeFlipV = 128;
+void ClearDrawingObjectHead(DrawingObjectHead* h);
+void CopyDrawingObjectHead(DrawingObjectHead* dst, const DrawingObjectHead* src);
+void SetObjectFlipH(DrawingObjectHead* h, i32 on);
+u32 EnableObjectFlipH(DrawingObjectHead* h);
+void DisableObjectFlipH(DrawingObjectHead* h);
+void ToggleObjectFlipH(DrawingObjectHead* h);
+i32 IsObjectFlipH(const DrawingObjectHead* h);
+i32 IsObjectNotFlipH(const DrawingObjectHead* h);
+void SetObjectFlipV(DrawingObjectHead* h, i32 on);
+u32 EnableObjectFlipV(DrawingObjectHead* h);
+void DisableObjectFlipV(DrawingObjectHead* h);
+void ToggleObjectFlipV(DrawingObjectHead* h);
+i32 IsObjectFlipV(const DrawingObjectHead* h);
+i32 IsObjectNotFlipV(const DrawingObjectHead* h);
+
+// One OfficeArt property: the low 12 bits of id are the property number.
+// Properties 325 and 326 (the complex vertex and segment arrays) own a block
+// of 6 + count * element-size bytes: count is its first u16, the element
+// size its third (0xFFF0 stands for 4 bytes).
+struct ShapeProp {
+    u32 id;
+    union {
+        u32 value;
+        u8* data;
+    };
+};
+i32 ShapePropOwnsBlock(const ShapeProp* p);
+u32 ShapePropBlockBytes(const u8* block);
+ShapeProp* NewShapeProp();
+void FreeShapeProp(ShapeProp** slot);
+void ClearShapeProp(ShapeProp* p);
+void CopyShapeProp(ShapeProp* dst, const ShapeProp* src);
+GM_ARRAY_OF_RECORDS(ShapePropArray, ShapeProp)
+GM_ARRAY_RECORD_COPY(ShapePropArray, ShapeProp)
+
+// The attributes of a form control's properties part, then what the legacy
+// drawing's client data adds; kept while a workbook package is read.
+struct FormControlProps {
+    char16_t* checked;
+    char16_t* dropLines;
+    char16_t* fmlaLink;
+    char16_t* fmlaRange;
+    char16_t* horiz;
+    char16_t* inc;
+    char16_t* max;
+    char16_t* min;
+    char16_t* noThreeD;
+    char16_t* objectType;
+    char16_t* page;
+    char16_t* sel;
+    char16_t* val;
+    u32 clientWord1;
+    char16_t* clientText1;
+    char16_t* clientText2;
+    u32 clientWord2;
+    char16_t* clientText3;
+    char16_t* clientText4;
+};
+FormControlProps* NewFormControlProps();
+void FreeFormControlProps(FormControlProps** slot);
+void ClearFormControlProps(FormControlProps* p);
+GM_ARRAY_OF_RECORDS(FormControlPropsArray, FormControlProps)
+
+// One registration of ON.DOUBLECLICK or ON.ENTRY.
+struct XlmEventHook {
+    char16_t* sheetName;  // null: every sheet
+    char16_t* macroRef;
+    char16_t* bookPath;
+    char16_t* registeringSheet;
+};
+XlmEventHook* NewXlmEventHook();
+void FreeXlmEventHook(XlmEventHook** slot);
+void ClearXlmEventHook(XlmEventHook* h);
+GM_ARRAY_OF_RECORDS(XlmEventHookArray, XlmEventHook)
+
+// One registration of ON.SHEET.
+struct XlmSheetHook {
+    char16_t* sheetName;
+    u32 activate;
+    char16_t* macroRef;
+    char16_t* bookPath;
+    char16_t* registeringSheet;
+};
+XlmSheetHook* NewXlmSheetHook();
+void FreeXlmSheetHook(XlmSheetHook** slot);
+void ClearXlmSheetHook(XlmSheetHook* h);
+GM_ARRAY_OF_RECORDS(XlmSheetHookArray, XlmSheetHook)
+
+// A validation of an OpenDocument file, kept while the file is read.
+struct OdsValidationEntry {
+    char16_t* name;
+    char16_t* condition;
+    u32 allowEmptyCell;
+    char16_t* helpTitle;
+    u32 helpDisplay;
+    u32 helpMessageType;
+    char16_t* helpText;
+    char16_t* errorTitle;
+    u32 errorDisplay;
+    u32 errorMessageType;
+    char16_t* errorText;
+    IntArray lists[3];
+};
+OdsValidationEntry* NewOdsValidationEntry();
+void FreeOdsValidationEntry(OdsValidationEntry** slot);
+void ClearOdsValidationEntry(OdsValidationEntry* e);
+
+// The printer-specific settings of a sheet: the fields of a DEVMODE, each
+// widened to a word, and the driver's extra data (driverExtra bytes).
+struct PrinterSettings {
+    char16_t* deviceName;
+    u32 specVersion;
+    u32 driverVersion;
+    u32 size;
+    u32 driverExtra;
+    u32 fields;
+    u32 orientation;
+    u32 paperSize;
+    u32 paperLength;
+    u32 paperWidth;
+    u32 scale;
+    u32 copies;
+    u32 defaultSource;
+    u32 printQuality;
+    u32 colour;
+    u32 duplex;
+    u32 yResolution;
+    u32 ttOption;
+    u32 collate;
+    char16_t* formName;
+    u32 logPixels;
+    u32 bitsPerPel;
+    u32 pelsWidth;
+    u32 pelsHeight;
+    u32 displayFlags;
+    u32 displayFrequency;
+    u32 icmMethod;
+    u32 icmIntent;
+    u32 mediaType;
+    u32 ditherType;
+    u32 reserved1;
+    u32 reserved2;
+    u32 panningWidth;
+    u32 panningHeight;
+    u8* extraData;
+};
+PrinterSettings* NewPrinterSettings();
+void FreePrinterSettings(PrinterSettings** slot);
+void ClearPrinterSettings(PrinterSettings* p);
+void CopyPrinterSettings(PrinterSettings* dst, const PrinterSettings* src);
+i32 PrinterSettingsEqual(const PrinterSettings* a, const PrinterSettings* b);
+
+// Scratch record of the prefix of a reference in formula text.
+struct RefPrefixParts {
+    char16_t path[260];
+    char16_t book[260];
+    char16_t sheet[32];
+    u32 word;
+    char16_t name[256];
+    u32 words[3];
+};
+void ClearRefPrefixParts(RefPrefixParts* p);
+
+// The one open in-sheet drop-down list.
+struct DropDownState {
+    i32 objectIndex;  // -1 none
+    i32 secondIndex;  // -1 none
+    u32 words[4];
+    RECT listRect;
+    StrArray items;
+    u32 tail[2];
+};
+extern DropDownState OpenDropDown;
+void ClearDropDownState(DropDownState* s);
+
+// The shape painter's outline work record.
+struct ShapePathWork {
+    u32 head[2];
+    u32 count;
+    IntArray lists[2];
+    PointArray vertices;
+    u32 words[4];
+};
+void ClearShapePathWork(ShapePathWork* w);
+
+// A workbook's remembered place (the Go To command's return).
+struct LastLocation {
+    u32 words[2];
+    Area area;
+};
+void ClearLastLocation(LastLocation* l);
+void CopyLastLocation(LastLocation* dst, const LastLocation* src);

@@ -1,0 +1,270 @@
+// Cell records, the binary search over a cell array and the readers' append.
+#include "model/cell.h"
+
+#include <cassert>
+#include <cstdlib>
+
+#include "foundation/memory.h"
+#include "model/workbook.h"
+#include "platform/wcrt.h"
+
+// The precedent scan of the recalculation, when the formula engine is linked.
+i32 ScanFormulaPrecedents(Cell* cell) __attribute__((weak));
+
+static const TokenArray EmptyTokens = {};
+
+Cell* NewCell() {
+    Cell* c = nullptr;
+    AllocZeroed(&c, sizeof(Cell));
+    return c;
+}
+
+void FreeCell(Cell** slot) {
+    if (*slot == nullptr) return;
+    ClearCell(*slot);
+    FreeBlock(slot);
+}
+
+static void FreeDetail(Cell* cell) {
+    CellDetail* d = cell->detail;
+    if (d == nullptr) return;
+    ClearCellFormula(&d->formula);
+    FreeBlock(&d->displayText);
+    FreeBlock(&d->textRuns);
+    FreeBlock(&cell->detail);
+}
+
+// Drops the detail block once it holds nothing, so that a cell that lost its
+// formula, text cache and runs is plain again.
+static void TrimDetail(Cell* cell) {
+    CellDetail* d = cell->detail;
+    if (d == nullptr) return;
+    if (d->formula.tokens.tokenBytes != 0 || d->formula.tokens.bytes.data != nullptr ||
+        d->formula.precedents.count != 0 || d->formula.isVolatile || d->displayText != nullptr ||
+        d->textRuns != nullptr)
+        return;
+    FreeDetail(cell);
+}
+
+static CellDetail* DetailOf(Cell* cell) {
+    if (cell->detail == nullptr) AllocZeroed(&cell->detail, sizeof(CellDetail));
+    return cell->detail;
+}
+
+void ClearCell(Cell* cell) {
+    if (cell == nullptr) return;
+    FreeDetail(cell);
+    ClearValue(&cell->value);
+    cell->row = 0;
+    cell->column = 0;
+    cell->format = 0;
+    cell->displayColour = 0;
+    cell->calcState = CalcNeeded;
+    cell->reserved = 0;
+}
+
+void CopyCell(Cell* dst, const Cell* src) {
+    if (src == nullptr) return;
+    dst->row = src->row;
+    dst->column = src->column;
+    dst->format = src->format;
+    dst->displayColour = src->displayColour;
+    dst->calcState = src->calcState;
+    dst->reserved = src->reserved;
+    CopyValue(&dst->value, &src->value);
+    dst->detail = nullptr;
+    const CellDetail* s = src->detail;
+    if (s == nullptr) return;
+    CellDetail* d = DetailOf(dst);
+    if (d == nullptr) return;
+    CopyCellFormula(&d->formula, &s->formula);
+    SetWideString(&d->displayText, s->displayText);
+    d->textRuns = CopyPackedRuns(s->textRuns);
+}
+
+i32 CellHasFormula(const Cell* cell) { return cell->detail != nullptr && cell->detail->formula.tokens.tokenBytes != 0; }
+
+const TokenArray* CellTokens(const Cell* cell) {
+    return cell->detail != nullptr ? &cell->detail->formula.tokens : &EmptyTokens;
+}
+
+const CellFormula* GetCellFormula(const Cell* cell) {
+    return cell->detail != nullptr ? &cell->detail->formula : nullptr;
+}
+
+CellFormula* CellFormulaPart(Cell* cell) {
+    CellDetail* d = DetailOf(cell);
+    return d != nullptr ? &d->formula : nullptr;
+}
+
+void ClearCellFormulaGroup(Cell* cell) {
+    if (cell->detail == nullptr) return;
+    ClearCellFormula(&cell->detail->formula);
+    TrimDetail(cell);
+}
+
+i32 SetCellFormula(Cell* cell, const TokenArray* tokens) {
+    ClearCellFormulaGroup(cell);
+    if (tokens == nullptr || tokens->tokenBytes == 0) return 1;
+    CellFormula* f = CellFormulaPart(cell);
+    if (f == nullptr) return 0;
+    CopyTokenArray(&f->tokens, tokens);
+    if (f->tokens.tokenBytes == 0) {
+        TrimDetail(cell);
+        return 0;
+    }
+    return 1;
+}
+
+i32 CellIsVolatile(const Cell* cell) { return cell->detail != nullptr && cell->detail->formula.isVolatile != 0; }
+
+void SetCellVolatile(Cell* cell, u32 on) {
+    if (!on && cell->detail == nullptr) return;
+    CellFormula* f = CellFormulaPart(cell);
+    if (f != nullptr) f->isVolatile = on;
+}
+
+PrecedentRefArray* CellPrecedents(Cell* cell) {
+    return cell->detail != nullptr ? &cell->detail->formula.precedents : nullptr;
+}
+
+const char16_t* CellDisplayText(const Cell* cell) {
+    return cell->detail != nullptr ? cell->detail->displayText : nullptr;
+}
+
+i32 SetCellDisplayText(Cell* cell, const char16_t* text) {
+    if (cell->detail != nullptr) FreeBlock(&cell->detail->displayText);
+    if (text == nullptr) {
+        TrimDetail(cell);
+        return 1;
+    }
+    CellDetail* d = DetailOf(cell);
+    return d != nullptr && SetWideString(&d->displayText, text);
+}
+
+const u8* CellTextRuns(const Cell* cell) { return cell->detail != nullptr ? cell->detail->textRuns : nullptr; }
+
+void SetCellTextRuns(Cell* cell, u8* packed) {
+    if (cell->detail != nullptr) FreeBlock(&cell->detail->textRuns);
+    if (packed == nullptr) {
+        TrimDetail(cell);
+        return;
+    }
+    CellDetail* d = DetailOf(cell);
+    if (d == nullptr) {
+        FreeBlock(&packed);
+        return;
+    }
+    d->textRuns = packed;
+}
+
+i32 CompareCells(const Cell* a, const Cell* b) {
+    if (a->row != b->row) return a->row < b->row ? -1 : 1;
+    if (a->column != b->column) return a->column < b->column ? -1 : 1;
+    return 0;
+}
+
+i32 FindCellIndex(const CellArray* cells, i32 row, i32 col, i32* index) {
+    i32 low = 0, high = cells->count - 1;
+    while (low <= high) {
+        i32 mid = (low + high) / 2;
+        const Cell* c = cells->data[mid];
+        if (c->row == row && c->column == col) {
+            *index = mid;
+            return 1;
+        }
+        if (c->row < row || (c->row == row && c->column < col))
+            low = mid + 1;
+        else
+            high = mid - 1;
+    }
+    *index = low;
+    return 0;
+}
+
+i32 CellArrayMaxCol(const CellArray* cells) {
+    if (cells->count == 0) return 0;
+    i32 m = 0;
+    for (i32 i = 0; i < cells->count; ++i)
+        if (cells->data[i]->column > m) m = cells->data[i]->column;
+    return m + 1;
+}
+
+i32 CellArrayMinCol(const CellArray* cells) {
+    if (cells->count == 0) return 0;
+    i32 m = MaxColumn;
+    for (i32 i = 0; i < cells->count; ++i)
+        if (cells->data[i]->column < m) m = cells->data[i]->column;
+    return m + 1;
+}
+
+void CellArrayUsedExtent(const CellArray* cells, CellPos* out) {
+    out->row = 0;
+    out->column = 0;
+    for (i32 i = 0; i < cells->count; ++i) {
+        const Cell* c = cells->data[i];
+        if (!CellHasFormula(c) && c->value.tag == ValEmpty) continue;
+        if (c->row > out->row) out->row = c->row;
+        if (c->column > out->column) out->column = c->column;
+    }
+}
+
+static int CompareCellSlots(const void* x, const void* y) {
+    return CompareCells(*static_cast<Cell* const*>(x), *static_cast<Cell* const*>(y));
+}
+
+void CellArraySort(CellArray* cells) {
+    if (cells->count > 1) qsort(cells->data, size_t(cells->count), sizeof(Cell*), CompareCellSlots);
+}
+
+i32 CellArrayIsSorted(const CellArray* cells) {
+    for (i32 i = 1; i < cells->count; ++i)
+        if (CompareCells(cells->data[i - 1], cells->data[i]) >= 0) return 0;
+    return 1;
+}
+
+Cell* CellArrayAppendNew(CellArray* cells, i32 row, i32 col, i32 formatIndex, const CellValue* value,
+                         const TokenArray* tokens, TextRunArray* runs) {
+    Cell* cell = NewCell();
+    if (cell == nullptr) return nullptr;
+    cell->row = row;
+    cell->column = u16(col);
+    CopyValue(&cell->value, value);
+    if (tokens != nullptr && tokens->tokenBytes != 0) {
+        SetCellFormula(cell, tokens);
+        const Sheet* active = ActiveSheetOf(ActiveBook());
+        if (active != nullptr && IsWorksheet(active) && ScanFormulaPrecedents != nullptr) ScanFormulaPrecedents(cell);
+        cell->calcState = CalcNeeded;
+    } else {
+        cell->calcState = CalcDone;
+    }
+    const Workbook* book = ActiveBook();
+    i32 formats = book != nullptr ? book->cellFormats.count : 0;
+    cell->format = formatIndex >= 0 && formatIndex < formats ? u32(formatIndex) : 0;
+    if (runs != nullptr && runs->count > 0) {
+        TrimTextRuns(runs, value != nullptr && value->tag == ValString ? value->text : nullptr);
+        SetCellTextRuns(cell, PackTextRuns(runs));
+    }
+
+    // The fast path: cells in row and column order go to the end.
+    const Cell* last = CellArrayLast(cells);
+    if (last == nullptr || CompareCells(last, cell) < 0) {
+        if (!CellArrayAppend(cells, cell)) {
+            FreeCell(&cell);
+            return nullptr;
+        }
+        return cell;
+    }
+    i32 index;
+    if (FindCellIndex(cells, row, col, &index)) {
+        FreeCell(&cells->data[index]);
+        cells->data[index] = cell;
+        return cell;
+    }
+    if (!CellArrayInsert(cells, index, cell)) {
+        FreeCell(&cell);
+        return nullptr;
+    }
+    assert(index == 0 || CompareCells(cells->data[index - 1], cell) < 0);
+    return cell;
+}

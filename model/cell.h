@@ -1,0 +1,107 @@
+// Cell: one stored cell of a worksheet or macro sheet.
+//
+// A cell holds its position, cell-format index, the colour of its cached
+// display text, its value (the constant or the last result) and its
+// calculation state.  What most cells lack (a formula with its volatile flag
+// and precedents, the cached display text, packed rich-text runs) lives in
+// one CellDetail block that a plain cell does not have: its pointer is null.
+// Reach those parts through the accessors below.
+//
+// Calculation states:
+//   0 CalcNeeded     the formula needs calculation (formula stored, marked
+//                    dirty, read from a file that asks for it)
+//   1 CalcRunning    being calculated: the recalculation holds it on its
+//                    stack; meeting it again marks a circular reference
+//   2 CalcDone       calculated; a cached display text is stale (set after
+//                    evaluation, for constants, after a format change)
+//   3 CalcDisplayed  calculated, display text and colour current
+// A state of 2 or more counts as calculated everywhere.
+//
+// Invariants of a cell array, asserted in debug builds where it changes:
+//   1. cells are sorted by row, then column, and no two share a position;
+//   2. a cell has a formula exactly when its token byte count is not 0.
+#pragma once
+
+#include "foundation/growarray.h"
+#include "foundation/richtext.h"
+#include "model/cellvalue.h"
+#include "model/formularecords.h"
+
+enum : u8 { CalcNeeded = 0, CalcRunning = 1, CalcDone = 2, CalcDisplayed = 3 };
+
+struct CellDetail {
+    CellFormula formula;
+    char16_t* displayText;
+    u8* textRuns;  // packed: u16 count, then (u16 position, u16 font) pairs
+};
+
+struct Cell {
+    i32 row;
+    u16 column;
+    u8 calcState;
+    u8 reserved;
+    u32 format;
+    u32 displayColour;
+    CellValue value;
+    CellDetail* detail;  // null for a cell without formula, text cache or runs
+};
+
+Cell* NewCell();
+void FreeCell(Cell** slot);
+void ClearCell(Cell* cell);
+void CopyCell(Cell* dst, const Cell* src);
+GM_ARRAY_OF_RECORDS(CellArray, Cell)
+GM_ARRAY_RECORD_COPY(CellArray, Cell)
+
+// Formula part.
+i32 CellHasFormula(const Cell* cell);
+// The cell's tokens; an empty token array when it has no formula.
+const TokenArray* CellTokens(const Cell* cell);
+// The formula part, or null when the cell has none.
+const CellFormula* GetCellFormula(const Cell* cell);
+// The formula part, made when missing (null when memory runs out).
+CellFormula* CellFormulaPart(Cell* cell);
+// Stores a copy of the tokens (a null or empty token array removes the
+// formula group); 0 when memory runs out.
+i32 SetCellFormula(Cell* cell, const TokenArray* tokens);
+// Releases the formula group: tokens, volatile flag and precedents.
+void ClearCellFormulaGroup(Cell* cell);
+i32 CellIsVolatile(const Cell* cell);
+void SetCellVolatile(Cell* cell, u32 on);
+// The precedent list; null when the cell has no formula part.
+PrecedentRefArray* CellPrecedents(Cell* cell);
+
+// Cached display text (null when none).
+const char16_t* CellDisplayText(const Cell* cell);
+// Replaces the cached text with a copy (null removes it); 0 when memory runs
+// out.
+i32 SetCellDisplayText(Cell* cell, const char16_t* text);
+
+// Packed rich-text runs (null when none).
+const u8* CellTextRuns(const Cell* cell);
+// Takes ownership of a packed block (null removes the runs).
+void SetCellTextRuns(Cell* cell, u8* packed);
+
+i32 CompareCells(const Cell* a, const Cell* b);
+// Binary search of a sorted cell array: 1 and the index of the cell at (row,
+// col), else 0 and the insertion index.
+i32 FindCellIndex(const CellArray* cells, i32 row, i32 col, i32* index);
+// One more than the largest (smallest) column of the cells; 0 when empty.
+i32 CellArrayMaxCol(const CellArray* cells);
+i32 CellArrayMinCol(const CellArray* cells);
+// The largest row and column of cells holding a formula or a non-empty value;
+// (0, 0) when none.
+void CellArrayUsedExtent(const CellArray* cells, CellPos* out);
+void CellArraySort(CellArray* cells);
+
+// The file readers' append: a new cell at (row, col) with a copy of the
+// value, a copy of the tokens (state 0, precedents scanned on worksheets)
+// or none (state 2), the format index when the active workbook has it (else
+// 0), and the runs cut to the text's length and packed.  Cells that arrive
+// out of order go to their sorted place, replacing a cell at the same
+// position.  Returns the cell, or null when memory runs out.
+Cell* CellArrayAppendNew(CellArray* cells, i32 row, i32 col, i32 formatIndex, const CellValue* value,
+                         const TokenArray* tokens, TextRunArray* runs);
+
+// Debug check of invariant 1 over the whole array.
+i32 CellArrayIsSorted(const CellArray* cells);

@@ -1,0 +1,471 @@
+// CellValue construction, ownership, comparison and the exchange records.
+#include "model/cellvalue.h"
+
+#include <cmath>
+#include <cstring>
+
+#include "foundation/memory.h"
+#include "foundation/numcompare.h"
+#include "platform/codepage.h"
+#include "platform/wcrt.h"
+
+const u8 BiffErrorCodes[8] = {0x00, 0x07, 0x0F, 0x17, 0x1D, 0x24, 0x2A, 0x2B};
+
+#define GM_ERROR_TEXTS_EN u"#NULL!", u"#DIV/0!", u"#VALUE!", u"#REF!", u"#NAME?", u"#NUM!", u"#N/A", u"#GETTING_DATA"
+#define GM_ERROR_TEXTS_5 GM_ERROR_TEXTS_EN, GM_ERROR_TEXTS_EN, GM_ERROR_TEXTS_EN, GM_ERROR_TEXTS_EN, GM_ERROR_TEXTS_EN
+const char16_t* const ErrorTexts[InterfaceLanguageCount * 8] = {GM_ERROR_TEXTS_5, GM_ERROR_TEXTS_5, GM_ERROR_TEXTS_5,
+                                                                  GM_ERROR_TEXTS_5, GM_ERROR_TEXTS_5};
+#define GM_BOOLEAN_TEXTS_5 u"FALSE", u"TRUE", u"FALSE", u"TRUE", u"FALSE", u"TRUE", u"FALSE", u"TRUE", u"FALSE", u"TRUE"
+const char16_t* const BooleanTexts[InterfaceLanguageCount * 2] = {GM_BOOLEAN_TEXTS_5, GM_BOOLEAN_TEXTS_5, GM_BOOLEAN_TEXTS_5,
+                                                                    GM_BOOLEAN_TEXTS_5, GM_BOOLEAN_TEXTS_5};
+
+u32 ErrorIndexToBiffCode(u32 index) { return index < 8 ? BiffErrorCodes[index] : BiffErrorCodes[ErrGettingData]; }
+
+u32 BiffCodeToErrorIndex(u32 code) {
+    for (u32 i = 0; i < 7; ++i)
+        if (BiffErrorCodes[i] == code) return i;
+    return ErrGettingData;
+}
+
+CellValue* NewCellValue() {
+    CellValue* v = nullptr;
+    AllocZeroed(&v, sizeof(CellValue));
+    return v;
+}
+
+void FreeValue(CellValue** slot) {
+    if (*slot == nullptr) return;
+    ClearValue(*slot);
+    FreeBlock(slot);
+}
+
+void ClearValueMatrix(ValueMatrix* m) {
+    if (m == nullptr) return;
+    CellValueArrayClear(&m->elements, 1);
+    m->rows = 0;
+    m->columns = 0;
+}
+
+void ClearValueRefList(ValueRefList* r) {
+    if (r == nullptr) return;
+    AreaArrayClear(&r->areas, 1);
+    r->externSheet = 0;
+}
+
+void ClearValue(CellValue* v) {
+    if (v == nullptr) return;
+    switch (v->tag) {
+    case ValString: FreeBlock(&v->text); break;
+    case ValRefList:
+        ClearValueRefList(v->refs);
+        FreeBlock(&v->refs);
+        break;
+    case ValArray:
+        ClearValueMatrix(v->array);
+        FreeBlock(&v->array);
+        break;
+    case ValArea: FreeBlock(&v->area); break;
+    case ValFlowSignal: FreeBlock(&v->signal); break;
+    default: break;
+    }
+    v->number = 0;
+    v->tag = ValEmpty;
+}
+
+// Takes a zeroed payload block of n bytes for v; on failure v becomes #N/A.
+template <class T> static T* NewPayload(CellValue* v) {
+    T* p = nullptr;
+    if (!AllocZeroed(&p, sizeof(T))) {
+        v->error = ErrNA;
+        v->tag = ValError;
+    }
+    return p;
+}
+
+void CopyValue(CellValue* dst, const CellValue* src) {
+    ClearValue(dst);
+    if (src == nullptr) return;
+    switch (src->tag) {
+    case ValString: SetString(dst, src->text); break;
+    case ValArea: SetAreaValue(dst, src->area); break;
+    case ValRefList: {
+        SetEmptyRefList(dst, src->refs->externSheet);
+        if (dst->tag != ValRefList) break;
+        AreaArrayCopy(&dst->refs->areas, &src->refs->areas);
+        break;
+    }
+    case ValArray: {
+        const ValueMatrix* m = src->array;
+        SetEmptyArray(dst, m->rows, m->columns);
+        if (dst->tag != ValArray) break;
+        CellValueArray* out = &dst->array->elements;
+        CellValueArrayReserve(out, m->elements.count);
+        for (i32 i = 0; i < m->elements.count; ++i) {
+            CellValue* e = NewCellValue();
+            if (e == nullptr) break;
+            CopyValue(e, m->elements.data[i]);
+            if (!CellValueArrayAppend(out, e)) {
+                FreeValue(&e);
+                break;
+            }
+        }
+        break;
+    }
+    case ValFlowSignal: {
+        const FlowSignal* s = src->signal;
+        SetFlowSignal(dst, s->operands[0], s->operands[1], s->operands[2], s->operands[3], s->operands[4], s->kind);
+        break;
+    }
+    default:
+        dst->number = src->number;
+        dst->tag = src->tag;
+        break;
+    }
+}
+
+void SwapValues(CellValue* a, CellValue* b) {
+    CellValue t = *a;
+    *a = *b;
+    *b = t;
+}
+
+void SetEmpty(CellValue* v) { ClearValue(v); }
+
+void SetNumber(CellValue* v, double x) {
+    ClearValue(v);
+    if (!std::isfinite(x)) {
+        v->error = ErrNum;
+        v->tag = ValError;
+        return;
+    }
+    v->number = x;
+    v->tag = ValNumber;
+}
+
+void SetZero(CellValue* v) { SetNumber(v, 0.0); }
+
+void SetString(CellValue* v, const char16_t* text) {
+    ClearValue(v);
+    char16_t* copy = nullptr;
+    if (!SetWideString(&copy, text != nullptr ? text : u"")) {
+        v->error = ErrNA;
+        v->tag = ValError;
+        return;
+    }
+    v->text = copy;
+    v->tag = ValString;
+}
+
+void SetStringOwned(CellValue* v, char16_t* text) {
+    if (text == nullptr) {
+        SetString(v, u"");
+        return;
+    }
+    ClearValue(v);
+    v->text = text;
+    v->tag = ValString;
+}
+
+void SetEmptyString(CellValue* v) { SetString(v, u""); }
+
+void SetBoolean(CellValue* v, u32 b) {
+    ClearValue(v);
+    v->boolean = b;
+    v->tag = ValBoolean;
+}
+
+void SetTrue(CellValue* v) { SetBoolean(v, 1); }
+void SetFalse(CellValue* v) { SetBoolean(v, 0); }
+
+void SetError(CellValue* v, u32 index) {
+    ClearValue(v);
+    v->error = index;
+    v->tag = ValError;
+}
+
+void SetErrNull(CellValue* v) { SetError(v, ErrNull); }
+void SetErrDivZero(CellValue* v) { SetError(v, ErrDivZero); }
+void SetErrValue(CellValue* v) { SetError(v, ErrValue); }
+void SetErrRef(CellValue* v) { SetError(v, ErrRef); }
+void SetErrName(CellValue* v) { SetError(v, ErrName); }
+void SetErrNum(CellValue* v) { SetError(v, ErrNum); }
+void SetErrNA(CellValue* v) { SetError(v, ErrNA); }
+void SetErrGettingData(CellValue* v) { SetError(v, ErrGettingData); }
+
+void SetAreaValue(CellValue* v, const Area* a) {
+    Area copy = *a;
+    ClearValue(v);
+    Area* p = NewPayload<Area>(v);
+    if (p == nullptr) return;
+    *p = copy;
+    v->area = p;
+    v->tag = ValArea;
+}
+
+void SetEmptyRefList(CellValue* v, u32 externSheet) {
+    ClearValue(v);
+    ValueRefList* p = NewPayload<ValueRefList>(v);
+    if (p == nullptr) return;
+    p->externSheet = externSheet;
+    v->refs = p;
+    v->tag = ValRefList;
+}
+
+void SetEmptyArray(CellValue* v, u32 rows, u32 cols) {
+    ClearValue(v);
+    ValueMatrix* p = NewPayload<ValueMatrix>(v);
+    if (p == nullptr) return;
+    p->rows = rows;
+    p->columns = cols;
+    u64 n = u64(rows) * cols;
+    if (n > 0 && n < 0x7FFFFFFF) CellValueArrayReserve(&p->elements, i32(n));
+    v->array = p;
+    v->tag = ValArray;
+}
+
+void SetFlowSignal(CellValue* v, u32 o1, u32 o2, u32 o3, u32 o4, u32 o5, u32 kind) {
+    FlowSignal* p = NewPayload<FlowSignal>(v);
+    if (p == nullptr) return;
+    p->operands[0] = o1;
+    p->operands[1] = o2;
+    p->operands[2] = o3;
+    p->operands[3] = o4;
+    p->operands[4] = o5;
+    p->kind = kind;
+    v->signal = p;
+    v->tag = ValFlowSignal;
+}
+
+void SetFlowSignal1(CellValue* v) { SetFlowSignal(v, 0, 0, 0, 0, 0, FlowHalt); }
+void SetFlowSignal129(CellValue* v) { SetFlowSignal(v, 0, 0, 0, 0, 0, FlowClose); }
+void SetFlowSignal130(CellValue* v) { SetFlowSignal(v, 0, 0, 0, 0, 0, FlowError); }
+void SetFlowSignal2(CellValue* v, u32 sheetIndex, u32 row, u32 col) {
+    SetFlowSignal(v, 0, 0, sheetIndex, row, col, FlowJump);
+}
+void SetFlowSignal8(CellValue* v, u32 levels) { SetFlowSignal(v, levels, 0, 0, 0, 0, FlowReturn); }
+
+i32 ValuesEqual(const CellValue* a, const CellValue* b) {
+    if (a->tag != b->tag) return 0;
+    switch (a->tag) {
+    case ValEmpty: return 1;
+    case ValNumber: return ApproxEqual(a->number, b->number);
+    case ValString: return _wcsicmp(a->text, b->text) == 0;
+    case ValBoolean: return a->boolean == b->boolean;
+    case ValError: return a->error == b->error;
+    default: return 0;
+    }
+}
+
+CellValue* ArrayElement(const CellValue* v, u32 r, u32 c) {
+    return v->array->elements.data[c + v->array->columns * r];
+}
+
+u32 ArrayElementCount(const CellValue* v) { return v->array->rows * v->array->columns; }
+
+i64 AreaCellCount(u32 rows, u32 columns) {
+    i64 r = rows == 0 ? SheetRows : rows;
+    i64 c = columns == 0 ? SheetColumns : columns;
+    return r * c;
+}
+
+i32 ArrayIsAllNumbers(const CellValue* v) {
+    if (v->tag != ValArray) return 1;
+    const CellValueArray* e = &v->array->elements;
+    for (i32 i = 0; i < e->count; ++i)
+        if (e->data[i]->tag != ValNumber) return 0;
+    return 1;
+}
+
+i32 ArrayRowHasText(const CellValue* v, const char16_t* text) {
+    if (v->tag != ValArray) return 0;
+    const CellValueArray* e = &v->array->elements;
+    i32 n = i32(v->array->columns);
+    if (n > e->count) n = e->count;
+    for (i32 i = 0; i < n; ++i) {
+        const CellValue* x = e->data[i];
+        if (x->tag == ValString && _wcsicmp(x->text, text != nullptr ? text : u"") == 0) return 1;
+    }
+    return 0;
+}
+
+// Exchange records.
+
+static void PutU16(ExchangeValue* rec, i32 off, u32 v) {
+    u16 w = u16(v);
+    memcpy(rec->bytes + off, &w, 2);
+}
+
+static u32 GetU16(const ExchangeValue* rec, i32 off) {
+    u16 w;
+    memcpy(&w, rec->bytes + off, 2);
+    return w;
+}
+
+static void PutPointer(ExchangeValue* rec, const void* p) { memcpy(rec->bytes, &p, sizeof p); }
+
+static void* GetPointer(const ExchangeValue* rec) {
+    void* p;
+    memcpy(&p, rec->bytes, sizeof p);
+    return p;
+}
+
+// A counted byte string in the ANSI code page: a length byte (the text cut
+// to 255 bytes), then the bytes.
+static u8* NewCountedAnsi(const char16_t* text) {
+    i32 n = i32(wcslen(text));
+    i32 len = n > 0 ? WideCharToMultiByte(GetACP(), 0, text, n, nullptr, 0, nullptr, nullptr) : 0;
+    char* bytes = nullptr;
+    if (len > 0) {
+        if (!AllocBlock(&bytes, u32(len))) return nullptr;
+        WideCharToMultiByte(GetACP(), 0, text, n, bytes, len, nullptr, nullptr);
+    }
+    i32 cut = len > 255 ? 255 : len;
+    u8* block = nullptr;
+    if (AllocBlock(&block, u32(cut + 1))) {
+        block[0] = u8(cut);
+        if (cut > 0) memcpy(block + 1, bytes, size_t(cut));
+    }
+    FreeBlock(&bytes);
+    return block;
+}
+
+static void ValueToExchangeForm(const CellValue* v, ExchangeValue* rec, i32 refForm) {
+    switch (v->tag) {
+    case ValEmpty:
+        memset(rec->bytes, 0, ExchangeTypeOffset);
+        PutU16(rec, ExchangeTypeOffset, refForm ? 0 : 128);
+        return;
+    case ValNumber:
+        memcpy(rec->bytes, &v->number, 8);
+        PutU16(rec, ExchangeTypeOffset, 1);
+        return;
+    case ValString:
+        PutPointer(rec, NewCountedAnsi(v->text));
+        PutU16(rec, ExchangeTypeOffset, 2);
+        return;
+    case ValBoolean:
+        PutU16(rec, 0, v->boolean);
+        PutU16(rec, ExchangeTypeOffset, 4);
+        return;
+    case ValError:
+        PutU16(rec, 0, ErrorIndexToBiffCode(v->error));
+        PutU16(rec, ExchangeTypeOffset, 16);
+        return;
+    case ValArray: {
+        u32 rows = u16(v->array->rows), cols = u16(v->array->columns);
+        ExchangeValue* block = nullptr;
+        u32 n = rows * cols;
+        if (n > 0 && n <= u32(v->array->elements.count) && AllocZeroed(&block, n * u32(sizeof(ExchangeValue)))) {
+            for (u32 r = 0; r < rows; ++r)
+                for (u32 c = 0; c < cols; ++c)
+                    ValueToExchangeForm(ArrayElement(v, r, c), &block[r * cols + c], refForm);
+        }
+        PutPointer(rec, block);
+        PutU16(rec, 8, rows);
+        PutU16(rec, 10, cols);
+        PutU16(rec, ExchangeTypeOffset, 64);
+        return;
+    }
+    case ValArea:
+        if (!refForm) return;
+        PutU16(rec, 0, 1);
+        PutU16(rec, 2, u32(v->area->firstRow));
+        PutU16(rec, 4, u32(v->area->lastRow));
+        rec->bytes[6] = u8(v->area->firstColumn);
+        rec->bytes[7] = u8(v->area->lastColumn);
+        PutU16(rec, ExchangeTypeOffset, 1024);
+        return;
+    default:
+        if (refForm) PutU16(rec, ExchangeTypeOffset, v->tag);
+        return;
+    }
+}
+
+void ValueToExchange(const CellValue* v, ExchangeValue* rec) { ValueToExchangeForm(v, rec, 0); }
+void ValueToExchangeRef(const CellValue* v, ExchangeValue* rec) { ValueToExchangeForm(v, rec, 1); }
+
+void FreeExchangeValue(ExchangeValue* rec) {
+    u32 type = GetU16(rec, ExchangeTypeOffset);
+    if (type == 2) {
+        u8* p = static_cast<u8*>(GetPointer(rec));
+        FreeBlock(&p);
+    } else if (type == 64) {
+        ExchangeValue* block = static_cast<ExchangeValue*>(GetPointer(rec));
+        if (block != nullptr) {
+            u32 n = GetU16(rec, 8) * GetU16(rec, 10);
+            for (u32 i = 0; i < n; ++i) FreeExchangeValue(&block[i]);
+        }
+        FreeBlock(&block);
+    }
+    PutPointer(rec, nullptr);
+}
+
+static void CountedAnsiToValue(CellValue* v, const u8* counted) {
+    if (counted == nullptr) {
+        SetString(v, u"");
+        return;
+    }
+    i32 len = counted[0];
+    char16_t* text = nullptr;
+    if (!AllocBlock(&text, u32(len + 1) * 2)) {
+        SetErrNA(v);
+        return;
+    }
+    i32 n = len > 0 ? MultiByteToWideChar(GetACP(), 0, reinterpret_cast<const char*>(counted + 1), len, text, len) : 0;
+    text[n > 0 ? n : 0] = 0;
+    SetStringOwned(v, text);
+}
+
+static void ExchangeToValueForm(CellValue* v, const ExchangeValue* rec, i32 refForm) {
+    u32 type = GetU16(rec, ExchangeTypeOffset);
+    switch (type) {
+    case 1: {
+        double x;
+        memcpy(&x, rec->bytes, 8);
+        SetNumber(v, x);
+        return;
+    }
+    case 2: CountedAnsiToValue(v, static_cast<const u8*>(GetPointer(rec))); return;
+    case 4: SetBoolean(v, GetU16(rec, 0)); return;
+    case 16: SetError(v, BiffCodeToErrorIndex(GetU16(rec, 0))); return;
+    case 1024:
+        if (refForm) {
+            Area a{i32(GetU16(rec, 2)), i32(GetU16(rec, 4)), rec->bytes[6], rec->bytes[7]};
+            SetAreaValue(v, &a);
+        } else {
+            SetErrValue(v);
+        }
+        return;
+    case 64:
+        if (!refForm) {
+            u32 rows = GetU16(rec, 8), cols = GetU16(rec, 10);
+            const ExchangeValue* block = static_cast<const ExchangeValue*>(GetPointer(rec));
+            SetEmptyArray(v, rows, cols);
+            if (v->tag != ValArray || block == nullptr) return;
+            for (u32 i = 0; i < rows * cols; ++i) {
+                CellValue* e = NewCellValue();
+                if (e == nullptr) return;
+                ExchangeToValueForm(e, &block[i], 0);
+                if (!CellValueArrayAppend(&v->array->elements, e)) {
+                    FreeValue(&e);
+                    return;
+                }
+            }
+            return;
+        }
+        SetErrValue(v);
+        return;
+    case 128: SetEmpty(v); return;
+    case 0:
+        if (refForm) SetEmpty(v);
+        return;
+    default:
+        // An R-form result of a type the records do not carry must still be
+        // a valid value; a P-form one leaves the value as it was.
+        if (refForm) SetErrValue(v);
+        return;
+    }
+}
+
+void ExchangeToValue(CellValue* v, const ExchangeValue* rec) { ExchangeToValueForm(v, rec, 0); }
+void ExchangeRefToValue(CellValue* v, const ExchangeValue* rec) { ExchangeToValueForm(v, rec, 1); }

@@ -1,0 +1,61 @@
+// Records built around a formula: an array formula of a sheet, one
+// precedent area of a formula cell, the formula part of a cell, and the
+// parameters and answer of the input dialog.
+#pragma once
+
+#include "foundation/area.h"
+#include "foundation/growarray.h"
+#include "formula/tokens.h"
+#include "model/cellvalue.h"
+
+// One array formula of a SheetGrid; the cells inside its area find it by
+// position.
+struct ArrayFormula {
+    Area area;
+    TokenArray formula;
+};
+ArrayFormula* NewArrayFormula();
+void FreeArrayFormula(ArrayFormula** slot);
+void ClearArrayFormula(ArrayFormula* f);
+void CopyArrayFormula(ArrayFormula* dst, const ArrayFormula* src);
+GM_ARRAY_OF_RECORDS(ArrayFormulaArray, ArrayFormula)
+GM_ARRAY_RECORD_COPY(ArrayFormulaArray, ArrayFormula)
+// The first array formula whose area holds the cell, or null.
+ArrayFormula* ArrayFormulaArrayFindCell(const ArrayFormulaArray* list, i32 row, i32 col);
+// The first array formula whose area starts at the cell, or null.
+ArrayFormula* ArrayFormulaArrayFindAnchor(const ArrayFormulaArray* list, i32 row, i32 col);
+
+// One precedent area of a formula cell: extern-sheet index (-1 the formula's
+// own sheet) and the area.
+struct PrecedentRef {
+    i32 externSheet;
+    Area area;
+};
+PrecedentRef* NewPrecedentRef();
+void FreePrecedentRef(PrecedentRef** slot);
+void ClearPrecedentRef(PrecedentRef* p);
+void CopyPrecedentRef(PrecedentRef* dst, const PrecedentRef* src);
+GM_ARRAY_OF_RECORDS(PrecedentRefArray, PrecedentRef)
+GM_ARRAY_RECORD_COPY(PrecedentRefArray, PrecedentRef)
+
+// The formula part of a cell: tokens, volatile flag and precedents, cleared
+// and copied together.
+struct CellFormula {
+    TokenArray tokens;
+    u32 isVolatile;
+    PrecedentRefArray precedents;
+};
+void ClearCellFormula(CellFormula* f);
+void CopyCellFormula(CellFormula* dst, const CellFormula* src);
+
+// The input dialog of the INPUT macro function and the macro language's
+// InputBox.  Callers that only borrow prompt and title null them before the
+// clear.
+struct InputRequest {
+    char16_t* prompt;
+    u32 type;
+    char16_t* title;
+    char16_t* defaultText;
+    CellValue result;
+};
+void ClearInputRequest(InputRequest* r);

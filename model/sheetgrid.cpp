@@ -1,0 +1,683 @@
+// The cell store of a worksheet or macro sheet: life cycle, option bits,
+// cell look-up and insertion, formats of positions, used range, current
+// region, and row and column visibility.
+#include "model/sheetgrid.h"
+
+#include <cassert>
+
+#include "foundation/memory.h"
+#include "foundation/shellservices.h"
+#include "model/workbook.h"
+
+// The per-sheet records of the drawing layer, the validations, hyperlinks,
+// conditional formats and connector rules have their families in their own
+// subsystems; a grid frees and copies its lists through them when they are
+// linked in.  Nothing can put a record in these lists without the subsystem
+// that makes it, so an absent family means an empty list.
+void FreeDrawingObject(DrawingObject** slot) __attribute__((weak));
+DrawingObject* NewDrawingObject() __attribute__((weak));
+void CopyDrawingObject(DrawingObject* dst, const DrawingObject* src) __attribute__((weak));
+void FreeDataValidation(DataValidation** slot) __attribute__((weak));
+DataValidation* NewDataValidation() __attribute__((weak));
+void CopyDataValidation(DataValidation* dst, const DataValidation* src) __attribute__((weak));
+void FreeHyperlink(Hyperlink** slot) __attribute__((weak));
+Hyperlink* NewHyperlink() __attribute__((weak));
+void CopyHyperlink(Hyperlink* dst, const Hyperlink* src) __attribute__((weak));
+void FreeCondFormat(CondFormat** slot) __attribute__((weak));
+CondFormat* NewCondFormat() __attribute__((weak));
+void CopyCondFormat(CondFormat* dst, const CondFormat* src) __attribute__((weak));
+void FreeConnectorRule(ConnectorRule** slot) __attribute__((weak));
+ConnectorRule* NewConnectorRule() __attribute__((weak));
+void CopyConnectorRule(ConnectorRule* dst, const ConnectorRule* src) __attribute__((weak));
+
+template <class R> static void ClearForeignList(GrowArray<R*>* list, void (*freeR)(R**)) {
+    if (freeR != nullptr)
+        GrowArrayClearRecords(list, 1, freeR);
+    else
+        GrowArrayClearPlain(list, 1);
+}
+
+template <class R>
+static void CopyForeignList(GrowArray<R*>* dst, const GrowArray<R*>* src, R* (*newR)(), void (*copyR)(R*, const R*),
+                            void (*freeR)(R**)) {
+    if (newR == nullptr || copyR == nullptr || freeR == nullptr) return;
+    GrowArrayCopyRecords(dst, src, newR, copyR, freeR);
+}
+
+void ClearGridSubRecord(InputTip* t) {
+    if (t != nullptr) *t = InputTip{};
+}
+
+void CopyGridSubRecord(InputTip* dst, const InputTip* src) {
+    if (src != nullptr) *dst = *src;
+}
+
+SheetGrid* NewSheetGrid() {
+    SheetGrid* g = nullptr;
+    if (!AllocZeroed(&g, sizeof(SheetGrid))) return nullptr;
+    g->options = GridUseBookColumnWidth | GridShowGridlines | GridShowHeaders | GridShowZeros;
+    g->defaultRowHeight = DefaultRowHeightOfFont(FontName, FontSize);
+    g->selectedObject = -1;
+    return g;
+}
+
+void FreeSheetGrid(SheetGrid** slot) {
+    if (*slot == nullptr) return;
+    ClearSheetGrid(*slot);
+    FreeBlock(slot);
+}
+
+void ClearSheetGrid(SheetGrid* g) {
+    if (g == nullptr) return;
+    CellArrayClear(&g->cells, 1);
+    ColumnRunArrayClear(&g->columnRuns, 1);
+    RowInfoArrayClear(&g->rows, 1);
+    ArrayFormulaArrayClear(&g->arrayFormulas, 1);
+    ClearAutoFilterState(g);
+    ClearForeignList(&g->drawingObjects, FreeDrawingObject);
+    ClearForeignList(&g->validations, FreeDataValidation);
+    AreaArrayClear(&g->mergedAreas, 1);
+    ClearForeignList(&g->hyperlinks, FreeHyperlink);
+    ClearForeignList(&g->condFormats, FreeCondFormat);
+    ClearForeignList(&g->connectorRules, FreeConnectorRule);
+    ClearSortSpec(&g->sortRequest);
+    *g = SheetGrid{};
+    g->selectedObject = -1;
+}
+
+void CopySheetGrid(SheetGrid* dst, const SheetGrid* src) {
+    if (src == nullptr) return;
+    dst->options = src->options;
+    dst->ownDefaultColumnWidth = src->ownDefaultColumnWidth;
+    CopySheetGridHead(dst, src);
+    CellArrayCopy(&dst->cells, &src->cells);
+    ColumnRunArrayCopy(&dst->columnRuns, &src->columnRuns);
+    RowInfoArrayCopy(&dst->rows, &src->rows);
+    dst->paneOrigins[0] = src->paneOrigins[0];
+    dst->paneOrigins[1] = src->paneOrigins[1];
+    dst->visibleArea = src->visibleArea;
+    dst->activeCell = src->activeCell;
+    dst->selection = src->selection;
+    ArrayFormulaArrayCopy(&dst->arrayFormulas, &src->arrayFormulas);
+    CopyAutoFilterState(dst, src);
+    CopyForeignList(&dst->drawingObjects, &src->drawingObjects, NewDrawingObject, CopyDrawingObject,
+                    FreeDrawingObject);
+    CopyForeignList(&dst->validations, &src->validations, NewDataValidation, CopyDataValidation, FreeDataValidation);
+    dst->dropDownObject = src->dropDownObject;
+    dst->dropDownWord = src->dropDownWord;
+    CopyGridSubRecord(&dst->inputTip, &src->inputTip);
+    AreaArrayCopy(&dst->mergedAreas, &src->mergedAreas);
+    CopyForeignList(&dst->hyperlinks, &src->hyperlinks, NewHyperlink, CopyHyperlink, FreeHyperlink);
+    CopyForeignList(&dst->condFormats, &src->condFormats, NewCondFormat, CopyCondFormat, FreeCondFormat);
+    dst->drawingId = src->drawingId;
+    CopyForeignList(&dst->connectorRules, &src->connectorRules, NewConnectorRule, CopyConnectorRule,
+                    FreeConnectorRule);
+    CopySortSpec(&dst->sortRequest, &src->sortRequest);
+}
+
+void ClearSheetGridHead(SheetGrid* g) {
+    g->defaultRowHeight = 0;
+    g->defaultRowCustomHeight = 0;
+    g->rowsHiddenByDefault = 0;
+}
+
+void CopySheetGridHead(SheetGrid* dst, const SheetGrid* src) {
+    dst->defaultRowHeight = src->defaultRowHeight;
+    dst->defaultRowCustomHeight = src->defaultRowCustomHeight;
+    dst->rowsHiddenByDefault = src->rowsHiddenByDefault;
+}
+
+#define GM_GRID_OPTION(Name, Bit)                                                   \
+    u32 Enable##Name(SheetGrid* g) {                                                \
+        u32 old = g->options;                                                       \
+        g->options |= (Bit);                                                        \
+        return old;                                                                 \
+    }                                                                               \
+    void Disable##Name(SheetGrid* g) { g->options &= ~u32(Bit); }                   \
+    void Set##Name(SheetGrid* g, i32 on) {                                          \
+        if (on)                                                                     \
+            Enable##Name(g);                                                        \
+        else                                                                        \
+            Disable##Name(g);                                                       \
+    }                                                                               \
+    void Toggle##Name(SheetGrid* g) { g->options ^= (Bit); }                        \
+    i32 Get##Name(const SheetGrid* g) { return (g->options & (Bit)) != 0; }         \
+    i32 IsNot##Name(const SheetGrid* g) { return (g->options & (Bit)) == 0; }
+
+GM_GRID_OPTION(ShowFormulas, GridShowFormulas)
+GM_GRID_OPTION(ShowGridlines, GridShowGridlines)
+GM_GRID_OPTION(ShowHeaders, GridShowHeaders)
+GM_GRID_OPTION(FrozenPanes, GridFrozenPanes)
+GM_GRID_OPTION(ShowZeros, GridShowZeros)
+
+void SetUseBookColumnWidth(SheetGrid* g) { g->options |= GridUseBookColumnWidth; }
+void ClearUseBookColumnWidth(SheetGrid* g) { g->options &= ~GridUseBookColumnWidth; }
+i32 HasOwnDefaultColumnWidth(const SheetGrid* g) { return (g->options & GridUseBookColumnWidth) == 0; }
+
+void SetAutoFilterMode(SheetGrid* g) { g->filterMode = 1; }
+void SetAdvancedFilterMode(SheetGrid* g) { g->filterMode = 2; }
+void ClearFilterMode(SheetGrid* g) { g->filterMode = 0; }
+i32 IsAutoFilterMode(const SheetGrid* g) { return (g->filterMode & 1) != 0; }
+i32 IsAdvancedFilterMode(const SheetGrid* g) { return (g->filterMode & 2) != 0; }
+i32 IsAnyFilterMode(const SheetGrid* g) { return (g->filterMode & 3) != 0; }
+
+i32 AnyFilterColumnActive(const SheetGrid* g) {
+    for (i32 i = 0; i < g->filterColumns.count; ++i)
+        if (IsFilterColumnActive(g->filterColumns.data[i])) return 1;
+    return 0;
+}
+
+void ClearAutoFilterState(SheetGrid* g) {
+    g->filterMode = 0;
+    AutoFilterColumnArrayClear(&g->filterColumns, 1);
+}
+
+void CopyAutoFilterState(SheetGrid* dst, const SheetGrid* src) {
+    dst->filterMode = src->filterMode;
+    AutoFilterColumnArrayCopy(&dst->filterColumns, &src->filterColumns);
+}
+
+// Cells.
+
+Cell* FindCell(const SheetGrid* g, i32 row, i32 col) {
+    i32 i;
+    return FindCellIndex(&g->cells, row, col, &i) ? g->cells.data[i] : nullptr;
+}
+
+Cell* GetOrInsertCell(SheetGrid* g, i32 row, i32 col) {
+    i32 i;
+    if (FindCellIndex(&g->cells, row, col, &i)) return g->cells.data[i];
+    Cell* c = NewCell();
+    if (c == nullptr) return nullptr;
+    c->row = row;
+    c->column = u16(col);
+    if (!CellArrayInsert(&g->cells, i, c)) {
+        FreeCell(&c);
+        return nullptr;
+    }
+    assert(i == 0 || CompareCells(g->cells.data[i - 1], c) < 0);
+    assert(i + 1 == g->cells.count || CompareCells(c, g->cells.data[i + 1]) < 0);
+    return c;
+}
+
+i32 DeleteCellAt(SheetGrid* g, i32 row, i32 col) {
+    i32 i;
+    if (!FindCellIndex(&g->cells, row, col, &i)) return 0;
+    CellArrayDelete(&g->cells, i);
+    return 1;
+}
+
+void RowCellRange(const SheetGrid* g, i32 row, i32 c1, i32 c2, i32* begin, i32* end) {
+    FindCellIndex(&g->cells, row, c1, begin);
+    FindCellIndex(&g->cells, row, c2 + 1, end);
+}
+
+static RowProps DefaultRowRecord(const SheetGrid* g) {
+    RowProps p{};
+    p.height = g->defaultRowHeight;
+    p.customHeight = g->defaultRowCustomHeight;
+    p.hidden = g->rowsHiddenByDefault;
+    return p;
+}
+
+void GetRowRecord(const SheetGrid* g, i32 row, RowProps* out) {
+    const RowProps* p = RowInfoArrayGet(&g->rows, row);
+    *out = p != nullptr ? *p : DefaultRowRecord(g);
+}
+
+i32 GetCellFormatIndex(const SheetGrid* g, i32 row, i32 col) {
+    const Cell* c = FindCell(g, row, col);
+    if (c != nullptr) return i32(c->format);
+    const ColumnProps* run = ColumnRunArrayGetOrNull(&g->columnRuns, col);
+    if (run != nullptr) return run->format;
+    const RowProps* r = RowInfoArrayGet(&g->rows, row);
+    if (r != nullptr && r->customFormat) return i32(r->format);
+    return 0;
+}
+
+void GetActiveCell(const SheetGrid* g, i32* row, i32* col) {
+    *row = g->activeCell.row;
+    *col = g->activeCell.column;
+    const Area* merged = AreaArrayFindCell(&g->mergedAreas, *row, *col);
+    if (merged != nullptr) {
+        *row = merged->firstRow;
+        *col = merged->firstColumn;
+    }
+}
+
+i32 IsInArrayFormula(const SheetGrid* g, i32 row, i32 col) {
+    return ArrayFormulaArrayFindCell(&g->arrayFormulas, row, col) != nullptr;
+}
+
+static i32 CellIsFilled(const Cell* c) { return c != nullptr && (CellHasFormula(c) || c->value.tag != ValEmpty); }
+
+i32 IsCellEmpty(const SheetGrid* g, i32 row, i32 col) { return !CellIsFilled(FindCell(g, row, col)); }
+
+i32 CountHiddenRows(const SheetGrid* g, i32 from, i32 to) {
+    i32 i;
+    RowInfoArrayFind(&g->rows, from, &i);
+    i32 n = 0, h = 0;
+    for (; i < g->rows.count && g->rows.data[i]->row <= to; ++i) {
+        ++n;
+        if (g->rows.data[i]->props.hidden) ++h;
+    }
+    if (!g->rowsHiddenByDefault) return h;
+    return (to - from + 1) - (n - h);
+}
+
+i32 CountHiddenColumns(const SheetGrid* g, i32 from, i32 to) {
+    i32 hidden = 0;
+    for (i32 i = 0; i < g->columnRuns.count; ++i) {
+        const ColumnRun* r = g->columnRuns.data[i];
+        if (!(r->props.flags & ColumnHidden)) continue;
+        i32 a = r->first > from ? r->first : from;
+        i32 b = r->last < to ? r->last : to;
+        if (a <= b) hidden += b - a + 1;
+    }
+    return hidden;
+}
+
+i32 LastUsedRow(const SheetGrid* g) {
+    i32 last = g->cells.count > 0 ? CellArrayLast(&g->cells)->row : 0;
+    if (g->rows.count > 0 && RowInfoArrayLast(&g->rows)->row > last) last = RowInfoArrayLast(&g->rows)->row;
+    for (i32 i = 0; i < g->mergedAreas.count; ++i)
+        if (g->mergedAreas.data[i]->lastRow > last) last = g->mergedAreas.data[i]->lastRow;
+    return last;
+}
+
+static i32 LastUsedColumnOf(const SheetGrid* g, i32 forMove) {
+    i32 last = 0;
+    for (i32 i = 0; i < g->cells.count; ++i)
+        if (g->cells.data[i]->column > last) last = g->cells.data[i]->column;
+    if (g->columnRuns.count > 0) {
+        const ColumnRun* r = ColumnRunArrayLast(&g->columnRuns);
+        i32 runLast = forMove && r->first == 0 && r->last == MaxColumn ? 0 : r->last;
+        if (runLast > last) last = runLast;
+    }
+    for (i32 i = 0; i < g->mergedAreas.count; ++i)
+        if (g->mergedAreas.data[i]->lastColumn > last) last = g->mergedAreas.data[i]->lastColumn;
+    return last;
+}
+
+i32 LastUsedColumn(const SheetGrid* g) { return LastUsedColumnOf(g, 0); }
+i32 LastUsedColumnForMove(const SheetGrid* g) { return LastUsedColumnOf(g, 1); }
+
+void GetUsedRange(const SheetGrid* g, Area* out) {
+    *out = Area{};
+    if (g->cells.count > 0) {
+        out->firstRow = g->cells.data[0]->row;
+        out->lastRow = CellArrayLast(&g->cells)->row;
+        out->firstColumn = MaxColumn;
+        out->lastColumn = 0;
+        for (i32 i = 0; i < g->cells.count; ++i) {
+            i32 c = g->cells.data[i]->column;
+            if (c < out->firstColumn) out->firstColumn = c;
+            if (c > out->lastColumn) out->lastColumn = c;
+        }
+    }
+    if (out->firstRow > 0) {
+        for (i32 i = 0; i < g->rows.count && g->rows.data[i]->row < out->firstRow; ++i) {
+            const RowInfo* r = g->rows.data[i];
+            if (r->props.height != g->defaultRowHeight || r->props.customHeight != g->defaultRowCustomHeight ||
+                r->props.hidden) {
+                out->firstRow = r->row;
+                break;
+            }
+        }
+    }
+}
+
+void ClipSpanToLastUsedRow(const SheetGrid* g, i32 span[2]) {
+    i32 last = LastUsedRow(g);
+    if (last < span[0])
+        span[1] = span[0];
+    else if (last < span[1])
+        span[1] = last;
+}
+
+void ClipAreaToUsedCells(const SheetGrid* g, Area* area) {
+    CellPos extent;
+    CellArrayUsedExtent(&g->cells, &extent);
+    if (area->lastRow > area->firstRow && area->lastRow > extent.row)
+        area->lastRow = extent.row < area->firstRow ? area->firstRow : extent.row;
+    if (area->lastColumn > area->firstColumn && area->lastColumn > extent.column)
+        area->lastColumn = extent.column < area->firstColumn ? area->firstColumn : extent.column;
+}
+
+static i32 RowHasFilled(const SheetGrid* g, i32 row, i32 c1, i32 c2) {
+    i32 b, e;
+    RowCellRange(g, row, c1, c2, &b, &e);
+    for (i32 i = b; i < e; ++i)
+        if (CellIsFilled(g->cells.data[i])) return 1;
+    return 0;
+}
+
+static i32 ColumnHasFilled(const SheetGrid* g, i32 col, i32 r1, i32 r2) {
+    for (i32 r = r1; r <= r2; ++r)
+        if (!IsCellEmpty(g, r, col)) return 1;
+    return 0;
+}
+
+// SUBTOTAL is function number 344 of the worksheet-function catalogue.
+static i32 FormulaCallsSubtotal(const Cell* c) {
+    const TokenArray* t = CellTokens(c);
+    for (i32 off = 0; off < t->tokenBytes; off = TokenEnd(&t->bytes, off) + 1) {
+        u8 base = TokenBaseId(t->bytes.data[off]);
+        if (base == tFunc && TokGetU16(&t->bytes, off + 1) == 344) return 1;
+        if (base == tFuncVar && (TokGetU16(&t->bytes, off + 2) & 0x7FFF) == 344) return 1;
+    }
+    return 0;
+}
+
+i32 ExpandToCurrentRegion(const SheetGrid* g, i32 r, i32 c, Area* out) {
+    Area a{r, r, c, c};
+    for (i32 changed = 1; changed;) {
+        changed = 0;
+        if (a.firstRow >= 1) {
+            if (a.firstColumn > 0 && !IsCellEmpty(g, a.firstRow - 1, a.firstColumn - 1)) {
+                --a.firstRow;
+                --a.firstColumn;
+                changed = 1;
+            }
+            if (a.firstRow >= 1 && RowHasFilled(g, a.firstRow - 1, a.firstColumn, a.lastColumn)) {
+                --a.firstRow;
+                changed = 1;
+            }
+            if (a.firstRow > 0 && a.lastColumn < MaxColumn && !IsCellEmpty(g, a.firstRow - 1, a.lastColumn + 1)) {
+                --a.firstRow;
+                ++a.lastColumn;
+                changed = 1;
+            }
+        }
+        if (a.firstColumn >= 1 && ColumnHasFilled(g, a.firstColumn - 1, a.firstRow, a.lastRow)) {
+            --a.firstColumn;
+            changed = 1;
+        }
+        if (a.lastColumn < MaxColumn && ColumnHasFilled(g, a.lastColumn + 1, a.firstRow, a.lastRow)) {
+            ++a.lastColumn;
+            changed = 1;
+        }
+        if (a.lastRow < MaxRow) {
+            if (a.firstColumn > 0 && !IsCellEmpty(g, a.lastRow + 1, a.firstColumn - 1)) {
+                ++a.lastRow;
+                --a.firstColumn;
+                changed = 1;
+            }
+            if (a.lastRow < MaxRow && RowHasFilled(g, a.lastRow + 1, a.firstColumn, a.lastColumn)) {
+                ++a.lastRow;
+                changed = 1;
+            }
+            if (a.lastRow < MaxRow && a.lastColumn < MaxColumn && !IsCellEmpty(g, a.lastRow + 1, a.lastColumn + 1)) {
+                ++a.lastRow;
+                ++a.lastColumn;
+                changed = 1;
+            }
+        }
+    }
+    if (r == a.firstRow && !RowHasFilled(g, r, a.firstColumn, a.lastColumn)) {
+        if (r == a.lastRow) return 0;
+        ++a.firstRow;
+    }
+    if (r == a.lastRow && !RowHasFilled(g, r, a.firstColumn, a.lastColumn)) {
+        if (r == a.firstRow) return 0;
+        --a.lastRow;
+    }
+    if (c == a.firstColumn && !ColumnHasFilled(g, c, a.firstRow, a.lastRow)) {
+        if (c == a.lastColumn) return 0;
+        ++a.firstColumn;
+    }
+    if (c == a.lastColumn && !ColumnHasFilled(g, c, a.firstRow, a.lastRow)) {
+        if (c == a.firstColumn) return 0;
+        --a.lastColumn;
+    }
+    i32 b, e;
+    RowCellRange(g, a.lastRow, a.firstColumn, a.lastColumn, &b, &e);
+    for (i32 i = b; i < e; ++i) {
+        if (CellHasFormula(g->cells.data[i]) && FormulaCallsSubtotal(g->cells.data[i])) {
+            if (a.lastRow > a.firstRow) --a.lastRow;
+            break;
+        }
+    }
+    *out = a;
+    return 1;
+}
+
+// Visibility.
+
+i32 RowHeightStored(const SheetGrid* g, i32 row) {
+    const RowProps* p = RowInfoArrayGet(&g->rows, row);
+    if (p != nullptr) {
+        if (p->hidden) return 0;
+        return p->height != 0 ? p->height : g->defaultRowHeight;
+    }
+    return g->rowsHiddenByDefault ? 0 : g->defaultRowHeight;
+}
+
+i32 IsRowShown(const SheetGrid* g, i32 row) { return RowHeightStored(g, row) != 0; }
+i32 IsRowHidden(const SheetGrid* g, i32 row) { return RowHeightStored(g, row) == 0; }
+
+i32 IsColumnHiddenOrZero(const Workbook* book, const SheetGrid* g, i32 col) {
+    const ColumnProps* p = ColumnRunArrayGetOrNull(&g->columnRuns, col);
+    if (p != nullptr) {
+        if (p->flags & ColumnHidden) return 1;
+        if (p->flags & ColumnCustomWidth) return p->width == 0;
+    }
+    i32 width = HasOwnDefaultColumnWidth(g) ? g->ownDefaultColumnWidth : (book != nullptr ? book->defaultColumnWidth : 0);
+    return width == 0;
+}
+
+i32 IsColumnShown(const Workbook* book, const SheetGrid* g, i32 col) { return !IsColumnHiddenOrZero(book, g, col); }
+
+i32 NextShownRow(const SheetGrid* g, i32 row, i32* out) {
+    if (g->rowsHiddenByDefault) {
+        // Only rows with a record can be shown: walk the records.
+        i32 i;
+        RowInfoArrayFind(&g->rows, row + 1, &i);
+        for (; i < g->rows.count; ++i) {
+            if (IsRowShown(g, g->rows.data[i]->row)) {
+                *out = g->rows.data[i]->row;
+                return 1;
+            }
+        }
+        return 0;
+    }
+    for (i32 r = row + 1; r <= MaxRow; ++r) {
+        if (IsRowShown(g, r)) {
+            *out = r;
+            return 1;
+        }
+    }
+    return 0;
+}
+
+i32 PrevShownRow(const SheetGrid* g, i32 row, i32* out) {
+    if (g->rowsHiddenByDefault) {
+        i32 i;
+        RowInfoArrayFind(&g->rows, row, &i);
+        for (--i; i >= 0; --i) {
+            if (g->rows.data[i]->row < row && IsRowShown(g, g->rows.data[i]->row)) {
+                *out = g->rows.data[i]->row;
+                return 1;
+            }
+        }
+        return 0;
+    }
+    for (i32 r = row - 1; r >= 0; --r) {
+        if (IsRowShown(g, r)) {
+            *out = r;
+            return 1;
+        }
+    }
+    return 0;
+}
+
+static i32 ColumnFlaggedHidden(const SheetGrid* g, i32 col) {
+    const ColumnProps* p = ColumnRunArrayGetOrNull(&g->columnRuns, col);
+    return p != nullptr && ((p->flags & ColumnHidden) || ((p->flags & ColumnCustomWidth) && p->width == 0));
+}
+
+i32 NextShownColumn(const SheetGrid* g, i32 col, i32* out) {
+    for (i32 c = col + 1; c <= MaxColumn; ++c) {
+        if (!ColumnFlaggedHidden(g, c)) {
+            *out = c;
+            return 1;
+        }
+    }
+    return 0;
+}
+
+i32 PrevShownColumn(const SheetGrid* g, i32 col, i32* out) {
+    for (i32 c = col - 1; c >= 0; --c) {
+        if (!ColumnFlaggedHidden(g, c)) {
+            *out = c;
+            return 1;
+        }
+    }
+    return 0;
+}
+
+i32 ShownRowsFromTop(const SheetGrid* g, i32 row) {
+    const Area* v = &g->visibleArea;
+    if (row <= v->firstRow || row > v->lastRow) return 0;
+    i32 n = 0;
+    for (i32 r = v->firstRow; r < row; ++r)
+        if (IsRowShown(g, r)) ++n;
+    return n;
+}
+
+i32 ShownColumnsFromLeft(const SheetGrid* g, i32 col) {
+    const Area* v = &g->visibleArea;
+    if (col <= v->firstColumn || col > v->lastColumn) return 0;
+    i32 n = 0;
+    for (i32 c = v->firstColumn; c < col; ++c)
+        if (!ColumnFlaggedHidden(g, c)) ++n;
+    return n;
+}
+
+i32 AdvanceShownRows(const SheetGrid* g, i32 n, i32 row) {
+    for (i32 k = 0; k < n && row < g->visibleArea.lastRow; ++k) {
+        i32 next;
+        if (!NextShownRow(g, row, &next)) break;
+        row = next;
+    }
+    return row;
+}
+
+i32 AdvanceShownColumns(const SheetGrid* g, i32 n, i32 col) {
+    for (i32 k = 0; k < n && col < g->visibleArea.lastColumn; ++k) {
+        i32 next;
+        if (!NextShownColumn(g, col, &next)) break;
+        col = next;
+    }
+    return col;
+}
+
+// Row and column edits.
+
+void DeleteRowRecordsInArea(SheetGrid* g, const Area* area) {
+    i32 b, e;
+    RowInfoArrayFind(&g->rows, area->firstRow, &b);
+    if (area->lastRow >= MaxRow)
+        e = g->rows.count;
+    else
+        RowInfoArrayFind(&g->rows, area->lastRow + 1, &e);
+    for (i32 i = e - 1; i >= b; --i) RowInfoArrayDelete(&g->rows, i);
+}
+
+void DeleteColumnRunsInArea(SheetGrid* g, const Area* area) {
+    i32 c1 = area->firstColumn, c2 = area->lastColumn;
+    for (i32 i = g->columnRuns.count - 1; i >= 0; --i) {
+        ColumnRun* r = g->columnRuns.data[i];
+        if (r->last < c1 || r->first > c2) continue;
+        if (r->first < c1 && r->last > c2) {
+            ColumnRun* right = NewColumnRun();
+            if (right == nullptr) return;
+            *right = *r;
+            right->first = c2 + 1;
+            if (!ColumnRunArrayInsert(&g->columnRuns, i + 1, right)) {
+                FreeColumnRun(&right);
+                return;
+            }
+            r->last = c1 - 1;
+        } else if (r->first < c1) {
+            r->last = c1 - 1;
+        } else if (r->last > c2) {
+            r->first = c2 + 1;
+        } else {
+            ColumnRunArrayDelete(&g->columnRuns, i);
+        }
+    }
+}
+
+void ShowRowsInSpan(SheetGrid* g, RowInfoArray* rows, const i32 span[2]) {
+    for (i32 r = span[0]; r <= span[1]; ++r) {
+        RowProps p;
+        GetRowRecord(g, r, &p);
+        p.hidden = 0;
+        if (!RowInfoArraySet(rows, r, &p)) return;
+    }
+}
+
+void HideRowsInSpan(SheetGrid* g, const i32 span[2]) {
+    for (i32 r = span[0]; r <= span[1]; ++r) {
+        RowProps* p = RowInfoArrayGet(&g->rows, r);
+        if (p != nullptr) {
+            p->hidden = 1;
+            continue;
+        }
+        RowProps q;
+        GetRowRecord(g, r, &q);
+        q.hidden = 1;
+        if (!RowInfoArraySet(&g->rows, r, &q)) return;
+    }
+}
+
+// Rewrites the records of rows from..to in one merge walk: records that the
+// new default makes redundant go, rows without a record get one that keeps
+// their old visibility.  toHidden is the new default.
+static void RebaseRows(SheetGrid* g, i32 from, i32 to, u32 toHidden) {
+    if (from > to) return;
+    // Reserved in full first, so that no append below can fail and lose a
+    // record; without the room nothing changes.
+    RowInfoArray out{};
+    if (!RowInfoArrayReserve(&out, g->rows.count + (to - from + 1))) return;
+    RowInfoArray* in = &g->rows;
+    i32 i = 0;
+    for (; i < in->count && in->data[i]->row < from; ++i) RowInfoArrayAppend(&out, in->data[i]);
+    for (i32 r = from; r <= to; ++r) {
+        if (i < in->count && in->data[i]->row == r) {
+            RowInfo* rec = in->data[i++];
+            const RowProps* p = &rec->props;
+            if (p->height == g->defaultRowHeight && p->customHeight == g->defaultRowCustomHeight &&
+                p->customFormat == 0 && p->format == 0 && (p->hidden != 0) == (toHidden != 0)) {
+                FreeRowInfo(&rec);
+                continue;
+            }
+            RowInfoArrayAppend(&out, rec);
+            continue;
+        }
+        RowInfo* rec = NewRowInfo();
+        if (rec == nullptr) continue;
+        rec->row = r;
+        rec->props.height = g->defaultRowHeight;
+        rec->props.customHeight = g->defaultRowCustomHeight;
+        rec->props.hidden = toHidden ? 0 : 1;
+        RowInfoArrayAppend(&out, rec);
+    }
+    for (; i < in->count; ++i) RowInfoArrayAppend(&out, in->data[i]);
+    GrowArrayClearPlain(in, 1);
+    *in = out;
+}
+
+void RebaseRowsToHiddenDefault(SheetGrid* g, i32 from, i32 to) { RebaseRows(g, from, to, 1); }
+void RebaseRowsToShownDefault(SheetGrid* g, i32 from, i32 to) { RebaseRows(g, from, to, 0); }
+
+void RebaseRowsOutsideToHiddenDefault(SheetGrid* g, const i32 span[2]) {
+    RebaseRows(g, span[1] + 1, MaxRow, 1);
+    RebaseRows(g, 0, span[0] - 1, 1);
+}
+
+void RebaseRowsOutsideToShownDefault(SheetGrid* g, const i32 span[2]) {
+    RebaseRows(g, span[1] + 1, MaxRow, 0);
+    RebaseRows(g, 0, span[0] - 1, 0);
+}

@@ -1,0 +1,107 @@
+// Workbook: one open document, and the global list of open workbooks.
+//
+// Workbooks are addressed by their position in OpenWorkbooks; CurrentBook
+// is the active one (-1 when none is open).  A workbook owns its sheets,
+// names, number formats, cell formats, fonts, palette, external references,
+// document properties, pictures and stored macro project.
+#pragma once
+
+#include "foundation/cellformat.h"
+#include "foundation/colour.h"
+#include "foundation/font.h"
+#include "foundation/growarray.h"
+#include "foundation/numberformatlist.h"
+#include "foundation/records.h"
+#include "model/definedname.h"
+#include "model/externref.h"
+#include "model/sheet.h"
+#include "platform/timeclock.h"
+
+// Records of other subsystems that a workbook owns.
+struct Picture;
+struct VbaStorageEntry;
+struct VbaProject;
+using PictureArray = GrowArray<Picture*>;
+using VbaStorageEntryArray = GrowArray<VbaStorageEntry*>;
+
+enum : u32 { WindowShown = 0, WindowHidden = 1, WindowBackground = 2 };
+
+struct Workbook {
+    char16_t* fileName;
+    u32 fileType;  // 0 never saved
+    u32 codePage;
+    u32 textCodePage;
+    u32 defaultCountry;
+    u32 localeCountry;
+    u32 dirty;
+    u32 circular;
+    COLORREF palette[PaletteSize];
+    DefinedNameArray names;
+    NumberFormatArray numberFormats;
+    CellFormatArray cellFormats;
+    FontArray fonts;
+    SheetArray sheets;
+    i32 activeSheet;
+    i32 firstTab;
+    u32 dateSystem;  // 0 1900, 1 1904
+    LastLocation lastLocation;
+    u32 vScrollBar;
+    u32 hScrollBar;
+    u32 sheetTabs;
+    ExternBookArray externBooks;
+    ExternSheetArray externSheets;
+    u32 windowState;
+    char16_t* properties[8];  // title, subject, author, keywords, comments, category, manager, company
+    FILETIME created;
+    FILETIME modified;
+    u32 defaultColumnChars;
+    u32 digitWidth;
+    i32 defaultColumnWidth;  // 1/256 of the digit width
+    char16_t* codeName;
+    VbaStorageEntryArray macroStorage;
+    PictureArray pictures;
+    VbaProject* macroProject;
+};
+
+Workbook* NewWorkbookRecord();
+void FreeWorkbook(Workbook** slot);
+// Releases everything the workbook owns; the palette keeps its colours.
+void ClearWorkbook(Workbook* book);
+GM_ARRAY_OF_RECORDS_PLAIN_CLEAR(WorkbookArray, Workbook)
+// The first workbook whose file name after its last backslash equals the
+// given name's, ignoring case; -1 for a null or empty name.
+i32 FindWorkbookByName(const WorkbookArray* books, const char16_t* name);
+
+extern WorkbookArray OpenWorkbooks;
+extern i32 CurrentBook;
+// The open workbook with that index, or null.
+Workbook* BookAt(i32 index);
+// The sheet of an open workbook, or null.
+Sheet* SheetAt(i32 book, i32 sheet);
+// The active workbook, its active sheet and that sheet's grid (null when
+// there is none).
+Workbook* ActiveBook();
+Sheet* ActiveSheetOf(const Workbook* book);
+SheetGrid* ActiveGrid();
+
+i32 WorkbookHasMacroSheet(const Workbook* book);
+i32 WorkbookHasMacros(const Workbook* book);
+i32 IsWorkbookVisible(const Workbook* book);
+i32 IsWorkbookNotShown(const Workbook* book);
+i32 IsWorkbookHidden(const Workbook* book);
+i32 IsWorkbookBackground(const Workbook* book);
+i32 IsWorkbookNotBackground(const Workbook* book);
+i32 FindNeighbourVisibleSheet(i32 book, i32 sheet);
+i32 NeighbourVisibleSheetOfActive();
+
+// Palette of a workbook.
+void ResetWorkbookPalette(Workbook* book);
+i32 PaletteNearestInTable(const Workbook* book, COLORREF rgb);
+i32 PaletteNearestIndex(i32 book, COLORREF rgb);
+
+// The screen font of a workbook's font at a zoom, or at the zoom of a sheet;
+// the font of the active workbook at a resolution.  Null when there is no
+// such font.
+HFONT GetZoomedFontHandle(i32 book, i32 font, i32 zoom);
+HFONT GetSheetFontHandle(i32 book, i32 font, i32 sheet);
+HFONT GetFontHandleAtDpi(i32 font, i32 dpi);
