@@ -16,12 +16,14 @@ constexpr DWORD ERROR_CANNOT_FIND_WND_CLASS = 1407;
 constexpr DWORD ERROR_INVALID_INDEX = 1413;
 constexpr DWORD ERROR_CLASS_ALREADY_EXISTS = 1410;
 
-static std::vector<WindowClassRecord*> classes;
+// The registries live as long as the process (never destroyed at exit, so
+// windows and classes that outlive main stay reachable).
+static std::vector<WindowClassRecord*>& classes = *new std::vector<WindowClassRecord*>;
 static WORD nextAtom = 0xC000;
-static std::vector<HWND> topLevel;
+static std::vector<HWND>& topLevel = *new std::vector<HWND>;
 // Guarded, because other threads ask whether a window they post to lives.
 static std::mutex liveMutex;
-static std::unordered_set<HWND> liveWindows;
+static std::unordered_set<HWND>& liveWindows = *new std::unordered_set<HWND>;
 
 bool WindowIsLive(HWND hwnd) {
     if (hwnd == nullptr) return false;
