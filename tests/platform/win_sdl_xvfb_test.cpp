@@ -13,6 +13,7 @@
 
 #include "platform/backend.h"
 #include "platform/gdi.h"
+#include "platform/msgbox.h"
 #include "platform/png.h"
 #include "tests/platform/win_fixture.h"
 
@@ -94,6 +95,22 @@ struct XInput {
     }
 };
 
+// While the message box runs its own loop, this timer procedure saves what
+// the screen shows and presses Enter through the X server.
+XInput* boxInput = nullptr;
+void* boxDisplay = nullptr;
+std::string boxShot;
+bool boxShotTaken = false;
+
+void AnswerTheBox(HWND, UINT, UINT_PTR id, DWORD) {
+    KillTimer(nullptr, id);
+    boxShotTaken = TestScreenshot(boxShot.c_str()) != 0;
+    unsigned code = boxInput->keysymToKeycode(boxDisplay, 0xFF0D);  // Return
+    boxInput->fakeKey(boxDisplay, code, 1, 0);
+    boxInput->fakeKey(boxDisplay, code, 0, 0);
+    boxInput->flush(boxDisplay);
+}
+
 // Pumps for a while, or until done() holds.
 template <typename Done>
 void PumpFor(int ms, Done done) {
@@ -142,7 +159,6 @@ TEST(WinSdlChild, ShowsTapsAndKeysFromTheXServer) {
     x.fakeKey(display, code, 0, 0);
     x.flush(display);
     PumpFor(5000, [] { return tapped && gotChar && gotKey; });
-    x.closeDisplay(display);
     PumpFor(200, [] { return false; });
     EXPECT_TRUE(tapped);
     EXPECT_TRUE(gotChar);
@@ -150,6 +166,19 @@ TEST(WinSdlChild, ShowsTapsAndKeysFromTheXServer) {
     EXPECT_EQ(tapAt.x, 100);
     EXPECT_EQ(tapAt.y, 80);
     ASSERT_TRUE(TestScreenshot(shot));
+
+    // A message box drawn by the layer, answered from the keyboard: Enter
+    // chooses the default button, here the second.
+    boxInput = &x;
+    boxDisplay = display;
+    boxShot = std::string(shot) + ".box.png";
+    SetTimer(nullptr, 0, 300, AnswerTheBox);
+    int answer = MessageBoxW(w, u"Save the changes?", u"Gridmoor", MB_YESNO | MB_DEFBUTTON2);
+    EXPECT_EQ(answer, IDNO);
+    EXPECT_TRUE(boxShotTaken);
+    EXPECT_TRUE(IsWindowEnabled(w));
+    EXPECT_EQ(GetActiveWindow(), w);
+    x.closeDisplay(display);
     DestroyWindow(w);
     UnregisterClassW(u"XvfbProbe", nullptr);
     PlatformStopDisplay();
@@ -182,7 +211,20 @@ TEST(WinSdl, UnderXvfb) {
     EXPECT_EQ(px(50, 5), 0x0000FFu);     // the key-down
     EXPECT_EQ(px(200, 200), 0xFFFFFFu);
     GdiSurfaceFree(&s);
+    // The box covers the middle of the screen with its own colours.
+    GdiSurface box{};
+    ASSERT_TRUE(PngReadSurfaceFile((shot + ".box.png").c_str(), &box));
+    int notWhite = 0;
+    for (int y = 90; y < 150; y++)
+        for (int xx = 100; xx < 220; xx++) {
+            u32 p = reinterpret_cast<const u32*>(reinterpret_cast<const u8*>(box.pixels) +
+                                                 size_t(y) * size_t(box.stride))[xx];
+            if (p != 0xFFFFFFu) notWhite++;
+        }
+    EXPECT_GT(notWhite, 1000);
+    GdiSurfaceFree(&box);
     if (!HasFailure()) {
+        remove((shot + ".box.png").c_str());
         remove(shot.c_str());
         remove((shot + ".log").c_str());
     }
