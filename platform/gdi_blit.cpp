@@ -110,6 +110,14 @@ inline int Sample(int i, int n, int s0, int sn, bool mirror) {
     return mirror ? s0 + sn - 1 - k : s0 + k;
 }
 
+// The first pixel of a run from a to b.  A stretch with a negative extent
+// runs leftwards from a and includes a (x + w - 1 with -w mirrors the run
+// x .. x + w - 1); other calls take the normalised rectangle.
+inline int RunStart(int a, int b, bool stretch) {
+    if (b >= a) return a;
+    return stretch ? b + 1 : b;
+}
+
 BOOL Blit(HDC dest, int x, int y, int w, int h, HDC src, int xs, int ys, int ws, int hs,
           DWORD rop, bool stretch) {
     if (!GdiIsDC(dest)) return FALSE;
@@ -122,7 +130,7 @@ BOOL Blit(HDC dest, int x, int y, int w, int h, HDC src, int xs, int ys, int ws,
     if (r == 0xAA || clip.rects.empty()) return TRUE;
     POINT d0 = GdiToSurface(dest, x, y), d1 = GdiToSurface(dest, x + w, y + h);
     bool mirrorX = d1.x < d0.x, mirrorY = d1.y < d0.y;
-    int dx0 = std::min(d0.x, d1.x), dy0 = std::min(d0.y, d1.y);
+    int dx0 = RunStart(d0.x, d1.x, stretch), dy0 = RunStart(d0.y, d1.y, stretch);
     int dw = std::abs(int(d1.x - d0.x)), dh = std::abs(int(d1.y - d0.y));
     if (dw == 0 || dh == 0) return TRUE;
 
@@ -137,8 +145,8 @@ BOOL Blit(HDC dest, int x, int y, int w, int h, HDC src, int xs, int ys, int ws,
         POINT s0 = GdiToSurface(src, xs, ys), s1 = GdiToSurface(src, xs + ws, ys + hs);
         if (s1.x < s0.x) mirrorX = !mirrorX;
         if (s1.y < s0.y) mirrorY = !mirrorY;
-        sx0 = std::min(s0.x, s1.x);
-        sy0 = std::min(s0.y, s1.y);
+        sx0 = RunStart(s0.x, s1.x, stretch);
+        sy0 = RunStart(s0.y, s1.y, stretch);
         sw = std::abs(int(s1.x - s0.x));
         sh = std::abs(int(s1.y - s0.y));
         if (sw == 0 || sh == 0) return TRUE;

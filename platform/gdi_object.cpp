@@ -21,6 +21,12 @@ std::unordered_set<const void*>& Registry() {
     return live;
 }
 
+// Contexts apart from objects, so that one is never taken for the other.
+std::unordered_set<const void*>& ContextRegistry() {
+    static std::unordered_set<const void*> live;
+    return live;
+}
+
 constexpr int kStockCount = 20;
 GdiObject* gStock[kStockCount];
 GdiObject* gSysBrush[COLOR_COUNT];
@@ -126,11 +132,11 @@ bool GdiIsObjectOfKind(HGDIOBJ object, i32 kind) {
     return GdiIsObject(object) && object->kind == kind;
 }
 
-bool GdiIsDC(HDC dc) { return dc && Registry().count(dc) != 0; }
+bool GdiIsDC(HDC dc) { return dc && ContextRegistry().count(dc) != 0; }
 
 void GdiRegisterObject(GdiObject* object) { Registry().insert(object); }
-void GdiRegisterDC(DeviceContext* dc) { Registry().insert(dc); }
-void GdiUnregisterDC(DeviceContext* dc) { Registry().erase(dc); }
+void GdiRegisterDC(DeviceContext* dc) { ContextRegistry().insert(dc); }
+void GdiUnregisterDC(DeviceContext* dc) { ContextRegistry().erase(dc); }
 
 GdiObject* GdiNewObject(i32 kind) {
     GdiObject* o = new (std::nothrow) GdiObject;
