@@ -1,0 +1,122 @@
+// Annuities, depreciation, rounding, day counts, coupon dates and bond
+// prices.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "foundation/dates.h"
+#include "numeric/finance.h"
+
+namespace {
+
+i32 D(i32 y, i32 m, i32 d) { return DateToSerial(y, m, d); }
+
+TEST(Annuity, FutureValueAndPayment) {
+    EXPECT_EQ(AnnuityFutureValue(0, 10, -100, -500, 0), 1500.0);
+    EXPECT_NEAR(AnnuityFutureValue(0.1, 2, -100, 0, 0), 210.0, 1e-12);
+    EXPECT_NEAR(AnnuityFutureValue(0.1, 2, -100, 0, 1), 231.0, 1e-12);
+    EXPECT_TRUE(std::isnan(AnnuityFutureValue(-1.5, 2.5, -100, 0, 0)));
+    EXPECT_EQ(AnnuityPayment(0, 10, 1000, 0, 0), -100.0);
+    EXPECT_EQ(AnnuityPayment(0, 10, 1000, 500, 1), -150.0);
+    EXPECT_NEAR(AnnuityPayment(0.1, 2, 1000, 0, 0), -576.1904761904762, 1e-10);
+    EXPECT_NEAR(AnnuityPayment(0.1, 2, 1000, 0, 1), -523.8095238095239, 1e-10);
+}
+
+TEST(Annuity, PrincipalAndInterestParts) {
+    double sum = 0;
+    for (int per = 1; per <= 12; per++) sum += AnnuityPrincipalPart(0.01, per, 12, 5000, 0, 0);
+    EXPECT_NEAR(sum, -5000, 1e-9);
+    EXPECT_NEAR(AnnuityInterestPart(0.1, 1, 2, 1000, 0, 0), -100, 1e-10);
+    double pmt = AnnuityPayment(0.1, 2, 1000, 0, 1);
+    EXPECT_NEAR(AnnuityInterestPart(0.1, 1, 2, 1000, 0, 1), -0.1 * (1000 + pmt), 1e-10);
+}
+
+TEST(Depreciation, DoubleDecliningBalance) {
+    EXPECT_DOUBLE_EQ(DdbDepreciation(1000, 100, 5, 1, 2), 400);
+    EXPECT_DOUBLE_EQ(DdbDepreciation(1000, 100, 5, 2, 2), 240);
+    EXPECT_DOUBLE_EQ(DdbDepreciation(1000, 100, 5, 0, 2), 400);
+    EXPECT_EQ(DdbDepreciation(1000, 100, 5, 9, 2), 0.0);
+    EXPECT_LT(DdbDepreciation(100, 500, 5, 1, 2), 0.0);
+}
+
+TEST(Rounding, TowardAndAwayFromZero) {
+    struct Case { double x; int n; double down, up; } cases[] = {
+        {-2.57, 1, -2.5, -2.6}, {-2.51, 1, -2.5, -2.6}, {1234, -2, 1200, 1300},
+        {0.1 + 0.1 + 0.1, 1, 0.3, 0.4}, {5, 0, 5, 5}};
+    for (const Case& c : cases) {
+        EXPECT_DOUBLE_EQ(RoundDownDigits(c.x, c.n), c.down) << c.x;
+        EXPECT_DOUBLE_EQ(RoundUpDigits(c.x, c.n), c.up) << c.x;
+    }
+    EXPECT_EQ(RoundHalfAwayFromZero(2.5), 3.0);
+    EXPECT_EQ(RoundHalfAwayFromZero(-2.5), -3.0);
+    EXPECT_EQ(RoundHalfAwayFromZero(-2.4), -2.0);
+}
+
+TEST(DayCounts, Days360AndBases) {
+    EXPECT_EQ(Days360(D(2008, 2, 28), D(2008, 3, 31), 0), 30);
+    EXPECT_EQ(Days360(D(2008, 1, 15), D(2008, 1, 31), 0), 16);
+    EXPECT_EQ(Days360(D(2008, 1, 31), D(2008, 2, 28), 1), 28);
+    EXPECT_EQ(Days360(D(2008, 3, 31), D(2008, 2, 28), 0), -32);
+    EXPECT_EQ(Days360(D(2008, 3, 31), D(2008, 2, 28), 1), -32);
+    EXPECT_EQ(Days360(D(2008, 1, 30), D(2008, 3, 31), 0), 60);
+    EXPECT_EQ(DayCountDays(D(2007, 2, 28), D(2007, 3, 31), 0), 30);
+    EXPECT_EQ(DayCountDays(D(2007, 2, 28), D(2007, 3, 31), 4), 32);
+    EXPECT_EQ(DayCountDays(D(2007, 2, 28), D(2007, 3, 31), 1), 31);
+    EXPECT_EQ(DayCountYearDays(D(2007, 3, 1), D(2008, 2, 1), 1), 365.0);
+    EXPECT_EQ(DayCountYearDays(D(2007, 3, 1), D(2008, 3, 1), 1), 366.0);
+    EXPECT_EQ(DayCountYearDays(D(2007, 1, 1), D(2009, 1, 1), 1), (365.0 + 366 + 365) / 3);
+    EXPECT_EQ(DayCountYearDays(D(2008, 3, 1), D(2009, 1, 1), 1), 365.0);
+    EXPECT_EQ(DayCountYearDays(D(2008, 2, 1), D(2009, 1, 1), 1), 366.0);
+    EXPECT_EQ(DayCountYearDays(D(2008, 1, 1), D(2008, 6, 1), 3), 365.0);
+    EXPECT_EQ(DayCountYearDays(D(2008, 1, 1), D(2008, 6, 1), 7), 360.0);
+    i32 s = D(2010, 5, 5);
+    EXPECT_EQ(YearFraction(s, s + 180, 3), 180.0 / 365);
+    EXPECT_LT(YearFraction(s + 10, s, 2), 0.0);
+}
+
+TEST(DayCounts, AddMonthsClampsTheDay) {
+    EXPECT_EQ(AddMonthsToSerial(D(2007, 1, 31), 1), D(2007, 2, 28));
+    EXPECT_EQ(AddMonthsToSerial(D(2008, 1, 31), 1), D(2008, 2, 29));
+    EXPECT_EQ(AddMonthsToSerial(D(2008, 3, 31), -1), D(2008, 2, 29));
+    EXPECT_EQ(AddMonthsToSerial(D(2008, 5, 15), -17), D(2006, 12, 15));
+    EXPECT_EQ(AddMonthsToSerial(D(2007, 2, 28), 1), D(2007, 3, 28));
+}
+
+TEST(Coupons, WalkFromMaturity) {
+    i32 mat = D(2010, 12, 31);
+    // Quarterly from 31 December: 30 September, 30 June, 30 March, ...
+    EXPECT_EQ(CouponCount(D(2010, 3, 29), mat, 4), 4);
+    EXPECT_EQ(CouponCount(D(2010, 3, 30), mat, 4), 3);  // settlement on a coupon date
+    EXPECT_EQ(CouponDaysFromStart(D(2010, 3, 30), mat, 4, 1), 0);
+    EXPECT_EQ(CouponDaysToNext(D(2010, 3, 30), mat, 4, 1), D(2010, 6, 30) - D(2010, 3, 30));
+    EXPECT_EQ(CouponCount(mat, mat, 2), 0);
+    EXPECT_EQ(CouponDaysFromStart(mat + 5, mat, 2, 1), 5);
+    EXPECT_EQ(CouponPeriodDays(D(2010, 5, 1), mat, 2, 3), 182.5);
+    EXPECT_EQ(CouponPeriodDays(D(2010, 5, 1), mat, 4, 0), 90.0);
+    // 30 June stays lowered in the date before it: 30 December 2009.
+    EXPECT_EQ(CouponPeriodDays(D(2010, 5, 1), mat, 2, 1), (double)(D(2010, 6, 30) - D(2009, 12, 30)));
+    // A frequency no caller passes gives an empty walk instead of no end.
+    EXPECT_EQ(CouponCount(D(2010, 3, 29), mat, 24), 0);
+    EXPECT_EQ(CouponCount(D(2010, 3, 29), mat, 0), 0);
+}
+
+TEST(Coupons, BondPrices) {
+    EXPECT_NEAR(BondPrice(D(2008, 5, 15), D(2013, 11, 15), 0.06, 0.06, 100, 2, 0), 100, 1e-12);
+    EXPECT_NEAR(BondPrice(D(2008, 2, 15), D(2017, 11, 15), 0.0575, 0.065, 100, 2, 0), 94.63436162132213, 1e-9);
+    EXPECT_NEAR(BondPrice(D(2008, 2, 15), D(2008, 5, 15), 0.05, 0.05, 100, 2, 0),
+                (100 + 2.5) / std::pow(1.025, 0.5) - 2.5 * 0.5, 1e-12);
+    EXPECT_NEAR(OddFirstPrice(D(2008, 11, 11), D(2021, 3, 1), D(2008, 10, 15), D(2009, 3, 1), 0.0785,
+                              0.0625, 100, 2, 1),
+                113.59771747407883, 1e-8);
+    // An odd first period that is in fact regular prices like the bond.
+    EXPECT_NEAR(OddFirstPrice(D(2009, 2, 1), D(2015, 9, 1), D(2008, 9, 1), D(2009, 3, 1), 0.05, 0.06, 100, 2, 0),
+                BondPrice(D(2009, 2, 1), D(2015, 9, 1), 0.05, 0.06, 100, 2, 0), 1e-10);
+    // A long first period of two quasi-periods pays twice the coupon: with
+    // the yield at the coupon rate and settlement at issue, the price stays
+    // close to par.
+    double longFirst = OddFirstPrice(D(2008, 3, 1), D(2015, 9, 1), D(2008, 3, 1), D(2009, 3, 1), 0.05, 0.05, 100,
+                                     2, 0);
+    EXPECT_NEAR(longFirst, 100, 0.2);
+}
+
+}  // namespace

@@ -1,0 +1,140 @@
+// Least-squares factorisation, determinant, factorial, divisors, CRITBINOM
+// and the season-length estimate.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+#include "numeric/statistics.h"
+
+namespace {
+
+// One fit through the factorisation, as LINEST drives it.
+struct Fit {
+    int np;
+    std::vector<double> d, rbar, thetab, tol, work, beta, rinv, covmat, sterr;
+    std::vector<i32> lindep;
+    double sserr = 0;
+    explicit Fit(int n)
+        : np(n), d(n), rbar(n * (n - 1) / 2 + 1), thetab(n), tol(n), work(n), beta(n),
+          rinv(n * (n - 1) / 2 + 1), covmat(n * (n - 1) / 2 + n), sterr(n), lindep(n) {}
+    void Add(std::vector<double> x, double y) {
+        QrIncludeRow(np, 1.0, x.data(), y, d.data(), rbar.data(), thetab.data(), &sserr);
+    }
+    void Solve(int observations) {
+        QrSetTolerances(np, d.data(), rbar.data(), tol.data(), work.data());
+        QrMarkSingular(np, d.data(), rbar.data(), thetab.data(), lindep.data(), tol.data(), &sserr, work.data());
+        QrCoefficients(np, rbar.data(), thetab.data(), tol.data(), d.data(), beta.data(), np);
+        QrCovariance(np, d.data(), rbar.data(), np, rinv.data(), sserr / (observations - np), covmat.data(),
+                     sterr.data());
+    }
+};
+
+TEST(LeastSquares, ExactPlaneIsRecovered) {
+    Fit f(3);
+    double xs[][2] = {{1, 2}, {2, 1}, {3, 5}, {4, 3}, {5, 8}, {6, 2}};
+    for (auto& x : xs) f.Add({1, x[0], x[1]}, 1 + 2 * x[0] + 3 * x[1]);
+    f.Solve(6);
+    EXPECT_NEAR(f.beta[0], 1, 1e-12);
+    EXPECT_NEAR(f.beta[1], 2, 1e-13);
+    EXPECT_NEAR(f.beta[2], 3, 1e-13);
+    EXPECT_NEAR(f.sserr, 0, 1e-20);
+    for (int j = 0; j < 3; j++) EXPECT_EQ(f.lindep[j], 0);
+}
+
+TEST(LeastSquares, StandardErrorsOfASimpleLine) {
+    // y against x = 1..5 with residuals: slope 1.1, intercept -0.1 (from the
+    // normal equations), residual sum of squares 0.2 over 3 degrees of
+    // freedom, standard error of the slope sqrt(0.2/3/10).
+    Fit f(2);
+    double ys[] = {1, 2, 3.5, 4, 5.5};
+    for (int i = 0; i < 5; i++) f.Add({1, i + 1.0}, ys[i]);
+    f.Solve(5);
+    EXPECT_NEAR(f.beta[1], 1.1, 1e-14);
+    EXPECT_NEAR(f.beta[0], -0.1, 1e-14);
+    EXPECT_NEAR(f.sserr, 0.2, 1e-14);
+    EXPECT_NEAR(f.sterr[1], std::sqrt(0.2 / 3 / 10), 1e-14);
+    EXPECT_NEAR(f.sterr[0], std::sqrt(0.2 / 3 * (1.0 / 5 + 9.0 / 10)), 1e-14);
+}
+
+TEST(LeastSquares, IdenticalColumnIsMarkedDependent) {
+    Fit f(3);
+    double xs[] = {1, 2, 4, 7, 8};
+    for (double x : xs) f.Add({1, x, x}, 3 + 2 * x);
+    f.Solve(5);
+    EXPECT_EQ(f.lindep[2], 1);
+    EXPECT_EQ(f.lindep[1], 0);
+    EXPECT_EQ(f.beta[2], 0.0);
+    EXPECT_NEAR(f.beta[1], 2, 1e-13);
+    EXPECT_NEAR(f.beta[0], 3, 1e-13);
+    EXPECT_FALSE(std::isfinite(f.sterr[2]));
+    EXPECT_FALSE(std::isfinite(f.sterr[0]));
+}
+
+TEST(LeastSquares, ZeroWeightChangesNothing) {
+    Fit f(2);
+    std::vector<double> x = {1, 5};
+    QrIncludeRow(2, 0.0, x.data(), 7, f.d.data(), f.rbar.data(), f.thetab.data(), &f.sserr);
+    EXPECT_EQ(f.d[0], 0.0);
+    EXPECT_EQ(f.sserr, 0.0);
+}
+
+TEST(Determinant, CofactorsAndElimination) {
+    double one[] = {4.5};
+    EXPECT_EQ(MatrixDeterminant(one, 1), 4.5);
+    EXPECT_EQ(MatrixDeterminant(one, 0), 0.0);
+    double two[] = {1, 2, 3, 4};
+    EXPECT_EQ(MatrixDeterminant(two, 2), -2.0);
+    double three[] = {2, 0, 1, 1, 3, 2, 1, 1, 2};
+    EXPECT_EQ(MatrixDeterminant(three, 3), 6.0);
+    // Beyond the cofactor limit: a lower-triangular matrix with one row swap.
+    for (int n : {8, 9, 12}) {
+        std::vector<double> m(n * n, 0.0);
+        double expect = 1;
+        for (int i = 0; i < n; i++) {
+            for (int j = 0; j <= i; j++) m[i * n + j] = (i == j) ? i + 2.0 : 0.5 * (i - j);
+            expect *= i + 2.0;
+        }
+        for (int j = 0; j < n; j++) std::swap(m[j], m[n + j]);
+        EXPECT_NEAR(MatrixDeterminant(m.data(), n), -expect, std::fabs(expect) * 1e-13) << n;
+    }
+}
+
+TEST(Factorial, RangeEnds) {
+    EXPECT_EQ(Factorial(0), 1.0);
+    EXPECT_EQ(Factorial(1), 1.0);
+    EXPECT_EQ(Factorial(5), 120.0);
+    EXPECT_TRUE(std::isfinite(Factorial(170)));
+    EXPECT_FALSE(std::isfinite(Factorial(171)));
+}
+
+TEST(Divisors, GcdLcmAndCritBinom) {
+    EXPECT_EQ(Gcd(12, 18), 6.0);
+    EXPECT_EQ(Gcd(7, 0), 7.0);
+    EXPECT_EQ(Gcd(12, 18.9), 6.0);
+    EXPECT_EQ(Gcd(1e15, 35), 5.0);
+    EXPECT_EQ(Lcm(4, 6), 12.0);
+    EXPECT_EQ(Lcm(4, 0.5), 0.0);
+    EXPECT_EQ(CritBinomSearch(10, 0.5, 0.5), 5);
+    EXPECT_EQ(CritBinomSearch(10, 0.5, 1.5), 10);
+    EXPECT_EQ(CritBinomSearch(0, 0.5, 0.5), 0);
+    EXPECT_EQ(CritBinomSearch(10, 0.5, 0.0), 0);
+}
+
+TEST(Seasonality, RepeatedPatternsAndShortSeries) {
+    DoubleArray v = {};
+    EXPECT_EQ(SeasonalityDetect(&v), 1);
+    DoubleArrayAppend(&v, 3);
+    DoubleArrayAppend(&v, 5);
+    EXPECT_EQ(SeasonalityDetect(&v), 1);
+    DoubleArrayClear(&v, 0);
+    for (int r = 0; r < 4; r++) for (double x : {1.0, 2.0, 3.0}) DoubleArrayAppend(&v, x);
+    EXPECT_EQ(SeasonalityDetect(&v), 3);
+    DoubleArrayClear(&v, 0);
+    // A rising series with a period of 4 on top.
+    for (int i = 0; i < 24; i++) DoubleArrayAppend(&v, i * 0.5 + (i % 4 == 0 ? 6.0 : 0.0));
+    EXPECT_EQ(SeasonalityDetect(&v), 4);
+    DoubleArrayClear(&v, 1);
+}
+
+}  // namespace
