@@ -39,7 +39,59 @@ static constexpr CodePageName kCodePages[] = {
     {52936, "HZ"},        {54936, "GB18030"},  {65000, "UTF-7"},   {65001, "UTF-8"},
 };
 
-static UINT Resolve(UINT cp) { return (cp == CP_ACP || cp == CP_OEMCP) ? ansiCodePage : cp; }
+// The OEM page and the thread's page are the ANSI page here.
+static UINT Resolve(UINT cp) { return cp == CP_ACP || cp == CP_OEMCP || cp == 3 ? ansiCodePage : cp; }
+
+// Pages with lead bytes; every other page of the table has one byte per
+// character.
+static bool IsMultiByte(UINT cp) {
+    switch (cp) {
+    case 932: case 936: case 949: case 950: case 1361: case 1200: case 1201: case 50220:
+    case 51932: case 51936: case 51949: case 52936: case 54936: case 65000: case 65001:
+        return true;
+    default: return false;
+    }
+}
+
+// The bytes 0x80..0xFF a single-byte page leaves undefined, as a bit set.
+// The device reads such a byte as the control character of the same number
+// (0x81 in 1252 is U+0081) and writes it back the same way, so that a byte
+// never fails to convert and a single-byte page never seems to have lead
+// bytes.
+struct UndefinedBytes {
+    UINT cp;
+    u64 bits[2];
+};
+
+static const u64* UndefinedBytesOf(UINT cp) {
+    static thread_local UndefinedBytes cache[8];
+    static thread_local int next = 0;
+    for (const UndefinedBytes& u : cache)
+        if (u.cp == cp) return u.bits;
+    UndefinedBytes& slot = cache[next];
+    next = (next + 1) % 8;
+    slot = {cp, {0, 0}};
+    const char* name = CodePageIconvName(cp);
+    iconv_t cd = name ? iconv_open("UTF-16LE", name) : reinterpret_cast<iconv_t>(-1);
+    if (cd == reinterpret_cast<iconv_t>(-1)) return slot.bits;
+    for (int b = 0x80; b <= 0xFF; ++b) {
+        char in = char(b), out[8];
+        char* ip = &in;
+        char* op = out;
+        size_t il = 1, ol = sizeof out;
+        iconv(cd, nullptr, nullptr, nullptr, nullptr);
+        if (iconv(cd, &ip, &il, &op, &ol) == size_t(-1) || op == out)
+            slot.bits[(b - 0x80) >> 6] |= u64(1) << ((b - 0x80) & 63);
+    }
+    iconv_close(cd);
+    return slot.bits;
+}
+
+static bool IsUndefinedByte(UINT cp, u32 b) {
+    if (b < 0x80 || b > 0xFF || IsMultiByte(cp)) return false;
+    const u64* bits = UndefinedBytesOf(cp);
+    return (bits[(b - 0x80) >> 6] >> ((b - 0x80) & 63)) & 1;
+}
 
 const char* CodePageIconvName(UINT codePage) {
     codePage = Resolve(codePage);
@@ -148,6 +200,12 @@ int MultiByteToWideChar(UINT codePage, DWORD flags, const char* src, int srcLen,
         if (r == size_t(-1)) {
             if (errno == E2BIG) continue;
             // An invalid or incomplete sequence.
+            if (IsUndefinedByte(cp, u8(*in))) {
+                out.push_back(char16_t(u8(*in)));
+                ++in, --inLeft;
+                iconv(cd, nullptr, nullptr, nullptr, nullptr);
+                continue;
+            }
             if (flags & MB_ERR_INVALID_CHARS) {
                 SetLastError(1113);
                 return 0;
@@ -211,6 +269,10 @@ int WideCharToMultiByte(UINT codePage, DWORD flags, const char16_t* src, int src
         size_t r = iconv(cd, &in, &inLeft, &o, &oLeft);
         if (r == size_t(-1) || inLeft != 0) {
             iconv(cd, nullptr, nullptr, nullptr, nullptr);
+            if (units == 1 && IsUndefinedByte(cp, src[start])) {
+                out.push_back(char(src[start]));
+                continue;
+            }
             out += fallback;
             if (usedDefaultChar) *usedDefaultChar = TRUE;
         } else {

@@ -1,5 +1,9 @@
 // Code-page conversion through iconv.  GetACP answers 1252 unless
 // PlatformSetACP says otherwise; CP_UTF8 uses the program's own UTF-8 codec.
+// A byte that a single-byte page leaves undefined reads as the control
+// character of the same number (0x81 in 1252 is U+0081) and is written back
+// as that byte, so a single-byte page converts every byte and has no lead
+// bytes.
 #pragma once
 
 #include "platform/wintypes.h"

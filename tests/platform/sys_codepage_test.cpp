@@ -87,6 +87,28 @@ TEST(CodePage, InvalidInputIsFlaggedOnRequest) {
     EXPECT_EQ(MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, fffd.data(), 3, nullptr, 0), 1);
 }
 
+TEST(CodePage, SingleBytePagesConvertEveryByte) {
+    // Bytes 1252 leaves undefined read as the controls of the same number,
+    // also when invalid characters fail, and go back as the same byte.
+    std::string undefined = "\x81\x8D\x8F\x90\x9D";
+    std::u16string controls = u"\u0081\u008D\u008F\u0090\u009D";
+    EXPECT_EQ(ToWide(1252, undefined, MB_ERR_INVALID_CHARS), controls);
+    EXPECT_EQ(ToBytes(1252, controls), undefined);
+    // The byte-by-byte round trip tells single bytes from lead bytes.
+    for (int b = 0x80; b <= 0xFF; ++b) {
+        char byte = char(b);
+        char16_t w = 0;
+        ASSERT_EQ(MultiByteToWideChar(1252, MB_ERR_INVALID_CHARS, &byte, 1, &w, 1), 1) << b;
+        char back = 0;
+        EXPECT_EQ(WideCharToMultiByte(1252, 0, &w, 1, &back, 1, nullptr, nullptr), 1);
+        EXPECT_EQ(back, byte) << b;
+    }
+    // U+0080 is not a 1252 character (0x80 is the euro sign).
+    EXPECT_EQ(ToBytes(1252, u"\u0080"), "?");
+    char lead = '\x93';
+    EXPECT_EQ(MultiByteToWideChar(932, MB_ERR_INVALID_CHARS, &lead, 1, nullptr, 0), 0);
+}
+
 TEST(CodePage, LengthsAndTerminators) {
     char16_t wide[8];
     // -1: the terminator is converted and counted.
