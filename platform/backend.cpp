@@ -2,6 +2,7 @@
 // the GDI paints into it through the contexts the window system makes.
 #include "platform/backend.h"
 
+#include <atomic>
 #include <cstdlib>
 #include <cstring>
 #include <mutex>
@@ -9,7 +10,8 @@
 #include "platform/utf8.h"
 #include "platform/window_internal.h"
 
-static const PlatformBackend* current = nullptr;
+// Read by other threads when they wake the loop.
+static std::atomic<const PlatformBackend*> current{nullptr};
 static GdiSurface screen{};
 static bool screenReady = false;
 static RECT changed{0, 0, 0, 0};
@@ -33,7 +35,6 @@ static bool WantHeadless() {
 int PlatformStartDisplay(const PlatformBackend* backend, i32 width, i32 height, i32 zoom) {
     PlatformStopDisplay();
     if (width <= 0 || height <= 0) width = kDefaultScreenWidth, height = kDefaultScreenHeight;
-    if (zoom <= 0) zoom = 1;
     if (!GdiSurfaceInit(&screen, width, height)) return 0;
     screenReady = true;
     GdiSetScreenSurface(&screen);
@@ -49,7 +50,7 @@ int PlatformStartDisplay(const PlatformBackend* backend, i32 width, i32 height, 
 }
 
 void PlatformStopDisplay() {
-    if (current != nullptr) current->close();
+    if (const PlatformBackend* b = current.load()) b->close();
     current = nullptr;
     if (screenReady) {
         GdiSetScreenSurface(nullptr);
@@ -66,13 +67,16 @@ int PlatformEnsureDisplay() {
         if (sscanf(size, "%dx%d", &w, &h) == 2 && w > 0 && h > 0 && w < 10000 && h < 10000)
             width = w, height = h;
     }
-    i32 zoom = EnvInt("GM_ZOOM", 1);
+    i32 zoom = EnvInt("GM_ZOOM", 0);
     if (!WantHeadless() && PlatformStartDisplay(&kSdlBackend, width, height, zoom)) return 1;
     return PlatformStartDisplay(&kHeadlessBackend, width, height, zoom);
 }
 
-const PlatformBackend* PlatformCurrentBackend() { return current; }
-bool PlatformIsHeadless() { return current == nullptr || current == &kHeadlessBackend; }
+const PlatformBackend* PlatformCurrentBackend() { return current.load(); }
+bool PlatformIsHeadless() {
+    const PlatformBackend* b = current.load();
+    return b == nullptr || b == &kHeadlessBackend;
+}
 GdiSurface* PlatformScreen() { return screenReady ? &screen : nullptr; }
 
 void PlatformResizeScreen(i32 width, i32 height) {
@@ -97,25 +101,27 @@ void PlatformScreenChanged(const RECT& r) {
 }
 
 void PlatformPresent() {
-    if (current == nullptr || RectEmpty(changed)) return;
+    const PlatformBackend* b = current.load();
+    if (b == nullptr || RectEmpty(changed)) return;
     RECT r;
-    if (RectIntersect(changed, RECT{0, 0, screen.width, screen.height}, &r)) current->present(r);
+    if (RectIntersect(changed, RECT{0, 0, screen.width, screen.height}, &r)) b->present(r);
     changed = RECT{0, 0, 0, 0};
 }
 
 void PlatformWakeLoop() {
-    if (current != nullptr) current->wake();
+    if (const PlatformBackend* b = current.load()) b->wake();
 }
 
 void PlatformWaitEvents(i32 timeoutMs) {
-    if (current != nullptr) current->wait(timeoutMs);
+    if (const PlatformBackend* b = current.load()) b->wait(timeoutMs);
 }
 
 void PlatformPumpEvents() {
-    if (current != nullptr) current->pump();
+    if (const PlatformBackend* b = current.load()) b->pump();
 }
 
 void PlatformSetScreenTitle(const char16_t* title) {
-    if (current == nullptr || title == nullptr) return;
-    current->setTitle(Utf16ToUtf8(title).c_str());
+    const PlatformBackend* b = current.load();
+    if (b == nullptr || title == nullptr) return;
+    b->setTitle(Utf16ToUtf8(title).c_str());
 }

@@ -15,7 +15,8 @@
 // A back end is a table of entry points, chosen once at start-up.
 struct PlatformBackend {
     const char* name;
-    // Opens the display for a framebuffer of the given size; 1 on success.
+    // Opens the display for a framebuffer of the given size, shown at the
+    // given integer zoom (0: as the display's density suggests); 1 on success.
     int (*open)(i32 width, i32 height, i32 zoom);
     void (*close)();
     // Sleeps until input arrives, the loop is woken or timeoutMs passes (-1:
@@ -38,7 +39,7 @@ constexpr i32 kDefaultScreenHeight = 768;
 
 // Starts the display if it is not running yet, choosing the back end by the
 // rule above; the screen size and zoom come from GM_SCREEN=WxH and GM_ZOOM=N
-// when set.  Returns 1 when a display is running.
+// when set, else 1024x768 at the zoom that suits the display's density.  Returns 1 when a display is running.
 int PlatformEnsureDisplay();
 // Starts a given back end (tests); closes a running one first.
 int PlatformStartDisplay(const PlatformBackend* backend, i32 width, i32 height, i32 zoom);

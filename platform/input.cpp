@@ -2,6 +2,7 @@
 // are stated in input.h.
 #include "platform/input.h"
 
+#include <atomic>
 #include <cstring>
 #include <string>
 
@@ -11,7 +12,11 @@
 
 namespace {
 
-POINT cursor{0, 0};
+// Read by other threads that post (a message carries the cursor position).
+std::atomic<u64> cursor{0};
+
+u64 PackCursor(POINT p) { return (u64(u32(p.x)) << 32) | u64(u32(p.y)); }
+POINT UnpackCursor(u64 v) { return POINT{LONG(i32(u32(v >> 32))), LONG(i32(u32(v)))}; }
 bool buttonDown = false;
 // The last tap, for double clicks.
 HWND lastDownWindow = nullptr;
@@ -48,16 +53,16 @@ bool WithinDoubleClick(POINT a, POINT b) {
 
 }  // namespace
 
-POINT InputCursorPos() { return cursor; }
+POINT InputCursorPos() { return UnpackCursor(cursor.load()); }
 
 BOOL GetCursorPos(POINT* pt) {
     if (pt == nullptr) return FALSE;
-    *pt = cursor;
+    *pt = InputCursorPos();
     return TRUE;
 }
 
 void InputPointer(InputPointerKind kind, POINT screenPt) {
-    cursor = screenPt;
+    cursor.store(PackCursor(screenPt));
     if (kind == kPointerDown) {
         buttonDown = true;
         KeyboardSetAsyncState(VK_LBUTTON, true);
@@ -181,7 +186,7 @@ void InputMinimized(bool minimized) {
 }
 
 void InputReset() {
-    cursor = POINT{0, 0};
+    cursor.store(0);
     buttonDown = false;
     lastDownValid = false;
     lastDownWindow = nullptr;

@@ -201,9 +201,21 @@ int BridgeRead(void*, std::string* utf8) {
     return 1;
 }
 
+// One device pixel for each 96 dots per inch of the display, as long as the
+// window still fits on it.
+i32 AutomaticZoom(i32 width, i32 height) {
+    float dpi = 0;
+    if (SDL_GetDisplayDPI(0, &dpi, nullptr, nullptr) != 0 || dpi <= 0) return 1;
+    i32 z = i32(dpi / 96.0f + 0.25f);
+    SDL_Rect usable;
+    if (SDL_GetDisplayUsableBounds(0, &usable) == 0)
+        while (z > 1 && (width * z > usable.w || height * z > usable.h)) z--;
+    return z < 1 ? 1 : (z > 8 ? 8 : z);
+}
+
 int SdlOpen(i32 width, i32 height, i32 z) {
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return 0;
-    zoom = z > 0 ? z : 1;
+    zoom = z > 0 ? z : AutomaticZoom(width, height);
     window = SDL_CreateWindow("Gridmoor", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                               width * zoom, height * zoom, SDL_WINDOW_RESIZABLE);
     if (window != nullptr) renderer = SDL_CreateRenderer(window, -1, 0);
