@@ -82,6 +82,71 @@ bool Interactive() {
     return !PlatformRunsHeadless();
 }
 
+std::string resourceFolder;
+
+// Records or starts one hand-off of a host target.
+BOOL HandOff(const ShellHandOff& record) {
+    if (!Interactive()) {
+        std::lock_guard<std::mutex> g(shellLock);
+        if (handOffs == nullptr) handOffs = new std::vector<ShellHandOff>;
+        handOffs->push_back(record);
+        return TRUE;
+    }
+    pid_t pid = Spawn({"xdg-open", record.target});
+    if (pid < 0) {
+        SetLastError(ERROR_FILE_NOT_FOUND);
+        return FALSE;
+    }
+    Waitable* state = NewWaitable(kObjectProcess);
+    if (state == nullptr || !StartReaper(pid, state)) {
+        int status;
+        waitpid(pid, &status, 0);
+        if (state) ReleaseWaitable(state);
+    }
+    return TRUE;
+}
+
+bool IsHelpViewer(const std::u16string& program) {
+    size_t cut = program.find_last_of(u"\\/");
+    std::u16string leaf = cut == std::u16string::npos ? program : program.substr(cut + 1);
+    return _wcsicmp(leaf.c_str(), u"peghelp.exe") == 0 || _wcsicmp(leaf.c_str(), u"peghelp") == 0;
+}
+
+// The help viewer's command line "file:GmrHelp.htm#Main_Contents" as a
+// file address in the resources folder.
+BOOL OpenHelp(const std::u16string& commandLine, PROCESS_INFORMATION* info) {
+    std::u16string spec = commandLine;
+    if (_wcsnicmp(spec.c_str(), u"file:", 5) == 0) spec = spec.substr(5);
+    size_t hash = spec.find(u'#');
+    std::u16string file = spec.substr(0, hash);
+    std::u16string anchor = hash == std::u16string::npos ? u"" : spec.substr(hash);
+    // Only a plain file name of the resources folder is opened.
+    if (file.empty() || file.find_first_of(u"\\/") != std::u16string::npos ||
+        file.find(u"..") != std::u16string::npos) {
+        SetLastError(ERROR_FILE_NOT_FOUND);
+        return FALSE;
+    }
+    std::string target = "file://" + PlatformResourceFolder() + "/" +
+                         Utf16ToUtf8(file.c_str(), file.size()) +
+                         Utf16ToUtf8(anchor.c_str(), anchor.size());
+    if (!HandOff({commandLine, target, u"", u"", 1})) return FALSE;
+    // The viewer is not ours to wait on: its handles are signalled at once.
+    Waitable* state = NewWaitable(kObjectProcess);
+    if (state == nullptr) {
+        SetLastError(ERROR_NOT_ENOUGH_MEMORY);
+        return FALSE;
+    }
+    FinishWaitable(state, 0);
+    RetainWaitable(state);
+    info->hProcess = NewWaitableHandle(kObjectProcess, state);
+    info->hThread = NewWaitableHandle(kObjectProcess, state);
+    if (info->hProcess == nullptr) ReleaseWaitable(state);
+    if (info->hThread == nullptr) ReleaseWaitable(state);
+    info->dwProcessId = 0;
+    info->dwThreadId = 0;
+    return TRUE;
+}
+
 bool HasScheme(const std::u16string& s) {
     static const char16_t* kSchemes[] = {u"http:", u"https:", u"mailto:", u"ftp:", u"file:"};
     for (const char16_t* scheme : kSchemes)
@@ -137,6 +202,7 @@ BOOL CreateProcessW(LPCWSTR application, LPWSTR commandLine, void* processSecuri
         SetLastError(ERROR_INVALID_PARAMETER);
         return FALSE;
     }
+    if (IsHelpViewer(program)) return OpenHelp(commandLine ? commandLine : u"", info);
     std::vector<std::string> args;
     // A bare name is looked up on the host's PATH; anything with a folder is
     // a device path.
@@ -202,26 +268,31 @@ BOOL ShellExecuteExW(SHELLEXECUTEINFOW* info) {
         SetLastError(ERROR_INVALID_PARAMETER);
         return FALSE;
     }
-    ShellHandOff record{file, target, info->lpParameters ? info->lpParameters : u"",
-                        info->lpVerb ? info->lpVerb : u"", info->nShow};
-    if (!Interactive()) {
+    return HandOff({file, target, info->lpParameters ? info->lpParameters : u"",
+                    info->lpVerb ? info->lpVerb : u"", info->nShow});
+}
+
+void PlatformSetResourceFolder(const char* hostFolder) {
+    std::lock_guard<std::mutex> g(shellLock);
+    resourceFolder = hostFolder ? hostFolder : "";
+}
+
+std::string PlatformResourceFolder() {
+    {
         std::lock_guard<std::mutex> g(shellLock);
-        if (handOffs == nullptr) handOffs = new std::vector<ShellHandOff>;
-        handOffs->push_back(record);
-        return TRUE;
+        if (!resourceFolder.empty()) return resourceFolder;
     }
-    pid_t pid = Spawn({"xdg-open", target});
-    if (pid < 0) {
-        SetLastError(ERROR_FILE_NOT_FOUND);
-        return FALSE;
+    char buf[4096];
+    ssize_t n = readlink("/proc/self/exe", buf, sizeof buf - 1);
+    std::string dir = n > 0 ? std::string(buf, size_t(n)) : std::string("/");
+    for (int up = 0; up < 3; ++up) {
+        size_t cut = dir.rfind('/');
+        dir = cut == std::string::npos || cut == 0 ? std::string() : dir.substr(0, cut);
+        std::string candidate = dir + "/resources";
+        if (access(candidate.c_str(), F_OK) == 0) return candidate;
+        if (dir.empty()) break;
     }
-    Waitable* state = NewWaitable(kObjectProcess);
-    if (state == nullptr || !StartReaper(pid, state)) {
-        int status;
-        waitpid(pid, &status, 0);
-        if (state) ReleaseWaitable(state);
-    }
-    return TRUE;
+    return "/resources";
 }
 
 void PlatformSetShellInteractive(int interactive) {

@@ -10,6 +10,10 @@
 // ShellExecuteExW hands a document or an address (http, https, mailto, ftp,
 // file) to the desktop: "xdg-open" when the program runs interactively; in a
 // headless run the hand-off is recorded and nothing is started.
+//
+// The device's help viewer ("peghelp.exe") is ours: started with the command
+// line "file:<help file>#<anchor>", it hands the help file of the resources
+// folder to the desktop at that anchor, as ShellExecuteExW does.
 #pragma once
 
 #include <string>
@@ -85,5 +89,9 @@ struct ShellHandOff {
 // Interactive runs start the opener; others record.  The default is
 // interactive unless GM_HEADLESS=1 or no display is named.
 void PlatformSetShellInteractive(int interactive);
+// The program's resources folder (a host path): the one PlatformSetResourceFolder
+// names, else "resources" beside the program or one or two folders above it.
+void PlatformSetResourceFolder(const char* hostFolder);
+std::string PlatformResourceFolder();
 const std::vector<ShellHandOff>& PlatformShellHandOffs();
 void PlatformClearShellHandOffs();

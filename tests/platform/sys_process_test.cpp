@@ -87,6 +87,30 @@ TEST(ShellExecute, HeadlessRunsRecordAndStartNothing) {
     PlatformSetShellInteractive(-1);
 }
 
+TEST(ShellExecute, TheHelpViewerOpensTheHelpFileAtItsAnchor) {
+    PlatformSetShellInteractive(0);
+    PlatformClearShellHandOffs();
+    PlatformSetResourceFolder("/opt/gridmoor/resources");
+    char16_t line[] = u"file:GmrHelp.htm#Main_Contents";
+    PROCESS_INFORMATION pi{};
+    ASSERT_TRUE(CreateProcessW(u"peghelp.exe", line, nullptr, nullptr, FALSE, 0, nullptr, nullptr,
+                               nullptr, &pi));
+    EXPECT_EQ(WaitForSingleObject(pi.hProcess, 0), WAIT_OBJECT_0);
+    CloseHandle(pi.hProcess);
+    CloseHandle(pi.hThread);
+    ASSERT_EQ(PlatformShellHandOffs().size(), 1u);
+    EXPECT_EQ(PlatformShellHandOffs()[0].target,
+              "file:///opt/gridmoor/resources/GmrHelp.htm#Main_Contents");
+    // Only a file of the resources folder.
+    char16_t escape[] = u"file:..\\..\\etc\\passwd";
+    EXPECT_FALSE(CreateProcessW(u"\\Windows\\PEGHELP.EXE", escape, nullptr, nullptr, FALSE, 0,
+                                nullptr, nullptr, nullptr, &pi));
+    EXPECT_EQ(PlatformShellHandOffs().size(), 1u);
+    PlatformSetResourceFolder(nullptr);
+    PlatformClearShellHandOffs();
+    PlatformSetShellInteractive(-1);
+}
+
 TEST(DynamicLibraries, HostLibrariesAndTheBuiltInShell) {
     HMODULE libm = LoadLibraryW(u"libm.so.6");
     ASSERT_NE(libm, nullptr) << PlatformLastLoaderError();
