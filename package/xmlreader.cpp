@@ -58,18 +58,6 @@ enum XmlState : i32 {
 
 inline bool IsXmlSpace(i32 c) { return c == 9 || c == 10 || c == 13 || c == 32; }
 
-// Characters that end a name: white space, end of input and the characters
-// no name may hold ('!', '"', '&', '\'', '<', '=', '?'), plus '/' and '>'.
-inline bool EndsName(i32 c) {
-    switch (c) {
-    case -1: case 9: case 10: case 13: case 32:
-    case '!': case '"': case '&': case '\'': case '/': case '<': case '=': case '>': case '?':
-        return true;
-    default:
-        return false;
-    }
-}
-
 inline void AppendCodePoint(StrBuf* b, u32 cp) {
     if (cp < 0x10000) {
         GrowArrayAppend(b, char16_t(cp));
@@ -80,11 +68,24 @@ inline void AppendCodePoint(StrBuf* b, u32 cp) {
     }
 }
 
-// One character (a code point) by the encoding; -1 at the end.
-inline i32 XmlGetChar(XmlReader* r) {
+// The scanner is instantiated once per encoding (E = 0 UTF-8, E = 1
+// UTF-16LE), so the per-character paths carry no encoding test.
+
+template <int E> inline const u8* Bytes(const XmlReader* r) { return static_cast<const u8*>(r->text); }
+
+// The input unit (byte or code unit) at index i; -1 beyond the end.
+template <int E> inline i32 UnitAt(const XmlReader* r, i32 i) {
+    if (i >= r->length) return -1;
+    const u8* s = Bytes<E>(r);
+    if constexpr (E == 0) return s[i];
+    else return s[2 * size_t(i)] | (s[2 * size_t(i) + 1] << 8);
+}
+
+// One character (a code point) at the read position; -1 at the end.
+template <int E> inline i32 XmlGetChar(XmlReader* r) {
     if (r->position >= r->length) return -1;
-    if (r->encoding == 0) {
-        const u8* s = static_cast<const u8*>(r->text);
+    if constexpr (E == 0) {
+        const u8* s = Bytes<E>(r);
         u8 b = s[r->position];
         if (b < 0x80) {
             ++r->position;
@@ -94,65 +95,79 @@ inline i32 XmlGetChar(XmlReader* r) {
         u32 cp = Utf8DecodeOne(s + r->position, size_t(r->length - r->position), &used);
         r->position += i32(used);
         return i32(cp);
+    } else {
+        return UnitAt<E>(r, r->position++);
     }
-    if (r->encoding == 1) {
-        const u8* s = static_cast<const u8*>(r->text) + size_t(r->position) * 2;
-        ++r->position;
-        return s[0] | (s[1] << 8);
-    }
-    return -1;
-}
-
-// The input unit (byte or code unit) at index i, for look-ahead matching.
-inline i32 UnitAt(const XmlReader* r, i32 i) {
-    if (i >= r->length) return -1;
-    if (r->encoding == 0) return static_cast<const u8*>(r->text)[i];
-    const u8* s = static_cast<const u8*>(r->text) + size_t(i) * 2;
-    return s[0] | (s[1] << 8);
 }
 
 // Whether the ASCII text stands at the read position.
-bool InputHas(const XmlReader* r, const char* ascii) {
+template <int E> bool InputHas(const XmlReader* r, const char* ascii) {
     for (i32 k = 0; ascii[k] != 0; ++k)
-        if (UnitAt(r, r->position + k) != u8(ascii[k])) return false;
+        if (UnitAt<E>(r, r->position + k) != u8(ascii[k])) return false;
     return true;
 }
 
-// Index of the first occurrence of the ASCII text at or after from, or -1.
-i32 FindInput(const XmlReader* r, i32 from, const char* ascii) {
-    i32 m = i32(strlen(ascii));
-    if (r->encoding == 0) {
-        const u8* s = static_cast<const u8*>(r->text);
-        i32 i = from;
-        while (i + m <= r->length) {
-            const void* hit = memchr(s + i, ascii[0], size_t(r->length - i));
-            if (hit == nullptr) return -1;
-            i = i32(static_cast<const u8*>(hit) - s);
-            if (i + m > r->length) return -1;
-            if (memcmp(s + i, ascii, size_t(m)) == 0) return i;
-            ++i;
-        }
+// Index of the first ASCII unit c at or after from, or -1.  Most runs in a
+// part are short (a cell reference, a number), so a few units are looked at
+// directly before the library search takes over.
+template <int E> inline i32 FindUnit(const XmlReader* r, i32 from, char c) {
+    if (from >= r->length) return -1;
+    if constexpr (E == 0) {
+        const u8* s = Bytes<E>(r);
+        i32 near = r->length - from < 16 ? r->length : from + 16;
+        for (i32 i = from; i < near; ++i)
+            if (s[i] == u8(c)) return i;
+        if (near == r->length) return -1;
+        const void* hit = memchr(s + near, c, size_t(r->length - near));
+        return hit == nullptr ? -1 : i32(static_cast<const u8*>(hit) - s);
+    } else {
+        for (i32 i = from; i < r->length; ++i)
+            if (UnitAt<E>(r, i) == u8(c)) return i;
         return -1;
     }
-    for (i32 i = from; i + m <= r->length; ++i) {
-        i32 k = 0;
-        while (k < m && UnitAt(r, i + k) == u8(ascii[k])) ++k;
-        if (k == m) return i;
-    }
-    return -1;
 }
 
-// Appends the characters of input[from..to) to b.
-void AppendInput(XmlReader* r, StrBuf* b, i32 from, i32 to) {
+// Index of the first occurrence of the ASCII text at or after from, or -1.
+template <int E> i32 FindInput(const XmlReader* r, i32 from, const char* ascii) {
+    i32 m = i32(strlen(ascii));
+    for (i32 i = from;;) {
+        i = FindUnit<E>(r, i, ascii[0]);
+        if (i < 0 || i + m > r->length) return -1;
+        i32 k = 1;
+        while (k < m && UnitAt<E>(r, i + k) == u8(ascii[k])) ++k;
+        if (k == m) return i;
+        ++i;
+    }
+}
+
+// Appends the characters of input[from..to) to b; sets *amp when the run
+// holds an '&' (so that only such runs are entity-decoded).
+template <int E> void AppendInput(XmlReader* r, StrBuf* b, i32 from, i32 to, bool* amp) {
     if (to <= from) return;
+    // One unit per byte or code unit is always enough: a four-byte sequence
+    // gives two units.
     if (!GrowArrayReserve(b, b->count + (to - from))) return;
-    if (r->encoding == 0) {
-        const u8* s = static_cast<const u8*>(r->text);
-        char16_t* out = b->data + b->count;
+    const u8* s = Bytes<E>(r);
+    char16_t* out = b->data + b->count;
+    if constexpr (E == 0) {
+        bool sawAmp = false;
         i32 i = from;
         while (i < to) {
+            // Eight ASCII bytes at a time, noting an '&' among them.
+            while (i + 8 <= to) {
+                u64 word;
+                memcpy(&word, s + i, 8);
+                if (word & 0x8080808080808080ull) break;
+                u64 x = word ^ 0x2626262626262626ull;
+                sawAmp |= ((x - 0x0101010101010101ull) & ~x & 0x8080808080808080ull) != 0;
+                for (i32 k = 0; k < 8; ++k) out[k] = char16_t(s[i + k]);
+                out += 8;
+                i += 8;
+            }
+            if (i >= to) break;
             u8 c = s[i];
             if (c < 0x80) {
+                sawAmp |= c == '&';
                 *out++ = c;
                 ++i;
                 continue;
@@ -161,8 +176,6 @@ void AppendInput(XmlReader* r, StrBuf* b, i32 from, i32 to) {
             u32 cp = Utf8DecodeOne(s + i, size_t(to - i), &used);
             i += i32(used);
             if (cp >= 0x10000) {
-                // A pair from four bytes always fits: the run reserved one unit
-                // per byte.
                 cp -= 0x10000;
                 *out++ = char16_t(0xD800 + (cp >> 10));
                 *out++ = char16_t(0xDC00 + (cp & 0x3FF));
@@ -170,54 +183,67 @@ void AppendInput(XmlReader* r, StrBuf* b, i32 from, i32 to) {
                 *out++ = char16_t(cp);
             }
         }
-        b->count = i32(out - b->data);
-        return;
+        if (sawAmp && amp != nullptr) *amp = true;
+    } else {
+        for (i32 i = from; i < to; ++i) {
+            char16_t c = char16_t(s[2 * size_t(i)] | (s[2 * size_t(i) + 1] << 8));
+            if (c == u'&' && amp != nullptr) *amp = true;
+            *out++ = c;
+        }
     }
-    const u8* s = static_cast<const u8*>(r->text);
-    for (i32 i = from; i < to; ++i) b->data[b->count++] = char16_t(s[2 * i] | (s[2 * i + 1] << 8));
+    b->count = i32(out - b->data);
 }
 
 // Appends the input up to the next ASCII delimiter and consumes the
 // delimiter; returns it, or -1 when the input ends first (all taken).
-i32 AppendRunUntil(XmlReader* r, StrBuf* b, char delim) {
+template <int E> i32 AppendRunUntil(XmlReader* r, StrBuf* b, char delim, bool* amp) {
     i32 from = r->position;
-    i32 end = -1;
-    if (r->encoding == 0) {
-        const u8* s = static_cast<const u8*>(r->text);
-        const void* hit = from < r->length ? memchr(s + from, delim, size_t(r->length - from)) : nullptr;
-        if (hit != nullptr) end = i32(static_cast<const u8*>(hit) - s);
-    } else if (r->encoding == 1) {
-        for (i32 i = from; i < r->length; ++i) {
-            if (UnitAt(r, i) == delim) {
-                end = i;
-                break;
-            }
-        }
-    } else {
-        return -1;
-    }
+    i32 end = FindUnit<E>(r, from, delim);
     if (end < 0) {
-        AppendInput(r, b, from, r->length);
+        AppendInput<E>(r, b, from, r->length, amp);
         r->position = r->length;
         return -1;
     }
-    AppendInput(r, b, from, end);
+    AppendInput<E>(r, b, from, end, amp);
     r->position = end + 1;
     return delim;
 }
 
-// Appends name characters; returns the character that ended the name
-// (consumed) or -1.
-i32 AppendName(XmlReader* r, StrBuf* b) {
-    for (;;) {
-        i32 c = XmlGetChar(r);
-        if (EndsName(c)) return c;
-        AppendCodePoint(b, u32(c));
+// Characters that end a name: white space and the characters no name may
+// hold ('!', '"', '&', '\'', '<', '=', '?'), plus '/' and '>'.
+struct NameEnds {
+    bool ends[128];
+    constexpr NameEnds() : ends() {
+        for (char c : {'\t', '\n', '\r', ' ', '!', '"', '&', '\'', '/', '<', '=', '>', '?'}) ends[u8(c)] = true;
     }
+};
+constexpr NameEnds kNameEnds;
+
+inline bool EndsName(i32 c) { return c < 0 || (c < 128 && kNameEnds.ends[c]); }
+
+// Appends name characters; returns the character that ended the name
+// (consumed) or -1.  Every unit at or above 0x80 belongs to a name.
+template <int E> i32 AppendName(XmlReader* r, StrBuf* b) {
+    i32 from = r->position;
+    i32 i = from;
+    i32 c = -1;
+    for (; i < r->length; ++i) {
+        c = UnitAt<E>(r, i);
+        if (c < 128 && kNameEnds.ends[c]) break;
+        c = -1;
+    }
+    AppendInput<E>(r, b, from, i, nullptr);
+    r->position = i < r->length ? i + 1 : r->length;
+    return c;
 }
 
-void FinishStartTag(XmlReader* r) {
-    StrBufCStr(&r->tagName);
+// Writes the terminator after the text (outside its count).
+inline void Terminate(StrBuf* b) {
+    if (b->count < b->capacity || GrowArrayReserve(b, b->count + 1)) b->data[b->count] = 0;
+}
+
+void FinishTag(XmlReader* r) {
+    Terminate(&r->tagName);
     r->localNameOffset = 0;
     for (i32 i = 0; i < r->tagName.count; ++i) {
         if (r->tagName.data[i] == u':') {
@@ -230,18 +256,18 @@ void FinishStartTag(XmlReader* r) {
 // "<!" after '<': a comment is skipped, a CDATA section's content appended
 // to the text; anything else (a document type declaration) is refused.
 // Returns 1 for a comment, 2 for CDATA, 0 for an error.
-i32 ReadBang(XmlReader* r) {
-    if (InputHas(r, "--")) {
-        i32 end = FindInput(r, r->position + 2, "-->");
+template <int E> i32 ReadBang(XmlReader* r) {
+    if (InputHas<E>(r, "--")) {
+        i32 end = FindInput<E>(r, r->position + 2, "-->");
         if (end < 0) return 0;
         r->position = end + 3;
         return 1;
     }
-    if (InputHas(r, "[CDATA[")) {
+    if (InputHas<E>(r, "[CDATA[")) {
         i32 from = r->position + 7;
-        i32 end = FindInput(r, from, "]]>");
+        i32 end = FindInput<E>(r, from, "]]>");
         if (end < 0) return 0;
-        AppendInput(r, &r->nodeText, from, end);
+        AppendInput<E>(r, &r->nodeText, from, end, nullptr);
         r->position = end + 3;
         return 2;
     }
@@ -256,28 +282,29 @@ i32 ReturnNode(XmlReader* r, i32 kind, i32 resume) {
 
 // Gathers text from the read position up to a tag; decodeFrom marks where
 // text not yet entity-decoded begins (CDATA content is never decoded).
-i32 ScanText(XmlReader* r, i32 decodeFrom) {
+template <int E> i32 ScanText(XmlReader* r, i32 decodeFrom) {
+    bool amp = false;
     for (;;) {
-        i32 c = AppendRunUntil(r, &r->nodeText, '<');
+        i32 c = AppendRunUntil<E>(r, &r->nodeText, '<', &amp);
         if (c < 0) {
             // Text after the last tag is dropped.
             r->nodeText.count = 0;
             r->state = kEnd;
             return -1;
         }
-        if (UnitAt(r, r->position) == '!') {
+        if (UnitAt<E>(r, r->position) == '!') {
             i32 save = r->position;
             ++r->position;
-            XmlDecodeEntities(&r->nodeText, decodeFrom);
-            i32 got = ReadBang(r);
-            if (got != 0) {
+            if (amp) XmlDecodeEntities(&r->nodeText, decodeFrom);
+            amp = false;
+            if (ReadBang<E>(r) != 0) {
                 decodeFrom = r->nodeText.count;
                 continue;
             }
             r->position = save;
         }
-        XmlDecodeEntities(&r->nodeText, decodeFrom);
-        StrBufCStr(&r->nodeText);
+        if (amp) XmlDecodeEntities(&r->nodeText, decodeFrom);
+        Terminate(&r->nodeText);
         return ReturnNode(r, XmlKindText, kTagOpen);
     }
 }
@@ -285,18 +312,17 @@ i32 ScanText(XmlReader* r, i32 decodeFrom) {
 void AttrBegin(XmlReader* r) { GrowArrayAppend(&r->attrOffsets, r->attrPool.count); }
 
 // The attribute value is complete at the end of the pool.
-void AttrDone(XmlReader* r) {
-    i32 valueStart = GrowArrayLast(&r->attrOffsets);
-    XmlDecodeEntities(&r->attrPool, valueStart);
+void AttrDone(XmlReader* r, bool amp) {
+    if (amp) XmlDecodeEntities(&r->attrPool, GrowArrayLast(&r->attrOffsets));
     GrowArrayAppend(&r->attrPool, char16_t(0));
 }
 
-i32 XmlScanToken(XmlReader* r) {
+template <int E> i32 XmlScanToken(XmlReader* r) {
     i32 c;
     for (;;) {
         switch (r->state) {
         case kStart:
-            c = XmlGetChar(r);
+            c = XmlGetChar<E>(r);
             r->state = c < 0 ? kEnd : c == '<' ? kTagOpen : kError;
             break;
         case kEnd:
@@ -306,17 +332,17 @@ i32 XmlScanToken(XmlReader* r) {
             r->tagName.count = 0;
             r->attrPool.count = 0;
             r->attrOffsets.count = 0;
-            c = XmlGetChar(r);
+            c = XmlGetChar<E>(r);
             if (c == '/') {
                 r->state = kEndTagOpen;
             } else if (c == '?') {
                 r->state = kPi;
             } else if (c == '!') {
                 r->nodeText.count = 0;
-                switch (ReadBang(r)) {
+                switch (ReadBang<E>(r)) {
                 case 1: r->state = kTextStart; break;
                 case 2: {
-                    i32 kind = ScanText(r, r->nodeText.count);
+                    i32 kind = ScanText<E>(r, r->nodeText.count);
                     if (kind > 0) return kind;
                     break;
                 }
@@ -330,30 +356,30 @@ i32 XmlScanToken(XmlReader* r) {
             }
             break;
         case kTagName:
-            c = AppendName(r, &r->tagName);
+            c = AppendName<E>(r, &r->tagName);
             if (IsXmlSpace(c)) {
                 r->state = kAttrSpace;
             } else if (c == '/') {
                 r->state = kEmptyClose;
             } else if (c == '>') {
-                FinishStartTag(r);
+                FinishTag(r);
                 return ReturnNode(r, XmlKindStartTag, kTextStart);
             } else {
                 r->state = kError;
             }
             break;
         case kEmptyClose:
-            c = XmlGetChar(r);
+            c = XmlGetChar<E>(r);
             if (c != '>') {
                 r->state = kError;
                 break;
             }
-            FinishStartTag(r);
+            FinishTag(r);
             return ReturnNode(r, XmlKindStartTag, kEmptyEnd);
         case kEmptyEnd:
             return ReturnNode(r, XmlKindEndTag, kTextStart);
         case kEndTagOpen:
-            c = XmlGetChar(r);
+            c = XmlGetChar<E>(r);
             if (EndsName(c)) {
                 r->state = kError;
             } else {
@@ -362,28 +388,28 @@ i32 XmlScanToken(XmlReader* r) {
             }
             break;
         case kEndTagName:
-            c = AppendName(r, &r->tagName);
+            c = AppendName<E>(r, &r->tagName);
             if (IsXmlSpace(c)) {
                 r->state = kEndTagSpace;
             } else if (c == '>') {
-                FinishStartTag(r);
+                FinishTag(r);
                 return ReturnNode(r, XmlKindEndTag, kTextStart);
             } else {
                 r->state = kError;
             }
             break;
         case kEndTagSpace:
-            do c = XmlGetChar(r);
+            do c = XmlGetChar<E>(r);
             while (IsXmlSpace(c));
             if (c != '>') {
                 r->state = kError;
                 break;
             }
-            FinishStartTag(r);
+            FinishTag(r);
             return ReturnNode(r, XmlKindEndTag, kTextStart);
         case kTextStart:
             r->nodeText.count = 0;
-            c = UnitAt(r, r->position);
+            c = UnitAt<E>(r, r->position);
             if (c < 0) {
                 r->state = kEnd;
             } else if (c == '<') {
@@ -394,17 +420,17 @@ i32 XmlScanToken(XmlReader* r) {
             }
             break;
         case kText: {
-            i32 kind = ScanText(r, 0);
+            i32 kind = ScanText<E>(r, 0);
             if (kind > 0) return kind;
             break;
         }
         case kAttrSpace:
-            do c = XmlGetChar(r);
+            do c = XmlGetChar<E>(r);
             while (IsXmlSpace(c));
             if (c == '/') {
                 r->state = kEmptyClose;
             } else if (c == '>') {
-                FinishStartTag(r);
+                FinishTag(r);
                 return ReturnNode(r, XmlKindStartTag, kTextStart);
             } else if (EndsName(c)) {
                 r->state = kError;
@@ -415,7 +441,7 @@ i32 XmlScanToken(XmlReader* r) {
             }
             break;
         case kAttrName:
-            c = AppendName(r, &r->attrPool);
+            c = AppendName<E>(r, &r->attrPool);
             if (IsXmlSpace(c) || c == '=') {
                 GrowArrayAppend(&r->attrPool, char16_t(0));
                 r->state = c == '=' ? kValueOpen : kAttrEquals;
@@ -424,12 +450,12 @@ i32 XmlScanToken(XmlReader* r) {
             }
             break;
         case kAttrEquals:
-            do c = XmlGetChar(r);
+            do c = XmlGetChar<E>(r);
             while (IsXmlSpace(c));
             r->state = c == '=' ? kValueOpen : kError;
             break;
         case kValueOpen:
-            do c = XmlGetChar(r);
+            do c = XmlGetChar<E>(r);
             while (IsXmlSpace(c));
             if (c == '"' || c == '\'') {
                 AttrBegin(r);
@@ -439,30 +465,32 @@ i32 XmlScanToken(XmlReader* r) {
             }
             break;
         case kSingleValue:
-        case kDoubleValue:
-            c = AppendRunUntil(r, &r->attrPool, r->state == kDoubleValue ? '"' : '\'');
+        case kDoubleValue: {
+            bool amp = false;
+            c = AppendRunUntil<E>(r, &r->attrPool, r->state == kDoubleValue ? '"' : '\'', &amp);
             if (c < 0) {
                 r->state = kError;
             } else {
-                AttrDone(r);
+                AttrDone(r, amp);
                 r->state = kAttrDone;
             }
             break;
+        }
         case kAttrDone:
-            c = XmlGetChar(r);
+            c = XmlGetChar<E>(r);
             if (IsXmlSpace(c)) {
                 r->state = kAttrSpace;
             } else if (c == '/') {
                 r->state = kEmptyClose;
             } else if (c == '>') {
-                FinishStartTag(r);
+                FinishTag(r);
                 return ReturnNode(r, XmlKindStartTag, kTextStart);
             } else {
                 r->state = kError;
             }
             break;
         case kPi: {
-            i32 q = FindInput(r, r->position, "?");
+            i32 q = FindUnit<E>(r, r->position, '?');
             if (q < 0) {
                 r->state = kError;
                 break;
@@ -472,7 +500,7 @@ i32 XmlScanToken(XmlReader* r) {
             break;
         }
         case kPiEnd: {
-            i32 q = FindInput(r, r->position, ">");
+            i32 q = FindUnit<E>(r, r->position, '>');
             if (q < 0) {
                 r->state = kError;
                 break;
@@ -592,7 +620,10 @@ void XmlReaderInit(XmlReader* r, const void* text, i32 length, i32 encoding) {
     r->localNameOffset = 0;
 }
 
-i32 XmlNextToken(XmlReader* r) { return XmlScanToken(r); }
+i32 XmlNextToken(XmlReader* r) {
+    if (r->encoding == 1) return XmlScanToken<1>(r);
+    return XmlScanToken<0>(r);
+}
 
 const char16_t* XmlNodeName(const XmlReader* r) {
     if (r->kind != XmlKindStartTag && r->kind != XmlKindEndTag) return nullptr;

@@ -1,0 +1,68 @@
+// The XML pull reader over a generated worksheet part of about 100 MB:
+// rows of numeric, shared-string and formula cells, as a worksheet reader
+// meets them.  Reports bytes per second.
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <string>
+
+#include "package/xmlreader.h"
+
+namespace {
+
+// A worksheet-like part of at least n bytes.
+std::string WorksheetPart(size_t n) {
+    std::string s =
+        "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\r\n"
+        "<worksheet xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\" "
+        "xmlns:r=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships\">"
+        "<dimension ref=\"A1:J999999\"/><sheetData>";
+    char buf[160];
+    for (int row = 1; s.size() < n; ++row) {
+        snprintf(buf, sizeof buf, "<row r=\"%d\" spans=\"1:10\" x14ac:dyDescent=\"0.25\">", row);
+        s += buf;
+        for (int col = 0; col < 10; ++col) {
+            char letter = char('A' + col);
+            switch (col % 3) {
+            case 0:
+                snprintf(buf, sizeof buf, "<c r=\"%c%d\" s=\"3\"><v>%d.%03d</v></c>", letter, row, row * 7 + col, col * 37 % 1000);
+                break;
+            case 1:
+                snprintf(buf, sizeof buf, "<c r=\"%c%d\" t=\"s\"><v>%d</v></c>", letter, row, (row + col) % 5000);
+                break;
+            default:
+                snprintf(buf, sizeof buf, "<c r=\"%c%d\"><f>SUM(A%d:B%d)&amp;\"x\"</f><v>%d</v></c>", letter, row, row, row, row);
+                break;
+            }
+            s += buf;
+        }
+        s += "</row>";
+    }
+    s += "</sheetData></worksheet>";
+    return s;
+}
+
+void BM_XmlParseWorksheet(benchmark::State& state) {
+    static const std::string part = WorksheetPart(100u << 20);
+    XmlReader* r = NewXmlReader();
+    i64 checksum = 0;
+    for (auto _ : state) {
+        XmlReaderInit(r, part.data(), i32(part.size()), 0);
+        i32 kind;
+        while ((kind = XmlNextToken(r)) != XmlKindEnd) {
+            if (kind == XmlKindStartTag) {
+                checksum += XmlNodeName(r)[0];
+                i32 n = XmlAttrCount(r);
+                for (i32 i = 0; i < n; ++i) checksum += XmlAttrName(r, i)[0] + XmlAttrValue(r, i)[0];
+            } else if (kind == XmlKindText) {
+                checksum += XmlNodeText(r)[0];
+            }
+        }
+    }
+    benchmark::DoNotOptimize(checksum);
+    state.SetBytesProcessed(i64(state.iterations()) * i64(part.size()));
+    FreeXmlReader(&r);
+}
+BENCHMARK(BM_XmlParseWorksheet)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+}  // namespace
