@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <map>
 #include <memory>
@@ -87,6 +88,9 @@ FT_Library Library() {
         FT_Library l = nullptr;
         if (FT_Init_FreeType(&l)) l = nullptr;
         FcInit();
+        // Release fontconfig's configuration at exit so that leak checks
+        // see only this program's own memory.
+        std::atexit([] { FcFini(); });
         return l;
     }();
     return lib;
