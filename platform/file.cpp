@@ -241,8 +241,25 @@ BOOL DeleteFileW(LPCWSTR path) {
     return TRUE;
 }
 
+// The resolved folder of a path with its last component as given: the name
+// a rename gives a file whose name changes only in case.
+static std::string ResolveFolderKeepName(LPCWSTR path) {
+    std::string host = DevicePathToHost(path);
+    size_t cut = host.rfind('/');
+    if (cut == std::string::npos || cut == 0) return host;
+    std::string folder = MatchCaseInsensitive(host.substr(0, cut));
+    return folder + host.substr(cut);
+}
+
+static bool SameFile(const std::string& a, const std::string& b) {
+    struct stat x, y;
+    return stat(a.c_str(), &x) == 0 && stat(b.c_str(), &y) == 0 && x.st_dev == y.st_dev &&
+           x.st_ino == y.st_ino;
+}
+
 BOOL MoveFileW(LPCWSTR from, LPCWSTR to) {
     std::string a = ResolveExistingHostPath(from), b = ResolveExistingHostPath(to);
+    if (SameFile(a, b)) b = ResolveFolderKeepName(to);
     if (rename(a.c_str(), b.c_str()) != 0) {
         SetLastError(LastErrorFromErrno(errno));
         return FALSE;
@@ -261,6 +278,12 @@ BOOL CopyFileW(LPCWSTR from, LPCWSTR to, BOOL failIfExists) {
     if (fstat(in, &st) != 0 || S_ISDIR(st.st_mode)) {
         close(in);
         SetLastError(ERROR_ACCESS_DENIED);
+        return FALSE;
+    }
+    if (SameFile(a, b)) {
+        // Truncating the target would destroy the source.
+        close(in);
+        SetLastError(ERROR_SHARING_VIOLATION);
         return FALSE;
     }
     int flags = O_WRONLY | O_CREAT | O_CLOEXEC | (failIfExists ? O_EXCL : O_TRUNC);

@@ -14,6 +14,8 @@ namespace {
 
 class FileTest : public DeviceRootTest {};
 
+std::vector<std::string> Search(const char16_t* pattern);
+
 std::string ReadAll(HANDLE h) {
     std::string out;
     char buf[256];
@@ -175,6 +177,12 @@ TEST_F(FileTest, CopyMoveDeleteAndFolders) {
     EXPECT_TRUE(CopyFileW(u"\\a.txt", u"\\B.txt", FALSE));
     EXPECT_EQ(ReadHostFile("b.txt"), "alpha");
     EXPECT_FALSE(CopyFileW(u"\\none.txt", u"\\d.txt", FALSE));
+    EXPECT_FALSE(CopyFileW(u"\\a.txt", u"\\A.TXT", FALSE));  // onto itself
+    EXPECT_EQ(ReadHostFile("a.txt"), "alpha");
+    EXPECT_TRUE(MoveFileW(u"\\a.txt", u"\\A.txt"));  // a change of case only
+    EXPECT_EQ(ReadHostFile("A.txt"), "alpha");
+    EXPECT_FALSE(HostExists("a.txt"));
+    EXPECT_EQ(Search(u"\\a.txt"), std::vector<std::string>{"A.txt"});
 
     EXPECT_TRUE(CreateDirectoryW(u"\\Folder", nullptr));
     EXPECT_FALSE(CreateDirectoryW(u"\\folder", nullptr));
