@@ -163,10 +163,10 @@ void InputActivate(bool active) {
                     break;
                 }
         }
-        if (w != nullptr) {
-            SetActiveWindow(nullptr);
+        if (w != nullptr && w == GetActiveWindow())
+            SendMessageW(w, WM_ACTIVATE, WA_ACTIVE, 0);
+        else if (w != nullptr)
             SetActiveWindow(w);
-        }
     } else {
         // Keys held while the desktop took the keyboard are never released here.
         KeyboardReset();

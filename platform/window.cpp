@@ -751,7 +751,8 @@ LRESULT DefWindowProcW(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
         // A window that does not read the result string gets its characters.
         if (lParam & GCS_RESULTSTR) {
             size_t n = 0;
-            std::u16string result(InputCompositionResult(&n), 0, std::u16string::npos);
+            const char16_t* text = InputCompositionResult(&n);
+            std::u16string result(text, n);
             for (char16_t c : result)
                 if (WindowIsLive(hwnd)) SendMessageW(hwnd, WM_IME_CHAR, c, 1);
         }
