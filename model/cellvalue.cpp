@@ -236,13 +236,28 @@ void SetFlowSignal(CellValue* v, u32 o1, u32 o2, u32 o3, u32 o4, u32 o5, u32 kin
     v->tag = ValFlowSignal;
 }
 
-void SetFlowSignal1(CellValue* v) { SetFlowSignal(v, 0, 0, 0, 0, 0, FlowHalt); }
-void SetFlowSignal129(CellValue* v) { SetFlowSignal(v, 0, 0, 0, 0, 0, FlowClose); }
-void SetFlowSignal130(CellValue* v) { SetFlowSignal(v, 0, 0, 0, 0, 0, FlowError); }
+// The short forms clear first, as every other setter does; clearing a value
+// that owns nothing costs nothing.
+void SetFlowSignal1(CellValue* v) {
+    ClearValue(v);
+    SetFlowSignal(v, 0, 0, 0, 0, 0, FlowHalt);
+}
+void SetFlowSignal129(CellValue* v) {
+    ClearValue(v);
+    SetFlowSignal(v, 0, 0, 0, 0, 0, FlowClose);
+}
+void SetFlowSignal130(CellValue* v) {
+    ClearValue(v);
+    SetFlowSignal(v, 0, 0, 0, 0, 0, FlowError);
+}
 void SetFlowSignal2(CellValue* v, u32 sheetIndex, u32 row, u32 col) {
+    ClearValue(v);
     SetFlowSignal(v, 0, 0, sheetIndex, row, col, FlowJump);
 }
-void SetFlowSignal8(CellValue* v, u32 levels) { SetFlowSignal(v, levels, 0, 0, 0, 0, FlowReturn); }
+void SetFlowSignal8(CellValue* v, u32 levels) {
+    ClearValue(v);
+    SetFlowSignal(v, levels, 0, 0, 0, 0, FlowReturn);
+}
 
 i32 ValuesEqual(const CellValue* a, const CellValue* b) {
     if (a->tag != b->tag) return 0;

@@ -139,7 +139,7 @@ void SetEmptyRefList(CellValue* v, u32 externSheet);
 void SetEmptyArray(CellValue* v, u32 rows, u32 cols);
 
 // Stores the operands and the kind without clearing first: for result values
-// that own nothing yet.
+// that own nothing yet.  The short forms clear first.
 void SetFlowSignal(CellValue* v, u32 o1, u32 o2, u32 o3, u32 o4, u32 o5, u32 kind);
 void SetFlowSignal1(CellValue* v);
 void SetFlowSignal129(CellValue* v);

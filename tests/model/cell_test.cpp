@@ -1,0 +1,146 @@
+// Cell records, the binary search and the readers' append.
+#include "model/cell.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "model_fixture.h"
+
+namespace {
+
+class CellTest : public BookFixture {};
+
+Cell* Make(i32 row, i32 col) {
+    Cell* c = NewCell();
+    c->row = row;
+    c->column = u16(col);
+    return c;
+}
+
+TEST_F(CellTest, FindCellIndexTable) {
+    CellArray cells{};
+    CellArrayAppend(&cells, Make(0, 0));  // A1
+    CellArrayAppend(&cells, Make(0, 2));  // C1
+    CellArrayAppend(&cells, Make(1, 0));  // A2
+    struct Case {
+        i32 row, col, found, index;
+    } cases[] = {{0, 1, 0, 1}, {4, 3, 0, 3}, {1, 0, 1, 2}, {0, 0, 1, 0}, {0, 2, 1, 1}, {MaxRow, MaxColumn, 0, 3}};
+    for (const Case& c : cases) {
+        i32 index = -1;
+        EXPECT_EQ(FindCellIndex(&cells, c.row, c.col, &index), c.found);
+        EXPECT_EQ(index, c.index);
+    }
+    CellArray empty{};
+    i32 index = -1;
+    EXPECT_EQ(FindCellIndex(&empty, 3, 3, &index), 0);
+    EXPECT_EQ(index, 0);
+    EXPECT_EQ(CellArrayMaxCol(&cells), 3);
+    EXPECT_EQ(CellArrayMinCol(&cells), 1);
+    CellArrayClear(&cells, 1);
+}
+
+TEST_F(CellTest, AppendNewStatesFormatsAndRuns) {
+    CellArray cells{};
+    CellValue v{};
+    SetNumber(&v, 5);
+    Cell* constant = CellArrayAppendNew(&cells, 0, 0, 1, &v, nullptr, nullptr);
+    ASSERT_NE(constant, nullptr);
+    EXPECT_EQ(constant->calcState, CalcDone);
+    EXPECT_EQ(constant->format, 1u);
+    EXPECT_EQ(constant->detail, nullptr);  // a plain number carries no detail block
+
+    TokenArray t{};
+    ByteBufAppendByte(&t.bytes, tInt);
+    TokAppendU16(&t.bytes, 3);
+    t.tokenBytes = 3;
+    Cell* formula = CellArrayAppendNew(&cells, 0, 1, -1, &v, &t, nullptr);
+    EXPECT_EQ(formula->calcState, CalcNeeded);
+    EXPECT_EQ(formula->format, 0u);
+    EXPECT_TRUE(CellHasFormula(formula));
+    EXPECT_TRUE(TokenArraysEqual(CellTokens(formula), &t));
+
+    SetString(&v, u"abcd");
+    TextRunArray runs{};
+    TextRunArrayAppendRun(&runs, 0, 1);
+    TextRunArrayAppendRun(&runs, 2, 2);
+    TextRunArrayAppendRun(&runs, 9, 3);  // beyond the text: cut
+    Cell* rich = CellArrayAppendNew(&cells, 0, 2, 99, &v, nullptr, &runs);
+    EXPECT_EQ(rich->format, 0u);
+    ASSERT_NE(CellTextRuns(rich), nullptr);
+    EXPECT_EQ(CellTextRuns(rich)[0], 2);
+
+    // Out of order: inserted at its sorted place, and a duplicate replaces.
+    SetNumber(&v, 7);
+    CellArrayAppendNew(&cells, 0, 0, 0, &v, nullptr, nullptr);
+    CellArrayAppendNew(&cells, 0, 5, 0, &v, nullptr, nullptr);
+    CellArrayAppendNew(&cells, 0, 3, 0, &v, nullptr, nullptr);
+    EXPECT_EQ(cells.count, 5);
+    EXPECT_TRUE(CellArrayIsSorted(&cells));
+    EXPECT_EQ(cells.data[0]->value.number, 7);
+
+    CellPos extent;
+    CellArrayUsedExtent(&cells, &extent);
+    EXPECT_EQ(extent.row, 0);
+    EXPECT_EQ(extent.column, 5);
+
+    TextRunArrayClear(&runs, 1);
+    InitTokenArray(&t);
+    ClearValue(&v);
+    CellArrayClear(&cells, 1);
+}
+
+TEST_F(CellTest, CopyAndClearOfAPopulatedCell) {
+    Cell* c = NewCell();
+    c->row = 10;
+    c->column = 4;
+    c->format = 1;
+    c->displayColour = 12;
+    c->calcState = CalcDisplayed;
+    SetString(&c->value, u"text");
+    TokenArray t{};
+    ByteBufAppendByte(&t.bytes, tBool);
+    ByteBufAppendByte(&t.bytes, 1);
+    t.tokenBytes = 2;
+    ASSERT_TRUE(SetCellFormula(c, &t));
+    SetCellVolatile(c, 1);
+    PrecedentRef* p = NewPrecedentRef();
+    p->externSheet = -1;
+    p->area = Area{1, 2, 3, 4};
+    PrecedentRefArrayAppend(CellPrecedents(c), p);
+    SetCellDisplayText(c, u"shown");
+    TextRunArray runs{};
+    TextRunArrayAppendRun(&runs, 0, 1);
+    SetCellTextRuns(c, PackTextRuns(&runs));
+
+    Cell* d = NewCell();
+    CopyCell(d, c);
+    EXPECT_EQ(d->row, 10);
+    EXPECT_EQ(d->calcState, CalcDisplayed);
+    EXPECT_EQ(std::u16string(CellDisplayText(d)), u"shown");
+    EXPECT_NE(CellDisplayText(d), CellDisplayText(c));
+    EXPECT_TRUE(CellIsVolatile(d));
+    ASSERT_EQ(CellPrecedents(d)->count, 1);
+    EXPECT_TRUE(AreasEqual(&CellPrecedents(d)->data[0]->area, &p->area));
+    EXPECT_TRUE(TokenArraysEqual(CellTokens(d), CellTokens(c)));
+    EXPECT_NE(CellTextRuns(d), CellTextRuns(c));
+    EXPECT_TRUE(ValuesEqual(&d->value, &c->value));
+
+    ClearCellFormulaGroup(d);
+    EXPECT_FALSE(CellHasFormula(d));
+    EXPECT_FALSE(CellIsVolatile(d));
+    SetCellDisplayText(d, nullptr);
+    SetCellTextRuns(d, nullptr);
+    EXPECT_EQ(d->detail, nullptr);  // plain again
+    ClearCell(c);
+    EXPECT_EQ(c->detail, nullptr);
+    EXPECT_EQ(c->value.tag, ValEmpty);
+    EXPECT_EQ(c->calcState, CalcNeeded);
+    FreeCell(&c);
+    FreeCell(&d);
+    FreeCell(&d);
+    TextRunArrayClear(&runs, 1);
+    InitTokenArray(&t);
+}
+
+}  // namespace
