@@ -37,6 +37,10 @@ double BetaDistInverse(double p, double alpha, double beta, double A, double B) 
 }
 
 double InverseBetaRatio(double a, double b, double p) {
+    // The ends of the probability range have exact roots; the normal start
+    // of the binomial solver could not take them (its quantile is infinite).
+    if (p >= 1.0) return Solved(1.0, 0.0);
+    if (p <= 0.0) return Solved(0.0, 1.0);
     if (a < b && b < 1.0) return InverseBetaSmallShape(a, b, p, 0);
     if (b < a && a < 1.0) return ExchangedSmallShape(a, b, p);
     if (a <= b && a < 1.0) return InverseBetaSmallShape(a, b, p, 0);

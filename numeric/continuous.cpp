@@ -152,8 +152,22 @@ i32 FDistInverseRoot(double p, i32 m, i32 n, double* x) {
 }
 
 i32 GammaInverseRoot(double p, double alpha, double beta, double* x) {
-    return SearchInverse([=](double v) { return IncompleteGammaLower(v * (1.0 / beta), alpha); }, p,
-                         2.0 * alpha, 2.0, false, false, x);
+    if (SearchInverse([=](double v) { return IncompleteGammaLower(v * (1.0 / beta), alpha); }, p,
+                      2.0 * alpha, 2.0, false, false, x) &&
+        *x >= 0.0) {
+        return 1;
+    }
+    // From its start at 2 alpha the search lands in a flat tail for most
+    // shapes with a scale other than about 1 and for many medians, giving
+    // #N/A where the answer exists; or it steps below zero, where the
+    // distribution function is not a number, which would end the search with
+    // a negative "root".  The inverse of the
+    // incomplete gamma function answers those: P(alpha, x) = p is the mean
+    // of a Poisson variate with P(X > alpha - 1) = p.
+    double v = alpha >= 1.0 ? InversePoissonUpperTail(alpha - 1.0, p) : InverseGammaSmallShape(alpha, p, 0);
+    if (!(v >= 0.0) || !std::isfinite(v)) return 0;
+    *x = v * beta;
+    return 1;
 }
 
 i32 TTwoTailInverseRoot(double p, i32 nu, double* x) {

@@ -13,6 +13,8 @@
 
 #include "platform/wintypes.h"
 
+struct CellValue;
+
 // The standard normal density at the point of the last NormalCdf call.
 extern double LastNormalDensity;
 
@@ -69,6 +71,12 @@ i32 FDistInverseRoot(double p, i32 m, i32 n, double* x);
 i32 GammaInverseRoot(double p, double alpha, double beta, double* x);
 i32 TTwoTailInverseRoot(double p, i32 nu, double* x);
 i32 TInverseRoot(double p, i32 n, double* x);
+// The same searches storing the root with SetNumber, or #N/A, in the
+// caller's result.
+void FDistInverseSearch(double p, i32 m, i32 n, CellValue* result);
+void GammaInverseSearch(double p, double alpha, double beta, CellValue* result);
+void TTwoTailInverseSearch(double p, i32 nu, CellValue* result);
+void TInverseSearch(double p, i32 n, CellValue* result);
 
 // Discrete distributions and binomial coefficients.
 double BinomialCoefficient(i64 n, i64 k);

@@ -123,6 +123,14 @@ TEST(InverseBetaRatio, ClosedFormsAndComplements) {
     EXPECT_LT(Rel(BetaDistInverse(0.5, 2, 3, 10, 20), 10 + 10 * 0.3857275681323896), 1e-14);
 }
 
+TEST(InverseBetaRatio, ProbabilityOneGivesOneOnEveryPath) {
+    double shapes[][2] = {{2, 3}, {1, 3}, {0.5, 0.5}, {3, 0.3}, {100, 200}};
+    for (auto& s : shapes) {
+        EXPECT_EQ(InverseBetaRatio(s[0], s[1], 1.0), 1.0);
+        EXPECT_EQ(InverseBetaComplement, 0.0);
+    }
+}
+
 TEST(InverseBetaRatio, ReproducesTheProbabilityOverManyShapes) {
     for (double a : {0.05, 0.5, 1.0, 3.0, 40.0, 1e3, 1e5}) {
         for (double b : {0.05, 0.5, 2.0, 70.0, 1e4}) {
@@ -268,6 +276,21 @@ TEST(SearchInverses, RootsAndFailures) {
     // A step past zero lands on zero: the F search never leaves the domain.
     ASSERT_EQ(FDistInverseRoot(0.99, 5, 5, &x), 1);
     EXPECT_GE(x, 0.0);
+}
+
+TEST(SearchInverses, GammaQuantilesExistForEveryShapeAndScale) {
+    // The search from 2 alpha alone misses most of these (flat tails, steps
+    // below zero); each must still come back as the true quantile.
+    for (double a : {0.3, 0.5, 1.0, 2.0, 9.0, 100.0}) {
+        for (double b : {0.5, 1.0, 10.0}) {
+            for (double p : {0.001, 0.1, 0.5, 0.9, 0.999}) {
+                double x = -1;
+                ASSERT_EQ(GammaInverseRoot(p, a, b, &x), 1) << a << " " << b << " " << p;
+                EXPECT_GE(x, 0.0);
+                EXPECT_LT(Rel(GammaDistCdf(x, a, b), p), 1e-9) << a << " " << b << " " << p;
+            }
+        }
+    }
 }
 
 TEST(DiscreteDistributions, CountsAndProbabilities) {
