@@ -106,7 +106,9 @@ void FillQuad(const Canvas& c, const Region& clip, const double (*q)[2], u32 raw
     }
     for (int y = int(std::ceil(ymin - 0.5)); y < int(std::ceil(ymax - 0.5)); y++) {
         double yc = y + 0.5;
-        double xs[4];
+        // A convex quadrilateral crosses a row between its leftmost and
+        // rightmost edge crossings.
+        double left = 0, right = 0;
         int n = 0;
         for (int k = 0; k < 4; k++) {
             const double* a = q[k];
@@ -114,11 +116,13 @@ void FillQuad(const Canvas& c, const Region& clip, const double (*q)[2], u32 raw
             if (a[1] == b[1]) continue;
             double lo = std::min(a[1], b[1]), hi = std::max(a[1], b[1]);
             if (yc < lo || yc >= hi) continue;
-            xs[n++] = a[0] + (yc - a[1]) * (b[0] - a[0]) / (b[1] - a[1]);
+            double x = a[0] + (yc - a[1]) * (b[0] - a[0]) / (b[1] - a[1]);
+            left = n ? std::min(left, x) : x;
+            right = n ? std::max(right, x) : x;
+            n++;
         }
         if (n < 2) continue;
-        std::sort(xs, xs + n);
-        int x0 = int(std::ceil(xs[0] - 0.5)), x1 = int(std::ceil(xs[n - 1] - 0.5));
+        int x0 = int(std::ceil(left - 0.5)), x1 = int(std::ceil(right - 0.5));
         if (x0 < x1) spans.push_back({y, x0, x1});
     }
     PatternTile tile;
