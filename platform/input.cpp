@@ -24,6 +24,10 @@ u64 lastDownTime = 0;
 POINT lastDownPos{0, 0};
 bool lastDownValid = false;
 
+// The key data of the desktop key whose text is still to come: the
+// characters carry it (its scan code tells the keypad's full stop apart).
+LPARAM pendingTextKeyData = 0;
+
 bool composing = false;
 std::u16string compositionText;
 std::u16string resultText;
@@ -114,6 +118,7 @@ void InputKey(UINT vk, UINT scan, bool down, bool textFollows, bool extended) {
     if (alt) data |= kKeyDataAlt;
     if (wasDown) data |= LPARAM(1) << 30;
     if (!down) data |= (LPARAM(1) << 30) | (LPARAM(1) << 31);
+    pendingTextKeyData = (down && textFollows) ? (data & ~kKeyDataTextFollows) : 0;
     UINT message;
     if (alt || vk == VK_MENU) message = down ? WM_SYSKEYDOWN : WM_SYSKEYUP;
     else message = down ? WM_KEYDOWN : WM_KEYUP;
@@ -131,7 +136,9 @@ void InputText(const char16_t* text, size_t count) {
         PostMessageW(target, WM_IME_ENDCOMPOSITION, 0, 0);
         return;
     }
-    for (size_t i = 0; i < count; i++) PostMessageW(target, WM_CHAR, text[i], 1);
+    LPARAM data = pendingTextKeyData != 0 ? pendingTextKeyData : 1;
+    pendingTextKeyData = 0;
+    for (size_t i = 0; i < count; i++) PostMessageW(target, WM_CHAR, text[i], data);
 }
 
 void InputComposition(const char16_t* text, size_t count) {
@@ -188,6 +195,7 @@ void InputMinimized(bool minimized) {
 void InputReset() {
     cursor.store(0);
     buttonDown = false;
+    pendingTextKeyData = 0;
     lastDownValid = false;
     lastDownWindow = nullptr;
     composing = false;

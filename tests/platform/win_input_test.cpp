@@ -146,7 +146,9 @@ TEST_F(WinInput, KeyDataCarriesScanCodeAltAndRelease) {
             EXPECT_TRUE(m.lParam & (LPARAM(1) << 29));
             EXPECT_EQ((m.lParam >> 16) & 0xFF, 0x1C);
         }
-        if (m.message == WM_SYSKEYUP && m.wParam == VK_RETURN) EXPECT_TRUE(m.lParam & (LPARAM(1) << 31));
+        if (m.message == WM_SYSKEYUP && m.wParam == VK_RETURN) {
+            EXPECT_TRUE(m.lParam & (LPARAM(1) << 31));
+        }
     }
 }
 
@@ -196,6 +198,50 @@ TEST_F(WinInput, DesktopKeysLeavePrintableCharactersToTextInput) {
     InputKey('Q', 0x10, false, true, false);
     InputKey(VK_RETURN, 0x1C, true, true, false);
     EXPECT_EQ(TypedInto(w), u"q\r");
+}
+
+TEST_F(WinInput, DesktopTextCarriesItsKeysScanCode) {
+    HWND w = Top();
+    Pump();
+    Seen().clear();
+    InputKey(VK_DECIMAL, 0x53, true, true, false);
+    InputText(u".", 1);
+    InputKey(VK_DECIMAL, 0x53, false, true, false);
+    InputKey(VK_OEM_PERIOD, 0x34, true, true, false);
+    InputText(u".", 1);
+    InputText(u"\u00e9", 1);  // text without a key of its own
+    TypedInto(w);
+    std::vector<LPARAM> data;
+    for (const SeenMessage& m : Seen())
+        if (m.message == WM_CHAR) data.push_back((m.lParam >> 16) & 0xFF);
+    EXPECT_EQ(data, (std::vector<LPARAM>{0x53, 0x34, 0}));
+}
+
+// Every character that the SendKeys table types as a key (with or without
+// Shift) comes back as that character.
+TEST_F(WinInput, TypedKeysGiveTheSendKeysCharacters) {
+    HWND w = Top();
+    Pump();
+    struct Case {
+        char16_t ch;
+        UINT vk;
+        bool shift;
+    };
+    const Case cases[] = {
+        {u'!', 49, true},  {u'"', 50, true},  {u'$', 52, true},  {u'&', 55, true},
+        {u'*', 56, true},  {u'(', 57, true},  {u')', 48, true},  {u'#', 222, false},
+        {u'\'', 192, false}, {u'@', 192, true}, {u',', 188, false}, {u'-', 189, false},
+        {u'.', 190, false}, {u'/', 191, false}, {u'<', 188, true}, {u'_', 189, true},
+        {u'>', 190, true}, {u'?', 191, true}, {u';', 186, false}, {u'=', 187, false},
+        {u':', 186, true}, {u'[', 219, false}, {u'\\', 220, false}, {u']', 221, false},
+        {u'{', 219, true}, {u'|', 220, true}, {u'}', 221, true}, {u'`', 223, false},
+        {u'%', 53, true},  {u'+', 187, true}, {u'^', 54, true},  {u'~', 222, true},
+        {u'a', 65, false}, {u'Z', 90, true},  {u'5', 53, false}, {u' ', 32, false},
+    };
+    for (const Case& c : cases) {
+        TestTypeKey(c.vk, c.shift, false);
+        EXPECT_EQ(TypedInto(w), std::u16string(1, c.ch)) << "key " << c.vk << " shift " << c.shift;
+    }
 }
 
 // Records GetKeyState(VK_SHIFT) as seen while each key-down is handled.
