@@ -231,6 +231,101 @@ i32 MatchMonthName(const char16_t* text, i32* length) {
     return 12;
 }
 
+namespace {
+
+// The first `precision` significant digits of v > 0, rounded half up on the
+// next digit, computed exactly from the binary value (v = m * 2^e with
+// 128-bit products); x is the decimal exponent of the first digit.  Returns
+// 0 outside 1e-5 <= v < 2^63 or for more than 17 digits, where the library
+// printer is used.
+i32 ExactSignificantDigits(double v, i32 precision, u64* digits, i32* x) {
+    if (!(v >= 1e-5 && v < 9.2e18) || precision > 17) return 0;
+    using u128 = unsigned __int128;
+    int ex = 0;
+    double f = std::frexp(v, &ex);
+    u64 m = u64(std::ldexp(f, 53));
+    i32 q = 53 - ex;  // v = m / 2^q, q from -10 to 70
+    i32 e = i32(std::floor(std::log10(v)));
+    u128 limitLow = 1, limitHigh = 1;
+    for (i32 k = 1; k < precision; ++k) limitLow *= 10;
+    limitHigh = limitLow * 10;
+    for (i32 attempt = 0; attempt < 3; ++attempt) {
+        i32 shift = precision - 1 - e;  // v * 10^shift has `precision` digits before the point
+        u128 num = m, den = 1;
+        if (shift >= 0) {
+            for (i32 k = 0; k < shift; ++k) num *= 10;
+        } else {
+            for (i32 k = 0; k < -shift; ++k) den *= 10;
+        }
+        if (q >= 0) {
+            den <<= q;
+        } else {
+            num <<= -q;
+        }
+        u128 floorValue = num / den;
+        if (floorValue >= limitHigh) {
+            ++e;
+            continue;
+        }
+        if (floorValue < limitLow) {
+            --e;
+            continue;
+        }
+        u128 rem = num - floorValue * den;
+        u128 r = floorValue + (rem * 2 >= den ? 1 : 0);
+        if (r == limitHigh) {
+            r /= 10;
+            ++e;
+        }
+        *digits = u64(r);
+        *x = e;
+        return 1;
+    }
+    return 0;
+}
+
+// Writes the digits as "%G" would: fixed notation for exponents -4 to
+// precision - 1, else d.dddE+XX; trailing zeros of the fraction dropped.
+i32 FormatLikeG(char* out, i32 negative, u64 digits, i32 precision, i32 x) {
+    char d[24];
+    for (i32 k = precision - 1; k >= 0; --k) d[k] = char('0' + digits % 10), digits /= 10;
+    i32 last = precision;
+    while (last > 1 && d[last - 1] == '0') --last;
+    i32 o = 0;
+    if (negative) out[o++] = '-';
+    if (x < -4 || x >= precision) {
+        out[o++] = d[0];
+        if (last > 1) {
+            out[o++] = '.';
+            for (i32 k = 1; k < last; ++k) out[o++] = d[k];
+        }
+        out[o++] = 'E';
+        out[o++] = x < 0 ? '-' : '+';
+        i32 a = x < 0 ? -x : x;
+        if (a >= 100) out[o++] = char('0' + a / 100);
+        out[o++] = char('0' + a / 10 % 10);
+        out[o++] = char('0' + a % 10);
+    } else if (x < 0) {
+        out[o++] = '0';
+        out[o++] = '.';
+        for (i32 k = -1; k > x; --k) out[o++] = '0';
+        for (i32 k = 0; k < last; ++k) out[o++] = d[k];
+    } else {
+        for (i32 k = 0; k <= x; ++k) out[o++] = d[k];
+        if (last > x + 1) {
+            out[o++] = '.';
+            for (i32 k = x + 1; k < last; ++k) out[o++] = d[k];
+        }
+    }
+    out[o] = 0;
+    return o;
+}
+
+}  // namespace
+
+// The digits are rounded half up on the digit after the last one kept,
+// exactly, as everywhere in the program; the library printer, which rounds
+// ties to even, is only used far outside the range of everyday numbers.
 const char16_t* NumberToText(double value, i32 precision) {
     static char16_t buffer[38];
     if (value == 0) value = 0;  // no "-0"
@@ -254,7 +349,14 @@ const char16_t* NumberToText(double value, i32 precision) {
         return buffer;
     }
     char text[64];
-    i32 n = std::snprintf(text, sizeof text, "%-.*G", precision, value);
+    i32 n;
+    u64 digits = 0;
+    i32 x = 0;
+    if (ExactSignificantDigits(std::fabs(value), precision, &digits, &x)) {
+        n = FormatLikeG(text, value < 0, digits, precision, x);
+    } else {
+        n = std::snprintf(text, sizeof text, "%-.*G", precision, value);
+    }
     if (n < 0) n = 0;
     if (n > 37) n = 37;
     i32 point = -1, hasE = 0;

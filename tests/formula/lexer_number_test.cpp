@@ -1,0 +1,179 @@
+// The lexer's character classes, number and fraction readers, word matchers
+// and NumberToText.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "formula/lexer_number.h"
+#include "foundation/locale.h"
+#include "platform/utf8.h"
+#include "platform/wcrt.h"
+
+namespace {
+
+class LexerNumber : public ::testing::Test {
+protected:
+    void SetUp() override {
+        SetEnglishLocaleDefaults();
+        CurrentLanguage = 0;
+    }
+    void TearDown() override { SetEnglishLocaleDefaults(); }
+};
+
+i32 Number(const char16_t* text, double* v, i32 groups = 0) {
+    return ParseNumberSpan(text, 0, i32(wcslen(text)), v, groups);
+}
+
+TEST_F(LexerNumber, FullWidthFormsAreTheirAsciiCharacters) {
+    EXPECT_TRUE(IsMinusChar(0x30FC));
+    EXPECT_TRUE(IsMinusChar(0xFF0D));
+    EXPECT_TRUE(IsQuoteChar(0x201D));
+    EXPECT_TRUE(IsApostropheChar(0x2019));
+    EXPECT_TRUE(IsSpaceChar(0x3000));
+    EXPECT_TRUE(IsDigitChar(0xFF15));
+    EXPECT_EQ(DigitCharValue(0xFF15), 5);
+    EXPECT_FALSE(IsSlashChar(0xFF0F));
+    EXPECT_TRUE(IsAnySlashChar(0xFF0F));
+    DecimalSeparator = u',';
+    ListSeparator = u';';
+    EXPECT_TRUE(IsDecimalSeparatorChar(u','));
+    EXPECT_TRUE(IsDecimalSeparatorChar(0xFF0C));
+    EXPECT_FALSE(IsDecimalSeparatorChar(0xFF0E));
+    EXPECT_TRUE(IsListSeparatorChar(0xFF1B));
+    EXPECT_FALSE(IsNameChar(u','));
+    EXPECT_TRUE(IsNameChar(u'A'));
+}
+
+TEST_F(LexerNumber, ParseNumberSpanTable) {
+    struct Case {
+        const char16_t* text;
+        i32 groups;
+        i32 ok;
+        double value;
+    };
+    static const Case cases[] = {
+        {u" -1.5E3 ", 0, 1, -1500},
+        {u"1 E 3", 0, 1, 1000},
+        {u"1E", 0, 0, 0},
+        {u".5", 0, 1, 0.5},
+        {u"5.", 0, 1, 5},
+        {u"+", 0, 0, 0},
+        {u".", 0, 0, 0},
+        {u"12345678901234567890", 0, 1, 12345678901234500000.0},
+        {u"0.12345678901234567", 0, 1, 0.123456789012345},
+        {u"1,234", 1, 1, 1234},
+        {u"1,23", 1, 0, 0},
+        {u"1,2345", 1, 0, 0},
+        {u"12,345,678", 1, 1, 12345678},
+        {u"1234,567", 1, 1, 1234567},
+        {u"1,234", 0, 0, 0},
+        {u"1E-400", 0, 0, 0},
+        {u"0E-400", 0, 1, 0},
+        {u"1E400", 0, 0, 0},
+        {u"0.7", 0, 1, 0.7},
+        {u"2.675", 0, 1, 2.675},
+        {u"1.23e-5", 0, 1, 1.23e-5},
+        {u"\xFF11\xFF12", 0, 1, 12},
+        {u"\x30FC" u"3", 0, 1, -3},
+        {u"1e5", 0, 1, 1e5},
+        {u"1.5x", 0, 0, 0},
+    };
+    for (const Case& c : cases) {
+        double v = -99;
+        EXPECT_EQ(Number(c.text, &v, c.groups), c.ok) << Utf16ToUtf8(c.text);
+        if (c.ok) {
+            EXPECT_EQ(v, c.value) << Utf16ToUtf8(c.text);
+        }
+    }
+}
+
+TEST_F(LexerNumber, ParseNumberSpanWithCommaDecimals) {
+    DecimalSeparator = u',';
+    ThousandsSeparator = u'.';
+    double v = 0;
+    EXPECT_TRUE(Number(u"1.234,5", &v, 1));
+    EXPECT_EQ(v, 1234.5);
+    EXPECT_TRUE(Number(u"2\xFF0C" u"5", &v));
+    EXPECT_EQ(v, 2.5);
+}
+
+TEST_F(LexerNumber, ParseFractionTextTable) {
+    struct Case {
+        const char16_t* text;
+        i32 ok;
+        double value;
+        i32 digits;
+    };
+    static const Case cases[] = {
+        {u"1 1/2", 1, 1.5, 1},   {u"-2 3/16", 1, -2.1875, 2}, {u"1/2", 0, 0, 0},
+        {u"1 1/0", 0, 0, 0},     {u"0 0/7", 1, 0, 1},         {u"0 1/05", 1, 0.2, 1},
+        {u"0 1/50", 1, 0.02, 2}, {u" 3  3/4 ", 1, 3.75, 1},   {u"3 3/4x", 0, 0, 0},
+    };
+    for (const Case& c : cases) {
+        double v = -99;
+        i32 digits = -1;
+        EXPECT_EQ(ParseFractionText(c.text, 0, i32(wcslen(c.text)), &v, &digits), c.ok) << Utf16ToUtf8(c.text);
+        if (c.ok) {
+            EXPECT_DOUBLE_EQ(v, c.value);
+            EXPECT_EQ(digits, c.digits);
+        }
+    }
+}
+
+TEST_F(LexerNumber, WordsAndMonths) {
+    u32 k = 9;
+    EXPECT_TRUE(MatchBooleanText(u"true", &k));
+    EXPECT_EQ(k, 1u);
+    EXPECT_FALSE(MatchBooleanText(u" TRUE", &k));
+    EXPECT_TRUE(MatchErrorText(u"#n/a", &k));
+    EXPECT_EQ(k, 6u);
+    i32 length = 0;
+    EXPECT_EQ(MatchMonthName(u"Sept 5", &length), 8);
+    EXPECT_EQ(length, 3);
+    EXPECT_EQ(MatchMonthName(u"Mayday", &length), 4);
+    EXPECT_EQ(MatchMonthName(u"March", &length), 2);
+    EXPECT_EQ(length, 5);
+    EXPECT_EQ(MatchMonthName(u"Smarch", &length), 12);
+    EXPECT_EQ(MatchMonthName(u"", &length), 12);
+}
+
+TEST_F(LexerNumber, NumberToTextTable) {
+    struct Case {
+        double v;
+        i32 precision;
+        const char* text;
+    };
+    static const Case cases[] = {
+        {0.1 + 0.2, 15, "0.3"},
+        {1e20, 15, "1E+20"},
+        {100, 15, "100"},
+        {-0.0, 15, "0"},
+        {123456789012345678.0, 15, "1.23456789012346E+17"},
+        {-42, 15, "-42"},
+        {1.5e-7, 15, "1.5E-07"},
+        {3.14159265358979, 15, "3.14159265358979"},
+        {999999999999999, 15, "999999999999999"},
+        {1e15, 15, "1E+15"},
+        {2.5, 1, "3"},
+        {1234567890123455.0, 15, "1.23456789012346E+15"},
+        {1234567890123445.0, 15, "1.23456789012345E+15"},
+        {0.000123, 15, "0.000123"},
+        {0.0000123, 15, "1.23E-05"},
+        {1e-300, 15, "1E-300"},
+        {1.7976931348623157e308, 15, "1.79769313486232E+308"},
+        {0.1, 17, "0.10000000000000001"},
+        {1e-300, 30, ""},
+    };
+    for (const Case& c : cases) {
+        if (c.precision == 30) {
+            EXPECT_LE(wcslen(NumberToText(c.v, 30)), 37u);
+            continue;
+        }
+        EXPECT_EQ(Utf16ToUtf8(NumberToText(c.v, c.precision)), c.text);
+    }
+    DecimalSeparator = u',';
+    EXPECT_EQ(Utf16ToUtf8(NumberToText(2.5, 15)), "2,5");
+}
+
+}  // namespace
