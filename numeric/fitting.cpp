@@ -1,0 +1,182 @@
+// Simple and multiple regression, percentiles and the AGGREGATE
+// accumulators.  Means and sums of squares are running (Welford) values; no
+// value is stored for them.
+#include <cmath>
+
+#include "foundation/memory.h"
+#include "numeric/fitting.h"
+#include "numeric/statistics.h"
+
+void SimpleRegressionAdd(SimpleRegression* r, double x, double y) {
+    r->n = r->n + 1;
+    double dx = x - r->mx;
+    double inv = 1.0 / r->n;
+    r->mx = inv * dx + r->mx;
+    r->sxx = (x - r->mx) * dx + r->sxx;
+    r->my = (y - r->my) * inv + r->my;
+    r->sxy = (y - r->my) * dx + r->sxy;
+    r->sumXY = r->sumXY + x * y;
+    r->sumXX = r->sumXX + x * x;
+}
+
+void SimpleRegressionLine(const SimpleRegression* r, i32 withConstant, double* slope, double* intercept) {
+    if (withConstant) {
+        *slope = r->sxy / r->sxx;
+        *intercept = r->my - *slope * r->mx;
+    } else {
+        *slope = r->sumXY / r->sumXX;
+        *intercept = 0.0;
+    }
+}
+
+i32 SimpleRegressionValueAt(const SimpleRegression* r, double x0, double* value) {
+    if (r->n < 2 || r->sxx == 0.0) return 0;
+    *value = ((x0 - r->mx) / r->sxx) * r->sxy + r->my;
+    return 1;
+}
+
+namespace {
+
+// The work blocks of one factorisation, released together.
+struct QrWork {
+    double *d = nullptr, *rbar = nullptr, *thetab = nullptr, *tol = nullptr, *work = nullptr;
+    double *beta = nullptr, *rinv = nullptr, *covmat = nullptr, *sterr = nullptr, *xrow = nullptr;
+    double* y = nullptr;
+    i32* lindep = nullptr;
+
+    i32 Alloc(i32 np, i32 n) {
+        u32 vec = (u32)(sizeof(double) * np);
+        u32 tri = (u32)(sizeof(double) * (np * (np - 1) / 2));
+        return AllocZeroed(&d, vec) && AllocZeroed(&rbar, tri) && AllocZeroed(&thetab, vec) &&
+               AllocZeroed(&tol, vec) && AllocZeroed(&work, vec) && AllocZeroed(&beta, vec) &&
+               AllocZeroed(&rinv, tri) && AllocZeroed(&covmat, tri + vec) && AllocZeroed(&sterr, vec) &&
+               AllocZeroed(&xrow, vec) && AllocZeroed(&y, (u32)(sizeof(double) * n)) &&
+               AllocZeroed(&lindep, (u32)(sizeof(i32) * np));
+    }
+    ~QrWork() {
+        FreeBlock(&d); FreeBlock(&rbar); FreeBlock(&thetab); FreeBlock(&tol); FreeBlock(&work);
+        FreeBlock(&beta); FreeBlock(&rinv); FreeBlock(&covmat); FreeBlock(&sterr); FreeBlock(&xrow);
+        FreeBlock(&y); FreeBlock(&lindep);
+    }
+};
+
+}  // namespace
+
+i32 LeastSquaresStatistics(const double* y, const double* x, i32 obsStride, i32 varStride, i32 n, i32 k,
+                           i32 withConstant, i32 logarithmic, i32 rows, double* out, u8* notAvailable) {
+    i32 np = withConstant ? k + 1 : k;
+    QrWork w;
+    if (!w.Alloc(np, n)) return 0;
+    for (i32 i = 0; i < n; i++) w.y[i] = logarithmic ? std::log(y[i]) : y[i];
+    auto xv = [&](i32 i, i32 j) { return x[(i64)i * obsStride + (i64)j * varStride]; };
+    double sserr = 0.0;
+    for (i32 i = 0; i < n; i++) {
+        i32 c = 0;
+        if (withConstant) w.xrow[c++] = 1.0;
+        for (i32 j = 0; j < k; j++) w.xrow[c++] = xv(i, j);
+        QrIncludeRow(np, 1.0, w.xrow, w.y[i], w.d, w.rbar, w.thetab, &sserr);
+    }
+    QrSetTolerances(np, w.d, w.rbar, w.tol, w.work);
+    QrMarkSingular(np, w.d, w.rbar, w.thetab, w.lindep, w.tol, &sserr, w.work);
+    QrCoefficients(np, w.rbar, w.thetab, w.tol, w.d, w.beta, np);
+    QrCovariance(np, w.d, w.rbar, np, w.rinv, sserr / (n - np), w.covmat, w.sterr);
+
+    i32 cols = k + 1;
+    for (i32 i = 0; i < rows * cols; i++) {
+        out[i] = 0.0;
+        notAvailable[i] = 0;
+    }
+    for (i32 c = 0; c < np; c++) {
+        double b = w.beta[np - 1 - c];
+        out[c] = logarithmic ? std::exp(b) : b;
+    }
+    if (!withConstant) out[k] = logarithmic ? 1.0 : 0.0;
+    if (rows < 5) return 1;
+
+    for (i32 c = 0; c < np; c++) out[cols + c] = w.sterr[np - 1 - c];
+    if (!withConstant) notAvailable[cols + k] = 1;
+
+    i32 ndep = 0;
+    for (i32 j = 0; j < np; j++) ndep += w.lindep[j];
+    double df = (double)(n - np + ndep);
+    double mean = 0.0;
+    for (i32 i = 0; i < n; i++) mean = mean + (w.y[i] - mean) / (i + 1.0);
+    double total = 0.0;
+    for (i32 i = 0; i < n; i++) {
+        double dv = withConstant ? w.y[i] - mean : w.y[i];
+        total = total + dv * dv;
+    }
+    double regression;
+    if (withConstant) {
+        regression = total - sserr;
+    } else {
+        regression = 0.0;
+        for (i32 i = 0; i < n; i++) {
+            double fitted = 0.0;
+            for (i32 j = 0; j < k; j++) fitted = fitted + w.beta[j] * xv(i, j);
+            regression = regression + fitted * fitted;
+        }
+    }
+    out[2 * cols] = regression / total;
+    out[2 * cols + 1] = std::sqrt(sserr / df);
+    out[3 * cols] = (regression / sserr) * df / (double)(k - ndep);
+    out[3 * cols + 1] = df;
+    out[4 * cols] = regression;
+    out[4 * cols + 1] = sserr;
+    for (i32 r = 2; r < 5; r++) {
+        for (i32 c = 2; c < cols; c++) notAvailable[r * cols + c] = 1;
+    }
+    return 1;
+}
+
+i32 PercentileExclusiveOfNumbers(DoubleArray* numbers, double k, double* value) {
+    if (!(k > 0.0 && k < 1.0)) return 0;
+    i32 n = numbers->count;
+    if (n < 1) return 0;
+    double h = (n + 1.0) * k;
+    if (!(h >= 1.0 && h <= (double)n)) return 0;
+    i32 i = (i32)(h - 1.0);
+    DoubleArraySort(numbers);
+    const double* v = numbers->data;
+    if (i == n - 1) {
+        *value = v[i];
+    } else {
+        *value = v[i] + (h - 1.0 - i) * (v[i + 1] - v[i]);
+    }
+    return 1;
+}
+
+i32 PercentileInclusiveOfNumbers(DoubleArray* numbers, double k, double* value) {
+    if (!(k >= 0.0 && k <= 1.0)) return 0;
+    i32 n = numbers->count;
+    if (n < 1) return 0;
+    DoubleArraySort(numbers);
+    double h = (n - 1.0) * k;
+    i32 i = (i32)h;
+    const double* v = numbers->data;
+    if (i == n - 1) {
+        *value = v[i];
+    } else {
+        *value = (h - i) * (v[i + 1] - v[i]) + v[i];
+    }
+    return 1;
+}
+
+void AggregateAddNumber(AggregateAccumulators* a, double x) {
+    a->numbers = a->numbers + 1;
+    a->nonEmpty = a->nonEmpty + 1;
+    double dx = x - a->mean;
+    a->mean = dx / a->numbers + a->mean;
+    a->sumSquaredDeviations = (x - a->mean) * dx + a->sumSquaredDeviations;
+    if (a->numbers == 1) {
+        a->maximum = x;
+        a->minimum = x;
+        a->product = x;
+    } else {
+        if (x > a->maximum) a->maximum = x;
+        if (x < a->minimum) a->minimum = x;
+        a->product = a->product * x;
+    }
+    a->sum = a->sum + x;
+    if (a->values) DoubleArrayAppend(a->values, x);
+}

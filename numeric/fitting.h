@@ -1,0 +1,52 @@
+// The numeric cores of the fitting and order-statistic kernels of LINEST,
+// LOGEST, TREND, GROWTH, FORECAST, INTERCEPT, PERCENTILE, QUARTILE and
+// AGGREGATE.  The kernels that take the worksheet arguments convert and
+// gather the numbers and shape the result; these routines do the arithmetic
+// on plain doubles.
+#pragma once
+
+#include "foundation/arrays.h"
+#include "platform/wintypes.h"
+
+// One simple regression line over observations (x, y) in order: Welford
+// sums of squared and crossed deviations, plus the raw sums of x*y and x*x
+// for a line through the origin.
+struct SimpleRegression {
+    i32 n;
+    double mx, my, sxx, sxy, sumXY, sumXX;
+};
+
+void SimpleRegressionAdd(SimpleRegression* r, double x, double y);
+// Slope and intercept: with a constant sxy/sxx and my - slope*mx (no test of
+// sxx: the values then come out non-finite); without, sum(xy)/sum(xx) and 0.
+void SimpleRegressionLine(const SimpleRegression* r, i32 withConstant, double* slope, double* intercept);
+// The line's value at x0 as FORECAST computes it: 1, or 0 with fewer than
+// two observations or all x equal (the body's #DIV/0!).
+i32 SimpleRegressionValueAt(const SimpleRegression* r, double x0, double* value);
+
+// Multiple regression with its statistics, as LINEST (logarithmic 0) and
+// LOGEST (1) return them: rows 1 or 5 of k + 1 columns, row by row, into
+// out; notAvailable marks the cells that hold #N/A.  Observation i, variable
+// j of the x values is x[i*obsStride + j*varStride].  Non-finite entries are
+// left as they come (the body shows them as #NUM!).  Returns 0 when a work
+// block cannot be had.
+i32 LeastSquaresStatistics(const double* y, const double* x, i32 obsStride, i32 varStride, i32 n, i32 k,
+                           i32 withConstant, i32 logarithmic, i32 rows, double* out, u8* notAvailable);
+
+// Percentiles of collected numbers, sorting them in place: 1 with the value,
+// or 0 for the body's #NUM! (k outside the range, no numbers, or an
+// exclusive rank outside 1 .. n).
+i32 PercentileExclusiveOfNumbers(DoubleArray* numbers, double k, double* value);
+i32 PercentileInclusiveOfNumbers(DoubleArray* numbers, double k, double* value);
+
+// The accumulators AGGREGATE fills while walking its references; all start
+// at zero.  values, when not null, receives every number in visiting order.
+struct AggregateAccumulators {
+    double mean;
+    i32 numbers;
+    i32 nonEmpty;
+    double maximum, minimum, product, sumSquaredDeviations, sum;
+    DoubleArray* values;
+};
+
+void AggregateAddNumber(AggregateAccumulators* a, double x);
