@@ -256,6 +256,7 @@ u32 CfbNewDirectorySector(CfbWriter* w, u32 previous) {
         for (i32 link : {68, 72, 76}) CfbPutU32At(w, SectorOffset(s) + k * 128 + link, kNoEntry);
     if (previous == kFree) CfbPutU32At(w, 48, s);
     else CfbSetFatEntry(w, previous, s);
+    w->entrySlots += 4;
     return s;
 }
 
@@ -403,6 +404,7 @@ i32 CfbCreateFile(CfbWriter* w, LPCWSTR path, const u8* clsid) {
 
 i32 CfbAddEntry(CfbWriter* w, i32 parent, const char16_t* name, i32 type, const u8* clsid,
                 FILETIME created, FILETIME modified) {
+    if (w->file == INVALID_HANDLE_VALUE || parent >= w->entrySlots) return -1;
     i32 index = CfbAllocEntry(w);
     i64 at = EntryOffset(w, index);
     size_t n = name == nullptr ? 0 : wcslen(name);
@@ -429,6 +431,7 @@ i32 CfbCreateStream(CfbWriter* w, i32 parent, const char16_t* name, i32 mini) {
     CfbCloseWriteStream(w);
     FILETIME zero = {0, 0};
     i32 index = CfbAddEntry(w, parent, name, kCfbStream, nullptr, zero, zero);
+    if (index < 0) return -1;
     w->streamIndex = index;
     w->miniFlag = mini != 0;
     w->streamSize = 0;

@@ -37,6 +37,7 @@ struct CfbWriter {
     // Nothing is ever freed, so no FAT or mini-FAT entry below these is free.
     u32 fatHint;
     u32 miniFatHint;
+    i32 entrySlots;  // directory entries the directory sectors hold
     i32 failed;  // a write the file refused
 };
 
@@ -46,6 +47,8 @@ constexpr i32 kCfbRoot = 5;
 
 void InitCfbWriter(CfbWriter* w);
 i32 CfbCreateFile(CfbWriter* w, LPCWSTR path, const u8* clsid);
+// The index of the new entry; -1 when no file is open or the parent is not
+// an entry of the file.
 i32 CfbAddEntry(CfbWriter* w, i32 parent, const char16_t* name, i32 type, const u8* clsid,
                 FILETIME created, FILETIME modified);
 i32 CfbAddStorage(CfbWriter* w, i32 parent, const char16_t* name, const u8* clsid, FILETIME created,

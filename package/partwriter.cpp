@@ -2,6 +2,7 @@
 // text writers convert UTF-16 to UTF-8 on the way, ASCII runs byte for byte.
 #include "package/partwriter.h"
 
+#include <charconv>
 #include <cstdio>
 #include <cstring>
 
@@ -112,8 +113,15 @@ void PartWriteInt(ZipWriter* w, i32 v) {
 }
 
 const char* FormatXmlNumber(double v) {
-    snprintf(gNumberText, sizeof gNumberText, "%-.*G", 15, v);
-    // %G already drops trailing zeros; what is left is the invariant form.
+    // The form of "%.15G" (trailing zeros dropped), made without the C
+    // locale, so the decimal separator is always '.'.
+    std::to_chars_result res =
+        std::to_chars(gNumberText, gNumberText + sizeof gNumberText - 1, v, std::chars_format::general, 15);
+    *res.ptr = 0;
+    for (char* p = gNumberText; p < res.ptr; ++p) {
+        if (*p == 'e') *p = 'E';
+        if (*p >= 'a' && *p <= 'z') *p = char(*p - 'a' + 'A');  // inf, nan
+    }
     return gNumberText;
 }
 

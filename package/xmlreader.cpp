@@ -22,6 +22,7 @@
 // character scan would.
 #include "package/xmlreader.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -655,6 +656,7 @@ const char16_t* XmlAttrValue(const XmlReader* r, i32 index) {
 }
 
 i32 XmlSkipElement(XmlReader* r, const char16_t* localName) {
+    if (localName == nullptr) localName = u"";
     for (;;) {
         i32 kind = XmlNextToken(r);
         if (kind == XmlKindEnd) return 1;
@@ -756,13 +758,15 @@ double XmlParseNumber(const char16_t* value) {
     }
     while (*p == ' ') ++p;
     if (*p != 0) return 0;
-    buf[n] = 0;
-    double v = strtod(buf, nullptr);
+    // Conversions that ignore the C locale: part numbers are invariant.
+    double v = 0;
+    const char* start = buf[0] == '+' ? buf + 1 : buf;
+    if (std::from_chars(start, buf + n, v).ec != std::errc()) return 0;
     if (significant > 15 && std::isfinite(v)) {
         // The program keeps 15 significant digits.
         char round[40];
-        snprintf(round, sizeof round, "%.14e", v);
-        v = strtod(round, nullptr);
+        auto res = std::to_chars(round, round + sizeof round, v, std::chars_format::scientific, 14);
+        std::from_chars(round, res.ptr, v);
     }
     if (!std::isfinite(v)) return 0;
     return v;

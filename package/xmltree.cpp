@@ -16,6 +16,7 @@
 #include "package/xmltree.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cstdlib>
 #include <cstring>
 
@@ -385,8 +386,10 @@ i32 XPathPredicateMatches(const char16_t* text, i32 n, i32 position) {
         if (expDigits == 0) return 0;
     }
     if (i != n) return 0;
-    buf[k] = 0;
-    double v = strtod(buf, nullptr);
+    double v = 0;
+    const char* start = buf[0] == '+' ? buf + 1 : buf;
+    std::from_chars_result res = std::from_chars(start, buf + k, v);
+    if (res.ec != std::errc() && res.ec != std::errc::result_out_of_range) return 0;
     return v == double(position);
 }
 

@@ -186,6 +186,14 @@ TEST_F(CfbTest, SiblingTreeShapes) {
         for (char16_t letter : {u'A', u'B', u'C'}) EXPECT_EQ(CfbParentOf(&r, i32(indexOf(letter))), 0);
         CfbCloseFile(&r);
     }
+    // A parent that is not an entry, and a writer with no file, add nothing.
+    ASSERT_TRUE(CfbCreateFile(&w, Device("p.cfb").c_str(), nullptr));
+    EXPECT_EQ(CfbAddStorage(&w, 50, u"x", nullptr, kNoTime, kNoTime), -1);
+    EXPECT_EQ(CfbCreateStream(&w, 50, u"x", 1), -1);
+    CfbWriteBytes(&w, "lost", 4);
+    ASSERT_TRUE(CfbFinishFile(&w));
+    EXPECT_EQ(CfbCreateStream(&w, 0, u"x", 1), -1);
+    EXPECT_FALSE(CfbFinishFile(&w));
     // A name of 5 characters orders before any of 6.
     ASSERT_TRUE(CfbCreateFile(&w, Device("l.cfb").c_str(), nullptr));
     CfbAddStorage(&w, 0, u"zzzzz", nullptr, kNoTime, kNoTime);

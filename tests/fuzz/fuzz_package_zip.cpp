@@ -1,0 +1,34 @@
+// The zip archive reader over any file: open, list, load every member.
+#include <unistd.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "package/ziparchive.h"
+#include "platform/file.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    static std::string folder = [] {
+        char pattern[] = "/tmp/gm_fuzz_zip_XXXXXX";
+        std::string f = mkdtemp(pattern);
+        PlatformSetFileRoot(f.c_str());
+        return f;
+    }();
+    std::string host = folder + "/in.zip";
+    FILE* f = fopen(host.c_str(), "wb");
+    if (f == nullptr) return 0;
+    fwrite(data, 1, size, f);
+    fclose(f);
+    ZipArchive a{};
+    ResetZipArchive(&a);
+    if (ZipOpenArchive(&a, u"\\in.zip")) {
+        for (i32 i = 0; i < a.entries.count && i < 64; ++i) {
+            if (ZipOpenPart(&a, a.entries.data[i]->name) && a.size > 0) (void)a.data[a.size - 1];
+        }
+        ZipCloseArchive(&a);
+    }
+    return 0;
+}
