@@ -207,11 +207,12 @@ int RunBox(HWND owner, LPCWSTR text, LPCWSTR caption, UINT flags) {
         DispatchMessageW(&m);
     }
     int result = s.result != 0 ? s.result : EscapeResult(s);
+    // The owner is enabled first, so that it is the one activated again.
+    if (disabledOwner && WindowIsLive(root)) EnableWindow(root, TRUE);
     if (WindowIsLive(box)) {
         SetWindowLongW(box, GWL_USERDATA, 0);
         DestroyWindow(box);
     }
-    if (disabledOwner && WindowIsLive(root)) EnableWindow(root, TRUE);
     if (root != nullptr && WindowIsLive(root)) SetActiveWindow(root);
     if (previousFocus != nullptr && WindowIsLive(previousFocus)) SetFocus(previousFocus);
     // The loop that called us must still see the quit request.

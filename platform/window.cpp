@@ -436,7 +436,8 @@ HWND CreateWindowExW(DWORD exStyle, LPCWSTR className, LPCWSTR windowName, DWORD
         w->parent = parent;
         w->id = reinterpret_cast<UINT_PTR>(menu);
     } else {
-        w->owner = parent;
+        // A popup is owned by the top-level window of the one named.
+        w->owner = parent != nullptr ? WindowRoot(parent) : nullptr;
     }
     w->rect = RECT{x, y, x + (width > 0 ? width : 0), y + (height > 0 ? height : 0)};
     w->instance = instance;
@@ -500,8 +501,11 @@ BOOL DestroyWindow(HWND hwnd) {
         if (WindowIsLive(w)) DestroyWindow(w);
     bool shown = WindowIsShown(hwnd);
     RECT area = WindowScreenRect(hwnd);
+    bool wasActive = hwnd == GetActiveWindow();
+    HWND owner = hwnd->owner;
     DestroyTree(hwnd);
     if (shown) InvalidateScreenArea(area);
+    if (wasActive) WindowActivateNext(hwnd, owner);
     return TRUE;
 }
 
@@ -536,16 +540,10 @@ BOOL ShowWindow(HWND hwnd, int cmdShow) {
         HWND focus = GetFocus();
         hwnd->style &= ~WS_VISIBLE;
         if (shown) InvalidateScreenArea(area);
-        if (focus != nullptr && (focus == hwnd || IsChild(hwnd, focus))) {
-            if (hwnd->parent != nullptr) {
-                SetFocus(hwnd->parent);
-            } else {
-                HWND next = (hwnd->owner && WindowIsShown(hwnd->owner)) ? hwnd->owner : nullptr;
-                for (HWND w : topLevel)
-                    if (next == nullptr && w != hwnd && (w->style & WS_VISIBLE)) next = w;
-                if (next != nullptr) SetActiveWindow(next); else SetFocus(nullptr);
-            }
-        }
+        if (hwnd->parent == nullptr && hwnd == GetActiveWindow())
+            WindowActivateNext(hwnd, hwnd->owner);
+        else if (focus != nullptr && (focus == hwnd || IsChild(hwnd, focus)))
+            SetFocus(hwnd->parent);
         return TRUE;
     }
     if (!wasVisible) {
@@ -739,7 +737,12 @@ LRESULT DefWindowProcW(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_ACTIVATE:
         if (LOWORD(wParam) != WA_INACTIVE) {
             HWND focus = GetFocus();
-            if (focus == nullptr || (focus != hwnd && !IsChild(hwnd, focus))) SetFocus(hwnd);
+            if (focus == nullptr || (focus != hwnd && !IsChild(hwnd, focus))) {
+                HWND back = hwnd->lastFocus;
+                bool usable = back != nullptr && WindowIsLive(back) && IsChild(hwnd, back) &&
+                              IsWindowVisible(back) && IsWindowEnabled(back);
+                SetFocus(usable ? back : hwnd);
+            }
         }
         return 0;
     case WM_CANCELMODE:

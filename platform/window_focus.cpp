@@ -37,6 +37,10 @@ HWND SetActiveWindow(HWND hwnd) {
     if (hwnd != nullptr) hwnd = WindowRoot(hwnd);
     HWND old = activeWindow;
     if (hwnd == old) return old;
+    // The focus comes back where it was when the window is active again.
+    if (old != nullptr && WindowIsLive(old) && focusWindow != nullptr &&
+        (focusWindow == old || IsChild(old, focusWindow)))
+        old->lastFocus = focusWindow;
     activeWindow = hwnd;
     if (old != nullptr && WindowIsLive(old))
         SendMessageW(old, WM_ACTIVATE, WA_INACTIVE, reinterpret_cast<LPARAM>(hwnd));
@@ -71,7 +75,28 @@ BOOL ReleaseCapture() {
     return TRUE;
 }
 
+void WindowActivateNext(HWND gone, HWND owner) {
+    HWND next = nullptr;
+    auto usable = [gone](HWND w) {
+        return w != nullptr && w != gone && WindowIsLive(w) && !w->destroying &&
+               (w->style & (WS_VISIBLE | WS_DISABLED)) == WS_VISIBLE;
+    };
+    if (usable(owner)) next = owner;
+    for (HWND w : WindowTopLevelList())
+        if (next == nullptr && usable(w)) next = w;
+    if (activeWindow == gone || activeWindow == nullptr) {
+        if (next != nullptr) SetActiveWindow(next);
+        else if (activeWindow == gone) SetActiveWindow(nullptr);
+    }
+    if (focusWindow == gone || (focusWindow != nullptr && IsChild(gone, focusWindow))) {
+        if (next == nullptr) SetFocus(nullptr);
+        else if (focusWindow == gone || IsChild(gone, focusWindow)) SetFocus(next);
+    }
+}
+
 void WindowForgetStates(HWND hwnd) {
+    for (HWND w : WindowTopLevelList())
+        if (w->lastFocus == hwnd) w->lastFocus = nullptr;
     if (captureWindow == hwnd) captureWindow = nullptr;
     if (focusWindow == hwnd) focusWindow = nullptr;
     if (activeWindow == hwnd) activeWindow = nullptr;

@@ -41,6 +41,7 @@ struct WindowObject {
     HINSTANCE instance;
     std::vector<LONG_PTR> extra;  // one slot for each 4 extra bytes
     std::u16string text;
+    HWND lastFocus;  // top-level windows: the focus when last deactivated
     RectList invalid;
     bool frameInvalid;  // the border or caption needs drawing
     bool destroying;
@@ -90,6 +91,9 @@ HWND WindowHitTest(POINT screenPt);
 void WindowSystemReset();
 // Forgets focus, capture and activation of a window being destroyed.
 void WindowForgetStates(HWND hwnd);
+// After the active window went away or was hidden: activates its owner, or
+// else the topmost visible enabled top-level window.
+void WindowActivateNext(HWND gone, HWND owner);
 // Messages queued for a window that is being destroyed are dropped.
 void MessageQueueForgetWindow(HWND hwnd);
 void MessageQueueReset();

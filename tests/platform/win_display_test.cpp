@@ -55,6 +55,27 @@ TEST_F(WinDisplay, TheDesktopKeyboardActivatesTheProgram) {
     EXPECT_EQ(GetForegroundWindow(), main);
 }
 
+TEST_F(WinDisplay, ClosingAPopupGivesTheFocusBackWhereItWas) {
+    HWND main = Top();
+    HWND edit = Child(main, 2, 0, 0, 50, 20);
+    SetFocus(edit);
+    HWND list = CreateWindowExW(0, u"Rec", u"", WS_POPUP | WS_VISIBLE, 10, 10, 40, 40, edit,
+                                nullptr, nullptr, nullptr);
+    EXPECT_EQ(GetParent(list), main);  // owned by the top-level window
+    EXPECT_EQ(GetActiveWindow(), list);
+    EXPECT_EQ(GetFocus(), list);
+    DestroyWindow(list);
+    EXPECT_EQ(GetActiveWindow(), main);
+    EXPECT_EQ(GetFocus(), edit);
+    // Hiding works the same way.
+    HWND other = CreateWindowExW(0, u"Rec", u"", WS_POPUP | WS_VISIBLE, 10, 10, 40, 40, main,
+                                 nullptr, nullptr, nullptr);
+    EXPECT_EQ(GetFocus(), other);
+    ShowWindow(other, SW_HIDE);
+    EXPECT_EQ(GetActiveWindow(), main);
+    EXPECT_EQ(GetFocus(), edit);
+}
+
 TEST_F(WinDisplay, DisabledChildrenLetTapsReachTheirParent) {
     HWND top = Top();
     HWND child = Child(top, 1, 10, 10, 30, 30, u"Rec", WS_DISABLED);
