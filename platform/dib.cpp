@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <map>
 #include <new>
 
 #include "platform/gdi_objects.h"
@@ -504,4 +505,44 @@ int GdiGetBitmapObject(const GdiBitmap* b, int size, void* out) {
     if (size < int(sizeof(BITMAP))) return 0;
     std::memcpy(out, &bm, sizeof bm);
     return int(sizeof bm);
+}
+
+// ---------------------------------------------------------------------------
+// Bitmap resources.
+
+namespace {
+
+std::map<int, GdiBitmap*>& BitmapResources() {
+    static std::map<int, GdiBitmap*> resources;
+    return resources;
+}
+
+}  // namespace
+
+BOOL GdiRegisterBitmapResource(int id, const BITMAPINFO* info, const void* bits) {
+    DibHeader h;
+    if (!bits || !ReadHeader(info, &h)) return FALSE;
+    GdiBitmap* b = NewBitmapFromHeader(h);
+    if (!b) return FALSE;
+    if (h.bpp <= 8) ReadColorTable(b, info, h, DIB_RGB_COLORS, nullptr);
+    std::memcpy(b->bits, bits, size_t(b->stride) * b->height);
+    GdiBitmap*& slot = BitmapResources()[id];
+    GdiFreeBitmap(slot);
+    slot = b;
+    return TRUE;
+}
+
+HBITMAP LoadBitmapW(HINSTANCE, LPCWSTR name) {
+    uintptr_t id = reinterpret_cast<uintptr_t>(name);
+    if (id > 0xFFFF) return nullptr;  // only numbered resources exist
+    auto it = BitmapResources().find(int(id));
+    if (it == BitmapResources().end()) return nullptr;
+    const GdiBitmap* src = it->second;
+    GdiBitmap* b = GdiNewBitmap(src->width, src->height, src->bpp == 1 ? 1 : 32, true);
+    if (!b) return nullptr;
+    Canvas from, to;
+    GdiCanvasOfBitmap(const_cast<GdiBitmap*>(src), &from);
+    GdiCanvasOfBitmap(b, &to);
+    for (int y = 0; y < src->height; y++) ConvertRow(from, y, to, y, src->width);
+    return WrapBitmap(b);
 }

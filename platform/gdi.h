@@ -522,6 +522,11 @@ int SetDIBitsToDevice(HDC dc, int xDest, int yDest, DWORD w, DWORD h, int xSrc, 
                       UINT usage);
 UINT SetDIBColorTable(HDC dc, UINT start, UINT count, const RGBQUAD* colors);
 UINT GetDIBColorTable(HDC dc, UINT start, UINT count, RGBQUAD* colors);
+// A bitmap resource of the program by its number (name is the number cast
+// to a pointer, as MAKEINTRESOURCEW makes it): a new device bitmap,
+// monochrome for a 1-bit resource, else screen-format.  NULL when no
+// resource of that number was registered.
+HBITMAP LoadBitmapW(HINSTANCE instance, LPCWSTR name);
 COLORREF SetPixel(HDC dc, int x, int y, COLORREF color);
 COLORREF GetPixel(HDC dc, int x, int y);
 BOOL SetPixelV(HDC dc, int x, int y, COLORREF color);

@@ -229,20 +229,31 @@ BOOL BlitSafe(HDC dest, int x, int y, int w, int h, HDC src, int xs, int ys, int
     if (GdiIsDC(src) && GdiIsDC(dest) && RopUsesSource(RopIndex(rop))) {
         Canvas a, b;
         if (GdiCanvasOf(src, &a) && GdiCanvasOf(dest, &b) && a.row0 == b.row0) {
-            HDC copy = CreateCompatibleDC(nullptr);
-            HBITMAP bm = CreateBitmap(a.width, a.height, 1, a.bpp == 1 ? 1 : 32, nullptr);
-            if (!copy || !bm) {
-                DeleteDC(copy);
-                DeleteObject(bm);
+            // A copy of the same depth, colours and kind as the source.
+            GdiBitmap* tmp = GdiNewBitmap(a.width, a.height, a.bpp, true);
+            GdiObject* bm = tmp ? GdiNewObject(kGdiBitmap) : nullptr;
+            HDC copy = bm ? CreateCompatibleDC(nullptr) : nullptr;
+            if (!copy) {
+                if (bm) {
+                    bm->bitmap = tmp;
+                    DeleteObject(bm);
+                } else {
+                    GdiFreeBitmap(tmp);
+                }
                 return FALSE;
             }
+            bm->bitmap = tmp;
+            tmp->isDib = !(src->kind == kDcMemory && src->s.bitmap && src->s.bitmap->bitmap &&
+                           !src->s.bitmap->bitmap->isDib);
+            tmp->colorCount = a.colorCount;
+            for (int k = 0; k < a.colorCount; k++) tmp->colors[k] = a.colors[k];
+            for (int k = 0; k < 3; k++) tmp->masks[k] = a.masks[k];
+            Canvas c;
+            GdiCanvasOfBitmap(tmp, &c);
+            for (int yy = 0; yy < a.height; yy++)
+                std::memcpy(CanvasRow(c, yy), CanvasRow(a, yy), size_t(tmp->stride));
             HGDIOBJ old = SelectObject(copy, bm);
             // The copy keeps the source's colours and coordinates.
-            Canvas c;
-            GdiCanvasOf(copy, &c);
-            for (int yy = 0; yy < a.height; yy++)
-                std::memcpy(CanvasRow(c, yy), CanvasRow(a, yy),
-                            size_t((i64(a.width) * a.bpp + 7) / 8));
             copy->s.bkColor = src->s.bkColor;
             copy->s.textColor = src->s.textColor;
             copy->s.mapMode = src->s.mapMode;

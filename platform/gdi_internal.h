@@ -63,3 +63,8 @@ BOOL GdiSurfaceZoom(GdiSurface* dest, const GdiSurface* src, int zoom);
 HDC GdiCreatePrinterDC(int physicalWidth, int physicalHeight, int offsetX, int offsetY);
 GdiSurface* GdiPrinterPage(HDC dc);
 void GdiPrinterClearPage(HDC dc);
+
+// Registers the bitmap resource of a number as packed DIB bits (a
+// BITMAPINFO with its colour table, and the rows); the GDI keeps a copy.
+// Registering a number again replaces it.  LoadBitmapW makes bitmaps of it.
+BOOL GdiRegisterBitmapResource(int id, const BITMAPINFO* info, const void* bits);

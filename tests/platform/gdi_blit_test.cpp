@@ -117,11 +117,19 @@ TEST(GdiBlit, StretchIsNearestNeighbourAndMirrors) {
 }
 
 TEST(GdiBlit, OverlappingCopyWithinOneBitmap) {
-    GdiCanvasFixture f(10, 10);
-    for (int i = 0; i < 100; i++) f.bits[i] = u32(i);
-    BitBlt(f.dc, 2, 2, 6, 6, f.dc, 0, 0, SRCCOPY);
-    for (int y = 0; y < 6; y++)
-        for (int x = 0; x < 6; x++) EXPECT_EQ(f.At(x + 2, y + 2), u32(y * 10 + x));
+    for (int depth : {32, 24, 8}) {
+        GdiCanvasFixture f(10, 10, depth);
+        for (int y = 0; y < 10; y++)
+            for (int x = 0; x < 10; x++) SetPixel(f.dc, x, y, depth == 8 ? RGB(0, 0, 0) : RGB(x, y, 7));
+        SetPixel(f.dc, 1, 1, RGB(255, 255, 255));
+        BitBlt(f.dc, 2, 2, 6, 6, f.dc, 0, 0, SRCCOPY);
+        for (int y = 0; y < 6; y++)
+            for (int x = 0; x < 6; x++) {
+                COLORREF expect = depth == 8 ? (x == 1 && y == 1 ? RGB(255, 255, 255) : RGB(0, 0, 0))
+                                             : (x == 1 && y == 1 ? RGB(255, 255, 255) : RGB(x, y, 7));
+                EXPECT_EQ(GetPixel(f.dc, x + 2, y + 2), expect) << depth << " " << x << "," << y;
+            }
+    }
 }
 
 TEST(GdiBlit, MonochromeSourcePaintsTextAndBackgroundColours) {
@@ -368,6 +376,34 @@ TEST(GdiBitmap, CompatibleBitmapsAndSelectionRules) {
     EXPECT_EQ(GetStockObject(99), nullptr);
     EXPECT_TRUE(DeleteObject(GetStockObject(BLACK_PEN)));  // stock objects stay
     EXPECT_EQ(GetObjectType(GetStockObject(BLACK_PEN)), OBJ_PEN);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(GdiBitmap, BitmapResourcesLoadAsDeviceBitmaps) {
+    struct {
+        BITMAPINFOHEADER h;
+        RGBQUAD colors[2];
+        u8 rows[2][4];
+    } mono{{40, 3, 2, 1, 1, BI_RGB, 0, 0, 0, 2, 0}, {{0, 0, 0, 0}, {255, 255, 255, 0}}, {{0x80}, {0x40}}};
+    ASSERT_TRUE(GdiRegisterBitmapResource(23, reinterpret_cast<BITMAPINFO*>(&mono.h), mono.rows));
+    HBITMAP bm = LoadBitmapW(nullptr, reinterpret_cast<LPCWSTR>(static_cast<uintptr_t>(23)));
+    ASSERT_NE(bm, nullptr);
+    BITMAP info;
+    GetObjectW(bm, sizeof info, &info);
+    EXPECT_EQ(info.bmBitsPixel, 1);
+    EXPECT_EQ(info.bmWidth, 3);
+    HDC mem = CreateCompatibleDC(nullptr);
+    HGDIOBJ old = SelectObject(mem, bm);
+    EXPECT_EQ(GetPixel(mem, 0, 0), RGB(0, 0, 0));
+    EXPECT_EQ(GetPixel(mem, 1, 0), RGB(255, 255, 255));  // the bottom row comes first
+    EXPECT_EQ(GetPixel(mem, 0, 1), RGB(255, 255, 255));
+    SelectObject(mem, old);
+    DeleteObject(bm);
+    DeleteDC(mem);
+    EXPECT_EQ(LoadBitmapW(nullptr, reinterpret_cast<LPCWSTR>(static_cast<uintptr_t>(9999))), nullptr);
 }
 
 }  // namespace
