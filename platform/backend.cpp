@@ -7,6 +7,7 @@
 #include <cstring>
 #include <mutex>
 
+#include "platform/sysinfo.h"
 #include "platform/utf8.h"
 #include "platform/window_internal.h"
 
@@ -24,13 +25,6 @@ static i32 EnvInt(const char* name, i32 fallback) {
     return (end != v && n > 0 && n < 100000) ? i32(n) : fallback;
 }
 
-static bool WantHeadless() {
-    const char* h = getenv("GM_HEADLESS");
-    if (h != nullptr && strcmp(h, "1") == 0) return true;
-    const char* display = getenv("DISPLAY");
-    const char* wayland = getenv("WAYLAND_DISPLAY");
-    return (display == nullptr || *display == 0) && (wayland == nullptr || *wayland == 0);
-}
 
 int PlatformStartDisplay(const PlatformBackend* backend, i32 width, i32 height, i32 zoom) {
     PlatformStopDisplay();
@@ -46,11 +40,17 @@ int PlatformStartDisplay(const PlatformBackend* backend, i32 width, i32 height, 
     }
     current = backend;
     changed = RECT{0, 0, width, height};
+    // The system metrics and the other services follow the display we got.
+    PlatformSetScreenSize(width, height);
+    PlatformSetHeadless(backend == &kHeadlessBackend ? 1 : 0);
     return 1;
 }
 
 void PlatformStopDisplay() {
-    if (const PlatformBackend* b = current.load()) b->close();
+    if (const PlatformBackend* b = current.load()) {
+        b->close();
+        PlatformSetHeadless(-1);
+    }
     current = nullptr;
     if (screenReady) {
         GdiSetScreenSurface(nullptr);
@@ -68,7 +68,7 @@ int PlatformEnsureDisplay() {
             width = w, height = h;
     }
     i32 zoom = EnvInt("GM_ZOOM", 0);
-    if (!WantHeadless() && PlatformStartDisplay(&kSdlBackend, width, height, zoom)) return 1;
+    if (!PlatformRunsHeadless() && PlatformStartDisplay(&kSdlBackend, width, height, zoom)) return 1;
     return PlatformStartDisplay(&kHeadlessBackend, width, height, zoom);
 }
 
@@ -84,6 +84,7 @@ void PlatformResizeScreen(i32 width, i32 height) {
     if (width == screen.width && height == screen.height) return;
     if (!GdiSurfaceResize(&screen, width, height)) return;
     GdiSetScreenSurface(&screen);
+    PlatformSetScreenSize(width, height);
     changed = RECT{0, 0, width, height};
     WindowScreenResized();
 }

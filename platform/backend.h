@@ -6,7 +6,8 @@
 //   - headless: no display; input is injected and the screen is read back as
 //     PNG by the test hooks.
 // The program uses SDL when a display is available, headless otherwise or
-// when GM_HEADLESS=1 is set in the environment.
+// when GM_HEADLESS=1 is set in the environment (PlatformRunsHeadless of
+// platform/sysinfo.h decides; once a display runs, it answers for it).
 #pragma once
 
 #include "platform/gdi_internal.h"
