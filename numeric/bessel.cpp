@@ -175,7 +175,9 @@ double BesselY(i32 n, double x) {
     double tox = 2.0 / x;
     double bym = BesselY0(x);
     double by = BesselY1(x);
-    for (i32 j = 1; j < n; j++) {
+    // Once the value has overflowed it stays infinite: the remaining steps
+    // change nothing but the time taken.
+    for (i32 j = 1; j < n && std::isfinite(by); j++) {
         double byp = j * tox * by - bym;
         bym = by;
         by = byp;
@@ -189,7 +191,7 @@ double BesselK(i32 n, double x) {
     double tox = 2.0 / x;
     double bkm = BesselK0(x);
     double bk = BesselK1(x);
-    for (i32 j = 1; j < n; j++) {
+    for (i32 j = 1; j < n && std::isfinite(bk); j++) {
         double bkp = bkm + j * tox * bk;
         bkm = bk;
         bk = bkp;
@@ -215,11 +217,13 @@ double BesselJ(i32 n, double x) {
         ans = bj;
     } else {
         double tox = 2.0 / ax;
-        i32 m = 2 * ((n + (i32)std::sqrt(40.0 * n)) / 2);
+        // The start order is counted in 64 bits: for orders near the 32-bit
+        // limit it exceeds that range.
+        i64 m = 2 * (((i64)n + (i64)std::sqrt(40.0 * n)) / 2);
         bool even = false;
         double bjp = 0.0, sum = 0.0, bj = 1.0;
         ans = 0.0;
-        for (i32 j = m; j > 0; j--) {
+        for (i64 j = m; j > 0; j--) {
             double bjm = j * tox * bj - bjp;
             bjp = bj;
             bj = bjm;
@@ -245,7 +249,7 @@ double BesselI(i32 n, double x) {
     if (x == 0.0) return 0.0;
     double tox = 2.0 / std::fabs(x);
     double bip = 0.0, ans = 0.0, bi = 1.0;
-    for (i32 j = 2 * (n + (i32)std::sqrt(40.0 * n)); j > 0; j--) {
+    for (i64 j = 2 * ((i64)n + (i64)std::sqrt(40.0 * n)); j > 0; j--) {
         double bim = bip + j * tox * bi;
         bip = bi;
         bi = bim;

@@ -1,10 +1,14 @@
 // The kernels that write their answer straight into the caller's result
 // value: the search inverses of FINV, GAMMAINV, TINV and T.INV (#N/A when
-// the search finds no root) and the WORKDAY.INTL date (#NUM! outside the
-// date range).  The numeric work is in the pure routines they wrap.
+// the search finds no root), the WORKDAY.INTL date (#NUM! outside the
+// date range), and the present value of dated cash flows that XIRR iterates
+// on.  The numeric work is in the pure routines they wrap.
+#include <cmath>
+
 #include "model/cellvalue.h"
 #include "numeric/calendar.h"
 #include "numeric/distributions.h"
+#include "numeric/finance.h"
 
 namespace {
 
@@ -49,4 +53,15 @@ void WorkdayMasked(i32 start, i32 days, const char16_t* mask, const IntArray* ho
     } else {
         SetErrNum(result);
     }
+}
+
+double XirrPresentValue(const CellValueArray* values, const CellValueArray* dates, double rate) {
+    double sum = 0.0;
+    if (values->count == 0) return sum;
+    double first = dates->data[0]->number;
+    for (i32 i = 0; i < values->count; i++) {
+        double years = (dates->data[i]->number - first) * 0.0027397260273972603;
+        sum = sum + values->data[i]->number / std::pow(1.0 + rate, years);
+    }
+    return sum;
 }

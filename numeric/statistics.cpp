@@ -12,6 +12,7 @@
 
 #include "foundation/memory.h"
 #include "numeric/distributions.h"
+#include "numeric/gammabeta.h"
 #include "numeric/statistics.h"
 
 namespace {
@@ -227,8 +228,23 @@ double Lcm(double a, double b) {
 i32 CritBinomSearch(i32 n, double p, double alpha) {
     if (n < 1) return 0;
     double sum = 0.0;
+    // From about a thousand trials on, the binomial coefficient of the
+    // direct product overflows while the powers underflow, and their product
+    // is not a number; from there on the terms come from the accurately
+    // formed binomial term, which also costs one step per term instead of
+    // one per unit of k.
+    bool direct = true;
     for (i32 k = 0; k < n; k++) {
-        sum = sum + BinomialProbability(k, n, p);
+        double term = 0.0;
+        if (direct) {
+            term = BinomialProbability(k, n, p);
+            if (!std::isfinite(term)) direct = false;
+        }
+        if (!direct) {
+            double i = k, j = (double)n - k;
+            term = BinomialTerm(i, j, p, 1.0 - p, (i + j) * p - i, 0.0);
+        }
+        sum = sum + term;
         if (!(sum < alpha)) return k;
     }
     return n;

@@ -119,6 +119,12 @@ TEST(Divisors, GcdLcmAndCritBinom) {
     EXPECT_EQ(CritBinomSearch(10, 0.5, 1.5), 10);
     EXPECT_EQ(CritBinomSearch(0, 0.5, 0.5), 0);
     EXPECT_EQ(CritBinomSearch(10, 0.5, 0.0), 0);
+    // Beyond the range of the direct product the terms stay sound.
+    EXPECT_EQ(CritBinomSearch(10000, 0.5, 0.5), 5000);
+    EXPECT_EQ(CritBinomSearch(1000000, 0.3, 0.5), 300000);
+    i32 k = CritBinomSearch(5000, 0.01, 0.975);
+    EXPECT_GE(k, 60);
+    EXPECT_LE(k, 65);
 }
 
 TEST(Seasonality, RepeatedPatternsAndShortSeries) {
