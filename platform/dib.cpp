@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <map>
+#include <memory>
 #include <new>
 
 #include "platform/gdi_objects.h"
@@ -512,8 +513,13 @@ int GdiGetBitmapObject(const GdiBitmap* b, int size, void* out) {
 
 namespace {
 
-std::map<int, GdiBitmap*>& BitmapResources() {
-    static std::map<int, GdiBitmap*> resources;
+struct BitmapFree {
+    void operator()(GdiBitmap* b) const { GdiFreeBitmap(b); }
+};
+using OwnedBitmap = std::unique_ptr<GdiBitmap, BitmapFree>;
+
+std::map<int, OwnedBitmap>& BitmapResources() {
+    static std::map<int, OwnedBitmap> resources;
     return resources;
 }
 
@@ -526,9 +532,7 @@ BOOL GdiRegisterBitmapResource(int id, const BITMAPINFO* info, const void* bits)
     if (!b) return FALSE;
     if (h.bpp <= 8) ReadColorTable(b, info, h, DIB_RGB_COLORS, nullptr);
     std::memcpy(b->bits, bits, size_t(b->stride) * b->height);
-    GdiBitmap*& slot = BitmapResources()[id];
-    GdiFreeBitmap(slot);
-    slot = b;
+    BitmapResources()[id] = OwnedBitmap(b);
     return TRUE;
 }
 
@@ -537,7 +541,7 @@ HBITMAP LoadBitmapW(HINSTANCE, LPCWSTR name) {
     if (id > 0xFFFF) return nullptr;  // only numbered resources exist
     auto it = BitmapResources().find(int(id));
     if (it == BitmapResources().end()) return nullptr;
-    const GdiBitmap* src = it->second;
+    const GdiBitmap* src = it->second.get();
     GdiBitmap* b = GdiNewBitmap(src->width, src->height, src->bpp == 1 ? 1 : 32, true);
     if (!b) return nullptr;
     Canvas from, to;
