@@ -298,7 +298,7 @@ i32 ParseDateText(const char16_t* text, double* serial, i32* timeFormat) {
     }
     if (!ok) return 0;
     double s = DateToSerial(FullYear(ymd.year), ymd.month, ymd.day) + time;
-    if (ActiveDate1904) s -= kDate1904Offset;
+    if (ActiveBookUses1904()) s -= kDate1904Offset;
     *serial = s;
     if (timeFormat) *timeFormat = form;
     return 1;

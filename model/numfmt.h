@@ -91,10 +91,9 @@ void FormatCategoryOfCode(i32 id, const char16_t* code, i32* category, i32* opti
 // quotation marks and bracket groups.
 i32 FormatCodeHasDateCode(const char16_t* code);
 
-// The 1904 date-system flag of the workbook at CurrentBook, which the engine
-// and the date recognition apply: whoever makes a workbook current keeps it
-// equal to that workbook's flag.
-extern i32 ActiveDate1904;
+// 1 when the workbook at CurrentBook uses the 1904 date system, whose
+// serials the engine and the date recognition shift by kDate1904Offset.
+i32 ActiveBookUses1904();
 
 // The number through the code.  dc (with the cell's font selected) and
 // width are used only to fit "General" and to expand a fill character; dc

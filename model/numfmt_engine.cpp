@@ -24,9 +24,13 @@
 #include "foundation/numcompare.h"
 #include "model/numfmt.h"
 #include "model/numfmt_internal.h"
+#include "model/workbook.h"
 #include "platform/wcrt.h"
 
-i32 ActiveDate1904 = 0;
+i32 ActiveBookUses1904() {
+    const Workbook* book = BookAt(CurrentBook);
+    return book != nullptr && book->dateSystem == 1;
+}
 
 namespace {
 
@@ -911,7 +915,7 @@ void ComputeDateParts(double v, const SectionFacts* f, RenderState* r) {
     r->t = i64(t);
     r->k = k;
     r->wholeDays = whole;
-    i64 offset = ActiveDate1904 ? kDate1904Offset : 0;
+    i64 offset = ActiveBookUses1904() ? kDate1904Offset : 0;
     double serial = whole + double(offset);
     i32 s = serial > 2147483000.0 ? 2147483000 : i32(serial);
     SerialToDate(s, &r->year, &r->month, &r->day);

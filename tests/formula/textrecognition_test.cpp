@@ -7,6 +7,7 @@
 #include "foundation/dates.h"
 #include "foundation/locale.h"
 #include "model/numfmt.h"
+#include "model/workbook.h"
 #include "platform/timeclock.h"
 #include "platform/utf8.h"
 
@@ -17,14 +18,22 @@ protected:
     void SetUp() override {
         SetEnglishLocaleDefaults();
         CurrentLanguage = 0;
-        ActiveDate1904 = 0;
         SYSTEMTIME st{};
         GetLocalTime(&st);
         thisYear = st.wYear;
     }
     void TearDown() override {
         SetEnglishLocaleDefaults();
-        ActiveDate1904 = 0;
+        WorkbookArrayFree(&OpenWorkbooks, 1);
+        CurrentBook = -1;
+    }
+    // Makes a workbook of the 1904 date system the current one.
+    void Use1904System() {
+        Workbook* book = NewWorkbookRecord();
+        ASSERT_NE(book, nullptr);
+        book->dateSystem = 1;
+        WorkbookArrayAppend(&OpenWorkbooks, book);
+        CurrentBook = OpenWorkbooks.count - 1;
     }
     i32 thisYear = 0;
 };
@@ -138,7 +147,7 @@ TEST_F(TextRecognition, DateWithTimeAnd1904) {
     ASSERT_TRUE(ParseDateText(u"1/2/2020 13:30", &serial, &form));
     EXPECT_DOUBLE_EQ(serial, DateToSerial(2020, 1, 2) + 0.5625);
     EXPECT_EQ(form, 20);
-    ActiveDate1904 = 1;
+    Use1904System();
     ASSERT_TRUE(ParseDateText(u"1/1/2000", &serial, &form));
     EXPECT_EQ(serial, 36526 - 1462);
 }

@@ -6,6 +6,7 @@
 
 #include "foundation/locale.h"
 #include "model/numfmt.h"
+#include "model/workbook.h"
 #include "platform/utf8.h"
 
 namespace {
@@ -26,11 +27,19 @@ protected:
     void SetUp() override {
         SetEnglishLocaleDefaults();
         CurrentLanguage = 0;
-        ActiveDate1904 = 0;
     }
     void TearDown() override {
         SetEnglishLocaleDefaults();
-        ActiveDate1904 = 0;
+        WorkbookArrayFree(&OpenWorkbooks, 1);
+        CurrentBook = -1;
+    }
+    // Makes a workbook of the 1904 date system the current one.
+    void Use1904System() {
+        Workbook* book = NewWorkbookRecord();
+        ASSERT_NE(book, nullptr);
+        book->dateSystem = 1;
+        WorkbookArrayAppend(&OpenWorkbooks, book);
+        CurrentBook = OpenWorkbooks.count - 1;
     }
     void Check(const Case* cases, size_t n) {
         for (size_t k = 0; k < n; ++k)
@@ -191,7 +200,7 @@ TEST_F(NumberFormatEngine, DatesAndTimes) {
 }
 
 TEST_F(NumberFormatEngine, DateSystem1904) {
-    ActiveDate1904 = 1;
+    Use1904System();
     EXPECT_EQ(Fmt(0, "yyyy-mm-dd"), "1904-01-01");
     EXPECT_EQ(Fmt(35064, "yyyy-mm-dd dddd"), "2000-01-01 Saturday");
 }
