@@ -18,6 +18,7 @@ constexpr i32 kMargin = 12;
 constexpr i32 kButtonWidth = 72;
 constexpr i32 kButtonHeight = 24;
 constexpr i32 kButtonGap = 8;
+constexpr i32 kIconSize = 32;
 
 struct BoxState {
     std::u16string text;
@@ -26,6 +27,8 @@ struct BoxState {
     int defaultIndex;
     int pressed;  // the button under a tap, -1 for none
     int result;   // 0 until chosen
+    UINT icon;    // the icon bits of the flags
+    RECT iconRect;
     RECT textRect;
     RECT buttonRects[3];
 };
@@ -70,6 +73,44 @@ int ButtonAt(const BoxState& s, POINT pt) {
     return -1;
 }
 
+// The four icons: a stop sign, a question, a warning triangle and an
+// information sign, each a shape with a glyph on it.
+void PaintIcon(HDC dc, const RECT& r, UINT icon) {
+    COLORREF fill = RGB(0, 80, 200), ink = RGB(255, 255, 255);
+    const char16_t* glyph = u"i";
+    if (icon == MB_ICONHAND) fill = RGB(200, 0, 0), glyph = u"X";
+    if (icon == MB_ICONQUESTION) glyph = u"?";
+    if (icon == MB_ICONEXCLAMATION) fill = RGB(240, 200, 0), ink = RGB(0, 0, 0), glyph = u"!";
+    HBRUSH brush = CreateSolidBrush(fill);
+    HGDIOBJ oldBrush = SelectObject(dc, brush);
+    HGDIOBJ oldPen = SelectObject(dc, GetStockObject(NULL_PEN));
+    if (icon == MB_ICONEXCLAMATION) {
+        POINT tri[3] = {{(r.left + r.right) / 2, r.top}, {r.right, r.bottom}, {r.left, r.bottom}};
+        Polygon(dc, tri, 3);
+    } else {
+        Ellipse(dc, r.left, r.top, r.right + 1, r.bottom + 1);
+    }
+    SelectObject(dc, oldPen);
+    SelectObject(dc, oldBrush);
+    DeleteObject(brush);
+    LOGFONTW lf{};
+    lf.lfHeight = -20;
+    lf.lfWeight = FW_BOLD;
+    const char16_t face[] = u"Tahoma";
+    for (size_t i = 0; i < sizeof(face) / sizeof(face[0]); i++) lf.lfFaceName[i] = face[i];
+    HFONT font = CreateFontIndirectW(&lf);
+    HGDIOBJ oldFont = font != nullptr ? SelectObject(dc, font) : nullptr;
+    SetTextColor(dc, ink);
+    RECT g = r;
+    if (icon == MB_ICONEXCLAMATION) g.top += 8;
+    DrawTextW(dc, glyph, 1, &g, DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+    SetTextColor(dc, GetSysColor(COLOR_WINDOWTEXT));
+    if (font != nullptr) {
+        SelectObject(dc, oldFont);
+        DeleteObject(font);
+    }
+}
+
 void PaintBox(HWND hwnd, BoxState* s) {
     PAINTSTRUCT ps;
     HDC dc = BeginPaint(hwnd, &ps);
@@ -80,6 +121,7 @@ void PaintBox(HWND hwnd, BoxState* s) {
     HGDIOBJ oldFont = SelectObject(dc, GetStockObject(DEFAULT_GUI_FONT));
     SetBkMode(dc, TRANSPARENT);
     SetTextColor(dc, GetSysColor(COLOR_WINDOWTEXT));
+    if (s->icon != 0) PaintIcon(dc, s->iconRect, s->icon);
     RECT tr = s->textRect;
     DrawTextW(dc, s->text.c_str(), int(s->text.size()), &tr, DT_LEFT | DT_WORDBREAK | DT_NOPREFIX);
     for (int i = 0; i < s->count; i++) {
@@ -154,6 +196,8 @@ int RunBox(HWND owner, LPCWSTR text, LPCWSTR caption, UINT flags) {
     s.defaultIndex = int((flags >> 8) & 3);
     if (s.defaultIndex >= s.count) s.defaultIndex = 0;
     s.pressed = -1;
+    s.icon = flags & 0xF0;
+    if (s.icon > MB_ICONASTERISK) s.icon = 0;
 
     // Measure the text, wrapped at a width that suits the screen.
     i32 maxText = screen->width - 4 * kMargin;
@@ -169,10 +213,16 @@ int RunBox(HWND owner, LPCWSTR text, LPCWSTR caption, UINT flags) {
         ReleaseDC(nullptr, dc);
     }
     i32 textW = measure.right - measure.left, textH = measure.bottom - measure.top;
+    i32 textLeft = kMargin;
+    if (s.icon != 0) {
+        s.iconRect = RECT{kMargin, kMargin, kMargin + kIconSize, kMargin + kIconSize};
+        textLeft += kIconSize + kMargin;
+        if (textH < kIconSize) textH = kIconSize;
+    }
     i32 buttonsW = s.count * kButtonWidth + (s.count - 1) * kButtonGap;
-    i32 clientW = std::max(std::max(textW, buttonsW) + 2 * kMargin, 160);
+    i32 clientW = std::max(std::max(textLeft + textW + kMargin, buttonsW + 2 * kMargin), 160);
     i32 clientH = kMargin + textH + kMargin + kButtonHeight + kMargin;
-    s.textRect = RECT{kMargin, kMargin, kMargin + textW, kMargin + textH};
+    s.textRect = RECT{textLeft, kMargin, textLeft + textW, kMargin + textH};
     i32 bx = (clientW - buttonsW) / 2, by = clientH - kMargin - kButtonHeight;
     for (int i = 0; i < s.count; i++) {
         i32 x = bx + i * (kButtonWidth + kButtonGap);

@@ -35,6 +35,8 @@ constexpr DWORD WS_SYSMENU = 0x00080000;
 constexpr DWORD WS_GROUP = 0x00020000;
 constexpr DWORD WS_TABSTOP = 0x00010000;
 constexpr DWORD WS_EX_TOPMOST = 0x00000008;
+// An OK button in the caption (the device's dialogs).
+constexpr DWORD WS_EX_CAPTIONOKBTN = 0x80000000;
 
 constexpr i32 CW_USEDEFAULT = i32(0x80000000);
 

@@ -173,7 +173,7 @@ TEST(WinSdlChild, ShowsTapsAndKeysFromTheXServer) {
     boxDisplay = display;
     boxShot = std::string(shot) + ".box.png";
     SetTimer(nullptr, 0, 300, AnswerTheBox);
-    int answer = MessageBoxW(w, u"Save the changes?", u"Gridmoor", MB_YESNO | MB_DEFBUTTON2);
+    int answer = MessageBoxW(w, u"Save the changes?", u"Gridmoor", MB_YESNO | MB_DEFBUTTON2 | MB_ICONQUESTION);
     EXPECT_EQ(answer, IDNO);
     EXPECT_TRUE(boxShotTaken);
     EXPECT_TRUE(IsWindowEnabled(w));
