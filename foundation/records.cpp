@@ -258,10 +258,6 @@ i32 PrinterSettingsEqual(const PrinterSettings* a, const PrinterSettings* b) {
     return memcmp(a->extraData, b->extraData, a->driverExtra) == 0;
 }
 
-void ClearRefPrefixParts(RefPrefixParts* p) {
-    if (p != nullptr) memset(p, 0, sizeof *p);
-}
-
 DropDownState OpenDropDown = {-1, -1, {}, {}, {}, {}};
 
 void ClearDropDownState(DropDownState* s) {

@@ -208,17 +208,6 @@ void ClearPrinterSettings(PrinterSettings* p);
 void CopyPrinterSettings(PrinterSettings* dst, const PrinterSettings* src);
 i32 PrinterSettingsEqual(const PrinterSettings* a, const PrinterSettings* b);
 
-// Scratch record of the prefix of a reference in formula text.
-struct RefPrefixParts {
-    char16_t path[260];
-    char16_t book[260];
-    char16_t sheet[32];
-    u32 word;
-    char16_t name[256];
-    u32 words[3];
-};
-void ClearRefPrefixParts(RefPrefixParts* p);
-
 // The one open in-sheet drop-down list.
 struct DropDownState {
     i32 objectIndex;  // -1 none

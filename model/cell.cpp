@@ -164,21 +164,99 @@ i32 CompareCells(const Cell* a, const Cell* b) {
     return 0;
 }
 
+// A column one past the last (16384) gives the key of the next row's start.
+static inline i64 CellKey(i32 row, i32 col) { return i64(row) * SheetColumns + col; }
+static inline i64 CellKeyOf(const Cell* c) { return CellKey(c->row, c->column); }
+
+// The binary search over the cells sorted by (row, column), started from a
+// guess: the rows of a sheet are filled fairly evenly and the columns of a
+// row are mostly adjacent from the left, so a guess interpolated from the
+// row and the column, then moved by the column distance within the row it
+// found, lands on or near the cell.  From
+// the guess the search gallops outward to a bracket and bisects it.  Each
+// probe of a plain bisection touches a cell record far from the last one,
+// which at a million cells costs more than the comparison; here the probes
+// after the first two stay close together.  The result is that of the plain
+// search: the cell's index, or the index of the first cell after (row, col).
 i32 FindCellIndex(const CellArray* cells, i32 row, i32 col, i32* index) {
-    i32 low = 0, high = cells->count - 1;
+    const i32 n = cells->count;
+    Cell* const* data = cells->data;
+    const i64 target = CellKey(row, col);
+    if (n == 0 || target < CellKeyOf(data[0])) {
+        *index = 0;
+        return 0;
+    }
+    const Cell* firstCell = data[0];
+    const Cell* lastCell = data[n - 1];
+    const i64 last = CellKeyOf(lastCell);
+    if (target >= last) {
+        *index = target == last ? n - 1 : n;
+        return target == last;
+    }
+    // The first guess: where the row would start if every row between the
+    // first and the last held the same number of cells, plus the column
+    // within that many (tables start at the left).
+    const double rows = double(lastCell->row - firstCell->row + 1);
+    const double perRow = double(n) / rows;
+    const i32 beyondAverage = col >= perRow;
+    double within = beyondAverage ? perRow - 1 : double(col);
+    i64 guess = i64(double(row - firstCell->row) * perRow + within);
+    if (guess < 0) guess = 0;
+    if (guess > n - 1) guess = n - 1;
+    i64 k = CellKeyOf(data[guess]);
+    // Within the row, move by the column distance; a column beyond the
+    // average row's cells is more often empty, and galloping from the row's
+    // last expected cell finds it without a far probe.
+    if (k != target && data[guess]->row == row && !(beyondAverage && k < target)) {
+        i64 second = guess + (col - i32(data[guess]->column));
+        if (second < 0) second = 0;
+        if (second > n - 1) second = n - 1;
+        if (second != guess) {
+            guess = second;
+            k = CellKeyOf(data[guess]);
+        }
+    }
+    if (k == target) {
+        *index = i32(guess);
+        return 1;
+    }
+    // Bracket [low, high]: key(low - 1) < target <= key(high), where the
+    // key before the first cell counts as smaller than every target.
+    i64 low, high;
+    if (k < target) {
+        i64 below = guess, step = 1;
+        high = guess + 1;
+        while (high < n - 1 && CellKeyOf(data[high]) < target) {
+            below = high;
+            step *= 2;
+            high = guess + step;
+        }
+        if (high > n - 1) high = n - 1;
+        low = below + 1;
+    } else {
+        i64 above = guess, step = 1;
+        low = guess - 1;
+        while (low >= 0 && CellKeyOf(data[low]) > target) {
+            above = low;
+            step *= 2;
+            low = guess - step;
+        }
+        if (low < 0) low = 0;
+        high = above;
+    }
     while (low <= high) {
-        i32 mid = (low + high) / 2;
-        const Cell* c = cells->data[mid];
-        if (c->row == row && c->column == col) {
-            *index = mid;
+        i64 mid = (low + high) / 2;
+        i64 m = CellKeyOf(data[mid]);
+        if (m == target) {
+            *index = i32(mid);
             return 1;
         }
-        if (c->row < row || (c->row == row && c->column < col))
+        if (m < target)
             low = mid + 1;
         else
             high = mid - 1;
     }
-    *index = low;
+    *index = i32(low);
     return 0;
 }
 

@@ -3,7 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <random>
 #include <string>
+#include <vector>
 
 #include "model_fixture.h"
 
@@ -38,6 +41,46 @@ TEST_F(CellTest, FindCellIndexTable) {
     EXPECT_EQ(CellArrayMaxCol(&cells), 3);
     EXPECT_EQ(CellArrayMinCol(&cells), 1);
     CellArrayClear(&cells, 1);
+}
+
+// The guided search must give exactly what a plain bisection gives, for
+// dense, sparse, skewed and single-row layouts.
+TEST_F(CellTest, FindCellIndexAgreesWithBisection) {
+    std::mt19937 random(7);
+    struct Layout {
+        i32 rows, maxCols, rowStep;
+        bool skewed;
+    } layouts[] = {{1, 300, 1, false}, {200, 20, 1, false}, {300, 40, 997, false}, {150, 60, 3, true}};
+    for (const Layout& l : layouts) {
+        CellArray cells{};
+        std::vector<std::pair<i32, i32>> keys;
+        for (i32 r = 0; r < l.rows; ++r) {
+            i32 row = r * l.rowStep + (l.skewed && r > l.rows / 2 ? 100000 : 0);
+            i32 count = l.skewed ? (r % 7 == 0 ? l.maxCols : 1) : i32(random() % l.maxCols) + 1;
+            i32 col = l.skewed ? i32(random() % 100) : 0;
+            for (i32 c = 0; c < count; ++c, col += 1 + i32(random() % 3)) {
+                CellArrayAppend(&cells, Make(row, col));
+                keys.push_back({row, col});
+            }
+        }
+        ASSERT_TRUE(CellArrayIsSorted(&cells));
+        i32 lastRow = keys.back().first;
+        for (i32 q = 0; q < 20000; ++q) {
+            i32 row = q < 10 ? (q % 2 ? 0 : MaxRow) : i32(random() % (lastRow + 3));
+            i32 col = q < 10 ? (q / 2) * 1000 : i32(random() % (l.maxCols * 3 + 100));
+            auto it = std::lower_bound(keys.begin(), keys.end(), std::pair{row, col});
+            i32 expected = i32(it - keys.begin());
+            i32 found = it != keys.end() && *it == std::pair{row, col};
+            i32 index = -1;
+            ASSERT_EQ(FindCellIndex(&cells, row, col, &index), found) << row << " " << col;
+            ASSERT_EQ(index, expected) << row << " " << col;
+        }
+        for (auto [row, col] : keys) {
+            i32 index;
+            ASSERT_TRUE(FindCellIndex(&cells, row, col, &index));
+        }
+        CellArrayClear(&cells, 1);
+    }
 }
 
 TEST_F(CellTest, AppendNewStatesFormatsAndRuns) {
