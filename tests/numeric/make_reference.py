@@ -81,11 +81,14 @@ def betainc_reg(a, b, x):
     return 1 - up, up
 
 
-def bisect(f, lo, hi, steps=200):
-    """Root of the increasing function f in [lo, hi] by bisection."""
+def bisect(f, lo, hi, steps=200, geometric=False):
+    """Root of the increasing function f in [lo, hi] by bisection; the
+    geometric form halves the ratio instead, for roots that may be tiny."""
     lo, hi = mp.mpf(lo), mp.mpf(hi)
+    if geometric:
+        steps = 2 * steps
     for _ in range(steps):
-        mid = (lo + hi) / 2
+        mid = mp.sqrt(lo * hi) if geometric else (lo + hi) / 2
         if f(mid) < 0:
             lo = mid
         else:
@@ -122,7 +125,8 @@ table("kLogOnePlusMinusXRef", "Ref1", [(x, mp.log1p(x) - x, 1e-14) for x in pts]
 pts = [-30.0, -2.0, -1.999, -1.0, -0.5, -1e-5, 1e-20, 1e-9, 0.3, 1.0, 1.999, 2.0, 10.0, 700.0]
 table("kExpMinusOneRef", "Ref1", [(x, mp.expm1(x), 1e-14) for x in pts])
 
-pts = [(1.0, 1.0000001), (3.0, 2.0), (2.0, 3.0), (1e-300, 1e-300 * 1.25), (5.0, 7.5), (10.0, 1.0), (0.999, 1.001)]
+pts = [(1.0, 1.0000001), (3.0, 2.0), (2.0, 3.0), (1e-300, 1e-300 * 1.25), (5.0, 7.5), (10.0, 1.0), (0.999, 1.001),
+       (1.0000000001, 1.0), (1.5, 1.0), (1.4999, 1.0), (0.5, 1.0), (0.50001, 1.0), (7e200, 6.9e200), (1e-5, 3e-5)]
 table("kLogRatioRef", "Ref2", [(x, y, mp.log(mp.mpf(x) / mp.mpf(y)), 1e-14) for x, y in pts])
 
 # --- Stirling remainder ---------------------------------------------------
@@ -220,24 +224,32 @@ table("kIncompleteGammaRef", "RefGamma", rows)
 
 # P(X <= k) for Poisson with real count k and mean lambda: Q(k+1, lambda).
 pois_pts = [(3.0, 2.5), (25.0, 30.0), (20.9, 21.0), (21.0, 21.5), (0.0, 1.5), (2.5, 0.3),
-            (40.0, 25.0), (100.0, 140.0), (1e4, 9.9e3), (10.0, 30.0), (7.0, 0.5), (1e4, 10000 + 30 * 100)]
+            (40.0, 25.0), (100.0, 140.0), (1e4, 9.9e3), (10.0, 30.0), (7.0, 0.5), (1e4, 10000 + 30 * 100),
+            (0.5, 0.2), (1.0, 0.999), (1.0, 1.001), (20.5, 26.0), (21.0, 21.0 * 1.2999), (21.0, 21.0 * 1.3001),
+            (21.0, 21.0 * 0.7001), (21.0, 21.0 * 0.6999), (50.0, 50.0), (500.0, 500 * 1.2999),
+            (500.0, 500 * 1.3001), (500.0, 500 * 0.7001), (5000.0, 5100.0), (5000.0, 4800.0), (60.0, 1e3)]
 rows = []
 for k, lam in pois_pts:
     rows.append((k, lam, mp.gammainc(mp.mpf(k) + 1, lam, mp.inf, regularized=True), 1e-13))
 table("kPoissonCdfRef", "Ref2", rows)
 
 chi_pts = [(0.05, 2), (0.05, 1), (0.3, 1), (0.7, 1), (0.5, 3), (0.01, 30), (0.999, 100),
-           (1e-10, 5), (0.9999, 4), (0.5, 1), (0.2, 7), (1e-5, 1000), (0.9, 250), (0.999999, 2), (0.123, 11)]
+           (1e-10, 5), (0.9999, 4), (0.5, 1), (0.2, 7), (1e-5, 1000), (0.9, 250), (0.999999, 2), (0.123, 11),
+           (1e-100, 1), (1e-100, 10), (0.999999, 1), (0.6, 2), (0.4, 43), (0.5, 500), (1e-6, 44), (0.99, 3),
+           (0.75, 6), (1e-300, 2)]
 rows = []
 for p, n in chi_pts:
-    x = bisect(lambda x: p - mp.gammainc(mp.mpf(n) / 2, x / 2, mp.inf, regularized=True), 0, 5 * n + 200)
+    x = bisect(lambda x: p - mp.gammainc(mp.mpf(n) / 2, x / 2, mp.inf, regularized=True), mp.mpf(10) ** -400,
+               5 * n + 1500, geometric=True)
     rows.append((p, n, x, 1e-11))
 table("kInverseChiRef", "Ref2", rows)
 
-ig_pts = [(0.3, 0.2), (0.3, 0.8), (0.05, 0.5), (0.9, 1e-8), (0.5, 0.999), (1.0, 0.3), (7.5, 0.01), (50.0, 0.5)]
+ig_pts = [(a, p) for a in (0.05, 0.3, 0.7, 0.99) for p in (1e-12, 1e-3, 0.2, 0.5, 0.8, 0.999)] + \
+         [(a, p) for a in (1.0, 1.5, 7.5, 50.0, 300.0) for p in (1e-10, 0.01, 0.5, 0.99)]
 rows = []
 for a, p in ig_pts:
-    x = bisect(lambda x: p - mp.gammainc(a, x, mp.inf, regularized=True), 0, 200)
+    x = bisect(lambda x: p - mp.gammainc(a, x, mp.inf, regularized=True), mp.mpf(10) ** -400,
+               a + 60 * mp.sqrt(a) + 100, geometric=True)
     rows.append((a, p, x, 1e-10))
 table("kInverseGammaUpperRef", "Ref2", rows)
 
@@ -262,7 +274,8 @@ def t_upper(t, nu):
 
 t_pts = [(0.0, 3.0), (1.0, 1.0), (2.0, 5.0), (-2.0, 5.0), (12.706204736174707, 1.0), (0.3, 30.0),
          (5.0, 200.0), (3.0, 0.5), (-1.0, 0.5), (0.2, 0.3), (1e3, 10.0), (4.0, 2.5), (1.5, 7.5),
-         (0.7, 1e4), (1e170, 0.5), (-0.5, 15.0)]
+         (0.7, 1e4), (1e170, 0.5), (-0.5, 15.0), (1e200, 0.3), (-1e200, 0.3), (0.01, 3.0), (1e-8, 2.5),
+         (0.3, 0.999), (2.0, 1.0), (-40.0, 1.0), (3.0, 1e5), (25.0, 3.0), (1e5, 1.5), (0.05, 0.05)]
 table("kTUpperRef", "Ref2", [(t, nu, t_upper(t, nu), 1e-13) for t, nu in t_pts])
 
 def f_upper(f, m, n):
@@ -270,7 +283,9 @@ def f_upper(f, m, n):
     return betainc_reg(mp.mpf(n) / 2, mp.mpf(m) / 2, n / (n + m * f))[0]
 
 f_pts = [(1.0, 1, 1), (2.5, 3, 5), (2.5, 5, 3), (0.7, 2, 2), (3.0, 1, 10), (1.3, 4, 6),
-         (0.2, 7, 9), (10.0, 12, 15), (2.0, 30, 31), (0.9, 5, 8), (4.0, 2, 7), (1.1, 100, 100)]
+         (0.2, 7, 9), (10.0, 12, 15), (2.0, 30, 31), (0.9, 5, 8), (4.0, 2, 7), (1.1, 100, 100),
+         (0.5, 3, 3), (7.0, 5, 7), (2.2, 4, 5), (0.8, 50, 3), (1e-3, 1, 1), (100.0, 3, 3), (0.05, 2, 9),
+         (20.0, 1, 1), (1.0, 7, 2)]
 table("kFUpperRef", "Ref3", [(f, m, n, f_upper(f, m, n), 1e-13) for f, m, n in f_pts])
 
 # --- densities ------------------------------------------------------------
