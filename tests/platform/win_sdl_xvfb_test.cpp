@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <ctime>
 #include <cstdlib>
 #include <string>
 
@@ -173,12 +174,25 @@ TEST(WinSdlChild, ShowsTapsAndKeysFromTheXServer) {
     boxDisplay = display;
     boxShot = std::string(shot) + ".box.png";
     SetTimer(nullptr, 0, 300, AnswerTheBox);
-    int answer = MessageBoxW(w, u"Save the changes?", u"Gridmoor", MB_YESNO | MB_DEFBUTTON2 | MB_ICONQUESTION);
+    int answer = MessageBoxW(w, u"Save the changes?", u"Gridmoor",
+                             MB_YESNO | MB_DEFBUTTON2 | MB_ICONQUESTION);
     EXPECT_EQ(answer, IDNO);
     EXPECT_TRUE(boxShotTaken);
     EXPECT_TRUE(IsWindowEnabled(w));
     EXPECT_EQ(GetActiveWindow(), w);
     x.closeDisplay(display);
+
+    // Waiting for a timer sleeps in SDL's wait, without polling.
+    PumpFor(100, [] { return false; });
+    SetTimer(w, 9, 300, nullptr);
+    std::clock_t cpu = std::clock();
+    MSG m;
+    do {
+        ASSERT_TRUE(GetMessageW(&m, nullptr, 0, 0));
+        DispatchMessageW(&m);
+    } while (m.message != WM_TIMER);
+    EXPECT_LT(double(std::clock() - cpu) / CLOCKS_PER_SEC, 0.1);
+    KillTimer(w, 9);
     DestroyWindow(w);
     UnregisterClassW(u"XvfbProbe", nullptr);
     PlatformStopDisplay();
