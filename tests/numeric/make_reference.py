@@ -185,11 +185,21 @@ inv_pts = [
     (0.5, 5.0, 0.1), (10.0, 20.0, 0.01), (10.0, 20.0, 0.99), (120.0, 150.0, 0.3),
     (1e3, 2e3, 0.7), (0.05, 0.05, 0.3), (1e5, 1e5, 0.5), (3.5, 2.5, 1e-6), (2.5, 3.5, 0.999999),
     (0.9, 40.0, 0.5), (40.0, 0.9, 0.5), (0.3, 0.3, 0.999),
+    (0.1, 0.1, 1e-20), (50.0, 0.5, 1e-5), (0.5, 50.0, 0.99999), (1e4, 1e4, 1e-12), (2.5, 1e3, 0.5),
+    (1e3, 2.5, 0.5), (0.05, 5.0, 0.7), (5.0, 0.05, 0.3), (1.5, 1.5, 1e-8), (30.0, 30.0, 0.999999),
+    (0.7, 0.7, 0.5), (1.0, 0.5, 0.999), (0.5, 1.0, 1e-6), (200.0, 3.0, 0.01),
 ]
 rows = []
 for a, b, p in inv_pts:
-    x = bisect(lambda x: betainc_reg(a, b, x)[0] - p, 0, 1)
-    rows.append((a, b, p, x, 1 - x, 1e-10))
+    # Solve for whichever of x and 1 - x is the small one, by geometric
+    # bisection, so that both keep their relative precision.
+    if p <= 0.5:
+        x = bisect(lambda t: betainc_reg(a, b, t)[0] - p, mp.mpf(10) ** -400, 1, geometric=True)
+        y = 1 - x
+    else:
+        y = bisect(lambda t: betainc_reg(b, a, t)[0] - (1 - mp.mpf(p)), mp.mpf(10) ** -400, 1, geometric=True)
+        x = 1 - y
+    rows.append((a, b, p, x, y, 1e-10))
 table("kInverseBetaRef", "RefInverseBeta", rows)
 
 # --- normal ---------------------------------------------------------------
