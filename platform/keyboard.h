@@ -101,6 +101,12 @@ i16 GetAsyncKeyState(int vk);
 UINT MapVirtualKeyW(UINT code, UINT mapType);
 // A key typed into the input queue, as if from the keyboard.
 void keybd_event(BYTE vk, BYTE scan, DWORD flags, ULONG_PTR extraInfo);
+// The device's way of typing characters into a window (the focus window
+// for a null or -1 window): each character becomes a WM_CHAR; without
+// characters the key goes down (KeyStateDownFlag) or up as keybd_event's.
+constexpr UINT KeyStateDownFlag = 0x0080;
+BOOL PostKeybdMessage(HWND hwnd, UINT vk, UINT keyStateFlags, UINT count, const UINT* shiftStates,
+                      const UINT* characters);
 
 // Accelerator tables.
 constexpr BYTE FVIRTKEY = 0x01;

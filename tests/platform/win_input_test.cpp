@@ -295,6 +295,17 @@ TEST_F(WinInput, KeybdEventEntersTheQueueAsTyped) {
     EXPECT_EQ(TypedInto(w), u"@");
 }
 
+TEST_F(WinInput, PostKeybdMessageTypesCharactersIntoTheFocus) {
+    HWND w = Top();
+    Pump();
+    const UINT chars[] = {u'h', u'\u00e9'};
+    EXPECT_TRUE(PostKeybdMessage(reinterpret_cast<HWND>(intptr_t(-1)), 0, 0, 2, nullptr, chars));
+    EXPECT_EQ(TypedInto(w), u"h\u00e9");
+    EXPECT_TRUE(PostKeybdMessage(nullptr, 'Q', KeyStateDownFlag, 0, nullptr, nullptr));
+    EXPECT_TRUE(PostKeybdMessage(nullptr, 'Q', 0, 0, nullptr, nullptr));
+    EXPECT_EQ(TypedInto(w), u"q");
+}
+
 TEST_F(WinInput, AcceleratorTableSendsCommands) {
     const ACCEL table50[] = {
         {FVIRTKEY | FALT, VK_OEM_PLUS, 389},           {FVIRTKEY | FCONTROL, VK_INSERT, 132},
