@@ -249,20 +249,46 @@ i32 ExactSignificantDigits(double v, i32 precision, u64* digits, i32* x) {
     u128 limitLow = 1, limitHigh = 1;
     for (i32 k = 1; k < precision; ++k) limitLow *= 10;
     limitHigh = limitLow * 10;
+    static const u64 kPow10[20] = {1ull,
+                                   10ull,
+                                   100ull,
+                                   1000ull,
+                                   10000ull,
+                                   100000ull,
+                                   1000000ull,
+                                   10000000ull,
+                                   100000000ull,
+                                   1000000000ull,
+                                   10000000000ull,
+                                   100000000000ull,
+                                   1000000000000ull,
+                                   10000000000000ull,
+                                   100000000000000ull,
+                                   1000000000000000ull,
+                                   10000000000000000ull,
+                                   100000000000000000ull,
+                                   1000000000000000000ull,
+                                   10000000000000000000ull};
     for (i32 attempt = 0; attempt < 3; ++attempt) {
         i32 shift = precision - 1 - e;  // v * 10^shift has `precision` digits before the point
-        u128 num = m, den = 1;
-        if (shift >= 0) {
-            for (i32 k = 0; k < shift; ++k) num *= 10;
+        if (shift > 19 || shift < -19) return 0;
+        u128 num = shift >= 0 ? u128(m) * kPow10[shift] : u128(m);
+        u128 floorValue, rem, den;
+        if (shift >= 0 && q >= 0) {
+            // The common case: a division by a power of two is a shift.
+            floorValue = num >> q;
+            rem = num - (floorValue << q);
+            den = u128(1) << q;
         } else {
-            for (i32 k = 0; k < -shift; ++k) den *= 10;
+            den = shift < 0 ? u128(kPow10[-shift]) : 1;
+            if (q >= 0) {
+                den <<= q;
+            } else {
+                num <<= -q;
+            }
+            floorValue = num / den;
+            rem = num - floorValue * den;
         }
-        if (q >= 0) {
-            den <<= q;
-        } else {
-            num <<= -q;
-        }
-        u128 floorValue = num / den;
         if (floorValue >= limitHigh) {
             ++e;
             continue;
@@ -271,7 +297,6 @@ i32 ExactSignificantDigits(double v, i32 precision, u64* digits, i32* x) {
             --e;
             continue;
         }
-        u128 rem = num - floorValue * den;
         u128 r = floorValue + (rem * 2 >= den ? 1 : 0);
         if (r == limitHigh) {
             r /= 10;

@@ -14,6 +14,7 @@
 // to five digits).
 #include <cfloat>
 #include <cmath>
+#include <cstddef>
 #include <cstdio>
 #include <cstring>
 
@@ -35,7 +36,6 @@ i32 ActiveBookUses1904() {
 namespace {
 
 StrBuf FormatOutput;
-StrBuf SectionCopy;
 
 // Digits of a non-negative number as the engine prints them: the integer
 // digits (none below 1) and 30 decimals of which the first sigDecimals are
@@ -150,7 +150,8 @@ i32 DigitsExactly(double v, DigitText* d) {
     }
     i32 decimals = 15 - intCount + lead;
     u128 scaled = u128(m) * u128(u64(kTens[decimals]));
-    u128 r = (scaled + (u128(1) << (q - 1))) >> q;
+    // At most 16 digits: the digit loop runs on 64 bits.
+    u64 r = u64((scaled + (u128(1) << (q - 1))) >> q);
     char digits[40];
     i32 nd = 0;
     do {
@@ -236,6 +237,7 @@ struct SectionFacts {
     i32 decPlaces;
     i32 expPlaces;
     i32 fracHasQuestion;
+    i32 mayShowDateOrTime;  // a letter of a date or time code stands somewhere
 };
 
 // Scans the section (in the engine's copy, whose fixed-denominator digits
@@ -290,11 +292,19 @@ void ScanSection(char16_t* t, i32 n, SectionFacts* f) {
         ++i;
     }
     if (f->secondDecimals < 0) f->secondDecimals = 0;
+    for (i32 i = 0; i < n && !f->mayShowDateOrTime; ++i) {
+        switch (AsciiLower(t[i])) {
+        case u'y': case u'd': case u'm': case u'h': case u's': f->mayShowDateOrTime = 1; break;
+        default: break;
+        }
+    }
     static const char16_t* const kClocks[4] = {u"AM/PM", u"am/pm", u"A/P", u"a/p"};
-    for (const char16_t* w : kClocks) {
-        i32 len = i32(wcslen(w));
-        for (i32 i = 0; i + len <= n && !f->twelveHour; ++i)
-            if (memcmp(t + i, w, size_t(len) * sizeof(char16_t)) == 0) f->twelveHour = 1;
+    for (i32 i = 0; i < n && !f->twelveHour; ++i) {
+        if (t[i] != u'A' && t[i] != u'a') continue;
+        for (const char16_t* w : kClocks) {
+            i32 len = w[1] == u'/' ? 3 : 5;
+            if (i + len <= n && memcmp(t + i, w, size_t(len) * sizeof(char16_t)) == 0) f->twelveHour = 1;
+        }
     }
 }
 
@@ -941,6 +951,61 @@ i32 IsPlainGeneral(const SectionSpan& s) {
     return s.length == 7 && StartsWithNoCase(s.text, 0, 7, u"General");
 }
 
+
+// The analysis of the last code: its sections, and for each section the
+// engine's copy and the scan, made on first use.  Painting formats a run of
+// cells with one code, so the split and the scans are done once per run.
+struct CodeAnalysis {
+    StrBuf code;
+    char16_t decimalSeparator;  // conditions are read with it
+    i32 valid;
+    SectionSpan spans[4];
+    StrBuf copies[4];
+    SectionFacts facts[4];
+    i32 scanned[4];
+};
+CodeAnalysis LastCode;
+
+const SectionSpan* AnalyseCode(const char16_t* format) {
+    CodeAnalysis* a = &LastCode;
+    i32 n = format ? i32(wcslen(format)) : 0;
+    if (a->valid && a->decimalSeparator == DecimalSeparator && a->code.count == n && (n == 0 || memcmp(a->code.data, format, size_t(n) * sizeof(char16_t)) == 0))
+        return a->spans;
+    StrBufClear(&a->code, 0);
+    StrBufAppendN(&a->code, format, n);
+    a->decimalSeparator = DecimalSeparator;
+    const char16_t* copy = StrBufCStr(&a->code);
+    if (a->code.count != n) {
+        a->valid = 0;
+        SplitSectionSpans(format, a->spans);
+    } else {
+        a->valid = 1;
+        SplitSectionSpans(copy, a->spans);
+    }
+    for (i32 k = 0; k < 4; ++k) a->scanned[k] = 0;
+    return a->spans;
+}
+
+// The engine's copy of a section and its scan.
+const char16_t* AnalyseSection(i32 k, const SectionFacts** facts, i32* length) {
+    CodeAnalysis* a = &LastCode;
+    const SectionSpan& s = a->spans[k];
+    StrBuf* copy = &a->copies[k];
+    if (!a->scanned[k]) {
+        // The scan rewrites the digits of a fixed denominator into
+        // placeholders, in the copy only.
+        StrBufClear(copy, 0);
+        StrBufAppendN(copy, s.text, s.length);
+        char16_t* t = StrBufCStr(copy);
+        ScanSection(t, copy->count, &a->facts[k]);
+        CountPlaces(t, copy->count, &a->facts[k]);
+        a->scanned[k] = a->valid;
+    }
+    *facts = &a->facts[k];
+    *length = copy->count;
+    return StrBufCStr(copy);
+}
+
 }  // namespace
 
 const char16_t* FormatNumber(HDC dc, double value, const char16_t* format, i32 width, i32* colour) {
@@ -948,8 +1013,7 @@ const char16_t* FormatNumber(HDC dc, double value, const char16_t* format, i32 w
     StrBufClear(out, 0);
     if (std::isnan(value)) value = 0;
     if (std::isinf(value)) value = value < 0 ? -DBL_MAX : DBL_MAX;
-    SectionSpan spans[4];
-    SplitSectionSpans(format, spans);
+    const SectionSpan* spans = AnalyseCode(format);
     Choice choice = ChooseSection(spans, value);
     if (choice.section == ChoiceNothing) return StrBufCStr(out);
     double v = std::fabs(value);
@@ -963,41 +1027,39 @@ const char16_t* FormatNumber(HDC dc, double value, const char16_t* format, i32 w
     const SectionSpan& s = spans[choice.section];
     if (colour && s.colour != FormatNoColour) *colour = s.colour;
 
-    // The engine's own copy of the section: the scan rewrites the digits of
-    // a fixed denominator into placeholders.
-    StrBuf* copy = &SectionCopy;
-    StrBufClear(copy, 0);
-    StrBufAppendN(copy, s.text, s.length);
-    char16_t* t = StrBufCStr(copy);
-    i32 n = s.length < copy->count ? s.length : copy->count;
-
-    SectionFacts facts;
-    ScanSection(t, n, &facts);
-    CountPlaces(t, n, &facts);
+    const SectionFacts* f = nullptr;
+    i32 n = 0;
+    const char16_t* t = AnalyseSection(choice.section, &f, &n);
 
     RenderState r;
-    ComputeDateParts(v, &facts, &r);
+    if (f->mayShowDateOrTime) {
+        ComputeDateParts(v, f, &r);
+    } else {
+        memset(&r, 0, offsetof(RenderState, digits));
+    }
     double x = v;
-    for (i32 k = 0; k < facts.percent && x < 1e300; ++k) x *= 100;
-    for (i32 k = 0; k < facts.scalingCommas && x > 0; ++k) x *= 0.001;
+    for (i32 k = 0; k < f->percent && x < 1e300; ++k) x *= 100;
+    for (i32 k = 0; k < f->scalingCommas && x > 0; ++k) x *= 0.001;
     if (!std::isfinite(x)) x = DBL_MAX;
     r.general = x;
     r.expLength = 0;
     r.expNegative = 0;
     r.numLength = r.denLength = 0;
     r.blankFraction = 0;
-    if (facts.expPos >= 0) {
-        x = ScaleForExponent(x, &facts, &r);
-    } else if (facts.slashPos >= 0) {
-        x = ScaleForFraction(x, &facts, &r);
+    if (f->expPos >= 0) {
+        x = ScaleForExponent(x, f, &r);
+    } else if (f->slashPos >= 0) {
+        x = ScaleForFraction(x, f, &r);
+    } else if (x < 1e15 && f->decPlaces > 0) {
+        x = RoundToDecimals(x, f->decPlaces > 30 ? 30 : f->decPlaces);
     } else if (x < 1e15) {
-        x = RoundToDecimals(x, facts.decPlaces > 30 ? 30 : facts.decPlaces);
+        x = std::floor(x + 0.5);
     }
     ComputeDigits(x, &r.digits);
 
     i32 fillPos = -1;
     char16_t fillChar = 0;
-    RenderSection(out, dc, t, n, &facts, &r, width, &fillPos, &fillChar);
+    RenderSection(out, dc, t, n, f, &r, width, &fillPos, &fillChar);
 
     if (dc != nullptr && fillPos >= 0 && fillPos <= out->count) {
         i32 charWidth = TextWidthOf(dc, &fillChar, 1);
