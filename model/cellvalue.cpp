@@ -4,8 +4,12 @@
 #include <cmath>
 #include <cstring>
 
+#include "foundation/buffers.h"
+#include "foundation/locale.h"
 #include "foundation/memory.h"
 #include "foundation/numcompare.h"
+#include "formula/lexer_number.h"
+#include "formula/textrecognition.h"
 #include "platform/codepage.h"
 #include "platform/wcrt.h"
 
@@ -301,6 +305,54 @@ i32 ArrayRowHasText(const CellValue* v, const char16_t* text) {
         if (x->tag == ValString && _wcsicmp(x->text, text != nullptr ? text : u"") == 0) return 1;
     }
     return 0;
+}
+
+void ValueToNumber(CellValue* v) {
+    switch (v->tag) {
+    case ValEmpty: SetNumber(v, 0); return;
+    case ValBoolean: SetNumber(v, v->boolean ? 1 : 0); return;
+    case ValString: {
+        double x;
+        if (ParseNumberText(v->text, &x))
+            SetNumber(v, x);
+        else
+            SetErrValue(v);
+        return;
+    }
+    default: return;
+    }
+}
+
+void ArrayValueToText(CellValue* v) {
+    if (v->tag != ValArray) return;
+    const ValueMatrix* m = v->array;
+    const char16_t columnSeparator = IsCommaChar(ListSeparator) ? u',' : u'\\';
+    const i32 language = CurrentLanguage >= 0 && CurrentLanguage < InterfaceLanguageCount ? CurrentLanguage : 0;
+    StrBuf s{};
+    StrBufAppend(&s, u"={");
+    for (u32 r = 0; r < m->rows; ++r) {
+        if (r > 0) StrBufAppendChar(&s, u';');
+        for (u32 c = 0; c < m->columns; ++c) {
+            if (c > 0) StrBufAppendChar(&s, columnSeparator);
+            u64 at = u64(c) + u64(m->columns) * r;
+            if (at >= u64(m->elements.count)) continue;
+            const CellValue* e = m->elements.data[at];
+            switch (e->tag) {
+            case ValNumber: StrBufAppend(&s, NumberToText(e->number, 15)); break;
+            case ValString:
+                StrBufAppendChar(&s, u'"');
+                StrBufAppend(&s, e->text);
+                StrBufAppendChar(&s, u'"');
+                break;
+            case ValBoolean: StrBufAppend(&s, BooleanTexts[language * 2 + (e->boolean ? 1 : 0)]); break;
+            case ValError: StrBufAppend(&s, ErrorTexts[language * 8 + (e->error < 8 ? e->error : ErrGettingData)]); break;
+            default: break;
+            }
+        }
+    }
+    StrBufAppendChar(&s, u'}');
+    SetString(v, StrBufCStr(&s));
+    StrBufClear(&s, 1);
 }
 
 // Exchange records.

@@ -157,6 +157,13 @@ i32 ArrayIsAllNumbers(const CellValue* v);
 // ignoring case.
 i32 ArrayRowHasText(const CellValue* v, const char16_t* text);
 
+// In place: empty becomes 0, a string its number when it reads as one (else
+// #VALUE!), a boolean 0 or 1; every other value stays.
+void ValueToNumber(CellValue* v);
+// Replaces an array value by the text of an array constant, ={1,"a";TRUE}
+// (columns apart by "," when the list separator is a comma, else "\").
+void ArrayValueToText(CellValue* v);
+
 // Error values and their texts.  ErrorTexts and BooleanTexts are
 // language-major: ErrorTexts[language * 8 + index], BooleanTexts[language *
 // 2 + value], English in the slots without a translation.

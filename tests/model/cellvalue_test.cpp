@@ -1,6 +1,8 @@
 // Cell values: setters, ownership, comparison and the exchange records.
 #include "model/cellvalue.h"
 
+#include "foundation/locale.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -122,6 +124,39 @@ TEST(CellValueTest, DeepCopyOfEveryOwningTag) {
     FreeValue(&heap);
     EXPECT_EQ(heap, nullptr);
     FreeValue(&heap);
+}
+
+TEST(CellValueTest, ArrayConstantText) {
+    Value a;
+    MakeArray(&a.v);
+    ArrayValueToText(&a.v);
+    ASSERT_EQ(a.v.tag, ValString);
+    EXPECT_EQ(std::u16string(a.v.text), u"={1,\"a\";TRUE,#N/A}");
+    char16_t saved = ListSeparator;
+    ListSeparator = u';';
+    MakeArray(&a.v);
+    ArrayValueToText(&a.v);
+    EXPECT_EQ(std::u16string(a.v.text), u"={1\\\"a\";TRUE\\#N/A}");
+    ListSeparator = saved;
+}
+
+TEST(CellValueTest, ValueToNumberTable) {
+    Value a;
+    ValueToNumber(&a.v);
+    EXPECT_EQ(a.v.tag, ValNumber);
+    EXPECT_EQ(a.v.number, 0);
+    SetString(&a.v, u"12.5");
+    ValueToNumber(&a.v);
+    EXPECT_EQ(a.v.number, 12.5);
+    SetString(&a.v, u"abc");
+    ValueToNumber(&a.v);
+    EXPECT_EQ(a.v.error, ErrValue);
+    SetTrue(&a.v);
+    ValueToNumber(&a.v);
+    EXPECT_EQ(a.v.number, 1);
+    SetErrRef(&a.v);
+    ValueToNumber(&a.v);
+    EXPECT_EQ(a.v.error, ErrRef);
 }
 
 TEST(CellValueTest, AreaCellCountTreatsZeroAsFullExtent) {
