@@ -341,6 +341,9 @@ void Render(FontInstance* fi, FaceEntry* face, FT_Size size, FT_UInt gi, CachedG
 
 }  // namespace
 
+// The largest character size drawn: 409 points at 300 dots per inch fits.
+constexpr int kMaxPpem = 2048;
+
 FontInstance* FontInstanceOf(GdiObject* font) {
     if (!font || font->kind != kGdiFont) return nullptr;
     if (font->font) return font->font;
@@ -351,14 +354,14 @@ FontInstance* FontInstanceOf(GdiObject* font) {
     if (!r.face) return nullptr;
     int upem = r.face->face->units_per_EM;
     int ppemY;
-    if (lf.lfHeight < 0) ppemY = lf.lfHeight < -4000 ? 4000 : -int(lf.lfHeight);
+    if (lf.lfHeight < 0) ppemY = lf.lfHeight < -kMaxPpem ? kMaxPpem : -int(lf.lfHeight);
     else if (lf.lfHeight > 0)
-        ppemY = Scale(std::min<int>(lf.lfHeight, 4000), upem, r.face->winAscent + r.face->winDescent);
+        ppemY = Scale(std::min<int>(lf.lfHeight, kMaxPpem), upem, r.face->winAscent + r.face->winDescent);
     else ppemY = 12;
-    ppemY = std::clamp(ppemY, 1, 4000);
+    ppemY = std::clamp(ppemY, 1, kMaxPpem);
     int ppemX = ppemY;
     if (lf.lfWidth > 0 && r.face->avgWidth > 0)
-        ppemX = std::clamp(Scale(std::min<int>(lf.lfWidth, 4000), upem, r.face->avgWidth), 1, 4000);
+        ppemX = std::clamp(Scale(std::min<int>(lf.lfWidth, kMaxPpem), upem, r.face->avgWidth), 1, kMaxPpem);
     int esc = int(lf.lfEscapement % 3600);
     if (esc < 0) esc += 3600;
     std::string key = std::to_string(reinterpret_cast<uintptr_t>(r.face)) + "/" + std::to_string(ppemX) +

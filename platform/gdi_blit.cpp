@@ -128,10 +128,11 @@ BOOL Blit(HDC dest, int x, int y, int w, int h, HDC src, int xs, int ys, int ws,
     if (!GdiCanvasOf(dest, &dc)) return FALSE;
     const Region& clip = GdiEffectiveClip(dest);
     if (r == 0xAA || clip.rects.empty()) return TRUE;
-    POINT d0 = GdiToSurface(dest, x, y), d1 = GdiToSurface(dest, x + w, y + h);
+    POINT d0 = GdiToSurface(dest, x, y);
+    POINT d1 = GdiToSurface(dest, ClampCoord(i64(x) + w), ClampCoord(i64(y) + h));
     bool mirrorX = d1.x < d0.x, mirrorY = d1.y < d0.y;
     int dx0 = RunStart(d0.x, d1.x, stretch), dy0 = RunStart(d0.y, d1.y, stretch);
-    int dw = std::abs(int(d1.x - d0.x)), dh = std::abs(int(d1.y - d0.y));
+    int dw = int(std::abs(i64(d1.x) - d0.x)), dh = int(std::abs(i64(d1.y) - d0.y));
     if (dw == 0 || dh == 0) return TRUE;
 
     SourceMap m;
@@ -142,13 +143,14 @@ BOOL Blit(HDC dest, int x, int y, int w, int h, HDC src, int xs, int ys, int ws,
             ws = w;
             hs = h;
         }
-        POINT s0 = GdiToSurface(src, xs, ys), s1 = GdiToSurface(src, xs + ws, ys + hs);
+        POINT s0 = GdiToSurface(src, xs, ys);
+        POINT s1 = GdiToSurface(src, ClampCoord(i64(xs) + ws), ClampCoord(i64(ys) + hs));
         if (s1.x < s0.x) mirrorX = !mirrorX;
         if (s1.y < s0.y) mirrorY = !mirrorY;
         sx0 = RunStart(s0.x, s1.x, stretch);
         sy0 = RunStart(s0.y, s1.y, stretch);
-        sw = std::abs(int(s1.x - s0.x));
-        sh = std::abs(int(s1.y - s0.y));
+        sw = int(std::abs(i64(s1.x) - s0.x));
+        sh = int(std::abs(i64(s1.y) - s0.y));
         if (sw == 0 || sh == 0) return TRUE;
         PrepareSource(src, dest, dc, &m);
     }
@@ -160,16 +162,20 @@ BOOL Blit(HDC dest, int x, int y, int w, int h, HDC src, int xs, int ys, int ws,
     }
     RowFn fn = RasterSelectRow(dc.bpp, r);
 
-    // Source columns of every destination column; columns falling outside
-    // the source are not painted.
-    std::vector<int> cols(size_t(useSrc ? dw : 0));
-    int firstCol = 0, lastCol = dw;
+    // Only the destination columns and rows inside the clip are visited.
+    int vc0 = std::max(0, int(clip.box.left) - dx0), vc1 = std::min(dw, int(clip.box.right) - dx0);
+    int vr0 = std::max(0, int(clip.box.top) - dy0), vr1 = std::min(dh, int(clip.box.bottom) - dy0);
+    if (vc0 >= vc1 || vr0 >= vr1) return TRUE;
+    // Source columns of the visible destination columns; columns falling
+    // outside the source are not painted.
+    std::vector<int> cols(static_cast<size_t>(useSrc ? vc1 - vc0 : 0));
+    int firstCol = vc0, lastCol = vc1;
     if (useSrc) {
-        firstCol = dw;
-        lastCol = 0;
-        for (int i = 0; i < dw; i++) {
+        firstCol = vc1;
+        lastCol = vc0;
+        for (int i = vc0; i < vc1; i++) {
             int sx = Sample(i, dw, sx0, sw, mirrorX);
-            cols[size_t(i)] = sx;
+            cols[size_t(i - vc0)] = sx;
             if (sx >= 0 && sx < m.canvas.width) {
                 firstCol = std::min(firstCol, i);
                 lastCol = std::max(lastCol, i + 1);
@@ -177,11 +183,12 @@ BOOL Blit(HDC dest, int x, int y, int w, int h, HDC src, int xs, int ys, int ws,
         }
         if (firstCol >= lastCol) return TRUE;
     }
-    std::vector<u32> srcRow(static_cast<size_t>(dw));
+    std::vector<u32> srcRow(static_cast<size_t>(vc1 - vc0));
+    // Same scale and format: source rows are read in place (the source is
+    // never the destination's own pixels here; see BlitSafe).
     bool direct = useSrc && !mirrorX && sw == dw && m.canvas.bpp == 32 && dc.bpp == 32;
-    for (int j = 0; j < dh; j++) {
+    for (int j = vr0; j < vr1; j++) {
         int ty = dy0 + j;
-        if (ty < clip.box.top || ty >= clip.box.bottom) continue;
         int sy = 0;
         if (useSrc) {
             sy = Sample(j, dh, sy0, sh, mirrorY);
@@ -200,20 +207,14 @@ BOOL Blit(HDC dest, int x, int y, int w, int h, HDC src, int xs, int ys, int ws,
             const u32* s = nullptr;
             if (useSrc) {
                 if (direct) {
-                    // Same scale and format: read the source row in place.
-                    s = reinterpret_cast<const u32*>(CanvasRow(m.canvas, sy)) + cols[size_t(a - dx0)];
-                    if (m.canvas.row0 == dc.row0 && sy == ty && cols[size_t(a - dx0)] < a) {
-                        // Overlapping copy to the right on one row: take a copy.
-                        std::memcpy(srcRow.data(), s, size_t(b - a) * 4);
-                        s = srcRow.data();
-                    }
+                    s = reinterpret_cast<const u32*>(CanvasRow(m.canvas, sy)) + cols[size_t(a - dx0 - vc0)];
                 } else {
                     if (!converted) {
-                        ConvertSourceRow(m, dc, sy, cols.data() + firstCol, lastCol - firstCol,
-                                         srcRow.data() + firstCol);
+                        ConvertSourceRow(m, dc, sy, cols.data() + (firstCol - vc0), lastCol - firstCol,
+                                         srcRow.data() + (firstCol - vc0));
                         converted = true;
                     }
-                    s = srcRow.data() + (a - dx0);
+                    s = srcRow.data() + (a - dx0 - vc0);
                 }
             }
             fn(row, a, b, prow, pat.w, PhaseOf(a, pat.orgX, pat.w), s, r);

@@ -19,7 +19,7 @@
 
 namespace {
 
-constexpr int kHuge = 1 << 28;
+constexpr int kHuge = kCoordLimit;
 GdiSurface* gScreen = nullptr;
 
 GdiObject* DefaultBitmap() {
@@ -97,17 +97,19 @@ i64 DivRound(i64 a, i64 b) {
 
 POINT LogicalToDevice(const DeviceContext* dc, int x, int y) {
     const DcState& s = dc->s;
-    if (s.mapMode == MM_TEXT) return POINT{x - s.winOrg.x + s.vpOrg.x, y - s.winOrg.y + s.vpOrg.y};
-    return POINT{LONG(DivRound(i64(x - s.winOrg.x) * s.vpExt.cx, s.winExt.cx) + s.vpOrg.x),
-                 LONG(DivRound(i64(y - s.winOrg.y) * s.vpExt.cy, s.winExt.cy) + s.vpOrg.y)};
+    if (s.mapMode == MM_TEXT)
+        return POINT{ClampCoord(i64(x) - s.winOrg.x + s.vpOrg.x), ClampCoord(i64(y) - s.winOrg.y + s.vpOrg.y)};
+    return POINT{ClampCoord(DivRound((i64(x) - s.winOrg.x) * s.vpExt.cx, s.winExt.cx) + s.vpOrg.x),
+                 ClampCoord(DivRound((i64(y) - s.winOrg.y) * s.vpExt.cy, s.winExt.cy) + s.vpOrg.y)};
 }
 
 POINT DeviceToLogical(const DeviceContext* dc, int x, int y) {
     const DcState& s = dc->s;
-    if (s.mapMode == MM_TEXT) return POINT{x - s.vpOrg.x + s.winOrg.x, y - s.vpOrg.y + s.winOrg.y};
+    if (s.mapMode == MM_TEXT)
+        return POINT{ClampCoord(i64(x) - s.vpOrg.x + s.winOrg.x), ClampCoord(i64(y) - s.vpOrg.y + s.winOrg.y)};
     if (s.vpExt.cx == 0 || s.vpExt.cy == 0) return POINT{s.winOrg.x, s.winOrg.y};
-    return POINT{LONG(DivRound(i64(x - s.vpOrg.x) * s.winExt.cx, s.vpExt.cx) + s.winOrg.x),
-                 LONG(DivRound(i64(y - s.vpOrg.y) * s.winExt.cy, s.vpExt.cy) + s.winOrg.y)};
+    return POINT{ClampCoord(DivRound((i64(x) - s.vpOrg.x) * s.winExt.cx, s.vpExt.cx) + s.winOrg.x),
+                 ClampCoord(DivRound((i64(y) - s.vpOrg.y) * s.winExt.cy, s.vpExt.cy) + s.winOrg.y)};
 }
 
 RECT LogicalRectToDevice(const DeviceContext* dc, int l, int t, int r, int b) {
@@ -291,19 +293,19 @@ const Region& GdiEffectiveClip(DeviceContext* dc) {
 
 POINT GdiToSurface(const DeviceContext* dc, int x, int y) {
     POINT p = LogicalToDevice(dc, x, y);
-    return POINT{p.x + dc->origin.x, p.y + dc->origin.y};
+    return POINT{ClampCoord(i64(p.x) + dc->origin.x), ClampCoord(i64(p.y) + dc->origin.y)};
 }
 
 int GdiScaleX(const DeviceContext* dc, int length) {
-    if (dc->s.mapMode == MM_TEXT) return length;
+    if (dc->s.mapMode == MM_TEXT) return ClampCoord(length);
     i64 v = DivRound(i64(length) * dc->s.vpExt.cx, dc->s.winExt.cx);
-    return int(v < 0 ? -v : v);
+    return ClampCoord(v < 0 ? -v : v);
 }
 
 int GdiScaleY(const DeviceContext* dc, int length) {
-    if (dc->s.mapMode == MM_TEXT) return length;
+    if (dc->s.mapMode == MM_TEXT) return ClampCoord(length);
     i64 v = DivRound(i64(length) * dc->s.vpExt.cy, dc->s.winExt.cy);
-    return int(v < 0 ? -v : v);
+    return ClampCoord(v < 0 ? -v : v);
 }
 
 GdiObject* GdiCurrentPen(DeviceContext* dc) { return dc->s.pen; }
@@ -400,7 +402,7 @@ int GetStretchBltMode(HDC dc) { return GdiIsDC(dc) ? dc->s.stretchMode : 0; }
 int SetTextCharacterExtra(HDC dc, int extra) {
     if (!GdiIsDC(dc)) return int(0x80000000u);
     int old = dc->s.charExtra;
-    dc->s.charExtra = extra;
+    dc->s.charExtra = ClampCoord(extra);
     return old;
 }
 
@@ -470,7 +472,7 @@ int GetMapMode(HDC dc) { return GdiIsDC(dc) ? dc->s.mapMode : 0; }
 static BOOL SetPoint(HDC dc, POINT* field, int x, int y, POINT* old) {
     if (!GdiIsDC(dc)) return FALSE;
     if (old) *old = *field;
-    *field = POINT{x, y};
+    *field = POINT{ClampCoord(x), ClampCoord(y)};
     return TRUE;
 }
 
@@ -481,10 +483,10 @@ BOOL SetWindowOrgEx(HDC dc, int x, int y, POINT* old) {
     return GdiIsDC(dc) && SetPoint(dc, &dc->s.winOrg, x, y, old);
 }
 BOOL OffsetViewportOrgEx(HDC dc, int dx, int dy, POINT* old) {
-    return GdiIsDC(dc) && SetPoint(dc, &dc->s.vpOrg, dc->s.vpOrg.x + dx, dc->s.vpOrg.y + dy, old);
+    return GdiIsDC(dc) && SetPoint(dc, &dc->s.vpOrg, ClampCoord(i64(dc->s.vpOrg.x) + dx), ClampCoord(i64(dc->s.vpOrg.y) + dy), old);
 }
 BOOL OffsetWindowOrgEx(HDC dc, int dx, int dy, POINT* old) {
-    return GdiIsDC(dc) && SetPoint(dc, &dc->s.winOrg, dc->s.winOrg.x + dx, dc->s.winOrg.y + dy, old);
+    return GdiIsDC(dc) && SetPoint(dc, &dc->s.winOrg, ClampCoord(i64(dc->s.winOrg.x) + dx), ClampCoord(i64(dc->s.winOrg.y) + dy), old);
 }
 BOOL GetViewportOrgEx(HDC dc, POINT* out) {
     if (!GdiIsDC(dc) || !out) return FALSE;

@@ -141,6 +141,14 @@ struct Canvas {
     u32 masks[3]{};
 };
 
+// Coordinates are kept within +-kCoordLimit once mapped, whatever a file
+// asks for, so that no arithmetic on them overflows; every loop over pixels
+// is bounded by the clip, which lies inside the target.
+constexpr int kCoordLimit = 1 << 27;
+inline int ClampCoord(i64 v) {
+    return v < -kCoordLimit ? -kCoordLimit : (v > kCoordLimit ? kCoordLimit : int(v));
+}
+
 // Registry and references (invariants 1 and 2).
 bool GdiIsObject(HGDIOBJ object);
 bool GdiIsObjectOfKind(HGDIOBJ object, i32 kind);

@@ -33,6 +33,7 @@ struct Paint {
     DeviceContext* dc;
     Canvas canvas;
     const Region* clip;
+    RECT box;  // the clip's bounding box: no loop reaches past it
 };
 
 bool BeginPaint(HDC dc, Paint* p) {
@@ -40,6 +41,7 @@ bool BeginPaint(HDC dc, Paint* p) {
     p->dc = dc;
     if (!GdiCanvasOf(dc, &p->canvas)) return false;
     p->clip = &GdiEffectiveClip(dc);
+    p->box = p->clip->box;
     return true;
 }
 
@@ -50,9 +52,12 @@ COLORREF PenColor(DeviceContext* dc, GdiObject* pen) {
 
 bool PenIsNull(GdiObject* pen) { return !pen || pen->penStyle == PS_NULL; }
 
+// Pens wider than any target are as good as this wide.
+constexpr int kMaxPenWidth = 1 << 14;
+
 int PenWidth(DeviceContext* dc, GdiObject* pen) {
     int w = GdiScaleX(dc, pen->penWidth);
-    return w < 1 ? 1 : w;
+    return w < 1 ? 1 : (w > kMaxPenWidth ? kMaxPenWidth : w);
 }
 
 // The tile a brush paints with on this canvas; false for the null brush.
@@ -90,18 +95,21 @@ bool BrushTile(DeviceContext* dc, const Canvas& c, GdiObject* brush, PatternTile
     if (!b) return false;
     Canvas src;
     GdiCanvasOfBitmap(b, &src);
-    tile->w = b->width;
-    tile->h = b->height;
-    tile->raw.resize(size_t(b->width) * b->height);
+    // Pattern bitmaps are small tiles; a huge one from a file repeats its
+    // top-left part.
+    constexpr int kMaxTile = 1024;
+    tile->w = std::min(b->width, kMaxTile);
+    tile->h = std::min(b->height, kMaxTile);
+    tile->raw.resize(size_t(tile->w) * tile->h);
     bool mono = b->bpp == 1;
     // A monochrome pattern paints its 0 bits in the text colour and its 1
     // bits in the background colour of the context.
     u32 fg = CanvasRawFromColor(c, GdiResolveColor(dc, dc->s.textColor));
     u32 bg = CanvasRawFromColor(c, GdiResolveColor(dc, dc->s.bkColor));
-    for (int y = 0; y < b->height; y++)
-        for (int x = 0; x < b->width; x++) {
+    for (int y = 0; y < tile->h; y++)
+        for (int x = 0; x < tile->w; x++) {
             u32 v = CanvasLoad(src, x, y);
-            tile->raw[size_t(y) * b->width + x] =
+            tile->raw[size_t(y) * tile->w + x] =
                 mono ? (v ? bg : fg) : CanvasRawFromColor(c, CanvasColorFromRaw(src, v));
         }
     return true;
@@ -145,6 +153,13 @@ struct DashState {
         left = count ? pattern[0] : 0;
         on = true;
     }
+    // Advances the pattern by k pixels without drawing them.
+    void Skip(i64 k) {
+        if (!pattern || k <= 0) return;
+        int total = 0;
+        for (int i = 0; i < count; i++) total += pattern[i];
+        for (i64 i = k % total; i > 0; i--) Next();
+    }
     bool Next() {
         if (!pattern) return true;
         bool result = on;
@@ -172,32 +187,56 @@ void AddPixel(std::vector<Span>* spans, int x, int y) {
     spans->push_back({y, x, x + 1});
 }
 
-// The pixels of the line from a to b, b left out.
-void LinePixels(POINT a, POINT b, DashState* dash, std::vector<Span>* on, std::vector<Span>* off) {
-    int dx = std::abs(int(b.x - a.x)), dy = std::abs(int(b.y - a.y));
-    int sx = a.x < b.x ? 1 : -1, sy = a.y < b.y ? 1 : -1;
+// a * b / n rounded half up, n > 0.
+inline i64 RoundDiv(i64 num, i64 n) {
+    i64 q = (2 * num + n) / (2 * n);
+    if ((2 * num + n) % (2 * n) < 0) q--;  // floor for negative numerators
+    return q;
+}
+
+// The pixels of the line from a to b, b left out: step i of the longer
+// axis moves one pixel, the other axis follows the rounded slope.  Only the
+// steps inside box are visited, with the dash pattern advanced past the
+// others, so a line of any length costs what it shows.
+void LinePixels(POINT a, POINT b, const RECT& box, DashState* dash, std::vector<Span>* on,
+                std::vector<Span>* off) {
+    i64 dx = i64(b.x) - a.x, dy = i64(b.y) - a.y;
+    i64 adx = dx < 0 ? -dx : dx, ady = dy < 0 ? -dy : dy;
+    i64 n = std::max(adx, ady);
+    if (n == 0) return;
     if (dy == 0 && !dash->pattern) {
-        if (dx == 0) return;
-        int x0 = sx > 0 ? a.x : b.x + 1, x1 = sx > 0 ? b.x : a.x + 1;
-        on->push_back({int(a.y), x0, x1});
+        i64 x0 = dx > 0 ? a.x : i64(b.x) + 1, x1 = dx > 0 ? b.x : i64(a.x) + 1;
+        x0 = std::max<i64>(x0, box.left);
+        x1 = std::min<i64>(x1, box.right);
+        if (x0 < x1 && a.y >= box.top && a.y < box.bottom) on->push_back({int(a.y), int(x0), int(x1)});
         return;
     }
-    int x = a.x, y = a.y;
-    int n = std::max(dx, dy);
-    int err = (dx > dy ? dx : -dy) / 2;
-    for (int i = 0; i < n; i++) {
+    bool xMajor = adx >= ady;
+    i64 p0 = xMajor ? a.x : a.y;
+    int step = (xMajor ? dx : dy) > 0 ? 1 : -1;
+    i64 lo = xMajor ? box.left : box.top, hi = xMajor ? box.right : box.bottom;
+    i64 first = 0, last = n;  // steps [first, last)
+    if (step > 0) {
+        first = std::max<i64>(first, lo - p0);
+        last = std::min<i64>(last, hi - p0);
+    } else {
+        first = std::max<i64>(first, p0 - hi + 1);
+        last = std::min<i64>(last, p0 - lo + 1);
+    }
+    if (first >= last) return;
+    dash->Skip(first);
+    for (i64 i = first; i < last; i++) {
+        int x, y;
+        if (xMajor) {
+            x = int(a.x + step * i);
+            y = int(a.y + RoundDiv(i * dy, n));
+        } else {
+            y = int(a.y + step * i);
+            x = int(a.x + RoundDiv(i * dx, n));
+        }
         bool lit = dash->Next();
         if (lit) AddPixel(on, x, y);
         else if (off) AddPixel(off, x, y);
-        int e2 = err;
-        if (e2 > -dx) {
-            err -= dy;
-            x += sx;
-        }
-        if (e2 < dy) {
-            err += dx;
-            y += sy;
-        }
     }
 }
 
@@ -209,14 +248,20 @@ struct Edge {
     int dir;
 };
 
-void ScanEdges(const std::vector<Edge>& edges, int fillMode, std::vector<Span>* spans) {
+// Spans of the rows of box that the edges enclose under the fill mode.
+void ScanEdges(const std::vector<Edge>& edges, int fillMode, const RECT& box,
+               std::vector<Span>* spans) {
     if (edges.empty()) return;
     double ymin = edges[0].y0, ymax = edges[0].y1;
     for (const Edge& e : edges) {
         ymin = std::min(ymin, e.y0);
         ymax = std::max(ymax, e.y1);
     }
+    ymin = std::max(ymin, double(box.top));
+    ymax = std::min(ymax, double(box.bottom));
+    if (ymin >= ymax) return;
     int y0 = int(std::ceil(ymin - 0.5)), y1 = int(std::ceil(ymax - 0.5));
+    double xlo = box.left - 1.0, xhi = box.right + 1.0;
     std::vector<std::pair<double, int>> xs;
     for (int y = y0; y < y1; y++) {
         double yc = y + 0.5;
@@ -232,7 +277,8 @@ void ScanEdges(const std::vector<Edge>& edges, int fillMode, std::vector<Span>* 
             wind += xs[k].second;
             bool inside = fillMode == WINDING ? wind != 0 : (k % 2) == 0;
             if (!inside) continue;
-            int a = int(std::ceil(xs[k].first - 0.5)), b = int(std::ceil(xs[k + 1].first - 0.5));
+            double l = std::clamp(xs[k].first, xlo, xhi), r = std::clamp(xs[k + 1].first, xlo, xhi);
+            int a = int(std::ceil(l - 0.5)), b = int(std::ceil(r - 0.5));
             if (a < b) spans->push_back({y, a, b});
         }
     }
@@ -245,10 +291,11 @@ void AddEdge(std::vector<Edge>* edges, double x0, double y0, double x1, double y
 }
 
 // A filled disc of the given diameter centred on pixel (cx, cy).
-void DiscSpans(int cx, int cy, int width, std::vector<Span>* spans) {
+void DiscSpans(int cx, int cy, int width, const RECT& box, std::vector<Span>* spans) {
     double r = width / 2.0;
     int reach = width / 2 + 1;
-    for (int dy = -reach; dy <= reach; dy++) {
+    int from = std::max(-reach, int(box.top) - cy), to = std::min(reach, int(box.bottom) - 1 - cy);
+    for (int dy = from; dy <= to; dy++) {
         double t = r * r - double(dy) * dy;
         if (t <= 0) continue;
         double half = std::sqrt(t);
@@ -261,11 +308,17 @@ void DiscSpans(int cx, int cy, int width, std::vector<Span>* spans) {
 }
 
 // A wide solid path: a quadrilateral per segment, discs at the joins.
-void WidePathSpans(const POINT* pts, int n, bool closed, int width, std::vector<Span>* spans) {
+void WidePathSpans(const POINT* pts, int n, bool closed, int width, const RECT& box,
+                   std::vector<Span>* spans) {
     double h = width / 2.0;
     int segs = closed ? n : n - 1;
+    auto missesBox = [&](i64 x0, i64 y0, i64 x1, i64 y1) {
+        return std::max(x0, x1) + width < box.left || std::min(x0, x1) - width >= box.right ||
+               std::max(y0, y1) + width < box.top || std::min(y0, y1) - width >= box.bottom;
+    };
     for (int i = 0; i < segs; i++) {
         POINT a = pts[i], b = pts[(i + 1) % n];
+        if (missesBox(a.x, a.y, b.x, b.y)) continue;
         double ax = a.x + 0.5, ay = a.y + 0.5, bx = b.x + 0.5, by = b.y + 0.5;
         double len = std::hypot(bx - ax, by - ay);
         if (len == 0) continue;
@@ -275,11 +328,12 @@ void WidePathSpans(const POINT* pts, int n, bool closed, int width, std::vector<
         AddEdge(&e, bx + nx, by + ny, bx - nx, by - ny);
         AddEdge(&e, bx - nx, by - ny, ax - nx, ay - ny);
         AddEdge(&e, ax - nx, ay - ny, ax + nx, ay + ny);
-        ScanEdges(e, WINDING, spans);
+        ScanEdges(e, WINDING, box, spans);
     }
     for (int i = 0; i < n; i++) {
         if (!closed && (i == 0 || i == n - 1)) continue;
-        DiscSpans(pts[i].x, pts[i].y, width, spans);
+        if (missesBox(pts[i].x, pts[i].y, pts[i].x, pts[i].y)) continue;
+        DiscSpans(pts[i].x, pts[i].y, width, box, spans);
     }
     MergeSpans(spans);
 }
@@ -294,14 +348,15 @@ void StrokePath(Paint& p, const POINT* pts, int n, bool closed, DashState* dash)
     int width = PenWidth(p.dc, pen);
     std::vector<Span> on;
     if (width > 1) {
-        WidePathSpans(pts, n, closed, width, &on);
+        WidePathSpans(pts, n, closed, width, p.box, &on);
         FillSpans(p, rop, tile, on);
         return;
     }
     std::vector<Span> off;
     bool opaqueGaps = p.dc->s.bkMode == OPAQUE && dash->pattern;
     int segs = closed ? n : n - 1;
-    for (int i = 0; i < segs; i++) LinePixels(pts[i], pts[(i + 1) % n], dash, &on, opaqueGaps ? &off : nullptr);
+    for (int i = 0; i < segs; i++)
+        LinePixels(pts[i], pts[(i + 1) % n], p.box, dash, &on, opaqueGaps ? &off : nullptr);
     if (dash->pattern || closed) {
         MergeSpans(&on);
         if (opaqueGaps) MergeSpans(&off);
@@ -385,7 +440,8 @@ void RoundShape(Paint& p, RECT box, int ew, int eh, bool ellipse) {
     RECT inner{box.left + w, box.top + w, box.right - w, box.bottom - w};
     double iew = std::max(0, ew - 2 * w), ieh = std::max(0, eh - 2 * w);
     std::vector<Span> fill, ring;
-    for (int y = box.top; y < box.bottom; y++) {
+    int rowFrom = std::max(box.top, p.box.top), rowTo = std::min(box.bottom, p.box.bottom);
+    for (int y = rowFrom; y < rowTo; y++) {
         int a, b;
         if (!RoundRowSpan(box, ew, eh, y, &a, &b)) continue;
         int ia, ib;
@@ -416,11 +472,11 @@ void ArcPoints(const RECT& box, POINT start, POINT end, std::vector<POINT>* out)
     double a0 = std::atan2(-(start.y - cy), start.x - cx);
     double a1 = std::atan2(-(end.y - cy), end.x - cx);
     if (a1 <= a0) a1 += 2 * kPi;
-    int steps = std::max(4, int((a1 - a0) / (2 * kPi) * std::max(16.0, (rx + ry) * 1.5)));
+    int steps = std::clamp(int((a1 - a0) / (2 * kPi) * std::min(4096.0, std::max(16.0, (rx + ry) * 1.5))), 4, 4096);
     for (int i = 0; i <= steps; i++) {
         double a = a0 + (a1 - a0) * i / steps;
-        out->push_back(POINT{LONG(std::lround(cx + rx * std::cos(a) - 0.5)),
-                             LONG(std::lround(cy - ry * std::sin(a) - 0.5))});
+        out->push_back(POINT{ClampCoord(std::llround(cx + rx * std::cos(a) - 0.5)),
+                             ClampCoord(std::llround(cy - ry * std::sin(a) - 0.5))});
     }
 }
 
@@ -442,7 +498,7 @@ void FillPolygons(Paint& p, const std::vector<POINT>& pts, const int* counts, in
             }
             base += size_t(n);
         }
-        ScanEdges(edges, p.dc->s.polyFillMode, &spans);
+        ScanEdges(edges, p.dc->s.polyFillMode, p.box, &spans);
         FillSpans(p, rop, tile, spans);
     }
     size_t base = 0;
@@ -468,7 +524,7 @@ void FillRectWith(Paint& p, const RECT& r, u8 rop, const PatternTile& tile) {
 }  // namespace
 
 void GdiPolygonSpans(const POINT* points, const int* counts, int polygons, int fillMode,
-                     std::vector<Span>* spans) {
+                     const RECT& bounds, std::vector<Span>* spans) {
     std::vector<Edge> edges;
     size_t base = 0;
     for (int k = 0; k < polygons; k++) {
@@ -480,7 +536,7 @@ void GdiPolygonSpans(const POINT* points, const int* counts, int polygons, int f
         }
         base += size_t(n);
     }
-    ScanEdges(edges, fillMode, spans);
+    ScanEdges(edges, fillMode, bounds, spans);
 }
 
 // ---------------------------------------------------------------------------
@@ -581,7 +637,8 @@ BOOL Rectangle(HDC dc, int left, int top, int right, int bottom) {
         FillRectWith(p, inner, rop, tile);
     std::vector<Span> frame;
     if (pen->penStyle == PS_SOLID || pen->penStyle == PS_INSIDEFRAME || w > 1) {
-        for (int y = outer.top; y < outer.bottom; y++) {
+        int rowFrom = std::max(outer.top, p.box.top), rowTo = std::min(outer.bottom, p.box.bottom);
+        for (int y = rowFrom; y < rowTo; y++) {
             if (y < inner.top || y >= inner.bottom || inner.left >= inner.right) {
                 frame.push_back({y, int(outer.left), int(outer.right)});
             } else {
@@ -693,11 +750,12 @@ BOOL DrawFocusRect(HDC dc, const RECT* rect) {
     auto dot = [&](int x, int y) {
         if (((x + y) & 1) == 0) spans.push_back({y, x, x + 1});
     };
-    for (int x = b.left; x < b.right; x++) {
+    const RECT& c = p.box;
+    for (int x = std::max(b.left, c.left); x < std::min(b.right, c.right); x++) {
         dot(x, b.top);
         if (b.bottom - 1 > b.top) dot(x, b.bottom - 1);
     }
-    for (int y = b.top + 1; y < b.bottom - 1; y++) {
+    for (int y = std::max(b.top + 1, c.top); y < std::min(b.bottom - 1, c.bottom); y++) {
         dot(b.left, y);
         if (b.right - 1 > b.left) dot(b.right - 1, y);
     }
@@ -763,10 +821,17 @@ BOOL DrawEdge(HDC dc, RECT* rect, UINT edge, UINT flags) {
 // ---------------------------------------------------------------------------
 // Regions painted.  Region coordinates are logical; only translation maps.
 
-static void RegionSpans(HDC dc, HRGN region, std::vector<Span>* spans) {
-    POINT o = GdiToSurface(dc, 0, 0);
-    for (const RECT& r : region->region->rects)
-        RectSpans(RECT{r.left + o.x, r.top + o.y, r.right + o.x, r.bottom + o.y}, spans);
+// The rows of region rectangles moved to the surface, within box.
+static void BoundedRectSpans(const RECT& r, POINT o, const RECT& box, std::vector<Span>* spans) {
+    RECT m{std::max<LONG>(ClampCoord(i64(r.left) + o.x), box.left), std::max<LONG>(ClampCoord(i64(r.top) + o.y), box.top),
+           std::min<LONG>(ClampCoord(i64(r.right) + o.x), box.right),
+           std::min<LONG>(ClampCoord(i64(r.bottom) + o.y), box.bottom)};
+    RectSpans(m, spans);
+}
+
+static void RegionSpans(const Paint& p, HRGN region, std::vector<Span>* spans) {
+    POINT o = GdiToSurface(p.dc, 0, 0);
+    for (const RECT& r : region->region->rects) BoundedRectSpans(r, o, p.box, spans);
 }
 
 BOOL FillRgn(HDC dc, HRGN region, HBRUSH brush) {
@@ -778,7 +843,7 @@ BOOL FillRgn(HDC dc, HRGN region, HBRUSH brush) {
     PatternTile tile;
     if (!BrushTile(dc, p.canvas, brush, &tile)) return TRUE;
     std::vector<Span> spans;
-    RegionSpans(dc, region, &spans);
+    RegionSpans(p, region, &spans);
     FillSpans(p, 0xF0, tile, spans);
     return TRUE;
 }
@@ -790,7 +855,7 @@ BOOL PaintRgn(HDC dc, HRGN region) {
     PatternTile tile;
     if (!BrushTile(dc, p.canvas, GdiCurrentBrush(dc), &tile)) return TRUE;
     std::vector<Span> spans;
-    RegionSpans(dc, region, &spans);
+    RegionSpans(p, region, &spans);
     FillSpans(p, RopFromRop2(dc->s.rop2), tile, spans);
     return TRUE;
 }
@@ -799,7 +864,7 @@ BOOL InvertRgn(HDC dc, HRGN region) {
     Paint p;
     if (!GdiIsObjectOfKind(region, kGdiRegion) || !BeginPaint(dc, &p)) return FALSE;
     std::vector<Span> spans;
-    RegionSpans(dc, region, &spans);
+    RegionSpans(p, region, &spans);
     PatternTile tile;
     FillSpans(p, 0x55, tile, spans);
     return TRUE;
@@ -826,8 +891,7 @@ BOOL FrameRgn(HDC dc, HRGN region, HBRUSH brush, int w, int h) {
     if (!BrushTile(dc, p.canvas, brush, &tile)) return TRUE;
     POINT o = GdiToSurface(dc, 0, 0);
     std::vector<Span> spans;
-    for (const RECT& rc : frame.rects)
-        RectSpans(RECT{rc.left + o.x, rc.top + o.y, rc.right + o.x, rc.bottom + o.y}, &spans);
+    for (const RECT& rc : frame.rects) BoundedRectSpans(rc, o, p.box, &spans);
     FillSpans(p, 0xF0, tile, spans);
     return TRUE;
 }

@@ -111,8 +111,8 @@ void RegionSetEmpty(Region* r) {
 
 void RegionSetRect(Region* r, const RECT& rect) {
     r->rects.clear();
-    RECT n{std::min(rect.left, rect.right), std::min(rect.top, rect.bottom),
-           std::max(rect.left, rect.right), std::max(rect.top, rect.bottom)};
+    RECT n{ClampCoord(std::min(rect.left, rect.right)), ClampCoord(std::min(rect.top, rect.bottom)),
+           ClampCoord(std::max(rect.left, rect.right)), ClampCoord(std::max(rect.top, rect.bottom))};
     if (n.left < n.right && n.top < n.bottom) r->rects.push_back(n);
     UpdateBox(r);
 }
@@ -142,12 +142,19 @@ void RegionCombine(Region* out, const Region& a, const Region& b, int mode) {
 }
 
 void RegionOffset(Region* r, int dx, int dy) {
+    dx = ClampCoord(dx);
+    dy = ClampCoord(dy);
     for (RECT& rc : r->rects) {
-        rc.left += dx;
-        rc.right += dx;
-        rc.top += dy;
-        rc.bottom += dy;
+        rc.left = ClampCoord(i64(rc.left) + dx);
+        rc.right = ClampCoord(i64(rc.right) + dx);
+        rc.top = ClampCoord(i64(rc.top) + dy);
+        rc.bottom = ClampCoord(i64(rc.bottom) + dy);
     }
+    // Rectangles pressed together at the limit have no pixels left.
+    std::vector<RECT> kept;
+    for (const RECT& rc : r->rects)
+        if (rc.left < rc.right && rc.top < rc.bottom) kept.push_back(rc);
+    r->rects.swap(kept);
     UpdateBox(r);
 }
 
@@ -207,6 +214,8 @@ bool RegionContains(const Region& r, int x, int y) {
 // ---------------------------------------------------------------------------
 // The region calls.
 
+constexpr int kShapeRegionLimit = 1 << 14;
+
 static Region* RegionOf(HRGN h) {
     return GdiIsObjectOfKind(h, kGdiRegion) ? h->region : nullptr;
 }
@@ -226,12 +235,19 @@ HRGN CreateRectRgnIndirect(const RECT* rect) {
 HRGN CreateEllipticRgn(int left, int top, int right, int bottom) {
     GdiObject* o = GdiNewObject(kGdiRegion);
     if (!o) return nullptr;
+    left = ClampCoord(left);
+    top = ClampCoord(top);
+    right = ClampCoord(right);
+    bottom = ClampCoord(bottom);
     if (left > right) std::swap(left, right);
     if (top > bottom) std::swap(top, bottom);
+    // Regions of shapes are for screen and page areas: rows beyond
+    // +-kShapeRegionLimit are dropped.
     std::vector<Span> spans;
     double cx = (left + right - 1) / 2.0, cy = (top + bottom - 1) / 2.0;
     double a = (right - left) / 2.0, b = (bottom - top) / 2.0;
-    for (int y = top; y < bottom && a > 0 && b > 0; y++) {
+    int y0 = std::max(top, -kShapeRegionLimit), y1 = std::min(bottom, kShapeRegionLimit);
+    for (int y = y0; y < y1 && a > 0 && b > 0; y++) {
         double dy = (y - cy) / b;
         double t = 1.0 - dy * dy;
         if (t < 0) continue;
@@ -246,14 +262,15 @@ HRGN CreateEllipticRgn(int left, int top, int right, int bottom) {
 
 // Polygon scan conversion shared with the polygon fill (gdi_shapes.cpp).
 void GdiPolygonSpans(const POINT* points, const int* counts, int polygons, int fillMode,
-                     std::vector<Span>* spans);
+                     const RECT& bounds, std::vector<Span>* spans);
 
 HRGN CreatePolygonRgn(const POINT* points, int count, int fillMode) {
     if (!points || count < 2) return nullptr;
     GdiObject* o = GdiNewObject(kGdiRegion);
     if (!o) return nullptr;
     std::vector<Span> spans;
-    GdiPolygonSpans(points, &count, 1, fillMode, &spans);
+    RECT rows{-kShapeRegionLimit, -kShapeRegionLimit, kShapeRegionLimit, kShapeRegionLimit};
+    GdiPolygonSpans(points, &count, 1, fillMode, rows, &spans);
     RegionFromSpans(o->region, spans);
     return o;
 }

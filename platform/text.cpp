@@ -42,7 +42,7 @@ void Advances(HDC dc, FontInstance* fi, LPCWSTR text, int count, std::vector<int
     while (i < count) {
         int start = i;
         u32 cp = NextCodepoint(text, count, &i);
-        (*out)[size_t(start)] = FontGetGlyph(fi, cp).advance + extra;
+        (*out)[size_t(start)] = ClampCoord(i64(FontGetGlyph(fi, cp).advance) + extra);
     }
 }
 
@@ -104,6 +104,10 @@ void FillQuad(const Canvas& c, const Region& clip, const double (*q)[2], u32 raw
         ymin = std::min(ymin, q[k][1]);
         ymax = std::max(ymax, q[k][1]);
     }
+    ymin = std::max(ymin, double(clip.box.top));
+    ymax = std::min(ymax, double(clip.box.bottom));
+    if (ymin >= ymax) return;
+    double xlo = clip.box.left - 1.0, xhi = clip.box.right + 1.0;
     for (int y = int(std::ceil(ymin - 0.5)); y < int(std::ceil(ymax - 0.5)); y++) {
         double yc = y + 0.5;
         // A convex quadrilateral crosses a row between its leftmost and
@@ -122,6 +126,8 @@ void FillQuad(const Canvas& c, const Region& clip, const double (*q)[2], u32 raw
             n++;
         }
         if (n < 2) continue;
+        left = std::clamp(left, xlo, xhi);
+        right = std::clamp(right, xlo, xhi);
         int x0 = int(std::ceil(left - 0.5)), x1 = int(std::ceil(right - 0.5));
         if (x0 < x1) spans.push_back({y, x0, x1});
     }
@@ -186,9 +192,11 @@ BOOL GetTextExtentExPointW(HDC dc, LPCWSTR text, int count, int maxExtent, int* 
     if (!fi || count < 0 || (!text && count > 0)) return FALSE;
     std::vector<int> adv;
     Advances(dc, fi, text, count, &adv);
+    i64 sum = 0;
     int total = 0, fit = 0;
     for (int i = 0; i < count; i++) {
-        total += adv[size_t(i)];
+        sum += adv[size_t(i)];
+        total = sum > INT32_MAX ? INT32_MAX : int(sum);
         if (partials) partials[i] = total;
         if (total <= maxExtent || maxExtent < 0) fit = i + 1;
     }
@@ -251,8 +259,9 @@ BOOL ExtTextOutW(HDC dc, int x, int y, UINT options, const RECT* rect, LPCWSTR t
     Advances(dc, fi, text, n, &adv);
     if (spacing)
         for (int i = 0; i < n; i++) adv[size_t(i)] = GdiScaleX(dc, spacing[i]);
-    int width = 0;
-    for (int a : adv) width += a;
+    i64 sum = 0;
+    for (int a : adv) sum += a;
+    int width = ClampCoord(sum);
 
     UINT align = dc->s.textAlign;
     POINT ref = (align & TA_UPDATECP) ? dc->s.curPos : POINT{x, y};
@@ -300,14 +309,15 @@ BOOL ExtTextOutW(HDC dc, int x, int y, UINT options, const RECT* rect, LPCWSTR t
         q[3][1] = by + vy * bottom;
         FillQuad(c, *clip, q, bkRaw);
     }
-    int pen = 0;
+    i64 pen = 0;
     int i = 0;
     while (i < n) {
         int start = i;
         u32 cp = NextCodepoint(text, n, &i);
         const Glyph& g = FontGetGlyph(fi, cp);
-        double px = bx + ux * pen, py = by + uy * pen;
-        int gx = int(std::lround(px)) + g.left, gy = int(std::lround(py)) - g.top;
+        if (pen > kCoordLimit) break;
+        double px = bx + ux * double(pen), py = by + uy * double(pen);
+        int gx = ClampCoord(std::llround(px)) + g.left, gy = ClampCoord(std::llround(py)) - g.top;
         DrawGlyph(c, *clip, gx, gy, g, textRaw);
         for (int k = start; k < i; k++) pen += adv[size_t(k)];
     }
