@@ -3,6 +3,7 @@
 #include "platform/backend.h"
 
 #include <atomic>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <mutex>

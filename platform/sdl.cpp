@@ -6,6 +6,7 @@
 // SDL_WaitEventTimeout returns without any polling.
 #include <SDL.h>
 
+#include <cstring>
 #include <string>
 
 #include "platform/backend.h"
