@@ -59,13 +59,19 @@ enum XmlState : i32 {
 
 inline bool IsXmlSpace(i32 c) { return c == 9 || c == 10 || c == 13 || c == 32; }
 
-inline void AppendCodePoint(StrBuf* b, u32 cp) {
+// Buffer growth that failed is remembered: the node being built is then
+// dropped and the stream ends, so no caller sees a text without its end.
+inline void Append(XmlReader* r, StrBuf* b, char16_t c) {
+    if (!GrowArrayAppend(b, c)) r->noMemory = 1;
+}
+
+inline void AppendCodePoint(XmlReader* r, StrBuf* b, u32 cp) {
     if (cp < 0x10000) {
-        GrowArrayAppend(b, char16_t(cp));
+        Append(r, b, char16_t(cp));
     } else {
         cp -= 0x10000;
-        GrowArrayAppend(b, char16_t(0xD800 + (cp >> 10)));
-        GrowArrayAppend(b, char16_t(0xDC00 + (cp & 0x3FF)));
+        Append(r, b, char16_t(0xD800 + (cp >> 10)));
+        Append(r, b, char16_t(0xDC00 + (cp & 0x3FF)));
     }
 }
 
@@ -147,7 +153,10 @@ template <int E> void AppendInput(XmlReader* r, StrBuf* b, i32 from, i32 to, boo
     if (to <= from) return;
     // One unit per byte or code unit is always enough: a four-byte sequence
     // gives two units.
-    if (!GrowArrayReserve(b, b->count + (to - from))) return;
+    if (!GrowArrayReserve(b, b->count + (to - from))) {
+        r->noMemory = 1;
+        return;
+    }
     const u8* s = Bytes<E>(r);
     char16_t* out = b->data + b->count;
     if constexpr (E == 0) {
@@ -239,12 +248,13 @@ template <int E> i32 AppendName(XmlReader* r, StrBuf* b) {
 }
 
 // Writes the terminator after the text (outside its count).
-inline void Terminate(StrBuf* b) {
+inline void Terminate(XmlReader* r, StrBuf* b) {
     if (b->count < b->capacity || GrowArrayReserve(b, b->count + 1)) b->data[b->count] = 0;
+    else r->noMemory = 1;
 }
 
 void FinishTag(XmlReader* r) {
-    Terminate(&r->tagName);
+    Terminate(r, &r->tagName);
     r->localNameOffset = 0;
     for (i32 i = 0; i < r->tagName.count; ++i) {
         if (r->tagName.data[i] == u':') {
@@ -276,6 +286,12 @@ template <int E> i32 ReadBang(XmlReader* r) {
 }
 
 i32 ReturnNode(XmlReader* r, i32 kind, i32 resume) {
+    if (r->noMemory) {
+        r->error = 1;
+        r->state = kEnd;
+        r->kind = XmlKindEnd;
+        return XmlKindEnd;
+    }
     r->state = resume;
     r->kind = kind;
     return kind;
@@ -305,17 +321,19 @@ template <int E> i32 ScanText(XmlReader* r, i32 decodeFrom) {
             r->position = save;
         }
         if (amp) XmlDecodeEntities(&r->nodeText, decodeFrom);
-        Terminate(&r->nodeText);
+        Terminate(r, &r->nodeText);
         return ReturnNode(r, XmlKindText, kTagOpen);
     }
 }
 
-void AttrBegin(XmlReader* r) { GrowArrayAppend(&r->attrOffsets, r->attrPool.count); }
+void AttrBegin(XmlReader* r) {
+    if (!GrowArrayAppend(&r->attrOffsets, r->attrPool.count)) r->noMemory = 1;
+}
 
 // The attribute value is complete at the end of the pool.
 void AttrDone(XmlReader* r, bool amp) {
-    if (amp) XmlDecodeEntities(&r->attrPool, GrowArrayLast(&r->attrOffsets));
-    GrowArrayAppend(&r->attrPool, char16_t(0));
+    if (amp && !r->noMemory) XmlDecodeEntities(&r->attrPool, GrowArrayLast(&r->attrOffsets));
+    Append(r, &r->attrPool, char16_t(0));
 }
 
 template <int E> i32 XmlScanToken(XmlReader* r) {
@@ -352,7 +370,7 @@ template <int E> i32 XmlScanToken(XmlReader* r) {
             } else if (EndsName(c)) {
                 r->state = kError;
             } else {
-                AppendCodePoint(&r->tagName, u32(c));
+                AppendCodePoint(r, &r->tagName, u32(c));
                 r->state = kTagName;
             }
             break;
@@ -384,7 +402,7 @@ template <int E> i32 XmlScanToken(XmlReader* r) {
             if (EndsName(c)) {
                 r->state = kError;
             } else {
-                AppendCodePoint(&r->tagName, u32(c));
+                AppendCodePoint(r, &r->tagName, u32(c));
                 r->state = kEndTagName;
             }
             break;
@@ -437,14 +455,14 @@ template <int E> i32 XmlScanToken(XmlReader* r) {
                 r->state = kError;
             } else {
                 AttrBegin(r);
-                AppendCodePoint(&r->attrPool, u32(c));
+                AppendCodePoint(r, &r->attrPool, u32(c));
                 r->state = kAttrName;
             }
             break;
         case kAttrName:
             c = AppendName<E>(r, &r->attrPool);
             if (IsXmlSpace(c) || c == '=') {
-                GrowArrayAppend(&r->attrPool, char16_t(0));
+                Append(r, &r->attrPool, char16_t(0));
                 r->state = c == '=' ? kValueOpen : kAttrEquals;
             } else {
                 r->state = kError;
@@ -619,6 +637,7 @@ void XmlReaderInit(XmlReader* r, const void* text, i32 length, i32 encoding) {
     r->attrPool.count = 0;
     r->attrOffsets.count = 0;
     r->localNameOffset = 0;
+    r->noMemory = 0;
 }
 
 i32 XmlNextToken(XmlReader* r) {
@@ -673,6 +692,7 @@ void ClearXmlReader(XmlReader* r) {
     r->state = 0;
     r->error = 0;
     r->localNameOffset = 0;
+    r->noMemory = 0;
     StrBufClear(&r->tagName, 1);
     StrBufClear(&r->nodeText, 1);
     StrBufClear(&r->attrPool, 1);

@@ -9,7 +9,9 @@
 //   1. It never reads outside [text, text + length) and never recurses, so
 //      any input, however deep or damaged, is read in bounded stack.
 //   2. A syntax error ends the stream: XmlNextToken returns XmlKindEnd from
-//      then on, exactly as at the end of the input, and sets `error`.
+//      then on, exactly as at the end of the input, and sets `error`; so
+//      does a buffer that cannot grow, so no node is ever handed out
+//      incomplete.
 //   3. Comments are skipped and CDATA sections are read as text (merged into
 //      the text node around them); a document type declaration ends the
 //      stream, so no entity is ever defined or expanded.
@@ -45,6 +47,7 @@ struct XmlReader {
     StrBuf attrPool;
     GrowArray<i32> attrOffsets;
     i32 localNameOffset;  // offset in tagName after the first ':'
+    i32 noMemory;         // a buffer could not grow: the stream ends
 };
 
 XmlReader* NewXmlReader();

@@ -45,23 +45,27 @@ void ReleaseNodeStorage(XmlNode* n) {
 
 void ClearXmlNode(XmlNode* node) {
     if (node == nullptr) return;
-    // Every node below this one is moved onto a work list and freed there,
-    // so depth costs heap, not stack.
-    GrowArray<XmlNode*> work{};
-    auto take = [&](XmlNodeArray* list) {
-        for (i32 i = 0; i < list->count; ++i) GrowArrayAppend(&work, list->data[i]);
-        list->count = 0;
-    };
-    take(&node->attributes);
-    take(&node->children);
-    while (work.count > 0) {
-        XmlNode* n = GrowArrayPop(&work);
-        take(&n->attributes);
-        take(&n->children);
-        ReleaseNodeStorage(n);
-        FreeBlock(&n);
+    // Post-order through the last children and the parent links: no stack
+    // and no allocation, so a deep tree is freed even when memory is short.
+    XmlNode* current = node;
+    for (;;) {
+        if (current->attributes.count > 0) {
+            XmlNode* a = current->attributes.data[--current->attributes.count];
+            ReleaseNodeStorage(a);
+            FreeBlock(&a);
+            continue;
+        }
+        if (current->children.count > 0) {
+            current = current->children.data[current->children.count - 1];
+            continue;
+        }
+        if (current == node) break;
+        XmlNode* parent = current->parent;
+        --parent->children.count;
+        ReleaseNodeStorage(current);
+        FreeBlock(&current);
+        current = parent;
     }
-    GrowArrayClearPlain(&work, 1);
     ReleaseNodeStorage(node);
 }
 
@@ -142,6 +146,7 @@ i32 XPathNextStep(const char16_t* path, i32 length, i32 position, StrBuf* step) 
     i32 end = start;
     while (end < length && path[end] != u'/') ++end;
     StrBufAppendN(step, path + start, end - start);
+    if (step->count != end - start) return -1;  // out of memory
     if (end > start || start > length) return end;
     if (start >= length) return length;
     // An empty step with a '/' right behind: "//", unless that '/' is the
@@ -447,7 +452,7 @@ void XPathSelect(XmlNode* context, const char16_t* path, XmlNodeSet* set) {
     i32 position = 0;
     while (position < length && !error) {
         i32 next = XPathNextStep(path, length, position, &step);
-        if (step.count == 0 && next >= length) {
+        if (next < 0 || (step.count == 0 && next >= length)) {
             error = 1;
             break;
         }
@@ -465,11 +470,11 @@ void XPathSelect(XmlNode* context, const char16_t* path, XmlNodeSet* set) {
             XPathAxisStep(&x, set->data[i], parts.axis);
             XPathApplyPredicates(&x, step.data, &parts.predicates, first);
         }
-        memmove(set->data, set->data + k, size_t(set->count - k) * sizeof(XmlNode*));
+        if (set->count > k) memmove(set->data, set->data + k, size_t(set->count - k) * sizeof(XmlNode*));
         set->count -= k;
     }
     if (error) set->count = 0;
-    else std::sort(set->data, set->data + set->count, [](const XmlNode* a, const XmlNode* b) { return a->order < b->order; });
+    else if (set->count > 1) std::sort(set->data, set->data + set->count, [](const XmlNode* a, const XmlNode* b) { return a->order < b->order; });
     StrBufClear(&step, 1);
     GrowArrayClearPlain(&parts.predicates, 1);
     GrowArrayClearPlain(&x.stamps, 1);

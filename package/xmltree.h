@@ -39,5 +39,6 @@ i32 XmlParseTree(const char16_t* text, XmlNode* document);
 void XmlTreeQuery(XmlNode* context, const char16_t* path, StrArray* out);
 // The selected nodes in document order; empty for a malformed path.
 void XPathSelect(XmlNode* context, const char16_t* path, XmlNodeSet* set);
-// The next step of a path into step; returns the position after it.
+// The next step of a path into step; returns the position after it, or -1
+// when the step buffer cannot hold it.
 i32 XPathNextStep(const char16_t* path, i32 length, i32 position, StrBuf* step);

@@ -1,0 +1,118 @@
+// Every reader and writer of the package layer survives a failed
+// allocation at any point: no crash, no leak, and a clear result.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "foundation/memory.h"
+#include "package/cfbreader.h"
+#include "package/cfbwriter.h"
+#include "package/partwriter.h"
+#include "package/xmlreader.h"
+#include "package/xmltree.h"
+#include "package/ziparchive.h"
+#include "package_fixture.h"
+
+namespace {
+
+class OutOfMemoryTest : public PackageFileTest {
+protected:
+    void TearDown() override {
+        SetAllocFailureCountdown(0);
+        PackageFileTest::TearDown();
+    }
+};
+
+void ReadTree() {
+    XmlNode root{};
+    if (XmlParseTree(u"<r a='1'><b>t&amp;</b><b x='2'/><![CDATA[c]]></r>", &root)) {
+        StrArray out{};
+        XmlTreeQuery(&root, u"//b[2]/@x", &out);
+        XmlTreeQuery(&root, u"r/b/following::*", &out);
+        StrArrayFree(&out, 1);
+    }
+    ClearXmlNode(&root);
+}
+
+void WriteZip(const char16_t* path) {
+    ZipWriter w{};
+    InitZipWriter(&w);
+    if (ZipCreateArchive(&w, path)) {
+        ZipBeginXmlPart(&w, u"a.xml", 8);
+        PartWriteAttrText(&w, "v", u"<x>");
+        ZipEndPart(&w);
+        ZipBeginPart(&w, u"b.bin", 0);
+        PartWriteU32(&w, 7);
+        ZipEndPart(&w);
+        ZipFinishArchive(&w);
+    }
+    InitZipWriter(&w);
+}
+
+void ReadZip(const char16_t* path) {
+    ZipArchive a{};
+    ResetZipArchive(&a);
+    if (ZipOpenArchive(&a, path)) {
+        XmlReader* r = NewXmlReader();
+        if (ZipOpenPart(&a, u"a.xml") && r != nullptr) {
+            XmlReaderInit(r, a.data, i32(a.size), 0);
+            while (XmlNextToken(r) != XmlKindEnd) {
+            }
+        }
+        FreeXmlReader(&r);
+        ZipOpenEntry(&a, u"b.bin");
+        ZipCloseArchive(&a);
+    }
+}
+
+void WriteCfb(const char16_t* path) {
+    CfbWriter w;
+    InitCfbWriter(&w);
+    if (CfbCreateFile(&w, path, nullptr)) {
+        CfbCreateStream(&w, 0, u"Mini", 1);
+        CfbWriteBytes(&w, "abc", 3);
+        CfbCreateStream(&w, 0, u"Big", 0);
+        CfbWriteZeros(&w, 5000);
+        CfbFinishFile(&w);
+    }
+}
+
+void ReadCfb(const char16_t* path) {
+    CfbReader r;
+    PrepareCfbReader(&r);
+    if (CfbOpenFile(&r, path)) {
+        for (const char16_t* name : {u"Mini", u"Big"}) {
+            if (CfbOpenStream(&r, CfbFindStream(&r, 0, name))) CfbReadU32(&r);
+        }
+        char16_t* n = CfbEntryName(&r, 1);
+        FreeBlock(&n);
+    }
+    CfbCloseFile(&r);
+}
+
+TEST_F(OutOfMemoryTest, EveryAllocationMayFail) {
+    std::u16string zip = Device("a.zip"), cfb = Device("a.cfb");
+    WriteZip(zip.c_str());
+    WriteCfb(cfb.c_str());
+    for (i32 k = 1; k < 400; ++k) {
+        SetAllocFailureCountdown(k);
+        ReadTree();
+        SetAllocFailureCountdown(k);
+        ReadZip(zip.c_str());
+        SetAllocFailureCountdown(k);
+        ReadCfb(cfb.c_str());
+        SetAllocFailureCountdown(k);
+        WriteZip(Device("w.zip").c_str());
+        SetAllocFailureCountdown(k);
+        WriteCfb(Device("w.cfb").c_str());
+    }
+    SetAllocFailureCountdown(0);
+    // With memory back, everything reads again.
+    ZipArchive a{};
+    ResetZipArchive(&a);
+    ASSERT_TRUE(ZipOpenArchive(&a, zip.c_str()));
+    EXPECT_TRUE(ZipOpenPart(&a, u"a.xml"));
+    ZipCloseArchive(&a);
+}
+
+}  // namespace
