@@ -130,6 +130,16 @@ void CopyCellPos(CellPos* dst, const CellPos* src) {
     if (src != nullptr) *dst = *src;
 }
 
+void ClearCellPosPair(CellPos pair[2]) {
+    ClearCellPos(&pair[0]);
+    ClearCellPos(&pair[1]);
+}
+
+void CopyCellPosPair(CellPos dst[2], const CellPos src[2]) {
+    CopyCellPos(&dst[0], &src[0]);
+    CopyCellPos(&dst[1], &src[1]);
+}
+
 void ClearSheetSpan(SheetSpan* s) {
     if (s != nullptr) *s = SheetSpan{};
 }

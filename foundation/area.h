@@ -70,4 +70,7 @@ i32 CompareAreas(const Area* a, const Area* b);
 
 void ClearCellPos(CellPos* p);
 void CopyCellPos(CellPos* dst, const CellPos* src);
+// A pair of positions (a grid's pane origins).
+void ClearCellPosPair(CellPos pair[2]);
+void CopyCellPosPair(CellPos dst[2], const CellPos src[2]);
 void ClearSheetSpan(SheetSpan* s);

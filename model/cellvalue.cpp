@@ -281,9 +281,10 @@ CellValue* ArrayElement(const CellValue* v, u32 r, u32 c) {
 
 u32 ArrayElementCount(const CellValue* v) { return v->array->rows * v->array->columns; }
 
-i64 AreaCellCount(u32 rows, u32 columns) {
-    i64 r = rows == 0 ? SheetRows : rows;
-    i64 c = columns == 0 ? SheetColumns : columns;
+i64 AreaCellCount(const CellValue* v) {
+    if (v->tag != ValArray) return 1;
+    i64 r = v->array->rows == 0 ? SheetRows : v->array->rows;
+    i64 c = v->array->columns == 0 ? SheetColumns : v->array->columns;
     return r * c;
 }
 

@@ -150,8 +150,9 @@ void SetFlowSignal8(CellValue* v, u32 levels);
 i32 ValuesEqual(const CellValue* a, const CellValue* b);
 CellValue* ArrayElement(const CellValue* v, u32 r, u32 c);
 u32 ArrayElementCount(const CellValue* v);
-// rows * columns where a count of 0 stands for the sheet's full extent.
-i64 AreaCellCount(u32 rows, u32 columns);
+// rows * columns of an array value's row and column counts, where a count
+// of 0 stands for the sheet's full extent (1 for a value that is no array).
+i64 AreaCellCount(const CellValue* v);
 i32 ArrayIsAllNumbers(const CellValue* v);
 // Whether one of the first `columns` elements (read as strings) equals text,
 // ignoring case.

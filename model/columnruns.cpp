@@ -194,6 +194,8 @@ i32 RowInfoArraySet(RowInfoArray* rows, i32 row, const RowProps* props) {
         FreeRowInfo(&r);
         return 0;
     }
+    assert(i == 0 || rows->data[i - 1]->row < row);
+    assert(i + 1 == rows->count || rows->data[i + 1]->row > row);
     return 1;
 }
 

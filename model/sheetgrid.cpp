@@ -93,8 +93,7 @@ void CopySheetGrid(SheetGrid* dst, const SheetGrid* src) {
     CellArrayCopy(&dst->cells, &src->cells);
     ColumnRunArrayCopy(&dst->columnRuns, &src->columnRuns);
     RowInfoArrayCopy(&dst->rows, &src->rows);
-    dst->paneOrigins[0] = src->paneOrigins[0];
-    dst->paneOrigins[1] = src->paneOrigins[1];
+    CopyCellPosPair(dst->paneOrigins, src->paneOrigins);
     dst->visibleArea = src->visibleArea;
     dst->activeCell = src->activeCell;
     dst->selection = src->selection;

@@ -160,9 +160,13 @@ TEST(CellValueTest, ValueToNumberTable) {
 }
 
 TEST(CellValueTest, AreaCellCountTreatsZeroAsFullExtent) {
-    EXPECT_EQ(AreaCellCount(2, 3), 6);
-    EXPECT_EQ(AreaCellCount(0, 1), i64(SheetRows));
-    EXPECT_EQ(AreaCellCount(0, 0), i64(SheetRows) * SheetColumns);
+    Value a;
+    SetEmptyArray(&a.v, 2, 3);
+    EXPECT_EQ(AreaCellCount(&a.v), 6);
+    SetEmptyArray(&a.v, 0, 1);
+    EXPECT_EQ(AreaCellCount(&a.v), i64(SheetRows));
+    SetEmptyArray(&a.v, 0, 0);
+    EXPECT_EQ(AreaCellCount(&a.v), i64(SheetRows) * SheetColumns);
 }
 
 TEST(CellValueTest, ExchangeFormP) {
