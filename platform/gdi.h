@@ -14,8 +14,13 @@
 //     glyphs, which are rendered in one fixed mode so pictures repeat.
 //  4. Text extents are sums of whole-pixel advances: deterministic, 0 for the
 //     empty text, never shrinking as the text grows.
-//  5. Coordinates are device pixels; the mapping calls exist for callers that
-//     pass the default mode and origins.
+//  5. Logical coordinates map to device pixels through the window and
+//     viewport origins and extents (MM_TEXT by default: one unit, one
+//     pixel).  Mapped coordinates are kept within a range no arithmetic can
+//     overflow, and every loop is bounded by the clip, so values from a
+//     damaged picture file cost no more than what they show.
+//  6. The GDI belongs to the interface thread: other threads post messages,
+//     they do not draw.
 #pragma once
 
 #include "platform/wintypes.h"
