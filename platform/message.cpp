@@ -150,12 +150,17 @@ bool TakeMessage(MSG* out, HWND filter, UINT lo, UINT hi, bool remove) {
     return TakeTimer(out, filter, lo, hi, remove);
 }
 
-// Milliseconds until the next timer falls due; -1 for none, or while the
-// clock is pinned (then only an advance of the clock makes one due).
-i32 NextTimerWait() {
-    if (timers.empty() || PlatformClockIsPinned()) return -1;
+// Milliseconds until the next timer the caller may retrieve falls due; -1
+// for none, or while the clock is pinned (then only an advance of the clock
+// makes one due).  Timers the filter leaves out never shorten the wait.
+i32 NextTimerWait(HWND filter, UINT lo, UINT hi) {
+    if (timers.empty() || PlatformClockIsPinned() || !InFilter(WM_TIMER, lo, hi)) return -1;
     u64 now = GetTickCount64(), next = ~u64(0);
-    for (const Timer& t : timers) next = std::min(next, t.due);
+    for (const Timer& t : timers) {
+        if (filter != nullptr && (t.hwnd == nullptr || !WindowMatches(t.hwnd, filter))) continue;
+        next = std::min(next, t.due);
+    }
+    if (next == ~u64(0)) return -1;
     if (next <= now) return 0;
     u64 wait = next - now;
     return wait > 0x7FFFFFFF ? 0x7FFFFFFF : i32(wait);
@@ -259,7 +264,7 @@ BOOL GetMessageW(MSG* msg, HWND hwnd, UINT filterMin, UINT filterMax) {
     PlatformEnsureDisplay();
     while (!TakeMessage(msg, hwnd, filterMin, filterMax, true)) {
         PlatformPresent();
-        PlatformWaitEvents(NextTimerWait());
+        PlatformWaitEvents(NextTimerWait(hwnd, filterMin, filterMax));
         if (hwnd != nullptr && !WindowIsLive(hwnd)) return -1;
     }
     NoteRetrieved(*msg);
@@ -271,7 +276,7 @@ BOOL WaitMessage() {
     MSG m;
     while (!TakeMessage(&m, nullptr, 0, 0, false)) {
         PlatformPresent();
-        PlatformWaitEvents(NextTimerWait());
+        PlatformWaitEvents(NextTimerWait(nullptr, 0, 0));
     }
     return TRUE;
 }

@@ -175,6 +175,29 @@ TEST_F(WinQueue, IdleWaitUsesNoProcessorTime) {
     EXPECT_LT(used, 0.1) << "the wait for a 300 ms timer must sleep";
 }
 
+TEST_F(WinQueue, AFilteredWaitIgnoresOtherWindowsDueTimers) {
+    PlatformReleaseClock();
+    HWND a = Top();
+    HWND b = CreateWindowExW(0, u"Rec", u"", WS_POPUP | WS_VISIBLE, 0, 0, 10, 10, nullptr, nullptr,
+                             nullptr, nullptr);
+    Pump();
+    SetTimer(a, 1, 10, nullptr);  // due at once, but not for b's loop
+    std::thread worker([b] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        PostMessageW(b, WM_APP + 1, 0, 0);
+    });
+    std::clock_t cpu = std::clock();
+    MSG m;
+    ASSERT_TRUE(GetMessageW(&m, b, 0, 0));
+    worker.join();
+    EXPECT_EQ(m.hwnd, b);
+    EXPECT_EQ(m.message, WM_APP + 1u);
+    EXPECT_LT(double(std::clock() - cpu) / CLOCKS_PER_SEC, 0.1) << "the filtered wait must sleep";
+    // The other window's tick is still there for an unfiltered loop.
+    ASSERT_TRUE(PeekMessageW(&m, nullptr, 0, 0, PM_REMOVE));
+    EXPECT_EQ(m.message, WM_TIMER);
+}
+
 TEST_F(WinQueue, MessagePosPacksSignedCoordinates) {
     HWND w = Top(10, 10, 100, 100);
     Pump();
