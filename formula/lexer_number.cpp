@@ -245,7 +245,12 @@ i32 ExactSignificantDigits(double v, i32 precision, u64* digits, i32* x) {
     double f = std::frexp(v, &ex);
     u64 m = u64(std::ldexp(f, 53));
     i32 q = 53 - ex;  // v = m / 2^q, q from -10 to 70
-    i32 e = i32(std::floor(std::log10(v)));
+    i32 e = 0;
+    if (v >= 1) {
+        while (e < 18 && v >= kPowersOfTen[e + 1]) ++e;
+    } else {
+        e = i32(std::floor(std::log10(v)));
+    }
     u128 limitLow = 1, limitHigh = 1;
     for (i32 k = 1; k < precision; ++k) limitLow *= 10;
     limitHigh = limitLow * 10;
@@ -312,8 +317,20 @@ i32 ExactSignificantDigits(double v, i32 precision, u64* digits, i32* x) {
 // Writes the digits as "%G" would: fixed notation for exponents -4 to
 // precision - 1, else d.dddE+XX; trailing zeros of the fraction dropped.
 i32 FormatLikeG(char* out, i32 negative, u64 digits, i32 precision, i32 x) {
+    static const char kPairs[] =
+        "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+        "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+        "8081828384858687888990919293949596979899";
     char d[24];
-    for (i32 k = precision - 1; k >= 0; --k) d[k] = char('0' + digits % 10), digits /= 10;
+    i32 k = precision - 1;
+    for (; k >= 1; k -= 2) {
+        u64 q = digits / 100;
+        u32 pair = u32(digits - q * 100);
+        d[k] = kPairs[2 * pair + 1];
+        d[k - 1] = kPairs[2 * pair];
+        digits = q;
+    }
+    if (k == 0) d[0] = char('0' + digits % 10);
     i32 last = precision;
     while (last > 1 && d[last - 1] == '0') --last;
     i32 o = 0;

@@ -47,8 +47,26 @@ struct DigitText {
     i32 sigDecimals;
 };
 
+// The engine appends one unit at a time; the builder keeps its capacity
+// between calls, so this is almost always a plain store.
+inline void Put(StrBuf* out, char16_t c) {
+    if (out->count < out->capacity) {
+        out->data[out->count++] = c;
+    } else {
+        StrBufAppendChar(out, c);
+    }
+}
+
 const double kTens[23] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
                           1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+
+// RoundToDecimals for a non-negative x, with the exact powers of ten of the
+// table where they reach.
+inline double RoundPlaces(double x, i32 n) {
+    if (n > 22) return RoundToDecimals(x, n);
+    double p = kTens[n];
+    return std::floor(x * p + 0.5) / p;
+}
 
 void CountSignificantDecimals(DigitText* d) {
     d->sigDecimals = 0;
@@ -152,19 +170,35 @@ i32 DigitsExactly(double v, DigitText* d) {
     u128 scaled = u128(m) * u128(u64(kTens[decimals]));
     // At most 16 digits: the digit loop runs on 64 bits.
     u64 r = u64((scaled + (u128(1) << (q - 1))) >> q);
+    static const char kPairs[] =
+        "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+        "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+        "8081828384858687888990919293949596979899";
     char digits[40];
     i32 nd = 0;
-    do {
-        digits[nd++] = char('0' + i32(r % 10));
-        r /= 10;
-    } while (r != 0);
+    while (r >= 100) {
+        u64 q2 = r / 100;
+        u32 pair = u32(r - q2 * 100);
+        digits[nd++] = kPairs[2 * pair + 1];
+        digits[nd++] = kPairs[2 * pair];
+        r = q2;
+    }
+    if (r >= 10) {
+        digits[nd++] = kPairs[2 * r + 1];
+        digits[nd++] = kPairs[2 * r];
+    } else if (r > 0 || nd == 0) {
+        digits[nd++] = char('0' + r);
+    }
     while (nd < decimals) digits[nd++] = '0';
     // digits holds the number * 10^decimals backwards.
     d->intCount = nd - decimals;
     for (i32 k = 0; k < d->intCount; ++k) d->integer[k] = digits[nd - 1 - k];
-    for (i32 k = 0; k < 30; ++k) d->decimals[k] = k < decimals ? digits[decimals - 1 - k] : '0';
-    d->decimals[30] = 0;
-    CountSignificantDecimals(d);
+    i32 trailing = 0;
+    while (trailing < decimals && digits[trailing] == '0') ++trailing;
+    d->sigDecimals = decimals - trailing;
+    for (i32 k = 0; k < d->sigDecimals; ++k) d->decimals[k] = digits[decimals - 1 - k];
+    // Decimals past the significant ones are never read.
+    d->decimals[d->sigDecimals] = 0;
     return 1;
 }
 
@@ -310,7 +344,7 @@ void ScanSection(char16_t* t, i32 n, SectionFacts* f) {
 
 enum PlaceKind { PlaceInteger, PlaceDecimal, PlaceExponent, PlaceNumerator, PlaceDenominator, PlaceNone };
 
-PlaceKind ClassifyPlace(const SectionFacts* f, i32 p) {
+inline PlaceKind ClassifyPlace(const SectionFacts* f, i32 p) {
     if (f->expPos >= 0) {
         if (p > f->expPos) return PlaceExponent;
         if (f->decimalPos >= 0 && p > f->decimalPos) return PlaceDecimal;
@@ -454,26 +488,26 @@ void AppendGeneral(StrBuf* out, HDC dc, double v, i32 width) {
 }
 
 void AppendTwoDigits(StrBuf* out, i64 v) {
-    if (v < 10) StrBufAppendChar(out, u'0');
+    if (v < 10) Put(out, u'0');
     char16_t tmp[24];
     i32 n = 0;
     u64 u = u64(v < 0 ? 0 : v);
     do tmp[n++] = char16_t(u'0' + u % 10), u /= 10;
     while (u);
-    while (n) StrBufAppendChar(out, tmp[--n]);
+    while (n) Put(out, tmp[--n]);
 }
 
 void AppendNumberDigits(StrBuf* out, double v, i32 pad) {
     char digits[330];
     i32 n = WholeDigits(std::floor(v), digits, sizeof digits);
-    for (i32 k = n; k < pad; ++k) StrBufAppendChar(out, u'0');
-    if (n == 0 && pad == 0) StrBufAppendChar(out, u'0');
-    for (i32 k = 0; k < n; ++k) StrBufAppendChar(out, char16_t(digits[k]));
+    for (i32 k = n; k < pad; ++k) Put(out, u'0');
+    if (n == 0 && pad == 0) Put(out, u'0');
+    for (i32 k = 0; k < n; ++k) Put(out, char16_t(digits[k]));
 }
 
 void AppendCase(StrBuf* out, const char16_t* text, i32 upper, i32 firstOnly) {
     for (i32 k = 0; text && text[k]; ++k) {
-        StrBufAppendChar(out, upper ? towupper(text[k]) : towlower(text[k]));
+        Put(out, upper ? towupper(text[k]) : towlower(text[k]));
         if (firstOnly) break;
     }
 }
@@ -539,8 +573,8 @@ i32 ExactAt(const char16_t* t, i32 i, i32 n, const char16_t* word) {
 }
 
 void NoDigit(StrBuf* out, char16_t c) {
-    if (IsZeroPlace(c)) StrBufAppendChar(out, u'0');
-    else if (c == u'?') StrBufAppendChar(out, u' ');
+    if (IsZeroPlace(c)) Put(out, u'0');
+    else if (c == u'?') Put(out, u' ');
 }
 
 void RenderSection(StrBuf* out, HDC dc, const char16_t* t, i32 n, const SectionFacts* f, RenderState* r, i32 width,
@@ -552,23 +586,23 @@ void RenderSection(StrBuf* out, HDC dc, const char16_t* t, i32 n, const SectionF
         char16_t c = t[i];
         i32 printedSlash = 0;
         if (c == u'_' || c == 0xFF3F) {
-            StrBufAppendChar(out, u' ');
+            Put(out, u' ');
             i += 2;
         } else if (c == u'\\') {
-            if (i + 1 < n) StrBufAppendChar(out, t[i + 1]);
+            if (i + 1 < n) Put(out, t[i + 1]);
             i += 2;
         } else if (IsQuoteMark(c)) {
             for (++i; i < n; ++i) {
                 if (IsQuoteMark(t[i])) {
                     if (i + 1 < n && IsQuoteMark(t[i + 1])) {
-                        StrBufAppendChar(out, t[i]);
+                        Put(out, t[i]);
                         ++i;
                         continue;
                     }
                     ++i;
                     break;
                 }
-                StrBufAppendChar(out, t[i]);
+                Put(out, t[i]);
             }
         } else if (c == u'*' || c == 0xFF0A) {
             if (i + 1 < n) {
@@ -583,25 +617,25 @@ void RenderSection(StrBuf* out, HDC dc, const char16_t* t, i32 n, const SectionF
             AppendGeneral(out, dc, r->general, width);
             i += 7;
         } else if (c == u'.' || c == 0xFF0E) {
-            StrBufAppendChar(out, DecimalSeparator);
+            Put(out, DecimalSeparator);
             ++i;
         } else if (c == u',' || c == 0xFF0C) {
             i32 afterPlace = i > 0 && (IsDigitPlace(t[i - 1]) || t[i - 1] == u',' || t[i - 1] == 0xFF0C);
             if (!afterPlace) {
-                StrBufAppendChar(out, u',');
+                Put(out, u',');
             } else if (i + 1 < n && IsDigitPlace(t[i + 1]) && out->count > 0 && out->data[out->count - 1] >= u'0' &&
                        out->data[out->count - 1] <= u'9') {
-                StrBufAppendChar(out, ThousandsSeparator);
+                Put(out, ThousandsSeparator);
             }
             ++i;
         } else if (IsSignChar(c) || c == 0x30FC) {
             i32 exponentSign = i >= 2 && (t[i - 1] == u'E' || t[i - 1] == u'e') && IsZeroOrHash(t[i - 2]);
             if (!exponentSign) {
-                StrBufAppendChar(out, c);
+                Put(out, c);
             } else if (r->expNegative) {
-                StrBufAppendChar(out, u'-');
+                Put(out, u'-');
             } else if (c == u'+' || c == 0xFF0B) {
-                StrBufAppendChar(out, u'+');
+                Put(out, u'+');
             }
             ++i;
         } else if (IsDigitPlace(c)) {
@@ -611,12 +645,12 @@ void RenderSection(StrBuf* out, HDC dc, const char16_t* t, i32 n, const SectionF
                 i32 pos = d->intCount - f->intPlaces + intIndex;
                 if (intIndex == 0 && pos >= 0) {
                     for (i32 k = 0; k <= pos; ++k) {
-                        StrBufAppendChar(out, char16_t(d->integer[k]));
+                        Put(out, char16_t(d->integer[k]));
                         i32 after = d->intCount - 1 - k;
-                        if (f->grouping && after > 0 && after % 3 == 0) StrBufAppendChar(out, ThousandsSeparator);
+                        if (f->grouping && after > 0 && after % 3 == 0) Put(out, ThousandsSeparator);
                     }
                 } else if (pos >= 0 && pos < d->intCount) {
-                    StrBufAppendChar(out, char16_t(d->integer[pos]));
+                    Put(out, char16_t(d->integer[pos]));
                 } else {
                     NoDigit(out, c);
                 }
@@ -625,7 +659,7 @@ void RenderSection(StrBuf* out, HDC dc, const char16_t* t, i32 n, const SectionF
             }
             case PlaceDecimal:
                 if (decIndex < r->digits.sigDecimals && decIndex < 30) {
-                    StrBufAppendChar(out, char16_t(r->digits.decimals[decIndex]));
+                    Put(out, char16_t(r->digits.decimals[decIndex]));
                 } else {
                     NoDigit(out, c);
                 }
@@ -634,9 +668,9 @@ void RenderSection(StrBuf* out, HDC dc, const char16_t* t, i32 n, const SectionF
             case PlaceExponent: {
                 i32 pos = r->expLength - f->expPlaces + expIndex;
                 if (expIndex == 0 && pos >= 0) {
-                    for (i32 k = 0; k <= pos; ++k) StrBufAppendChar(out, char16_t(r->expText[k]));
+                    for (i32 k = 0; k <= pos; ++k) Put(out, char16_t(r->expText[k]));
                 } else if (pos >= 0 && pos < r->expLength) {
-                    StrBufAppendChar(out, char16_t(r->expText[pos]));
+                    Put(out, char16_t(r->expText[pos]));
                 } else {
                     NoDigit(out, c);
                 }
@@ -647,19 +681,19 @@ void RenderSection(StrBuf* out, HDC dc, const char16_t* t, i32 n, const SectionF
                 if (r->blankFraction) {
                     i32 slashNext = i + 1 < n && (t[i + 1] == u'/' || t[i + 1] == 0xFF0F);
                     if (IsZeroPlace(c)) {
-                        StrBufAppendChar(out, u'0');
+                        Put(out, u'0');
                     } else {
                         i32 blank = c == u'?' || QuestionAmongFraction(t, i + 1, n, f);
                         if (blank) {
-                            StrBufAppendChar(out, u' ');
-                            if (slashNext) StrBufAppendChar(out, u' ');
+                            Put(out, u' ');
+                            if (slashNext) Put(out, u' ');
                         }
                         if (slashNext) ++i;
                     }
                 } else if (numIndex < r->numLength) {
                     i32 last = numIndex == f->numLength - 1;
                     for (i32 k = numIndex; k < (last ? r->numLength : numIndex + 1); ++k)
-                        StrBufAppendChar(out, char16_t(r->numText[k]));
+                        Put(out, char16_t(r->numText[k]));
                 } else {
                     NoDigit(out, c);
                 }
@@ -668,16 +702,16 @@ void RenderSection(StrBuf* out, HDC dc, const char16_t* t, i32 n, const SectionF
             case PlaceDenominator:
                 if (r->blankFraction) {
                     if (lastWasSlash) {
-                        StrBufAppendChar(out, u'1');
+                        Put(out, u'1');
                     } else if (QuestionAmongFraction(t, 0, n, f)) {
-                        StrBufAppendChar(out, u' ');
+                        Put(out, u' ');
                     }
                 } else {
                     i32 pos = r->denLength - f->denPlaces + denIndex;
                     if (denIndex == 0 && pos >= 0) {
-                        for (i32 k = 0; k <= pos; ++k) StrBufAppendChar(out, char16_t(r->denText[k]));
+                        for (i32 k = 0; k <= pos; ++k) Put(out, char16_t(r->denText[k]));
                     } else if (pos >= 0 && pos < r->denLength) {
-                        StrBufAppendChar(out, char16_t(r->denText[pos]));
+                        Put(out, char16_t(r->denText[pos]));
                     } else {
                         NoDigit(out, c);
                     }
@@ -699,7 +733,7 @@ void RenderSection(StrBuf* out, HDC dc, const char16_t* t, i32 n, const SectionF
                 AppendTwoDigits(out, r->year % 100);
                 i += 2;
             } else {
-                StrBufAppendChar(out, c);
+                Put(out, c);
                 ++i;
             }
         } else if (c == u'd' || c == u'D') {
@@ -722,7 +756,7 @@ void RenderSection(StrBuf* out, HDC dc, const char16_t* t, i32 n, const SectionF
             while (i + run < n && run < 5 && (t[i + run] == u'm' || t[i + run] == u'M')) ++run;
             const char16_t* month = r->month >= 1 && r->month <= 12 ? MonthNames[r->month - 1] : u"";
             if (run == 5) {
-                if (month && month[0]) StrBufAppendChar(out, month[0]);
+                if (month && month[0]) Put(out, month[0]);
             } else if (run == 4) {
                 StrBufAppend(out, month);
             } else if (run == 3) {
@@ -750,13 +784,13 @@ void RenderSection(StrBuf* out, HDC dc, const char16_t* t, i32 n, const SectionF
             double unit = std::pow(10.0, r->k);
             if (StartsWithNoCase(t, i, n, u"ss.00")) {
                 AppendTwoDigits(out, r->second);
-                StrBufAppendChar(out, DecimalSeparator);
+                Put(out, DecimalSeparator);
                 AppendTwoDigits(out, i64(std::floor(double(r->t) * 100 / unit)) % 100);
                 i += 5;
             } else if (StartsWithNoCase(t, i, n, u"ss.0")) {
                 AppendTwoDigits(out, r->second);
-                StrBufAppendChar(out, DecimalSeparator);
-                StrBufAppendChar(out, char16_t(u'0' + i64(std::floor(double(r->t) * 10 / unit)) % 10));
+                Put(out, DecimalSeparator);
+                Put(out, char16_t(u'0' + i64(std::floor(double(r->t) * 10 / unit)) % 10));
                 i += 4;
             } else if (StartsWithNoCase(t, i, n, u"ss")) {
                 AppendTwoDigits(out, r->second);
@@ -794,11 +828,11 @@ void RenderSection(StrBuf* out, HDC dc, const char16_t* t, i32 n, const SectionF
             for (i32 k = i + 1; k < n && !closed; ++k) closed = IsCloseBracket(t[k]);
             if (!matched && closed && i + 1 < n && (t[i + 1] == u'$' || t[i + 1] == 0xFF04)) {
                 i32 k = i + 2;
-                while (k < n && !IsCloseBracket(t[k]) && t[k] != u'-') StrBufAppendChar(out, t[k++]);
+                while (k < n && !IsCloseBracket(t[k]) && t[k] != u'-') Put(out, t[k++]);
                 while (k < n && !IsCloseBracket(t[k])) ++k;
                 i = k < n ? k + 1 : n;
             } else if (!matched) {
-                StrBufAppendChar(out, c);
+                Put(out, c);
                 ++i;
             }
         } else if (c == u'A' && ExactAt(t, i, n, u"AM/PM")) {
@@ -814,7 +848,7 @@ void RenderSection(StrBuf* out, HDC dc, const char16_t* t, i32 n, const SectionF
             AppendCase(out, r->pm ? PmText : AmText, 0, 1);
             i += 3;
         } else {
-            StrBufAppendChar(out, c);
+            Put(out, c);
             printedSlash = c == u'/' || c == 0xFF0F;
             ++i;
         }
@@ -963,6 +997,7 @@ struct CodeAnalysis {
     StrBuf copies[4];
     SectionFacts facts[4];
     i32 scanned[4];
+    i32 general[4];  // the section is the word General alone
 };
 CodeAnalysis LastCode;
 
@@ -982,7 +1017,10 @@ const SectionSpan* AnalyseCode(const char16_t* format) {
         a->valid = 1;
         SplitSectionSpans(copy, a->spans);
     }
-    for (i32 k = 0; k < 4; ++k) a->scanned[k] = 0;
+    for (i32 k = 0; k < 4; ++k) {
+        a->scanned[k] = 0;
+        a->general[k] = IsPlainGeneral(a->spans[k]);
+    }
     return a->spans;
 }
 
@@ -1017,8 +1055,8 @@ const char16_t* FormatNumber(HDC dc, double value, const char16_t* format, i32 w
     Choice choice = ChooseSection(spans, value);
     if (choice.section == ChoiceNothing) return StrBufCStr(out);
     double v = std::fabs(value);
-    if (choice.minus) StrBufAppendChar(out, u'-');
-    if (choice.section == ChoiceGeneral || IsPlainGeneral(spans[choice.section])) {
+    if (choice.minus) Put(out, u'-');
+    if (choice.section == ChoiceGeneral || LastCode.general[choice.section]) {
         if (choice.section >= 0 && colour && spans[choice.section].colour != FormatNoColour)
             *colour = spans[choice.section].colour;
         AppendGeneral(out, dc, v, width);
@@ -1051,7 +1089,7 @@ const char16_t* FormatNumber(HDC dc, double value, const char16_t* format, i32 w
     } else if (f->slashPos >= 0) {
         x = ScaleForFraction(x, f, &r);
     } else if (x < 1e15 && f->decPlaces > 0) {
-        x = RoundToDecimals(x, f->decPlaces > 30 ? 30 : f->decPlaces);
+        x = RoundPlaces(x, f->decPlaces > 30 ? 30 : f->decPlaces);
     } else if (x < 1e15) {
         x = std::floor(x + 0.5);
     }
