@@ -57,11 +57,11 @@ const char16_t* ButtonText(int id) {
     }
 }
 
+// Escape answers Cancel, or OK in a box with only OK; in other boxes it
+// does nothing, so that it never stands for a No that discards something.
 int EscapeResult(const BoxState& s) {
     for (int i = 0; i < s.count; i++)
         if (s.buttons[i] == IDCANCEL) return IDCANCEL;
-    for (int i = 0; i < s.count; i++)
-        if (s.buttons[i] == IDNO) return IDNO;
     return s.count == 1 ? s.buttons[0] : 0;
 }
 
@@ -148,7 +148,7 @@ LRESULT BoxProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
         if (wParam == VK_RETURN || wParam == VK_SPACE) {
             s->result = s->buttons[s->defaultIndex];
         } else if (wParam == VK_ESCAPE) {
-            s->result = EscapeResult(*s);
+            if (int r = EscapeResult(*s)) s->result = r;
         } else if (wParam == VK_LEFT || wParam == VK_RIGHT || wParam == VK_TAB) {
             int step = (wParam == VK_LEFT) ? s->count - 1 : 1;
             s->defaultIndex = (s->defaultIndex + step) % s->count;

@@ -3,7 +3,7 @@
 // is waiting (platform/testhooks.h); headless, a box without one fails the
 // run at once.  Interactively the box is modal: its owner's top-level window
 // is disabled until a button is chosen (Enter: the default button; Escape:
-// Cancel, or No, or the only button).
+// Cancel, or OK when it is the only button, and nothing otherwise).
 #pragma once
 
 #include "platform/window.h"
