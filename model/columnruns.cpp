@@ -45,7 +45,7 @@ i32 ColumnRunArrayCopy(ColumnRunArray* dst, const ColumnRunArray* src) {
     return 1;
 }
 
-static i32 RunsInOrder(const ColumnRunArray* runs) {
+[[maybe_unused]] static i32 RunsInOrder(const ColumnRunArray* runs) {
     for (i32 i = 0; i < runs->count; ++i) {
         if (runs->data[i]->first > runs->data[i]->last) return 0;
         if (i > 0 && runs->data[i - 1]->last >= runs->data[i]->first) return 0;
