@@ -84,6 +84,19 @@ char16_t* LocalizeFormatCode(const char16_t* code, i32 language);
 // Text typed in the interface language back to the stored English form.
 const char16_t* DelocalizeNumberFormat(const char16_t* code);
 
+struct NumberFormat;
+struct Workbook;
+
+// The display form of a list entry, made on first use and kept in the
+// entry.
+const char16_t* LocalizeNumberFormat(NumberFormat* numberFormat);
+// The Format Cells category, its option, and for Custom the display form of
+// the code (a heap string that replaces *customText; skipped when
+// customText is null) of cell format cellFormat of book.
+void FormatCategoryOf(Workbook* book, u32 cellFormat, i32* category, i32* option, char16_t** customText);
+// FormatCodeHasDateCode for the code of cell format cellFormat of book.
+i32 FormatHasDateCode(const Workbook* book, u32 cellFormat);
+
 // The Format Cells category (0-10) and its option of a number-format id and
 // its code.
 void FormatCategoryOfCode(i32 id, const char16_t* code, i32* category, i32* option);

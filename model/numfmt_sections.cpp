@@ -9,6 +9,7 @@
 #include "foundation/memory.h"
 #include "model/numfmt.h"
 #include "model/numfmt_internal.h"
+#include "model/workbook.h"
 #include "platform/wcrt.h"
 
 // clang-format off
@@ -549,4 +550,42 @@ i32 FormatCodeHasDateCode(const char16_t* code) {
         }
     }
     return 0;
+}
+
+const char16_t* LocalizeNumberFormat(NumberFormat* numberFormat) {
+    if (numberFormat == nullptr) return nullptr;
+    if (numberFormat->displayText == nullptr)
+        numberFormat->displayText = LocalizeFormatCode(numberFormat->text, CurrentLanguage);
+    return numberFormat->displayText;
+}
+
+namespace {
+
+NumberFormat* NumberFormatOfCell(const Workbook* book, u32 cellFormat) {
+    if (book == nullptr || i32(cellFormat) >= book->cellFormats.count) return nullptr;
+    u32 id = book->cellFormats.data[cellFormat]->numberFormat;
+    i32 k = NumberFormatArrayFindId(&book->numberFormats, id);
+    return k < book->numberFormats.count ? book->numberFormats.data[k] : nullptr;
+}
+
+}  // namespace
+
+void FormatCategoryOf(Workbook* book, u32 cellFormat, i32* category, i32* option, char16_t** customText) {
+    NumberFormat* f = NumberFormatOfCell(book, cellFormat);
+    i32 cat = FormatCategoryGeneral, opt = 0;
+    if (f != nullptr) FormatCategoryOfCode(i32(f->id), f->text, &cat, &opt);
+    if (category) *category = cat;
+    if (option) *option = opt;
+    if (cat == FormatCategoryCustom && customText != nullptr) {
+        char16_t* copy = nullptr;
+        if (SetWideString(&copy, f ? LocalizeNumberFormat(f) : u"")) {
+            FreeBlock(customText);
+            *customText = copy;
+        }
+    }
+}
+
+i32 FormatHasDateCode(const Workbook* book, u32 cellFormat) {
+    const NumberFormat* f = NumberFormatOfCell(book, cellFormat);
+    return f != nullptr && FormatCodeHasDateCode(f->text);
 }

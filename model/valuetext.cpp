@@ -3,10 +3,12 @@
 
 #include <cmath>
 
+#include "formula/formulatext.h"
 #include "formula/lexer_number.h"
 #include "foundation/locale.h"
 #include "model/numfmt.h"
 #include "model/numfmt_internal.h"
+#include "model/cell.h"
 #include "model/workbook.h"
 #include "platform/wcrt.h"
 
@@ -147,6 +149,26 @@ const char16_t* NumberEditText(const Workbook* book, u32 cellFormat, double x) {
     if (x != std::floor(x)) cls |= 2;
     const char16_t* code = cls == 1 ? LocaleDateFormat : cls == 2 ? LocaleTimeFormat : LocaleDateTimeFormat;
     return FormatNumber(nullptr, x, code, 0, nullptr);
+}
+
+const char16_t* CellTextForEdit(i32 book, const Cell* cell, i32 language, i32 forEdit) {
+    if (cell == nullptr) return nullptr;
+    i32 l = language >= 0 && language < InterfaceLanguageCount ? language : 0;
+    if (CellHasFormula(cell)) return FormulaToText(l, book, CellTokens(cell), 0, 0, 0, 0, FormulaTextA1);
+    const CellValue& v = cell->value;
+    switch (v.tag) {
+    case ValString: return v.text;
+    case ValBoolean: return BooleanTexts[l * 2 + (v.boolean != 0)];
+    case ValError: return ErrorTexts[l * 8 + (v.error < 8 ? v.error : ErrGettingData)];
+    case ValNumber: return forEdit ? NumberEditText(BookAt(book), cell->format, v.number) : NumberToText(v.number, 15);
+    default: return nullptr;
+    }
+}
+
+const char16_t* CellEditText(i32 book, const Cell* cell) { return CellTextForEdit(book, cell, Language(), 1); }
+
+const char16_t* CellTextInLanguage(i32 book, const Cell* cell, i32 language) {
+    return CellTextForEdit(book, cell, language, 0);
 }
 
 i32 IsGridSheetAt(i32 book, i32 sheet) {

@@ -7,6 +7,7 @@
 #include "foundation/buffers.h"
 #include "model/cellvalue.h"
 
+struct Cell;
 struct Workbook;
 
 void StrBufAppendNumber(StrBuf* buf, double x);
@@ -28,6 +29,15 @@ const char16_t* GetXfNumberFormatText(u32 i);
 const char16_t* NumberEditText(const Workbook* book, u32 cellFormat, double x);
 // The date (1), time (2) or date-and-time (3) class of a user code, 0 none.
 i32 FormatCodeEditClass(const char16_t* code);
+
+// The text of a cell for editing (forEdit 1) or as plain text in a language
+// (forEdit 0): a formula in that language's function names with its '=',
+// else the value (numbers for editing as NumberEditText gives them).  Not a
+// copy: it points into the cell, the word tables or a shared buffer; null
+// for an empty cell.
+const char16_t* CellTextForEdit(i32 book, const Cell* cell, i32 language, i32 forEdit);
+const char16_t* CellEditText(i32 book, const Cell* cell);
+const char16_t* CellTextInLanguage(i32 book, const Cell* cell, i32 language);
 
 i32 IsGridSheetAt(i32 book, i32 sheet);
 i32 IsChartSheetAt(i32 book, i32 sheet);

@@ -4,6 +4,9 @@
 #include <string>
 
 #include "foundation/locale.h"
+#include "foundation/memory.h"
+#include "model/cell.h"
+#include "model/numfmt.h"
 #include "model/valuetext.h"
 #include "model/workbook.h"
 #include "platform/utf8.h"
@@ -94,6 +97,46 @@ TEST_F(ValueText, EditClassOfUserCodes) {
     EXPECT_EQ(FormatCodeEditClass(u"mm/dd"), 1);
     EXPECT_EQ(FormatCodeEditClass(u"h:mm AM/PM"), 2);
     EXPECT_EQ(FormatCodeEditClass(u"0.00"), 0);
+}
+
+TEST_F(ValueText, CellTexts) {
+    WorkbookArrayAppend(&OpenWorkbooks, book);
+    i32 index = OpenWorkbooks.count - 1;
+    Cell* cell = NewCell();
+    ASSERT_NE(cell, nullptr);
+    EXPECT_EQ(CellEditText(index, cell), nullptr);
+    SetNumber(&cell->value, 0.25);
+    cell->format = FormatWithId(9);
+    EXPECT_EQ(Text(CellEditText(index, cell)), "25%");
+    EXPECT_EQ(Text(CellTextInLanguage(index, cell, 0)), "0.25");
+    SetBoolean(&cell->value, 1);
+    EXPECT_EQ(Text(CellEditText(index, cell)), "TRUE");
+    SetError(&cell->value, ErrRef);
+    EXPECT_EQ(Text(CellTextInLanguage(index, cell, 0)), "#REF!");
+    SetString(&cell->value, u"abc");
+    EXPECT_EQ(Text(CellEditText(index, cell)), "abc");
+    FreeCell(&cell);
+    OpenWorkbooks.count = index;  // the fixture frees the workbook
+}
+
+TEST_F(ValueText, CategoriesAndDateCodesOfCellFormats) {
+    u32 user = FormatWithCode(50, u"[Red]0.0;General");
+    u32 fixed = FormatWithCode(51, u"0.000");
+    u32 date = FormatWithCode(52, u"dd/mm");
+    i32 category = -1, option = -1;
+    char16_t* custom = nullptr;
+    FormatCategoryOf(book, fixed, &category, &option, &custom);
+    EXPECT_EQ(category, FormatCategoryFixed);
+    EXPECT_EQ(option, 3);
+    EXPECT_EQ(custom, nullptr);
+    CurrentLanguage = 9;
+    FormatCategoryOf(book, user, &category, &option, &custom);
+    EXPECT_EQ(category, FormatCategoryCustom);
+    EXPECT_EQ(Text(custom), "[Rot]0.0;Standard");
+    FreeBlock(&custom);
+    EXPECT_TRUE(FormatHasDateCode(book, date));
+    EXPECT_FALSE(FormatHasDateCode(book, fixed));
+    EXPECT_FALSE(FormatHasDateCode(book, 999));
 }
 
 }  // namespace
