@@ -461,7 +461,24 @@ template <int E> i32 XmlScanToken(XmlReader* r) {
             break;
         case kAttrName:
             c = AppendName<E>(r, &r->attrPool);
-            if (IsXmlSpace(c) || c == '=') {
+            if (c == '=') {
+                // The common form name="value" is read straight through.
+                Append(r, &r->attrPool, char16_t(0));
+                i32 q = UnitAt<E>(r, r->position);
+                if (q != '"' && q != '\'') {
+                    r->state = kValueOpen;
+                    break;
+                }
+                ++r->position;
+                AttrBegin(r);
+                bool amp = false;
+                if (AppendRunUntil<E>(r, &r->attrPool, char(q), &amp) < 0) {
+                    r->state = kError;
+                    break;
+                }
+                AttrDone(r, amp);
+                r->state = kAttrDone;
+            } else if (IsXmlSpace(c)) {
                 Append(r, &r->attrPool, char16_t(0));
                 r->state = c == '=' ? kValueOpen : kAttrEquals;
             } else {
