@@ -479,26 +479,30 @@ void GdiFillTextMetrics(GdiObject* font, FontInstance* fi, TEXTMETRICW* tm);
 
 namespace {
 
-// The families installed, as fontconfig lists them, sorted and unique.
-std::vector<std::string> InstalledFamilies() {
-    std::vector<std::string> out;
-    Library();
-    FcPattern* pat = FcPatternCreate();
-    FcObjectSet* os = FcObjectSetBuild(FC_FAMILY, nullptr);
-    FcFontSet* fs = pat && os ? FcFontList(nullptr, pat, os) : nullptr;
-    if (fs) {
-        for (int i = 0; i < fs->nfont; i++) {
-            FcChar8* fam = nullptr;
-            if (FcPatternGetString(fs->fonts[i], FC_FAMILY, 0, &fam) == FcResultMatch)
-                out.push_back(reinterpret_cast<const char*>(fam));
+// The families installed, as fontconfig lists them, sorted and unique;
+// listed once per run.
+const std::vector<std::string>& InstalledFamilies() {
+    static const std::vector<std::string> families = [] {
+        std::vector<std::string> out;
+        Library();
+        FcPattern* pat = FcPatternCreate();
+        FcObjectSet* os = FcObjectSetBuild(FC_FAMILY, nullptr);
+        FcFontSet* fs = pat && os ? FcFontList(nullptr, pat, os) : nullptr;
+        if (fs) {
+            for (int i = 0; i < fs->nfont; i++) {
+                FcChar8* fam = nullptr;
+                if (FcPatternGetString(fs->fonts[i], FC_FAMILY, 0, &fam) == FcResultMatch)
+                    out.push_back(reinterpret_cast<const char*>(fam));
+            }
+            FcFontSetDestroy(fs);
         }
-        FcFontSetDestroy(fs);
-    }
-    if (os) FcObjectSetDestroy(os);
-    if (pat) FcPatternDestroy(pat);
-    std::sort(out.begin(), out.end());
-    out.erase(std::unique(out.begin(), out.end()), out.end());
-    return out;
+        if (os) FcObjectSetDestroy(os);
+        if (pat) FcPatternDestroy(pat);
+        std::sort(out.begin(), out.end());
+        out.erase(std::unique(out.begin(), out.end()), out.end());
+        return out;
+    }();
+    return families;
 }
 
 // Reports one face: its LOGFONT carries the face's own pitch, family and
@@ -528,7 +532,7 @@ int ReportFace(const std::string& name, BYTE charset, FONTENUMPROCW callback, LP
 
 int EnumFontsW(HDC, LPCWSTR face, FONTENUMPROCW callback, LPARAM data) {
     if (!callback) return 0;
-    std::vector<std::string> families = InstalledFamilies();
+    const std::vector<std::string>& families = InstalledFamilies();
     if (!face || !face[0]) {
         std::vector<std::pair<std::string, BYTE>> all;
         for (const std::string& f : families) {

@@ -296,7 +296,7 @@ BOOL ExtTextOutW(HDC dc, int x, int y, UINT options, const RECT* rect, LPCWSTR t
         RegionIntersectRect(&clipped, r);
         clip = &clipped;
     }
-    if (dc->s.bkMode == OPAQUE && !(rect && (options & ETO_OPAQUE))) {
+    if (dc->s.bkMode == OPAQUE) {
         double q[4][2];
         double top = -m.ascent, bottom = m.descent;
         q[0][0] = bx + vx * top;

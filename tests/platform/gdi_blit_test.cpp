@@ -407,3 +407,56 @@ TEST(GdiBitmap, BitmapResourcesLoadAsDeviceBitmaps) {
 }
 
 }  // namespace
+
+namespace {
+
+// Masks and indexed pictures are drawn into too: pen and brush colours take
+// the nearest entry of the table, and raster operations work on the indexes.
+TEST(GdiDib, DrawingIntoMonochromeAndIndexedSections) {
+    struct {
+        BITMAPINFOHEADER h;
+        RGBQUAD colors[4];
+    } info{{40, 16, -8, 1, 1, BI_RGB, 0, 0, 0, 2, 0}, {{0, 0, 0, 0}, {255, 255, 255, 0}}};
+    void* bits = nullptr;
+    HDC dc = CreateCompatibleDC(nullptr);
+    HBITMAP mono = CreateDIBSection(dc, reinterpret_cast<BITMAPINFO*>(&info), DIB_RGB_COLORS, &bits, nullptr, 0);
+    HGDIOBJ old = SelectObject(dc, mono);
+    PatBlt(dc, 0, 0, 16, 8, WHITENESS);
+    EXPECT_EQ(static_cast<u8*>(bits)[0], 0xFF);
+    SelectObject(dc, GetStockObject(BLACK_BRUSH));
+    Rectangle(dc, 0, 0, 8, 2);  // rows 0 and 1, pixels 0..7
+    EXPECT_EQ(static_cast<u8*>(bits)[0], 0x00);
+    EXPECT_EQ(static_cast<u8*>(bits)[1], 0xFF);
+    PatBlt(dc, 0, 0, 4, 1, DSTINVERT);
+    EXPECT_EQ(static_cast<u8*>(bits)[0], 0xF0);
+    SelectObject(dc, old);
+    DeleteObject(mono);
+
+    // 4 bits: a red pen picks the red entry.
+    info.h = BITMAPINFOHEADER{40, 4, -2, 1, 4, BI_RGB, 0, 0, 0, 4, 0};
+    info.colors[0] = RGBQUAD{255, 255, 255, 0};
+    info.colors[1] = RGBQUAD{0, 0, 250, 0};  // nearly red
+    info.colors[2] = RGBQUAD{0, 250, 0, 0};
+    info.colors[3] = RGBQUAD{0, 0, 0, 0};
+    HBITMAP four = CreateDIBSection(dc, reinterpret_cast<BITMAPINFO*>(&info), DIB_RGB_COLORS, &bits, nullptr, 0);
+    old = SelectObject(dc, four);
+    EXPECT_EQ(SetPixel(dc, 1, 0, RGB(255, 0, 0)), RGB(250, 0, 0));
+    EXPECT_EQ(static_cast<u8*>(bits)[0], 0x01);
+    EXPECT_EQ(GetNearestColor(dc, RGB(10, 240, 10)), RGB(0, 250, 0));
+    // Reading it back at 8 bits keeps the indexes and the table.
+    struct {
+        BITMAPINFOHEADER h;
+        RGBQUAD colors[256];
+    } out{};
+    out.h.biSize = 40;
+    out.h.biBitCount = 4;
+    SelectObject(dc, old);
+    u8 rows[2][4] = {};
+    EXPECT_EQ(GetDIBits(dc, four, 0, 2, rows, reinterpret_cast<BITMAPINFO*>(&out), DIB_RGB_COLORS), 2);
+    EXPECT_EQ(rows[1][0], 0x01);  // bottom-up: the top row comes last
+    EXPECT_EQ(out.colors[1].rgbRed, 250);
+    DeleteObject(four);
+    DeleteDC(dc);
+}
+
+}  // namespace
