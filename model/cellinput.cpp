@@ -1,0 +1,116 @@
+// Classification of typed text.
+//
+// Order of the tries: a leading '=' is a formula; a leading sign tries the
+// number forms and then a formula (so -A1 is a formula); a leading digit or
+// decimal separator tries the number forms, a date and a time; anything
+// else tries the boolean and error words, a currency amount, a negative in
+// parentheses and a date that begins with a month name.
+#include "model/cellinput.h"
+
+#include "formula/lexer_number.h"
+#include "formula/syntaxcheck.h"
+#include "formula/textrecognition.h"
+#include "foundation/locale.h"
+#include "model/cellvalue.h"
+#include "platform/wcrt.h"
+
+namespace {
+
+struct InputResult {
+    double* number;
+    i32* formatKind;
+    i32* formatArg;
+};
+
+i32 Number(const InputResult& r, double v, i32 kind, i32 arg) {
+    if (r.number) *r.number = v;
+    if (r.formatKind) *r.formatKind = kind;
+    if (r.formatArg) *r.formatArg = arg;
+    return CellInputNumber;
+}
+
+// 2 when the text holds the locale's decimal separator, else 0.
+i32 DecimalsOf(const char16_t* text) { return wcschr(text, DecimalSeparator) ? 2 : 0; }
+
+// The four number forms from first: a number, a number with '%', a
+// fraction, a fraction with '%'.  0 when none fits.
+i32 TryNumberForms(const char16_t* text, i32 first, i32 last, i32 len, const InputResult& r) {
+    double v = 0;
+    i32 digits = 0;
+    if (ParseNumberSpan(text, first, len, &v, 1)) return Number(r, v, 0, 0);
+    i32 percent = last > first && IsPercentChar(text[last]);
+    if (percent && ParseNumberSpan(text, first, last, &v, 1)) return Number(r, v * 0.01, 6, DecimalsOf(text));
+    if (ParseFractionText(text, first, len, &v, &digits)) return Number(r, v, 7, digits);
+    if (percent && ParseFractionText(text, first, last, &v, nullptr)) return Number(r, v * 0.01, 6, 2);
+    return 0;
+}
+
+i32 Language(i32 language) { return language >= 0 && language < InterfaceLanguageCount ? language : 0; }
+
+}  // namespace
+
+i32 ParseCellInput(i32 language, i32 book, i32 sheet, const char16_t* text, double* number, u32* boolean,
+                   u32* errorCode, i32* formatKind, i32* formatArg, i32* formatOut, i32 a1Style, i32 baseRow,
+                   i32 baseCol) {
+    if (text == nullptr || text[0] == 0) return CellInputNothing;
+    i32 len = i32(wcslen(text));
+    InputResult r{number, formatKind, formatArg};
+    if (IsEqualsChar(text[0])) {
+        i32 start = SkipSpaces(text, 1, len);
+        i32 stop = CheckFormulaSyntax(language, book, sheet, text, start, len, 1, formatOut, a1Style, baseRow, baseCol);
+        return stop == len ? CellInputFormula : CellInputText;
+    }
+    i32 first = SkipSpaces(text, 0, len);
+    i32 last = len - 1;
+    while (last > first && IsSpaceChar(text[last])) --last;
+    if (first < len) {
+        char16_t c = text[first];
+        if (IsPlusChar(c) || IsMinusChar(c)) {
+            if (i32 result = TryNumberForms(text, first, last, len, r)) return result;
+            i32 stop = CheckFormulaSyntax(language, book, sheet, text, first, len, 1, formatOut, a1Style, baseRow,
+                                          baseCol);
+            return stop == len ? CellInputFormula : CellInputText;
+        }
+        if (IsDigitChar(c) || IsDecimalSeparatorChar(c)) {
+            if (i32 result = TryNumberForms(text, first, last, len, r)) return result;
+            double v = 0;
+            i32 form = 0;
+            if (ParseDateText(text + first, &v, &form)) return Number(r, v, 4, form);
+            if (ParseTimeText(text + first, &v, &form)) return Number(r, v, 5, form);
+            return CellInputText;
+        }
+    }
+    // Any other first character, and the all-blank text.
+    // The words are those of the interface language, whatever language a
+    // formula is read in.
+    i32 l = Language(CurrentLanguage);
+    for (u32 k = 0; k < 2; ++k) {
+        if (_wcsicmp(text, BooleanTexts[l * 2 + k]) == 0) {
+            if (boolean) *boolean = k;
+            return CellInputBoolean;
+        }
+    }
+    for (u32 k = 0; k < 8; ++k) {
+        if (_wcsicmp(text, ErrorTexts[l * 8 + k]) == 0) {
+            if (errorCode) *errorCode = k;
+            return CellInputError;
+        }
+    }
+    if (first >= len) return CellInputText;
+    const char16_t* sym = CurrencySymbol ? CurrencySymbol : u"";
+    i32 symLength = i32(wcslen(sym));
+    if (symLength > 0 && first + symLength <= len && _wcsnicmp(text + first, sym, size_t(symLength)) == 0) {
+        double v = 0;
+        if (ParseNumberSpan(text, first + symLength, len, &v, 1)) return Number(r, v, 2, DecimalsOf(text));
+        return CellInputText;
+    }
+    if (IsOpenParenChar(text[first]) && last > first && IsCloseParenChar(text[last])) {
+        double v = 0;
+        if (ParseNumberSpan(text, first + 1, last, &v, 1)) return Number(r, -v, 0, 0);
+        return CellInputText;
+    }
+    double v = 0;
+    i32 form = 0;
+    if (ParseDateText(text, &v, &form)) return Number(r, v, 4, form);
+    return CellInputText;
+}
