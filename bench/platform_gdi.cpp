@@ -13,7 +13,9 @@ namespace {
 constexpr int kWidth = 1024, kHeight = 768;
 constexpr int kRowHeight = 20, kColWidth = 64, kHeaderWidth = 40;
 
-void PaintSheet(HDC dc, HFONT font, HFONT bold, int frame) {
+// perCellClip: each cell clips its text with SaveDC/IntersectClipRect/
+// RestoreDC instead of the clipping rectangle of ExtTextOutW.
+void PaintSheet(HDC dc, HFONT font, HFONT bold, int frame, bool perCellClip) {
     RECT all{0, 0, kWidth, kHeight};
     FillRect(dc, &all, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
     RECT colHeads{0, 0, kWidth, kRowHeight}, rowHeads{0, kRowHeight, kHeaderWidth, kHeight};
@@ -44,7 +46,14 @@ void PaintSheet(HDC dc, HFONT font, HFONT bold, int frame) {
             SelectObject(dc, (row + col) % 11 == 0 ? bold : font);
             SetTextAlign(dc, col % 3 == 0 ? TA_LEFT : TA_RIGHT);
             int x = col % 3 == 0 ? cell.left + 2 : cell.right - 3;
-            ExtTextOutW(dc, x, cell.top + 2, ETO_CLIPPED, &cell, text, UINT(n), nullptr);
+            if (perCellClip) {
+                SaveDC(dc);
+                IntersectClipRect(dc, cell.left, cell.top, cell.right, cell.bottom);
+                ExtTextOutW(dc, x, cell.top + 2, 0, nullptr, text, UINT(n), nullptr);
+                RestoreDC(dc, -1);
+            } else {
+                ExtTextOutW(dc, x, cell.top + 2, ETO_CLIPPED, &cell, text, UINT(n), nullptr);
+            }
             cells++;
         }
     }
@@ -66,6 +75,7 @@ void PaintSheet(HDC dc, HFONT font, HFONT bold, int frame) {
 }
 
 void BM_FullScreenRepaintWithText(benchmark::State& state) {
+    bool perCellClip = state.range(0) != 0;
     GdiSurface screen;
     GdiSurfaceInit(&screen, kWidth, kHeight);
     GdiSetScreenSurface(&screen);
@@ -79,9 +89,9 @@ void BM_FullScreenRepaintWithText(benchmark::State& state) {
     HFONT font = CreateFontIndirectW(&lf);
     lf.lfWeight = FW_BOLD;
     HFONT bold = CreateFontIndirectW(&lf);
-    PaintSheet(dc, font, bold, 0);  // fills the glyph caches
+    PaintSheet(dc, font, bold, 0, perCellClip);  // fills the glyph caches
     int frame = 0;
-    for (auto _ : state) PaintSheet(dc, font, bold, ++frame % 8);
+    for (auto _ : state) PaintSheet(dc, font, bold, ++frame % 8, perCellClip);
     DeleteObject(font);
     DeleteObject(bold);
     DeleteDC(dc);
@@ -89,6 +99,6 @@ void BM_FullScreenRepaintWithText(benchmark::State& state) {
     GdiSetScreenSurface(nullptr);
     GdiSurfaceFree(&screen);
 }
-BENCHMARK(BM_FullScreenRepaintWithText)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FullScreenRepaintWithText)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
