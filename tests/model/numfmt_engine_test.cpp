@@ -259,3 +259,88 @@ TEST_F(NumberFormatEngine, BadCodesNeverHang) {
 }
 
 }  // namespace
+
+namespace {
+
+// Fitting "General" and expanding fill characters with a device context:
+// the expectations are measured with the same context, never written as
+// pixel counts.
+class NumberFormatFitting : public ::testing::Test {
+protected:
+    void SetUp() override {
+        SetEnglishLocaleDefaults();
+        dc = CreateCompatibleDC(nullptr);
+        ASSERT_NE(dc, nullptr);
+        SelectObject(dc, GetStockObject(DEFAULT_GUI_FONT));
+    }
+    void TearDown() override {
+        if (dc) DeleteDC(dc);
+    }
+    i32 Width(const std::u16string& s) {
+        SIZE size{0, 0};
+        GetTextExtentPoint32W(dc, s.c_str(), i32(s.size()), &size);
+        return size.cx;
+    }
+    std::u16string Fit(double v, const char16_t* code, i32 width) {
+        return FormatNumber(dc, v, code, width, nullptr);
+    }
+    HDC dc = nullptr;
+};
+
+TEST_F(NumberFormatFitting, GeneralLosesDecimalsToFit) {
+    ASSERT_GT(Width(u"3.14159"), Width(u"3.14"));
+    EXPECT_EQ(Fit(3.14159265358979, u"General", Width(u"3.1416")), u"3.1416");
+    EXPECT_EQ(Fit(3.14159265358979, u"General", 100000), u"3.14159265358979");
+    EXPECT_EQ(Fit(3.14159265358979, u"General", 1), u"3");
+    EXPECT_EQ(Fit(1234, u"General", 1), u"1234");
+    EXPECT_EQ(Fit(-2.71828, u"General", Width(u"-2.72")), u"-2.72");
+}
+
+TEST_F(NumberFormatFitting, GeneralInScientificLosesDigits) {
+    EXPECT_EQ(Fit(1.23456789012346e20, u"General", Width(u"1.23E+20")), u"1.23E+20");
+    EXPECT_EQ(Fit(1.23456789012346e20, u"General", 1), u"1E+20");
+}
+
+TEST_F(NumberFormatFitting, FillCharacterFillsTheWidth) {
+    i32 width = Width(u"5----------");
+    std::u16string text = Fit(5, u"0*-", width);
+    ASSERT_GE(text.size(), 2u);
+    EXPECT_EQ(text[0], u'5');
+    EXPECT_EQ(text.find_first_not_of(u'-', 1), std::u16string::npos);
+    EXPECT_LE(Width(text), width);
+    EXPECT_GT(Width(text + u"-"), width);
+    std::u16string before = Fit(5, u"*x0", Width(u"xxxx5"));
+    EXPECT_EQ(before.back(), u'5');
+}
+
+}  // namespace
+
+namespace {
+
+// Codes made of random pieces of the code syntax, through every kind of
+// value: each call must end with a text (the sanitizers watch the reads).
+TEST(NumberFormatRobustness, RandomCodesGiveTexts) {
+    SetEnglishLocaleDefaults();
+    static const char16_t* const kPieces[] = {
+        u"0", u"#", u"?", u".", u",", u"%", u"E+", u"e-", u"/", u"16", u";", u"\"", u"\"\"", u"\\", u"_", u"*",
+        u"@", u"[", u"]", u"[Red]", u"[>=", u"5]", u"[h]", u"[mm]", u"[$", u"-407", u"y", u"yyyy", u"m", u"mmmmm",
+        u"d", u"dddd", u"h", u"s", u"ss.00", u"AM/PM", u"a/p", u"General", u" ", u"\xFF10", u"\x201D", u"\xFF0A"};
+    static const double kValues[] = {0, -0.0, 1, -1, 0.5, 1234567.891, -0.001, 1e300, -1e-300, 2958465.99999,
+                                     60, 0.999999999, 1e15, 123456789012345678.0, 5e-324};
+    unsigned seed = 7;
+    auto next = [&]() { return seed = seed * 1103515245u + 12345u, (seed >> 8) & 0xFFFF; };
+    for (int round = 0; round < 4000; ++round) {
+        std::u16string code;
+        int pieces = int(next() % 12);
+        for (int k = 0; k < pieces; ++k) code += kPieces[next() % (sizeof kPieces / sizeof kPieces[0])];
+        for (double v : kValues) {
+            i32 colour = -1;
+            const char16_t* text = FormatNumber(nullptr, v, code.c_str(), 0, &colour);
+            ASSERT_NE(text, nullptr);
+            EXPECT_TRUE(colour >= -1 && colour <= 7);
+        }
+        FormatTextValue(u"abc", code.c_str(), nullptr, nullptr, nullptr, nullptr);
+    }
+}
+
+}  // namespace
