@@ -165,6 +165,8 @@ i32 ReadCentralDirectory(ZipArchive* a, u32 count, u32 offset, u32 size) {
 }  // namespace
 
 i32 ZipOpenArchive(ZipArchive* a, LPCWSTR path) {
+    if (a->file != INVALID_HANDLE_VALUE && a->file != nullptr) ZipCloseArchive(a);
+    ResetZipArchive(a);
     HANDLE file = FileOpenRead(path);
     if (file == INVALID_HANDLE_VALUE) return 0;
     a->file = file;

@@ -76,6 +76,8 @@ void InitZipWriter(ZipWriter* w) {
 }
 
 i32 ZipCreateArchive(ZipWriter* w, LPCWSTR path) {
+    if (w->file != INVALID_HANDLE_VALUE && w->file != nullptr) FileClose(w->file);
+    w->file = INVALID_HANDLE_VALUE;
     HANDLE h = FileOpenReadWrite(path);
     if (h == INVALID_HANDLE_VALUE) return 0;
     FileTruncate(h, 0);

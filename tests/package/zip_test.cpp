@@ -134,6 +134,8 @@ TEST_F(ZipTest, ArchivesOfTheZipCommandOpen) {
     EXPECT_EQ(a.entries.data[1]->method, 0u);
     EXPECT_EQ(Bytes(&a), "tiny");
     ZipCloseArchive(&a);
+    // Opening again without closing first closes the first archive.
+    ASSERT_TRUE(ZipOpenArchive(&a, Device("d.zip").c_str()));
     ASSERT_TRUE(ZipOpenArchive(&a, Device("p.zip").c_str()));
     ASSERT_TRUE(ZipOpenEntry(&a, u"-"));
     EXPECT_EQ(Bytes(&a), text);
@@ -153,8 +155,15 @@ TEST_F(ZipTest, EndRecordScan) {
     EXPECT_FALSE(ZipOpenArchive(&a, Device("t.zip").c_str()));
     EXPECT_EQ(a.file, INVALID_HANDLE_VALUE);
     // A bad second central entry fails the whole open.
-    std::string two = HandArchive("m", "data");
-    WriteHost("short.zip", two.substr(0, 10));
+    ASSERT_TRUE(WritePackage("two.zip", {{u"a", 0, "1"}, {u"b", 0, "2"}}));
+    std::string two = ReadHost("two.zip");
+    size_t second = two.find("PK\1\2", two.find("PK\1\2") + 4);
+    ASSERT_NE(second, std::string::npos);
+    two[second + 3] = 9;
+    WriteHost("two.zip", two);
+    EXPECT_FALSE(ZipOpenArchive(&a, Device("two.zip").c_str()));
+    EXPECT_EQ(a.entries.count, 0);
+    WriteHost("short.zip", HandArchive("m", "data").substr(0, 10));
     EXPECT_FALSE(ZipOpenArchive(&a, Device("short.zip").c_str()));
     EXPECT_FALSE(ZipOpenArchive(&a, Device("none.zip").c_str()));
     // An end record with unequal entry counts or a disk number is passed
