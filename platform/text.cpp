@@ -59,10 +59,10 @@ void BlendGlyph(const Canvas& c, const Region& clip, int gx, int gy, const Glyph
         int y0 = std::max<int>(box.top, cr.top), y1 = std::min<int>(box.bottom, cr.bottom);
         if (x0 >= x1 || y0 >= y1) continue;
         for (int y = y0; y < y1; y++) {
-            const u8* cov = g.coverage + size_t(y - gy) * g.width - gx;
+            const u8* cov = g.coverage + size_t(y - gy) * g.width;
             u8* row = CanvasRow(c, y);
             for (int x = x0; x < x1; x++) {
-                u32 a = cov[x];
+                u32 a = cov[x - gx];
                 if (a == 0) continue;
                 u8* p = row + size_t(x) * Bytes;
                 if (a == 255) {
@@ -212,7 +212,7 @@ BOOL GetTextExtentPoint32W(HDC dc, LPCWSTR text, int count, SIZE* out) {
 
 BOOL GetCharWidth32W(HDC dc, UINT first, UINT last, int* widths) {
     FontInstance* fi = CurrentFont(dc);
-    if (!fi || !widths || last < first || last - first > 0x10FFFF) return FALSE;
+    if (!fi || !widths || last < first || last - first > 0xFFFF) return FALSE;
     for (UINT c = first; c <= last; c++) widths[c - first] = FontGetGlyph(fi, c).advance;
     return TRUE;
 }
@@ -223,7 +223,7 @@ BOOL GetCharWidthW(HDC dc, UINT first, UINT last, int* widths) {
 
 BOOL GetCharABCWidthsW(HDC dc, UINT first, UINT last, ABC* out) {
     FontInstance* fi = CurrentFont(dc);
-    if (!fi || !out || last < first || last - first > 0x10FFFF) return FALSE;
+    if (!fi || !out || last < first || last - first > 0xFFFF) return FALSE;
     for (UINT c = first; c <= last; c++) {
         const Glyph& g = FontGetGlyph(fi, c);
         out[c - first] = ABC{g.left, UINT(g.width), g.advance - g.left - g.width};
