@@ -1,0 +1,70 @@
+// The formula compiler: formula text into a TokenArray, the postfix token
+// bytes followed by the extra data of the array constants.
+//
+// A recursive operator-precedence reader working on the text itself: an
+// expression is an operand followed by operator-operand pairs, and the
+// right operand of an operator takes in every following operator that binds
+// more tightly; that stretch is compiled by a recursive call.  There is no
+// tree and no separate tokenising pass.  The compiler trusts text that
+// passed CheckFormulaSyntax; for unchecked text (file readers) it stays
+// inside the span and still writes well-formed tokens: an operand it cannot
+// read becomes #NAME?, a number it cannot store #NUM!, a missing array
+// element #N/A, and nesting past CompileDepthLimit becomes #VALUE! instead
+// of a deeper call.
+//
+// Compiling may add defined names (for unknown names and newer functions),
+// external books, extern sheets and external names to the target workbook.
+#pragma once
+
+#include "formula/tokens.h"
+#include "model/cellvalue.h"
+
+constexpr i32 CompileDepthLimit = 1200;
+
+// The options of one compilation, passed unchanged through every call.
+struct CompileOptions {
+    i32 language;
+    i32 book;
+    i32 sheet;
+    const char16_t* text;
+    i32 relativeMode;
+    i32 arrayFormula;
+    i32 a1Style;
+    i32 baseRow, baseCol;
+    i32 relBaseRow, relBaseCol;
+    i32 addinForm;
+};
+
+// State of one compilation: the two buffers and what the walk learnt.
+struct CompileState {
+    const CompileOptions* options;
+    ByteBuf* tokens;
+    ByteBuf* extra;
+    i32 depth;
+    i32 callsVolatile;
+};
+
+// Compiles the whole text (a leading "=" skipped) into out, which it clears
+// and refills.  cls is 'V' or 'R': what is wanted of the whole expression.
+void CompileFormula(i32 language, i32 book, i32 sheet, const char16_t* text, char cls, i32 relativeMode,
+                    i32 arrayFormula, i32 a1Style, i32 baseRow, i32 baseCol, i32 relBaseRow, i32 relBaseCol,
+                    TokenArray* out, i32 addinForm);
+// Appends the tokens of text[start, end); the index where it stopped, or -1
+// when an external book or sheet could not be added.
+i32 CompileExpression(CompileState* st, i32 start, i32 end, char cls);
+i32 OperatorPrecedence(const char16_t* text, i32 i, i32 end, i32 unary);
+i32 SkipFormulaOperand(i32 language, i32 book, i32 sheet, const char16_t* text, i32 start, i32 end, i32 a1Style,
+                       i32 baseRow, i32 baseCol);
+i32 ScanNumberLiteral(const char16_t* text, i32 start, i32 end);
+// One array-constant element: 1 with the value, else 0 and the value empty.
+i32 ParseConstantText(i32 language, const char16_t* text, i32 start, i32 end, CellValue* out);
+
+// The index of {name, sheetScope} in the name list of extern book externBook
+// of the workbook, appended when missing; -1 when memory runs out.
+i32 FindOrAddExternName(i32 book, i32 externBook, i32 sheetScope, const char16_t* name);
+
+// The operand that starts with a name character: reference, name, boolean,
+// error literal or call.  The index after it, or -1.
+i32 CompileNameOperand(CompileState* st, i32 start, i32 end, char cls);
+// The class bits of an operand token for a class letter.
+u8 OperandClassBits(char letter, i32 arrayFormula);

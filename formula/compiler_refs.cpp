@@ -1,0 +1,545 @@
+// The compiler's operands that start with a name character: references,
+// defined and external names, booleans, error literals and calls, with the
+// operand class of every token they write.
+#include <cstring>
+
+#include "formula/catalogue.h"
+#include "formula/compiler.h"
+#include "formula/lexer.h"
+#include "formula/lexer_builtinnames.h"
+#include "formula/syntaxcheck.h"
+#include "formula/tokenscan.h"
+#include "model/qualifiedref.h"
+#include "model/reftext.h"
+#include "model/workbook.h"
+#include "platform/wcrt.h"
+
+namespace {
+
+constexpr u32 ReferenceFunctionIds[] = {79, 94, 89, 257, 1, 95};
+constexpr u32 ReferenceVarFunctionIds[] = {150, 100, 1, 29, 148, 78, 147};
+constexpr u32 ArrayVarFunctionIds[] = {93, 166, 188};
+
+template <size_t N>
+i32 InIds(const u32 (&ids)[N], u32 id) {
+    for (u32 v : ids)
+        if (v == id) return 1;
+    return 0;
+}
+
+// What a name operand turned out to be, for the call that may follow it.
+enum NameKind { NameNone, NameDone, NameBuiltinCall, NameAddinCall, NameNewerCall, NameUserCall };
+
+struct NameResult {
+    NameKind kind;
+    i32 after;  // index after the name
+    u32 id;     // function id of a built-in call, descriptor index of add-in and newer calls
+};
+
+void AppendU8(CompileState* st, u32 v) { ByteBufAppendByte(st->tokens, u8(v)); }
+
+// The id byte of an operand token of that base id in a class.
+u32 OperandId(u8 base, u8 classBits) { return u32((base & 0x1F) | classBits); }
+
+void AppendNameX(CompileState* st, u8 classBits, i32 externSheet, i32 nameIndex) {
+    AppendU8(st, OperandId(tNameX, classBits));
+    TokAppendU16(st->tokens, u32(externSheet));
+    TokAppendU32(st->tokens, u32(nameIndex + 1));
+}
+
+// The letter of a reference or name adjusted by what follows the operand.
+char AdjustLetter(const CompileOptions* o, i32 after, i32 end, char cls) {
+    const char16_t* text = o->text;
+    i32 refFollows = 0, atEnd = 0;
+    if (after >= end) {
+        atEnd = 1;
+    } else if (IsColonChar(text[after]) || IsListSeparatorChar(text[after]) || IsOpenParenChar(text[after])) {
+        refFollows = 1;
+    } else if (IsSpaceChar(text[after])) {
+        i32 q = SkipSpaces(text, after, end);
+        if (q >= end) atEnd = 1;
+        else if (!IsOperatorChar(text[q])) refFollows = 1;
+    }
+    if (cls != 'R' && cls != 'U' && cls != 'W') return refFollows ? 'R' : cls;
+    if (atEnd || refFollows) return cls;
+    if (cls == 'R') return o->arrayFormula ? 'A' : 'V';
+    return cls == 'U' ? 'A' : 'V';
+}
+
+// The end of an argument that starts at start inside a call ending at close.
+i32 ArgumentEnd(const CompileOptions* o, i32 start, i32 close) {
+    i32 e = CheckFormulaSyntax(o->language, o->book, o->sheet, o->text, start, close, 0, nullptr, o->a1Style,
+                               o->baseRow, o->baseCol);
+    if (e >= start && e <= close && (e == close || IsListSeparatorChar(o->text[e]))) return e;
+    // Unchecked text: the next list separator outside strings, parentheses
+    // and braces.
+    i32 depth = 0;
+    for (i32 i = start; i < close; ++i) {
+        char16_t c = o->text[i];
+        if (IsQuoteChar(c)) {
+            ++i;
+            while (i < close && !IsQuoteChar(o->text[i])) ++i;
+        } else if (IsOpenParenChar(c) || c == u'{' || c == 0xFF5B) {
+            ++depth;
+        } else if ((IsCloseParenChar(c) || IsCloseBraceChar(c)) && depth > 0) {
+            --depth;
+        } else if (depth == 0 && IsListSeparatorChar(c)) {
+            return i;
+        }
+    }
+    return close;
+}
+
+// The number of arguments between the parentheses open and close.
+i32 CountArguments(const char16_t* text, i32 open, i32 close) {
+    i32 first = SkipSpaces(text, open + 1, close);
+    if (first >= close) return 0;
+    i32 n = 1, depth = 0;
+    for (i32 i = first; i < close; ++i) {
+        char16_t c = text[i];
+        if (IsQuoteChar(c)) {
+            ++i;
+            while (i < close && !IsQuoteChar(text[i])) ++i;
+        } else if (IsOpenParenChar(c) || c == u'{' || c == 0xFF5B) {
+            ++depth;
+        } else if ((IsCloseParenChar(c) || IsCloseBraceChar(c)) && depth > 0) {
+            --depth;
+        } else if (depth == 0 && IsListSeparatorChar(c)) {
+            ++n;
+        }
+    }
+    return n;
+}
+
+// The letter for argument a of a call whose own letter is call.
+char ArgumentLetter(const char* classes, i32 a, char call, i32 arrayFormula, i32 builtin, u32 id) {
+    i32 n = i32(strlen(classes));
+    if (a >= n) return arrayFormula ? 'A' : 'V';
+    char letter = classes[a];
+    if (letter >= 'a' && letter <= 'z') letter = char(letter - 32);
+    switch (letter) {
+    case 'C': return 'R';
+    case 'Q': return 'A';
+    case 'R': return 'R';
+    case 'T': return 'T';
+    case 'U': return 'U';
+    case 'W': return builtin && (call == 'T' || call == 'R') ? 'R' : 'W';
+    case 'V':
+        if (arrayFormula) {
+            if (builtin && id == 1 && a == 0) return 'A';
+            return call == 'V' ? 'V' : 'A';
+        }
+        if (call == 'T' || call == 'R') return 'T';
+        if (call == 'U' || call == 'A') return 'A';
+        return 'V';
+    default: return arrayFormula ? 'A' : 'V';
+    }
+}
+
+// The class bits of a function token.
+u8 FunctionClassBits(char call, i32 isVar, u32 id, i32 arrayFormula) {
+    const u8 ref = TokClassRef, val = TokClassValue, arr = TokClassArray;
+    i32 refFn = isVar ? InIds(ReferenceVarFunctionIds, id) : InIds(ReferenceFunctionIds, id);
+    i32 arrFn = isVar && InIds(ArrayVarFunctionIds, id);
+    switch (call) {
+    case 'R':
+        if (refFn) return ref;
+        if (arrFn) return arr;
+        return arrayFormula ? arr : val;
+    case 'T':
+        if (arrFn) return arr;
+        return arrayFormula ? arr : val;
+    case 'V': return val;
+    case 'A': return arr;
+    case 'U':
+        if (refFn) return ref;
+        if (arrFn) return arr;
+        if (!isVar && arrayFormula) return ref;
+        return arr;
+    case 'W':
+        if (refFn) return ref;
+        return val;
+    default: return ref;
+    }
+}
+
+// Jump attributes of IF, CHOOSE and IFERROR while their arguments are
+// compiled.
+struct Jumps {
+    u32 id;
+    i32 count;      // arguments of the call
+    i32 attrAt;     // IF, CHOOSE or IFERROR attribute
+    i32 gotoAt[256];
+    i32 gotos;
+};
+
+void PutU16(ByteBuf* b, i32 off, i32 v) { TokPutU16(b, off, u32(v) & 0xFFFF); }
+
+void AppendAttr(CompileState* st, u8 kind, u32 data) {
+    AppendU8(st, tAttr);
+    AppendU8(st, kind);
+    TokAppendU16(st->tokens, data);
+}
+
+// After argument a (0-based) that is followed by another.
+void JumpAfterArgument(CompileState* st, Jumps* j, i32 a) {
+    ByteBuf* b = st->tokens;
+    if (j->id == 1 && j->count <= 3) {
+        if (a == 0) {
+            j->attrAt = b->count;
+            AppendAttr(st, AttrIf, 0);
+        } else if (a == 1) {
+            PutU16(b, j->attrAt + 2, b->count + 4 - (j->attrAt + 4));
+            j->gotoAt[j->gotos++] = b->count;
+            AppendAttr(st, AttrGoto, 0);
+        }
+    } else if (j->id == 100 && j->count <= 256) {
+        if (a == 0) {
+            j->attrAt = b->count;
+            AppendAttr(st, AttrChoose, u32(j->count - 1));
+            TokAppendZeros(b, 2 * j->count);
+        } else {
+            j->gotoAt[j->gotos++] = b->count;
+            AppendAttr(st, AttrGoto, 0);
+        }
+        // The offset of the next value argument, from the offset list.
+        PutU16(b, j->attrAt + 4 + 2 * a, b->count - (j->attrAt + 4));
+    } else if (j->id == 480 && j->count == 2 && a == 0) {
+        j->attrAt = b->count;
+        AppendAttr(st, AttrIfError, 0);
+    }
+}
+
+// After the last argument: fills the open offsets and appends the final
+// GOTO; funcSize is the size of the function token that follows.
+void JumpAfterLast(CompileState* st, Jumps* j, i32 funcSize) {
+    ByteBuf* b = st->tokens;
+    if (j->id == 1 && (j->count == 2 || j->count == 3)) {
+        if (j->count == 2) PutU16(b, j->attrAt + 2, b->count + 4 - (j->attrAt + 4));
+        i32 funcEnd = b->count + 4 + funcSize;
+        for (i32 g = 0; g < j->gotos; ++g) PutU16(b, j->gotoAt[g] + 2, funcEnd - (j->gotoAt[g] + 4) - 1);
+        AppendAttr(st, AttrGoto, u32(funcSize - 1));
+    } else if (j->id == 100 && j->count >= 2 && j->count <= 256) {
+        i32 last = b->count;
+        AppendAttr(st, AttrGoto, u32(funcSize - 1));
+        i32 funcStart = b->count;
+        PutU16(b, j->attrAt + 4 + 2 * (j->count - 1), funcStart - (j->attrAt + 4));
+        i32 funcEnd = funcStart + funcSize;
+        for (i32 g = 0; g < j->gotos; ++g) PutU16(b, j->gotoAt[g] + 2, funcEnd - (j->gotoAt[g] + 4) - 1);
+        (void)last;
+    } else if (j->id == 480 && j->count == 2) {
+        PutU16(b, j->attrAt + 2, b->count - (j->attrAt + 4));
+        AppendAttr(st, AttrGoto, u32(funcSize - 1));
+    }
+}
+
+// The arguments of a call whose opening parenthesis is at open; the index
+// after the call, or -1.  *argc receives the count.
+i32 CompileArguments(CompileState* st, i32 open, i32 end, const char* classes, char call, i32 builtin, u32 id,
+                     i32* argc, Jumps* jumps) {
+    const CompileOptions* o = st->options;
+    const char16_t* text = o->text;
+    i32 close = FindMatchingParen(text, open, end);
+    i32 stop = close < 0 ? end : close;
+    i32 after = close < 0 ? end : close + 1;
+    i32 start = SkipSpaces(text, open + 1, stop);
+    *argc = 0;
+    if (start >= stop) return after;
+    for (i32 a = 0;; ++a) {
+        i32 e = ArgumentEnd(o, start, stop);
+        char letter = ArgumentLetter(classes, a, call, o->arrayFormula, builtin, id);
+        if (SkipSpaces(text, start, e) >= e) {
+            ByteBufAppendByte(st->tokens, tMissArg);
+        } else if (CompileExpression(st, start, e, letter) < 0) {
+            return -1;
+        }
+        ++*argc;
+        if (e >= stop || *argc >= 255) break;
+        if (jumps != nullptr) JumpAfterArgument(st, jumps, a);
+        start = SkipSpaces(text, e + 1, stop);
+        if (start >= stop) {
+            // A separator right before the closing parenthesis: one more,
+            // empty argument.
+            ByteBufAppendByte(st->tokens, tMissArg);
+            ++*argc;
+            break;
+        }
+    }
+    return after;
+}
+
+i32 CompileBuiltinCall(CompileState* st, i32 open, i32 end, char call, u32 id) {
+    const CompileOptions* o = st->options;
+    i32 d = FindFunctionDescriptor(id);
+    const char* classes = d >= 0 ? FunctionDescriptors[d].classes : AnyArgumentsClasses;
+    i32 close = FindMatchingParen(o->text, open, end);
+    Jumps jumps{};
+    jumps.id = id;
+    jumps.count = CountArguments(o->text, open, close < 0 ? end : close);
+    i32 useJumps = (id == 1 || id == 100 || id == 480) && jumps.count >= 2;
+    i32 argc = 0;
+    i32 after = CompileArguments(st, open, end, classes, call, 1, id, &argc, useJumps ? &jumps : nullptr);
+    if (after < 0) return -1;
+    if (useJumps) jumps.count = argc;
+    i32 n = i32(strlen(classes));
+    i32 allRequired = 1;
+    for (i32 k = 0; k < n; ++k)
+        if (!(classes[k] >= 'A' && classes[k] <= 'Z')) allRequired = 0;
+    if (InIds(VolatileFunctionIds, id)) st->callsVolatile = 1;
+    if (id == 4 && argc == 1) {
+        AppendAttr(st, AttrSum, 0);
+        return after;
+    }
+    i32 isVar = (id & kMacroCommandBase) != 0 || !allRequired || argc != n;
+    u8 bits = FunctionClassBits(call, isVar, id, o->arrayFormula);
+    if (useJumps) JumpAfterLast(st, &jumps, isVar ? 4 : 3);
+    if (isVar) {
+        AppendU8(st, OperandId(tFuncVar, bits));
+        AppendU8(st, u32(argc));
+        TokAppendU16(st->tokens, id);
+    } else {
+        AppendU8(st, OperandId(tFunc, bits));
+        TokAppendU16(st->tokens, id);
+    }
+    return after;
+}
+
+// A call by name (add-in, newer or user-defined): the name token is already
+// written; the arguments follow, then tFuncVar 255.
+i32 CompileCallByName(CompileState* st, i32 open, i32 end, char call, const char* classes) {
+    i32 argc = 0;
+    i32 after = CompileArguments(st, open, end, classes, call, 0, 0, &argc, nullptr);
+    if (after < 0) return -1;
+    AppendU8(st, OperandId(tFuncVar, TokClassValue));
+    AppendU8(st, u32(argc + 1 > 255 ? 255 : argc + 1));
+    TokAppendU16(st->tokens, 255);
+    return after;
+}
+
+i32 CompileReference(CompileState* st, i32 start, i32 end, i32 after, char cls, i32 externSheet, const Area* area,
+                     i32 flags, i32 isRange) {
+    const CompileOptions* o = st->options;
+    char letter = AdjustLetter(o, after, end, cls);
+    u8 bits = OperandClassBits(letter, o->arrayFormula);
+    i32 firstFlags = (flags >> 2) & 3, lastFlags = flags & 3;
+    i32 cell = area->firstRow == area->lastRow && area->firstColumn == area->lastColumn && firstFlags == lastFlags &&
+               !isRange;
+    i32 rr1 = (flags & RefFirstRowRelative) != 0, cr1 = (flags & RefFirstColRelative) != 0;
+    i32 rr2 = (flags & RefLastRowRelative) != 0, cr2 = (flags & RefLastColRelative) != 0;
+    i32 relative = o->relativeMode && externSheet < 0 && (cell ? (rr1 || cr1) : flags != 0);
+    auto row = [&](i32 r, i32 rel) {
+        return relative && rel ? u32((r - o->relBaseRow) & 0xFFFFF) : u32(r);
+    };
+    auto col = [&](i32 c, i32 rowRel, i32 colRel) {
+        u32 v = relative && colRel ? u32((c - o->relBaseCol) & 0x3FFF) : u32(c);
+        return v | (rowRel ? TokRowRelative : 0u) | (colRel ? TokColumnRelative : 0u);
+    };
+    ByteBuf* b = st->tokens;
+    u8 base = cell ? (relative ? tRefN : externSheet >= 0 ? tRef3d : tRef)
+                   : (relative ? tAreaN : externSheet >= 0 ? tArea3d : tArea);
+    AppendU8(st, OperandId(base, bits));
+    if (externSheet >= 0) TokAppendU16(b, u32(externSheet));
+    if (cell) {
+        TokAppendU32(b, row(area->firstRow, rr1));
+        TokAppendU16(b, col(area->firstColumn, rr1, cr1));
+    } else {
+        TokAppendU32(b, row(area->firstRow, rr1));
+        TokAppendU32(b, row(area->lastRow, rr2));
+        TokAppendU16(b, col(area->firstColumn, rr1, cr1));
+        TokAppendU16(b, col(area->lastColumn, rr2, cr2));
+    }
+    (void)start;
+    if (after < end && IsOpenParenChar(o->text[after])) return CompileCallByName(st, after, end, cls, AnyArgumentsClasses);
+    return after;
+}
+
+// A defined or external name (or a boolean word), given its parts; writes
+// its token.  0 when an external book or sheet could not be added.
+i32 CompileDefinedName(CompileState* st, const RefPrefixParts* parts, u8 bits) {
+    const CompileOptions* o = st->options;
+    Workbook* wb = BookAt(o->book);
+    if (wb == nullptr) {
+        ByteBufAppendByte(st->tokens, tErr);
+        ByteBufAppendByte(st->tokens, u8(ErrorIndexToBiffCode(ErrName)));
+        return 1;
+    }
+    if (parts->bang) {
+        i32 eb = AddExternBookById(o->book, 3);
+        if (eb < 0) return 0;
+        i32 es = AddExternSheet(o->book, eb, -2, -2);
+        i32 n = FindOrAddExternName(o->book, eb, 0, parts->name);
+        if (es < 0 || n < 0) return 0;
+        AppendNameX(st, bits, es, n);
+        return 1;
+    }
+    if (parts->book[0] == 0 && parts->path[0] == 0) {
+        i32 scope = 0;
+        if (parts->sheet[0] != 0) {
+            i32 s = SheetArrayFindName(&wb->sheets, parts->sheet);
+            scope = (s >= 0 ? s : wb->sheets.count) + 1;
+        }
+        const char16_t* text = parts->name;
+        if (wcsncmp(text, u"_xlnm.", 6) == 0 && text[6] != 0) text += 6;
+        StrBuf stored{};
+        const char16_t* key = BuiltinNameToCode(text, &stored);
+        i32 index = DefinedNameArrayIndexOf(&wb->names, scope - 1, key);
+        if (index < 0) {
+            DefinedName* dn = NewDefinedName();
+            if (dn == nullptr || !SetWideString(&dn->name, key)) {
+                if (dn != nullptr) FreeDefinedName(&dn);
+                StrBufClear(&stored, 1);
+                return 0;
+            }
+            dn->scope = scope;
+            if (!DefinedNameArrayAppend(&wb->names, dn)) {
+                FreeDefinedName(&dn);
+                StrBufClear(&stored, 1);
+                return 0;
+            }
+            index = wb->names.count - 1;
+        }
+        StrBufClear(&stored, 1);
+        if (scope == 0) {
+            AppendU8(st, OperandId(tName, bits));
+            TokAppendU32(st->tokens, u32(index + 1));
+            return 1;
+        }
+        i32 eb = AddExternBookById(o->book, 1);
+        if (eb < 0) return 0;
+        i32 es = AddExternSheet(o->book, eb, -2, -2);
+        if (es < 0) return 0;
+        AppendNameX(st, bits, es, index);
+        return 1;
+    }
+    char16_t key[RefPathChars + RefBookChars + 2];
+    BuildExternBookKey(key, i32(sizeof key / sizeof key[0]), parts->path, parts->book);
+    i32 eb = FindOrAddExternBookByKey(o->book, key);
+    if (eb < 0) return 0;
+    i32 s = AddExternBookSheet(&wb->externBooks, eb, parts->sheet[0] != 0 ? parts->sheet : parts->book);
+    i32 es = AddExternSheet(o->book, eb, -2, -2);
+    if (s < 0 || es < 0) return 0;
+    i32 n = FindOrAddExternName(o->book, eb, parts->sheet[0] != 0 ? s + 1 : 0, parts->name);
+    if (n < 0) return 0;
+    AppendNameX(st, bits, es, n);
+    return 1;
+}
+
+// Reads the name at start and writes what it can without compiling any
+// arguments, so that the large prefix record does not stay on the stack
+// while a call's arguments recurse.
+__attribute__((noinline)) NameResult ReadNameOperand(CompileState* st, i32 start, i32 end, char cls) {
+    const CompileOptions* o = st->options;
+    const char16_t* text = o->text;
+    RefPrefixParts parts;
+    ClearRefPrefixParts(&parts);
+    i32 n = ParseQualifiedName(o->language, text, start, end, o->book, &parts, o->addinForm);
+    if (n < 0) {
+        for (i32 e = 0; e < 8; ++e) {
+            const char16_t* word = ErrorTexts[o->language * 8 + e];
+            if (CompareUpperPrefix(text, start, end, word) == 0) {
+                ByteBufAppendByte(st->tokens, tErr);
+                ByteBufAppendByte(st->tokens, u8(ErrorIndexToBiffCode(u32(e))));
+                return {NameDone, SkipSpaces(text, start + i32(wcslen(word)), end), 0};
+            }
+        }
+        return {NameNone, start, 0};
+    }
+    if (parts.builtinIndex >= 0)
+        return {NameBuiltinCall, n, FunctionNames[o->language * kFunctionDescriptorCount + parts.builtinIndex].id};
+    if (parts.addinIndex >= 0) {
+        const FunctionNameEntry* e = &AddinFunctionNames[o->language * kAddinFunctionCount + parts.addinIndex];
+        i32 eb = AddExternBookById(o->book, 2);
+        if (eb < 0) return {NameNone, -1, 0};
+        i32 es = AddExternSheet(o->book, eb, -2, -2);
+        i32 x = FindOrAddExternName(o->book, eb, 0, e->name);
+        if (es < 0 || x < 0) return {NameNone, -1, 0};
+        AppendNameX(st, TokClassRef, es, x);
+        i32 d = FindAddinDescriptor(e->id);
+        return {NameAddinCall, n, u32(d)};
+    }
+    if (parts.newerIndex >= 0) {
+        u32 id = NewerFunctionNames[o->language * kNewerFunctionCount + parts.newerIndex].id;
+        i32 row = FindNewerFunctionRowById(0, id);
+        Workbook* wb = BookAt(o->book);
+        if (wb == nullptr || row < 0) return {NameNone, start, 0};
+        StrBuf full{};
+        StrBufAppend(&full, u"_xlfn.");
+        StrBufAppend(&full, NewerFunctionNames[row].name);
+        const char16_t* name = StrBufCStr(&full);
+        i32 index = DefinedNameArrayIndexOf(&wb->names, -1, name);
+        if (index < 0) {
+            DefinedName* dn = NewDefinedName();
+            static const u8 nameError[2] = {tErr, 0x1D};
+            if (dn == nullptr || !SetWideString(&dn->name, name) ||
+                !SetTokenArrayBytes(&dn->formula, nameError, 2, nullptr, 0) ||
+                !DefinedNameArrayAppend(&wb->names, dn)) {
+                if (dn != nullptr) FreeDefinedName(&dn);
+                StrBufClear(&full, 1);
+                return {NameNone, -1, 0};
+            }
+            dn->flags = NameHidden | NameFunction | NameCommand;
+            dn->scope = 0;
+            index = wb->names.count - 1;
+        }
+        StrBufClear(&full, 1);
+        AppendU8(st, tName);
+        TokAppendU32(st->tokens, u32(index + 1));
+        return {NameNewerCall, n, u32(FindNewerFunctionById(id))};
+    }
+    i32 qualified = parts.path[0] != 0 || parts.book[0] != 0 || parts.sheet[0] != 0 || parts.bang;
+    i32 call = n < end && IsOpenParenChar(text[n]);
+    if (!qualified && !call) {
+        for (u32 b = 0; b < 2; ++b)
+            if (_wcsicmp(parts.name, BooleanTexts[o->language * 2 + b]) == 0) {
+                ByteBufAppendByte(st->tokens, tBool);
+                ByteBufAppendByte(st->tokens, u8(b));
+                return {NameDone, n, 0};
+            }
+    }
+    char letter = AdjustLetter(o, n, end, cls);
+    if (!CompileDefinedName(st, &parts, OperandClassBits(letter, o->arrayFormula))) return {NameNone, -1, 0};
+    return {call ? NameUserCall : NameDone, n, 0};
+}
+
+}  // namespace
+
+i32 FindOrAddExternName(i32 book, i32 externBook, i32 sheetScope, const char16_t* name) {
+    Workbook* wb = BookAt(book);
+    if (wb == nullptr || externBook < 0 || externBook >= wb->externBooks.count || name == nullptr) return -1;
+    ExternNameArray* names = &wb->externBooks.data[externBook]->names;
+    for (i32 i = 0; i < names->count; ++i) {
+        const ExternName* n = names->data[i];
+        if (n->word == u32(sheetScope) && n->name != nullptr && _wcsicmp(n->name, name) == 0) return i;
+    }
+    ExternName* n = NewExternName();
+    if (n == nullptr) return -1;
+    n->word = u32(sheetScope);
+    if (!SetWideString(&n->name, name) || !ExternNameArrayAppend(names, n)) {
+        FreeExternName(&n);
+        return -1;
+    }
+    return names->count - 1;
+}
+
+i32 CompileNameOperand(CompileState* st, i32 start, i32 end, char cls) {
+    const CompileOptions* o = st->options;
+    const char16_t* text = o->text;
+    i32 externSheet = -1, flags = 0, isRange = 0;
+    Area area;
+    i32 r = ParseQualifiedReference(text, start, end, o->a1Style, o->baseRow, o->baseCol, o->book, &externSheet,
+                                    &area, &flags, &isRange);
+    if (r >= 0 && !IsKnownFunctionCall(text, start, end, r, o->language))
+        return CompileReference(st, start, end, r, cls, externSheet, &area, flags, isRange);
+    NameResult nr = ReadNameOperand(st, start, end, cls);
+    switch (nr.kind) {
+    case NameBuiltinCall: return CompileBuiltinCall(st, nr.after, end, cls, nr.id);
+    case NameAddinCall:
+        return CompileCallByName(st, nr.after, end, 'W',
+                                 i32(nr.id) >= 0 ? AddinFunctionDescriptors[nr.id].classes : AnyArgumentsClasses);
+    case NameNewerCall:
+        return CompileCallByName(st, nr.after, end, 'W',
+                                 i32(nr.id) >= 0 ? NewerFunctionDescriptors[nr.id].classes : AnyArgumentsClasses);
+    case NameUserCall: return CompileCallByName(st, nr.after, end, 'R', AnyArgumentsClasses);
+    default: return nr.after;
+    }
+}

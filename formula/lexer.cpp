@@ -1,0 +1,208 @@
+// The name reader of formula text, upper-case word matching and row ranges.
+#include "formula/lexer.h"
+
+#include "formula/catalogue.h"
+#include "model/qualifiedref.h"
+#include "model/workbook.h"
+#include "platform/wcrt.h"
+
+namespace {
+
+i32 CopyText(char16_t* dst, i32 size, const char16_t* text, i32 from, i32 to) {
+    if (to - from >= size || to < from) return 0;
+    for (i32 k = from; k < to; ++k) *dst++ = text[k];
+    *dst = 0;
+    return 1;
+}
+
+i32 NoBadChars(const char16_t* text, i32 from, i32 to, i32 (*bad)(char16_t)) {
+    if (to <= from) return 0;
+    for (i32 k = from; k < to; ++k)
+        if (bad(text[k])) return 0;
+    return 1;
+}
+
+i32 IsSheetOf(i32 book, const char16_t* name) {
+    const Workbook* wb = BookAt(book);
+    return wb != nullptr && SheetArrayFindName(&wb->sheets, name) >= 0;
+}
+
+// book and sheet from "[book]sheet" inside quotes, text[from, to).
+i32 ReadBracketedBookSheet(const char16_t* text, i32 from, i32 to, RefPrefixParts* p) {
+    i32 rb = from + 1;
+    while (rb < to && text[rb] != u']') ++rb;
+    if (rb >= to) return 0;
+    if (!NoBadChars(text, from + 1, rb, IsBadBookNameChar) || !CopyText(p->book, 260, text, from + 1, rb)) return 0;
+    if (to - (rb + 1) > 31 || !NoBadChars(text, rb + 1, to, IsBadSheetNameChar)) return 0;
+    return CopyText(p->sheet, 32, text, rb + 1, to);
+}
+
+// The quoted prefix; the index after its "!", or -1.
+i32 ReadQuotedPrefix(const char16_t* text, i32 start, i32 end, i32 book, RefPrefixParts* p) {
+    i32 close = -1;
+    for (i32 i = start + 1; i < end; ++i) {
+        if (text[i] != u'\'') continue;
+        if (i + 1 < end && text[i + 1] == u'\'') {
+            ++i;
+            continue;
+        }
+        close = i;
+        break;
+    }
+    if (close < 0 || close == start + 1) return -1;
+    i32 from = start + 1;
+    if (text[from] == u'[') {
+        if (!ReadBracketedBookSheet(text, from, close, p)) return -1;
+    } else {
+        i32 slash = -1;
+        for (i32 k = close - 1; k >= from; --k)
+            if (text[k] == u'\\') {
+                slash = k;
+                break;
+            }
+        if (slash >= 0) {
+            if (!CopyText(p->path, 260, text, from, slash + 1)) return -1;
+            i32 rest = slash + 1;
+            if (rest < close && text[rest] == u'[') {
+                if (!ReadBracketedBookSheet(text, rest, close, p)) return -1;
+            } else if (!NoBadChars(text, rest, close, IsBadBookNameChar) ||
+                       !CopyText(p->book, 260, text, rest, close)) {
+                return -1;
+            }
+        } else {
+            char16_t tmp[260];
+            if (!CopyText(tmp, 260, text, from, close)) return -1;
+            if (close - from <= 31 && IsSheetOf(book, tmp)) {
+                CopyText(p->sheet, 32, text, from, close);
+            } else {
+                if (!NoBadChars(text, from, close, IsBadBookNameChar)) return -1;
+                CopyText(p->book, 260, text, from, close);
+            }
+        }
+    }
+    if (close + 1 >= end || !IsExclamationChar(text[close + 1])) return -1;
+    return close + 2;
+}
+
+i32 ReadBookPrefix(const char16_t* text, i32 start, i32 end, RefPrefixParts* p) {
+    i32 rb = start + 1;
+    while (rb < end && text[rb] != u']') ++rb;
+    if (rb >= end || rb == start + 1) return -1;
+    if (!NoBadChars(text, start + 1, rb, IsBadBookNameChar) || !CopyText(p->book, 260, text, start + 1, rb)) return -1;
+    i32 bang = rb + 1;
+    while (bang < end && !IsExclamationChar(text[bang])) ++bang;
+    if (bang >= end || bang == rb + 1 || bang - (rb + 1) > 31) return -1;
+    for (i32 k = rb + 1; k < bang; ++k) {
+        char16_t c = text[k];
+        i32 digit = c >= u'0' && c <= u'9';
+        if (k == rb + 1 && (digit || IsPeriodChar(c))) return -1;
+        if (!digit && !IsPeriodChar(c) && !IsNameStartChar(c)) return -1;
+    }
+    CopyText(p->sheet, 32, text, rb + 1, bang);
+    return bang + 1;
+}
+
+i32 IsNameBodyChar(char16_t c) {
+    return (c >= u'0' && c <= u'9') || IsPeriodChar(c) || c == u'?' || IsNameStartChar(c);
+}
+
+i32 CanFollowName(char16_t c) {
+    if (IsSpaceChar(c) || IsOperatorChar(c) || IsOpenParenChar(c) || IsCloseParenChar(c) || IsCloseBraceChar(c) ||
+        IsSemicolonChar(c))
+        return 1;
+    if (ListSeparator == u',') return IsCommaChar(c);
+    return IsBackslashChar(c);
+}
+
+i32 ActiveSheetIsMacroSheet() {
+    const Workbook* wb = ActiveBook();
+    const Sheet* s = wb != nullptr ? ActiveSheetOf(wb) : nullptr;
+    return s != nullptr && IsMacroSheet(s);
+}
+
+}  // namespace
+
+void ClearRefPrefixParts(RefPrefixParts* p) {
+    p->path[0] = p->book[0] = p->sheet[0] = p->name[0] = 0;
+    p->bang = 0;
+    p->builtinIndex = p->addinIndex = p->newerIndex = -1;
+}
+
+i32 CompareUpperPrefix(const char16_t* text, i32 i, i32 end, const char16_t* word) {
+    if (word == nullptr) return 0;
+    for (const char16_t* w = word; *w; ++w, ++i) {
+        if (i >= end) return 1;
+        char16_t c = towupper(text[i]);
+        if (IsPeriodChar(c)) c = u'.';
+        else if (IsOpenParenChar(c)) c = u'(';
+        else if (c >= 0xFF21) c = char16_t((c + 0x120) & 0xFFFF);
+        if (c != *w) return 1;
+    }
+    return 0;
+}
+
+i32 IsRowRangeAt(const char16_t* text, i32 i, i32 end) {
+    while (i < end && IsDigitChar(text[i])) ++i;
+    if (i >= end) return 0;
+    if (IsColonChar(text[i])) return 1;
+    return i + 1 < end && IsPeriodChar(text[i]) && IsPeriodChar(text[i + 1]);
+}
+
+i32 ParseQualifiedName(i32 language, const char16_t* text, i32 start, i32 end, i32 book, RefPrefixParts* parts,
+                       i32 addinForm) {
+    if (end <= 0 || start >= end) return -1;
+    i32 i = start;
+    char16_t c = text[start];
+    if (c == u'\'') {
+        i = ReadQuotedPrefix(text, start, end, book, parts);
+    } else if (c == u'[') {
+        i = ReadBookPrefix(text, start, end, parts);
+    } else if (IsExclamationChar(c)) {
+        parts->bang = 1;
+        i = start + 1;
+    } else {
+        i32 k = start;
+        while (k < end && !IsOpenParenChar(text[k]) && !IsExclamationChar(text[k]) && !IsSpaceChar(text[k]) &&
+               !IsOperatorChar(text[k]))
+            ++k;
+        if (k < end && IsExclamationChar(text[k])) {
+            char16_t tmp[260];
+            if (!CopyText(tmp, 260, text, start, k) || k == start) return -1;
+            if (k - start <= 31 && IsSheetOf(book, tmp)) {
+                CopyText(parts->sheet, 32, text, start, k);
+            } else {
+                if (!NoBadChars(text, start, k, IsBadBookNameChar)) return -1;
+                CopyText(parts->book, 260, text, start, k);
+            }
+            i = k + 1;
+        }
+    }
+    if (i < 0 || i >= end) return -1;
+    if (!IsNameStartChar(text[i])) return -1;
+    i32 nameStart = i;
+    ++i;
+    while (i < end && IsNameBodyChar(text[i])) ++i;
+    i32 nameEnd = i;
+    if (nameEnd - nameStart > 255) return -1;
+    if (LooksLikeCellReference(text + nameStart, nameEnd - nameStart) &&
+        !IsKnownFunctionCall(text, nameStart, end, nameEnd, language))
+        return -1;
+    if (nameEnd < end && !CanFollowName(text[nameEnd])) return -1;
+    CopyText(parts->name, 256, text, nameStart, nameEnd);
+    i32 qualified = parts->path[0] != 0 || parts->book[0] != 0 || parts->sheet[0] != 0 || parts->bang;
+    if (!qualified && nameEnd < end && IsOpenParenChar(text[nameEnd])) {
+        i32 row = FindFunctionByName(language, parts->name);
+        if (row >= 0 && addinForm) {
+            u32 id = FunctionNames[language * kFunctionDescriptorCount + row].id;
+            if (id >= 384 && id <= 476) row = -1;
+        }
+        parts->builtinIndex = row;
+        if (row < 0) parts->addinIndex = FindAddinFunctionByName(language, parts->name);
+        if (row >= 0 || parts->addinIndex < 0) parts->newerIndex = LookupNewerFunctionName(language, parts->name);
+        if (parts->builtinIndex >= 0 && parts->newerIndex >= 0) {
+            if (ActiveSheetIsMacroSheet()) parts->newerIndex = -1;
+            else parts->builtinIndex = -1;
+        }
+    }
+    return nameEnd;
+}

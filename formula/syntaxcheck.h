@@ -1,0 +1,37 @@
+// The formula syntax check: whether a formula text is well formed, without
+// producing tokens.  Typed text passes through it before the compiler; the
+// compiler uses it to find where each function argument and array element
+// ends.  It is a flat scan (operand, then operator-operand pairs) with
+// recursion only into parentheses, array constants and call arguments, and
+// it refuses nesting deeper than FormulaNestingLimit, so that no text can
+// exhaust the stack of the check or of the compiler behind it.
+//
+// The result is the index where the scan stopped: end for one well-formed
+// expression, a smaller index at the first place that cannot continue, -1
+// for the errors that have no place (an unterminated string, an unbalanced
+// or empty parenthesis, a bad array, a bad number, an operator or sign with
+// nothing after it, a macro-only function on a worksheet).
+#pragma once
+
+#include "platform/wintypes.h"
+
+constexpr i32 FormulaNestingLimit = 100;
+
+// 254 optional arguments of any class: unknown and user-defined functions.
+extern const char AnyArgumentsClasses[255];
+
+// unionAllowed: 1 when a list separator at this level is the union
+// operator, 0 when it ends the expression (arguments, array elements).
+// formatOut: null, or an i32 the caller set to -1; the first function call
+// with a number format stores it.
+i32 CheckFormulaSyntax(i32 language, i32 book, i32 sheet, const char16_t* text, i32 start, i32 end, i32 unionAllowed,
+                       i32* formatOut, i32 a1Style, i32 baseRow, i32 baseCol);
+// The index after the closing parenthesis of the call whose opening
+// parenthesis is the first after before, or -1.
+i32 CheckCallArguments(i32 language, i32 book, i32 sheet, const char16_t* text, i32 before, i32 end,
+                       const char* classes, i32* formatOut, i32 a1Style, i32 baseRow, i32 baseCol);
+// The index after the first opening parenthesis after i and its blanks.
+i32 SkipPastOpenParen(const char16_t* text, i32 i, i32 end);
+// The matching closing parenthesis of the one at open (strings skipped), or
+// -1.
+i32 FindMatchingParen(const char16_t* text, i32 open, i32 end);

@@ -1,0 +1,50 @@
+// Qualified references and the small text helpers shared by the lexer, the
+// name dialogs, the file readers and writers and the macro runner.
+//
+// ParseQualifiedReference turns reference text with optional workbook and
+// sheet qualifiers into an area and an extern-sheet index, registering
+// external workbooks and sheets in the referring workbook as it goes (so a
+// later token can carry the index).  The converters and the column and row
+// texts return shared buffers that the next call of the same routine
+// overwrites.
+#pragma once
+
+#include "foundation/area.h"
+#include "foundation/buffers.h"
+
+// Returns the index after the reference, or -1.  externSheet receives -1 for
+// a reference on the formula's own sheet; with a null externSheet only the
+// syntax is checked and nothing is registered.
+i32 ParseQualifiedReference(const char16_t* text, i32 start, i32 end, i32 a1Style, i32 baseRow, i32 baseColumn,
+                            i32 book, i32* externSheet, Area* area, i32* relFlags, i32* isRange);
+
+// The key under which another workbook is kept among the extern books:
+// U+0001, the folder with its backslashes as U+0003, then the book name.
+void BuildExternBookKey(char16_t* key, i32 size, const char16_t* path, const char16_t* bookName);
+// The index of the kind-0 extern book with that key (ignoring case),
+// appended when missing; -1 when memory runs out.
+i32 FindOrAddExternBookByKey(i32 book, const char16_t* key);
+
+i32 IsNameStartChar(char16_t c);
+i32 LooksLikeCellReference(const char16_t* text, i32 length);
+i32 IsSheetNameQuoteChar(char16_t c);
+i32 IsAbsolutePath(const char16_t* text);
+// "A" for 0 up to "XFD" for 16383; the decimal text of row + 1.
+const char16_t* ColumnLetters(i32 column);
+const char16_t* RowNumberText(i32 row);
+
+// Code-page conversions with the workbook's text code page (the system code
+// page for book -1).
+const char16_t* AnsiToWide(i32 book, const char* bytes);
+const char* WideToAnsi(i32 book, const char16_t* text);
+// UTF-8 at the program's boundaries: a surrogate pair is one four-byte
+// sequence, an invalid byte becomes U+FFFD without swallowing the next.
+const char* WideToUtf8(const char16_t* text);
+const char16_t* Utf8ToWide(const char* bytes);
+
+// For i below count: when keys[i] > threshold the u16 at token offset
+// offsets[i] grows by delta (jump distances after a token changed length).
+void ShiftMappedValuesAfter(ByteBuf* tokens, const i32* keys, const i32* offsets, i32 count, i32 threshold,
+                            i32 delta);
+// Sort comparator of record pointers by the text in their first field.
+int CompareFirstFieldText(const void* a, const void* b);
