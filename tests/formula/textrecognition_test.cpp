@@ -191,3 +191,29 @@ TEST_F(TextRecognition, Times) {
 }
 
 }  // namespace
+
+namespace {
+
+// Random pieces of number, date and time syntax: every reader answers.
+TEST(TextRecognitionRobustness, RandomTextsAreAnswered) {
+    SetEnglishLocaleDefaults();
+    static const char16_t* const kPieces[] = {u"1",  u"12", u"2020", u"999999999999", u"0", u"/", u"-", u":",
+                                              u".",  u",",  u" ",    u"%",           u"$", u"(", u")", u"E",
+                                              u"e+", u"Jan", u"March", u"AM",        u"p", u"\x3000", u"\xFF15",
+                                              u"\x30FC", u"=", u"TRUE", u"#N/A"};
+    unsigned seed = 11;
+    auto next = [&]() { return seed = seed * 1103515245u + 12345u, (seed >> 8) & 0xFFFF; };
+    for (int round = 0; round < 20000; ++round) {
+        std::u16string text;
+        int pieces = int(next() % 8);
+        for (int k = 0; k < pieces; ++k) text += kPieces[next() % (sizeof kPieces / sizeof kPieces[0])];
+        double v = 0;
+        i32 form = 0;
+        ParseNumberText(text.c_str(), &v);
+        ParseDateText(text.c_str(), &v, &form);
+        ParseTimeText(text.c_str(), &v, &form);
+    }
+    SUCCEED();
+}
+
+}  // namespace
