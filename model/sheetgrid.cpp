@@ -360,8 +360,10 @@ static i32 ColumnHasFilled(const SheetGrid* g, i32 col, i32 r1, i32 r2) {
 // SUBTOTAL is function number 344 of the worksheet-function catalogue.
 static i32 FormulaCallsSubtotal(const Cell* c) {
     const TokenArray* t = CellTokens(c);
-    for (i32 off = 0; off < t->tokenBytes; off = TokenEnd(&t->bytes, off) + 1) {
-        u8 base = TokenBaseId(t->bytes.data[off]);
+    const u8* p = t->bytes.data;
+    i32 n = t->tokenBytes <= t->bytes.count ? t->tokenBytes : t->bytes.count;
+    for (i32 off = 0, end = 0; off < n && TokenEndChecked(p, n, off, &end); off = end + 1) {
+        u8 base = TokenBaseId(p[off]);
         if (base == tFunc && TokGetU16(&t->bytes, off + 1) == 344) return 1;
         if (base == tFuncVar && (TokGetU16(&t->bytes, off + 2) & 0x7FFF) == 344) return 1;
     }
