@@ -677,13 +677,9 @@ i32 XmlAttrCount(const XmlReader* r) {
     return r->attrOffsets.count / 2;
 }
 
-const char16_t* XmlAttrRawName(const XmlReader* r, i32 index) {
-    if (r->kind != XmlKindStartTag || index < 0 || index >= r->attrOffsets.count / 2) return nullptr;
-    return r->attrPool.data + r->attrOffsets.data[2 * index];
-}
-
 const char16_t* XmlAttrName(const XmlReader* r, i32 index) {
-    return LocalPart(XmlAttrRawName(r, index));
+    if (r->kind != XmlKindStartTag || index < 0 || index >= r->attrOffsets.count / 2) return nullptr;
+    return LocalPart(r->attrPool.data + r->attrOffsets.data[2 * index]);
 }
 
 const char16_t* XmlAttrValue(const XmlReader* r, i32 index) {

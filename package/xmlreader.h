@@ -56,8 +56,6 @@ i32 XmlNextToken(XmlReader* r);
 const char16_t* XmlNodeName(const XmlReader* r);
 const char16_t* XmlNodeText(const XmlReader* r);
 i32 XmlAttrCount(const XmlReader* r);
-// Raw (prefixed) attribute name, for callers that need the prefix.
-const char16_t* XmlAttrRawName(const XmlReader* r, i32 index);
 const char16_t* XmlAttrName(const XmlReader* r, i32 index);
 const char16_t* XmlAttrValue(const XmlReader* r, i32 index);
 // Reads nodes up to an end tag of that local name (0) or the end (1).
