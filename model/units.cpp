@@ -3,10 +3,22 @@
 
 #include "foundation/muldiv.h"
 #include "model/cellvalue.h"
+#include "platform/gdi.h"
 #include "platform/wcrt.h"
+#include "platform/window.h"
 
 i32 ScreenDpiX = 96;
 i32 ScreenDpiY = 96;
+
+void ReadScreenDpi() {
+    HDC dc = GetDC(nullptr);
+    if (dc == nullptr) return;
+    i32 x = GetDeviceCaps(dc, LOGPIXELSX);
+    i32 y = GetDeviceCaps(dc, LOGPIXELSY);
+    ReleaseDC(nullptr, dc);
+    if (x > 0) ScreenDpiX = x;
+    if (y > 0) ScreenDpiY = y;
+}
 
 namespace {
 

@@ -13,6 +13,9 @@
 // The screen's pixels per inch, read at start-up (96 until then).
 extern i32 ScreenDpiX;
 extern i32 ScreenDpiY;
+// Reads them from the screen's device context; a value the screen does not
+// give keeps 96.
+void ReadScreenDpi();
 
 i32 EmuToPixelsX(i32 emu);
 i32 EmuToPixelsY(i32 emu);

@@ -26,6 +26,13 @@ TEST(Units, Conversions) {
     EXPECT_NEAR(CentimetersToPoints(2.54), 72, 1e-9);
 }
 
+TEST(Units, ScreenDpiFromTheScreen) {
+    ReadScreenDpi();
+    EXPECT_GT(ScreenDpiX, 0);
+    EXPECT_GT(ScreenDpiY, 0);
+    EXPECT_EQ(PixelsYToTwips(ScreenDpiY), 1440);
+}
+
 TEST(Units, LineWidthClasses) {
     EXPECT_EQ(LineWidthClass(0), -1);
     EXPECT_EQ(LineWidthClass(7937), 0);
