@@ -7,6 +7,7 @@
 
 #include "foundation/memory.h"
 #include "foundation/shellservices.h"
+#include "formula/tokenscan.h"
 #include "model/workbook.h"
 
 // The per-sheet records of the drawing layer, the validations, hyperlinks,
@@ -357,19 +358,6 @@ static i32 ColumnHasFilled(const SheetGrid* g, i32 col, i32 r1, i32 r2) {
     return 0;
 }
 
-// SUBTOTAL is function number 344 of the worksheet-function catalogue.
-static i32 FormulaCallsSubtotal(const Cell* c) {
-    const TokenArray* t = CellTokens(c);
-    const u8* p = t->bytes.data;
-    i32 n = t->tokenBytes <= t->bytes.count ? t->tokenBytes : t->bytes.count;
-    for (i32 off = 0, end = 0; off < n && TokenEndChecked(p, n, off, &end); off = end + 1) {
-        u8 base = TokenBaseId(p[off]);
-        if (base == tFunc && TokGetU16(&t->bytes, off + 1) == 344) return 1;
-        if (base == tFuncVar && (TokGetU16(&t->bytes, off + 2) & 0x7FFF) == 344) return 1;
-    }
-    return 0;
-}
-
 i32 ExpandToCurrentRegion(const SheetGrid* g, i32 r, i32 c, Area* out) {
     Area a{r, r, c, c};
     for (i32 changed = 1; changed;) {
@@ -434,7 +422,7 @@ i32 ExpandToCurrentRegion(const SheetGrid* g, i32 r, i32 c, Area* out) {
     i32 b, e;
     RowCellRange(g, a.lastRow, a.firstColumn, a.lastColumn, &b, &e);
     for (i32 i = b; i < e; ++i) {
-        if (CellHasFormula(g->cells.data[i]) && FormulaCallsSubtotal(g->cells.data[i])) {
+        if (CellHasFormula(g->cells.data[i]) && TokensCallSubtotal(CellTokens(g->cells.data[i]))) {
             if (a.lastRow > a.firstRow) --a.lastRow;
             break;
         }

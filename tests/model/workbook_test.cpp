@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "model/areatext.h"
 #include "model/externsheets.h"
 #include "model/smallrecords.h"
 #include "model_fixture.h"
@@ -198,6 +199,13 @@ TEST_F(WorkbookTest, ClearKeepsThePaletteAndFreesEverything) {
     EXPECT_EQ(PaletteNearestInTable(book, RGB(1, 2, 3)), 8);
     ResetWorkbookPalette(book);
     EXPECT_EQ(PaletteNearestIndex(0, RGB(255, 255, 255)), 9);
+}
+
+TEST(AreaTextTest, OneCellHasNoColon) {
+    Area one{1, 1, 1, 1}, block{0, 9, 0, 2};
+    EXPECT_EQ(std::u16string(AreaToText(&one, 0)), u"B2");
+    EXPECT_EQ(std::u16string(AreaToText(&block, 0)), u"A1:C10");
+    EXPECT_EQ(std::u16string(AreaToText(&block, 1)), u"$A$1:$C$10");
 }
 
 TEST(SmallRecordsTest, FamiliesAndFolders) {
