@@ -76,6 +76,10 @@ bool BrushTile(DeviceContext* dc, const Canvas& c, GdiObject* brush, PatternTile
         u32 bg = CanvasRawFromColor(c, GdiResolveColor(dc, dc->s.bkColor));
         tile->w = tile->h = 8;
         tile->raw.assign(64, bg);
+        // The background between the lines is painted only in the opaque
+        // background mode.
+        bool transparent = dc->s.bkMode == TRANSPARENT;
+        if (transparent) tile->mask.assign(64, 0);
         for (int y = 0; y < 8; y++)
             for (int x = 0; x < 8; x++) {
                 bool on = false;
@@ -87,7 +91,9 @@ bool BrushTile(DeviceContext* dc, const Canvas& c, GdiObject* brush, PatternTile
                     case HS_CROSS: on = x == 4 || y == 4; break;
                     default: on = x == y || x + y == 7; break;
                 }
-                if (on) tile->raw[size_t(y) * 8 + x] = fg;
+                if (!on) continue;
+                tile->raw[size_t(y) * 8 + x] = fg;
+                if (transparent) tile->mask[size_t(y) * 8 + x] = 1;
             }
         return true;
     }

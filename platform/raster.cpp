@@ -338,6 +338,7 @@ void PatternSolid(PatternTile* tile, u32 raw) {
     tile->w = tile->h = 1;
     tile->orgX = tile->orgY = 0;
     tile->raw.assign(1, raw);
+    tile->mask.clear();
 }
 
 // ---------------------------------------------------------------------------
@@ -365,6 +366,24 @@ static inline int PatternPhase(int x, int org, int w) {
     return k < 0 ? k + w : k;
 }
 
+// Runs the kernel over the pixels of [x0, x1) that the tile's mask keeps.
+static void MaskedRow(RowFn fn, u8* row, int x0, int x1, const u32* prow, const u8* mrow, int pw,
+                      int phase, u8 rop) {
+    int x = x0, k = phase;
+    while (x < x1) {
+        while (x < x1 && !mrow[k]) {
+            x++;
+            if (++k == pw) k = 0;
+        }
+        int start = x, startPhase = k;
+        while (x < x1 && mrow[k]) {
+            x++;
+            if (++k == pw) k = 0;
+        }
+        if (start < x) fn(row, start, x, prow, pw, startPhase, nullptr, rop);
+    }
+}
+
 void RasterFillSpans(const Canvas& c, const Region& clip, u8 rop, const PatternTile& pat,
                      const Span* spans, size_t count) {
     if (rop == 0xAA || clip.rects.empty()) return;  // the no-operation
@@ -376,12 +395,15 @@ void RasterFillSpans(const Canvas& c, const Region& clip, u8 rop, const PatternT
         size_t f, l;
         ClipBand(clip, s.y, &f, &l);
         u8* row = CanvasRow(c, s.y);
-        const u32* prow = pat.raw.data() + size_t(PatternPhase(s.y, pat.orgY, pat.h)) * pat.w;
+        size_t prowAt = size_t(PatternPhase(s.y, pat.orgY, pat.h)) * pat.w;
+        const u32* prow = pat.raw.data() + prowAt;
         for (size_t k = f; k < l; k++) {
             int x0 = std::max<int>(s.x0, clip.rects[k].left);
             int x1 = std::min<int>(s.x1, clip.rects[k].right);
             if (x0 >= x1) continue;
-            fn(row, x0, x1, prow, pat.w, PatternPhase(x0, pat.orgX, pat.w), nullptr, rop);
+            int phase = PatternPhase(x0, pat.orgX, pat.w);
+            if (pat.mask.empty()) fn(row, x0, x1, prow, pat.w, phase, nullptr, rop);
+            else MaskedRow(fn, row, x0, x1, prow, pat.mask.data() + prowAt, pat.w, phase, rop);
         }
     }
 }
@@ -396,8 +418,10 @@ void RasterFillRect(const Canvas& c, const Region& clip, u8 rop, const PatternTi
         if (x0 >= x1 || y0 >= y1) continue;
         int phase = PatternPhase(x0, pat.orgX, pat.w);
         for (int y = y0; y < y1; y++) {
-            const u32* prow = pat.raw.data() + size_t(PatternPhase(y, pat.orgY, pat.h)) * pat.w;
-            fn(CanvasRow(c, y), x0, x1, prow, pat.w, phase, nullptr, rop);
+            size_t prowAt = size_t(PatternPhase(y, pat.orgY, pat.h)) * pat.w;
+            const u32* prow = pat.raw.data() + prowAt;
+            if (pat.mask.empty()) fn(CanvasRow(c, y), x0, x1, prow, pat.w, phase, nullptr, rop);
+            else MaskedRow(fn, CanvasRow(c, y), x0, x1, prow, pat.mask.data() + prowAt, pat.w, phase, rop);
         }
     }
 }

@@ -39,6 +39,9 @@ struct PatternTile {
     int orgX = 0;
     int orgY = 0;
     std::vector<u32> raw{0};
+    // When not empty, one byte per tile pixel: 0 leaves the pixel alone (the
+    // background of a hatch brush in the transparent background mode).
+    std::vector<u8> mask;
 };
 void PatternSolid(PatternTile* tile, u32 raw);
 

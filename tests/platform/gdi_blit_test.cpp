@@ -207,13 +207,28 @@ TEST(GdiBrush, ColourPatternAndSelectedBrushSurviveDeletion) {
     EXPECT_EQ(GetObjectType(brush), 0u);
 }
 
-TEST(GdiBrush, HatchBrushDrawsItsLines) {
+TEST(GdiBrush, HatchBrushPaintsItsBackgroundOnlyWhenOpaque) {
     GdiCanvasFixture f(16, 16);
     HBRUSH brush = CreateHatchBrush(HS_CROSS, RGB(0, 0, 0));
+    SetBkColor(f.dc, RGB(255, 0, 0));
     RECT r{0, 0, 16, 16};
     FillRect(f.dc, &r, brush);
-    EXPECT_GT(f.InkCount(), 0);
-    EXPECT_LT(f.InkCount(), 256);
+    int lines = 0, background = 0;
+    for (int y = 0; y < 16; y++)
+        for (int x = 0; x < 16; x++) {
+            lines += f.At(x, y) == 0;
+            background += f.At(x, y) == 0xFF0000u;
+        }
+    EXPECT_GT(lines, 0);
+    EXPECT_EQ(lines + background, 256);
+    f.Clear(RGB(255, 255, 255));
+    SetBkMode(f.dc, TRANSPARENT);
+    SelectObject(f.dc, brush);
+    SelectObject(f.dc, GetStockObject(NULL_PEN));
+    Rectangle(f.dc, 0, 0, 17, 17);
+    EXPECT_EQ(f.InkCount(), lines);
+    SelectObject(f.dc, GetStockObject(WHITE_BRUSH));
+    SelectObject(f.dc, GetStockObject(BLACK_PEN));
     DeleteObject(brush);
 }
 
