@@ -32,6 +32,7 @@ i64 TruncCount(double v) {
 }  // namespace
 
 double IncompleteBetaRatio(double x, double a, double b) {
+    if (std::isnan(x) || std::isnan(a) || std::isnan(b)) return NAN;
     if (a == 0.0) return b == 0.0 ? NAN : 1.0;
     if (b == 0.0 || x <= 0.0) return 0.0;
     if (x >= 1.0) return 1.0;
@@ -44,6 +45,7 @@ double IncompleteBetaRatio(double x, double a, double b) {
 }
 
 double IncompleteBetaRatioUpper(double x, double a, double b) {
+    if (std::isnan(x) || std::isnan(a) || std::isnan(b)) return NAN;
     if (a == 0.0) return b == 0.0 ? NAN : 0.0;
     if (b == 0.0 || x <= 0.0) return 1.0;
     if (x >= 1.0) return 0.0;

@@ -12,6 +12,10 @@
 #include "numeric/gammabeta.h"
 #include "numeric/numconst.h"
 
+namespace {
+constexpr double kFSeriesDegreesLimit = 2000.0;
+}
+
 double ExponentialDensity(double x, double lambda) { return std::exp(-(x * lambda)) * lambda; }
 
 double ExponentialCdf(double x, double lambda) {
@@ -39,17 +43,23 @@ double WeibullCdf(double x, double alpha, double beta) {
 }
 
 double FDistUpperTail(double f, i32 m, i32 n) {
+    if (std::isnan(f)) return f;
     if (f <= 0.0) return 1.0;
     if ((m & 1) && !(n & 1)) return 1.0 - FDistUpperTail(1.0 / f, n, m);
     double z = 1.0 / ((m * f) / n + 1.0);
     double y = 1.0 - z;
+    // With many degrees of freedom the finite series underflows (its
+    // leading power z^(n/4) is 0 from about n = 4000 at z = 1/2) or runs
+    // for millions of terms; the incomplete beta ratio I_z(n/2, m/2) gives
+    // those tails instead of a false 0.
+    if ((double)m + n > kFSeriesDegreesLimit) return IncompleteBetaRatio(z, n * 0.5, m * 0.5);
     if (!(m & 1)) {
         double h = n * 0.5;
         double q = h * 0.5;
         double t = std::pow(z, h - q);
         double s = t;
         for (i32 i = 2; i < m; i += 2) {
-            t = ((n - 2 + i) * y / i) * t;
+            t = ((n - 2 + (double)i) * y / i) * t;
             s = s + t;
         }
         return std::pow(z, q) * s;
@@ -73,6 +83,7 @@ double FDistUpperTail(double f, i32 m, i32 n) {
 }
 
 double TDistUpperTail(double t, double nu) {
+    if (std::isnan(t) || std::isnan(nu)) return NAN;
     double a = std::fabs(t);
     double c = nu > 1.0 ? 1.0 : nu;
     double x, y;

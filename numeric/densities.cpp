@@ -7,6 +7,10 @@
 #include "numeric/gammabeta.h"
 #include "numeric/numconst.h"
 
+namespace {
+constexpr i32 kNegBinomialSumLimit = 1000000;
+}
+
 double TDistLower(double x, double n) { return 1.0 - TDistUpperTail(x, n); }
 
 double TDensity(double x, double n) {
@@ -43,8 +47,16 @@ double HypergeometricCdf(i32 k, i32 sampleSize, i32 successes, i32 populationSiz
 
 double NegBinomialCdf(i32 k, i32 r, double p) {
     if (k < 0) return 0.0;
+    // The sum of k + 1 terms, each a product of powers and a coefficient,
+    // takes time in proportion to k and breaks down where the coefficient
+    // overflows; such cases use the closed form I_p(r, k + 1).
+    if (k > kNegBinomialSumLimit) return IncompleteBetaRatio(p, r, k + 1.0);
     double sum = 0.0;
-    for (i32 i = 0; i <= k; i++) sum = sum + NegBinomialProbability(i, r, p);
+    for (i32 i = 0; i <= k; i++) {
+        double term = NegBinomialProbability(i, r, p);
+        if (!std::isfinite(term)) return IncompleteBetaRatio(p, r, k + 1.0);
+        sum = sum + term;
+    }
     return sum;
 }
 

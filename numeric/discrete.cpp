@@ -6,13 +6,16 @@
 
 #include "numeric/distributions.h"
 #include "numeric/gammabeta.h"
+#include "numeric/numconst.h"
 
 double BinomialCoefficient(i64 n, i64 k) {
     i64 j = k;
     if (k >= n - k) j = n - k;
     if (j <= 0) return 1.0;
     double r = 1.0;
-    while (j > 0) {
+    // Every factor n/j is at least 1, so an overflowed product stays
+    // infinite; stopping there spares up to 2^62 useless steps.
+    while (j > 0 && !std::isinf(r)) {
         r = (double)n * r / (double)j;
         n = n - 1;
         j = j - 1;
@@ -26,13 +29,16 @@ double FallingFactorial(i64 n, i64 k) {
         r = (double)n * r;
         n = n - 1;
         k = k - 1;
+        // Zero stays zero; infinity stays infinite while every factor left
+        // is positive.
+        if (r == 0.0 || (std::isinf(r) && n - k + 1 > 0)) break;
     }
     return r;
 }
 
 double DoubleFactorial(i32 n) {
     double r = 1.0;
-    for (i32 x = n; x > 1; x -= 2) r = (double)x * r;
+    for (i32 x = n; x > 1 && !std::isinf(r); x -= 2) r = (double)x * r;
     return r;
 }
 
@@ -44,7 +50,15 @@ double BinomialCumulative(i32 k, i32 n, double p) {
     if (k < 0) return 0.0;
     double sum = 0.0;
     for (i32 i = 0; i <= k; i++) {
-        sum = sum + std::pow(1.0 - p, (double)(n - i)) * std::pow(p, (double)i) * BinomialCoefficient(n, i);
+        double term = std::pow(1.0 - p, (double)(n - i)) * std::pow(p, (double)i) * BinomialCoefficient(n, i);
+        if (!std::isfinite(term)) {
+            // From about a thousand trials on the coefficient overflows while
+            // the powers underflow; the tail then comes from the incomplete
+            // beta ratio, accurate and in a few steps, instead of a NaN.
+            double kk = k, j = (double)n - k;
+            return BinomialTailLower(kk, j, p, 1.0 - p, (kk + j) * p - kk);
+        }
+        sum = sum + term;
     }
     return sum;
 }

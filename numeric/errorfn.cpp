@@ -37,6 +37,7 @@ double ErrorFunction(double x) {
 }
 
 double ComplementaryErrorFunction(double x) {
+    if (std::isnan(x)) return x;
     if (x < 0.0) return ErrorFunction(-x) + 1.0;
     if (x <= 4e-17) return 1.0;
     if (x < 28.0) return ChiSquareUpperTail(x * x * 2.0, 1);

@@ -49,6 +49,7 @@ double ChiSquareUpperTail(double x, i32 n) {
 }
 
 double IncompleteGammaUpper(double x, double a) {
+    if (std::isnan(x) || std::isnan(a)) return NAN;
     if (a == 0.0) return 0.0;
     if (a >= 1.0) return PoissonLowerTail(a - 1.0, x, (x - a) + 1.0);
     if (x < 1.0) return 1.0 - IncompleteGammaSmallX(x, a);
@@ -56,6 +57,7 @@ double IncompleteGammaUpper(double x, double a) {
 }
 
 double IncompleteGammaLower(double x, double a) {
+    if (std::isnan(x) || std::isnan(a)) return NAN;
     if (a == 0.0) return 1.0;
     if (a >= 1.0) return PoissonUpperTail(a - 1.0, x, (x - a) + 1.0);
     if (x < 1.0) return IncompleteGammaSmallX(x, a);
@@ -247,18 +249,21 @@ double PoissonAsymptotic(double k, double d, i32 upper) {
 }
 
 double PoissonLowerTail(double k, double lambda, double d) {
+    if (std::isnan(k) || std::isnan(lambda) || std::isnan(d)) return NAN;
     if (k >= 21.0 && std::fabs(d) < 0.3 * k) return 1.0 - PoissonAsymptotic(k, d, 1);
     if (lambda > k && lambda >= 1.0) return PoissonLowerSum(k, lambda, d);
     return 1.0 - PoissonUpperSum(k + 1.0, lambda, d - 1.0);
 }
 
 double PoissonCdf(double k, double lambda, double d) {
+    if (std::isnan(k) || std::isnan(lambda) || std::isnan(d)) return NAN;
     if (k >= 21.0 && std::fabs(d) < 0.3 * k) return PoissonAsymptotic(k, d, 0);
     if (lambda > k && lambda >= 1.0) return PoissonLowerSum(k, lambda, d);
     return 1.0 - PoissonUpperSum(k + 1.0, lambda, d - 1.0);
 }
 
 double PoissonUpperTail(double k, double lambda, double d) {
+    if (std::isnan(k) || std::isnan(lambda) || std::isnan(d)) return NAN;
     if (k >= 21.0 && std::fabs(d) < 0.3 * k) return PoissonAsymptotic(k, d, 1);
     if (lambda > k && lambda >= 1.0) return 1.0 - PoissonLowerSum(k, lambda, d);
     return PoissonUpperSum(k + 1.0, lambda, d - 1.0);

@@ -204,7 +204,7 @@ double MatrixDeterminant(const double* a, i32 n) {
 
 double Factorial(i32 n) {
     double r = 1.0;
-    for (i32 x = n; x >= 2; x--) r = x * r;
+    for (i32 x = n; x >= 2 && !std::isinf(r); x--) r = x * r;
     return r;
 }
 

@@ -140,6 +140,17 @@ TEST(ContinuousReference, StudentTAndF) {
     }
 }
 
+TEST(DiscreteReference, CumulativeSums) {
+    ErrorReport binomial("BinomialCumulative");
+    for (const Ref3& r : kBinomialCdfRef) {
+        binomial.Check(BinomialCumulative((i32)r.a, (i32)r.b, r.c), r.expected, r.tol, r.a, r.b, r.c);
+    }
+    ErrorReport negative("NegBinomialCdf");
+    for (const Ref3& r : kNegBinomialCdfRef) {
+        negative.Check(NegBinomialCdf((i32)r.a, (i32)r.b, r.c), r.expected, r.tol, r.a, r.b, r.c);
+    }
+}
+
 TEST(DensityReference, ClosedForms) {
     ErrorReport report("Densities");
     for (const RefDensity& r : kDensityRef) {

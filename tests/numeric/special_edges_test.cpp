@@ -347,4 +347,23 @@ TEST(Bessel, ExactValuesSymmetryAndBranches) {
     EXPECT_LT(Rel(BesselJ(5, 5.0), BesselJ(5, 5.0001)), 1e-4);
 }
 
+TEST(NotANumber, PassesThroughEveryKernelTheBodiesCall) {
+    const double n = NAN;
+    double one[] = {
+        GammaFunction(n), LogGamma(n), LogOnePlus(n), LogOnePlusMinusX(n), ExpMinusOne(n), LogRatio(n, 2),
+        LogRatio(2, n), LogGammaOnePlus(n), NormalCdf(n), InverseNormalCdf(n), NormalDensity(n, 0, 1),
+        LogNormalCdf(n, 0, 1), ChiSquareUpperTail(n, 3), IncompleteGammaUpper(n, 2), IncompleteGammaUpper(2, n),
+        IncompleteGammaLower(n, 0.5), IncompleteGammaLower(0.5, n), PoissonCumulative(n, 3),
+        PoissonCumulative(3, n), PoissonProbability(n, 2), InverseChiSquareUpperTail(n, 4),
+        ErrorFunction(n), ComplementaryErrorFunction(n), ErrorFunctionBetween(n, 1), ErrorFunctionBetween(1, n),
+        ExponentialCdf(n, 1), GammaDistCdf(n, 2, 1), GammaDistCdf(1, n, 1), WeibullCdf(n, 1, 1),
+        FDistUpperTail(n, 3, 4), TDistUpperTail(n, 3), TDistUpperTail(1, n), TDistUpperTail(n, 0.5),
+        IncompleteBetaRatio(n, 2, 3), IncompleteBetaRatio(0.5, n, 3), IncompleteBetaRatio(0.5, 2, n),
+        IncompleteBetaRatioUpper(n, 2, 3), IncompleteBetaRatioUpper(0.5, 2, n), BetaDistCdf(n, 2, 3, 0, 1),
+        InverseBetaRatio(2, 3, n), InverseBetaRatio(0.5, 0.3, n), BetaDistInverse(n, 2, 3, 0, 1),
+        TDistLower(n, 3), ChiSquareCdf(n, 3), BinomialProbability(3, 10, n), BinomialCumulative(3, 10, n),
+        BesselJ(2, n), BesselY(1, n), BesselI(3, n), BesselK(0, n)};
+    for (size_t i = 0; i < sizeof one / sizeof one[0]; i++) EXPECT_TRUE(std::isnan(one[i])) << i;
+}
+
 }  // namespace
