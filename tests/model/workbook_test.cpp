@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "foundation/locale.h"
 #include "model/areatext.h"
 #include "model/externsheets.h"
 #include "model/smallrecords.h"
@@ -179,7 +180,21 @@ TEST_F(WorkbookTest, SheetsAndVisibility) {
     EXPECT_FALSE(WorkbookHasMacros(book) == 0);
     book->sheets.data[2]->type = SheetWorksheet;
     EXPECT_FALSE(WorkbookHasMacros(book));
-    book->macroStorage.count = 0;
+    GrowArrayAppend(&book->macroStorage, static_cast<VbaStorageEntry*>(nullptr));
+    EXPECT_TRUE(WorkbookHasMacros(book));  // stored macro entries without a macro sheet
+}
+
+TEST_F(WorkbookTest, NewSheetTakesTheLocalePaper) {
+    i32 savedSystem = MeasurementSystem, savedPaper = DefaultPaperSize;
+    MeasurementSystem = 0;
+    DefaultPaperSize = 9;
+    Sheet* s = NewSheet();
+    EXPECT_EQ(s->pageSetup.inchUnits, 0u);
+    EXPECT_EQ(s->pageSetup.paper, 9u);
+    EXPECT_DOUBLE_EQ(s->pageSetup.topMargin, 0.393701);
+    FreeSheet(&s);
+    MeasurementSystem = savedSystem;
+    DefaultPaperSize = savedPaper;
 }
 
 TEST_F(WorkbookTest, ClearKeepsThePaletteAndFreesEverything) {
