@@ -65,6 +65,7 @@ void ClearCell(Cell* cell) {
 
 void CopyCell(Cell* dst, const Cell* src) {
     if (src == nullptr) return;
+    assert(src->calcState <= CalcDisplayed);
     dst->row = src->row;
     dst->column = src->column;
     dst->format = src->format;
