@@ -274,8 +274,9 @@ bool GdiCanvasOf(DeviceContext* dc, Canvas* out) {
 }
 
 const Region& GdiEffectiveClip(DeviceContext* dc) {
-    if (!dc->clipDirty) return dc->effective;
     RECT bounds = TargetBounds(dc);
+    if (!dc->clipDirty && EqualRect(&bounds, &dc->effectiveBounds)) return dc->effective;
+    dc->effectiveBounds = bounds;
     if (dc->kind == kDcSurface && dc->hasVisible) {
         dc->effective = dc->visible;
         RegionIntersectRect(&dc->effective, bounds);

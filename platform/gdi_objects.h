@@ -10,7 +10,8 @@
 //  3. A bitmap is selected into at most one memory context at a time.
 //  4. A context's effective clip is in surface pixels and always lies
 //     inside its target; it is rebuilt from the visible part, the own clip
-//     and the origin whenever one of them changes (clipDirty).
+//     and the origin whenever one of them changes (clipDirty) or the target
+//     changes size (a resized screen).
 #pragma once
 
 #include <vector>
@@ -123,6 +124,7 @@ struct DeviceContext {
     Region visible;  // surface pixels
     bool clipDirty = true;
     Region effective;  // surface pixels, inside the target
+    RECT effectiveBounds{0, 0, 0, 0};  // the target's size it was made for
     void* owner = nullptr;
     int dpi = 96;
     SIZE physical{0, 0};  // printers: the paper

@@ -259,6 +259,12 @@ TEST(GdiSurfaceDC, WindowContextIsTranslatedAndLimitedToItsVisiblePart) {
     GdiCanvasFixture f(4, 4);
     BitBlt(f.dc, 0, 0, 4, 4, dc, 20, 10, SRCCOPY);
     EXPECT_EQ(f.At(2, 3), 0xFF0000u);
+    // A smaller screen: the context's clip follows it.
+    ASSERT_TRUE(GdiSurfaceResize(&screen, 50, 40));
+    FillRect(dc, &all, static_cast<HBRUSH>(GetStockObject(GRAY_BRUSH)));
+    EXPECT_EQ(screen.pixels[49 + 39 * 50] & 0xFFFFFF, 0x808080u);
+    ASSERT_TRUE(GdiSurfaceResize(&screen, 100, 80));
+    SetPixel(dc, 22, 13, RGB(255, 0, 0));
     DeleteDC(dc);
     GdiSetScreenSurface(nullptr);
     ASSERT_TRUE(GdiSurfaceResize(&screen, 120, 90));
