@@ -5,6 +5,8 @@
 #include <cmath>
 #include <vector>
 
+#include "foundation/memory.h"
+#include "numeric/fitting.h"
 #include "numeric/statistics.h"
 
 namespace {
@@ -141,6 +143,22 @@ TEST(Seasonality, RepeatedPatternsAndShortSeries) {
     for (int i = 0; i < 24; i++) DoubleArrayAppend(&v, i * 0.5 + (i % 4 == 0 ? 6.0 : 0.0));
     EXPECT_EQ(SeasonalityDetect(&v), 4);
     DoubleArrayClear(&v, 1);
+}
+
+TEST(WorkBlocks, FailedAllocationsGiveNoNumber) {
+    double two[] = {1, 2, 3, 4};
+    SetAllocFailureCountdown(1);
+    EXPECT_TRUE(std::isnan(MatrixDeterminant(two, 2)));
+    DoubleArray v = {};
+    for (double x : {1.0, 2.0, 1.0, 2.0}) DoubleArrayAppend(&v, x);
+    SetAllocFailureCountdown(2);
+    EXPECT_EQ(SeasonalityDetect(&v), 1);
+    DoubleArrayClear(&v, 1);
+    double y[] = {1, 2, 3}, x[] = {1, 2, 3}, out[2];
+    u8 na[2];
+    SetAllocFailureCountdown(3);
+    EXPECT_EQ(LeastSquaresStatistics(y, x, 1, 1, 3, 1, 1, 0, 1, out, na), 0);
+    SetAllocFailureCountdown(0);
 }
 
 }  // namespace
