@@ -207,6 +207,31 @@ template <int E> void AppendInput(XmlReader* r, StrBuf* b, i32 from, i32 to, boo
 // Appends the input up to the next ASCII delimiter and consumes the
 // delimiter; returns it, or -1 when the input ends first (all taken).
 template <int E> i32 AppendRunUntil(XmlReader* r, StrBuf* b, char delim, bool* amp) {
+    if constexpr (E == 0) {
+        // Most values and texts are short ASCII runs: copied in one pass.
+        if (b->count + 32 <= b->capacity || GrowArrayReserve(b, b->count + 32)) {
+            const u8* s = Bytes<E>(r);
+            i32 pos = r->position;
+            i32 end = r->length - pos < 32 ? r->length : pos + 32;
+            char16_t* out = b->data + b->count;
+            bool sawAmp = false;
+            for (; pos < end; ++pos) {
+                u8 c = s[pos];
+                if (c == u8(delim)) {
+                    b->count = i32(out - b->data);
+                    r->position = pos + 1;
+                    if (sawAmp) *amp = true;
+                    return delim;
+                }
+                if (c >= 0x80) break;
+                sawAmp |= c == '&';
+                *out++ = c;
+            }
+            b->count = i32(out - b->data);
+            r->position = pos;
+            if (sawAmp) *amp = true;
+        }
+    }
     i32 from = r->position;
     i32 end = FindUnit<E>(r, from, delim);
     if (end < 0) {
@@ -232,9 +257,34 @@ constexpr NameEnds kNameEnds;
 inline bool EndsName(i32 c) { return c < 0 || (c < 128 && kNameEnds.ends[c]); }
 
 // Appends name characters; returns the character that ended the name
-// (consumed) or -1.  Every unit at or above 0x80 belongs to a name.
-template <int E> i32 AppendName(XmlReader* r, StrBuf* b) {
+// (consumed) or -1.  Every unit at or above 0x80 belongs to a name.  When
+// *colon is -1 and the name holds a ':', *colon becomes the index in b
+// just after the first one.
+template <int E> i32 AppendName(XmlReader* r, StrBuf* b, i32* colon) {
+    if constexpr (E == 0) {
+        // Names are short and ASCII as a rule: copied in one pass.
+        if (b->count + 32 <= b->capacity || GrowArrayReserve(b, b->count + 32)) {
+            const u8* s = Bytes<E>(r);
+            i32 pos = r->position;
+            i32 end = r->length - pos < 32 ? r->length : pos + 32;
+            char16_t* out = b->data + b->count;
+            for (; pos < end; ++pos) {
+                u8 c = s[pos];
+                if (c >= 0x80) break;
+                if (kNameEnds.ends[c]) {
+                    b->count = i32(out - b->data);
+                    r->position = pos + 1;
+                    return c;
+                }
+                if (c == ':' && *colon < 0) *colon = i32(out - b->data) + 1;
+                *out++ = c;
+            }
+            b->count = i32(out - b->data);
+            r->position = pos;
+        }
+    }
     i32 from = r->position;
+    i32 first = b->count;
     i32 i = from;
     i32 c = -1;
     for (; i < r->length; ++i) {
@@ -244,6 +294,14 @@ template <int E> i32 AppendName(XmlReader* r, StrBuf* b) {
     }
     AppendInput<E>(r, b, from, i, nullptr);
     r->position = i < r->length ? i + 1 : r->length;
+    if (*colon < 0) {
+        for (i32 k = first; k < b->count; ++k) {
+            if (b->data[k] == u':') {
+                *colon = k + 1;
+                break;
+            }
+        }
+    }
     return c;
 }
 
@@ -253,15 +311,11 @@ inline void Terminate(XmlReader* r, StrBuf* b) {
     else r->noMemory = 1;
 }
 
+// The tag name is complete: terminated, and its local name found (the
+// name scan left -1 when it met no ':').
 void FinishTag(XmlReader* r) {
     Terminate(r, &r->tagName);
-    r->localNameOffset = 0;
-    for (i32 i = 0; i < r->tagName.count; ++i) {
-        if (r->tagName.data[i] == u':') {
-            r->localNameOffset = i + 1;
-            break;
-        }
-    }
+    if (r->localNameOffset < 0) r->localNameOffset = 0;
 }
 
 // "<!" after '<': a comment is skipped, a CDATA section's content appended
@@ -371,11 +425,12 @@ template <int E> i32 XmlScanToken(XmlReader* r) {
                 r->state = kError;
             } else {
                 AppendCodePoint(r, &r->tagName, u32(c));
+                r->localNameOffset = c == ':' ? 1 : -1;
                 r->state = kTagName;
             }
             break;
         case kTagName:
-            c = AppendName<E>(r, &r->tagName);
+            c = AppendName<E>(r, &r->tagName, &r->localNameOffset);
             if (IsXmlSpace(c)) {
                 r->state = kAttrSpace;
             } else if (c == '/') {
@@ -403,11 +458,12 @@ template <int E> i32 XmlScanToken(XmlReader* r) {
                 r->state = kError;
             } else {
                 AppendCodePoint(r, &r->tagName, u32(c));
+                r->localNameOffset = c == ':' ? 1 : -1;
                 r->state = kEndTagName;
             }
             break;
         case kEndTagName:
-            c = AppendName<E>(r, &r->tagName);
+            c = AppendName<E>(r, &r->tagName, &r->localNameOffset);
             if (IsXmlSpace(c)) {
                 r->state = kEndTagSpace;
             } else if (c == '>') {
@@ -460,7 +516,10 @@ template <int E> i32 XmlScanToken(XmlReader* r) {
             }
             break;
         case kAttrName:
-            c = AppendName<E>(r, &r->attrPool);
+            {
+                i32 colon = 0;  // attributes find their local names when asked
+                c = AppendName<E>(r, &r->attrPool, &colon);
+            }
             if (c == '=') {
                 // The common form name="value" is read straight through.
                 Append(r, &r->attrPool, char16_t(0));

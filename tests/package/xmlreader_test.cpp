@@ -99,6 +99,13 @@ TEST_F(XmlReaderTest, TokenStreams) {
         // An invalid byte becomes U+FFFD without taking the next one.
         {"<r>\xC3<\xFF>x</r>", "<r> '\xEF\xBF\xBD' <\xEF\xBF\xBD> 'x' </r> END"},
         {"<r>\xFFx</r>", "<r> '\xEF\xBF\xBDx' </r> END"},
+        // Names and values past the short-run path, prefixes far inside.
+        {"<abcdefghijklmnopqrstuvwxyz0123456789:local v='0123456789012345678901234567890123&amp;x'/>",
+         "<local v=0123456789012345678901234567890123&x> </local> END"},
+        {"<\xC3\xA9:\xC3\xA9t\xC3\xA9 p\xC3\xA9:a='1'></\xC3\xA9:\xC3\xA9t\xC3\xA9>",
+         "<\xC3\xA9t\xC3\xA9 a=1> </\xC3\xA9t\xC3\xA9> END"},
+        {"<:a/>", "<a> </a> END"},
+        {"<a:/>", "<> </> END"},
     };
     for (const XmlCase& c : cases) EXPECT_EQ(Tokens(r, c.text), c.tokens) << c.text;
 }
