@@ -122,6 +122,15 @@ void RegionCombine(Region* out, const Region& a, const Region& b, int mode) {
         if (out != &a) *out = a;
         return;
     }
+    if (mode == RGN_AND && a.rects.size() == 1 && b.rects.size() == 1) {
+        // The common case of clipping: two rectangles.
+        const RECT& p = a.rects[0];
+        const RECT& q = b.rects[0];
+        RECT r{std::max(p.left, q.left), std::max(p.top, q.top), std::min(p.right, q.right),
+               std::min(p.bottom, q.bottom)};
+        RegionSetRect(out, r.left < r.right && r.top < r.bottom ? r : RECT{0, 0, 0, 0});
+        return;
+    }
     std::vector<int> ys;
     ys.reserve((a.rects.size() + b.rects.size()) * 2);
     for (const RECT& rc : a.rects) { ys.push_back(rc.top); ys.push_back(rc.bottom); }
