@@ -9,6 +9,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 
 #include "model/cellvalue.h"
 #include "platform/wcrt.h"
@@ -241,10 +242,12 @@ namespace {
 i32 ExactSignificantDigits(double v, i32 precision, u64* digits, i32* x) {
     if (!(v >= 1e-5 && v < 9.2e18) || precision > 17) return 0;
     using u128 = unsigned __int128;
-    int ex = 0;
-    double f = std::frexp(v, &ex);
-    u64 m = u64(std::ldexp(f, 53));
-    i32 q = 53 - ex;  // v = m / 2^q, q from -10 to 70
+    // v = m / 2^q straight from the bits (v is a normal number here), q
+    // from -10 to 70.
+    u64 bits = 0;
+    memcpy(&bits, &v, sizeof bits);
+    u64 m = (bits & ((u64(1) << 52) - 1)) | (u64(1) << 52);
+    i32 q = 1075 - i32((bits >> 52) & 0x7FF);
     i32 e = 0;
     if (v >= 1) {
         while (e < 18 && v >= kPowersOfTen[e + 1]) ++e;

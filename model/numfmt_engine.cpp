@@ -148,10 +148,11 @@ void DigitsByPrinting(double v, DigitText* d) {
 // 128-bit multiplication and shift.  Returns 0 outside that range.
 i32 DigitsExactly(double v, DigitText* d) {
     if (!(v >= 1e-5 && v < 1e15)) return 0;
-    int ex = 0;
-    double f = std::frexp(v, &ex);
-    u64 m = u64(std::ldexp(f, 53));
-    i32 q = 53 - ex;
+    // v = m / 2^q straight from the bits (v is a normal number here).
+    u64 bits = 0;
+    memcpy(&bits, &v, sizeof bits);
+    u64 m = (bits & ((u64(1) << 52) - 1)) | (u64(1) << 52);
+    i32 q = 1075 - i32((bits >> 52) & 0x7FF);
     if (q <= 0 || q >= 100) return 0;
     using u128 = unsigned __int128;
     i32 intCount = 0;
