@@ -170,6 +170,7 @@ BOOL GetTextMetricsW(HDC dc, TEXTMETRICW* out) {
     GdiObject* font = GdiCurrentFont(dc);
     if (!FontInstanceOf(font)) font = GdiStock(SYSTEM_FONT);
     GdiFillTextMetrics(font, fi, out);
+    out->tmDigitizedAspectX = out->tmDigitizedAspectY = dc->dpi;
     return TRUE;
 }
 
