@@ -462,7 +462,9 @@ i32 CompileExpression(CompileState* st, i32 start, i32 end, char cls) {
 void CompileFormula(i32 language, i32 book, i32 sheet, const char16_t* text, char cls, i32 relativeMode,
                     i32 arrayFormula, i32 a1Style, i32 baseRow, i32 baseCol, i32 relBaseRow, i32 relBaseCol,
                     TokenArray* out, i32 addinForm) {
-    InitTokenArray(out);
+    // Cleared, keeping the storage for the refill.
+    ByteBufClear(&out->bytes, 0);
+    out->tokenBytes = out->extraBytes = 0;
     if (text == nullptr) return;
     if (language < 0 || language >= InterfaceLanguageCount) language = 0;
     i32 n = i32(wcslen(text));
@@ -471,7 +473,11 @@ void CompileFormula(i32 language, i32 book, i32 sheet, const char16_t* text, cha
     if (start >= n) return;
     CompileOptions o{language, book,   sheet,      text,       relativeMode, arrayFormula,
                      a1Style,  baseRow, baseCol, relBaseRow, relBaseCol,   addinForm};
-    ByteBuf tokens{}, extra{};
+    // The compiler runs on the interface thread only: its scratch buffers
+    // are kept from one formula to the next.
+    static ByteBuf tokens, extra;
+    ByteBufClear(&tokens, 0);
+    ByteBufClear(&extra, 0);
     CompileState st{&o, &tokens, &extra, 0, 0};
     CompileExpression(&st, start, n, cls);
     i32 front = st.callsVolatile ? 4 : 0;
@@ -485,6 +491,7 @@ void CompileFormula(i32 language, i32 book, i32 sheet, const char16_t* text, cha
         out->tokenBytes = front + tokens.count;
         out->extraBytes = extra.count;
     }
-    ByteBufClear(&tokens, 1);
-    ByteBufClear(&extra, 1);
+    // A very long formula does not keep its scratch space.
+    if (tokens.capacity > 65536) ByteBufClear(&tokens, 1);
+    if (extra.capacity > 65536) ByteBufClear(&extra, 1);
 }

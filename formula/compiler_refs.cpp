@@ -113,8 +113,8 @@ i32 CountArguments(const char16_t* text, i32 open, i32 close) {
 
 // The letter for argument a of a call whose own letter is call.
 char ArgumentLetter(const char* classes, i32 a, char call, i32 arrayFormula, i32 builtin, u32 id) {
-    i32 n = i32(strlen(classes));
-    if (a >= n) return arrayFormula ? 'A' : 'V';
+    for (i32 k = 0; k <= a; ++k)
+        if (classes[k] == 0) return arrayFormula ? 'A' : 'V';
     char letter = classes[a];
     if (letter >= 'a' && letter <= 'z') letter = char(letter - 32);
     switch (letter) {
@@ -167,10 +167,10 @@ u8 FunctionClassBits(char call, i32 isVar, u32 id, i32 arrayFormula) {
 // compiled.
 struct Jumps {
     u32 id;
-    i32 count;      // arguments of the call
-    i32 attrAt;     // IF, CHOOSE or IFERROR attribute
-    i32 gotoAt[256];
-    i32 gotos;
+    i32 count;     // arguments of the call
+    i32 attrAt;    // IF, CHOOSE or IFERROR attribute
+    i32 lastGoto;  // the last GOTO placeholder, -1 for none; each holds the
+                   // distance back to the one before it (0 for none)
 };
 
 void PutU16(ByteBuf* b, i32 off, i32 v) { TokPutU16(b, off, u32(v) & 0xFFFF); }
@@ -179,6 +179,22 @@ void AppendAttr(CompileState* st, u8 kind, u32 data) {
     AppendU8(st, tAttr);
     AppendU8(st, kind);
     TokAppendU16(st->tokens, data);
+}
+
+void AppendGotoPlaceholder(CompileState* st, Jumps* j) {
+    i32 at = st->tokens->count;
+    AppendAttr(st, AttrGoto, j->lastGoto >= 0 ? u32(at - j->lastGoto) : 0u);
+    j->lastGoto = at;
+}
+
+// Fills every GOTO placeholder so that it lands after the function token
+// that ends at funcEnd.
+void FillGotos(ByteBuf* b, Jumps* j, i32 funcEnd) {
+    for (i32 at = j->lastGoto; at >= 0;) {
+        i32 back = i32(TokGetU16(b, at + 2));
+        PutU16(b, at + 2, funcEnd - (at + 4) - 1);
+        at = back > 0 ? at - back : -1;
+    }
 }
 
 // After argument a (0-based) that is followed by another.
@@ -190,8 +206,7 @@ void JumpAfterArgument(CompileState* st, Jumps* j, i32 a) {
             AppendAttr(st, AttrIf, 0);
         } else if (a == 1) {
             PutU16(b, j->attrAt + 2, b->count + 4 - (j->attrAt + 4));
-            j->gotoAt[j->gotos++] = b->count;
-            AppendAttr(st, AttrGoto, 0);
+            AppendGotoPlaceholder(st, j);
         }
     } else if (j->id == 100 && j->count <= 256) {
         if (a == 0) {
@@ -199,8 +214,7 @@ void JumpAfterArgument(CompileState* st, Jumps* j, i32 a) {
             AppendAttr(st, AttrChoose, u32(j->count - 1));
             TokAppendZeros(b, 2 * j->count);
         } else {
-            j->gotoAt[j->gotos++] = b->count;
-            AppendAttr(st, AttrGoto, 0);
+            AppendGotoPlaceholder(st, j);
         }
         // The offset of the next value argument, from the offset list.
         PutU16(b, j->attrAt + 4 + 2 * a, b->count - (j->attrAt + 4));
@@ -216,17 +230,13 @@ void JumpAfterLast(CompileState* st, Jumps* j, i32 funcSize) {
     ByteBuf* b = st->tokens;
     if (j->id == 1 && (j->count == 2 || j->count == 3)) {
         if (j->count == 2) PutU16(b, j->attrAt + 2, b->count + 4 - (j->attrAt + 4));
-        i32 funcEnd = b->count + 4 + funcSize;
-        for (i32 g = 0; g < j->gotos; ++g) PutU16(b, j->gotoAt[g] + 2, funcEnd - (j->gotoAt[g] + 4) - 1);
+        FillGotos(b, j, b->count + 4 + funcSize);
         AppendAttr(st, AttrGoto, u32(funcSize - 1));
     } else if (j->id == 100 && j->count >= 2 && j->count <= 256) {
-        i32 last = b->count;
         AppendAttr(st, AttrGoto, u32(funcSize - 1));
         i32 funcStart = b->count;
         PutU16(b, j->attrAt + 4 + 2 * (j->count - 1), funcStart - (j->attrAt + 4));
-        i32 funcEnd = funcStart + funcSize;
-        for (i32 g = 0; g < j->gotos; ++g) PutU16(b, j->gotoAt[g] + 2, funcEnd - (j->gotoAt[g] + 4) - 1);
-        (void)last;
+        FillGotos(b, j, funcStart + funcSize);
     } else if (j->id == 480 && j->count == 2) {
         PutU16(b, j->attrAt + 2, b->count - (j->attrAt + 4));
         AppendAttr(st, AttrGoto, u32(funcSize - 1));
@@ -235,11 +245,10 @@ void JumpAfterLast(CompileState* st, Jumps* j, i32 funcSize) {
 
 // The arguments of a call whose opening parenthesis is at open; the index
 // after the call, or -1.  *argc receives the count.
-i32 CompileArguments(CompileState* st, i32 open, i32 end, const char* classes, char call, i32 builtin, u32 id,
-                     i32* argc, Jumps* jumps) {
+i32 CompileArguments(CompileState* st, i32 open, i32 end, i32 close, const char* classes, char call, i32 builtin,
+                     u32 id, i32* argc, Jumps* jumps) {
     const CompileOptions* o = st->options;
     const char16_t* text = o->text;
-    i32 close = FindMatchingParen(text, open, end);
     i32 stop = close < 0 ? end : close;
     i32 after = close < 0 ? end : close + 1;
     i32 start = SkipSpaces(text, open + 1, stop);
@@ -273,12 +282,14 @@ i32 CompileBuiltinCall(CompileState* st, i32 open, i32 end, char call, u32 id) {
     i32 d = FindFunctionDescriptor(id);
     const char* classes = d >= 0 ? FunctionDescriptors[d].classes : AnyArgumentsClasses;
     i32 close = FindMatchingParen(o->text, open, end);
-    Jumps jumps{};
-    jumps.id = id;
-    jumps.count = CountArguments(o->text, open, close < 0 ? end : close);
-    i32 useJumps = (id == 1 || id == 100 || id == 480) && jumps.count >= 2;
+    Jumps jumps{id, 0, -1, -1};
+    i32 useJumps = id == 1 || id == 100 || id == 480;
+    if (useJumps) {
+        jumps.count = CountArguments(o->text, open, close < 0 ? end : close);
+        useJumps = jumps.count >= 2;
+    }
     i32 argc = 0;
-    i32 after = CompileArguments(st, open, end, classes, call, 1, id, &argc, useJumps ? &jumps : nullptr);
+    i32 after = CompileArguments(st, open, end, close, classes, call, 1, id, &argc, useJumps ? &jumps : nullptr);
     if (after < 0) return -1;
     if (useJumps) jumps.count = argc;
     i32 n = i32(strlen(classes));
@@ -308,7 +319,8 @@ i32 CompileBuiltinCall(CompileState* st, i32 open, i32 end, char call, u32 id) {
 // written; the arguments follow, then tFuncVar 255.
 i32 CompileCallByName(CompileState* st, i32 open, i32 end, char call, const char* classes) {
     i32 argc = 0;
-    i32 after = CompileArguments(st, open, end, classes, call, 0, 0, &argc, nullptr);
+    i32 close = FindMatchingParen(st->options->text, open, end);
+    i32 after = CompileArguments(st, open, end, close, classes, call, 0, 0, &argc, nullptr);
     if (after < 0) return -1;
     AppendU8(st, OperandId(tFuncVar, TokClassValue));
     AppendU8(st, u32(argc + 1 > 255 ? 255 : argc + 1));

@@ -114,6 +114,55 @@ i32 CanFollowName(char16_t c) {
     return IsBackslashChar(c);
 }
 
+// The rows that a function name resolves to depend only on the language,
+// the name and the add-in form, so the last few answers are remembered:
+// formulas repeat the same few function names, and each is read several
+// times while one formula is checked and compiled.
+struct FunctionRows {
+    char16_t name[32];
+    i32 language;
+    i32 addinForm;
+    i32 builtin, addin, newer;
+};
+FunctionRows RecentFunctionRows[64];
+
+u32 NameHash(const char16_t* name, i32 language, i32 addinForm) {
+    u32 h = 2166136261u ^ u32(language * 2 + addinForm);
+    for (const char16_t* p = name; *p; ++p) h = (h ^ towupper(*p)) * 16777619u;
+    return h;
+}
+
+void ResolveFunctionRows(i32 language, const char16_t* name, i32 addinForm, i32* builtin, i32* addin, i32* newer) {
+    size_t len = wcslen(name);
+    FunctionRows* slot = nullptr;
+    if (len < 32) {
+        slot = &RecentFunctionRows[NameHash(name, language, addinForm) & 63];
+        if (slot->name[0] != 0 && slot->language == language && slot->addinForm == addinForm &&
+            _wcsicmp(slot->name, name) == 0) {
+            *builtin = slot->builtin;
+            *addin = slot->addin;
+            *newer = slot->newer;
+            return;
+        }
+    }
+    i32 row = FindFunctionByName(language, name);
+    if (row >= 0 && addinForm) {
+        u32 id = FunctionNames[language * kFunctionDescriptorCount + row].id;
+        if (id >= 384 && id <= 476) row = -1;
+    }
+    *builtin = row;
+    *addin = row < 0 ? FindAddinFunctionByName(language, name) : -1;
+    *newer = row >= 0 || *addin < 0 ? LookupNewerFunctionName(language, name) : -1;
+    if (slot != nullptr) {
+        wcscpy(slot->name, name);
+        slot->language = language;
+        slot->addinForm = addinForm;
+        slot->builtin = *builtin;
+        slot->addin = *addin;
+        slot->newer = *newer;
+    }
+}
+
 i32 ActiveSheetIsMacroSheet() {
     const Workbook* wb = ActiveBook();
     const Sheet* s = wb != nullptr ? ActiveSheetOf(wb) : nullptr;
@@ -191,14 +240,8 @@ i32 ParseQualifiedName(i32 language, const char16_t* text, i32 start, i32 end, i
     CopyText(parts->name, 256, text, nameStart, nameEnd);
     i32 qualified = parts->path[0] != 0 || parts->book[0] != 0 || parts->sheet[0] != 0 || parts->bang;
     if (!qualified && nameEnd < end && IsOpenParenChar(text[nameEnd])) {
-        i32 row = FindFunctionByName(language, parts->name);
-        if (row >= 0 && addinForm) {
-            u32 id = FunctionNames[language * kFunctionDescriptorCount + row].id;
-            if (id >= 384 && id <= 476) row = -1;
-        }
-        parts->builtinIndex = row;
-        if (row < 0) parts->addinIndex = FindAddinFunctionByName(language, parts->name);
-        if (row >= 0 || parts->addinIndex < 0) parts->newerIndex = LookupNewerFunctionName(language, parts->name);
+        ResolveFunctionRows(language, parts->name, addinForm, &parts->builtinIndex, &parts->addinIndex,
+                            &parts->newerIndex);
         if (parts->builtinIndex >= 0 && parts->newerIndex >= 0) {
             if (ActiveSheetIsMacroSheet()) parts->newerIndex = -1;
             else parts->builtinIndex = -1;
