@@ -206,7 +206,20 @@ template <int E> void AppendInput(XmlReader* r, StrBuf* b, i32 from, i32 to, boo
 
 // Appends the input up to the next ASCII delimiter and consumes the
 // delimiter; returns it, or -1 when the input ends first (all taken).
-template <int E> i32 AppendRunUntil(XmlReader* r, StrBuf* b, char delim, bool* amp) {
+template <int E> __attribute__((noinline)) i32 AppendRunUntilSlow(XmlReader* r, StrBuf* b, char delim, bool* amp) {
+    i32 from = r->position;
+    i32 end = FindUnit<E>(r, from, delim);
+    if (end < 0) {
+        AppendInput<E>(r, b, from, r->length, amp);
+        r->position = r->length;
+        return -1;
+    }
+    AppendInput<E>(r, b, from, end, amp);
+    r->position = end + 1;
+    return delim;
+}
+
+template <int E> __attribute__((always_inline)) inline i32 AppendRunUntil(XmlReader* r, StrBuf* b, char delim, bool* amp) {
     if constexpr (E == 0) {
         // Most values and texts are short ASCII runs: copied in one pass.
         if (b->count + 32 <= b->capacity || GrowArrayReserve(b, b->count + 32)) {
@@ -232,16 +245,7 @@ template <int E> i32 AppendRunUntil(XmlReader* r, StrBuf* b, char delim, bool* a
             if (sawAmp) *amp = true;
         }
     }
-    i32 from = r->position;
-    i32 end = FindUnit<E>(r, from, delim);
-    if (end < 0) {
-        AppendInput<E>(r, b, from, r->length, amp);
-        r->position = r->length;
-        return -1;
-    }
-    AppendInput<E>(r, b, from, end, amp);
-    r->position = end + 1;
-    return delim;
+    return AppendRunUntilSlow<E>(r, b, delim, amp);
 }
 
 // Characters that end a name: white space and the characters no name may
@@ -260,7 +264,30 @@ inline bool EndsName(i32 c) { return c < 0 || (c < 128 && kNameEnds.ends[c]); }
 // (consumed) or -1.  Every unit at or above 0x80 belongs to a name.  When
 // *colon is -1 and the name holds a ':', *colon becomes the index in b
 // just after the first one.
-template <int E> i32 AppendName(XmlReader* r, StrBuf* b, i32* colon) {
+template <int E> __attribute__((noinline)) i32 AppendNameSlow(XmlReader* r, StrBuf* b, i32* colon) {
+    i32 from = r->position;
+    i32 first = b->count;
+    i32 i = from;
+    i32 c = -1;
+    for (; i < r->length; ++i) {
+        c = UnitAt<E>(r, i);
+        if (c < 128 && kNameEnds.ends[c]) break;
+        c = -1;
+    }
+    AppendInput<E>(r, b, from, i, nullptr);
+    r->position = i < r->length ? i + 1 : r->length;
+    if (*colon < 0) {
+        for (i32 k = first; k < b->count; ++k) {
+            if (b->data[k] == u':') {
+                *colon = k + 1;
+                break;
+            }
+        }
+    }
+    return c;
+}
+
+template <int E> __attribute__((always_inline)) inline i32 AppendName(XmlReader* r, StrBuf* b, i32* colon) {
     if constexpr (E == 0) {
         // Names are short and ASCII as a rule: copied in one pass.
         if (b->count + 32 <= b->capacity || GrowArrayReserve(b, b->count + 32)) {
@@ -283,26 +310,7 @@ template <int E> i32 AppendName(XmlReader* r, StrBuf* b, i32* colon) {
             r->position = pos;
         }
     }
-    i32 from = r->position;
-    i32 first = b->count;
-    i32 i = from;
-    i32 c = -1;
-    for (; i < r->length; ++i) {
-        c = UnitAt<E>(r, i);
-        if (c < 128 && kNameEnds.ends[c]) break;
-        c = -1;
-    }
-    AppendInput<E>(r, b, from, i, nullptr);
-    r->position = i < r->length ? i + 1 : r->length;
-    if (*colon < 0) {
-        for (i32 k = first; k < b->count; ++k) {
-            if (b->data[k] == u':') {
-                *colon = k + 1;
-                break;
-            }
-        }
-    }
-    return c;
+    return AppendNameSlow<E>(r, b, colon);
 }
 
 // Writes the terminator after the text (outside its count).
@@ -635,8 +643,6 @@ void XmlDecodeEntities(StrBuf* text, i32 from) {
     i32 i = from;
     while (i < n && t[i] != u'&') ++i;
     if (i >= n) return;
-    static const char* const kNames[] = {"amp", "apos", "gt", "lt", "quot"};
-    static const char16_t kValues[] = {u'&', u'\'', u'>', u'<', u'"'};
     i32 out = i;
     while (i < n) {
         char16_t c = t[i];
@@ -647,15 +653,24 @@ void XmlDecodeEntities(StrBuf* text, i32 from) {
         }
         i32 taken = 0;  // units of the reference, 0 when it is none
         u32 value = 0;
-        for (i32 k = 0; k < 5 && taken == 0; ++k) {
-            i32 m = i32(strlen(kNames[k]));
-            if (i + 1 + m >= n) continue;
-            i32 j = 0;
-            while (j < m && t[i + 1 + j] == char16_t(kNames[k][j])) ++j;
-            if (j == m && t[i + 1 + m] == u';') {
+        // The five names; no two begin alike but "amp" and "apos".
+        auto named = [&](const char16_t* name, char16_t v) {
+            i32 m = 0;
+            while (name[m] != 0 && i + 1 + m < n && t[i + 1 + m] == name[m]) ++m;
+            if (name[m] == 0 && i + 1 + m < n && t[i + 1 + m] == u';') {
                 taken = m + 2;
-                value = kValues[k];
+                value = v;
             }
+        };
+        switch (i + 1 < n ? t[i + 1] : 0) {
+        case u'a':
+            named(u"amp", u'&');
+            if (taken == 0) named(u"apos", u'\'');
+            break;
+        case u'g': named(u"gt", u'>'); break;
+        case u'l': named(u"lt", u'<'); break;
+        case u'q': named(u"quot", u'"'); break;
+        default: break;
         }
         if (taken == 0 && i + 5 <= n && t[i + 1] == u'#' && t[i + 2] == u'x') {
             i32 j = i + 3;
