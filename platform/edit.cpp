@@ -182,9 +182,10 @@ std::u16string Filter(HWND hwnd, std::u16string in) {
 // Replaces the selection.  group: the undo group the change belongs to (1
 // typing, 2 deleting, 3 a change of its own), or 0 for one that cannot be
 // undone.  Returns false when nothing changed.
-bool Replace(HWND hwnd, EditState* s, std::u16string insert, int group) {
+// from and to, when given, replace that range instead of the selection.
+bool Replace(HWND hwnd, EditState* s, std::u16string insert, int group, int from = -1, int to = -1) {
     insert = Filter(hwnd, std::move(insert));
-    int from = SelMin(s), to = SelMax(s);
+    if (from < 0) from = SelMin(s), to = SelMax(s);
     long room = long(s->limit) - (Len(s) - (to - from));
     if (room < 0) room = 0;
     bool truncated = false;
@@ -298,7 +299,8 @@ void DeleteBack(HWND hwnd, EditState* s) {
     if (ReadOnly(hwnd)) return;
     if (SelMin(s) == SelMax(s)) {
         if (s->caret == 0) return;
-        s->anchor = StepLeft(s, s->caret);
+        Replace(hwnd, s, u"", 2, StepLeft(s, s->caret), s->caret);
+        return;
     }
     Replace(hwnd, s, u"", 2);
 }
@@ -307,7 +309,8 @@ void DeleteForward(HWND hwnd, EditState* s) {
     if (ReadOnly(hwnd)) return;
     if (SelMin(s) == SelMax(s)) {
         if (s->caret >= Len(s)) return;
-        s->anchor = StepRight(s, s->caret);
+        Replace(hwnd, s, u"", 2, s->caret, StepRight(s, s->caret));
+        return;
     }
     Replace(hwnd, s, u"", 2);
 }

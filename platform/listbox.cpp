@@ -320,7 +320,8 @@ LRESULT ListBoxProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     case LB_SETTOPINDEX: {
         int i = int(wParam);
         if (i < 0 || (i >= n && n > 0)) return LB_ERR;
-        s->top = i;
+        // The list never scrolls past a full last page.
+        s->top = std::max(0, std::min(i, n - VisibleCount(hwnd, s)));
         InvalidateRect(hwnd, nullptr, FALSE);
         return 0;
     }

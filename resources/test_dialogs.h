@@ -28,7 +28,7 @@ constexpr DWORD kDialogStyle =
     WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_CENTER | DS_SETFONT;
 constexpr DWORD kPageStyle = WS_CHILD | WS_DISABLED | WS_CAPTION | DS_SETFONT;
 
-constexpr DlgItemTemplate kFormItems[] = {
+inline constexpr DlgItemTemplate kFormItems[] = {
     {u"STATIC", kLabel, SS_LEFT | WS_VISIBLE, 0, 3, 3, 60, 10, u"&Name:"},
     {u"EDIT", kName, ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP | WS_GROUP | WS_VISIBLE, 0, 3, 14, 100, 12, nullptr},
     {u"BUTTON", kAgree, BS_AUTOCHECKBOX | WS_TABSTOP | WS_GROUP | WS_VISIBLE, 0, 3, 30, 80, 10, u"Agree"},
@@ -39,22 +39,22 @@ constexpr DlgItemTemplate kFormItems[] = {
     {u"EDIT", kNotes, ES_MULTILINE | ES_WANTRETURN | WS_BORDER | WS_TABSTOP | WS_GROUP | WS_VISIBLE, 0, 66, 62, 58, 14, nullptr},
     {u"BUTTON", IDCANCEL, BS_PUSHBUTTON | WS_TABSTOP | WS_GROUP | WS_VISIBLE, 0, 80, 92, 44, 14, u"Cancel"},
 };
-constexpr DlgTemplate kForm = {kFormId, kDialogStyle, WS_EX_CAPTIONOKBTN, 0, 0, 128, 110,
+inline constexpr DlgTemplate kForm = {kFormId, kDialogStyle, WS_EX_CAPTIONOKBTN, 0, 0, 128, 110,
                                u"Form", u"Tahoma", 8, kFormItems,
                                int(sizeof(kFormItems) / sizeof(kFormItems[0]))};
 static_assert(DlgTemplateCheck(kForm, nullptr, 0) == kTemplateSound);
 
-constexpr DlgItemTemplate kPageOneItems[] = {
+inline constexpr DlgItemTemplate kPageOneItems[] = {
     {u"EDIT", kPageEdit, ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP | WS_VISIBLE, 0, 4, 4, 80, 12, nullptr},
 };
-constexpr DlgTemplate kPageOne = {kPageOneId, kPageStyle, 0, 0, 0, 128, 85, u"One", u"Tahoma", 8,
+inline constexpr DlgTemplate kPageOne = {kPageOneId, kPageStyle, 0, 0, 0, 128, 85, u"One", u"Tahoma", 8,
                                   kPageOneItems, 1};
 static_assert(DlgTemplateCheck(kPageOne, nullptr, 0) == kTemplateSound);
 
-constexpr DlgItemTemplate kPageTwoItems[] = {
+inline constexpr DlgItemTemplate kPageTwoItems[] = {
     {u"BUTTON", kPageCheck, BS_AUTO3STATE | WS_TABSTOP | WS_VISIBLE, 0, 4, 4, 80, 10, u"Mixed"},
 };
-constexpr DlgTemplate kPageTwo = {kPageTwoId, kPageStyle, 0, 0, 0, 128, 85, u"Two", u"Tahoma", 8,
+inline constexpr DlgTemplate kPageTwo = {kPageTwoId, kPageStyle, 0, 0, 0, 128, 85, u"Two", u"Tahoma", 8,
                                   kPageTwoItems, 1};
 static_assert(DlgTemplateCheck(kPageTwo, nullptr, 0) == kTemplateSound);
 
@@ -62,10 +62,10 @@ static_assert(DlgTemplateCheck(kPageTwo, nullptr, 0) == kTemplateSound);
 // custom, but that nobody registers: creation must fail cleanly.
 constexpr char16_t kPickerClass[] = u"NoSuchPicker";
 constexpr const char16_t* kCustomClasses[] = {kPickerClass};
-constexpr DlgItemTemplate kBrokenItems[] = {
+inline constexpr DlgItemTemplate kBrokenItems[] = {
     {kPickerClass, 301, WS_VISIBLE, 0, 4, 4, 40, 12, nullptr},
 };
-constexpr DlgTemplate kBroken = {kBrokenClassId, kDialogStyle, 0, 0, 0, 100, 60, u"Broken",
+inline constexpr DlgTemplate kBroken = {kBrokenClassId, kDialogStyle, 0, 0, 0, 100, 60, u"Broken",
                                  u"Tahoma", 8, kBrokenItems, 1};
 static_assert(DlgTemplateCheck(kBroken, kCustomClasses, 1) == kTemplateSound);
 static_assert(DlgTemplateCheck(kBroken, nullptr, 0) == kTemplateUnknownClass);
