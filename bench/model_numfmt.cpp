@@ -24,11 +24,13 @@ struct Values {
     }
 };
 
-void FormatMany(benchmark::State& state, const char16_t* code, double scale, double offset) {
+// Numbers of several sizes and both signs, or date serials of the years 1982
+// to 2036 with
+// times of day.
+void FormatMany(benchmark::State& state, const char16_t* code, bool serials) {
     static const Values numbers(12345.678, 0);
-    static const Values serials(20000, 40000);
-    const Values& values = offset != 0 ? serials : numbers;
-    (void)scale;
+    static const Values dates(2000, 40000);
+    const Values& values = serials ? dates : numbers;
     int k = 0;
     for (auto _ : state) {
         benchmark::DoNotOptimize(FormatNumber(nullptr, values.v[k], code, 0, nullptr));
@@ -37,14 +39,14 @@ void FormatMany(benchmark::State& state, const char16_t* code, double scale, dou
     state.SetItemsProcessed(state.iterations());
 }
 
-void BM_General(benchmark::State& s) { FormatMany(s, u"General", 1, 0); }
-void BM_Fixed2(benchmark::State& s) { FormatMany(s, u"0.00", 1, 0); }
-void BM_CurrencyLocale(benchmark::State& s) { FormatMany(s, u"#,##0.00 [$\u20AC-407]", 1, 0); }
-void BM_DateTime(benchmark::State& s) { FormatMany(s, u"yyyy-mm-dd hh:mm:ss", 1, 1); }
-void BM_Fraction(benchmark::State& s) { FormatMany(s, u"# ?/?", 1, 0); }
-void BM_Scientific(benchmark::State& s) { FormatMany(s, u"0.00E+00", 1, 0); }
+void BM_General(benchmark::State& s) { FormatMany(s, u"General", false); }
+void BM_Fixed2(benchmark::State& s) { FormatMany(s, u"0.00", false); }
+void BM_CurrencyLocale(benchmark::State& s) { FormatMany(s, u"#,##0.00 [$\u20AC-407]", false); }
+void BM_DateTime(benchmark::State& s) { FormatMany(s, u"yyyy-mm-dd hh:mm:ss", true); }
+void BM_Fraction(benchmark::State& s) { FormatMany(s, u"# ?/?", false); }
+void BM_Scientific(benchmark::State& s) { FormatMany(s, u"0.00E+00", false); }
 void BM_FourSections(benchmark::State& s) {
-    FormatMany(s, u"[Blue]#,##0.00_);[Red](#,##0.00);\"zero\";\"text: \"@", 1, 0);
+    FormatMany(s, u"[Blue]#,##0.00_);[Red](#,##0.00);\"zero\";\"text: \"@", false);
 }
 
 }  // namespace
