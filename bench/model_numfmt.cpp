@@ -25,8 +25,7 @@ struct Values {
 };
 
 // Numbers of several sizes and both signs, or date serials of the years 1982
-// to 2036 with
-// times of day.
+// to 2036 with times of day.
 void FormatMany(benchmark::State& state, const char16_t* code, bool serials) {
     static const Values numbers(12345.678, 0);
     static const Values dates(2000, 40000);
