@@ -37,7 +37,7 @@ BOOL PlatformRegisterResource(int type, int id, const void* data, size_t size) {
 }
 
 BOOL PlatformRegisterDialogTemplate(const DlgTemplate* t) {
-    if (t == nullptr) return FALSE;
+    if (t == nullptr || (t->itemCount > 0 && t->items == nullptr)) return FALSE;
     // Custom classes are checked when the dialog is created, once they exist.
     int item = -1;
     int fault = DlgTemplateCheck(*t, nullptr, 0, &item);

@@ -86,12 +86,11 @@ constexpr bool TemplateNameEqual(const char16_t* a, const char16_t* b) {
     }
 }
 
-// kTemplateSound, or the first fault; *item (when given) receives the index
+// kTemplateSound, or the first fault (items must point at itemCount controls); *item (when given) receives the index
 // of the control at fault.
 constexpr int DlgTemplateCheck(const DlgTemplate& t, const char16_t* const* custom, int customCount,
                                int* item = nullptr) {
-    if (t.cx <= 0 || t.cy <= 0 || t.itemCount < 0 || (t.itemCount > 0 && t.items == nullptr))
-        return kTemplateBadSize;
+    if (t.cx <= 0 || t.cy <= 0 || t.itemCount < 0) return kTemplateBadSize;
     for (int i = 0; i < t.itemCount; i++) {
         const DlgItemTemplate& c = t.items[i];
         bool known = false;

@@ -60,8 +60,8 @@ static_assert(DlgTemplateCheck(kPageTwo, nullptr, 0) == kTemplateSound);
 
 // A class the build-time check accepts because the template names it as
 // custom, but that nobody registers: creation must fail cleanly.
-constexpr char16_t kPickerClass[] = u"NoSuchPicker";
-constexpr const char16_t* kCustomClasses[] = {kPickerClass};
+inline constexpr char16_t kPickerClass[] = u"NoSuchPicker";
+inline constexpr const char16_t* kCustomClasses[] = {kPickerClass};
 inline constexpr DlgItemTemplate kBrokenItems[] = {
     {kPickerClass, 301, WS_VISIBLE, 0, 4, 4, 40, 12, nullptr},
 };
