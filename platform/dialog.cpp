@@ -378,7 +378,7 @@ bool IsDialogWindow(HWND hwnd) { return WindowIsLive(hwnd) && ControlIsClass(hwn
 
 HWND DialogCreate(HINSTANCE instance, const DlgTemplate* t, HWND parent, DLGPROC proc, LPARAM param,
                   DWORD removeStyles, bool modal) {
-    if (t == nullptr || (t->itemCount > 0 && t->items == nullptr)) return nullptr;
+    if (!DlgTemplateComplete(t)) return nullptr;
     if (!ControlEnsureClasses() || !EnsureDialogClass()) return nullptr;
     int faultItem = -1;
     int fault = DlgTemplateCheck(*t, nullptr, 0, &faultItem);

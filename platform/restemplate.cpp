@@ -36,8 +36,15 @@ BOOL PlatformRegisterResource(int type, int id, const void* data, size_t size) {
     return TRUE;
 }
 
+bool DlgTemplateComplete(const DlgTemplate* t) {
+    if (t == nullptr || t->itemCount < 0 || (t->itemCount > 0 && t->items == nullptr)) return false;
+    for (int i = 0; i < t->itemCount; i++)
+        if (t->items[i].className == nullptr) return false;
+    return true;
+}
+
 BOOL PlatformRegisterDialogTemplate(const DlgTemplate* t) {
-    if (t == nullptr || (t->itemCount > 0 && t->items == nullptr)) return FALSE;
+    if (!DlgTemplateComplete(t)) return FALSE;
     // Custom classes are checked when the dialog is created, once they exist.
     int item = -1;
     int fault = DlgTemplateCheck(*t, nullptr, 0, &item);

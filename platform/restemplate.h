@@ -86,7 +86,8 @@ constexpr bool TemplateNameEqual(const char16_t* a, const char16_t* b) {
     }
 }
 
-// kTemplateSound, or the first fault (items must point at itemCount controls); *item (when given) receives the index
+// kTemplateSound, or the first fault (items must point at itemCount controls,
+// each with a class name); *item (when given) receives the index
 // of the control at fault.
 constexpr int DlgTemplateCheck(const DlgTemplate& t, const char16_t* const* custom, int customCount,
                                int* item = nullptr) {
@@ -95,9 +96,9 @@ constexpr int DlgTemplateCheck(const DlgTemplate& t, const char16_t* const* cust
         const DlgItemTemplate& c = t.items[i];
         bool known = false;
         for (const auto& name : kStandardClasses)
-            if (c.className != nullptr && TemplateNameEqual(c.className, name)) known = true;
+            if (TemplateNameEqual(c.className, name)) known = true;
         for (int k = 0; k < customCount; k++)
-            if (c.className != nullptr && TemplateNameEqual(c.className, custom[k])) known = true;
+            if (TemplateNameEqual(c.className, custom[k])) known = true;
         if (!known) {
             if (item != nullptr) *item = i;
             return kTemplateUnknownClass;
@@ -120,6 +121,8 @@ constexpr int DlgTemplateCheck(const DlgTemplate& t, const char16_t* const* cust
 struct ResourceEntry;
 using HRSRC = const ResourceEntry*;
 BOOL PlatformRegisterResource(int type, int id, const void* data, size_t size);
+// Whether the template's pointers are there to be checked.
+bool DlgTemplateComplete(const DlgTemplate* t);
 // A dialog template: refused (FALSE) when its ids are not unique.
 BOOL PlatformRegisterDialogTemplate(const DlgTemplate* t);
 // Forgets every registered resource (tests).
