@@ -292,10 +292,12 @@ i32 CompileBuiltinCall(CompileState* st, i32 open, i32 end, char call, u32 id) {
     i32 after = CompileArguments(st, open, end, close, classes, call, 1, id, &argc, useJumps ? &jumps : nullptr);
     if (after < 0) return -1;
     if (useJumps) jumps.count = argc;
-    i32 n = i32(strlen(classes));
-    i32 allRequired = 1;
-    for (i32 k = 0; k < n; ++k)
-        if (!(classes[k] >= 'A' && classes[k] <= 'Z')) allRequired = 0;
+    i32 n = 0, allRequired = 1;
+    for (; classes[n] != 0; ++n)
+        if (!(classes[n] >= 'A' && classes[n] <= 'Z')) {
+            allRequired = 0;
+            break;
+        }
     if (InIds(VolatileFunctionIds, id)) st->callsVolatile = 1;
     if (id == 4 && argc == 1) {
         AppendAttr(st, AttrSum, 0);

@@ -102,6 +102,13 @@ i32 ReadBookPrefix(const char16_t* text, i32 start, i32 end, RefPrefixParts* p) 
     return bang + 1;
 }
 
+// The characters that end the scan for an unquoted prefix; ASCII letters
+// and digits, the common case, are answered first.
+i32 IsPrefixStop(char16_t c) {
+    if ((c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z') || (c >= u'0' && c <= u'9')) return 0;
+    return IsOpenParenChar(c) || IsExclamationChar(c) || IsSpaceChar(c) || IsOperatorChar(c);
+}
+
 i32 IsNameBodyChar(char16_t c) {
     return (c >= u'0' && c <= u'9') || IsPeriodChar(c) || c == u'?' || IsNameStartChar(c);
 }
@@ -211,9 +218,7 @@ i32 ParseQualifiedName(i32 language, const char16_t* text, i32 start, i32 end, i
         i = start + 1;
     } else {
         i32 k = start;
-        while (k < end && !IsOpenParenChar(text[k]) && !IsExclamationChar(text[k]) && !IsSpaceChar(text[k]) &&
-               !IsOperatorChar(text[k]))
-            ++k;
+        while (k < end && !IsPrefixStop(text[k])) ++k;
         if (k < end && IsExclamationChar(text[k])) {
             char16_t tmp[260];
             if (!CopyText(tmp, 260, text, start, k) || k == start) return -1;

@@ -201,13 +201,13 @@ i32 CheckExpr(const Check* k, i32 start, i32 end, i32 unionAllowed, i32* formatO
 i32 CheckArgs(const Check* k, i32 before, i32 end, const char* classes, i32* formatOut, i32 depth) {
     const char16_t* text = k->text;
     i32 argStart = SkipPastOpenParen(text, before, end);
-    i32 n = i32(strlen(classes));
     i32 prev = argStart;
-    for (i32 a = 0; a < n; ++a) {
+    i32 a = 0;
+    for (; classes[a] != 0; ++a) {
         if (a > 0) {
             if (prev < end && IsCloseParenChar(text[prev])) {
                 i32 rest = 1;
-                for (i32 j = a; j < n; ++j)
+                for (i32 j = a; classes[j] != 0 && rest; ++j)
                     if (classes[j] >= 'A' && classes[j] <= 'Z') rest = 0;
                 if (rest) return prev + 1;
             }
@@ -220,7 +220,7 @@ i32 CheckArgs(const Check* k, i32 before, i32 end, const char* classes, i32* for
         if (required && e <= argStart) return -1;
         prev = e;
     }
-    if (n == 0) prev = SkipSpaces(text, argStart, end);
+    if (a == 0) prev = SkipSpaces(text, argStart, end);
     if (prev >= end || !IsCloseParenChar(text[prev])) return -1;
     return prev + 1;
 }

@@ -337,7 +337,11 @@ i32 CopySpan(char16_t* dst, i32 size, const char16_t* text, i32 from, i32 to) {
     return 1;
 }
 
+// The characters that end an unquoted qualifier: "!", a blank, "(" and the
+// operator characters other than ":".  ASCII letters and digits, the
+// common case, are answered first.
 i32 IsQualifierStop(char16_t c) {
+    if ((c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z') || (c >= u'0' && c <= u'9')) return 0;
     return IsExclamationChar(c) || IsSpaceChar(c) || IsOpenParenChar(c) || (IsOperatorChar(c) && !IsColonChar(c));
 }
 
