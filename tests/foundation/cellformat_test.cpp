@@ -76,7 +76,7 @@ TEST(NumberFormatTest, BuildByCategory) {
     EXPECT_EQ(code(2, 2), u"$#,##0.00");
     EXPECT_EQ(code(3, 0), u"$* #,##0");
     EXPECT_EQ(code(6, 1), u"0.0%");
-    EXPECT_EQ(code(7, 2), u"# ??/??");
+    EXPECT_EQ(code(7, 2), u"# ?\?/??");
     EXPECT_EQ(code(7, 0), u"# /");
     EXPECT_EQ(code(8, 2), u"0.00E+00");
     EXPECT_EQ(code(9, 0), u"@");
