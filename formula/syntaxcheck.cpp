@@ -227,6 +227,8 @@ i32 CheckArgs(const Check* k, i32 before, i32 end, const char* classes, i32* for
 
 }  // namespace
 
+const char16_t FormulaSyntaxErrorText[] = u"There is an error in the formula you entered";
+
 const char AnyArgumentsClasses[255] = {
 #define R8 'r', 'r', 'r', 'r', 'r', 'r', 'r', 'r'
 #define R64 R8, R8, R8, R8, R8, R8, R8, R8

@@ -17,6 +17,10 @@
 
 constexpr i32 FormulaNestingLimit = 100;
 
+// What cell entry shows, with the edit kept open, when the check of typed
+// text stops short of its end.
+extern const char16_t FormulaSyntaxErrorText[];
+
 // 254 optional arguments of any class: unknown and user-defined functions.
 extern const char AnyArgumentsClasses[255];
 

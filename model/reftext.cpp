@@ -563,8 +563,10 @@ const char16_t* ExternSheetPrefix(i32 language, i32 book, i32 externSheet, i32 b
     i32 bangDue = 0;
     if (eb->bookNumber == 0) {
         const char16_t* decoded = DecodeBiffPath(eb->path != nullptr ? eb->path : u"", book);
-        i32 sameAsSheet = eb->sheetNames.count == 1 && eb->sheetNames.data[0] != nullptr &&
-                          _wcsicmp(eb->sheetNames.data[0], decoded) == 0;
+        // A book kept under its own name as its only sheet (the stored
+        // path itself, code and all) is shown by its sheet alone.
+        i32 sameAsSheet = eb->sheetNames.count == 1 && eb->sheetNames.data[0] != nullptr && eb->path != nullptr &&
+                          _wcsicmp(eb->sheetNames.data[0], eb->path) == 0;
         if (!sameAsSheet) {
             if (numbered) {
                 i32 n = es->book + 1;

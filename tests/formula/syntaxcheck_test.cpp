@@ -113,3 +113,64 @@ TEST_F(SyntaxCheckTest, SemicolonListSeparator) {
 }
 
 }  // namespace
+
+namespace {
+
+// Random text from the characters of formula syntax: the check, the
+// compiler and the text writer all finish, the compiler's tokens are well
+// formed whatever the check said, and the written form of text that passed
+// the check is stable.
+class RandomTextTest : public FormulaFixture {};
+
+TEST_F(RandomTextTest, NeverCrashesNorLoops) {
+        // No lone apostrophe: a book name holding one is written in quotes as
+    // it stands and does not read back.
+    static const char16_t alphabet[] = u"=+-*/^&%:,;() {}\"![]$#ABCRrc1290.E_\\\u3000\uFF08\uFF09\u30FC";
+    const i32 letters = i32(sizeof alphabet / sizeof alphabet[0]) - 1;
+    static const char16_t* const words[] = {u"SUM(", u"IF(", u"CHOOSE(", u"Sheet2!", u"'My Sheet'!", u"#N/A",
+                                            u"TRUE", u"XLOOKUP(", u"A1:B2", u"R[1]C", u"[B.xls]S!", u"1E5"};
+    u32 seed = 12345;
+    auto next = [&]() {
+        seed = seed * 1103515245u + 12345u;
+        return (seed >> 16) & 0x7FFF;
+    };
+    for (i32 round = 0; round < 20000; ++round) {
+        std::u16string text = u"=";
+        i32 len = 1 + i32(next() % 30);
+        for (i32 k = 0; k < len; ++k) {
+            if (next() % 5 == 0) text += words[next() % (sizeof words / sizeof words[0])];
+            else text += alphabet[next() % letters];
+        }
+        i32 n = i32(text.size());
+        for (i32 a1 = 0; a1 < 2; ++a1) {
+            i32 format = -1;
+            i32 r = CheckFormulaSyntax(0, bookIndex, 0, text.c_str(), 0, n, 1, &format, a1, 3, 3);
+            ASSERT_GE(r, -1) << U8(text.c_str());
+            ASSERT_LE(r, n) << U8(text.c_str());
+            TokenArray t{};
+            CompileFormula(0, bookIndex, 0, text.c_str(), 'V', round & 1, 0, a1, 3, 3, 3, 3, &t, 0);
+            ASSERT_TRUE(CheckTokenBytes(t.bytes.data, t.tokenBytes, t.extraBytes)) << U8(text.c_str());
+            std::u16string back = FormulaToText(0, bookIndex, &t, 3, 3, 3, 3, a1 ? 1u : 0u);
+            // Relative tokens are always written in A1 style, so only A1
+            // text reads back in relative mode.
+            if (r == n && (a1 || !(round & 1))) {
+                // Text that passed the check reads back to tokens that
+                // write the same text.  (Not always to the same tokens: a
+                // sign before a sign and a number, as in -+1, is written
+                // -1, which reads as one negative number.)
+                TokenArray again{};
+                CompileFormula(0, bookIndex, 0, back.c_str(), 'V', round & 1, 0, a1, 3, 3, 3, 3, &again, 0);
+                std::u16string twice = FormulaToText(0, bookIndex, &again, 3, 3, 3, 3, a1 ? 1u : 0u);
+                EXPECT_EQ(U8(back.c_str()), U8(twice.c_str())) << U8(text.c_str());
+                InitTokenArray(&again);
+            }
+            InitTokenArray(&t);
+        }
+    }
+}
+
+TEST_F(SyntaxCheckTest, TheMessageOfBadText) {
+    EXPECT_EQ(U8(FormulaSyntaxErrorText), "There is an error in the formula you entered");
+}
+
+}  // namespace
