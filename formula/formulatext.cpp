@@ -9,6 +9,7 @@
 #include "foundation/arrays.h"
 #include "model/cellvalue.h"
 #include "model/reftext.h"
+#include "model/valuetext.h"
 #include "model/workbook.h"
 #include "platform/wcrt.h"
 
@@ -267,6 +268,38 @@ void AppendRelativeCell(Writer* w, i32 rowOff, i32 colOff) {
     StrBufAppend(w->out, FormatA1CellRef(row, col, !(rel & 0x80), !(rel & 0x40)));
 }
 
+// Label references of old files: the edit text of the label cell on the
+// active sheet.  A formula cell's text is itself made by FormulaToText, so
+// the text built so far is set aside meanwhile; a label inside such a
+// formula is not followed again.
+i32 LabelDepth = 0;
+
+void AppendLabelCell(Writer* w, i32 off) {
+    const ByteBuf* b = &w->tokens->bytes;
+    u8 subtype = b->data[off + 1];
+    if (!(subtype == 2 || subtype == 3 || subtype == 6 || subtype == 7 || subtype == 10) || LabelDepth > 0) return;
+    const Workbook* wb = BookAt(w->book);
+    if (wb == nullptr) return;
+    const SheetGrid* grid = SheetGridOf(SheetAt(w->book, wb->activeSheet));
+    i32 index;
+    if (grid == nullptr || !FindCellIndex(&grid->cells, i32(TokGetU16(b, off + 2)), b->data[off + 4], &index)) return;
+    StrBuf kept{};
+    IntArray starts{};
+    GrowArraySwap(&kept, w->out);
+    GrowArraySwap(&starts, &OperandStarts);
+    ++LabelDepth;
+    const char16_t* text = CellTextInLanguage(w->book, grid->cells.data[index], CurrentLanguage);
+    StrBuf label{};
+    if (text != nullptr) StrBufAppend(&label, text);
+    --LabelDepth;
+    GrowArraySwap(&kept, w->out);
+    GrowArraySwap(&starts, &OperandStarts);
+    StrBufClear(&kept, 1);
+    IntArrayClear(&starts, 1);
+    StrBufAppendN(w->out, label.data, label.count);
+    StrBufClear(&label, 1);
+}
+
 void WriteFunction(Writer* w, u32 id, i32 n) {
     if (n > 1) JoinArguments(w, n);
     if (n == 0) Push(w);
@@ -440,9 +473,8 @@ const char16_t* FormulaToText(i32 language, i32 book, const TokenArray* tokens, 
             StrBufAppend(out, ErrorTexts[language * 8 + ErrRef]);
             break;
         case tExtended:
-            // Label references of old files: the label cell's text is not
-            // kept with the formula, so the operand shows nothing.
             Push(&w);
+            AppendLabelCell(&w, off);
             break;
         case tTbl: {
             Push(&w);

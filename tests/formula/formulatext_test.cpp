@@ -7,6 +7,7 @@
 
 #include "compiler_fixture.h"
 #include "formula/catalogue.h"
+#include "model/sheetgrid.h"
 #include "model/reftext.h"
 #include "platform/wcrt.h"
 
@@ -193,6 +194,29 @@ TEST_F(FormulaTextTest, DeletedSheetAndDamagedTokens) {
     ByteBufAppendBytes(&t.bytes, damaged, sizeof damaged);
     t.tokenBytes = sizeof damaged;
     FormulaToText(0, bookIndex, &t, 0, 0, 0, 0, 1);
+    InitTokenArray(&t);
+}
+
+}  // namespace
+
+namespace {
+
+class LabelTextTest : public FormulaFixture {};
+
+TEST_F(LabelTextTest, LabelReferenceShowsTheLabelCell) {
+    Cell* label = GetOrInsertCell(SheetGridOf(book->sheets.data[0]), 1, 2);
+    SetString(&label->value, u"Sales");
+    Cell* formula = GetOrInsertCell(SheetGridOf(book->sheets.data[0]), 2, 2);
+    TokenArray inner{};
+    CompileFormula(0, bookIndex, 0, u"=1+2", 'V', 0, 0, 1, 0, 0, 0, 0, &inner, 0);
+    SetCellFormula(formula, &inner);
+    InitTokenArray(&inner);
+    // tExtended subtype 2 naming the label at row 1, column 2, then one at
+    // the formula cell, joined by &.
+    static const u8 bytes[] = {tExtended, 2, 1, 0, 2, 0, tExtended, 2, 2, 0, 2, 0, tConcat};
+    TokenArray t{};
+    ASSERT_TRUE(SetTokenArrayBytes(&t, bytes, sizeof bytes, nullptr, 0));
+    EXPECT_EQ(Text(&t, 1), "=Sales&=1+2");
     InitTokenArray(&t);
 }
 
