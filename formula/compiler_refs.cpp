@@ -66,13 +66,11 @@ char AdjustLetter(const CompileOptions* o, i32 after, i32 end, char cls) {
     return cls == 'U' ? 'A' : 'V';
 }
 
-// The end of an argument that starts at start inside a call ending at close.
+// The end of an argument that starts at start inside a call ending at close:
+// the next list separator outside strings, parentheses and braces.  For
+// text that passed the check this is where the check of the argument stops;
+// for unchecked text it still ends every argument inside the call.
 i32 ArgumentEnd(const CompileOptions* o, i32 start, i32 close) {
-    i32 e = CheckFormulaSyntax(o->language, o->book, o->sheet, o->text, start, close, 0, nullptr, o->a1Style,
-                               o->baseRow, o->baseCol);
-    if (e >= start && e <= close && (e == close || IsListSeparatorChar(o->text[e]))) return e;
-    // Unchecked text: the next list separator outside strings, parentheses
-    // and braces.
     i32 depth = 0;
     for (i32 i = start; i < close; ++i) {
         char16_t c = o->text[i];
