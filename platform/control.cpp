@@ -24,6 +24,8 @@ const ClassRow kClasses[] = {
     {WC_LISTBOX, ListBoxProc, CS_DBLCLKS},
     {WC_COMBOBOX, ComboBoxProc, 0},
     {WC_SCROLLBAR, ScrollBarProc, 0},
+    {u"msctls_updown32", UpDownProc, 0},
+    {u"msctls_statusbar32", StatusBarProc, CS_DBLCLKS},
 };
 
 }  // namespace
