@@ -198,12 +198,13 @@ void AppendNameX(Writer* w, i32 off) {
             const char16_t* name = s != nullptr ? s->name : u"";
             if (w->flags & FormulaTextOpenDocument) {
                 StrBufAppendChar(out, u'\'');
-                StrBufAppend(out, name);
+                AppendWithinQuotes(out, name);
                 StrBufAppendAscii(out, "'.$$");
             } else {
                 i32 q = NameNeedsQuotes(name);
                 if (q) StrBufAppendChar(out, u'\'');
-                StrBufAppend(out, name);
+                if (q) AppendWithinQuotes(out, name);
+                else StrBufAppend(out, name);
                 if (q) StrBufAppendChar(out, u'\'');
                 StrBufAppendChar(out, u'!');
             }
@@ -237,7 +238,7 @@ void AppendNameX(Writer* w, i32 off) {
         i32 len = i32(wcslen(prefix));
         if (len > 0 && prefix[len - 1] == u'\'') {
             StrBufAppendN(out, prefix, len - 1);
-            StrBufAppend(out, sheetName);
+            AppendWithinQuotes(out, sheetName);
             StrBufAppendAscii(out, "'!");
         } else {
             StrBufAppend(out, prefix);

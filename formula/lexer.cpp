@@ -8,10 +8,17 @@
 
 namespace {
 
+// Copies text[from, to) into a buffer of size units, a doubled apostrophe
+// (how a quoted name writes one) as one; 0 when it does not fit.
 i32 CopyText(char16_t* dst, i32 size, const char16_t* text, i32 from, i32 to) {
-    if (to - from >= size || to < from) return 0;
-    for (i32 k = from; k < to; ++k) *dst++ = text[k];
-    *dst = 0;
+    if (to < from) return 0;
+    i32 n = 0;
+    for (i32 k = from; k < to; ++k) {
+        if (n >= size - 1) return 0;
+        dst[n++] = text[k];
+        if (text[k] == u'\'' && k + 1 < to && text[k + 1] == u'\'') ++k;
+    }
+    dst[n] = 0;
     return 1;
 }
 

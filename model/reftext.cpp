@@ -30,7 +30,7 @@ void AppendR1C1Part(StrBuf* s, char16_t letter, i32 value, i32 relative, i32 bas
 void AppendQuotedName(StrBuf* s, const char16_t* name) {
     if (NameNeedsQuotes(name)) {
         StrBufAppendChar(s, u'\'');
-        StrBufAppend(s, name);
+        AppendWithinQuotes(s, name);
         StrBufAppendChar(s, u'\'');
     } else {
         StrBufAppend(s, name);
@@ -329,11 +329,16 @@ i32 ParseR1C1(const char16_t* text, i32 start, i32 end, i32 baseRow, i32 baseCol
     return j;
 }
 
-// Copies text[from, to) into a buffer of size units; 0 when it does not fit.
+// Copies text[from, to) into a buffer of size units, a doubled apostrophe
+// (how a quoted name writes one) as one; 0 when it does not fit.
 i32 CopySpan(char16_t* dst, i32 size, const char16_t* text, i32 from, i32 to) {
-    if (to - from >= size) return 0;
-    for (i32 k = from; k < to; ++k) *dst++ = text[k];
-    *dst = 0;
+    i32 n = 0;
+    for (i32 k = from; k < to; ++k) {
+        if (n >= size - 1) return 0;
+        dst[n++] = text[k];
+        if (text[k] == u'\'' && k + 1 < to && text[k + 1] == u'\'') ++k;
+    }
+    dst[n] = 0;
     return 1;
 }
 
@@ -480,9 +485,11 @@ const char16_t* FormatReferenceText(i32 book, i32 sheet, const Area* area, i32 f
         i32 quote = NameNeedsQuotes(file) || NameNeedsQuotes(name);
         if (quote) StrBufAppendChar(s, u'\'');
         StrBufAppendChar(s, u'[');
-        StrBufAppend(s, file);
+        if (quote) AppendWithinQuotes(s, file);
+        else StrBufAppend(s, file);
         StrBufAppendChar(s, u']');
-        StrBufAppend(s, name);
+        if (quote) AppendWithinQuotes(s, name);
+        else StrBufAppend(s, name);
         if (quote) StrBufAppendChar(s, u'\'');
         StrBufAppendChar(s, u'!');
     } else if (flags & RefTextSheet) {
@@ -536,6 +543,13 @@ const char16_t* FormatReferenceText(i32 book, i32 sheet, const Area* area, i32 f
     AppendR1C1Part(s, u'R', area->lastRow, lr, baseRow);
     AppendR1C1Part(s, u'C', area->lastColumn, lc, baseColumn);
     return StrBufCStr(s);
+}
+
+void AppendWithinQuotes(StrBuf* s, const char16_t* name) {
+    for (const char16_t* p = name; p != nullptr && *p; ++p) {
+        StrBufAppendChar(s, *p);
+        if (*p == u'\'') StrBufAppendChar(s, u'\'');
+    }
 }
 
 i32 NameNeedsQuotes(const char16_t* name) {
@@ -614,6 +628,9 @@ const char16_t* ExternSheetPrefix(i32 language, i32 book, i32 externSheet, i32 b
         }
     }
     if (quote) {
+        // Apostrophes inside the quotes are written twice.
+        for (i32 k = 0; k < s->count; ++k)
+            if (s->data[k] == u'\'') StrBufInsertChar(s, k++, u'\'');
         StrBufInsertChar(s, 0, u'\'');
         StrBufAppendChar(s, u'\'');
     }

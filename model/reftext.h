@@ -49,6 +49,9 @@ const char16_t* ExternSheetPrefix(i32 language, i32 book, i32 externSheet, i32 b
                                   i32 numbered);
 // 1 when a sheet, book or path text must be written in single quotes.
 i32 NameNeedsQuotes(const char16_t* name);
+// Appends a name that stands inside single quotes: its apostrophes twice,
+// as the readers expect them.
+void AppendWithinQuotes(StrBuf* s, const char16_t* name);
 
 // Reads the qualifier before a reference: the index after its "!", start
 // when there is none, -1 when it starts like one but is not valid.  path,

@@ -36,6 +36,7 @@ protected:
         AddSheet(u"Sheet2", SheetWorksheet);
         AddSheet(u"My Sheet", SheetWorksheet);
         AddSheet(u"Macro1", SheetMacro);
+        AddSheet(u"Bob's", SheetWorksheet);
         WorkbookArrayAppend(&OpenWorkbooks, book);
         bookIndex = OpenWorkbooks.count - 1;
         CurrentBook = bookIndex;

@@ -86,6 +86,9 @@ const char16_t* const kFormulas[] = {
     u"=INDEX(A1:B2,1,1)",
     u"=ROUND(1.25,1)*-A1",
     u"=_xlnm.Print_Area",
+    u"='Bob''s'!A1+'Bob''s'!Total",
+    u"=SUM('Sheet2:Bob''s'!A1)",
+    u"='[It''s.xls]Data'!Rate",
 };
 
 TEST_F(FormulaTextTest, RoundTripA1AndR1C1InEnglish) {
@@ -159,6 +162,7 @@ TEST_F(FormulaTextTest, Texts) {
         {u"=5%", 1, "=5%"},
         {u"=A1 B1", 1, "=A1 B1"},
         {u"=A1,B1", 1, "=A1,B1"},
+        {u"='Bob''s'!A1", 1, "='Bob''s'!A1"},
     };
     for (const C& c : cases) EXPECT_EQ(Back(c.text, c.flags), c.back) << U8(c.text);
     TokenArray empty{};

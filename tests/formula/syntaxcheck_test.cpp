@@ -123,12 +123,11 @@ namespace {
 class RandomTextTest : public FormulaFixture {};
 
 TEST_F(RandomTextTest, NeverCrashesNorLoops) {
-        // No lone apostrophe: a book name holding one is written in quotes as
-    // it stands and does not read back.
-    static const char16_t alphabet[] = u"=+-*/^&%:,;() {}\"![]$#ABCRrc1290.E_\\\u3000\uFF08\uFF09\u30FC";
+    static const char16_t alphabet[] = u"=+-*/^&%:,;() {}\"'![]$#ABCRrc1290.E_\\\u3000\uFF08\uFF09\u30FC";
     const i32 letters = i32(sizeof alphabet / sizeof alphabet[0]) - 1;
-    static const char16_t* const words[] = {u"SUM(", u"IF(", u"CHOOSE(", u"Sheet2!", u"'My Sheet'!", u"#N/A",
-                                            u"TRUE", u"XLOOKUP(", u"A1:B2", u"R[1]C", u"[B.xls]S!", u"1E5"};
+    static const char16_t* const words[] = {u"SUM(",     u"IF(",   u"CHOOSE(", u"Sheet2!",   u"'My Sheet'!",
+                                            u"#N/A",     u"TRUE",  u"XLOOKUP(", u"A1:B2",     u"R[1]C",
+                                            u"[B.xls]S!", u"1E5",  u"'Bob''s'!"};
     u32 seed = 12345;
     auto next = [&]() {
         seed = seed * 1103515245u + 12345u;
