@@ -108,7 +108,7 @@ TEST_F(FormulaTextTest, RoundTripA1AndR1C1InEnglish) {
     }
 }
 
-TEST_F(FormulaTextTest, RoundTripInGermanWithSemicolons) {
+TEST_F(FormulaTextTest, RoundTripA1AndR1C1InGermanWithSemicolons) {
     // The same tokens written in German, with the German separators.
     ListSeparator = u';';
     DecimalSeparator = u',';
@@ -121,11 +121,13 @@ TEST_F(FormulaTextTest, RoundTripInGermanWithSemicolons) {
         CompileTo(&a, f, 1, 0, 2, 3);
         ListSeparator = u';';
         DecimalSeparator = u',';
-        std::u16string g = FormulaToText(9, bookIndex, &a, 2, 3, 2, 3, 1);
-        CompileTo(&b, g.c_str(), 1, 9, 2, 3);
-        EXPECT_TRUE(TokenArraysEqual(&a, &b)) << U8(f) << " -> " << U8(g.c_str());
+        for (i32 a1 = 0; a1 < 2; ++a1) {
+            std::u16string g = FormulaToText(9, bookIndex, &a, 2, 3, 2, 3, u32(a1));
+            CompileTo(&b, g.c_str(), a1, 9, 2, 3);
+            EXPECT_TRUE(TokenArraysEqual(&a, &b)) << U8(f) << " -> " << U8(g.c_str());
+            InitTokenArray(&b);
+        }
         InitTokenArray(&a);
-        InitTokenArray(&b);
     }
 }
 
