@@ -1,0 +1,124 @@
+// Print jobs on printer contexts; the rules are stated in print.h.
+#include "platform/print.h"
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "platform/file.h"
+#include "platform/gdi_internal.h"
+#include "platform/pdf.h"
+
+namespace {
+
+struct PrintJob {
+    std::u16string path;
+    std::u16string title;
+    ABORTPROC abort;
+    bool started;
+    bool inPage;
+    bool failed;
+    std::vector<PdfPageImage> pages;
+};
+
+std::map<HDC, PrintJob>& Jobs() {
+    static std::map<HDC, PrintJob> jobs;
+    return jobs;
+}
+
+PrintJob* JobOf(HDC dc) {
+    auto it = Jobs().find(dc);
+    return it == Jobs().end() ? nullptr : &it->second;
+}
+
+bool StillWanted(HDC dc, PrintJob* job) {
+    if (job->abort != nullptr && !job->abort(dc, 0)) return false;
+    return true;
+}
+
+}  // namespace
+
+HDC PlatformCreatePrinter(short paper, LPCWSTR pdfPath) {
+    int w = 2550, h = 3300;  // Letter at 300 dpi
+    if (paper == DMPAPER_A4) w = 2480, h = 3508;
+    HDC dc = GdiCreatePrinterDC(w, h, kPrinterBorder, kPrinterBorder);
+    if (dc == nullptr) return nullptr;
+    PrintJob job{};
+    job.path = pdfPath != nullptr ? pdfPath : u"";
+    Jobs()[dc] = std::move(job);
+    return dc;
+}
+
+int SetAbortProc(HDC dc, ABORTPROC proc) {
+    PrintJob* job = JobOf(dc);
+    if (job == nullptr) return SP_ERROR;
+    job->abort = proc;
+    return 1;
+}
+
+int StartDocW(HDC dc, const DOCINFOW* info) {
+    PrintJob* job = JobOf(dc);
+    if (job == nullptr || job->started) return SP_ERROR;
+    if (info != nullptr && info->lpszOutput != nullptr) job->path = info->lpszOutput;
+    if (job->path.empty()) return SP_ERROR;
+    job->title = info != nullptr && info->lpszDocName != nullptr ? info->lpszDocName : u"";
+    job->started = true;
+    job->pages.clear();
+    return 1;
+}
+
+int StartPage(HDC dc) {
+    PrintJob* job = JobOf(dc);
+    if (job == nullptr || !job->started || job->inPage) return SP_ERROR;
+    GdiPrinterClearPage(dc);
+    job->inPage = true;
+    return 1;
+}
+
+int EndPage(HDC dc) {
+    PrintJob* job = JobOf(dc);
+    if (job == nullptr || !job->inPage) return SP_ERROR;
+    job->inPage = false;
+    if (!StillWanted(dc, job)) {
+        AbortDoc(dc);
+        return SP_APPABORT;
+    }
+    GdiSurface* page = GdiPrinterPage(dc);
+    if (page == nullptr) return SP_ERROR;
+    PdfPageImage image{};
+    if (!PdfCompressPage(page->pixels, page->width, page->height, page->stride, &image)) {
+        job->failed = true;
+        return SP_ERROR;
+    }
+    double toPoints = 72.0 / 300.0;
+    image.pageWidth = GetDeviceCaps(dc, PHYSICALWIDTH) * toPoints;
+    image.pageHeight = GetDeviceCaps(dc, PHYSICALHEIGHT) * toPoints;
+    image.x = GetDeviceCaps(dc, PHYSICALOFFSETX) * toPoints;
+    image.y = GetDeviceCaps(dc, PHYSICALOFFSETY) * toPoints;
+    image.drawWidth = page->width * toPoints;
+    image.drawHeight = page->height * toPoints;
+    job->pages.push_back(std::move(image));
+    return 1;
+}
+
+int EndDoc(HDC dc) {
+    PrintJob* job = JobOf(dc);
+    if (job == nullptr || !job->started) return SP_ERROR;
+    if (job->inPage) EndPage(dc);
+    job = JobOf(dc);
+    if (job == nullptr || !job->started) return SP_ERROR;
+    bool ok = !job->failed && !job->pages.empty() &&
+              PdfWriteImages(ResolveExistingHostPath(job->path.c_str()), job->title.c_str(), job->pages);
+    job->started = false;
+    job->pages.clear();
+    return ok ? 1 : SP_ERROR;
+}
+
+int AbortDoc(HDC dc) {
+    PrintJob* job = JobOf(dc);
+    if (job == nullptr) return SP_ERROR;
+    job->started = false;
+    job->inPage = false;
+    job->pages.clear();
+    return 1;
+}

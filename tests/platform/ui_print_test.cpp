@@ -1,0 +1,176 @@
+// Printing through the print dialog's scripted answer into a PDF of page
+// images; the file and print dialogs' answers and checks.
+#include "tests/platform/ui_fixture.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "platform/commdlg.h"
+#include "platform/file.h"
+#include "platform/print.h"
+
+namespace {
+
+struct PrintTest : UiTest {
+    std::string root;
+    void SetUp() override {
+        UiTest::SetUp();
+        char tmpl[] = "/tmp/gm-ui-print-XXXXXX";
+        ASSERT_NE(mkdtemp(tmpl), nullptr);
+        root = tmpl;
+        PlatformSetFileRoot(root.c_str());
+    }
+    void TearDown() override {
+        std::string cmd = "rm -rf '" + root + "'";
+        (void)system(cmd.c_str());
+        PlatformSetFileRoot("/");
+        UiTest::TearDown();
+    }
+    std::string Slurp(const std::string& hostPath) {
+        std::ifstream in(hostPath, std::ios::binary);
+        std::stringstream ss;
+        ss << in.rdbuf();
+        return ss.str();
+    }
+    void Touch(const std::string& rel) {
+        std::ofstream out(root + rel);
+        out << "x";
+    }
+};
+
+int abortCalls = 0;
+BOOL CountingAbort(HDC, int) {
+    abortCalls++;
+    return TRUE;
+}
+
+TEST_F(PrintTest, TwoPagesBecomeOnePdf) {
+    ScriptedAnswer a{};
+    a.kind = kModalPrint;
+    a.result = 1;
+    a.text = u"\\out.pdf";
+    a.index = int(PD_SELECTSELECTION);
+    PrintAnswer extra{{500, 600, 700, 800}, 1, DMPAPER_A4};
+    a.actions = &extra;
+    TestPushAnswerFull(a);
+    PRINTDLGW pd{};
+    pd.cbStruct = sizeof(pd);
+    pd.dwFlags = PD_SELECTALLPAGES | PD_INTHOUSANDTHSOFINCHES;
+    ASSERT_TRUE(PrintDlgW(&pd));
+    ASSERT_NE(pd.hdc, nullptr);
+    EXPECT_EQ(pd.dwFlags & PD_SELECTMASK, PD_SELECTSELECTION);
+    EXPECT_EQ(pd.rcMargin.left, 500);
+    EXPECT_EQ(pd.rcMargin.bottom, 800);
+    EXPECT_EQ(GetDeviceCaps(pd.hdc, LOGPIXELSX), 300);
+    EXPECT_EQ(GetDeviceCaps(pd.hdc, PHYSICALWIDTH), 2480);
+    EXPECT_EQ(GetDeviceCaps(pd.hdc, HORZRES), 2480 - 2 * kPrinterBorder);
+
+    abortCalls = 0;
+    EXPECT_EQ(SetAbortProc(pd.hdc, CountingAbort), 1);
+    DOCINFOW doc{sizeof(DOCINFOW), u"Gridmoor", nullptr, nullptr, 0};
+    ASSERT_GT(StartDocW(pd.hdc, &doc), 0);
+    for (int page = 0; page < 2; page++) {
+        ASSERT_GT(StartPage(pd.hdc), 0);
+        RECT r{100, 100, 900, 400 + 200 * page};
+        FillRect(pd.hdc, &r, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
+        TextOutW(pd.hdc, 100, 500, u"Page", 4);
+        ASSERT_GT(EndPage(pd.hdc), 0);
+    }
+    ASSERT_GT(EndDoc(pd.hdc), 0);
+    DeleteDC(pd.hdc);
+    EXPECT_EQ(abortCalls, 2);
+
+    std::string host = root + "/out.pdf";
+    std::string pdf = Slurp(host);
+    ASSERT_GT(pdf.size(), 100u);
+    EXPECT_EQ(pdf.substr(0, 8), "%PDF-1.4");
+    EXPECT_NE(pdf.find("/Count 2"), std::string::npos);
+    EXPECT_NE(pdf.find("/Width 2330 /Height 3358"), std::string::npos);
+    EXPECT_EQ(pdf.substr(pdf.size() - 6), "%%EOF\n");
+    if (system("command -v pdfinfo > /dev/null 2>&1") == 0) {
+        std::string cmd = "pdfinfo '" + host + "' > '" + root + "/info.txt' 2>&1";
+        EXPECT_EQ(system(cmd.c_str()), 0);
+        std::string info = Slurp(root + "/info.txt");
+        size_t at = info.find("Pages:");
+        ASSERT_NE(at, std::string::npos) << info;
+        std::string pages = info.substr(at + 6, info.find('\n', at) - at - 6);
+        EXPECT_EQ(pages.substr(pages.find_first_not_of(' ')), "2") << info;
+        EXPECT_NE(info.find("595.2"), std::string::npos) << info;  // A4 width in points
+    }
+}
+
+TEST_F(PrintTest, CancelGivesNoContextAndAnAbortStopsTheJob) {
+    TestPushAnswer(kModalPrint, 0);
+    PRINTDLGW pd{};
+    pd.cbStruct = sizeof(pd);
+    EXPECT_FALSE(PrintDlgW(&pd));
+    EXPECT_EQ(pd.hdc, nullptr);
+
+    HDC dc = PlatformCreatePrinter(DMPAPER_LETTER, u"\\never.pdf");
+    ASSERT_NE(dc, nullptr);
+    EXPECT_EQ(GetDeviceCaps(dc, PHYSICALHEIGHT), 3300);
+    SetAbortProc(dc, [](HDC, int) -> BOOL { return FALSE; });
+    DOCINFOW doc{sizeof(DOCINFOW), u"Gridmoor", nullptr, nullptr, 0};
+    ASSERT_GT(StartDocW(dc, &doc), 0);
+    StartPage(dc);
+    EXPECT_EQ(EndPage(dc), SP_APPABORT);
+    EXPECT_EQ(EndDoc(dc), SP_ERROR);
+    DeleteDC(dc);
+    EXPECT_NE(access((root + "/never.pdf").c_str(), F_OK), 0);
+    EXPECT_EQ(StartPage(nullptr), SP_ERROR);
+}
+
+TEST_F(PrintTest, FileDialogAnswersAreCheckedAndDelivered) {
+    mkdir((root + "/docs").c_str(), 0700);
+    Touch("/docs/Book1.xlsx");
+    const char16_t filter[] = u"Workbooks\0*.xlsx;*.xls\0All\0*.*\0";
+    char16_t file[260] = u"";
+    OPENFILENAMEW ofn{};
+    ofn.lStructSize = sizeof(ofn);
+    ofn.lpstrFilter = filter;
+    ofn.lpstrFile = file;
+    ofn.nMaxFile = 260;
+    ofn.Flags = OFN_FILEMUSTEXIST | OFN_PATHMUSTEXIST | OFN_HIDEREADONLY;
+
+    ScriptedAnswer a{};
+    a.kind = kModalOpenFile;
+    a.result = 1;
+    a.text = u"\\docs\\Book1.xlsx";
+    a.index = 2;
+    TestPushAnswerFull(a);
+    ASSERT_TRUE(GetOpenFileNameW(&ofn));
+    EXPECT_EQ(std::u16string(file), u"\\docs\\Book1.xlsx");
+    EXPECT_EQ(ofn.nFileOffset, 6);
+    EXPECT_EQ(ofn.nFileExtension, 12);
+    EXPECT_EQ(ofn.nFilterIndex, 2u);
+
+    a.text = u"\\docs\\Missing.xlsx";
+    TestPushAnswerFull(a);
+    EXPECT_FALSE(GetOpenFileNameW(&ofn));
+    TestPushAnswer(kModalOpenFile, 0);
+    EXPECT_FALSE(GetOpenFileNameW(&ofn));
+
+    // Saving: a default extension, and a buffer that is too small.
+    ofn.Flags = 0;
+    ofn.lpstrDefExt = u"xlsx";
+    ScriptedAnswer s{};
+    s.kind = kModalSaveFile;
+    s.result = 1;
+    s.text = u"\\docs\\New";
+    TestPushAnswerFull(s);
+    ASSERT_TRUE(GetSaveFileNameW(&ofn));
+    EXPECT_EQ(std::u16string(file), u"\\docs\\New.xlsx");
+    ofn.nMaxFile = 5;
+    TestPushAnswerFull(s);
+    EXPECT_FALSE(GetSaveFileNameW(&ofn));
+    EXPECT_EQ(CommDlgExtendedError(), FNERR_BUFFERTOOSMALL);
+    const ModalLogEntry* last = TestLogEntry(TestLogCount() - 1);
+    EXPECT_EQ(last->kind, kModalSaveFile);
+}
+
+}  // namespace
