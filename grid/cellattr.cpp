@@ -1,0 +1,202 @@
+// Effective display attributes of a cell and its display text.
+#include "grid/cellattr.h"
+
+#include "foundation/buffers.h"
+#include "grid/geometry.h"
+#include "model/celldisplay.h"
+#include "model/columnruns.h"
+#include "model/numfmt.h"
+#include "model/sheetgrid.h"
+#include "model/valuetext.h"
+
+u32 EffectiveCellFormat(const SheetGrid* grid, i32 row, i32 col) {
+    return grid == nullptr ? 0 : u32(GetCellFormatIndex(grid, row, col));
+}
+
+const CellFormat* CellFormatAt(const Workbook* book, u32 index) {
+    if (book == nullptr) return nullptr;
+    if (index < u32(book->cellFormats.count)) return book->cellFormats.data[index];
+    return book->cellFormats.count > 0 ? book->cellFormats.data[0] : nullptr;
+}
+
+COLORREF ResolveColourIndex(const Workbook* book, u32 index) {
+    if (index == kColourWhite) return RGB(255, 255, 255);
+    if (index < PaletteSize && book != nullptr) return book->palette[index];
+    return RGB(0, 0, 0);
+}
+
+COLORREF SelectionShade(COLORREF c) {
+    const u32 r = GetRValue(c), g = GetGValue(c), b = GetBValue(c);
+    return RGB(r - r / 4, g - g / 4, b - b / 4);
+}
+
+namespace {
+
+enum Edge { kTop, kLeft, kBottom, kRight };
+
+void EdgeOf(const CellFormat* f, Edge e, u32* style, u32* colour) {
+    *style = 0, *colour = 0;
+    if (f == nullptr) return;
+    switch (e) {
+        case kTop: *style = f->topStyle, *colour = f->topColour; break;
+        case kLeft: *style = f->leftStyle, *colour = f->leftColour; break;
+        case kBottom: *style = f->bottomStyle, *colour = f->bottomColour; break;
+        case kRight: *style = f->rightStyle, *colour = f->rightColour; break;
+    }
+}
+
+Edge Opposite(Edge e) { return e == kTop ? kBottom : e == kBottom ? kTop : e == kLeft ? kRight : kLeft; }
+
+const CellFormat* StoredFormat(const Workbook* b, const SheetGrid* g, i32 row, i32 col) {
+    i32 index = 0;
+    if (row < 0 || col < 0 || row > kLastRow || col > kLastColumn) return nullptr;
+    if (!FindCellIndex(&g->cells, row, col, &index)) return nullptr;
+    return CellFormatAt(b, g->cells.data[index]->format);
+}
+
+bool IsStored(const SheetGrid* g, i32 row, i32 col) {
+    i32 index = 0;
+    return row >= 0 && col >= 0 && row <= kLastRow && col <= kLastColumn && FindCellIndex(&g->cells, row, col, &index);
+}
+
+const CellFormat* RowFormat(const Workbook* b, const SheetGrid* g, i32 row) {
+    if (row < 0 || row > kLastRow) return nullptr;
+    const RowProps* r = RowInfoArrayGet(&g->rows, row);
+    return r != nullptr && r->customFormat ? CellFormatAt(b, r->format) : nullptr;
+}
+
+const CellFormat* ColumnFormat(const Workbook* b, const SheetGrid* g, i32 col) {
+    if (col < 0 || col > kLastColumn) return nullptr;
+    const ColumnProps* p = ColumnRunArrayGetOrNull(&g->columnRuns, col);
+    return p != nullptr ? CellFormatAt(b, u32(p->format)) : nullptr;
+}
+
+// The line of one edge, shared with the neighbour across it: the stored
+// cells' own formats first, else the row and column formats of empty cells.
+void ResolveEdge(const Workbook* b, const SheetGrid* g, i32 row, i32 col, Edge e, u32* style, u32* colour) {
+    const i32 nr = e == kTop ? row - 1 : e == kBottom ? row + 1 : row;
+    const i32 nc = e == kLeft ? col - 1 : e == kRight ? col + 1 : col;
+    const Edge o = Opposite(e);
+    const bool selfStored = IsStored(g, row, col), otherStored = IsStored(g, nr, nc);
+    if (selfStored) {
+        EdgeOf(StoredFormat(b, g, row, col), e, style, colour);
+        if (*style != 0) return;
+    }
+    if (otherStored) {
+        EdgeOf(StoredFormat(b, g, nr, nc), o, style, colour);
+        if (*style != 0) return;
+    }
+    *style = 0;
+    if (selfStored || otherStored) return;
+    const bool vertical = e == kTop || e == kBottom;
+    const CellFormat* first = vertical ? RowFormat(b, g, row) : ColumnFormat(b, g, col);
+    const CellFormat* second = vertical ? RowFormat(b, g, nr) : ColumnFormat(b, g, nc);
+    const CellFormat* third = vertical ? ColumnFormat(b, g, col) : RowFormat(b, g, row);
+    EdgeOf(first, e, style, colour);
+    if (*style != 0) return;
+    if (second != nullptr && ((vertical && nr >= 0 && nr <= kLastRow) || (!vertical && nc >= 0 && nc <= kLastColumn))) {
+        EdgeOf(second, o, style, colour);
+        if (*style != 0) return;
+    }
+    EdgeOf(third, e, style, colour);
+}
+
+const Area* MergedAt(const SheetGrid* g, i32 row, i32 col) {
+    for (i32 i = 0; i < g->mergedAreas.count; ++i)
+        if (AreaContainsCell(g->mergedAreas.data[i], row, col)) return g->mergedAreas.data[i];
+    return nullptr;
+}
+
+}  // namespace
+
+i32 IsInsideCentreAcrossSpan(i32 book, i32 sheet, i32 row, i32 col) {
+    const Workbook* b = BookAt(book);
+    const SheetGrid* g = SheetGridOf(SheetAt(book, sheet));
+    if (g == nullptr || col >= kLastColumn) return 0;
+    i32 index = 0;
+    if (FindCellIndex(&g->cells, row, col + 1, &index) && g->cells.data[index]->value.tag != ValEmpty) return 0;
+    i32 start = -1;
+    for (i32 c = col; c >= 0 && start < 0; --c)
+        if (FindCellIndex(&g->cells, row, c, &index) && g->cells.data[index]->value.tag != ValEmpty) start = c;
+    if (start < 0) return 0;
+    for (i32 c = start; c <= col + 1; ++c) {
+        const CellFormat* f = CellFormatAt(b, EffectiveCellFormat(g, row, c));
+        if (f == nullptr || f->horizontalAlign != 6) return 0;
+    }
+    return 1;
+}
+
+void GetCellDrawAttributes(i32 book, i32 sheet, i32 row, i32 col, i32 gridlines, CellDrawAttributes* out) {
+    *out = CellDrawAttributes{};
+    const Workbook* b = BookAt(book);
+    const SheetGrid* g = SheetGridOf(SheetAt(book, sheet));
+    out->patternColour = kColourBlack;
+    out->backgroundColour = kColourWhite;
+    out->verticalAlign = 2;
+    if (g == nullptr) return;
+    const Area* merged = MergedAt(g, row, col);
+    out->merged = merged;
+    out->cellFormat = EffectiveCellFormat(g, row, col);
+    const CellFormat* f = CellFormatAt(b, out->cellFormat);
+    if (f != nullptr) {
+        out->font = f->font;
+        out->horizontalAlign = f->horizontalAlign;
+        out->verticalAlign = f->verticalAlign;
+        out->rotation = f->rotation;
+        out->wrap = (f->flags & CellFormatWrapText) != 0;
+    }
+    // A merged area is filled as its top-left cell.
+    const CellFormat* fill =
+        merged != nullptr ? CellFormatAt(b, EffectiveCellFormat(g, merged->firstRow, merged->firstColumn)) : f;
+    if (fill != nullptr && fill->fillPattern != 0) {
+        out->fillPattern = fill->fillPattern;
+        out->patternColour = fill->patternColour;
+        out->backgroundColour = fill->backgroundColour;
+    }
+    const Edge edges[4] = {kTop, kLeft, kBottom, kRight};
+    u32* styles[4] = {&out->topStyle, &out->leftStyle, &out->bottomStyle, &out->rightStyle};
+    u32* colours[4] = {&out->topColour, &out->leftColour, &out->bottomColour, &out->rightColour};
+    for (i32 i = 0; i < 4; ++i) {
+        const Edge e = edges[i];
+        bool none = false;
+        if (merged != nullptr)
+            none = (e == kTop && row != merged->firstRow) || (e == kLeft && col != merged->firstColumn) ||
+                   (e == kBottom && row != merged->lastRow) || (e == kRight && col != merged->lastColumn);
+        if (!none && e == kRight && IsInsideCentreAcrossSpan(book, sheet, row, col)) none = true;
+        if (none) continue;
+        ResolveEdge(b, g, row, col, e, styles[i], colours[i]);
+        if (*styles[i] == 0 && (e == kBottom || e == kRight) && gridlines && out->fillPattern == 0)
+            *styles[i] = 1, *colours[i] = kGridlineColour;
+    }
+}
+
+namespace {
+const char16_t* NumberFormatCode(const Workbook* book, u32 id) {
+    for (i32 i = 0; i < book->numberFormats.count; ++i)
+        if (book->numberFormats.data[i]->id == id) return book->numberFormats.data[i]->text;
+    const char16_t* code = WorkbookBuiltinFormatCode(i32(id));
+    return code != nullptr ? code : u"General";
+}
+}  // namespace
+
+void MakeCellDisplayText(HDC dc, i32 book, i32 sheet, Cell* cell, i32 width) {
+    (void)sheet;
+    const Workbook* b = BookAt(book);
+    if (b == nullptr || cell == nullptr) return;
+    const CellFormat* f = CellFormatAt(b, cell->format);
+    const char16_t* code = NumberFormatCode(b, f != nullptr ? f->numberFormat : 0);
+    i32 colour = i32(kColourAutomatic);
+    if (cell->value.tag == ValNumber) {
+        SetCellDisplayText(cell, FormatNumber(dc, cell->value.number, code, width, &colour));
+    } else if (cell->value.tag == ValString) {
+        const char16_t* t = FormatTextValue(cell->value.text, code, nullptr, nullptr, nullptr, &colour);
+        SetCellDisplayText(cell, t != nullptr ? t : cell->value.text);
+    } else {
+        StrBuf buf{};
+        StrBufAppendValue(&buf, &cell->value);
+        SetCellDisplayText(cell, StrBufCStr(&buf));
+        StrBufClear(&buf, 1);
+    }
+    cell->displayColour = u32(colour);
+    cell->calcState = CalcDisplayed;
+}

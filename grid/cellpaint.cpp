@@ -1,0 +1,260 @@
+// Cell painting.
+#include "grid/cellpaint.h"
+
+#include "grid/gdiprims.h"
+#include "grid/geometry.h"
+#include "model/celldisplay.h"
+#include "platform/wcrt.h"
+
+namespace {
+
+constexpr u8 kPatternRows[17][8] = {
+    {0xaa, 0x55, 0xaa, 0x55, 0xaa, 0x55, 0xaa, 0x55}, {0x88, 0x22, 0x88, 0x22, 0x88, 0x22, 0x88, 0x22},
+    {0xee, 0xbb, 0xee, 0xbb, 0xee, 0xbb, 0xee, 0xbb}, {0xff, 0xff, 0x00, 0x00, 0xff, 0xff, 0x00, 0x00},
+    {0xcc, 0xcc, 0xcc, 0xcc, 0xcc, 0xcc, 0xcc, 0xcc}, {0xcc, 0x66, 0x33, 0x99, 0xcc, 0x66, 0x33, 0x99},
+    {0xcc, 0x99, 0x33, 0x66, 0xcc, 0x99, 0x33, 0x66}, {0xcc, 0xcc, 0x33, 0x33, 0xcc, 0xcc, 0x33, 0x33},
+    {0xcc, 0x00, 0x33, 0x00, 0xcc, 0x00, 0x33, 0x00}, {0xff, 0xff, 0xff, 0x00, 0xff, 0xff, 0xff, 0x00},
+    {0xee, 0xee, 0xee, 0xee, 0xee, 0xee, 0xee, 0xee}, {0xee, 0x77, 0xbb, 0xdd, 0xee, 0x77, 0xbb, 0xdd},
+    {0xee, 0xdd, 0xbb, 0x77, 0xee, 0xdd, 0xbb, 0x77}, {0xee, 0xee, 0xee, 0x00, 0xee, 0xee, 0xee, 0x00},
+    {0xee, 0x55, 0xbb, 0x55, 0xee, 0x55, 0xbb, 0x55}, {0xee, 0xff, 0xbb, 0xff, 0xee, 0xff, 0xbb, 0xff},
+    {0xfe, 0xff, 0xef, 0xff, 0xfe, 0xff, 0xef, 0xff},
+};
+
+void FillSolid(HDC dc, i32 left, i32 top, i32 right, i32 bottom, COLORREF c) {
+    const COLORREF old = SetDCBrushColor(dc, c);
+    RECT r{left, top, right, bottom};
+    FillRect(dc, &r, HBRUSH(GetStockObject(DC_BRUSH)));
+    SetDCBrushColor(dc, old);
+}
+
+// Whether the pixel at position p along the line is set for a style.
+bool StyleInk(u32 style, i32 p) {
+    switch (style) {
+        case 3: return p % 4 < 3;
+        case 4: return p % 4 < 2;
+        case 7: return p % 2 == 0;
+        case 8: return p % 12 < 9;
+        case 9: case 10: return p % 18 < 9 || p % 6 < 3;
+        case 11: case 12: return p % 24 < 9 || p % 6 < 3;
+        case 13: return p % 18 < 10 || p % 6 < 4;
+        default: return true;
+    }
+}
+
+// Lines of a style, counted back from the edge: bit 0 the line just inside
+// (y - 1), bit 1 the one before it (y - 2), bit 2 the line on the edge.
+u32 StyleLines(u32 style, i32 extraLine) {
+    switch (style) {
+        case 2: case 8: case 10: case 12: case 13: return 3;
+        case 5: return extraLine ? 7 : 3;
+        case 6: return extraLine ? 6 : 2;
+        default: return 1;
+    }
+}
+
+bool Solid(u32 style) { return style == 1 || style == 2 || style == 5 || style == 6; }
+
+// One border line along an axis: from a to b inclusive at the fixed
+// coordinate k, horizontal or vertical; pattern tested on the position
+// shifted by shift.
+void BorderLine(HDC dc, bool horizontal, i32 a, i32 b, i32 k, u32 style, i32 shift, COLORREF c) {
+    if (Solid(style)) {
+        if (horizontal) FillSolid(dc, a, k, b + 1, k + 1, c);
+        else FillSolid(dc, k, a, k + 1, b + 1, c);
+        return;
+    }
+    for (i32 p = a; p <= b; ++p) {
+        const i32 q = p - shift;
+        if (q < 0 || !StyleInk(style, q)) continue;
+        if (horizontal) SetPixelV(dc, p, k, c);
+        else SetPixelV(dc, k, p, c);
+    }
+}
+
+void DrawBorder(HDC dc, bool horizontal, i32 a, i32 b, i32 edge, u32 style, u32 colour, i32 extraLine,
+                i32 shading) {
+    if (style == 0) return;
+    COLORREF c = ResolveColourIndex(ActiveBook(), colour);
+    if (shading) c = SelectionShade(c);
+    const u32 lines = StyleLines(style, extraLine);
+    if (lines & 1) BorderLine(dc, horizontal, a, b, edge - 1, style, 0, c);
+    if (lines & 2) BorderLine(dc, horizontal, a, b, edge - 2, style, style == 13 ? 2 : 0, c);
+    if (lines & 4) BorderLine(dc, horizontal, a, b, edge, style, 0, c);
+}
+
+i32 WidthOfColumns(i32 book, i32 sheet, i32 from, i32 to) {
+    i32 w = 0;
+    for (i32 c = from; c <= to; ++c) w += ColumnWidthPixels(book, sheet, c);
+    return w;
+}
+
+i32 HeightOfRows(i32 book, i32 sheet, i32 from, i32 to) {
+    i32 h = 0;
+    for (i32 r = from; r <= to; ++r) h += RowHeightPixels(book, sheet, r);
+    return h;
+}
+
+bool CellEmptyAt(const SheetGrid* g, i32 row, i32 col) {
+    i32 index = 0;
+    return !FindCellIndex(&g->cells, row, col, &index) || g->cells.data[index]->value.tag == ValEmpty;
+}
+
+bool InMergedArea(const SheetGrid* g, i32 row, i32 col) {
+    for (i32 i = 0; i < g->mergedAreas.count; ++i)
+        if (AreaContainsCell(g->mergedAreas.data[i], row, col)) return true;
+    return false;
+}
+
+}  // namespace
+
+const u8* FillPatternRows(u32 pattern) { return pattern >= 2 && pattern <= 18 ? kPatternRows[pattern - 2] : nullptr; }
+
+void DrawBottomBorder(HDC dc, i32 left, i32 right, i32 bottom, u32 style, u32 colour, i32 extraLine, i32 shading) {
+    DrawBorder(dc, true, left, right, bottom, style, colour, extraLine, shading);
+}
+
+void DrawRightBorder(HDC dc, i32 right, i32 top, i32 bottom, u32 style, u32 colour, i32 extraLine, i32 shading) {
+    DrawBorder(dc, false, top, bottom, right, style, colour, extraLine, shading);
+}
+
+void FillPattern(HDC dc, u32 pattern, const RECT* rect, COLORREF foreground, COLORREF background) {
+    if (pattern == 0 || pattern > 18) {
+        FillSolid(dc, rect->left, rect->top, rect->right, rect->bottom, background);
+        return;
+    }
+    if (pattern == 1) {
+        FillSolid(dc, rect->left, rect->top, rect->right, rect->bottom, foreground);
+        return;
+    }
+    // A 0 bit takes the foreground, a 1 bit the background colour; the
+    // pattern is anchored to the screen so neighbouring cells line up.
+    static HBRUSH brushes[17];
+    HBRUSH& brush = brushes[pattern - 2];
+    if (brush == nullptr) {
+        u8 words[16] = {};  // rows padded to 16 bits
+        for (i32 i = 0; i < 8; ++i) words[2 * i] = kPatternRows[pattern - 2][i];
+        HBITMAP bitmap = CreateBitmap(8, 8, 1, 1, words);
+        brush = CreatePatternBrush(bitmap);
+        DeleteObject(bitmap);
+    }
+    const COLORREF oldText = SetTextColor(dc, foreground);
+    const COLORREF oldBack = SetBkColor(dc, background);
+    FillRect(dc, rect, brush);
+    SetTextColor(dc, oldText);
+    SetBkColor(dc, oldBack);
+}
+
+i32 PaintCell(HDC dc, const RECT* rect, const char16_t* text, const u8* runs, const Area* merged, u32 kind, i32 col,
+              i32 row, i32 cellIndex, i32 paint, i32 shading, const CondFormatRule* rule) {
+    (void)runs, (void)rule;
+    const i32 book = CurrentBook;
+    Workbook* b = ActiveBook();
+    if (b == nullptr || text == nullptr || text[0] == 0) return 0;
+    const i32 sheet = b->activeSheet;
+    SheetGrid* g = SheetGridOf(SheetAt(book, sheet));
+    if (g == nullptr || cellIndex < 0 || cellIndex >= g->cells.count) return 0;
+    const Cell* source = g->cells.data[cellIndex];
+    const CellFormat* f = CellFormatAt(b, source->format);
+    CellFormat plain{};
+    if (f == nullptr) {
+        InitCellFormat(&plain);
+        f = &plain;
+    }
+
+    HFONT font = StyleFontHandle(book, sheet, source->format);
+    HGDIOBJ oldFont = font != nullptr ? SelectObject(dc, font) : nullptr;
+    COLORREF colour = source->displayColour == kColourAutomatic ? RGB(0, 0, 0)
+                                                                : ResolveColourIndex(b, source->displayColour);
+    if (shading) colour = SelectionShade(colour);
+    const COLORREF oldColour = SetTextColor(dc, colour);
+    const int oldMode = SetBkMode(dc, TRANSPARENT);
+
+    // The text box: the source's own cell, its merged area, or the run of
+    // centre-across-selection columns.
+    RECT box = *rect;
+    if (merged != nullptr) {
+        box.left -= WidthOfColumns(book, sheet, merged->firstColumn, col - 1);
+        box.top -= HeightOfRows(book, sheet, merged->firstRow, row - 1);
+        box.right += WidthOfColumns(book, sheet, col + 1, merged->lastColumn);
+        box.bottom += HeightOfRows(book, sheet, row + 1, merged->lastRow);
+    } else {
+        if (source->column < col) {
+            box.left -= WidthOfColumns(book, sheet, source->column, col - 1);
+            box.right = box.left + ColumnWidthPixels(book, sheet, source->column);
+        } else if (source->column > col) {
+            box.left += WidthOfColumns(book, sheet, col, source->column - 1);
+            box.right = box.left + ColumnWidthPixels(book, sheet, source->column);
+        }
+        if (f->horizontalAlign == 6) {
+            for (i32 c = source->column + 1; c <= kLastColumn; ++c) {
+                if (!CellEmptyAt(g, source->row, c) || InMergedArea(g, source->row, c)) break;
+                const CellFormat* nf = CellFormatAt(b, EffectiveCellFormat(g, source->row, c));
+                if (nf == nullptr || nf->horizontalAlign != 6) break;
+                box.right += ColumnWidthPixels(book, sheet, c);
+            }
+        }
+    }
+
+    SaveDC(dc);
+    IntersectClipRect(dc, rect->left, rect->top, rect->right, rect->bottom);
+    i32 result = 0;
+    u32 align = f->horizontalAlign;
+    if (kind == ValString && align != 4 && (f->flags & CellFormatWrapText) != 0) {
+        RECT inner{box.left + 1, box.top, box.right - 3, box.bottom};
+        UINT format = DT_WORDBREAK | (align == 2 || align == 6 ? DT_CENTER : align == 3 ? DT_RIGHT : DT_LEFT);
+        RECT measure = inner;
+        const i32 h = DrawTextW(dc, text, -1, &measure, format | DT_CALCRECT);
+        if (f->verticalAlign == 1) inner.top = box.top + (box.bottom - box.top - h) / 2;
+        else if (f->verticalAlign == 2) inner.top = box.bottom - h;
+        DrawTextW(dc, text, -1, &inner, format);
+    } else {
+        const char16_t* shown = text;
+        i32 length = i32(wcslen(text));
+        SIZE size{};
+        MeasureTextSpan(dc, nullptr, shown, 0, length, &size);
+        const i32 boxWidth = box.right - box.left;
+        if ((kind == ValNumber || kind == ValBoolean || kind == ValError) && size.cx > boxWidth - 3) {
+            shown = u"#";
+            length = 1;
+            MeasureTextSpan(dc, nullptr, shown, 0, 1, &size);
+            align = 4;
+        }
+        const i32 w = size.cx, h = size.cy;
+        if (align == 0) align = kind == ValNumber ? 3 : kind == ValString ? 1 : 2;
+        if (align == 7 && kind != ValString) align = 1;
+        i32 x;
+        switch (align) {
+            case 2: case 6: x = box.left + (box.right - box.left - w - 1) / 2; break;
+            case 3: x = box.right - w - 3; break;
+            case 7: x = box.left + 1; break;
+            default: x = box.left + 3; break;
+        }
+        if (x < rect->right && x + w > rect->left) {
+            if (paint && merged == nullptr && (g->options & GridShowGridlines) != 0 &&
+                (g->options & GridShowFormulas) == 0 && col < kLastColumn && align != 4 && align != 5 &&
+                align != 7 && x + w >= rect->right && f->fillPattern == 0 && !InMergedArea(g, row, col + 1) &&
+                (source->column > col || CellEmptyAt(g, row, col + 1))) {
+                COLORREF white = shading ? SelectionShade(RGB(255, 255, 255)) : RGB(255, 255, 255);
+                FillSolid(dc, rect->right - 1, rect->top, rect->right, rect->bottom - 1, white);
+                result = 1;
+            }
+            i32 y;
+            switch (f->verticalAlign) {
+                case 1: y = box.top + (box.bottom - box.top - h - 1) / 2; break;
+                case 2: y = box.bottom - h - 1; break;
+                default: y = box.top; break;
+            }
+            if (align == 4 && w > 0) {
+                const i32 copies = (boxWidth - 3) / w > 1 ? (boxWidth - 3) / w : 1;
+                for (i32 i = 0; i < copies; ++i) ExtTextOutW(dc, x + i * w, y, 0, nullptr, shown, UINT(length), nullptr);
+            } else {
+                ExtTextOutW(dc, x, y, 0, nullptr, shown, UINT(length), nullptr);
+            }
+        }
+    }
+    RestoreDC(dc, -1);
+    SetBkMode(dc, oldMode);
+    SetTextColor(dc, oldColour);
+    if (oldFont != nullptr) SelectObject(dc, oldFont);
+    return result;
+}

@@ -1,0 +1,60 @@
+// Sheet geometry: stored column widths and row heights turned into screen
+// pixels at the sheet's zoom, positions along an axis, and the part
+// geometry of the scroll bars the program draws itself.
+//
+// Sheet pixel coordinates start at -1 for the left edge of column 0 and
+// the top edge of row 0, so the last pixel of a column (row) is its right
+// (bottom) gridline.  Nothing is cached: every answer is computed from the
+// stored sizes.
+#pragma once
+
+#include "foundation/muldiv.h"
+#include "foundation/records.h"
+#include "model/workbook.h"
+#include "platform/wintypes.h"
+
+constexpr i32 kColumnPadding = 5;
+constexpr i32 kLastColumn = 16383;
+constexpr i32 kLastRow = 1048575;
+
+struct AnchorCorner {
+    GridPos column;
+    GridPos row;
+};
+void ClearAnchorCorner(AnchorCorner* a);
+void CopyAnchorCorner(AnchorCorner* dst, const AnchorCorner* src);
+
+// The digit width of the current workbook's font 0 at zoom 100, at least 1.
+i32 MeasureDigitWidth();
+// Stores the digit width and the default column width of the current
+// workbook and returns the latter.
+i32 ComputeDefaultColumnWidth();
+
+i32 DefaultColumnWidth(i32 book, i32 sheet);
+i32 ColumnWidthUnits(i32 book, i32 sheet, i32 col);
+i32 ColumnUnitsToPixels(i32 book, i32 units);
+i32 ColumnWidthPixels100(i32 book, i32 sheet, i32 col);
+i32 ColumnWidthPixels(i32 book, i32 sheet, i32 col);
+i32 StripColumnPadding(i32 px);
+i32 ColumnTextWidthPixels(i32 book, i32 sheet, i32 col);
+i32 ColumnTextWidthPixels100(i32 book, i32 sheet, i32 col);
+i32 PixelsToColumnUnits100(i32 book, i32 px);
+i32 PixelsToColumnUnits(i32 book, i32 sheet, i32 px);
+i32 CharsToColumnUnits(i32 book, double chars);
+double ColumnUnitsToChars(i32 book, i32 units);
+double ColumnWidthChars(i32 book, i32 sheet, i32 col);
+
+i32 RowHeightTwips(i32 book, i32 sheet, i32 row);
+i32 RowHeightPixels100(i32 book, i32 sheet, i32 row);
+i32 RowHeightPixels(i32 book, i32 sheet, i32 row);
+i32 RowHeightEmu(i32 book, i32 sheet, i32 row);
+double RowHeightPoints(i32 book, i32 sheet, i32 row);
+
+i32 ColumnToX(i32 book, i32 sheet, i32 col, i32 fraction);
+i32 RowToY(i32 book, i32 sheet, i32 row, i32 fraction);
+void ScrollColumnPos(i32 book, i32 sheet, GridPos* pos, i32 delta);
+void ScrollRowPos(i32 book, i32 sheet, GridPos* pos, i32 delta);
+
+// Six edges along the bar: start, end of the first arrow, thumb start,
+// thumb end, start of the second arrow, end.
+void CalcScrollBarParts(const RECT* rect, i32 parts[6], i32 min, i32 max, i32 page, i32 pos, i32 vertical);

@@ -1,0 +1,369 @@
+// Sheet view painting.
+#include "grid/sheetview.h"
+
+#include "grid/cellattr.h"
+#include "grid/cellpaint.h"
+#include "grid/gdiprims.h"
+#include "grid/geometry.h"
+#include "model/celldisplay.h"
+#include "model/qualifiedref.h"
+#include "model/sheetgrid.h"
+#include "model/valuetext.h"
+#include "platform/wcrt.h"
+
+GridLayout Layout;
+i32 VScrollRangeDirty = 1;
+i32 HScrollRangeDirty = 1;
+
+namespace {
+
+i32 ActiveSheetIndex() {
+    const Workbook* b = ActiveBook();
+    return b != nullptr ? b->activeSheet : -1;
+}
+
+i32 ZoomOf() {
+    const Sheet* s = SheetAt(CurrentBook, ActiveSheetIndex());
+    return s == nullptr || s->zoom == 0 ? 100 : s->zoom;
+}
+
+HFONT MakeHeaderFont(i32 weight) {
+    HFONT base = GetZoomedFontHandle(CurrentBook, 0, ZoomOf());
+    LOGFONTW lf{};
+    if (base == nullptr || GetObjectW(base, sizeof lf, &lf) == 0) {
+        lf.lfHeight = -13;
+        wcscpy(lf.lfFaceName, u"Tahoma");
+    }
+    lf.lfWeight = weight;
+    return CreateFontIndirectW(&lf);
+}
+
+// The first column and row of the scrolling pane.
+i32 LeftColumn(const SheetGrid* g) { return g->paneOrigins[0].column; }
+i32 TopRow(const SheetGrid* g) { return g->paneOrigins[0].row; }
+
+void InvertBand(HDC dc, i32 left, i32 top, i32 right, i32 bottom) {
+    if (right > left && bottom > top) PatBlt(dc, left, top, right - left, bottom - top, DSTINVERT);
+}
+
+// The inverted 3-pixel frame around the selection: pixel columns X - 2 to X
+// at each vertical boundary X (the left edge of the first selected column
+// and of the column after the last), the same for rows, corners included
+// once.
+void PaintSelectionFrame(HDC dc, const SheetGrid* g) {
+    const Area& s = g->selection;
+    const RECT a = CellClientRect(s.firstRow, s.firstColumn);
+    const RECT b = CellClientRect(s.lastRow, s.lastColumn);
+    if (IsRectEmpty(&a) && IsRectEmpty(&b)) return;
+    const i32 x1 = a.left, y1 = a.top, x2 = b.right, y2 = b.bottom;
+    SaveDC(dc);
+    IntersectClipRect(dc, Layout.cellsLeft, Layout.cellsTop, Layout.cellsRight, Layout.cellsBottom);
+    InvertBand(dc, x1 - 2, y1 - 2, x2 + 1, y1 + 1);
+    InvertBand(dc, x1 - 2, y2 - 2, x2 + 1, y2 + 1);
+    InvertBand(dc, x1 - 2, y1 + 1, x1 + 1, y2 - 2);
+    InvertBand(dc, x2 - 2, y1 + 1, x2 + 1, y2 - 2);
+    RestoreDC(dc, -1);
+}
+
+const Area* MergedAreaAt(const SheetGrid* g, i32 row, i32 col) {
+    for (i32 i = 0; i < g->mergedAreas.count; ++i)
+        if (AreaContainsCell(g->mergedAreas.data[i], row, col)) return g->mergedAreas.data[i];
+    return nullptr;
+}
+
+u32 KindOf(const Workbook* b, const Cell* c) {
+    if (c->value.tag == ValNumber) {
+        const CellFormat* f = CellFormatAt(b, c->format);
+        if (f != nullptr && f->numberFormat == 49) return ValString;
+    }
+    return c->value.tag;
+}
+
+void EnsureDisplayText(HDC dc, Cell* c) {
+    if (c->calcState >= CalcDisplayed && CellDisplayText(c) != nullptr) return;
+    const i32 sheet = ActiveSheetIndex();
+    HFONT font = StyleFontHandle(CurrentBook, sheet, c->format);
+    HGDIOBJ old = font != nullptr ? SelectObject(dc, font) : nullptr;
+    MakeCellDisplayText(dc, CurrentBook, sheet, c, ColumnTextWidthPixels(CurrentBook, sheet, c->column));
+    if (old != nullptr) SelectObject(dc, old);
+}
+
+}  // namespace
+
+RECT CellClientRect(i32 row, i32 col) {
+    RECT r{};
+    const SheetGrid* g = ActiveGrid();
+    if (g == nullptr || row < TopRow(g) || col < LeftColumn(g)) return r;
+    const i32 sheet = ActiveSheetIndex();
+    const i32 x = Layout.cellsLeft + ColumnToX(CurrentBook, sheet, col, 0) - ColumnToX(CurrentBook, sheet, LeftColumn(g), 0);
+    const i32 y = Layout.cellsTop + RowToY(CurrentBook, sheet, row, 0) - RowToY(CurrentBook, sheet, TopRow(g), 0);
+    SetRect(&r, x, y, x + ColumnWidthPixels(CurrentBook, sheet, col), y + RowHeightPixels(CurrentBook, sheet, row));
+    return r;
+}
+
+void LayoutSheetView(const RECT* client, i32 viewTop) {
+    GridLayout& l = Layout;
+    l.left = client->left;
+    l.clientRight = client->right;
+    l.viewTop = l.headerTop = viewTop;
+    l.clientBottom = client->bottom;
+    l.stripBottom = client->bottom;
+    l.cellsBottom = client->bottom - kStripHeight;
+    l.cellsRight = client->right - kScrollWidth;
+    l.tabsLeft = l.left;
+    l.tabsRight = l.left + (l.cellsRight - l.left) / 2;
+    l.cellsTop = l.headerTop;
+    l.cellsLeft = l.left;
+    SheetGrid* g = ActiveGrid();
+    if (g == nullptr || (g->options & GridShowHeaders) == 0) return;
+    HDC dc = GetDC(nullptr);
+    HFONT font = GetZoomedFontHandle(CurrentBook, 0, ZoomOf());
+    HGDIOBJ old = font != nullptr ? SelectObject(dc, font) : nullptr;
+    SIZE zero{};
+    MeasureTextSpan(dc, nullptr, u"0", 0, 1, &zero);
+    l.cellsTop = l.headerTop + zero.cy + 1;
+    // The row numbers' column fits the last visible row's number.
+    const i32 sheet = ActiveSheetIndex();
+    i32 row = TopRow(g), y = l.cellsTop;
+    while (row < kLastRow && y < l.cellsBottom) y += RowHeightPixels(CurrentBook, sheet, row++);
+    i32 digits = 1;
+    for (i32 n = row; n >= 10; n /= 10) ++digits;
+    l.cellsLeft = l.left + 3 + zero.cx * (digits > 3 ? digits : 3);
+    g->visibleArea.firstRow = TopRow(g);
+    g->visibleArea.lastRow = row - 1;
+    i32 col = LeftColumn(g), x = l.cellsLeft;
+    while (col < kLastColumn && x < l.cellsRight) x += ColumnWidthPixels(CurrentBook, sheet, col++);
+    g->visibleArea.firstColumn = LeftColumn(g);
+    g->visibleArea.lastColumn = col - 1;
+    if (old != nullptr) SelectObject(dc, old);
+    ReleaseDC(nullptr, dc);
+    VScrollRangeDirty = HScrollRangeDirty = 1;
+}
+
+i32 PaintColumnHeaderRun(HDC dc, i32 x, i32 first, i32 last, i32 clipLeft, i32 clipRight) {
+    const SheetGrid* g = ActiveGrid();
+    const i32 sheet = ActiveSheetIndex();
+    HFONT normal = MakeHeaderFont(400), bold = MakeHeaderFont(700);
+    HGDIOBJ old = SelectObject(dc, normal);
+    if (last > kLastColumn) last = kLastColumn;
+    for (i32 col = first; col <= last; ++col) {
+        const i32 w = ColumnWidthPixels(CurrentBook, sheet, col);
+        if (w <= 0) continue;
+        if (x >= clipRight) break;
+        if (x + w >= clipLeft) {
+            const i32 active = col == g->activeCell.column;
+            DrawHeaderBox(dc, x, Layout.headerTop, x + w, Layout.cellsTop, active);
+            SelectObject(dc, active ? bold : normal);
+            const char16_t* letters = ColumnLetters(col);
+            i32 tx = x + (w - TextWidth(dc, letters)) / 2;
+            if (tx < x + 1) tx = x + 1;
+            ExtTextOutW(dc, tx, Layout.headerTop, 0, nullptr, letters, UINT(wcslen(letters)), nullptr);
+        }
+        x += w;
+    }
+    SelectObject(dc, old);
+    DeleteObject(normal);
+    DeleteObject(bold);
+    return x;
+}
+
+void PaintColumnHeaders(HDC dc, i32 clipLeft, i32 clipRight) {
+    const SheetGrid* g = ActiveGrid();
+    DrawHeaderBox(dc, Layout.left, Layout.headerTop, Layout.cellsLeft, Layout.cellsTop, 0);
+    const i32 x = PaintColumnHeaderRun(dc, Layout.cellsLeft, LeftColumn(g), kLastColumn, clipLeft, clipRight);
+    if (x < clipRight && x < Layout.cellsRight) FillLightGrey(dc, x, Layout.headerTop, Layout.cellsRight, Layout.cellsTop);
+}
+
+i32 PaintRowRun(HDC dc, i32 y, i32 first, i32 last, i32 clipTop, i32 clipBottom, i32 clipRight) {
+    const SheetGrid* g = ActiveGrid();
+    const i32 sheet = ActiveSheetIndex();
+    HFONT normal = MakeHeaderFont(400), bold = MakeHeaderFont(700);
+    HGDIOBJ old = SelectObject(dc, normal);
+    if (last > kLastRow) last = kLastRow;
+    for (i32 row = first; row <= last; ++row) {
+        const i32 h = RowHeightPixels(CurrentBook, sheet, row);
+        if (h <= 0) continue;
+        if (y >= clipBottom) break;
+        if (y + h >= clipTop) {
+            const i32 active = row == g->activeCell.row;
+            if (Layout.cellsLeft > Layout.left) {
+                DrawHeaderBox(dc, Layout.left, y, Layout.cellsLeft, y + h, active);
+                SelectObject(dc, active ? bold : normal);
+                const char16_t* number = RowNumberText(row);
+                SIZE size{};
+                const i32 n = i32(wcslen(number));
+                MeasureTextSpan(dc, nullptr, number, 0, n, &size);
+                SetTextColor(dc, RGB(0, 0, 0));
+                ExtTextOutW(dc, (Layout.cellsLeft - size.cx - Layout.left) / 2, y, 0, nullptr, number, UINT(n), nullptr);
+            }
+            const i32 x = PaintRowCells(dc, Layout.cellsLeft, y, y + h, LeftColumn(g), kLastColumn, row, clipRight);
+            if (x < clipRight && x < Layout.cellsRight) FillLightGrey(dc, x, y, Layout.cellsRight, y + h);
+        }
+        y += h;
+    }
+    SelectObject(dc, old);
+    DeleteObject(normal);
+    DeleteObject(bold);
+    return y;
+}
+
+void PaintPaneRows(HDC dc, i32 clipTop, i32 clipBottom, i32 clipRight) {
+    const SheetGrid* g = ActiveGrid();
+    const i32 y = PaintRowRun(dc, Layout.cellsTop, TopRow(g), kLastRow, clipTop, clipBottom, clipRight);
+    if (y < clipBottom && y < Layout.cellsBottom) FillLightGrey(dc, Layout.left, y, Layout.cellsRight, Layout.cellsBottom);
+}
+
+i32 PaintRowCells(HDC dc, i32 x, i32 top, i32 bottom, i32 first, i32 last, i32 row, i32 clipRight) {
+    Workbook* b = ActiveBook();
+    SheetGrid* g = ActiveGrid();
+    const i32 sheet = ActiveSheetIndex();
+    const i32 gridlines = (g->options & GridShowGridlines) != 0;
+    const i32 formulas = (g->options & GridShowFormulas) != 0;
+    // The stored cells of this row, found once.
+    i32 rowStart = 0, rowEnd = 0;
+    FindCellIndex(&g->cells, row, 0, &rowStart);
+    FindCellIndex(&g->cells, row + 1, 0, &rowEnd);
+    if (last > kLastColumn) last = kLastColumn;
+    for (i32 col = first; col <= last; ++col) {
+        if (x >= clipRight) break;
+        const i32 w = ColumnWidthPixels(CurrentBook, sheet, col);
+        if (w <= 0) continue;
+        CellDrawAttributes at;
+        GetCellDrawAttributes(CurrentBook, sheet, row, col, gridlines, &at);
+        const RECT rect{x, top, x + w, bottom};
+        const Area* merged = MergedAreaAt(g, row, col);
+        const bool inSelection = AreaContainsCell(&g->selection, row, col) &&
+                                 (merged == nullptr || !AreaContainsCell(merged, g->activeCell.row, g->activeCell.column));
+        const bool isActive = row == g->activeCell.row && col == g->activeCell.column;
+        const i32 noObject = g->selectedObject < 0;
+        const i32 shade = noObject && inSelection && !isActive;
+        COLORREF fore = ResolveColourIndex(b, at.patternColour), back = ResolveColourIndex(b, at.backgroundColour);
+        if (shade) fore = SelectionShade(fore), back = SelectionShade(back);
+        FillPattern(dc, at.fillPattern, &rect, fore, back);
+        const i32 borderShade = noObject && inSelection;
+        if (at.topStyle == 5 || at.topStyle == 6) {
+            COLORREF c = ResolveColourIndex(b, at.topColour);
+            if (borderShade) c = SelectionShade(c);
+            RECT line{x, top, x + w + 1, top + 1};
+            SetDCBrushColor(dc, c);
+            FillRect(dc, &line, HBRUSH(GetStockObject(DC_BRUSH)));
+        }
+        if (at.leftStyle == 5 || at.leftStyle == 6) {
+            COLORREF c = ResolveColourIndex(b, at.leftColour);
+            if (borderShade) c = SelectionShade(c);
+            RECT line{x, top, x + 1, bottom + 1};
+            SetDCBrushColor(dc, c);
+            FillRect(dc, &line, HBRUSH(GetStockObject(DC_BRUSH)));
+        }
+        if (at.bottomStyle != 0) DrawBottomBorder(dc, x, x + w, bottom, at.bottomStyle, at.bottomColour, 0, borderShade);
+        if (at.rightStyle != 0) DrawRightBorder(dc, x + w, top, bottom, at.rightStyle, at.rightColour, 0, borderShade);
+
+        i32 index = -1;
+        for (i32 i = rowStart; i < rowEnd; ++i)
+            if (g->cells.data[i]->column == col) index = i;
+        if (merged != nullptr) {
+            i32 tl = 0;
+            if (FindCellIndex(&g->cells, merged->firstRow, merged->firstColumn, &tl)) {
+                Cell* c = g->cells.data[tl];
+                if (c->value.tag != ValEmpty) {
+                    EnsureDisplayText(dc, c);
+                    PaintCell(dc, &rect, CellDisplayText(c), CellTextRuns(c), merged, KindOf(b, c), col, row, tl, 1,
+                              shade, at.rule);
+                }
+            }
+        } else if (!formulas && index >= 0 && g->cells.data[index]->value.tag != ValEmpty) {
+            Cell* c = g->cells.data[index];
+            EnsureDisplayText(dc, c);
+            PaintCell(dc, &rect, CellDisplayText(c), CellTextRuns(c), nullptr, KindOf(b, c), col, row, index, 1, shade,
+                      at.rule);
+        } else if (!formulas) {
+            // Text running over from the nearest non-empty cell on the left,
+            // then from the right, stopping at merged areas.
+            i32 blanked = 0;
+            for (i32 i = rowEnd - 1; i >= rowStart; --i) {
+                Cell* c = g->cells.data[i];
+                if (c->column >= col) continue;
+                if (MergedAreaAt(g, row, c->column) != nullptr) break;
+                if (c->value.tag == ValEmpty || ColumnWidthPixels(CurrentBook, sheet, c->column) == 0) continue;
+                const CellFormat* f = CellFormatAt(b, c->format);
+                bool merge = false;
+                for (i32 m = c->column + 1; m < col && !merge; ++m) merge = MergedAreaAt(g, row, m) != nullptr;
+                if (merge) break;
+                if (f != nullptr && (f->flags & CellFormatWrapText) == 0) {
+                    EnsureDisplayText(dc, c);
+                    const u32 kind = KindOf(b, c);
+                    if ((kind == ValString && f->horizontalAlign <= 2) || f->horizontalAlign == 6)
+                        blanked = PaintCell(dc, &rect, CellDisplayText(c), CellTextRuns(c), nullptr, kind, col, row, i, 1,
+                                            shade, nullptr);
+                }
+                break;
+            }
+            for (i32 i = rowStart; i < rowEnd; ++i) {
+                Cell* c = g->cells.data[i];
+                if (c->column <= col) continue;
+                if (MergedAreaAt(g, row, c->column) != nullptr) break;
+                if (c->value.tag == ValEmpty || ColumnWidthPixels(CurrentBook, sheet, c->column) == 0) continue;
+                const CellFormat* f = CellFormatAt(b, c->format);
+                if (f != nullptr && (f->flags & CellFormatWrapText) == 0) {
+                    EnsureDisplayText(dc, c);
+                    const u32 kind = KindOf(b, c);
+                    if ((kind == ValString && (f->horizontalAlign == 2 || f->horizontalAlign == 3)) ||
+                        f->horizontalAlign == 6)
+                        PaintCell(dc, &rect, CellDisplayText(c), CellTextRuns(c), nullptr, kind, col, row, i,
+                                  blanked ? 0 : 1, shade, nullptr);
+                }
+                break;
+            }
+        } else if (index >= 0) {
+            Cell* c = g->cells.data[index];
+            const Sheet* s = SheetAt(CurrentBook, sheet);
+            const CellFormat* f = CellFormatAt(b, c->format);
+            if (!(s->isProtected && f != nullptr && (f->flags & CellFormatFormulaHidden) != 0))
+                PaintCell(dc, &rect, CellTextInLanguage(CurrentBook, c, 0), nullptr, nullptr, ValString, col, row, index,
+                          1, shade, nullptr);
+        }
+        x += w;
+    }
+    return x;
+}
+
+void PaintSheetView(HWND hwnd, HDC dc, const RECT* update) {
+    (void)hwnd;
+    Workbook* b = ActiveBook();
+    if (b == nullptr) {
+        RECT all{Layout.left, Layout.viewTop, Layout.clientRight, Layout.clientBottom};
+        FillRect(dc, &all, HBRUSH(GetStockObject(GRAY_BRUSH)));
+        return;
+    }
+    const COLORREF oldColour = SetTextColor(dc, RGB(0, 0, 0));
+    HGDIOBJ oldFont = SelectObject(dc, GetStockObject(SYSTEM_FONT));
+    HGDIOBJ oldPen = SelectObject(dc, GetStockObject(BLACK_PEN));
+    const Sheet* s = SheetAt(CurrentBook, b->activeSheet);
+    SheetGrid* g = SheetGridOf(s);
+    RECT sheetRect{Layout.left, Layout.viewTop, Layout.cellsRight, Layout.cellsBottom};
+    if (g == nullptr) {
+        FillRect(dc, &sheetRect, HBRUSH(GetStockObject(WHITE_BRUSH)));
+    } else {
+        const int oldMode = SetBkMode(dc, TRANSPARENT);
+        b->circular = 0;
+        RECT band{Layout.left, Layout.headerTop, Layout.cellsRight, Layout.cellsTop}, meet{};
+        if (IntersectRect(&meet, update, &band)) PaintColumnHeaders(dc, update->left, update->right);
+        RECT rows{Layout.left, Layout.cellsTop, Layout.cellsRight, Layout.cellsBottom};
+        if (IntersectRect(&meet, update, &rows)) {
+            SaveDC(dc);
+            IntersectClipRect(dc, rows.left, rows.top, rows.right, rows.bottom);
+            PaintPaneRows(dc, update->top, update->bottom < Layout.cellsBottom ? update->bottom : Layout.cellsBottom,
+                          update->right);
+            RestoreDC(dc, -1);
+        }
+        if (g->selectedObject < 0) PaintSelectionFrame(dc, g);
+        SetBkMode(dc, oldMode);
+    }
+    // The strip below the cells and the scroll strip keep the window's grey
+    // until their controls cover them.
+    FillLightGrey(dc, Layout.left, Layout.cellsBottom, Layout.clientRight, Layout.clientBottom);
+    FillLightGrey(dc, Layout.cellsRight, Layout.viewTop, Layout.clientRight, Layout.cellsBottom);
+    SelectObject(dc, oldPen);
+    SelectObject(dc, oldFont);
+    SetTextColor(dc, oldColour);
+}

@@ -1,0 +1,238 @@
+// The painted sheet, checked at the pixel level where positions are fixed.
+#include "grid/cellpaint.h"
+#include "grid_fixture.h"
+#include "model/columnruns.h"
+
+namespace {
+
+struct SheetPaint : GridFixture {
+    u32 Grey22() {
+        const COLORREF c = book->palette[kGridlineColour];
+        return (u32(GetRValue(c)) << 16) | (u32(GetGValue(c)) << 8) | GetBValue(c);
+    }
+    RECT Cell(i32 row, i32 col) { return CellClientRect(row, col); }
+    // Dark (text) pixels inside [left, right) x [top, bottom).
+    int DarkPixels(int left, int top, int right, int bottom) {
+        int n = 0;
+        for (int y = top; y < bottom; ++y)
+            for (int x = left; x < right; ++x)
+                if ((Pixel(x, y) & 0xFF) < 0x60 && ((Pixel(x, y) >> 8) & 0xFF) < 0x60) ++n;
+        return n;
+    }
+    int FirstDarkColumn(const RECT& r) {
+        for (int x = r.left; x < r.right; ++x)
+            if (DarkPixels(x, r.top, x + 1, r.bottom - 1) > 0) return x;
+        return -1;
+    }
+    int LastDarkColumn(const RECT& r) {
+        for (int x = r.right - 1; x >= r.left; --x)
+            if (DarkPixels(x, r.top, x + 1, r.bottom - 1) > 0) return x;
+        return -1;
+    }
+    void SelectCell(i32 row, i32 col) {
+        Grid()->activeCell = CellPos{row, col};
+        Grid()->selection = Area{row, row, col, col};
+    }
+};
+
+TEST_F(SheetPaint, GridlinesLieOnTheLastPixelOfEachCell) {
+    SelectCell(10, 10);
+    Paint();
+    const RECT c = Cell(2, 2);
+    EXPECT_EQ(Pixel(c.right - 1, c.top + 4), Grey22());
+    EXPECT_EQ(Pixel(c.left + 4, c.bottom - 1), Grey22());
+    EXPECT_EQ(Pixel(c.left + 4, c.top + 4), kWhite);
+    EXPECT_EQ(Pixel(c.right - 2, c.bottom - 2), kWhite);
+    Grid()->options &= ~GridShowGridlines;
+    Paint();
+    EXPECT_EQ(Pixel(c.right - 1, c.top + 4), kWhite);
+}
+
+TEST_F(SheetPaint, HeadersHighlightTheActiveColumnAndRow) {
+    SelectCell(1, 1);
+    Paint();
+    EXPECT_GT(Layout.cellsTop, 0);
+    EXPECT_GT(Layout.cellsLeft, 0);
+    const RECT b = Cell(1, 1), a = Cell(0, 0);
+    // Black right and bottom edges for B and 2, dark grey for the others.
+    EXPECT_EQ(Pixel(b.right - 1, Layout.headerTop + 3), kBlack);
+    EXPECT_EQ(Pixel(a.right - 1, Layout.headerTop + 3), 0x808080u);
+    EXPECT_EQ(Pixel(Layout.cellsLeft - 1, b.top + 3), kBlack);
+    EXPECT_EQ(Pixel(Layout.cellsLeft - 1, a.top + 3), 0x808080u);
+    // White on the left column and top row of a header box, grey inside.
+    EXPECT_EQ(Pixel(a.left, Layout.headerTop + 3), kWhite);
+    EXPECT_EQ(Pixel(Layout.left, a.top + 3), kWhite);
+    EXPECT_EQ(Pixel(2, Layout.cellsTop - 2), 0xC0C0C0u);
+}
+
+TEST_F(SheetPaint, SelectionRingIsThreePixelsStraddlingTheEdges) {
+    SelectCell(2, 2);
+    Paint();
+    const RECT c = Cell(2, 2);
+    const u32 g = Grey22() ^ 0xFFFFFF;
+    // The selected cell's own gridlines are darkened like its borders.
+    const COLORREF shaded = SelectionShade(book->palette[kGridlineColour]);
+    const u32 gs = ((u32(GetRValue(shaded)) << 16) | (u32(GetGValue(shaded)) << 8) | GetBValue(shaded)) ^ 0xFFFFFF;
+    const int my = (c.top + c.bottom) / 2, mx = (c.left + c.right) / 2;
+    // Left boundary X = c.left: columns X-2 (white), X-1 (gridline), X (white), inverted.
+    EXPECT_EQ(Pixel(c.left - 3, my), kWhite);
+    EXPECT_EQ(Pixel(c.left - 2, my), kBlack);
+    EXPECT_EQ(Pixel(c.left - 1, my), g);
+    EXPECT_EQ(Pixel(c.left, my), kBlack);
+    EXPECT_EQ(Pixel(c.left + 1, my), kWhite);
+    // Right boundary X = c.right.
+    EXPECT_EQ(Pixel(c.right - 3, my), kWhite);
+    EXPECT_EQ(Pixel(c.right - 2, my), kBlack);
+    EXPECT_EQ(Pixel(c.right - 1, my), gs);
+    EXPECT_EQ(Pixel(c.right, my), kBlack);
+    EXPECT_EQ(Pixel(c.right + 1, my), kWhite);
+    // Top and bottom likewise.
+    EXPECT_EQ(Pixel(mx, c.top - 3), kWhite);
+    EXPECT_EQ(Pixel(mx, c.top - 2), kBlack);
+    EXPECT_EQ(Pixel(mx, c.top - 1), g);
+    EXPECT_EQ(Pixel(mx, c.top), kBlack);
+    EXPECT_EQ(Pixel(mx, c.top + 1), kWhite);
+    EXPECT_EQ(Pixel(mx, c.bottom - 2), kBlack);
+    EXPECT_EQ(Pixel(mx, c.bottom - 1), gs);
+    EXPECT_EQ(Pixel(mx, c.bottom), kBlack);
+    EXPECT_EQ(Pixel(mx, c.bottom + 1), kWhite);
+    // Corners inverted exactly once.
+    EXPECT_EQ(Pixel(c.left - 2, c.top - 2), kBlack);
+    EXPECT_EQ(Pixel(c.right, c.bottom), kBlack);
+    EXPECT_EQ(Pixel(c.right - 1, c.bottom - 1), gs);
+    // A drawing object selected hides the frame.
+    Grid()->selectedObject = 0;
+    Paint();
+    EXPECT_EQ(Pixel(c.left, my), kWhite);
+}
+
+TEST_F(SheetPaint, NumbersAlignRightTextsLeftAndOthersCentre) {
+    SelectCell(20, 20);
+    PutNumber(1, 1, 42);
+    PutText(2, 1, u"ab");
+    CellValue t{};
+    t.tag = ValBoolean;
+    t.boolean = 1;
+    Insert(3, 1, 0, &t);
+    Paint();
+    const RECT n = Cell(1, 1), s = Cell(2, 1), bo = Cell(3, 1);
+    EXPECT_LE(LastDarkColumn(n), n.right - 4);
+    EXPECT_GE(LastDarkColumn(n), n.right - 6);
+    EXPECT_GE(FirstDarkColumn(s), s.left + 3);
+    EXPECT_LE(FirstDarkColumn(s), s.left + 4);
+    const int mid = (bo.left + bo.right) / 2;
+    EXPECT_LT(FirstDarkColumn(bo), mid);
+    EXPECT_GT(LastDarkColumn(bo), mid);
+}
+
+TEST_F(SheetPaint, NumberTooWideShowsHashMarksTextRunsOn) {
+    SelectCell(20, 20);
+    ColumnProps narrow{CharsToColumnUnits(0, 2.0), 0, 2};
+    ColumnRunArraySet(&Grid()->columnRuns, 1, &narrow);
+    PutNumber(1, 1, 123456789);
+    PutText(2, 1, u"abcdefghijklmnopqrstu");
+    Paint();
+    const RECT n = Cell(1, 1), next = Cell(1, 2);
+    EXPECT_GT(DarkPixels(n.left, n.top, n.right - 1, n.bottom - 1), 0);
+    EXPECT_EQ(DarkPixels(next.left, next.top, next.right, next.bottom - 1), 0);  // the number stays inside
+    EXPECT_GE(FirstDarkColumn(n), n.left + 3);
+    // The text runs on into C3 and its gridline between B3 and C3 is blanked,
+    // its bottom gridline kept.
+    const RECT t = Cell(2, 1), t2 = Cell(2, 2);
+    EXPECT_GT(DarkPixels(t2.left, t2.top, t2.right, t2.bottom - 1), 0);
+    EXPECT_EQ(Pixel(t.right - 1, t.top + 1), kWhite);
+    EXPECT_EQ(Pixel(t.right - 1, t.bottom - 1), Grey22());
+}
+
+TEST_F(SheetPaint, FillsAndBorders) {
+    SelectCell(20, 20);
+    CellFormat red = Plain();
+    red.fillPattern = 1;
+    red.patternColour = 2;  // palette red
+    const u32 fRed = AddFormat(red);
+    CellFormat border = Plain();
+    border.bottomStyle = 2;  // medium
+    border.bottomColour = 64;
+    const u32 fBorder = AddFormat(border);
+    CellFormat half = Plain();
+    half.fillPattern = 2;
+    half.patternColour = 64;
+    half.backgroundColour = 65;
+    const u32 fHalf = AddFormat(half);
+    CellValue empty{};
+    Insert(1, 1, fRed, &empty);
+    Insert(3, 1, fBorder, &empty);
+    Insert(5, 1, fHalf, &empty);
+    Paint();
+    const RECT r = Cell(1, 1);
+    const COLORREF pr = book->palette[2];
+    const u32 rgb = (u32(GetRValue(pr)) << 16) | (u32(GetGValue(pr)) << 8) | GetBValue(pr);
+    EXPECT_EQ(Pixel(r.left + 3, r.top + 3), rgb);
+    EXPECT_EQ(Pixel(r.right - 1, r.top + 3), rgb);  // a filled cell has no gridline
+    const RECT b = Cell(3, 1);
+    EXPECT_EQ(Pixel(b.left + 3, b.bottom - 1), kBlack);
+    EXPECT_EQ(Pixel(b.left + 3, b.bottom - 2), kBlack);
+    EXPECT_EQ(Pixel(b.left + 3, b.bottom - 3), kWhite);
+    const RECT h = Cell(5, 1);
+    const u32 p1 = Pixel(h.left + 2, h.top + 2), p2 = Pixel(h.left + 3, h.top + 2);
+    EXPECT_NE(p1, p2);
+    EXPECT_TRUE((p1 == kBlack && p2 == kWhite) || (p1 == kWhite && p2 == kBlack));
+    EXPECT_EQ(Pixel(h.left + 2, h.top + 3), p2);
+}
+
+TEST_F(SheetPaint, DashedBordersContinueAcrossCells) {
+    SelectCell(20, 20);
+    CellFormat dashed = Plain();
+    dashed.bottomStyle = 3;
+    dashed.bottomColour = 64;
+    const u32 f = AddFormat(dashed);
+    CellValue empty{};
+    Insert(1, 1, f, &empty);
+    Insert(1, 2, f, &empty);
+    Paint();
+    const RECT a = Cell(1, 1);
+    const RECT b = Cell(1, 2);
+    // The pattern tests the absolute x, so the dashes run on across B2|C2.
+    for (int x = a.left; x < b.right; ++x)
+        if (x != a.right - 1 && x != b.right - 1) EXPECT_EQ(Pixel(x, a.bottom - 1), x % 4 < 3 ? kBlack : kWhite) << x;
+}
+
+TEST_F(SheetPaint, MergedCellsShowOneTextAndNoInnerGridlines) {
+    SelectCell(20, 20);
+    Area m{1, 2, 1, 2};  // B2:C3
+    AreaArrayAppend(&Grid()->mergedAreas, [] {
+        Area* a = NewArea();
+        *a = Area{1, 2, 1, 2};
+        return a;
+    }());
+    CellFormat centre = Plain();
+    centre.horizontalAlign = 2;
+    centre.verticalAlign = 1;
+    PutText(1, 1, u"M", AddFormat(centre));
+    Paint();
+    const RECT tl = Cell(1, 1), br = Cell(2, 2);
+    EXPECT_EQ(Pixel(tl.right - 1, tl.top + 3), kWhite);   // inner vertical edge
+    EXPECT_EQ(Pixel(tl.left + 3, tl.bottom - 1), kWhite); // inner horizontal edge
+    EXPECT_EQ(Pixel(br.right - 1, br.top + 3), Grey22());  // outline kept
+    // The text sits around the middle of the whole area.
+    const RECT all{tl.left, tl.top, br.right, br.bottom};
+    const int first = FirstDarkColumn(all), last = LastDarkColumn(all);
+    ASSERT_GE(first, 0);
+    EXPECT_NEAR((first + last) / 2, (all.left + all.right) / 2, 3);
+    (void)m;
+}
+
+TEST_F(SheetPaint, NoWorkbookPaintsGrey) {
+    CurrentBook = -1;
+    RECT client;
+    GetClientRect(hwnd, &client);
+    LayoutSheetView(&client, 0);
+    InvalidateRect(hwnd, nullptr, TRUE);
+    bool quit = false;
+    int code = 0;
+    TestPumpUntilIdle(&quit, &code);
+    EXPECT_EQ(Pixel(100, 100), 0x808080u);
+    CurrentBook = 0;
+}
+
+}  // namespace
