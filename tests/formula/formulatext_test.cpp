@@ -227,3 +227,55 @@ TEST_F(LabelTextTest, LabelReferenceShowsTheLabelCell) {
 }
 
 }  // namespace
+
+namespace {
+
+class CatalogueRoundTripTest : public FormulaFixture {
+protected:
+    // NAME(arg, ...) with one argument per required letter.
+    static std::u16string CallText(const FunctionNameEntry* e, const char* classes) {
+        std::u16string t = u"=";
+        t += e->name;
+        t += u"(";
+        i32 n = 0;
+        for (const char* c = classes; *c && *c >= 'A' && *c <= 'Z'; ++c, ++n) {
+            if (n) t += u",";
+            t += (*c == 'R' || *c == 'C' || *c == 'U' || *c == 'W') ? u"A1" : u"1";
+        }
+        return t + u")";
+    }
+
+    void Check(i32 language, const FunctionNameEntry* e, const char* classes) {
+        std::u16string text = CallText(e, classes);
+        TokenArray a{}, b{};
+        CompileTo(&a, text.c_str(), 1, language);
+        std::u16string back = FormulaToText(language, bookIndex, &a, 0, 0, 0, 0, 1);
+        EXPECT_EQ(U8(back.c_str()), U8(text.c_str()));
+        // And through German, where the names are translated.
+        std::u16string german = FormulaToText(9, bookIndex, &a, 0, 0, 0, 0, 1);
+        CompileTo(&b, german.c_str(), 1, 9);
+        EXPECT_TRUE(TokenArraysEqual(&a, &b)) << U8(text.c_str()) << " -> " << U8(german.c_str());
+        InitTokenArray(&a);
+        InitTokenArray(&b);
+    }
+};
+
+TEST_F(CatalogueRoundTripTest, EveryFunctionCompilesAndReadsBack) {
+    // On the macro sheet, so that commands and macro functions are in reach.
+    book->activeSheet = 3;
+    for (i32 row = 0; row < kFunctionDescriptorCount; ++row) {
+        const FunctionNameEntry* e = &FunctionNames[row];
+        i32 d = FindFunctionDescriptor(e->id);
+        ASSERT_GE(d, 0) << U8(e->name);
+        Check(0, e, FunctionDescriptors[d].classes);
+    }
+    book->activeSheet = 0;
+    for (i32 row = 0; row < kNewerFunctionCount; ++row) {
+        const FunctionNameEntry* e = &NewerFunctionNames[row];
+        i32 d = FindNewerFunctionById(e->id);
+        ASSERT_GE(d, 0) << U8(e->name);
+        Check(0, e, NewerFunctionDescriptors[d].classes);
+    }
+}
+
+}  // namespace
