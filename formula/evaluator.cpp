@@ -1,0 +1,645 @@
+#include "formula/evaluator.h"
+
+#include <pthread.h>
+
+#include "foundation/buffers.h"
+#include "foundation/memory.h"
+#include "foundation/shellservices.h"
+#include "formula/catalogue.h"
+#include "formula/dispatch.h"
+#include "formula/names.h"
+#include "formula/operators.h"
+#include "formula/xlmstack.h"
+#include "functions/sum.h"
+#include "model/coercion.h"
+#include "model/externsheets.h"
+#include "model/reftext.h"
+#include "model/workbook.h"
+#include "platform/msgbox.h"
+
+void ClearEvalContext(EvalContext* ctx) {
+    if (ctx == nullptr) return;
+    *ctx = EvalContext{};
+}
+
+void CopyEvalContext(EvalContext* dst, const EvalContext* src) {
+    if (src == nullptr || dst == nullptr) return;
+    *dst = *src;
+}
+
+i32 StackBytesLeft() {
+    // The lowest address of this thread's stack, from its attributes, found
+    // once per thread.
+    thread_local char* low = nullptr;
+    if (low == nullptr) {
+        pthread_attr_t attr;
+        if (pthread_getattr_np(pthread_self(), &attr) == 0) {
+            void* addr = nullptr;
+            size_t size = 0;
+            if (pthread_attr_getstack(&attr, &addr, &size) == 0) low = static_cast<char*>(addr);
+            pthread_attr_destroy(&attr);
+        }
+        if (low == nullptr) return 0x7FFFFFFF;
+    }
+    char* here = static_cast<char*>(__builtin_frame_address(0));
+    i64 left = here - low;
+    if (left < 0) return 0;
+    return left > 0x7FFFFFFF ? 0x7FFFFFFF : i32(left);
+}
+
+static void ShowLowStackMessage(const EvalContext* ctx) {
+    Area a{ctx->row, ctx->row, ctx->column, ctx->column};
+    StrBuf text{};
+    const char16_t* ref = BookAt(ctx->workbook) != nullptr && SheetAt(ctx->workbook, ctx->sheet) != nullptr
+                              ? FormatReferenceText(ctx->workbook, ctx->sheet, &a,
+                                                    RefTextA1 | RefTextBookAndSheet | RefFirstRowRelative |
+                                                        RefFirstColRelative | RefLastRowRelative | RefLastColRelative,
+                                                    0, 0, 0)
+                              : u"";
+    StrBufAppend(&text, ref);
+    StrBufAppend(&text, u"\nAborting formula evaluation due to low stack space");
+    MessageBoxW(MainWindow, StrBufCStr(&text), u"Gridmoor", MB_ICONEXCLAMATION | MB_OK);
+    StrBufClear(&text, 1);
+}
+
+i32 CheckEvalStackThenEvaluate(const TokenArray* tokens, CellValue* result, const EvalContext* ctx) {
+    if (StackBytesLeft() >= EvalStackMargin) return EvaluateTokens(tokens, result, ctx);
+    ShowLowStackMessage(ctx);
+    SetErrNA(result);
+    return 1;
+}
+
+namespace {
+
+// The working state of one evaluation; it lives on the heap so that a level
+// of evaluation takes little native stack.
+struct EvalRun {
+    const TokenArray* tokens;
+    const u8* bytes;
+    i32 tokenEnd;
+    i32 byteCount;
+    i32 extra;
+    const EvalContext* ctx;
+    CellValueArray stack;
+    CellValue slots[MaxFunctionArguments];
+};
+
+// The extra-data position moves past the blocks of the tokens in [from, to).
+void PassOver(EvalRun* run, i32 from, i32 to) {
+    if (to > run->tokenEnd) to = run->tokenEnd;
+    i32 pos = from;
+    while (pos < to) {
+        u8 base = TokenBaseId(run->bytes[pos]);
+        if (base == tArray || base == tMemArea || base == tExp) {
+            i32 size = 0;
+            if (run->extra < run->byteCount &&
+                ExtraBlockBytes(base, run->bytes + run->extra, run->byteCount - run->extra, &size))
+                run->extra += size;
+        }
+        i32 end = TokenEnd(&run->tokens->bytes, pos);
+        if (end < pos) break;
+        pos = end + 1;
+    }
+}
+
+CellValue* Push(EvalRun* run) { return EvalStackPush(&run->stack); }
+CellValue* Top(EvalRun* run) { return run->stack.count > 0 ? run->stack.data[run->stack.count - 1] : nullptr; }
+
+u32 ReadU32At(const u8* p) { return u32(p[0]) | u32(p[1]) << 8 | u32(p[2]) << 16 | u32(p[3]) << 24; }
+u32 ReadU16At(const u8* p) { return u32(p[0]) | u32(p[1]) << 8; }
+
+// The array constant of the next extra-data block.
+void PushArrayConstant(EvalRun* run) {
+    CellValue* v = Push(run);
+    if (v == nullptr) return;
+    const u8* b = run->bytes;
+    i32 avail = run->byteCount - run->extra;
+    if (avail < 8) {
+        SetErrNA(v);
+        return;
+    }
+    u32 rows = ReadU32At(b + run->extra), cols = ReadU32At(b + run->extra + 4);
+    i64 count = i64(rows) * cols;
+    if (count <= 0 || count > MaxArrayElements) {
+        SetErrNum(v);
+        run->extra = run->byteCount;
+        return;
+    }
+    i32 pos = run->extra + 8;
+    SetEmptyArray(v, rows, cols);
+    if (v->tag != ValArray) return;
+    for (i64 i = 0; i < count; ++i) {
+        CellValue* e = NewCellValue();
+        if (e == nullptr || !CellValueArrayAppend(&v->array->elements, e)) {
+            FreeValue(&e);
+            SetErrNA(v);
+            run->extra = run->byteCount;
+            return;
+        }
+        if (pos >= run->byteCount) continue;
+        switch (b[pos]) {
+            case 0:
+                if (pos + 9 <= run->byteCount) {
+                    double x;
+                    memcpy(&x, b + pos + 1, 8);
+                    SetNumber(e, x);
+                    pos += 9;
+                }
+                break;
+            case 1: {
+                if (pos + 3 > run->byteCount) break;
+                i32 n = i32(ReadU16At(b + pos + 1));
+                if (pos + 3 + 2 * n > run->byteCount) break;
+                char16_t* t = nullptr;
+                if (AllocBlock(&t, u32(2 * (n + 1)))) {
+                    for (i32 k = 0; k < n; ++k) t[k] = char16_t(ReadU16At(b + pos + 3 + 2 * k));
+                    t[n] = 0;
+                    SetStringOwned(e, t);
+                } else {
+                    SetErrNA(e);
+                }
+                pos += 3 + 2 * n;
+                break;
+            }
+            case 2:
+                if (pos + 2 <= run->byteCount) {
+                    SetBoolean(e, b[pos + 1] != 0);
+                    pos += 2;
+                }
+                break;
+            case 4:
+                if (pos + 5 <= run->byteCount) {
+                    SetError(e, BiffCodeToErrorIndex(b[pos + 1]));
+                    pos += 5;
+                }
+                break;
+            default: break;
+        }
+    }
+    run->extra = pos;
+}
+
+// The cached areas of a tMemArea: a reference list of the context sheet.
+void PushMemArea(EvalRun* run) {
+    CellValue* v = Push(run);
+    if (v == nullptr) return;
+    const u8* b = run->bytes;
+    i32 size = 0;
+    i32 ok = run->extra < run->byteCount &&
+             ExtraBlockBytes(tMemArea, b + run->extra, run->byteCount - run->extra, &size) && size >= 4;
+    if (!ok) {
+        SetErrNA(v);
+        return;
+    }
+    u32 count = ReadU32At(b + run->extra);
+    const EvalContext* ctx = run->ctx;
+    SheetSpan span{ctx->workbook, ctx->workbook, ctx->sheet, ctx->sheet};
+    i32 index = 0;
+    if (!GetExternSheetForSpan(&span, &index)) {
+        SetErrNA(v);
+    } else {
+        SetEmptyRefList(v, u32(index));
+        for (u32 i = 0; i < count && v->tag == ValRefList && 4 + 16 * i64(i + 1) <= size; ++i) {
+            const u8* p = b + run->extra + 4 + 16 * i;
+            Area a{i32(ReadU32At(p) & 0xFFFFF), i32(ReadU32At(p + 4) & 0xFFFFF), i32(ReadU32At(p + 8) & 0x3FFF),
+                   i32(ReadU32At(p + 12) & 0x3FFF)};
+            if (!AreaArrayAppendCopy(&v->refs->areas, &a)) SetErrNA(v);
+        }
+    }
+    run->extra += size;
+}
+
+// The operand class of a reference just pushed.
+void ApplyOperandClass(EvalRun* run, u8 id, i32 singleCell) {
+    CellValue* v = Top(run);
+    if (v == nullptr || (v->tag != ValArea && v->tag != ValRefList)) return;
+    u8 cls = id & 0x60;
+    if (cls == TokClassValue) {
+        DerefReference(v, run->ctx);
+    } else if (cls == TokClassArray) {
+        CoerceValue(v, ValArray, run->ctx);
+        if (singleCell && v->tag == ValArray && v->array->elements.count == 1) {
+            CellValue e{};
+            SwapValues(&e, v->array->elements.data[0]);
+            SwapValues(v, &e);
+            ClearValue(&e);
+        }
+    }
+}
+
+i32 RelRow(i32 stored, i32 relative, i32 base) { return relative ? (stored + base) & 0xFFFFF : stored; }
+i32 RelCol(i32 stored, i32 relative, i32 base) { return relative ? (stored + base) & 0x3FFF : stored; }
+
+// A one-cell reference in value class outside an array formula reads the
+// cell straight away: the same value that the reference would give through
+// implicit intersection, without building the reference.
+void PushCellReference(EvalRun* run, u8 id, i32 row, i32 col) {
+    const EvalContext* ctx = run->ctx;
+    CellValue* v = Push(run);
+    if (v == nullptr) return;
+    if ((id & 0x60) == TokClassValue && !ctx->arrayFlag) {
+        if (SheetAt(ctx->workbook, ctx->sheet) == nullptr) SetErrRef(v);
+        else ReadCellValue(ctx->workbook, ctx->sheet, row, col, v);
+        return;
+    }
+    Area a{row, row, col, col};
+    SetAreaValue(v, &a);
+    ApplyOperandClass(run, id, 1);
+}
+
+void Push3dReference(EvalRun* run, u8 id, u32 externSheet, const Area* a, i32 singleCell) {
+    CellValue* v = Push(run);
+    if (v == nullptr) return;
+    SetEmptyRefList(v, externSheet);
+    if (v->tag != ValRefList || !AreaArrayAppendCopy(&v->refs->areas, a)) {
+        SetErrNA(v);
+        return;
+    }
+    ApplyOperandClass(run, id, singleCell);
+}
+
+// Moves the top argc values into the slots (argument 0 deepest).  Missing
+// values of a damaged formula stay empty slots.
+i32 TakeArguments(EvalRun* run, i32 argc) {
+    i32 have = run->stack.count < argc ? run->stack.count : argc;
+    i32 first = run->stack.count - have;
+    for (i32 i = 0; i < argc; ++i) ClearValue(&run->slots[i]);
+    for (i32 i = 0; i < have; ++i) SwapValues(&run->slots[argc - have + i], run->stack.data[first + i]);
+    for (i32 i = 0; i < have; ++i) EvalStackPop(&run->stack);
+    return argc;
+}
+
+void ClearSlots(EvalRun* run, i32 argc) {
+    for (i32 i = 0; i < argc && i < MaxFunctionArguments; ++i) ClearValue(&run->slots[i]);
+}
+
+void ConvertValueSlots(EvalRun* run, i32 from, i32 argc, const char* classes, i32 letterShift) {
+    i32 n = classes != nullptr ? i32(strlen(classes)) : 0;
+    for (i32 i = from; i < argc; ++i) {
+        i32 k = i - letterShift;
+        if (k < 0 || k >= n) continue;
+        char c = classes[k];
+        if (c != 'V' && c != 'v') continue;
+        CellValue* s = &run->slots[i];
+        if (s->tag != ValRefList && s->tag != ValArea) continue;
+        if (run->ctx->arrayFlag) CoerceValue(s, ValArray, run->ctx);
+        else DerefReference(s, run->ctx);
+    }
+}
+
+// A built-in function of space 0 with its arguments in the slots.
+void CallBuiltin(EvalRun* run, const FunctionDescriptor* d, i32 argc, CellValue* result) {
+    const EvalContext* ctx = run->ctx;
+    ConvertValueSlots(run, 0, argc, d->classes, 0);
+    i32 blocked = 0;
+    if (FunctionDescriptorCategory(d) >= 11 &&
+        !IsRunningMacroCell(ctx->workbook, ctx->sheet, ctx->row, ctx->column))
+        blocked = 1;
+    if ((d->id & 0x8000) && XlmCallStack.frames.count > 0 && IsXlmStackBit16Set(&XlmCallStack)) blocked = 1;
+    if (blocked) {
+        ClearSlots(run, argc);
+        SetFalse(result);
+        return;
+    }
+    CallWithArrayLifting(run->slots, argc, result, FunctionSpaceBuiltin, d->id, d->classes, ctx);
+}
+
+i32 IsAddinMarker(const CellValue* v, i32 book) {
+    if (v->tag != ValRefList || i32(v->refs->externSheet) < 0) return 0;
+    Workbook* wb = BookAt(book);
+    if (wb == nullptr || i32(v->refs->externSheet) >= wb->externSheets.count) return 0;
+    i32 eb = wb->externSheets.data[v->refs->externSheet]->book;
+    return eb >= 0 && eb < wb->externBooks.count && wb->externBooks.data[eb]->bookNumber == 2;
+}
+
+i32 MarkerRow(const CellValue* v) {
+    return v->refs->areas.count > 0 ? v->refs->areas.data[0]->firstRow : -1;
+}
+
+// A tFuncVar call; 0 when a close signal ends the evaluation.
+i32 CallFuncVar(EvalRun* run, i32 argc, u32 id) {
+    const EvalContext* ctx = run->ctx;
+    CellValue result{};
+    if (argc > MaxFunctionArguments) argc = MaxFunctionArguments;
+    TakeArguments(run, argc);
+    if (id != 255) {
+        i32 di = FindFunctionDescriptor(id);
+        if (di < 0) {
+            ClearSlots(run, argc);
+            SetErrName(&result);
+        } else {
+            CallBuiltin(run, &FunctionDescriptors[di], argc, &result);
+        }
+    } else if (argc == 0) {
+        SetErrName(&result);
+    } else if (IsAddinMarker(&run->slots[0], ctx->workbook)) {
+        i32 row = MarkerRow(&run->slots[0]);
+        ClearValue(&run->slots[0]);
+        if (row < 0 || row >= kAddinFunctionCount) {
+            SetErrName(&result);
+        } else {
+            const FunctionDescriptor* d = &AddinFunctionDescriptors[row];
+            CallWithArrayLifting(run->slots + 1, argc - 1, &result, FunctionSpaceAddin, d->id, d->classes, ctx);
+        }
+        ClearSlots(run, argc);
+    } else if (run->slots[0].tag == ValRefList && run->slots[0].refs->externSheet == u32(-2)) {
+        i32 row = MarkerRow(&run->slots[0]);
+        if (row < 0 || row >= kNewerFunctionCount) {
+            SetErrName(&result);
+        } else {
+            const FunctionDescriptor* d = &NewerFunctionDescriptors[row];
+            ConvertValueSlots(run, 1, argc, d->classes, 1);
+            CallWithArrayLifting(run->slots + 1, argc - 1, &result, FunctionSpaceNewer, d->id, d->classes, ctx);
+        }
+        ClearSlots(run, argc);
+    } else {
+        CallByName(run->slots, argc, &result, ctx);
+        ClearSlots(run, argc);
+    }
+    CellValue* v = Push(run);
+    if (v != nullptr) SwapValues(v, &result);
+    ClearValue(&result);
+    return !(v != nullptr && v->tag == ValFlowSignal && v->signal->kind == FlowClose);
+}
+
+void CallFunc(EvalRun* run, u32 id) {
+    i32 di = FindFunctionDescriptor(id);
+    CellValue result{};
+    if (di < 0) {
+        // A number no catalogue carries: its argument count is unknown, so
+        // it takes nothing and stands for an unknown function.
+        SetErrName(&result);
+    } else {
+        const FunctionDescriptor* d = &FunctionDescriptors[di];
+        i32 argc = i32(strlen(d->classes));
+        if (argc > MaxFunctionArguments) argc = MaxFunctionArguments;
+        TakeArguments(run, argc);
+        CallBuiltin(run, d, argc, &result);
+    }
+    CellValue* v = Push(run);
+    if (v != nullptr) SwapValues(v, &result);
+    ClearValue(&result);
+}
+
+// The attribute tokens: the position of the next token.
+i32 DoAttr(EvalRun* run, i32 p, i32 next) {
+    const u8* b = run->bytes;
+    u8 kind = b[p + 1];
+    u32 data = ReadU16At(b + p + 2);
+    const EvalContext* ctx = run->ctx;
+    CellValue* top = Top(run);
+    switch (kind) {
+        case 0x00:
+        case AttrGoto: {
+            if (ctx->arrayFlag) return next;
+            i32 to = p + 4 + i32(data) + 1;
+            PassOver(run, p + 4, to);
+            return to;
+        }
+        case AttrIf: {
+            if (ctx->arrayFlag || top == nullptr) return next;
+            if (top->tag != ValError) CoerceValue(top, ValBoolean, ctx);
+            if (top->tag == ValError) {
+                i32 g = p + i32(data);
+                if (g + 4 > run->tokenEnd) return run->tokenEnd;
+                i32 to = g + 4 + i32(ReadU16At(b + g + 2)) + 1;
+                PassOver(run, p + 4, to);
+                return to;
+            }
+            u32 truth = top->boolean;
+            EvalStackPop(&run->stack);
+            if (truth) return next;
+            i32 t = p + 4 + i32(data);
+            PassOver(run, p + 4, t);
+            if (t - 2 >= 0 && t <= run->tokenEnd && ReadU16At(b + t - 2) == 3) {
+                CellValue* v = Push(run);
+                if (v != nullptr) SetFalse(v);
+                return t + 4;
+            }
+            return t;
+        }
+        case AttrChoose: {
+            i32 n = i32(data);
+            i32 size = 4 + 2 * (n + 1);
+            if (ctx->arrayFlag || top == nullptr) return p + size;
+            const u8* offs = b + p + 4;
+            i32 endTo = p + 4 + i32(ReadU16At(offs + 2 * n)) + 4;
+            if (top->tag != ValError) CoerceValue(top, ValNumber, ctx);
+            if (top->tag == ValError) {
+                PassOver(run, p + size, endTo);
+                return endTo;
+            }
+            double x = top->number;
+            EvalStackPop(&run->stack);
+            if (x >= 1 && x < double(n) + 1) {
+                i32 i = i32(x);
+                i32 to = p + 4 + i32(ReadU16At(offs + 2 * (i - 1)));
+                PassOver(run, p + size, to);
+                return to;
+            }
+            CellValue* v = Push(run);
+            if (v != nullptr) SetErrValue(v);
+            PassOver(run, p + size, endTo);
+            return endTo;
+        }
+        case AttrIfError: {
+            if (ctx->arrayFlag || top == nullptr) return next;
+            if (top->tag == ValError) {
+                EvalStackPop(&run->stack);
+                return next;
+            }
+            i32 to = p + 4 + i32(data);
+            PassOver(run, p + 4, to);
+            return to;
+        }
+        case AttrSum:
+            if (top != nullptr) SumOneValue(top, ctx);
+            return next;
+        default: return next;
+    }
+}
+
+// Working states of finished evaluations, kept for the next ones: their
+// slots are empty and their stacks keep their storage.
+EvalRun* RunCache[16];
+i32 RunCacheCount = 0;
+
+EvalRun* TakeRun() {
+    if (RunCacheCount > 0) return RunCache[--RunCacheCount];
+    EvalRun* run = nullptr;
+    AllocZeroed(&run, sizeof(EvalRun));
+    return run;
+}
+
+void GiveBackRun(EvalRun* run) {
+    while (run->stack.count > 0) EvalStackPop(&run->stack);
+    if (RunCacheCount < 16 && run->stack.capacity <= 1024) {
+        RunCache[RunCacheCount++] = run;
+        return;
+    }
+    CellValueArrayClear(&run->stack, 1);
+    FreeBlock(&run);
+}
+
+}  // namespace
+
+i32 EvaluateTokens(const TokenArray* tokens, CellValue* result, const EvalContext* ctx) {
+    if (tokens == nullptr || tokens->tokenBytes <= 0 || tokens->bytes.data == nullptr) {
+        ClearValue(result);
+        return 1;
+    }
+    EvalRun* run = TakeRun();
+    if (run == nullptr) {
+        SetErrNA(result);
+        return 1;
+    }
+    run->tokens = tokens;
+    run->bytes = tokens->bytes.data;
+    run->tokenEnd = tokens->tokenBytes < tokens->bytes.count ? tokens->tokenBytes : tokens->bytes.count;
+    run->byteCount = tokens->bytes.count;
+    run->extra = tokens->tokenBytes;
+    run->ctx = ctx;
+    const ByteBuf* buf = &tokens->bytes;
+    const u8* b = run->bytes;
+    i32 pos = 0, aborted = 0;
+    while (pos < run->tokenEnd && !aborted) {
+        u8 id = b[pos];
+        u8 base = TokenBaseId(id);
+        i32 last = TokenEnd(buf, pos);
+        i32 next = last >= pos ? last + 1 : run->tokenEnd;
+        if (next > run->tokenEnd) next = run->tokenEnd;
+        CellValue* v = nullptr;
+        switch (base) {
+            case tAdd: EvalOpAdd(&run->stack, ctx); break;
+            case tSub: EvalOpSubtract(&run->stack, ctx); break;
+            case tMul: EvalOpMultiply(&run->stack, ctx); break;
+            case tDiv: EvalOpDivide(&run->stack, ctx); break;
+            case tPower: EvalOpPower(&run->stack, ctx); break;
+            case tConcat: EvalOpConcat(&run->stack, ctx); break;
+            case tLT: EvalOpLess(&run->stack, ctx); break;
+            case tLE: EvalOpLessEqual(&run->stack, ctx); break;
+            case tEQ: EvalOpEqual(&run->stack, ctx); break;
+            case tGE: EvalOpGreaterEqual(&run->stack, ctx); break;
+            case tGT: EvalOpGreater(&run->stack, ctx); break;
+            case tNE: EvalOpNotEqual(&run->stack, ctx); break;
+            case tIsect: EvalOpIntersect(&run->stack, ctx); break;
+            case tUnion: EvalOpUnion(&run->stack, ctx); break;
+            case tRange: EvalOpRange(&run->stack, ctx); break;
+            case tUminus: EvalOpNegate(&run->stack, ctx); break;
+            case tPercent: EvalOpPercent(&run->stack, ctx); break;
+            case tUplus:
+            case tParen:
+            case tExtended:
+            case tMemFunc: break;
+            case tMissArg: Push(run); break;
+            case tStr: {
+                v = Push(run);
+                if (v == nullptr) break;
+                i32 n = i32(ReadU16At(b + pos + 1));
+                char16_t* t = nullptr;
+                if (pos + 3 + 2 * n > run->tokenEnd || !AllocBlock(&t, u32(2 * (n + 1)))) {
+                    SetErrNA(v);
+                    break;
+                }
+                for (i32 k = 0; k < n; ++k) t[k] = char16_t(ReadU16At(b + pos + 3 + 2 * k));
+                t[n] = 0;
+                SetStringOwned(v, t);
+                break;
+            }
+            case tAttr: next = DoAttr(run, pos, next); break;
+            case tErr:
+                if ((v = Push(run)) != nullptr) SetError(v, BiffCodeToErrorIndex(b[pos + 1]));
+                break;
+            case tBool:
+                if ((v = Push(run)) != nullptr) SetBoolean(v, b[pos + 1] != 0);
+                break;
+            case tInt:
+                if ((v = Push(run)) != nullptr) SetNumber(v, double(ReadU16At(b + pos + 1)));
+                break;
+            case tNum:
+                if ((v = Push(run)) != nullptr) SetNumber(v, TokGetDouble(buf, pos + 1));
+                break;
+            case tArray: PushArrayConstant(run); break;
+            case tFunc: CallFunc(run, ReadU16At(b + pos + 1)); break;
+            case tFuncVar:
+                if (!CallFuncVar(run, b[pos + 1], ReadU16At(b + pos + 2))) aborted = 1;
+                break;
+            case tName:
+                if ((v = Push(run)) != nullptr) EvalNameToken(v, ReadU32At(b + pos + 1), id, ctx);
+                break;
+            case tNameX:
+                if ((v = Push(run)) != nullptr)
+                    EvalNameXToken(v, ReadU16At(b + pos + 1), ReadU32At(b + pos + 3), id, ctx);
+                break;
+            case tRef: PushCellReference(run, id, TokGetRow(buf, pos + 1), TokGetCol(buf, pos + 5)); break;
+            case tRefN: {
+                u32 rel = TokGetRelFlags(buf, pos + 6);
+                PushCellReference(run, id, RelRow(TokGetRow(buf, pos + 1), rel & 0x80, ctx->row),
+                                  RelCol(TokGetCol(buf, pos + 5), rel & 0x40, ctx->column));
+                break;
+            }
+            case tArea:
+            case tAreaN: {
+                Area a{TokGetRow(buf, pos + 1), TokGetRow(buf, pos + 5), TokGetCol(buf, pos + 9),
+                       TokGetCol(buf, pos + 11)};
+                if (base == tAreaN) {
+                    u32 r1 = TokGetRelFlags(buf, pos + 10), r2 = TokGetRelFlags(buf, pos + 12);
+                    a.firstRow = RelRow(a.firstRow, r1 & 0x80, ctx->row);
+                    a.firstColumn = RelCol(a.firstColumn, r1 & 0x40, ctx->column);
+                    a.lastRow = RelRow(a.lastRow, r2 & 0x80, ctx->row);
+                    a.lastColumn = RelCol(a.lastColumn, r2 & 0x40, ctx->column);
+                }
+                if ((v = Push(run)) != nullptr) {
+                    SetAreaValue(v, &a);
+                    ApplyOperandClass(run, id, 0);
+                }
+                break;
+            }
+            case tMemArea:
+                PushMemArea(run);
+                ApplyOperandClass(run, id, 0);
+                next = next + i32(ReadU16At(b + pos + 5));
+                break;
+            case tMemErr:
+                if ((v = Push(run)) != nullptr) SetError(v, BiffCodeToErrorIndex(b[pos + 1]));
+                next = next + i32(ReadU16At(b + pos + 5));
+                break;
+            case tMemNoMem:
+                if ((v = Push(run)) != nullptr) SetErrNA(v);
+                next = next + i32(ReadU16At(b + pos + 5));
+                break;
+            case tRefErr:
+            case tAreaErr:
+            case tRefErr3d:
+            case tAreaErr3d:
+                if ((v = Push(run)) != nullptr) SetErrRef(v);
+                break;
+            case tRef3d: {
+                i32 r = TokGetRow(buf, pos + 3), c = TokGetCol(buf, pos + 7);
+                Area a{r, r, c, c};
+                Push3dReference(run, id, ReadU16At(b + pos + 1), &a, 1);
+                break;
+            }
+            case tArea3d: {
+                Area a{TokGetRow(buf, pos + 3), TokGetRow(buf, pos + 7), TokGetCol(buf, pos + 11),
+                       TokGetCol(buf, pos + 13)};
+                Push3dReference(run, id, ReadU16At(b + pos + 1), &a, 0);
+                break;
+            }
+            case tExp: PassOver(run, pos, next); break;
+            default: break;
+        }
+        // Every path moves forward, so a damaged formula cannot loop.
+        pos = next > pos ? next : pos + 1;
+    }
+    if (aborted) {
+        ClearSlots(run, MaxFunctionArguments);
+        GiveBackRun(run);
+        return 0;
+    }
+    CellValue* top = Top(run);
+    if (top != nullptr) SwapValues(result, top);
+    else ClearValue(result);
+    GiveBackRun(run);
+    return 1;
+}

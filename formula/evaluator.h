@@ -1,0 +1,28 @@
+// The formula evaluator: runs one compiled formula for one context on a
+// stack of values and leaves one CellValue.
+//
+// Operand tokens push values, operator tokens call the operator routines,
+// function tokens call the built-in bodies through array lifting and the
+// dispatch.  IF, CHOOSE and IFERROR are lazy through their attribute
+// tokens.  References stay references on the stack until an operand of
+// value class asks for one cell (implicit intersection) or one of array
+// class for an array.  Every evaluation starts behind a guard that refuses
+// to run when the thread's stack is nearly used up.
+#pragma once
+
+#include "formula/evaluator_context.h"
+#include "formula/tokens.h"
+#include "model/cellvalue.h"
+
+// The bytes of stack that an evaluation needs left before it starts: one
+// level of evaluation with its argument blocks and everything it calls
+// before the next level's check.
+constexpr i32 EvalStackMargin = 256 * 1024;
+
+// 1 when the evaluation ended normally (also when the guard refused it), 0
+// when a close signal aborted it (the result is then left as it was).
+i32 CheckEvalStackThenEvaluate(const TokenArray* tokens, CellValue* result, const EvalContext* ctx);
+i32 EvaluateTokens(const TokenArray* tokens, CellValue* result, const EvalContext* ctx);
+// Bytes between the current stack position and the lowest address of the
+// running thread's stack.
+i32 StackBytesLeft();

@@ -1,0 +1,224 @@
+#include "formula/names.h"
+
+#include "formula/catalogue.h"
+#include "formula/evaluator.h"
+#include "formula/xlmstack.h"
+#include "foundation/locale.h"
+#include "model/coercion.h"
+#include "model/externref.h"
+#include "model/externsheets.h"
+#include "model/workbook.h"
+#include "platform/wcrt.h"
+
+DefinedName* ResolveNameScope(const DefinedNameArray* names, u32 number, i32 sheet) {
+    if (names == nullptr || number == 0 || number > u32(names->count)) return nullptr;
+    DefinedName* n = names->data[number - 1];
+    if (n->scope == 0) {
+        DefinedName* local = FindDefinedName(names, sheet, n->name);
+        if (local != nullptr && local != n && local->scope == sheet + 1 && local->formula.tokenBytes > 0)
+            return local;
+    } else if (n->formula.tokenBytes == 0) {
+        DefinedName* global = FindDefinedName(names, -1, n->name);
+        if (global != nullptr) return global;
+    }
+    return n;
+}
+
+void RebaseNameReferences(TokenArray* t, i32 row, i32 column) {
+    ByteBuf* b = &t->bytes;
+    i32 pos = 0;
+    auto moveRow = [&](i32 off, i32 colOff) {
+        if (TokGetRelFlags(b, colOff + 1) & 0x80) {
+            u32 raw = TokGetU32(b, off);
+            TokPutU32(b, off, (raw & ~0xFFFFFu) | (u32(TokGetRow(b, off) + row) & 0xFFFFF));
+        }
+    };
+    auto moveCol = [&](i32 colOff) {
+        if (TokGetRelFlags(b, colOff + 1) & 0x40) {
+            u32 raw = TokGetU16(b, colOff);
+            TokPutU16(b, colOff, (raw & 0xC000) | (u32(TokGetCol(b, colOff) + column) & 0x3FFF));
+        }
+    };
+    while (pos < t->tokenBytes) {
+        u8 base = TokenBaseId(b->data[pos]);
+        switch (base) {
+            case tRef: moveRow(pos + 1, pos + 5); moveCol(pos + 5); break;
+            case tArea:
+                moveRow(pos + 1, pos + 9);
+                moveRow(pos + 5, pos + 11);
+                moveCol(pos + 9);
+                moveCol(pos + 11);
+                break;
+            case tRef3d: moveRow(pos + 3, pos + 7); moveCol(pos + 7); break;
+            case tArea3d:
+                moveRow(pos + 3, pos + 11);
+                moveRow(pos + 7, pos + 13);
+                moveCol(pos + 11);
+                moveCol(pos + 13);
+                break;
+            default: break;
+        }
+        i32 end = TokenEnd(b, pos);
+        if (end < pos) break;
+        pos = end + 1;
+    }
+}
+
+static void ApplyNameClass(CellValue* v, u8 id, const EvalContext* ctx) {
+    if (v->tag != ValArea && v->tag != ValRefList) return;
+    if ((id & 0x60) == TokClassValue) DerefReference(v, ctx);
+    else if ((id & 0x60) == TokClassArray) CoerceValue(v, ValArray, ctx);
+}
+
+// The marker of a newer function: a reference list on extern sheet -2 whose
+// first row is the function's row among the newer descriptors.
+static void PushNewerMarker(CellValue* v, const DefinedName* n) {
+    i32 row = LookupNewerFunctionName(0, n->name);
+    i32 d = row >= 0 ? FindNewerFunctionById(NewerFunctionNames[row].id) : -1;
+    if (d < 0) {
+        SetErrName(v);
+        return;
+    }
+    SetEmptyRefList(v, u32(-2));
+    Area a{d, 0, 0, 0};
+    if (v->tag != ValRefList || !AreaArrayAppendCopy(&v->refs->areas, &a)) SetErrNA(v);
+}
+
+void EvalNameToken(CellValue* v, u32 number, u8 id, const EvalContext* ctx) {
+    Workbook* wb = BookAt(ctx->workbook);
+    DefinedName* n = wb != nullptr ? ResolveNameScope(&wb->names, number, ctx->sheet) : nullptr;
+    if (n == nullptr || n->formula.tokenBytes == 0) {
+        // Function procedures of the macro language are reached through
+        // names without a formula; without a macro project there is none.
+        SetErrName(v);
+        return;
+    }
+    if ((id & 0x60) == TokClassRef && IsFutureFunctionName(n)) {
+        PushNewerMarker(v, n);
+        return;
+    }
+    TokenArray copy{};
+    CopyTokenArray(&copy, &n->formula);
+    if (copy.bytes.count != n->formula.bytes.count) {
+        InitTokenArray(&copy);
+        SetErrNA(v);
+        return;
+    }
+    RebaseNameReferences(&copy, ctx->row, ctx->column);
+    CheckEvalStackThenEvaluate(&copy, v, ctx);
+    InitTokenArray(&copy);
+    ApplyNameClass(v, id, ctx);
+}
+
+// Re-expresses a reference list of the target workbook in the context
+// workbook.
+static void MoveRefListToContext(CellValue* v, i32 target, const EvalContext* ctx) {
+    if (v->tag != ValRefList || target == ctx->workbook) return;
+    SheetSpan span{target, 0, 0, 0};
+    i32 index = 0;
+    if (!ResolveExternSheet(i32(v->refs->externSheet), &span)) {
+        SetErrRef(v);
+        return;
+    }
+    span.referringBook = ctx->workbook;
+    if (!GetExternSheetForSpan(&span, &index)) {
+        SetErrRef(v);
+        return;
+    }
+    v->refs->externSheet = u32(index);
+}
+
+void EvalNameXToken(CellValue* v, u32 externSheet, u32 number, u8 id, const EvalContext* ctx) {
+    Workbook* wb = BookAt(ctx->workbook);
+    if (wb == nullptr || externSheet >= u32(wb->externSheets.count)) {
+        SetErrName(v);
+        return;
+    }
+    i32 ebi = wb->externSheets.data[externSheet]->book;
+    if (ebi < 0 || ebi >= wb->externBooks.count) {
+        SetErrName(v);
+        return;
+    }
+    ExternBook* eb = wb->externBooks.data[ebi];
+    const char16_t* text = number >= 1 && number <= u32(eb->names.count) ? eb->names.data[number - 1]->name : nullptr;
+    switch (eb->bookNumber) {
+        case 1: {
+            DefinedName* n = ResolveNameScope(&wb->names, number, ctx->sheet);
+            if (n == nullptr || n->formula.tokenBytes == 0) SetErrName(v);
+            else CheckEvalStackThenEvaluate(&n->formula, v, ctx);
+            return;
+        }
+        case 3: {
+            DefinedName* n = text != nullptr ? FindDefinedName(&wb->names, ctx->sheet, text) : nullptr;
+            if (n == nullptr || n->scope != ctx->sheet + 1 || n->formula.tokenBytes == 0)
+                n = text != nullptr ? FindDefinedName(&wb->names, -1, text) : nullptr;
+            if (n == nullptr || n->formula.tokenBytes == 0) SetErrName(v);
+            else CheckEvalStackThenEvaluate(&n->formula, v, ctx);
+            return;
+        }
+        case 2: {
+            i32 row = text != nullptr ? FindAddinFunctionByName(CurrentLanguage, text) : -1;
+            SetEmptyRefList(v, externSheet);
+            Area a{row, 0, 0, 0};
+            if (v->tag != ValRefList || !AreaArrayAppendCopy(&v->refs->areas, &a)) SetErrNA(v);
+            return;
+        }
+        case 0: {
+            if (text == nullptr || eb->path == nullptr) {
+                SetErrName(v);
+                return;
+            }
+            i32 target = FindWorkbookByName(&OpenWorkbooks, EncodedPathFileName(eb->path));
+            if (target < 0 && !(OpenExternalBookHook != nullptr &&
+                                OpenExternalBookHook(ctx->workbook, eb->path, &target))) {
+                SetErrName(v);
+                return;
+            }
+            Workbook* tb = BookAt(target);
+            if (tb == nullptr) {
+                SetErrName(v);
+                return;
+            }
+            u32 scope = eb->names.data[number - 1]->word;
+            DefinedName* n = nullptr;
+            if (scope > 0 && scope <= u32(eb->sheetNames.count)) {
+                i32 s = SheetArrayFindName(&tb->sheets, eb->sheetNames.data[scope - 1]);
+                if (s >= 0) {
+                    n = FindDefinedName(&tb->names, s, text);
+                    if (n != nullptr && n->scope != s + 1) n = nullptr;
+                }
+            }
+            if (n == nullptr) n = FindDefinedName(&tb->names, -1, text);
+            if (n == nullptr || n->formula.tokenBytes == 0) {
+                SetErrName(v);
+                return;
+            }
+            EvalContext there{target, ctx->sheet, ctx->row, ctx->column, ctx->arrayFlag};
+            CheckEvalStackThenEvaluate(&n->formula, v, &there);
+            MoveRefListToContext(v, target, ctx);
+            return;
+        }
+        default: return;
+    }
+    (void)id;
+}
+
+void CallByName(CellValue* slots, i32 argc, CellValue* result, const EvalContext* ctx) {
+    // The macro-sheet runner and the macro language's interpreter run the
+    // callees of these calls; until a workbook's callee can be run, the call
+    // passes an error operand on and otherwise names an unknown function.
+    if (argc > 0 && slots[0].tag == ValError) {
+        CopyValue(result, &slots[0]);
+        return;
+    }
+    Sheet* s = SheetAt(ctx->workbook, ctx->sheet);
+    if (s != nullptr && IsMacroSheet(s) && !IsRunningMacroCell(ctx->workbook, ctx->sheet, ctx->row, ctx->column)) {
+        SetFalse(result);
+        return;
+    }
+    if (argc > 0 && slots[0].tag != ValRefList && slots[0].tag != ValArea) {
+        SetErrRef(result);
+        return;
+    }
+    SetErrName(result);
+}

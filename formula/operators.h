@@ -1,0 +1,38 @@
+// The operators of formulas.  Each routine works on the evaluator's value
+// stack: a binary operator takes its left operand from below the top and
+// its right operand from the top, leaves its result in the left operand's
+// slot and removes the top; a unary operator changes the top in place.
+// Operators never fail: every problem becomes an error value, and of two
+// operand errors the left one wins.
+#pragma once
+
+#include "formula/evaluator_context.h"
+#include "model/cellvalue.h"
+
+void EvalOpAdd(CellValueArray* stack, const EvalContext* ctx);
+void EvalOpSubtract(CellValueArray* stack, const EvalContext* ctx);
+void EvalOpMultiply(CellValueArray* stack, const EvalContext* ctx);
+void EvalOpDivide(CellValueArray* stack, const EvalContext* ctx);
+void EvalOpPower(CellValueArray* stack, const EvalContext* ctx);
+void EvalOpConcat(CellValueArray* stack, const EvalContext* ctx);
+
+void EvalOpLess(CellValueArray* stack, const EvalContext* ctx);
+void EvalOpLessEqual(CellValueArray* stack, const EvalContext* ctx);
+void EvalOpEqual(CellValueArray* stack, const EvalContext* ctx);
+void EvalOpGreaterEqual(CellValueArray* stack, const EvalContext* ctx);
+void EvalOpGreater(CellValueArray* stack, const EvalContext* ctx);
+void EvalOpNotEqual(CellValueArray* stack, const EvalContext* ctx);
+
+void EvalOpNegate(CellValueArray* stack, const EvalContext* ctx);
+void EvalOpPercent(CellValueArray* stack, const EvalContext* ctx);
+void EvalOpIntersect(CellValueArray* stack, const EvalContext* ctx);
+void EvalOpUnion(CellValueArray* stack, const EvalContext* ctx);
+void EvalOpRange(CellValueArray* stack, const EvalContext* ctx);
+
+// The value stack of the evaluator: values come from and go back to a
+// cache of cleared records, so that pushing and popping allocate nothing
+// once the cache is warm.  Push gives null when memory runs out.
+CellValue* EvalStackPush(CellValueArray* stack);
+void EvalStackPop(CellValueArray* stack);
+// Pops every value.
+void EvalStackFree(CellValueArray* stack);

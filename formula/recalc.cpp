@@ -1,0 +1,458 @@
+#include "formula/recalc.h"
+
+#include "foundation/memory.h"
+#include "foundation/shellservices.h"
+#include "formula/evaluator.h"
+#include "formula/tokenscan.h"
+#include "model/coercion.h"
+#include "model/externsheets.h"
+#include "model/workbookopen.h"
+#include "model/workbook.h"
+
+i64 RecalcEvaluatedCount = 0;
+void (*FireSheetCalculateHook)(i32 book, i32 sheet) = nullptr;
+
+RecalcStackEntry* NewRecalcStackEntry() {
+    RecalcStackEntry* e = nullptr;
+    AllocZeroed(&e, sizeof(RecalcStackEntry));
+    return e;
+}
+
+void FreeRecalcStackEntry(RecalcStackEntry** slot) {
+    if (slot == nullptr || *slot == nullptr) return;
+    FreeBlock(slot);
+}
+
+i32 CellHasNoFormula(const Cell* cell) { return !CellHasFormula(cell); }
+i32 CellIsFormulaOrNonNumber(const Cell* cell) { return CellHasFormula(cell) || cell->value.tag != ValNumber; }
+i32 CellIsConstantText(const Cell* cell) { return !CellHasFormula(cell) && cell->value.tag == ValString; }
+i32 CellIsEmpty(const Cell* cell) { return !CellHasFormula(cell) && cell->value.tag == ValEmpty; }
+i32 CellIsNonEmpty(const Cell* cell) { return CellHasFormula(cell) || cell->value.tag != ValEmpty; }
+
+// ---- precedents -----------------------------------------------------------
+
+void AddPrecedentUnique(PrecedentRefArray* list, const PrecedentRef* ref) {
+    for (i32 i = 0; i < list->count; ++i) {
+        const PrecedentRef* p = list->data[i];
+        if (p->externSheet == ref->externSheet && AreasEqual(&p->area, &ref->area)) return;
+    }
+    PrecedentRef* p = NewPrecedentRef();
+    if (p == nullptr) return;
+    *p = *ref;
+    if (!PrecedentRefArrayAppend(list, p)) FreePrecedentRef(&p);
+}
+
+static i32 IsVolatileFunc(u32 id) { return id == 244 || id == 74 || id == 63 || id == 464 || id == 221; }
+static i32 IsVolatileFuncVar(u32 id) { return id == 125 || id == 148 || id == 78 || id == 611 || id == 344; }
+
+i32 ScanFormulaPrecedents(Cell* cell) {
+    if (!CellHasFormula(cell)) return 1;
+    CellFormula* f = CellFormulaPart(cell);
+    if (f == nullptr) return 1;
+    PrecedentRefArrayClear(&f->precedents, 0);
+    f->isVolatile = 0;
+    const ByteBuf* b = &f->tokens.bytes;
+    i32 end = f->tokens.tokenBytes;
+    i32 pos = 0;
+    while (pos < end) {
+        u8 base = TokenBaseId(b->data[pos]);
+        PrecedentRef ref{-1, {}};
+        i32 add = 0;
+        switch (base) {
+            case tRange: f->isVolatile = 1; break;
+            case tFunc:
+                if (IsVolatileFunc(TokGetU16(b, pos + 1))) f->isVolatile = 1;
+                break;
+            case tFuncVar:
+                if (IsVolatileFuncVar(TokGetU16(b, pos + 2))) f->isVolatile = 1;
+                break;
+            case tRef: {
+                i32 r = TokGetRow(b, pos + 1), c = TokGetCol(b, pos + 5);
+                ref.area = Area{r, r, c, c};
+                add = 1;
+                break;
+            }
+            case tArea:
+                ref.area = Area{TokGetRow(b, pos + 1), TokGetRow(b, pos + 5), TokGetCol(b, pos + 9),
+                                TokGetCol(b, pos + 11)};
+                add = 1;
+                break;
+            case tRef3d: {
+                i32 r = TokGetRow(b, pos + 3), c = TokGetCol(b, pos + 7);
+                ref.externSheet = i32(TokGetU16(b, pos + 1));
+                ref.area = Area{r, r, c, c};
+                add = 1;
+                break;
+            }
+            case tArea3d:
+                ref.externSheet = i32(TokGetU16(b, pos + 1));
+                ref.area = Area{TokGetRow(b, pos + 3), TokGetRow(b, pos + 7), TokGetCol(b, pos + 11),
+                                TokGetCol(b, pos + 13)};
+                add = 1;
+                break;
+            default: break;
+        }
+        if (add) {
+            NormalizeArea(&ref.area);
+            AddPrecedentUnique(&f->precedents, &ref);
+        }
+        i32 last = TokenEnd(b, pos);
+        if (last < pos) break;
+        pos = last + 1;
+    }
+    return 1;
+}
+
+// The span of sheets a precedent lies on, seen from a formula of (book,
+// sheet); 0 when it cannot be resolved.
+static i32 PrecedentSpan(const PrecedentRef* p, i32 book, i32 sheet, SheetSpan* span) {
+    if (p->externSheet < 0) {
+        *span = SheetSpan{book, book, sheet, sheet};
+        return 1;
+    }
+    span->referringBook = book;
+    if (!ResolveExternSheet(p->externSheet, span)) return 0;
+    return span->firstSheet >= 0;
+}
+
+static SheetGrid* WorksheetGrid(i32 book, i32 sheet) {
+    Sheet* s = SheetAt(book, sheet);
+    return s != nullptr && IsWorksheet(s) ? SheetGridOf(s) : nullptr;
+}
+
+// Visits the formula cells of area on grid g, row by row, through the sorted
+// cell array; stops when visit returns 0.  Returns 0 when stopped.
+template <class Visit> static i32 ForFormulaCellsIn(SheetGrid* g, const Area* a, Visit visit) {
+    i32 i = 0;
+    FindCellIndex(&g->cells, a->firstRow, a->firstColumn, &i);
+    while (i < g->cells.count) {
+        Cell* c = g->cells.data[i];
+        if (c->row > a->lastRow) break;
+        if (c->column > a->lastColumn) {
+            if (c->row >= a->lastRow) break;
+            FindCellIndex(&g->cells, c->row + 1, a->firstColumn, &i);
+            continue;
+        }
+        if (c->column >= a->firstColumn && c->detail != nullptr && CellHasFormula(c) && !visit(c)) return 0;
+        ++i;
+    }
+    return 1;
+}
+
+// ---- calculating one cell -------------------------------------------------
+
+// One stack per nesting level, kept with its storage for the next call.
+static RecalcStackEntryArray StackPool[16];
+static i32 StackDepth = 0;
+
+static void EvaluateCell(i32 book, i32 sheet, Cell* cell, i32* aborted) {
+    ClearValue(&cell->value);
+    SheetGrid* g = GridOfSheet(book, sheet);
+    EvalContext ctx{book, sheet, cell->row, cell->column,
+                    g != nullptr && g->arrayFormulas.count > 0 ? IsInArrayFormula(g, cell->row, cell->column) : 0};
+    if (!CheckEvalStackThenEvaluate(CellTokens(cell), &cell->value, &ctx)) {
+        *aborted = 1;
+        return;
+    }
+    if (cell->value.tag == ValRefList || cell->value.tag == ValArea || cell->value.tag == ValArray)
+        DerefToValueOrArray(&cell->value, &ctx);
+    if (cell->value.tag == ValEmpty) SetZero(&cell->value);
+    cell->calcState = CalcDone;
+    ++RecalcEvaluatedCount;
+}
+
+i32 RecalcCell(i32 book, i32 sheet, Cell* cell) {
+    RecalcStackEntryArray local{};
+    RecalcStackEntryArray* stack = StackDepth < 16 ? &StackPool[StackDepth] : &local;
+    ++StackDepth;
+    stack->count = 0;
+    i32 aborted = 0;
+    RecalcStackEntryArrayAppend(stack, RecalcStackEntry{book, sheet, cell, 0});
+    while (stack->count > 0 && !aborted) {
+        i32 top = stack->count - 1;
+        RecalcStackEntry e = stack->data[top];
+        if (!e.expanded) {
+            // A cell pushed by several dependents is calculated once: later
+            // entries of it find it done.
+            if (e.cell->calcState >= CalcDone) {
+                --stack->count;
+                continue;
+            }
+            e.cell->calcState = CalcRunning;
+            stack->data[top].expanded = 1;
+            PrecedentRefArray* precedents = CellPrecedents(e.cell);
+            i32 n = precedents != nullptr ? precedents->count : 0;
+            for (i32 k = 0; k < n; ++k) {
+                SheetSpan span{};
+                if (!PrecedentSpan(precedents->data[k], e.book, e.sheet, &span)) continue;
+                for (i32 s = span.firstSheet; s <= span.lastSheet; ++s) {
+                    SheetGrid* g = WorksheetGrid(span.book, s);
+                    if (g == nullptr) continue;
+                    ForFormulaCellsIn(g, &precedents->data[k]->area, [&](Cell* c) {
+                        if (c->calcState == CalcNeeded)
+                            RecalcStackEntryArrayAppend(stack, RecalcStackEntry{span.book, s, c, 0});
+                        return 1;
+                    });
+                }
+            }
+            continue;
+        }
+        --stack->count;
+        if (e.cell->calcState >= CalcDone) continue;
+        EvaluateCell(e.book, e.sheet, e.cell, &aborted);
+    }
+    stack->count = 0;
+    --StackDepth;
+    RecalcStackEntryArrayClear(&local, 1);
+    if (StackDepth == 0 && StackPool[0].capacity > 65536) RecalcStackEntryArrayClear(&StackPool[0], 1);
+    return !aborted;
+}
+
+void EnsureCellCalculated(i32 book, i32 sheet, Cell* cell) {
+    if (cell == nullptr) return;
+    if (cell->calcState == CalcNeeded) {
+        if (CellHasFormula(cell)) RecalcCell(book, sheet, cell);
+        else cell->calcState = CalcDone;
+    } else if (cell->calcState == CalcRunning) {
+        Workbook* active = BookAt(CurrentBook);
+        if (active != nullptr) active->circular = 1;
+    }
+}
+
+// ---- marking ----------------------------------------------------------------
+
+template <class Visit> static void ForEachWorksheetFormulaCell(Visit visit) {
+    for (i32 b = 0; b < OpenWorkbooks.count; ++b) {
+        Workbook* wb = OpenWorkbooks.data[b];
+        for (i32 s = 0; s < wb->sheets.count; ++s) {
+            if (!IsWorksheet(wb->sheets.data[s])) continue;
+            SheetGrid* g = SheetGridOf(wb->sheets.data[s]);
+            if (g == nullptr) continue;
+            for (i32 i = 0; i < g->cells.count; ++i) {
+                Cell* c = g->cells.data[i];
+                if (c->detail != nullptr && CellHasFormula(c)) visit(b, s, c);
+            }
+        }
+    }
+}
+
+static i32 AreasOverlap(const Area* a, const Area* b) {
+    return a->firstRow <= b->lastRow && a->lastRow >= b->firstRow && a->firstColumn <= b->lastColumn &&
+           a->lastColumn >= b->firstColumn;
+}
+
+void MarkDependentsDirty(i32 book, i32 sheet, const Area* changed) {
+    Area ch = *changed;
+    NormalizeArea(&ch);
+    ForEachWorksheetFormulaCell([&](i32 b, i32 s, Cell* c) {
+        if (c->calcState < CalcDone) return;
+        PrecedentRefArray* list = CellPrecedents(c);
+        for (i32 k = 0; list != nullptr && k < list->count; ++k) {
+            SheetSpan span{};
+            if (!PrecedentSpan(list->data[k], b, s, &span)) continue;
+            if (span.book == book && span.firstSheet <= sheet && sheet <= span.lastSheet &&
+                AreasOverlap(&list->data[k]->area, &ch)) {
+                c->calcState = CalcNeeded;
+                return;
+            }
+        }
+    });
+}
+
+void MarkAllFormulasDirty() {
+    ForEachWorksheetFormulaCell([](i32, i32, Cell* c) { c->calcState = CalcNeeded; });
+}
+
+// Walks the 3-D references of a name's formula: visit(span, area) returns
+// 1 to stop.  Returns 1 when stopped.
+template <class Visit> static i32 ForNameReferences(const DefinedName* n, i32 book, Visit visit) {
+    const ByteBuf* b = &n->formula.bytes;
+    i32 pos = 0;
+    while (pos < n->formula.tokenBytes) {
+        u8 base = TokenBaseId(b->data[pos]);
+        if (base == tRef3d || base == tArea3d) {
+            SheetSpan span{book, 0, 0, 0};
+            Area a{};
+            if (base == tRef3d) {
+                i32 r = TokGetRow(b, pos + 3), c = TokGetCol(b, pos + 7);
+                a = Area{r, r, c, c};
+            } else {
+                a = Area{TokGetRow(b, pos + 3), TokGetRow(b, pos + 7), TokGetCol(b, pos + 11), TokGetCol(b, pos + 13)};
+            }
+            NormalizeArea(&a);
+            if (ResolveExternSheet(i32(TokGetU16(b, pos + 1)), &span) && span.firstSheet >= 0 &&
+                visit(span, a, base == tRef3d))
+                return 1;
+        }
+        i32 last = TokenEnd(b, pos);
+        if (last < pos) break;
+        pos = last + 1;
+    }
+    return 0;
+}
+
+void MarkDependentNamesDirty(i32 book, i32 sheet, const Area* changed) {
+    Area ch = *changed;
+    NormalizeArea(&ch);
+    for (i32 b = 0; b < OpenWorkbooks.count; ++b) {
+        Workbook* wb = OpenWorkbooks.data[b];
+        for (i32 i = 0; i < wb->names.count; ++i) {
+            DefinedName* n = wb->names.data[i];
+            if (n->dirty || n->formula.tokenBytes == 0) continue;
+            if (ForNameReferences(n, b, [&](const SheetSpan& span, const Area& a, i32 single) {
+                    if (span.book != book || sheet < span.firstSheet || sheet > span.lastSheet) return 0;
+                    return single ? AreaContainsCell(&ch, a.firstRow, a.firstColumn) : AreasOverlap(&a, &ch);
+                }))
+                n->dirty = 1;
+        }
+    }
+}
+
+// ---- propagation ----------------------------------------------------------------
+
+static i32 AnyDirtyName() {
+    for (i32 b = 0; b < OpenWorkbooks.count; ++b)
+        for (i32 i = 0; i < OpenWorkbooks.data[b]->names.count; ++i)
+            if (OpenWorkbooks.data[b]->names.data[i]->dirty) return 1;
+    return 0;
+}
+
+static i32 RefersToDirtyName(const TokenArray* tokens, i32 book) {
+    for (i32 b = 0; b < OpenWorkbooks.count; ++b)
+        for (i32 i = 0; i < OpenWorkbooks.data[b]->names.count; ++i)
+            if (OpenWorkbooks.data[b]->names.data[i]->dirty && TokensReferToName(tokens, book, b, i)) return 1;
+    return 0;
+}
+
+static i32 PropagateCellsToNames() {
+    i32 changed = 0;
+    for (i32 b = 0; b < OpenWorkbooks.count; ++b) {
+        Workbook* wb = OpenWorkbooks.data[b];
+        for (i32 i = 0; i < wb->names.count; ++i) {
+            DefinedName* n = wb->names.data[i];
+            if (n->dirty || n->formula.tokenBytes == 0) continue;
+            if (ForNameReferences(n, b, [&](const SheetSpan& span, const Area& a, i32) {
+                    for (i32 s = span.firstSheet; s <= span.lastSheet; ++s) {
+                        SheetGrid* g = WorksheetGrid(span.book, s);
+                        if (g == nullptr) continue;
+                        if (!ForFormulaCellsIn(g, &a, [](Cell* c) { return c->calcState >= CalcDone; })) return 1;
+                    }
+                    return 0;
+                })) {
+                n->dirty = 1;
+                changed = 1;
+            }
+        }
+    }
+    return changed;
+}
+
+static i32 PropagateNamesToNames() {
+    i32 changed = 0;
+    for (i32 b = 0; b < OpenWorkbooks.count; ++b) {
+        Workbook* wb = OpenWorkbooks.data[b];
+        for (i32 i = 0; i < wb->names.count; ++i) {
+            DefinedName* n = wb->names.data[i];
+            if (n->dirty || n->formula.tokenBytes == 0) continue;
+            if (RefersToDirtyName(&n->formula, b)) {
+                n->dirty = 1;
+                changed = 1;
+            }
+        }
+    }
+    return changed;
+}
+
+static i32 PropagateNamesToCells() {
+    if (!AnyDirtyName()) return 0;
+    i32 changed = 0;
+    ForEachWorksheetFormulaCell([&](i32 b, i32, Cell* c) {
+        if (c->calcState >= CalcDone && RefersToDirtyName(CellTokens(c), b)) {
+            c->calcState = CalcNeeded;
+            changed = 1;
+        }
+    });
+    return changed;
+}
+
+static i32 PropagateCellsToCells() {
+    i32 changed = 0;
+    ForEachWorksheetFormulaCell([&](i32 b, i32 s, Cell* c) {
+        if (c->calcState < CalcDone) return;
+        PrecedentRefArray* list = CellPrecedents(c);
+        for (i32 k = 0; list != nullptr && k < list->count; ++k) {
+            SheetSpan span{};
+            if (!PrecedentSpan(list->data[k], b, s, &span)) continue;
+            for (i32 t = span.firstSheet; t <= span.lastSheet; ++t) {
+                SheetGrid* g = WorksheetGrid(span.book, t);
+                if (g == nullptr) continue;
+                if (!ForFormulaCellsIn(g, &list->data[k]->area, [](Cell* p) { return p->calcState >= CalcDone; })) {
+                    c->calcState = CalcNeeded;
+                    changed = 1;
+                    return;
+                }
+            }
+        }
+    });
+    return changed;
+}
+
+// ---- the whole recalculation -------------------------------------------------------
+
+void RecalcAll(u32 fireEvents) {
+    RecalcEvaluatedCount = 0;
+    // Volatile names and cells.
+    for (i32 b = 0; b < OpenWorkbooks.count; ++b) {
+        Workbook* wb = OpenWorkbooks.data[b];
+        for (i32 i = 0; i < wb->names.count; ++i) {
+            DefinedName* n = wb->names.data[i];
+            if (!n->dirty && n->formula.tokenBytes > 0 && TokensCallVolatileOrSubtotal(&n->formula)) n->dirty = 1;
+        }
+    }
+    ForEachWorksheetFormulaCell([](i32, i32, Cell* c) {
+        if (c->calcState >= CalcDone && CellIsVolatile(c)) c->calcState = CalcNeeded;
+    });
+    // Marks spread between names and cells until nothing changes.
+    i32 runA = 1, runB = 1;
+    while (runA) {
+        runA = 0;
+        i32 any = PropagateCellsToNames();
+        while (PropagateNamesToNames()) any = 1;
+        if (any) runB = 1;
+        if (runB) {
+            runB = 0;
+            i32 more = PropagateNamesToCells();
+            while (PropagateCellsToCells()) more = 1;
+            if (more) runA = 1;
+        }
+    }
+    for (i32 b = 0; b < OpenWorkbooks.count; ++b)
+        for (i32 i = 0; i < OpenWorkbooks.data[b]->names.count; ++i) OpenWorkbooks.data[b]->names.data[i]->dirty = 0;
+    if (MainWindow != nullptr) InvalidateGridRect();
+    // The sheets that have cells to calculate, in order.
+    GrowArray<CellPos> notify{};
+    ForEachWorksheetFormulaCell([&](i32 b, i32 s, Cell* c) {
+        if (CellIsVolatile(c)) c->calcState = CalcNeeded;
+        if (c->calcState == CalcNeeded) {
+            CellPos* last = notify.count > 0 ? &notify.data[notify.count - 1] : nullptr;
+            if (last == nullptr || last->row != b || last->column != s) GrowArrayAppend(&notify, CellPos{b, s});
+        }
+    });
+    // Calculation in sheet and cell order.
+    for (i32 b = 0; b < OpenWorkbooks.count; ++b) {
+        Workbook* wb = OpenWorkbooks.data[b];
+        for (i32 s = 0; s < wb->sheets.count; ++s) {
+            if (!IsWorksheet(wb->sheets.data[s])) continue;
+            SheetGrid* g = SheetGridOf(wb->sheets.data[s]);
+            if (g == nullptr) continue;
+            for (i32 i = 0; i < g->cells.count; ++i) {
+                Cell* c = g->cells.data[i];
+                if (c->calcState < CalcDone && c->detail != nullptr && CellHasFormula(c)) RecalcCell(b, s, c);
+            }
+            if (b >= OpenWorkbooks.count) break;
+        }
+    }
+    if (fireEvents && FireSheetCalculateHook != nullptr)
+        for (i32 i = 0; i < notify.count; ++i) FireSheetCalculateHook(notify.data[i].row, notify.data[i].column);
+    GrowArrayClearPlain(&notify, 1);
+}

@@ -1,0 +1,53 @@
+// Recalculation: formula cells are brought up to date in dependency order.
+//
+// Storing a formula scans it for the areas it refers to (its precedents)
+// and for volatility.  After cells change, the cells and defined names that
+// depend on them are marked; RecalcAll spreads the marks through names and
+// cells until nothing changes and then calculates every marked cell of
+// every open workbook, each after the not yet calculated cells it refers
+// to.  Chains of precedents are followed on an explicit stack, never by
+// recursion, so a chain of any length needs no more native stack than one
+// cell.  A cell that is read while it is being calculated closes a cycle:
+// it contributes its present value and the active workbook's circular flag
+// is set; there is no iteration.
+#pragma once
+
+#include "foundation/area.h"
+#include "foundation/growarray.h"
+#include "model/cell.h"
+
+struct RecalcStackEntry {
+    i32 book;
+    i32 sheet;
+    Cell* cell;  // not owned
+    u32 expanded;
+};
+RecalcStackEntry* NewRecalcStackEntry();
+void FreeRecalcStackEntry(RecalcStackEntry** slot);
+// The stack holds its entries by value: a push allocates nothing once the
+// storage has grown.
+GM_ARRAY_OF_VALUES(RecalcStackEntryArray, RecalcStackEntry)
+
+i32 CellHasNoFormula(const Cell* cell);
+i32 CellIsFormulaOrNonNumber(const Cell* cell);
+i32 CellIsConstantText(const Cell* cell);
+i32 CellIsEmpty(const Cell* cell);
+i32 CellIsNonEmpty(const Cell* cell);
+
+i32 ScanFormulaPrecedents(Cell* cell);
+void AddPrecedentUnique(PrecedentRefArray* list, const PrecedentRef* ref);
+i32 RecalcCell(i32 book, i32 sheet, Cell* cell);
+void EnsureCellCalculated(i32 book, i32 sheet, Cell* cell);
+void RecalcAll(u32 fireEvents);
+void MarkDependentsDirty(i32 book, i32 sheet, const Area* changed);
+void MarkDependentNamesDirty(i32 book, i32 sheet, const Area* changed);
+// Every formula cell of every worksheet of every open workbook to state 0.
+void MarkAllFormulasDirty();
+
+// How many cells the last RecalcAll evaluated (for the tests and the
+// benchmarks).
+extern i64 RecalcEvaluatedCount;
+
+// The calculate events of a sheet, raised after a recalculation; set by the
+// macro language.  Null: no events.
+extern void (*FireSheetCalculateHook)(i32 book, i32 sheet);

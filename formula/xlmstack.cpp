@@ -1,0 +1,74 @@
+#include "formula/xlmstack.h"
+
+#include "foundation/memory.h"
+
+XlmStack XlmCallStack;
+
+XlmFrame* NewXlmFrame() {
+    XlmFrame* f = nullptr;
+    if (!AllocZeroed(&f, 1)) return nullptr;
+    f->resultTypes = 7;
+    return f;
+}
+
+void ClearXlmFrame(XlmFrame* f) {
+    if (f == nullptr) return;
+    ClearValue(&f->argument);
+    f->book = f->sheet = f->row = f->column = 0;
+    f->jumpBySignal128 = 0;
+    f->resultTypes = 0;
+    f->arguments = nullptr;
+    f->argumentCount = 0;
+    f->word1 = f->word2 = 0;
+}
+
+void FreeXlmFrame(XlmFrame** slot) {
+    if (slot == nullptr || *slot == nullptr) return;
+    ClearXlmFrame(*slot);
+    FreeBlock(slot);
+}
+
+void SetXlmEcho(XlmStack* s, i32 on) { s->flags = on ? (s->flags | XlmEcho) : (s->flags & ~u32(XlmEcho)); }
+u32 ToggleXlmEcho(XlmStack* s) {
+    u32 old = s->flags;
+    s->flags ^= XlmEcho;
+    return old;
+}
+u32 EnableXlmEcho(XlmStack* s) {
+    u32 old = s->flags;
+    s->flags |= XlmEcho;
+    return old;
+}
+void DisableXlmEcho(XlmStack* s) { s->flags &= ~u32(XlmEcho); }
+i32 IsXlmEcho(const XlmStack* s) { return (s->flags & XlmEcho) != 0; }
+void SetXlmHalt(XlmStack* s) { s->flags |= XlmHalt; }
+void ClearXlmHalt(XlmStack* s) { s->flags &= ~u32(XlmHalt); }
+i32 IsXlmHalt(const XlmStack* s) { return (s->flags & XlmHalt) != 0; }
+void SetXlmErrorTrap(XlmStack* s, i32 on) {
+    s->flags = on ? (s->flags | XlmErrorTrap) : (s->flags & ~u32(XlmErrorTrap));
+}
+i32 IsXlmErrorTrap(const XlmStack* s) { return (s->flags & XlmErrorTrap) != 0; }
+void SetXlmCancelKey(XlmStack* s, i32 on) {
+    s->flags = on ? (s->flags | XlmCancelKey) : (s->flags & ~u32(XlmCancelKey));
+}
+i32 IsXlmCancelKey(const XlmStack* s) { return (s->flags & XlmCancelKey) != 0; }
+i32 IsXlmStackBit16Set(const XlmStack* s) { return (s->flags & XlmQuiet) != 0; }
+i32 IsXlmStackBit16Clear(const XlmStack* s) { return (s->flags & XlmQuiet) == 0; }
+
+void ClearXlmCallStack(XlmStack* s) {
+    XlmFrameArrayClear(&s->frames, 1);
+    s->flags = 0;
+    ClearValue(&s->value);
+    s->word = 0;
+}
+
+void StartOutermostXlmRun(XlmStack* s, i32 quiet) {
+    s->flags = quiet ? 29 : 13;
+    ClearValue(&s->value);
+    s->word = 0;
+}
+
+i32 IsRunningMacroCell(i32 book, i32 sheet, i32 row, i32 column) {
+    XlmFrame* f = XlmFrameArrayLast(&XlmCallStack.frames);
+    return f != nullptr && f->book == book && f->sheet == sheet && f->row == row && f->column == column;
+}

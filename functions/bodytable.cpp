@@ -1,0 +1,1279 @@
+// The one table from function numbers to bodies, by id space and number in
+// catalogue order.  Every catalogued function has its row; a null body
+// marks a function whose body is not built yet (the comment names the body
+// to put there).  Bodies shared by several numbers (FALSE for the
+// unsupported macro functions, commands and dialog forms, NA for the Thai,
+// CUBE and phonetic functions) appear in each of their rows.
+#include "functions/bodytable.h"
+
+#include "functions/sum.h"
+
+namespace {
+
+// Stand-ins for the bodies of FALSE, NA and RAND until the worksheet
+// functions provide FnFALSE, FnNA and FnRAND; replace the rows' names when
+// they land.
+void InterimFALSE(CellValue*, i32, CellValue* result, const EvalContext*) { SetFalse(result); }
+void InterimNA(CellValue*, i32, CellValue* result, const EvalContext*) { SetErrNA(result); }
+void InterimRAND(CellValue*, i32, CellValue* result, const EvalContext*) {
+    // xorshift64*: a uniform double in [0, 1).
+    static u64 state = 0x9E3779B97F4A7C15ull;
+    state ^= state >> 12;
+    state ^= state << 25;
+    state ^= state >> 27;
+    u64 x = state * 0x2545F4914F6CDD1Dull;
+    SetNumber(result, double(x >> 11) * (1.0 / 9007199254740992.0));
+}
+
+}  // namespace
+
+const FunctionBodyRow FunctionBodyTable[] = {
+    {0, 0x0000, nullptr},  // COUNT: FnCOUNT
+    {0, 0x0001, nullptr},  // IF: FnIF
+    {0, 0x0002, nullptr},  // ISNA: FnISNA
+    {0, 0x0003, nullptr},  // ISERROR: FnISERROR
+    {0, 0x0004, FnSUM},  // SUM
+    {0, 0x0005, nullptr},  // AVERAGE: FnAVERAGE
+    {0, 0x0006, nullptr},  // MIN: FnMIN
+    {0, 0x0007, nullptr},  // MAX: FnMAX
+    {0, 0x0008, nullptr},  // ROW: FnROW
+    {0, 0x0009, nullptr},  // COLUMN: FnCOLUMN
+    {0, 0x000A, InterimNA},  // NA
+    {0, 0x000B, nullptr},  // NPV: FnNPV
+    {0, 0x000C, nullptr},  // STDEV: FnSTDEV
+    {0, 0x000D, nullptr},  // DOLLAR: FnDOLLAR
+    {0, 0x000E, nullptr},  // FIXED: FnFIXED
+    {0, 0x000F, nullptr},  // SIN: FnSIN
+    {0, 0x0010, nullptr},  // COS: FnCOS
+    {0, 0x0011, nullptr},  // TAN: FnTAN
+    {0, 0x0012, nullptr},  // ATAN: FnATAN
+    {0, 0x0013, nullptr},  // PI: FnPI
+    {0, 0x0014, nullptr},  // SQRT: FnSQRT
+    {0, 0x0015, nullptr},  // EXP: FnEXP
+    {0, 0x0016, nullptr},  // LN: FnLN
+    {0, 0x0017, nullptr},  // LOG10: FnLOG10
+    {0, 0x0018, nullptr},  // ABS: FnABS
+    {0, 0x0019, nullptr},  // INT: FnINT
+    {0, 0x001A, nullptr},  // SIGN: FnSIGN
+    {0, 0x001B, nullptr},  // ROUND: FnROUND
+    {0, 0x001C, nullptr},  // LOOKUP: FnLOOKUP
+    {0, 0x001D, nullptr},  // INDEX: FnINDEX
+    {0, 0x001E, nullptr},  // REPT: FnREPT
+    {0, 0x001F, nullptr},  // MID: FnMID
+    {0, 0x0020, nullptr},  // LEN: FnLEN
+    {0, 0x0021, nullptr},  // VALUE: FnVALUE
+    {0, 0x0022, nullptr},  // TRUE: FnTRUE
+    {0, 0x0023, InterimFALSE},  // FALSE
+    {0, 0x0024, nullptr},  // AND: FnAND
+    {0, 0x0025, nullptr},  // OR: FnOR
+    {0, 0x0026, nullptr},  // NOT: FnNOT
+    {0, 0x0027, nullptr},  // MOD: FnMOD
+    {0, 0x0028, nullptr},  // DCOUNT: FnDCOUNT
+    {0, 0x0029, nullptr},  // DSUM: FnDSUM
+    {0, 0x002A, nullptr},  // DAVERAGE: FnDAVERAGE
+    {0, 0x002B, nullptr},  // DMIN: FnDMIN
+    {0, 0x002C, nullptr},  // DMAX: FnDMAX
+    {0, 0x002D, nullptr},  // DSTDEV: FnDSTDEV
+    {0, 0x002E, nullptr},  // VAR: FnVAR
+    {0, 0x002F, nullptr},  // DVAR: FnDVAR
+    {0, 0x0030, nullptr},  // TEXT: FnTEXT
+    {0, 0x0031, nullptr},  // LINEST: FnLINEST
+    {0, 0x0032, nullptr},  // TREND: FnTREND
+    {0, 0x0033, nullptr},  // LOGEST: FnLOGEST
+    {0, 0x0034, nullptr},  // GROWTH: FnGROWTH
+    {0, 0x0035, nullptr},  // GOTO: FnGOTO
+    {0, 0x0036, nullptr},  // HALT: FnHALT
+    {0, 0x0037, nullptr},  // RETURN: FnRETURN
+    {0, 0x0038, nullptr},  // PV: FnPV
+    {0, 0x0039, nullptr},  // FV: FnFV
+    {0, 0x003A, nullptr},  // NPER: FnNPER
+    {0, 0x003B, nullptr},  // PMT: FnPMT
+    {0, 0x003C, nullptr},  // RATE: FnRATE
+    {0, 0x003D, nullptr},  // MIRR: FnMIRR
+    {0, 0x003E, nullptr},  // IRR: FnIRR
+    {0, 0x003F, InterimRAND},  // RAND
+    {0, 0x0040, nullptr},  // MATCH: FnMATCH
+    {0, 0x0041, nullptr},  // DATE: FnDATE
+    {0, 0x0042, nullptr},  // TIME: FnTIME
+    {0, 0x0043, nullptr},  // DAY: FnDAY
+    {0, 0x0044, nullptr},  // MONTH: FnMONTH
+    {0, 0x0045, nullptr},  // YEAR: FnYEAR
+    {0, 0x0046, nullptr},  // WEEKDAY: FnWEEKDAY
+    {0, 0x0047, nullptr},  // HOUR: FnHOUR
+    {0, 0x0048, nullptr},  // MINUTE: FnMINUTE
+    {0, 0x0049, nullptr},  // SECOND: FnSECOND
+    {0, 0x004A, nullptr},  // NOW: FnNOW
+    {0, 0x004B, nullptr},  // AREAS: FnAREAS
+    {0, 0x004C, nullptr},  // ROWS: FnROWS
+    {0, 0x004D, nullptr},  // COLUMNS: FnCOLUMNS
+    {0, 0x004E, nullptr},  // OFFSET: FnOFFSET
+    {0, 0x004F, nullptr},  // ABSREF: FnABSREF
+    {0, 0x0050, nullptr},  // RELREF: FnRELREF
+    {0, 0x0051, nullptr},  // ARGUMENT: FnARGUMENT
+    {0, 0x0052, nullptr},  // SEARCH: FnSEARCH
+    {0, 0x0053, nullptr},  // TRANSPOSE: FnTRANSPOSE
+    {0, 0x0054, nullptr},  // ERROR: FnERROR
+    {0, 0x0055, InterimFALSE},  // STEP
+    {0, 0x0056, nullptr},  // TYPE: FnTYPE
+    {0, 0x0057, nullptr},  // ECHO: FnECHO
+    {0, 0x0058, nullptr},  // SET.NAME: FnSET_NAME
+    {0, 0x0059, nullptr},  // CALLER: FnCALLER
+    {0, 0x005A, nullptr},  // DEREF: FnDEREF
+    {0, 0x005B, InterimFALSE},  // WINDOWS
+    {0, 0x005D, nullptr},  // DOCUMENTS: FnDOCUMENTS
+    {0, 0x005E, nullptr},  // ACTIVE.CELL: FnACTIVE_CELL
+    {0, 0x005F, nullptr},  // SELECTION: FnSELECTION
+    {0, 0x0060, nullptr},  // RESULT: FnRESULT
+    {0, 0x0061, nullptr},  // ATAN2: FnATAN2
+    {0, 0x0062, nullptr},  // ASIN: FnASIN
+    {0, 0x0063, nullptr},  // ACOS: FnACOS
+    {0, 0x0064, nullptr},  // CHOOSE: FnCHOOSE
+    {0, 0x0065, nullptr},  // HLOOKUP: FnHLOOKUP
+    {0, 0x0066, nullptr},  // VLOOKUP: FnVLOOKUP
+    {0, 0x0067, InterimFALSE},  // LINKS
+    {0, 0x0068, nullptr},  // INPUT: FnINPUT
+    {0, 0x0069, nullptr},  // ISREF: FnISREF
+    {0, 0x006A, nullptr},  // GET.FORMULA: FnGET_FORMULA
+    {0, 0x006B, nullptr},  // GET.NAME: FnGET_NAME
+    {0, 0x006C, nullptr},  // SET.VALUE: FnSET_VALUE
+    {0, 0x006D, nullptr},  // LOG: FnLOG
+    {0, 0x006E, nullptr},  // EXEC: FnEXEC
+    {0, 0x006F, nullptr},  // CHAR: FnCHAR
+    {0, 0x0070, nullptr},  // LOWER: FnLOWER
+    {0, 0x0071, nullptr},  // UPPER: FnUPPER
+    {0, 0x0072, nullptr},  // PROPER: FnPROPER
+    {0, 0x0073, nullptr},  // LEFT: FnLEFT
+    {0, 0x0074, nullptr},  // RIGHT: FnRIGHT
+    {0, 0x0075, nullptr},  // EXACT: FnEXACT
+    {0, 0x0076, nullptr},  // TRIM: FnTRIM
+    {0, 0x0077, nullptr},  // REPLACE: FnREPLACE
+    {0, 0x0078, nullptr},  // SUBSTITUTE: FnSUBSTITUTE
+    {0, 0x0079, nullptr},  // CODE: FnCODE
+    {0, 0x007A, nullptr},  // NAMES: FnNAMES
+    {0, 0x007B, nullptr},  // DIRECTORY: FnDIRECTORY
+    {0, 0x007C, nullptr},  // FIND: FnFIND
+    {0, 0x007D, nullptr},  // CELL: FnCELL
+    {0, 0x007E, nullptr},  // ISERR: FnISERR
+    {0, 0x007F, nullptr},  // ISTEXT: FnISTEXT
+    {0, 0x0080, nullptr},  // ISNUMBER: FnISNUMBER
+    {0, 0x0081, nullptr},  // ISBLANK: FnISBLANK
+    {0, 0x0082, nullptr},  // T: FnT
+    {0, 0x0083, nullptr},  // N: FnN
+    {0, 0x0084, nullptr},  // FOPEN: FnFOPEN
+    {0, 0x0085, nullptr},  // FCLOSE: FnFCLOSE
+    {0, 0x0086, nullptr},  // FSIZE: FnFSIZE
+    {0, 0x0087, nullptr},  // FREADLN: FnFREADLN
+    {0, 0x0088, nullptr},  // FREAD: FnFREAD
+    {0, 0x0089, nullptr},  // FWRITELN: FnFWRITELN
+    {0, 0x008A, nullptr},  // FWRITE: FnFWRITE
+    {0, 0x008B, nullptr},  // FPOS: FnFPOS
+    {0, 0x008C, nullptr},  // DATEVALUE: FnDATEVALUE
+    {0, 0x008D, nullptr},  // TIMEVALUE: FnTIMEVALUE
+    {0, 0x008E, nullptr},  // SLN: FnSLN
+    {0, 0x008F, nullptr},  // SYD: FnSYD
+    {0, 0x0090, nullptr},  // DDB: FnDDB
+    {0, 0x0091, InterimFALSE},  // GET.DEF
+    {0, 0x0092, nullptr},  // REFTEXT: FnREFTEXT
+    {0, 0x0093, nullptr},  // TEXTREF: FnTEXTREF
+    {0, 0x0094, nullptr},  // INDIRECT: FnINDIRECT
+    {0, 0x0095, InterimFALSE},  // REGISTER
+    {0, 0x0096, nullptr},  // CALL: FnCALL
+    {0, 0x0097, InterimFALSE},  // ADD.BAR
+    {0, 0x0098, InterimFALSE},  // ADD.MENU
+    {0, 0x0099, InterimFALSE},  // ADD.COMMAND
+    {0, 0x009A, InterimFALSE},  // ENABLE.COMMAND
+    {0, 0x009B, InterimFALSE},  // CHECK.COMMAND
+    {0, 0x009C, InterimFALSE},  // RENAME.COMMAND
+    {0, 0x009D, InterimFALSE},  // SHOW.BAR
+    {0, 0x009E, InterimFALSE},  // DELETE.MENU
+    {0, 0x009F, InterimFALSE},  // DELETE.COMMAND
+    {0, 0x00A0, InterimFALSE},  // GET.CHART.ITEM
+    {0, 0x00A1, InterimFALSE},  // DIALOG.BOX
+    {0, 0x00A2, nullptr},  // CLEAN: FnCLEAN
+    {0, 0x00A3, nullptr},  // MDETERM: FnMDETERM
+    {0, 0x00A4, nullptr},  // MINVERSE: FnMINVERSE
+    {0, 0x00A5, nullptr},  // MMULT: FnMMULT
+    {0, 0x00A6, nullptr},  // FILES: FnFILES
+    {0, 0x00A7, nullptr},  // IPMT: FnIPMT
+    {0, 0x00A8, nullptr},  // PPMT: FnPPMT
+    {0, 0x00A9, nullptr},  // COUNTA: FnCOUNTA
+    {0, 0x00AA, nullptr},  // CANCEL.KEY: FnCANCEL_KEY
+    {0, 0x00AB, nullptr},  // FOR: FnFOR
+    {0, 0x00AC, nullptr},  // WHILE: FnWHILE
+    {0, 0x00AD, nullptr},  // BREAK: FnBREAK
+    {0, 0x00AE, nullptr},  // NEXT: FnNEXT
+    {0, 0x00AF, InterimFALSE},  // INITIATE
+    {0, 0x00B0, InterimFALSE},  // REQUEST
+    {0, 0x00B1, InterimFALSE},  // POKE
+    {0, 0x00B2, InterimFALSE},  // EXECUTE
+    {0, 0x00B3, InterimFALSE},  // TERMINATE
+    {0, 0x00B4, nullptr},  // RESTART: FnRESTART
+    {0, 0x00B5, InterimFALSE},  // HELP
+    {0, 0x00B6, InterimFALSE},  // GET.BAR
+    {0, 0x00B7, FnPRODUCT},  // PRODUCT
+    {0, 0x00B8, nullptr},  // FACT: FnFACT
+    {0, 0x00B9, nullptr},  // GET.CELL: FnGET_CELL
+    {0, 0x00BA, nullptr},  // GET.WORKSPACE: FnGET_WORKSPACE
+    {0, 0x00BB, nullptr},  // GET.WINDOW: FnGET_WINDOW
+    {0, 0x00BC, nullptr},  // GET.DOCUMENT: FnGET_DOCUMENT
+    {0, 0x00BD, nullptr},  // DPRODUCT: FnDPRODUCT
+    {0, 0x00BE, nullptr},  // ISNONTEXT: FnISNONTEXT
+    {0, 0x00BF, nullptr},  // GET.NOTE: FnGET_NOTE
+    {0, 0x00C0, nullptr},  // NOTE: FnNOTE
+    {0, 0x00C1, nullptr},  // STDEVP: FnSTDEVP
+    {0, 0x00C2, nullptr},  // VARP: FnVARP
+    {0, 0x00C3, nullptr},  // DSTDEVP: FnDSTDEVP
+    {0, 0x00C4, nullptr},  // DVARP: FnDVARP
+    {0, 0x00C5, nullptr},  // TRUNC: FnTRUNC
+    {0, 0x00C6, nullptr},  // ISLOGICAL: FnISLOGICAL
+    {0, 0x00C7, nullptr},  // DCOUNTA: FnDCOUNTA
+    {0, 0x00C8, InterimFALSE},  // DELETE.BAR
+    {0, 0x00C9, InterimFALSE},  // UNREGISTER
+    {0, 0x00CC, nullptr},  // USDOLLAR: FnUSDOLLAR
+    {0, 0x00CD, nullptr},  // FINDB: FnFINDB
+    {0, 0x00CE, nullptr},  // SEARCHB: FnSEARCHB
+    {0, 0x00CF, nullptr},  // REPLACEB: FnREPLACEB
+    {0, 0x00D0, nullptr},  // LEFTB: FnLEFTB
+    {0, 0x00D1, nullptr},  // RIGHTB: FnRIGHTB
+    {0, 0x00D2, nullptr},  // MIDB: FnMIDB
+    {0, 0x00D3, nullptr},  // LENB: FnLENB
+    {0, 0x00D4, nullptr},  // ROUNDUP: FnROUNDUP
+    {0, 0x00D5, nullptr},  // ROUNDDOWN: FnROUNDDOWN
+    {0, 0x00D6, nullptr},  // ASC: FnASC
+    {0, 0x00D7, nullptr},  // DBCS: FnDBCS
+    {0, 0x00D8, nullptr},  // RANK: FnRANK
+    {0, 0x00DB, nullptr},  // ADDRESS: FnADDRESS
+    {0, 0x00DC, nullptr},  // DAYS360: FnDAYS360
+    {0, 0x00DD, nullptr},  // TODAY: FnTODAY
+    {0, 0x00DE, nullptr},  // VDB: FnVDB
+    {0, 0x00DF, nullptr},  // ELSE: FnELSE
+    {0, 0x00E0, nullptr},  // ELSE.IF: FnELSE_IF
+    {0, 0x00E1, nullptr},  // END.IF: FnEND_IF
+    {0, 0x00E2, nullptr},  // FOR.CELL: FnFOR_CELL
+    {0, 0x00E3, nullptr},  // MEDIAN: FnMEDIAN
+    {0, 0x00E4, FnSUMPRODUCT},  // SUMPRODUCT
+    {0, 0x00E5, nullptr},  // SINH: FnSINH
+    {0, 0x00E6, nullptr},  // COSH: FnCOSH
+    {0, 0x00E7, nullptr},  // TANH: FnTANH
+    {0, 0x00E8, nullptr},  // ASINH: FnASINH
+    {0, 0x00E9, nullptr},  // ACOSH: FnACOSH
+    {0, 0x00EA, nullptr},  // ATANH: FnATANH
+    {0, 0x00EB, nullptr},  // DGET: FnDGET
+    {0, 0x00EC, nullptr},  // CREATE.OBJECT: FnCREATE_OBJECT
+    {0, 0x00ED, nullptr},  // VOLATILE: FnVOLATILE
+    {0, 0x00EE, InterimFALSE},  // LAST.ERROR
+    {0, 0x00EF, InterimFALSE},  // CUSTOM.UNDO
+    {0, 0x00F0, InterimFALSE},  // CUSTOM.REPEAT
+    {0, 0x00F1, nullptr},  // FORMULA.CONVERT: FnFORMULA_CONVERT
+    {0, 0x00F2, InterimFALSE},  // GET.LINK.INFO
+    {0, 0x00F3, nullptr},  // TEXT.BOX: FnTEXT_BOX
+    {0, 0x00F4, nullptr},  // INFO: FnINFO
+    {0, 0x00F5, InterimFALSE},  // GROUP
+    {0, 0x00F6, nullptr},  // GET.OBJECT: FnGET_OBJECT
+    {0, 0x00F7, nullptr},  // DB: FnDB
+    {0, 0x00F8, InterimFALSE},  // PAUSE
+    {0, 0x00FB, InterimFALSE},  // RESUME
+    {0, 0x00FC, nullptr},  // FREQUENCY: FnFREQUENCY
+    {0, 0x00FD, InterimFALSE},  // ADD.TOOLBAR
+    {0, 0x00FE, InterimFALSE},  // DELETE.TOOLBAR
+    {0, 0x0100, InterimFALSE},  // RESET.TOOLBAR
+    {0, 0x0101, nullptr},  // EVALUATE: FnEVALUATE
+    {0, 0x0102, InterimFALSE},  // GET.TOOLBAR
+    {0, 0x0103, InterimFALSE},  // GET.TOOL
+    {0, 0x0104, InterimFALSE},  // SPELLING.CHECK
+    {0, 0x0105, nullptr},  // ERROR.TYPE: FnERROR_TYPE
+    {0, 0x0106, nullptr},  // APP.TITLE: FnAPP_TITLE
+    {0, 0x0107, InterimFALSE},  // WINDOW.TITLE
+    {0, 0x0108, InterimFALSE},  // SAVE.TOOLBAR
+    {0, 0x0109, InterimFALSE},  // ENABLE.TOOL
+    {0, 0x010A, InterimFALSE},  // PRESS.TOOL
+    {0, 0x010B, InterimFALSE},  // REGISTER.ID
+    {0, 0x010C, nullptr},  // GET.WORKBOOK: FnGET_WORKBOOK
+    {0, 0x010D, nullptr},  // AVEDEV: FnAVEDEV
+    {0, 0x010E, nullptr},  // BETADIST: FnBETADIST
+    {0, 0x010F, nullptr},  // GAMMALN: FnGAMMALN
+    {0, 0x0110, nullptr},  // BETAINV: FnBETAINV
+    {0, 0x0111, nullptr},  // BINOMDIST: FnBINOMDIST
+    {0, 0x0112, nullptr},  // CHIDIST: FnCHIDIST
+    {0, 0x0113, nullptr},  // CHIINV: FnCHIINV
+    {0, 0x0114, nullptr},  // COMBIN: FnCOMBIN
+    {0, 0x0115, nullptr},  // CONFIDENCE: FnCONFIDENCE
+    {0, 0x0116, nullptr},  // CRITBINOM: FnCRITBINOM
+    {0, 0x0117, nullptr},  // EVEN: FnEVEN
+    {0, 0x0118, nullptr},  // EXPONDIST: FnEXPONDIST
+    {0, 0x0119, nullptr},  // FDIST: FnFDIST
+    {0, 0x011A, nullptr},  // FINV: FnFINV
+    {0, 0x011B, nullptr},  // FISHER: FnFISHER
+    {0, 0x011C, nullptr},  // FISHERINV: FnFISHERINV
+    {0, 0x011D, nullptr},  // FLOOR: FnFLOOR
+    {0, 0x011E, nullptr},  // GAMMADIST: FnGAMMADIST
+    {0, 0x011F, nullptr},  // GAMMAINV: FnGAMMAINV
+    {0, 0x0120, nullptr},  // CEILING: FnCEILING
+    {0, 0x0121, nullptr},  // HYPGEOMDIST: FnHYPGEOMDIST
+    {0, 0x0122, nullptr},  // LOGNORMDIST: FnLOGNORMDIST
+    {0, 0x0123, nullptr},  // LOGINV: FnLOGINV
+    {0, 0x0124, nullptr},  // NEGBINOMDIST: FnNEGBINOMDIST
+    {0, 0x0125, nullptr},  // NORMDIST: FnNORMDIST
+    {0, 0x0126, nullptr},  // NORMSDIST: FnNORMSDIST
+    {0, 0x0127, nullptr},  // NORMINV: FnNORMINV
+    {0, 0x0128, nullptr},  // NORMSINV: FnNORMSINV
+    {0, 0x0129, nullptr},  // STANDARDIZE: FnSTANDARDIZE
+    {0, 0x012A, nullptr},  // ODD: FnODD
+    {0, 0x012B, nullptr},  // PERMUT: FnPERMUT
+    {0, 0x012C, nullptr},  // POISSON: FnPOISSON
+    {0, 0x012D, nullptr},  // TDIST: FnTDIST
+    {0, 0x012E, nullptr},  // WEIBULL: FnWEIBULL
+    {0, 0x012F, FnSUMXMY2},  // SUMXMY2
+    {0, 0x0130, FnSUMX2MY2},  // SUMX2MY2
+    {0, 0x0131, FnSUMX2PY2},  // SUMX2PY2
+    {0, 0x0132, nullptr},  // CHITEST: FnCHITEST
+    {0, 0x0133, nullptr},  // CORREL: FnCORREL
+    {0, 0x0134, nullptr},  // COVAR: FnCOVAR
+    {0, 0x0135, nullptr},  // FORECAST: FnFORECAST
+    {0, 0x0136, nullptr},  // FTEST: FnFTEST
+    {0, 0x0137, nullptr},  // INTERCEPT: FnINTERCEPT
+    {0, 0x0138, nullptr},  // PEARSON: FnPEARSON
+    {0, 0x0139, nullptr},  // RSQ: FnRSQ
+    {0, 0x013A, nullptr},  // STEYX: FnSTEYX
+    {0, 0x013B, nullptr},  // SLOPE: FnSLOPE
+    {0, 0x013C, nullptr},  // TTEST: FnTTEST
+    {0, 0x013D, nullptr},  // PROB: FnPROB
+    {0, 0x013E, nullptr},  // DEVSQ: FnDEVSQ
+    {0, 0x013F, nullptr},  // GEOMEAN: FnGEOMEAN
+    {0, 0x0140, nullptr},  // HARMEAN: FnHARMEAN
+    {0, 0x0141, FnSUMSQ},  // SUMSQ
+    {0, 0x0142, nullptr},  // KURT: FnKURT
+    {0, 0x0143, nullptr},  // SKEW: FnSKEW
+    {0, 0x0144, nullptr},  // ZTEST: FnZTEST
+    {0, 0x0145, nullptr},  // LARGE: FnLARGE
+    {0, 0x0146, nullptr},  // SMALL: FnSMALL
+    {0, 0x0147, nullptr},  // QUARTILE: FnQUARTILE
+    {0, 0x0148, nullptr},  // PERCENTILE: FnPERCENTILE
+    {0, 0x0149, nullptr},  // PERCENTRANK: FnPERCENTRANK
+    {0, 0x014A, nullptr},  // MODE: FnMODE
+    {0, 0x014B, nullptr},  // TRIMMEAN: FnTRIMMEAN
+    {0, 0x014C, nullptr},  // TINV: FnTINV
+    {0, 0x014E, InterimFALSE},  // MOVIE.COMMAND
+    {0, 0x014F, InterimFALSE},  // GET.MOVIE
+    {0, 0x0150, nullptr},  // CONCATENATE: FnCONCATENATE
+    {0, 0x0151, nullptr},  // POWER: FnPOWER
+    {0, 0x0152, InterimFALSE},  // PIVOT.ADD.DATA
+    {0, 0x0153, InterimFALSE},  // GET.PIVOT.TABLE
+    {0, 0x0154, InterimFALSE},  // GET.PIVOT.FIELD
+    {0, 0x0155, InterimFALSE},  // GET.PIVOT.ITEM
+    {0, 0x0156, nullptr},  // RADIANS: FnRADIANS
+    {0, 0x0157, nullptr},  // DEGREES: FnDEGREES
+    {0, 0x0158, nullptr},  // SUBTOTAL: FnSUBTOTAL
+    {0, 0x0159, nullptr},  // SUMIF: FnSUMIF
+    {0, 0x015A, nullptr},  // COUNTIF: FnCOUNTIF
+    {0, 0x015B, nullptr},  // COUNTBLANK: FnCOUNTBLANK
+    {0, 0x015C, InterimFALSE},  // SCENARIO.GET
+    {0, 0x015D, InterimFALSE},  // OPTIONS.LISTS.GET
+    {0, 0x015E, nullptr},  // ISPMT: FnISPMT
+    {0, 0x015F, nullptr},  // DATEDIF: FnDATEDIF
+    {0, 0x0160, InterimNA},  // DATESTRING
+    {0, 0x0161, InterimNA},  // NUMBERSTRING
+    {0, 0x0162, nullptr},  // ROMAN: FnROMAN
+    {0, 0x0163, nullptr},  // OPEN.DIALOG: FnOPEN_DIALOG
+    {0, 0x0164, nullptr},  // SAVE.DIALOG: FnSAVE_DIALOG
+    {0, 0x0165, InterimFALSE},  // VIEW.GET
+    {0, 0x0166, nullptr},  // GETPIVOTDATA: FnGETPIVOTDATA
+    {0, 0x0167, nullptr},  // HYPERLINK: FnHYPERLINK
+    {0, 0x0168, InterimNA},  // PHONETIC
+    {0, 0x0169, nullptr},  // AVERAGEA: FnAVERAGEA
+    {0, 0x016A, nullptr},  // MAXA: FnMAXA
+    {0, 0x016B, nullptr},  // MINA: FnMINA
+    {0, 0x016C, nullptr},  // STDEVPA: FnSTDEVPA
+    {0, 0x016D, nullptr},  // VARPA: FnVARPA
+    {0, 0x016E, nullptr},  // STDEVA: FnSTDEVA
+    {0, 0x016F, nullptr},  // VARA: FnVARA
+    {0, 0x0170, nullptr},  // BAHTTEXT: FnBAHTTEXT
+    {0, 0x0171, InterimNA},  // THAIDAYOFWEEK
+    {0, 0x0172, InterimNA},  // THAIDIGIT
+    {0, 0x0173, InterimNA},  // THAIMONTHOFYEAR
+    {0, 0x0174, InterimNA},  // THAINUMSOUND
+    {0, 0x0175, InterimNA},  // THAINUMSTRING
+    {0, 0x0176, InterimNA},  // THAISTRINGLENGTH
+    {0, 0x0177, InterimNA},  // ISTHAIDIGIT
+    {0, 0x0178, InterimNA},  // ROUNDBAHTDOWN
+    {0, 0x0179, InterimNA},  // ROUNDBAHTUP
+    {0, 0x017A, InterimNA},  // THAIYEAR
+    {0, 0x017B, nullptr},  // RTD: FnRTD
+    {0, 0x017C, InterimNA},  // CUBEVALUE
+    {0, 0x017D, InterimNA},  // CUBEMEMBER
+    {0, 0x017E, InterimNA},  // CUBEMEMBERPROPERTY
+    {0, 0x017F, InterimNA},  // CUBERANKEDMEMBER
+    {0, 0x0180, nullptr},  // HEX2BIN: FnHEX2BIN
+    {0, 0x0181, nullptr},  // HEX2DEC: FnHEX2DEC
+    {0, 0x0182, nullptr},  // HEX2OCT: FnHEX2OCT
+    {0, 0x0183, nullptr},  // DEC2BIN: FnDEC2BIN
+    {0, 0x0184, nullptr},  // DEC2HEX: FnDEC2HEX
+    {0, 0x0185, nullptr},  // DEC2OCT: FnDEC2OCT
+    {0, 0x0186, nullptr},  // OCT2BIN: FnOCT2BIN
+    {0, 0x0187, nullptr},  // OCT2HEX: FnOCT2HEX
+    {0, 0x0188, nullptr},  // OCT2DEC: FnOCT2DEC
+    {0, 0x0189, nullptr},  // BIN2DEC: FnBIN2DEC
+    {0, 0x018A, nullptr},  // BIN2OCT: FnBIN2OCT
+    {0, 0x018B, nullptr},  // BIN2HEX: FnBIN2HEX
+    {0, 0x018C, nullptr},  // IMSUB: FnIMSUB
+    {0, 0x018D, nullptr},  // IMDIV: FnIMDIV
+    {0, 0x018E, nullptr},  // IMPOWER: FnIMPOWER
+    {0, 0x018F, nullptr},  // IMABS: FnIMABS
+    {0, 0x0190, nullptr},  // IMSQRT: FnIMSQRT
+    {0, 0x0191, nullptr},  // IMLN: FnIMLN
+    {0, 0x0192, nullptr},  // IMLOG2: FnIMLOG2
+    {0, 0x0193, nullptr},  // IMLOG10: FnIMLOG10
+    {0, 0x0194, nullptr},  // IMSIN: FnIMSIN
+    {0, 0x0195, nullptr},  // IMCOS: FnIMCOS
+    {0, 0x0196, nullptr},  // IMEXP: FnIMEXP
+    {0, 0x0197, nullptr},  // IMARGUMENT: FnIMARGUMENT
+    {0, 0x0198, nullptr},  // IMCONJUGATE: FnIMCONJUGATE
+    {0, 0x0199, nullptr},  // IMAGINARY: FnIMAGINARY
+    {0, 0x019A, nullptr},  // IMREAL: FnIMREAL
+    {0, 0x019B, nullptr},  // COMPLEX: FnCOMPLEX
+    {0, 0x019C, nullptr},  // IMSUM: FnIMSUM
+    {0, 0x019D, nullptr},  // IMPRODUCT: FnIMPRODUCT
+    {0, 0x019E, nullptr},  // SERIESSUM: FnSERIESSUM
+    {0, 0x019F, nullptr},  // FACTDOUBLE: FnFACTDOUBLE
+    {0, 0x01A0, nullptr},  // SQRTPI: FnSQRTPI
+    {0, 0x01A1, nullptr},  // QUOTIENT: FnQUOTIENT
+    {0, 0x01A2, nullptr},  // DELTA: FnDELTA
+    {0, 0x01A3, nullptr},  // GESTEP: FnGESTEP
+    {0, 0x01A4, nullptr},  // ISEVEN: FnISEVEN
+    {0, 0x01A5, nullptr},  // ISODD: FnISODD
+    {0, 0x01A6, nullptr},  // MROUND: FnMROUND
+    {0, 0x01A7, nullptr},  // ERF: FnERF
+    {0, 0x01A8, nullptr},  // ERFC: FnERFC
+    {0, 0x01A9, nullptr},  // BESSELJ: FnBESSELJ
+    {0, 0x01AA, nullptr},  // BESSELK: FnBESSELK
+    {0, 0x01AB, nullptr},  // BESSELY: FnBESSELY
+    {0, 0x01AC, nullptr},  // BESSELI: FnBESSELI
+    {0, 0x01AD, nullptr},  // XIRR: FnXIRR
+    {0, 0x01AE, nullptr},  // XNPV: FnXNPV
+    {0, 0x01AF, nullptr},  // PRICEMAT: FnPRICEMAT
+    {0, 0x01B0, nullptr},  // YIELDMAT: FnYIELDMAT
+    {0, 0x01B1, nullptr},  // INTRATE: FnINTRATE
+    {0, 0x01B2, nullptr},  // RECEIVED: FnRECEIVED
+    {0, 0x01B3, nullptr},  // DISC: FnDISC
+    {0, 0x01B4, nullptr},  // PRICEDISC: FnPRICEDISC
+    {0, 0x01B5, nullptr},  // YIELDDISC: FnYIELDDISC
+    {0, 0x01B6, nullptr},  // TBILLEQ: FnTBILLEQ
+    {0, 0x01B7, nullptr},  // TBILLPRICE: FnTBILLPRICE
+    {0, 0x01B8, nullptr},  // TBILLYIELD: FnTBILLYIELD
+    {0, 0x01B9, nullptr},  // PRICE: FnPRICE
+    {0, 0x01BA, nullptr},  // YIELD: FnYIELD
+    {0, 0x01BB, nullptr},  // DOLLARDE: FnDOLLARDE
+    {0, 0x01BC, nullptr},  // DOLLARFR: FnDOLLARFR
+    {0, 0x01BD, nullptr},  // NOMINAL: FnNOMINAL
+    {0, 0x01BE, nullptr},  // EFFECT: FnEFFECT
+    {0, 0x01BF, nullptr},  // CUMPRINC: FnCUMPRINC
+    {0, 0x01C0, nullptr},  // CUMIPMT: FnCUMIPMT
+    {0, 0x01C1, nullptr},  // EDATE: FnEDATE
+    {0, 0x01C2, nullptr},  // EOMONTH: FnEOMONTH
+    {0, 0x01C3, nullptr},  // YEARFRAC: FnYEARFRAC
+    {0, 0x01C4, nullptr},  // COUPDAYBS: FnCOUPDAYBS
+    {0, 0x01C5, nullptr},  // COUPDAYS: FnCOUPDAYS
+    {0, 0x01C6, nullptr},  // COUPDAYSNC: FnCOUPDAYSNC
+    {0, 0x01C7, nullptr},  // COUPNCD: FnCOUPNCD
+    {0, 0x01C8, nullptr},  // COUPNUM: FnCOUPNUM
+    {0, 0x01C9, nullptr},  // COUPPCD: FnCOUPPCD
+    {0, 0x01CA, nullptr},  // DURATION: FnDURATION
+    {0, 0x01CB, nullptr},  // MDURATION: FnMDURATION
+    {0, 0x01CC, nullptr},  // ODDLPRICE: FnODDLPRICE
+    {0, 0x01CD, nullptr},  // ODDLYIELD: FnODDLYIELD
+    {0, 0x01CE, nullptr},  // ODDFPRICE: FnODDFPRICE
+    {0, 0x01CF, nullptr},  // ODDFYIELD: FnODDFYIELD
+    {0, 0x01D0, nullptr},  // RANDBETWEEN: FnRANDBETWEEN
+    {0, 0x01D1, nullptr},  // WEEKNUM: FnWEEKNUM
+    {0, 0x01D2, nullptr},  // AMORDEGRC: FnAMORDEGRC
+    {0, 0x01D3, nullptr},  // AMORLINC: FnAMORLINC
+    {0, 0x01D4, nullptr},  // CONVERT: FnCONVERT
+    {0, 0x01D5, nullptr},  // ACCRINT: FnACCRINT
+    {0, 0x01D6, nullptr},  // ACCRINTM: FnACCRINTM
+    {0, 0x01D7, nullptr},  // WORKDAY: FnWORKDAY
+    {0, 0x01D8, nullptr},  // NETWORKDAYS: FnNETWORKDAYS
+    {0, 0x01D9, nullptr},  // GCD: FnGCD
+    {0, 0x01DA, nullptr},  // MULTINOMIAL: FnMULTINOMIAL
+    {0, 0x01DB, nullptr},  // LCM: FnLCM
+    {0, 0x01DC, nullptr},  // FVSCHEDULE: FnFVSCHEDULE
+    {0, 0x01DD, InterimNA},  // CUBEKPIMEMBER
+    {0, 0x01DE, InterimNA},  // CUBESET
+    {0, 0x01DF, InterimNA},  // CUBESETCOUNT
+    {0, 0x01E0, nullptr},  // IFERROR: FnIFERROR
+    {0, 0x01E1, nullptr},  // COUNTIFS: FnCOUNTIFS
+    {0, 0x01E2, nullptr},  // SUMIFS: FnSUMIFS
+    {0, 0x01E3, nullptr},  // AVERAGEIF: FnAVERAGEIF
+    {0, 0x01E4, nullptr},  // AVERAGEIFS: FnAVERAGEIFS
+    {0, 0x8000, nullptr},  // BEEP: FnBEEP
+    {0, 0x8001, nullptr},  // OPEN: FnOPEN
+    {0, 0x8002, InterimFALSE},  // OPEN.LINKS
+    {0, 0x8003, InterimFALSE},  // CLOSE.ALL
+    {0, 0x8004, nullptr},  // SAVE: FnSAVE
+    {0, 0x8005, nullptr},  // SAVE.AS: FnSAVE_AS
+    {0, 0x8006, nullptr},  // FILE.DELETE: FnFILE_DELETE
+    {0, 0x8007, nullptr},  // PAGE.SETUP: FnPAGE_SETUP
+    {0, 0x8008, InterimFALSE},  // PRINT
+    {0, 0x8009, InterimFALSE},  // PRINTER.SETUP
+    {0, 0x800A, nullptr},  // QUIT: FnQUIT
+    {0, 0x800B, InterimFALSE},  // NEW.WINDOW
+    {0, 0x800C, InterimFALSE},  // ARRANGE.ALL
+    {0, 0x800D, InterimFALSE},  // WINDOW.SIZE
+    {0, 0x800E, InterimFALSE},  // WINDOW.MOVE
+    {0, 0x800F, InterimFALSE},  // FULL
+    {0, 0x8010, InterimFALSE},  // CLOSE
+    {0, 0x8011, InterimFALSE},  // RUN
+    {0, 0x8016, nullptr},  // SET.PRINT.AREA: FnSET_PRINT_AREA
+    {0, 0x8017, nullptr},  // SET.PRINT.TITLES: FnSET_PRINT_TITLES
+    {0, 0x8018, InterimFALSE},  // SET.PAGE.BREAK
+    {0, 0x8019, InterimFALSE},  // REMOVE.PAGE.BREAK
+    {0, 0x801A, InterimFALSE},  // FONT
+    {0, 0x801B, InterimFALSE},  // DISPLAY
+    {0, 0x801C, nullptr},  // PROTECT.DOCUMENT: FnPROTECT_DOCUMENT
+    {0, 0x801D, InterimFALSE},  // PRECISION
+    {0, 0x801E, InterimFALSE},  // A1.R1C1
+    {0, 0x801F, nullptr},  // CALCULATE.NOW: FnCALCULATE_NOW
+    {0, 0x8020, nullptr},  // CALCULATION: FnCALCULATION
+    {0, 0x8022, InterimFALSE},  // DATA.FIND
+    {0, 0x8023, nullptr},  // EXTRACT: FnEXTRACT
+    {0, 0x8024, InterimFALSE},  // DATA.DELETE
+    {0, 0x8025, nullptr},  // SET.DATABASE: FnSET_DATABASE
+    {0, 0x8026, nullptr},  // SET.CRITERIA: FnSET_CRITERIA
+    {0, 0x8027, nullptr},  // SORT: FnSORT_CMD
+    {0, 0x8028, nullptr},  // DATA.SERIES: FnDATA_SERIES
+    {0, 0x8029, InterimFALSE},  // TABLE
+    {0, 0x802A, nullptr},  // FORMAT.NUMBER: FnFORMAT_NUMBER
+    {0, 0x802B, nullptr},  // ALIGNMENT: FnALIGNMENT
+    {0, 0x802C, InterimFALSE},  // STYLE
+    {0, 0x802D, nullptr},  // BORDER: FnBORDER
+    {0, 0x802E, nullptr},  // CELL.PROTECTION: FnCELL_PROTECTION
+    {0, 0x802F, nullptr},  // COLUMN.WIDTH: FnCOLUMN_WIDTH
+    {0, 0x8030, nullptr},  // UNDO: FnUNDO
+    {0, 0x8031, nullptr},  // CUT: FnCUT
+    {0, 0x8032, nullptr},  // COPY: FnCOPY
+    {0, 0x8033, nullptr},  // PASTE: FnPASTE
+    {0, 0x8034, nullptr},  // CLEAR: FnCLEAR
+    {0, 0x8035, nullptr},  // PASTE.SPECIAL: FnPASTE_SPECIAL
+    {0, 0x8036, nullptr},  // EDIT.DELETE: FnEDIT_DELETE
+    {0, 0x8037, nullptr},  // INSERT: FnINSERT
+    {0, 0x8038, nullptr},  // FILL.RIGHT: FnFILL_RIGHT
+    {0, 0x8039, nullptr},  // FILL.DOWN: FnFILL_DOWN
+    {0, 0x803D, nullptr},  // DEFINE.NAME: FnDEFINE_NAME
+    {0, 0x803E, nullptr},  // CREATE.NAMES: FnCREATE_NAMES
+    {0, 0x803F, nullptr},  // FORMULA.GOTO: FnFORMULA_GOTO
+    {0, 0x8040, nullptr},  // FORMULA.FIND: FnFORMULA_FIND
+    {0, 0x8041, nullptr},  // SELECT.LAST.CELL: FnSELECT_LAST_CELL
+    {0, 0x8042, nullptr},  // SHOW.ACTIVE.CELL: FnSHOW_ACTIVE_CELL
+    {0, 0x8043, nullptr},  // GALLERY.AREA: FnGALLERY_AREA
+    {0, 0x8044, nullptr},  // GALLERY.BAR: FnGALLERY_BAR
+    {0, 0x8045, nullptr},  // GALLERY.COLUMN: FnGALLERY_COLUMN
+    {0, 0x8046, nullptr},  // GALLERY.LINE: FnGALLERY_LINE
+    {0, 0x8047, nullptr},  // GALLERY.PIE: FnGALLERY_PIE
+    {0, 0x8048, nullptr},  // GALLERY.SCATTER: FnGALLERY_SCATTER
+    {0, 0x8049, InterimFALSE},  // COMBINATION
+    {0, 0x804A, InterimFALSE},  // PREFERRED
+    {0, 0x804B, InterimFALSE},  // ADD.OVERLAY
+    {0, 0x804C, nullptr},  // GRIDLINES: FnGRIDLINES
+    {0, 0x804D, InterimFALSE},  // SET.PREFERRED
+    {0, 0x804E, nullptr},  // AXES: FnAXES
+    {0, 0x804F, nullptr},  // LEGEND: FnLEGEND
+    {0, 0x8050, nullptr},  // ATTACH.TEXT: FnATTACH_TEXT
+    {0, 0x8051, InterimFALSE},  // ADD.ARROW
+    {0, 0x8052, nullptr},  // SELECT.CHART: FnSELECT_CHART
+    {0, 0x8053, nullptr},  // SELECT.PLOT.AREA: FnSELECT_PLOT_AREA
+    {0, 0x8054, nullptr},  // PATTERNS: FnPATTERNS
+    {0, 0x8055, InterimFALSE},  // MAIN.CHART
+    {0, 0x8056, InterimFALSE},  // OVERLAY
+    {0, 0x8057, nullptr},  // SCALE: FnSCALE
+    {0, 0x8058, nullptr},  // FORMAT.LEGEND: FnFORMAT_LEGEND
+    {0, 0x8059, nullptr},  // FORMAT.TEXT: FnFORMAT_TEXT
+    {0, 0x805A, InterimFALSE},  // EDIT.REPEAT
+    {0, 0x805B, InterimFALSE},  // PARSE
+    {0, 0x805C, nullptr},  // JUSTIFY: FnJUSTIFY
+    {0, 0x805D, nullptr},  // HIDE: FnHIDE
+    {0, 0x805E, nullptr},  // UNHIDE: FnUNHIDE
+    {0, 0x805F, InterimFALSE},  // WORKSPACE
+    {0, 0x8060, nullptr},  // FORMULA: FnFORMULA
+    {0, 0x8061, nullptr},  // FORMULA.FILL: FnFORMULA_FILL
+    {0, 0x8062, nullptr},  // FORMULA.ARRAY: FnFORMULA_ARRAY
+    {0, 0x8063, InterimFALSE},  // DATA.FIND.NEXT
+    {0, 0x8064, InterimFALSE},  // DATA.FIND.PREV
+    {0, 0x8065, nullptr},  // FORMULA.FIND.NEXT: FnFORMULA_FIND_NEXT
+    {0, 0x8066, nullptr},  // FORMULA.FIND.PREV: FnFORMULA_FIND_PREV
+    {0, 0x8067, nullptr},  // ACTIVATE: FnACTIVATE
+    {0, 0x8068, nullptr},  // ACTIVATE.NEXT: FnACTIVATE_NEXT
+    {0, 0x8069, nullptr},  // ACTIVATE.PREV: FnACTIVATE_PREV
+    {0, 0x806A, nullptr},  // UNLOCKED.NEXT: FnUNLOCKED_NEXT
+    {0, 0x806B, nullptr},  // UNLOCKED.PREV: FnUNLOCKED_PREV
+    {0, 0x806C, InterimFALSE},  // COPY.PICTURE
+    {0, 0x806D, nullptr},  // SELECT: FnSELECT
+    {0, 0x806E, nullptr},  // DELETE.NAME: FnDELETE_NAME
+    {0, 0x806F, nullptr},  // DELETE.FORMAT: FnDELETE_FORMAT
+    {0, 0x8070, nullptr},  // VLINE: FnVLINE
+    {0, 0x8071, nullptr},  // HLINE: FnHLINE
+    {0, 0x8072, nullptr},  // VPAGE: FnVPAGE
+    {0, 0x8073, nullptr},  // HPAGE: FnHPAGE
+    {0, 0x8074, nullptr},  // VSCROLL: FnVSCROLL
+    {0, 0x8075, nullptr},  // HSCROLL: FnHSCROLL
+    {0, 0x8076, nullptr},  // ALERT: FnALERT
+    {0, 0x8077, nullptr},  // NEW: FnNEW
+    {0, 0x8078, nullptr},  // CANCEL.COPY: FnCANCEL_COPY
+    {0, 0x8079, InterimFALSE},  // SHOW.CLIPBOARD
+    {0, 0x807A, nullptr},  // MESSAGE: FnMESSAGE
+    {0, 0x807C, InterimFALSE},  // PASTE.LINK
+    {0, 0x807D, InterimFALSE},  // APP.ACTIVATE
+    {0, 0x807E, InterimFALSE},  // DELETE.ARROW
+    {0, 0x807F, nullptr},  // ROW.HEIGHT: FnROW_HEIGHT
+    {0, 0x8080, nullptr},  // FORMAT.MOVE: FnFORMAT_MOVE_Q
+    {0, 0x8081, InterimFALSE},  // FORMAT.SIZE
+    {0, 0x8082, nullptr},  // FORMULA.REPLACE: FnFORMULA_REPLACE
+    {0, 0x8083, nullptr},  // SEND.KEYS: FnSEND_KEYS
+    {0, 0x8084, InterimFALSE},  // SELECT.SPECIAL
+    {0, 0x8085, InterimFALSE},  // APPLY.NAMES
+    {0, 0x8086, InterimFALSE},  // REPLACE.FONT
+    {0, 0x8087, nullptr},  // FREEZE.PANES: FnFREEZE_PANES
+    {0, 0x8088, InterimFALSE},  // SHOW.INFO
+    {0, 0x8089, InterimFALSE},  // SPLIT
+    {0, 0x808A, InterimFALSE},  // ON.WINDOW
+    {0, 0x808B, InterimFALSE},  // ON.DATA
+    {0, 0x808C, InterimFALSE},  // DISABLE.INPUT
+    {0, 0x808E, InterimFALSE},  // OUTLINE
+    {0, 0x808F, nullptr},  // LIST.NAMES: FnLIST_NAMES
+    {0, 0x8090, nullptr},  // FILE.CLOSE: FnFILE_CLOSE
+    {0, 0x8091, InterimFALSE},  // SAVE.WORKBOOK
+    {0, 0x8092, nullptr},  // DATA.FORM: FnDATA_FORM
+    {0, 0x8093, nullptr},  // COPY.CHART: FnCOPY_CHART
+    {0, 0x8094, InterimFALSE},  // ON.TIME
+    {0, 0x8095, nullptr},  // WAIT: FnWAIT
+    {0, 0x8096, nullptr},  // FORMAT.FONT: FnFORMAT_FONT
+    {0, 0x8097, nullptr},  // FILL.UP: FnFILL_UP
+    {0, 0x8098, nullptr},  // FILL.LEFT: FnFILL_LEFT
+    {0, 0x8099, InterimFALSE},  // DELETE.OVERLAY
+    {0, 0x809B, InterimFALSE},  // SHORT.MENUS
+    {0, 0x809F, InterimFALSE},  // SET.UPDATE.STATUS
+    {0, 0x80A1, nullptr},  // COLOR.PALETTE: FnCOLOR_PALETTE
+    {0, 0x80A2, InterimFALSE},  // DELETE.STYLE
+    {0, 0x80A3, InterimFALSE},  // WINDOW.RESTORE
+    {0, 0x80A4, InterimFALSE},  // WINDOW.MAXIMIZE
+    {0, 0x80A6, InterimFALSE},  // CHANGE.LINK
+    {0, 0x80A7, nullptr},  // CALCULATE.DOCUMENT: FnCALCULATE_DOCUMENT
+    {0, 0x80A8, InterimFALSE},  // ON.KEY
+    {0, 0x80A9, nullptr},  // APP.RESTORE: FnAPP_RESTORE
+    {0, 0x80AA, nullptr},  // APP.MOVE: FnAPP_MOVE
+    {0, 0x80AB, nullptr},  // APP.SIZE: FnAPP_SIZE
+    {0, 0x80AC, nullptr},  // APP.MINIMIZE: FnAPP_MINIMIZE
+    {0, 0x80AD, nullptr},  // APP.MAXIMIZE: FnAPP_MAXIMIZE
+    {0, 0x80AE, nullptr},  // BRING.TO.FRONT: FnBRING_TO_FRONT
+    {0, 0x80AF, nullptr},  // SEND.TO.BACK: FnSEND_TO_BACK
+    {0, 0x80B9, InterimFALSE},  // MAIN.CHART.TYPE
+    {0, 0x80BB, nullptr},  // SELECT.END: FnSELECT_END
+    {0, 0x80BC, InterimFALSE},  // OPEN.MAIL
+    {0, 0x80BD, InterimFALSE},  // SEND.MAIL
+    {0, 0x80BE, nullptr},  // STANDARD.FONT: FnSTANDARD_FONT
+    {0, 0x80BF, InterimFALSE},  // CONSOLIDATE
+    {0, 0x80C1, InterimFALSE},  // GALLERY.3D.AREA
+    {0, 0x80C2, InterimFALSE},  // GALLERY.3D.COLUMN
+    {0, 0x80C3, InterimFALSE},  // GALLERY.3D.LINE
+    {0, 0x80C4, InterimFALSE},  // GALLERY.3D.PIE
+    {0, 0x80C5, InterimFALSE},  // VIEW.3D
+    {0, 0x80C6, nullptr},  // GOAL.SEEK: FnGOAL_SEEK
+    {0, 0x80C7, InterimFALSE},  // WORKGROUP
+    {0, 0x80C8, InterimFALSE},  // FILL.GROUP
+    {0, 0x80C9, InterimFALSE},  // UPDATE.LINK
+    {0, 0x80CA, InterimFALSE},  // PROMOTE
+    {0, 0x80CB, InterimFALSE},  // DEMOTE
+    {0, 0x80CC, InterimFALSE},  // SHOW.DETAIL
+    {0, 0x80CE, InterimFALSE},  // UNGROUP
+    {0, 0x80CF, nullptr},  // OBJECT.PROPERTIES: FnOBJECT_PROPERTIES
+    {0, 0x80D3, nullptr},  // DUPLICATE: FnDUPLICATE
+    {0, 0x80D4, InterimFALSE},  // APPLY.STYLE
+    {0, 0x80D5, nullptr},  // ASSIGN.TO.OBJECT: FnASSIGN_TO_OBJECT
+    {0, 0x80D6, InterimFALSE},  // OBJECT.PROTECTION
+    {0, 0x80D7, nullptr},  // HIDE.OBJECT: FnHIDE_OBJECT
+    {0, 0x80D8, nullptr},  // SET.EXTRACT: FnSET_EXTRACT
+    {0, 0x80D9, InterimFALSE},  // CREATE.PUBLISHER
+    {0, 0x80DA, InterimFALSE},  // SUBSCRIBE.TO
+    {0, 0x80DC, InterimFALSE},  // SHOW.TOOLBAR
+    {0, 0x80DE, InterimFALSE},  // PRINT.PREVIEW
+    {0, 0x80DF, nullptr},  // EDIT.COLOR: FnEDIT_COLOR
+    {0, 0x80E0, InterimFALSE},  // SHOW.LEVELS
+    {0, 0x80E1, InterimFALSE},  // FORMAT.MAIN
+    {0, 0x80E2, InterimFALSE},  // FORMAT.OVERLAY
+    {0, 0x80E3, InterimFALSE},  // ON.RECALC
+    {0, 0x80E4, nullptr},  // EDIT.SERIES: FnEDIT_SERIES
+    {0, 0x80E5, InterimFALSE},  // DEFINE.STYLE
+    {0, 0x80F0, InterimFALSE},  // LINE.PRINT
+    {0, 0x80F3, InterimFALSE},  // ENTER.DATA
+    {0, 0x80F9, nullptr},  // GALLERY.RADAR: FnGALLERY_RADAR
+    {0, 0x80FA, InterimFALSE},  // MERGE.STYLES
+    {0, 0x80FB, InterimFALSE},  // EDITION.OPTIONS
+    {0, 0x80FC, InterimFALSE},  // PASTE.PICTURE
+    {0, 0x80FD, InterimFALSE},  // PASTE.PICTURE.LINK
+    {0, 0x80FE, InterimFALSE},  // SPELLING
+    {0, 0x8100, nullptr},  // ZOOM: FnZOOM
+    {0, 0x8103, InterimFALSE},  // INSERT.OBJECT
+    {0, 0x8104, InterimFALSE},  // WINDOW.MINIMIZE
+    {0, 0x8105, InterimFALSE},  // SIZE
+    {0, 0x8106, InterimFALSE},  // MOVE
+    {0, 0x8109, InterimFALSE},  // SOUND.NOTE
+    {0, 0x810A, InterimFALSE},  // SOUND.PLAY
+    {0, 0x810B, nullptr},  // FORMAT.SHAPE: FnFORMAT_SHAPE
+    {0, 0x810C, nullptr},  // EXTEND.POLYGON: FnEXTEND_POLYGON
+    {0, 0x810D, InterimFALSE},  // FORMAT.AUTO
+    {0, 0x8110, InterimFALSE},  // GALLERY.3D.BAR
+    {0, 0x8111, InterimFALSE},  // GALLERY.3D.SURFACE
+    {0, 0x8112, InterimFALSE},  // FILL.AUTO
+    {0, 0x8115, InterimFALSE},  // ADD.TOOL
+    {0, 0x8116, InterimFALSE},  // EDIT.OBJECT
+    {0, 0x8117, nullptr},  // ON.DOUBLECLICK: FnON_DOUBLECLICK
+    {0, 0x8118, nullptr},  // ON.ENTRY: FnON_ENTRY
+    {0, 0x8119, InterimFALSE},  // WORKBOOK.ADD
+    {0, 0x811A, InterimFALSE},  // WORKBOOK.MOVE
+    {0, 0x811B, InterimFALSE},  // WORKBOOK.COPY
+    {0, 0x811C, InterimFALSE},  // WORKBOOK.OPTIONS
+    {0, 0x811D, InterimFALSE},  // SAVE.WORKSPACE
+    {0, 0x8120, InterimFALSE},  // CHART.WIZARD
+    {0, 0x8121, InterimFALSE},  // DELETE.TOOL
+    {0, 0x8122, InterimFALSE},  // MOVE.TOOL
+    {0, 0x8123, InterimFALSE},  // WORKBOOK.SELECT
+    {0, 0x8124, nullptr},  // WORKBOOK.ACTIVATE: FnWORKBOOK_ACTIVATE
+    {0, 0x8125, InterimFALSE},  // ASSIGN.TO.TOOL
+    {0, 0x8127, InterimFALSE},  // COPY.TOOL
+    {0, 0x8128, InterimFALSE},  // RESET.TOOL
+    {0, 0x8129, InterimFALSE},  // CONSTRAIN.NUMERIC
+    {0, 0x812A, InterimFALSE},  // PASTE.TOOL
+    {0, 0x812C, InterimFALSE},  // PLACEMENT
+    {0, 0x812E, InterimFALSE},  // WORKBOOK.NEW
+    {0, 0x8131, InterimFALSE},  // SCENARIO.CELLS
+    {0, 0x8132, InterimFALSE},  // SCENARIO.DELETE
+    {0, 0x8133, InterimFALSE},  // SCENARIO.ADD
+    {0, 0x8134, InterimFALSE},  // SCENARIO.EDIT
+    {0, 0x8135, InterimFALSE},  // SCENARIO.SHOW
+    {0, 0x8136, InterimFALSE},  // SCENARIO.SHOW.NEXT
+    {0, 0x8137, InterimFALSE},  // SCENARIO.SUMMARY
+    {0, 0x8138, InterimFALSE},  // PIVOT.TABLE.WIZARD
+    {0, 0x8139, InterimFALSE},  // PIVOT.FIELD.PROPERTIES
+    {0, 0x813A, InterimFALSE},  // PIVOT.FIELD
+    {0, 0x813B, InterimFALSE},  // PIVOT.ITEM
+    {0, 0x813C, InterimFALSE},  // PIVOT.ADD.FIELDS
+    {0, 0x813E, nullptr},  // OPTIONS.CALCULATION: FnOPTIONS_CALCULATION
+    {0, 0x813F, nullptr},  // OPTIONS.EDIT: FnOPTIONS_EDIT
+    {0, 0x8140, nullptr},  // OPTIONS.VIEW: FnOPTIONS_VIEW
+    {0, 0x8141, InterimFALSE},  // ADDIN.MANAGER
+    {0, 0x8142, InterimFALSE},  // MENU.EDITOR
+    {0, 0x8145, InterimFALSE},  // OPTIONS.CHART
+    {0, 0x8148, InterimFALSE},  // VBA.INSERT.FILE
+    {0, 0x8150, InterimFALSE},  // ROUTING.SLIP
+    {0, 0x8152, InterimFALSE},  // ROUTE.DOCUMENT
+    {0, 0x8153, InterimFALSE},  // MAIL.LOGON
+    {0, 0x8156, nullptr},  // INSERT.PICTURE: FnINSERT_PICTURE
+    {0, 0x8157, InterimFALSE},  // EDIT.TOOL
+    {0, 0x8158, nullptr},  // GALLERY.DOUGHNUT: FnGALLERY_DOUGHNUT
+    {0, 0x815E, InterimFALSE},  // CHART.TREND
+    {0, 0x8160, InterimFALSE},  // PIVOT.ITEM.PROPERTIES
+    {0, 0x8162, nullptr},  // WORKBOOK.INSERT: FnWORKBOOK_INSERT
+    {0, 0x8163, InterimFALSE},  // OPTIONS.TRANSITION
+    {0, 0x8164, nullptr},  // OPTIONS.GENERAL: FnOPTIONS_GENERAL
+    {0, 0x8172, nullptr},  // FILTER.ADVANCED: FnFILTER_ADVANCED
+    {0, 0x8175, InterimFALSE},  // MAIL.ADD.MAILER
+    {0, 0x8176, InterimFALSE},  // MAIL.DELETE.MAILER
+    {0, 0x8177, InterimFALSE},  // MAIL.REPLY
+    {0, 0x8178, InterimFALSE},  // MAIL.REPLY.ALL
+    {0, 0x8179, InterimFALSE},  // MAIL.FORWARD
+    {0, 0x817A, InterimFALSE},  // MAIL.NEXT.LETTER
+    {0, 0x817B, nullptr},  // DATA.LABEL: FnDATA_LABEL
+    {0, 0x817C, nullptr},  // INSERT.TITLE: FnINSERT_TITLE
+    {0, 0x817D, nullptr},  // FONT.PROPERTIES: FnFONT_PROPERTIES
+    {0, 0x817E, InterimFALSE},  // MACRO.OPTIONS
+    {0, 0x817F, nullptr},  // WORKBOOK.HIDE: FnWORKBOOK_HIDE
+    {0, 0x8180, nullptr},  // WORKBOOK.UNHIDE: FnWORKBOOK_UNHIDE
+    {0, 0x8181, nullptr},  // WORKBOOK.DELETE: FnWORKBOOK_DELETE
+    {0, 0x8182, nullptr},  // WORKBOOK.NAME: FnWORKBOOK_NAME
+    {0, 0x8184, InterimFALSE},  // GALLERY.CUSTOM
+    {0, 0x8186, InterimFALSE},  // ADD.CHART.AUTOFORMAT
+    {0, 0x8187, InterimFALSE},  // DELETE.CHART.AUTOFORMAT
+    {0, 0x8188, InterimFALSE},  // CHART.ADD.DATA
+    {0, 0x8189, InterimFALSE},  // AUTO.OUTLINE
+    {0, 0x818B, InterimFALSE},  // SHOW.DIALOG
+    {0, 0x818C, InterimFALSE},  // SELECT.ALL
+    {0, 0x818E, InterimFALSE},  // SUBTOTAL.CREATE
+    {0, 0x818F, InterimFALSE},  // SUBTOTAL.REMOVE
+    {0, 0x8190, nullptr},  // RENAME.OBJECT: FnRENAME_OBJECT
+    {0, 0x819C, InterimFALSE},  // WORKBOOK.SCROLL
+    {0, 0x819D, nullptr},  // WORKBOOK.NEXT: FnWORKBOOK_NEXT
+    {0, 0x819E, nullptr},  // WORKBOOK.PREV: FnWORKBOOK_PREV
+    {0, 0x819F, InterimFALSE},  // WORKBOOK.TAB.SPLIT
+    {0, 0x81A0, nullptr},  // FULL.SCREEN: FnFULL_SCREEN
+    {0, 0x81A1, InterimFALSE},  // WORKBOOK.PROTECT
+    {0, 0x81A4, nullptr},  // SCROLLBAR.PROPERTIES: FnSCROLLBAR_PROPERTIES
+    {0, 0x81A5, InterimFALSE},  // PIVOT.SHOW.PAGES
+    {0, 0x81A6, nullptr},  // TEXT.TO.COLUMNS: FnTEXT_TO_COLUMNS
+    {0, 0x81A7, InterimFALSE},  // FORMAT.CHARTTYPE
+    {0, 0x81A8, InterimFALSE},  // LINK.FORMAT
+    {0, 0x81A9, InterimFALSE},  // TRACER.DISPLAY
+    {0, 0x81AE, InterimFALSE},  // TRACER.NAVIGATE
+    {0, 0x81AF, InterimFALSE},  // TRACER.CLEAR
+    {0, 0x81B0, InterimFALSE},  // TRACER.ERROR
+    {0, 0x81B1, InterimFALSE},  // PIVOT.FIELD.GROUP
+    {0, 0x81B2, InterimFALSE},  // PIVOT.FIELD.UNGROUP
+    {0, 0x81B3, nullptr},  // CHECKBOX.PROPERTIES: FnCHECKBOX_PROPERTIES
+    {0, 0x81B4, nullptr},  // LABEL.PROPERTIES: FnLABEL_PROPERTIES
+    {0, 0x81B5, nullptr},  // LISTBOX.PROPERTIES: FnLISTBOX_PROPERTIES
+    {0, 0x81B6, InterimFALSE},  // EDITBOX.PROPERTIES
+    {0, 0x81B7, InterimFALSE},  // PIVOT.REFRESH
+    {0, 0x81B8, InterimFALSE},  // LINK.COMBO
+    {0, 0x81B9, InterimFALSE},  // OPEN.TEXT
+    {0, 0x81BA, InterimFALSE},  // HIDE.DIALOG
+    {0, 0x81BB, InterimFALSE},  // SET.DIALOG.FOCUS
+    {0, 0x81BC, nullptr},  // ENABLE.OBJECT: FnENABLE_OBJECT
+    {0, 0x81BD, InterimFALSE},  // PUSHBUTTON.PROPERTIES
+    {0, 0x81BE, InterimFALSE},  // SET.DIALOG.DEFAULT
+    {0, 0x81BF, nullptr},  // FILTER: FnFILTER_CMD
+    {0, 0x81C0, nullptr},  // FILTER.SHOW.ALL: FnFILTER_SHOW_ALL
+    {0, 0x81C1, InterimFALSE},  // CLEAR.OUTLINE
+    {0, 0x81C3, InterimFALSE},  // ADD.LIST.ITEM
+    {0, 0x81C4, InterimFALSE},  // SET.LIST.ITEM
+    {0, 0x81C5, InterimFALSE},  // REMOVE.LIST.ITEM
+    {0, 0x81C6, InterimFALSE},  // SELECT.LIST.ITEM
+    {0, 0x81C7, nullptr},  // SET.CONTROL.VALUE: FnSET_CONTROL_VALUE
+    {0, 0x81C8, nullptr},  // SAVE.COPY.AS: FnSAVE_COPY_AS
+    {0, 0x81CA, InterimFALSE},  // OPTIONS.LISTS.ADD
+    {0, 0x81CB, InterimFALSE},  // OPTIONS.LISTS.DELETE
+    {0, 0x81CC, InterimFALSE},  // SERIES.AXES
+    {0, 0x81CD, InterimFALSE},  // SERIES.X
+    {0, 0x81CE, InterimFALSE},  // SERIES.Y
+    {0, 0x81CF, InterimFALSE},  // ERRORBAR.X
+    {0, 0x81D0, InterimFALSE},  // ERRORBAR.Y
+    {0, 0x81D1, InterimFALSE},  // FORMAT.CHART
+    {0, 0x81D2, InterimFALSE},  // SERIES.ORDER
+    {0, 0x81D3, InterimFALSE},  // MAIL.LOGOFF
+    {0, 0x81D4, InterimFALSE},  // CLEAR.ROUTING.SLIP
+    {0, 0x81D5, InterimFALSE},  // APP.ACTIVATE.MICROSOFT
+    {0, 0x81D6, InterimFALSE},  // MAIL.EDIT.MAILER
+    {0, 0x81D7, nullptr},  // ON.SHEET: FnON_SHEET
+    {0, 0x81D8, nullptr},  // STANDARD.WIDTH: FnSTANDARD_WIDTH
+    {0, 0x81D9, InterimFALSE},  // SCENARIO.MERGE
+    {0, 0x81DA, nullptr},  // SUMMARY.INFO: FnSUMMARY_INFO
+    {0, 0x81DC, nullptr},  // ACTIVE.CELL.FONT: FnACTIVE_CELL_FONT
+    {0, 0x81DD, InterimFALSE},  // ENABLE.TIPWIZARD
+    {0, 0x81DE, InterimFALSE},  // VBA.MAKE.ADDIN
+    {0, 0x81E2, InterimFALSE},  // MAIL.SEND.MAILER
+    {0, 0x81ED, InterimFALSE},  // VIEW.SHOW
+    {0, 0x81EE, InterimFALSE},  // VIEW.DEFINE
+    {0, 0x81EF, InterimFALSE},  // VIEW.DELETE
+    {0, 0x9001, InterimFALSE},  // OPEN?
+    {0, 0x9002, InterimFALSE},  // OPEN.LINKS?
+    {0, 0x9005, nullptr},  // SAVE.AS?: FnSAVE_AS_Q
+    {0, 0x9006, InterimFALSE},  // FILE.DELETE?
+    {0, 0x9007, nullptr},  // PAGE.SETUP?: FnPAGE_SETUP_Q
+    {0, 0x9008, InterimFALSE},  // PRINT?
+    {0, 0x9009, InterimFALSE},  // PRINTER.SETUP?
+    {0, 0x900C, InterimFALSE},  // ARRANGE.ALL?
+    {0, 0x900D, InterimFALSE},  // WINDOW.SIZE?
+    {0, 0x900E, InterimFALSE},  // WINDOW.MOVE?
+    {0, 0x9011, InterimFALSE},  // RUN?
+    {0, 0x9017, nullptr},  // SET.PRINT.TITLES?: FnSET_PRINT_TITLES_Q
+    {0, 0x901A, InterimFALSE},  // FONT?
+    {0, 0x901B, InterimFALSE},  // DISPLAY?
+    {0, 0x901C, InterimFALSE},  // PROTECT.DOCUMENT?
+    {0, 0x9020, InterimFALSE},  // CALCULATION?
+    {0, 0x9023, nullptr},  // EXTRACT?: FnEXTRACT_Q
+    {0, 0x9024, InterimFALSE},  // DATA.DELETE?
+    {0, 0x9027, InterimFALSE},  // SORT?
+    {0, 0x9028, InterimFALSE},  // DATA.SERIES?
+    {0, 0x9029, InterimFALSE},  // TABLE?
+    {0, 0x902A, InterimFALSE},  // FORMAT.NUMBER?
+    {0, 0x902B, InterimFALSE},  // ALIGNMENT?
+    {0, 0x902C, InterimFALSE},  // STYLE?
+    {0, 0x902D, InterimFALSE},  // BORDER?
+    {0, 0x902E, InterimFALSE},  // CELL.PROTECTION?
+    {0, 0x902F, InterimFALSE},  // COLUMN.WIDTH?
+    {0, 0x9034, nullptr},  // CLEAR?: FnCLEAR_Q
+    {0, 0x9035, InterimFALSE},  // PASTE.SPECIAL?
+    {0, 0x9036, nullptr},  // EDIT.DELETE?: FnEDIT_DELETE_Q
+    {0, 0x9037, nullptr},  // INSERT?: FnINSERT_Q
+    {0, 0x903D, InterimFALSE},  // DEFINE.NAME?
+    {0, 0x903E, nullptr},  // CREATE.NAMES?: FnCREATE_NAMES_Q
+    {0, 0x903F, InterimFALSE},  // FORMULA.GOTO?
+    {0, 0x9040, InterimFALSE},  // FORMULA.FIND?
+    {0, 0x9043, InterimFALSE},  // GALLERY.AREA?
+    {0, 0x9044, InterimFALSE},  // GALLERY.BAR?
+    {0, 0x9045, InterimFALSE},  // GALLERY.COLUMN?
+    {0, 0x9046, InterimFALSE},  // GALLERY.LINE?
+    {0, 0x9047, InterimFALSE},  // GALLERY.PIE?
+    {0, 0x9048, InterimFALSE},  // GALLERY.SCATTER?
+    {0, 0x9049, InterimFALSE},  // COMBINATION?
+    {0, 0x904C, InterimFALSE},  // GRIDLINES?
+    {0, 0x904E, InterimFALSE},  // AXES?
+    {0, 0x9050, InterimFALSE},  // ATTACH.TEXT?
+    {0, 0x9054, InterimFALSE},  // PATTERNS?
+    {0, 0x9055, InterimFALSE},  // MAIN.CHART?
+    {0, 0x9057, InterimFALSE},  // SCALE?
+    {0, 0x9058, InterimFALSE},  // FORMAT.LEGEND?
+    {0, 0x9059, InterimFALSE},  // FORMAT.TEXT?
+    {0, 0x905B, InterimFALSE},  // PARSE?
+    {0, 0x9067, nullptr},  // ACTIVATE?: FnACTIVATE_Q
+    {0, 0x906C, InterimFALSE},  // COPY.PICTURE?
+    {0, 0x9077, InterimFALSE},  // NEW?
+    {0, 0x907F, InterimFALSE},  // ROW.HEIGHT?
+    {0, 0x9080, nullptr},  // FORMAT.MOVE?: FnFORMAT_MOVE_Q
+    {0, 0x9081, InterimFALSE},  // FORMAT.SIZE?
+    {0, 0x9082, InterimFALSE},  // FORMULA.REPLACE?
+    {0, 0x9084, InterimFALSE},  // SELECT.SPECIAL?
+    {0, 0x9085, InterimFALSE},  // APPLY.NAMES?
+    {0, 0x908E, InterimFALSE},  // OUTLINE?
+    {0, 0x9091, InterimFALSE},  // SAVE.WORKBOOK?
+    {0, 0x9096, InterimFALSE},  // FORMAT.FONT?
+    {0, 0x909A, InterimFALSE},  // NOTE?
+    {0, 0x90A1, InterimFALSE},  // COLOR.PALETTE?
+    {0, 0x90A6, InterimFALSE},  // CHANGE.LINK?
+    {0, 0x90AA, nullptr},  // APP.MOVE?: FnAPP_MOVE_Q
+    {0, 0x90AB, nullptr},  // APP.SIZE?: FnAPP_SIZE_Q
+    {0, 0x90BC, InterimFALSE},  // OPEN.MAIL?
+    {0, 0x90BD, InterimFALSE},  // SEND.MAIL?
+    {0, 0x90BF, InterimFALSE},  // CONSOLIDATE?
+    {0, 0x90C1, InterimFALSE},  // GALLERY.3D.AREA?
+    {0, 0x90C2, InterimFALSE},  // GALLERY.3D.COLUMN?
+    {0, 0x90C3, InterimFALSE},  // GALLERY.3D.LINE?
+    {0, 0x90C4, InterimFALSE},  // GALLERY.3D.PIE?
+    {0, 0x90C5, InterimFALSE},  // VIEW.3D?
+    {0, 0x90C6, nullptr},  // GOAL.SEEK?: FnGOAL_SEEK_Q
+    {0, 0x90C7, InterimFALSE},  // WORKGROUP?
+    {0, 0x90C8, InterimFALSE},  // FILL.GROUP?
+    {0, 0x90CA, InterimFALSE},  // PROMOTE?
+    {0, 0x90CB, InterimFALSE},  // DEMOTE?
+    {0, 0x90CF, InterimFALSE},  // OBJECT.PROPERTIES?
+    {0, 0x90D4, InterimFALSE},  // APPLY.STYLE?
+    {0, 0x90D5, InterimFALSE},  // ASSIGN.TO.OBJECT?
+    {0, 0x90D6, InterimFALSE},  // OBJECT.PROTECTION?
+    {0, 0x90D9, InterimFALSE},  // CREATE.PUBLISHER?
+    {0, 0x90DF, InterimFALSE},  // EDIT.COLOR?
+    {0, 0x90E1, InterimFALSE},  // FORMAT.MAIN?
+    {0, 0x90E2, InterimFALSE},  // FORMAT.OVERLAY?
+    {0, 0x90E4, InterimFALSE},  // EDIT.SERIES?
+    {0, 0x90F9, InterimFALSE},  // GALLERY.RADAR?
+    {0, 0x9103, InterimFALSE},  // INSERT.OBJECT?
+    {0, 0x9105, InterimFALSE},  // SIZE?
+    {0, 0x9106, InterimFALSE},  // MOVE?
+    {0, 0x910D, InterimFALSE},  // FORMAT.AUTO?
+    {0, 0x9110, InterimFALSE},  // GALLERY.3D.BAR?
+    {0, 0x9111, InterimFALSE},  // GALLERY.3D.SURFACE?
+    {0, 0x9114, InterimFALSE},  // CUSTOMIZE.TOOLBAR?
+    {0, 0x9119, InterimFALSE},  // WORKBOOK.ADD?
+    {0, 0x911A, InterimFALSE},  // WORKBOOK.MOVE?
+    {0, 0x911B, InterimFALSE},  // WORKBOOK.COPY?
+    {0, 0x911D, InterimFALSE},  // SAVE.WORKSPACE?
+    {0, 0x9120, InterimFALSE},  // CHART.WIZARD?
+    {0, 0x912C, InterimFALSE},  // PLACEMENT?
+    {0, 0x912E, InterimFALSE},  // WORKBOOK.NEW?
+    {0, 0x9131, InterimFALSE},  // SCENARIO.CELLS?
+    {0, 0x9134, InterimFALSE},  // SCENARIO.EDIT?
+    {0, 0x9137, InterimFALSE},  // SCENARIO.SUMMARY?
+    {0, 0x9138, InterimFALSE},  // PIVOT.TABLE.WIZARD?
+    {0, 0x9139, InterimFALSE},  // PIVOT.FIELD.PROPERTIES?
+    {0, 0x913E, InterimFALSE},  // OPTIONS.CALCULATION?
+    {0, 0x913F, InterimFALSE},  // OPTIONS.EDIT?
+    {0, 0x9140, InterimFALSE},  // OPTIONS.VIEW?
+    {0, 0x9141, InterimFALSE},  // ADDIN.MANAGER?
+    {0, 0x9143, InterimFALSE},  // ATTACH.TOOLBARS?
+    {0, 0x9145, InterimFALSE},  // OPTIONS.CHART?
+    {0, 0x9150, InterimFALSE},  // ROUTING.SLIP?
+    {0, 0x9153, InterimFALSE},  // MAIL.LOGON?
+    {0, 0x9156, nullptr},  // INSERT.PICTURE?: FnINSERT_PICTURE_Q
+    {0, 0x9158, InterimFALSE},  // GALLERY.DOUGHNUT?
+    {0, 0x9162, InterimFALSE},  // WORKBOOK.INSERT?
+    {0, 0x9163, InterimFALSE},  // OPTIONS.TRANSITION?
+    {0, 0x9164, InterimFALSE},  // OPTIONS.GENERAL?
+    {0, 0x9172, nullptr},  // FILTER.ADVANCED?: FnFILTER_ADVANCED_Q
+    {0, 0x917D, InterimFALSE},  // FONT.PROPERTIES?
+    {0, 0x9180, InterimFALSE},  // WORKBOOK.UNHIDE?
+    {0, 0x9182, nullptr},  // WORKBOOK.NAME?: FnWORKBOOK_NAME_Q
+    {0, 0x918A, InterimFALSE},  // TAB.ORDER?
+    {0, 0x918E, InterimFALSE},  // SUBTOTAL.CREATE?
+    {0, 0x91A1, InterimFALSE},  // WORKBOOK.PROTECT?
+    {0, 0x91A4, InterimFALSE},  // SCROLLBAR.PROPERTIES?
+    {0, 0x91A7, InterimFALSE},  // FORMAT.CHARTTYPE?
+    {0, 0x91B1, InterimFALSE},  // PIVOT.FIELD.GROUP?
+    {0, 0x91B3, InterimFALSE},  // CHECKBOX.PROPERTIES?
+    {0, 0x91B4, InterimFALSE},  // LABEL.PROPERTIES?
+    {0, 0x91B5, InterimFALSE},  // LISTBOX.PROPERTIES?
+    {0, 0x91B6, InterimFALSE},  // EDITBOX.PROPERTIES?
+    {0, 0x91BD, InterimFALSE},  // PUSHBUTTON.PROPERTIES?
+    {0, 0x91BF, nullptr},  // FILTER?: FnFILTER_Q
+    {0, 0x91C2, InterimFALSE},  // FUNCTION.WIZARD?
+    {0, 0x91CA, InterimFALSE},  // OPTIONS.LISTS.ADD?
+    {0, 0x91D1, InterimFALSE},  // FORMAT.CHART?
+    {0, 0x91D6, InterimFALSE},  // MAIL.EDIT.MAILER?
+    {0, 0x91D9, InterimFALSE},  // SCENARIO.MERGE?
+    {0, 0x91DA, nullptr},  // SUMMARY.INFO?: FnSUMMARY_INFO_Q
+    {0, 0x91DB, nullptr},  // FIND.FILE?: FnFIND_FILE_Q
+    {0, 0x91ED, InterimFALSE},  // VIEW.SHOW?
+    {1, 0x0001, nullptr},  // ACCRINT: FnACCRINT
+    {1, 0x0002, nullptr},  // ACCRINTM: FnACCRINTM
+    {1, 0x0003, nullptr},  // AMORDEGRC: FnAMORDEGRC
+    {1, 0x0004, nullptr},  // AMORLINC: FnAMORLINC
+    {1, 0x0005, InterimFALSE},  // ANOVA1
+    {1, 0x0006, InterimFALSE},  // ANOVA2
+    {1, 0x0007, InterimFALSE},  // ANOVA3
+    {1, 0x0008, nullptr},  // BESSELI: FnBESSELI
+    {1, 0x0009, nullptr},  // BESSELJ: FnBESSELJ
+    {1, 0x000A, nullptr},  // BESSELK: FnBESSELK
+    {1, 0x000B, nullptr},  // BESSELY: FnBESSELY
+    {1, 0x000C, nullptr},  // BIN2DEC: FnBIN2DEC
+    {1, 0x000D, nullptr},  // BIN2HEX: FnBIN2HEX
+    {1, 0x000E, nullptr},  // BIN2OCT: FnBIN2OCT
+    {1, 0x000F, nullptr},  // COMPLEX: FnCOMPLEX
+    {1, 0x0010, nullptr},  // CONVERT: FnCONVERT
+    {1, 0x0011, nullptr},  // COUPDAYBS: FnCOUPDAYBS
+    {1, 0x0012, nullptr},  // COUPDAYS: FnCOUPDAYS
+    {1, 0x0013, nullptr},  // COUPDAYSNC: FnCOUPDAYSNC
+    {1, 0x0014, nullptr},  // COUPNCD: FnCOUPNCD
+    {1, 0x0015, nullptr},  // COUPNUM: FnCOUPNUM
+    {1, 0x0016, nullptr},  // COUPPCD: FnCOUPPCD
+    {1, 0x0017, nullptr},  // CUMIPMT: FnCUMIPMT
+    {1, 0x0018, nullptr},  // CUMPRINC: FnCUMPRINC
+    {1, 0x0019, nullptr},  // DEC2BIN: FnDEC2BIN
+    {1, 0x001A, nullptr},  // DEC2HEX: FnDEC2HEX
+    {1, 0x001B, nullptr},  // DEC2OCT: FnDEC2OCT
+    {1, 0x001C, nullptr},  // DELTA: FnDELTA
+    {1, 0x001D, InterimFALSE},  // DESCR
+    {1, 0x001E, nullptr},  // DISC: FnDISC
+    {1, 0x001F, nullptr},  // DOLLARDE: FnDOLLARDE
+    {1, 0x0020, nullptr},  // DOLLARFR: FnDOLLARFR
+    {1, 0x0021, nullptr},  // DURATION: FnDURATION
+    {1, 0x0022, nullptr},  // EDATE: FnEDATE
+    {1, 0x0023, nullptr},  // EFFECT: FnEFFECT
+    {1, 0x0024, nullptr},  // EOMONTH: FnEOMONTH
+    {1, 0x0025, nullptr},  // ERF: FnERF
+    {1, 0x0026, nullptr},  // ERFC: FnERFC
+    {1, 0x0027, InterimFALSE},  // EXPON
+    {1, 0x0028, nullptr},  // FACTDOUBLE: FnFACTDOUBLE
+    {1, 0x0029, InterimFALSE},  // FOURIER
+    {1, 0x002A, InterimFALSE},  // FTESTV
+    {1, 0x002B, nullptr},  // FVSCHEDULE: FnFVSCHEDULE
+    {1, 0x002C, nullptr},  // GCD: FnGCD
+    {1, 0x002D, nullptr},  // GESTEP: FnGESTEP
+    {1, 0x002E, nullptr},  // HEX2BIN: FnHEX2BIN
+    {1, 0x002F, nullptr},  // HEX2DEC: FnHEX2DEC
+    {1, 0x0030, nullptr},  // HEX2OCT: FnHEX2OCT
+    {1, 0x0031, InterimFALSE},  // HISTOGRAM
+    {1, 0x0032, nullptr},  // IMABS: FnIMABS
+    {1, 0x0033, nullptr},  // IMAGINARY: FnIMAGINARY
+    {1, 0x0034, nullptr},  // IMARGUMENT: FnIMARGUMENT
+    {1, 0x0035, nullptr},  // IMCONJUGATE: FnIMCONJUGATE
+    {1, 0x0036, nullptr},  // IMCOS: FnIMCOS
+    {1, 0x0037, nullptr},  // IMDIV: FnIMDIV
+    {1, 0x0038, nullptr},  // IMEXP: FnIMEXP
+    {1, 0x0039, nullptr},  // IMLN: FnIMLN
+    {1, 0x003A, nullptr},  // IMLOG10: FnIMLOG10
+    {1, 0x003B, nullptr},  // IMLOG2: FnIMLOG2
+    {1, 0x003C, nullptr},  // IMPOWER: FnIMPOWER
+    {1, 0x003D, nullptr},  // IMPRODUCT: FnIMPRODUCT
+    {1, 0x003E, nullptr},  // IMREAL: FnIMREAL
+    {1, 0x003F, nullptr},  // IMSIN: FnIMSIN
+    {1, 0x0040, nullptr},  // IMSQRT: FnIMSQRT
+    {1, 0x0041, nullptr},  // IMSUB: FnIMSUB
+    {1, 0x0042, nullptr},  // IMSUM: FnIMSUM
+    {1, 0x0043, nullptr},  // INTRATE: FnINTRATE
+    {1, 0x0044, nullptr},  // ISEVEN: FnISEVEN
+    {1, 0x0045, nullptr},  // ISODD: FnISODD
+    {1, 0x0046, nullptr},  // LCM: FnLCM
+    {1, 0x0047, InterimFALSE},  // MCORREL
+    {1, 0x0048, InterimFALSE},  // MCOVAR
+    {1, 0x0049, nullptr},  // MDURATION: FnMDURATION
+    {1, 0x004A, InterimFALSE},  // MOVEAVG
+    {1, 0x004B, nullptr},  // MROUND: FnMROUND
+    {1, 0x004C, nullptr},  // MULTINOMIAL: FnMULTINOMIAL
+    {1, 0x004D, nullptr},  // NETWORKDAYS: FnNETWORKDAYS
+    {1, 0x004E, nullptr},  // NOMINAL: FnNOMINAL
+    {1, 0x004F, nullptr},  // OCT2BIN: FnOCT2BIN
+    {1, 0x0050, nullptr},  // OCT2DEC: FnOCT2DEC
+    {1, 0x0051, nullptr},  // OCT2HEX: FnOCT2HEX
+    {1, 0x0052, nullptr},  // ODDFPRICE: FnODDFPRICE
+    {1, 0x0053, nullptr},  // ODDFYIELD: FnODDFYIELD
+    {1, 0x0054, nullptr},  // ODDLPRICE: FnODDLPRICE
+    {1, 0x0055, nullptr},  // ODDLYIELD: FnODDLYIELD
+    {1, 0x0056, nullptr},  // PRICE: FnPRICE
+    {1, 0x0057, nullptr},  // PRICEDISC: FnPRICEDISC
+    {1, 0x0058, nullptr},  // PRICEMAT: FnPRICEMAT
+    {1, 0x0059, InterimFALSE},  // PTTESTM
+    {1, 0x005A, InterimFALSE},  // PTTESTV
+    {1, 0x005B, nullptr},  // QUOTIENT: FnQUOTIENT
+    {1, 0x005C, nullptr},  // RANDBETWEEN: FnRANDBETWEEN
+    {1, 0x005D, InterimFALSE},  // RANDOM
+    {1, 0x005E, InterimFALSE},  // RANKPERC
+    {1, 0x005F, nullptr},  // RECEIVED: FnRECEIVED
+    {1, 0x0060, InterimFALSE},  // REGRESS
+    {1, 0x0061, InterimFALSE},  // SAMPLE
+    {1, 0x0062, nullptr},  // SERIESSUM: FnSERIESSUM
+    {1, 0x0063, nullptr},  // SQRTPI: FnSQRTPI
+    {1, 0x0064, nullptr},  // TBILLEQ: FnTBILLEQ
+    {1, 0x0065, nullptr},  // TBILLPRICE: FnTBILLPRICE
+    {1, 0x0066, nullptr},  // TBILLYIELD: FnTBILLYIELD
+    {1, 0x0067, InterimFALSE},  // TTESTM
+    {1, 0x0068, nullptr},  // WEEKNUM: FnWEEKNUM
+    {1, 0x0069, nullptr},  // WORKDAY: FnWORKDAY
+    {1, 0x006A, nullptr},  // XIRR: FnXIRR
+    {1, 0x006B, nullptr},  // XNPV: FnXNPV
+    {1, 0x006C, nullptr},  // YEARFRAC: FnYEARFRAC
+    {1, 0x006D, nullptr},  // YIELD: FnYIELD
+    {1, 0x006E, nullptr},  // YIELDDISC: FnYIELDDISC
+    {1, 0x006F, nullptr},  // YIELDMAT: FnYIELDMAT
+    {1, 0x0070, InterimFALSE},  // ZTESTM
+    {2, 0x01E5, nullptr},  // AGGREGATE: FnAGGREGATE
+    {2, 0x01E6, nullptr},  // BINOM.DIST: FnBINOM_DIST
+    {2, 0x01E7, nullptr},  // BINOM.INV: FnBINOM_INV
+    {2, 0x01E8, nullptr},  // CONFIDENCE.NORM: FnCONFIDENCE_NORM
+    {2, 0x01E9, nullptr},  // CONFIDENCE.T: FnCONFIDENCE_T
+    {2, 0x01EA, nullptr},  // CHISQ.TEST: FnCHISQ_TEST
+    {2, 0x01EB, nullptr},  // F.TEST: FnF_TEST
+    {2, 0x01EC, nullptr},  // COVARIANCE.P: FnCOVARIANCE_P
+    {2, 0x01ED, nullptr},  // COVARIANCE.S: FnCOVARIANCE_S
+    {2, 0x01EE, nullptr},  // EXPON.DIST: FnEXPON_DIST
+    {2, 0x01EF, nullptr},  // GAMMA.DIST: FnGAMMA_DIST
+    {2, 0x01F0, nullptr},  // GAMMA.INV: FnGAMMA_INV
+    {2, 0x01F1, nullptr},  // MODE.MULT: FnMODE_MULT
+    {2, 0x01F2, nullptr},  // MODE.SNGL: FnMODE_SNGL
+    {2, 0x01F3, nullptr},  // NORM.DIST: FnNORM_DIST
+    {2, 0x01F4, nullptr},  // NORM.INV: FnNORM_INV
+    {2, 0x01F5, nullptr},  // PERCENTILE.EXC: FnPERCENTILE_EXC
+    {2, 0x01F6, nullptr},  // PERCENTILE.INC: FnPERCENTILE_INC
+    {2, 0x01F7, nullptr},  // PERCENTRANK.EXC: FnPERCENTRANK_EXC
+    {2, 0x01F8, nullptr},  // PERCENTRANK.INC: FnPERCENTRANK_INC
+    {2, 0x01F9, nullptr},  // POISSON.DIST: FnPOISSON_DIST
+    {2, 0x01FA, nullptr},  // QUARTILE.EXC: FnQUARTILE_EXC
+    {2, 0x01FB, nullptr},  // QUARTILE.INC: FnQUARTILE_INC
+    {2, 0x01FC, nullptr},  // RANK.AVG: FnRANK_AVG
+    {2, 0x01FD, nullptr},  // RANK.EQ: FnRANK_EQ
+    {2, 0x01FE, nullptr},  // STDEV.S: FnSTDEV_S
+    {2, 0x01FF, nullptr},  // STDEV.P: FnSTDEV_P
+    {2, 0x0200, nullptr},  // T.DIST: FnT_DIST
+    {2, 0x0201, nullptr},  // T.DIST.2T: FnT_DIST_2T
+    {2, 0x0202, nullptr},  // T.DIST.RT: FnT_DIST_RT
+    {2, 0x0203, nullptr},  // T.INV: FnT_INV
+    {2, 0x0204, nullptr},  // T.INV.2T: FnT_INV_2T
+    {2, 0x0205, nullptr},  // VAR.S: FnVAR_S
+    {2, 0x0206, nullptr},  // VAR.P: FnVAR_P
+    {2, 0x0207, nullptr},  // WEIBULL.DIST: FnWEIBULL_DIST
+    {2, 0x0208, nullptr},  // NETWORKDAYS.INTL: FnNETWORKDAYS_INTL
+    {2, 0x0209, nullptr},  // WORKDAY.INTL: FnWORKDAY_INTL
+    {2, 0x020A, nullptr},  // ECMA.CEILING: FnECMA_CEILING
+    {2, 0x020B, nullptr},  // ISO.CEILING: FnISO_CEILING
+    {2, 0x020D, nullptr},  // BETA.DIST: FnBETA_DIST
+    {2, 0x020E, nullptr},  // BETA.INV: FnBETA_INV
+    {2, 0x020F, nullptr},  // CHISQ.DIST: FnCHISQ_DIST
+    {2, 0x0210, nullptr},  // CHISQ.DIST.RT: FnCHISQ_DIST_RT
+    {2, 0x0211, nullptr},  // CHISQ.INV: FnCHISQ_INV
+    {2, 0x0212, nullptr},  // CHISQ.INV.RT: FnCHISQ_INV_RT
+    {2, 0x0213, nullptr},  // F.DIST: FnF_DIST
+    {2, 0x0214, nullptr},  // F.DIST.RT: FnF_DIST_RT
+    {2, 0x0215, nullptr},  // F.INV: FnF_INV
+    {2, 0x0216, nullptr},  // F.INV.RT: FnF_INV_RT
+    {2, 0x0217, nullptr},  // HYPGEOM.DIST: FnHYPGEOM_DIST
+    {2, 0x0218, nullptr},  // LOGNORM.DIST: FnLOGNORM_DIST
+    {2, 0x0219, nullptr},  // LOGNORM.INV: FnLOGNORM_INV
+    {2, 0x021A, nullptr},  // NEGBINOM.DIST: FnNEGBINOM_DIST
+    {2, 0x021B, nullptr},  // NORM.S.DIST: FnNORM_S_DIST
+    {2, 0x021C, nullptr},  // NORM.S.INV: FnNORM_S_INV
+    {2, 0x021D, nullptr},  // T.TEST: FnT_TEST
+    {2, 0x021E, nullptr},  // Z.TEST: FnZ_TEST
+    {2, 0x021F, nullptr},  // ERF.PRECISE: FnERF_PRECISE
+    {2, 0x0220, nullptr},  // ERFC.PRECISE: FnERFC_PRECISE
+    {2, 0x0221, nullptr},  // GAMMALN.PRECISE: FnGAMMALN_PRECISE
+    {2, 0x0222, nullptr},  // CEILING.PRECISE: FnCEILING_PRECISE
+    {2, 0x0223, nullptr},  // FLOOR.PRECISE: FnFLOOR_PRECISE
+    {2, 0x0224, nullptr},  // ACOT: FnACOT
+    {2, 0x0225, nullptr},  // ACOTH: FnACOTH
+    {2, 0x0226, nullptr},  // COT: FnCOT
+    {2, 0x0227, nullptr},  // COTH: FnCOTH
+    {2, 0x0228, nullptr},  // CSC: FnCSC
+    {2, 0x0229, nullptr},  // CSCH: FnCSCH
+    {2, 0x022A, nullptr},  // SEC: FnSEC
+    {2, 0x022B, nullptr},  // SECH: FnSECH
+    {2, 0x022C, nullptr},  // IMTAN: FnIMTAN
+    {2, 0x022D, nullptr},  // IMCOT: FnIMCOT
+    {2, 0x022E, nullptr},  // IMCSC: FnIMCSC
+    {2, 0x022F, nullptr},  // IMCSCH: FnIMCSCH
+    {2, 0x0230, nullptr},  // IMSEC: FnIMSEC
+    {2, 0x0231, nullptr},  // IMSECH: FnIMSECH
+    {2, 0x0232, nullptr},  // BITAND: FnBITAND
+    {2, 0x0233, nullptr},  // BITOR: FnBITOR
+    {2, 0x0234, nullptr},  // BITXOR: FnBITXOR
+    {2, 0x0235, nullptr},  // BITLSHIFT: FnBITLSHIFT
+    {2, 0x0236, nullptr},  // BITRSHIFT: FnBITRSHIFT
+    {2, 0x0237, nullptr},  // PERMUTATIONA: FnPERMUTATIONA
+    {2, 0x0238, nullptr},  // COMBINA: FnCOMBINA
+    {2, 0x0239, nullptr},  // XOR: FnXOR
+    {2, 0x023A, nullptr},  // PDURATION: FnPDURATION
+    {2, 0x023B, nullptr},  // BASE: FnBASE
+    {2, 0x023C, nullptr},  // DECIMAL: FnDECIMAL
+    {2, 0x023D, nullptr},  // DAYS: FnDAYS
+    {2, 0x023E, nullptr},  // BINOM.DIST.RANGE: FnBINOM_DIST_RANGE
+    {2, 0x023F, nullptr},  // GAMMA: FnGAMMA
+    {2, 0x0240, nullptr},  // SKEW.P: FnSKEW_P
+    {2, 0x0241, nullptr},  // GAUSS: FnGAUSS
+    {2, 0x0242, nullptr},  // PHI: FnPHI
+    {2, 0x0243, nullptr},  // RRI: FnRRI
+    {2, 0x0244, nullptr},  // UNICHAR: FnUNICHAR
+    {2, 0x0245, nullptr},  // UNICODE: FnUNICODE
+    {2, 0x0246, nullptr},  // MUNIT: FnMUNIT
+    {2, 0x0247, nullptr},  // ARABIC: FnARABIC
+    {2, 0x0248, nullptr},  // ISOWEEKNUM: FnISOWEEKNUM
+    {2, 0x0249, nullptr},  // NUMBERVALUE: FnNUMBERVALUE
+    {2, 0x024A, nullptr},  // SHEET: FnSHEET
+    {2, 0x024B, nullptr},  // SHEETS: FnSHEETS
+    {2, 0x024C, nullptr},  // FORMULATEXT: FnFORMULATEXT
+    {2, 0x024D, nullptr},  // ISFORMULA: FnISFORMULA
+    {2, 0x024E, nullptr},  // IFNA: FnIFNA
+    {2, 0x024F, nullptr},  // CEILING.MATH: FnCEILING_MATH
+    {2, 0x0250, nullptr},  // FLOOR.MATH: FnFLOOR_MATH
+    {2, 0x0251, nullptr},  // IMSINH: FnIMSINH
+    {2, 0x0252, nullptr},  // IMCOSH: FnIMCOSH
+    {2, 0x0253, nullptr},  // FILTERXML: FnFILTERXML
+    {2, 0x0254, nullptr},  // WEBSERVICE: FnWEBSERVICE
+    {2, 0x0255, nullptr},  // ENCODEURL: FnENCODEURL
+    {2, 0x0256, nullptr},  // TEXTJOIN: FnTEXTJOIN
+    {2, 0x0257, nullptr},  // CONCAT: FnCONCAT
+    {2, 0x0258, nullptr},  // IFS: FnIFS
+    {2, 0x0259, nullptr},  // SWITCH: FnSWITCH
+    {2, 0x025A, nullptr},  // MAXIFS: FnMAXIFS
+    {2, 0x025B, nullptr},  // MINIFS: FnMINIFS
+    {2, 0x025C, nullptr},  // FORECAST.LINEAR: FnFORECAST_LINEAR
+    {2, 0x025D, nullptr},  // FORECAST.ETS: FnFORECAST_ETS
+    {2, 0x025E, nullptr},  // FORECAST.ETS.CONFINT: FnFORECAST_ETS_CONFINT
+    {2, 0x025F, nullptr},  // FORECAST.ETS.SEASONALITY: FnFORECAST_ETS_SEASONALITY
+    {2, 0x0260, nullptr},  // FORECAST.ETS.STAT: FnFORECAST_ETS_STAT
+    {2, 0x0261, nullptr},  // FIELDVALUE: FnFIELDVALUE
+    {2, 0x0262, nullptr},  // FILTER: FnFILTER
+    {2, 0x0263, nullptr},  // RANDARRAY: FnRANDARRAY
+    {2, 0x0264, nullptr},  // SEQUENCE: FnSEQUENCE
+    {2, 0x0265, nullptr},  // SINGLE: FnSINGLE
+    {2, 0x0266, nullptr},  // SORT: FnSORT
+    {2, 0x0267, nullptr},  // SORTBY: FnSORTBY
+    {2, 0x0268, nullptr},  // UNIQUE: FnUNIQUE
+    {2, 0x0269, nullptr},  // XLOOKUP: FnXLOOKUP
+    {2, 0x026A, nullptr},  // XMATCH: FnXMATCH
+    {2, 0x026B, nullptr},  // CHOOSECOLS: FnCHOOSECOLS
+    {2, 0x026C, nullptr},  // CHOOSEROWS: FnCHOOSEROWS
+    {2, 0x026D, nullptr},  // DROP: FnDROP
+    {2, 0x026E, nullptr},  // EXPAND: FnEXPAND
+    {2, 0x026F, nullptr},  // HSTACK: FnHSTACK
+    {2, 0x0270, nullptr},  // TAKE: FnTAKE
+    {2, 0x0271, nullptr},  // TEXTAFTER: FnTEXTAFTER
+    {2, 0x0272, nullptr},  // TEXTBEFORE: FnTEXTBEFORE
+    {2, 0x0273, nullptr},  // TEXTSPLIT: FnTEXTSPLIT
+    {2, 0x0274, nullptr},  // TOCOL: FnTOCOL
+    {2, 0x0275, nullptr},  // TOROW: FnTOROW
+    {2, 0x0276, nullptr},  // VSTACK: FnVSTACK
+    {2, 0x0277, nullptr},  // WRAPCOLS: FnWRAPCOLS
+    {2, 0x0278, nullptr},  // WRAPROWS: FnWRAPROWS
+    {2, 0x0279, nullptr},  // VALUETOTEXT: FnVALUETOTEXT
+    {2, 0x027A, nullptr},  // ARRAYTOTEXT: FnARRAYTOTEXT
+    {2, 0x027B, nullptr},  // REGEXTEST: FnREGEXTEST
+    {2, 0x027C, nullptr},  // REGEXEXTRACT: FnREGEXEXTRACT
+    {2, 0x027D, nullptr},  // REGEXREPLACE: FnREGEXREPLACE
+    {2, 0x027E, nullptr},  // TRANSLATE: FnTRANSLATE
+    {2, 0x027F, nullptr},  // DETECTLANGUAGE: FnDETECTLANGUAGE
+    {2, 0x0280, nullptr},  // TRIMRANGE: FnTRIMRANGE
+};
+
+const i32 FunctionBodyTableCount = i32(sizeof FunctionBodyTable / sizeof FunctionBodyTable[0]);

@@ -1,0 +1,244 @@
+#include "functions/sum.h"
+
+#include "foundation/arrays.h"
+#include "functions/frame.h"
+#include "model/coercion.h"
+#include "model/numbercollect.h"
+#include "model/workbook.h"
+
+namespace {
+
+enum Fold { FoldSum, FoldSumSq, FoldProduct };
+
+struct FoldState {
+    Fold fold;
+    double total;
+    i32 seen;
+    CellValue* error;  // where the first error goes
+};
+
+void FoldIn(FoldState* s, double x) {
+    switch (s->fold) {
+        case FoldSum: s->total += x; break;
+        case FoldSumSq: s->total += x * x; break;
+        case FoldProduct: s->total *= x; break;
+    }
+    s->seen = 1;
+}
+
+// Inside references and arrays only numbers count; an error ends the walk.
+i32 VisitFold(const CellValue* v, void* p) {
+    FoldState* s = static_cast<FoldState*>(p);
+    if (v->tag == ValNumber) FoldIn(s, v->number);
+    else if (v->tag == ValError) {
+        CopyValue(s->error, v);
+        return 0;
+    }
+    return 1;
+}
+
+void SumFamily(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx, Fold fold) {
+    FoldState s{fold, fold == FoldProduct ? 1.0 : 0.0, 0, result};
+    for (i32 i = 0; i < argc; ++i) {
+        CellValue* a = &args[i];
+        switch (a->tag) {
+            case ValEmpty: break;
+            case ValNumber: FoldIn(&s, a->number); break;
+            case ValString:
+            case ValBoolean:
+                CoerceValue(a, ValNumber, ctx);
+                if (a->tag != ValNumber) {
+                    CopyValue(result, a);
+                    return;
+                }
+                FoldIn(&s, a->number);
+                break;
+            case ValError: CopyValue(result, a); return;
+            case ValRefList:
+                if (fold == FoldSum) {
+                    CellValue part{};
+                    SumReferenceList(a, &part, ctx);
+                    if (part.tag != ValNumber) {
+                        SwapValues(result, &part);
+                        ClearValue(&part);
+                        return;
+                    }
+                    FoldIn(&s, part.number);
+                    break;
+                }
+                [[fallthrough]];
+            case ValArray:
+            case ValArea:
+                if (!WalkReferenceValues(a, ctx, VisitFold, &s, result)) return;
+                break;
+            default: SetErrValue(result); return;
+        }
+    }
+    if (fold == FoldProduct && !s.seen) SetZero(result);
+    else SetNumber(result, s.total);
+}
+
+// An argument of the paired sums and of SUMPRODUCT as an array; 0 with the
+// error in result.
+i32 ArgumentArray(CellValue* a, CellValue* result, const EvalContext* ctx) {
+    if (a->tag == ValNumber || a->tag == ValRefList || a->tag == ValArea) CoerceValue(a, ValArray, ctx);
+    else if (a->tag != ValArray && a->tag != ValError) SetErrValue(a);
+    if (a->tag != ValArray) {
+        CopyValue(result, a);
+        return 0;
+    }
+    return 1;
+}
+
+enum PairFold { PairX2MY2, PairX2PY2, PairXMY2 };
+
+void PairedSum(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx, PairFold fold) {
+    if (argc < 2) {
+        SetErrValue(result);
+        return;
+    }
+    if (!ArgumentArray(&args[0], result, ctx) || !ArgumentArray(&args[1], result, ctx)) return;
+    CellValueArray* x = &args[0].array->elements;
+    CellValueArray* y = &args[1].array->elements;
+    if (x->count != y->count) {
+        SetErrNA(result);
+        return;
+    }
+    double s = 0;
+    i32 counted = 0;
+    for (i32 i = 0; i < x->count; ++i) {
+        const CellValue* a = x->data[i];
+        const CellValue* b = y->data[i];
+        if (a->tag == ValError) {
+            CopyValue(result, a);
+            return;
+        }
+        if (b->tag == ValError) {
+            CopyValue(result, b);
+            return;
+        }
+        if (a->tag != ValNumber || b->tag != ValNumber) continue;
+        double p = a->number, q = b->number;
+        switch (fold) {
+            case PairX2MY2: s = (s + p * p) - q * q; break;
+            case PairX2PY2: s = (s + p * p) + q * q; break;
+            case PairXMY2: s = s + (p - q) * (p - q); break;
+        }
+        ++counted;
+    }
+    if (counted == 0) SetErrDivZero(result);
+    else SetNumber(result, s);
+}
+
+}  // namespace
+
+void FnSUM(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
+    SumFamily(args, argc, result, ctx, FoldSum);
+}
+void FnSUMSQ(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
+    SumFamily(args, argc, result, ctx, FoldSumSq);
+}
+void FnPRODUCT(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
+    SumFamily(args, argc, result, ctx, FoldProduct);
+}
+void FnSUMX2MY2(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
+    PairedSum(args, argc, result, ctx, PairX2MY2);
+}
+void FnSUMX2PY2(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
+    PairedSum(args, argc, result, ctx, PairX2PY2);
+}
+void FnSUMXMY2(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
+    PairedSum(args, argc, result, ctx, PairXMY2);
+}
+
+void FnSUMPRODUCT(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
+    DoubleArray products{};
+    u32 rows = 0, cols = 0;
+    i32 fixed = 0;
+    for (i32 i = 0; i < argc; ++i) {
+        CellValue* a = &args[i];
+        if (a->tag == ValEmpty) continue;
+        if (a->tag == ValString || a->tag == ValBoolean) SetErrValue(a);
+        if (!ArgumentArray(a, result, ctx)) {
+            DoubleArrayClear(&products, 1);
+            return;
+        }
+        ValueMatrix* m = a->array;
+        if (!fixed) {
+            rows = m->rows;
+            cols = m->columns;
+            fixed = 1;
+            if (!DoubleArrayReserve(&products, m->elements.count)) {
+                SetErrNA(result);
+                return;
+            }
+            for (i32 k = 0; k < m->elements.count; ++k) DoubleArrayAppend(&products, 1.0);
+        } else if (m->rows != rows || m->columns != cols) {
+            DoubleArrayClear(&products, 1);
+            SetErrValue(result);
+            return;
+        }
+        for (i32 k = 0; k < m->elements.count && k < products.count; ++k) {
+            const CellValue* e = m->elements.data[k];
+            if (e->tag == ValNumber) products.data[k] *= e->number;
+            else if (e->tag == ValError) {
+                CopyValue(result, e);
+                DoubleArrayClear(&products, 1);
+                return;
+            } else {
+                products.data[k] = 0;
+            }
+        }
+    }
+    double s = 0;
+    for (i32 k = 0; k < products.count; ++k) s = products.data[k] + s;
+    DoubleArrayClear(&products, 1);
+    SetNumber(result, s);
+}
+
+namespace {
+struct SumState {
+    double total;
+    CellValue* error;
+};
+i32 VisitSum(const CellValue* v, void* p) {
+    SumState* s = static_cast<SumState*>(p);
+    if (v->tag == ValNumber) s->total += v->number;
+    else if (v->tag == ValError) {
+        CopyValue(s->error, v);
+        return 0;
+    }
+    return 1;
+}
+}  // namespace
+
+void SumOneValue(CellValue* v, const EvalContext* ctx) {
+    switch (v->tag) {
+        case ValString:
+        case ValBoolean: CoerceValue(v, ValNumber, ctx); return;
+        case ValRefList: {
+            CellValue out{};
+            SumReferenceList(v, &out, ctx);
+            SwapValues(v, &out);
+            ClearValue(&out);
+            return;
+        }
+        case ValArea:
+        case ValArray: {
+            CellValue err{};
+            SumState s{0, &err};
+            if (v->tag == ValArea && SheetAt(ctx->workbook, ctx->sheet) == nullptr) {
+                SetErrRef(v);
+                return;
+            }
+            if (!WalkReferenceValues(v, ctx, VisitSum, &s, &err)) {
+                SwapValues(v, &err);
+                ClearValue(&err);
+                return;
+            }
+            SetNumber(v, s.total);
+            return;
+        }
+        default: return;
+    }
+}

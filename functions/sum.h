@@ -1,0 +1,19 @@
+// The summing family: SUM, SUMSQ, PRODUCT, SUMX2MY2, SUMX2PY2, SUMXMY2,
+// SUMPRODUCT.
+#pragma once
+
+#include "formula/evaluator_context.h"
+#include "model/cellvalue.h"
+
+void FnSUM(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx);
+void FnSUMSQ(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx);
+void FnPRODUCT(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx);
+void FnSUMX2MY2(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx);
+void FnSUMX2PY2(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx);
+void FnSUMXMY2(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx);
+void FnSUMPRODUCT(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx);
+
+// The SUM attribute of a formula: the one value v becomes its sum (an area
+// cut to the used rows of its sheet, a reference list summed over its
+// sheets; the first error met is the result).
+void SumOneValue(CellValue* v, const EvalContext* ctx);

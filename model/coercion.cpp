@@ -1,0 +1,384 @@
+#include "model/coercion.h"
+
+#include "foundation/locale.h"
+#include "foundation/memory.h"
+#include "formula/lexer_number.h"
+#include "formula/recalc.h"
+#include "formula/textrecognition.h"
+#include "model/externsheets.h"
+#include "model/qualifiedref.h"
+#include "model/workbook.h"
+#include "platform/wcrt.h"
+
+SheetGrid* GridOfSheet(i32 book, i32 sheet) {
+    Sheet* s = SheetAt(book, sheet);
+    return s != nullptr ? SheetGridOf(s) : nullptr;
+}
+
+void ReadCellValue(i32 book, i32 sheet, i32 row, i32 col, CellValue* out) {
+    SheetGrid* g = GridOfSheet(book, sheet);
+    Cell* cell = g != nullptr ? FindCell(g, row, col) : nullptr;
+    if (cell == nullptr) {
+        ClearValue(out);
+        return;
+    }
+    if (cell->calcState < CalcDone && CellHasFormula(cell)) EnsureCellCalculated(book, sheet, cell);
+    CopyValue(out, &cell->value);
+}
+
+i32 ReferenceSheet(const CellValue* v, const EvalContext* ctx, i32* book, i32* sheet) {
+    if (v->tag == ValArea) {
+        *book = ctx->workbook;
+        *sheet = ctx->sheet;
+        return GridOfSheet(*book, *sheet) != nullptr || SheetAt(*book, *sheet) != nullptr;
+    }
+    if (v->tag != ValRefList) return 0;
+    SheetSpan span{ctx->workbook, 0, 0, 0};
+    if (!ResolveExternSheet(i32(v->refs->externSheet), &span)) return 0;
+    if (span.firstSheet != span.lastSheet || span.firstSheet < 0) return 0;
+    if (SheetAt(span.book, span.firstSheet) == nullptr) return 0;
+    *book = span.book;
+    *sheet = span.firstSheet;
+    return 1;
+}
+
+void AreaToArray(CellValue* v, i32 book, i32 sheet, const Area* src) {
+    Area a = *src;
+    NormalizeArea(&a);
+    i64 rows = i64(a.lastRow) - a.firstRow + 1, cols = i64(a.lastColumn) - a.firstColumn + 1;
+    if (rows <= 0 || cols <= 0 || rows * cols > MaxArrayElements) {
+        SetErrNum(v);
+        return;
+    }
+    CellValue out{};
+    SetEmptyArray(&out, u32(rows), u32(cols));
+    if (out.tag != ValArray) {
+        SwapValues(v, &out);
+        ClearValue(&out);
+        return;
+    }
+    CellValueArray* el = &out.array->elements;
+    for (i64 i = 0; i < rows * cols; ++i) {
+        CellValue* e = NewCellValue();
+        if (e == nullptr || !CellValueArrayAppend(el, e)) {
+            FreeValue(&e);
+            ClearValue(&out);
+            SetErrNum(v);
+            return;
+        }
+    }
+    SheetGrid* g = GridOfSheet(book, sheet);
+    if (g != nullptr) {
+        for (i32 r = a.firstRow; r <= a.lastRow; ++r) {
+            i32 begin = 0, end = 0;
+            FindCellIndex(&g->cells, r, a.firstColumn, &begin);
+            if (begin >= g->cells.count) break;
+            FindCellIndex(&g->cells, r, a.lastColumn + 1, &end);
+            for (i32 i = begin; i < end; ++i) {
+                // A calculation on demand may insert nothing, but stay safe
+                // against a grid that changed under the walk.
+                if (i >= g->cells.count) break;
+                Cell* cell = g->cells.data[i];
+                if (cell->row != r || cell->column < a.firstColumn || cell->column > a.lastColumn) continue;
+                if (cell->calcState < CalcDone && CellHasFormula(cell)) EnsureCellCalculated(book, sheet, cell);
+                CopyValue(el->data[i64(r - a.firstRow) * cols + (cell->column - a.firstColumn)], &cell->value);
+            }
+        }
+    }
+    SwapValues(v, &out);
+    ClearValue(&out);
+}
+
+// Array of a reference list (one area on one existing sheet) or of an area
+// on the context sheet.
+static void ReferenceToArray(CellValue* v, const EvalContext* ctx) {
+    if (v->tag == ValRefList && v->refs->areas.count != 1) {
+        SetErrValue(v);
+        return;
+    }
+    i32 book = 0, sheet = 0;
+    if (!ReferenceSheet(v, ctx, &book, &sheet)) {
+        SetErrRef(v);
+        return;
+    }
+    Area a = v->tag == ValArea ? *v->area : *v->refs->areas.data[0];
+    AreaToArray(v, book, sheet, &a);
+}
+
+void DerefReference(CellValue* v, const EvalContext* ctx) {
+    if (v->tag != ValRefList && v->tag != ValArea) return;
+    if (ctx->arrayFlag) {
+        CoerceValue(v, ValArray, ctx);
+        return;
+    }
+    if (v->tag == ValRefList && v->refs->areas.count != 1) {
+        SetErrValue(v);
+        return;
+    }
+    i32 book = 0, sheet = 0;
+    if (!ReferenceSheet(v, ctx, &book, &sheet)) {
+        SetErrRef(v);
+        return;
+    }
+    Area a = v->tag == ValArea ? *v->area : *v->refs->areas.data[0];
+    NormalizeArea(&a);
+    i32 row = -1, col = -1;
+    if (a.firstRow == a.lastRow && a.firstColumn == a.lastColumn) {
+        row = a.firstRow;
+        col = a.firstColumn;
+    } else if (a.firstRow == a.lastRow) {
+        if (ctx->column >= a.firstColumn && ctx->column <= a.lastColumn) {
+            row = a.firstRow;
+            col = ctx->column;
+        }
+    } else if (a.firstColumn == a.lastColumn) {
+        if (ctx->row >= a.firstRow && ctx->row <= a.lastRow) {
+            row = ctx->row;
+            col = a.firstColumn;
+        }
+    }
+    if (row < 0) {
+        SetErrValue(v);
+        return;
+    }
+    CellValue cell{};
+    ReadCellValue(book, sheet, row, col, &cell);
+    SwapValues(v, &cell);
+    ClearValue(&cell);
+}
+
+void ArrayElementForContext(CellValue* v, const EvalContext* ctx) {
+    if (v->tag != ValArray) return;
+    ValueMatrix* m = v->array;
+    if (m->columns == 0 || m->rows == 0 || m->elements.count == 0) {
+        SetErrNA(v);
+        return;
+    }
+    u32 r = 0, c = 0;
+    SheetGrid* g = GridOfSheet(ctx->workbook, ctx->sheet);
+    ArrayFormula* f = g != nullptr ? ArrayFormulaArrayFindCell(&g->arrayFormulas, ctx->row, ctx->column) : nullptr;
+    if (f != nullptr) {
+        r = m->rows == 1 ? 0 : u32(ctx->row - f->area.firstRow);
+        c = m->columns == 1 ? 0 : u32(ctx->column - f->area.firstColumn);
+        if (r >= m->rows || c >= m->columns) {
+            SetErrNA(v);
+            return;
+        }
+    }
+    CellValue e{};
+    CopyValue(&e, m->elements.data[c + m->columns * r]);
+    SwapValues(v, &e);
+    ClearValue(&e);
+}
+
+void DerefToValueOrArray(CellValue* v, const EvalContext* ctx) {
+    DerefReference(v, ctx);
+    ArrayElementForContext(v, ctx);
+}
+
+static void MakeOneByOne(CellValue* v) {
+    CellValue out{};
+    SetEmptyArray(&out, 1, 1);
+    CellValue* e = NewCellValue();
+    if (out.tag != ValArray || e == nullptr || !CellValueArrayAppend(&out.array->elements, e)) {
+        FreeValue(&e);
+        ClearValue(&out);
+        SetErrNA(v);
+        return;
+    }
+    SwapValues(e, v);
+    SwapValues(v, &out);
+    ClearValue(&out);
+}
+
+static i32 LanguageIndex() { return CurrentLanguage >= 0 && CurrentLanguage < InterfaceLanguageCount ? CurrentLanguage : 0; }
+
+// Reference list of one area into a ValArea (the extern-sheet index is
+// dropped), and an area into a reference list of the context sheet.
+static void RefListToArea(CellValue* v) {
+    if (v->refs->areas.count != 1) {
+        SetErrValue(v);
+        return;
+    }
+    Area a = *v->refs->areas.data[0];
+    SetAreaValue(v, &a);
+}
+
+static void AreaToRefList(CellValue* v, const EvalContext* ctx) {
+    SheetSpan span{ctx->workbook, ctx->workbook, ctx->sheet, ctx->sheet};
+    i32 index = 0;
+    if (!GetExternSheetForSpan(&span, &index)) {
+        SetErrNA(v);
+        return;
+    }
+    Area a = *v->area;
+    SetEmptyRefList(v, u32(index));
+    if (v->tag != ValRefList || !AreaArrayAppendCopy(&v->refs->areas, &a)) SetErrNA(v);
+}
+
+void CoerceValue(CellValue* v, u32 target, const EvalContext* ctx) {
+    // Each pass either finishes or reduces a reference or an array, so the
+    // loop ends after at most three passes.
+    for (i32 pass = 0; pass < 4; ++pass) {
+        u32 tag = v->tag;
+        if (tag == target) return;
+        if (target == ValEmpty) {
+            ClearValue(v);
+            return;
+        }
+        if (target != ValNumber && target != ValString && target != ValBoolean && target != ValRefList &&
+            target != ValError && target != ValFlowSignal && target != ValArray && target != ValArea)
+            return;
+        if (tag == ValFlowSignal) {
+            SetErrValue(v);
+            return;
+        }
+        if (target == ValFlowSignal) {
+            SetErrValue(v);
+            return;
+        }
+        switch (tag) {
+            case ValEmpty:
+                if (target == ValNumber) SetZero(v);
+                else if (target == ValString) SetEmptyString(v);
+                else if (target == ValBoolean) SetFalse(v);
+                else SetErrValue(v);
+                return;
+            case ValNumber:
+                if (target == ValString) SetString(v, NumberToText(v->number, 15));
+                else if (target == ValBoolean) SetBoolean(v, v->number != 0);
+                else if (target == ValArray) MakeOneByOne(v);
+                else SetErrValue(v);
+                return;
+            case ValString: {
+                if (target == ValNumber) {
+                    double x = 0;
+                    if (ParseNumberText(v->text, &x)) SetNumber(v, x);
+                    else SetErrValue(v);
+                } else if (target == ValBoolean) {
+                    u32 b = 0;
+                    if (MatchBooleanText(v->text, &b)) SetBoolean(v, b);
+                    else SetErrValue(v);
+                } else if (target == ValError) {
+                    u32 e = 0;
+                    if (MatchErrorText(v->text, &e) && e < 8) SetError(v, e);
+                    else SetErrValue(v);
+                } else if (target == ValRefList) {
+                    TextToReference(v, ctx, 1);
+                } else if (target == ValArray) {
+                    MakeOneByOne(v);
+                } else {
+                    SetErrRef(v);  // to an area
+                }
+                return;
+            }
+            case ValBoolean:
+                if (target == ValNumber) SetNumber(v, v->boolean ? 1 : 0);
+                else if (target == ValString) SetString(v, BooleanTexts[LanguageIndex() * 2 + (v->boolean ? 1 : 0)]);
+                else if (target == ValArray) MakeOneByOne(v);
+                else SetErrValue(v);
+                return;
+            case ValError:
+                if (target == ValNumber) return;
+                if (target == ValString) SetString(v, ErrorTexts[LanguageIndex() * 8 + (v->error & 7)]);
+                else if (target == ValArray) MakeOneByOne(v);
+                else SetErrValue(v);
+                return;
+            case ValRefList:
+                if (target == ValArray) {
+                    ReferenceToArray(v, ctx);
+                    return;
+                }
+                if (target == ValArea) {
+                    RefListToArea(v);
+                    return;
+                }
+                if (v->refs->areas.count > 1) {
+                    SetErrValue(v);
+                    return;
+                }
+                DerefReference(v, ctx);
+                continue;
+            case ValArea:
+                if (target == ValArray) {
+                    ReferenceToArray(v, ctx);
+                    return;
+                }
+                if (target == ValRefList) {
+                    AreaToRefList(v, ctx);
+                    return;
+                }
+                DerefReference(v, ctx);
+                continue;
+            case ValArray:
+                if (target == ValRefList || target == ValArea) {
+                    SetErrValue(v);
+                    return;
+                }
+                ArrayElementForContext(v, ctx);
+                continue;
+            default:
+                SetErrValue(v);
+                return;
+        }
+    }
+}
+
+void TextToReference(CellValue* v, const EvalContext* ctx, i32 a1) {
+    if (v->tag != ValString) return;
+    char16_t* text = v->text;
+    v->text = nullptr;
+    v->tag = ValEmpty;
+    i32 n = i32(wcslen(text));
+    i32 pos = 0, externSheet = -1, failed = 0;
+    CellValue list{};
+    AreaArray areas{};
+    while (pos < n) {
+        Area a{};
+        i32 rel = 0, isRange = 0, ext = -1;
+        i32 next = ParseQualifiedReference(text, pos, n, a1, ctx->row, ctx->column, ctx->workbook, &ext, &a, &rel,
+                                           &isRange);
+        if (next < 0 || (next < n && text[next] != ListSeparator)) {
+            failed = 1;
+            break;
+        }
+        if (ext >= 0) {
+            if (externSheet >= 0 && externSheet != ext) {
+                failed = 1;
+                break;
+            }
+            externSheet = ext;
+        }
+        if (!AreaArrayAppendCopy(&areas, &a)) {
+            failed = 1;
+            break;
+        }
+        pos = next;
+        if (pos < n) {
+            ++pos;
+            while (pos < n && text[pos] == u' ') ++pos;
+            if (pos >= n) failed = 1;
+        }
+    }
+    if (areas.count == 0) failed = 1;
+    if (!failed && externSheet < 0) {
+        SheetSpan span{ctx->workbook, ctx->workbook, ctx->sheet, ctx->sheet};
+        if (!GetExternSheetForSpan(&span, &externSheet)) failed = 1;
+    }
+    FreeBlock(&text);
+    if (failed) {
+        AreaArrayClear(&areas, 1);
+        SetErrRef(v);
+        return;
+    }
+    SetEmptyRefList(&list, u32(externSheet));
+    if (list.tag != ValRefList) {
+        AreaArrayClear(&areas, 1);
+        SetErrRef(v);
+        return;
+    }
+    AreaArraySwap(&list.refs->areas, &areas);
+    AreaArrayClear(&areas, 1);
+    SwapValues(v, &list);
+    ClearValue(&list);
+}

@@ -1,0 +1,36 @@
+// Value coercion: converting a CellValue in place to the tag an operator or
+// a function body wants, by one fixed table, for the cell being calculated.
+//
+// References are reduced to one cell by implicit intersection with the
+// context cell (or become the array of their cells in an array formula);
+// arrays are reduced to the element that belongs to the context cell.
+// Every failure is an error value in the converted value.
+#pragma once
+
+#include "formula/evaluator_context.h"
+#include "model/cellvalue.h"
+#include "model/sheetgrid.h"
+
+// The most elements an array made from a reference may have; a larger area
+// gives #NUM! instead of an allocation that would exhaust the device.
+constexpr i64 MaxArrayElements = i64(1) << 21;
+
+void CoerceValue(CellValue* v, u32 target, const EvalContext* ctx);
+void DerefReference(CellValue* v, const EvalContext* ctx);
+void DerefToValueOrArray(CellValue* v, const EvalContext* ctx);
+void ArrayElementForContext(CellValue* v, const EvalContext* ctx);
+void TextToReference(CellValue* v, const EvalContext* ctx, i32 a1);
+
+// The grid of (book, sheet) of the open workbooks, or null when the
+// workbook or the sheet does not exist or has no grid.
+SheetGrid* GridOfSheet(i32 book, i32 sheet);
+// Copies the value at (row, col) of a sheet into out, calculating a formula
+// cell that is not yet calculated first; empty without a cell.
+void ReadCellValue(i32 book, i32 sheet, i32 row, i32 col, CellValue* out);
+// The one sheet a reference value lies on: the context sheet for a ValArea;
+// the resolved span for a ValRefList, which must be one existing sheet.
+// 1 and the workbook and sheet, else 0.
+i32 ReferenceSheet(const CellValue* v, const EvalContext* ctx, i32* book, i32* sheet);
+// Replaces v by the array of the values of area on (book, sheet): empty
+// elements where nothing is stored, formula cells calculated first.
+void AreaToArray(CellValue* v, i32 book, i32 sheet, const Area* area);

@@ -1,0 +1,188 @@
+#include "model/numbercollect.h"
+
+#include "formula/recalc.h"
+#include "formula/tokenscan.h"
+#include "model/coercion.h"
+#include "model/externsheets.h"
+#include "model/workbook.h"
+
+void ClearNumberCollector(NumberCollector* c) {
+    if (c == nullptr) return;
+    c->valuesAsStored = c->stopAtError = c->skipSubtotals = c->hiddenRows = 0;
+    DoubleArrayClear(&c->numbers, 1);
+    ClearValue(&c->error);
+}
+
+void CollectNumbers(CellValue* value, i32 book, i32 sheet, NumberCollector* c) {
+    DoubleArrayClear(&c->numbers, 0);
+    CollectNumbersFrom(value, book, sheet, c);
+}
+
+static i32 SheetIsFiltered(const SheetGrid* g) {
+    return IsAdvancedFilterMode(g) || (IsAutoFilterMode(g) && AnyFilterColumnActive(g));
+}
+
+// One value met in a reference or an array: 0 when the collection stops.
+static i32 TakeValue(CellValue* v, NumberCollector* c) {
+    if (!c->valuesAsStored) ValueToNumber(v);
+    if (v->tag == ValNumber) DoubleArrayAppend(&c->numbers, v->number);
+    else if (v->tag == ValError && c->stopAtError) {
+        CopyValue(&c->error, v);
+        DoubleArrayClear(&c->numbers, 1);
+        return 0;
+    }
+    return 1;
+}
+
+static i32 CollectArea(i32 book, i32 sheet, const Area* src, NumberCollector* c) {
+    SheetGrid* g = GridOfSheet(book, sheet);
+    if (g == nullptr) return 1;
+    Area a = *src;
+    NormalizeArea(&a);
+    i32 skipHidden = c->hiddenRows == 1 || (c->hiddenRows == 2 && SheetIsFiltered(g));
+    i32 i = 0;
+    FindCellIndex(&g->cells, a.firstRow, a.firstColumn, &i);
+    for (; i < g->cells.count; ++i) {
+        Cell* cell = g->cells.data[i];
+        if (cell->row > a.lastRow || (cell->row == a.lastRow && cell->column > a.lastColumn)) break;
+        if (cell->column < a.firstColumn || cell->column > a.lastColumn) continue;
+        if (skipHidden && IsRowHidden(g, cell->row)) continue;
+        if (c->valuesAsStored && c->skipSubtotals && CellHasFormula(cell) &&
+            TokensCallSubtotalOrAggregate(CellTokens(cell), book))
+            continue;
+        if (cell->calcState < CalcDone && CellHasFormula(cell)) EnsureCellCalculated(book, sheet, cell);
+        CellValue v{};
+        CopyValue(&v, &cell->value);
+        i32 go = TakeValue(&v, c);
+        ClearValue(&v);
+        if (!go) return 0;
+    }
+    return 1;
+}
+
+void CollectNumbersFrom(CellValue* value, i32 book, i32 sheet, NumberCollector* c) {
+    ClearValue(&c->error);
+    switch (value->tag) {
+        case ValNumber: DoubleArrayAppend(&c->numbers, value->number); return;
+        case ValString: {
+            if (c->valuesAsStored) return;
+            CellValue v{};
+            CopyValue(&v, value);
+            ValueToNumber(&v);
+            if (v.tag == ValNumber) DoubleArrayAppend(&c->numbers, v.number);
+            ClearValue(&v);
+            return;
+        }
+        case ValBoolean:
+            if (!c->valuesAsStored) DoubleArrayAppend(&c->numbers, value->boolean ? 1 : 0);
+            return;
+        case ValError:
+            if (c->stopAtError) {
+                CopyValue(&c->error, value);
+                DoubleArrayClear(&c->numbers, 1);
+            }
+            return;
+        case ValArray: {
+            ValueMatrix* m = value->array;
+            for (i32 i = 0; i < m->elements.count; ++i)
+                if (!TakeValue(m->elements.data[i], c)) return;
+            return;
+        }
+        case ValRefList: {
+            SheetSpan span{book, 0, 0, 0};
+            if (!ResolveExternSheet(i32(value->refs->externSheet), &span) || span.firstSheet < 0) {
+                SetErrRef(&c->error);
+                DoubleArrayClear(&c->numbers, 1);
+                return;
+            }
+            for (i32 s = span.firstSheet; s <= span.lastSheet; ++s)
+                for (i32 k = 0; k < value->refs->areas.count; ++k)
+                    if (!CollectArea(span.book, s, value->refs->areas.data[k], c)) return;
+            return;
+        }
+        case ValArea: CollectArea(book, sheet, value->area, c); return;
+        default: return;
+    }
+}
+
+void RefListToRowArray(CellValue* value, const EvalContext* ctx) {
+    if (value->tag != ValRefList) return;
+    CellValue out{};
+    CellValueArray all{};
+    i32 failed = 0;
+    for (i32 k = 0; k < value->refs->areas.count && !failed; ++k) {
+        CellValue one{};
+        SetEmptyRefList(&one, value->refs->externSheet);
+        if (one.tag != ValRefList || !AreaArrayAppendCopy(&one.refs->areas, value->refs->areas.data[k])) {
+            failed = 1;
+        } else {
+            CoerceValue(&one, ValArray, ctx);
+            if (one.tag != ValArray) failed = 1;
+            else
+                for (i32 i = 0; i < one.array->elements.count && !failed; ++i) {
+                    CellValue* e = NewCellValue();
+                    if (e == nullptr || !CellValueArrayAppend(&all, e)) {
+                        FreeValue(&e);
+                        failed = 1;
+                    } else {
+                        SwapValues(e, one.array->elements.data[i]);
+                    }
+                }
+        }
+        ClearValue(&one);
+    }
+    if (failed) {
+        CellValueArrayClear(&all, 1);
+        SetErrNA(value);
+        return;
+    }
+    SetEmptyArray(&out, 1, u32(all.count));
+    if (out.tag != ValArray) {
+        CellValueArrayClear(&all, 1);
+        SetErrNA(value);
+        return;
+    }
+    CellValueArraySwap(&out.array->elements, &all);
+    CellValueArrayClear(&all, 1);
+    SwapValues(value, &out);
+    ClearValue(&out);
+}
+
+void SumReferenceList(const CellValue* refList, CellValue* result, const EvalContext* ctx) {
+    if (refList->tag != ValRefList) {
+        SetErrValue(result);
+        return;
+    }
+    SheetSpan span{ctx->workbook, 0, 0, 0};
+    if (!ResolveExternSheet(i32(refList->refs->externSheet), &span) || span.firstSheet < 0) {
+        SetErrRef(result);
+        return;
+    }
+    Workbook* wb = BookAt(span.book);
+    double total = 0;
+    for (i32 s = span.firstSheet; s <= span.lastSheet; ++s) {
+        if (wb == nullptr || s >= wb->sheets.count || !IsGridSheet(wb->sheets.data[s])) continue;
+        SheetGrid* g = SheetGridOf(wb->sheets.data[s]);
+        for (i32 k = 0; k < refList->refs->areas.count; ++k) {
+            Area a = *refList->refs->areas.data[k];
+            NormalizeArea(&a);
+            i32 rowSpan[2] = {a.firstRow, a.lastRow};
+            ClipSpanToLastUsedRow(g, rowSpan);
+            a.lastRow = rowSpan[1];
+            i32 i = 0;
+            FindCellIndex(&g->cells, a.firstRow, a.firstColumn, &i);
+            for (; i < g->cells.count; ++i) {
+                Cell* cell = g->cells.data[i];
+                if (cell->row > a.lastRow || (cell->row == a.lastRow && cell->column > a.lastColumn)) break;
+                if (cell->column < a.firstColumn || cell->column > a.lastColumn) continue;
+                if (cell->calcState < CalcDone && CellHasFormula(cell)) EnsureCellCalculated(span.book, s, cell);
+                if (cell->value.tag == ValNumber) total += cell->value.number;
+                else if (cell->value.tag == ValError) {
+                    CopyValue(result, &cell->value);
+                    return;
+                }
+            }
+        }
+    }
+    SetNumber(result, total);
+}

@@ -1,0 +1,21 @@
+// Number collection: the numbers behind function arguments, and the
+// summing of 3-D references.
+#pragma once
+
+#include "foundation/arrays.h"
+#include "formula/evaluator_context.h"
+#include "model/cellvalue.h"
+
+struct NumberCollector {
+    u32 valuesAsStored;  // 1: direct texts and booleans skipped, cells taken as stored
+    u32 stopAtError;
+    u32 skipSubtotals;
+    u32 hiddenRows;  // 0 counted, 1 skipped, 2 skipped on a filtered sheet
+    DoubleArray numbers;
+    CellValue error;
+};
+void ClearNumberCollector(NumberCollector* c);
+void CollectNumbers(CellValue* value, i32 book, i32 sheet, NumberCollector* c);
+void CollectNumbersFrom(CellValue* value, i32 book, i32 sheet, NumberCollector* c);
+void RefListToRowArray(CellValue* value, const EvalContext* ctx);
+void SumReferenceList(const CellValue* refList, CellValue* result, const EvalContext* ctx);
