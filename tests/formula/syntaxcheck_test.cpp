@@ -164,6 +164,12 @@ TEST_F(RandomTextTest, NeverCrashesNorLoops) {
                 InitTokenArray(&again);
             }
             InitTokenArray(&t);
+            // Without a workbook to hold names and external references.
+            CheckFormulaSyntax(0, -1, -1, text.c_str(), 0, n, 1, nullptr, a1, 3, 3);
+            CompileFormula(0, -1, -1, text.c_str(), 'V', 0, 0, a1, 3, 3, 3, 3, &t, 0);
+            ASSERT_TRUE(CheckTokenBytes(t.bytes.data, t.tokenBytes, t.extraBytes)) << U8(text.c_str());
+            FormulaToText(0, -1, &t, 3, 3, 3, 3, 1);
+            InitTokenArray(&t);
         }
     }
 }
