@@ -1,0 +1,51 @@
+// The external-link parts of the books that formulas refer to: each
+// "xl/externalLinks/externalLinkN.xml" names its book's sheets, and its
+// relationships part gives the book's path as an external target.  No
+// cached values or external names are written.
+#include "formats/ooxml/write_package.h"
+
+#include "formats/ooxml/ooxml_uri.h"
+#include "model/reftext.h"
+
+void XlsxWriteExternalLinkRels(ZipWriter* w, u32 fileType, i32 n, const ExternBook* b) {
+    StrBuf name = {};
+    StrBufAppend(&name, u"xl/externalLinks/_rels/externalLink");
+    StrBufAppendInt(&name, n);
+    StrBufAppend(&name, fileType == FileTypeXlsb ? u".bin.rels" : u".xml.rels");
+    ZipBeginXmlPart(w, StrBufCStr(&name), 8);
+    StrBufClear(&name, 1);
+    PartWriteAscii(w, "<Relationships");
+    PartWriteAttr(w, "xmlns", NsPackageRelationships);
+    PartWriteAscii(w, "><Relationship");
+    PartWriteAttr(w, "Id", "rId1");
+    PartWriteAttr(w, "Type", RelExternalLinkPath);
+    PartWriteAttrText(w, "Target", DecodeBiffPath(b->path, CurrentBook));
+    PartWriteAttr(w, "TargetMode", "External");
+    PartWriteAscii(w, "/></Relationships>");
+    ZipEndPart(w);
+}
+
+void XlsxWriteExternalLinkPart(ZipWriter* w, i32 n, const ExternBook* b) {
+    StrBuf name = {};
+    StrBufAppend(&name, u"xl/externalLinks/externalLink");
+    StrBufAppendInt(&name, n);
+    StrBufAppend(&name, u".xml");
+    ZipBeginXmlPart(w, StrBufCStr(&name), 8);
+    StrBufClear(&name, 1);
+    PartWriteAscii(w, "<externalLink");
+    PartWriteAttr(w, "xmlns", NsSpreadsheetMain);
+    PartWriteAttr(w, "xmlns:mc", NsMarkupCompatibility);
+    PartWriteAttr(w, "mc:Ignorable", "x14");
+    PartWriteAttr(w, "xmlns:x14", NsX14);
+    PartWriteAscii(w, "><externalBook");
+    PartWriteAttr(w, "xmlns:r", NsOfficeRelationships);
+    PartWriteAttr(w, "r:id", "rId1");
+    PartWriteAscii(w, "><sheetNames>");
+    for (i32 i = 0; i < b->sheetNames.count; ++i) {
+        PartWriteAscii(w, "<sheetName");
+        PartWriteAttrText(w, "val", b->sheetNames.data[i]);
+        PartWriteAscii(w, "/>");
+    }
+    PartWriteAscii(w, "</sheetNames></externalBook></externalLink>");
+    ZipEndPart(w);
+}

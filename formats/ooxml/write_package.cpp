@@ -1,0 +1,307 @@
+// The frame of an OOXML save: the package created beside the target, the
+// parts written in package order, the target replaced at the end; and the
+// three small parts the frame writes itself: the root relationships, the
+// workbook relationships and the content types.
+#include "formats/ooxml/write_package.h"
+
+#include "foundation/locale.h"
+#include "foundation/memory.h"
+#include "formats/ooxml/ooxml_uri.h"
+#include "platform/file.h"
+#include "platform/msgbox.h"
+#include "platform/wcrt.h"
+#include "foundation/shellservices.h"
+
+namespace {
+
+// The new package is written to the target's name with this suffix, and
+// renamed over the target only when it is complete.
+constexpr char16_t kPendingSuffix[] = u".gmsave";
+
+void ShowCannotOpen(LPCWSTR path) {
+    StrBuf text = {};
+    StrBufAppend(&text, u"Unable to open output file\n");
+    StrBufAppend(&text, path);
+    MessageBoxW(MainWindow, StrBufCStr(&text), u"Gridmoor", MB_OK);
+    StrBufClear(&text, 1);
+}
+
+void ClearSaveState(XlsxSaveState* s) {
+    RichStringArrayRelease(&s->sharedStrings, 1);
+    IntArrayClear(&s->usedFormats, 1);
+    IntArrayClear(&s->usedFonts, 1);
+    StrArrayFree(&s->overrides, 1);
+    StrArrayFree(&s->sheetRelLines, 1);
+}
+
+void WriteRelationship(ZipWriter* w, const char* id, const char* type, const char16_t* target) {
+    PartWriteAscii(w, "<Relationship");
+    PartWriteAttr(w, "Id", id);
+    PartWriteAttr(w, "Type", type);
+    PartWriteAttrText(w, "Target", target);
+    PartWriteAscii(w, "/>");
+}
+
+void WriteNumberedRelationship(ZipWriter* w, i32* n, const char* type, const char16_t* prefix, i32 number,
+                               const char16_t* ext) {
+    StrBuf target = {};
+    StrBufAppend(&target, prefix);
+    if (number > 0) StrBufAppendInt(&target, number);
+    StrBufAppend(&target, ext);
+    char id[16];
+    snprintf(id, sizeof id, "rId%d", ++*n);
+    WriteRelationship(w, id, type, StrBufCStr(&target));
+    StrBufClear(&target, 1);
+}
+
+void WriteDefault(ZipWriter* w, const char* ext, const char* type) {
+    PartWriteAscii(w, "<Default");
+    PartWriteAttr(w, "Extension", ext);
+    PartWriteAttr(w, "ContentType", type);
+    PartWriteAscii(w, "/>");
+}
+
+void WriteOverride(ZipWriter* w, const char16_t* partName, i32 number, const char16_t* ext, const char* type) {
+    StrBuf name = {};
+    StrBufAppend(&name, partName);
+    if (number > 0) StrBufAppendInt(&name, number);
+    if (ext != nullptr) {
+        StrBufAppendChar(&name, u'.');
+        StrBufAppend(&name, ext);
+    }
+    PartWriteAscii(w, "<Override");
+    PartWriteAttrWide(w, u"PartName", StrBufCStr(&name));
+    PartWriteAttr(w, "ContentType", type);
+    PartWriteAscii(w, "/>");
+    StrBufClear(&name, 1);
+}
+
+const char* WorkbookContentType(u32 fileType) {
+    switch (fileType) {
+        case FileTypeXltx: return "application/vnd.openxmlformats-officedocument.spreadsheetml.template.main+xml";
+        case FileTypeXlsm: return "application/vnd.ms-excel.sheet.macroEnabled.main+xml";
+        case FileTypeXltm: return "application/vnd.ms-excel.template.macroEnabled.main+xml";
+        default: return "application/vnd.openxmlformats-officedocument.spreadsheetml.sheet.main+xml";
+    }
+}
+
+void WriteContentDefaults(XlsxSaveState* s, const Workbook* book) {
+    ZipWriter* w = &s->zip;
+    if (s->printerSettingsCounter > 0)
+        WriteDefault(w, "bin", "application/vnd.openxmlformats-officedocument.spreadsheetml.printerSettings");
+    else if (book->macroStorage.count > 0)
+        WriteDefault(w, "bin", "application/vnd.ms-office.vbaProject");
+    WriteDefault(w, "rels", "application/vnd.openxmlformats-package.relationships+xml");
+    WriteDefault(w, "xml", "application/xml");
+    if (s->vmlPartsNeeded) WriteDefault(w, "vml", "application/vnd.openxmlformats-officedocument.vmlDrawing");
+}
+
+void WriteSheetOverrides(ZipWriter* w, const Workbook* book) {
+    i32 worksheets = 0, charts = 0, macros = 0;
+    for (i32 i = 0; i < book->sheets.count; ++i) {
+        switch (book->sheets.data[i]->type) {
+            case SheetWorksheet:
+                WriteOverride(w, u"/xl/worksheets/sheet", ++worksheets, u"xml",
+                              "application/vnd.openxmlformats-officedocument.spreadsheetml.worksheet+xml");
+                break;
+            case SheetChart:
+                WriteOverride(w, u"/xl/chartsheets/sheet", ++charts, u"xml",
+                              "application/vnd.openxmlformats-officedocument.spreadsheetml.chartsheet+xml");
+                break;
+            case SheetMacro:
+                WriteOverride(w, u"/xl/macrosheets/sheet", ++macros, u"xml", "application/vnd.ms-excel.macrosheet+xml");
+                break;
+            default: break;
+        }
+    }
+}
+
+// The grid sheets in order, numbered as the workbook relationships number them.
+void WriteSheets(XlsxSaveState* s, const Workbook* book) {
+    i32 worksheets = 0, macros = 0;
+    for (i32 i = 0; i < book->sheets.count; ++i) {
+        Sheet* sheet = book->sheets.data[i];
+        SheetGrid* g = SheetGridOf(sheet);
+        if (g == nullptr) continue;
+        i32 w = 0, m = 0;
+        if (sheet->type == SheetWorksheet)
+            w = ++worksheets;
+        else
+            m = ++macros;
+        StrArrayFree(&s->sheetRelLines, 0);
+        Area data;
+        SheetDataArea(g, &data);
+        XlsxWriteSheet(s, i, w, m, &data);
+        XlsxWriteSheetRels(&s->zip, s->fileType, &s->sheetRelLines, w, m, sheet->type);
+        StrArrayFree(&s->sheetRelLines, 0);
+    }
+}
+
+void WriteExternalLinks(XlsxSaveState* s, const Workbook* book) {
+    i32 n = 0;
+    for (i32 i = 0; i < book->externBooks.count; ++i) {
+        const ExternBook* b = book->externBooks.data[i];
+        if (!IsRealExternBook(b)) continue;
+        ++n;
+        XlsxWriteExternalLinkRels(&s->zip, s->fileType, n, b);
+        XlsxWriteExternalLinkPart(&s->zip, n, b);
+    }
+}
+
+// Writes every part; the result is the zip writer's: 0 when any write failed.
+i32 WritePackage(XlsxSaveState* s, const Workbook* book, LPCWSTR path) {
+    s->sharedStringCount = CollectSharedStrings(s->book, &s->sharedStrings);
+    XlsxWriteRootRels(&s->zip, s->fileType);
+    XlsxWriteWorkbook(&s->zip, s->book, path);
+    XlsxWriteWorkbookRels(&s->zip, book, s->fileType, s->sharedStrings.count > 0);
+    XlsxWriteStyles(s, book);
+    WriteSheets(s, book);
+    XlsxWriteTheme(&s->zip);
+    if (s->sharedStrings.count > 0)
+        XlsxWriteSharedStrings(&s->zip, s->sharedStringCount, book, &s->sharedStrings);
+    XlsxWriteCoreProps(&s->zip, book);
+    XlsxWriteAppProps(&s->zip, s->book);
+    XlsxWriteContentTypes(s, book);
+    WriteExternalLinks(s, book);
+    return ZipFinishArchive(&s->zip);
+}
+
+}  // namespace
+
+i32 IsRealExternBook(const ExternBook* b) { return b != nullptr && b->bookNumber == 0 && b->path != nullptr; }
+
+i32 XlsxAddRelLine(StrArray* lines, const char* type, const char16_t* target, const char* targetMode) {
+    i32 n = lines->count + 1;
+    StrBuf t = {};
+    StrBufAppendAscii(&t, "<Relationship Id=\"rId");
+    StrBufAppendInt(&t, n);
+    StrBufAppendAscii(&t, "\" Type=\"");
+    StrBufAppendAscii(&t, type);
+    StrBufAppendAscii(&t, "\" Target=\"");
+    for (const char16_t* p = target; p != nullptr && *p != 0; ++p) {
+        switch (*p) {
+            case u'&': StrBufAppendAscii(&t, "&amp;"); break;
+            case u'<': StrBufAppendAscii(&t, "&lt;"); break;
+            case u'>': StrBufAppendAscii(&t, "&gt;"); break;
+            case u'"': StrBufAppendAscii(&t, "&quot;"); break;
+            case u'\'': StrBufAppendAscii(&t, "&apos;"); break;
+            default: StrBufAppendChar(&t, *p); break;
+        }
+    }
+    StrBufAppendChar(&t, u'"');
+    if (targetMode != nullptr) {
+        StrBufAppendAscii(&t, " TargetMode=\"");
+        StrBufAppendAscii(&t, targetMode);
+        StrBufAppendChar(&t, u'"');
+    }
+    StrBufAppendAscii(&t, "/>");
+    StrBufCStr(&t);
+    StrArrayAppend(lines, t.data);
+    return n;
+}
+
+void XlsxWriteRootRels(ZipWriter* w, u32 fileType) {
+    ZipBeginXmlPart(w, u"_rels/.rels", 8);
+    PartWriteAscii(w, "<Relationships");
+    PartWriteAttr(w, "xmlns", NsPackageRelationships);
+    PartWriteAscii(w, ">");
+    WriteRelationship(w, "rId3", RelExtendedProperties, u"docProps/app.xml");
+    WriteRelationship(w, "rId2", RelCoreProperties, u"docProps/core.xml");
+    WriteRelationship(w, "rId1", RelOfficeDocument, fileType == FileTypeXlsb ? u"xl/workbook.bin" : u"xl/workbook.xml");
+    PartWriteAscii(w, "</Relationships>");
+    ZipEndPart(w);
+}
+
+void XlsxWriteWorkbookRels(ZipWriter* w, const Workbook* book, u32 fileType, i32 hasSharedStrings) {
+    const char16_t* ext = fileType == FileTypeXlsb ? u".bin" : u".xml";
+    ZipBeginXmlPart(w, fileType == FileTypeXlsb ? u"xl/_rels/workbook.bin.rels" : u"xl/_rels/workbook.xml.rels", 8);
+    PartWriteAscii(w, "<Relationships");
+    PartWriteAttr(w, "xmlns", NsPackageRelationships);
+    PartWriteAscii(w, ">");
+    i32 n = 0, worksheets = 0, charts = 0, macros = 0, links = 0;
+    for (i32 i = 0; i < book->sheets.count; ++i) {
+        switch (book->sheets.data[i]->type) {
+            case SheetWorksheet: WriteNumberedRelationship(w, &n, RelWorksheet, u"worksheets/sheet", ++worksheets, ext); break;
+            case SheetChart: WriteNumberedRelationship(w, &n, RelChartsheet, u"chartsheets/sheet", ++charts, ext); break;
+            case SheetMacro: WriteNumberedRelationship(w, &n, RelMacrosheet, u"macrosheets/sheet", ++macros, ext); break;
+            default: break;
+        }
+    }
+    for (i32 i = 0; i < book->externBooks.count; ++i)
+        if (IsRealExternBook(book->externBooks.data[i]))
+            WriteNumberedRelationship(w, &n, RelExternalLink, u"externalLinks/externalLink", ++links, ext);
+    WriteNumberedRelationship(w, &n, RelTheme, u"theme/theme1.xml", 0, u"");
+    WriteNumberedRelationship(w, &n, RelStyles, u"styles", 0, ext);
+    if (hasSharedStrings) WriteNumberedRelationship(w, &n, RelSharedStrings, u"sharedStrings", 0, ext);
+    PartWriteAscii(w, "</Relationships>");
+    ZipEndPart(w);
+}
+
+void XlsxWriteOverrideLines(ZipWriter* w, const StrArray* lines) {
+    for (i32 i = 0; i < lines->count; ++i) PartWriteText(w, lines->data[i]);
+}
+
+void XlsxWriteContentTypes(XlsxSaveState* s, const Workbook* book) {
+    ZipWriter* w = &s->zip;
+    ZipBeginXmlPart(w, u"[Content_Types].xml", 8);
+    PartWriteAscii(w, "<Types");
+    PartWriteAttr(w, "xmlns", NsContentTypes);
+    PartWriteAscii(w, ">");
+    WriteContentDefaults(s, book);
+    WriteOverride(w, u"/xl/workbook.xml", 0, nullptr, WorkbookContentType(s->fileType));
+    WriteSheetOverrides(w, book);
+    i32 links = 0;
+    for (i32 i = 0; i < book->externBooks.count; ++i)
+        if (IsRealExternBook(book->externBooks.data[i]))
+            WriteOverride(w, u"/xl/externalLinks/externalLink", ++links, u"xml",
+                          "application/vnd.openxmlformats-officedocument.spreadsheetml.externalLink+xml");
+    WriteOverride(w, u"/xl/theme/theme1.xml", 0, nullptr, "application/vnd.openxmlformats-officedocument.theme+xml");
+    WriteOverride(w, u"/xl/styles.xml", 0, nullptr,
+                  "application/vnd.openxmlformats-officedocument.spreadsheetml.styles+xml");
+    if (s->sharedStrings.count > 0)
+        WriteOverride(w, u"/xl/sharedStrings.xml", 0, nullptr,
+                      "application/vnd.openxmlformats-officedocument.spreadsheetml.sharedStrings+xml");
+    XlsxWriteOverrideLines(w, &s->overrides);
+    WriteOverride(w, u"/docProps/core.xml", 0, nullptr, "application/vnd.openxmlformats-package.core-properties+xml");
+    WriteOverride(w, u"/docProps/app.xml", 0, nullptr,
+                  "application/vnd.openxmlformats-officedocument.extended-properties+xml");
+    PartWriteAscii(w, "</Types>");
+    ZipEndPart(w);
+}
+
+i32 WriteXlsxFile(i32 book, LPCWSTR path, u32 fileType) {
+    Workbook* wb = BookAt(book);
+    if (wb == nullptr || path == nullptr) return 0;
+    StrBuf pending = {};
+    StrBufAppend(&pending, path);
+    StrBufAppend(&pending, kPendingSuffix);
+    LPCWSTR pendingPath = StrBufCStr(&pending);
+
+    XlsxSaveState s = {};
+    InitZipWriter(&s.zip);
+    s.book = book;
+    s.fileType = fileType;
+    if (!ZipCreateArchive(&s.zip, pendingPath)) {
+        ShowCannotOpen(path);
+        StrBufClear(&pending, 1);
+        return 0;
+    }
+    // Formula texts and numbers are written in their invariant form.
+    char16_t savedList = ListSeparator, savedDecimal = DecimalSeparator;
+    ListSeparator = u',';
+    DecimalSeparator = u'.';
+    i32 ok = WritePackage(&s, wb, path);
+    ListSeparator = savedList;
+    DecimalSeparator = savedDecimal;
+    InitZipWriter(&s.zip);
+    ClearSaveState(&s);
+
+    // The previous file is replaced only by a complete package.
+    if (ok && !MoveFileW(pendingPath, path)) ok = 0;
+    if (!ok) {
+        DeleteFileW(pendingPath);
+        ShowCannotOpen(path);
+    }
+    StrBufClear(&pending, 1);
+    return ok;
+}

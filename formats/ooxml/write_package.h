@@ -1,0 +1,82 @@
+// Saving a workbook as an Office Open XML package (.xlsx, .xltx, .xlsm,
+// .xltm).  WriteXlsxFile is the frame of the save: it writes the package
+// into a new file beside the target, numbers the sheets so that every part
+// and relationship agrees, calls one writer per part in the order the
+// package holds them, and only when the whole package was written replaces
+// the target with it.  A failed save leaves the previous file untouched.
+//
+// Invariants of a save:
+//   1. worksheets and macro sheets are numbered separately from 1 in sheet
+//      order; the workbook part, its relationships and the content types
+//      walk the sheet list with the same tests, so the numbers agree;
+//   2. a sheet's relationship Ids are "rId" + its position in SheetRelLines;
+//   3. the style index written for a cell-format index is its position in
+//      the used cell formats (ascending, always holding 0).
+#pragma once
+#include "foundation/arrays.h"
+#include "foundation/richtext.h"
+#include "formats/ooxml/xlsxread.h"
+#include "model/workbook.h"
+#include "package/partwriter.h"
+
+// The state of one save that the part writers share.
+struct XlsxSaveState {
+    ZipWriter zip;
+    i32 book;
+    u32 fileType;
+    RichStringArray sharedStrings;  // sorted; texts borrowed from the cells
+    i32 sharedStringCount;          // constant text cells, duplicates included
+    IntArray usedFormats;           // CellFormatMap
+    IntArray usedFonts;             // FontIndexMap
+    StrArray overrides;     // whole Override elements for the content types
+    StrArray sheetRelLines; // whole Relationship elements of one sheet
+    i32 printerSettingsCounter;
+    u32 vmlPartsNeeded;
+};
+
+// Saves the workbook at index book to path as fileType (19 to 22).  1 when
+// the package was written and has replaced the target; 0 (after a message
+// box naming the path) when it could not be written.
+i32 WriteXlsxFile(i32 book, LPCWSTR path, u32 fileType);
+
+// Part writers of the frame (write_package.cpp).
+void XlsxWriteRootRels(ZipWriter* w, u32 fileType);
+void XlsxWriteWorkbookRels(ZipWriter* w, const Workbook* book, u32 fileType, i32 hasSharedStrings);
+void XlsxWriteContentTypes(XlsxSaveState* s, const Workbook* book);
+void XlsxWriteOverrideLines(ZipWriter* w, const StrArray* lines);
+// Appends a Relationship element to the list with the next Id; returns its
+// number.  targetMode may be null.
+i32 XlsxAddRelLine(StrArray* lines, const char* type, const char16_t* target, const char* targetMode);
+// An external book that gets an external-link part (not a self reference).
+i32 IsRealExternBook(const ExternBook* b);
+
+// The workbook part (write_workbook.cpp).
+void XlsxWriteWorkbook(ZipWriter* w, i32 book, LPCWSTR path);
+
+// Shared strings (write_sharedstrings.cpp).
+i32 CollectSharedStrings(i32 book, RichStringArray* table);
+i32 SharedStringIndexOf(const Cell* cell, const RichStringArray* table);
+void XlsxWriteSharedStrings(ZipWriter* w, i32 count, const Workbook* book, const RichStringArray* table);
+
+// Styles (write_styles.cpp).
+void XlsxWriteStyles(XlsxSaveState* s, const Workbook* book);
+i32 StyleIndexOf(const XlsxSaveState* s, u32 cellFormat);
+
+// Worksheets (write_sheet.cpp).
+void XlsxWriteSheet(XlsxSaveState* s, i32 sheet, i32 worksheetNumber, i32 macroSheetNumber, const Area* dataArea);
+void XlsxWriteSheetRels(ZipWriter* w, u32 fileType, const StrArray* lines, i32 worksheetNumber,
+                        i32 macroSheetNumber, u32 sheetType);
+// The used range of a grid sheet: the cells' rows and columns, the first
+// row lowered to the first non-default row record; A1 for an empty sheet.
+void SheetDataArea(const SheetGrid* g, Area* out);
+// The text of an area list for sqref attributes: area texts joined by one
+// blank, in a shared buffer.
+const char16_t* AreaListToSqref(const AreaArray* areas);
+
+// Document properties, theme and external links.
+void XlsxWriteCoreProps(ZipWriter* w, const Workbook* book);
+void XlsxWriteAppProps(ZipWriter* w, i32 book);
+void XlsxWriteTheme(ZipWriter* w);
+char16_t* XlsxEscapeText(const char16_t* text);
+void XlsxWriteExternalLinkRels(ZipWriter* w, u32 fileType, i32 n, const ExternBook* b);
+void XlsxWriteExternalLinkPart(ZipWriter* w, i32 n, const ExternBook* b);

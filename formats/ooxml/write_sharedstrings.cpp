@@ -1,0 +1,196 @@
+// The shared-strings part "xl/sharedStrings.xml": every distinct pair of
+// text and character runs of the constant text cells, in sorted order
+// (texts by UTF-16 code unit, then the runs), so that a cell's index is one
+// binary search in the same order.
+#include "formats/ooxml/write_package.h"
+
+#include "foundation/memory.h"
+#include "formats/ooxml/ooxml_uri.h"
+#include "platform/wcrt.h"
+
+namespace {
+
+i32 IsConstantText(const Cell* c) { return c->value.tag == ValString && !CellHasFormula(c); }
+
+// The cell's text borrowed, its runs unpacked into s.
+void MakeSharedString(const Cell* c, RichString* s) {
+    s->text = c->value.text;
+    s->runs = {};
+    UnpackTextRuns(CellTextRuns(c), &s->runs);
+}
+
+// Binary search: 1 and the index on a hit, else 0 and the insertion index.
+i32 FindSharedString(const RichStringArray* table, const RichString* key, i32* index) {
+    i32 lo = 0, hi = table->count;
+    while (lo < hi) {
+        i32 mid = lo + (hi - lo) / 2;
+        const RichString* e = table->data[mid];
+        i32 c = wcscmp(e->text, key->text);
+        if (c == 0) c = TextRunArrayCompare(&e->runs, &key->runs);
+        if (c == 0) {
+            *index = mid;
+            return 1;
+        }
+        if (c < 0)
+            lo = mid + 1;
+        else
+            hi = mid;
+    }
+    *index = lo;
+    return 0;
+}
+
+i32 StartsOrEndsWithSpace(const char16_t* text, i32 n) { return n > 0 && (text[0] == u' ' || text[n - 1] == u' '); }
+
+// Characters XML cannot carry (controls other than tab, LF and CR) travel
+// in the package's own escape "_xHHHH_"; an underscore that would read as
+// such an escape is itself escaped, so the text comes back as it was.
+i32 LooksLikeEscape(const char16_t* p, i32 left) {
+    if (left < 7 || p[1] != u'x' || p[6] != u'_') return 0;
+    for (i32 i = 2; i < 6; ++i)
+        if (!((p[i] >= u'0' && p[i] <= u'9') || (p[i] >= u'a' && p[i] <= u'f') || (p[i] >= u'A' && p[i] <= u'F')))
+            return 0;
+    return 1;
+}
+
+void AppendHexEscape(StrBuf* out, char16_t c) {
+    static const char kHex[] = "0123456789ABCDEF";
+    StrBufAppendAscii(out, "_x");
+    for (i32 shift = 12; shift >= 0; shift -= 4) StrBufAppendChar(out, char16_t(kHex[(c >> shift) & 15]));
+    StrBufAppendChar(out, u'_');
+}
+
+StrBuf gPiece;
+
+// A "t" element of n characters of text.
+void WriteT(ZipWriter* w, const char16_t* text, i32 n) {
+    gPiece.count = 0;
+    for (i32 i = 0; i < n; ++i) {
+        char16_t c = text[i];
+        if ((c < 0x20 && c != 9 && c != 10 && c != 13) || c == 0xFFFE || c == 0xFFFF ||
+            (c == u'_' && LooksLikeEscape(text + i, n - i)))
+            AppendHexEscape(&gPiece, c);
+        else
+            StrBufAppendChar(&gPiece, c);
+    }
+    PartWriteAscii(w, "<t");
+    if (StartsOrEndsWithSpace(text, n)) PartWriteAttr(w, "xml:space", "preserve");
+    PartWriteAscii(w, ">");
+    PartWriteEscapedText(w, StrBufCStr(&gPiece));
+    PartWriteAscii(w, "</t>");
+}
+
+void WriteRPr(ZipWriter* w, const Font* f) {
+    PartWriteAscii(w, "<rPr>");
+    if (f->weight > 400) PartWriteAscii(w, "<b/>");
+    if (f->style & FontStyleItalic) PartWriteAscii(w, "<i/>");
+    if (f->style & FontStyleStrikeout) PartWriteAscii(w, "<strike/>");
+    if (f->underline != 0) PartWriteAscii(w, "<u/>");
+    if (f->script == 1 || f->script == 2) {
+        PartWriteAscii(w, "<vertAlign");
+        PartWriteAttr(w, "val", f->script == 1 ? "superscript" : "subscript");
+        PartWriteAscii(w, "/>");
+    }
+    PartWriteAscii(w, "<sz");
+    PartWriteAttrNumber(w, "val", f->height * 0.05);
+    PartWriteAscii(w, "/>");
+    if (f->colour != FontColourAuto) {
+        PartWriteAscii(w, "<color");
+        PartWriteAttrInt(w, "indexed", i32(f->colour));
+        PartWriteAscii(w, "/>");
+    }
+    PartWriteAscii(w, "<rFont");
+    PartWriteAttrText(w, "val", f->faceName != nullptr ? f->faceName : u"");
+    PartWriteAscii(w, "/>");
+    PartWriteAscii(w, "</rPr>");
+}
+
+void WriteRichSi(ZipWriter* w, const Workbook* book, const RichString* s) {
+    const char16_t* text = s->text;
+    i32 length = i32(wcslen(text));
+    const TextRunArray* runs = &s->runs;
+    i32 first = runs->data[0]->position;
+    if (first > 0) {
+        PartWriteAscii(w, "<r>");
+        WriteT(w, text, first < length ? first : length);
+        PartWriteAscii(w, "</r>");
+    }
+    for (i32 i = 0; i < runs->count; ++i) {
+        i32 from = runs->data[i]->position;
+        i32 to = i + 1 < runs->count ? runs->data[i + 1]->position : length;
+        if (from > length) from = length;
+        if (to > length) to = length;
+        PartWriteAscii(w, "<r>");
+        i32 font = runs->data[i]->font;
+        if (font >= 0 && font < book->fonts.count) WriteRPr(w, book->fonts.data[font]);
+        WriteT(w, text + from, to > from ? to - from : 0);
+        PartWriteAscii(w, "</r>");
+    }
+}
+
+void WriteSi(ZipWriter* w, const Workbook* book, const RichString* s) {
+    PartWriteAscii(w, "<si>");
+    if (s->runs.count == 0)
+        WriteT(w, s->text, i32(wcslen(s->text)));
+    else
+        WriteRichSi(w, book, s);
+    PartWriteAscii(w, "</si>");
+}
+
+}  // namespace
+
+// Builds the sorted table of the workbook's constant texts; returns the
+// number of text cells met.  (The binary formats share this collection; it
+// lives here until their writer exists.)
+i32 CollectSharedStrings(i32 book, RichStringArray* table) {
+    const Workbook* wb = BookAt(book);
+    i32 count = 0;
+    RichString key = {};
+    for (i32 s = 0; wb != nullptr && s < wb->sheets.count; ++s) {
+        const SheetGrid* g = SheetGridOf(wb->sheets.data[s]);
+        if (g == nullptr) continue;
+        for (i32 i = 0; i < g->cells.count; ++i) {
+            const Cell* c = g->cells.data[i];
+            if (!IsConstantText(c)) continue;
+            ++count;
+            MakeSharedString(c, &key);
+            i32 at;
+            if (FindSharedString(table, &key, &at)) {
+                TextRunArrayClear(&key.runs, 1);
+                continue;
+            }
+            RichString* entry = NewRichString();
+            if (entry == nullptr) {
+                TextRunArrayClear(&key.runs, 1);
+                continue;
+            }
+            entry->text = key.text;
+            entry->runs = key.runs;
+            key.runs = {};
+            RichStringArrayInsert(table, at, entry);
+        }
+    }
+    return count;
+}
+
+i32 SharedStringIndexOf(const Cell* cell, const RichStringArray* table) {
+    RichString key = {};
+    MakeSharedString(cell, &key);
+    i32 at;
+    FindSharedString(table, &key, &at);
+    TextRunArrayClear(&key.runs, 1);
+    return at;
+}
+
+void XlsxWriteSharedStrings(ZipWriter* w, i32 count, const Workbook* book, const RichStringArray* table) {
+    ZipBeginXmlPart(w, u"xl/sharedStrings.xml", 8);
+    PartWriteAscii(w, "<sst");
+    PartWriteAttr(w, "xmlns", NsSpreadsheetMain);
+    PartWriteAttrInt(w, "count", count);
+    PartWriteAttrInt(w, "uniqueCount", table->count);
+    PartWriteAscii(w, ">");
+    for (i32 i = 0; i < table->count; ++i) WriteSi(w, book, table->data[i]);
+    PartWriteAscii(w, "</sst>");
+    ZipEndPart(w);
+    StrBufClear(&gPiece, 1);
+}

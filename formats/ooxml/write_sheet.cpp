@@ -1,0 +1,584 @@
+// A worksheet or macro sheet part "xl/worksheets/sheetN.xml" or
+// "xl/macrosheets/sheetN.xml", written in one pass in the element order
+// SpreadsheetML requires: properties, dimension, views, format defaults,
+// columns, cell data, protection, merged cells, print options, margins,
+// page setup, header and footer.  And the sheet's relationships part.
+//
+// The cell data is the hot path of a save: rows are visited once in
+// ascending order, the cells consumed by one cursor through the sorted cell
+// list, and references and numbers formatted into small stack buffers that
+// go straight into the part buffer.
+#include "formats/ooxml/write_package.h"
+
+#include <charconv>
+#include <cstring>
+
+#include "formats/ooxml/ooxml_uri.h"
+#include "formula/formulatext.h"
+#include "model/areatext.h"
+#include "platform/wcrt.h"
+
+namespace {
+
+constexpr u32 CellFormulaFlags =
+    FormulaTextA1 | FormulaTextKeepXlfn | FormulaTextBookNumbers | FormulaTextXlnm | FormulaTextNoEquals;
+
+const char* const ErrorLiterals[8] = {"#NULL!", "#DIV/0!", "#VALUE!", "#REF!", "#NAME?", "#NUM!", "#N/A", "#GETTING_DATA"};
+
+// "AB12" of a zero-based cell into buf; returns the length.
+i32 FormatA1(char* buf, i32 row, i32 col) {
+    char letters[4];
+    i32 n = 0;
+    for (i32 c = col + 1; c > 0; c = (c - 1) / 26) letters[n++] = char('A' + (c - 1) % 26);
+    i32 len = 0;
+    while (n > 0) buf[len++] = letters[--n];
+    std::to_chars_result r = std::to_chars(buf + len, buf + len + 12, row + 1);
+    *r.ptr = 0;
+    return i32(r.ptr - buf);
+}
+
+void WriteA1Attr(ZipWriter* w, const char* name, i32 row, i32 col) {
+    char buf[24];
+    FormatA1(buf, row, col);
+    PartWriteAttr(w, name, buf);
+}
+
+void WriteAreaAttr(ZipWriter* w, const char* name, const Area* a) {
+    char buf[48];
+    i32 n = FormatA1(buf, a->firstRow, a->firstColumn);
+    if (a->firstRow != a->lastRow || a->firstColumn != a->lastColumn) {
+        buf[n++] = ':';
+        FormatA1(buf + n, a->lastRow, a->lastColumn);
+    }
+    PartWriteAttr(w, name, buf);
+}
+
+// A cell value: an integer as itself; otherwise the 15-digit form when it
+// reads back as the same double, else the shortest text that does (at most
+// 17 digits), so that a save never changes a stored number.
+void WriteCellNumber(ZipWriter* w, double v) {
+    char buf[40];
+    if (v >= -2147483648.0 && v <= 2147483647.0 && v == double(i32(v))) {
+        PartWriteInt(w, i32(v));
+        return;
+    }
+    const char* text = FormatXmlNumber(v);
+    double back = 0;
+    std::from_chars(text, text + strlen(text), back);
+    if (back == v) {
+        PartWriteAscii(w, text);
+        return;
+    }
+    std::to_chars_result r = std::to_chars(buf, buf + sizeof buf - 1, v);
+    *r.ptr = 0;
+    for (char* p = buf; *p != 0; ++p)
+        if (*p == 'e') *p = 'E';
+    PartWriteAscii(w, buf);
+}
+
+struct SheetContext {
+    XlsxSaveState* s;
+    ZipWriter* w;
+    i32 book;
+    const Workbook* wb;
+    Sheet* sheet;
+    SheetGrid* g;
+    i32 sheetIndex;
+};
+
+void WriteRootStart(ZipWriter* w, const Sheet* sheet) {
+    i32 macro = sheet->type == SheetMacro;
+    PartWriteAscii(w, macro ? "<xm:macrosheet" : "<worksheet");
+    PartWriteAttr(w, "xmlns", NsSpreadsheetMain);
+    if (macro) PartWriteAttr(w, "xmlns:xm", NsExcel2006Main);
+    PartWriteAttr(w, "xmlns:r", NsOfficeRelationships);
+    PartWriteAttr(w, "xmlns:mc", NsMarkupCompatibility);
+    PartWriteAttr(w, "mc:Ignorable", "x14ac");
+    PartWriteAttr(w, "xmlns:x14ac", NsX14ac);
+    PartWriteAscii(w, ">");
+}
+
+void WriteSheetPr(ZipWriter* w, const Sheet* sheet, const SheetGrid* g) {
+    i32 filtered = g->filterMode & 3;
+    i32 codeName = sheet->codeName != nullptr && sheet->codeName[0] != 0;
+    if (!filtered && !codeName) return;
+    PartWriteAscii(w, "<sheetPr");
+    if (codeName) PartWriteAttrText(w, "codeName", sheet->codeName);
+    if (filtered) PartWriteAttr(w, "filterMode", "1");
+    PartWriteAscii(w, "/>");
+}
+
+void WriteDimension(ZipWriter* w, const Area* data) {
+    PartWriteAscii(w, "<dimension");
+    WriteAreaAttr(w, "ref", data);
+    PartWriteAscii(w, "/>");
+}
+
+void WriteSelection(ZipWriter* w, const char* pane, i32 row, i32 col, const Area* sqref) {
+    PartWriteAscii(w, "<selection");
+    if (pane != nullptr) PartWriteAttr(w, "pane", pane);
+    WriteA1Attr(w, "activeCell", row, col);
+    if (sqref != nullptr)
+        WriteAreaAttr(w, "sqref", sqref);
+    else
+        WriteA1Attr(w, "sqref", row, col);
+    PartWriteAscii(w, "/>");
+}
+
+void WriteActiveSelection(ZipWriter* w, const char* pane, const SheetGrid* g) {
+    WriteSelection(w, pane, g->activeCell.row, g->activeCell.column, &g->selection);
+}
+
+void WritePane(ZipWriter* w, i32 xSplit, i32 ySplit, i32 row, i32 col, const char* activePane) {
+    PartWriteAscii(w, "<pane");
+    if (xSplit > 0) PartWriteAttrInt(w, "xSplit", xSplit);
+    if (ySplit > 0) PartWriteAttrInt(w, "ySplit", ySplit);
+    WriteA1Attr(w, "topLeftCell", row, col);
+    PartWriteAttr(w, "activePane", activePane);
+    PartWriteAttr(w, "state", "frozen");
+    PartWriteAscii(w, "/>");
+}
+
+void WriteSheetView(ZipWriter* w, const Workbook* book, const Sheet* sheet, const SheetGrid* g, i32 sheetIndex) {
+    // Only frozen panes are kept; an unfrozen split is written as no split.
+    i32 frozen = (g->options & GridFrozenPanes) != 0;
+    i32 FT = frozen ? g->paneOrigins[0].row : 0, FL = frozen ? g->paneOrigins[0].column : 0;
+    i32 R = frozen ? g->paneOrigins[1].row : 0, C = frozen ? g->paneOrigins[1].column : 0;
+    i32 ST = g->visibleArea.firstRow, SL = g->visibleArea.firstColumn;
+    PartWriteAscii(w, "<sheetViews><sheetView");
+    if (g->options & GridShowFormulas) PartWriteAttr(w, "showFormulas", "1");
+    if (!(g->options & GridShowGridlines)) PartWriteAttr(w, "showGridLines", "0");
+    if (!(g->options & GridShowHeaders)) PartWriteAttr(w, "showRowColHeaders", "0");
+    if (!(g->options & GridShowZeros)) PartWriteAttr(w, "showZeros", "0");
+    if (book->activeSheet == sheetIndex) PartWriteAttr(w, "tabSelected", "1");
+    if (sheet->zoom != 100 && sheet->zoom > 0) {
+        PartWriteAttrInt(w, "zoomScale", sheet->zoom);
+        PartWriteAttrInt(w, "zoomScaleNormal", sheet->zoom);
+    }
+    if (R != 0 && C != 0) {
+        WriteA1Attr(w, "topLeftCell", FT, FL);
+        PartWriteAttr(w, "workbookViewId", "0");
+        PartWriteAscii(w, ">");
+        WritePane(w, C - FL, R - FT, ST, SL, "bottomRight");
+        if (FT != 0 || FL != 0) WriteSelection(w, nullptr, FT, FL, nullptr);
+        WriteSelection(w, "topRight", FT, C, nullptr);
+        WriteSelection(w, "bottomLeft", R, FL, nullptr);
+        WriteActiveSelection(w, "bottomRight", g);
+    } else if (R != 0) {
+        WriteA1Attr(w, "topLeftCell", FT, SL);
+        PartWriteAttr(w, "workbookViewId", "0");
+        PartWriteAscii(w, ">");
+        WritePane(w, 0, R - FT, ST, FL, "bottomLeft");
+        WriteSelection(w, nullptr, FT, SL, nullptr);
+        WriteActiveSelection(w, "bottomLeft", g);
+    } else if (C != 0) {
+        WriteA1Attr(w, "topLeftCell", ST, FL);
+        PartWriteAttr(w, "workbookViewId", "0");
+        PartWriteAscii(w, ">");
+        WritePane(w, C - FL, 0, FT, SL, "topRight");
+        WriteSelection(w, nullptr, ST, FL, nullptr);
+        WriteActiveSelection(w, "topRight", g);
+    } else {
+        if (ST != 0 || SL != 0) WriteA1Attr(w, "topLeftCell", ST, SL);
+        PartWriteAttr(w, "workbookViewId", "0");
+        const Area* sel = &g->selection;
+        i32 plain = g->activeCell.row == 0 && g->activeCell.column == 0 && sel->firstRow == sel->lastRow &&
+                    sel->firstColumn == sel->lastColumn;
+        if (plain) {
+            PartWriteAscii(w, "/></sheetViews>");
+            return;
+        }
+        PartWriteAscii(w, ">");
+        WriteActiveSelection(w, nullptr, g);
+    }
+    PartWriteAscii(w, "</sheetView></sheetViews>");
+}
+
+void WriteSheetFormatPr(ZipWriter* w, const SheetGrid* g) {
+    PartWriteAscii(w, "<sheetFormatPr");
+    if (HasOwnDefaultColumnWidth(g)) PartWriteAttrNumber(w, "defaultColWidth", g->ownDefaultColumnWidth / 256.0);
+    PartWriteAttrNumber(w, "defaultRowHeight", g->defaultRowHeight * 0.05);
+    if (g->defaultRowCustomHeight) PartWriteAttr(w, "customHeight", "1");
+    if (g->rowsHiddenByDefault) PartWriteAttr(w, "zeroHeight", "1");
+    PartWriteAttr(w, "x14ac:dyDescent", "0.25");
+    PartWriteAscii(w, "/>");
+}
+
+void WriteCols(const SheetContext* c) {
+    const SheetGrid* g = c->g;
+    if (g->columnRuns.count == 0) return;
+    ZipWriter* w = c->w;
+    PartWriteAscii(w, "<cols>");
+    for (i32 i = 0; i < g->columnRuns.count; ++i) {
+        const ColumnRun* r = g->columnRuns.data[i];
+        PartWriteAscii(w, "<col");
+        PartWriteAttrInt(w, "min", r->first + 1);
+        PartWriteAttrInt(w, "max", r->last + 1);
+        PartWriteAttrNumber(w, "width", r->props.width / 256.0);
+        if (r->props.format != 0) PartWriteAttrInt(w, "style", StyleIndexOf(c->s, u32(r->props.format)));
+        if (r->props.flags & 1) PartWriteAttr(w, "hidden", "1");
+        if (r->props.flags & 4) PartWriteAttr(w, "bestFit", "1");
+        if (r->props.flags & 2) PartWriteAttr(w, "customWidth", "1");
+        PartWriteAscii(w, "/>");
+    }
+    PartWriteAscii(w, "</cols>");
+}
+
+// The array formula that contains the cell, or null.
+const ArrayFormula* ArrayOf(const SheetGrid* g, i32 row, i32 col) {
+    for (i32 i = 0; i < g->arrayFormulas.count; ++i)
+        if (AreaContainsCell(&g->arrayFormulas.data[i]->area, row, col)) return g->arrayFormulas.data[i];
+    return nullptr;
+}
+
+void WriteFormula(const SheetContext* c, const Cell* cell) {
+    ZipWriter* w = c->w;
+    const ArrayFormula* a = c->g->arrayFormulas.count > 0 ? ArrayOf(c->g, cell->row, cell->column) : nullptr;
+    if (a != nullptr) {
+        if (a->area.firstRow != cell->row || a->area.firstColumn != cell->column) return;
+        PartWriteAscii(w, "<f");
+        PartWriteAttr(w, "t", "array");
+        WriteAreaAttr(w, "ref", &a->area);
+        PartWriteAscii(w, ">");
+    } else {
+        PartWriteAscii(w, "<f>");
+    }
+    PartWriteEscapedText(w, FormulaToText(0, c->book, CellTokens(cell), 0, 0, 0, 0, CellFormulaFlags));
+    PartWriteAscii(w, "</f>");
+}
+
+void WriteCellStart(const SheetContext* c, const Cell* cell, const char* type) {
+    ZipWriter* w = c->w;
+    char buf[32] = "<c r=\"";
+    i32 n = 6 + FormatA1(buf + 6, cell->row, cell->column);
+    buf[n++] = '"';
+    buf[n] = 0;
+    PartWriteAscii(w, buf);
+    if (cell->format != 0) {
+        i32 style = StyleIndexOf(c->s, cell->format);
+        if (style != 0) PartWriteAttrInt(w, "s", style);
+    }
+    if (type != nullptr) PartWriteAttr(w, "t", type);
+    PartWriteAscii(w, ">");
+}
+
+void WriteStringResult(ZipWriter* w, const char16_t* text) {
+    if (text == nullptr || text[0] == 0) {
+        PartWriteAscii(w, "<v/>");
+        return;
+    }
+    i32 n = i32(wcslen(text));
+    PartWriteAscii(w, text[0] == u' ' || text[n - 1] == u' ' ? "<v xml:space=\"preserve\">" : "<v>");
+    PartWriteEscapedText(w, text);
+    PartWriteAscii(w, "</v>");
+}
+
+void WriteCell(const SheetContext* c, const Cell* cell) {
+    ZipWriter* w = c->w;
+    i32 formula = CellHasFormula(cell);
+    const CellValue* v = &cell->value;
+    switch (v->tag) {
+        case ValNumber:
+            WriteCellStart(c, cell, nullptr);
+            if (formula) WriteFormula(c, cell);
+            PartWriteAscii(w, "<v>");
+            WriteCellNumber(w, v->number);
+            PartWriteAscii(w, "</v>");
+            break;
+        case ValString:
+            if (!formula) {
+                WriteCellStart(c, cell, "s");
+                PartWriteAscii(w, "<v>");
+                PartWriteInt(w, SharedStringIndexOf(cell, &c->s->sharedStrings));
+                PartWriteAscii(w, "</v>");
+            } else {
+                WriteCellStart(c, cell, "str");
+                WriteFormula(c, cell);
+                WriteStringResult(w, v->text);
+            }
+            break;
+        case ValBoolean:
+            WriteCellStart(c, cell, "b");
+            if (formula) WriteFormula(c, cell);
+            PartWriteAscii(w, v->boolean ? "<v>1</v>" : "<v>0</v>");
+            break;
+        case ValError:
+            WriteCellStart(c, cell, "e");
+            if (formula) WriteFormula(c, cell);
+            PartWriteAscii(w, "<v>");
+            PartWriteAscii(w, ErrorLiterals[v->error < 8 ? v->error : ErrValue]);
+            PartWriteAscii(w, "</v>");
+            break;
+        default:
+            // An empty cell, or a formula never calculated (or with a value
+            // no cell element can carry): the formula alone, so that it is
+            // kept and calculated when the file is opened.
+            WriteCellStart(c, cell, nullptr);
+            if (formula) WriteFormula(c, cell);
+            break;
+    }
+    PartWriteAscii(w, "</c>");
+}
+
+i32 IsNonDefaultRow(const SheetGrid* g, const RowProps* p) {
+    return (p->height != 0 && p->height != g->defaultRowHeight) || (p->customHeight != 0) != (g->defaultRowCustomHeight != 0) ||
+           (p->hidden != 0) != (g->rowsHiddenByDefault != 0) || p->customFormat;
+}
+
+void WriteRowStart(const SheetContext* c, i32 row, const RowProps* p, const char* spans) {
+    ZipWriter* w = c->w;
+    const SheetGrid* g = c->g;
+    char buf[24] = "<row r=\"";
+    std::to_chars_result r = std::to_chars(buf + 8, buf + 20, row + 1);
+    *r.ptr++ = '"';
+    *r.ptr = 0;
+    PartWriteAscii(w, buf);
+    PartWriteAttr(w, "spans", spans);
+    if (p->customFormat) {
+        PartWriteAttrInt(w, "s", StyleIndexOf(c->s, p->format));
+        PartWriteAttr(w, "customFormat", "1");
+    }
+    if (p->height != 0 && p->height != g->defaultRowHeight) PartWriteAttrNumber(w, "ht", p->height * 0.05);
+    if (p->hidden) PartWriteAttr(w, "hidden", "1");
+    if (p->customHeight) PartWriteAttr(w, "customHeight", "1");
+    PartWriteAscii(w, " x14ac:dyDescent=\"0.25\"");
+}
+
+void WriteSheetData(const SheetContext* c, const Area* data) {
+    ZipWriter* w = c->w;
+    const SheetGrid* g = c->g;
+    i32 first = data->firstRow, last = data->lastRow;
+    if (g->rows.count > 0) {
+        if (g->rows.data[0]->row < first) first = g->rows.data[0]->row;
+        if (g->rows.data[g->rows.count - 1]->row > last) last = g->rows.data[g->rows.count - 1]->row;
+    }
+    i32 anyRow = 0;
+    for (i32 i = 0; i < g->rows.count && !anyRow; ++i) anyRow = IsNonDefaultRow(g, &g->rows.data[i]->props);
+    if (g->cells.count == 0 && !anyRow) {
+        PartWriteAscii(w, "<sheetData/>");
+        return;
+    }
+    char spans[24];
+    std::to_chars_result sp = std::to_chars(spans, spans + 10, data->firstColumn + 1);
+    *sp.ptr++ = ':';
+    sp = std::to_chars(sp.ptr, spans + 22, data->lastColumn + 1);
+    *sp.ptr = 0;
+
+    PartWriteAscii(w, "<sheetData>");
+    i32 cursor = 0, record = 0;
+    const CellArray* cells = &g->cells;
+    RowProps p;
+    for (i32 row = first; row <= last; ++row) {
+        // Rows without cells or record are skipped without a lookup.
+        while (record < g->rows.count && g->rows.data[record]->row < row) ++record;
+        i32 hasRecord = record < g->rows.count && g->rows.data[record]->row == row;
+        i32 hasCells = cursor < cells->count && cells->data[cursor]->row == row;
+        if (!hasRecord && !hasCells) {
+            i32 next = last + 1;
+            if (cursor < cells->count) next = cells->data[cursor]->row;
+            if (record < g->rows.count && g->rows.data[record]->row < next) next = g->rows.data[record]->row;
+            if (next > last) break;
+            row = next - 1;
+            continue;
+        }
+        GetRowRecord(g, row, &p);
+        if (!hasCells && !IsNonDefaultRow(g, &p)) continue;
+        WriteRowStart(c, row, &p, spans);
+        if (!hasCells) {
+            PartWriteAscii(w, "/>");
+            continue;
+        }
+        PartWriteAscii(w, ">");
+        while (cursor < cells->count && cells->data[cursor]->row == row) WriteCell(c, cells->data[cursor++]);
+        PartWriteAscii(w, "</row>");
+    }
+    PartWriteAscii(w, "</sheetData>");
+}
+
+void WriteSheetProtection(ZipWriter* w, const Sheet* sheet) {
+    if (!sheet->isProtected) return;
+    PartWriteAscii(w, "<sheetProtection");
+    if ((sheet->protectionHash & 0xFFFF) != 0) {
+        char hex[8];
+        snprintf(hex, sizeof hex, "%04X", unsigned(sheet->protectionHash & 0xFFFF));
+        PartWriteAttr(w, "password", hex);
+    }
+    PartWriteAttr(w, "sheet", "1");
+    PartWriteAttr(w, "objects", "1");
+    PartWriteAttr(w, "scenarios", "1");
+    PartWriteAscii(w, "/>");
+}
+
+void WriteMergeCells(ZipWriter* w, const SheetGrid* g) {
+    if (g->mergedAreas.count == 0) return;
+    PartWriteAscii(w, "<mergeCells");
+    PartWriteAttrInt(w, "count", g->mergedAreas.count);
+    PartWriteAscii(w, ">");
+    for (i32 i = 0; i < g->mergedAreas.count; ++i) {
+        PartWriteAscii(w, "<mergeCell");
+        WriteAreaAttr(w, "ref", g->mergedAreas.data[i]);
+        PartWriteAscii(w, "/>");
+    }
+    PartWriteAscii(w, "</mergeCells>");
+}
+
+void WritePrintOptions(ZipWriter* w, const SheetPageSetup* p) {
+    if (!p->centreHorizontally && !p->centreVertically && !p->printHeadings && !p->printGridlines) return;
+    PartWriteAscii(w, "<printOptions");
+    if (p->centreHorizontally) PartWriteAttr(w, "horizontalCentered", "1");
+    if (p->centreVertically) PartWriteAttr(w, "verticalCentered", "1");
+    if (p->printHeadings) PartWriteAttr(w, "headings", "1");
+    if (p->printGridlines) PartWriteAttr(w, "gridLines", "1");
+    PartWriteAscii(w, "/>");
+}
+
+void WritePageMargins(ZipWriter* w, const SheetPageSetup* p) {
+    PartWriteAscii(w, "<pageMargins");
+    PartWriteAttrNumber(w, "left", p->leftMargin);
+    PartWriteAttrNumber(w, "right", p->rightMargin);
+    PartWriteAttrNumber(w, "top", p->topMargin);
+    PartWriteAttrNumber(w, "bottom", p->bottomMargin);
+    PartWriteAttrNumber(w, "header", p->headerMargin);
+    PartWriteAttrNumber(w, "footer", p->footerMargin);
+    PartWriteAscii(w, "/>");
+}
+
+void WritePageSetup(ZipWriter* w, const SheetPageSetup* p) {
+    static const char* const ErrorModes[4] = {nullptr, "blank", "dash", "NA"};
+    PartWriteAscii(w, "<pageSetup");
+    PartWriteAttrInt(w, "paperSize", i32(p->paper));
+    if (p->useFirstPageNumber) PartWriteAttrInt(w, "firstPageNumber", i32(p->firstPageNumber));
+    if (p->fitToPages) {
+        PartWriteAttrInt(w, "fitToWidth", i32(p->fitWidth));
+        PartWriteAttrInt(w, "fitToHeight", i32(p->fitHeight));
+    }
+    PartWriteAttr(w, "pageOrder", p->pageOrder ? "downThenOver" : "overThenDown");
+    PartWriteAttrInt(w, "scale", i32(p->scale));
+    PartWriteAttr(w, "orientation", p->landscape ? "landscape" : "portrait");
+    PartWriteAttrInt(w, "horizontalDpi", i32(p->horizontalResolution));
+    PartWriteAttrInt(w, "verticalDpi", i32(p->verticalResolution));
+    if (p->blackAndWhite) PartWriteAttr(w, "blackAndWhite", "1");
+    if (p->draft) PartWriteAttr(w, "draft", "1");
+    if (p->comments == 1) PartWriteAttr(w, "cellComments", "atEnd");
+    if (p->comments == 2) PartWriteAttr(w, "cellComments", "asDisplayed");
+    if (p->useFirstPageNumber) PartWriteAttr(w, "useFirstPageNumber", "1");
+    if (p->cellErrors >= 1 && p->cellErrors <= 3) PartWriteAttr(w, "errors", ErrorModes[p->cellErrors]);
+    PartWriteAscii(w, "/>");
+}
+
+// The footer is written beside the header: the sheet has both, and a save
+// must not drop one.
+void WriteHeaderFooter(ZipWriter* w, const SheetPageSetup* p) {
+    i32 header = p->header != nullptr && p->header[0] != 0;
+    i32 footer = p->footer != nullptr && p->footer[0] != 0;
+    PartWriteAscii(w, "<headerFooter");
+    PartWriteAttr(w, "alignWithMargins", "0");
+    if (!header && !footer) {
+        PartWriteAscii(w, "/>");
+        return;
+    }
+    PartWriteAscii(w, ">");
+    if (header) {
+        PartWriteAscii(w, "<oddHeader>");
+        PartWriteEscapedText(w, p->header);
+        PartWriteAscii(w, "</oddHeader>");
+    }
+    if (footer) {
+        PartWriteAscii(w, "<oddFooter>");
+        PartWriteEscapedText(w, p->footer);
+        PartWriteAscii(w, "</oddFooter>");
+    }
+    PartWriteAscii(w, "</headerFooter>");
+}
+
+void SheetPartName(StrBuf* name, u32 type, i32 w, i32 m, const char16_t* ext) {
+    StrBufAppend(name, type == SheetMacro ? u"xl/macrosheets/" : u"xl/worksheets/");
+    StrBufAppend(name, u"sheet");
+    StrBufAppendInt(name, type == SheetMacro ? m : w);
+    StrBufAppend(name, ext);
+}
+
+}  // namespace
+
+void SheetDataArea(const SheetGrid* g, Area* out) {
+    *out = {0, 0, 0, 0};
+    if (g->cells.count > 0) {
+        out->firstRow = g->cells.data[0]->row;
+        out->lastRow = g->cells.data[g->cells.count - 1]->row;
+        i32 lo = MaxColumn, hi = 0;
+        for (i32 i = 0; i < g->cells.count; ++i) {
+            i32 col = g->cells.data[i]->column;
+            if (col < lo) lo = col;
+            if (col > hi) hi = col;
+        }
+        out->firstColumn = lo;
+        out->lastColumn = hi;
+    }
+    for (i32 i = 0; i < g->rows.count; ++i) {
+        const RowInfo* r = g->rows.data[i];
+        if (r->row >= out->firstRow) break;
+        if (IsNonDefaultRow(g, &r->props)) {
+            out->firstRow = r->row;
+            break;
+        }
+    }
+}
+
+const char16_t* AreaListToSqref(const AreaArray* areas) {
+    static StrBuf text;
+    text.count = 0;
+    for (i32 i = 0; i < areas->count; ++i) {
+        if (i > 0) StrBufAppendChar(&text, u' ');
+        StrBufAppend(&text, AreaToText(areas->data[i], 0));
+    }
+    return StrBufCStr(&text);
+}
+
+void XlsxWriteSheet(XlsxSaveState* s, i32 sheet, i32 worksheetNumber, i32 macroSheetNumber, const Area* dataArea) {
+    SheetContext c = {};
+    c.s = s;
+    c.w = &s->zip;
+    c.book = s->book;
+    c.wb = BookAt(s->book);
+    c.sheet = c.wb->sheets.data[sheet];
+    c.g = SheetGridOf(c.sheet);
+    c.sheetIndex = sheet;
+    ZipWriter* w = c.w;
+
+    StrBuf name = {};
+    SheetPartName(&name, c.sheet->type, worksheetNumber, macroSheetNumber, u".xml");
+    ZipBeginXmlPart(w, StrBufCStr(&name), 8);
+    StrBufClear(&name, 1);
+    WriteRootStart(w, c.sheet);
+    WriteSheetPr(w, c.sheet, c.g);
+    WriteDimension(w, dataArea);
+    WriteSheetView(w, c.wb, c.sheet, c.g, sheet);
+    WriteSheetFormatPr(w, c.g);
+    WriteCols(&c);
+    WriteSheetData(&c, dataArea);
+    WriteSheetProtection(w, c.sheet);
+    WriteMergeCells(w, c.g);
+    WritePrintOptions(w, &c.sheet->pageSetup);
+    WritePageMargins(w, &c.sheet->pageSetup);
+    WritePageSetup(w, &c.sheet->pageSetup);
+    WriteHeaderFooter(w, &c.sheet->pageSetup);
+    PartWriteAscii(w, c.sheet->type == SheetMacro ? "</xm:macrosheet>" : "</worksheet>");
+    ZipEndPart(w);
+}
+
+void XlsxWriteSheetRels(ZipWriter* w, u32 fileType, const StrArray* lines, i32 worksheetNumber,
+                        i32 macroSheetNumber, u32 sheetType) {
+    if (lines->count == 0) return;
+    StrBuf name = {};
+    StrBufAppend(&name, sheetType == SheetMacro ? u"xl/macrosheets/_rels/sheet" : u"xl/worksheets/_rels/sheet");
+    StrBufAppendInt(&name, sheetType == SheetMacro ? macroSheetNumber : worksheetNumber);
+    StrBufAppend(&name, fileType == FileTypeXlsb ? u".bin.rels" : u".xml.rels");
+    ZipBeginXmlPart(w, StrBufCStr(&name), 8);
+    StrBufClear(&name, 1);
+    PartWriteAscii(w, "<Relationships");
+    PartWriteAttr(w, "xmlns", NsPackageRelationships);
+    PartWriteAscii(w, ">");
+    for (i32 i = 0; i < lines->count; ++i) PartWriteText(w, lines->data[i]);
+    PartWriteAscii(w, "</Relationships>");
+    ZipEndPart(w);
+}

@@ -1,0 +1,389 @@
+// The styles part "xl/styles.xml".  A workbook keeps every format it ever
+// used, so the writer first collects what the sheets use: the cell formats
+// of cells, column runs and formatted rows, their fonts and the fonts of
+// the shared strings' runs, and the distinct fills, borders and number
+// formats of those cell formats.  Only these are written; a cell's style
+// index is the position of its cell format among the used ones.
+#include "formats/ooxml/write_package.h"
+
+#include "formats/ooxml/ooxml_uri.h"
+#include "platform/wcrt.h"
+
+namespace {
+
+using FillList = GrowArray<StyleFill>;
+using BorderList = GrowArray<StyleBorder>;
+
+struct StyleLists {
+    FillList fills;
+    BorderList borders;
+    IntArray numberFormats;
+};
+
+const char* const PatternTypeNames[19] = {
+    "none",         "solid",          "mediumGray",    "darkGray",  "lightGray",  "darkHorizontal", "darkVertical",
+    "darkDown",     "darkUp",         "darkGrid",      "darkTrellis", "lightHorizontal", "lightVertical", "lightDown",
+    "lightUp",      "lightGrid",      "lightTrellis",  "gray125",   "gray0625",
+};
+
+const char* const BorderStyleNames[14] = {
+    "none", "thin", "medium", "dashed", "dotted", "thick", "double", "hair", "mediumDashed", "dashDot",
+    "mediumDashDot", "dashDotDot", "mediumDashDotDot", "slantDashDot",
+};
+
+const char* const HorizontalNames[8] = {"general", "left",    "center",           "right",
+                                        "fill",    "justify", "centerContinuous", "distributed"};
+const char* const VerticalNames[5] = {"top", "center", "bottom", "justify", "distributed"};
+
+// The number formats whose texts follow the locale: never written.
+i32 IsLocaleFormat(u32 id) {
+    switch (id) {
+        case 5: case 6: case 7: case 8: case 14: case 20: case 22: case 41: case 42: case 43: case 44: return 1;
+        default: return 0;
+    }
+}
+
+StyleFill FillOf(const CellFormat* f) { return {f->fillPattern, f->patternColour, f->backgroundColour}; }
+
+StyleBorder BorderOf(const CellFormat* f) {
+    return {f->topStyle, f->topColour, f->bottomStyle, f->bottomColour,
+            f->leftStyle, f->leftColour, f->rightStyle, f->rightColour};
+}
+
+i32 FillsEqual(const StyleFill& a, const StyleFill& b) {
+    return a.pattern == b.pattern && a.foreground == b.foreground && a.background == b.background;
+}
+
+i32 BordersEqual(const StyleBorder& a, const StyleBorder& b) { return memcmp(&a, &b, sizeof a) == 0; }
+
+// Searched from the last entry to the first; 0 when none matches.
+i32 FindFill(const FillList* l, const StyleFill& f) {
+    for (i32 i = l->count - 1; i >= 0; --i)
+        if (FillsEqual(l->data[i], f)) return i;
+    return -1;
+}
+
+i32 FindBorder(const BorderList* l, const StyleBorder& b) {
+    for (i32 i = l->count - 1; i >= 0; --i)
+        if (BordersEqual(l->data[i], b)) return i;
+    return -1;
+}
+
+const CellFormat* FormatAt(const Workbook* book, i32 index) {
+    return index >= 0 && index < book->cellFormats.count ? book->cellFormats.data[index] : nullptr;
+}
+
+void AddUsed(IntArray* list, i32 index, i32 limit) {
+    if (index > 0 && index < limit) IntArrayAddSorted(list, index);
+}
+
+void CollectUsedFormats(const Workbook* book, IntArray* used) {
+    IntArrayAddSorted(used, 0);
+    i32 limit = book->cellFormats.count;
+    for (i32 s = 0; s < book->sheets.count; ++s) {
+        const SheetGrid* g = SheetGridOf(book->sheets.data[s]);
+        if (g == nullptr) continue;
+        u32 last = 0;
+        for (i32 i = 0; i < g->cells.count; ++i) {
+            u32 f = g->cells.data[i]->format;
+            if (f == last) continue;  // neighbours mostly share a format
+            last = f;
+            AddUsed(used, i32(f), limit);
+        }
+        for (i32 i = 0; i < g->columnRuns.count; ++i) AddUsed(used, g->columnRuns.data[i]->props.format, limit);
+        for (i32 i = 0; i < g->rows.count; ++i)
+            if (g->rows.data[i]->props.customFormat) AddUsed(used, i32(g->rows.data[i]->props.format), limit);
+    }
+}
+
+void CollectUsedFonts(const Workbook* book, const IntArray* formats, const RichStringArray* strings, IntArray* used) {
+    IntArrayAddSorted(used, 0);
+    i32 limit = book->fonts.count;
+    for (i32 i = 0; i < formats->count; ++i) AddUsed(used, i32(FormatAt(book, formats->data[i])->font), limit);
+    for (i32 i = 0; i < strings->count; ++i)
+        for (i32 r = 0; r < strings->data[i]->runs.count; ++r) AddUsed(used, strings->data[i]->runs.data[r]->font, limit);
+}
+
+// An id of the built-in formats whose text is still the built-in one needs
+// no numFmt element.
+i32 IsWrittenNumberFormat(const Workbook* book, u32 id) {
+    if (IsLocaleFormat(id)) return 0;
+    i32 at = NumberFormatArrayFindId(&book->numberFormats, id);
+    if (at >= book->numberFormats.count) return 0;
+    return !(book->numberFormats.data[at]->flags & NumberFormatBuiltin);
+}
+
+void CollectStyleLists(const Workbook* book, const IntArray* formats, StyleLists* l) {
+    GrowArrayAppend(&l->fills, StyleFill{0, 64, 65});
+    GrowArrayAppend(&l->fills, StyleFill{17, 64, 65});
+    for (i32 i = 0; i < formats->count; ++i) {
+        const CellFormat* f = FormatAt(book, formats->data[i]);
+        StyleFill fill = FillOf(f);
+        if (FindFill(&l->fills, fill) < 0) GrowArrayAppend(&l->fills, fill);
+        StyleBorder border = BorderOf(f);
+        if (FindBorder(&l->borders, border) < 0) GrowArrayAppend(&l->borders, border);
+        if (IsWrittenNumberFormat(book, f->numberFormat)) IntArrayAddSorted(&l->numberFormats, i32(f->numberFormat));
+    }
+}
+
+void WriteStyleSheetStart(ZipWriter* w) {
+    PartWriteAscii(w, "<styleSheet");
+    PartWriteAttr(w, "xmlns", NsSpreadsheetMain);
+    PartWriteAttr(w, "xmlns:mc", NsMarkupCompatibility);
+    PartWriteAttr(w, "mc:Ignorable", "x14ac");
+    PartWriteAttr(w, "xmlns:x14ac", NsX14ac);
+    PartWriteAscii(w, ">");
+}
+
+void WriteNumFmts(ZipWriter* w, const Workbook* book, const IntArray* ids) {
+    if (ids->count == 0) return;
+    PartWriteAscii(w, "<numFmts");
+    PartWriteAttrInt(w, "count", ids->count);
+    PartWriteAscii(w, ">");
+    for (i32 i = 0; i < ids->count; ++i) {
+        PartWriteAscii(w, "<numFmt");
+        PartWriteAttrInt(w, "numFmtId", ids->data[i]);
+        PartWriteAttrText(w, "formatCode", NumberFormatText(&book->numberFormats, u32(ids->data[i])));
+        PartWriteAscii(w, "/>");
+    }
+    PartWriteAscii(w, "</numFmts>");
+}
+
+void WriteValElement(ZipWriter* w, const char* name, const char* attr, i32 v) {
+    PartWriteAscii(w, "<");
+    PartWriteAscii(w, name);
+    PartWriteAttrInt(w, attr, v);
+    PartWriteAscii(w, "/>");
+}
+
+void WriteFont(ZipWriter* w, const Font* f) {
+    PartWriteAscii(w, "<font>");
+    if (f->weight > 400) PartWriteAscii(w, "<b/>");
+    if (f->style & FontStyleItalic) PartWriteAscii(w, "<i/>");
+    if (f->style & FontStyleStrikeout) PartWriteAscii(w, "<strike/>");
+    if (f->underline != 0) PartWriteAscii(w, "<u/>");
+    if (f->script == 1 || f->script == 2) {
+        PartWriteAscii(w, "<vertAlign");
+        PartWriteAttr(w, "val", f->script == 1 ? "superscript" : "subscript");
+        PartWriteAscii(w, "/>");
+    }
+    PartWriteAscii(w, "<sz");
+    PartWriteAttrNumber(w, "val", f->height * 0.05);
+    PartWriteAscii(w, "/>");
+    WriteValElement(w, "color", "indexed", f->colour == FontColourAuto ? 0 : i32(f->colour));
+    PartWriteAscii(w, "<name");
+    PartWriteAttrText(w, "val", f->faceName != nullptr ? f->faceName : u"");
+    PartWriteAscii(w, "/></font>");
+}
+
+void WriteFonts(ZipWriter* w, const Workbook* book, const IntArray* fonts) {
+    PartWriteAscii(w, "<fonts");
+    PartWriteAttrInt(w, "count", fonts->count);
+    PartWriteAttr(w, "x14ac:knownFonts", "1");
+    PartWriteAscii(w, ">");
+    for (i32 i = 0; i < fonts->count; ++i) {
+        i32 index = fonts->data[i];
+        if (index < book->fonts.count) {
+            WriteFont(w, book->fonts.data[index]);
+        } else {
+            Font fallback = {};
+            fallback.height = 220;
+            fallback.weight = 400;
+            fallback.colour = FontColourAuto;
+            fallback.faceName = const_cast<char16_t*>(u"Calibri");
+            WriteFont(w, &fallback);
+        }
+    }
+    PartWriteAscii(w, "</fonts>");
+}
+
+void XlsxWritePatternType(ZipWriter* w, u32 pattern) {
+    PartWriteAttr(w, "patternType", PatternTypeNames[pattern < 19 ? pattern : 0]);
+}
+
+void WriteFill(ZipWriter* w, const StyleFill& f) {
+    PartWriteAscii(w, "<fill><patternFill");
+    XlsxWritePatternType(w, f.pattern);
+    if (f.pattern != 1 && f.foreground == 64 && f.background == 65) {
+        PartWriteAscii(w, "/></fill>");
+        return;
+    }
+    PartWriteAscii(w, ">");
+    if (f.foreground != 64) WriteValElement(w, "fgColor", "indexed", i32(f.foreground));
+    if (f.background != 65) WriteValElement(w, "bgColor", "indexed", i32(f.background));
+    PartWriteAscii(w, "</patternFill></fill>");
+}
+
+void WriteFills(ZipWriter* w, const FillList* fills) {
+    PartWriteAscii(w, "<fills");
+    PartWriteAttrInt(w, "count", fills->count);
+    PartWriteAscii(w, ">");
+    for (i32 i = 0; i < fills->count; ++i) WriteFill(w, fills->data[i]);
+    PartWriteAscii(w, "</fills>");
+}
+
+void XlsxWriteBorderSide(ZipWriter* w, const char* edge, u32 style, u32 colour) {
+    PartWriteAscii(w, "<");
+    PartWriteAscii(w, edge);
+    if (style == 0 || style > 13) {
+        PartWriteAscii(w, "/>");
+        return;
+    }
+    PartWriteAttr(w, "style", BorderStyleNames[style]);
+    PartWriteAscii(w, "><color");
+    if (colour == 64)
+        PartWriteAttr(w, "auto", "1");
+    else
+        PartWriteAttrInt(w, "indexed", i32(colour));
+    PartWriteAscii(w, "/></");
+    PartWriteAscii(w, edge);
+    PartWriteAscii(w, ">");
+}
+
+void WriteBorders(ZipWriter* w, const BorderList* borders) {
+    PartWriteAscii(w, "<borders");
+    PartWriteAttrInt(w, "count", borders->count);
+    PartWriteAscii(w, ">");
+    for (i32 i = 0; i < borders->count; ++i) {
+        const StyleBorder& b = borders->data[i];
+        PartWriteAscii(w, "<border>");
+        XlsxWriteBorderSide(w, "left", b.leftStyle, b.leftColour);
+        XlsxWriteBorderSide(w, "right", b.rightStyle, b.rightColour);
+        XlsxWriteBorderSide(w, "top", b.topStyle, b.topColour);
+        XlsxWriteBorderSide(w, "bottom", b.bottomStyle, b.bottomColour);
+        PartWriteAscii(w, "<diagonal/></border>");
+    }
+    PartWriteAscii(w, "</borders>");
+}
+
+void WriteCellStyleXfs(ZipWriter* w) {
+    PartWriteAscii(w, "<cellStyleXfs count=\"1\"><xf numFmtId=\"0\" fontId=\"0\" fillId=\"0\" borderId=\"0\"/>"
+                      "</cellStyleXfs>");
+}
+
+i32 HasAlignment(const CellFormat* f) {
+    return f->horizontalAlign != 0 || f->verticalAlign != 2 || f->rotation != 0 || (f->flags & CellFormatWrapText);
+}
+
+i32 HasProtection(const CellFormat* f) {
+    return !(f->flags & CellFormatLocked) || (f->flags & CellFormatFormulaHidden);
+}
+
+void WriteAlignment(ZipWriter* w, const CellFormat* f) {
+    PartWriteAscii(w, "<alignment");
+    if (f->horizontalAlign != 0) PartWriteAttr(w, "horizontal", HorizontalNames[f->horizontalAlign < 8 ? f->horizontalAlign : 0]);
+    if (f->verticalAlign != 2) PartWriteAttr(w, "vertical", VerticalNames[f->verticalAlign < 5 ? f->verticalAlign : 2]);
+    if (f->rotation != 0) PartWriteAttrInt(w, "textRotation", i32(f->rotation));
+    if (f->flags & CellFormatWrapText) PartWriteAttr(w, "wrapText", "1");
+    PartWriteAscii(w, "/>");
+}
+
+void WriteProtection(ZipWriter* w, const CellFormat* f) {
+    PartWriteAscii(w, "<protection");
+    if (!(f->flags & CellFormatLocked)) PartWriteAttr(w, "locked", "0");
+    if (f->flags & CellFormatFormulaHidden) PartWriteAttr(w, "hidden", "1");
+    PartWriteAscii(w, "/>");
+}
+
+void WriteXf(ZipWriter* w, const CellFormat* f, i32 fontId, i32 fillId, i32 borderId) {
+    PartWriteAscii(w, "<xf");
+    PartWriteAttrInt(w, "numFmtId", i32(f->numberFormat));
+    PartWriteAttrInt(w, "fontId", fontId);
+    PartWriteAttrInt(w, "fillId", fillId);
+    PartWriteAttrInt(w, "borderId", borderId);
+    PartWriteAttr(w, "xfId", "0");
+    if (f->flags & CellFormatQuotePrefix) PartWriteAttr(w, "quotePrefix", "1");
+    if (f->numberFormat != 0) PartWriteAttr(w, "applyNumberFormat", "1");
+    if (fontId != 0) PartWriteAttr(w, "applyFont", "1");
+    if (fillId != 0) PartWriteAttr(w, "applyFill", "1");
+    if (borderId != 0) PartWriteAttr(w, "applyBorder", "1");
+    i32 alignment = HasAlignment(f), protection = HasProtection(f);
+    if (alignment) PartWriteAttr(w, "applyAlignment", "1");
+    if (protection) PartWriteAttr(w, "applyProtection", "1");
+    if (!alignment && !protection) {
+        PartWriteAscii(w, "/>");
+        return;
+    }
+    PartWriteAscii(w, ">");
+    if (alignment) WriteAlignment(w, f);
+    if (protection) WriteProtection(w, f);
+    PartWriteAscii(w, "</xf>");
+}
+
+void WriteCellXfs(ZipWriter* w, const Workbook* book, const XlsxSaveState* s, const StyleLists* l) {
+    PartWriteAscii(w, "<cellXfs");
+    PartWriteAttrInt(w, "count", s->usedFormats.count);
+    PartWriteAscii(w, ">");
+    for (i32 i = 0; i < s->usedFormats.count; ++i) {
+        const CellFormat* f = FormatAt(book, s->usedFormats.data[i]);
+        i32 fontId = 0;
+        IntArrayFindSorted(&s->usedFonts, i32(f->font), &fontId);
+        if (fontId >= s->usedFonts.count) fontId = 0;
+        i32 fill = FindFill(&l->fills, FillOf(f)), border = FindBorder(&l->borders, BorderOf(f));
+        WriteXf(w, f, fontId, fill < 0 ? 0 : fill, border < 0 ? 0 : border);
+    }
+    PartWriteAscii(w, "</cellXfs>");
+}
+
+void WriteStyleSheetEnd(ZipWriter* w) {
+    PartWriteAscii(w, "<cellStyles count=\"1\"><cellStyle name=\"Normal\" xfId=\"0\" builtinId=\"0\"/></cellStyles>");
+    PartWriteAscii(w, "<dxfs count=\"0\"/>");
+    PartWriteAscii(w, "<tableStyles count=\"0\" defaultTableStyle=\"TableStyleMedium2\""
+                      " defaultPivotStyle=\"PivotStyleLight16\"/>");
+    PartWriteAscii(w, "<extLst><ext");
+    PartWriteAttr(w, "uri", "{EB79DEF2-80B8-43e5-95BD-54CBDDF9020C}");
+    PartWriteAttr(w, "xmlns:x14", NsX14);
+    PartWriteAscii(w, "><x14:slicerStyles defaultSlicerStyle=\"SlicerStyleLight1\"/></ext><ext");
+    PartWriteAttr(w, "uri", "{9260A510-F301-46a8-8635-F512D64BE5F5}");
+    PartWriteAttr(w, "xmlns:x15", NsX15);
+    PartWriteAscii(w, "><x15:timelineStyles defaultTimelineStyle=\"TimeSlicerStyleLight1\"/></ext></extLst>");
+    PartWriteAscii(w, "</styleSheet>");
+}
+
+void XlsxWriteStylesPart(XlsxSaveState* s, const Workbook* book, const StyleLists* l) {
+    ZipWriter* w = &s->zip;
+    ZipBeginXmlPart(w, u"xl/styles.xml", 8);
+    WriteStyleSheetStart(w);
+    WriteNumFmts(w, book, &l->numberFormats);
+    WriteFonts(w, book, &s->usedFonts);
+    WriteFills(w, &l->fills);
+    WriteBorders(w, &l->borders);
+    WriteCellStyleXfs(w);
+    WriteCellXfs(w, book, s, l);
+    WriteStyleSheetEnd(w);
+    ZipEndPart(w);
+}
+
+}  // namespace
+
+void XlsxWriteStyles(XlsxSaveState* s, const Workbook* book) {
+    StyleLists l = {};
+    CollectUsedFormats(book, &s->usedFormats);
+    // A workbook always has format 0; one without any is written as if it had.
+    if (book->cellFormats.count == 0) {
+        s->usedFormats.count = 0;
+    }
+    CollectUsedFonts(book, &s->usedFormats, &s->sharedStrings, &s->usedFonts);
+    if (book->cellFormats.count > 0) {
+        CollectStyleLists(book, &s->usedFormats, &l);
+        XlsxWriteStylesPart(s, book, &l);
+    } else {
+        CellFormat plain;
+        InitCellFormat(&plain);
+        CellFormat* one = &plain;
+        Workbook copy = *book;
+        copy.cellFormats = {&one, 1, 1};
+        IntArrayAddSorted(&s->usedFormats, 0);
+        CollectStyleLists(&copy, &s->usedFormats, &l);
+        XlsxWriteStylesPart(s, &copy, &l);
+    }
+    GrowArrayClearPlain(&l.fills, 1);
+    GrowArrayClearPlain(&l.borders, 1);
+    IntArrayClear(&l.numberFormats, 1);
+}
+
+i32 StyleIndexOf(const XlsxSaveState* s, u32 cellFormat) {
+    i32 at = 0;
+    if (!IntArrayFindSorted(&s->usedFormats, i32(cellFormat), &at)) return 0;
+    return at;
+}

@@ -1,0 +1,356 @@
+// Saving workbooks as .xlsx: the package is sound (unzip -t), peers read
+// back the values, formulas, styles and sheet names (openpyxl), the parts
+// name the standard namespaces, and a failed save leaves the old file.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "formats/ooxml/write_package.h"
+#include "formula/compiler.h"
+#include "foundation/memory.h"
+#include "platform/msgbox.h"
+#include "platform/testhooks.h"
+#include "tests/package/package_fixture.h"
+
+namespace {
+
+class XlsxWriteTest : public PackageFileTest {
+protected:
+    Workbook* book = nullptr;
+    i32 bookIndex = -1;
+
+    void SetUp() override {
+        PackageFileTest::SetUp();
+        book = NewWorkbookRecord();
+        ResetWorkbookPalette(book);
+        book->hScrollBar = book->vScrollBar = book->sheetTabs = 1;
+        AddFont(u"Calibri", 220, 400);
+        CellFormat f;
+        InitCellFormat(&f);
+        f.verticalAlign = 2;
+        CellFormatArrayIntern(&book->cellFormats, &f);
+        WorkbookArrayAppend(&OpenWorkbooks, book);
+        bookIndex = OpenWorkbooks.count - 1;
+        CurrentBook = bookIndex;
+    }
+
+    void TearDown() override {
+        WorkbookArrayFree(&OpenWorkbooks, 1);
+        CurrentBook = -1;
+        TestClearAnswers();
+        TestClearLog();
+        PackageFileTest::TearDown();
+    }
+
+    i32 AddFont(const char16_t* face, i32 twips, i32 weight) {
+        Font* font = NewFont();
+        SetFontFaceName(font, face);
+        font->height = twips;
+        font->weight = weight;
+        font->colour = FontColourAuto;
+        FontArrayAppend(&book->fonts, font);
+        return book->fonts.count - 1;
+    }
+
+    u32 AddFormat(const CellFormat& f) { return u32(CellFormatArrayIntern(&book->cellFormats, &f)); }
+
+    Sheet* AddSheet(const char16_t* name, u32 type = SheetWorksheet) {
+        Sheet* s = NewSheet();
+        SetSheetName(s, name);
+        s->zoom = 100;
+        s->type = type;
+        SheetGrid* g = NewSheetGrid();
+        g->options = GridShowGridlines | GridShowHeaders | GridShowZeros;
+        g->defaultRowHeight = 300;
+        s->content = g;
+        SheetArrayAppend(&book->sheets, s);
+        return s;
+    }
+
+    SheetGrid* Grid(i32 sheet) { return SheetGridOf(book->sheets.data[sheet]); }
+
+    Cell* Put(i32 sheet, i32 row, i32 col) { return GetOrInsertCell(Grid(sheet), row, col); }
+    void PutNumber(i32 sheet, i32 row, i32 col, double v, u32 format = 0) {
+        Cell* c = Put(sheet, row, col);
+        SetNumber(&c->value, v);
+        c->format = format;
+    }
+    void PutText(i32 sheet, i32 row, i32 col, const char16_t* text) { SetString(&Put(sheet, row, col)->value, text); }
+    void PutFormula(i32 sheet, i32 row, i32 col, const char16_t* text) {
+        TokenArray t = {};
+        CompileFormula(0, bookIndex, sheet, text, 'V', 0, 0, 1, row, col, row, col, &t, 0);
+        SetCellFormula(Put(sheet, row, col), &t);
+        ByteBufClear(&t.bytes, 1);
+    }
+
+    i32 Save(const std::string& name, u32 type = FileTypeXlsx) {
+        return WriteXlsxFile(bookIndex, Device(name).c_str(), type);
+    }
+
+    // The text of one member of a saved package.
+    std::string Member(const std::string& file, const std::string& member) {
+        // unzip takes member names as patterns: brackets are escaped.
+        std::string pattern;
+        for (char c : member) {
+            if (c == '[' || c == ']') pattern += '\\';
+            pattern += c;
+        }
+        std::string out;
+        if (Run("unzip -p '" + Host(file) + "' '" + pattern + "'", &out) != 0) return "";
+        return out;
+    }
+
+    // Runs a Python script with openpyxl over the saved file; "" and a
+    // skipped test when openpyxl is missing.
+    std::string Peer(const std::string& file, const std::string& script) {
+        std::string python = PythonWith("openpyxl");
+        if (python.empty()) return "";
+        WriteHost("peer.py", "import openpyxl, sys\nwb = openpyxl.load_workbook(sys.argv[1])\n" + script);
+        std::string out;
+        int rc = Run(python + " '" + Host("peer.py") + "' '" + Host(file) + "'", &out);
+        EXPECT_EQ(rc, 0) << out;
+        return out;
+    }
+};
+
+#define REQUIRE_OPENPYXL()                                                                 \
+    if (PythonWith("openpyxl").empty()) GTEST_SKIP() << "python3 -c \"import openpyxl\" fails: " \
+                                                        "install python3-openpyxl for the peer tests"
+
+TEST_F(XlsxWriteTest, PackagePassesUnzipAndNamesTheStandardParts) {
+    AddSheet(u"Sheet1");
+    PutNumber(0, 0, 0, 1);
+    PutText(0, 1, 0, u"text");
+    ASSERT_EQ(Save("a.xlsx"), 1);
+    std::string out;
+    ASSERT_EQ(Run("unzip -t '" + Host("a.xlsx") + "'", &out), 0) << out;
+    for (const char* member : {"_rels/.rels", "xl/workbook.xml", "xl/_rels/workbook.xml.rels", "xl/styles.xml",
+                               "xl/worksheets/sheet1.xml", "xl/theme/theme1.xml", "xl/sharedStrings.xml",
+                               "docProps/core.xml", "docProps/app.xml", "[Content_Types].xml"})
+        EXPECT_NE(out.find(member), std::string::npos) << member;
+    EXPECT_NE(Member("a.xlsx", "xl/workbook.xml").find("xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\""),
+              std::string::npos);
+    EXPECT_NE(Member("a.xlsx", "_rels/.rels")
+                  .find("Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/officeDocument\" "
+                        "Target=\"xl/workbook.xml\""),
+              std::string::npos);
+    std::string types = Member("a.xlsx", "[Content_Types].xml");
+    EXPECT_EQ(types.rfind("<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\r\n", 0), 0u);
+    EXPECT_NE(types.find("<Types xmlns=\"http://schemas.openxmlformats.org/package/2006/content-types\">"),
+              std::string::npos);
+    EXPECT_EQ(types.find("Extension=\"bin\""), std::string::npos);
+}
+
+TEST_F(XlsxWriteTest, WorkbookWithoutTextWritesNoSharedStrings) {
+    AddSheet(u"Sheet1");
+    PutNumber(0, 0, 0, 2);
+    ASSERT_EQ(Save("n.xlsx"), 1);
+    EXPECT_EQ(Member("n.xlsx", "xl/sharedStrings.xml"), "");
+    EXPECT_EQ(Member("n.xlsx", "xl/_rels/workbook.xml.rels").find("sharedStrings"), std::string::npos);
+    EXPECT_EQ(Member("n.xlsx", "[Content_Types].xml").find("sharedStrings"), std::string::npos);
+}
+
+TEST_F(XlsxWriteTest, PeerReadsValuesAndSheetNames) {
+    REQUIRE_OPENPYXL();
+    AddSheet(u"Data & <more>");
+    AddSheet(u"Second")->hidden = 1;
+    struct NumberCase {
+        double v;
+        const char* expected;
+    } numbers[] = {{3, "3"}, {2147483648.0, "2147483648"}, {-2147483648.0, "-2147483648"}, {0.1, "0.1"},
+                   {0.1 + 0.2, "0.30000000000000004"}, {1.0 / 3, "0.3333333333333333"}, {1e300, "1e+300"},
+                   {-2.5e-10, "-2.5e-10"}};
+    i32 row = 0;
+    for (const NumberCase& c : numbers) PutNumber(0, row++, 0, c.v);
+    PutText(0, 0, 1, u"a & b < c > d \"q\" 'x'");
+    PutText(0, 1, 1, u" leading and trailing ");
+    PutText(0, 2, 1, u"\u00e9\u4e2d\U0001F600");
+    PutText(0, 3, 1, u"a & b < c > d \"q\" 'x'");
+    PutText(0, 4, 1, u"under_x0041_score");
+    SetTrue(&Put(0, 5, 1)->value);
+    SetErrDivZero(&Put(0, 6, 1)->value);
+    PutNumber(1, 0, 0, 42);
+    ASSERT_EQ(Save("v.xlsx"), 1);
+    std::string out = Peer("v.xlsx",
+                           "print(wb.sheetnames)\n"
+                           "ws = wb.worksheets[0]\n"
+                           "for r in range(1, 9): print(repr(ws.cell(r, 1).value))\n"
+                           "for r in range(1, 8): print(ascii(ws.cell(r, 2).value))\n"
+                           "print(wb.worksheets[1].sheet_state, wb.worksheets[1]['A1'].value)\n");
+    std::string expected = "['Data & <more>', 'Second']\n";
+    for (const NumberCase& c : numbers) expected += std::string(c.expected) + "\n";
+    expected +=
+        "'a & b < c > d \"q\" \\'x\\''\n"
+        "' leading and trailing '\n"
+        "'\\xe9\\u4e2d\\U0001f600'\n"
+        "'a & b < c > d \"q\" \\'x\\''\n"
+        "'under_x0041_score'\n"
+        "True\n"
+        "'#DIV/0!'\n"
+        "hidden 42\n";
+    EXPECT_EQ(out, expected);
+}
+
+TEST_F(XlsxWriteTest, TextXmlCannotCarryTravelsInTheEscapeForm) {
+    AddSheet(u"S");
+    PutText(0, 0, 0, u"ctl\x01_x0041_ & tab\t");
+    ASSERT_EQ(Save("c.xlsx"), 1);
+    EXPECT_NE(Member("c.xlsx", "xl/sharedStrings.xml").find("<t>ctl_x0001__x005F_x0041_ &amp; tab\t</t>"),
+              std::string::npos);
+}
+
+TEST_F(XlsxWriteTest, SharedStringsAreSortedAndCounted) {
+    AddSheet(u"S");
+    PutText(0, 0, 0, u"b");
+    PutText(0, 1, 0, u"a");
+    PutText(0, 2, 0, u"b");
+    PutText(0, 3, 0, u"B");
+    ASSERT_EQ(Save("s.xlsx"), 1);
+    std::string sst = Member("s.xlsx", "xl/sharedStrings.xml");
+    EXPECT_NE(sst.find("count=\"4\" uniqueCount=\"3\"><si><t>B</t></si><si><t>a</t></si><si><t>b</t></si></sst>"),
+              std::string::npos)
+        << sst;
+}
+
+TEST_F(XlsxWriteTest, PeerReadsFormulasAndUncalculatedFormulasKeepTheirText) {
+    REQUIRE_OPENPYXL();
+    AddSheet(u"F");
+    PutNumber(0, 0, 0, 2);
+    PutNumber(0, 1, 0, 3);
+    PutFormula(0, 2, 0, u"=SUM(A1:A2)*2");  // never calculated: no value
+    PutFormula(0, 3, 0, u"=IF(A1>1,\"big & <x>\",\"small\")");
+    SetString(&Put(0, 3, 0)->value, u"big & <x>");
+    PutFormula(0, 4, 0, u"=A1=2");
+    SetTrue(&Put(0, 4, 0)->value);
+    ASSERT_EQ(Save("f.xlsx"), 1);
+    std::string sheet = Member("f.xlsx", "xl/worksheets/sheet1.xml");
+    EXPECT_NE(sheet.find("<c r=\"A3\"><f>SUM(A1:A2)*2</f></c>"), std::string::npos) << sheet;
+    EXPECT_NE(sheet.find("t=\"str\"><f>IF(A1&gt;1,\"big &amp; &lt;x&gt;\",\"small\")</f><v>big &amp; &lt;x&gt;</v>"),
+              std::string::npos)
+        << sheet;
+    std::string out = Peer("f.xlsx",
+                           "ws = wb.active\n"
+                           "for r in range(3, 6): print(ws.cell(r, 1).value)\n");
+    EXPECT_EQ(out, "=SUM(A1:A2)*2\n=IF(A1>1,\"big & <x>\",\"small\")\n=A1=2\n");
+}
+
+TEST_F(XlsxWriteTest, PeerReadsStylesOfUsedFormatsOnly) {
+    REQUIRE_OPENPYXL();
+    AddSheet(u"Styled");
+    i32 bold = AddFont(u"Arial", 280, 700);
+    book->fonts.data[bold]->style = FontStyleItalic;
+    book->fonts.data[bold]->colour = 10;
+    CellFormat f;
+    InitCellFormat(&f);
+    f.verticalAlign = 2;
+    f.font = u32(bold);
+    f.fillPattern = 1;
+    f.patternColour = 13;
+    f.backgroundColour = 65;
+    f.topStyle = 2;
+    f.topColour = 64;
+    f.horizontalAlign = 2;
+    f.flags |= CellFormatWrapText;
+    i32 id = NumberFormatArrayIntern(&book->numberFormats, u"0.000\" m\"");
+    f.numberFormat = u32(id);
+    u32 styled = AddFormat(f);
+    CellFormat unused = f;
+    unused.fillPattern = 3;
+    AddFormat(unused);
+    CellFormat date;
+    InitCellFormat(&date);
+    date.verticalAlign = 2;
+    date.numberFormat = 14;
+    u32 dated = AddFormat(date);
+    PutNumber(0, 0, 0, 1.5, styled);
+    PutNumber(0, 1, 0, 45000, dated);
+    ASSERT_EQ(Save("st.xlsx"), 1);
+    std::string styles = Member("st.xlsx", "xl/styles.xml");
+    EXPECT_NE(styles.find("<cellXfs count=\"3\">"), std::string::npos) << styles;
+    EXPECT_NE(styles.find("<fills count=\"3\">"), std::string::npos) << styles;
+    EXPECT_EQ(styles.find("numFmtId=\"14\" formatCode"), std::string::npos);
+    std::string out = Peer("st.xlsx",
+                           "c = wb.active['A1']\n"
+                           "print(c.font.name, c.font.sz, c.font.b, c.font.i, c.font.color.indexed)\n"
+                           "print(c.fill.patternType, c.fill.fgColor.indexed, c.border.top.style)\n"
+                           "print(c.alignment.horizontal, c.alignment.wrap_text, c.number_format)\n"
+                           "print(wb.active['A2'].is_date)\n");
+    EXPECT_EQ(out, "Arial 14.0 True True 10\nsolid 13 medium\ncenter True 0.000\" m\"\nTrue\n");
+}
+
+TEST_F(XlsxWriteTest, PeerReadsNamesMergesAndViews) {
+    REQUIRE_OPENPYXL();
+    AddSheet(u"My Sheet");
+    SheetGrid* g = Grid(0);
+    PutNumber(0, 0, 0, 1);
+    Area* merged = NewArea();
+    *merged = {1, 2, 1, 3};
+    AreaArrayAppend(&g->mergedAreas, merged);
+    g->options |= GridFrozenPanes;
+    g->paneOrigins[1] = {1, 0};
+    g->visibleArea = {1, 40, 0, 10};
+    book->sheets.data[0]->zoom = 150;
+    DefinedName* n = NewDefinedName();
+    SetWideString(&n->name, u"Total");
+    CompileFormula(0, bookIndex, 0, u"='My Sheet'!$A$1:$A$3", 'R', 0, 0, 1, 0, 0, 0, 0, &n->formula, 0);
+    DefinedNameArrayAppend(&book->names, n);
+    ASSERT_EQ(Save("m.xlsx"), 1);
+    std::string out = Peer("m.xlsx",
+                           "ws = wb.active\n"
+                           "print([str(r) for r in ws.merged_cells.ranges])\n"
+                           "print(ws.freeze_panes, ws.sheet_view.zoomScale)\n"
+                           "print(wb.defined_names['Total'].attr_text)\n");
+    EXPECT_EQ(out, "['B2:D3']\nA2 150\n'My Sheet'!$A$1:$A$3\n");
+}
+
+TEST_F(XlsxWriteTest, FailedSaveLeavesThePreviousFile) {
+    AddSheet(u"S");
+    PutNumber(0, 0, 0, 1);
+    WriteHost("keep.xlsx", "previous bytes");
+    // The new package cannot be created beside the target.
+    ASSERT_EQ(std::system(("mkdir '" + Host("keep.xlsx.gmsave") + "'").c_str()), 0);
+    TestPushAnswer(kModalMessageBox, IDOK);
+    EXPECT_EQ(Save("keep.xlsx"), 0);
+    EXPECT_EQ(ReadHost("keep.xlsx"), "previous bytes");
+    ASSERT_GE(TestLogCount(), 1u);
+    const ModalLogEntry* e = TestLogEntry(TestLogCount() - 1);
+    EXPECT_EQ(e->text, u"Unable to open output file\n" + Device("keep.xlsx"));
+    EXPECT_EQ(e->caption, u"Gridmoor");
+}
+
+TEST_F(XlsxWriteTest, SuccessfulSaveReplacesThePreviousFileAndLeavesNoTemporary) {
+    AddSheet(u"S");
+    PutNumber(0, 0, 0, 1);
+    WriteHost("r.xlsx", "previous bytes");
+    ASSERT_EQ(Save("r.xlsx"), 1);
+    EXPECT_EQ(ReadHost("r.xlsx").substr(0, 2), "PK");
+    EXPECT_EQ(ReadHost("r.xlsx.gmsave"), "");
+    std::string out;
+    EXPECT_EQ(Run("ls '" + folder + "'", &out), 0);
+    EXPECT_EQ(out.find("gmsave"), std::string::npos) << out;
+}
+
+TEST_F(XlsxWriteTest, EmptySheetStillWritesItsPageElements) {
+    AddSheet(u"Empty");
+    ASSERT_EQ(Save("e.xlsx"), 1);
+    std::string sheet = Member("e.xlsx", "xl/worksheets/sheet1.xml");
+    for (const char* part : {"<dimension ref=\"A1\"/>", "<sheetData/>", "<pageMargins", "<pageSetup", "<headerFooter"})
+        EXPECT_NE(sheet.find(part), std::string::npos) << part << "\n" << sheet;
+    EXPECT_EQ(sheet.find("<cols>"), std::string::npos);
+}
+
+TEST_F(XlsxWriteTest, MacroEnabledTypesNameTheirWorkbookContentType) {
+    AddSheet(u"S");
+    AddSheet(u"Macro1", SheetMacro);
+    ASSERT_EQ(Save("t.xltm", FileTypeXltm), 1);
+    std::string types = Member("t.xltm", "[Content_Types].xml");
+    EXPECT_NE(types.find("application/vnd.ms-excel.template.macroEnabled.main+xml"), std::string::npos);
+    EXPECT_NE(types.find("PartName=\"/xl/macrosheets/sheet1.xml\" ContentType=\"application/vnd.ms-excel.macrosheet+xml\""),
+              std::string::npos);
+    EXPECT_NE(Member("t.xltm", "xl/_rels/workbook.xml.rels")
+                  .find("http://schemas.microsoft.com/office/2006/relationships/xlMacrosheet"),
+              std::string::npos);
+    EXPECT_NE(Member("t.xltm", "xl/macrosheets/sheet1.xml").find("<xm:macrosheet"), std::string::npos);
+}
+
+}  // namespace
