@@ -1,0 +1,76 @@
+// The document-properties parts: core (title, subject, author, keywords,
+// comments, category, dates) and application (manager, company).
+#include "formats/ooxml/xlsxread.h"
+
+#include "foundation/memory.h"
+#include "model/workbook.h"
+#include "platform/wcrt.h"
+
+namespace {
+
+// Field slots: 0..7 the property strings, 8 created, 9 last printed.
+enum : i32 { PropCreated = 8, PropLastPrinted = 9, PropNone = -1 };
+
+void StoreProperty(Workbook* book, i32 field, const char16_t* text, i32 decode) {
+    if (field == PropCreated) {
+        book->created = XmlParseDateTime(text);
+    } else if (field == PropLastPrinted) {
+        // The model keeps the package's second date in this field.
+        book->modified = XmlParseDateTime(text);
+    } else if (decode) {
+        char16_t* decoded = DecodeCharEscapes(text);
+        if (decoded == nullptr) return;
+        FreeBlock(&book->properties[field]);
+        book->properties[field] = decoded;
+    } else {
+        XlsxSetText(&book->properties[field], text);
+    }
+}
+
+void ReadPropertyElement(XmlReader* r, Workbook* book, i32 field, i32 decode) {
+    StrBuf name{};
+    StrBufAppend(&name, XmlNodeName(r));
+    for (;;) {
+        i32 kind = XmlNextToken(r);
+        if (XlsxIsEndOf(r, kind, StrBufCStr(&name))) break;
+        if (kind == XmlKindText) StoreProperty(book, field, XmlNodeText(r), decode);
+    }
+    StrBufClear(&name, 1);
+}
+
+void ReadPropsPart(ZipArchive* a, XmlReader* r, const char16_t* part, const char16_t* root,
+                   const char16_t* const* names, const i32* fields, i32 n) {
+    Workbook* book = BookAt(CurrentBook);
+    if (book == nullptr || !ZipOpenPart(a, part)) return;
+    XmlReaderInit(r, a->data, i32(a->size), 0);
+    i32 inRoot = 0;
+    for (;;) {
+        i32 kind = XmlNextToken(r);
+        if (kind == XmlKindEnd) break;
+        if (kind != XmlKindStartTag) continue;
+        if (!inRoot) {
+            inRoot = wcscmp(XmlNodeName(r), root) == 0;
+            continue;
+        }
+        i32 i = FindSortedName(names, n, XmlNodeName(r));
+        if (i >= 0) ReadPropertyElement(r, book, fields[i], wcscmp(names[i], u"description") == 0);
+    }
+    ZipClosePart(a);
+}
+
+}  // namespace
+
+i32 XlsxReadCoreProps(ZipArchive* a, XmlReader* r) {
+    static const char16_t* const names[] = {u"category", u"created",     u"creator", u"description",
+                                            u"keywords", u"lastPrinted", u"subject", u"title"};
+    static const i32 fields[] = {5, PropCreated, 2, 4, 3, PropLastPrinted, 1, 0};
+    ReadPropsPart(a, r, u"docProps/core.xml", u"coreProperties", names, fields, 8);
+    return 1;
+}
+
+i32 XlsxReadAppProps(ZipArchive* a, XmlReader* r) {
+    static const char16_t* const names[] = {u"Company", u"Manager"};
+    static const i32 fields[] = {7, 6};
+    ReadPropsPart(a, r, u"docProps/app.xml", u"Properties", names, fields, 2);
+    return 1;
+}

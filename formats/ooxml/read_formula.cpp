@@ -1,0 +1,97 @@
+// Formula texts of package parts: no leading "=", external workbooks named
+// by a bracketed index into the package's external links, English function
+// names and the invariant separators (set by the package read).  The text
+// is rewritten into a typed formula and compiled; a text that fails the
+// syntax check is kept as a string constant.
+#include "formats/ooxml/xlsxread.h"
+
+#include "formula/compiler.h"
+#include "model/cellinput.h"
+#include "model/workbook.h"
+#include "platform/wcrt.h"
+
+namespace {
+
+i32 IsDigitUnit(char16_t c) { return (c >= u'0' && c <= u'9') || (c >= 0xFF10 && c <= 0xFF19); }
+i32 DigitValue(char16_t c) { return c <= u'9' ? i32(c) - u'0' : i32(c) - 0xFF10; }
+
+// The typed form of a stored text: "=" + the text, "[n]" replaced by the
+// bracketed name of external book n, "[0]!" (the own workbook) dropped.
+void RewriteFormulaText(const char16_t* text, const StrArray* externBooks, StrBuf* out) {
+    StrBufAppendChar(out, u'=');
+    if (text == nullptr) return;
+    i32 n = i32(wcslen(text));
+    i32 inString = 0;
+    for (i32 i = 0; i < n; ++i) {
+        char16_t c = text[i];
+        if (inString) {
+            StrBufAppendChar(out, c);
+            if (c == u'"') inString = 0;
+            continue;
+        }
+        if (c == u'"') {
+            StrBufAppendChar(out, c);
+            inString = 1;
+            continue;
+        }
+        if (c != u'[') {
+            StrBufAppendChar(out, c);
+            continue;
+        }
+        i32 j = i + 1;
+        while (j < n && IsDigitUnit(text[j])) ++j;
+        if (j == i + 1 || (j < n && text[j] != u']')) {
+            StrBufAppendChar(out, c);  // not a book index: structured reference or text
+            continue;
+        }
+        if (j == n) break;  // digits to the end without "]": consumed, nothing to name
+        i64 index = 0;
+        for (i32 k = i + 1; k < j; ++k) {
+            index = index * 10 + DigitValue(text[k]);
+            if (index > 1 << 30) index = 1 << 30;
+        }
+        i = j;  // at the "]"
+        if (index == 0) {
+            if (i + 1 < n) ++i;  // the "!" of a name of the own workbook
+            continue;
+        }
+        StrBufAppendChar(out, u'[');
+        // An index beyond the links names no book: the brackets stay empty.
+        if (externBooks != nullptr && index <= externBooks->count && externBooks->data[index - 1] != nullptr)
+            StrBufAppend(out, externBooks->data[index - 1]);
+        StrBufAppendChar(out, u']');
+    }
+}
+
+}  // namespace
+
+void BuildStringFormula(const char16_t* text, TokenArray* target) {
+    i32 n = text == nullptr ? 0 : i32(wcslen(text));
+    if (n > 255) n = 255;
+    ByteBuf bytes{};
+    ByteBufAppendByte(&bytes, 0x17);  // tStr
+    ByteBufAppendU16(&bytes, u32(n));
+    for (i32 i = 0; i < n; ++i) ByteBufAppendU16(&bytes, text[i]);
+    InitTokenArray(target);
+    if (bytes.count == 3 + 2 * n) SetTokenArrayBytes(target, bytes.data, bytes.count, nullptr, 0);
+    ByteBufClear(&bytes, 1);
+}
+
+void XlsxCompileFormula(const char16_t* text, TokenArray* target, i32 valueClass, i32 relative, i32 anchorRow,
+                        i32 anchorCol, const StrArray* externBooks) {
+    StrBuf buffer{};
+    RewriteFormulaText(text, externBooks, &buffer);
+    const char16_t* typed = StrBufCStr(&buffer);
+    i32 book = CurrentBook;
+    const Workbook* b = BookAt(book);
+    i32 sheet = b != nullptr ? b->activeSheet : -1;
+    if (typed != nullptr && buffer.count > 1 &&
+        ParseCellInput(0, book, sheet, typed, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, 1, anchorRow,
+                       anchorCol) == CellInputFormula) {
+        CompileFormula(0, book, sheet, typed, valueClass ? 'V' : 'R', relative, 0, 1, anchorRow, anchorCol, anchorRow,
+                       anchorCol, target, 0);
+    } else {
+        BuildStringFormula(typed, target);
+    }
+    StrBufClear(&buffer, 1);
+}

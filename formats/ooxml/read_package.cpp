@@ -1,0 +1,222 @@
+// The frame of a package read: the parts in their fixed order, the
+// working lists handed from one part reader to the next, the sheets read
+// through their relationships, and the user's separators restored on every
+// exit.
+#include "formats/ooxml/xlsxread.h"
+
+#include "foundation/locale.h"
+#include "foundation/memory.h"
+#include "foundation/shellservices.h"
+#include "model/workbook.h"
+#include "platform/msgbox.h"
+#include "platform/wcrt.h"
+
+namespace {
+
+// The separators of the user, put back on every exit of the read.
+struct SavedSeparators {
+    char16_t list, decimal, thousands;
+};
+
+SavedSeparators SetInvariantSeparators() {
+    SavedSeparators s{ListSeparator, DecimalSeparator, ThousandsSeparator};
+    ListSeparator = u',';
+    DecimalSeparator = u'.';
+    ThousandsSeparator = u',';
+    return s;
+}
+
+void RestoreSeparators(const SavedSeparators& s) {
+    ListSeparator = s.list;
+    DecimalSeparator = s.decimal;
+    ThousandsSeparator = s.thousands;
+}
+
+constexpr const char16_t* kCommentsType =
+    u"http://schemas.openxmlformats.org/officeDocument/2006/relationships/comments";
+
+// The text after the last '.', or null.
+const char16_t* PathExtension(const char16_t* path) {
+    const char16_t* dot = nullptr;
+    for (const char16_t* p = path; *p != 0; ++p)
+        if (*p == u'.') dot = p + 1;
+        else if (*p == u'\\' || *p == u'/') dot = nullptr;
+    return dot;
+}
+
+// .xlsx and .xltx may not hold macro sheets.
+i32 RefuseMacroSheets(const Workbook* book, const char16_t* path) {
+    const char16_t* ext = PathExtension(path);
+    if (ext == nullptr || (_wcsicmp(ext, u"xlsx") != 0 && _wcsicmp(ext, u"xltx") != 0)) return 0;
+    for (i32 i = book->sheets.count - 1; i >= 0; --i) {
+        if (!IsMacroSheet(book->sheets.data[i])) continue;
+        StrBuf text{};
+        StrBufAppend(&text, u"Cannot open ");
+        StrBufAppend(&text, ext);
+        StrBufAppend(&text, u" file containing Macro sheets");
+        MessageBoxW(MainWindow, StrBufCStr(&text), u"Gridmoor", MB_OK);
+        StrBufClear(&text, 1);
+        return 1;
+    }
+    return 0;
+}
+
+// Step 6 of the read: each externalReference Id becomes the path of the
+// workbook its link part names; an unresolved one leaves an empty entry.
+void ResolveExternBooks(ZipArchive* a, XmlReader* r, XlsxReadLists* l) {
+    for (i32 i = 0; i < l->externBooks.count; ++i) {
+        const Relationship* rel = FindRelationshipById(&l->workbookRels, l->externBooks.data[i]);
+        char16_t* path = nullptr;
+        if (rel != nullptr && rel->target != nullptr) {
+            RelationshipArray linkRels{};
+            XlsxReadPartRels(a, r, rel->target, &linkRels);
+            if (linkRels.count > 0 && linkRels.data[0]->target != nullptr) XlsxSetText(&path, linkRels.data[0]->target);
+            FreeRelationshipList(&linkRels, 1);
+        }
+        if (path == nullptr) XlsxSetText(&path, u"");
+        FreeBlock(&l->externBooks.data[i]);
+        l->externBooks.data[i] = path;
+    }
+}
+
+// Some producers name the workbook's parts by absolute Targets
+// ("/xl/worksheets/sheet1.xml"); they are the same parts as the relative
+// Targets that the rest of the read expects, so they are made relative.
+void MakeTargetsRelative(RelationshipArray* rels) {
+    for (i32 i = 0; i < rels->count; ++i) {
+        char16_t* t = rels->data[i]->target;
+        if (t == nullptr || wcsncmp(t, u"/xl/", 4) != 0) continue;
+        i32 n = i32(wcslen(t));
+        for (i32 k = 4; k <= n; ++k) t[k - 4] = t[k];
+    }
+}
+
+const Relationship* LastRelationshipOfType(const RelationshipArray* rels, const char16_t* type) {
+    for (i32 i = rels->count - 1; i >= 0; --i)
+        if (rels->data[i]->type != nullptr && wcscmp(rels->data[i]->type, type) == 0) return rels->data[i];
+    return nullptr;
+}
+
+// The worksheet steps of one sheet; the drawing, control, chart and comment
+// parts that a sheet names are read by their own readers when present.
+void ReadWorksheetSteps(ZipArchive* a, XmlReader* r, u32 fileType, const char16_t* target,
+                        const RelationshipArray* sheetRels, XlsxReadLists* l) {
+    XlsxSheetLists sheetLists{};
+    XlsxReadWorksheetPart(a, r, fileType, target, sheetRels, &l->externBooks, &l->sharedStrings, &l->themeColours,
+                          &l->diffFormats, &sheetLists);
+    (void)LastRelationshipOfType(sheetRels, kCommentsType);
+    FreeXlsxSheetLists(&sheetLists);
+}
+
+void ReadSheets(ZipArchive* a, XmlReader* r, u32 fileType, XlsxReadLists* l) {
+    Workbook* book = BookAt(CurrentBook);
+    // The sheets were created for the entries that have a relationship, in
+    // entry order.
+    i32 sheetIndex = 0;
+    for (i32 i = 0; i < l->sheetEntries.count; ++i) {
+        const Relationship* rel = FindRelationshipById(&l->workbookRels, l->sheetEntries.data[i]->relId);
+        if (rel == nullptr) continue;
+        if (sheetIndex >= book->sheets.count) break;
+        book->activeSheet = sheetIndex++;
+        const char16_t* target = rel->target != nullptr ? rel->target : u"";
+        RelationshipArray sheetRels{};
+        XlsxReadSheetRels(a, r, target, &sheetRels);
+        switch (target[0]) {
+            case u'w':
+            case u'm':
+                ReadWorksheetSteps(a, r, fileType, target, &sheetRels, l);
+                break;
+            default:  // chart sheets keep their chart for the chart reader; dialog sheets stay empty
+                break;
+        }
+        FreeRelationshipList(&sheetRels, 1);
+    }
+}
+
+}  // namespace
+
+void FreeXlsxReadLists(XlsxReadLists* l) {
+    FreeThemeColourList(&l->themeColours, 1);
+    FreeStyleFillList(&l->fills, 1);
+    FreeStyleBorderList(&l->borders, 1);
+    FreeDiffFormatList(&l->diffFormats, 1);
+    RichStringArrayClear(&l->sharedStrings, 1);
+    FreeRelationshipList(&l->workbookRels, 1);
+    FreeSheetEntryList(&l->sheetEntries, 1);
+    StrArrayFree(&l->externBooks, 1);
+}
+
+i32 ReadXlsxFile(LPCWSTR path) {
+    Workbook* book = BookAt(CurrentBook);
+    if (book == nullptr || path == nullptr) return 0;
+    ZipArchive archive{};
+    archive.file = INVALID_HANDLE_VALUE;
+    archive.openIndex = -1;
+    if (!ZipOpenArchive(&archive, path)) return 0;
+    XmlReader* reader = NewXmlReader();
+    if (reader == nullptr) {
+        ZipCloseArchive(&archive);
+        return 0;
+    }
+    SavedSeparators saved = SetInvariantSeparators();
+    SheetArrayFree(&book->sheets, 0);
+    book->activeSheet = 0;
+    u32 fileType = book->fileType;
+    XlsxReadLists lists{};
+
+    XlsxReadTheme(&archive, reader, &lists.themeColours);
+    XlsxReadStyles(&archive, reader, fileType, &lists.themeColours, &lists.fills, &lists.borders, &lists.diffFormats);
+    XlsxReadSharedStrings(&archive, reader, fileType, &lists.sharedStrings);
+    XlsxReadRelsPart(&archive, reader,
+                     fileType == FileTypeXlsb ? u"xl/_rels/workbook.bin.rels" : u"xl/_rels/workbook.xml.rels",
+                     &lists.workbookRels);
+    MakeTargetsRelative(&lists.workbookRels);
+    XlsxReadWorkbookPart(&archive, reader, fileType, &lists.workbookRels, &lists.externBooks, &lists.sheetEntries);
+    i32 activeSheet = book->activeSheet;
+    ResolveExternBooks(&archive, reader, &lists);
+
+    i32 ok = 1;
+    if (RefuseMacroSheets(book, path)) {
+        ok = 0;
+    } else {
+        ReadSheets(&archive, reader, fileType, &lists);
+        XlsxReadCoreProps(&archive, reader);
+        XlsxReadAppProps(&archive, reader);
+    }
+    FreeXmlReader(&reader);
+    ZipCloseArchive(&archive);
+    FreeXlsxReadLists(&lists);
+    RestoreSeparators(saved);
+    book->activeSheet = book->sheets.count == 0 ? 0 : (activeSheet < book->sheets.count ? activeSheet : 0);
+    return ok;
+}
+
+i32 XlsbReadVarUInt(const u8* buffer, u32 size, u32* position, u32* value) {
+    u32 v = 0;
+    for (i32 k = 0; k < 4; ++k) {
+        if (*position >= size) return 0;
+        u8 b = buffer[(*position)++];
+        v |= u32(b & 0x7F) << (7 * k);
+        if ((b & 0x80) == 0) break;
+    }
+    *value = v;
+    return 1;
+}
+
+// Element convention helpers.
+
+i32 XlsxFindChild(const XmlReader* r, const char16_t* const* table, i32 n) {
+    return FindSortedName(table, n, XmlNodeName(r));
+}
+
+i32 XlsxIsEndOf(const XmlReader* r, i32 kind, const char16_t* name) {
+    return kind == XmlKindEnd || (kind == XmlKindEndTag && wcscmp(XmlNodeName(r), name) == 0);
+}
+
+i32 XlsxReadElementText(XmlReader* r, const char16_t* name, StrBuf* out) {
+    for (;;) {
+        i32 kind = XmlNextToken(r);
+        if (XlsxIsEndOf(r, kind, name)) return kind != XmlKindEnd;
+        if (kind == XmlKindText) StrBufAppend(out, XmlNodeText(r));
+    }
+}

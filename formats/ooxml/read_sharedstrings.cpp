@@ -1,0 +1,226 @@
+// The shared-string table: the texts (and rich-text runs) that text cells
+// of the sheets refer to by index.
+#include "formats/ooxml/xlsxread.h"
+
+#include "foundation/font.h"
+#include "foundation/memory.h"
+#include "model/units.h"
+#include "model/workbook.h"
+#include "platform/wcrt.h"
+
+namespace {
+
+// The font a formatting run starts from: a copy of the workbook's first.
+void StartRunFont(Font* f) {
+    const Workbook* book = BookAt(CurrentBook);
+    if (book != nullptr && book->fonts.count > 0) {
+        CopyFont(f, book->fonts.data[0]);
+    } else {
+        f->height = 200;
+        f->colour = FontColourAuto;
+        f->weight = 400;
+        SetFontFaceName(f, u"Arial");
+    }
+}
+
+i32 AttrIndex(const XmlReader* r, const char16_t* name) {
+    for (i32 i = 0; i < XmlAttrCount(r); ++i)
+        if (wcscmp(XmlAttrName(r, i), name) == 0) return i;
+    return -1;
+}
+
+u32 UnderlineFromName(const char16_t* v, u32 current) {
+    if (wcscmp(v, u"double") == 0) return 2;
+    if (wcscmp(v, u"doubleAccounting") == 0) return 34;
+    if (wcscmp(v, u"none") == 0) return 0;
+    if (wcscmp(v, u"single") == 0) return 1;
+    if (wcscmp(v, u"singleAccounting") == 0) return 33;
+    return current;
+}
+
+// One child of rPr changes the working font; shared with the styles part.
+void ReadRunProperty(const XmlReader* r, i32 which, Font* f) {
+    i32 val = AttrIndex(r, u"val");
+    const char16_t* v = val >= 0 ? XmlAttrValue(r, val) : nullptr;
+    switch (which) {
+        case 0:  // b
+            f->weight = 700;
+            if (v != nullptr) f->weight = XmlParseBool(v) ? 700 : 400;
+            break;
+        case 5:  // i
+            f->style |= FontStyleItalic;
+            if (v != nullptr && !XmlParseBool(v)) f->style &= ~FontStyleItalic;
+            break;
+        case 11:  // strike
+            f->style |= FontStyleStrikeout;
+            if (v != nullptr && !XmlParseBool(v)) f->style &= ~FontStyleStrikeout;
+            break;
+        case 13:  // u
+            f->underline = 1;
+            if (v != nullptr) f->underline = UnderlineFromName(v, 1);
+            break;
+        case 14:  // vertAlign
+            if (v == nullptr) break;
+            if (wcscmp(v, u"baseline") == 0) f->script = 0;
+            else if (wcscmp(v, u"superscript") == 0) f->script = 1;
+            else if (wcscmp(v, u"subscript") == 0) f->script = 2;
+            break;
+        case 12:  // sz
+            if (v != nullptr) f->height = PointsToTwips(XmlParseNumber(v));
+            break;
+        case 8:  // rFont
+            if (v != nullptr) SetFontFaceName(f, v);
+            break;
+        case 2: {  // color: only the palette index counts here
+            i32 ix = AttrIndex(r, u"indexed");
+            if (ix >= 0) f->colour = u32(XmlParseInt(XmlAttrValue(r, ix)));
+            break;
+        }
+        default:
+            break;
+    }
+}
+
+void ReadRunProperties(XmlReader* r, RichString* s) {
+    static const char16_t* const children[] = {u"b",       u"charset", u"color",  u"condense", u"extend",
+                                               u"family",  u"i",       u"outline", u"rFont",   u"scheme",
+                                               u"shadow",  u"strike",  u"sz",     u"u",        u"vertAlign"};
+    // Table positions of the children that matter, for ReadRunProperty.
+    static const i32 roles[] = {0, -1, 2, -1, -1, -1, 5, -1, 8, -1, -1, 11, 12, 13, 14};
+    i32 position = s->text != nullptr ? i32(wcslen(s->text)) : 0;
+    i32 runIndex = s->runs.count;
+    if (!TextRunArrayAppendRun(&s->runs, position, 0)) runIndex = -1;
+    Font f{};
+    StartRunFont(&f);
+    for (;;) {
+        i32 kind = XmlNextToken(r);
+        if (XlsxIsEndOf(r, kind, u"rPr")) break;
+        if (kind != XmlKindStartTag) continue;
+        i32 i = XlsxFindChild(r, children, 15);
+        if (i >= 0 && roles[i] >= 0) ReadRunProperty(r, roles[i], &f);
+    }
+    if (runIndex >= 0) {
+        Workbook* book = BookAt(CurrentBook);
+        i32 font = book != nullptr ? FontArrayIntern(&book->fonts, &f) : 0;
+        s->runs.data[runIndex]->font = font < 0 ? 0 : font;
+    }
+    ClearFont(&f);
+}
+
+void AppendText(RichString* s, const char16_t* text) {
+    if (s->text == nullptr) {
+        XlsxSetText(&s->text, text);
+        return;
+    }
+    StrBuf joined{};
+    StrBufAppend(&joined, s->text);
+    StrBufAppend(&joined, text);
+    XlsxSetText(&s->text, StrBufCStr(&joined));
+    StrBufClear(&joined, 1);
+}
+
+// The text of a "t" element; an empty element leaves the string as it is.
+void ReadTextElement(XmlReader* r, RichString* s, i32 append) {
+    for (;;) {
+        i32 kind = XmlNextToken(r);
+        if (XlsxIsEndOf(r, kind, u"t")) return;
+        if (kind != XmlKindText) continue;
+        if (append) AppendText(s, XmlNodeText(r));
+        else XlsxSetText(&s->text, XmlNodeText(r));
+    }
+}
+
+void ReadRun(XmlReader* r, RichString* s) {
+    for (;;) {
+        i32 kind = XmlNextToken(r);
+        if (XlsxIsEndOf(r, kind, u"r")) return;
+        if (kind != XmlKindStartTag) continue;
+        if (wcscmp(XmlNodeName(r), u"rPr") == 0) ReadRunProperties(r, s);
+        else if (wcscmp(XmlNodeName(r), u"t") == 0) ReadTextElement(r, s, 1);
+    }
+}
+
+void ReadStringItem(XmlReader* r, RichStringArray* list) {
+    static const char16_t* const children[] = {u"phoneticPr", u"r", u"rPh", u"t"};
+    RichString* s = NewRichString();
+    if (s == nullptr || !RichStringArrayAppend(list, s)) {
+        FreeRichString(&s);
+        XmlSkipElement(r, u"si");
+        return;
+    }
+    for (;;) {
+        i32 kind = XmlNextToken(r);
+        if (XlsxIsEndOf(r, kind, u"si")) return;
+        if (kind != XmlKindStartTag) continue;
+        switch (XlsxFindChild(r, children, 4)) {
+            case 0: XmlSkipElement(r, u"phoneticPr"); break;
+            case 1: ReadRun(r, s); break;
+            case 2: XmlSkipElement(r, u"rPh"); break;  // phonetic text is not part of the string
+            case 3: ReadTextElement(r, s, 0); break;
+            default: break;
+        }
+    }
+}
+
+void ReadSst(XmlReader* r, RichStringArray* list) {
+    for (i32 i = 0; i < XmlAttrCount(r); ++i)
+        if (wcscmp(XmlAttrName(r, i), u"uniqueCount") == 0) {
+            i32 n = XmlParseInt(XmlAttrValue(r, i));
+            // A reservation is only a hint; a damaged count must not ask for gigabytes.
+            if (n > 0 && n <= (1 << 22)) RichStringArrayReserve(list, n);
+        }
+    for (;;) {
+        i32 kind = XmlNextToken(r);
+        if (XlsxIsEndOf(r, kind, u"sst")) return;
+        if (kind != XmlKindStartTag) continue;
+        if (wcscmp(XmlNodeName(r), u"si") == 0) ReadStringItem(r, list);
+        else if (wcscmp(XmlNodeName(r), u"extLst") == 0) XmlSkipElement(r, u"extLst");
+    }
+}
+
+void XlsbReadSstRecords(const u8* data, u32 size, RichStringArray* list) {
+    u32 pos = 0;
+    while (pos < size) {
+        u32 id = 0, len = 0;
+        if (!XlsbReadVarUInt(data, size, &pos, &id) || !XlsbReadVarUInt(data, size, &pos, &len)) return;
+        if (len > size - pos) return;
+        const u8* p = data + pos;
+        if (id == 159 && len >= 8) {
+            u32 n = u32(p[4]) | (u32(p[5]) << 8) | (u32(p[6]) << 16) | (u32(p[7]) << 24);
+            if (n <= (1u << 22)) RichStringArrayReserve(list, i32(n));
+        } else if (id == 19 && len >= 1) {
+            RichString* s = NewRichString();
+            if (s == nullptr || !RichStringArrayAppend(list, s)) {
+                FreeRichString(&s);
+                return;
+            }
+            u32 next = 1;
+            s->text = XlsbReadWideString(p, len, 1, &next);
+            if ((p[0] & 1) && next + 4 <= len) {
+                u32 runs = u32(p[next]) | (u32(p[next + 1]) << 8) | (u32(p[next + 2]) << 16) | (u32(p[next + 3]) << 24);
+                u32 at = next + 4;
+                for (u32 k = 0; k < runs && at + 4 <= len; ++k, at += 4)
+                    TextRunArrayAppendRun(&s->runs, p[at] | (p[at + 1] << 8), p[at + 2] | (p[at + 3] << 8));
+            }
+        }
+        pos += len;
+    }
+}
+
+}  // namespace
+
+i32 XlsxReadSharedStrings(ZipArchive* a, XmlReader* r, u32 fileType, RichStringArray* list) {
+    if (!ZipOpenPart(a, fileType == FileTypeXlsb ? u"xl/sharedStrings.bin" : u"xl/sharedStrings.xml")) return 0;
+    if (fileType == FileTypeXlsb) {
+        XlsbReadSstRecords(a->data, a->size, list);
+    } else {
+        XmlReaderInit(r, a->data, i32(a->size), 0);
+        for (;;) {
+            i32 kind = XmlNextToken(r);
+            if (kind == XmlKindEnd) break;
+            if (kind == XmlKindStartTag && wcscmp(XmlNodeName(r), u"sst") == 0) ReadSst(r, list);
+        }
+    }
+    ZipClosePart(a);
+    return 1;
+}

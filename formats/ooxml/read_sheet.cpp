@@ -1,0 +1,621 @@
+// The worksheet part: cells with their values, formats and formulas, the
+// row records and column runs, the view (panes, selection, zoom, display
+// options), merged areas, protection, and the relationship Ids of the
+// drawings for the package reader.
+#include "formats/ooxml/xlsxread.h"
+
+#include "formula/compiler.h"
+#include "formula/formulatext.h"
+#include "formula/tokenscan.h"
+#include "foundation/memory.h"
+#include "model/units.h"
+#include "model/workbook.h"
+#include "platform/wcrt.h"
+
+namespace {
+
+constexpr i32 kMaxRows = 1048576;
+constexpr i32 kMaxColumns = 16384;
+
+// A shared-formula master of the sheetData being read: its area and its
+// formula as R1C1 text, so that each cell of the group compiles the same
+// formula moved to its own position.
+struct SharedFormula {
+    Area area;
+    char16_t* r1c1;
+};
+
+void FreeSharedFormula(SharedFormula** slot) {
+    if (*slot == nullptr) return;
+    FreeBlock(&(*slot)->r1c1);
+    FreeBlock(slot);
+}
+
+using SharedFormulaArray = GrowArray<SharedFormula*>;
+
+// The state of one worksheet part read.
+struct SheetRead {
+    XmlReader* r;
+    Workbook* book;
+    Sheet* sheet;
+    SheetGrid* grid;
+    const RelationshipArray* rels;
+    const StrArray* externBooks;
+    const RichStringArray* sharedStrings;
+    const ThemeColourArray* theme;
+    XlsxSheetLists* out;
+    SharedFormulaArray shared;
+    i32 rowCounter;
+    StrBuf valueText;    // reused by every cell
+    StrBuf formulaText;
+    TokenArray tokens;
+};
+
+const char16_t* Attr(const XmlReader* r, const char16_t* name) {
+    for (i32 i = 0; i < XmlAttrCount(r); ++i)
+        if (wcscmp(XmlAttrName(r, i), name) == 0) return XmlAttrValue(r, i);
+    return nullptr;
+}
+
+i32 ValidFormat(const SheetRead* s, i32 index) { return index >= 0 && index < s->book->cellFormats.count ? index : 0; }
+
+i32 TextLength(const char16_t* t) { return t == nullptr ? 0 : i32(wcslen(t)); }
+
+void ReadSheetPr(SheetRead* s) {
+    const char16_t* code = Attr(s->r, u"codeName");
+    if (code != nullptr) XlsxSetText(&s->sheet->codeName, code);
+    const char16_t* filter = Attr(s->r, u"filterMode");
+    if (filter != nullptr && XmlParseBool(filter)) SetAdvancedFilterMode(s->grid);
+    for (;;) {
+        i32 kind = XmlNextToken(s->r);
+        if (XlsxIsEndOf(s->r, kind, u"sheetPr")) return;
+        if (kind == XmlKindStartTag && wcscmp(XmlNodeName(s->r), u"tabColor") == 0) {
+            // The sheet record has no tab colour yet: the colour is read and
+            // dropped, so a damaged colour cannot upset the read.
+            u32 c = 0;
+            XlsxReadPaletteColour(s->r, &c, s->theme);
+        }
+    }
+}
+
+void ReadSheetFormatPr(SheetRead* s) {
+    for (i32 i = 0; i < XmlAttrCount(s->r); ++i) {
+        const char16_t* name = XmlAttrName(s->r, i);
+        const char16_t* v = XmlAttrValue(s->r, i);
+        if (wcscmp(name, u"defaultRowHeight") == 0) {
+            s->grid->defaultRowHeight = PointsToTwips(XmlParseNumber(v));
+        } else if (wcscmp(name, u"customHeight") == 0) {
+            s->grid->defaultRowCustomHeight = u32(XmlParseBool(v) != 0);
+        } else if (wcscmp(name, u"zeroHeight") == 0) {
+            s->grid->rowsHiddenByDefault = u32(XmlParseBool(v) != 0);
+        } else if (wcscmp(name, u"defaultColWidth") == 0) {
+            double w = XmlParseNumber(v) * 256;
+            s->grid->ownDefaultColumnWidth = w > 0 && w < 65536.0 * 256 ? i32(w) : 0;
+            ClearUseBookColumnWidth(s->grid);
+        }
+    }
+}
+
+void ReadColumn(SheetRead* s) {
+    i32 first = -1, last = -1;
+    ColumnProps p{};
+    for (i32 i = 0; i < XmlAttrCount(s->r); ++i) {
+        const char16_t* name = XmlAttrName(s->r, i);
+        const char16_t* v = XmlAttrValue(s->r, i);
+        if (wcscmp(name, u"min") == 0) first = XmlParseInt(v) - 1;
+        else if (wcscmp(name, u"max") == 0) last = XmlParseInt(v) - 1;
+        else if (wcscmp(name, u"width") == 0) {
+            double w = XmlParseNumber(v) * 256;
+            p.width = w > 0 && w < 65536.0 * 256 ? i32(w) : 0;
+        } else if (wcscmp(name, u"style") == 0) p.format = ValidFormat(s, XmlParseInt(v));
+        else if (wcscmp(name, u"hidden") == 0) { if (XmlParseBool(v)) p.flags |= ColumnHidden; }
+        else if (wcscmp(name, u"customWidth") == 0) { if (XmlParseBool(v)) p.flags |= ColumnCustomWidth; }
+        else if (wcscmp(name, u"bestFit") == 0) { if (XmlParseBool(v)) p.flags |= ColumnBestFit; }
+    }
+    if (last >= kMaxColumns) last = kMaxColumns - 1;
+    if (first < 0 || last < first) return;
+    // The column map keeps its runs sorted and disjoint: a run that does not
+    // follow the last one is cut to what lies beyond it.
+    const ColumnRun* prev = ColumnRunArrayLast(&s->grid->columnRuns);
+    if (prev != nullptr && first <= prev->last) first = prev->last + 1;
+    if (first > last) return;
+    ColumnRunArrayAddRun(&s->grid->columnRuns, first, last, &p);
+}
+
+void ReadCols(SheetRead* s) {
+    for (;;) {
+        i32 kind = XmlNextToken(s->r);
+        if (XlsxIsEndOf(s->r, kind, u"cols")) return;
+        if (kind == XmlKindStartTag && wcscmp(XmlNodeName(s->r), u"col") == 0) ReadColumn(s);
+    }
+}
+
+// Pane and selection names: bottomLeft 0, bottomRight 1, topLeft 2, topRight 3.
+i32 PaneFromName(const char16_t* v, i32 current) {
+    static const char16_t* const names[] = {u"bottomLeft", u"bottomRight", u"topLeft", u"topRight"};
+    i32 i = v != nullptr ? FindSortedName(names, 4, v) : -1;
+    return i < 0 ? current : i;
+}
+
+struct ViewState {
+    i32 paneState;  // -1 none, 0 frozen, 1 frozen split, 2 split
+    i32 activePane;
+    i32 xSplit, ySplit;
+    CellPos viewTopLeft, paneTopLeft, activeCell;
+    Area selection;
+};
+
+CellPos CellPosOf(const char16_t* ref) {
+    i32 n = TextLength(ref);
+    CellPos p{RowFromCellRef(ref, 0, n), ColumnFromCellRef(ref, 0, n)};
+    if (p.row < 0 || p.row >= kMaxRows) p.row = 0;
+    if (p.column < 0 || p.column >= kMaxColumns) p.column = 0;
+    return p;
+}
+
+i32 AreaInGrid(const Area* a) {
+    return a->firstRow >= 0 && a->firstRow <= a->lastRow && a->lastRow < kMaxRows && a->firstColumn >= 0 &&
+           a->firstColumn <= a->lastColumn && a->lastColumn < kMaxColumns;
+}
+
+void ReadPane(SheetRead* s, ViewState* v) {
+    static const char16_t* const states[] = {u"frozen", u"frozenSplit", u"split"};
+    v->paneState = 2;
+    for (i32 i = 0; i < XmlAttrCount(s->r); ++i) {
+        const char16_t* name = XmlAttrName(s->r, i);
+        const char16_t* val = XmlAttrValue(s->r, i);
+        if (wcscmp(name, u"state") == 0) {
+            i32 k = FindSortedName(states, 3, val);
+            if (k >= 0) v->paneState = k;
+        } else if (wcscmp(name, u"activePane") == 0) {
+            v->activePane = PaneFromName(val, v->activePane);
+        } else if (wcscmp(name, u"xSplit") == 0) {
+            v->xSplit = XmlParseInt(val);
+        } else if (wcscmp(name, u"ySplit") == 0) {
+            v->ySplit = XmlParseInt(val);
+        } else if (wcscmp(name, u"topLeftCell") == 0) {
+            v->paneTopLeft = CellPosOf(val);
+        }
+    }
+}
+
+void ReadSelection(SheetRead* s, ViewState* v) {
+    i32 pane = PaneFromName(Attr(s->r, u"pane"), 2);
+    if (pane != v->activePane) return;
+    const char16_t* active = Attr(s->r, u"activeCell");
+    if (active != nullptr) v->activeCell = CellPosOf(active);
+    const char16_t* sqref = Attr(s->r, u"sqref");
+    if (sqref != nullptr) {
+        Area a{};
+        ParseAreaRefText(&a, sqref);
+        if (AreaInGrid(&a)) v->selection = a;
+    }
+}
+
+i32 ClampSplit(i32 n, i32 limit) { return n < 0 ? 0 : n > limit ? limit : n; }
+
+void ReadSheetView(SheetRead* s) {
+    ViewState v{-1, 2, 0, 0, {}, {}, {}, {}};
+    for (i32 i = 0; i < XmlAttrCount(s->r); ++i) {
+        const char16_t* name = XmlAttrName(s->r, i);
+        const char16_t* val = XmlAttrValue(s->r, i);
+        if (wcscmp(name, u"showFormulas") == 0) SetShowFormulas(s->grid, XmlParseBool(val));
+        else if (wcscmp(name, u"showGridLines") == 0) SetShowGridlines(s->grid, XmlParseBool(val));
+        else if (wcscmp(name, u"showRowColHeaders") == 0) SetShowHeaders(s->grid, XmlParseBool(val));
+        else if (wcscmp(name, u"showZeros") == 0) SetShowZeros(s->grid, XmlParseBool(val));
+        else if (wcscmp(name, u"topLeftCell") == 0) v.viewTopLeft = CellPosOf(val);
+        else if (wcscmp(name, u"zoomScale") == 0) {
+            i32 z = XmlParseInt(val);
+            s->sheet->zoom = z < 10 ? 10 : z > 400 ? 400 : z;  // the sheet's zoom range
+        }
+    }
+    for (;;) {
+        i32 kind = XmlNextToken(s->r);
+        if (XlsxIsEndOf(s->r, kind, u"sheetView")) break;
+        if (kind != XmlKindStartTag) continue;
+        const char16_t* name = XmlNodeName(s->r);
+        if (wcscmp(name, u"pane") == 0) ReadPane(s, &v);
+        else if (wcscmp(name, u"selection") == 0) ReadSelection(s, &v);
+        else if (wcscmp(name, u"extLst") == 0) XmlSkipElement(s->r, u"extLst");
+    }
+    SheetGrid* g = s->grid;
+    g->activeCell = v.activeCell;
+    g->selection = v.selection;
+    SetFrozenPanes(g, v.paneState == 0);
+    i32 xs = v.paneState == 0 ? ClampSplit(v.xSplit, kMaxColumns - 1) : 0;
+    i32 ys = v.paneState == 0 ? ClampSplit(v.ySplit, kMaxRows - 1) : 0;
+    // paneOrigins: [0] the top-left cell of the frozen area, [1] the first
+    // cell of the scrolling area; the visible area starts at the scroll cell.
+    g->paneOrigins[0].row = ys > 0 ? v.viewTopLeft.row : v.paneTopLeft.row;
+    g->paneOrigins[1].row = g->paneOrigins[0].row + ys;
+    g->visibleArea.firstRow = ys > 0 ? v.paneTopLeft.row : v.viewTopLeft.row;
+    g->paneOrigins[0].column = xs > 0 ? v.viewTopLeft.column : v.paneTopLeft.column;
+    g->paneOrigins[1].column = g->paneOrigins[0].column + xs;
+    g->visibleArea.firstColumn = xs > 0 ? v.paneTopLeft.column : v.viewTopLeft.column;
+}
+
+void ReadSheetViews(SheetRead* s) {
+    for (;;) {
+        i32 kind = XmlNextToken(s->r);
+        if (XlsxIsEndOf(s->r, kind, u"sheetViews")) return;
+        if (kind != XmlKindStartTag) continue;
+        if (wcscmp(XmlNodeName(s->r), u"sheetView") == 0) ReadSheetView(s);
+        else if (wcscmp(XmlNodeName(s->r), u"extLst") == 0) XmlSkipElement(s->r, u"extLst");
+    }
+}
+
+// A row record joins the sorted row list; a repeated row replaces the
+// earlier record.
+void AddRowRecord(SheetGrid* g, RowInfo* info) {
+    RowInfoArray* rows = &g->rows;
+    const RowInfo* last = RowInfoArrayLast(rows);
+    if (last == nullptr || last->row < info->row) {
+        if (!RowInfoArrayAppend(rows, info)) FreeRowInfo(&info);
+        return;
+    }
+    i32 lo = 0, hi = rows->count;
+    while (lo < hi) {
+        i32 mid = (lo + hi) / 2;
+        if (rows->data[mid]->row < info->row) lo = mid + 1;
+        else hi = mid;
+    }
+    if (lo < rows->count && rows->data[lo]->row == info->row) {
+        FreeRowInfo(&rows->data[lo]);
+        rows->data[lo] = info;
+    } else if (!RowInfoArrayInsert(rows, lo, info)) {
+        FreeRowInfo(&info);
+    }
+}
+
+// The formula of a cell: its own text, an array formula that covers it,
+// or the shared formula of its group moved to it.
+void ReadCellFormula(SheetRead* s, i32 row, i32 col, i32* hasFormula) {
+    i32 type = 0;  // 0 normal, 1 array, 2 shared, 3 data table
+    const char16_t* ref = nullptr;
+    Area refArea{};
+    i32 hasRef = 0;
+    for (i32 i = 0; i < XmlAttrCount(s->r); ++i) {
+        const char16_t* name = XmlAttrName(s->r, i);
+        const char16_t* v = XmlAttrValue(s->r, i);
+        if (wcscmp(name, u"t") == 0) {
+            if (wcscmp(v, u"array") == 0) type = 1;
+            else if (wcscmp(v, u"shared") == 0) type = 2;
+            else if (wcscmp(v, u"dataTable") == 0) type = 3;
+        } else if (wcscmp(name, u"ref") == 0) {
+            ref = v;
+            ParseAreaRefText(&refArea, ref);
+            hasRef = AreaInGrid(&refArea);
+        }
+    }
+    StrBufClear(&s->formulaText, 0);
+    i32 gotText = 0;
+    for (;;) {
+        i32 kind = XmlNextToken(s->r);
+        if (XlsxIsEndOf(s->r, kind, u"f")) break;
+        if (kind == XmlKindText) {
+            StrBufClear(&s->formulaText, 0);  // the last text node counts
+            StrBufAppend(&s->formulaText, XmlNodeText(s->r));
+            gotText = 1;
+        }
+    }
+    InitTokenArray(&s->tokens);
+    if (gotText && s->formulaText.count > 0) {
+        XlsxCompileFormula(StrBufCStr(&s->formulaText), &s->tokens, 1, 0, 0, 0, s->externBooks);
+        *hasFormula = s->tokens.tokenBytes != 0;
+        if (type == 1 && hasRef) {
+            ArrayFormula* af = NewArrayFormula();
+            if (af != nullptr) {
+                af->area = refArea;
+                CopyTokenArray(&af->formula, &s->tokens);
+                if (!ArrayFormulaArrayAppend(&s->grid->arrayFormulas, af)) FreeArrayFormula(&af);
+            }
+        } else if (type == 2 && hasRef) {
+            SharedFormula* sf = nullptr;
+            if (AllocZeroed(&sf, sizeof(SharedFormula))) {
+                sf->area = refArea;
+                const char16_t* text = FormulaToText(0, CurrentBook, &s->tokens, row, col, row, col, 0);
+                XlsxSetText(&sf->r1c1, text);
+                if (sf->r1c1 == nullptr || !GrowArrayAppend(&s->shared, sf)) FreeSharedFormula(&sf);
+            }
+        }
+        return;
+    }
+    const ArrayFormula* af = ArrayFormulaArrayFindCell(&s->grid->arrayFormulas, row, col);
+    if (af != nullptr) {
+        CopyTokenArray(&s->tokens, &af->formula);
+        *hasFormula = s->tokens.tokenBytes != 0;
+        return;
+    }
+    if (type != 2) return;
+    for (i32 i = 0; i < s->shared.count; ++i) {
+        const SharedFormula* sf = s->shared.data[i];
+        if (row < sf->area.firstRow || row > sf->area.lastRow || col < sf->area.firstColumn ||
+            col > sf->area.lastColumn)
+            continue;
+        CompileFormula(0, CurrentBook, s->book->activeSheet, sf->r1c1, 'V', 0, 0, 0, row, col, row, col, &s->tokens,
+                       0);
+        *hasFormula = s->tokens.tokenBytes != 0;
+        return;
+    }
+}
+
+// The kinds of the "t" attribute: b, e, inlineStr, n, s, str.
+enum : i32 { CellBool = 0, CellError = 1, CellInline = 2, CellNumber = 3, CellShared = 4, CellStr = 5 };
+
+void ReadInlineString(SheetRead* s) {
+    for (;;) {
+        i32 kind = XmlNextToken(s->r);
+        if (XlsxIsEndOf(s->r, kind, u"is")) return;
+        if (kind == XmlKindText) StrBufAppend(&s->valueText, XmlNodeText(s->r));
+    }
+}
+
+i32 ParseIndex(const char16_t* t, i32 n) {
+    if (n == 0 || n > 10) return -1;
+    i64 v = 0;
+    for (i32 i = 0; i < n; ++i) {
+        if (t[i] < u'0' || t[i] > u'9') return -1;
+        v = v * 10 + (t[i] - u'0');
+    }
+    return v > 0x7FFFFFFF ? -1 : i32(v);
+}
+
+void ReadCell(SheetRead* s, i32 rowOfElement, i32* columnCounter) {
+    static const char16_t* const types[] = {u"b", u"e", u"inlineStr", u"n", u"s", u"str"};
+    i32 row = rowOfElement, col = *columnCounter, format = 0, type = CellNumber;
+    for (i32 i = 0; i < XmlAttrCount(s->r); ++i) {
+        const char16_t* name = XmlAttrName(s->r, i);
+        const char16_t* v = XmlAttrValue(s->r, i);
+        if (name[0] == u'r' && name[1] == 0) {
+            i32 n = TextLength(v);
+            row = RowFromCellRef(v, 0, n);
+            col = ColumnFromCellRef(v, 0, n);
+        } else if (name[0] == u's' && name[1] == 0) {
+            format = ValidFormat(s, XmlParseInt(v));
+        } else if (name[0] == u't' && name[1] == 0) {
+            i32 k = FindSortedName(types, 6, v);
+            if (k >= 0) type = k;
+        }
+    }
+    *columnCounter = col + 1;
+    StrBufClear(&s->valueText, 0);
+    i32 hasValue = 0, hasFormula = 0, complete = 0, sawFormula = 0;
+    InitTokenArray(&s->tokens);
+    for (;;) {
+        i32 kind = XmlNextToken(s->r);
+        if (kind == XmlKindEnd) break;
+        if (kind == XmlKindEndTag && wcscmp(XmlNodeName(s->r), u"c") == 0) {
+            complete = 1;
+            break;
+        }
+        if (kind != XmlKindStartTag) continue;
+        const char16_t* name = XmlNodeName(s->r);
+        if (wcscmp(name, u"v") == 0) {
+            hasValue = 1;
+            XlsxReadElementText(s->r, u"v", &s->valueText);
+        } else if (wcscmp(name, u"is") == 0) {
+            hasValue = 1;
+            ReadInlineString(s);
+        } else if (wcscmp(name, u"f") == 0) {
+            sawFormula = 1;
+            if (row >= 0 && row < kMaxRows && col >= 0 && col < kMaxColumns) ReadCellFormula(s, row, col, &hasFormula);
+            else XmlSkipElement(s->r, u"f");
+        } else if (wcscmp(name, u"extLst") == 0) {
+            XmlSkipElement(s->r, u"extLst");
+        }
+    }
+    // A reference outside the grid names no cell.
+    if (row < 0 || row >= kMaxRows || col < 0 || col >= kMaxColumns) return;
+    if (!hasFormula && !sawFormula) {
+        // A cell of an array formula's range other than its first carries
+        // no formula element of its own.
+        const ArrayFormula* af = ArrayFormulaArrayFindCell(&s->grid->arrayFormulas, row, col);
+        if (af != nullptr && af->formula.tokenBytes != 0) {
+            CopyTokenArray(&s->tokens, &af->formula);
+            hasFormula = 1;
+        }
+    }
+    CellValue value{};
+    value.tag = ValEmpty;
+    TextRunArray* runs = nullptr;
+    const char16_t* text = StrBufCStr(&s->valueText);
+    if (complete && hasValue) {
+        switch (type) {
+            case CellBool:
+                SetBoolean(&value, s->valueText.count == 1 && text[0] == u'1');
+                break;
+            case CellError: {
+                i32 e = MatchEnglishErrorText(text);
+                if (e >= 0) SetError(&value, u32(e));
+                break;
+            }
+            case CellInline:
+            case CellStr:
+                // The value is only borrowed: the cell takes its own copy.
+                value.tag = ValString;
+                value.text = const_cast<char16_t*>(text != nullptr ? text : u"");
+                break;
+            case CellShared: {
+                i32 k = ParseIndex(text, s->valueText.count);
+                if (k >= 0 && k < s->sharedStrings->count) {
+                    RichString* rs = s->sharedStrings->data[k];
+                    value.tag = ValString;
+                    value.text = const_cast<char16_t*>(rs->text != nullptr ? rs->text : u"");
+                    runs = &rs->runs;
+                }
+                break;
+            }
+            default:
+                if (s->valueText.count > 0) SetNumber(&value, XmlParseNumber(text));
+                break;
+        }
+    }
+    // A formula without a cached result has never been calculated: it is
+    // marked for calculation rather than shown empty.
+    u8 state = CalcDone;
+    if (value.tag == ValEmpty) state = hasFormula ? CalcNeeded : CalcDisplayed;
+    else if (hasFormula && TokensCallHyperlink(&s->tokens)) state = CalcNeeded;
+    Cell* cell = CellArrayAppendNew(&s->grid->cells, row, col, format, &value, hasFormula ? &s->tokens : nullptr, runs);
+    if (value.tag != ValString) ClearValue(&value);
+    if (cell != nullptr) cell->calcState = state;
+}
+
+void ReadRow(SheetRead* s) {
+    RowInfo* info = NewRowInfo();
+    if (info == nullptr) {
+        XmlSkipElement(s->r, u"row");
+        return;
+    }
+    info->row = s->rowCounter;
+    for (i32 i = 0; i < XmlAttrCount(s->r); ++i) {
+        const char16_t* name = XmlAttrName(s->r, i);
+        const char16_t* v = XmlAttrValue(s->r, i);
+        if (name[0] == u'r' && name[1] == 0) info->row = XmlParseInt(v) - 1;
+        else if (wcscmp(name, u"ht") == 0) {
+            double pt = XmlParseNumber(v);
+            info->props.height = pt > 0 && pt < 1e5 ? PointsToTwips(pt) : 0;
+        } else if (wcscmp(name, u"customHeight") == 0) info->props.customHeight = u32(XmlParseBool(v) != 0);
+        else if (wcscmp(name, u"hidden") == 0) info->props.hidden = u32(XmlParseBool(v) != 0);
+        else if (wcscmp(name, u"customFormat") == 0) info->props.customFormat = u32(XmlParseBool(v) != 0);
+        else if (name[0] == u's' && name[1] == 0) info->props.format = u32(ValidFormat(s, XmlParseInt(v)));
+    }
+    i32 row = info->row;
+    if (row < 0 || row >= kMaxRows ||
+        (info->props.hidden == s->grid->rowsHiddenByDefault && info->props.height == 0 &&
+         info->props.customFormat == 0)) {
+        FreeRowInfo(&info);
+    } else {
+        AddRowRecord(s->grid, info);
+    }
+    s->rowCounter = row + 1;
+    i32 column = 0;
+    for (;;) {
+        i32 kind = XmlNextToken(s->r);
+        if (XlsxIsEndOf(s->r, kind, u"row")) return;
+        if (kind != XmlKindStartTag) continue;
+        const char16_t* name = XmlNodeName(s->r);
+        if (name[0] == u'c' && name[1] == 0) ReadCell(s, row, &column);
+        else if (wcscmp(name, u"extLst") == 0) XmlSkipElement(s->r, u"extLst");
+    }
+}
+
+void ReadSheetData(SheetRead* s) {
+    s->rowCounter = 0;
+    for (;;) {
+        i32 kind = XmlNextToken(s->r);
+        if (XlsxIsEndOf(s->r, kind, u"sheetData")) break;
+        if (kind == XmlKindStartTag && wcscmp(XmlNodeName(s->r), u"row") == 0) ReadRow(s);
+    }
+    // Every cell holds its own copy of an array formula's tokens; the
+    // records keep only their areas.
+    for (i32 i = 0; i < s->grid->arrayFormulas.count; ++i) InitTokenArray(&s->grid->arrayFormulas.data[i]->formula);
+    GrowArrayClearRecords(&s->shared, 1, FreeSharedFormula);
+}
+
+void ReadMergeCells(SheetRead* s) {
+    for (;;) {
+        i32 kind = XmlNextToken(s->r);
+        if (XlsxIsEndOf(s->r, kind, u"mergeCells")) return;
+        if (kind != XmlKindStartTag || wcscmp(XmlNodeName(s->r), u"mergeCell") != 0) continue;
+        const char16_t* ref = Attr(s->r, u"ref");
+        if (ref == nullptr) continue;
+        Area a{};
+        ParseAreaRefText(&a, ref);
+        if (AreaInGrid(&a)) AreaArrayAppendCopy(&s->grid->mergedAreas, &a);
+    }
+}
+
+void ReadSheetProtection(SheetRead* s) {
+    for (i32 i = 0; i < XmlAttrCount(s->r); ++i) {
+        const char16_t* name = XmlAttrName(s->r, i);
+        if (wcscmp(name, u"objects") == 0 || wcscmp(name, u"scenarios") == 0 || wcscmp(name, u"sheet") == 0)
+            s->sheet->isProtected = 1;
+        else if (wcscmp(name, u"password") == 0)
+            s->sheet->protectionHash = u32(HexToInt(XmlAttrValue(s->r, i))) & 0xFFFF;
+    }
+}
+
+void ReadDrawingId(SheetRead* s, char16_t** slot) {
+    const char16_t* id = Attr(s->r, u"id");
+    if (id != nullptr) XlsxSetText(slot, id);
+}
+
+void XlsxReadWorksheetBody(SheetRead* s, const char16_t* root) {
+    static const char16_t* const children[] = {u"cols",          u"drawing",     u"legacyDrawing", u"mergeCells",
+                                               u"sheetData",     u"sheetFormatPr", u"sheetPr",     u"sheetProtection",
+                                               u"sheetViews"};
+    for (;;) {
+        i32 kind = XmlNextToken(s->r);
+        if (XlsxIsEndOf(s->r, kind, root)) return;
+        if (kind != XmlKindStartTag) continue;
+        switch (XlsxFindChild(s->r, children, 9)) {
+            case 0: ReadCols(s); break;
+            case 1: ReadDrawingId(s, &s->out->drawingId); break;
+            case 2: ReadDrawingId(s, &s->out->legacyDrawingId); break;
+            case 3: ReadMergeCells(s); break;
+            case 4: ReadSheetData(s); break;
+            case 5: ReadSheetFormatPr(s); break;
+            case 6: ReadSheetPr(s); break;
+            case 7: ReadSheetProtection(s); break;
+            case 8: ReadSheetViews(s); break;
+            default: break;
+        }
+    }
+}
+
+}  // namespace
+
+void FreeXlsxSheetLists(XlsxSheetLists* l) {
+    FreeBlock(&l->drawingId);
+    FreeBlock(&l->legacyDrawingId);
+}
+
+i32 XlsxReadWorksheetPart(ZipArchive* a, XmlReader* r, u32 fileType, const char16_t* target,
+                          const RelationshipArray* sheetRels, const StrArray* externBooks,
+                          const RichStringArray* sharedStrings, const ThemeColourArray* theme,
+                          const DiffFormatArray* diffFormats, XlsxSheetLists* out) {
+    (void)diffFormats;
+    Workbook* book = BookAt(CurrentBook);
+    Sheet* sheet = ActiveSheetOf(book);
+    SheetGrid* grid = SheetGridOf(sheet);
+    if (grid == nullptr) return 0;
+    StrBuf name{};
+    XlsxTargetPartName(target, &name);
+    i32 opened = ZipOpenPart(a, StrBufCStr(&name));
+    StrBufClear(&name, 1);
+    if (!opened) return 0;
+    if (fileType == FileTypeXlsb) {
+        XlsbReadSheetRecords(a->data, a->size, sharedStrings, theme, out);
+    } else {
+        SheetRead s{};
+        s.r = r;
+        s.book = book;
+        s.sheet = sheet;
+        s.grid = grid;
+        s.rels = sheetRels;
+        s.externBooks = externBooks;
+        s.sharedStrings = sharedStrings;
+        s.theme = theme;
+        s.out = out;
+        XmlReaderInit(r, a->data, i32(a->size), 0);
+        for (;;) {
+            i32 kind = XmlNextToken(r);
+            if (kind == XmlKindEnd) break;
+            if (kind != XmlKindStartTag) continue;
+            if (wcscmp(XmlNodeName(r), u"worksheet") == 0) XlsxReadWorksheetBody(&s, u"worksheet");
+            else if (wcscmp(XmlNodeName(r), u"macrosheet") == 0) XlsxReadWorksheetBody(&s, u"macrosheet");
+        }
+        GrowArrayClearRecords(&s.shared, 1, FreeSharedFormula);
+        StrBufClear(&s.valueText, 1);
+        StrBufClear(&s.formulaText, 1);
+        InitTokenArray(&s.tokens);
+    }
+    ZipClosePart(a);
+    return 1;
+}
+
+i32 XlsbReadSheetRecords(const u8* data, u32 size, const RichStringArray* sharedStrings,
+                         const ThemeColourArray* theme, XlsxSheetLists* out) {
+    (void)data, (void)size, (void)sharedStrings, (void)theme, (void)out;
+    return 0;
+}

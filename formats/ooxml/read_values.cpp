@@ -1,0 +1,244 @@
+// Converters shared by the part readers: cell references to areas, colour
+// attributes to palette indexes, style names to numbers, the _xHHHH_
+// character escapes, and the colour and string fields of binary records.
+#include "formats/ooxml/xlsxread.h"
+
+#include "foundation/colour.h"
+#include "foundation/memory.h"
+#include "model/workbook.h"
+#include "platform/wcrt.h"
+
+namespace {
+
+i32 IsDigitUnit(char16_t c) { return (c >= u'0' && c <= u'9') || (c >= 0xFF10 && c <= 0xFF19); }
+i32 DigitValue(char16_t c) { return c <= u'9' ? i32(c) - u'0' : i32(c) - 0xFF10; }
+
+i32 TextLength(const char16_t* t) { return t == nullptr ? 0 : i32(wcslen(t)); }
+
+// OOXML colours are red-high, the palette's are red-low.
+COLORREF SwapRedBlue(u32 c) { return ((c & 0xFF) << 16) | (c & 0xFF00) | ((c >> 16) & 0xFF); }
+
+i32 HexDigit(char16_t c) {
+    if (c >= u'0' && c <= u'9') return c - u'0';
+    if (c >= u'a' && c <= u'f') return c - u'a' + 10;
+    if (c >= u'A' && c <= u'F') return c - u'A' + 10;
+    return -1;
+}
+
+}  // namespace
+
+i32 XlsxSetText(char16_t** slot, const char16_t* text) {
+    char16_t* copy = nullptr;
+    if (text != nullptr && !SetWideString(&copy, text)) return 0;
+    FreeBlock(slot);
+    *slot = copy;
+    return 1;
+}
+
+i32 ColumnFromCellRef(const char16_t* text, i32 start, i32 end) {
+    if (text == nullptr || start >= end) return -1;
+    i32 column = 0;
+    for (i32 i = start; i < end && !IsDigitUnit(text[i]); ++i) {
+        column = column * 26 + (i32(text[i]) - 64);
+        if (column > 1 << 20) break;  // nonsense: stop before the sum overflows
+    }
+    return column - 1;
+}
+
+i32 RowFromCellRef(const char16_t* text, i32 start, i32 end) {
+    if (text == nullptr) return -1;
+    i32 i = start;
+    while (i < end && !IsDigitUnit(text[i])) ++i;
+    i32 row = 0;
+    for (; i < end && IsDigitUnit(text[i]); ++i) {
+        row = row * 10 + DigitValue(text[i]);
+        if (row > 1 << 24) break;
+    }
+    return row - 1;
+}
+
+void ParseAreaRef(Area* target, const char16_t* text, i32 start, i32 end) {
+    *target = Area{};
+    if (text == nullptr) return;
+    i32 cut = start;
+    while (cut < end && text[cut] != u' ') ++cut;
+    i32 colon = start;
+    while (colon < cut && text[colon] != u':') ++colon;
+    target->firstRow = RowFromCellRef(text, start, colon);
+    target->firstColumn = ColumnFromCellRef(text, start, colon);
+    if (colon < cut) {
+        target->lastRow = RowFromCellRef(text, colon + 1, cut);
+        target->lastColumn = ColumnFromCellRef(text, colon + 1, cut);
+    } else {
+        target->lastRow = target->firstRow;
+        target->lastColumn = target->firstColumn;
+    }
+}
+
+void ParseAreaRefText(Area* target, const char16_t* text) { ParseAreaRef(target, text, 0, TextLength(text)); }
+
+i32 HexToInt(const char16_t* text) {
+    if (text == nullptr) return 0;
+    return i32(wcstol(text, nullptr, 16));
+}
+
+u32 ArgbTextToRgb(const char16_t* text) {
+    if (TextLength(text) < 2) return 0;
+    u32 v = 0;
+    for (const char16_t* p = text + 2; *p != 0; ++p) {
+        i32 d = HexDigit(*p);
+        if (d < 0) break;
+        v = (v << 4) | u32(d);
+    }
+    return v & 0xFFFFFF;
+}
+
+u32 ThemeColourByIndex(i32 index, const ThemeColourArray* theme) {
+    static const char16_t* const names[12] = {u"lt1",     u"dk1",     u"lt2",     u"dk2",   u"accent1",  u"accent2",
+                                              u"accent3", u"accent4", u"accent5", u"accent6", u"hlink", u"folHlink"};
+    if (index < 0 || index >= 12 || theme == nullptr) return 0;
+    for (i32 i = 0; i < theme->count; ++i) {
+        const ThemeColour* c = theme->data[i];
+        if (c != nullptr && c->name != nullptr && wcscmp(c->name, names[index]) == 0) return c->colour;
+    }
+    return 0;
+}
+
+u32 NearestIndexOfRgb(u32 rrggbb) { return u32(PaletteNearestIndex(CurrentBook, SwapRedBlue(rrggbb))); }
+
+namespace {
+
+COLORREF PaletteColourOf(i32 index) {
+    const Workbook* b = BookAt(CurrentBook);
+    return b != nullptr ? b->palette[index] : DefaultPalette[index];
+}
+
+u32 TintRgb(u32 rrggbb, double tint) { return SwapRedBlue(ApplyColourTint(SwapRedBlue(rrggbb), tint)); }
+
+}  // namespace
+
+void XlsxReadPaletteColour(const XmlReader* r, u32* colour, const ThemeColourArray* theme) {
+    for (i32 i = 0; i < XmlAttrCount(r); ++i) {
+        const char16_t* name = XmlAttrName(r, i);
+        const char16_t* value = XmlAttrValue(r, i);
+        if (wcscmp(name, u"indexed") == 0) {
+            i32 n = XmlParseInt(value);
+            if (n >= 0 && n < PaletteSize) *colour = SwapRedBlue(PaletteColourOf(n));
+        } else if (wcscmp(name, u"rgb") == 0) {
+            *colour = ArgbTextToRgb(value);
+        } else if (wcscmp(name, u"theme") == 0) {
+            *colour = ThemeColourByIndex(XmlParseInt(value), theme);
+        } else if (wcscmp(name, u"tint") == 0) {
+            *colour = TintRgb(*colour, XmlParseNumber(value));
+        }
+    }
+}
+
+void XlsxReadFillColour(const XmlReader* r, u32* index, const ThemeColourArray* theme) {
+    u32 colour = 0;
+    for (i32 i = 0; i < XmlAttrCount(r); ++i) {
+        const char16_t* name = XmlAttrName(r, i);
+        const char16_t* value = XmlAttrValue(r, i);
+        if (wcscmp(name, u"indexed") == 0) {
+            i32 n = XmlParseInt(value);
+            if (n < 0) continue;
+            *index = u32(n);
+            if (n < PaletteSize) colour = SwapRedBlue(PaletteColourOf(n));
+        } else if (wcscmp(name, u"rgb") == 0) {
+            colour = ArgbTextToRgb(value);
+            *index = NearestIndexOfRgb(colour);
+        } else if (wcscmp(name, u"theme") == 0) {
+            colour = ThemeColourByIndex(XmlParseInt(value), theme);
+            *index = NearestIndexOfRgb(colour);
+        } else if (wcscmp(name, u"tint") == 0) {
+            colour = TintRgb(colour, XmlParseNumber(value));
+            *index = NearestIndexOfRgb(colour);
+        }
+    }
+}
+
+u32 BorderStyleFromName(const char16_t* name) {
+    // Sorted by code unit for the binary search.
+    static const char16_t* const names[] = {u"dashDot",          u"dashDotDot",    u"dashed",       u"dotted",
+                                            u"double",           u"hair",          u"medium",       u"mediumDashDot",
+                                            u"mediumDashDotDot", u"mediumDashed",  u"none",         u"slantDashDot",
+                                            u"thick",            u"thin"};
+    static const u32 styles[] = {9, 11, 3, 4, 6, 7, 2, 10, 12, 8, 0, 13, 5, 1};
+    if (name == nullptr) return 0;
+    i32 i = FindSortedName(names, 14, name);
+    return i < 0 ? 0 : styles[i];
+}
+
+u32 PatternFromName(const char16_t* name) {
+    static const char16_t* const names[] = {
+        u"darkDown",   u"darkGray",        u"darkGrid",   u"darkHorizontal", u"darkTrellis",
+        u"darkUp",     u"darkVertical",    u"gray0625",   u"gray125",        u"lightDown",
+        u"lightGray",  u"lightGrid",       u"lightHorizontal", u"lightTrellis", u"lightUp",
+        u"lightVertical", u"mediumGray",   u"none",       u"solid"};
+    static const u32 patterns[] = {7, 3, 9, 5, 10, 8, 6, 18, 17, 13, 4, 15, 11, 16, 14, 12, 2, 0, 1};
+    if (name == nullptr) return 0;
+    i32 i = FindSortedName(names, 19, name);
+    return i < 0 ? 0 : patterns[i];
+}
+
+char16_t* DecodeCharEscapes(const char16_t* text) {
+    i32 n = TextLength(text);
+    char16_t* out = nullptr;
+    if (!AllocBlock(&out, size_t(n + 1) * sizeof(char16_t))) return nullptr;
+    i32 o = 0;
+    for (i32 i = 0; i < n; ++i) {
+        if (text[i] == u'_' && i + 6 < n && text[i + 1] == u'x' && text[i + 6] == u'_') {
+            i32 v = 0, ok = 1;
+            for (i32 k = 2; k < 6; ++k) {
+                i32 d = HexDigit(text[i + k]);
+                if (d < 0) ok = 0;
+                v = v * 16 + d;
+            }
+            if (ok) {
+                out[o++] = char16_t(v);
+                i += 6;
+                continue;
+            }
+        }
+        out[o++] = text[i];
+    }
+    out[o] = 0;
+    return out;
+}
+
+u32 XlsbColourToIndex(const u8* buffer, u32 size, u32 offset, const ThemeColourArray* theme, u32 defaultIndex) {
+    if (buffer == nullptr || offset > size || size - offset < 7) return defaultIndex;
+    const u8* p = buffer + offset;
+    switch ((p[0] >> 1) & 3) {
+        case 0:
+            return defaultIndex;
+        case 1:
+            return p[1];
+        case 2:
+            return NearestIndexOfRgb((u32(p[4]) << 16) | (u32(p[5]) << 8) | p[6]);
+        default: {
+            i16 tint = i16(u16(p[2] | (p[3] << 8)));
+            u32 c = ThemeColourByIndex(p[1], theme);
+            return NearestIndexOfRgb(TintRgb(c, tint * 3.051850947599719e-5));
+        }
+    }
+}
+
+char16_t* XlsbReadWideString(const u8* buffer, u32 size, u32 offset, u32* next) {
+    if (next != nullptr) *next = offset;
+    if (buffer == nullptr || offset > size || size - offset < 4) return nullptr;
+    u32 count = u32(buffer[offset]) | (u32(buffer[offset + 1]) << 8) | (u32(buffer[offset + 2]) << 16) |
+                (u32(buffer[offset + 3]) << 24);
+    u32 start = offset + 4;
+    if (count > (size - start) / 2) {
+        if (next != nullptr) *next = size;
+        return nullptr;
+    }
+    if (next != nullptr) *next = start + count * 2;
+    if (count < 1) return nullptr;
+    char16_t* out = nullptr;
+    if (!AllocBlock(&out, size_t(count + 1) * sizeof(char16_t))) return nullptr;
+    for (u32 i = 0; i < count; ++i) out[i] = char16_t(buffer[start + 2 * i] | (buffer[start + 2 * i + 1] << 8));
+    out[count] = 0;
+    return out;
+}

@@ -1,0 +1,303 @@
+// The workbook part: the sheets with their relationship Ids and states, the
+// defined names, the external references, the window settings and the
+// workbook properties, in XML or as binary records.
+#include "formats/ooxml/xlsxread.h"
+
+#include "formula/lexer_builtinnames.h"
+#include "foundation/memory.h"
+#include "model/workbook.h"
+#include "platform/wcrt.h"
+
+namespace {
+
+struct WorkbookRead {
+    XmlReader* r;
+    Workbook* book;
+    const RelationshipArray* rels;
+    StrArray* externIds;
+    SheetEntryArray* entries;
+    i32 activeSheet;  // remembered from the book view
+};
+
+void ReadWorkbookView(WorkbookRead* w) {
+    for (i32 i = 0; i < XmlAttrCount(w->r); ++i) {
+        const char16_t* name = XmlAttrName(w->r, i);
+        const char16_t* v = XmlAttrValue(w->r, i);
+        if (wcscmp(name, u"activeTab") == 0) w->activeSheet = XmlParseInt(v);
+        else if (wcscmp(name, u"showHorizontalScroll") == 0) w->book->hScrollBar = u32(XmlParseBool(v) != 0);
+        else if (wcscmp(name, u"showVerticalScroll") == 0) w->book->vScrollBar = u32(XmlParseBool(v) != 0);
+        else if (wcscmp(name, u"showSheetTabs") == 0) w->book->sheetTabs = u32(XmlParseBool(v) != 0);
+    }
+    XmlSkipElement(w->r, u"workbookView");
+}
+
+void ReadBookViews(WorkbookRead* w) {
+    for (;;) {
+        i32 kind = XmlNextToken(w->r);
+        if (XlsxIsEndOf(w->r, kind, u"bookViews")) return;
+        if (kind == XmlKindStartTag && wcscmp(XmlNodeName(w->r), u"workbookView") == 0) ReadWorkbookView(w);
+    }
+}
+
+void ReadSheetEntry(WorkbookRead* w) {
+    SheetEntry* e = NewSheetEntry();
+    if (e == nullptr || !PushSheetEntry(w->entries, e)) {
+        FreeSheetEntry(&e);
+        return;
+    }
+    for (i32 i = 0; i < XmlAttrCount(w->r); ++i) {
+        const char16_t* name = XmlAttrName(w->r, i);
+        const char16_t* v = XmlAttrValue(w->r, i);
+        if (wcscmp(name, u"id") == 0) XlsxSetText(&e->relId, v);
+        else if (wcscmp(name, u"name") == 0) XlsxSetText(&e->name, v);
+        else if (wcscmp(name, u"state") == 0) e->state = wcscmp(v, u"hidden") == 0 ? 1 : wcscmp(v, u"veryHidden") == 0 ? 2 : 0;
+    }
+}
+
+void ReadSheets(WorkbookRead* w) {
+    for (;;) {
+        i32 kind = XmlNextToken(w->r);
+        if (XlsxIsEndOf(w->r, kind, u"sheets")) break;
+        if (kind == XmlKindStartTag && wcscmp(XmlNodeName(w->r), u"sheet") == 0) ReadSheetEntry(w);
+    }
+    CreateSheetsFromEntries(w->entries, w->rels);
+}
+
+void ReadExternalReferences(WorkbookRead* w) {
+    for (;;) {
+        i32 kind = XmlNextToken(w->r);
+        if (XlsxIsEndOf(w->r, kind, u"externalReferences")) return;
+        if (kind != XmlKindStartTag || wcscmp(XmlNodeName(w->r), u"externalReference") != 0) continue;
+        const char16_t* id = nullptr;
+        for (i32 i = 0; i < XmlAttrCount(w->r); ++i)
+            if (wcscmp(XmlAttrName(w->r, i), u"id") == 0) id = XmlAttrValue(w->r, i);
+        StrArrayAppendCopy(w->externIds, id != nullptr ? id : u"");
+    }
+}
+
+// A defined name: a second definition of the same name and scope replaces
+// the flags, shortcut and formula of the first.
+void ReadDefinedName(WorkbookRead* w) {
+    DefinedName* n = NewDefinedName();
+    if (n == nullptr) return;
+    StrBuf nameText{};
+    for (i32 i = 0; i < XmlAttrCount(w->r); ++i) {
+        const char16_t* name = XmlAttrName(w->r, i);
+        const char16_t* v = XmlAttrValue(w->r, i);
+        if (wcscmp(name, u"hidden") == 0) {
+            SetDefinedNameHidden(n, XmlParseBool(v));
+        } else if (wcscmp(name, u"localSheetId") == 0) {
+            n->scope = XmlParseInt(v) + 1;
+        } else if (wcscmp(name, u"name") == 0) {
+            if (wcsncmp(v, u"_xlnm.", 6) == 0) {
+                StrBuf code{};
+                BuiltinNameToCode(v + 6, &code);
+                StrBufClear(&nameText, 0);
+                StrBufAppendN(&nameText, code.data, code.count);
+                StrBufClear(&code, 1);
+            } else {
+                StrBufClear(&nameText, 0);
+                StrBufAppend(&nameText, v);
+            }
+        } else if (wcscmp(name, u"shortcutKey") == 0) {
+            if (v[0] != 0) n->shortcut = v[0];
+        } else if (wcscmp(name, u"xlm") == 0) {
+            if (XmlParseBool(v)) n->flags |= NameCommand;
+        }
+    }
+    XlsxSetText(&n->name, StrBufCStr(&nameText));
+    StrBufClear(&nameText, 1);
+    StrBuf formula{};
+    XlsxReadElementText(w->r, u"definedName", &formula);
+    if (n->scope < 0 || n->scope > w->book->sheets.count || n->name == nullptr || n->name[0] == 0) {
+        FreeDefinedName(&n);  // a scope without its sheet, or no name: nothing to define
+        StrBufClear(&formula, 1);
+        return;
+    }
+    DefinedName* target = n;
+    DefinedNameArray* names = &w->book->names;
+    for (i32 i = names->count - 1; i >= 0; --i) {
+        DefinedName* old = names->data[i];
+        if (old->scope == n->scope && old->name != nullptr && _wcsicmp(old->name, n->name) == 0) {
+            old->flags = n->flags;
+            old->shortcut = n->shortcut;
+            FreeDefinedName(&n);
+            target = old;
+            break;
+        }
+    }
+    if (target == n && !DefinedNameArrayAppend(names, n)) {
+        FreeDefinedName(&n);
+        StrBufClear(&formula, 1);
+        return;
+    }
+    XlsxCompileFormula(StrBufCStr(&formula), &target->formula, 0, 0, 0, 0, w->externIds);
+    StrBufClear(&formula, 1);
+}
+
+void ReadDefinedNames(WorkbookRead* w) {
+    for (;;) {
+        i32 kind = XmlNextToken(w->r);
+        if (XlsxIsEndOf(w->r, kind, u"definedNames")) return;
+        if (kind == XmlKindStartTag && wcscmp(XmlNodeName(w->r), u"definedName") == 0) ReadDefinedName(w);
+    }
+}
+
+void ReadWorkbookPr(WorkbookRead* w) {
+    for (i32 i = 0; i < XmlAttrCount(w->r); ++i) {
+        const char16_t* name = XmlAttrName(w->r, i);
+        const char16_t* v = XmlAttrValue(w->r, i);
+        if (wcscmp(name, u"codeName") == 0) XlsxSetText(&w->book->codeName, v);
+        else if (wcscmp(name, u"date1904") == 0) w->book->dateSystem = u32(XmlParseBool(v) != 0);
+    }
+}
+
+void XlsxReadWorkbookXml(WorkbookRead* w) {
+    static const char16_t* const children[] = {
+        u"bookViews",       u"calcPr",        u"customWorkbookViews", u"definedNames", u"extLst",
+        u"externalReferences", u"fileRecoveryPr", u"fileSharing",     u"fileVersion",  u"functionGroups",
+        u"oleSize",         u"pivotCaches",   u"sheets",              u"smartTagPr",   u"smartTagTypes",
+        u"webPublishObjects", u"webPublishing", u"workbookPr",        u"workbookProtection"};
+    for (;;) {
+        i32 kind = XmlNextToken(w->r);
+        if (XlsxIsEndOf(w->r, kind, u"workbook")) break;
+        if (kind != XmlKindStartTag) continue;
+        switch (XlsxFindChild(w->r, children, 19)) {
+            case 0: ReadBookViews(w); break;
+            case 3: ReadDefinedNames(w); break;
+            case 4: XmlSkipElement(w->r, u"extLst"); break;
+            case 5: ReadExternalReferences(w); break;
+            case 12: ReadSheets(w); break;
+            case 17: ReadWorkbookPr(w); break;
+            default: break;
+        }
+    }
+}
+
+u32 Get32(const u8* p) { return u32(p[0]) | (u32(p[1]) << 8) | (u32(p[2]) << 16) | (u32(p[3]) << 24); }
+
+void XlsbReadWorkbookRecords(WorkbookRead* w, const u8* data, u32 size) {
+    u32 pos = 0;
+    while (pos < size) {
+        u32 id = 0, n = 0;
+        if (!XlsbReadVarUInt(data, size, &pos, &id) || !XlsbReadVarUInt(data, size, &pos, &n)) break;
+        if (n > size - pos) break;
+        const u8* p = data + pos;
+        switch (id) {
+            case 156:
+                if (n >= 12) {
+                    SheetEntry* e = NewSheetEntry();
+                    if (e == nullptr) break;
+                    e->state = Get32(p);
+                    if (e->state > 2) e->state = 0;
+                    u32 next = 8;
+                    e->relId = XlsbReadWideString(p, n, 8, &next);
+                    e->name = XlsbReadWideString(p, n, next, nullptr);
+                    if (!PushSheetEntry(w->entries, e)) FreeSheetEntry(&e);
+                }
+                break;
+            case 144: CreateSheetsFromEntries(w->entries, w->rels); break;
+            case 158:
+                if (n >= 29) {
+                    w->activeSheet = i32(Get32(p + 24));
+                    w->book->hScrollBar = (p[28] >> 3) & 1;
+                    w->book->vScrollBar = (p[28] >> 4) & 1;
+                    w->book->sheetTabs = (p[28] >> 5) & 1;
+                }
+                break;
+            case 153:
+                if (n >= 4) {
+                    w->book->dateSystem = Get32(p) & 1;
+                    char16_t* code = XlsbReadWideString(p, n, 8, nullptr);
+                    if (code != nullptr) {
+                        FreeBlock(&w->book->codeName);
+                        w->book->codeName = code;
+                    }
+                }
+                break;
+            case 39:
+                if (n >= 13) {
+                    u32 count = Get32(p + 9);
+                    if (count == 0 || count > (n - 13) / 2) break;
+                    DefinedName* d = NewDefinedName();
+                    if (d == nullptr) break;
+                    d->flags = (p[0] | (p[1] << 8)) & ~0x20u;
+                    d->shortcut = p[4];
+                    d->scope = i32(Get32(p + 5) + 1);
+                    char16_t* raw = XlsbReadWideString(p, n, 9, nullptr);
+                    StrBuf code{};
+                    BuiltinNameToCode(raw, &code);
+                    XlsxSetText(&d->name, StrBufCStr(&code));
+                    StrBufClear(&code, 1);
+                    FreeBlock(&raw);
+                    u32 at = 13 + 2 * count;
+                    if (at + 4 <= n) {
+                        u32 tokenBytes = Get32(p + at);
+                        if (tokenBytes <= n - at - 4) {
+                            u32 ex = at + 4 + tokenBytes;
+                            u32 extraBytes = ex + 4 <= n ? Get32(p + ex) : 0;
+                            if (extraBytes > n - ex - 4) extraBytes = 0;
+                            // The binary tokens are the program's own form; refused bytes leave no formula.
+                            SetTokenArrayBytes(&d->formula, p + at + 4, i32(tokenBytes), p + ex + 4, i32(extraBytes));
+                        }
+                    }
+                    if (!DefinedNameArrayAppend(&w->book->names, d)) FreeDefinedName(&d);
+                }
+                break;
+            default: break;
+        }
+        pos += n;
+    }
+}
+
+}  // namespace
+
+void CreateSheetsFromEntries(const SheetEntryArray* entries, const RelationshipArray* rels) {
+    Workbook* book = BookAt(CurrentBook);
+    if (book == nullptr) return;
+    for (i32 i = 0; i < entries->count; ++i) {
+        const SheetEntry* e = entries->data[i];
+        const Relationship* rel = FindRelationshipById(rels, e->relId);
+        if (rel == nullptr) continue;
+        Sheet* s = NewSheet();
+        if (s == nullptr) return;
+        char16_t first = rel->target != nullptr ? rel->target[0] : 0;
+        s->type = first == u'c' ? SheetChart : first == u'm' ? SheetMacro : SheetWorksheet;
+        if (s->type != SheetChart) {
+            SheetGrid* g = NewSheetGrid();
+            if (g == nullptr) {
+                FreeSheet(&s);
+                return;
+            }
+            s->content = g;
+        }
+        SetSheetName(s, e->name != nullptr ? e->name : u"");
+        s->hidden = e->state;
+        if (!SheetArrayAppend(&book->sheets, s)) {
+            FreeSheet(&s);
+            return;
+        }
+        book->activeSheet = book->sheets.count - 1;
+    }
+}
+
+i32 XlsxReadWorkbookPart(ZipArchive* a, XmlReader* r, u32 fileType, const RelationshipArray* rels,
+                         StrArray* externIds, SheetEntryArray* entries) {
+    Workbook* book = BookAt(CurrentBook);
+    if (book == nullptr) return 0;
+    if (!ZipOpenPart(a, fileType == FileTypeXlsb ? u"xl/workbook.bin" : u"xl/workbook.xml")) return 0;
+    WorkbookRead w{r, book, rels, externIds, entries, 0};
+    if (fileType == FileTypeXlsb) {
+        XlsbReadWorkbookRecords(&w, a->data, a->size);
+    } else {
+        XmlReaderInit(r, a->data, i32(a->size), 0);
+        for (;;) {
+            i32 kind = XmlNextToken(r);
+            if (kind == XmlKindEnd) break;
+            if (kind == XmlKindStartTag && wcscmp(XmlNodeName(r), u"workbook") == 0) XlsxReadWorkbookXml(&w);
+        }
+    }
+    ZipClosePart(a);
+    book->activeSheet = w.activeSheet >= 0 && w.activeSheet < book->sheets.count ? w.activeSheet : 0;
+    return 1;
+}

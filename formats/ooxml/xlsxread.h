@@ -1,0 +1,206 @@
+// Reading Office Open XML workbooks (.xlsx, .xltx, .xlsm, .xltm) and their
+// binary variant (.xlsb) into the current workbook.
+//
+// ReadXlsxFile is the frame: it holds the package open, reads the parts in
+// a fixed order (theme, styles, shared strings, workbook relationships,
+// workbook part, then every sheet with its own relationships, last the
+// document properties) and hands the working lists of the read from one
+// part reader to the next.  Each part is taken whole from the zip reader
+// and parsed in one pass by the one XmlReader of the read.
+//
+// Every XML part reader follows the same element convention: an element
+// reader is called standing on its start tag, goes through its attributes
+// (looked up by local name in a sorted table), then takes nodes up to its
+// own end tag; a child start tag found in its sorted child table goes to
+// that child's reader or is skipped whole, any other start tag is passed
+// over so that its content is met by the same loop.  Unknown elements and
+// attributes never fail a read.
+//
+// Every binary part reader walks records {7-bit variable id, 7-bit
+// variable size, payload} and passes over the ids it does not know; no
+// field is read outside its record.
+#pragma once
+#include "foundation/area.h"
+#include "foundation/arrays.h"
+#include "foundation/growarray.h"
+#include "foundation/richtext.h"
+#include "formula/tokens.h"
+#include "package/xmlreader.h"
+#include "package/ziparchive.h"
+
+// File types of the package formats.
+enum : u32 { FileTypeXlsx = 19, FileTypeXltx = 20, FileTypeXlsm = 21, FileTypeXltm = 22, FileTypeXlsb = 25 };
+
+// One relationship of a package part.
+struct Relationship {
+    char16_t* id;
+    char16_t* type;
+    char16_t* target;
+};
+Relationship* NewRelationship();
+void FreeRelationship(Relationship** slot);
+using RelationshipArray = GrowArray<Relationship*>;
+void FreeRelationshipList(RelationshipArray* list, i32 freeStorage);
+i32 PushRelationship(RelationshipArray* list, Relationship* r);
+// The first relationship whose Id equals id (case-sensitive), or null.
+const Relationship* FindRelationshipById(const RelationshipArray* list, const char16_t* id);
+
+// One sheet named by the workbook part.
+struct SheetEntry {
+    char16_t* relId;
+    char16_t* name;
+    u32 state;  // 0 visible, 1 hidden, 2 very hidden
+};
+SheetEntry* NewSheetEntry();
+void FreeSheetEntry(SheetEntry** slot);
+using SheetEntryArray = GrowArray<SheetEntry*>;
+void FreeSheetEntryList(SheetEntryArray* list, i32 freeStorage);
+i32 PushSheetEntry(SheetEntryArray* list, SheetEntry* e);
+
+// One colour of the package theme, 0x00RRGGBB.
+struct ThemeColour {
+    char16_t* name;
+    u32 colour;
+};
+ThemeColour* NewThemeColour();
+void FreeThemeColour(ThemeColour** slot);
+using ThemeColourArray = GrowArray<ThemeColour*>;
+void FreeThemeColourList(ThemeColourArray* list, i32 freeStorage);
+i32 PushThemeColour(ThemeColourArray* list, ThemeColour* c);
+
+// A fill of the styles part.
+struct StyleFill {
+    u32 pattern;
+    u32 foreground;  // palette index
+    u32 background;
+};
+StyleFill* NewStyleFill();
+void FreeStyleFill(StyleFill** slot);
+using StyleFillArray = GrowArray<StyleFill*>;
+void FreeStyleFillList(StyleFillArray* list, i32 freeStorage);
+i32 PushStyleFill(StyleFillArray* list, StyleFill* f);
+
+// A border of the styles part: style and palette colour of each side.
+struct StyleBorder {
+    u32 topStyle, topColour;
+    u32 bottomStyle, bottomColour;
+    u32 leftStyle, leftColour;
+    u32 rightStyle, rightColour;
+};
+StyleBorder* NewStyleBorder();
+void FreeStyleBorder(StyleBorder** slot);
+using StyleBorderArray = GrowArray<StyleBorder*>;
+void FreeStyleBorderList(StyleBorderArray* list, i32 freeStorage);
+i32 PushStyleBorder(StyleBorderArray* list, StyleBorder* b);
+
+// A differential format: 32 words, pairs of {set flag, value} by part
+// (font 0-10, fill 11-18, border 19-31).
+struct DiffFormat {
+    u32 words[32];
+};
+DiffFormat* NewDiffFormat();
+void FreeDiffFormat(DiffFormat** slot);
+void ClearDiffFormat(DiffFormat* d);
+void CopyDiffFormat(DiffFormat* dst, const DiffFormat* src);
+i32 DiffFormatsEqual(const DiffFormat* a, const DiffFormat* b);
+using DiffFormatArray = GrowArray<DiffFormat*>;
+void FreeDiffFormatList(DiffFormatArray* list, i32 freeStorage);
+i32 PushDiffFormat(DiffFormatArray* list, DiffFormat* d);
+
+// The working lists of one package read; created empty, freed at its end.
+struct XlsxReadLists {
+    ThemeColourArray themeColours;
+    StyleFillArray fills;
+    StyleBorderArray borders;
+    DiffFormatArray diffFormats;
+    RichStringArray sharedStrings;
+    RelationshipArray workbookRels;
+    SheetEntryArray sheetEntries;
+    StrArray externBooks;  // relationship Ids, then the link targets
+};
+void FreeXlsxReadLists(XlsxReadLists* lists);
+
+// The frame.
+i32 ReadXlsxFile(LPCWSTR path);
+// One record id or size of a binary part: 7-bit groups, low first, at most
+// 4 bytes; the position advances.  0 when the bytes run out first.
+i32 XlsbReadVarUInt(const u8* buffer, u32 size, u32* position, u32* value);
+
+// Replaces a heap text by a copy of text (null clears it); 0 when memory
+// runs out, the old text then kept.
+i32 XlsxSetText(char16_t** slot, const char16_t* text);
+
+// Element convention helpers.
+// Reads the text nodes up to the end tag of name into out (appended).
+i32 XlsxReadElementText(XmlReader* r, const char16_t* name, StrBuf* out);
+// Index of the local name of the current start tag in a sorted table.
+i32 XlsxFindChild(const XmlReader* r, const char16_t* const* table, i32 n);
+// 1 when the current node is the end tag of name or the end of the input.
+i32 XlsxIsEndOf(const XmlReader* r, i32 kind, const char16_t* name);
+
+// Relationships.
+i32 XlsxReadRelsPart(ZipArchive* a, XmlReader* r, const char16_t* partName, RelationshipArray* list);
+i32 XlsxReadPartRels(ZipArchive* a, XmlReader* r, const char16_t* target, RelationshipArray* list);
+i32 XlsxReadSheetRels(ZipArchive* a, XmlReader* r, const char16_t* target, RelationshipArray* list);
+// The relationships part name of a Target into out ("xl/worksheets/_rels/...").
+void XlsxRelsPartName(const char16_t* target, StrBuf* out);
+// The part name of a Target: "xl/" + the Target, its leading "../" dropped.
+void XlsxTargetPartName(const char16_t* target, StrBuf* out);
+
+// The theme.
+i32 XlsxReadTheme(ZipArchive* a, XmlReader* r, ThemeColourArray* colours);
+
+// Styles.
+i32 XlsxReadStyles(ZipArchive* a, XmlReader* r, u32 fileType, const ThemeColourArray* theme, StyleFillArray* fills,
+                   StyleBorderArray* borders, DiffFormatArray* diffFormats);
+
+// Shared strings.
+i32 XlsxReadSharedStrings(ZipArchive* a, XmlReader* r, u32 fileType, RichStringArray* list);
+
+// The workbook part.
+i32 XlsxReadWorkbookPart(ZipArchive* a, XmlReader* r, u32 fileType, const RelationshipArray* rels,
+                         StrArray* externIds, SheetEntryArray* entries);
+void CreateSheetsFromEntries(const SheetEntryArray* entries, const RelationshipArray* rels);
+
+// Worksheets.
+struct XlsxSheetLists {
+    char16_t* drawingId;
+    char16_t* legacyDrawingId;
+};
+void FreeXlsxSheetLists(XlsxSheetLists* l);
+i32 XlsxReadWorksheetPart(ZipArchive* a, XmlReader* r, u32 fileType, const char16_t* target,
+                          const RelationshipArray* sheetRels, const StrArray* externBooks,
+                          const RichStringArray* sharedStrings, const ThemeColourArray* theme,
+                          const DiffFormatArray* diffFormats, XlsxSheetLists* out);
+i32 XlsbReadSheetRecords(const u8* data, u32 size, const RichStringArray* sharedStrings,
+                         const ThemeColourArray* theme, XlsxSheetLists* out);
+
+// Formulas from package text: compiled in English with the invariant
+// separators; a text that fails the syntax check becomes a string constant.
+void XlsxCompileFormula(const char16_t* text, TokenArray* target, i32 valueClass, i32 relative, i32 anchorRow,
+                        i32 anchorCol, const StrArray* externBooks);
+// A token array holding one string constant of the text, cut to 255.
+void BuildStringFormula(const char16_t* text, TokenArray* target);
+
+// Document properties.
+i32 XlsxReadCoreProps(ZipArchive* a, XmlReader* r);
+i32 XlsxReadAppProps(ZipArchive* a, XmlReader* r);
+
+// Attribute values.
+i32 RowFromCellRef(const char16_t* text, i32 start, i32 end);
+i32 ColumnFromCellRef(const char16_t* text, i32 start, i32 end);
+void ParseAreaRef(Area* target, const char16_t* text, i32 start, i32 end);
+void ParseAreaRefText(Area* target, const char16_t* text);
+i32 HexToInt(const char16_t* text);
+u32 ArgbTextToRgb(const char16_t* text);
+u32 ThemeColourByIndex(i32 index, const ThemeColourArray* theme);
+// Applies the colour attributes of the current element to *colour (0x00RRGGBB).
+void XlsxReadPaletteColour(const XmlReader* r, u32* colour, const ThemeColourArray* theme);
+void XlsxReadFillColour(const XmlReader* r, u32* index, const ThemeColourArray* theme);
+// The palette index nearest to a 0x00RRGGBB colour in the workbook read.
+u32 NearestIndexOfRgb(u32 rrggbb);
+u32 BorderStyleFromName(const char16_t* name);
+u32 PatternFromName(const char16_t* name);
+char16_t* DecodeCharEscapes(const char16_t* text);
+u32 XlsbColourToIndex(const u8* buffer, u32 size, u32 offset, const ThemeColourArray* theme, u32 defaultIndex);
+char16_t* XlsbReadWideString(const u8* buffer, u32 size, u32 offset, u32* next);

@@ -1,0 +1,91 @@
+// A new workbook made current in a temporary device root, and the corpus
+// files copied there for ReadXlsxFile.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "formats/ooxml/xlsxread.h"
+#include "foundation/locale.h"
+#include "model/numfmt.h"
+#include "model/workbook.h"
+#include "platform/file.h"
+#include "platform/utf8.h"
+
+class OoxmlReadTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        char pattern[] = "/tmp/gm_ooxml_XXXXXX";
+        ASSERT_NE(mkdtemp(pattern), nullptr);
+        folder = pattern;
+        PlatformSetFileRoot(folder.c_str());
+        book = NewBook(FileTypeXlsx);
+    }
+    void TearDown() override {
+        WorkbookArrayFree(&OpenWorkbooks, 1);
+        CurrentBook = -1;
+        std::system(("rm -rf '" + folder + "'").c_str());
+    }
+
+    // A workbook as the opener makes it: default font, format and number
+    // formats, the palette; appended to the open workbooks and current.
+    static Workbook* NewBook(u32 fileType) {
+        Workbook* b = NewWorkbookRecord();
+        ResetWorkbookPalette(b);
+        b->fileType = fileType;
+        Font* f = NewFont();
+        f->height = 200;
+        f->weight = 400;
+        f->colour = FontColourAuto;
+        SetFontFaceName(f, u"Arial");
+        FontArrayAppend(&b->fonts, f);
+        CellFormatArrayAppend(&b->cellFormats, NewCellFormat());
+        for (i32 id = 0; id <= 49; ++id)
+            if (const char16_t* code = WorkbookBuiltinFormatCode(id))
+                NumberFormatArrayAddBuiltin(&b->numberFormats, u32(id), code);
+        WorkbookArrayAppend(&OpenWorkbooks, b);
+        CurrentBook = OpenWorkbooks.count - 1;
+        return b;
+    }
+
+    // Copies a corpus file into the root; its device path.
+    std::u16string Corpus(const std::string& name) {
+        std::ifstream in(std::string(GM_SOURCE_DIR) + "/tests/data/ooxml/" + name, std::ios::binary);
+        std::string bytes((std::istreambuf_iterator<char>(in)), {});
+        EXPECT_FALSE(bytes.empty()) << name;
+        return WriteFile(name, bytes);
+    }
+    std::u16string WriteFile(const std::string& name, const std::string& bytes) {
+        std::ofstream out(folder + "/" + name, std::ios::binary);
+        out.write(bytes.data(), std::streamsize(bytes.size()));
+        return Utf8ToUtf16("\\" + name);
+    }
+
+    i32 Read(const std::string& name) { return ReadXlsxFile(Corpus(name).c_str()); }
+
+    SheetGrid* Grid(i32 sheet) { return SheetGridOf(book->sheets.data[sheet]); }
+    const Cell* At(i32 sheet, i32 row, i32 col) { return FindCell(Grid(sheet), row, col); }
+    static std::string Utf8(const char16_t* s) { return s == nullptr ? std::string("<null>") : Utf16ToUtf8(s); }
+    std::string Name(i32 sheet) { return Utf8(book->sheets.data[sheet]->name); }
+
+    double Number(i32 sheet, i32 row, i32 col) {
+        const Cell* c = At(sheet, row, col);
+        if (c == nullptr || c->value.tag != ValNumber) {
+            ADD_FAILURE() << "no number at " << row << "," << col;
+            return -1e300;
+        }
+        return c->value.number;
+    }
+    std::string Text(i32 sheet, i32 row, i32 col) {
+        const Cell* c = At(sheet, row, col);
+        if (c == nullptr || c->value.tag != ValString) return "<no text>";
+        return Utf8(c->value.text);
+    }
+
+    std::string folder;
+    Workbook* book = nullptr;
+};

@@ -1,0 +1,90 @@
+// Damaged packages: a clear failure or a read that skips the damage, the
+// other open workbooks untouched, the user's separators back.
+#include "ooxml_fixture.h"
+
+#include "platform/msgbox.h"
+#include "platform/testhooks.h"
+
+namespace {
+
+TEST_F(OoxmlReadTest, PackagesThatDoNotOpenReturnZero) {
+    DecimalSeparator = u',';
+    ListSeparator = u';';
+    EXPECT_EQ(Read("bad_truncated.xlsx"), 0);
+    EXPECT_EQ(ReadXlsxFile(WriteFile("empty.xlsx", "").c_str()), 0);
+    EXPECT_EQ(ReadXlsxFile(WriteFile("text.xlsx", "just some text, not a zip").c_str()), 0);
+    EXPECT_EQ(ReadXlsxFile(u"\\missing.xlsx"), 0);
+    EXPECT_EQ(DecimalSeparator, u',');
+    EXPECT_EQ(ListSeparator, u';');
+    EXPECT_EQ(book->sheets.count, 0);
+    DecimalSeparator = u'.';
+    ListSeparator = u',';
+}
+
+TEST_F(OoxmlReadTest, DamagedPartsAreSkippedNotFatal) {
+    // Another open workbook must stay as it was.
+    Workbook* first = book;
+    Workbook* other = NewBook(FileTypeXlsx);
+    ASSERT_EQ(Read("openpyxl_basic.xlsx"), 1);
+    i32 otherSheets = other->sheets.count;
+    book = first;
+    CurrentBook = 0;
+
+    EXPECT_EQ(Read("bad_noworkbook.xlsx"), 1);  // no sheets, no crash
+    EXPECT_EQ(book->sheets.count, 0);
+
+    EXPECT_EQ(Read("bad_notxml.xlsx"), 1);
+    ASSERT_EQ(book->sheets.count, 1);
+    EXPECT_EQ(Grid(0)->cells.count, 0);
+
+    EXPECT_EQ(Read("bad_sstindex.xlsx"), 1);
+    ASSERT_EQ(book->sheets.count, 1);
+    EXPECT_EQ(Text(0, 0, 2), "abc");
+    ASSERT_NE(At(0, 0, 0), nullptr);
+    EXPECT_EQ(At(0, 0, 0)->value.tag, ValEmpty);  // index 99 of 3 strings
+    EXPECT_EQ(At(0, 0, 1)->value.tag, ValEmpty);
+
+    EXPECT_EQ(Read("bad_styleindex.xlsx"), 1);
+    EXPECT_EQ(At(0, 0, 0)->format, 0u);
+    EXPECT_DOUBLE_EQ(Number(0, 0, 0), 5);
+    RowProps rp{};
+    GetRowRecord(Grid(0), 0, &rp);
+    EXPECT_EQ(rp.format, 0u);
+    ASSERT_EQ(Grid(0)->columnRuns.count, 1);
+    EXPECT_EQ(Grid(0)->columnRuns.data[0]->props.format, 0);
+
+    EXPECT_EQ(Read("bad_formula.xlsx"), 1);
+    const Cell* a1 = At(0, 0, 0);
+    ASSERT_NE(a1, nullptr);
+    ASSERT_TRUE(CellHasFormula(a1));
+    EXPECT_EQ(CellTokens(a1)->bytes.data[0], 0x17);  // kept as its text, a string constant
+    EXPECT_DOUBLE_EQ(Number(0, 0, 0), 0);
+
+    EXPECT_EQ(Read("bad_refs.xlsx"), 1);
+    EXPECT_EQ(Grid(0)->cells.count, 1);  // only A1 lies in the grid
+    EXPECT_DOUBLE_EQ(Number(0, 0, 0), 4);
+    EXPECT_EQ(Grid(0)->mergedAreas.count, 0);
+
+    EXPECT_EQ(other->sheets.count, otherSheets);
+    EXPECT_EQ(OpenWorkbooks.count, 2);
+}
+
+TEST_F(OoxmlReadTest, MacroSheetsAreRefusedInXlsxOnly) {
+    TestClearLog();
+    TestPushAnswer(kModalMessageBox, IDOK);
+    EXPECT_EQ(Read("macro_in_xlsx.xlsx"), 0);
+    ASSERT_EQ(TestLogCount(), 1u);
+    EXPECT_EQ(Utf8(TestLogEntry(0)->text.c_str()), "Cannot open xlsx file containing Macro sheets");
+    std::string bytes;
+    {
+        std::ifstream in(std::string(GM_SOURCE_DIR) + "/tests/data/ooxml/macro_in_xlsx.xlsx", std::ios::binary);
+        bytes.assign((std::istreambuf_iterator<char>(in)), {});
+    }
+    book->fileType = FileTypeXlsm;
+    ASSERT_EQ(ReadXlsxFile(WriteFile("Book1.xlsm", bytes).c_str()), 1);
+    ASSERT_EQ(book->sheets.count, 2);
+    EXPECT_TRUE(IsMacroSheet(book->sheets.data[1]));
+    EXPECT_EQ(Text(1, 0, 0), "macro");
+}
+
+}  // namespace
