@@ -66,6 +66,7 @@ void ClearWorkbook(Workbook* book) {
         GrowArrayClearPlain(&book->pictures, 1);
     if (book->macroProject != nullptr && FreeVbaProject != nullptr) FreeVbaProject(&book->macroProject);
     book->macroProject = nullptr;
+    book->calculationManual = 0;
 }
 
 static const char16_t* AfterLastBackslash(const char16_t* path) {

@@ -61,6 +61,7 @@ struct Workbook {
     VbaStorageEntryArray macroStorage;
     PictureArray pictures;
     VbaProject* macroProject;
+    u32 calculationManual;  // the calculation mode the file gave: 0 automatic
 };
 
 Workbook* NewWorkbookRecord();

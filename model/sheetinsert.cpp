@@ -1,0 +1,154 @@
+// Sheet insertion, default names and the sheet lookups.
+#include "model/sheetinsert.h"
+
+#include "formula/xlmstack.h"
+#include "foundation/memory.h"
+#include "model/appoptions.h"
+#include "model/booklifecycle.h"
+#include "model/lifecycle_services.h"
+#include "model/undo.h"
+#include "model/workbookopen.h"
+#include "platform/msgbox.h"
+#include "platform/wcrt.h"
+
+struct Chart;
+Chart* NewChart() __attribute__((weak));
+
+const char16_t* DefaultSheetNamePattern(u32 type) {
+    if (type == SheetWorksheet) return u"Sheet%d";
+    if (type == SheetChart) return u"Chart%d";
+    return u"Macro%d";
+}
+
+i32 FindSheetByName(i32 book, const char16_t* name) {
+    const Workbook* b = BookAt(book);
+    if (b == nullptr || name == nullptr || name[0] == 0) return -1;
+    for (i32 i = 0; i < b->sheets.count; ++i)
+        if (_wcsicmp(b->sheets.data[i]->name, name) == 0) return i;
+    return -1;
+}
+
+i32 IsMacroSheetAt(i32 book, i32 sheet) {
+    const Sheet* s = SheetAt(book, sheet);
+    return s != nullptr && (s->type & SheetMacro) != 0;
+}
+i32 IsNotMacroSheetAt(i32 book, i32 sheet) { return !IsMacroSheetAt(book, sheet); }
+
+void InitSheet(i32 book, i32 sheet, u32 type, u32 hidden) {
+    Sheet* s = SheetAt(book, sheet);
+    if (s == nullptr) return;
+    s->name[0] = 0;
+    s->zoom = 100;
+    s->type = type;
+    s->hidden = hidden;
+    s->reserved = 0;
+    s->content = nullptr;
+    s->contentWord = 0;
+    s->codeName = nullptr;
+    if (type == 6 || type == SheetWorksheet || type == SheetMacro) {
+        SheetGrid* g = NewSheetGrid();
+        if (g != nullptr) SetShowFormulas(g, type != SheetWorksheet);
+        s->content = g;
+    } else if (type == SheetChart && NewChart != nullptr) {
+        s->content = NewChart();
+    }
+}
+
+void InitActiveSheet(u32 type, u32 hidden) {
+    const Workbook* b = ActiveBook();
+    if (b == nullptr) return;
+    Sheet* s = SheetAt(CurrentBook, b->activeSheet);
+    if (s == nullptr) return;
+    ClearSheet(s);
+    InitSheet(CurrentBook, b->activeSheet, type, hidden);
+}
+
+void ShiftExternSheetsForInsert(i32 book, i32 index) {
+    Workbook* b = BookAt(book);
+    if (b == nullptr) return;
+    for (i32 i = 0; i < b->externSheets.count; ++i) {
+        ExternSheet* x = b->externSheets.data[i];
+        if (x->book < 0 || x->book >= b->externBooks.count) continue;
+        if (b->externBooks.data[x->book]->bookNumber != 1) continue;
+        if (x->firstSheet >= index) ++x->firstSheet;
+        if (x->lastSheet >= index) ++x->lastSheet;
+    }
+}
+
+FILETIME CurrentFileTime() {
+    SYSTEMTIME st;
+    GetSystemTime(&st);
+    FILETIME ft = {};
+    SystemTimeToFileTime(&st, &ft);
+    return ft;
+}
+
+static void NameNewSheet(Workbook* b, Sheet* s, u32 type) {
+    const char16_t* pattern = DefaultSheetNamePattern(type);
+    char16_t text[32];
+    for (i32 n = 1;; ++n) {
+        FormatPatternText(text, 32, pattern, n, nullptr);
+        if (SheetArrayFindName(&b->sheets, text) < 0) break;
+    }
+    SetSheetName(s, text);
+}
+
+i32 InsertSheet(i32 book, i32 index, const char16_t* name, u32 type, i32 recordUndo, i32 interactive) {
+    Workbook* b = BookAt(book);
+    if (b == nullptr) return 0;
+    if (b->sheets.count >= MaxSheetsPerBook) {
+        ShowAppMessage(u"No room to insert sheet", MB_OK);
+        return 0;
+    }
+    Workbook* current = ActiveBook();
+    Sheet* rememberedSheet = (current != nullptr && current->activeSheet >= 0 &&
+                              current->activeSheet < current->sheets.count)
+                                 ? current->sheets.data[current->activeSheet]
+                                 : nullptr;
+    if (index < 0 || index > b->sheets.count) index = b->sheets.count;
+
+    Sheet* s = NewSheet();
+    if (s == nullptr) return 0;
+    if (recordUndo) {
+        const i32 code = type == SheetWorksheet ? UndoInsertWorksheet
+                         : type == SheetChart   ? UndoInsertChartSheet
+                                                : UndoInsertOtherSheet;
+        if (PushSheetUndo(book, b->activeSheet, code)) UndoRecordArrayLast(&UndoStack)->sheetPosition = index;
+    }
+    if (!SheetArrayInsert(&b->sheets, index, s)) {
+        FreeSheet(&s);
+        return 0;
+    }
+    b->activeSheet = index;
+    InitSheet(book, index, type, 0);
+    if (name != nullptr)
+        SetSheetName(s, name);
+    else
+        NameNewSheet(b, s, type);
+
+    for (i32 i = 0; i < b->names.count; ++i) {
+        DefinedName* n = b->names.data[i];
+        if (n->scope > index) ++n->scope;
+    }
+    ShiftExternSheetsForInsert(book, index);
+    for (i32 i = 0; i < XlmCallStack.frames.count; ++i) {
+        XlmFrame* f = XlmCallStack.frames.data[i];
+        if (f->book == book && f->sheet >= index) ++f->sheet;
+    }
+    if (interactive) {
+        if (UpdateFormulaBar != nullptr) UpdateFormulaBar();
+        RefreshMainWindow();
+        ScrollSheetTabsToActive();
+    }
+    if (recordUndo) b->dirty = 1;
+    if (FireWorkbookNewSheet != nullptr) FireWorkbookNewSheet(b, s);
+    if (interactive) {
+        if (FireSheetDeactivate != nullptr && rememberedSheet != nullptr) FireSheetDeactivate(current, rememberedSheet);
+        if (FireSheetActivate != nullptr) FireSheetActivate(b, s);
+    }
+    return 1;
+}
+
+i32 InsertSheetInCurrentBook(i32 index, const char16_t* name, u32 type, i32 recordUndo, i32 interactive) {
+    return InsertSheet(CurrentBook, index, name, type, recordUndo, interactive);
+}

@@ -1,0 +1,237 @@
+// Undo records, the undo stack and the pushers.
+#include "model/undo.h"
+
+#include "foundation/memory.h"
+#include "model/workbook.h"
+
+// Records and toolbar buttons of other subsystems, used when they are linked.
+struct DrawingObject;
+DrawingObject* NewDrawingObject() __attribute__((weak));
+void FreeDrawingObject(DrawingObject** slot) __attribute__((weak));
+void FreeDataValidation(DataValidation** slot) __attribute__((weak));
+void FreeHyperlink(Hyperlink** slot) __attribute__((weak));
+void FreeCondFormat(CondFormat** slot) __attribute__((weak));
+void FreeConnectorRule(ConnectorRule** slot) __attribute__((weak));
+void FreeChart(Chart** slot) __attribute__((weak));
+void EnableUndoButton() __attribute__((weak));
+
+UndoRecordArray UndoStack = {};
+
+template <class T, class R> static void ClearOwnedList(GrowArray<T*>* list, void (*freeRecord)(R**)) {
+    if (freeRecord != nullptr)
+        GrowArrayClearRecords(list, 1, freeRecord);
+    else
+        GrowArrayClearPlain(list, 1);
+}
+
+void ReleaseRangeSnapshot(RangeSnapshot* snap) {
+    snap->book = 0;
+    snap->sheet = 0;
+    snap->area = Area{};
+    snap->flags = 0;
+    CellArrayClear(&snap->cells, 1);
+    ClearOwnedList(&snap->drawingObjects, FreeDrawingObject);
+    ClearOwnedList(&snap->connectorRules, FreeConnectorRule);
+    ClearOwnedList(&snap->validations, FreeDataValidation);
+    AreaArrayClear(&snap->mergedAreas, 1);
+    RowInfoArrayClear(&snap->rowRecords, 1);
+    ColumnRunArrayClear(&snap->columnRuns, 1);
+    ClearOwnedList(&snap->hyperlinks, FreeHyperlink);
+    ClearOwnedList(&snap->condFormats, FreeCondFormat);
+}
+
+static i32 AppendRowRecordsInArea(RowInfoArray* out, const SheetGrid* g, const Area* area) {
+    i32 i = 0;
+    RowInfoArrayFind(&g->rows, area->firstRow, &i);
+    for (; i < g->rows.count && g->rows.data[i]->row <= area->lastRow; ++i) {
+        RowInfo* copy = NewRowInfo();
+        if (copy == nullptr) return 0;
+        CopyRowInfo(copy, g->rows.data[i]);
+        if (!RowInfoArrayAppend(out, copy)) {
+            FreeRowInfo(&copy);
+            return 0;
+        }
+    }
+    return 1;
+}
+
+static i32 AppendColumnRunsInArea(ColumnRunArray* out, const SheetGrid* g, const Area* area) {
+    for (i32 c = area->firstColumn; c <= area->lastColumn; ++c) {
+        if (!ColumnRunArrayAddRun(out, c, c, ColumnRunArrayGet(&g->columnRuns, c))) return 0;
+    }
+    ColumnRunArrayMerge(out);
+    return 1;
+}
+
+// The model's part of the grid view's capture: the cells, the merged areas
+// that meet the area, the row records and the column runs.  The per-sheet
+// lists of the drawing and editing layers are copied by their own code.
+i32 CaptureRangeSnapshot(RangeSnapshot* snap, i32 book, i32 sheet, const Area* area, u32 flags, u32 what) {
+    snap->book = book;
+    snap->sheet = sheet;
+    snap->area = *area;
+    snap->flags = flags;
+    SheetGrid* g = SheetGridOf(SheetAt(book, sheet));
+    if (g == nullptr) return 1;
+    if (what & (SnapCells | SnapFormats)) {
+        for (i32 r = area->firstRow; r <= area->lastRow; ++r) {
+            i32 begin = 0, end = 0;
+            RowCellRange(g, r, area->firstColumn, area->lastColumn, &begin, &end);
+            if (begin == end && r > LastUsedRow(g)) break;
+            for (i32 i = begin; i < end; ++i) {
+                Cell* copy = NewCell();
+                if (copy == nullptr) return 0;
+                CopyCell(copy, g->cells.data[i]);
+                if (!CellArrayAppend(&snap->cells, copy)) {
+                    FreeCell(&copy);
+                    return 0;
+                }
+            }
+        }
+    }
+    if (what & SnapMerged) {
+        for (i32 i = 0; i < g->mergedAreas.count; ++i) {
+            const Area* m = g->mergedAreas.data[i];
+            if (m->lastRow < area->firstRow || m->firstRow > area->lastRow || m->lastColumn < area->firstColumn ||
+                m->firstColumn > area->lastColumn)
+                continue;
+            Area* copy = NewArea();
+            if (copy == nullptr) return 0;
+            *copy = *m;
+            if (!AreaArrayAppend(&snap->mergedAreas, copy)) {
+                FreeArea(&copy);
+                return 0;
+            }
+        }
+    }
+    if ((what & SnapRows) && !AppendRowRecordsInArea(&snap->rowRecords, g, area)) return 0;
+    if ((what & SnapColumns) && !AppendColumnRunsInArea(&snap->columnRuns, g, area)) return 0;
+    return 1;
+}
+
+UndoRecord* NewUndoRecord() {
+    UndoRecord* r = nullptr;
+    AllocZeroed(&r, sizeof(UndoRecord));
+    return r;
+}
+
+void ClearUndoRecord(UndoRecord* r) {
+    if (r == nullptr) return;
+    ReleaseRangeSnapshot(&r->snapshot);
+    if (r->chart != nullptr && FreeChart != nullptr) FreeChart(&r->chart);
+    r->chart = nullptr;
+    FreeBlock(&r->nameText);
+    ByteBufClear(&r->nameFormula.bytes, 1);
+    IntArrayClear(&r->integers, 1);
+    RangeSnapshot empty = {};
+    UndoRecord zero = {};
+    zero.snapshot = empty;
+    *r = zero;
+}
+
+void FreeUndoRecord(UndoRecord** slot) {
+    if (*slot == nullptr) return;
+    ClearUndoRecord(*slot);
+    FreeBlock(slot);
+}
+
+void TrimUndoStack() {
+    while (UndoStack.count >= UndoStackLimit) UndoRecordArrayDelete(&UndoStack, 0);
+}
+
+i32 PushSheetUndo(i32 book, i32 sheet, i32 code) {
+    TrimUndoStack();
+    UndoRecord* r = NewUndoRecord();
+    if (r == nullptr) return 0;
+    if (!UndoRecordArrayAppend(&UndoStack, r)) {
+        FreeUndoRecord(&r);
+        return 0;
+    }
+    r->book = book;
+    r->code = code;
+    r->sheet = sheet;
+    const Sheet* s = SheetAt(book, sheet);
+    if (s != nullptr) {
+        for (i32 i = 0; i < 31 && s->name[i] != 0; ++i) r->sheetName[i] = s->name[i];
+        r->zoom = s->zoom;
+        r->isProtected = static_cast<i32>(s->isProtected);
+        r->protectionHash = s->protectionHash;
+        const SheetGrid* g = SheetGridOf(s);
+        if (g != nullptr) {
+            r->gridOptions = g->options;
+            r->ownColumnWidth = g->ownDefaultColumnWidth;
+            r->defaultRowHeight = g->defaultRowHeight;
+            r->defaultRowCustomHeight = static_cast<i32>(g->defaultRowCustomHeight);
+            r->rowsHiddenByDefault = static_cast<i32>(g->rowsHiddenByDefault);
+            r->paneOrigins[0] = g->paneOrigins[0];
+            r->paneOrigins[1] = g->paneOrigins[1];
+            r->visibleArea = g->visibleArea;
+            r->activeCell = g->activeCell;
+            r->selection = g->selection;
+            r->drawingId = g->drawingId;
+        }
+    }
+    if (UndoStack.count == 1 && EnableUndoButton != nullptr) EnableUndoButton();
+    if (code == UndoObjectDrawn || code == UndoPictureInserted) {
+        r->snapshot.book = book;
+        r->snapshot.sheet = sheet;
+        const SheetGrid* g = SheetGridOf(s);
+        if (g != nullptr && g->drawingObjects.count > 0 && NewDrawingObject != nullptr) {
+            DrawingObject* head = NewDrawingObject();
+            if (head != nullptr) {
+                // The replay finds the new object by its head, the first two
+                // words of every drawing object.
+                CopyDrawingObjectHead(reinterpret_cast<DrawingObjectHead*>(head),
+                                      reinterpret_cast<const DrawingObjectHead*>(
+                                          g->drawingObjects.data[g->drawingObjects.count - 1]));
+                if (!GrowArrayAppend(&r->snapshot.drawingObjects, head)) FreeDrawingObject(&head);
+            }
+        }
+    }
+    return 1;
+}
+
+i32 SnapshotRowRecords(i32 book, i32 sheet, const Area* area) {
+    if (UndoStack.count == 0) return 0;
+    const SheetGrid* g = SheetGridOf(SheetAt(book, sheet));
+    if (g == nullptr) return 1;
+    return AppendRowRecordsInArea(&UndoRecordArrayLast(&UndoStack)->snapshot.rowRecords, g, area);
+}
+
+i32 SnapshotColumnRuns(i32 book, i32 sheet, const Area* area) {
+    if (UndoStack.count == 0) return 0;
+    const SheetGrid* g = SheetGridOf(SheetAt(book, sheet));
+    if (g == nullptr) return 1;
+    return AppendColumnRunsInArea(&UndoRecordArrayLast(&UndoStack)->snapshot.columnRuns, g, area);
+}
+
+i32 PushAreaUndoWithRows(i32 code, i32 book, i32 sheet, const Area* area) {
+    if (!PushSheetUndo(book, sheet, code)) return 0;
+    UndoRecordArrayLast(&UndoStack)->snapshot.area = *area;
+    return SnapshotRowRecords(book, sheet, area);
+}
+
+i32 PushAreaUndoWithColumns(i32 code, i32 book, i32 sheet, const Area* area) {
+    if (!PushSheetUndo(book, sheet, code)) return 0;
+    UndoRecordArrayLast(&UndoStack)->snapshot.area = *area;
+    return SnapshotColumnRuns(book, sheet, area);
+}
+
+i32 PushRangeUndo(i32 code, i32 book, i32 sheet, const Area* area, u32 what) {
+    if (!PushSheetUndo(book, sheet, code)) return 0;
+    return CaptureRangeSnapshot(&UndoRecordArrayLast(&UndoStack)->snapshot, book, sheet, area, 0, what);
+}
+
+void DropUndoRecordsOfBook(i32 closed) {
+    for (i32 i = UndoStack.count - 1; i >= 0; --i) {
+        UndoRecord* r = UndoStack.data[i];
+        if (r->book == closed) {
+            UndoRecordArrayDelete(&UndoStack, i);
+            continue;
+        }
+        if (r->book > closed) --r->book;
+        if (r->snapshot.book > closed) --r->snapshot.book;
+    }
+}
+
+void ClearUndoStack() { UndoRecordArrayClear(&UndoStack, 1); }
