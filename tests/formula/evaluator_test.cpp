@@ -1,0 +1,273 @@
+#include "tests/formula/evaluator_fixture.h"
+
+#include "formula/catalogue.h"
+#include "formula/dispatch.h"
+#include "functions/bodytable.h"
+#include "platform/msgbox.h"
+#include "platform/testhooks.h"
+
+namespace {
+
+struct Case {
+    const char16_t* formula;
+    const char* expected;
+};
+
+class EvaluatorTest : public EvalFixture {
+protected:
+    std::string EvalTokens(TokenArray* t, i32 row = 0, i32 col = 0, i32 arrayFlag = 0) {
+        t->tokenBytes = t->bytes.count - t->extraBytes;
+        CellValue v{};
+        EvalContext ctx{bookIndex, 0, row, col, arrayFlag};
+        EXPECT_EQ(1, CheckEvalStackThenEvaluate(t, &v, &ctx));
+        std::string s = Show(&v);
+        ClearValue(&v);
+        InitTokenArray(t);
+        return s;
+    }
+};
+
+TEST_F(EvaluatorTest, EmptyTokenArrayGivesEmpty) {
+    TokenArray t{};
+    CellValue v{};
+    SetNumber(&v, 3);
+    EvalContext ctx{bookIndex, 0, 0, 0, 0};
+    EXPECT_EQ(1, EvaluateTokens(&t, &v, &ctx));
+    EXPECT_EQ(ValEmpty, v.tag);
+}
+
+TEST_F(EvaluatorTest, LazyIfChooseIfError) {
+    Put(0, 0, 1);  // A1
+    Put(0, 1, 2);  // B1
+    static const Case cases[] = {
+        {u"=IF(FALSE,1)", "FALSE"},
+        {u"=IF(TRUE,1)", "1"},
+        {u"=IF(FALSE,1,2)", "2"},
+        {u"=IF(1/0,A1,B1)", "#DIV/0!"},
+        {u"=IF(\"x\",1,2)", "#VALUE!"},
+        {u"=CHOOSE(2.9,10,20,30)", "20"},
+        {u"=CHOOSE(0,10)", "#VALUE!"},
+        {u"=CHOOSE(4,10,20,30)", "#VALUE!"},
+        {u"=CHOOSE(#N/A,1,2)", "#N/A"},
+        {u"=CHOOSE(3,10,20,30)+1", "31"},
+        {u"=IFERROR(1/0,5)", "5"},
+        {u"=IFERROR(3,1/0)", "3"},
+        {u"=IF(A1,{1,2},{3,4})+SUM({5,6})", "12"},
+        {u"=IF(A1=2,{1,2},{3,4})+SUM({5,6})", "14"},
+        {u"=IF(TRUE,SUM(A1:B1),0)*2", "6"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(c.expected, Eval(c.formula, 5, 5)) << U8(c.formula);
+}
+
+TEST_F(EvaluatorTest, ArrayFormulaEvaluatesBothBranches) {
+    Put(0, 0, 1);
+    Put(1, 0, 2);
+    Put(2, 0, 3);
+    // A reference in value class becomes the array of its cells.
+    EXPECT_EQ("{0;1;1}", Eval(u"=(A1:A3>1)*1", 0, 3, 0, 1));
+    EXPECT_EQ("{2;3;4}", Eval(u"=A1:A3+1", 0, 3, 0, 1));
+}
+
+TEST_F(EvaluatorTest, NonFiniteNumbersBecomeNumError) {
+    EXPECT_EQ("#NUM!", Eval(u"=1E308*10"));
+    EXPECT_EQ("#NUM!", Eval(u"=SUM(1E308,1E308)"));
+}
+
+TEST_F(EvaluatorTest, RelativeReferenceWrapsAround) {
+    Put(1048575, 0, 7);
+    Put(4, 0, 9);
+    TokenArray t{};
+    ByteBufAppendByte(&t.bytes, u8(u32(tRefN) | u32(TokClassValue)));
+    TokAppendU32(&t.bytes, 0xFFFFF);
+    TokAppendU16(&t.bytes, u32(TokRowRelative) | u32(TokColumnRelative));
+    EXPECT_EQ("7", EvalTokens(&t, 0, 0));
+    ByteBufAppendByte(&t.bytes, u8(u32(tRefN) | u32(TokClassValue)));
+    TokAppendU32(&t.bytes, 0xFFFFF);
+    TokAppendU16(&t.bytes, u32(TokRowRelative) | u32(TokColumnRelative));
+    EXPECT_EQ("9", EvalTokens(&t, 5, 0));
+}
+
+TEST_F(EvaluatorTest, TwoValuesLeftYieldTheUpper) {
+    TokenArray t{};
+    ByteBufAppendByte(&t.bytes, tInt);
+    TokAppendU16(&t.bytes, 1);
+    ByteBufAppendByte(&t.bytes, tInt);
+    TokAppendU16(&t.bytes, 2);
+    EXPECT_EQ("2", EvalTokens(&t));
+}
+
+TEST_F(EvaluatorTest, BadReferencesGiveErrors) {
+    Put(0, 0, 5, 2);  // Sheet3!A1
+    TokenArray one{}, sum{};
+    CompileFormula(0, bookIndex, 0, u"=Sheet3!A1+1", 'V', 0, 0, 1, 0, 0, 0, 0, &one, 0);
+    CompileFormula(0, bookIndex, 0, u"=SUM(Sheet3!A1:A4)", 'V', 0, 0, 1, 0, 0, 0, 0, &sum, 0);
+    TokenArray copy{};
+    CopyTokenArray(&copy, &one);
+    EXPECT_EQ("6", EvalTokens(&copy));
+    // The sheet that an extern sheet names has been deleted.
+    for (i32 i = 0; i < book->externSheets.count; ++i) book->externSheets.data[i]->firstSheet = -1;
+    for (i32 i = 0; i < book->externSheets.count; ++i) book->externSheets.data[i]->lastSheet = -1;
+    EXPECT_EQ("#REF!", EvalTokens(&one));
+    EXPECT_EQ("#REF!", EvalTokens(&sum));
+    // An extern-sheet index beyond the list.
+    TokenArray t{};
+    ByteBufAppendByte(&t.bytes, u8(u32(tRef3d) | u32(TokClassValue)));
+    TokAppendU16(&t.bytes, 999);
+    TokAppendU32(&t.bytes, 0);
+    TokAppendU16(&t.bytes, 0);
+    EXPECT_EQ("#REF!", EvalTokens(&t));
+    ByteBufAppendByte(&t.bytes, u8(u32(tArea3d) | u32(TokClassRef)));
+    TokAppendU16(&t.bytes, 999);
+    TokAppendU32(&t.bytes, 0);
+    TokAppendU32(&t.bytes, 3);
+    TokAppendU16(&t.bytes, 0);
+    TokAppendU16(&t.bytes, 0);
+    ByteBufAppendByte(&t.bytes, u8(u32(tFuncVar) | u32(TokClassValue)));
+    ByteBufAppendByte(&t.bytes, 1);
+    TokAppendU16(&t.bytes, 4);
+    EXPECT_EQ("#REF!", EvalTokens(&t));
+    // A context sheet that no longer exists.
+    TokenArray c{};
+    CompileFormula(0, bookIndex, 0, u"=A1+1", 'V', 0, 0, 1, 0, 0, 0, 0, &c, 0);
+    CellValue v{};
+    EvalContext ctx{bookIndex, 42, 0, 0, 0};
+    EXPECT_EQ(1, CheckEvalStackThenEvaluate(&c, &v, &ctx));
+    EXPECT_EQ("#REF!", Show(&v));
+    InitTokenArray(&c);
+}
+
+TEST_F(EvaluatorTest, HugeArraysGiveAnErrorNotAnAllocation) {
+    Put(0, 0, 1);
+    // A whole sheet as an array: 1,048,576 x 16,384 elements.
+    EXPECT_EQ("#NUM!", Eval(u"=A:XFD+1", 0, 0, 0, 1));
+    EXPECT_EQ("#NUM!", Eval(u"=A:XFD=1", 0, 0, 0, 1));
+    EXPECT_EQ("#NUM!", Eval(u"=-A:XFD", 0, 0, 0, 1));
+    // Summing the whole sheet only reads the used rows.
+    EXPECT_EQ("1", Eval(u"=SUM(A:XFD)"));
+    EXPECT_EQ("1", Eval(u"=SUM(A:XFD,0)"));
+    // An array constant of a damaged file that claims the whole sheet.
+    TokenArray t{};
+    ByteBufAppendByte(&t.bytes, u8(u32(tArray) | u32(TokClassArray)));
+    TokAppendZeros(&t.bytes, 14);
+    TokAppendU32(&t.bytes, 1048576);
+    TokAppendU32(&t.bytes, 16384);
+    t.extraBytes = 8;
+    EXPECT_EQ("#NUM!", EvalTokens(&t));
+}
+
+TEST_F(EvaluatorTest, DamagedTokenArraysDoNotReadBelowTheStack) {
+    TokenArray t{};
+    ByteBufAppendByte(&t.bytes, tAdd);
+    ByteBufAppendByte(&t.bytes, tUminus);
+    ByteBufAppendByte(&t.bytes, tFuncVar);
+    ByteBufAppendByte(&t.bytes, 3);
+    TokAppendU16(&t.bytes, 4);
+    std::string s = EvalTokens(&t);
+    EXPECT_FALSE(s.empty());
+    // A function number without a descriptor.
+    ByteBufAppendByte(&t.bytes, tFunc);
+    TokAppendU16(&t.bytes, 0x7777);
+    EXPECT_EQ("#NAME?", EvalTokens(&t));
+}
+
+TEST_F(EvaluatorTest, UnbuiltBodiesAreListedAndGiveName) {
+    // Every catalogued function has a row in the one table.
+    i32 rows[3] = {0, 0, 0};
+    for (i32 i = 0; i < FunctionBodyTableCount; ++i) rows[FunctionBodyTable[i].space]++;
+    EXPECT_EQ(kFunctionDescriptorCount, rows[0]);
+    EXPECT_EQ(kAddinFunctionCount, rows[1]);
+    EXPECT_EQ(kNewerFunctionCount, rows[2]);
+    EXPECT_EQ(nullptr, FindFunctionBody(0, 1));  // IF, not built here
+    // ABS is catalogued but its body is not built yet.
+    if (FindFunctionBody(0, 24) == nullptr) {
+        EXPECT_EQ("#NAME?", Eval(u"=ABS(-1)"));
+    }
+    // A number no catalogue carries leaves the result as it was.
+    CellValue r{};
+    SetNumber(&r, 4);
+    EvalContext ctx{bookIndex, 0, 0, 0, 0};
+    DispatchBuiltinFunction(0, 0x7777, nullptr, 0, &r, &ctx);
+    EXPECT_EQ("4", Show(&r));
+    // Unsupported macro commands and the Thai functions have their shared bodies.
+    EXPECT_EQ("FALSE", Eval(u"=FALSE()"));
+    EXPECT_EQ("#N/A", Eval(u"=NA()"));
+    EXPECT_NE(nullptr, FindFunctionBody(0, 0x8000 + 0x0002));  // OPEN.LINKS
+}
+
+TEST_F(EvaluatorTest, ArrayLiftingOverValueArguments) {
+    // A body that adds its two single-value arguments.
+    static FunctionBody add = [](CellValue* a, i32 n, CellValue* r, const EvalContext*) {
+        if (n < 2 || a[0].tag != ValNumber || a[1].tag != ValNumber) {
+            if (n >= 2 && a[0].tag == ValError) CopyValue(r, &a[0]);
+            else if (n >= 2 && a[1].tag == ValError) CopyValue(r, &a[1]);
+            else SetErrValue(r);
+            return;
+        }
+        SetNumber(r, a[0].number + a[1].number);
+    };
+    (void)add;
+    // ={1,2,3} and {10;20} through a 'VV' function: 2 x 3 with repeats.
+    EvalContext ctx{bookIndex, 0, 0, 0, 1};
+    auto run = [&](const char16_t* left, const char16_t* right) {
+        CellValue args[2]{};
+        std::string l = U8(left), r = U8(right);
+        for (i32 i = 0; i < 2; ++i) {
+            TokenArray t{};
+            CompileFormula(0, bookIndex, 0, i ? right : left, 'V', 0, 1, 1, 0, 0, 0, 0, &t, 0);
+            CheckEvalStackThenEvaluate(&t, &args[i], &ctx);
+            InitTokenArray(&t);
+        }
+        CellValue result{};
+        // SUMXMY2 has the letters "QQ"; POWER (337) has "VV" and is used
+        // here only for its letters through a number without a body.
+        CallWithArrayLifting(args, 2, &result, 0, 0x7777, "VV", &ctx);
+        std::string s = Show(&result);
+        ClearValue(&result);
+        EXPECT_EQ(ValEmpty, args[0].tag);
+        EXPECT_EQ(ValEmpty, args[1].tag);
+        return s;
+    };
+    // Without a body every element stays empty; the shape and the #N/A
+    // positions are what lifting decides.
+    EXPECT_EQ("{empty,empty,empty;empty,empty,empty}", run(u"={1,2,3}", u"={10;20}"));
+    EXPECT_EQ("{empty,empty,empty}", run(u"={1,2,3}", u"={10,20}"));
+    // A 1 x 1 array does not lift: the body gets the array itself.
+    EXPECT_EQ("empty", run(u"={1}", u"=2"));
+}
+
+TEST_F(EvaluatorTest, SumAttributeAndSum) {
+    Put(0, 0, 1);
+    PutText(1, 0, u"3");
+    PutBool(2, 0, 1);
+    Put(3, 0, 4);
+    static const Case cases[] = {
+        {u"=SUM(A1:A4)", "5"},
+        {u"=SUM(\"3\",TRUE)", "4"},
+        {u"=SUM(\"abc\")", "#VALUE!"},
+        {u"=SUM(1,,2)", "3"},
+        {u"=SUM(#N/A,1/0)", "#N/A"},
+        {u"=SUM()", "0"},
+        {u"=SUM(A:A)", "5"},
+        {u"=SUM({1,2,3})", "6"},
+        {u"=SUM(A1,A4)", "5"},
+        {u"=SUM((A1,A4))", "5"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(c.expected, Eval(c.formula, 9, 9)) << U8(c.formula);
+}
+
+TEST_F(EvaluatorTest, SelfReferringNameMeetsTheStackGuard) {
+    DefinedName* n = NewDefinedName();
+    SetWideString(&n->name, u"Loop");
+    DefinedNameArrayAppend(&book->names, n);
+    CompileFormula(0, bookIndex, 0, u"=Loop+1", 'R', 1, 0, 1, 0, 0, 0, 0, &n->formula, 0);
+    TestClearLog();
+    TestPushAnswer(kModalMessageBox, IDOK);
+    EXPECT_EQ("#N/A", Eval(u"=Loop", 2, 1));
+    ASSERT_GE(TestLogCount(), 1u);
+    const ModalLogEntry* e = TestLogEntry(TestLogCount() - 1);
+    EXPECT_NE(std::u16string::npos, e->text.find(u"Aborting formula evaluation due to low stack space"));
+    EXPECT_NE(std::u16string::npos, e->text.find(u"B3"));
+    TestClearAnswers();
+}
+
+}  // namespace

@@ -1,0 +1,227 @@
+#include "tests/formula/evaluator_fixture.h"
+
+namespace {
+
+class RecalcTest : public EvalFixture {};
+
+TEST_F(RecalcTest, DependencyOrder) {
+    Put(0, 0, 1);
+    PutFormula(2, 0, u"=A2+A1");  // stored before the cell it needs
+    PutFormula(1, 0, u"=A1+1");
+    RecalcAll(0);
+    EXPECT_EQ("2", ValueAt(1, 0));
+    EXPECT_EQ("3", ValueAt(2, 0));
+    Put(0, 0, 5);
+    Area changed{0, 0, 0, 0};
+    MarkDependentsDirty(bookIndex, 0, &changed);
+    RecalcAll(0);
+    EXPECT_EQ("6", ValueAt(1, 0));
+    EXPECT_EQ("11", ValueAt(2, 0));
+    EXPECT_EQ(2, RecalcEvaluatedCount);
+    // Nothing changed: nothing is calculated.
+    RecalcAll(0);
+    EXPECT_EQ(0, RecalcEvaluatedCount);
+}
+
+TEST_F(RecalcTest, OnlyDependentsAreRecalculated) {
+    for (i32 r = 0; r < 10; ++r) {
+        Put(r, 0, r);
+        PutFormula(r, 1, r == 0 ? u"=A1*2" : u"=A1*0+1");
+    }
+    PutFormula(0, 2, u"=B1+1");
+    RecalcAll(0);
+    EXPECT_EQ(11, RecalcEvaluatedCount);
+    Put(0, 0, 10);
+    // B2..B10 also read A1, so only the change in A5 shows the selection.
+    Put(4, 0, 7);
+    Area changed{4, 4, 0, 0};
+    MarkDependentsDirty(bookIndex, 0, &changed);
+    RecalcAll(0);
+    EXPECT_EQ(0, RecalcEvaluatedCount);
+    Area a1{0, 0, 0, 0};
+    MarkDependentsDirty(bookIndex, 0, &a1);
+    RecalcAll(0);
+    EXPECT_EQ(11, RecalcEvaluatedCount);
+    EXPECT_EQ("20", ValueAt(0, 1));
+    EXPECT_EQ("21", ValueAt(0, 2));
+}
+
+TEST_F(RecalcTest, CycleIsCutWhereItCloses) {
+    PutFormula(0, 0, u"=B1+1");
+    PutFormula(0, 1, u"=A1+1");
+    book->circular = 0;
+    RecalcAll(0);
+    // B1 sees A1's present (empty) value, then A1 sees B1's new value.
+    EXPECT_EQ("1", ValueAt(0, 1));
+    EXPECT_EQ("2", ValueAt(0, 0));
+    EXPECT_EQ(1u, book->circular);
+    EXPECT_EQ(2, RecalcEvaluatedCount);
+}
+
+TEST_F(RecalcTest, SelfReferenceGivesOneEveryTime) {
+    PutFormula(0, 0, u"=A1+1");
+    RecalcAll(0);
+    EXPECT_EQ("1", ValueAt(0, 0));
+    MarkAllFormulasDirty();
+    RecalcAll(0);
+    EXPECT_EQ("1", ValueAt(0, 0));
+}
+
+TEST_F(RecalcTest, VolatileAndRangeOperatorFormulasAlwaysRecalculate) {
+    PutFormula(0, 0, u"=RAND()*0+1");
+    PutFormula(1, 0, u"=SUM(B1:B2:B3)");
+    PutFormula(2, 0, u"=C1+1");
+    RecalcAll(0);
+    EXPECT_EQ(3, RecalcEvaluatedCount);
+    EXPECT_TRUE(CellIsVolatile(FindCell(Grid(), 0, 0)));
+    EXPECT_TRUE(CellIsVolatile(FindCell(Grid(), 1, 0)));
+    RecalcAll(0);
+    EXPECT_EQ(2, RecalcEvaluatedCount);
+    EXPECT_EQ("1", ValueAt(0, 0));
+}
+
+TEST_F(RecalcTest, EmptyResultShowsZeroAndArraysTheirElement) {
+    PutFormula(0, 0, u"=C9");
+    PutFormula(1, 0, u"={1,2,3}");
+    RecalcAll(0);
+    EXPECT_EQ("0", ValueAt(0, 0));
+    EXPECT_EQ("1", ValueAt(1, 0));
+}
+
+TEST_F(RecalcTest, ArrayFormulaCellsTakeTheirElements) {
+    ArrayFormula* f = NewArrayFormula();
+    f->area = Area{0, 0, 2, 4};  // C1:E1
+    ArrayFormulaArrayAppend(&Grid()->arrayFormulas, f);
+    for (i32 c = 2; c <= 4; ++c) {
+        TokenArray t{};
+        CompileFormula(0, bookIndex, 0, u"={1,2,3}", 'V', 0, 1, 1, 0, c, 0, c, &t, 0);
+        Cell* cell = GetOrInsertCell(Grid(), 0, c);
+        SetCellFormula(cell, &t);
+        InitTokenArray(&t);
+        cell->calcState = CalcNeeded;
+    }
+    RecalcAll(0);
+    EXPECT_EQ("1", ValueAt(0, 2));
+    EXPECT_EQ("2", ValueAt(0, 3));
+    EXPECT_EQ("3", ValueAt(0, 4));
+}
+
+TEST_F(RecalcTest, MacroSheetsAreNotRecalculated) {
+    PutFormula(0, 0, u"=1+1", 4);
+    RecalcAll(0);
+    EXPECT_EQ(CalcNeeded, FindCell(Grid(4), 0, 0)->calcState);
+}
+
+TEST_F(RecalcTest, DirtyMarksSpreadThroughNames) {
+    DefinedName* n = NewDefinedName();
+    SetWideString(&n->name, u"Rate");
+    DefinedNameArrayAppend(&book->names, n);
+    CompileFormula(0, bookIndex, 0, u"=Sheet1!$B$1", 'R', 1, 0, 1, 0, 0, 0, 0, &n->formula, 0);
+    DefinedName* m = NewDefinedName();
+    SetWideString(&m->name, u"Twice");
+    DefinedNameArrayAppend(&book->names, m);
+    CompileFormula(0, bookIndex, 0, u"=Rate*2", 'R', 1, 0, 1, 0, 0, 0, 0, &m->formula, 0);
+    Put(0, 1, 3);
+    PutFormula(0, 2, u"=10*Rate");
+    PutFormula(1, 2, u"=Twice+1");
+    PutFormula(2, 2, u"=C2+1");
+    PutFormula(3, 2, u"=5");
+    RecalcAll(0);
+    EXPECT_EQ("30", ValueAt(0, 2));
+    EXPECT_EQ("7", ValueAt(1, 2));
+    EXPECT_EQ("8", ValueAt(2, 2));
+    Put(0, 1, 4);
+    Area changed{0, 0, 1, 1};
+    MarkDependentsDirty(bookIndex, 0, &changed);
+    MarkDependentNamesDirty(bookIndex, 0, &changed);
+    EXPECT_EQ(1u, n->dirty);
+    RecalcAll(0);
+    EXPECT_EQ(0u, n->dirty);
+    EXPECT_EQ("40", ValueAt(0, 2));
+    EXPECT_EQ("9", ValueAt(1, 2));
+    EXPECT_EQ("10", ValueAt(2, 2));
+    EXPECT_EQ(3, RecalcEvaluatedCount);  // C4 is not touched
+}
+
+TEST_F(RecalcTest, CellsToNamesPropagation) {
+    DefinedName* n = NewDefinedName();
+    SetWideString(&n->name, u"Src");
+    DefinedNameArrayAppend(&book->names, n);
+    CompileFormula(0, bookIndex, 0, u"=Sheet1!$A$2", 'R', 1, 0, 1, 0, 0, 0, 0, &n->formula, 0);
+    Put(0, 0, 1);
+    PutFormula(1, 0, u"=A1+1");
+    PutFormula(0, 3, u"=Src*100");
+    RecalcAll(0);
+    EXPECT_EQ("200", ValueAt(0, 3));
+    Put(0, 0, 2);
+    Area a1{0, 0, 0, 0};
+    MarkDependentsDirty(bookIndex, 0, &a1);
+    RecalcAll(0);
+    EXPECT_EQ("300", ValueAt(0, 3));
+}
+
+TEST_F(RecalcTest, CalculateEventsOncePerSheetWithWork) {
+    static std::vector<std::pair<i32, i32>> seen;
+    seen.clear();
+    FireSheetCalculateHook = [](i32 b, i32 s) { seen.push_back({b, s}); };
+    PutFormula(0, 0, u"=1");
+    PutFormula(1, 0, u"=2");
+    PutFormula(0, 0, u"=3", 1);
+    RecalcAll(0);
+    EXPECT_TRUE(seen.empty());
+    MarkAllFormulasDirty();
+    FindCell(Grid(1), 0, 0)->calcState = CalcDone;
+    RecalcAll(1);
+    ASSERT_EQ(1u, seen.size());
+    EXPECT_EQ(0, seen[0].second);
+    FireSheetCalculateHook = nullptr;
+}
+
+// A chain in which every cell refers to the one above, stored from the
+// bottom up would recurse once per cell: the explicit stack takes it.
+TEST_F(RecalcTest, LongChainsUseNoRecursion) {
+    const i32 n = 200000;
+    Put(0, 0, 1);
+    TokenArray t{};
+    CompileFormula(0, bookIndex, 0, u"=A1+1", 'V', 1, 0, 1, 1, 0, 1, 0, &t, 0);
+    ASSERT_GT(t.tokenBytes, 0);
+    CellArrayReserve(&Grid()->cells, n);
+    for (i32 r = 1; r < n; ++r) {
+        Cell* c = NewCell();
+        c->row = r;
+        c->column = 0;
+        SetCellFormula(c, &t);
+        CellArrayAppend(&Grid()->cells, c);
+    }
+    InitTokenArray(&t);
+    // The relative form does not name its precedent; give each cell its
+    // precedent as the absolute form would.
+    for (i32 r = 1; r < n; ++r) {
+        PrecedentRef* p = NewPrecedentRef();
+        p->externSheet = -1;
+        p->area = Area{r - 1, r - 1, 0, 0};
+        PrecedentRefArrayAppend(CellPrecedents(Grid()->cells.data[r]), p);
+    }
+    // Start at the bottom: every cell above is pushed before it is calculated.
+    Cell* last = Grid()->cells.data[n - 1];
+    EXPECT_EQ(1, RecalcCell(bookIndex, 0, last));
+    EXPECT_EQ(std::to_string(n), ValueAt(n - 1, 0));
+    RecalcAll(0);
+    EXPECT_EQ(0, RecalcEvaluatedCount);
+}
+
+TEST_F(RecalcTest, Predicates) {
+    Cell* a = Put(0, 0, 1);
+    Cell* b = PutText(0, 1, u"x");
+    Cell* c = GetOrInsertCell(Grid(), 0, 2);
+    Cell* d = PutFormula(0, 3, u"=1");
+    EXPECT_TRUE(CellHasNoFormula(a));
+    EXPECT_FALSE(CellIsFormulaOrNonNumber(a));
+    EXPECT_TRUE(CellIsFormulaOrNonNumber(b));
+    EXPECT_TRUE(CellIsConstantText(b));
+    EXPECT_TRUE(CellIsEmpty(c));
+    EXPECT_TRUE(CellIsNonEmpty(d));
+    EXPECT_FALSE(CellIsConstantText(d));
+}
+
+}  // namespace
