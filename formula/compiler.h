@@ -63,6 +63,12 @@ i32 ParseConstantText(i32 language, const char16_t* text, i32 start, i32 end, Ce
 // of the workbook, appended when missing; -1 when memory runs out.
 i32 FindOrAddExternName(i32 book, i32 externBook, i32 sheetScope, const char16_t* name);
 
+// Evaluates tokens in the context of the cell (row, col) of the sheet: 1
+// when they give a reference, with its sheets in span and its first area in
+// area; else 0.  Dialogs use it to read a reference typed as a formula.
+i32 EvalTokensToReference(i32 book, i32 sheet, const TokenArray* tokens, SheetSpan* span, Area* area, i32 row,
+                          i32 col);
+
 // The operand that starts with a name character: reference, name, boolean,
 // error literal or call.  The index after it, or -1.
 i32 CompileNameOperand(CompileState* st, i32 start, i32 end, char cls);

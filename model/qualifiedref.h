@@ -25,6 +25,11 @@ void BuildExternBookKey(char16_t* key, i32 size, const char16_t* path, const cha
 // appended when missing; -1 when memory runs out.
 i32 FindOrAddExternBookByKey(i32 book, const char16_t* key);
 
+struct CellValue;
+// The value of the stored cell at the position, calculated first when
+// needed; empty when no cell is stored there.
+void GetCellValue(i32 book, i32 sheet, i32 row, i32 column, CellValue* value);
+
 i32 IsNameStartChar(char16_t c);
 i32 LooksLikeCellReference(const char16_t* text, i32 length);
 i32 IsSheetNameQuoteChar(char16_t c);

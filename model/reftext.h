@@ -72,3 +72,9 @@ const char16_t* DecodeBiffPath(const char16_t* path, i32 book);
 // (shared buffer).
 const char16_t* ResolvePathAgainstWorkbook(const char16_t* path, i32 book);
 i32 IsWorksheetIndex(i32 book, i32 sheet);
+
+struct Cell;
+struct CellValue;
+// A deep copy of the cell's value into value (cleared first), the cell
+// calculated first when its formula needs it.
+void GetCalculatedCellValue(i32 book, i32 sheet, Cell* cell, CellValue* value);

@@ -6,6 +6,8 @@
 
 #include "compiler_fixture.h"
 #include "formula/syntaxcheck.h"
+#include "model/qualifiedref.h"
+#include "model/sheetgrid.h"
 #include "platform/wcrt.h"
 
 namespace {
@@ -263,6 +265,54 @@ TEST_F(CompilerTest, ParseConstantText) {
     EXPECT_EQ(v.tag, ValBoolean);
     t = u"A1";
     EXPECT_FALSE(ParseConstantText(0, t, 0, 2, &v));
+}
+
+}  // namespace
+
+namespace {
+
+class EvalReferenceTest : public FormulaFixture {};
+
+TEST_F(EvalReferenceTest, ReferenceTypedAsAFormula) {
+    SheetSpan span{};
+    Area area{};
+    TokenArray t{};
+    CompileTo(&t, u"=B2:C3", 1, 0, 0, 0, 'R');
+    EXPECT_TRUE(EvalTokensToReference(bookIndex, 0, &t, &span, &area, 0, 0));
+    EXPECT_EQ(span.firstSheet, 0);
+    EXPECT_EQ(area.firstRow, 1);
+    EXPECT_EQ(area.lastColumn, 2);
+    CompileTo(&t, u"=Sheet2!A1", 1, 0, 0, 0, 'R');
+    EXPECT_TRUE(EvalTokensToReference(bookIndex, 0, &t, &span, &area, 0, 0));
+    EXPECT_EQ(span.book, bookIndex);
+    EXPECT_EQ(span.firstSheet, 1);
+    CompileTo(&t, u"=1+2", 1, 0, 0, 0, 'R');
+    EXPECT_FALSE(EvalTokensToReference(bookIndex, 0, &t, &span, &area, 0, 0));
+    InitTokenArray(&t);
+}
+
+// Reading a cell's value by position calculates a formula cell first.
+TEST_F(EvalReferenceTest, GetCellValueCalculatesFirst) {
+    SheetGrid* grid = SheetGridOf(book->sheets.data[0]);
+    Cell* c = GetOrInsertCell(grid, 0, 0);
+    SetNumber(&c->value, 7);
+    c->calcState = 3;
+    Cell* f = GetOrInsertCell(grid, 0, 1);
+    TokenArray t{};
+    CompileTo(&t, u"=2*3");
+    SetCellFormula(f, &t);
+    InitTokenArray(&t);
+    f->calcState = 0;
+    CellValue v{};
+    GetCellValue(bookIndex, 0, 0, 0, &v);
+    EXPECT_EQ(v.tag, ValNumber);
+    EXPECT_EQ(v.number, 7);
+    GetCellValue(bookIndex, 0, 0, 1, &v);
+    EXPECT_EQ(v.tag, ValNumber);
+    EXPECT_EQ(v.number, 6);
+    GetCellValue(bookIndex, 0, 5, 5, &v);
+    EXPECT_EQ(v.tag, ValEmpty);
+    ClearValue(&v);
 }
 
 }  // namespace
