@@ -26,6 +26,8 @@ const ClassRow kClasses[] = {
     {WC_SCROLLBAR, ScrollBarProc, 0},
     {u"msctls_updown32", UpDownProc, 0},
     {u"msctls_statusbar32", StatusBarProc, CS_DBLCLKS},
+    {u"CommandBar", CommandBarProc, 0},
+    {u"CommandBands", CommandBandsProc, 0},
 };
 
 }  // namespace

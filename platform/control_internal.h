@@ -16,6 +16,8 @@ LRESULT ComboBoxProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
 LRESULT ScrollBarProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
 LRESULT UpDownProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
 LRESULT StatusBarProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+LRESULT CommandBarProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+LRESULT CommandBandsProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
 
 // Each control class keeps its state record in window slot 0.
 constexpr int kControlExtraBytes = 8;

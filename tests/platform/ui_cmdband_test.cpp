@@ -1,0 +1,188 @@
+// Command bands and command bars: bands in rows, the menu bar and its
+// popups, buttons with states, drop-down buttons, adornments, hiding a band
+// and moving one by its gripper, with the layout read back.
+#include "tests/platform/ui_fixture.h"
+
+#include <string>
+#include <vector>
+
+#include "platform/cmdband.h"
+#include "platform/commctrl.h"
+
+namespace {
+
+std::vector<UINT> notifies;
+std::vector<HMENU> popups;
+LRESULT MainProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_NOTIFY) notifies.push_back(reinterpret_cast<const NMHDR*>(lParam)->code);
+    if (message == WM_INITMENUPOPUP) popups.push_back(reinterpret_cast<HMENU>(wParam));
+    if (message == WM_CLOSE) {
+        Seen().push_back(SeenMessage{hwnd, message, wParam, lParam});
+        return 0;
+    }
+    return RecordingProc(hwnd, message, wParam, lParam);
+}
+
+struct BandTest : UiTest {
+    HWND main = nullptr;
+    HWND bands = nullptr;
+    HWND edit = nullptr;
+    void SetUp() override {
+        UiTest::SetUp();
+        notifies.clear();
+        popups.clear();
+        RegisterRecording(u"Main", 0, 0, MainProc);
+        main = Top(0, 0, 320, 240, u"Main");
+        INITCOMMONCONTROLSEX icc{sizeof(icc), ICC_BAR_CLASSES | ICC_COOL_CLASSES};
+        ASSERT_TRUE(InitCommonControlsEx(&icc));
+        bands = CommandBands_Create(nullptr, main, 8, 0, nullptr);
+        ASSERT_NE(bands, nullptr);
+        edit = Control(main, WC_EDIT, ES_MULTILINE, 3, 0, 0, 10, 10);
+        REBARBANDINFOW info[3]{};
+        const UINT ids[3] = {1, 7, 9};
+        const UINT styles[3] = {RBBS_NOGRIPPER, 0x85, 0x85};
+        for (int i = 0; i < 3; i++) {
+            info[i].cbSize = sizeof(REBARBANDINFOW);
+            info[i].fMask = RBBIM_ID | RBBIM_STYLE | RBBIM_SIZE;
+            info[i].wID = ids[i];
+            info[i].fStyle = styles[i];
+            info[i].cx = 320;
+        }
+        info[2].fMask |= RBBIM_CHILD | RBBIM_CHILDSIZE;
+        info[2].hwndChild = edit;
+        info[2].cyMinChild = 22;
+        ASSERT_TRUE(CommandBands_AddBands(bands, nullptr, 3, info));
+    }
+    UINT StyleOf(int index) {
+        REBARBANDINFOW info{};
+        info.cbSize = sizeof(info);
+        info.fMask = RBBIM_STYLE | RBBIM_ID;
+        SendMessageW(bands, RB_GETBANDINFOW, WPARAM(index), reinterpret_cast<LPARAM>(&info));
+        return info.fStyle;
+    }
+};
+
+TEST_F(BandTest, BandsStackInRowsAndReportTheirHeight) {
+    EXPECT_EQ(SendMessageW(bands, RB_GETBANDCOUNT, 0, 0), 3);
+    EXPECT_EQ(SendMessageW(bands, RB_GETROWCOUNT, 0, 0), 3);
+    int height = int(SendMessageW(bands, RB_GETBARHEIGHT, 0, 0));
+    EXPECT_EQ(int(CommandBands_Height(bands)), height);
+    RECT wr;
+    GetWindowRect(bands, &wr);
+    EXPECT_EQ(wr.bottom - wr.top, height);
+    EXPECT_EQ(GetParent(edit), bands);
+    // Hiding the Standard band changes the height and tells the parent.
+    notifies.clear();
+    int standard = int(SendMessageW(bands, RB_IDTOINDEX, 7, 0));
+    EXPECT_EQ(standard, 1);
+    EXPECT_EQ(SendMessageW(bands, RB_IDTOINDEX, 99, 0), -1);
+    SendMessageW(bands, RB_SHOWBAND, WPARAM(standard), FALSE);
+    EXPECT_LT(int(SendMessageW(bands, RB_GETBARHEIGHT, 0, 0)), height);
+    EXPECT_EQ(notifies, (std::vector<UINT>{RBN_HEIGHTCHANGE}));
+    EXPECT_EQ(StyleOf(standard) & RBBS_HIDDEN, RBBS_HIDDEN);
+}
+
+TEST_F(BandTest, MenuBarTracksItsPopupsOnTheOwner) {
+    static const MenuTemplateItem file[] = {{MF_STRING, 110, u"X", nullptr, 0}, {MF_STRING, 111, u"X", nullptr, 0}};
+    static const MenuTemplateItem bar[] = {{MF_POPUP, 0, u"File", file, 2}, {MF_POPUP, 0, u"Edit", file, 2}};
+    ASSERT_TRUE(PlatformRegisterMenuTemplate(100, bar, 2));
+    HWND menuBar = CommandBands_GetCommandBar(bands, 0);
+    ASSERT_TRUE(CommandBar_InsertMenubar(menuBar, nullptr, 100, 0));
+    HMENU menu = CommandBar_GetMenu(menuBar, 0);
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(CommandBar_GetMenu(menuBar, 0), menu);  // the same handle every time
+    RECT r;
+    GetWindowRect(menuBar, &r);
+    Seen().clear();
+    TestPushAnswer(kModalPopupMenu, 111);
+    TestTap(r.left + 8, r.top + 8);
+    Pump();
+    ASSERT_EQ(popups.size(), 1u);
+    EXPECT_EQ(popups[0], GetSubMenu(menu, 0));
+    EXPECT_EQ(CountCommand(main, 111, 0), 1);
+    EXPECT_TRUE(DrawMenuBar(main));
+}
+
+TEST_F(BandTest, ButtonsSendCommandsAndKeepTheirStates) {
+    HWND standard = CommandBands_GetCommandBar(bands, 1);
+    ASSERT_EQ(CommandBar_AddBitmap(standard, HINST_COMMCTRL, IDB_STD_SMALL_COLOR, 15, 16, 16), 0);
+    TBBUTTON buttons[4] = {
+        {STD_FILENEW, 110, TBSTATE_ENABLED, TBSTYLE_BUTTON, {}, 0, 0},
+        {0, 0, 0, TBSTYLE_SEP, {}, 0, 0},
+        {STD_UNDO, 130, 0, TBSTYLE_BUTTON, {}, 0, 0},
+        {STD_PASTE, 477, TBSTATE_ENABLED, TBSTYLE_DROPDOWN, {}, 0, 0},
+    };
+    ASSERT_TRUE(CommandBar_AddButtons(standard, 4, buttons));
+    const LPCWSTR tips[] = {u"New", u"Undo", u"Fill Color"};
+    ASSERT_TRUE(CommandBar_AddToolTips(standard, 3, tips));
+    char16_t tip[16];
+    CommandBar_GetToolTip(standard, 477, tip, 16);
+    EXPECT_EQ(std::u16string(tip), u"Fill Color");
+    EXPECT_EQ(SendMessageW(standard, TB_GETSTATE, 130, 0), 0);
+    SendMessageW(standard, TB_ENABLEBUTTON, 130, TRUE);
+    EXPECT_EQ(SendMessageW(standard, TB_GETSTATE, 130, 0), TBSTATE_ENABLED);
+    EXPECT_EQ(SendMessageW(standard, TB_GETSTATE, 999, 0), -1);
+    RECT br, wr;
+    ASSERT_TRUE(SendMessageW(standard, TB_GETRECT, 110, reinterpret_cast<LPARAM>(&br)));
+    GetWindowRect(standard, &wr);
+    Seen().clear();
+    TestTap(wr.left + (br.left + br.right) / 2, wr.top + (br.top + br.bottom) / 2);
+    Pump();
+    EXPECT_EQ(CountCommand(main, 110, BN_CLICKED), 1);
+    // The arrow of a drop-down button asks the owner to drop its picker.
+    ASSERT_TRUE(SendMessageW(standard, TB_GETRECT, 477, reinterpret_cast<LPARAM>(&br)));
+    notifies.clear();
+    TestTap(wr.left + br.right - 3, wr.top + (br.top + br.bottom) / 2);
+    Pump();
+    EXPECT_EQ(notifies, (std::vector<UINT>{TBN_DROPDOWN}));
+    // A disabled button ignores taps.
+    SendMessageW(standard, TB_ENABLEBUTTON, 110, FALSE);
+    Seen().clear();
+    SendMessageW(standard, TB_GETRECT, 110, reinterpret_cast<LPARAM>(&br));
+    TestTap(wr.left + (br.left + br.right) / 2, wr.top + (br.top + br.bottom) / 2);
+    Pump();
+    EXPECT_EQ(CountCommand(main, 110, BN_CLICKED), 0);
+}
+
+TEST_F(BandTest, AdornmentsCloseAndAskForHelp) {
+    ASSERT_TRUE(CommandBands_AddAdornments(bands, nullptr, 11, nullptr));
+    RECT wr;
+    GetWindowRect(bands, &wr);
+    Seen().clear();
+    TestTap(wr.right - 10, wr.top + 10);
+    Pump();
+    EXPECT_EQ(CountSeen(main, WM_CLOSE), 1);
+    TestTap(wr.right - 10 - 40, wr.top + 10);  // close, OK, then help leftwards
+    Pump();
+    EXPECT_EQ(CountSeen(main, WM_HELP), 1);
+}
+
+TEST_F(BandTest, DraggingABandByItsGripperMovesIt) {
+    REBARBANDINFOW info{};
+    info.cbSize = sizeof(info);
+    // Drag the formula band (third row) up into the first row, after the menu.
+    SendMessageW(bands, RB_SHOWBAND, 0, TRUE);
+    RECT wr;
+    GetWindowRect(bands, &wr);
+    int height = int(CommandBands_Height(bands));
+    notifies.clear();
+    // The formula band's gripper lies at the left of the last row.
+    TestInjectPointer(kPointerDown, wr.left + 3, wr.top + height - 6);
+    Pump();
+    TestInjectPointer(kPointerMove, wr.left + 300, wr.top + 5);
+    TestInjectPointer(kPointerUp, wr.left + 300, wr.top + 5);
+    Pump();
+    EXPECT_EQ(SendMessageW(bands, RB_IDTOINDEX, 9, 0), 1);
+    EXPECT_EQ(StyleOf(1) & RBBS_BREAK, 0u);
+    EXPECT_EQ(SendMessageW(bands, RB_GETROWCOUNT, 0, 0), 2);
+    EXPECT_LT(int(CommandBands_Height(bands)), height);
+    EXPECT_EQ(notifies, (std::vector<UINT>{RBN_HEIGHTCHANGE}));
+    COMMANDBANDSRESTOREINFO restore{};
+    restore.cbSize = sizeof(restore);
+    ASSERT_TRUE(CommandBands_GetRestoreInformation(bands, 2, &restore));
+    EXPECT_EQ(restore.wID, 7u);
+    EXPECT_EQ(restore.fStyle & RBBS_BREAK, RBBS_BREAK);
+    EXPECT_EQ(restore.cxRestored, 320u);
+}
+
+}  // namespace
