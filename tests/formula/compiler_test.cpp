@@ -57,6 +57,9 @@ TEST_F(CompilerTest, OperatorsAndConstants) {
         {u"=\uFF11\uFF0B\uFF12", "1E 01 00 1E 02 00 03"},
         {u"=1\u30FC2", "1E 01 00 1E 02 00 04"},
         {u"=\u201Da\u201D", "17 01 00 61 00"},
+        {u"\uFF1D\uFF11\uFF0E\uFF15", "1F 00 00 00 00 00 00 F8 3F"},
+        {u"=\uFF08\uFF11\uFF09\uFF05", "1E 01 00 15 14"},
+        {u"=\uFF21\uFF11\u3000\uFF22\uFF11", "24 00 00 00 00 00 C0 24 00 00 00 00 01 C0 0F"},
     };
     for (const Case& c : cases) EXPECT_EQ(Compile(c.text), c.hex) << U8(c.text);
 }
