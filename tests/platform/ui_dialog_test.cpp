@@ -300,3 +300,33 @@ TEST_F(DialogTest, NestedDialogIsOwnedByTheOuterOne) {
 }
 
 }  // namespace
+
+namespace {
+
+using namespace test_dialogs;
+
+u32 ScreenColour(COLORREF c) { return (u32(GetRValue(c)) << 16) | (u32(GetGValue(c)) << 8) | GetBValue(c); }
+
+TEST_F(DialogTest, PaintsInTheSystemColoursWithTheCaptionOk) {
+    static u32 face, field, okFace, caption;
+    DialogScript script;
+    DialogAction look = Act(kDlgCall, 0);
+    look.callback = [](HWND dlg, void*) {
+        UpdateWindow(dlg);
+        RECT wr, er;
+        GetWindowRect(dlg, &wr);
+        GetWindowRect(GetDlgItem(dlg, kName), &er);
+        face = TestScreenPixel(wr.left + 3, wr.bottom - 3);
+        field = TestScreenPixel(er.right - 4, (er.top + er.bottom) / 2);
+        okFace = TestScreenPixel(wr.right - 1 - 20 - 6, wr.top + 5);
+        caption = TestScreenPixel(wr.left + 60, wr.top + 3);
+    };
+    script.actions = {look, Act(kDlgClick, IDCANCEL)};
+    EXPECT_EQ(Run(&script), IDCANCEL);
+    EXPECT_EQ(face, ScreenColour(GetSysColor(COLOR_BTNFACE)));
+    EXPECT_EQ(field, ScreenColour(GetSysColor(COLOR_WINDOW)));
+    EXPECT_EQ(okFace, ScreenColour(GetSysColor(COLOR_BTNFACE)));
+    EXPECT_EQ(caption, ScreenColour(GetSysColor(COLOR_ACTIVECAPTION)));
+}
+
+}  // namespace
