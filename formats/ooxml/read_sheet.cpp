@@ -61,6 +61,13 @@ i32 ValidFormat(const SheetRead* s, i32 index) { return index >= 0 && index < s-
 
 i32 TextLength(const char16_t* t) { return t == nullptr ? 0 : i32(wcslen(t)); }
 
+// Empties the reused token buffer and keeps its storage for the next cell.
+void ResetTokens(TokenArray* t) {
+    t->tokenBytes = 0;
+    t->extraBytes = 0;
+    t->bytes.count = 0;
+}
+
 void ReadSheetPr(SheetRead* s) {
     const char16_t* code = Attr(s->r, u"codeName");
     if (code != nullptr) XlsxSetText(&s->sheet->codeName, code);
@@ -288,6 +295,7 @@ void ReadCellFormula(SheetRead* s, i32 row, i32 col, i32* hasFormula) {
         }
     }
     StrBufClear(&s->formulaText, 0);
+    ResetTokens(&s->tokens);
     i32 gotText = 0;
     for (;;) {
         i32 kind = XmlNextToken(s->r);
@@ -298,7 +306,6 @@ void ReadCellFormula(SheetRead* s, i32 row, i32 col, i32* hasFormula) {
             gotText = 1;
         }
     }
-    InitTokenArray(&s->tokens);
     if (gotText && s->formulaText.count > 0) {
         XlsxCompileFormula(StrBufCStr(&s->formulaText), &s->tokens, 1, 0, 0, 0, s->externBooks);
         *hasFormula = s->tokens.tokenBytes != 0;
@@ -380,7 +387,7 @@ void ReadCell(SheetRead* s, i32 rowOfElement, i32* columnCounter) {
     *columnCounter = col + 1;
     StrBufClear(&s->valueText, 0);
     i32 hasValue = 0, hasFormula = 0, complete = 0, sawFormula = 0;
-    InitTokenArray(&s->tokens);
+    ResetTokens(&s->tokens);
     for (;;) {
         i32 kind = XmlNextToken(s->r);
         if (kind == XmlKindEnd) break;

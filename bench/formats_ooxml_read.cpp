@@ -1,0 +1,120 @@
+// Opening a 100,000 x 10 workbook: half the cells numbers, half shared
+// strings, as a package of the usual producers.  Reports the time of the
+// whole read (unzip, shared strings, styles, cells) and the heap the cells
+// take next to the size of the cell records themselves.
+#include <benchmark/benchmark.h>
+#include <malloc.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "formats/ooxml/xlsxread.h"
+#include "model/workbook.h"
+#include "package/partwriter.h"
+#include "package/zipwriter.h"
+#include "platform/file.h"
+
+namespace {
+
+constexpr int kRows = 100000;
+constexpr int kCols = 10;
+constexpr int kStrings = 5000;
+
+void Part(ZipWriter* w, const char16_t* name, const std::string& text) {
+    ZipBeginPart(w, name, 8);
+    PartWriteBytes(w, text.data(), i32(text.size()));
+    ZipEndPart(w);
+}
+
+// Writes the package into the device root once.
+const char16_t* LargePackage() {
+    static std::string folder;
+    if (!folder.empty()) return u"\\large.xlsx";
+    char pattern[] = "/tmp/gm_bench_ooxml_XXXXXX";
+    folder = mkdtemp(pattern);
+    PlatformSetFileRoot(folder.c_str());
+    ZipWriter w{};
+    InitZipWriter(&w);
+    ZipCreateArchive(&w, u"\\large.xlsx");
+    const std::string ns = "xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\"";
+    Part(&w, u"xl/workbook.xml",
+         "<?xml version=\"1.0\"?><workbook " + ns +
+             " xmlns:r=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships\"><sheets>"
+             "<sheet name=\"Sheet1\" sheetId=\"1\" r:id=\"rId1\"/></sheets></workbook>");
+    Part(&w, u"xl/_rels/workbook.xml.rels",
+         "<?xml version=\"1.0\"?><Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
+         "<Relationship Id=\"rId1\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/worksheet\" "
+         "Target=\"worksheets/sheet1.xml\"/></Relationships>");
+    Part(&w, u"xl/styles.xml",
+         "<?xml version=\"1.0\"?><styleSheet " + ns +
+             "><fonts count=\"1\"><font><sz val=\"11\"/><name val=\"Calibri\"/></font></fonts>"
+             "<cellXfs count=\"2\"><xf fontId=\"0\" numFmtId=\"0\"/><xf fontId=\"0\" numFmtId=\"2\"/></cellXfs></styleSheet>");
+    std::string sst = "<?xml version=\"1.0\"?><sst " + ns + " uniqueCount=\"5000\">";
+    char buf[128];
+    for (int i = 0; i < kStrings; ++i) {
+        snprintf(buf, sizeof buf, "<si><t>text %d</t></si>", i);
+        sst += buf;
+    }
+    Part(&w, u"xl/sharedStrings.xml", sst + "</sst>");
+    std::string sheet = "<?xml version=\"1.0\"?><worksheet " + ns + "><sheetData>";
+    sheet.reserve(size_t(kRows) * 300);
+    for (int r = 1; r <= kRows; ++r) {
+        snprintf(buf, sizeof buf, "<row r=\"%d\" spans=\"1:10\">", r);
+        sheet += buf;
+        for (int c = 0; c < kCols; ++c) {
+            char col = char('A' + c);
+            if (c < kCols / 2) snprintf(buf, sizeof buf, "<c r=\"%c%d\" s=\"1\"><v>%d.25</v></c>", col, r, r * 10 + c);
+            else snprintf(buf, sizeof buf, "<c r=\"%c%d\" t=\"s\"><v>%d</v></c>", col, r, (r * 7 + c) % kStrings);
+            sheet += buf;
+        }
+        sheet += "</row>";
+    }
+    Part(&w, u"xl/worksheets/sheet1.xml", sheet + "</sheetData></worksheet>");
+    ZipFinishArchive(&w);
+    ByteBufClear(&w.part, 1);  // the writer keeps its part buffer after the finish
+    return u"\\large.xlsx";
+}
+
+Workbook* NewCurrentBook() {
+    Workbook* b = NewWorkbookRecord();
+    ResetWorkbookPalette(b);
+    b->fileType = FileTypeXlsx;
+    WorkbookArrayAppend(&OpenWorkbooks, b);
+    CurrentBook = OpenWorkbooks.count - 1;
+    return b;
+}
+
+void BM_OpenLargeXlsx(benchmark::State& state) {
+    const char16_t* path = LargePackage();
+    size_t heap = 0, cellBytes = 0;
+    for (auto _ : state) {
+        size_t before = mallinfo2().uordblks;
+        Workbook* b = NewCurrentBook();
+        if (!ReadXlsxFile(path)) state.SkipWithError("read failed");
+        heap = mallinfo2().uordblks - before;
+        const SheetGrid* g = SheetGridOf(b->sheets.data[0]);
+        if (g->cells.count != kRows * kCols) state.SkipWithError("cell count");
+        // The cells' own size: each record, its slot in the cell list, and
+        // the text of each string cell.
+        cellBytes = size_t(g->cells.count) * (sizeof(Cell) + sizeof(Cell*));
+        for (i32 i = 0; i < g->cells.count; ++i)
+            if (g->cells.data[i]->value.tag == ValString) {
+                const char16_t* t = g->cells.data[i]->value.text;
+                size_t n = 0;
+                while (t[n] != 0) ++n;
+                cellBytes += (n + 1) * sizeof(char16_t);
+            }
+        state.PauseTiming();
+        WorkbookArrayFree(&OpenWorkbooks, 1);
+        CurrentBook = -1;
+        state.ResumeTiming();
+    }
+    state.counters["heap_MB"] = double(heap) / 1048576.0;
+    state.counters["cells_MB"] = double(cellBytes) / 1048576.0;
+    state.counters["cells"] = double(kRows) * kCols;
+}
+BENCHMARK(BM_OpenLargeXlsx)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+}  // namespace

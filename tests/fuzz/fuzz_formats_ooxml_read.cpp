@@ -1,0 +1,111 @@
+// ReadXlsxFile over any input.  An input that begins "PK" is taken as a
+// whole package; any other input is one part of an otherwise sound package
+// (its first byte picks which part, the rest is the part's bytes), so that
+// the part readers see damaged XML without the zip checks refusing it first.
+#include <unistd.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "formats/ooxml/xlsxread.h"
+#include "foundation/locale.h"
+#include "model/workbook.h"
+#include "package/partwriter.h"
+#include "package/zipwriter.h"
+#include "platform/file.h"
+#include "platform/testhooks.h"
+
+namespace {
+
+const char* const kNs = "xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\"";
+
+struct PartText {
+    const char16_t* name;
+    std::string text;
+};
+
+std::string DefaultPart(int i) {
+    std::string ns = kNs;
+    switch (i) {
+        case 0:
+            return "<workbook " + ns + " xmlns:r=\"r\"><sheets><sheet name=\"S\" sheetId=\"1\" r:id=\"rId1\"/>"
+                   "<sheet name=\"M\" sheetId=\"2\" r:id=\"rId2\"/></sheets><definedNames><definedName name=\"N\">S!$A$1"
+                   "</definedName></definedNames></workbook>";
+        case 1:
+            return "<Relationships><Relationship Id=\"rId1\" Type=\"t\" Target=\"worksheets/sheet1.xml\"/>"
+                   "<Relationship Id=\"rId2\" Type=\"t\" Target=\"macrosheets/sheet2.xml\"/></Relationships>";
+        case 2:
+            return "<worksheet " + ns + "><sheetData><row r=\"1\"><c r=\"A1\" t=\"s\"><v>0</v></c><c r=\"B1\"><f>A1</f>"
+                   "</c></row></sheetData></worksheet>";
+        case 3:
+            return "<sst " + ns + "><si><t>a</t></si></sst>";
+        case 4:
+            return "<styleSheet " + ns + "><fonts><font><b/></font></fonts><cellXfs><xf fontId=\"0\"/></cellXfs></styleSheet>";
+        case 5:
+            return "<a:theme xmlns:a=\"a\"><a:clrScheme><a:dk1><a:srgbClr val=\"000000\"/></a:dk1></a:clrScheme></a:theme>";
+        case 6:
+            return "<coreProperties><title>t</title></coreProperties>";
+        default:
+            return "<macrosheet " + ns + "><sheetData><row><c><v>1</v></c></row></sheetData></macrosheet>";
+    }
+}
+
+const char16_t* const kPartNames[8] = {u"xl/workbook.xml",          u"xl/_rels/workbook.xml.rels",
+                                       u"xl/worksheets/sheet1.xml", u"xl/sharedStrings.xml",
+                                       u"xl/styles.xml",            u"xl/theme/theme1.xml",
+                                       u"docProps/core.xml",        u"xl/macrosheets/sheet2.xml"};
+
+void WritePackage(const char16_t* path, int fuzzed, const uint8_t* data, size_t size) {
+    ZipWriter w{};
+    InitZipWriter(&w);
+    if (!ZipCreateArchive(&w, path)) return;
+    for (int i = 0; i < 8; ++i) {
+        ZipBeginPart(&w, kPartNames[i], 8);
+        if (i == fuzzed) {
+            PartWriteBytes(&w, data, i32(size));
+        } else {
+            std::string t = DefaultPart(i);
+            PartWriteBytes(&w, t.data(), i32(t.size()));
+        }
+        ZipEndPart(&w);
+    }
+    ZipFinishArchive(&w);
+    ByteBufClear(&w.part, 1);  // the writer keeps its part buffer after the finish
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    static std::string folder = [] {
+        char pattern[] = "/tmp/gm_fuzz_ooxml_XXXXXX";
+        std::string f = mkdtemp(pattern);
+        PlatformSetFileRoot(f.c_str());
+        // The refusal of macro sheets shows a box: answer every box with OK.
+        TestSetMissingAnswerHandler([](i32, const char16_t*, void*) -> INT_PTR { return 1; }, nullptr);
+        return f;
+    }();
+    if (size > (1u << 20)) return 0;
+    if (size >= 2 && data[0] == 'P' && data[1] == 'K') {
+        FILE* f = fopen((folder + "/in.xlsx").c_str(), "wb");
+        if (f == nullptr) return 0;
+        fwrite(data, 1, size, f);
+        fclose(f);
+    } else {
+        if (size < 1) return 0;
+        WritePackage(u"\\in.xlsx", data[0] % 8, data + 1, size - 1);
+    }
+    Workbook* b = NewWorkbookRecord();
+    ResetWorkbookPalette(b);
+    b->fileType = size > 0 && (data[size - 1] & 1) ? FileTypeXlsm : FileTypeXlsx;
+    WorkbookArrayAppend(&OpenWorkbooks, b);
+    CurrentBook = OpenWorkbooks.count - 1;
+    char16_t list = ListSeparator, decimal = DecimalSeparator;
+    ReadXlsxFile(u"\\in.xlsx");
+    if (ListSeparator != list || DecimalSeparator != decimal) abort();  // the separators must come back
+    WorkbookArrayFree(&OpenWorkbooks, 1);
+    CurrentBook = -1;
+    return 0;
+}
