@@ -28,6 +28,8 @@ void ShowCannotOpen(LPCWSTR path) {
 
 void ClearSaveState(XlsxSaveState* s) {
     RichStringArrayRelease(&s->sharedStrings, 1);
+    for (i32 i = 0; i < s->stringIndexes.count; ++i) IntArrayClear(&s->stringIndexes.data[i], 1);
+    GrowArrayClearPlain(&s->stringIndexes, 1);
     IntArrayClear(&s->usedFormats, 1);
     IntArrayClear(&s->usedFonts, 1);
     StrArrayFree(&s->overrides, 1);
@@ -150,7 +152,7 @@ void WriteExternalLinks(XlsxSaveState* s, const Workbook* book) {
 
 // Writes every part; the result is the zip writer's: 0 when any write failed.
 i32 WritePackage(XlsxSaveState* s, const Workbook* book, LPCWSTR path) {
-    s->sharedStringCount = CollectSharedStrings(s->book, &s->sharedStrings);
+    s->sharedStringCount = CollectSharedStrings(s->book, &s->sharedStrings, &s->stringIndexes);
     XlsxWriteRootRels(&s->zip, s->fileType);
     XlsxWriteWorkbook(&s->zip, s->book, path);
     XlsxWriteWorkbookRels(&s->zip, book, s->fileType, s->sharedStrings.count > 0);

@@ -26,6 +26,7 @@ struct XlsxSaveState {
     u32 fileType;
     RichStringArray sharedStrings;  // sorted; texts borrowed from the cells
     i32 sharedStringCount;          // constant text cells, duplicates included
+    GrowArray<IntArray> stringIndexes;  // per sheet, by cell position: the table index
     IntArray usedFormats;           // CellFormatMap
     IntArray usedFonts;             // FontIndexMap
     StrArray overrides;     // whole Override elements for the content types
@@ -54,7 +55,7 @@ i32 IsRealExternBook(const ExternBook* b);
 void XlsxWriteWorkbook(ZipWriter* w, i32 book, LPCWSTR path);
 
 // Shared strings (write_sharedstrings.cpp).
-i32 CollectSharedStrings(i32 book, RichStringArray* table);
+i32 CollectSharedStrings(i32 book, RichStringArray* table, GrowArray<IntArray>* cellIndexes);
 i32 SharedStringIndexOf(const Cell* cell, const RichStringArray* table);
 void XlsxWriteSharedStrings(ZipWriter* w, i32 count, const Workbook* book, const RichStringArray* table);
 

@@ -4,6 +4,8 @@
 // binary search in the same order.
 #include "formats/ooxml/write_package.h"
 
+#include <algorithm>
+
 #include "foundation/memory.h"
 #include "formats/ooxml/ooxml_uri.h"
 #include "platform/wcrt.h"
@@ -37,6 +39,33 @@ i32 FindSharedString(const RichStringArray* table, const RichString* key, i32* i
             hi = mid;
     }
     *index = lo;
+    return 0;
+}
+
+struct StringRef {
+    const char16_t* text;
+    const u8* runs;  // packed
+    i32 sheet;
+    i32 cell;
+};
+
+// wcscmp's order (by UTF-16 code unit), inline for the sort of every text
+// cell of the workbook.
+inline i32 CompareUnits(const char16_t* a, const char16_t* b) {
+    if (a == b) return 0;
+    while (*a != 0 && *a == *b) ++a, ++b;
+    return i32(*a) - i32(*b);
+}
+
+// The order of TextRunArrayCompare on packed blocks: run count, then
+// position and font of each run.
+i32 ComparePackedRuns(const u8* a, const u8* b) {
+    u32 na = a != nullptr ? u32(a[0] | a[1] << 8) : 0, nb = b != nullptr ? u32(b[0] | b[1] << 8) : 0;
+    if (na != nb || na == 0) return i32(na) - i32(nb);
+    for (u32 i = 0; i < 2 * na; ++i) {
+        i32 va = a[2 + 2 * i] | a[3 + 2 * i] << 8, vb = b[2 + 2 * i] | b[3 + 2 * i] << 8;
+        if (va != vb) return va - vb;
+    }
     return 0;
 }
 
@@ -140,36 +169,52 @@ void WriteSi(ZipWriter* w, const Workbook* book, const RichString* s) {
 }  // namespace
 
 // Builds the sorted table of the workbook's constant texts; returns the
-// number of text cells met.  (The binary formats share this collection; it
-// lives here until their writer exists.)
-i32 CollectSharedStrings(i32 book, RichStringArray* table) {
+// number of text cells met.  The texts of all cells are sorted once (not
+// inserted one by one), and when cellIndexes is given, it receives per grid
+// sheet the table index of every text cell (by cell position), so that the
+// sheet writers need no search.  (The binary formats share this
+// collection; it lives here until their writer exists.)
+i32 CollectSharedStrings(i32 book, RichStringArray* table, GrowArray<IntArray>* cellIndexes) {
     const Workbook* wb = BookAt(book);
-    i32 count = 0;
-    RichString key = {};
-    for (i32 s = 0; wb != nullptr && s < wb->sheets.count; ++s) {
+    if (wb == nullptr) return 0;
+    GrowArray<StringRef> refs = {};
+    if (cellIndexes != nullptr) GrowArrayReserve(cellIndexes, wb->sheets.count);
+    for (i32 s = 0; s < wb->sheets.count; ++s) {
         const SheetGrid* g = SheetGridOf(wb->sheets.data[s]);
+        if (cellIndexes != nullptr) GrowArrayAppend(cellIndexes, IntArray{});
         if (g == nullptr) continue;
+        if (cellIndexes != nullptr) {
+            IntArray* ix = &cellIndexes->data[s];
+            IntArrayReserve(ix, g->cells.count);
+            ix->count = ix->capacity >= g->cells.count ? g->cells.count : 0;
+        }
         for (i32 i = 0; i < g->cells.count; ++i) {
             const Cell* c = g->cells.data[i];
-            if (!IsConstantText(c)) continue;
-            ++count;
-            MakeSharedString(c, &key);
-            i32 at;
-            if (FindSharedString(table, &key, &at)) {
-                TextRunArrayClear(&key.runs, 1);
-                continue;
-            }
-            RichString* entry = NewRichString();
-            if (entry == nullptr) {
-                TextRunArrayClear(&key.runs, 1);
-                continue;
-            }
-            entry->text = key.text;
-            entry->runs = key.runs;
-            key.runs = {};
-            RichStringArrayInsert(table, at, entry);
+            if (IsConstantText(c)) GrowArrayAppend(&refs, StringRef{c->value.text, CellTextRuns(c), s, i});
         }
     }
+    std::sort(refs.data, refs.data + refs.count, [](const StringRef& a, const StringRef& b) {
+        i32 c = CompareUnits(a.text, b.text);
+        if (c == 0) c = ComparePackedRuns(a.runs, b.runs);
+        return c < 0;
+    });
+    RichStringArrayReserve(table, refs.count);
+    for (i32 i = 0; i < refs.count; ++i) {
+        const StringRef& r = refs.data[i];
+        i32 fresh = i == 0 || CompareUnits(refs.data[i - 1].text, r.text) != 0 ||
+                    ComparePackedRuns(refs.data[i - 1].runs, r.runs) != 0;
+        if (fresh) {
+            RichString* entry = NewRichString();
+            if (entry == nullptr) break;
+            entry->text = const_cast<char16_t*>(r.text);
+            UnpackTextRuns(r.runs, &entry->runs);
+            RichStringArrayAppend(table, entry);
+        }
+        if (cellIndexes != nullptr && cellIndexes->data[r.sheet].count > r.cell)
+            cellIndexes->data[r.sheet].data[r.cell] = table->count - 1;
+    }
+    i32 count = refs.count;
+    GrowArrayClearPlain(&refs, 1);
     return count;
 }
 

@@ -53,31 +53,27 @@ void WriteAreaAttr(ZipWriter* w, const char* name, const Area* a) {
     PartWriteAttr(w, name, buf);
 }
 
-// A cell value: an integer as itself; otherwise the 15-digit form when it
-// reads back as the same double, else the shortest text that does (at most
-// 17 digits), so that a save never changes a stored number.
-void WriteCellNumber(ZipWriter* w, double v) {
-    char buf[40];
-    if (v >= -2147483648.0 && v <= 2147483647.0 && v == double(i32(v))) {
-        PartWriteInt(w, i32(v));
-        return;
-    }
-    const char* text = FormatXmlNumber(v);
-    double back = 0;
-    std::from_chars(text, text + strlen(text), back);
-    if (back == v) {
-        PartWriteAscii(w, text);
-        return;
-    }
-    std::to_chars_result r = std::to_chars(buf, buf + sizeof buf - 1, v);
-    *r.ptr = 0;
-    for (char* p = buf; *p != 0; ++p)
-        if (*p == 'e') *p = 'E';
-    PartWriteAscii(w, buf);
+// A cell value: an integer as itself, else the shortest text that reads
+// back as the same double: the 15-digit form whenever that is exact, up to
+// 17 digits when it is not, so that a save never changes a stored number.
+char* AppendCellNumber(char* p, char* end, double v) {
+    if (v >= -2147483648.0 && v <= 2147483647.0 && v == double(i32(v))) return std::to_chars(p, end, i32(v)).ptr;
+    char* stop = std::to_chars(p, end, v).ptr;
+    for (char* q = p; q < stop; ++q)
+        if (*q == 'e') *q = 'E';
+    return stop;
+}
+
+char* AppendText(char* p, const char* text) {
+    while (*text != 0) *p++ = *text++;
+    return p;
 }
 
 struct SheetContext {
     XlsxSaveState* s;
+    const IntArray* stringIndexes;  // table index of each text cell, by position
+    u32 lastFormat;                 // the style index of the last format asked for
+    i32 lastStyle;
     ZipWriter* w;
     i32 book;
     const Workbook* wb;
@@ -247,19 +243,38 @@ void WriteFormula(const SheetContext* c, const Cell* cell) {
     PartWriteAscii(w, "</f>");
 }
 
-void WriteCellStart(const SheetContext* c, const Cell* cell, const char* type) {
-    ZipWriter* w = c->w;
-    char buf[32] = "<c r=\"";
-    i32 n = 6 + FormatA1(buf + 6, cell->row, cell->column);
-    buf[n++] = '"';
-    buf[n] = 0;
-    PartWriteAscii(w, buf);
-    if (cell->format != 0) {
-        i32 style = StyleIndexOf(c->s, cell->format);
-        if (style != 0) PartWriteAttrInt(w, "s", style);
+i32 StyleOfCell(SheetContext* c, u32 format) {
+    if (format != c->lastFormat) {
+        c->lastFormat = format;
+        c->lastStyle = StyleIndexOf(c->s, format);
     }
-    if (type != nullptr) PartWriteAttr(w, "t", type);
-    PartWriteAscii(w, ">");
+    return c->lastStyle;
+}
+
+// "<c r="A1" s="n" t="type">" into p; returns the end.
+char* AppendCellStart(SheetContext* c, char* p, const Cell* cell, const char* type) {
+    p = AppendText(p, "<c r=\"");
+    p += FormatA1(p, cell->row, cell->column);
+    *p++ = '"';
+    i32 style = cell->format != 0 ? StyleOfCell(c, cell->format) : 0;
+    if (style != 0) {
+        p = AppendText(p, " s=\"");
+        p = std::to_chars(p, p + 12, style).ptr;
+        *p++ = '"';
+    }
+    if (type != nullptr) {
+        p = AppendText(p, " t=\"");
+        p = AppendText(p, type);
+        *p++ = '"';
+    }
+    *p++ = '>';
+    return p;
+}
+
+void WriteCellStart(SheetContext* c, const Cell* cell, const char* type) {
+    char buf[96];
+    char* end = AppendCellStart(c, buf, cell, type);
+    ByteBufAppendBytes(&c->w->part, buf, i32(end - buf));
 }
 
 void WriteStringResult(ZipWriter* w, const char16_t* text) {
@@ -273,17 +288,43 @@ void WriteStringResult(ZipWriter* w, const char16_t* text) {
     PartWriteAscii(w, "</v>");
 }
 
-void WriteCell(const SheetContext* c, const Cell* cell) {
+// The two commonest cells, a constant number and a constant text, are
+// built whole in a stack buffer and appended at once.
+i32 WriteConstantCell(SheetContext* c, const Cell* cell, i32 index) {
+    char buf[128];
+    char* p;
+    if (cell->value.tag == ValNumber) {
+        p = AppendCellStart(c, buf, cell, nullptr);
+        p = AppendText(p, "<v>");
+        p = AppendCellNumber(p, buf + 100, cell->value.number);
+    } else if (cell->value.tag == ValString && c->stringIndexes != nullptr && index < c->stringIndexes->count) {
+        p = AppendCellStart(c, buf, cell, "s");
+        p = AppendText(p, "<v>");
+        p = std::to_chars(p, p + 12, c->stringIndexes->data[index]).ptr;
+    } else {
+        return 0;
+    }
+    p = AppendText(p, "</v></c>");
+    ByteBufAppendBytes(&c->w->part, buf, i32(p - buf));
+    return 1;
+}
+
+void WriteCell(SheetContext* c, const Cell* cell, i32 index) {
     ZipWriter* w = c->w;
     i32 formula = CellHasFormula(cell);
+    if (!formula && WriteConstantCell(c, cell, index)) return;
     const CellValue* v = &cell->value;
     switch (v->tag) {
         case ValNumber:
             WriteCellStart(c, cell, nullptr);
             if (formula) WriteFormula(c, cell);
-            PartWriteAscii(w, "<v>");
-            WriteCellNumber(w, v->number);
-            PartWriteAscii(w, "</v>");
+            {
+                char buf[40];
+                char* end = AppendCellNumber(buf, buf + sizeof buf, v->number);
+                PartWriteAscii(w, "<v>");
+                ByteBufAppendBytes(&w->part, buf, i32(end - buf));
+                PartWriteAscii(w, "</v>");
+            }
             break;
         case ValString:
             if (!formula) {
@@ -344,7 +385,7 @@ void WriteRowStart(const SheetContext* c, i32 row, const RowProps* p, const char
     PartWriteAscii(w, " x14ac:dyDescent=\"0.25\"");
 }
 
-void WriteSheetData(const SheetContext* c, const Area* data) {
+void WriteSheetData(SheetContext* c, const Area* data) {
     ZipWriter* w = c->w;
     const SheetGrid* g = c->g;
     i32 first = data->firstRow, last = data->lastRow;
@@ -364,6 +405,9 @@ void WriteSheetData(const SheetContext* c, const Area* data) {
     sp = std::to_chars(sp.ptr, spans + 22, data->lastColumn + 1);
     *sp.ptr = 0;
 
+    // About 32 bytes a cell: the part buffer grows once instead of by halves.
+    i64 estimate = i64(w->part.count) + i64(g->cells.count) * 32 + 4096;
+    if (estimate < 0x7FFFFFFF) ByteBufReserve(&w->part, i32(estimate));
     PartWriteAscii(w, "<sheetData>");
     i32 cursor = 0, record = 0;
     const CellArray* cells = &g->cells;
@@ -389,7 +433,10 @@ void WriteSheetData(const SheetContext* c, const Area* data) {
             continue;
         }
         PartWriteAscii(w, ">");
-        while (cursor < cells->count && cells->data[cursor]->row == row) WriteCell(c, cells->data[cursor++]);
+        while (cursor < cells->count && cells->data[cursor]->row == row) {
+            WriteCell(c, cells->data[cursor], cursor);
+            ++cursor;
+        }
         PartWriteAscii(w, "</row>");
     }
     PartWriteAscii(w, "</sheetData>");
@@ -543,6 +590,9 @@ void XlsxWriteSheet(XlsxSaveState* s, i32 sheet, i32 worksheetNumber, i32 macroS
     c.sheet = c.wb->sheets.data[sheet];
     c.g = SheetGridOf(c.sheet);
     c.sheetIndex = sheet;
+    c.stringIndexes = sheet < s->stringIndexes.count ? &s->stringIndexes.data[sheet] : nullptr;
+    c.lastFormat = 0;
+    c.lastStyle = 0;
     ZipWriter* w = c.w;
 
     StrBuf name = {};

@@ -170,7 +170,9 @@ void WriteFont(ZipWriter* w, const Font* f) {
     PartWriteAscii(w, "<sz");
     PartWriteAttrNumber(w, "val", f->height * 0.05);
     PartWriteAscii(w, "/>");
-    WriteValElement(w, "color", "indexed", f->colour == FontColourAuto ? 0 : i32(f->colour));
+    // The automatic colour is left out rather than written as a palette
+    // entry, so that it reads back as automatic.
+    if (f->colour != FontColourAuto) WriteValElement(w, "color", "indexed", i32(f->colour));
     PartWriteAscii(w, "<name");
     PartWriteAttrText(w, "val", f->faceName != nullptr ? f->faceName : u"");
     PartWriteAscii(w, "/></font>");
