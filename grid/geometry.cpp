@@ -48,14 +48,13 @@ i32 MeasureDigitWidth() {
     return size.cx > 0 ? size.cx : 1;
 }
 
-i32 ComputeDefaultColumnWidth() {
+void ComputeDefaultColumnWidth() {
     Workbook* book = ActiveBook();
-    if (book == nullptr) return 0;
+    if (book == nullptr) return;
     const i32 d = MeasureDigitWidth();
     book->digitWidth = u32(d);
     const i32 chars = i32(book->defaultColumnChars);
     book->defaultColumnWidth = ((chars * d + 12) / 8 * 2048) / d;
-    return book->defaultColumnWidth;
 }
 
 i32 DefaultColumnWidth(i32 book, i32 sheet) {

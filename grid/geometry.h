@@ -27,8 +27,8 @@ void CopyAnchorCorner(AnchorCorner* dst, const AnchorCorner* src);
 // The digit width of the current workbook's font 0 at zoom 100, at least 1.
 i32 MeasureDigitWidth();
 // Stores the digit width and the default column width of the current
-// workbook and returns the latter.
-i32 ComputeDefaultColumnWidth();
+// workbook (the workbook lifecycle calls it for every new workbook).
+void ComputeDefaultColumnWidth();
 
 i32 DefaultColumnWidth(i32 book, i32 sheet);
 i32 ColumnWidthUnits(i32 book, i32 sheet, i32 col);

@@ -194,7 +194,9 @@ TEST_F(SheetPaint, DashedBordersContinueAcrossCells) {
     const RECT b = Cell(1, 2);
     // The pattern tests the absolute x, so the dashes run on across B2|C2.
     for (int x = a.left; x < b.right; ++x)
-        if (x != a.right - 1 && x != b.right - 1) EXPECT_EQ(Pixel(x, a.bottom - 1), x % 4 < 3 ? kBlack : kWhite) << x;
+        if (x != a.right - 1 && x != b.right - 1) {
+            EXPECT_EQ(Pixel(x, a.bottom - 1), x % 4 < 3 ? kBlack : kWhite) << x;
+        }
 }
 
 TEST_F(SheetPaint, MergedCellsShowOneTextAndNoInnerGridlines) {

@@ -1,0 +1,26 @@
+// Command dispatch of the main window: the table of command ids and their
+// handlers.  Ids that share a handler tell the item by their distance from
+// the range's first id.
+#pragma once
+
+#include "platform/wintypes.h"
+
+struct CommandEntry;
+using CommandHandler = void (*)(u16 id, const CommandEntry* entry);
+
+struct CommandEntry {
+    u16 id;
+    CommandHandler handler;  // null while the command is not available
+    const char16_t* name;    // the handler's name
+};
+
+constexpr i32 kCommandCount = 297;
+// Ids from here on activate an open workbook of the window list.
+constexpr u16 kFirstWindowListId = 540;
+extern const CommandEntry CommandTable[kCommandCount];
+
+const CommandEntry* FindCommand(u16 id);
+// 0 for an unknown id and for a command whose handler is not built.
+i32 IsCommandAvailable(u16 id);
+// Calls the handler; 0 when the command is unknown or unavailable.
+i32 RunCommand(u16 id);

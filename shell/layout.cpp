@@ -1,0 +1,68 @@
+// The layout of the main window's areas and children.
+#include "foundation/shellservices.h"
+#include "grid/sheetview.h"
+#include "model/appoptions.h"
+#include "model/workbook.h"
+#include "platform/message.h"
+#include "platform/sysinfo.h"
+#include "shell/shell.h"
+#include "shell/statusbar.h"
+
+void GetMainClientRect(RECT* out) {
+    GetClientRect(MainWindow, out);
+}
+
+namespace {
+void Place(HWND w, i32 x, i32 y, i32 width, i32 height) {
+    if (w == nullptr) return;
+    if (width <= 0 || height <= 0) {
+        SetWindowPos(w, nullptr, 0, 0, 0, 0, SWP_HIDEWINDOW | SWP_NOACTIVATE | SWP_NOZORDER | SWP_NOMOVE | SWP_NOSIZE);
+        return;
+    }
+    SetWindowPos(w, nullptr, x, y, width, height, SWP_SHOWWINDOW | SWP_NOZORDER);
+}
+}  // namespace
+
+void LayoutMainWindow() {
+    if (MainWindow == nullptr) return;
+    RECT client;
+    GetMainClientRect(&client);
+    const bool book = ActiveBook() != nullptr;
+    // The formula bar stands where its band goes while the command bands
+    // are not part of the program.
+    const bool formulaBar = AppUiState.bandWords[2] != 0 && !IsFullScreen() && book && ActiveGrid() != nullptr;
+    i32 top = client.top;
+    if (formulaBar) {
+        Place(FormulaBarEdit, 0, top, client.right, kFormulaBarHeight);
+        top += kFormulaBarHeight;
+    } else {
+        Place(FormulaBarEdit, 0, 0, 0, 0);
+    }
+    RECT sheet = client;
+    sheet.top = top;
+    if (StatusBar != nullptr) {
+        if (AppUiState.statusBar.shown) {
+            RECT sr;
+            GetWindowRect(StatusBar, &sr);
+            const i32 h = sr.bottom - sr.top > 0 ? sr.bottom - sr.top : 20;
+            Place(StatusBar, 0, client.bottom - h, client.right, h);
+            sheet.bottom -= h;
+        } else {
+            ShowWindow(StatusBar, SW_HIDE);
+        }
+    }
+    LayoutSheetView(&sheet, top);
+    const i32 strip = GetSystemMetrics(SM_CYHSCROLL) > 0 ? GetSystemMetrics(SM_CYHSCROLL) : kStripHeight;
+    (void)strip;
+    if (book) {
+        Place(ScrollCorner, Layout.cellsRight, Layout.cellsBottom, Layout.clientRight - Layout.cellsRight,
+              Layout.stripBottom - Layout.cellsBottom);
+        Place(SheetSpinner, Layout.left, Layout.cellsBottom, 32, Layout.stripBottom - Layout.cellsBottom);
+    } else {
+        Place(ScrollCorner, 0, 0, 0, 0);
+        Place(SheetSpinner, 0, 0, 0, 0);
+    }
+    UpdateStatusCellRef();
+    UpdateStatusSummary();
+}
+

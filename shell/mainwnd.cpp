@@ -1,0 +1,105 @@
+// Main window messages: the message table and the small handlers.
+#include "foundation/memory.h"
+#include "foundation/shellservices.h"
+#include "grid/sheetview.h"
+#include "model/workbook.h"
+#include "model/workbookopen.h"
+#include "platform/message.h"
+#include "shell/commands.h"
+#include "shell/shell.h"
+
+namespace {
+
+using MessageHandler = LRESULT (*)(HWND, UINT, WPARAM, LPARAM);
+
+struct MessageEntry {
+    UINT message;
+    MessageHandler handler;  // null: not part of the program yet (default handling)
+};
+
+LRESULT MainWndCommand(HWND, UINT, WPARAM wParam, LPARAM) {
+    const u16 id = u16(wParam & 0xFFFF);
+    if (RunCommand(id)) return 0;
+    if (FindCommand(id) == nullptr && id >= kFirstWindowListId && id - kFirstWindowListId < OpenWorkbooks.count) {
+        CurrentBook = id - kFirstWindowListId;
+        RefreshMainWindow();
+    }
+    return 0;
+}
+
+// A second instance's command line: copied now, opened from a posted
+// message so the sender is not kept waiting while the workbook loads.
+LRESULT MainWndCopyData(HWND hwnd, UINT, WPARAM, LPARAM lParam) {
+    const COPYDATASTRUCT* data = reinterpret_cast<const COPYDATASTRUCT*>(lParam);
+    if (data == nullptr || data->lpData == nullptr || data->cbData < 2) return 1;
+    const i32 chars = i32(data->cbData / 2);
+    char16_t* copy = nullptr;
+    if (!AllocBlock(&copy, size_t(chars + 1) * sizeof(char16_t))) return 1;
+    const char16_t* text = static_cast<const char16_t*>(data->lpData);
+    i32 n = 0;
+    while (n < chars && text[n] != 0) {
+        copy[n] = text[n];
+        ++n;
+    }
+    copy[n] = 0;
+    if (!PostMessageW(hwnd, WM_OPEN_SENT_FILE, 0, reinterpret_cast<LPARAM>(copy))) FreeBlock(&copy);
+    return 1;
+}
+
+LRESULT MainWndOpenSentFile(HWND, UINT, WPARAM, LPARAM lParam) {
+    char16_t* text = reinterpret_cast<char16_t*>(lParam);
+    OpenCommandLineFile(text);
+    FreeBlock(&text);
+    return 0;
+}
+
+LRESULT MainWndPaint(HWND hwnd, UINT, WPARAM, LPARAM) {
+    PAINTSTRUCT ps;
+    HDC dc = BeginPaint(hwnd, &ps);
+    PaintSheetView(hwnd, dc, &ps.rcPaint);
+    EndPaint(hwnd, &ps);
+    return 0;
+}
+
+LRESULT MainWndSize(HWND, UINT, WPARAM wParam, LPARAM) {
+    if (wParam != SIZE_MINIMIZED) RefreshMainWindow();
+    return 0;
+}
+
+const MessageEntry kMessageTable[24] = {
+    {WM_ACTIVATE, nullptr},
+    {WM_CHAR, nullptr},
+    {WM_CLOSE, MainWndClose},
+    {WM_COMMAND, MainWndCommand},
+    {WM_COPYDATA, MainWndCopyData},
+    {WM_OPEN_SENT_FILE, MainWndOpenSentFile},
+    {WM_HELP, nullptr},
+    {WM_HSCROLL, nullptr},
+    {WM_IME_COMPOSITION, nullptr},
+    {WM_IME_STARTCOMPOSITION, nullptr},
+    {WM_INITMENUPOPUP, nullptr},
+    {WM_KEYDOWN, nullptr},
+    {WM_LBUTTONDBLCLK, nullptr},
+    {WM_LBUTTONDOWN, nullptr},
+    {WM_LBUTTONUP, nullptr},
+    {WM_DRAWITEM, nullptr},
+    {WM_MEASUREITEM, nullptr},
+    {WM_MOUSEMOVE, nullptr},
+    {WM_NOTIFY, nullptr},
+    {WM_PAINT, MainWndPaint},
+    {WM_SETFOCUS, nullptr},
+    {WM_SIZE, MainWndSize},
+    {WM_TIMER, nullptr},
+    {WM_VSCROLL, nullptr},
+};
+
+}  // namespace
+
+LRESULT MainWndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    for (const MessageEntry& e : kMessageTable)
+        if (e.message == message) {
+            if (e.handler != nullptr) return e.handler(hwnd, message, wParam, lParam);
+            break;
+        }
+    return DefWindowProcW(hwnd, message, wParam, lParam);
+}

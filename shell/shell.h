@@ -1,0 +1,43 @@
+// The application shell: start-up and shutdown, the main window with its
+// children, the message table and the layout of the window's areas.
+#pragma once
+
+#include "platform/window.h"
+#include "platform/wintypes.h"
+
+extern HINSTANCE AppInstance;
+extern HWND FormulaBarEdit;
+extern HWND ScrollCorner;
+extern HWND SheetSpinner;
+extern HWND StatusBar;
+extern u32 OwnClipboardFormat;
+
+constexpr char16_t kProductName[] = u"Gridmoor";
+constexpr UINT WM_OPEN_SENT_FILE = 0x8001;  // WM_APP + 1
+constexpr i32 kFormulaBarHeight = 22;
+
+// The program: returns its exit code (0 normal end or hand-over to the
+// running instance, 1 a class could not be registered, 16 no main window).
+int GridmoorMain(const char16_t* commandLine);
+
+// 0 when every class is registered, 1 at the first failure.
+i32 RegisterWindowClasses();
+void CreateMainWindow();
+void InitApplication(const char16_t* commandLine, int show);
+// 1 when the named workbook was opened.
+i32 OpenCommandLineFile(const char16_t* text);
+// The path a command line names: quotes dropped, anything after a known
+// extension cut; 0 when the text is empty or too long.
+i32 CommandLinePath(const char16_t* text, char16_t* path, i32 size);
+// A new workbook when no file was opened.
+i32 CreateStartupWorkbook();
+LRESULT MainWndClose(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+void SaveStateOnExit();
+void FreeAppGlobals();
+
+LRESULT MainWndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+// The client rectangle below the command bands.
+void GetMainClientRect(RECT* out);
+// Places the children and the sheet's areas; the workbook model's
+// RefreshMainWindow calls it before repainting.
+void LayoutMainWindow();

@@ -1,0 +1,219 @@
+// Start-up and shutdown.
+#include "foundation/arrays.h"
+#include "foundation/locale.h"
+#include "model/appoptions.h"
+#include "foundation/memory.h"
+#include "foundation/shellservices.h"
+#include "grid/geometry.h"
+#include "grid/sheetview.h"
+#include "model/booklifecycle.h"
+#include "model/units.h"
+#include "model/workbook.h"
+#include "model/workbookopen.h"
+#include "model/workbookopen.h"
+#include "platform/clipboard.h"
+#include "platform/commctrl.h"
+#include "platform/control.h"
+#include "platform/file.h"
+#include "platform/instance.h"
+#include "platform/keyboard.h"
+#include "resources/accelerators.h"
+#include "platform/message.h"
+#include "platform/statusbar.h"
+#include "platform/updown.h"
+#include "platform/wcrt.h"
+#include "shell/settings.h"
+#include "shell/shell.h"
+#include "shell/statusbar.h"
+
+HINSTANCE AppInstance = nullptr;
+HWND FormulaBarEdit = nullptr;
+HWND ScrollCorner = nullptr;
+HWND SheetSpinner = nullptr;
+HWND StatusBar = nullptr;
+u32 OwnClipboardFormat = 0;
+
+namespace {
+
+constexpr i32 kMaxPath = 260;
+
+struct ClassEntry {
+    const char16_t* name;
+    UINT style;
+    WNDPROC proc;  // null: the procedure is not part of the program yet
+    int extraBytes;
+};
+
+// The classes of the main window and of the custom controls, in the order
+// they are registered.  A class whose procedure does not exist yet is not
+// registered: nothing creates a window of it until its procedure lands.
+const ClassEntry kClasses[19] = {
+    {kProductName, CS_HREDRAW | CS_VREDRAW | CS_DBLCLKS, MainWndProc, 0},
+    {u"ArrowPicker", 0, nullptr, 4},
+    {u"ArrowPickerList", 0, nullptr, 4},
+    {u"BorderExemplar", 0, nullptr, 4},
+    {u"BorderPicker", 0, nullptr, 8},
+    {u"BorderPickerList", 0, nullptr, 4},
+    {u"ColorPicker", 0, nullptr, 8},
+    {u"ColorPickerList", 0, nullptr, 4},
+    {u"LinePicker", 0, nullptr, 4},
+    {u"LinePickerList", 0, nullptr, 4},
+    {u"MarkerPicker", 0, nullptr, 4},
+    {u"MarkerPickerList", 0, nullptr, 4},
+    {u"PatternPicker", 0, nullptr, 4},
+    {u"PatternPickerList", 0, nullptr, 4},
+    {u"ScrollControl", 0, nullptr, 28},
+    {u"Comment", 0, nullptr, 0},
+    {u"FontPreview", 0, nullptr, 4},
+    {u"BackColorPicker", 0, nullptr, 0},
+    {u"ForeColorPicker", 0, nullptr, 0},
+};
+
+bool IsQuote(char16_t c) { return c == u'"' || c == u'\u201D'; }
+
+}  // namespace
+
+i32 RegisterWindowClasses() {
+    for (const ClassEntry& c : kClasses) {
+        if (c.proc == nullptr) continue;
+        WNDCLASSW wc{};
+        wc.style = c.style;
+        wc.lpfnWndProc = c.proc;
+        wc.cbWndExtra = c.extraBytes;
+        wc.hInstance = AppInstance;
+        wc.lpszClassName = c.name;
+        if (RegisterClassW(&wc) == 0) return 1;
+    }
+    return 0;
+}
+
+void CreateMainWindow() {
+    MainWindow = CreateWindowExW(0, kProductName, kProductName, WS_VISIBLE, CW_USEDEFAULT, CW_USEDEFAULT,
+                                 CW_USEDEFAULT, CW_USEDEFAULT, nullptr, nullptr, AppInstance, nullptr);
+    if (!IsWindow(MainWindow)) {
+        MainWindow = nullptr;
+        return;
+    }
+    ReadScreenDpi();
+    FormulaBarEdit = CreateWindowExW(0, u"EDIT", u"", WS_CHILD | WS_VISIBLE | WS_BORDER | ES_MULTILINE |
+                                                          ES_AUTOVSCROLL | ES_AUTOHSCROLL,
+                                     0, 0, 0, 0, MainWindow, reinterpret_cast<void*>(intptr_t(2)), AppInstance, nullptr);
+    ScrollCorner = CreateWindowExW(0, u"STATIC", u"", WS_CHILD | WS_VISIBLE, 0, 0, 0, 0, MainWindow,
+                                   reinterpret_cast<void*>(intptr_t(-1)), AppInstance, nullptr);
+    INITCOMMONCONTROLSEX init{sizeof(INITCOMMONCONTROLSEX), ICC_UPDOWN_CLASS | ICC_BAR_CLASSES | ICC_COOL_CLASSES};
+    InitCommonControlsEx(&init);
+    SheetSpinner = CreateWindowExW(0, UPDOWN_CLASSW, nullptr, WS_CHILD | WS_VISIBLE | UDS_HORZ, 0, 0, 0, 0, MainWindow,
+                                   reinterpret_cast<void*>(intptr_t(6)), AppInstance, nullptr);
+    if (SheetSpinner != nullptr) {
+        SendMessageW(SheetSpinner, UDM_SETRANGE, 0, MAKELONG(2, 0));
+        SendMessageW(SheetSpinner, UDM_SETPOS, 0, 1);
+    }
+    StatusBar = CreateWindowExW(0, STATUSCLASSNAMEW, nullptr, WS_CHILD | WS_VISIBLE, 0, 0, 0, 0, MainWindow,
+                                reinterpret_cast<void*>(intptr_t(11)), AppInstance, nullptr);
+    SetStatusBarParts();
+    LoadOptions();
+    LayoutMainWindow();
+}
+
+i32 CreateStartupWorkbook() { return NewWorkbook(); }
+
+i32 CommandLinePath(const char16_t* text, char16_t* path, i32 size) {
+    if (text == nullptr || text[0] == 0) return 0;
+    i32 n = i32(wcslen(text));
+    if (n >= size) return 0;  // longer than a path may be: refused
+    const char16_t* from = text;
+    if (n >= 2 && IsQuote(text[0]) && IsQuote(text[n - 1])) {
+        ++from;
+        n -= 2;
+    }
+    for (i32 i = 0; i < n; ++i) path[i] = from[i];
+    path[n] = 0;
+    i32 dot = -1;
+    for (i32 i = 0; i < n; ++i)
+        if (path[i] == u'.') dot = i;
+    if (dot < 0) return n > 0;
+    // Four-letter extensions first, so ".xlsx" is not taken for ".xls".
+    for (i32 letters = 4; letters >= 3; --letters) {
+        if (dot + 1 + letters > n) continue;
+        for (const FileExtensionEntry& e : FileExtensionTable) {
+            const char16_t* ext = e.extension;
+            if (ext == nullptr) continue;
+            if (ext[0] == u'.') ++ext;
+            if (i32(wcslen(ext)) != letters) continue;
+            i32 k = 0;
+            while (k < letters && towupper(path[dot + 1 + k]) == towupper(ext[k])) ++k;
+            if (k == letters) {
+                path[dot + 1 + letters] = 0;
+                return 1;
+            }
+        }
+    }
+    return n > 0;
+}
+
+i32 OpenCommandLineFile(const char16_t* text) {
+    char16_t path[kMaxPath];
+    if (!CommandLinePath(text, path, kMaxPath)) return 0;
+    if (GetFileAttributesW(path) == INVALID_FILE_ATTRIBUTES) return 0;
+    return OpenWorkbookFile(path, 1, 1, 0, 0, nullptr);
+}
+
+void InitApplication(const char16_t* commandLine, int show) {
+    CurrentBook = -1;
+    LoadLocaleDefaults();
+    OwnClipboardFormat = RegisterClipboardFormatW(kProductName);
+    LoadRecentFiles();
+    if (commandLine == nullptr || commandLine[0] == 0 || !OpenCommandLineFile(commandLine)) CreateStartupWorkbook();
+    RefreshMainWindow();
+    ShowWindow(MainWindow, show);
+    UpdateWindow(MainWindow);
+    SetFocus(MainWindow);
+}
+
+LRESULT MainWndClose(HWND, UINT, WPARAM, LPARAM) {
+    while (OpenWorkbooks.count > 0) {
+        i32 index = 0;
+        while (index < OpenWorkbooks.count && IsWorkbookBackground(OpenWorkbooks.data[index])) ++index;
+        if (index == OpenWorkbooks.count) index = 0;  // only background workbooks are left
+        const i32 before = OpenWorkbooks.count;
+        if (CloseWorkbook(index, 0) != 0 || OpenWorkbooks.count == before) return 0;  // cancelled
+    }
+    CurrentBook = -1;
+    PostQuitMessage(0);
+    return 0;
+}
+
+void FreeAppGlobals() {
+    FreeBlock(&StandardFontNameOption);
+    FreeBlock(&AppUiState.userName);
+    FreeBlock(&AppUiState.companyName);
+    StrArrayFree(&AppUiState.recentFiles, 1);
+    SetCustomStatusText(nullptr);
+}
+
+void SaveStateOnExit() {
+    SaveRecentFiles();
+    SaveOptions();
+    FreeAppGlobals();
+}
+
+int GridmoorMain(const char16_t* commandLine) {
+    // A running instance takes the command line and comes to the front.
+    if (InstanceStartOrForward(kProductName, commandLine != nullptr ? commandLine : u"") == 1) return 0;
+    if (RegisterWindowClasses() != 0) return 1;
+    CreateMainWindow();
+    if (MainWindow == nullptr) return 16;
+    InitApplication(commandLine, SW_SHOW);
+    PlatformRegisterAccelerators(kMainAccelerators, kMainAcceleratorEntries,
+                                 int(sizeof kMainAcceleratorEntries / sizeof kMainAcceleratorEntries[0]));
+    HACCEL accelerators = LoadAcceleratorsW(AppInstance, reinterpret_cast<LPCWSTR>(intptr_t(kMainAccelerators)));
+    MSG msg{};
+    while (GetMessageW(&msg, nullptr, 0, 0) > 0) {
+        if (accelerators != nullptr && TranslateAcceleratorW(MainWindow, accelerators, &msg)) continue;
+        TranslateMessage(&msg);
+        DispatchMessageW(&msg);
+    }
+    SaveStateOnExit();
+    InstanceStopListening();
+    return int(msg.wParam);
+}
