@@ -52,17 +52,53 @@ int SelMin(const EditState* s) { return std::min(s->anchor, s->caret); }
 int SelMax(const EditState* s) { return std::max(s->anchor, s->caret); }
 int Len(const EditState* s) { return int(s->text.size()); }
 
-// The start of every line; a single-line field is one line.
-std::vector<int> LineStarts(const EditState* s, bool multi) {
+std::u16string Shown(HWND hwnd, const EditState* s, int from, int to);
+
+// The start of every line; a single-line field is one line.  A multi-line
+// field without ES_AUTOHSCROLL also wraps its lines at the field's width,
+// after the last blank that fits (or, in a word longer than the line, after
+// the last character that fits).
+std::vector<int> LineStarts(HWND hwnd, const EditState* s, bool multi) {
     std::vector<int> starts{0};
     if (!multi) return starts;
+    std::vector<int> hard{0};
     for (int i = 0; i + 1 < Len(s); i++)
-        if (s->text[size_t(i)] == u'\r' && s->text[size_t(i) + 1] == u'\n') starts.push_back(i + 2);
+        if (s->text[size_t(i)] == u'\r' && s->text[size_t(i) + 1] == u'\n') hard.push_back(i + 2);
+    if (StyleOf(hwnd) & ES_AUTOHSCROLL) return hard;
+    RECT rc;
+    GetClientRect(hwnd, &rc);
+    int room = rc.right - 2 * kMargin;
+    HDC dc = room > 0 ? ControlMeasureDC(ControlFont(hwnd, s->font)) : nullptr;
+    starts.clear();
+    for (size_t h = 0; h < hard.size(); h++) {
+        int from = hard[h];
+        int to = h + 1 < hard.size() ? hard[h + 1] - 2 : Len(s);
+        starts.push_back(from);
+        while (dc != nullptr && to - from > 1) {
+            std::u16string piece = Shown(hwnd, s, from, to);
+            int fit = 0;
+            SIZE size{};
+            GetTextExtentExPointW(dc, piece.c_str(), int(piece.size()), room, &fit, nullptr, &size);
+            if (fit >= int(piece.size())) break;
+            int cut = fit;
+            while (cut > 0 && piece[size_t(cut)] != u' ') cut--;
+            cut = cut > 0 ? cut + 1 : std::max(1, fit);
+            from += cut;
+            if (from >= to) break;
+            starts.push_back(from);
+        }
+    }
+    if (dc != nullptr) DeleteDC(dc);
     return starts;
 }
 
+// The end of a line: before its CR LF, or where the next line wraps on.
 int LineEnd(const EditState* s, const std::vector<int>& starts, size_t line) {
-    if (line + 1 < starts.size()) return starts[line + 1] - 2;
+    if (line + 1 < starts.size()) {
+        int next = starts[line + 1];
+        if (next >= 2 && s->text[size_t(next) - 2] == u'\r' && s->text[size_t(next) - 1] == u'\n') return next - 2;
+        return next;
+    }
     return Len(s);
 }
 
@@ -91,7 +127,7 @@ int TextTop(HWND hwnd, const EditState* s) {
 
 POINT PosOfChar(HWND hwnd, const EditState* s, int index) {
     bool multi = Multi(hwnd);
-    std::vector<int> starts = LineStarts(s, multi);
+    std::vector<int> starts = LineStarts(hwnd, s, multi);
     index = std::clamp(index, 0, Len(s));
     size_t line = LineOf(starts, index);
     HDC dc = ControlMeasureDC(ControlFont(hwnd, s->font));
@@ -104,7 +140,7 @@ POINT PosOfChar(HWND hwnd, const EditState* s, int index) {
 
 int CharFromPoint(HWND hwnd, const EditState* s, POINT p, int* lineOut) {
     bool multi = Multi(hwnd);
-    std::vector<int> starts = LineStarts(s, multi);
+    std::vector<int> starts = LineStarts(hwnd, s, multi);
     int lh = LineHeight(hwnd, s);
     int line = s->firstLine + (p.y - TextTop(hwnd, s)) / (lh > 0 ? lh : 1);
     if (p.y < TextTop(hwnd, s)) line = s->firstLine - 1;
@@ -133,7 +169,7 @@ void ScrollToCaret(HWND hwnd, EditState* s) {
     RECT rc;
     GetClientRect(hwnd, &rc);
     if (Multi(hwnd)) {
-        std::vector<int> starts = LineStarts(s, true);
+        std::vector<int> starts = LineStarts(hwnd, s, true);
         int line = int(LineOf(starts, s->caret));
         int lh = LineHeight(hwnd, s);
         int visible = std::max(1, (rc.bottom - 2) / (lh > 0 ? lh : 1));
@@ -327,7 +363,7 @@ void KeyDown(HWND hwnd, EditState* s, UINT vk) {
     bool shift = GetKeyState(int(VK_SHIFT)) < 0;
     bool ctrl = GetKeyState(int(VK_CONTROL)) < 0;
     bool multi = Multi(hwnd);
-    std::vector<int> starts = LineStarts(s, multi);
+    std::vector<int> starts = LineStarts(hwnd, s, multi);
     size_t line = LineOf(starts, s->caret);
     switch (vk) {
     case VK_LEFT:
@@ -413,7 +449,7 @@ void Paint(HWND hwnd, EditState* s) {
     COLORREF ink = GetTextColor(dc);
     SetBkMode(dc, TRANSPARENT);
     bool multi = Multi(hwnd);
-    std::vector<int> starts = LineStarts(s, multi);
+    std::vector<int> starts = LineStarts(hwnd, s, multi);
     int lh = LineHeight(hwnd, s);
     int top = TextTop(hwnd, s);
     bool showSel = s->focused || (StyleOf(hwnd) & ES_NOHIDESEL);
@@ -448,7 +484,7 @@ void Paint(HWND hwnd, EditState* s) {
 
 LRESULT LineMessage(HWND hwnd, EditState* s, UINT message, WPARAM wParam, LPARAM lParam) {
     bool multi = Multi(hwnd);
-    std::vector<int> starts = LineStarts(s, multi);
+    std::vector<int> starts = LineStarts(hwnd, s, multi);
     switch (message) {
     case EM_GETLINECOUNT: return LRESULT(starts.size());
     case EM_LINEINDEX: {

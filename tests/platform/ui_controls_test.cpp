@@ -159,6 +159,24 @@ TEST_F(ControlsTest, MultiLineEditKeepsCrLfTogether) {
     EXPECT_EQ(std::u16string(line, 3), u"two");
 }
 
+TEST_F(ControlsTest, MultiLineEditWrapsAtItsWidth) {
+    HWND e = Control(top, WC_EDIT, ES_MULTILINE, 10, 0, 0, 80, 100);
+    SetWindowTextW(e, u"alpha beta gamma delta\r\nx");
+    int lines = int(SendMessageW(e, EM_GETLINECOUNT, 0, 0));
+    EXPECT_GT(lines, 2);
+    // A wrapped line ends after its blank; the text itself is unchanged.
+    int second = int(SendMessageW(e, EM_LINEINDEX, 1, 0));
+    EXPECT_GT(second, 0);
+    EXPECT_EQ(Text(e)[size_t(second) - 1], u' ');
+    EXPECT_EQ(SendMessageW(e, EM_LINEFROMCHAR, WPARAM(second), 0), 1);
+    EXPECT_EQ(SendMessageW(e, EM_LINEINDEX, WPARAM(lines - 1), 0), 24);
+    EXPECT_EQ(Text(e), u"alpha beta gamma delta\r\nx");
+    // With ES_AUTOHSCROLL only CR LF breaks lines.
+    HWND h = Control(top, WC_EDIT, ES_MULTILINE | ES_AUTOHSCROLL, 11, 0, 0, 80, 100);
+    SetWindowTextW(h, u"alpha beta gamma delta\r\nx");
+    EXPECT_EQ(SendMessageW(h, EM_GETLINECOUNT, 0, 0), 2);
+}
+
 TEST_F(ControlsTest, EditTapsPlaceTheCaret) {
     HWND e = Control(top, WC_EDIT, ES_AUTOHSCROLL, 10, 10, 10, 150, 20);
     SetWindowTextW(e, u"abcdef");
