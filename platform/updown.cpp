@@ -2,6 +2,7 @@
 #include "platform/updown.h"
 
 #include <algorithm>
+#include <map>
 #include <string>
 
 #include "platform/control_internal.h"
@@ -74,8 +75,52 @@ void Step(HWND hwnd, UpDownState* s, int direction) {
                      MAKEWPARAM(SB_THUMBPOSITION, WORD(i16(s->pos))), reinterpret_cast<LPARAM>(hwnd));
 }
 
+// Buddies of up-downs with UDS_ARROWKEYS: Up and Down in the buddy step
+// the up-down.  The buddy's own procedure is kept to pass everything on.
+struct BuddyHook {
+    HWND updown;
+    WNDPROC previous;
+};
+
+std::map<HWND, BuddyHook>& Hooks() {
+    static std::map<HWND, BuddyHook> hooks;
+    return hooks;
+}
+
+LRESULT BuddyProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    auto it = Hooks().find(hwnd);
+    if (it == Hooks().end()) return DefWindowProcW(hwnd, message, wParam, lParam);
+    BuddyHook hook = it->second;
+    if (message == WM_KEYDOWN && (wParam == VK_UP || wParam == VK_DOWN) && IsWindow(hook.updown)) {
+        if (auto* s = ControlState<UpDownState>(hook.updown)) {
+            Step(hook.updown, s, wParam == VK_UP ? 1 : -1);
+            return 0;
+        }
+    }
+    if (message == WM_NCDESTROY) {
+        Hooks().erase(hwnd);
+        SetWindowLongW(hwnd, GWL_WNDPROC, reinterpret_cast<LONG_PTR>(hook.previous));
+    }
+    return CallWindowProcW(hook.previous, hwnd, message, wParam, lParam);
+}
+
+void Unhook(HWND updown) {
+    for (auto it = Hooks().begin(); it != Hooks().end(); ++it) {
+        if (it->second.updown != updown) continue;
+        if (IsWindow(it->first)) SetWindowLongW(it->first, GWL_WNDPROC, reinterpret_cast<LONG_PTR>(it->second.previous));
+        Hooks().erase(it);
+        return;
+    }
+}
+
 void AttachBuddy(HWND hwnd, UpDownState* s, HWND buddy) {
+    Unhook(hwnd);
     s->buddy = buddy;
+    if (buddy != nullptr && (StyleOf(hwnd) & UDS_ARROWKEYS) && Hooks().count(buddy) == 0) {
+        auto previous = reinterpret_cast<WNDPROC>(GetWindowLongW(buddy, GWL_WNDPROC));
+        Hooks()[buddy] = BuddyHook{hwnd, previous};
+        SetWindowLongW(buddy, GWL_WNDPROC, reinterpret_cast<LONG_PTR>(BuddyProc));
+    }
     if (buddy == nullptr || !(StyleOf(hwnd) & (UDS_ALIGNRIGHT | UDS_ALIGNLEFT))) return;
     // Sit against the buddy's edge, as tall as it.
     RECT br, mine;
@@ -145,6 +190,7 @@ LRESULT UpDownProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     if (s == nullptr) return DefWindowProcW(hwnd, message, wParam, lParam);
     switch (message) {
     case WM_NCDESTROY:
+        Unhook(hwnd);
         ControlSetState(hwnd, nullptr);
         delete s;
         return 0;

@@ -8,7 +8,8 @@
 // SB_THUMBPOSITION and the position in the high word.  With a buddy the
 // position is read from the buddy's text first, so a typed number is where
 // the step starts.  The range may be negative, and lower may exceed upper
-// (the arrows then count the other way).
+// (the arrows then count the other way).  With UDS_ARROWKEYS, Up and Down
+// typed into the buddy step the control as its arrows do.
 #pragma once
 
 #include "platform/control.h"

@@ -221,6 +221,25 @@ TEST_F(SheetTest, UpDownStepsItsBuddyWithinANegativeRange) {
     GetWindowTextW(edit, buf, 16);
     EXPECT_EQ(std::u16string(buf), u"11");
     EXPECT_EQ(i16(LOWORD(SendMessageW(ud, UDM_GETPOS, 0, 0))), 11);
+    // With UDS_ARROWKEYS the arrows typed into the buddy step it.
+    HWND other = Control(owner, WC_EDIT, 0, 62, 10, 40, 60, 20);
+    HWND keyed = Control(owner, UPDOWN_CLASSW, UDS_SETBUDDYINT | UDS_ARROWKEYS, 63, 80, 40, 12, 20);
+    SendMessageW(keyed, UDM_SETBUDDY, reinterpret_cast<WPARAM>(other), 0);
+    SendMessageW(keyed, UDM_SETRANGE32, 0, 300);
+    SendMessageW(keyed, UDM_SETPOS32, 0, 299);
+    SetFocus(other);
+    TestTypeKey(VK_UP, false, false);
+    TestTypeKey(VK_UP, false, false);
+    TestTypeKey(VK_DOWN, false, false);
+    Pump();
+    GetWindowTextW(other, buf, 16);
+    EXPECT_EQ(std::u16string(buf), u"299");
+    DestroyWindow(keyed);
+    SetWindowTextW(other, u"5");
+    TestTypeKey(VK_UP, false, false);
+    Pump();
+    GetWindowTextW(other, buf, 16);
+    EXPECT_EQ(std::u16string(buf), u"5");
 }
 
 TEST_F(SheetTest, StatusBarPartsTextsAndDoubleTap) {
