@@ -6,6 +6,8 @@
 // CUBE and phonetic functions) appear in each of their rows.
 #include "functions/bodytable.h"
 
+#include "functions/ah_bodies.h"
+#include "functions/iz_bodies.h"
 #include "functions/sum.h"
 
 namespace {
