@@ -144,13 +144,7 @@ i32 PaneFromName(const char16_t* v, i32 current) {
     return i < 0 ? current : i;
 }
 
-struct ViewState {
-    i32 paneState;  // -1 none, 0 frozen, 1 frozen split, 2 split
-    i32 activePane;
-    i32 xSplit, ySplit;
-    CellPos viewTopLeft, paneTopLeft, activeCell;
-    Area selection;
-};
+using ViewState = XlsxViewState;
 
 CellPos CellPosOf(const char16_t* ref) {
     i32 n = TextLength(ref);
@@ -199,7 +193,6 @@ void ReadSelection(SheetRead* s, ViewState* v) {
     }
 }
 
-i32 ClampSplit(i32 n, i32 limit) { return n < 0 ? 0 : n > limit ? limit : n; }
 
 void ReadSheetView(SheetRead* s) {
     ViewState v{-1, 2, 0, 0, {}, {}, {}, {}};
@@ -225,20 +218,7 @@ void ReadSheetView(SheetRead* s) {
         else if (wcscmp(name, u"selection") == 0) ReadSelection(s, &v);
         else if (wcscmp(name, u"extLst") == 0) XmlSkipElement(s->r, u"extLst");
     }
-    SheetGrid* g = s->grid;
-    g->activeCell = v.activeCell;
-    g->selection = v.selection;
-    SetFrozenPanes(g, v.paneState == 0);
-    i32 xs = v.paneState == 0 ? ClampSplit(v.xSplit, kMaxColumns - 1) : 0;
-    i32 ys = v.paneState == 0 ? ClampSplit(v.ySplit, kMaxRows - 1) : 0;
-    // paneOrigins: [0] the top-left cell of the frozen area, [1] the first
-    // cell of the scrolling area; the visible area starts at the scroll cell.
-    g->paneOrigins[0].row = ys > 0 ? v.viewTopLeft.row : v.paneTopLeft.row;
-    g->paneOrigins[1].row = g->paneOrigins[0].row + ys;
-    g->visibleArea.firstRow = ys > 0 ? v.paneTopLeft.row : v.viewTopLeft.row;
-    g->paneOrigins[0].column = xs > 0 ? v.viewTopLeft.column : v.paneTopLeft.column;
-    g->paneOrigins[1].column = g->paneOrigins[0].column + xs;
-    g->visibleArea.firstColumn = xs > 0 ? v.paneTopLeft.column : v.viewTopLeft.column;
+    XlsxApplySheetView(s->grid, &v);
 }
 
 void ReadSheetViews(SheetRead* s) {
@@ -251,28 +231,6 @@ void ReadSheetViews(SheetRead* s) {
     }
 }
 
-// A row record joins the sorted row list; a repeated row replaces the
-// earlier record.
-void AddRowRecord(SheetGrid* g, RowInfo* info) {
-    RowInfoArray* rows = &g->rows;
-    const RowInfo* last = RowInfoArrayLast(rows);
-    if (last == nullptr || last->row < info->row) {
-        if (!RowInfoArrayAppend(rows, info)) FreeRowInfo(&info);
-        return;
-    }
-    i32 lo = 0, hi = rows->count;
-    while (lo < hi) {
-        i32 mid = (lo + hi) / 2;
-        if (rows->data[mid]->row < info->row) lo = mid + 1;
-        else hi = mid;
-    }
-    if (lo < rows->count && rows->data[lo]->row == info->row) {
-        FreeRowInfo(&rows->data[lo]);
-        rows->data[lo] = info;
-    } else if (!RowInfoArrayInsert(rows, lo, info)) {
-        FreeRowInfo(&info);
-    }
-}
 
 // The formula of a cell: its own text, an array formula that covers it,
 // or the shared formula of its group moved to it.
@@ -492,7 +450,7 @@ void ReadRow(SheetRead* s) {
          info->props.customFormat == 0)) {
         FreeRowInfo(&info);
     } else {
-        AddRowRecord(s->grid, info);
+        XlsxAddRowRecord(s->grid, info);
     }
     s->rowCounter = row + 1;
     i32 column = 0;
@@ -570,7 +528,49 @@ void XlsxReadWorksheetBody(SheetRead* s, const char16_t* root) {
     }
 }
 
+
+i32 ClampSplit(i32 n, i32 limit) { return n < 0 ? 0 : n > limit ? limit : n; }
+
 }  // namespace
+
+void XlsxApplySheetView(SheetGrid* g, const XlsxViewState* v) {
+    g->activeCell = v->activeCell;
+    g->selection = v->selection;
+    SetFrozenPanes(g, v->paneState == 0);
+    i32 xs = v->paneState == 0 ? ClampSplit(v->xSplit, kMaxColumns - 1) : 0;
+    i32 ys = v->paneState == 0 ? ClampSplit(v->ySplit, kMaxRows - 1) : 0;
+    // paneOrigins: [0] the top-left cell of the frozen area, [1] the first
+    // cell of the scrolling area; the visible area starts at the scroll cell.
+    g->paneOrigins[0].row = ys > 0 ? v->viewTopLeft.row : v->paneTopLeft.row;
+    g->paneOrigins[1].row = g->paneOrigins[0].row + ys;
+    g->visibleArea.firstRow = ys > 0 ? v->paneTopLeft.row : v->viewTopLeft.row;
+    g->paneOrigins[0].column = xs > 0 ? v->viewTopLeft.column : v->paneTopLeft.column;
+    g->paneOrigins[1].column = g->paneOrigins[0].column + xs;
+    g->visibleArea.firstColumn = xs > 0 ? v->paneTopLeft.column : v->viewTopLeft.column;
+}
+
+// A row record joins the sorted row list; a repeated row replaces the
+// earlier record.
+void XlsxAddRowRecord(SheetGrid* g, RowInfo* info) {
+    RowInfoArray* rows = &g->rows;
+    const RowInfo* last = RowInfoArrayLast(rows);
+    if (last == nullptr || last->row < info->row) {
+        if (!RowInfoArrayAppend(rows, info)) FreeRowInfo(&info);
+        return;
+    }
+    i32 lo = 0, hi = rows->count;
+    while (lo < hi) {
+        i32 mid = (lo + hi) / 2;
+        if (rows->data[mid]->row < info->row) lo = mid + 1;
+        else hi = mid;
+    }
+    if (lo < rows->count && rows->data[lo]->row == info->row) {
+        FreeRowInfo(&rows->data[lo]);
+        rows->data[lo] = info;
+    } else if (!RowInfoArrayInsert(rows, lo, info)) {
+        FreeRowInfo(&info);
+    }
+}
 
 void FreeXlsxSheetLists(XlsxSheetLists* l) {
     FreeBlock(&l->drawingId);
@@ -592,7 +592,7 @@ i32 XlsxReadWorksheetPart(ZipArchive* a, XmlReader* r, u32 fileType, const char1
     StrBufClear(&name, 1);
     if (!opened) return 0;
     if (fileType == FileTypeXlsb) {
-        XlsbReadSheetRecords(a->data, a->size, sharedStrings, theme, out);
+        XlsbReadSheetRecords(a->data, a->size, externBooks, sharedStrings, theme, out);
     } else {
         SheetRead s{};
         s.r = r;
@@ -619,10 +619,4 @@ i32 XlsxReadWorksheetPart(ZipArchive* a, XmlReader* r, u32 fileType, const char1
     }
     ZipClosePart(a);
     return 1;
-}
-
-i32 XlsbReadSheetRecords(const u8* data, u32 size, const RichStringArray* sharedStrings,
-                         const ThemeColourArray* theme, XlsxSheetLists* out) {
-    (void)data, (void)size, (void)sharedStrings, (void)theme, (void)out;
-    return 0;
 }

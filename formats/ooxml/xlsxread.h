@@ -172,8 +172,25 @@ i32 XlsxReadWorksheetPart(ZipArchive* a, XmlReader* r, u32 fileType, const char1
                           const RelationshipArray* sheetRels, const StrArray* externBooks,
                           const RichStringArray* sharedStrings, const ThemeColourArray* theme,
                           const DiffFormatArray* diffFormats, XlsxSheetLists* out);
-i32 XlsbReadSheetRecords(const u8* data, u32 size, const RichStringArray* sharedStrings,
+struct SheetGrid;
+struct RowInfo;
+i32 XlsbReadSheetRecords(const u8* data, u32 size, const StrArray* externBooks, const RichStringArray* sharedStrings,
                          const ThemeColourArray* theme, XlsxSheetLists* out);
+// The view being read: pane state -1 none, 0 frozen, 1 frozen split, 2
+// split; panes bottomLeft 0, bottomRight 1, topLeft 2, topRight 3.
+struct XlsxViewState {
+    i32 paneState;
+    i32 activePane;
+    i32 xSplit, ySplit;
+    CellPos viewTopLeft, paneTopLeft, activeCell;
+    Area selection;
+};
+// The end of a sheet view: active cell, selection, frozen panes and the
+// pane and scroll positions of the grid.
+void XlsxApplySheetView(SheetGrid* g, const XlsxViewState* v);
+// A row record joins the sorted row list (a repeated row replaces the
+// earlier record); the list takes the record or frees it.
+void XlsxAddRowRecord(SheetGrid* g, RowInfo* info);
 
 // Formulas from package text: compiled in English with the invariant
 // separators; a text that fails the syntax check becomes a string constant.

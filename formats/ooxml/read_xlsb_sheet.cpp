@@ -1,0 +1,365 @@
+// The worksheet part of a binary workbook: a stream of records read into
+// the active sheet, giving the same model as the XML reader.  Formulas are
+// stored in the program's own token form and need no compiling.
+#include <cstring>
+
+#include "formats/ooxml/xlsxread.h"
+#include "formula/tokenscan.h"
+#include "foundation/memory.h"
+#include "model/workbook.h"
+
+namespace {
+
+constexpr u32 kMaxRows = 1048576;
+constexpr u32 kMaxColumns = 16384;
+
+u32 Get16(const u8* p) { return u32(p[0]) | (u32(p[1]) << 8); }
+u32 Get32(const u8* p) { return Get16(p) | (Get16(p + 2) << 16); }
+double GetDouble(const u8* p) {
+    double d;
+    memcpy(&d, p, 8);
+    return d;
+}
+
+// An RK number: a 30-bit integer or the high 30 bits of a double, divided
+// by 100 when bit 0 is set.  (The BIFF reader's decoder is not present in
+// this build; this is the least form of it.)
+double RkToNumber(u32 rk) {
+    double v;
+    if (rk & 2) {
+        v = double(i32(rk) >> 2);
+    } else {
+        u64 bits = u64(rk & 0xFFFFFFFCu) << 32;
+        memcpy(&v, &bits, 8);
+    }
+    return (rk & 1) ? v / 100 : v;
+}
+
+// The error index of a BIFF error byte: the seven codes give 0 to 6, any
+// other byte 7.
+u32 ErrorIndexOfByte(u8 b) {
+    static const u8 codes[7] = {0x00, 0x07, 0x0F, 0x17, 0x1D, 0x24, 0x2A};
+    for (u32 i = 0; i < 7; ++i)
+        if (codes[i] == b) return i;
+    return 7;
+}
+
+struct SharedFormula {
+    u32 row, column;
+    TokenArray tokens;
+};
+
+void FreeSharedFormula(SharedFormula** slot) {
+    if (*slot == nullptr) return;
+    InitTokenArray(&(*slot)->tokens);
+    FreeBlock(slot);
+}
+
+struct XlsbSheetRead {
+    Workbook* book;
+    Sheet* sheet;
+    SheetGrid* grid;
+    const RichStringArray* sharedStrings;
+    const ThemeColourArray* theme;
+    XlsxSheetLists* out;
+    GrowArray<SharedFormula*> shared;
+    u32 row;
+    XlsxViewState view;
+    TokenArray tokens;
+};
+
+i32 ValidFormat(const XlsbSheetRead* s, u32 index) {
+    return index < u32(s->book->cellFormats.count) ? i32(index) : 0;
+}
+
+// The formula at offset: u32 token length, tokens, u32 extra length, extra
+// bytes.  0 when it does not lie inside the record or the bytes are refused.
+i32 ReadFormula(const u8* p, u32 n, u32 at, TokenArray* out) {
+    InitTokenArray(out);
+    if (at > n || n - at < 4) return 0;
+    u32 tokenBytes = Get32(p + at);
+    if (tokenBytes == 0 || tokenBytes > n - at - 4) return 0;
+    u32 ex = at + 4 + tokenBytes;
+    u32 extraBytes = 0;
+    if (ex <= n && n - ex >= 4) {
+        extraBytes = Get32(p + ex);
+        if (extraBytes > n - ex - 4) extraBytes = 0;
+    }
+    return SetTokenArrayBytes(out, p + at + 4, i32(tokenBytes), extraBytes ? p + ex + 4 : nullptr, i32(extraBytes));
+}
+
+// A cell's formula that only points to a shared formula takes the master's
+// tokens, which use the relative token forms.
+void ResolveSharedReference(XlsbSheetRead* s, TokenArray* t) {
+    if (t->tokenBytes != 5 || t->extraBytes != 4 || t->bytes.count < 9 || t->bytes.data[0] != 0x01) return;
+    u32 row = Get32(t->bytes.data + 1), col = Get32(t->bytes.data + 5);
+    for (i32 i = 0; i < s->shared.count; ++i)
+        if (s->shared.data[i]->row == row && s->shared.data[i]->column == col) {
+            CopyTokenArray(t, &s->shared.data[i]->tokens);
+            return;
+        }
+}
+
+void AddCell(XlsbSheetRead* s, const u8* p, u32 n, CellValue* value, const TokenArray* tokens, TextRunArray* runs) {
+    u32 col = Get32(p);
+    if (col >= kMaxColumns || s->row >= kMaxRows) return;
+    i32 format = ValidFormat(s, Get32(p + 4) & 0xFFFFFF);
+    (void)n;
+    Cell* cell = CellArrayAppendNew(&s->grid->cells, i32(s->row), i32(col), format, value,
+                                    tokens != nullptr && tokens->tokenBytes != 0 ? tokens : nullptr, runs);
+    if (cell == nullptr) return;
+    cell->calcState = tokens != nullptr && tokens->tokenBytes != 0 && TokensCallHyperlink(tokens) ? CalcNeeded : CalcDone;
+}
+
+void ReadCellRecord(XlsbSheetRead* s, u32 id, const u8* p, u32 n) {
+    if (n < 8) return;
+    CellValue v{};
+    v.tag = ValEmpty;
+    TextRunArray* runs = nullptr;
+    i32 formulaAt = -1;
+    switch (id) {
+        case 1: break;
+        case 2: if (n >= 12) SetNumber(&v, RkToNumber(Get32(p + 8))); break;
+        case 3: case 11: if (n >= 9) SetError(&v, ErrorIndexOfByte(p[8])); if (id == 11) formulaAt = 11; break;
+        case 4: case 10: if (n >= 9) SetBoolean(&v, p[8] != 0); if (id == 10) formulaAt = 11; break;
+        case 5: case 9: if (n >= 16) SetNumber(&v, GetDouble(p + 8)); if (id == 9) formulaAt = 18; break;
+        case 7:
+            if (n >= 12) {
+                u32 k = Get32(p + 8);
+                if (k < u32(s->sharedStrings->count)) {
+                    RichString* rs = s->sharedStrings->data[k];
+                    v.tag = ValString;
+                    v.text = rs->text != nullptr ? rs->text : const_cast<char16_t*>(u"");
+                    runs = &rs->runs;
+                }
+            }
+            break;
+        case 8: {
+            u32 next = 8;
+            char16_t* text = XlsbReadWideString(p, n, 8, &next);
+            SetString(&v, text != nullptr ? text : u"");
+            FreeBlock(&text);
+            formulaAt = i32(next + 2);
+            break;
+        }
+        default: return;
+    }
+    TokenArray* tokens = nullptr;
+    if (formulaAt >= 0 && ReadFormula(p, n, u32(formulaAt), &s->tokens)) {
+        ResolveSharedReference(s, &s->tokens);
+        tokens = &s->tokens;
+    }
+    AddCell(s, p, n, &v, tokens, runs);
+    if (runs == nullptr) ClearValue(&v);
+}
+
+void ReadRowHeader(XlsbSheetRead* s, const u8* p, u32 n) {
+    if (n < 12) return;
+    s->row = Get32(p);
+    if (s->row >= kMaxRows) return;
+    RowInfo* info = NewRowInfo();
+    if (info == nullptr) return;
+    info->row = i32(s->row);
+    info->props.format = u32(ValidFormat(s, Get32(p + 4)));
+    info->props.height = i32(Get16(p + 8));
+    info->props.hidden = (p[11] & 0x10) != 0;
+    info->props.customHeight = (p[11] & 0x20) != 0;
+    info->props.customFormat = (p[11] & 0x40) != 0;
+    XlsxAddRowRecord(s->grid, info);
+}
+
+void ReadColumnInfo(XlsbSheetRead* s, const u8* p, u32 n) {
+    if (n < 17) return;
+    u32 first = Get32(p), last = Get32(p + 4);
+    if (last >= kMaxColumns) last = kMaxColumns - 1;
+    if (first > last) return;
+    const ColumnRun* prev = ColumnRunArrayLast(&s->grid->columnRuns);
+    if (prev != nullptr && i32(first) <= prev->last) first = u32(prev->last + 1);
+    if (first > last) return;
+    ColumnProps props{};
+    u32 w = Get32(p + 8);
+    props.width = w < (1u << 24) ? i32(w) : 0;
+    props.format = ValidFormat(s, Get32(p + 12));
+    props.flags = p[16] & 7;
+    ColumnRunArrayAddRun(&s->grid->columnRuns, i32(first), i32(last), &props);
+}
+
+void ReadAreaAt(const u8* p, Area* a) {
+    a->firstRow = i32(Get32(p));
+    a->lastRow = i32(Get32(p + 4));
+    a->firstColumn = i32(Get32(p + 8));
+    a->lastColumn = i32(Get32(p + 12));
+}
+
+i32 AreaInGrid(const Area* a) {
+    return a->firstRow >= 0 && a->firstRow <= a->lastRow && u32(a->lastRow) < kMaxRows && a->firstColumn >= 0 &&
+           a->firstColumn <= a->lastColumn && u32(a->lastColumn) < kMaxColumns;
+}
+
+void ReadSharedFormula(XlsbSheetRead* s, const u8* p, u32 n) {
+    if (n < 16) return;
+    SharedFormula* sf = nullptr;
+    if (!AllocZeroed(&sf, sizeof(SharedFormula))) return;
+    sf->row = Get32(p);
+    sf->column = Get32(p + 8);
+    if (!ReadFormula(p, n, 16, &sf->tokens) || !GrowArrayAppend(&s->shared, sf)) {
+        FreeSharedFormula(&sf);
+        return;
+    }
+    // The master cell came just before its record.
+    Cell* last = CellArrayLast(&s->grid->cells);
+    if (last != nullptr && u32(last->row) == sf->row && last->column == sf->column) {
+        SetCellFormula(last, &sf->tokens);
+        last->calcState = TokensCallHyperlink(&sf->tokens) ? CalcNeeded : CalcDone;
+    }
+}
+
+void ReadViewRecord(XlsbSheetRead* s, u32 id, const u8* p, u32 n) {
+    XlsxViewState* v = &s->view;
+    switch (id) {
+        case 137:
+            if (n < 20) return;
+            SetShowFormulas(s->grid, (p[0] & 0x02) != 0);
+            SetShowGridlines(s->grid, (p[0] & 0x04) != 0);
+            SetShowHeaders(s->grid, (p[0] & 0x08) != 0);
+            SetShowZeros(s->grid, (p[0] & 0x10) != 0);
+            {
+                i32 z = i32(Get16(p + 18));
+                if (z != 0) s->sheet->zoom = z < 10 ? 10 : z > 400 ? 400 : z;
+            }
+            *v = XlsxViewState{-1, 3, 0, 0, {}, {}, {}, {}};
+            break;
+        case 138:
+            XlsxApplySheetView(s->grid, v);
+            break;
+        case 151: {
+            if (n < 29) return;
+            double xs = GetDouble(p), ys = GetDouble(p + 8);
+            v->xSplit = xs > 0 && xs < kMaxColumns ? i32(xs) : 0;
+            v->ySplit = ys > 0 && ys < kMaxRows ? i32(ys) : 0;
+            u32 r = Get32(p + 16), c = Get32(p + 20);
+            v->paneTopLeft = CellPos{r < kMaxRows ? i32(r) : 0, c < kMaxColumns ? i32(c) : 0};
+            v->activePane = i32(Get32(p + 24) & 3);
+            v->paneState = (p[28] & 2) ? 0 : (p[28] & 1) ? 2 : -1;
+            break;
+        }
+        case 152: {
+            if (n < 36 || i32(Get32(p)) != v->activePane) return;
+            u32 r = Get32(p + 4), c = Get32(p + 8);
+            v->activeCell = CellPos{r < kMaxRows ? i32(r) : 0, c < kMaxColumns ? i32(c) : 0};
+            Area a{};
+            ReadAreaAt(p + 20, &a);
+            if (AreaInGrid(&a)) v->selection = a;
+            break;
+        }
+        default: break;
+    }
+}
+
+void ReadDrawingRecord(const u8* p, u32 n, char16_t** slot) {
+    char16_t* id = XlsbReadWideString(p, n, 0, nullptr);
+    if (id == nullptr) return;
+    FreeBlock(slot);
+    *slot = id;
+}
+
+}  // namespace
+
+i32 XlsbReadSheetRecords(const u8* data, u32 size, const StrArray* externBooks, const RichStringArray* sharedStrings,
+                         const ThemeColourArray* theme, XlsxSheetLists* out) {
+    (void)externBooks;
+    Workbook* book = BookAt(CurrentBook);
+    Sheet* sheet = ActiveSheetOf(book);
+    SheetGrid* grid = SheetGridOf(sheet);
+    if (grid == nullptr || data == nullptr) return 0;
+    XlsbSheetRead s{};
+    s.book = book;
+    s.sheet = sheet;
+    s.grid = grid;
+    s.sharedStrings = sharedStrings;
+    s.theme = theme;
+    s.out = out;
+    s.view = XlsxViewState{-1, 3, 0, 0, {}, {}, {}, {}};
+    u32 pos = 0;
+    while (pos < size) {
+        u32 id = 0, n = 0;
+        if (!XlsbReadVarUInt(data, size, &pos, &id) || !XlsbReadVarUInt(data, size, &pos, &n)) break;
+        if (n > size - pos) break;
+        const u8* p = data + pos;
+        switch (id) {
+            case 0: ReadRowHeader(&s, p, n); break;
+            case 1: case 2: case 3: case 4: case 5: case 7: case 8: case 9: case 10: case 11:
+                ReadCellRecord(&s, id, p, n);
+                break;
+            case 60: ReadColumnInfo(&s, p, n); break;
+            case 137: case 138: case 151: case 152: ReadViewRecord(&s, id, p, n); break;
+            case 147:
+                if (n >= 3 && (p[2] & 1)) SetAdvancedFilterMode(grid);
+                if (n > 19) {
+                    char16_t* code = XlsbReadWideString(p, n, 19, nullptr);
+                    if (code != nullptr) {
+                        FreeBlock(&sheet->codeName);
+                        sheet->codeName = code;
+                    }
+                }
+                break;
+            case 176:
+                if (n >= 16) {
+                    Area a{};
+                    ReadAreaAt(p, &a);
+                    if (AreaInGrid(&a)) AreaArrayAppendCopy(&grid->mergedAreas, &a);
+                }
+                break;
+            case 427: ReadSharedFormula(&s, p, n); break;
+            case 476:
+                if (n >= 48) {
+                    SheetPageSetup* ps = &sheet->pageSetup;
+                    ps->leftMargin = GetDouble(p);
+                    ps->rightMargin = GetDouble(p + 8);
+                    ps->topMargin = GetDouble(p + 16);
+                    ps->bottomMargin = GetDouble(p + 24);
+                    ps->headerMargin = GetDouble(p + 32);
+                    ps->footerMargin = GetDouble(p + 40);
+                }
+                break;
+            case 477:
+                if (n >= 1) {
+                    sheet->pageSetup.centreHorizontally = p[0] & 1;
+                    sheet->pageSetup.centreVertically = (p[0] >> 1) & 1;
+                    sheet->pageSetup.printHeadings = (p[0] >> 2) & 1;
+                    sheet->pageSetup.printGridlines = (p[0] >> 3) & 1;
+                }
+                break;
+            case 485:
+                if (n >= 9) {
+                    u32 w = Get32(p);
+                    if (w == 0xFFFFFFFFu) {
+                        i32 d = book->digitWidth > 0 ? i32(book->digitWidth) : 7;
+                        i32 chars = i32(Get16(p + 4));
+                        w = u32((((chars * d + 12) / 8) * 2048) / d);
+                    }
+                    if (w < (1u << 24)) {
+                        grid->ownDefaultColumnWidth = i32(w);
+                        ClearUseBookColumnWidth(grid);
+                    }
+                    grid->defaultRowHeight = i32(Get16(p + 6));
+                    grid->defaultRowCustomHeight = p[8] & 1;
+                    grid->rowsHiddenByDefault = (p[8] >> 1) & 1;
+                }
+                break;
+            case 535:
+                if (n >= 6) {
+                    sheet->protectionHash = Get16(p);
+                    SetSheetProtected(sheet, Get32(p + 2) != 0);
+                }
+                break;
+            case 550: if (out != nullptr) ReadDrawingRecord(p, n, &out->drawingId); break;
+            case 551: if (out != nullptr) ReadDrawingRecord(p, n, &out->legacyDrawingId); break;
+            default: break;
+        }
+        pos += n;
+    }
+    GrowArrayClearRecords(&s.shared, 1, FreeSharedFormula);
+    InitTokenArray(&s.tokens);
+    return 1;
+}

@@ -1,0 +1,129 @@
+// Binary workbooks: records written here by hand, read into the same model
+// as the XML parts.
+#include <cstring>
+#include <vector>
+
+#include "ooxml_fixture.h"
+#include "package/partwriter.h"
+#include "package/zipwriter.h"
+
+namespace {
+
+struct Records {
+    std::vector<u8> bytes;
+    void VarUInt(u32 v) {
+        do {
+            u8 b = v & 0x7F;
+            v >>= 7;
+            if (v) b |= 0x80;
+            bytes.push_back(b);
+        } while (v);
+    }
+    void Add(u32 id, const std::vector<u8>& payload) {
+        VarUInt(id);
+        VarUInt(u32(payload.size()));
+        bytes.insert(bytes.end(), payload.begin(), payload.end());
+    }
+};
+
+struct Payload {
+    std::vector<u8> b;
+    Payload& U8(u32 v) { b.push_back(u8(v)); return *this; }
+    Payload& U16(u32 v) { return U8(v & 0xFF).U8(v >> 8); }
+    Payload& U32(u32 v) { return U16(v & 0xFFFF).U16(v >> 16); }
+    Payload& F64(double d) {
+        u8 raw[8];
+        memcpy(raw, &d, 8);
+        b.insert(b.end(), raw, raw + 8);
+        return *this;
+    }
+    Payload& Str(const char16_t* s) {
+        u32 n = 0;
+        while (s[n]) ++n;
+        U32(n);
+        for (u32 i = 0; i < n; ++i) U16(s[i]);
+        return *this;
+    }
+    Payload& Cell(u32 col, u32 format) { return U32(col).U32(format); }
+};
+
+void Part(ZipWriter* w, const char16_t* name, const void* data, size_t n) {
+    ZipBeginPart(w, name, 8);
+    PartWriteBytes(w, data, i32(n));
+    ZipEndPart(w);
+}
+
+TEST_F(OoxmlReadTest, BinaryWorkbookSheetsAndCells) {
+    book->fileType = FileTypeXlsb;
+    Records wb;
+    wb.Add(131, {});
+    wb.Add(156, Payload().U32(0).U32(1).Str(u"rId1").Str(u"First").b);
+    wb.Add(156, Payload().U32(1).U32(2).Str(u"rId2").Str(u"Second").b);
+    wb.Add(144, {});
+    wb.Add(132, {});
+    Records sst;
+    sst.Add(159, Payload().U32(2).U32(2).b);
+    sst.Add(19, Payload().U8(0).Str(u"shared text").b);
+    sst.Add(19, Payload().U8(1).Str(u"rich").U32(1).U16(2).U16(0).b);
+    Records sheet;
+    sheet.Add(0, Payload().U32(4).U32(0).U16(400).U8(0).U8(0x20).b);  // row 5, 20 pt, custom height
+    sheet.Add(5, Payload().Cell(2, 0).F64(1.5).b);                      // C5 = 1.5
+    sheet.Add(2, Payload().Cell(3, 0).U32((12345u << 2) | 2 | 1).b);    // D5 = 123.45 (RK integer / 100)
+    sheet.Add(7, Payload().Cell(4, 0).U32(0).b);                        // E5 = shared string 0
+    sheet.Add(3, Payload().Cell(5, 0).U8(0x2B).b);                      // F5 = error byte outside the codes
+    sheet.Add(4, Payload().Cell(6, 999).U8(1).b);                       // G5 = TRUE, format out of range
+    // H5 = 5 with the formula "=5" (tInt 5) and a cached 5.
+    sheet.Add(9, Payload().Cell(7, 0).F64(5).U16(0).U32(3).U8(0x1E).U16(5).U32(0).b);
+    sheet.Add(6, Payload().Cell(8, 0).Str(u"inline").b);                // BrtCellSt: no cell
+    sheet.Add(60, Payload().U32(1).U32(2).U32(3000).U32(0).U8(1).b);    // columns B:C hidden
+    sheet.Add(176, Payload().U32(0).U32(1).U32(0).U32(1).b);            // merge A1:B2
+    sheet.Add(176, Payload().U32(5).U32(1).U32(0).U32(1).b);            // backwards: dropped
+    sheet.Add(535, Payload().U16(0xCAFE).U32(1).b);
+    sheet.Add(9999, Payload().U32(7).b);                                // unknown record
+    // A record whose size runs past the part ends the read.
+    sheet.VarUInt(5);
+    sheet.VarUInt(100);
+    sheet.bytes.push_back(1);
+    const char* rels =
+        "<Relationships><Relationship Id=\"rId1\" Type=\"t\" Target=\"worksheets/sheet1.bin\"/>"
+        "<Relationship Id=\"rId2\" Type=\"t\" Target=\"worksheets/sheet2.bin\"/></Relationships>";
+    ZipWriter w{};
+    InitZipWriter(&w);
+    ASSERT_TRUE(ZipCreateArchive(&w, u"\\book.xlsb"));
+    Part(&w, u"xl/workbook.bin", wb.bytes.data(), wb.bytes.size());
+    Part(&w, u"xl/_rels/workbook.bin.rels", rels, strlen(rels));
+    Part(&w, u"xl/sharedStrings.bin", sst.bytes.data(), sst.bytes.size());
+    Part(&w, u"xl/worksheets/sheet1.bin", sheet.bytes.data(), sheet.bytes.size());
+    ASSERT_TRUE(ZipFinishArchive(&w));
+    ByteBufClear(&w.part, 1);
+
+    ASSERT_EQ(ReadXlsxFile(u"\\book.xlsb"), 1);
+    ASSERT_EQ(book->sheets.count, 2);
+    EXPECT_EQ(Name(0), "First");
+    EXPECT_EQ(Name(1), "Second");
+    EXPECT_EQ(book->sheets.data[1]->hidden, 1u);
+    EXPECT_DOUBLE_EQ(Number(0, 4, 2), 1.5);
+    EXPECT_EQ(At(0, 4, 2)->calcState, CalcDone);
+    EXPECT_DOUBLE_EQ(Number(0, 4, 3), 123.45);
+    EXPECT_EQ(Text(0, 4, 4), "shared text");
+    ASSERT_NE(At(0, 4, 5), nullptr);
+    EXPECT_EQ(At(0, 4, 5)->value.tag, ValError);
+    EXPECT_EQ(At(0, 4, 5)->value.error, 7u);
+    ASSERT_NE(At(0, 4, 6), nullptr);
+    EXPECT_EQ(At(0, 4, 6)->format, 0u);
+    EXPECT_DOUBLE_EQ(Number(0, 4, 7), 5);
+    EXPECT_TRUE(CellHasFormula(At(0, 4, 7)));
+    EXPECT_EQ(At(0, 4, 8), nullptr);
+    RowProps rp{};
+    GetRowRecord(Grid(0), 4, &rp);
+    EXPECT_EQ(rp.height, 400);
+    EXPECT_EQ(rp.customHeight, 1u);
+    ASSERT_EQ(Grid(0)->columnRuns.count, 1);
+    EXPECT_EQ(Grid(0)->columnRuns.data[0]->props.flags, 1u);
+    EXPECT_EQ(Grid(0)->mergedAreas.count, 1);
+    EXPECT_EQ(book->sheets.data[0]->protectionHash, 0xCAFEu);
+    EXPECT_TRUE(IsSheetProtected(book->sheets.data[0]));
+    EXPECT_EQ(Grid(1)->cells.count, 0);  // its part is missing
+}
+
+}  // namespace
