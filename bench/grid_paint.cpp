@@ -1,0 +1,110 @@
+// A full repaint of a 1024x768 sheet of formatted cells: numbers through
+// number formats, texts running on, fills, borders, headers, gridlines and
+// the selection frame.
+#include <benchmark/benchmark.h>
+
+#include "foundation/shellservices.h"
+#include "grid/cellattr.h"
+#include "grid/geometry.h"
+#include "grid/sheetview.h"
+#include "model/cell.h"
+#include "model/units.h"
+#include "model/workbook.h"
+#include "platform/testhooks.h"
+#include "platform/window.h"
+
+namespace {
+
+LRESULT Proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    return DefWindowProcW(hwnd, message, wParam, lParam);
+}
+
+struct Sheet1024 {
+    HWND hwnd = nullptr;
+    Sheet1024() {
+        TestResetWindowSystem(1024, 768);
+        ReadScreenDpi();
+        Workbook* book = NewWorkbookRecord();
+        ResetWorkbookPalette(book);
+        book->defaultColumnChars = 8;
+        FontArrayAddFace(&book->fonts, FontName, 0, 0, 0, 0, 0, FontSize, kColourAutomatic);
+        FontArrayAddFace(&book->fonts, FontName, 1, 0, 0, 0, 0, FontSize, 10);
+        CellFormat f;
+        InitCellFormat(&f);
+        CellFormatArrayIntern(&book->cellFormats, &f);
+        f.numberFormat = 4;  // #,##0.00
+        const u32 money = u32(CellFormatArrayIntern(&book->cellFormats, &f));
+        InitCellFormat(&f);
+        f.font = 1;
+        f.fillPattern = 1;
+        f.patternColour = 13;
+        f.bottomStyle = 2;
+        f.bottomColour = 64;
+        const u32 heading = u32(CellFormatArrayIntern(&book->cellFormats, &f));
+        InitCellFormat(&f);
+        f.horizontalAlign = 2;
+        f.rightStyle = 1;
+        f.rightColour = 10;
+        const u32 centred = u32(CellFormatArrayIntern(&book->cellFormats, &f));
+        Sheet* s = NewSheet();
+        SetSheetName(s, u"Sheet1");
+        s->zoom = 100;
+        s->type = SheetWorksheet;
+        SheetGrid* g = NewSheetGrid();
+        s->content = g;
+        SheetArrayAppend(&book->sheets, s);
+        WorkbookArrayAppend(&OpenWorkbooks, book);
+        CurrentBook = 0;
+        book->activeSheet = 0;
+        WNDCLASSW wc{};
+        wc.lpfnWndProc = Proc;
+        wc.lpszClassName = u"Bench";
+        RegisterClassW(&wc);
+        hwnd = CreateWindowExW(0, u"Bench", u"", WS_POPUP | WS_VISIBLE, 0, 0, 1024, 768, nullptr, nullptr, nullptr,
+                               nullptr);
+        MainWindow = hwnd;
+        ComputeDefaultColumnWidth();
+        for (i32 r = 0; r < 60; ++r)
+            for (i32 c = 0; c < 20; ++c) {
+                CellValue v{};
+                u32 format = 0;
+                if (r == 0) {
+                    SetString(&v, u"Heading");
+                    format = heading;
+                } else if (c % 4 == 3) {
+                    if (c % 8 == 3) SetString(&v, u"a longer text that runs on");
+                    else SetString(&v, u"mid");
+                    format = c % 8 == 3 ? 0 : centred;
+                } else {
+                    SetNumber(&v, r * 1000.25 + c);
+                    format = c % 2 ? money : 0;
+                }
+                CellArrayAppendNew(&g->cells, r, c, i32(format), &v, nullptr, nullptr);
+                ClearValue(&v);
+            }
+        g->selection = Area{2, 5, 1, 3};
+        g->activeCell = CellPos{2, 1};
+        RECT client{0, 0, 1024, 768};
+        LayoutSheetView(&client, 0);
+    }
+    ~Sheet1024() {
+        WorkbookArrayFree(&OpenWorkbooks, 1);
+        CurrentBook = -1;
+        MainWindow = nullptr;
+    }
+};
+
+void BM_FullRepaint(benchmark::State& state) {
+    static Sheet1024 sheet;
+    HDC dc = GetDC(sheet.hwnd);
+    RECT all{0, 0, 1024, 768};
+    PaintSheetView(sheet.hwnd, dc, &all);  // display texts made once
+    for (auto _ : state) {
+        PaintSheetView(sheet.hwnd, dc, &all);
+        benchmark::ClobberMemory();
+    }
+    ReleaseDC(sheet.hwnd, dc);
+}
+BENCHMARK(BM_FullRepaint)->Unit(benchmark::kMillisecond);
+
+}  // namespace
