@@ -133,9 +133,12 @@ void WriteSheets(XlsxSaveState* s, const Workbook* book) {
         StrArrayFree(&s->sheetRelLines, 0);
         Area data;
         SheetDataArea(g, &data);
+        i32 printerSettings = s->printerSettingsCounter;
         XlsxWriteSheet(s, i, w, m, &data);
         XlsxWriteSheetRels(&s->zip, s->fileType, &s->sheetRelLines, w, m, sheet->type);
         StrArrayFree(&s->sheetRelLines, 0);
+        if (s->printerSettingsCounter > printerSettings)
+            XlsxWritePrinterSettings(&s->zip, sheet, s->printerSettingsCounter);
     }
 }
 

@@ -74,6 +74,9 @@ void SheetDataArea(const SheetGrid* g, Area* out);
 // blank, in a shared buffer.
 const char16_t* AreaListToSqref(const AreaArray* areas);
 
+// A sheet's printer settings part, numbered n; nothing when it has none.
+void XlsxWritePrinterSettings(ZipWriter* w, const Sheet* sheet, i32 n);
+
 // Document properties, theme and external links.
 void XlsxWriteCoreProps(ZipWriter* w, const Workbook* book);
 void XlsxWriteAppProps(ZipWriter* w, i32 book);

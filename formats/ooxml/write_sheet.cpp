@@ -456,6 +456,88 @@ void WriteSheetProtection(ZipWriter* w, const Sheet* sheet) {
     PartWriteAscii(w, "/>");
 }
 
+// The sheet's filter range: the text of its _FilterDatabase name without
+// the sheet and the dollar signs; 0 when the sheet has none.
+i32 FilterDatabaseRef(const SheetContext* c, StrBuf* out) {
+    for (i32 i = 0; i < c->wb->names.count; ++i) {
+        const DefinedName* n = c->wb->names.data[i];
+        if (!IsSheetFilterDatabaseName(n, c->sheetIndex) || n->formula.tokenBytes == 0) continue;
+        const char16_t* text = FormulaToText(0, c->book, &n->formula, 0, 0, 0, 0, FormulaTextA1 | FormulaTextNoEquals);
+        const char16_t* start = text;
+        for (const char16_t* p = text; *p != 0; ++p)
+            if (*p == u'!') start = p + 1;
+        for (const char16_t* p = start; *p != 0; ++p)
+            if (*p != u'$') StrBufAppendChar(out, *p);
+        return out->count > 0;
+    }
+    return 0;
+}
+
+const char* FilterOperatorName(u32 op) {
+    static const char* const Names[7] = {"", "lessThan", "equal", "lessThanOrEqual", "greaterThan", "notEqual",
+                                         "greaterThanOrEqual"};
+    return op < 7 ? Names[op] : "";
+}
+
+void WriteCustomFilter(ZipWriter* w, const FilterCriterion* f) {
+    PartWriteAscii(w, "<customFilter");
+    if (f->kind == 14) {
+        PartWriteAttr(w, "operator", "notEqual");
+        PartWriteAttr(w, "val", " ");
+    } else {
+        PartWriteAttr(w, "operator", FilterOperatorName(f->op));
+        PartWriteAttrText(w, "val", f->text != nullptr ? f->text : u"");
+    }
+    PartWriteAscii(w, "/>");
+}
+
+void WriteFilterColumn(ZipWriter* w, const AutoFilterColumn* f, i32 index) {
+    PartWriteAscii(w, "<filterColumn");
+    PartWriteAttrInt(w, "colId", index);
+    PartWriteAscii(w, ">");
+    i32 two = f->condition2.kind != 0;
+    if (f->topMode) {
+        PartWriteAscii(w, "<top10");
+        if (!f->top) PartWriteAttr(w, "top", "0");
+        if (f->percent) PartWriteAttr(w, "percent", "1");
+        PartWriteAttrInt(w, "val", f->count);
+        PartWriteAttrNumber(w, "filterVal", f->threshold);
+        PartWriteAscii(w, "/>");
+    } else if (!two && f->condition1.kind == 12) {
+        PartWriteAscii(w, "<filters blank=\"1\"/>");
+    } else if (!two && f->condition1.kind == 6 && f->condition1.op == 2) {
+        PartWriteAscii(w, "<filters><filter");
+        PartWriteAttrText(w, "val", f->condition1.text != nullptr ? f->condition1.text : u"");
+        PartWriteAscii(w, "/></filters>");
+    } else {
+        PartWriteAscii(w, "<customFilters");
+        if (two && !f->orJoin) PartWriteAttr(w, "and", "1");
+        PartWriteAscii(w, ">");
+        WriteCustomFilter(w, &f->condition1);
+        if (two) WriteCustomFilter(w, &f->condition2);
+        PartWriteAscii(w, "</customFilters>");
+    }
+    PartWriteAscii(w, "</filterColumn>");
+}
+
+void WriteAutoFilter(const SheetContext* c) {
+    const SheetGrid* g = c->g;
+    if (g->filterMode != 1) return;
+    StrBuf ref = {};
+    if (FilterDatabaseRef(c, &ref)) {
+        ZipWriter* w = c->w;
+        PartWriteAscii(w, "<autoFilter");
+        PartWriteAttrText(w, "ref", StrBufCStr(&ref));
+        PartWriteAscii(w, ">");
+        for (i32 i = 0; i < g->filterColumns.count; ++i) {
+            const AutoFilterColumn* f = g->filterColumns.data[i];
+            if (f->topMode || f->condition1.kind != 0) WriteFilterColumn(w, f, i);
+        }
+        PartWriteAscii(w, "</autoFilter>");
+    }
+    StrBufClear(&ref, 1);
+}
+
 void WriteMergeCells(ZipWriter* w, const SheetGrid* g) {
     if (g->mergedAreas.count == 0) return;
     PartWriteAscii(w, "<mergeCells");
@@ -490,7 +572,7 @@ void WritePageMargins(ZipWriter* w, const SheetPageSetup* p) {
     PartWriteAscii(w, "/>");
 }
 
-void WritePageSetup(ZipWriter* w, const SheetPageSetup* p) {
+void WritePageSetup(ZipWriter* w, const SheetPageSetup* p, XlsxSaveState* s) {
     static const char* const ErrorModes[4] = {nullptr, "blank", "dash", "NA"};
     PartWriteAscii(w, "<pageSetup");
     PartWriteAttrInt(w, "paperSize", i32(p->paper));
@@ -510,6 +592,18 @@ void WritePageSetup(ZipWriter* w, const SheetPageSetup* p) {
     if (p->comments == 2) PartWriteAttr(w, "cellComments", "asDisplayed");
     if (p->useFirstPageNumber) PartWriteAttr(w, "useFirstPageNumber", "1");
     if (p->cellErrors >= 1 && p->cellErrors <= 3) PartWriteAttr(w, "errors", ErrorModes[p->cellErrors]);
+    if (p->printerSettings != nullptr) {
+        i32 k = ++s->printerSettingsCounter;
+        StrBuf target = {};
+        StrBufAppend(&target, u"../printerSettings/printerSettings");
+        StrBufAppendInt(&target, k);
+        StrBufAppend(&target, u".bin");
+        i32 n = XlsxAddRelLine(&s->sheetRelLines, RelPrinterSettings, StrBufCStr(&target), nullptr);
+        StrBufClear(&target, 1);
+        char id[16];
+        snprintf(id, sizeof id, "rId%d", n);
+        PartWriteAttr(w, "r:id", id);
+    }
     PartWriteAscii(w, "/>");
 }
 
@@ -607,10 +701,11 @@ void XlsxWriteSheet(XlsxSaveState* s, i32 sheet, i32 worksheetNumber, i32 macroS
     WriteCols(&c);
     WriteSheetData(&c, dataArea);
     WriteSheetProtection(w, c.sheet);
+    WriteAutoFilter(&c);
     WriteMergeCells(w, c.g);
     WritePrintOptions(w, &c.sheet->pageSetup);
     WritePageMargins(w, &c.sheet->pageSetup);
-    WritePageSetup(w, &c.sheet->pageSetup);
+    WritePageSetup(w, &c.sheet->pageSetup, s);
     WriteHeaderFooter(w, &c.sheet->pageSetup);
     PartWriteAscii(w, c.sheet->type == SheetMacro ? "</xm:macrosheet>" : "</worksheet>");
     ZipEndPart(w);

@@ -353,4 +353,85 @@ TEST_F(XlsxWriteTest, MacroEnabledTypesNameTheirWorkbookContentType) {
     EXPECT_NE(Member("t.xltm", "xl/macrosheets/sheet1.xml").find("<xm:macrosheet"), std::string::npos);
 }
 
+TEST_F(XlsxWriteTest, PrinterSettingsAreWrittenBackAsTheirImage) {
+    struct Case {
+        u32 size;
+        size_t bytes;
+    } cases[] = {{188, 188}, {220, 220}};
+    i32 n = 0;
+    for (const Case& c : cases) {
+        Sheet* s = AddSheet(n == 0 ? u"One" : u"Two");
+        PrinterSettings* p = NewPrinterSettings();
+        SetWideString(&p->deviceName, u"0123456789");
+        p->size = c.size;
+        p->driverExtra = 3;
+        AllocBlock(&p->extraData, 3);
+        p->extraData[0] = 7, p->extraData[1] = 8, p->extraData[2] = 9;
+        p->paperSize = 9;
+        s->pageSetup.printerSettings = p;
+        ++n;
+    }
+    ASSERT_EQ(Save("p.xlsx"), 1);
+    for (i32 i = 0; i < 2; ++i) {
+        std::string part = Member("p.xlsx", "xl/printerSettings/printerSettings" + std::to_string(i + 1) + ".bin");
+        ASSERT_EQ(part.size(), cases[i].bytes + 3);
+        EXPECT_EQ(part.substr(0, 20), std::string("0\0" "1\0" "2\0" "3\0" "4\0" "5\0" "6\0" "7\0" "8\0" "9\0", 20));
+        EXPECT_EQ(part.substr(20, 44), std::string(44, '\0'));
+        EXPECT_EQ(part.substr(part.size() - 3), "\x07\x08\x09");
+        std::string rels = Member("p.xlsx", "xl/worksheets/_rels/sheet" + std::to_string(i + 1) + ".xml.rels");
+        EXPECT_NE(rels.find("Id=\"rId1\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/"
+                            "printerSettings\" Target=\"../printerSettings/printerSettings" +
+                            std::to_string(i + 1) + ".bin\""),
+                  std::string::npos)
+            << rels;
+        EXPECT_NE(Member("p.xlsx", "xl/worksheets/sheet" + std::to_string(i + 1) + ".xml").find("r:id=\"rId1\"/>"),
+                  std::string::npos);
+    }
+    EXPECT_NE(Member("p.xlsx", "[Content_Types].xml")
+                  .find("<Default Extension=\"bin\" ContentType=\"application/vnd.openxmlformats-officedocument."
+                        "spreadsheetml.printerSettings\"/>"),
+              std::string::npos);
+    std::string out;
+    EXPECT_EQ(Run("unzip -t '" + Host("p.xlsx") + "'", &out), 0) << out;
+}
+
+TEST_F(XlsxWriteTest, PeerReadsTheAutoFilter) {
+    REQUIRE_OPENPYXL();
+    AddSheet(u"List");
+    SheetGrid* g = Grid(0);
+    for (i32 r = 0; r < 4; ++r)
+        for (i32 c = 0; c < 3; ++c) PutNumber(0, r, c, r * 10 + c);
+    DefinedName* n = NewDefinedName();
+    char16_t code[2] = {char16_t(BuiltinFilterDatabase + 1), 0};
+    SetWideString(&n->name, code);
+    n->flags = NameHidden;
+    n->scope = 1;
+    CompileFormula(0, bookIndex, 0, u"=List!$A$1:$C$4", 'R', 0, 0, 1, 0, 0, 0, 0, &n->formula, 0);
+    DefinedNameArrayAppend(&book->names, n);
+    SetAutoFilterMode(g);
+    for (i32 c = 0; c < 3; ++c) AutoFilterColumnArrayAppend(&g->filterColumns, NewAutoFilterColumn());
+    AutoFilterColumn* equals = g->filterColumns.data[0];
+    equals->condition1.kind = 6;
+    equals->condition1.op = 2;
+    SetWideString(&equals->condition1.text, u"a&b");
+    AutoFilterColumn* range = g->filterColumns.data[2];
+    range->condition1 = {6, 4, nullptr};
+    SetWideString(&range->condition1.text, u"5");
+    range->condition2 = {6, 1, nullptr};
+    SetWideString(&range->condition2.text, u"30");
+    ASSERT_EQ(Save("af.xlsx"), 1);
+    std::string sheet = Member("af.xlsx", "xl/worksheets/sheet1.xml");
+    EXPECT_NE(sheet.find("<autoFilter ref=\"A1:C4\"><filterColumn colId=\"0\"><filters><filter val=\"a&amp;b\"/>"
+                         "</filters></filterColumn><filterColumn colId=\"2\"><customFilters and=\"1\">"
+                         "<customFilter operator=\"greaterThan\" val=\"5\"/><customFilter operator=\"lessThan\" "
+                         "val=\"30\"/></customFilters></filterColumn></autoFilter>"),
+              std::string::npos)
+        << sheet;
+    std::string out = Peer("af.xlsx",
+                           "af = wb.active.auto_filter\n"
+                           "print(af.ref, [c.colId for c in af.filterColumn])\n"
+                           "print(af.filterColumn[0].filters.filter)\n");
+    EXPECT_EQ(out, "A1:C4 [0, 2]\n['a&b']\n");
+}
+
 }  // namespace
