@@ -3,6 +3,8 @@
 // macro functions, and runs the macros that ON.SHEET registered.
 #pragma once
 
+#include "foundation/area.h"
+#include "formula/evaluator_context.h"
 #include "formula/tokens.h"
 #include "model/cellvalue.h"
 
@@ -15,3 +17,17 @@ void RunMacroByReferenceText(const char16_t* macroText, const char16_t* bookName
 // Runs the macro an Auto_Open name's formula points to, with the workbook's
 // file name as the argument.
 void RunAutoOpenMacro(const TokenArray* tokens, i32 book, i32 sheet, const char16_t* fileName);
+
+constexpr i32 GridLastMacroRow = 1048575;
+
+// Runs the macro that starts at the cell; result receives its returned
+// value or its final signal.
+void RunXlmMacro(i32 book, i32 sheet, i32 row, i32 column, CellValueArray* arguments, i32 argumentCount,
+                 CellValue* result, const CellValue* argumentValue, i32 quiet);
+// 1 when the tokens evaluate to a reference on a macro sheet.
+i32 ResolveMacroCell(i32 book, i32 sheet, const TokenArray* tokens, i32* macroBook, i32* macroSheet, Area* macroArea);
+// Runs the macro a defined name's formula points to.
+void RunMacroFormula(const TokenArray* tokens, const EvalContext* context, const CellValue* argumentValue);
+void RepaintIfMacroEcho();
+// The evaluation of one macro cell (the evaluator; tests put a stand-in).
+extern i32 (*XlmEvaluateCell)(const TokenArray* tokens, CellValue* result, const EvalContext* ctx);
