@@ -76,6 +76,58 @@ void WritePackage(const char16_t* path, int fuzzed, const uint8_t* data, size_t 
     ByteBufClear(&w.part, 1);  // the writer keeps its part buffer after the finish
 }
 
+// The binary form: the workbook names one sheet; the fuzzed bytes are the
+// workbook, sheet, shared-string or styles records.
+std::string BinaryWorkbook() {
+    std::string b;
+    auto put32 = [&](u32 v) { for (int k = 0; k < 4; ++k) b.push_back(char((v >> (8 * k)) & 0xFF)); };
+    auto str = [&](const char16_t* t) {
+        u32 n = 0;
+        while (t[n]) ++n;
+        put32(n);
+        for (u32 i = 0; i < n; ++i) b.push_back(char(t[i] & 0xFF)), b.push_back(char(t[i] >> 8));
+    };
+    std::string payload;
+    b.clear();
+    put32(0);
+    put32(1);
+    str(u"rId1");
+    str(u"S");
+    payload.swap(b);
+    b.push_back(char((156 & 0x7F) | 0x80));
+    b.push_back(char(156 >> 7));
+    b.push_back(char(payload.size()));
+    b += payload;
+    b.push_back(char((144 & 0x7F) | 0x80));
+    b.push_back(char(144 >> 7));
+    b.push_back(0);
+    return b;
+}
+
+void WriteBinaryPackage(const char16_t* path, int fuzzed, const uint8_t* data, size_t size) {
+    static const char16_t* const names[4] = {u"xl/workbook.bin", u"xl/worksheets/sheet1.bin", u"xl/sharedStrings.bin",
+                                             u"xl/styles.bin"};
+    ZipWriter w{};
+    InitZipWriter(&w);
+    if (!ZipCreateArchive(&w, path)) return;
+    std::string rels = "<Relationships><Relationship Id=\"rId1\" Type=\"t\" Target=\"worksheets/sheet1.bin\"/>"
+                       "</Relationships>";
+    ZipBeginPart(&w, u"xl/_rels/workbook.bin.rels", 8);
+    PartWriteBytes(&w, rels.data(), i32(rels.size()));
+    ZipEndPart(&w);
+    for (int i = 0; i < 4; ++i) {
+        ZipBeginPart(&w, names[i], 8);
+        if (i == fuzzed) PartWriteBytes(&w, data, i32(size));
+        else if (i == 0) {
+            std::string wb = BinaryWorkbook();
+            PartWriteBytes(&w, wb.data(), i32(wb.size()));
+        }
+        ZipEndPart(&w);
+    }
+    ZipFinishArchive(&w);
+    ByteBufClear(&w.part, 1);
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -95,11 +147,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         fclose(f);
     } else {
         if (size < 1) return 0;
-        WritePackage(u"\\in.xlsx", data[0] % 8, data + 1, size - 1);
+        if (data[0] % 12 < 8) WritePackage(u"\\in.xlsx", data[0] % 12, data + 1, size - 1);
+        else WriteBinaryPackage(u"\\in.xlsx", data[0] % 12 - 8, data + 1, size - 1);
     }
     Workbook* b = NewWorkbookRecord();
     ResetWorkbookPalette(b);
     b->fileType = size > 0 && (data[size - 1] & 1) ? FileTypeXlsm : FileTypeXlsx;
+    if (size > 0 && data[0] != 'P' && data[0] % 12 >= 8) b->fileType = FileTypeXlsb;
     WorkbookArrayAppend(&OpenWorkbooks, b);
     CurrentBook = OpenWorkbooks.count - 1;
     char16_t list = ListSeparator, decimal = DecimalSeparator;
