@@ -213,6 +213,7 @@ int GridmoorMain(const char16_t* commandLine) {
         TranslateMessage(&msg);
         DispatchMessageW(&msg);
     }
+    if (accelerators != nullptr) DestroyAcceleratorTable(accelerators);
     SaveStateOnExit();
     InstanceStopListening();
     return int(msg.wParam);
