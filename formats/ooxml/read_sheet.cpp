@@ -506,23 +506,28 @@ void ReadDrawingId(SheetRead* s, char16_t** slot) {
 }
 
 void XlsxReadWorksheetBody(SheetRead* s, const char16_t* root) {
-    static const char16_t* const children[] = {u"cols",          u"drawing",     u"legacyDrawing", u"mergeCells",
-                                               u"sheetData",     u"sheetFormatPr", u"sheetPr",     u"sheetProtection",
+    static const char16_t* const children[] = {u"cols",        u"drawing",    u"headerFooter", u"legacyDrawing",
+                                               u"mergeCells",  u"pageMargins", u"pageSetup",   u"printOptions",
+                                               u"sheetData",   u"sheetFormatPr", u"sheetPr",   u"sheetProtection",
                                                u"sheetViews"};
     for (;;) {
         i32 kind = XmlNextToken(s->r);
         if (XlsxIsEndOf(s->r, kind, root)) return;
         if (kind != XmlKindStartTag) continue;
-        switch (XlsxFindChild(s->r, children, 9)) {
+        switch (XlsxFindChild(s->r, children, 13)) {
             case 0: ReadCols(s); break;
             case 1: ReadDrawingId(s, &s->out->drawingId); break;
-            case 2: ReadDrawingId(s, &s->out->legacyDrawingId); break;
-            case 3: ReadMergeCells(s); break;
-            case 4: ReadSheetData(s); break;
-            case 5: ReadSheetFormatPr(s); break;
-            case 6: ReadSheetPr(s); break;
-            case 7: ReadSheetProtection(s); break;
-            case 8: ReadSheetViews(s); break;
+            case 2: XlsxReadHeaderFooter(s->r, s->sheet); break;
+            case 3: ReadDrawingId(s, &s->out->legacyDrawingId); break;
+            case 4: ReadMergeCells(s); break;
+            case 5: XlsxReadPageMargins(s->r, s->sheet); break;
+            case 6: XlsxReadPageSetup(s->r, s->sheet); break;
+            case 7: XlsxReadPrintOptions(s->r, s->sheet); break;
+            case 8: ReadSheetData(s); break;
+            case 9: ReadSheetFormatPr(s); break;
+            case 10: ReadSheetPr(s); break;
+            case 11: ReadSheetProtection(s); break;
+            case 12: ReadSheetViews(s); break;
             default: break;
         }
     }

@@ -192,6 +192,13 @@ void XlsxApplySheetView(SheetGrid* g, const XlsxViewState* v);
 // earlier record); the list takes the record or frees it.
 void XlsxAddRowRecord(SheetGrid* g, RowInfo* info);
 
+// The page-setup elements of a worksheet part.
+struct Sheet;
+void XlsxReadPageMargins(XmlReader* r, Sheet* sheet);
+void XlsxReadPageSetup(XmlReader* r, Sheet* sheet);
+void XlsxReadPrintOptions(XmlReader* r, Sheet* sheet);
+void XlsxReadHeaderFooter(XmlReader* r, Sheet* sheet);
+
 // Formulas from package text: compiled in English with the invariant
 // separators; a text that fails the syntax check becomes a string constant.
 void XlsxCompileFormula(const char16_t* text, TokenArray* target, i32 valueClass, i32 relative, i32 anchorRow,

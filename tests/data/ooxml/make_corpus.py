@@ -2,7 +2,7 @@
 """Writes the OOXML reading corpus: workbooks from two independent producers
 (openpyxl, xlsxwriter) and packages written by hand that show legal
 variants and damage.  Run once; the files are committed, so the tests need
-no Python.  Usage: python3 make_corpus.py [folder]"""
+no Python.  Usage: python3 make_corpus.py [folder] [--hand] [--large]"""
 import io
 import os
 import sys
@@ -194,6 +194,13 @@ def make_hand():
                '<cols><col min="2" max="3" width="12.5" customWidth="1"/></cols>')
     package("strings_styles.xlsx", [sheet_xml(strings)], sst=SST, styles=STYLES)
 
+    page = ('<sheetData/><printOptions gridLines="1" horizontalCentered="true"/>'
+            '<pageMargins left="0.5" right="0.6" top="1.1" bottom="1.2" header="0.3" footer="0.35"/>'
+            '<pageSetup paperSize="9" orientation="landscape" fitToWidth="0" fitToHeight="2" cellComments="atEnd"'
+            ' errors="dash" pageOrder="downThenOver" copies="3" scale="85" firstPageNumber="4" useFirstPageNumber="1"/>'
+            '<headerFooter><oddFooter>&amp;P</oddFooter><oddHeader>&amp;CTitle</oddHeader></headerFooter>')
+    package("pagesetup.xlsx", [sheet_xml(page)])
+
     # Damage.
     good = io.BytesIO()
     package("_tmp.xlsx", [sheet_xml('<sheetData><row r="1"><c r="A1"><v>1</v></c></row></sheetData>')])
@@ -216,8 +223,9 @@ def make_hand():
 
 
 if __name__ == "__main__":
-    make_openpyxl()
-    make_xlsxwriter()
+    if "--hand" not in sys.argv:
+        make_openpyxl()
+        make_xlsxwriter()
     make_hand()
     if "--large" in sys.argv:
         make_xlsxwriter_large()

@@ -215,3 +215,36 @@ TEST_F(OoxmlReadTest, SharedStringsAndStylesByHand) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(OoxmlReadTest, PageSetupMarginsAndPrintOptions) {
+    ASSERT_EQ(Read("pagesetup.xlsx"), 1);
+    const SheetPageSetup* p = &book->sheets.data[0]->pageSetup;
+    char16_t* footerBefore = p->footer;
+    EXPECT_DOUBLE_EQ(p->leftMargin, 0.5);
+    EXPECT_DOUBLE_EQ(p->rightMargin, 0.6);
+    EXPECT_DOUBLE_EQ(p->topMargin, 1.1);
+    EXPECT_DOUBLE_EQ(p->bottomMargin, 1.2);
+    EXPECT_DOUBLE_EQ(p->headerMargin, 0.3);
+    EXPECT_DOUBLE_EQ(p->footerMargin, 0.35);
+    EXPECT_EQ(p->paper, 9u);
+    EXPECT_EQ(p->landscape, 1u);
+    EXPECT_EQ(p->fitToPages, 1u);  // fitToWidth 0 and fitToHeight 2
+    EXPECT_EQ(p->fitWidth, 0u);
+    EXPECT_EQ(p->fitHeight, 2u);
+    EXPECT_EQ(p->comments, 1u);
+    EXPECT_EQ(p->cellErrors, 2u);
+    EXPECT_EQ(p->pageOrder, 1u);
+    EXPECT_EQ(p->copies, 3u);
+    EXPECT_EQ(p->scale, 85u);
+    EXPECT_EQ(p->firstPageNumber, 4u);
+    EXPECT_EQ(p->useFirstPageNumber, 1u);
+    EXPECT_EQ(p->printGridlines, 1u);
+    EXPECT_EQ(p->centreHorizontally, 1u);
+    EXPECT_EQ(p->centreVertically, 0u);
+    EXPECT_EQ(Utf8(p->header), "&CTitle");
+    EXPECT_EQ(p->footer, footerBefore);  // only the odd header is read
+}
+
+}  // namespace

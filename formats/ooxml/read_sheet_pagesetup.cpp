@@ -1,0 +1,103 @@
+// The page-setup elements of a worksheet part: margins, page setup, print
+// options and the header text, into the sheet's page setup.
+#include "formats/ooxml/xlsxread.h"
+
+#include "model/sheet.h"
+#include "platform/wcrt.h"
+
+void XlsxReadPageMargins(XmlReader* r, Sheet* sheet) {
+    static const char16_t* const attrs[] = {u"bottom", u"footer", u"header", u"left", u"right", u"top"};
+    SheetPageSetup* p = &sheet->pageSetup;
+    double* fields[] = {&p->bottomMargin, &p->footerMargin, &p->headerMargin,
+                        &p->leftMargin,   &p->rightMargin,  &p->topMargin};
+    for (i32 i = 0; i < XmlAttrCount(r); ++i) {
+        i32 k = FindSortedName(attrs, 6, XmlAttrName(r, i));
+        if (k < 0) continue;
+        double v = XmlParseNumber(XmlAttrValue(r, i));
+        // A margin is a length on the page: a damaged value keeps the old one.
+        if (v >= 0 && v < 1000) *fields[k] = v;
+    }
+}
+
+namespace {
+
+i32 PickName(const char16_t* value, const char16_t* const* names, const u32* values, i32 n, u32* field) {
+    i32 k = FindSortedName(names, n, value);
+    if (k < 0) return 0;
+    *field = values[k];
+    return 1;
+}
+
+u32 CountValue(const char16_t* v) {
+    i32 n = XmlParseInt(v);
+    return n < 0 ? 0 : u32(n);
+}
+
+}  // namespace
+
+void XlsxReadPageSetup(XmlReader* r, Sheet* sheet) {
+    static const char16_t* const attrs[] = {u"blackAndWhite", u"cellComments",     u"copies",        u"draft",
+                                            u"errors",        u"firstPageNumber",  u"fitToHeight",   u"fitToWidth",
+                                            u"horizontalDpi", u"orientation",      u"pageOrder",     u"paperSize",
+                                            u"scale",         u"useFirstPageNumber", u"verticalDpi"};
+    static const char16_t* const comments[] = {u"asDisplayed", u"atEnd", u"none"};
+    static const u32 commentValues[] = {2, 1, 0};
+    static const char16_t* const errors[] = {u"NA", u"blank", u"dash", u"displayed"};
+    static const u32 errorValues[] = {3, 1, 2, 0};
+    static const char16_t* const orientations[] = {u"default", u"landscape", u"portrait"};
+    static const u32 orientationValues[] = {0, 1, 0};
+    static const char16_t* const orders[] = {u"downThenOver", u"overThenDown"};
+    static const u32 orderValues[] = {1, 0};
+    SheetPageSetup* p = &sheet->pageSetup;
+    for (i32 i = 0; i < XmlAttrCount(r); ++i) {
+        const char16_t* v = XmlAttrValue(r, i);
+        switch (FindSortedName(attrs, 15, XmlAttrName(r, i))) {
+            case 0: p->blackAndWhite = u32(XmlParseBool(v) != 0); break;
+            case 1: PickName(v, comments, commentValues, 3, &p->comments); break;
+            case 2: p->copies = CountValue(v); break;
+            case 3: p->draft = u32(XmlParseBool(v) != 0); break;
+            case 4: PickName(v, errors, errorValues, 4, &p->cellErrors); break;
+            case 5: p->firstPageNumber = CountValue(v); break;
+            case 6:
+                p->fitHeight = CountValue(v);
+                if (p->fitHeight != 0) p->fitToPages = 1;
+                break;
+            case 7:
+                p->fitWidth = CountValue(v);
+                if (p->fitWidth != 0) p->fitToPages = 1;
+                break;
+            case 8: p->horizontalResolution = CountValue(v); break;
+            case 9: PickName(v, orientations, orientationValues, 3, &p->landscape); break;
+            case 10: PickName(v, orders, orderValues, 2, &p->pageOrder); break;
+            case 11: p->paper = CountValue(v); break;
+            case 12: p->scale = CountValue(v); break;
+            case 13: p->useFirstPageNumber = u32(XmlParseBool(v) != 0); break;
+            case 14: p->verticalResolution = CountValue(v); break;
+            default: break;
+        }
+    }
+}
+
+void XlsxReadPrintOptions(XmlReader* r, Sheet* sheet) {
+    SheetPageSetup* p = &sheet->pageSetup;
+    for (i32 i = 0; i < XmlAttrCount(r); ++i) {
+        const char16_t* name = XmlAttrName(r, i);
+        u32 on = u32(XmlParseBool(XmlAttrValue(r, i)) != 0);
+        if (wcscmp(name, u"gridLines") == 0) p->printGridlines = on;
+        else if (wcscmp(name, u"headings") == 0) p->printHeadings = on;
+        else if (wcscmp(name, u"horizontalCentered") == 0) p->centreHorizontally = on;
+        else if (wcscmp(name, u"verticalCentered") == 0) p->centreVertically = on;
+    }
+}
+
+void XlsxReadHeaderFooter(XmlReader* r, Sheet* sheet) {
+    for (;;) {
+        i32 kind = XmlNextToken(r);
+        if (XlsxIsEndOf(r, kind, u"headerFooter")) return;
+        if (kind != XmlKindStartTag || wcscmp(XmlNodeName(r), u"oddHeader") != 0) continue;
+        StrBuf text{};
+        XlsxReadElementText(r, u"oddHeader", &text);
+        XlsxSetText(&sheet->pageSetup.header, StrBufCStr(&text));
+        StrBufClear(&text, 1);
+    }
+}
