@@ -144,7 +144,9 @@ void Layout(PopupState* s, SIZE* size) {
             mi.itemID = it.id;
             mi.itemData = it.data;
             SendMessageW(s->owner, WM_MEASUREITEM, 0, reinterpret_cast<LPARAM>(&mi));
-            w = int(mi.itemWidth) + 4;
+            // Drawn items take exactly the size their owner asks for, so
+            // that grids of them line up.
+            w = int(mi.itemWidth);
             h = int(mi.itemHeight);
         } else {
             size_t tab = it.text.find(u'\t');
