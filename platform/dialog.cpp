@@ -636,6 +636,8 @@ UINT GetDlgItemInt(HWND dialog, int id, BOOL* translated, BOOL isSigned) {
         if (value > 0xFFFFFFFFull) return 0;
     }
     if (digits == 0) return 0;
+    while (i < text.size() && (text[i] == u' ' || text[i] == u'\t')) i++;
+    if (i < text.size()) return 0;  // letters after the digits make it no number
     if (isSigned && value > (negative ? 0x80000000ull : 0x7FFFFFFFull)) return 0;
     if (translated != nullptr) *translated = TRUE;
     return negative ? UINT(-i64(value)) : UINT(value);

@@ -62,8 +62,8 @@ LRESULT SendDlgItemMessageW(HWND dialog, int id, UINT message, WPARAM wParam, LP
 BOOL SetDlgItemTextW(HWND dialog, int id, LPCWSTR text);
 UINT GetDlgItemTextW(HWND dialog, int id, LPWSTR text, int max);
 BOOL SetDlgItemInt(HWND dialog, int id, UINT value, BOOL isSigned);
-// Leading blanks, then digits (and a minus sign when signed); anything else
-// ends the number.  No digit at all gives 0 and *translated FALSE.
+// Blanks, digits (after a minus sign only when signed), blanks: anything
+// else, no digit at all, or a value too large gives 0 and *translated FALSE.
 UINT GetDlgItemInt(HWND dialog, int id, BOOL* translated, BOOL isSigned);
 BOOL CheckDlgButton(HWND dialog, int id, UINT check);
 UINT IsDlgButtonChecked(HWND dialog, int id);

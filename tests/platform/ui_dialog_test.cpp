@@ -260,7 +260,7 @@ TEST_F(DialogTest, GetDlgItemIntReadsOnlyLeadingDigits) {
         BOOL ok;
     };
     const Case cases[] = {
-        {u"42", FALSE, 42, TRUE},    {u"  7x", FALSE, 7, TRUE},  {u"-5", FALSE, 0, FALSE},
+        {u"42", FALSE, 42, TRUE},    {u"  7x", FALSE, 0, FALSE}, {u" 7 ", FALSE, 7, TRUE},  {u"-5", FALSE, 0, FALSE},
         {u"-5", TRUE, UINT(-5), TRUE}, {u"abc", FALSE, 0, FALSE}, {u"", FALSE, 0, FALSE},
         {u"99999999999", FALSE, 0, FALSE},
     };
