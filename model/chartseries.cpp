@@ -1,0 +1,236 @@
+// Chart series records and their data.
+#include "model/chartseries.h"
+
+#include "formula/evaluator.h"
+#include "foundation/memory.h"
+#include "model/coercion.h"
+#include "model/externsheets.h"
+#include "model/numbercollect.h"
+#include "model/workbook.h"
+
+ChartSeries* NewChartSeries() {
+    ChartSeries* s = nullptr;
+    if (!AllocZeroed(&s, sizeof(ChartSeries))) return nullptr;
+    s->lineColour = 77;
+    s->fillColour = 77;
+    s->markerType = -1;
+    s->markerForeground = 77;
+    s->markerBackground = 77;
+    s->markerSize = 100;
+    return s;
+}
+
+void ClearSeriesTrendline(ChartSeries* s) {
+    s->parentSeries = 0;
+    s->trendlineType = 0;
+    s->trendlineOrder = 0;
+    s->trendlineIntercept = 0;
+    s->showEquation = 0;
+    s->showRSquared = 0;
+    s->forecastForward = 0;
+    s->forecastBackward = 0;
+}
+
+void CopySeriesTrendline(ChartSeries* dst, const ChartSeries* src) {
+    dst->parentSeries = src->parentSeries;
+    dst->trendlineType = src->trendlineType;
+    dst->trendlineOrder = src->trendlineOrder;
+    dst->trendlineIntercept = src->trendlineIntercept;
+    dst->showEquation = src->showEquation;
+    dst->showRSquared = src->showRSquared;
+    dst->forecastForward = src->forecastForward;
+    dst->forecastBackward = src->forecastBackward;
+}
+
+void ClearChartSeries(ChartSeries* s) {
+    if (s == nullptr) return;
+    TokenArray* formulas[4] = {&s->nameFormula, &s->categoriesFormula, &s->valuesFormula, &s->sizesFormula};
+    for (TokenArray* t : formulas) {
+        ByteBufClear(&t->bytes, 1);
+        *t = TokenArray{};
+    }
+    const ChartSeries zero = {};
+    TokenArray kept[4] = {s->nameFormula, s->categoriesFormula, s->valuesFormula, s->sizesFormula};
+    *s = zero;
+    s->nameFormula = kept[0];
+    s->categoriesFormula = kept[1];
+    s->valuesFormula = kept[2];
+    s->sizesFormula = kept[3];
+    ClearSeriesTrendline(s);
+}
+
+void FreeChartSeries(ChartSeries** slot) {
+    if (*slot == nullptr) return;
+    ClearChartSeries(*slot);
+    FreeBlock(slot);
+}
+
+void CopyChartSeries(ChartSeries* dst, const ChartSeries* src) {
+    if (src == nullptr) return;
+    TokenArray formulas[4] = {};
+    CopyTokenArray(&formulas[0], &src->nameFormula);
+    CopyTokenArray(&formulas[1], &src->categoriesFormula);
+    CopyTokenArray(&formulas[2], &src->valuesFormula);
+    CopyTokenArray(&formulas[3], &src->sizesFormula);
+    ClearChartSeries(dst);
+    *dst = *src;
+    dst->nameFormula = formulas[0];
+    dst->categoriesFormula = formulas[1];
+    dst->valuesFormula = formulas[2];
+    dst->sizesFormula = formulas[3];
+    CopySeriesTrendline(dst, src);
+}
+
+void ClearSeriesEditor(SeriesEditor* e) {
+    if (e == nullptr) return;
+    ClearChartSeries(&e->series);
+    e->words[0] = e->words[1] = 0;
+    ClearFont(&e->font);
+}
+
+SeriesData* NewSeriesData() {
+    SeriesData* d = nullptr;
+    AllocZeroed(&d, sizeof(SeriesData));
+    return d;
+}
+
+void ClearSeriesData(SeriesData* d) {
+    if (d == nullptr) return;
+    for (i32 i = 0; i < 3; ++i) {
+        ClearValue(&d->slots[i]);
+        d->formats[i] = 0;
+    }
+}
+
+void FreeSeriesData(SeriesData** slot) {
+    if (*slot == nullptr) return;
+    ClearSeriesData(*slot);
+    FreeBlock(slot);
+}
+
+static i32 ColumnIsHidden(const SheetGrid* g, i32 col) {
+    return (ColumnRunArrayGet(&g->columnRuns, col)->flags & ColumnHidden) != 0;
+}
+
+// Appends n empty elements to an array value; 0 when memory runs out.
+static i32 AppendElements(CellValue* v, i32 n) {
+    for (i32 i = 0; i < n; ++i) {
+        CellValue* e = NewCellValue();
+        if (e == nullptr || !CellValueArrayAppend(&v->array->elements, e)) {
+            FreeValue(&e);
+            return 0;
+        }
+    }
+    return 1;
+}
+
+// The number collection's cut of hidden rows and columns from a reference
+// list: each area loses its hidden rows and columns (split where needed).
+static void ExcludeHiddenCellsOf(CellValue* v, i32 book) {
+    if (v->tag != ValRefList) return;
+    SheetSpan span = {book, 0, 0, 0};
+    if (!ResolveExternSheet(static_cast<i32>(v->refs->externSheet), &span)) return;
+    const SheetGrid* g = SheetGridOf(SheetAt(span.book, span.firstSheet));
+    if (g == nullptr) return;
+    AreaArray kept = {};
+    for (i32 k = 0; k < v->refs->areas.count; ++k) {
+        const Area* a = v->refs->areas.data[k];
+        for (i32 r = a->firstRow; r <= a->lastRow; ++r) {
+            if (IsRowHidden(g, r)) continue;
+            i32 c = a->firstColumn;
+            while (c <= a->lastColumn) {
+                if (ColumnIsHidden(g, c)) {
+                    ++c;
+                    continue;
+                }
+                i32 e = c;
+                while (e + 1 <= a->lastColumn && !ColumnIsHidden(g, e + 1)) ++e;
+                const Area piece = {r, r, c, e};
+                AreaArrayAppendCopy(&kept, &piece);
+                c = e + 1;
+            }
+        }
+    }
+    AreaArraySwap(&v->refs->areas, &kept);
+    AreaArrayClear(&kept, 1);
+}
+
+// The cell format of the first cell a 3-D reference or area token names.
+static u32 FirstCellFormat(i32 book, const TokenArray* t) {
+    const ByteBuf* buf = &t->bytes;
+    for (i32 off = 0; off < t->tokenBytes; off = TokenEnd(buf, off) + 1) {
+        const u8 base = TokenBaseId(buf->data[off]);
+        if (base != tRef3d && base != tArea3d) continue;
+        SheetSpan span = {book, 0, 0, 0};
+        if (!ResolveExternSheet(static_cast<i32>(TokGetU16(buf, off + 1)), &span)) return 0;
+        const SheetGrid* g = SheetGridOf(SheetAt(span.book, span.firstSheet));
+        if (g == nullptr) return 0;
+        const i32 row = TokGetRow(buf, off + 3);
+        const i32 col = TokGetCol(buf, base == tRef3d ? off + 7 : off + 11);
+        return static_cast<u32>(GetCellFormatIndex(g, row, col));
+    }
+    return 0;
+}
+
+static void FillSlot(i32 book, const TokenArray* t, i32 slot, SeriesData* data) {
+    CellValue* v = &data->slots[slot];
+    ClearValue(v);
+    data->formats[slot] = 0;
+    if (t->tokenBytes == 0) return;
+    const Workbook* b = BookAt(book);
+    const EvalContext ctx = {book, b != nullptr ? b->activeSheet : 0, 0, 0, 0};
+    if (!CheckEvalStackThenEvaluate(t, v, &ctx)) return;
+    if (v->tag == ValArea) {
+        // A reference on the active sheet: as a list of one area.
+        const Area a = *v->area;
+        i32 xs = -1;
+        const SheetSpan span = {book, book, ctx.sheet, ctx.sheet};
+        ClearValue(v);
+        if (!GetExternSheetForSpan(&span, &xs)) {
+            SetErrNA(v);
+            return;
+        }
+        SetEmptyRefList(v, static_cast<u32>(xs));
+        AreaArrayAppendCopy(&v->refs->areas, &a);
+    }
+    if (v->tag == ValRefList) {
+        data->formats[slot] = FirstCellFormat(book, t);
+        ExcludeHiddenCellsOf(v, book);
+        RefListToRowArray(v, &ctx);
+    }
+    if (v->tag != ValArray) {
+        // A single value is an array of one.
+        CellValue one = {};
+        SwapValues(&one, v);
+        SetEmptyArray(v, 1, 1);
+        if (v->tag != ValArray || !AppendElements(v, 1)) {
+            ClearValue(&one);
+            return;
+        }
+        SwapValues(v->array->elements.data[0], &one);
+        ClearValue(&one);
+    }
+    for (i32 i = 0; i < v->array->elements.count; ++i) {
+        CellValue* e = v->array->elements.data[i];
+        if (e->tag == ValString && slot != SeriesCategories) {
+            SetZero(e);
+        } else if (e->tag == ValBoolean) {
+            SetNumber(e, e->boolean ? 1 : 0);
+        } else if (e->tag == ValError && e->error != ErrNA) {
+            SetZero(e);
+        }
+    }
+}
+
+void FillSeriesData(i32 book, const ChartSeries* series, SeriesData* data) {
+    FillSlot(book, &series->sizesFormula, SeriesSizes, data);
+    FillSlot(book, &series->valuesFormula, SeriesValues, data);
+    FillSlot(book, &series->categoriesFormula, SeriesCategories, data);
+    const CellValue* values = &data->slots[SeriesValues];
+    if (series->categoriesFormula.tokenBytes == 0 && values->tag == ValArray) {
+        CellValue* c = &data->slots[SeriesCategories];
+        SetEmptyArray(c, values->array->rows, values->array->columns);
+        if (c->tag != ValArray || !AppendElements(c, values->array->elements.count)) return;
+        for (i32 i = 0; i < c->array->elements.count; ++i) SetNumber(c->array->elements.data[i], i + 1);
+    }
+}

@@ -1,0 +1,98 @@
+// Chart series records and the data their formulas give.
+#include <gtest/gtest.h>
+
+#include "formula/compiler.h"
+#include "foundation/locale.h"
+#include "model/booklifecycle.h"
+#include "model/chartseries.h"
+#include "model/undo.h"
+
+namespace {
+
+struct Series : ::testing::Test {
+    void SetUp() override {
+        SetEnglishLocaleDefaults();
+        ASSERT_TRUE(CreateWorkbook(u"\\c.xlsx", 1));
+    }
+    void TearDown() override {
+        ClearUndoStack();
+        WorkbookArrayFree(&OpenWorkbooks, 1);
+        CurrentBook = -1;
+    }
+    static void Compile(const char16_t* text, TokenArray* out) {
+        CompileFormula(0, 0, 0, text, 'R', 0, 0, 1, 0, 0, 0, 0, out, 0);
+    }
+    static Cell* Put(i32 row, CellValue* v) {
+        Cell* c = GetOrInsertCell(SheetGridOf(SheetAt(0, 0)), row, 0);
+        SwapValues(&c->value, v);
+        c->calcState = CalcDone;
+        return c;
+    }
+    static std::vector<double> Numbers(const CellValue* v) {
+        std::vector<double> out;
+        if (v->tag != ValArray) return out;
+        for (i32 i = 0; i < v->array->elements.count; ++i)
+            out.push_back(v->array->elements.data[i]->tag == ValNumber ? v->array->elements.data[i]->number : -1);
+        return out;
+    }
+};
+
+TEST_F(Series, NewSeriesHaveTheirDefaultsAndCopiesAreDeep) {
+    ChartSeries* s = NewChartSeries();
+    EXPECT_EQ(s->lineColour, 77);
+    EXPECT_EQ(s->fillColour, 77);
+    EXPECT_EQ(s->markerType, -1);
+    EXPECT_EQ(s->markerSize, 100);
+    Compile(u"={1,2}", &s->valuesFormula);
+    s->trendlineOrder = 3;
+    ChartSeries* c = NewChartSeries();
+    CopyChartSeries(c, s);
+    EXPECT_TRUE(TokenArraysEqual(&c->valuesFormula, &s->valuesFormula));
+    EXPECT_NE(c->valuesFormula.bytes.data, s->valuesFormula.bytes.data);
+    EXPECT_EQ(c->trendlineOrder, 3u);
+    FreeChartSeries(&s);
+    FreeChartSeries(&c);
+}
+
+TEST_F(Series, ValuesWithoutCategoriesCountFromOne) {
+    ChartSeries* s = NewChartSeries();
+    Compile(u"={5,7,9}", &s->valuesFormula);
+    SeriesData* d = NewSeriesData();
+    FillSeriesData(0, s, d);
+    EXPECT_EQ(Numbers(&d->slots[SeriesValues]), (std::vector<double>{5, 7, 9}));
+    EXPECT_EQ(Numbers(&d->slots[SeriesCategories]), (std::vector<double>{1, 2, 3}));
+    EXPECT_EQ(d->slots[SeriesSizes].tag, ValEmpty);
+    FreeSeriesData(&d);
+    FreeChartSeries(&s);
+}
+
+TEST_F(Series, HiddenRowsAreLeftOutAndOddValuesBecomeNumbers) {
+    CellValue v = {};
+    SetTrue(&v);
+    Put(0, &v);
+    SetString(&v, u"text");
+    Put(1, &v);
+    SetNumber(&v, 4);
+    Put(2, &v);
+    SetErrDivZero(&v);
+    Put(3, &v);
+    SetErrNA(&v);
+    Put(4, &v);
+    RowProps hidden = {};
+    hidden.hidden = 1;
+    RowInfoArraySet(&SheetGridOf(SheetAt(0, 0))->rows, 2, &hidden);
+    ChartSeries* s = NewChartSeries();
+    Compile(u"=Sheet1!$A$1:$A$5", &s->valuesFormula);
+    SeriesData* d = NewSeriesData();
+    FillSeriesData(0, s, d);
+    const CellValue* values = &d->slots[SeriesValues];
+    ASSERT_EQ(values->tag, ValArray);
+    ASSERT_EQ(values->array->elements.count, 4);
+    EXPECT_EQ(Numbers(values), (std::vector<double>{1, 0, 0, -1}));
+    EXPECT_EQ(values->array->elements.data[3]->tag, ValError);
+    EXPECT_EQ(values->array->elements.data[3]->error, ErrNA);
+    FreeSeriesData(&d);
+    FreeChartSeries(&s);
+}
+
+}  // namespace
