@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/backend.h"
 #include "platform/control_internal.h"
 #include "platform/msgbox.h"
 #include "platform/restemplate.h"
@@ -51,6 +52,7 @@ struct BarState {
     std::vector<RECT> menuRects;
     int pressed;  // a button index, or -1
     HWND owner;
+    HWND tip;  // the tooltip shown while a button is held
 };
 
 std::vector<HWND>& MenuBars() {
@@ -178,6 +180,58 @@ void PaintBar(HWND bar, BarState* s) {
     if (src != nullptr) DeleteDC(src);
     SelectObject(dc, oldFont);
     EndPaint(bar, &ps);
+}
+
+// Tooltips: holding a button shows its text in a small window under it.
+constexpr char16_t kTipClass[] = u"GridmoorTip";
+constexpr UINT_PTR kTipTimer = 1;
+constexpr UINT kTipDelay = 600;
+
+LRESULT TipProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message != WM_PAINT) return DefWindowProcW(hwnd, message, wParam, lParam);
+    PAINTSTRUCT ps;
+    HDC dc = BeginPaint(hwnd, &ps);
+    if (dc == nullptr) return 0;
+    RECT rc;
+    GetClientRect(hwnd, &rc);
+    FillRect(dc, &rc, GetSysColorBrush(COLOR_INFOBK));
+    HGDIOBJ old = SelectObject(dc, GetStockObject(DEFAULT_GUI_FONT));
+    SetBkMode(dc, TRANSPARENT);
+    SetTextColor(dc, GetSysColor(COLOR_INFOTEXT));
+    std::u16string text = ControlText(hwnd);
+    DrawTextW(dc, text.c_str(), int(text.size()), &rc, DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+    SelectObject(dc, old);
+    EndPaint(hwnd, &ps);
+    return 0;
+}
+
+void HideTip(HWND bar, BarState* s) {
+    KillTimer(bar, kTipTimer);
+    if (s->tip != nullptr && WindowIsLive(s->tip)) DestroyWindow(s->tip);
+    s->tip = nullptr;
+}
+
+void ShowTip(HWND bar, BarState* s) {
+    KillTimer(bar, kTipTimer);
+    if (s->pressed < 0 || size_t(s->pressed) >= s->buttons.size()) return;
+    const BarButton& b = s->buttons[size_t(s->pressed)];
+    if (b.tip.empty()) return;
+    WNDCLASSW wc{};
+    if (!GetClassInfoW(nullptr, kTipClass, &wc)) {
+        wc.lpfnWndProc = TipProc;
+        wc.lpszClassName = kTipClass;
+        if (RegisterClassW(&wc) == 0) return;
+    }
+    HDC dc = ControlMeasureDC(static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT)));
+    int w = ControlTextWidth(dc, b.tip.c_str(), int(b.tip.size())) + 8;
+    if (dc != nullptr) DeleteDC(dc);
+    int h = ControlLineHeight(static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT))) + 4;
+    POINT p{b.rect.left, b.rect.bottom + 2};
+    ClientToScreen(bar, &p);
+    if (GdiSurface* screen = PlatformScreen()) p.x = std::clamp(int(p.x), 0, std::max(0, screen->width - w));
+    s->tip = CreateWindowExW(WS_EX_TOPMOST, kTipClass, b.tip.c_str(), WS_POPUP | WS_BORDER, p.x, p.y, w, h, bar,
+                             nullptr, nullptr, nullptr);
+    if (s->tip != nullptr) ShowWindow(s->tip, SW_SHOWNA);
 }
 
 int IndexOfCommand(BarState* s, int id) {
@@ -458,6 +512,7 @@ LRESULT CommandBarProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     auto* s = ControlState<BarState>(hwnd);
     if (s == nullptr) return DefWindowProcW(hwnd, message, wParam, lParam);
     switch (message) {
+    case WM_DESTROY: HideTip(hwnd, s); return 0;
     case WM_NCDESTROY: {
         auto& bars = MenuBars();
         bars.erase(std::remove(bars.begin(), bars.end(), hwnd), bars.end());
@@ -481,13 +536,21 @@ LRESULT CommandBarProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
             if (!PtInRect(&b.rect, p) || (b.b.fsStyle & TBSTYLE_SEP) || !(b.b.fsState & TBSTATE_ENABLED)) continue;
             s->pressed = int(i);
             SetCapture(hwnd);
+            SetTimer(hwnd, kTipTimer, kTipDelay, nullptr);
             InvalidateRect(hwnd, nullptr, FALSE);
             return 0;
         }
         return 0;
     }
+    case WM_TIMER:
+        if (wParam == kTipTimer) ShowTip(hwnd, s);
+        return 0;
+    case WM_CAPTURECHANGED:
+        HideTip(hwnd, s);
+        return 0;
     case WM_LBUTTONUP: {
         int i = s->pressed;
+        HideTip(hwnd, s);
         s->pressed = -1;
         if (GetCapture() == hwnd) ReleaseCapture();
         InvalidateRect(hwnd, nullptr, FALSE);

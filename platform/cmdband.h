@@ -17,7 +17,8 @@
 // prepares it with WM_INITMENUPOPUP) and buttons with images from bitmap
 // strips.  A tap on a button sends WM_COMMAND with its id to the owner; a
 // tap on the arrow of a drop-down button sends TBN_DROPDOWN.  The owner is
-// the parent of the command bands (or the bar's own parent).
+// the parent of the command bands (or the bar's own parent).  Holding a
+// button for a moment shows its tooltip under it until the tap ends.
 #pragma once
 
 #include "platform/control.h"
@@ -170,5 +171,5 @@ BOOL CommandBar_AddButtons(HWND bar, UINT count, const TBBUTTON* buttons);
 BOOL CommandBar_AddToolTips(HWND bar, UINT count, const LPCWSTR* tips);
 int CommandBar_Height(HWND bar);
 BOOL CommandBar_Show(HWND bar, BOOL show);
-// The tooltip of a command (tests; the device shows it while a button is held).
+// The tooltip of a command.
 int CommandBar_GetToolTip(HWND bar, int command, LPWSTR text, int max);

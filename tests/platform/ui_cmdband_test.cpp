@@ -135,6 +135,20 @@ TEST_F(BandTest, ButtonsSendCommandsAndKeepTheirStates) {
     TestTap(wr.left + br.right - 3, wr.top + (br.top + br.bottom) / 2);
     Pump();
     EXPECT_EQ(notifies, (std::vector<UINT>{TBN_DROPDOWN}));
+    // Holding a button shows its tooltip until the tap ends.
+    SendMessageW(standard, TB_GETRECT, 110, reinterpret_cast<LPARAM>(&br));
+    TestInjectPointer(kPointerDown, wr.left + (br.left + br.right) / 2, wr.top + 5);
+    Pump();
+    Sleep(700);
+    Pump();
+    HWND tipWindow = FindWindowW(u"GridmoorTip", nullptr);
+    ASSERT_NE(tipWindow, nullptr);
+    char16_t shown[16];
+    GetWindowTextW(tipWindow, shown, 16);
+    EXPECT_EQ(std::u16string(shown), u"New");
+    TestInjectPointer(kPointerUp, wr.left + (br.left + br.right) / 2, wr.top + 5);
+    Pump();
+    EXPECT_EQ(FindWindowW(u"GridmoorTip", nullptr), nullptr);
     // A disabled button ignores taps.
     SendMessageW(standard, TB_ENABLEBUTTON, 110, FALSE);
     Seen().clear();
