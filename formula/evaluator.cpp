@@ -505,8 +505,13 @@ i32 EvaluateTokens(const TokenArray* tokens, CellValue* result, const EvalContex
     while (pos < run->tokenEnd && !aborted) {
         u8 id = b[pos];
         u8 base = TokenBaseId(id);
-        i32 last = TokenEnd(buf, pos);
-        i32 next = last >= pos ? last + 1 : run->tokenEnd;
+        i32 next;
+        if (base == tStr || base == tExtended || base == tAttr) {
+            i32 last = TokenEnd(buf, pos);
+            next = last >= pos ? last + 1 : run->tokenEnd;
+        } else {
+            next = pos + TokenSizes[base] + 1;
+        }
         if (next > run->tokenEnd) next = run->tokenEnd;
         CellValue* v = nullptr;
         switch (base) {

@@ -12,16 +12,9 @@
 i64 RecalcEvaluatedCount = 0;
 void (*FireSheetCalculateHook)(i32 book, i32 sheet) = nullptr;
 
-RecalcStackEntry* NewRecalcStackEntry() {
-    RecalcStackEntry* e = nullptr;
-    AllocZeroed(&e, sizeof(RecalcStackEntry));
-    return e;
-}
-
-void FreeRecalcStackEntry(RecalcStackEntry** slot) {
-    if (slot == nullptr || *slot == nullptr) return;
-    FreeBlock(slot);
-}
+// The stack holds its entries by value, so that a push allocates nothing
+// once the storage has grown.
+using RecalcStack = GrowArray<RecalcStackEntry>;
 
 i32 CellHasNoFormula(const Cell* cell) { return !CellHasFormula(cell); }
 i32 CellIsFormulaOrNonNumber(const Cell* cell) { return CellHasFormula(cell) || cell->value.tag != ValNumber; }
@@ -120,20 +113,31 @@ static SheetGrid* WorksheetGrid(i32 book, i32 sheet) {
     return s != nullptr && IsWorksheet(s) ? SheetGridOf(s) : nullptr;
 }
 
+// The index of the first cell at or after (row, col), searching forward from
+// i: a few steps in place, then a binary search.
+static i32 NextRowStart(const CellArray* cells, i32 i, i32 row, i32 col) {
+    for (i32 k = 0; k < 8 && i < cells->count; ++k, ++i) {
+        const Cell* c = cells->data[i];
+        if (c->row > row || (c->row == row && c->column >= col)) return i;
+    }
+    FindCellIndex(cells, row, col, &i);
+    return i;
+}
+
 // Visits the formula cells of area on grid g, row by row, through the sorted
 // cell array; stops when visit returns 0.  Returns 0 when stopped.
 template <class Visit> static i32 ForFormulaCellsIn(SheetGrid* g, const Area* a, Visit visit) {
     i32 i = 0;
-    FindCellIndex(&g->cells, a->firstRow, a->firstColumn, &i);
+    FindCellNear(&g->cells, a->firstRow, a->firstColumn, &i);
     while (i < g->cells.count) {
         Cell* c = g->cells.data[i];
         if (c->row > a->lastRow) break;
         if (c->column > a->lastColumn) {
             if (c->row >= a->lastRow) break;
-            FindCellIndex(&g->cells, c->row + 1, a->firstColumn, &i);
+            i = NextRowStart(&g->cells, i, c->row + 1, a->firstColumn);
             continue;
         }
-        if (c->column >= a->firstColumn && c->detail != nullptr && CellHasFormula(c) && !visit(c)) return 0;
+        if (c->column >= a->firstColumn && CellHasFormulaFast(c) && !visit(c)) return 0;
         ++i;
     }
     return 1;
@@ -142,7 +146,7 @@ template <class Visit> static i32 ForFormulaCellsIn(SheetGrid* g, const Area* a,
 // ---- calculating one cell -------------------------------------------------
 
 // One stack per nesting level, kept with its storage for the next call.
-static RecalcStackEntryArray StackPool[16];
+static RecalcStack StackPool[16];
 static i32 StackDepth = 0;
 
 static void EvaluateCell(i32 book, i32 sheet, Cell* cell, i32* aborted) {
@@ -162,12 +166,12 @@ static void EvaluateCell(i32 book, i32 sheet, Cell* cell, i32* aborted) {
 }
 
 i32 RecalcCell(i32 book, i32 sheet, Cell* cell) {
-    RecalcStackEntryArray local{};
-    RecalcStackEntryArray* stack = StackDepth < 16 ? &StackPool[StackDepth] : &local;
+    RecalcStack local{};
+    RecalcStack* stack = StackDepth < 16 ? &StackPool[StackDepth] : &local;
     ++StackDepth;
     stack->count = 0;
     i32 aborted = 0;
-    RecalcStackEntryArrayAppend(stack, RecalcStackEntry{book, sheet, cell, 0});
+    GrowArrayAppend(stack, RecalcStackEntry{book, sheet, cell, 0});
     while (stack->count > 0 && !aborted) {
         i32 top = stack->count - 1;
         RecalcStackEntry e = stack->data[top];
@@ -190,7 +194,7 @@ i32 RecalcCell(i32 book, i32 sheet, Cell* cell) {
                     if (g == nullptr) continue;
                     ForFormulaCellsIn(g, &precedents->data[k]->area, [&](Cell* c) {
                         if (c->calcState == CalcNeeded)
-                            RecalcStackEntryArrayAppend(stack, RecalcStackEntry{span.book, s, c, 0});
+                            GrowArrayAppend(stack, RecalcStackEntry{span.book, s, c, 0});
                         return 1;
                     });
                 }
@@ -203,8 +207,8 @@ i32 RecalcCell(i32 book, i32 sheet, Cell* cell) {
     }
     stack->count = 0;
     --StackDepth;
-    RecalcStackEntryArrayClear(&local, 1);
-    if (StackDepth == 0 && StackPool[0].capacity > 65536) RecalcStackEntryArrayClear(&StackPool[0], 1);
+    GrowArrayClearPlain(&local, 1);
+    if (StackDepth == 0 && StackPool[0].capacity > 65536) GrowArrayClearPlain(&StackPool[0], 1);
     return !aborted;
 }
 
@@ -230,7 +234,7 @@ template <class Visit> static void ForEachWorksheetFormulaCell(Visit visit) {
             if (g == nullptr) continue;
             for (i32 i = 0; i < g->cells.count; ++i) {
                 Cell* c = g->cells.data[i];
-                if (c->detail != nullptr && CellHasFormula(c)) visit(b, s, c);
+                if (CellHasFormulaFast(c)) visit(b, s, c);
             }
         }
     }
@@ -375,25 +379,73 @@ static i32 PropagateNamesToCells() {
     return changed;
 }
 
-static i32 PropagateCellsToCells() {
-    i32 changed = 0;
+// The formula cells not yet calculated, when there are few of them: a
+// precedent then only needs to be tested against these positions.
+struct PendingCell {
+    i32 book;
+    i32 sheet;
+    i32 row;
+    i32 column;
+};
+constexpr i32 MaxPendingList = 256;
+
+// 0 when there is no pending formula cell at all, 1 when the list holds them
+// all, 2 when there are too many to list.
+static i32 ListPendingCells(GrowArray<PendingCell>* list) {
+    list->count = 0;
+    i32 many = 0;
     ForEachWorksheetFormulaCell([&](i32 b, i32 s, Cell* c) {
-        if (c->calcState < CalcDone) return;
-        PrecedentRefArray* list = CellPrecedents(c);
-        for (i32 k = 0; list != nullptr && k < list->count; ++k) {
-            SheetSpan span{};
-            if (!PrecedentSpan(list->data[k], b, s, &span)) continue;
-            for (i32 t = span.firstSheet; t <= span.lastSheet; ++t) {
-                SheetGrid* g = WorksheetGrid(span.book, t);
-                if (g == nullptr) continue;
-                if (!ForFormulaCellsIn(g, &list->data[k]->area, [](Cell* p) { return p->calcState >= CalcDone; })) {
-                    c->calcState = CalcNeeded;
-                    changed = 1;
-                    return;
-                }
-            }
-        }
+        if (c->calcState >= CalcDone || many) return;
+        if (list->count >= MaxPendingList) many = 1;
+        else GrowArrayAppend(list, PendingCell{b, s, c->row, c->column});
     });
+    return many ? 2 : list->count > 0 ? 1 : 0;
+}
+
+// Whether one of the precedents of the formula cell c of (b, s) holds a
+// formula cell not yet calculated: tested against the pending list while it
+// is short, else by walking the precedent areas.
+static i32 HasPendingPrecedent(i32 b, i32 s, Cell* c, const GrowArray<PendingCell>* pending, i32 useList) {
+    PrecedentRefArray* list = CellPrecedents(c);
+    for (i32 k = 0; list != nullptr && k < list->count; ++k) {
+        SheetSpan span{};
+        if (!PrecedentSpan(list->data[k], b, s, &span)) continue;
+        const Area* a = &list->data[k]->area;
+        if (useList) {
+            for (i32 i = 0; i < pending->count; ++i) {
+                const PendingCell* p = &pending->data[i];
+                if (p->book == span.book && p->sheet >= span.firstSheet && p->sheet <= span.lastSheet &&
+                    AreaContainsCell(a, p->row, p->column))
+                    return 1;
+            }
+            continue;
+        }
+        for (i32 t = span.firstSheet; t <= span.lastSheet; ++t) {
+            SheetGrid* g = WorksheetGrid(span.book, t);
+            if (g == nullptr) continue;
+            if (!ForFormulaCellsIn(g, a, [](Cell* p) { return p->calcState >= CalcDone; })) return 1;
+        }
+    }
+    return 0;
+}
+
+static i32 PropagateCellsToCells() {
+    GrowArray<PendingCell> pending{};
+    i32 kind = ListPendingCells(&pending);
+    i32 changed = 0;
+    if (kind != 0) {
+        i32 useList = kind == 1;
+        ForEachWorksheetFormulaCell([&](i32 b, i32 s, Cell* c) {
+            if (c->calcState < CalcDone || !HasPendingPrecedent(b, s, c, &pending, useList)) return;
+            c->calcState = CalcNeeded;
+            changed = 1;
+            // A cell marked now counts for the cells after it in this pass.
+            if (useList && (pending.count >= MaxPendingList ||
+                            !GrowArrayAppend(&pending, PendingCell{b, s, c->row, c->column})))
+                useList = 0;
+        });
+    }
+    GrowArrayClearPlain(&pending, 1);
     return changed;
 }
 
@@ -410,7 +462,7 @@ void RecalcAll(u32 fireEvents) {
         }
     }
     ForEachWorksheetFormulaCell([](i32, i32, Cell* c) {
-        if (c->calcState >= CalcDone && CellIsVolatile(c)) c->calcState = CalcNeeded;
+        if (c->calcState >= CalcDone && c->detail->formula.isVolatile) c->calcState = CalcNeeded;
     });
     // Marks spread between names and cells until nothing changes.
     i32 runA = 1, runB = 1;
@@ -432,7 +484,7 @@ void RecalcAll(u32 fireEvents) {
     // The sheets that have cells to calculate, in order.
     GrowArray<CellPos> notify{};
     ForEachWorksheetFormulaCell([&](i32 b, i32 s, Cell* c) {
-        if (CellIsVolatile(c)) c->calcState = CalcNeeded;
+        if (c->detail->formula.isVolatile) c->calcState = CalcNeeded;
         if (c->calcState == CalcNeeded) {
             CellPos* last = notify.count > 0 ? &notify.data[notify.count - 1] : nullptr;
             if (last == nullptr || last->row != b || last->column != s) GrowArrayAppend(&notify, CellPos{b, s});
@@ -447,7 +499,7 @@ void RecalcAll(u32 fireEvents) {
             if (g == nullptr) continue;
             for (i32 i = 0; i < g->cells.count; ++i) {
                 Cell* c = g->cells.data[i];
-                if (c->calcState < CalcDone && c->detail != nullptr && CellHasFormula(c)) RecalcCell(b, s, c);
+                if (c->calcState < CalcDone && CellHasFormulaFast(c)) RecalcCell(b, s, c);
             }
             if (b >= OpenWorkbooks.count) break;
         }

@@ -15,18 +15,11 @@
 #include "foundation/area.h"
 #include "foundation/growarray.h"
 #include "model/cell.h"
+#include "model/smallrecords.h"
 
-struct RecalcStackEntry {
-    i32 book;
-    i32 sheet;
-    Cell* cell;  // not owned
-    u32 expanded;
-};
-RecalcStackEntry* NewRecalcStackEntry();
-void FreeRecalcStackEntry(RecalcStackEntry** slot);
-// The stack holds its entries by value: a push allocates nothing once the
-// storage has grown.
-GM_ARRAY_OF_VALUES(RecalcStackEntryArray, RecalcStackEntry)
+// RecalcStackEntry {book, sheet, cell, expanded} is the record of the
+// recalculation stack (model/smallrecords.h).
+
 
 i32 CellHasNoFormula(const Cell* cell);
 i32 CellIsFormulaOrNonNumber(const Cell* cell);

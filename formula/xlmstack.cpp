@@ -6,7 +6,7 @@ XlmStack XlmCallStack;
 
 XlmFrame* NewXlmFrame() {
     XlmFrame* f = nullptr;
-    if (!AllocZeroed(&f, 1)) return nullptr;
+    if (!AllocZeroed(&f, sizeof(XlmFrame))) return nullptr;
     f->resultTypes = 7;
     return f;
 }

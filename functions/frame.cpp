@@ -24,7 +24,7 @@ static i32 WalkArea(i32 book, i32 sheet, const Area* src, ValueVisitor visit, vo
     ClipSpanToLastUsedRow(g, span);
     a.lastRow = span[1];
     i32 i = 0;
-    FindCellIndex(&g->cells, a.firstRow, a.firstColumn, &i);
+    FindCellNear(&g->cells, a.firstRow, a.firstColumn, &i);
     for (; i < g->cells.count; ++i) {
         Cell* cell = g->cells.data[i];
         if (cell->row > a.lastRow) break;
@@ -32,8 +32,16 @@ static i32 WalkArea(i32 book, i32 sheet, const Area* src, ValueVisitor visit, vo
         if (cell->column > a.lastColumn) {
             // Skip to the next row's first column.
             if (cell->row >= a.lastRow) break;
-            i32 j = 0;
-            FindCellIndex(&g->cells, cell->row + 1, a.firstColumn, &j);
+            // The next row's first column: a few steps in place, then a
+            // binary search.
+            i32 j = i + 1, k = 0;
+            while (k < 8 && j < g->cells.count &&
+                   (g->cells.data[j]->row == cell->row ||
+                    (g->cells.data[j]->row == cell->row + 1 && g->cells.data[j]->column < a.firstColumn))) {
+                ++j;
+                ++k;
+            }
+            if (k == 8) FindCellIndex(&g->cells, cell->row + 1, a.firstColumn, &j);
             i = j - 1;
             continue;
         }

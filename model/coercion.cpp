@@ -15,14 +15,41 @@ SheetGrid* GridOfSheet(i32 book, i32 sheet) {
     return s != nullptr ? SheetGridOf(s) : nullptr;
 }
 
+static i64 KeyOf(i32 row, i32 col) { return (i64(row) << 16) | col; }
+
+i32 FindCellNear(const CellArray* cells, i32 row, i32 col, i32* index) {
+    static const CellArray* lastCells = nullptr;
+    static i32 lastIndex = 0;
+    const i64 target = KeyOf(row, col);
+    if (lastCells == cells) {
+        i32 from = lastIndex - 4, to = lastIndex + 4;
+        if (from < 0) from = 0;
+        if (to > cells->count) to = cells->count;
+        for (i32 k = from; k <= to; ++k) {
+            // k is the answer when the cell before it lies before the target
+            // and the cell at it (or the end) at or after it.
+            if (k > 0 && KeyOf(cells->data[k - 1]->row, cells->data[k - 1]->column) >= target) continue;
+            if (k < cells->count && KeyOf(cells->data[k]->row, cells->data[k]->column) < target) continue;
+            *index = k;
+            lastIndex = k;
+            return k < cells->count && cells->data[k]->row == row && cells->data[k]->column == col;
+        }
+    }
+    i32 found = FindCellIndex(cells, row, col, index);
+    lastCells = cells;
+    lastIndex = *index;
+    return found;
+}
+
 void ReadCellValue(i32 book, i32 sheet, i32 row, i32 col, CellValue* out) {
     SheetGrid* g = GridOfSheet(book, sheet);
-    Cell* cell = g != nullptr ? FindCell(g, row, col) : nullptr;
+    i32 i = 0;
+    Cell* cell = g != nullptr && FindCellNear(&g->cells, row, col, &i) ? g->cells.data[i] : nullptr;
     if (cell == nullptr) {
         ClearValue(out);
         return;
     }
-    if (cell->calcState < CalcDone && CellHasFormula(cell)) EnsureCellCalculated(book, sheet, cell);
+    if (cell->calcState < CalcDone && CellHasFormulaFast(cell)) EnsureCellCalculated(book, sheet, cell);
     CopyValue(out, &cell->value);
 }
 

@@ -24,6 +24,13 @@ void TextToReference(CellValue* v, const EvalContext* ctx, i32 a1);
 // The grid of (book, sheet) of the open workbooks, or null when the
 // workbook or the sheet does not exist or has no grid.
 SheetGrid* GridOfSheet(i32 book, i32 sheet);
+// FindCellIndex that first looks near the cell it found last: recalculation
+// and the walks read neighbouring cells one after the other.
+i32 FindCellNear(const CellArray* cells, i32 row, i32 col, i32* index);
+// Whether a cell has a formula, without a call.
+inline i32 CellHasFormulaFast(const Cell* c) {
+    return c->detail != nullptr && c->detail->formula.tokens.tokenBytes != 0;
+}
 // Copies the value at (row, col) of a sheet into out, calculating a formula
 // cell that is not yet calculated first; empty without a cell.
 void ReadCellValue(i32 book, i32 sheet, i32 row, i32 col, CellValue* out);

@@ -77,11 +77,11 @@ TEST_F(EvaluatorTest, RelativeReferenceWrapsAround) {
     Put(1048575, 0, 7);
     Put(4, 0, 9);
     TokenArray t{};
-    ByteBufAppendByte(&t.bytes, u8(u32(tRefN) | u32(TokClassValue)));
+    ByteBufAppendByte(&t.bytes, u8((tRefN & 0x1F) | TokClassValue));
     TokAppendU32(&t.bytes, 0xFFFFF);
     TokAppendU16(&t.bytes, u32(TokRowRelative) | u32(TokColumnRelative));
     EXPECT_EQ("7", EvalTokens(&t, 0, 0));
-    ByteBufAppendByte(&t.bytes, u8(u32(tRefN) | u32(TokClassValue)));
+    ByteBufAppendByte(&t.bytes, u8((tRefN & 0x1F) | TokClassValue));
     TokAppendU32(&t.bytes, 0xFFFFF);
     TokAppendU16(&t.bytes, u32(TokRowRelative) | u32(TokColumnRelative));
     EXPECT_EQ("9", EvalTokens(&t, 5, 0));
@@ -111,18 +111,18 @@ TEST_F(EvaluatorTest, BadReferencesGiveErrors) {
     EXPECT_EQ("#REF!", EvalTokens(&sum));
     // An extern-sheet index beyond the list.
     TokenArray t{};
-    ByteBufAppendByte(&t.bytes, u8(u32(tRef3d) | u32(TokClassValue)));
+    ByteBufAppendByte(&t.bytes, u8((tRef3d & 0x1F) | TokClassValue));
     TokAppendU16(&t.bytes, 999);
     TokAppendU32(&t.bytes, 0);
     TokAppendU16(&t.bytes, 0);
     EXPECT_EQ("#REF!", EvalTokens(&t));
-    ByteBufAppendByte(&t.bytes, u8(u32(tArea3d) | u32(TokClassRef)));
+    ByteBufAppendByte(&t.bytes, u8((tArea3d & 0x1F) | TokClassRef));
     TokAppendU16(&t.bytes, 999);
     TokAppendU32(&t.bytes, 0);
     TokAppendU32(&t.bytes, 3);
     TokAppendU16(&t.bytes, 0);
     TokAppendU16(&t.bytes, 0);
-    ByteBufAppendByte(&t.bytes, u8(u32(tFuncVar) | u32(TokClassValue)));
+    ByteBufAppendByte(&t.bytes, u8((tFuncVar & 0x1F) | TokClassValue));
     ByteBufAppendByte(&t.bytes, 1);
     TokAppendU16(&t.bytes, 4);
     EXPECT_EQ("#REF!", EvalTokens(&t));
@@ -147,7 +147,7 @@ TEST_F(EvaluatorTest, HugeArraysGiveAnErrorNotAnAllocation) {
     EXPECT_EQ("1", Eval(u"=SUM(A:XFD,0)"));
     // An array constant of a damaged file that claims the whole sheet.
     TokenArray t{};
-    ByteBufAppendByte(&t.bytes, u8(u32(tArray) | u32(TokClassArray)));
+    ByteBufAppendByte(&t.bytes, u8((tArray & 0x1F) | TokClassArray));
     TokAppendZeros(&t.bytes, 14);
     TokAppendU32(&t.bytes, 1048576);
     TokAppendU32(&t.bytes, 16384);
@@ -177,10 +177,15 @@ TEST_F(EvaluatorTest, UnbuiltBodiesAreListedAndGiveName) {
     EXPECT_EQ(kFunctionDescriptorCount, rows[0]);
     EXPECT_EQ(kAddinFunctionCount, rows[1]);
     EXPECT_EQ(kNewerFunctionCount, rows[2]);
-    EXPECT_EQ(nullptr, FindFunctionBody(0, 1));  // IF, not built here
-    // ABS is catalogued but its body is not built yet.
-    if (FindFunctionBody(0, 24) == nullptr) {
-        EXPECT_EQ("#NAME?", Eval(u"=ABS(-1)"));
+    // A catalogued function whose body is not built yet gives #NAME?.
+    for (i32 i = 0; i < FunctionBodyTableCount; ++i) {
+        const FunctionBodyRow* row = &FunctionBodyTable[i];
+        if (row->body != nullptr) continue;
+        CellValue r{};
+        EvalContext c{bookIndex, 0, 0, 0, 0};
+        DispatchBuiltinFunction(row->space, row->id, nullptr, 0, &r, &c);
+        EXPECT_EQ("#NAME?", Show(&r));
+        break;
     }
     // A number no catalogue carries leaves the result as it was.
     CellValue r{};

@@ -1,0 +1,208 @@
+// Full and partial recalculation of four sheets built in memory: cells (or
+// formula evaluations) per second.
+//   chain     A1 = 1, A2..A1000000 = A(n-1)+1
+//   fan-in    10,000 cells of =SUM(A1:A1000) over 1,000 numbers
+//   grid      100,000 rows of =A1*B1+C1-D1/2, each row its own
+//   volatile  100,000 cells of =A1+RAND()*0 after a change elsewhere
+#include <benchmark/benchmark.h>
+
+#include "formula/compiler.h"
+#include "formula/recalc.h"
+#include "foundation/locale.h"
+#include "model/workbook.h"
+
+namespace {
+
+i32 NewBook() {
+    SetEnglishLocaleDefaults();
+    WorkbookArrayFree(&OpenWorkbooks, 1);
+    Workbook* wb = NewWorkbookRecord();
+    SetWideString(&wb->fileName, u"\\bench\\Book1.xlsx");
+    Sheet* s = NewSheet();
+    SetSheetName(s, u"Sheet1");
+    s->type = SheetWorksheet;
+    s->content = NewSheetGrid();
+    SheetArrayAppend(&wb->sheets, s);
+    WorkbookArrayAppend(&OpenWorkbooks, wb);
+    CurrentBook = OpenWorkbooks.count - 1;
+    return CurrentBook;
+}
+
+SheetGrid* Grid() { return SheetGridOf(OpenWorkbooks.data[CurrentBook]->sheets.data[0]); }
+
+// Cells are appended in row-then-column order, so the array stays sorted.
+Cell* AppendNumber(i32 row, i32 col, double x) {
+    Cell* c = NewCell();
+    c->row = row;
+    c->column = u16(col);
+    SetNumber(&c->value, x);
+    c->calcState = CalcDone;
+    CellArrayAppend(&Grid()->cells, c);
+    return c;
+}
+
+Cell* AppendFormula(i32 row, i32 col, const char16_t* text) {
+    TokenArray t{};
+    CompileFormula(0, CurrentBook, 0, text, 'V', 0, 0, 1, row, col, row, col, &t, 0);
+    Cell* c = NewCell();
+    c->row = row;
+    c->column = u16(col);
+    SetCellFormula(c, &t);
+    InitTokenArray(&t);
+    c->calcState = CalcNeeded;
+    ScanFormulaPrecedents(c);
+    CellArrayAppend(&Grid()->cells, c);
+    return c;
+}
+
+// =A(row)+1 without the compiler: tRef in value class, tInt 1, tAdd.
+Cell* AppendChainCell(i32 row) {
+    TokenArray t{};
+    ByteBufAppendByte(&t.bytes, u8((tRef & 0x1F) | TokClassValue));
+    TokAppendU32(&t.bytes, u32(row - 1));
+    TokAppendU16(&t.bytes, u32(TokRowRelative) | u32(TokColumnRelative));
+    ByteBufAppendByte(&t.bytes, tInt);
+    TokAppendU16(&t.bytes, 1);
+    ByteBufAppendByte(&t.bytes, tAdd);
+    t.tokenBytes = t.bytes.count;
+    Cell* c = NewCell();
+    c->row = row;
+    c->column = 0;
+    SetCellFormula(c, &t);
+    InitTokenArray(&t);
+    c->calcState = CalcNeeded;
+    ScanFormulaPrecedents(c);
+    CellArrayAppend(&Grid()->cells, c);
+    return c;
+}
+
+void Report(benchmark::State& state, i64 evaluated) {
+    state.counters["cells/s"] = benchmark::Counter(double(evaluated), benchmark::Counter::kIsRate);
+    state.counters["recalculated"] = double(RecalcEvaluatedCount);
+}
+
+void BuildChain(i32 n) {
+    NewBook();
+    CellArrayReserve(&Grid()->cells, n);
+    AppendNumber(0, 0, 1);
+    for (i32 r = 1; r < n; ++r) AppendChainCell(r);
+}
+
+void BM_ChainFull(benchmark::State& state) {
+    const i32 n = 1000000;
+    BuildChain(n);
+    i64 total = 0;
+    for (auto _ : state) {
+        MarkAllFormulasDirty();
+        RecalcAll(0);
+        total += RecalcEvaluatedCount;
+    }
+    if (FindCell(Grid(), n - 1, 0)->value.number != n) state.SkipWithError("wrong chain result");
+    Report(state, total);
+}
+
+// A change to one input: its dependents, the second half of the chain.
+void BM_ChainChangeMiddle(benchmark::State& state) {
+    const i32 n = 1000000;
+    BuildChain(n);
+    RecalcAll(0);
+    i64 total = 0;
+    double x = 0;
+    for (auto _ : state) {
+        Cell* c = FindCell(Grid(), n / 2, 0);
+        ClearCellFormulaGroup(c);
+        SetNumber(&c->value, x += 1);
+        Area changed{n / 2, n / 2, 0, 0};
+        MarkDependentsDirty(CurrentBook, 0, &changed);
+        RecalcAll(0);
+        total += RecalcEvaluatedCount;
+    }
+    Report(state, total);
+}
+
+void BM_FanIn(benchmark::State& state) {
+    NewBook();
+    for (i32 r = 0; r < 10000; ++r) {
+        if (r < 1000) AppendNumber(r, 0, r + 1);
+        AppendFormula(r, 1, u"=SUM($A$1:$A$1000)");
+    }
+    i64 total = 0;
+    for (auto _ : state) {
+        MarkAllFormulasDirty();
+        RecalcAll(0);
+        total += RecalcEvaluatedCount;
+    }
+    if (FindCell(Grid(), 9999, 1)->value.number != 500500) state.SkipWithError("wrong sum");
+    Report(state, total);
+    state.counters["summed cells/s"] = benchmark::Counter(double(total) * 1000, benchmark::Counter::kIsRate);
+}
+
+void BuildGrid() {
+    NewBook();
+    CellArrayReserve(&Grid()->cells, 500000);
+    for (i32 r = 0; r < 100000; ++r) {
+        for (i32 c = 0; c < 4; ++c) AppendNumber(r, c, r + c + 1);
+        char16_t text[64];
+        char buf[64];
+        snprintf(buf, sizeof buf, "=A%d*B%d+C%d-D%d/2", r + 1, r + 1, r + 1, r + 1);
+        for (i32 k = 0;; ++k) {
+            text[k] = char16_t(buf[k]);
+            if (!buf[k]) break;
+        }
+        AppendFormula(r, 4, text);
+    }
+}
+
+void BM_GridFull(benchmark::State& state) {
+    BuildGrid();
+    i64 total = 0;
+    for (auto _ : state) {
+        MarkAllFormulasDirty();
+        RecalcAll(0);
+        total += RecalcEvaluatedCount;
+    }
+    Report(state, total);
+}
+
+void BM_GridChangeOne(benchmark::State& state) {
+    BuildGrid();
+    RecalcAll(0);
+    i64 total = 0;
+    double x = 0;
+    for (auto _ : state) {
+        SetNumber(&FindCell(Grid(), 50000, 1)->value, x += 1);
+        Area changed{50000, 50000, 1, 1};
+        MarkDependentsDirty(CurrentBook, 0, &changed);
+        RecalcAll(0);
+        total += RecalcEvaluatedCount;
+    }
+    Report(state, total);
+}
+
+void BM_Volatile(benchmark::State& state) {
+    NewBook();
+    AppendNumber(0, 0, 1);
+    AppendNumber(0, 25, 0);
+    for (i32 r = 1; r <= 100000; ++r) AppendFormula(r, 1, u"=$A$1+RAND()*0");
+    RecalcAll(0);
+    i64 total = 0;
+    double x = 0;
+    for (auto _ : state) {
+        // A change to a cell nothing refers to: only the volatile cells run.
+        SetNumber(&FindCell(Grid(), 0, 25)->value, x += 1);
+        Area changed{0, 0, 25, 25};
+        MarkDependentsDirty(CurrentBook, 0, &changed);
+        RecalcAll(0);
+        total += RecalcEvaluatedCount;
+    }
+    Report(state, total);
+}
+
+BENCHMARK(BM_ChainFull)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_ChainChangeMiddle)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_FanIn)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_GridFull)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_GridChangeOne)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK(BM_Volatile)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+}  // namespace
