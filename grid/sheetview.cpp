@@ -5,6 +5,8 @@
 #include "grid/cellpaint.h"
 #include "grid/gdiprims.h"
 #include "grid/geometry.h"
+#include "grid/sheettabs.h"
+#include "model/appoptions.h"
 #include "model/celldisplay.h"
 #include "model/qualifiedref.h"
 #include "model/sheetgrid.h"
@@ -110,7 +112,7 @@ void LayoutSheetView(const RECT* client, i32 viewTop) {
     l.stripBottom = client->bottom;
     l.cellsBottom = client->bottom - kStripHeight;
     l.cellsRight = client->right - kScrollWidth;
-    l.tabsLeft = l.left;
+    l.tabsLeft = l.left + kTabScrollerWidth;
     l.tabsRight = l.left + (l.cellsRight - l.left) / 2;
     l.cellsTop = l.headerTop;
     l.cellsLeft = l.left;
@@ -363,6 +365,13 @@ void PaintSheetView(HWND hwnd, HDC dc, const RECT* update) {
     // until their controls cover them.
     FillLightGrey(dc, Layout.left, Layout.cellsBottom, Layout.clientRight, Layout.clientBottom);
     FillLightGrey(dc, Layout.cellsRight, Layout.viewTop, Layout.clientRight, Layout.cellsBottom);
+    RECT strip{Layout.tabsLeft, Layout.cellsBottom, Layout.tabsRight, Layout.stripBottom}, meetStrip{};
+    if (b->sheetTabs && !IsFullScreen() && IntersectRect(&meetStrip, update, &strip)) {
+        SaveDC(dc);
+        IntersectClipRect(dc, strip.left, strip.top, strip.right, strip.bottom);
+        PaintSheetTabs(dc);
+        RestoreDC(dc, -1);
+    }
     SelectObject(dc, oldPen);
     SelectObject(dc, oldFont);
     SetTextColor(dc, oldColour);

@@ -19,6 +19,8 @@ extern i32 HScrollRangeDirty;
 // and the width of the vertical scroll strip.
 constexpr i32 kStripHeight = 16;
 constexpr i32 kScrollWidth = 16;
+// The sheet spinner left of the tabs.
+constexpr i32 kTabScrollerWidth = 32;
 
 // Lays out the areas of a client rectangle from viewTop down for the
 // active sheet; keeps the last visible row and column of the sheet.

@@ -1,6 +1,11 @@
 // The layout of the main window's areas and children.
 #include "foundation/shellservices.h"
+#include "foundation/buffers.h"
+#include "formula/recalc.h"
+#include "grid/cellattr.h"
 #include "grid/sheetview.h"
+#include "model/sheetgrid.h"
+#include "model/valuetext.h"
 #include "model/appoptions.h"
 #include "model/workbook.h"
 #include "platform/message.h"
@@ -66,3 +71,36 @@ void LayoutMainWindow() {
     UpdateStatusSummary();
 }
 
+
+void UpdateFormulaBar() {
+    if (FormulaBarEdit != nullptr) {
+        const Workbook* b = ActiveBook();
+        const Sheet* s = b != nullptr ? ActiveSheetOf(b) : nullptr;
+        if (b == nullptr) {
+            SetWindowTextW(FormulaBarEdit, u"");
+        } else if (!IsChartSheet(s)) {
+            StrBuf text{};
+            const SheetGrid* g = SheetGridOf(s);
+            if (g != nullptr) {
+                i32 row = 0, col = 0;
+                GetActiveCell(g, &row, &col);
+                const CellFormat* f = CellFormatAt(b, u32(GetCellFormatIndex(g, row, col)));
+                const bool hidden = IsSheetProtected(s) && f != nullptr && IsCellFormatFormulaHidden(f);
+                const Cell* cell = hidden ? nullptr : FindCell(g, row, col);
+                const char16_t* edit = cell != nullptr ? CellEditText(CurrentBook, cell) : nullptr;
+                if (edit != nullptr) {
+                    const bool array = IsInArrayFormula(g, row, col) && AppUiState.cellEditMode != 2;
+                    if (array) StrBufAppendChar(&text, u'{');
+                    else if (CellIsConstantText(cell) && f != nullptr && HasCellFormatQuotePrefix(f))
+                        StrBufAppendChar(&text, u'\'');
+                    StrBufAppend(&text, edit);
+                    if (array) StrBufAppendChar(&text, u'}');
+                }
+            }
+            SetWindowTextW(FormulaBarEdit, StrBufCStr(&text));
+            StrBufClear(&text, 1);
+        }
+    }
+    UpdateStatusCellRef();
+    UpdateStatusSummary();
+}

@@ -41,3 +41,5 @@ void GetMainClientRect(RECT* out);
 // Places the children and the sheet's areas; the workbook model's
 // RefreshMainWindow calls it before repainting.
 void LayoutMainWindow();
+// The active cell's content into the formula bar, then the status bar.
+void UpdateFormulaBar();

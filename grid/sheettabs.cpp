@@ -1,0 +1,125 @@
+// Sheet tab strip painting.
+#include "grid/sheettabs.h"
+
+#include "grid/gdiprims.h"
+#include "grid/sheetview.h"
+#include "model/units.h"
+#include "model/workbook.h"
+#include "platform/wcrt.h"
+
+namespace {
+
+HFONT TabFont(i32 weight) {
+    static HFONT normal = nullptr, bold = nullptr;
+    HFONT& f = weight >= 700 ? bold : normal;
+    if (f == nullptr) {
+        LOGFONTW lf{};
+        lf.lfHeight = -PointsToPixelsY(9.0);
+        lf.lfWeight = weight;
+        wcscpy(lf.lfFaceName, u"Tahoma");
+        f = CreateFontIndirectW(&lf);
+    }
+    return f;
+}
+
+// Sheets have no tab colour of their own yet: every inactive tab is grey.
+COLORREF TabColour(const Sheet*) { return RGB(192, 192, 192); }
+
+i32 NextVisibleSheet(const Workbook* b, i32 sheet) {
+    for (i32 i = sheet + 1; i < b->sheets.count; ++i)
+        if (!IsSheetHidden(b->sheets.data[i])) return i;
+    return -1;
+}
+
+void Outline(HDC dc, const POINT* points, int count) {
+    HGDIOBJ old = SelectObject(dc, GetStockObject(BLACK_PEN));
+    Polyline(dc, points, count);
+    SelectObject(dc, old);
+}
+
+void FillShape(HDC dc, const POINT* points, int count, COLORREF colour) {
+    HBRUSH brush = CreateSolidBrush(colour);
+    HGDIOBJ oldBrush = SelectObject(dc, brush);
+    HGDIOBJ oldPen = SelectObject(dc, GetStockObject(NULL_PEN));
+    Polygon(dc, points, count);
+    SelectObject(dc, oldPen);
+    SelectObject(dc, oldBrush);
+    DeleteObject(brush);
+}
+
+}  // namespace
+
+i32 PrevVisibleSheet(i32 sheet) {
+    const Workbook* b = ActiveBook();
+    if (b == nullptr) return -1;
+    for (i32 i = sheet - 1; i >= 0; --i)
+        if (i < b->sheets.count && !IsSheetHidden(b->sheets.data[i])) return i;
+    return -1;
+}
+
+void PaintSheetTabs(HDC dc) {
+    const Workbook* b = ActiveBook();
+    const i32 left = Layout.tabsLeft, right = Layout.tabsRight, top = Layout.cellsBottom;
+    const i32 bottom = Layout.stripBottom - 1;
+    FillLightGrey(dc, left, top, right, Layout.stripBottom);
+    if (b == nullptr || right <= left) return;
+    const i32 h = (Layout.stripBottom - top) / 2;
+    const int oldMode = SetBkMode(dc, TRANSPARENT);
+    const COLORREF oldColour = GetTextColor(dc);
+    HGDIOBJ oldFont = SelectObject(dc, TabFont(700));
+    i32 first = b->firstTab >= 0 && b->firstTab < b->sheets.count ? b->firstTab : 0;
+    while (first < b->sheets.count && IsSheetHidden(b->sheets.data[first])) ++first;
+    const i32 before = PrevVisibleSheet(first);
+    if (before >= 0) {
+        const bool firstActive = first == b->activeSheet;
+        POINT slant[3] = {{left, bottom}, {left + h, top}, {left, top}};
+        if (firstActive) slant[1] = POINT{left + h / 2, top + h};
+        FillShape(dc, slant, 3, TabColour(b->sheets.data[before]));
+        Outline(dc, slant, 2);
+    }
+    i32 x = left, activeLeft = -1, activeRight = -1;
+    for (i32 s = first; s >= 0 && s < b->sheets.count; s = NextVisibleSheet(b, s)) {
+        if (x + h / 2 >= right) break;
+        const Sheet* sheet = b->sheets.data[s];
+        const bool active = s == b->activeSheet;
+        SelectObject(dc, TabFont(700));
+        const i32 w = TextWidth(dc, sheet->name);
+        const i32 next = NextVisibleSheet(b, s);
+        POINT p[8];
+        int n = 0;
+        if (active || (s == first && before < 0)) {
+            p[n++] = POINT{x, top};
+        } else {
+            p[n++] = POINT{x + h / 2, top + h};
+        }
+        p[n++] = POINT{x + h, bottom};
+        p[n++] = POINT{x + h + w, bottom};
+        if (next >= 0 && next == b->activeSheet) {
+            p[n++] = POINT{x + h + w + h / 2, top + h};
+        } else {
+            p[n++] = POINT{x + 2 * h + w, top};
+        }
+        const COLORREF fill = active ? RGB(255, 255, 255) : TabColour(sheet);
+        POINT shape[8];
+        int m = 0;
+        if (!(active || (s == first && before < 0))) shape[m++] = POINT{x + h, top};
+        for (int i = 0; i < n; ++i) shape[m++] = p[i];
+        if (next >= 0 && next == b->activeSheet) shape[m++] = POINT{x + h + w, top};
+        FillShape(dc, shape, m, fill);
+        Outline(dc, p, n);
+        SelectObject(dc, TabFont(active ? 700 : 400));
+        const i32 own = TextWidth(dc, sheet->name);
+        SetTextColor(dc, GetRValue(fill) + GetGValue(fill) + GetBValue(fill) < 382 ? RGB(255, 255, 255) : RGB(0, 0, 0));
+        ExtTextOutW(dc, x + h + (w - own) / 2, top, 0, nullptr, sheet->name, UINT(wcslen(sheet->name)), nullptr);
+        if (active) activeLeft = x, activeRight = x + 2 * h + w;
+        x += h + w;
+    }
+    // The active tab stays open towards the sheet.
+    if (activeLeft >= 0) {
+        DrawLine(dc, left, top, activeLeft, top, HPEN(GetStockObject(BLACK_PEN)));
+        DrawLine(dc, activeRight, top, right, top, HPEN(GetStockObject(BLACK_PEN)));
+    }
+    SelectObject(dc, oldFont);
+    SetTextColor(dc, oldColour);
+    SetBkMode(dc, oldMode);
+}
