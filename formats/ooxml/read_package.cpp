@@ -34,6 +34,8 @@ void RestoreSeparators(const SavedSeparators& s) {
 
 constexpr const char16_t* kCommentsType =
     u"http://schemas.openxmlformats.org/officeDocument/2006/relationships/comments";
+constexpr const char16_t* kPrinterSettingsType =
+    u"http://schemas.openxmlformats.org/officeDocument/2006/relationships/printerSettings";
 
 // The text after the last '.', or null.
 const char16_t* PathExtension(const char16_t* path) {
@@ -104,7 +106,19 @@ void ReadWorksheetSteps(ZipArchive* a, XmlReader* r, u32 fileType, const char16_
     XlsxSheetLists sheetLists{};
     XlsxReadWorksheetPart(a, r, fileType, target, sheetRels, &l->externBooks, &l->sharedStrings, &l->themeColours,
                           &l->diffFormats, &sheetLists);
+    // The comments part holds notes of drawing objects, which this build's
+    // reader does not make; the part is left for the drawing layer.
     (void)LastRelationshipOfType(sheetRels, kCommentsType);
+    const Relationship* printer = LastRelationshipOfType(sheetRels, kPrinterSettingsType);
+    Sheet* sheet = ActiveSheetOf(BookAt(CurrentBook));
+    if (printer != nullptr && sheet != nullptr) {
+        PrinterSettings* p = NewPrinterSettings();
+        if (p != nullptr) {
+            FreePrinterSettings(&sheet->pageSetup.printerSettings);
+            sheet->pageSetup.printerSettings = p;
+            XlsxReadPrinterSettings(a, printer->target, p);
+        }
+    }
     FreeXlsxSheetLists(&sheetLists);
 }
 

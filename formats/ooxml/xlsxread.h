@@ -199,6 +199,10 @@ void XlsxReadPageSetup(XmlReader* r, Sheet* sheet);
 void XlsxReadPrintOptions(XmlReader* r, Sheet* sheet);
 void XlsxReadHeaderFooter(XmlReader* r, Sheet* sheet);
 
+// The printer settings of a sheet, from the part its relationship names.
+struct PrinterSettings;
+void XlsxReadPrinterSettings(ZipArchive* a, const char16_t* target, PrinterSettings* p);
+
 // Formulas from package text: compiled in English with the invariant
 // separators; a text that fails the syntax check becomes a string constant.
 void XlsxCompileFormula(const char16_t* text, TokenArray* target, i32 valueClass, i32 relative, i32 anchorRow,

@@ -201,6 +201,25 @@ def make_hand():
             '<headerFooter><oddFooter>&amp;P</oddFooter><oddHeader>&amp;CTitle</oddHeader></headerFooter>')
     package("pagesetup.xlsx", [sheet_xml(page)])
 
+    # A sheet with printer settings: a device mode of size 156 (up to the form
+    # name) and 4 driver bytes.
+    import struct
+    dm = bytearray(156)
+    name = "Printer One".encode("utf-16-le")
+    dm[0:len(name)] = name
+    struct.pack_into("<HHHHI", dm, 64, 0x401, 1, 156, 4, 0x1234)
+    struct.pack_into("<HH", dm, 76, 2, 9)
+    form = "A4".encode("utf-16-le")
+    dm[102:102 + len(form)] = form
+    devmode = bytes(dm) + b"\x01\x02\x03\x04"
+    sheet_rels = workbook_rels([("http://schemas.openxmlformats.org/officeDocument/2006/relationships/printerSettings",
+                                 "../printerSettings/printerSettings1.bin")])
+    write_zip("printer.xlsx", [("xl/workbook.xml", workbook_xml(["P"])),
+                               ("xl/_rels/workbook.xml.rels", workbook_rels([(WS_TYPE, "worksheets/sheet1.xml")])),
+                               ("xl/worksheets/sheet1.xml", sheet_xml("<sheetData/>")),
+                               ("xl/worksheets/_rels/sheet1.xml.rels", sheet_rels),
+                               ("xl/printerSettings/printerSettings1.bin", devmode)])
+
     # Damage.
     good = io.BytesIO()
     package("_tmp.xlsx", [sheet_xml('<sheetData><row r="1"><c r="A1"><v>1</v></c></row></sheetData>')])

@@ -248,3 +248,24 @@ TEST_F(OoxmlReadTest, PageSetupMarginsAndPrintOptions) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(OoxmlReadTest, PrinterSettingsOfASheet) {
+    ASSERT_EQ(Read("printer.xlsx"), 1);
+    const PrinterSettings* p = book->sheets.data[0]->pageSetup.printerSettings;
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(Utf8(p->deviceName), "Printer One");
+    EXPECT_EQ(p->specVersion, 0x401u);
+    EXPECT_EQ(p->size, 156u);
+    EXPECT_EQ(p->fields, 0x1234u);
+    EXPECT_EQ(p->orientation, 2u);
+    EXPECT_EQ(p->paperSize, 9u);
+    EXPECT_EQ(Utf8(p->formName), "A4");
+    EXPECT_EQ(p->logPixels, 0u);  // beyond the structure's size
+    ASSERT_EQ(p->driverExtra, 4u);
+    ASSERT_NE(p->extraData, nullptr);
+    EXPECT_EQ(p->extraData[3], 4);
+}
+
+}  // namespace
