@@ -3,3 +3,66 @@
 #pragma once
 
 #include "formula/dispatch.h"
+
+// ah_bases
+void FnBIN2DEC(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx);
+void FnHEX2DEC(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx);
+void FnDEC2BIN(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx);
+void FnDEC2HEX(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx);
+void FnDEC2OCT(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx);
+void FnBASE(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx);
+void FnDECIMAL(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx);
+void FnARABIC(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx);
+void FnBITAND(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx);
+void FnBITOR(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx);
+void FnBITXOR(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx);
+void FnBITLSHIFT(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx);
+void FnBITRSHIFT(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx);
+void FnBIN2HEX(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx);
+void FnBIN2OCT(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx);
+void FnHEX2BIN(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx);
+void FnHEX2OCT(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx);
+// ah_mathtrig
+void FnABS(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx);
+void FnACOS(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx);
+void FnACOSH(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx);
+void FnACOT(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx);
+void FnACOTH(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx);
+void FnASIN(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx);
+void FnASINH(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx);
+void FnATAN(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx);
+void FnATANH(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx);
+void FnCOS(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx);
+void FnCOSH(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx);
+void FnCOT(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx);
+void FnCOTH(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx);
+void FnCSC(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx);
+void FnCSCH(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx);
+void FnDEGREES(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx);
+void FnEXP(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx);
+void FnATAN2(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx);
+void FnCOMBINA(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx);
+// ah_rounding
+void FnCEILING(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx);
+void FnECMA_CEILING(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx);
+void FnFLOOR(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx);
+void FnCEILING_MATH(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx);
+void FnFLOOR_MATH(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx);
+void FnCEILING_PRECISE(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx);
+void FnFLOOR_PRECISE(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx);
+void FnEVEN(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx);
+// ah_text
+void FnCONCATENATE(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx);
+void FnCONCAT(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx);
+void FnARRAYTOTEXT(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx);
+void FnFIND(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx);
+void FnFINDB(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx);
+void FnEXACT(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx);
+void FnCHAR(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx);
+void FnCODE(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx);
+void FnCLEAN(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx);
+void FnASC(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx);
+void FnDBCS(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx);
+void FnFIXED(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx);
+void FnDOLLAR(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx);
+void FnBAHTTEXT(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx);

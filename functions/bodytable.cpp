@@ -31,9 +31,9 @@ void InterimRAND(CellValue*, i32, CellValue* result, const EvalContext*) {
 
 const FunctionBodyRow FunctionBodyTable[] = {
     {0, 0x0000, nullptr},  // COUNT: FnCOUNT
-    {0, 0x0001, nullptr},  // IF: FnIF
-    {0, 0x0002, nullptr},  // ISNA: FnISNA
-    {0, 0x0003, nullptr},  // ISERROR: FnISERROR
+    {0, 0x0001, FnIF},  // IF
+    {0, 0x0002, FnISNA},  // ISNA
+    {0, 0x0003, FnISERROR},  // ISERROR
     {0, 0x0004, FnSUM},  // SUM
     {0, 0x0005, nullptr},  // AVERAGE: FnAVERAGE
     {0, 0x0006, nullptr},  // MIN: FnMIN
@@ -43,18 +43,18 @@ const FunctionBodyRow FunctionBodyTable[] = {
     {0, 0x000A, InterimNA},  // NA
     {0, 0x000B, nullptr},  // NPV: FnNPV
     {0, 0x000C, nullptr},  // STDEV: FnSTDEV
-    {0, 0x000D, nullptr},  // DOLLAR: FnDOLLAR
-    {0, 0x000E, nullptr},  // FIXED: FnFIXED
+    {0, 0x000D, FnDOLLAR},  // DOLLAR
+    {0, 0x000E, FnFIXED},  // FIXED
     {0, 0x000F, nullptr},  // SIN: FnSIN
-    {0, 0x0010, nullptr},  // COS: FnCOS
+    {0, 0x0010, FnCOS},  // COS
     {0, 0x0011, nullptr},  // TAN: FnTAN
-    {0, 0x0012, nullptr},  // ATAN: FnATAN
+    {0, 0x0012, FnATAN},  // ATAN
     {0, 0x0013, nullptr},  // PI: FnPI
     {0, 0x0014, nullptr},  // SQRT: FnSQRT
-    {0, 0x0015, nullptr},  // EXP: FnEXP
+    {0, 0x0015, FnEXP},  // EXP
     {0, 0x0016, nullptr},  // LN: FnLN
     {0, 0x0017, nullptr},  // LOG10: FnLOG10
-    {0, 0x0018, nullptr},  // ABS: FnABS
+    {0, 0x0018, FnABS},  // ABS
     {0, 0x0019, nullptr},  // INT: FnINT
     {0, 0x001A, nullptr},  // SIGN: FnSIGN
     {0, 0x001B, nullptr},  // ROUND: FnROUND
@@ -64,11 +64,11 @@ const FunctionBodyRow FunctionBodyTable[] = {
     {0, 0x001F, nullptr},  // MID: FnMID
     {0, 0x0020, nullptr},  // LEN: FnLEN
     {0, 0x0021, nullptr},  // VALUE: FnVALUE
-    {0, 0x0022, nullptr},  // TRUE: FnTRUE
+    {0, 0x0022, FnTRUE},  // TRUE
     {0, 0x0023, InterimFALSE},  // FALSE
     {0, 0x0024, nullptr},  // AND: FnAND
-    {0, 0x0025, nullptr},  // OR: FnOR
-    {0, 0x0026, nullptr},  // NOT: FnNOT
+    {0, 0x0025, FnOR},  // OR
+    {0, 0x0026, FnNOT},  // NOT
     {0, 0x0027, nullptr},  // MOD: FnMOD
     {0, 0x0028, nullptr},  // DCOUNT: FnDCOUNT
     {0, 0x0029, nullptr},  // DSUM: FnDSUM
@@ -116,7 +116,7 @@ const FunctionBodyRow FunctionBodyTable[] = {
     {0, 0x0053, nullptr},  // TRANSPOSE: FnTRANSPOSE
     {0, 0x0054, nullptr},  // ERROR: FnERROR
     {0, 0x0055, InterimFALSE},  // STEP
-    {0, 0x0056, nullptr},  // TYPE: FnTYPE
+    {0, 0x0056, FnTYPE},  // TYPE
     {0, 0x0057, nullptr},  // ECHO: FnECHO
     {0, 0x0058, nullptr},  // SET.NAME: FnSET_NAME
     {0, 0x0059, nullptr},  // CALLER: FnCALLER
@@ -126,41 +126,41 @@ const FunctionBodyRow FunctionBodyTable[] = {
     {0, 0x005E, nullptr},  // ACTIVE.CELL: FnACTIVE_CELL
     {0, 0x005F, nullptr},  // SELECTION: FnSELECTION
     {0, 0x0060, nullptr},  // RESULT: FnRESULT
-    {0, 0x0061, nullptr},  // ATAN2: FnATAN2
-    {0, 0x0062, nullptr},  // ASIN: FnASIN
-    {0, 0x0063, nullptr},  // ACOS: FnACOS
+    {0, 0x0061, FnATAN2},  // ATAN2
+    {0, 0x0062, FnASIN},  // ASIN
+    {0, 0x0063, FnACOS},  // ACOS
     {0, 0x0064, nullptr},  // CHOOSE: FnCHOOSE
     {0, 0x0065, nullptr},  // HLOOKUP: FnHLOOKUP
     {0, 0x0066, nullptr},  // VLOOKUP: FnVLOOKUP
     {0, 0x0067, InterimFALSE},  // LINKS
     {0, 0x0068, nullptr},  // INPUT: FnINPUT
-    {0, 0x0069, nullptr},  // ISREF: FnISREF
+    {0, 0x0069, FnISREF},  // ISREF
     {0, 0x006A, nullptr},  // GET.FORMULA: FnGET_FORMULA
     {0, 0x006B, nullptr},  // GET.NAME: FnGET_NAME
     {0, 0x006C, nullptr},  // SET.VALUE: FnSET_VALUE
     {0, 0x006D, nullptr},  // LOG: FnLOG
     {0, 0x006E, nullptr},  // EXEC: FnEXEC
-    {0, 0x006F, nullptr},  // CHAR: FnCHAR
+    {0, 0x006F, FnCHAR},  // CHAR
     {0, 0x0070, nullptr},  // LOWER: FnLOWER
     {0, 0x0071, nullptr},  // UPPER: FnUPPER
     {0, 0x0072, nullptr},  // PROPER: FnPROPER
     {0, 0x0073, nullptr},  // LEFT: FnLEFT
     {0, 0x0074, nullptr},  // RIGHT: FnRIGHT
-    {0, 0x0075, nullptr},  // EXACT: FnEXACT
+    {0, 0x0075, FnEXACT},  // EXACT
     {0, 0x0076, nullptr},  // TRIM: FnTRIM
     {0, 0x0077, nullptr},  // REPLACE: FnREPLACE
     {0, 0x0078, nullptr},  // SUBSTITUTE: FnSUBSTITUTE
-    {0, 0x0079, nullptr},  // CODE: FnCODE
+    {0, 0x0079, FnCODE},  // CODE
     {0, 0x007A, nullptr},  // NAMES: FnNAMES
     {0, 0x007B, nullptr},  // DIRECTORY: FnDIRECTORY
-    {0, 0x007C, nullptr},  // FIND: FnFIND
+    {0, 0x007C, FnFIND},  // FIND
     {0, 0x007D, nullptr},  // CELL: FnCELL
-    {0, 0x007E, nullptr},  // ISERR: FnISERR
-    {0, 0x007F, nullptr},  // ISTEXT: FnISTEXT
-    {0, 0x0080, nullptr},  // ISNUMBER: FnISNUMBER
-    {0, 0x0081, nullptr},  // ISBLANK: FnISBLANK
+    {0, 0x007E, FnISERR},  // ISERR
+    {0, 0x007F, FnISTEXT},  // ISTEXT
+    {0, 0x0080, FnISNUMBER},  // ISNUMBER
+    {0, 0x0081, FnISBLANK},  // ISBLANK
     {0, 0x0082, nullptr},  // T: FnT
-    {0, 0x0083, nullptr},  // N: FnN
+    {0, 0x0083, FnN},  // N
     {0, 0x0084, nullptr},  // FOPEN: FnFOPEN
     {0, 0x0085, nullptr},  // FCLOSE: FnFCLOSE
     {0, 0x0086, nullptr},  // FSIZE: FnFSIZE
@@ -191,7 +191,7 @@ const FunctionBodyRow FunctionBodyTable[] = {
     {0, 0x009F, InterimFALSE},  // DELETE.COMMAND
     {0, 0x00A0, InterimFALSE},  // GET.CHART.ITEM
     {0, 0x00A1, InterimFALSE},  // DIALOG.BOX
-    {0, 0x00A2, nullptr},  // CLEAN: FnCLEAN
+    {0, 0x00A2, FnCLEAN},  // CLEAN
     {0, 0x00A3, nullptr},  // MDETERM: FnMDETERM
     {0, 0x00A4, nullptr},  // MINVERSE: FnMINVERSE
     {0, 0x00A5, nullptr},  // MMULT: FnMMULT
@@ -219,7 +219,7 @@ const FunctionBodyRow FunctionBodyTable[] = {
     {0, 0x00BB, nullptr},  // GET.WINDOW: FnGET_WINDOW
     {0, 0x00BC, nullptr},  // GET.DOCUMENT: FnGET_DOCUMENT
     {0, 0x00BD, nullptr},  // DPRODUCT: FnDPRODUCT
-    {0, 0x00BE, nullptr},  // ISNONTEXT: FnISNONTEXT
+    {0, 0x00BE, FnISNONTEXT},  // ISNONTEXT
     {0, 0x00BF, nullptr},  // GET.NOTE: FnGET_NOTE
     {0, 0x00C0, nullptr},  // NOTE: FnNOTE
     {0, 0x00C1, nullptr},  // STDEVP: FnSTDEVP
@@ -227,12 +227,12 @@ const FunctionBodyRow FunctionBodyTable[] = {
     {0, 0x00C3, nullptr},  // DSTDEVP: FnDSTDEVP
     {0, 0x00C4, nullptr},  // DVARP: FnDVARP
     {0, 0x00C5, nullptr},  // TRUNC: FnTRUNC
-    {0, 0x00C6, nullptr},  // ISLOGICAL: FnISLOGICAL
+    {0, 0x00C6, FnISLOGICAL},  // ISLOGICAL
     {0, 0x00C7, nullptr},  // DCOUNTA: FnDCOUNTA
     {0, 0x00C8, InterimFALSE},  // DELETE.BAR
     {0, 0x00C9, InterimFALSE},  // UNREGISTER
     {0, 0x00CC, nullptr},  // USDOLLAR: FnUSDOLLAR
-    {0, 0x00CD, nullptr},  // FINDB: FnFINDB
+    {0, 0x00CD, FnFINDB},  // FINDB
     {0, 0x00CE, nullptr},  // SEARCHB: FnSEARCHB
     {0, 0x00CF, nullptr},  // REPLACEB: FnREPLACEB
     {0, 0x00D0, nullptr},  // LEFTB: FnLEFTB
@@ -241,8 +241,8 @@ const FunctionBodyRow FunctionBodyTable[] = {
     {0, 0x00D3, nullptr},  // LENB: FnLENB
     {0, 0x00D4, nullptr},  // ROUNDUP: FnROUNDUP
     {0, 0x00D5, nullptr},  // ROUNDDOWN: FnROUNDDOWN
-    {0, 0x00D6, nullptr},  // ASC: FnASC
-    {0, 0x00D7, nullptr},  // DBCS: FnDBCS
+    {0, 0x00D6, FnASC},  // ASC
+    {0, 0x00D7, FnDBCS},  // DBCS
     {0, 0x00D8, nullptr},  // RANK: FnRANK
     {0, 0x00DB, nullptr},  // ADDRESS: FnADDRESS
     {0, 0x00DC, nullptr},  // DAYS360: FnDAYS360
@@ -255,11 +255,11 @@ const FunctionBodyRow FunctionBodyTable[] = {
     {0, 0x00E3, nullptr},  // MEDIAN: FnMEDIAN
     {0, 0x00E4, FnSUMPRODUCT},  // SUMPRODUCT
     {0, 0x00E5, nullptr},  // SINH: FnSINH
-    {0, 0x00E6, nullptr},  // COSH: FnCOSH
+    {0, 0x00E6, FnCOSH},  // COSH
     {0, 0x00E7, nullptr},  // TANH: FnTANH
-    {0, 0x00E8, nullptr},  // ASINH: FnASINH
-    {0, 0x00E9, nullptr},  // ACOSH: FnACOSH
-    {0, 0x00EA, nullptr},  // ATANH: FnATANH
+    {0, 0x00E8, FnASINH},  // ASINH
+    {0, 0x00E9, FnACOSH},  // ACOSH
+    {0, 0x00EA, FnATANH},  // ATANH
     {0, 0x00EB, nullptr},  // DGET: FnDGET
     {0, 0x00EC, nullptr},  // CREATE.OBJECT: FnCREATE_OBJECT
     {0, 0x00ED, nullptr},  // VOLATILE: FnVOLATILE
@@ -269,7 +269,7 @@ const FunctionBodyRow FunctionBodyTable[] = {
     {0, 0x00F1, nullptr},  // FORMULA.CONVERT: FnFORMULA_CONVERT
     {0, 0x00F2, InterimFALSE},  // GET.LINK.INFO
     {0, 0x00F3, nullptr},  // TEXT.BOX: FnTEXT_BOX
-    {0, 0x00F4, nullptr},  // INFO: FnINFO
+    {0, 0x00F4, FnINFO},  // INFO
     {0, 0x00F5, InterimFALSE},  // GROUP
     {0, 0x00F6, nullptr},  // GET.OBJECT: FnGET_OBJECT
     {0, 0x00F7, nullptr},  // DB: FnDB
@@ -301,16 +301,16 @@ const FunctionBodyRow FunctionBodyTable[] = {
     {0, 0x0114, nullptr},  // COMBIN: FnCOMBIN
     {0, 0x0115, nullptr},  // CONFIDENCE: FnCONFIDENCE
     {0, 0x0116, nullptr},  // CRITBINOM: FnCRITBINOM
-    {0, 0x0117, nullptr},  // EVEN: FnEVEN
+    {0, 0x0117, FnEVEN},  // EVEN
     {0, 0x0118, nullptr},  // EXPONDIST: FnEXPONDIST
     {0, 0x0119, nullptr},  // FDIST: FnFDIST
     {0, 0x011A, nullptr},  // FINV: FnFINV
     {0, 0x011B, nullptr},  // FISHER: FnFISHER
     {0, 0x011C, nullptr},  // FISHERINV: FnFISHERINV
-    {0, 0x011D, nullptr},  // FLOOR: FnFLOOR
+    {0, 0x011D, FnFLOOR},  // FLOOR
     {0, 0x011E, nullptr},  // GAMMADIST: FnGAMMADIST
     {0, 0x011F, nullptr},  // GAMMAINV: FnGAMMAINV
-    {0, 0x0120, nullptr},  // CEILING: FnCEILING
+    {0, 0x0120, FnCEILING},  // CEILING
     {0, 0x0121, nullptr},  // HYPGEOMDIST: FnHYPGEOMDIST
     {0, 0x0122, nullptr},  // LOGNORMDIST: FnLOGNORMDIST
     {0, 0x0123, nullptr},  // LOGINV: FnLOGINV
@@ -357,14 +357,14 @@ const FunctionBodyRow FunctionBodyTable[] = {
     {0, 0x014C, nullptr},  // TINV: FnTINV
     {0, 0x014E, InterimFALSE},  // MOVIE.COMMAND
     {0, 0x014F, InterimFALSE},  // GET.MOVIE
-    {0, 0x0150, nullptr},  // CONCATENATE: FnCONCATENATE
+    {0, 0x0150, FnCONCATENATE},  // CONCATENATE
     {0, 0x0151, nullptr},  // POWER: FnPOWER
     {0, 0x0152, InterimFALSE},  // PIVOT.ADD.DATA
     {0, 0x0153, InterimFALSE},  // GET.PIVOT.TABLE
     {0, 0x0154, InterimFALSE},  // GET.PIVOT.FIELD
     {0, 0x0155, InterimFALSE},  // GET.PIVOT.ITEM
     {0, 0x0156, nullptr},  // RADIANS: FnRADIANS
-    {0, 0x0157, nullptr},  // DEGREES: FnDEGREES
+    {0, 0x0157, FnDEGREES},  // DEGREES
     {0, 0x0158, nullptr},  // SUBTOTAL: FnSUBTOTAL
     {0, 0x0159, nullptr},  // SUMIF: FnSUMIF
     {0, 0x015A, nullptr},  // COUNTIF: FnCOUNTIF
@@ -389,7 +389,7 @@ const FunctionBodyRow FunctionBodyTable[] = {
     {0, 0x016D, nullptr},  // VARPA: FnVARPA
     {0, 0x016E, nullptr},  // STDEVA: FnSTDEVA
     {0, 0x016F, nullptr},  // VARA: FnVARA
-    {0, 0x0170, nullptr},  // BAHTTEXT: FnBAHTTEXT
+    {0, 0x0170, FnBAHTTEXT},  // BAHTTEXT
     {0, 0x0171, InterimNA},  // THAIDAYOFWEEK
     {0, 0x0172, InterimNA},  // THAIDIGIT
     {0, 0x0173, InterimNA},  // THAIMONTHOFYEAR
@@ -405,18 +405,18 @@ const FunctionBodyRow FunctionBodyTable[] = {
     {0, 0x017D, InterimNA},  // CUBEMEMBER
     {0, 0x017E, InterimNA},  // CUBEMEMBERPROPERTY
     {0, 0x017F, InterimNA},  // CUBERANKEDMEMBER
-    {0, 0x0180, nullptr},  // HEX2BIN: FnHEX2BIN
-    {0, 0x0181, nullptr},  // HEX2DEC: FnHEX2DEC
-    {0, 0x0182, nullptr},  // HEX2OCT: FnHEX2OCT
-    {0, 0x0183, nullptr},  // DEC2BIN: FnDEC2BIN
-    {0, 0x0184, nullptr},  // DEC2HEX: FnDEC2HEX
-    {0, 0x0185, nullptr},  // DEC2OCT: FnDEC2OCT
+    {0, 0x0180, FnHEX2BIN},  // HEX2BIN
+    {0, 0x0181, FnHEX2DEC},  // HEX2DEC
+    {0, 0x0182, FnHEX2OCT},  // HEX2OCT
+    {0, 0x0183, FnDEC2BIN},  // DEC2BIN
+    {0, 0x0184, FnDEC2HEX},  // DEC2HEX
+    {0, 0x0185, FnDEC2OCT},  // DEC2OCT
     {0, 0x0186, nullptr},  // OCT2BIN: FnOCT2BIN
     {0, 0x0187, nullptr},  // OCT2HEX: FnOCT2HEX
     {0, 0x0188, nullptr},  // OCT2DEC: FnOCT2DEC
-    {0, 0x0189, nullptr},  // BIN2DEC: FnBIN2DEC
-    {0, 0x018A, nullptr},  // BIN2OCT: FnBIN2OCT
-    {0, 0x018B, nullptr},  // BIN2HEX: FnBIN2HEX
+    {0, 0x0189, FnBIN2DEC},  // BIN2DEC
+    {0, 0x018A, FnBIN2OCT},  // BIN2OCT
+    {0, 0x018B, FnBIN2HEX},  // BIN2HEX
     {0, 0x018C, nullptr},  // IMSUB: FnIMSUB
     {0, 0x018D, nullptr},  // IMDIV: FnIMDIV
     {0, 0x018E, nullptr},  // IMPOWER: FnIMPOWER
@@ -441,8 +441,8 @@ const FunctionBodyRow FunctionBodyTable[] = {
     {0, 0x01A1, nullptr},  // QUOTIENT: FnQUOTIENT
     {0, 0x01A2, nullptr},  // DELTA: FnDELTA
     {0, 0x01A3, nullptr},  // GESTEP: FnGESTEP
-    {0, 0x01A4, nullptr},  // ISEVEN: FnISEVEN
-    {0, 0x01A5, nullptr},  // ISODD: FnISODD
+    {0, 0x01A4, FnISEVEN},  // ISEVEN
+    {0, 0x01A5, FnISODD},  // ISODD
     {0, 0x01A6, nullptr},  // MROUND: FnMROUND
     {0, 0x01A7, nullptr},  // ERF: FnERF
     {0, 0x01A8, nullptr},  // ERFC: FnERFC
@@ -501,7 +501,7 @@ const FunctionBodyRow FunctionBodyTable[] = {
     {0, 0x01DD, InterimNA},  // CUBEKPIMEMBER
     {0, 0x01DE, InterimNA},  // CUBESET
     {0, 0x01DF, InterimNA},  // CUBESETCOUNT
-    {0, 0x01E0, nullptr},  // IFERROR: FnIFERROR
+    {0, 0x01E0, FnIFERROR},  // IFERROR
     {0, 0x01E1, nullptr},  // COUNTIFS: FnCOUNTIFS
     {0, 0x01E2, nullptr},  // SUMIFS: FnSUMIFS
     {0, 0x01E3, nullptr},  // AVERAGEIF: FnAVERAGEIF
@@ -1020,9 +1020,9 @@ const FunctionBodyRow FunctionBodyTable[] = {
     {1, 0x0009, nullptr},  // BESSELJ: FnBESSELJ
     {1, 0x000A, nullptr},  // BESSELK: FnBESSELK
     {1, 0x000B, nullptr},  // BESSELY: FnBESSELY
-    {1, 0x000C, nullptr},  // BIN2DEC: FnBIN2DEC
-    {1, 0x000D, nullptr},  // BIN2HEX: FnBIN2HEX
-    {1, 0x000E, nullptr},  // BIN2OCT: FnBIN2OCT
+    {1, 0x000C, FnBIN2DEC},  // BIN2DEC
+    {1, 0x000D, FnBIN2HEX},  // BIN2HEX
+    {1, 0x000E, FnBIN2OCT},  // BIN2OCT
     {1, 0x000F, nullptr},  // COMPLEX: FnCOMPLEX
     {1, 0x0010, nullptr},  // CONVERT: FnCONVERT
     {1, 0x0011, nullptr},  // COUPDAYBS: FnCOUPDAYBS
@@ -1033,9 +1033,9 @@ const FunctionBodyRow FunctionBodyTable[] = {
     {1, 0x0016, nullptr},  // COUPPCD: FnCOUPPCD
     {1, 0x0017, nullptr},  // CUMIPMT: FnCUMIPMT
     {1, 0x0018, nullptr},  // CUMPRINC: FnCUMPRINC
-    {1, 0x0019, nullptr},  // DEC2BIN: FnDEC2BIN
-    {1, 0x001A, nullptr},  // DEC2HEX: FnDEC2HEX
-    {1, 0x001B, nullptr},  // DEC2OCT: FnDEC2OCT
+    {1, 0x0019, FnDEC2BIN},  // DEC2BIN
+    {1, 0x001A, FnDEC2HEX},  // DEC2HEX
+    {1, 0x001B, FnDEC2OCT},  // DEC2OCT
     {1, 0x001C, nullptr},  // DELTA: FnDELTA
     {1, 0x001D, InterimFALSE},  // DESCR
     {1, 0x001E, nullptr},  // DISC: FnDISC
@@ -1054,9 +1054,9 @@ const FunctionBodyRow FunctionBodyTable[] = {
     {1, 0x002B, nullptr},  // FVSCHEDULE: FnFVSCHEDULE
     {1, 0x002C, nullptr},  // GCD: FnGCD
     {1, 0x002D, nullptr},  // GESTEP: FnGESTEP
-    {1, 0x002E, nullptr},  // HEX2BIN: FnHEX2BIN
-    {1, 0x002F, nullptr},  // HEX2DEC: FnHEX2DEC
-    {1, 0x0030, nullptr},  // HEX2OCT: FnHEX2OCT
+    {1, 0x002E, FnHEX2BIN},  // HEX2BIN
+    {1, 0x002F, FnHEX2DEC},  // HEX2DEC
+    {1, 0x0030, FnHEX2OCT},  // HEX2OCT
     {1, 0x0031, InterimFALSE},  // HISTOGRAM
     {1, 0x0032, nullptr},  // IMABS: FnIMABS
     {1, 0x0033, nullptr},  // IMAGINARY: FnIMAGINARY
@@ -1076,8 +1076,8 @@ const FunctionBodyRow FunctionBodyTable[] = {
     {1, 0x0041, nullptr},  // IMSUB: FnIMSUB
     {1, 0x0042, nullptr},  // IMSUM: FnIMSUM
     {1, 0x0043, nullptr},  // INTRATE: FnINTRATE
-    {1, 0x0044, nullptr},  // ISEVEN: FnISEVEN
-    {1, 0x0045, nullptr},  // ISODD: FnISODD
+    {1, 0x0044, FnISEVEN},  // ISEVEN
+    {1, 0x0045, FnISODD},  // ISODD
     {1, 0x0046, nullptr},  // LCM: FnLCM
     {1, 0x0047, InterimFALSE},  // MCORREL
     {1, 0x0048, InterimFALSE},  // MCOVAR
@@ -1158,7 +1158,7 @@ const FunctionBodyRow FunctionBodyTable[] = {
     {2, 0x0207, nullptr},  // WEIBULL.DIST: FnWEIBULL_DIST
     {2, 0x0208, nullptr},  // NETWORKDAYS.INTL: FnNETWORKDAYS_INTL
     {2, 0x0209, nullptr},  // WORKDAY.INTL: FnWORKDAY_INTL
-    {2, 0x020A, nullptr},  // ECMA.CEILING: FnECMA_CEILING
+    {2, 0x020A, FnECMA_CEILING},  // ECMA.CEILING
     {2, 0x020B, nullptr},  // ISO.CEILING: FnISO_CEILING
     {2, 0x020D, nullptr},  // BETA.DIST: FnBETA_DIST
     {2, 0x020E, nullptr},  // BETA.INV: FnBETA_INV
@@ -1181,14 +1181,14 @@ const FunctionBodyRow FunctionBodyTable[] = {
     {2, 0x021F, nullptr},  // ERF.PRECISE: FnERF_PRECISE
     {2, 0x0220, nullptr},  // ERFC.PRECISE: FnERFC_PRECISE
     {2, 0x0221, nullptr},  // GAMMALN.PRECISE: FnGAMMALN_PRECISE
-    {2, 0x0222, nullptr},  // CEILING.PRECISE: FnCEILING_PRECISE
-    {2, 0x0223, nullptr},  // FLOOR.PRECISE: FnFLOOR_PRECISE
-    {2, 0x0224, nullptr},  // ACOT: FnACOT
-    {2, 0x0225, nullptr},  // ACOTH: FnACOTH
-    {2, 0x0226, nullptr},  // COT: FnCOT
-    {2, 0x0227, nullptr},  // COTH: FnCOTH
-    {2, 0x0228, nullptr},  // CSC: FnCSC
-    {2, 0x0229, nullptr},  // CSCH: FnCSCH
+    {2, 0x0222, FnCEILING_PRECISE},  // CEILING.PRECISE
+    {2, 0x0223, FnFLOOR_PRECISE},  // FLOOR.PRECISE
+    {2, 0x0224, FnACOT},  // ACOT
+    {2, 0x0225, FnACOTH},  // ACOTH
+    {2, 0x0226, FnCOT},  // COT
+    {2, 0x0227, FnCOTH},  // COTH
+    {2, 0x0228, FnCSC},  // CSC
+    {2, 0x0229, FnCSCH},  // CSCH
     {2, 0x022A, nullptr},  // SEC: FnSEC
     {2, 0x022B, nullptr},  // SECH: FnSECH
     {2, 0x022C, nullptr},  // IMTAN: FnIMTAN
@@ -1197,17 +1197,17 @@ const FunctionBodyRow FunctionBodyTable[] = {
     {2, 0x022F, nullptr},  // IMCSCH: FnIMCSCH
     {2, 0x0230, nullptr},  // IMSEC: FnIMSEC
     {2, 0x0231, nullptr},  // IMSECH: FnIMSECH
-    {2, 0x0232, nullptr},  // BITAND: FnBITAND
-    {2, 0x0233, nullptr},  // BITOR: FnBITOR
-    {2, 0x0234, nullptr},  // BITXOR: FnBITXOR
-    {2, 0x0235, nullptr},  // BITLSHIFT: FnBITLSHIFT
-    {2, 0x0236, nullptr},  // BITRSHIFT: FnBITRSHIFT
+    {2, 0x0232, FnBITAND},  // BITAND
+    {2, 0x0233, FnBITOR},  // BITOR
+    {2, 0x0234, FnBITXOR},  // BITXOR
+    {2, 0x0235, FnBITLSHIFT},  // BITLSHIFT
+    {2, 0x0236, FnBITRSHIFT},  // BITRSHIFT
     {2, 0x0237, nullptr},  // PERMUTATIONA: FnPERMUTATIONA
-    {2, 0x0238, nullptr},  // COMBINA: FnCOMBINA
-    {2, 0x0239, nullptr},  // XOR: FnXOR
+    {2, 0x0238, FnCOMBINA},  // COMBINA
+    {2, 0x0239, FnXOR},  // XOR
     {2, 0x023A, nullptr},  // PDURATION: FnPDURATION
-    {2, 0x023B, nullptr},  // BASE: FnBASE
-    {2, 0x023C, nullptr},  // DECIMAL: FnDECIMAL
+    {2, 0x023B, FnBASE},  // BASE
+    {2, 0x023C, FnDECIMAL},  // DECIMAL
     {2, 0x023D, nullptr},  // DAYS: FnDAYS
     {2, 0x023E, nullptr},  // BINOM.DIST.RANGE: FnBINOM_DIST_RANGE
     {2, 0x023F, nullptr},  // GAMMA: FnGAMMA
@@ -1218,25 +1218,25 @@ const FunctionBodyRow FunctionBodyTable[] = {
     {2, 0x0244, nullptr},  // UNICHAR: FnUNICHAR
     {2, 0x0245, nullptr},  // UNICODE: FnUNICODE
     {2, 0x0246, nullptr},  // MUNIT: FnMUNIT
-    {2, 0x0247, nullptr},  // ARABIC: FnARABIC
+    {2, 0x0247, FnARABIC},  // ARABIC
     {2, 0x0248, nullptr},  // ISOWEEKNUM: FnISOWEEKNUM
     {2, 0x0249, nullptr},  // NUMBERVALUE: FnNUMBERVALUE
-    {2, 0x024A, nullptr},  // SHEET: FnSHEET
-    {2, 0x024B, nullptr},  // SHEETS: FnSHEETS
+    {2, 0x024A, FnSHEET},  // SHEET
+    {2, 0x024B, FnSHEETS},  // SHEETS
     {2, 0x024C, nullptr},  // FORMULATEXT: FnFORMULATEXT
-    {2, 0x024D, nullptr},  // ISFORMULA: FnISFORMULA
-    {2, 0x024E, nullptr},  // IFNA: FnIFNA
-    {2, 0x024F, nullptr},  // CEILING.MATH: FnCEILING_MATH
-    {2, 0x0250, nullptr},  // FLOOR.MATH: FnFLOOR_MATH
+    {2, 0x024D, FnISFORMULA},  // ISFORMULA
+    {2, 0x024E, FnIFNA},  // IFNA
+    {2, 0x024F, FnCEILING_MATH},  // CEILING.MATH
+    {2, 0x0250, FnFLOOR_MATH},  // FLOOR.MATH
     {2, 0x0251, nullptr},  // IMSINH: FnIMSINH
     {2, 0x0252, nullptr},  // IMCOSH: FnIMCOSH
     {2, 0x0253, nullptr},  // FILTERXML: FnFILTERXML
     {2, 0x0254, nullptr},  // WEBSERVICE: FnWEBSERVICE
     {2, 0x0255, nullptr},  // ENCODEURL: FnENCODEURL
     {2, 0x0256, nullptr},  // TEXTJOIN: FnTEXTJOIN
-    {2, 0x0257, nullptr},  // CONCAT: FnCONCAT
-    {2, 0x0258, nullptr},  // IFS: FnIFS
-    {2, 0x0259, nullptr},  // SWITCH: FnSWITCH
+    {2, 0x0257, FnCONCAT},  // CONCAT
+    {2, 0x0258, FnIFS},  // IFS
+    {2, 0x0259, FnSWITCH},  // SWITCH
     {2, 0x025A, nullptr},  // MAXIFS: FnMAXIFS
     {2, 0x025B, nullptr},  // MINIFS: FnMINIFS
     {2, 0x025C, nullptr},  // FORECAST.LINEAR: FnFORECAST_LINEAR
@@ -1269,7 +1269,7 @@ const FunctionBodyRow FunctionBodyTable[] = {
     {2, 0x0277, nullptr},  // WRAPCOLS: FnWRAPCOLS
     {2, 0x0278, nullptr},  // WRAPROWS: FnWRAPROWS
     {2, 0x0279, nullptr},  // VALUETOTEXT: FnVALUETOTEXT
-    {2, 0x027A, nullptr},  // ARRAYTOTEXT: FnARRAYTOTEXT
+    {2, 0x027A, FnARRAYTOTEXT},  // ARRAYTOTEXT
     {2, 0x027B, nullptr},  // REGEXTEST: FnREGEXTEST
     {2, 0x027C, nullptr},  // REGEXEXTRACT: FnREGEXEXTRACT
     {2, 0x027D, nullptr},  // REGEXREPLACE: FnREGEXREPLACE
