@@ -9,6 +9,9 @@
 #include <string>
 #include <sys/stat.h>
 #include <vector>
+#include <algorithm>
+
+#include "formula/compiler.h"
 
 #include "formula/xlmstack.h"
 #include "foundation/locale.h"
@@ -43,6 +46,8 @@ void FireWorkbookNewSheet(Workbook* book, Sheet* sheet) {
     Events.push_back(u"NewSheet:" + BookName(book) + u"/" + sheet->name);
 }
 void FireWorkbookOpen() { Events.push_back(u"Open:" + BookName(ActiveBook())); }
+static i32 AllowMacros = 0;
+i32 MacrosAllowedForWorkbook(i32) { return AllowMacros; }
 
 static char16_t LastSeparator = 0;
 static std::string ReadAll(HANDLE h) {
@@ -94,6 +99,7 @@ protected:
         AppUiState.recentFileLimit = 4;
         Events.clear();
         CancelBeforeClose = 0;
+        AllowMacros = 0;
     }
     void TearDown() override {
         EXPECT_EQ(TestPendingAnswers(), 0u);
@@ -542,4 +548,37 @@ TEST_F(Lifecycle, RecentFilesMoveToTheTopAndKeepTheirLimit) {
     AppUiState.recentFileLimit = 0;
     AddRecentFile(u"\\d");
     EXPECT_EQ(AppUiState.recentFiles.count, 2);
+}
+
+TEST_F(Lifecycle, OpenEventsRunOnlyForAllowedVisibleOpens) {
+    MakeFile("a.csv", "1");
+    MakeFile("b.csv", "1");
+    AllowMacros = 1;
+    ASSERT_TRUE(OpenWorkbookFile(u"\\a.csv", 0, 0, 1, 1, nullptr));  // background: never
+    EXPECT_EQ(std::count(Events.begin(), Events.end(), u"Open:\\a.csv"), 0);
+    ASSERT_TRUE(OpenWorkbookFile(u"\\b.csv", 0, 1, 0, 0, nullptr));
+    EXPECT_EQ(Events.back(), u"Open:\\b.csv");
+}
+
+TEST_F(Lifecycle, LinksToClosedWorkbooksAskUnlessAnswered) {
+    ASSERT_TRUE(CreateWorkbook(u"\\x\\Links.xlsx", 1));
+    TokenArray t = {};
+    CompileFormula(0, 0, 0, u"=[Other.xlsx]Sheet1!A1", 'V', 0, 0, 1, 0, 0, 0, 0, &t, 0);
+    Cell* c = GetOrInsertCell(SheetGridOf(SheetAt(0, 0)), 0, 0);
+    SetCellFormula(c, &t);
+    ByteBufClear(&t.bytes, 1);
+    c->calcState = CalcDone;
+    i32 toOpen = 0, toClosed = 0;
+    FindExternalLinkCells(&toOpen, &toClosed);
+    EXPECT_EQ(toOpen, 0);
+    EXPECT_EQ(toClosed, 1);
+    TestPushAnswer(kModalMessageBox, IDNO);
+    UpdateLinksAfterOpen(0, 0);
+    EXPECT_EQ(LastMessage(), u"This workbook contains links. Do you want to update them now?");
+    EXPECT_EQ(c->calcState, CalcDone);
+    EXPECT_EQ(BookAt(0)->dirty, 0u);
+    const size_t shown = TestLogCount();
+    UpdateLinksAfterOpen(1, 0);  // answered in advance: no question
+    EXPECT_EQ(TestLogCount(), shown);
+    EXPECT_EQ(c->calcState, CalcDone);
 }
