@@ -6,6 +6,7 @@
 
 #include "formats/ooxml/ooxml_uri.h"
 #include "model/reftext.h"
+#include "platform/wcrt.h"
 
 void XlsxWriteExternalLinkRels(ZipWriter* w, u32 fileType, i32 n, const ExternBook* b) {
     StrBuf name = {};
@@ -47,5 +48,25 @@ void XlsxWriteExternalLinkPart(ZipWriter* w, i32 n, const ExternBook* b) {
         PartWriteAscii(w, "/>");
     }
     PartWriteAscii(w, "</sheetNames></externalBook></externalLink>");
+    ZipEndPart(w);
+}
+
+void XlsbWriteExternalLinkPart(ZipWriter* w, i32 n, const ExternBook* b) {
+    StrBuf name = {};
+    StrBufAppend(&name, u"xl/externalLinks/externalLink");
+    StrBufAppendInt(&name, n);
+    StrBufAppend(&name, u".bin");
+    ZipBeginPart(w, StrBufCStr(&name), 8);
+    StrBufClear(&name, 1);
+    XlsbRecord(w, 360, 18);
+    PartWriteU16(w, 0);
+    PartWriteWideString(w, u"rId1");
+    PartWriteU32(w, 0xFFFFFFFFu);
+    u32 size = 4;
+    for (i32 i = 0; i < b->sheetNames.count; ++i) size += 4 + 2 * u32(wcslen(b->sheetNames.data[i]));
+    XlsbRecord(w, 359, size);
+    PartWriteU32(w, u32(b->sheetNames.count));
+    for (i32 i = 0; i < b->sheetNames.count; ++i) PartWriteWideString(w, b->sheetNames.data[i]);
+    XlsbRecord(w, 588, 0);
     ZipEndPart(w);
 }

@@ -89,7 +89,9 @@ const char* WorkbookContentType(u32 fileType) {
 
 void WriteContentDefaults(XlsxSaveState* s, const Workbook* book) {
     ZipWriter* w = &s->zip;
-    if (s->printerSettingsCounter > 0)
+    if (s->fileType == FileTypeXlsb)
+        WriteDefault(w, "bin", "application/vnd.ms-excel.sheet.binary.macroEnabled.main");
+    else if (s->printerSettingsCounter > 0)
         WriteDefault(w, "bin", "application/vnd.openxmlformats-officedocument.spreadsheetml.printerSettings");
     else if (book->macroStorage.count > 0)
         WriteDefault(w, "bin", "application/vnd.ms-office.vbaProject");
@@ -98,24 +100,45 @@ void WriteContentDefaults(XlsxSaveState* s, const Workbook* book) {
     if (s->vmlPartsNeeded) WriteDefault(w, "vml", "application/vnd.openxmlformats-officedocument.vmlDrawing");
 }
 
-void WriteSheetOverrides(ZipWriter* w, const Workbook* book) {
+void WriteSheetOverrides(ZipWriter* w, const Workbook* book, u32 fileType) {
+    i32 binary = fileType == FileTypeXlsb;
+    const char16_t* ext = binary ? u"bin" : u"xml";
     i32 worksheets = 0, charts = 0, macros = 0;
     for (i32 i = 0; i < book->sheets.count; ++i) {
         switch (book->sheets.data[i]->type) {
             case SheetWorksheet:
-                WriteOverride(w, u"/xl/worksheets/sheet", ++worksheets, u"xml",
-                              "application/vnd.openxmlformats-officedocument.spreadsheetml.worksheet+xml");
+                WriteOverride(w, u"/xl/worksheets/sheet", ++worksheets, ext,
+                              binary ? "application/vnd.ms-excel.worksheet"
+                                     : "application/vnd.openxmlformats-officedocument.spreadsheetml.worksheet+xml");
+                if (binary)
+                    WriteOverride(w, u"/xl/worksheets/binaryIndex", worksheets, u"bin", "application/vnd.ms-excel.binIndexWs");
                 break;
             case SheetChart:
-                WriteOverride(w, u"/xl/chartsheets/sheet", ++charts, u"xml",
-                              "application/vnd.openxmlformats-officedocument.spreadsheetml.chartsheet+xml");
+                WriteOverride(w, u"/xl/chartsheets/sheet", ++charts, ext,
+                              binary ? "application/vnd.ms-excel.chartsheet"
+                                     : "application/vnd.openxmlformats-officedocument.spreadsheetml.chartsheet+xml");
                 break;
             case SheetMacro:
-                WriteOverride(w, u"/xl/macrosheets/sheet", ++macros, u"xml", "application/vnd.ms-excel.macrosheet+xml");
+                WriteOverride(w, u"/xl/macrosheets/sheet", ++macros, ext,
+                              binary ? "application/vnd.ms-excel.macrosheet" : "application/vnd.ms-excel.macrosheet+xml");
+                if (binary)
+                    WriteOverride(w, u"/xl/macrosheets/binaryIndex", macros, u"bin", "application/vnd.ms-excel.binIndexMs");
                 break;
             default: break;
         }
     }
+}
+
+// The binary package names each printer-settings part; the XML package
+// covers them with its "bin" default.
+void AddPrinterSettingsOverride(XlsxSaveState* s, i32 n) {
+    StrBuf t = {};
+    StrBufAppendAscii(&t, "<Override PartName=\"/xl/printerSettings/printerSettings");
+    StrBufAppendInt(&t, n);
+    StrBufAppendAscii(&t, ".bin\" ContentType=\"application/vnd.openxmlformats-officedocument.spreadsheetml."
+                          "printerSettings\"/>");
+    StrBufCStr(&t);
+    StrArrayAppend(&s->overrides, t.data);
 }
 
 // The grid sheets in order, numbered as the workbook relationships number them.
@@ -134,11 +157,26 @@ void WriteSheets(XlsxSaveState* s, const Workbook* book) {
         Area data;
         SheetDataArea(g, &data);
         i32 printerSettings = s->printerSettingsCounter;
-        XlsxWriteSheet(s, i, w, m, &data);
+        if (s->fileType == FileTypeXlsb) {
+            StrBuf target = {};
+            StrBufAppend(&target, u"binaryIndex");
+            StrBufAppendInt(&target, w != 0 ? w : m);
+            StrBufAppend(&target, u".bin");
+            XlsxAddRelLine(&s->sheetRelLines, RelBinaryIndex, StrBufCStr(&target), nullptr);
+            StrBufClear(&target, 1);
+            RowIndexBlockArray blocks = {};
+            XlsbWriteSheet(s, i, w, m, &data, &blocks);
+            XlsbWriteBinaryIndex(&s->zip, sheet->type, w, m, &blocks);
+            FreeRowIndexBlocks(&blocks);
+        } else {
+            XlsxWriteSheet(s, i, w, m, &data);
+        }
         XlsxWriteSheetRels(&s->zip, s->fileType, &s->sheetRelLines, w, m, sheet->type);
         StrArrayFree(&s->sheetRelLines, 0);
-        if (s->printerSettingsCounter > printerSettings)
+        if (s->printerSettingsCounter > printerSettings) {
             XlsxWritePrinterSettings(&s->zip, sheet, s->printerSettingsCounter);
+            if (s->fileType == FileTypeXlsb) AddPrinterSettingsOverride(s, s->printerSettingsCounter);
+        }
     }
 }
 
@@ -149,7 +187,10 @@ void WriteExternalLinks(XlsxSaveState* s, const Workbook* book) {
         if (!IsRealExternBook(b)) continue;
         ++n;
         XlsxWriteExternalLinkRels(&s->zip, s->fileType, n, b);
-        XlsxWriteExternalLinkPart(&s->zip, n, b);
+        if (s->fileType == FileTypeXlsb)
+            XlsbWriteExternalLinkPart(&s->zip, n, b);
+        else
+            XlsxWriteExternalLinkPart(&s->zip, n, b);
     }
 }
 
@@ -157,12 +198,17 @@ void WriteExternalLinks(XlsxSaveState* s, const Workbook* book) {
 i32 WritePackage(XlsxSaveState* s, const Workbook* book, LPCWSTR path) {
     s->sharedStringCount = CollectSharedStrings(s->book, &s->sharedStrings, &s->stringIndexes);
     XlsxWriteRootRels(&s->zip, s->fileType);
-    XlsxWriteWorkbook(&s->zip, s->book, path);
+    if (s->fileType == FileTypeXlsb)
+        XlsbWriteWorkbook(&s->zip, s->book, path);
+    else
+        XlsxWriteWorkbook(&s->zip, s->book, path);
     XlsxWriteWorkbookRels(&s->zip, book, s->fileType, s->sharedStrings.count > 0);
     XlsxWriteStyles(s, book);
     WriteSheets(s, book);
     XlsxWriteTheme(&s->zip);
-    if (s->sharedStrings.count > 0)
+    if (s->sharedStrings.count > 0 && s->fileType == FileTypeXlsb)
+        XlsbWriteSharedStrings(&s->zip, s->sharedStringCount, &s->sharedStrings, &s->usedFonts);
+    else if (s->sharedStrings.count > 0)
         XlsxWriteSharedStrings(&s->zip, s->sharedStringCount, book, &s->sharedStrings);
     XlsxWriteCoreProps(&s->zip, book);
     XlsxWriteAppProps(&s->zip, s->book);
@@ -253,17 +299,24 @@ void XlsxWriteContentTypes(XlsxSaveState* s, const Workbook* book) {
     PartWriteAttr(w, "xmlns", NsContentTypes);
     PartWriteAscii(w, ">");
     WriteContentDefaults(s, book);
-    WriteOverride(w, u"/xl/workbook.xml", 0, nullptr, WorkbookContentType(s->fileType));
-    WriteSheetOverrides(w, book);
+    i32 binary = s->fileType == FileTypeXlsb;
+    if (!binary) WriteOverride(w, u"/xl/workbook.xml", 0, nullptr, WorkbookContentType(s->fileType));
+    WriteSheetOverrides(w, book, s->fileType);
     i32 links = 0;
     for (i32 i = 0; i < book->externBooks.count; ++i)
         if (IsRealExternBook(book->externBooks.data[i]))
-            WriteOverride(w, u"/xl/externalLinks/externalLink", ++links, u"xml",
-                          "application/vnd.openxmlformats-officedocument.spreadsheetml.externalLink+xml");
+            WriteOverride(w, u"/xl/externalLinks/externalLink", ++links, binary ? u"bin" : u"xml",
+                          binary ? "application/vnd.ms-excel.externalLink"
+                                 : "application/vnd.openxmlformats-officedocument.spreadsheetml.externalLink+xml");
     WriteOverride(w, u"/xl/theme/theme1.xml", 0, nullptr, "application/vnd.openxmlformats-officedocument.theme+xml");
-    WriteOverride(w, u"/xl/styles.xml", 0, nullptr,
-                  "application/vnd.openxmlformats-officedocument.spreadsheetml.styles+xml");
-    if (s->sharedStrings.count > 0)
+    if (binary)
+        WriteOverride(w, u"/xl/styles.bin", 0, nullptr, "application/vnd.ms-excel.styles");
+    else
+        WriteOverride(w, u"/xl/styles.xml", 0, nullptr,
+                      "application/vnd.openxmlformats-officedocument.spreadsheetml.styles+xml");
+    if (s->sharedStrings.count > 0 && binary)
+        WriteOverride(w, u"/xl/sharedStrings.bin", 0, nullptr, "application/vnd.ms-excel.sharedStrings");
+    else if (s->sharedStrings.count > 0)
         WriteOverride(w, u"/xl/sharedStrings.xml", 0, nullptr,
                       "application/vnd.openxmlformats-officedocument.spreadsheetml.sharedStrings+xml");
     XlsxWriteOverrideLines(w, &s->overrides);

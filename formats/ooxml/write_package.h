@@ -1,5 +1,5 @@
 // Saving a workbook as an Office Open XML package (.xlsx, .xltx, .xlsm,
-// .xltm).  WriteXlsxFile is the frame of the save: it writes the package
+// .xltm, and .xlsb with binary parts).  WriteXlsxFile is the frame of the save: it writes the package
 // into a new file beside the target, numbers the sheets so that every part
 // and relationship agrees, calls one writer per part in the order the
 // package holds them, and only when the whole package was written replaces
@@ -35,7 +35,8 @@ struct XlsxSaveState {
     u32 vmlPartsNeeded;
 };
 
-// Saves the workbook at index book to path as fileType (19 to 22).  1 when
+// Saves the workbook at index book to path as fileType (19 to 22, or 25
+// for the binary package).  1 when
 // the package was written and has replaced the target; 0 (after a message
 // box naming the path) when it could not be written.
 i32 WriteXlsxFile(i32 book, LPCWSTR path, u32 fileType);
@@ -51,15 +52,48 @@ i32 XlsxAddRelLine(StrArray* lines, const char* type, const char16_t* target, co
 // An external book that gets an external-link part (not a self reference).
 i32 IsRealExternBook(const ExternBook* b);
 
-// The workbook part (write_workbook.cpp).
+// The workbook part (write_workbook.cpp, write_workbook_bin.cpp).
 void XlsxWriteWorkbook(ZipWriter* w, i32 book, LPCWSTR path);
+void XlsbWriteWorkbook(ZipWriter* w, i32 book, LPCWSTR path);
+// The folder of a saved file, up to and including its last backslash ("\"
+// when it has none), into out.
+void SavedFolderText(LPCWSTR path, StrBuf* out);
+
+// Binary record framing: the record id and its size, 7-bit groups each.
+void XlsbRecord(ZipWriter* w, u32 id, u32 size);
+// Binary parts (write_sheet_bin.cpp, write_sharedstrings_bin.cpp).
+struct RowIndexBlock {
+    i32 number;
+    u32 rowMask;
+    u32 offset;
+    IntArray groupMasks;
+    IntArray groupOffsets;
+};
+using RowIndexBlockArray = GrowArray<RowIndexBlock>;
+void FreeRowIndexBlocks(RowIndexBlockArray* blocks);
+void XlsbWriteSheet(XlsxSaveState* s, i32 sheet, i32 worksheetNumber, i32 macroSheetNumber, const Area* dataArea,
+                    RowIndexBlockArray* blocks);
+void XlsbWriteBinaryIndex(ZipWriter* w, u32 sheetType, i32 worksheetNumber, i32 macroSheetNumber,
+                          const RowIndexBlockArray* blocks);
+void XlsbWriteSharedStrings(ZipWriter* w, i32 count, const RichStringArray* table, const IntArray* usedFonts);
 
 // Shared strings (write_sharedstrings.cpp).
 i32 CollectSharedStrings(i32 book, RichStringArray* table, GrowArray<IntArray>* cellIndexes);
 i32 SharedStringIndexOf(const Cell* cell, const RichStringArray* table);
 void XlsxWriteSharedStrings(ZipWriter* w, i32 count, const Workbook* book, const RichStringArray* table);
 
-// Styles (write_styles.cpp).
+// Styles (write_styles.cpp, write_styles_bin.cpp).  The fills, borders and
+// number-format ids the styles writer collected from the used formats.
+struct XlsxStyleLists {
+    GrowArray<StyleFill> fills;
+    GrowArray<StyleBorder> borders;
+    IntArray numberFormats;
+};
+StyleFill FillOf(const CellFormat* f);
+StyleBorder BorderOf(const CellFormat* f);
+i32 FindFill(const GrowArray<StyleFill>* l, const StyleFill& f);
+i32 FindBorder(const GrowArray<StyleBorder>* l, const StyleBorder& b);
+void XlsbWriteStylesPart(XlsxSaveState* s, const Workbook* book, const XlsxStyleLists* l);
 void XlsxWriteStyles(XlsxSaveState* s, const Workbook* book);
 i32 StyleIndexOf(const XlsxSaveState* s, u32 cellFormat);
 
@@ -70,6 +104,8 @@ void XlsxWriteSheetRels(ZipWriter* w, u32 fileType, const StrArray* lines, i32 w
 // The used range of a grid sheet: the cells' rows and columns, the first
 // row lowered to the first non-default row record; A1 for an empty sheet.
 void SheetDataArea(const SheetGrid* g, Area* out);
+// A row that differs from the grid's default row and so must be written.
+i32 IsNonDefaultRow(const SheetGrid* g, const RowProps* p);
 // The text of an area list for sqref attributes: area texts joined by one
 // blank, in a shared buffer.
 const char16_t* AreaListToSqref(const AreaArray* areas);
@@ -84,3 +120,4 @@ void XlsxWriteTheme(ZipWriter* w);
 char16_t* XlsxEscapeText(const char16_t* text);
 void XlsxWriteExternalLinkRels(ZipWriter* w, u32 fileType, i32 n, const ExternBook* b);
 void XlsxWriteExternalLinkPart(ZipWriter* w, i32 n, const ExternBook* b);
+void XlsbWriteExternalLinkPart(ZipWriter* w, i32 n, const ExternBook* b);

@@ -361,11 +361,6 @@ void WriteCell(SheetContext* c, const Cell* cell, i32 index) {
     PartWriteAscii(w, "</c>");
 }
 
-i32 IsNonDefaultRow(const SheetGrid* g, const RowProps* p) {
-    return (p->height != 0 && p->height != g->defaultRowHeight) || (p->customHeight != 0) != (g->defaultRowCustomHeight != 0) ||
-           (p->hidden != 0) != (g->rowsHiddenByDefault != 0) || p->customFormat;
-}
-
 void WriteRowStart(const SheetContext* c, i32 row, const RowProps* p, const char* spans) {
     ZipWriter* w = c->w;
     const SheetGrid* g = c->g;
@@ -640,6 +635,11 @@ void SheetPartName(StrBuf* name, u32 type, i32 w, i32 m, const char16_t* ext) {
 }
 
 }  // namespace
+
+i32 IsNonDefaultRow(const SheetGrid* g, const RowProps* p) {
+    return (p->height != 0 && p->height != g->defaultRowHeight) || (p->customHeight != 0) != (g->defaultRowCustomHeight != 0) ||
+           (p->hidden != 0) != (g->rowsHiddenByDefault != 0) || p->customFormat;
+}
 
 void SheetDataArea(const SheetGrid* g, Area* out) {
     *out = {0, 0, 0, 0};

@@ -13,12 +13,7 @@ namespace {
 
 using FillList = GrowArray<StyleFill>;
 using BorderList = GrowArray<StyleBorder>;
-
-struct StyleLists {
-    FillList fills;
-    BorderList borders;
-    IntArray numberFormats;
-};
+using StyleLists = XlsxStyleLists;
 
 const char* const PatternTypeNames[19] = {
     "none",         "solid",          "mediumGray",    "darkGray",  "lightGray",  "darkHorizontal", "darkVertical",
@@ -43,6 +38,8 @@ i32 IsLocaleFormat(u32 id) {
     }
 }
 
+}  // namespace
+
 StyleFill FillOf(const CellFormat* f) { return {f->fillPattern, f->patternColour, f->backgroundColour}; }
 
 StyleBorder BorderOf(const CellFormat* f) {
@@ -56,7 +53,7 @@ i32 FillsEqual(const StyleFill& a, const StyleFill& b) {
 
 i32 BordersEqual(const StyleBorder& a, const StyleBorder& b) { return memcmp(&a, &b, sizeof a) == 0; }
 
-// Searched from the last entry to the first; 0 when none matches.
+// Searched from the last entry to the first; -1 when none matches.
 i32 FindFill(const FillList* l, const StyleFill& f) {
     for (i32 i = l->count - 1; i >= 0; --i)
         if (FillsEqual(l->data[i], f)) return i;
@@ -68,6 +65,8 @@ i32 FindBorder(const BorderList* l, const StyleBorder& b) {
         if (BordersEqual(l->data[i], b)) return i;
     return -1;
 }
+
+namespace {
 
 const CellFormat* FormatAt(const Workbook* book, i32 index) {
     return index >= 0 && index < book->cellFormats.count ? book->cellFormats.data[index] : nullptr;
@@ -368,7 +367,10 @@ void XlsxWriteStyles(XlsxSaveState* s, const Workbook* book) {
     CollectUsedFonts(book, &s->usedFormats, &s->sharedStrings, &s->usedFonts);
     if (book->cellFormats.count > 0) {
         CollectStyleLists(book, &s->usedFormats, &l);
-        XlsxWriteStylesPart(s, book, &l);
+        if (s->fileType == FileTypeXlsb)
+            XlsbWriteStylesPart(s, book, &l);
+        else
+            XlsxWriteStylesPart(s, book, &l);
     } else {
         CellFormat plain;
         InitCellFormat(&plain);
@@ -377,7 +379,10 @@ void XlsxWriteStyles(XlsxSaveState* s, const Workbook* book) {
         copy.cellFormats = {&one, 1, 1};
         IntArrayAddSorted(&s->usedFormats, 0);
         CollectStyleLists(&copy, &s->usedFormats, &l);
-        XlsxWriteStylesPart(s, &copy, &l);
+        if (s->fileType == FileTypeXlsb)
+            XlsbWriteStylesPart(s, &copy, &l);
+        else
+            XlsxWriteStylesPart(s, &copy, &l);
     }
     GrowArrayClearPlain(&l.fills, 1);
     GrowArrayClearPlain(&l.borders, 1);

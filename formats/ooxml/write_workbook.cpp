@@ -41,16 +41,9 @@ void WriteWorkbookPr(ZipWriter* w, const Workbook* book) {
     PartWriteAscii(w, "/>");
 }
 
-// The folder of the saved file, up to and including its last backslash.
 void WriteAbsPath(ZipWriter* w, LPCWSTR path) {
-    i32 end = -1;
-    for (i32 i = 0; path != nullptr && path[i] != 0; ++i)
-        if (path[i] == u'\\') end = i;
     StrBuf folder = {};
-    if (end < 0)
-        StrBufAppendChar(&folder, u'\\');
-    else
-        StrBufAppendN(&folder, path, end + 1);
+    SavedFolderText(path, &folder);
     PartWriteAscii(w, "<mc:AlternateContent");
     PartWriteAttr(w, "xmlns:mc", NsMarkupCompatibility);
     PartWriteAscii(w, "><mc:Choice");
@@ -169,6 +162,16 @@ void WriteWorkbookExtensions(ZipWriter* w) {
 }
 
 }  // namespace
+
+void SavedFolderText(LPCWSTR path, StrBuf* out) {
+    i32 end = -1;
+    for (i32 i = 0; path != nullptr && path[i] != 0; ++i)
+        if (path[i] == u'\\') end = i;
+    if (end < 0)
+        StrBufAppendChar(out, u'\\');
+    else
+        StrBufAppendN(out, path, end + 1);
+}
 
 void XlsxWriteWorkbook(ZipWriter* w, i32 book, LPCWSTR path) {
     const Workbook* wb = BookAt(book);

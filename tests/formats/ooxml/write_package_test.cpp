@@ -434,4 +434,35 @@ TEST_F(XlsxWriteTest, PeerReadsTheAutoFilter) {
     EXPECT_EQ(out, "A1:C4 [0, 2]\n['a&b']\n");
 }
 
+TEST_F(XlsxWriteTest, BinaryPackageHasBinaryPartsAndTheirTypes) {
+    AddSheet(u"S");
+    PutNumber(0, 0, 0, 1.23);
+    PutText(0, 40, 2000, u"far");
+    ASSERT_EQ(Save("b.xlsb", FileTypeXlsb), 1);
+    std::string out;
+    ASSERT_EQ(Run("unzip -l '" + Host("b.xlsb") + "'", &out), 0) << out;
+    for (const char* member : {"xl/workbook.bin", "xl/_rels/workbook.bin.rels", "xl/styles.bin", "xl/sharedStrings.bin",
+                               "xl/theme/theme1.xml", "xl/worksheets/sheet1.bin", "xl/worksheets/binaryIndex1.bin",
+                               "xl/worksheets/_rels/sheet1.bin.rels"})
+        EXPECT_NE(out.find(member), std::string::npos) << member;
+    std::string types = Member("b.xlsb", "[Content_Types].xml");
+    EXPECT_NE(types.find("<Default Extension=\"bin\" ContentType=\"application/vnd.ms-excel.sheet.binary.macroEnabled.main\"/>"),
+              std::string::npos);
+    EXPECT_NE(types.find("<Override PartName=\"/xl/worksheets/sheet1.bin\" ContentType=\"application/vnd.ms-excel.worksheet\"/>"
+                         "<Override PartName=\"/xl/worksheets/binaryIndex1.bin\" ContentType=\"application/vnd.ms-excel.binIndexWs\"/>"),
+              std::string::npos)
+        << types;
+    EXPECT_EQ(types.find("/xl/workbook.xml"), std::string::npos);
+    EXPECT_NE(Member("b.xlsb", "xl/worksheets/_rels/sheet1.bin.rels")
+                  .find("Id=\"rId1\" Type=\"http://schemas.microsoft.com/office/2006/relationships/xlBinaryIndex\" "
+                        "Target=\"binaryIndex1.bin\""),
+              std::string::npos);
+    // Rows 0 and 40: two row blocks of the index, each a block record
+    // (42) and a row record (40), then the end record.
+    std::string index = Member("b.xlsb", "xl/worksheets/binaryIndex1.bin");
+    ASSERT_GE(index.size(), 2u);
+    EXPECT_EQ(u8(index[0]), 42);
+    EXPECT_EQ(index.substr(index.size() - 3), std::string("\x95\x02\x00", 3));
+}
+
 }  // namespace

@@ -1,0 +1,475 @@
+// A binary worksheet or macro sheet part "xl/worksheets/sheetN.bin" of an
+// .xlsb package, and its binary index "binaryIndexN.bin".  The records
+// carry the same model fields as the XML sheet part; formulas are the
+// token bytes as they stand.  While the rows are written, the row index is
+// collected: per block of 32 rows the rows written, and per row and group
+// of 1024 columns the offset of the group's first cell record, so that a
+// reader can seek into the part without parsing what comes before.
+#include "formats/ooxml/write_package.h"
+
+#include <cstring>
+
+#include "formats/ooxml/ooxml_uri.h"
+#include "platform/wcrt.h"
+
+namespace {
+
+u32 WideSize(const char16_t* text) { return 4 + 2 * u32(text != nullptr ? wcslen(text) : 0); }
+
+u64 DoubleBits(double v) {
+    u64 bits;
+    memcpy(&bits, &v, sizeof bits);
+    return bits;
+}
+
+i32 FitsRkInteger(double v) { return v >= -536870912.0 && v <= 536870911.0 && v == double(i64(v)); }
+
+// The RK form of a number: 0 the top 30 bits of the double, 2 a 30-bit
+// integer, 1 and 3 the same of the number times 100; -1 when none holds it
+// exactly.  (The binary formats share this encoding; it lives here until
+// their writer exists.)
+i32 RkNumberKind(double v) {
+    if ((DoubleBits(v) & 0x3FFFFFFFFull) == 0) return 0;
+    if (FitsRkInteger(v)) return 2;
+    double x = v * 100;
+    if (x != x || x - x != 0) return -1;
+    if ((DoubleBits(x) & 0x3FFFFFFFFull) == 0 && x / 100 == v) return 1;
+    if (FitsRkInteger(x) && x / 100 == v) return 3;
+    return -1;
+}
+
+u32 RkNumberEncode(double v, i32 kind) {
+    switch (kind) {
+        case 0: return u32(DoubleBits(v) >> 32) & ~3u;
+        case 2: return (u32(i32(v)) << 2) | 2;
+        case 1: return (u32(DoubleBits(v * 100) >> 32) & ~3u) | 1;
+        default: return (u32(i32(v * 100)) << 2) | 3;
+    }
+}
+
+void WriteArea(ZipWriter* w, const Area* a) {
+    PartWriteU32(w, u32(a->firstRow));
+    PartWriteU32(w, u32(a->lastRow));
+    PartWriteU32(w, u32(a->firstColumn));
+    PartWriteU32(w, u32(a->lastColumn));
+}
+
+struct BinSheet {
+    XlsxSaveState* s;
+    ZipWriter* w;
+    const Workbook* wb;
+    const Sheet* sheet;
+    const SheetGrid* g;
+    i32 sheetIndex;
+    const IntArray* stringIndexes;
+    RowIndexBlockArray* blocks;
+};
+
+void WriteWsProp(ZipWriter* w, const Sheet* sheet, const SheetGrid* g) {
+    const char16_t* code = sheet->codeName != nullptr ? sheet->codeName : u"";
+    XlsbRecord(w, 147, 19 + WideSize(code));
+    PartWriteU8(w, 0xC9);
+    PartWriteU8(w, 0x04);
+    PartWriteU8(w, 2 + ((g->filterMode & 3) ? 1 : 0));
+    PartWriteU8(w, 0x00);
+    PartWriteU8(w, 0x40);
+    PartWriteU16(w, 0);
+    PartWriteU32(w, 0);
+    PartWriteU32(w, 0xFFFFFFFFu);
+    PartWriteU32(w, 0xFFFFFFFFu);
+    PartWriteWideString(w, code);
+}
+
+void WriteSelection(ZipWriter* w, u32 pane, i32 row, i32 col, const Area* area) {
+    XlsbRecord(w, 152, 36);
+    PartWriteU32(w, pane);
+    PartWriteU32(w, u32(row));
+    PartWriteU32(w, u32(col));
+    PartWriteU32(w, 0);
+    PartWriteU32(w, 1);
+    Area one = {row, row, col, col};
+    WriteArea(w, area != nullptr ? area : &one);
+}
+
+void WriteViews(const BinSheet* b) {
+    ZipWriter* w = b->w;
+    const SheetGrid* g = b->g;
+    i32 FT = g->paneOrigins[0].row, FL = g->paneOrigins[0].column;
+    i32 R = g->paneOrigins[1].row, C = g->paneOrigins[1].column;
+    i32 ST = g->visibleArea.firstRow, SL = g->visibleArea.firstColumn;
+    if (!(g->options & GridFrozenPanes)) R = C = FT = FL = 0;
+    XlsbRecord(w, 133, 0);
+    XlsbRecord(w, 137, 30);
+    PartWriteU8(w, 0x80 + (g->options & GridShowFormulas ? 2 : 0) + (g->options & GridShowGridlines ? 4 : 0) +
+                       (g->options & GridShowHeaders ? 8 : 0) + (g->options & GridShowZeros ? 16 : 0) +
+                       (b->wb->activeSheet == b->sheetIndex ? 64 : 0));
+    PartWriteU8(w, 3);
+    PartWriteU32(w, 0);
+    PartWriteU32(w, u32(R != 0 ? FT : ST));
+    PartWriteU32(w, u32(C != 0 ? FL : SL));
+    PartWriteU8(w, 64);
+    PartWriteU8(w, 0);
+    PartWriteU16(w, 0);
+    PartWriteU16(w, u32(b->sheet->zoom));
+    PartWriteU16(w, 0);
+    PartWriteU16(w, 0);
+    PartWriteU16(w, 0);
+    PartWriteU32(w, 0);
+    if (R != 0 || C != 0) {
+        XlsbRecord(w, 151, 29);
+        PartWriteDouble(w, C != 0 ? C - FL : 0);
+        PartWriteDouble(w, R != 0 ? R - FT : 0);
+        PartWriteU32(w, u32(R != 0 ? ST : FT));
+        PartWriteU32(w, u32(C != 0 ? SL : FL));
+        PartWriteU32(w, R != 0 && C != 0 ? 0 : R != 0 ? 2 : 1);
+        PartWriteU8(w, 2);
+    }
+    const Area* sel = &g->selection;
+    i32 ar = g->activeCell.row, ac = g->activeCell.column;
+    if (R != 0 && C != 0) {
+        WriteSelection(w, 3, FT, FL, nullptr);
+        WriteSelection(w, 1, FT, C, nullptr);
+        WriteSelection(w, 2, R, FL, nullptr);
+        WriteSelection(w, 0, ar, ac, sel);
+    } else if (R != 0) {
+        WriteSelection(w, 3, FT, SL, nullptr);
+        WriteSelection(w, 2, ar, ac, sel);
+    } else if (C != 0) {
+        WriteSelection(w, 3, ST, FL, nullptr);
+        WriteSelection(w, 1, ar, ac, sel);
+    } else {
+        WriteSelection(w, 3, ar, ac, sel);
+    }
+    XlsbRecord(w, 138, 0);
+    XlsbRecord(w, 134, 0);
+}
+
+void WriteFormatInfo(const BinSheet* b) {
+    ZipWriter* w = b->w;
+    const SheetGrid* g = b->g;
+    XlsbRecord(w, 37, 6);
+    PartWriteU16(w, 1);
+    PartWriteU16(w, 0x0E02);
+    PartWriteU16(w, 0x8000);
+    XlsbRecord(w, 1045, 2);
+    PartWriteU16(w, 5);
+    XlsbRecord(w, 38, 0);
+    XlsbRecord(w, 485, 12);
+    PartWriteU32(w, HasOwnDefaultColumnWidth(g) ? u32(g->ownDefaultColumnWidth) : 0xFFFFFFFFu);
+    PartWriteU16(w, 8);
+    PartWriteU16(w, u32(g->defaultRowHeight));
+    PartWriteU8(w, (g->defaultRowCustomHeight ? 1 : 0) + (g->rowsHiddenByDefault ? 2 : 0));
+    PartWriteU8(w, 0);
+    PartWriteU8(w, 0);
+    PartWriteU8(w, 0);
+    if (g->columnRuns.count == 0) return;
+    XlsbRecord(w, 390, 0);
+    for (i32 i = 0; i < g->columnRuns.count; ++i) {
+        const ColumnRun* r = g->columnRuns.data[i];
+        XlsbRecord(w, 60, 18);
+        PartWriteU32(w, u32(r->first));
+        PartWriteU32(w, u32(r->last));
+        PartWriteU32(w, u32(r->props.width));
+        PartWriteU32(w, u32(StyleIndexOf(b->s, u32(r->props.format))));
+        PartWriteU8(w, r->props.flags & 7);
+        PartWriteU8(w, 0);
+    }
+    XlsbRecord(w, 391, 0);
+}
+
+void WriteCellHeader(ZipWriter* w, const Cell* c, i32 style) {
+    PartWriteU32(w, c->column);
+    PartWriteU32(w, u32(style) & 0xFFFFFF);
+}
+
+void WriteFormulaTail(ZipWriter* w, const Cell* c) {
+    const TokenArray* t = CellTokens(c);
+    PartWriteU16(w, 0);
+    PartWriteFormulaBytes(w, t->bytes.data, u32(t->tokenBytes), t->bytes.data + t->tokenBytes, u32(t->extraBytes));
+}
+
+void WriteCellRecord(const BinSheet* b, const Cell* c, i32 index) {
+    ZipWriter* w = b->w;
+    i32 style = StyleIndexOf(b->s, c->format);
+    const CellValue* v = &c->value;
+    if (CellHasFormula(c)) {
+        const TokenArray* t = CellTokens(c);
+        u32 size = 8 + u32(t->tokenBytes + t->extraBytes);
+        switch (v->tag) {
+            case ValString:
+                XlsbRecord(w, 8, 10 + WideSize(v->text) + size);
+                WriteCellHeader(w, c, style);
+                PartWriteWideString(w, v->text);
+                break;
+            case ValBoolean:
+                XlsbRecord(w, 10, 11 + size);
+                WriteCellHeader(w, c, style);
+                PartWriteU8(w, v->boolean ? 1 : 0);
+                break;
+            case ValError:
+                XlsbRecord(w, 11, 11 + size);
+                WriteCellHeader(w, c, style);
+                PartWriteU8(w, ErrorIndexToBiffCode(v->error));
+                break;
+            default:
+                // A number, or a formula never calculated: its formula is kept
+                // with the value 0 until it is calculated.
+                XlsbRecord(w, 9, 18 + size);
+                WriteCellHeader(w, c, style);
+                PartWriteDouble(w, v->tag == ValNumber ? v->number : 0);
+                break;
+        }
+        WriteFormulaTail(w, c);
+        return;
+    }
+    switch (v->tag) {
+        case ValNumber: {
+            i32 kind = RkNumberKind(v->number);
+            if (kind >= 0) {
+                XlsbRecord(w, 2, 12);
+                WriteCellHeader(w, c, style);
+                PartWriteU32(w, RkNumberEncode(v->number, kind));
+            } else {
+                XlsbRecord(w, 5, 16);
+                WriteCellHeader(w, c, style);
+                PartWriteDouble(w, v->number);
+            }
+            break;
+        }
+        case ValString: {
+            i32 sst = b->stringIndexes != nullptr && index < b->stringIndexes->count ? b->stringIndexes->data[index]
+                                                                                     : SharedStringIndexOf(c, &b->s->sharedStrings);
+            XlsbRecord(w, 7, 12);
+            WriteCellHeader(w, c, style);
+            PartWriteU32(w, u32(sst));
+            break;
+        }
+        case ValBoolean:
+            XlsbRecord(w, 4, 9);
+            WriteCellHeader(w, c, style);
+            PartWriteU8(w, v->boolean ? 1 : 0);
+            break;
+        case ValError:
+            XlsbRecord(w, 3, 9);
+            WriteCellHeader(w, c, style);
+            PartWriteU8(w, ErrorIndexToBiffCode(v->error));
+            break;
+        case ValEmpty:
+            XlsbRecord(w, 1, 8);
+            WriteCellHeader(w, c, style);
+            break;
+        default: break;
+    }
+}
+
+// Bookkeeping of the row index for row r before its records.
+RowIndexBlock* NoteRow(const BinSheet* b, i32 row, u32 sheetDataOffset) {
+    RowIndexBlockArray* blocks = b->blocks;
+    i32 number = row / 32;
+    if (blocks->count == 0 || blocks->data[blocks->count - 1].number != number) {
+        RowIndexBlock block = {};
+        block.number = number;
+        block.offset = blocks->count == 0 ? sheetDataOffset : u32(ZipPartSize(b->w));
+        GrowArrayAppend(blocks, block);
+    }
+    RowIndexBlock* block = &blocks->data[blocks->count - 1];
+    u32 bit = 1u << (row % 32);
+    if (!(block->rowMask & bit)) {
+        block->rowMask |= bit;
+        IntArrayAppend(&block->groupMasks, 0);
+    }
+    return block;
+}
+
+void WriteRow(const BinSheet* b, i32 row, const RowProps* p, i32 begin, i32 end, u32 sheetDataOffset) {
+    ZipWriter* w = b->w;
+    const CellArray* cells = &b->g->cells;
+    RowIndexBlock* block = NoteRow(b, row, sheetDataOffset);
+    XlsbRecord(w, 37, 6);
+    PartWriteU16(w, 1);
+    PartWriteU16(w, 0x0E02);
+    PartWriteU16(w, 0x8000);
+    XlsbRecord(w, 1024, 2);
+    PartWriteU16(w, 5);
+    XlsbRecord(w, 38, 0);
+    // Column groups of 1024 columns that hold cells of the row, with the
+    // first and last column of each.
+    i32 groupFirst[16], groupLast[16], groups = 0;
+    for (i32 i = begin; i < end; ++i) {
+        i32 col = cells->data[i]->column;
+        if (groups > 0 && groupLast[groups - 1] / 1024 == col / 1024) {
+            groupLast[groups - 1] = col;
+        } else if (groups < 16) {
+            groupFirst[groups] = col;
+            groupLast[groups] = col;
+            ++groups;
+        }
+    }
+    XlsbRecord(w, 0, 17 + 8 * u32(groups));
+    PartWriteU32(w, u32(row));
+    PartWriteU32(w, p->customFormat ? u32(StyleIndexOf(b->s, p->format)) : 0);
+    PartWriteU16(w, u32(p->height != 0 ? p->height : b->g->defaultRowHeight));
+    PartWriteU8(w, 0);
+    PartWriteU8(w, (p->hidden ? 16 : 0) + (p->customHeight ? 32 : 0) + (p->customFormat ? 64 : 0));
+    PartWriteU8(w, 0);
+    PartWriteU32(w, u32(groups));
+    for (i32 k = 0; k < groups; ++k) {
+        PartWriteU32(w, u32(groupFirst[k]));
+        PartWriteU32(w, u32(groupLast[k]));
+    }
+    i32* mask = &block->groupMasks.data[block->groupMasks.count - 1];
+    for (i32 i = begin; i < end; ++i) {
+        const Cell* c = cells->data[i];
+        i32 bit = 1 << (c->column / 1024);
+        if (!(*mask & bit)) {
+            *mask |= bit;
+            IntArrayAppend(&block->groupOffsets, i32(u32(ZipPartSize(w)) - block->offset));
+        }
+        WriteCellRecord(b, c, i);
+    }
+}
+
+void WriteSheetData(const BinSheet* b, const Area* data) {
+    ZipWriter* w = b->w;
+    const SheetGrid* g = b->g;
+    u32 sheetDataOffset = u32(ZipPartSize(w));
+    XlsbRecord(w, 145, 0);
+    i32 first = data->firstRow, last = data->lastRow;
+    for (i32 i = 0; i < g->rows.count; ++i) {
+        const RowInfo* r = g->rows.data[i];
+        if (!IsNonDefaultRow(g, &r->props)) continue;
+        if (r->row < first) first = r->row;
+        if (r->row > last) last = r->row;
+    }
+    i32 cursor = 0, record = 0;
+    const CellArray* cells = &g->cells;
+    RowProps p;
+    for (i32 row = first; row <= last && (g->cells.count > 0 || g->rows.count > 0); ++row) {
+        while (record < g->rows.count && g->rows.data[record]->row < row) ++record;
+        i32 hasRecord = record < g->rows.count && g->rows.data[record]->row == row;
+        i32 begin = cursor;
+        while (cursor < cells->count && cells->data[cursor]->row == row) ++cursor;
+        if (!hasRecord && begin == cursor) {
+            i32 next = last + 1;
+            if (cursor < cells->count) next = cells->data[cursor]->row;
+            if (record < g->rows.count && g->rows.data[record]->row < next) next = g->rows.data[record]->row;
+            if (next > last) break;
+            row = next - 1;
+            continue;
+        }
+        GetRowRecord(g, row, &p);
+        if (begin == cursor && !IsNonDefaultRow(g, &p)) continue;
+        WriteRow(b, row, &p, begin, cursor, sheetDataOffset);
+    }
+    XlsbRecord(w, 146, 0);
+}
+
+void WriteProtectionAndMerges(const BinSheet* b) {
+    ZipWriter* w = b->w;
+    i32 on = b->sheet->isProtected != 0;
+    XlsbRecord(w, 535, 66);
+    PartWriteU16(w, on ? b->sheet->protectionHash & 0xFFFF : 0);
+    PartWriteU32(w, on ? 1 : 0);
+    PartWriteU32(w, on ? 0 : 1);
+    PartWriteU32(w, on ? 0 : 1);
+    for (i32 i = 0; i < 8; ++i) PartWriteU32(w, 0);
+    PartWriteU32(w, 1);
+    for (i32 i = 0; i < 3; ++i) PartWriteU32(w, 0);
+    PartWriteU32(w, 1);
+    const AreaArray* merged = &b->g->mergedAreas;
+    if (merged->count == 0) return;
+    XlsbRecord(w, 177, 4);
+    PartWriteU32(w, u32(merged->count));
+    for (i32 i = 0; i < merged->count; ++i) {
+        XlsbRecord(w, 176, 16);
+        WriteArea(w, merged->data[i]);
+    }
+    XlsbRecord(w, 178, 0);
+}
+
+void WritePrintAndMargins(const BinSheet* b) {
+    ZipWriter* w = b->w;
+    const SheetPageSetup* p = &b->sheet->pageSetup;
+    XlsbRecord(w, 477, 2);
+    PartWriteU8(w, (p->centreHorizontally ? 1 : 0) + (p->centreVertically ? 2 : 0) + (p->printHeadings ? 4 : 0) +
+                       (p->printGridlines ? 8 : 0));
+    PartWriteU8(w, 0);
+    XlsbRecord(w, 476, 48);
+    for (double m : {p->leftMargin, p->rightMargin, p->topMargin, p->bottomMargin, p->headerMargin, p->footerMargin})
+        PartWriteDouble(w, m);
+    if (p->printerSettings != nullptr) {
+        i32 k = ++b->s->printerSettingsCounter;
+        StrBuf target = {};
+        StrBufAppend(&target, u"../printerSettings/printerSettings");
+        StrBufAppendInt(&target, k);
+        StrBufAppend(&target, u".bin");
+        XlsxAddRelLine(&b->s->sheetRelLines, RelPrinterSettings, StrBufCStr(&target), nullptr);
+        StrBufClear(&target, 1);
+    }
+}
+
+}  // namespace
+
+void FreeRowIndexBlocks(RowIndexBlockArray* blocks) {
+    for (i32 i = 0; i < blocks->count; ++i) {
+        IntArrayClear(&blocks->data[i].groupMasks, 1);
+        IntArrayClear(&blocks->data[i].groupOffsets, 1);
+    }
+    GrowArrayClearPlain(blocks, 1);
+}
+
+void XlsbWriteSheet(XlsxSaveState* s, i32 sheet, i32 worksheetNumber, i32 macroSheetNumber, const Area* dataArea,
+                    RowIndexBlockArray* blocks) {
+    BinSheet b = {};
+    b.s = s;
+    b.w = &s->zip;
+    b.wb = BookAt(s->book);
+    b.sheet = b.wb->sheets.data[sheet];
+    b.g = SheetGridOf(b.sheet);
+    b.sheetIndex = sheet;
+    b.stringIndexes = sheet < s->stringIndexes.count ? &s->stringIndexes.data[sheet] : nullptr;
+    b.blocks = blocks;
+    ZipWriter* w = b.w;
+    StrBuf name = {};
+    StrBufAppend(&name, b.sheet->type == SheetMacro ? u"xl/macrosheets/sheet" : u"xl/worksheets/sheet");
+    StrBufAppendInt(&name, b.sheet->type == SheetMacro ? macroSheetNumber : worksheetNumber);
+    StrBufAppend(&name, u".bin");
+    ZipBeginPart(w, StrBufCStr(&name), 8);
+    StrBufClear(&name, 1);
+    XlsbRecord(w, 129, 0);
+    WriteWsProp(w, b.sheet, b.g);
+    XlsbRecord(w, 148, 16);
+    WriteArea(w, dataArea);
+    WriteViews(&b);
+    WriteFormatInfo(&b);
+    WriteSheetData(&b, dataArea);
+    WriteProtectionAndMerges(&b);
+    WritePrintAndMargins(&b);
+    XlsbRecord(w, 130, 0);
+    ZipEndPart(w);
+}
+
+void XlsbWriteBinaryIndex(ZipWriter* w, u32 sheetType, i32 worksheetNumber, i32 macroSheetNumber,
+                          const RowIndexBlockArray* blocks) {
+    StrBuf name = {};
+    StrBufAppend(&name, sheetType == SheetMacro ? u"xl/macrosheets/binaryIndex" : u"xl/worksheets/binaryIndex");
+    StrBufAppendInt(&name, sheetType == SheetMacro ? macroSheetNumber : worksheetNumber);
+    StrBufAppend(&name, u".bin");
+    ZipBeginPart(w, StrBufCStr(&name), 8);
+    StrBufClear(&name, 1);
+    for (i32 i = 0; i < blocks->count; ++i) {
+        const RowIndexBlock* b = &blocks->data[i];
+        XlsbRecord(w, 42, 24);
+        PartWriteU32(w, u32(b->number) * 32);
+        PartWriteU32(w, u32(b->number) * 32 + 32);
+        for (i32 k = 0; k < 4; ++k) PartWriteU32(w, 0);
+        XlsbRecord(w, 40, 12 + 2 * u32(b->groupMasks.count) + 4 * u32(b->groupOffsets.count));
+        PartWriteU32(w, b->rowMask);
+        PartWriteU32(w, b->offset);
+        PartWriteU32(w, 0);
+        for (i32 k = 0; k < b->groupMasks.count; ++k) PartWriteU16(w, u32(b->groupMasks.data[k]));
+        for (i32 k = 0; k < b->groupOffsets.count; ++k) PartWriteU32(w, u32(b->groupOffsets.data[k]));
+    }
+    XlsbRecord(w, 277, 0);
+    ZipEndPart(w);
+}

@@ -1,0 +1,196 @@
+// The binary styles part "xl/styles.bin" of an .xlsb package: the same used
+// number formats, fonts, fills, borders and cell formats as the XML styles
+// part, as records.
+#include "formats/ooxml/write_package.h"
+
+#include "platform/wcrt.h"
+
+namespace {
+
+u32 WideSize(const char16_t* text) { return 4 + 2 * u32(text != nullptr ? wcslen(text) : 0); }
+
+void WriteNumberFormats(ZipWriter* w, const Workbook* book, const IntArray* ids) {
+    if (ids->count == 0) return;
+    XlsbRecord(w, 615, 4);
+    PartWriteU32(w, u32(ids->count));
+    for (i32 i = 0; i < ids->count; ++i) {
+        const char16_t* code = NumberFormatText(&book->numberFormats, u32(ids->data[i]));
+        XlsbRecord(w, 44, 2 + WideSize(code));
+        PartWriteU16(w, u32(ids->data[i]));
+        PartWriteWideString(w, code);
+    }
+    XlsbRecord(w, 616, 0);
+}
+
+void WriteFont(ZipWriter* w, const Workbook* book, const Font* f) {
+    const char16_t* face = f->faceName != nullptr ? f->faceName : u"";
+    XlsbRecord(w, 43, 21 + WideSize(face));
+    PartWriteU16(w, u32(f->height));
+    PartWriteU8(w, (f->style & FontStyleStrikeout ? 8 : 0) + (f->style & FontStyleItalic ? 2 : 0));
+    PartWriteU8(w, 0);
+    PartWriteU16(w, u32(f->weight));
+    PartWriteU8(w, u32(f->script));
+    PartWriteU8(w, 0);
+    PartWriteU8(w, f->underline);
+    PartWriteU8(w, f->pitchAndFamily);
+    PartWriteU8(w, f->charSet);
+    PartWriteU8(w, 0);
+    if (f->colour == FontColourAuto) {
+        PartWriteU8(w, 1);
+        PartWriteU8(w, 64);
+        PartWriteU16(w, 0);
+        PartWriteU32(w, 0);
+    } else {
+        PartWriteBinColour(w, book->palette, i32(f->colour));
+    }
+    PartWriteU8(w, 0);
+    PartWriteWideString(w, face);
+}
+
+void WriteFonts(ZipWriter* w, const Workbook* book, const IntArray* used) {
+    XlsbRecord(w, 611, 4);
+    PartWriteU32(w, u32(used->count));
+    for (i32 i = 0; i < used->count; ++i) {
+        i32 index = used->data[i];
+        Font fallback = {};
+        fallback.height = 220;
+        fallback.weight = 400;
+        fallback.colour = FontColourAuto;
+        fallback.faceName = const_cast<char16_t*>(u"Calibri");
+        WriteFont(w, book, index < book->fonts.count ? book->fonts.data[index] : &fallback);
+    }
+    XlsbRecord(w, 37, 6);
+    PartWriteU16(w, 1);
+    PartWriteU16(w, 3586);
+    PartWriteU16(w, 32768);
+    XlsbRecord(w, 1025, 0);
+    XlsbRecord(w, 38, 0);
+    XlsbRecord(w, 612, 0);
+}
+
+void WriteFills(ZipWriter* w, const Workbook* book, const GrowArray<StyleFill>* fills) {
+    XlsbRecord(w, 603, 4);
+    PartWriteU32(w, u32(fills->count));
+    for (i32 i = 0; i < fills->count; ++i) {
+        const StyleFill& f = fills->data[i];
+        XlsbRecord(w, 45, 68);
+        PartWriteU32(w, f.pattern);
+        PartWriteBinColour(w, book->palette, i32(f.foreground));
+        PartWriteBinColour(w, book->palette, i32(f.background));
+        for (i32 k = 0; k < 12; ++k) PartWriteU32(w, 0);
+    }
+    XlsbRecord(w, 604, 0);
+}
+
+void WriteBorders(ZipWriter* w, const Workbook* book, const GrowArray<StyleBorder>* borders) {
+    XlsbRecord(w, 613, 4);
+    PartWriteU32(w, u32(borders->count));
+    for (i32 i = 0; i < borders->count; ++i) {
+        const StyleBorder& b = borders->data[i];
+        XlsbRecord(w, 46, 51);
+        PartWriteU8(w, 0);
+        PartWriteBinBorderSide(w, book->palette, i32(b.topStyle), i32(b.topColour));
+        PartWriteBinBorderSide(w, book->palette, i32(b.bottomStyle), i32(b.bottomColour));
+        PartWriteBinBorderSide(w, book->palette, i32(b.leftStyle), i32(b.leftColour));
+        PartWriteBinBorderSide(w, book->palette, i32(b.rightStyle), i32(b.rightColour));
+        PartWriteBinBorderSide(w, book->palette, 0, 0);
+    }
+    XlsbRecord(w, 614, 0);
+}
+
+void WriteCellStyleXfs(ZipWriter* w) {
+    XlsbRecord(w, 626, 4);
+    PartWriteU32(w, 1);
+    XlsbRecord(w, 47, 16);
+    PartWriteU16(w, 0xFFFF);
+    for (i32 k = 0; k < 4; ++k) PartWriteU16(w, 0);
+    for (u32 b : {0u, 0u, 16u, 16u, 0u, 0u}) PartWriteU8(w, b);
+    XlsbRecord(w, 627, 0);
+}
+
+void WriteCellXfs(ZipWriter* w, const Workbook* book, const XlsxSaveState* s, const XlsxStyleLists* l) {
+    XlsbRecord(w, 617, 4);
+    PartWriteU32(w, u32(s->usedFormats.count));
+    for (i32 i = 0; i < s->usedFormats.count; ++i) {
+        const CellFormat* f = book->cellFormats.data[s->usedFormats.data[i]];
+        i32 fontId = 0;
+        IntArrayFindSorted(&s->usedFonts, i32(f->font), &fontId);
+        if (fontId >= s->usedFonts.count) fontId = 0;
+        i32 fill = FindFill(&l->fills, FillOf(f)), border = FindBorder(&l->borders, BorderOf(f));
+        if (fill < 0) fill = 0;
+        if (border < 0) border = 0;
+        i32 alignment = f->horizontalAlign != 0 || f->verticalAlign != 2 || f->rotation != 0 ||
+                        (f->flags & CellFormatWrapText);
+        i32 protection = !(f->flags & CellFormatLocked) || (f->flags & CellFormatFormulaHidden);
+        XlsbRecord(w, 47, 16);
+        PartWriteU16(w, 0);
+        PartWriteU16(w, f->numberFormat);
+        PartWriteU16(w, u32(fontId));
+        PartWriteU16(w, u32(fill));
+        PartWriteU16(w, u32(border));
+        PartWriteU8(w, f->rotation);
+        PartWriteU8(w, 0);
+        PartWriteU8(w, (f->horizontalAlign & 7) + (f->verticalAlign & 7) * 8 + (f->flags & CellFormatWrapText ? 64 : 0));
+        PartWriteU8(w, (f->flags & CellFormatLocked ? 16 : 0) + (f->flags & CellFormatFormulaHidden ? 32 : 0) +
+                           (f->flags & CellFormatQuotePrefix ? 128 : 0));
+        PartWriteU8(w, (f->numberFormat != 0 ? 1 : 0) + (fontId != 0 ? 2 : 0) + (alignment ? 4 : 0) +
+                           (border != 0 ? 8 : 0) + (fill != 0 ? 16 : 0) + (protection ? 32 : 0));
+        PartWriteU8(w, 0);
+    }
+    XlsbRecord(w, 618, 0);
+}
+
+void WriteStylesEnd(ZipWriter* w) {
+    XlsbRecord(w, 619, 4);
+    PartWriteU32(w, 1);
+    XlsbRecord(w, 48, 8 + WideSize(u"Normal"));
+    PartWriteU32(w, 0);
+    PartWriteU16(w, 1);
+    PartWriteU8(w, 0);
+    PartWriteU8(w, 255);
+    PartWriteWideString(w, u"Normal");
+    XlsbRecord(w, 620, 0);
+    XlsbRecord(w, 505, 4);
+    PartWriteU32(w, 0);
+    XlsbRecord(w, 506, 0);
+    XlsbRecord(w, 508, 4 + WideSize(u"TableStyleMedium2") + WideSize(u"PivotStyleLight16"));
+    PartWriteU32(w, 0);
+    PartWriteWideString(w, u"TableStyleMedium2");
+    PartWriteWideString(w, u"PivotStyleLight16");
+    XlsbRecord(w, 509, 0);
+    XlsbRecord(w, 35, 4);
+    PartWriteU32(w, 3586);
+    XlsbRecord(w, 1131, 0);
+    XlsbRecord(w, 1142, 4 + WideSize(u"SlicerStyleLight1"));
+    PartWriteU32(w, 0);
+    PartWriteWideString(w, u"SlicerStyleLight1");
+    XlsbRecord(w, 1143, 0);
+    XlsbRecord(w, 1132, 0);
+    XlsbRecord(w, 36, 0);
+    XlsbRecord(w, 35, 4);
+    PartWriteU32(w, 3843);
+    XlsbRecord(w, 2096, 0);
+    XlsbRecord(w, 2098, 4 + WideSize(u"TimeSlicerStyleLight1"));
+    PartWriteU32(w, 0);
+    PartWriteWideString(w, u"TimeSlicerStyleLight1");
+    XlsbRecord(w, 2099, 0);
+    XlsbRecord(w, 2097, 0);
+    XlsbRecord(w, 36, 0);
+    XlsbRecord(w, 279, 0);
+}
+
+}  // namespace
+
+void XlsbWriteStylesPart(XlsxSaveState* s, const Workbook* book, const XlsxStyleLists* l) {
+    ZipWriter* w = &s->zip;
+    ZipBeginPart(w, u"xl/styles.bin", 8);
+    XlsbRecord(w, 278, 0);
+    WriteNumberFormats(w, book, &l->numberFormats);
+    WriteFonts(w, book, &s->usedFonts);
+    WriteFills(w, book, &l->fills);
+    WriteBorders(w, book, &l->borders);
+    WriteCellStyleXfs(w);
+    WriteCellXfs(w, book, s, l);
+    WriteStylesEnd(w);
+    ZipEndPart(w);
+}
