@@ -225,7 +225,11 @@ void EnsureCellCalculated(i32 book, i32 sheet, Cell* cell) {
 
 // ---- marking ----------------------------------------------------------------
 
-template <class Visit> static void ForEachWorksheetFormulaCell(Visit visit) {
+// Visits the formula cells of every worksheet of every open workbook whose
+// state passes the filter (tested first, so that cells of other states cost
+// no look at their formula part).  A visitor returning 0 ends the walk.
+constexpr u32 AnyState = 0xF, PendingStates = 0x3, CalculatedStates = 0xC;
+template <class Visit> static void ForEachFormulaCell(u32 states, Visit visit) {
     for (i32 b = 0; b < OpenWorkbooks.count; ++b) {
         Workbook* wb = OpenWorkbooks.data[b];
         for (i32 s = 0; s < wb->sheets.count; ++s) {
@@ -234,10 +238,17 @@ template <class Visit> static void ForEachWorksheetFormulaCell(Visit visit) {
             if (g == nullptr) continue;
             for (i32 i = 0; i < g->cells.count; ++i) {
                 Cell* c = g->cells.data[i];
-                if (CellHasFormulaFast(c)) visit(b, s, c);
+                if (((1u << (c->calcState & 3)) & states) && CellHasFormulaFast(c) && !visit(b, s, c)) return;
             }
         }
     }
+}
+
+template <class Visit> static void ForEachWorksheetFormulaCell(Visit visit) {
+    ForEachFormulaCell(AnyState, [&](i32 b, i32 s, Cell* c) {
+        visit(b, s, c);
+        return 1;
+    });
 }
 
 static i32 AreasOverlap(const Area* a, const Area* b) {
@@ -394,10 +405,13 @@ constexpr i32 MaxPendingList = 256;
 static i32 ListPendingCells(GrowArray<PendingCell>* list) {
     list->count = 0;
     i32 many = 0;
-    ForEachWorksheetFormulaCell([&](i32 b, i32 s, Cell* c) {
-        if (c->calcState >= CalcDone || many) return;
-        if (list->count >= MaxPendingList) many = 1;
-        else GrowArrayAppend(list, PendingCell{b, s, c->row, c->column});
+    ForEachFormulaCell(PendingStates, [&](i32 b, i32 s, Cell* c) {
+        if (list->count >= MaxPendingList) {
+            many = 1;
+            return 0;
+        }
+        GrowArrayAppend(list, PendingCell{b, s, c->row, c->column});
+        return 1;
     });
     return many ? 2 : list->count > 0 ? 1 : 0;
 }
@@ -435,14 +449,15 @@ static i32 PropagateCellsToCells() {
     i32 changed = 0;
     if (kind != 0) {
         i32 useList = kind == 1;
-        ForEachWorksheetFormulaCell([&](i32 b, i32 s, Cell* c) {
-            if (c->calcState < CalcDone || !HasPendingPrecedent(b, s, c, &pending, useList)) return;
+        ForEachFormulaCell(CalculatedStates, [&](i32 b, i32 s, Cell* c) {
+            if (!HasPendingPrecedent(b, s, c, &pending, useList)) return 1;
             c->calcState = CalcNeeded;
             changed = 1;
             // A cell marked now counts for the cells after it in this pass.
             if (useList && (pending.count >= MaxPendingList ||
                             !GrowArrayAppend(&pending, PendingCell{b, s, c->row, c->column})))
                 useList = 0;
+            return 1;
         });
     }
     GrowArrayClearPlain(&pending, 1);
@@ -461,8 +476,9 @@ void RecalcAll(u32 fireEvents) {
             if (!n->dirty && n->formula.tokenBytes > 0 && TokensCallVolatileOrSubtotal(&n->formula)) n->dirty = 1;
         }
     }
-    ForEachWorksheetFormulaCell([](i32, i32, Cell* c) {
-        if (c->calcState >= CalcDone && c->detail->formula.isVolatile) c->calcState = CalcNeeded;
+    ForEachFormulaCell(CalculatedStates, [](i32, i32, Cell* c) {
+        if (c->detail->formula.isVolatile) c->calcState = CalcNeeded;
+        return 1;
     });
     // Marks spread between names and cells until nothing changes.
     i32 runA = 1, runB = 1;
@@ -481,14 +497,16 @@ void RecalcAll(u32 fireEvents) {
     for (i32 b = 0; b < OpenWorkbooks.count; ++b)
         for (i32 i = 0; i < OpenWorkbooks.data[b]->names.count; ++i) OpenWorkbooks.data[b]->names.data[i]->dirty = 0;
     if (MainWindow != nullptr) InvalidateGridRect();
-    // The sheets that have cells to calculate, in order.
+    // The sheets that have cells to calculate, in order.  Cells already
+    // waiting need no look at their volatile flag.
     GrowArray<CellPos> notify{};
-    ForEachWorksheetFormulaCell([&](i32 b, i32 s, Cell* c) {
-        if (c->detail->formula.isVolatile) c->calcState = CalcNeeded;
+    ForEachFormulaCell(AnyState, [&](i32 b, i32 s, Cell* c) {
+        if (c->calcState >= CalcDone && c->detail->formula.isVolatile) c->calcState = CalcNeeded;
         if (c->calcState == CalcNeeded) {
             CellPos* last = notify.count > 0 ? &notify.data[notify.count - 1] : nullptr;
             if (last == nullptr || last->row != b || last->column != s) GrowArrayAppend(&notify, CellPos{b, s});
         }
+        return 1;
     });
     // Calculation in sheet and cell order.
     for (i32 b = 0; b < OpenWorkbooks.count; ++b) {
