@@ -6,6 +6,7 @@
 #include <unordered_set>
 
 #include "platform/backend.h"
+#include "platform/control.h"
 #include "platform/handle.h"
 #include "platform/input.h"
 #include "platform/wcrt.h"
@@ -405,6 +406,11 @@ HWND CreateWindowExW(DWORD exStyle, LPCWSTR className, LPCWSTR windowName, DWORD
                      int y, int width, int height, HWND parent, void* menu, HINSTANCE instance,
                      void* param) {
     WindowClassRecord* cls = FindClass(className);
+    if (cls == nullptr && ControlEnsureClasses()) {
+        // The standard control classes always exist on the device; here they
+        // are registered the first time a window asks for one.
+        cls = FindClass(className);
+    }
     if (cls == nullptr) {
         SetLastError(ERROR_CANNOT_FIND_WND_CLASS);
         return nullptr;
