@@ -186,3 +186,96 @@ void SumReferenceList(const CellValue* refList, CellValue* result, const EvalCon
     }
     SetNumber(result, total);
 }
+
+// ---- visible cells ------------------------------------------------------------
+
+static i32 IsColumnCut(const SheetGrid* g, i32 col) { return CountHiddenColumns(g, col, col) > 0; }
+
+// Cuts row (byRow) or column index out of the area at i: the area shrinks at
+// an edge, disappears when it was that one line, or splits with the first
+// part inserted before it.  Returns the index of the part still to examine
+// (-1 when the area is gone).
+static i32 CutLine(AreaArray* list, i32 i, i32 line, i32 byRow) {
+    Area* a = list->data[i];
+    i32* first = byRow ? &a->firstRow : &a->firstColumn;
+    i32* last = byRow ? &a->lastRow : &a->lastColumn;
+    if (*first == line && *last == line) {
+        AreaArrayDelete(list, i);
+        return -1;
+    }
+    if (*first == line) {
+        ++*first;
+        return i;
+    }
+    if (*last == line) {
+        --*last;
+        return i;
+    }
+    Area before = *a;
+    if (byRow) before.lastRow = line - 1;
+    else before.lastColumn = line - 1;
+    *first = line + 1;
+    Area* part = NewArea();
+    if (part == nullptr) return i;
+    *part = before;
+    if (!AreaArrayInsert(list, i, part)) {
+        FreeArea(&part);
+        return i;
+    }
+    return i + 1;
+}
+
+static void CutHiddenLines(const SheetGrid* g, AreaArray* list, i32 byRow) {
+    for (i32 i = 0; i < list->count; ++i) {
+        Area* a = list->data[i];
+        i32 from = byRow ? a->firstRow : a->firstColumn;
+        i32 to = byRow ? a->lastRow : a->lastColumn;
+        i32 hidden = byRow ? CountHiddenRows(g, from, to) : CountHiddenColumns(g, from, to);
+        if (hidden == 0) continue;
+        if (hidden >= to - from + 1) {
+            AreaArrayDelete(list, i--);
+            continue;
+        }
+        i32 at = i;
+        for (i32 line = from; line <= to && at >= 0; ++line) {
+            if (byRow ? !IsRowHidden(g, line) : !IsColumnCut(g, line)) continue;
+            i32 next = CutLine(list, at, line, byRow);
+            if (next < 0) {
+                i = at - 1;
+                at = -1;
+            } else {
+                i = at = next;
+            }
+        }
+    }
+}
+
+void ExcludeHiddenCells(CellValue* refList, const EvalContext* ctx) {
+    if (refList->tag != ValRefList) return;
+    SheetSpan span{ctx->workbook, 0, 0, 0};
+    if (!ResolveExternSheet(i32(refList->refs->externSheet), &span) || span.firstSheet < 0) return;
+    SheetGrid* g = GridOfSheet(span.book, span.firstSheet);
+    if (g == nullptr) return;
+    for (i32 i = 0; i < refList->refs->areas.count; ++i) NormalizeArea(refList->refs->areas.data[i]);
+    CutHiddenLines(g, &refList->refs->areas, 1);
+    CutHiddenLines(g, &refList->refs->areas, 0);
+}
+
+void ExcludeHiddenInAreaList(const SheetGrid* g, AreaArray* list) {
+    if (g == nullptr || list->count == 0) return;
+    Area first = *list->data[0];
+    NormalizeArea(&first);
+    for (i32 r = first.firstRow; r <= first.lastRow; ++r)
+        if (CountHiddenRows(g, r, first.lastRow) == 0) break;
+        else if (IsRowHidden(g, r)) AreaArrayCutRow(list, r);
+    Area bounds{};
+    AreaArrayBounds(list, &bounds);
+    for (i32 c = bounds.firstColumn; c <= bounds.lastColumn && list->count > 0; ++c) {
+        if (!IsColumnCut(g, c)) continue;
+        for (i32 i = 0; i < list->count; ++i) {
+            if (list->data[i]->firstColumn > c || list->data[i]->lastColumn < c) continue;
+            i32 k = CutLine(list, i, c, 0);
+            i = k < 0 ? i - 1 : k;
+        }
+    }
+}

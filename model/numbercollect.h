@@ -19,3 +19,10 @@ void CollectNumbers(CellValue* value, i32 book, i32 sheet, NumberCollector* c);
 void CollectNumbersFrom(CellValue* value, i32 book, i32 sheet, NumberCollector* c);
 void RefListToRowArray(CellValue* value, const EvalContext* ctx);
 void SumReferenceList(const CellValue* refList, CellValue* result, const EvalContext* ctx);
+// Rewrites the areas of a reference list so that they cover only the
+// visible cells of its (first) sheet.
+void ExcludeHiddenCells(CellValue* refList, const EvalContext* ctx);
+// The same for an area list on a grid: the hidden rows of the first area's
+// row span are cut out of every area, then the hidden columns.
+struct SheetGrid;
+void ExcludeHiddenInAreaList(const SheetGrid* grid, AreaArray* list);

@@ -197,3 +197,30 @@ TEST_F(CoercionTest, RowArrayAndThreeDimensionalSums) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(CoercionTest, VisibleCellsOnly) {
+    i32 span[2] = {4, 4};
+    HideRowsInSpan(Grid(), span);  // row 5
+    SheetSpan self{bookIndex, bookIndex, 0, 0};
+    i32 index = 0;
+    ASSERT_TRUE(GetExternSheetForSpan(&self, &index));
+    CellValue list{};
+    SetEmptyRefList(&list, u32(index));
+    Area a{0, 9, 0, 0};
+    AreaArrayAppendCopy(&list.refs->areas, &a);
+    ExcludeHiddenCells(&list, &ctx);
+    EXPECT_EQ("[Sheet1]A1:A4,A6:A10", Show(&list));
+    ClearValue(&list);
+    AreaArray areas{};
+    Area b{0, 9, 0, 1};
+    AreaArrayAppendCopy(&areas, &b);
+    ExcludeHiddenInAreaList(Grid(), &areas);
+    ASSERT_EQ(2, areas.count);
+    EXPECT_EQ("A1:B4", AreaText(areas.data[0]));
+    EXPECT_EQ("A6:B10", AreaText(areas.data[1]));
+    AreaArrayClear(&areas, 1);
+}
+
+}  // namespace
