@@ -45,31 +45,31 @@ const FunctionBodyRow FunctionBodyTable[] = {
     {0, 0x000C, nullptr},  // STDEV: FnSTDEV
     {0, 0x000D, FnDOLLAR},  // DOLLAR
     {0, 0x000E, FnFIXED},  // FIXED
-    {0, 0x000F, nullptr},  // SIN: FnSIN
+    {0, 0x000F, FnSIN},  // SIN
     {0, 0x0010, FnCOS},  // COS
-    {0, 0x0011, nullptr},  // TAN: FnTAN
+    {0, 0x0011, FnTAN},  // TAN
     {0, 0x0012, FnATAN},  // ATAN
-    {0, 0x0013, nullptr},  // PI: FnPI
-    {0, 0x0014, nullptr},  // SQRT: FnSQRT
+    {0, 0x0013, FnPI},  // PI
+    {0, 0x0014, FnSQRT},  // SQRT
     {0, 0x0015, FnEXP},  // EXP
-    {0, 0x0016, nullptr},  // LN: FnLN
-    {0, 0x0017, nullptr},  // LOG10: FnLOG10
+    {0, 0x0016, FnLN},  // LN
+    {0, 0x0017, FnLOG10},  // LOG10
     {0, 0x0018, FnABS},  // ABS
-    {0, 0x0019, nullptr},  // INT: FnINT
-    {0, 0x001A, nullptr},  // SIGN: FnSIGN
-    {0, 0x001B, nullptr},  // ROUND: FnROUND
+    {0, 0x0019, FnINT},  // INT
+    {0, 0x001A, FnSIGN},  // SIGN
+    {0, 0x001B, FnROUND},  // ROUND
     {0, 0x001C, nullptr},  // LOOKUP: FnLOOKUP
     {0, 0x001D, nullptr},  // INDEX: FnINDEX
-    {0, 0x001E, nullptr},  // REPT: FnREPT
-    {0, 0x001F, nullptr},  // MID: FnMID
-    {0, 0x0020, nullptr},  // LEN: FnLEN
-    {0, 0x0021, nullptr},  // VALUE: FnVALUE
+    {0, 0x001E, FnREPT},  // REPT
+    {0, 0x001F, FnMID},  // MID
+    {0, 0x0020, FnLEN},  // LEN
+    {0, 0x0021, FnVALUE},  // VALUE
     {0, 0x0022, FnTRUE},  // TRUE
     {0, 0x0023, InterimFALSE},  // FALSE
     {0, 0x0024, nullptr},  // AND: FnAND
     {0, 0x0025, FnOR},  // OR
     {0, 0x0026, FnNOT},  // NOT
-    {0, 0x0027, nullptr},  // MOD: FnMOD
+    {0, 0x0027, FnMOD},  // MOD
     {0, 0x0028, nullptr},  // DCOUNT: FnDCOUNT
     {0, 0x0029, nullptr},  // DSUM: FnDSUM
     {0, 0x002A, nullptr},  // DAVERAGE: FnDAVERAGE
@@ -78,7 +78,7 @@ const FunctionBodyRow FunctionBodyTable[] = {
     {0, 0x002D, nullptr},  // DSTDEV: FnDSTDEV
     {0, 0x002E, nullptr},  // VAR: FnVAR
     {0, 0x002F, nullptr},  // DVAR: FnDVAR
-    {0, 0x0030, nullptr},  // TEXT: FnTEXT
+    {0, 0x0030, FnTEXT},  // TEXT
     {0, 0x0031, nullptr},  // LINEST: FnLINEST
     {0, 0x0032, nullptr},  // TREND: FnTREND
     {0, 0x0033, nullptr},  // LOGEST: FnLOGEST
@@ -112,7 +112,7 @@ const FunctionBodyRow FunctionBodyTable[] = {
     {0, 0x004F, nullptr},  // ABSREF: FnABSREF
     {0, 0x0050, nullptr},  // RELREF: FnRELREF
     {0, 0x0051, nullptr},  // ARGUMENT: FnARGUMENT
-    {0, 0x0052, nullptr},  // SEARCH: FnSEARCH
+    {0, 0x0052, FnSEARCH},  // SEARCH
     {0, 0x0053, nullptr},  // TRANSPOSE: FnTRANSPOSE
     {0, 0x0054, nullptr},  // ERROR: FnERROR
     {0, 0x0055, InterimFALSE},  // STEP
@@ -138,18 +138,18 @@ const FunctionBodyRow FunctionBodyTable[] = {
     {0, 0x006A, nullptr},  // GET.FORMULA: FnGET_FORMULA
     {0, 0x006B, nullptr},  // GET.NAME: FnGET_NAME
     {0, 0x006C, nullptr},  // SET.VALUE: FnSET_VALUE
-    {0, 0x006D, nullptr},  // LOG: FnLOG
+    {0, 0x006D, FnLOG},  // LOG
     {0, 0x006E, nullptr},  // EXEC: FnEXEC
     {0, 0x006F, FnCHAR},  // CHAR
-    {0, 0x0070, nullptr},  // LOWER: FnLOWER
-    {0, 0x0071, nullptr},  // UPPER: FnUPPER
-    {0, 0x0072, nullptr},  // PROPER: FnPROPER
-    {0, 0x0073, nullptr},  // LEFT: FnLEFT
-    {0, 0x0074, nullptr},  // RIGHT: FnRIGHT
+    {0, 0x0070, FnLOWER},  // LOWER
+    {0, 0x0071, FnUPPER},  // UPPER
+    {0, 0x0072, FnPROPER},  // PROPER
+    {0, 0x0073, FnLEFT},  // LEFT
+    {0, 0x0074, FnRIGHT},  // RIGHT
     {0, 0x0075, FnEXACT},  // EXACT
-    {0, 0x0076, nullptr},  // TRIM: FnTRIM
-    {0, 0x0077, nullptr},  // REPLACE: FnREPLACE
-    {0, 0x0078, nullptr},  // SUBSTITUTE: FnSUBSTITUTE
+    {0, 0x0076, FnTRIM},  // TRIM
+    {0, 0x0077, FnREPLACE},  // REPLACE
+    {0, 0x0078, FnSUBSTITUTE},  // SUBSTITUTE
     {0, 0x0079, FnCODE},  // CODE
     {0, 0x007A, nullptr},  // NAMES: FnNAMES
     {0, 0x007B, nullptr},  // DIRECTORY: FnDIRECTORY
@@ -159,7 +159,7 @@ const FunctionBodyRow FunctionBodyTable[] = {
     {0, 0x007F, FnISTEXT},  // ISTEXT
     {0, 0x0080, FnISNUMBER},  // ISNUMBER
     {0, 0x0081, FnISBLANK},  // ISBLANK
-    {0, 0x0082, nullptr},  // T: FnT
+    {0, 0x0082, FnT},  // T
     {0, 0x0083, FnN},  // N
     {0, 0x0084, nullptr},  // FOPEN: FnFOPEN
     {0, 0x0085, nullptr},  // FCLOSE: FnFCLOSE
@@ -226,21 +226,21 @@ const FunctionBodyRow FunctionBodyTable[] = {
     {0, 0x00C2, nullptr},  // VARP: FnVARP
     {0, 0x00C3, nullptr},  // DSTDEVP: FnDSTDEVP
     {0, 0x00C4, nullptr},  // DVARP: FnDVARP
-    {0, 0x00C5, nullptr},  // TRUNC: FnTRUNC
+    {0, 0x00C5, FnTRUNC},  // TRUNC
     {0, 0x00C6, FnISLOGICAL},  // ISLOGICAL
     {0, 0x00C7, nullptr},  // DCOUNTA: FnDCOUNTA
     {0, 0x00C8, InterimFALSE},  // DELETE.BAR
     {0, 0x00C9, InterimFALSE},  // UNREGISTER
-    {0, 0x00CC, nullptr},  // USDOLLAR: FnUSDOLLAR
+    {0, 0x00CC, FnUSDOLLAR},  // USDOLLAR
     {0, 0x00CD, FnFINDB},  // FINDB
-    {0, 0x00CE, nullptr},  // SEARCHB: FnSEARCHB
-    {0, 0x00CF, nullptr},  // REPLACEB: FnREPLACEB
-    {0, 0x00D0, nullptr},  // LEFTB: FnLEFTB
-    {0, 0x00D1, nullptr},  // RIGHTB: FnRIGHTB
-    {0, 0x00D2, nullptr},  // MIDB: FnMIDB
-    {0, 0x00D3, nullptr},  // LENB: FnLENB
-    {0, 0x00D4, nullptr},  // ROUNDUP: FnROUNDUP
-    {0, 0x00D5, nullptr},  // ROUNDDOWN: FnROUNDDOWN
+    {0, 0x00CE, FnSEARCHB},  // SEARCHB
+    {0, 0x00CF, FnREPLACEB},  // REPLACEB
+    {0, 0x00D0, FnLEFTB},  // LEFTB
+    {0, 0x00D1, FnRIGHTB},  // RIGHTB
+    {0, 0x00D2, FnMIDB},  // MIDB
+    {0, 0x00D3, FnLENB},  // LENB
+    {0, 0x00D4, FnROUNDUP},  // ROUNDUP
+    {0, 0x00D5, FnROUNDDOWN},  // ROUNDDOWN
     {0, 0x00D6, FnASC},  // ASC
     {0, 0x00D7, FnDBCS},  // DBCS
     {0, 0x00D8, nullptr},  // RANK: FnRANK
@@ -254,9 +254,9 @@ const FunctionBodyRow FunctionBodyTable[] = {
     {0, 0x00E2, nullptr},  // FOR.CELL: FnFOR_CELL
     {0, 0x00E3, nullptr},  // MEDIAN: FnMEDIAN
     {0, 0x00E4, FnSUMPRODUCT},  // SUMPRODUCT
-    {0, 0x00E5, nullptr},  // SINH: FnSINH
+    {0, 0x00E5, FnSINH},  // SINH
     {0, 0x00E6, FnCOSH},  // COSH
-    {0, 0x00E7, nullptr},  // TANH: FnTANH
+    {0, 0x00E7, FnTANH},  // TANH
     {0, 0x00E8, FnASINH},  // ASINH
     {0, 0x00E9, FnACOSH},  // ACOSH
     {0, 0x00EA, FnATANH},  // ATANH
@@ -320,7 +320,7 @@ const FunctionBodyRow FunctionBodyTable[] = {
     {0, 0x0127, nullptr},  // NORMINV: FnNORMINV
     {0, 0x0128, nullptr},  // NORMSINV: FnNORMSINV
     {0, 0x0129, nullptr},  // STANDARDIZE: FnSTANDARDIZE
-    {0, 0x012A, nullptr},  // ODD: FnODD
+    {0, 0x012A, FnODD},  // ODD
     {0, 0x012B, nullptr},  // PERMUT: FnPERMUT
     {0, 0x012C, nullptr},  // POISSON: FnPOISSON
     {0, 0x012D, nullptr},  // TDIST: FnTDIST
@@ -358,12 +358,12 @@ const FunctionBodyRow FunctionBodyTable[] = {
     {0, 0x014E, InterimFALSE},  // MOVIE.COMMAND
     {0, 0x014F, InterimFALSE},  // GET.MOVIE
     {0, 0x0150, FnCONCATENATE},  // CONCATENATE
-    {0, 0x0151, nullptr},  // POWER: FnPOWER
+    {0, 0x0151, FnPOWER},  // POWER
     {0, 0x0152, InterimFALSE},  // PIVOT.ADD.DATA
     {0, 0x0153, InterimFALSE},  // GET.PIVOT.TABLE
     {0, 0x0154, InterimFALSE},  // GET.PIVOT.FIELD
     {0, 0x0155, InterimFALSE},  // GET.PIVOT.ITEM
-    {0, 0x0156, nullptr},  // RADIANS: FnRADIANS
+    {0, 0x0156, FnRADIANS},  // RADIANS
     {0, 0x0157, FnDEGREES},  // DEGREES
     {0, 0x0158, nullptr},  // SUBTOTAL: FnSUBTOTAL
     {0, 0x0159, nullptr},  // SUMIF: FnSUMIF
@@ -437,13 +437,13 @@ const FunctionBodyRow FunctionBodyTable[] = {
     {0, 0x019D, nullptr},  // IMPRODUCT: FnIMPRODUCT
     {0, 0x019E, nullptr},  // SERIESSUM: FnSERIESSUM
     {0, 0x019F, nullptr},  // FACTDOUBLE: FnFACTDOUBLE
-    {0, 0x01A0, nullptr},  // SQRTPI: FnSQRTPI
-    {0, 0x01A1, nullptr},  // QUOTIENT: FnQUOTIENT
+    {0, 0x01A0, FnSQRTPI},  // SQRTPI
+    {0, 0x01A1, FnQUOTIENT},  // QUOTIENT
     {0, 0x01A2, nullptr},  // DELTA: FnDELTA
     {0, 0x01A3, nullptr},  // GESTEP: FnGESTEP
     {0, 0x01A4, FnISEVEN},  // ISEVEN
     {0, 0x01A5, FnISODD},  // ISODD
-    {0, 0x01A6, nullptr},  // MROUND: FnMROUND
+    {0, 0x01A6, FnMROUND},  // MROUND
     {0, 0x01A7, nullptr},  // ERF: FnERF
     {0, 0x01A8, nullptr},  // ERFC: FnERFC
     {0, 0x01A9, nullptr},  // BESSELJ: FnBESSELJ
@@ -1083,7 +1083,7 @@ const FunctionBodyRow FunctionBodyTable[] = {
     {1, 0x0048, InterimFALSE},  // MCOVAR
     {1, 0x0049, nullptr},  // MDURATION: FnMDURATION
     {1, 0x004A, InterimFALSE},  // MOVEAVG
-    {1, 0x004B, nullptr},  // MROUND: FnMROUND
+    {1, 0x004B, FnMROUND},  // MROUND
     {1, 0x004C, nullptr},  // MULTINOMIAL: FnMULTINOMIAL
     {1, 0x004D, nullptr},  // NETWORKDAYS: FnNETWORKDAYS
     {1, 0x004E, nullptr},  // NOMINAL: FnNOMINAL
@@ -1099,7 +1099,7 @@ const FunctionBodyRow FunctionBodyTable[] = {
     {1, 0x0058, nullptr},  // PRICEMAT: FnPRICEMAT
     {1, 0x0059, InterimFALSE},  // PTTESTM
     {1, 0x005A, InterimFALSE},  // PTTESTV
-    {1, 0x005B, nullptr},  // QUOTIENT: FnQUOTIENT
+    {1, 0x005B, FnQUOTIENT},  // QUOTIENT
     {1, 0x005C, nullptr},  // RANDBETWEEN: FnRANDBETWEEN
     {1, 0x005D, InterimFALSE},  // RANDOM
     {1, 0x005E, InterimFALSE},  // RANKPERC
@@ -1107,7 +1107,7 @@ const FunctionBodyRow FunctionBodyTable[] = {
     {1, 0x0060, InterimFALSE},  // REGRESS
     {1, 0x0061, InterimFALSE},  // SAMPLE
     {1, 0x0062, nullptr},  // SERIESSUM: FnSERIESSUM
-    {1, 0x0063, nullptr},  // SQRTPI: FnSQRTPI
+    {1, 0x0063, FnSQRTPI},  // SQRTPI
     {1, 0x0064, nullptr},  // TBILLEQ: FnTBILLEQ
     {1, 0x0065, nullptr},  // TBILLPRICE: FnTBILLPRICE
     {1, 0x0066, nullptr},  // TBILLYIELD: FnTBILLYIELD
@@ -1159,7 +1159,7 @@ const FunctionBodyRow FunctionBodyTable[] = {
     {2, 0x0208, nullptr},  // NETWORKDAYS.INTL: FnNETWORKDAYS_INTL
     {2, 0x0209, nullptr},  // WORKDAY.INTL: FnWORKDAY_INTL
     {2, 0x020A, FnECMA_CEILING},  // ECMA.CEILING
-    {2, 0x020B, nullptr},  // ISO.CEILING: FnISO_CEILING
+    {2, 0x020B, FnISO_CEILING},  // ISO.CEILING
     {2, 0x020D, nullptr},  // BETA.DIST: FnBETA_DIST
     {2, 0x020E, nullptr},  // BETA.INV: FnBETA_INV
     {2, 0x020F, nullptr},  // CHISQ.DIST: FnCHISQ_DIST
@@ -1189,8 +1189,8 @@ const FunctionBodyRow FunctionBodyTable[] = {
     {2, 0x0227, FnCOTH},  // COTH
     {2, 0x0228, FnCSC},  // CSC
     {2, 0x0229, FnCSCH},  // CSCH
-    {2, 0x022A, nullptr},  // SEC: FnSEC
-    {2, 0x022B, nullptr},  // SECH: FnSECH
+    {2, 0x022A, FnSEC},  // SEC
+    {2, 0x022B, FnSECH},  // SECH
     {2, 0x022C, nullptr},  // IMTAN: FnIMTAN
     {2, 0x022D, nullptr},  // IMCOT: FnIMCOT
     {2, 0x022E, nullptr},  // IMCSC: FnIMCSC
@@ -1215,12 +1215,12 @@ const FunctionBodyRow FunctionBodyTable[] = {
     {2, 0x0241, nullptr},  // GAUSS: FnGAUSS
     {2, 0x0242, nullptr},  // PHI: FnPHI
     {2, 0x0243, nullptr},  // RRI: FnRRI
-    {2, 0x0244, nullptr},  // UNICHAR: FnUNICHAR
-    {2, 0x0245, nullptr},  // UNICODE: FnUNICODE
+    {2, 0x0244, FnUNICHAR},  // UNICHAR
+    {2, 0x0245, FnUNICODE},  // UNICODE
     {2, 0x0246, nullptr},  // MUNIT: FnMUNIT
     {2, 0x0247, FnARABIC},  // ARABIC
     {2, 0x0248, nullptr},  // ISOWEEKNUM: FnISOWEEKNUM
-    {2, 0x0249, nullptr},  // NUMBERVALUE: FnNUMBERVALUE
+    {2, 0x0249, FnNUMBERVALUE},  // NUMBERVALUE
     {2, 0x024A, FnSHEET},  // SHEET
     {2, 0x024B, FnSHEETS},  // SHEETS
     {2, 0x024C, nullptr},  // FORMULATEXT: FnFORMULATEXT
@@ -1268,7 +1268,7 @@ const FunctionBodyRow FunctionBodyTable[] = {
     {2, 0x0276, nullptr},  // VSTACK: FnVSTACK
     {2, 0x0277, nullptr},  // WRAPCOLS: FnWRAPCOLS
     {2, 0x0278, nullptr},  // WRAPROWS: FnWRAPROWS
-    {2, 0x0279, nullptr},  // VALUETOTEXT: FnVALUETOTEXT
+    {2, 0x0279, FnVALUETOTEXT},  // VALUETOTEXT
     {2, 0x027A, FnARRAYTOTEXT},  // ARRAYTOTEXT
     {2, 0x027B, nullptr},  // REGEXTEST: FnREGEXTEST
     {2, 0x027C, nullptr},  // REGEXEXTRACT: FnREGEXEXTRACT
