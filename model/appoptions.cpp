@@ -3,6 +3,7 @@
 
 #include "foundation/memory.h"
 #include "foundation/shellservices.h"
+#include "model/selection.h"
 #include "model/workbook.h"
 #include "platform/msgbox.h"
 #include "platform/window.h"
@@ -10,7 +11,6 @@
 // The grid view's point-mode insertion and the cell under a window point,
 // used when the grid is linked.
 void InsertPointModeReference() __attribute__((weak));
-i32 CellAtWindowPoint(i32 x, i32 y, i32* row, i32* col) __attribute__((weak));
 
 UiState AppUiState = {};
 OptionsWorkRecord OptionsWork = {};
@@ -80,9 +80,10 @@ void BeginSelectionDrag(i32 a, i32 b, i32 c) {
 // spans the anchor and the cell under the point.
 void ExtendSelectionDrag(i32 x, i32 y) {
     SheetGrid* g = ActiveGrid();
-    if (!SelectionDrag.active || g == nullptr || CellAtWindowPoint == nullptr) return;
-    i32 row = 0, col = 0;
-    if (!CellAtWindowPoint(x, y, &row, &col)) return;
+    if (!SelectionDrag.active || g == nullptr) return;
+    i32 row = RowAtY(y), col = ColumnAtX(x);
+    if (row > 1048575) row = 1048575;
+    if (col > 16383) col = 16383;
     const i32 ar = SelectionDrag.values[0], ac = SelectionDrag.values[1];
     Area next = {ar < row ? ar : row, ar < row ? row : ar, ac < col ? ac : col, ac < col ? col : ac};
     const Area old = g->selection;

@@ -7,9 +7,13 @@
 #include "model/workbook.h"
 #include "platform/window.h"
 
-// The grid view's cell under a window point and its selection setter, and
-// the macro language's selection event, when they are linked.
-i32 CellAtWindowPoint(i32 x, i32 y, i32* row, i32* col) __attribute__((weak));
+#include "grid/sheetview.h"
+
+// The grid view's layout and pixel sizes, and the macro language's
+// selection event, when they are linked.
+extern GridLayout Layout __attribute__((weak));
+i32 RowHeightPixels(i32 book, i32 sheet, i32 row) __attribute__((weak));
+i32 ColumnWidthPixels(i32 book, i32 sheet, i32 col) __attribute__((weak));
 void FireSheetSelectionChange() __attribute__((weak));
 
 DragSelectionState DragSelection = {};
@@ -96,6 +100,35 @@ i32 SkipMergedColumnsLeft(const SheetGrid* grid, i32 col) {
     return col;
 }
 
+// Walks the frozen pane's rows (columns) and then the scrolling ones from
+// the first visible until the edge passes the coordinate.
+static i32 IndexAtCoordinate(i32 coordinate, i32 rows) {
+    const Workbook* b = ActiveBook();
+    const SheetGrid* g = ActiveGrid();
+    if (b == nullptr || g == nullptr || &Layout == nullptr) return 0;
+    i32 (*size)(i32, i32, i32) = rows ? RowHeightPixels : ColumnWidthPixels;
+    if (size == nullptr) return 0;
+    const i32 limit = rows ? 1048575 : 16383;
+    i32 edge = rows ? Layout.cellsTop : Layout.cellsLeft;
+    if (GetFrozenPanes(g)) {
+        const i32 first = rows ? g->paneOrigins[0].row : g->paneOrigins[0].column;
+        const i32 scrolling = rows ? g->paneOrigins[1].row : g->paneOrigins[1].column;
+        for (i32 i = first; i < scrolling; ++i) {
+            edge += size(CurrentBook, b->activeSheet, i);
+            if (coordinate < edge) return i;
+        }
+    }
+    const i32 start = rows ? g->visibleArea.firstRow : g->visibleArea.firstColumn;
+    for (i32 i = start; i <= limit; ++i) {
+        edge += size(CurrentBook, b->activeSheet, i);
+        if (coordinate < edge) return i;
+    }
+    return limit + 1;
+}
+
+i32 RowAtY(i32 y) { return IndexAtCoordinate(y, 1); }
+i32 ColumnAtX(i32 x) { return IndexAtCoordinate(x, 0); }
+
 void ExtendSelectionToCell(i32 row, i32 col, i32 mode, const CellPos* anchor, Area* selection) {
     if (mode != 2) {
         selection->firstRow = anchor->row < row ? anchor->row : row;
@@ -117,9 +150,8 @@ void BeginDragSelection(i32 mode) {
 
 void DragSelectionMove(i32 x, i32 y) {
     SheetGrid* g = ActiveGrid();
-    if (!DragSelection.dragging || g == nullptr || CellAtWindowPoint == nullptr) return;
-    i32 row = 0, col = 0;
-    if (!CellAtWindowPoint(x, y, &row, &col)) return;
+    if (!DragSelection.dragging || g == nullptr) return;
+    i32 row = RowAtY(y), col = ColumnAtX(x);
     if (row > 1048575) row = 1048575;
     if (col > 16383) col = 16383;
     Area next = g->selection;

@@ -12,6 +12,11 @@ i32 SkipMergedRowsUp(const SheetGrid* grid, i32 row);
 i32 SkipMergedColumns(const SheetGrid* grid, i32 col);
 i32 SkipMergedColumnsLeft(const SheetGrid* grid, i32 col);
 
+// The row (column) under a window coordinate of the active sheet, through
+// the frozen pane and the scrolling one; may be one past the last.
+i32 RowAtY(i32 y);
+i32 ColumnAtX(i32 x);
+
 // Drag modes: 0 both directions, 1 rows only, 2 columns only.
 struct DragSelectionState {
     u32 dragging;
