@@ -22,6 +22,16 @@ void FnBIN2HEX(CellValue* args, i32 argc, CellValue* result, const EvalContext* 
 void FnBIN2OCT(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx);
 void FnHEX2BIN(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx);
 void FnHEX2OCT(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx);
+// ah_dates
+void FnDATE(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx);
+void FnDATEVALUE(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx);
+void FnDAY(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx);
+void FnDAYS(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx);
+void FnDAYS360(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx);
+void FnEDATE(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx);
+void FnEOMONTH(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx);
+void FnHOUR(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx);
+void FnDATEDIF(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx);
 // ah_mathtrig
 void FnABS(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx);
 void FnACOS(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx);
@@ -51,6 +61,22 @@ void FnFLOOR_MATH(CellValue* args, i32 argc, CellValue* result, const EvalContex
 void FnCEILING_PRECISE(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx);
 void FnFLOOR_PRECISE(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx);
 void FnEVEN(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx);
+// ah_stats
+void FnAVERAGE(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx);
+void FnAVERAGEA(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx);
+void FnAVEDEV(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx);
+void FnDEVSQ(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx);
+void FnGEOMEAN(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx);
+void FnHARMEAN(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx);
+void FnAND(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx);
+void FnCOUNT(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx);
+void FnCOUNTA(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx);
+void FnCOUNTBLANK(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx);
+void FnCOVAR(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx);
+void FnCOVARIANCE_P(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx);
+void FnCOVARIANCE_S(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx);
+void FnFREQUENCY(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx);
+void FnGCD(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx);
 // ah_text
 void FnCONCATENATE(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx);
 void FnCONCAT(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx);
@@ -66,3 +92,4 @@ void FnDBCS(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx
 void FnFIXED(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx);
 void FnDOLLAR(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx);
 void FnBAHTTEXT(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx);
+// ah_walk

@@ -30,12 +30,12 @@ void InterimRAND(CellValue*, i32, CellValue* result, const EvalContext*) {
 }  // namespace
 
 const FunctionBodyRow FunctionBodyTable[] = {
-    {0, 0x0000, nullptr},  // COUNT: FnCOUNT
+    {0, 0x0000, FnCOUNT},  // COUNT
     {0, 0x0001, FnIF},  // IF
     {0, 0x0002, FnISNA},  // ISNA
     {0, 0x0003, FnISERROR},  // ISERROR
     {0, 0x0004, FnSUM},  // SUM
-    {0, 0x0005, nullptr},  // AVERAGE: FnAVERAGE
+    {0, 0x0005, FnAVERAGE},  // AVERAGE
     {0, 0x0006, nullptr},  // MIN: FnMIN
     {0, 0x0007, nullptr},  // MAX: FnMAX
     {0, 0x0008, nullptr},  // ROW: FnROW
@@ -66,7 +66,7 @@ const FunctionBodyRow FunctionBodyTable[] = {
     {0, 0x0021, FnVALUE},  // VALUE
     {0, 0x0022, FnTRUE},  // TRUE
     {0, 0x0023, InterimFALSE},  // FALSE
-    {0, 0x0024, nullptr},  // AND: FnAND
+    {0, 0x0024, FnAND},  // AND
     {0, 0x0025, FnOR},  // OR
     {0, 0x0026, FnNOT},  // NOT
     {0, 0x0027, FnMOD},  // MOD
@@ -95,13 +95,13 @@ const FunctionBodyRow FunctionBodyTable[] = {
     {0, 0x003E, nullptr},  // IRR: FnIRR
     {0, 0x003F, InterimRAND},  // RAND
     {0, 0x0040, nullptr},  // MATCH: FnMATCH
-    {0, 0x0041, nullptr},  // DATE: FnDATE
+    {0, 0x0041, FnDATE},  // DATE
     {0, 0x0042, nullptr},  // TIME: FnTIME
-    {0, 0x0043, nullptr},  // DAY: FnDAY
+    {0, 0x0043, FnDAY},  // DAY
     {0, 0x0044, nullptr},  // MONTH: FnMONTH
     {0, 0x0045, nullptr},  // YEAR: FnYEAR
     {0, 0x0046, nullptr},  // WEEKDAY: FnWEEKDAY
-    {0, 0x0047, nullptr},  // HOUR: FnHOUR
+    {0, 0x0047, FnHOUR},  // HOUR
     {0, 0x0048, nullptr},  // MINUTE: FnMINUTE
     {0, 0x0049, nullptr},  // SECOND: FnSECOND
     {0, 0x004A, nullptr},  // NOW: FnNOW
@@ -169,7 +169,7 @@ const FunctionBodyRow FunctionBodyTable[] = {
     {0, 0x0089, nullptr},  // FWRITELN: FnFWRITELN
     {0, 0x008A, nullptr},  // FWRITE: FnFWRITE
     {0, 0x008B, nullptr},  // FPOS: FnFPOS
-    {0, 0x008C, nullptr},  // DATEVALUE: FnDATEVALUE
+    {0, 0x008C, FnDATEVALUE},  // DATEVALUE
     {0, 0x008D, nullptr},  // TIMEVALUE: FnTIMEVALUE
     {0, 0x008E, nullptr},  // SLN: FnSLN
     {0, 0x008F, nullptr},  // SYD: FnSYD
@@ -198,7 +198,7 @@ const FunctionBodyRow FunctionBodyTable[] = {
     {0, 0x00A6, nullptr},  // FILES: FnFILES
     {0, 0x00A7, nullptr},  // IPMT: FnIPMT
     {0, 0x00A8, nullptr},  // PPMT: FnPPMT
-    {0, 0x00A9, nullptr},  // COUNTA: FnCOUNTA
+    {0, 0x00A9, FnCOUNTA},  // COUNTA
     {0, 0x00AA, nullptr},  // CANCEL.KEY: FnCANCEL_KEY
     {0, 0x00AB, nullptr},  // FOR: FnFOR
     {0, 0x00AC, nullptr},  // WHILE: FnWHILE
@@ -245,7 +245,7 @@ const FunctionBodyRow FunctionBodyTable[] = {
     {0, 0x00D7, FnDBCS},  // DBCS
     {0, 0x00D8, nullptr},  // RANK: FnRANK
     {0, 0x00DB, nullptr},  // ADDRESS: FnADDRESS
-    {0, 0x00DC, nullptr},  // DAYS360: FnDAYS360
+    {0, 0x00DC, FnDAYS360},  // DAYS360
     {0, 0x00DD, nullptr},  // TODAY: FnTODAY
     {0, 0x00DE, nullptr},  // VDB: FnVDB
     {0, 0x00DF, nullptr},  // ELSE: FnELSE
@@ -275,7 +275,7 @@ const FunctionBodyRow FunctionBodyTable[] = {
     {0, 0x00F7, nullptr},  // DB: FnDB
     {0, 0x00F8, InterimFALSE},  // PAUSE
     {0, 0x00FB, InterimFALSE},  // RESUME
-    {0, 0x00FC, nullptr},  // FREQUENCY: FnFREQUENCY
+    {0, 0x00FC, FnFREQUENCY},  // FREQUENCY
     {0, 0x00FD, InterimFALSE},  // ADD.TOOLBAR
     {0, 0x00FE, InterimFALSE},  // DELETE.TOOLBAR
     {0, 0x0100, InterimFALSE},  // RESET.TOOLBAR
@@ -291,7 +291,7 @@ const FunctionBodyRow FunctionBodyTable[] = {
     {0, 0x010A, InterimFALSE},  // PRESS.TOOL
     {0, 0x010B, InterimFALSE},  // REGISTER.ID
     {0, 0x010C, nullptr},  // GET.WORKBOOK: FnGET_WORKBOOK
-    {0, 0x010D, nullptr},  // AVEDEV: FnAVEDEV
+    {0, 0x010D, FnAVEDEV},  // AVEDEV
     {0, 0x010E, nullptr},  // BETADIST: FnBETADIST
     {0, 0x010F, nullptr},  // GAMMALN: FnGAMMALN
     {0, 0x0110, nullptr},  // BETAINV: FnBETAINV
@@ -330,7 +330,7 @@ const FunctionBodyRow FunctionBodyTable[] = {
     {0, 0x0131, FnSUMX2PY2},  // SUMX2PY2
     {0, 0x0132, nullptr},  // CHITEST: FnCHITEST
     {0, 0x0133, nullptr},  // CORREL: FnCORREL
-    {0, 0x0134, nullptr},  // COVAR: FnCOVAR
+    {0, 0x0134, FnCOVAR},  // COVAR
     {0, 0x0135, nullptr},  // FORECAST: FnFORECAST
     {0, 0x0136, nullptr},  // FTEST: FnFTEST
     {0, 0x0137, nullptr},  // INTERCEPT: FnINTERCEPT
@@ -340,9 +340,9 @@ const FunctionBodyRow FunctionBodyTable[] = {
     {0, 0x013B, nullptr},  // SLOPE: FnSLOPE
     {0, 0x013C, nullptr},  // TTEST: FnTTEST
     {0, 0x013D, nullptr},  // PROB: FnPROB
-    {0, 0x013E, nullptr},  // DEVSQ: FnDEVSQ
-    {0, 0x013F, nullptr},  // GEOMEAN: FnGEOMEAN
-    {0, 0x0140, nullptr},  // HARMEAN: FnHARMEAN
+    {0, 0x013E, FnDEVSQ},  // DEVSQ
+    {0, 0x013F, FnGEOMEAN},  // GEOMEAN
+    {0, 0x0140, FnHARMEAN},  // HARMEAN
     {0, 0x0141, FnSUMSQ},  // SUMSQ
     {0, 0x0142, nullptr},  // KURT: FnKURT
     {0, 0x0143, nullptr},  // SKEW: FnSKEW
@@ -368,11 +368,11 @@ const FunctionBodyRow FunctionBodyTable[] = {
     {0, 0x0158, nullptr},  // SUBTOTAL: FnSUBTOTAL
     {0, 0x0159, nullptr},  // SUMIF: FnSUMIF
     {0, 0x015A, nullptr},  // COUNTIF: FnCOUNTIF
-    {0, 0x015B, nullptr},  // COUNTBLANK: FnCOUNTBLANK
+    {0, 0x015B, FnCOUNTBLANK},  // COUNTBLANK
     {0, 0x015C, InterimFALSE},  // SCENARIO.GET
     {0, 0x015D, InterimFALSE},  // OPTIONS.LISTS.GET
     {0, 0x015E, nullptr},  // ISPMT: FnISPMT
-    {0, 0x015F, nullptr},  // DATEDIF: FnDATEDIF
+    {0, 0x015F, FnDATEDIF},  // DATEDIF
     {0, 0x0160, InterimNA},  // DATESTRING
     {0, 0x0161, InterimNA},  // NUMBERSTRING
     {0, 0x0162, nullptr},  // ROMAN: FnROMAN
@@ -382,7 +382,7 @@ const FunctionBodyRow FunctionBodyTable[] = {
     {0, 0x0166, nullptr},  // GETPIVOTDATA: FnGETPIVOTDATA
     {0, 0x0167, nullptr},  // HYPERLINK: FnHYPERLINK
     {0, 0x0168, InterimNA},  // PHONETIC
-    {0, 0x0169, nullptr},  // AVERAGEA: FnAVERAGEA
+    {0, 0x0169, FnAVERAGEA},  // AVERAGEA
     {0, 0x016A, nullptr},  // MAXA: FnMAXA
     {0, 0x016B, nullptr},  // MINA: FnMINA
     {0, 0x016C, nullptr},  // STDEVPA: FnSTDEVPA
@@ -470,8 +470,8 @@ const FunctionBodyRow FunctionBodyTable[] = {
     {0, 0x01BE, nullptr},  // EFFECT: FnEFFECT
     {0, 0x01BF, nullptr},  // CUMPRINC: FnCUMPRINC
     {0, 0x01C0, nullptr},  // CUMIPMT: FnCUMIPMT
-    {0, 0x01C1, nullptr},  // EDATE: FnEDATE
-    {0, 0x01C2, nullptr},  // EOMONTH: FnEOMONTH
+    {0, 0x01C1, FnEDATE},  // EDATE
+    {0, 0x01C2, FnEOMONTH},  // EOMONTH
     {0, 0x01C3, nullptr},  // YEARFRAC: FnYEARFRAC
     {0, 0x01C4, nullptr},  // COUPDAYBS: FnCOUPDAYBS
     {0, 0x01C5, nullptr},  // COUPDAYS: FnCOUPDAYS
@@ -494,7 +494,7 @@ const FunctionBodyRow FunctionBodyTable[] = {
     {0, 0x01D6, nullptr},  // ACCRINTM: FnACCRINTM
     {0, 0x01D7, nullptr},  // WORKDAY: FnWORKDAY
     {0, 0x01D8, nullptr},  // NETWORKDAYS: FnNETWORKDAYS
-    {0, 0x01D9, nullptr},  // GCD: FnGCD
+    {0, 0x01D9, FnGCD},  // GCD
     {0, 0x01DA, nullptr},  // MULTINOMIAL: FnMULTINOMIAL
     {0, 0x01DB, nullptr},  // LCM: FnLCM
     {0, 0x01DC, nullptr},  // FVSCHEDULE: FnFVSCHEDULE
@@ -1042,9 +1042,9 @@ const FunctionBodyRow FunctionBodyTable[] = {
     {1, 0x001F, nullptr},  // DOLLARDE: FnDOLLARDE
     {1, 0x0020, nullptr},  // DOLLARFR: FnDOLLARFR
     {1, 0x0021, nullptr},  // DURATION: FnDURATION
-    {1, 0x0022, nullptr},  // EDATE: FnEDATE
+    {1, 0x0022, FnEDATE},  // EDATE
     {1, 0x0023, nullptr},  // EFFECT: FnEFFECT
-    {1, 0x0024, nullptr},  // EOMONTH: FnEOMONTH
+    {1, 0x0024, FnEOMONTH},  // EOMONTH
     {1, 0x0025, nullptr},  // ERF: FnERF
     {1, 0x0026, nullptr},  // ERFC: FnERFC
     {1, 0x0027, InterimFALSE},  // EXPON
@@ -1052,7 +1052,7 @@ const FunctionBodyRow FunctionBodyTable[] = {
     {1, 0x0029, InterimFALSE},  // FOURIER
     {1, 0x002A, InterimFALSE},  // FTESTV
     {1, 0x002B, nullptr},  // FVSCHEDULE: FnFVSCHEDULE
-    {1, 0x002C, nullptr},  // GCD: FnGCD
+    {1, 0x002C, FnGCD},  // GCD
     {1, 0x002D, nullptr},  // GESTEP: FnGESTEP
     {1, 0x002E, FnHEX2BIN},  // HEX2BIN
     {1, 0x002F, FnHEX2DEC},  // HEX2DEC
@@ -1128,8 +1128,8 @@ const FunctionBodyRow FunctionBodyTable[] = {
     {2, 0x01E9, nullptr},  // CONFIDENCE.T: FnCONFIDENCE_T
     {2, 0x01EA, nullptr},  // CHISQ.TEST: FnCHISQ_TEST
     {2, 0x01EB, nullptr},  // F.TEST: FnF_TEST
-    {2, 0x01EC, nullptr},  // COVARIANCE.P: FnCOVARIANCE_P
-    {2, 0x01ED, nullptr},  // COVARIANCE.S: FnCOVARIANCE_S
+    {2, 0x01EC, FnCOVARIANCE_P},  // COVARIANCE.P
+    {2, 0x01ED, FnCOVARIANCE_S},  // COVARIANCE.S
     {2, 0x01EE, nullptr},  // EXPON.DIST: FnEXPON_DIST
     {2, 0x01EF, nullptr},  // GAMMA.DIST: FnGAMMA_DIST
     {2, 0x01F0, nullptr},  // GAMMA.INV: FnGAMMA_INV
@@ -1208,7 +1208,7 @@ const FunctionBodyRow FunctionBodyTable[] = {
     {2, 0x023A, nullptr},  // PDURATION: FnPDURATION
     {2, 0x023B, FnBASE},  // BASE
     {2, 0x023C, FnDECIMAL},  // DECIMAL
-    {2, 0x023D, nullptr},  // DAYS: FnDAYS
+    {2, 0x023D, FnDAYS},  // DAYS
     {2, 0x023E, nullptr},  // BINOM.DIST.RANGE: FnBINOM_DIST_RANGE
     {2, 0x023F, nullptr},  // GAMMA: FnGAMMA
     {2, 0x0240, nullptr},  // SKEW.P: FnSKEW_P

@@ -1,0 +1,36 @@
+// The value walk of the statistical and logical bodies: each argument's
+// numbers (and, by policy, the text and booleans it holds) are handed to a
+// visitor in walk order; the first error met ends the walk as the result.
+#pragma once
+
+#include "formula/dispatch.h"
+
+enum : u8 {
+    DirectToNumber = 0,   // direct text and booleans converted to numbers
+    DirectToBoolean = 1,  // converted to booleans (AND)
+    DirectRefused = 2,    // #VALUE!
+};
+
+struct WalkPolicy {
+    u8 direct;
+    u8 cellTextZero;  // text in cells counts 0 (else skipped)
+    u8 cellBooleans;  // booleans in cells count 1 or 0 (else skipped)
+    u8 arrayBooleans; // booleans in array elements count (else skipped)
+    u8 emptyIsZero;   // an empty argument counts 0 (else skipped)
+};
+
+// Called with each value; 0 stops the walk (the visitor has set result).
+using NumberVisitor = i32 (*)(double x, void* state, CellValue* result);
+
+// 1 when every argument was walked; 0 when the walk stopped with result
+// set (an error met, a failed conversion or the visitor's stop).
+i32 WalkArgumentValues(CellValue* args, i32 argc, const EvalContext* ctx, const WalkPolicy& policy,
+                       NumberVisitor visit, void* state, CellValue* result);
+
+// COUNT (countAll 0) and COUNTA (countAll 1).
+void CountArgumentValues(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx, i32 countAll);
+// MAX, MIN (textAndBooleans 0) and MAXA, MINA (1); 0 without values.
+void ExtremeOfArguments(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx, i32 largest,
+                        i32 textAndBooleans);
+// LARGE (fromTop 1) and SMALL (0): the k-th number of the first argument.
+void KthValueOfArguments(CellValue* args, CellValue* result, const EvalContext* ctx, i32 fromTop);
