@@ -2,6 +2,7 @@
 
 #include "foundation/locale.h"
 #include "foundation/memory.h"
+#include "formula/formulatext.h"
 #include "formula/lexer_number.h"
 #include "formula/recalc.h"
 #include "formula/textrecognition.h"
@@ -356,6 +357,24 @@ void TextToReference(CellValue* v, const EvalContext* ctx, i32 a1) {
     char16_t* text = v->text;
     v->text = nullptr;
     v->tag = ValEmpty;
+    // A defined name of the context workbook (the sheet's own first) stands
+    // for the text of its formula.
+    Workbook* wb = BookAt(ctx->workbook);
+    if (wb != nullptr) {
+        i32 bookIndex = -1, sheetIndex = -1;
+        DefinedNameArrayFindBoth(&wb->names, text, ctx->sheet, &bookIndex, &sheetIndex);
+        i32 k = sheetIndex >= 0 && wb->names.data[sheetIndex]->formula.tokenBytes > 0 ? sheetIndex : bookIndex;
+        if (k >= 0 && wb->names.data[k]->formula.tokenBytes > 0) {
+            const char16_t* f = FormulaToText(CurrentLanguage, ctx->workbook, &wb->names.data[k]->formula, 0, 0, 0, 0,
+                                              a1 ? u32(FormulaTextA1) : 0u);
+            if (f != nullptr && f[0] == u'=') ++f;
+            char16_t* copy = nullptr;
+            if (f != nullptr && SetWideString(&copy, f)) {
+                FreeBlock(&text);
+                text = copy;
+            }
+        }
+    }
     i32 n = i32(wcslen(text));
     i32 pos = 0, externSheet = -1, failed = 0;
     CellValue list{};

@@ -142,6 +142,11 @@ TEST_F(CoercionTest, TextToReference) {
     EXPECT_EQ("#REF!", To(Text(u"Sheet1!A1,Sheet2!B1"), ValRefList));
     EXPECT_EQ("#REF!", To(Text(u"nonsense!"), ValRefList));
     EXPECT_EQ("[Sheet2]B1", To(Text(u"Sheet2!B1"), ValRefList));
+    DefinedName* n = NewDefinedName();
+    SetWideString(&n->name, u"Spot");
+    DefinedNameArrayAppend(&book->names, n);
+    CompileFormula(0, bookIndex, 0, u"=Sheet2!$C$4", 'R', 1, 0, 1, 0, 0, 0, 0, &n->formula, 0);
+    EXPECT_EQ("[Sheet2]C4", To(Text(u"Spot"), ValRefList));
 }
 
 TEST_F(CoercionTest, NumberCollection) {
