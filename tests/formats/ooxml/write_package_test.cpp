@@ -465,4 +465,39 @@ TEST_F(XlsxWriteTest, BinaryPackageHasBinaryPartsAndTheirTypes) {
     EXPECT_EQ(index.substr(index.size() - 3), std::string("\x95\x02\x00", 3));
 }
 
+TEST_F(XlsxWriteTest, DocumentPropertiesEscapeTheDescriptionAndListNamesSorted) {
+    AddSheet(u"My Sheet");
+    AddSheet(u"Plain");
+    SetWideString(&book->properties[4], u"a_b\nline & <x>");
+    SetWideString(&book->properties[0], u"T&itle");
+    struct NameCase {
+        const char16_t* name;
+        i32 scope;
+        i32 hidden;
+    } names[] = {{u"zeta", 0, 0}, {u"Alpha", 1, 0}, {u"beta", 0, 0}, {u"secret", 0, 1}};
+    for (const NameCase& c : names) {
+        DefinedName* n = NewDefinedName();
+        SetWideString(&n->name, c.name);
+        n->scope = c.scope;
+        SetDefinedNameHidden(n, c.hidden);
+        CompileFormula(0, bookIndex, 0, u"=Plain!$A$1", 'R', 0, 0, 1, 0, 0, 0, 0, &n->formula, 0);
+        DefinedNameArrayAppend(&book->names, n);
+    }
+    ASSERT_EQ(Save("d.xlsx"), 1);
+    std::string core = Member("d.xlsx", "docProps/core.xml");
+    EXPECT_NE(core.find("<dc:title>T&amp;itle</dc:title><dc:creator></dc:creator>"), std::string::npos) << core;
+    EXPECT_NE(core.find("<dc:description>a_x005f_b_x000a_line &amp; &lt;x&gt;</dc:description>"), std::string::npos)
+        << core;
+    EXPECT_NE(core.find("<dcterms:created xsi:type=\"dcterms:W3CDTF\">1601-01-01T00:00:00Z</dcterms:created>"),
+              std::string::npos)
+        << core;
+    std::string app = Member("d.xlsx", "docProps/app.xml");
+    EXPECT_NE(app.find("<TitlesOfParts><vt:vector size=\"5\" baseType=\"lpstr\"><vt:lpstr>My Sheet</vt:lpstr>"
+                       "<vt:lpstr>Plain</vt:lpstr><vt:lpstr>&apos;My Sheet&apos;!Alpha</vt:lpstr>"
+                       "<vt:lpstr>beta</vt:lpstr><vt:lpstr>zeta</vt:lpstr></vt:vector></TitlesOfParts>"),
+              std::string::npos)
+        << app;
+    EXPECT_NE(app.find("<vt:lpstr>Named Ranges</vt:lpstr></vt:variant><vt:variant><vt:i4>3</vt:i4>"), std::string::npos);
+}
+
 }  // namespace
