@@ -35,6 +35,10 @@ LRESULT MainWndClose(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
 void SaveStateOnExit();
 void FreeAppGlobals();
 
+// Links the code that the workbook model reaches only through weak
+// references (readers, window layout, grid); returns how many there are.
+i32 LinkProgramServices();
+
 LRESULT MainWndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
 // The client rectangle below the command bands.
 void GetMainClientRect(RECT* out);

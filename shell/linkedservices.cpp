@@ -1,0 +1,26 @@
+// The workbook model reaches the file readers, the window layout and the
+// grid through weak references, which by themselves do not link the code
+// that defines them.  This file holds strong references to everything the
+// program has; it includes no header that declares them weak.
+#include "platform/wintypes.h"
+
+i32 ReadXlsxFile(LPCWSTR path);
+void LayoutMainWindow();
+void UpdateFormulaBar();
+void ComputeDefaultColumnWidth();
+void SetActiveSheetTopRow(i32 row);
+void RecalcAll(u32 fireEvents);
+
+i32 LinkProgramServices() {
+    static const void* volatile linked[] = {
+        reinterpret_cast<const void*>(&ReadXlsxFile),
+        reinterpret_cast<const void*>(&LayoutMainWindow),
+        reinterpret_cast<const void*>(&UpdateFormulaBar),
+        reinterpret_cast<const void*>(&ComputeDefaultColumnWidth),
+        reinterpret_cast<const void*>(&SetActiveSheetTopRow),
+        reinterpret_cast<const void*>(&RecalcAll),
+    };
+    i32 count = 0;
+    for (const void* volatile& p : linked) count += p != nullptr;
+    return count;
+}
