@@ -224,7 +224,7 @@ i32 XlsxFindChild(const XmlReader* r, const char16_t* const* table, i32 n) {
 }
 
 i32 XlsxIsEndOf(const XmlReader* r, i32 kind, const char16_t* name) {
-    return kind == XmlKindEnd || (kind == XmlKindEndTag && wcscmp(XmlNodeName(r), name) == 0);
+    return kind == XmlKindEnd || (kind == XmlKindEndTag && XlsxNameIs(XmlNodeName(r), name));
 }
 
 i32 XlsxReadElementText(XmlReader* r, const char16_t* name, StrBuf* out) {

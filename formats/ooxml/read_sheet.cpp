@@ -338,7 +338,9 @@ void ReadCell(SheetRead* s, i32 rowOfElement, i32* columnCounter) {
         } else if (name[0] == u's' && name[1] == 0) {
             format = ValidFormat(s, XmlParseInt(v));
         } else if (name[0] == u't' && name[1] == 0) {
-            i32 k = FindSortedName(types, 6, v);
+            // The common kinds first, without a table search.
+            i32 k = v[0] == u's' && v[1] == 0 ? CellShared : v[0] == u'n' && v[1] == 0 ? CellNumber
+                                                                                      : FindSortedName(types, 6, v);
             if (k >= 0) type = k;
         }
     }
@@ -349,23 +351,23 @@ void ReadCell(SheetRead* s, i32 rowOfElement, i32* columnCounter) {
     for (;;) {
         i32 kind = XmlNextToken(s->r);
         if (kind == XmlKindEnd) break;
-        if (kind == XmlKindEndTag && wcscmp(XmlNodeName(s->r), u"c") == 0) {
+        if (kind == XmlKindEndTag && XlsxNameIs(XmlNodeName(s->r), u"c")) {
             complete = 1;
             break;
         }
         if (kind != XmlKindStartTag) continue;
         const char16_t* name = XmlNodeName(s->r);
-        if (wcscmp(name, u"v") == 0) {
+        if (XlsxNameIs(name, u"v")) {
             hasValue = 1;
             XlsxReadElementText(s->r, u"v", &s->valueText);
-        } else if (wcscmp(name, u"is") == 0) {
+        } else if (XlsxNameIs(name, u"is")) {
             hasValue = 1;
             ReadInlineString(s);
-        } else if (wcscmp(name, u"f") == 0) {
+        } else if (XlsxNameIs(name, u"f")) {
             sawFormula = 1;
             if (row >= 0 && row < kMaxRows && col >= 0 && col < kMaxColumns) ReadCellFormula(s, row, col, &hasFormula);
             else XmlSkipElement(s->r, u"f");
-        } else if (wcscmp(name, u"extLst") == 0) {
+        } else if (XlsxNameIs(name, u"extLst")) {
             XmlSkipElement(s->r, u"extLst");
         }
     }
@@ -460,7 +462,7 @@ void ReadRow(SheetRead* s) {
         if (kind != XmlKindStartTag) continue;
         const char16_t* name = XmlNodeName(s->r);
         if (name[0] == u'c' && name[1] == 0) ReadCell(s, row, &column);
-        else if (wcscmp(name, u"extLst") == 0) XmlSkipElement(s->r, u"extLst");
+        else if (XlsxNameIs(name, u"extLst")) XmlSkipElement(s->r, u"extLst");
     }
 }
 

@@ -131,6 +131,11 @@ i32 XlsbReadVarUInt(const u8* buffer, u32 size, u32* position, u32* value);
 i32 XlsxSetText(char16_t** slot, const char16_t* text);
 
 // Element convention helpers.
+// Equality of two zero-terminated names, inline for the per-cell paths.
+inline i32 XlsxNameIs(const char16_t* a, const char16_t* b) {
+    while (*a != 0 && *a == *b) ++a, ++b;
+    return *a == *b;
+}
 // Reads the text nodes up to the end tag of name into out (appended).
 i32 XlsxReadElementText(XmlReader* r, const char16_t* name, StrBuf* out);
 // Index of the local name of the current start tag in a sorted table.
