@@ -13,6 +13,7 @@
 
 struct Chart;
 Chart* NewChart() __attribute__((weak));
+void FreeChart(Chart** slot) __attribute__((weak));
 
 const char16_t* DefaultSheetNamePattern(u32 type) {
     if (type == SheetWorksheet) return u"Sheet%d";
@@ -59,7 +60,17 @@ void InitActiveSheet(u32 type, u32 hidden) {
     if (b == nullptr) return;
     Sheet* s = SheetAt(CurrentBook, b->activeSheet);
     if (s == nullptr) return;
-    ClearSheet(s);
+    // The sheet was inserted with content of its first type: that content
+    // goes, the page setup stays.
+    if (s->type == 6 || s->type == SheetWorksheet || s->type == SheetMacro) {
+        SheetGrid* g = static_cast<SheetGrid*>(s->content);
+        FreeSheetGrid(&g);
+    } else if (s->type == SheetChart && s->content != nullptr && FreeChart != nullptr) {
+        Chart* c = static_cast<Chart*>(s->content);
+        FreeChart(&c);
+    }
+    s->content = nullptr;
+    FreeBlock(&s->codeName);
     InitSheet(CurrentBook, b->activeSheet, type, hidden);
 }
 

@@ -219,6 +219,19 @@ TEST_F(Lifecycle, InsertingInFrontMovesScopesExternSheetsAndMacroFrames) {
     EXPECT_EQ(b->dirty, 1u);
 }
 
+TEST_F(Lifecycle, AReaderRetypesTheSheetItInserted) {
+    ASSERT_TRUE(CreateWorkbook(u"\\a.xls", 1));
+    ASSERT_TRUE(InsertSheet(0, 1, nullptr, SheetWorksheet, 0, 0));
+    SheetAt(0, 1)->pageSetup.paper = 9;
+    InitActiveSheet(SheetMacro, 1);
+    const Sheet* s = SheetAt(0, 1);
+    EXPECT_EQ(s->type, u32(SheetMacro));
+    EXPECT_EQ(s->hidden, 1u);
+    EXPECT_EQ(s->zoom, 100);
+    EXPECT_TRUE(GetShowFormulas(SheetGridOf(s)));
+    EXPECT_EQ(s->pageSetup.paper, 9u);
+}
+
 TEST_F(Lifecycle, AFullWorkbookRefusesTheNextSheet) {
     ASSERT_TRUE(CreateWorkbook(u"\\a.xlsx", 0));
     Workbook* b = BookAt(0);
