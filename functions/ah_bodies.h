@@ -22,6 +22,11 @@ void FnBIN2HEX(CellValue* args, i32 argc, CellValue* result, const EvalContext* 
 void FnBIN2OCT(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx);
 void FnHEX2BIN(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx);
 void FnHEX2OCT(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx);
+// ah_condagg
+void FnCOUNTIF(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx);
+void FnCOUNTIFS(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx);
+void FnAVERAGEIF(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx);
+void FnAVERAGEIFS(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx);
 // ah_dates
 void FnDATE(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx);
 void FnDATEVALUE(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx);
@@ -52,6 +57,7 @@ void FnDEGREES(CellValue* args, i32 argc, CellValue* result, const EvalContext* 
 void FnEXP(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx);
 void FnATAN2(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx);
 void FnCOMBINA(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx);
+// ah_refs
 // ah_rounding
 void FnCEILING(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx);
 void FnECMA_CEILING(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx);

@@ -4,6 +4,7 @@
 #include "foundation/arrays.h"
 #include "functions/ah_args.h"
 #include "functions/ah_bodies.h"
+#include "functions/ah_refs.h"
 #include "functions/ah_walk.h"
 #include "model/externsheets.h"
 #include "model/sheet.h"
@@ -143,50 +144,6 @@ void FnAND(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx)
 void FnCOUNT(CellValue* a, i32 n, CellValue* r, const EvalContext* c) { CountArgumentValues(a, n, r, c, 0); }
 void FnCOUNTA(CellValue* a, i32 n, CellValue* r, const EvalContext* c) { CountArgumentValues(a, n, r, c, 1); }
 
-namespace {
-
-// The one area and sheet of a reference argument: 1, else 0 with the error
-// in result (kindError for a value that is no reference).
-i32 OneAreaReference(CellValue* a, const EvalContext* ctx, i32* book, i32* sheet, Area* area, CellValue* result,
-                     u32 kindError) {
-    if (a->tag == ValArea) {
-        *book = ctx->workbook;
-        *sheet = ctx->sheet;
-        *area = *a->area;
-    } else if (a->tag == ValRefList) {
-        SheetSpan span{ctx->workbook, 0, 0, 0};
-        if (!ResolveExternSheet(i32(a->refs->externSheet), &span)) {
-            SetErrRef(result);
-            return 0;
-        }
-        if (a->refs->areas.count != 1 || span.firstSheet != span.lastSheet) {
-            SetErrValue(result);
-            return 0;
-        }
-        *book = span.book;
-        *sheet = span.firstSheet;
-        *area = *a->refs->areas.data[0];
-    } else {
-        SetError(result, kindError);
-        return 0;
-    }
-    NormalizeArea(area);
-    return 1;
-}
-
-// The area cut to the last used row of its sheet.
-Area LimitedArea(i32 book, i32 sheet, const Area& a) {
-    Area r = a;
-    SheetGrid* g = GridOfSheet(book, sheet);
-    if (g != nullptr) {
-        i32 span[2] = {r.firstRow, r.lastRow};
-        ClipSpanToLastUsedRow(g, span);
-        r.lastRow = span[1];
-    }
-    return r;
-}
-
-}  // namespace
 
 void FnCOUNTBLANK(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
     if (argc < 1) return SetErrRef(result);

@@ -96,15 +96,15 @@ const FunctionBodyRow FunctionBodyTable[] = {
     {0, 0x003F, InterimRAND},  // RAND
     {0, 0x0040, nullptr},  // MATCH: FnMATCH
     {0, 0x0041, FnDATE},  // DATE
-    {0, 0x0042, nullptr},  // TIME: FnTIME
+    {0, 0x0042, FnTIME},  // TIME
     {0, 0x0043, FnDAY},  // DAY
-    {0, 0x0044, nullptr},  // MONTH: FnMONTH
-    {0, 0x0045, nullptr},  // YEAR: FnYEAR
-    {0, 0x0046, nullptr},  // WEEKDAY: FnWEEKDAY
+    {0, 0x0044, FnMONTH},  // MONTH
+    {0, 0x0045, FnYEAR},  // YEAR
+    {0, 0x0046, FnWEEKDAY},  // WEEKDAY
     {0, 0x0047, FnHOUR},  // HOUR
-    {0, 0x0048, nullptr},  // MINUTE: FnMINUTE
-    {0, 0x0049, nullptr},  // SECOND: FnSECOND
-    {0, 0x004A, nullptr},  // NOW: FnNOW
+    {0, 0x0048, FnMINUTE},  // MINUTE
+    {0, 0x0049, FnSECOND},  // SECOND
+    {0, 0x004A, FnNOW},  // NOW
     {0, 0x004B, nullptr},  // AREAS: FnAREAS
     {0, 0x004C, nullptr},  // ROWS: FnROWS
     {0, 0x004D, nullptr},  // COLUMNS: FnCOLUMNS
@@ -170,7 +170,7 @@ const FunctionBodyRow FunctionBodyTable[] = {
     {0, 0x008A, nullptr},  // FWRITE: FnFWRITE
     {0, 0x008B, nullptr},  // FPOS: FnFPOS
     {0, 0x008C, FnDATEVALUE},  // DATEVALUE
-    {0, 0x008D, nullptr},  // TIMEVALUE: FnTIMEVALUE
+    {0, 0x008D, FnTIMEVALUE},  // TIMEVALUE
     {0, 0x008E, nullptr},  // SLN: FnSLN
     {0, 0x008F, nullptr},  // SYD: FnSYD
     {0, 0x0090, nullptr},  // DDB: FnDDB
@@ -246,7 +246,7 @@ const FunctionBodyRow FunctionBodyTable[] = {
     {0, 0x00D8, nullptr},  // RANK: FnRANK
     {0, 0x00DB, nullptr},  // ADDRESS: FnADDRESS
     {0, 0x00DC, FnDAYS360},  // DAYS360
-    {0, 0x00DD, nullptr},  // TODAY: FnTODAY
+    {0, 0x00DD, FnTODAY},  // TODAY
     {0, 0x00DE, nullptr},  // VDB: FnVDB
     {0, 0x00DF, nullptr},  // ELSE: FnELSE
     {0, 0x00E0, nullptr},  // ELSE.IF: FnELSE_IF
@@ -367,7 +367,7 @@ const FunctionBodyRow FunctionBodyTable[] = {
     {0, 0x0157, FnDEGREES},  // DEGREES
     {0, 0x0158, nullptr},  // SUBTOTAL: FnSUBTOTAL
     {0, 0x0159, nullptr},  // SUMIF: FnSUMIF
-    {0, 0x015A, nullptr},  // COUNTIF: FnCOUNTIF
+    {0, 0x015A, FnCOUNTIF},  // COUNTIF
     {0, 0x015B, FnCOUNTBLANK},  // COUNTBLANK
     {0, 0x015C, InterimFALSE},  // SCENARIO.GET
     {0, 0x015D, InterimFALSE},  // OPTIONS.LISTS.GET
@@ -472,7 +472,7 @@ const FunctionBodyRow FunctionBodyTable[] = {
     {0, 0x01C0, nullptr},  // CUMIPMT: FnCUMIPMT
     {0, 0x01C1, FnEDATE},  // EDATE
     {0, 0x01C2, FnEOMONTH},  // EOMONTH
-    {0, 0x01C3, nullptr},  // YEARFRAC: FnYEARFRAC
+    {0, 0x01C3, FnYEARFRAC},  // YEARFRAC
     {0, 0x01C4, nullptr},  // COUPDAYBS: FnCOUPDAYBS
     {0, 0x01C5, nullptr},  // COUPDAYS: FnCOUPDAYS
     {0, 0x01C6, nullptr},  // COUPDAYSNC: FnCOUPDAYSNC
@@ -486,7 +486,7 @@ const FunctionBodyRow FunctionBodyTable[] = {
     {0, 0x01CE, nullptr},  // ODDFPRICE: FnODDFPRICE
     {0, 0x01CF, nullptr},  // ODDFYIELD: FnODDFYIELD
     {0, 0x01D0, nullptr},  // RANDBETWEEN: FnRANDBETWEEN
-    {0, 0x01D1, nullptr},  // WEEKNUM: FnWEEKNUM
+    {0, 0x01D1, FnWEEKNUM},  // WEEKNUM
     {0, 0x01D2, nullptr},  // AMORDEGRC: FnAMORDEGRC
     {0, 0x01D3, nullptr},  // AMORLINC: FnAMORLINC
     {0, 0x01D4, nullptr},  // CONVERT: FnCONVERT
@@ -502,10 +502,10 @@ const FunctionBodyRow FunctionBodyTable[] = {
     {0, 0x01DE, InterimNA},  // CUBESET
     {0, 0x01DF, InterimNA},  // CUBESETCOUNT
     {0, 0x01E0, FnIFERROR},  // IFERROR
-    {0, 0x01E1, nullptr},  // COUNTIFS: FnCOUNTIFS
+    {0, 0x01E1, FnCOUNTIFS},  // COUNTIFS
     {0, 0x01E2, nullptr},  // SUMIFS: FnSUMIFS
-    {0, 0x01E3, nullptr},  // AVERAGEIF: FnAVERAGEIF
-    {0, 0x01E4, nullptr},  // AVERAGEIFS: FnAVERAGEIFS
+    {0, 0x01E3, FnAVERAGEIF},  // AVERAGEIF
+    {0, 0x01E4, FnAVERAGEIFS},  // AVERAGEIFS
     {0, 0x8000, nullptr},  // BEEP: FnBEEP
     {0, 0x8001, nullptr},  // OPEN: FnOPEN
     {0, 0x8002, InterimFALSE},  // OPEN.LINKS
@@ -1112,11 +1112,11 @@ const FunctionBodyRow FunctionBodyTable[] = {
     {1, 0x0065, nullptr},  // TBILLPRICE: FnTBILLPRICE
     {1, 0x0066, nullptr},  // TBILLYIELD: FnTBILLYIELD
     {1, 0x0067, InterimFALSE},  // TTESTM
-    {1, 0x0068, nullptr},  // WEEKNUM: FnWEEKNUM
+    {1, 0x0068, FnWEEKNUM},  // WEEKNUM
     {1, 0x0069, nullptr},  // WORKDAY: FnWORKDAY
     {1, 0x006A, nullptr},  // XIRR: FnXIRR
     {1, 0x006B, nullptr},  // XNPV: FnXNPV
-    {1, 0x006C, nullptr},  // YEARFRAC: FnYEARFRAC
+    {1, 0x006C, FnYEARFRAC},  // YEARFRAC
     {1, 0x006D, nullptr},  // YIELD: FnYIELD
     {1, 0x006E, nullptr},  // YIELDDISC: FnYIELDDISC
     {1, 0x006F, nullptr},  // YIELDMAT: FnYIELDMAT
@@ -1219,7 +1219,7 @@ const FunctionBodyRow FunctionBodyTable[] = {
     {2, 0x0245, FnUNICODE},  // UNICODE
     {2, 0x0246, nullptr},  // MUNIT: FnMUNIT
     {2, 0x0247, FnARABIC},  // ARABIC
-    {2, 0x0248, nullptr},  // ISOWEEKNUM: FnISOWEEKNUM
+    {2, 0x0248, FnISOWEEKNUM},  // ISOWEEKNUM
     {2, 0x0249, FnNUMBERVALUE},  // NUMBERVALUE
     {2, 0x024A, FnSHEET},  // SHEET
     {2, 0x024B, FnSHEETS},  // SHEETS
