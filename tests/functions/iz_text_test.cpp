@@ -36,7 +36,9 @@ TEST_F(TextTest, SearchAndSubstitute) {
     PutText(1, 1, u"a");
     PutText(1, 2, u"b");
     CheckAll({{u"=SEARCH(\"b\",A1)", "2"},
-              {u"=SEARCH(\"b?c\",A1)", "2"},
+              {u"=SEARCH(\"b?\",A1)", "2"},
+              {u"=SEARCH(\"b?c\",A1)", "#VALUE!"},
+              {u"=SEARCH(\"b*c\",\"xxBqqC\")", "3"},
               {u"=SEARCH(\"\",A1)", "1"},
               {u"=SEARCH(\"x\",A1)", "#VALUE!"},
               {u"=SEARCH(\"a\",A1,4)", "#VALUE!"},
