@@ -72,7 +72,7 @@ TEST_F(RefOffset, CopiesMoveRelativePartsOnly) {
 TEST_F(RefOffset, ARelativeSharedReferenceStaysOnOverflow) {
     // tRefN {row, column word}: row 0 relative, column 0 relative.
     TokenArray t = {};
-    ByteBufAppendByte(&t.bytes, tRefN | TokClassValue);
+    ByteBufAppendByte(&t.bytes, u8(u32(tRefN) | u32(TokClassValue)));
     TokAppendU32(&t.bytes, 0);
     TokAppendU16(&t.bytes, TokRowRelative | TokColumnRelative);
     t.tokenBytes = t.bytes.count;
