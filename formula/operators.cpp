@@ -219,6 +219,12 @@ static void BinaryValueOp(CellValueArray* stack, const EvalContext* ctx, BinOp o
     if (!EnsureOperands(stack, 2)) return;
     CellValue* l = stack->data[stack->count - 2];
     CellValue* r = stack->data[stack->count - 1];
+    if (l->tag == ValNumber && r->tag == ValNumber && op != OpCat) {
+        // The common case: two numbers, no conversion.
+        ApplyValueOp(op, l, r, l);
+        EvalStackPop(stack);
+        return;
+    }
     u32 want = op == OpCat ? ValString : ValNumber;
     if (op == OpCat) {
         CoerceOperandToText(l, ctx);

@@ -259,8 +259,7 @@ static i32 AreasOverlap(const Area* a, const Area* b) {
 void MarkDependentsDirty(i32 book, i32 sheet, const Area* changed) {
     Area ch = *changed;
     NormalizeArea(&ch);
-    ForEachWorksheetFormulaCell([&](i32 b, i32 s, Cell* c) {
-        if (c->calcState < CalcDone) return;
+    ForEachFormulaCell(CalculatedStates, [&](i32 b, i32 s, Cell* c) {
         PrecedentRefArray* list = CellPrecedents(c);
         for (i32 k = 0; list != nullptr && k < list->count; ++k) {
             SheetSpan span{};
@@ -268,9 +267,10 @@ void MarkDependentsDirty(i32 book, i32 sheet, const Area* changed) {
             if (span.book == book && span.firstSheet <= sheet && sheet <= span.lastSheet &&
                 AreasOverlap(&list->data[k]->area, &ch)) {
                 c->calcState = CalcNeeded;
-                return;
+                return 1;
             }
         }
+        return 1;
     });
 }
 

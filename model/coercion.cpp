@@ -51,6 +51,11 @@ void ReadCellValue(i32 book, i32 sheet, i32 row, i32 col, CellValue* out) {
         return;
     }
     if (cell->calcState < CalcDone && CellHasFormulaFast(cell)) EnsureCellCalculated(book, sheet, cell);
+    if (cell->value.tag == ValNumber && out->tag == ValEmpty) {
+        out->number = cell->value.number;
+        out->tag = ValNumber;
+        return;
+    }
     CopyValue(out, &cell->value);
 }
 
