@@ -1,6 +1,8 @@
 // Settings and recent files.
 #include "shell/settings.h"
 
+#include "shell/language.h"
+
 #include "foundation/arrays.h"
 #include "foundation/buffers.h"
 #include "foundation/locale.h"
@@ -337,6 +339,7 @@ void SetOptionDefaults() {
     AppUiState.newSheetCount = 1;
     AppUiState.defaultSaveFormat = 19;
     AppUiState.autoHyperlink = 1;
+    FreeBlock(&StandardFontNameOption);
     SetWideString(&StandardFontNameOption, u"Arial");
     StandardFontSizeOption = 200;
     AppUiState.recentFileLimit = 9;
@@ -374,8 +377,7 @@ void IniLoadOptions(const char16_t* path) {
     AppUiState.statusBar.shown = u32(IniReadInt(kOptions, u"StsBarShow", 1, path));
     AppUiState.statusBar.function = IniReadInt(kOptions, u"StsBarFunc", 6, path);
     AppUiState.appOptionFlags = u32(IniReadInt(kOptions, u"Options5", 0, path));
-    const i32 language = IniReadInt(kOptions, u"IntLangId", -1, path);
-    if (language >= 0) CurrentLanguage = language;
+    CurrentLanguage = ResolveUiLanguage(IniReadInt(kOptions, u"IntLangId", -1, path));
     for (i32 i = 0; i < kBandCount; ++i) {
         CmdBarData[i].position = IniReadInt(kOptions, kBandKeys[i][0], CmdBarData[i].position, path);
         CmdBarData[i].style = u32(IniReadInt(kOptions, kBandKeys[i][1], i32(CmdBarData[i].style), path));
@@ -415,6 +417,7 @@ char16_t* RegString(HKEY key, const char16_t* name) {
 
 void RegLoadOptions() {
     HKEY key = nullptr;
+    CurrentLanguage = ResolveUiLanguage(-1);
     if (RegOpenKeyExW(HKEY_CURRENT_USER, kOptionsKey, 0, KEY_ALL_ACCESS, &key) != ERROR_SUCCESS) return;
     u32 v = 0;
     if (RegDword(key, u"StsBarData", &v)) {
@@ -422,7 +425,7 @@ void RegLoadOptions() {
         AppUiState.statusBar.function = i32((v >> 8) & 0xFF);
     }
     if (RegDword(key, u"Options5", &v)) AppUiState.appOptionFlags = v;
-    if (RegDword(key, u"IntLangId", &v)) CurrentLanguage = i32(v);
+    if (RegDword(key, u"IntLangId", &v)) CurrentLanguage = ResolveUiLanguage(i32(v));
     CmdBarRecord bands[kBandCount];
     DWORD size = sizeof bands, type = 0;
     for (i32 i = 0; i < kBandCount; ++i) bands[i] = CmdBarData[i];
@@ -490,7 +493,7 @@ void SaveOptions() {
         IniWriteInt(kOptions, u"StsBarShow", i32(AppUiState.statusBar.shown), path);
         IniWriteInt(kOptions, u"StsBarFunc", AppUiState.statusBar.function, path);
         IniWriteInt(kOptions, u"Options5", i32(AppUiState.appOptionFlags), path);
-        IniWriteInt(kOptions, u"IntLangId", CurrentLanguage, path);
+        IniWriteInt(kOptions, u"IntLangId", LanguageIdTable[CurrentLanguage >= 0 && CurrentLanguage < kLanguageCount ? CurrentLanguage : 0], path);
         for (i32 i = 0; i < kBandCount; ++i) {
             IniWriteInt(kOptions, kBandKeys[i][0], bands[i].position, path);
             IniWriteInt(kOptions, kBandKeys[i][1], i32(bands[i].style), path);
@@ -513,7 +516,7 @@ void SaveOptions() {
             ERROR_SUCCESS) {
             RegSetDword(key, u"StsBarData", (AppUiState.statusBar.shown & 0xFF) | (u32(AppUiState.statusBar.function) << 8));
             RegSetDword(key, u"Options5", AppUiState.appOptionFlags);
-            RegSetDword(key, u"IntLangId", u32(CurrentLanguage));
+            RegSetDword(key, u"IntLangId", LanguageIdTable[CurrentLanguage >= 0 && CurrentLanguage < kLanguageCount ? CurrentLanguage : 0]);
             RegSetValueExW(key, u"CmdBarData", 0, REG_BINARY, reinterpret_cast<const BYTE*>(bands), sizeof bands);
             RegSetString(key, u"UserName", AppUiState.userName);
             RegSetString(key, u"CompanyName", AppUiState.companyName);

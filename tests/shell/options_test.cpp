@@ -1,0 +1,111 @@
+// Options loaded from the settings file beside the program, and the
+// interface language.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "foundation/locale.h"
+#include "foundation/memory.h"
+#include "model/appoptions.h"
+#include "platform/file.h"
+#include "platform/registry.h"
+#include "shell/language.h"
+#include "shell/settings.h"
+#include "shell/shell.h"
+
+namespace {
+
+TEST(Language, StoredValuesAndLocaleCodes) {
+    struct Case {
+        i32 stored;
+        i32 index;
+    } stored[] = {{0, 0}, {12, 12}, {24, 24}, {30, 0}, {-5, 0}};
+    for (const Case& c : stored) EXPECT_EQ(ResolveUiLanguage(c.stored), c.index) << c.stored;
+    struct Code {
+        const char16_t* code;
+        i32 index;
+    } codes[] = {{u"JPN", 12}, {u"ZHH", 3}, {u"CHS", 2}, {u"chs", 2}, {u"ZHX", 0}, {u"DEU", 9},
+                 {u"PTB", 1},  {u"ENU", 0}, {u"", 0},    {u"SVE", 19}, {u"ukr", 23}};
+    for (const Code& c : codes) EXPECT_EQ(LanguageOfLocaleCode(c.code), c.index);
+    EXPECT_GE(ResolveUiLanguage(-1), 0);
+}
+
+struct Options : ::testing::Test {
+    std::string dir;
+    void SetUp() override {
+        char tmpl[] = "/tmp/gm_opt_XXXXXX";
+        dir = mkdtemp(tmpl);
+        PlatformSetModuleFileName((dir + "/gridmoor").c_str());
+        PlatformSetRegistryFile(nullptr);
+    }
+    void TearDown() override {
+        FreeAppGlobals();
+        PlatformSetModuleFileName(nullptr);
+        std::filesystem::remove_all(dir);
+    }
+    void WriteIni(const std::string& text) { std::ofstream(dir + "/gridmoor.ini", std::ios::binary) << text; }
+    std::string ReadIni() {
+        std::ifstream in(dir + "/gridmoor.ini", std::ios::binary);
+        std::stringstream ss;
+        ss << in.rdbuf();
+        return ss.str();
+    }
+};
+
+TEST_F(Options, TheSettingsFileWinsWhenItExists) {
+    ASSERT_TRUE(IniFileExists() == 0);
+    WriteIni(
+        "; my settings\r\n[Options]\r\nStsBarShow=0\r\nStsBarFunc=3 ; count nums\r\nDefSheets=-5\r\nFontSize =300\r\n"
+        "FontName=Tahoma\r\nIntLangId=9\r\nStdStyle=141\r\nDefFileMRU=2\r\nFocusActiveCell=7\r\n"
+        "[Recent files]\r\nFile1=\\a.xlsx\r\nFile2=\\b.xlsx\r\nFile3=\\c.xlsx\r\n");
+    ASSERT_EQ(IniFileExists(), 1);
+    LoadOptions();
+    LoadRecentFiles();
+    EXPECT_EQ(AppUiState.statusBar.shown, 0u);
+    EXPECT_EQ(AppUiState.statusBar.function, 3);
+    EXPECT_EQ(DefaultSheetCount, 1);        // negative: the default
+    EXPECT_EQ(StandardFontSizeOption, 200);  // "FontSize " is another key
+    EXPECT_EQ(std::u16string(StandardFontNameOption), u"Tahoma");
+    EXPECT_EQ(CurrentLanguage, 9);
+    EXPECT_EQ(AppUiState.bandWords[0], 0u);  // Standard band stored hidden
+    EXPECT_EQ(CmdBarData[1].style, 0x85u);   // and added without the hidden bit
+    EXPECT_EQ(AppUiState.bandWords[2], 1u);
+    EXPECT_EQ(FocusActiveCell, 1u);
+    ASSERT_EQ(AppUiState.recentFiles.count, 2);  // at most DefFileMRU entries
+    EXPECT_EQ(std::u16string(AppUiState.recentFiles.data[1]), u"\\b.xlsx");
+    // Saving rewrites values in place and keeps the comment and the order.
+    AppUiState.statusBar.function = 6;
+    SaveOptions();
+    SaveRecentFiles();
+    const std::string ini = ReadIni();
+    EXPECT_EQ(ini.rfind("; my settings\r\n[Options]\r\nStsBarShow=0\r\nStsBarFunc=6; count nums\r\n", 0), 0u) << ini;
+    EXPECT_NE(ini.find("FontSize =300\r\n"), std::string::npos);
+    EXPECT_NE(ini.find("StdStyle=141\r\n"), std::string::npos);
+    EXPECT_NE(ini.find("File2=\\b.xlsx\r\nFile3=\\c.xlsx"), std::string::npos);  // the list was full: no end mark
+}
+
+TEST_F(Options, WithoutASettingsFileTheRegistryKeepsThem) {
+    LoadOptions();
+    EXPECT_EQ(AppUiState.statusBar.shown, 1u);
+    EXPECT_EQ(AppUiState.statusBar.function, 6);
+    AppUiState.statusBar.function = 4;
+    AppUiState.appOptionFlags = 0x20;
+    StrArrayAppendCopy(&AppUiState.recentFiles, u"\\x.xlsx");
+    SaveOptions();
+    SaveRecentFiles();
+    AppUiState.statusBar.function = 0;
+    AppUiState.appOptionFlags = 0;
+    LoadOptions();
+    LoadRecentFiles();
+    EXPECT_EQ(AppUiState.statusBar.function, 4);
+    EXPECT_EQ(AppUiState.appOptionFlags, 0x20u);
+    ASSERT_EQ(AppUiState.recentFiles.count, 1);
+    EXPECT_EQ(std::u16string(AppUiState.recentFiles.data[0]), u"\\x.xlsx");
+    EXPECT_FALSE(std::filesystem::exists(dir + "/gridmoor.ini"));  // nothing creates the file
+}
+
+}  // namespace
