@@ -3,6 +3,7 @@
 #include "model/workbookopen.h"
 
 #include "formula/tokenscan.h"
+#include "grid/sheetview.h"
 #include "formula/xlmstack.h"
 #include "foundation/memory.h"
 #include "foundation/shellservices.h"
@@ -22,6 +23,9 @@
 #include "platform/msgbox.h"
 #include "platform/wcrt.h"
 #include "platform/window.h"
+
+// The main window's layout, kept by the grid view when it is linked.
+extern GridLayout Layout __attribute__((weak));
 
 const FileExtensionEntry FileExtensionTable[ReaderKindCount] = {
     {u"csv", 2},   {u"pxl", 3},   {u"xls", 7},   {u"xlt", 8},   {u"txt", 1},   {u"pxt", 4},
@@ -222,11 +226,24 @@ void ScrollSheetTabsToActive() {
 
 void RefreshMainWindow() {
     if (LayoutMainWindow != nullptr) LayoutMainWindow();
-    if (MainWindow != nullptr) InvalidateRect(MainWindow, nullptr, FALSE);
+    if (MainWindow == nullptr) return;
+    if (CurrentBook < 0 || &Layout == nullptr) {
+        InvalidateRect(MainWindow, nullptr, FALSE);
+        return;
+    }
+    // Headers, cells, scroll bars and tabs; the status bar keeps its paint.
+    const RECT r = {Layout.left, Layout.headerTop, Layout.clientRight, Layout.stripBottom};
+    InvalidateRect(MainWindow, &r, FALSE);
 }
 
 void InvalidateGridRect() {
-    if (MainWindow != nullptr) InvalidateRect(MainWindow, nullptr, FALSE);
+    if (MainWindow == nullptr) return;
+    if (&Layout == nullptr) {
+        InvalidateRect(MainWindow, nullptr, FALSE);
+        return;
+    }
+    const RECT r = {Layout.cellsLeft, Layout.cellsTop, Layout.cellsRight, Layout.cellsBottom};
+    InvalidateRect(MainWindow, &r, FALSE);
 }
 
 // Reads the file into the current workbook by reader kind; the handle is
