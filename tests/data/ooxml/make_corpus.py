@@ -220,6 +220,22 @@ def make_hand():
                                ("xl/worksheets/_rels/sheet1.xml.rels", sheet_rels),
                                ("xl/printerSettings/printerSettings1.bin", devmode)])
 
+    # Targets of other forms: an absolute one (as openpyxl writes them), a
+    # dialog sheet, a chart sheet, and an entry without a relationship.
+    DS_TYPE = "http://schemas.openxmlformats.org/officeDocument/2006/relationships/dialogsheet"
+    CS_TYPE = "http://schemas.openxmlformats.org/officeDocument/2006/relationships/chartsheet"
+    wb = ('<?xml version="1.0" encoding="UTF-8"?><workbook xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main" '
+          'xmlns:r="http://schemas.openxmlformats.org/officeDocument/2006/relationships"><bookViews><workbookView activeTab="9"/></bookViews><sheets>'
+          '<sheet name="Abs" sheetId="1" r:id="rId1"/><sheet name="Dialog" sheetId="2" r:id="rId2"/>'
+          '<sheet name="Chart" sheetId="3" r:id="rId3" state="veryHidden"/><sheet name="Lost" sheetId="4" r:id="rId9"/>'
+          '</sheets></workbook>')
+    write_zip("targets.xlsx", [("xl/workbook.xml", wb),
+                               ("xl/_rels/workbook.xml.rels", workbook_rels([(WS_TYPE, "/xl/worksheets/sheet1.xml"),
+                                                                             (DS_TYPE, "dialogsheets/sheet1.xml"),
+                                                                             (CS_TYPE, "chartsheets/sheet1.xml")])),
+                               ("xl/worksheets/sheet1.xml", sheet_xml('<sheetData><row r="1"><c r="A1"><v>7</v></c></row></sheetData>')),
+                               ("xl/dialogsheets/sheet1.xml", sheet_xml('<sheetData><row r="1"><c r="A1"><v>8</v></c></row></sheetData>'))])
+
     # Damage.
     good = io.BytesIO()
     package("_tmp.xlsx", [sheet_xml('<sheetData><row r="1"><c r="A1"><v>1</v></c></row></sheetData>')])

@@ -269,3 +269,19 @@ TEST_F(OoxmlReadTest, PrinterSettingsOfASheet) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(OoxmlReadTest, TargetsOfOtherForms) {
+    ASSERT_EQ(Read("targets.xlsx"), 1);
+    ASSERT_EQ(book->sheets.count, 3);  // the entry without a relationship makes no sheet
+    EXPECT_EQ(Name(0), "Abs");
+    EXPECT_DOUBLE_EQ(Number(0, 0, 0), 7);  // an absolute Target names the same part
+    EXPECT_TRUE(IsWorksheet(book->sheets.data[1]));
+    EXPECT_EQ(Grid(1)->cells.count, 0);  // a dialog sheet stays an empty worksheet
+    EXPECT_TRUE(IsChartSheet(book->sheets.data[2]));
+    EXPECT_EQ(book->sheets.data[2]->hidden, 2u);
+    EXPECT_EQ(book->activeSheet, 0);  // a tab beyond the sheets falls back to the first
+}
+
+}  // namespace
