@@ -11,6 +11,7 @@
 #include "formula/xlmstack.h"
 #include "foundation/locale.h"
 #include "foundation/memory.h"
+#include "model/appoptions.h"
 #include "model/booklifecycle.h"
 #include "model/sheetinsert.h"
 #include "model/undo.h"
@@ -185,6 +186,29 @@ TEST_F(Runner, NamesPointingAtAWorksheetAreNoMacroReference) {
     EXPECT_EQ(a.firstRow, 1);
     EXPECT_EQ(a.firstColumn, 1);
     ByteBufClear(&t.bytes, 1);
+}
+
+TEST_F(Runner, OnSheetMacrosRunForTheirSheetAndKindOnly) {
+    Put(0, 0, u"=42");
+    Put(0, 1, u"=43");
+    auto hook = [](const char16_t* sheet, u32 activate, const char16_t* macro) {
+        XlmSheetHook* h = NewXlmSheetHook();
+        SetWideString(&h->sheetName, sheet);
+        h->activate = activate;
+        SetWideString(&h->macroRef, macro);
+        SetWideString(&h->bookPath, u"\\m.xlsx");
+        SetWideString(&h->registeringSheet, u"Macro1");
+        XlmSheetHookArrayAppend(&AppUiState.onSheetHooks, h);
+    };
+    hook(u"[m.xlsx]Sheet1", 0, u"Macro1!$B$1");
+    hook(u"[M.XLSX]sheet1", 1, u"Macro1!$A$1");
+    BookAt(0)->activeSheet = 0;
+    RunOnSheetMacros(1);
+    EXPECT_EQ(ValueAt(0, 0).number, 42);
+    EXPECT_EQ(ValueAt(0, 1).tag, ValEmpty);
+    RunOnSheetMacros(0);
+    EXPECT_EQ(ValueAt(0, 1).number, 43);
+    ClearUiState();
 }
 
 }  // namespace
