@@ -37,6 +37,28 @@ void FnEDATE(CellValue* args, i32 argc, CellValue* result, const EvalContext* ct
 void FnEOMONTH(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx);
 void FnHOUR(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx);
 void FnDATEDIF(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx);
+// ah_finance
+void FnACCRINT(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx);
+void FnACCRINTM(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx);
+void FnAMORLINC(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx);
+void FnAMORDEGRC(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx);
+void FnCOUPDAYBS(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx);
+void FnCOUPDAYS(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx);
+void FnCOUPDAYSNC(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx);
+void FnCOUPNCD(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx);
+void FnCOUPNUM(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx);
+void FnCOUPPCD(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx);
+void FnCUMIPMT(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx);
+void FnCUMPRINC(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx);
+void FnDB(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx);
+void FnDDB(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx);
+void FnDISC(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx);
+void FnDOLLARDE(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx);
+void FnDOLLARFR(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx);
+void FnDURATION(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx);
+void FnEFFECT(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx);
+void FnFV(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx);
+void FnFVSCHEDULE(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx);
 // ah_mathtrig
 void FnABS(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx);
 void FnACOS(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx);

@@ -3,6 +3,7 @@
 #include "model/coercion.h"
 #include "model/externsheets.h"
 #include "model/sheetgrid.h"
+#include "model/workbook.h"
 
 // The one area and sheet of a reference argument: 1, else 0 with the error
 // in result (kindError for a value that is no reference).
@@ -45,3 +46,8 @@ Area LimitedArea(i32 book, i32 sheet, const Area& a) {
     return r;
 }
 
+
+i32 DateSystemShift(const EvalContext* ctx) {
+    Workbook* wb = BookAt(ctx->workbook);
+    return wb != nullptr && wb->dateSystem == 1 ? 1462 : 0;
+}

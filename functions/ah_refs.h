@@ -10,3 +10,7 @@ i32 OneAreaReference(CellValue* a, const EvalContext* ctx, i32* book, i32* sheet
                      u32 kindError);
 // The area cut to the last used row of its sheet (never above its first row).
 Area LimitedArea(i32 book, i32 sheet, const Area& a);
+
+// The days to add to the context workbook's serials to count them in the
+// 1900 system: 1462 in a 1904 workbook, else 0.
+i32 DateSystemShift(const EvalContext* ctx);

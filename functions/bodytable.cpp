@@ -58,8 +58,8 @@ const FunctionBodyRow FunctionBodyTable[] = {
     {0, 0x0019, FnINT},  // INT
     {0, 0x001A, FnSIGN},  // SIGN
     {0, 0x001B, FnROUND},  // ROUND
-    {0, 0x001C, nullptr},  // LOOKUP: FnLOOKUP
-    {0, 0x001D, nullptr},  // INDEX: FnINDEX
+    {0, 0x001C, FnLOOKUP},  // LOOKUP
+    {0, 0x001D, FnINDEX},  // INDEX
     {0, 0x001E, FnREPT},  // REPT
     {0, 0x001F, FnMID},  // MID
     {0, 0x0020, FnLEN},  // LEN
@@ -87,14 +87,14 @@ const FunctionBodyRow FunctionBodyTable[] = {
     {0, 0x0036, nullptr},  // HALT: FnHALT
     {0, 0x0037, nullptr},  // RETURN: FnRETURN
     {0, 0x0038, nullptr},  // PV: FnPV
-    {0, 0x0039, nullptr},  // FV: FnFV
+    {0, 0x0039, FnFV},  // FV
     {0, 0x003A, nullptr},  // NPER: FnNPER
     {0, 0x003B, nullptr},  // PMT: FnPMT
     {0, 0x003C, nullptr},  // RATE: FnRATE
     {0, 0x003D, nullptr},  // MIRR: FnMIRR
     {0, 0x003E, nullptr},  // IRR: FnIRR
     {0, 0x003F, InterimRAND},  // RAND
-    {0, 0x0040, nullptr},  // MATCH: FnMATCH
+    {0, 0x0040, FnMATCH},  // MATCH
     {0, 0x0041, FnDATE},  // DATE
     {0, 0x0042, FnTIME},  // TIME
     {0, 0x0043, FnDAY},  // DAY
@@ -131,7 +131,7 @@ const FunctionBodyRow FunctionBodyTable[] = {
     {0, 0x0063, FnACOS},  // ACOS
     {0, 0x0064, nullptr},  // CHOOSE: FnCHOOSE
     {0, 0x0065, nullptr},  // HLOOKUP: FnHLOOKUP
-    {0, 0x0066, nullptr},  // VLOOKUP: FnVLOOKUP
+    {0, 0x0066, FnVLOOKUP},  // VLOOKUP
     {0, 0x0067, InterimFALSE},  // LINKS
     {0, 0x0068, nullptr},  // INPUT: FnINPUT
     {0, 0x0069, FnISREF},  // ISREF
@@ -173,7 +173,7 @@ const FunctionBodyRow FunctionBodyTable[] = {
     {0, 0x008D, FnTIMEVALUE},  // TIMEVALUE
     {0, 0x008E, nullptr},  // SLN: FnSLN
     {0, 0x008F, nullptr},  // SYD: FnSYD
-    {0, 0x0090, nullptr},  // DDB: FnDDB
+    {0, 0x0090, FnDDB},  // DDB
     {0, 0x0091, InterimFALSE},  // GET.DEF
     {0, 0x0092, nullptr},  // REFTEXT: FnREFTEXT
     {0, 0x0093, nullptr},  // TEXTREF: FnTEXTREF
@@ -272,7 +272,7 @@ const FunctionBodyRow FunctionBodyTable[] = {
     {0, 0x00F4, FnINFO},  // INFO
     {0, 0x00F5, InterimFALSE},  // GROUP
     {0, 0x00F6, nullptr},  // GET.OBJECT: FnGET_OBJECT
-    {0, 0x00F7, nullptr},  // DB: FnDB
+    {0, 0x00F7, FnDB},  // DB
     {0, 0x00F8, InterimFALSE},  // PAUSE
     {0, 0x00FB, InterimFALSE},  // RESUME
     {0, 0x00FC, FnFREQUENCY},  // FREQUENCY
@@ -456,7 +456,7 @@ const FunctionBodyRow FunctionBodyTable[] = {
     {0, 0x01B0, nullptr},  // YIELDMAT: FnYIELDMAT
     {0, 0x01B1, nullptr},  // INTRATE: FnINTRATE
     {0, 0x01B2, nullptr},  // RECEIVED: FnRECEIVED
-    {0, 0x01B3, nullptr},  // DISC: FnDISC
+    {0, 0x01B3, FnDISC},  // DISC
     {0, 0x01B4, nullptr},  // PRICEDISC: FnPRICEDISC
     {0, 0x01B5, nullptr},  // YIELDDISC: FnYIELDDISC
     {0, 0x01B6, nullptr},  // TBILLEQ: FnTBILLEQ
@@ -464,22 +464,22 @@ const FunctionBodyRow FunctionBodyTable[] = {
     {0, 0x01B8, nullptr},  // TBILLYIELD: FnTBILLYIELD
     {0, 0x01B9, nullptr},  // PRICE: FnPRICE
     {0, 0x01BA, nullptr},  // YIELD: FnYIELD
-    {0, 0x01BB, nullptr},  // DOLLARDE: FnDOLLARDE
-    {0, 0x01BC, nullptr},  // DOLLARFR: FnDOLLARFR
+    {0, 0x01BB, FnDOLLARDE},  // DOLLARDE
+    {0, 0x01BC, FnDOLLARFR},  // DOLLARFR
     {0, 0x01BD, nullptr},  // NOMINAL: FnNOMINAL
-    {0, 0x01BE, nullptr},  // EFFECT: FnEFFECT
-    {0, 0x01BF, nullptr},  // CUMPRINC: FnCUMPRINC
-    {0, 0x01C0, nullptr},  // CUMIPMT: FnCUMIPMT
+    {0, 0x01BE, FnEFFECT},  // EFFECT
+    {0, 0x01BF, FnCUMPRINC},  // CUMPRINC
+    {0, 0x01C0, FnCUMIPMT},  // CUMIPMT
     {0, 0x01C1, FnEDATE},  // EDATE
     {0, 0x01C2, FnEOMONTH},  // EOMONTH
     {0, 0x01C3, FnYEARFRAC},  // YEARFRAC
-    {0, 0x01C4, nullptr},  // COUPDAYBS: FnCOUPDAYBS
-    {0, 0x01C5, nullptr},  // COUPDAYS: FnCOUPDAYS
-    {0, 0x01C6, nullptr},  // COUPDAYSNC: FnCOUPDAYSNC
-    {0, 0x01C7, nullptr},  // COUPNCD: FnCOUPNCD
-    {0, 0x01C8, nullptr},  // COUPNUM: FnCOUPNUM
-    {0, 0x01C9, nullptr},  // COUPPCD: FnCOUPPCD
-    {0, 0x01CA, nullptr},  // DURATION: FnDURATION
+    {0, 0x01C4, FnCOUPDAYBS},  // COUPDAYBS
+    {0, 0x01C5, FnCOUPDAYS},  // COUPDAYS
+    {0, 0x01C6, FnCOUPDAYSNC},  // COUPDAYSNC
+    {0, 0x01C7, FnCOUPNCD},  // COUPNCD
+    {0, 0x01C8, FnCOUPNUM},  // COUPNUM
+    {0, 0x01C9, FnCOUPPCD},  // COUPPCD
+    {0, 0x01CA, FnDURATION},  // DURATION
     {0, 0x01CB, nullptr},  // MDURATION: FnMDURATION
     {0, 0x01CC, nullptr},  // ODDLPRICE: FnODDLPRICE
     {0, 0x01CD, nullptr},  // ODDLYIELD: FnODDLYIELD
@@ -487,17 +487,17 @@ const FunctionBodyRow FunctionBodyTable[] = {
     {0, 0x01CF, nullptr},  // ODDFYIELD: FnODDFYIELD
     {0, 0x01D0, nullptr},  // RANDBETWEEN: FnRANDBETWEEN
     {0, 0x01D1, FnWEEKNUM},  // WEEKNUM
-    {0, 0x01D2, nullptr},  // AMORDEGRC: FnAMORDEGRC
-    {0, 0x01D3, nullptr},  // AMORLINC: FnAMORLINC
+    {0, 0x01D2, FnAMORDEGRC},  // AMORDEGRC
+    {0, 0x01D3, FnAMORLINC},  // AMORLINC
     {0, 0x01D4, nullptr},  // CONVERT: FnCONVERT
-    {0, 0x01D5, nullptr},  // ACCRINT: FnACCRINT
-    {0, 0x01D6, nullptr},  // ACCRINTM: FnACCRINTM
+    {0, 0x01D5, FnACCRINT},  // ACCRINT
+    {0, 0x01D6, FnACCRINTM},  // ACCRINTM
     {0, 0x01D7, nullptr},  // WORKDAY: FnWORKDAY
     {0, 0x01D8, nullptr},  // NETWORKDAYS: FnNETWORKDAYS
     {0, 0x01D9, FnGCD},  // GCD
     {0, 0x01DA, nullptr},  // MULTINOMIAL: FnMULTINOMIAL
     {0, 0x01DB, nullptr},  // LCM: FnLCM
-    {0, 0x01DC, nullptr},  // FVSCHEDULE: FnFVSCHEDULE
+    {0, 0x01DC, FnFVSCHEDULE},  // FVSCHEDULE
     {0, 0x01DD, InterimNA},  // CUBEKPIMEMBER
     {0, 0x01DE, InterimNA},  // CUBESET
     {0, 0x01DF, InterimNA},  // CUBESETCOUNT
@@ -1009,10 +1009,10 @@ const FunctionBodyRow FunctionBodyTable[] = {
     {0, 0x91DA, nullptr},  // SUMMARY.INFO?: FnSUMMARY_INFO_Q
     {0, 0x91DB, nullptr},  // FIND.FILE?: FnFIND_FILE_Q
     {0, 0x91ED, InterimFALSE},  // VIEW.SHOW?
-    {1, 0x0001, nullptr},  // ACCRINT: FnACCRINT
-    {1, 0x0002, nullptr},  // ACCRINTM: FnACCRINTM
-    {1, 0x0003, nullptr},  // AMORDEGRC: FnAMORDEGRC
-    {1, 0x0004, nullptr},  // AMORLINC: FnAMORLINC
+    {1, 0x0001, FnACCRINT},  // ACCRINT
+    {1, 0x0002, FnACCRINTM},  // ACCRINTM
+    {1, 0x0003, FnAMORDEGRC},  // AMORDEGRC
+    {1, 0x0004, FnAMORLINC},  // AMORLINC
     {1, 0x0005, InterimFALSE},  // ANOVA1
     {1, 0x0006, InterimFALSE},  // ANOVA2
     {1, 0x0007, InterimFALSE},  // ANOVA3
@@ -1025,25 +1025,25 @@ const FunctionBodyRow FunctionBodyTable[] = {
     {1, 0x000E, FnBIN2OCT},  // BIN2OCT
     {1, 0x000F, nullptr},  // COMPLEX: FnCOMPLEX
     {1, 0x0010, nullptr},  // CONVERT: FnCONVERT
-    {1, 0x0011, nullptr},  // COUPDAYBS: FnCOUPDAYBS
-    {1, 0x0012, nullptr},  // COUPDAYS: FnCOUPDAYS
-    {1, 0x0013, nullptr},  // COUPDAYSNC: FnCOUPDAYSNC
-    {1, 0x0014, nullptr},  // COUPNCD: FnCOUPNCD
-    {1, 0x0015, nullptr},  // COUPNUM: FnCOUPNUM
-    {1, 0x0016, nullptr},  // COUPPCD: FnCOUPPCD
-    {1, 0x0017, nullptr},  // CUMIPMT: FnCUMIPMT
-    {1, 0x0018, nullptr},  // CUMPRINC: FnCUMPRINC
+    {1, 0x0011, FnCOUPDAYBS},  // COUPDAYBS
+    {1, 0x0012, FnCOUPDAYS},  // COUPDAYS
+    {1, 0x0013, FnCOUPDAYSNC},  // COUPDAYSNC
+    {1, 0x0014, FnCOUPNCD},  // COUPNCD
+    {1, 0x0015, FnCOUPNUM},  // COUPNUM
+    {1, 0x0016, FnCOUPPCD},  // COUPPCD
+    {1, 0x0017, FnCUMIPMT},  // CUMIPMT
+    {1, 0x0018, FnCUMPRINC},  // CUMPRINC
     {1, 0x0019, FnDEC2BIN},  // DEC2BIN
     {1, 0x001A, FnDEC2HEX},  // DEC2HEX
     {1, 0x001B, FnDEC2OCT},  // DEC2OCT
     {1, 0x001C, nullptr},  // DELTA: FnDELTA
     {1, 0x001D, InterimFALSE},  // DESCR
-    {1, 0x001E, nullptr},  // DISC: FnDISC
-    {1, 0x001F, nullptr},  // DOLLARDE: FnDOLLARDE
-    {1, 0x0020, nullptr},  // DOLLARFR: FnDOLLARFR
-    {1, 0x0021, nullptr},  // DURATION: FnDURATION
+    {1, 0x001E, FnDISC},  // DISC
+    {1, 0x001F, FnDOLLARDE},  // DOLLARDE
+    {1, 0x0020, FnDOLLARFR},  // DOLLARFR
+    {1, 0x0021, FnDURATION},  // DURATION
     {1, 0x0022, FnEDATE},  // EDATE
-    {1, 0x0023, nullptr},  // EFFECT: FnEFFECT
+    {1, 0x0023, FnEFFECT},  // EFFECT
     {1, 0x0024, FnEOMONTH},  // EOMONTH
     {1, 0x0025, nullptr},  // ERF: FnERF
     {1, 0x0026, nullptr},  // ERFC: FnERFC
@@ -1051,7 +1051,7 @@ const FunctionBodyRow FunctionBodyTable[] = {
     {1, 0x0028, nullptr},  // FACTDOUBLE: FnFACTDOUBLE
     {1, 0x0029, InterimFALSE},  // FOURIER
     {1, 0x002A, InterimFALSE},  // FTESTV
-    {1, 0x002B, nullptr},  // FVSCHEDULE: FnFVSCHEDULE
+    {1, 0x002B, FnFVSCHEDULE},  // FVSCHEDULE
     {1, 0x002C, FnGCD},  // GCD
     {1, 0x002D, nullptr},  // GESTEP: FnGESTEP
     {1, 0x002E, FnHEX2BIN},  // HEX2BIN
@@ -1252,8 +1252,8 @@ const FunctionBodyRow FunctionBodyTable[] = {
     {2, 0x0266, nullptr},  // SORT: FnSORT
     {2, 0x0267, nullptr},  // SORTBY: FnSORTBY
     {2, 0x0268, nullptr},  // UNIQUE: FnUNIQUE
-    {2, 0x0269, nullptr},  // XLOOKUP: FnXLOOKUP
-    {2, 0x026A, nullptr},  // XMATCH: FnXMATCH
+    {2, 0x0269, FnXLOOKUP},  // XLOOKUP
+    {2, 0x026A, FnXMATCH},  // XMATCH
     {2, 0x026B, nullptr},  // CHOOSECOLS: FnCHOOSECOLS
     {2, 0x026C, nullptr},  // CHOOSEROWS: FnCHOOSEROWS
     {2, 0x026D, nullptr},  // DROP: FnDROP
