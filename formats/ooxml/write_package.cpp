@@ -335,6 +335,14 @@ i32 WriteXlsxFile(i32 book, LPCWSTR path, u32 fileType) {
     StrBufAppend(&pending, kPendingSuffix);
     LPCWSTR pendingPath = StrBufCStr(&pending);
 
+    // A read-only file is not replaced: renaming over it would succeed
+    // where writing it would not.
+    DWORD attributes = GetFileAttributesW(path);
+    if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY)) {
+        ShowCannotOpen(path);
+        StrBufClear(&pending, 1);
+        return 0;
+    }
     XlsxSaveState s = {};
     InitZipWriter(&s.zip);
     s.book = book;

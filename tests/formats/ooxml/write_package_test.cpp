@@ -318,6 +318,21 @@ TEST_F(XlsxWriteTest, FailedSaveLeavesThePreviousFile) {
     EXPECT_EQ(e->caption, u"Gridmoor");
 }
 
+TEST_F(XlsxWriteTest, ReadOnlyTargetIsLeftAlone) {
+    AddSheet(u"S");
+    PutNumber(0, 0, 0, 1);
+    WriteHost("ro.xlsx", "previous bytes");
+    ASSERT_TRUE(SetFileAttributesW(Device("ro.xlsx").c_str(), FILE_ATTRIBUTE_READONLY));
+    if (!(GetFileAttributesW(Device("ro.xlsx").c_str()) & FILE_ATTRIBUTE_READONLY))
+        GTEST_SKIP() << "the file stays writable for this account (root): no read-only file to test with";
+    TestPushAnswer(kModalMessageBox, IDOK);
+    EXPECT_EQ(Save("ro.xlsx"), 0);
+    EXPECT_EQ(ReadHost("ro.xlsx"), "previous bytes");
+    ASSERT_GE(TestLogCount(), 1u);
+    EXPECT_EQ(TestLogEntry(TestLogCount() - 1)->text, u"Unable to open output file\n" + Device("ro.xlsx"));
+    SetFileAttributesW(Device("ro.xlsx").c_str(), 0);
+}
+
 TEST_F(XlsxWriteTest, SuccessfulSaveReplacesThePreviousFileAndLeavesNoTemporary) {
     AddSheet(u"S");
     PutNumber(0, 0, 0, 1);
