@@ -428,11 +428,10 @@ void ReadCell(SheetRead* s, i32 rowOfElement, i32* columnCounter) {
 }
 
 void ReadRow(SheetRead* s) {
-    RowInfo* info = NewRowInfo();
-    if (info == nullptr) {
-        XmlSkipElement(s->r, u"row");
-        return;
-    }
+    // Most rows carry no record: it is read on the stack and made only when
+    // it differs from the default.
+    RowInfo local{};
+    RowInfo* info = &local;
     info->row = s->rowCounter;
     for (i32 i = 0; i < XmlAttrCount(s->r); ++i) {
         const char16_t* name = XmlAttrName(s->r, i);
@@ -447,12 +446,14 @@ void ReadRow(SheetRead* s) {
         else if (name[0] == u's' && name[1] == 0) info->props.format = u32(ValidFormat(s, XmlParseInt(v)));
     }
     i32 row = info->row;
-    if (row < 0 || row >= kMaxRows ||
-        (info->props.hidden == s->grid->rowsHiddenByDefault && info->props.height == 0 &&
-         info->props.customFormat == 0)) {
-        FreeRowInfo(&info);
-    } else {
-        XlsxAddRowRecord(s->grid, info);
+    if (row >= 0 && row < kMaxRows &&
+        (info->props.hidden != s->grid->rowsHiddenByDefault || info->props.height != 0 ||
+         info->props.customFormat != 0)) {
+        RowInfo* kept = NewRowInfo();
+        if (kept != nullptr) {
+            CopyRowInfo(kept, &local);
+            XlsxAddRowRecord(s->grid, kept);
+        }
     }
     s->rowCounter = row + 1;
     i32 column = 0;

@@ -215,6 +215,31 @@ void XlsbReadWorkbookRecords(WorkbookRead* w, const u8* data, u32 size) {
                     }
                 }
                 break;
+            case 357: {
+                // The workbook's own reference: book number 1 ("this workbook").
+                ExternBook* self = NewExternBook();
+                if (self == nullptr) break;
+                self->bookNumber = 1;
+                if (!ExternBookArrayAppend(&w->book->externBooks, self)) FreeExternBook(&self);
+                break;
+            }
+            case 362:
+                if (n >= 4) {
+                    u32 count = Get32(p);
+                    if (count > (n - 4) / 12) count = (n - 4) / 12;
+                    for (u32 k = 0; k < count; ++k) {
+                        ExternSheet* x = NewExternSheet();
+                        if (x == nullptr) break;
+                        x->book = i32(Get32(p + 4 + 12 * k));
+                        x->firstSheet = i32(Get32(p + 8 + 12 * k));
+                        x->lastSheet = i32(Get32(p + 12 + 12 * k));
+                        if (!ExternSheetArrayAppend(&w->book->externSheets, x)) {
+                            FreeExternSheet(&x);
+                            break;
+                        }
+                    }
+                }
+                break;
             case 39:
                 if (n >= 13) {
                     u32 count = Get32(p + 9);

@@ -60,6 +60,11 @@ TEST_F(OoxmlReadTest, BinaryWorkbookSheetsAndCells) {
     wb.Add(156, Payload().U32(0).U32(1).Str(u"rId1").Str(u"First").b);
     wb.Add(156, Payload().U32(1).U32(2).Str(u"rId2").Str(u"Second").b);
     wb.Add(144, {});
+    wb.Add(357, {});
+    wb.Add(362, Payload().U32(2).U32(0).U32(0).U32(0).U32(0).U32(1).U32(1).b);
+    wb.Add(362, Payload().U32(1000).U32(0).b);  // a count beyond the record reads what is there
+    // A workbook name "Five" = 5 (tInt), workbook scope.
+    wb.Add(39, Payload().U16(0).U8(0).U8(0).U8(0).U32(0xFFFFFFFFu).Str(u"Five").U32(3).U8(0x1E).U16(5).U32(0).b);
     wb.Add(132, {});
     Records sst;
     sst.Add(159, Payload().U32(2).U32(2).b);
@@ -124,6 +129,14 @@ TEST_F(OoxmlReadTest, BinaryWorkbookSheetsAndCells) {
     EXPECT_EQ(book->sheets.data[0]->protectionHash, 0xCAFEu);
     EXPECT_TRUE(IsSheetProtected(book->sheets.data[0]));
     EXPECT_EQ(Grid(1)->cells.count, 0);  // its part is missing
+    ASSERT_EQ(book->externBooks.count, 1);
+    EXPECT_EQ(book->externBooks.data[0]->bookNumber, 1u);
+    ASSERT_EQ(book->externSheets.count, 2);
+    EXPECT_EQ(book->externSheets.data[1]->firstSheet, 1);
+    const DefinedName* five = FindDefinedName(&book->names, -1, u"Five");
+    ASSERT_NE(five, nullptr);
+    EXPECT_EQ(five->scope, 0);
+    EXPECT_EQ(five->formula.tokenBytes, 3);
 }
 
 }  // namespace
