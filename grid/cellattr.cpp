@@ -2,6 +2,8 @@
 #include "grid/cellattr.h"
 
 #include "foundation/buffers.h"
+#include "formula/recalc.h"
+#include "grid/condformat.h"
 #include "grid/geometry.h"
 #include "model/celldisplay.h"
 #include "model/columnruns.h"
@@ -71,12 +73,38 @@ const CellFormat* ColumnFormat(const Workbook* b, const SheetGrid* g, i32 col) {
     return p != nullptr ? CellFormatAt(b, u32(p->format)) : nullptr;
 }
 
-// The line of one edge, shared with the neighbour across it: the stored
-// cells' own formats first, else the row and column formats of empty cells.
-void ResolveEdge(const Workbook* b, const SheetGrid* g, i32 row, i32 col, Edge e, u32* style, u32* colour) {
+// The edge a conditional rule sets, when it sets it.
+bool RuleEdge(const CondFormatRule* r, Edge e, u32* style, u32* colour) {
+    if (r == nullptr || !r->format.borderPresent) return false;
+    const CondDiffFormat& d = r->format;
+    switch (e) {
+        case kTop: if (!d.topPresent) return false; *style = d.topStyle, *colour = d.topColour; return true;
+        case kLeft: if (!d.leftPresent) return false; *style = d.leftStyle, *colour = d.leftColour; return true;
+        case kBottom: if (!d.bottomPresent) return false; *style = d.bottomStyle, *colour = d.bottomColour; return true;
+        case kRight: if (!d.rightPresent) return false; *style = d.rightStyle, *colour = d.rightColour; return true;
+    }
+    return false;
+}
+
+// The rule that holds for a position, its cell calculated first.
+const CondFormatRule* RuleAt(i32 book, i32 sheet, const SheetGrid* g, i32 row, i32 col) {
+    if (g->condFormats.count == 0 || row < 0 || col < 0 || row > kLastRow || col > kLastColumn) return nullptr;
+    i32 index = 0;
+    Cell* c = FindCellIndex(&g->cells, row, col, &index) ? g->cells.data[index] : nullptr;
+    if (c != nullptr && c->calcState == CalcNeeded) EnsureCellCalculated(book, sheet, c);
+    return FindCondFormatRule(g, row, col, c != nullptr ? &c->value : nullptr);
+}
+
+// The line of one edge, shared with the neighbour across it: the rules of
+// both cells first, then the stored cells' own formats, else the row and
+// column formats of empty cells.
+void ResolveEdge(i32 book, i32 sheet, const Workbook* b, const SheetGrid* g, i32 row, i32 col, Edge e,
+                 const CondFormatRule* rule, u32* style, u32* colour) {
     const i32 nr = e == kTop ? row - 1 : e == kBottom ? row + 1 : row;
     const i32 nc = e == kLeft ? col - 1 : e == kRight ? col + 1 : col;
     const Edge o = Opposite(e);
+    if (RuleEdge(rule, e, style, colour)) return;
+    if (RuleEdge(RuleAt(book, sheet, g, nr, nc), o, style, colour)) return;
     const bool selfStored = IsStored(g, row, col), otherStored = IsStored(g, nr, nc);
     if (selfStored) {
         EdgeOf(StoredFormat(b, g, row, col), e, style, colour);
@@ -105,6 +133,29 @@ const Area* MergedAt(const SheetGrid* g, i32 row, i32 col) {
     for (i32 i = 0; i < g->mergedAreas.count; ++i)
         if (AreaContainsCell(g->mergedAreas.data[i], row, col)) return g->mergedAreas.data[i];
     return nullptr;
+}
+
+// A rule's fill over the format's (pattern, foreground, background).
+void ApplyRuleFill(const CondDiffFormat* d, CellDrawAttributes* out) {
+    u32& p = out->fillPattern;
+    u32& fg = out->patternColour;
+    u32& bg = out->backgroundColour;
+    const bool setP = d->patternPresent, setF = d->patternColourPresent, setB = d->backgroundPresent;
+    if (p == 1 && bg == 64 && fg < 64 && setP && d->pattern > 1 && setF && d->patternColour < 64 && !setB) {
+        const u32 old = fg;
+        p = d->pattern, fg = d->patternColour, bg = old;
+    } else if (p == 1 && (bg == 64 || bg == 65 || bg < 64) && fg < 64 && !setP && !setF && setB && d->background < 64) {
+        p = 1, fg = d->background, bg = 64;
+    } else if (p == 0 && fg == 64 && bg == 65 && (!setP || d->pattern == 1) && setB && d->background < 64 &&
+               (!setF || d->patternColour <= 64)) {
+        p = 1, fg = d->background, bg = 64;
+    } else if (p == 0 && fg == 64 && bg == 65 && setP && d->pattern == 1 && !setB && (!setF || d->patternColour <= 64)) {
+        p = 1, fg = 65, bg = 64;
+    } else {
+        if (setP) p = d->pattern;
+        if (setF) fg = d->patternColour >= 64 ? 64 : d->patternColour;
+        if (setB) bg = d->background >= 64 ? 65 : d->background;
+    }
 }
 
 }  // namespace
@@ -153,6 +204,9 @@ void GetCellDrawAttributes(i32 book, i32 sheet, i32 row, i32 col, i32 gridlines,
         out->patternColour = fill->patternColour;
         out->backgroundColour = fill->backgroundColour;
     }
+    const CondFormatRule* rule = RuleAt(book, sheet, g, row, col);
+    out->rule = rule;
+    if (rule != nullptr && rule->format.fillPresent) ApplyRuleFill(&rule->format, out);
     const Edge edges[4] = {kTop, kLeft, kBottom, kRight};
     u32* styles[4] = {&out->topStyle, &out->leftStyle, &out->bottomStyle, &out->rightStyle};
     u32* colours[4] = {&out->topColour, &out->leftColour, &out->bottomColour, &out->rightColour};
@@ -164,7 +218,7 @@ void GetCellDrawAttributes(i32 book, i32 sheet, i32 row, i32 col, i32 gridlines,
                    (e == kBottom && row != merged->lastRow) || (e == kRight && col != merged->lastColumn);
         if (!none && e == kRight && IsInsideCentreAcrossSpan(book, sheet, row, col)) none = true;
         if (none) continue;
-        ResolveEdge(b, g, row, col, e, styles[i], colours[i]);
+        ResolveEdge(book, sheet, b, g, row, col, e, rule, styles[i], colours[i]);
         if (*styles[i] == 0 && (e == kBottom || e == kRight) && gridlines && out->fillPattern == 0)
             *styles[i] = 1, *colours[i] = kGridlineColour;
     }

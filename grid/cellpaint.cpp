@@ -2,6 +2,7 @@
 #include "grid/cellpaint.h"
 
 #include "grid/gdiprims.h"
+#include "model/condformat.h"
 #include "grid/geometry.h"
 #include "model/celldisplay.h"
 #include "platform/wcrt.h"
@@ -146,7 +147,7 @@ void FillPattern(HDC dc, u32 pattern, const RECT* rect, COLORREF foreground, COL
 
 i32 PaintCell(HDC dc, const RECT* rect, const char16_t* text, const u8* runs, const Area* merged, u32 kind, i32 col,
               i32 row, i32 cellIndex, i32 paint, i32 shading, const CondFormatRule* rule) {
-    (void)runs, (void)rule;
+    (void)runs;
     const i32 book = CurrentBook;
     Workbook* b = ActiveBook();
     if (b == nullptr || text == nullptr || text[0] == 0) return 0;
@@ -162,9 +163,24 @@ i32 PaintCell(HDC dc, const RECT* rect, const char16_t* text, const u8* runs, co
     }
 
     HFONT font = StyleFontHandle(book, sheet, source->format);
+    // A conditional rule's font part: its own font is made for the cell.
+    HFONT made = nullptr;
+    const CondDiffFormat* d = rule != nullptr && rule->format.fontPresent ? &rule->format : nullptr;
+    if (d != nullptr && font != nullptr &&
+        (d->strikeoutPresent || d->italicPresent || d->boldPresent || d->underlinePresent)) {
+        LOGFONTW lf{};
+        if (GetObjectW(font, sizeof lf, &lf) != 0) {
+            if (d->strikeoutPresent) lf.lfStrikeOut = d->strikeout != 0;
+            if (d->italicPresent) lf.lfItalic = d->italic != 0;
+            if (d->boldPresent) lf.lfWeight = d->bold ? 700 : 400;
+            if (d->underlinePresent) lf.lfUnderline = d->underline != 0;
+            made = CreateFontIndirectW(&lf);
+            if (made != nullptr) font = made;
+        }
+    }
     HGDIOBJ oldFont = font != nullptr ? SelectObject(dc, font) : nullptr;
-    COLORREF colour = source->displayColour == kColourAutomatic ? RGB(0, 0, 0)
-                                                                : ResolveColourIndex(b, source->displayColour);
+    const u32 colourIndex = d != nullptr && d->colourPresent ? d->colour : source->displayColour;
+    COLORREF colour = colourIndex == kColourAutomatic ? RGB(0, 0, 0) : ResolveColourIndex(b, colourIndex);
     if (shading) colour = SelectionShade(colour);
     const COLORREF oldColour = SetTextColor(dc, colour);
     const int oldMode = SetBkMode(dc, TRANSPARENT);
@@ -256,5 +272,6 @@ i32 PaintCell(HDC dc, const RECT* rect, const char16_t* text, const u8* runs, co
     SetBkMode(dc, oldMode);
     SetTextColor(dc, oldColour);
     if (oldFont != nullptr) SelectObject(dc, oldFont);
+    if (made != nullptr) DeleteObject(made);
     return result;
 }
