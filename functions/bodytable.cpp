@@ -36,13 +36,13 @@ const FunctionBodyRow FunctionBodyTable[] = {
     {0, 0x0003, FnISERROR},  // ISERROR
     {0, 0x0004, FnSUM},  // SUM
     {0, 0x0005, FnAVERAGE},  // AVERAGE
-    {0, 0x0006, nullptr},  // MIN: FnMIN
-    {0, 0x0007, nullptr},  // MAX: FnMAX
+    {0, 0x0006, FnMIN},  // MIN
+    {0, 0x0007, FnMAX},  // MAX
     {0, 0x0008, nullptr},  // ROW: FnROW
     {0, 0x0009, nullptr},  // COLUMN: FnCOLUMN
     {0, 0x000A, InterimNA},  // NA
     {0, 0x000B, nullptr},  // NPV: FnNPV
-    {0, 0x000C, nullptr},  // STDEV: FnSTDEV
+    {0, 0x000C, FnSTDEV},  // STDEV
     {0, 0x000D, FnDOLLAR},  // DOLLAR
     {0, 0x000E, FnFIXED},  // FIXED
     {0, 0x000F, FnSIN},  // SIN
@@ -76,7 +76,7 @@ const FunctionBodyRow FunctionBodyTable[] = {
     {0, 0x002B, nullptr},  // DMIN: FnDMIN
     {0, 0x002C, nullptr},  // DMAX: FnDMAX
     {0, 0x002D, nullptr},  // DSTDEV: FnDSTDEV
-    {0, 0x002E, nullptr},  // VAR: FnVAR
+    {0, 0x002E, FnVAR},  // VAR
     {0, 0x002F, nullptr},  // DVAR: FnDVAR
     {0, 0x0030, FnTEXT},  // TEXT
     {0, 0x0031, nullptr},  // LINEST: FnLINEST
@@ -222,8 +222,8 @@ const FunctionBodyRow FunctionBodyTable[] = {
     {0, 0x00BE, FnISNONTEXT},  // ISNONTEXT
     {0, 0x00BF, nullptr},  // GET.NOTE: FnGET_NOTE
     {0, 0x00C0, nullptr},  // NOTE: FnNOTE
-    {0, 0x00C1, nullptr},  // STDEVP: FnSTDEVP
-    {0, 0x00C2, nullptr},  // VARP: FnVARP
+    {0, 0x00C1, FnSTDEVP},  // STDEVP
+    {0, 0x00C2, FnVARP},  // VARP
     {0, 0x00C3, nullptr},  // DSTDEVP: FnDSTDEVP
     {0, 0x00C4, nullptr},  // DVARP: FnDVARP
     {0, 0x00C5, FnTRUNC},  // TRUNC
@@ -252,7 +252,7 @@ const FunctionBodyRow FunctionBodyTable[] = {
     {0, 0x00E0, nullptr},  // ELSE.IF: FnELSE_IF
     {0, 0x00E1, nullptr},  // END.IF: FnEND_IF
     {0, 0x00E2, nullptr},  // FOR.CELL: FnFOR_CELL
-    {0, 0x00E3, nullptr},  // MEDIAN: FnMEDIAN
+    {0, 0x00E3, FnMEDIAN},  // MEDIAN
     {0, 0x00E4, FnSUMPRODUCT},  // SUMPRODUCT
     {0, 0x00E5, FnSINH},  // SINH
     {0, 0x00E6, FnCOSH},  // COSH
@@ -319,7 +319,7 @@ const FunctionBodyRow FunctionBodyTable[] = {
     {0, 0x0126, nullptr},  // NORMSDIST: FnNORMSDIST
     {0, 0x0127, nullptr},  // NORMINV: FnNORMINV
     {0, 0x0128, nullptr},  // NORMSINV: FnNORMSINV
-    {0, 0x0129, nullptr},  // STANDARDIZE: FnSTANDARDIZE
+    {0, 0x0129, FnSTANDARDIZE},  // STANDARDIZE
     {0, 0x012A, FnODD},  // ODD
     {0, 0x012B, nullptr},  // PERMUT: FnPERMUT
     {0, 0x012C, nullptr},  // POISSON: FnPOISSON
@@ -344,16 +344,16 @@ const FunctionBodyRow FunctionBodyTable[] = {
     {0, 0x013F, FnGEOMEAN},  // GEOMEAN
     {0, 0x0140, FnHARMEAN},  // HARMEAN
     {0, 0x0141, FnSUMSQ},  // SUMSQ
-    {0, 0x0142, nullptr},  // KURT: FnKURT
-    {0, 0x0143, nullptr},  // SKEW: FnSKEW
+    {0, 0x0142, FnKURT},  // KURT
+    {0, 0x0143, FnSKEW},  // SKEW
     {0, 0x0144, nullptr},  // ZTEST: FnZTEST
-    {0, 0x0145, nullptr},  // LARGE: FnLARGE
-    {0, 0x0146, nullptr},  // SMALL: FnSMALL
+    {0, 0x0145, FnLARGE},  // LARGE
+    {0, 0x0146, FnSMALL},  // SMALL
     {0, 0x0147, nullptr},  // QUARTILE: FnQUARTILE
     {0, 0x0148, nullptr},  // PERCENTILE: FnPERCENTILE
     {0, 0x0149, nullptr},  // PERCENTRANK: FnPERCENTRANK
-    {0, 0x014A, nullptr},  // MODE: FnMODE
-    {0, 0x014B, nullptr},  // TRIMMEAN: FnTRIMMEAN
+    {0, 0x014A, FnMODE},  // MODE
+    {0, 0x014B, FnTRIMMEAN},  // TRIMMEAN
     {0, 0x014C, nullptr},  // TINV: FnTINV
     {0, 0x014E, InterimFALSE},  // MOVIE.COMMAND
     {0, 0x014F, InterimFALSE},  // GET.MOVIE
@@ -383,12 +383,12 @@ const FunctionBodyRow FunctionBodyTable[] = {
     {0, 0x0167, nullptr},  // HYPERLINK: FnHYPERLINK
     {0, 0x0168, InterimNA},  // PHONETIC
     {0, 0x0169, FnAVERAGEA},  // AVERAGEA
-    {0, 0x016A, nullptr},  // MAXA: FnMAXA
-    {0, 0x016B, nullptr},  // MINA: FnMINA
-    {0, 0x016C, nullptr},  // STDEVPA: FnSTDEVPA
-    {0, 0x016D, nullptr},  // VARPA: FnVARPA
-    {0, 0x016E, nullptr},  // STDEVA: FnSTDEVA
-    {0, 0x016F, nullptr},  // VARA: FnVARA
+    {0, 0x016A, FnMAXA},  // MAXA
+    {0, 0x016B, FnMINA},  // MINA
+    {0, 0x016C, FnSTDEVPA},  // STDEVPA
+    {0, 0x016D, FnVARPA},  // VARPA
+    {0, 0x016E, FnSTDEVA},  // STDEVA
+    {0, 0x016F, FnVARA},  // VARA
     {0, 0x0170, FnBAHTTEXT},  // BAHTTEXT
     {0, 0x0171, InterimNA},  // THAIDAYOFWEEK
     {0, 0x0172, InterimNA},  // THAIDIGIT
@@ -1133,8 +1133,8 @@ const FunctionBodyRow FunctionBodyTable[] = {
     {2, 0x01EE, nullptr},  // EXPON.DIST: FnEXPON_DIST
     {2, 0x01EF, nullptr},  // GAMMA.DIST: FnGAMMA_DIST
     {2, 0x01F0, nullptr},  // GAMMA.INV: FnGAMMA_INV
-    {2, 0x01F1, nullptr},  // MODE.MULT: FnMODE_MULT
-    {2, 0x01F2, nullptr},  // MODE.SNGL: FnMODE_SNGL
+    {2, 0x01F1, FnMODE_MULT},  // MODE.MULT
+    {2, 0x01F2, FnMODE_SNGL},  // MODE.SNGL
     {2, 0x01F3, nullptr},  // NORM.DIST: FnNORM_DIST
     {2, 0x01F4, nullptr},  // NORM.INV: FnNORM_INV
     {2, 0x01F5, nullptr},  // PERCENTILE.EXC: FnPERCENTILE_EXC
@@ -1146,15 +1146,15 @@ const FunctionBodyRow FunctionBodyTable[] = {
     {2, 0x01FB, nullptr},  // QUARTILE.INC: FnQUARTILE_INC
     {2, 0x01FC, nullptr},  // RANK.AVG: FnRANK_AVG
     {2, 0x01FD, nullptr},  // RANK.EQ: FnRANK_EQ
-    {2, 0x01FE, nullptr},  // STDEV.S: FnSTDEV_S
-    {2, 0x01FF, nullptr},  // STDEV.P: FnSTDEV_P
+    {2, 0x01FE, FnSTDEV_S},  // STDEV.S
+    {2, 0x01FF, FnSTDEV_P},  // STDEV.P
     {2, 0x0200, nullptr},  // T.DIST: FnT_DIST
     {2, 0x0201, nullptr},  // T.DIST.2T: FnT_DIST_2T
     {2, 0x0202, nullptr},  // T.DIST.RT: FnT_DIST_RT
     {2, 0x0203, nullptr},  // T.INV: FnT_INV
     {2, 0x0204, nullptr},  // T.INV.2T: FnT_INV_2T
-    {2, 0x0205, nullptr},  // VAR.S: FnVAR_S
-    {2, 0x0206, nullptr},  // VAR.P: FnVAR_P
+    {2, 0x0205, FnVAR_S},  // VAR.S
+    {2, 0x0206, FnVAR_P},  // VAR.P
     {2, 0x0207, nullptr},  // WEIBULL.DIST: FnWEIBULL_DIST
     {2, 0x0208, nullptr},  // NETWORKDAYS.INTL: FnNETWORKDAYS_INTL
     {2, 0x0209, nullptr},  // WORKDAY.INTL: FnWORKDAY_INTL
@@ -1211,7 +1211,7 @@ const FunctionBodyRow FunctionBodyTable[] = {
     {2, 0x023D, FnDAYS},  // DAYS
     {2, 0x023E, nullptr},  // BINOM.DIST.RANGE: FnBINOM_DIST_RANGE
     {2, 0x023F, nullptr},  // GAMMA: FnGAMMA
-    {2, 0x0240, nullptr},  // SKEW.P: FnSKEW_P
+    {2, 0x0240, FnSKEW_P},  // SKEW.P
     {2, 0x0241, nullptr},  // GAUSS: FnGAUSS
     {2, 0x0242, nullptr},  // PHI: FnPHI
     {2, 0x0243, nullptr},  // RRI: FnRRI
