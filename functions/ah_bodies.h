@@ -22,6 +22,11 @@ void FnBIN2HEX(CellValue* args, i32 argc, CellValue* result, const EvalContext* 
 void FnBIN2OCT(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx);
 void FnHEX2BIN(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx);
 void FnHEX2OCT(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx);
+// ah_complex
+void FnCOMPLEX(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx);
+void FnCONVERT(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx);
+void FnDELTA(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx);
+void FnGESTEP(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx);
 // ah_condagg
 void FnCOUNTIF(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx);
 void FnCOUNTIFS(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx);

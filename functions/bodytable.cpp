@@ -432,15 +432,15 @@ const FunctionBodyRow FunctionBodyTable[] = {
     {0, 0x0198, nullptr},  // IMCONJUGATE: FnIMCONJUGATE
     {0, 0x0199, nullptr},  // IMAGINARY: FnIMAGINARY
     {0, 0x019A, nullptr},  // IMREAL: FnIMREAL
-    {0, 0x019B, nullptr},  // COMPLEX: FnCOMPLEX
+    {0, 0x019B, FnCOMPLEX},  // COMPLEX
     {0, 0x019C, nullptr},  // IMSUM: FnIMSUM
     {0, 0x019D, nullptr},  // IMPRODUCT: FnIMPRODUCT
     {0, 0x019E, nullptr},  // SERIESSUM: FnSERIESSUM
     {0, 0x019F, nullptr},  // FACTDOUBLE: FnFACTDOUBLE
     {0, 0x01A0, FnSQRTPI},  // SQRTPI
     {0, 0x01A1, FnQUOTIENT},  // QUOTIENT
-    {0, 0x01A2, nullptr},  // DELTA: FnDELTA
-    {0, 0x01A3, nullptr},  // GESTEP: FnGESTEP
+    {0, 0x01A2, FnDELTA},  // DELTA
+    {0, 0x01A3, FnGESTEP},  // GESTEP
     {0, 0x01A4, FnISEVEN},  // ISEVEN
     {0, 0x01A5, FnISODD},  // ISODD
     {0, 0x01A6, FnMROUND},  // MROUND
@@ -489,7 +489,7 @@ const FunctionBodyRow FunctionBodyTable[] = {
     {0, 0x01D1, FnWEEKNUM},  // WEEKNUM
     {0, 0x01D2, FnAMORDEGRC},  // AMORDEGRC
     {0, 0x01D3, FnAMORLINC},  // AMORLINC
-    {0, 0x01D4, nullptr},  // CONVERT: FnCONVERT
+    {0, 0x01D4, FnCONVERT},  // CONVERT
     {0, 0x01D5, FnACCRINT},  // ACCRINT
     {0, 0x01D6, FnACCRINTM},  // ACCRINTM
     {0, 0x01D7, nullptr},  // WORKDAY: FnWORKDAY
@@ -1023,8 +1023,8 @@ const FunctionBodyRow FunctionBodyTable[] = {
     {1, 0x000C, FnBIN2DEC},  // BIN2DEC
     {1, 0x000D, FnBIN2HEX},  // BIN2HEX
     {1, 0x000E, FnBIN2OCT},  // BIN2OCT
-    {1, 0x000F, nullptr},  // COMPLEX: FnCOMPLEX
-    {1, 0x0010, nullptr},  // CONVERT: FnCONVERT
+    {1, 0x000F, FnCOMPLEX},  // COMPLEX
+    {1, 0x0010, FnCONVERT},  // CONVERT
     {1, 0x0011, FnCOUPDAYBS},  // COUPDAYBS
     {1, 0x0012, FnCOUPDAYS},  // COUPDAYS
     {1, 0x0013, FnCOUPDAYSNC},  // COUPDAYSNC
@@ -1036,7 +1036,7 @@ const FunctionBodyRow FunctionBodyTable[] = {
     {1, 0x0019, FnDEC2BIN},  // DEC2BIN
     {1, 0x001A, FnDEC2HEX},  // DEC2HEX
     {1, 0x001B, FnDEC2OCT},  // DEC2OCT
-    {1, 0x001C, nullptr},  // DELTA: FnDELTA
+    {1, 0x001C, FnDELTA},  // DELTA
     {1, 0x001D, InterimFALSE},  // DESCR
     {1, 0x001E, FnDISC},  // DISC
     {1, 0x001F, FnDOLLARDE},  // DOLLARDE
@@ -1053,7 +1053,7 @@ const FunctionBodyRow FunctionBodyTable[] = {
     {1, 0x002A, InterimFALSE},  // FTESTV
     {1, 0x002B, FnFVSCHEDULE},  // FVSCHEDULE
     {1, 0x002C, FnGCD},  // GCD
-    {1, 0x002D, nullptr},  // GESTEP: FnGESTEP
+    {1, 0x002D, FnGESTEP},  // GESTEP
     {1, 0x002E, FnHEX2BIN},  // HEX2BIN
     {1, 0x002F, FnHEX2DEC},  // HEX2DEC
     {1, 0x0030, FnHEX2OCT},  // HEX2OCT
