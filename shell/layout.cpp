@@ -10,11 +10,14 @@
 #include "model/workbook.h"
 #include "platform/message.h"
 #include "platform/sysinfo.h"
+#include "shell/cmdbands.h"
 #include "shell/shell.h"
 #include "shell/statusbar.h"
 
 void GetMainClientRect(RECT* out) {
     GetClientRect(MainWindow, out);
+    out->top += CommandBandsHeight();
+    if (out->top > out->bottom) out->top = out->bottom;
 }
 
 namespace {
@@ -30,18 +33,28 @@ void Place(HWND w, i32 x, i32 y, i32 width, i32 height) {
 
 void LayoutMainWindow() {
     if (MainWindow == nullptr) return;
-    RECT client;
-    GetMainClientRect(&client);
     const bool book = ActiveBook() != nullptr;
-    // The formula bar stands where its band goes while the command bands
-    // are not part of the program.
-    const bool formulaBar = AppUiState.bandWords[2] != 0 && !IsFullScreen() && book && ActiveGrid() != nullptr;
-    i32 top = client.top;
-    if (formulaBar) {
-        Place(FormulaBarEdit, 0, top, client.right, kFormulaBarHeight);
-        top += kFormulaBarHeight;
+    const bool full = IsFullScreen();
+    const bool formulaBar = AppUiState.bandWords[2] != 0 && !full && book && ActiveGrid() != nullptr;
+    i32 top = 0;
+    RECT client;
+    if (CommandBands != nullptr) {
+        ShowCommandBand(7, AppUiState.bandWords[0] != 0 && !full);
+        ShowCommandBand(12, AppUiState.bandWords[1] != 0 && !full);
+        ShowCommandBand(9, formulaBar);
+        ShowCommandBand(13, AppUiState.bandWords[3] != 0 && !full && book && ActiveGrid() != nullptr);
+        GetMainClientRect(&client);
+        top = client.top;
     } else {
-        Place(FormulaBarEdit, 0, 0, 0, 0);
+        // Without the command bands the formula bar stands where its band goes.
+        GetMainClientRect(&client);
+        top = client.top;
+        if (formulaBar) {
+            Place(FormulaBarEdit, 0, top, client.right, kFormulaBarHeight);
+            top += kFormulaBarHeight;
+        } else {
+            Place(FormulaBarEdit, 0, 0, 0, 0);
+        }
     }
     RECT sheet = client;
     sheet.top = top;

@@ -5,6 +5,7 @@
 #include "model/workbook.h"
 #include "model/workbookopen.h"
 #include "platform/message.h"
+#include "platform/cmdband.h"
 #include "shell/commands.h"
 #include "shell/shell.h"
 
@@ -66,6 +67,12 @@ LRESULT MainWndSize(HWND, UINT, WPARAM wParam, LPARAM) {
     return 0;
 }
 
+LRESULT MainWndNotify(HWND, UINT, WPARAM, LPARAM lParam) {
+    const NMHDR* header = reinterpret_cast<const NMHDR*>(lParam);
+    if (header != nullptr && header->code == RBN_HEIGHTCHANGE) RefreshMainWindow();
+    return 0;
+}
+
 const MessageEntry kMessageTable[24] = {
     {WM_ACTIVATE, nullptr},
     {WM_CHAR, nullptr},
@@ -85,7 +92,7 @@ const MessageEntry kMessageTable[24] = {
     {WM_DRAWITEM, nullptr},
     {WM_MEASUREITEM, nullptr},
     {WM_MOUSEMOVE, nullptr},
-    {WM_NOTIFY, nullptr},
+    {WM_NOTIFY, MainWndNotify},
     {WM_PAINT, MainWndPaint},
     {WM_SETFOCUS, nullptr},
     {WM_SIZE, MainWndSize},

@@ -22,6 +22,8 @@
 #include "platform/statusbar.h"
 #include "platform/updown.h"
 #include "platform/wcrt.h"
+#include "platform/cmdband.h"
+#include "shell/cmdbands.h"
 #include "shell/settings.h"
 #include "shell/shell.h"
 #include "shell/statusbar.h"
@@ -111,7 +113,10 @@ void CreateMainWindow() {
     StatusBar = CreateWindowExW(0, STATUSCLASSNAMEW, nullptr, WS_CHILD | WS_VISIBLE, 0, 0, 0, 0, MainWindow,
                                 reinterpret_cast<void*>(intptr_t(11)), AppInstance, nullptr);
     SetStatusBarParts();
+    CommandBands = CommandBands_Create(AppInstance, MainWindow, 8, 0, nullptr);
     LoadOptions();
+    RegisterToolbarBitmaps();
+    AddCommandBands();
     LayoutMainWindow();
 }
 

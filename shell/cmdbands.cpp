@@ -1,0 +1,164 @@
+// Command bands and their button bars.
+#include "shell/cmdbands.h"
+
+#include "foundation/memory.h"
+#include "foundation/shellservices.h"
+#include "model/appoptions.h"
+#include "platform/cmdband.h"
+#include "platform/gdi.h"
+#include "platform/gdi_internal.h"
+#include "platform/message.h"
+#include "resources/toolbar_images.h"
+#include "shell/commands.h"
+#include "shell/settings.h"
+#include "shell/shell.h"
+
+HWND CommandBands = nullptr;
+HWND MenuBar = nullptr;
+HWND StandardBar = nullptr;
+HWND FormattingBar = nullptr;
+HWND EntryBar = nullptr;
+
+namespace {
+
+constexpr u32 kBandIds[kBandCount] = {1, 7, 9, 12, 13};
+
+u32 ArtColour(char c) {
+    switch (c) {
+        case 'k': return 0x000000;
+        case 'w': return 0xFFFFFF;
+        case 'd': return 0x808080;
+        case 'r': return 0xFF0000;
+        case 'g': return 0x008000;
+        case 'b': return 0x0000FF;
+        case 'y': return 0xFFFF00;
+        default: return 0xC0C0C0;
+    }
+}
+
+// A strip of images as a 32-bit top-down DIB resource.
+void RegisterStrip(int id, const char* const (*images)[16], int count) {
+    const int width = count * kToolbarImageSize, height = kToolbarImageSize;
+    u32* bits = nullptr;
+    if (!AllocBlock(&bits, u32(width * height) * sizeof(u32))) return;
+    for (int i = 0; i < count; ++i)
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < kToolbarImageSize; ++x)
+                bits[y * width + i * kToolbarImageSize + x] = ArtColour(images[i][y][x]);
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
+    info.bmiHeader.biWidth = width;
+    info.bmiHeader.biHeight = -height;
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    info.bmiHeader.biCompression = BI_RGB;
+    GdiRegisterBitmapResource(id, &info, bits);
+    FreeBlock(&bits);
+}
+
+TBBUTTON Button(int image, int id, BYTE style = TBSTYLE_BUTTON) {
+    TBBUTTON b{};
+    b.iBitmap = image;
+    b.idCommand = id;
+    b.fsStyle = style;
+    b.fsState = id != 0 && IsCommandAvailable(u16(id)) ? TBSTATE_ENABLED : 0;
+    return b;
+}
+
+TBBUTTON Separator() {
+    TBBUTTON b{};
+    b.fsStyle = TBSTYLE_SEP;
+    return b;
+}
+
+}  // namespace
+
+void RegisterToolbarBitmaps() {
+    RegisterStrip(40, kStandardExtraImages, 2);
+    RegisterStrip(46, kFormattingImages, 8);
+    RegisterStrip(47, kEntryImages, 5);
+}
+
+void AddCommandBands() {
+    if (CommandBands == nullptr) return;
+    RECT client{};
+    GetClientRect(MainWindow, &client);
+    REBARBANDINFOW bands[kBandCount]{};
+    for (i32 i = 0; i < kBandCount; ++i) {
+        REBARBANDINFOW& b = bands[i];
+        b.cbSize = sizeof b;
+        b.fMask = RBBIM_ID | RBBIM_STYLE | RBBIM_SIZE;
+        b.wID = kBandIds[i];
+        b.fStyle = CmdBarData[i].style;
+        b.cx = UINT(CmdBarData[i].width > 0 ? CmdBarData[i].width : client.right);
+        if (kBandIds[i] == 9) {
+            b.fMask |= RBBIM_CHILD | RBBIM_CHILDSIZE;
+            b.hwndChild = FormulaBarEdit;
+            b.cyMinChild = kFormulaBarHeight;
+            b.cxMinChild = 0;
+        }
+    }
+    // The menu band stays first; the others follow their stored positions.
+    i32 order[kBandCount] = {0, 1, 2, 3, 4};
+    for (i32 i = 1; i < kBandCount; ++i) {
+        i32 best = i;
+        for (i32 k = i + 1; k < kBandCount; ++k)
+            if (CmdBarData[order[k]].position < CmdBarData[order[best]].position) best = k;
+        const i32 t = order[i];
+        order[i] = order[best];
+        order[best] = t;
+    }
+    REBARBANDINFOW sorted[kBandCount];
+    for (i32 i = 0; i < kBandCount; ++i) sorted[i] = bands[order[i]];
+    CommandBands_AddBands(CommandBands, AppInstance, kBandCount, sorted);
+    auto bar = [](u32 id) {
+        const i32 index = i32(SendMessageW(CommandBands, RB_IDTOINDEX, id, 0));
+        return index >= 0 ? CommandBands_GetCommandBar(CommandBands, UINT(index)) : nullptr;
+    };
+    MenuBar = bar(1);
+    StandardBar = bar(7);
+    FormattingBar = bar(12);
+    EntryBar = bar(13);
+    if (StandardBar != nullptr) {
+        CommandBar_AddBitmap(StandardBar, HINST_COMMCTRL, IDB_STD_SMALL_COLOR, 15, 16, 16);
+        CommandBar_AddBitmap(StandardBar, AppInstance, 40, 2, 16, 16);
+        const TBBUTTON first[10] = {Button(STD_FILENEW, 110), Button(STD_FILEOPEN, 111), Button(STD_FILESAVE, 113),
+                                    Separator(),              Button(STD_CUT, 131),      Button(STD_COPY, 132),
+                                    Button(STD_PASTE, 133),   Separator(),               Button(STD_UNDO, 130),
+                                    Separator()};
+        CommandBar_AddButtons(StandardBar, 10, first);
+        const TBBUTTON second[2] = {Button(15, 389), Button(16, 168)};
+        CommandBar_AddButtons(StandardBar, 2, second);
+        const LPCWSTR tips[] = {u"New", u"Open", u"Save", u"Cut", u"Copy", u"Paste", u"Undo", u"AutoSum",
+                                u"Paste Function"};
+        CommandBar_AddToolTips(StandardBar, 9, tips);
+    }
+    if (FormattingBar != nullptr) {
+        CommandBar_AddBitmap(FormattingBar, AppInstance, 46, 8, 16, 16);
+        const TBBUTTON buttons[10] = {Button(0, 471), Button(1, 472), Button(2, 473), Separator(),
+                                      Button(3, 474), Button(4, 475), Button(5, 476), Separator(),
+                                      Button(6, 477, TBSTYLE_DROPDOWN), Button(7, 478, TBSTYLE_DROPDOWN)};
+        CommandBar_AddButtons(FormattingBar, 10, buttons);
+        const LPCWSTR tips[] = {u"Bold", u"Italic", u"Underline", u"Left", u"Center", u"Right", u"Fill Color",
+                                u"Font Color"};
+        CommandBar_AddToolTips(FormattingBar, 8, tips);
+    }
+    if (EntryBar != nullptr) {
+        CommandBar_AddBitmap(EntryBar, AppInstance, 47, 5, 16, 16);
+        const TBBUTTON buttons[5] = {Button(0, 482), Button(1, 483), Button(2, 484), Button(3, 485), Button(4, 486)};
+        CommandBar_AddButtons(EntryBar, 5, buttons);
+        const LPCWSTR tips[] = {u"Cancel", u"OK", u"Array", u"Fill", u"New line"};
+        CommandBar_AddToolTips(EntryBar, 5, tips);
+    }
+    CommandBands_AddAdornments(CommandBands, AppInstance, 11, nullptr);
+}
+
+void ShowCommandBand(u32 bandId, i32 show) {
+    if (CommandBands == nullptr) return;
+    const LRESULT index = SendMessageW(CommandBands, RB_IDTOINDEX, bandId, 0);
+    if (index >= 0) SendMessageW(CommandBands, RB_SHOWBAND, WPARAM(index), show ? 1 : 0);
+}
+
+i32 CommandBandsHeight() {
+    return CommandBands != nullptr && IsWindowVisible(CommandBands) ? i32(CommandBands_Height(CommandBands)) : 0;
+}

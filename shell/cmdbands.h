@@ -1,0 +1,19 @@
+// The command bands at the top of the main window: the menu band, the
+// Standard, Formatting and Entry button bars and the formula bar's band.
+#pragma once
+
+#include "platform/wintypes.h"
+
+extern HWND CommandBands;
+extern HWND MenuBar;
+extern HWND StandardBar;
+extern HWND FormattingBar;
+extern HWND EntryBar;
+
+// Makes the toolbar bitmaps 40, 46 and 47 known from their pixel art.
+void RegisterToolbarBitmaps();
+// Adds the five bands in their stored order with their buttons; a button
+// is enabled only while its command is available.
+void AddCommandBands();
+void ShowCommandBand(u32 bandId, i32 show);
+i32 CommandBandsHeight();
