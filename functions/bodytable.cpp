@@ -366,7 +366,7 @@ const FunctionBodyRow FunctionBodyTable[] = {
     {0, 0x0156, FnRADIANS},  // RADIANS
     {0, 0x0157, FnDEGREES},  // DEGREES
     {0, 0x0158, nullptr},  // SUBTOTAL: FnSUBTOTAL
-    {0, 0x0159, nullptr},  // SUMIF: FnSUMIF
+    {0, 0x0159, FnSUMIF},  // SUMIF
     {0, 0x015A, FnCOUNTIF},  // COUNTIF
     {0, 0x015B, FnCOUNTBLANK},  // COUNTBLANK
     {0, 0x015C, InterimFALSE},  // SCENARIO.GET
@@ -503,7 +503,7 @@ const FunctionBodyRow FunctionBodyTable[] = {
     {0, 0x01DF, InterimNA},  // CUBESETCOUNT
     {0, 0x01E0, FnIFERROR},  // IFERROR
     {0, 0x01E1, FnCOUNTIFS},  // COUNTIFS
-    {0, 0x01E2, nullptr},  // SUMIFS: FnSUMIFS
+    {0, 0x01E2, FnSUMIFS},  // SUMIFS
     {0, 0x01E3, FnAVERAGEIF},  // AVERAGEIF
     {0, 0x01E4, FnAVERAGEIFS},  // AVERAGEIFS
     {0, 0x8000, nullptr},  // BEEP: FnBEEP
@@ -1237,8 +1237,8 @@ const FunctionBodyRow FunctionBodyTable[] = {
     {2, 0x0257, FnCONCAT},  // CONCAT
     {2, 0x0258, FnIFS},  // IFS
     {2, 0x0259, FnSWITCH},  // SWITCH
-    {2, 0x025A, nullptr},  // MAXIFS: FnMAXIFS
-    {2, 0x025B, nullptr},  // MINIFS: FnMINIFS
+    {2, 0x025A, FnMAXIFS},  // MAXIFS
+    {2, 0x025B, FnMINIFS},  // MINIFS
     {2, 0x025C, nullptr},  // FORECAST.LINEAR: FnFORECAST_LINEAR
     {2, 0x025D, nullptr},  // FORECAST.ETS: FnFORECAST_ETS
     {2, 0x025E, nullptr},  // FORECAST.ETS.CONFINT: FnFORECAST_ETS_CONFINT
