@@ -13,6 +13,9 @@ function(gm_folder folder)
   if(sources)
     add_library(gm_${name} STATIC ${sources})
     target_link_libraries(gm_${name} PUBLIC ${GM_DEPS})
+    # The model, the formula engine and the function bodies call each other;
+    # the linker gets the cycle of archives often enough to resolve it.
+    set_property(TARGET gm_${name} PROPERTY LINK_INTERFACE_MULTIPLICITY 4)
   else()
     add_library(gm_${name} INTERFACE)
     target_link_libraries(gm_${name} INTERFACE ${GM_DEPS})
