@@ -162,3 +162,18 @@ void ShowCommandBand(u32 bandId, i32 show) {
 i32 CommandBandsHeight() {
     return CommandBands != nullptr && IsWindowVisible(CommandBands) ? i32(CommandBands_Height(CommandBands)) : 0;
 }
+
+void ReadBandLayout() {
+    if (CommandBands == nullptr) return;
+    for (i32 i = 0; i < kBandCount; ++i) {
+        const LRESULT index = SendMessageW(CommandBands, RB_IDTOINDEX, kBandIds[i], 0);
+        if (index < 0) continue;
+        REBARBANDINFOW info{};
+        info.cbSize = sizeof info;
+        info.fMask = RBBIM_STYLE | RBBIM_SIZE;
+        if (!SendMessageW(CommandBands, RB_GETBANDINFOW, WPARAM(index), reinterpret_cast<LPARAM>(&info))) continue;
+        CmdBarData[i].position = i32(index);
+        CmdBarData[i].style = info.fStyle & ~u32(RBBS_HIDDEN);
+        CmdBarData[i].width = i32(info.cx);
+    }
+}

@@ -17,3 +17,5 @@ void RegisterToolbarBitmaps();
 void AddCommandBands();
 void ShowCommandBand(u32 bandId, i32 show);
 i32 CommandBandsHeight();
+// The bands' present positions, styles and widths into the layout records.
+void ReadBandLayout();

@@ -1,6 +1,7 @@
 // Settings and recent files.
 #include "shell/settings.h"
 
+#include "shell/cmdbands.h"
 #include "shell/language.h"
 
 #include "foundation/arrays.h"
@@ -480,6 +481,7 @@ void LoadOptions() {
 }
 
 void SaveOptions() {
+    ReadBandLayout();
     CmdBarRecord bands[kBandCount];
     const u32 shown[kBandCount] = {1, AppUiState.bandWords[0], AppUiState.bandWords[2], AppUiState.bandWords[1],
                                    AppUiState.bandWords[3]};

@@ -21,6 +21,8 @@
 #include "platform/file.h"
 #include "platform/registry.h"
 #include "platform/testhooks.h"
+#include "platform/cmdband.h"
+#include "shell/cmdbands.h"
 #include "shell/commands.h"
 #include "shell/settings.h"
 #include "shell/shell.h"
@@ -243,6 +245,14 @@ TEST_F(ShellStart, OpensANewWorkbookAndPaintsItsSheet) {
     const RECT c = CellClientRect(3, 2);
     ASSERT_FALSE(IsRectEmpty(&c));
     EXPECT_GE(c.top, kFormulaBarHeight);
+    // The bands hold the bars; buttons of commands not built are greyed.
+    ASSERT_NE(CommandBands, nullptr);
+    ASSERT_NE(StandardBar, nullptr);
+    ASSERT_NE(EntryBar, nullptr);
+    EXPECT_EQ(SendMessageW(StandardBar, TB_ISBUTTONENABLED, 110, 0), 0);
+    EXPECT_EQ(SendMessageW(StandardBar, TB_BUTTONCOUNT, 0, 0), 12);
+    EXPECT_GE(Layout.headerTop, CommandBandsHeight());
+    EXPECT_GT(CommandBandsHeight(), kFormulaBarHeight);
     const COLORREF grey = ActiveBook()->palette[kGridlineColour];
     const u32 rgb = (u32(GetRValue(grey)) << 16) | (u32(GetGValue(grey)) << 8) | GetBValue(grey);
     EXPECT_EQ(TestScreenPixel(c.right - 1, c.top + 3), rgb);
