@@ -86,11 +86,11 @@ const FunctionBodyRow FunctionBodyTable[] = {
     {0, 0x0035, nullptr},  // GOTO: FnGOTO
     {0, 0x0036, nullptr},  // HALT: FnHALT
     {0, 0x0037, nullptr},  // RETURN: FnRETURN
-    {0, 0x0038, nullptr},  // PV: FnPV
+    {0, 0x0038, FnPV},  // PV
     {0, 0x0039, FnFV},  // FV
-    {0, 0x003A, nullptr},  // NPER: FnNPER
-    {0, 0x003B, nullptr},  // PMT: FnPMT
-    {0, 0x003C, nullptr},  // RATE: FnRATE
+    {0, 0x003A, FnNPER},  // NPER
+    {0, 0x003B, FnPMT},  // PMT
+    {0, 0x003C, FnRATE},  // RATE
     {0, 0x003D, nullptr},  // MIRR: FnMIRR
     {0, 0x003E, nullptr},  // IRR: FnIRR
     {0, 0x003F, InterimRAND},  // RAND
@@ -196,8 +196,8 @@ const FunctionBodyRow FunctionBodyTable[] = {
     {0, 0x00A4, nullptr},  // MINVERSE: FnMINVERSE
     {0, 0x00A5, nullptr},  // MMULT: FnMMULT
     {0, 0x00A6, nullptr},  // FILES: FnFILES
-    {0, 0x00A7, nullptr},  // IPMT: FnIPMT
-    {0, 0x00A8, nullptr},  // PPMT: FnPPMT
+    {0, 0x00A7, FnIPMT},  // IPMT
+    {0, 0x00A8, FnPPMT},  // PPMT
     {0, 0x00A9, FnCOUNTA},  // COUNTA
     {0, 0x00AA, nullptr},  // CANCEL.KEY: FnCANCEL_KEY
     {0, 0x00AB, nullptr},  // FOR: FnFOR
@@ -371,7 +371,7 @@ const FunctionBodyRow FunctionBodyTable[] = {
     {0, 0x015B, FnCOUNTBLANK},  // COUNTBLANK
     {0, 0x015C, InterimFALSE},  // SCENARIO.GET
     {0, 0x015D, InterimFALSE},  // OPTIONS.LISTS.GET
-    {0, 0x015E, nullptr},  // ISPMT: FnISPMT
+    {0, 0x015E, FnISPMT},  // ISPMT
     {0, 0x015F, FnDATEDIF},  // DATEDIF
     {0, 0x0160, InterimNA},  // DATESTRING
     {0, 0x0161, InterimNA},  // NUMBERSTRING
@@ -466,7 +466,7 @@ const FunctionBodyRow FunctionBodyTable[] = {
     {0, 0x01BA, nullptr},  // YIELD: FnYIELD
     {0, 0x01BB, FnDOLLARDE},  // DOLLARDE
     {0, 0x01BC, FnDOLLARFR},  // DOLLARFR
-    {0, 0x01BD, nullptr},  // NOMINAL: FnNOMINAL
+    {0, 0x01BD, FnNOMINAL},  // NOMINAL
     {0, 0x01BE, FnEFFECT},  // EFFECT
     {0, 0x01BF, FnCUMPRINC},  // CUMPRINC
     {0, 0x01C0, FnCUMIPMT},  // CUMIPMT
@@ -1086,7 +1086,7 @@ const FunctionBodyRow FunctionBodyTable[] = {
     {1, 0x004B, FnMROUND},  // MROUND
     {1, 0x004C, nullptr},  // MULTINOMIAL: FnMULTINOMIAL
     {1, 0x004D, nullptr},  // NETWORKDAYS: FnNETWORKDAYS
-    {1, 0x004E, nullptr},  // NOMINAL: FnNOMINAL
+    {1, 0x004E, FnNOMINAL},  // NOMINAL
     {1, 0x004F, nullptr},  // OCT2BIN: FnOCT2BIN
     {1, 0x0050, nullptr},  // OCT2DEC: FnOCT2DEC
     {1, 0x0051, nullptr},  // OCT2HEX: FnOCT2HEX
@@ -1205,7 +1205,7 @@ const FunctionBodyRow FunctionBodyTable[] = {
     {2, 0x0237, nullptr},  // PERMUTATIONA: FnPERMUTATIONA
     {2, 0x0238, FnCOMBINA},  // COMBINA
     {2, 0x0239, FnXOR},  // XOR
-    {2, 0x023A, nullptr},  // PDURATION: FnPDURATION
+    {2, 0x023A, FnPDURATION},  // PDURATION
     {2, 0x023B, FnBASE},  // BASE
     {2, 0x023C, FnDECIMAL},  // DECIMAL
     {2, 0x023D, FnDAYS},  // DAYS
@@ -1214,7 +1214,7 @@ const FunctionBodyRow FunctionBodyTable[] = {
     {2, 0x0240, FnSKEW_P},  // SKEW.P
     {2, 0x0241, nullptr},  // GAUSS: FnGAUSS
     {2, 0x0242, nullptr},  // PHI: FnPHI
-    {2, 0x0243, nullptr},  // RRI: FnRRI
+    {2, 0x0243, FnRRI},  // RRI
     {2, 0x0244, FnUNICHAR},  // UNICHAR
     {2, 0x0245, FnUNICODE},  // UNICODE
     {2, 0x0246, nullptr},  // MUNIT: FnMUNIT
