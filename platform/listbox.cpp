@@ -205,19 +205,11 @@ LRESULT ListBoxProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
         return 0;
     }
     if (s == nullptr) return DefWindowProcW(hwnd, message, wParam, lParam);
+    LRESULT common;
+    if (ControlCommonMessage(hwnd, s, Paint, message, wParam, lParam, &common)) return common;
     bool sorted = (StyleOf(hwnd) & LBS_SORT) != 0;
     int n = int(s->items.size());
     switch (message) {
-    case WM_NCDESTROY:
-        ControlSetState(hwnd, nullptr);
-        delete s;
-        return 0;
-    case WM_PAINT: Paint(hwnd, s); return 0;
-    case WM_SETFONT:
-        s->font = reinterpret_cast<HFONT>(wParam);
-        if (lParam) InvalidateRect(hwnd, nullptr, FALSE);
-        return 0;
-    case WM_GETFONT: return reinterpret_cast<LRESULT>(s->font);
     case WM_GETDLGCODE: return DLGC_WANTARROWS | DLGC_WANTCHARS;
     case WM_ENABLE: InvalidateRect(hwnd, nullptr, FALSE); return 0;
     case WM_SETFOCUS:

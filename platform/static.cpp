@@ -84,18 +84,10 @@ LRESULT StaticProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
         return 0;
     }
     if (s == nullptr) return DefWindowProcW(hwnd, message, wParam, lParam);
+    LRESULT common;
+    if (ControlCommonMessage(hwnd, s, Paint, message, wParam, lParam, &common)) return common;
     DWORD style = DWORD(GetWindowLongW(hwnd, GWL_STYLE));
     switch (message) {
-    case WM_NCDESTROY:
-        ControlSetState(hwnd, nullptr);
-        delete s;
-        return 0;
-    case WM_PAINT: Paint(hwnd, s); return 0;
-    case WM_SETFONT:
-        s->font = reinterpret_cast<HFONT>(wParam);
-        if (lParam) InvalidateRect(hwnd, nullptr, FALSE);
-        return 0;
-    case WM_GETFONT: return reinterpret_cast<LRESULT>(s->font);
     case WM_GETDLGCODE: return DLGC_STATIC;
     case WM_SETTEXT:
     case WM_ENABLE: {
