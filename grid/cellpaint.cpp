@@ -216,13 +216,9 @@ i32 PaintCell(HDC dc, const RECT* rect, const char16_t* text, const u8* runs, co
     i32 result = 0;
     u32 align = f->horizontalAlign;
     if (kind == ValString && align != 4 && (f->flags & CellFormatWrapText) != 0) {
-        RECT inner{box.left + 1, box.top, box.right - 3, box.bottom};
-        UINT format = DT_WORDBREAK | (align == 2 || align == 6 ? DT_CENTER : align == 3 ? DT_RIGHT : DT_LEFT);
-        RECT measure = inner;
-        const i32 h = DrawTextW(dc, text, -1, &measure, format | DT_CALCRECT);
-        if (f->verticalAlign == 1) inner.top = box.top + (box.bottom - box.top - h) / 2;
-        else if (f->verticalAlign == 2) inner.top = box.bottom - h;
-        DrawTextW(dc, text, -1, &inner, format);
+        // The box less 3 pixels at the right.
+        RECT inner{box.left, box.top, box.right - 3, box.bottom};
+        DrawWrappedText(dc, text, &inner, rect, align, f->verticalAlign);
     } else {
         const char16_t* shown = text;
         i32 length = i32(wcslen(text));

@@ -102,3 +102,112 @@ void DrawHeaderBox(HDC dc, i32 left, i32 top, i32 right, i32 bottom, i32 highlig
     DrawLine(dc, left, bottom - 1, right - 1, bottom - 1, edge);
     if (right - left > 2 && bottom - top > 2) FillLightGrey(dc, left + 1, top + 1, right - 1, bottom - 1);
 }
+
+namespace {
+
+bool IsBlank(char16_t c) { return c == u' ' || c == u'\u3000'; }
+
+i32 SpanWidth(HDC dc, const char16_t* text, i32 start, i32 count) {
+    SIZE size{};
+    MeasureTextSpan(dc, nullptr, text, start, count, &size);
+    return size.cx;
+}
+
+}  // namespace
+
+i32 LayoutTextLines(HDC dc, const char16_t* text, i32 length, i32 width, i32 draw, i32 startY, u32 align, i32 left,
+                    const RECT* clip, i32* lines, i32 spare, i32 justify, i32* widest) {
+    TEXTMETRICW tm{};
+    GetTextMetricsW(dc, &tm);
+    i32 y = startY, count = 0, total = 0;
+    if (widest != nullptr) *widest = 0;
+    i32 pos = 0;
+    while (pos < length) {
+        // The paragraph runs to the next line break.
+        i32 end = pos;
+        while (end < length && text[end] != u'\r' && text[end] != u'\n') ++end;
+        i32 n = end - pos;
+        if (n > 0 && SpanWidth(dc, text, pos, n) > width) {
+            i32 lo = 1, hi = n;  // the most characters, at least 1, that fit
+            while (lo < hi) {
+                const i32 mid = (lo + hi + 1) / 2;
+                if (SpanWidth(dc, text, pos, mid) <= width) lo = mid;
+                else hi = mid - 1;
+            }
+            n = lo;
+            if (!IsBlank(text[pos + n - 1]) && pos + n < end && !IsBlank(text[pos + n])) {
+                i32 cut = n;
+                while (cut > 0 && !IsBlank(text[pos + cut - 1])) --cut;
+                if (cut > 0) n = cut;
+            }
+        }
+        i32 shown = n;
+        while (shown > 0 && IsBlank(text[pos + shown - 1])) --shown;
+        const i32 w = SpanWidth(dc, text, pos, shown);
+        if (widest != nullptr && w > *widest) *widest = w;
+        SIZE h{};
+        MeasureTextSpan(dc, nullptr, shown > 0 ? text : u"0", shown > 0 ? pos : 0, shown > 0 ? shown : 1, &h);
+        const i32 lineHeight = h.cy > 0 ? h.cy : tm.tmHeight;
+        i32 next = pos + n;
+        while (next < length && IsBlank(text[next])) ++next;
+        if (next < length && text[next] == u'\r') ++next;
+        if (next < length && text[next] == u'\n') ++next;
+        const bool more = next < length;
+        if (draw) {
+            i32 x;
+            if (align == 2 || align == 6) x = left + (width - w + 2) / 2;
+            else if (align == 3) x = left + width - w + 1;
+            else x = left + 1;
+            const i32 linesLeft = lines != nullptr ? *lines : 1;
+            i32 blanks = 0;
+            for (i32 i = 0; i < shown; ++i) blanks += IsBlank(text[pos + i]);
+            if (justify && linesLeft > 1 && blanks > 0) {
+                // The blanks share the free width, in order.
+                i32 free = width - w, cx = left + 1, seen = 0;
+                for (i32 i = 0; i < shown; ++i) {
+                    const char16_t c = text[pos + i];
+                    ExtTextOutW(dc, cx, y, ETO_CLIPPED, clip, &c, 1, nullptr);
+                    cx += SpanWidth(dc, text, pos + i, 1);
+                    if (IsBlank(c)) {
+                        const i32 extra = free / (blanks - seen);
+                        cx += extra;
+                        free -= extra;
+                        ++seen;
+                    }
+                }
+            } else if (shown > 0) {
+                ExtTextOutW(dc, x, y, ETO_CLIPPED, clip, text + pos, UINT(shown), nullptr);
+            }
+            if (lines != nullptr) --*lines;
+            if (spare > 0 && lines != nullptr && *lines > 0) {
+                const i32 extra = spare / (*lines + 1);
+                y += extra;
+                spare -= extra;
+            }
+        }
+        y += lineHeight;
+        total += lineHeight;
+        ++count;
+        if (!more) break;
+        pos = next;
+    }
+    if (!draw && lines != nullptr) *lines = count;
+    return total;
+}
+
+void DrawWrappedText(HDC dc, const char16_t* text, const RECT* box, const RECT* clip, u32 align, u32 valign) {
+    if (text == nullptr || text[0] == 0) return;
+    const i32 length = i32(wcslen(text));
+    const i32 width = box->right - box->left;
+    i32 lines = 0;
+    const i32 h = LayoutTextLines(dc, text, length, width, 0, 0, align, box->left, clip, &lines, 0, 0, nullptr);
+    i32 y = box->top, spare = 0;
+    if (valign == 1) y = (box->bottom - h + box->top) / 2;
+    else if (valign == 2) y = box->bottom - h;
+    else if (valign == 3 || valign == 4) {
+        spare = box->bottom - box->top - h - 1;
+        if (spare < 0) spare = 0;
+    }
+    LayoutTextLines(dc, text, length, width, 1, y, align, box->left, clip, &lines, spare, align == 5 || align == 7,
+                    nullptr);
+}

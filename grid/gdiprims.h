@@ -24,3 +24,14 @@ void DrawXorLine(HDC dc, i32 x1, i32 y1, i32 x2, i32 y2);
 void SetClipRect(HDC dc, const RECT* rect);
 void FillLightGrey(HDC dc, i32 left, i32 top, i32 right, i32 bottom);
 void DrawHeaderBox(HDC dc, i32 left, i32 top, i32 right, i32 bottom, i32 highlighted);
+
+// Lays out text[0, length) in lines of at most width pixels (word wrap,
+// CR and LF breaks); draws them from startY when draw is set.  A measuring
+// pass stores the number of lines in *lines, a drawing pass counts it down;
+// spare pixels are spread between the lines, and with justify the blanks
+// of every line but the last share the free width.  Returns the height.
+i32 LayoutTextLines(HDC dc, const char16_t* text, i32 length, i32 width, i32 draw, i32 startY, u32 align, i32 left,
+                    const RECT* clip, i32* lines, i32 spare, i32 justify, i32* widest);
+// Wrapped text in a box by the horizontal (0..7) and vertical (0..4)
+// alignments, clipped to clip.
+void DrawWrappedText(HDC dc, const char16_t* text, const RECT* box, const RECT* clip, u32 align, u32 valign);
