@@ -213,7 +213,7 @@ const FunctionBodyRow FunctionBodyTable[] = {
     {0, 0x00B5, InterimFALSE},  // HELP
     {0, 0x00B6, InterimFALSE},  // GET.BAR
     {0, 0x00B7, FnPRODUCT},  // PRODUCT
-    {0, 0x00B8, nullptr},  // FACT: FnFACT
+    {0, 0x00B8, FnFACT},  // FACT
     {0, 0x00B9, nullptr},  // GET.CELL: FnGET_CELL
     {0, 0x00BA, nullptr},  // GET.WORKSPACE: FnGET_WORKSPACE
     {0, 0x00BB, nullptr},  // GET.WINDOW: FnGET_WINDOW
@@ -292,26 +292,26 @@ const FunctionBodyRow FunctionBodyTable[] = {
     {0, 0x010B, InterimFALSE},  // REGISTER.ID
     {0, 0x010C, nullptr},  // GET.WORKBOOK: FnGET_WORKBOOK
     {0, 0x010D, FnAVEDEV},  // AVEDEV
-    {0, 0x010E, nullptr},  // BETADIST: FnBETADIST
-    {0, 0x010F, nullptr},  // GAMMALN: FnGAMMALN
-    {0, 0x0110, nullptr},  // BETAINV: FnBETAINV
-    {0, 0x0111, nullptr},  // BINOMDIST: FnBINOMDIST
-    {0, 0x0112, nullptr},  // CHIDIST: FnCHIDIST
-    {0, 0x0113, nullptr},  // CHIINV: FnCHIINV
-    {0, 0x0114, nullptr},  // COMBIN: FnCOMBIN
-    {0, 0x0115, nullptr},  // CONFIDENCE: FnCONFIDENCE
-    {0, 0x0116, nullptr},  // CRITBINOM: FnCRITBINOM
+    {0, 0x010E, FnBETADIST},  // BETADIST
+    {0, 0x010F, FnGAMMALN},  // GAMMALN
+    {0, 0x0110, FnBETAINV},  // BETAINV
+    {0, 0x0111, FnBINOMDIST},  // BINOMDIST
+    {0, 0x0112, FnCHIDIST},  // CHIDIST
+    {0, 0x0113, FnCHIINV},  // CHIINV
+    {0, 0x0114, FnCOMBIN},  // COMBIN
+    {0, 0x0115, FnCONFIDENCE},  // CONFIDENCE
+    {0, 0x0116, FnCRITBINOM},  // CRITBINOM
     {0, 0x0117, FnEVEN},  // EVEN
-    {0, 0x0118, nullptr},  // EXPONDIST: FnEXPONDIST
-    {0, 0x0119, nullptr},  // FDIST: FnFDIST
-    {0, 0x011A, nullptr},  // FINV: FnFINV
-    {0, 0x011B, nullptr},  // FISHER: FnFISHER
-    {0, 0x011C, nullptr},  // FISHERINV: FnFISHERINV
+    {0, 0x0118, FnEXPONDIST},  // EXPONDIST
+    {0, 0x0119, FnFDIST},  // FDIST
+    {0, 0x011A, FnFINV},  // FINV
+    {0, 0x011B, FnFISHER},  // FISHER
+    {0, 0x011C, FnFISHERINV},  // FISHERINV
     {0, 0x011D, FnFLOOR},  // FLOOR
-    {0, 0x011E, nullptr},  // GAMMADIST: FnGAMMADIST
-    {0, 0x011F, nullptr},  // GAMMAINV: FnGAMMAINV
+    {0, 0x011E, FnGAMMADIST},  // GAMMADIST
+    {0, 0x011F, FnGAMMAINV},  // GAMMAINV
     {0, 0x0120, FnCEILING},  // CEILING
-    {0, 0x0121, nullptr},  // HYPGEOMDIST: FnHYPGEOMDIST
+    {0, 0x0121, FnHYPGEOMDIST},  // HYPGEOMDIST
     {0, 0x0122, nullptr},  // LOGNORMDIST: FnLOGNORMDIST
     {0, 0x0123, nullptr},  // LOGINV: FnLOGINV
     {0, 0x0124, nullptr},  // NEGBINOMDIST: FnNEGBINOMDIST
@@ -436,7 +436,7 @@ const FunctionBodyRow FunctionBodyTable[] = {
     {0, 0x019C, nullptr},  // IMSUM: FnIMSUM
     {0, 0x019D, nullptr},  // IMPRODUCT: FnIMPRODUCT
     {0, 0x019E, nullptr},  // SERIESSUM: FnSERIESSUM
-    {0, 0x019F, nullptr},  // FACTDOUBLE: FnFACTDOUBLE
+    {0, 0x019F, FnFACTDOUBLE},  // FACTDOUBLE
     {0, 0x01A0, FnSQRTPI},  // SQRTPI
     {0, 0x01A1, FnQUOTIENT},  // QUOTIENT
     {0, 0x01A2, FnDELTA},  // DELTA
@@ -444,12 +444,12 @@ const FunctionBodyRow FunctionBodyTable[] = {
     {0, 0x01A4, FnISEVEN},  // ISEVEN
     {0, 0x01A5, FnISODD},  // ISODD
     {0, 0x01A6, FnMROUND},  // MROUND
-    {0, 0x01A7, nullptr},  // ERF: FnERF
-    {0, 0x01A8, nullptr},  // ERFC: FnERFC
-    {0, 0x01A9, nullptr},  // BESSELJ: FnBESSELJ
-    {0, 0x01AA, nullptr},  // BESSELK: FnBESSELK
-    {0, 0x01AB, nullptr},  // BESSELY: FnBESSELY
-    {0, 0x01AC, nullptr},  // BESSELI: FnBESSELI
+    {0, 0x01A7, FnERF},  // ERF
+    {0, 0x01A8, FnERFC},  // ERFC
+    {0, 0x01A9, FnBESSELJ},  // BESSELJ
+    {0, 0x01AA, FnBESSELK},  // BESSELK
+    {0, 0x01AB, FnBESSELY},  // BESSELY
+    {0, 0x01AC, FnBESSELI},  // BESSELI
     {0, 0x01AD, nullptr},  // XIRR: FnXIRR
     {0, 0x01AE, nullptr},  // XNPV: FnXNPV
     {0, 0x01AF, nullptr},  // PRICEMAT: FnPRICEMAT
@@ -1016,10 +1016,10 @@ const FunctionBodyRow FunctionBodyTable[] = {
     {1, 0x0005, InterimFALSE},  // ANOVA1
     {1, 0x0006, InterimFALSE},  // ANOVA2
     {1, 0x0007, InterimFALSE},  // ANOVA3
-    {1, 0x0008, nullptr},  // BESSELI: FnBESSELI
-    {1, 0x0009, nullptr},  // BESSELJ: FnBESSELJ
-    {1, 0x000A, nullptr},  // BESSELK: FnBESSELK
-    {1, 0x000B, nullptr},  // BESSELY: FnBESSELY
+    {1, 0x0008, FnBESSELI},  // BESSELI
+    {1, 0x0009, FnBESSELJ},  // BESSELJ
+    {1, 0x000A, FnBESSELK},  // BESSELK
+    {1, 0x000B, FnBESSELY},  // BESSELY
     {1, 0x000C, FnBIN2DEC},  // BIN2DEC
     {1, 0x000D, FnBIN2HEX},  // BIN2HEX
     {1, 0x000E, FnBIN2OCT},  // BIN2OCT
@@ -1045,10 +1045,10 @@ const FunctionBodyRow FunctionBodyTable[] = {
     {1, 0x0022, FnEDATE},  // EDATE
     {1, 0x0023, FnEFFECT},  // EFFECT
     {1, 0x0024, FnEOMONTH},  // EOMONTH
-    {1, 0x0025, nullptr},  // ERF: FnERF
-    {1, 0x0026, nullptr},  // ERFC: FnERFC
+    {1, 0x0025, FnERF},  // ERF
+    {1, 0x0026, FnERFC},  // ERFC
     {1, 0x0027, InterimFALSE},  // EXPON
-    {1, 0x0028, nullptr},  // FACTDOUBLE: FnFACTDOUBLE
+    {1, 0x0028, FnFACTDOUBLE},  // FACTDOUBLE
     {1, 0x0029, InterimFALSE},  // FOURIER
     {1, 0x002A, InterimFALSE},  // FTESTV
     {1, 0x002B, FnFVSCHEDULE},  // FVSCHEDULE
@@ -1122,17 +1122,17 @@ const FunctionBodyRow FunctionBodyTable[] = {
     {1, 0x006F, nullptr},  // YIELDMAT: FnYIELDMAT
     {1, 0x0070, InterimFALSE},  // ZTESTM
     {2, 0x01E5, nullptr},  // AGGREGATE: FnAGGREGATE
-    {2, 0x01E6, nullptr},  // BINOM.DIST: FnBINOM_DIST
-    {2, 0x01E7, nullptr},  // BINOM.INV: FnBINOM_INV
-    {2, 0x01E8, nullptr},  // CONFIDENCE.NORM: FnCONFIDENCE_NORM
-    {2, 0x01E9, nullptr},  // CONFIDENCE.T: FnCONFIDENCE_T
+    {2, 0x01E6, FnBINOM_DIST},  // BINOM.DIST
+    {2, 0x01E7, FnBINOM_INV},  // BINOM.INV
+    {2, 0x01E8, FnCONFIDENCE_NORM},  // CONFIDENCE.NORM
+    {2, 0x01E9, FnCONFIDENCE_T},  // CONFIDENCE.T
     {2, 0x01EA, nullptr},  // CHISQ.TEST: FnCHISQ_TEST
     {2, 0x01EB, nullptr},  // F.TEST: FnF_TEST
     {2, 0x01EC, FnCOVARIANCE_P},  // COVARIANCE.P
     {2, 0x01ED, FnCOVARIANCE_S},  // COVARIANCE.S
-    {2, 0x01EE, nullptr},  // EXPON.DIST: FnEXPON_DIST
-    {2, 0x01EF, nullptr},  // GAMMA.DIST: FnGAMMA_DIST
-    {2, 0x01F0, nullptr},  // GAMMA.INV: FnGAMMA_INV
+    {2, 0x01EE, FnEXPON_DIST},  // EXPON.DIST
+    {2, 0x01EF, FnGAMMA_DIST},  // GAMMA.DIST
+    {2, 0x01F0, FnGAMMA_INV},  // GAMMA.INV
     {2, 0x01F1, FnMODE_MULT},  // MODE.MULT
     {2, 0x01F2, FnMODE_SNGL},  // MODE.SNGL
     {2, 0x01F3, nullptr},  // NORM.DIST: FnNORM_DIST
@@ -1160,17 +1160,17 @@ const FunctionBodyRow FunctionBodyTable[] = {
     {2, 0x0209, nullptr},  // WORKDAY.INTL: FnWORKDAY_INTL
     {2, 0x020A, FnECMA_CEILING},  // ECMA.CEILING
     {2, 0x020B, FnISO_CEILING},  // ISO.CEILING
-    {2, 0x020D, nullptr},  // BETA.DIST: FnBETA_DIST
-    {2, 0x020E, nullptr},  // BETA.INV: FnBETA_INV
-    {2, 0x020F, nullptr},  // CHISQ.DIST: FnCHISQ_DIST
-    {2, 0x0210, nullptr},  // CHISQ.DIST.RT: FnCHISQ_DIST_RT
-    {2, 0x0211, nullptr},  // CHISQ.INV: FnCHISQ_INV
-    {2, 0x0212, nullptr},  // CHISQ.INV.RT: FnCHISQ_INV_RT
-    {2, 0x0213, nullptr},  // F.DIST: FnF_DIST
-    {2, 0x0214, nullptr},  // F.DIST.RT: FnF_DIST_RT
-    {2, 0x0215, nullptr},  // F.INV: FnF_INV
-    {2, 0x0216, nullptr},  // F.INV.RT: FnF_INV_RT
-    {2, 0x0217, nullptr},  // HYPGEOM.DIST: FnHYPGEOM_DIST
+    {2, 0x020D, FnBETA_DIST},  // BETA.DIST
+    {2, 0x020E, FnBETA_INV},  // BETA.INV
+    {2, 0x020F, FnCHISQ_DIST},  // CHISQ.DIST
+    {2, 0x0210, FnCHISQ_DIST_RT},  // CHISQ.DIST.RT
+    {2, 0x0211, FnCHISQ_INV},  // CHISQ.INV
+    {2, 0x0212, FnCHISQ_INV_RT},  // CHISQ.INV.RT
+    {2, 0x0213, FnF_DIST},  // F.DIST
+    {2, 0x0214, FnF_DIST_RT},  // F.DIST.RT
+    {2, 0x0215, FnF_INV},  // F.INV
+    {2, 0x0216, FnF_INV_RT},  // F.INV.RT
+    {2, 0x0217, FnHYPGEOM_DIST},  // HYPGEOM.DIST
     {2, 0x0218, nullptr},  // LOGNORM.DIST: FnLOGNORM_DIST
     {2, 0x0219, nullptr},  // LOGNORM.INV: FnLOGNORM_INV
     {2, 0x021A, nullptr},  // NEGBINOM.DIST: FnNEGBINOM_DIST
@@ -1178,9 +1178,9 @@ const FunctionBodyRow FunctionBodyTable[] = {
     {2, 0x021C, nullptr},  // NORM.S.INV: FnNORM_S_INV
     {2, 0x021D, nullptr},  // T.TEST: FnT_TEST
     {2, 0x021E, nullptr},  // Z.TEST: FnZ_TEST
-    {2, 0x021F, nullptr},  // ERF.PRECISE: FnERF_PRECISE
-    {2, 0x0220, nullptr},  // ERFC.PRECISE: FnERFC_PRECISE
-    {2, 0x0221, nullptr},  // GAMMALN.PRECISE: FnGAMMALN_PRECISE
+    {2, 0x021F, FnERF_PRECISE},  // ERF.PRECISE
+    {2, 0x0220, FnERFC_PRECISE},  // ERFC.PRECISE
+    {2, 0x0221, FnGAMMALN_PRECISE},  // GAMMALN.PRECISE
     {2, 0x0222, FnCEILING_PRECISE},  // CEILING.PRECISE
     {2, 0x0223, FnFLOOR_PRECISE},  // FLOOR.PRECISE
     {2, 0x0224, FnACOT},  // ACOT
@@ -1209,10 +1209,10 @@ const FunctionBodyRow FunctionBodyTable[] = {
     {2, 0x023B, FnBASE},  // BASE
     {2, 0x023C, FnDECIMAL},  // DECIMAL
     {2, 0x023D, FnDAYS},  // DAYS
-    {2, 0x023E, nullptr},  // BINOM.DIST.RANGE: FnBINOM_DIST_RANGE
-    {2, 0x023F, nullptr},  // GAMMA: FnGAMMA
+    {2, 0x023E, FnBINOM_DIST_RANGE},  // BINOM.DIST.RANGE
+    {2, 0x023F, FnGAMMA},  // GAMMA
     {2, 0x0240, FnSKEW_P},  // SKEW.P
-    {2, 0x0241, nullptr},  // GAUSS: FnGAUSS
+    {2, 0x0241, FnGAUSS},  // GAUSS
     {2, 0x0242, nullptr},  // PHI: FnPHI
     {2, 0x0243, FnRRI},  // RRI
     {2, 0x0244, FnUNICHAR},  // UNICHAR
