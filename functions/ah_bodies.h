@@ -160,6 +160,11 @@ void FnCOVARIANCE_P(CellValue* args, i32 argc, CellValue* result, const EvalCont
 void FnCOVARIANCE_S(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx);
 void FnFREQUENCY(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx);
 void FnGCD(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx);
+// ah_tests
+void FnCHITEST(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx);
+void FnCHISQ_TEST(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx);
+void FnFTEST(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx);
+void FnF_TEST(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx);
 // ah_text
 void FnCONCATENATE(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx);
 void FnCONCAT(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx);

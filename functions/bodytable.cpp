@@ -328,11 +328,11 @@ const FunctionBodyRow FunctionBodyTable[] = {
     {0, 0x012F, FnSUMXMY2},  // SUMXMY2
     {0, 0x0130, FnSUMX2MY2},  // SUMX2MY2
     {0, 0x0131, FnSUMX2PY2},  // SUMX2PY2
-    {0, 0x0132, nullptr},  // CHITEST: FnCHITEST
+    {0, 0x0132, FnCHITEST},  // CHITEST
     {0, 0x0133, nullptr},  // CORREL: FnCORREL
     {0, 0x0134, FnCOVAR},  // COVAR
     {0, 0x0135, nullptr},  // FORECAST: FnFORECAST
-    {0, 0x0136, nullptr},  // FTEST: FnFTEST
+    {0, 0x0136, FnFTEST},  // FTEST
     {0, 0x0137, nullptr},  // INTERCEPT: FnINTERCEPT
     {0, 0x0138, nullptr},  // PEARSON: FnPEARSON
     {0, 0x0139, nullptr},  // RSQ: FnRSQ
@@ -1126,8 +1126,8 @@ const FunctionBodyRow FunctionBodyTable[] = {
     {2, 0x01E7, FnBINOM_INV},  // BINOM.INV
     {2, 0x01E8, FnCONFIDENCE_NORM},  // CONFIDENCE.NORM
     {2, 0x01E9, FnCONFIDENCE_T},  // CONFIDENCE.T
-    {2, 0x01EA, nullptr},  // CHISQ.TEST: FnCHISQ_TEST
-    {2, 0x01EB, nullptr},  // F.TEST: FnF_TEST
+    {2, 0x01EA, FnCHISQ_TEST},  // CHISQ.TEST
+    {2, 0x01EB, FnF_TEST},  // F.TEST
     {2, 0x01EC, FnCOVARIANCE_P},  // COVARIANCE.P
     {2, 0x01ED, FnCOVARIANCE_S},  // COVARIANCE.S
     {2, 0x01EE, FnEXPON_DIST},  // EXPON.DIST
