@@ -59,6 +59,11 @@ void XlsbWriteWorkbook(ZipWriter* w, i32 book, LPCWSTR path);
 // when it has none), into out.
 void SavedFolderText(LPCWSTR path, StrBuf* out);
 
+// The character formatting of a font (write_styles.cpp): bold, italic,
+// strikeout, underline, vertical alignment, size, colour and face, the face
+// in the element faceElement ("name" in the styles part, "rFont" in a run).
+void XlsxWriteFontProperties(ZipWriter* w, const Font* f, const char* faceElement);
+
 // Binary record framing: the record id and its size, 7-bit groups each.
 void XlsbRecord(ZipWriter* w, u32 id, u32 size);
 // Binary parts (write_sheet_bin.cpp, write_sharedstrings_bin.cpp).

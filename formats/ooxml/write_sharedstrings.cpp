@@ -111,26 +111,7 @@ void WriteT(ZipWriter* w, const char16_t* text, i32 n) {
 
 void WriteRPr(ZipWriter* w, const Font* f) {
     PartWriteAscii(w, "<rPr>");
-    if (f->weight > 400) PartWriteAscii(w, "<b/>");
-    if (f->style & FontStyleItalic) PartWriteAscii(w, "<i/>");
-    if (f->style & FontStyleStrikeout) PartWriteAscii(w, "<strike/>");
-    if (f->underline != 0) PartWriteAscii(w, "<u/>");
-    if (f->script == 1 || f->script == 2) {
-        PartWriteAscii(w, "<vertAlign");
-        PartWriteAttr(w, "val", f->script == 1 ? "superscript" : "subscript");
-        PartWriteAscii(w, "/>");
-    }
-    PartWriteAscii(w, "<sz");
-    PartWriteAttrNumber(w, "val", f->height * 0.05);
-    PartWriteAscii(w, "/>");
-    if (f->colour != FontColourAuto) {
-        PartWriteAscii(w, "<color");
-        PartWriteAttrInt(w, "indexed", i32(f->colour));
-        PartWriteAscii(w, "/>");
-    }
-    PartWriteAscii(w, "<rFont");
-    PartWriteAttrText(w, "val", f->faceName != nullptr ? f->faceName : u"");
-    PartWriteAscii(w, "/>");
+    XlsxWriteFontProperties(w, f, "rFont");
     PartWriteAscii(w, "</rPr>");
 }
 

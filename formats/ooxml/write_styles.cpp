@@ -157,24 +157,8 @@ void WriteValElement(ZipWriter* w, const char* name, const char* attr, i32 v) {
 
 void WriteFont(ZipWriter* w, const Font* f) {
     PartWriteAscii(w, "<font>");
-    if (f->weight > 400) PartWriteAscii(w, "<b/>");
-    if (f->style & FontStyleItalic) PartWriteAscii(w, "<i/>");
-    if (f->style & FontStyleStrikeout) PartWriteAscii(w, "<strike/>");
-    if (f->underline != 0) PartWriteAscii(w, "<u/>");
-    if (f->script == 1 || f->script == 2) {
-        PartWriteAscii(w, "<vertAlign");
-        PartWriteAttr(w, "val", f->script == 1 ? "superscript" : "subscript");
-        PartWriteAscii(w, "/>");
-    }
-    PartWriteAscii(w, "<sz");
-    PartWriteAttrNumber(w, "val", f->height * 0.05);
-    PartWriteAscii(w, "/>");
-    // The automatic colour is left out rather than written as a palette
-    // entry, so that it reads back as automatic.
-    if (f->colour != FontColourAuto) WriteValElement(w, "color", "indexed", i32(f->colour));
-    PartWriteAscii(w, "<name");
-    PartWriteAttrText(w, "val", f->faceName != nullptr ? f->faceName : u"");
-    PartWriteAscii(w, "/></font>");
+    XlsxWriteFontProperties(w, f, "name");
+    PartWriteAscii(w, "</font>");
 }
 
 void WriteFonts(ZipWriter* w, const Workbook* book, const IntArray* fonts) {
@@ -393,4 +377,33 @@ i32 StyleIndexOf(const XlsxSaveState* s, u32 cellFormat) {
     i32 at = 0;
     if (!IntArrayFindSorted(&s->usedFormats, i32(cellFormat), &at)) return 0;
     return at;
+}
+
+// The character formatting of a font, as the font of the styles part and as
+// the run properties of a shared string write it; faceElement names the
+// element of the face ("name" in the styles, "rFont" in a run).
+void XlsxWriteFontProperties(ZipWriter* w, const Font* f, const char* faceElement) {
+    if (f->weight > 400) PartWriteAscii(w, "<b/>");
+    if (f->style & FontStyleItalic) PartWriteAscii(w, "<i/>");
+    if (f->style & FontStyleStrikeout) PartWriteAscii(w, "<strike/>");
+    if (f->underline != 0) PartWriteAscii(w, "<u/>");
+    if (f->script == 1 || f->script == 2) {
+        PartWriteAscii(w, "<vertAlign");
+        PartWriteAttr(w, "val", f->script == 1 ? "superscript" : "subscript");
+        PartWriteAscii(w, "/>");
+    }
+    PartWriteAscii(w, "<sz");
+    PartWriteAttrNumber(w, "val", f->height * 0.05);
+    PartWriteAscii(w, "/>");
+    // The automatic colour is left out rather than written as a palette
+    // entry, so that it reads back as automatic.
+    if (f->colour != FontColourAuto) {
+        PartWriteAscii(w, "<color");
+        PartWriteAttrInt(w, "indexed", i32(f->colour));
+        PartWriteAscii(w, "/>");
+    }
+    PartWriteAscii(w, "<");
+    PartWriteAscii(w, faceElement);
+    PartWriteAttrText(w, "val", f->faceName != nullptr ? f->faceName : u"");
+    PartWriteAscii(w, "/>");
 }
