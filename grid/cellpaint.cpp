@@ -1,6 +1,8 @@
 // Cell painting.
 #include "grid/cellpaint.h"
 
+#include <cmath>
+
 #include "grid/gdiprims.h"
 #include "model/condformat.h"
 #include "grid/geometry.h"
@@ -231,17 +233,39 @@ i32 PaintCell(HDC dc, const RECT* rect, const char16_t* text, const u8* runs, co
             MeasureTextSpan(dc, nullptr, shown, 0, 1, &size);
             align = 4;
         }
-        const i32 w = size.cx, h = size.cy;
-        if (align == 0) align = kind == ValNumber ? 3 : kind == ValString ? 1 : 2;
+        const i32 tw = size.cx, th = size.cy;
+        // The rotated extent W x H of the text and the offsets of its start.
+        const u32 rotation = f->rotation;
+        i32 w = tw, h = th, xoff = 0, yoff = 0;
+        if (rotation >= 1 && rotation <= 90) {
+            const double a = rotation * 3.14159265358979323846 / 180.0;
+            w = i32(tw * std::cos(a) + th * std::sin(a));
+            yoff = i32(tw * std::sin(a));
+            h = i32(th * std::cos(a));
+        } else if (rotation >= 91 && rotation <= 180) {
+            const double a = (rotation - 90) * 3.14159265358979323846 / 180.0;
+            w = i32(tw * std::cos(a));
+            xoff = i32(th * std::sin(a));
+            h = i32(tw * std::sin(a) + th * std::cos(a));
+        } else if (rotation > 180) {
+            w = 0;
+            for (i32 i = 0; i < length; ++i) {
+                SIZE one{};
+                MeasureTextSpan(dc, nullptr, shown, i, 1, &one);
+                if (one.cx > w) w = one.cx;
+            }
+            h = th * length;
+        }
+        if (align == 0) align = rotation == 255 ? 2 : kind == ValNumber ? 3 : kind == ValString ? 1 : 2;
         if (align == 7 && kind != ValString) align = 1;
         i32 x;
         switch (align) {
-            case 2: case 6: x = box.left + (box.right - box.left - w - 1) / 2; break;
+            case 2: case 6: x = box.left + (xoff - w - box.left + box.right - 1) / 2; break;
             case 3: x = box.right - w - 3; break;
             case 7: x = box.left + 1; break;
-            default: x = box.left + 3; break;
+            default: x = box.left + 3 + xoff; break;
         }
-        if (x < rect->right && x + w > rect->left) {
+        if (x - xoff < rect->right && x + w > rect->left) {
             if (paint && merged == nullptr && (g->options & GridShowGridlines) != 0 &&
                 (g->options & GridShowFormulas) == 0 && col < kLastColumn && align != 4 && align != 5 &&
                 align != 7 && x + w >= rect->right && f->fillPattern == 0 && !InMergedArea(g, row, col + 1) &&
@@ -252,16 +276,36 @@ i32 PaintCell(HDC dc, const RECT* rect, const char16_t* text, const u8* runs, co
             }
             i32 y;
             switch (f->verticalAlign) {
-                case 1: y = box.top + (box.bottom - box.top - h - 1) / 2; break;
+                case 1: y = box.top + (yoff - h - box.top + box.bottom - 1) / 2; break;
                 case 2: y = box.bottom - h - 1; break;
-                default: y = box.top; break;
+                default: y = box.top + yoff; break;
             }
-            if (align == 4 && w > 0) {
-                const i32 copies = (boxWidth - 3) / w > 1 ? (boxWidth - 3) / w : 1;
-                for (i32 i = 0; i < copies; ++i) ExtTextOutW(dc, x + i * w, y, 0, nullptr, shown, UINT(length), nullptr);
+            HFONT rotated = nullptr;
+            if (rotation >= 1 && rotation <= 180) {
+                LOGFONTW lf{};
+                HFONT current = HFONT(GetCurrentObject(dc, OBJ_FONT));
+                if (current != nullptr && GetObjectW(current, sizeof lf, &lf) != 0) {
+                    lf.lfEscapement = lf.lfOrientation = LONG(rotation <= 90 ? rotation * 10 : (450 - rotation) * 10);
+                    rotated = CreateFontIndirectW(&lf);
+                }
+            }
+            HGDIOBJ before = rotated != nullptr ? SelectObject(dc, rotated) : nullptr;
+            if (rotation == 255) {
+                i32 cy = y;
+                for (i32 i = 0; i < length; ++i) {
+                    SIZE one{};
+                    MeasureTextSpan(dc, nullptr, shown, i, 1, &one);
+                    ExtTextOutW(dc, x + (w - one.cx) / 2, cy, 0, nullptr, shown + i, 1, nullptr);
+                    cy += one.cy;
+                }
+            } else if (align == 4 && tw > 0) {
+                const i32 copies = (boxWidth - 3) / tw > 1 ? (boxWidth - 3) / tw : 1;
+                for (i32 i = 0; i < copies; ++i) ExtTextOutW(dc, x + i * tw, y, 0, nullptr, shown, UINT(length), nullptr);
             } else {
                 ExtTextOutW(dc, x, y, 0, nullptr, shown, UINT(length), nullptr);
             }
+            if (before != nullptr) SelectObject(dc, before);
+            if (rotated != nullptr) DeleteObject(rotated);
         }
     }
     RestoreDC(dc, -1);

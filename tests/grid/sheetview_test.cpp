@@ -238,3 +238,36 @@ TEST_F(SheetPaint, NoWorkbookPaintsGrey) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(SheetPaint, RotatedAndStackedTextsStandUpright) {
+    SelectCell(20, 20);
+    RowProps tall{};
+    tall.height = 1110;  // 74 pixels: three rows fit on the test screen
+    tall.customHeight = 1;
+    RowInfoArraySet(&Grid()->rows, 1, &tall);
+    RowInfoArraySet(&Grid()->rows, 2, &tall);
+    RowInfoArraySet(&Grid()->rows, 3, &tall);
+    for (u32 rotation : {90u, 180u, 255u}) {
+        CellFormat up = Plain();
+        up.rotation = rotation;
+        const i32 row = rotation == 90 ? 1 : rotation == 180 ? 2 : 3;
+        PutText(row, 1, u"WWW", AddFormat(up));
+    }
+    Paint();
+    for (i32 row = 1; row <= 3; ++row) {
+        const RECT c = Cell(row, 1);
+        int minX = 10000, maxX = -1, minY = 10000, maxY = -1;
+        for (int y = c.top; y < c.bottom - 1; ++y)
+            for (int x = c.left; x < c.right - 1; ++x)
+                if ((Pixel(x, y) & 0xFF) < 0x60) {
+                    minX = std::min(minX, x), maxX = std::max(maxX, x);
+                    minY = std::min(minY, y), maxY = std::max(maxY, y);
+                }
+        ASSERT_GE(maxX, 0) << row;
+        EXPECT_GT(maxY - minY, maxX - minX) << row;  // taller than wide
+    }
+}
+
+}  // namespace
