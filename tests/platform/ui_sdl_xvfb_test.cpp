@@ -13,6 +13,7 @@
 #include <string>
 
 #include "platform/backend.h"
+#include "tests/platform/xinput_fixture.h"
 #include "tests/platform/ui_fixture.h"
 
 namespace {
@@ -21,41 +22,6 @@ using namespace test_dialogs;
 
 constexpr char kChildVar[] = "GM_UI_XVFB_CHILD";
 
-struct XInput {
-    void* x11 = nullptr;
-    void* xtst = nullptr;
-    void* (*openDisplay)(const char*) = nullptr;
-    int (*closeDisplay)(void*) = nullptr;
-    int (*flush)(void*) = nullptr;
-    unsigned char (*keysymToKeycode)(void*, unsigned long) = nullptr;
-    int (*fakeMotion)(void*, int, int, int, unsigned long) = nullptr;
-    int (*fakeButton)(void*, unsigned, int, unsigned long) = nullptr;
-    int (*fakeKey)(void*, unsigned, int, unsigned long) = nullptr;
-
-    bool Load() {
-        x11 = dlopen("libX11.so.6", RTLD_NOW);
-        xtst = dlopen("libXtst.so.6", RTLD_NOW);
-        if (x11 == nullptr || xtst == nullptr) return false;
-        openDisplay = reinterpret_cast<void* (*)(const char*)>(dlsym(x11, "XOpenDisplay"));
-        closeDisplay = reinterpret_cast<int (*)(void*)>(dlsym(x11, "XCloseDisplay"));
-        flush = reinterpret_cast<int (*)(void*)>(dlsym(x11, "XFlush"));
-        keysymToKeycode =
-            reinterpret_cast<unsigned char (*)(void*, unsigned long)>(dlsym(x11, "XKeysymToKeycode"));
-        fakeMotion = reinterpret_cast<int (*)(void*, int, int, int, unsigned long)>(
-            dlsym(xtst, "XTestFakeMotionEvent"));
-        fakeButton = reinterpret_cast<int (*)(void*, unsigned, int, unsigned long)>(
-            dlsym(xtst, "XTestFakeButtonEvent"));
-        fakeKey = reinterpret_cast<int (*)(void*, unsigned, int, unsigned long)>(
-            dlsym(xtst, "XTestFakeKeyEvent"));
-        return openDisplay && closeDisplay && flush && keysymToKeycode && fakeMotion && fakeButton &&
-               fakeKey;
-    }
-    void Key(void* d, unsigned long sym) {
-        unsigned code = keysymToKeycode(d, sym);
-        fakeKey(d, code, 1, 0);
-        fakeKey(d, code, 0, 0);
-    }
-};
 
 XInput* input = nullptr;
 void* display = nullptr;

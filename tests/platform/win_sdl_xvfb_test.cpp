@@ -13,6 +13,7 @@
 #include <string>
 
 #include "platform/backend.h"
+#include "tests/platform/xinput_fixture.h"
 #include "platform/gdi.h"
 #include "platform/msgbox.h"
 #include "platform/png.h"
@@ -63,38 +64,6 @@ LRESULT ProbeProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     }
 }
 
-// The few X11 and XTest entry points the child needs, declared here and
-// found at run time.
-struct XInput {
-    void* x11 = nullptr;
-    void* xtst = nullptr;
-    void* (*openDisplay)(const char*) = nullptr;
-    int (*closeDisplay)(void*) = nullptr;
-    int (*flush)(void*) = nullptr;
-    unsigned char (*keysymToKeycode)(void*, unsigned long) = nullptr;
-    int (*fakeMotion)(void*, int, int, int, unsigned long) = nullptr;
-    int (*fakeButton)(void*, unsigned, int, unsigned long) = nullptr;
-    int (*fakeKey)(void*, unsigned, int, unsigned long) = nullptr;
-
-    bool Load() {
-        x11 = dlopen("libX11.so.6", RTLD_NOW);
-        xtst = dlopen("libXtst.so.6", RTLD_NOW);
-        if (x11 == nullptr || xtst == nullptr) return false;
-        openDisplay = reinterpret_cast<void* (*)(const char*)>(dlsym(x11, "XOpenDisplay"));
-        closeDisplay = reinterpret_cast<int (*)(void*)>(dlsym(x11, "XCloseDisplay"));
-        flush = reinterpret_cast<int (*)(void*)>(dlsym(x11, "XFlush"));
-        keysymToKeycode =
-            reinterpret_cast<unsigned char (*)(void*, unsigned long)>(dlsym(x11, "XKeysymToKeycode"));
-        fakeMotion = reinterpret_cast<int (*)(void*, int, int, int, unsigned long)>(
-            dlsym(xtst, "XTestFakeMotionEvent"));
-        fakeButton = reinterpret_cast<int (*)(void*, unsigned, int, unsigned long)>(
-            dlsym(xtst, "XTestFakeButtonEvent"));
-        fakeKey = reinterpret_cast<int (*)(void*, unsigned, int, unsigned long)>(
-            dlsym(xtst, "XTestFakeKeyEvent"));
-        return openDisplay && closeDisplay && flush && keysymToKeycode && fakeMotion && fakeButton &&
-               fakeKey;
-    }
-};
 
 // While the message box runs its own loop, this timer procedure saves what
 // the screen shows and presses Enter through the X server.

@@ -1,0 +1,42 @@
+// The few X11 and XTest entry points the X-server tests need to type and
+// tap as a person would, declared here and found at run time, so that the
+// test program does not link the X libraries.
+#pragma once
+
+#include <dlfcn.h>
+
+struct XInput {
+    void* x11 = nullptr;
+    void* xtst = nullptr;
+    void* (*openDisplay)(const char*) = nullptr;
+    int (*closeDisplay)(void*) = nullptr;
+    int (*flush)(void*) = nullptr;
+    unsigned char (*keysymToKeycode)(void*, unsigned long) = nullptr;
+    int (*fakeMotion)(void*, int, int, int, unsigned long) = nullptr;
+    int (*fakeButton)(void*, unsigned, int, unsigned long) = nullptr;
+    int (*fakeKey)(void*, unsigned, int, unsigned long) = nullptr;
+
+    bool Load() {
+        x11 = dlopen("libX11.so.6", RTLD_NOW);
+        xtst = dlopen("libXtst.so.6", RTLD_NOW);
+        if (x11 == nullptr || xtst == nullptr) return false;
+        openDisplay = reinterpret_cast<void* (*)(const char*)>(dlsym(x11, "XOpenDisplay"));
+        closeDisplay = reinterpret_cast<int (*)(void*)>(dlsym(x11, "XCloseDisplay"));
+        flush = reinterpret_cast<int (*)(void*)>(dlsym(x11, "XFlush"));
+        keysymToKeycode =
+            reinterpret_cast<unsigned char (*)(void*, unsigned long)>(dlsym(x11, "XKeysymToKeycode"));
+        fakeMotion = reinterpret_cast<int (*)(void*, int, int, int, unsigned long)>(
+            dlsym(xtst, "XTestFakeMotionEvent"));
+        fakeButton = reinterpret_cast<int (*)(void*, unsigned, int, unsigned long)>(
+            dlsym(xtst, "XTestFakeButtonEvent"));
+        fakeKey = reinterpret_cast<int (*)(void*, unsigned, int, unsigned long)>(
+            dlsym(xtst, "XTestFakeKeyEvent"));
+        return openDisplay && closeDisplay && flush && keysymToKeycode && fakeMotion && fakeButton &&
+               fakeKey;
+    }
+    void Key(void* d, unsigned long sym) {
+        unsigned code = keysymToKeycode(d, sym);
+        fakeKey(d, code, 1, 0);
+        fakeKey(d, code, 0, 0);
+    }
+};
