@@ -114,6 +114,14 @@ void FnDURATION(CellValue* args, i32 argc, CellValue* result, const EvalContext*
 void FnEFFECT(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx);
 void FnFV(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx);
 void FnFVSCHEDULE(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx);
+// ah_lookup
+void FnADDRESS(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx);
+void FnAREAS(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx);
+void FnCHOOSE(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx);
+void FnCOLUMN(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx);
+void FnCOLUMNS(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx);
+void FnGETPIVOTDATA(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx);
+void FnHLOOKUP(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx);
 // ah_mathtrig
 void FnABS(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx);
 void FnACOS(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx);

@@ -51,3 +51,31 @@ i32 DateSystemShift(const EvalContext* ctx) {
     Workbook* wb = BookAt(ctx->workbook);
     return wb != nullptr && wb->dateSystem == 1 ? 1462 : 0;
 }
+
+namespace {
+
+void NumbersFrom(i32 first, i32 last, i32 asColumn, CellValue* result) {
+    i32 n = last - first + 1;
+    if (n == 1) return SetNumber(result, first + 1);
+    SetEmptyArray(result, asColumn ? u32(n) : 1, asColumn ? 1 : u32(n));
+    for (i32 i = 0; i < n; ++i) {
+        CellValue* e = NewCellValue();
+        if (e == nullptr) return SetErrNum(result);
+        SetNumber(e, first + 1 + i);
+        CellValueArrayAppend(&result->array->elements, e);
+    }
+}
+
+}  // namespace
+
+void RowNumbersOfArea(const Area* area, CellValue* result) {
+    Area a = *area;
+    NormalizeArea(&a);
+    NumbersFrom(a.firstRow, a.lastRow, 1, result);
+}
+
+void ColumnNumbersOfArea(const Area* area, CellValue* result) {
+    Area a = *area;
+    NormalizeArea(&a);
+    NumbersFrom(a.firstColumn, a.lastColumn, 0, result);
+}

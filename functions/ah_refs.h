@@ -14,3 +14,8 @@ Area LimitedArea(i32 book, i32 sheet, const Area& a);
 // The days to add to the context workbook's serials to count them in the
 // 1900 system: 1462 in a 1904 workbook, else 0.
 i32 DateSystemShift(const EvalContext* ctx);
+
+// One-based row (column) numbers of an area: a number for one row (column),
+// else an n x 1 (1 x n) array.
+void RowNumbersOfArea(const Area* area, CellValue* result);
+void ColumnNumbersOfArea(const Area* area, CellValue* result);

@@ -39,7 +39,7 @@ const FunctionBodyRow FunctionBodyTable[] = {
     {0, 0x0006, FnMIN},  // MIN
     {0, 0x0007, FnMAX},  // MAX
     {0, 0x0008, nullptr},  // ROW: FnROW
-    {0, 0x0009, nullptr},  // COLUMN: FnCOLUMN
+    {0, 0x0009, FnCOLUMN},  // COLUMN
     {0, 0x000A, InterimNA},  // NA
     {0, 0x000B, nullptr},  // NPV: FnNPV
     {0, 0x000C, FnSTDEV},  // STDEV
@@ -105,9 +105,9 @@ const FunctionBodyRow FunctionBodyTable[] = {
     {0, 0x0048, FnMINUTE},  // MINUTE
     {0, 0x0049, FnSECOND},  // SECOND
     {0, 0x004A, FnNOW},  // NOW
-    {0, 0x004B, nullptr},  // AREAS: FnAREAS
+    {0, 0x004B, FnAREAS},  // AREAS
     {0, 0x004C, nullptr},  // ROWS: FnROWS
-    {0, 0x004D, nullptr},  // COLUMNS: FnCOLUMNS
+    {0, 0x004D, FnCOLUMNS},  // COLUMNS
     {0, 0x004E, nullptr},  // OFFSET: FnOFFSET
     {0, 0x004F, nullptr},  // ABSREF: FnABSREF
     {0, 0x0050, nullptr},  // RELREF: FnRELREF
@@ -129,8 +129,8 @@ const FunctionBodyRow FunctionBodyTable[] = {
     {0, 0x0061, FnATAN2},  // ATAN2
     {0, 0x0062, FnASIN},  // ASIN
     {0, 0x0063, FnACOS},  // ACOS
-    {0, 0x0064, nullptr},  // CHOOSE: FnCHOOSE
-    {0, 0x0065, nullptr},  // HLOOKUP: FnHLOOKUP
+    {0, 0x0064, FnCHOOSE},  // CHOOSE
+    {0, 0x0065, FnHLOOKUP},  // HLOOKUP
     {0, 0x0066, FnVLOOKUP},  // VLOOKUP
     {0, 0x0067, InterimFALSE},  // LINKS
     {0, 0x0068, nullptr},  // INPUT: FnINPUT
@@ -244,7 +244,7 @@ const FunctionBodyRow FunctionBodyTable[] = {
     {0, 0x00D6, FnASC},  // ASC
     {0, 0x00D7, FnDBCS},  // DBCS
     {0, 0x00D8, nullptr},  // RANK: FnRANK
-    {0, 0x00DB, nullptr},  // ADDRESS: FnADDRESS
+    {0, 0x00DB, FnADDRESS},  // ADDRESS
     {0, 0x00DC, FnDAYS360},  // DAYS360
     {0, 0x00DD, FnTODAY},  // TODAY
     {0, 0x00DE, nullptr},  // VDB: FnVDB
@@ -379,7 +379,7 @@ const FunctionBodyRow FunctionBodyTable[] = {
     {0, 0x0163, nullptr},  // OPEN.DIALOG: FnOPEN_DIALOG
     {0, 0x0164, nullptr},  // SAVE.DIALOG: FnSAVE_DIALOG
     {0, 0x0165, InterimFALSE},  // VIEW.GET
-    {0, 0x0166, nullptr},  // GETPIVOTDATA: FnGETPIVOTDATA
+    {0, 0x0166, FnGETPIVOTDATA},  // GETPIVOTDATA
     {0, 0x0167, nullptr},  // HYPERLINK: FnHYPERLINK
     {0, 0x0168, InterimNA},  // PHONETIC
     {0, 0x0169, FnAVERAGEA},  // AVERAGEA
