@@ -163,9 +163,32 @@ i32 OpenCommandLineFile(const char16_t* text) {
     return OpenWorkbookFile(path, 1, 1, 0, 0, nullptr);
 }
 
+namespace {
+
+HFONT FormulaBarFont = nullptr;
+HFONT StatusBarFont = nullptr;
+
+HFONT MakeFont(const char16_t* face, double points, BYTE pitchAndFamily) {
+    LOGFONTW lf{};
+    lf.lfHeight = -PointsToPixelsY(points);
+    lf.lfWeight = 400;
+    lf.lfPitchAndFamily = pitchAndFamily;
+    for (i32 i = 0; face[i] != 0 && i < 31; ++i) lf.lfFaceName[i] = face[i];
+    return CreateFontIndirectW(&lf);
+}
+
+}  // namespace
+
 void InitApplication(const char16_t* commandLine, int show) {
     CurrentBook = -1;
+    FormulaBarFont = MakeFont(u"Arial", 10.0, VARIABLE_PITCH);
+    if (FormulaBarEdit != nullptr) SendMessageW(FormulaBarEdit, WM_SETFONT, reinterpret_cast<WPARAM>(FormulaBarFont), 0);
     LoadLocaleDefaults();
+    StatusBarFont = MakeFont(u"Tahoma", 10.0, VARIABLE_PITCH | FF_MODERN);
+    if (StatusBar != nullptr) {
+        SendMessageW(StatusBar, WM_SETFONT, reinterpret_cast<WPARAM>(StatusBarFont), 0);
+        SetStatusBarParts();
+    }
     OwnClipboardFormat = RegisterClipboardFormatW(kProductName);
     LoadRecentFiles();
     if (commandLine == nullptr || commandLine[0] == 0 || !OpenCommandLineFile(commandLine)) CreateStartupWorkbook();
@@ -189,6 +212,9 @@ LRESULT MainWndClose(HWND, UINT, WPARAM, LPARAM) {
 }
 
 void FreeAppGlobals() {
+    if (FormulaBarFont != nullptr) DeleteObject(FormulaBarFont);
+    if (StatusBarFont != nullptr) DeleteObject(StatusBarFont);
+    FormulaBarFont = StatusBarFont = nullptr;
     FreeBlock(&StandardFontNameOption);
     FreeBlock(&AppUiState.userName);
     FreeBlock(&AppUiState.companyName);
