@@ -149,7 +149,6 @@ void FillPattern(HDC dc, u32 pattern, const RECT* rect, COLORREF foreground, COL
 
 i32 PaintCell(HDC dc, const RECT* rect, const char16_t* text, const u8* runs, const Area* merged, u32 kind, i32 col,
               i32 row, i32 cellIndex, i32 paint, i32 shading, const CondFormatRule* rule) {
-    (void)runs;
     const i32 book = CurrentBook;
     Workbook* b = ActiveBook();
     if (b == nullptr || text == nullptr || text[0] == 0) return 0;
@@ -225,7 +224,9 @@ i32 PaintCell(HDC dc, const RECT* rect, const char16_t* text, const u8* runs, co
         const char16_t* shown = text;
         i32 length = i32(wcslen(text));
         SIZE size{};
-        MeasureTextSpan(dc, nullptr, shown, 0, length, &size);
+        const bool rich = RichRunCount(runs) > 0 && f->rotation == 0;
+        if (rich) MeasureRichText(dc, nullptr, shown, 0, length, book, sheet, runs, &size);
+        else MeasureTextSpan(dc, nullptr, shown, 0, length, &size);
         const i32 boxWidth = box.right - box.left;
         if ((kind == ValNumber || kind == ValBoolean || kind == ValError) && size.cx > boxWidth - 3) {
             shown = u"#";
@@ -297,6 +298,34 @@ i32 PaintCell(HDC dc, const RECT* rect, const char16_t* text, const u8* runs, co
                     MeasureTextSpan(dc, nullptr, shown, i, 1, &one);
                     ExtTextOutW(dc, x + (w - one.cx) / 2, cy, 0, nullptr, shown + i, 1, nullptr);
                     cy += one.cy;
+                }
+            } else if (rich && shown == text) {
+                // Each run in its own font and colour, placed by its own height.
+                const i32 n = RichRunCount(runs);
+                i32 cx = x, first = 0, unused = 0;
+                RichRunAt(runs, 0, &first, &unused);
+                auto piece = [&](i32 from, i32 to, HFONT pieceFont, COLORREF pieceColour) {
+                    if (to > length) to = length;
+                    if (to <= from) return;
+                    HGDIOBJ old = pieceFont != nullptr ? SelectObject(dc, pieceFont) : nullptr;
+                    const COLORREF was = SetTextColor(dc, pieceColour);
+                    SIZE ps{};
+                    MeasureTextSpan(dc, nullptr, text, from, to - from, &ps);
+                    const i32 py = f->verticalAlign == 0 ? y : f->verticalAlign == 1 ? y + (h - ps.cy) / 2 : y + h - ps.cy;
+                    ExtTextOutW(dc, cx, py, 0, nullptr, text + from, UINT(to - from), nullptr);
+                    cx += ps.cx;
+                    SetTextColor(dc, was);
+                    if (old != nullptr) SelectObject(dc, old);
+                };
+                piece(0, first, nullptr, colour);
+                for (i32 i = 0; i < n; ++i) {
+                    i32 s0 = 0, fi = 0, next = length, nf = 0;
+                    RichRunAt(runs, i, &s0, &fi);
+                    if (i + 1 < n) RichRunAt(runs, i + 1, &next, &nf);
+                    const Font* rf = fi >= 0 && fi < b->fonts.count ? b->fonts.data[fi] : nullptr;
+                    COLORREF rc = rf == nullptr || rf->colour == kColourAutomatic ? RGB(0, 0, 0) : ResolveColourIndex(b, rf->colour);
+                    if (shading) rc = SelectionShade(rc);
+                    piece(s0, next, GetSheetFontHandle(book, fi, sheet), rc);
                 }
             } else if (align == 4 && tw > 0) {
                 const i32 copies = (boxWidth - 3) / tw > 1 ? (boxWidth - 3) / tw : 1;

@@ -2,6 +2,7 @@
 #include "grid/gdiprims.h"
 
 #include "foundation/memory.h"
+#include "model/workbook.h"
 #include "platform/wcrt.h"
 
 HPEN DarkGreyPen() {
@@ -210,4 +211,46 @@ void DrawWrappedText(HDC dc, const char16_t* text, const RECT* box, const RECT* 
     }
     LayoutTextLines(dc, text, length, width, 1, y, align, box->left, clip, &lines, spare, align == 5 || align == 7,
                     nullptr);
+}
+
+i32 RichRunCount(const u8* runs) { return runs == nullptr ? 0 : i32(runs[0] | (runs[1] << 8)); }
+
+void RichRunAt(const u8* runs, i32 index, i32* start, i32* font) {
+    const u8* p = runs + 2 + index * 4;
+    *start = i32(p[0] | (p[1] << 8));
+    *font = i32(p[2] | (p[3] << 8));
+}
+
+void MeasureRichText(HDC dc, HFONT scriptFont, const char16_t* text, i32 start, i32 count, i32 book, i32 sheet,
+                     const u8* runs, SIZE* out) {
+    *out = SIZE{0, 0};
+    const i32 n = RichRunCount(runs);
+    if (n == 0) {
+        MeasureTextSpan(dc, scriptFont, text, start, count, out);
+        return;
+    }
+    const i32 end = start + count;
+    i32 first = 0, font = 0;
+    RichRunAt(runs, 0, &first, &font);
+    auto piece = [&](i32 from, i32 to, HFONT f) {
+        if (to > end) to = end;
+        if (from < start) from = start;
+        if (to <= from) return;
+        HGDIOBJ old = f != nullptr ? SelectObject(dc, f) : nullptr;
+        SIZE size{};
+        MeasureTextSpan(dc, nullptr, text, from, to - from, &size);
+        if (old != nullptr) SelectObject(dc, old);
+        out->cx += size.cx;
+        if (size.cy > out->cy) out->cy = size.cy;
+    };
+    piece(start, first, nullptr);
+    for (i32 i = 0; i < n; ++i) {
+        i32 s = 0, f = 0, next = end;
+        RichRunAt(runs, i, &s, &f);
+        if (i + 1 < n) {
+            i32 nf = 0;
+            RichRunAt(runs, i + 1, &next, &nf);
+        }
+        piece(s, next, GetSheetFontHandle(book, f, sheet));
+    }
 }

@@ -35,3 +35,12 @@ i32 LayoutTextLines(HDC dc, const char16_t* text, i32 length, i32 width, i32 dra
 // Wrapped text in a box by the horizontal (0..7) and vertical (0..4)
 // alignments, clipped to clip.
 void DrawWrappedText(HDC dc, const char16_t* text, const RECT* box, const RECT* clip, u32 align, u32 valign);
+
+// Packed rich-text runs: {u16 count; then per run u16 start, u16 font}.
+i32 RichRunCount(const u8* runs);
+void RichRunAt(const u8* runs, i32 index, i32* start, i32* font);
+// Width (sum of the pieces) and height (largest piece) of text[start,
+// start + count) measured run by run: before the first run in the selected
+// font, each run in its workbook font at the sheet's zoom.
+void MeasureRichText(HDC dc, HFONT scriptFont, const char16_t* text, i32 start, i32 count, i32 book, i32 sheet,
+                     const u8* runs, SIZE* out);

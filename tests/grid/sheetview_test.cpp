@@ -271,3 +271,33 @@ TEST_F(SheetPaint, RotatedAndStackedTextsStandUpright) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(SheetPaint, RichTextRunsKeepTheirOwnFontAndColour) {
+    SelectCell(20, 20);
+    const i32 redFont = FontArrayAddFace(&book->fonts, FontName, 1, 0, 0, 0, 0, FontSize, 10);  // palette red
+    ::Cell* c = PutText(1, 1, u"plain red");
+    u8* packed = nullptr;
+    ASSERT_TRUE(AllocBlock(&packed, 6));
+    packed[0] = 1, packed[1] = 0;  // one run
+    packed[2] = 6, packed[3] = 0;  // from "red"
+    packed[4] = u8(redFont), packed[5] = 0;
+    SetCellTextRuns(c, packed);
+    Paint();
+    const RECT r = Cell(1, 1);
+    const COLORREF red = book->palette[10];
+    int redPixels = 0, blackPixels = 0, firstRed = 10000, lastBlack = -1;
+    for (int y = r.top; y < r.bottom - 1; ++y)
+        for (int x = r.left; x < r.right + 80; ++x) {
+            const u32 p = Pixel(x, y);
+            const int pr = int(p >> 16), pg = int((p >> 8) & 0xFF), pb = int(p & 0xFF);
+            if (pr > 0xA0 && pg < 0x60 && pb < 0x60 && GetRValue(red) > 0xA0) ++redPixels, firstRed = std::min(firstRed, x);
+            if (pr < 0x60 && pg < 0x60 && pb < 0x60) ++blackPixels, lastBlack = std::max(lastBlack, x);
+        }
+    EXPECT_GT(redPixels, 5);
+    EXPECT_GT(blackPixels, 5);
+    EXPECT_LT(lastBlack, firstRed);  // "plain" in black, then "red" in red
+}
+
+}  // namespace
