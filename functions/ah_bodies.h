@@ -4,6 +4,13 @@
 
 #include "formula/dispatch.h"
 
+// ah_arrays
+void FnCHOOSECOLS(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx);
+void FnCHOOSEROWS(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx);
+void FnDROP(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx);
+void FnEXPAND(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx);
+void FnFILTER(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx);
+void FnHSTACK(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx);
 // ah_bases
 void FnBIN2DEC(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx);
 void FnHEX2DEC(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx);

@@ -1245,7 +1245,7 @@ const FunctionBodyRow FunctionBodyTable[] = {
     {2, 0x025F, nullptr},  // FORECAST.ETS.SEASONALITY: FnFORECAST_ETS_SEASONALITY
     {2, 0x0260, nullptr},  // FORECAST.ETS.STAT: FnFORECAST_ETS_STAT
     {2, 0x0261, nullptr},  // FIELDVALUE: FnFIELDVALUE
-    {2, 0x0262, nullptr},  // FILTER: FnFILTER
+    {2, 0x0262, FnFILTER},  // FILTER
     {2, 0x0263, nullptr},  // RANDARRAY: FnRANDARRAY
     {2, 0x0264, nullptr},  // SEQUENCE: FnSEQUENCE
     {2, 0x0265, nullptr},  // SINGLE: FnSINGLE
@@ -1254,11 +1254,11 @@ const FunctionBodyRow FunctionBodyTable[] = {
     {2, 0x0268, nullptr},  // UNIQUE: FnUNIQUE
     {2, 0x0269, FnXLOOKUP},  // XLOOKUP
     {2, 0x026A, FnXMATCH},  // XMATCH
-    {2, 0x026B, nullptr},  // CHOOSECOLS: FnCHOOSECOLS
-    {2, 0x026C, nullptr},  // CHOOSEROWS: FnCHOOSEROWS
-    {2, 0x026D, nullptr},  // DROP: FnDROP
-    {2, 0x026E, nullptr},  // EXPAND: FnEXPAND
-    {2, 0x026F, nullptr},  // HSTACK: FnHSTACK
+    {2, 0x026B, FnCHOOSECOLS},  // CHOOSECOLS
+    {2, 0x026C, FnCHOOSEROWS},  // CHOOSEROWS
+    {2, 0x026D, FnDROP},  // DROP
+    {2, 0x026E, FnEXPAND},  // EXPAND
+    {2, 0x026F, FnHSTACK},  // HSTACK
     {2, 0x0270, nullptr},  // TAKE: FnTAKE
     {2, 0x0271, nullptr},  // TEXTAFTER: FnTEXTAFTER
     {2, 0x0272, nullptr},  // TEXTBEFORE: FnTEXTBEFORE
@@ -1270,9 +1270,9 @@ const FunctionBodyRow FunctionBodyTable[] = {
     {2, 0x0278, nullptr},  // WRAPROWS: FnWRAPROWS
     {2, 0x0279, FnVALUETOTEXT},  // VALUETOTEXT
     {2, 0x027A, FnARRAYTOTEXT},  // ARRAYTOTEXT
-    {2, 0x027B, nullptr},  // REGEXTEST: FnREGEXTEST
-    {2, 0x027C, nullptr},  // REGEXEXTRACT: FnREGEXEXTRACT
-    {2, 0x027D, nullptr},  // REGEXREPLACE: FnREGEXREPLACE
+    {2, 0x027B, FnREGEXTEST},  // REGEXTEST
+    {2, 0x027C, FnREGEXEXTRACT},  // REGEXEXTRACT
+    {2, 0x027D, FnREGEXREPLACE},  // REGEXREPLACE
     {2, 0x027E, nullptr},  // TRANSLATE: FnTRANSLATE
     {2, 0x027F, nullptr},  // DETECTLANGUAGE: FnDETECTLANGUAGE
     {2, 0x0280, nullptr},  // TRIMRANGE: FnTRIMRANGE

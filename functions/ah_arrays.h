@@ -1,0 +1,17 @@
+// Helpers on array values shared with the sorting, uniqueness and lookup
+// functions.
+#pragma once
+
+#include "model/cellvalue.h"
+#include "model/smallrecords.h"
+
+i32 ArrayRowsEqual(const CellValue* array, u32 a, u32 b);
+i32 ArrayColumnsEqual(const CellValue* array, u32 a, u32 b);
+// result becomes rows x columns: output row (column, with byColumns) i is
+// a copy of the source row (column) that items[i] names.
+void FillArrayInOrder(CellValue* result, u32 rows, u32 columns, const CellValue* source, i32 byColumns,
+                      const SortItem* items, i32 count);
+// The zero-based position of the found element, or -1.  Match modes: 0
+// exact, -1 exact or next smaller, 1 exact or next larger, 2 wildcard;
+// search modes 1, -1 linear, 2, -2 binary over ascending or descending data.
+i32 LookupSearch(const CellValue* value, const CellValue* array, i32 matchMode, i32 searchMode);
