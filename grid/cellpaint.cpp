@@ -299,6 +299,45 @@ i32 PaintCell(HDC dc, const RECT* rect, const char16_t* text, const u8* runs, co
                     ExtTextOutW(dc, x + (w - one.cx) / 2, cy, 0, nullptr, shown + i, 1, nullptr);
                     cy += one.cy;
                 }
+            } else if (align == 7 && w < boxWidth - 1) {
+                // Distributed: the characters without their spaces, the free
+                // width spread over the gaps from the left.  Latin words keep
+                // together; CJK characters stand apart.
+                auto cjk = [](char16_t c) { return c >= 0x3000 && c <= 0x9FFF; };
+                i32 sum = 0, gaps = 0;
+                for (i32 i = 0; i < length; ++i) {
+                    if (shown[i] == u' ') continue;
+                    SIZE one{};
+                    MeasureTextSpan(dc, nullptr, shown, i, 1, &one);
+                    sum += one.cx;
+                    if (i > 0 && shown[i - 1] != u' ' && !(!cjk(shown[i]) && !cjk(shown[i - 1]))) ++gaps;
+                    else if (i > 0 && shown[i - 1] == u' ') {
+                        i32 k = i - 1;
+                        while (k >= 0 && shown[k] == u' ') --k;
+                        if (k >= 0) ++gaps;
+                    }
+                }
+                i32 cx = gaps > 0 ? box.left + 1 : box.left + 3;
+                i32 free = box.right - box.left - 1 - sum, left = gaps;
+                for (i32 i = 0; i < length; ++i) {
+                    if (shown[i] == u' ') continue;
+                    bool gap = false;
+                    if (i > 0) {
+                        i32 k = i - 1;
+                        while (k >= 0 && shown[k] == u' ') --k;
+                        gap = k >= 0 && (k != i - 1 || cjk(shown[i]) || cjk(shown[k]));
+                    }
+                    if (gap && gaps > 0 && left > 0) {
+                        const i32 extra = free / left;
+                        cx += extra;
+                        free -= extra;
+                        --left;
+                    }
+                    SIZE one{};
+                    MeasureTextSpan(dc, nullptr, shown, i, 1, &one);
+                    ExtTextOutW(dc, cx, y, 0, nullptr, shown + i, 1, nullptr);
+                    cx += one.cx;
+                }
             } else if (rich && shown == text) {
                 // Each run in its own font and colour, placed by its own height.
                 const i32 n = RichRunCount(runs);

@@ -301,3 +301,24 @@ TEST_F(SheetPaint, RichTextRunsKeepTheirOwnFontAndColour) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(SheetPaint, DistributedTextReachesBothEdges) {
+    SelectCell(20, 20);
+    ColumnProps wide{CharsToColumnUnits(0, 20.0), 0, 2};
+    ColumnRunArraySet(&Grid()->columnRuns, 1, &wide);
+    CellFormat spread = Plain();
+    spread.horizontalAlign = 7;
+    PutText(1, 1, u"a b", AddFormat(spread));
+    PutText(2, 1, u"word", AddFormat(spread));
+    Paint();
+    const RECT r = Cell(1, 1);
+    EXPECT_LE(FirstDarkColumn(r), r.left + 3);   // "a" at the left edge + 1
+    EXPECT_GE(LastDarkColumn(r), r.right - 4);   // "b" flush against the right edge
+    const RECT one = Cell(2, 1);
+    EXPECT_LE(FirstDarkColumn(one), one.left + 5);  // a single word is left-aligned
+    EXPECT_LT(LastDarkColumn(one), (one.left + one.right) / 2);
+}
+
+}  // namespace
