@@ -121,6 +121,15 @@ void FnDURATION(CellValue* args, i32 argc, CellValue* result, const EvalContext*
 void FnEFFECT(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx);
 void FnFV(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx);
 void FnFVSCHEDULE(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx);
+// ah_forecast
+void FnERROR_TYPE(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx);
+void FnFORECAST(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx);
+void FnFORECAST_LINEAR(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx);
+void FnGROWTH(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx);
+void FnFORECAST_ETS_CONFINT(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx);
+void FnFORECAST_ETS(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx);
+void FnFORECAST_ETS_SEASONALITY(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx);
+void FnFORECAST_ETS_STAT(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx);
 // ah_lookup
 void FnADDRESS(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx);
 void FnAREAS(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx);

@@ -82,7 +82,7 @@ const FunctionBodyRow FunctionBodyTable[] = {
     {0, 0x0031, nullptr},  // LINEST: FnLINEST
     {0, 0x0032, nullptr},  // TREND: FnTREND
     {0, 0x0033, nullptr},  // LOGEST: FnLOGEST
-    {0, 0x0034, nullptr},  // GROWTH: FnGROWTH
+    {0, 0x0034, FnGROWTH},  // GROWTH
     {0, 0x0035, nullptr},  // GOTO: FnGOTO
     {0, 0x0036, nullptr},  // HALT: FnHALT
     {0, 0x0037, nullptr},  // RETURN: FnRETURN
@@ -171,8 +171,8 @@ const FunctionBodyRow FunctionBodyTable[] = {
     {0, 0x008B, nullptr},  // FPOS: FnFPOS
     {0, 0x008C, FnDATEVALUE},  // DATEVALUE
     {0, 0x008D, FnTIMEVALUE},  // TIMEVALUE
-    {0, 0x008E, nullptr},  // SLN: FnSLN
-    {0, 0x008F, nullptr},  // SYD: FnSYD
+    {0, 0x008E, FnSLN},  // SLN
+    {0, 0x008F, FnSYD},  // SYD
     {0, 0x0090, FnDDB},  // DDB
     {0, 0x0091, InterimFALSE},  // GET.DEF
     {0, 0x0092, nullptr},  // REFTEXT: FnREFTEXT
@@ -247,7 +247,7 @@ const FunctionBodyRow FunctionBodyTable[] = {
     {0, 0x00DB, FnADDRESS},  // ADDRESS
     {0, 0x00DC, FnDAYS360},  // DAYS360
     {0, 0x00DD, FnTODAY},  // TODAY
-    {0, 0x00DE, nullptr},  // VDB: FnVDB
+    {0, 0x00DE, FnVDB},  // VDB
     {0, 0x00DF, nullptr},  // ELSE: FnELSE
     {0, 0x00E0, nullptr},  // ELSE.IF: FnELSE_IF
     {0, 0x00E1, nullptr},  // END.IF: FnEND_IF
@@ -283,7 +283,7 @@ const FunctionBodyRow FunctionBodyTable[] = {
     {0, 0x0102, InterimFALSE},  // GET.TOOLBAR
     {0, 0x0103, InterimFALSE},  // GET.TOOL
     {0, 0x0104, InterimFALSE},  // SPELLING.CHECK
-    {0, 0x0105, nullptr},  // ERROR.TYPE: FnERROR_TYPE
+    {0, 0x0105, FnERROR_TYPE},  // ERROR.TYPE
     {0, 0x0106, nullptr},  // APP.TITLE: FnAPP_TITLE
     {0, 0x0107, InterimFALSE},  // WINDOW.TITLE
     {0, 0x0108, InterimFALSE},  // SAVE.TOOLBAR
@@ -331,7 +331,7 @@ const FunctionBodyRow FunctionBodyTable[] = {
     {0, 0x0132, FnCHITEST},  // CHITEST
     {0, 0x0133, nullptr},  // CORREL: FnCORREL
     {0, 0x0134, FnCOVAR},  // COVAR
-    {0, 0x0135, nullptr},  // FORECAST: FnFORECAST
+    {0, 0x0135, FnFORECAST},  // FORECAST
     {0, 0x0136, FnFTEST},  // FTEST
     {0, 0x0137, nullptr},  // INTERCEPT: FnINTERCEPT
     {0, 0x0138, nullptr},  // PEARSON: FnPEARSON
@@ -411,9 +411,9 @@ const FunctionBodyRow FunctionBodyTable[] = {
     {0, 0x0183, FnDEC2BIN},  // DEC2BIN
     {0, 0x0184, FnDEC2HEX},  // DEC2HEX
     {0, 0x0185, FnDEC2OCT},  // DEC2OCT
-    {0, 0x0186, nullptr},  // OCT2BIN: FnOCT2BIN
-    {0, 0x0187, nullptr},  // OCT2HEX: FnOCT2HEX
-    {0, 0x0188, nullptr},  // OCT2DEC: FnOCT2DEC
+    {0, 0x0186, FnOCT2BIN},  // OCT2BIN
+    {0, 0x0187, FnOCT2HEX},  // OCT2HEX
+    {0, 0x0188, FnOCT2DEC},  // OCT2DEC
     {0, 0x0189, FnBIN2DEC},  // BIN2DEC
     {0, 0x018A, FnBIN2OCT},  // BIN2OCT
     {0, 0x018B, FnBIN2HEX},  // BIN2HEX
@@ -1087,9 +1087,9 @@ const FunctionBodyRow FunctionBodyTable[] = {
     {1, 0x004C, nullptr},  // MULTINOMIAL: FnMULTINOMIAL
     {1, 0x004D, nullptr},  // NETWORKDAYS: FnNETWORKDAYS
     {1, 0x004E, FnNOMINAL},  // NOMINAL
-    {1, 0x004F, nullptr},  // OCT2BIN: FnOCT2BIN
-    {1, 0x0050, nullptr},  // OCT2DEC: FnOCT2DEC
-    {1, 0x0051, nullptr},  // OCT2HEX: FnOCT2HEX
+    {1, 0x004F, FnOCT2BIN},  // OCT2BIN
+    {1, 0x0050, FnOCT2DEC},  // OCT2DEC
+    {1, 0x0051, FnOCT2HEX},  // OCT2HEX
     {1, 0x0052, nullptr},  // ODDFPRICE: FnODDFPRICE
     {1, 0x0053, nullptr},  // ODDFYIELD: FnODDFYIELD
     {1, 0x0054, nullptr},  // ODDLPRICE: FnODDLPRICE
@@ -1239,11 +1239,11 @@ const FunctionBodyRow FunctionBodyTable[] = {
     {2, 0x0259, FnSWITCH},  // SWITCH
     {2, 0x025A, FnMAXIFS},  // MAXIFS
     {2, 0x025B, FnMINIFS},  // MINIFS
-    {2, 0x025C, nullptr},  // FORECAST.LINEAR: FnFORECAST_LINEAR
-    {2, 0x025D, nullptr},  // FORECAST.ETS: FnFORECAST_ETS
-    {2, 0x025E, nullptr},  // FORECAST.ETS.CONFINT: FnFORECAST_ETS_CONFINT
-    {2, 0x025F, nullptr},  // FORECAST.ETS.SEASONALITY: FnFORECAST_ETS_SEASONALITY
-    {2, 0x0260, nullptr},  // FORECAST.ETS.STAT: FnFORECAST_ETS_STAT
+    {2, 0x025C, FnFORECAST_LINEAR},  // FORECAST.LINEAR
+    {2, 0x025D, FnFORECAST_ETS},  // FORECAST.ETS
+    {2, 0x025E, FnFORECAST_ETS_CONFINT},  // FORECAST.ETS.CONFINT
+    {2, 0x025F, FnFORECAST_ETS_SEASONALITY},  // FORECAST.ETS.SEASONALITY
+    {2, 0x0260, FnFORECAST_ETS_STAT},  // FORECAST.ETS.STAT
     {2, 0x0261, nullptr},  // FIELDVALUE: FnFIELDVALUE
     {2, 0x0262, FnFILTER},  // FILTER
     {2, 0x0263, nullptr},  // RANDARRAY: FnRANDARRAY
