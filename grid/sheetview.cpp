@@ -3,6 +3,7 @@
 
 #include "grid/cellattr.h"
 #include "grid/cellpaint.h"
+#include "grid/condformat.h"
 #include "grid/gdiprims.h"
 #include "grid/geometry.h"
 #include "grid/sheettabs.h"
@@ -270,7 +271,7 @@ i32 PaintRowCells(HDC dc, i32 x, i32 top, i32 bottom, i32 first, i32 last, i32 r
                 if (c->value.tag != ValEmpty) {
                     EnsureDisplayText(dc, c);
                     PaintCell(dc, &rect, CellDisplayText(c), CellTextRuns(c), merged, KindOf(b, c), col, row, tl, 1,
-                              shade, at.rule);
+                              shade, FindCondFormatRule(g, merged->firstRow, merged->firstColumn, &c->value));
                 }
             }
         } else if (!formulas && index >= 0 && g->cells.data[index]->value.tag != ValEmpty) {
@@ -296,7 +297,7 @@ i32 PaintRowCells(HDC dc, i32 x, i32 top, i32 bottom, i32 first, i32 last, i32 r
                     const u32 kind = KindOf(b, c);
                     if ((kind == ValString && f->horizontalAlign <= 2) || f->horizontalAlign == 6)
                         blanked = PaintCell(dc, &rect, CellDisplayText(c), CellTextRuns(c), nullptr, kind, col, row, i, 1,
-                                            shade, nullptr);
+                                            shade, FindCondFormatRule(g, c->row, c->column, &c->value));
                 }
                 break;
             }
@@ -312,7 +313,7 @@ i32 PaintRowCells(HDC dc, i32 x, i32 top, i32 bottom, i32 first, i32 last, i32 r
                     if ((kind == ValString && (f->horizontalAlign == 2 || f->horizontalAlign == 3)) ||
                         f->horizontalAlign == 6)
                         PaintCell(dc, &rect, CellDisplayText(c), CellTextRuns(c), nullptr, kind, col, row, i,
-                                  blanked ? 0 : 1, shade, nullptr);
+                                  blanked ? 0 : 1, shade, FindCondFormatRule(g, c->row, c->column, &c->value));
                 }
                 break;
             }
