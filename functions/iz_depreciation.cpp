@@ -1,0 +1,114 @@
+// SLN, SYD and VDB.
+#include <cmath>
+
+#include "functions/frame.h"
+#include "functions/iz_bodies.h"
+#include "model/coercion.h"
+
+namespace {
+
+i32 ReadAll(CellValue* args, i32 count, const EvalContext* ctx, CellValue* result, double* out) {
+    for (i32 i = 0; i < count; ++i) {
+        CoerceValue(&args[i], ValNumber, ctx);
+        if (args[i].tag != ValNumber) {
+            CopyValue(result, &args[i]);
+            return 0;
+        }
+        out[i] = args[i].number;
+    }
+    return 1;
+}
+
+i32 PeriodIndex(double k) {
+    if (k > 2147483647.0) return 2147483647;
+    if (k < -2147483647.0) return -2147483647;
+    return i32(k);
+}
+
+}  // namespace
+
+void FnSLN(CellValue* args, i32, CellValue* result, const EvalContext* ctx) {
+    double v[3];
+    if (!ReadAll(args, 3, ctx, result, v)) return;
+    if (v[2] == 0) SetErrNum(result);
+    else SetNumber(result, (v[0] - v[1]) / v[2]);
+}
+
+void FnSYD(CellValue* args, i32, CellValue* result, const EvalContext* ctx) {
+    double v[4];
+    if (!ReadAll(args, 4, ctx, result, v)) return;
+    double d = (v[2] + 1) * v[2];
+    if (d == 0) SetErrDivZero(result);
+    else SetNumber(result, ((v[0] - v[1]) / d) * ((v[2] - v[3]) + 1) * 2);
+}
+
+void FnVDB(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
+    double v[6];
+    if (!ReadAll(args, 5, ctx, result, v)) return;
+    v[5] = 2;
+    if (!ArgumentOmitted(args, argc, 5)) {
+        CoerceValue(&args[5], ValNumber, ctx);
+        if (args[5].tag != ValNumber) {
+            CopyValue(result, &args[5]);
+            return;
+        }
+        v[5] = args[5].number;
+    }
+    u32 noSwitch = 0;
+    if (!ArgumentOmitted(args, argc, 6)) {
+        CoerceValue(&args[6], ValBoolean, ctx);
+        if (args[6].tag != ValBoolean) {
+            CopyValue(result, &args[6]);
+            return;
+        }
+        noSwitch = args[6].boolean;
+    }
+    double cost = v[0], salvage = v[1], life = v[2], start = v[3], end = v[4], factor = v[5];
+    if (life == 0 || end < start) {
+        SetErrNum(result);
+        return;
+    }
+    if (end == start) {
+        SetZero(result);
+        return;
+    }
+    // The periods are walked once, in increasing order, with the same
+    // arithmetic as the one-period declining balance; a run longer than
+    // any schedule gives #NUM! instead of an endless loop.
+    if (std::fabs(end) > 1e7 || std::fabs(start) > 1e7) {
+        SetErrNum(result);
+        return;
+    }
+    double sl = (cost - salvage) / life;
+    i32 walked = 1;
+    double accumulated = 0;
+    auto amount = [&](double k) {
+        i32 period = PeriodIndex(k);
+        for (; walked < period; ++walked) {
+            double book = cost - accumulated;
+            double candidate = (1.0 / life) * book * factor;
+            double cap = book - salvage;
+            accumulated = accumulated + (candidate < cap ? candidate : cap);
+        }
+        double book = cost - accumulated;
+        double candidate = (book / life) * factor;
+        double cap = book - salvage;
+        double a = candidate < cap ? candidate : cap;
+        if (!noSwitch && !(a > sl)) a = sl;
+        return a;
+    };
+    double s = std::trunc(start), e = std::trunc(end);
+    if (s == e) {
+        SetNumber(result, (end - start) * amount(s + 1));
+        return;
+    }
+    double first = 0, from = s + 1;
+    if (start != s) {
+        first = ((s + 1) - start) * amount(s + 1);
+        from = s + 2;
+    }
+    double last = end != e ? (end - e) * amount(e + 1) : 0;
+    double whole = 0;
+    for (double k = from; k <= e; ++k) whole += amount(k);
+    SetNumber(result, (whole + last) + first);
+}
