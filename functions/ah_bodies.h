@@ -4,6 +4,8 @@
 
 #include "formula/dispatch.h"
 
+// ah_aggregate
+void FnAGGREGATE(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx);
 // ah_arrays
 void FnCHOOSECOLS(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx);
 void FnCHOOSEROWS(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx);

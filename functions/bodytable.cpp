@@ -243,7 +243,7 @@ const FunctionBodyRow FunctionBodyTable[] = {
     {0, 0x00D5, FnROUNDDOWN},  // ROUNDDOWN
     {0, 0x00D6, FnASC},  // ASC
     {0, 0x00D7, FnDBCS},  // DBCS
-    {0, 0x00D8, nullptr},  // RANK: FnRANK
+    {0, 0x00D8, FnRANK},  // RANK
     {0, 0x00DB, FnADDRESS},  // ADDRESS
     {0, 0x00DC, FnDAYS360},  // DAYS360
     {0, 0x00DD, FnTODAY},  // TODAY
@@ -349,9 +349,9 @@ const FunctionBodyRow FunctionBodyTable[] = {
     {0, 0x0144, nullptr},  // ZTEST: FnZTEST
     {0, 0x0145, FnLARGE},  // LARGE
     {0, 0x0146, FnSMALL},  // SMALL
-    {0, 0x0147, nullptr},  // QUARTILE: FnQUARTILE
-    {0, 0x0148, nullptr},  // PERCENTILE: FnPERCENTILE
-    {0, 0x0149, nullptr},  // PERCENTRANK: FnPERCENTRANK
+    {0, 0x0147, FnQUARTILE},  // QUARTILE
+    {0, 0x0148, FnPERCENTILE},  // PERCENTILE
+    {0, 0x0149, FnPERCENTRANK},  // PERCENTRANK
     {0, 0x014A, FnMODE},  // MODE
     {0, 0x014B, FnTRIMMEAN},  // TRIMMEAN
     {0, 0x014C, nullptr},  // TINV: FnTINV
@@ -1121,7 +1121,7 @@ const FunctionBodyRow FunctionBodyTable[] = {
     {1, 0x006E, nullptr},  // YIELDDISC: FnYIELDDISC
     {1, 0x006F, nullptr},  // YIELDMAT: FnYIELDMAT
     {1, 0x0070, InterimFALSE},  // ZTESTM
-    {2, 0x01E5, nullptr},  // AGGREGATE: FnAGGREGATE
+    {2, 0x01E5, FnAGGREGATE},  // AGGREGATE
     {2, 0x01E6, FnBINOM_DIST},  // BINOM.DIST
     {2, 0x01E7, FnBINOM_INV},  // BINOM.INV
     {2, 0x01E8, FnCONFIDENCE_NORM},  // CONFIDENCE.NORM
@@ -1137,15 +1137,15 @@ const FunctionBodyRow FunctionBodyTable[] = {
     {2, 0x01F2, FnMODE_SNGL},  // MODE.SNGL
     {2, 0x01F3, nullptr},  // NORM.DIST: FnNORM_DIST
     {2, 0x01F4, nullptr},  // NORM.INV: FnNORM_INV
-    {2, 0x01F5, nullptr},  // PERCENTILE.EXC: FnPERCENTILE_EXC
-    {2, 0x01F6, nullptr},  // PERCENTILE.INC: FnPERCENTILE_INC
-    {2, 0x01F7, nullptr},  // PERCENTRANK.EXC: FnPERCENTRANK_EXC
-    {2, 0x01F8, nullptr},  // PERCENTRANK.INC: FnPERCENTRANK_INC
+    {2, 0x01F5, FnPERCENTILE_EXC},  // PERCENTILE.EXC
+    {2, 0x01F6, FnPERCENTILE_INC},  // PERCENTILE.INC
+    {2, 0x01F7, FnPERCENTRANK_EXC},  // PERCENTRANK.EXC
+    {2, 0x01F8, FnPERCENTRANK_INC},  // PERCENTRANK.INC
     {2, 0x01F9, nullptr},  // POISSON.DIST: FnPOISSON_DIST
-    {2, 0x01FA, nullptr},  // QUARTILE.EXC: FnQUARTILE_EXC
-    {2, 0x01FB, nullptr},  // QUARTILE.INC: FnQUARTILE_INC
-    {2, 0x01FC, nullptr},  // RANK.AVG: FnRANK_AVG
-    {2, 0x01FD, nullptr},  // RANK.EQ: FnRANK_EQ
+    {2, 0x01FA, FnQUARTILE_EXC},  // QUARTILE.EXC
+    {2, 0x01FB, FnQUARTILE_INC},  // QUARTILE.INC
+    {2, 0x01FC, FnRANK_AVG},  // RANK.AVG
+    {2, 0x01FD, FnRANK_EQ},  // RANK.EQ
     {2, 0x01FE, FnSTDEV_S},  // STDEV.S
     {2, 0x01FF, FnSTDEV_P},  // STDEV.P
     {2, 0x0200, nullptr},  // T.DIST: FnT_DIST
