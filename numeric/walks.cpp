@@ -1,0 +1,727 @@
+// The worksheet-argument kernels of the regression, variance, percentile,
+// AGGREGATE and SUBTOTAL functions.
+#include <cmath>
+
+#include "foundation/memory.h"
+#include "formula/recalc.h"
+#include "formula/tokenscan.h"
+#include "functions/iz_criterion.h"
+#include "model/cell.h"
+#include "model/coercion.h"
+#include "model/externsheets.h"
+#include "model/qualifiedref.h"
+#include "model/sheetgrid.h"
+#include "model/workbook.h"
+#include "platform/wcrt.h"
+#include "numeric/walks.h"
+
+namespace {
+
+i32 Given(const CellValue* args, i32 argc, i32 i) { return i < argc && args[i].tag != ValEmpty; }
+
+// Converts v to an array; 0 with the error (or #VALUE!) in result.
+i32 ToArray(CellValue* v, CellValue* result, const EvalContext* ctx) {
+    if (v->tag == ValError) {
+        CopyValue(result, v);
+        return 0;
+    }
+    CoerceValue(v, ValArray, ctx);
+    if (v->tag == ValArray) return 1;
+    if (v->tag == ValError) CopyValue(result, v);
+    else SetErrValue(result);
+    return 0;
+}
+
+// Converts v to a boolean; 0 with the error in result.
+i32 ToBoolean(CellValue* v, CellValue* result, const EvalContext* ctx, u32* b) {
+    CoerceValue(v, ValBoolean, ctx);
+    if (v->tag == ValBoolean) {
+        *b = v->boolean;
+        return 1;
+    }
+    if (v->tag == ValError) CopyValue(result, v);
+    else SetErrValue(result);
+    return 0;
+}
+
+// Calls visit(array) for each area of a reference list on each sheet of its
+// span that has a grid, each area converted to the array of its values.
+// 0 with the error in result when the span cannot be resolved, a conversion
+// fails or the visitor stops (having set result itself).
+template <class Visit>
+i32 ForEachRefListArray(const CellValue* refs, CellValue* result, const EvalContext* ctx, Visit visit) {
+    SheetSpan span{ctx->workbook, 0, 0, 0};
+    if (!ResolveExternSheet(i32(refs->refs->externSheet), &span)) {
+        SetErrRef(result);
+        return 0;
+    }
+    for (i32 s = span.firstSheet; s <= span.lastSheet; ++s) {
+        if (GridOfSheet(span.book, s) == nullptr) continue;
+        for (i32 k = 0; k < refs->refs->areas.count; ++k) {
+            CellValue a{};
+            AreaToArray(&a, span.book, s, refs->refs->areas.data[k]);
+            i32 go = 1;
+            if (a.tag != ValArray) {
+                if (a.tag == ValError) CopyValue(result, &a);
+                else SetErrValue(result);
+                go = 0;
+            } else {
+                go = visit(&a);
+            }
+            ClearValue(&a);
+            if (!go) return 0;
+        }
+    }
+    return 1;
+}
+
+// The numbers of an array's elements; the first error element becomes the
+// result (0).
+i32 CollectArrayNumbers(const CellValue* a, DoubleArray* out, CellValue* result) {
+    const ValueMatrix* m = a->array;
+    for (i32 i = 0; i < m->elements.count; ++i) {
+        const CellValue* e = m->elements.data[i];
+        if (e->tag == ValNumber) {
+            if (!DoubleArrayAppend(out, e->number)) {
+                SetErrNum(result);
+                return 0;
+            }
+        } else if (e->tag == ValError) {
+            CopyValue(result, e);
+            return 0;
+        }
+    }
+    return 1;
+}
+
+// The data argument of the percentiles: 1 with the numbers in out, 0 when
+// result already holds the answer (a single value or an error).
+i32 CollectPercentileData(CellValue* data, DoubleArray* out, CellValue* result, const EvalContext* ctx) {
+    switch (data->tag) {
+        case ValError: CopyValue(result, data); return 0;
+        case ValEmpty: SetZero(result); return 0;
+        case ValNumber: SetNumber(result, data->number); return 0;
+        case ValString:
+            CoerceValue(data, ValNumber, ctx);
+            if (data->tag == ValNumber) SetNumber(result, data->number);
+            else if (data->tag == ValError) CopyValue(result, data);
+            else SetErrValue(result);
+            return 0;
+        case ValBoolean: SetNumber(result, data->boolean ? 1 : 0); return 0;
+        case ValArea:
+        case ValArray:
+            if (!ToArray(data, result, ctx)) return 0;
+            return CollectArrayNumbers(data, out, result);
+        case ValRefList:
+            return ForEachRefListArray(data, result, ctx,
+                                       [&](CellValue* a) { return CollectArrayNumbers(a, out, result); });
+        default: SetErrValue(result); return 0;
+    }
+}
+
+void PercentileOf(CellValue* data, double k, CellValue* result, const EvalContext* ctx, i32 exclusive) {
+    if (exclusive ? !(k > 0.0 && k < 1.0) : !(k >= 0.0 && k <= 1.0)) {
+        SetErrNum(result);
+        return;
+    }
+    DoubleArray numbers{};
+    if (CollectPercentileData(data, &numbers, result, ctx)) {
+        double v = 0.0;
+        i32 ok = exclusive ? PercentileExclusiveOfNumbers(&numbers, k, &v) : PercentileInclusiveOfNumbers(&numbers, k, &v);
+        if (ok) SetNumber(result, v);
+        else SetErrNum(result);
+    }
+    DoubleArrayClear(&numbers, 1);
+}
+
+// Running count, mean and sum of squared deviations of the variance.
+struct Moments {
+    i32 n;
+    double m, s;
+};
+
+void AddMoment(Moments* w, double v) {
+    w->n = w->n + 1;
+    double dv = v - w->m;
+    w->m = dv / w->n + w->m;
+    w->s = (v - w->m) * dv + w->s;
+}
+
+// The elements of an array into the moments.  cellRules: text counts 0 and
+// booleans 1 or 0 (the values of cells under VARA and VARPA).  0 with the
+// error element in result.
+i32 AddArrayMoments(const CellValue* a, Moments* w, i32 cellRules, CellValue* result) {
+    const ValueMatrix* m = a->array;
+    for (i32 i = 0; i < m->elements.count; ++i) {
+        const CellValue* e = m->elements.data[i];
+        if (e->tag == ValNumber) AddMoment(w, e->number);
+        else if (e->tag == ValError) {
+            CopyValue(result, e);
+            return 0;
+        } else if (cellRules && e->tag == ValString) AddMoment(w, 0.0);
+        else if (cellRules && e->tag == ValBoolean) AddMoment(w, e->boolean ? 1.0 : 0.0);
+    }
+    return 1;
+}
+
+// The sheet index of a grid in its workbook, or -1.
+i32 SheetOfGrid(i32 book, const SheetGrid* grid) {
+    if (book < 0 || book >= OpenWorkbooks.count) return -1;
+    const Workbook* wb = OpenWorkbooks.data[book];
+    for (i32 s = 0; s < wb->sheets.count; ++s)
+        if (SheetGridOf(wb->sheets.data[s]) == grid) return s;
+    return -1;
+}
+
+// The database functions' own argument check and criteria test are not in
+// the function library yet; these are the least forms the count needs, to
+// be replaced by the shared ones when they land.
+
+// One area on one sheet with a grid: a reference list of one area on one
+// sheet, or an area on the context sheet.  otherError is the error given for
+// any other argument (an error argument is passed on when passOn is set).
+i32 DatabaseArea(CellValue* arg, CellValue* result, const EvalContext* ctx, u32 otherError, i32 passOn, i32* book,
+                 i32* sheet, Area* area) {
+    if (arg->tag == ValRefList) {
+        SheetSpan span{ctx->workbook, 0, 0, 0};
+        if (!ResolveExternSheet(i32(arg->refs->externSheet), &span)) {
+            SetErrRef(result);
+            return 0;
+        }
+        if (arg->refs->areas.count != 1 || span.firstSheet != span.lastSheet) {
+            SetErrValue(result);
+            return 0;
+        }
+        *book = span.book;
+        *sheet = span.firstSheet;
+        *area = *arg->refs->areas.data[0];
+    } else if (arg->tag == ValArea) {
+        *book = ctx->workbook;
+        *sheet = ctx->sheet;
+        *area = *arg->area;
+    } else {
+        if (passOn && arg->tag == ValError) CopyValue(result, arg);
+        else SetError(result, otherError);
+        return 0;
+    }
+    NormalizeArea(area);
+    if (GridOfSheet(*book, *sheet) == nullptr) {
+        SetErrRef(result);
+        return 0;
+    }
+    return 1;
+}
+
+// The text of a header cell; 0 for an error header (passed over).
+i32 HeaderText(i32 book, i32 sheet, i32 row, i32 col, const EvalContext* ctx, CellValue* text) {
+    GetCellValue(book, sheet, row, col, text);
+    if (text->tag == ValError) return 0;
+    CoerceValue(text, ValString, ctx);
+    return text->tag == ValString;
+}
+
+// The one-based column of the field argument in the database, or 0 with
+// #VALUE! in result.
+i32 DatabaseField(CellValue* field, i32 book, i32 sheet, const Area* db, CellValue* result, const EvalContext* ctx) {
+    DerefToValueOrArray(field, ctx);
+    i32 columns = db->lastColumn - db->firstColumn + 1;
+    double position = 0;
+    if (field->tag == ValNumber) {
+        position = std::trunc(field->number);
+    } else if (field->tag == ValBoolean && field->boolean) {
+        position = 1;
+    } else if (field->tag == ValString) {
+        for (i32 c = 0; c < columns && position == 0; ++c) {
+            CellValue h{};
+            if (HeaderText(book, sheet, db->firstRow, db->firstColumn + c, ctx, &h) && _wcsicmp(h.text, field->text) == 0)
+                position = c + 1;
+            ClearValue(&h);
+        }
+    }
+    if (!(position >= 1 && position <= columns)) {
+        SetErrValue(result);
+        return 0;
+    }
+    return i32(position);
+}
+
+// Whether the database row satisfies one of the criteria rows (those after
+// the criteria's header row); an all-empty criteria row accepts every row.
+i32 DatabaseRowMatches(i32 dbBook, i32 dbSheet, const Area* db, i32 row, i32 crBook, i32 crSheet, const Area* cr,
+                       const EvalContext* ctx) {
+    i32 crColumns = cr->lastColumn - cr->firstColumn + 1;
+    i32 dbColumns = db->lastColumn - db->firstColumn + 1;
+    for (i32 r = cr->firstRow + 1; r <= cr->lastRow; ++r) {
+        i32 accepted = 1;
+        for (i32 c = 0; c < crColumns && accepted; ++c) {
+            CellValue crit{}, head{};
+            GetCellValue(crBook, crSheet, r, cr->firstColumn + c, &crit);
+            if (crit.tag != ValEmpty && HeaderText(crBook, crSheet, cr->firstRow, cr->firstColumn + c, ctx, &head)) {
+                for (i32 d = 0; d < dbColumns; ++d) {
+                    CellValue dh{};
+                    i32 same = HeaderText(dbBook, dbSheet, db->firstRow, db->firstColumn + d, ctx, &dh) &&
+                               _wcsicmp(dh.text, head.text) == 0;
+                    ClearValue(&dh);
+                    if (!same) continue;
+                    CellValue v{};
+                    GetCellValue(dbBook, dbSheet, row, db->firstColumn + d, &v);
+                    accepted = MatchCriterion(&crit, &v, 1);
+                    ClearValue(&v);
+                    break;
+                }
+            }
+            ClearValue(&crit);
+            ClearValue(&head);
+        }
+        if (accepted) return 1;
+    }
+    return 0;
+}
+
+}  // namespace
+
+void PercentileExclusive(CellValue* data, double k, CellValue* result, const EvalContext* ctx) {
+    PercentileOf(data, k, result, ctx, 1);
+}
+
+void PercentileOfArgument(CellValue* data, double k, CellValue* result, const EvalContext* ctx) {
+    PercentileOf(data, k, result, ctx, 0);
+}
+
+void LinearForecast(double x, CellValue* knownY, CellValue* knownX, CellValue* result, const EvalContext* ctx) {
+    if (!ToArray(knownY, result, ctx)) return;
+    if (!ToArray(knownX, result, ctx)) return;
+    u32 n = ArrayElementCount(knownY);
+    if (n != ArrayElementCount(knownX)) {
+        SetErrNA(result);
+        return;
+    }
+    SimpleRegression r{};
+    for (u32 i = 0; i < n; ++i) {
+        const CellValue* y = knownY->array->elements.data[i];
+        const CellValue* xe = knownX->array->elements.data[i];
+        if (y->tag == ValError) {
+            CopyValue(result, y);
+            return;
+        }
+        if (xe->tag == ValError) {
+            CopyValue(result, xe);
+            return;
+        }
+        if (y->tag == ValNumber && xe->tag == ValNumber) SimpleRegressionAdd(&r, xe->number, y->number);
+    }
+    double v = 0.0;
+    if (SimpleRegressionValueAt(&r, x, &v)) SetNumber(result, v);
+    else SetErrDivZero(result);
+}
+
+void VarianceOfArguments(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx, i32 numbersOnly,
+                         i32 correction) {
+    Moments w{};
+    i32 cellRules = numbersOnly ? 0 : 1;
+    for (i32 i = 0; i < argc; ++i) {
+        CellValue* a = &args[i];
+        switch (a->tag) {
+            case ValError: CopyValue(result, a); return;
+            case ValEmpty: break;
+            case ValNumber: AddMoment(&w, a->number); break;
+            case ValString:
+            case ValBoolean:
+                CoerceValue(a, ValNumber, ctx);
+                if (a->tag != ValNumber) {
+                    if (a->tag == ValError) CopyValue(result, a);
+                    else SetErrValue(result);
+                    return;
+                }
+                AddMoment(&w, a->number);
+                break;
+            case ValArray:
+                if (!AddArrayMoments(a, &w, 0, result)) return;
+                break;
+            case ValArea:
+                if (!ToArray(a, result, ctx)) return;
+                if (!AddArrayMoments(a, &w, cellRules, result)) return;
+                break;
+            case ValRefList:
+                if (!ForEachRefListArray(a, result, ctx,
+                                         [&](CellValue* arr) { return AddArrayMoments(arr, &w, cellRules, result); }))
+                    return;
+                break;
+            default: SetErrValue(result); return;
+        }
+    }
+    if (w.n > correction) SetNumber(result, w.s / (w.n - correction));
+    else SetErrDivZero(result);
+}
+
+void LeastSquaresFit(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx, i32 logarithmic) {
+    if (argc < 1 || !ToArray(&args[0], result, ctx)) {
+        if (argc < 1) SetErrValue(result);
+        return;
+    }
+    CellValue* ky = &args[0];
+    CellValue* kx = nullptr;
+    if (Given(args, argc, 1)) {
+        if (!ToArray(&args[1], result, ctx)) return;
+        kx = &args[1];
+    }
+    u32 withConstant = 1, stats = 0;
+    if (Given(args, argc, 2) && !ToBoolean(&args[2], result, ctx, &withConstant)) return;
+    if (Given(args, argc, 3) && !ToBoolean(&args[3], result, ctx, &stats)) return;
+    if (!ArrayIsAllNumbers(ky) || (kx != nullptr && !ArrayIsAllNumbers(kx))) {
+        SetErrValue(result);
+        return;
+    }
+    i32 R = i32(ky->array->rows), C = i32(ky->array->columns);
+    i32 Rx = kx ? i32(kx->array->rows) : 0, Cx = kx ? i32(kx->array->columns) : 0;
+    if (R == 1 && C == 1 && withConstant) {
+        SetErrNum(result);
+        return;
+    }
+    if (R != 1 && kx != nullptr && Rx != R) {
+        SetErrRef(result);
+        return;
+    }
+    if ((R == 1 || C >= 2) && kx != nullptr && Cx != C) {
+        SetErrRef(result);
+        return;
+    }
+    FitWorkRecord yw{}, xw{};
+    CollectNumbers(ky, ctx->workbook, ctx->sheet, &yw);
+    i32 n = yw.numbers.count;
+    if (yw.error.tag == ValError) {
+        CopyValue(result, &yw.error);
+    } else {
+        if (kx != nullptr) {
+            CollectNumbers(kx, ctx->workbook, ctx->sheet, &xw);
+        } else {
+            for (i32 i = 0; i < R * C; ++i) DoubleArrayAppend(&xw.numbers, double(i + 1));
+        }
+        i32 k = 1, obsStride = 1, varStride = 0;
+        if (R > 1 && C > 1) {
+            k = 1;
+        } else if (R > 1) {
+            k = kx ? Cx : 1;
+            obsStride = k;
+            varStride = 1;
+        } else {
+            k = kx ? Rx : 1;
+            obsStride = 1;
+            varStride = n;
+        }
+        if (xw.error.tag == ValError) {
+            CopyValue(result, &xw.error);
+        } else if (n < 1 || k < 1 || i64(xw.numbers.count) < i64(n) * k) {
+            // Every element was checked to be a number, so the counts agree
+            // unless a collection ran out of memory.
+            SetErrValue(result);
+        } else {
+            i32 rows = stats ? 5 : 1, cols = k + 1;
+            i64 cells = i64(rows) * cols;
+            double* out = nullptr;
+            u8* na = nullptr;
+            CellValue arr{};
+            if (cells > MaxArrayElements || !AllocBlock(&out, u32(cells * sizeof(double))) ||
+                !AllocBlock(&na, u32(cells)) ||
+                !LeastSquaresStatistics(yw.numbers.data, xw.numbers.data, obsStride, varStride, n, k,
+                                        i32(withConstant), logarithmic, rows, out, na)) {
+                SetErrNum(result);
+            } else {
+                SetEmptyArray(&arr, u32(rows), u32(cols));
+                i32 ok = arr.tag == ValArray;
+                for (i64 i = 0; ok && i < cells; ++i) {
+                    CellValue* e = NewCellValue();
+                    if (e == nullptr || !CellValueArrayAppend(&arr.array->elements, e)) {
+                        FreeValue(&e);
+                        ok = 0;
+                        break;
+                    }
+                    if (na[i]) SetErrNA(e);
+                    else SetNumber(e, out[i]);
+                }
+                if (ok) SwapValues(result, &arr);
+                else SetErrNum(result);
+                ClearValue(&arr);
+            }
+            FreeBlock(&out);
+            FreeBlock(&na);
+        }
+    }
+    ClearNumberCollector(&yw);
+    ClearNumberCollector(&xw);
+}
+
+void TrendFit(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx, i32 logarithmic) {
+    if (argc < 1) {
+        SetErrValue(result);
+        return;
+    }
+    if (!ToArray(&args[0], result, ctx)) return;
+    CellValue* ky = &args[0];
+    CellValue* kx = nullptr;
+    CellValue* kn = nullptr;
+    if (Given(args, argc, 1)) {
+        if (!ToArray(&args[1], result, ctx)) return;
+        kx = &args[1];
+    }
+    if (Given(args, argc, 2)) {
+        if (!ToArray(&args[2], result, ctx)) return;
+        kn = &args[2];
+    }
+    u32 withConstant = 1;
+    if (Given(args, argc, 3) && !ToBoolean(&args[3], result, ctx, &withConstant)) return;
+    if (!ArrayIsAllNumbers(ky) || (kx && !ArrayIsAllNumbers(kx)) || (kn && !ArrayIsAllNumbers(kn))) {
+        SetErrValue(result);
+        return;
+    }
+    i32 R = i32(ky->array->rows), C = i32(ky->array->columns);
+    i32 Rx = kx ? i32(kx->array->rows) : 0, Cx = kx ? i32(kx->array->columns) : 0;
+    i32 Rn = kn ? i32(kn->array->rows) : 0, Cn = kn ? i32(kn->array->columns) : 0;
+    i32 shapeError = -1;
+    if (R == 1 && C == 1) {
+        if (kx && (Rx > 1 || Cx > 1)) shapeError = ErrRef;
+        else if (withConstant) shapeError = ErrNum;
+    } else if (R == 1) {
+        if (Cx != 0 && Cx != C) shapeError = ErrRef;
+        else if (kn && Rn != (kx ? Rx : 1)) shapeError = ErrRef;
+    } else {
+        if (Rx != 0 && Rx != R) shapeError = ErrRef;
+        else if (C == 1 && kn && Cn != (kx ? Cx : 1)) shapeError = ErrRef;
+        else if (C > 1 && Cx != 0 && Cx != C) shapeError = ErrRef;
+    }
+    if (shapeError >= 0) {
+        SetError(result, u32(shapeError));
+        return;
+    }
+    FitWorkRecord yw{}, xw{}, nw{};
+    CellValue arr{};
+    i32 ok = 1;
+    CollectNumbers(ky, ctx->workbook, ctx->sheet, &yw);
+    if (yw.error.tag == ValError) {
+        CopyValue(result, &yw.error);
+        ok = 0;
+    }
+    if (ok) {
+        if (kx) {
+            CollectNumbers(kx, ctx->workbook, ctx->sheet, &xw);
+            if (xw.error.tag == ValError) {
+                CopyValue(result, &xw.error);
+                ok = 0;
+            }
+        } else {
+            Rx = R;
+            Cx = C;
+            for (i32 i = 0; i < R * C; ++i) DoubleArrayAppend(&xw.numbers, double(i + 1));
+        }
+    }
+    if (ok) {
+        if (kn) {
+            CollectNumbers(kn, ctx->workbook, ctx->sheet, &nw);
+            if (nw.error.tag == ValError) {
+                CopyValue(result, &nw.error);
+                ok = 0;
+            }
+        } else {
+            Rn = Rx;
+            Cn = Cx;
+            for (i32 i = 0; i < xw.numbers.count; ++i) DoubleArrayAppend(&nw.numbers, xw.numbers.data[i]);
+        }
+    }
+    // All elements are numbers, so the counts match the shapes unless a
+    // collection ran out of memory.
+    if (ok && (yw.numbers.count != R * C || xw.numbers.count != Rx * Cx || nw.numbers.count != Rn * Cn)) {
+        SetErrValue(result);
+        ok = 0;
+    }
+    if (ok) {
+        if (logarithmic)
+            for (i32 i = 0; i < yw.numbers.count; ++i) yw.numbers.data[i] = std::log(yw.numbers.data[i]);
+        SetEmptyArray(&arr, u32(Rn), u32(Cn));
+        ok = arr.tag == ValArray;
+        for (i32 i = 0; ok && i < Rn * Cn; ++i) {
+            CellValue* e = NewCellValue();
+            if (e == nullptr || !CellValueArrayAppend(&arr.array->elements, e)) {
+                FreeValue(&e);
+                ok = 0;
+            }
+        }
+        if (!ok) SetErrNum(result);
+    }
+    if (ok) {
+        const double* y = yw.numbers.data;
+        const double* x = xw.numbers.data;
+        const double* nx = nw.numbers.data;
+        CellValue** out = arr.array->elements.data;
+        auto put = [&](i32 at, double v) { SetNumber(out[at], logarithmic ? std::exp(v) : v); };
+        double slope = 0.0, intercept = 0.0;
+        if (R > 1 && C == 1) {
+            for (i32 j = 0; j < Cx && j < Cn; ++j) {
+                SimpleRegression r{};
+                for (i32 i = 0; i < R; ++i) SimpleRegressionAdd(&r, x[i * Cx + j], y[i]);
+                SimpleRegressionLine(&r, i32(withConstant), &slope, &intercept);
+                for (i32 row = 0; row < Rn; ++row) put(row * Cn + j, slope * nx[row * Cn + j] + intercept);
+            }
+        } else if (R == 1 && C > 1) {
+            for (i32 i = 0; i < Rx && i < Rn; ++i) {
+                SimpleRegression r{};
+                for (i32 c = 0; c < C; ++c) SimpleRegressionAdd(&r, x[i * Cx + c], y[c]);
+                SimpleRegressionLine(&r, i32(withConstant), &slope, &intercept);
+                for (i32 c = 0; c < Cn; ++c) put(i * Cn + c, slope * nx[i * Cn + c] + intercept);
+            }
+        } else {
+            SimpleRegression r{};
+            for (i32 t = 0; t < R * C && t < xw.numbers.count; ++t) SimpleRegressionAdd(&r, x[t], y[t]);
+            SimpleRegressionLine(&r, i32(withConstant), &slope, &intercept);
+            for (i32 t = 0; t < Rn * Cn; ++t) put(t, slope * nx[t] + intercept);
+        }
+        SwapValues(result, &arr);
+    }
+    ClearValue(&arr);
+    ClearNumberCollector(&yw);
+    ClearNumberCollector(&xw);
+    ClearNumberCollector(&nw);
+}
+
+i32 AggregateArea(i32 book, SheetGrid* grid, i32 options, const Area* area, AggregateAccumulators* acc) {
+    Area a = *area;
+    NormalizeArea(&a);
+    CellArray* cells = &grid->cells;
+    i32 sheet = -1;
+    i32 row = a.firstRow;
+    while (row <= a.lastRow) {
+        i32 first = 0, end = 0;
+        FindCellIndex(cells, row, a.firstColumn, &first);
+        FindCellIndex(cells, row, a.lastColumn + 1, &end);
+        if (!((options & AggregateSkipHidden) && IsRowHidden(grid, row))) {
+            for (i32 i = first; i < end && i < cells->count; ++i) {
+                Cell* cell = cells->data[i];
+                if (CellHasFormula(cell)) {
+                    if (!(options & AggregateIncludeNested) && TokensCallSubtotalOrAggregate(CellTokens(cell), book))
+                        continue;
+                    // A formula cell not yet brought up to date is calculated
+                    // first, so that the walk never reads a stale result.
+                    if (cell->calcState < CalcDone) {
+                        if (sheet < 0) sheet = SheetOfGrid(book, grid);
+                        if (sheet >= 0) EnsureCellCalculated(book, sheet, cell);
+                    }
+                    cells = &grid->cells;
+                }
+                const CellValue* v = &cell->value;
+                if (v->tag == ValNumber) AggregateAddNumber(acc, v->number);
+                else if (v->tag == ValString || v->tag == ValBoolean) acc->nonEmpty = acc->nonEmpty + 1;
+                else if (v->tag == ValError && !(options & AggregateSkipErrors)) acc->nonEmpty = acc->nonEmpty + 1;
+            }
+        }
+        FindCellIndex(cells, row, a.lastColumn + 1, &end);
+        if (end >= cells->count) break;
+        i32 next = cells->data[end]->row;
+        row = next > row + 1 ? next : row + 1;
+    }
+    return -1;
+}
+
+i32 AggregateWalkArgument(const EvalContext* ctx, i32 options, const CellValue* arg, AggregateAccumulators* acc) {
+    switch (arg->tag) {
+        case ValEmpty: return -1;
+        case ValError: return i32(arg->error);
+        case ValArea: {
+            SheetGrid* g = GridOfSheet(ctx->workbook, ctx->sheet);
+            if (g == nullptr) return -1;
+            return AggregateArea(ctx->workbook, g, options, arg->area, acc);
+        }
+        case ValRefList: {
+            SheetSpan span{ctx->workbook, 0, 0, 0};
+            if (!ResolveExternSheet(i32(arg->refs->externSheet), &span)) return ErrRef;
+            if (span.firstSheet != span.lastSheet) return ErrValue;
+            SheetGrid* g = GridOfSheet(span.book, span.firstSheet);
+            if (g == nullptr) return -1;
+            for (i32 k = 0; k < arg->refs->areas.count; ++k) {
+                i32 r = AggregateArea(span.book, g, options, arg->refs->areas.data[k], acc);
+                if (r != -1) return r;
+            }
+            return -1;
+        }
+        default: return ErrValue;
+    }
+}
+
+i32 AggregateWalkArguments(const EvalContext* ctx, i32 options, CellValue* args, i32 argc,
+                           AggregateAccumulators* acc) {
+    for (i32 i = 2; i < argc; ++i) {
+        i32 r = AggregateWalkArgument(ctx, options, &args[i], acc);
+        if (r != -1) return r;
+    }
+    return -1;
+}
+
+i32 SubtotalCollectArguments(i32 functionNumber, CellValue* args, i32 argc, CellValue* result,
+                             const EvalContext* ctx, SubtotalAccumulator* acc) {
+    acc->valuesAsStored = 1;
+    acc->stopAtError = 1;
+    acc->skipSubtotals = 1;
+    acc->hiddenRows = functionNumber < 101 ? 2 : 1;
+    DoubleArrayClear(&acc->numbers, 0);
+    ClearValue(&acc->error);
+    for (i32 i = 1; i < argc; ++i) {
+        CellValue* a = &args[i];
+        if (a->tag == ValEmpty) continue;
+        i32 failed = 0;
+        if (a->tag == ValRefList) {
+            SheetSpan span{ctx->workbook, 0, 0, 0};
+            if (!ResolveExternSheet(i32(a->refs->externSheet), &span)) {
+                SetErrRef(result);
+                failed = 1;
+            } else if (span.firstSheet != span.lastSheet) {
+                SetErrValue(result);
+                failed = 1;
+            }
+        } else if (a->tag == ValError) {
+            CopyValue(result, a);
+            failed = 1;
+        } else if (a->tag != ValArea) {
+            SetErrValue(result);
+            failed = 1;
+        }
+        if (!failed) {
+            CollectNumbersFrom(a, ctx->workbook, ctx->sheet, acc);
+            if (acc->error.tag == ValError) {
+                CopyValue(result, &acc->error);
+                failed = 1;
+            }
+        }
+        if (failed) {
+            DoubleArrayClear(&acc->numbers, 1);
+            return 0;
+        }
+    }
+    return 1;
+}
+
+void DatabaseCount(CellValue* args, CellValue* result, const EvalContext* ctx, i32 countNonNumbers) {
+    i32 dbBook = 0, dbSheet = 0, crBook = 0, crSheet = 0;
+    Area db{}, cr{};
+    if (!DatabaseArea(&args[0], result, ctx, ErrRef, 0, &dbBook, &dbSheet, &db)) return;
+    i32 field = 0;
+    if (args[1].tag != ValEmpty) {
+        field = DatabaseField(&args[1], dbBook, dbSheet, &db, result, ctx);
+        if (field == 0) return;
+    }
+    if (!DatabaseArea(&args[2], result, ctx, ErrValue, 1, &crBook, &crSheet, &cr)) return;
+    if (db.firstRow == db.lastRow || cr.firstRow == cr.lastRow) {
+        SetErrValue(result);
+        return;
+    }
+    double count = 0;
+    for (i32 row = db.firstRow + 1; row <= db.lastRow; ++row) {
+        if (!DatabaseRowMatches(dbBook, dbSheet, &db, row, crBook, crSheet, &cr, ctx)) continue;
+        if (field == 0) {
+            count = count + 1;
+            continue;
+        }
+        GetCellValue(dbBook, dbSheet, row, db.firstColumn + field - 1, result);
+        if (result->tag == ValError) return;
+        if (result->tag == ValNumber || (countNonNumbers && (result->tag == ValString || result->tag == ValBoolean)))
+            count = count + 1;
+    }
+    SetNumber(result, count);
+}
