@@ -233,7 +233,9 @@ TEST_F(EvaluatorTest, ArrayLiftingOverValueArguments) {
         return s;
     };
     // With a body, a 'V' function lifts its array argument.
-    if (FindFunctionBody(0, 24) != nullptr) EXPECT_EQ("{1,2;3,4}", Eval(u"=ABS({-1,2;-3,4})", 0, 0, 0, 1));
+    if (FindFunctionBody(0, 24) != nullptr) {
+        EXPECT_EQ("{1,2;3,4}", Eval(u"=ABS({-1,2;-3,4})", 0, 0, 0, 1));
+    }
     // Without a body every element stays empty; the shape and the #N/A
     // positions are what lifting decides.
     EXPECT_EQ("{empty,empty,empty;empty,empty,empty}", run(u"={1,2,3}", u"={10;20}"));
