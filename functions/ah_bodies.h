@@ -41,6 +41,19 @@ void FnCOUNTIF(CellValue* args, i32 argc, CellValue* result, const EvalContext* 
 void FnCOUNTIFS(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx);
 void FnAVERAGEIF(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx);
 void FnAVERAGEIFS(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx);
+// ah_database
+void FnDAVERAGE(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx);
+void FnDSUM(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx);
+void FnDPRODUCT(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx);
+void FnDMAX(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx);
+void FnDMIN(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx);
+void FnDVAR(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx);
+void FnDVARP(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx);
+void FnDSTDEV(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx);
+void FnDSTDEVP(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx);
+void FnDCOUNT(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx);
+void FnDCOUNTA(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx);
+void FnDGET(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx);
 // ah_dates
 void FnDATE(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx);
 void FnDATEVALUE(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx);

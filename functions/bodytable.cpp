@@ -41,7 +41,7 @@ const FunctionBodyRow FunctionBodyTable[] = {
     {0, 0x0008, nullptr},  // ROW: FnROW
     {0, 0x0009, FnCOLUMN},  // COLUMN
     {0, 0x000A, InterimNA},  // NA
-    {0, 0x000B, nullptr},  // NPV: FnNPV
+    {0, 0x000B, FnNPV},  // NPV
     {0, 0x000C, FnSTDEV},  // STDEV
     {0, 0x000D, FnDOLLAR},  // DOLLAR
     {0, 0x000E, FnFIXED},  // FIXED
@@ -70,14 +70,14 @@ const FunctionBodyRow FunctionBodyTable[] = {
     {0, 0x0025, FnOR},  // OR
     {0, 0x0026, FnNOT},  // NOT
     {0, 0x0027, FnMOD},  // MOD
-    {0, 0x0028, nullptr},  // DCOUNT: FnDCOUNT
-    {0, 0x0029, nullptr},  // DSUM: FnDSUM
-    {0, 0x002A, nullptr},  // DAVERAGE: FnDAVERAGE
-    {0, 0x002B, nullptr},  // DMIN: FnDMIN
-    {0, 0x002C, nullptr},  // DMAX: FnDMAX
-    {0, 0x002D, nullptr},  // DSTDEV: FnDSTDEV
+    {0, 0x0028, FnDCOUNT},  // DCOUNT
+    {0, 0x0029, FnDSUM},  // DSUM
+    {0, 0x002A, FnDAVERAGE},  // DAVERAGE
+    {0, 0x002B, FnDMIN},  // DMIN
+    {0, 0x002C, FnDMAX},  // DMAX
+    {0, 0x002D, FnDSTDEV},  // DSTDEV
     {0, 0x002E, FnVAR},  // VAR
-    {0, 0x002F, nullptr},  // DVAR: FnDVAR
+    {0, 0x002F, FnDVAR},  // DVAR
     {0, 0x0030, FnTEXT},  // TEXT
     {0, 0x0031, nullptr},  // LINEST: FnLINEST
     {0, 0x0032, nullptr},  // TREND: FnTREND
@@ -91,8 +91,8 @@ const FunctionBodyRow FunctionBodyTable[] = {
     {0, 0x003A, FnNPER},  // NPER
     {0, 0x003B, FnPMT},  // PMT
     {0, 0x003C, FnRATE},  // RATE
-    {0, 0x003D, nullptr},  // MIRR: FnMIRR
-    {0, 0x003E, nullptr},  // IRR: FnIRR
+    {0, 0x003D, FnMIRR},  // MIRR
+    {0, 0x003E, FnIRR},  // IRR
     {0, 0x003F, InterimRAND},  // RAND
     {0, 0x0040, FnMATCH},  // MATCH
     {0, 0x0041, FnDATE},  // DATE
@@ -218,17 +218,17 @@ const FunctionBodyRow FunctionBodyTable[] = {
     {0, 0x00BA, nullptr},  // GET.WORKSPACE: FnGET_WORKSPACE
     {0, 0x00BB, nullptr},  // GET.WINDOW: FnGET_WINDOW
     {0, 0x00BC, nullptr},  // GET.DOCUMENT: FnGET_DOCUMENT
-    {0, 0x00BD, nullptr},  // DPRODUCT: FnDPRODUCT
+    {0, 0x00BD, FnDPRODUCT},  // DPRODUCT
     {0, 0x00BE, FnISNONTEXT},  // ISNONTEXT
     {0, 0x00BF, nullptr},  // GET.NOTE: FnGET_NOTE
     {0, 0x00C0, nullptr},  // NOTE: FnNOTE
     {0, 0x00C1, FnSTDEVP},  // STDEVP
     {0, 0x00C2, FnVARP},  // VARP
-    {0, 0x00C3, nullptr},  // DSTDEVP: FnDSTDEVP
-    {0, 0x00C4, nullptr},  // DVARP: FnDVARP
+    {0, 0x00C3, FnDSTDEVP},  // DSTDEVP
+    {0, 0x00C4, FnDVARP},  // DVARP
     {0, 0x00C5, FnTRUNC},  // TRUNC
     {0, 0x00C6, FnISLOGICAL},  // ISLOGICAL
-    {0, 0x00C7, nullptr},  // DCOUNTA: FnDCOUNTA
+    {0, 0x00C7, FnDCOUNTA},  // DCOUNTA
     {0, 0x00C8, InterimFALSE},  // DELETE.BAR
     {0, 0x00C9, InterimFALSE},  // UNREGISTER
     {0, 0x00CC, FnUSDOLLAR},  // USDOLLAR
@@ -260,7 +260,7 @@ const FunctionBodyRow FunctionBodyTable[] = {
     {0, 0x00E8, FnASINH},  // ASINH
     {0, 0x00E9, FnACOSH},  // ACOSH
     {0, 0x00EA, FnATANH},  // ATANH
-    {0, 0x00EB, nullptr},  // DGET: FnDGET
+    {0, 0x00EB, FnDGET},  // DGET
     {0, 0x00EC, nullptr},  // CREATE.OBJECT: FnCREATE_OBJECT
     {0, 0x00ED, nullptr},  // VOLATILE: FnVOLATILE
     {0, 0x00EE, InterimFALSE},  // LAST.ERROR
@@ -450,8 +450,8 @@ const FunctionBodyRow FunctionBodyTable[] = {
     {0, 0x01AA, FnBESSELK},  // BESSELK
     {0, 0x01AB, FnBESSELY},  // BESSELY
     {0, 0x01AC, FnBESSELI},  // BESSELI
-    {0, 0x01AD, nullptr},  // XIRR: FnXIRR
-    {0, 0x01AE, nullptr},  // XNPV: FnXNPV
+    {0, 0x01AD, FnXIRR},  // XIRR
+    {0, 0x01AE, FnXNPV},  // XNPV
     {0, 0x01AF, nullptr},  // PRICEMAT: FnPRICEMAT
     {0, 0x01B0, nullptr},  // YIELDMAT: FnYIELDMAT
     {0, 0x01B1, nullptr},  // INTRATE: FnINTRATE
@@ -1114,8 +1114,8 @@ const FunctionBodyRow FunctionBodyTable[] = {
     {1, 0x0067, InterimFALSE},  // TTESTM
     {1, 0x0068, FnWEEKNUM},  // WEEKNUM
     {1, 0x0069, nullptr},  // WORKDAY: FnWORKDAY
-    {1, 0x006A, nullptr},  // XIRR: FnXIRR
-    {1, 0x006B, nullptr},  // XNPV: FnXNPV
+    {1, 0x006A, FnXIRR},  // XIRR
+    {1, 0x006B, FnXNPV},  // XNPV
     {1, 0x006C, FnYEARFRAC},  // YEARFRAC
     {1, 0x006D, nullptr},  // YIELD: FnYIELD
     {1, 0x006E, nullptr},  // YIELDDISC: FnYIELDDISC
