@@ -45,8 +45,13 @@ struct QrWork {
     i32* lindep = nullptr;
 
     i32 Alloc(i32 np, i32 n) {
-        u32 vec = (u32)(sizeof(double) * np);
-        u32 tri = (u32)(sizeof(double) * (np * (np - 1) / 2));
+        // The triangles grow with the square of the parameter count: sizes
+        // that do not fit a block are refused before they can wrap.
+        i64 vec64 = i64(sizeof(double)) * np;
+        i64 tri64 = i64(sizeof(double)) * (i64(np) * (np - 1) / 2);
+        if (np < 1 || n < 0 || tri64 + vec64 > 0x7FFFFFFF || i64(sizeof(double)) * n > 0x7FFFFFFF) return 0;
+        u32 vec = (u32)vec64;
+        u32 tri = (u32)tri64;
         return AllocZeroed(&d, vec) && AllocZeroed(&rbar, tri) && AllocZeroed(&thetab, vec) &&
                AllocZeroed(&tol, vec) && AllocZeroed(&work, vec) && AllocZeroed(&beta, vec) &&
                AllocZeroed(&rinv, tri) && AllocZeroed(&covmat, tri + vec) && AllocZeroed(&sterr, vec) &&

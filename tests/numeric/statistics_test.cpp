@@ -161,4 +161,12 @@ TEST(WorkBlocks, FailedAllocationsGiveNoNumber) {
     SetAllocFailureCountdown(0);
 }
 
+TEST(WorkBlocks, TooManyParametersAreRefusedBeforeAllocating) {
+    // 50,000 variables would need triangles of some ten gigabytes; the size
+    // must be refused, not wrapped into a small block.
+    double y[] = {1, 2}, x[] = {1, 2}, out[2];
+    u8 na[2];
+    EXPECT_EQ(LeastSquaresStatistics(y, x, 1, 1, 2, 50000, 1, 0, 1, out, na), 0);
+}
+
 }  // namespace
