@@ -365,7 +365,7 @@ const FunctionBodyRow FunctionBodyTable[] = {
     {0, 0x0155, InterimFALSE},  // GET.PIVOT.ITEM
     {0, 0x0156, FnRADIANS},  // RADIANS
     {0, 0x0157, FnDEGREES},  // DEGREES
-    {0, 0x0158, nullptr},  // SUBTOTAL: FnSUBTOTAL
+    {0, 0x0158, FnSUBTOTAL},  // SUBTOTAL
     {0, 0x0159, FnSUMIF},  // SUMIF
     {0, 0x015A, FnCOUNTIF},  // COUNTIF
     {0, 0x015B, FnCOUNTBLANK},  // COUNTBLANK
@@ -1223,7 +1223,7 @@ const FunctionBodyRow FunctionBodyTable[] = {
     {2, 0x0249, FnNUMBERVALUE},  // NUMBERVALUE
     {2, 0x024A, FnSHEET},  // SHEET
     {2, 0x024B, FnSHEETS},  // SHEETS
-    {2, 0x024C, nullptr},  // FORMULATEXT: FnFORMULATEXT
+    {2, 0x024C, FnFORMULATEXT},  // FORMULATEXT
     {2, 0x024D, FnISFORMULA},  // ISFORMULA
     {2, 0x024E, FnIFNA},  // IFNA
     {2, 0x024F, FnCEILING_MATH},  // CEILING.MATH
@@ -1232,7 +1232,7 @@ const FunctionBodyRow FunctionBodyTable[] = {
     {2, 0x0252, nullptr},  // IMCOSH: FnIMCOSH
     {2, 0x0253, nullptr},  // FILTERXML: FnFILTERXML
     {2, 0x0254, nullptr},  // WEBSERVICE: FnWEBSERVICE
-    {2, 0x0255, nullptr},  // ENCODEURL: FnENCODEURL
+    {2, 0x0255, FnENCODEURL},  // ENCODEURL
     {2, 0x0256, nullptr},  // TEXTJOIN: FnTEXTJOIN
     {2, 0x0257, FnCONCAT},  // CONCAT
     {2, 0x0258, FnIFS},  // IFS
@@ -1244,7 +1244,7 @@ const FunctionBodyRow FunctionBodyTable[] = {
     {2, 0x025E, FnFORECAST_ETS_CONFINT},  // FORECAST.ETS.CONFINT
     {2, 0x025F, FnFORECAST_ETS_SEASONALITY},  // FORECAST.ETS.SEASONALITY
     {2, 0x0260, FnFORECAST_ETS_STAT},  // FORECAST.ETS.STAT
-    {2, 0x0261, nullptr},  // FIELDVALUE: FnFIELDVALUE
+    {2, 0x0261, FnFIELDVALUE},  // FIELDVALUE
     {2, 0x0262, FnFILTER},  // FILTER
     {2, 0x0263, nullptr},  // RANDARRAY: FnRANDARRAY
     {2, 0x0264, nullptr},  // SEQUENCE: FnSEQUENCE
