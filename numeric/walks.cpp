@@ -245,33 +245,48 @@ i32 DatabaseField(CellValue* field, i32 book, i32 sheet, const Area* db, CellVal
     return i32(position);
 }
 
-// Whether the database row satisfies one of the criteria rows (those after
-// the criteria's header row); an all-empty criteria row accepts every row.
-i32 DatabaseRowMatches(i32 dbBook, i32 dbSheet, const Area* db, i32 row, i32 crBook, i32 crSheet, const Area* cr,
+// For each criteria column, the database column whose header it names
+// (first match, case ignored), or -1: headers are read once per call.
+i32* CriteriaColumnMap(i32 dbBook, i32 dbSheet, const Area* db, i32 crBook, i32 crSheet, const Area* cr,
                        const EvalContext* ctx) {
     i32 crColumns = cr->lastColumn - cr->firstColumn + 1;
     i32 dbColumns = db->lastColumn - db->firstColumn + 1;
+    i32* map = nullptr;
+    if (!AllocBlock(&map, u32(crColumns) * u32(sizeof(i32)))) return nullptr;
+    for (i32 c = 0; c < crColumns; ++c) {
+        map[c] = -1;
+        CellValue head{};
+        if (HeaderText(crBook, crSheet, cr->firstRow, cr->firstColumn + c, ctx, &head)) {
+            for (i32 d = 0; d < dbColumns && map[c] < 0; ++d) {
+                CellValue dh{};
+                if (HeaderText(dbBook, dbSheet, db->firstRow, db->firstColumn + d, ctx, &dh) &&
+                    _wcsicmp(dh.text, head.text) == 0)
+                    map[c] = db->firstColumn + d;
+                ClearValue(&dh);
+            }
+        }
+        ClearValue(&head);
+    }
+    return map;
+}
+
+// Whether the database row satisfies one of the criteria rows (those after
+// the criteria's header row); an all-empty criteria row accepts every row.
+i32 DatabaseRowMatches(i32 dbBook, i32 dbSheet, i32 row, i32 crBook, i32 crSheet, const Area* cr, const i32* map) {
+    i32 crColumns = cr->lastColumn - cr->firstColumn + 1;
     for (i32 r = cr->firstRow + 1; r <= cr->lastRow; ++r) {
         i32 accepted = 1;
         for (i32 c = 0; c < crColumns && accepted; ++c) {
-            CellValue crit{}, head{};
+            if (map[c] < 0) continue;
+            CellValue crit{};
             GetCellValue(crBook, crSheet, r, cr->firstColumn + c, &crit);
-            if (crit.tag != ValEmpty && HeaderText(crBook, crSheet, cr->firstRow, cr->firstColumn + c, ctx, &head)) {
-                for (i32 d = 0; d < dbColumns; ++d) {
-                    CellValue dh{};
-                    i32 same = HeaderText(dbBook, dbSheet, db->firstRow, db->firstColumn + d, ctx, &dh) &&
-                               _wcsicmp(dh.text, head.text) == 0;
-                    ClearValue(&dh);
-                    if (!same) continue;
-                    CellValue v{};
-                    GetCellValue(dbBook, dbSheet, row, db->firstColumn + d, &v);
-                    accepted = MatchCriterion(&crit, &v, 1);
-                    ClearValue(&v);
-                    break;
-                }
+            if (crit.tag != ValEmpty) {
+                CellValue v{};
+                GetCellValue(dbBook, dbSheet, row, map[c], &v);
+                accepted = MatchCriterion(&crit, &v, 1);
+                ClearValue(&v);
             }
             ClearValue(&crit);
-            ClearValue(&head);
         }
         if (accepted) return 1;
     }
@@ -711,17 +726,26 @@ void DatabaseCount(CellValue* args, CellValue* result, const EvalContext* ctx, i
         SetErrValue(result);
         return;
     }
+    i32* map = CriteriaColumnMap(dbBook, dbSheet, &db, crBook, crSheet, &cr, ctx);
+    if (map == nullptr) {
+        SetErrNum(result);
+        return;
+    }
     double count = 0;
     for (i32 row = db.firstRow + 1; row <= db.lastRow; ++row) {
-        if (!DatabaseRowMatches(dbBook, dbSheet, &db, row, crBook, crSheet, &cr, ctx)) continue;
+        if (!DatabaseRowMatches(dbBook, dbSheet, row, crBook, crSheet, &cr, map)) continue;
         if (field == 0) {
             count = count + 1;
             continue;
         }
         GetCellValue(dbBook, dbSheet, row, db.firstColumn + field - 1, result);
-        if (result->tag == ValError) return;
+        if (result->tag == ValError) {
+            FreeBlock(&map);
+            return;
+        }
         if (result->tag == ValNumber || (countNonNumbers && (result->tag == ValString || result->tag == ValBoolean)))
             count = count + 1;
     }
+    FreeBlock(&map);
     SetNumber(result, count);
 }

@@ -440,4 +440,30 @@ TEST_F(WalksTest, DatabaseCount) {
     }
 }
 
+TEST_F(WalksTest, DatabaseCriteriaRowsAndColumns) {
+    // Name | Age: ann 30, bob 40, abe 50, cy 60.
+    PutText(0, 0, u"Name");
+    PutText(0, 1, u"Age");
+    const char16_t* names[] = {u"ann", u"bob", u"abe", u"cy"};
+    for (i32 i = 0; i < 4; ++i) {
+        PutText(i + 1, 0, names[i]);
+        Put(i + 1, 1, 30 + 10 * i);
+    }
+    // Criteria: Name a* (texts beginning with a) and Age >35, or Name cy;
+    // a column headed Weight names no field and is ignored.
+    PutText(0, 4, u"Name");
+    PutText(0, 5, u"AGE");
+    PutText(0, 6, u"Weight");
+    PutText(1, 4, u"a");
+    PutText(1, 5, u">35");
+    PutText(1, 6, u"heavy");
+    PutText(2, 4, u"cy");
+    Args a;
+    Fill(&a, {u"A1:B5", u"\"Age\"", u"E1:G3"});
+    CellValue r{};
+    DatabaseCount(a.v, &r, &ctx, 0);
+    EXPECT_EQ("2", Show(&r));  // abe and cy
+    ClearValue(&r);
+}
+
 }  // namespace
