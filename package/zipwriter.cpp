@@ -214,6 +214,7 @@ i32 ZipFinishArchive(ZipWriter* w) {
     ByteBufClear(&header, 1);
     ByteBufClear(&name, 1);
     FreeZipEntryList(&w->entries);
+    ByteBufClear(&w->part, 1);
     if (!FlushFileBuffers(w->file)) w->failed = 1;
     FileClose(w->file);
     w->file = INVALID_HANDLE_VALUE;
