@@ -375,7 +375,7 @@ const FunctionBodyRow FunctionBodyTable[] = {
     {0, 0x015F, FnDATEDIF},  // DATEDIF
     {0, 0x0160, InterimNA},  // DATESTRING
     {0, 0x0161, InterimNA},  // NUMBERSTRING
-    {0, 0x0162, nullptr},  // ROMAN: FnROMAN
+    {0, 0x0162, FnROMAN},  // ROMAN
     {0, 0x0163, nullptr},  // OPEN.DIALOG: FnOPEN_DIALOG
     {0, 0x0164, nullptr},  // SAVE.DIALOG: FnSAVE_DIALOG
     {0, 0x0165, InterimFALSE},  // VIEW.GET
@@ -435,7 +435,7 @@ const FunctionBodyRow FunctionBodyTable[] = {
     {0, 0x019B, FnCOMPLEX},  // COMPLEX
     {0, 0x019C, nullptr},  // IMSUM: FnIMSUM
     {0, 0x019D, nullptr},  // IMPRODUCT: FnIMPRODUCT
-    {0, 0x019E, nullptr},  // SERIESSUM: FnSERIESSUM
+    {0, 0x019E, FnSERIESSUM},  // SERIESSUM
     {0, 0x019F, FnFACTDOUBLE},  // FACTDOUBLE
     {0, 0x01A0, FnSQRTPI},  // SQRTPI
     {0, 0x01A1, FnQUOTIENT},  // QUOTIENT
@@ -495,8 +495,8 @@ const FunctionBodyRow FunctionBodyTable[] = {
     {0, 0x01D7, nullptr},  // WORKDAY: FnWORKDAY
     {0, 0x01D8, nullptr},  // NETWORKDAYS: FnNETWORKDAYS
     {0, 0x01D9, FnGCD},  // GCD
-    {0, 0x01DA, nullptr},  // MULTINOMIAL: FnMULTINOMIAL
-    {0, 0x01DB, nullptr},  // LCM: FnLCM
+    {0, 0x01DA, FnMULTINOMIAL},  // MULTINOMIAL
+    {0, 0x01DB, FnLCM},  // LCM
     {0, 0x01DC, FnFVSCHEDULE},  // FVSCHEDULE
     {0, 0x01DD, InterimNA},  // CUBEKPIMEMBER
     {0, 0x01DE, InterimNA},  // CUBESET
@@ -1078,13 +1078,13 @@ const FunctionBodyRow FunctionBodyTable[] = {
     {1, 0x0043, nullptr},  // INTRATE: FnINTRATE
     {1, 0x0044, FnISEVEN},  // ISEVEN
     {1, 0x0045, FnISODD},  // ISODD
-    {1, 0x0046, nullptr},  // LCM: FnLCM
+    {1, 0x0046, FnLCM},  // LCM
     {1, 0x0047, InterimFALSE},  // MCORREL
     {1, 0x0048, InterimFALSE},  // MCOVAR
     {1, 0x0049, nullptr},  // MDURATION: FnMDURATION
     {1, 0x004A, InterimFALSE},  // MOVEAVG
     {1, 0x004B, FnMROUND},  // MROUND
-    {1, 0x004C, nullptr},  // MULTINOMIAL: FnMULTINOMIAL
+    {1, 0x004C, FnMULTINOMIAL},  // MULTINOMIAL
     {1, 0x004D, nullptr},  // NETWORKDAYS: FnNETWORKDAYS
     {1, 0x004E, FnNOMINAL},  // NOMINAL
     {1, 0x004F, FnOCT2BIN},  // OCT2BIN
@@ -1106,7 +1106,7 @@ const FunctionBodyRow FunctionBodyTable[] = {
     {1, 0x005F, nullptr},  // RECEIVED: FnRECEIVED
     {1, 0x0060, InterimFALSE},  // REGRESS
     {1, 0x0061, InterimFALSE},  // SAMPLE
-    {1, 0x0062, nullptr},  // SERIESSUM: FnSERIESSUM
+    {1, 0x0062, FnSERIESSUM},  // SERIESSUM
     {1, 0x0063, FnSQRTPI},  // SQRTPI
     {1, 0x0064, nullptr},  // TBILLEQ: FnTBILLEQ
     {1, 0x0065, nullptr},  // TBILLPRICE: FnTBILLPRICE
