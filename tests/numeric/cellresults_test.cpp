@@ -62,14 +62,14 @@ TEST(WorkdayResult, NumberOrNum) {
     struct Case {
         i32 start, days;
         const char16_t* mask;
-        double date;  // -1 for #NUM!
+        double date; // -1 for #NUM!
     } cases[] = {
-        {1, 1, u"0000011", 2},         // Sunday 1 January 1900 to Monday
-        {6, 1, u"0000011", 9},         // Friday to the next Monday
-        {9, -1, u"0000011", 6},        // and back
-        {2, -1, u"0000011", -1},       // before the first date
-        {2958465, 1, u"0000011", -1},  // past 31 December 9999
-        {100, 5, u"1111111", -1},      // no working day at all
+        {1, 1, u"0000011", 2},        // Sunday 1 January 1900 to Monday
+        {6, 1, u"0000011", 9},        // Friday to the next Monday
+        {9, -1, u"0000011", 6},       // and back
+        {2, -1, u"0000011", -1},      // before the first date
+        {2958465, 1, u"0000011", -1}, // past 31 December 9999
+        {100, 5, u"1111111", -1},     // no working day at all
     };
     for (const Case& c : cases) {
         CellValue v{};
@@ -105,4 +105,4 @@ TEST(XirrPresentValue, DiscountsByYearsOf365Days) {
     CellValueArrayClear(&dates, 1);
 }
 
-}  // namespace
+} // namespace

@@ -9,7 +9,7 @@
 namespace {
 
 class WalksTest : public EvalFixture {
-protected:
+  protected:
     EvalContext ctx{};
 
     void SetUp() override {
@@ -29,22 +29,28 @@ protected:
 
     // A column of numbers from (row, col) down.
     void Column(i32 row, i32 col, std::initializer_list<double> xs, i32 sheet = 0) {
-        for (double x : xs) Put(row++, col, x, sheet);
+        for (double x : xs)
+            Put(row++, col, x, sheet);
     }
 
     struct Args {
         CellValue v[4]{};
         i32 n = 0;
         ~Args() {
-            for (auto& x : v) ClearValue(&x);
+            for (auto& x : v)
+                ClearValue(&x);
         }
     };
-    static std::string Element(const CellValue* v, u32 r, u32 c) { return Show(ArrayElement(v, r, c)); }
+    static std::string Element(const CellValue* v, u32 r, u32 c) {
+        return Show(ArrayElement(v, r, c));
+    }
 
     void Fill(Args* a, std::initializer_list<const char16_t*> texts) {
         for (const char16_t* t : texts) {
-            if (t == nullptr) SetEmpty(&a->v[a->n]);
-            else a->v[a->n] = Value(t);
+            if (t == nullptr)
+                SetEmpty(&a->v[a->n]);
+            else
+                a->v[a->n] = Value(t);
             a->n++;
         }
     }
@@ -69,12 +75,12 @@ TEST_F(WalksTest, LinearForecastErrors) {
         const char16_t* x;
         const char* expected;
     } cases[] = {
-        {u"{1,2,3}", u"{4,4,4}", "#DIV/0!"},   // all x equal
-        {u"{1,2,3}", u"{1,2}", "#N/A"},        // counts differ
-        {u"{1,#REF!,3}", u"{1,#NUM!,3}", "#REF!"},  // the y element first
+        {u"{1,2,3}", u"{4,4,4}", "#DIV/0!"},       // all x equal
+        {u"{1,2,3}", u"{1,2}", "#N/A"},            // counts differ
+        {u"{1,#REF!,3}", u"{1,#NUM!,3}", "#REF!"}, // the y element first
         {u"{1,2,3}", u"{1,#NUM!,3}", "#NUM!"},
         {u"#NAME?", u"#NUM!", "#NAME?"},
-        {u"{1}", u"{2}", "#DIV/0!"},           // one pair
+        {u"{1}", u"{2}", "#DIV/0!"}, // one pair
     };
     for (const Case& c : cases) {
         CellValue y = Value(c.y), x = Value(c.x), r{};
@@ -95,10 +101,10 @@ TEST_F(WalksTest, VarianceByArgumentKind) {
         i32 numbersOnly, correction;
         const char* expected;
     } cases[] = {
-        {{u"A1:A3"}, 0, 1, "1"},                 // VARA: {1, 2, 0}
-        {{u"A1:A3"}, 1, 1, "0.5"},               // VAR: {1, 2}
-        {{u"{1,2,\"t\"}"}, 0, 1, "0.5"},         // arrays skip text even for VARA
-        {{u"\"3\"", u"5"}, 1, 1, "2"},           // direct text is a number
+        {{u"A1:A3"}, 0, 1, "1"},         // VARA: {1, 2, 0}
+        {{u"A1:A3"}, 1, 1, "0.5"},       // VAR: {1, 2}
+        {{u"{1,2,\"t\"}"}, 0, 1, "0.5"}, // arrays skip text even for VARA
+        {{u"\"3\"", u"5"}, 1, 1, "2"},   // direct text is a number
         {{u"5"}, 1, 1, "#DIV/0!"},
         {{u"5"}, 1, 0, "0"},
         {{u"\"x\"", u"5"}, 1, 1, "#VALUE!"},
@@ -124,9 +130,9 @@ TEST_F(WalksTest, VarianceOverThreeDimensionalReference) {
     Fill(&a, {u"Sheet1:Sheet2!A1:A2"});
     CellValue r{};
     VarianceOfArguments(a.v, a.n, &r, &ctx, 1, 0);
-    EXPECT_EQ("1", Show(&r));  // {1, 3}
+    EXPECT_EQ("1", Show(&r)); // {1, 3}
     VarianceOfArguments(a.v, a.n, &r, &ctx, 0, 1);
-    EXPECT_EQ("1.33333333333333", Show(&r));  // {1, 3, 1} with the boolean
+    EXPECT_EQ("1.33333333333333", Show(&r)); // {1, 3, 1} with the boolean
     ClearValue(&r);
 }
 
@@ -137,7 +143,7 @@ TEST_F(WalksTest, LeastSquaresShapesAndOptions) {
         Fill(&a, {u"A1:A3"});
         CellValue r{};
         LeastSquaresFit(a.v, a.n, &r, &ctx, 0);
-        EXPECT_EQ("{2,0}", Show(&r));  // against x = 1, 2, 3
+        EXPECT_EQ("{2,0}", Show(&r)); // against x = 1, 2, 3
         ClearValue(&r);
     }
     Column(0, 1, {1, 2, 3});
@@ -160,10 +166,11 @@ TEST_F(WalksTest, LeastSquaresShapesAndOptions) {
         ASSERT_EQ(ValArray, r.tag);
         EXPECT_EQ(5u, r.array->rows);
         EXPECT_EQ(2u, r.array->columns);
-        for (u32 i = 0; i < 5; ++i) EXPECT_NE("#N/A", Element(&r, i, 1));
+        for (u32 i = 0; i < 5; ++i)
+            EXPECT_NE("#N/A", Element(&r, i, 1));
         EXPECT_NEAR(1.1, ArrayElement(&r, 0, 0)->number, 1e-12);
         EXPECT_NEAR(0.0, ArrayElement(&r, 0, 1)->number, 1e-12);
-        EXPECT_EQ("2", Element(&r, 3, 1));  // degrees of freedom
+        EXPECT_EQ("2", Element(&r, 3, 1)); // degrees of freedom
         ClearValue(&r);
     }
     struct Case {
@@ -248,18 +255,33 @@ TEST_F(WalksTest, Percentiles) {
         i32 exclusive;
         const char* expected;
     } cases[] = {
-        {u"{1,2,3,4}", 0.5, 1, "2.5"}, {u"{1,2,3,4}", 0.2, 1, "1"},   {u"{1,2,3,4}", 0.8, 1, "4"},
-        {u"{1,2,3,4}", 0.1, 1, "#NUM!"}, {u"#N/A", 0.0, 1, "#NUM!"}, {u"#N/A", 1.0, 1, "#NUM!"},
-        {u"5", 0.3, 1, "5"},           {u"TRUE", 0.3, 1, "1"},        {u"\"7\"", 0.3, 1, "7"},
-        {u"\"x\"", 0.3, 1, "#VALUE!"}, {u"{1,#DIV/0!}", 0.5, 1, "#DIV/0!"},
-        {u"{1,2,3,4}", 0.0, 0, "1"},   {u"{1,2,3,4}", 1.0, 0, "4"},   {u"{1,2,3,4}", 0.5, 0, "2.5"},
-        {u"{1,2,3,4}", 1.0 / 3, 0, "2"}, {u"#N/A", 1.0000001, 0, "#NUM!"}, {u"#N/A", -0.1, 0, "#NUM!"},
-        {u"7", 0.9, 0, "7"},           {u"{\"a\",TRUE}", 0.5, 0, "#NUM!"}, {u"#N/A", NAN, 0, "#NUM!"},
+        {u"{1,2,3,4}", 0.5, 1, "2.5"},
+        {u"{1,2,3,4}", 0.2, 1, "1"},
+        {u"{1,2,3,4}", 0.8, 1, "4"},
+        {u"{1,2,3,4}", 0.1, 1, "#NUM!"},
+        {u"#N/A", 0.0, 1, "#NUM!"},
+        {u"#N/A", 1.0, 1, "#NUM!"},
+        {u"5", 0.3, 1, "5"},
+        {u"TRUE", 0.3, 1, "1"},
+        {u"\"7\"", 0.3, 1, "7"},
+        {u"\"x\"", 0.3, 1, "#VALUE!"},
+        {u"{1,#DIV/0!}", 0.5, 1, "#DIV/0!"},
+        {u"{1,2,3,4}", 0.0, 0, "1"},
+        {u"{1,2,3,4}", 1.0, 0, "4"},
+        {u"{1,2,3,4}", 0.5, 0, "2.5"},
+        {u"{1,2,3,4}", 1.0 / 3, 0, "2"},
+        {u"#N/A", 1.0000001, 0, "#NUM!"},
+        {u"#N/A", -0.1, 0, "#NUM!"},
+        {u"7", 0.9, 0, "7"},
+        {u"{\"a\",TRUE}", 0.5, 0, "#NUM!"},
+        {u"#N/A", NAN, 0, "#NUM!"},
     };
     for (const Case& c : cases) {
         CellValue d = Value(c.data), r{};
-        if (c.exclusive) PercentileExclusive(&d, c.k, &r, &ctx);
-        else PercentileOfArgument(&d, c.k, &r, &ctx);
+        if (c.exclusive)
+            PercentileExclusive(&d, c.k, &r, &ctx);
+        else
+            PercentileOfArgument(&d, c.k, &r, &ctx);
         EXPECT_EQ(c.expected, Show(&r)) << U8(c.data) << " " << c.k;
         ClearValue(&d);
         ClearValue(&r);
@@ -300,9 +322,9 @@ TEST_F(WalksTest, AggregateWalkOptions) {
     PutText(3, 0, u"t");
     PutError(4, 0, ErrDivZero);
     Cell* nested = PutFormula(5, 0, u"SUBTOTAL(9,A1:A2)");
-    SetNumber(&nested->value, 3);  // its result as last calculated
+    SetNumber(&nested->value, 3); // its result as last calculated
     nested->calcState = CalcDone;
-    Put(1000, 0, 8);  // far below, reached by jumping over the empty rows
+    Put(1000, 0, 8); // far below, reached by jumping over the empty rows
     i32 span[2] = {1, 1};
     HideRowsInSpan(Grid(), span);
     Args a;
@@ -336,8 +358,12 @@ TEST_F(WalksTest, AggregateWalkRefusals) {
         const char16_t* arg;
         i32 expected;
     } cases[] = {
-        {u"Sheet1:Sheet2!A1:A2", ErrValue}, {u"{1,2}", ErrValue}, {u"5", ErrValue},
-        {u"#N/A", ErrNA},                   {u"Sheet2!A1:A2", -1}, {u"(A1,A1:A2)", -1},
+        {u"Sheet1:Sheet2!A1:A2", ErrValue},
+        {u"{1,2}", ErrValue},
+        {u"5", ErrValue},
+        {u"#N/A", ErrNA},
+        {u"Sheet2!A1:A2", -1},
+        {u"(A1,A1:A2)", -1},
     };
     for (const Case& c : cases) {
         CellValue v = Value(c.arg);
@@ -361,7 +387,7 @@ TEST_F(WalksTest, SubtotalCollection) {
     SubtotalAccumulator acc{};
     CellValue r{};
     ASSERT_EQ(1, SubtotalCollectArguments(9, a.v, a.n, &r, &ctx, &acc));
-    EXPECT_EQ(3, acc.numbers.count);  // hidden rows count without filtering
+    EXPECT_EQ(3, acc.numbers.count); // hidden rows count without filtering
     ASSERT_EQ(1, SubtotalCollectArguments(109, a.v, a.n, &r, &ctx, &acc));
     EXPECT_EQ(2, acc.numbers.count);
     SetAdvancedFilterMode(Grid());
@@ -378,7 +404,10 @@ TEST_F(WalksTest, SubtotalCollectionErrors) {
         const char16_t* arg;
         const char* expected;
     } cases[] = {
-        {u"Sheet1:Sheet2!A1", "#VALUE!"}, {u"5", "#VALUE!"}, {u"#N/A", "#N/A"}, {u"A1:A2", "#NUM!"},
+        {u"Sheet1:Sheet2!A1", "#VALUE!"},
+        {u"5", "#VALUE!"},
+        {u"#N/A", "#N/A"},
+        {u"A1:A2", "#NUM!"},
     };
     for (const Case& c : cases) {
         Args a;
@@ -403,7 +432,8 @@ TEST_F(WalksTest, DatabaseCount) {
     PutText(0, 0, u"Name");
     PutText(0, 1, u"Age");
     const char16_t* names[] = {u"a", u"b", u"a", u"c"};
-    for (i32 i = 0; i < 4; ++i) PutText(i + 1, 0, names[i]);
+    for (i32 i = 0; i < 4; ++i)
+        PutText(i + 1, 0, names[i]);
     Put(1, 1, 30);
     PutText(2, 1, u"x");
     Put(3, 1, 40);
@@ -418,24 +448,20 @@ TEST_F(WalksTest, DatabaseCount) {
         i32 all;
         const char* expected;
     } cases[] = {
-        {u"A1:B5", u"\"Age\"", u"E1:E2", 0, "2"},
-        {u"A1:B5", nullptr, u"E1:E2", 0, "2"},
-        {u"A1:B5", u"2", u"F1:F2", 0, "#N/A"},  // an all-empty criteria row accepts the error record
-        {u"A1:B4", u"2", u"F1:F2", 1, "3"},
-        {u"A1:B4", u"2", u"F1:F2", 0, "2"},
-        {u"A1:B4", u"3", u"F1:F2", 0, "#VALUE!"},
-        {u"A1:B4", u"\"Height\"", u"F1:F2", 0, "#VALUE!"},
-        {u"A1:B1", u"1", u"F1:F2", 0, "#VALUE!"},
-        {u"5", u"1", u"F1:F2", 0, "#REF!"},
-        {u"A1:B4", u"1", u"#NAME?", 0, "#NAME?"},
-        {u"A1:B4", u"1", u"7", 0, "#VALUE!"},
+        {u"A1:B5", u"\"Age\"", u"E1:E2", 0, "2"}, {u"A1:B5", nullptr, u"E1:E2", 0, "2"},
+        {u"A1:B5", u"2", u"F1:F2", 0, "#N/A"}, // an all-empty criteria row accepts the error record
+        {u"A1:B4", u"2", u"F1:F2", 1, "3"},       {u"A1:B4", u"2", u"F1:F2", 0, "2"},
+        {u"A1:B4", u"3", u"F1:F2", 0, "#VALUE!"}, {u"A1:B4", u"\"Height\"", u"F1:F2", 0, "#VALUE!"},
+        {u"A1:B1", u"1", u"F1:F2", 0, "#VALUE!"}, {u"5", u"1", u"F1:F2", 0, "#REF!"},
+        {u"A1:B4", u"1", u"#NAME?", 0, "#NAME?"}, {u"A1:B4", u"1", u"7", 0, "#VALUE!"},
     };
     for (const Case& c : cases) {
         Args a;
         Fill(&a, {c.db, c.field, c.criteria});
         CellValue r{};
         DatabaseCount(a.v, &r, &ctx, c.all);
-        EXPECT_EQ(c.expected, Show(&r)) << U8(c.db) << " " << (c.field ? U8(c.field) : "") << " " << U8(c.criteria);
+        EXPECT_EQ(c.expected, Show(&r))
+            << U8(c.db) << " " << (c.field ? U8(c.field) : "") << " " << U8(c.criteria);
         ClearValue(&r);
     }
 }
@@ -462,8 +488,8 @@ TEST_F(WalksTest, DatabaseCriteriaRowsAndColumns) {
     Fill(&a, {u"A1:B5", u"\"Age\"", u"E1:G3"});
     CellValue r{};
     DatabaseCount(a.v, &r, &ctx, 0);
-    EXPECT_EQ("2", Show(&r));  // abe and cy
+    EXPECT_EQ("2", Show(&r)); // abe and cy
     ClearValue(&r);
 }
 
-}  // namespace
+} // namespace
