@@ -485,7 +485,7 @@ const FunctionBodyRow FunctionBodyTable[] = {
     {0, 0x01CD, nullptr},  // ODDLYIELD: FnODDLYIELD
     {0, 0x01CE, nullptr},  // ODDFPRICE: FnODDFPRICE
     {0, 0x01CF, nullptr},  // ODDFYIELD: FnODDFYIELD
-    {0, 0x01D0, nullptr},  // RANDBETWEEN: FnRANDBETWEEN
+    {0, 0x01D0, FnRANDBETWEEN},  // RANDBETWEEN
     {0, 0x01D1, FnWEEKNUM},  // WEEKNUM
     {0, 0x01D2, FnAMORDEGRC},  // AMORDEGRC
     {0, 0x01D3, FnAMORLINC},  // AMORLINC
@@ -1100,7 +1100,7 @@ const FunctionBodyRow FunctionBodyTable[] = {
     {1, 0x0059, InterimFALSE},  // PTTESTM
     {1, 0x005A, InterimFALSE},  // PTTESTV
     {1, 0x005B, FnQUOTIENT},  // QUOTIENT
-    {1, 0x005C, nullptr},  // RANDBETWEEN: FnRANDBETWEEN
+    {1, 0x005C, FnRANDBETWEEN},  // RANDBETWEEN
     {1, 0x005D, InterimFALSE},  // RANDOM
     {1, 0x005E, InterimFALSE},  // RANKPERC
     {1, 0x005F, nullptr},  // RECEIVED: FnRECEIVED
@@ -1246,8 +1246,8 @@ const FunctionBodyRow FunctionBodyTable[] = {
     {2, 0x0260, FnFORECAST_ETS_STAT},  // FORECAST.ETS.STAT
     {2, 0x0261, FnFIELDVALUE},  // FIELDVALUE
     {2, 0x0262, FnFILTER},  // FILTER
-    {2, 0x0263, nullptr},  // RANDARRAY: FnRANDARRAY
-    {2, 0x0264, nullptr},  // SEQUENCE: FnSEQUENCE
+    {2, 0x0263, FnRANDARRAY},  // RANDARRAY
+    {2, 0x0264, FnSEQUENCE},  // SEQUENCE
     {2, 0x0265, nullptr},  // SINGLE: FnSINGLE
     {2, 0x0266, nullptr},  // SORT: FnSORT
     {2, 0x0267, nullptr},  // SORTBY: FnSORTBY
