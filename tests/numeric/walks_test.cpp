@@ -209,6 +209,19 @@ TEST_F(WalksTest, LeastSquaresRowOfYAgainstRowsOfX) {
     ClearValue(&r);
 }
 
+TEST_F(WalksTest, LeastSquaresDependentColumn) {
+    Args a;
+    Fill(&a, {u"{1;2;4;3}", u"{1,1;2,2;3,3;4,4}", nullptr, u"TRUE"});
+    CellValue r{};
+    LeastSquaresFit(a.v, a.n, &r, &ctx, 0);
+    ASSERT_EQ(ValArray, r.tag);
+    EXPECT_EQ("0", Element(&r, 0, 0)); // the later copy of the column
+    for (u32 c = 0; c < 3; ++c)
+        EXPECT_EQ("#NUM!", Element(&r, 1, c)) << c;
+    EXPECT_EQ("2", Element(&r, 3, 1)); // n - np, plus one for the dependent column
+    ClearValue(&r);
+}
+
 TEST_F(WalksTest, TrendAndGrowth) {
     struct Case {
         std::initializer_list<const char16_t*> args;
