@@ -31,6 +31,8 @@ void FnBIN2HEX(CellValue* args, i32 argc, CellValue* result, const EvalContext* 
 void FnBIN2OCT(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx);
 void FnHEX2BIN(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx);
 void FnHEX2OCT(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx);
+// ah_cell
+void FnCELL(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx);
 // ah_complex
 void FnCOMPLEX(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx);
 void FnCONVERT(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx);

@@ -154,7 +154,7 @@ const FunctionBodyRow FunctionBodyTable[] = {
     {0, 0x007A, nullptr},  // NAMES: FnNAMES
     {0, 0x007B, nullptr},  // DIRECTORY: FnDIRECTORY
     {0, 0x007C, FnFIND},  // FIND
-    {0, 0x007D, nullptr},  // CELL: FnCELL
+    {0, 0x007D, FnCELL},  // CELL
     {0, 0x007E, FnISERR},  // ISERR
     {0, 0x007F, FnISTEXT},  // ISTEXT
     {0, 0x0080, FnISNUMBER},  // ISNUMBER
