@@ -147,6 +147,8 @@ void FnFORECAST_ETS_CONFINT(CellValue* args, i32 argc, CellValue* result, const 
 void FnFORECAST_ETS(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx);
 void FnFORECAST_ETS_SEASONALITY(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx);
 void FnFORECAST_ETS_STAT(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx);
+// ah_hyperlink
+void FnHYPERLINK(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx);
 // ah_info
 void FnENCODEURL(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx);
 void FnFIELDVALUE(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx);

@@ -380,7 +380,7 @@ const FunctionBodyRow FunctionBodyTable[] = {
     {0, 0x0164, nullptr},  // SAVE.DIALOG: FnSAVE_DIALOG
     {0, 0x0165, InterimFALSE},  // VIEW.GET
     {0, 0x0166, FnGETPIVOTDATA},  // GETPIVOTDATA
-    {0, 0x0167, nullptr},  // HYPERLINK: FnHYPERLINK
+    {0, 0x0167, FnHYPERLINK},  // HYPERLINK
     {0, 0x0168, InterimNA},  // PHONETIC
     {0, 0x0169, FnAVERAGEA},  // AVERAGEA
     {0, 0x016A, FnMAXA},  // MAXA
