@@ -116,6 +116,8 @@ void FnGAMMA_DIST(CellValue* args, i32 argc, CellValue* result, const EvalContex
 void FnGAMMAINV(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx);
 void FnGAMMA_INV(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx);
 void FnGAUSS(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx);
+// ah_filterxml
+void FnFILTERXML(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx);
 // ah_finance
 void FnACCRINT(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx);
 void FnACCRINTM(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx);

@@ -312,19 +312,19 @@ const FunctionBodyRow FunctionBodyTable[] = {
     {0, 0x011F, FnGAMMAINV},  // GAMMAINV
     {0, 0x0120, FnCEILING},  // CEILING
     {0, 0x0121, FnHYPGEOMDIST},  // HYPGEOMDIST
-    {0, 0x0122, nullptr},  // LOGNORMDIST: FnLOGNORMDIST
-    {0, 0x0123, nullptr},  // LOGINV: FnLOGINV
-    {0, 0x0124, nullptr},  // NEGBINOMDIST: FnNEGBINOMDIST
-    {0, 0x0125, nullptr},  // NORMDIST: FnNORMDIST
-    {0, 0x0126, nullptr},  // NORMSDIST: FnNORMSDIST
-    {0, 0x0127, nullptr},  // NORMINV: FnNORMINV
-    {0, 0x0128, nullptr},  // NORMSINV: FnNORMSINV
+    {0, 0x0122, FnLOGNORMDIST},  // LOGNORMDIST
+    {0, 0x0123, FnLOGINV},  // LOGINV
+    {0, 0x0124, FnNEGBINOMDIST},  // NEGBINOMDIST
+    {0, 0x0125, FnNORMDIST},  // NORMDIST
+    {0, 0x0126, FnNORMSDIST},  // NORMSDIST
+    {0, 0x0127, FnNORMINV},  // NORMINV
+    {0, 0x0128, FnNORMSINV},  // NORMSINV
     {0, 0x0129, FnSTANDARDIZE},  // STANDARDIZE
     {0, 0x012A, FnODD},  // ODD
-    {0, 0x012B, nullptr},  // PERMUT: FnPERMUT
-    {0, 0x012C, nullptr},  // POISSON: FnPOISSON
-    {0, 0x012D, nullptr},  // TDIST: FnTDIST
-    {0, 0x012E, nullptr},  // WEIBULL: FnWEIBULL
+    {0, 0x012B, FnPERMUT},  // PERMUT
+    {0, 0x012C, FnPOISSON},  // POISSON
+    {0, 0x012D, FnTDIST},  // TDIST
+    {0, 0x012E, FnWEIBULL},  // WEIBULL
     {0, 0x012F, FnSUMXMY2},  // SUMXMY2
     {0, 0x0130, FnSUMX2MY2},  // SUMX2MY2
     {0, 0x0131, FnSUMX2PY2},  // SUMX2PY2
@@ -339,7 +339,7 @@ const FunctionBodyRow FunctionBodyTable[] = {
     {0, 0x013A, nullptr},  // STEYX: FnSTEYX
     {0, 0x013B, nullptr},  // SLOPE: FnSLOPE
     {0, 0x013C, nullptr},  // TTEST: FnTTEST
-    {0, 0x013D, nullptr},  // PROB: FnPROB
+    {0, 0x013D, FnPROB},  // PROB
     {0, 0x013E, FnDEVSQ},  // DEVSQ
     {0, 0x013F, FnGEOMEAN},  // GEOMEAN
     {0, 0x0140, FnHARMEAN},  // HARMEAN
@@ -354,7 +354,7 @@ const FunctionBodyRow FunctionBodyTable[] = {
     {0, 0x0149, FnPERCENTRANK},  // PERCENTRANK
     {0, 0x014A, FnMODE},  // MODE
     {0, 0x014B, FnTRIMMEAN},  // TRIMMEAN
-    {0, 0x014C, nullptr},  // TINV: FnTINV
+    {0, 0x014C, FnTINV},  // TINV
     {0, 0x014E, InterimFALSE},  // MOVIE.COMMAND
     {0, 0x014F, InterimFALSE},  // GET.MOVIE
     {0, 0x0150, FnCONCATENATE},  // CONCATENATE
@@ -1135,27 +1135,27 @@ const FunctionBodyRow FunctionBodyTable[] = {
     {2, 0x01F0, FnGAMMA_INV},  // GAMMA.INV
     {2, 0x01F1, FnMODE_MULT},  // MODE.MULT
     {2, 0x01F2, FnMODE_SNGL},  // MODE.SNGL
-    {2, 0x01F3, nullptr},  // NORM.DIST: FnNORM_DIST
-    {2, 0x01F4, nullptr},  // NORM.INV: FnNORM_INV
+    {2, 0x01F3, FnNORM_DIST},  // NORM.DIST
+    {2, 0x01F4, FnNORM_INV},  // NORM.INV
     {2, 0x01F5, FnPERCENTILE_EXC},  // PERCENTILE.EXC
     {2, 0x01F6, FnPERCENTILE_INC},  // PERCENTILE.INC
     {2, 0x01F7, FnPERCENTRANK_EXC},  // PERCENTRANK.EXC
     {2, 0x01F8, FnPERCENTRANK_INC},  // PERCENTRANK.INC
-    {2, 0x01F9, nullptr},  // POISSON.DIST: FnPOISSON_DIST
+    {2, 0x01F9, FnPOISSON_DIST},  // POISSON.DIST
     {2, 0x01FA, FnQUARTILE_EXC},  // QUARTILE.EXC
     {2, 0x01FB, FnQUARTILE_INC},  // QUARTILE.INC
     {2, 0x01FC, FnRANK_AVG},  // RANK.AVG
     {2, 0x01FD, FnRANK_EQ},  // RANK.EQ
     {2, 0x01FE, FnSTDEV_S},  // STDEV.S
     {2, 0x01FF, FnSTDEV_P},  // STDEV.P
-    {2, 0x0200, nullptr},  // T.DIST: FnT_DIST
-    {2, 0x0201, nullptr},  // T.DIST.2T: FnT_DIST_2T
-    {2, 0x0202, nullptr},  // T.DIST.RT: FnT_DIST_RT
-    {2, 0x0203, nullptr},  // T.INV: FnT_INV
-    {2, 0x0204, nullptr},  // T.INV.2T: FnT_INV_2T
+    {2, 0x0200, FnT_DIST},  // T.DIST
+    {2, 0x0201, FnT_DIST_2T},  // T.DIST.2T
+    {2, 0x0202, FnT_DIST_RT},  // T.DIST.RT
+    {2, 0x0203, FnT_INV},  // T.INV
+    {2, 0x0204, FnT_INV_2T},  // T.INV.2T
     {2, 0x0205, FnVAR_S},  // VAR.S
     {2, 0x0206, FnVAR_P},  // VAR.P
-    {2, 0x0207, nullptr},  // WEIBULL.DIST: FnWEIBULL_DIST
+    {2, 0x0207, FnWEIBULL_DIST},  // WEIBULL.DIST
     {2, 0x0208, nullptr},  // NETWORKDAYS.INTL: FnNETWORKDAYS_INTL
     {2, 0x0209, nullptr},  // WORKDAY.INTL: FnWORKDAY_INTL
     {2, 0x020A, FnECMA_CEILING},  // ECMA.CEILING
@@ -1171,11 +1171,11 @@ const FunctionBodyRow FunctionBodyTable[] = {
     {2, 0x0215, FnF_INV},  // F.INV
     {2, 0x0216, FnF_INV_RT},  // F.INV.RT
     {2, 0x0217, FnHYPGEOM_DIST},  // HYPGEOM.DIST
-    {2, 0x0218, nullptr},  // LOGNORM.DIST: FnLOGNORM_DIST
-    {2, 0x0219, nullptr},  // LOGNORM.INV: FnLOGNORM_INV
-    {2, 0x021A, nullptr},  // NEGBINOM.DIST: FnNEGBINOM_DIST
-    {2, 0x021B, nullptr},  // NORM.S.DIST: FnNORM_S_DIST
-    {2, 0x021C, nullptr},  // NORM.S.INV: FnNORM_S_INV
+    {2, 0x0218, FnLOGNORM_DIST},  // LOGNORM.DIST
+    {2, 0x0219, FnLOGNORM_INV},  // LOGNORM.INV
+    {2, 0x021A, FnNEGBINOM_DIST},  // NEGBINOM.DIST
+    {2, 0x021B, FnNORM_S_DIST},  // NORM.S.DIST
+    {2, 0x021C, FnNORM_S_INV},  // NORM.S.INV
     {2, 0x021D, nullptr},  // T.TEST: FnT_TEST
     {2, 0x021E, nullptr},  // Z.TEST: FnZ_TEST
     {2, 0x021F, FnERF_PRECISE},  // ERF.PRECISE
@@ -1202,7 +1202,7 @@ const FunctionBodyRow FunctionBodyTable[] = {
     {2, 0x0234, FnBITXOR},  // BITXOR
     {2, 0x0235, FnBITLSHIFT},  // BITLSHIFT
     {2, 0x0236, FnBITRSHIFT},  // BITRSHIFT
-    {2, 0x0237, nullptr},  // PERMUTATIONA: FnPERMUTATIONA
+    {2, 0x0237, FnPERMUTATIONA},  // PERMUTATIONA
     {2, 0x0238, FnCOMBINA},  // COMBINA
     {2, 0x0239, FnXOR},  // XOR
     {2, 0x023A, FnPDURATION},  // PDURATION
@@ -1213,7 +1213,7 @@ const FunctionBodyRow FunctionBodyTable[] = {
     {2, 0x023F, FnGAMMA},  // GAMMA
     {2, 0x0240, FnSKEW_P},  // SKEW.P
     {2, 0x0241, FnGAUSS},  // GAUSS
-    {2, 0x0242, nullptr},  // PHI: FnPHI
+    {2, 0x0242, FnPHI},  // PHI
     {2, 0x0243, FnRRI},  // RRI
     {2, 0x0244, FnUNICHAR},  // UNICHAR
     {2, 0x0245, FnUNICODE},  // UNICODE
@@ -1230,7 +1230,7 @@ const FunctionBodyRow FunctionBodyTable[] = {
     {2, 0x0250, FnFLOOR_MATH},  // FLOOR.MATH
     {2, 0x0251, nullptr},  // IMSINH: FnIMSINH
     {2, 0x0252, nullptr},  // IMCOSH: FnIMCOSH
-    {2, 0x0253, nullptr},  // FILTERXML: FnFILTERXML
+    {2, 0x0253, FnFILTERXML},  // FILTERXML
     {2, 0x0254, nullptr},  // WEBSERVICE: FnWEBSERVICE
     {2, 0x0255, FnENCODEURL},  // ENCODEURL
     {2, 0x0256, nullptr},  // TEXTJOIN: FnTEXTJOIN
