@@ -17,3 +17,21 @@ HFONT StyleFontHandle(i32 book, i32 sheet, u32 cellFormat);
 void MarkAreaCellsCalculated(i32 book, i32 sheet, const Area* area);
 // The same on the active sheet of the current workbook.
 void MarkActiveAreaCellsCalculated(const Area* area);
+
+struct Cell;
+
+// Fills the cell's display text and font colour and sets its calculation
+// state to 3.  Without a device context no width is known: numbers are
+// formatted without a width limit and fill characters are not expanded.
+void CellDisplayText(HDC dc, i32 book, i32 sheet, Cell* cell);
+// The text the cell shows, computed afresh without a device context, as a
+// heap string the caller frees; the cell's own cached text and state are
+// left as they were.  Null for a sheet without a cell grid.
+char16_t* GetCellDisplayText(i32 book, i32 sheet, Cell* cell);
+// Invalidates every area of every conditional format with rules on the
+// active sheet of the current workbook.
+void RepaintConditionalFormatAreas();
+// Sets the heights of the area's rows to fit the texts of their cells.
+// Returns 1, or 0 when the sheet has no cell grid or nothing can be
+// measured.
+i32 AutoFitRange(i32 book, i32 sheet, const Area* area, i32 recordUndo, i32 unhide);
