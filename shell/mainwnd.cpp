@@ -7,6 +7,7 @@
 #include "platform/message.h"
 #include "platform/cmdband.h"
 #include "shell/commands.h"
+#include "shell/keyboard.h"
 #include "shell/shell.h"
 
 namespace {
@@ -75,7 +76,7 @@ LRESULT MainWndNotify(HWND, UINT, WPARAM, LPARAM lParam) {
 
 const MessageEntry kMessageTable[24] = {
     {WM_ACTIVATE, nullptr},
-    {WM_CHAR, nullptr},
+    {WM_CHAR, MainWndChar},
     {WM_CLOSE, MainWndClose},
     {WM_COMMAND, MainWndCommand},
     {WM_COPYDATA, MainWndCopyData},
@@ -85,7 +86,7 @@ const MessageEntry kMessageTable[24] = {
     {WM_IME_COMPOSITION, nullptr},
     {WM_IME_STARTCOMPOSITION, nullptr},
     {WM_INITMENUPOPUP, nullptr},
-    {WM_KEYDOWN, nullptr},
+    {WM_KEYDOWN, MainWndKeyDown},
     {WM_LBUTTONDBLCLK, nullptr},
     {WM_LBUTTONDOWN, nullptr},
     {WM_LBUTTONUP, nullptr},

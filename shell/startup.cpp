@@ -20,6 +20,7 @@
 #include "resources/accelerators.h"
 #include "platform/message.h"
 #include "platform/statusbar.h"
+#include "shell/keyboard.h"
 #include "platform/updown.h"
 #include "platform/wcrt.h"
 #include "platform/cmdband.h"
@@ -100,6 +101,7 @@ void CreateMainWindow() {
     FormulaBarEdit = CreateWindowExW(0, u"EDIT", u"", WS_CHILD | WS_VISIBLE | WS_BORDER | ES_MULTILINE |
                                                           ES_AUTOVSCROLL | ES_AUTOHSCROLL,
                                      0, 0, 0, 0, MainWindow, reinterpret_cast<void*>(intptr_t(2)), AppInstance, nullptr);
+    SubclassFormulaBar();
     ScrollCorner = CreateWindowExW(0, u"STATIC", u"", WS_CHILD | WS_VISIBLE, 0, 0, 0, 0, MainWindow,
                                    reinterpret_cast<void*>(intptr_t(-1)), AppInstance, nullptr);
     INITCOMMONCONTROLSEX init{sizeof(INITCOMMONCONTROLSEX), ICC_UPDOWN_CLASS | ICC_BAR_CLASSES | ICC_COOL_CLASSES};

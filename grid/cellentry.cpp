@@ -1,0 +1,259 @@
+// Cell entry: turning the typed text into stored cells.
+#include "grid/cellentry.h"
+
+#include "foundation/locale.h"
+#include "foundation/memory.h"
+#include "foundation/shellservices.h"
+#include "formula/compiler.h"
+#include "formula/recalc.h"
+#include "grid/cellattr.h"
+#include "grid/selection.h"
+#include "grid/storecell.h"
+#include "model/appoptions.h"
+#include "model/formularecords.h"
+#include "model/sheet.h"
+#include "model/cellinput.h"
+#include "model/lifecycle_services.h"
+#include "model/refoffset.h"
+#include "model/sheetlists.h"
+#include "model/sheetgrid.h"
+#include "model/undo.h"
+#include "model/workbook.h"
+#include "model/workbookopen.h"
+#include "platform/msgbox.h"
+#include "platform/window.h"
+#include "platform/wcrt.h"
+
+extern HWND FormulaBarEdit;
+
+namespace {
+
+// Cells, column runs, array formulas, merged areas, hyperlinks and row
+// records: what one entry can change.
+constexpr u32 kEntryUndoWhat = 783;
+constexpr u32 kTextNumberFormat = 49;
+
+const char16_t kFormulaError[] = u"There is an error in the formula you entered";
+const char16_t kArrayPartError[] = u"You cannot change part of an array";
+
+bool StartsLikeFormula(char16_t c) {
+    return c == u'=' || c == u'+' || c == u'-' || c == 0xFF1D || c == 0xFF0B || c == 0xFF0D || c == 0x30FC;
+}
+
+// The built-in number format that a kind of typed number suggests.
+i32 SuggestedNumberFormat(i32 category, i32 decimals, const char16_t* text) {
+    switch (category) {
+        case InputFormatCurrency: return decimals > 0 ? 7 : 5;
+        case InputFormatDate: return 14;
+        case InputFormatTime: {
+            i32 colons = 0;
+            for (const char16_t* p = text; p != nullptr && *p != 0; ++p) colons += *p == u':';
+            return colons >= 2 ? 21 : 20;
+        }
+        case InputFormatPercent: return decimals > 0 ? 10 : 9;
+        case InputFormatFraction: return decimals > 1 ? 13 : 12;
+        default: return -1;
+    }
+}
+
+const char16_t* EntryText;  // the text being stored, for the format choice
+
+void RemoveArrayFormulasInside(SheetGrid* g, const Area* area) {
+    for (i32 i = g->arrayFormulas.count - 1; i >= 0; --i) {
+        const Area& a = g->arrayFormulas.data[i]->area;
+        if (a.firstRow >= area->firstRow && a.lastRow <= area->lastRow && a.firstColumn >= area->firstColumn &&
+            a.lastColumn <= area->lastColumn)
+            ArrayFormulaArrayRemoveAt(&g->arrayFormulas, i);
+    }
+}
+
+// The formula bar's whole text, owned by the caller.
+char16_t* FormulaBarText() {
+    const i32 length = FormulaBarEdit != nullptr ? GetWindowTextLengthW(FormulaBarEdit) : 0;
+    char16_t* text = nullptr;
+    if (!AllocZeroed(&text, u32(length + 1) * u32(sizeof(char16_t)))) return nullptr;
+    if (length > 0) GetWindowTextW(FormulaBarEdit, text, length + 1);
+    return text;
+}
+
+void EndEditState() {
+    AppUiState.cellEditMode = 0;
+    AppUiState.editInCell = 0;
+    if (HideEditCaret != nullptr) HideEditCaret(0);
+}
+
+void ClearEditRuns() {
+    TextRunArrayClear(&AppUiState.editRuns[0], 1);
+    TextRunArrayClear(&AppUiState.editRuns[1], 1);
+    AppUiState.editWord = 0;
+}
+
+}  // namespace
+
+void AdoptEntryFormat(i32 book, i32 sheet, i32 row, i32 col, i32 kind, i32 category, i32 decimals,
+                      i32 proposed, void* cellPointer, i32 lineFeed, i32 apostrophe, i32 font) {
+    (void)lineFeed, (void)apostrophe, (void)font;
+    Cell* cell = static_cast<Cell*>(cellPointer);
+    Workbook* b = BookAt(book);
+    SheetGrid* g = SheetGridOf(SheetAt(book, sheet));
+    if (cell == nullptr || b == nullptr || g == nullptr) return;
+    cell->format = u32(GetCellFormatIndex(g, row, col));
+    const CellFormat* now = CellFormatAt(b, cell->format);
+    if (now == nullptr || now->numberFormat != 0) return;  // only General takes a suggestion
+    i32 wanted = -1;
+    if (kind == CellInputNumber) wanted = SuggestedNumberFormat(category, decimals, EntryText);
+    if (kind == CellInputFormula) wanted = proposed;
+    if (wanted <= 0) return;
+    CellFormat f;
+    CopyCellFormat(&f, now);
+    f.numberFormat = u32(wanted);
+    const i32 index = CellFormatArrayIntern(&b->cellFormats, &f);
+    if (index >= 0) cell->format = u32(index);
+}
+
+i32 StoreCellInput(const char16_t* text, i32 a1, i32 array, i32 fill, i32 book, i32 sheet, const Area* area,
+                   i32 validate, i32* outcome, i32 formulaRow, i32 formulaCol) {
+    (void)validate;  // no data validation rule is checked at entry yet
+    if (outcome != nullptr) *outcome = EntryStored;
+    Sheet* s = SheetAt(book, sheet);
+    SheetGrid* g = SheetGridOf(s);
+    Workbook* b = BookAt(book);
+    if (s == nullptr || g == nullptr || b == nullptr || area == nullptr || IsNotGridSheet(s)) return 0;
+    if (text == nullptr) text = u"";
+    const i32 length = i32(wcslen(text));
+    const i32 lineFeed = wcschr(text, u'\n') != nullptr;
+    const i32 apostrophe = text[0] == u'\'';
+    const i32 top = area->firstRow, left = area->firstColumn;
+    const CellFormat* f = CellFormatAt(b, u32(GetCellFormatIndex(g, top, left)));
+    const i32 font = f != nullptr ? i32(f->font) : 0;
+
+    double number = 0;
+    u32 boolean = 0, error = 0;
+    i32 kind = CellInputText, category = 0, decimals = 0, proposed = -1;
+    if (f == nullptr || f->numberFormat != kTextNumberFormat)
+        kind = ParseCellInput(CurrentLanguage, book, sheet, text, &number, &boolean, &error, &category, &decimals,
+                              &proposed, a1, top, left);
+    if (kind == CellInputText && length > 1 && StartsLikeFormula(text[0])) {
+        if (outcome != nullptr) *outcome = EntryBadFormula;
+        return 0;
+    }
+    TokenArray tokens{};
+    if (kind == CellInputFormula) {
+        CompileFormula(CurrentLanguage, book, sheet, text, 'V', 0, array, a1, formulaRow, formulaCol, formulaRow,
+                       formulaCol, &tokens, 0);
+        if (tokens.tokenBytes == 0) {
+            InitTokenArray(&tokens);
+            if (outcome != nullptr) *outcome = EntryBadFormula;
+            return 0;
+        }
+    }
+    Cell* scratch = NewCell();
+    if (scratch == nullptr) {
+        InitTokenArray(&tokens);
+        return 0;
+    }
+    switch (kind) {
+        case CellInputText: SetString(&scratch->value, apostrophe ? text + 1 : text); break;
+        case CellInputNumber: SetNumber(&scratch->value, number); break;
+        case CellInputBoolean: scratch->value.tag = ValBoolean, scratch->value.boolean = boolean; break;
+        case CellInputError: scratch->value.tag = ValError, scratch->value.error = error; break;
+        default: break;
+    }
+
+    // The record is taken before anything changes, so that an undo puts
+    // back exactly what the cells held.
+    PushRangeUndo(UndoCellEntry, book, sheet, area, kEntryUndoWhat);
+    RemoveArrayFormulasInside(g, area);
+    if (array && kind == CellInputFormula) {
+        ArrayFormula* af = NewArrayFormula();
+        if (af != nullptr) {
+            af->area = *area;
+            if (!ArrayFormulaArrayAppend(&g->arrayFormulas, af)) FreeArrayFormula(&af);
+        }
+    }
+    EntryText = text;
+    const CellPos origin = g->activeCell;
+    for (i32 row = area->firstRow; row <= area->lastRow; ++row) {
+        for (i32 col = area->firstColumn; col <= area->lastColumn; ++col) {
+            scratch->row = row;
+            scratch->column = u16(col);
+            scratch->displayColour = kColourAutomatic;
+            if (kind == CellInputFormula) {
+                TokenArray own{};
+                CopyTokenArray(&own, &tokens);
+                if (fill)
+                    OffsetFormulaReferences(OffsetCopy, &own, book, book, row - origin.row, col - origin.column,
+                                            nullptr, 0, 0);
+                SetCellFormula(scratch, &own);
+                InitTokenArray(&own);
+            }
+            AdoptEntryFormat(book, sheet, row, col, kind, category, decimals, proposed, scratch, lineFeed,
+                             apostrophe, font);
+            StoreCell(book, sheet, scratch, 0, 0);
+        }
+    }
+    EntryText = nullptr;
+    FreeCell(&scratch);
+    InitTokenArray(&tokens);
+
+    if (kind == CellInputFormula && IsWorksheet(s)) {
+        for (i32 row = area->firstRow; row <= area->lastRow; ++row)
+            for (i32 col = area->firstColumn; col <= area->lastColumn; ++col) {
+                Cell* c = FindCell(g, row, col);
+                if (c != nullptr && c->calcState < CalcDone) RecalcCell(book, sheet, c);
+            }
+    }
+    RecalcAfterRangeChange(book, sheet, area);
+    if (book == CurrentBook && ActiveBook() != nullptr && ActiveBook()->activeSheet == sheet) InvalidateArea(area, 1);
+    if (UpdateFormulaBar != nullptr) UpdateFormulaBar();
+    b->dirty = 1;
+    return 1;
+}
+
+i32 CommitCellEdit(i32 array, i32 fill) {
+    Workbook* b = ActiveBook();
+    SheetGrid* g = ActiveGrid();
+    if (b == nullptr || g == nullptr) return 0;
+    char16_t* text = FormulaBarText();
+    if (text == nullptr) return 0;
+    i32 row = 0, col = 0;
+    GetActiveCell(g, &row, &col);
+    Area area{row, row, col, col};
+    if (array || fill) area = g->selection;
+    AppUiState.cellEditMode = 1;
+    i32 outcome = 0;
+    const i32 stored = StoreCellInput(text, 1, array, fill, CurrentBook, b->activeSheet, &area, 1, &outcome,
+                                      g->activeCell.row, g->activeCell.column);
+    if (stored) {
+        EndEditState();
+        if (MainWindow != nullptr) SetFocus(MainWindow);
+        if (text[0] == 0) DeleteHyperlinksInArea(g, &area, 2);
+    } else if (outcome == EntryBadFormula) {
+        MessageBoxW(MainWindow, kFormulaError, u"Gridmoor", MB_OK);
+        AppUiState.cellEditMode = 2;
+        ScrollActiveCellIntoView();
+        if (FormulaBarEdit != nullptr) SetFocus(FormulaBarEdit);
+    }
+    FreeBlock(&text);
+    if (stored) ClearEditRuns();
+    return stored;
+}
+
+void ShowArrayPartError(HWND owner) { MessageBoxW(owner, kArrayPartError, u"Gridmoor", MB_OK); }
+
+i32 ActiveCellInMultiCellArray() {
+    SheetGrid* g = ActiveGrid();
+    if (g == nullptr) return 0;
+    const ArrayFormula* af = ArrayFormulaArrayFindCell(&g->arrayFormulas, g->activeCell.row, g->activeCell.column);
+    return af != nullptr && IsMultiCellArea(&af->area);
+}
+
+void CancelCellEdit() {
+    if (AppUiState.cellEditMode == 0) return;
+    EndEditState();
+    ClearEditRuns();
+    SheetGrid* g = ActiveGrid();
+    if (g != nullptr) InvalidateCell(g->activeCell.row, g->activeCell.column);
+    if (UpdateFormulaBar != nullptr) UpdateFormulaBar();
+    if (MainWindow != nullptr) SetFocus(MainWindow);
+}

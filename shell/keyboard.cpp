@@ -1,0 +1,303 @@
+// Keys of the main window and of the formula bar.
+#include "shell/keyboard.h"
+
+#include "formula/recalc.h"
+#include "foundation/shellservices.h"
+#include "grid/cellattr.h"
+#include "grid/cellentry.h"
+#include "grid/navigation.h"
+#include "grid/selection.h"
+#include "model/appoptions.h"
+#include "model/sheet.h"
+#include "model/sheetgrid.h"
+#include "model/workbook.h"
+#include "model/workbookopen.h"
+#include "platform/control.h"
+#include "platform/keyboard.h"
+#include "platform/window.h"
+#include "shell/shell.h"
+
+WNDPROC FormulaBarOldProc = nullptr;
+
+namespace {
+
+bool Held(int vk) { return (GetKeyState(vk) & 0x8000) != 0; }
+
+bool ActiveSheetHasGrid() {
+    const Workbook* b = ActiveBook();
+    return b != nullptr && IsGridSheet(ActiveSheetOf(b)) && ActiveGrid() != nullptr;
+}
+
+bool HiddenActiveCell() {
+    const SheetGrid* g = ActiveGrid();
+    return g == nullptr || IsRowHidden(g, g->activeCell.row) ||
+           IsColumnHiddenOrZero(ActiveBook(), g, g->activeCell.column);
+}
+
+// The navigation of a key; 0 when the key is none of them.
+i32 NavigateByKey(WPARAM key, i32 shift, i32 ctrl) {
+    switch (key) {
+        case VK_HOME: NavigateHome(shift, ctrl); return 1;
+        case VK_END: NavigateEnd(shift, ctrl); return 1;
+        case VK_PRIOR: NavigatePageUp(shift, ctrl); return 1;
+        case VK_NEXT: NavigatePageDown(shift, ctrl); return 1;
+        case VK_LEFT: NavigateLeft(shift, ctrl); return 1;
+        case VK_RIGHT: NavigateRight(shift, ctrl); return 1;
+        case VK_UP: NavigateUp(shift, ctrl); return 1;
+        case VK_DOWN: NavigateDown(shift, ctrl); return 1;
+        default: return 0;
+    }
+}
+
+// The first typed character opens an entry that replaces the cell.
+void StartEntry(WPARAM character) {
+    AppUiState.cellEditMode = 1;
+    AppUiState.editInCell = IsEditDirectlyInCell() ? 1 : 0;
+    SetWindowTextW(FormulaBarEdit, u"");
+    ScrollActiveCellIntoView();
+    SetFocus(FormulaBarEdit);
+    HideEditCaret(i32(AppUiState.editInCell));
+    // A digit typed into a percentage cell arrives with its percent sign.
+    const SheetGrid* g = ActiveGrid();
+    const CellFormat* f = g != nullptr ? CellFormatAt(ActiveBook(), u32(GetCellFormatIndex(g, g->activeCell.row,
+                                                                                        g->activeCell.column)))
+                                       : nullptr;
+    if (character >= u'0' && character <= u'9' && f != nullptr && (f->numberFormat == 9 || f->numberFormat == 10)) {
+        SetWindowTextW(FormulaBarEdit, u"%");
+        SendMessageW(FormulaBarEdit, EM_SETSEL, 0, 0);
+    }
+    if (character != VK_BACK) CallWindowProcW(FormulaBarOldProc, FormulaBarEdit, WM_CHAR, character, 0);
+    InvalidateCell(g != nullptr ? g->activeCell.row : 0, g != nullptr ? g->activeCell.column : 0);
+}
+
+// Commits the open edit; 1 when it was stored and the caller may move.
+i32 CommitForMove() {
+    if (ActiveCellInMultiCellArray()) {
+        ShowArrayPartError(MainWindow);
+        return 0;
+    }
+    return CommitCellEdit(0, 0);
+}
+
+LRESULT FormulaBarKeyDown(HWND hwnd, UINT message, WPARAM key, LPARAM data) {
+    const i32 shift = Held(VK_SHIFT), ctrl = Held(VK_CONTROL);
+    const i32 mode = AppUiState.cellEditMode;
+    if (key == VK_BACK || key == VK_DELETE || key == VK_HOME || key == VK_END) {
+        const SheetGrid* g = ActiveGrid();
+        if (g != nullptr) InvalidateCell(g->activeCell.row, g->activeCell.column);
+    }
+    if (key == VK_END && mode == 1 && !ctrl) {
+        NavigateEnd(0, 0);  // toggles the END-key mode
+        return 0;
+    }
+    if ((key == VK_TAB || key == VK_RETURN) && !ctrl) return 0;  // handled as characters
+    if (key == VK_RETURN && ctrl) {
+        CommitCellEdit(1, 0);
+        return 0;
+    }
+    if (mode == 1) {
+        switch (key) {
+            case VK_LEFT: case VK_RIGHT: case VK_UP: case VK_DOWN: case VK_PRIOR: case VK_NEXT: case VK_HOME:
+                if (CommitForMove()) NavigateByKey(key, shift, ctrl);
+                return 0;
+            case VK_END:
+                if (CommitForMove()) NavigateByKey(key, shift, ctrl);
+                return 0;
+            default: break;
+        }
+    }
+    if (key == VK_F2 && mode != 0) AppUiState.cellEditMode = 3 - mode;
+    return CallWindowProcW(FormulaBarOldProc, hwnd, message, key, data);
+}
+
+LRESULT FormulaBarChar(HWND hwnd, UINT message, WPARAM character, LPARAM data) {
+    const i32 shift = Held(VK_SHIFT), ctrl = Held(VK_CONTROL);
+    switch (character) {
+        case 0xFFFF: return 0;
+        case u'\t':
+            if (!ctrl && CommitForMove()) MoveAfterTab(shift);
+            return 0;
+        case u'\r':
+            if (ctrl) {
+                if (shift) CommitCellEdit(1, 0);
+                else CommitCellEdit(0, 1);
+            } else if (CommitForMove()) {
+                MoveAfterEnter(shift);
+            }
+            return 0;
+        case 0x1B: CancelCellEdit(); return 0;
+        case u' ':
+            if (ctrl) return 0;
+            break;
+        default: break;
+    }
+    if (character < 32 && character != VK_BACK) return 0;
+    if (AppUiState.cellEditMode == 0) {
+        // Typing into the formula bar without an open edit edits the cell.
+        AppUiState.cellEditMode = 2;
+        AppUiState.editInCell = 0;
+    }
+    const LRESULT r = CallWindowProcW(FormulaBarOldProc, hwnd, message, character, data);
+    const SheetGrid* g = ActiveGrid();
+    if (g != nullptr) InvalidateCell(g->activeCell.row, g->activeCell.column);
+    return r;
+}
+
+}  // namespace
+
+void HideEditCaret(i32 hide) {
+    if (FormulaBarEdit == nullptr) return;
+    if (hide) HideCaret(FormulaBarEdit);
+    else ShowCaret(FormulaBarEdit);
+}
+
+void SubclassFormulaBar() {
+    if (FormulaBarEdit == nullptr) return;
+    const LONG_PTR own = reinterpret_cast<LONG_PTR>(&FormulaBarEditProc);
+    if (GetWindowLongPtrW(FormulaBarEdit, GWL_WNDPROC) == own) return;
+    FormulaBarOldProc = reinterpret_cast<WNDPROC>(
+        SetWindowLongPtrW(FormulaBarEdit, GWL_WNDPROC, reinterpret_cast<LONG_PTR>(&FormulaBarEditProc)));
+}
+
+LRESULT FormulaBarEditProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+        case WM_KEYDOWN: return FormulaBarKeyDown(hwnd, message, wParam, lParam);
+        case WM_CHAR: return FormulaBarChar(hwnd, message, wParam, lParam);
+        case WM_SYSKEYDOWN:
+            if (wParam == VK_RETURN) {
+                SendMessageW(hwnd, EM_REPLACESEL, 1, reinterpret_cast<LPARAM>(u"\n"));
+            }
+            return 0;
+        case WM_SYSCOMMAND: return 0;
+        case WM_LBUTTONDOWN: {
+            const bool wasOpen = AppUiState.cellEditMode != 0;
+            ClearEndKeyMode();
+            if (!wasOpen) UpdateFormulaBar();
+            AppUiState.cellEditMode = 2;
+            AppUiState.editInCell = 0;
+            HideEditCaret(0);
+            if (!wasOpen) ScrollActiveCellIntoView();
+            break;
+        }
+        default: break;
+    }
+    return FormulaBarOldProc != nullptr ? CallWindowProcW(FormulaBarOldProc, hwnd, message, wParam, lParam)
+                                        : DefWindowProcW(hwnd, message, wParam, lParam);
+}
+
+void BeginCellEdit() {
+    if (!ActiveSheetHasGrid()) return;
+    ClearEndKeyMode();
+    UpdateFormulaBar();
+    AppUiState.cellEditMode = 2;
+    AppUiState.editInCell = IsEditDirectlyInCell() ? 1 : 0;
+    ScrollActiveCellIntoView();
+    SetFocus(FormulaBarEdit);
+    const LRESULT end = GetWindowTextLengthW(FormulaBarEdit);
+    SendMessageW(FormulaBarEdit, EM_SETSEL, WPARAM(end), end);
+    HideEditCaret(i32(AppUiState.editInCell));
+}
+
+LRESULT MainWndKeyDown(HWND, UINT, WPARAM key, LPARAM data) {
+    const i32 shift = Held(VK_SHIFT), ctrl = Held(VK_CONTROL);
+    const bool alt = (data & (LPARAM(1) << 29)) != 0;
+    if (CurrentBook < 0 || ActiveBook() == nullptr) return 1;
+    if (ctrl && !alt && key == 'A' && ActiveSheetHasGrid()) {
+        SelectWholeSheet();
+        return 0;
+    }
+    if (ActiveSheetHasGrid()) {
+        if (NavigateByKey(key, shift, ctrl)) return 0;
+        if (key == VK_F2) {
+            BeginCellEdit();
+            return 0;
+        }
+    }
+    if (key == VK_F9) {
+        RecalcAll(1);
+        InvalidateGridRect();
+        return 0;
+    }
+    ClearEndKeyMode();
+    return 1;
+}
+
+LRESULT MainWndChar(HWND, UINT, WPARAM character, LPARAM) {
+    if (CurrentBook < 0 || ActiveBook() == nullptr || !ActiveSheetHasGrid()) return 0;
+    // Characters typed ahead, queued to this window before the edit took
+    // the focus, belong to the open edit.
+    if (AppUiState.cellEditMode != 0 && FormulaBarEdit != nullptr)
+        return SendMessageW(FormulaBarEdit, WM_CHAR, character, 0);
+    const i32 shift = Held(VK_SHIFT), ctrl = Held(VK_CONTROL);
+    switch (character) {
+        case u'\t':
+            if (!ctrl) MoveAfterTab(shift);
+            return 0;
+        case u'\r': {
+            if (AppUiState.endKeyMode) {
+                SheetGrid* g = ActiveGrid();
+                const i32 col = VisibleColumnAtOrLeft(LastUsedColumn(g) < 0 ? 0 : LastUsedColumn(g));
+                ClearEndKeyMode();
+                SelectCell(g->activeCell.row, col, 1);
+                return 0;
+            }
+            MoveAfterEnter(shift);
+            return 0;
+        }
+        case 0x1B: return 0;
+        case u' ':
+            if (shift) {
+                SelectEntireRows();
+                return 0;
+            }
+            break;
+        default: break;
+    }
+    if (character < 32 && character != VK_BACK) return 0;
+    ClearEndKeyMode();
+    if (AppUiState.cellEditMode == 0) StartEntry(character);
+    return 0;
+}
+
+void MoveAfterEnter(i32 backward) {
+    SheetGrid* g = ActiveGrid();
+    if (g == nullptr) return;
+    const bool single = IsSingleCellArea(&g->selection) != 0;
+    ClearEndKeyMode();
+    if (!IsMoveAfterReturn() && single) return;
+    if (HiddenActiveCell()) return;
+    i32 direction = GetMoveAfterReturnDirection();
+    if (direction < 0 || direction > 3) return;
+    if (backward) direction = (direction + 2) % 4;
+    switch (direction) {
+        case 0: single ? MoveActiveCellDown() : NextCellInSelectionDown(); break;
+        case 1: single ? MoveActiveCellRight() : NextCellInSelectionRight(); break;
+        case 2: single ? MoveActiveCellUp() : NextCellInSelectionUp(); break;
+        case 3: single ? MoveActiveCellLeft() : NextCellInSelectionLeft(); break;
+        default: break;
+    }
+}
+
+void MoveAfterTab(i32 backward) {
+    SheetGrid* g = ActiveGrid();
+    if (g == nullptr || HiddenActiveCell()) return;
+    ClearEndKeyMode();
+    if (IsSingleCellArea(&g->selection)) backward ? MoveActiveCellLeft() : MoveActiveCellRight();
+    else backward ? NextCellInSelectionLeft() : NextCellInSelectionRight();
+}
+
+void SelectEntireRows() {
+    SheetGrid* g = ActiveGrid();
+    if (g == nullptr) return;
+    Area a = g->selection;
+    SetAllColumns(&a);
+    SetSelection(&a, 1, g->activeCell.row, g->activeCell.column, 0);
+}
+
+void SelectEntireColumns() {
+    SheetGrid* g = ActiveGrid();
+    if (g == nullptr) return;
+    Area a = g->selection;
+    SetAllRows(&a);
+    SetSelection(&a, 1, g->activeCell.row, g->activeCell.column, 0);
+}

@@ -1,0 +1,188 @@
+// Typing into the running program: entries, formulas, a rejected formula,
+// Escape, Backspace and the keys that move the active cell.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "foundation/shellservices.h"
+#include "model/appoptions.h"
+#include "model/cell.h"
+#include "model/sheetgrid.h"
+#include "model/undo.h"
+#include "model/workbook.h"
+#include "platform/keyboard.h"
+#include "platform/msgbox.h"
+#include "platform/registry.h"
+#include "platform/testhooks.h"
+#include "platform/window.h"
+#include "shell/shell.h"
+
+namespace {
+
+struct Entry : ::testing::Test {
+    void SetUp() override {
+        TestResetWindowSystem(480, 360);
+        char tmpl[] = "/tmp/gm_reg_XXXXXX";
+        regDir = mkdtemp(tmpl);
+        PlatformSetRegistryFile((regDir + "/registry").c_str());
+        ASSERT_EQ(RegisterWindowClasses(), 0);
+        CreateMainWindow();
+        ASSERT_NE(MainWindow, nullptr);
+        InitApplication(u"", SW_SHOW);
+        Pump();
+        ASSERT_GE(CurrentBook, 0);
+        SetFocus(MainWindow);
+        AppUiState.appOptionFlags &= ~OptionNoMoveAfterReturn;
+        AppUiState.moveAfterReturnDirection = 0;
+    }
+    void TearDown() override {
+        ClearUndoStack();
+        WorkbookArrayFree(&OpenWorkbooks, 1);
+        CurrentBook = -1;
+        FreeAppGlobals();
+        MainWindow = nullptr;
+        TestResetWindowSystem(480, 360);
+        PlatformSetRegistryFile(nullptr);
+        std::string cmd = "rm -rf " + regDir;
+        (void)!system(cmd.c_str());
+    }
+    void Pump() {
+        bool quit = false;
+        int code = 0;
+        TestPumpUntilIdle(&quit, &code);
+    }
+    // One character at a time, as keys arrive.
+    void Type(const char16_t* text) {
+        for (const char16_t* p = text; *p != 0; ++p) {
+            const char16_t one[2] = {*p, 0};
+            TestInjectText(one);
+            Pump();
+        }
+    }
+    void Key(UINT vk, bool shift = false, bool ctrl = false) {
+        TestTypeKey(vk, shift, ctrl);
+        Pump();
+    }
+    void Select(i32 row, i32 col) {
+        SheetGrid* g = ActiveGrid();
+        g->activeCell = CellPos{row, col};
+        g->selection = Area{row, row, col, col};
+    }
+    CellPos Active() { return ActiveGrid()->activeCell; }
+    const Cell* At(i32 row, i32 col) { return FindCell(ActiveGrid(), row, col); }
+    double Number(i32 row, i32 col) {
+        const Cell* c = At(row, col);
+        return c != nullptr && c->value.tag == ValNumber ? c->value.number : -99999;
+    }
+    std::u16string Bar() {
+        char16_t text[256] = {};
+        GetWindowTextW(FormulaBarEdit, text, 256);
+        return text;
+    }
+    std::string regDir;
+};
+
+TEST_F(Entry, ValuesAndAFormulaComputeAtEnter) {
+    Type(u"1");
+    EXPECT_EQ(AppUiState.cellEditMode, 1);
+    EXPECT_EQ(Bar(), u"1");
+    Key(VK_RETURN);
+    EXPECT_EQ(AppUiState.cellEditMode, 0);
+    EXPECT_EQ(Active().row, 1);
+    Type(u"2\r3\r=SUM(A1:A3)\r");
+    EXPECT_EQ(Number(0, 0), 1);
+    EXPECT_EQ(Number(2, 0), 3);
+    ASSERT_NE(At(3, 0), nullptr);
+    EXPECT_TRUE(CellHasFormula(At(3, 0)));
+    EXPECT_EQ(Number(3, 0), 6);
+    EXPECT_EQ(Active().row, 4);
+    // A dependent follows a changed precedent.
+    Select(1, 0);
+    Type(u"20\r");
+    EXPECT_EQ(Number(3, 0), 24);
+    // The bar shows the formula of the active cell.
+    Select(3, 0);
+    Key(VK_UP);
+    Key(VK_DOWN);
+    EXPECT_EQ(Bar(), u"=SUM(A1:A3)");
+}
+
+TEST_F(Entry, TypingSuggestsANumberFormat) {
+    Type(u"25%\r");
+    const Cell* c = At(0, 0);
+    ASSERT_NE(c, nullptr);
+    EXPECT_DOUBLE_EQ(c->value.number, 0.25);
+    EXPECT_EQ(ActiveBook()->cellFormats.data[c->format]->numberFormat, 9u);
+    Type(u"'007\r");
+    ASSERT_NE(At(1, 0), nullptr);
+    ASSERT_EQ(At(1, 0)->value.tag, ValString);
+}
+
+TEST_F(Entry, ABadFormulaKeepsTheEditOpenWithTheMessage) {
+    TestClearLog();
+    TestPushAnswer(kModalMessageBox, IDOK);
+    Type(u"=SUM(A1:\r");
+    EXPECT_EQ(TestPendingAnswers(), 0u);
+    ASSERT_GE(TestLogCount(), 1u);
+    EXPECT_EQ(TestLogEntry(TestLogCount() - 1)->text, u"There is an error in the formula you entered");
+    EXPECT_EQ(AppUiState.cellEditMode, 2);
+    EXPECT_EQ(Bar(), u"=SUM(A1:");
+    EXPECT_EQ(At(0, 0), nullptr);
+    EXPECT_EQ(Active().row, 0);
+    // The edit goes on: the user mends it and commits.
+    Type(u"A2)\r");
+    EXPECT_EQ(AppUiState.cellEditMode, 0);
+    ASSERT_NE(At(0, 0), nullptr);
+    EXPECT_TRUE(CellHasFormula(At(0, 0)));
+}
+
+TEST_F(Entry, EscapeCancelsAndBackspaceClears) {
+    Type(u"5\r");
+    Select(0, 0);
+    Type(u"77");
+    Key(VK_ESCAPE);
+    EXPECT_EQ(AppUiState.cellEditMode, 0);
+    EXPECT_EQ(Number(0, 0), 5);
+    EXPECT_EQ(Bar(), u"5");
+    EXPECT_EQ(Active().row, 0);
+    // Backspace starts an empty entry; Enter then empties the cell.
+    Type(u"\b");
+    EXPECT_EQ(AppUiState.cellEditMode, 1);
+    EXPECT_EQ(Bar(), u"");
+    Key(VK_RETURN);
+    const Cell* c = At(0, 0);
+    EXPECT_TRUE(c == nullptr || c->value.tag == ValEmpty);
+}
+
+TEST_F(Entry, TheUndoRecordHoldsTheOldContent) {
+    Type(u"5\r");
+    const i32 before = UndoStack.count;
+    Select(0, 0);
+    Type(u"6\r");
+    ASSERT_EQ(UndoStack.count, before + 1);
+    EXPECT_EQ(UndoStack.data[UndoStack.count - 1]->code, UndoCellEntry);
+}
+
+TEST_F(Entry, CharactersQueuedBeforeTheEditOpensJoinIt) {
+    TestInjectText(u"12\r");
+    Pump();
+    EXPECT_EQ(Number(0, 0), 12);
+    EXPECT_EQ(Active().row, 1);
+}
+
+TEST_F(Entry, ArrowsCommitWhileEnteringAndTabMovesRight) {
+    Type(u"4");
+    Key(VK_RIGHT);
+    EXPECT_EQ(Number(0, 0), 4);
+    EXPECT_EQ(Active().column, 1);
+    Type(u"x\t");
+    ASSERT_NE(At(0, 1), nullptr);
+    EXPECT_EQ(Active().column, 2);
+    TestSetKeyState(VK_SHIFT, true);
+    Type(u"\t");
+    TestSetKeyState(VK_SHIFT, false);
+    EXPECT_EQ(Active().column, 1);
+}
+
+}  // namespace
