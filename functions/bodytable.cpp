@@ -12,20 +12,9 @@
 
 namespace {
 
-// Stand-ins for the bodies of FALSE, NA and RAND until the worksheet
-// functions provide FnFALSE, FnNA and FnRAND; replace the rows' names when
-// they land.
+// Stand-in for the body of FALSE until the worksheet functions provide
+// FnFALSE; replace the rows' name when it lands.
 void InterimFALSE(CellValue*, i32, CellValue* result, const EvalContext*) { SetFalse(result); }
-void InterimNA(CellValue*, i32, CellValue* result, const EvalContext*) { SetErrNA(result); }
-void InterimRAND(CellValue*, i32, CellValue* result, const EvalContext*) {
-    // xorshift64*: a uniform double in [0, 1).
-    static u64 state = 0x9E3779B97F4A7C15ull;
-    state ^= state >> 12;
-    state ^= state << 25;
-    state ^= state >> 27;
-    u64 x = state * 0x2545F4914F6CDD1Dull;
-    SetNumber(result, double(x >> 11) * (1.0 / 9007199254740992.0));
-}
 
 }  // namespace
 
@@ -40,7 +29,7 @@ const FunctionBodyRow FunctionBodyTable[] = {
     {0, 0x0007, FnMAX},  // MAX
     {0, 0x0008, nullptr},  // ROW: FnROW
     {0, 0x0009, FnCOLUMN},  // COLUMN
-    {0, 0x000A, InterimNA},  // NA
+    {0, 0x000A, FnNA},  // NA
     {0, 0x000B, FnNPV},  // NPV
     {0, 0x000C, FnSTDEV},  // STDEV
     {0, 0x000D, FnDOLLAR},  // DOLLAR
@@ -93,7 +82,7 @@ const FunctionBodyRow FunctionBodyTable[] = {
     {0, 0x003C, FnRATE},  // RATE
     {0, 0x003D, FnMIRR},  // MIRR
     {0, 0x003E, FnIRR},  // IRR
-    {0, 0x003F, InterimRAND},  // RAND
+    {0, 0x003F, FnRAND},  // RAND
     {0, 0x0040, FnMATCH},  // MATCH
     {0, 0x0041, FnDATE},  // DATE
     {0, 0x0042, FnTIME},  // TIME
@@ -373,15 +362,15 @@ const FunctionBodyRow FunctionBodyTable[] = {
     {0, 0x015D, InterimFALSE},  // OPTIONS.LISTS.GET
     {0, 0x015E, FnISPMT},  // ISPMT
     {0, 0x015F, FnDATEDIF},  // DATEDIF
-    {0, 0x0160, InterimNA},  // DATESTRING
-    {0, 0x0161, InterimNA},  // NUMBERSTRING
+    {0, 0x0160, FnNA},  // DATESTRING
+    {0, 0x0161, FnNA},  // NUMBERSTRING
     {0, 0x0162, FnROMAN},  // ROMAN
     {0, 0x0163, nullptr},  // OPEN.DIALOG: FnOPEN_DIALOG
     {0, 0x0164, nullptr},  // SAVE.DIALOG: FnSAVE_DIALOG
     {0, 0x0165, InterimFALSE},  // VIEW.GET
     {0, 0x0166, FnGETPIVOTDATA},  // GETPIVOTDATA
     {0, 0x0167, FnHYPERLINK},  // HYPERLINK
-    {0, 0x0168, InterimNA},  // PHONETIC
+    {0, 0x0168, FnNA},  // PHONETIC
     {0, 0x0169, FnAVERAGEA},  // AVERAGEA
     {0, 0x016A, FnMAXA},  // MAXA
     {0, 0x016B, FnMINA},  // MINA
@@ -390,21 +379,21 @@ const FunctionBodyRow FunctionBodyTable[] = {
     {0, 0x016E, FnSTDEVA},  // STDEVA
     {0, 0x016F, FnVARA},  // VARA
     {0, 0x0170, FnBAHTTEXT},  // BAHTTEXT
-    {0, 0x0171, InterimNA},  // THAIDAYOFWEEK
-    {0, 0x0172, InterimNA},  // THAIDIGIT
-    {0, 0x0173, InterimNA},  // THAIMONTHOFYEAR
-    {0, 0x0174, InterimNA},  // THAINUMSOUND
-    {0, 0x0175, InterimNA},  // THAINUMSTRING
-    {0, 0x0176, InterimNA},  // THAISTRINGLENGTH
-    {0, 0x0177, InterimNA},  // ISTHAIDIGIT
-    {0, 0x0178, InterimNA},  // ROUNDBAHTDOWN
-    {0, 0x0179, InterimNA},  // ROUNDBAHTUP
-    {0, 0x017A, InterimNA},  // THAIYEAR
+    {0, 0x0171, FnNA},  // THAIDAYOFWEEK
+    {0, 0x0172, FnNA},  // THAIDIGIT
+    {0, 0x0173, FnNA},  // THAIMONTHOFYEAR
+    {0, 0x0174, FnNA},  // THAINUMSOUND
+    {0, 0x0175, FnNA},  // THAINUMSTRING
+    {0, 0x0176, FnNA},  // THAISTRINGLENGTH
+    {0, 0x0177, FnNA},  // ISTHAIDIGIT
+    {0, 0x0178, FnNA},  // ROUNDBAHTDOWN
+    {0, 0x0179, FnNA},  // ROUNDBAHTUP
+    {0, 0x017A, FnNA},  // THAIYEAR
     {0, 0x017B, nullptr},  // RTD: FnRTD
-    {0, 0x017C, InterimNA},  // CUBEVALUE
-    {0, 0x017D, InterimNA},  // CUBEMEMBER
-    {0, 0x017E, InterimNA},  // CUBEMEMBERPROPERTY
-    {0, 0x017F, InterimNA},  // CUBERANKEDMEMBER
+    {0, 0x017C, FnNA},  // CUBEVALUE
+    {0, 0x017D, FnNA},  // CUBEMEMBER
+    {0, 0x017E, FnNA},  // CUBEMEMBERPROPERTY
+    {0, 0x017F, FnNA},  // CUBERANKEDMEMBER
     {0, 0x0180, FnHEX2BIN},  // HEX2BIN
     {0, 0x0181, FnHEX2DEC},  // HEX2DEC
     {0, 0x0182, FnHEX2OCT},  // HEX2OCT
@@ -498,9 +487,9 @@ const FunctionBodyRow FunctionBodyTable[] = {
     {0, 0x01DA, FnMULTINOMIAL},  // MULTINOMIAL
     {0, 0x01DB, FnLCM},  // LCM
     {0, 0x01DC, FnFVSCHEDULE},  // FVSCHEDULE
-    {0, 0x01DD, InterimNA},  // CUBEKPIMEMBER
-    {0, 0x01DE, InterimNA},  // CUBESET
-    {0, 0x01DF, InterimNA},  // CUBESETCOUNT
+    {0, 0x01DD, FnNA},  // CUBEKPIMEMBER
+    {0, 0x01DE, FnNA},  // CUBESET
+    {0, 0x01DF, FnNA},  // CUBESETCOUNT
     {0, 0x01E0, FnIFERROR},  // IFERROR
     {0, 0x01E1, FnCOUNTIFS},  // COUNTIFS
     {0, 0x01E2, FnSUMIFS},  // SUMIFS
