@@ -223,34 +223,3 @@ void GetCellDrawAttributes(i32 book, i32 sheet, i32 row, i32 col, i32 gridlines,
             *styles[i] = 1, *colours[i] = kGridlineColour;
     }
 }
-
-namespace {
-const char16_t* NumberFormatCode(const Workbook* book, u32 id) {
-    for (i32 i = 0; i < book->numberFormats.count; ++i)
-        if (book->numberFormats.data[i]->id == id) return book->numberFormats.data[i]->text;
-    const char16_t* code = WorkbookBuiltinFormatCode(i32(id));
-    return code != nullptr ? code : u"General";
-}
-}  // namespace
-
-void MakeCellDisplayText(HDC dc, i32 book, i32 sheet, Cell* cell, i32 width) {
-    (void)sheet;
-    const Workbook* b = BookAt(book);
-    if (b == nullptr || cell == nullptr) return;
-    const CellFormat* f = CellFormatAt(b, cell->format);
-    const char16_t* code = NumberFormatCode(b, f != nullptr ? f->numberFormat : 0);
-    i32 colour = i32(kColourAutomatic);
-    if (cell->value.tag == ValNumber) {
-        SetCellDisplayText(cell, FormatNumber(dc, cell->value.number, code, width, &colour));
-    } else if (cell->value.tag == ValString) {
-        const char16_t* t = FormatTextValue(cell->value.text, code, nullptr, nullptr, nullptr, &colour);
-        SetCellDisplayText(cell, t != nullptr ? t : cell->value.text);
-    } else {
-        StrBuf buf{};
-        StrBufAppendValue(&buf, &cell->value);
-        SetCellDisplayText(cell, StrBufCStr(&buf));
-        StrBufClear(&buf, 1);
-    }
-    cell->displayColour = u32(colour);
-    cell->calcState = CalcDisplayed;
-}

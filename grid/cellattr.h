@@ -45,7 +45,3 @@ void GetCellDrawAttributes(i32 book, i32 sheet, i32 row, i32 col, i32 gridlines,
 // A colour index as RGB: 64 black, 65 white and 32767 black, else palette.
 COLORREF ResolveColourIndex(const Workbook* book, u32 index);
 COLORREF SelectionShade(COLORREF c);  // 25 per cent towards black
-
-// Makes the cell's display text through its number format, fitted to the
-// given text width, with its display colour, and marks it current.
-void MakeCellDisplayText(HDC dc, i32 book, i32 sheet, Cell* cell, i32 width);

@@ -84,11 +84,7 @@ u32 KindOf(const Workbook* b, const Cell* c) {
 
 void EnsureDisplayText(HDC dc, Cell* c) {
     if (c->calcState >= CalcDisplayed && CellDisplayText(c) != nullptr) return;
-    const i32 sheet = ActiveSheetIndex();
-    HFONT font = StyleFontHandle(CurrentBook, sheet, c->format);
-    HGDIOBJ old = font != nullptr ? SelectObject(dc, font) : nullptr;
-    MakeCellDisplayText(dc, CurrentBook, sheet, c, ColumnTextWidthPixels(CurrentBook, sheet, c->column));
-    if (old != nullptr) SelectObject(dc, old);
+    CellDisplayText(dc, CurrentBook, ActiveSheetIndex(), c);
 }
 
 }  // namespace

@@ -171,7 +171,9 @@ void CellDisplayText(HDC dc, i32 book, i32 sheet, Cell* cell) {
     const Sheet* s = SheetAt(book, sheet);
     SheetGrid* g = s != nullptr ? SheetGridOf(s) : nullptr;
     if (b == nullptr || g == nullptr || cell == nullptr) return;
-    if (cell->calcState == CalcNeeded) RecalcCell(book, sheet, cell);
+    // A constant cell in state 0 has nothing to evaluate: it is only marked
+    // calculated (evaluating it would replace its value).
+    if (cell->calcState == CalcNeeded) EnsureCellCalculated(book, sheet, cell);
 
     const CellFormat* f = FormatAt(b, cell->format);
     i32 colour = i32(FontColourAuto);
