@@ -11,6 +11,7 @@
 #include "formula/formulatext.h"
 #include "foundation/locale.h"
 #include "model/workbook.h"
+#include "tests/formula/sheet_setup.h"
 #include "platform/utf8.h"
 
 class FormulaFixture : public ::testing::Test {
@@ -18,14 +19,7 @@ protected:
     Workbook* book = nullptr;
     i32 bookIndex = 0;
 
-    void AddSheet(const char16_t* name, u32 type) {
-        Sheet* s = NewSheet();
-        SetSheetName(s, name);
-        s->zoom = 100;
-        s->type = type;
-        if (IsGridSheetType(type)) s->content = NewSheetGrid();
-        SheetArrayAppend(&book->sheets, s);
-    }
+    void AddSheet(const char16_t* name, u32 type) { AppendTestSheet(book, name, type); }
 
     void SetUp() override {
         SetEnglishLocaleDefaults();

@@ -15,6 +15,7 @@
 #include "model/coercion.h"
 #include "model/externsheets.h"
 #include "model/workbook.h"
+#include "tests/formula/sheet_setup.h"
 #include "platform/utf8.h"
 
 class EvalFixture : public ::testing::Test {
@@ -22,14 +23,7 @@ protected:
     Workbook* book = nullptr;
     i32 bookIndex = 0;
 
-    void AddSheet(Workbook* wb, const char16_t* name, u32 type) {
-        Sheet* s = NewSheet();
-        SetSheetName(s, name);
-        s->zoom = 100;
-        s->type = type;
-        if (IsGridSheetType(type)) s->content = NewSheetGrid();
-        SheetArrayAppend(&wb->sheets, s);
-    }
+    void AddSheet(Workbook* wb, const char16_t* name, u32 type) { AppendTestSheet(wb, name, type); }
 
     void SetUp() override {
         SetEnglishLocaleDefaults();
