@@ -1,6 +1,7 @@
 // Main window messages: the message table and the small handlers.
 #include "foundation/memory.h"
 #include "foundation/shellservices.h"
+#include "grid/mouse.h"
 #include "grid/sheetview.h"
 #include "model/workbook.h"
 #include "model/workbookopen.h"
@@ -87,12 +88,12 @@ const MessageEntry kMessageTable[24] = {
     {WM_IME_STARTCOMPOSITION, nullptr},
     {WM_INITMENUPOPUP, nullptr},
     {WM_KEYDOWN, MainWndKeyDown},
-    {WM_LBUTTONDBLCLK, nullptr},
-    {WM_LBUTTONDOWN, nullptr},
-    {WM_LBUTTONUP, nullptr},
+    {WM_LBUTTONDBLCLK, MainWndLButtonDown},
+    {WM_LBUTTONDOWN, MainWndLButtonDown},
+    {WM_LBUTTONUP, MainWndLButtonUp},
     {WM_DRAWITEM, nullptr},
     {WM_MEASUREITEM, nullptr},
-    {WM_MOUSEMOVE, nullptr},
+    {WM_MOUSEMOVE, MainWndMouseMove},
     {WM_NOTIFY, MainWndNotify},
     {WM_PAINT, MainWndPaint},
     {WM_SETFOCUS, nullptr},

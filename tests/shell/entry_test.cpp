@@ -16,6 +16,8 @@
 #include "platform/registry.h"
 #include "platform/testhooks.h"
 #include "platform/window.h"
+#include "grid/sheetview.h"
+#include "platform/input.h"
 #include "shell/shell.h"
 
 namespace {
@@ -183,6 +185,60 @@ TEST_F(Entry, ArrowsCommitWhileEnteringAndTabMovesRight) {
     Type(u"\t");
     TestSetKeyState(VK_SHIFT, false);
     EXPECT_EQ(Active().column, 1);
+}
+
+}  // namespace
+
+namespace {
+
+struct Stylus : Entry {
+    POINT Centre(i32 row, i32 col) {
+        const RECT r = CellClientRect(row, col);
+        return POINT{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+    }
+    void Tap(i32 row, i32 col) {
+        const POINT p = Centre(row, col);
+        TestTap(p.x, p.y);
+        Pump();
+    }
+};
+
+TEST_F(Stylus, TapSelectsAndDragExtends) {
+    Tap(2, 1);
+    EXPECT_EQ(Active().row, 2);
+    EXPECT_EQ(Active().column, 1);
+    // A second press at the same point would be a double tap.
+    Tap(6, 6);
+    const POINT a = Centre(2, 1), b = Centre(4, 3);
+    TestInjectPointer(kPointerDown, a.x, a.y);
+    Pump();
+    EXPECT_EQ(GetCapture(), MainWindow);
+    TestInjectPointer(kPointerMove, b.x, b.y);
+    Pump();
+    TestInjectPointer(kPointerUp, b.x, b.y);
+    Pump();
+    const Area s = ActiveGrid()->selection;
+    EXPECT_EQ(s.firstRow, 2);
+    EXPECT_EQ(s.lastRow, 4);
+    EXPECT_EQ(s.firstColumn, 1);
+    EXPECT_EQ(s.lastColumn, 3);
+    EXPECT_EQ(Active().row, 2);
+}
+
+TEST_F(Stylus, ATapWhileEditingCommitsFirst) {
+    Type(u"8");
+    Tap(3, 3);
+    EXPECT_EQ(Number(0, 0), 8);
+    EXPECT_EQ(AppUiState.cellEditMode, 0);
+    EXPECT_EQ(Active().row, 3);
+    // A rejected formula keeps the edit and the active cell.
+    Tap(0, 2);
+    TestPushAnswer(kModalMessageBox, IDOK);
+    Type(u"=1+");
+    Tap(5, 5);
+    EXPECT_EQ(AppUiState.cellEditMode, 2);
+    EXPECT_EQ(Active().row, 0);
+    EXPECT_EQ(Active().column, 2);
 }
 
 }  // namespace

@@ -1,0 +1,114 @@
+// Stylus presses, moves and releases on the sheet.
+#include "grid/mouse.h"
+
+#include "foundation/area.h"
+#include "grid/cellentry.h"
+#include "grid/navigation.h"
+#include "grid/selection.h"
+#include "grid/sheetview.h"
+#include "model/appoptions.h"
+#include "model/selection.h"
+#include "model/sheet.h"
+#include "model/sheetgrid.h"
+#include "model/workbook.h"
+#include "platform/message.h"
+
+namespace {
+
+constexpr WPARAM kShiftKey = 0x4;
+
+i32 X(LPARAM point) { return GET_X_LPARAM(point); }
+i32 Y(LPARAM point) { return GET_Y_LPARAM(point); }
+
+// An open edit is committed before the press acts; 0 when it stays open.
+bool CommitOpenEdit() {
+    if (AppUiState.cellEditMode == 0) return true;
+    if (ActiveCellInMultiCellArray()) {
+        ShowArrayPartError(nullptr);
+        return false;
+    }
+    return CommitCellEdit(0, 0) != 0;
+}
+
+}  // namespace
+
+i32 HitTestSheetPoint(i32 x, i32 y, i32* row, i32* col) {
+    const Workbook* b = ActiveBook();
+    const Sheet* s = b != nullptr ? ActiveSheetOf(b) : nullptr;
+    if (s == nullptr || !IsGridSheet(s) || ActiveGrid() == nullptr) return HitNothing;
+    if (y < Layout.headerTop) return HitNothing;
+    if (y < Layout.cellsTop) {
+        if (x < Layout.left) return HitNothing;
+        if (x < Layout.cellsLeft) return HitSelectAll;
+        if (x >= Layout.cellsRight) return HitRightOfCells;
+        const i32 c = ColumnAtX(x);
+        if (c > MaxColumn) return HitNothing;
+        if (col != nullptr) *col = c;
+        return HitColumnHeader;
+    }
+    if (y >= Layout.cellsBottom) {
+        if (x >= Layout.tabsLeft && x < Layout.tabsRight) return HitSheetTab;
+        return x >= Layout.cellsRight ? HitBelowRight : HitBelowCells;
+    }
+    const i32 r = RowAtY(y);
+    if (x >= Layout.cellsRight) return HitRightOfCells;
+    if (r > MaxRow) return HitNothing;
+    if (row != nullptr) *row = r;
+    if (x < Layout.cellsLeft) return HitRowHeader;
+    const i32 c = ColumnAtX(x);
+    if (c > MaxColumn) return HitNothing;
+    if (col != nullptr) *col = c;
+    return HitCell;
+}
+
+LRESULT MainWndLButtonDown(HWND, UINT, WPARAM keys, LPARAM point) {
+    i32 row = 0, col = 0;
+    const i32 zone = HitTestSheetPoint(X(point), Y(point), &row, &col);
+    if (zone < HitSelectAll || zone > HitCell) return 0;
+    if (!CommitOpenEdit()) return 0;
+    SheetGrid* g = ActiveGrid();
+    if (g == nullptr) return 0;
+    ClearEndKeyMode();
+    const bool shift = (keys & kShiftKey) != 0;
+    switch (zone) {
+        case HitSelectAll: SelectWholeSheet(); return 0;
+        case HitCell:
+            if (shift) {
+                Area a = g->selection;
+                ExtendSelectionToCell(row, col, 0, &g->activeCell, &a);
+                SetSelection(&a, 0, 0, 0, 0);
+            } else {
+                SelectCell(row, col, 0);
+            }
+            BeginDragSelection(0);
+            return 0;
+        case HitRowHeader: {
+            Area a{row, row, 0, MaxColumn};
+            if (shift) ExtendSelectionToCell(row, 0, 1, &g->activeCell, &a);
+            SetSelection(&a, !shift, row, VisibleColumnAtOrRight(g->visibleArea.firstColumn), 0);
+            BeginDragSelection(1);
+            return 0;
+        }
+        case HitColumnHeader: {
+            Area a{0, MaxRow, col, col};
+            if (shift) ExtendSelectionToCell(0, col, 2, &g->activeCell, &a);
+            SetSelection(&a, !shift, VisibleRowAtOrBelow(g->visibleArea.firstRow), col, 0);
+            BeginDragSelection(2);
+            return 0;
+        }
+        default: return 0;
+    }
+}
+
+LRESULT MainWndMouseMove(HWND, UINT, WPARAM keys, LPARAM point) {
+    (void)keys;  // the capture, not the button word, says a drag goes on
+    if (DragSelection.dragging) DragSelectionMove(X(point), Y(point));
+    return 0;
+}
+
+LRESULT MainWndLButtonUp(HWND, UINT, WPARAM, LPARAM point) {
+    if (!DragSelection.dragging) return 0;
+    DragSelectionMove(X(point), Y(point));
+    EndDragSelection();
+    return 0;
+}

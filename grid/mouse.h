@@ -1,0 +1,25 @@
+// The stylus on the sheet: what a press hits, selecting cells, rows,
+// columns or the whole sheet, and extending the selection by dragging.
+#pragma once
+
+#include "platform/wintypes.h"
+
+enum : i32 {
+    HitNothing = 0,
+    HitSelectAll = 1,
+    HitColumnHeader = 2,
+    HitRowHeader = 3,
+    HitCell = 4,
+    HitSheetTab = 5,
+    HitRightOfCells = 6,
+    HitBelowCells = 7,
+    HitBelowRight = 8,
+};
+
+// The zone under a window point of the active sheet; *row and *col get the
+// cell or header under it (either may be null).
+i32 HitTestSheetPoint(i32 x, i32 y, i32* row, i32* col);
+
+LRESULT MainWndLButtonDown(HWND hwnd, UINT message, WPARAM keys, LPARAM point);
+LRESULT MainWndMouseMove(HWND hwnd, UINT message, WPARAM keys, LPARAM point);
+LRESULT MainWndLButtonUp(HWND hwnd, UINT message, WPARAM keys, LPARAM point);
