@@ -2,23 +2,23 @@
 // shown in, and the fitting of row heights to the texts.
 #include "model/celldisplay.h"
 
-#include "model/cell.h"
-#include "model/sheetgrid.h"
-#include "model/workbook.h"
+#include "formula/recalc.h"
+#include "foundation/locale.h"
 #include "foundation/memory.h"
 #include "foundation/shellservices.h"
-#include "foundation/locale.h"
-#include "formula/recalc.h"
+#include "model/cell.h"
 #include "model/columnruns.h"
 #include "model/condformat.h"
 #include "model/numfmt.h"
 #include "model/sheet.h"
+#include "model/sheetgrid.h"
 #include "model/undo.h"
 #include "model/units.h"
 #include "model/valuetext.h"
+#include "model/workbook.h"
 #include "model/workbookopen.h"
-#include "platform/window.h"
 #include "platform/wcrt.h"
+#include "platform/window.h"
 
 HFONT StyleFontHandle(i32 book, i32 sheet, u32 cellFormat) {
     const Workbook* b = BookAt(book);
@@ -65,7 +65,6 @@ namespace {
 constexpr u32 AlignCentreAcross = 6;
 constexpr i32 MinRowHeight = 255;
 constexpr i32 MaxRowHeight = 8180;
-constexpr i32 UndoAutoFitRows = 17;
 
 const CellFormat* FormatAt(const Workbook* b, u32 index) {
     if (b == nullptr || b->cellFormats.count == 0) return nullptr;
@@ -323,7 +322,7 @@ i32 AutoFitRange(i32 book, i32 sheet, const Area* area, i32 recordUndo, i32 unhi
     if (b == nullptr || g == nullptr || area == nullptr) return 0;
     HDC dc = GetDC(MainWindow);
     if (dc == nullptr) return 0;
-    if (recordUndo) PushAreaUndoWithRows(UndoAutoFitRows, book, sheet, area);
+    if (recordUndo) PushAreaUndoWithRows(UndoRowHeight, book, sheet, area);
 
     if (IsWholeColumnArea(area)) {
         g->defaultRowHeight = DefaultRowHeightOfFont(FontName, FontSize);

@@ -10,6 +10,7 @@
 #include "model/condformat.h"
 #include "model/sheetlists.h"
 #include "model/sheet.h"
+#include "model/undo.h"
 #include "model/units.h"
 #include "model/workbook.h"
 #include "platform/gdi.h"
@@ -17,6 +18,11 @@
 #include "platform/window.h"
 
 #include <string>
+#include <vector>
+
+// The grid view's invalidation, recorded here.
+std::vector<Area> InvalidatedAreas;
+void InvalidateArea(const Area* area, i32) { InvalidatedAreas.push_back(*area); }
 
 namespace {
 
@@ -279,6 +285,59 @@ TEST_F(CellDisplayFixture, AutoFitCountsWrappedLinesAndSkipsTallMergedCells) {
     const i32 single = RowHeightOf(grid, 1) == -1 ? grid->defaultRowHeight : RowHeightOf(grid, 1);
     EXPECT_LE(single, 300);
     EXPECT_EQ(RowHeightOf(grid, 2), -1);  // measured nothing: no record, height not custom
+}
+
+TEST_F(CellDisplayFixture, WholeColumnsResetTheDefaultHeightAndUnhideWithUndo) {
+    grid->defaultRowHeight = 600;
+    grid->defaultRowCustomHeight = 1;
+    grid->rowsHiddenByDefault = 1;
+    RowProps hidden{};
+    ClearRowProps(&hidden);
+    hidden.height = 900;
+    hidden.customHeight = 1;
+    hidden.hidden = 1;
+    RowInfoArraySet(&grid->rows, 4, &hidden);
+    Cell* c = PutNumber(2, 3, 7);
+    c->calcState = CalcDisplayed;
+    ClearUndoStack();
+    Area columns{0, MaxRow, 3, 3};
+    ASSERT_EQ(AutoFitRange(CurrentBook, 0, &columns, 1, 1), 1);
+    EXPECT_EQ(grid->defaultRowHeight, DefaultRowHeightOfFont(FontName, FontSize));
+    EXPECT_EQ(grid->defaultRowCustomHeight, 0u);
+    EXPECT_EQ(grid->rowsHiddenByDefault, 0u);
+    const RowProps* r = RowInfoArrayGet(&grid->rows, 4);
+    ASSERT_NE(r, nullptr);
+    EXPECT_EQ(r->height, grid->defaultRowHeight);
+    EXPECT_EQ(r->hidden, 0u);
+    EXPECT_EQ(r->customHeight, 0u);
+    EXPECT_EQ(c->calcState, CalcDone);  // rebuilt at the next paint
+    ASSERT_EQ(UndoStack.count, 1);
+    EXPECT_EQ(UndoStack.data[0]->code, UndoRowHeight);
+    ClearUndoStack();
+}
+
+TEST_F(CellDisplayFixture, ConditionalFormatAreasWithRulesAreRepainted) {
+    CondFormat* withRules = NewCondFormat();
+    CondFormatRule* rule = NewCondFormatRule();
+    CondFormatRuleArrayAppend(&withRules->rules, rule);
+    Area a{1, 2, 1, 2}, b{5, 5, 0, 3};
+    AreaArrayAppendCopy(&withRules->areas, &a);
+    AreaArrayAppendCopy(&withRules->areas, &b);
+    CondFormat* empty = NewCondFormat();
+    Area c{9, 9, 9, 9};
+    AreaArrayAppendCopy(&empty->areas, &c);
+    GrowArrayAppend(&grid->condFormats, withRules);
+    GrowArrayAppend(&grid->condFormats, empty);
+    InvalidatedAreas.clear();
+    RepaintConditionalFormatAreas();
+    ASSERT_EQ(InvalidatedAreas.size(), 2u);
+    EXPECT_EQ(InvalidatedAreas[0].firstRow, 1);
+    EXPECT_EQ(InvalidatedAreas[1].lastColumn, 3);
+    book->sheets.data[0]->type = SheetMacro;  // only worksheets
+    InvalidatedAreas.clear();
+    RepaintConditionalFormatAreas();
+    EXPECT_TRUE(InvalidatedAreas.empty());
+    book->sheets.data[0]->type = SheetWorksheet;
 }
 
 }  // namespace
