@@ -196,6 +196,15 @@ TEST_F(CellDisplayFixture, RepeatedBlankPadsTextToTheWidthAndCentreAcrossWidens)
     GetTextExtentPoint32W(dc, shown.c_str(), int(shown.size()), &size);
     EXPECT_LE(size.cx, 64 - 3);
 
+    // A text wider than the column becomes hash marks that fit.
+    Cell* longText = PutText(1, 0, u"a text much wider than one column", fill);
+    CellDisplayText(dc, CurrentBook, 0, longText);
+    const std::u16string hashes = Shown(longText);
+    ASSERT_FALSE(hashes.empty());
+    EXPECT_EQ(hashes.find_first_not_of(u'#'), std::u16string::npos);
+    GetTextExtentPoint32W(dc, hashes.c_str(), int(hashes.size()), &size);
+    EXPECT_LE(size.cx, 64 - 3);
+
     // Without a device context the fill is not expanded.
     CellDisplayText(nullptr, CurrentBook, 0, t);
     EXPECT_EQ(Shown(t), u"ab");
