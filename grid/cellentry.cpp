@@ -7,6 +7,7 @@
 #include "formula/compiler.h"
 #include "formula/recalc.h"
 #include "grid/cellattr.h"
+#include "grid/incelledit.h"
 #include "grid/selection.h"
 #include "grid/storecell.h"
 #include "model/appoptions.h"
@@ -24,7 +25,7 @@
 #include "platform/window.h"
 #include "platform/wcrt.h"
 
-extern HWND FormulaBarEdit;
+extern HWND FormulaBarEdit __attribute__((weak));
 
 namespace {
 
@@ -69,10 +70,11 @@ void RemoveArrayFormulasInside(SheetGrid* g, const Area* area) {
 
 // The formula bar's whole text, owned by the caller.
 char16_t* FormulaBarText() {
-    const i32 length = FormulaBarEdit != nullptr ? GetWindowTextLengthW(FormulaBarEdit) : 0;
+    const HWND bar = &FormulaBarEdit != nullptr ? FormulaBarEdit : nullptr;
+    const i32 length = bar != nullptr ? GetWindowTextLengthW(bar) : 0;
     char16_t* text = nullptr;
     if (!AllocZeroed(&text, u32(length + 1) * u32(sizeof(char16_t)))) return nullptr;
-    if (length > 0) GetWindowTextW(FormulaBarEdit, text, length + 1);
+    if (length > 0) GetWindowTextW(bar, text, length + 1);
     return text;
 }
 
@@ -225,6 +227,7 @@ i32 CommitCellEdit(i32 array, i32 fill) {
     const i32 stored = StoreCellInput(text, 1, array, fill, CurrentBook, b->activeSheet, &area, 1, &outcome,
                                       g->activeCell.row, g->activeCell.column);
     if (stored) {
+        InvalidateActiveCellSpan();
         EndEditState();
         if (MainWindow != nullptr) SetFocus(MainWindow);
         if (text[0] == 0) DeleteHyperlinksInArea(g, &area, 2);
@@ -232,7 +235,7 @@ i32 CommitCellEdit(i32 array, i32 fill) {
         MessageBoxW(MainWindow, kFormulaError, u"Gridmoor", MB_OK);
         AppUiState.cellEditMode = 2;
         ScrollActiveCellIntoView();
-        if (FormulaBarEdit != nullptr) SetFocus(FormulaBarEdit);
+        if (&FormulaBarEdit != nullptr && FormulaBarEdit != nullptr) SetFocus(FormulaBarEdit);
     }
     FreeBlock(&text);
     if (stored) ClearEditRuns();
@@ -253,7 +256,7 @@ void CancelCellEdit() {
     EndEditState();
     ClearEditRuns();
     SheetGrid* g = ActiveGrid();
-    if (g != nullptr) InvalidateCell(g->activeCell.row, g->activeCell.column);
+    if (g != nullptr) InvalidateActiveCellSpan();
     if (UpdateFormulaBar != nullptr) UpdateFormulaBar();
     if (MainWindow != nullptr) SetFocus(MainWindow);
 }

@@ -6,6 +6,7 @@
 #include "grid/condformat.h"
 #include "grid/gdiprims.h"
 #include "grid/geometry.h"
+#include "grid/incelledit.h"
 #include "grid/sheettabs.h"
 #include "model/appoptions.h"
 #include "model/celldisplay.h"
@@ -356,6 +357,7 @@ void PaintSheetView(HWND hwnd, HDC dc, const RECT* update) {
             RestoreDC(dc, -1);
         }
         if (g->selectedObject < 0) PaintSelectionFrame(dc, g);
+        PaintInCellEdit(dc);
         SetBkMode(dc, oldMode);
     }
     // The strip below the cells and the scroll strip keep the window's grey

@@ -5,6 +5,7 @@
 #include "foundation/shellservices.h"
 #include "grid/cellattr.h"
 #include "grid/cellentry.h"
+#include "grid/incelledit.h"
 #include "grid/navigation.h"
 #include "grid/selection.h"
 #include "model/appoptions.h"
@@ -67,7 +68,7 @@ void StartEntry(WPARAM character) {
         SendMessageW(FormulaBarEdit, EM_SETSEL, 0, 0);
     }
     if (character != VK_BACK) CallWindowProcW(FormulaBarOldProc, FormulaBarEdit, WM_CHAR, character, 0);
-    InvalidateCell(g != nullptr ? g->activeCell.row : 0, g != nullptr ? g->activeCell.column : 0);
+    InvalidateActiveCellSpan();
 }
 
 // Commits the open edit; 1 when it was stored and the caller may move.
@@ -83,8 +84,7 @@ LRESULT FormulaBarKeyDown(HWND hwnd, UINT message, WPARAM key, LPARAM data) {
     const i32 shift = Held(VK_SHIFT), ctrl = Held(VK_CONTROL);
     const i32 mode = AppUiState.cellEditMode;
     if (key == VK_BACK || key == VK_DELETE || key == VK_HOME || key == VK_END) {
-        const SheetGrid* g = ActiveGrid();
-        if (g != nullptr) InvalidateCell(g->activeCell.row, g->activeCell.column);
+        InvalidateActiveCellSpan();
     }
     if (key == VK_END && mode == 1 && !ctrl) {
         NavigateEnd(0, 0);  // toggles the END-key mode
@@ -138,8 +138,7 @@ LRESULT FormulaBarChar(HWND hwnd, UINT message, WPARAM character, LPARAM data) {
         AppUiState.editInCell = 0;
     }
     const LRESULT r = CallWindowProcW(FormulaBarOldProc, hwnd, message, character, data);
-    const SheetGrid* g = ActiveGrid();
-    if (g != nullptr) InvalidateCell(g->activeCell.row, g->activeCell.column);
+    InvalidateActiveCellSpan();
     return r;
 }
 

@@ -16,6 +16,7 @@
 #include "platform/registry.h"
 #include "platform/testhooks.h"
 #include "platform/window.h"
+#include "grid/selection.h"
 #include "grid/sheetview.h"
 #include "platform/input.h"
 #include "shell/shell.h"
@@ -239,6 +240,31 @@ TEST_F(Stylus, ATapWhileEditingCommitsFirst) {
     EXPECT_EQ(AppUiState.cellEditMode, 2);
     EXPECT_EQ(Active().row, 0);
     EXPECT_EQ(Active().column, 2);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Entry, TheEditShowsInsideTheCellWithItsCaret) {
+    AppUiState.appOptionFlags &= ~OptionNoEditInCell;
+    auto dark = [](const RECT& r) {
+        int n = 0;
+        for (int y = r.top + 1; y < r.bottom - 1; ++y)
+            for (int x = r.left + 1; x < r.right - 1; ++x) n += (TestScreenPixel(x, y) & 0xFF) < 0x60;
+        return n;
+    };
+    const RECT c = CellClientRect(1, 1);
+    SelectCell(1, 1, 0);
+    Pump();
+    const int empty = dark(c);
+    Type(u"WWW");
+    EXPECT_EQ(AppUiState.editInCell, 1u);
+    EXPECT_GT(dark(c), empty + 20);
+    EXPECT_EQ(TestScreenshot("/tmp/gm_entry_incell.png"), 1);
+    Key(VK_ESCAPE);
+    Pump();
+    EXPECT_LE(dark(c), empty + 2);
 }
 
 }  // namespace

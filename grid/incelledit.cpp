@@ -1,0 +1,61 @@
+// Painting the edit inside the active cell.
+#include "grid/incelledit.h"
+
+#include "grid/selection.h"
+#include "grid/sheetview.h"
+#include "model/appoptions.h"
+#include "model/celldisplay.h"
+#include "model/sheetgrid.h"
+#include "model/workbook.h"
+#include "platform/control.h"
+#include "platform/window.h"
+
+extern HWND FormulaBarEdit __attribute__((weak));
+
+void PaintInCellEdit(HDC dc) {
+    if (AppUiState.cellEditMode == 0 || AppUiState.editInCell == 0) return;
+    if (&FormulaBarEdit == nullptr || FormulaBarEdit == nullptr) return;
+    const Workbook* b = ActiveBook();
+    const SheetGrid* g = ActiveGrid();
+    if (b == nullptr || g == nullptr) return;
+    const CellPos a = g->activeCell;
+    RECT r = CellClientRect(a.row, a.column);
+    if (IsRectEmpty(&r)) return;
+    char16_t text[1024] = {};
+    const int length = GetWindowTextW(FormulaBarEdit, text, 1024);
+    HFONT font = StyleFontHandle(CurrentBook, b->activeSheet, u32(GetCellFormatIndex(g, a.row, a.column)));
+    HGDIOBJ oldFont = font != nullptr ? SelectObject(dc, font) : nullptr;
+    // The text may run past the cell's right edge up to the cells' edge.
+    SIZE whole{};
+    GetTextExtentPoint32W(dc, text, length, &whole);
+    if (r.left + 2 + whole.cx + 3 > r.right) r.right = r.left + 2 + whole.cx + 3;
+    if (r.right > Layout.cellsRight) r.right = Layout.cellsRight;
+    FillRect(dc, &r, HBRUSH(GetStockObject(WHITE_BRUSH)));
+    const COLORREF oldColour = SetTextColor(dc, RGB(0, 0, 0));
+    const int oldMode = SetBkMode(dc, TRANSPARENT);
+    SaveDC(dc);
+    IntersectClipRect(dc, r.left, r.top, r.right, r.bottom);
+    const int y = r.top + ((r.bottom - r.top) - whole.cy) / 2;
+    ExtTextOutW(dc, r.left + 2, y, 0, nullptr, text, UINT(length), nullptr);
+    // The caret: a one-pixel line before the character at the selection end.
+    DWORD start = 0, end = 0;
+    SendMessageW(FormulaBarEdit, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+    SIZE before{};
+    if (end > 0) GetTextExtentPoint32W(dc, text, int(end) <= length ? int(end) : length, &before);
+    const int x = r.left + 2 + before.cx;
+    RECT caret{x, r.top + 2, x + 1, r.bottom - 2};
+    FillRect(dc, &caret, HBRUSH(GetStockObject(BLACK_BRUSH)));
+    RestoreDC(dc, -1);
+    SetBkMode(dc, oldMode);
+    SetTextColor(dc, oldColour);
+    if (oldFont != nullptr) SelectObject(dc, oldFont);
+}
+
+void InvalidateActiveCellSpan() {
+    const SheetGrid* g = ActiveGrid();
+    if (g == nullptr) return;
+    const CellPos a = g->activeCell;
+    const i32 last = g->visibleArea.lastColumn > a.column ? g->visibleArea.lastColumn : a.column;
+    const Area span{a.row, a.row, a.column, last};
+    InvalidateArea(&span, 1);
+}
