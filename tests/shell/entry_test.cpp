@@ -6,6 +6,7 @@
 #include <string>
 
 #include "foundation/shellservices.h"
+#include "foundation/cellformat.h"
 #include "model/appoptions.h"
 #include "model/cell.h"
 #include "model/sheetgrid.h"
@@ -265,6 +266,83 @@ TEST_F(Entry, TheEditShowsInsideTheCellWithItsCaret) {
     Key(VK_ESCAPE);
     Pump();
     EXPECT_LE(dark(c), empty + 2);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Entry, F2EditsTheContentAndADigitInAPercentCellKeepsItsSign) {
+    Type(u"5\r");
+    Select(0, 0);
+    Key(VK_F2);
+    EXPECT_EQ(AppUiState.cellEditMode, 2);
+    EXPECT_EQ(Bar(), u"5");
+    Type(u"1");
+    Key(VK_LEFT);  // editing: the caret moves, nothing is committed
+    EXPECT_EQ(AppUiState.cellEditMode, 2);
+    Key(VK_RETURN);
+    EXPECT_EQ(Number(0, 0), 51);
+
+    CellFormat f;
+    InitCellFormat(&f);
+    f.numberFormat = 9;
+    Workbook* b = ActiveBook();
+    const u32 percent = u32(CellFormatArrayIntern(&b->cellFormats, &f));
+    Cell* c = GetOrInsertCell(ActiveGrid(), 3, 0);
+    ASSERT_NE(c, nullptr);
+    c->format = percent;
+    Select(3, 0);
+    Type(u"5");
+    EXPECT_EQ(Bar(), u"5%");
+    Key(VK_RETURN);
+    EXPECT_DOUBLE_EQ(Number(3, 0), 0.05);
+}
+
+TEST_F(Entry, CtrlEnterStoresAnArrayFormulaOverTheSelection) {
+    SheetGrid* g = ActiveGrid();
+    Select(0, 0);
+    g->selection = Area{0, 1, 0, 0};
+    Type(u"=2*3");
+    Key(VK_RETURN, false, true);
+    EXPECT_EQ(AppUiState.cellEditMode, 0);
+    EXPECT_EQ(g->arrayFormulas.count, 1);
+    EXPECT_EQ(Number(0, 0), 6);
+    ASSERT_NE(At(1, 0), nullptr);
+    EXPECT_TRUE(CellHasFormula(At(1, 0)));
+}
+
+TEST_F(Entry, CtrlArrowKeysJumpFromTheMainWindow) {
+    Type(u"1\r2\r3\r");
+    Select(0, 0);
+    Key(VK_DOWN, false, true);
+    EXPECT_EQ(Active().row, 2);
+    Key(VK_DOWN, true, false);
+    EXPECT_EQ(ActiveGrid()->selection.lastRow, 3);
+    Key(VK_HOME, false, true);
+    EXPECT_EQ(Active().row, 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Entry, EnterMovesAsTheOptionsSay) {
+    struct Case {
+        i32 moveOn, direction;
+        CellPos after;
+    } cases[] = {
+        {1, 0, {3, 3}}, {1, 1, {2, 4}}, {1, 2, {1, 3}}, {1, 3, {2, 2}}, {0, 0, {2, 3}},
+    };
+    for (const Case& c : cases) {
+        SetMoveAfterReturn(c.moveOn);
+        SetMoveAfterReturnDirection(c.direction);
+        Select(2, 3);
+        Type(u"7\r");
+        EXPECT_EQ(Number(2, 3), 7);
+        EXPECT_EQ(Active().row, c.after.row) << c.moveOn << " " << c.direction;
+        EXPECT_EQ(Active().column, c.after.column) << c.moveOn << " " << c.direction;
+    }
 }
 
 }  // namespace
