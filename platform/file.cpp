@@ -41,7 +41,7 @@ std::u16string HostPathToDevice(const std::string& hostPath) {
     if (fileRoot != "/" && p.compare(0, fileRoot.size(), fileRoot) == 0 &&
         (p.size() == fileRoot.size() || p[fileRoot.size()] == '/'))
         p = p.substr(fileRoot.size());
-    if (p.empty()) p = "/";
+    if (p.empty()) p.push_back('/');
     for (char& c : p)
         if (c == '/') c = '\\';
     return Utf8ToUtf16(p);
