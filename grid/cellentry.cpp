@@ -21,6 +21,7 @@
 #include "model/undo.h"
 #include "model/workbook.h"
 #include "model/workbookopen.h"
+#include "platform/control.h"
 #include "platform/msgbox.h"
 #include "platform/window.h"
 #include "platform/wcrt.h"
@@ -259,4 +260,20 @@ void CancelCellEdit() {
     if (g != nullptr) InvalidateActiveCellSpan();
     if (UpdateFormulaBar != nullptr) UpdateFormulaBar();
     if (MainWindow != nullptr) SetFocus(MainWindow);
+}
+
+void BeginCellEdit() {
+    const Workbook* b = ActiveBook();
+    if (b == nullptr || !IsGridSheet(ActiveSheetOf(b)) || ActiveGrid() == nullptr) return;
+    if (&FormulaBarEdit == nullptr || FormulaBarEdit == nullptr) return;
+    AppUiState.endKeyMode = 0;
+    if (UpdateFormulaBar != nullptr) UpdateFormulaBar();
+    AppUiState.cellEditMode = 2;
+    AppUiState.editInCell = IsEditDirectlyInCell() ? 1 : 0;
+    ScrollActiveCellIntoView();
+    SetFocus(FormulaBarEdit);
+    const LRESULT end = GetWindowTextLengthW(FormulaBarEdit);
+    SendMessageW(FormulaBarEdit, EM_SETSEL, WPARAM(end), end);
+    if (HideEditCaret != nullptr) HideEditCaret(i32(AppUiState.editInCell));
+    InvalidateActiveCellSpan();
 }

@@ -29,3 +29,6 @@ void ShowArrayPartError(HWND owner);
 i32 ActiveCellInMultiCellArray();
 // Closes an open edit without storing it: the cell shows its content again.
 void CancelCellEdit();
+// Opens an edit of the active cell with its content, the caret at its end
+// (F2, a double tap on the cell).
+void BeginCellEdit();

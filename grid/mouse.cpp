@@ -112,3 +112,12 @@ LRESULT MainWndLButtonUp(HWND, UINT, WPARAM, LPARAM point) {
     EndDragSelection();
     return 0;
 }
+
+LRESULT MainWndLButtonDblClk(HWND hwnd, UINT message, WPARAM keys, LPARAM point) {
+    i32 row = 0, col = 0;
+    const i32 zone = HitTestSheetPoint(X(point), Y(point), &row, &col);
+    if (zone != HitCell) return MainWndLButtonDown(hwnd, message, keys, point);
+    if (AppUiState.cellEditMode != 0) return 0;
+    if (IsEditDirectlyInCell()) BeginCellEdit();
+    return 0;
+}

@@ -23,3 +23,6 @@ i32 HitTestSheetPoint(i32 x, i32 y, i32* row, i32* col);
 LRESULT MainWndLButtonDown(HWND hwnd, UINT message, WPARAM keys, LPARAM point);
 LRESULT MainWndMouseMove(HWND hwnd, UINT message, WPARAM keys, LPARAM point);
 LRESULT MainWndLButtonUp(HWND hwnd, UINT message, WPARAM keys, LPARAM point);
+// A double tap on a cell opens an edit of it when editing in the cell is
+// allowed; it acts as a press elsewhere.
+LRESULT MainWndLButtonDblClk(HWND hwnd, UINT message, WPARAM keys, LPARAM point);

@@ -184,19 +184,6 @@ LRESULT FormulaBarEditProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam
                                         : DefWindowProcW(hwnd, message, wParam, lParam);
 }
 
-void BeginCellEdit() {
-    if (!ActiveSheetHasGrid()) return;
-    ClearEndKeyMode();
-    UpdateFormulaBar();
-    AppUiState.cellEditMode = 2;
-    AppUiState.editInCell = IsEditDirectlyInCell() ? 1 : 0;
-    ScrollActiveCellIntoView();
-    SetFocus(FormulaBarEdit);
-    const LRESULT end = GetWindowTextLengthW(FormulaBarEdit);
-    SendMessageW(FormulaBarEdit, EM_SETSEL, WPARAM(end), end);
-    HideEditCaret(i32(AppUiState.editInCell));
-}
-
 LRESULT MainWndKeyDown(HWND, UINT, WPARAM key, LPARAM data) {
     const i32 shift = Held(VK_SHIFT), ctrl = Held(VK_CONTROL);
     const bool alt = (data & (LPARAM(1) << 29)) != 0;

@@ -19,5 +19,3 @@ void MoveAfterEnter(i32 backward);
 void MoveAfterTab(i32 backward);
 void SelectEntireRows();
 void SelectEntireColumns();
-// Opens an edit of the active cell with its content (F2).
-void BeginCellEdit();

@@ -88,7 +88,7 @@ const MessageEntry kMessageTable[24] = {
     {WM_IME_STARTCOMPOSITION, nullptr},
     {WM_INITMENUPOPUP, nullptr},
     {WM_KEYDOWN, MainWndKeyDown},
-    {WM_LBUTTONDBLCLK, MainWndLButtonDown},
+    {WM_LBUTTONDBLCLK, MainWndLButtonDblClk},
     {WM_LBUTTONDOWN, MainWndLButtonDown},
     {WM_LBUTTONUP, MainWndLButtonUp},
     {WM_DRAWITEM, nullptr},

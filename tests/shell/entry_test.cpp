@@ -210,7 +210,7 @@ TEST_F(Stylus, TapSelectsAndDragExtends) {
     EXPECT_EQ(Active().row, 2);
     EXPECT_EQ(Active().column, 1);
     // A second press at the same point would be a double tap.
-    Tap(6, 6);
+    Tap(5, 4);
     const POINT a = Centre(2, 1), b = Centre(4, 3);
     TestInjectPointer(kPointerDown, a.x, a.y);
     Pump();
@@ -225,6 +225,14 @@ TEST_F(Stylus, TapSelectsAndDragExtends) {
     EXPECT_EQ(s.firstColumn, 1);
     EXPECT_EQ(s.lastColumn, 3);
     EXPECT_EQ(Active().row, 2);
+    // A double tap on a cell opens its edit.
+    SetNumber(&GetOrInsertCell(ActiveGrid(), 1, 1)->value, 9);
+    Tap(1, 1);
+    Tap(1, 1);
+    EXPECT_EQ(AppUiState.cellEditMode, 2);
+    EXPECT_EQ(Active().row, 1);
+    EXPECT_EQ(Active().column, 1);
+    EXPECT_EQ(Bar(), u"9");
 }
 
 TEST_F(Stylus, ATapWhileEditingCommitsFirst) {
