@@ -16,6 +16,7 @@
 namespace {
 
 constexpr WPARAM kShiftKey = 0x4;
+constexpr UINT_PTR kDragScrollTimer = 1;
 
 i32 X(LPARAM point) { return GET_X_LPARAM(point); }
 i32 Y(LPARAM point) { return GET_Y_LPARAM(point); }
@@ -100,16 +101,43 @@ LRESULT MainWndLButtonDown(HWND, UINT, WPARAM keys, LPARAM point) {
     }
 }
 
-LRESULT MainWndMouseMove(HWND, UINT, WPARAM keys, LPARAM point) {
+LRESULT MainWndMouseMove(HWND hwnd, UINT, WPARAM keys, LPARAM point) {
     (void)keys;  // the capture, not the button word, says a drag goes on
-    if (DragSelection.dragging) DragSelectionMove(X(point), Y(point));
+    if (!DragSelection.dragging) return 0;
+    const i32 x = X(point), y = Y(point);
+    // Beyond the cells the view scrolls toward the point, one row or column
+    // a tick, for as long as the stylus stays out there.
+    const SheetGrid* g = ActiveGrid();
+    bool outside = false;
+    if (g != nullptr) {
+        const i32 top = g->visibleArea.firstRow, left = g->visibleArea.firstColumn;
+        if (DragSelection.mode != 2 && y >= Layout.cellsBottom && top < MaxRow) SetActiveSheetTopRow(top + 1), outside = true;
+        if (DragSelection.mode != 2 && y < Layout.cellsTop && top > 0) SetActiveSheetTopRow(top - 1), outside = true;
+        if (DragSelection.mode != 1 && x >= Layout.cellsRight && left < MaxColumn)
+            SetActiveSheetLeftColumn(left + 1), outside = true;
+        if (DragSelection.mode != 1 && x < Layout.cellsLeft && left > 0) SetActiveSheetLeftColumn(left - 1), outside = true;
+    }
+    KillTimer(hwnd, kDragScrollTimer);
+    DragSelection.timer = 0;
+    if (outside) DragSelection.timer = SetTimer(hwnd, kDragScrollTimer, 250, nullptr);
+    DragSelectionMove(x, y);
     return 0;
 }
 
-LRESULT MainWndLButtonUp(HWND, UINT, WPARAM, LPARAM point) {
+LRESULT MainWndLButtonUp(HWND hwnd, UINT, WPARAM, LPARAM point) {
+    for (UINT_PTR id = 1; id <= 7; ++id) KillTimer(hwnd, id);
+    DragSelection.timer = 0;
     if (!DragSelection.dragging) return 0;
     DragSelectionMove(X(point), Y(point));
     EndDragSelection();
+    return 0;
+}
+
+LRESULT MainWndTimer(HWND hwnd, UINT, WPARAM id, LPARAM) {
+    if (id == kDragScrollTimer && DragSelection.dragging) {
+        const u32 p = DragSelection.lastPoint;
+        SendMessageW(hwnd, WM_MOUSEMOVE, MK_LBUTTON, LPARAM(MAKELONG(WORD(p & 0xFFFF), WORD(p >> 16))));
+    }
     return 0;
 }
 

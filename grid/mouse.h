@@ -26,3 +26,6 @@ LRESULT MainWndLButtonUp(HWND hwnd, UINT message, WPARAM keys, LPARAM point);
 // A double tap on a cell opens an edit of it when editing in the cell is
 // allowed; it acts as a press elsewhere.
 LRESULT MainWndLButtonDblClk(HWND hwnd, UINT message, WPARAM keys, LPARAM point);
+// Timer 1 repeats the last move of a drag that left the cells, so that the
+// view goes on scrolling.
+LRESULT MainWndTimer(HWND hwnd, UINT message, WPARAM id, LPARAM unused);

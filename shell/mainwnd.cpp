@@ -98,7 +98,7 @@ const MessageEntry kMessageTable[24] = {
     {WM_PAINT, MainWndPaint},
     {WM_SETFOCUS, nullptr},
     {WM_SIZE, MainWndSize},
-    {WM_TIMER, nullptr},
+    {WM_TIMER, MainWndTimer},
     {WM_VSCROLL, nullptr},
 };
 

@@ -354,3 +354,26 @@ TEST_F(Entry, EnterMovesAsTheOptionsSay) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Stylus, ADragBelowTheCellsScrollsAndExtends) {
+    const i32 top = ActiveGrid()->visibleArea.firstRow;
+    const POINT a = Centre(1, 0);
+    TestInjectPointer(kPointerDown, a.x, a.y);
+    Pump();
+    TestInjectPointer(kPointerMove, a.x, Layout.cellsBottom + 2);
+    Pump();
+    EXPECT_EQ(ActiveGrid()->visibleArea.firstRow, top + 1);
+    // Each tick of the timer scrolls on.
+    SendMessageW(MainWindow, WM_TIMER, 1, 0);
+    Pump();
+    EXPECT_EQ(ActiveGrid()->visibleArea.firstRow, top + 2);
+    TestInjectPointer(kPointerUp, a.x, Layout.cellsBottom + 2);
+    Pump();
+    EXPECT_GT(ActiveGrid()->selection.lastRow, ActiveGrid()->visibleArea.firstRow);
+    EXPECT_EQ(ActiveGrid()->selection.firstRow, 1);
+    EXPECT_EQ(GetCapture(), nullptr);
+}
+
+}  // namespace
