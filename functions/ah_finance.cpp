@@ -20,10 +20,10 @@ struct Arg {
 };
 
 template <i32 N>
-i32 Numbers(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx, const Arg (&spec)[N], double* x) {
+i32 Numbers(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx, const Arg (&params)[N], double* x) {
     for (i32 i = 0; i < N; ++i) {
-        if (spec[i].optional) {
-            if (!OptionalNumberArgument(args, argc, i, result, ctx, spec[i].fallback, &x[i])) return 0;
+        if (params[i].optional) {
+            if (!OptionalNumberArgument(args, argc, i, result, ctx, params[i].fallback, &x[i])) return 0;
         } else {
             if (i >= argc) {
                 SetErrValue(result);
@@ -50,8 +50,8 @@ i32 GoodBasis(i32 b) { return b >= 0 && b <= 4; }
 
 void FnACCRINT(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
     double x[7];
-    static const Arg spec[] = {R, R, R, R, R, R, Basis0};
-    if (!Numbers(args, argc, result, ctx, spec, x)) return;
+    static const Arg params[] = {R, R, R, R, R, R, Basis0};
+    if (!Numbers(args, argc, result, ctx, params, x)) return;
     if (!ArgumentOmitted(args, argc, 7)) {
         if (args[7].tag == ValError) return CopyValue(result, &args[7]);
         CoerceValue(&args[7], ValBoolean, ctx);
@@ -72,8 +72,8 @@ void FnACCRINT(CellValue* args, i32 argc, CellValue* result, const EvalContext* 
 
 void FnACCRINTM(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
     double x[5];
-    static const Arg spec[] = {R, R, R, {1, 1000}, Basis0};
-    if (!Numbers(args, argc, result, ctx, spec, x)) return;
+    static const Arg params[] = {R, R, R, {1, 1000}, Basis0};
+    if (!Numbers(args, argc, result, ctx, params, x)) return;
     i32 shift = DateSystemShift(ctx);
     i32 issue = Serial(x[0], shift), settlement = Serial(x[1], shift), basis = TruncToI32(x[4]);
     if (!(settlement > issue) || !(x[2] > 0) || !(x[3] > 0) || !GoodBasis(basis)) return SetErrNum(result);
@@ -84,8 +84,8 @@ namespace {
 
 i32 AmortizationArguments(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx, double* x,
                           i32* basis) {
-    static const Arg spec[] = {R, R, R, R, R, R, Basis0};
-    if (!Numbers(args, argc, result, ctx, spec, x)) return 0;
+    static const Arg params[] = {R, R, R, R, R, R, Basis0};
+    if (!Numbers(args, argc, result, ctx, params, x)) return 0;
     *basis = TruncToI32(x[6]);
     if (x[0] == 0 || x[5] == 0 || !(*basis == 0 || *basis == 1 || *basis == 3 || *basis == 4)) {
         SetErrNum(result);
@@ -155,8 +155,8 @@ enum Coupon { CoupDayBs, CoupDays, CoupDaysNc, CoupNcd, CoupNum, CoupPcd };
 
 void CouponFunction(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx, Coupon kind) {
     double x[4];
-    static const Arg spec[] = {R, R, R, Basis0};
-    if (!Numbers(args, argc, result, ctx, spec, x)) return;
+    static const Arg params[] = {R, R, R, Basis0};
+    if (!Numbers(args, argc, result, ctx, params, x)) return;
     i32 shift = DateSystemShift(ctx);
     i32 settlement = Serial(x[0], shift), maturity = Serial(x[1], shift);
     i32 freq = TruncToI32(x[2]), basis = TruncToI32(x[3]);
@@ -195,8 +195,8 @@ namespace {
 
 void Cumulative(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx, i32 interest) {
     double x[6];
-    static const Arg spec[] = {R, R, R, R, R, R};
-    if (!Numbers(args, argc, result, ctx, spec, x)) return;
+    static const Arg params[] = {R, R, R, R, R, R};
+    if (!Numbers(args, argc, result, ctx, params, x)) return;
     i32 first = TruncToI32(x[3]), last = TruncToI32(x[4]), type = TruncToI32(x[5]);
     double periods = TruncToI32(x[1]);
     if (i64(last) - first >= MaxSchedulePeriods) return SetErrNum(result);
@@ -214,8 +214,8 @@ void FnCUMPRINC(CellValue* a, i32 n, CellValue* r, const EvalContext* c) { Cumul
 
 void FnDB(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
     double x[5];
-    static const Arg spec[] = {R, R, R, R, {1, 12}};
-    if (!Numbers(args, argc, result, ctx, spec, x)) return;
+    static const Arg params[] = {R, R, R, R, {1, 12}};
+    if (!Numbers(args, argc, result, ctx, params, x)) return;
     double cost = x[0], salvage = x[1], life = x[2];
     i32 period = TruncToI32(x[3]), month = TruncToI32(x[4]);
     if (life == 0) return SetErrNum(result);
@@ -236,16 +236,16 @@ void FnDB(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) 
 
 void FnDDB(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
     double x[5];
-    static const Arg spec[] = {R, R, R, R, {1, 2}};
-    if (!Numbers(args, argc, result, ctx, spec, x)) return;
+    static const Arg params[] = {R, R, R, R, {1, 2}};
+    if (!Numbers(args, argc, result, ctx, params, x)) return;
     if (x[2] == 0) return SetErrNum(result);
     SetNumber(result, DdbDepreciation(x[0], x[1], x[2], TruncToI32(x[3]), x[4]));
 }
 
 void FnDISC(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
     double x[5];
-    static const Arg spec[] = {R, R, R, R, Basis0};
-    if (!Numbers(args, argc, result, ctx, spec, x)) return;
+    static const Arg params[] = {R, R, R, R, Basis0};
+    if (!Numbers(args, argc, result, ctx, params, x)) return;
     i32 shift = DateSystemShift(ctx);
     i32 settlement = Serial(x[0], shift), maturity = Serial(x[1], shift), basis = TruncToI32(x[4]);
     double price = x[2], redemption = x[3];
@@ -259,8 +259,8 @@ namespace {
 
 void FractionalDollar(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx, i32 decimal) {
     double x[2];
-    static const Arg spec[] = {R, R};
-    if (!Numbers(args, argc, result, ctx, spec, x)) return;
+    static const Arg params[] = {R, R};
+    if (!Numbers(args, argc, result, ctx, params, x)) return;
     double f = std::trunc(x[1]);
     if (f < 1) return SetErrNum(result);
     double i = TruncToI32(x[0]);
@@ -275,8 +275,8 @@ void FnDOLLARFR(CellValue* a, i32 n, CellValue* r, const EvalContext* c) { Fract
 
 void FnDURATION(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
     double x[6];
-    static const Arg spec[] = {R, R, R, R, R, Basis0};
-    if (!Numbers(args, argc, result, ctx, spec, x)) return;
+    static const Arg params[] = {R, R, R, R, R, Basis0};
+    if (!Numbers(args, argc, result, ctx, params, x)) return;
     i32 shift = DateSystemShift(ctx);
     i32 settlement = Serial(x[0], shift), maturity = Serial(x[1], shift);
     i32 freq = TruncToI32(x[4]), basis = TruncToI32(x[5]);
@@ -296,8 +296,8 @@ void FnDURATION(CellValue* args, i32 argc, CellValue* result, const EvalContext*
 
 void FnEFFECT(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
     double x[2];
-    static const Arg spec[] = {R, R};
-    if (!Numbers(args, argc, result, ctx, spec, x)) return;
+    static const Arg params[] = {R, R};
+    if (!Numbers(args, argc, result, ctx, params, x)) return;
     double n = TruncToI32(x[1]);
     if (!(x[0] > 0) || n < 1) return SetErrNum(result);
     SetNumber(result, std::pow(x[0] / n + 1, n) - 1);
@@ -305,8 +305,8 @@ void FnEFFECT(CellValue* args, i32 argc, CellValue* result, const EvalContext* c
 
 void FnFV(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
     double x[5];
-    static const Arg spec[] = {R, R, R, Basis0, Basis0};
-    if (!Numbers(args, argc, result, ctx, spec, x)) return;
+    static const Arg params[] = {R, R, R, Basis0, Basis0};
+    if (!Numbers(args, argc, result, ctx, params, x)) return;
     SetNumber(result, AnnuityFutureValue(x[0], x[1], x[2], x[3], TruncToI32(x[4])));
 }
 

@@ -115,11 +115,11 @@ bool IsHelpViewer(const std::u16string& program) {
 // The help viewer's command line "file:GmrHelp.htm#Main_Contents" as a
 // file address in the resources folder.
 BOOL OpenHelp(const std::u16string& commandLine, PROCESS_INFORMATION* info) {
-    std::u16string spec = commandLine;
-    if (_wcsnicmp(spec.c_str(), u"file:", 5) == 0) spec = spec.substr(5);
-    size_t hash = spec.find(u'#');
-    std::u16string file = spec.substr(0, hash);
-    std::u16string anchor = hash == std::u16string::npos ? u"" : spec.substr(hash);
+    std::u16string helpRef = commandLine;
+    if (_wcsnicmp(helpRef.c_str(), u"file:", 5) == 0) helpRef = helpRef.substr(5);
+    size_t hash = helpRef.find(u'#');
+    std::u16string file = helpRef.substr(0, hash);
+    std::u16string anchor = hash == std::u16string::npos ? u"" : helpRef.substr(hash);
     // Only a plain file name of the resources folder is opened.
     if (file.empty() || file.find_first_of(u"\\/") != std::u16string::npos ||
         file.find(u"..") != std::u16string::npos) {
