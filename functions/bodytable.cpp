@@ -68,9 +68,9 @@ const FunctionBodyRow FunctionBodyTable[] = {
     {0, 0x002E, FnVAR},  // VAR
     {0, 0x002F, FnDVAR},  // DVAR
     {0, 0x0030, FnTEXT},  // TEXT
-    {0, 0x0031, nullptr},  // LINEST: FnLINEST
-    {0, 0x0032, nullptr},  // TREND: FnTREND
-    {0, 0x0033, nullptr},  // LOGEST: FnLOGEST
+    {0, 0x0031, FnLINEST},  // LINEST
+    {0, 0x0032, FnTREND},  // TREND
+    {0, 0x0033, FnLOGEST},  // LOGEST
     {0, 0x0034, FnGROWTH},  // GROWTH
     {0, 0x0035, nullptr},  // GOTO: FnGOTO
     {0, 0x0036, nullptr},  // HALT: FnHALT
@@ -318,15 +318,15 @@ const FunctionBodyRow FunctionBodyTable[] = {
     {0, 0x0130, FnSUMX2MY2},  // SUMX2MY2
     {0, 0x0131, FnSUMX2PY2},  // SUMX2PY2
     {0, 0x0132, FnCHITEST},  // CHITEST
-    {0, 0x0133, nullptr},  // CORREL: FnCORREL
+    {0, 0x0133, FnCORREL},  // CORREL
     {0, 0x0134, FnCOVAR},  // COVAR
     {0, 0x0135, FnFORECAST},  // FORECAST
     {0, 0x0136, FnFTEST},  // FTEST
-    {0, 0x0137, nullptr},  // INTERCEPT: FnINTERCEPT
-    {0, 0x0138, nullptr},  // PEARSON: FnPEARSON
-    {0, 0x0139, nullptr},  // RSQ: FnRSQ
-    {0, 0x013A, nullptr},  // STEYX: FnSTEYX
-    {0, 0x013B, nullptr},  // SLOPE: FnSLOPE
+    {0, 0x0137, FnINTERCEPT},  // INTERCEPT
+    {0, 0x0138, FnPEARSON},  // PEARSON
+    {0, 0x0139, FnRSQ},  // RSQ
+    {0, 0x013A, FnSTEYX},  // STEYX
+    {0, 0x013B, FnSLOPE},  // SLOPE
     {0, 0x013C, nullptr},  // TTEST: FnTTEST
     {0, 0x013D, FnPROB},  // PROB
     {0, 0x013E, FnDEVSQ},  // DEVSQ

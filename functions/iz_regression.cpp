@@ -1,0 +1,149 @@
+// Slope, intercept, correlation and the standard error of paired data, and
+// the multiple least-squares fits LINEST, LOGEST and TREND.
+#include <cmath>
+
+#include "functions/iz_bodies.h"
+#include "model/coercion.h"
+#include "numeric/walks.h"
+
+namespace {
+
+// One argument as an array of values; 0 with the error (or #VALUE!) in
+// result.  A number becomes a 1 x 1 array.
+i32 PairArgument(CellValue* v, CellValue* result, const EvalContext* ctx) {
+    switch (v->tag) {
+    case ValArray:
+        return 1;
+    case ValError:
+        CopyValue(result, v);
+        return 0;
+    case ValNumber:
+    case ValRefList:
+    case ValArea:
+        CoerceValue(v, ValArray, ctx);
+        if (v->tag == ValArray) return 1;
+        if (v->tag == ValError) CopyValue(result, v);
+        else SetErrValue(result);
+        return 0;
+    default:
+        SetErrValue(result);
+        return 0;
+    }
+}
+
+// The running means and co-moments of the counted pairs (y, x).
+struct PairMoments {
+    i32 k = 0;
+    double mx = 0, my = 0, sxx = 0, syy = 0, sxy = 0;
+};
+
+// Reads the pairs of args[0] (y) and args[1] (x) into m; 0 with the error in
+// result.  correlation 1 takes the PEARSON form of the moments.
+i32 ReadPairs(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx, i32 correlation,
+              PairMoments* m) {
+    if (argc < 2) {
+        SetErrValue(result);
+        return 0;
+    }
+    if (correlation) {
+        for (i32 i = 0; i < 2; ++i)
+            if (args[i].tag == ValRefList && args[i].refs->areas.count > 1) {
+                SetErrValue(result);
+                return 0;
+            }
+    }
+    if (!PairArgument(&args[0], result, ctx) || !PairArgument(&args[1], result, ctx)) return 0;
+    const ValueMatrix* ys = args[0].array;
+    const ValueMatrix* xs = args[1].array;
+    if (ys->elements.count != xs->elements.count) {
+        SetErrNA(result);
+        return 0;
+    }
+    for (i32 i = 0; i < ys->elements.count; ++i) {
+        const CellValue* y = ys->elements.data[i];
+        const CellValue* x = xs->elements.data[i];
+        if (y->tag == ValError) {
+            CopyValue(result, y);
+            return 0;
+        }
+        if (x->tag == ValError) {
+            CopyValue(result, x);
+            return 0;
+        }
+        if (y->tag != ValNumber || x->tag != ValNumber) continue;
+        m->k += 1;
+        double inv = 1.0 / m->k;
+        double dx = x->number - m->mx;
+        double dy = y->number - m->my;
+        m->mx = m->mx + dx * inv;
+        m->sxx = m->sxx + (x->number - m->mx) * dx;
+        m->my = m->my + dy * inv;
+        m->sxy = m->sxy + (y->number - m->my) * dx;
+        if (correlation) m->syy = m->syy + (y->number - m->my) * dy;
+    }
+    return 1;
+}
+
+void Correlation(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx, i32 squared) {
+    PairMoments m;
+    if (!ReadPairs(args, argc, result, ctx, 1, &m)) return;
+    if (m.k == 0 || m.sxx == 0 || m.syy == 0) return SetErrDivZero(result);
+    double r = m.sxy / std::sqrt(m.sxx * m.syy);
+    SetNumber(result, squared ? r * r : r);
+}
+
+}  // namespace
+
+void FnSLOPE(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
+    PairMoments m;
+    if (!ReadPairs(args, argc, result, ctx, 0, &m)) return;
+    if (m.k < 2 || m.sxx == 0) return SetErrDivZero(result);
+    SetNumber(result, m.sxy / m.sxx);
+}
+
+void FnINTERCEPT(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
+    if (argc < 2) return SetErrValue(result);
+    LinearForecast(0, &args[0], &args[1], result, ctx);
+}
+
+void FnPEARSON(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
+    Correlation(args, argc, result, ctx, 0);
+}
+
+void FnRSQ(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
+    Correlation(args, argc, result, ctx, 1);
+}
+
+void FnSTEYX(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
+    PairMoments m;
+    if (!ReadPairs(args, argc, result, ctx, 0, &m)) return;
+    if (m.k < 3 || m.sxx == 0) return SetErrDivZero(result);
+    double b = m.sxy / m.sxx;
+    const ValueMatrix* ys = args[0].array;
+    const ValueMatrix* xs = args[1].array;
+    double sum = 0;
+    for (i32 i = 0; i < ys->elements.count; ++i) {
+        const CellValue* y = ys->elements.data[i];
+        const CellValue* x = xs->elements.data[i];
+        if (y->tag != ValNumber || x->tag != ValNumber) continue;
+        double e = (y->number - m.my) - (x->number - m.mx) * b;
+        sum = sum + e * e;
+    }
+    SetNumber(result, std::sqrt(sum / (m.k - 2)));
+}
+
+void FnLINEST(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
+    LeastSquaresFit(args, argc, result, ctx, 0);
+}
+
+void FnLOGEST(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
+    LeastSquaresFit(args, argc, result, ctx, 1);
+}
+
+void FnTREND(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
+    TrendFit(args, argc, result, ctx, 0);
+}
+
+void FnCORREL(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
+    FnPEARSON(args, argc, result, ctx);
+}
