@@ -481,8 +481,8 @@ const FunctionBodyRow FunctionBodyTable[] = {
     {0, 0x01D4, FnCONVERT},  // CONVERT
     {0, 0x01D5, FnACCRINT},  // ACCRINT
     {0, 0x01D6, FnACCRINTM},  // ACCRINTM
-    {0, 0x01D7, nullptr},  // WORKDAY: FnWORKDAY
-    {0, 0x01D8, nullptr},  // NETWORKDAYS: FnNETWORKDAYS
+    {0, 0x01D7, FnWORKDAY},  // WORKDAY: FnWORKDAY
+    {0, 0x01D8, FnNETWORKDAYS},  // NETWORKDAYS: FnNETWORKDAYS
     {0, 0x01D9, FnGCD},  // GCD
     {0, 0x01DA, FnMULTINOMIAL},  // MULTINOMIAL
     {0, 0x01DB, FnLCM},  // LCM
@@ -1074,7 +1074,7 @@ const FunctionBodyRow FunctionBodyTable[] = {
     {1, 0x004A, InterimFALSE},  // MOVEAVG
     {1, 0x004B, FnMROUND},  // MROUND
     {1, 0x004C, FnMULTINOMIAL},  // MULTINOMIAL
-    {1, 0x004D, nullptr},  // NETWORKDAYS: FnNETWORKDAYS
+    {1, 0x004D, FnNETWORKDAYS},  // NETWORKDAYS: FnNETWORKDAYS
     {1, 0x004E, FnNOMINAL},  // NOMINAL
     {1, 0x004F, FnOCT2BIN},  // OCT2BIN
     {1, 0x0050, FnOCT2DEC},  // OCT2DEC
@@ -1102,7 +1102,7 @@ const FunctionBodyRow FunctionBodyTable[] = {
     {1, 0x0066, nullptr},  // TBILLYIELD: FnTBILLYIELD
     {1, 0x0067, InterimFALSE},  // TTESTM
     {1, 0x0068, FnWEEKNUM},  // WEEKNUM
-    {1, 0x0069, nullptr},  // WORKDAY: FnWORKDAY
+    {1, 0x0069, FnWORKDAY},  // WORKDAY: FnWORKDAY
     {1, 0x006A, FnXIRR},  // XIRR
     {1, 0x006B, FnXNPV},  // XNPV
     {1, 0x006C, FnYEARFRAC},  // YEARFRAC
@@ -1145,8 +1145,8 @@ const FunctionBodyRow FunctionBodyTable[] = {
     {2, 0x0205, FnVAR_S},  // VAR.S
     {2, 0x0206, FnVAR_P},  // VAR.P
     {2, 0x0207, FnWEIBULL_DIST},  // WEIBULL.DIST
-    {2, 0x0208, nullptr},  // NETWORKDAYS.INTL: FnNETWORKDAYS_INTL
-    {2, 0x0209, nullptr},  // WORKDAY.INTL: FnWORKDAY_INTL
+    {2, 0x0208, FnNETWORKDAYS_INTL},  // NETWORKDAYS.INTL: FnNETWORKDAYS_INTL
+    {2, 0x0209, FnWORKDAY_INTL},  // WORKDAY.INTL: FnWORKDAY_INTL
     {2, 0x020A, FnECMA_CEILING},  // ECMA.CEILING
     {2, 0x020B, FnISO_CEILING},  // ISO.CEILING
     {2, 0x020D, FnBETA_DIST},  // BETA.DIST
