@@ -181,9 +181,9 @@ const FunctionBodyRow FunctionBodyTable[] = {
     {0, 0x00A0, InterimFALSE},  // GET.CHART.ITEM
     {0, 0x00A1, InterimFALSE},  // DIALOG.BOX
     {0, 0x00A2, FnCLEAN},  // CLEAN
-    {0, 0x00A3, nullptr},  // MDETERM: FnMDETERM
-    {0, 0x00A4, nullptr},  // MINVERSE: FnMINVERSE
-    {0, 0x00A5, nullptr},  // MMULT: FnMMULT
+    {0, 0x00A3, FnMDETERM},  // MDETERM
+    {0, 0x00A4, FnMINVERSE},  // MINVERSE
+    {0, 0x00A5, FnMMULT},  // MMULT
     {0, 0x00A6, nullptr},  // FILES: FnFILES
     {0, 0x00A7, FnIPMT},  // IPMT
     {0, 0x00A8, FnPPMT},  // PPMT
@@ -1206,7 +1206,7 @@ const FunctionBodyRow FunctionBodyTable[] = {
     {2, 0x0243, FnRRI},  // RRI
     {2, 0x0244, FnUNICHAR},  // UNICHAR
     {2, 0x0245, FnUNICODE},  // UNICODE
-    {2, 0x0246, nullptr},  // MUNIT: FnMUNIT
+    {2, 0x0246, FnMUNIT},  // MUNIT
     {2, 0x0247, FnARABIC},  // ARABIC
     {2, 0x0248, FnISOWEEKNUM},  // ISOWEEKNUM
     {2, 0x0249, FnNUMBERVALUE},  // NUMBERVALUE
