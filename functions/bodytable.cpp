@@ -1222,7 +1222,7 @@ const FunctionBodyRow FunctionBodyTable[] = {
     {2, 0x0253, FnFILTERXML},  // FILTERXML
     {2, 0x0254, nullptr},  // WEBSERVICE: FnWEBSERVICE
     {2, 0x0255, FnENCODEURL},  // ENCODEURL
-    {2, 0x0256, nullptr},  // TEXTJOIN: FnTEXTJOIN
+    {2, 0x0256, FnTEXTJOIN},  // TEXTJOIN: FnTEXTJOIN
     {2, 0x0257, FnCONCAT},  // CONCAT
     {2, 0x0258, FnIFS},  // IFS
     {2, 0x0259, FnSWITCH},  // SWITCH
@@ -1249,9 +1249,9 @@ const FunctionBodyRow FunctionBodyTable[] = {
     {2, 0x026E, FnEXPAND},  // EXPAND
     {2, 0x026F, FnHSTACK},  // HSTACK
     {2, 0x0270, nullptr},  // TAKE: FnTAKE
-    {2, 0x0271, nullptr},  // TEXTAFTER: FnTEXTAFTER
-    {2, 0x0272, nullptr},  // TEXTBEFORE: FnTEXTBEFORE
-    {2, 0x0273, nullptr},  // TEXTSPLIT: FnTEXTSPLIT
+    {2, 0x0271, FnTEXTAFTER},  // TEXTAFTER: FnTEXTAFTER
+    {2, 0x0272, FnTEXTBEFORE},  // TEXTBEFORE: FnTEXTBEFORE
+    {2, 0x0273, FnTEXTSPLIT},  // TEXTSPLIT: FnTEXTSPLIT
     {2, 0x0274, nullptr},  // TOCOL: FnTOCOL
     {2, 0x0275, nullptr},  // TOROW: FnTOROW
     {2, 0x0276, nullptr},  // VSTACK: FnVSTACK
