@@ -27,7 +27,7 @@ const FunctionBodyRow FunctionBodyTable[] = {
     {0, 0x0005, FnAVERAGE},  // AVERAGE
     {0, 0x0006, FnMIN},  // MIN
     {0, 0x0007, FnMAX},  // MAX
-    {0, 0x0008, nullptr},  // ROW: FnROW
+    {0, 0x0008, FnROW},  // ROW
     {0, 0x0009, FnCOLUMN},  // COLUMN
     {0, 0x000A, FnNA},  // NA
     {0, 0x000B, FnNPV},  // NPV
@@ -95,9 +95,9 @@ const FunctionBodyRow FunctionBodyTable[] = {
     {0, 0x0049, FnSECOND},  // SECOND
     {0, 0x004A, FnNOW},  // NOW
     {0, 0x004B, FnAREAS},  // AREAS
-    {0, 0x004C, nullptr},  // ROWS: FnROWS
+    {0, 0x004C, FnROWS},  // ROWS
     {0, 0x004D, FnCOLUMNS},  // COLUMNS
-    {0, 0x004E, nullptr},  // OFFSET: FnOFFSET
+    {0, 0x004E, FnOFFSET},  // OFFSET
     {0, 0x004F, nullptr},  // ABSREF: FnABSREF
     {0, 0x0050, nullptr},  // RELREF: FnRELREF
     {0, 0x0051, nullptr},  // ARGUMENT: FnARGUMENT
@@ -166,7 +166,7 @@ const FunctionBodyRow FunctionBodyTable[] = {
     {0, 0x0091, InterimFALSE},  // GET.DEF
     {0, 0x0092, nullptr},  // REFTEXT: FnREFTEXT
     {0, 0x0093, nullptr},  // TEXTREF: FnTEXTREF
-    {0, 0x0094, nullptr},  // INDIRECT: FnINDIRECT
+    {0, 0x0094, FnINDIRECT},  // INDIRECT
     {0, 0x0095, InterimFALSE},  // REGISTER
     {0, 0x0096, nullptr},  // CALL: FnCALL
     {0, 0x0097, InterimFALSE},  // ADD.BAR
