@@ -406,24 +406,24 @@ const FunctionBodyRow FunctionBodyTable[] = {
     {0, 0x0189, FnBIN2DEC},  // BIN2DEC
     {0, 0x018A, FnBIN2OCT},  // BIN2OCT
     {0, 0x018B, FnBIN2HEX},  // BIN2HEX
-    {0, 0x018C, nullptr},  // IMSUB: FnIMSUB
-    {0, 0x018D, nullptr},  // IMDIV: FnIMDIV
-    {0, 0x018E, nullptr},  // IMPOWER: FnIMPOWER
-    {0, 0x018F, nullptr},  // IMABS: FnIMABS
-    {0, 0x0190, nullptr},  // IMSQRT: FnIMSQRT
-    {0, 0x0191, nullptr},  // IMLN: FnIMLN
-    {0, 0x0192, nullptr},  // IMLOG2: FnIMLOG2
-    {0, 0x0193, nullptr},  // IMLOG10: FnIMLOG10
-    {0, 0x0194, nullptr},  // IMSIN: FnIMSIN
-    {0, 0x0195, nullptr},  // IMCOS: FnIMCOS
-    {0, 0x0196, nullptr},  // IMEXP: FnIMEXP
-    {0, 0x0197, nullptr},  // IMARGUMENT: FnIMARGUMENT
-    {0, 0x0198, nullptr},  // IMCONJUGATE: FnIMCONJUGATE
-    {0, 0x0199, nullptr},  // IMAGINARY: FnIMAGINARY
-    {0, 0x019A, nullptr},  // IMREAL: FnIMREAL
+    {0, 0x018C, FnIMSUB},  // IMSUB: FnIMSUB
+    {0, 0x018D, FnIMDIV},  // IMDIV: FnIMDIV
+    {0, 0x018E, FnIMPOWER},  // IMPOWER: FnIMPOWER
+    {0, 0x018F, FnIMABS},  // IMABS: FnIMABS
+    {0, 0x0190, FnIMSQRT},  // IMSQRT: FnIMSQRT
+    {0, 0x0191, FnIMLN},  // IMLN: FnIMLN
+    {0, 0x0192, FnIMLOG2},  // IMLOG2: FnIMLOG2
+    {0, 0x0193, FnIMLOG10},  // IMLOG10: FnIMLOG10
+    {0, 0x0194, FnIMSIN},  // IMSIN: FnIMSIN
+    {0, 0x0195, FnIMCOS},  // IMCOS: FnIMCOS
+    {0, 0x0196, FnIMEXP},  // IMEXP: FnIMEXP
+    {0, 0x0197, FnIMARGUMENT},  // IMARGUMENT: FnIMARGUMENT
+    {0, 0x0198, FnIMCONJUGATE},  // IMCONJUGATE: FnIMCONJUGATE
+    {0, 0x0199, FnIMAGINARY},  // IMAGINARY: FnIMAGINARY
+    {0, 0x019A, FnIMREAL},  // IMREAL: FnIMREAL
     {0, 0x019B, FnCOMPLEX},  // COMPLEX
-    {0, 0x019C, nullptr},  // IMSUM: FnIMSUM
-    {0, 0x019D, nullptr},  // IMPRODUCT: FnIMPRODUCT
+    {0, 0x019C, FnIMSUM},  // IMSUM: FnIMSUM
+    {0, 0x019D, FnIMPRODUCT},  // IMPRODUCT: FnIMPRODUCT
     {0, 0x019E, FnSERIESSUM},  // SERIESSUM
     {0, 0x019F, FnFACTDOUBLE},  // FACTDOUBLE
     {0, 0x01A0, FnSQRTPI},  // SQRTPI
@@ -1047,23 +1047,23 @@ const FunctionBodyRow FunctionBodyTable[] = {
     {1, 0x002F, FnHEX2DEC},  // HEX2DEC
     {1, 0x0030, FnHEX2OCT},  // HEX2OCT
     {1, 0x0031, InterimFALSE},  // HISTOGRAM
-    {1, 0x0032, nullptr},  // IMABS: FnIMABS
-    {1, 0x0033, nullptr},  // IMAGINARY: FnIMAGINARY
-    {1, 0x0034, nullptr},  // IMARGUMENT: FnIMARGUMENT
-    {1, 0x0035, nullptr},  // IMCONJUGATE: FnIMCONJUGATE
-    {1, 0x0036, nullptr},  // IMCOS: FnIMCOS
-    {1, 0x0037, nullptr},  // IMDIV: FnIMDIV
-    {1, 0x0038, nullptr},  // IMEXP: FnIMEXP
-    {1, 0x0039, nullptr},  // IMLN: FnIMLN
-    {1, 0x003A, nullptr},  // IMLOG10: FnIMLOG10
-    {1, 0x003B, nullptr},  // IMLOG2: FnIMLOG2
-    {1, 0x003C, nullptr},  // IMPOWER: FnIMPOWER
-    {1, 0x003D, nullptr},  // IMPRODUCT: FnIMPRODUCT
-    {1, 0x003E, nullptr},  // IMREAL: FnIMREAL
-    {1, 0x003F, nullptr},  // IMSIN: FnIMSIN
-    {1, 0x0040, nullptr},  // IMSQRT: FnIMSQRT
-    {1, 0x0041, nullptr},  // IMSUB: FnIMSUB
-    {1, 0x0042, nullptr},  // IMSUM: FnIMSUM
+    {1, 0x0032, FnIMABS},  // IMABS: FnIMABS
+    {1, 0x0033, FnIMAGINARY},  // IMAGINARY: FnIMAGINARY
+    {1, 0x0034, FnIMARGUMENT},  // IMARGUMENT: FnIMARGUMENT
+    {1, 0x0035, FnIMCONJUGATE},  // IMCONJUGATE: FnIMCONJUGATE
+    {1, 0x0036, FnIMCOS},  // IMCOS: FnIMCOS
+    {1, 0x0037, FnIMDIV},  // IMDIV: FnIMDIV
+    {1, 0x0038, FnIMEXP},  // IMEXP: FnIMEXP
+    {1, 0x0039, FnIMLN},  // IMLN: FnIMLN
+    {1, 0x003A, FnIMLOG10},  // IMLOG10: FnIMLOG10
+    {1, 0x003B, FnIMLOG2},  // IMLOG2: FnIMLOG2
+    {1, 0x003C, FnIMPOWER},  // IMPOWER: FnIMPOWER
+    {1, 0x003D, FnIMPRODUCT},  // IMPRODUCT: FnIMPRODUCT
+    {1, 0x003E, FnIMREAL},  // IMREAL: FnIMREAL
+    {1, 0x003F, FnIMSIN},  // IMSIN: FnIMSIN
+    {1, 0x0040, FnIMSQRT},  // IMSQRT: FnIMSQRT
+    {1, 0x0041, FnIMSUB},  // IMSUB: FnIMSUB
+    {1, 0x0042, FnIMSUM},  // IMSUM: FnIMSUM
     {1, 0x0043, nullptr},  // INTRATE: FnINTRATE
     {1, 0x0044, FnISEVEN},  // ISEVEN
     {1, 0x0045, FnISODD},  // ISODD
@@ -1180,12 +1180,12 @@ const FunctionBodyRow FunctionBodyTable[] = {
     {2, 0x0229, FnCSCH},  // CSCH
     {2, 0x022A, FnSEC},  // SEC
     {2, 0x022B, FnSECH},  // SECH
-    {2, 0x022C, nullptr},  // IMTAN: FnIMTAN
-    {2, 0x022D, nullptr},  // IMCOT: FnIMCOT
-    {2, 0x022E, nullptr},  // IMCSC: FnIMCSC
-    {2, 0x022F, nullptr},  // IMCSCH: FnIMCSCH
-    {2, 0x0230, nullptr},  // IMSEC: FnIMSEC
-    {2, 0x0231, nullptr},  // IMSECH: FnIMSECH
+    {2, 0x022C, FnIMTAN},  // IMTAN: FnIMTAN
+    {2, 0x022D, FnIMCOT},  // IMCOT: FnIMCOT
+    {2, 0x022E, FnIMCSC},  // IMCSC: FnIMCSC
+    {2, 0x022F, FnIMCSCH},  // IMCSCH: FnIMCSCH
+    {2, 0x0230, FnIMSEC},  // IMSEC: FnIMSEC
+    {2, 0x0231, FnIMSECH},  // IMSECH: FnIMSECH
     {2, 0x0232, FnBITAND},  // BITAND
     {2, 0x0233, FnBITOR},  // BITOR
     {2, 0x0234, FnBITXOR},  // BITXOR
@@ -1217,8 +1217,8 @@ const FunctionBodyRow FunctionBodyTable[] = {
     {2, 0x024E, FnIFNA},  // IFNA
     {2, 0x024F, FnCEILING_MATH},  // CEILING.MATH
     {2, 0x0250, FnFLOOR_MATH},  // FLOOR.MATH
-    {2, 0x0251, nullptr},  // IMSINH: FnIMSINH
-    {2, 0x0252, nullptr},  // IMCOSH: FnIMCOSH
+    {2, 0x0251, FnIMSINH},  // IMSINH: FnIMSINH
+    {2, 0x0252, FnIMCOSH},  // IMCOSH: FnIMCOSH
     {2, 0x0253, FnFILTERXML},  // FILTERXML
     {2, 0x0254, nullptr},  // WEBSERVICE: FnWEBSERVICE
     {2, 0x0255, FnENCODEURL},  // ENCODEURL
