@@ -4,6 +4,8 @@
 
 #include "functions/iz_bodies.h"
 #include "model/coercion.h"
+#include "model/externsheets.h"
+#include "model/sheetgrid.h"
 #include "numeric/walks.h"
 
 namespace {
@@ -31,6 +33,47 @@ i32 PairArgument(CellValue* v, CellValue* result, const EvalContext* ctx) {
     }
 }
 
+// The correlation form of reading a reference: one area on one sheet,
+// clipped to the sheet's last used row, as the array of its values; 0 with
+// the error in result.
+i32 ClippedReference(CellValue* v, CellValue* result, const EvalContext* ctx) {
+    const Area* from = nullptr;
+    i32 book = ctx->workbook, sheet = ctx->sheet;
+    if (v->tag == ValArea) {
+        from = v->area;
+    } else if (v->tag == ValRefList) {
+        if (v->refs->areas.count != 1) {
+            SetErrValue(result);
+            return 0;
+        }
+        SheetSpan span{ctx->workbook, 0, 0, 0};
+        if (!ResolveExternSheet(i32(v->refs->externSheet), &span) || span.firstSheet != span.lastSheet) {
+            SetErrRef(result);
+            return 0;
+        }
+        book = span.book;
+        sheet = span.firstSheet;
+        from = v->refs->areas.data[0];
+    } else {
+        return 1;
+    }
+    Area a = *from;
+    NormalizeArea(&a);
+    if (const SheetGrid* grid = GridOfSheet(book, sheet)) {
+        i32 rows[2] = {a.firstRow, a.lastRow};
+        ClipSpanToLastUsedRow(grid, rows);
+        a.lastRow = rows[1];
+    }
+    CellValue arr{};
+    AreaToArray(&arr, book, sheet, &a);
+    SwapValues(v, &arr);
+    ClearValue(&arr);
+    if (v->tag == ValArray) return 1;
+    if (v->tag == ValError) CopyValue(result, v);
+    else SetErrValue(result);
+    return 0;
+}
+
 // The running means and co-moments of the counted pairs (y, x).
 struct PairMoments {
     i32 k = 0;
@@ -45,13 +88,8 @@ i32 ReadPairs(CellValue* args, i32 argc, CellValue* result, const EvalContext* c
         SetErrValue(result);
         return 0;
     }
-    if (correlation) {
-        for (i32 i = 0; i < 2; ++i)
-            if (args[i].tag == ValRefList && args[i].refs->areas.count > 1) {
-                SetErrValue(result);
-                return 0;
-            }
-    }
+    if (correlation && (!ClippedReference(&args[0], result, ctx) || !ClippedReference(&args[1], result, ctx)))
+        return 0;
     if (!PairArgument(&args[0], result, ctx) || !PairArgument(&args[1], result, ctx)) return 0;
     const ValueMatrix* ys = args[0].array;
     const ValueMatrix* xs = args[1].array;

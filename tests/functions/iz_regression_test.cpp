@@ -33,7 +33,20 @@ TEST_F(RegressionTest, Correlation) {
               {u"=PEARSON({1,2},{1,2,3})", "#N/A"},
               {u"=PEARSON((A1,A2),{1,2})", "#VALUE!"},
               {u"=RSQ({1,2,3},{1,2,#DIV/0!})", "#DIV/0!"},
-              {u"=ROUND(PEARSON({1,3,2},{1,2,3}),10)", "0.5"}});
+              {u"=ROUND(PEARSON({1,3,2},{1,2,3}),10)", "0.5"},
+              {u"=PEARSON(Sheet1:Sheet2!A1:A2,{1,2})", "#REF!"},
+              {u"=PEARSON(A1:A5,B1:B5)", "#DIV/0!"},
+              {u"=SLOPE(A:A,{2,4})", "#N/A"}});
+    // A whole column handed over as a reference is read down to the last
+    // used row only, so it pairs with a range of that length.
+    CellValue column{}, top{};
+    Area all{0, SheetRows - 1, 0, 0}, two{0, 1, 0, 0};
+    SetAreaValue(&column, &all);
+    SetAreaValue(&top, &two);
+    EXPECT_EQ("1", Call(FnPEARSON, {column, top}));
+    EXPECT_EQ("1", Call(FnRSQ, {top, column}));
+    ClearValue(&column);
+    ClearValue(&top);
 }
 
 TEST_F(RegressionTest, MultipleFits) {
