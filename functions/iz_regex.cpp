@@ -903,6 +903,20 @@ i32 RegexNumberArg(CellValue* args, i32 argc, i32 i, const EvalContext* ctx, Cel
     return 1;
 }
 
+// The case argument: omitted is 0; any other number, not truncated, counts
+// as set.  0 when an error has been written to result.
+i32 RegexCaseArg(CellValue* args, i32 argc, i32 i, const EvalContext* ctx, CellValue* result, double* x) {
+    *x = 0;
+    if (ArgumentOmitted(args, argc, i)) return 1;
+    CoerceValue(&args[i], ValNumber, ctx);
+    if (args[i].tag != ValNumber) {
+        CopyValue(result, &args[i]);
+        return 0;
+    }
+    *x = args[i].number;
+    return 1;
+}
+
 }  // namespace
 
 void FnREGEXTEST(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
@@ -911,14 +925,7 @@ void FnREGEXTEST(CellValue* args, i32 argc, CellValue* result, const EvalContext
     const char16_t* p = RegexTextArg(args, argc, 1, ctx, result);
     if (!p) return;
     double cs = 0;
-    if (!ArgumentOmitted(args, argc, 2)) {
-        CoerceValue(&args[2], ValNumber, ctx);
-        if (args[2].tag != ValNumber) {
-            CopyValue(result, &args[2]);
-            return;
-        }
-        cs = args[2].number;
-    }
+    if (!RegexCaseArg(args, argc, 2, ctx, result, &cs)) return;
     RegexTest(t, p, cs != 0, result);
 }
 
@@ -929,14 +936,7 @@ void FnREGEXEXTRACT(CellValue* args, i32 argc, CellValue* result, const EvalCont
     if (!p) return;
     double mode = 0, cs = 0;
     if (!RegexNumberArg(args, argc, 2, ctx, result, &mode)) return;
-    if (!ArgumentOmitted(args, argc, 3)) {
-        CoerceValue(&args[3], ValNumber, ctx);
-        if (args[3].tag != ValNumber) {
-            CopyValue(result, &args[3]);
-            return;
-        }
-        cs = args[3].number;
-    }
+    if (!RegexCaseArg(args, argc, 3, ctx, result, &cs)) return;
     if (mode < 0 || mode > 2) {
         SetErrValue(result);
         return;
@@ -953,14 +953,7 @@ void FnREGEXREPLACE(CellValue* args, i32 argc, CellValue* result, const EvalCont
     if (!r) return;
     double occurrence = 0, cs = 0;
     if (!RegexNumberArg(args, argc, 3, ctx, result, &occurrence)) return;
-    if (!ArgumentOmitted(args, argc, 4)) {
-        CoerceValue(&args[4], ValNumber, ctx);
-        if (args[4].tag != ValNumber) {
-            CopyValue(result, &args[4]);
-            return;
-        }
-        cs = args[4].number;
-    }
+    if (!RegexCaseArg(args, argc, 4, ctx, result, &cs)) return;
     if (occurrence > 2147483647.0) occurrence = 2147483647.0;
     if (occurrence < -2147483647.0) occurrence = -2147483647.0;
     RegexReplace(t, p, r, i32(occurrence), cs != 0, result);
