@@ -75,6 +75,13 @@ inline void AppendCodePoint(XmlReader* r, StrBuf* b, u32 cp) {
     }
 }
 
+// The first character of a start or end tag's name; a leading colon already
+// ends an (empty) prefix.
+inline void StartTagName(XmlReader* r, i32 c) {
+    AppendCodePoint(r, &r->tagName, u32(c));
+    r->localNameOffset = c == ':' ? 1 : -1;
+}
+
 // The scanner is instantiated once per encoding (E = 0 UTF-8, E = 1
 // UTF-16LE), so the per-character paths carry no encoding test.
 
@@ -432,8 +439,7 @@ template <int E> i32 XmlScanToken(XmlReader* r) {
             } else if (EndsName(c)) {
                 r->state = kError;
             } else {
-                AppendCodePoint(r, &r->tagName, u32(c));
-                r->localNameOffset = c == ':' ? 1 : -1;
+                StartTagName(r, c);
                 r->state = kTagName;
             }
             break;
@@ -465,8 +471,7 @@ template <int E> i32 XmlScanToken(XmlReader* r) {
             if (EndsName(c)) {
                 r->state = kError;
             } else {
-                AppendCodePoint(r, &r->tagName, u32(c));
-                r->localNameOffset = c == ':' ? 1 : -1;
+                StartTagName(r, c);
                 r->state = kEndTagName;
             }
             break;
