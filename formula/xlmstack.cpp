@@ -1,5 +1,7 @@
 #include "formula/xlmstack.h"
 
+#include "foundation/records.h"
+
 #include "foundation/memory.h"
 
 XlmStack XlmCallStack;
@@ -28,28 +30,24 @@ void FreeXlmFrame(XlmFrame** slot) {
     FreeBlock(slot);
 }
 
-void SetXlmEcho(XlmStack* s, i32 on) { s->flags = on ? (s->flags | XlmEcho) : (s->flags & ~u32(XlmEcho)); }
+void SetXlmEcho(XlmStack* s, i32 on) { SetFlagBit(&s->flags, XlmEcho, on); }
 u32 ToggleXlmEcho(XlmStack* s) {
     u32 old = s->flags;
     s->flags ^= XlmEcho;
     return old;
 }
-u32 EnableXlmEcho(XlmStack* s) {
-    u32 old = s->flags;
-    s->flags |= XlmEcho;
-    return old;
-}
+u32 EnableXlmEcho(XlmStack* s) { return EnableFlagBit(&s->flags, XlmEcho); }
 void DisableXlmEcho(XlmStack* s) { s->flags &= ~u32(XlmEcho); }
 i32 IsXlmEcho(const XlmStack* s) { return (s->flags & XlmEcho) != 0; }
 void SetXlmHalt(XlmStack* s) { s->flags |= XlmHalt; }
 void ClearXlmHalt(XlmStack* s) { s->flags &= ~u32(XlmHalt); }
 i32 IsXlmHalt(const XlmStack* s) { return (s->flags & XlmHalt) != 0; }
 void SetXlmErrorTrap(XlmStack* s, i32 on) {
-    s->flags = on ? (s->flags | XlmErrorTrap) : (s->flags & ~u32(XlmErrorTrap));
+    SetFlagBit(&s->flags, XlmErrorTrap, on);
 }
 i32 IsXlmErrorTrap(const XlmStack* s) { return (s->flags & XlmErrorTrap) != 0; }
 void SetXlmCancelKey(XlmStack* s, i32 on) {
-    s->flags = on ? (s->flags | XlmCancelKey) : (s->flags & ~u32(XlmCancelKey));
+    SetFlagBit(&s->flags, XlmCancelKey, on);
 }
 i32 IsXlmCancelKey(const XlmStack* s) { return (s->flags & XlmCancelKey) != 0; }
 i32 IsXlmStackBit16Set(const XlmStack* s) { return (s->flags & XlmQuiet) != 0; }

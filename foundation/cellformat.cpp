@@ -2,6 +2,7 @@
 #include "foundation/cellformat.h"
 
 #include "foundation/memory.h"
+#include "foundation/records.h"
 
 void InitCellFormat(CellFormat* f) {
     *f = CellFormat{};
@@ -50,36 +51,22 @@ i32 CellFormatArrayIntern(CellFormatArray* list, const CellFormat* f) {
     return list->count - 1;
 }
 
-static u32 EnableFlag(CellFormat* f, u32 bit) {
-    u32 old = f->flags;
-    f->flags |= bit;
-    return old;
-}
 
-static u32 SetFlag(CellFormat* f, u32 bit, i32 on) {
-    u32 old = f->flags;
-    if (on)
-        f->flags |= bit;
-    else
-        f->flags &= ~bit;
-    return old;
-}
-
-u32 SetCellFormatLocked(CellFormat* f, i32 on) { return SetFlag(f, CellFormatLocked, on); }
-u32 EnableCellFormatLocked(CellFormat* f) { return EnableFlag(f, CellFormatLocked); }
+u32 SetCellFormatLocked(CellFormat* f, i32 on) { return SetFlagBit(&f->flags, CellFormatLocked, on); }
+u32 EnableCellFormatLocked(CellFormat* f) { return EnableFlagBit(&f->flags, CellFormatLocked); }
 void DisableCellFormatLocked(CellFormat* f) { f->flags &= ~CellFormatLocked; }
 i32 IsCellFormatLocked(const CellFormat* f) { return (f->flags & CellFormatLocked) != 0; }
 i32 IsCellFormatUnlocked(const CellFormat* f) { return (f->flags & CellFormatLocked) == 0; }
-u32 SetCellFormatFormulaHidden(CellFormat* f, i32 on) { return SetFlag(f, CellFormatFormulaHidden, on); }
-u32 EnableCellFormatFormulaHidden(CellFormat* f) { return EnableFlag(f, CellFormatFormulaHidden); }
+u32 SetCellFormatFormulaHidden(CellFormat* f, i32 on) { return SetFlagBit(&f->flags, CellFormatFormulaHidden, on); }
+u32 EnableCellFormatFormulaHidden(CellFormat* f) { return EnableFlagBit(&f->flags, CellFormatFormulaHidden); }
 void DisableCellFormatFormulaHidden(CellFormat* f) { f->flags &= ~CellFormatFormulaHidden; }
 i32 IsCellFormatFormulaHidden(const CellFormat* f) { return (f->flags & CellFormatFormulaHidden) != 0; }
 i32 IsCellFormatFormulaShown(const CellFormat* f) { return (f->flags & CellFormatFormulaHidden) == 0; }
-u32 SetCellFormatQuotePrefix(CellFormat* f, i32 on) { return SetFlag(f, CellFormatQuotePrefix, on); }
-u32 EnableCellFormatQuotePrefix(CellFormat* f) { return EnableFlag(f, CellFormatQuotePrefix); }
+u32 SetCellFormatQuotePrefix(CellFormat* f, i32 on) { return SetFlagBit(&f->flags, CellFormatQuotePrefix, on); }
+u32 EnableCellFormatQuotePrefix(CellFormat* f) { return EnableFlagBit(&f->flags, CellFormatQuotePrefix); }
 void DisableCellFormatQuotePrefix(CellFormat* f) { f->flags &= ~CellFormatQuotePrefix; }
 i32 HasCellFormatQuotePrefix(const CellFormat* f) { return (f->flags & CellFormatQuotePrefix) != 0; }
-u32 SetCellFormatWrapText(CellFormat* f, i32 on) { return SetFlag(f, CellFormatWrapText, on); }
-u32 EnableCellFormatWrapText(CellFormat* f) { return EnableFlag(f, CellFormatWrapText); }
+u32 SetCellFormatWrapText(CellFormat* f, i32 on) { return SetFlagBit(&f->flags, CellFormatWrapText, on); }
+u32 EnableCellFormatWrapText(CellFormat* f) { return EnableFlagBit(&f->flags, CellFormatWrapText); }
 void DisableCellFormatWrapText(CellFormat* f) { f->flags &= ~CellFormatWrapText; }
 i32 IsCellFormatWrapText(const CellFormat* f) { return (f->flags & CellFormatWrapText) != 0; }

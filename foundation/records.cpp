@@ -65,13 +65,8 @@ void CopyDrawingObjectHead(DrawingObjectHead* dst, const DrawingObjectHead* src)
     if (src != nullptr) *dst = *src;
 }
 
-static u32 EnableBit(u32* flags, u32 bit) {
-    u32 old = *flags;
-    *flags |= bit;
-    return old;
-}
 
-u32 EnableObjectFlipH(DrawingObjectHead* h) { return EnableBit(&h->flags, ShapeFlipH); }
+u32 EnableObjectFlipH(DrawingObjectHead* h) { return EnableFlagBit(&h->flags, ShapeFlipH); }
 void DisableObjectFlipH(DrawingObjectHead* h) { h->flags &= ~ShapeFlipH; }
 void ToggleObjectFlipH(DrawingObjectHead* h) { h->flags ^= ShapeFlipH; }
 void SetObjectFlipH(DrawingObjectHead* h, i32 on) {
@@ -82,7 +77,7 @@ void SetObjectFlipH(DrawingObjectHead* h, i32 on) {
 }
 i32 IsObjectFlipH(const DrawingObjectHead* h) { return (h->flags & ShapeFlipH) != 0; }
 i32 IsObjectNotFlipH(const DrawingObjectHead* h) { return (h->flags & ShapeFlipH) == 0; }
-u32 EnableObjectFlipV(DrawingObjectHead* h) { return EnableBit(&h->flags, ShapeFlipV); }
+u32 EnableObjectFlipV(DrawingObjectHead* h) { return EnableFlagBit(&h->flags, ShapeFlipV); }
 void DisableObjectFlipV(DrawingObjectHead* h) { h->flags &= ~ShapeFlipV; }
 void ToggleObjectFlipV(DrawingObjectHead* h) { h->flags ^= ShapeFlipV; }
 void SetObjectFlipV(DrawingObjectHead* h, i32 on) {

@@ -48,6 +48,20 @@ void ClearGridPos(GridPos* p);
 void CopyGridPos(GridPos* dst, const GridPos* src);
 void SwapGridPos(GridPos* a, GridPos* b);
 
+// The flag-accessor family of a flag word sets and clears its bits through
+// these: Enable and Set answer the flags as they were, so that a caller can
+// restore them.
+inline u32 EnableFlagBit(u32* flags, u32 bit) {
+    u32 old = *flags;
+    *flags |= bit;
+    return old;
+}
+inline u32 SetFlagBit(u32* flags, u32 bit, i32 on) {
+    u32 old = *flags;
+    *flags = on ? (old | bit) : (old & ~bit);
+    return old;
+}
+
 // The first two words of a drawing object: the OfficeArt shape id, by which
 // connector rules find the object, and the shape flags.
 struct DrawingObjectHead {

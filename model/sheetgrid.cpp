@@ -128,11 +128,7 @@ void CopySheetGridHead(SheetGrid* dst, const SheetGrid* src) {
 }
 
 #define GM_GRID_OPTION(Name, Bit)                                                   \
-    u32 Enable##Name(SheetGrid* g) {                                                \
-        u32 old = g->options;                                                       \
-        g->options |= (Bit);                                                        \
-        return old;                                                                 \
-    }                                                                               \
+    u32 Enable##Name(SheetGrid* g) { return EnableFlagBit(&g->options, (Bit)); }    \
     void Disable##Name(SheetGrid* g) { g->options &= ~u32(Bit); }                   \
     void Set##Name(SheetGrid* g, i32 on) {                                          \
         if (on)                                                                     \
