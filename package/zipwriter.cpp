@@ -9,6 +9,7 @@
 #include <libdeflate.h>
 
 #include "foundation/binfile.h"
+#include "package/deflatechunks.h"
 #include "platform/utf8.h"
 #include "platform/wcrt.h"
 
@@ -31,6 +32,9 @@ void AppendUtf8(ByteBuf* out, const char16_t* s) {
 }
 
 i32 DeflateToHeap(libdeflate_compressor* c, const u8* bytes, u32 n, u8** out, u32* outSize) {
+    // A large part (a big worksheet) is compressed in slices on every
+    // processor: one thread would take most of the save's time.
+    if (n >= kDeflateChunkThreshold) return DeflateInChunks(bytes, n, out, outSize);
     size_t bound = libdeflate_deflate_compress_bound(c, n);
     if (bound > 0xFFFFFFFFu || !AllocBlock(out, u32(bound))) return 0;
     size_t got = libdeflate_deflate_compress(c, bytes, n, *out, bound);

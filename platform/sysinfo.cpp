@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <pthread.h>
+#include <sched.h>
 #include <sys/sysinfo.h>
 #include <unistd.h>
 
@@ -92,6 +93,18 @@ void PlatformSetScreenSize(int width, int height) {
 }
 
 void PlatformSetMousePresent(int present) { mousePresent = present < 0 ? -1 : present != 0; }
+
+void GetSystemInfo(SYSTEM_INFO* info) {
+    if (info == nullptr) return;
+    long page = sysconf(_SC_PAGESIZE);
+    info->dwPageSize = page > 0 ? DWORD(page) : 4096;
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    int n = 0;
+    if (sched_getaffinity(0, sizeof set, &set) == 0) n = CPU_COUNT(&set);
+    if (n <= 0) n = int(sysconf(_SC_NPROCESSORS_ONLN));
+    info->dwNumberOfProcessors = n > 0 ? DWORD(n) : 1;
+}
 
 void GlobalMemoryStatus(MEMORYSTATUS* status) {
     if (status == nullptr) return;

@@ -53,6 +53,12 @@ struct MEMORYSTATUS {
 // From the host's memory figures (available memory as the kernel estimates it).
 void GlobalMemoryStatus(MEMORYSTATUS* status);
 
+struct SYSTEM_INFO {
+    DWORD dwPageSize;
+    DWORD dwNumberOfProcessors;  // the processors this process may run on
+};
+void GetSystemInfo(SYSTEM_INFO* info);
+
 struct OSVERSIONINFOW {
     DWORD dwOSVersionInfoSize;
     DWORD dwMajorVersion;
