@@ -76,18 +76,26 @@ i32 ArrayColumnsEqual(const CellValue* array, u32 a, u32 b) {
 void FillArrayInOrder(CellValue* result, u32 rows, u32 columns, const CellValue* source, i32 byColumns,
                       const SortItem* items, i32 count) {
     SetEmptyArray(result, rows, columns);
+    if (result->tag != ValArray) return OutOfRoom(result);
     const CellValueArray* src = &source->array->elements;
-    for (i32 i = 0; i < count; ++i) {
-        u32 from = u32(items[i].position);
-        if (!byColumns) {
+    if (!byColumns) {
+        for (i32 i = 0; i < count; ++i) {
+            u32 from = u32(items[i].position);
             for (u32 c = 0; c < columns; ++c)
                 if (!AppendCopy(result, src->data[c + columns * from])) return OutOfRoom(result);
-        } else {
-            for (u32 r = 0; r < rows; ++r)
-                if (!InsertCopy(result, i32(r) * (i + 1) + i, src->data[from + columns * r])) return OutOfRoom(result);
         }
+        return;
     }
+    // By columns the result is still written row by row, so that every
+    // element is appended once instead of inserted among those made.
+    for (u32 r = 0; r < rows; ++r)
+        for (i32 i = 0; i < count; ++i)
+            if (!AppendCopy(result, src->data[u32(items[i].position) + columns * r])) return OutOfRoom(result);
 }
+
+i32 ArrayArgument(CellValue* a, CellValue* result, const EvalContext* ctx) { return AsArray(a, result, ctx); }
+
+i32 AppendElementCopy(CellValue* result, const CellValue* v) { return AppendCopy(result, v); }
 
 i32 LookupSearch(const CellValue* value, const CellValue* array, i32 matchMode, i32 searchMode) {
     const CellValueArray* e = &array->array->elements;

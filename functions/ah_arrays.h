@@ -2,6 +2,7 @@
 // functions.
 #pragma once
 
+#include "formula/evaluator_context.h"
 #include "model/cellvalue.h"
 #include "model/smallrecords.h"
 
@@ -11,6 +12,12 @@ i32 ArrayColumnsEqual(const CellValue* array, u32 a, u32 b);
 // a copy of the source row (column) that items[i] names.
 void FillArrayInOrder(CellValue* result, u32 rows, u32 columns, const CellValue* source, i32 byColumns,
                       const SortItem* items, i32 count);
+// The argument converted to an array (a value becomes a 1 x 1 array); 0
+// with the error in result, #VALUE! for an empty argument.
+i32 ArrayArgument(CellValue* a, CellValue* result, const EvalContext* ctx);
+// Appends a copy of v (#N/A for null) to an array being built; 0 when out
+// of memory.
+i32 AppendElementCopy(CellValue* result, const CellValue* v);
 // The zero-based position of the found element, or -1.  Match modes: 0
 // exact, -1 exact or next smaller, 1 exact or next larger, 2 wildcard;
 // search modes 1, -1 linear, 2, -2 binary over ascending or descending data.

@@ -102,7 +102,7 @@ const FunctionBodyRow FunctionBodyTable[] = {
     {0, 0x0050, nullptr},  // RELREF: FnRELREF
     {0, 0x0051, nullptr},  // ARGUMENT: FnARGUMENT
     {0, 0x0052, FnSEARCH},  // SEARCH
-    {0, 0x0053, nullptr},  // TRANSPOSE: FnTRANSPOSE
+    {0, 0x0053, FnTRANSPOSE},  // TRANSPOSE
     {0, 0x0054, nullptr},  // ERROR: FnERROR
     {0, 0x0055, InterimFALSE},  // STEP
     {0, 0x0056, FnTYPE},  // TYPE
@@ -1238,9 +1238,9 @@ const FunctionBodyRow FunctionBodyTable[] = {
     {2, 0x0263, FnRANDARRAY},  // RANDARRAY
     {2, 0x0264, FnSEQUENCE},  // SEQUENCE
     {2, 0x0265, nullptr},  // SINGLE: FnSINGLE
-    {2, 0x0266, nullptr},  // SORT: FnSORT
-    {2, 0x0267, nullptr},  // SORTBY: FnSORTBY
-    {2, 0x0268, nullptr},  // UNIQUE: FnUNIQUE
+    {2, 0x0266, FnSORT},  // SORT
+    {2, 0x0267, FnSORTBY},  // SORTBY
+    {2, 0x0268, FnUNIQUE},  // UNIQUE
     {2, 0x0269, FnXLOOKUP},  // XLOOKUP
     {2, 0x026A, FnXMATCH},  // XMATCH
     {2, 0x026B, FnCHOOSECOLS},  // CHOOSECOLS
@@ -1248,15 +1248,15 @@ const FunctionBodyRow FunctionBodyTable[] = {
     {2, 0x026D, FnDROP},  // DROP
     {2, 0x026E, FnEXPAND},  // EXPAND
     {2, 0x026F, FnHSTACK},  // HSTACK
-    {2, 0x0270, nullptr},  // TAKE: FnTAKE
+    {2, 0x0270, FnTAKE},  // TAKE
     {2, 0x0271, FnTEXTAFTER},  // TEXTAFTER: FnTEXTAFTER
     {2, 0x0272, FnTEXTBEFORE},  // TEXTBEFORE: FnTEXTBEFORE
     {2, 0x0273, FnTEXTSPLIT},  // TEXTSPLIT: FnTEXTSPLIT
-    {2, 0x0274, nullptr},  // TOCOL: FnTOCOL
-    {2, 0x0275, nullptr},  // TOROW: FnTOROW
-    {2, 0x0276, nullptr},  // VSTACK: FnVSTACK
-    {2, 0x0277, nullptr},  // WRAPCOLS: FnWRAPCOLS
-    {2, 0x0278, nullptr},  // WRAPROWS: FnWRAPROWS
+    {2, 0x0274, FnTOCOL},  // TOCOL
+    {2, 0x0275, FnTOROW},  // TOROW
+    {2, 0x0276, FnVSTACK},  // VSTACK
+    {2, 0x0277, FnWRAPCOLS},  // WRAPCOLS
+    {2, 0x0278, FnWRAPROWS},  // WRAPROWS
     {2, 0x0279, FnVALUETOTEXT},  // VALUETOTEXT
     {2, 0x027A, FnARRAYTOTEXT},  // ARRAYTOTEXT
     {2, 0x027B, FnREGEXTEST},  // REGEXTEST
@@ -1264,7 +1264,7 @@ const FunctionBodyRow FunctionBodyTable[] = {
     {2, 0x027D, FnREGEXREPLACE},  // REGEXREPLACE
     {2, 0x027E, nullptr},  // TRANSLATE: FnTRANSLATE
     {2, 0x027F, nullptr},  // DETECTLANGUAGE: FnDETECTLANGUAGE
-    {2, 0x0280, nullptr},  // TRIMRANGE: FnTRIMRANGE
+    {2, 0x0280, FnTRIMRANGE},  // TRIMRANGE
 };
 
 const i32 FunctionBodyTableCount = i32(sizeof FunctionBodyTable / sizeof FunctionBodyTable[0]);
