@@ -149,7 +149,24 @@ template <class Visit> static i32 ForFormulaCellsIn(SheetGrid* g, const Area* a,
 static RecalcStack StackPool[16];
 static i32 StackDepth = 0;
 
+// The sheets that had cells calculated during a whole recalculation, in
+// sheet order, for the calculate events; null outside one.
+static GrowArray<CellPos>* CalculatedSheets = nullptr;
+
+static void NoteCalculatedSheet(i32 book, i32 sheet) {
+    GrowArray<CellPos>* list = CalculatedSheets;
+    i32 i = list->count;
+    if (i > 0 && list->data[i - 1].row == book && list->data[i - 1].column == sheet) return;
+    while (i > 0 && (list->data[i - 1].row > book || (list->data[i - 1].row == book && list->data[i - 1].column > sheet)))
+        --i;
+    if (i > 0 && list->data[i - 1].row == book && list->data[i - 1].column == sheet) return;
+    if (!GrowArrayAppend(list, CellPos{book, sheet})) return;
+    for (i32 k = list->count - 1; k > i; --k) list->data[k] = list->data[k - 1];
+    list->data[i] = CellPos{book, sheet};
+}
+
 static void EvaluateCell(i32 book, i32 sheet, Cell* cell, i32* aborted) {
+    if (CalculatedSheets != nullptr) NoteCalculatedSheet(book, sheet);
     ClearValue(&cell->value);
     SheetGrid* g = GridOfSheet(book, sheet);
     EvalContext ctx{book, sheet, cell->row, cell->column,
@@ -171,6 +188,9 @@ i32 RecalcCell(i32 book, i32 sheet, Cell* cell) {
     ++StackDepth;
     stack->count = 0;
     i32 aborted = 0;
+    // Most precedents lie on the sheet of the cell before: its grid is kept.
+    i32 lastBook = -1, lastSheet = -1;
+    SheetGrid* lastGrid = nullptr;
     GrowArrayAppend(stack, RecalcStackEntry{book, sheet, cell, 0});
     while (stack->count > 0 && !aborted) {
         i32 top = stack->count - 1;
@@ -190,7 +210,12 @@ i32 RecalcCell(i32 book, i32 sheet, Cell* cell) {
                 SheetSpan span{};
                 if (!PrecedentSpan(precedents->data[k], e.book, e.sheet, &span)) continue;
                 for (i32 s = span.firstSheet; s <= span.lastSheet; ++s) {
-                    SheetGrid* g = WorksheetGrid(span.book, s);
+                    if (span.book != lastBook || s != lastSheet) {
+                        lastBook = span.book;
+                        lastSheet = s;
+                        lastGrid = WorksheetGrid(span.book, s);
+                    }
+                    SheetGrid* g = lastGrid;
                     if (g == nullptr) continue;
                     ForFormulaCellsIn(g, &precedents->data[k]->area, [&](Cell* c) {
                         if (c->calcState == CalcNeeded)
@@ -204,6 +229,8 @@ i32 RecalcCell(i32 book, i32 sheet, Cell* cell) {
         --stack->count;
         if (e.cell->calcState >= CalcDone) continue;
         EvaluateCell(e.book, e.sheet, e.cell, &aborted);
+        // A calculation may change the workbooks' sheets.
+        lastBook = -1;
     }
     stack->count = 0;
     --StackDepth;
@@ -476,12 +503,24 @@ void RecalcAll(u32 fireEvents) {
             if (!n->dirty && n->formula.tokenBytes > 0 && TokensCallVolatileOrSubtotal(&n->formula)) n->dirty = 1;
         }
     }
-    ForEachFormulaCell(CalculatedStates, [](i32, i32, Cell* c) {
-        if (c->detail->formula.isVolatile) c->calcState = CalcNeeded;
+    // Volatile cells, and how many formula cells are calculated and how many
+    // wait: when none is calculated there is nothing left to mark.
+    i64 calculated = 0, waiting = 0;
+    ForEachFormulaCell(AnyState, [&](i32, i32, Cell* c) {
+        if (c->calcState >= CalcDone) {
+            if (c->detail->formula.isVolatile) {
+                c->calcState = CalcNeeded;
+                ++waiting;
+            } else {
+                ++calculated;
+            }
+        } else {
+            ++waiting;
+        }
         return 1;
     });
     // Marks spread between names and cells until nothing changes.
-    i32 runA = 1, runB = 1;
+    i32 runA = calculated > 0 && (waiting > 0 || AnyDirtyName()), runB = 1;
     while (runA) {
         runA = 0;
         i32 any = PropagateCellsToNames();
@@ -497,18 +536,11 @@ void RecalcAll(u32 fireEvents) {
     for (i32 b = 0; b < OpenWorkbooks.count; ++b)
         for (i32 i = 0; i < OpenWorkbooks.data[b]->names.count; ++i) OpenWorkbooks.data[b]->names.data[i]->dirty = 0;
     if (MainWindow != nullptr) InvalidateGridRect();
-    // The sheets that have cells to calculate, in order.  Cells already
-    // waiting need no look at their volatile flag.
+    // Calculation in sheet and cell order; the sheets whose cells were
+    // calculated are noted on the way for the events.
     GrowArray<CellPos> notify{};
-    ForEachFormulaCell(AnyState, [&](i32 b, i32 s, Cell* c) {
-        if (c->calcState >= CalcDone && c->detail->formula.isVolatile) c->calcState = CalcNeeded;
-        if (c->calcState == CalcNeeded) {
-            CellPos* last = notify.count > 0 ? &notify.data[notify.count - 1] : nullptr;
-            if (last == nullptr || last->row != b || last->column != s) GrowArrayAppend(&notify, CellPos{b, s});
-        }
-        return 1;
-    });
-    // Calculation in sheet and cell order.
+    GrowArray<CellPos>* outer = CalculatedSheets;
+    CalculatedSheets = &notify;
     for (i32 b = 0; b < OpenWorkbooks.count; ++b) {
         Workbook* wb = OpenWorkbooks.data[b];
         for (i32 s = 0; s < wb->sheets.count; ++s) {
@@ -522,6 +554,7 @@ void RecalcAll(u32 fireEvents) {
             if (b >= OpenWorkbooks.count) break;
         }
     }
+    CalculatedSheets = outer;
     if (fireEvents && FireSheetCalculateHook != nullptr)
         for (i32 i = 0; i < notify.count; ++i) FireSheetCalculateHook(notify.data[i].row, notify.data[i].column);
     GrowArrayClearPlain(&notify, 1);
