@@ -7,6 +7,9 @@
 #include "model/coercion.h"
 #include "model/externref.h"
 #include "model/externsheets.h"
+#include "model/formularecords.h"
+#include "model/sheetgrid.h"
+#include "model/xlmrunner.h"
 #include "model/workbook.h"
 #include "platform/wcrt.h"
 
@@ -203,10 +206,114 @@ void EvalNameXToken(CellValue* v, u32 externSheet, u32 number, u8 id, const Eval
     (void)id;
 }
 
+namespace {
+
+// The extern-sheet index, in the workbook `in`, of the span that the index
+// `index` of the workbook `from` denotes; 0 when either step fails.
+i32 ReexpressExternSheet(u32 index, i32 from, i32 in, u32* out) {
+    SheetSpan span{};
+    span.referringBook = from;
+    if (!ResolveExternSheet(i32(index), &span)) return 0;
+    span.referringBook = in;
+    i32 there = 0;
+    if (!GetExternSheetForSpan(&span, &there)) return 0;
+    *out = u32(there);
+    return 1;
+}
+
+// A reference list of one area on the sheets the span names, indexed in the
+// span's referring workbook; an empty value when no index can be made.
+void SetRefListOnSpan(CellValue* v, const SheetSpan* span, const Area* a) {
+    i32 index = 0;
+    ClearValue(v);
+    if (!GetExternSheetForSpan(span, &index)) return;
+    SetEmptyRefList(v, u32(index));
+    if (v->tag == ValRefList && !AreaArrayAppendCopy(&v->refs->areas, a)) ClearValue(v);
+}
+
+// A function macro on a macro sheet, called by name from a formula: slot 0
+// names the macro's first cell, the other slots are its arguments.
+void CallMacroSheetFunction(CellValue* slots, i32 argc, CellValue* result, const EvalContext* ctx) {
+    // The caller: the calling cell, or the array formula that covers it.
+    Area caller{ctx->row, ctx->row, ctx->column, ctx->column};
+    if (ctx->arrayFlag) {
+        SheetGrid* g = SheetGridOf(SheetAt(ctx->workbook, ctx->sheet));
+        ArrayFormula* af = g != nullptr ? ArrayFormulaArrayFindCell(&g->arrayFormulas, ctx->row, ctx->column) : nullptr;
+        if (af != nullptr) caller = af->area;
+    }
+    SheetSpan here{ctx->workbook, ctx->workbook, ctx->sheet, ctx->sheet};
+    CellValue callerRef{};
+    SetRefListOnSpan(&callerRef, &here, &caller);
+
+    i32 book = ctx->workbook, sheet = ctx->sheet, row = 0, column = 0;
+    CellValue* target = &slots[0];
+    if (target->tag == ValRefList) {
+        SheetSpan span{};
+        span.referringBook = ctx->workbook;
+        if (target->refs->areas.count == 0 || !ResolveExternSheet(i32(target->refs->externSheet), &span) ||
+            span.firstSheet < 0) {
+            SetErrRef(result);
+            ClearValue(&callerRef);
+            return;
+        }
+        book = span.book;
+        sheet = span.firstSheet;
+        Area a = *target->refs->areas.data[0];
+        NormalizeArea(&a);
+        row = a.firstRow;
+        column = a.firstColumn;
+    } else if (target->tag == ValArea) {
+        Area a = *target->area;
+        NormalizeArea(&a);
+        row = a.firstRow;
+        column = a.firstColumn;
+    } else {
+        if (target->tag == ValError) CopyValue(result, target);
+        else SetErrRef(result);
+        ClearValue(&callerRef);
+        return;
+    }
+    if (!IsMacroSheet(SheetAt(book, sheet))) {
+        SetErrRef(result);
+        ClearValue(&callerRef);
+        return;
+    }
+    // The arguments, with their references expressed in the macro's workbook.
+    CellValueArray arguments{};
+    for (i32 i = 1; i < argc; ++i) {
+        CellValue* v = NewCellValue();
+        if (v == nullptr || !CellValueArrayAppend(&arguments, v)) {
+            FreeValue(&v);
+            break;
+        }
+        CellValue* s = &slots[i];
+        if (s->tag == ValArea) {
+            SheetSpan span{book, ctx->workbook, ctx->sheet, ctx->sheet};
+            SetRefListOnSpan(v, &span, s->area);
+        } else {
+            SwapValues(v, s);
+            if (book != ctx->workbook && v->tag == ValRefList &&
+                !ReexpressExternSheet(v->refs->externSheet, ctx->workbook, book, &v->refs->externSheet))
+                SetErrRef(v);
+        }
+    }
+    if (book != ctx->workbook && callerRef.tag == ValRefList &&
+        !ReexpressExternSheet(callerRef.refs->externSheet, ctx->workbook, book, &callerRef.refs->externSheet))
+        ClearValue(&callerRef);
+    // A macro calling a function macro shows what it does; a worksheet
+    // formula's call runs quietly.
+    i32 quiet = !(XlmCallStack.frames.count > 0 && !(XlmCallStack.flags & XlmQuiet) &&
+                  IsMacroSheet(SheetAt(ctx->workbook, ctx->sheet)));
+    RunXlmMacro(book, sheet, row, column, &arguments, arguments.count, result, &callerRef, quiet);
+    CellValueArrayClear(&arguments, 1);
+    ClearValue(&callerRef);
+}
+
+}  // namespace
+
 void CallByName(CellValue* slots, i32 argc, CellValue* result, const EvalContext* ctx) {
-    // The macro-sheet runner and the macro language's interpreter run the
-    // callees of these calls; until a workbook's callee can be run, the call
-    // passes an error operand on and otherwise names an unknown function.
+    // Function procedures of the macro language arrive here once the
+    // language runs them; a workbook without a macro project has none.
     if (argc > 0 && slots[0].tag == ValError) {
         CopyValue(result, &slots[0]);
         return;
@@ -216,9 +323,9 @@ void CallByName(CellValue* slots, i32 argc, CellValue* result, const EvalContext
         SetFalse(result);
         return;
     }
-    if (argc > 0 && slots[0].tag != ValRefList && slots[0].tag != ValArea) {
-        SetErrRef(result);
+    if (argc == 0) {
+        SetErrName(result);
         return;
     }
-    SetErrName(result);
+    CallMacroSheetFunction(slots, argc, result, ctx);
 }
