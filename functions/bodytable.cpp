@@ -441,18 +441,18 @@ const FunctionBodyRow FunctionBodyTable[] = {
     {0, 0x01AC, FnBESSELI},  // BESSELI
     {0, 0x01AD, FnXIRR},  // XIRR
     {0, 0x01AE, FnXNPV},  // XNPV
-    {0, 0x01AF, nullptr},  // PRICEMAT: FnPRICEMAT
-    {0, 0x01B0, nullptr},  // YIELDMAT: FnYIELDMAT
-    {0, 0x01B1, nullptr},  // INTRATE: FnINTRATE
-    {0, 0x01B2, nullptr},  // RECEIVED: FnRECEIVED
+    {0, 0x01AF, FnPRICEMAT},  // PRICEMAT
+    {0, 0x01B0, FnYIELDMAT},  // YIELDMAT
+    {0, 0x01B1, FnINTRATE},  // INTRATE
+    {0, 0x01B2, FnRECEIVED},  // RECEIVED
     {0, 0x01B3, FnDISC},  // DISC
-    {0, 0x01B4, nullptr},  // PRICEDISC: FnPRICEDISC
-    {0, 0x01B5, nullptr},  // YIELDDISC: FnYIELDDISC
-    {0, 0x01B6, nullptr},  // TBILLEQ: FnTBILLEQ
-    {0, 0x01B7, nullptr},  // TBILLPRICE: FnTBILLPRICE
-    {0, 0x01B8, nullptr},  // TBILLYIELD: FnTBILLYIELD
-    {0, 0x01B9, nullptr},  // PRICE: FnPRICE
-    {0, 0x01BA, nullptr},  // YIELD: FnYIELD
+    {0, 0x01B4, FnPRICEDISC},  // PRICEDISC
+    {0, 0x01B5, FnYIELDDISC},  // YIELDDISC
+    {0, 0x01B6, FnTBILLEQ},  // TBILLEQ
+    {0, 0x01B7, FnTBILLPRICE},  // TBILLPRICE
+    {0, 0x01B8, FnTBILLYIELD},  // TBILLYIELD
+    {0, 0x01B9, FnPRICE},  // PRICE
+    {0, 0x01BA, FnYIELD},  // YIELD
     {0, 0x01BB, FnDOLLARDE},  // DOLLARDE
     {0, 0x01BC, FnDOLLARFR},  // DOLLARFR
     {0, 0x01BD, FnNOMINAL},  // NOMINAL
@@ -469,11 +469,11 @@ const FunctionBodyRow FunctionBodyTable[] = {
     {0, 0x01C8, FnCOUPNUM},  // COUPNUM
     {0, 0x01C9, FnCOUPPCD},  // COUPPCD
     {0, 0x01CA, FnDURATION},  // DURATION
-    {0, 0x01CB, nullptr},  // MDURATION: FnMDURATION
-    {0, 0x01CC, nullptr},  // ODDLPRICE: FnODDLPRICE
-    {0, 0x01CD, nullptr},  // ODDLYIELD: FnODDLYIELD
-    {0, 0x01CE, nullptr},  // ODDFPRICE: FnODDFPRICE
-    {0, 0x01CF, nullptr},  // ODDFYIELD: FnODDFYIELD
+    {0, 0x01CB, FnMDURATION},  // MDURATION
+    {0, 0x01CC, FnODDLPRICE},  // ODDLPRICE
+    {0, 0x01CD, FnODDLYIELD},  // ODDLYIELD
+    {0, 0x01CE, FnODDFPRICE},  // ODDFPRICE
+    {0, 0x01CF, FnODDFYIELD},  // ODDFYIELD
     {0, 0x01D0, FnRANDBETWEEN},  // RANDBETWEEN
     {0, 0x01D1, FnWEEKNUM},  // WEEKNUM
     {0, 0x01D2, FnAMORDEGRC},  // AMORDEGRC
@@ -1064,13 +1064,13 @@ const FunctionBodyRow FunctionBodyTable[] = {
     {1, 0x0040, FnIMSQRT},  // IMSQRT: FnIMSQRT
     {1, 0x0041, FnIMSUB},  // IMSUB: FnIMSUB
     {1, 0x0042, FnIMSUM},  // IMSUM: FnIMSUM
-    {1, 0x0043, nullptr},  // INTRATE: FnINTRATE
+    {1, 0x0043, FnINTRATE},  // INTRATE
     {1, 0x0044, FnISEVEN},  // ISEVEN
     {1, 0x0045, FnISODD},  // ISODD
     {1, 0x0046, FnLCM},  // LCM
     {1, 0x0047, InterimFALSE},  // MCORREL
     {1, 0x0048, InterimFALSE},  // MCOVAR
-    {1, 0x0049, nullptr},  // MDURATION: FnMDURATION
+    {1, 0x0049, FnMDURATION},  // MDURATION
     {1, 0x004A, InterimFALSE},  // MOVEAVG
     {1, 0x004B, FnMROUND},  // MROUND
     {1, 0x004C, FnMULTINOMIAL},  // MULTINOMIAL
@@ -1079,36 +1079,36 @@ const FunctionBodyRow FunctionBodyTable[] = {
     {1, 0x004F, FnOCT2BIN},  // OCT2BIN
     {1, 0x0050, FnOCT2DEC},  // OCT2DEC
     {1, 0x0051, FnOCT2HEX},  // OCT2HEX
-    {1, 0x0052, nullptr},  // ODDFPRICE: FnODDFPRICE
-    {1, 0x0053, nullptr},  // ODDFYIELD: FnODDFYIELD
-    {1, 0x0054, nullptr},  // ODDLPRICE: FnODDLPRICE
-    {1, 0x0055, nullptr},  // ODDLYIELD: FnODDLYIELD
-    {1, 0x0056, nullptr},  // PRICE: FnPRICE
-    {1, 0x0057, nullptr},  // PRICEDISC: FnPRICEDISC
-    {1, 0x0058, nullptr},  // PRICEMAT: FnPRICEMAT
+    {1, 0x0052, FnODDFPRICE},  // ODDFPRICE
+    {1, 0x0053, FnODDFYIELD},  // ODDFYIELD
+    {1, 0x0054, FnODDLPRICE},  // ODDLPRICE
+    {1, 0x0055, FnODDLYIELD},  // ODDLYIELD
+    {1, 0x0056, FnPRICE},  // PRICE
+    {1, 0x0057, FnPRICEDISC},  // PRICEDISC
+    {1, 0x0058, FnPRICEMAT},  // PRICEMAT
     {1, 0x0059, InterimFALSE},  // PTTESTM
     {1, 0x005A, InterimFALSE},  // PTTESTV
     {1, 0x005B, FnQUOTIENT},  // QUOTIENT
     {1, 0x005C, FnRANDBETWEEN},  // RANDBETWEEN
     {1, 0x005D, InterimFALSE},  // RANDOM
     {1, 0x005E, InterimFALSE},  // RANKPERC
-    {1, 0x005F, nullptr},  // RECEIVED: FnRECEIVED
+    {1, 0x005F, FnRECEIVED},  // RECEIVED
     {1, 0x0060, InterimFALSE},  // REGRESS
     {1, 0x0061, InterimFALSE},  // SAMPLE
     {1, 0x0062, FnSERIESSUM},  // SERIESSUM
     {1, 0x0063, FnSQRTPI},  // SQRTPI
-    {1, 0x0064, nullptr},  // TBILLEQ: FnTBILLEQ
-    {1, 0x0065, nullptr},  // TBILLPRICE: FnTBILLPRICE
-    {1, 0x0066, nullptr},  // TBILLYIELD: FnTBILLYIELD
+    {1, 0x0064, FnTBILLEQ},  // TBILLEQ
+    {1, 0x0065, FnTBILLPRICE},  // TBILLPRICE
+    {1, 0x0066, FnTBILLYIELD},  // TBILLYIELD
     {1, 0x0067, InterimFALSE},  // TTESTM
     {1, 0x0068, FnWEEKNUM},  // WEEKNUM
     {1, 0x0069, FnWORKDAY},  // WORKDAY: FnWORKDAY
     {1, 0x006A, FnXIRR},  // XIRR
     {1, 0x006B, FnXNPV},  // XNPV
     {1, 0x006C, FnYEARFRAC},  // YEARFRAC
-    {1, 0x006D, nullptr},  // YIELD: FnYIELD
-    {1, 0x006E, nullptr},  // YIELDDISC: FnYIELDDISC
-    {1, 0x006F, nullptr},  // YIELDMAT: FnYIELDMAT
+    {1, 0x006D, FnYIELD},  // YIELD
+    {1, 0x006E, FnYIELDDISC},  // YIELDDISC
+    {1, 0x006F, FnYIELDMAT},  // YIELDMAT
     {1, 0x0070, InterimFALSE},  // ZTESTM
     {2, 0x01E5, FnAGGREGATE},  // AGGREGATE
     {2, 0x01E6, FnBINOM_DIST},  // BINOM.DIST
