@@ -412,6 +412,21 @@ void TextToReference(CellValue* v, const EvalContext* ctx, i32 a1) {
         }
     }
     if (areas.count == 0) failed = 1;
+    // A workbook named in the text is opened now, in the background, when it
+    // is not open; one that cannot be opened gives #N/A.
+    if (!failed && externSheet >= 0 && wb != nullptr && externSheet < wb->externSheets.count) {
+        const ExternSheet* es = wb->externSheets.data[externSheet];
+        SheetSpan span{};
+        span.referringBook = ctx->workbook;
+        const ExternBook* eb = es->book >= 0 && es->book < wb->externBooks.count ? wb->externBooks.data[es->book] : nullptr;
+        if (eb != nullptr && eb->bookNumber == 0 && !ResolveExternSheet(externSheet, &span) &&
+            FindWorkbookByName(&OpenWorkbooks, EncodedPathFileName(eb->path)) < 0) {
+            FreeBlock(&text);
+            AreaArrayClear(&areas, 1);
+            SetErrNA(v);
+            return;
+        }
+    }
     if (!failed && externSheet < 0) {
         SheetSpan span{ctx->workbook, ctx->workbook, ctx->sheet, ctx->sheet};
         if (!GetExternSheetForSpan(&span, &externSheet)) failed = 1;

@@ -72,6 +72,8 @@ TEST_F(RefsTest, Indirect) {
               {u"=INDIRECT(D6)", "9"},
               {u"=INDIRECT(#N/A)", "#REF!"},
               {u"=INDIRECT(D1,\"x\")", "#VALUE!"},
-              {u"=ROWS(INDIRECT(\"A1:A4\"))", "4"}},
+              {u"=ROWS(INDIRECT(\"A1:A4\"))", "4"},
+              // A workbook that is not open and cannot be opened.
+              {u"=INDIRECT(\"[NoSuchBook.xlsx]Sheet1!A1\")", "#N/A"}},
              10, 10);
 }
