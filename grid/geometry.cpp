@@ -26,16 +26,6 @@ i32 ShowsFormulas(const SheetGrid* g) { return g != nullptr && (g->options & Gri
 
 }  // namespace
 
-void ClearAnchorCorner(AnchorCorner* a) {
-    if (a == nullptr) return;
-    *a = AnchorCorner{};
-}
-
-void CopyAnchorCorner(AnchorCorner* dst, const AnchorCorner* src) {
-    if (dst == nullptr || src == nullptr) return;
-    *dst = *src;
-}
-
 i32 MeasureDigitWidth() {
     HDC dc = GetDC(MainWindow);
     HFONT font = GetZoomedFontHandle(CurrentBook, 0, 100);

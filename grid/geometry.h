@@ -8,6 +8,7 @@
 // stored sizes.
 #pragma once
 
+#include "drawing/anchor.h"
 #include "foundation/muldiv.h"
 #include "foundation/records.h"
 #include "model/workbook.h"
@@ -16,13 +17,6 @@
 constexpr i32 kColumnPadding = 5;
 constexpr i32 kLastColumn = 16383;
 constexpr i32 kLastRow = 1048575;
-
-struct AnchorCorner {
-    GridPos column;
-    GridPos row;
-};
-void ClearAnchorCorner(AnchorCorner* a);
-void CopyAnchorCorner(AnchorCorner* dst, const AnchorCorner* src);
 
 // The digit width of the current workbook's font 0 at zoom 100, at least 1.
 i32 MeasureDigitWidth();

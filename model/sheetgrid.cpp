@@ -5,19 +5,17 @@
 
 #include <cassert>
 
+#include "drawing/drawingobject.h"
 #include "foundation/memory.h"
 #include "foundation/shellservices.h"
 #include "formula/tokenscan.h"
 #include "model/workbook.h"
 
-// The per-sheet records of the drawing layer, the validations, hyperlinks,
-// conditional formats and connector rules have their families in their own
-// subsystems; a grid frees and copies its lists through them when they are
-// linked in.  Nothing can put a record in these lists without the subsystem
-// that makes it, so an absent family means an empty list.
-void FreeDrawingObject(DrawingObject** slot) __attribute__((weak));
-DrawingObject* NewDrawingObject() __attribute__((weak));
-void CopyDrawingObject(DrawingObject* dst, const DrawingObject* src) __attribute__((weak));
+// The per-sheet records of the validations, hyperlinks, conditional formats
+// and connector rules have their families in their own subsystems; a grid
+// frees and copies its lists through them when they are linked in.  Nothing
+// can put a record in these lists without the subsystem that makes it, so an
+// absent family means an empty list.
 void FreeDataValidation(DataValidation** slot) __attribute__((weak));
 DataValidation* NewDataValidation() __attribute__((weak));
 void CopyDataValidation(DataValidation* dst, const DataValidation* src) __attribute__((weak));

@@ -1,13 +1,11 @@
 // Undo records, the undo stack and the pushers.
 #include "model/undo.h"
 
+#include "drawing/drawingobject.h"
 #include "foundation/memory.h"
 #include "model/workbook.h"
 
 // Records and toolbar buttons of other subsystems, used when they are linked.
-struct DrawingObject;
-DrawingObject* NewDrawingObject() __attribute__((weak));
-void FreeDrawingObject(DrawingObject** slot) __attribute__((weak));
 void FreeDataValidation(DataValidation** slot) __attribute__((weak));
 void FreeHyperlink(Hyperlink** slot) __attribute__((weak));
 void FreeCondFormat(CondFormat** slot) __attribute__((weak));
@@ -176,14 +174,13 @@ i32 PushSheetUndo(i32 book, i32 sheet, i32 code) {
         r->snapshot.book = book;
         r->snapshot.sheet = sheet;
         const SheetGrid* g = SheetGridOf(s);
-        if (g != nullptr && g->drawingObjects.count > 0 && NewDrawingObject != nullptr) {
+        if (g != nullptr && g->drawingObjects.count > 0) {
             DrawingObject* head = NewDrawingObject();
             if (head != nullptr) {
-                // The replay finds the new object by its head, the first two
-                // words of every drawing object.
-                CopyDrawingObjectHead(reinterpret_cast<DrawingObjectHead*>(head),
-                                      reinterpret_cast<const DrawingObjectHead*>(
-                                          g->drawingObjects.data[g->drawingObjects.count - 1]));
+                // The replay finds the new object by its head.
+                const DrawingObject* last = g->drawingObjects.data[g->drawingObjects.count - 1];
+                head->shapeId = last->shapeId;
+                head->shapeFlags = last->shapeFlags;
                 if (!GrowArrayAppend(&r->snapshot.drawingObjects, head)) FreeDrawingObject(&head);
             }
         }
