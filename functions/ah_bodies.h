@@ -230,3 +230,5 @@ void FnFIXED(CellValue* args, i32 argc, CellValue* result, const EvalContext* ct
 void FnDOLLAR(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx);
 void FnBAHTTEXT(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx);
 // ah_walk
+// ah_web
+void FnDETECTLANGUAGE(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx);

@@ -327,7 +327,7 @@ const FunctionBodyRow FunctionBodyTable[] = {
     {0, 0x0139, FnRSQ},  // RSQ
     {0, 0x013A, FnSTEYX},  // STEYX
     {0, 0x013B, FnSLOPE},  // SLOPE
-    {0, 0x013C, nullptr},  // TTEST: FnTTEST
+    {0, 0x013C, FnTTEST},  // TTEST
     {0, 0x013D, FnPROB},  // PROB
     {0, 0x013E, FnDEVSQ},  // DEVSQ
     {0, 0x013F, FnGEOMEAN},  // GEOMEAN
@@ -335,7 +335,7 @@ const FunctionBodyRow FunctionBodyTable[] = {
     {0, 0x0141, FnSUMSQ},  // SUMSQ
     {0, 0x0142, FnKURT},  // KURT
     {0, 0x0143, FnSKEW},  // SKEW
-    {0, 0x0144, nullptr},  // ZTEST: FnZTEST
+    {0, 0x0144, FnZTEST},  // ZTEST
     {0, 0x0145, FnLARGE},  // LARGE
     {0, 0x0146, FnSMALL},  // SMALL
     {0, 0x0147, FnQUARTILE},  // QUARTILE
@@ -1165,8 +1165,8 @@ const FunctionBodyRow FunctionBodyTable[] = {
     {2, 0x021A, FnNEGBINOM_DIST},  // NEGBINOM.DIST
     {2, 0x021B, FnNORM_S_DIST},  // NORM.S.DIST
     {2, 0x021C, FnNORM_S_INV},  // NORM.S.INV
-    {2, 0x021D, nullptr},  // T.TEST: FnT_TEST
-    {2, 0x021E, nullptr},  // Z.TEST: FnZ_TEST
+    {2, 0x021D, FnT_TEST},  // T.TEST
+    {2, 0x021E, FnZ_TEST},  // Z.TEST
     {2, 0x021F, FnERF_PRECISE},  // ERF.PRECISE
     {2, 0x0220, FnERFC_PRECISE},  // ERFC.PRECISE
     {2, 0x0221, FnGAMMALN_PRECISE},  // GAMMALN.PRECISE
@@ -1220,7 +1220,7 @@ const FunctionBodyRow FunctionBodyTable[] = {
     {2, 0x0251, FnIMSINH},  // IMSINH: FnIMSINH
     {2, 0x0252, FnIMCOSH},  // IMCOSH: FnIMCOSH
     {2, 0x0253, FnFILTERXML},  // FILTERXML
-    {2, 0x0254, nullptr},  // WEBSERVICE: FnWEBSERVICE
+    {2, 0x0254, FnWEBSERVICE},  // WEBSERVICE
     {2, 0x0255, FnENCODEURL},  // ENCODEURL
     {2, 0x0256, FnTEXTJOIN},  // TEXTJOIN: FnTEXTJOIN
     {2, 0x0257, FnCONCAT},  // CONCAT
@@ -1262,8 +1262,8 @@ const FunctionBodyRow FunctionBodyTable[] = {
     {2, 0x027B, FnREGEXTEST},  // REGEXTEST
     {2, 0x027C, FnREGEXEXTRACT},  // REGEXEXTRACT
     {2, 0x027D, FnREGEXREPLACE},  // REGEXREPLACE
-    {2, 0x027E, nullptr},  // TRANSLATE: FnTRANSLATE
-    {2, 0x027F, nullptr},  // DETECTLANGUAGE: FnDETECTLANGUAGE
+    {2, 0x027E, FnTRANSLATE},  // TRANSLATE
+    {2, 0x027F, FnDETECTLANGUAGE},  // DETECTLANGUAGE
     {2, 0x0280, FnTRIMRANGE},  // TRIMRANGE
 };
 

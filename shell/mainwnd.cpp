@@ -1,6 +1,7 @@
 // Main window messages: the message table and the small handlers.
 #include "foundation/memory.h"
 #include "foundation/shellservices.h"
+#include "functions/ah_web.h"
 #include "grid/mouse.h"
 #include "grid/sheetview.h"
 #include "model/workbook.h"
@@ -56,6 +57,13 @@ LRESULT MainWndOpenSentFile(HWND, UINT, WPARAM, LPARAM lParam) {
     return 0;
 }
 
+// A web request has finished: its cell is calculated again and takes the
+// reply.
+LRESULT MainWndWebRequestDone(HWND, UINT, WPARAM wParam, LPARAM) {
+    RecalcWebRequestCell(u32(wParam));
+    return 0;
+}
+
 LRESULT MainWndPaint(HWND hwnd, UINT, WPARAM, LPARAM) {
     PAINTSTRUCT ps;
     HDC dc = BeginPaint(hwnd, &ps);
@@ -75,13 +83,14 @@ LRESULT MainWndNotify(HWND, UINT, WPARAM, LPARAM lParam) {
     return 0;
 }
 
-const MessageEntry kMessageTable[24] = {
+const MessageEntry kMessageTable[25] = {
     {WM_ACTIVATE, nullptr},
     {WM_CHAR, MainWndChar},
     {WM_CLOSE, MainWndClose},
     {WM_COMMAND, MainWndCommand},
     {WM_COPYDATA, MainWndCopyData},
     {WM_OPEN_SENT_FILE, MainWndOpenSentFile},
+    {WM_WEB_REQUEST_DONE, MainWndWebRequestDone},
     {WM_HELP, nullptr},
     {WM_HSCROLL, nullptr},
     {WM_IME_COMPOSITION, nullptr},

@@ -4,6 +4,7 @@
 #include "model/appoptions.h"
 #include "foundation/memory.h"
 #include "foundation/shellservices.h"
+#include "functions/ah_web.h"
 #include "grid/geometry.h"
 #include "grid/sheetview.h"
 #include "model/booklifecycle.h"
@@ -209,6 +210,7 @@ LRESULT MainWndClose(HWND, UINT, WPARAM, LPARAM) {
         if (CloseWorkbook(index, 0) != 0 || OpenWorkbooks.count == before) return 0;  // cancelled
     }
     CurrentBook = -1;
+    FreeWebRequests();
     PostQuitMessage(0);
     return 0;
 }
