@@ -1,6 +1,7 @@
 // Functions that build a new array from arrays: SORT, SORTBY, UNIQUE, TAKE,
 // TOCOL, TOROW, TRANSPOSE, VSTACK, WRAPCOLS and WRAPROWS, and TRIMRANGE,
 // which shrinks a reference to the part of it that is used.
+#include <algorithm>
 #include <cmath>
 
 #include "foundation/arrays.h"
@@ -13,6 +14,7 @@
 #include "model/coercion.h"
 #include "model/externsheets.h"
 #include "model/sortitems.h"
+#include "platform/wcrt.h"
 
 namespace {
 
@@ -162,6 +164,95 @@ void FnSORTBY(CellValue* args, i32 argc, CellValue* result, const EvalContext* c
     SortItemArrayClear(&items, 1);
 }
 
+namespace {
+
+// A strict order of two elements that holds them equal only when every
+// comparison by ValuesEqual treats them alike: the same kind and the same
+// number, the same text ignoring case, the same boolean or error, or both
+// empty.  Any other kind is never equal, not even to itself.
+int ExactOrder(const CellValue* a, const CellValue* b) {
+    if (a->tag != b->tag) return a->tag < b->tag ? -1 : 1;
+    switch (a->tag) {
+    case ValEmpty: return 0;
+    case ValNumber: return a->number < b->number ? -1 : a->number > b->number ? 1 : 0;
+    case ValString: {
+        int c = _wcsicmp(a->text, b->text);
+        return c < 0 ? -1 : c > 0 ? 1 : 0;
+    }
+    case ValBoolean: return a->boolean < b->boolean ? -1 : a->boolean > b->boolean ? 1 : 0;
+    case ValError: return a->error < b->error ? -1 : a->error > b->error ? 1 : 0;
+    default: return a == b ? 0 : a < b ? -1 : 1;
+    }
+}
+
+// Whether x may equal a by ValuesEqual; among values ordered by ExactOrder
+// the ones that may equal a lie next to each other around a.
+int MayEqual(const CellValue* x, const CellValue* a) {
+    if (x->tag != a->tag) return 0;
+    switch (a->tag) {
+    case ValEmpty: return 1;
+    case ValNumber: return std::fabs(x->number - a->number) <= 2e-15 * std::fabs(a->number);
+    case ValString:
+    case ValBoolean:
+    case ValError: return ExactOrder(x, a) == 0;
+    default: return 0;
+    }
+}
+
+// The lines (rows, or columns with byColumns) of an array for UNIQUE,
+// ordered by ExactOrder element by element, so that exact copies stand
+// together and every line that may equal another stands near it.
+struct LineOrder {
+    IntArray sorted;  // the lines in that order
+    IntArray place;   // per line: its place in sorted
+    IntArray first;   // per line: the first line of its run of exact copies
+    IntArray copies;  // per first line: the lines in its run
+};
+
+void FreeLineOrder(LineOrder* o) {
+    IntArrayClear(&o->sorted, 1);
+    IntArrayClear(&o->place, 1);
+    IntArrayClear(&o->first, 1);
+    IntArrayClear(&o->copies, 1);
+}
+
+i32 OrderLines(const CellValue* a, u32 byColumns, u32 lines, LineOrder* o) {
+    u32 across = byColumns ? a->array->rows : a->array->columns;
+    auto order = [&](i32 x, i32 y) {
+        for (u32 k = 0; k < across; ++k) {
+            int c = byColumns ? ExactOrder(ArrayElement(a, k, u32(x)), ArrayElement(a, k, u32(y)))
+                              : ExactOrder(ArrayElement(a, u32(x), k), ArrayElement(a, u32(y), k));
+            if (c != 0) return c;
+        }
+        return 0;
+    };
+    i32 n = i32(lines);
+    if (n > 0 && !(IntArrayReserve(&o->sorted, n) && IntArrayReserve(&o->place, n) &&
+                   IntArrayReserve(&o->first, n) && IntArrayReserve(&o->copies, n)))
+        return 0;
+    for (i32 i = 0; i < n; ++i)
+        if (!IntArrayAppend(&o->sorted, i) || !IntArrayAppend(&o->place, 0) || !IntArrayAppend(&o->first, i) ||
+            !IntArrayAppend(&o->copies, 0))
+            return 0;
+    std::sort(o->sorted.data, o->sorted.data + n, [&](i32 x, i32 y) {
+        int c = order(x, y);
+        return c != 0 ? c < 0 : x < y;
+    });
+    for (i32 s = 0; s < n;) {
+        i32 e = s + 1;
+        while (e < n && order(o->sorted.data[s], o->sorted.data[e]) == 0) ++e;
+        for (i32 k = s; k < e; ++k) {
+            o->first.data[o->sorted.data[k]] = o->sorted.data[s];
+            o->place.data[o->sorted.data[k]] = k;
+        }
+        o->copies.data[o->sorted.data[s]] = e - s;
+        s = e;
+    }
+    return 1;
+}
+
+}  // namespace
+
 void FnUNIQUE(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
     if (argc < 1 || !ArrayArgument(&args[0], result, ctx)) return;
     u32 byColumns, exactlyOnce;
@@ -169,27 +260,42 @@ void FnUNIQUE(CellValue* args, i32 argc, CellValue* result, const EvalContext* c
         return;
     const CellValue* a = &args[0];
     u32 lines = byColumns ? a->array->columns : a->array->rows;
-    auto equal = [&](u32 i, u32 j) { return byColumns ? ArrayColumnsEqual(a, i, j) : ArrayRowsEqual(a, i, j); };
+    u32 across = byColumns ? a->array->rows : a->array->columns;
+    auto equal = [&](i32 i, i32 j) { return byColumns ? ArrayColumnsEqual(a, u32(i), u32(j)) : ArrayRowsEqual(a, u32(i), u32(j)); };
+    auto lead = [&](i32 line) { return byColumns ? ArrayElement(a, 0, u32(line)) : ArrayElement(a, u32(line), 0); };
+    // The outcome is that of comparing every line with every other by
+    // ValuesEqual, without making every comparison: an exact copy equals
+    // whatever the first line of its run equals, so only first lines are
+    // compared, and only those whose leading element may equal this line's,
+    // which the order puts next to it.  A column of repeated or empty cells
+    // costs no more than its distinct lines.
+    LineOrder order{};
     IntArray kept{};
-    for (u32 i = 0; i < lines; ++i) {
-        i32 keep = 1;
-        for (u32 j = 0; j < i && keep; ++j) keep = !equal(i, j);
-        for (u32 j = i + 1; j < lines && keep && exactlyOnce; ++j) keep = !equal(i, j);
-        if (keep && !IntArrayAppend(&kept, i32(i))) {
-            IntArrayClear(&kept, 1);
-            return SetErrNum(result);
-        }
+    i32 ok = across > 0 && OrderLines(a, byColumns, lines, &order);
+    for (u32 i = 0; i < lines && ok; ++i) {
+        i32 line = i32(i), first = order.first.data[line];
+        i32 keep = exactlyOnce ? order.copies.data[first] == 1 : first == line;
+        const CellValue* mine = lead(line);
+        for (i32 step = -1; step <= 1 && keep; step += 2)
+            for (i32 p = order.place.data[line] + step; p >= 0 && p < order.sorted.count && keep; p += step) {
+                i32 other = order.sorted.data[p];
+                if (!MayEqual(lead(other), mine)) break;
+                if (order.first.data[other] != other || (!exactlyOnce && other > line)) continue;
+                keep = !equal(line, other);
+            }
+        if (keep) ok = IntArrayAppend(&kept, line);
     }
     u32 n = u32(kept.count);
-    if (n == 0) {
-        IntArrayClear(&kept, 1);
-        return SetErrNA(result);
+    if (!ok) SetErrNum(result);
+    else if (n == 0) SetErrNA(result);
+    else {
+        u32 rows = byColumns ? a->array->rows : n, columns = byColumns ? n : a->array->columns;
+        ok = StartResult(result, rows, columns);
+        for (u32 r = 0; r < rows && ok; ++r)
+            for (u32 c = 0; c < columns && ok; ++c)
+                ok = Append(result, byColumns ? ArrayElement(a, r, u32(kept.data[c])) : ArrayElement(a, u32(kept.data[r]), c));
     }
-    u32 rows = byColumns ? a->array->rows : n, columns = byColumns ? n : a->array->columns;
-    i32 ok = StartResult(result, rows, columns);
-    for (u32 r = 0; r < rows && ok; ++r)
-        for (u32 c = 0; c < columns && ok; ++c)
-            ok = Append(result, byColumns ? ArrayElement(a, r, u32(kept.data[c])) : ArrayElement(a, u32(kept.data[r]), c));
+    FreeLineOrder(&order);
     IntArrayClear(&kept, 1);
 }
 

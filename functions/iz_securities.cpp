@@ -37,8 +37,9 @@ i32 Serial(double x, i32 shift) {
     return s > 2147483647 ? 2147483647 : i32(s);
 }
 
-// The coupon walks step month by month between two dates; outside the
-// calendar there are no coupon dates and such a walk would not end.
+// A date the calendar holds.  Outside it there are no coupon dates (a walk
+// between two such serials would not end) and the day counts would not fit
+// their integers.
 i32 InCalendar(i32 serial) { return serial >= 0 && serial <= kMaxDateSerial + 1462; }
 
 i32 GoodFrequency(i32 f) { return f == 1 || f == 2 || f == 4; }
@@ -134,7 +135,8 @@ void DiscountedSecurity(CellValue* args, i32 argc, CellValue* result, const Eval
     i32 shift = DateSystemShift(ctx);
     i32 settlement = Serial(x[0], shift), maturity = Serial(x[1], shift), basis = TruncToI32(x[4]);
     double p = x[2], q = x[3];
-    if (!(p > 0) || !(q > 0) || !GoodBasis(basis)) return SetErrNum(result);
+    if (!(p > 0) || !(q > 0) || !GoodBasis(basis) || !InCalendar(settlement) || !InCalendar(maturity))
+        return SetErrNum(result);
     double yf = YearFraction(settlement, maturity, basis);
     switch (kind) {
     case PriceDisc: return SetNumber(result, q - (yf * q) * p);
@@ -162,7 +164,9 @@ void FnPRICEMAT(CellValue* args, i32 argc, CellValue* result, const EvalContext*
     i32 settlement = Serial(x[0], shift), maturity = Serial(x[1], shift), issue = Serial(x[2], shift);
     double rate = x[3], yield = x[4];
     i32 basis = TruncToI32(x[5]);
-    if (!(rate > 0) || !(yield > 0) || !GoodBasis(basis)) return SetErrNum(result);
+    if (!(rate > 0) || !(yield > 0) || !GoodBasis(basis) || !InCalendar(settlement) || !InCalendar(maturity) ||
+        !InCalendar(issue))
+        return SetErrNum(result);
     double im = YearFraction(issue, maturity, basis), sm = YearFraction(settlement, maturity, basis);
     double is = YearFraction(issue, settlement, basis);
     SetNumber(result, ((im * rate + 1) / (sm * yield + 1) - is * rate) * 100);
@@ -175,7 +179,9 @@ void FnYIELDMAT(CellValue* args, i32 argc, CellValue* result, const EvalContext*
     i32 settlement = Serial(x[0], shift), maturity = Serial(x[1], shift), issue = Serial(x[2], shift);
     double rate = x[3], price = x[4];
     i32 basis = TruncToI32(x[5]);
-    if (!(rate >= 0) || !(price > 0) || !GoodBasis(basis) || !(settlement < maturity)) return SetErrNum(result);
+    if (!(rate >= 0) || !(price > 0) || !GoodBasis(basis) || !(settlement < maturity) || !InCalendar(settlement) ||
+        !InCalendar(maturity) || !InCalendar(issue))
+        return SetErrNum(result);
     double sm = YearFraction(settlement, maturity, basis);
     if (sm == 0) return SetErrNum(result);
     double im = YearFraction(issue, maturity, basis), is = YearFraction(issue, settlement, basis);

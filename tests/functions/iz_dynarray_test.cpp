@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "functions/ah_arrays.h"
 #include "tests/functions/iz_fixture.h"
 
@@ -74,6 +76,37 @@ TEST_F(DynArrayTest, Unique) {
         {u"=UNIQUE({1;2},,#DIV/0!)", "#DIV/0!"},
     });
     EXPECT_EQ("#VALUE!", Call(FnUNIQUE, {Empty()}));
+}
+
+TEST_F(DynArrayTest, UniqueComparesEveryPairAsValuesEqualDoes) {
+    // 1 equals 1 + 4 ulp and that equals 1 + 7 ulp, but 1 and 1 + 7 ulp
+    // differ: the last is a duplicate of the second, which was dropped.
+    double ulp = std::ldexp(1.0, -52);
+    Put(0, 0, 1);
+    Put(1, 0, 1 + 4 * ulp);
+    Put(2, 0, 1 + 7 * ulp);
+    Put(0, 1, 1 + 7 * ulp);
+    Put(1, 1, 1 + 4 * ulp);
+    Put(2, 1, 1);
+    // Rows alike in their first column and different in the second.
+    for (i32 r = 0; r < 6; ++r) {
+        Put(r, 3, 5);
+        Put(r, 4, r % 3);
+    }
+    CheckArrays({
+        {u"=ROWS(UNIQUE(A1:A3))", "1"},
+        {u"=ROWS(UNIQUE(B1:B3))", "1"},
+        {u"=UNIQUE(A1:A3,FALSE,TRUE)", "#N/A"},
+        {u"=COLUMNS(UNIQUE(TRANSPOSE(A1:A3),TRUE))", "1"},
+        {u"=UNIQUE(D1:E6)", "{5,0;5,1;5,2}"},
+        {u"=UNIQUE(D1:E5,FALSE,TRUE)", "{5,2}"},
+    });
+    // A long column mostly empty: its empty cells are one line, so
+    // thousands of distinct values take no longer than their own
+    // comparisons (comparing each empty cell with every value would take
+    // a billion).
+    for (i32 r = 0; r < 5000; ++r) Put(r, 6, r % 2 ? r : -r);
+    CheckArrays({{u"=ROWS(UNIQUE(G1:G200000))", "5001"}, {u"=ROWS(UNIQUE(G1:G200000,FALSE,TRUE))", "5000"}});
 }
 
 TEST_F(DynArrayTest, TakeAndFlatten) {

@@ -70,6 +70,11 @@ TEST_F(SecuritiesTest, DiscountedAndAtMaturity) {
         {u"=YIELDMAT(DATE(2012,1,1),DATE(2011,1,1),DATE(2009,1,1),0.05,100)", "#NUM!"},
         {u"=YIELDMAT(DATE(2010,1,1),DATE(2011,1,1),DATE(2009,1,1),0.05,0)", "#NUM!"},
         {u"=YIELDDISC(DATE(2010,1,1),DATE(2011,1,1),\"x\",100)", "#VALUE!"},
+        // Serials outside the calendar are no dates.
+        {u"=PRICEDISC(-2E9,2E9,0.05,100,1)", "#NUM!"},
+        {u"=INTRATE(1,3E9,99,100)", "#NUM!"},
+        {u"=PRICEMAT(-2E9,2E9,-2.1E9,0.05,0.05,1)", "#NUM!"},
+        {u"=YIELDMAT(-2E9,2E9,-2.1E9,0.05,100,1)", "#NUM!"},
     });
 }
 
