@@ -108,7 +108,8 @@ void BuildSorted(CellValue* result, const CellValue* source, i32 byColumns, cons
 }  // namespace
 
 void FnSORT(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
-    if (argc < 1 || !ArrayArgument(&args[0], result, ctx)) return;
+    if (argc < 1) return SetErrValue(result);
+    if (!ArrayArgument(&args[0], result, ctx)) return;
     double index, order;
     u32 byColumns;
     if (!WholeArgument(args, argc, 1, result, ctx, 1, &index) ||
@@ -130,7 +131,8 @@ void FnSORT(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx
 }
 
 void FnSORTBY(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
-    if (argc < 2 || !ArrayArgument(&args[0], result, ctx)) return;
+    if (argc < 2) return SetErrValue(result);
+    if (!ArrayArgument(&args[0], result, ctx)) return;
     const CellValue* a = &args[0];
     i32 byColumns = 0;
     for (i32 k = 1; k < argc; k += 2) {
@@ -254,7 +256,8 @@ i32 OrderLines(const CellValue* a, u32 byColumns, u32 lines, LineOrder* o) {
 }  // namespace
 
 void FnUNIQUE(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
-    if (argc < 1 || !ArrayArgument(&args[0], result, ctx)) return;
+    if (argc < 1) return SetErrValue(result);
+    if (!ArrayArgument(&args[0], result, ctx)) return;
     u32 byColumns, exactlyOnce;
     if (!FlagArgument(args, argc, 1, result, ctx, &byColumns) || !FlagArgument(args, argc, 2, result, ctx, &exactlyOnce))
         return;
@@ -326,7 +329,8 @@ const CellValue* ScanElement(const CellValue* a, u32 k, u32 byColumns) {
 }
 
 void FlattenArray(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx, i32 toColumn) {
-    if (argc < 1 || !ArrayArgument(&args[0], result, ctx)) return;
+    if (argc < 1) return SetErrValue(result);
+    if (!ArrayArgument(&args[0], result, ctx)) return;
     double ignore;
     u32 byColumns;
     if (!WholeArgument(args, argc, 1, result, ctx, 0, &ignore) || !FlagArgument(args, argc, 2, result, ctx, &byColumns))
@@ -348,7 +352,8 @@ void FlattenArray(CellValue* args, i32 argc, CellValue* result, const EvalContex
 }
 
 void WrapArray(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx, i32 columns) {
-    if (argc < 2 || !ArrayArgument(&args[0], result, ctx)) return;
+    if (argc < 2) return SetErrValue(result);
+    if (!ArrayArgument(&args[0], result, ctx)) return;
     const CellValue* a = &args[0];
     if (a->array->rows > 1 && a->array->columns > 1) return SetErrValue(result);
     double count;
@@ -377,7 +382,8 @@ void WrapArray(CellValue* args, i32 argc, CellValue* result, const EvalContext* 
 }  // namespace
 
 void FnTAKE(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
-    if (argc < 1 || !ArrayArgument(&args[0], result, ctx)) return;
+    if (argc < 1) return SetErrValue(result);
+    if (!ArrayArgument(&args[0], result, ctx)) return;
     const CellValue* a = &args[0];
     u32 r0, r1, c0, c1;
     if (!TakeSpan(args, argc, 1, result, ctx, a->array->rows, &r0, &r1) ||

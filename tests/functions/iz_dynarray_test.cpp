@@ -59,6 +59,7 @@ TEST_F(DynArrayTest, SortBy) {
         {u"=SORTBY({\"a\";\"b\"},#REF!)", "#VALUE!"},
     });
     EXPECT_EQ("#VALUE!", Call(FnSORTBY, {Num(1), Empty()}));
+    EXPECT_EQ("#VALUE!", Call(FnSORTBY, {Num(1)}));
 }
 
 TEST_F(DynArrayTest, Unique) {
@@ -174,6 +175,7 @@ TEST_F(DynArrayTest, Wrap) {
         {u"=WRAPCOLS({1,2},2000000)", "#NUM!"},
         {u"=WRAPROWS({1,2},20000)", "#NUM!"},
     });
+    EXPECT_EQ("#VALUE!", Call(FnWRAPCOLS, {Num(1)}));
 }
 
 TEST_F(DynArrayTest, TrimRange) {
