@@ -7,6 +7,7 @@
 #include "foundation/locale.h"
 #include "foundation/memory.h"
 #include "functions/ah_bodies.h"
+#include "functions/ah_bytepattern.h"
 #include "functions/frame.h"
 #include "functions/iz_bodies.h"
 #include "functions/iz_criterion.h"
@@ -186,41 +187,6 @@ void Replace(CellValue* args, CellValue* result, const EvalContext* ctx, i32 byt
     FreeBlock(&nb);
 }
 
-// Whether the byte pattern (with "*", "?" and "~") matches the bytes that
-// start at t; the pattern need not reach the end of the text.
-i32 BytePrefixMatch(const char* p, const char* t) {
-    const char* starP = nullptr;
-    const char* starT = nullptr;
-    for (;;) {
-        if (!*p) return 1;
-        if (*p == '*') {
-            starP = ++p;
-            starT = t;
-            continue;
-        }
-        if (*t) {
-            char pc = *p;
-            i32 step = 1;
-            if (pc == '~' && p[1]) {
-                pc = p[1];
-                step = 2;
-                if (pc == *t) {
-                    p += step;
-                    ++t;
-                    continue;
-                }
-            } else if (pc == '?' || pc == *t) {
-                p += step;
-                ++t;
-                continue;
-            }
-        }
-        if (!starP || !*starT) return 0;
-        p = starP;
-        t = ++starT;
-    }
-}
-
 void UpperAscii(char* b) {
     for (; *b; ++b)
         if (*b >= 'a' && *b <= 'z') *b = char(*b - 32);
@@ -307,7 +273,8 @@ void FnSEARCHB(CellValue* args, i32 argc, CellValue* result, const EvalContext* 
     else {
         i64 found = -1;
         for (i64 i = i64(start) - 1; i < wn && found < 0; ++i)
-            if (BytePrefixMatch(fb, wb + i)) found = i;
+            if (MatchBytePattern(reinterpret_cast<const u8*>(fb), 0, fn, reinterpret_cast<const u8*>(wb), i32(i), wn))
+                found = i;
         if (found < 0) SetErrValue(result);
         else SetNumber(result, double(found + 1));
     }
