@@ -1,0 +1,35 @@
+// Names and cells from values: the routines by which the macro-sheet
+// functions store a computed value somewhere other than their own cell.
+#pragma once
+
+#include "formula/evaluator_context.h"
+#include "formula/tokens.h"
+#include "foundation/area.h"
+#include "model/cellvalue.h"
+
+// Adds or replaces the definition of a name (scope -1 the workbook, else
+// that sheet); null tokens remove the definition, leaving the entry as a
+// placeholder.  Records undo unless a macro runs.  The index of the name;
+// -1 when it could not be added, -2 when a removal found no name.
+i32 DefineName(i32 book, i32 lookupSheet, const char16_t* text, const TokenArray* tokens, u16 shortcut, i32 scope,
+               i32 hidden);
+
+// The formula tokens that yield the value (a number, text, boolean, error,
+// area, reference list or array constant); with parseAsFormula a text that
+// reads as a formula is compiled instead.  0 when nothing can be defined
+// (an unresolvable reference, memory).
+i32 TokensFromValue(i32 book, const CellValue* value, const EvalContext* ctx, i32 parseAsFormula, TokenArray* out);
+// Defines (or, for an empty value, removes) the name as a formula that
+// yields the value; flags and extra reach DefineName as the shortcut and
+// hidden words.
+void DefineNameFromValue(i32 book, i32 sheet, const char16_t* name, const CellValue* value, i32 scope, u32 flags,
+                         u32 extra, const EvalContext* ctx, i32 parseAsFormula);
+// Writes the value into every cell of the area: a shorter array repeats its
+// only row or column, elsewhere #N/A; formula cells keep their formulas and
+// show the value until they are next calculated.  0 when the area holds
+// more cells than an array may (nothing written) or memory ran out.
+i32 SetValuesInArea(i32 book, i32 sheet, const Area* area, const CellValue* value, const EvalContext* ctx);
+// Stores the value's elements as constants from the area's top-left cell,
+// as many as fit, and trims the area to them; 0 (nothing stored, the area
+// as it was) for a value that is no array and does not convert to one.
+i32 StoreArgumentValues(i32 book, i32 sheet, Area* area, const CellValue* value, const EvalContext* ctx);
