@@ -44,6 +44,9 @@ i32 Serial(double x, i32 shift) {
 }
 
 i32 GoodFrequency(i32 f) { return f == 1 || f == 2 || f == 4; }
+// Dates outside the calendar (either date system) have no day counts or
+// coupon dates: the functions give #NUM! for them.
+i32 InCalendar(i32 serial) { return serial >= 0 && serial <= 2958465 + 1462; }
 i32 GoodBasis(i32 b) { return b >= 0 && b <= 4; }
 
 }  // namespace
@@ -61,7 +64,8 @@ void FnACCRINT(CellValue* args, i32 argc, CellValue* result, const EvalContext* 
     i32 issue = Serial(x[0], shift), first = Serial(x[1], shift), settlement = Serial(x[2], shift);
     double rate = x[3], par = x[4];
     i32 freq = TruncToI32(x[5]), basis = TruncToI32(x[6]);
-    if (!(rate > 0) || !(par > 0) || !GoodFrequency(freq) || !GoodBasis(basis) || !(issue < settlement))
+    if (!(rate > 0) || !(par > 0) || !GoodFrequency(freq) || !GoodBasis(basis) || !(issue < settlement) ||
+        !InCalendar(issue) || !InCalendar(first) || !InCalendar(settlement))
         return SetErrNum(result);
     double e = CouponPeriodDays(settlement, first, freq, basis);
     double d = freq * e;
@@ -76,7 +80,9 @@ void FnACCRINTM(CellValue* args, i32 argc, CellValue* result, const EvalContext*
     if (!Numbers(args, argc, result, ctx, params, x)) return;
     i32 shift = DateSystemShift(ctx);
     i32 issue = Serial(x[0], shift), settlement = Serial(x[1], shift), basis = TruncToI32(x[4]);
-    if (!(settlement > issue) || !(x[2] > 0) || !(x[3] > 0) || !GoodBasis(basis)) return SetErrNum(result);
+    if (!(settlement > issue) || !(x[2] > 0) || !(x[3] > 0) || !GoodBasis(basis) || !InCalendar(issue) ||
+        !InCalendar(settlement))
+        return SetErrNum(result);
     SetNumber(result, (YearFraction(issue, settlement, basis) * x[3]) * x[2]);
 }
 
@@ -87,7 +93,8 @@ i32 AmortizationArguments(CellValue* args, i32 argc, CellValue* result, const Ev
     static const Arg params[] = {R, R, R, R, R, R, Basis0};
     if (!Numbers(args, argc, result, ctx, params, x)) return 0;
     *basis = TruncToI32(x[6]);
-    if (x[0] == 0 || x[5] == 0 || !(*basis == 0 || *basis == 1 || *basis == 3 || *basis == 4)) {
+    if (x[0] == 0 || x[5] == 0 || !(*basis == 0 || *basis == 1 || *basis == 3 || *basis == 4) ||
+        !InCalendar(TruncToI32(x[1])) || !InCalendar(TruncToI32(x[2]))) {
         SetErrNum(result);
         return 0;
     }
@@ -160,7 +167,8 @@ void CouponFunction(CellValue* args, i32 argc, CellValue* result, const EvalCont
     i32 shift = DateSystemShift(ctx);
     i32 settlement = Serial(x[0], shift), maturity = Serial(x[1], shift);
     i32 freq = TruncToI32(x[2]), basis = TruncToI32(x[3]);
-    if (!GoodFrequency(freq) || !GoodBasis(basis)) return SetErrNum(result);
+    if (!GoodFrequency(freq) || !GoodBasis(basis) || !InCalendar(settlement) || !InCalendar(maturity))
+        return SetErrNum(result);
     switch (kind) {
         case CoupDayBs: return SetNumber(result, CouponDaysFromStart(settlement, maturity, freq, basis));
         case CoupDays: return SetNumber(result, CouponPeriodDays(settlement, maturity, freq, basis));
@@ -168,10 +176,6 @@ void CouponFunction(CellValue* args, i32 argc, CellValue* result, const EvalCont
         case CoupNum: return SetNumber(result, CouponCount(settlement, maturity, freq));
         case CoupNcd:
         case CoupPcd: {
-            // The walk is bounded by the calendar: serials outside it have
-            // no coupon dates.
-            if (settlement < 0 || settlement > 2958465 + 1462 || maturity < 0 || maturity > 2958465 + 1462)
-                return SetErrNum(result);
             i32 next = 0, date = maturity;
             while (date > settlement) {
                 next = date;
@@ -249,7 +253,8 @@ void FnDISC(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx
     i32 shift = DateSystemShift(ctx);
     i32 settlement = Serial(x[0], shift), maturity = Serial(x[1], shift), basis = TruncToI32(x[4]);
     double price = x[2], redemption = x[3];
-    if (!(price > 0) || !(redemption > 0) || !GoodBasis(basis)) return SetErrNum(result);
+    if (!(price > 0) || !(redemption > 0) || !GoodBasis(basis) || !InCalendar(settlement) || !InCalendar(maturity))
+        return SetErrNum(result);
     double f = YearFraction(settlement, maturity, basis);
     if (f == 0) return SetErrNum(result);
     SetNumber(result, ((redemption - price) / f) / redemption);
@@ -280,7 +285,8 @@ void FnDURATION(CellValue* args, i32 argc, CellValue* result, const EvalContext*
     i32 shift = DateSystemShift(ctx);
     i32 settlement = Serial(x[0], shift), maturity = Serial(x[1], shift);
     i32 freq = TruncToI32(x[4]), basis = TruncToI32(x[5]);
-    if (!(settlement < maturity) || !(x[2] >= 0) || !(x[3] >= 0) || !GoodFrequency(freq) || !GoodBasis(basis))
+    if (!(settlement < maturity) || !(x[2] >= 0) || !(x[3] >= 0) || !GoodFrequency(freq) || !GoodBasis(basis) ||
+        !InCalendar(settlement) || !InCalendar(maturity))
         return SetErrNum(result);
     i32 n = CouponCount(settlement, maturity, freq);
     double c = (1.0 / freq) * x[2] * 100;

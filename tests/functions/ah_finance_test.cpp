@@ -25,6 +25,13 @@ TEST_F(AhFunctionsTest, FinancialChecksAndExactValues) {
         {u"=DDB(2400,300,120,1)", "40"},
         {u"=DDB(2400,300,0,1)", "#NUM!"},
         {u"=DISC(1,2,0,100)", "#NUM!"},
+        // Dates outside the calendar have no day counts.
+        {u"=COUPDAYBS(-3E9,DATE(2008,11,15),2,1)", "#NUM!"},
+        {u"=COUPDAYSNC(DATE(2007,1,25),4E9,2,0)", "#NUM!"},
+        {u"=DISC(-2E9,2E9,97,100)", "#NUM!"},
+        {u"=ACCRINTM(-2E9,2E9,0.1)", "#NUM!"},
+        {u"=DURATION(1,3E6,0.1,0.05,2)", "#NUM!"},
+        {u"=AMORLINC(2400,-2E9,2E9,300,1,0.15,1)", "#NUM!"},
         {u"=DOLLARDE(1.02,16)", "1.125"},
         {u"=DOLLARFR(1.125,16)", "1.02"},
         {u"=DOLLARDE(1.1,0)", "#NUM!"},
