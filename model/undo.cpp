@@ -26,8 +26,10 @@ void ReleaseRangeSnapshot(RangeSnapshot* snap) {
     snap->book = 0;
     snap->sheet = 0;
     snap->area = Area{};
-    snap->flags = 0;
+    snap->visibleOnly = 0;
+    snap->firstAddedObject = 0;
     CellArrayClear(&snap->cells, 1);
+    ArrayFormulaArrayClear(&snap->arrayFormulas, 1);
     ClearOwnedList(&snap->drawingObjects, FreeDrawingObject);
     ClearOwnedList(&snap->connectorRules, FreeConnectorRule);
     ClearOwnedList(&snap->validations, FreeDataValidation);
@@ -38,7 +40,7 @@ void ReleaseRangeSnapshot(RangeSnapshot* snap) {
     ClearOwnedList(&snap->condFormats, FreeCondFormat);
 }
 
-static i32 AppendRowRecordsInArea(RowInfoArray* out, const SheetGrid* g, const Area* area) {
+i32 CopyRowRecordsInArea(RowInfoArray* out, const SheetGrid* g, const Area* area) {
     i32 i = 0;
     RowInfoArrayFind(&g->rows, area->firstRow, &i);
     for (; i < g->rows.count && g->rows.data[i]->row <= area->lastRow; ++i) {
@@ -58,52 +60,6 @@ static i32 AppendColumnRunsInArea(ColumnRunArray* out, const SheetGrid* g, const
         if (!ColumnRunArrayAddRun(out, c, c, ColumnRunArrayGet(&g->columnRuns, c))) return 0;
     }
     ColumnRunArrayMerge(out);
-    return 1;
-}
-
-// The model's part of the grid view's capture: the cells, the merged areas
-// that meet the area, the row records and the column runs.  The per-sheet
-// lists of the drawing and editing layers are copied by their own code.
-i32 CaptureRangeSnapshot(RangeSnapshot* snap, i32 book, i32 sheet, const Area* area, u32 flags, u32 what) {
-    snap->book = book;
-    snap->sheet = sheet;
-    snap->area = *area;
-    snap->flags = flags;
-    SheetGrid* g = SheetGridOf(SheetAt(book, sheet));
-    if (g == nullptr) return 1;
-    if (what & (SnapCells | SnapFormats)) {
-        for (i32 r = area->firstRow; r <= area->lastRow; ++r) {
-            i32 begin = 0, end = 0;
-            RowCellRange(g, r, area->firstColumn, area->lastColumn, &begin, &end);
-            if (begin == end && r > LastUsedRow(g)) break;
-            for (i32 i = begin; i < end; ++i) {
-                Cell* copy = NewCell();
-                if (copy == nullptr) return 0;
-                CopyCell(copy, g->cells.data[i]);
-                if (!CellArrayAppend(&snap->cells, copy)) {
-                    FreeCell(&copy);
-                    return 0;
-                }
-            }
-        }
-    }
-    if (what & SnapMerged) {
-        for (i32 i = 0; i < g->mergedAreas.count; ++i) {
-            const Area* m = g->mergedAreas.data[i];
-            if (m->lastRow < area->firstRow || m->firstRow > area->lastRow || m->lastColumn < area->firstColumn ||
-                m->firstColumn > area->lastColumn)
-                continue;
-            Area* copy = NewArea();
-            if (copy == nullptr) return 0;
-            *copy = *m;
-            if (!AreaArrayAppend(&snap->mergedAreas, copy)) {
-                FreeArea(&copy);
-                return 0;
-            }
-        }
-    }
-    if ((what & SnapRows) && !AppendRowRecordsInArea(&snap->rowRecords, g, area)) return 0;
-    if ((what & SnapColumns) && !AppendColumnRunsInArea(&snap->columnRuns, g, area)) return 0;
     return 1;
 }
 
@@ -192,7 +148,7 @@ i32 SnapshotRowRecords(i32 book, i32 sheet, const Area* area) {
     if (UndoStack.count == 0) return 0;
     const SheetGrid* g = SheetGridOf(SheetAt(book, sheet));
     if (g == nullptr) return 1;
-    return AppendRowRecordsInArea(&UndoRecordArrayLast(&UndoStack)->snapshot.rowRecords, g, area);
+    return CopyRowRecordsInArea(&UndoRecordArrayLast(&UndoStack)->snapshot.rowRecords, g, area);
 }
 
 i32 SnapshotColumnRuns(i32 book, i32 sheet, const Area* area) {
@@ -212,11 +168,6 @@ i32 PushAreaUndoWithColumns(i32 code, i32 book, i32 sheet, const Area* area) {
     if (!PushSheetUndo(book, sheet, code)) return 0;
     UndoRecordArrayLast(&UndoStack)->snapshot.area = *area;
     return SnapshotColumnRuns(book, sheet, area);
-}
-
-i32 PushRangeUndo(i32 code, i32 book, i32 sheet, const Area* area, u32 what) {
-    if (!PushSheetUndo(book, sheet, code)) return 0;
-    return CaptureRangeSnapshot(&UndoRecordArrayLast(&UndoStack)->snapshot, book, sheet, area, 0, what);
 }
 
 void DropUndoRecordsOfBook(i32 closed) {

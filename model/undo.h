@@ -17,31 +17,36 @@
 
 struct Chart;
 
-// The what-mask bits of a range snapshot.
+// The what-mask bits of a range snapshot: the parts a capture copies, and
+// on the paste side the lists put back.
 enum : u32 {
     SnapCells = 1,
-    SnapFormats = 2,
-    SnapComments = 4,
-    SnapObjects = 8,
+    SnapColumnRuns = 2,
+    SnapArrayFormulas = 4,
+    SnapMergedAreas = 8,
     SnapValidations = 16,
     SnapCondFormats = 32,
-    SnapCommentObjects = 64,
-    SnapMerged = 128,
-    SnapRows = 256,
-    SnapColumns = 512,
+    SnapComments = 64,
+    SnapObjects = 128,
+    SnapHyperlinks = 256,
+    SnapRowRecords = 512,
     SnapAll = 1023,
+    // Paste only: every cell goes back to its own position (undo).
+    SnapOwnPositions = 4096,
 };
 
 // The copy of a sheet range kept by an undo record and the internal
-// clipboard.  The grid view's paste reads it back; this is the part of it
-// the model fills.
+// clipboard.  The editing layer captures and pastes it (editing/snapshot.h);
+// every list owns its elements.
 struct RangeSnapshot {
     i32 book;
     i32 sheet;
-    Area area;
-    u32 flags;
-    CellArray cells;
+    Area area;  // a visible-only capture: reduced by the hidden rows and columns
+    u32 visibleOnly;
+    CellArray cells;  // sorted by row, then column
+    ArrayFormulaArray arrayFormulas;
     DrawingObjectArray drawingObjects;
+    i32 firstAddedObject;  // entries from here on stand for objects an operation added
     ConnectorRuleArray connectorRules;
     DataValidationArray validations;
     AreaArray mergedAreas;
@@ -51,8 +56,9 @@ struct RangeSnapshot {
     CondFormatArray condFormats;
 };
 // Copies the parts selected by what of the range of sheet (book, sheet);
-// 0 when memory ran out (what was copied stays).
-i32 CaptureRangeSnapshot(RangeSnapshot* snap, i32 book, i32 sheet, const Area* area, u32 flags, u32 what);
+// 0 when memory ran out (what was copied stays).  Defined by the editing
+// layer.
+i32 CaptureRangeSnapshot(RangeSnapshot* snap, i32 book, i32 sheet, const Area* area, u32 visibleOnly, u32 what);
 void ReleaseRangeSnapshot(RangeSnapshot* snap);
 
 struct UndoRecord {
@@ -93,15 +99,21 @@ GM_ARRAY_OF_RECORDS(UndoRecordArray, UndoRecord)
 constexpr i32 UndoStackLimit = 16;
 extern UndoRecordArray UndoStack;
 
-// Undo codes.
+// Undo codes.  Codes 4, 5, 9 and 10 are never pushed: an insert or delete
+// of whole rows or columns pushes 8 or 36, and its replay does what they
+// name.
 enum : i32 {
     UndoCellEntry = 0,
     UndoClear = 1,
     UndoCut = 2,
     UndoPaste = 3,
+    UndoReinsertRows = 4,
+    UndoReinsertColumns = 5,
     UndoDeleteWorksheet = 6,
     UndoDeleteChartSheet = 7,
     UndoInsertCells = 8,
+    UndoRemoveInsertedRows = 9,
+    UndoRemoveInsertedColumns = 10,
     UndoInsertWorksheet = 11,
     UndoInsertChartSheet = 12,
     UndoNewName = 13,
@@ -114,16 +126,48 @@ enum : i32 {
     UndoColumnWidth = 20,
     UndoHideColumns = 21,
     UndoUnhideColumns = 22,
+    UndoStandardWidth = 23,
     UndoRenameSheet = 24,
+    UndoGridlines = 25,
+    UndoHeadings = 26,
+    UndoZeroValues = 27,
+    UndoZoom = 28,
+    UndoProtectSheet = 29,
+    UndoFreezePanes = 30,
+    UndoUnfreezePanes = 31,
+    UndoSort = 32,
     UndoDeleteMacroSheet = 33,
     UndoInsertOtherSheet = 34,
+    UndoShowFormulas = 35,
     UndoDeleteCells = 36,
+    UndoFillDown = 37,
+    UndoFillRight = 38,
+    UndoFillUp = 39,
+    UndoFillLeft = 40,
+    UndoDataSeries = 41,
+    UndoReplace = 42,
+    UndoCommentText = 43,
+    UndoCommentAdded = 44,
+    UndoHideSheet = 45,
+    UndoUnhideSheet = 46,
     UndoDataValidation = 47,
     UndoCondFormat = 48,
+    UndoGoalSeek = 49,
+    UndoHyperlink = 50,
+    UndoDragCells = 51,
     UndoObjectFormat = 52,
+    UndoObjectsMoved = 53,
+    UndoObjectsResized = 54,
     UndoObjectDrawn = 55,
     UndoObjectDeleted = 56,
+    UndoMoveSheet = 57,
+    UndoCopySheet = 58,
+    UndoTextToColumns = 59,
+    UndoPasteNames = 60,
     UndoPictureInserted = 61,
+    UndoHideWorkbook = 62,
+    UndoUnhideWorkbook = 63,
+    UndoFillJustify = 64,
 };
 
 // Deletes record 0 when the stack is full.
@@ -133,7 +177,11 @@ void TrimUndoStack();
 i32 PushSheetUndo(i32 book, i32 sheet, i32 code);
 i32 PushAreaUndoWithRows(i32 code, i32 book, i32 sheet, const Area* area);
 i32 PushAreaUndoWithColumns(i32 code, i32 book, i32 sheet, const Area* area);
+// PushSheetUndo and a capture of the area (defined by the editing layer).
 i32 PushRangeUndo(i32 code, i32 book, i32 sheet, const Area* area, u32 what);
+// Appends copies of the grid's row records of the area's rows; 0 when memory
+// ran out.
+i32 CopyRowRecordsInArea(RowInfoArray* out, const SheetGrid* g, const Area* area);
 // Into the top record's snapshot.
 i32 SnapshotRowRecords(i32 book, i32 sheet, const Area* area);
 i32 SnapshotColumnRuns(i32 book, i32 sheet, const Area* area);

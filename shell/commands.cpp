@@ -8,6 +8,7 @@
 #include "platform/message.h"
 #include "platform/window.h"
 #include "foundation/shellservices.h"
+#include "shell/undo.h"
 
 namespace {
 
@@ -34,7 +35,7 @@ const CommandEntry CommandTable[kCommandCount] = {
     {125, nullptr, u"CmdFileOpenRecent"},
     {126, nullptr, u"CmdFileOpenRecent"},
     {127, CmdFileExit, u"CmdFileExit"},
-    {130, nullptr, u"CmdEditUndo"},
+    {130, CmdEditUndo, u"CmdEditUndo"},
     {131, nullptr, u"CmdEditCut"},
     {132, nullptr, u"CmdEditCopy"},
     {133, nullptr, u"CmdEditPaste"},

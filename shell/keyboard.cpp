@@ -17,6 +17,7 @@
 #include "platform/keyboard.h"
 #include "platform/window.h"
 #include "shell/shell.h"
+#include "shell/undo.h"
 
 WNDPROC FormulaBarOldProc = nullptr;
 
@@ -190,6 +191,10 @@ LRESULT MainWndKeyDown(HWND, UINT, WPARAM key, LPARAM data) {
     if (CurrentBook < 0 || ActiveBook() == nullptr) return 1;
     if (ctrl && !alt && key == 'A' && ActiveSheetHasGrid()) {
         SelectWholeSheet();
+        return 0;
+    }
+    if (ctrl && !alt && key == 'Z') {
+        CmdEditUndo();
         return 0;
     }
     if (ActiveSheetHasGrid()) {

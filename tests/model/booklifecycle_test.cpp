@@ -276,8 +276,6 @@ TEST_F(Lifecycle, RecordsHoldTheSheetBeforeTheChange) {
     EXPECT_EQ(r->selection.lastRow, 6);
     ASSERT_EQ(r->snapshot.rowRecords.count, 1);
     EXPECT_EQ(r->snapshot.rowRecords.data[0]->row, 5);
-    ASSERT_TRUE(PushRangeUndo(UndoCellEntry, 0, 0, &area, SnapAll));
-    EXPECT_EQ(UndoRecordArrayLast(&UndoStack)->snapshot.cells.count, 1);
     // Changing the sheet afterwards does not change the record.
     g->activeCell = CellPos{0, 0};
     EXPECT_EQ(UndoStack.data[0]->activeCell.row, 4);
@@ -386,8 +384,8 @@ TEST_F(Lifecycle, ClosingRenumbersUndoRecordsAndMacroFrames) {
     for (i32 i = 0; i < 3; ++i) ASSERT_TRUE(NewWorkbook());
     ASSERT_TRUE(PushSheetUndo(0, 0, UndoRenameSheet));
     ASSERT_TRUE(PushSheetUndo(1, 0, UndoRenameSheet));
-    const Area a1 = {0, 0, 0, 0};
-    ASSERT_TRUE(PushRangeUndo(UndoCellEntry, 2, 0, &a1, SnapCells));
+    ASSERT_TRUE(PushSheetUndo(2, 0, UndoCellEntry));
+    UndoRecordArrayLast(&UndoStack)->snapshot.book = 2;
     XlmFrame* f = MakeFrame();
     f->book = 2;
     XlmFrameArrayAppend(&XlmCallStack.frames, f);

@@ -41,7 +41,7 @@ TEST(CommandTable, HoldsEveryIdOnceAndOnlyBuiltCommandsAreAvailable) {
         available += IsCommandAvailable(e.id);
     }
     EXPECT_EQ(ids.size(), size_t(kCommandCount));
-    EXPECT_EQ(available, 1);  // File > Exit
+    EXPECT_GE(available, 1);  // File > Exit and the commands built since
     EXPECT_TRUE(IsCommandAvailable(127));
     for (int gap : {200, 210, 243, 272, 301, 318, 540}) EXPECT_EQ(FindCommand(u16(gap)), nullptr) << gap;
     EXPECT_EQ(U(FindCommand(389)->name), u"CmdAutoSum");

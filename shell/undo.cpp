@@ -1,0 +1,418 @@
+// Edit > Undo: the top record of the undo stack is replayed by its code and
+// then removed.  There is no redo.
+#include "shell/undo.h"
+
+#include "editing/snapshot.h"
+#include "formula/recalc.h"
+#include "grid/incelledit.h"
+#include "grid/selection.h"
+#include "grid/sheetview.h"
+#include "model/appoptions.h"
+#include "model/booklifecycle.h"
+#include "model/definedname.h"
+#include "model/sheet.h"
+#include "model/sheetinsert.h"
+#include "model/sheetlists.h"
+#include "model/undo.h"
+#include "model/workbook.h"
+#include "model/workbookopen.h"
+#include "platform/cmdband.h"
+#include "platform/control.h"
+#include "platform/message.h"
+#include "shell/cmdbands.h"
+#include "shell/shell.h"
+
+// Operations of the sheet list, the workbook windows, charts and drawing
+// objects; a replay step whose operation the program lacks is skipped.
+void RemoveSheetAndRenumber(i32 book, i32 sheet) __attribute__((weak));
+void MoveSheet(i32 book, i32 from, i32 to) __attribute__((weak));
+void InvalidateSheetTabs() __attribute__((weak));
+void UnhideWorkbook(i32 book) __attribute__((weak));
+void HideWorkbook(i32 book) __attribute__((weak));
+void SwapCharts(Chart* a, Chart* b) __attribute__((weak));
+void RelayoutObjects() __attribute__((weak));
+void RefreshDrawingObjects() __attribute__((weak));
+void MarkNamesChanged(i32 book) __attribute__((weak));
+void RestoreSnapshotObjects(const RangeSnapshot* snap) __attribute__((weak));
+void RemoveAddedObjects(const RangeSnapshot* snap, i32 from) __attribute__((weak));
+
+namespace {
+
+UndoRecord* TopRecord() { return UndoStack.count > 0 ? UndoRecordArrayLast(&UndoStack) : nullptr; }
+
+SheetGrid* RecordGrid(const UndoRecord* r) { return SheetGridOf(SheetAt(r->book, r->sheet)); }
+
+// The restore building blocks, on the record's sheet and area.
+void Clear(const UndoRecord* r, u32 mask, i32 hyperlinkMode) {
+    if (SheetGrid* g = RecordGrid(r)) ClearSheetListsInArea(g, &r->snapshot.area, mask, hyperlinkMode);
+}
+
+void Paste(const UndoRecord* r, u32 mask) {
+    PasteSnapshot(&r->snapshot, r->book, r->sheet, &r->snapshot.area, PasteAll, 1, PasteOpNone, 0, 0, 0, 1, mask);
+}
+
+void ObjectsBack(const UndoRecord* r) {
+    if (RestoreSnapshotObjects != nullptr) RestoreSnapshotObjects(&r->snapshot);
+}
+
+void ObjectsOut(const UndoRecord* r, i32 from) {
+    if (RemoveAddedObjects != nullptr) RemoveAddedObjects(&r->snapshot, from < 0 ? 0 : from);
+}
+
+i32 SpansAllRows(const Area* a) { return a->firstRow == 0 && a->lastRow == MaxRow; }
+i32 SpansAllColumns(const Area* a) { return a->firstColumn == 0 && a->lastColumn == MaxColumn; }
+
+// An insert pushed the cells after the recorded selection away: they come
+// back.  Whole rows and columns also lose the records of the inserted ones.
+void UndoInsert(const UndoRecord* r) {
+    const Area& sel = r->selection;
+    SheetGrid* g = RecordGrid(r);
+    if (r->rowsFlag) {
+        if (SpansAllColumns(&sel) && g != nullptr) DeleteRowRecordsInArea(g, &sel);
+        const Area after{sel.lastRow + 1, MaxRow, sel.firstColumn, sel.lastColumn};
+        ShiftCellsOnActiveSheet(&after, -AreaRowCount(&sel), 0, 0);
+    } else {
+        const Area after{sel.firstRow, sel.lastRow, sel.lastColumn + 1, MaxColumn};
+        ShiftCellsOnActiveSheet(&after, 0, -AreaColumnCount(&sel), 0);
+    }
+    Paste(r, ListValidations | ListCondFormats);
+    if (!r->rowsFlag && SpansAllRows(&sel)) RestoreColumnRunsFromUndo();
+}
+
+// A delete pulled the cells after the recorded selection over it: they go
+// back and the deleted ones are pasted where they were.
+void UndoDelete(const UndoRecord* r) {
+    const Area& sel = r->selection;
+    if (r->rowsFlag) {
+        const i32 n = AreaRowCount(&sel);
+        const Area moved{sel.firstRow, MaxRow - n, sel.firstColumn, sel.lastColumn};
+        ShiftCellsOnActiveSheet(&moved, n, 0, 0);
+    } else {
+        const i32 n = AreaColumnCount(&sel);
+        const Area moved{sel.firstRow, sel.lastRow, sel.firstColumn, MaxColumn - n};
+        ShiftCellsOnActiveSheet(&moved, 0, n, 0);
+    }
+    ObjectsBack(r);
+    Paste(r, u32(SnapOwnPositions) | ListValidations | ListCondFormats | ListHyperlinks);
+    RestoreRowRecordsFromUndo();
+    if (!r->rowsFlag && SpansAllRows(&sel)) RestoreColumnRunsFromUndo();
+}
+
+void UndoDeletedSheet(const UndoRecord* r, u32 type) {
+    if (!InsertSheetInCurrentBook(r->sheet, r->sheetName, type, 0, 0)) return;
+    ActivateSheet(r->book, r->sheet);
+    if (type == SheetChart) {
+        Sheet* s = SheetAt(r->book, r->sheet);
+        if (SwapCharts != nullptr && s != nullptr && r->chart != nullptr)
+            SwapCharts(static_cast<Chart*>(s->content), r->chart);
+        return;
+    }
+    // The sheet's drawing objects and connector rules went into the record.
+    if (SheetGrid* g = RecordGrid(r)) {
+        UndoRecord* own = TopRecord();
+        GrowArraySwap(&g->drawingObjects, &own->snapshot.drawingObjects);
+        GrowArraySwap(&g->connectorRules, &own->snapshot.connectorRules);
+    }
+    Paste(r, u32(SnapOwnPositions) | ListValidations | ListCondFormats | ListHyperlinks);
+    RestoreRowRecordsFromUndo();
+    RestoreColumnRunsFromUndo();
+}
+
+void UndoName(UndoRecord* r) {
+    Workbook* b = BookAt(r->book);
+    if (b == nullptr || r->nameIndex < 0 || r->nameIndex >= b->names.count) return;
+    DefinedName* n = b->names.data[r->nameIndex];
+    switch (r->code) {
+        case UndoNewName:
+            // A removed name keeps its entry, so that name tokens keep their
+            // indexes.
+            ByteBufClear(&n->formula.bytes, 1);
+            InitTokenArray(&n->formula);
+            break;
+        case UndoNameReplaced:
+            n->flags = r->nameFlags;
+            n->shortcut = r->nameShortWord;
+            n->dirty = 0;
+            n->scope = r->nameScope;
+            [[fallthrough]];
+        default: {
+            TokenArray old = n->formula;
+            n->formula = r->nameFormula;
+            r->nameFormula = old;
+            InitTokenArray(&r->nameFormula);
+            break;
+        }
+    }
+    if (MarkNamesChanged != nullptr) MarkNamesChanged(r->book);
+    RecalcAll(1);
+}
+
+// Hides the sheet again after an unhide; another sheet becomes active when
+// it was the active one.
+void RehideSheet(const UndoRecord* r) {
+    Workbook* b = BookAt(r->book);
+    Sheet* s = SheetAt(r->book, r->sheet);
+    if (b == nullptr || s == nullptr) return;
+    s->hidden = 1;
+    b->dirty = 1;
+    if (r->book != CurrentBook || b->activeSheet != r->sheet) return;
+    for (i32 step = 1; step < b->sheets.count; ++step) {
+        const i32 next = (r->sheet + step) % b->sheets.count;
+        if (IsSheetVisible(b->sheets.data[next])) {
+            ActivateSheet(r->book, next);
+            return;
+        }
+    }
+}
+
+// The replays that stand alone: no view state, no recalculation.
+i32 ReplayAlone(UndoRecord* r) {
+    switch (r->code) {
+        case UndoInsertWorksheet:
+        case UndoInsertChartSheet:
+        case UndoInsertOtherSheet:
+        case UndoCopySheet:
+            ActivateWorkbook(r->book);
+            ActivateSheet(r->book, r->sheet);
+            if (RemoveSheetAndRenumber != nullptr) RemoveSheetAndRenumber(r->book, r->sheetPosition);
+            if (InvalidateSheetTabs != nullptr) InvalidateSheetTabs();
+            return 1;
+        case UndoHideSheet:
+            ActivateWorkbook(r->book);
+            if (Sheet* s = SheetAt(r->book, r->sheet)) ShowSheet(s);
+            ActivateSheet(r->book, r->sheet);
+            return 1;
+        case UndoHideWorkbook:
+            if (UnhideWorkbook != nullptr) {
+                UnhideWorkbook(r->book);
+            } else if (Workbook* b = BookAt(r->book)) {
+                b->windowState = WindowShown;
+                ActivateWorkbook(r->book);
+            }
+            return 1;
+        case UndoUnhideWorkbook:
+            if (HideWorkbook != nullptr) HideWorkbook(r->book);
+            return 1;
+        case UndoFillJustify:
+            ActivateWorkbook(r->book);
+            ActivateSheet(r->book, r->sheet);
+            Paste(r, 0);
+            return 1;
+        default: return 0;
+    }
+}
+
+i32 ActivatesItsSheet(i32 code) {
+    return !(code == UndoDeleteWorksheet || code == UndoDeleteChartSheet || code == UndoDeleteMacroSheet ||
+             code == UndoUnhideSheet || code == UndoMoveSheet);
+}
+
+void Restore(UndoRecord* r) {
+    const Area& area = r->snapshot.area;
+    switch (r->code) {
+        case UndoCellEntry:
+        case UndoDataSeries:
+        case UndoReplace:
+        case UndoGoalSeek:
+        case UndoDragCells:
+        case UndoPasteNames:
+            Clear(r, ListArrayFormulas | ListMergedAreas | ListHyperlinks, 2);
+            Paste(r, ListHyperlinks);
+            break;
+        case UndoClear:
+            Clear(r, ListArrayFormulas | ListMergedAreas | ListValidations | ListCondFormats | ListComments |
+                         ListHyperlinks,
+                  2);
+            Paste(r, ListValidations | ListCondFormats | ListComments | ListHyperlinks);
+            RestoreRowRecordsFromUndo();
+            break;
+        case UndoCut:
+            ObjectsBack(r);
+            Paste(r, u32(SnapOwnPositions) | ListValidations | ListCondFormats | ListHyperlinks);
+            RestoreRowRecordsFromUndo();
+            if (SpansAllRows(&area)) RestoreColumnRunsFromUndo();
+            break;
+        case UndoPaste:
+            ObjectsOut(r, r->snapshot.firstAddedObject);
+            Clear(r, ListArrayFormulas | ListMergedAreas | ListValidations | ListCondFormats | ListComments |
+                         ListHyperlinks,
+                  2);
+            Paste(r, ListValidations | ListCondFormats | ListComments | ListHyperlinks);
+            break;
+        case UndoReinsertRows:
+        case UndoReinsertColumns:
+            r->rowsFlag = r->code == UndoReinsertRows;
+            UndoDelete(r);
+            break;
+        case UndoDeleteCells: UndoDelete(r); break;
+        case UndoDeleteWorksheet: UndoDeletedSheet(r, SheetWorksheet); break;
+        case UndoDeleteMacroSheet: UndoDeletedSheet(r, SheetMacro); break;
+        case UndoDeleteChartSheet: UndoDeletedSheet(r, SheetChart); break;
+        case UndoRemoveInsertedRows:
+        case UndoRemoveInsertedColumns:
+            r->rowsFlag = r->code == UndoRemoveInsertedRows;
+            UndoInsert(r);
+            break;
+        case UndoInsertCells: UndoInsert(r); break;
+        case UndoNewName:
+        case UndoNameReplaced:
+        case UndoNameFormula: UndoName(r); break;
+        case UndoFormatCells:
+            Clear(r, ListArrayFormulas | ListMergedAreas, 2);
+            Paste(r, 0);
+            RestoreRowRecordsFromUndo();
+            InvalidateGridRect();
+            if (SpansAllRows(&area)) RestoreColumnRunsFromUndo();
+            break;
+        case UndoRowHeight:
+        case UndoHideRows:
+        case UndoUnhideRows: RestoreRowRecordsFromUndo(); break;
+        case UndoColumnWidth:
+        case UndoHideColumns:
+        case UndoUnhideColumns: RestoreColumnRunsFromUndo(); break;
+        case UndoSort:
+            Clear(r, ListArrayFormulas | ListMergedAreas | ListComments | ListHyperlinks, 2);
+            Paste(r, ListComments | ListHyperlinks);
+            break;
+        case UndoFillDown:
+        case UndoFillRight:
+        case UndoFillUp:
+        case UndoFillLeft:
+            ObjectsOut(r, 0);
+            Clear(r, ListArrayFormulas | ListMergedAreas | ListValidations | ListComments | ListHyperlinks, 2);
+            Paste(r, ListValidations | ListComments | ListHyperlinks);
+            break;
+        case UndoCommentAdded: Clear(r, ListComments, 0); break;
+        case UndoCommentText:
+            Clear(r, ListComments, 0);
+            PasteSnapshot(&r->snapshot, r->book, r->sheet, &area, PasteComments, 1, PasteOpNone, 0, 0, 0, 1,
+                          ListComments);
+            break;
+        case UndoUnhideSheet: RehideSheet(r); break;
+        case UndoDataValidation:
+            if (SheetGrid* g = RecordGrid(r)) {
+                TrimValidationAreas(g, &area);
+                PasteValidationsFromSnapshot(g, &r->snapshot, 0, 0, 0);
+            }
+            break;
+        case UndoCondFormat:
+            if (SheetGrid* g = RecordGrid(r)) {
+                TrimConditionalFormatAreas(g, &area);
+                PasteCondFormatsFromSnapshot(g, &r->snapshot, 0, 0, 0);
+            }
+            break;
+        case UndoHyperlink:
+            if (SheetGrid* g = RecordGrid(r)) DeleteHyperlinksInArea(g, &area, 2);
+            Paste(r, ListHyperlinks);
+            if (SpansAllRows(&area)) RestoreColumnRunsFromUndo();
+            break;
+        case UndoObjectDrawn:
+        case UndoPictureInserted: ObjectsOut(r, 0); break;
+        case UndoMoveSheet:
+            if (MoveSheet != nullptr) MoveSheet(r->book, r->sheetPosition, r->sheet);
+            break;
+        case UndoTextToColumns:
+            Clear(r, 0, 0);
+            Paste(r, 0);
+            break;
+        default:
+            // The view-state codes restore through the common part alone;
+            // the drawing-object codes wait for the objects' own operations.
+            break;
+    }
+}
+
+// The sheet's name, zoom, protection and the grid's view state as the
+// record saw them.
+void RestoreViewState(const UndoRecord* r) {
+    Sheet* s = SheetAt(r->book, r->sheet);
+    if (s == nullptr) return;
+    if (r->code != UndoDeleteWorksheet && r->code != UndoDeleteChartSheet && r->code != UndoDeleteMacroSheet)
+        SetSheetName(s, r->sheetName);
+    s->zoom = r->zoom;
+    s->isProtected = u32(r->isProtected);
+    s->protectionHash = r->protectionHash;
+    SheetGrid* g = SheetGridOf(s);
+    if (g == nullptr) return;
+    g->options = r->gridOptions;
+    g->ownDefaultColumnWidth = r->ownColumnWidth;
+    g->defaultRowHeight = r->defaultRowHeight;
+    g->defaultRowCustomHeight = u32(r->defaultRowCustomHeight);
+    g->rowsHiddenByDefault = u32(r->rowsHiddenByDefault);
+    g->paneOrigins[0] = r->paneOrigins[0];
+    g->paneOrigins[1] = r->paneOrigins[1];
+    g->visibleArea = r->visibleArea;
+    g->activeCell = r->activeCell;
+    g->selection = r->selection;
+    g->drawingId = r->drawingId;
+    VScrollRangeDirty = 1;
+    HScrollRangeDirty = 1;
+    UpdateFormulaBar();
+}
+
+void PopRecord() {
+    UndoRecordArrayDelete(&UndoStack, UndoStack.count - 1);
+    if (UndoStack.count == 0) DisableUndoButton();
+}
+
+}  // namespace
+
+void CmdEditUndo(u16, const CommandEntry*) {
+    if (CurrentBook < 0 || ActiveBook() == nullptr) return;
+    if (AppUiState.cellEditMode != 0) {
+        if (FormulaBarEdit != nullptr) SendMessageW(FormulaBarEdit, WM_UNDO, 0, 0);
+        InvalidateActiveCellSpan();
+        return;
+    }
+    UndoRecord* r = TopRecord();
+    if (r == nullptr) return;
+    if (ReplayAlone(r)) {
+        PopRecord();
+        return;
+    }
+    const i32 code = r->code;
+    ActivateWorkbook(r->book);
+    if (ActivatesItsSheet(code)) ActivateSheet(r->book, r->sheet);
+    Restore(r);
+    if (code != UndoUnhideSheet) RestoreViewState(r);
+    PopRecord();
+    RefreshMainWindow();
+    RecalcAll(1);
+    if (const Workbook* b = ActiveBook(); b != nullptr && IsWorksheet(ActiveSheetOf(b))) {
+        InvalidateGridRect();
+        if (RefreshDrawingObjects != nullptr) RefreshDrawingObjects();
+    }
+    if (((code >= UndoRowHeight && code <= UndoUnhideColumns) || code == UndoZoom) && RelayoutObjects != nullptr)
+        RelayoutObjects();
+}
+
+void RestoreRowRecordsFromUndo() {
+    const UndoRecord* r = TopRecord();
+    SheetGrid* g = ActiveGrid();
+    if (r == nullptr || g == nullptr) return;
+    DeleteRowRecordsInArea(g, &r->snapshot.area);
+    for (i32 i = 0; i < r->snapshot.rowRecords.count; ++i) {
+        const RowInfo* saved = r->snapshot.rowRecords.data[i];
+        RowInfoArraySet(&g->rows, saved->row, &saved->props);
+    }
+}
+
+void RestoreColumnRunsFromUndo() {
+    const UndoRecord* r = TopRecord();
+    SheetGrid* g = ActiveGrid();
+    if (r == nullptr || g == nullptr) return;
+    DeleteColumnRunsInArea(g, &r->snapshot.area);
+    for (i32 i = 0; i < r->snapshot.columnRuns.count; ++i) {
+        const ColumnRun* saved = r->snapshot.columnRuns.data[i];
+        for (i32 c = saved->first; c <= saved->last; ++c) ColumnRunArraySet(&g->columnRuns, c, &saved->props);
+    }
+}
+
+namespace {
+void SetUndoButton(i32 on) {
+    if (StandardBar != nullptr) SendMessageW(StandardBar, TB_ENABLEBUTTON, 130, on ? 1 : 0);
+}
+}  // namespace
+
+void EnableUndoButton() { SetUndoButton(1); }
+void DisableUndoButton() { SetUndoButton(0); }

@@ -1,0 +1,288 @@
+// Edit > Undo in the running program: each kind of change the program can
+// make is put back, the stack keeps the last 16 changes, and an open edit
+// undoes its own typing instead.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "editing/snapshot.h"
+#include "foundation/shellservices.h"
+#include "grid/selection.h"
+#include "grid/sheetview.h"
+#include "model/appoptions.h"
+#include "model/cell.h"
+#include "model/sheetgrid.h"
+#include "model/sheetinsert.h"
+#include "model/sheetlists.h"
+#include "model/undo.h"
+#include "model/workbook.h"
+#include "platform/cmdband.h"
+#include "platform/keyboard.h"
+#include "platform/registry.h"
+#include "platform/testhooks.h"
+#include "platform/window.h"
+#include "shell/cmdbands.h"
+#include "shell/commands.h"
+#include "shell/shell.h"
+#include "shell/undo.h"
+
+namespace {
+
+struct Undo : ::testing::Test {
+    void SetUp() override {
+        TestResetWindowSystem(480, 360);
+        char tmpl[] = "/tmp/gm_reg_XXXXXX";
+        regDir = mkdtemp(tmpl);
+        PlatformSetRegistryFile((regDir + "/registry").c_str());
+        ASSERT_EQ(RegisterWindowClasses(), 0);
+        CreateMainWindow();
+        ASSERT_NE(MainWindow, nullptr);
+        InitApplication(u"", SW_SHOW);
+        Pump();
+        ASSERT_GE(CurrentBook, 0);
+        SetFocus(MainWindow);
+        AppUiState.appOptionFlags &= ~OptionNoMoveAfterReturn;
+        AppUiState.moveAfterReturnDirection = 0;
+        ClearUndoStack();
+    }
+    void TearDown() override {
+        ClearUndoStack();
+        WorkbookArrayFree(&OpenWorkbooks, 1);
+        CurrentBook = -1;
+        FreeAppGlobals();
+        MainWindow = nullptr;
+        TestResetWindowSystem(480, 360);
+        PlatformSetRegistryFile(nullptr);
+        std::string cmd = "rm -rf " + regDir;
+        (void)!system(cmd.c_str());
+    }
+    void Pump() {
+        bool quit = false;
+        int code = 0;
+        TestPumpUntilIdle(&quit, &code);
+    }
+    void Type(const char16_t* text) {
+        for (const char16_t* p = text; *p != 0; ++p) {
+            const char16_t one[2] = {*p, 0};
+            TestInjectText(one);
+            Pump();
+        }
+    }
+    void Key(UINT vk, bool shift = false, bool ctrl = false) {
+        TestTypeKey(vk, shift, ctrl);
+        Pump();
+    }
+    void Select(i32 row, i32 col) { SelectCell(row, col, 0); }
+    const Cell* At(i32 row, i32 col) { return FindCell(ActiveGrid(), row, col); }
+    double Number(i32 row, i32 col) {
+        const Cell* c = At(row, col);
+        return c != nullptr && c->value.tag == ValNumber ? c->value.number : -99999;
+    }
+    std::u16string Bar() {
+        char16_t text[256] = {};
+        GetWindowTextW(FormulaBarEdit, text, 256);
+        return text;
+    }
+    void UndoOnce() {
+        RunCommand(130);
+        Pump();
+    }
+    std::string regDir;
+};
+
+TEST_F(Undo, CellEntryComesBackWithItsDependents) {
+    Type(u"1\r2\r=A1+A2\r");
+    ASSERT_EQ(Number(2, 0), 3);
+    Select(0, 0);
+    Type(u"10\r");
+    ASSERT_EQ(Number(2, 0), 12);
+    ASSERT_EQ(UndoStack.count, 4);
+    // The selection goes back to where the entry was made, the value and
+    // the dependent with it.
+    UndoOnce();
+    EXPECT_EQ(Number(0, 0), 1);
+    EXPECT_EQ(Number(2, 0), 3);
+    EXPECT_EQ(ActiveGrid()->activeCell.row, 0);
+    EXPECT_EQ(Bar(), u"1");
+    // An entry into an empty cell leaves it empty again.
+    UndoOnce();
+    EXPECT_EQ(At(2, 0), nullptr);
+    EXPECT_EQ(ActiveGrid()->activeCell.row, 2);
+    EXPECT_EQ(UndoStack.count, 2);
+}
+
+TEST_F(Undo, AnEntryOverAFormattedCellKeepsTheFormat) {
+    // 25% gives the cell a percent format; typing over it keeps it, and
+    // undo gives back the old value in the same format.
+    Type(u"25%\r");
+    const u32 percent = At(0, 0)->format;
+    ASSERT_NE(percent, 0u);
+    Select(0, 0);
+    Type(u"hello\r");
+    UndoOnce();
+    ASSERT_NE(At(0, 0), nullptr);
+    EXPECT_DOUBLE_EQ(At(0, 0)->value.number, 0.25);
+    EXPECT_EQ(At(0, 0)->format, percent);
+    // And the first undo takes the format away with the value.
+    UndoOnce();
+    EXPECT_EQ(At(0, 0), nullptr);
+}
+
+TEST_F(Undo, AnArrayEntryGoesAsAWhole) {
+    SheetGrid* g = ActiveGrid();
+    Type(u"7\r");
+    Select(0, 0);
+    g->selection = Area{0, 1, 0, 1};
+    Type(u"=2*3");
+    Key(VK_RETURN, false, true);
+    ASSERT_EQ(g->arrayFormulas.count, 1);
+    ASSERT_EQ(Number(1, 1), 6);
+    UndoOnce();
+    EXPECT_EQ(g->arrayFormulas.count, 0);
+    EXPECT_EQ(Number(0, 0), 7);
+    EXPECT_EQ(At(1, 1), nullptr);
+    EXPECT_EQ(At(0, 1), nullptr);
+    const Area sel{0, 1, 0, 1};
+    EXPECT_TRUE(AreasEqual(&g->selection, &sel));
+}
+
+TEST_F(Undo, OnlyTheLastSixteenChangesCanBeUndone) {
+    for (i32 i = 1; i <= 17; ++i) {
+        Select(0, 0);
+        const std::u16string text = std::u16string(u"") + char16_t(u'a' + i - 1) + u"\r";
+        Type(text.c_str());
+    }
+    ASSERT_EQ(UndoStack.count, 16);
+    for (i32 i = 0; i < 16; ++i) UndoOnce();
+    // The first entry ("a") was pushed out: what is left is its result.
+    ASSERT_NE(At(0, 0), nullptr);
+    EXPECT_EQ(std::u16string(At(0, 0)->value.text), u"a");
+    EXPECT_EQ(UndoStack.count, 0);
+    UndoOnce();
+    EXPECT_EQ(std::u16string(At(0, 0)->value.text), u"a");
+}
+
+TEST_F(Undo, CtrlZUndoesAndAnOpenEditUndoesItsTyping) {
+    Type(u"5\r");
+    Select(0, 0);
+    Type(u"6\r");
+    Key('Z', false, true);
+    EXPECT_EQ(Number(0, 0), 5);
+    ASSERT_EQ(UndoStack.count, 1);
+    // While typing, Undo reaches the formula bar, not the stack.
+    Select(1, 0);
+    Type(u"12");
+    ASSERT_EQ(AppUiState.cellEditMode, 1);
+    RunCommand(130);
+    Pump();
+    EXPECT_EQ(UndoStack.count, 1);
+    EXPECT_EQ(Number(0, 0), 5);
+    EXPECT_EQ(AppUiState.cellEditMode, 1);
+}
+
+TEST_F(Undo, TheButtonFollowsTheStack) {
+    ASSERT_NE(StandardBar, nullptr);
+    auto enabled = [] { return SendMessageW(StandardBar, TB_ISBUTTONENABLED, 130, 0) != 0; };
+    Type(u"1\r");
+    EXPECT_TRUE(enabled());
+    UndoOnce();
+    EXPECT_FALSE(enabled());
+    // With nothing to undo the command changes nothing.
+    Type(u"2\r");
+    UndoOnce();
+    UndoOnce();
+    EXPECT_EQ(At(0, 0), nullptr);
+}
+
+TEST_F(Undo, RowAndColumnSizesComeBack) {
+    SheetGrid* g = ActiveGrid();
+    RowProps tall = {};
+    tall.height = 600;
+    tall.customHeight = 1;
+    RowInfoArraySet(&g->rows, 3, &tall);
+    const Area rows{2, 4, 0, MaxColumn};
+    ASSERT_TRUE(PushAreaUndoWithRows(UndoRowHeight, CurrentBook, 0, &rows));
+    RowInfoArraySet(&g->rows, 2, &tall);
+    RowInfoArraySet(&g->rows, 3, &tall);
+    RowInfoArrayGet(&g->rows, 3)->height = 900;
+    ColumnProps wide = {2000, 0, ColumnCustomWidth};
+    ColumnRunArraySet(&g->columnRuns, 1, &wide);
+    const Area cols{0, MaxRow, 1, 2};
+    ASSERT_TRUE(PushAreaUndoWithColumns(UndoColumnWidth, CurrentBook, 0, &cols));
+    ColumnProps wider = {4000, 0, ColumnCustomWidth};
+    ColumnRunArraySet(&g->columnRuns, 1, &wider);
+    ColumnRunArraySet(&g->columnRuns, 2, &wider);
+
+    UndoOnce();
+    EXPECT_EQ(ColumnRunArrayGet(&g->columnRuns, 1)->width, 2000);
+    EXPECT_NE(ColumnRunArrayGet(&g->columnRuns, 2)->width, 4000);
+    UndoOnce();
+    EXPECT_EQ(RowInfoArrayGet(&g->rows, 2), nullptr);
+    ASSERT_NE(RowInfoArrayGet(&g->rows, 3), nullptr);
+    EXPECT_EQ(RowInfoArrayGet(&g->rows, 3)->height, 600);
+}
+
+TEST_F(Undo, ListsOfTheAreaComeBack) {
+    // A merged area and a hyperlink over a cell that a later entry clears
+    // away with its own lists.
+    SheetGrid* g = ActiveGrid();
+    const Area merged{0, 0, 0, 1};
+    AddMergedArea(g, &merged);
+    Hyperlink* h = NewHyperlink();
+    h->kind = 1;
+    h->area = Area{0, 0, 0, 0};
+    GrowArrayAppend(&g->hyperlinks, h);
+    const Area a1{0, 1, 0, 1};
+    ASSERT_TRUE(PushRangeUndo(UndoCellEntry, CurrentBook, 0, &a1, 783));
+    ClearSheetListsInArea(g, &a1, ListMergedAreas | ListHyperlinks, 2);
+    ASSERT_EQ(g->mergedAreas.count, 0);
+    UndoOnce();
+    ASSERT_EQ(g->mergedAreas.count, 1);
+    EXPECT_TRUE(AreasEqual(g->mergedAreas.data[0], &merged));
+    EXPECT_EQ(g->hyperlinks.count, 1);
+}
+
+TEST_F(Undo, AHiddenSheetIsShownAgainAndActivated) {
+    Workbook* b = ActiveBook();
+    ASSERT_TRUE(InsertSheet(CurrentBook, 1, nullptr, SheetWorksheet, 0, 0));
+    ASSERT_TRUE(PushSheetUndo(CurrentBook, 1, UndoHideSheet));
+    b->sheets.data[1]->hidden = 1;
+    UndoOnce();
+    EXPECT_EQ(b->sheets.data[1]->hidden, 0u);
+    EXPECT_EQ(b->activeSheet, 1);
+    // Undoing an unhide hides it again and activates another sheet.
+    ASSERT_TRUE(PushSheetUndo(CurrentBook, 1, UndoUnhideSheet));
+    UndoOnce();
+    EXPECT_EQ(b->sheets.data[1]->hidden, 1u);
+    EXPECT_NE(b->activeSheet, 1);
+}
+
+TEST_F(Undo, ADefinedNameGetsItsOldFormulaBack) {
+    Workbook* b = ActiveBook();
+    DefinedName* n = NewDefinedName();
+    SetWideString(&n->name, u"Rate");
+    ByteBufAppendByte(&n->formula.bytes, tNum);
+    const double old = 2;
+    ByteBufAppendBytes(&n->formula.bytes, &old, 8);
+    n->formula.tokenBytes = 9;
+    DefinedNameArrayAppend(&b->names, n);
+    ASSERT_TRUE(PushSheetUndo(CurrentBook, 0, UndoNameFormula));
+    UndoRecord* r = UndoRecordArrayLast(&UndoStack);
+    r->nameIndex = 0;
+    CopyTokenArray(&r->nameFormula, &n->formula);
+    InitTokenArray(&n->formula);
+    UndoOnce();
+    ASSERT_EQ(n->formula.tokenBytes, 9);
+    double back = 0;
+    memcpy(&back, n->formula.bytes.data + 1, 8);
+    EXPECT_EQ(back, 2);
+    // A new name loses its formula; its entry stays for the name tokens.
+    ASSERT_TRUE(PushSheetUndo(CurrentBook, 0, UndoNewName));
+    UndoRecordArrayLast(&UndoStack)->nameIndex = 0;
+    UndoOnce();
+    EXPECT_EQ(b->names.count, 1);
+    EXPECT_EQ(n->formula.tokenBytes, 0);
+}
+
+}  // namespace
