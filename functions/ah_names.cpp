@@ -135,6 +135,34 @@ void PushNameUndo(i32 book, i32 code, i32 index, const DefinedName* old) {
     CopyTokenArray(&r->nameFormula, &old->formula);
 }
 
+// Whether the formula refers to a cell of a macro sheet: a 3-D reference to
+// one, or a plain reference in a name looked up on one.  Such a name stands
+// for a command macro and keeps its shortcut key.
+i32 RefersToMacroSheet(i32 book, i32 lookupSheet, const TokenArray* t) {
+    const ByteBuf* b = &t->bytes;
+    for (i32 pos = 0; pos < t->tokenBytes; pos = TokenEnd(b, pos) + 1) {
+        const u8 id = TokenBaseId(b->data[pos]);
+        if (id == tRef3d || id == tArea3d) {
+            SheetSpan span{book, 0, 0, 0};
+            if (ResolveExternSheet(i32(TokGetU16(b, pos + 1)), &span) && span.firstSheet == span.lastSheet &&
+                IsMacroSheet(SheetAt(span.book, span.firstSheet)))
+                return 1;
+        } else if ((id == tRef || id == tArea) && IsMacroSheet(SheetAt(book, lookupSheet))) {
+            return 1;
+        }
+    }
+    return 0;
+}
+
+// The flags and key of a new or changed definition.
+void SetNameFlags(DefinedName* n, i32 book, i32 lookupSheet, const TokenArray* t, u16 shortcut, i32 hidden) {
+    const i32 command = RefersToMacroSheet(book, lookupSheet, t);
+    n->flags = (command ? u32(NameCommand) : 0u) | (hidden ? u32(NameHidden) : 0u);
+    n->shortcut = command ? shortcut : 0;
+    // Formulas that use the name are calculated again.
+    n->dirty = 1;
+}
+
 i32 HasFormula(const DefinedNameArray* names, i32 i) { return i >= 0 && names->data[i]->formula.bytes.count > 0; }
 
 }  // namespace
@@ -155,6 +183,7 @@ i32 DefineName(i32 book, i32 lookupSheet, const char16_t* text, const TokenArray
         DefinedName* n = names->data[found];
         PushNameUndo(book, UndoNameFormula, found, n);
         InitTokenArray(&n->formula);
+        n->dirty = 1;
         wb->dirty = 1;
         return found;
     }
@@ -167,22 +196,19 @@ i32 DefineName(i32 book, i32 lookupSheet, const char16_t* text, const TokenArray
         DefinedName* n = names->data[reuse];
         PushNameUndo(book, UndoNameReplaced, reuse, n);
         CopyTokenArray(&n->formula, tokens);
-        n->flags = hidden ? u32(NameHidden) : 0u;
-        n->shortcut = 0;
-        n->dirty = 0;
+        SetNameFlags(n, book, lookupSheet, tokens, shortcut, hidden);
         wb->dirty = 1;
         return reuse;
     }
     DefinedName* n = NewDefinedName();
     if (n == nullptr) return -1;
-    n->flags = hidden ? u32(NameHidden) : 0u;
+    SetNameFlags(n, book, lookupSheet, tokens, shortcut, hidden);
     n->scope = scope + 1;
     CopyTokenArray(&n->formula, tokens);
     if (!SetWideString(&n->name, text) || !DefinedNameArrayAppend(names, n)) {
         FreeDefinedName(&n);
         return -1;
     }
-    (void)shortcut;  // a shortcut belongs to command macros, which a value never refers to
     wb->dirty = 1;
     PushNameUndo(book, UndoNewName, names->count - 1, nullptr);
     return names->count - 1;

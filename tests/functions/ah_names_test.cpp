@@ -5,6 +5,7 @@
 #include "functions/ah_names.h"
 #include "model/cell.h"
 #include "model/definedname.h"
+#include "model/undo.h"
 #include "platform/wcrt.h"
 #include "tests/formula/evaluator_fixture.h"
 
@@ -141,6 +142,56 @@ TEST_F(NamesFromValues, RedefiningReplacesAndAnEmptyValueRemoves) {
     ASSERT_NE(local, nullptr);
     EXPECT_EQ(2, local->scope);
     EXPECT_TRUE(IsDefinedNameHidden(local));
+}
+
+TEST_F(NamesFromValues, EachChangeLeavesItsUndoStep) {
+    ClearUndoStack();
+    Define(u"Rate", u"5");
+    Define(u"Rate", u"7");
+    CellValue empty{};
+    EvalContext ctx = Ctx();
+    DefineNameFromValue(bookIndex, 0, u"Rate", &empty, -1, 0, 0, &ctx, 0);
+    ASSERT_EQ(3, UndoStack.count);
+    EXPECT_EQ(UndoNewName, UndoStack.data[0]->code);
+    EXPECT_EQ(UndoNameReplaced, UndoStack.data[1]->code);
+    EXPECT_EQ(UndoNameFormula, UndoStack.data[2]->code);
+    // The replaced and the removed definitions are kept for the undo.
+    EXPECT_EQ(9, UndoStack.data[1]->nameFormula.tokenBytes);
+    EXPECT_EQ(5.0, TokGetDouble(&UndoStack.data[1]->nameFormula.bytes, 1));
+    EXPECT_EQ(7.0, TokGetDouble(&UndoStack.data[2]->nameFormula.bytes, 1));
+    EXPECT_EQ(UndoStack.data[0]->nameIndex, UndoStack.data[2]->nameIndex);
+    ClearUndoStack();
+}
+
+TEST_F(NamesFromValues, FormulasUsingTheNameFollowItsNewDefinition) {
+    Define(u"Rate", u"5");
+    PutFormula(0, 0, u"Rate*2");
+    RecalcAll(1);
+    EXPECT_EQ("10", ValueAt(0, 0));
+    Define(u"Rate", u"7");
+    RecalcAll(1);
+    EXPECT_EQ("14", ValueAt(0, 0));
+    CellValue empty{};
+    EvalContext ctx = Ctx();
+    DefineNameFromValue(bookIndex, 0, u"Rate", &empty, -1, 0, 0, &ctx, 0);
+    RecalcAll(1);
+    EXPECT_EQ("#NAME?", ValueAt(0, 0));
+}
+
+TEST_F(NamesFromValues, ANameForAMacroSheetCellIsACommandWithItsKey) {
+    Define(u"Run", u"Macro1!A1", 1);
+    Define(u"Data", u"Sheet2!A1", 1);
+    CellValue v = Value(u"Macro1!A1", 1, 1);
+    EvalContext ctx = Ctx();
+    DefineNameFromValue(bookIndex, 0, u"Keyed", &v, -1, u'k', 0, &ctx, 0);
+    ClearValue(&v);
+    const DefinedName* run = FindDefinedName(&book->names, -1, u"Run");
+    const DefinedName* data = FindDefinedName(&book->names, -1, u"Data");
+    const DefinedName* keyed = FindDefinedName(&book->names, -1, u"Keyed");
+    ASSERT_TRUE(run != nullptr && data != nullptr && keyed != nullptr);
+    EXPECT_EQ(u32(NameCommand), run->flags);
+    EXPECT_EQ(0u, data->flags);
+    EXPECT_EQ(u'k', keyed->shortcut);
 }
 
 class ValuesIntoAreas : public NamesFromValues {
