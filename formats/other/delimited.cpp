@@ -1,0 +1,437 @@
+// Delimited text import and export.
+#include "formats/other/delimited.h"
+
+#include "foundation/binfile.h"
+#include "foundation/cellformat.h"
+#include "foundation/font.h"
+#include "foundation/locale.h"
+#include "foundation/memory.h"
+#include "foundation/numberformatlist.h"
+#include "foundation/shellservices.h"
+#include "foundation/textfile.h"
+#include "formula/compiler.h"
+#include "formula/recalc.h"
+#include "formula/tokenscan.h"
+#include "model/cellinput.h"
+#include "model/cellvalue.h"
+#include "model/numfmt.h"
+#include "model/sheet.h"
+#include "model/sheetgrid.h"
+#include "model/valuetext.h"
+#include "model/workbook.h"
+#include "platform/codepage.h"
+#include "platform/file.h"
+#include "platform/msgbox.h"
+#include "platform/utf8.h"
+#include "platform/wcrt.h"
+
+namespace {
+
+constexpr i32 kLastRow = 1048575;
+constexpr i32 kLastColumn = 16383;
+constexpr i32 kProbeBytes = 1024;
+constexpr u32 kHyperlinkColour = 12;
+
+// A quote opens and closes a quoted field in either form; the writer
+// doubles both and writes only the plain one around a field.
+bool IsQuote(i32 c) { return c == 0x22 || c == 0x201D; }
+
+const CellFormat* FormatOfCell(const Workbook* b, const Cell* cell) {
+    return cell->format < u32(b->cellFormats.count) ? b->cellFormats.data[cell->format] : nullptr;
+}
+
+i32 DecodeAsUtf8(const u8* bytes, i32 n, i32* high) {
+    *high = 0;
+    for (i32 i = 0; i < n;) {
+        const u8 b = bytes[i];
+        if (b < 0x80) {
+            ++i;
+            continue;
+        }
+        *high = 1;
+        // Four-byte sequences are characters outside the Basic Multilingual
+        // Plane (one surrogate pair in the program), as valid as the others.
+        const i32 follow = (b & 0xE0) == 0xC0 ? 1 : (b & 0xF0) == 0xE0 ? 2 : (b & 0xF8) == 0xF0 ? 3 : -1;
+        if (follow < 0) return 0;
+        for (i32 k = 1; k <= follow; ++k) {
+            if (i + k >= n) return 1;  // cut off by the end of the probe
+            if ((bytes[i + k] & 0xC0) != 0x80) return 0;
+        }
+        i += follow + 1;
+    }
+    return 1;
+}
+
+// The cell formats the import gives its cells, remembered by what changes
+// them from format 0, so that a column of dates interns its format once.
+struct FieldFormatCache {
+    i32 book;
+    u32 numberFormat;
+    u32 wrap;
+    u32 font;
+    i32 index;
+};
+FieldFormatCache LastFieldFormat = {-1, 0, 0, 0, 0};
+
+i32 FieldFormatIndex(Workbook* b, u32 numberFormat, u32 wrap, u32 font) {
+    if (numberFormat == 0 && !wrap && font == 0) return 0;
+    FieldFormatCache& c = LastFieldFormat;
+    if (c.book == CurrentBook && c.numberFormat == numberFormat && c.wrap == wrap && c.font == font &&
+        c.index < b->cellFormats.count)
+        return c.index;
+    CellFormat f;
+    InitCellFormat(&f);
+    if (b->cellFormats.count > 0) CopyCellFormat(&f, b->cellFormats.data[0]);
+    if (numberFormat != 0) f.numberFormat = numberFormat;
+    if (wrap) f.flags |= CellFormatWrapText;
+    if (font != 0) f.font = font;
+    const i32 index = CellFormatArrayIntern(&b->cellFormats, &f);
+    if (index < 0) return 0;
+    c = {CurrentBook, numberFormat, wrap, font, index};
+    return index;
+}
+
+// Font 0 with a single underline in the hyperlink colour.
+u32 HyperlinkFont(Workbook* b) {
+    if (b->fonts.count == 0) return 0;
+    Font* f = NewFont();
+    if (f == nullptr) return 0;
+    CopyFont(f, b->fonts.data[0]);
+    SetFontUnderline(f, 1);
+    SetFontColour(f, kHyperlinkColour);
+    const i32 index = FontArrayIntern(&b->fonts, f);
+    FreeFont(&f);
+    return index > 0 ? u32(index) : 0;
+}
+
+void ShowCannotWrite(const char16_t* path) {
+    StrBuf text = {};
+    StrBufAppend(&text, u"Unable to open output file\n");
+    StrBufAppend(&text, path);
+    MessageBoxW(MainWindow, StrBufCStr(&text), u"Gridmoor", MB_OK);
+    StrBufClear(&text, 1);
+}
+
+// The output of the writer: UTF-16 text converted and written in blocks;
+// a block that cannot be written whole marks the output failed.
+struct TextOut {
+    HANDLE handle;
+    u32 utf8;
+    u32 codePage;
+    StrBuf pending;
+    ByteBuf bytes;
+    i32 failed;
+};
+
+void FlushTextOut(TextOut* out) {
+    const i32 n = out->pending.count;
+    if (n > 0 && !out->failed) {
+        ByteBufClear(&out->bytes, 0);
+        if (out->utf8) {
+            if (!ByteBufReserve(&out->bytes, n * 3)) {
+                out->failed = 1;
+            } else {
+                size_t i = 0;
+                while (i < size_t(n)) {
+                    u8 enc[4];
+                    const i32 k = Utf8EncodeOne(Utf16NextCodePoint(out->pending.data, size_t(n), &i), enc);
+                    ByteBufAppendBytes(&out->bytes, enc, k);
+                }
+            }
+        } else {
+            const i32 size = WideCharToMultiByte(out->codePage, 0, out->pending.data, n, nullptr, 0, nullptr, nullptr);
+            if (size > 0 && ByteBufReserve(&out->bytes, size)) {
+                WideCharToMultiByte(out->codePage, 0, out->pending.data, n, reinterpret_cast<char*>(out->bytes.data),
+                                    size, nullptr, nullptr);
+                out->bytes.count = size;
+            } else {
+                out->failed = 1;
+            }
+        }
+        if (!out->failed && out->bytes.count > 0 &&
+            FileWrite(out->handle, out->bytes.data, u32(out->bytes.count)) != u32(out->bytes.count))
+            out->failed = 1;
+    }
+    StrBufClear(&out->pending, 0);
+}
+
+void PutText(TextOut* out, const char16_t* text, i32 n) {
+    StrBufAppendN(&out->pending, text, n);
+    if (out->pending.count >= 32768) FlushTextOut(out);
+}
+
+void PutChar(TextOut* out, char16_t c) { PutText(out, &c, 1); }
+
+// The text a cell is written with, into buf (left empty for no text).
+void CellOutputText(i32 book, i32 sheet, const Workbook* b, const SheetGrid* g, Cell* cell, StrBuf* buf) {
+    StrBufClear(buf, 0);
+    if (GetShowFormulas(g)) {
+        const char16_t* t = CellTextInLanguage(book, cell, CurrentLanguage);
+        if (t != nullptr) StrBufAppend(buf, t);
+        return;
+    }
+    if (cell->calcState < CalcDone && CellHasFormula(cell)) RecalcCell(book, sheet, cell);
+    const CellFormat* f = FormatOfCell(b, cell);
+    const char16_t* code = NumberFormatText(&b->numberFormats, f != nullptr ? f->numberFormat : 0);
+    const bool general = code == nullptr || _wcsicmp(code, u"General") == 0;
+    switch (cell->value.tag) {
+    case ValNumber:
+        if (general) StrBufAppendNumber(buf, cell->value.number);
+        else StrBufAppend(buf, FormatNumber(nullptr, cell->value.number, code, 0, nullptr));
+        break;
+    case ValString: {
+        const char16_t* t = nullptr;
+        if (!general) {
+            i32 hasFill = 0, position = 0, colour = 0;
+            char16_t fill = 0;
+            t = FormatTextValue(cell->value.text, code, &hasFill, &fill, &position, &colour);
+        }
+        if (t == nullptr) t = cell->value.text;
+        if (t != nullptr) StrBufAppend(buf, t);
+        break;
+    }
+    case ValBoolean:
+    case ValError: StrBufAppendValue(buf, &cell->value); break;
+    default: break;
+    }
+}
+
+void PutField(TextOut* out, const StrBuf* text, char16_t separator, i32 quotePrefix) {
+    const i32 n = text->count;
+    i32 quoted = quotePrefix;
+    for (i32 i = 0; i < n && !quoted; ++i) {
+        const char16_t c = text->data[i];
+        quoted = IsQuote(c) || c == u'\r' || c == u'\n' || c == separator;
+    }
+    if (quoted) PutChar(out, u'"');
+    i32 from = 0;
+    for (i32 i = 0; i < n; ++i) {
+        if (!IsQuote(text->data[i])) continue;
+        PutText(out, text->data + from, i - from);
+        PutText(out, u"\"\"", 2);
+        from = i + 1;
+    }
+    PutText(out, text->data + from, n - from);
+    if (quoted) PutChar(out, u'"');
+}
+
+// The rows of the sheet; 0 when the output failed.
+i32 WriteSheetRows(TextOut* out, i32 book, i32 sheet, const Workbook* b, SheetGrid* g, u32 fileType) {
+    CellPos extent{};
+    CellArrayUsedExtent(&g->cells, &extent);
+    const char16_t separator = fileType == 1 ? u'\t' : ListSeparator;
+    const CellArray& cells = g->cells;
+    StrBuf text = {};
+    i32 next = 0;  // the first cell of the store not yet passed
+    for (i32 row = 0; row <= extent.row && !out->failed; ++row) {
+        while (next < cells.count && cells.data[next]->row < row) ++next;
+        for (i32 col = 0; col <= i32(extent.column); ++col) {
+            while (next < cells.count && cells.data[next]->row == row && cells.data[next]->column < col) ++next;
+            if (next < cells.count && cells.data[next]->row == row && cells.data[next]->column == col) {
+                Cell* cell = cells.data[next++];
+                CellOutputText(book, sheet, b, g, cell, &text);
+                const CellFormat* f = FormatOfCell(b, cell);
+                if (text.count > 0)
+                    PutField(out, &text, separator, f != nullptr && (f->flags & CellFormatQuotePrefix) != 0);
+            }
+            // Tab-delimited rows end at their last cell.
+            if (fileType == 1 && (next >= cells.count || cells.data[next]->row > row)) break;
+            if (col < i32(extent.column)) PutChar(out, separator);
+        }
+        PutText(out, u"\r\n", 2);
+    }
+    StrBufClear(&text, 1);
+    FlushTextOut(out);
+    return !out->failed;
+}
+
+}  // namespace
+
+i32 DetectTextEncoding(TextFile* file) {
+    TextFileSeek(file, 0);
+    const i64 size = FileSize(file->handle);
+    u8 bytes[kProbeBytes + 3];
+    i32 start = 0;
+    i32 n = i32(FileRead(file->handle, bytes, u32(size < kProbeBytes + 3 ? size : kProbeBytes + 3)));
+    const bool mark = n >= 3 && bytes[0] == 0xEF && bytes[1] == 0xBB && bytes[2] == 0xBF;
+    if (mark) start = 3;
+    if (n - start > kProbeBytes) n = start + kProbeBytes;
+    i32 high = 0;
+    const i32 valid = DecodeAsUtf8(bytes + start, n - start, &high);
+    TextFileSeek(file, start);
+    if (mark) return valid ? TextEncodingUtf8 : TextEncodingInvalid;
+    return valid && high ? TextEncodingUtf8 : TextEncodingAnsi;
+}
+
+i32 ParseTextField(CellArray* cells, i32 row, i32 column, const char16_t* text) {
+    Workbook* b = ActiveBook();
+    if (b == nullptr) return 0;
+    double number = 0;
+    u32 boolean = 0, error = 0;
+    i32 category = 0, decimals = 0, proposed = -1;
+    const i32 kind = ParseCellInput(CurrentLanguage, CurrentBook, b->activeSheet, text, &number, &boolean, &error,
+                                    &category, &decimals, &proposed, 1, row, column);
+    CellValue value{};
+    TokenArray tokens{};
+    u32 numberFormat = 0, wrap = 0, font = 0;
+    switch (kind) {
+    case CellInputFormula:
+        CompileFormula(CurrentLanguage, CurrentBook, b->activeSheet, text, 'V', 0, 0, 1, row, column, row, column,
+                       &tokens, 0);
+        if (tokens.tokenBytes == 0) {
+            // A formula the compiler refuses is kept as the text it was.
+            InitTokenArray(&tokens);
+            value.tag = ValString;
+            value.text = const_cast<char16_t*>(text);
+            break;
+        }
+        if (proposed > 0) numberFormat = u32(proposed);
+        if (TokensCallHyperlink(&tokens)) font = HyperlinkFont(b);
+        break;
+    case CellInputNumber: {
+        SetNumber(&value, number);
+        const i32 id = BuildNumberFormat(&b->numberFormats, category, decimals, nullptr);
+        if (id > 0) numberFormat = u32(id);
+        break;
+    }
+    case CellInputBoolean:
+        value.tag = ValBoolean;
+        value.boolean = boolean;
+        break;
+    case CellInputError:
+        value.tag = ValError;
+        value.error = error;
+        break;
+    case CellInputText:
+        // Borrowed: the store copies it.
+        value.tag = ValString;
+        value.text = const_cast<char16_t*>(text);
+        wrap = wcschr(text, u'\n') != nullptr;
+        break;
+    default: break;
+    }
+    const i32 format = FieldFormatIndex(b, numberFormat, wrap, font);
+    Cell* cell = CellArrayAppendNew(cells, row, column, format, &value, tokens.tokenBytes ? &tokens : nullptr,
+                                    nullptr);
+    InitTokenArray(&tokens);
+    if (cell == nullptr) return 0;
+    if (kind == CellInputNothing) cell->calcState = CalcDisplayed;
+    return 1;
+}
+
+i32 ReadDelimitedText(TextFile* file, char16_t separator) {
+    Workbook* b = ActiveBook();
+    SheetGrid* g = ActiveGrid();
+    if (b == nullptr || g == nullptr) return 0;
+    switch (DetectTextEncoding(file)) {
+    case TextEncodingAnsi: file->utf8 = 0; break;
+    case TextEncodingUtf8: file->utf8 = 1; break;
+    default: return 0;
+    }
+    LastFieldFormat.book = -1;
+    StrBuf field = {};
+    i32 row = 0, column = 0;
+    i32 ok = 1;
+    i32 c = TextFileReadChar(file);
+    // Each pass reads one field and the character that ends it.
+    for (;;) {
+        if (c < 0) break;
+        if (c == u'\r' || c == separator) {
+            // An empty field stores no cell.
+        } else {
+            StrBufClear(&field, 0);
+            if (IsQuote(c)) {
+                for (;;) {
+                    c = TextFileReadChar(file);
+                    if (c < 0) {
+                        ok = 0;  // the file ends inside quotes
+                        break;
+                    }
+                    if (c == u'\r') {
+                        StrBufAppendChar(&field, u'\n');
+                        continue;
+                    }
+                    if (IsQuote(c)) {
+                        c = TextFileReadChar(file);
+                        if (IsQuote(c)) {
+                            StrBufAppendChar(&field, char16_t(c));
+                            continue;
+                        }
+                        break;
+                    }
+                    StrBufAppendChar(&field, char16_t(c));
+                }
+                if (!ok) break;
+            }
+            // Unquoted text, and whatever follows a closing quote.
+            while (c >= 0 && c != u'\r' && c != separator) {
+                StrBufAppendChar(&field, char16_t(c));
+                c = TextFileReadChar(file);
+            }
+            if (!ParseTextField(&g->cells, row, column, StrBufCStr(&field))) {
+                ok = 0;
+                break;
+            }
+            if (c < 0) break;
+        }
+        if (c == u'\r') {
+            if (row >= kLastRow) {
+                ok = 0;
+                break;
+            }
+            ++row;
+            column = 0;
+        } else {
+            if (column >= kLastColumn) {
+                ok = 0;
+                break;
+            }
+            ++column;
+        }
+        c = TextFileReadChar(file);
+    }
+    StrBufClear(&field, 1);
+    if (!ok) return 0;
+    b->activeSheet = 0;
+    b->dirty = 0;
+    return 1;
+}
+
+i32 WriteDelimitedText(i32 book, const char16_t* fileName, u32 fileType) {
+    const Workbook* b = BookAt(book);
+    if (b == nullptr || fileName == nullptr) return 0;
+    // A read-only file is not replaced: renaming over it would succeed
+    // where writing it would not.
+    const DWORD attributes = GetFileAttributesW(fileName);
+    if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY)) {
+        ShowCannotWrite(fileName);
+        return 0;
+    }
+    StrBuf pendingName = {};
+    StrBufAppend(&pendingName, fileName);
+    StrBufAppend(&pendingName, u".gmsave");
+    const char16_t* pending = StrBufCStr(&pendingName);
+    HANDLE h = FileCreate(pending);
+    if (h == INVALID_HANDLE_VALUE) {
+        StrBufClear(&pendingName, 1);
+        ShowCannotWrite(fileName);
+        return 0;
+    }
+    TextOut out = {h, fileType == 26 ? 1u : 0u, GetACP(), {}, {}, 0};
+    const i32 sheet = b->activeSheet;
+    const Sheet* s = SheetAt(book, sheet);
+    SheetGrid* g = s != nullptr && !IsNotGridSheet(s) ? SheetGridOf(s) : nullptr;
+    i32 ok = 1;
+    if (g != nullptr && g->cells.count > 0) ok = WriteSheetRows(&out, book, sheet, b, g, fileType);
+    StrBufClear(&out.pending, 1);
+    ByteBufClear(&out.bytes, 1);
+    FileClose(h);
+    // The previous file is replaced only by a complete one.
+    if (ok && !MoveFileW(pending, fileName)) ok = 0;
+    if (!ok) {
+        DeleteFileW(pending);
+        ShowCannotWrite(fileName);
+    }
+    StrBufClear(&pendingName, 1);
+    return ok;
+}

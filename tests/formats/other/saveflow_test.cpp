@@ -1,0 +1,228 @@
+// The Save flow: the file-type tables, Save in place and Save As through
+// the save dialog's scripted answers, the questions it asks, and saves
+// that fail without losing the previous file or the workbook's state.
+#include "tests/formats/other/files_fixture.h"
+
+#include "formats/ooxml/xlsxread.h"
+#include "formats/other/delimited.h"
+#include "formats/other/filetype.h"
+#include "model/sheetinsert.h"
+
+namespace {
+
+class SaveFlowTest : public FilesTest {
+protected:
+    void SetUp() override {
+        FilesTest::SetUp();
+        ASSERT_TRUE(NewWorkbook());
+        CellValue v{};
+        SetNumber(&v, 42);
+        CellArrayAppendNew(&Grid()->cells, 0, 0, 0, &v, nullptr, nullptr);
+        ActiveBook()->dirty = 1;
+    }
+    void AnswerSaveDialog(const char16_t* path, i32 filterIndex) {
+        ScriptedAnswer a{};
+        a.kind = kModalSaveFile;
+        a.result = 1;
+        a.text = path;
+        a.index = filterIndex;
+        TestPushAnswerFull(a);
+    }
+    std::string Name() { return Utf16ToUtf8(ActiveBook()->fileName); }
+    // The entry (1-based) of a file type in the Save As list.
+    static i32 Entry(u32 type) { return FileTypeToFilterIndex[type] + 1; }
+};
+
+TEST(FileTypeTables, ExtensionsAndNumbers) {
+    struct Strip {
+        const char16_t* in;
+        const char16_t* out;
+    } strips[] = {
+        {u"\\a\\Book1.xls", u"\\a\\Book1"}, {u"B.XLSX", u"B"},        {u"c.", u"c"},
+        {u"d.txt.bak", u"d.txt.bak"},      {u"\\x.y\\e", u"\\x.y\\e"}, {u"f.csv.ods", u"f.csv"},
+    };
+    for (const Strip& s : strips) {
+        char16_t buf[64];
+        std::u16string in(s.in);
+        std::copy(in.begin(), in.end(), buf);
+        buf[in.size()] = 0;
+        EXPECT_EQ(std::u16string(StripKnownExtension(buf)), s.out) << Utf16ToUtf8(s.in);
+    }
+    char16_t name[16] = u"Book1.xlt";
+    EXPECT_EQ(std::u16string(ReplaceFileExtension(name, 16, u"xlsx")), u"Book1.xlsx");
+    for (i32 e = 0; e < kSaveAsEntryCount; ++e) {
+        const u32 type = FilterIndexToFileType[e];
+        EXPECT_EQ(FileTypeToFilterIndex[type], e);
+        EXPECT_EQ(std::u16string(SaveAsFilterExtensions[e]), std::u16string(FileTypeExtensions[type]));
+    }
+    EXPECT_EQ(FileTypeToFilterIndex[0], -1);
+    EXPECT_EQ(FileFormatToFileType(55), -1);
+    EXPECT_EQ(FileFormatToFileType(62), 26);
+    EXPECT_EQ(FileFormatToFileType(51), 19);
+    EXPECT_EQ(FileFormatToFileType(1), 17);
+}
+
+TEST_F(SaveFlowTest, SaveAsToEachAvailableType) {
+    struct Case {
+        u32 type;
+        const char* file;
+        const char* start;  // the file's first bytes
+    } cases[] = {
+        {19, "out.xlsx", "PK"}, {20, "out.xltx", "PK"}, {21, "out.xlsm", "PK"}, {22, "out.xltm", "PK"},
+        {25, "out.xlsb", "PK"}, {2, "out.csv", "42\r\n"}, {26, "u8.csv", "42\r\n"},  {1, "out.txt", "42\r\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        ActiveBook()->dirty = 1;
+        const std::string stem = std::string(c.file).substr(0, std::string(c.file).find('.'));
+        AnswerSaveDialog(Utf8ToUtf16("\\" + stem).c_str(), Entry(c.type));
+        ASSERT_TRUE(SaveWorkbookAs(CurrentBook));
+        EXPECT_EQ(Slurp(c.file).substr(0, std::string(c.start).size()), c.start);
+        EXPECT_EQ(Name(), std::string("\\") + c.file);
+        EXPECT_EQ(ActiveBook()->fileType, c.type);
+        EXPECT_EQ(ActiveBook()->dirty, 0u);
+        EXPECT_EQ(Utf16ToUtf8(AppUiState.recentFiles.data[0]), std::string("\\") + c.file);
+        EXPECT_FALSE(Exists(std::string(c.file) + ".gmsave"));
+    }
+    EXPECT_EQ(Messages(), "");
+    // A saved .xlsx opens again with its value (the opener reaches the
+    // reader through a weak reference, which alone does not link it).
+    static i32 (*volatile reader)(LPCWSTR) = ReadXlsxFile;
+    ASSERT_NE(reader, nullptr);
+    ASSERT_TRUE(OpenWorkbookFile(u"\\out.xlsx", 0, 1, 1, 0, nullptr));
+    EXPECT_EQ(Number(0, 0), 42);
+}
+
+TEST_F(SaveFlowTest, TypesWithoutAWriterSayWhyAndChangeNothing) {
+    for (u32 type : {17u, 23u, 5u, 24u}) {
+        SCOPED_TRACE(type);
+        AnswerSaveDialog(u"\\other", Entry(type));
+        TestPushAnswer(kModalMessageBox, IDOK);
+        EXPECT_FALSE(SaveWorkbookAs(CurrentBook));
+        EXPECT_NE(Messages().find("cannot save files of the type"), std::string::npos);
+        EXPECT_EQ(Name(), "Book1");
+        EXPECT_EQ(ActiveBook()->fileType, 0u);
+        EXPECT_EQ(ActiveBook()->dirty, 1u);
+        TestClearLog();
+    }
+}
+
+TEST_F(SaveFlowTest, AFailedSaveKeepsTheOldFileAndTheWorkbook) {
+    AnswerSaveDialog(u"\\keep", Entry(2));
+    ASSERT_TRUE(SaveWorkbookAs(CurrentBook));
+    const std::string old = Slurp("keep.csv");
+    CellValue v{};
+    SetNumber(&v, 7);
+    CellArrayAppendNew(&Grid()->cells, 1, 0, 0, &v, nullptr, nullptr);
+    ActiveBook()->dirty = 1;
+    // The file beside the target cannot be made: the save fails.
+    mkdir((root + "/keep.csv.gmsave").c_str(), 0777);
+    TestPushAnswer(kModalMessageBox, IDOK);
+    EXPECT_FALSE(SaveWorkbook(CurrentBook));
+    EXPECT_NE(Messages().find("Unable to open output file\n\\keep.csv"), std::string::npos);
+    EXPECT_EQ(Slurp("keep.csv"), old);
+    EXPECT_EQ(Name(), "\\keep.csv");
+    EXPECT_EQ(ActiveBook()->fileType, 2u);
+    EXPECT_EQ(ActiveBook()->dirty, 1u);
+    // The same for a package saved under another name and type: the
+    // replace question is answered Yes, then the write fails.
+    mkdir((root + "/pack.xlsx.gmsave").c_str(), 0777);
+    MakeFile("pack.xlsx", "previous");
+    AnswerSaveDialog(u"\\pack", Entry(19));
+    TestPushAnswer(kModalMessageBox, IDYES);
+    TestPushAnswer(kModalMessageBox, IDOK);
+    EXPECT_FALSE(SaveWorkbookAs(CurrentBook));
+    EXPECT_EQ(Slurp("pack.xlsx"), "previous");
+    EXPECT_EQ(Name(), "\\keep.csv");
+    EXPECT_EQ(ActiveBook()->fileType, 2u);
+    EXPECT_EQ(ActiveBook()->dirty, 1u);
+}
+
+TEST_F(SaveFlowTest, TheDialogNameIsCleanedAndGetsTheEntrysExtension) {
+    struct Case {
+        const char16_t* typed;
+        const char* saved;
+    } cases[] = {
+        {u"\\\\one.", "one.xlsx"},          // two backslashes and a trailing period
+        {u"\\two.xls", "two.xlsx"},
+        {u"\\three.old", "three.old.xlsx"},   // an unknown extension stays
+        {u"\\four\uFF0E.", "four.xlsx"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.saved);
+        AnswerSaveDialog(c.typed, Entry(19));
+        ASSERT_TRUE(SaveWorkbookAs(CurrentBook));
+        EXPECT_TRUE(Exists(c.saved));
+        EXPECT_EQ(Name(), std::string("\\") + c.saved);
+    }
+    // The proposed name and entry of a workbook never saved.
+    WorkbookArrayFree(&OpenWorkbooks, 1);
+    CurrentBook = -1;
+    ASSERT_TRUE(NewWorkbook());
+    AnswerSaveDialog(u"\\x", 0);
+    ASSERT_TRUE(SaveWorkbook(CurrentBook));
+    EXPECT_EQ(Name(), "\\x.xlsx");
+}
+
+TEST_F(SaveFlowTest, SaveInPlaceAndTheReplaceQuestion) {
+    AnswerSaveDialog(u"\\book", Entry(19));
+    ASSERT_TRUE(SaveWorkbookAs(CurrentBook));
+    ActiveBook()->dirty = 1;
+    TestClearLog();
+    EXPECT_TRUE(SaveWorkbook(CurrentBook));  // in place, no question
+    EXPECT_EQ(TestLogCount(), 0u);
+    EXPECT_EQ(ActiveBook()->dirty, 0u);
+    ActiveBook()->dirty = 1;
+    AnswerSaveDialog(u"\\book", Entry(19));
+    TestPushAnswer(kModalMessageBox, IDNO);
+    EXPECT_FALSE(SaveWorkbookAs(CurrentBook));
+    EXPECT_NE(Messages().find("\\book.xlsx already exists.\nDo you want to replace it?"), std::string::npos);
+    EXPECT_EQ(ActiveBook()->dirty, 1u);
+    // A template goes to Save As with the workbook type proposed.
+    ActiveBook()->fileType = 20;
+    TestClearLog();
+    TestPushAnswer(kModalSaveFile, 0);
+    EXPECT_FALSE(SaveWorkbook(CurrentBook));
+    EXPECT_EQ(ActiveBook()->fileType, 20u);
+}
+
+TEST_F(SaveFlowTest, QuestionsAboutSheetsMacrosAndNames) {
+    InsertSheet(CurrentBook, 1, nullptr, SheetWorksheet, 0, 0);
+    ActiveBook()->activeSheet = 0;
+    ASSERT_GT(ActiveBook()->sheets.count, 1);
+    AnswerSaveDialog(u"\\multi", Entry(26));
+    TestPushAnswer(kModalMessageBox, IDCANCEL);
+    EXPECT_FALSE(SaveWorkbookAs(CurrentBook));
+    EXPECT_FALSE(Exists("multi.csv"));
+    EXPECT_NE(Messages().find("does not support workbooks that contain multiple sheets"), std::string::npos);
+    EXPECT_FALSE(SaveWorkbookChecked(CurrentBook, u"\\quiet.csv", 2, 1, 1, 0));  // quiet refuses
+    AnswerSaveDialog(u"\\multi", Entry(2));
+    TestPushAnswer(kModalMessageBox, IDOK);
+    EXPECT_TRUE(SaveWorkbookAs(CurrentBook));
+    EXPECT_EQ(Slurp("multi.csv"), "42\r\n");
+
+    // Another open workbook of the same file name in another folder.
+    mkdir((root + "/sub").c_str(), 0777);
+    MakeFile("sub/clash.csv", "1\n");
+    ASSERT_TRUE(OpenWorkbookFile(u"\\sub\\clash.csv", 0, 1, 1, 0, nullptr));
+    TestClearLog();
+    TestPushAnswer(kModalMessageBox, IDOK);
+    EXPECT_FALSE(SaveWorkbookChecked(0, u"\\CLASH.csv", 2, 1, 1, 0));
+    EXPECT_NE(Messages().find("same name as another open file"), std::string::npos);
+}
+
+TEST_F(SaveFlowTest, AMacroSheetTurnsTheTypeMacroEnabled) {
+    ActiveBook()->sheets.data[0]->type = SheetMacro;
+    TestPushAnswer(kModalMessageBox, IDOK);
+    ASSERT_TRUE(SaveWorkbookChecked(CurrentBook, u"\\mac.xlsx", 19, 0, 1, 0));
+    EXPECT_TRUE(Exists("mac.xlsm"));
+    EXPECT_FALSE(Exists("mac.xlsx"));
+    EXPECT_EQ(ActiveBook()->fileType, 21u);
+    EXPECT_FALSE(SaveWorkbookChecked(CurrentBook, u"\\q.xlsx", 19, 1, 1, 0));  // quiet refuses
+    // Save As proposes the macro-enabled entry.
+    TestPushAnswer(kModalSaveFile, 0);
+    ActiveBook()->fileType = 19;
+    EXPECT_FALSE(SaveWorkbookAs(CurrentBook));
+}
+
+}  // namespace
