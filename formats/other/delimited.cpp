@@ -10,6 +10,7 @@
 #include "foundation/shellservices.h"
 #include "foundation/textfile.h"
 #include "formula/compiler.h"
+#include "formula/lexer_number.h"
 #include "formula/recalc.h"
 #include "formula/tokenscan.h"
 #include "model/cellinput.h"
@@ -60,6 +61,53 @@ i32 DecodeAsUtf8(const u8* bytes, i32 n, i32* high) {
         i += follow + 1;
     }
     return 1;
+}
+
+// ASCII letters that can begin a word the input classifier looks for at the
+// start of a text: a month name or abbreviation (of the locale and English),
+// a boolean or error word of the interface language, the currency symbol,
+// the decimal separator.  A field that begins with any other letter is text
+// whatever follows, which spares the classifier's word comparisons for
+// most text fields of a large file.
+struct LeadLetters {
+    u32 language;
+    u32 lower[4];  // bits of the lower-case ASCII letters
+    i32 ready;
+};
+LeadLetters Leads = {};
+
+void AddLead(const char16_t* word) {
+    if (word == nullptr || word[0] == 0) return;
+    const char16_t c = char16_t(towlower(word[0]));
+    // A word whose first letter folds outside ASCII never matches a text
+    // that begins with an ASCII letter.
+    if (c < 128) Leads.lower[c >> 5] |= 1u << (c & 31);
+}
+
+void PrepareLeadLetters() {
+    Leads = {};
+    const i32 l = CurrentLanguage >= 0 && CurrentLanguage < InterfaceLanguageCount ? CurrentLanguage : 0;
+    for (i32 m = 0; m < 12; ++m) {
+        AddLead(MonthNames[m]);
+        AddLead(MonthAbbrevs[m]);
+    }
+    for (const char16_t* w : EnglishMonthNames) AddLead(w);
+    for (i32 k = 0; k < 2; ++k) AddLead(BooleanTexts[l * 2 + k]);
+    for (i32 k = 0; k < 8; ++k) AddLead(ErrorTexts[l * 8 + k]);
+    AddLead(CurrencySymbol);
+    const char16_t separator[2] = {DecimalSeparator, 0};
+    AddLead(separator);
+    Leads.language = u32(CurrentLanguage);
+    Leads.ready = 1;
+}
+
+// 1 when the classifier would call the text plain text without looking.
+bool PlainTextLead(const char16_t* text) {
+    const char16_t c = text[0];
+    if (!((c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z'))) return false;
+    if (!Leads.ready || Leads.language != u32(CurrentLanguage)) PrepareLeadLetters();
+    const char16_t lower = char16_t(c | 0x20);
+    return (Leads.lower[lower >> 5] & (1u << (lower & 31))) == 0;
 }
 
 // The cell formats the import gives its cells, remembered by what changes
@@ -245,6 +293,25 @@ i32 WriteSheetRows(TextOut* out, i32 book, i32 sheet, const Workbook* b, SheetGr
     return !out->failed;
 }
 
+// The next character of the file: ASCII other than a line end straight
+// from the read-ahead block, everything else through the decoder, which
+// also folds the line ends.
+inline i32 NextChar(TextFile* f) {
+    if (f->pendingUnit < 0 && f->bufPos < f->bufLen) {
+        const u8 b = f->buf[f->bufPos];
+        if (b < 0x80 && b != '\r' && b != '\n') {
+            ++f->bufPos;
+            return b;
+        }
+    }
+    return TextFileReadChar(f);
+}
+
+inline void AppendUnit(StrBuf* s, i32 c) {
+    if (s->count + 1 < s->capacity) s->data[s->count++] = char16_t(c);
+    else StrBufAppendChar(s, char16_t(c));
+}
+
 }  // namespace
 
 i32 DetectTextEncoding(TextFile* file) {
@@ -269,8 +336,10 @@ i32 ParseTextField(CellArray* cells, i32 row, i32 column, const char16_t* text) 
     double number = 0;
     u32 boolean = 0, error = 0;
     i32 category = 0, decimals = 0, proposed = -1;
-    const i32 kind = ParseCellInput(CurrentLanguage, CurrentBook, b->activeSheet, text, &number, &boolean, &error,
-                                    &category, &decimals, &proposed, 1, row, column);
+    const i32 kind = PlainTextLead(text) ? CellInputText
+                                         : ParseCellInput(CurrentLanguage, CurrentBook, b->activeSheet, text, &number,
+                                                          &boolean, &error, &category, &decimals, &proposed, 1, row,
+                                                          column);
     CellValue value{};
     TokenArray tokens{};
     u32 numberFormat = 0, wrap = 0, font = 0;
@@ -329,10 +398,11 @@ i32 ReadDelimitedText(TextFile* file, char16_t separator) {
     default: return 0;
     }
     LastFieldFormat.book = -1;
+    Leads.ready = 0;  // the locale may have changed since the last read
     StrBuf field = {};
     i32 row = 0, column = 0;
     i32 ok = 1;
-    i32 c = TextFileReadChar(file);
+    i32 c = NextChar(file);
     // Each pass reads one field and the character that ends it.
     for (;;) {
         if (c < 0) break;
@@ -342,7 +412,7 @@ i32 ReadDelimitedText(TextFile* file, char16_t separator) {
             StrBufClear(&field, 0);
             if (IsQuote(c)) {
                 for (;;) {
-                    c = TextFileReadChar(file);
+                    c = NextChar(file);
                     if (c < 0) {
                         ok = 0;  // the file ends inside quotes
                         break;
@@ -352,21 +422,21 @@ i32 ReadDelimitedText(TextFile* file, char16_t separator) {
                         continue;
                     }
                     if (IsQuote(c)) {
-                        c = TextFileReadChar(file);
+                        c = NextChar(file);
                         if (IsQuote(c)) {
-                            StrBufAppendChar(&field, char16_t(c));
+                            AppendUnit(&field, c);
                             continue;
                         }
                         break;
                     }
-                    StrBufAppendChar(&field, char16_t(c));
+                    AppendUnit(&field, c);
                 }
                 if (!ok) break;
             }
             // Unquoted text, and whatever follows a closing quote.
             while (c >= 0 && c != u'\r' && c != separator) {
-                StrBufAppendChar(&field, char16_t(c));
-                c = TextFileReadChar(file);
+                AppendUnit(&field, c);
+                c = NextChar(file);
             }
             if (!ParseTextField(&g->cells, row, column, StrBufCStr(&field))) {
                 ok = 0;
@@ -388,7 +458,7 @@ i32 ReadDelimitedText(TextFile* file, char16_t separator) {
             }
             ++column;
         }
-        c = TextFileReadChar(file);
+        c = NextChar(file);
     }
     StrBufClear(&field, 1);
     if (!ok) return 0;

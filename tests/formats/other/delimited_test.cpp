@@ -54,6 +54,15 @@ TEST_F(DelimitedTest, FieldsAreEnteredAsTyped) {
     EXPECT_EQ(sum->value.number, 3);  // calculated by the opener
     EXPECT_EQ(NumberFormatOf(0, 8), "General");
     EXPECT_EQ(Text(0, 9), "'x");
+    // Words the classifier knows, beside texts that begin like none of them.
+    ASSERT_TRUE(Open("words.csv", "jan 2024,false,$5,#VALUE!,item 5,Zebra,x1\n"));
+    EXPECT_EQ(Number(0, 0), 45292);
+    EXPECT_EQ(At(0, 1)->value.tag, u32(ValBoolean));
+    EXPECT_EQ(Number(0, 2), 5);
+    EXPECT_EQ(At(0, 3)->value.tag, u32(ValError));
+    EXPECT_EQ(Text(0, 4), "item 5");
+    EXPECT_EQ(Text(0, 5), "Zebra");
+    EXPECT_EQ(Text(0, 6), "x1");
 }
 
 TEST_F(DelimitedTest, TabTextAndAForcedSeparator) {
