@@ -23,6 +23,15 @@ i32 FindCellNear(const CellArray* cells, i32 row, i32 col, i32* index) {
     static i32 lastIndex = 0;
     const i64 target = KeyOf(row, col);
     if (lastCells == cells) {
+        // The cell last found, or the one after it, is asked for most often.
+        for (i32 k = lastIndex; k <= lastIndex + 1 && k < cells->count; ++k) {
+            const Cell* c = cells->data[k];
+            if (c->row == row && c->column == col) {
+                *index = k;
+                lastIndex = k;
+                return 1;
+            }
+        }
         i32 from = lastIndex - 4, to = lastIndex + 4;
         if (from < 0) from = 0;
         if (to > cells->count) to = cells->count;
