@@ -7,6 +7,9 @@
 
 extern HINSTANCE AppInstance;
 extern HWND FormulaBarEdit;
+// The sheet's vertical and horizontal scroll controls.
+extern HWND VScrollControl;
+extern HWND HScrollControl;
 extern HWND ScrollCorner;
 extern HWND SheetSpinner;
 extern HWND StatusBar;

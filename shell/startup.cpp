@@ -1,4 +1,6 @@
 // Start-up and shutdown.
+#include "dialogs/customcontrols.h"
+#include "dialogs/scrollcontrol.h"
 #include "foundation/arrays.h"
 #include "foundation/locale.h"
 #include "model/appoptions.h"
@@ -32,6 +34,8 @@
 
 HINSTANCE AppInstance = nullptr;
 HWND FormulaBarEdit = nullptr;
+HWND VScrollControl = nullptr;
+HWND HScrollControl = nullptr;
 HWND ScrollCorner = nullptr;
 HWND SheetSpinner = nullptr;
 HWND StatusBar = nullptr;
@@ -44,33 +48,32 @@ constexpr i32 kMaxPath = 260;
 struct ClassEntry {
     const char16_t* name;
     UINT style;
-    WNDPROC proc;  // null: the procedure is not part of the program yet
+    WNDPROC proc;
     int extraBytes;
 };
 
 // The classes of the main window and of the custom controls, in the order
-// they are registered.  A class whose procedure does not exist yet is not
-// registered: nothing creates a window of it until its procedure lands.
+// they are registered.
 const ClassEntry kClasses[19] = {
     {kProductName, CS_HREDRAW | CS_VREDRAW | CS_DBLCLKS, MainWndProc, 0},
-    {u"ArrowPicker", 0, nullptr, 4},
-    {u"ArrowPickerList", 0, nullptr, 4},
-    {u"BorderExemplar", 0, nullptr, 4},
-    {u"BorderPicker", 0, nullptr, 8},
-    {u"BorderPickerList", 0, nullptr, 4},
-    {u"ColorPicker", 0, nullptr, 8},
-    {u"ColorPickerList", 0, nullptr, 4},
-    {u"LinePicker", 0, nullptr, 4},
-    {u"LinePickerList", 0, nullptr, 4},
-    {u"MarkerPicker", 0, nullptr, 4},
-    {u"MarkerPickerList", 0, nullptr, 4},
-    {u"PatternPicker", 0, nullptr, 4},
-    {u"PatternPickerList", 0, nullptr, 4},
-    {u"ScrollControl", 0, nullptr, 28},
-    {u"Comment", 0, nullptr, 0},
-    {u"FontPreview", 0, nullptr, 4},
-    {u"BackColorPicker", 0, nullptr, 0},
-    {u"ForeColorPicker", 0, nullptr, 0},
+    {u"ArrowPicker", 0, ArrowPickerWndProc, 4},
+    {u"ArrowPickerList", 0, ArrowPickerListWndProc, 4},
+    {u"BorderExemplar", 0, BorderExemplarWndProc, 4},
+    {u"BorderPicker", 0, BorderPickerWndProc, 8},
+    {u"BorderPickerList", 0, BorderPickerListWndProc, 4},
+    {u"ColorPicker", 0, ColorPickerWndProc, 8},
+    {u"ColorPickerList", 0, ColorPickerListWndProc, 4},
+    {u"LinePicker", 0, LinePickerWndProc, 4},
+    {u"LinePickerList", 0, LinePickerListWndProc, 4},
+    {u"MarkerPicker", 0, MarkerPickerWndProc, 4},
+    {u"MarkerPickerList", 0, MarkerPickerListWndProc, 4},
+    {u"PatternPicker", 0, PatternPickerWndProc, 4},
+    {u"PatternPickerList", 0, PatternPickerListWndProc, 4},
+    {u"ScrollControl", 0, ScrollControlWndProc, kScrollControlExtraBytes},
+    {u"Comment", 0, CommentWndProc, 0},
+    {u"FontPreview", 0, FontPreviewWndProc, 4},
+    {u"BackColorPicker", 0, BackColorPickerWndProc, 0},
+    {u"ForeColorPicker", 0, ForeColorPickerWndProc, 0},
 };
 
 bool IsQuote(char16_t c) { return c == u'"' || c == u'\u201D'; }
@@ -79,7 +82,6 @@ bool IsQuote(char16_t c) { return c == u'"' || c == u'\u201D'; }
 
 i32 RegisterWindowClasses() {
     for (const ClassEntry& c : kClasses) {
-        if (c.proc == nullptr) continue;
         WNDCLASSW wc{};
         wc.style = c.style;
         wc.lpfnWndProc = c.proc;
@@ -103,6 +105,10 @@ void CreateMainWindow() {
                                                           ES_AUTOVSCROLL | ES_AUTOHSCROLL,
                                      0, 0, 0, 0, MainWindow, reinterpret_cast<void*>(intptr_t(2)), AppInstance, nullptr);
     SubclassFormulaBar();
+    VScrollControl = CreateWindowExW(0, u"ScrollControl", u"", WS_CHILD | WS_VISIBLE | SBS_VERT, 0, 0, 0, 0, MainWindow,
+                                     reinterpret_cast<void*>(intptr_t(3)), AppInstance, nullptr);
+    HScrollControl = CreateWindowExW(0, u"ScrollControl", u"", WS_CHILD | WS_VISIBLE, 0, 0, 0, 0, MainWindow,
+                                     reinterpret_cast<void*>(intptr_t(4)), AppInstance, nullptr);
     ScrollCorner = CreateWindowExW(0, u"STATIC", u"", WS_CHILD | WS_VISIBLE, 0, 0, 0, 0, MainWindow,
                                    reinterpret_cast<void*>(intptr_t(-1)), AppInstance, nullptr);
     INITCOMMONCONTROLSEX init{sizeof(INITCOMMONCONTROLSEX), ICC_UPDOWN_CLASS | ICC_BAR_CLASSES | ICC_COOL_CLASSES};
@@ -188,6 +194,7 @@ void InitApplication(const char16_t* commandLine, int show) {
     if (FormulaBarEdit != nullptr) SendMessageW(FormulaBarEdit, WM_SETFONT, reinterpret_cast<WPARAM>(FormulaBarFont), 0);
     LoadLocaleDefaults();
     StatusBarFont = MakeFont(u"Tahoma", 10.0, VARIABLE_PITCH | FF_MODERN);
+    UiFont = StatusBarFont;
     if (StatusBar != nullptr) {
         SendMessageW(StatusBar, WM_SETFONT, reinterpret_cast<WPARAM>(StatusBarFont), 0);
         SetStatusBarParts();
@@ -219,6 +226,7 @@ void FreeAppGlobals() {
     if (FormulaBarFont != nullptr) DeleteObject(FormulaBarFont);
     if (StatusBarFont != nullptr) DeleteObject(StatusBarFont);
     FormulaBarFont = StatusBarFont = nullptr;
+    UiFont = nullptr;
     FreeBlock(&StandardFontNameOption);
     FreeBlock(&AppUiState.userName);
     FreeBlock(&AppUiState.companyName);
