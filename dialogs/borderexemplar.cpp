@@ -6,6 +6,7 @@
 #include <initializer_list>
 
 #include "dialogs/customcontrols.h"
+#include "grid/cellpaint.h"
 #include "grid/gdiprims.h"
 #include "model/sheetgrid.h"
 #include "model/workbook.h"

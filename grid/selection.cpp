@@ -3,6 +3,7 @@
 
 #include "foundation/shellservices.h"
 #include "grid/geometry.h"
+#include "grid/panes.h"
 #include "grid/sheetview.h"
 #include "model/appoptions.h"
 #include "model/lifecycle_services.h"
@@ -40,30 +41,7 @@ void ExpandSelectionToMergedCells(const SheetGrid* g, Area* a) {
     }
 }
 
-RECT AreaClientRect(const Area* area) {
-    RECT r{};
-    const SheetGrid* g = ActiveGrid();
-    if (g == nullptr || area == nullptr) return r;
-    const i32 book = CurrentBook, sheet = ActiveSheetIndex();
-    const i32 top = g->paneOrigins[0].row, left = g->paneOrigins[0].column;
-    const i32 r0 = area->firstRow > top ? area->firstRow : top;
-    const i32 c0 = area->firstColumn > left ? area->firstColumn : left;
-    if (area->lastRow < r0 || area->lastColumn < c0) return r;
-    const i32 x0 = ColumnToX(book, sheet, left, 0), y0 = RowToY(book, sheet, top, 0);
-    // Areas reaching past the visible cells are cut at the window's edge
-    // instead of summing a million rows.
-    const i32 lastRow = area->lastRow < g->visibleArea.lastRow + 1 ? area->lastRow : g->visibleArea.lastRow + 1;
-    const i32 lastCol =
-        area->lastColumn < g->visibleArea.lastColumn + 1 ? area->lastColumn : g->visibleArea.lastColumn + 1;
-    r.left = Layout.cellsLeft + ColumnToX(book, sheet, c0, 0) - x0;
-    r.top = Layout.cellsTop + RowToY(book, sheet, r0, 0) - y0;
-    r.right = Layout.cellsLeft + ColumnToX(book, sheet, lastCol + 1, 0) - x0;
-    r.bottom = Layout.cellsTop + RowToY(book, sheet, lastRow + 1, 0) - y0;
-    RECT cells{Layout.cellsLeft, Layout.cellsTop, Layout.cellsRight, Layout.cellsBottom};
-    RECT out{};
-    IntersectRect(&out, &r, &cells);
-    return out;
-}
+RECT AreaClientRect(const Area* area) { return PaneAreaClientRect(area); }
 
 void InvalidateArea(const Area* area, i32 widen) {
     if (MainWindow == nullptr) return;
@@ -86,36 +64,40 @@ void InvalidateSelection() {
 
 void InvalidateRowHeader(i32 row) {
     const SheetGrid* g = ActiveGrid();
-    if (g == nullptr || MainWindow == nullptr || row < g->paneOrigins[0].row) return;
-    const i32 sheet = ActiveSheetIndex();
-    const i32 y = Layout.cellsTop + RowToY(CurrentBook, sheet, row, 0) - RowToY(CurrentBook, sheet, g->paneOrigins[0].row, 0);
-    RECT r{Layout.left, y, Layout.cellsLeft, y + RowHeightPixels(CurrentBook, sheet, row)};
+    i32 y = 0;
+    if (g == nullptr || MainWindow == nullptr || !RowClientTop(g, row, &y)) return;
+    RECT r{Layout.left, y, Layout.cellsLeft, y + RowHeightPixels(CurrentBook, ActiveSheetIndex(), row)};
     InvalidateRect(MainWindow, &r, FALSE);
 }
 
 void InvalidateColumnHeader(i32 col) {
     const SheetGrid* g = ActiveGrid();
-    if (g == nullptr || MainWindow == nullptr || col < g->paneOrigins[0].column) return;
-    const i32 sheet = ActiveSheetIndex();
-    const i32 x = Layout.cellsLeft + ColumnToX(CurrentBook, sheet, col, 0) -
-                  ColumnToX(CurrentBook, sheet, g->paneOrigins[0].column, 0);
-    RECT r{x, Layout.headerTop, x + ColumnWidthPixels(CurrentBook, sheet, col), Layout.cellsTop};
+    i32 x = 0;
+    if (g == nullptr || MainWindow == nullptr || !ColumnClientLeft(g, col, &x)) return;
+    RECT r{x, Layout.headerTop, x + ColumnWidthPixels(CurrentBook, ActiveSheetIndex(), col), Layout.cellsTop};
     InvalidateRect(MainWindow, &r, FALSE);
 }
 
 void SetSheetTopRow(i32 book, i32 sheet, i32 row) {
     SheetGrid* g = SheetGridOf(SheetAt(book, sheet));
     if (g == nullptr) return;
-    g->paneOrigins[0].row = row < 0 ? 0 : row > kLastRow ? kLastRow : row;
-    g->visibleArea.firstRow = g->paneOrigins[0].row;
+    PaneLayout p;
+    GetPaneLayout(g, &p);
+    row = row < p.splitRow ? p.splitRow : row > kLastRow ? kLastRow : row;
+    // With frozen panes the first origin stays the frozen pane's corner.
+    if (!GetFrozenPanes(g)) g->paneOrigins[0].row = row;
+    g->visibleArea.firstRow = row;
     if (IsActiveSheet(book, sheet)) RefreshMainWindow();
 }
 
 void SetSheetLeftColumn(i32 book, i32 sheet, i32 col) {
     SheetGrid* g = SheetGridOf(SheetAt(book, sheet));
     if (g == nullptr) return;
-    g->paneOrigins[0].column = col < 0 ? 0 : col > kLastColumn ? kLastColumn : col;
-    g->visibleArea.firstColumn = g->paneOrigins[0].column;
+    PaneLayout p;
+    GetPaneLayout(g, &p);
+    col = col < p.splitColumn ? p.splitColumn : col > kLastColumn ? kLastColumn : col;
+    if (!GetFrozenPanes(g)) g->paneOrigins[0].column = col;
+    g->visibleArea.firstColumn = col;
     if (IsActiveSheet(book, sheet)) RefreshMainWindow();
 }
 
@@ -150,12 +132,19 @@ i32 ScrollAxis(i32 index, i32 first, i32 last, i32 start, i32 far, i32 (*size)(i
 void ScrollCellIntoView(i32 row, i32 col) {
     const SheetGrid* g = ActiveGrid();
     if (g == nullptr) return;
-    const i32 top = ScrollAxis(row, g->paneOrigins[0].row, g->visibleArea.lastRow, Layout.cellsTop, Layout.cellsBottom,
-                               RowHeightPixels);
-    if (top >= 0) SetActiveSheetTopRow(top);
-    const i32 left = ScrollAxis(col, g->paneOrigins[0].column, g->visibleArea.lastColumn, Layout.cellsLeft,
-                                Layout.cellsRight, ColumnWidthPixels);
-    if (left >= 0) SetActiveSheetLeftColumn(left);
+    // Rows and columns of the frozen pane are always in view.
+    PaneLayout p;
+    GetPaneLayout(g, &p);
+    if (row >= p.splitRow) {
+        const i32 top = ScrollAxis(row, p.topRow, g->visibleArea.lastRow, Layout.cellsTop + FrozenRowsHeight(g),
+                                   Layout.cellsBottom, RowHeightPixels);
+        if (top >= 0) SetActiveSheetTopRow(top);
+    }
+    if (col >= p.splitColumn) {
+        const i32 left = ScrollAxis(col, p.leftColumn, g->visibleArea.lastColumn,
+                                    Layout.cellsLeft + FrozenColumnsWidth(g), Layout.cellsRight, ColumnWidthPixels);
+        if (left >= 0) SetActiveSheetLeftColumn(left);
+    }
 }
 
 void ScrollActiveCellIntoView() {

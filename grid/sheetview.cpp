@@ -7,6 +7,7 @@
 #include "grid/gdiprims.h"
 #include "grid/geometry.h"
 #include "grid/incelledit.h"
+#include "grid/panes.h"
 #include "grid/sheettabs.h"
 #include "model/appoptions.h"
 #include "model/celldisplay.h"
@@ -43,8 +44,8 @@ HFONT MakeHeaderFont(i32 weight) {
 }
 
 // The first column and row of the scrolling pane.
-i32 LeftColumn(const SheetGrid* g) { return g->paneOrigins[0].column; }
-i32 TopRow(const SheetGrid* g) { return g->paneOrigins[0].row; }
+i32 LeftColumn(const SheetGrid* g) { return PaneLeftColumn(g); }
+i32 TopRow(const SheetGrid* g) { return PaneTopRow(g); }
 
 void InvertBand(HDC dc, i32 left, i32 top, i32 right, i32 bottom) {
     if (right > left && bottom > top) PatBlt(dc, left, top, right - left, bottom - top, DSTINVERT);
@@ -53,20 +54,51 @@ void InvertBand(HDC dc, i32 left, i32 top, i32 right, i32 bottom) {
 // The inverted 3-pixel frame around the selection: pixel columns X - 2 to X
 // at each vertical boundary X (the left edge of the first selected column
 // and of the column after the last), the same for rows, corners included
-// once.
+// once.  Each pane draws the part of the frame that falls inside it.
 void PaintSelectionFrame(HDC dc, const SheetGrid* g) {
     const Area& s = g->selection;
-    const RECT a = CellClientRect(s.firstRow, s.firstColumn);
-    const RECT b = CellClientRect(s.lastRow, s.lastColumn);
-    if (IsRectEmpty(&a) && IsRectEmpty(&b)) return;
-    const i32 x1 = a.left, y1 = a.top, x2 = b.right, y2 = b.bottom;
-    SaveDC(dc);
-    IntersectClipRect(dc, Layout.cellsLeft, Layout.cellsTop, Layout.cellsRight, Layout.cellsBottom);
-    InvertBand(dc, x1 - 2, y1 - 2, x2 + 1, y1 + 1);
-    InvertBand(dc, x1 - 2, y2 - 2, x2 + 1, y2 + 1);
-    InvertBand(dc, x1 - 2, y1 + 1, x1 + 1, y2 - 2);
-    InvertBand(dc, x2 - 2, y1 + 1, x2 + 1, y2 - 2);
-    RestoreDC(dc, -1);
+    const i32 book = CurrentBook, sheet = ActiveSheetIndex();
+    PaneLayout p;
+    GetPaneLayout(g, &p);
+    struct Region {
+        i32 first, last, start, end;
+    };
+    const i32 frozenH = FrozenRowsHeight(g), frozenW = FrozenColumnsWidth(g);
+    Region rows[2], cols[2];
+    i32 nr = 0, nc = 0;
+    if (p.splitRow > 0) rows[nr++] = Region{p.frozenTop, p.splitRow - 1, Layout.cellsTop, Layout.cellsTop + frozenH};
+    rows[nr++] = Region{p.topRow, g->visibleArea.lastRow + 1, Layout.cellsTop + frozenH, Layout.cellsBottom};
+    if (p.splitColumn > 0)
+        cols[nc++] = Region{p.frozenLeft, p.splitColumn - 1, Layout.cellsLeft, Layout.cellsLeft + frozenW};
+    cols[nc++] = Region{p.leftColumn, g->visibleArea.lastColumn + 1, Layout.cellsLeft + frozenW, Layout.cellsRight};
+    auto clamp = [](i32 v, i32 lo, i32 hi) { return v < lo ? lo : v > hi ? hi : v; };
+    for (i32 i = 0; i < nr; ++i)
+        for (i32 k = 0; k < nc; ++k) {
+            const Region& r = rows[i];
+            const Region& c = cols[k];
+            if (r.end <= r.start || c.end <= c.start) continue;
+            // A selection wholly before or after the pane leaves no edge in it.
+            if (s.lastRow < r.first - 1 || s.firstRow > r.last + 1) continue;
+            if (s.lastColumn < c.first - 1 || s.firstColumn > c.last + 1) continue;
+            // Corners beyond the pane are cut one index past it: their
+            // edges lie outside and are clipped away.
+            const i32 r0 = clamp(s.firstRow, r.first > 0 ? r.first - 1 : 0, r.last + 1);
+            const i32 r1 = clamp(s.lastRow, r.first > 0 ? r.first - 1 : 0, r.last + 1);
+            const i32 c0 = clamp(s.firstColumn, c.first > 0 ? c.first - 1 : 0, c.last + 1);
+            const i32 c1 = clamp(s.lastColumn, c.first > 0 ? c.first - 1 : 0, c.last + 1);
+            const i32 y0 = RowToY(book, sheet, r.first, 0), x0 = ColumnToX(book, sheet, c.first, 0);
+            const i32 y1 = r.start + RowToY(book, sheet, r0, 0) - y0, y2 = r.start + RowToY(book, sheet, r1 + 1, 0) - y0;
+            const i32 x1 = c.start + ColumnToX(book, sheet, c0, 0) - x0;
+            const i32 x2 = c.start + ColumnToX(book, sheet, c1 + 1, 0) - x0;
+            SaveDC(dc);
+            IntersectClipRect(dc, c.start, r.start, c.end < Layout.cellsRight ? c.end : Layout.cellsRight,
+                              r.end < Layout.cellsBottom ? r.end : Layout.cellsBottom);
+            InvertBand(dc, x1 - 2, y1 - 2, x2 + 1, y1 + 1);
+            InvertBand(dc, x1 - 2, y2 - 2, x2 + 1, y2 + 1);
+            InvertBand(dc, x1 - 2, y1 + 1, x1 + 1, y2 - 2);
+            InvertBand(dc, x2 - 2, y1 + 1, x2 + 1, y2 - 2);
+            RestoreDC(dc, -1);
+        }
 }
 
 const Area* MergedAreaAt(const SheetGrid* g, i32 row, i32 col) {
@@ -93,10 +125,9 @@ void EnsureDisplayText(HDC dc, Cell* c) {
 RECT CellClientRect(i32 row, i32 col) {
     RECT r{};
     const SheetGrid* g = ActiveGrid();
-    if (g == nullptr || row < TopRow(g) || col < LeftColumn(g)) return r;
+    i32 x = 0, y = 0;
+    if (g == nullptr || !RowClientTop(g, row, &y) || !ColumnClientLeft(g, col, &x)) return r;
     const i32 sheet = ActiveSheetIndex();
-    const i32 x = Layout.cellsLeft + ColumnToX(CurrentBook, sheet, col, 0) - ColumnToX(CurrentBook, sheet, LeftColumn(g), 0);
-    const i32 y = Layout.cellsTop + RowToY(CurrentBook, sheet, row, 0) - RowToY(CurrentBook, sheet, TopRow(g), 0);
     SetRect(&r, x, y, x + ColumnWidthPixels(CurrentBook, sheet, col), y + RowHeightPixels(CurrentBook, sheet, row));
     return r;
 }
@@ -124,14 +155,14 @@ void LayoutSheetView(const RECT* client, i32 viewTop) {
     l.cellsTop = l.headerTop + zero.cy + 1;
     // The row numbers' column fits the last visible row's number.
     const i32 sheet = ActiveSheetIndex();
-    i32 row = TopRow(g), y = l.cellsTop;
+    i32 row = TopRow(g), y = l.cellsTop + FrozenRowsHeight(g);
     while (row < kLastRow && y < l.cellsBottom) y += RowHeightPixels(CurrentBook, sheet, row++);
     i32 digits = 1;
     for (i32 n = row; n >= 10; n /= 10) ++digits;
     l.cellsLeft = l.left + 3 + zero.cx * (digits > 3 ? digits : 3);
     g->visibleArea.firstRow = TopRow(g);
     g->visibleArea.lastRow = row - 1;
-    i32 col = LeftColumn(g), x = l.cellsLeft;
+    i32 col = LeftColumn(g), x = l.cellsLeft + FrozenColumnsWidth(g);
     while (col < kLastColumn && x < l.cellsRight) x += ColumnWidthPixels(CurrentBook, sheet, col++);
     g->visibleArea.firstColumn = LeftColumn(g);
     g->visibleArea.lastColumn = col - 1;
@@ -170,7 +201,11 @@ i32 PaintColumnHeaderRun(HDC dc, i32 x, i32 first, i32 last, i32 clipLeft, i32 c
 void PaintColumnHeaders(HDC dc, i32 clipLeft, i32 clipRight) {
     const SheetGrid* g = ActiveGrid();
     DrawHeaderBox(dc, Layout.left, Layout.headerTop, Layout.cellsLeft, Layout.cellsTop, 0);
-    const i32 x = PaintColumnHeaderRun(dc, Layout.cellsLeft, LeftColumn(g), kLastColumn, clipLeft, clipRight);
+    PaneLayout p;
+    GetPaneLayout(g, &p);
+    i32 x = Layout.cellsLeft;
+    if (p.splitColumn > 0) x = PaintColumnHeaderRun(dc, x, p.frozenLeft, p.splitColumn - 1, clipLeft, clipRight);
+    x = PaintColumnHeaderRun(dc, x, LeftColumn(g), kLastColumn, clipLeft, clipRight);
     if (x < clipRight && x < Layout.cellsRight) FillLightGrey(dc, x, Layout.headerTop, Layout.cellsRight, Layout.cellsTop);
 }
 
@@ -196,7 +231,11 @@ i32 PaintRowRun(HDC dc, i32 y, i32 first, i32 last, i32 clipTop, i32 clipBottom,
                 SetTextColor(dc, RGB(0, 0, 0));
                 ExtTextOutW(dc, (Layout.cellsLeft - size.cx - Layout.left) / 2, y, 0, nullptr, number, UINT(n), nullptr);
             }
-            const i32 x = PaintRowCells(dc, Layout.cellsLeft, y, y + h, LeftColumn(g), kLastColumn, row, clipRight);
+            PaneLayout p;
+            GetPaneLayout(g, &p);
+            i32 x = Layout.cellsLeft;
+            if (p.splitColumn > 0) x = PaintRowCells(dc, x, y, y + h, p.frozenLeft, p.splitColumn - 1, row, clipRight);
+            x = PaintRowCells(dc, x, y, y + h, LeftColumn(g), kLastColumn, row, clipRight);
             if (x < clipRight && x < Layout.cellsRight) FillLightGrey(dc, x, y, Layout.cellsRight, y + h);
         }
         y += h;
@@ -209,7 +248,11 @@ i32 PaintRowRun(HDC dc, i32 y, i32 first, i32 last, i32 clipTop, i32 clipBottom,
 
 void PaintPaneRows(HDC dc, i32 clipTop, i32 clipBottom, i32 clipRight) {
     const SheetGrid* g = ActiveGrid();
-    const i32 y = PaintRowRun(dc, Layout.cellsTop, TopRow(g), kLastRow, clipTop, clipBottom, clipRight);
+    PaneLayout p;
+    GetPaneLayout(g, &p);
+    i32 y = Layout.cellsTop;
+    if (p.splitRow > 0) y = PaintRowRun(dc, y, p.frozenTop, p.splitRow - 1, clipTop, clipBottom, clipRight);
+    y = PaintRowRun(dc, y, TopRow(g), kLastRow, clipTop, clipBottom, clipRight);
     if (y < clipBottom && y < Layout.cellsBottom) FillLightGrey(dc, Layout.left, y, Layout.cellsRight, Layout.cellsBottom);
 }
 
@@ -358,6 +401,7 @@ void PaintSheetView(HWND hwnd, HDC dc, const RECT* update) {
         }
         if (g->selectedObject < 0) PaintSelectionFrame(dc, g);
         PaintInCellEdit(dc);
+        UpdateScrollRanges();
         SetBkMode(dc, oldMode);
     }
     // The strip below the cells and the scroll strip keep the window's grey

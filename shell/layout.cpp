@@ -2,12 +2,16 @@
 #include "foundation/shellservices.h"
 #include "foundation/buffers.h"
 #include "formula/recalc.h"
+#include "dialogs/comment.h"
+#include "dialogs/scrollcontrol.h"
 #include "grid/cellattr.h"
+#include "grid/panes.h"
 #include "grid/sheetview.h"
 #include "model/sheetgrid.h"
 #include "model/valuetext.h"
 #include "model/appoptions.h"
 #include "model/workbook.h"
+#include "platform/control.h"
 #include "platform/message.h"
 #include "platform/sysinfo.h"
 #include "shell/cmdbands.h"
@@ -72,11 +76,20 @@ void LayoutMainWindow() {
     LayoutSheetView(&sheet, top);
     const i32 strip = GetSystemMetrics(SM_CYHSCROLL) > 0 ? GetSystemMetrics(SM_CYHSCROLL) : kStripHeight;
     (void)strip;
+    const Workbook* b = ActiveBook();
+    const bool grid = ActiveGrid() != nullptr;
+    const bool vertical = grid && b->vScrollBar != 0, horizontal = grid && b->hScrollBar != 0;
     if (book) {
-        Place(ScrollCorner, Layout.cellsRight, Layout.cellsBottom, Layout.clientRight - Layout.cellsRight,
+        Place(VScrollControl, Layout.cellsRight, Layout.viewTop, vertical ? Layout.clientRight - Layout.cellsRight : 0,
+              Layout.cellsBottom - Layout.viewTop);
+        Place(HScrollControl, Layout.tabsRight, Layout.cellsBottom, horizontal ? Layout.cellsRight - Layout.tabsRight : 0,
               Layout.stripBottom - Layout.cellsBottom);
+        Place(ScrollCorner, Layout.cellsRight, Layout.cellsBottom,
+              vertical && horizontal ? Layout.clientRight - Layout.cellsRight : 0, Layout.stripBottom - Layout.cellsBottom);
         Place(SheetSpinner, Layout.left, Layout.cellsBottom, 32, Layout.stripBottom - Layout.cellsBottom);
     } else {
+        Place(VScrollControl, 0, 0, 0, 0);
+        Place(HScrollControl, 0, 0, 0, 0);
         Place(ScrollCorner, 0, 0, 0, 0);
         Place(SheetSpinner, 0, 0, 0, 0);
     }
@@ -84,6 +97,23 @@ void LayoutMainWindow() {
     UpdateStatusSummary();
 }
 
+// The scroll messages of the two scroll controls.  A thumb message takes the
+// control's full 32-bit position: rows run past the 16 bits of wParam.
+LRESULT MainWndVScroll(HWND, UINT, WPARAM wParam, LPARAM lParam) {
+    CloseCommentBox();
+    if (lParam != 0 && reinterpret_cast<HWND>(lParam) == VScrollControl)
+        ScrollSheetVertically(LOWORD(DWORD(wParam)), LastScrollThumbPos);
+    return 0;
+}
+
+LRESULT MainWndHScroll(HWND, UINT, WPARAM wParam, LPARAM lParam) {
+    CloseCommentBox();
+    if (lParam != 0 && reinterpret_cast<HWND>(lParam) == HScrollControl) {
+        const WORD code = LOWORD(DWORD(wParam));
+        ScrollSheetHorizontally(code, code == SB_THUMBPOSITION || code == SB_THUMBTRACK ? LastScrollThumbPos : 0);
+    }
+    return 0;
+}
 
 void UpdateFormulaBar() {
     if (FormulaBarEdit != nullptr) {

@@ -92,7 +92,7 @@ const MessageEntry kMessageTable[25] = {
     {WM_OPEN_SENT_FILE, MainWndOpenSentFile},
     {WM_WEB_REQUEST_DONE, MainWndWebRequestDone},
     {WM_HELP, nullptr},
-    {WM_HSCROLL, nullptr},
+    {WM_HSCROLL, MainWndHScroll},
     {WM_IME_COMPOSITION, nullptr},
     {WM_IME_STARTCOMPOSITION, nullptr},
     {WM_INITMENUPOPUP, nullptr},
@@ -108,7 +108,7 @@ const MessageEntry kMessageTable[25] = {
     {WM_SETFOCUS, nullptr},
     {WM_SIZE, MainWndSize},
     {WM_TIMER, MainWndTimer},
-    {WM_VSCROLL, nullptr},
+    {WM_VSCROLL, MainWndVScroll},
 };
 
 }  // namespace

@@ -43,6 +43,9 @@ void FreeAppGlobals();
 i32 LinkProgramServices();
 
 LRESULT MainWndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+// WM_VSCROLL and WM_HSCROLL from the sheet's scroll controls.
+LRESULT MainWndVScroll(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+LRESULT MainWndHScroll(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
 // The client rectangle below the command bands.
 void GetMainClientRect(RECT* out);
 // Places the children and the sheet's areas; the workbook model's

@@ -8,6 +8,7 @@
 #include "foundation/shellservices.h"
 #include "functions/ah_web.h"
 #include "grid/geometry.h"
+#include "grid/panes.h"
 #include "grid/sheetview.h"
 #include "model/booklifecycle.h"
 #include "model/units.h"
@@ -34,8 +35,6 @@
 
 HINSTANCE AppInstance = nullptr;
 HWND FormulaBarEdit = nullptr;
-HWND VScrollControl = nullptr;
-HWND HScrollControl = nullptr;
 HWND ScrollCorner = nullptr;
 HWND SheetSpinner = nullptr;
 HWND StatusBar = nullptr;

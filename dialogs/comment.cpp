@@ -1,0 +1,140 @@
+// The comment box ("Comment"): the grid shows a cell's comment in it, read
+// only, or opens it for typing one.  Leaving the edit stores the text as the
+// cell's comment with undo; Escape closes it without storing.
+#include "dialogs/comment.h"
+
+#include "dialogs/customcontrols.h"
+#include "drawing/drawingobject.h"
+#include "foundation/buffers.h"
+#include "foundation/memory.h"
+#include "model/sheetgrid.h"
+#include "model/undo.h"
+#include "model/workbook.h"
+#include "platform/control.h"
+#include "platform/message.h"
+#include "platform/wcrt.h"
+
+HWND CommentChildWindow = nullptr;
+WNDPROC CommentEditOldProc = nullptr;
+
+// The comment shapes of the model, reached when the program links them.
+DrawingObject* FindCommentShape(const SheetGrid* grid, i32 row, i32 col) __attribute__((weak));
+i32 AddCommentShape(i32 book, i32 sheet, i32 row, i32 col, const char16_t* text) __attribute__((weak));
+i32 GetTahomaFontIndex() __attribute__((weak));
+
+namespace {
+
+constexpr i32 kUndoEditComment = 44;
+constexpr i32 kUndoNewComment = 43;
+constexpr u32 kUndoWhatComments = 64;
+
+DrawingObject* ActiveComment(i32* row, i32* col) {
+    const SheetGrid* g = ActiveGrid();
+    *row = *col = 0;
+    if (g == nullptr) return nullptr;
+    GetActiveCell(g, row, col);
+    return FindCommentShape != nullptr ? FindCommentShape(g, *row, *col) : nullptr;
+}
+
+// A bare LF becomes CR LF, so the edit breaks the line.
+void WithCrLf(const char16_t* text, StrBuf* out) {
+    for (i32 i = 0; text != nullptr && text[i] != 0; ++i) {
+        if (text[i] == u'\n' && (i == 0 || text[i - 1] != u'\r')) StrBufAppendChar(out, u'\r');
+        StrBufAppendChar(out, text[i]);
+    }
+}
+
+// Closes the box without storing: the child is forgotten first, so the loss
+// of focus that destroying it may report commits nothing.
+void DestroyBox(HWND box) {
+    CommentChildWindow = nullptr;
+    if (IsWindow(box)) DestroyWindow(box);
+}
+
+void Commit(HWND box, HWND edit) {
+    if (CommentChildWindow == nullptr || CommentChildWindow != edit) return;
+    Workbook* b = ActiveBook();
+    i32 row = 0, col = 0;
+    DrawingObject* comment = ActiveComment(&row, &col);
+    const i32 length = GetWindowTextLengthW(edit);
+    char16_t* text = nullptr;
+    if (b != nullptr && AllocBlock(&text, size_t(length + 1) * sizeof(char16_t))) {
+        GetWindowTextW(edit, text, length + 1);
+        text[length] = 0;
+        const Area cell{row, row, col, col};
+        if (comment != nullptr) {
+            const char16_t* old = comment->text != nullptr ? comment->text : u"";
+            if (wcscmp(old, text) != 0) {
+                PushRangeUndo(kUndoEditComment, CurrentBook, b->activeSheet, &cell, kUndoWhatComments);
+                FreeBlock(&comment->text);
+                comment->text = text;
+                text = nullptr;
+                b->dirty = 1;
+            }
+        } else if (length > 0 && AddCommentShape != nullptr) {
+            PushRangeUndo(kUndoNewComment, CurrentBook, b->activeSheet, &cell, kUndoWhatComments);
+            AddCommentShape(CurrentBook, b->activeSheet, row, col, text);
+        }
+    }
+    FreeBlock(&text);
+    DestroyBox(box);
+}
+
+LRESULT CommentEditProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_CHAR && wParam == 27) {
+        DestroyBox(GetParent(hwnd));
+        return 0;
+    }
+    return CallWindowProcW(CommentEditOldProc, hwnd, message, wParam, lParam);
+}
+
+void Create(HWND hwnd, const CREATESTRUCTW* cs) {
+    const bool readOnly = cs != nullptr && cs->lpCreateParams != nullptr;
+    HINSTANCE instance = cs != nullptr ? cs->hInstance : nullptr;
+    HWND child = readOnly ? CreateWindowExW(0, u"STATIC", u"", WS_CHILD | WS_VISIBLE | SS_NOPREFIX, 0, 0, 0, 0, hwnd,
+                                            reinterpret_cast<void*>(intptr_t(1)), instance, nullptr)
+                          : CreateWindowExW(0, u"EDIT", u"", WS_CHILD | WS_VISIBLE | ES_MULTILINE | ES_AUTOVSCROLL, 0,
+                                            0, 0, 0, hwnd, reinterpret_cast<void*>(intptr_t(1)), instance, nullptr);
+    CommentChildWindow = child;
+    if (child == nullptr) return;
+    const Workbook* b = ActiveBook();
+    if (b != nullptr && GetTahomaFontIndex != nullptr) {
+        HFONT font = GetSheetFontHandle(CurrentBook, GetTahomaFontIndex(), b->activeSheet);
+        if (font != nullptr) SendMessageW(child, WM_SETFONT, reinterpret_cast<WPARAM>(font), 0);
+    }
+    i32 row = 0, col = 0;
+    const DrawingObject* comment = ActiveComment(&row, &col);
+    StrBuf text{};
+    WithCrLf(comment != nullptr ? comment->text : nullptr, &text);
+    SetWindowTextW(child, StrBufCStr(&text));
+    StrBufClear(&text, 1);
+    if (!readOnly) {
+        SetFocus(child);
+        CommentEditOldProc = reinterpret_cast<WNDPROC>(
+            SetWindowLongW(child, GWL_WNDPROC, reinterpret_cast<LONG_PTR>(CommentEditProc)));
+    }
+}
+
+}  // namespace
+
+void CloseCommentBox() {
+    if (CommentChildWindow == nullptr) return;
+    DestroyBox(GetParent(CommentChildWindow));
+}
+
+LRESULT CommentWndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+    case WM_CREATE: Create(hwnd, reinterpret_cast<const CREATESTRUCTW*>(lParam)); return 0;
+    case WM_SIZE: {
+        HWND child = GetDlgItem(hwnd, 1);
+        if (child != nullptr)
+            SetWindowPos(child, nullptr, 0, 0, LOWORD(DWORD(lParam)), HIWORD(DWORD(lParam)), SWP_NOZORDER | SWP_NOMOVE);
+        return 0;
+    }
+    case WM_COMMAND:
+        if (HIWORD(DWORD(wParam)) == EN_KILLFOCUS) Commit(hwnd, reinterpret_cast<HWND>(lParam));
+        return 0;
+    case WM_CTLCOLORSTATIC: return reinterpret_cast<LRESULT>(GetStockObject(WHITE_BRUSH));
+    default: return DefWindowProcW(hwnd, message, wParam, lParam);
+    }
+}

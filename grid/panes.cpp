@@ -1,0 +1,360 @@
+// Frozen panes, the mapping of sheet rectangles into them, and scrolling.
+#include "grid/panes.h"
+
+#include "foundation/shellservices.h"
+#include "grid/geometry.h"
+#include "grid/selection.h"
+#include "grid/sheetview.h"
+#include "model/workbook.h"
+#include "platform/control.h"
+#include "platform/message.h"
+
+HWND VScrollControl = nullptr;
+HWND HScrollControl = nullptr;
+
+namespace {
+
+i32 ActiveSheetIndex() {
+    const Workbook* b = ActiveBook();
+    return b != nullptr ? b->activeSheet : -1;
+}
+
+i32 RowY(i32 row) { return RowToY(CurrentBook, ActiveSheetIndex(), row, 0); }
+i32 ColumnX(i32 col) { return ColumnToX(CurrentBook, ActiveSheetIndex(), col, 0); }
+
+// One band of rows (or columns) of the window: its indexes and where its
+// first cell starts.
+struct Band {
+    i32 first, last, start;
+};
+
+// The frozen band (when there is a split) and the scrolling band along one
+// axis; returns how many.
+i32 Bands(const SheetGrid* g, bool rows, Band out[2]) {
+    PaneLayout p;
+    GetPaneLayout(g, &p);
+    const i32 split = rows ? p.splitRow : p.splitColumn;
+    const i32 cells = rows ? Layout.cellsTop : Layout.cellsLeft;
+    i32 n = 0;
+    if (split > 0) out[n++] = Band{rows ? p.frozenTop : p.frozenLeft, split - 1, cells};
+    const i32 frozen = rows ? FrozenRowsHeight(g) : FrozenColumnsWidth(g);
+    const i32 last = rows ? g->visibleArea.lastRow + 1 : g->visibleArea.lastColumn + 1;
+    out[n++] = Band{rows ? p.topRow : p.leftColumn, last, cells + frozen};
+    return n;
+}
+
+bool IsLine(const RECT* r) { return r->left == r->right || r->top == r->bottom; }
+
+// The part of r inside the pane; a line (no width or no height) keeps its
+// extent across.
+bool ClipToPane(const RECT* r, const RECT* pane, RECT* out) {
+    if (IsLine(r)) {
+        *out = RECT{r->left > pane->left ? r->left : pane->left, r->top > pane->top ? r->top : pane->top,
+                    r->right < pane->right ? r->right : pane->right, r->bottom < pane->bottom ? r->bottom : pane->bottom};
+        return out->left <= out->right && out->top <= out->bottom;
+    }
+    return IntersectRect(out, r, pane) != 0;
+}
+
+i32 LastFilledColumn(const SheetGrid* g) {
+    i32 last = 0;
+    for (i32 i = 0; i < g->cells.count; ++i) {
+        const Cell* c = g->cells.data[i];
+        if (c->value.tag != ValEmpty && c->column > last) last = c->column;
+    }
+    return last;
+}
+
+void SendScrollInfo(HWND control, i32 min, i32 max, i32 page, i32 pos) {
+    if (control == nullptr) return;
+    SCROLLINFO si{};
+    si.cbSize = sizeof si;
+    si.fMask = SIF_RANGE | SIF_PAGE | SIF_POS;
+    si.nMin = min;
+    si.nMax = max;
+    si.nPage = UINT(page);
+    si.nPos = pos;
+    SendMessageW(control, SBM_SETSCROLLINFO, TRUE, reinterpret_cast<LPARAM>(&si));
+}
+
+}  // namespace
+
+void GetPaneLayout(const SheetGrid* g, PaneLayout* out) {
+    *out = PaneLayout{};
+    if (g == nullptr) return;
+    const bool frozen = GetFrozenPanes(g) != 0;
+    out->frozenTop = g->paneOrigins[0].row;
+    out->frozenLeft = g->paneOrigins[0].column;
+    if (frozen && g->paneOrigins[1].row > out->frozenTop) out->splitRow = g->paneOrigins[1].row;
+    if (frozen && g->paneOrigins[1].column > out->frozenLeft) out->splitColumn = g->paneOrigins[1].column;
+    // Without frozen panes the first pane origin is the scroll position.
+    out->topRow = frozen ? g->visibleArea.firstRow : g->paneOrigins[0].row;
+    out->leftColumn = frozen ? g->visibleArea.firstColumn : g->paneOrigins[0].column;
+    if (out->topRow < out->splitRow) out->topRow = out->splitRow;
+    if (out->leftColumn < out->splitColumn) out->leftColumn = out->splitColumn;
+}
+
+i32 PaneTopRow(const SheetGrid* g) {
+    PaneLayout p;
+    GetPaneLayout(g, &p);
+    return p.topRow;
+}
+
+i32 PaneLeftColumn(const SheetGrid* g) {
+    PaneLayout p;
+    GetPaneLayout(g, &p);
+    return p.leftColumn;
+}
+
+i32 FrozenRowsHeight(const SheetGrid* g) {
+    PaneLayout p;
+    GetPaneLayout(g, &p);
+    return p.splitRow > 0 ? RowY(p.splitRow) - RowY(p.frozenTop) : 0;
+}
+
+i32 FrozenColumnsWidth(const SheetGrid* g) {
+    PaneLayout p;
+    GetPaneLayout(g, &p);
+    return p.splitColumn > 0 ? ColumnX(p.splitColumn) - ColumnX(p.frozenLeft) : 0;
+}
+
+i32 RowClientTop(const SheetGrid* g, i32 row, i32* y) {
+    Band bands[2];
+    const i32 n = Bands(g, true, bands);
+    for (i32 i = 0; i < n; ++i) {
+        const bool frozen = n == 2 && i == 0;
+        if (frozen ? row > bands[i].last : false) continue;
+        if (row < bands[i].first) return 0;
+        *y = bands[i].start + RowY(row) - RowY(bands[i].first);
+        return 1;
+    }
+    return 0;
+}
+
+i32 ColumnClientLeft(const SheetGrid* g, i32 col, i32* x) {
+    Band bands[2];
+    const i32 n = Bands(g, false, bands);
+    for (i32 i = 0; i < n; ++i) {
+        const bool frozen = n == 2 && i == 0;
+        if (frozen ? col > bands[i].last : false) continue;
+        if (col < bands[i].first) return 0;
+        *x = bands[i].start + ColumnX(col) - ColumnX(bands[i].first);
+        return 1;
+    }
+    return 0;
+}
+
+RECT PaneAreaClientRect(const Area* area) {
+    RECT out{};
+    const SheetGrid* g = ActiveGrid();
+    if (g == nullptr || area == nullptr) return out;
+    Band rows[2], cols[2];
+    const i32 nr = Bands(g, true, rows), nc = Bands(g, false, cols);
+    RECT all{};
+    for (i32 i = 0; i < nr; ++i) {
+        const i32 r0 = area->firstRow > rows[i].first ? area->firstRow : rows[i].first;
+        const i32 r1 = area->lastRow < rows[i].last ? area->lastRow : rows[i].last;
+        if (r0 > r1) continue;
+        for (i32 k = 0; k < nc; ++k) {
+            const i32 c0 = area->firstColumn > cols[k].first ? area->firstColumn : cols[k].first;
+            const i32 c1 = area->lastColumn < cols[k].last ? area->lastColumn : cols[k].last;
+            if (c0 > c1) continue;
+            const RECT part{cols[k].start + ColumnX(c0) - ColumnX(cols[k].first),
+                            rows[i].start + RowY(r0) - RowY(rows[i].first),
+                            cols[k].start + ColumnX(c1 + 1) - ColumnX(cols[k].first),
+                            rows[i].start + RowY(r1 + 1) - RowY(rows[i].first)};
+            UnionRect(&all, &all, &part);
+        }
+    }
+    const RECT cells{Layout.cellsLeft, Layout.cellsTop, Layout.cellsRight, Layout.cellsBottom};
+    IntersectRect(&out, &all, &cells);
+    return out;
+}
+
+i32 GetPaneViews(PaneView out[4]) {
+    const SheetGrid* g = ActiveGrid();
+    if (g == nullptr) return 0;
+    PaneLayout p;
+    GetPaneLayout(g, &p);
+    const i32 L = Layout.cellsLeft - 1, T = Layout.cellsTop - 1;
+    const i32 R = Layout.cellsRight, B = Layout.cellsBottom;
+    const i32 Lr = L - ColumnX(p.frozenLeft) + ColumnX(p.splitColumn) + 1;
+    const i32 Tb = T - RowY(p.frozenTop) + RowY(p.splitRow) + 1;
+    i32 n = 0;
+    if (p.splitRow > 0 && p.splitColumn > 0) {
+        out[n++] = PaneView{RECT{L, T, Lr, Tb}, p.frozenTop, p.frozenLeft};
+        out[n++] = PaneView{RECT{Lr - 1, T, R, Tb}, p.frozenTop, p.leftColumn};
+        out[n++] = PaneView{RECT{L, Tb - 1, Lr, B}, p.topRow, p.frozenLeft};
+        out[n++] = PaneView{RECT{Lr - 1, Tb - 1, R, B}, p.topRow, p.leftColumn};
+    } else if (p.splitRow > 0) {
+        out[n++] = PaneView{RECT{L, T, R, Tb}, p.frozenTop, p.leftColumn};
+        out[n++] = PaneView{RECT{L, Tb - 1, R, B}, p.topRow, p.leftColumn};
+    } else if (p.splitColumn > 0) {
+        out[n++] = PaneView{RECT{L, T, Lr, B}, p.topRow, p.frozenLeft};
+        out[n++] = PaneView{RECT{Lr - 1, T, R, B}, p.topRow, p.leftColumn};
+    } else {
+        out[n++] = PaneView{RECT{L, T, R, B}, p.topRow, p.leftColumn};
+    }
+    return n;
+}
+
+i32 PaneRectOperation(HDC dc, i32 mode, i32 object, const RECT* screen, const RECT* pane, const POINT* extra) {
+    (void)object;
+    RECT meet;
+    if (!ClipToPane(screen, pane, &meet)) return 0;
+    switch (mode) {
+    case kPaneInvalidate: {
+        // A line has no area of its own: its pixels on either side repaint.
+        RECT r = meet;
+        if (IsLine(&r)) InflateRect(&r, 1, 1);
+        if (MainWindow != nullptr) InvalidateRect(MainWindow, &r, FALSE);
+        return 0;
+    }
+    case kPaneHitTest: return extra != nullptr && PtInRect(&meet, *extra) ? 1 : 0;
+    case kPaneExcludeClip:
+        if (dc != nullptr) ExcludeClipRect(dc, meet.left, meet.top, meet.right, meet.bottom);
+        return 0;
+    default: return 0;  // the drawing layer's own operations are not part of the program yet
+    }
+}
+
+i32 ForEachPaneRect(HDC dc, i32 mode, i32 object, RECT* sheetRect, const POINT* extra) {
+    if (sheetRect == nullptr) return 0;
+    PaneView panes[4];
+    const i32 n = GetPaneViews(panes);
+    i32 sum = 0;
+    for (i32 i = 0; i < n; ++i) {
+        const i32 dx = panes[i].rect.left - ColumnX(panes[i].firstColumn);
+        const i32 dy = panes[i].rect.top - RowY(panes[i].firstRow);
+        const RECT screen{sheetRect->left + dx, sheetRect->top + dy, sheetRect->right + dx, sheetRect->bottom + dy};
+        const i32 r = PaneRectOperation(dc, mode, object, &screen, &panes[i].rect, extra);
+        if (mode == kPaneHitTest && r != 0) {
+            *sheetRect = screen;
+            return 1;
+        }
+        sum += r;
+    }
+    return sum;
+}
+
+void UpdateScrollRanges() {
+    const SheetGrid* g = ActiveGrid();
+    if (g == nullptr) return;
+    PaneLayout p;
+    GetPaneLayout(g, &p);
+    if (VScrollRangeDirty) {
+        VScrollRangeDirty = 0;
+        i32 page = g->visibleArea.lastRow - p.topRow + 1;
+        if (page < 1) page = 1;
+        const i32 used = LastUsedRow(g);
+        i32 max = (used > g->visibleArea.lastRow ? used : g->visibleArea.lastRow) + page;
+        if (max > kLastRow) max = kLastRow;
+        SendScrollInfo(VScrollControl, p.splitRow, max, page, p.topRow);
+    }
+    if (HScrollRangeDirty) {
+        HScrollRangeDirty = 0;
+        i32 page = g->visibleArea.lastColumn - p.leftColumn + 1;
+        if (page < 1) page = 1;
+        const i32 used = LastFilledColumn(g);
+        i32 max = (used > g->visibleArea.lastColumn ? used : g->visibleArea.lastColumn) + page;
+        if (max > kLastColumn) max = kLastColumn;
+        SendScrollInfo(HScrollControl, p.splitColumn, max, page, p.leftColumn);
+    }
+}
+
+namespace {
+
+// A page back along one axis: as many indexes before the first shown one
+// as fit between the frozen part and the far edge.
+i32 PageBack(i32 first, i32 split, i32 start, i32 far, i32 (*size)(i32, i32, i32)) {
+    if (first <= split) return first;
+    i32 r = first, y = start;
+    while (r > split) {
+        y += size(CurrentBook, ActiveSheetIndex(), r - 1);
+        if (y > far) break;
+        --r;
+    }
+    return r == first ? first - 1 : r;
+}
+
+}  // namespace
+
+void ScrollPageUp() {
+    const SheetGrid* g = ActiveGrid();
+    if (g == nullptr) return;
+    PaneLayout p;
+    GetPaneLayout(g, &p);
+    if (p.topRow <= p.splitRow) return;
+    SetActiveSheetTopRow(
+        PageBack(p.topRow, p.splitRow, Layout.cellsTop + FrozenRowsHeight(g), Layout.cellsBottom, RowHeightPixels));
+}
+
+void ScrollPageDown() {
+    const SheetGrid* g = ActiveGrid();
+    if (g == nullptr) return;
+    const i32 top = PaneTopRow(g), last = g->visibleArea.lastRow;
+    i32 next = last == top ? last + 1 : last;
+    if (next > kLastRow) next = kLastRow;
+    SetActiveSheetTopRow(next);
+}
+
+void ScrollPageLeft() {
+    const SheetGrid* g = ActiveGrid();
+    if (g == nullptr) return;
+    PaneLayout p;
+    GetPaneLayout(g, &p);
+    if (p.leftColumn <= p.splitColumn) return;
+    SetActiveSheetLeftColumn(PageBack(p.leftColumn, p.splitColumn, Layout.cellsLeft + FrozenColumnsWidth(g),
+                                      Layout.cellsRight, ColumnWidthPixels));
+}
+
+void ScrollPageRight() {
+    const SheetGrid* g = ActiveGrid();
+    if (g == nullptr) return;
+    const i32 left = PaneLeftColumn(g), last = g->visibleArea.lastColumn;
+    i32 next = last == left ? last + 1 : last;
+    if (next > kLastColumn) next = kLastColumn;
+    SetActiveSheetLeftColumn(next);
+}
+
+void ScrollSheetVertically(i32 code, i32 position) {
+    const SheetGrid* g = ActiveGrid();
+    if (g == nullptr) return;
+    PaneLayout p;
+    GetPaneLayout(g, &p);
+    i32 row = 0;
+    switch (code) {
+    case SB_LINEUP:
+        if (PrevShownRow(g, p.topRow, &row) && row >= p.splitRow) SetActiveSheetTopRow(row);
+        break;
+    case SB_LINEDOWN:
+        if (NextShownRow(g, p.topRow, &row)) SetActiveSheetTopRow(row);
+        break;
+    case SB_PAGEUP: ScrollPageUp(); break;
+    case SB_PAGEDOWN: ScrollPageDown(); break;
+    case SB_THUMBPOSITION:
+    case SB_THUMBTRACK: SetActiveSheetTopRow(position); break;
+    default: break;
+    }
+}
+
+void ScrollSheetHorizontally(i32 code, i32 position) {
+    const SheetGrid* g = ActiveGrid();
+    if (g == nullptr) return;
+    PaneLayout p;
+    GetPaneLayout(g, &p);
+    i32 col = 0;
+    switch (code) {
+    case SB_LINELEFT:
+        if (PrevShownColumn(g, p.leftColumn, &col) && col >= p.splitColumn) SetActiveSheetLeftColumn(col);
+        break;
+    case SB_LINERIGHT:
+        if (NextShownColumn(g, p.leftColumn, &col)) SetActiveSheetLeftColumn(col);
+        break;
+    case SB_PAGELEFT: ScrollPageLeft(); break;
+    case SB_PAGERIGHT: ScrollPageRight(); break;
+    case SB_THUMBPOSITION:
+    case SB_THUMBTRACK: SetActiveSheetLeftColumn(position); break;
+    default: break;
+    }
+}
