@@ -1,8 +1,14 @@
-// The model's helpers for a sheet's drawing objects and filter state: the
-// sheet's drawing id, empty AutoFilter columns, whether a sheet is filtered
-// and where its filter database lies, and rectangle tests.
+// The model's helpers for a sheet's drawing objects and filter state:
+// object numbers and the sheet's drawing id, comment boxes, the in-cell
+// drop-down arrows of AutoFilter and of list validations with the input
+// tip, repainting objects, deleting them (also for undo), the filter
+// queries, group boxes of controls, and rectangle tests.
+//
+// Numbers: an object's id is the sheet's last object number + 1; its shape
+// id is the object id + (drawing id << 10), given once when it is 0.
 #pragma once
 
+#include "drawing/drawingobject.h"
 #include "model/sheetgrid.h"
 #include "platform/wintypes.h"
 
@@ -21,3 +27,57 @@ i32 GetFilterDatabaseArea(i32 book, i32 sheet, Area* area);
 i32 IntersectRectangles(RECT* out, const RECT* a, const RECT* b);
 i32 RectanglesEqual(const RECT* a, const RECT* b);
 i32 IsEmptyRectangle(const RECT* r);
+
+// Gives the object its numbers when they are 0, appends it to the sheet's
+// objects (the sheet owns it from then on; on failure it is freed) and,
+// with layout set, computes its rectangle; its index, or -1.
+i32 AddDrawingObject(i32 book, i32 sheet, DrawingObject* obj, i32 layout);
+// Turns an object with its cell, text and shape flags set into a hidden
+// comment box beside the cell and adds it; its index, or -1.
+i32 CreateCommentShape(i32 book, i32 sheet, DrawingObject* obj);
+i32 AddCommentToCell(i32 book, i32 sheet, i32 row, i32 col, const char16_t* text);
+DrawingObject* FindCommentShape(const SheetGrid* grid, i32 row, i32 col);
+i32 FindCommentShapeIndex(const SheetGrid* grid, i32 row, i32 col);
+void DeleteCommentsInArea(SheetGrid* grid, const Area* area);
+
+// Repaints object index of the active sheet with its handles and line.
+void InvalidateDrawingObject(i32 index);
+// Invalidates a rectangle in sheet pixels of the active sheet.
+void InvalidateSheetRect(const RECT* rect);
+void UpdateAllDrawingObjects(i32 book);
+
+// The list-validation arrow and input tip of the active cell, after every
+// change of the active cell.
+void RefreshDrawingObjects();
+void ShowValidationDropDown();
+void RemoveValidationDropDown();
+
+// One arrow and one empty filter column per column of the header row; 0
+// when memory ran out (what was made stays).
+i32 CreateAutoFilterButtons(i32 book, i32 sheet, const Area* headerArea);
+// Frees the filter columns and every cell button but the validation arrow.
+void RemoveAutoFilter(SheetGrid* grid);
+// The number of cell buttons before the object with that id, the
+// validation arrow not counted: the index of an arrow's filter column.
+i32 DrawingObjectOrdinal(const SheetGrid* grid, i32 objectId);
+
+i32 FindGroupBoxOfControl(const DrawingObjectArray* objects, i32 index);
+// The group box of option button index, or -2 when an earlier option
+// button shares it.
+i32 OptionButtonGroupOf(const DrawingObjectArray* objects, i32 index);
+void CloseControlDropDown();
+
+// Deletes object index keeping the selected-object index on the same
+// object; the sheet's drawing id goes back to 0 with its last object.
+void ShiftSelectedObjectOnDelete(SheetGrid* grid, i32 index);
+// Deletes object index with the connector rules it is the connector of,
+// detaching the rules that begin or end at it.
+void DeleteDrawingObjectAt(SheetGrid* grid, i32 index);
+// Deletes the objects listed in the top undo record, keeping their indexes
+// and the connector rules attached to them in the record.
+void DeleteObjectsForUndo(SheetGrid* grid);
+
+// The window rectangle an area covers on a sheet, right and bottom
+// exclusive; 0 without the grid view.
+i32 AreaToScreenRect(i32 book, i32 sheet, const Area* area, RECT* rect);
+i32 AreaScreenRect(const Area* area, RECT* rect);

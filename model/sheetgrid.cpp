@@ -102,7 +102,7 @@ void CopySheetGrid(SheetGrid* dst, const SheetGrid* src) {
                     FreeDrawingObject);
     CopyForeignList(&dst->validations, &src->validations, NewDataValidation, CopyDataValidation, FreeDataValidation);
     dst->dropDownObject = src->dropDownObject;
-    dst->dropDownWord = src->dropDownWord;
+    dst->reservedDropDownId = src->reservedDropDownId;
     CopyGridSubRecord(&dst->inputTip, &src->inputTip);
     AreaArrayCopy(&dst->mergedAreas, &src->mergedAreas);
     CopyForeignList(&dst->hyperlinks, &src->hyperlinks, NewHyperlink, CopyHyperlink, FreeHyperlink);
@@ -308,6 +308,21 @@ void GetUsedRange(const SheetGrid* g, Area* out) {
             if (c < out->firstColumn) out->firstColumn = c;
             if (c > out->lastColumn) out->lastColumn = c;
         }
+    }
+    // A comment is part of the sheet's content at its cell.
+    i32 found = g->cells.count > 0;
+    for (i32 i = 0; i < g->drawingObjects.count; ++i) {
+        const DrawingObject* o = g->drawingObjects.data[i];
+        if (o->objectType != ObjComment) continue;
+        if (!found) {
+            *out = Area{o->noteRow, o->noteRow, o->noteColumn, o->noteColumn};
+            found = 1;
+            continue;
+        }
+        if (o->noteRow < out->firstRow) out->firstRow = o->noteRow;
+        if (o->noteRow > out->lastRow) out->lastRow = o->noteRow;
+        if (o->noteColumn < out->firstColumn) out->firstColumn = o->noteColumn;
+        if (o->noteColumn > out->lastColumn) out->lastColumn = o->noteColumn;
     }
     if (out->firstRow > 0) {
         for (i32 i = 0; i < g->rows.count && g->rows.data[i]->row < out->firstRow; ++i) {

@@ -74,10 +74,10 @@ struct SheetGrid {
     AutoFilterColumnArray filterColumns;
     DrawingObjectArray drawingObjects;
     i32 selectedObject;  // -1 none
-    u32 selectedObjectWord;
+    u32 lastObjectNumber;  // the last object id given out on the sheet
     DataValidationArray validations;
     u32 dropDownObject;
-    u32 dropDownWord;
+    u32 reservedDropDownId;  // taken once for the list-validation arrow
     InputTip inputTip;
     AreaArray mergedAreas;
     HyperlinkArray hyperlinks;

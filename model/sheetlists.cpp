@@ -3,6 +3,7 @@
 
 #include "foundation/memory.h"
 #include "model/appoptions.h"
+#include "model/drawinghelpers.h"
 #include "platform/msgbox.h"
 
 Hyperlink* NewHyperlink() {
@@ -98,7 +99,7 @@ void TrimConditionalFormatAreas(SheetGrid* grid, const Area* area) {
 void ClearSheetListsInArea(SheetGrid* grid, const Area* area, u32 mask, i32 hyperlinkMode) {
     if (mask & ListArrayFormulas) DeleteArrayFormulasInArea(grid, area);
     if (mask & ListMergedAreas) DeleteMergedAreasInArea(grid, area);
-    // Comments are drawing objects; the drawing layer clears them.
+    if (mask & ListComments) DeleteCommentsInArea(grid, area);
     if (mask & ListHyperlinks) DeleteHyperlinksInArea(grid, area, hyperlinkMode);
     if (mask & ListValidations) TrimValidationAreas(grid, area);
     if (mask & ListCondFormats) TrimConditionalFormatAreas(grid, area);

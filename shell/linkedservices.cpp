@@ -14,6 +14,8 @@ void UpdateFormulaBar();
 void ComputeDefaultColumnWidth();
 void SetActiveSheetTopRow(i32 row);
 void RecalcAll(u32 fireEvents);
+struct DrawingObject;
+void LayoutObjectRect(i32 book, i32 sheet, DrawingObject* obj);
 
 i32 LinkProgramServices() {
     static const void* volatile linked[] = {
@@ -26,6 +28,7 @@ i32 LinkProgramServices() {
         reinterpret_cast<const void*>(&ComputeDefaultColumnWidth),
         reinterpret_cast<const void*>(&SetActiveSheetTopRow),
         reinterpret_cast<const void*>(&RecalcAll),
+        reinterpret_cast<const void*>(&LayoutObjectRect),
     };
     i32 count = 0;
     for (const void* volatile& p : linked) count += p != nullptr;

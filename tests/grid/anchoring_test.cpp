@@ -3,6 +3,7 @@
 
 #include "grid_fixture.h"
 #include "model/columnruns.h"
+#include "model/drawinghelpers.h"
 
 namespace {
 
@@ -151,6 +152,30 @@ TEST_F(Anchoring, CommentsSitBesideTheirCellAndKeepTheirSize) {
     EXPECT_EQ(note->noteRow, 6);
     ExpectRect(note->rect, 319, 119, 420, 150);
     MoveCommentToCell(0, 0, 5, 1, 1);  // no such object: nothing happens
+}
+
+TEST_F(Anchoring, ANewCommentBoxIsHiddenOneColumnRightOfItsCell) {
+    const i32 index = AddCommentToCell(0, 0, 3, 1, u"Note");
+    ASSERT_GE(index, 0);
+    const DrawingObject* note = Grid()->drawingObjects.data[index];
+    EXPECT_TRUE(IsDrawingObjectHidden(note));
+    EXPECT_EQ(note->anchor[0].column.index, 2);
+    EXPECT_EQ(note->anchor[0].column.fraction, 0);
+    EXPECT_EQ(note->anchor[0].row.index, 3);
+    // Laid out at once: its left edge on the gridline right of the cell,
+    // sized to its text.
+    RECT text{};
+    MeasureTahomaText(&text, u"Note");
+    ExpectRect(note->rect, 127, 59, 127 + text.right + 1, 59 + text.bottom + 1);
+    InvalidateDrawingObject(index);
+}
+
+TEST_F(Anchoring, AutoFilterArrowsAreLaidOutWhenMade) {
+    SetAutoFilterMode(Grid());
+    const Area header{2, 2, 0, 1};
+    ASSERT_TRUE(CreateAutoFilterButtons(0, 0, &header));
+    ExpectRect(Grid()->drawingObjects.data[0]->rect, 47, 43, 64, 60);
+    ExpectRect(Grid()->drawingObjects.data[1]->rect, 111, 43, 128, 60);
 }
 
 TEST_F(Anchoring, FileOffsetsInEmuBecomeFractions) {

@@ -1,0 +1,252 @@
+// The model's operations on a sheet's drawing objects: numbers, comments,
+// cell buttons of AutoFilter and list validation, group boxes, deletion
+// with connector rules and for undo.
+#include <gtest/gtest.h>
+
+#include "drawing/shapeaccessors.h"
+#include "foundation/locale.h"
+#include "foundation/memory.h"
+#include "model/booklifecycle.h"
+#include "model/condformat.h"
+#include "model/drawinghelpers.h"
+#include "model/sheetlists.h"
+#include "model/undo.h"
+#include "model/validation.h"
+
+namespace {
+
+struct DrawingObjects : ::testing::Test {
+    void SetUp() override {
+        SetEnglishLocaleDefaults();
+        ASSERT_TRUE(CreateWorkbook(u"\\d.xlsx", 3));
+    }
+    void TearDown() override {
+        ClearUndoStack();
+        WorkbookArrayFree(&OpenWorkbooks, 1);
+        CurrentBook = -1;
+    }
+    static SheetGrid* Grid(i32 s = 0) { return SheetGridOf(SheetAt(0, s)); }
+
+    static i32 AddShape(i32 type, RECT rect, u32 flags = 0) {
+        DrawingObject* o = NewDrawingObject();
+        o->objectType = type;
+        o->shapeFlags = flags;
+        o->rect = rect;
+        return AddDrawingObject(0, 0, o, 0);
+    }
+    static DrawingObject* At(i32 i) { return Grid()->drawingObjects.data[i]; }
+
+    static void AddListValidation(const Area& area, const char16_t* message) {
+        DataValidation* v = NewDataValidation();
+        v->rule.type = ValidateList;
+        if (message != nullptr) {
+            v->rule.showInputMessage = 1;
+            SetWideString(&v->rule.inputMessage, message);
+        }
+        Area* a = nullptr;
+        AllocZeroed(&a, sizeof(Area));
+        *a = area;
+        GrowArrayAppend(&v->areas, a);
+        GrowArrayAppend(&Grid()->validations, v);
+    }
+};
+
+TEST_F(DrawingObjects, TheFirstObjectTakesTheNextDrawingIdAndNumbers) {
+    Grid(1)->drawingId = 1;
+    Grid(2)->drawingId = 3;
+    const i32 first = AddShape(ObjRectangle, RECT{});
+    const i32 second = AddShape(ObjOval, RECT{});
+    EXPECT_EQ(Grid()->drawingId, 4);
+    EXPECT_EQ(At(first)->objectId, 1);
+    EXPECT_EQ(At(first)->shapeId, 4097u);
+    EXPECT_EQ(At(second)->objectId, 2);
+    EXPECT_EQ(At(second)->shapeId, 4098u);
+    // A given id stays; a copied grid without its counter never repeats one.
+    DrawingObject* o = NewDrawingObject();
+    o->objectId = 40;
+    AddDrawingObject(0, 0, o, 0);
+    Grid()->lastObjectNumber = 0;
+    EXPECT_EQ(At(AddShape(ObjLine, RECT{}))->objectId, 41);
+}
+
+TEST_F(DrawingObjects, ACommentIsAHiddenBoxAtItsCell) {
+    const i32 index = AddCommentToCell(0, 0, 4, 2, u"Check this");
+    ASSERT_EQ(index, 0);
+    const DrawingObject* c = At(index);
+    EXPECT_EQ(c->objectType, ObjComment);
+    EXPECT_EQ(c->placement, PlaceFixed);
+    EXPECT_EQ(c->objectFlags, 0x4011u);
+    EXPECT_EQ(c->shapeFlags, 0xA00u);
+    EXPECT_TRUE(IsDrawingObjectHidden(c));
+    EXPECT_EQ(GetShapeFillColor(c), 0x50);
+    u32 v = 0;
+    EXPECT_TRUE(GetShapeProp(c, PropShadowBooleans, &v));
+    EXPECT_EQ(v, 0x00030003u);
+    EXPECT_EQ(std::u16string(c->text), u"Check this");
+    EXPECT_EQ(c->textAlignH, 1);
+    EXPECT_TRUE(BookAt(0)->dirty);
+    EXPECT_EQ(FindCommentShape(Grid(), 4, 2), c);
+    EXPECT_EQ(FindCommentShapeIndex(Grid(), 4, 3), -1);
+
+    // The comment counts in the used range even without cells.
+    Area used{};
+    GetUsedRange(Grid(), &used);
+    EXPECT_EQ(used.firstRow, 4);
+    EXPECT_EQ(used.lastColumn, 2);
+
+    // Clearing comments over an area takes only the ones inside.
+    AddCommentToCell(0, 0, 9, 9, u"far");
+    const Area cleared{0, 5, 0, 5};
+    ClearSheetListsInArea(Grid(), &cleared, ListComments, 0);
+    ASSERT_EQ(Grid()->drawingObjects.count, 1);
+    EXPECT_EQ(At(0)->noteRow, 9);
+}
+
+TEST_F(DrawingObjects, AnAutoFilterGetsOneArrowAndColumnPerHeaderCell) {
+    SetAutoFilterMode(Grid());
+    const Area header{0, 0, 0, 3};  // A1:D1
+    ASSERT_TRUE(CreateAutoFilterButtons(0, 0, &header));
+    ASSERT_EQ(Grid()->drawingObjects.count, 4);
+    ASSERT_EQ(Grid()->filterColumns.count, 4);
+    for (i32 c = 0; c < 4; ++c) {
+        const DrawingObject* arrow = At(c);
+        EXPECT_EQ(arrow->objectType, ObjDropDown);
+        EXPECT_EQ(arrow->placement, PlaceCellButton);
+        EXPECT_EQ(arrow->anchor[0].column.index, c);
+        EXPECT_EQ(arrow->anchor[1].column.index, c + 1);
+        EXPECT_EQ(arrow->anchor[1].row.index, 1);
+        EXPECT_EQ(arrow->validationList, 0);
+        EXPECT_EQ(DrawingObjectOrdinal(Grid(), arrow->objectId), c);
+        EXPECT_TRUE(IsCommentOrFilterArrow(arrow));
+        EXPECT_EQ(Grid()->filterColumns.data[c]->top, 1);
+        EXPECT_EQ(Grid()->filterColumns.data[c]->count, 10);
+    }
+    EXPECT_EQ(DrawingObjectOrdinal(Grid(), 999), 4);
+
+    // Removing the filter keeps other objects and the validation arrow.
+    AddShape(ObjRectangle, RECT{});
+    Grid()->activeCell = CellPos{5, 1};
+    AddListValidation(Area{5, 5, 1, 1}, nullptr);
+    ShowValidationDropDown();
+    ASSERT_EQ(Grid()->drawingObjects.count, 6);
+    RemoveAutoFilter(Grid());
+    EXPECT_FALSE(IsAnyFilterMode(Grid()));
+    EXPECT_EQ(Grid()->filterColumns.count, 0);
+    ASSERT_EQ(Grid()->drawingObjects.count, 2);
+    EXPECT_EQ(At(0)->objectType, ObjRectangle);
+    EXPECT_EQ(static_cast<u32>(At(1)->objectId), Grid()->dropDownObject);
+}
+
+TEST_F(DrawingObjects, TheListArrowAndInputTipFollowTheActiveCell) {
+    AddListValidation(Area{1, 1, 1, 1}, u"Pick one");
+    Grid()->activeCell = CellPos{1, 1};
+    RefreshDrawingObjects();
+    ASSERT_EQ(Grid()->drawingObjects.count, 1);
+    const DrawingObject* arrow = At(0);
+    EXPECT_EQ(arrow->validationList, 1);
+    EXPECT_EQ(arrow->objectFlags, 0x2101u);
+    EXPECT_EQ(arrow->dropLines, 8);
+    EXPECT_EQ(arrow->anchor[0].column.index, 1);
+    EXPECT_EQ(static_cast<u32>(arrow->objectId), Grid()->dropDownObject);
+    EXPECT_EQ(Grid()->reservedDropDownId, Grid()->dropDownObject);
+    EXPECT_TRUE(Grid()->inputTip.shown);
+    EXPECT_EQ(Grid()->inputTip.words[1], 1u);
+    const u32 reserved = Grid()->reservedDropDownId;
+
+    // Off the validated cell: no arrow, no tip.
+    Grid()->activeCell = CellPos{3, 3};
+    RefreshDrawingObjects();
+    EXPECT_EQ(Grid()->drawingObjects.count, 0);
+    EXPECT_EQ(Grid()->dropDownObject, 0u);
+    EXPECT_FALSE(Grid()->inputTip.shown);
+
+    // Back on it: the reserved id is used again.
+    Grid()->activeCell = CellPos{1, 1};
+    RefreshDrawingObjects();
+    ASSERT_EQ(Grid()->drawingObjects.count, 1);
+    EXPECT_EQ(static_cast<u32>(At(0)->objectId), reserved);
+
+    // A merged target takes its arrow at its last column.
+    RemoveValidationDropDown();
+    const Area merged{6, 7, 2, 4};
+    AddMergedArea(Grid(), &merged);
+    AddListValidation(Area{6, 7, 2, 4}, nullptr);
+    Grid()->activeCell = CellPos{7, 3};
+    RefreshDrawingObjects();
+    ASSERT_EQ(Grid()->drawingObjects.count, 1);
+    EXPECT_EQ(At(0)->anchor[0].column.index, 4);
+    EXPECT_EQ(At(0)->anchor[0].row.index, 6);
+}
+
+TEST_F(DrawingObjects, GroupBoxesHoldWhollyContainedControls) {
+    const i32 box = AddShape(ObjGroupBox, RECT{0, 0, 100, 100});
+    const i32 first = AddShape(ObjOptionButton, RECT{10, 10, 50, 30});
+    const i32 second = AddShape(ObjOptionButton, RECT{10, 40, 50, 60});
+    const i32 straddling = AddShape(ObjOptionButton, RECT{90, 40, 150, 60});
+    const i32 edge = AddShape(ObjCheckBox, RECT{0, 0, 100, 100});
+    const DrawingObjectArray* all = &Grid()->drawingObjects;
+    EXPECT_EQ(FindGroupBoxOfControl(all, first), box);
+    EXPECT_EQ(OptionButtonGroupOf(all, first), box);
+    EXPECT_EQ(OptionButtonGroupOf(all, second), -2);
+    EXPECT_EQ(FindGroupBoxOfControl(all, straddling), -1);
+    EXPECT_EQ(OptionButtonGroupOf(all, straddling), -1);
+    EXPECT_EQ(FindGroupBoxOfControl(all, edge), box);
+}
+
+TEST_F(DrawingObjects, DeletingKeepsTheSelectionAndDetachesConnectors) {
+    const i32 a = AddShape(ObjRectangle, RECT{});
+    const i32 b = AddShape(ObjOval, RECT{});
+    const i32 line = AddShape(ObjShape, RECT{}, ShapeConnector);
+    ConnectorRule* rule = NewConnectorRule();
+    *rule = ConnectorRule{7, At(a)->shapeId, At(b)->shapeId, At(line)->shapeId, 2, 3};
+    GrowArrayAppend(&Grid()->connectorRules, rule);
+    Grid()->selectedObject = line;
+
+    DeleteDrawingObjectAt(Grid(), a);
+    EXPECT_EQ(Grid()->selectedObject, line - 1);
+    ASSERT_EQ(Grid()->connectorRules.count, 1);
+    EXPECT_EQ(rule->beginShape, 0u);
+    EXPECT_EQ(rule->beginSite, -1);
+    EXPECT_EQ(rule->endSite, 3);
+
+    DeleteDrawingObjectAt(Grid(), Grid()->selectedObject);  // the connector
+    EXPECT_EQ(Grid()->selectedObject, -1);
+    EXPECT_EQ(Grid()->connectorRules.count, 0);
+    DeleteDrawingObjectAt(Grid(), 0);
+    EXPECT_EQ(Grid()->drawingObjects.count, 0);
+    EXPECT_EQ(Grid()->drawingId, 0);
+    DeleteDrawingObjectAt(Grid(), 0);  // nothing left: ignored
+}
+
+TEST_F(DrawingObjects, UndoDeletesTheObjectsItListsAndKeepsTheirRules) {
+    const i32 a = AddShape(ObjRectangle, RECT{});
+    const i32 b = AddShape(ObjOval, RECT{});
+    const i32 line = AddShape(ObjShape, RECT{}, ShapeConnector);
+    for (u32 id : {7u, 8u}) {
+        ConnectorRule* rule = NewConnectorRule();
+        *rule = ConnectorRule{id, At(a)->shapeId, At(b)->shapeId, At(line)->shapeId + id, 0, 0};
+        GrowArrayAppend(&Grid()->connectorRules, rule);
+    }
+    const u32 shapeOfB = At(b)->shapeId;
+    // The record lists a and b (by their heads), as a drawing command would.
+    ASSERT_TRUE(PushSheetUndo(0, 0, UndoObjectDeleted));
+    UndoRecord* r = UndoRecordArrayLast(&UndoStack);
+    for (i32 i : {a, b}) {
+        DrawingObject* head = NewDrawingObject();
+        head->shapeId = At(i)->shapeId;
+        GrowArrayAppend(&r->snapshot.drawingObjects, head);
+    }
+    DeleteObjectsForUndo(Grid());
+    ASSERT_EQ(Grid()->drawingObjects.count, 1);
+    EXPECT_EQ(At(0)->objectType, ObjShape);
+    // Indexes in the order the objects had, each taken before its delete.
+    ASSERT_EQ(r->integers.count, 2);
+    EXPECT_EQ(r->integers.data[0], a);
+    EXPECT_EQ(r->integers.data[1], b);
+    // Both rules once each, though both ends named them.
+    ASSERT_EQ(r->snapshot.connectorRules.count, 2);
+    EXPECT_EQ(r->snapshot.connectorRules.data[0]->ruleId, 7u);
+    EXPECT_EQ(r->snapshot.connectorRules.data[0]->endShape, shapeOfB);
+}
+
+}  // namespace
