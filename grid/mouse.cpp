@@ -101,26 +101,12 @@ LRESULT MainWndLButtonDown(HWND, UINT, WPARAM keys, LPARAM point) {
     }
 }
 
-LRESULT MainWndMouseMove(HWND hwnd, UINT, WPARAM keys, LPARAM point) {
+LRESULT MainWndMouseMove(HWND, UINT, WPARAM keys, LPARAM point) {
     (void)keys;  // the capture, not the button word, says a drag goes on
     if (!DragSelection.dragging) return 0;
-    const i32 x = X(point), y = Y(point);
-    // Beyond the cells the view scrolls toward the point, one row or column
-    // a tick, for as long as the stylus stays out there.
-    const SheetGrid* g = ActiveGrid();
-    bool outside = false;
-    if (g != nullptr) {
-        const i32 top = g->visibleArea.firstRow, left = g->visibleArea.firstColumn;
-        if (DragSelection.mode != 2 && y >= Layout.cellsBottom && top < MaxRow) SetActiveSheetTopRow(top + 1), outside = true;
-        if (DragSelection.mode != 2 && y < Layout.cellsTop && top > 0) SetActiveSheetTopRow(top - 1), outside = true;
-        if (DragSelection.mode != 1 && x >= Layout.cellsRight && left < MaxColumn)
-            SetActiveSheetLeftColumn(left + 1), outside = true;
-        if (DragSelection.mode != 1 && x < Layout.cellsLeft && left > 0) SetActiveSheetLeftColumn(left - 1), outside = true;
-    }
-    KillTimer(hwnd, kDragScrollTimer);
-    DragSelection.timer = 0;
-    if (outside) DragSelection.timer = SetTimer(hwnd, kDragScrollTimer, 250, nullptr);
-    DragSelectionMove(x, y);
+    // Beyond the cells the drag scrolls the view and keeps scrolling on a
+    // timer for as long as the stylus stays out there.
+    DragSelectionMove(X(point), Y(point));
     return 0;
 }
 

@@ -156,14 +156,14 @@ void LayoutSheetView(const RECT* client, i32 viewTop) {
     // The row numbers' column fits the last visible row's number.
     const i32 sheet = ActiveSheetIndex();
     i32 row = TopRow(g), y = l.cellsTop + FrozenRowsHeight(g);
-    while (row < kLastRow && y < l.cellsBottom) y += RowHeightPixels(CurrentBook, sheet, row++);
+    while (row <= kLastRow && y < l.cellsBottom) y += RowHeightPixels(CurrentBook, sheet, row++);
     i32 digits = 1;
     for (i32 n = row; n >= 10; n /= 10) ++digits;
     l.cellsLeft = l.left + 3 + zero.cx * (digits > 3 ? digits : 3);
     g->visibleArea.firstRow = TopRow(g);
     g->visibleArea.lastRow = row - 1;
     i32 col = LeftColumn(g), x = l.cellsLeft + FrozenColumnsWidth(g);
-    while (col < kLastColumn && x < l.cellsRight) x += ColumnWidthPixels(CurrentBook, sheet, col++);
+    while (col <= kLastColumn && x < l.cellsRight) x += ColumnWidthPixels(CurrentBook, sheet, col++);
     g->visibleArea.firstColumn = LeftColumn(g);
     g->visibleArea.lastColumn = col - 1;
     if (old != nullptr) SelectObject(dc, old);

@@ -20,7 +20,7 @@ void LayoutObjectRect(i32 book, i32 sheet, DrawingObject* obj) __attribute__((we
 void AnchorBesideCell(i32 book, i32 sheet, DrawingObject* obj, i32 width, i32 height) __attribute__((weak));
 void AnchorToRect(i32 book, i32 sheet, const AnchorCorner anchor[2], RECT* rect) __attribute__((weak));
 i32 GetTahomaFontIndex() __attribute__((weak));
-i32 ForEachPaneRect(HDC dc, i32 mode, i32 objectIndex, RECT* rect, POINT extra) __attribute__((weak));
+i32 ForEachPaneRect(HDC dc, i32 mode, i32 object, RECT* sheetRect, const POINT* extra) __attribute__((weak));
 
 void EnsureSheetDrawingId(i32 book, SheetGrid* grid) {
     if (grid == nullptr || grid->drawingId != 0) return;
@@ -225,7 +225,7 @@ void DeleteCommentsInArea(SheetGrid* grid, const Area* area) {
 void InvalidateSheetRect(const RECT* rect) {
     if (ForEachPaneRect != nullptr) {
         RECT r = *rect;
-        ForEachPaneRect(nullptr, 1, -1, &r, POINT{});
+        ForEachPaneRect(nullptr, 1, -1, &r, nullptr);
         return;
     }
     InvalidateGridRect();
@@ -247,7 +247,7 @@ void InvalidateDrawingObject(i32 index) {
     r.right += grow;
     r.bottom += grow;
     if (ForEachPaneRect != nullptr) {
-        ForEachPaneRect(nullptr, 1, index, &r, POINT{});
+        ForEachPaneRect(nullptr, 1, index, &r, nullptr);
         return;
     }
     InvalidateGridRect();
@@ -325,7 +325,7 @@ void ShowValidationDropDown() {
         if (ForEachPaneRect != nullptr) {
             RECT r{};
             AreaToScreenRect(CurrentBook, b->activeSheet, &target, &r);
-            ForEachPaneRect(nullptr, 8, -1, &r, POINT{});
+            ForEachPaneRect(nullptr, 8, -1, &r, nullptr);
         }
         g->inputTip.shown = 1;
     }

@@ -31,5 +31,9 @@ void BeginDragSelection(i32 mode);
 // Extends the active sheet's selection to the cell at the window point.
 void DragSelectionMove(i32 x, i32 y);
 void EndDragSelection();
+// Extends selection from the anchor to the window point by mode, scrolling
+// the active sheet when the point lies beyond the cells; while it scrolls a
+// 250 ms timer on the main window replays the point.  1 when it scrolled.
+i32 ExtendSelectionByDrag(const SheetGrid* grid, i32 x, i32 y, i32 mode, const CellPos* anchor, Area* selection);
 // The selection spanned by the anchor and the cell (row, col), by mode.
 void ExtendSelectionToCell(i32 row, i32 col, i32 mode, const CellPos* anchor, Area* selection);
