@@ -10,6 +10,9 @@
 #include "platform/message.h"
 #include "resources/toolbar_images.h"
 #include "shell/commands.h"
+#include "shell/commandstate.h"
+#include "resources/menus.h"
+#include "shell/menus.h"
 #include "shell/settings.h"
 #include "shell/shell.h"
 
@@ -61,7 +64,7 @@ TBBUTTON Button(int image, int id, BYTE style = TBSTYLE_BUTTON) {
     b.iBitmap = image;
     b.idCommand = id;
     b.fsStyle = style;
-    b.fsState = id != 0 && IsCommandAvailable(u16(id)) ? TBSTATE_ENABLED : 0;
+    b.fsState = id != 0 && IsCommandEnabled(u16(id)) ? TBSTATE_ENABLED : 0;
     return b;
 }
 
@@ -119,6 +122,10 @@ void AddCommandBands() {
     StandardBar = bar(7);
     FormattingBar = bar(12);
     EntryBar = bar(13);
+    if (MenuBar != nullptr) {
+        RegisterMainMenu();
+        CommandBar_InsertMenubar(MenuBar, AppInstance, kMainMenu, 0);
+    }
     if (StandardBar != nullptr) {
         CommandBar_AddBitmap(StandardBar, HINST_COMMCTRL, IDB_STD_SMALL_COLOR, 15, 16, 16);
         CommandBar_AddBitmap(StandardBar, AppInstance, 40, 2, 16, 16);
@@ -151,6 +158,7 @@ void AddCommandBands() {
         CommandBar_AddToolTips(EntryBar, 5, tips);
     }
     CommandBands_AddAdornments(CommandBands, AppInstance, 11, nullptr);
+    FillAllAutoShapeMenus();
 }
 
 void ShowCommandBand(u32 bandId, i32 show) {

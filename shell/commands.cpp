@@ -9,12 +9,21 @@
 #include "platform/window.h"
 #include "foundation/shellservices.h"
 #include "shell/undo.h"
+#include "model/workbook.h"
+#include "shell/bookswitch.h"
 
 namespace {
 
 // Exit sends WM_CLOSE to the main window; closing asks about changed
 // workbooks.
 void CmdFileExit(u16, const CommandEntry*) { SendMessageW(MainWindow, WM_CLOSE, 0, 0); }
+
+// File > Hide hides the current workbook with undo; Unhide offers the
+// hidden ones.
+void CmdFormatFileHide(u16, const CommandEntry*) {
+    if (CurrentBook >= 0) HideWorkbookWithUndo(CurrentBook);
+}
+void CmdFormatFileUnhide(u16, const CommandEntry*) { ShowUnhideWorkbookDialog(); }
 
 }  // namespace
 
@@ -256,8 +265,8 @@ const CommandEntry CommandTable[kCommandCount] = {
     {416, nullptr, u"CmdFormatFileVerticalScrollbar"},
     {417, nullptr, u"CmdFormatFileHorizontalScrollbar"},
     {418, nullptr, u"CmdFormatFileSheetTabs"},
-    {419, nullptr, u"CmdFormatFileHide"},
-    {420, nullptr, u"CmdFormatFileUnhide"},
+    {419, CmdFormatFileHide, u"CmdFormatFileHide"},
+    {420, CmdFormatFileUnhide, u"CmdFormatFileUnhide"},
     {421, nullptr, u"CmdFormatFileProperties"},
     {422, nullptr, u"CmdFormatProgramToolbarStandard"},
     {423, nullptr, u"CmdFormatProgramToolbarFormatting"},

@@ -16,6 +16,7 @@
 #include "platform/control.h"
 #include "platform/keyboard.h"
 #include "platform/window.h"
+#include "shell/bookswitch.h"
 #include "shell/shell.h"
 #include "shell/undo.h"
 
@@ -189,6 +190,10 @@ LRESULT MainWndKeyDown(HWND, UINT, WPARAM key, LPARAM data) {
     const i32 shift = Held(VK_SHIFT), ctrl = Held(VK_CONTROL);
     const bool alt = (data & (LPARAM(1) << 29)) != 0;
     if (CurrentBook < 0 || ActiveBook() == nullptr) return 1;
+    if (ctrl && !alt && (key == VK_TAB || key == VK_F6)) {
+        CycleWorkbook(shift);
+        return 0;
+    }
     if (ctrl && !alt && key == 'A' && ActiveSheetHasGrid()) {
         SelectWholeSheet();
         return 0;

@@ -3,13 +3,19 @@
 #include "foundation/shellservices.h"
 #include "functions/ah_web.h"
 #include "grid/mouse.h"
+#include "grid/navigation.h"
 #include "grid/sheetview.h"
+#include "model/appoptions.h"
 #include "model/workbook.h"
 #include "model/workbookopen.h"
 #include "platform/message.h"
 #include "platform/cmdband.h"
+#include "platform/control.h"
+#include "platform/gdi.h"
+#include "shell/bookswitch.h"
 #include "shell/commands.h"
 #include "shell/keyboard.h"
+#include "shell/menus.h"
 #include "shell/shell.h"
 
 namespace {
@@ -21,13 +27,15 @@ struct MessageEntry {
     MessageHandler handler;  // null: not part of the program yet (default handling)
 };
 
-LRESULT MainWndCommand(HWND, UINT, WPARAM wParam, LPARAM) {
+LRESULT MainWndCommand(HWND, UINT, WPARAM wParam, LPARAM lParam) {
+    // The formula bar's change notifications leave the END mode alone.
+    if (reinterpret_cast<HWND>(lParam) != FormulaBarEdit && AppUiState.endKeyMode) ClearEndKeyMode();
     const u16 id = u16(wParam & 0xFFFF);
-    if (RunCommand(id)) return 0;
-    if (FindCommand(id) == nullptr && id >= kFirstWindowListId && id - kFirstWindowListId < OpenWorkbooks.count) {
-        CurrentBook = id - kFirstWindowListId;
-        RefreshMainWindow();
+    if (FindCommand(id) != nullptr) {
+        RunCommand(id);
+        return 0;
     }
+    if (id >= kFirstWindowListId) ActivateWindowListItem(id - kFirstWindowListId);
     return 0;
 }
 
@@ -79,8 +87,31 @@ LRESULT MainWndSize(HWND, UINT, WPARAM wParam, LPARAM) {
 
 LRESULT MainWndNotify(HWND, UINT, WPARAM, LPARAM lParam) {
     const NMHDR* header = reinterpret_cast<const NMHDR*>(lParam);
-    if (header != nullptr && header->code == RBN_HEIGHTCHANGE) RefreshMainWindow();
+    if (header == nullptr) return 0;
+    if (header->code == RBN_HEIGHTCHANGE) {
+        RefreshMainWindow();
+    } else if ((header->code == NM_RCLICK || header->code == NM_DBLCLK) && header->hwndFrom == StatusBar) {
+        const DWORD pos = GetMessagePos();
+        ShowStatusFunctionMenu(POINT{i16(LOWORD(pos)), i16(HIWORD(pos))});
+    }
     return 0;
+}
+
+// The owner-drawn AutoShapes items are cells of one image each.
+LRESULT MainWndMeasureItem(HWND, UINT, WPARAM, LPARAM lParam) {
+    MEASUREITEMSTRUCT* item = reinterpret_cast<MEASUREITEMSTRUCT*>(lParam);
+    if (item != nullptr && item->CtlType == ODT_MENU) {
+        item->itemWidth = 11;
+        item->itemHeight = 18;
+    }
+    return 1;
+}
+
+LRESULT MainWndDrawItem(HWND, UINT, WPARAM, LPARAM lParam) {
+    const DRAWITEMSTRUCT* item = reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
+    if (item == nullptr || item->CtlType != ODT_MENU) return 1;
+    DrawAutoShapeItem(item->hDC, item->itemID, &item->rcItem, (item->itemState & ODS_SELECTED) != 0);
+    return 1;
 }
 
 const MessageEntry kMessageTable[25] = {
@@ -95,13 +126,13 @@ const MessageEntry kMessageTable[25] = {
     {WM_HSCROLL, MainWndHScroll},
     {WM_IME_COMPOSITION, nullptr},
     {WM_IME_STARTCOMPOSITION, nullptr},
-    {WM_INITMENUPOPUP, nullptr},
+    {WM_INITMENUPOPUP, OnInitMenuPopup},
     {WM_KEYDOWN, MainWndKeyDown},
     {WM_LBUTTONDBLCLK, MainWndLButtonDblClk},
     {WM_LBUTTONDOWN, MainWndLButtonDown},
     {WM_LBUTTONUP, MainWndLButtonUp},
-    {WM_DRAWITEM, nullptr},
-    {WM_MEASUREITEM, nullptr},
+    {WM_DRAWITEM, MainWndDrawItem},
+    {WM_MEASUREITEM, MainWndMeasureItem},
     {WM_MOUSEMOVE, MainWndMouseMove},
     {WM_NOTIFY, MainWndNotify},
     {WM_PAINT, MainWndPaint},

@@ -25,6 +25,7 @@
 #include "platform/message.h"
 #include "platform/statusbar.h"
 #include "shell/keyboard.h"
+#include "shell/menus.h"
 #include "platform/updown.h"
 #include "platform/wcrt.h"
 #include "platform/cmdband.h"
@@ -192,6 +193,7 @@ void InitApplication(const char16_t* commandLine, int show) {
     FormulaBarFont = MakeFont(u"Arial", 10.0, VARIABLE_PITCH);
     if (FormulaBarEdit != nullptr) SendMessageW(FormulaBarEdit, WM_SETFONT, reinterpret_cast<WPARAM>(FormulaBarFont), 0);
     LoadLocaleDefaults();
+    SetMenuBarTexts();
     StatusBarFont = MakeFont(u"Tahoma", 10.0, VARIABLE_PITCH | FF_MODERN);
     UiFont = StatusBarFont;
     if (StatusBar != nullptr) {

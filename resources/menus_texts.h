@@ -1,0 +1,347 @@
+// The localised texts of the main menu and of the small popups the program
+// builds on the fly.  Each popup has one block of N texts per language,
+// stored language-major (text i of language L is entry L * N + i), in the
+// order of the program's 25 interface languages; a language without its own
+// row shows the English texts.  "&" marks the mnemonic letter and "\t"
+// separates the accelerator text.
+#pragma once
+
+constexpr int kMenuLanguages = 25;
+
+template <int N>
+struct MenuTextRow {
+    int language;
+    const char16_t* text[N];
+};
+
+template <int N>
+struct MenuTextBlock {
+    static constexpr int kCount = N;
+    const char16_t* text[kMenuLanguages * N];
+    // The first row is English; it fills every language first.
+    template <int R>
+    constexpr explicit MenuTextBlock(const MenuTextRow<N> (&rows)[R]) : text{} {
+        for (int lang = 0; lang < kMenuLanguages; ++lang)
+            for (int i = 0; i < N; ++i) text[lang * N + i] = rows[0].text[i];
+        for (int r = 1; r < R; ++r)
+            for (int i = 0; i < N; ++i) text[rows[r].language * N + i] = rows[r].text[i];
+    }
+    // Text i in a language; English for a language out of range.
+    constexpr const char16_t* At(int language, int i) const {
+        if (language < 0 || language >= kMenuLanguages) language = 0;
+        return text[language * N + i];
+    }
+};
+
+// File, Edit, Insert, Format: the top level carries no mnemonic.
+inline constexpr MenuTextBlock<4> kMenuBarTexts{{
+    MenuTextRow<4>{0, {u"File", u"Edit", u"Insert", u"Format"}},
+    MenuTextRow<4>{1, {u"Arquivo", u"Editar", u"Inserir", u"Formatar"}},
+    MenuTextRow<4>{2, {u"文件", u"编辑", u"插入", u"格式"}},
+    MenuTextRow<4>{3, {u"檔案", u"編輯", u"插入", u"格式"}},
+    MenuTextRow<4>{4, {u"Soubor", u"Úpravy", u"Vložit", u"Formát"}},
+    MenuTextRow<4>{5, {u"Filer", u"Rediger", u"Indsæt", u"Formater"}},
+    MenuTextRow<4>{6, {u"Bestand", u"Bewerken", u"Invoegen", u"Opmaak"}},
+    MenuTextRow<4>{7, {u"Tiedosto", u"Muokkaa", u"Lisää", u"Muotoile"}},
+    MenuTextRow<4>{8, {u"Fichier", u"Edition", u"Insertion", u"Format"}},
+    MenuTextRow<4>{9, {u"Datei", u"Bearbeiten", u"Einfügen", u"Format"}},
+    MenuTextRow<4>{10, {u"Fájl", u"Szerkesztés", u"Beszúrás", u"Formátum"}},
+    MenuTextRow<4>{11, {u"File", u"Modifica", u"Inserisci", u"Formato"}},
+    MenuTextRow<4>{12, {u"ファイル", u"編集", u"挿入", u"書式"}},
+    MenuTextRow<4>{13, {u"파일", u"편집", u"삽입", u"서식"}},
+    MenuTextRow<4>{14, {u"Fil", u"Rediger", u"Sett inn", u"Format"}},
+    MenuTextRow<4>{15, {u"Plik", u"Edycja", u"Wstaw", u"Format"}},
+    MenuTextRow<4>{16, {u"Fișier", u"Editare", u"Inserare", u"Format"}},
+    MenuTextRow<4>{17, {u"Файл", u"Правка", u"Вставка", u"Формат"}},
+    MenuTextRow<4>{18, {u"Archivo", u"Edición", u"Insertar", u"Formato"}},
+    MenuTextRow<4>{19, {u"Arkiv", u"Redigera", u"Infoga", u"Format"}},
+    MenuTextRow<4>{20, {u"Dosya", u"Düzen", u"Ekle", u"Biçim"}},
+    MenuTextRow<4>{21, {u"File", u"Edit", u"Sisipkan", u"Format"}},
+    MenuTextRow<4>{22, {u"Tệp", u"Sửa", u"Chèn", u"Định dạng"}},
+    MenuTextRow<4>{23, {u"Файл", u"Редагування", u"Вставка", u"Формат"}},
+    MenuTextRow<4>{24, {u"แฟ้ม", u"แก้ไข", u"แทรก", u"รูปแบบ"}},
+}};
+
+// New, Open, Recent, Close, Save, Save As, Window, Print, Exit.
+inline constexpr MenuTextBlock<9> kFileMenuTexts{{
+    MenuTextRow<9>{0, {u"&New\tCtrl+N", u"&Open...\tCtrl+O", u"&Recent", u"&Close", u"&Save\tCtrl+S", u"Save &As...", u"&Window", u"&Print...\tCtrl+P", u"E&xit"}},
+    MenuTextRow<9>{1, {u"&Novo\tCtrl+N", u"&Abrir...\tCtrl+O", u"&Recentes", u"&Fechar", u"&Salvar\tCtrl+S", u"Salvar &como...", u"&Janela", u"&Imprimir...\tCtrl+P", u"Sai&r"}},
+    MenuTextRow<9>{6, {u"&Nieuw\tCtrl+N", u"&Openen...\tCtrl+O", u"&Recent", u"&Sluiten", u"Op&slaan\tCtrl+S", u"Opslaan &als...", u"&Venster", u"Af&drukken...\tCtrl+P", u"&Afsluiten"}},
+    MenuTextRow<9>{8, {u"&Nouveau\tCtrl+N", u"&Ouvrir...\tCtrl+O", u"&Récents", u"&Fermer", u"&Enregistrer\tCtrl+S", u"Enregistrer &sous...", u"Fe&nêtre", u"&Imprimer...\tCtrl+P", u"&Quitter"}},
+    MenuTextRow<9>{9, {u"&Neu\tStrg+N", u"Ö&ffnen...\tStrg+O", u"&Zuletzt geöffnet", u"&Schließen", u"S&peichern\tStrg+S", u"Speichern &unter...", u"&Fenster", u"&Drucken...\tStrg+P", u"&Beenden"}},
+    MenuTextRow<9>{11, {u"&Nuovo\tCtrl+N", u"&Apri...\tCtrl+O", u"&Recenti", u"&Chiudi", u"&Salva\tCtrl+S", u"Salva con &nome...", u"&Finestra", u"S&tampa...\tCtrl+P", u"&Esci"}},
+    MenuTextRow<9>{18, {u"&Nuevo\tCtrl+N", u"&Abrir...\tCtrl+O", u"&Recientes", u"&Cerrar", u"&Guardar\tCtrl+S", u"Guardar &como...", u"&Ventana", u"&Imprimir...\tCtrl+P", u"&Salir"}},
+}};
+
+// Undo, Cut, Copy, Paste, Paste Special, Fill, Clear, the three Delete texts (dialog, whole rows or columns, filtered row), Delete Sheet, Move or Copy Sheet, More.
+inline constexpr MenuTextBlock<13> kEditMenuTexts{{
+    MenuTextRow<13>{0, {u"&Undo\tCtrl+Z", u"Cu&t\tCtrl+X", u"&Copy\tCtrl+C", u"&Paste\tCtrl+V", u"Paste &Special...", u"F&ill", u"Cle&ar", u"&Delete...", u"&Delete", u"&Delete Row", u"De&lete Sheet", u"&Move or Copy Sheet...", u"M&ore"}},
+    MenuTextRow<13>{1, {u"&Desfazer\tCtrl+Z", u"Recor&tar\tCtrl+X", u"&Copiar\tCtrl+C", u"C&olar\tCtrl+V", u"Colar &especial...", u"&Preencher", u"&Limpar", u"E&xcluir...", u"E&xcluir", u"Excluir &linha", u"Excluir p&lanilha", u"&Mover ou copiar planilha...", u"&Mais"}},
+    MenuTextRow<13>{6, {u"&Ongedaan maken\tCtrl+Z", u"K&nippen\tCtrl+X", u"&Kopiëren\tCtrl+C", u"&Plakken\tCtrl+V", u"Plakken &speciaal...", u"&Doorvoeren", u"&Wissen", u"Ver&wijderen...", u"Ver&wijderen", u"&Rij verwijderen", u"&Blad verwijderen", u"Blad &verplaatsen of kopiëren...", u"&Meer"}},
+    MenuTextRow<13>{8, {u"&Annuler\tCtrl+Z", u"&Couper\tCtrl+X", u"Co&pier\tCtrl+C", u"C&oller\tCtrl+V", u"Collage &spécial...", u"&Recopier", u"&Effacer", u"&Supprimer...", u"&Supprimer", u"Supprimer la &ligne", u"Supprimer la &feuille", u"&Déplacer ou copier la feuille...", u"&Plus"}},
+    MenuTextRow<13>{9, {u"&Rückgängig\tStrg+Z", u"&Ausschneiden\tStrg+X", u"&Kopieren\tStrg+C", u"&Einfügen\tStrg+V", u"Inhalte einfü&gen...", u"&Ausfüllen", u"&Löschen", u"&Entfernen...", u"&Entfernen", u"&Zeile entfernen", u"&Blatt löschen", u"Blatt &verschieben/kopieren...", u"&Mehr"}},
+    MenuTextRow<13>{11, {u"&Annulla\tCtrl+Z", u"&Taglia\tCtrl+X", u"&Copia\tCtrl+C", u"&Incolla\tCtrl+V", u"Incolla &speciale...", u"&Riempimento", u"&Cancella", u"&Elimina...", u"&Elimina", u"Elimina &riga", u"Elimina &foglio", u"Sposta o copia f&oglio...", u"&Altro"}},
+    MenuTextRow<13>{18, {u"&Deshacer\tCtrl+Z", u"Cor&tar\tCtrl+X", u"&Copiar\tCtrl+C", u"&Pegar\tCtrl+V", u"Pegado &especial...", u"&Rellenar", u"&Borrar", u"E&liminar...", u"E&liminar", u"Eliminar &fila", u"Eliminar &hoja", u"&Mover o copiar hoja...", u"&Más"}},
+}};
+
+// Down, Right, Up, Left, Series, Justify.
+inline constexpr MenuTextBlock<6> kFillMenuTexts{{
+    MenuTextRow<6>{0, {u"&Down\tCtrl+D", u"&Right\tCtrl+R", u"&Up", u"&Left", u"&Series...", u"&Justify"}},
+    MenuTextRow<6>{1, {u"Para &baixo\tCtrl+D", u"Para a &direita\tCtrl+R", u"Para &cima", u"Para a &esquerda", u"&Série...", u"&Justificar"}},
+    MenuTextRow<6>{6, {u"&Omlaag\tCtrl+D", u"&Rechts\tCtrl+R", u"Om&hoog", u"&Links", u"R&eeks...", u"&Uitvullen"}},
+    MenuTextRow<6>{8, {u"Vers le &bas\tCtrl+D", u"Vers la &droite\tCtrl+R", u"Vers le &haut", u"Vers la &gauche", u"&Série...", u"&Justifier"}},
+    MenuTextRow<6>{9, {u"Nach &unten\tStrg+D", u"Nach &rechts\tStrg+R", u"Nach &oben", u"Nach &links", u"R&eihe...", u"&Blocksatz"}},
+    MenuTextRow<6>{11, {u"In &basso\tCtrl+D", u"A &destra\tCtrl+R", u"In &alto", u"A &sinistra", u"S&erie...", u"&Giustifica"}},
+    MenuTextRow<6>{18, {u"Hacia a&bajo\tCtrl+D", u"Hacia la &derecha\tCtrl+R", u"Hacia a&rriba", u"Hacia la &izquierda", u"&Series...", u"&Justificar"}},
+}};
+
+// All, Formats, Contents, Comments.
+inline constexpr MenuTextBlock<4> kClearMenuTexts{{
+    MenuTextRow<4>{0, {u"&All", u"&Formats", u"&Contents\tDel", u"Co&mments"}},
+    MenuTextRow<4>{1, {u"&Tudo", u"&Formatos", u"&Conteúdo\tDel", u"Co&mentários"}},
+    MenuTextRow<4>{6, {u"&Alles", u"&Opmaak", u"&Inhoud\tDel", u"Op&merkingen"}},
+    MenuTextRow<4>{8, {u"&Tout", u"&Formats", u"&Contenu\tSuppr", u"Co&mmentaires"}},
+    MenuTextRow<4>{9, {u"&Alles", u"&Formate", u"&Inhalte\tEntf", u"&Kommentare"}},
+    MenuTextRow<4>{11, {u"&Tutto", u"&Formati", u"&Contenuto\tCanc", u"Co&mmenti"}},
+    MenuTextRow<4>{18, {u"&Todo", u"&Formatos", u"&Contenido\tSupr", u"Co&mentarios"}},
+}};
+
+// Find, Replace, Go To, VBA.
+inline constexpr MenuTextBlock<4> kEditMoreMenuTexts{{
+    MenuTextRow<4>{0, {u"&Find...\tCtrl+F", u"R&eplace...\tCtrl+H", u"&Go To...\tCtrl+G", u"VBA..."}},
+    MenuTextRow<4>{1, {u"&Localizar...\tCtrl+F", u"Substitui&r...\tCtrl+H", u"&Ir para...\tCtrl+G", u"VBA..."}},
+    MenuTextRow<4>{6, {u"&Zoeken...\tCtrl+F", u"&Vervangen...\tCtrl+H", u"&Ga naar...\tCtrl+G", u"VBA..."}},
+    MenuTextRow<4>{8, {u"&Rechercher...\tCtrl+F", u"R&emplacer...\tCtrl+H", u"&Atteindre...\tCtrl+G", u"VBA..."}},
+    MenuTextRow<4>{9, {u"&Suchen...\tStrg+F", u"&Ersetzen...\tStrg+H", u"&Gehe zu...\tStrg+G", u"VBA..."}},
+    MenuTextRow<4>{11, {u"&Trova...\tCtrl+F", u"&Sostituisci...\tCtrl+H", u"&Vai a...\tCtrl+G", u"VBA..."}},
+    MenuTextRow<4>{18, {u"&Buscar...\tCtrl+F", u"&Reemplazar...\tCtrl+H", u"&Ir a...\tCtrl+G", u"VBA..."}},
+}};
+
+// The two Cells texts (with and without a dialog), Rows, Columns, Worksheet, Chart, Macro sheet, Function, Name, the two Comment texts (new, edit), More.
+inline constexpr MenuTextBlock<12> kInsertMenuTexts{{
+    MenuTextRow<12>{0, {u"C&ells...", u"C&ells", u"&Rows", u"&Columns", u"&Worksheet", u"C&hart", u"M&acro sheet", u"&Function...", u"&Name", u"Co&mment", u"Edit co&mment", u"M&ore"}},
+    MenuTextRow<12>{1, {u"C&élulas...", u"C&élulas", u"&Linhas", u"&Colunas", u"&Planilha", u"&Gráfico", u"Planilha de &macro", u"&Função...", u"&Nome", u"Co&mentário", u"Editar co&mentário", u"M&ais"}},
+    MenuTextRow<12>{6, {u"&Cellen...", u"&Cellen", u"&Rijen", u"&Kolommen", u"&Werkblad", u"&Grafiek", u"&Macroblad", u"&Functie...", u"&Naam", u"&Opmerking", u"Opmerking &bewerken", u"M&eer"}},
+    MenuTextRow<12>{8, {u"C&ellules...", u"C&ellules", u"&Lignes", u"&Colonnes", u"&Feuille de calcul", u"&Graphique", u"Feuille &macro", u"Fonc&tion...", u"&Nom", u"Co&mmentaire", u"Modifier le co&mmentaire", u"&Plus"}},
+    MenuTextRow<12>{9, {u"&Zellen...", u"&Zellen", u"Zei&len", u"&Spalten", u"&Tabellenblatt", u"&Diagramm", u"&Makroblatt", u"&Funktion...", u"&Namen", u"&Kommentar", u"Kommentar &bearbeiten", u"&Mehr"}},
+    MenuTextRow<12>{11, {u"C&elle...", u"C&elle", u"&Righe", u"&Colonne", u"&Foglio di lavoro", u"&Grafico", u"Foglio &macro", u"F&unzione...", u"&Nome", u"Co&mmento", u"Modifica co&mmento", u"&Altro"}},
+    MenuTextRow<12>{18, {u"C&eldas...", u"C&eldas", u"&Filas", u"&Columnas", u"&Hoja de cálculo", u"&Gráfico", u"Hoja de &macros", u"F&unción...", u"&Nombre", u"Co&mentario", u"Modificar co&mentario", u"&Más"}},
+}};
+
+// Sheet, Object.
+inline constexpr MenuTextBlock<2> kChartMenuTexts{{
+    MenuTextRow<2>{0, {u"&Sheet", u"&Object"}},
+    MenuTextRow<2>{1, {u"&Planilha", u"&Objeto"}},
+    MenuTextRow<2>{6, {u"&Blad", u"&Object"}},
+    MenuTextRow<2>{8, {u"&Feuille", u"&Objet"}},
+    MenuTextRow<2>{9, {u"&Blatt", u"&Objekt"}},
+    MenuTextRow<2>{11, {u"&Foglio", u"&Oggetto"}},
+    MenuTextRow<2>{18, {u"&Hoja", u"&Objeto"}},
+}};
+
+// Define, Paste, Create.
+inline constexpr MenuTextBlock<3> kNameMenuTexts{{
+    MenuTextRow<3>{0, {u"&Define...", u"&Paste...", u"&Create..."}},
+    MenuTextRow<3>{1, {u"&Definir...", u"&Colar...", u"C&riar..."}},
+    MenuTextRow<3>{6, {u"&Definiëren...", u"&Plakken...", u"&Maken..."}},
+    MenuTextRow<3>{8, {u"&Définir...", u"&Coller...", u"C&réer..."}},
+    MenuTextRow<3>{9, {u"&Definieren...", u"&Einfügen...", u"E&rstellen..."}},
+    MenuTextRow<3>{11, {u"&Definisci...", u"&Incolla...", u"&Crea..."}},
+    MenuTextRow<3>{18, {u"&Definir...", u"&Pegar...", u"&Crear..."}},
+}};
+
+// Control, Picture, Hyperlink.
+inline constexpr MenuTextBlock<3> kInsertMoreMenuTexts{{
+    MenuTextRow<3>{0, {u"C&ontrol", u"&Picture", u"Hyperl&ink...\tCtrl+K"}},
+    MenuTextRow<3>{1, {u"C&ontrole", u"&Imagem", u"H&iperlink...\tCtrl+K"}},
+    MenuTextRow<3>{6, {u"&Besturingselement", u"&Afbeelding", u"&Hyperlink...\tCtrl+K"}},
+    MenuTextRow<3>{8, {u"C&ontrôle", u"&Image", u"&Lien hypertexte...\tCtrl+K"}},
+    MenuTextRow<3>{9, {u"&Steuerelement", u"&Grafik", u"&Hyperlink...\tStrg+K"}},
+    MenuTextRow<3>{11, {u"C&ontrollo", u"&Immagine", u"Collegamento iperte&stuale...\tCtrl+K"}},
+    MenuTextRow<3>{18, {u"C&ontrol", u"&Imagen", u"Hiperví&nculo...\tCtrl+K"}},
+}};
+
+// Label, Group box, Command button, Check box, Option button, List box, Combo box, Scroll bar, Spin control.
+inline constexpr MenuTextBlock<9> kControlMenuTexts{{
+    MenuTextRow<9>{0, {u"&Label", u"&Group box", u"&Command button", u"C&heck box", u"&Option button", u"L&ist box", u"Co&mbo box", u"&Scroll bar", u"S&pin control"}},
+    MenuTextRow<9>{1, {u"&Rótulo", u"Caixa de &grupo", u"&Botão de comando", u"Caixa de &seleção", u"Botão de &opção", u"Caixa de &listagem", u"Caixa de co&mbinação", u"Barra de &rolagem", u"Botão de rota&ção"}},
+    MenuTextRow<9>{6, {u"&Label", u"&Groepsvak", u"&Opdrachtknop", u"&Selectievakje", u"&Keuzerondje", u"Keuze&lijst", u"&Vervolgkeuzelijst", u"Sc&huifbalk", u"K&ringveld"}},
+    MenuTextRow<9>{8, {u"&Étiquette", u"&Zone de groupe", u"&Bouton de commande", u"&Case à cocher", u"Case d'&option", u"Zone de &liste", u"Zone de liste dé&roulante", u"&Barre de défilement", u"&Toupie"}},
+    MenuTextRow<9>{9, {u"&Beschriftung", u"&Gruppenfeld", u"&Schaltfläche", u"&Kontrollkästchen", u"&Optionsfeld", u"&Listenfeld", u"K&ombinationsfeld", u"Bildlauf&leiste", u"&Drehfeld"}},
+    MenuTextRow<9>{11, {u"&Etichetta", u"Casella di &gruppo", u"&Pulsante di comando", u"Casella di &controllo", u"Pulsante di &opzione", u"Casella di &riepilogo", u"Casella co&mbinata", u"&Barra di scorrimento", u"Pulsante di &selezione"}},
+    MenuTextRow<9>{18, {u"&Etiqueta", u"&Cuadro de grupo", u"&Botón de comando", u"Casilla de &verificación", u"Botón de &opción", u"Cuadro de &lista", u"Cuadro co&mbinado", u"Barra de &desplazamiento", u"Control de &número"}},
+}};
+
+// From File, then after the separator Line, Rectangle, Oval, Text box, AutoShapes.
+inline constexpr MenuTextBlock<6> kPictureMenuTexts{{
+    MenuTextRow<6>{0, {u"&From File...", u"&Line", u"&Rectangle", u"&Oval", u"&Text box", u"&AutoShapes"}},
+    MenuTextRow<6>{1, {u"Do &arquivo...", u"&Linha", u"&Retângulo", u"&Oval", u"Caixa de &texto", u"Auto&Formas"}},
+    MenuTextRow<6>{6, {u"&Uit bestand...", u"&Lijn", u"&Rechthoek", u"&Ovaal", u"&Tekstvak", u"&AutoVormen"}},
+    MenuTextRow<6>{8, {u"À partir du &fichier...", u"&Ligne", u"&Rectangle", u"&Ovale", u"&Zone de texte", u"Formes &automatiques"}},
+    MenuTextRow<6>{9, {u"&Aus Datei...", u"&Linie", u"&Rechteck", u"&Ellipse", u"&Textfeld", u"Auto&Formen"}},
+    MenuTextRow<6>{11, {u"Da &file...", u"&Linea", u"&Rettangolo", u"&Ovale", u"Casella di &testo", u"&Forme"}},
+    MenuTextRow<6>{18, {u"&Desde archivo...", u"&Línea", u"&Rectángulo", u"&Óvalo", u"Cuadro de &texto", u"&Autoformas"}},
+}};
+
+// The seven shape categories.
+inline constexpr MenuTextBlock<7> kAutoShapesMenuTexts{{
+    MenuTextRow<7>{0, {u"&Lines", u"Co&nnectors", u"&Basic shapes", u"Block &arrows", u"&Flowchart", u"&Stars and banners", u"&Callouts"}},
+    MenuTextRow<7>{1, {u"&Linhas", u"&Conectores", u"Formas &básicas", u"Setas &largas", u"&Fluxograma", u"&Estrelas e faixas", u"&Textos explicativos"}},
+    MenuTextRow<7>{6, {u"&Lijnen", u"&Verbindingslijnen", u"&Basisvormen", u"Blok&pijlen", u"&Stroomdiagram", u"St&erren en banners", u"&Toelichtingen"}},
+    MenuTextRow<7>{8, {u"&Lignes", u"&Connecteurs", u"Formes de &base", u"&Flèches pleines", u"&Organigramme", u"É&toiles et bannières", u"&Légendes"}},
+    MenuTextRow<7>{9, {u"&Linien", u"&Verbindungen", u"&Standardformen", u"&Blockpfeile", u"&Flussdiagramm", u"S&terne und Banner", u"Le&genden"}},
+    MenuTextRow<7>{11, {u"&Linee", u"&Connettori", u"Forme di &base", u"&Frecce a blocchi", u"&Diagramma di flusso", u"&Stelle e nastri", u"&Callout"}},
+    MenuTextRow<7>{18, {u"&Líneas", u"Co&nectores", u"Formas &básicas", u"Flechas de &bloque", u"&Diagrama de flujo", u"&Cintas y estrellas", u"&Llamadas"}},
+}};
+
+// The five texts of the first item (cells, chart, drawing, picture, control), Row, Column, Sheet, File, Program, Conditional, Freeze and Unfreeze Panes, Data.
+inline constexpr MenuTextBlock<14> kFormatMenuTexts{{
+    MenuTextRow<14>{0, {u"C&ells...\tCtrl+1", u"&Chart...", u"&Drawing...", u"Pic&ture...", u"C&ontrol...", u"&Row", u"&Column", u"S&heet", u"F&ile", u"&Program", u"C&onditional...", u"&Freeze Panes", u"Un&freeze Panes", u"&Data"}},
+    MenuTextRow<14>{1, {u"C&élulas...\tCtrl+1", u"&Gráfico...", u"&Desenho...", u"&Imagem...", u"C&ontrole...", u"&Linha", u"&Coluna", u"&Planilha", u"&Arquivo", u"P&rograma", u"Formatação &condicional...", u"Congelar p&ainéis", u"Descongelar p&ainéis", u"&Dados"}},
+    MenuTextRow<14>{6, {u"&Celeigenschappen...\tCtrl+1", u"&Grafiek...", u"&Tekening...", u"&Afbeelding...", u"&Besturingselement...", u"&Rij", u"&Kolom", u"&Blad", u"Be&stand", u"&Programma", u"&Voorwaardelijke opmaak...", u"T&itels blokkeren", u"Titelblokkering op&heffen", u"&Gegevens"}},
+    MenuTextRow<14>{8, {u"C&ellule...\tCtrl+1", u"&Graphique...", u"&Dessin...", u"&Image...", u"C&ontrôle...", u"&Ligne", u"&Colonne", u"&Feuille", u"F&ichier", u"&Programme", u"Mise en forme &conditionnelle...", u"Figer les &volets", u"Libérer les &volets", u"&Données"}},
+    MenuTextRow<14>{9, {u"&Zellen...\tStrg+1", u"&Diagramm...", u"&Zeichnung...", u"&Grafik...", u"&Steuerelement...", u"Zei&le", u"&Spalte", u"&Blatt", u"&Datei", u"&Programm", u"Be&dingte Formatierung...", u"&Fenster fixieren", u"&Fixierung aufheben", u"D&aten"}},
+    MenuTextRow<14>{11, {u"C&elle...\tCtrl+1", u"&Grafico...", u"&Disegno...", u"&Immagine...", u"C&ontrollo...", u"&Riga", u"&Colonna", u"&Foglio", u"F&ile", u"&Programma", u"Formattazione &condizionale...", u"&Blocca riquadri", u"S&blocca riquadri", u"D&ati"}},
+    MenuTextRow<14>{18, {u"C&eldas...\tCtrl+1", u"&Gráfico...", u"&Dibujo...", u"&Imagen...", u"C&ontrol...", u"&Fila", u"&Columna", u"&Hoja", u"&Archivo", u"&Programa", u"Formato &condicional...", u"I&nmovilizar paneles", u"Movilizar &paneles", u"&Datos"}},
+}};
+
+// Height, AutoFit, Hide, Unhide.
+inline constexpr MenuTextBlock<4> kRowMenuTexts{{
+    MenuTextRow<4>{0, {u"H&eight...", u"&AutoFit", u"&Hide", u"&Unhide"}},
+    MenuTextRow<4>{1, {u"&Altura...", u"Auto&Ajuste", u"&Ocultar", u"&Reexibir"}},
+    MenuTextRow<4>{6, {u"&Hoogte...", u"&AutoAanpassen", u"&Verbergen", u"&Zichtbaar maken"}},
+    MenuTextRow<4>{8, {u"&Hauteur...", u"&Ajustement automatique", u"&Masquer", u"A&fficher"}},
+    MenuTextRow<4>{9, {u"&Höhe...", u"&Optimale Höhe", u"&Ausblenden", u"&Einblenden"}},
+    MenuTextRow<4>{11, {u"&Altezza...", u"Adatta a&utomaticamente", u"&Nascondi", u"&Scopri"}},
+    MenuTextRow<4>{18, {u"&Alto...", u"Auto&ajustar", u"&Ocultar", u"&Mostrar"}},
+}};
+
+// Width, AutoFit Selection, Hide, Unhide, Standard Width.
+inline constexpr MenuTextBlock<5> kColumnMenuTexts{{
+    MenuTextRow<5>{0, {u"&Width...", u"&AutoFit Selection", u"&Hide", u"&Unhide", u"&Standard Width..."}},
+    MenuTextRow<5>{1, {u"&Largura...", u"Auto&Ajuste da seleção", u"&Ocultar", u"&Reexibir", u"Largura &padrão..."}},
+    MenuTextRow<5>{6, {u"&Breedte...", u"&AutoAanpassen aan selectie", u"&Verbergen", u"&Zichtbaar maken", u"&Standaardbreedte..."}},
+    MenuTextRow<5>{8, {u"&Largeur...", u"&Ajustement automatique", u"&Masquer", u"A&fficher", u"Largeur &standard..."}},
+    MenuTextRow<5>{9, {u"&Breite...", u"&Optimale Breite", u"&Ausblenden", u"&Einblenden", u"&Standardbreite..."}},
+    MenuTextRow<5>{11, {u"&Larghezza...", u"Adatta a&utomaticamente", u"&Nascondi", u"&Scopri", u"Larghezza &standard..."}},
+    MenuTextRow<5>{18, {u"&Ancho...", u"Auto&ajustar a la selección", u"&Ocultar", u"&Mostrar", u"Ancho &estándar..."}},
+}};
+
+// Rename, Hide, Unhide, Gridlines, Headings, Zero values, Zoom, the three Protect texts (protect, unprotect with a password, without one), Formulas, Tab color, Page setup.
+inline constexpr MenuTextBlock<13> kSheetMenuTexts{{
+    MenuTextRow<13>{0, {u"&Rename...", u"&Hide", u"&Unhide...", u"&Gridlines", u"H&eadings", u"Zero &values", u"&Zoom", u"&Protect...", u"Un&protect...", u"Un&protect", u"&Formulas", u"&Tab color...", u"Page setup..."}},
+    MenuTextRow<13>{1, {u"&Renomear...", u"&Ocultar", u"Ree&xibir...", u"Linhas de &grade", u"&Títulos", u"&Valores zero", u"&Zoom", u"&Proteger...", u"Des&proteger...", u"Des&proteger", u"&Fórmulas", u"&Cor da guia...", u"Configurar página..."}},
+    MenuTextRow<13>{6, {u"&Naam wijzigen...", u"&Verbergen", u"&Zichtbaar maken...", u"&Rasterlijnen", u"&Koppen", u"&Nulwaarden", u"&Zoomen", u"&Beveiligen...", u"Beveiliging &opheffen...", u"Beveiliging &opheffen", u"&Formules", u"&Tabkleur...", u"Pagina-instelling..."}},
+    MenuTextRow<13>{8, {u"&Renommer...", u"&Masquer", u"A&fficher...", u"&Quadrillage", u"&En-têtes", u"&Valeurs zéro", u"&Zoom", u"&Protéger...", u"Ôter la &protection...", u"Ôter la &protection", u"F&ormules", u"&Couleur d'onglet...", u"Mise en page..."}},
+    MenuTextRow<13>{9, {u"&Umbenennen...", u"&Ausblenden", u"&Einblenden...", u"&Gitternetzlinien", u"Ü&berschriften", u"&Nullwerte", u"&Zoom", u"&Schützen...", u"Schutz auf&heben...", u"Schutz auf&heben", u"&Formeln", u"&Registerfarbe...", u"Seite einrichten..."}},
+    MenuTextRow<13>{11, {u"&Rinomina...", u"&Nascondi", u"&Scopri...", u"&Griglia", u"&Intestazioni", u"&Valori zero", u"&Zoom", u"&Proteggi...", u"Rimuovi &protezione...", u"Rimuovi &protezione", u"&Formule", u"Colore sc&heda...", u"Imposta pagina..."}},
+    MenuTextRow<13>{18, {u"&Cambiar nombre...", u"&Ocultar", u"&Mostrar...", u"&Líneas de cuadrícula", u"&Encabezados", u"&Valores cero", u"&Zoom", u"&Proteger...", u"Des&proteger...", u"Des&proteger", u"&Fórmulas", u"Color de e&tiqueta...", u"Configurar página..."}},
+}};
+
+// 200%, 150%, 100%, 75%, Fit selection, Custom.
+inline constexpr MenuTextBlock<6> kZoomMenuTexts{{
+    MenuTextRow<6>{0, {u"&200%", u"1&50%", u"&100%", u"&75%", u"&Fit selection", u"&Custom..."}},
+    MenuTextRow<6>{1, {u"&200%", u"1&50%", u"&100%", u"&75%", u"&Ajustar à seleção", u"&Personalizar..."}},
+    MenuTextRow<6>{6, {u"&200%", u"1&50%", u"&100%", u"&75%", u"&Aanpassen aan selectie", u"Aan&gepast..."}},
+    MenuTextRow<6>{8, {u"&200%", u"1&50%", u"&100%", u"&75%", u"&Ajuster à la sélection", u"&Personnalisé..."}},
+    MenuTextRow<6>{9, {u"&200%", u"1&50%", u"&100%", u"&75%", u"&An Auswahl anpassen", u"&Benutzerdefiniert..."}},
+    MenuTextRow<6>{11, {u"&200%", u"1&50%", u"&100%", u"&75%", u"&Adatta alla selezione", u"&Personalizzato..."}},
+    MenuTextRow<6>{18, {u"&200%", u"1&50%", u"&100%", u"&75%", u"&Ajustar a la selección", u"&Personalizado..."}},
+}};
+
+// Vertical scrollbar, Horizontal scrollbar, Sheet tabs, Hide, Unhide, Properties.
+inline constexpr MenuTextBlock<6> kFormatFileMenuTexts{{
+    MenuTextRow<6>{0, {u"&Vertical scrollbar", u"&Horizontal scrollbar", u"&Sheet tabs", u"H&ide", u"&Unhide...", u"&Properties..."}},
+    MenuTextRow<6>{1, {u"Barra de rolagem &vertical", u"Barra de rolagem &horizontal", u"&Guias de planilha", u"&Ocultar", u"&Reexibir...", u"&Propriedades..."}},
+    MenuTextRow<6>{6, {u"&Verticale schuifbalk", u"&Horizontale schuifbalk", u"&Bladtabs", u"Ver&bergen", u"&Zichtbaar maken...", u"&Eigenschappen..."}},
+    MenuTextRow<6>{8, {u"Barre de défilement &verticale", u"Barre de défilement &horizontale", u"&Onglets de feuille", u"&Masquer", u"A&fficher...", u"&Propriétés..."}},
+    MenuTextRow<6>{9, {u"&Vertikale Bildlaufleiste", u"&Horizontale Bildlaufleiste", u"Blatt&register", u"&Ausblenden", u"&Einblenden...", u"Ei&genschaften..."}},
+    MenuTextRow<6>{11, {u"Barra di scorrimento &verticale", u"Barra di scorrimento &orizzontale", u"&Schede dei fogli", u"&Nascondi", u"Sco&pri...", u"P&roprietà..."}},
+    MenuTextRow<6>{18, {u"Barra de desplazamiento &vertical", u"Barra de desplazamiento &horizontal", u"&Etiquetas de hojas", u"&Ocultar", u"&Mostrar...", u"&Propiedades..."}},
+}};
+
+// Toolbars, Formula bar, Status bar, Full screen, Options, Language.
+inline constexpr MenuTextBlock<6> kProgramMenuTexts{{
+    MenuTextRow<6>{0, {u"&Toolbars", u"&Formula bar", u"&Status bar", u"F&ull screen", u"&Options...", u"&Language"}},
+    MenuTextRow<6>{1, {u"&Barras de ferramentas", u"Barra de &fórmulas", u"Barra de &status", u"&Tela inteira", u"&Opções...", u"&Idioma"}},
+    MenuTextRow<6>{6, {u"&Werkbalken", u"&Formulebalk", u"&Statusbalk", u"&Volledig scherm", u"&Opties...", u"&Taal"}},
+    MenuTextRow<6>{8, {u"&Barres d'outils", u"Barre de &formule", u"Barre d'é&tat", u"Plein é&cran", u"&Options...", u"&Langue"}},
+    MenuTextRow<6>{9, {u"&Symbolleisten", u"&Bearbeitungsleiste", u"&Statusleiste", u"&Ganzer Bildschirm", u"&Optionen...", u"Sp&rache"}},
+    MenuTextRow<6>{11, {u"&Barre degli strumenti", u"Barra della &formula", u"Barra di &stato", u"Schermo &intero", u"&Opzioni...", u"&Lingua"}},
+    MenuTextRow<6>{18, {u"&Barras de herramientas", u"Barra de &fórmulas", u"Barra de &estado", u"Pantalla &completa", u"&Opciones...", u"&Idioma"}},
+}};
+
+// Standard, Formatting, Entry.
+inline constexpr MenuTextBlock<3> kToolbarsMenuTexts{{
+    MenuTextRow<3>{0, {u"&Standard", u"&Formatting", u"&Entry"}},
+    MenuTextRow<3>{1, {u"&Padrão", u"&Formatação", u"&Entrada"}},
+    MenuTextRow<3>{6, {u"&Standaard", u"&Opmaak", u"&Invoer"}},
+    MenuTextRow<3>{8, {u"&Standard", u"&Mise en forme", u"&Saisie"}},
+    MenuTextRow<3>{9, {u"&Standard", u"&Format", u"&Eingabe"}},
+    MenuTextRow<3>{11, {u"&Standard", u"&Formattazione", u"&Immissione"}},
+    MenuTextRow<3>{18, {u"&Estándar", u"&Formato", u"E&ntrada"}},
+}};
+
+// Sort, Filter, Form, Validation, Text to Columns, Goal Seek.
+inline constexpr MenuTextBlock<6> kDataMenuTexts{{
+    MenuTextRow<6>{0, {u"&Sort...", u"&Filter", u"F&orm...", u"&Validation...", u"T&ext to Columns...", u"&Goal Seek..."}},
+    MenuTextRow<6>{1, {u"&Classificar...", u"&Filtro", u"F&ormulário...", u"&Validação...", u"&Texto para colunas...", u"&Atingir meta..."}},
+    MenuTextRow<6>{6, {u"&Sorteren...", u"&Filter", u"F&ormulier...", u"&Valideren...", u"&Tekst naar kolommen...", u"&Doelzoeken..."}},
+    MenuTextRow<6>{8, {u"&Trier...", u"&Filtre", u"&Grille...", u"&Validation...", u"&Convertir...", u"Valeur c&ible..."}},
+    MenuTextRow<6>{9, {u"&Sortieren...", u"&Filter", u"&Maske...", u"&Gültigkeit...", u"&Text in Spalten...", u"&Zielwertsuche..."}},
+    MenuTextRow<6>{11, {u"&Ordina...", u"&Filtro", u"&Modulo...", u"&Convalida...", u"&Testo in colonne...", u"&Ricerca obiettivo..."}},
+    MenuTextRow<6>{18, {u"&Ordenar...", u"&Filtro", u"F&ormulario...", u"&Validación...", u"&Texto en columnas...", u"&Buscar objetivo..."}},
+}};
+
+// AutoFilter, Show All, Advanced Filter.
+inline constexpr MenuTextBlock<3> kFilterMenuTexts{{
+    MenuTextRow<3>{0, {u"Auto&Filter", u"&Show All", u"&Advanced Filter..."}},
+    MenuTextRow<3>{1, {u"Auto&Filtro", u"&Mostrar todos", u"Filtro &avançado..."}},
+    MenuTextRow<3>{6, {u"Auto&Filter", u"&Alles weergeven", u"&Uitgebreid filter..."}},
+    MenuTextRow<3>{8, {u"Filtre &automatique", u"Afficher &tout", u"Filtre a&vancé..."}},
+    MenuTextRow<3>{9, {u"Auto&Filter", u"&Alle anzeigen", u"&Spezialfilter..."}},
+    MenuTextRow<3>{11, {u"&Filtro automatico", u"&Mostra tutto", u"Filtro &avanzato..."}},
+    MenuTextRow<3>{18, {u"Auto&filtro", u"&Mostrar todo", u"Filtro a&vanzado..."}},
+}};
+
+// None, Average, Count, Count nums, Max, Min, Sum.
+inline constexpr MenuTextBlock<7> kStatusFunctionTexts{{
+    MenuTextRow<7>{0, {u"None", u"Average", u"Count", u"Count nums", u"Max", u"Min", u"Sum"}},
+    MenuTextRow<7>{1, {u"Nenhuma", u"Média", u"Contagem", u"Contar núm.", u"Máx", u"Mín", u"Soma"}},
+    MenuTextRow<7>{6, {u"Geen", u"Gemiddelde", u"Aantal", u"Aantal getallen", u"Max", u"Min", u"Som"}},
+    MenuTextRow<7>{8, {u"Aucune", u"Moyenne", u"Nombre", u"Nb (chiffres)", u"Max", u"Min", u"Somme"}},
+    MenuTextRow<7>{9, {u"Keine", u"Mittelwert", u"Anzahl", u"Anzahl Zahlen", u"Max", u"Min", u"Summe"}},
+    MenuTextRow<7>{11, {u"Nessuna", u"Media", u"Conteggio", u"Conta numeri", u"Max", u"Min", u"Somma"}},
+    MenuTextRow<7>{18, {u"Ninguna", u"Promedio", u"Cuenta", u"Contar números", u"Máx", u"Mín", u"Suma"}},
+}};
+
+// The Language popup: position p names language LanguageMenuOrder[p], by
+// its own name, the same in every interface language.
+inline constexpr int LanguageMenuOrder[kMenuLanguages] = {0, 1, 2, 3, 4, 5, 9, 18, 7, 8, 10, 21, 11, 12, 13, 6, 14, 15, 16, 17, 19, 24, 20, 23, 22};
+inline constexpr const char16_t* LanguageNames[kMenuLanguages] = {
+    u"EN English",
+    u"BP Português do Brasil",
+    u"CS 中国简化",
+    u"CT 中國傳統",
+    u"CZ Česky",
+    u"DA Dansk",
+    u"NL Nederlands",
+    u"FI Suomi",
+    u"FR Français",
+    u"DE Deutsch",
+    u"HU Magyar",
+    u"IT Italiano",
+    u"JA 日本語",
+    u"KO 한국인",
+    u"NO Norsk",
+    u"PL Polski",
+    u"RO Român",
+    u"RU Русский",
+    u"ES Espanol",
+    u"SV Svenska",
+    u"TR Türkçe",
+    u"ID Indonesia",
+    u"VI Tiếng Việt",
+    u"UK Українська",
+    u"TH ไทย",
+};

@@ -1,0 +1,132 @@
+// Workbook switching, cycling and hiding.
+#include "shell/bookswitch.h"
+
+#include "model/booklifecycle.h"
+#include "model/lifecycle_services.h"
+#include "model/undo.h"
+#include "model/workbook.h"
+#include "model/workbookopen.h"
+#include "model/xlmrunner.h"
+#include "platform/dialog.h"
+#include "platform/message.h"
+#include "resources/menus_dialogs.h"
+#include "foundation/shellservices.h"
+#include "shell/shell.h"
+
+namespace {
+
+// The undo codes of File > Hide and of the Unhide dialog.
+constexpr i32 kUndoHideWorkbook = 62;
+constexpr i32 kUndoUnhideWorkbook = 63;
+
+i32 IsShown(i32 book) { return OpenWorkbooks.data[book]->windowState == WindowShown; }
+
+}  // namespace
+
+void ActivateWindowListItem(i32 n) {
+    if (n >= 0 && n < OpenWorkbooks.count) ActivateWorkbook(n);
+}
+
+void CycleWorkbook(i32 backward) {
+    const i32 n = OpenWorkbooks.count;
+    if (CurrentBook < 0 || CurrentBook >= n) return;
+    i32 i = CurrentBook;
+    // The current workbook ends the search at the latest.
+    do {
+        i = backward ? (i + n - 1) % n : (i + 1) % n;
+    } while (i != CurrentBook && !IsShown(i));
+    ActivateWorkbook(i);
+}
+
+void HideWorkbook(i32 book) {
+    Workbook* b = BookAt(book);
+    if (b == nullptr) return;
+    const i32 wasCurrent = book == CurrentBook;
+    // The workbook that stays current is not deactivated: only the hidden
+    // one leaves the window.
+    if (wasCurrent) {
+        RunOnSheetMacros(0);
+        FireWorkbookActivation(0);
+    }
+    b->windowState = WindowHidden;
+    if (!wasCurrent) return;
+    i32 next = -1;
+    for (i32 i = book + 1; i < OpenWorkbooks.count && next < 0; ++i)
+        if (IsShown(i)) next = i;
+    for (i32 i = book - 1; i >= 0 && next < 0; --i)
+        if (IsShown(i)) next = i;
+    CurrentBook = next;
+    if (next < 0) {
+        if (DisableSaveButton != nullptr) DisableSaveButton();
+        // Nothing is shown: the window empties its grid and title.
+        UpdateMainWindowTitle();
+        RefreshMainWindow();
+        if (UpdateFormulaBar != nullptr) UpdateFormulaBar();
+        return;
+    }
+    ResetViewAfterBookSwitch();
+    FireWorkbookActivation(1);
+}
+
+void UnhideWorkbook(i32 book) {
+    Workbook* b = BookAt(book);
+    if (b == nullptr) return;
+    b->windowState = WindowShown;
+    ActivateWorkbook(book);
+}
+
+void HideWorkbookWithUndo(i32 book) {
+    const Workbook* b = BookAt(book);
+    if (b == nullptr) return;
+    PushSheetUndo(book, b->activeSheet, kUndoHideWorkbook);
+    HideWorkbook(book);
+}
+
+void UnhideWorkbookWithUndo(i32 book) {
+    const Workbook* b = BookAt(book);
+    if (b == nullptr) return;
+    PushSheetUndo(book, b->activeSheet, kUndoUnhideWorkbook);
+    UnhideWorkbook(book);
+}
+
+namespace {
+
+// Each list entry carries the index of its workbook.
+INT_PTR UnhideWorkbookDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
+    HWND list = GetDlgItem(dialog, kUnhideList);
+    switch (message) {
+        case WM_INITDIALOG:
+            for (i32 b = 0; b < OpenWorkbooks.count; ++b) {
+                const Workbook* book = OpenWorkbooks.data[b];
+                if (book->windowState != WindowHidden) continue;
+                const char16_t* name = PathFileName(book->fileName);
+                const LRESULT at = SendMessageW(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(name != nullptr ? name : u""));
+                if (at >= 0) SendMessageW(list, LB_SETITEMDATA, WPARAM(at), LPARAM(b));
+            }
+            SendMessageW(list, LB_SETCURSEL, 0, 0);
+            return TRUE;
+        case WM_COMMAND: {
+            const WORD id = LOWORD(wParam);
+            if (id == IDOK || (id == kUnhideList && HIWORD(wParam) == LBN_DBLCLK)) {
+                const LRESULT at = SendMessageW(list, LB_GETCURSEL, 0, 0);
+                const i32 book = at >= 0 ? i32(SendMessageW(list, LB_GETITEMDATA, WPARAM(at), 0)) : -1;
+                EndDialog(dialog, IDOK);
+                if (book >= 0) UnhideWorkbookWithUndo(book);
+                return TRUE;
+            }
+            if (id == IDCANCEL) {
+                EndDialog(dialog, IDCANCEL);
+                return TRUE;
+            }
+            return FALSE;
+        }
+        default: return FALSE;
+    }
+}
+
+}  // namespace
+
+INT_PTR ShowUnhideWorkbookDialog() {
+    if (FindDialogTemplate(kUnhideDialog) == nullptr) PlatformRegisterDialogTemplate(&unhide_dialog::kTemplate);
+    return DialogBoxParamW(AppInstance, MAKEINTRESOURCEW(kUnhideDialog), MainWindow, UnhideWorkbookDlgProc, 0);
+}
