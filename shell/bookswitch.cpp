@@ -15,10 +15,6 @@
 
 namespace {
 
-// The undo codes of File > Hide and of the Unhide dialog.
-constexpr i32 kUndoHideWorkbook = 62;
-constexpr i32 kUndoUnhideWorkbook = 63;
-
 i32 IsShown(i32 book) { return OpenWorkbooks.data[book]->windowState == WindowShown; }
 
 }  // namespace
@@ -78,14 +74,14 @@ void UnhideWorkbook(i32 book) {
 void HideWorkbookWithUndo(i32 book) {
     const Workbook* b = BookAt(book);
     if (b == nullptr) return;
-    PushSheetUndo(book, b->activeSheet, kUndoHideWorkbook);
+    PushSheetUndo(book, b->activeSheet, UndoHideWorkbook);
     HideWorkbook(book);
 }
 
 void UnhideWorkbookWithUndo(i32 book) {
     const Workbook* b = BookAt(book);
     if (b == nullptr) return;
-    PushSheetUndo(book, b->activeSheet, kUndoUnhideWorkbook);
+    PushSheetUndo(book, b->activeSheet, UndoUnhideWorkbook);
     UnhideWorkbook(book);
 }
 

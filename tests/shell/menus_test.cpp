@@ -529,6 +529,14 @@ TEST_F(Menus, HideAndUnhideCommandsPushTheirUndoRecords) {
     EXPECT_EQ(OpenWorkbooks.data[1]->windowState, u32(WindowShown));
     ASSERT_EQ(UndoStack.count, 2);
     EXPECT_EQ(UndoStack.data[1]->code, 63);
+    // Undo of the unhide hides it again; undo of the hide shows it again.
+    ASSERT_TRUE(RunCommand(130));
+    EXPECT_EQ(OpenWorkbooks.data[1]->windowState, u32(WindowHidden));
+    EXPECT_EQ(CurrentBook, 2);
+    ASSERT_TRUE(RunCommand(130));
+    EXPECT_EQ(OpenWorkbooks.data[1]->windowState, u32(WindowShown));
+    EXPECT_EQ(CurrentBook, 1);
+    EXPECT_EQ(UndoStack.count, 0);
 
     // Cancel changes nothing.
     HideWorkbook(1);
