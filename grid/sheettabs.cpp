@@ -1,11 +1,13 @@
 // Sheet tab strip painting.
 #include "grid/sheettabs.h"
 
+#include "foundation/shellservices.h"
 #include "grid/gdiprims.h"
 #include "grid/sheetview.h"
 #include "model/units.h"
 #include "model/workbook.h"
 #include "platform/wcrt.h"
+#include "platform/window.h"
 
 namespace {
 
@@ -55,6 +57,22 @@ i32 PrevVisibleSheet(i32 sheet) {
     for (i32 i = sheet - 1; i >= 0; --i)
         if (i < b->sheets.count && !IsSheetHidden(b->sheets.data[i])) return i;
     return -1;
+}
+
+i32 MeasureSheetTabs(i32 first, i32 active) {
+    const Workbook* b = ActiveBook();
+    if (b == nullptr) return 0;
+    // The painter's margin: half the strip's height on either side of a text.
+    const i32 h = (Layout.stripBottom - Layout.cellsBottom) / 2;
+    HDC dc = GetDC(MainWindow);
+    if (dc == nullptr) return 0;
+    HGDIOBJ old = SelectObject(dc, TabFont(700));
+    i32 width = 0;
+    for (i32 s = first; s >= 0 && s <= active && s < b->sheets.count; s = NextVisibleSheet(b, s))
+        width += TextWidth(dc, b->sheets.data[s]->name) + (s == active ? 2 * h : h);
+    SelectObject(dc, old);
+    ReleaseDC(MainWindow, dc);
+    return width & ~1;
 }
 
 void PaintSheetTabs(HDC dc) {

@@ -7,3 +7,7 @@ void PaintSheetTabs(HDC dc);
 // The nearest visible sheet before the given one in the current workbook,
 // or -1.
 i32 PrevVisibleSheet(i32 sheet);
+// The pixels the tabs of the visible sheets from first through active take
+// in the strip: each its text width in the bold tab font and half the tab
+// margin, the active one the whole margin, rounded down to an even number.
+i32 MeasureSheetTabs(i32 first, i32 active);

@@ -213,15 +213,24 @@ void SetBusyCursor(i32 on) {
     if (MainWindow != nullptr) InvalidateRect(MainWindow, nullptr, TRUE);
 }
 
-// Without the tab strip's measurements the first visible tab only follows
-// an active sheet before it; the strip itself scrolls further on paint.
+// The tab strip measures the tabs in its own font; without it (no grid
+// view) the first visible tab only follows an active sheet before it.
+i32 MeasureSheetTabs(i32 first, i32 active) __attribute__((weak));
+
 void ScrollSheetTabsToActive() {
     Workbook* b = ActiveBook();
     if (b == nullptr) return;
-    if (b->firstTab > b->activeSheet) b->firstTab = b->activeSheet;
-    while (b->firstTab < b->activeSheet && b->firstTab < b->sheets.count &&
-           IsSheetHidden(b->sheets.data[b->firstTab]))
+    if (b->firstTab > b->activeSheet) {
+        b->firstTab = b->activeSheet;
+        return;
+    }
+    const i32 strip = &Layout != nullptr ? Layout.tabsRight - Layout.tabsLeft : 0;
+    while (b->firstTab < b->activeSheet) {
+        while (b->firstTab < b->activeSheet && IsSheetHidden(b->sheets.data[b->firstTab])) ++b->firstTab;
+        if (b->firstTab >= b->activeSheet || MeasureSheetTabs == nullptr || strip <= 0) break;
+        if (MeasureSheetTabs(b->firstTab, b->activeSheet) <= strip) break;
         ++b->firstTab;
+    }
 }
 
 void RefreshMainWindow() {
