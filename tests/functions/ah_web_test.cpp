@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <thread>
 
+#include "foundation/memory.h"
 #include "foundation/shellservices.h"
 #include "functions/ah_web.h"
 #include "platform/handle.h"
@@ -180,6 +181,18 @@ TEST_F(WebTest, RepliesDecodeAsUtf8) {
         EXPECT_EQ(c.text, std::u16string(text)) << c.bytes;
         FreeBlock(&text);
     }
+    // Out of memory while decoding gives no text (the request fails)
+    // instead of a cut reply.
+    const std::string big(3000, 'x');
+    for (i32 n = 1; n <= 3; ++n) {
+        SetAllocFailureCountdown(n);
+        char16_t* text = DecodeReplyText(reinterpret_cast<const u8*>(big.data()), i32(big.size()));
+        SetAllocFailureCountdown(0);
+        if (text != nullptr) {
+            EXPECT_EQ(big.size(), std::u16string(text).size());
+        }
+        FreeBlock(&text);
+    }
     // Through a request as well.
     server.Route("/u", "\xF0\x9F\x98\x80\xC3\xA9");
     PutFormula(0, 0, Formula("WEBSERVICE(\"", server.Base() + "/u").c_str());
@@ -275,6 +288,31 @@ TEST_F(WebTest, DetectLanguageReplyShapes) {
         RecalcAll(1);
         EXPECT_EQ(c.expected, Settled(row, 0)) << c.reply;
         ++row;
+    }
+}
+
+TEST_F(WebTest, OutOfMemoryWhileRegisteringLeavesTheCellWaiting) {
+    server.Route("/m", "ok");
+    const std::u16string url = server.Url("/m");
+    for (i32 n = 1; n <= 4; ++n) {
+        EvalContext ctx{bookIndex, 0, n, 3, 0};
+        CellValue r{};
+        SetAllocFailureCountdown(n);
+        FetchUrlAsync(&ctx, url.c_str(), &r);
+        SetAllocFailureCountdown(0);
+        EXPECT_EQ("#GETTING_DATA", Show(&r)) << n;
+        ClearValue(&r);
+    }
+    for (i32 i = 0; i < 2000 && AnyPending(); ++i) Pump(5);
+    // What was registered has finished and is taken (a worker that met the
+    // failing allocation itself failed its request); what was not starts now.
+    for (i32 n = 1; n <= 4; ++n) {
+        EvalContext ctx{bookIndex, 0, n, 3, 0};
+        CellValue r{};
+        FetchUrlAsync(&ctx, url.c_str(), &r);
+        const std::string shown = Show(&r);
+        ClearValue(&r);
+        EXPECT_TRUE(shown == "\"ok\"" || shown == "#GETTING_DATA" || shown == "#VALUE!") << n << " " << shown;
     }
 }
 
