@@ -6,6 +6,7 @@
 #include "grid/panes.h"
 #include "grid/sheetview.h"
 #include "model/appoptions.h"
+#include "model/drawinghelpers.h"
 #include "model/lifecycle_services.h"
 #include "model/workbook.h"
 #include "model/workbookopen.h"
@@ -173,6 +174,8 @@ void SetSheetSelection(i32 book, i32 sheet, const Area* area, i32 setActive, i32
         AppUiState.cellEditMode = 0;
         AppUiState.editInCell = 0;
         if (UpdateFormulaBar != nullptr) UpdateFormulaBar();
+        // The list arrow and input tip of a validation follow the active cell.
+        if (active) RefreshDrawingObjects();
     }
     if (active) InvalidateSelection();
 }

@@ -3,7 +3,9 @@
 
 #include "grid_fixture.h"
 #include "model/columnruns.h"
+#include "grid/selection.h"
 #include "model/drawinghelpers.h"
+#include "model/validation.h"
 
 namespace {
 
@@ -176,6 +178,21 @@ TEST_F(Anchoring, AutoFilterArrowsAreLaidOutWhenMade) {
     ASSERT_TRUE(CreateAutoFilterButtons(0, 0, &header));
     ExpectRect(Grid()->drawingObjects.data[0]->rect, 47, 43, 64, 60);
     ExpectRect(Grid()->drawingObjects.data[1]->rect, 111, 43, 128, 60);
+}
+
+TEST_F(Anchoring, SelectingAListCellShowsItsArrowBesideIt) {
+    DataValidation* v = NewDataValidation();
+    v->rule.type = ValidateList;
+    const Area cells{1, 3, 1, 1};
+    AreaArrayAppendCopy(&v->areas, &cells);
+    GrowArrayAppend(&Grid()->validations, v);
+    SelectCell(2, 1, 0);
+    ASSERT_EQ(Grid()->drawingObjects.count, 1);
+    const DrawingObject* arrow = Grid()->drawingObjects.data[0];
+    ExpectRect(arrow->rect, 128, 43, 145, 60);
+    SelectCell(5, 1, 0);
+    EXPECT_EQ(Grid()->drawingObjects.count, 0);
+    EXPECT_EQ(Grid()->dropDownObject, 0u);
 }
 
 TEST_F(Anchoring, FileOffsetsInEmuBecomeFractions) {
