@@ -40,6 +40,7 @@ void ClearSheet(Sheet* s) {
     ClearSheetPageSetup(&s->pageSetup);
     s->isProtected = 0;
     s->protectionHash = 0;
+    s->tabColour = 0;
 }
 
 i32 SheetArrayFindName(const SheetArray* sheets, const char16_t* name) {

@@ -24,6 +24,7 @@ struct Sheet {
     SheetPageSetup pageSetup;
     u32 isProtected;
     u32 protectionHash;
+    u32 tabColour;  // palette index; 0 none (entries 8..63 are colours)
 };
 
 // A zero-filled sheet with the page-setup defaults.

@@ -194,6 +194,9 @@ i32 ReadXlsxFile(LPCWSTR path) {
         ok = 0;
     } else {
         ReadSheets(&archive, reader, fileType, &lists);
+        // A binary package is macro-enabled as well; its project is kept too.
+        if (fileType == FileTypeXlsm || fileType == FileTypeXltm || fileType == FileTypeXlsb)
+            XlsxReadVbaProject(&archive, path);
         XlsxReadCoreProps(&archive, reader);
         XlsxReadAppProps(&archive, reader);
     }

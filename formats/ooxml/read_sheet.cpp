@@ -43,6 +43,7 @@ struct SheetRead {
     const StrArray* externBooks;
     const RichStringArray* sharedStrings;
     const ThemeColourArray* theme;
+    const DiffFormatArray* diffFormats;
     XlsxSheetLists* out;
     SharedFormulaArray shared;
     i32 rowCounter;
@@ -77,10 +78,9 @@ void ReadSheetPr(SheetRead* s) {
         i32 kind = XmlNextToken(s->r);
         if (XlsxIsEndOf(s->r, kind, u"sheetPr")) return;
         if (kind == XmlKindStartTag && wcscmp(XmlNodeName(s->r), u"tabColor") == 0) {
-            // The sheet record has no tab colour yet: the colour is read and
-            // dropped, so a damaged colour cannot upset the read.
             u32 c = 0;
             XlsxReadPaletteColour(s->r, &c, s->theme);
+            s->sheet->tabColour = NearestIndexOfRgb(c);
         }
     }
 }
@@ -509,28 +509,34 @@ void ReadDrawingId(SheetRead* s, char16_t** slot) {
 }
 
 void XlsxReadWorksheetBody(SheetRead* s, const char16_t* root) {
-    static const char16_t* const children[] = {u"cols",        u"drawing",    u"headerFooter", u"legacyDrawing",
-                                               u"mergeCells",  u"pageMargins", u"pageSetup",   u"printOptions",
-                                               u"sheetData",   u"sheetFormatPr", u"sheetPr",   u"sheetProtection",
-                                               u"sheetViews"};
+    static const char16_t* const children[] = {
+        u"autoFilter", u"cols",          u"conditionalFormatting", u"dataValidations", u"drawing",
+        u"extLst",     u"headerFooter",  u"hyperlinks",            u"legacyDrawing",   u"mergeCells",
+        u"pageMargins", u"pageSetup",    u"printOptions",          u"sheetData",       u"sheetFormatPr",
+        u"sheetPr",    u"sheetProtection", u"sheetViews"};
     for (;;) {
         i32 kind = XmlNextToken(s->r);
         if (XlsxIsEndOf(s->r, kind, root)) return;
         if (kind != XmlKindStartTag) continue;
-        switch (XlsxFindChild(s->r, children, 13)) {
-            case 0: ReadCols(s); break;
-            case 1: ReadDrawingId(s, &s->out->drawingId); break;
-            case 2: XlsxReadHeaderFooter(s->r, s->sheet); break;
-            case 3: ReadDrawingId(s, &s->out->legacyDrawingId); break;
-            case 4: ReadMergeCells(s); break;
-            case 5: XlsxReadPageMargins(s->r, s->sheet); break;
-            case 6: XlsxReadPageSetup(s->r, s->sheet); break;
-            case 7: XlsxReadPrintOptions(s->r, s->sheet); break;
-            case 8: ReadSheetData(s); break;
-            case 9: ReadSheetFormatPr(s); break;
-            case 10: ReadSheetPr(s); break;
-            case 11: ReadSheetProtection(s); break;
-            case 12: ReadSheetViews(s); break;
+        switch (XlsxFindChild(s->r, children, 18)) {
+            case 0: XlsxReadAutoFilter(s->r, s->grid); break;
+            case 1: ReadCols(s); break;
+            case 2: XlsxReadConditionalFormatting(s->r, s->grid, s->externBooks, s->diffFormats); break;
+            case 3: XlsxReadDataValidations(s->r, s->grid, s->externBooks); break;
+            case 4: ReadDrawingId(s, &s->out->drawingId); break;
+            case 5: XlsxReadWorksheetExtLst(s->r, s->grid, s->externBooks); break;
+            case 6: XlsxReadHeaderFooter(s->r, s->sheet); break;
+            case 7: XlsxReadHyperlinks(s->r, s->grid, s->rels); break;
+            case 8: ReadDrawingId(s, &s->out->legacyDrawingId); break;
+            case 9: ReadMergeCells(s); break;
+            case 10: XlsxReadPageMargins(s->r, s->sheet); break;
+            case 11: XlsxReadPageSetup(s->r, s->sheet); break;
+            case 12: XlsxReadPrintOptions(s->r, s->sheet); break;
+            case 13: ReadSheetData(s); break;
+            case 14: ReadSheetFormatPr(s); break;
+            case 15: ReadSheetPr(s); break;
+            case 16: ReadSheetProtection(s); break;
+            case 17: ReadSheetViews(s); break;
             default: break;
         }
     }
@@ -589,7 +595,6 @@ i32 XlsxReadWorksheetPart(ZipArchive* a, XmlReader* r, u32 fileType, const char1
                           const RelationshipArray* sheetRels, const StrArray* externBooks,
                           const RichStringArray* sharedStrings, const ThemeColourArray* theme,
                           const DiffFormatArray* diffFormats, XlsxSheetLists* out) {
-    (void)diffFormats;
     Workbook* book = BookAt(CurrentBook);
     Sheet* sheet = ActiveSheetOf(book);
     SheetGrid* grid = SheetGridOf(sheet);
@@ -600,7 +605,7 @@ i32 XlsxReadWorksheetPart(ZipArchive* a, XmlReader* r, u32 fileType, const char1
     StrBufClear(&name, 1);
     if (!opened) return 0;
     if (fileType == FileTypeXlsb) {
-        XlsbReadSheetRecords(a->data, a->size, externBooks, sharedStrings, theme, out);
+        XlsbReadSheetRecords(a->data, a->size, externBooks, sharedStrings, theme, diffFormats, out);
     } else {
         SheetRead s{};
         s.r = r;
@@ -611,6 +616,7 @@ i32 XlsxReadWorksheetPart(ZipArchive* a, XmlReader* r, u32 fileType, const char1
         s.externBooks = externBooks;
         s.sharedStrings = sharedStrings;
         s.theme = theme;
+        s.diffFormats = diffFormats;
         s.out = out;
         XmlReaderInit(r, a->data, i32(a->size), 0);
         for (;;) {

@@ -4,8 +4,10 @@
 #include <cstring>
 
 #include "formats/ooxml/xlsxread.h"
+#include "formula/lexer_number.h"
 #include "formula/tokenscan.h"
 #include "foundation/memory.h"
+#include "model/sheetlists.h"
 #include "model/workbook.h"
 
 namespace {
@@ -61,8 +63,11 @@ struct XlsbSheetRead {
     SheetGrid* grid;
     const RichStringArray* sharedStrings;
     const ThemeColourArray* theme;
+    const DiffFormatArray* diffFormats;
     XlsxSheetLists* out;
     GrowArray<SharedFormula*> shared;
+    AutoFilterColumn* filterColumn;  // the current AutoFilter column, or null
+    i32 nextCriterion;
     u32 row;
     XlsxViewState view;
     TokenArray tokens;
@@ -256,6 +261,194 @@ void ReadViewRecord(XlsbSheetRead* s, u32 id, const u8* p, u32 n) {
     }
 }
 
+// The bytes a formula at offset takes: its two lengths and their bytes;
+// what is left of the record when it does not fit.
+u32 FormulaSize(const u8* p, u32 n, u32 at) {
+    if (at > n || n - at < 4) return n - (at > n ? n : at);
+    u32 tokenBytes = Get32(p + at);
+    if (tokenBytes > n - at - 4) return n - at;
+    u32 ex = at + 4 + tokenBytes;
+    if (n - ex < 4) return n - at;
+    u32 extraBytes = Get32(p + ex);
+    if (extraBytes > n - ex - 4) return n - at;
+    return 8 + tokenBytes + extraBytes;
+}
+
+// A wide string {u32 count, units} at *at, -1 for none; *at moves past it.
+// Null for none, an empty text or a count beyond the record.
+char16_t* ReadCountedString(const u8* p, u32 n, u32* at) {
+    if (*at > n || n - *at < 4) {
+        *at = n;
+        return nullptr;
+    }
+    u32 count = Get32(p + *at);
+    if (count == 0xFFFFFFFFu || count == 0) {
+        *at += 4;
+        return nullptr;
+    }
+    if (count > (n - *at - 4) / 2) {
+        *at = n;
+        return nullptr;
+    }
+    char16_t* text = XlsbReadWideString(p, n, *at, nullptr);
+    *at += 4 + 2 * count;
+    return text;
+}
+
+void ReadAreaList(const u8* p, u32 n, u32 at, u32 count, AreaArray* areas) {
+    for (u32 i = 0; i < count && at <= n && n - at >= 16; ++i, at += 16) {
+        Area a{};
+        ReadAreaAt(p + at, &a);
+        if (AreaInGrid(&a)) AreaArrayAppendCopy(areas, &a);
+    }
+}
+
+void ReadValidation(XlsbSheetRead* s, const u8* p, u32 n) {
+    if (n < 8) return;
+    DataValidation* v = NewDataValidation();
+    if (v == nullptr) return;
+    if (!GrowArrayAppend(&s->grid->validations, v)) {
+        FreeDataValidation(&v);
+        return;
+    }
+    ValidationRule* r = &v->rule;
+    r->type = p[0] & 7;
+    r->alertStyle = (p[0] >> 4) & 3;
+    r->explicitList = (p[0] >> 7) & 1;
+    r->ignoreBlank = p[1] & 1;
+    r->noDropDown = (p[1] >> 1) & 1;
+    r->showInputMessage = (p[2] >> 2) & 1;
+    r->showErrorAlert = (p[2] >> 3) & 1;
+    r->op = (p[2] >> 4) & 15;
+    if (r->op > 7) r->op = 0;
+    u32 count = Get32(p + 4);
+    u32 at = 8;
+    if (count > (n - at) / 16) count = (n - at) / 16;
+    ReadAreaList(p, n, at, count, &v->areas);
+    at += 16 * count;
+    r->errorTitle = ReadCountedString(p, n, &at);
+    r->errorMessage = ReadCountedString(p, n, &at);
+    r->inputTitle = ReadCountedString(p, n, &at);
+    r->inputMessage = ReadCountedString(p, n, &at);
+    ReadFormula(p, n, at, &r->formula1);
+    at += FormulaSize(p, n, at);
+    ReadFormula(p, n, at, &r->formula2);
+    // A literal list keeps its items separated by the character 0.
+    if (r->type == ValidateList && r->explicitList) {
+        ByteBuf* b = &r->formula1.bytes;
+        for (i32 k = 3; k + 1 < r->formula1.tokenBytes && k + 1 < b->count; k += 2)
+            if (Get16(b->data + k) == u',') b->data[k] = 0, b->data[k + 1] = 0;
+    }
+}
+
+void ReadCondFormatStart(XlsbSheetRead* s, const u8* p, u32 n) {
+    if (n < 12) return;
+    CondFormat* cf = NewCondFormat();
+    if (cf == nullptr) return;
+    if (!GrowArrayAppend(&s->grid->condFormats, cf)) {
+        FreeCondFormat(&cf);
+        return;
+    }
+    u32 rules = Get32(p);
+    if (rules < 1024) CondFormatRuleArrayReserve(&cf->rules, i32(rules));
+    u32 count = Get32(p + 8);
+    if (count > (n - 12) / 16) count = (n - 12) / 16;
+    ReadAreaList(p, n, 12, count, &cf->areas);
+}
+
+void ReadCondFormatRule(XlsbSheetRead* s, const u8* p, u32 n) {
+    CondFormat* cf = s->grid->condFormats.count > 0 ? s->grid->condFormats.data[s->grid->condFormats.count - 1] : nullptr;
+    if (cf == nullptr || n < 46) return;
+    CondFormatRule* rule = NewCondFormatRule();
+    if (rule == nullptr) return;
+    if (!CondFormatRuleArrayAppend(&cf->rules, rule)) {
+        FreeCondFormatRule(&rule);
+        return;
+    }
+    rule->type = Get32(p);
+    if (rule->type > 2) rule->type = 0;
+    rule->op = Get32(p + 16);
+    if (rule->op > 12) rule->op = 0;
+    u32 length = Get32(p + 42);
+    if (length == 0xFFFFFFFFu || length > (n - 46) / 2) length = 0;
+    u32 at = 46 + 2 * length;
+    if (Get32(p + 30) != 0) {
+        ReadFormula(p, n, at, &rule->formula1);
+        at += FormulaSize(p, n, at);
+    }
+    if (Get32(p + 34) != 0) ReadFormula(p, n, at, &rule->formula2);
+    ApplyDiffFormatToRule(s->diffFormats, i32(Get32(p + 8)), rule);
+}
+
+void ReadFilterRecord(XlsbSheetRead* s, u32 id, const u8* p, u32 n) {
+    SheetGrid* g = s->grid;
+    AutoFilterColumn* f = s->filterColumn;
+    switch (id) {
+        case 161: {
+            if (n < 16) return;
+            Area a{};
+            ReadAreaAt(p, &a);
+            SetAutoFilterMode(g);
+            XlsxSizeFilterColumns(g, &a);
+            s->filterColumn = nullptr;
+            break;
+        }
+        case 163: {
+            u32 col = n >= 4 ? Get32(p) : 0xFFFFFFFFu;
+            s->filterColumn = col < u32(g->filterColumns.count) ? g->filterColumns.data[col] : nullptr;
+            s->nextCriterion = 0;
+            break;
+        }
+        case 167:
+            if (f != nullptr && f->condition1.text == nullptr) {
+                char16_t* text = XlsbReadWideString(p, n, 0, nullptr);
+                if (text != nullptr && text[0] != 0) {
+                    f->condition1.kind = 6;
+                    f->condition1.op = 2;
+                    f->condition1.text = text;
+                } else {
+                    FreeBlock(&text);
+                }
+            }
+            break;
+        case 170:
+            if (f == nullptr || n < 17) return;
+            f->topMode = 1;
+            f->top = p[0] & 1;
+            f->percent = (p[0] >> 1) & 1;
+            {
+                double count = GetDouble(p + 1);
+                f->count = count >= 0 && count <= 1e9 ? i32(count) : 10;
+            }
+            f->threshold = GetDouble(p + 9);
+            break;
+        case 172:
+            if (f == nullptr || n < 1) return;
+            f->orJoin = p[0] == 0;
+            s->nextCriterion = 0;
+            break;
+        case 174: {
+            if (f == nullptr || n < 2 || s->nextCriterion >= 2) return;
+            FilterCriterion* c = s->nextCriterion == 0 ? &f->condition1 : &f->condition2;
+            ++s->nextCriterion;
+            c->op = p[1] <= 6 ? p[1] : 0;
+            if (p[0] == 4 && n >= 10) {
+                c->kind = 6;
+                XlsxSetText(&c->text, NumberToText(GetDouble(p + 2), 15));
+            } else if (p[0] == 6) {
+                char16_t* text = XlsbReadWideString(p, n, 10, nullptr);
+                c->kind = 6;
+                FreeBlock(&c->text);
+                c->text = text;
+            } else if (p[0] == 12 || p[0] == 14) {
+                c->kind = p[0];
+            }
+            break;
+        }
+        default: break;
+    }
+}
+
 void ReadDrawingRecord(const u8* p, u32 n, char16_t** slot) {
     char16_t* id = XlsbReadWideString(p, n, 0, nullptr);
     if (id == nullptr) return;
@@ -266,7 +459,7 @@ void ReadDrawingRecord(const u8* p, u32 n, char16_t** slot) {
 }  // namespace
 
 i32 XlsbReadSheetRecords(const u8* data, u32 size, const StrArray* externBooks, const RichStringArray* sharedStrings,
-                         const ThemeColourArray* theme, XlsxSheetLists* out) {
+                         const ThemeColourArray* theme, const DiffFormatArray* diffFormats, XlsxSheetLists* out) {
     (void)externBooks;
     Workbook* book = BookAt(CurrentBook);
     Sheet* sheet = ActiveSheetOf(book);
@@ -278,6 +471,7 @@ i32 XlsbReadSheetRecords(const u8* data, u32 size, const StrArray* externBooks, 
     s.grid = grid;
     s.sharedStrings = sharedStrings;
     s.theme = theme;
+    s.diffFormats = diffFormats;
     s.out = out;
     s.view = XlsxViewState{-1, 3, 0, 0, {}, {}, {}, {}};
     u32 pos = 0;
@@ -293,8 +487,13 @@ i32 XlsbReadSheetRecords(const u8* data, u32 size, const StrArray* externBooks, 
                 break;
             case 60: ReadColumnInfo(&s, p, n); break;
             case 137: case 138: case 151: case 152: ReadViewRecord(&s, id, p, n); break;
+            case 64: ReadValidation(&s, p, n); break;
+            case 161: case 163: case 167: case 170: case 172: case 174: ReadFilterRecord(&s, id, p, n); break;
+            case 461: ReadCondFormatStart(&s, p, n); break;
+            case 463: ReadCondFormatRule(&s, p, n); break;
             case 147:
                 if (n >= 3 && (p[2] & 1)) SetAdvancedFilterMode(grid);
+                if (n >= 11) sheet->tabColour = XlsbColourToIndex(p, n, 3, theme, 0);
                 if (n > 19) {
                     char16_t* code = XlsbReadWideString(p, n, 19, nullptr);
                     if (code != nullptr) {

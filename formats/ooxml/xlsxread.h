@@ -21,6 +21,7 @@
 // field is read outside its record.
 #pragma once
 #include "foundation/area.h"
+#include "foundation/arealist.h"
 #include "foundation/arrays.h"
 #include "foundation/growarray.h"
 #include "foundation/richtext.h"
@@ -180,7 +181,7 @@ i32 XlsxReadWorksheetPart(ZipArchive* a, XmlReader* r, u32 fileType, const char1
 struct SheetGrid;
 struct RowInfo;
 i32 XlsbReadSheetRecords(const u8* data, u32 size, const StrArray* externBooks, const RichStringArray* sharedStrings,
-                         const ThemeColourArray* theme, XlsxSheetLists* out);
+                         const ThemeColourArray* theme, const DiffFormatArray* diffFormats, XlsxSheetLists* out);
 // The view being read: pane state -1 none, 0 frozen, 1 frozen split, 2
 // split; panes bottomLeft 0, bottomRight 1, topLeft 2, topRight 3.
 struct XlsxViewState {
@@ -204,6 +205,34 @@ void XlsxReadPageSetup(XmlReader* r, Sheet* sheet);
 void XlsxReadPrintOptions(XmlReader* r, Sheet* sheet);
 void XlsxReadHeaderFooter(XmlReader* r, Sheet* sheet);
 
+// The feature elements of a worksheet part: each reader stands on its
+// element's start tag and stops at its end tag.
+struct CondFormatRule;
+void XlsxReadAutoFilter(XmlReader* r, SheetGrid* g);
+void XlsxReadConditionalFormatting(XmlReader* r, SheetGrid* g, const StrArray* externBooks,
+                                   const DiffFormatArray* dxfs);
+void XlsxReadDataValidations(XmlReader* r, SheetGrid* g, const StrArray* externBooks);
+void XlsxReadWorksheetExtLst(XmlReader* r, SheetGrid* g, const StrArray* externBooks);
+void XlsxReadHyperlinks(XmlReader* r, SheetGrid* g, const RelationshipArray* rels);
+// Copies the parts a differential format sets into the format blocks of a
+// rule; an index outside the list leaves the rule as it is.
+void ApplyDiffFormatToRule(const DiffFormatArray* dxfs, i32 index, CondFormatRule* rule);
+// The areas of a blank-separated list of area texts; areas outside the
+// grid are dropped.
+void XlsxParseSqref(AreaArray* areas, const char16_t* text);
+// Makes one AutoFilter column entry per column of the filter range.
+void XlsxSizeFilterColumns(SheetGrid* g, const Area* area);
+
+// The macro project of .xlsm and .xltm packages: xl/vbaProject.bin kept
+// whole in the workbook's macro storage.  path is the package's own, whose
+// folder holds the working copy of the part while it is read.
+void XlsxReadVbaProject(ZipArchive* a, LPCWSTR path);
+struct CfbReader;
+struct Workbook;
+// Appends the directory entry index of the compound file to the
+// workbook's macro storage and, for a storage, its whole subtree.
+void KeepStorageStreams(CfbReader* r, Workbook* book, i32 parent, i32 index);
+
 // The printer settings of a sheet, from the part its relationship names.
 struct PrinterSettings;
 void XlsxReadPrinterSettings(ZipArchive* a, const char16_t* target, PrinterSettings* p);
@@ -224,6 +253,8 @@ i32 RowFromCellRef(const char16_t* text, i32 start, i32 end);
 i32 ColumnFromCellRef(const char16_t* text, i32 start, i32 end);
 void ParseAreaRef(Area* target, const char16_t* text, i32 start, i32 end);
 void ParseAreaRefText(Area* target, const char16_t* text);
+// 1 when the area is ordered and lies inside the grid.
+i32 XlsxAreaInGrid(const Area* a);
 i32 HexToInt(const char16_t* text);
 u32 ArgbTextToRgb(const char16_t* text);
 u32 ThemeColourByIndex(i32 index, const ThemeColourArray* theme);

@@ -1,0 +1,159 @@
+// The macro project part of a macro-enabled package: xl/vbaProject.bin, a
+// compound file kept entry by entry in the workbook's macro storage so that
+// a save writes it back as it stands.
+#include <cstdio>
+
+#include "formats/ooxml/xlsxread.h"
+#include "foundation/buffers.h"
+#include "foundation/memory.h"
+#include "model/vbastorage.h"
+#include "model/workbook.h"
+#include "package/cfbreader.h"
+#include "platform/file.h"
+
+namespace {
+
+// A directory larger than this is not a macro project.
+constexpr i32 kMaxEntries = 65536;
+
+u32 EntryU32(const CfbReader* r, i32 index, i32 offset) {
+    const u8* p = r->directory + i64(index) * kCfbEntrySize + offset;
+    return u32(p[0]) | (u32(p[1]) << 8) | (u32(p[2]) << 16) | (u32(p[3]) << 24);
+}
+
+FILETIME EntryTime(const CfbReader* r, i32 index, i32 offset) {
+    FILETIME t;
+    t.dwLowDateTime = EntryU32(r, index, offset);
+    t.dwHighDateTime = EntryU32(r, index, offset + 4);
+    return t;
+}
+
+// The parent storage of every entry, found by walking each storage's child
+// tree once; an entry met a second time (a damaged directory whose links
+// loop) keeps its first parent and is not walked again.
+void FindParents(const CfbReader* r, i32* parents) {
+    for (i32 i = 0; i < r->entryCount; ++i) parents[i] = -2;
+    parents[0] = -1;
+    IntArray stack{};
+    IntArray storages{};
+    IntArrayAppend(&storages, 0);
+    for (i32 s = 0; s < storages.count; ++s) {
+        i32 storage = storages.data[s];
+        stack.count = 0;
+        u32 child = EntryU32(r, storage, 76);
+        if (child < u32(r->entryCount)) IntArrayAppend(&stack, i32(child));
+        while (stack.count > 0) {
+            i32 x = stack.data[--stack.count];
+            if (parents[x] != -2) continue;
+            parents[x] = storage;
+            u8 type = r->directory[i64(x) * kCfbEntrySize + 66];
+            if (type == 1) IntArrayAppend(&storages, x);
+            u32 left = EntryU32(r, x, 68), right = EntryU32(r, x, 72);
+            if (left < u32(r->entryCount)) IntArrayAppend(&stack, i32(left));
+            if (right < u32(r->entryCount)) IntArrayAppend(&stack, i32(right));
+        }
+    }
+    IntArrayClear(&stack, 1);
+    IntArrayClear(&storages, 1);
+}
+
+void KeepEntry(CfbReader* r, Workbook* book, const i32* parents, i32 parent, i32 index) {
+    VbaStorageEntry* e = NewVbaStorageEntry();
+    if (e == nullptr) return;
+    if (!VbaStorageEntryArrayAppend(&book->macroStorage, e)) {
+        FreeVbaStorageEntry(&e);
+        return;
+    }
+    e->name = CfbEntryName(r, index);
+    e->entryId = index;
+    e->parentId = parent;
+    e->entryType = r->directory[i64(index) * kCfbEntrySize + 66];
+    if (e->entryType != VbaEntryStream) {
+        e->created = EntryTime(r, index, 100);
+        e->modified = EntryTime(r, index, 108);
+        for (i32 i = 0; i < r->entryCount; ++i)
+            if (i != index && parents[i] == index) KeepEntry(r, book, parents, index, i);
+        return;
+    }
+    u32 size = EntryU32(r, index, 120);
+    // No stream is longer than the file that holds it.
+    if (size == 0 || i64(size) > r->fileSize) return;
+    if (!AllocBlock(&e->data, size)) return;
+    if (CfbOpenStream(r, index)) {
+        CfbRead(r, e->data, i32(size));
+        CfbCloseStream(r);
+        e->size = i32(size);
+    } else {
+        FreeBlock(&e->data);
+    }
+}
+
+// Writes the bytes to a new file named folder + "temp%04x.tmp" with the
+// first number that names no file; the name goes to out.  0 when none
+// could be made.
+i32 WriteTempFile(const char16_t* folder, const u8* data, u32 size, StrBuf* out) {
+    for (u32 n = 0; n < 65536; ++n) {
+        out->count = 0;
+        StrBufAppend(out, folder);
+        char name[16];
+        snprintf(name, sizeof name, "temp%04x.tmp", n);
+        StrBufAppendAscii(out, name);
+        HANDLE h = CreateFileW(StrBufCStr(out), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+        if (h == INVALID_HANDLE_VALUE) {
+            if (GetFileAttributesW(StrBufCStr(out)) == INVALID_FILE_ATTRIBUTES) return 0;  // the folder refuses
+            continue;
+        }
+        i32 ok = 1;
+        for (u32 at = 0; at < size && ok;) {
+            DWORD piece = size - at < 4096 ? size - at : 4096, written = 0;
+            ok = WriteFile(h, data + at, piece, &written, nullptr) && written == piece;
+            at += piece;
+        }
+        CloseHandle(h);
+        if (!ok) DeleteFileW(StrBufCStr(out));
+        return ok;
+    }
+    return 0;
+}
+
+void FolderOf(LPCWSTR path, StrBuf* out) {
+    i32 cut = 0;
+    for (i32 i = 0; path != nullptr && path[i] != 0; ++i)
+        if (path[i] == u'\\') cut = i + 1;
+    for (i32 i = 0; i < cut; ++i) StrBufAppendChar(out, path[i]);
+    if (cut == 0) StrBufAppendChar(out, u'\\');
+}
+
+}  // namespace
+
+void KeepStorageStreams(CfbReader* r, Workbook* book, i32 parent, i32 index) {
+    if (r->directory == nullptr || index < 0 || index >= r->entryCount || r->entryCount > kMaxEntries) return;
+    i32* parents = nullptr;
+    if (!AllocBlock(&parents, u32(r->entryCount) * sizeof(i32))) return;
+    FindParents(r, parents);
+    KeepEntry(r, book, parents, parent, index);
+    FreeBlock(&parents);
+}
+
+void XlsxReadVbaProject(ZipArchive* a, LPCWSTR path) {
+    Workbook* book = BookAt(CurrentBook);
+    if (book == nullptr || !ZipOpenPart(a, u"xl/vbaProject.bin")) return;
+    StrBuf folder{}, temp{};
+    FolderOf(path, &folder);
+    i32 written = WriteTempFile(StrBufCStr(&folder), a->data, u32(a->size), &temp);
+    // A package in a folder that cannot be written keeps its copy at the root.
+    if (!written) written = WriteTempFile(u"\\", a->data, u32(a->size), &temp);
+    ZipClosePart(a);
+    if (written) {
+        CfbReader r;
+        PrepareCfbReader(&r);
+        if (CfbOpenFile(&r, StrBufCStr(&temp))) {
+            KeepStorageStreams(&r, book, -1, 0);
+            DropSrpStreams(book);
+        }
+        CfbCloseFile(&r);
+        DeleteFileW(StrBufCStr(&temp));
+    }
+    StrBufClear(&folder, 1);
+    StrBufClear(&temp, 1);
+}
