@@ -32,6 +32,7 @@ void ClearSaveState(XlsxSaveState* s) {
     GrowArrayClearPlain(&s->stringIndexes, 1);
     IntArrayClear(&s->usedFormats, 1);
     IntArrayClear(&s->usedFonts, 1);
+    FreeDiffFormatList(&s->diffFormats, 1);
     StrArrayFree(&s->overrides, 1);
     StrArrayFree(&s->sheetRelLines, 1);
 }
@@ -93,7 +94,7 @@ void WriteContentDefaults(XlsxSaveState* s, const Workbook* book) {
         WriteDefault(w, "bin", "application/vnd.ms-excel.sheet.binary.macroEnabled.main");
     else if (s->printerSettingsCounter > 0)
         WriteDefault(w, "bin", "application/vnd.openxmlformats-officedocument.spreadsheetml.printerSettings");
-    else if (book->macroStorage.count > 0)
+    else if (WritesMacroProject(book, s->fileType))
         WriteDefault(w, "bin", "application/vnd.ms-office.vbaProject");
     WriteDefault(w, "rels", "application/vnd.openxmlformats-package.relationships+xml");
     WriteDefault(w, "xml", "application/xml");
@@ -213,6 +214,7 @@ i32 WritePackage(XlsxSaveState* s, const Workbook* book, LPCWSTR path) {
     XlsxWriteCoreProps(&s->zip, book);
     XlsxWriteAppProps(&s->zip, s->book);
     XlsxWriteContentTypes(s, book);
+    if (WritesMacroProject(book, s->fileType)) XlsxWriteVbaProject(&s->zip, s->book, path);
     WriteExternalLinks(s, book);
     return ZipFinishArchive(&s->zip);
 }
@@ -284,6 +286,7 @@ void XlsxWriteWorkbookRels(ZipWriter* w, const Workbook* book, u32 fileType, i32
     WriteNumberedRelationship(w, &n, RelTheme, u"theme/theme1.xml", 0, u"");
     WriteNumberedRelationship(w, &n, RelStyles, u"styles", 0, ext);
     if (hasSharedStrings) WriteNumberedRelationship(w, &n, RelSharedStrings, u"sharedStrings", 0, ext);
+    if (WritesMacroProject(book, fileType)) WriteNumberedRelationship(w, &n, RelVbaProject, u"vbaProject.bin", 0, u"");
     PartWriteAscii(w, "</Relationships>");
     ZipEndPart(w);
 }
@@ -320,6 +323,8 @@ void XlsxWriteContentTypes(XlsxSaveState* s, const Workbook* book) {
         WriteOverride(w, u"/xl/sharedStrings.xml", 0, nullptr,
                       "application/vnd.openxmlformats-officedocument.spreadsheetml.sharedStrings+xml");
     XlsxWriteOverrideLines(w, &s->overrides);
+    if (WritesMacroProject(book, s->fileType))
+        WriteOverride(w, u"/xl/vbaProject.bin", 0, nullptr, "application/vnd.ms-office.vbaProject");
     WriteOverride(w, u"/docProps/core.xml", 0, nullptr, "application/vnd.openxmlformats-package.core-properties+xml");
     WriteOverride(w, u"/docProps/app.xml", 0, nullptr,
                   "application/vnd.openxmlformats-officedocument.extended-properties+xml");

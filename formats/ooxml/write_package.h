@@ -29,6 +29,7 @@ struct XlsxSaveState {
     GrowArray<IntArray> stringIndexes;  // per sheet, by cell position: the table index
     IntArray usedFormats;           // CellFormatMap
     IntArray usedFonts;             // FontIndexMap
+    DiffFormatArray diffFormats;    // of the conditional-format rules written
     StrArray overrides;     // whole Override elements for the content types
     StrArray sheetRelLines; // whole Relationship elements of one sheet
     i32 printerSettingsCounter;
@@ -101,6 +102,13 @@ i32 FindBorder(const GrowArray<StyleBorder>* l, const StyleBorder& b);
 void XlsbWriteStylesPart(XlsxSaveState* s, const Workbook* book, const XlsxStyleLists* l);
 void XlsxWriteStyles(XlsxSaveState* s, const Workbook* book);
 i32 StyleIndexOf(const XlsxSaveState* s, u32 cellFormat);
+// The differential format of a conditional-format rule (the inverse of
+// ApplyDiffFormatToRule), and the index of an equal one in a list, searched
+// from the end; -1 when none.
+struct CondFormatRule;
+void RuleFormatToDiffFormat(const CondFormatRule* rule, DiffFormat* d);
+i32 FindDiffFormat(const DiffFormatArray* list, const DiffFormat* d);
+void XlsbWriteDiffFormats(ZipWriter* w, const COLORREF* palette, const DiffFormatArray* list);
 
 // Worksheets (write_sheet.cpp).
 void XlsxWriteSheet(XlsxSaveState* s, i32 sheet, i32 worksheetNumber, i32 macroSheetNumber, const Area* dataArea);
@@ -114,6 +122,21 @@ i32 IsNonDefaultRow(const SheetGrid* g, const RowProps* p);
 // The text of an area list for sqref attributes: area texts joined by one
 // blank, in a shared buffer.
 const char16_t* AreaListToSqref(const AreaArray* areas);
+
+// The feature elements of a worksheet part (write_features.cpp).
+struct CondFormat;
+// 1 when the format has a rule of a kind that is written (cell value or
+// formula).
+i32 CondFormatHasWrittenRule(const CondFormat* cf);
+void XlsxWriteConditionalFormats(XlsxSaveState* s, const SheetGrid* g);
+void XlsxWriteDataValidations(XlsxSaveState* s, const SheetGrid* g);
+// Adds each hyperlink's relationship to the sheet's relationship lines.
+void XlsxWriteHyperlinks(XlsxSaveState* s, const SheetGrid* g);
+
+// The macro project (write_vbaproject.cpp): written for the macro-enabled
+// types when the workbook keeps macro storage.
+i32 WritesMacroProject(const Workbook* book, u32 fileType);
+void XlsxWriteVbaProject(ZipWriter* zip, i32 book, LPCWSTR path);
 
 // A sheet's printer settings part, numbered n; nothing when it has none.
 void XlsxWritePrinterSettings(ZipWriter* w, const Sheet* sheet, i32 n);

@@ -97,11 +97,18 @@ void WriteRootStart(ZipWriter* w, const Sheet* sheet) {
 void WriteSheetPr(ZipWriter* w, const Sheet* sheet, const SheetGrid* g) {
     i32 filtered = g->filterMode & 3;
     i32 codeName = sheet->codeName != nullptr && sheet->codeName[0] != 0;
-    if (!filtered && !codeName) return;
+    i32 tab = sheet->tabColour != 0 && sheet->tabColour < 64;
+    if (!filtered && !codeName && !tab) return;
     PartWriteAscii(w, "<sheetPr");
     if (codeName) PartWriteAttrText(w, "codeName", sheet->codeName);
     if (filtered) PartWriteAttr(w, "filterMode", "1");
-    PartWriteAscii(w, "/>");
+    if (!tab) {
+        PartWriteAscii(w, "/>");
+        return;
+    }
+    PartWriteAscii(w, "><tabColor");
+    PartWriteAttrInt(w, "indexed", i32(sheet->tabColour));
+    PartWriteAscii(w, "/></sheetPr>");
 }
 
 void WriteDimension(ZipWriter* w, const Area* data) {
@@ -703,6 +710,9 @@ void XlsxWriteSheet(XlsxSaveState* s, i32 sheet, i32 worksheetNumber, i32 macroS
     WriteSheetProtection(w, c.sheet);
     WriteAutoFilter(&c);
     WriteMergeCells(w, c.g);
+    if (c.sheet->type == SheetWorksheet) XlsxWriteConditionalFormats(s, c.g);
+    XlsxWriteDataValidations(s, c.g);
+    XlsxWriteHyperlinks(s, c.g);
     WritePrintOptions(w, &c.sheet->pageSetup);
     WritePageMargins(w, &c.sheet->pageSetup);
     WritePageSetup(w, &c.sheet->pageSetup, s);

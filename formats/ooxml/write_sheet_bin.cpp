@@ -10,6 +10,8 @@
 #include <cstring>
 
 #include "formats/ooxml/ooxml_uri.h"
+#include "model/drawinghelpers.h"
+#include "model/sheetlists.h"
 #include "platform/wcrt.h"
 
 namespace {
@@ -65,16 +67,20 @@ struct BinSheet {
     RowIndexBlockArray* blocks;
 };
 
-void WriteWsProp(ZipWriter* w, const Sheet* sheet, const SheetGrid* g) {
+void WriteWsProp(ZipWriter* w, const Workbook* book, const Sheet* sheet, const SheetGrid* g) {
     const char16_t* code = sheet->codeName != nullptr ? sheet->codeName : u"";
     XlsbRecord(w, 147, 19 + WideSize(code));
     PartWriteU8(w, 0xC9);
     PartWriteU8(w, 0x04);
     PartWriteU8(w, 2 + ((g->filterMode & 3) ? 1 : 0));
-    PartWriteU8(w, 0x00);
-    PartWriteU8(w, 0x40);
-    PartWriteU16(w, 0);
-    PartWriteU32(w, 0);
+    if (sheet->tabColour != 0 && sheet->tabColour < 64) {
+        PartWriteBinColour(w, book->palette, i32(sheet->tabColour));
+    } else {
+        PartWriteU8(w, 0x00);
+        PartWriteU8(w, 0x40);
+        PartWriteU16(w, 0);
+        PartWriteU32(w, 0);
+    }
     PartWriteU32(w, 0xFFFFFFFFu);
     PartWriteU32(w, 0xFFFFFFFFu);
     PartWriteWideString(w, code);
@@ -364,6 +370,8 @@ void WriteSheetData(const BinSheet* b, const Area* data) {
     XlsbRecord(w, 146, 0);
 }
 
+void WriteBinAutoFilter(const BinSheet* b);
+
 void WriteProtectionAndMerges(const BinSheet* b) {
     ZipWriter* w = b->w;
     i32 on = b->sheet->isProtected != 0;
@@ -376,6 +384,7 @@ void WriteProtectionAndMerges(const BinSheet* b) {
     PartWriteU32(w, 1);
     for (i32 i = 0; i < 3; ++i) PartWriteU32(w, 0);
     PartWriteU32(w, 1);
+    WriteBinAutoFilter(b);
     const AreaArray* merged = &b->g->mergedAreas;
     if (merged->count == 0) return;
     XlsbRecord(w, 177, 4);
@@ -385,6 +394,150 @@ void WriteProtectionAndMerges(const BinSheet* b) {
         WriteArea(w, merged->data[i]);
     }
     XlsbRecord(w, 178, 0);
+}
+
+u32 FormulaBytes(const TokenArray* t) { return t->tokenBytes > 0 ? 8 + u32(t->tokenBytes) + u32(t->extraBytes) : 0; }
+
+void WriteFormula(ZipWriter* w, const TokenArray* t) {
+    const u8* bytes = t->bytes.data;
+    PartWriteFormulaBytes(w, bytes, u32(t->tokenBytes), t->extraBytes > 0 ? bytes + t->tokenBytes : nullptr,
+                          u32(t->extraBytes));
+}
+
+void WriteBinCustomFilter(ZipWriter* w, const FilterCriterion* c) {
+    const char16_t* text = c->text != nullptr ? c->text : u"";
+    XlsbRecord(w, 174, 10 + WideSize(text));
+    PartWriteU8(w, c->kind == 12 || c->kind == 14 ? c->kind : 6);
+    PartWriteU8(w, c->op);
+    PartWriteU32(w, 0);
+    PartWriteU32(w, 0);
+    PartWriteWideString(w, text);
+}
+
+void WriteBinAutoFilter(const BinSheet* b) {
+    if (b->g->filterMode != 1) return;
+    Area area{};
+    if (!GetFilterDatabaseArea(b->s->book, b->sheetIndex, &area)) return;
+    ZipWriter* w = b->w;
+    XlsbRecord(w, 161, 16);
+    WriteArea(w, &area);
+    for (i32 i = 0; i < b->g->filterColumns.count; ++i) {
+        const AutoFilterColumn* f = b->g->filterColumns.data[i];
+        if (!f->topMode && f->condition1.kind == 0) continue;
+        XlsbRecord(w, 163, 6);
+        PartWriteU32(w, u32(i));
+        PartWriteU8(w, 0);
+        PartWriteU8(w, 0);
+        i32 two = f->condition2.kind != 0;
+        if (f->topMode) {
+            XlsbRecord(w, 170, 17);
+            PartWriteU8(w, 4 + (f->top ? 1 : 0) + (f->percent ? 2 : 0));
+            PartWriteDouble(w, f->count);
+            PartWriteDouble(w, f->threshold);
+        } else if (!two && f->condition1.kind == 6 && f->condition1.op == 2) {
+            const char16_t* text = f->condition1.text != nullptr ? f->condition1.text : u"";
+            XlsbRecord(w, 165, 8);
+            PartWriteU32(w, 0);
+            PartWriteU32(w, 0);
+            XlsbRecord(w, 167, WideSize(text));
+            PartWriteWideString(w, text);
+            XlsbRecord(w, 166, 0);
+        } else {
+            XlsbRecord(w, 172, 4);
+            PartWriteU32(w, two && !f->orJoin ? 1 : 0);
+            WriteBinCustomFilter(w, &f->condition1);
+            if (two) WriteBinCustomFilter(w, &f->condition2);
+            XlsbRecord(w, 173, 0);
+        }
+        XlsbRecord(w, 164, 0);
+    }
+    XlsbRecord(w, 162, 0);
+}
+
+void WriteBinCondFormats(const BinSheet* b) {
+    if (b->sheet->type != SheetWorksheet) return;
+    ZipWriter* w = b->w;
+    u32 priority = 0;
+    for (i32 i = 0; i < b->g->condFormats.count; ++i) {
+        const CondFormat* cf = b->g->condFormats.data[i];
+        if (!CondFormatHasWrittenRule(cf) || cf->areas.count == 0) continue;
+        u32 rules = 0;
+        for (i32 k = 0; k < cf->rules.count; ++k)
+            rules += cf->rules.data[k]->type == CondRuleCellValue || cf->rules.data[k]->type == CondRuleFormula;
+        XlsbRecord(w, 461, 12 + 16 * u32(cf->areas.count));
+        PartWriteU32(w, rules);
+        PartWriteU32(w, 0);
+        PartWriteU32(w, u32(cf->areas.count));
+        for (i32 k = 0; k < cf->areas.count; ++k) WriteArea(w, cf->areas.data[k]);
+        for (i32 k = 0; k < cf->rules.count; ++k) {
+            const CondFormatRule* r = cf->rules.data[k];
+            if (r->type != CondRuleCellValue && r->type != CondRuleFormula) continue;
+            DiffFormat d = {};
+            RuleFormatToDiffFormat(r, &d);
+            u32 f1 = FormulaBytes(&r->formula1), f2 = FormulaBytes(&r->formula2);
+            XlsbRecord(w, 463, 46 + f1 + f2);
+            PartWriteU32(w, r->type);
+            PartWriteU32(w, 0);
+            PartWriteU32(w, u32(FindDiffFormat(&b->s->diffFormats, &d)));
+            PartWriteU32(w, ++priority);
+            PartWriteU32(w, r->op);
+            PartWriteU32(w, 0);
+            PartWriteU32(w, 0);
+            PartWriteU8(w, 2);
+            PartWriteU8(w, 0);
+            PartWriteU32(w, f1);
+            PartWriteU32(w, f2);
+            PartWriteU32(w, 0);
+            PartWriteU32(w, 0xFFFFFFFFu);
+            if (f1 > 0) WriteFormula(w, &r->formula1);
+            if (f2 > 0) WriteFormula(w, &r->formula2);
+            XlsbRecord(w, 464, 0);
+        }
+        XlsbRecord(w, 462, 0);
+    }
+}
+
+void WriteBinValidations(const BinSheet* b) {
+    const DataValidationArray* list = &b->g->validations;
+    if (list->count == 0) return;
+    ZipWriter* w = b->w;
+    XlsbRecord(w, 573, 18);
+    PartWriteU8(w, 0);
+    PartWriteU8(w, 0);
+    for (i32 k = 0; k < 3; ++k) PartWriteU32(w, 0);
+    PartWriteU32(w, u32(list->count));
+    for (i32 i = 0; i < list->count; ++i) {
+        const DataValidation* v = list->data[i];
+        const ValidationRule* r = &v->rule;
+        const char16_t* texts[4] = {r->errorTitle, r->errorMessage, r->inputTitle, r->inputMessage};
+        u32 size = 8 + 16 * u32(v->areas.count);
+        for (const char16_t* t : texts) size += WideSize(t);
+        // Both formulas are always present, an empty one as its two lengths.
+        size += 16 + u32(r->formula1.tokenBytes + r->formula1.extraBytes) +
+                u32(r->formula2.tokenBytes + r->formula2.extraBytes);
+        XlsbRecord(w, 64, size);
+        PartWriteU8(w, (r->type & 7) + 16 * (r->alertStyle & 3) + (r->explicitList ? 128 : 0));
+        PartWriteU8(w, (r->ignoreBlank ? 1 : 0) + (r->noDropDown ? 2 : 0));
+        PartWriteU8(w, (r->showInputMessage ? 4 : 0) + (r->showErrorAlert ? 8 : 0) + 16 * (r->op & 15));
+        PartWriteU8(w, 0);
+        PartWriteU32(w, u32(v->areas.count));
+        for (i32 k = 0; k < v->areas.count; ++k) WriteArea(w, v->areas.data[k]);
+        for (const char16_t* t : texts) PartWriteWideString(w, t != nullptr ? t : u"");
+        // A literal list is stored with commas between its items, as the
+        // format keeps it; the reader turns them back into 0.
+        if (r->explicitList && r->formula1.tokenBytes >= 3) {
+            TokenArray list1{};
+            CopyTokenArray(&list1, &r->formula1);
+            for (i32 k = 3; k + 1 < list1.tokenBytes; k += 2)
+                if (TokGetU16(&list1.bytes, k) == 0) TokPutU16(&list1.bytes, k, u',');
+            WriteFormula(w, &list1);
+            InitTokenArray(&list1);
+        } else {
+            WriteFormula(w, &r->formula1);
+        }
+        WriteFormula(w, &r->formula2);
+    }
+    XlsbRecord(w, 574, 0);
 }
 
 void WritePrintAndMargins(const BinSheet* b) {
@@ -437,13 +590,15 @@ void XlsbWriteSheet(XlsxSaveState* s, i32 sheet, i32 worksheetNumber, i32 macroS
     ZipBeginPart(w, StrBufCStr(&name), 8);
     StrBufClear(&name, 1);
     XlsbRecord(w, 129, 0);
-    WriteWsProp(w, b.sheet, b.g);
+    WriteWsProp(w, b.wb, b.sheet, b.g);
     XlsbRecord(w, 148, 16);
     WriteArea(w, dataArea);
     WriteViews(&b);
     WriteFormatInfo(&b);
     WriteSheetData(&b, dataArea);
     WriteProtectionAndMerges(&b);
+    WriteBinCondFormats(&b);
+    WriteBinValidations(&b);
     WritePrintAndMargins(&b);
     XlsbRecord(w, 130, 0);
     ZipEndPart(w);

@@ -7,6 +7,7 @@
 #include "formats/ooxml/write_package.h"
 
 #include "formats/ooxml/ooxml_uri.h"
+#include "model/condformat.h"
 #include "platform/wcrt.h"
 
 namespace {
@@ -310,9 +311,111 @@ void WriteCellXfs(ZipWriter* w, const Workbook* book, const XlsxSaveState* s, co
     PartWriteAscii(w, "</cellXfs>");
 }
 
-void WriteStyleSheetEnd(ZipWriter* w) {
+const char* UnderlineName(u32 kind) {
+    switch (kind) {
+        case 0: return "none";
+        case 1: return "single";
+        case 2: return "double";
+        case 33: return "singleAccounting";
+        default: return "doubleAccounting";
+    }
+}
+
+void WriteDxfFlag(ZipWriter* w, const char* element, u32 on) {
+    PartWriteAscii(w, "<");
+    PartWriteAscii(w, element);
+    PartWriteAttr(w, "val", on ? "1" : "0");
+    PartWriteAscii(w, "/>");
+}
+
+void WriteIndexedColour(ZipWriter* w, const char* element, u32 index) {
+    PartWriteAscii(w, "<");
+    PartWriteAscii(w, element);
+    PartWriteAttrInt(w, "indexed", i32(index));
+    PartWriteAscii(w, "/>");
+}
+
+// A differential format: the words are {set, value} pairs by part (font
+// 0-10, fill 11-18, border 19-31).
+void WriteDxf(ZipWriter* w, const DiffFormat* d) {
+    const u32* x = d->words;
+    PartWriteAscii(w, "<dxf>");
+    if (x[0]) {
+        PartWriteAscii(w, "<font>");
+        if (x[1]) WriteDxfFlag(w, "strike", x[2]);
+        if (x[3]) WriteDxfFlag(w, "i", x[4]);
+        if (x[5]) WriteDxfFlag(w, "b", x[6]);
+        if (x[7]) {
+            PartWriteAscii(w, "<u");
+            PartWriteAttr(w, "val", UnderlineName(x[8]));
+            PartWriteAscii(w, "/>");
+        }
+        if (x[9]) WriteIndexedColour(w, "color", x[10] == FontColourAuto ? 0 : x[10]);
+        PartWriteAscii(w, "</font>");
+    }
+    if (x[11]) {
+        PartWriteAscii(w, "<fill>");
+        if (x[12]) {
+            PartWriteAscii(w, "<patternFill");
+            if (x[13] && x[14] < 19) PartWriteAttr(w, "patternType", PatternTypeNames[x[14]]);
+            PartWriteAscii(w, ">");
+            if (x[15]) WriteIndexedColour(w, "fgColor", x[16]);
+            if (x[17]) WriteIndexedColour(w, "bgColor", x[18]);
+            PartWriteAscii(w, "</patternFill>");
+        }
+        PartWriteAscii(w, "</fill>");
+    }
+    if (x[19]) {
+        PartWriteAscii(w, "<border>");
+        // Triples {set, style, colour}: bottom 20, left 23, right 26, top 29.
+        if (x[23]) XlsxWriteBorderSide(w, "left", x[24], x[25]);
+        if (x[26]) XlsxWriteBorderSide(w, "right", x[27], x[28]);
+        if (x[29]) XlsxWriteBorderSide(w, "top", x[30], x[31]);
+        if (x[20]) XlsxWriteBorderSide(w, "bottom", x[21], x[22]);
+        PartWriteAscii(w, "</border>");
+    }
+    PartWriteAscii(w, "</dxf>");
+}
+
+void WriteDxfs(ZipWriter* w, const DiffFormatArray* list) {
+    PartWriteAscii(w, "<dxfs");
+    PartWriteAttrInt(w, "count", list->count);
+    if (list->count == 0) {
+        PartWriteAscii(w, "/>");
+        return;
+    }
+    PartWriteAscii(w, ">");
+    for (i32 i = 0; i < list->count; ++i) WriteDxf(w, list->data[i]);
+    PartWriteAscii(w, "</dxfs>");
+}
+
+// The differential formats of the conditional-format rules that are
+// written: those of cell-value and formula rules on worksheets.
+void CollectDiffFormats(const Workbook* book, DiffFormatArray* list) {
+    for (i32 i = 0; i < book->sheets.count; ++i) {
+        const Sheet* sheet = book->sheets.data[i];
+        const SheetGrid* g = sheet->type == SheetWorksheet ? SheetGridOf(sheet) : nullptr;
+        if (g == nullptr) continue;
+        for (i32 k = 0; k < g->condFormats.count; ++k) {
+            const CondFormat* cf = g->condFormats.data[k];
+            for (i32 j = 0; j < cf->rules.count; ++j) {
+                const CondFormatRule* rule = cf->rules.data[j];
+                if (rule->type != CondRuleCellValue && rule->type != CondRuleFormula) continue;
+                DiffFormat d = {};
+                RuleFormatToDiffFormat(rule, &d);
+                if (FindDiffFormat(list, &d) >= 0) continue;
+                DiffFormat* copy = NewDiffFormat();
+                if (copy == nullptr) continue;
+                CopyDiffFormat(copy, &d);
+                if (!PushDiffFormat(list, copy)) FreeDiffFormat(&copy);
+            }
+        }
+    }
+}
+
+void WriteStyleSheetEnd(ZipWriter* w, const DiffFormatArray* dxfs) {
     PartWriteAscii(w, "<cellStyles count=\"1\"><cellStyle name=\"Normal\" xfId=\"0\" builtinId=\"0\"/></cellStyles>");
-    PartWriteAscii(w, "<dxfs count=\"0\"/>");
+    WriteDxfs(w, dxfs);
     PartWriteAscii(w, "<tableStyles count=\"0\" defaultTableStyle=\"TableStyleMedium2\""
                       " defaultPivotStyle=\"PivotStyleLight16\"/>");
     PartWriteAscii(w, "<extLst><ext");
@@ -335,7 +438,7 @@ void XlsxWriteStylesPart(XlsxSaveState* s, const Workbook* book, const StyleList
     WriteBorders(w, &l->borders);
     WriteCellStyleXfs(w);
     WriteCellXfs(w, book, s, l);
-    WriteStyleSheetEnd(w);
+    WriteStyleSheetEnd(w, &s->diffFormats);
     ZipEndPart(w);
 }
 
@@ -349,6 +452,7 @@ void XlsxWriteStyles(XlsxSaveState* s, const Workbook* book) {
         s->usedFormats.count = 0;
     }
     CollectUsedFonts(book, &s->usedFormats, &s->sharedStrings, &s->usedFonts);
+    CollectDiffFormats(book, &s->diffFormats);
     if (book->cellFormats.count > 0) {
         CollectStyleLists(book, &s->usedFormats, &l);
         if (s->fileType == FileTypeXlsb)
@@ -406,4 +510,38 @@ void XlsxWriteFontProperties(ZipWriter* w, const Font* f, const char* faceElemen
     PartWriteAscii(w, faceElement);
     PartWriteAttrText(w, "val", f->faceName != nullptr ? f->faceName : u"");
     PartWriteAscii(w, "/>");
+}
+
+void RuleFormatToDiffFormat(const CondFormatRule* rule, DiffFormat* d) {
+    ClearDiffFormat(d);
+    const CondDiffFormat* f = &rule->format;
+    u32* w = d->words;
+    if (f->fontPresent) {
+        w[0] = 1;
+        if (f->strikeoutPresent) w[1] = 1, w[2] = f->strikeout;
+        if (f->italicPresent) w[3] = 1, w[4] = f->italic;
+        if (f->boldPresent) w[5] = 1, w[6] = f->bold;
+        if (f->underlinePresent) w[7] = 1, w[8] = f->underline;
+        if (f->colourPresent) w[9] = 1, w[10] = f->colour;
+    }
+    if (f->fillPresent) {
+        w[11] = 1;
+        if (f->patternPresent || f->patternColourPresent || f->backgroundPresent) w[12] = 1;
+        if (f->patternPresent) w[13] = 1, w[14] = f->pattern;
+        if (f->patternColourPresent) w[15] = 1, w[16] = f->patternColour;
+        if (f->backgroundPresent) w[17] = 1, w[18] = f->background;
+    }
+    if (f->borderPresent) {
+        w[19] = 1;
+        if (f->bottomPresent) w[20] = 1, w[21] = f->bottomStyle, w[22] = f->bottomColour;
+        if (f->leftPresent) w[23] = 1, w[24] = f->leftStyle, w[25] = f->leftColour;
+        if (f->rightPresent) w[26] = 1, w[27] = f->rightStyle, w[28] = f->rightColour;
+        if (f->topPresent) w[29] = 1, w[30] = f->topStyle, w[31] = f->topColour;
+    }
+}
+
+i32 FindDiffFormat(const DiffFormatArray* list, const DiffFormat* d) {
+    for (i32 i = list->count - 1; i >= 0; --i)
+        if (DiffFormatsEqual(list->data[i], d)) return i;
+    return -1;
 }

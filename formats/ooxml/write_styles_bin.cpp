@@ -140,7 +140,7 @@ void WriteCellXfs(ZipWriter* w, const Workbook* book, const XlsxSaveState* s, co
     XlsbRecord(w, 618, 0);
 }
 
-void WriteStylesEnd(ZipWriter* w) {
+void WriteStylesEnd(ZipWriter* w, const XlsxSaveState* s, const Workbook* book) {
     XlsbRecord(w, 619, 4);
     PartWriteU32(w, 1);
     XlsbRecord(w, 48, 8 + WideSize(u"Normal"));
@@ -150,9 +150,7 @@ void WriteStylesEnd(ZipWriter* w) {
     PartWriteU8(w, 255);
     PartWriteWideString(w, u"Normal");
     XlsbRecord(w, 620, 0);
-    XlsbRecord(w, 505, 4);
-    PartWriteU32(w, 0);
-    XlsbRecord(w, 506, 0);
+    XlsbWriteDiffFormats(w, book->palette, &s->diffFormats);
     XlsbRecord(w, 508, 4 + WideSize(u"TableStyleMedium2") + WideSize(u"PivotStyleLight16"));
     PartWriteU32(w, 0);
     PartWriteWideString(w, u"TableStyleMedium2");
@@ -191,6 +189,61 @@ void XlsbWriteStylesPart(XlsxSaveState* s, const Workbook* book, const XlsxStyle
     WriteBorders(w, book, &l->borders);
     WriteCellStyleXfs(w);
     WriteCellXfs(w, book, s, l);
-    WriteStylesEnd(w);
+    WriteStylesEnd(w, s, book);
     ZipEndPart(w);
+}
+
+// Each differential format is one record of properties {u16 type, u16 size
+// with its header, data}, only those whose set flag is set.
+void XlsbWriteDiffFormats(ZipWriter* w, const COLORREF* palette, const DiffFormatArray* list) {
+    XlsbRecord(w, 505, 4);
+    PartWriteU32(w, u32(list->count));
+    for (i32 i = 0; i < list->count; ++i) {
+        const u32* x = list->data[i]->words;
+        u32 count = 0, size = 6;
+        auto add = [&](u32 bytes) { ++count, size += bytes; };
+        if (x[0]) {
+            if (x[1]) add(5);
+            if (x[3]) add(5);
+            if (x[5]) add(6);
+            if (x[7]) add(6);
+            if (x[9]) add(12);
+        }
+        if (x[11] && x[12]) {
+            if (x[13]) add(5);
+            if (x[15]) add(12);
+            if (x[17]) add(12);
+        }
+        if (x[19])
+            for (i32 b : {20, 23, 26, 29})
+                if (x[b]) add(14);
+        XlsbRecord(w, 507, size);
+        PartWriteU16(w, 0x8000);
+        PartWriteU16(w, 0);
+        PartWriteU16(w, count);
+        auto head = [&](u32 type, u32 bytes) {
+            PartWriteU16(w, type);
+            PartWriteU16(w, bytes);
+        };
+        if (x[0]) {
+            if (x[1]) head(29, 5), PartWriteU8(w, x[2] ? 1 : 0);
+            if (x[3]) head(28, 5), PartWriteU8(w, x[4] ? 1 : 0);
+            if (x[5]) head(25, 6), PartWriteU16(w, x[6] ? 700 : 400);
+            if (x[7]) head(26, 6), PartWriteU16(w, x[8]);
+            if (x[9]) head(5, 12), PartWriteBinColour(w, palette, i32(x[10]));
+        }
+        if (x[11] && x[12]) {
+            if (x[13]) head(0, 5), PartWriteU8(w, x[14]);
+            if (x[15]) head(1, 12), PartWriteBinColour(w, palette, i32(x[16]));
+            if (x[17]) head(2, 12), PartWriteBinColour(w, palette, i32(x[18]));
+        }
+        if (x[19]) {
+            // bottom 7, left 8, right 9, top 6
+            static const i32 bases[4] = {20, 23, 26, 29};
+            static const u32 types[4] = {7, 8, 9, 6};
+            for (i32 k = 0; k < 4; ++k)
+                if (x[bases[k]]) head(types[k], 14), PartWriteBinColourStyle(w, palette, i32(x[bases[k] + 2]), i32(x[bases[k] + 1]));
+        }
+    }
+    XlsbRecord(w, 506, 0);
 }

@@ -1,0 +1,92 @@
+// The macro project part xl/vbaProject.bin: the workbook's kept macro
+// storage rebuilt as a compound file in a working file beside the package,
+// then copied into the package.
+#include <cstdio>
+
+#include "formats/ooxml/write_package.h"
+#include "foundation/memory.h"
+#include "model/vbastorage.h"
+#include "package/cfbwriter.h"
+#include "platform/file.h"
+
+namespace {
+
+// The first folder + "temp%04x.tmp" that names no file, into out; 0 when
+// every name is taken.
+i32 FreeTempName(const char16_t* folder, StrBuf* out) {
+    for (u32 n = 0; n < 65536; ++n) {
+        out->count = 0;
+        StrBufAppend(out, folder);
+        char name[16];
+        snprintf(name, sizeof name, "temp%04x.tmp", n);
+        StrBufAppendAscii(out, name);
+        if (GetFileAttributesW(StrBufCStr(out)) == INVALID_FILE_ATTRIBUTES) return 1;
+    }
+    return 0;
+}
+
+}  // namespace
+
+// A macro-free package (.xlsx, .xltx) holding a macro project is refused by
+// the programs that open it, so the project goes only into the types that
+// may carry one.
+i32 WritesMacroProject(const Workbook* book, u32 fileType) {
+    return book->macroStorage.count > 0 &&
+           (fileType == FileTypeXlsm || fileType == FileTypeXltm || fileType == FileTypeXlsb);
+}
+
+// depth bounds the walk of a list whose parent links loop.
+void XlsxWriteVbaStorageTree(CfbWriter* w, const VbaStorageEntryArray* list, i32 parentId, i32 parentEntry,
+                             i32 depth) {
+    if (depth > list->count) return;
+    static const u8 zeroClsid[16] = {};
+    for (i32 i = 0; i < list->count; ++i) {
+        const VbaStorageEntry* e = list->data[i];
+        if (e->parentId != parentId || e->entryId == parentId || e->name == nullptr) continue;
+        if (e->entryType == VbaEntryStorage) {
+            i32 entry = CfbAddStorage(w, parentEntry, e->name, zeroClsid, e->created, e->modified);
+            if (entry >= 0) XlsxWriteVbaStorageTree(w, list, e->entryId, entry, depth + 1);
+        } else if (e->entryType == VbaEntryStream) {
+            if (CfbCreateStream(w, parentEntry, e->name, e->size < 4096) < 0) continue;
+            if (e->data != nullptr && e->size > 0) CfbWriteBytes(w, e->data, e->size);
+            CfbCloseWriteStream(w);
+        }
+    }
+}
+
+void XlsxWriteVbaProject(ZipWriter* zip, i32 book, LPCWSTR path) {
+    const Workbook* wb = BookAt(book);
+    if (wb == nullptr || wb->macroStorage.count == 0) return;
+    StrBuf folder = {}, temp = {};
+    SavedFolderText(path, &folder);
+    i32 named = FreeTempName(StrBufCStr(&folder), &temp);
+    StrBufClear(&folder, 1);
+    i32 written = 0;
+    if (named) {
+        CfbWriter w;
+        InitCfbWriter(&w);
+        static const u8 zeroClsid[16] = {};
+        if (CfbCreateFile(&w, StrBufCStr(&temp), zeroClsid)) {
+            XlsxWriteVbaStorageTree(&w, &wb->macroStorage, wb->macroStorage.data[0]->entryId, 0, 0);
+            written = CfbFinishFile(&w);
+        }
+        InitCfbWriter(&w);
+    }
+    ZipBeginPart(zip, u"xl/vbaProject.bin", 8);
+    if (written) {
+        HANDLE h = CreateFileW(StrBufCStr(&temp), GENERIC_READ, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL,
+                               nullptr);
+        if (h != INVALID_HANDLE_VALUE) {
+            u8 chunk[4096];
+            for (;;) {
+                DWORD got = 0;
+                if (!ReadFile(h, chunk, sizeof chunk, &got, nullptr) || got < 1) break;
+                PartWriteBytes(zip, chunk, i32(got));
+            }
+            CloseHandle(h);
+        }
+    }
+    ZipEndPart(zip);
+    if (named) DeleteFileW(StrBufCStr(&temp));
+    StrBufClear(&temp, 1);
+}
