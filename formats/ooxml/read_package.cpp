@@ -106,9 +106,8 @@ void ReadWorksheetSteps(ZipArchive* a, XmlReader* r, u32 fileType, const char16_
     XlsxSheetLists sheetLists{};
     XlsxReadWorksheetPart(a, r, fileType, target, sheetRels, &l->externBooks, &l->sharedStrings, &l->themeColours,
                           &l->diffFormats, &sheetLists);
-    // The comments part holds notes of drawing objects, which this build's
-    // reader does not make; the part is left for the drawing layer.
-    (void)LastRelationshipOfType(sheetRels, kCommentsType);
+    const Relationship* comments = LastRelationshipOfType(sheetRels, kCommentsType);
+    if (comments != nullptr) XlsxReadCommentsPart(a, r, fileType, comments->target);
     const Relationship* printer = LastRelationshipOfType(sheetRels, kPrinterSettingsType);
     Sheet* sheet = ActiveSheetOf(BookAt(CurrentBook));
     if (printer != nullptr && sheet != nullptr) {

@@ -144,7 +144,7 @@ void AddPrinterSettingsOverride(XlsxSaveState* s, i32 n) {
 
 // The grid sheets in order, numbered as the workbook relationships number them.
 void WriteSheets(XlsxSaveState* s, const Workbook* book) {
-    i32 worksheets = 0, macros = 0;
+    i32 worksheets = 0, macros = 0, commentParts = 0;
     for (i32 i = 0; i < book->sheets.count; ++i) {
         Sheet* sheet = book->sheets.data[i];
         SheetGrid* g = SheetGridOf(sheet);
@@ -172,8 +172,18 @@ void WriteSheets(XlsxSaveState* s, const Workbook* book) {
         } else {
             XlsxWriteSheet(s, i, w, m, &data);
         }
+        i32 comments = SheetHasComments(g) ? ++commentParts : 0;
+        if (comments > 0) {
+            StrBuf target = {};
+            StrBufAppend(&target, u"../comments");
+            StrBufAppendInt(&target, comments);
+            StrBufAppend(&target, s->fileType == FileTypeXlsb ? u".bin" : u".xml");
+            XlsxAddRelLine(&s->sheetRelLines, RelComments, StrBufCStr(&target), nullptr);
+            StrBufClear(&target, 1);
+        }
         XlsxWriteSheetRels(&s->zip, s->fileType, &s->sheetRelLines, w, m, sheet->type);
         StrArrayFree(&s->sheetRelLines, 0);
+        if (comments > 0) XlsxWriteComments(s, g, comments);
         if (s->printerSettingsCounter > printerSettings) {
             XlsxWritePrinterSettings(&s->zip, sheet, s->printerSettingsCounter);
             if (s->fileType == FileTypeXlsb) AddPrinterSettingsOverride(s, s->printerSettingsCounter);

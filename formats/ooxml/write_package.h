@@ -133,6 +133,11 @@ void XlsxWriteDataValidations(XlsxSaveState* s, const SheetGrid* g);
 // Adds each hyperlink's relationship to the sheet's relationship lines.
 void XlsxWriteHyperlinks(XlsxSaveState* s, const SheetGrid* g);
 
+// Comments (write_comments.cpp): the comment objects of a grid, written as
+// the part numbered n with its content-type override.
+i32 SheetHasComments(const SheetGrid* g);
+void XlsxWriteComments(XlsxSaveState* s, const SheetGrid* g, i32 n);
+
 // The macro project (write_vbaproject.cpp): written for the macro-enabled
 // types when the workbook keeps macro storage.
 i32 WritesMacroProject(const Workbook* book, u32 fileType);

@@ -223,6 +223,10 @@ void XlsxParseSqref(AreaArray* areas, const char16_t* text);
 // Makes one AutoFilter column entry per column of the filter range.
 void XlsxSizeFilterColumns(SheetGrid* g, const Area* area);
 
+// The comments part a sheet names: one comment object per comment on the
+// active sheet.
+void XlsxReadCommentsPart(ZipArchive* a, XmlReader* r, u32 fileType, const char16_t* target);
+
 // The macro project of .xlsm and .xltm packages: xl/vbaProject.bin kept
 // whole in the workbook's macro storage.  path is the package's own, whose
 // folder holds the working copy of the part while it is read.

@@ -1,0 +1,120 @@
+// The comments part of a worksheet, xl/commentsN.xml or .bin: the texts and
+// authors of the sheet's comment objects.
+#include "drawing/drawingobject.h"
+#include "formats/ooxml/ooxml_uri.h"
+#include "formats/ooxml/write_package.h"
+#include "model/reftext.h"
+#include "platform/wcrt.h"
+
+namespace {
+
+const char16_t* TextOf(const char16_t* t) { return t != nullptr ? t : u""; }
+
+// Authors compared without case; the list borrows the texts.
+void CollectAuthors(const SheetGrid* g, StrArray* authors) {
+    for (i32 i = 0; i < g->drawingObjects.count; ++i) {
+        const DrawingObject* obj = g->drawingObjects.data[i];
+        if (obj->objectType != ObjComment) continue;
+        const char16_t* a = TextOf(obj->author);
+        if (StrArrayFind(authors, a) < 0) GrowArrayAppend(authors, const_cast<char16_t*>(a));
+    }
+}
+
+void WriteXmlPart(ZipWriter* w, i32 book, const SheetGrid* g, i32 n, const StrArray* authors) {
+    (void)book;
+    StrBuf name = {};
+    StrBufAppend(&name, u"xl/comments");
+    StrBufAppendInt(&name, n);
+    StrBufAppend(&name, u".xml");
+    ZipBeginXmlPart(w, StrBufCStr(&name), 8);
+    StrBufClear(&name, 1);
+    PartWriteAscii(w, "<comments");
+    PartWriteAttr(w, "xmlns", NsSpreadsheetMain);
+    PartWriteAscii(w, "><authors>");
+    for (i32 i = 0; i < authors->count; ++i) {
+        PartWriteAscii(w, "<author>");
+        PartWriteEscapedText(w, authors->data[i]);
+        PartWriteAscii(w, "</author>");
+    }
+    PartWriteAscii(w, "</authors><commentList>");
+    for (i32 i = 0; i < g->drawingObjects.count; ++i) {
+        const DrawingObject* obj = g->drawingObjects.data[i];
+        if (obj->objectType != ObjComment) continue;
+        PartWriteAscii(w, "<comment");
+        PartWriteAttrWide(w, u"ref", FormatA1CellRef(obj->noteRow, obj->noteColumn, 0, 0));
+        PartWriteAttrInt(w, "authorId", StrArrayFind(authors, TextOf(obj->author)));
+        PartWriteAttr(w, "shapeId", "0");
+        PartWriteAscii(w, "><text><r><t xml:space=\"preserve\">");
+        PartWriteEscapedText(w, TextOf(obj->text));
+        PartWriteAscii(w, "</t></r></text></comment>");
+    }
+    PartWriteAscii(w, "</commentList></comments>");
+    ZipEndPart(w);
+}
+
+void WriteBinaryPart(ZipWriter* w, const SheetGrid* g, i32 n, const StrArray* authors) {
+    StrBuf name = {};
+    StrBufAppend(&name, u"xl/comments");
+    StrBufAppendInt(&name, n);
+    StrBufAppend(&name, u".bin");
+    ZipBeginPart(w, StrBufCStr(&name), 8);
+    StrBufClear(&name, 1);
+    XlsbRecord(w, 628, 0);
+    XlsbRecord(w, 630, 0);
+    for (i32 i = 0; i < authors->count; ++i) {
+        XlsbRecord(w, 632, 4 + 2 * u32(wcslen(authors->data[i])));
+        PartWriteWideString(w, authors->data[i]);
+    }
+    XlsbRecord(w, 631, 0);
+    XlsbRecord(w, 633, 0);
+    for (i32 i = 0; i < g->drawingObjects.count; ++i) {
+        const DrawingObject* obj = g->drawingObjects.data[i];
+        if (obj->objectType != ObjComment) continue;
+        XlsbRecord(w, 635, 36);
+        PartWriteU32(w, u32(StrArrayFind(authors, TextOf(obj->author))));
+        PartWriteU32(w, u32(obj->noteRow));
+        PartWriteU32(w, u32(obj->noteRow));
+        PartWriteU32(w, u32(obj->noteColumn));
+        PartWriteU32(w, u32(obj->noteColumn));
+        for (i32 k = 0; k < 4; ++k) PartWriteU32(w, 0);
+        const char16_t* text = TextOf(obj->text);
+        XlsbRecord(w, 637, 13 + 2 * u32(wcslen(text)));
+        PartWriteU8(w, 1);
+        PartWriteWideString(w, text);
+        PartWriteU32(w, 1);
+        PartWriteU16(w, 0);
+        PartWriteU16(w, u32(obj->fontIndex));
+        XlsbRecord(w, 636, 0);
+    }
+    XlsbRecord(w, 634, 0);
+    XlsbRecord(w, 629, 0);
+    ZipEndPart(w);
+}
+
+}  // namespace
+
+i32 SheetHasComments(const SheetGrid* g) {
+    for (i32 i = 0; g != nullptr && i < g->drawingObjects.count; ++i)
+        if (g->drawingObjects.data[i]->objectType == ObjComment) return 1;
+    return 0;
+}
+
+void XlsxWriteComments(XlsxSaveState* s, const SheetGrid* g, i32 n) {
+    if (!SheetHasComments(g)) return;
+    i32 binary = s->fileType == FileTypeXlsb;
+    StrBuf t = {};
+    StrBufAppendAscii(&t, "<Override PartName=\"/xl/comments");
+    StrBufAppendInt(&t, n);
+    StrBufAppendAscii(&t, binary ? ".bin\" ContentType=\"application/vnd.ms-excel.comments\"/>"
+                                 : ".xml\" ContentType=\"application/vnd.openxmlformats-officedocument."
+                                   "spreadsheetml.comments+xml\"/>");
+    StrBufCStr(&t);
+    StrArrayAppend(&s->overrides, t.data);
+    StrArray authors = {};
+    CollectAuthors(g, &authors);
+    if (binary)
+        WriteBinaryPart(&s->zip, g, n, &authors);
+    else
+        WriteXmlPart(&s->zip, s->book, g, n, &authors);
+    GrowArrayClearPlain(&authors, 1);
+}
