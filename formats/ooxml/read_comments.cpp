@@ -4,12 +4,10 @@
 #include "drawing/drawingobject.h"
 #include "formats/ooxml/xlsxread.h"
 #include "foundation/memory.h"
+#include "model/drawinghelpers.h"
 #include "model/workbook.h"
 #include "platform/wcrt.h"
 
-// The drawing layer's comment-box maker: type, placement, look and place
-// beside the cell; when it is not linked the object is added as it stands.
-void CreateCommentShape(i32 book, i32 sheet, DrawingObject* obj) __attribute__((weak));
 
 namespace {
 
@@ -26,8 +24,7 @@ struct CommentRead {
 };
 
 void MakeComment(CommentRead* c, i32 author, i32 row, i32 col, const char16_t* text) {
-    SheetGrid* g = SheetGridOf(ActiveSheetOf(c->book));
-    if (g == nullptr) return;
+    if (SheetGridOf(ActiveSheetOf(c->book)) == nullptr) return;
     DrawingObject* obj = NewDrawingObject();
     if (obj == nullptr) return;
     obj->shapeFlags = 0x00000A00;
@@ -36,32 +33,22 @@ void MakeComment(CommentRead* c, i32 author, i32 row, i32 col, const char16_t* t
     obj->fontIndex = c->fontIndex;
     if (author >= 0 && author < c->authors.count) XlsxSetText(&obj->author, c->authors.data[author]);
     XlsxSetText(&obj->text, text != nullptr ? text : u"");
-    if (CreateCommentShape != nullptr) {
-        CreateCommentShape(CurrentBook, c->book->activeSheet, obj);
-        return;
-    }
-    obj->objectType = ObjComment;
-    obj->placement = PlaceFixed;
-    obj->objectFlags = 0x4011;
-    SetDrawingObjectVisible(obj, 0);
-    if (!DrawingObjectArrayAppend(&g->drawingObjects, obj)) FreeDrawingObject(&obj);
+    // The sheet takes the object, or frees it when it cannot.
+    CreateCommentShape(CurrentBook, c->book->activeSheet, obj);
 }
 
-// The text of a comment: the texts of its runs joined; a bare t and the
-// phonetic runs are not part of it.
+// The text of a comment: the texts of its runs joined, or the plain text of
+// a t standing directly in it (the form without runs, as several producers
+// write a single-run comment); the phonetic runs are not part of it.
 void ReadCommentText(XmlReader* r, StrBuf* out) {
-    i32 inRun = 0;
     for (;;) {
         i32 kind = XmlNextToken(r);
         if (XlsxIsEndOf(r, kind, u"text")) return;
         const char16_t* name = kind == XmlKindStartTag || kind == XmlKindEndTag ? XmlNodeName(r) : nullptr;
         if (kind == XmlKindStartTag && wcscmp(name, u"rPh") == 0) XmlSkipElement(r, u"rPh");
         else if (kind == XmlKindStartTag && wcscmp(name, u"rPr") == 0) XmlSkipElement(r, u"rPr");
-        else if (kind == XmlKindStartTag && wcscmp(name, u"r") == 0) inRun = 1;
-        else if (kind == XmlKindEndTag && wcscmp(name, u"r") == 0) inRun = 0;
         else if (kind == XmlKindStartTag && wcscmp(name, u"t") == 0) {
-            if (inRun) XlsxReadElementText(r, u"t", out);
-            else XmlSkipElement(r, u"t");
+            XlsxReadElementText(r, u"t", out);
         }
     }
 }
@@ -147,7 +134,9 @@ void XlsxReadCommentsPart(ZipArchive* a, XmlReader* r, u32 fileType, const char1
     Workbook* book = BookAt(CurrentBook);
     if (book == nullptr || target == nullptr) return;
     StrBuf name{};
-    XlsxTargetPartName(target, &name);
+    // An absolute target names the part from the package root.
+    if (target[0] == u'/') StrBufAppend(&name, target + 1);
+    else XlsxTargetPartName(target, &name);
     i32 opened = ZipOpenPart(a, StrBufCStr(&name));
     StrBufClear(&name, 1);
     if (!opened) return;

@@ -4,7 +4,9 @@
 #include "formats/ooxml/xlsxread.h"
 
 #include "foundation/memory.h"
+#include "model/drawinghelpers.h"
 #include "model/sheetlists.h"
+#include "model/workbook.h"
 #include "platform/wcrt.h"
 
 namespace {
@@ -342,21 +344,15 @@ void ApplyDiffFormatToRule(const DiffFormatArray* dxfs, i32 index, CondFormatRul
 }
 
 void XlsxSizeFilterColumns(SheetGrid* g, const Area* area) {
-    GrowArrayClearRecords(&g->filterColumns, 0, FreeAutoFilterColumn);
-    if (!XlsxAreaInGrid(area)) return;
-    i32 n = area->lastColumn - area->firstColumn + 1;
-    if (!AutoFilterColumnArrayReserve(&g->filterColumns, n)) return;
-    for (i32 i = 0; i < n; ++i) {
-        AutoFilterColumn* c = NewAutoFilterColumn();
-        if (c == nullptr) return;
-        c->top = 1;
-        c->count = 10;
-        AutoFilterColumnArrayAppend(&g->filterColumns, c);
-    }
+    // A second filter of the sheet replaces the first.
+    if (g->filterColumns.count > 0) RemoveAutoFilter(g);
+    SetAutoFilterMode(g);
+    Workbook* book = BookAt(CurrentBook);
+    if (book == nullptr || !XlsxAreaInGrid(area)) return;
+    CreateAutoFilterButtons(CurrentBook, book->activeSheet, area);
 }
 
 void XlsxReadAutoFilter(XmlReader* r, SheetGrid* g) {
-    SetAutoFilterMode(g);
     Area area{};
     ParseAreaRefText(&area, Attr(r, u"ref"));
     XlsxSizeFilterColumns(g, &area);

@@ -388,7 +388,6 @@ void ReadFilterRecord(XlsbSheetRead* s, u32 id, const u8* p, u32 n) {
             if (n < 16) return;
             Area a{};
             ReadAreaAt(p, &a);
-            SetAutoFilterMode(g);
             XlsxSizeFilterColumns(g, &a);
             s->filterColumn = nullptr;
             break;

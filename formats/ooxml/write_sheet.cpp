@@ -487,7 +487,9 @@ void WriteCustomFilter(ZipWriter* w, const FilterCriterion* f) {
         PartWriteAttr(w, "operator", "notEqual");
         PartWriteAttr(w, "val", " ");
     } else {
-        PartWriteAttr(w, "operator", FilterOperatorName(f->op));
+        // A criterion without operator leaves the attribute out: an empty
+        // operator is not a value peers accept.
+        if (f->op >= 1 && f->op <= 6) PartWriteAttr(w, "operator", FilterOperatorName(f->op));
         PartWriteAttrText(w, "val", f->text != nullptr ? f->text : u"");
     }
     PartWriteAscii(w, "/>");

@@ -335,6 +335,19 @@ void WriteIndexedColour(ZipWriter* w, const char* element, u32 index) {
     PartWriteAscii(w, "/>");
 }
 
+// A side of a differential border; the automatic colour is left out, so
+// that it reads back as automatic rather than as black.
+void WriteDxfBorderSide(ZipWriter* w, const char* edge, u32 style, u32 colour) {
+    if (colour != 64 || style == 0 || style > 13) {
+        XlsxWriteBorderSide(w, edge, style, colour);
+        return;
+    }
+    PartWriteAscii(w, "<");
+    PartWriteAscii(w, edge);
+    PartWriteAttr(w, "style", BorderStyleNames[style]);
+    PartWriteAscii(w, "/>");
+}
+
 // A differential format: the words are {set, value} pairs by part (font
 // 0-10, fill 11-18, border 19-31).
 void WriteDxf(ZipWriter* w, const DiffFormat* d) {
@@ -368,10 +381,10 @@ void WriteDxf(ZipWriter* w, const DiffFormat* d) {
     if (x[19]) {
         PartWriteAscii(w, "<border>");
         // Triples {set, style, colour}: bottom 20, left 23, right 26, top 29.
-        if (x[23]) XlsxWriteBorderSide(w, "left", x[24], x[25]);
-        if (x[26]) XlsxWriteBorderSide(w, "right", x[27], x[28]);
-        if (x[29]) XlsxWriteBorderSide(w, "top", x[30], x[31]);
-        if (x[20]) XlsxWriteBorderSide(w, "bottom", x[21], x[22]);
+        if (x[23]) WriteDxfBorderSide(w, "left", x[24], x[25]);
+        if (x[26]) WriteDxfBorderSide(w, "right", x[27], x[28]);
+        if (x[29]) WriteDxfBorderSide(w, "top", x[30], x[31]);
+        if (x[20]) WriteDxfBorderSide(w, "bottom", x[21], x[22]);
         PartWriteAscii(w, "</border>");
     }
     PartWriteAscii(w, "</dxf>");

@@ -87,6 +87,69 @@ def make_xlsxwriter():
     wb.close()
 
 
+def make_openpyxl_features():
+    import openpyxl
+    from openpyxl.comments import Comment
+    from openpyxl.formatting.rule import CellIsRule, FormulaRule
+    from openpyxl.styles import Font, PatternFill
+    from openpyxl.worksheet.datavalidation import DataValidation
+    from openpyxl.worksheet.hyperlink import Hyperlink
+    wb = openpyxl.Workbook()
+    ws = wb.active
+    ws.title = "Rules"
+    for r in range(1, 6):
+        ws.cell(r, 1, r)
+    ws.conditional_formatting.add("A1:A5", CellIsRule(operator="between", formula=["2", "4"],
+                                                       font=Font(bold=True, color="FFFF0000"),
+                                                       fill=PatternFill(bgColor="FFFFFF00", fill_type="solid")))
+    ws.conditional_formatting.add("A1:A5", FormulaRule(formula=["$A1>3"], font=Font(italic=True)))
+    lst = DataValidation(type="list", formula1='"a,b,c"', allow_blank=True, showInputMessage=True,
+                         promptTitle="Pick", prompt="One of\nthree")
+    lst.add("B1:B5")
+    ws.add_data_validation(lst)
+    whole = DataValidation(type="whole", operator="greaterThan", formula1="5", errorStyle="warning",
+                           showErrorMessage=True, error="Too small", errorTitle="Oops")
+    whole.add("C1:C3")
+    ws.add_data_validation(whole)
+    ws["D1"] = "site"
+    ws["D1"].hyperlink = "https://example.com/a?b=1&c=2"
+    ws["D2"] = "inside"
+    ws["D2"].hyperlink = Hyperlink(ref="D2", location="Rules!A1")
+    ws.sheet_properties.tabColor = "FF00B050"
+    ws.auto_filter.ref = "A1:C5"
+    ws.auto_filter.add_filter_column(0, ["2"])
+    ws["E1"] = "noted"
+    ws["E1"].comment = Comment("note text", "Ann")
+    wb.save(path("openpyxl_features.xlsx"))
+
+
+def make_xlsxwriter_features():
+    import xlsxwriter
+    wb = xlsxwriter.Workbook(path("xlsxwriter_features.xlsx"))
+    ws = wb.add_worksheet("Data")
+    other = wb.add_worksheet("Lists")
+    for i, v in enumerate(["x", "y", "z"]):
+        other.write_string(i, 0, v)
+    ws.write_row(0, 0, ["Num", "Pick"])
+    for r in range(1, 6):
+        ws.write_number(r, 0, r * 10)
+    red = wb.add_format({"font_color": "#FF0000", "bold": True, "bottom": 1})
+    ws.conditional_format("A2:A6", {"type": "cell", "criteria": ">=", "value": 30, "format": red})
+    ws.conditional_format("A2:A6", {"type": "formula", "criteria": "=MOD($A2,20)=0", "format": red})
+    ws.conditional_format("A2:A6", {"type": "3_color_scale"})
+    ws.data_validation("B2:B6", {"validate": "list", "source": "=Lists!$A$1:$A$3"})
+    ws.data_validation("C2", {"validate": "decimal", "criteria": "between", "minimum": 0.5, "maximum": 9.5,
+                              "input_title": "Range", "input_message": "0.5 to 9.5"})
+    ws.write_url("D2", "internal:Lists!A1", string="to lists")
+    ws.write_url("D3", "https://example.org/", string="web")
+    ws.write_comment("C4", "hello there", {"author": "Bob"})
+    ws.write_comment("C5", "second", {"author": "bob"})
+    ws.autofilter("A1:B6")
+    ws.filter_column(0, "x > 15 and x < 45")
+    ws.set_tab_color("#FF9900")
+    wb.close()
+
+
 def make_xlsxwriter_large():
     """Not committed: the benchmark's 100,000 x 10 workbook."""
     import xlsxwriter
@@ -166,6 +229,79 @@ STYLES = ('<?xml version="1.0" encoding="UTF-8"?><styleSheet xmlns="http://schem
           '<cellXfs count="3"><xf fontId="0" numFmtId="0"/><xf fontId="1" numFmtId="164" fillId="1" borderId="1" applyFont="0"/>'
           '<xf fontId="0" numFmtId="0"><alignment horizontal="right" wrapText="1"/><protection locked="0"/></xf></cellXfs>'
           '<dxfs count="1"><dxf><font><b/></font></dxf></dxfs></styleSheet>')
+
+
+def make_hand_features():
+    """Legal variants of the feature elements: both kinds of custom filter,
+    several filter values, a top-10 filter, a column outside the range, rule
+    kinds the program does not evaluate, a border in a differential format,
+    a validation against a range, one without areas, an x14 validation, a
+    hyperlink whose relationship is missing, and comments with runs."""
+    styles = ('<?xml version="1.0" encoding="UTF-8"?><styleSheet xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main">'
+              '<fonts count="1"><font><sz val="11"/><name val="Calibri"/></font></fonts>'
+              '<fills count="2"><fill><patternFill patternType="none"/></fill><fill><patternFill patternType="gray125"/></fill></fills>'
+              '<borders count="1"><border/></borders><cellXfs count="1"><xf/></cellXfs>'
+              '<dxfs count="2"><dxf><font><strike/><u val="double"/></font></dxf>'
+              '<dxf><border><left style="thin"><color indexed="10"/></left><top style="thick"/></border>'
+              '<fill><patternFill patternType="darkGrid"><fgColor indexed="12"/><bgColor indexed="13"/></patternFill></fill></dxf>'
+              '</dxfs></styleSheet>')
+    body = ('<sheetPr><tabColor theme="4" tint="-0.25"/></sheetPr>'
+            '<sheetData><row r="1"><c r="A1"><v>1</v></c><c r="B1"><v>2</v></c></row></sheetData>'
+            '<autoFilter ref="A1:D9">'
+            '<filterColumn colId="0"><customFilters and="1"><customFilter operator="greaterThan" val="3"/>'
+            '<customFilter operator="lessThanOrEqual" val="8"/><customFilter operator="equal" val="99"/></customFilters></filterColumn>'
+            '<filterColumn colId="1"><filters><filter val=""/><filter val="pear"/><filter val="plum"/><filter val="fig"/></filters></filterColumn>'
+            '<filterColumn colId="2"><top10 top="0" percent="1" val="5" filterVal="12.5"/></filterColumn>'
+            '<filterColumn colId="3"><customFilters><customFilter operator="notEqual" val="x"/><customFilter val="y"/></customFilters></filterColumn>'
+            '<filterColumn colId="7"><filters><filter val="outside"/></filters></filterColumn>'
+            '</autoFilter>'
+            '<conditionalFormatting sqref="B2:B4 D2"><cfRule type="endsWith" dxfId="0" priority="1" operator="endsWith" text="z">'
+            '<formula>RIGHT(B2,1)="z"</formula></cfRule>'
+            '<cfRule type="cellIs" dxfId="1" priority="2" operator="notBetween"><formula>$A$1</formula><formula>B2+1</formula><formula>7</formula></cfRule>'
+            '<cfRule type="expression" dxfId="9" priority="3"><formula>B2&gt;0</formula></cfRule></conditionalFormatting>'
+            '<dataValidations count="2"><dataValidation type="list" sqref="C3:C5"><formula1>$A$1:$A$4</formula1></dataValidation>'
+            '<dataValidation type="textLength" operator="lessThan"><formula1>A1+1</formula1></dataValidation></dataValidations>'
+            '<hyperlinks><hyperlink ref="A7" r:id="rId99"/><hyperlink ref="A8:B9" location="\'Other sheet\'!B2" display="there"/>'
+            '<hyperlink ref="A10" r:id="rId1" tooltip="tip"/></hyperlinks>'
+            '<headerFooter><oddFooter>only footer</oddFooter></headerFooter>'
+            '<legacyDrawing r:id="rId3"/>'
+            '<extLst><ext uri="{CCE6A557-97BC-4b89-ADB6-D9C93CAAB3DF}" xmlns:x14="http://schemas.microsoft.com/office/spreadsheetml/2009/9/main">'
+            '<x14:dataValidations count="1" xmlns:xm="http://schemas.microsoft.com/office/excel/2006/main">'
+            '<x14:dataValidation type="list" allowBlank="1" showInputMessage="1" showErrorMessage="1" operator="equal" promptTitle="no">'
+            '<x14:formula1><xm:f>\'Other sheet\'!$A$1:$A$3</xm:f></x14:formula1><xm:sqref>E1:E4</xm:sqref>'
+            '</x14:dataValidation></x14:dataValidations></ext>'
+            '<ext uri="{05C60535-1F16-4fd2-B633-F4F36F0B64E0}" xmlns:x14="http://schemas.microsoft.com/office/spreadsheetml/2009/9/main">'
+            '<x14:sparklineGroups xmlns:xm="http://schemas.microsoft.com/office/excel/2006/main"><x14:sparklineGroup>'
+            '<x14:sparklines><x14:sparkline><xm:f>A1:B1</xm:f><xm:sqref>F1</xm:sqref></x14:sparkline></x14:sparklines>'
+            '</x14:sparklineGroup></x14:sparklineGroups></ext></extLst>')
+    sheet = sheet_xml(body).replace('spreadsheetml/2006/main"',
+                                    'spreadsheetml/2006/main" xmlns:r="http://schemas.openxmlformats.org/officeDocument/2006/relationships"', 1)
+    comments = ('<?xml version="1.0" encoding="UTF-8"?><comments xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main">'
+                '<authors><author>First</author><author>Second</author></authors><commentList>'
+                '<comment ref="B3" authorId="1"><text><r><rPr><b/></rPr><t>Second:</t></r><r><t xml:space="preserve"> the note</t></r>'
+                '<rPh sb="0" eb="1"><t>phonetic</t></rPh></text></comment>'
+                '<comment ref="C1" authorId="7"><text><t>bare</t></text></comment>'
+                '<comment authorId="0"><text><r><t>at A1</t></r></text></comment>'
+                '</commentList></comments>')
+    rels = workbook_rels([("http://schemas.openxmlformats.org/officeDocument/2006/relationships/hyperlink",
+                           "https://example.net/?q=1&amp;r=2"),
+                          ("http://schemas.openxmlformats.org/officeDocument/2006/relationships/comments",
+                           "../comments1.xml")])
+    rels = rels.replace('Target="https://example.net/?q=1&amp;r=2"', 'Target="https://example.net/?q=1&amp;r=2" TargetMode="External"')
+    parts = [("[Content_Types].xml", CT), ("_rels/.rels", ROOT_RELS),
+             ("xl/workbook.xml", workbook_xml(["Features", "Other sheet"],
+                                              '<definedNames><definedName name="_xlnm._FilterDatabase" localSheetId="0" hidden="1">'
+                                              'Features!$A$1:$D$9</definedName></definedNames>')),
+             ("xl/_rels/workbook.xml.rels", workbook_rels([(WS_TYPE, "worksheets/sheet1.xml"),
+                                                           (WS_TYPE, "worksheets/sheet2.xml"),
+                                                           ("http://schemas.openxmlformats.org/officeDocument/2006/relationships/styles",
+                                                            "styles.xml")])),
+             ("xl/worksheets/sheet1.xml", sheet),
+             ("xl/worksheets/_rels/sheet1.xml.rels", rels),
+             ("xl/worksheets/sheet2.xml", sheet_xml('<sheetData><row r="1"><c r="A1"><v>5</v></c></row></sheetData>')),
+             ("xl/comments1.xml", comments),
+             ("xl/styles.xml", styles)]
+    write_zip("features_hand.xlsx", parts)
 
 
 def make_hand():
@@ -253,6 +389,7 @@ def make_hand():
     package("bad_refs.xlsx", [sheet_xml('<sheetData><row r="1"><c r="XFE1"><v>1</v></c><c r="A0"><v>2</v></c>'
                                        '<c r="A1048577"><v>3</v></c><c r="A1"><v>4</v></c></row></sheetData>'
                                        '<mergeCells><mergeCell ref="ZZZZ9:A1"/></mergeCells>')])
+    make_hand_features()
     macro = sheet_xml('<sheetData><row r="1"><c r="A1" t="str"><v>macro</v></c></row></sheetData>', root="xm:macrosheet")
     package("macro_in_xlsx.xlsx", [sheet_xml("<sheetData/>"), macro], types=[WS_TYPE, MS_TYPE])
 
@@ -261,6 +398,8 @@ if __name__ == "__main__":
     if "--hand" not in sys.argv:
         make_openpyxl()
         make_xlsxwriter()
+        make_openpyxl_features()
+        make_xlsxwriter_features()
     make_hand()
     if "--large" in sys.argv:
         make_xlsxwriter_large()

@@ -5,8 +5,12 @@
 
 #include <cstdio>
 
+#include "drawing/drawingobject.h"
 #include "formats/ooxml/write_package.h"
 #include "formula/formulatext.h"
+#include "model/drawinghelpers.h"
+#include "model/sheetlists.h"
+#include "model/vbastorage.h"
 #include "tests/formats/ooxml/ooxml_fixture.h"
 
 namespace {
@@ -75,6 +79,89 @@ std::string WithoutSheets(const std::string& text) {
     return out;
 }
 
+std::string AreaListText(const AreaArray* a) {
+    std::string out;
+    for (i32 i = 0; i < a->count; ++i)
+        out += std::to_string(a->data[i]->firstRow) + "," + std::to_string(a->data[i]->firstColumn) + ":" +
+               std::to_string(a->data[i]->lastRow) + "," + std::to_string(a->data[i]->lastColumn) + " ";
+    return out;
+}
+
+// The conditional formats as a save keeps them: the rules of the kinds that
+// are written, with their formulas and formats, and their areas.
+std::string CondFormatsText(i32 book, const SheetGrid* g) {
+    std::string out;
+    for (i32 i = 0; i < g->condFormats.count; ++i) {
+        const CondFormat* cf = g->condFormats.data[i];
+        i32 r0 = cf->areas.count ? cf->areas.data[0]->firstRow : 0, c0 = cf->areas.count ? cf->areas.data[0]->firstColumn : 0;
+        std::string rules;
+        for (i32 k = 0; k < cf->rules.count; ++k) {
+            const CondFormatRule* r = cf->rules.data[k];
+            if (r->type != 1 && r->type != 2) continue;
+            rules += std::to_string(r->type) + "/" + std::to_string(r->op) + " " + FormulaText(book, &r->formula1, r0, c0) +
+                     " ; " + FormulaText(book, r->type == 1 && r->op <= 2 ? &r->formula2 : &r->formula1, r0, c0) + " [";
+            const u32* w = reinterpret_cast<const u32*>(&r->format);
+            for (size_t j = 0; j < sizeof r->format / 4; ++j) rules += std::to_string(w[j]) + ",";
+            rules += "] ";
+        }
+        if (!rules.empty()) out += AreaListText(&cf->areas) + rules + "\n";
+    }
+    return out;
+}
+
+std::string ValidationsText(i32 book, const SheetGrid* g) {
+    std::string out;
+    for (i32 i = 0; i < g->validations.count; ++i) {
+        const DataValidation* v = g->validations.data[i];
+        const ValidationRule* r = &v->rule;
+        i32 r0 = v->areas.count ? v->areas.data[0]->firstRow : 0, c0 = v->areas.count ? v->areas.data[0]->firstColumn : 0;
+        char buf[96];
+        snprintf(buf, sizeof buf, "%u %u %u %u %u %u %u %u ", r->type, r->alertStyle, r->explicitList, r->ignoreBlank,
+                 r->noDropDown, r->showInputMessage, r->showErrorAlert, r->op);
+        out += buf + U8(r->inputTitle) + "|" + U8(r->errorTitle) + "|" + U8(r->inputMessage) + "|" + U8(r->errorMessage) +
+               "|" + FormulaText(book, &r->formula1, r0, c0) + "|" + FormulaText(book, &r->formula2, r0, c0) + "|" +
+               AreaListText(&v->areas) + "\n";
+    }
+    return out;
+}
+
+std::string HyperlinksText(const SheetGrid* g) {
+    std::string out;
+    for (i32 i = 0; i < g->hyperlinks.count; ++i) {
+        const Hyperlink* h = g->hyperlinks.data[i];
+        if (h->kind == 0) continue;
+        out += std::to_string(h->area.firstRow) + "," + std::to_string(h->area.firstColumn) + ":" +
+               std::to_string(h->area.lastRow) + "," + std::to_string(h->area.lastColumn) + " " + U8(h->target) + " " +
+               U8(h->text) + "\n";
+    }
+    return out;
+}
+
+std::string CommentsText(const SheetGrid* g) {
+    std::string out;
+    for (i32 i = 0; i < g->drawingObjects.count; ++i) {
+        const DrawingObject* o = g->drawingObjects.data[i];
+        if (o->objectType != ObjComment) continue;
+        out += std::to_string(o->noteRow) + "," + std::to_string(o->noteColumn) + " " + U8(o->author) + ": " + U8(o->text) + "\n";
+    }
+    return out;
+}
+
+std::string FiltersText(const SheetGrid* g) {
+    std::string out = std::to_string(g->filterMode) + ":";
+    for (i32 i = 0; i < g->filterColumns.count; ++i) {
+        const AutoFilterColumn* f = g->filterColumns.data[i];
+        if (!f->topMode && f->condition1.kind == 0) continue;
+        char buf[96];
+        snprintf(buf, sizeof buf, " %d:%u %u %u %u %d %g ", i, f->orJoin, f->topMode, f->top, f->percent, f->count,
+                 f->threshold);
+        out += buf;
+        for (const FilterCriterion* c : {&f->condition1, &f->condition2})
+            out += std::to_string(c->kind) + "/" + std::to_string(c->op) + "/" + U8(c->text) + " ";
+    }
+    return out;
+}
+
 class XlsxRoundTrip : public OoxmlReadTest, public ::testing::WithParamInterface<const char*> {
 protected:
     // binary: a formula never calculated comes back with the value 0, since
@@ -115,6 +202,19 @@ protected:
                 std::string fb = FormulaText(ib, CellTokens(cb), cb->row, cb->column);
                 EXPECT_TRUE(same(fa, fb)) << fa << " / " << fb;
                 EXPECT_EQ(FormatText(a, ca->format), FormatText(b, cb->format));
+            }
+            EXPECT_EQ(sa->tabColour, sb->tabColour);
+            EXPECT_EQ(CondFormatsText(ia, ga), CondFormatsText(ib, gb));
+            EXPECT_EQ(ValidationsText(ia, ga), ValidationsText(ib, gb));
+            EXPECT_EQ(CommentsText(ga), CommentsText(gb));
+            // The binary sheet carries no hyperlink records.
+            if (!binary) {
+                EXPECT_EQ(HyperlinksText(ga), HyperlinksText(gb));
+            }
+            // A filter is saved with the range of the sheet's filter database.
+            Area range{};
+            if (GetFilterDatabaseArea(ia, s, &range)) {
+                EXPECT_EQ(FiltersText(ga), FiltersText(gb));
             }
             ASSERT_EQ(ga->mergedAreas.count, gb->mergedAreas.count);
             for (i32 i = 0; i < ga->mergedAreas.count; ++i)
@@ -189,11 +289,94 @@ TEST_P(XlsxRoundTrip, SavedBinaryPackageOpensAgainWithTheSameModel) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Corpus, XlsxRoundTrip,
-                         ::testing::Values("formulas.xlsx", "macro_in_xlsx.xlsx", "openpyxl_basic.xlsx",
-                                           "prefixes.xlsx", "strings_styles.xlsx", "xlsxwriter_basic.xlsx"),
+                         ::testing::Values("features_hand.xlsx", "formulas.xlsx", "macro_in_xlsx.xlsx",
+                                           "openpyxl_basic.xlsx", "openpyxl_features.xlsx", "prefixes.xlsx",
+                                           "strings_styles.xlsx", "xlsxwriter_basic.xlsx", "xlsxwriter_features.xlsx"),
                          [](const ::testing::TestParamInfo<const char*>& info) {
                              std::string n = info.param;
                              return n.substr(0, n.find('.'));
                          });
+
+// openpyxl reads the conditional formats, validations, hyperlinks, comments
+// and tab colour of a saved file as they were.
+TEST_F(XlsxRoundTrip, PeerReadsSavedFeatures) {
+    if (system("/usr/bin/python3 -c 'import openpyxl' 2>/dev/null") != 0) GTEST_SKIP() << "no openpyxl";
+    ASSERT_EQ(Read("openpyxl_features.xlsx"), 1);
+    ASSERT_EQ(WriteXlsxFile(CurrentBook, u"\\peer.xlsx", FileTypeXlsx), 1);
+    const char* script =
+        "import openpyxl,sys\n"
+        "wb=openpyxl.load_workbook(sys.argv[1]); ws=wb['Rules']\n"
+        "cfs=list(ws.conditional_formatting)\n"
+        "assert len(cfs)==1 and str(cfs[0].sqref)=='A1:A5', cfs\n"
+        "r=cfs[0].rules\n"
+        "assert [x.type for x in r]==['cellIs','expression'], r\n"
+        "assert r[0].operator=='between' and r[0].formula==['2','4'], r[0].formula\n"
+        "assert r[0].dxf.font.b and r[1].dxf.font.i, (r[0].dxf, r[1].dxf)\n"
+        "assert r[1].formula==['$A1>3'], r[1].formula\n"
+        "dv=ws.data_validations.dataValidation\n"
+        "assert [d.type for d in dv]==['list','whole'], dv\n"
+        "assert dv[0].formula1=='\"a,b,c\"' and str(dv[0].sqref)=='B1:B5', dv[0]\n"
+        "assert dv[0].promptTitle=='Pick' and dv[1].operator=='greaterThan' and dv[1].errorStyle=='warning', dv[1]\n"
+        "assert dv[1].error=='Too small' and dv[1].formula1=='5', dv[1]\n"
+        "assert ws['D1'].hyperlink.target=='https://example.com/a?b=1&c=2', ws['D1'].hyperlink\n"
+        "assert ws['D2'].hyperlink.location=='Rules!A1', ws['D2'].hyperlink\n"
+        "assert ws['E1'].comment.text=='note text' and ws['E1'].comment.author=='Ann', ws['E1'].comment\n"
+        "assert ws.sheet_properties.tabColor.indexed is not None, ws.sheet_properties.tabColor\n"
+        "assert ws.auto_filter.ref is None or ws.auto_filter.ref=='A1:C5', ws.auto_filter.ref\n";
+    std::ofstream(folder + "/check.py") << script;
+    std::string out;
+    EXPECT_EQ(Run("/usr/bin/python3 '" + folder + "/check.py' '" + folder + "/peer.xlsx'", &out), 0) << out;
+}
+
+// The macro project is kept entry by entry, written back into .xlsm (and
+// .xlsb) as a compound file and read again; the cache streams are dropped on
+// reading and a macro-free package gets no project.
+TEST_F(XlsxRoundTrip, MacroProjectIsWrittenBackAndReadAgain) {
+    struct Entry { const char16_t* name; i32 id, parent, type, size; };
+    const Entry entries[] = {{u"Root Entry", 0, -1, 5, 0}, {u"VBA", 1, 0, 1, 0}, {u"dir", 2, 1, 2, 37},
+                             {u"__SRP_0", 3, 1, 2, 12}, {u"Module1", 4, 1, 2, 5000}, {u"PROJECT", 5, 0, 2, 4096},
+                             {u"empty", 6, 1, 2, 0}};
+    for (const Entry& e : entries) {
+        VbaStorageEntry* v = NewVbaStorageEntry();
+        SetWideString(&v->name, e.name);
+        v->entryId = e.id;
+        v->parentId = e.parent;
+        v->entryType = e.type;
+        v->size = e.size;
+        if (e.size > 0) {
+            ASSERT_TRUE(AllocBlock(&v->data, u32(e.size)));
+            for (i32 k = 0; k < e.size; ++k) v->data[k] = u8(k * 7 + e.id);
+        }
+        VbaStorageEntryArrayAppend(&book->macroStorage, v);
+    }
+    i32 first = CurrentBook;
+    for (u32 type : {FileTypeXlsm, FileTypeXlsb}) {
+        std::string name = type == FileTypeXlsm ? "macro.xlsm" : "macro.xlsb";
+        std::u16string path = Utf8ToUtf16("\\" + name);
+        ASSERT_EQ(WriteXlsxFile(first, path.c_str(), type), 1);
+        std::string out;
+        EXPECT_EQ(Run("unzip -t '" + folder + "/" + name + "'", &out), 0) << out;
+        Workbook* back = NewBook(type);
+        ASSERT_EQ(ReadXlsxFile(path.c_str()), 1);
+        std::string got, want;
+        for (i32 i = 0; i < back->macroStorage.count; ++i) {
+            const VbaStorageEntry* e = back->macroStorage.data[i];
+            got += U8(e->name) + ":" + std::to_string(e->entryType) + ":" + std::to_string(e->size) + " ";
+            const VbaStorageEntry* o = VbaStorageEntryArrayFindName(&OpenWorkbooks.data[first]->macroStorage, e->name);
+            if (o != nullptr && e->size > 0 && o->size == e->size) {
+                EXPECT_EQ(memcmp(o->data, e->data, size_t(e->size)), 0) << U8(e->name);
+            }
+        }
+        // The stored root comes back as the file's root entry.
+        EXPECT_EQ(got, "Root Entry:5:0 VBA:1:0 dir:2:37 Module1:2:5000 empty:2:0 PROJECT:2:4096 ") << name;
+    }
+    std::string out;
+    ASSERT_EQ(WriteXlsxFile(first, u"\\plain.xlsx", FileTypeXlsx), 1);
+    Run("unzip -l '" + folder + "/plain.xlsx'", &out);
+    EXPECT_EQ(out.find("vbaProject"), std::string::npos) << out;
+    Run("unzip -p '" + folder + "/macro.xlsm' '\\[Content_Types].xml' xl/_rels/workbook.xml.rels", &out);
+    EXPECT_NE(out.find("/xl/vbaProject.bin\" ContentType=\"application/vnd.ms-office.vbaProject\""), std::string::npos) << out;
+    EXPECT_NE(out.find("http://schemas.microsoft.com/office/2006/relationships/vbaProject"), std::string::npos) << out;
+}
 
 }  // namespace

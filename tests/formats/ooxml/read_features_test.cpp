@@ -1,0 +1,264 @@
+// The feature elements of worksheet parts: AutoFilter, conditional formats,
+// validations, hyperlinks, the tab colour and comments, from files of two
+// outside producers and from a hand-written file of legal variants.
+#include "ooxml_fixture.h"
+
+#include "drawing/drawingobject.h"
+#include "formula/formulatext.h"
+#include "model/sheetlists.h"
+
+namespace {
+
+std::string U8(const char16_t* s) { return s == nullptr ? std::string("<null>") : Utf16ToUtf8(s); }
+
+std::string TextAt(const TokenArray* t, i32 row, i32 col) {
+    if (t->tokenBytes == 0) return "<none>";
+    return U8(FormulaToText(0, CurrentBook, t, row, col, row, col, FormulaTextA1 | FormulaTextNoEquals));
+}
+
+// The characters of a single string constant, 0 shown as '|'.
+std::string ListItems(const TokenArray* t) {
+    if (t->tokenBytes < 3 || t->bytes.data[0] != tStr) return "<not a list>";
+    std::string out;
+    i32 n = i32(TokGetU16(&t->bytes, 1));
+    for (i32 i = 0; i < n; ++i) {
+        u32 c = TokGetU16(&t->bytes, 3 + 2 * i);
+        out += c == 0 ? '|' : char(c);
+    }
+    return out;
+}
+
+std::string AreasText(const AreaArray* a) {
+    std::string out;
+    for (i32 i = 0; i < a->count; ++i) {
+        const Area* x = a->data[i];
+        out += (i ? " " : "") + std::to_string(x->firstRow) + "," + std::to_string(x->firstColumn) + ":" +
+               std::to_string(x->lastRow) + "," + std::to_string(x->lastColumn);
+    }
+    return out;
+}
+
+std::string Criterion(const FilterCriterion* c) {
+    return std::to_string(c->kind) + "/" + std::to_string(c->op) + "/" + U8(c->text);
+}
+
+const DrawingObject* CommentAt(const SheetGrid* g, i32 row, i32 col) {
+    for (i32 i = 0; i < g->drawingObjects.count; ++i) {
+        const DrawingObject* o = g->drawingObjects.data[i];
+        if (o->objectType == ObjComment && o->noteRow == row && o->noteColumn == col) return o;
+    }
+    return nullptr;
+}
+
+i32 CommentCount(const SheetGrid* g) {
+    i32 n = 0;
+    for (i32 i = 0; i < g->drawingObjects.count; ++i) n += g->drawingObjects.data[i]->objectType == ObjComment;
+    return n;
+}
+
+TEST_F(OoxmlReadTest, HandWrittenFilterVariants) {
+    ASSERT_EQ(Read("features_hand.xlsx"), 1);
+    SheetGrid* g = Grid(0);
+    EXPECT_TRUE(IsAutoFilterMode(g));
+    ASSERT_EQ(g->filterColumns.count, 4);  // A1:D9; colId 7 lies outside and is dropped
+    const AutoFilterColumn* a = g->filterColumns.data[0];
+    EXPECT_EQ(a->orJoin, 0u);  // and="1"; the third customFilter is not kept
+    EXPECT_EQ(Criterion(&a->condition1), "6/4/3");
+    EXPECT_EQ(Criterion(&a->condition2), "6/3/8");
+    // The first non-empty value, as an equality; the rest are not kept.
+    EXPECT_EQ(Criterion(&g->filterColumns.data[1]->condition1), "6/2/pear");
+    EXPECT_EQ(g->filterColumns.data[1]->condition2.kind, 0u);
+    EXPECT_EQ(g->filterColumns.data[1]->count, 10);  // the top-10 defaults of a new column
+    const AutoFilterColumn* top = g->filterColumns.data[2];
+    EXPECT_EQ(top->topMode, 1u);
+    EXPECT_EQ(top->top, 0u);
+    EXPECT_EQ(top->percent, 1u);
+    EXPECT_EQ(top->count, 5);
+    EXPECT_DOUBLE_EQ(top->threshold, 12.5);
+    const AutoFilterColumn* d = g->filterColumns.data[3];
+    EXPECT_EQ(d->orJoin, 1u);
+    EXPECT_EQ(Criterion(&d->condition1), "6/5/x");
+    EXPECT_EQ(Criterion(&d->condition2), "6/0/y");  // no operator: the value alone
+}
+
+TEST_F(OoxmlReadTest, HandWrittenConditionalFormats) {
+    ASSERT_EQ(Read("features_hand.xlsx"), 1);
+    SheetGrid* g = Grid(0);
+    ASSERT_EQ(g->condFormats.count, 1);
+    const CondFormat* cf = g->condFormats.data[0];
+    EXPECT_EQ(AreasText(&cf->areas), "1,1:3,1 1,3:1,3");
+    ASSERT_EQ(cf->rules.count, 3);
+    const CondFormatRule* ends = cf->rules.data[0];
+    EXPECT_EQ(ends->type, 0u);  // endsWith is not evaluated
+    EXPECT_EQ(ends->op, 11u);
+    EXPECT_EQ(ends->format.fontPresent, 1u);
+    EXPECT_EQ(ends->format.strikeout, 1u);
+    EXPECT_EQ(ends->format.underline, 2u);
+    EXPECT_EQ(ends->format.boldPresent, 0u);
+
+    const CondFormatRule* cell = cf->rules.data[1];
+    EXPECT_EQ(cell->type, 1u);
+    EXPECT_EQ(cell->op, 2u);  // notBetween; the third formula is not kept
+    EXPECT_EQ(TextAt(&cell->formula1, 1, 1), "$A$1");
+    EXPECT_EQ(TextAt(&cell->formula2, 1, 1), "B2+1");  // relative to the first cell
+    EXPECT_EQ(TextAt(&cell->formula2, 2, 1), "B3+1");  // and moved with the cell
+    const CondDiffFormat* f = &cell->format;
+    EXPECT_EQ(f->fontPresent, 0u);
+    EXPECT_EQ(f->borderPresent, 1u);
+    EXPECT_EQ(f->leftPresent, 1u);
+    EXPECT_EQ(f->leftStyle, 1u);
+    EXPECT_EQ(f->leftColour, 10u);
+    EXPECT_EQ(f->topStyle, 5u);
+    EXPECT_EQ(f->rightPresent, 0u);
+    EXPECT_EQ(f->bottomPresent, 0u);
+    EXPECT_EQ(f->fillPresent, 1u);
+    EXPECT_EQ(f->pattern, 9u);  // darkGrid
+    EXPECT_EQ(f->patternColour, 12u);
+    EXPECT_EQ(f->background, 13u);
+
+    const CondFormatRule* expr = cf->rules.data[2];
+    EXPECT_EQ(expr->type, 2u);
+    EXPECT_EQ(TextAt(&expr->formula1, 1, 1), "B2>0");
+    CondDiffFormat none{};
+    EXPECT_EQ(memcmp(&expr->format, &none, sizeof none), 0);  // dxfId 9 names no format
+}
+
+TEST_F(OoxmlReadTest, HandWrittenValidations) {
+    ASSERT_EQ(Read("features_hand.xlsx"), 1);
+    SheetGrid* g = Grid(0);
+    ASSERT_EQ(g->validations.count, 3);
+    const DataValidation* range = g->validations.data[0];
+    EXPECT_EQ(range->rule.type, ValidateList);
+    EXPECT_EQ(range->rule.explicitList, 0u);
+    EXPECT_EQ(AreasText(&range->areas), "2,2:4,2");
+    EXPECT_EQ(TextAt(&range->rule.formula1, 2, 2), "$A$1:$A$4");
+
+    const DataValidation* bare = g->validations.data[1];
+    EXPECT_EQ(bare->areas.count, 0);
+    EXPECT_EQ(bare->rule.type, ValidateTextLength);
+    EXPECT_EQ(bare->rule.op, ValidateLess);
+    EXPECT_EQ(TextAt(&bare->rule.formula1, 0, 0), "A1+1");  // measured from A1
+
+    const DataValidation* x14 = g->validations.data[2];
+    EXPECT_EQ(x14->rule.type, ValidateList);
+    EXPECT_EQ(x14->rule.ignoreBlank, 1u);
+    EXPECT_EQ(x14->rule.showInputMessage, 1u);
+    EXPECT_EQ(x14->rule.showErrorAlert, 1u);
+    EXPECT_EQ(x14->rule.op, ValidateBetween);  // the extension keeps no operator and no titles
+    EXPECT_EQ(x14->rule.inputTitle, nullptr);
+    EXPECT_EQ(AreasText(&x14->areas), "0,4:3,4");
+    EXPECT_EQ(TextAt(&x14->rule.formula1, 0, 0), "'Other sheet'!$A$1:$A$3");
+}
+
+TEST_F(OoxmlReadTest, HandWrittenHyperlinksTabColourAndComments) {
+    ASSERT_EQ(Read("features_hand.xlsx"), 1);
+    SheetGrid* g = Grid(0);
+    ASSERT_EQ(g->hyperlinks.count, 3);
+    const Hyperlink* lost = g->hyperlinks.data[0];
+    EXPECT_EQ(lost->kind, 1u);
+    EXPECT_EQ(lost->target, nullptr);  // its relationship is missing
+    const Hyperlink* inside = g->hyperlinks.data[1];
+    EXPECT_EQ(inside->area.lastRow, 8);
+    EXPECT_EQ(inside->area.lastColumn, 1);
+    EXPECT_EQ(U8(inside->text), "'Other sheet'!B2");
+    EXPECT_EQ(U8(g->hyperlinks.data[2]->target), "https://example.net/?q=1&r=2");
+
+    // theme 4 (accent1) darkened by a quarter: some palette colour, not none.
+    EXPECT_NE(book->sheets.data[0]->tabColour, 0u);
+    EXPECT_EQ(book->sheets.data[1]->tabColour, 0u);
+
+    ASSERT_EQ(CommentCount(g), 3);
+    const DrawingObject* b3 = CommentAt(g, 2, 1);
+    ASSERT_NE(b3, nullptr);
+    EXPECT_EQ(U8(b3->author), "Second");
+    EXPECT_EQ(U8(b3->text), "Second: the note");  // the runs joined, the phonetic run left out
+    const DrawingObject* c1 = CommentAt(g, 0, 2);
+    ASSERT_NE(c1, nullptr);
+    EXPECT_EQ(c1->author, nullptr);  // authorId 7 names no author
+    EXPECT_EQ(U8(c1->text), "bare");  // the plain form without runs
+    const DrawingObject* a1 = CommentAt(g, 0, 0);  // no ref: A1
+    ASSERT_NE(a1, nullptr);
+    EXPECT_EQ(U8(a1->author), "First");
+    EXPECT_EQ(U8(book->fonts.data[a1->fontIndex]->faceName), "Tahoma");
+}
+
+TEST_F(OoxmlReadTest, OpenpyxlFeatures) {
+    ASSERT_EQ(Read("openpyxl_features.xlsx"), 1);
+    SheetGrid* g = Grid(0);
+    ASSERT_EQ(g->condFormats.count, 1);
+    const CondFormat* cf = g->condFormats.data[0];
+    ASSERT_EQ(cf->rules.count, 2);
+    const CondFormatRule* between = cf->rules.data[0];
+    EXPECT_EQ(between->type, 1u);
+    EXPECT_EQ(between->op, 1u);
+    EXPECT_EQ(TextAt(&between->formula1, 0, 0), "2");
+    EXPECT_EQ(TextAt(&between->formula2, 0, 0), "4");
+    EXPECT_EQ(between->format.bold, 1u);
+    EXPECT_EQ(between->format.colour, u32(PaletteNearestIndex(CurrentBook, RGB(255, 0, 0))));
+    EXPECT_EQ(between->format.background, u32(PaletteNearestIndex(CurrentBook, RGB(255, 255, 0))));
+    EXPECT_EQ(between->format.pattern, 1u);
+    EXPECT_EQ(cf->rules.data[1]->type, 2u);
+    EXPECT_EQ(TextAt(&cf->rules.data[1]->formula1, 3, 0), "$A4>3");
+    EXPECT_EQ(cf->rules.data[1]->format.italic, 1u);
+
+    ASSERT_EQ(g->validations.count, 2);
+    const ValidationRule* list = &g->validations.data[0]->rule;
+    EXPECT_EQ(list->explicitList, 1u);
+    EXPECT_EQ(ListItems(&list->formula1), "a|b|c");
+    EXPECT_EQ(U8(list->inputTitle), "Pick");
+    EXPECT_EQ(U8(list->inputMessage), "One of\nthree");
+    const ValidationRule* whole = &g->validations.data[1]->rule;
+    EXPECT_EQ(whole->type, ValidateWhole);
+    EXPECT_EQ(whole->op, ValidateGreater);
+    EXPECT_EQ(whole->alertStyle, 1u);
+    EXPECT_EQ(U8(whole->errorMessage), "Too small");
+    EXPECT_EQ(AreasText(&g->validations.data[1]->areas), "0,2:2,2");
+
+    ASSERT_EQ(g->hyperlinks.count, 2);
+    EXPECT_EQ(U8(g->hyperlinks.data[0]->target), "https://example.com/a?b=1&c=2");
+    EXPECT_EQ(U8(g->hyperlinks.data[1]->text), "Rules!A1");
+    EXPECT_EQ(book->sheets.data[0]->tabColour, u32(PaletteNearestIndex(CurrentBook, RGB(0, 0xB0, 0x50))));
+    ASSERT_EQ(g->filterColumns.count, 3);
+    EXPECT_EQ(Criterion(&g->filterColumns.data[0]->condition1), "6/2/2");
+    const DrawingObject* note = CommentAt(g, 0, 4);
+    ASSERT_NE(note, nullptr);
+    EXPECT_EQ(U8(note->author), "Ann");
+    EXPECT_EQ(U8(note->text), "note text");
+}
+
+TEST_F(OoxmlReadTest, XlsxwriterFeatures) {
+    ASSERT_EQ(Read("xlsxwriter_features.xlsx"), 1);
+    SheetGrid* g = Grid(0);
+    // One range: one format holding the three rules.
+    ASSERT_EQ(g->condFormats.count, 1);
+    const CondFormatRuleArray* rules = &g->condFormats.data[0]->rules;
+    ASSERT_EQ(rules->count, 3);
+    EXPECT_EQ(rules->data[0]->op, 7u);  // >=
+    EXPECT_EQ(TextAt(&rules->data[0]->formula1, 1, 0), "30");
+    EXPECT_EQ(rules->data[0]->format.bottomStyle, 1u);
+    EXPECT_EQ(TextAt(&rules->data[1]->formula1, 1, 0), "MOD($A2,20)=0");
+    EXPECT_EQ(rules->data[2]->type, 0u);  // a colour scale
+
+    ASSERT_EQ(g->validations.count, 2);
+    EXPECT_EQ(TextAt(&g->validations.data[0]->rule.formula1, 1, 1), "Lists!$A$1:$A$3");
+    const ValidationRule* dec = &g->validations.data[1]->rule;
+    EXPECT_EQ(dec->type, ValidateDecimal);
+    EXPECT_EQ(TextAt(&dec->formula1, 1, 2), "0.5");
+    EXPECT_EQ(TextAt(&dec->formula2, 1, 2), "9.5");
+    EXPECT_EQ(U8(dec->inputMessage), "0.5 to 9.5");
+
+    ASSERT_EQ(g->hyperlinks.count, 2);
+    EXPECT_EQ(U8(g->hyperlinks.data[0]->text), "Lists!A1");
+    EXPECT_EQ(g->hyperlinks.data[0]->target, nullptr);
+    EXPECT_EQ(U8(g->hyperlinks.data[1]->target), "https://example.org/");
+    EXPECT_EQ(CommentCount(g), 2);
+    ASSERT_NE(CommentAt(g, 4, 2), nullptr);
+    EXPECT_EQ(U8(CommentAt(g, 4, 2)->author), "bob");
+    ASSERT_EQ(g->filterColumns.count, 2);
+    EXPECT_EQ(g->filterColumns.data[0]->orJoin, 0u);
+    EXPECT_EQ(Criterion(&g->filterColumns.data[0]->condition1), "6/4/15");
+    EXPECT_EQ(Criterion(&g->filterColumns.data[0]->condition2), "6/1/45");
+    EXPECT_EQ(book->sheets.data[0]->tabColour, u32(PaletteNearestIndex(CurrentBook, RGB(0xFF, 0x99, 0))));
+}
+
+}  // namespace
