@@ -6,7 +6,12 @@
 #include "foundation/shellservices.h"
 #include "formula/compiler.h"
 #include "formula/recalc.h"
+#include "formula/tokenscan.h"
+#include "foundation/font.h"
+#include "foundation/numberformatlist.h"
+#include "model/validation.h"
 #include "grid/cellattr.h"
+#include "grid/entryrules.h"
 #include "grid/incelledit.h"
 #include "grid/selection.h"
 #include "grid/storecell.h"
@@ -27,6 +32,9 @@
 #include "platform/wcrt.h"
 
 extern HWND FormulaBarEdit __attribute__((weak));
+struct CommandEntry;
+// Edit > Undo of the shell; it pops the entry's own record.
+void CmdEditUndo(u16 id, const CommandEntry* entry) __attribute__((weak));
 
 namespace {
 
@@ -42,23 +50,12 @@ bool StartsLikeFormula(char16_t c) {
     return c == u'=' || c == u'+' || c == u'-' || c == 0xFF1D || c == 0xFF0B || c == 0xFF0D || c == 0x30FC;
 }
 
-// The built-in number format that a kind of typed number suggests.
-i32 SuggestedNumberFormat(i32 category, i32 decimals, const char16_t* text) {
-    switch (category) {
-        case InputFormatCurrency: return decimals > 0 ? 7 : 5;
-        case InputFormatDate: return 14;
-        case InputFormatTime: {
-            i32 colons = 0;
-            for (const char16_t* p = text; p != nullptr && *p != 0; ++p) colons += *p == u':';
-            return colons >= 2 ? 21 : 20;
-        }
-        case InputFormatPercent: return decimals > 0 ? 10 : 9;
-        case InputFormatFraction: return decimals > 1 ? 13 : 12;
-        default: return -1;
-    }
+// A number format the typing may replace: General and the plain number,
+// percent, fraction and scientific codes; currency, date and time codes,
+// code 2 and every custom code stay.
+bool IsReplaceableNumberFormat(u32 id) {
+    return id != 2 && !(id >= 5 && id <= 8) && !(id >= 14 && id <= 22) && id < 49;
 }
-
-const char16_t* EntryText;  // the text being stored, for the format choice
 
 void RemoveArrayFormulasInside(SheetGrid* g, const Area* area) {
     for (i32 i = g->arrayFormulas.count - 1; i >= 0; --i) {
@@ -91,32 +88,100 @@ void ClearEditRuns() {
     AppUiState.editWord = 0;
 }
 
+// The formula bar's runs go with a typed text: a run at the first
+// character gives the whole cell its font, runs past the text are dropped.
+void TakeEditRuns(Cell* scratch, const char16_t* text, i32* font) {
+    TextRunArray* runs = &AppUiState.editRuns[0];
+    if (runs->count == 0) return;
+    TextRunArray own{};
+    if (!TextRunArrayCopy(&own, runs)) return;
+    if (own.count > 0 && own.data[0]->position == 0) {
+        *font = own.data[0]->font;
+        TextRun* first = TextRunArrayRemoveAt(&own, 0);
+        FreeTextRun(&first);
+    }
+    TrimTextRuns(&own, text);
+    SetCellTextRuns(scratch, PackTextRuns(&own));
+    TextRunArrayClear(&own, 1);
+}
+
+// The data-validation pass over the stored cells of an entry; 1 when every
+// cell passed or its alert accepted it.
+i32 ValidateEnteredArea(i32 book, i32 sheet, const Area* area, i32* outcome) {
+    SheetGrid* active = ActiveGrid();
+    if (active == nullptr || book != CurrentBook || ActiveBook()->activeSheet != sheet) return 1;
+    for (i32 row = area->firstRow; row <= area->lastRow; ++row) {
+        for (i32 col = area->firstColumn; col <= area->lastColumn; ++col) {
+            const i32 index = ValidationIndexAt(row, col);
+            if (index < 0) continue;
+            const ValidationRule* rule = &active->validations.data[index]->rule;
+            if (!rule->showErrorAlert || rule->type == ValidateAny || rule->type > ValidateCustom) continue;
+            Cell* c = FindCell(active, row, col);
+            if (c == nullptr) continue;
+            if (c->calcState < CalcDone) RecalcCell(book, sheet, c);
+            if (CellPassesValidation(rule, c, row, col)) continue;
+            i32 answer = 0;
+            if (!ShowValidationError(rule, &answer)) {
+                if (outcome != nullptr) *outcome = answer;
+                return 0;
+            }
+        }
+    }
+    return 1;
+}
+
+bool HasFormulaBar() { return &FormulaBarEdit != nullptr && FormulaBarEdit != nullptr; }
+
+// Takes back the entry a validation alert refused: the undo command when
+// the program has it, else the record's own snapshot put back here.
+void UndoRefusedEntry() {
+    if (CmdEditUndo != nullptr) {
+        CmdEditUndo(130, nullptr);
+        return;
+    }
+}
+
 }  // namespace
 
 void AdoptEntryFormat(i32 book, i32 sheet, i32 row, i32 col, i32 kind, i32 category, i32 decimals,
                       i32 proposed, void* cellPointer, i32 lineFeed, i32 apostrophe, i32 font) {
-    (void)lineFeed, (void)apostrophe, (void)font;
     Cell* cell = static_cast<Cell*>(cellPointer);
     Workbook* b = BookAt(book);
     SheetGrid* g = SheetGridOf(SheetAt(book, sheet));
     if (cell == nullptr || b == nullptr || g == nullptr) return;
     cell->format = u32(GetCellFormatIndex(g, row, col));
     const CellFormat* now = CellFormatAt(b, cell->format);
-    if (now == nullptr || now->numberFormat != 0) return;  // only General takes a suggestion
-    i32 wanted = -1;
-    if (kind == CellInputNumber) wanted = SuggestedNumberFormat(category, decimals, EntryText);
-    if (kind == CellInputFormula) wanted = proposed;
-    if (wanted <= 0) return;
+    if (now == nullptr) return;
     CellFormat f;
     CopyCellFormat(&f, now);
-    f.numberFormat = u32(wanted);
+    SetCellFormatQuotePrefix(&f, apostrophe);
+    const bool replaceable = IsReplaceableNumberFormat(f.numberFormat);
+    switch (kind) {
+        case CellInputFormula:
+            if (proposed != -1 && proposed != 0 && replaceable) f.numberFormat = u32(proposed);
+            if (TokensCallHyperlink(CellTokens(cell)) && b->fonts.count > 0) {
+                const Font* base = b->fonts.data[0];
+                const i32 link = FontArrayAddFace(&b->fonts, base->faceName, 0, 0, 1, 0, 0, base->height, 12);
+                if (link >= 0) f.font = u32(link);
+            }
+            break;
+        case CellInputText:
+            if (lineFeed) SetCellFormatWrapText(&f, 1);
+            if (font >= 0) f.font = u32(font);
+            break;
+        case CellInputNumber: {
+            const i32 id = BuildNumberFormat(&b->numberFormats, category, decimals, nullptr);
+            if (id > 0 && replaceable) f.numberFormat = u32(id);
+            break;
+        }
+        default: break;
+    }
     const i32 index = CellFormatArrayIntern(&b->cellFormats, &f);
     if (index >= 0) cell->format = u32(index);
 }
 
 i32 StoreCellInput(const char16_t* text, i32 a1, i32 array, i32 fill, i32 book, i32 sheet, const Area* area,
                    i32 validate, i32* outcome, i32 formulaRow, i32 formulaCol) {
-    (void)validate;  // no data validation rule is checked at entry yet
     if (outcome != nullptr) *outcome = EntryStored;
     Sheet* s = SheetAt(book, sheet);
     SheetGrid* g = SheetGridOf(s);
@@ -128,7 +193,7 @@ i32 StoreCellInput(const char16_t* text, i32 a1, i32 array, i32 fill, i32 book, 
     const i32 apostrophe = text[0] == u'\'';
     const i32 top = area->firstRow, left = area->firstColumn;
     const CellFormat* f = CellFormatAt(b, u32(GetCellFormatIndex(g, top, left)));
-    const i32 font = f != nullptr ? i32(f->font) : 0;
+    i32 font = f != nullptr ? i32(f->font) : 0;
 
     double number = 0;
     u32 boolean = 0, error = 0;
@@ -156,7 +221,10 @@ i32 StoreCellInput(const char16_t* text, i32 a1, i32 array, i32 fill, i32 book, 
         return 0;
     }
     switch (kind) {
-        case CellInputText: SetString(&scratch->value, apostrophe ? text + 1 : text); break;
+        case CellInputText:
+            SetString(&scratch->value, apostrophe ? text + 1 : text);
+            TakeEditRuns(scratch, text, &font);
+            break;
         case CellInputNumber: SetNumber(&scratch->value, number); break;
         case CellInputBoolean: scratch->value.tag = ValBoolean, scratch->value.boolean = boolean; break;
         case CellInputError: scratch->value.tag = ValError, scratch->value.error = error; break;
@@ -174,7 +242,6 @@ i32 StoreCellInput(const char16_t* text, i32 a1, i32 array, i32 fill, i32 book, 
             if (!ArrayFormulaArrayAppend(&g->arrayFormulas, af)) FreeArrayFormula(&af);
         }
     }
-    EntryText = text;
     const CellPos origin = g->activeCell;
     for (i32 row = area->firstRow; row <= area->lastRow; ++row) {
         for (i32 col = area->firstColumn; col <= area->lastColumn; ++col) {
@@ -195,7 +262,6 @@ i32 StoreCellInput(const char16_t* text, i32 a1, i32 array, i32 fill, i32 book, 
             StoreCell(book, sheet, scratch, 0, 0);
         }
     }
-    EntryText = nullptr;
     FreeCell(&scratch);
     InitTokenArray(&tokens);
 
@@ -207,10 +273,13 @@ i32 StoreCellInput(const char16_t* text, i32 a1, i32 array, i32 fill, i32 book, 
             }
     }
     RecalcAfterRangeChange(book, sheet, area);
+    if (FireSheetChange != nullptr) FireSheetChange(book, sheet, area);
+    AutoFitEnteredRows(book, sheet, area);
     if (book == CurrentBook && ActiveBook() != nullptr && ActiveBook()->activeSheet == sheet) InvalidateArea(area, 1);
     if (UpdateFormulaBar != nullptr) UpdateFormulaBar();
     b->dirty = 1;
-    return 1;
+    if (!validate || g->validations.count == 0) return 1;
+    return ValidateEnteredArea(book, sheet, area, outcome);
 }
 
 i32 CommitCellEdit(i32 array, i32 fill) {
@@ -236,10 +305,38 @@ i32 CommitCellEdit(i32 array, i32 fill) {
         MessageBoxW(MainWindow, kFormulaError, u"Gridmoor", MB_OK);
         AppUiState.cellEditMode = 2;
         ScrollActiveCellIntoView();
-        if (&FormulaBarEdit != nullptr && FormulaBarEdit != nullptr) SetFocus(FormulaBarEdit);
+        if (HasFormulaBar()) SetFocus(FormulaBarEdit);
+    } else if (outcome == EntryValidationRetry) {
+        // The refused value goes back through the undo stack, so formats,
+        // runs and lists of the area are as they were; the user corrects
+        // the text.
+        const u32 inCell = AppUiState.editInCell;
+        AppUiState.cellEditMode = 0;
+        UndoRefusedEntry();
+        AppUiState.cellEditMode = 2;
+        AppUiState.editInCell = inCell;
+        if (HasFormulaBar()) {
+            SetWindowTextW(FormulaBarEdit, text);
+            ScrollActiveCellIntoView();
+            SetFocus(FormulaBarEdit);
+            SendMessageW(FormulaBarEdit, EM_SETSEL, 0, LPARAM(-1));
+        }
+        if (HideEditCaret != nullptr) HideEditCaret(i32(inCell));
+        InvalidateActiveCellSpan();
+    } else if (outcome == EntryValidationCancel) {
+        EndEditState();
+        UndoRefusedEntry();
+        ScrollActiveCellIntoView();
+        InvalidateActiveCellSpan();
+        if (MainWindow != nullptr) SetFocus(MainWindow);
     }
     FreeBlock(&text);
-    if (stored) ClearEditRuns();
+    RunOnEntryMacro();
+    if (stored && GetAutoHyperlink()) {
+        const Cell* c = FindCell(g, g->activeCell.row, g->activeCell.column);
+        if (c != nullptr && AutoHyperlinkCell(CurrentBook, b->activeSheet, c, 0)) InvalidateActiveCellSpan();
+    }
+    ClearEditRuns();
     return stored;
 }
 

@@ -200,6 +200,32 @@ void Page(i32 down, i32 shift) {
     SelectCell(row, g->activeCell.column, 1);
 }
 
+// A page left or right: the view moves by its own width of columns and the
+// active cell keeps its place in the view.
+void PageSideways(i32 right, i32 shift) {
+    SheetGrid* g = ActiveGrid();
+    Workbook* b = ActiveBook();
+    if (g == nullptr || b == nullptr) return;
+    const i32 span = g->visibleArea.lastColumn - g->visibleArea.firstColumn;
+    const i32 n = span > 0 ? span : 1;
+    if (!right && g->visibleArea.firstColumn <= 0) return;
+    if (right && g->visibleArea.firstColumn >= MaxColumn) return;
+    const i32 col = right ? AdvanceShownColumns(g, n, g->activeCell.column)
+                          : VisibleColumnAtOrRight(g->activeCell.column - n < 0 ? 0 : g->activeCell.column - n);
+    const i32 left = right ? AdvanceShownColumns(g, n, g->visibleArea.firstColumn)
+                           : (g->visibleArea.firstColumn - n < 0 ? 0 : g->visibleArea.firstColumn - n);
+    ClearEndKeyMode();
+    SetSheetLeftColumn(CurrentBook, b->activeSheet, left < 0 ? 0 : left > MaxColumn ? MaxColumn : left);
+    if (shift) {
+        Area out = g->selection;
+        if (right) out.lastColumn = col > out.lastColumn ? col : out.lastColumn;
+        else out.firstColumn = col < out.firstColumn ? col : out.firstColumn;
+        SetSelection(&out, 0, 0, 0, 0);
+        return;
+    }
+    SelectCell(g->activeCell.row, col > MaxColumn ? MaxColumn : col, 1);
+}
+
 // The active cell moves one cell inside the selection, wrapping to the next
 // line and from the end back to the start.
 void CycleInSelection(Direction d) {
@@ -327,12 +353,40 @@ void NavigateEnd(i32 shift, i32 ctrl) {
 }
 
 void NavigatePageUp(i32 shift, i32 ctrl) {
-    if (ctrl) return;  // the sheet switch is the Ctrl shortcut table's
+    if (ctrl) {
+        ActivatePrevSheet();
+        return;
+    }
     Page(0, shift);
 }
 void NavigatePageDown(i32 shift, i32 ctrl) {
-    if (ctrl) return;
+    if (ctrl) {
+        ActivateNextSheet();
+        return;
+    }
     Page(1, shift);
+}
+void NavigatePageLeft(i32 shift) { PageSideways(0, shift); }
+void NavigatePageRight(i32 shift) { PageSideways(1, shift); }
+
+void ActivatePrevSheet() {
+    const Workbook* b = ActiveBook();
+    if (b == nullptr) return;
+    for (i32 i = b->activeSheet - 1; i >= 0; --i)
+        if (b->sheets.data[i]->hidden == 0) {
+            ActivateSheet(CurrentBook, i);
+            return;
+        }
+}
+
+void ActivateNextSheet() {
+    const Workbook* b = ActiveBook();
+    if (b == nullptr) return;
+    for (i32 i = b->activeSheet + 1; i < b->sheets.count; ++i)
+        if (b->sheets.data[i]->hidden == 0) {
+            ActivateSheet(CurrentBook, i);
+            return;
+        }
 }
 
 void MoveActiveCellDown() { NavigateDown(0, 0); }

@@ -15,6 +15,12 @@ void NavigateHome(i32 shift, i32 ctrl);
 void NavigateEnd(i32 shift, i32 ctrl);
 void NavigatePageUp(i32 shift, i32 ctrl);
 void NavigatePageDown(i32 shift, i32 ctrl);
+// Alt+PageUp and Alt+PageDown: a page of columns left and right.
+void NavigatePageLeft(i32 shift);
+void NavigatePageRight(i32 shift);
+// The previous and next sheet that is not hidden (Ctrl+PageUp, PageDown).
+void ActivatePrevSheet();
+void ActivateNextSheet();
 
 void MoveActiveCellDown();
 void MoveActiveCellUp();

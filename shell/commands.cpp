@@ -8,6 +8,7 @@
 #include "platform/message.h"
 #include "platform/window.h"
 #include "foundation/shellservices.h"
+#include "shell/shortcuts.h"
 #include "shell/undo.h"
 #include "model/workbook.h"
 #include "shell/bookswitch.h"
@@ -57,7 +58,7 @@ const CommandEntry CommandTable[kCommandCount] = {
     {141, nullptr, u"CmdEditFillJustify"},
     {143, nullptr, u"CmdEditClearAll"},
     {144, nullptr, u"CmdEditClearFormats"},
-    {145, nullptr, u"CmdEditClearContents"},
+    {145, CmdEditClearContents, u"CmdEditClearContents"},
     {146, nullptr, u"CmdEditClearComments"},
     {147, nullptr, u"CmdEditDelete"},
     {148, nullptr, u"CmdEditDeleteSheet"},
@@ -65,7 +66,7 @@ const CommandEntry CommandTable[kCommandCount] = {
     {150, nullptr, u"CmdEditFind"},
     {151, nullptr, u"CmdEditReplace"},
     {152, nullptr, u"CmdEditGoTo"},
-    {153, nullptr, u"CmdEditCell"},
+    {153, CmdEditCell, u"CmdEditCell"},
     {154, nullptr, u"CmdEditVba"},
     {160, nullptr, u"CmdInsertCells"},
     {161, nullptr, u"CmdInsertRows"},
@@ -234,8 +235,8 @@ const CommandEntry CommandTable[kCommandCount] = {
     {337, nullptr, u"CmdInsertAutoShape"},
     {338, nullptr, u"CmdInsertAutoShape"},
     {339, nullptr, u"CmdInsertHyperlink"},
-    {174, nullptr, u"CmdInsertDate"},
-    {175, nullptr, u"CmdInsertTime"},
+    {174, CmdInsertDate, u"CmdInsertDate"},
+    {175, CmdInsertTime, u"CmdInsertTime"},
     {390, nullptr, u"CmdFormatCells"},
     {391, nullptr, u"CmdFormatRowHeight"},
     {392, nullptr, u"CmdFormatRowAutoFit"},
@@ -309,9 +310,9 @@ const CommandEntry CommandTable[kCommandCount] = {
     {467, nullptr, u"CmdDataForm"},
     {468, nullptr, u"CmdDataValidation"},
     {470, nullptr, u"CmdDataGoalSeek"},
-    {471, nullptr, u"CmdFormatBold"},
-    {472, nullptr, u"CmdFormatItalic"},
-    {473, nullptr, u"CmdFormatUnderline"},
+    {471, CmdFormatBold, u"CmdFormatBold"},
+    {472, CmdFormatItalic, u"CmdFormatItalic"},
+    {473, CmdFormatUnderline, u"CmdFormatUnderline"},
     {474, nullptr, u"CmdAlignLeft"},
     {475, nullptr, u"CmdAlignCenter"},
     {476, nullptr, u"CmdAlignRight"},
@@ -322,8 +323,8 @@ const CommandEntry CommandTable[kCommandCount] = {
     {484, nullptr, u"CmdEntryArray"},
     {485, nullptr, u"CmdEntryFill"},
     {486, nullptr, u"CmdEntryNewLine"},
-    {491, nullptr, u"CmdScrollPageLeft"},
-    {492, nullptr, u"CmdScrollPageRight"},
+    {491, CmdScrollPageLeft, u"CmdScrollPageLeft"},
+    {492, CmdScrollPageRight, u"CmdScrollPageRight"},
     {469, nullptr, u"CmdDataTextToColumns"},
 };
 

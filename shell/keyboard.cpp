@@ -5,10 +5,12 @@
 #include "foundation/shellservices.h"
 #include "grid/cellattr.h"
 #include "grid/cellentry.h"
+#include "grid/entryrules.h"
 #include "grid/incelledit.h"
 #include "grid/navigation.h"
 #include "grid/selection.h"
 #include "model/appoptions.h"
+#include "foundation/cellformat.h"
 #include "model/sheet.h"
 #include "model/sheetgrid.h"
 #include "model/workbook.h"
@@ -18,6 +20,7 @@
 #include "platform/window.h"
 #include "shell/bookswitch.h"
 #include "shell/shell.h"
+#include "shell/shortcuts.h"
 #include "shell/undo.h"
 
 WNDPROC FormulaBarOldProc = nullptr;
@@ -144,6 +147,86 @@ LRESULT FormulaBarChar(HWND hwnd, UINT message, WPARAM character, LPARAM data) {
     return r;
 }
 
+// The merged area that holds the cell, or null.
+const Area* MergedAreaAt(const SheetGrid* g, i32 row, i32 col) {
+    for (i32 i = 0; i < g->mergedAreas.count; ++i)
+        if (AreaContainsCell(g->mergedAreas.data[i], row, col)) return g->mergedAreas.data[i];
+    return nullptr;
+}
+
+bool PositionUnlocked(const SheetGrid* g, i32 row, i32 col) {
+    const CellFormat* f = CellFormatAt(ActiveBook(), u32(GetCellFormatIndex(g, row, col)));
+    return f != nullptr && !IsCellFormatLocked(f);
+}
+
+// Tab on a protected sheet: the next unlocked cell of the selection, or of
+// the used range when one cell is selected, row by row and wrapping.
+void TabToUnlockedCell(SheetGrid* g, i32 backward) {
+    const bool single = IsSingleCellArea(&g->selection) != 0;
+    Area range = g->selection;
+    if (single) {
+        range.firstRow = 0, range.firstColumn = 0;
+        range.lastRow = LastUsedRow(g) < 0 ? 0 : LastUsedRow(g);
+        range.lastColumn = LastUsedColumn(g) < 0 ? 0 : LastUsedColumn(g);
+    }
+    const Workbook* b = ActiveBook();
+    bool anyRow = false, anyColumn = false;
+    for (i32 r = range.firstRow; r <= range.lastRow && !anyRow; ++r) anyRow = !IsRowHidden(g, r);
+    for (i32 c = range.firstColumn; c <= range.lastColumn && !anyColumn; ++c)
+        anyColumn = !IsColumnHiddenOrZero(b, g, c);
+    if (!anyRow || !anyColumn) return;
+    i32 row = g->activeCell.row, col = g->activeCell.column;
+    if (!AreaContainsCell(&range, row, col)) {
+        // From outside the used range the search starts at its beginning.
+        row = backward ? range.firstRow : range.lastRow;
+        col = backward ? range.firstColumn : range.lastColumn;
+    }
+    i32 firstRow = -1, firstCol = -1;
+    const i64 limit = i64(AreaRowCount(&range)) * i64(AreaColumnCount(&range)) + 2;
+    for (i64 steps = 0; steps < limit; ++steps) {
+        const Area* m = MergedAreaAt(g, row, col);
+        if (m != nullptr) col = backward ? m->firstColumn : m->lastColumn;
+        col += backward ? -1 : 1;
+        if (!backward && col > range.lastColumn) {
+            col = range.firstColumn;
+            const Area* start = MergedAreaAt(g, row, range.firstColumn);
+            row = (start != nullptr ? start->lastRow : row) + 1;
+            if (row > range.lastRow) row = range.firstRow;
+        } else if (backward && col < range.firstColumn) {
+            col = range.lastColumn;
+            const Area* start = MergedAreaAt(g, row, range.lastColumn);
+            row = (start != nullptr ? start->firstRow : row) - 1;
+            if (row < range.firstRow) row = range.lastRow;
+        }
+        if (IsRowHidden(g, row) || IsColumnHiddenOrZero(b, g, col)) continue;
+        if (row == firstRow && col == firstCol) return;
+        if (firstRow < 0) firstRow = row, firstCol = col;
+        if (!PositionUnlocked(g, row, col)) continue;
+        if (single) SelectCell(row, col, 1);
+        else SetSelection(&g->selection, 1, row, col, 1);
+        return;
+    }
+}
+
+// Shift+Enter in END mode: the selection's rows stretch from its anchor
+// column to the target column.
+void ExtendToColumn(SheetGrid* g, i32 target) {
+    const Area old = g->selection;
+    const CellPos a = g->activeCell;
+    i32 activeRight = a.column;
+    const Area* m = MergedAreaAt(g, a.row, a.column);
+    if (m != nullptr) activeRight = m->lastColumn;
+    const i32 anchor = activeRight == old.lastColumn ? a.column : old.firstColumn;
+    Area next = old;
+    next.firstColumn = anchor < target ? anchor : target;
+    next.lastColumn = a.column > target ? a.column : target;
+    SetSelection(&next, 0, 0, 0, 0);
+    const i32 row = a.row == old.firstRow ? old.lastRow : a.row == old.lastRow ? old.firstRow : a.row;
+    const i32 col = a.column == old.firstColumn ? old.lastColumn : a.column == old.lastColumn ? old.firstColumn
+                                                                                          : a.column;
+    ScrollCellIntoView(row, col);
+}
+
 }  // namespace
 
 void HideEditCaret(i32 hide) {
@@ -189,24 +272,28 @@ LRESULT FormulaBarEditProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam
 LRESULT MainWndKeyDown(HWND, UINT, WPARAM key, LPARAM data) {
     const i32 shift = Held(VK_SHIFT), ctrl = Held(VK_CONTROL);
     const bool alt = (data & (LPARAM(1) << 29)) != 0;
+    if (ctrl && !alt && RunCtrlShortcut(key, shift)) return 0;
     if (CurrentBook < 0 || ActiveBook() == nullptr) return 1;
-    if (ctrl && !alt && (key == VK_TAB || key == VK_F6)) {
-        CycleWorkbook(shift);
-        return 0;
-    }
-    if (ctrl && !alt && key == 'A' && ActiveSheetHasGrid()) {
-        SelectWholeSheet();
-        return 0;
-    }
-    if (ctrl && !alt && key == 'Z') {
-        CmdEditUndo();
-        return 0;
-    }
     if (ActiveSheetHasGrid()) {
-        if (NavigateByKey(key, shift, ctrl)) return 0;
-        if (key == VK_F2) {
-            BeginCellEdit();
+        if (alt && (key == VK_PRIOR || key == VK_NEXT)) {
+            key == VK_PRIOR ? NavigatePageLeft(shift) : NavigatePageRight(shift);
             return 0;
+        }
+        if (NavigateByKey(key, shift, ctrl)) return 0;
+        switch (key) {
+            case VK_DELETE: {
+                ClearEndKeyMode();
+                // A selected drawing object is deleted by the drawing tools;
+                // cells are cleared here.
+                const SheetGrid* g = ActiveGrid();
+                if (g->selectedObject < 0) ClearContentsWithUndo();
+                return 0;
+            }
+            case VK_F2: CmdEditCell(153, nullptr); return 0;
+            case VK_TAB: return 1;
+            case VK_RETURN: case VK_SHIFT: case VK_CONTROL: break;
+            case VK_F9: break;
+            default: ClearEndKeyMode(); break;
         }
     }
     if (key == VK_F9) {
@@ -214,7 +301,6 @@ LRESULT MainWndKeyDown(HWND, UINT, WPARAM key, LPARAM data) {
         InvalidateGridRect();
         return 0;
     }
-    ClearEndKeyMode();
     return 1;
 }
 
@@ -233,8 +319,9 @@ LRESULT MainWndChar(HWND, UINT, WPARAM character, LPARAM) {
             if (AppUiState.endKeyMode) {
                 SheetGrid* g = ActiveGrid();
                 const i32 col = VisibleColumnAtOrLeft(LastUsedColumn(g) < 0 ? 0 : LastUsedColumn(g));
+                if (shift) ExtendToColumn(g, col);
+                else SelectCell(g->activeCell.row, col, 1);
                 ClearEndKeyMode();
-                SelectCell(g->activeCell.row, col, 1);
                 return 0;
             }
             MoveAfterEnter(shift);
@@ -251,6 +338,7 @@ LRESULT MainWndChar(HWND, UINT, WPARAM character, LPARAM) {
     }
     if (character < 32 && character != VK_BACK) return 0;
     ClearEndKeyMode();
+    if (AreaHasProtectedCell(CurrentBook, ActiveBook()->activeSheet, &ActiveGrid()->selection)) return 0;
     if (AppUiState.cellEditMode == 0) StartEntry(character);
     return 0;
 }
@@ -278,6 +366,10 @@ void MoveAfterTab(i32 backward) {
     SheetGrid* g = ActiveGrid();
     if (g == nullptr || HiddenActiveCell()) return;
     ClearEndKeyMode();
+    if (IsSheetProtected(ActiveSheetOf(ActiveBook()))) {
+        TabToUnlockedCell(g, backward);
+        return;
+    }
     if (IsSingleCellArea(&g->selection)) backward ? MoveActiveCellLeft() : MoveActiveCellRight();
     else backward ? NextCellInSelectionLeft() : NextCellInSelectionRight();
 }

@@ -1,0 +1,388 @@
+// The Ctrl shortcuts of the main window and the commands only keys reach.
+#include "shell/shortcuts.h"
+
+#include <cstdio>
+
+#include "foundation/cellformat.h"
+#include "foundation/dates.h"
+#include "foundation/font.h"
+#include "foundation/locale.h"
+#include "foundation/richtext.h"
+#include "foundation/shellservices.h"
+#include "grid/cellattr.h"
+#include "grid/cellentry.h"
+#include "grid/entryrules.h"
+#include "grid/incelledit.h"
+#include "grid/navigation.h"
+#include "grid/selection.h"
+#include "model/appoptions.h"
+#include "model/definedname.h"
+#include "model/lifecycle_services.h"
+#include "model/sheet.h"
+#include "model/sheetgrid.h"
+#include "model/sheetlists.h"
+#include "model/undo.h"
+#include "model/workbook.h"
+#include "model/workbookopen.h"
+#include "model/xlmrunner.h"
+#include "numeric/calendar.h"
+#include "platform/control.h"
+#include "platform/keyboard.h"
+#include "platform/wcrt.h"
+#include "foundation/memory.h"
+#include "shell/shell.h"
+#include "platform/timeclock.h"
+#include "platform/window.h"
+#include "shell/commands.h"
+#include "shell/keyboard.h"
+
+// The availability predicates and the workbook cycling of the shell; a
+// program without them offers every command whose handler is built.
+i32 CanFileNew() __attribute__((weak));
+i32 CanFileOpen() __attribute__((weak));
+i32 CanFileSave() __attribute__((weak));
+i32 CanFilePrint() __attribute__((weak));
+i32 CanEditUndo() __attribute__((weak));
+i32 CanEditCut() __attribute__((weak));
+i32 CanEditCopy() __attribute__((weak));
+i32 CanEditPaste() __attribute__((weak));
+i32 CanEditFill() __attribute__((weak));
+i32 CanEditCellKey() __attribute__((weak));
+i32 CanEditFind() __attribute__((weak));
+i32 CanEditGoTo() __attribute__((weak));
+i32 CanEditReplace() __attribute__((weak));
+i32 CanInsertHyperlink() __attribute__((weak));
+i32 CanSelectAll() __attribute__((weak));
+i32 CanFormatBold() __attribute__((weak));
+i32 CanFormatItalic() __attribute__((weak));
+i32 CanFormatUnderline() __attribute__((weak));
+i32 CanFormatCells() __attribute__((weak));
+i32 CanToggleFormulas() __attribute__((weak));
+i32 CanInsertDateTime() __attribute__((weak));
+i32 CanEditDelete() __attribute__((weak));
+i32 CanInsertCells() __attribute__((weak));
+void CycleWorkbook(i32 backward) __attribute__((weak));
+
+namespace {
+
+constexpr WPARAM kKeyGrave = 192, kKeySemicolon = 186, kKeyComma = 188, kKeyPeriod = 190, kKeyMinus = 189,
+                 kKeyPlus = 187, kKeySubtract = 109, kKeyAdd = 107;
+
+using Predicate = i32 (*)();
+
+// When a shortcut's Shift must be held (1), must not be (0), or either (-1).
+struct CtrlShortcut {
+    WPARAM key;
+    i32 shift;
+    u16 command;
+    Predicate predicate;  // null: none besides the handler being built
+    i32 goesOn;           // the key continues with the plain handling
+};
+
+const CtrlShortcut kCtrlShortcuts[] = {
+    {'N', -1, 110, CanFileNew, 0},
+    {'O', -1, 111, CanFileOpen, 0},
+    {'S', -1, 113, CanFileSave, 0},
+    {'P', -1, 117, CanFilePrint, 0},
+    {'Q', -1, 127, nullptr, 0},
+    {'Z', -1, 130, CanEditUndo, 0},
+    {'X', -1, 131, CanEditCut, 0},
+    {'C', -1, 132, CanEditCopy, 0},
+    {'V', -1, 133, CanEditPaste, 0},
+    {'D', -1, 136, CanEditFill, 0},
+    {'R', -1, 137, CanEditFill, 0},
+    {'E', -1, 153, CanEditCellKey, 0},
+    {'F', -1, 150, CanEditFind, 0},
+    {'G', -1, 152, CanEditGoTo, 0},
+    {'H', -1, 151, CanEditReplace, 0},
+    {'K', -1, 339, CanInsertHyperlink, 0},
+    {'B', -1, 471, CanFormatBold, 0},
+    {'I', -1, 472, CanFormatItalic, 0},
+    {'U', -1, 473, CanFormatUnderline, 0},
+    {'1', -1, 390, CanFormatCells, 0},
+    {kKeyGrave, -1, 413, CanToggleFormulas, 0},
+    {kKeySemicolon, 0, 174, CanInsertDateTime, 0},
+    {kKeySemicolon, 1, 175, CanInsertDateTime, 0},
+    {kKeyComma, -1, 174, CanInsertDateTime, 0},
+    {kKeyPeriod, -1, 175, CanInsertDateTime, 0},
+    {kKeyMinus, 0, 147, CanEditDelete, 1},
+    {kKeySubtract, -1, 147, CanEditDelete, 1},
+    {kKeyPlus, 1, 160, CanInsertCells, 1},
+    {kKeyAdd, -1, 160, CanInsertCells, 1},
+};
+
+bool ActiveGridSheet() {
+    const Workbook* b = ActiveBook();
+    return b != nullptr && IsGridSheet(ActiveSheetOf(b)) && ActiveGrid() != nullptr;
+}
+
+bool NoObjectSelected() {
+    const SheetGrid* g = ActiveGrid();
+    return g == nullptr || g->selectedObject < 0;
+}
+
+// The fallbacks while the shell's predicates are not part of the program.
+i32 FallbackSelectAll() { return AppUiState.cellEditMode == 0 && ActiveGridSheet() && NoObjectSelected(); }
+i32 FallbackDateTime() {
+    const Workbook* b = ActiveBook();
+    return ActiveGridSheet() && NoObjectSelected() && IsSheetUnprotected(ActiveSheetOf(b));
+}
+
+bool Holds(Predicate p) { return p == nullptr || p() != 0; }
+
+// The character of the key for the macro shortcuts: digits and letters are
+// themselves, other keys what the layout types, upper-cased.
+char16_t KeyCharacter(WPARAM key) {
+    if (key >= '0' && key <= 'Z' && !(key > '9' && key < 'A')) return char16_t(key);
+    const UINT c = MapVirtualKeyW(UINT(key), MAPVK_VK_TO_CHAR);
+    return char16_t(towupper(char16_t(c & 0xFFFF)));
+}
+
+// A new font index from the old one with one switch changed.
+i32 SwitchedFont(Workbook* b, i32 font, i32 kind, i32 on) {
+    if (font < 0 || font >= b->fonts.count) font = 0;
+    if (b->fonts.count == 0) return -1;
+    Font f{};
+    CopyFont(&f, b->fonts.data[font]);
+    f.cachedZoom = 0;
+    f.screenFont = f.scriptFont = f.resolutionFont = nullptr;
+    switch (kind) {
+        case 1: SetFontBold(&f, on); break;
+        case 2: SetFontItalic(&f, on); break;
+        case 3: SetFontUnderline(&f, on ? 1 : 0); break;
+        default: break;
+    }
+    const i32 index = FontArrayIntern(&b->fonts, &f);
+    FreeBlock(&f.faceName);
+    return index;
+}
+
+i32 FontSwitchOf(const Font* f, i32 kind) {
+    switch (kind) {
+        case 1: return IsFontBold(f);
+        case 2: return IsFontItalic(f);
+        case 3: return IsFontUnderlined(f);
+        default: return 0;
+    }
+}
+
+// The cell takes the switch in its own font and in the fonts of its runs.
+void SwitchCellFont(Workbook* b, Cell* c, i32 kind, i32 on) {
+    const CellFormat* now = CellFormatAt(b, c->format);
+    if (now == nullptr) return;
+    CellFormat f;
+    CopyCellFormat(&f, now);
+    const i32 font = SwitchedFont(b, i32(f.font), kind, on);
+    if (font >= 0) f.font = u32(font);
+    const i32 index = CellFormatArrayIntern(&b->cellFormats, &f);
+    if (index >= 0) c->format = u32(index);
+    if (CellTextRuns(c) != nullptr) {
+        TextRunArray runs{};
+        UnpackTextRuns(CellTextRuns(c), &runs);
+        for (i32 i = 0; i < runs.count; ++i) {
+            const i32 changed = SwitchedFont(b, runs.data[i]->font, kind, on);
+            if (changed >= 0) runs.data[i]->font = changed;
+        }
+        SetCellTextRuns(c, PackTextRuns(&runs));
+        TextRunArrayClear(&runs, 1);
+    }
+    if (c->calcState == CalcDisplayed) c->calcState = CalcDone;
+}
+
+// Above this many positions only the stored cells of the selection take a
+// font switch; smaller selections get cells of their own where none is.
+constexpr i64 kFormatEveryPositionLimit = 1 << 16;
+
+}  // namespace
+
+i32 RunMacroShortcutKey(char16_t character) {
+    if (character == 0) return 0;
+    const char16_t wanted = char16_t(towupper(character));
+    for (i32 i = 0; i < OpenWorkbooks.count; ++i) {
+        const Workbook* b = OpenWorkbooks.data[i];
+        if (b == nullptr || IsWorkbookBackground(b)) continue;
+        for (i32 n = 0; n < b->names.count; ++n) {
+            const DefinedName* name = b->names.data[n];
+            if ((name->flags & NameCommand) == 0 || name->shortcut == 0 || name->formula.tokenBytes == 0) continue;
+            if (char16_t(towupper(char16_t(name->shortcut))) != wanted) continue;
+            const SheetGrid* g = SheetGridOf(ActiveSheetOf(b));
+            EvalContext ctx{i, b->activeSheet, g != nullptr ? g->activeCell.row : 0,
+                            g != nullptr ? g->activeCell.column : 0, 0};
+            TokenArray tokens{};
+            CopyTokenArray(&tokens, &name->formula);  // the macro may change the names
+            RunMacroFormula(&tokens, &ctx, nullptr);
+            InitTokenArray(&tokens);
+            return 1;
+        }
+        // The procedures of the macro project have no shortcut keys in
+        // this program yet: the macro language is not part of it.
+    }
+    return 0;
+}
+
+i32 RunCtrlShortcut(WPARAM key, i32 shift) {
+    const bool open = CurrentBook >= 0 && ActiveBook() != nullptr;
+    if (open && RunMacroShortcutKey(KeyCharacter(key))) return 1;
+    switch (key) {
+        case 'A':
+            if (!Holds(CanSelectAll != nullptr ? CanSelectAll : FallbackSelectAll)) return 0;
+            SelectWholeSheet();
+            return 1;
+        case VK_TAB:
+        case VK_F6:
+            if (!open || CycleWorkbook == nullptr) return 0;
+            CycleWorkbook(shift);
+            return 1;
+        case VK_SPACE:
+            if (!open || !ActiveGridSheet() || !NoObjectSelected()) return 0;
+            if (shift) SelectWholeSheet();
+            else SelectEntireColumns();
+            return 1;
+        case VK_PRIOR:
+        case VK_NEXT:
+            if (!open) return 0;
+            key == VK_PRIOR ? ActivatePrevSheet() : ActivateNextSheet();
+            return 1;
+        case VK_F4:
+            if (!open) return 0;
+            return RunCommand(112);
+        default: break;
+    }
+    for (const CtrlShortcut& s : kCtrlShortcuts) {
+        if (s.key != key || (s.shift >= 0 && s.shift != shift)) continue;
+        Predicate p = s.predicate;
+        if (p == nullptr && (s.command == 174 || s.command == 175)) p = FallbackDateTime;
+        if (!Holds(p) || !IsCommandAvailable(s.command)) return 0;
+        RunCommand(s.command);
+        return s.goesOn ? 0 : 1;
+    }
+    return 0;
+}
+
+void DateSerialToText(double serial, char16_t* out, i32 size) {
+    i32 year = 0, month = 0, day = 0;
+    SerialToDate(i32(serial), &year, &month, &day);
+    const i32 yy = year % 100;
+    char text[32];
+    const char s = char(DateSeparator);
+    if (DateOrder == 0) snprintf(text, sizeof text, "%d%c%d%c%02d", month, s, day, s, yy);
+    else if (DateOrder == 1) snprintf(text, sizeof text, "%d%c%d%c%02d", day, s, month, s, yy);
+    else snprintf(text, sizeof text, "%02d%c%d%c%d", yy, s, month, s, day);
+    i32 i = 0;
+    for (; text[i] != 0 && i < size - 1; ++i) out[i] = text[i] == s ? DateSeparator : char16_t(u8(text[i]));
+    out[i] = 0;
+}
+
+void TimeSerialToText(double serial, char16_t* out, i32 size) {
+    const double fraction = serial - double(i64(serial));
+    i64 seconds = i64(fraction * 86400.0 + 0.5);
+    if (seconds >= 86400) seconds = 86399;
+    char text[32];
+    const char s = char(TimeSeparator);
+    snprintf(text, sizeof text, "%02d%c%02d%c%02d", i32(seconds / 3600), s, i32(seconds / 60 % 60), s,
+             i32(seconds % 60));
+    i32 i = 0;
+    for (; text[i] != 0 && i < size - 1; ++i) out[i] = text[i] == s ? TimeSeparator : char16_t(u8(text[i]));
+    out[i] = 0;
+}
+
+void InsertDateOrTime(i32 time) {
+    const Workbook* b = ActiveBook();
+    SheetGrid* g = ActiveGrid();
+    if (b == nullptr || g == nullptr || !IsGridSheet(ActiveSheetOf(b)) || FormulaBarEdit == nullptr) return;
+    if (AreaHasProtectedCell(CurrentBook, b->activeSheet, &g->selection)) return;
+    if (WarnIfAreaSplitsArray(g, &g->selection)) return;
+    SYSTEMTIME now{};
+    GetLocalTime(&now);
+    char16_t text[40];
+    if (time)
+        TimeSerialToText(TimeToDayFraction(now.wHour, now.wMinute, now.wSecond, now.wMilliseconds), text, 40);
+    else
+        DateSerialToText(double(DateToSerial(now.wYear, now.wMonth, now.wDay)), text, 40);
+    if (AppUiState.cellEditMode != 0) {
+        SendMessageW(FormulaBarEdit, EM_REPLACESEL, 1, reinterpret_cast<LPARAM>(text));
+        InvalidateActiveCellSpan();
+        return;
+    }
+    ClearEndKeyMode();
+    AppUiState.cellEditMode = 1;
+    AppUiState.editInCell = IsEditDirectlyInCell() ? 1 : 0;
+    SetWindowTextW(FormulaBarEdit, text);
+    ScrollActiveCellIntoView();
+    SetFocus(FormulaBarEdit);
+    HideEditCaret(i32(AppUiState.editInCell));
+    InvalidateActiveCellSpan();
+    const LRESULT end = GetWindowTextLengthW(FormulaBarEdit);
+    SendMessageW(FormulaBarEdit, EM_SETSEL, WPARAM(end), end);
+}
+
+void CmdInsertDate(u16, const CommandEntry*) { InsertDateOrTime(0); }
+void CmdInsertTime(u16, const CommandEntry*) { InsertDateOrTime(1); }
+
+void CmdEditCell(u16, const CommandEntry*) {
+    if (AppUiState.cellEditMode != 0 || !ActiveGridSheet()) return;
+    const Workbook* b = ActiveBook();
+    if (AreaHasProtectedCell(CurrentBook, b->activeSheet, &ActiveGrid()->selection)) return;
+    BeginCellEdit();
+}
+
+void CmdEditClearContents(u16, const CommandEntry*) {
+    if (AppUiState.cellEditMode != 0) return;
+    ClearEndKeyMode();
+    ClearContentsWithUndo();
+}
+
+void ToggleFontAttribute(i32 kind) {
+    Workbook* b = ActiveBook();
+    SheetGrid* g = ActiveGrid();
+    if (b == nullptr || g == nullptr || !IsGridSheet(ActiveSheetOf(b))) return;
+    ClearEndKeyMode();
+    const Area area = g->selection;
+    if (AreaHasProtectedCell(CurrentBook, b->activeSheet, &area)) return;
+    const CellFormat* active = CellFormatAt(b, u32(GetCellFormatIndex(g, g->activeCell.row, g->activeCell.column)));
+    const i32 font = active != nullptr ? i32(active->font) : 0;
+    if (b->fonts.count == 0) return;
+    const i32 on = !FontSwitchOf(b->fonts.data[font < b->fonts.count ? font : 0], kind);
+    PushRangeUndo(UndoFormatCells, CurrentBook, b->activeSheet, &area, SnapCells | SnapColumnRuns | SnapRowRecords);
+    const i64 positions = i64(AreaRowCount(&area)) * i64(AreaColumnCount(&area));
+    if (positions <= kFormatEveryPositionLimit) {
+        for (i32 row = area.firstRow; row <= area.lastRow; ++row)
+            for (i32 col = area.firstColumn; col <= area.lastColumn; ++col) {
+                const i32 format = GetCellFormatIndex(g, row, col);
+                Cell* c = GetOrInsertCell(g, row, col);
+                if (c == nullptr) continue;
+                if (c->value.tag == ValEmpty && !CellHasFormula(c) && c->calcState == 0) {
+                    c->format = u32(format);
+                    c->calcState = CalcDisplayed;
+                }
+                SwitchCellFont(b, c, kind, on);
+            }
+    } else {
+        for (i32 i = 0; i < g->cells.count; ++i) {
+            Cell* c = g->cells.data[i];
+            if (AreaContainsCell(&area, c->row, c->column)) SwitchCellFont(b, c, kind, on);
+        }
+    }
+    b->dirty = 1;
+    InvalidateGridRect();
+    if (FireSheetChange != nullptr) FireSheetChange(CurrentBook, b->activeSheet, &area);
+}
+
+// While a cell is edited these open the font page for the edited text,
+// which this program does not have yet: they do nothing then.
+void CmdFormatBold(u16, const CommandEntry*) {
+    if (AppUiState.cellEditMode == 0) ToggleFontAttribute(1);
+}
+void CmdFormatItalic(u16, const CommandEntry*) {
+    if (AppUiState.cellEditMode == 0) ToggleFontAttribute(2);
+}
+void CmdFormatUnderline(u16, const CommandEntry*) {
+    if (AppUiState.cellEditMode == 0) ToggleFontAttribute(3);
+}
+
+void CmdScrollPageLeft(u16, const CommandEntry*) {
+    if (ActiveGridSheet()) NavigatePageLeft(0);
+}
+void CmdScrollPageRight(u16, const CommandEntry*) {
+    if (ActiveGridSheet()) NavigatePageRight(0);
+}

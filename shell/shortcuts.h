@@ -1,0 +1,40 @@
+// Keyboard shortcuts of the main window with Ctrl held, the commands that
+// only keys reach (the date and time, the cell edit, the clear of contents,
+// the font switches, the sideways page moves), and the date and time texts
+// they type.
+#pragma once
+
+#include "platform/message.h"
+#include "platform/wintypes.h"
+
+struct CommandEntry;
+
+// A command macro whose shortcut key is the character: the first such name
+// of the open workbooks (background ones skipped) runs; 1 when one ran.
+i32 RunMacroShortcutKey(char16_t character);
+// The built-in Ctrl shortcut of the virtual key: 1 when it was consumed;
+// 0 when the key goes on to the plain handling (its predicate failed, it
+// has no shortcut, or its command continues with the plain handling).
+i32 RunCtrlShortcut(WPARAM key, i32 shift);
+
+// The date in the locale's order with a two-digit year, and the time of
+// day as hours, minutes and seconds.
+void DateSerialToText(double serial, char16_t* out, i32 size);
+void TimeSerialToText(double serial, char16_t* out, i32 size);
+// The current date (time) typed at the caret of an open edit, or a new
+// entry started with it.
+void InsertDateOrTime(i32 time);
+
+void CmdInsertDate(u16 id, const CommandEntry* entry);
+void CmdInsertTime(u16 id, const CommandEntry* entry);
+void CmdEditCell(u16 id, const CommandEntry* entry);
+void CmdEditClearContents(u16 id, const CommandEntry* entry);
+void CmdFormatBold(u16 id, const CommandEntry* entry);
+void CmdFormatItalic(u16 id, const CommandEntry* entry);
+void CmdFormatUnderline(u16 id, const CommandEntry* entry);
+void CmdScrollPageLeft(u16 id, const CommandEntry* entry);
+void CmdScrollPageRight(u16 id, const CommandEntry* entry);
+
+// The font switch of the active cell applied to the whole selection, with
+// undo: 1 bold, 2 italic, 3 underline.
+void ToggleFontAttribute(i32 kind);

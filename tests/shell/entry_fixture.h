@@ -1,0 +1,120 @@
+// The running program with one new workbook, driven by keys, characters
+// and taps, for the tests of entry and of the keyboard.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "foundation/cellformat.h"
+#include "foundation/shellservices.h"
+#include "model/appoptions.h"
+#include "model/cell.h"
+#include "model/sheetgrid.h"
+#include "model/undo.h"
+#include "model/workbook.h"
+#include "platform/keyboard.h"
+#include "platform/msgbox.h"
+#include "platform/registry.h"
+#include "platform/testhooks.h"
+#include "platform/timeclock.h"
+#include "platform/window.h"
+#include "grid/cellattr.h"
+#include "shell/shell.h"
+
+struct ProgramFixture : ::testing::Test {
+    void SetUp() override {
+        TestResetWindowSystem(480, 360);
+        char tmpl[] = "/tmp/gm_reg_XXXXXX";
+        regDir = mkdtemp(tmpl);
+        PlatformSetRegistryFile((regDir + "/registry").c_str());
+        ASSERT_EQ(RegisterWindowClasses(), 0);
+        CreateMainWindow();
+        ASSERT_NE(MainWindow, nullptr);
+        InitApplication(u"", SW_SHOW);
+        Pump();
+        ASSERT_GE(CurrentBook, 0);
+        SetFocus(MainWindow);
+        AppUiState.appOptionFlags &= ~OptionNoMoveAfterReturn;
+        AppUiState.moveAfterReturnDirection = 0;
+        TestClearLog();
+    }
+    void TearDown() override {
+        EXPECT_EQ(TestPendingAnswers(), 0u) << "an expected message box was not shown";
+        TestClearAnswers();
+        PlatformReleaseClock();
+        PlatformReleaseLocalTimeOffset();
+        ClearUndoStack();
+        WorkbookArrayFree(&OpenWorkbooks, 1);
+        CurrentBook = -1;
+        FreeAppGlobals();
+        MainWindow = nullptr;
+        TestResetWindowSystem(480, 360);
+        PlatformSetRegistryFile(nullptr);
+        std::string cmd = "rm -rf " + regDir;
+        (void)!system(cmd.c_str());
+    }
+    void Pump() {
+        bool quit = false;
+        int code = 0;
+        TestPumpUntilIdle(&quit, &code);
+    }
+    void Type(const char16_t* text) {
+        for (const char16_t* p = text; *p != 0; ++p) {
+            const char16_t one[2] = {*p, 0};
+            TestInjectText(one);
+            Pump();
+        }
+    }
+    void Key(UINT vk, bool shift = false, bool ctrl = false) {
+        TestTypeKey(vk, shift, ctrl);
+        Pump();
+    }
+    void Select(i32 row, i32 col) {
+        SheetGrid* g = ActiveGrid();
+        g->activeCell = CellPos{row, col};
+        g->selection = Area{row, row, col, col};
+    }
+    void SelectArea(Area a) {
+        SheetGrid* g = ActiveGrid();
+        g->activeCell = CellPos{a.firstRow, a.firstColumn};
+        g->selection = a;
+    }
+    CellPos Active() { return ActiveGrid()->activeCell; }
+    Cell* At(i32 row, i32 col) { return FindCell(ActiveGrid(), row, col); }
+    double Number(i32 row, i32 col) {
+        const Cell* c = At(row, col);
+        return c != nullptr && c->value.tag == ValNumber ? c->value.number : -99999;
+    }
+    std::u16string Text(i32 row, i32 col) {
+        const Cell* c = At(row, col);
+        return c != nullptr && c->value.tag == ValString && c->value.text != nullptr ? c->value.text : u"";
+    }
+    bool Empty(i32 row, i32 col) {
+        const Cell* c = At(row, col);
+        return c == nullptr || (c->value.tag == ValEmpty && !CellHasFormula(c));
+    }
+    std::u16string Bar() {
+        char16_t text[256] = {};
+        GetWindowTextW(FormulaBarEdit, text, 256);
+        return text;
+    }
+    const CellFormat* FormatOf(i32 row, i32 col) {
+        return CellFormatAt(ActiveBook(), u32(GetCellFormatIndex(ActiveGrid(), row, col)));
+    }
+    // The text of the last message box shown, empty when none was.
+    std::u16string LastBox() {
+        for (size_t i = TestLogCount(); i > 0; --i) {
+            const ModalLogEntry* e = TestLogEntry(i - 1);
+            if (e->kind == kModalMessageBox) return e->text;
+        }
+        return u"";
+    }
+    size_t Boxes() {
+        size_t n = 0;
+        for (size_t i = 0; i < TestLogCount(); ++i) n += TestLogEntry(i)->kind == kModalMessageBox;
+        return n;
+    }
+    std::string regDir;
+};
