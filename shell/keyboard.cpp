@@ -20,12 +20,15 @@
 #include "platform/window.h"
 #include "shell/bookswitch.h"
 #include "shell/shell.h"
+#include "shell/commands.h"
 #include "shell/shortcuts.h"
 #include "shell/undo.h"
 
 WNDPROC FormulaBarOldProc = nullptr;
 
 namespace {
+
+u32 SpaceTakenByKey = 0;
 
 bool Held(int vk) { return (GetKeyState(vk) & 0x8000) != 0; }
 
@@ -96,6 +99,18 @@ LRESULT FormulaBarKeyDown(HWND hwnd, UINT message, WPARAM key, LPARAM data) {
         return 0;
     }
     if ((key == VK_TAB || key == VK_RETURN) && !ctrl) return 0;  // handled as characters
+    if (ctrl) {
+        switch (key) {
+            case 186: InsertDateOrTime(shift); return 0;
+            case 188: InsertDateOrTime(0); return 0;
+            case 190: InsertDateOrTime(1); return 0;
+            case 'B': RunCommand(471); return 0;
+            case 'I': RunCommand(472); return 0;
+            case 'U': RunCommand(473); return 0;
+            case '1': RunCommand(390); return 0;
+            default: break;
+        }
+    }
     if (key == VK_RETURN && ctrl) {
         CommitCellEdit(1, 0);
         return 0;
@@ -272,7 +287,12 @@ LRESULT FormulaBarEditProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam
 LRESULT MainWndKeyDown(HWND, UINT, WPARAM key, LPARAM data) {
     const i32 shift = Held(VK_SHIFT), ctrl = Held(VK_CONTROL);
     const bool alt = (data & (LPARAM(1) << 29)) != 0;
-    if (ctrl && !alt && RunCtrlShortcut(key, shift)) return 0;
+    // The space character of a Ctrl+Space may arrive after Ctrl is up.
+    SpaceTakenByKey = 0;
+    if (ctrl && !alt && RunCtrlShortcut(key, shift)) {
+        SpaceTakenByKey = key == VK_SPACE;
+        return 0;
+    }
     if (CurrentBook < 0 || ActiveBook() == nullptr) return 1;
     if (ActiveSheetHasGrid()) {
         if (alt && (key == VK_PRIOR || key == VK_NEXT)) {
@@ -329,6 +349,11 @@ LRESULT MainWndChar(HWND, UINT, WPARAM character, LPARAM) {
         }
         case 0x1B: return 0;
         case u' ':
+            // Ctrl+Space selected columns or the sheet as a key.
+            if (ctrl || SpaceTakenByKey) {
+                SpaceTakenByKey = 0;
+                return 0;
+            }
             if (shift) {
                 SelectEntireRows();
                 return 0;

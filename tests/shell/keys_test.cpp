@@ -1,0 +1,152 @@
+// The keys of the main window: the Ctrl shortcuts, Delete with undo, the
+// date and time keys with a fixed clock, and the sideways page keys.
+#include "entry_fixture.h"
+
+#include "foundation/font.h"
+#include "foundation/locale.h"
+#include "grid/selection.h"
+#include "model/sheet.h"
+#include "model/sheetinsert.h"
+#include "shell/commands.h"
+
+namespace {
+
+struct Keys : ProgramFixture {
+    bool Bold(i32 row, i32 col) { return IsFontBold(ActiveBook()->fonts.data[FormatOf(row, col)->font]) != 0; }
+};
+
+TEST_F(Keys, CtrlShortcutsRunTheirCommands) {
+    Type(u"1\r2\r");
+    struct Case {
+        UINT key;
+        bool shift;
+        const char* what;
+    } cases[] = {
+        {'B', false, "bold"},    {'I', false, "italic"},     {'U', false, "underline"},
+        {'A', false, "all"},     {VK_SPACE, false, "columns"}, {VK_SPACE, true, "all"},
+        {'E', false, "edit"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SelectArea(Area{0, 1, 0, 0});
+        Key(c.key, c.shift, true);
+        const std::string w = c.what;
+        const Area s = ActiveGrid()->selection;
+        const Font* f0 = ActiveBook()->fonts.data[FormatOf(0, 0)->font];
+        const Font* f1 = ActiveBook()->fonts.data[FormatOf(1, 0)->font];
+        if (w == "bold") {
+            EXPECT_TRUE(IsFontBold(f0) && IsFontBold(f1));
+        }
+        if (w == "italic") {
+            EXPECT_TRUE(IsFontItalic(f0) && IsFontItalic(f1));
+        }
+        if (w == "underline") {
+            EXPECT_TRUE(IsFontUnderlined(f0) && IsFontUnderlined(f1));
+        }
+        if (w == "all") {
+            EXPECT_TRUE(s.firstRow == 0 && s.lastRow == MaxRow && s.firstColumn == 0 && s.lastColumn == MaxColumn);
+        }
+        if (w == "columns") {
+            EXPECT_TRUE(s.firstRow == 0 && s.lastRow == MaxRow && s.lastColumn == 0);
+        }
+        if (w == "edit") {
+            EXPECT_EQ(AppUiState.cellEditMode, 2);
+            EXPECT_EQ(Bar(), u"1");
+            Key(VK_ESCAPE);
+        }
+    }
+    // Bold follows the active cell: once bold, the switch clears it over
+    // the whole selection; Ctrl+Z takes that back.
+    SelectArea(Area{0, 1, 0, 0});
+    Key('B', false, true);
+    EXPECT_FALSE(Bold(0, 0));
+    EXPECT_FALSE(Bold(1, 0));
+    Key('Z', false, true);
+    EXPECT_TRUE(Bold(0, 0));
+    EXPECT_TRUE(Bold(1, 0));
+    // A key without a built shortcut is not consumed and does nothing.
+    const i32 records = UndoStack.count;
+    Key(189, false, true);
+    EXPECT_EQ(UndoStack.count, records);
+    EXPECT_EQ(Number(0, 0), 1);
+}
+
+TEST_F(Keys, CtrlPageKeysSwitchSheetsAndAltPageKeysMoveSideways) {
+    const i32 first = ActiveBook()->activeSheet;
+    ASSERT_GE(InsertSheetInCurrentBook(first + 1, u"Second", 16, 0, 0), 0);
+    ActivateSheet(CurrentBook, first);
+    ASSERT_EQ(ActiveBook()->activeSheet, first);
+    Key(VK_NEXT, false, true);
+    EXPECT_EQ(ActiveBook()->activeSheet, first + 1);
+    Key(VK_PRIOR, false, true);
+    EXPECT_EQ(ActiveBook()->activeSheet, first);
+    Key(VK_PRIOR, false, true);
+    EXPECT_EQ(ActiveBook()->activeSheet, first);
+
+    Select(0, 0);
+    const Area view = ActiveGrid()->visibleArea;
+    const i32 page = view.lastColumn - view.firstColumn;
+    ASSERT_GT(page, 0);
+    SendMessageW(MainWindow, WM_KEYDOWN, VK_NEXT, LPARAM(1) << 29);
+    Pump();
+    EXPECT_EQ(Active().column, page);
+    EXPECT_EQ(ActiveGrid()->visibleArea.firstColumn, view.firstColumn + page);
+    SendMessageW(MainWindow, WM_KEYDOWN, VK_PRIOR, LPARAM(1) << 29);
+    Pump();
+    EXPECT_EQ(Active().column, 0);
+    EXPECT_EQ(ActiveGrid()->visibleArea.firstColumn, 0);
+}
+
+TEST_F(Keys, DeleteClearsContentsKeepingFormatsAndUndoPutsThemBack) {
+    Type(u"10%\r=A1*2\r");
+    SelectArea(Area{0, 2, 0, 0});
+    Key(VK_DELETE);
+    EXPECT_TRUE(Empty(0, 0));
+    EXPECT_TRUE(Empty(1, 0));
+    ASSERT_NE(At(0, 0), nullptr);
+    EXPECT_EQ(FormatOf(0, 0)->numberFormat, 9u);  // the cell stays with its format
+    ASSERT_GE(UndoStack.count, 1);
+    EXPECT_EQ(UndoStack.data[UndoStack.count - 1]->code, UndoClear);
+    Key('Z', false, true);
+    EXPECT_DOUBLE_EQ(Number(0, 0), 0.1);
+    ASSERT_NE(At(1, 0), nullptr);
+    EXPECT_TRUE(CellHasFormula(At(1, 0)));
+    EXPECT_DOUBLE_EQ(Number(1, 0), 0.2);
+}
+
+TEST_F(Keys, DateAndTimeKeysTypeTheClockIntoTheEntry) {
+    PlatformPinLocalTimeOffset(0);
+    PlatformPinClockUtc(2026, 3, 7, 9, 5, 30);
+    DateSeparator = u'/';
+    TimeSeparator = u':';
+    DateOrder = 0;
+    Key(186, false, true);
+    EXPECT_EQ(AppUiState.cellEditMode, 1);
+    EXPECT_EQ(Bar(), u"3/7/26");
+    // A second press types at the caret of the open edit.
+    Type(u" ");
+    Key(186, true, true);
+    EXPECT_EQ(Bar(), u"3/7/26 09:05:30");
+    Key(VK_ESCAPE);
+    Key(190, false, true);
+    EXPECT_EQ(Bar(), u"09:05:30");
+    Key(VK_RETURN);
+    EXPECT_NEAR(Number(0, 0), (9 * 3600 + 5 * 60 + 30) / 86400.0, 1e-9);
+    Select(1, 0);
+    Key(188, false, true);
+    Key(VK_RETURN);
+    EXPECT_EQ(Number(1, 0), 46088);  // 7 March 2026
+    // On a protected sheet the key is not offered; the command itself
+    // refuses a locked cell with the message.
+    SetSheetProtected(ActiveSheetOf(ActiveBook()), 1);
+    Select(2, 0);
+    Key(186, false, true);
+    EXPECT_EQ(AppUiState.cellEditMode, 0);
+    EXPECT_EQ(Boxes(), 0u);
+    TestPushAnswer(kModalMessageBox, IDOK);
+    RunCommand(174);
+    EXPECT_EQ(AppUiState.cellEditMode, 0);
+    EXPECT_EQ(LastBox(), u"Cell is protected.\nUnprotect sheet first.");
+}
+
+}  // namespace
