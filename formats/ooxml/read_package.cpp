@@ -139,7 +139,15 @@ void ReadSheets(ZipArchive* a, XmlReader* r, u32 fileType, XlsxReadLists* l) {
             case u'm':
                 ReadWorksheetSteps(a, r, fileType, target, &sheetRels, l);
                 break;
-            default:  // chart sheets keep their chart for the chart reader; dialog sheets stay empty
+            case u'c': {
+                // The sheet record's part of a chart sheet; its chart is the
+                // chart reader's.
+                char16_t* drawingId = nullptr;
+                XlsxReadChartsheetPart(a, r, fileType, target, &drawingId, &l->themeColours);
+                FreeBlock(&drawingId);
+                break;
+            }
+            default:  // dialog sheets stay empty
                 break;
         }
         FreeRelationshipList(&sheetRels, 1);

@@ -223,6 +223,11 @@ void XlsxParseSqref(AreaArray* areas, const char16_t* text);
 // Makes one AutoFilter column entry per column of the filter range.
 void XlsxSizeFilterColumns(SheetGrid* g, const Area* area);
 
+// A chart-sheet part: the sheet's tab colour, code name, protection and
+// (binary) margins, and the relationship Id of its drawing into drawingId.
+void XlsxReadChartsheetPart(ZipArchive* a, XmlReader* r, u32 fileType, const char16_t* target, char16_t** drawingId,
+                            const ThemeColourArray* theme);
+
 // The comments part a sheet names: one comment object per comment on the
 // active sheet.
 void XlsxReadCommentsPart(ZipArchive* a, XmlReader* r, u32 fileType, const char16_t* target);

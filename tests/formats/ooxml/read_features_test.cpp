@@ -6,6 +6,8 @@
 #include "drawing/drawingobject.h"
 #include "formula/formulatext.h"
 #include "model/sheetlists.h"
+#include "package/partwriter.h"
+#include "package/zipwriter.h"
 
 namespace {
 
@@ -259,6 +261,49 @@ TEST_F(OoxmlReadTest, XlsxwriterFeatures) {
     EXPECT_EQ(Criterion(&g->filterColumns.data[0]->condition1), "6/4/15");
     EXPECT_EQ(Criterion(&g->filterColumns.data[0]->condition2), "6/1/45");
     EXPECT_EQ(book->sheets.data[0]->tabColour, u32(PaletteNearestIndex(CurrentBook, RGB(0xFF, 0x99, 0))));
+}
+
+}  // namespace
+
+namespace {
+
+// A package whose second sheet is a chart sheet with a code name, a tab
+// colour and protection.
+TEST_F(OoxmlReadTest, ChartSheetKeepsItsSheetFields) {
+    const char* ns = "xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\"";
+    std::string wb = std::string("<workbook ") + ns +
+                     " xmlns:r=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships\"><sheets>"
+                     "<sheet name=\"S\" sheetId=\"1\" r:id=\"rId1\"/><sheet name=\"C\" sheetId=\"2\" r:id=\"rId2\"/>"
+                     "</sheets></workbook>";
+    std::string rels =
+        "<Relationships><Relationship Id=\"rId1\" Type=\"t\" Target=\"worksheets/sheet1.xml\"/>"
+        "<Relationship Id=\"rId2\" Type=\"t\" Target=\"chartsheets/sheet1.xml\"/></Relationships>";
+    std::string sheet = std::string("<worksheet ") + ns + "><sheetData/></worksheet>";
+    std::string chart = std::string("<chartsheet ") + ns +
+                        "><sheetPr codeName=\"Chart1\"><tabColor indexed=\"10\"/></sheetPr>"
+                        "<sheetProtection content=\"0\" password=\"CC1A\"/><drawing r:id=\"rId1\"/></chartsheet>";
+    const std::pair<const char16_t*, std::string> parts[] = {{u"xl/workbook.xml", wb},
+                                                              {u"xl/_rels/workbook.xml.rels", rels},
+                                                              {u"xl/worksheets/sheet1.xml", sheet},
+                                                              {u"xl/chartsheets/sheet1.xml", chart}};
+    ZipWriter w{};
+    InitZipWriter(&w);
+    ASSERT_TRUE(ZipCreateArchive(&w, u"\\chart.xlsx"));
+    for (const auto& p : parts) {
+        ZipBeginPart(&w, p.first, 8);
+        PartWriteBytes(&w, p.second.data(), i32(p.second.size()));
+        ZipEndPart(&w);
+    }
+    ASSERT_TRUE(ZipFinishArchive(&w));
+    ByteBufClear(&w.part, 1);
+    ASSERT_EQ(ReadXlsxFile(u"\\chart.xlsx"), 1);
+    ASSERT_EQ(book->sheets.count, 2);
+    const Sheet* c = book->sheets.data[1];
+    EXPECT_EQ(c->type, SheetChart);
+    EXPECT_EQ(U8(c->codeName), "Chart1");
+    EXPECT_EQ(c->tabColour, u32(PaletteNearestIndex(CurrentBook, book->palette[10])));
+    EXPECT_EQ(c->isProtected, 1u);  // content="0" still protects
+    EXPECT_EQ(c->protectionHash, 0xCC1Au);
 }
 
 }  // namespace
