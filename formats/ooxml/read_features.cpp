@@ -4,7 +4,9 @@
 #include "formats/ooxml/xlsxread.h"
 
 #include "foundation/memory.h"
+#include "model/definedname.h"
 #include "model/drawinghelpers.h"
+#include "model/reftext.h"
 #include "model/sheetlists.h"
 #include "model/workbook.h"
 #include "platform/wcrt.h"
@@ -343,12 +345,42 @@ void ApplyDiffFormatToRule(const DiffFormatArray* dxfs, i32 index, CondFormatRul
     }
 }
 
+// A filter is saved with the range of its sheet's filter database; a file
+// that gives only the filter's own range gets that name here, as the
+// program makes it when a filter is set.
+void EnsureFilterDatabaseName(Workbook* book, i32 sheet, const Area* area) {
+    for (i32 i = 0; i < book->names.count; ++i)
+        if (IsSheetFilterDatabaseName(book->names.data[i], sheet)) return;
+    const Sheet* s = book->sheets.data[sheet];
+    StrBuf text{};
+    StrBufAppendChar(&text, u'\'');
+    for (const char16_t* p = s->name; *p != 0; ++p) {
+        StrBufAppendChar(&text, *p);
+        if (*p == u'\'') StrBufAppendChar(&text, u'\'');
+    }
+    StrBufAppend(&text, u"'!");
+    StrBufAppend(&text, FormatA1CellRef(area->firstRow, area->firstColumn, 1, 1));
+    StrBufAppendChar(&text, u':');
+    StrBufAppend(&text, FormatA1CellRef(area->lastRow, area->lastColumn, 1, 1));
+    DefinedName* n = NewDefinedName();
+    char16_t code[2] = {char16_t(BuiltinFilterDatabase + 1), 0};
+    if (n != nullptr && XlsxSetText(&n->name, code) && DefinedNameArrayAppend(&book->names, n)) {
+        n->scope = sheet + 1;
+        SetDefinedNameHidden(n, 1);
+        XlsxCompileFormula(StrBufCStr(&text), &n->formula, 0, 0, 0, 0, nullptr);
+    } else {
+        FreeDefinedName(&n);
+    }
+    StrBufClear(&text, 1);
+}
+
 void XlsxSizeFilterColumns(SheetGrid* g, const Area* area) {
     // A second filter of the sheet replaces the first.
     if (g->filterColumns.count > 0) RemoveAutoFilter(g);
     SetAutoFilterMode(g);
     Workbook* book = BookAt(CurrentBook);
     if (book == nullptr || !XlsxAreaInGrid(area)) return;
+    EnsureFilterDatabaseName(book, book->activeSheet, area);
     CreateAutoFilterButtons(CurrentBook, book->activeSheet, area);
 }
 

@@ -5,6 +5,7 @@
 
 #include "drawing/drawingobject.h"
 #include "formula/formulatext.h"
+#include "model/drawinghelpers.h"
 #include "model/sheetlists.h"
 #include "package/partwriter.h"
 #include "package/zipwriter.h"
@@ -222,6 +223,12 @@ TEST_F(OoxmlReadTest, OpenpyxlFeatures) {
     EXPECT_EQ(book->sheets.data[0]->tabColour, u32(PaletteNearestIndex(CurrentBook, RGB(0, 0xB0, 0x50))));
     ASSERT_EQ(g->filterColumns.count, 3);
     EXPECT_EQ(Criterion(&g->filterColumns.data[0]->condition1), "6/2/2");
+    // The file names no filter database: the filter's range becomes it, so
+    // that a save keeps the filter.
+    Area range{};
+    ASSERT_TRUE(GetFilterDatabaseArea(CurrentBook, 0, &range));
+    EXPECT_EQ(range.lastRow, 4);
+    EXPECT_EQ(range.lastColumn, 2);
     const DrawingObject* note = CommentAt(g, 0, 4);
     ASSERT_NE(note, nullptr);
     EXPECT_EQ(U8(note->author), "Ann");
