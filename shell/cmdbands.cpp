@@ -10,7 +10,6 @@
 #include "platform/message.h"
 #include "resources/toolbar_images.h"
 #include "shell/commands.h"
-#include "shell/commandstate.h"
 #include "resources/menus.h"
 #include "shell/menus.h"
 #include "shell/settings.h"
@@ -64,7 +63,7 @@ TBBUTTON Button(int image, int id, BYTE style = TBSTYLE_BUTTON) {
     b.iBitmap = image;
     b.idCommand = id;
     b.fsStyle = style;
-    b.fsState = id != 0 && IsCommandEnabled(u16(id)) ? TBSTATE_ENABLED : 0;
+    b.fsState = id != 0 && IsCommandAvailable(u16(id)) ? TBSTATE_ENABLED : 0;
     return b;
 }
 

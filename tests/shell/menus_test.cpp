@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,7 @@
 #include "model/workbook.h"
 #include "platform/control.h"
 #include "platform/dialog.h"
+#include "platform/gdi.h"
 #include "platform/keyboard.h"
 #include "platform/menu.h"
 #include "platform/registry.h"
@@ -585,6 +587,43 @@ TEST_F(Menus, AutoShapeItemsFormAGridOfImages) {
         i32 image;
     } cases[] = {{194, 0}, {199, 5}, {200, -1}, {201, 6}, {211, 15}, {338, 138}, {318, -1}, {339, -1}, {193, -1}};
     for (const Case& c : cases) EXPECT_EQ(AutoShapeImageIndex(c.id), c.image) << c.id;
+}
+
+TEST_F(Menus, EveryAutoShapeItemDrawsItsOwnImageAndFramesTheHighlight) {
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
+    info.bmiHeader.biWidth = 20;
+    info.bmiHeader.biHeight = -20;
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    info.bmiHeader.biCompression = BI_RGB;
+    void* bits = nullptr;
+    HDC dc = CreateCompatibleDC(nullptr);
+    HBITMAP target = CreateDIBSection(dc, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    ASSERT_NE(target, nullptr);
+    HGDIOBJ old = SelectObject(dc, target);
+    const RECT cell{0, 0, 20, 20};
+    std::set<std::vector<COLORREF>> images;
+    for (UINT id = 194; id <= 338; ++id) {
+        if (AutoShapeImageIndex(id) < 0) continue;
+        DrawAutoShapeItem(dc, id, &cell, 0);
+        std::vector<COLORREF> image;
+        int ink = 0;
+        for (int y = 1; y <= 16; ++y)
+            for (int x = 1; x <= 16; ++x) {
+                image.push_back(GetPixel(dc, x, y));
+                ink += image.back() == RGB(0, 0, 0);
+            }
+        EXPECT_GT(ink, 0) << id;
+        if (!images.insert(image).second) ADD_FAILURE() << "same image as another: " << id;
+        EXPECT_EQ(GetPixel(dc, 0, 0), RGB(255, 255, 255)) << id;
+    }
+    DrawAutoShapeItem(dc, 194, &cell, 1);
+    EXPECT_EQ(GetPixel(dc, 0, 0), RGB(128, 128, 128));
+    EXPECT_EQ(GetPixel(dc, 19, 19), RGB(128, 128, 128));
+    SelectObject(dc, old);
+    DeleteObject(target);
+    DeleteDC(dc);
 }
 
 }  // namespace
