@@ -70,7 +70,10 @@ inline constexpr MenuTextBlock<9> kFileMenuTexts{{
     MenuTextRow<9>{8, {u"&Nouveau\tCtrl+N", u"&Ouvrir...\tCtrl+O", u"&Récents", u"&Fermer", u"&Enregistrer\tCtrl+S", u"Enregistrer &sous...", u"Fe&nêtre", u"&Imprimer...\tCtrl+P", u"&Quitter"}},
     MenuTextRow<9>{9, {u"&Neu\tStrg+N", u"Ö&ffnen...\tStrg+O", u"&Zuletzt geöffnet", u"&Schließen", u"S&peichern\tStrg+S", u"Speichern &unter...", u"&Fenster", u"&Drucken...\tStrg+P", u"&Beenden"}},
     MenuTextRow<9>{11, {u"&Nuovo\tCtrl+N", u"&Apri...\tCtrl+O", u"&Recenti", u"&Chiudi", u"&Salva\tCtrl+S", u"Salva con &nome...", u"&Finestra", u"S&tampa...\tCtrl+P", u"&Esci"}},
+    MenuTextRow<9>{15, {u"&Nowy\tCtrl+N", u"&Otwórz...\tCtrl+O", u"&Ostatnie", u"&Zamknij", u"&Zapisz\tCtrl+S", u"Zapisz j&ako...", u"&Okno", u"&Drukuj...\tCtrl+P", u"Za&kończ"}},
+    MenuTextRow<9>{17, {u"&Создать\tCtrl+N", u"&Открыть...\tCtrl+O", u"&Последние", u"&Закрыть", u"&Сохранить\tCtrl+S", u"Сохранить &как...", u"&Окно", u"&Печать...\tCtrl+P", u"В&ыход"}},
     MenuTextRow<9>{18, {u"&Nuevo\tCtrl+N", u"&Abrir...\tCtrl+O", u"&Recientes", u"&Cerrar", u"&Guardar\tCtrl+S", u"Guardar &como...", u"&Ventana", u"&Imprimir...\tCtrl+P", u"&Salir"}},
+    MenuTextRow<9>{19, {u"&Ny\tCtrl+N", u"&Öppna...\tCtrl+O", u"&Senaste", u"St&äng", u"S&para\tCtrl+S", u"Spara so&m...", u"&Fönster", u"Skriv &ut...\tCtrl+P", u"A&vsluta"}},
 }};
 
 // Undo, Cut, Copy, Paste, Paste Special, Fill, Clear, the three Delete texts (dialog, whole rows or columns, filtered row), Delete Sheet, Move or Copy Sheet, More.
@@ -81,7 +84,10 @@ inline constexpr MenuTextBlock<13> kEditMenuTexts{{
     MenuTextRow<13>{8, {u"&Annuler\tCtrl+Z", u"&Couper\tCtrl+X", u"Co&pier\tCtrl+C", u"C&oller\tCtrl+V", u"Collage &spécial...", u"&Recopier", u"&Effacer", u"&Supprimer...", u"&Supprimer", u"Supprimer la &ligne", u"Supprimer la &feuille", u"&Déplacer ou copier la feuille...", u"&Plus"}},
     MenuTextRow<13>{9, {u"&Rückgängig\tStrg+Z", u"&Ausschneiden\tStrg+X", u"&Kopieren\tStrg+C", u"&Einfügen\tStrg+V", u"Inhalte einfü&gen...", u"&Ausfüllen", u"&Löschen", u"&Entfernen...", u"&Entfernen", u"&Zeile entfernen", u"&Blatt löschen", u"Blatt &verschieben/kopieren...", u"&Mehr"}},
     MenuTextRow<13>{11, {u"&Annulla\tCtrl+Z", u"&Taglia\tCtrl+X", u"&Copia\tCtrl+C", u"&Incolla\tCtrl+V", u"Incolla &speciale...", u"&Riempimento", u"&Cancella", u"&Elimina...", u"&Elimina", u"Elimina &riga", u"Elimina &foglio", u"Sposta o copia f&oglio...", u"&Altro"}},
+    MenuTextRow<13>{15, {u"&Cofnij\tCtrl+Z", u"Wy&tnij\tCtrl+X", u"&Kopiuj\tCtrl+C", u"&Wklej\tCtrl+V", u"Wklej &specjalnie...", u"Wy&pełnij", u"Wy&czyść", u"&Usuń...", u"&Usuń", u"Usuń &wiersz", u"Usuń &arkusz", u"Przenieś lub kopiuj a&rkusz...", u"&Więcej"}},
+    MenuTextRow<13>{17, {u"&Отменить\tCtrl+Z", u"Вы&резать\tCtrl+X", u"&Копировать\tCtrl+C", u"Вст&авить\tCtrl+V", u"Специальная в&ставка...", u"&Заполнить", u"О&чистить", u"&Удалить...", u"&Удалить", u"Удалить с&троку", u"Удалить &лист", u"&Переместить или скопировать лист...", u"&Ещё"}},
     MenuTextRow<13>{18, {u"&Deshacer\tCtrl+Z", u"Cor&tar\tCtrl+X", u"&Copiar\tCtrl+C", u"&Pegar\tCtrl+V", u"Pegado &especial...", u"&Rellenar", u"&Borrar", u"E&liminar...", u"E&liminar", u"Eliminar &fila", u"Eliminar &hoja", u"&Mover o copiar hoja...", u"&Más"}},
+    MenuTextRow<13>{19, {u"&Ångra\tCtrl+Z", u"Kl&ipp ut\tCtrl+X", u"&Kopiera\tCtrl+C", u"Klistra &in\tCtrl+V", u"Klistra in &special...", u"&Fyll", u"&Rensa", u"&Ta bort...", u"&Ta bort", u"Ta bort &rad", u"Ta bort &blad", u"&Flytta eller kopiera blad...", u"&Mer"}},
 }};
 
 // Down, Right, Up, Left, Series, Justify.
@@ -92,7 +98,10 @@ inline constexpr MenuTextBlock<6> kFillMenuTexts{{
     MenuTextRow<6>{8, {u"Vers le &bas\tCtrl+D", u"Vers la &droite\tCtrl+R", u"Vers le &haut", u"Vers la &gauche", u"&Série...", u"&Justifier"}},
     MenuTextRow<6>{9, {u"Nach &unten\tStrg+D", u"Nach &rechts\tStrg+R", u"Nach &oben", u"Nach &links", u"R&eihe...", u"&Blocksatz"}},
     MenuTextRow<6>{11, {u"In &basso\tCtrl+D", u"A &destra\tCtrl+R", u"In &alto", u"A &sinistra", u"S&erie...", u"&Giustifica"}},
+    MenuTextRow<6>{15, {u"W &dół\tCtrl+D", u"W &prawo\tCtrl+R", u"W &górę", u"W &lewo", u"&Seria...", u"&Wyjustuj"}},
+    MenuTextRow<6>{17, {u"&Вниз\tCtrl+D", u"В&право\tCtrl+R", u"В&верх", u"В&лево", u"&Прогрессия...", u"&Выровнять"}},
     MenuTextRow<6>{18, {u"Hacia a&bajo\tCtrl+D", u"Hacia la &derecha\tCtrl+R", u"Hacia a&rriba", u"Hacia la &izquierda", u"&Series...", u"&Justificar"}},
+    MenuTextRow<6>{19, {u"&Nedåt\tCtrl+D", u"&Höger\tCtrl+R", u"&Uppåt", u"&Vänster", u"&Serie...", u"&Justera"}},
 }};
 
 // All, Formats, Contents, Comments.
@@ -103,7 +112,10 @@ inline constexpr MenuTextBlock<4> kClearMenuTexts{{
     MenuTextRow<4>{8, {u"&Tout", u"&Formats", u"&Contenu\tSuppr", u"Co&mmentaires"}},
     MenuTextRow<4>{9, {u"&Alles", u"&Formate", u"&Inhalte\tEntf", u"&Kommentare"}},
     MenuTextRow<4>{11, {u"&Tutto", u"&Formati", u"&Contenuto\tCanc", u"Co&mmenti"}},
+    MenuTextRow<4>{15, {u"&Wszystko", u"&Formaty", u"&Zawartość\tDel", u"&Komentarze"}},
+    MenuTextRow<4>{17, {u"&Всё", u"&Форматы", u"&Содержимое\tDel", u"&Примечания"}},
     MenuTextRow<4>{18, {u"&Todo", u"&Formatos", u"&Contenido\tSupr", u"Co&mentarios"}},
+    MenuTextRow<4>{19, {u"&Allt", u"&Format", u"&Innehåll\tDel", u"&Kommentarer"}},
 }};
 
 // Find, Replace, Go To, VBA.
@@ -114,7 +126,10 @@ inline constexpr MenuTextBlock<4> kEditMoreMenuTexts{{
     MenuTextRow<4>{8, {u"&Rechercher...\tCtrl+F", u"R&emplacer...\tCtrl+H", u"&Atteindre...\tCtrl+G", u"VBA..."}},
     MenuTextRow<4>{9, {u"&Suchen...\tStrg+F", u"&Ersetzen...\tStrg+H", u"&Gehe zu...\tStrg+G", u"VBA..."}},
     MenuTextRow<4>{11, {u"&Trova...\tCtrl+F", u"&Sostituisci...\tCtrl+H", u"&Vai a...\tCtrl+G", u"VBA..."}},
+    MenuTextRow<4>{15, {u"&Znajdź...\tCtrl+F", u"Za&mień...\tCtrl+H", u"&Przejdź do...\tCtrl+G", u"VBA..."}},
+    MenuTextRow<4>{17, {u"&Найти...\tCtrl+F", u"&Заменить...\tCtrl+H", u"&Перейти...\tCtrl+G", u"VBA..."}},
     MenuTextRow<4>{18, {u"&Buscar...\tCtrl+F", u"&Reemplazar...\tCtrl+H", u"&Ir a...\tCtrl+G", u"VBA..."}},
+    MenuTextRow<4>{19, {u"&Sök...\tCtrl+F", u"&Ersätt...\tCtrl+H", u"&Gå till...\tCtrl+G", u"VBA..."}},
 }};
 
 // The two Cells texts (with and without a dialog), Rows, Columns, Worksheet, Chart, Macro sheet, Function, Name, the two Comment texts (new, edit), More.
@@ -125,7 +140,10 @@ inline constexpr MenuTextBlock<12> kInsertMenuTexts{{
     MenuTextRow<12>{8, {u"C&ellules...", u"C&ellules", u"&Lignes", u"&Colonnes", u"&Feuille de calcul", u"&Graphique", u"Feuille &macro", u"Fonc&tion...", u"&Nom", u"Co&mmentaire", u"Modifier le co&mmentaire", u"&Plus"}},
     MenuTextRow<12>{9, {u"&Zellen...", u"&Zellen", u"Zei&len", u"&Spalten", u"&Tabellenblatt", u"&Diagramm", u"&Makroblatt", u"&Funktion...", u"&Namen", u"&Kommentar", u"Kommentar &bearbeiten", u"&Mehr"}},
     MenuTextRow<12>{11, {u"C&elle...", u"C&elle", u"&Righe", u"&Colonne", u"&Foglio di lavoro", u"&Grafico", u"Foglio &macro", u"F&unzione...", u"&Nome", u"Co&mmento", u"Modifica co&mmento", u"&Altro"}},
+    MenuTextRow<12>{15, {u"&Komórki...", u"&Komórki", u"&Wiersze", u"K&olumny", u"&Arkusz", u"&Wykres", u"Arkusz &makr", u"&Funkcja...", u"&Nazwa", u"Ko&mentarz", u"Edytuj ko&mentarz", u"Wię&cej"}},
+    MenuTextRow<12>{17, {u"&Ячейки...", u"&Ячейки", u"&Строки", u"Сто&лбцы", u"&Лист", u"&Диаграмма", u"Лист &макросов", u"&Функция...", u"&Имя", u"&Примечание", u"Изменить &примечание", u"&Ещё"}},
     MenuTextRow<12>{18, {u"C&eldas...", u"C&eldas", u"&Filas", u"&Columnas", u"&Hoja de cálculo", u"&Gráfico", u"Hoja de &macros", u"F&unción...", u"&Nombre", u"Co&mentario", u"Modificar co&mentario", u"&Más"}},
+    MenuTextRow<12>{19, {u"&Celler...", u"&Celler", u"&Rader", u"&Kolumner", u"&Kalkylblad", u"&Diagram", u"&Makroblad", u"&Funktion...", u"&Namn", u"K&ommentar", u"Redigera k&ommentar", u"&Mer"}},
 }};
 
 // Sheet, Object.
@@ -136,7 +154,10 @@ inline constexpr MenuTextBlock<2> kChartMenuTexts{{
     MenuTextRow<2>{8, {u"&Feuille", u"&Objet"}},
     MenuTextRow<2>{9, {u"&Blatt", u"&Objekt"}},
     MenuTextRow<2>{11, {u"&Foglio", u"&Oggetto"}},
+    MenuTextRow<2>{15, {u"&Arkusz", u"&Obiekt"}},
+    MenuTextRow<2>{17, {u"&Лист", u"&Объект"}},
     MenuTextRow<2>{18, {u"&Hoja", u"&Objeto"}},
+    MenuTextRow<2>{19, {u"&Blad", u"&Objekt"}},
 }};
 
 // Define, Paste, Create.
@@ -147,7 +168,10 @@ inline constexpr MenuTextBlock<3> kNameMenuTexts{{
     MenuTextRow<3>{8, {u"&Définir...", u"&Coller...", u"C&réer..."}},
     MenuTextRow<3>{9, {u"&Definieren...", u"&Einfügen...", u"E&rstellen..."}},
     MenuTextRow<3>{11, {u"&Definisci...", u"&Incolla...", u"&Crea..."}},
+    MenuTextRow<3>{15, {u"&Definiuj...", u"&Wklej...", u"&Utwórz..."}},
+    MenuTextRow<3>{17, {u"&Присвоить...", u"&Вставить...", u"&Создать..."}},
     MenuTextRow<3>{18, {u"&Definir...", u"&Pegar...", u"&Crear..."}},
+    MenuTextRow<3>{19, {u"&Definiera...", u"&Klistra in...", u"&Skapa..."}},
 }};
 
 // Control, Picture, Hyperlink.
@@ -158,7 +182,10 @@ inline constexpr MenuTextBlock<3> kInsertMoreMenuTexts{{
     MenuTextRow<3>{8, {u"C&ontrôle", u"&Image", u"&Lien hypertexte...\tCtrl+K"}},
     MenuTextRow<3>{9, {u"&Steuerelement", u"&Grafik", u"&Hyperlink...\tStrg+K"}},
     MenuTextRow<3>{11, {u"C&ontrollo", u"&Immagine", u"Collegamento iperte&stuale...\tCtrl+K"}},
+    MenuTextRow<3>{15, {u"&Formant", u"&Obraz", u"&Hiperłącze...\tCtrl+K"}},
+    MenuTextRow<3>{17, {u"&Элемент управления", u"&Рисунок", u"&Гиперссылка...\tCtrl+K"}},
     MenuTextRow<3>{18, {u"C&ontrol", u"&Imagen", u"Hiperví&nculo...\tCtrl+K"}},
+    MenuTextRow<3>{19, {u"&Kontroll", u"&Bild", u"&Hyperlänk...\tCtrl+K"}},
 }};
 
 // Label, Group box, Command button, Check box, Option button, List box, Combo box, Scroll bar, Spin control.
@@ -169,7 +196,10 @@ inline constexpr MenuTextBlock<9> kControlMenuTexts{{
     MenuTextRow<9>{8, {u"&Étiquette", u"&Zone de groupe", u"&Bouton de commande", u"&Case à cocher", u"Case d'&option", u"Zone de &liste", u"Zone de liste dé&roulante", u"&Barre de défilement", u"&Toupie"}},
     MenuTextRow<9>{9, {u"&Beschriftung", u"&Gruppenfeld", u"&Schaltfläche", u"&Kontrollkästchen", u"&Optionsfeld", u"&Listenfeld", u"K&ombinationsfeld", u"Bildlauf&leiste", u"&Drehfeld"}},
     MenuTextRow<9>{11, {u"&Etichetta", u"Casella di &gruppo", u"&Pulsante di comando", u"Casella di &controllo", u"Pulsante di &opzione", u"Casella di &riepilogo", u"Casella co&mbinata", u"&Barra di scorrimento", u"Pulsante di &selezione"}},
+    MenuTextRow<9>{15, {u"&Etykieta", u"Pole &grupy", u"&Przycisk polecenia", u"Pole &wyboru", u"Przycisk &opcji", u"Pole &listy", u"Pole &kombi", u"Pasek p&rzewijania", u"P&okrętło"}},
+    MenuTextRow<9>{17, {u"&Надпись", u"&Рамка", u"&Кнопка", u"&Флажок", u"П&ереключатель", u"&Список", u"&Поле со списком", u"Полоса п&рокрутки", u"С&чётчик"}},
     MenuTextRow<9>{18, {u"&Etiqueta", u"&Cuadro de grupo", u"&Botón de comando", u"Casilla de &verificación", u"Botón de &opción", u"Cuadro de &lista", u"Cuadro co&mbinado", u"Barra de &desplazamiento", u"Control de &número"}},
+    MenuTextRow<9>{19, {u"&Etikett", u"&Gruppruta", u"&Kommandoknapp", u"Kr&yssruta", u"&Alternativknapp", u"&Listruta", u"K&ombinationsruta", u"&Rullningslist", u"&Snurrknapp"}},
 }};
 
 // From File, then after the separator Line, Rectangle, Oval, Text box, AutoShapes.
@@ -180,7 +210,10 @@ inline constexpr MenuTextBlock<6> kPictureMenuTexts{{
     MenuTextRow<6>{8, {u"À partir du &fichier...", u"&Ligne", u"&Rectangle", u"&Ovale", u"&Zone de texte", u"Formes &automatiques"}},
     MenuTextRow<6>{9, {u"&Aus Datei...", u"&Linie", u"&Rechteck", u"&Ellipse", u"&Textfeld", u"Auto&Formen"}},
     MenuTextRow<6>{11, {u"Da &file...", u"&Linea", u"&Rettangolo", u"&Ovale", u"Casella di &testo", u"&Forme"}},
+    MenuTextRow<6>{15, {u"&Z pliku...", u"&Linia", u"&Prostokąt", u"&Owal", u"Pole &tekstowe", u"&Autokształty"}},
+    MenuTextRow<6>{17, {u"&Из файла...", u"&Линия", u"&Прямоугольник", u"&Овал", u"&Надпись", u"&Автофигуры"}},
     MenuTextRow<6>{18, {u"&Desde archivo...", u"&Línea", u"&Rectángulo", u"&Óvalo", u"Cuadro de &texto", u"&Autoformas"}},
+    MenuTextRow<6>{19, {u"&Från fil...", u"&Linje", u"&Rektangel", u"&Oval", u"&Textruta", u"&Figurer"}},
 }};
 
 // The seven shape categories.
@@ -191,7 +224,10 @@ inline constexpr MenuTextBlock<7> kAutoShapesMenuTexts{{
     MenuTextRow<7>{8, {u"&Lignes", u"&Connecteurs", u"Formes de &base", u"&Flèches pleines", u"&Organigramme", u"É&toiles et bannières", u"&Légendes"}},
     MenuTextRow<7>{9, {u"&Linien", u"&Verbindungen", u"&Standardformen", u"&Blockpfeile", u"&Flussdiagramm", u"S&terne und Banner", u"Le&genden"}},
     MenuTextRow<7>{11, {u"&Linee", u"&Connettori", u"Forme di &base", u"&Frecce a blocchi", u"&Diagramma di flusso", u"&Stelle e nastri", u"&Callout"}},
+    MenuTextRow<7>{15, {u"&Linie", u"Ł&ączniki", u"Kształty &podstawowe", u"Strzałki &blokowe", u"Schemat bl&okowy", u"&Gwiazdy i transparenty", u"&Objaśnienia"}},
+    MenuTextRow<7>{17, {u"&Линии", u"&Соединительные линии", u"&Основные фигуры", u"&Фигурные стрелки", u"&Блок-схема", u"&Звёзды и ленты", u"&Выноски"}},
     MenuTextRow<7>{18, {u"&Líneas", u"Co&nectores", u"Formas &básicas", u"Flechas de &bloque", u"&Diagrama de flujo", u"&Cintas y estrellas", u"&Llamadas"}},
+    MenuTextRow<7>{19, {u"&Linjer", u"&Kopplingar", u"&Grundformer", u"&Blockpilar", u"&Flödesschema", u"&Stjärnor och banderoller", u"&Pratbubblor"}},
 }};
 
 // The five texts of the first item (cells, chart, drawing, picture, control), Row, Column, Sheet, File, Program, Conditional, Freeze and Unfreeze Panes, Data.
@@ -202,7 +238,10 @@ inline constexpr MenuTextBlock<14> kFormatMenuTexts{{
     MenuTextRow<14>{8, {u"C&ellule...\tCtrl+1", u"&Graphique...", u"&Dessin...", u"&Image...", u"C&ontrôle...", u"&Ligne", u"&Colonne", u"&Feuille", u"F&ichier", u"&Programme", u"Mise en forme &conditionnelle...", u"Figer les &volets", u"Libérer les &volets", u"&Données"}},
     MenuTextRow<14>{9, {u"&Zellen...\tStrg+1", u"&Diagramm...", u"&Zeichnung...", u"&Grafik...", u"&Steuerelement...", u"Zei&le", u"&Spalte", u"&Blatt", u"&Datei", u"&Programm", u"Be&dingte Formatierung...", u"&Fenster fixieren", u"&Fixierung aufheben", u"D&aten"}},
     MenuTextRow<14>{11, {u"C&elle...\tCtrl+1", u"&Grafico...", u"&Disegno...", u"&Immagine...", u"C&ontrollo...", u"&Riga", u"&Colonna", u"&Foglio", u"F&ile", u"&Programma", u"Formattazione &condizionale...", u"&Blocca riquadri", u"S&blocca riquadri", u"D&ati"}},
+    MenuTextRow<14>{15, {u"&Komórki...\tCtrl+1", u"&Wykres...", u"&Rysunek...", u"&Obraz...", u"&Formant...", u"&Wiersz", u"K&olumna", u"&Arkusz", u"&Plik", u"Pro&gram", u"Formatowanie &warunkowe...", u"&Zablokuj okienka", u"Odblokuj &okienka", u"&Dane"}},
+    MenuTextRow<14>{17, {u"&Ячейки...\tCtrl+1", u"&Диаграмма...", u"&Рисунок...", u"&Изображение...", u"&Элемент управления...", u"&Строка", u"Сто&лбец", u"Л&ист", u"&Файл", u"&Программа", u"&Условное форматирование...", u"&Закрепить области", u"Снять &закрепление областей", u"&Данные"}},
     MenuTextRow<14>{18, {u"C&eldas...\tCtrl+1", u"&Gráfico...", u"&Dibujo...", u"&Imagen...", u"C&ontrol...", u"&Fila", u"&Columna", u"&Hoja", u"&Archivo", u"&Programa", u"Formato &condicional...", u"I&nmovilizar paneles", u"Movilizar &paneles", u"&Datos"}},
+    MenuTextRow<14>{19, {u"&Celler...\tCtrl+1", u"&Diagram...", u"&Ritning...", u"&Bild...", u"&Kontroll...", u"&Rad", u"&Kolumn", u"&Blad", u"&Fil", u"&Program", u"&Villkorsstyrd formatering...", u"&Lås fönsterrutor", u"Lås &upp fönsterrutor", u"&Data"}},
 }};
 
 // Height, AutoFit, Hide, Unhide.
@@ -213,7 +252,10 @@ inline constexpr MenuTextBlock<4> kRowMenuTexts{{
     MenuTextRow<4>{8, {u"&Hauteur...", u"&Ajustement automatique", u"&Masquer", u"A&fficher"}},
     MenuTextRow<4>{9, {u"&Höhe...", u"&Optimale Höhe", u"&Ausblenden", u"&Einblenden"}},
     MenuTextRow<4>{11, {u"&Altezza...", u"Adatta a&utomaticamente", u"&Nascondi", u"&Scopri"}},
+    MenuTextRow<4>{15, {u"&Wysokość...", u"&Autodopasowanie", u"&Ukryj", u"&Odkryj"}},
+    MenuTextRow<4>{17, {u"&Высота...", u"&Автоподбор", u"&Скрыть", u"&Отобразить"}},
     MenuTextRow<4>{18, {u"&Alto...", u"Auto&ajustar", u"&Ocultar", u"&Mostrar"}},
+    MenuTextRow<4>{19, {u"&Höjd...", u"&Autopassa", u"&Dölj", u"&Ta fram"}},
 }};
 
 // Width, AutoFit Selection, Hide, Unhide, Standard Width.
@@ -224,7 +266,10 @@ inline constexpr MenuTextBlock<5> kColumnMenuTexts{{
     MenuTextRow<5>{8, {u"&Largeur...", u"&Ajustement automatique", u"&Masquer", u"A&fficher", u"Largeur &standard..."}},
     MenuTextRow<5>{9, {u"&Breite...", u"&Optimale Breite", u"&Ausblenden", u"&Einblenden", u"&Standardbreite..."}},
     MenuTextRow<5>{11, {u"&Larghezza...", u"Adatta a&utomaticamente", u"&Nascondi", u"&Scopri", u"Larghezza &standard..."}},
+    MenuTextRow<5>{15, {u"&Szerokość...", u"&Autodopasowanie zaznaczenia", u"&Ukryj", u"&Odkryj", u"Szerokość &standardowa..."}},
+    MenuTextRow<5>{17, {u"&Ширина...", u"&Автоподбор ширины", u"&Скрыть", u"&Отобразить", u"&Стандартная ширина..."}},
     MenuTextRow<5>{18, {u"&Ancho...", u"Auto&ajustar a la selección", u"&Ocultar", u"&Mostrar", u"Ancho &estándar..."}},
+    MenuTextRow<5>{19, {u"&Bredd...", u"&Autopassa markering", u"&Dölj", u"&Ta fram", u"&Standardbredd..."}},
 }};
 
 // Rename, Hide, Unhide, Gridlines, Headings, Zero values, Zoom, the three Protect texts (protect, unprotect with a password, without one), Formulas, Tab color, Page setup.
@@ -235,7 +280,10 @@ inline constexpr MenuTextBlock<13> kSheetMenuTexts{{
     MenuTextRow<13>{8, {u"&Renommer...", u"&Masquer", u"A&fficher...", u"&Quadrillage", u"&En-têtes", u"&Valeurs zéro", u"&Zoom", u"&Protéger...", u"Ôter la &protection...", u"Ôter la &protection", u"F&ormules", u"&Couleur d'onglet...", u"Mise en page..."}},
     MenuTextRow<13>{9, {u"&Umbenennen...", u"&Ausblenden", u"&Einblenden...", u"&Gitternetzlinien", u"Ü&berschriften", u"&Nullwerte", u"&Zoom", u"&Schützen...", u"Schutz auf&heben...", u"Schutz auf&heben", u"&Formeln", u"&Registerfarbe...", u"Seite einrichten..."}},
     MenuTextRow<13>{11, {u"&Rinomina...", u"&Nascondi", u"&Scopri...", u"&Griglia", u"&Intestazioni", u"&Valori zero", u"&Zoom", u"&Proteggi...", u"Rimuovi &protezione...", u"Rimuovi &protezione", u"&Formule", u"Colore sc&heda...", u"Imposta pagina..."}},
+    MenuTextRow<13>{15, {u"Zmień &nazwę...", u"&Ukryj", u"&Odkryj...", u"&Linie siatki", u"&Nagłówki", u"&Wartości zerowe", u"&Powiększenie", u"&Chroń...", u"Nie &chroń...", u"Nie &chroń", u"&Formuły", u"&Kolor karty...", u"Ustawienia strony..."}},
+    MenuTextRow<13>{17, {u"&Переименовать...", u"&Скрыть", u"&Отобразить...", u"&Сетка", u"&Заголовки", u"&Нулевые значения", u"&Масштаб", u"&Защитить...", u"Снять з&ащиту...", u"Снять з&ащиту", u"&Формулы", u"&Цвет ярлычка...", u"Параметры страницы..."}},
     MenuTextRow<13>{18, {u"&Cambiar nombre...", u"&Ocultar", u"&Mostrar...", u"&Líneas de cuadrícula", u"&Encabezados", u"&Valores cero", u"&Zoom", u"&Proteger...", u"Des&proteger...", u"Des&proteger", u"&Fórmulas", u"Color de e&tiqueta...", u"Configurar página..."}},
+    MenuTextRow<13>{19, {u"&Byt namn...", u"&Dölj", u"&Ta fram...", u"&Stödlinjer", u"&Rubriker", u"&Nollvärden", u"&Zooma", u"&Skydda...", u"Ta bort s&kydd...", u"Ta bort s&kydd", u"&Formler", u"&Flikfärg...", u"Utskriftsformat..."}},
 }};
 
 // 200%, 150%, 100%, 75%, Fit selection, Custom.
@@ -246,7 +294,10 @@ inline constexpr MenuTextBlock<6> kZoomMenuTexts{{
     MenuTextRow<6>{8, {u"&200%", u"1&50%", u"&100%", u"&75%", u"&Ajuster à la sélection", u"&Personnalisé..."}},
     MenuTextRow<6>{9, {u"&200%", u"1&50%", u"&100%", u"&75%", u"&An Auswahl anpassen", u"&Benutzerdefiniert..."}},
     MenuTextRow<6>{11, {u"&200%", u"1&50%", u"&100%", u"&75%", u"&Adatta alla selezione", u"&Personalizzato..."}},
+    MenuTextRow<6>{15, {u"&200%", u"1&50%", u"&100%", u"&75%", u"&Dopasuj do zaznaczenia", u"&Niestandardowe..."}},
+    MenuTextRow<6>{17, {u"&200%", u"1&50%", u"&100%", u"&75%", u"&По выделению", u"&Другой..."}},
     MenuTextRow<6>{18, {u"&200%", u"1&50%", u"&100%", u"&75%", u"&Ajustar a la selección", u"&Personalizado..."}},
+    MenuTextRow<6>{19, {u"&200%", u"1&50%", u"&100%", u"&75%", u"&Anpassa till markering", u"&Anpassad..."}},
 }};
 
 // Vertical scrollbar, Horizontal scrollbar, Sheet tabs, Hide, Unhide, Properties.
@@ -257,7 +308,10 @@ inline constexpr MenuTextBlock<6> kFormatFileMenuTexts{{
     MenuTextRow<6>{8, {u"Barre de défilement &verticale", u"Barre de défilement &horizontale", u"&Onglets de feuille", u"&Masquer", u"A&fficher...", u"&Propriétés..."}},
     MenuTextRow<6>{9, {u"&Vertikale Bildlaufleiste", u"&Horizontale Bildlaufleiste", u"Blatt&register", u"&Ausblenden", u"&Einblenden...", u"Ei&genschaften..."}},
     MenuTextRow<6>{11, {u"Barra di scorrimento &verticale", u"Barra di scorrimento &orizzontale", u"&Schede dei fogli", u"&Nascondi", u"Sco&pri...", u"P&roprietà..."}},
+    MenuTextRow<6>{15, {u"Pionowy pasek &przewijania", u"Poziomy pasek p&rzewijania", u"&Karty arkuszy", u"&Ukryj", u"&Odkryj...", u"&Właściwości..."}},
+    MenuTextRow<6>{17, {u"&Вертикальная полоса прокрутки", u"&Горизонтальная полоса прокрутки", u"&Ярлычки листов", u"&Скрыть", u"&Отобразить...", u"&Свойства..."}},
     MenuTextRow<6>{18, {u"Barra de desplazamiento &vertical", u"Barra de desplazamiento &horizontal", u"&Etiquetas de hojas", u"&Ocultar", u"&Mostrar...", u"&Propiedades..."}},
+    MenuTextRow<6>{19, {u"&Lodrät rullningslist", u"&Vågrät rullningslist", u"&Bladflikar", u"&Dölj", u"&Ta fram...", u"&Egenskaper..."}},
 }};
 
 // Toolbars, Formula bar, Status bar, Full screen, Options, Language.
@@ -268,7 +322,10 @@ inline constexpr MenuTextBlock<6> kProgramMenuTexts{{
     MenuTextRow<6>{8, {u"&Barres d'outils", u"Barre de &formule", u"Barre d'é&tat", u"Plein é&cran", u"&Options...", u"&Langue"}},
     MenuTextRow<6>{9, {u"&Symbolleisten", u"&Bearbeitungsleiste", u"&Statusleiste", u"&Ganzer Bildschirm", u"&Optionen...", u"Sp&rache"}},
     MenuTextRow<6>{11, {u"&Barre degli strumenti", u"Barra della &formula", u"Barra di &stato", u"Schermo &intero", u"&Opzioni...", u"&Lingua"}},
+    MenuTextRow<6>{15, {u"&Paski narzędzi", u"Pasek &formuły", u"Pasek &stanu", u"Pełny &ekran", u"&Opcje...", u"&Język"}},
+    MenuTextRow<6>{17, {u"&Панели инструментов", u"Строка &формул", u"Строка &состояния", u"Во весь &экран", u"&Параметры...", u"&Язык"}},
     MenuTextRow<6>{18, {u"&Barras de herramientas", u"Barra de &fórmulas", u"Barra de &estado", u"Pantalla &completa", u"&Opciones...", u"&Idioma"}},
+    MenuTextRow<6>{19, {u"&Verktygsfält", u"&Formelfält", u"&Statusfält", u"&Helskärm", u"&Alternativ...", u"&Språk"}},
 }};
 
 // Standard, Formatting, Entry.
@@ -279,7 +336,10 @@ inline constexpr MenuTextBlock<3> kToolbarsMenuTexts{{
     MenuTextRow<3>{8, {u"&Standard", u"&Mise en forme", u"&Saisie"}},
     MenuTextRow<3>{9, {u"&Standard", u"&Format", u"&Eingabe"}},
     MenuTextRow<3>{11, {u"&Standard", u"&Formattazione", u"&Immissione"}},
+    MenuTextRow<3>{15, {u"&Standardowy", u"&Formatowanie", u"&Wprowadzanie"}},
+    MenuTextRow<3>{17, {u"&Стандартная", u"&Форматирование", u"&Ввод"}},
     MenuTextRow<3>{18, {u"&Estándar", u"&Formato", u"E&ntrada"}},
+    MenuTextRow<3>{19, {u"&Standard", u"&Formatering", u"&Inmatning"}},
 }};
 
 // Sort, Filter, Form, Validation, Text to Columns, Goal Seek.
@@ -290,7 +350,10 @@ inline constexpr MenuTextBlock<6> kDataMenuTexts{{
     MenuTextRow<6>{8, {u"&Trier...", u"&Filtre", u"&Grille...", u"&Validation...", u"&Convertir...", u"Valeur c&ible..."}},
     MenuTextRow<6>{9, {u"&Sortieren...", u"&Filter", u"&Maske...", u"&Gültigkeit...", u"&Text in Spalten...", u"&Zielwertsuche..."}},
     MenuTextRow<6>{11, {u"&Ordina...", u"&Filtro", u"&Modulo...", u"&Convalida...", u"&Testo in colonne...", u"&Ricerca obiettivo..."}},
+    MenuTextRow<6>{15, {u"&Sortuj...", u"&Filtr", u"F&ormularz...", u"&Sprawdzanie poprawności...", u"&Tekst jako kolumny...", u"Szukaj &wyniku..."}},
+    MenuTextRow<6>{17, {u"&Сортировка...", u"&Фильтр", u"Ф&орма...", u"&Проверка...", u"&Текст по столбцам...", u"Подбор &параметра..."}},
     MenuTextRow<6>{18, {u"&Ordenar...", u"&Filtro", u"F&ormulario...", u"&Validación...", u"&Texto en columnas...", u"&Buscar objetivo..."}},
+    MenuTextRow<6>{19, {u"&Sortera...", u"&Filter", u"F&ormulär...", u"&Verifiering...", u"&Text till kolumner...", u"&Målsökning..."}},
 }};
 
 // AutoFilter, Show All, Advanced Filter.
@@ -301,7 +364,10 @@ inline constexpr MenuTextBlock<3> kFilterMenuTexts{{
     MenuTextRow<3>{8, {u"Filtre &automatique", u"Afficher &tout", u"Filtre a&vancé..."}},
     MenuTextRow<3>{9, {u"Auto&Filter", u"&Alle anzeigen", u"&Spezialfilter..."}},
     MenuTextRow<3>{11, {u"&Filtro automatico", u"&Mostra tutto", u"Filtro &avanzato..."}},
+    MenuTextRow<3>{15, {u"&Autofiltr", u"&Pokaż wszystko", u"Filtr &zaawansowany..."}},
+    MenuTextRow<3>{17, {u"&Автофильтр", u"&Показать все", u"&Расширенный фильтр..."}},
     MenuTextRow<3>{18, {u"Auto&filtro", u"&Mostrar todo", u"Filtro a&vanzado..."}},
+    MenuTextRow<3>{19, {u"&Autofilter", u"&Visa alla", u"&Avancerat filter..."}},
 }};
 
 // None, Average, Count, Count nums, Max, Min, Sum.
@@ -312,7 +378,10 @@ inline constexpr MenuTextBlock<7> kStatusFunctionTexts{{
     MenuTextRow<7>{8, {u"Aucune", u"Moyenne", u"Nombre", u"Nb (chiffres)", u"Max", u"Min", u"Somme"}},
     MenuTextRow<7>{9, {u"Keine", u"Mittelwert", u"Anzahl", u"Anzahl Zahlen", u"Max", u"Min", u"Summe"}},
     MenuTextRow<7>{11, {u"Nessuna", u"Media", u"Conteggio", u"Conta numeri", u"Max", u"Min", u"Somma"}},
+    MenuTextRow<7>{15, {u"Brak", u"Średnia", u"Licznik", u"Licznik liczb", u"Maks", u"Min", u"Suma"}},
+    MenuTextRow<7>{17, {u"Нет", u"Среднее", u"Количество", u"Количество чисел", u"Макс", u"Мин", u"Сумма"}},
     MenuTextRow<7>{18, {u"Ninguna", u"Promedio", u"Cuenta", u"Contar números", u"Máx", u"Mín", u"Suma"}},
+    MenuTextRow<7>{19, {u"Ingen", u"Medel", u"Antal", u"Antal tal", u"Max", u"Min", u"Summa"}},
 }};
 
 // The Language popup: position p names language LanguageMenuOrder[p], by

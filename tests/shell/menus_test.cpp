@@ -145,7 +145,10 @@ TEST_F(Menus, TopLevelTextsFollowTheLanguageAndPopupsFollowAtTheNextOpening) {
         {6, {u"Bestand", u"Bewerken", u"Invoegen", u"Opmaak"}, u"&Ongedaan maken\tCtrl+Z"},
         {18, {u"Archivo", u"Edición", u"Insertar", u"Formato"}, u"&Deshacer\tCtrl+Z"},
         {12, {u"ファイル", u"編集", u"挿入", u"書式"}, u"&Undo\tCtrl+Z"},  // no popup texts of its own: English
-        {17, {u"Файл", u"Правка", u"Вставка", u"Формат"}, u"&Undo\tCtrl+Z"},
+        {17, {u"Файл", u"Правка", u"Вставка", u"Формат"}, u"&Отменить\tCtrl+Z"},
+        {19, {u"Arkiv", u"Redigera", u"Infoga", u"Format"}, u"&Ångra\tCtrl+Z"},
+        {15, {u"Plik", u"Edycja", u"Wstaw", u"Format"}, u"&Cofnij\tCtrl+Z"},
+        {24, {u"แฟ้ม", u"แก้ไข", u"แทรก", u"รูปแบบ"}, u"&Undo\tCtrl+Z"},
     };
     for (const Case& c : cases) {
         CurrentLanguage = c.language;
