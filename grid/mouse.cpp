@@ -13,6 +13,10 @@
 #include "model/workbook.h"
 #include "platform/message.h"
 
+// The shell's sheet list popup; without the shell a double tap on the tabs
+// does nothing.
+void ShowSheetListMenu(POINT at) __attribute__((weak));
+
 namespace {
 
 constexpr WPARAM kShiftKey = 0x4;
@@ -130,6 +134,13 @@ LRESULT MainWndTimer(HWND hwnd, UINT, WPARAM id, LPARAM) {
 LRESULT MainWndLButtonDblClk(HWND hwnd, UINT message, WPARAM keys, LPARAM point) {
     i32 row = 0, col = 0;
     const i32 zone = HitTestSheetPoint(X(point), Y(point), &row, &col);
+    // A double tap on the tabs lists the visible sheets to choose from.
+    if (zone == HitSheetTab) {
+        POINT at{X(point), Y(point)};
+        ClientToScreen(hwnd, &at);
+        if (ShowSheetListMenu != nullptr) ShowSheetListMenu(at);
+        return 0;
+    }
     if (zone != HitCell) return MainWndLButtonDown(hwnd, message, keys, point);
     if (AppUiState.cellEditMode != 0) return 0;
     if (IsEditDirectlyInCell()) BeginCellEdit();

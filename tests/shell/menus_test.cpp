@@ -13,6 +13,7 @@
 #include "foundation/locale.h"
 #include "foundation/memory.h"
 #include "foundation/shellservices.h"
+#include "grid/mouse.h"
 #include "grid/selection.h"
 #include "model/appoptions.h"
 #include "model/booklifecycle.h"
@@ -572,6 +573,20 @@ TEST_F(Menus, SheetListOffersOnlyVisibleSheets) {
     TestPushAnswer(kModalPopupMenu, 3);
     ShowSheetListMenu(POINT{10, 300});
     EXPECT_EQ(ActiveBook()->activeSheet, 2);
+    // A double tap on the tab strip opens the same list.
+    ActivateSheet(CurrentBook, 0);
+    i32 tabX = -1, tabY = -1;
+    for (i32 y = 0; y < 400 && tabX < 0; ++y)
+        for (i32 x = 0; x < 480 && tabX < 0; x += 4)
+            if (HitTestSheetPoint(x, y, nullptr, nullptr) == HitSheetTab) {
+                tabX = x;
+                tabY = y;
+            }
+    ASSERT_GE(tabX, 0);
+    TestPushAnswer(kModalPopupMenu, 3);
+    SendMessageW(MainWindow, WM_LBUTTONDBLCLK, 0, MAKELPARAM(tabX, tabY));
+    EXPECT_EQ(ActiveBook()->activeSheet, 2);
+    EXPECT_EQ(TestPendingAnswers(), 0u);
 }
 
 TEST_F(Menus, AutoShapeItemsFormAGridOfImages) {
