@@ -149,6 +149,8 @@ TEST_F(Menus, TopLevelTextsFollowTheLanguageAndPopupsFollowAtTheNextOpening) {
         {17, {u"Файл", u"Правка", u"Вставка", u"Формат"}, u"&Отменить\tCtrl+Z"},
         {19, {u"Arkiv", u"Redigera", u"Infoga", u"Format"}, u"&Ångra\tCtrl+Z"},
         {15, {u"Plik", u"Edycja", u"Wstaw", u"Format"}, u"&Cofnij\tCtrl+Z"},
+        {5, {u"Filer", u"Rediger", u"Indsæt", u"Formater"}, u"&Fortryd\tCtrl+Z"},
+        {14, {u"Fil", u"Rediger", u"Sett inn", u"Format"}, u"&Angre\tCtrl+Z"},
         {24, {u"แฟ้ม", u"แก้ไข", u"แทรก", u"รูปแบบ"}, u"&Undo\tCtrl+Z"},
     };
     for (const Case& c : cases) {
