@@ -16,6 +16,9 @@ void SetActiveSheetTopRow(i32 row);
 void RecalcAll(u32 fireEvents);
 struct DrawingObject;
 void LayoutObjectRect(i32 book, i32 sheet, DrawingObject* obj);
+struct Cell;
+void StoreCell(i32 book, i32 sheet, const Cell* source, i32 recalc, i32 fitRow);
+void RecalcAfterCellStore(i32 book, i32 sheet, const Cell* cell);
 
 i32 LinkProgramServices() {
     static const void* volatile linked[] = {
@@ -29,6 +32,8 @@ i32 LinkProgramServices() {
         reinterpret_cast<const void*>(&SetActiveSheetTopRow),
         reinterpret_cast<const void*>(&RecalcAll),
         reinterpret_cast<const void*>(&LayoutObjectRect),
+        reinterpret_cast<const void*>(&StoreCell),
+        reinterpret_cast<const void*>(&RecalcAfterCellStore),
     };
     i32 count = 0;
     for (const void* volatile& p : linked) count += p != nullptr;
