@@ -48,21 +48,34 @@ std::string DefaultPart(int i) {
             return "<a:theme xmlns:a=\"a\"><a:clrScheme><a:dk1><a:srgbClr val=\"000000\"/></a:dk1></a:clrScheme></a:theme>";
         case 6:
             return "<coreProperties><title>t</title></coreProperties>";
+        case 8:
+            return "<comments " + ns + "><authors><author>A</author></authors><commentList><comment ref=\"B2\" "
+                   "authorId=\"0\"><text><r><t>n</t></r></text></comment></commentList></comments>";
+        case 9:
+            return "";  // no macro project unless it is the fuzzed part
+        case 10:
+            return "<Relationships><Relationship Id=\"rId1\" Type=\"http://schemas.openxmlformats.org/"
+                   "officeDocument/2006/relationships/comments\" Target=\"../comments1.xml\"/></Relationships>";
         default:
             return "<macrosheet " + ns + "><sheetData><row><c><v>1</v></c></row></sheetData></macrosheet>";
     }
 }
 
-const char16_t* const kPartNames[8] = {u"xl/workbook.xml",          u"xl/_rels/workbook.xml.rels",
-                                       u"xl/worksheets/sheet1.xml", u"xl/sharedStrings.xml",
-                                       u"xl/styles.xml",            u"xl/theme/theme1.xml",
-                                       u"docProps/core.xml",        u"xl/macrosheets/sheet2.xml"};
+// Parts 8 and 9 are the sheet's comments and the macro project; part 10,
+// never fuzzed, the sheet relationships naming the comments.
+const char16_t* const kPartNames[11] = {u"xl/workbook.xml",          u"xl/_rels/workbook.xml.rels",
+                                        u"xl/worksheets/sheet1.xml", u"xl/sharedStrings.xml",
+                                        u"xl/styles.xml",            u"xl/theme/theme1.xml",
+                                        u"docProps/core.xml",        u"xl/macrosheets/sheet2.xml",
+                                        u"xl/comments1.xml",         u"xl/vbaProject.bin",
+                                        u"xl/worksheets/_rels/sheet1.xml.rels"};
 
 void WritePackage(const char16_t* path, int fuzzed, const uint8_t* data, size_t size) {
     ZipWriter w{};
     InitZipWriter(&w);
     if (!ZipCreateArchive(&w, path)) return;
-    for (int i = 0; i < 8; ++i) {
+    for (int i = 0; i < 11; ++i) {
+        if (i == 9 && fuzzed != 9) continue;
         ZipBeginPart(&w, kPartNames[i], 8);
         if (i == fuzzed) {
             PartWriteBytes(&w, data, i32(size));
@@ -105,8 +118,8 @@ std::string BinaryWorkbook() {
 }
 
 void WriteBinaryPackage(const char16_t* path, int fuzzed, const uint8_t* data, size_t size) {
-    static const char16_t* const names[4] = {u"xl/workbook.bin", u"xl/worksheets/sheet1.bin", u"xl/sharedStrings.bin",
-                                             u"xl/styles.bin"};
+    static const char16_t* const names[5] = {u"xl/workbook.bin", u"xl/worksheets/sheet1.bin", u"xl/sharedStrings.bin",
+                                             u"xl/styles.bin", u"xl/comments1.bin"};
     ZipWriter w{};
     InitZipWriter(&w);
     if (!ZipCreateArchive(&w, path)) return;
@@ -115,7 +128,12 @@ void WriteBinaryPackage(const char16_t* path, int fuzzed, const uint8_t* data, s
     ZipBeginPart(&w, u"xl/_rels/workbook.bin.rels", 8);
     PartWriteBytes(&w, rels.data(), i32(rels.size()));
     ZipEndPart(&w);
-    for (int i = 0; i < 4; ++i) {
+    std::string sheetRels = "<Relationships><Relationship Id=\"rId1\" Type=\"http://schemas.openxmlformats.org/"
+                            "officeDocument/2006/relationships/comments\" Target=\"../comments1.bin\"/></Relationships>";
+    ZipBeginPart(&w, u"xl/worksheets/_rels/sheet1.bin.rels", 8);
+    PartWriteBytes(&w, sheetRels.data(), i32(sheetRels.size()));
+    ZipEndPart(&w);
+    for (int i = 0; i < 5; ++i) {
         ZipBeginPart(&w, names[i], 8);
         if (i == fuzzed) PartWriteBytes(&w, data, i32(size));
         else if (i == 0) {
@@ -147,13 +165,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         fclose(f);
     } else {
         if (size < 1) return 0;
-        if (data[0] % 12 < 8) WritePackage(u"\\in.xlsx", data[0] % 12, data + 1, size - 1);
-        else WriteBinaryPackage(u"\\in.xlsx", data[0] % 12 - 8, data + 1, size - 1);
+        // 0-9 a part of the XML package, 10-14 of the binary one.
+        if (data[0] % 15 < 10) WritePackage(u"\\in.xlsx", data[0] % 15, data + 1, size - 1);
+        else WriteBinaryPackage(u"\\in.xlsx", data[0] % 15 - 10, data + 1, size - 1);
     }
     Workbook* b = NewWorkbookRecord();
     ResetWorkbookPalette(b);
     b->fileType = size > 0 && (data[size - 1] & 1) ? FileTypeXlsm : FileTypeXlsx;
-    if (size > 0 && data[0] != 'P' && data[0] % 12 >= 8) b->fileType = FileTypeXlsb;
+    if (size > 0 && data[0] != 'P' && data[0] % 15 >= 10) b->fileType = FileTypeXlsb;
     WorkbookArrayAppend(&OpenWorkbooks, b);
     CurrentBook = OpenWorkbooks.count - 1;
     char16_t list = ListSeparator, decimal = DecimalSeparator;
