@@ -1,6 +1,8 @@
 // Effective display attributes of a cell and its display text.
 #include "grid/cellattr.h"
 
+#include "grid/pointing.h"
+
 #include "foundation/buffers.h"
 #include "formula/recalc.h"
 #include "grid/condformat.h"
@@ -218,6 +220,10 @@ void GetCellDrawAttributes(i32 book, i32 sheet, i32 row, i32 col, i32 gridlines,
                    (e == kBottom && row != merged->lastRow) || (e == kRight && col != merged->lastColumn);
         if (!none && e == kRight && IsInsideCentreAcrossSpan(book, sheet, row, col)) none = true;
         if (none) continue;
+        if ((e == kBottom || e == kRight) && IsPointOutlineEdge(book, sheet, row, col, e == kBottom)) {
+            *styles[i] = 4, *colours[i] = 0;  // dotted, around the Area pointed at
+            continue;
+        }
         ResolveEdge(book, sheet, b, g, row, col, e, rule, styles[i], colours[i]);
         if (*styles[i] == 0 && (e == kBottom || e == kRight) && gridlines && out->fillPattern == 0)
             *styles[i] = 1, *colours[i] = kGridlineColour;

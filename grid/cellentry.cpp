@@ -13,6 +13,7 @@
 #include "grid/cellattr.h"
 #include "grid/entryrules.h"
 #include "grid/incelledit.h"
+#include "grid/pointing.h"
 #include "grid/selection.h"
 #include "grid/storecell.h"
 #include "model/appoptions.h"
@@ -283,6 +284,7 @@ i32 StoreCellInput(const char16_t* text, i32 a1, i32 array, i32 fill, i32 book, 
 }
 
 i32 CommitCellEdit(i32 array, i32 fill) {
+    EndPointMode();
     Workbook* b = ActiveBook();
     SheetGrid* g = ActiveGrid();
     if (b == nullptr || g == nullptr) return 0;
@@ -350,6 +352,7 @@ i32 ActiveCellInMultiCellArray() {
 }
 
 void CancelCellEdit() {
+    EndPointMode();
     if (AppUiState.cellEditMode == 0) return;
     EndEditState();
     ClearEditRuns();

@@ -3,7 +3,9 @@
 
 #include "foundation/area.h"
 #include "grid/cellentry.h"
+#include "grid/headerresize.h"
 #include "grid/navigation.h"
+#include "grid/pointing.h"
 #include "grid/selection.h"
 #include "grid/sheetview.h"
 #include "model/appoptions.h"
@@ -70,6 +72,18 @@ LRESULT MainWndLButtonDown(HWND, UINT, WPARAM keys, LPARAM point) {
     i32 row = 0, col = 0;
     const i32 zone = HitTestSheetPoint(X(point), Y(point), &row, &col);
     if (zone < HitSelectAll || zone > HitCell) return 0;
+    if (AppUiState.cellEditMode != 0) {
+        // While a formula is typed the tapped Area may go into it.
+        const Area tapped = zone == HitSelectAll      ? Area{0, MaxRow, 0, MaxColumn}
+                            : zone == HitColumnHeader ? Area{0, MaxRow, col, col}
+                            : zone == HitRowHeader    ? Area{row, row, 0, MaxColumn}
+                                                      : Area{row, row, col, col};
+        PointAtArea(&tapped);
+        if (PointMode.active) return 0;
+    } else if ((zone == HitColumnHeader && BeginColumnResizeAt(col, X(point))) ||
+               (zone == HitRowHeader && BeginRowResizeAt(row, Y(point)))) {
+        return 0;
+    }
     if (!CommitOpenEdit()) return 0;
     SheetGrid* g = ActiveGrid();
     if (g == nullptr) return 0;
@@ -107,6 +121,9 @@ LRESULT MainWndLButtonDown(HWND, UINT, WPARAM keys, LPARAM point) {
 
 LRESULT MainWndMouseMove(HWND, UINT, WPARAM keys, LPARAM point) {
     (void)keys;  // the capture, not the button word, says a drag goes on
+    if (ColumnResize.active) return ColumnResizeMove(X(point)), 0;
+    if (RowResize.active) return RowResizeMove(Y(point)), 0;
+    if (PointMode.drag.active) return PointDragMove(X(point), Y(point)), 0;
     if (!DragSelection.dragging) return 0;
     // Beyond the cells the drag scrolls the view and keeps scrolling on a
     // timer for as long as the stylus stays out there.
@@ -117,6 +134,13 @@ LRESULT MainWndMouseMove(HWND, UINT, WPARAM keys, LPARAM point) {
 LRESULT MainWndLButtonUp(HWND hwnd, UINT, WPARAM, LPARAM point) {
     for (UINT_PTR id = 1; id <= 7; ++id) KillTimer(hwnd, id);
     DragSelection.timer = 0;
+    if (ColumnResize.active) return ColumnResizeEnd(), 0;
+    if (RowResize.active) return RowResizeEnd(), 0;
+    if (PointMode.drag.active) {
+        PointDragMove(X(point), Y(point));
+        EndPointDrag();
+        return 0;
+    }
     if (!DragSelection.dragging) return 0;
     DragSelectionMove(X(point), Y(point));
     EndDragSelection();

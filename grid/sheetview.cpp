@@ -1,6 +1,8 @@
 // Sheet view painting.
 #include "grid/sheetview.h"
 
+#include "grid/headerresize.h"
+
 #include "grid/cellattr.h"
 #include "grid/cellpaint.h"
 #include "grid/condformat.h"
@@ -401,6 +403,7 @@ void PaintSheetView(HWND hwnd, HDC dc, const RECT* update) {
         }
         if (g->selectedObject < 0) PaintSelectionFrame(dc, g);
         PaintInCellEdit(dc);
+        PaintResizeLines(dc);
         UpdateScrollRanges();
         SetBkMode(dc, oldMode);
     }

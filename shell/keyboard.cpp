@@ -8,6 +8,7 @@
 #include "grid/entryrules.h"
 #include "grid/incelledit.h"
 #include "grid/navigation.h"
+#include "grid/pointing.h"
 #include "grid/selection.h"
 #include "model/appoptions.h"
 #include "foundation/cellformat.h"
@@ -94,6 +95,13 @@ LRESULT FormulaBarKeyDown(HWND hwnd, UINT message, WPARAM key, LPARAM data) {
     if (key == VK_BACK || key == VK_DELETE || key == VK_HOME || key == VK_END) {
         InvalidateActiveCellSpan();
     }
+    // While a formula is entered the movement keys may point at cells.
+    const bool pointKey = key == VK_SPACE || key == VK_PRIOR || key == VK_NEXT || key == VK_HOME ||
+                          (key == VK_END && ctrl) || key == VK_LEFT || key == VK_RIGHT || key == VK_UP ||
+                          key == VK_DOWN;
+    if (pointKey && (mode == 1 || (mode == 2 && key == VK_SPACE && PointMode.active)) &&
+        PointWithKey(UINT(key), shift, ctrl))
+        return 0;
     if (key == VK_END && mode == 1 && !ctrl) {
         NavigateEnd(0, 0);  // toggles the END-key mode
         return 0;
@@ -148,9 +156,12 @@ LRESULT FormulaBarChar(HWND hwnd, UINT message, WPARAM character, LPARAM data) {
         case 0x1B: CancelCellEdit(); return 0;
         case u' ':
             if (ctrl) return 0;
+            if (shift && PointMode.active) return 0;  // the key-down widened the pointed Area
             break;
         default: break;
     }
+    // Typing ends pointing: the reference written so far stays.
+    EndPointMode();
     if (character < 32 && character != VK_BACK) return 0;
     if (AppUiState.cellEditMode == 0) {
         // Typing into the formula bar without an open edit edits the cell.
@@ -276,6 +287,7 @@ LRESULT FormulaBarEditProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam
             AppUiState.editInCell = 0;
             HideEditCaret(0);
             if (!wasOpen) ScrollActiveCellIntoView();
+            EndPointMode();
             break;
         }
         default: break;

@@ -241,10 +241,11 @@ TEST_F(Stylus, ATapWhileEditingCommitsFirst) {
     EXPECT_EQ(Number(0, 0), 8);
     EXPECT_EQ(AppUiState.cellEditMode, 0);
     EXPECT_EQ(Active().row, 3);
-    // A rejected formula keeps the edit and the active cell.
+    // A rejected formula keeps the edit and the active cell (one that ends
+    // where no reference may follow, so the tap does not point).
     Tap(0, 2);
     TestPushAnswer(kModalMessageBox, IDOK);
-    Type(u"=1+");
+    Type(u"=1+1)");
     Tap(5, 5);
     EXPECT_EQ(AppUiState.cellEditMode, 2);
     EXPECT_EQ(Active().row, 0);
