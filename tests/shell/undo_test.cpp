@@ -8,6 +8,8 @@
 
 #include "editing/snapshot.h"
 #include "foundation/shellservices.h"
+#include "formula/recalc.h"
+#include "grid/geometry.h"
 #include "grid/selection.h"
 #include "grid/sheetview.h"
 #include "model/appoptions.h"
@@ -18,6 +20,7 @@
 #include "model/undo.h"
 #include "model/workbook.h"
 #include "platform/cmdband.h"
+#include "platform/input.h"
 #include "platform/keyboard.h"
 #include "platform/registry.h"
 #include "platform/testhooks.h"
@@ -283,6 +286,123 @@ TEST_F(Undo, ADefinedNameGetsItsOldFormulaBack) {
     UndoOnce();
     EXPECT_EQ(b->names.count, 1);
     EXPECT_EQ(n->formula.tokenBytes, 0);
+}
+
+TEST_F(Undo, AHeaderDragIsUndoneWithTheKey) {
+    const i32 before = ColumnWidthUnits(CurrentBook, 0, 1);
+    const RECT b = CellClientRect(ActiveGrid()->visibleArea.firstRow, 1);
+    const i32 y = (Layout.headerTop + Layout.cellsTop) / 2;
+    TestInjectPointer(kPointerDown, b.right - 1, y);
+    Pump();
+    TestInjectPointer(kPointerMove, b.right + 40, y);
+    Pump();
+    TestInjectPointer(kPointerUp, b.right + 40, y);
+    Pump();
+    ASSERT_GT(ColumnWidthUnits(CurrentBook, 0, 1), before);
+    Key('Z', false, true);
+    EXPECT_EQ(ColumnWidthUnits(CurrentBook, 0, 1), before);
+    EXPECT_EQ(UndoStack.count, 0);
+}
+
+TEST_F(Undo, ArrowsPointWhileAFormulaIsTyped) {
+    Type(u"5\r");
+    Select(2, 0);
+    Type(u"=");
+    Key(VK_UP);
+    Key(VK_UP);
+    EXPECT_EQ(Bar(), u"=A1");
+    Key(VK_DOWN, true);
+    EXPECT_EQ(Bar(), u"=A1:A2");
+    Type(u"*2");
+    EXPECT_EQ(Bar(), u"=A1:A2*2");
+    // Typing ended pointing: the next arrow points after the new text.
+    Type(u"+");
+    Key(VK_UP);
+    EXPECT_EQ(Bar(), u"=A1:A2*2+A2");
+    Type(u"\r");
+    EXPECT_EQ(AppUiState.cellEditMode, 0);
+    ASSERT_NE(At(2, 0), nullptr);
+    EXPECT_TRUE(CellHasFormula(At(2, 0)));
+    // The entry stayed in A3; Enter then moved on.
+    EXPECT_EQ(ActiveGrid()->activeCell.row, 3);
+}
+
+// The paste modes and operations of a snapshot, on cells typed into the
+// program.
+struct SnapshotPaste : Undo {
+    RangeSnapshot snap = {};
+    void TearDown() override {
+        ReleaseRangeSnapshot(&snap);
+        Undo::TearDown();
+    }
+    void Take(const Area& a) { ASSERT_TRUE(CaptureRangeSnapshot(&snap, CurrentBook, 0, &a, 0, SnapAll)); }
+    void PasteAt(const Area& dest, i32 what, i32 operation, i32 skipBlanks = 0, i32 transpose = 0) {
+        PasteSnapshot(&snap, CurrentBook, 0, &dest, what, 1, operation, skipBlanks, transpose, 0, 0, 0);
+        RecalcAll(1);
+        Pump();
+    }
+    void Enter(i32 row, i32 col, const char16_t* text) {
+        Select(row, col);
+        Type(text);
+        Type(u"\r");
+    }
+};
+
+TEST_F(SnapshotPaste, OperationsCombineWithWhatIsThere) {
+    Enter(0, 0, u"3");   // A1, the source
+    Enter(0, 1, u"10");  // B1
+    Enter(1, 0, u"=B1");
+    Enter(2, 0, u"2");
+    Enter(3, 0, u"x");
+    Take(Area{0, 0, 0, 0});
+    PasteAt(Area{1, 3, 0, 0}, PasteValues, PasteOpAdd);
+    // A formula becomes (old)+3, a number is added to, a text stays.
+    EXPECT_TRUE(CellHasFormula(At(1, 0)));
+    EXPECT_EQ(Number(1, 0), 13);
+    EXPECT_EQ(Number(2, 0), 5);
+    EXPECT_EQ(std::u16string(At(3, 0)->value.text), u"x");
+    Enter(5, 0, u"0");
+    Enter(6, 0, u"4");
+    Take(Area{5, 5, 0, 0});
+    PasteAt(Area{6, 6, 0, 0}, PasteValues, PasteOpDivide);
+    ASSERT_NE(At(6, 0), nullptr);
+    EXPECT_EQ(At(6, 0)->value.tag, ValError);
+    EXPECT_EQ(At(6, 0)->value.error, ErrDivZero);
+}
+
+TEST_F(SnapshotPaste, SkipBlanksAndTranspose) {
+    Enter(0, 0, u"1");
+    Enter(0, 1, u"2");
+    Enter(1, 0, u"3");
+    Enter(1, 1, u"=A1+1");
+    Enter(5, 1, u"9");
+    // B6 keeps its 9 under the empty C1 of the source row A1:C1.
+    Take(Area{0, 0, 0, 2});
+    PasteAt(Area{5, 5, 0, 2}, PasteAll, PasteOpNone, 1);
+    EXPECT_EQ(Number(5, 0), 1);
+    EXPECT_EQ(Number(5, 1), 2);
+    Enter(5, 2, u"7");
+    PasteAt(Area{5, 5, 0, 2}, PasteAll, PasteOpNone, 1);
+    EXPECT_EQ(Number(5, 2), 7);
+    // A transposed 2x2 swaps rows and columns and its references.
+    Take(Area{0, 1, 0, 1});
+    PasteAt(Area{0, 1, 3, 4}, PasteAll, PasteOpNone, 0, 1);
+    EXPECT_EQ(Number(0, 3), 1);
+    EXPECT_EQ(Number(0, 4), 3);
+    EXPECT_EQ(Number(1, 3), 2);
+    ASSERT_TRUE(CellHasFormula(At(1, 4)));
+    EXPECT_EQ(Number(1, 4), 2);  // =D1+1
+}
+
+TEST_F(SnapshotPaste, WholeColumnsCarryTheirWidthsIntoEveryTile) {
+    SheetGrid* g = ActiveGrid();
+    ColumnProps wide = {3000, 0, ColumnCustomWidth};
+    ColumnRunArraySet(&g->columnRuns, 1, &wide);
+    Take(Area{0, MaxRow, 1, 1});
+    PasteAt(Area{0, MaxRow, 3, 4}, PasteAll, PasteOpNone);
+    EXPECT_EQ(ColumnRunArrayGet(&g->columnRuns, 3)->width, 3000);
+    EXPECT_EQ(ColumnRunArrayGet(&g->columnRuns, 4)->width, 3000);
+    EXPECT_NE(ColumnRunArrayGet(&g->columnRuns, 5)->width, 3000);
 }
 
 }  // namespace
