@@ -12,6 +12,7 @@
 #include "shell/undo.h"
 #include "model/workbook.h"
 #include "shell/bookswitch.h"
+#include "shell/menus.h"
 
 namespace {
 
@@ -25,6 +26,9 @@ void CmdFormatFileHide(u16, const CommandEntry*) {
     if (CurrentBook >= 0) HideWorkbookWithUndo(CurrentBook);
 }
 void CmdFormatFileUnhide(u16, const CommandEntry*) { ShowUnhideWorkbookDialog(); }
+
+// Program > Language: the items follow the languages' menu order.
+void CmdFormatProgramLanguage(u16 id, const CommandEntry*) { SetInterfaceLanguage(LanguageAtMenuPosition(id - 428)); }
 
 }  // namespace
 
@@ -276,31 +280,31 @@ const CommandEntry CommandTable[kCommandCount] = {
     {425, nullptr, u"CmdFormatProgramStatusBar"},
     {426, nullptr, u"CmdFormatProgramFullScreen"},
     {427, nullptr, u"CmdFormatProgramOptions"},
-    {428, nullptr, u"CmdFormatProgramLanguage"},
-    {429, nullptr, u"CmdFormatProgramLanguage"},
-    {430, nullptr, u"CmdFormatProgramLanguage"},
-    {431, nullptr, u"CmdFormatProgramLanguage"},
-    {432, nullptr, u"CmdFormatProgramLanguage"},
-    {433, nullptr, u"CmdFormatProgramLanguage"},
-    {434, nullptr, u"CmdFormatProgramLanguage"},
-    {435, nullptr, u"CmdFormatProgramLanguage"},
-    {436, nullptr, u"CmdFormatProgramLanguage"},
-    {437, nullptr, u"CmdFormatProgramLanguage"},
-    {438, nullptr, u"CmdFormatProgramLanguage"},
-    {439, nullptr, u"CmdFormatProgramLanguage"},
-    {440, nullptr, u"CmdFormatProgramLanguage"},
-    {441, nullptr, u"CmdFormatProgramLanguage"},
-    {442, nullptr, u"CmdFormatProgramLanguage"},
-    {443, nullptr, u"CmdFormatProgramLanguage"},
-    {444, nullptr, u"CmdFormatProgramLanguage"},
-    {445, nullptr, u"CmdFormatProgramLanguage"},
-    {446, nullptr, u"CmdFormatProgramLanguage"},
-    {447, nullptr, u"CmdFormatProgramLanguage"},
-    {448, nullptr, u"CmdFormatProgramLanguage"},
-    {449, nullptr, u"CmdFormatProgramLanguage"},
-    {450, nullptr, u"CmdFormatProgramLanguage"},
-    {451, nullptr, u"CmdFormatProgramLanguage"},
-    {452, nullptr, u"CmdFormatProgramLanguage"},
+    {428, CmdFormatProgramLanguage, u"CmdFormatProgramLanguage"},
+    {429, CmdFormatProgramLanguage, u"CmdFormatProgramLanguage"},
+    {430, CmdFormatProgramLanguage, u"CmdFormatProgramLanguage"},
+    {431, CmdFormatProgramLanguage, u"CmdFormatProgramLanguage"},
+    {432, CmdFormatProgramLanguage, u"CmdFormatProgramLanguage"},
+    {433, CmdFormatProgramLanguage, u"CmdFormatProgramLanguage"},
+    {434, CmdFormatProgramLanguage, u"CmdFormatProgramLanguage"},
+    {435, CmdFormatProgramLanguage, u"CmdFormatProgramLanguage"},
+    {436, CmdFormatProgramLanguage, u"CmdFormatProgramLanguage"},
+    {437, CmdFormatProgramLanguage, u"CmdFormatProgramLanguage"},
+    {438, CmdFormatProgramLanguage, u"CmdFormatProgramLanguage"},
+    {439, CmdFormatProgramLanguage, u"CmdFormatProgramLanguage"},
+    {440, CmdFormatProgramLanguage, u"CmdFormatProgramLanguage"},
+    {441, CmdFormatProgramLanguage, u"CmdFormatProgramLanguage"},
+    {442, CmdFormatProgramLanguage, u"CmdFormatProgramLanguage"},
+    {443, CmdFormatProgramLanguage, u"CmdFormatProgramLanguage"},
+    {444, CmdFormatProgramLanguage, u"CmdFormatProgramLanguage"},
+    {445, CmdFormatProgramLanguage, u"CmdFormatProgramLanguage"},
+    {446, CmdFormatProgramLanguage, u"CmdFormatProgramLanguage"},
+    {447, CmdFormatProgramLanguage, u"CmdFormatProgramLanguage"},
+    {448, CmdFormatProgramLanguage, u"CmdFormatProgramLanguage"},
+    {449, CmdFormatProgramLanguage, u"CmdFormatProgramLanguage"},
+    {450, CmdFormatProgramLanguage, u"CmdFormatProgramLanguage"},
+    {451, CmdFormatProgramLanguage, u"CmdFormatProgramLanguage"},
+    {452, CmdFormatProgramLanguage, u"CmdFormatProgramLanguage"},
     {461, nullptr, u"CmdFormatConditional"},
     {462, nullptr, u"CmdFormatFreezePanes"},
     {463, nullptr, u"CmdDataSort"},

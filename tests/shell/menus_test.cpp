@@ -646,4 +646,23 @@ TEST_F(Menus, EveryAutoShapeItemDrawsItsOwnImageAndFramesTheHighlight) {
     DeleteDC(dc);
 }
 
+TEST_F(Menus, LanguageCommandSwitchesTheInterfaceWhileTheProgramRuns) {
+    NumberFormatArray& formats = ActiveBook()->numberFormats;
+    ASSERT_GT(formats.count, 0);
+    ASSERT_TRUE(SetWideString(&formats.data[0]->displayText, u"cached"));
+    ASSERT_TRUE(RunCommand(434));  // position 6: German
+    EXPECT_EQ(CurrentLanguage, 9);
+    EXPECT_EQ(Text(MainMenu(), 0), u"Datei");
+    EXPECT_EQ(formats.data[0]->displayText, nullptr);
+    EXPECT_TRUE(Checked(Open({3, 5, 5}), 6));
+    ASSERT_TRUE(SetWideString(&formats.data[0]->displayText, u"cached"));
+    RunCommand(434);  // the current language again: nothing happens
+    EXPECT_NE(formats.data[0]->displayText, nullptr);
+    RunCommand(443);  // position 15: Dutch
+    EXPECT_EQ(CurrentLanguage, 6);
+    EXPECT_EQ(Text(MainMenu(), 3), u"Opmaak");
+    RunCommand(428);
+    EXPECT_EQ(Text(MainMenu(), 0), u"File");
+}
+
 }  // namespace
