@@ -12,6 +12,7 @@
 #include "model/validation.h"
 #include "grid/cellattr.h"
 #include "grid/entryrules.h"
+#include "grid/entryruns.h"
 #include "grid/incelledit.h"
 #include "grid/pointing.h"
 #include "grid/selection.h"
@@ -87,6 +88,7 @@ void ClearEditRuns() {
     TextRunArrayClear(&AppUiState.editRuns[0], 1);
     TextRunArrayClear(&AppUiState.editRuns[1], 1);
     AppUiState.editWord = 0;
+    ResetEditGroup();
 }
 
 // The formula bar's runs go with a typed text: a run at the first
@@ -368,6 +370,7 @@ void BeginCellEdit() {
     if (&FormulaBarEdit == nullptr || FormulaBarEdit == nullptr) return;
     AppUiState.endKeyMode = 0;
     if (UpdateFormulaBar != nullptr) UpdateFormulaBar();
+    LoadActiveCellRuns();
     AppUiState.cellEditMode = 2;
     AppUiState.editInCell = IsEditDirectlyInCell() ? 1 : 0;
     ScrollActiveCellIntoView();

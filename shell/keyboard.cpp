@@ -6,6 +6,11 @@
 #include "grid/cellattr.h"
 #include "grid/cellentry.h"
 #include "grid/entryrules.h"
+#include "grid/entryruns.h"
+#include "foundation/locale.h"
+#include "model/sheetlists.h"
+#include "platform/msgbox.h"
+#include "platform/wcrt.h"
 #include "grid/incelledit.h"
 #include "grid/navigation.h"
 #include "grid/pointing.h"
@@ -80,6 +85,18 @@ void StartEntry(WPARAM character) {
     InvalidateActiveCellSpan();
 }
 
+// Ctrl+Enter and the carriage return with Ctrl: an array formula may not
+// cover merged cells, and neither form may cut through an array formula.
+bool ArrayCommitAllowed(i32 array) {
+    const SheetGrid* g = ActiveGrid();
+    if (g == nullptr) return false;
+    if (array && AreaMeetsMergedCells(g, &g->selection, 0)) {
+        MessageBoxW(MainWindow, u"Array formulas are not valid in merged cells", u"Gridmoor", MB_OK);
+        return false;
+    }
+    return WarnIfAreaSplitsArray(g, &g->selection) == 0;
+}
+
 // Commits the open edit; 1 when it was stored and the caller may move.
 i32 CommitForMove() {
     if (ActiveCellInMultiCellArray()) {
@@ -92,6 +109,8 @@ i32 CommitForMove() {
 LRESULT FormulaBarKeyDown(HWND hwnd, UINT message, WPARAM key, LPARAM data) {
     const i32 shift = Held(VK_SHIFT), ctrl = Held(VK_CONTROL);
     const i32 mode = AppUiState.cellEditMode;
+    if (key == VK_BACK) EditNoteBackspace(hwnd);
+    if (key == VK_DELETE) EditNoteDeleteKey(hwnd);
     if (key == VK_BACK || key == VK_DELETE || key == VK_HOME || key == VK_END) {
         InvalidateActiveCellSpan();
     }
@@ -120,7 +139,7 @@ LRESULT FormulaBarKeyDown(HWND hwnd, UINT message, WPARAM key, LPARAM data) {
         }
     }
     if (key == VK_RETURN && ctrl) {
-        CommitCellEdit(1, 0);
+        if (ArrayCommitAllowed(1)) CommitCellEdit(1, 0);
         return 0;
     }
     if (mode == 1) {
@@ -147,8 +166,8 @@ LRESULT FormulaBarChar(HWND hwnd, UINT message, WPARAM character, LPARAM data) {
             return 0;
         case u'\r':
             if (ctrl) {
-                if (shift) CommitCellEdit(1, 0);
-                else CommitCellEdit(0, 1);
+                if (shift && ArrayCommitAllowed(1)) CommitCellEdit(1, 0);
+                else if (!shift && ArrayCommitAllowed(0)) CommitCellEdit(0, 1);
             } else if (CommitForMove()) {
                 MoveAfterEnter(shift);
             }
@@ -167,6 +186,13 @@ LRESULT FormulaBarChar(HWND hwnd, UINT message, WPARAM character, LPARAM data) {
         // Typing into the formula bar without an open edit edits the cell.
         AppUiState.cellEditMode = 2;
         AppUiState.editInCell = 0;
+    }
+    // The full stop of the numeric keypad types the locale's separator.
+    if (character == u'.' && ((data >> 16) & 0xFF) == 0x53) character = DecimalSeparator;
+    if (character != VK_BACK) {
+        DWORD from = 0, to = 0;
+        SendMessageW(hwnd, EM_GETSEL, WPARAM(&from), LPARAM(&to));
+        NoteEditChange(hwnd, i32(from), i32(to), 1);
     }
     const LRESULT r = CallWindowProcW(FormulaBarOldProc, hwnd, message, character, data);
     InvalidateActiveCellSpan();
@@ -279,10 +305,22 @@ LRESULT FormulaBarEditProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam
             }
             return 0;
         case WM_SYSCOMMAND: return 0;
+        case EM_REPLACESEL: {
+            DWORD from = 0, to = 0;
+            CallWindowProcW(FormulaBarOldProc, hwnd, EM_GETSEL, WPARAM(&from), LPARAM(&to));
+            const char16_t* text = reinterpret_cast<const char16_t*>(lParam);
+            NoteEditChange(hwnd, i32(from), i32(to), text != nullptr ? i32(wcslen(text)) : 0);
+            break;
+        }
+        case WM_CUT: EditNoteSelectionDelete(hwnd); break;
+        case WM_UNDO: EditUndoRuns(hwnd); break;
         case WM_LBUTTONDOWN: {
             const bool wasOpen = AppUiState.cellEditMode != 0;
             ClearEndKeyMode();
-            if (!wasOpen) UpdateFormulaBar();
+            if (!wasOpen) {
+                UpdateFormulaBar();
+                LoadActiveCellRuns();
+            }
             AppUiState.cellEditMode = 2;
             AppUiState.editInCell = 0;
             HideEditCaret(0);

@@ -10,6 +10,8 @@
 #include "model/sheet.h"
 #include "model/sheetlists.h"
 #include "model/validation.h"
+#include <vector>
+#include "foundation/font.h"
 #include "platform/control.h"
 
 namespace {
@@ -272,6 +274,63 @@ TEST_F(EntryRules, AnEntryTakesTheQuoteWrapAndTheRunsOfTheEdit) {
     EXPECT_EQ(runs.data[0]->font, italic);
     TextRunArrayClear(&runs, 1);
     EXPECT_EQ(AppUiState.editRuns[0].count, 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(EntryRules, EditingARichTextCellKeepsItsRunsInStep) {
+    Workbook* b = ActiveBook();
+    const i32 bold = FontArrayAddFace(&b->fonts, b->fonts.data[0]->faceName, 1, 0, 0, 0, 0,
+                                      b->fonts.data[0]->height, 32767);
+    Type(u"abcd\r");
+    TextRunArray runs{};
+    TextRunArrayAppendRun(&runs, 2, bold);
+    SetCellTextRuns(At(0, 0), PackTextRuns(&runs));
+    TextRunArrayClear(&runs, 1);
+    auto cellRuns = [&]() {
+        TextRunArray out{};
+        UnpackTextRuns(CellTextRuns(At(0, 0)), &out);
+        std::vector<std::pair<i32, i32>> v;
+        for (i32 i = 0; i < out.count; ++i) v.emplace_back(out.data[i]->position, out.data[i]->font);
+        TextRunArrayClear(&out, 1);
+        return v;
+    };
+
+    // A character typed in front moves the bold run with its text.
+    Select(0, 0);
+    Key(VK_F2);
+    ASSERT_EQ(AppUiState.editRuns[0].count, 1);
+    Key(VK_HOME);
+    Type(u"(");
+    EXPECT_EQ(AppUiState.editRuns[0].data[0]->position, 3);
+    Key(VK_RETURN);
+    EXPECT_EQ(Text(0, 0), u"(abcd");
+    EXPECT_EQ(cellRuns(), (std::vector<std::pair<i32, i32>>{{3, bold}}));
+
+    // Deleting the bold characters from the end drops the run.
+    Select(0, 0);
+    Key(VK_F2);
+    Key(VK_BACK);
+    Key(VK_BACK);
+    EXPECT_EQ(AppUiState.editRuns[0].count, 0);
+    Key(VK_RETURN);
+    EXPECT_EQ(Text(0, 0), u"(ab");
+    EXPECT_EQ(CellTextRuns(At(0, 0)), nullptr);
+}
+
+TEST_F(EntryRules, AnArrayEntryOverMergedCellsIsRefused) {
+    const Area merged{0, 0, 0, 1};
+    AddMergedArea(ActiveGrid(), &merged);
+    SelectArea(Area{0, 1, 0, 1});
+    Type(u"=1");
+    TestPushAnswer(kModalMessageBox, IDOK);
+    Key(VK_RETURN, false, true);
+    EXPECT_EQ(LastBox(), u"Array formulas are not valid in merged cells");
+    EXPECT_EQ(AppUiState.cellEditMode, 1);
+    EXPECT_EQ(ActiveGrid()->arrayFormulas.count, 0);
+    Key(VK_ESCAPE);
 }
 
 }  // namespace
