@@ -145,13 +145,14 @@ TEST_F(Menus, TopLevelTextsFollowTheLanguageAndPopupsFollowAtTheNextOpening) {
         {8, {u"Fichier", u"Edition", u"Insertion", u"Format"}, u"&Annuler\tCtrl+Z"},
         {6, {u"Bestand", u"Bewerken", u"Invoegen", u"Opmaak"}, u"&Ongedaan maken\tCtrl+Z"},
         {18, {u"Archivo", u"Edición", u"Insertar", u"Formato"}, u"&Deshacer\tCtrl+Z"},
-        {12, {u"ファイル", u"編集", u"挿入", u"書式"}, u"&Undo\tCtrl+Z"},  // no popup texts of its own: English
+        {12, {u"ファイル", u"編集", u"挿入", u"書式"}, u"元に戻す(&U)\tCtrl+Z"},
+        {2, {u"文件", u"编辑", u"插入", u"格式"}, u"撤消(&U)\tCtrl+Z"},
         {17, {u"Файл", u"Правка", u"Вставка", u"Формат"}, u"&Отменить\tCtrl+Z"},
         {19, {u"Arkiv", u"Redigera", u"Infoga", u"Format"}, u"&Ångra\tCtrl+Z"},
         {15, {u"Plik", u"Edycja", u"Wstaw", u"Format"}, u"&Cofnij\tCtrl+Z"},
         {5, {u"Filer", u"Rediger", u"Indsæt", u"Formater"}, u"&Fortryd\tCtrl+Z"},
         {14, {u"Fil", u"Rediger", u"Sett inn", u"Format"}, u"&Angre\tCtrl+Z"},
-        {24, {u"แฟ้ม", u"แก้ไข", u"แทรก", u"รูปแบบ"}, u"&Undo\tCtrl+Z"},
+        {24, {u"แฟ้ม", u"แก้ไข", u"แทรก", u"รูปแบบ"}, u"&Undo\tCtrl+Z"},  // no popup texts of its own: English
     };
     for (const Case& c : cases) {
         CurrentLanguage = c.language;
