@@ -5,6 +5,8 @@
 // it takes to make it work.
 #include "shell/commands.h"
 
+#include "shell/filecmds.h"
+
 #include "platform/message.h"
 #include "platform/window.h"
 #include "foundation/shellservices.h"
@@ -33,21 +35,21 @@ void CmdFormatProgramLanguage(u16 id, const CommandEntry*) { SetInterfaceLanguag
 }  // namespace
 
 const CommandEntry CommandTable[kCommandCount] = {
-    {110, nullptr, u"CmdFileNew"},
-    {111, nullptr, u"CmdFileOpenItem"},
-    {112, nullptr, u"CmdFileClose"},
-    {113, nullptr, u"CmdFileSave"},
-    {114, nullptr, u"CmdFileSaveAs"},
-    {117, nullptr, u"CmdFilePrint"},
-    {118, nullptr, u"CmdFileOpenRecent"},
-    {119, nullptr, u"CmdFileOpenRecent"},
-    {120, nullptr, u"CmdFileOpenRecent"},
-    {121, nullptr, u"CmdFileOpenRecent"},
-    {122, nullptr, u"CmdFileOpenRecent"},
-    {123, nullptr, u"CmdFileOpenRecent"},
-    {124, nullptr, u"CmdFileOpenRecent"},
-    {125, nullptr, u"CmdFileOpenRecent"},
-    {126, nullptr, u"CmdFileOpenRecent"},
+    {110, CmdFileNew, u"CmdFileNew"},
+    {111, CmdFileOpenItem, u"CmdFileOpenItem"},
+    {112, CmdFileClose, u"CmdFileClose"},
+    {113, CmdFileSave, u"CmdFileSave"},
+    {114, CmdFileSaveAs, u"CmdFileSaveAs"},
+    {117, CmdFilePrint, u"CmdFilePrint"},
+    {118, CmdFileOpenRecent, u"CmdFileOpenRecent"},
+    {119, CmdFileOpenRecent, u"CmdFileOpenRecent"},
+    {120, CmdFileOpenRecent, u"CmdFileOpenRecent"},
+    {121, CmdFileOpenRecent, u"CmdFileOpenRecent"},
+    {122, CmdFileOpenRecent, u"CmdFileOpenRecent"},
+    {123, CmdFileOpenRecent, u"CmdFileOpenRecent"},
+    {124, CmdFileOpenRecent, u"CmdFileOpenRecent"},
+    {125, CmdFileOpenRecent, u"CmdFileOpenRecent"},
+    {126, CmdFileOpenRecent, u"CmdFileOpenRecent"},
     {127, CmdFileExit, u"CmdFileExit"},
     {130, CmdEditUndo, u"CmdEditUndo"},
     {131, nullptr, u"CmdEditCut"},

@@ -1,0 +1,315 @@
+// The File menu's commands, the macro file dialogs and the print job.
+#include "shell/filecmds.h"
+
+#include "drawing/drawingobject.h"
+#include "formats/other/filetype.h"
+#include "foundation/memory.h"
+#include "foundation/muldiv.h"
+#include "foundation/shellservices.h"
+#include "grid/cellentry.h"
+#include "grid/print.h"
+#include "model/appoptions.h"
+#include "model/booklifecycle.h"
+#include "model/cell.h"
+#include "model/cellvalue.h"
+#include "model/sheet.h"
+#include "model/sheetgrid.h"
+#include "model/workbook.h"
+#include "model/workbookopen.h"
+#include "platform/commdlg.h"
+#include "platform/gdi.h"
+#include "platform/keyboard.h"
+#include "platform/message.h"
+#include "platform/print.h"
+#include "platform/wcrt.h"
+#include "platform/window.h"
+
+// The macro language's print event: 1 when a procedure cancelled.
+i32 FireWorkbookBeforePrint(i32 book) __attribute__((weak));
+
+namespace {
+
+constexpr i32 kPathCapacity = 260;
+constexpr i32 kFilterCapacity = 256;
+
+// The Open dialog's list, in its ready form.
+constexpr char16_t kOpenFilter[] =
+    u"Spreadsheet Files\0*.xlsx;*.xlsm;*.xlsb;*.xls;*.pxl;*.ods\0"
+    u"Text Files\0*.csv;*.txt\0"
+    u"Templates\0*.xltx;*.xltm;*.xlt;*.pxt\0";
+constexpr char16_t kAllFiles[] = u"All Files (*.*),*.*";
+
+// A pending entry is stored first; 0 when it stays open with its error.
+i32 CommitPendingEdit() {
+    if (AppUiState.cellEditMode == 0) return 1;
+    return CommitCellEdit(0, 0);
+}
+
+// Lifts a busy period around a dialog so that the user sees the normal
+// cursor, and puts it back as deep as it was.
+struct BusyPause {
+    i32 depth;
+    BusyPause() : depth(BusyCursorDepth) {
+        if (depth <= 0) return;
+        BusyCursorDepth = 1;
+        SetBusyCursor(0);
+    }
+    ~BusyPause() {
+        if (depth <= 0) return;
+        SetBusyCursor(1);
+        BusyCursorDepth = depth;
+    }
+};
+
+// The returned name without a doubled leading backslash and without
+// trailing full stops.
+const char16_t* CleanDialogPath(char16_t* path) {
+    char16_t* p = path;
+    if (p[0] == u'\\' && p[1] == u'\\') ++p;
+    i32 n = i32(wcslen(p));
+    while (n > 0 && (p[n - 1] == u'.' || p[n - 1] == 0xFF0E)) p[--n] = 0;
+    return p;
+}
+
+i32 OpenRecentAt(i32 index) {
+    StrArray* list = &AppUiState.recentFiles;
+    if (index < 0 || index >= list->count) return 0;
+    char16_t* path = nullptr;
+    if (!SetWideString(&path, list->data[index])) return 0;
+    const i32 ok = OpenWorkbookFile(path, 1, 1, 0, 0, nullptr);
+    if (!ok) {
+        // The opener has told the user; the entry goes.
+        for (i32 i = 0; i < list->count; ++i)
+            if (wcscmp(list->data[i], path) == 0) {
+                StrArrayDelete(list, i);
+                break;
+            }
+    }
+    FreeBlock(&path);
+    return ok;
+}
+
+// The last row and column to print of the whole sheet: the used cells and
+// the printable objects.
+CellPos PrintExtent(const SheetGrid* g) {
+    CellPos last{};
+    CellArrayUsedExtent(&g->cells, &last);
+    for (i32 i = 0; i < g->drawingObjects.count; ++i) {
+        const DrawingObject* o = g->drawingObjects.data[i];
+        if (o == nullptr || IsDrawingObjectHidden(o) || (o->objectFlags & ObjectPrintable) == 0) continue;
+        if (o->placement == PlaceCellButton || o->objectType == ObjComment) continue;
+        if (o->anchor[1].row.index > last.row) last.row = o->anchor[1].row.index;
+        if (o->anchor[1].column.index > i32(last.column)) last.column = u16(o->anchor[1].column.index);
+    }
+    return last;
+}
+
+void PrintWorksheet(HDC dc, const SheetGrid* g, DWORD flags, const RECT* rect, const PrintUnits* units) {
+    Area range{0, 0, 0, 0};
+    i32 wholeWidth = 1;
+    switch (flags & PD_SELECTMASK) {
+    case PD_SELECTALLPAGES: {
+        const CellPos last = PrintExtent(g);
+        range = {0, last.row, 0, last.column};
+        break;
+    }
+    case PD_SELECTSELECTION:
+        range = g->selection;
+        wholeWidth = 0;
+        break;
+    default: break;
+    }
+    // Pages run down a strip of columns, then across.
+    i32 column = range.firstColumn;
+    while (column <= range.lastColumn) {
+        i32 row = range.firstRow;
+        i32 nextColumn = range.lastColumn + 1;
+        while (row <= range.lastRow) {
+            CellPos next{};
+            PrintSheetPage(dc, CellPos{row, u16(column)}, range.lastRow, range.lastColumn, &next, rect, units,
+                           wholeWidth);
+            nextColumn = next.column;
+            row = next.row > row ? next.row : row + 1;
+        }
+        column = nextColumn > column ? nextColumn : column + 1;
+    }
+}
+
+}  // namespace
+
+BOOL PrintAbortProc(HDC, int) {
+    MSG m;
+    while (PeekMessageW(&m, nullptr, 0, 0, PM_REMOVE)) {
+        TranslateMessage(&m);
+        DispatchMessageW(&m);
+    }
+    return TRUE;
+}
+
+i32 ConvertFilterText(const char16_t* text, char16_t* out, i32 capacity) {
+    if (capacity < 2) return 0;
+    i32 n = 0, fitted = 1;
+    bool pattern = false;
+    for (const char16_t* p = text; p != nullptr && *p != 0; ++p) {
+        if (n >= capacity - 2) {
+            fitted = 0;
+            break;
+        }
+        if (*p == u',') {
+            out[n++] = 0;
+            pattern = !pattern;
+            continue;
+        }
+        if (pattern && *p == u' ') continue;
+        out[n++] = *p;
+    }
+    out[n++] = 0;
+    out[n] = 0;
+    return fitted;
+}
+
+i32 CmdFileOpen() {
+    char16_t path[kPathCapacity] = {};
+    OPENFILENAMEW ofn{};
+    ofn.lStructSize = sizeof ofn;
+    ofn.hwndOwner = MainWindow;
+    ofn.lpstrFilter = kOpenFilter;
+    ofn.nFilterIndex = 0;
+    ofn.lpstrFile = path;
+    ofn.nMaxFile = kPathCapacity;
+    ofn.Flags = OFN_FILEMUSTEXIST | OFN_PATHMUSTEXIST;
+    if (!GetOpenFileNameW(&ofn)) return 0;
+    OpenWorkbookFile(path, 1, 1, 0, 0, nullptr);
+    return 1;
+}
+
+void CmdFileNew(u16, const CommandEntry*) { NewWorkbook(); }
+
+void CmdFileOpenItem(u16, const CommandEntry*) { CmdFileOpen(); }
+
+void CmdFileClose(u16, const CommandEntry*) {
+    if (!CommitPendingEdit()) return;
+    CloseCurrentWorkbook(CloseAsk);
+}
+
+void CmdFileSave(u16, const CommandEntry*) {
+    if (!CommitPendingEdit()) return;
+    SaveWorkbook(CurrentBook);
+}
+
+void CmdFileSaveAs(u16, const CommandEntry*) {
+    if (!CommitPendingEdit()) return;
+    SaveUntitledWorkbook();
+}
+
+void CmdFileOpenRecent(u16 id, const CommandEntry*) { OpenRecentAt(i32(id & 0xFFFF) - 118); }
+
+void CmdFilePrint(u16, const CommandEntry*) {
+    if (CurrentBook < 0 || ActiveBook() == nullptr || AppUiState.cellEditMode != 0) return;
+    if (FireWorkbookBeforePrint != nullptr && FireWorkbookBeforePrint(CurrentBook)) return;
+    PRINTDLGW pd{};
+    pd.cbStruct = sizeof pd;
+    pd.hwndOwner = MainWindow;
+    pd.dwFlags = PD_SELECTALLPAGES;
+    if (PrintDlgW(&pd) != 1 || pd.hdc == nullptr) return;
+    HDC dc = pd.hdc;
+    if (SetAbortProc(dc, PrintAbortProc) == SP_ERROR) {
+        DeleteDC(dc);
+        return;
+    }
+    PrintUnits units{};
+    units.printerX = GetDeviceCaps(dc, LOGPIXELSX);
+    units.printerY = GetDeviceCaps(dc, LOGPIXELSY);
+    const i32 physicalWidth = GetDeviceCaps(dc, PHYSICALWIDTH), physicalHeight = GetDeviceCaps(dc, PHYSICALHEIGHT);
+    const i32 offsetX = GetDeviceCaps(dc, PHYSICALOFFSETX), offsetY = GetDeviceCaps(dc, PHYSICALOFFSETY);
+    const i32 printableWidth = GetDeviceCaps(dc, HORZRES), printableHeight = GetDeviceCaps(dc, VERTRES);
+    HDC screen = GetDC(MainWindow);
+    units.screenX = GetDeviceCaps(screen, LOGPIXELSX);
+    units.screenY = GetDeviceCaps(screen, LOGPIXELSY);
+    ReleaseDC(MainWindow, screen);
+    if (units.screenX <= 0) units.screenX = 96;
+    if (units.screenY <= 0) units.screenY = 96;
+
+    const i32 unit = (pd.dwFlags & PD_INTHOUSANDTHSOFINCHES) ? 1000 : 2540;
+    const i32 left = MulDivRound(pd.rcMargin.left, units.printerX, unit);
+    const i32 top = MulDivRound(pd.rcMargin.top, units.printerY, unit);
+    const i32 right = MulDivRound(pd.rcMargin.right, units.printerX, unit);
+    const i32 bottom = MulDivRound(pd.rcMargin.bottom, units.printerY, unit);
+    auto larger = [](i32 a, i32 b) { return a > b ? a : b; };
+    RECT rect;
+    rect.left = larger(0, left - offsetX);
+    rect.top = larger(0, top - offsetY);
+    rect.right = physicalWidth - larger(physicalWidth - printableWidth - offsetX, right) - offsetX;
+    rect.bottom = physicalHeight - larger(physicalHeight - printableHeight - offsetY, bottom) - offsetY;
+    rect.left += MulDivRound(2, units.printerX, units.screenX);
+    rect.top += MulDivRound(2, units.printerY, units.screenY);
+
+    SIZE zero{};
+    GetTextExtentPoint32W(dc, u"0", 1, &zero);
+    units.digitWidth = zero.cx;
+
+    DOCINFOW doc{};
+    doc.cbSize = sizeof doc;
+    doc.lpszDocName = u"Gridmoor";
+    StartDocW(dc, &doc);
+    const Workbook* b = ActiveBook();
+    const Sheet* s = ActiveSheetOf(b);
+    if (s != nullptr && s->type == SheetChart) {
+        StartPage(dc);
+        SetBkMode(dc, TRANSPARENT);
+        PrintChartSheetPage(dc, &rect, &units);
+        EndPage(dc);
+    } else if (s != nullptr && (s->type == SheetWorksheet || s->type == SheetMacro) && SheetGridOf(s) != nullptr) {
+        PrintWorksheet(dc, SheetGridOf(s), pd.dwFlags, &rect, &units);
+    }
+    EndDoc(dc);
+    DeleteDC(dc);
+}
+
+void ShowOpenFileDialog(const char16_t* title, const char16_t* filter, i32 filterIndex, CellValue* result) {
+    char16_t list[kFilterCapacity];
+    ConvertFilterText(filter != nullptr ? filter : kAllFiles, list, kFilterCapacity);
+    char16_t path[kPathCapacity] = {};
+    OPENFILENAMEW ofn{};
+    ofn.lStructSize = sizeof ofn;
+    ofn.hwndOwner = MainWindow;
+    ofn.lpstrFilter = list;
+    ofn.nFilterIndex = filterIndex > 0 ? DWORD(filterIndex) : 0;
+    ofn.lpstrFile = path;
+    ofn.nMaxFile = kPathCapacity;
+    ofn.lpstrTitle = title;
+    ofn.Flags = OFN_FILEMUSTEXIST | OFN_PATHMUSTEXIST | OFN_HIDEREADONLY;
+    BOOL chosen = FALSE;
+    {
+        const BusyPause pause;
+        chosen = GetOpenFileNameW(&ofn);
+    }
+    if (chosen) SetString(result, path);
+    else SetFalse(result);
+}
+
+void ShowSaveFileDialog(const char16_t* initialName, const char16_t* filter, i32 filterIndex,
+                        const char16_t* title, CellValue* result) {
+    char16_t list[kFilterCapacity];
+    ConvertFilterText(filter != nullptr ? filter : kAllFiles, list, kFilterCapacity);
+    char16_t path[kPathCapacity] = {};
+    const Workbook* b = ActiveBook();
+    const char16_t* name =
+        initialName != nullptr ? initialName : b != nullptr && b->fileName != nullptr ? PathFileName(b->fileName) : u"";
+    for (i32 i = 0; name[i] != 0 && i < kPathCapacity - 1; ++i) path[i] = name[i];
+    OPENFILENAMEW ofn{};
+    ofn.lStructSize = sizeof ofn;
+    ofn.hwndOwner = MainWindow;
+    ofn.lpstrFilter = list;
+    ofn.nFilterIndex = filterIndex > 0 ? DWORD(filterIndex) : 0;
+    ofn.lpstrFile = path;
+    ofn.nMaxFile = kPathCapacity;
+    ofn.lpstrTitle = title;
+    BOOL chosen = FALSE;
+    {
+        const BusyPause pause;
+        chosen = GetSaveFileNameW(&ofn);
+    }
+    if (chosen) SetString(result, CleanDialogPath(path));
+    else SetFalse(result);
+}

@@ -1,0 +1,250 @@
+// The File menu's commands in the running program: typed cells saved as
+// CSV through the Save As dialog, Save in place, a pending entry stored
+// first, Open and the recent files, New and Close, and a print job of two
+// pages checked with pdfinfo.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <sys/stat.h>
+
+#include "foundation/shellservices.h"
+#include "model/appoptions.h"
+#include "model/booklifecycle.h"
+#include "model/cell.h"
+#include "model/sheetgrid.h"
+#include "model/undo.h"
+#include "model/workbook.h"
+#include "platform/commdlg.h"
+#include "platform/file.h"
+#include "platform/folder.h"
+#include "platform/input.h"
+#include "platform/msgbox.h"
+#include "platform/print.h"
+#include "platform/registry.h"
+#include "platform/testhooks.h"
+#include "platform/utf8.h"
+#include "platform/window.h"
+#include "shell/commands.h"
+#include "shell/filecmds.h"
+#include "shell/shell.h"
+
+namespace {
+
+struct FileCommands : ::testing::Test {
+    std::string root;
+
+    void SetUp() override {
+        TestResetWindowSystem(480, 360);
+        char tmpl[] = "/tmp/gm_filecmd_XXXXXX";
+        root = mkdtemp(tmpl);
+        PlatformSetRegistryFile((root + "/registry").c_str());
+        PlatformSetFileRoot(root.c_str());
+        mkdir((root + "/Templates").c_str(), 0777);
+        PlatformSetSpecialFolder(CSIDL_TEMPLATES, (root + "/Templates").c_str());
+        ASSERT_EQ(RegisterWindowClasses(), 0);
+        CreateMainWindow();
+        ASSERT_NE(MainWindow, nullptr);
+        InitApplication(u"", SW_SHOW);
+        Pump();
+        ASSERT_GE(CurrentBook, 0);
+        SetFocus(MainWindow);
+        AppUiState.appOptionFlags &= ~OptionNoMoveAfterReturn;
+        AppUiState.moveAfterReturnDirection = 0;
+        TestClearLog();
+    }
+    void TearDown() override {
+        EXPECT_EQ(TestPendingAnswers(), 0u);
+        TestClearAnswers();
+        ClearUndoStack();
+        WorkbookArrayFree(&OpenWorkbooks, 1);
+        CurrentBook = -1;
+        FreeAppGlobals();
+        MainWindow = nullptr;
+        TestResetWindowSystem(480, 360);
+        PlatformSetRegistryFile(nullptr);
+        PlatformSetSpecialFolder(CSIDL_TEMPLATES, nullptr);
+        PlatformSetFileRoot("/");
+        (void)!system(("rm -rf '" + root + "'").c_str());
+    }
+    void Pump() {
+        bool quit = false;
+        int code = 0;
+        TestPumpUntilIdle(&quit, &code);
+    }
+    void Type(const char16_t* text) {
+        for (const char16_t* p = text; *p != 0; ++p) {
+            const char16_t one[2] = {*p, 0};
+            TestInjectText(one);
+            Pump();
+        }
+    }
+    void Command(u16 id) {
+        SendMessageW(MainWindow, WM_COMMAND, id, 0);
+        Pump();
+    }
+    void AnswerFileDialog(i32 kind, const char16_t* path, i32 index) {
+        ScriptedAnswer a{};
+        a.kind = kind;
+        a.result = 1;
+        a.text = path;
+        a.index = index;
+        TestPushAnswerFull(a);
+    }
+    std::string Slurp(const std::string& rel) {
+        std::ifstream in(root + "/" + rel, std::ios::binary);
+        return std::string((std::istreambuf_iterator<char>(in)), {});
+    }
+    void MakeFile(const std::string& rel, const std::string& bytes) {
+        std::ofstream(root + "/" + rel, std::ios::binary) << bytes;
+    }
+    double Number(i32 row, i32 col) {
+        const Cell* c = FindCell(ActiveGrid(), row, col);
+        return c != nullptr && c->value.tag == ValNumber ? c->value.number : -99999;
+    }
+    std::string Name() { return Utf16ToUtf8(ActiveBook()->fileName); }
+    std::string Messages() {
+        std::string out;
+        for (size_t i = 0; i < TestLogCount(); ++i)
+            if (TestLogEntry(i)->kind == kModalMessageBox) out += Utf16ToUtf8(TestLogEntry(i)->text.c_str()) + "|";
+        return out;
+    }
+    size_t Shown(i32 kind) {
+        size_t n = 0;
+        for (size_t i = 0; i < TestLogCount(); ++i) n += TestLogEntry(i)->kind == kind;
+        return n;
+    }
+};
+
+constexpr i32 kCsvEntry = 12;  // "CSV (Comma delimited)" in the Save As list
+
+TEST_F(FileCommands, TypedCellsSavedAsCsvThenSavedInPlace) {
+    EXPECT_TRUE(IsCommandAvailable(114));
+    Type(u"1\r2\r=SUM(A1:A2)\r");
+    ASSERT_EQ(Number(2, 0), 3);
+    AnswerFileDialog(kModalSaveFile, u"\\typed", kCsvEntry);
+    Command(114);
+    EXPECT_EQ(Slurp("typed.csv"), "1\r\n2\r\n3\r\n");
+    EXPECT_EQ(Name(), "\\typed.csv");
+    EXPECT_EQ(ActiveBook()->fileType, 2u);
+    EXPECT_EQ(ActiveBook()->dirty, 0u);
+    char16_t title[128] = {};
+    GetWindowTextW(MainWindow, title, 128);
+    EXPECT_NE(Utf16ToUtf8(title).find("typed.csv"), std::string::npos) << Utf16ToUtf8(title);
+
+    // An entry still open is stored before the save in place.
+    Type(u"40");
+    EXPECT_EQ(AppUiState.cellEditMode, 1);
+    Command(113);
+    EXPECT_EQ(AppUiState.cellEditMode, 0);
+    EXPECT_EQ(Slurp("typed.csv"), "1\r\n2\r\n3\r\n40\r\n");
+    EXPECT_EQ(Shown(kModalSaveFile), 1u);  // no second dialog
+}
+
+TEST_F(FileCommands, AnEntryThatCannotBeStoredStopsTheCommand) {
+    TestPushAnswer(kModalMessageBox, IDOK);  // the formula's error
+    Type(u"=SUM(");
+    Command(113);
+    EXPECT_EQ(AppUiState.cellEditMode, 2);
+    EXPECT_NE(Messages().find("There is an error in the formula"), std::string::npos);
+    EXPECT_EQ(Shown(kModalSaveFile), 0u);
+    // Print does nothing while a cell is edited.
+    Command(117);
+    EXPECT_EQ(Shown(kModalPrint), 0u);
+}
+
+TEST_F(FileCommands, OpenTheRecentFilesAndForgetAMissingOne) {
+    MakeFile("a.csv", "7\n");
+    MakeFile("b.csv", "8\n");
+    AnswerFileDialog(kModalOpenFile, u"\\a.csv", 0);
+    Command(111);
+    EXPECT_EQ(Name(), "\\a.csv");
+    EXPECT_EQ(Number(0, 0), 7);
+    AnswerFileDialog(kModalOpenFile, u"\\b.csv", 0);
+    EXPECT_TRUE(CmdFileOpen());
+    TestPushAnswer(kModalOpenFile, 0);
+    EXPECT_FALSE(CmdFileOpen());
+    ASSERT_EQ(AppUiState.recentFiles.count, 2);
+    EXPECT_EQ(Utf16ToUtf8(AppUiState.recentFiles.data[0]), "\\b.csv");
+    // The second entry opens a.csv again: it is already open.
+    Command(119);
+    EXPECT_EQ(Name(), "\\a.csv");
+    // A recent file that has gone is dropped after the opener's message.
+    remove((root + "/b.csv").c_str());
+    CloseWorkbook(FindWorkbookByName(&OpenWorkbooks, u"b.csv"), CloseDiscard);
+    TestPushAnswer(kModalMessageBox, IDOK);
+    Command(118);
+    EXPECT_NE(Messages().find("Unable to open input file"), std::string::npos);
+    ASSERT_EQ(AppUiState.recentFiles.count, 1);
+    EXPECT_EQ(Utf16ToUtf8(AppUiState.recentFiles.data[0]), "\\a.csv");
+}
+
+TEST_F(FileCommands, NewAndCloseWithTheSaveQuestion) {
+    const i32 before = OpenWorkbooks.count;
+    Command(110);
+    EXPECT_EQ(OpenWorkbooks.count, before + 1);
+    Type(u"9\r");
+    TestPushAnswer(kModalMessageBox, IDNO);  // do not save the changes
+    Command(112);
+    EXPECT_EQ(OpenWorkbooks.count, before);
+    EXPECT_NE(Messages().find("Do you want to save the changes"), std::string::npos) << Messages();
+}
+
+TEST_F(FileCommands, PrintsTwoPagesDownTheSheet) {
+    // Enough rows for more than one page.
+    for (i32 r = 0; r < 80; ++r) {
+        CellValue v{};
+        SetNumber(&v, r + 1);
+        CellArrayAppendNew(&ActiveGrid()->cells, r, 0, 0, &v, nullptr, nullptr);
+    }
+    ScriptedAnswer a{};
+    a.kind = kModalPrint;
+    a.result = 1;
+    a.text = u"\\sheet.pdf";
+    a.index = i32(PD_SELECTALLPAGES);
+    PrintAnswer margins{{750, 750, 750, 750}, 1, DMPAPER_LETTER};
+    a.actions = &margins;
+    TestPushAnswerFull(a);
+    Command(117);
+    const std::string pdf = Slurp("sheet.pdf");
+    ASSERT_GT(pdf.size(), 100u);
+    EXPECT_EQ(pdf.substr(0, 5), "%PDF-");
+    EXPECT_NE(pdf.find("/Count 2"), std::string::npos);
+    if (system("command -v pdfinfo > /dev/null 2>&1") == 0) {
+        const std::string cmd = "pdfinfo '" + root + "/sheet.pdf' > '" + root + "/info.txt' 2>&1";
+        EXPECT_EQ(system(cmd.c_str()), 0);
+        const std::string info = Slurp("info.txt");
+        const size_t at = info.find("Pages:");
+        ASSERT_NE(at, std::string::npos) << info;
+        std::string pages = info.substr(at + 6, info.find('\n', at) - at - 6);
+        EXPECT_EQ(pages.substr(pages.find_first_not_of(' ')), "2") << info;
+        EXPECT_NE(info.find("612 x 792"), std::string::npos) << info;  // Letter
+    }
+    // The selection alone fits on one page.
+    ActiveGrid()->selection = Area{0, 3, 0, 0};
+    a.text = u"\\selection.pdf";
+    a.index = i32(PD_SELECTSELECTION);
+    TestPushAnswerFull(a);
+    Command(117);
+    EXPECT_NE(Slurp("selection.pdf").find("/Count 1"), std::string::npos);
+    // Cancelled: nothing is written.
+    TestPushAnswer(kModalPrint, 0);
+    Command(117);
+}
+
+TEST(FileDialogFilters, MacroFilterTextsBecomeDialogLists) {
+    char16_t out[256];
+    EXPECT_TRUE(ConvertFilterText(u"Text Files, *.txt; *.csv,All Files (*.*) ,*.*", out, 256));
+    constexpr char16_t expected[] = u"Text Files\0*.txt;*.csv\0All Files (*.*) \0*.*\0";
+    constexpr size_t n = sizeof expected / sizeof expected[0];  // both closing NULs
+    EXPECT_EQ(std::u16string(out, n), std::u16string(expected, n));
+    char16_t small[8];
+    EXPECT_FALSE(ConvertFilterText(u"Description,*.x", small, 8));
+    EXPECT_EQ(small[6], 0);
+    EXPECT_EQ(small[7], 0);
+}
+
+}  // namespace
