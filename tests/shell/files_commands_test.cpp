@@ -144,6 +144,18 @@ TEST_F(FileCommands, TypedCellsSavedAsCsvThenSavedInPlace) {
     EXPECT_EQ(Shown(kModalSaveFile), 1u);  // no second dialog
 }
 
+TEST_F(FileCommands, CtrlShortcutsRunTheFileCommands) {
+    Type(u"5\r");
+    AnswerFileDialog(kModalSaveFile, u"\\keys", kCsvEntry);
+    TestTypeKey('S', false, true);
+    Pump();
+    EXPECT_EQ(Slurp("keys.csv"), "5\r\n");
+    const i32 before = OpenWorkbooks.count;
+    TestTypeKey('N', false, true);
+    Pump();
+    EXPECT_EQ(OpenWorkbooks.count, before + 1);
+}
+
 TEST_F(FileCommands, AnEntryThatCannotBeStoredStopsTheCommand) {
     TestPushAnswer(kModalMessageBox, IDOK);  // the formula's error
     Type(u"=SUM(");
