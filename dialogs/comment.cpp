@@ -7,6 +7,8 @@
 #include "drawing/drawingobject.h"
 #include "foundation/buffers.h"
 #include "foundation/memory.h"
+#include "grid/anchoring.h"
+#include "model/drawinghelpers.h"
 #include "model/sheetgrid.h"
 #include "model/undo.h"
 #include "model/workbook.h"
@@ -16,11 +18,6 @@
 
 HWND CommentChildWindow = nullptr;
 WNDPROC CommentEditOldProc = nullptr;
-
-// The comment shapes of the model, reached when the program links them.
-DrawingObject* FindCommentShape(const SheetGrid* grid, i32 row, i32 col) __attribute__((weak));
-i32 AddCommentShape(i32 book, i32 sheet, i32 row, i32 col, const char16_t* text) __attribute__((weak));
-i32 GetTahomaFontIndex() __attribute__((weak));
 
 namespace {
 
@@ -33,7 +30,7 @@ DrawingObject* ActiveComment(i32* row, i32* col) {
     *row = *col = 0;
     if (g == nullptr) return nullptr;
     GetActiveCell(g, row, col);
-    return FindCommentShape != nullptr ? FindCommentShape(g, *row, *col) : nullptr;
+    return FindCommentShape(g, *row, *col);
 }
 
 // A bare LF becomes CR LF, so the edit breaks the line.
@@ -63,17 +60,22 @@ void Commit(HWND box, HWND edit) {
         text[length] = 0;
         const Area cell{row, row, col, col};
         if (comment != nullptr) {
-            const char16_t* old = comment->text != nullptr ? comment->text : u"";
-            if (wcscmp(old, text) != 0) {
+            // The edit shows bare line feeds as CR LF: a text left as shown is
+            // no change, so it is not rewritten and the workbook stays clean.
+            StrBuf shown{};
+            WithCrLf(comment->text, &shown);
+            const bool changed = wcscmp(StrBufCStr(&shown), text) != 0;
+            StrBufClear(&shown, 1);
+            if (changed) {
                 PushRangeUndo(kUndoEditComment, CurrentBook, b->activeSheet, &cell, kUndoWhatComments);
                 FreeBlock(&comment->text);
                 comment->text = text;
                 text = nullptr;
                 b->dirty = 1;
             }
-        } else if (length > 0 && AddCommentShape != nullptr) {
+        } else if (length > 0) {
             PushRangeUndo(kUndoNewComment, CurrentBook, b->activeSheet, &cell, kUndoWhatComments);
-            AddCommentShape(CurrentBook, b->activeSheet, row, col, text);
+            AddCommentToCell(CurrentBook, b->activeSheet, row, col, text);
         }
     }
     FreeBlock(&text);
@@ -98,8 +100,9 @@ void Create(HWND hwnd, const CREATESTRUCTW* cs) {
     CommentChildWindow = child;
     if (child == nullptr) return;
     const Workbook* b = ActiveBook();
-    if (b != nullptr && GetTahomaFontIndex != nullptr) {
-        HFONT font = GetSheetFontHandle(CurrentBook, GetTahomaFontIndex(), b->activeSheet);
+    const i32 tahoma = b != nullptr ? GetTahomaFontIndex() : -1;
+    if (tahoma >= 0) {
+        HFONT font = GetSheetFontHandle(CurrentBook, tahoma, b->activeSheet);
         if (font != nullptr) SendMessageW(child, WM_SETFONT, reinterpret_cast<WPARAM>(font), 0);
     }
     i32 row = 0, col = 0;

@@ -173,7 +173,7 @@ i32 RowToY(i32 book, i32 sheet, i32 row, i32 fraction) {
 }
 
 namespace {
-void ScrollPos(i32 book, i32 sheet, GridPos* pos, i32 delta, i32 (*width)(i32, i32, i32), i32 unit) {
+void ScrollPos(i32 book, i32 sheet, GridPos* pos, i32 delta, i32 (*width)(i32, i32, i32), i32 unit, i32 last) {
     if (pos == nullptr || delta == 0) return;
     i32 off = delta + MulDivRound(width(book, sheet, pos->index), pos->fraction, unit);
     while (off < 0) {
@@ -189,21 +189,24 @@ void ScrollPos(i32 book, i32 sheet, GridPos* pos, i32 delta, i32 (*width)(i32, i
         pos->fraction = MulDivRound(off, unit, w);
         return;
     }
-    while (off > w) {
+    // Hidden (zero-size) columns or rows never use up the offset: the walk
+    // stops at the last one.
+    while (off > w && pos->index < last) {
         ++pos->index;
         off -= w;
         w = width(book, sheet, pos->index);
     }
+    if (off > w) off = w;
     pos->fraction = MulDivRound(off, unit, w);
 }
 }  // namespace
 
 void ScrollColumnPos(i32 book, i32 sheet, GridPos* pos, i32 delta) {
-    ScrollPos(book, sheet, pos, delta, ColumnWidthPixels, 1024);
+    ScrollPos(book, sheet, pos, delta, ColumnWidthPixels, 1024, kLastColumn);
 }
 
 void ScrollRowPos(i32 book, i32 sheet, GridPos* pos, i32 delta) {
-    ScrollPos(book, sheet, pos, delta, RowHeightPixels, 256);
+    ScrollPos(book, sheet, pos, delta, RowHeightPixels, 256, kLastRow);
 }
 
 void CalcScrollBarParts(const RECT* rect, i32 parts[6], i32 min, i32 max, i32 page, i32 pos, i32 vertical) {

@@ -13,6 +13,7 @@
 #include "grid/sheettabs.h"
 #include "model/appoptions.h"
 #include "model/celldisplay.h"
+#include "model/drawinghelpers.h"
 #include "model/qualifiedref.h"
 #include "model/sheetgrid.h"
 #include "model/valuetext.h"
@@ -217,6 +218,9 @@ i32 PaintRowRun(HDC dc, i32 y, i32 first, i32 last, i32 clipTop, i32 clipBottom,
     HFONT normal = MakeHeaderFont(400), bold = MakeHeaderFont(700);
     HGDIOBJ old = SelectObject(dc, normal);
     if (last > kLastRow) last = kLastRow;
+    // The rows of a filtered range below its header show their numbers in blue.
+    Area filter{};
+    const bool filtered = IsSheetFiltered(CurrentBook, sheet) && GetFilterDatabaseArea(CurrentBook, sheet, &filter);
     for (i32 row = first; row <= last; ++row) {
         const i32 h = RowHeightPixels(CurrentBook, sheet, row);
         if (h <= 0) continue;
@@ -230,7 +234,8 @@ i32 PaintRowRun(HDC dc, i32 y, i32 first, i32 last, i32 clipTop, i32 clipBottom,
                 SIZE size{};
                 const i32 n = i32(wcslen(number));
                 MeasureTextSpan(dc, nullptr, number, 0, n, &size);
-                SetTextColor(dc, RGB(0, 0, 0));
+                const bool blue = filtered && row > filter.firstRow && row <= filter.lastRow;
+                SetTextColor(dc, blue ? RGB(0, 0, 255) : RGB(0, 0, 0));
                 ExtTextOutW(dc, (Layout.cellsLeft - size.cx - Layout.left) / 2, y, 0, nullptr, number, UINT(n), nullptr);
             }
             PaneLayout p;

@@ -88,6 +88,8 @@ protected:
         WorkbookArrayAppend(&OpenWorkbooks, book);
         CurrentBook = OpenWorkbooks.count - 1;
         book->activeSheet = 0;
+        book->defaultColumnChars = 8;
+        ComputeDefaultColumnWidth();
     }
     void TearDown() override {
         WorkbookArrayFree(&OpenWorkbooks, 1);

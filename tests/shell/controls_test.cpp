@@ -13,7 +13,10 @@
 #include "grid/panes.h"
 #include "grid/selection.h"
 #include "grid/sheetview.h"
+#include "formula/compiler.h"
 #include "model/cell.h"
+#include "model/definedname.h"
+#include "model/drawinghelpers.h"
 #include "model/selection.h"
 #include "model/sheetgrid.h"
 #include "model/undo.h"
@@ -280,6 +283,37 @@ TEST_F(Controls, HitTestsAndMappingFollowThePanes) {
     ASSERT_EQ(GetPaneViews(panes), 1);
     EXPECT_EQ(panes[0].rect.left, Layout.cellsLeft - 1);
     EXPECT_EQ(panes[0].rect.top, Layout.cellsTop - 1);
+}
+
+TEST_F(Controls, RowNumbersOfAFilteredRangeAreBlueBelowItsHeader) {
+    Workbook* b = ActiveBook();
+    DefinedName* n = NewDefinedName();
+    const char16_t code[2] = {char16_t(BuiltinFilterDatabase + 1), 0};
+    SetWideString(&n->name, code);
+    n->scope = 1;  // the first sheet
+    n->flags = NameHidden;
+    CompileFormula(0, CurrentBook, 0, u"=Sheet1!$A$2:$B$6", 'R', 0, 0, 1, 0, 0, 0, 0, &n->formula, 0);
+    DefinedNameArrayAppend(&b->names, n);
+    auto blueIn = [&](i32 row) {
+        const RECT r = CellClientRect(row, 0);
+        for (i32 y = r.top; y < r.bottom; ++y)
+            for (i32 x = Layout.left; x < Layout.cellsLeft; ++x) {
+                POINT p{x, y};
+                ClientToScreen(MainWindow, &p);
+                if (TestScreenPixel(p.x, p.y) == 0x0000FF) return true;
+            }
+        return false;
+    };
+    Repaint();
+    EXPECT_FALSE(blueIn(3)) << "not filtered yet";
+    SetAdvancedFilterMode(ActiveGrid());
+    InvalidateRect(MainWindow, nullptr, FALSE);
+    Pump();
+    struct Case {
+        i32 row;
+        bool blue;
+    } cases[] = {{0, false}, {1, false}, {2, true}, {5, true}, {6, false}, {9, false}};
+    for (const Case& c : cases) EXPECT_EQ(blueIn(c.row), c.blue) << c.row;
 }
 
 }  // namespace
