@@ -8,9 +8,18 @@
 #include "model/sheetgrid.h"
 #include "model/workbook.h"
 #include "platform/control.h"
+#include "foundation/shellservices.h"
+#include "platform/gdi.h"
 #include "platform/window.h"
 
 extern HWND FormulaBarEdit __attribute__((weak));
+
+namespace {
+
+constexpr UINT_PTR kCaretBlinkTimer = 8;
+RECT CaretShown{};  // where the last paint drew the caret
+
+}  // namespace
 
 void PaintInCellEdit(HDC dc) {
     if (AppUiState.cellEditMode == 0 || AppUiState.editInCell == 0) return;
@@ -49,6 +58,33 @@ void PaintInCellEdit(HDC dc) {
     SetBkMode(dc, oldMode);
     SetTextColor(dc, oldColour);
     if (oldFont != nullptr) SelectObject(dc, oldFont);
+    CaretShown = caret;
+    // Each paint starts the blink again from a shown caret; a selection
+    // shows no caret and does not blink.
+    KillTimer(FormulaBarEdit, kCaretBlinkTimer);
+    if (start == end) SetTimer(FormulaBarEdit, kCaretBlinkTimer, 600, nullptr);
+}
+
+RECT InCellCaretRect() { return CaretShown; }
+
+void BlinkInCellCaret() {
+    if (&FormulaBarEdit == nullptr || FormulaBarEdit == nullptr) return;
+    KillTimer(FormulaBarEdit, kCaretBlinkTimer);
+    if (AppUiState.cellEditMode == 0 || AppUiState.editInCell == 0 || MainWindow == nullptr) return;
+    DWORD start = 0, end = 0;
+    SendMessageW(FormulaBarEdit, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+    if (start != end) return;
+    const SheetGrid* g = ActiveGrid();
+    if (g == nullptr || IsRectEmpty(&CaretShown)) return;
+    const RECT cell = CellClientRect(g->activeCell.row, g->activeCell.column);
+    if (IsRectEmpty(&cell)) return;  // scrolled away: no caret to blink
+    HDC dc = GetDC(MainWindow);
+    if (dc != nullptr) {
+        PatBlt(dc, CaretShown.left, CaretShown.top, CaretShown.right - CaretShown.left,
+               CaretShown.bottom - CaretShown.top, DSTINVERT);
+        ReleaseDC(MainWindow, dc);
+    }
+    SetTimer(FormulaBarEdit, kCaretBlinkTimer, 600, nullptr);
 }
 
 void InvalidateActiveCellSpan() {

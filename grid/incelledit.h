@@ -9,3 +9,9 @@ void PaintInCellEdit(HDC dc);
 // Repaints the active cell and the part of its row that a long edited text
 // covers.
 void InvalidateActiveCellSpan();
+// The caret rectangle the last paint of the in-cell edit drew (client
+// pixels of the main window).
+RECT InCellCaretRect();
+// Timer 8 of the formula bar: inverts the in-cell caret and sets the timer
+// again while the edit is shown in the cell with an empty selection.
+void BlinkInCellCaret();

@@ -305,6 +305,12 @@ LRESULT FormulaBarEditProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam
             }
             return 0;
         case WM_SYSCOMMAND: return 0;
+        case WM_TIMER:
+            if (wParam == 8) {
+                BlinkInCellCaret();
+                return 0;
+            }
+            break;
         case EM_REPLACESEL: {
             DWORD from = 0, to = 0;
             CallWindowProcW(FormulaBarOldProc, hwnd, EM_GETSEL, WPARAM(&from), LPARAM(&to));

@@ -8,6 +8,8 @@
 #include "model/sheet.h"
 #include "model/sheetinsert.h"
 #include "shell/commands.h"
+#include "grid/incelledit.h"
+#include "platform/control.h"
 
 namespace {
 
@@ -147,6 +149,41 @@ TEST_F(Keys, DateAndTimeKeysTypeTheClockIntoTheEntry) {
     RunCommand(174);
     EXPECT_EQ(AppUiState.cellEditMode, 0);
     EXPECT_EQ(LastBox(), u"Cell is protected.\nUnprotect sheet first.");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Keys, TheInCellCaretBlinksOnTimerEight) {
+    AppUiState.appOptionFlags &= ~OptionNoEditInCell;
+    PlatformPinClockUtc(2026, 3, 7, 9, 0, 0);
+    Type(u"ab");
+    ASSERT_EQ(AppUiState.editInCell, 1u);
+    const RECT caret = InCellCaretRect();
+    ASSERT_FALSE(IsRectEmpty(&caret));
+    const int x = caret.left, y = (caret.top + caret.bottom) / 2;
+    const u32 shown = TestScreenPixel(x, y);
+    EXPECT_LT(shown & 0xFF, 0x60u);
+    u32 seen[3];
+    for (u32& p : seen) {
+        PlatformAdvanceClock(600);
+        Pump();
+        p = TestScreenPixel(x, y);
+    }
+    EXPECT_GT(seen[0] & 0xFF, 0xA0u);  // hidden
+    EXPECT_LT(seen[1] & 0xFF, 0x60u);  // shown again
+    EXPECT_GT(seen[2] & 0xFF, 0xA0u);
+    // A selection stops the blinking.
+    SendMessageW(FormulaBarEdit, EM_SETSEL, 0, 2);
+    Pump();
+    PlatformAdvanceClock(600);
+    Pump();
+    const u32 still = TestScreenPixel(x, y);
+    PlatformAdvanceClock(600);
+    Pump();
+    EXPECT_EQ(TestScreenPixel(x, y), still);
+    Key(VK_ESCAPE);
 }
 
 }  // namespace
