@@ -68,6 +68,7 @@ inline constexpr MenuTextBlock<9> kFileMenuTexts{{
     MenuTextRow<9>{1, {u"&Novo\tCtrl+N", u"&Abrir...\tCtrl+O", u"&Recentes", u"&Fechar", u"&Salvar\tCtrl+S", u"Salvar &como...", u"&Janela", u"&Imprimir...\tCtrl+P", u"Sai&r"}},
     MenuTextRow<9>{2, {u"新建(&N)\tCtrl+N", u"打开(&O)...\tCtrl+O", u"最近的文件(&R)", u"关闭(&C)", u"保存(&S)\tCtrl+S", u"另存为(&A)...", u"窗口(&W)", u"打印(&P)...\tCtrl+P", u"退出(&X)"}},
     MenuTextRow<9>{3, {u"新增(&N)\tCtrl+N", u"開啟(&O)...\tCtrl+O", u"最近的檔案(&R)", u"關閉(&C)", u"儲存(&S)\tCtrl+S", u"另存新檔(&A)...", u"視窗(&W)", u"列印(&P)...\tCtrl+P", u"結束(&X)"}},
+    MenuTextRow<9>{4, {u"&Nový\tCtrl+N", u"&Otevřít...\tCtrl+O", u"&Poslední", u"&Zavřít", u"&Uložit\tCtrl+S", u"Uložit &jako...", u"&Okno", u"&Tisk...\tCtrl+P", u"&Konec"}},
     MenuTextRow<9>{5, {u"&Ny\tCtrl+N", u"&Åbn...\tCtrl+O", u"&Seneste", u"&Luk", u"&Gem\tCtrl+S", u"Gem &som...", u"&Vindue", u"&Udskriv...\tCtrl+P", u"&Afslut"}},
     MenuTextRow<9>{6, {u"&Nieuw\tCtrl+N", u"&Openen...\tCtrl+O", u"&Recent", u"&Sluiten", u"Op&slaan\tCtrl+S", u"Opslaan &als...", u"&Venster", u"Af&drukken...\tCtrl+P", u"&Afsluiten"}},
     MenuTextRow<9>{8, {u"&Nouveau\tCtrl+N", u"&Ouvrir...\tCtrl+O", u"&Récents", u"&Fermer", u"&Enregistrer\tCtrl+S", u"Enregistrer &sous...", u"Fe&nêtre", u"&Imprimer...\tCtrl+P", u"&Quitter"}},
@@ -79,6 +80,8 @@ inline constexpr MenuTextBlock<9> kFileMenuTexts{{
     MenuTextRow<9>{17, {u"&Создать\tCtrl+N", u"&Открыть...\tCtrl+O", u"&Последние", u"&Закрыть", u"&Сохранить\tCtrl+S", u"Сохранить &как...", u"&Окно", u"&Печать...\tCtrl+P", u"В&ыход"}},
     MenuTextRow<9>{18, {u"&Nuevo\tCtrl+N", u"&Abrir...\tCtrl+O", u"&Recientes", u"&Cerrar", u"&Guardar\tCtrl+S", u"Guardar &como...", u"&Ventana", u"&Imprimir...\tCtrl+P", u"&Salir"}},
     MenuTextRow<9>{19, {u"&Ny\tCtrl+N", u"&Öppna...\tCtrl+O", u"&Senaste", u"St&äng", u"S&para\tCtrl+S", u"Spara so&m...", u"&Fönster", u"Skriv &ut...\tCtrl+P", u"A&vsluta"}},
+    MenuTextRow<9>{20, {u"&Yeni\tCtrl+N", u"&Aç...\tCtrl+O", u"&Son kullanılanlar", u"&Kapat", u"Kay&det\tCtrl+S", u"&Farklı kaydet...", u"&Pencere", u"Ya&zdır...\tCtrl+P", u"Çı&kış"}},
+    MenuTextRow<9>{23, {u"&Створити\tCtrl+N", u"&Відкрити...\tCtrl+O", u"&Останні", u"&Закрити", u"&Зберегти\tCtrl+S", u"Зберегти &як...", u"&Вікно", u"&Друк...\tCtrl+P", u"Ви&хід"}},
 }};
 
 // Undo, Cut, Copy, Paste, Paste Special, Fill, Clear, the three Delete texts (dialog, whole rows or columns, filtered row), Delete Sheet, Move or Copy Sheet, More.
@@ -87,6 +90,7 @@ inline constexpr MenuTextBlock<13> kEditMenuTexts{{
     MenuTextRow<13>{1, {u"&Desfazer\tCtrl+Z", u"Recor&tar\tCtrl+X", u"&Copiar\tCtrl+C", u"C&olar\tCtrl+V", u"Colar &especial...", u"&Preencher", u"&Limpar", u"E&xcluir...", u"E&xcluir", u"Excluir &linha", u"Excluir p&lanilha", u"&Mover ou copiar planilha...", u"&Mais"}},
     MenuTextRow<13>{2, {u"撤消(&U)\tCtrl+Z", u"剪切(&T)\tCtrl+X", u"复制(&C)\tCtrl+C", u"粘贴(&P)\tCtrl+V", u"选择性粘贴(&S)...", u"填充(&I)", u"清除(&A)", u"删除(&D)...", u"删除(&D)", u"删除行(&D)", u"删除工作表(&L)", u"移动或复制工作表(&M)...", u"更多(&O)"}},
     MenuTextRow<13>{3, {u"復原(&U)\tCtrl+Z", u"剪下(&T)\tCtrl+X", u"複製(&C)\tCtrl+C", u"貼上(&P)\tCtrl+V", u"選擇性貼上(&S)...", u"填滿(&I)", u"清除(&A)", u"刪除(&D)...", u"刪除(&D)", u"刪除列(&D)", u"刪除工作表(&L)", u"移動或複製工作表(&M)...", u"更多(&O)"}},
+    MenuTextRow<13>{4, {u"&Zpět\tCtrl+Z", u"Vyj&mout\tCtrl+X", u"&Kopírovat\tCtrl+C", u"V&ložit\tCtrl+V", u"Vložit &jinak...", u"Vy&plnit", u"Vy&mazat", u"&Odstranit...", u"&Odstranit", u"Odstranit řá&dek", u"Odstranit &list", u"Přesunout nebo zkopírovat &list...", u"&Další"}},
     MenuTextRow<13>{5, {u"&Fortryd\tCtrl+Z", u"&Klip\tCtrl+X", u"K&opiér\tCtrl+C", u"&Sæt ind\tCtrl+V", u"Indsæt &speciel...", u"U&dfyld", u"&Ryd", u"Sl&et...", u"Sl&et", u"Slet &række", u"Slet a&rk", u"&Flyt eller kopiér ark...", u"&Mere"}},
     MenuTextRow<13>{6, {u"&Ongedaan maken\tCtrl+Z", u"K&nippen\tCtrl+X", u"&Kopiëren\tCtrl+C", u"&Plakken\tCtrl+V", u"Plakken &speciaal...", u"&Doorvoeren", u"&Wissen", u"Ver&wijderen...", u"Ver&wijderen", u"&Rij verwijderen", u"&Blad verwijderen", u"Blad &verplaatsen of kopiëren...", u"&Meer"}},
     MenuTextRow<13>{8, {u"&Annuler\tCtrl+Z", u"&Couper\tCtrl+X", u"Co&pier\tCtrl+C", u"C&oller\tCtrl+V", u"Collage &spécial...", u"&Recopier", u"&Effacer", u"&Supprimer...", u"&Supprimer", u"Supprimer la &ligne", u"Supprimer la &feuille", u"&Déplacer ou copier la feuille...", u"&Plus"}},
@@ -98,6 +102,8 @@ inline constexpr MenuTextBlock<13> kEditMenuTexts{{
     MenuTextRow<13>{17, {u"&Отменить\tCtrl+Z", u"Вы&резать\tCtrl+X", u"&Копировать\tCtrl+C", u"Вст&авить\tCtrl+V", u"Специальная в&ставка...", u"&Заполнить", u"О&чистить", u"&Удалить...", u"&Удалить", u"Удалить с&троку", u"Удалить &лист", u"&Переместить или скопировать лист...", u"&Ещё"}},
     MenuTextRow<13>{18, {u"&Deshacer\tCtrl+Z", u"Cor&tar\tCtrl+X", u"&Copiar\tCtrl+C", u"&Pegar\tCtrl+V", u"Pegado &especial...", u"&Rellenar", u"&Borrar", u"E&liminar...", u"E&liminar", u"Eliminar &fila", u"Eliminar &hoja", u"&Mover o copiar hoja...", u"&Más"}},
     MenuTextRow<13>{19, {u"&Ångra\tCtrl+Z", u"Kl&ipp ut\tCtrl+X", u"&Kopiera\tCtrl+C", u"Klistra &in\tCtrl+V", u"Klistra in &special...", u"&Fyll", u"&Rensa", u"&Ta bort...", u"&Ta bort", u"Ta bort &rad", u"Ta bort &blad", u"&Flytta eller kopiera blad...", u"&Mer"}},
+    MenuTextRow<13>{20, {u"&Geri al\tCtrl+Z", u"&Kes\tCtrl+X", u"K&opyala\tCtrl+C", u"Ya&pıştır\tCtrl+V", u"Ö&zel yapıştır...", u"&Doldur", u"&Temizle", u"&Sil...", u"&Sil", u"Sat&ırı sil", u"Sayf&ayı sil", u"Sayfayı &taşı veya kopyala...", u"Da&ha fazla"}},
+    MenuTextRow<13>{23, {u"&Скасувати\tCtrl+Z", u"Ви&різати\tCtrl+X", u"&Копіювати\tCtrl+C", u"Вст&авити\tCtrl+V", u"Спеціальне в&ставлення...", u"&Заповнити", u"О&чистити", u"&Видалити...", u"&Видалити", u"Видалити &рядок", u"Видалити &аркуш", u"&Перемістити або копіювати аркуш...", u"&Ще"}},
 }};
 
 // Down, Right, Up, Left, Series, Justify.
@@ -106,6 +112,7 @@ inline constexpr MenuTextBlock<6> kFillMenuTexts{{
     MenuTextRow<6>{1, {u"Para &baixo\tCtrl+D", u"Para a &direita\tCtrl+R", u"Para &cima", u"Para a &esquerda", u"&Série...", u"&Justificar"}},
     MenuTextRow<6>{2, {u"向下(&D)\tCtrl+D", u"向右(&R)\tCtrl+R", u"向上(&U)", u"向左(&L)", u"序列(&S)...", u"两端对齐(&J)"}},
     MenuTextRow<6>{3, {u"向下(&D)\tCtrl+D", u"向右(&R)\tCtrl+R", u"向上(&U)", u"向左(&L)", u"數列(&S)...", u"左右對齊(&J)"}},
+    MenuTextRow<6>{4, {u"&Dolů\tCtrl+D", u"Do&prava\tCtrl+R", u"Nahor&u", u"Do&leva", u"Ř&ady...", u"&Zarovnat"}},
     MenuTextRow<6>{5, {u"&Ned\tCtrl+D", u"&Højre\tCtrl+R", u"&Op", u"&Venstre", u"&Serie...", u"&Juster"}},
     MenuTextRow<6>{6, {u"&Omlaag\tCtrl+D", u"&Rechts\tCtrl+R", u"Om&hoog", u"&Links", u"R&eeks...", u"&Uitvullen"}},
     MenuTextRow<6>{8, {u"Vers le &bas\tCtrl+D", u"Vers la &droite\tCtrl+R", u"Vers le &haut", u"Vers la &gauche", u"&Série...", u"&Justifier"}},
@@ -117,6 +124,8 @@ inline constexpr MenuTextBlock<6> kFillMenuTexts{{
     MenuTextRow<6>{17, {u"&Вниз\tCtrl+D", u"В&право\tCtrl+R", u"В&верх", u"В&лево", u"&Прогрессия...", u"&Выровнять"}},
     MenuTextRow<6>{18, {u"Hacia a&bajo\tCtrl+D", u"Hacia la &derecha\tCtrl+R", u"Hacia a&rriba", u"Hacia la &izquierda", u"&Series...", u"&Justificar"}},
     MenuTextRow<6>{19, {u"&Nedåt\tCtrl+D", u"&Höger\tCtrl+R", u"&Uppåt", u"&Vänster", u"&Serie...", u"&Justera"}},
+    MenuTextRow<6>{20, {u"&Aşağı\tCtrl+D", u"Sa&ğa\tCtrl+R", u"&Yukarı", u"S&ola", u"&Seri...", u"&Yasla"}},
+    MenuTextRow<6>{23, {u"&Вниз\tCtrl+D", u"В&право\tCtrl+R", u"В&гору", u"В&ліво", u"&Прогресія...", u"&Вирівняти"}},
 }};
 
 // All, Formats, Contents, Comments.
@@ -125,6 +134,7 @@ inline constexpr MenuTextBlock<4> kClearMenuTexts{{
     MenuTextRow<4>{1, {u"&Tudo", u"&Formatos", u"&Conteúdo\tDel", u"Co&mentários"}},
     MenuTextRow<4>{2, {u"全部(&A)", u"格式(&F)", u"内容(&C)\tDel", u"批注(&M)"}},
     MenuTextRow<4>{3, {u"全部(&A)", u"格式(&F)", u"內容(&C)\tDel", u"註解(&M)"}},
+    MenuTextRow<4>{4, {u"&Vše", u"&Formáty", u"&Obsah\tDel", u"&Komentáře"}},
     MenuTextRow<4>{5, {u"&Alt", u"&Formater", u"&Indhold\tDel", u"&Kommentarer"}},
     MenuTextRow<4>{6, {u"&Alles", u"&Opmaak", u"&Inhoud\tDel", u"Op&merkingen"}},
     MenuTextRow<4>{8, {u"&Tout", u"&Formats", u"&Contenu\tSuppr", u"Co&mmentaires"}},
@@ -136,6 +146,8 @@ inline constexpr MenuTextBlock<4> kClearMenuTexts{{
     MenuTextRow<4>{17, {u"&Всё", u"&Форматы", u"&Содержимое\tDel", u"&Примечания"}},
     MenuTextRow<4>{18, {u"&Todo", u"&Formatos", u"&Contenido\tSupr", u"Co&mentarios"}},
     MenuTextRow<4>{19, {u"&Allt", u"&Format", u"&Innehåll\tDel", u"&Kommentarer"}},
+    MenuTextRow<4>{20, {u"&Tümü", u"&Biçimler", u"&İçerik\tDel", u"&Açıklamalar"}},
+    MenuTextRow<4>{23, {u"&Усе", u"&Формати", u"&Вміст\tDel", u"&Примітки"}},
 }};
 
 // Find, Replace, Go To, VBA.
@@ -144,6 +156,7 @@ inline constexpr MenuTextBlock<4> kEditMoreMenuTexts{{
     MenuTextRow<4>{1, {u"&Localizar...\tCtrl+F", u"Substitui&r...\tCtrl+H", u"&Ir para...\tCtrl+G", u"VBA..."}},
     MenuTextRow<4>{2, {u"查找(&F)...\tCtrl+F", u"替换(&E)...\tCtrl+H", u"定位(&G)...\tCtrl+G", u"VBA..."}},
     MenuTextRow<4>{3, {u"尋找(&F)...\tCtrl+F", u"取代(&E)...\tCtrl+H", u"到(&G)...\tCtrl+G", u"VBA..."}},
+    MenuTextRow<4>{4, {u"&Najít...\tCtrl+F", u"Nahra&dit...\tCtrl+H", u"&Přejít na...\tCtrl+G", u"VBA..."}},
     MenuTextRow<4>{5, {u"&Søg...\tCtrl+F", u"&Erstat...\tCtrl+H", u"&Gå til...\tCtrl+G", u"VBA..."}},
     MenuTextRow<4>{6, {u"&Zoeken...\tCtrl+F", u"&Vervangen...\tCtrl+H", u"&Ga naar...\tCtrl+G", u"VBA..."}},
     MenuTextRow<4>{8, {u"&Rechercher...\tCtrl+F", u"R&emplacer...\tCtrl+H", u"&Atteindre...\tCtrl+G", u"VBA..."}},
@@ -155,6 +168,8 @@ inline constexpr MenuTextBlock<4> kEditMoreMenuTexts{{
     MenuTextRow<4>{17, {u"&Найти...\tCtrl+F", u"&Заменить...\tCtrl+H", u"&Перейти...\tCtrl+G", u"VBA..."}},
     MenuTextRow<4>{18, {u"&Buscar...\tCtrl+F", u"&Reemplazar...\tCtrl+H", u"&Ir a...\tCtrl+G", u"VBA..."}},
     MenuTextRow<4>{19, {u"&Sök...\tCtrl+F", u"&Ersätt...\tCtrl+H", u"&Gå till...\tCtrl+G", u"VBA..."}},
+    MenuTextRow<4>{20, {u"&Bul...\tCtrl+F", u"&Değiştir...\tCtrl+H", u"&Git...\tCtrl+G", u"VBA..."}},
+    MenuTextRow<4>{23, {u"&Знайти...\tCtrl+F", u"&Замінити...\tCtrl+H", u"&Перейти...\tCtrl+G", u"VBA..."}},
 }};
 
 // The two Cells texts (with and without a dialog), Rows, Columns, Worksheet, Chart, Macro sheet, Function, Name, the two Comment texts (new, edit), More.
@@ -163,6 +178,7 @@ inline constexpr MenuTextBlock<12> kInsertMenuTexts{{
     MenuTextRow<12>{1, {u"C&élulas...", u"C&élulas", u"&Linhas", u"&Colunas", u"&Planilha", u"&Gráfico", u"Planilha de &macro", u"&Função...", u"&Nome", u"Co&mentário", u"Editar co&mentário", u"M&ais"}},
     MenuTextRow<12>{2, {u"单元格(&E)...", u"单元格(&E)", u"行(&R)", u"列(&C)", u"工作表(&W)", u"图表(&H)", u"宏表(&A)", u"函数(&F)...", u"名称(&N)", u"批注(&M)", u"编辑批注(&M)", u"更多(&O)"}},
     MenuTextRow<12>{3, {u"儲存格(&E)...", u"儲存格(&E)", u"列(&R)", u"欄(&C)", u"工作表(&W)", u"圖表(&H)", u"巨集表(&A)", u"函數(&F)...", u"名稱(&N)", u"註解(&M)", u"編輯註解(&M)", u"更多(&O)"}},
+    MenuTextRow<12>{4, {u"&Buňky...", u"&Buňky", u"Řá&dky", u"&Sloupce", u"&List", u"&Graf", u"List &maker", u"&Funkce...", u"&Název", u"&Komentář", u"Upravit &komentář", u"&Další"}},
     MenuTextRow<12>{5, {u"&Celler...", u"&Celler", u"&Rækker", u"&Kolonner", u"&Regneark", u"&Diagram", u"&Makroark", u"&Funktion...", u"&Navn", u"K&ommentar", u"Redigér k&ommentar", u"M&ere"}},
     MenuTextRow<12>{6, {u"&Cellen...", u"&Cellen", u"&Rijen", u"&Kolommen", u"&Werkblad", u"&Grafiek", u"&Macroblad", u"&Functie...", u"&Naam", u"&Opmerking", u"Opmerking &bewerken", u"M&eer"}},
     MenuTextRow<12>{8, {u"C&ellules...", u"C&ellules", u"&Lignes", u"&Colonnes", u"&Feuille de calcul", u"&Graphique", u"Feuille &macro", u"Fonc&tion...", u"&Nom", u"Co&mmentaire", u"Modifier le co&mmentaire", u"&Plus"}},
@@ -174,6 +190,8 @@ inline constexpr MenuTextBlock<12> kInsertMenuTexts{{
     MenuTextRow<12>{17, {u"&Ячейки...", u"&Ячейки", u"&Строки", u"Сто&лбцы", u"&Лист", u"&Диаграмма", u"Лист &макросов", u"&Функция...", u"&Имя", u"&Примечание", u"Изменить &примечание", u"&Ещё"}},
     MenuTextRow<12>{18, {u"C&eldas...", u"C&eldas", u"&Filas", u"&Columnas", u"&Hoja de cálculo", u"&Gráfico", u"Hoja de &macros", u"F&unción...", u"&Nombre", u"Co&mentario", u"Modificar co&mentario", u"&Más"}},
     MenuTextRow<12>{19, {u"&Celler...", u"&Celler", u"&Rader", u"&Kolumner", u"&Kalkylblad", u"&Diagram", u"&Makroblad", u"&Funktion...", u"&Namn", u"K&ommentar", u"Redigera k&ommentar", u"&Mer"}},
+    MenuTextRow<12>{20, {u"&Hücreler...", u"&Hücreler", u"&Satırlar", u"S&ütunlar", u"&Çalışma sayfası", u"&Grafik", u"&Makro sayfası", u"&İşlev...", u"&Ad", u"&Açıklama", u"Açıklamayı &düzenle", u"Da&ha fazla"}},
+    MenuTextRow<12>{23, {u"&Клітинки...", u"&Клітинки", u"&Рядки", u"&Стовпці", u"&Аркуш", u"&Діаграма", u"Аркуш &макросів", u"&Функція...", u"&Ім'я", u"При&мітка", u"Змінити при&мітку", u"&Ще"}},
 }};
 
 // Sheet, Object.
@@ -182,6 +200,7 @@ inline constexpr MenuTextBlock<2> kChartMenuTexts{{
     MenuTextRow<2>{1, {u"&Planilha", u"&Objeto"}},
     MenuTextRow<2>{2, {u"工作表(&S)", u"对象(&O)"}},
     MenuTextRow<2>{3, {u"工作表(&S)", u"物件(&O)"}},
+    MenuTextRow<2>{4, {u"&List", u"&Objekt"}},
     MenuTextRow<2>{5, {u"&Ark", u"&Objekt"}},
     MenuTextRow<2>{6, {u"&Blad", u"&Object"}},
     MenuTextRow<2>{8, {u"&Feuille", u"&Objet"}},
@@ -193,6 +212,8 @@ inline constexpr MenuTextBlock<2> kChartMenuTexts{{
     MenuTextRow<2>{17, {u"&Лист", u"&Объект"}},
     MenuTextRow<2>{18, {u"&Hoja", u"&Objeto"}},
     MenuTextRow<2>{19, {u"&Blad", u"&Objekt"}},
+    MenuTextRow<2>{20, {u"&Sayfa", u"&Nesne"}},
+    MenuTextRow<2>{23, {u"&Аркуш", u"&Об'єкт"}},
 }};
 
 // Define, Paste, Create.
@@ -201,6 +222,7 @@ inline constexpr MenuTextBlock<3> kNameMenuTexts{{
     MenuTextRow<3>{1, {u"&Definir...", u"&Colar...", u"C&riar..."}},
     MenuTextRow<3>{2, {u"定义(&D)...", u"粘贴(&P)...", u"创建(&C)..."}},
     MenuTextRow<3>{3, {u"定義(&D)...", u"貼上(&P)...", u"建立(&C)..."}},
+    MenuTextRow<3>{4, {u"&Definovat...", u"&Vložit...", u"&Vytvořit..."}},
     MenuTextRow<3>{5, {u"&Definer...", u"&Indsæt...", u"&Opret..."}},
     MenuTextRow<3>{6, {u"&Definiëren...", u"&Plakken...", u"&Maken..."}},
     MenuTextRow<3>{8, {u"&Définir...", u"&Coller...", u"C&réer..."}},
@@ -212,6 +234,8 @@ inline constexpr MenuTextBlock<3> kNameMenuTexts{{
     MenuTextRow<3>{17, {u"&Присвоить...", u"&Вставить...", u"&Создать..."}},
     MenuTextRow<3>{18, {u"&Definir...", u"&Pegar...", u"&Crear..."}},
     MenuTextRow<3>{19, {u"&Definiera...", u"&Klistra in...", u"&Skapa..."}},
+    MenuTextRow<3>{20, {u"&Tanımla...", u"&Yapıştır...", u"&Oluştur..."}},
+    MenuTextRow<3>{23, {u"&Визначити...", u"&Вставити...", u"&Створити..."}},
 }};
 
 // Control, Picture, Hyperlink.
@@ -220,6 +244,7 @@ inline constexpr MenuTextBlock<3> kInsertMoreMenuTexts{{
     MenuTextRow<3>{1, {u"C&ontrole", u"&Imagem", u"H&iperlink...\tCtrl+K"}},
     MenuTextRow<3>{2, {u"控件(&O)", u"图片(&P)", u"超链接(&I)...\tCtrl+K"}},
     MenuTextRow<3>{3, {u"控制項(&O)", u"圖片(&P)", u"超連結(&I)...\tCtrl+K"}},
+    MenuTextRow<3>{4, {u"&Ovládací prvek", u"&Obrázek", u"&Hypertextový odkaz...\tCtrl+K"}},
     MenuTextRow<3>{5, {u"&Kontrolelement", u"&Billede", u"&Link...\tCtrl+K"}},
     MenuTextRow<3>{6, {u"&Besturingselement", u"&Afbeelding", u"&Hyperlink...\tCtrl+K"}},
     MenuTextRow<3>{8, {u"C&ontrôle", u"&Image", u"&Lien hypertexte...\tCtrl+K"}},
@@ -231,6 +256,8 @@ inline constexpr MenuTextBlock<3> kInsertMoreMenuTexts{{
     MenuTextRow<3>{17, {u"&Элемент управления", u"&Рисунок", u"&Гиперссылка...\tCtrl+K"}},
     MenuTextRow<3>{18, {u"C&ontrol", u"&Imagen", u"Hiperví&nculo...\tCtrl+K"}},
     MenuTextRow<3>{19, {u"&Kontroll", u"&Bild", u"&Hyperlänk...\tCtrl+K"}},
+    MenuTextRow<3>{20, {u"&Denetim", u"&Resim", u"&Köprü...\tCtrl+K"}},
+    MenuTextRow<3>{23, {u"&Елемент керування", u"&Малюнок", u"&Гіперпосилання...\tCtrl+K"}},
 }};
 
 // Label, Group box, Command button, Check box, Option button, List box, Combo box, Scroll bar, Spin control.
@@ -239,6 +266,7 @@ inline constexpr MenuTextBlock<9> kControlMenuTexts{{
     MenuTextRow<9>{1, {u"&Rótulo", u"Caixa de &grupo", u"&Botão de comando", u"Caixa de &seleção", u"Botão de &opção", u"Caixa de &listagem", u"Caixa de co&mbinação", u"Barra de &rolagem", u"Botão de rota&ção"}},
     MenuTextRow<9>{2, {u"标签(&L)", u"分组框(&G)", u"命令按钮(&C)", u"复选框(&H)", u"选项按钮(&O)", u"列表框(&I)", u"组合框(&M)", u"滚动条(&S)", u"微调控件(&P)"}},
     MenuTextRow<9>{3, {u"標籤(&L)", u"群組方塊(&G)", u"命令按鈕(&C)", u"核取方塊(&H)", u"選項按鈕(&O)", u"清單方塊(&I)", u"下拉式方塊(&M)", u"捲軸(&S)", u"微調按鈕(&P)"}},
+    MenuTextRow<9>{4, {u"&Popisek", u"&Skupinový rámeček", u"&Tlačítko", u"&Zaškrtávací políčko", u"&Přepínač", u"&Seznam", u"&Rozevírací seznam", u"Po&suvník", u"&Číselník"}},
     MenuTextRow<9>{5, {u"&Etiket", u"&Gruppeboks", u"&Kommandoknap", u"&Afkrydsningsfelt", u"&Alternativknap", u"&Listeboks", u"K&ombinationsboks", u"&Rullepanel", u"&Rotationsknap"}},
     MenuTextRow<9>{6, {u"&Label", u"&Groepsvak", u"&Opdrachtknop", u"&Selectievakje", u"&Keuzerondje", u"Keuze&lijst", u"&Vervolgkeuzelijst", u"Sc&huifbalk", u"K&ringveld"}},
     MenuTextRow<9>{8, {u"&Étiquette", u"&Zone de groupe", u"&Bouton de commande", u"&Case à cocher", u"Case d'&option", u"Zone de &liste", u"Zone de liste dé&roulante", u"&Barre de défilement", u"&Toupie"}},
@@ -250,6 +278,8 @@ inline constexpr MenuTextBlock<9> kControlMenuTexts{{
     MenuTextRow<9>{17, {u"&Надпись", u"&Рамка", u"&Кнопка", u"&Флажок", u"П&ереключатель", u"&Список", u"&Поле со списком", u"Полоса п&рокрутки", u"С&чётчик"}},
     MenuTextRow<9>{18, {u"&Etiqueta", u"&Cuadro de grupo", u"&Botón de comando", u"Casilla de &verificación", u"Botón de &opción", u"Cuadro de &lista", u"Cuadro co&mbinado", u"Barra de &desplazamiento", u"Control de &número"}},
     MenuTextRow<9>{19, {u"&Etikett", u"&Gruppruta", u"&Kommandoknapp", u"Kr&yssruta", u"&Alternativknapp", u"&Listruta", u"K&ombinationsruta", u"&Rullningslist", u"&Snurrknapp"}},
+    MenuTextRow<9>{20, {u"&Etiket", u"&Grup kutusu", u"&Komut düğmesi", u"&Onay kutusu", u"&Seçenek düğmesi", u"&Liste kutusu", u"&Birleşik giriş kutusu", u"&Kaydırma çubuğu", u"&Döndürme düğmesi"}},
+    MenuTextRow<9>{23, {u"&Напис", u"&Рамка групи", u"&Кнопка", u"&Прапорець", u"П&еремикач", u"&Список", u"&Поле зі списком", u"Смуга п&рокручування", u"&Лічильник"}},
 }};
 
 // From File, then after the separator Line, Rectangle, Oval, Text box, AutoShapes.
@@ -258,6 +288,7 @@ inline constexpr MenuTextBlock<6> kPictureMenuTexts{{
     MenuTextRow<6>{1, {u"Do &arquivo...", u"&Linha", u"&Retângulo", u"&Oval", u"Caixa de &texto", u"Auto&Formas"}},
     MenuTextRow<6>{2, {u"来自文件(&F)...", u"直线(&L)", u"矩形(&R)", u"椭圆(&O)", u"文本框(&T)", u"自选图形(&A)"}},
     MenuTextRow<6>{3, {u"從檔案(&F)...", u"直線(&L)", u"矩形(&R)", u"橢圓(&O)", u"文字方塊(&T)", u"快取圖案(&A)"}},
+    MenuTextRow<6>{4, {u"&Ze souboru...", u"Č&ára", u"&Obdélník", u"&Ovál", u"&Textové pole", u"&Automatické tvary"}},
     MenuTextRow<6>{5, {u"&Fra fil...", u"&Linje", u"&Rektangel", u"&Oval", u"&Tekstfelt", u"&Autofigurer"}},
     MenuTextRow<6>{6, {u"&Uit bestand...", u"&Lijn", u"&Rechthoek", u"&Ovaal", u"&Tekstvak", u"&AutoVormen"}},
     MenuTextRow<6>{8, {u"À partir du &fichier...", u"&Ligne", u"&Rectangle", u"&Ovale", u"&Zone de texte", u"Formes &automatiques"}},
@@ -269,6 +300,8 @@ inline constexpr MenuTextBlock<6> kPictureMenuTexts{{
     MenuTextRow<6>{17, {u"&Из файла...", u"&Линия", u"&Прямоугольник", u"&Овал", u"&Надпись", u"&Автофигуры"}},
     MenuTextRow<6>{18, {u"&Desde archivo...", u"&Línea", u"&Rectángulo", u"&Óvalo", u"Cuadro de &texto", u"&Autoformas"}},
     MenuTextRow<6>{19, {u"&Från fil...", u"&Linje", u"&Rektangel", u"&Oval", u"&Textruta", u"&Figurer"}},
+    MenuTextRow<6>{20, {u"&Dosyadan...", u"Ç&izgi", u"&Dikdörtgen", u"&Oval", u"&Metin kutusu", u"&Otomatik şekiller"}},
+    MenuTextRow<6>{23, {u"&З файлу...", u"&Лінія", u"&Прямокутник", u"&Овал", u"&Напис", u"&Автофігури"}},
 }};
 
 // The seven shape categories.
@@ -277,6 +310,7 @@ inline constexpr MenuTextBlock<7> kAutoShapesMenuTexts{{
     MenuTextRow<7>{1, {u"&Linhas", u"&Conectores", u"Formas &básicas", u"Setas &largas", u"&Fluxograma", u"&Estrelas e faixas", u"&Textos explicativos"}},
     MenuTextRow<7>{2, {u"线条(&L)", u"连接符(&N)", u"基本形状(&B)", u"箭头总汇(&A)", u"流程图(&F)", u"星与旗帜(&S)", u"标注(&C)"}},
     MenuTextRow<7>{3, {u"線條(&L)", u"連接線(&N)", u"基本圖形(&B)", u"箭號圖案(&A)", u"流程圖(&F)", u"星星及綵帶(&S)", u"圖說文字(&C)"}},
+    MenuTextRow<7>{4, {u"Č&áry", u"&Spojnice", u"Základní &tvary", u"&Plné šipky", u"&Vývojový diagram", u"&Hvězdy a pruhy", u"&Bubliny"}},
     MenuTextRow<7>{5, {u"&Linjer", u"&Forbindelser", u"&Grundfigurer", u"&Blokpile", u"&Rutediagram", u"&Stjerner og bannere", u"&Billedforklaringer"}},
     MenuTextRow<7>{6, {u"&Lijnen", u"&Verbindingslijnen", u"&Basisvormen", u"Blok&pijlen", u"&Stroomdiagram", u"St&erren en banners", u"&Toelichtingen"}},
     MenuTextRow<7>{8, {u"&Lignes", u"&Connecteurs", u"Formes de &base", u"&Flèches pleines", u"&Organigramme", u"É&toiles et bannières", u"&Légendes"}},
@@ -288,6 +322,8 @@ inline constexpr MenuTextBlock<7> kAutoShapesMenuTexts{{
     MenuTextRow<7>{17, {u"&Линии", u"&Соединительные линии", u"&Основные фигуры", u"&Фигурные стрелки", u"&Блок-схема", u"&Звёзды и ленты", u"&Выноски"}},
     MenuTextRow<7>{18, {u"&Líneas", u"Co&nectores", u"Formas &básicas", u"Flechas de &bloque", u"&Diagrama de flujo", u"&Cintas y estrellas", u"&Llamadas"}},
     MenuTextRow<7>{19, {u"&Linjer", u"&Kopplingar", u"&Grundformer", u"&Blockpilar", u"&Flödesschema", u"&Stjärnor och banderoller", u"&Pratbubblor"}},
+    MenuTextRow<7>{20, {u"&Çizgiler", u"&Bağlayıcılar", u"&Temel şekiller", u"&Blok oklar", u"&Akış çizelgesi", u"&Yıldızlar ve başlıklar", u"Bilgi &notları"}},
+    MenuTextRow<7>{23, {u"&Лінії", u"&Сполучні лінії", u"&Основні фігури", u"&Фігурні стрілки", u"&Блок-схема", u"&Зірки та стрічки", u"&Виноски"}},
 }};
 
 // The five texts of the first item (cells, chart, drawing, picture, control), Row, Column, Sheet, File, Program, Conditional, Freeze and Unfreeze Panes, Data.
@@ -296,6 +332,7 @@ inline constexpr MenuTextBlock<14> kFormatMenuTexts{{
     MenuTextRow<14>{1, {u"C&élulas...\tCtrl+1", u"&Gráfico...", u"&Desenho...", u"&Imagem...", u"C&ontrole...", u"&Linha", u"&Coluna", u"&Planilha", u"&Arquivo", u"P&rograma", u"Formatação &condicional...", u"Congelar p&ainéis", u"Descongelar p&ainéis", u"&Dados"}},
     MenuTextRow<14>{2, {u"单元格(&E)...\tCtrl+1", u"图表(&C)...", u"图形(&D)...", u"图片(&T)...", u"控件(&O)...", u"行(&R)", u"列(&C)", u"工作表(&H)", u"文件(&I)", u"程序(&P)", u"条件格式(&O)...", u"冻结窗格(&F)", u"取消冻结窗格(&F)", u"数据(&D)"}},
     MenuTextRow<14>{3, {u"儲存格(&E)...\tCtrl+1", u"圖表(&C)...", u"繪圖(&D)...", u"圖片(&T)...", u"控制項(&O)...", u"列(&R)", u"欄(&C)", u"工作表(&H)", u"檔案(&I)", u"程式(&P)", u"設定格式化的條件(&O)...", u"凍結窗格(&F)", u"取消凍結窗格(&F)", u"資料(&D)"}},
+    MenuTextRow<14>{4, {u"&Buňky...\tCtrl+1", u"&Graf...", u"&Kresba...", u"&Obrázek...", u"&Ovládací prvek...", u"Řá&dek", u"&Sloupec", u"&List", u"&Soubor", u"&Program", u"&Podmíněné formátování...", u"&Ukotvit příčky", u"Uvolnit &příčky", u"&Data"}},
     MenuTextRow<14>{5, {u"&Celler...\tCtrl+1", u"&Diagram...", u"&Tegning...", u"&Billede...", u"&Kontrolelement...", u"&Række", u"&Kolonne", u"&Ark", u"&Fil", u"&Program", u"Betinget &formatering...", u"Frys &ruder", u"Frigør &ruder", u"&Data"}},
     MenuTextRow<14>{6, {u"&Celeigenschappen...\tCtrl+1", u"&Grafiek...", u"&Tekening...", u"&Afbeelding...", u"&Besturingselement...", u"&Rij", u"&Kolom", u"&Blad", u"Be&stand", u"&Programma", u"&Voorwaardelijke opmaak...", u"T&itels blokkeren", u"Titelblokkering op&heffen", u"&Gegevens"}},
     MenuTextRow<14>{8, {u"C&ellule...\tCtrl+1", u"&Graphique...", u"&Dessin...", u"&Image...", u"C&ontrôle...", u"&Ligne", u"&Colonne", u"&Feuille", u"F&ichier", u"&Programme", u"Mise en forme &conditionnelle...", u"Figer les &volets", u"Libérer les &volets", u"&Données"}},
@@ -307,6 +344,8 @@ inline constexpr MenuTextBlock<14> kFormatMenuTexts{{
     MenuTextRow<14>{17, {u"&Ячейки...\tCtrl+1", u"&Диаграмма...", u"&Рисунок...", u"&Изображение...", u"&Элемент управления...", u"&Строка", u"Сто&лбец", u"Л&ист", u"&Файл", u"&Программа", u"&Условное форматирование...", u"&Закрепить области", u"Снять &закрепление областей", u"&Данные"}},
     MenuTextRow<14>{18, {u"C&eldas...\tCtrl+1", u"&Gráfico...", u"&Dibujo...", u"&Imagen...", u"C&ontrol...", u"&Fila", u"&Columna", u"&Hoja", u"&Archivo", u"&Programa", u"Formato &condicional...", u"I&nmovilizar paneles", u"Movilizar &paneles", u"&Datos"}},
     MenuTextRow<14>{19, {u"&Celler...\tCtrl+1", u"&Diagram...", u"&Ritning...", u"&Bild...", u"&Kontroll...", u"&Rad", u"&Kolumn", u"&Blad", u"&Fil", u"&Program", u"&Villkorsstyrd formatering...", u"&Lås fönsterrutor", u"Lås &upp fönsterrutor", u"&Data"}},
+    MenuTextRow<14>{20, {u"&Hücreler...\tCtrl+1", u"&Grafik...", u"Çi&zim...", u"&Resim...", u"&Denetim...", u"&Satır", u"S&ütun", u"&Sayfa", u"&Dosya", u"&Program", u"&Koşullu biçimlendirme...", u"&Bölmeleri dondur", u"Bölmeleri &çöz", u"&Veri"}},
+    MenuTextRow<14>{23, {u"&Клітинки...\tCtrl+1", u"&Діаграма...", u"&Малюнок...", u"&Зображення...", u"&Елемент керування...", u"&Рядок", u"&Стовпець", u"&Аркуш", u"&Файл", u"&Програма", u"&Умовне форматування...", u"&Закріпити області", u"Зняти &закріплення областей", u"&Дані"}},
 }};
 
 // Height, AutoFit, Hide, Unhide.
@@ -315,6 +354,7 @@ inline constexpr MenuTextBlock<4> kRowMenuTexts{{
     MenuTextRow<4>{1, {u"&Altura...", u"Auto&Ajuste", u"&Ocultar", u"&Reexibir"}},
     MenuTextRow<4>{2, {u"行高(&E)...", u"最适合的行高(&A)", u"隐藏(&H)", u"取消隐藏(&U)"}},
     MenuTextRow<4>{3, {u"列高(&E)...", u"最適列高(&A)", u"隱藏(&H)", u"取消隱藏(&U)"}},
+    MenuTextRow<4>{4, {u"&Výška...", u"&Přizpůsobit", u"&Skrýt", u"&Zobrazit"}},
     MenuTextRow<4>{5, {u"&Højde...", u"&Autotilpas", u"&Skjul", u"&Vis"}},
     MenuTextRow<4>{6, {u"&Hoogte...", u"&AutoAanpassen", u"&Verbergen", u"&Zichtbaar maken"}},
     MenuTextRow<4>{8, {u"&Hauteur...", u"&Ajustement automatique", u"&Masquer", u"A&fficher"}},
@@ -326,6 +366,8 @@ inline constexpr MenuTextBlock<4> kRowMenuTexts{{
     MenuTextRow<4>{17, {u"&Высота...", u"&Автоподбор", u"&Скрыть", u"&Отобразить"}},
     MenuTextRow<4>{18, {u"&Alto...", u"Auto&ajustar", u"&Ocultar", u"&Mostrar"}},
     MenuTextRow<4>{19, {u"&Höjd...", u"&Autopassa", u"&Dölj", u"&Ta fram"}},
+    MenuTextRow<4>{20, {u"&Yükseklik...", u"&Otomatik sığdır", u"&Gizle", u"&Göster"}},
+    MenuTextRow<4>{23, {u"&Висота...", u"&Автодобір", u"&Сховати", u"&Показати"}},
 }};
 
 // Width, AutoFit Selection, Hide, Unhide, Standard Width.
@@ -334,6 +376,7 @@ inline constexpr MenuTextBlock<5> kColumnMenuTexts{{
     MenuTextRow<5>{1, {u"&Largura...", u"Auto&Ajuste da seleção", u"&Ocultar", u"&Reexibir", u"Largura &padrão..."}},
     MenuTextRow<5>{2, {u"列宽(&W)...", u"最适合的列宽(&A)", u"隐藏(&H)", u"取消隐藏(&U)", u"标准列宽(&S)..."}},
     MenuTextRow<5>{3, {u"欄寬(&W)...", u"最適欄寬(&A)", u"隱藏(&H)", u"取消隱藏(&U)", u"標準欄寬(&S)..."}},
+    MenuTextRow<5>{4, {u"Šíř&ka...", u"&Přizpůsobit výběru", u"&Skrýt", u"&Zobrazit", u"&Standardní šířka..."}},
     MenuTextRow<5>{5, {u"&Bredde...", u"&Autotilpas markering", u"&Skjul", u"&Vis", u"&Standardbredde..."}},
     MenuTextRow<5>{6, {u"&Breedte...", u"&AutoAanpassen aan selectie", u"&Verbergen", u"&Zichtbaar maken", u"&Standaardbreedte..."}},
     MenuTextRow<5>{8, {u"&Largeur...", u"&Ajustement automatique", u"&Masquer", u"A&fficher", u"Largeur &standard..."}},
@@ -345,6 +388,8 @@ inline constexpr MenuTextBlock<5> kColumnMenuTexts{{
     MenuTextRow<5>{17, {u"&Ширина...", u"&Автоподбор ширины", u"&Скрыть", u"&Отобразить", u"&Стандартная ширина..."}},
     MenuTextRow<5>{18, {u"&Ancho...", u"Auto&ajustar a la selección", u"&Ocultar", u"&Mostrar", u"Ancho &estándar..."}},
     MenuTextRow<5>{19, {u"&Bredd...", u"&Autopassa markering", u"&Dölj", u"&Ta fram", u"&Standardbredd..."}},
+    MenuTextRow<5>{20, {u"&Genişlik...", u"&Seçime otomatik sığdır", u"&Gizle", u"&Göster", u"&Standart genişlik..."}},
+    MenuTextRow<5>{23, {u"&Ширина...", u"&Автодобір ширини", u"&Сховати", u"&Показати", u"&Стандартна ширина..."}},
 }};
 
 // Rename, Hide, Unhide, Gridlines, Headings, Zero values, Zoom, the three Protect texts (protect, unprotect with a password, without one), Formulas, Tab color, Page setup.
@@ -353,6 +398,7 @@ inline constexpr MenuTextBlock<13> kSheetMenuTexts{{
     MenuTextRow<13>{1, {u"&Renomear...", u"&Ocultar", u"Ree&xibir...", u"Linhas de &grade", u"&Títulos", u"&Valores zero", u"&Zoom", u"&Proteger...", u"Des&proteger...", u"Des&proteger", u"&Fórmulas", u"&Cor da guia...", u"Configurar página..."}},
     MenuTextRow<13>{2, {u"重命名(&R)...", u"隐藏(&H)", u"取消隐藏(&U)...", u"网格线(&G)", u"标题(&E)", u"零值(&V)", u"缩放(&Z)", u"保护(&P)...", u"撤消保护(&P)...", u"撤消保护(&P)", u"公式(&F)", u"标签颜色(&T)...", u"页面设置..."}},
     MenuTextRow<13>{3, {u"重新命名(&R)...", u"隱藏(&H)", u"取消隱藏(&U)...", u"格線(&G)", u"標題(&E)", u"零值(&V)", u"縮放(&Z)", u"保護(&P)...", u"取消保護(&P)...", u"取消保護(&P)", u"公式(&F)", u"索引標籤色彩(&T)...", u"版面設定..."}},
+    MenuTextRow<13>{4, {u"&Přejmenovat...", u"&Skrýt", u"&Zobrazit...", u"&Mřížka", u"&Záhlaví", u"&Nulové hodnoty", u"&Lupa", u"&Zamknout...", u"&Odemknout...", u"&Odemknout", u"&Vzorce", u"&Barva karty...", u"Vzhled stránky..."}},
     MenuTextRow<13>{5, {u"&Omdøb...", u"&Skjul", u"&Vis...", u"&Gitterlinjer", u"O&verskrifter", u"&Nulværdier", u"&Zoom", u"&Beskyt...", u"&Fjern beskyttelse...", u"&Fjern beskyttelse", u"&Formler", u"&Fanefarve...", u"Sideopsætning..."}},
     MenuTextRow<13>{6, {u"&Naam wijzigen...", u"&Verbergen", u"&Zichtbaar maken...", u"&Rasterlijnen", u"&Koppen", u"&Nulwaarden", u"&Zoomen", u"&Beveiligen...", u"Beveiliging &opheffen...", u"Beveiliging &opheffen", u"&Formules", u"&Tabkleur...", u"Pagina-instelling..."}},
     MenuTextRow<13>{8, {u"&Renommer...", u"&Masquer", u"A&fficher...", u"&Quadrillage", u"&En-têtes", u"&Valeurs zéro", u"&Zoom", u"&Protéger...", u"Ôter la &protection...", u"Ôter la &protection", u"F&ormules", u"&Couleur d'onglet...", u"Mise en page..."}},
@@ -364,6 +410,8 @@ inline constexpr MenuTextBlock<13> kSheetMenuTexts{{
     MenuTextRow<13>{17, {u"&Переименовать...", u"&Скрыть", u"&Отобразить...", u"&Сетка", u"&Заголовки", u"&Нулевые значения", u"&Масштаб", u"&Защитить...", u"Снять з&ащиту...", u"Снять з&ащиту", u"&Формулы", u"&Цвет ярлычка...", u"Параметры страницы..."}},
     MenuTextRow<13>{18, {u"&Cambiar nombre...", u"&Ocultar", u"&Mostrar...", u"&Líneas de cuadrícula", u"&Encabezados", u"&Valores cero", u"&Zoom", u"&Proteger...", u"Des&proteger...", u"Des&proteger", u"&Fórmulas", u"Color de e&tiqueta...", u"Configurar página..."}},
     MenuTextRow<13>{19, {u"&Byt namn...", u"&Dölj", u"&Ta fram...", u"&Stödlinjer", u"&Rubriker", u"&Nollvärden", u"&Zooma", u"&Skydda...", u"Ta bort s&kydd...", u"Ta bort s&kydd", u"&Formler", u"&Flikfärg...", u"Utskriftsformat..."}},
+    MenuTextRow<13>{20, {u"&Yeniden adlandır...", u"&Gizle", u"&Göster...", u"&Kılavuz çizgileri", u"&Başlıklar", u"&Sıfır değerler", u"&Yakınlaştır", u"&Koru...", u"Korumayı &kaldır...", u"Korumayı &kaldır", u"&Formüller", u"Sekme &rengi...", u"Sayfa yapısı..."}},
+    MenuTextRow<13>{23, {u"&Перейменувати...", u"&Сховати", u"&Показати...", u"&Сітка", u"&Заголовки", u"&Нульові значення", u"&Масштаб", u"&Захистити...", u"Зняти з&ахист...", u"Зняти з&ахист", u"&Формули", u"&Колір ярлика...", u"Параметри сторінки..."}},
 }};
 
 // 200%, 150%, 100%, 75%, Fit selection, Custom.
@@ -372,6 +420,7 @@ inline constexpr MenuTextBlock<6> kZoomMenuTexts{{
     MenuTextRow<6>{1, {u"&200%", u"1&50%", u"&100%", u"&75%", u"&Ajustar à seleção", u"&Personalizar..."}},
     MenuTextRow<6>{2, {u"&200%", u"1&50%", u"&100%", u"&75%", u"恰好容纳选定区域(&F)", u"自定义(&C)..."}},
     MenuTextRow<6>{3, {u"&200%", u"1&50%", u"&100%", u"&75%", u"最適大小(&F)", u"自訂(&C)..."}},
+    MenuTextRow<6>{4, {u"&200%", u"1&50%", u"&100%", u"&75%", u"Přizpůsobit &výběru", u"&Vlastní..."}},
     MenuTextRow<6>{5, {u"&200%", u"1&50%", u"&100%", u"&75%", u"&Tilpas markering", u"&Brugerdefineret..."}},
     MenuTextRow<6>{6, {u"&200%", u"1&50%", u"&100%", u"&75%", u"&Aanpassen aan selectie", u"Aan&gepast..."}},
     MenuTextRow<6>{8, {u"&200%", u"1&50%", u"&100%", u"&75%", u"&Ajuster à la sélection", u"&Personnalisé..."}},
@@ -383,6 +432,8 @@ inline constexpr MenuTextBlock<6> kZoomMenuTexts{{
     MenuTextRow<6>{17, {u"&200%", u"1&50%", u"&100%", u"&75%", u"&По выделению", u"&Другой..."}},
     MenuTextRow<6>{18, {u"&200%", u"1&50%", u"&100%", u"&75%", u"&Ajustar a la selección", u"&Personalizado..."}},
     MenuTextRow<6>{19, {u"&200%", u"1&50%", u"&100%", u"&75%", u"&Anpassa till markering", u"&Anpassad..."}},
+    MenuTextRow<6>{20, {u"&200%", u"1&50%", u"&100%", u"&75%", u"&Seçime sığdır", u"Ö&zel..."}},
+    MenuTextRow<6>{23, {u"&200%", u"1&50%", u"&100%", u"&75%", u"&За виділенням", u"&Інший..."}},
 }};
 
 // Vertical scrollbar, Horizontal scrollbar, Sheet tabs, Hide, Unhide, Properties.
@@ -391,6 +442,7 @@ inline constexpr MenuTextBlock<6> kFormatFileMenuTexts{{
     MenuTextRow<6>{1, {u"Barra de rolagem &vertical", u"Barra de rolagem &horizontal", u"&Guias de planilha", u"&Ocultar", u"&Reexibir...", u"&Propriedades..."}},
     MenuTextRow<6>{2, {u"垂直滚动条(&V)", u"水平滚动条(&H)", u"工作表标签(&S)", u"隐藏(&I)", u"取消隐藏(&U)...", u"属性(&P)..."}},
     MenuTextRow<6>{3, {u"垂直捲軸(&V)", u"水平捲軸(&H)", u"工作表索引標籤(&S)", u"隱藏(&I)", u"取消隱藏(&U)...", u"內容(&P)..."}},
+    MenuTextRow<6>{4, {u"&Svislý posuvník", u"&Vodorovný posuvník", u"&Karty listů", u"&Skrýt", u"&Zobrazit...", u"&Vlastnosti..."}},
     MenuTextRow<6>{5, {u"&Lodret rullepanel", u"&Vandret rullepanel", u"&Arkfaner", u"&Skjul", u"&Vis...", u"&Egenskaber..."}},
     MenuTextRow<6>{6, {u"&Verticale schuifbalk", u"&Horizontale schuifbalk", u"&Bladtabs", u"Ver&bergen", u"&Zichtbaar maken...", u"&Eigenschappen..."}},
     MenuTextRow<6>{8, {u"Barre de défilement &verticale", u"Barre de défilement &horizontale", u"&Onglets de feuille", u"&Masquer", u"A&fficher...", u"&Propriétés..."}},
@@ -402,6 +454,8 @@ inline constexpr MenuTextBlock<6> kFormatFileMenuTexts{{
     MenuTextRow<6>{17, {u"&Вертикальная полоса прокрутки", u"&Горизонтальная полоса прокрутки", u"&Ярлычки листов", u"&Скрыть", u"&Отобразить...", u"&Свойства..."}},
     MenuTextRow<6>{18, {u"Barra de desplazamiento &vertical", u"Barra de desplazamiento &horizontal", u"&Etiquetas de hojas", u"&Ocultar", u"&Mostrar...", u"&Propiedades..."}},
     MenuTextRow<6>{19, {u"&Lodrät rullningslist", u"&Vågrät rullningslist", u"&Bladflikar", u"&Dölj", u"&Ta fram...", u"&Egenskaper..."}},
+    MenuTextRow<6>{20, {u"&Dikey kaydırma çubuğu", u"&Yatay kaydırma çubuğu", u"&Sayfa sekmeleri", u"&Gizle", u"&Göster...", u"Ö&zellikler..."}},
+    MenuTextRow<6>{23, {u"&Вертикальна смуга прокручування", u"&Горизонтальна смуга прокручування", u"&Ярлики аркушів", u"&Сховати", u"&Показати...", u"&Властивості..."}},
 }};
 
 // Toolbars, Formula bar, Status bar, Full screen, Options, Language.
@@ -410,6 +464,7 @@ inline constexpr MenuTextBlock<6> kProgramMenuTexts{{
     MenuTextRow<6>{1, {u"&Barras de ferramentas", u"Barra de &fórmulas", u"Barra de &status", u"&Tela inteira", u"&Opções...", u"&Idioma"}},
     MenuTextRow<6>{2, {u"工具栏(&T)", u"编辑栏(&F)", u"状态栏(&S)", u"全屏显示(&U)", u"选项(&O)...", u"语言(&L)"}},
     MenuTextRow<6>{3, {u"工具列(&T)", u"資料編輯列(&F)", u"狀態列(&S)", u"全螢幕(&U)", u"選項(&O)...", u"語言(&L)"}},
+    MenuTextRow<6>{4, {u"&Panely nástrojů", u"Řádek &vzorců", u"&Stavový řádek", u"&Celá obrazovka", u"&Možnosti...", u"&Jazyk"}},
     MenuTextRow<6>{5, {u"&Værktøjslinjer", u"&Formellinje", u"&Statuslinje", u"&Fuld skærm", u"&Indstillinger...", u"S&prog"}},
     MenuTextRow<6>{6, {u"&Werkbalken", u"&Formulebalk", u"&Statusbalk", u"&Volledig scherm", u"&Opties...", u"&Taal"}},
     MenuTextRow<6>{8, {u"&Barres d'outils", u"Barre de &formule", u"Barre d'é&tat", u"Plein é&cran", u"&Options...", u"&Langue"}},
@@ -421,6 +476,8 @@ inline constexpr MenuTextBlock<6> kProgramMenuTexts{{
     MenuTextRow<6>{17, {u"&Панели инструментов", u"Строка &формул", u"Строка &состояния", u"Во весь &экран", u"&Параметры...", u"&Язык"}},
     MenuTextRow<6>{18, {u"&Barras de herramientas", u"Barra de &fórmulas", u"Barra de &estado", u"Pantalla &completa", u"&Opciones...", u"&Idioma"}},
     MenuTextRow<6>{19, {u"&Verktygsfält", u"&Formelfält", u"&Statusfält", u"&Helskärm", u"&Alternativ...", u"&Språk"}},
+    MenuTextRow<6>{20, {u"&Araç çubukları", u"&Formül çubuğu", u"&Durum çubuğu", u"&Tam ekran", u"&Seçenekler...", u"&Dil"}},
+    MenuTextRow<6>{23, {u"&Панелі інструментів", u"Рядок &формул", u"Рядок &стану", u"&На весь екран", u"&Параметри...", u"&Мова"}},
 }};
 
 // Standard, Formatting, Entry.
@@ -429,6 +486,7 @@ inline constexpr MenuTextBlock<3> kToolbarsMenuTexts{{
     MenuTextRow<3>{1, {u"&Padrão", u"&Formatação", u"&Entrada"}},
     MenuTextRow<3>{2, {u"常用(&S)", u"格式(&F)", u"输入(&E)"}},
     MenuTextRow<3>{3, {u"一般(&S)", u"格式(&F)", u"輸入(&E)"}},
+    MenuTextRow<3>{4, {u"&Standardní", u"&Formát", u"&Zadávání"}},
     MenuTextRow<3>{5, {u"&Standard", u"&Formatering", u"&Indtastning"}},
     MenuTextRow<3>{6, {u"&Standaard", u"&Opmaak", u"&Invoer"}},
     MenuTextRow<3>{8, {u"&Standard", u"&Mise en forme", u"&Saisie"}},
@@ -440,6 +498,8 @@ inline constexpr MenuTextBlock<3> kToolbarsMenuTexts{{
     MenuTextRow<3>{17, {u"&Стандартная", u"&Форматирование", u"&Ввод"}},
     MenuTextRow<3>{18, {u"&Estándar", u"&Formato", u"E&ntrada"}},
     MenuTextRow<3>{19, {u"&Standard", u"&Formatering", u"&Inmatning"}},
+    MenuTextRow<3>{20, {u"&Standart", u"&Biçimlendirme", u"&Giriş"}},
+    MenuTextRow<3>{23, {u"&Стандартна", u"&Форматування", u"&Введення"}},
 }};
 
 // Sort, Filter, Form, Validation, Text to Columns, Goal Seek.
@@ -448,6 +508,7 @@ inline constexpr MenuTextBlock<6> kDataMenuTexts{{
     MenuTextRow<6>{1, {u"&Classificar...", u"&Filtro", u"F&ormulário...", u"&Validação...", u"&Texto para colunas...", u"&Atingir meta..."}},
     MenuTextRow<6>{2, {u"排序(&S)...", u"筛选(&F)", u"记录单(&O)...", u"有效性(&V)...", u"分列(&E)...", u"单变量求解(&G)..."}},
     MenuTextRow<6>{3, {u"排序(&S)...", u"篩選(&F)", u"表單(&O)...", u"資料驗證(&V)...", u"資料剖析(&E)...", u"目標搜尋(&G)..."}},
+    MenuTextRow<6>{4, {u"&Seřadit...", u"&Filtr", u"F&ormulář...", u"&Ověření...", u"&Text do sloupců...", u"&Hledání řešení..."}},
     MenuTextRow<6>{5, {u"&Sortér...", u"&Filter", u"F&ormular...", u"&Validering...", u"&Tekst til kolonner...", u"&Målsøgning..."}},
     MenuTextRow<6>{6, {u"&Sorteren...", u"&Filter", u"F&ormulier...", u"&Valideren...", u"&Tekst naar kolommen...", u"&Doelzoeken..."}},
     MenuTextRow<6>{8, {u"&Trier...", u"&Filtre", u"&Grille...", u"&Validation...", u"&Convertir...", u"Valeur c&ible..."}},
@@ -459,6 +520,8 @@ inline constexpr MenuTextBlock<6> kDataMenuTexts{{
     MenuTextRow<6>{17, {u"&Сортировка...", u"&Фильтр", u"Ф&орма...", u"&Проверка...", u"&Текст по столбцам...", u"Подбор &параметра..."}},
     MenuTextRow<6>{18, {u"&Ordenar...", u"&Filtro", u"F&ormulario...", u"&Validación...", u"&Texto en columnas...", u"&Buscar objetivo..."}},
     MenuTextRow<6>{19, {u"&Sortera...", u"&Filter", u"F&ormulär...", u"&Verifiering...", u"&Text till kolumner...", u"&Målsökning..."}},
+    MenuTextRow<6>{20, {u"&Sırala...", u"&Filtre", u"&Form...", u"&Doğrulama...", u"&Metni sütunlara dönüştür...", u"&Hedef ara..."}},
+    MenuTextRow<6>{23, {u"&Сортування...", u"&Фільтр", u"Ф&орма...", u"&Перевірка...", u"&Текст за стовпцями...", u"Підбір &параметра..."}},
 }};
 
 // AutoFilter, Show All, Advanced Filter.
@@ -467,6 +530,7 @@ inline constexpr MenuTextBlock<3> kFilterMenuTexts{{
     MenuTextRow<3>{1, {u"Auto&Filtro", u"&Mostrar todos", u"Filtro &avançado..."}},
     MenuTextRow<3>{2, {u"自动筛选(&F)", u"全部显示(&S)", u"高级筛选(&A)..."}},
     MenuTextRow<3>{3, {u"自動篩選(&F)", u"全部顯示(&S)", u"進階篩選(&A)..."}},
+    MenuTextRow<3>{4, {u"&Automatický filtr", u"Zobrazit &vše", u"&Rozšířený filtr..."}},
     MenuTextRow<3>{5, {u"&Autofilter", u"&Vis alle", u"&Avanceret filter..."}},
     MenuTextRow<3>{6, {u"Auto&Filter", u"&Alles weergeven", u"&Uitgebreid filter..."}},
     MenuTextRow<3>{8, {u"Filtre &automatique", u"Afficher &tout", u"Filtre a&vancé..."}},
@@ -478,6 +542,8 @@ inline constexpr MenuTextBlock<3> kFilterMenuTexts{{
     MenuTextRow<3>{17, {u"&Автофильтр", u"&Показать все", u"&Расширенный фильтр..."}},
     MenuTextRow<3>{18, {u"Auto&filtro", u"&Mostrar todo", u"Filtro a&vanzado..."}},
     MenuTextRow<3>{19, {u"&Autofilter", u"&Visa alla", u"&Avancerat filter..."}},
+    MenuTextRow<3>{20, {u"&Otomatik filtre", u"&Tümünü göster", u"&Gelişmiş filtre..."}},
+    MenuTextRow<3>{23, {u"&Автофільтр", u"&Показати все", u"&Розширений фільтр..."}},
 }};
 
 // None, Average, Count, Count nums, Max, Min, Sum.
@@ -486,6 +552,7 @@ inline constexpr MenuTextBlock<7> kStatusFunctionTexts{{
     MenuTextRow<7>{1, {u"Nenhuma", u"Média", u"Contagem", u"Contar núm.", u"Máx", u"Mín", u"Soma"}},
     MenuTextRow<7>{2, {u"无", u"平均值", u"计数", u"数值计数", u"最大值", u"最小值", u"求和"}},
     MenuTextRow<7>{3, {u"無", u"平均值", u"計數", u"數值計數", u"最大值", u"最小值", u"加總"}},
+    MenuTextRow<7>{4, {u"Žádná", u"Průměr", u"Počet", u"Počet čísel", u"Max", u"Min", u"Součet"}},
     MenuTextRow<7>{5, {u"Ingen", u"Middel", u"Antal", u"Antal tal", u"Maks", u"Min", u"Sum"}},
     MenuTextRow<7>{6, {u"Geen", u"Gemiddelde", u"Aantal", u"Aantal getallen", u"Max", u"Min", u"Som"}},
     MenuTextRow<7>{8, {u"Aucune", u"Moyenne", u"Nombre", u"Nb (chiffres)", u"Max", u"Min", u"Somme"}},
@@ -497,6 +564,8 @@ inline constexpr MenuTextBlock<7> kStatusFunctionTexts{{
     MenuTextRow<7>{17, {u"Нет", u"Среднее", u"Количество", u"Количество чисел", u"Макс", u"Мин", u"Сумма"}},
     MenuTextRow<7>{18, {u"Ninguna", u"Promedio", u"Cuenta", u"Contar números", u"Máx", u"Mín", u"Suma"}},
     MenuTextRow<7>{19, {u"Ingen", u"Medel", u"Antal", u"Antal tal", u"Max", u"Min", u"Summa"}},
+    MenuTextRow<7>{20, {u"Yok", u"Ortalama", u"Say", u"Sayıları say", u"En büyük", u"En küçük", u"Toplam"}},
+    MenuTextRow<7>{23, {u"Немає", u"Середнє", u"Кількість", u"Кількість чисел", u"Макс", u"Мін", u"Сума"}},
 }};
 
 // The Language popup: position p names language LanguageMenuOrder[p], by

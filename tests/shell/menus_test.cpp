@@ -151,6 +151,9 @@ TEST_F(Menus, TopLevelTextsFollowTheLanguageAndPopupsFollowAtTheNextOpening) {
         {19, {u"Arkiv", u"Redigera", u"Infoga", u"Format"}, u"&Ångra\tCtrl+Z"},
         {15, {u"Plik", u"Edycja", u"Wstaw", u"Format"}, u"&Cofnij\tCtrl+Z"},
         {5, {u"Filer", u"Rediger", u"Indsæt", u"Formater"}, u"&Fortryd\tCtrl+Z"},
+        {23, {u"Файл", u"Редагування", u"Вставка", u"Формат"}, u"&Скасувати\tCtrl+Z"},
+        {4, {u"Soubor", u"Úpravy", u"Vložit", u"Formát"}, u"&Zpět\tCtrl+Z"},
+        {20, {u"Dosya", u"Düzen", u"Ekle", u"Biçim"}, u"&Geri al\tCtrl+Z"},
         {14, {u"Fil", u"Rediger", u"Sett inn", u"Format"}, u"&Angre\tCtrl+Z"},
         {24, {u"แฟ้ม", u"แก้ไข", u"แทรก", u"รูปแบบ"}, u"&Undo\tCtrl+Z"},  // no popup texts of its own: English
     };
