@@ -9,6 +9,12 @@
 #include "model/sheetinsert.h"
 #include "shell/commands.h"
 #include "grid/incelledit.h"
+#include <vector>
+#include "formula/compiler.h"
+#include "formula/evaluator.h"
+#include "foundation/memory.h"
+#include "model/definedname.h"
+#include "model/xlmrunner.h"
 #include "platform/control.h"
 
 namespace {
@@ -184,6 +190,50 @@ TEST_F(Keys, TheInCellCaretBlinksOnTimerEight) {
     Pump();
     EXPECT_EQ(TestScreenPixel(x, y), still);
     Key(VK_ESCAPE);
+}
+
+}  // namespace
+
+namespace {
+
+std::vector<std::pair<i32, i32>> MacroCellsRun;
+i32 RecordMacroCell(const TokenArray*, CellValue* result, const EvalContext* ctx) {
+    MacroCellsRun.push_back({ctx->row, ctx->column});
+    SetFlowSignal(result, 0, 0, 0, 0, 0, FlowReturn);
+    return 1;
+}
+
+TEST_F(Keys, AMacroShortcutKeyGoesBeforeTheBuiltInShortcut) {
+    Workbook* b = ActiveBook();
+    const i32 first = b->activeSheet;
+    ASSERT_GE(InsertSheetInCurrentBook(first + 1, u"Macro1", SheetMacro, 0, 0), 0);
+    ActivateSheet(CurrentBook, first);
+    SheetGrid* macro = SheetGridOf(SheetAt(CurrentBook, first + 1));
+    TokenArray t{};
+    CompileFormula(0, CurrentBook, first + 1, u"=0", 'V', 0, 0, 1, 2, 1, 0, 0, &t, 0);
+    SetCellFormula(GetOrInsertCell(macro, 2, 1), &t);
+    ByteBufClear(&t.bytes, 1);
+    DefinedName* name = NewDefinedName();
+    SetWideString(&name->name, u"Run");
+    name->flags = NameCommand;
+    name->shortcut = u'c';
+    CompileFormula(0, CurrentBook, first, u"=Macro1!$B$3", 'R', 0, 0, 1, 0, 0, 0, 0, &name->formula, 0);
+    ASSERT_GT(name->formula.tokenBytes, 0);
+    GrowArrayAppend(&b->names, name);
+
+    XlmEvaluateCell = RecordMacroCell;
+    MacroCellsRun.clear();
+    Key('C', false, true);
+    XlmEvaluateCell = CheckEvalStackThenEvaluate;
+    ASSERT_EQ(MacroCellsRun.size(), 1u);
+    EXPECT_EQ(MacroCellsRun[0], std::make_pair(2, 1));
+    // Without the command flag the name is no shortcut.
+    name->flags = 0;
+    XlmEvaluateCell = RecordMacroCell;
+    MacroCellsRun.clear();
+    Key('C', false, true);
+    XlmEvaluateCell = CheckEvalStackThenEvaluate;
+    EXPECT_TRUE(MacroCellsRun.empty());
 }
 
 }  // namespace
