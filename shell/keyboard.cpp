@@ -28,7 +28,6 @@
 #include "shell/shell.h"
 #include "shell/commands.h"
 #include "shell/shortcuts.h"
-#include "shell/undo.h"
 
 WNDPROC FormulaBarOldProc = nullptr;
 

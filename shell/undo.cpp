@@ -19,6 +19,7 @@
 #include "platform/cmdband.h"
 #include "platform/control.h"
 #include "platform/message.h"
+#include "shell/bookswitch.h"
 #include "shell/cmdbands.h"
 #include "shell/shell.h"
 
@@ -27,8 +28,6 @@
 void RemoveSheetAndRenumber(i32 book, i32 sheet) __attribute__((weak));
 void MoveSheet(i32 book, i32 from, i32 to) __attribute__((weak));
 void InvalidateSheetTabs() __attribute__((weak));
-void UnhideWorkbook(i32 book) __attribute__((weak));
-void HideWorkbook(i32 book) __attribute__((weak));
 void SwapCharts(Chart* a, Chart* b) __attribute__((weak));
 void RelayoutObjects() __attribute__((weak));
 void RefreshDrawingObjects() __attribute__((weak));
@@ -182,17 +181,8 @@ i32 ReplayAlone(UndoRecord* r) {
             if (Sheet* s = SheetAt(r->book, r->sheet)) ShowSheet(s);
             ActivateSheet(r->book, r->sheet);
             return 1;
-        case UndoHideWorkbook:
-            if (UnhideWorkbook != nullptr) {
-                UnhideWorkbook(r->book);
-            } else if (Workbook* b = BookAt(r->book)) {
-                b->windowState = WindowShown;
-                ActivateWorkbook(r->book);
-            }
-            return 1;
-        case UndoUnhideWorkbook:
-            if (HideWorkbook != nullptr) HideWorkbook(r->book);
-            return 1;
+        case UndoHideWorkbook: UnhideWorkbook(r->book); return 1;
+        case UndoUnhideWorkbook: HideWorkbook(r->book); return 1;
         case UndoFillJustify:
             ActivateWorkbook(r->book);
             ActivateSheet(r->book, r->sheet);
@@ -358,7 +348,7 @@ void PopRecord() {
 }  // namespace
 
 void CmdEditUndo(u16, const CommandEntry*) {
-    if (CurrentBook < 0 || ActiveBook() == nullptr) return;
+    if (OpenWorkbooks.count == 0) return;
     if (AppUiState.cellEditMode != 0) {
         if (FormulaBarEdit != nullptr) SendMessageW(FormulaBarEdit, WM_UNDO, 0, 0);
         InvalidateActiveCellSpan();

@@ -25,6 +25,7 @@
 #include "platform/registry.h"
 #include "platform/testhooks.h"
 #include "platform/window.h"
+#include "shell/bookswitch.h"
 #include "shell/cmdbands.h"
 #include "shell/commands.h"
 #include "shell/shell.h"
@@ -196,6 +197,29 @@ TEST_F(Undo, TheButtonFollowsTheStack) {
     UndoOnce();
     UndoOnce();
     EXPECT_EQ(At(0, 0), nullptr);
+}
+
+TEST_F(Undo, DeleteBoldAndAHiddenWorkbookComeBack) {
+    Type(u"5\r");
+    Select(0, 0);
+    Key(VK_DELETE);
+    ASSERT_EQ(Number(0, 0), -99999);
+    Key('Z', false, true);
+    EXPECT_EQ(Number(0, 0), 5);
+    const u32 plain = At(0, 0)->format;
+    Key('B', false, true);
+    ASSERT_NE(At(0, 0)->format, plain);
+    Key('Z', false, true);
+    EXPECT_EQ(At(0, 0)->format, plain);
+    EXPECT_EQ(Number(0, 0), 5);
+    // Hiding the only workbook leaves none active; undo shows it again.
+    const i32 book = CurrentBook;
+    HideWorkbookWithUndo(book);
+    Pump();
+    ASSERT_EQ(OpenWorkbooks.data[book]->windowState, u32(WindowHidden));
+    UndoOnce();
+    EXPECT_EQ(OpenWorkbooks.data[book]->windowState, u32(WindowShown));
+    EXPECT_EQ(CurrentBook, book);
 }
 
 TEST_F(Undo, RowAndColumnSizesComeBack) {
