@@ -154,6 +154,8 @@ TEST_F(Menus, TopLevelTextsFollowTheLanguageAndPopupsFollowAtTheNextOpening) {
         {23, {u"Файл", u"Редагування", u"Вставка", u"Формат"}, u"&Скасувати\tCtrl+Z"},
         {4, {u"Soubor", u"Úpravy", u"Vložit", u"Formát"}, u"&Zpět\tCtrl+Z"},
         {20, {u"Dosya", u"Düzen", u"Ekle", u"Biçim"}, u"&Geri al\tCtrl+Z"},
+        {7, {u"Tiedosto", u"Muokkaa", u"Lisää", u"Muotoile"}, u"&Kumoa\tCtrl+Z"},
+        {13, {u"파일", u"편집", u"삽입", u"서식"}, u"실행 취소(&U)\tCtrl+Z"},
         {14, {u"Fil", u"Rediger", u"Sett inn", u"Format"}, u"&Angre\tCtrl+Z"},
         {24, {u"แฟ้ม", u"แก้ไข", u"แทรก", u"รูปแบบ"}, u"&Undo\tCtrl+Z"},  // no popup texts of its own: English
     };
