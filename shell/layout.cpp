@@ -5,6 +5,7 @@
 #include "dialogs/comment.h"
 #include "dialogs/scrollcontrol.h"
 #include "grid/cellattr.h"
+#include "grid/navigation.h"
 #include "grid/panes.h"
 #include "grid/sheetview.h"
 #include "model/sheetgrid.h"
@@ -14,6 +15,7 @@
 #include "platform/control.h"
 #include "platform/message.h"
 #include "platform/sysinfo.h"
+#include "platform/updown.h"
 #include "shell/cmdbands.h"
 #include "shell/shell.h"
 #include "shell/statusbar.h"
@@ -108,9 +110,15 @@ LRESULT MainWndVScroll(HWND, UINT, WPARAM wParam, LPARAM lParam) {
 
 LRESULT MainWndHScroll(HWND, UINT, WPARAM wParam, LPARAM lParam) {
     CloseCommentBox();
+    const WORD code = LOWORD(DWORD(wParam));
     if (lParam != 0 && reinterpret_cast<HWND>(lParam) == HScrollControl) {
-        const WORD code = LOWORD(DWORD(wParam));
         ScrollSheetHorizontally(code, code == SB_THUMBPOSITION || code == SB_THUMBTRACK ? LastScrollThumbPos : 0);
+    } else if (lParam != 0 && reinterpret_cast<HWND>(lParam) == SheetSpinner && code == SB_THUMBPOSITION) {
+        // The spinner's position goes back to the middle, so each arrow
+        // always steps one sheet.
+        if (HIWORD(DWORD(wParam)) != 0) ActivateNextSheet();
+        else ActivatePrevSheet();
+        SendMessageW(SheetSpinner, UDM_SETPOS, 0, 1);
     }
     return 0;
 }

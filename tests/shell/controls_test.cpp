@@ -25,6 +25,8 @@
 #include "platform/control.h"
 #include "platform/registry.h"
 #include "platform/testhooks.h"
+#include "platform/updown.h"
+#include "model/sheet.h"
 #include "platform/window.h"
 #include "shell/shell.h"
 
@@ -283,6 +285,26 @@ TEST_F(Controls, HitTestsAndMappingFollowThePanes) {
     ASSERT_EQ(GetPaneViews(panes), 1);
     EXPECT_EQ(panes[0].rect.left, Layout.cellsLeft - 1);
     EXPECT_EQ(panes[0].rect.top, Layout.cellsTop - 1);
+}
+
+TEST_F(Controls, TheSheetSpinnerStepsOneSheetEachWay) {
+    Workbook* b = ActiveBook();
+    Sheet* s = NewSheet();
+    SetSheetName(s, u"Second");
+    s->zoom = 100;
+    s->type = SheetWorksheet;
+    s->content = NewSheetGrid();
+    SheetArrayAppend(&b->sheets, s);
+    ASSERT_EQ(b->activeSheet, 0);
+    auto spin = [&](WORD pos) {
+        SendMessageW(MainWindow, WM_HSCROLL, MAKEWPARAM(SB_THUMBPOSITION, pos), reinterpret_cast<LPARAM>(SheetSpinner));
+        Pump();
+        EXPECT_EQ(LOWORD(DWORD(SendMessageW(SheetSpinner, UDM_GETPOS, 0, 0))), 1);
+    };
+    spin(2);
+    EXPECT_EQ(b->activeSheet, 1);
+    spin(0);
+    EXPECT_EQ(b->activeSheet, 0);
 }
 
 TEST_F(Controls, RowNumbersOfAFilteredRangeAreBlueBelowItsHeader) {
