@@ -74,6 +74,7 @@ inline constexpr MenuTextBlock<9> kFileMenuTexts{{
     MenuTextRow<9>{7, {u"&Uusi\tCtrl+N", u"&Avaa...\tCtrl+O", u"&Viimeisimmät", u"&Sulje", u"&Tallenna\tCtrl+S", u"Tallenna &nimellä...", u"&Ikkuna", u"T&ulosta...\tCtrl+P", u"&Lopeta"}},
     MenuTextRow<9>{8, {u"&Nouveau\tCtrl+N", u"&Ouvrir...\tCtrl+O", u"&Récents", u"&Fermer", u"&Enregistrer\tCtrl+S", u"Enregistrer &sous...", u"Fe&nêtre", u"&Imprimer...\tCtrl+P", u"&Quitter"}},
     MenuTextRow<9>{9, {u"&Neu\tStrg+N", u"Ö&ffnen...\tStrg+O", u"&Zuletzt geöffnet", u"&Schließen", u"S&peichern\tStrg+S", u"Speichern &unter...", u"&Fenster", u"&Drucken...\tStrg+P", u"&Beenden"}},
+    MenuTextRow<9>{10, {u"Ú&j\tCtrl+N", u"&Megnyitás...\tCtrl+O", u"&Legutóbbiak", u"&Bezárás", u"Me&ntés\tCtrl+S", u"Mentés m&ásként...", u"&Ablak", u"&Nyomtatás...\tCtrl+P", u"&Kilépés"}},
     MenuTextRow<9>{11, {u"&Nuovo\tCtrl+N", u"&Apri...\tCtrl+O", u"&Recenti", u"&Chiudi", u"&Salva\tCtrl+S", u"Salva con &nome...", u"&Finestra", u"S&tampa...\tCtrl+P", u"&Esci"}},
     MenuTextRow<9>{12, {u"新規作成(&N)\tCtrl+N", u"開く(&O)...\tCtrl+O", u"最近使ったファイル(&R)", u"閉じる(&C)", u"上書き保存(&S)\tCtrl+S", u"名前を付けて保存(&A)...", u"ウィンドウ(&W)", u"印刷(&P)...\tCtrl+P", u"終了(&X)"}},
     MenuTextRow<9>{13, {u"새로 만들기(&N)\tCtrl+N", u"열기(&O)...\tCtrl+O", u"최근 파일(&R)", u"닫기(&C)", u"저장(&S)\tCtrl+S", u"다른 이름으로 저장(&A)...", u"창(&W)", u"인쇄(&P)...\tCtrl+P", u"끝내기(&X)"}},
@@ -85,7 +86,9 @@ inline constexpr MenuTextBlock<9> kFileMenuTexts{{
     MenuTextRow<9>{19, {u"&Ny\tCtrl+N", u"&Öppna...\tCtrl+O", u"&Senaste", u"St&äng", u"S&para\tCtrl+S", u"Spara so&m...", u"&Fönster", u"Skriv &ut...\tCtrl+P", u"A&vsluta"}},
     MenuTextRow<9>{20, {u"&Yeni\tCtrl+N", u"&Aç...\tCtrl+O", u"&Son kullanılanlar", u"&Kapat", u"Kay&det\tCtrl+S", u"&Farklı kaydet...", u"&Pencere", u"Ya&zdır...\tCtrl+P", u"Çı&kış"}},
     MenuTextRow<9>{21, {u"&Baru\tCtrl+N", u"B&uka...\tCtrl+O", u"&Terbaru", u"&Tutup", u"&Simpan\tCtrl+S", u"Simpan s&ebagai...", u"&Jendela", u"&Cetak...\tCtrl+P", u"&Keluar"}},
+    MenuTextRow<9>{22, {u"&Mới\tCtrl+N", u"&Mở...\tCtrl+O", u"&Gần đây", u"Đó&ng", u"&Lưu\tCtrl+S", u"Lưu &thành...", u"Cửa &sổ", u"&In...\tCtrl+P", u"T&hoát"}},
     MenuTextRow<9>{23, {u"&Створити\tCtrl+N", u"&Відкрити...\tCtrl+O", u"&Останні", u"&Закрити", u"&Зберегти\tCtrl+S", u"Зберегти &як...", u"&Вікно", u"&Друк...\tCtrl+P", u"Ви&хід"}},
+    MenuTextRow<9>{24, {u"ใหม่(&N)\tCtrl+N", u"เปิด(&O)...\tCtrl+O", u"ล่าสุด(&R)", u"ปิด(&C)", u"บันทึก(&S)\tCtrl+S", u"บันทึกเป็น(&A)...", u"หน้าต่าง(&W)", u"พิมพ์(&P)...\tCtrl+P", u"ออก(&X)"}},
 }};
 
 // Undo, Cut, Copy, Paste, Paste Special, Fill, Clear, the three Delete texts (dialog, whole rows or columns, filtered row), Delete Sheet, Move or Copy Sheet, More.
@@ -100,6 +103,7 @@ inline constexpr MenuTextBlock<13> kEditMenuTexts{{
     MenuTextRow<13>{7, {u"&Kumoa\tCtrl+Z", u"&Leikkaa\tCtrl+X", u"K&opioi\tCtrl+C", u"L&iitä\tCtrl+V", u"Liitä &määräten...", u"&Täytä", u"&Tyhjennä", u"&Poista...", u"&Poista", u"Poista &rivi", u"Poista &taulukko", u"&Siirrä tai kopioi taulukko...", u"&Lisää"}},
     MenuTextRow<13>{8, {u"&Annuler\tCtrl+Z", u"&Couper\tCtrl+X", u"Co&pier\tCtrl+C", u"C&oller\tCtrl+V", u"Collage &spécial...", u"&Recopier", u"&Effacer", u"&Supprimer...", u"&Supprimer", u"Supprimer la &ligne", u"Supprimer la &feuille", u"&Déplacer ou copier la feuille...", u"&Plus"}},
     MenuTextRow<13>{9, {u"&Rückgängig\tStrg+Z", u"&Ausschneiden\tStrg+X", u"&Kopieren\tStrg+C", u"&Einfügen\tStrg+V", u"Inhalte einfü&gen...", u"&Ausfüllen", u"&Löschen", u"&Entfernen...", u"&Entfernen", u"&Zeile entfernen", u"&Blatt löschen", u"Blatt &verschieben/kopieren...", u"&Mehr"}},
+    MenuTextRow<13>{10, {u"&Visszavonás\tCtrl+Z", u"&Kivágás\tCtrl+X", u"Más&olás\tCtrl+C", u"&Beillesztés\tCtrl+V", u"&Irányított beillesztés...", u"&Kitöltés", u"&Tartalom törlése", u"&Törlés...", u"&Törlés", u"&Sor törlése", u"&Lap törlése", u"Lap á&thelyezése vagy másolása...", u"&Egyebek"}},
     MenuTextRow<13>{11, {u"&Annulla\tCtrl+Z", u"&Taglia\tCtrl+X", u"&Copia\tCtrl+C", u"&Incolla\tCtrl+V", u"Incolla &speciale...", u"&Riempimento", u"&Cancella", u"&Elimina...", u"&Elimina", u"Elimina &riga", u"Elimina &foglio", u"Sposta o copia f&oglio...", u"&Altro"}},
     MenuTextRow<13>{12, {u"元に戻す(&U)\tCtrl+Z", u"切り取り(&T)\tCtrl+X", u"コピー(&C)\tCtrl+C", u"貼り付け(&P)\tCtrl+V", u"形式を選択して貼り付け(&S)...", u"フィル(&I)", u"クリア(&A)", u"削除(&D)...", u"削除(&D)", u"行の削除(&D)", u"シートの削除(&L)", u"シートの移動またはコピー(&M)...", u"その他(&O)"}},
     MenuTextRow<13>{13, {u"실행 취소(&U)\tCtrl+Z", u"잘라내기(&T)\tCtrl+X", u"복사(&C)\tCtrl+C", u"붙여넣기(&P)\tCtrl+V", u"선택하여 붙여넣기(&S)...", u"채우기(&I)", u"지우기(&A)", u"삭제(&D)...", u"삭제(&D)", u"행 삭제(&D)", u"시트 삭제(&L)", u"시트 이동/복사(&M)...", u"기타(&O)"}},
@@ -111,7 +115,9 @@ inline constexpr MenuTextBlock<13> kEditMenuTexts{{
     MenuTextRow<13>{19, {u"&Ångra\tCtrl+Z", u"Kl&ipp ut\tCtrl+X", u"&Kopiera\tCtrl+C", u"Klistra &in\tCtrl+V", u"Klistra in &special...", u"&Fyll", u"&Rensa", u"&Ta bort...", u"&Ta bort", u"Ta bort &rad", u"Ta bort &blad", u"&Flytta eller kopiera blad...", u"&Mer"}},
     MenuTextRow<13>{20, {u"&Geri al\tCtrl+Z", u"&Kes\tCtrl+X", u"K&opyala\tCtrl+C", u"Ya&pıştır\tCtrl+V", u"Ö&zel yapıştır...", u"&Doldur", u"&Temizle", u"&Sil...", u"&Sil", u"Sat&ırı sil", u"Sayf&ayı sil", u"Sayfayı &taşı veya kopyala...", u"Da&ha fazla"}},
     MenuTextRow<13>{21, {u"&Urungkan\tCtrl+Z", u"&Potong\tCtrl+X", u"&Salin\tCtrl+C", u"&Tempel\tCtrl+V", u"Tempel &spesial...", u"&Isi", u"&Bersihkan", u"&Hapus...", u"&Hapus", u"Hapus &baris", u"Hapus &lembar", u"&Pindahkan atau salin lembar...", u"&Lainnya"}},
+    MenuTextRow<13>{22, {u"&Hoàn tác\tCtrl+Z", u"&Cắt\tCtrl+X", u"Sao &chép\tCtrl+C", u"&Dán\tCtrl+V", u"Dán đặc &biệt...", u"Đ&iền", u"&Xóa nội dung", u"Xó&a...", u"Xó&a", u"Xóa &hàng", u"Xóa &trang tính", u"&Di chuyển hoặc sao chép trang tính...", u"&Thêm"}},
     MenuTextRow<13>{23, {u"&Скасувати\tCtrl+Z", u"Ви&різати\tCtrl+X", u"&Копіювати\tCtrl+C", u"Вст&авити\tCtrl+V", u"Спеціальне в&ставлення...", u"&Заповнити", u"О&чистити", u"&Видалити...", u"&Видалити", u"Видалити &рядок", u"Видалити &аркуш", u"&Перемістити або копіювати аркуш...", u"&Ще"}},
+    MenuTextRow<13>{24, {u"เลิกทำ(&U)\tCtrl+Z", u"ตัด(&T)\tCtrl+X", u"คัดลอก(&C)\tCtrl+C", u"วาง(&P)\tCtrl+V", u"วางแบบพิเศษ(&S)...", u"เติม(&I)", u"ล้าง(&A)", u"ลบ(&D)...", u"ลบ(&D)", u"ลบแถว(&D)", u"ลบแผ่นงาน(&L)", u"ย้ายหรือคัดลอกแผ่นงาน(&M)...", u"เพิ่มเติม(&O)"}},
 }};
 
 // Down, Right, Up, Left, Series, Justify.
@@ -126,6 +132,7 @@ inline constexpr MenuTextBlock<6> kFillMenuTexts{{
     MenuTextRow<6>{7, {u"&Alas\tCtrl+D", u"&Oikealle\tCtrl+R", u"&Ylös", u"&Vasemmalle", u"&Sarja...", u"&Tasaa"}},
     MenuTextRow<6>{8, {u"Vers le &bas\tCtrl+D", u"Vers la &droite\tCtrl+R", u"Vers le &haut", u"Vers la &gauche", u"&Série...", u"&Justifier"}},
     MenuTextRow<6>{9, {u"Nach &unten\tStrg+D", u"Nach &rechts\tStrg+R", u"Nach &oben", u"Nach &links", u"R&eihe...", u"&Blocksatz"}},
+    MenuTextRow<6>{10, {u"&Lefelé\tCtrl+D", u"&Jobbra\tCtrl+R", u"&Felfelé", u"&Balra", u"&Sorozat...", u"&Sorkizárás"}},
     MenuTextRow<6>{11, {u"In &basso\tCtrl+D", u"A &destra\tCtrl+R", u"In &alto", u"A &sinistra", u"S&erie...", u"&Giustifica"}},
     MenuTextRow<6>{12, {u"下方向へコピー(&D)\tCtrl+D", u"右方向へコピー(&R)\tCtrl+R", u"上方向へコピー(&U)", u"左方向へコピー(&L)", u"連続データの作成(&S)...", u"文字の割付(&J)"}},
     MenuTextRow<6>{13, {u"아래쪽(&D)\tCtrl+D", u"오른쪽(&R)\tCtrl+R", u"위쪽(&U)", u"왼쪽(&L)", u"계열(&S)...", u"양쪽 맞춤(&J)"}},
@@ -137,7 +144,9 @@ inline constexpr MenuTextBlock<6> kFillMenuTexts{{
     MenuTextRow<6>{19, {u"&Nedåt\tCtrl+D", u"&Höger\tCtrl+R", u"&Uppåt", u"&Vänster", u"&Serie...", u"&Justera"}},
     MenuTextRow<6>{20, {u"&Aşağı\tCtrl+D", u"Sa&ğa\tCtrl+R", u"&Yukarı", u"S&ola", u"&Seri...", u"&Yasla"}},
     MenuTextRow<6>{21, {u"Ke &bawah\tCtrl+D", u"Ke &kanan\tCtrl+R", u"Ke &atas", u"Ke k&iri", u"&Deret...", u"&Ratakan"}},
+    MenuTextRow<6>{22, {u"&Xuống\tCtrl+D", u"&Phải\tCtrl+R", u"&Lên", u"&Trái", u"&Chuỗi...", u"&Căn đều"}},
     MenuTextRow<6>{23, {u"&Вниз\tCtrl+D", u"В&право\tCtrl+R", u"В&гору", u"В&ліво", u"&Прогресія...", u"&Вирівняти"}},
+    MenuTextRow<6>{24, {u"ลง(&D)\tCtrl+D", u"ขวา(&R)\tCtrl+R", u"ขึ้น(&U)", u"ซ้าย(&L)", u"ชุดข้อมูล(&S)...", u"จัดชิดขอบ(&J)"}},
 }};
 
 // All, Formats, Contents, Comments.
@@ -152,6 +161,7 @@ inline constexpr MenuTextBlock<4> kClearMenuTexts{{
     MenuTextRow<4>{7, {u"&Kaikki", u"&Muotoilut", u"&Sisältö\tDel", u"&Kommentit"}},
     MenuTextRow<4>{8, {u"&Tout", u"&Formats", u"&Contenu\tSuppr", u"Co&mmentaires"}},
     MenuTextRow<4>{9, {u"&Alles", u"&Formate", u"&Inhalte\tEntf", u"&Kommentare"}},
+    MenuTextRow<4>{10, {u"&Mindent", u"&Formátumot", u"&Tartalmat\tDel", u"&Megjegyzéseket"}},
     MenuTextRow<4>{11, {u"&Tutto", u"&Formati", u"&Contenuto\tCanc", u"Co&mmenti"}},
     MenuTextRow<4>{12, {u"すべて(&A)", u"書式(&F)", u"数式と値(&C)\tDel", u"コメント(&M)"}},
     MenuTextRow<4>{13, {u"모두(&A)", u"서식(&F)", u"내용(&C)\tDel", u"메모(&M)"}},
@@ -163,7 +173,9 @@ inline constexpr MenuTextBlock<4> kClearMenuTexts{{
     MenuTextRow<4>{19, {u"&Allt", u"&Format", u"&Innehåll\tDel", u"&Kommentarer"}},
     MenuTextRow<4>{20, {u"&Tümü", u"&Biçimler", u"&İçerik\tDel", u"&Açıklamalar"}},
     MenuTextRow<4>{21, {u"&Semua", u"&Format", u"&Isi\tDel", u"&Komentar"}},
+    MenuTextRow<4>{22, {u"&Tất cả", u"Định &dạng", u"&Nội dung\tDel", u"&Chú thích"}},
     MenuTextRow<4>{23, {u"&Усе", u"&Формати", u"&Вміст\tDel", u"&Примітки"}},
+    MenuTextRow<4>{24, {u"ทั้งหมด(&A)", u"รูปแบบ(&F)", u"เนื้อหา(&C)\tDel", u"ข้อคิดเห็น(&M)"}},
 }};
 
 // Find, Replace, Go To, VBA.
@@ -178,6 +190,7 @@ inline constexpr MenuTextBlock<4> kEditMoreMenuTexts{{
     MenuTextRow<4>{7, {u"&Etsi...\tCtrl+F", u"&Korvaa...\tCtrl+H", u"&Siirry...\tCtrl+G", u"VBA..."}},
     MenuTextRow<4>{8, {u"&Rechercher...\tCtrl+F", u"R&emplacer...\tCtrl+H", u"&Atteindre...\tCtrl+G", u"VBA..."}},
     MenuTextRow<4>{9, {u"&Suchen...\tStrg+F", u"&Ersetzen...\tStrg+H", u"&Gehe zu...\tStrg+G", u"VBA..."}},
+    MenuTextRow<4>{10, {u"&Keresés...\tCtrl+F", u"&Csere...\tCtrl+H", u"&Ugrás...\tCtrl+G", u"VBA..."}},
     MenuTextRow<4>{11, {u"&Trova...\tCtrl+F", u"&Sostituisci...\tCtrl+H", u"&Vai a...\tCtrl+G", u"VBA..."}},
     MenuTextRow<4>{12, {u"検索(&F)...\tCtrl+F", u"置換(&E)...\tCtrl+H", u"ジャンプ(&G)...\tCtrl+G", u"VBA..."}},
     MenuTextRow<4>{13, {u"찾기(&F)...\tCtrl+F", u"바꾸기(&E)...\tCtrl+H", u"이동(&G)...\tCtrl+G", u"VBA..."}},
@@ -189,7 +202,9 @@ inline constexpr MenuTextBlock<4> kEditMoreMenuTexts{{
     MenuTextRow<4>{19, {u"&Sök...\tCtrl+F", u"&Ersätt...\tCtrl+H", u"&Gå till...\tCtrl+G", u"VBA..."}},
     MenuTextRow<4>{20, {u"&Bul...\tCtrl+F", u"&Değiştir...\tCtrl+H", u"&Git...\tCtrl+G", u"VBA..."}},
     MenuTextRow<4>{21, {u"&Cari...\tCtrl+F", u"&Ganti...\tCtrl+H", u"&Pergi ke...\tCtrl+G", u"VBA..."}},
+    MenuTextRow<4>{22, {u"&Tìm...\tCtrl+F", u"&Thay thế...\tCtrl+H", u"Đ&i đến...\tCtrl+G", u"VBA..."}},
     MenuTextRow<4>{23, {u"&Знайти...\tCtrl+F", u"&Замінити...\tCtrl+H", u"&Перейти...\tCtrl+G", u"VBA..."}},
+    MenuTextRow<4>{24, {u"ค้นหา(&F)...\tCtrl+F", u"แทนที่(&E)...\tCtrl+H", u"ไปที่(&G)...\tCtrl+G", u"VBA..."}},
 }};
 
 // The two Cells texts (with and without a dialog), Rows, Columns, Worksheet, Chart, Macro sheet, Function, Name, the two Comment texts (new, edit), More.
@@ -204,6 +219,7 @@ inline constexpr MenuTextBlock<12> kInsertMenuTexts{{
     MenuTextRow<12>{7, {u"&Solut...", u"&Solut", u"&Rivit", u"&Sarakkeet", u"&Laskentataulukko", u"&Kaavio", u"&Makrotaulukko", u"&Funktio...", u"&Nimi", u"K&ommentti", u"Muokkaa k&ommenttia", u"&Lisää"}},
     MenuTextRow<12>{8, {u"C&ellules...", u"C&ellules", u"&Lignes", u"&Colonnes", u"&Feuille de calcul", u"&Graphique", u"Feuille &macro", u"Fonc&tion...", u"&Nom", u"Co&mmentaire", u"Modifier le co&mmentaire", u"&Plus"}},
     MenuTextRow<12>{9, {u"&Zellen...", u"&Zellen", u"Zei&len", u"&Spalten", u"&Tabellenblatt", u"&Diagramm", u"&Makroblatt", u"&Funktion...", u"&Namen", u"&Kommentar", u"Kommentar &bearbeiten", u"&Mehr"}},
+    MenuTextRow<12>{10, {u"&Cellák...", u"&Cellák", u"&Sorok", u"&Oszlopok", u"&Munkalap", u"&Diagram", u"&Makrólap", u"&Függvény...", u"&Név", u"&Megjegyzés", u"Megjegyzés &szerkesztése", u"&Egyebek"}},
     MenuTextRow<12>{11, {u"C&elle...", u"C&elle", u"&Righe", u"&Colonne", u"&Foglio di lavoro", u"&Grafico", u"Foglio &macro", u"F&unzione...", u"&Nome", u"Co&mmento", u"Modifica co&mmento", u"&Altro"}},
     MenuTextRow<12>{12, {u"セル(&E)...", u"セル(&E)", u"行(&R)", u"列(&C)", u"ワークシート(&W)", u"グラフ(&H)", u"マクロシート(&A)", u"関数(&F)...", u"名前(&N)", u"コメント(&M)", u"コメントの編集(&M)", u"その他(&O)"}},
     MenuTextRow<12>{13, {u"셀(&E)...", u"셀(&E)", u"행(&R)", u"열(&C)", u"워크시트(&W)", u"차트(&H)", u"매크로 시트(&A)", u"함수(&F)...", u"이름(&N)", u"메모(&M)", u"메모 편집(&M)", u"기타(&O)"}},
@@ -215,7 +231,9 @@ inline constexpr MenuTextBlock<12> kInsertMenuTexts{{
     MenuTextRow<12>{19, {u"&Celler...", u"&Celler", u"&Rader", u"&Kolumner", u"&Kalkylblad", u"&Diagram", u"&Makroblad", u"&Funktion...", u"&Namn", u"K&ommentar", u"Redigera k&ommentar", u"&Mer"}},
     MenuTextRow<12>{20, {u"&Hücreler...", u"&Hücreler", u"&Satırlar", u"S&ütunlar", u"&Çalışma sayfası", u"&Grafik", u"&Makro sayfası", u"&İşlev...", u"&Ad", u"&Açıklama", u"Açıklamayı &düzenle", u"Da&ha fazla"}},
     MenuTextRow<12>{21, {u"&Sel...", u"&Sel", u"&Baris", u"&Kolom", u"&Lembar kerja", u"&Bagan", u"Lembar &makro", u"&Fungsi...", u"&Nama", u"&Komentar", u"Edit &komentar", u"&Lainnya"}},
+    MenuTextRow<12>{22, {u"&Ô...", u"&Ô", u"&Hàng", u"&Cột", u"&Trang tính", u"&Biểu đồ", u"Trang &macro", u"&Hàm...", u"Tê&n", u"Chú t&hích", u"Sửa chú t&hích", u"Th&êm"}},
     MenuTextRow<12>{23, {u"&Клітинки...", u"&Клітинки", u"&Рядки", u"&Стовпці", u"&Аркуш", u"&Діаграма", u"Аркуш &макросів", u"&Функція...", u"&Ім'я", u"При&мітка", u"Змінити при&мітку", u"&Ще"}},
+    MenuTextRow<12>{24, {u"เซลล์(&E)...", u"เซลล์(&E)", u"แถว(&R)", u"คอลัมน์(&C)", u"แผ่นงาน(&W)", u"แผนภูมิ(&H)", u"แผ่นแมโคร(&A)", u"ฟังก์ชัน(&F)...", u"ชื่อ(&N)", u"ข้อคิดเห็น(&M)", u"แก้ไขข้อคิดเห็น(&M)", u"เพิ่มเติม(&O)"}},
 }};
 
 // Sheet, Object.
@@ -230,6 +248,7 @@ inline constexpr MenuTextBlock<2> kChartMenuTexts{{
     MenuTextRow<2>{7, {u"&Taulukko", u"&Objekti"}},
     MenuTextRow<2>{8, {u"&Feuille", u"&Objet"}},
     MenuTextRow<2>{9, {u"&Blatt", u"&Objekt"}},
+    MenuTextRow<2>{10, {u"&Lap", u"&Objektum"}},
     MenuTextRow<2>{11, {u"&Foglio", u"&Oggetto"}},
     MenuTextRow<2>{12, {u"シート(&S)", u"オブジェクト(&O)"}},
     MenuTextRow<2>{13, {u"시트(&S)", u"개체(&O)"}},
@@ -241,7 +260,9 @@ inline constexpr MenuTextBlock<2> kChartMenuTexts{{
     MenuTextRow<2>{19, {u"&Blad", u"&Objekt"}},
     MenuTextRow<2>{20, {u"&Sayfa", u"&Nesne"}},
     MenuTextRow<2>{21, {u"&Lembar", u"&Objek"}},
+    MenuTextRow<2>{22, {u"&Trang tính", u"Đối &tượng"}},
     MenuTextRow<2>{23, {u"&Аркуш", u"&Об'єкт"}},
+    MenuTextRow<2>{24, {u"แผ่นงาน(&S)", u"วัตถุ(&O)"}},
 }};
 
 // Define, Paste, Create.
@@ -256,6 +277,7 @@ inline constexpr MenuTextBlock<3> kNameMenuTexts{{
     MenuTextRow<3>{7, {u"&Määritä...", u"&Liitä...", u"&Luo..."}},
     MenuTextRow<3>{8, {u"&Définir...", u"&Coller...", u"C&réer..."}},
     MenuTextRow<3>{9, {u"&Definieren...", u"&Einfügen...", u"E&rstellen..."}},
+    MenuTextRow<3>{10, {u"&Megadás...", u"&Beillesztés...", u"&Létrehozás..."}},
     MenuTextRow<3>{11, {u"&Definisci...", u"&Incolla...", u"&Crea..."}},
     MenuTextRow<3>{12, {u"定義(&D)...", u"貼り付け(&P)...", u"作成(&C)..."}},
     MenuTextRow<3>{13, {u"정의(&D)...", u"붙여넣기(&P)...", u"만들기(&C)..."}},
@@ -267,7 +289,9 @@ inline constexpr MenuTextBlock<3> kNameMenuTexts{{
     MenuTextRow<3>{19, {u"&Definiera...", u"&Klistra in...", u"&Skapa..."}},
     MenuTextRow<3>{20, {u"&Tanımla...", u"&Yapıştır...", u"&Oluştur..."}},
     MenuTextRow<3>{21, {u"&Definisikan...", u"&Tempel...", u"&Buat..."}},
+    MenuTextRow<3>{22, {u"Đị&nh nghĩa...", u"&Dán...", u"&Tạo..."}},
     MenuTextRow<3>{23, {u"&Визначити...", u"&Вставити...", u"&Створити..."}},
+    MenuTextRow<3>{24, {u"กำหนด(&D)...", u"วาง(&P)...", u"สร้าง(&C)..."}},
 }};
 
 // Control, Picture, Hyperlink.
@@ -282,6 +306,7 @@ inline constexpr MenuTextBlock<3> kInsertMoreMenuTexts{{
     MenuTextRow<3>{7, {u"&Ohjausobjekti", u"&Kuva", u"&Hyperlinkki...\tCtrl+K"}},
     MenuTextRow<3>{8, {u"C&ontrôle", u"&Image", u"&Lien hypertexte...\tCtrl+K"}},
     MenuTextRow<3>{9, {u"&Steuerelement", u"&Grafik", u"&Hyperlink...\tStrg+K"}},
+    MenuTextRow<3>{10, {u"&Vezérlő", u"&Kép", u"&Hivatkozás...\tCtrl+K"}},
     MenuTextRow<3>{11, {u"C&ontrollo", u"&Immagine", u"Collegamento iperte&stuale...\tCtrl+K"}},
     MenuTextRow<3>{12, {u"コントロール(&O)", u"図(&P)", u"ハイパーリンク(&I)...\tCtrl+K"}},
     MenuTextRow<3>{13, {u"컨트롤(&O)", u"그림(&P)", u"하이퍼링크(&I)...\tCtrl+K"}},
@@ -293,7 +318,9 @@ inline constexpr MenuTextBlock<3> kInsertMoreMenuTexts{{
     MenuTextRow<3>{19, {u"&Kontroll", u"&Bild", u"&Hyperlänk...\tCtrl+K"}},
     MenuTextRow<3>{20, {u"&Denetim", u"&Resim", u"&Köprü...\tCtrl+K"}},
     MenuTextRow<3>{21, {u"&Kontrol", u"&Gambar", u"&Hyperlink...\tCtrl+K"}},
+    MenuTextRow<3>{22, {u"Điều &khiển", u"Ả&nh", u"Siêu &liên kết...\tCtrl+K"}},
     MenuTextRow<3>{23, {u"&Елемент керування", u"&Малюнок", u"&Гіперпосилання...\tCtrl+K"}},
+    MenuTextRow<3>{24, {u"ตัวควบคุม(&O)", u"รูปภาพ(&P)", u"ไฮเปอร์ลิงก์(&I)...\tCtrl+K"}},
 }};
 
 // Label, Group box, Command button, Check box, Option button, List box, Combo box, Scroll bar, Spin control.
@@ -308,6 +335,7 @@ inline constexpr MenuTextBlock<9> kControlMenuTexts{{
     MenuTextRow<9>{7, {u"&Otsikko", u"&Ryhmäruutu", u"&Komentopainike", u"&Valintaruutu", u"V&alintanappi", u"&Luetteloruutu", u"&Yhdistelmäruutu", u"V&ierityspalkki", u"&Askelluspainike"}},
     MenuTextRow<9>{8, {u"&Étiquette", u"&Zone de groupe", u"&Bouton de commande", u"&Case à cocher", u"Case d'&option", u"Zone de &liste", u"Zone de liste dé&roulante", u"&Barre de défilement", u"&Toupie"}},
     MenuTextRow<9>{9, {u"&Beschriftung", u"&Gruppenfeld", u"&Schaltfläche", u"&Kontrollkästchen", u"&Optionsfeld", u"&Listenfeld", u"K&ombinationsfeld", u"Bildlauf&leiste", u"&Drehfeld"}},
+    MenuTextRow<9>{10, {u"&Címke", u"&Csoportpanel", u"&Parancsgomb", u"&Jelölőnégyzet", u"&Választógomb", u"&Lista", u"&Kombinált lista", u"&Görgetősáv", u"&Léptetőgomb"}},
     MenuTextRow<9>{11, {u"&Etichetta", u"Casella di &gruppo", u"&Pulsante di comando", u"Casella di &controllo", u"Pulsante di &opzione", u"Casella di &riepilogo", u"Casella co&mbinata", u"&Barra di scorrimento", u"Pulsante di &selezione"}},
     MenuTextRow<9>{12, {u"ラベル(&L)", u"グループ ボックス(&G)", u"コマンド ボタン(&C)", u"チェック ボックス(&H)", u"オプション ボタン(&O)", u"リスト ボックス(&I)", u"コンボ ボックス(&M)", u"スクロール バー(&S)", u"スピン ボタン(&P)"}},
     MenuTextRow<9>{13, {u"레이블(&L)", u"그룹 상자(&G)", u"명령 단추(&C)", u"확인란(&H)", u"옵션 단추(&O)", u"목록 상자(&I)", u"콤보 상자(&M)", u"스크롤 막대(&S)", u"스핀 단추(&P)"}},
@@ -319,7 +347,9 @@ inline constexpr MenuTextBlock<9> kControlMenuTexts{{
     MenuTextRow<9>{19, {u"&Etikett", u"&Gruppruta", u"&Kommandoknapp", u"Kr&yssruta", u"&Alternativknapp", u"&Listruta", u"K&ombinationsruta", u"&Rullningslist", u"&Snurrknapp"}},
     MenuTextRow<9>{20, {u"&Etiket", u"&Grup kutusu", u"&Komut düğmesi", u"&Onay kutusu", u"&Seçenek düğmesi", u"&Liste kutusu", u"&Birleşik giriş kutusu", u"&Kaydırma çubuğu", u"&Döndürme düğmesi"}},
     MenuTextRow<9>{21, {u"&Label", u"Kotak &grup", u"Tombol &perintah", u"Kotak &centang", u"Tombol &opsi", u"Kotak &daftar", u"Kotak &kombo", u"Bilah &gulir", u"Kontrol &putar"}},
+    MenuTextRow<9>{22, {u"&Nhãn", u"&Hộp nhóm", u"Nút &lệnh", u"Hộp &kiểm", u"Nút &tùy chọn", u"Hộp &danh sách", u"Hộp &tổ hợp", u"Thanh &cuộn", u"Nút &xoay"}},
     MenuTextRow<9>{23, {u"&Напис", u"&Рамка групи", u"&Кнопка", u"&Прапорець", u"П&еремикач", u"&Список", u"&Поле зі списком", u"Смуга п&рокручування", u"&Лічильник"}},
+    MenuTextRow<9>{24, {u"ป้ายชื่อ(&L)", u"กล่องกลุ่ม(&G)", u"ปุ่มคำสั่ง(&C)", u"กล่องกาเครื่องหมาย(&H)", u"ปุ่มตัวเลือก(&O)", u"กล่องรายการ(&I)", u"กล่องคำสั่งผสม(&M)", u"แถบเลื่อน(&S)", u"ตัวหมุน(&P)"}},
 }};
 
 // From File, then after the separator Line, Rectangle, Oval, Text box, AutoShapes.
@@ -334,6 +364,7 @@ inline constexpr MenuTextBlock<6> kPictureMenuTexts{{
     MenuTextRow<6>{7, {u"&Tiedostosta...", u"&Viiva", u"&Suorakulmio", u"&Ellipsi", u"&Tekstiruutu", u"&Automaattiset muodot"}},
     MenuTextRow<6>{8, {u"À partir du &fichier...", u"&Ligne", u"&Rectangle", u"&Ovale", u"&Zone de texte", u"Formes &automatiques"}},
     MenuTextRow<6>{9, {u"&Aus Datei...", u"&Linie", u"&Rechteck", u"&Ellipse", u"&Textfeld", u"Auto&Formen"}},
+    MenuTextRow<6>{10, {u"&Fájlból...", u"&Vonal", u"&Téglalap", u"&Ellipszis", u"&Szövegdoboz", u"&Alakzatok"}},
     MenuTextRow<6>{11, {u"Da &file...", u"&Linea", u"&Rettangolo", u"&Ovale", u"Casella di &testo", u"&Forme"}},
     MenuTextRow<6>{12, {u"ファイルから(&F)...", u"直線(&L)", u"四角形(&R)", u"楕円(&O)", u"テキスト ボックス(&T)", u"オートシェイプ(&A)"}},
     MenuTextRow<6>{13, {u"파일에서(&F)...", u"선(&L)", u"사각형(&R)", u"타원(&O)", u"텍스트 상자(&T)", u"도형(&A)"}},
@@ -345,7 +376,9 @@ inline constexpr MenuTextBlock<6> kPictureMenuTexts{{
     MenuTextRow<6>{19, {u"&Från fil...", u"&Linje", u"&Rektangel", u"&Oval", u"&Textruta", u"&Figurer"}},
     MenuTextRow<6>{20, {u"&Dosyadan...", u"Ç&izgi", u"&Dikdörtgen", u"&Oval", u"&Metin kutusu", u"&Otomatik şekiller"}},
     MenuTextRow<6>{21, {u"Dari &file...", u"&Garis", u"&Persegi panjang", u"&Oval", u"Kotak &teks", u"Bentuk &otomatis"}},
+    MenuTextRow<6>{22, {u"Từ &tệp...", u"Đường &kẻ", u"Hình &chữ nhật", u"Hình &bầu dục", u"Hộp &văn bản", u"Hình &tự động"}},
     MenuTextRow<6>{23, {u"&З файлу...", u"&Лінія", u"&Прямокутник", u"&Овал", u"&Напис", u"&Автофігури"}},
+    MenuTextRow<6>{24, {u"จากแฟ้ม(&F)...", u"เส้น(&L)", u"สี่เหลี่ยม(&R)", u"วงรี(&O)", u"กล่องข้อความ(&T)", u"รูปร่างอัตโนมัติ(&A)"}},
 }};
 
 // The seven shape categories.
@@ -360,6 +393,7 @@ inline constexpr MenuTextBlock<7> kAutoShapesMenuTexts{{
     MenuTextRow<7>{7, {u"&Viivat", u"&Yhdysviivat", u"&Perusmuodot", u"&Lohkonuolet", u"&Vuokaavio", u"&Tähdet ja nauhat", u"&Puhekuplat"}},
     MenuTextRow<7>{8, {u"&Lignes", u"&Connecteurs", u"Formes de &base", u"&Flèches pleines", u"&Organigramme", u"É&toiles et bannières", u"&Légendes"}},
     MenuTextRow<7>{9, {u"&Linien", u"&Verbindungen", u"&Standardformen", u"&Blockpfeile", u"&Flussdiagramm", u"S&terne und Banner", u"Le&genden"}},
+    MenuTextRow<7>{10, {u"&Vonalak", u"&Összekötők", u"&Alapformák", u"&Nyilak", u"&Folyamatábra", u"&Csillagok és szalagok", u"&Feliratok"}},
     MenuTextRow<7>{11, {u"&Linee", u"&Connettori", u"Forme di &base", u"&Frecce a blocchi", u"&Diagramma di flusso", u"&Stelle e nastri", u"&Callout"}},
     MenuTextRow<7>{12, {u"線(&L)", u"コネクタ(&N)", u"基本図形(&B)", u"ブロック矢印(&A)", u"フローチャート(&F)", u"星とリボン(&S)", u"吹き出し(&C)"}},
     MenuTextRow<7>{13, {u"선(&L)", u"연결선(&N)", u"기본 도형(&B)", u"블록 화살표(&A)", u"순서도(&F)", u"별 및 현수막(&S)", u"설명선(&C)"}},
@@ -371,7 +405,9 @@ inline constexpr MenuTextBlock<7> kAutoShapesMenuTexts{{
     MenuTextRow<7>{19, {u"&Linjer", u"&Kopplingar", u"&Grundformer", u"&Blockpilar", u"&Flödesschema", u"&Stjärnor och banderoller", u"&Pratbubblor"}},
     MenuTextRow<7>{20, {u"&Çizgiler", u"&Bağlayıcılar", u"&Temel şekiller", u"&Blok oklar", u"&Akış çizelgesi", u"&Yıldızlar ve başlıklar", u"Bilgi &notları"}},
     MenuTextRow<7>{21, {u"&Garis", u"&Konektor", u"Bentuk &dasar", u"Panah &blok", u"&Diagram alir", u"&Bintang dan spanduk", u"&Balon keterangan"}},
+    MenuTextRow<7>{22, {u"Đường &kẻ", u"Đường &nối", u"Hình &cơ bản", u"Mũi tên &khối", u"&Lưu đồ", u"&Sao và biểu ngữ", u"&Chú thích"}},
     MenuTextRow<7>{23, {u"&Лінії", u"&Сполучні лінії", u"&Основні фігури", u"&Фігурні стрілки", u"&Блок-схема", u"&Зірки та стрічки", u"&Виноски"}},
+    MenuTextRow<7>{24, {u"เส้น(&L)", u"ตัวเชื่อมต่อ(&N)", u"รูปร่างพื้นฐาน(&B)", u"ลูกศรแบบบล็อก(&A)", u"ผังงาน(&F)", u"ดาวและแถบ(&S)", u"คำบรรยายภาพ(&C)"}},
 }};
 
 // The five texts of the first item (cells, chart, drawing, picture, control), Row, Column, Sheet, File, Program, Conditional, Freeze and Unfreeze Panes, Data.
@@ -386,6 +422,7 @@ inline constexpr MenuTextBlock<14> kFormatMenuTexts{{
     MenuTextRow<14>{7, {u"&Solut...\tCtrl+1", u"&Kaavio...", u"&Piirros...", u"&Kuva...", u"&Ohjausobjekti...", u"&Rivi", u"S&arake", u"&Taulukko", u"T&iedosto", u"&Ohjelma", u"&Ehdollinen muotoilu...", u"&Kiinnitä ruudut", u"&Vapauta ruudut", u"&Tiedot"}},
     MenuTextRow<14>{8, {u"C&ellule...\tCtrl+1", u"&Graphique...", u"&Dessin...", u"&Image...", u"C&ontrôle...", u"&Ligne", u"&Colonne", u"&Feuille", u"F&ichier", u"&Programme", u"Mise en forme &conditionnelle...", u"Figer les &volets", u"Libérer les &volets", u"&Données"}},
     MenuTextRow<14>{9, {u"&Zellen...\tStrg+1", u"&Diagramm...", u"&Zeichnung...", u"&Grafik...", u"&Steuerelement...", u"Zei&le", u"&Spalte", u"&Blatt", u"&Datei", u"&Programm", u"Be&dingte Formatierung...", u"&Fenster fixieren", u"&Fixierung aufheben", u"D&aten"}},
+    MenuTextRow<14>{10, {u"&Cellák...\tCtrl+1", u"&Diagram...", u"&Rajz...", u"&Kép...", u"&Vezérlő...", u"&Sor", u"&Oszlop", u"&Lap", u"&Fájl", u"&Program", u"&Feltételes formázás...", u"&Ablaktáblák rögzítése", u"Ablaktáblák &feloldása", u"&Adatok"}},
     MenuTextRow<14>{11, {u"C&elle...\tCtrl+1", u"&Grafico...", u"&Disegno...", u"&Immagine...", u"C&ontrollo...", u"&Riga", u"&Colonna", u"&Foglio", u"F&ile", u"&Programma", u"Formattazione &condizionale...", u"&Blocca riquadri", u"S&blocca riquadri", u"D&ati"}},
     MenuTextRow<14>{12, {u"セル(&E)...\tCtrl+1", u"グラフ(&C)...", u"図形(&D)...", u"図(&T)...", u"コントロール(&O)...", u"行(&R)", u"列(&C)", u"シート(&H)", u"ファイル(&I)", u"プログラム(&P)", u"条件付き書式(&O)...", u"ウィンドウ枠の固定(&F)", u"ウィンドウ枠固定の解除(&F)", u"データ(&D)"}},
     MenuTextRow<14>{13, {u"셀(&E)...\tCtrl+1", u"차트(&C)...", u"그리기(&D)...", u"그림(&T)...", u"컨트롤(&O)...", u"행(&R)", u"열(&C)", u"시트(&H)", u"파일(&I)", u"프로그램(&P)", u"조건부 서식(&O)...", u"틀 고정(&F)", u"틀 고정 취소(&F)", u"데이터(&D)"}},
@@ -397,7 +434,9 @@ inline constexpr MenuTextBlock<14> kFormatMenuTexts{{
     MenuTextRow<14>{19, {u"&Celler...\tCtrl+1", u"&Diagram...", u"&Ritning...", u"&Bild...", u"&Kontroll...", u"&Rad", u"&Kolumn", u"&Blad", u"&Fil", u"&Program", u"&Villkorsstyrd formatering...", u"&Lås fönsterrutor", u"Lås &upp fönsterrutor", u"&Data"}},
     MenuTextRow<14>{20, {u"&Hücreler...\tCtrl+1", u"&Grafik...", u"Çi&zim...", u"&Resim...", u"&Denetim...", u"&Satır", u"S&ütun", u"&Sayfa", u"&Dosya", u"&Program", u"&Koşullu biçimlendirme...", u"&Bölmeleri dondur", u"Bölmeleri &çöz", u"&Veri"}},
     MenuTextRow<14>{21, {u"&Sel...\tCtrl+1", u"&Bagan...", u"&Gambar...", u"&Foto...", u"&Kontrol...", u"&Baris", u"K&olom", u"&Lembar", u"F&ile", u"&Program", u"Pemformatan &bersyarat...", u"&Bekukan panel", u"&Cairkan panel", u"&Data"}},
+    MenuTextRow<14>{22, {u"&Ô...\tCtrl+1", u"&Biểu đồ...", u"&Hình vẽ...", u"Ả&nh...", u"Điều &khiển...", u"&Hàng", u"&Cột", u"&Trang tính", u"T&ệp", u"&Chương trình", u"Định dạng có &điều kiện...", u"Cố định &ngăn", u"Bỏ cố định &ngăn", u"&Dữ liệu"}},
     MenuTextRow<14>{23, {u"&Клітинки...\tCtrl+1", u"&Діаграма...", u"&Малюнок...", u"&Зображення...", u"&Елемент керування...", u"&Рядок", u"&Стовпець", u"&Аркуш", u"&Файл", u"&Програма", u"&Умовне форматування...", u"&Закріпити області", u"Зняти &закріплення областей", u"&Дані"}},
+    MenuTextRow<14>{24, {u"เซลล์(&E)...\tCtrl+1", u"แผนภูมิ(&C)...", u"รูปวาด(&D)...", u"รูปภาพ(&T)...", u"ตัวควบคุม(&O)...", u"แถว(&R)", u"คอลัมน์(&C)", u"แผ่นงาน(&H)", u"แฟ้ม(&I)", u"โปรแกรม(&P)", u"การจัดรูปแบบตามเงื่อนไข(&O)...", u"ตรึงแนว(&F)", u"ยกเลิกการตรึงแนว(&F)", u"ข้อมูล(&D)"}},
 }};
 
 // Height, AutoFit, Hide, Unhide.
@@ -412,6 +451,7 @@ inline constexpr MenuTextBlock<4> kRowMenuTexts{{
     MenuTextRow<4>{7, {u"&Korkeus...", u"&Sovita", u"&Piilota", u"&Näytä"}},
     MenuTextRow<4>{8, {u"&Hauteur...", u"&Ajustement automatique", u"&Masquer", u"A&fficher"}},
     MenuTextRow<4>{9, {u"&Höhe...", u"&Optimale Höhe", u"&Ausblenden", u"&Einblenden"}},
+    MenuTextRow<4>{10, {u"&Magasság...", u"&Automatikus", u"&Elrejtés", u"&Felfedés"}},
     MenuTextRow<4>{11, {u"&Altezza...", u"Adatta a&utomaticamente", u"&Nascondi", u"&Scopri"}},
     MenuTextRow<4>{12, {u"高さ(&E)...", u"自動調整(&A)", u"非表示(&H)", u"再表示(&U)"}},
     MenuTextRow<4>{13, {u"높이(&E)...", u"자동 맞춤(&A)", u"숨기기(&H)", u"숨기기 취소(&U)"}},
@@ -423,7 +463,9 @@ inline constexpr MenuTextBlock<4> kRowMenuTexts{{
     MenuTextRow<4>{19, {u"&Höjd...", u"&Autopassa", u"&Dölj", u"&Ta fram"}},
     MenuTextRow<4>{20, {u"&Yükseklik...", u"&Otomatik sığdır", u"&Gizle", u"&Göster"}},
     MenuTextRow<4>{21, {u"&Tinggi...", u"&Paskan otomatis", u"&Sembunyikan", u"&Tampilkan"}},
+    MenuTextRow<4>{22, {u"&Chiều cao...", u"&Tự động khớp", u"Ẩ&n", u"&Hiện"}},
     MenuTextRow<4>{23, {u"&Висота...", u"&Автодобір", u"&Сховати", u"&Показати"}},
+    MenuTextRow<4>{24, {u"ความสูง(&E)...", u"ปรับพอดีอัตโนมัติ(&A)", u"ซ่อน(&H)", u"ยกเลิกการซ่อน(&U)"}},
 }};
 
 // Width, AutoFit Selection, Hide, Unhide, Standard Width.
@@ -438,6 +480,7 @@ inline constexpr MenuTextBlock<5> kColumnMenuTexts{{
     MenuTextRow<5>{7, {u"&Leveys...", u"&Sovita valintaan", u"&Piilota", u"&Näytä", u"&Vakioleveys..."}},
     MenuTextRow<5>{8, {u"&Largeur...", u"&Ajustement automatique", u"&Masquer", u"A&fficher", u"Largeur &standard..."}},
     MenuTextRow<5>{9, {u"&Breite...", u"&Optimale Breite", u"&Ausblenden", u"&Einblenden", u"&Standardbreite..."}},
+    MenuTextRow<5>{10, {u"&Szélesség...", u"&Kijelöléshez igazítás", u"&Elrejtés", u"&Felfedés", u"&Normál szélesség..."}},
     MenuTextRow<5>{11, {u"&Larghezza...", u"Adatta a&utomaticamente", u"&Nascondi", u"&Scopri", u"Larghezza &standard..."}},
     MenuTextRow<5>{12, {u"幅(&W)...", u"選択範囲に合わせる(&A)", u"非表示(&H)", u"再表示(&U)", u"標準の幅(&S)..."}},
     MenuTextRow<5>{13, {u"너비(&W)...", u"선택 영역에 맞춤(&A)", u"숨기기(&H)", u"숨기기 취소(&U)", u"기본 너비(&S)..."}},
@@ -449,7 +492,9 @@ inline constexpr MenuTextBlock<5> kColumnMenuTexts{{
     MenuTextRow<5>{19, {u"&Bredd...", u"&Autopassa markering", u"&Dölj", u"&Ta fram", u"&Standardbredd..."}},
     MenuTextRow<5>{20, {u"&Genişlik...", u"&Seçime otomatik sığdır", u"&Gizle", u"&Göster", u"&Standart genişlik..."}},
     MenuTextRow<5>{21, {u"&Lebar...", u"&Paskan otomatis pilihan", u"&Sembunyikan", u"&Tampilkan", u"Lebar &standar..."}},
+    MenuTextRow<5>{22, {u"Độ &rộng...", u"&Tự động khớp vùng chọn", u"Ẩ&n", u"&Hiện", u"Độ rộng &chuẩn..."}},
     MenuTextRow<5>{23, {u"&Ширина...", u"&Автодобір ширини", u"&Сховати", u"&Показати", u"&Стандартна ширина..."}},
+    MenuTextRow<5>{24, {u"ความกว้าง(&W)...", u"ปรับพอดีส่วนที่เลือก(&A)", u"ซ่อน(&H)", u"ยกเลิกการซ่อน(&U)", u"ความกว้างมาตรฐาน(&S)..."}},
 }};
 
 // Rename, Hide, Unhide, Gridlines, Headings, Zero values, Zoom, the three Protect texts (protect, unprotect with a password, without one), Formulas, Tab color, Page setup.
@@ -464,6 +509,7 @@ inline constexpr MenuTextBlock<13> kSheetMenuTexts{{
     MenuTextRow<13>{7, {u"&Nimeä uudelleen...", u"&Piilota", u"&Näytä...", u"&Ruudukko", u"&Otsikot", u"&Nolla-arvot", u"&Zoomaus", u"&Suojaa...", u"Poista &suojaus...", u"Poista &suojaus", u"&Kaavat", u"&Välilehden väri...", u"Sivun asetukset..."}},
     MenuTextRow<13>{8, {u"&Renommer...", u"&Masquer", u"A&fficher...", u"&Quadrillage", u"&En-têtes", u"&Valeurs zéro", u"&Zoom", u"&Protéger...", u"Ôter la &protection...", u"Ôter la &protection", u"F&ormules", u"&Couleur d'onglet...", u"Mise en page..."}},
     MenuTextRow<13>{9, {u"&Umbenennen...", u"&Ausblenden", u"&Einblenden...", u"&Gitternetzlinien", u"Ü&berschriften", u"&Nullwerte", u"&Zoom", u"&Schützen...", u"Schutz auf&heben...", u"Schutz auf&heben", u"&Formeln", u"&Registerfarbe...", u"Seite einrichten..."}},
+    MenuTextRow<13>{10, {u"Á&tnevezés...", u"&Elrejtés", u"&Felfedés...", u"&Rácsvonalak", u"&Fejlécek", u"&Nullaértékek", u"&Nagyítás", u"&Védelem...", u"Védelem &feloldása...", u"Védelem &feloldása", u"&Képletek", u"&Lapfül színe...", u"Oldalbeállítás..."}},
     MenuTextRow<13>{11, {u"&Rinomina...", u"&Nascondi", u"&Scopri...", u"&Griglia", u"&Intestazioni", u"&Valori zero", u"&Zoom", u"&Proteggi...", u"Rimuovi &protezione...", u"Rimuovi &protezione", u"&Formule", u"Colore sc&heda...", u"Imposta pagina..."}},
     MenuTextRow<13>{12, {u"名前の変更(&R)...", u"非表示(&H)", u"再表示(&U)...", u"枠線(&G)", u"見出し(&E)", u"ゼロ値(&V)", u"ズーム(&Z)", u"保護(&P)...", u"保護の解除(&P)...", u"保護の解除(&P)", u"数式(&F)", u"見出しの色(&T)...", u"ページ設定..."}},
     MenuTextRow<13>{13, {u"이름 바꾸기(&R)...", u"숨기기(&H)", u"숨기기 취소(&U)...", u"눈금선(&G)", u"머리글(&E)", u"0 값(&V)", u"확대/축소(&Z)", u"보호(&P)...", u"보호 해제(&P)...", u"보호 해제(&P)", u"수식(&F)", u"탭 색(&T)...", u"페이지 설정..."}},
@@ -475,7 +521,9 @@ inline constexpr MenuTextBlock<13> kSheetMenuTexts{{
     MenuTextRow<13>{19, {u"&Byt namn...", u"&Dölj", u"&Ta fram...", u"&Stödlinjer", u"&Rubriker", u"&Nollvärden", u"&Zooma", u"&Skydda...", u"Ta bort s&kydd...", u"Ta bort s&kydd", u"&Formler", u"&Flikfärg...", u"Utskriftsformat..."}},
     MenuTextRow<13>{20, {u"&Yeniden adlandır...", u"&Gizle", u"&Göster...", u"&Kılavuz çizgileri", u"&Başlıklar", u"&Sıfır değerler", u"&Yakınlaştır", u"&Koru...", u"Korumayı &kaldır...", u"Korumayı &kaldır", u"&Formüller", u"Sekme &rengi...", u"Sayfa yapısı..."}},
     MenuTextRow<13>{21, {u"&Ganti nama...", u"&Sembunyikan", u"&Tampilkan...", u"&Garis kisi", u"&Judul", u"Nilai &nol", u"&Zoom", u"&Lindungi...", u"Buka &proteksi...", u"Buka &proteksi", u"&Rumus", u"&Warna tab...", u"Penyetelan halaman..."}},
+    MenuTextRow<13>{22, {u"Đổi &tên...", u"Ẩ&n", u"&Hiện...", u"Đường &lưới", u"Tiêu đề &hàng cột", u"Giá trị &không", u"&Thu phóng", u"&Bảo vệ...", u"Bỏ &bảo vệ...", u"Bỏ &bảo vệ", u"&Công thức", u"Màu &tab...", u"Thiết lập trang..."}},
     MenuTextRow<13>{23, {u"&Перейменувати...", u"&Сховати", u"&Показати...", u"&Сітка", u"&Заголовки", u"&Нульові значення", u"&Масштаб", u"&Захистити...", u"Зняти з&ахист...", u"Зняти з&ахист", u"&Формули", u"&Колір ярлика...", u"Параметри сторінки..."}},
+    MenuTextRow<13>{24, {u"เปลี่ยนชื่อ(&R)...", u"ซ่อน(&H)", u"ยกเลิกการซ่อน(&U)...", u"เส้นตาราง(&G)", u"หัวเรื่อง(&E)", u"ค่าศูนย์(&V)", u"ย่อ/ขยาย(&Z)", u"ป้องกัน(&P)...", u"ยกเลิกการป้องกัน(&P)...", u"ยกเลิกการป้องกัน(&P)", u"สูตร(&F)", u"สีแท็บ(&T)...", u"ตั้งค่าหน้ากระดาษ..."}},
 }};
 
 // 200%, 150%, 100%, 75%, Fit selection, Custom.
@@ -490,6 +538,7 @@ inline constexpr MenuTextBlock<6> kZoomMenuTexts{{
     MenuTextRow<6>{7, {u"&200%", u"1&50%", u"&100%", u"&75%", u"&Sovita valintaan", u"&Mukautettu..."}},
     MenuTextRow<6>{8, {u"&200%", u"1&50%", u"&100%", u"&75%", u"&Ajuster à la sélection", u"&Personnalisé..."}},
     MenuTextRow<6>{9, {u"&200%", u"1&50%", u"&100%", u"&75%", u"&An Auswahl anpassen", u"&Benutzerdefiniert..."}},
+    MenuTextRow<6>{10, {u"&200%", u"1&50%", u"&100%", u"&75%", u"&Kijelöléshez igazítás", u"&Egyéni..."}},
     MenuTextRow<6>{11, {u"&200%", u"1&50%", u"&100%", u"&75%", u"&Adatta alla selezione", u"&Personalizzato..."}},
     MenuTextRow<6>{12, {u"&200%", u"1&50%", u"&100%", u"&75%", u"選択範囲に合わせる(&F)", u"ユーザー設定(&C)..."}},
     MenuTextRow<6>{13, {u"&200%", u"1&50%", u"&100%", u"&75%", u"선택 영역에 맞춤(&F)", u"사용자 지정(&C)..."}},
@@ -501,7 +550,9 @@ inline constexpr MenuTextBlock<6> kZoomMenuTexts{{
     MenuTextRow<6>{19, {u"&200%", u"1&50%", u"&100%", u"&75%", u"&Anpassa till markering", u"&Anpassad..."}},
     MenuTextRow<6>{20, {u"&200%", u"1&50%", u"&100%", u"&75%", u"&Seçime sığdır", u"Ö&zel..."}},
     MenuTextRow<6>{21, {u"&200%", u"1&50%", u"&100%", u"&75%", u"&Paskan pilihan", u"&Kustom..."}},
+    MenuTextRow<6>{22, {u"&200%", u"1&50%", u"&100%", u"&75%", u"&Vừa vùng chọn", u"&Tùy chỉnh..."}},
     MenuTextRow<6>{23, {u"&200%", u"1&50%", u"&100%", u"&75%", u"&За виділенням", u"&Інший..."}},
+    MenuTextRow<6>{24, {u"&200%", u"1&50%", u"&100%", u"&75%", u"พอดีกับส่วนที่เลือก(&F)", u"กำหนดเอง(&C)..."}},
 }};
 
 // Vertical scrollbar, Horizontal scrollbar, Sheet tabs, Hide, Unhide, Properties.
@@ -516,6 +567,7 @@ inline constexpr MenuTextBlock<6> kFormatFileMenuTexts{{
     MenuTextRow<6>{7, {u"&Pystyvierityspalkki", u"&Vaakavierityspalkki", u"&Taulukkovälilehdet", u"&Piilota", u"&Näytä...", u"&Ominaisuudet..."}},
     MenuTextRow<6>{8, {u"Barre de défilement &verticale", u"Barre de défilement &horizontale", u"&Onglets de feuille", u"&Masquer", u"A&fficher...", u"&Propriétés..."}},
     MenuTextRow<6>{9, {u"&Vertikale Bildlaufleiste", u"&Horizontale Bildlaufleiste", u"Blatt&register", u"&Ausblenden", u"&Einblenden...", u"Ei&genschaften..."}},
+    MenuTextRow<6>{10, {u"&Függőleges görgetősáv", u"&Vízszintes görgetősáv", u"&Lapfülek", u"&Elrejtés", u"&Felfedés...", u"&Tulajdonságok..."}},
     MenuTextRow<6>{11, {u"Barra di scorrimento &verticale", u"Barra di scorrimento &orizzontale", u"&Schede dei fogli", u"&Nascondi", u"Sco&pri...", u"P&roprietà..."}},
     MenuTextRow<6>{12, {u"垂直スクロール バー(&V)", u"水平スクロール バー(&H)", u"シート見出し(&S)", u"非表示(&I)", u"再表示(&U)...", u"プロパティ(&P)..."}},
     MenuTextRow<6>{13, {u"세로 스크롤 막대(&V)", u"가로 스크롤 막대(&H)", u"시트 탭(&S)", u"숨기기(&I)", u"숨기기 취소(&U)...", u"속성(&P)..."}},
@@ -527,7 +579,9 @@ inline constexpr MenuTextBlock<6> kFormatFileMenuTexts{{
     MenuTextRow<6>{19, {u"&Lodrät rullningslist", u"&Vågrät rullningslist", u"&Bladflikar", u"&Dölj", u"&Ta fram...", u"&Egenskaper..."}},
     MenuTextRow<6>{20, {u"&Dikey kaydırma çubuğu", u"&Yatay kaydırma çubuğu", u"&Sayfa sekmeleri", u"&Gizle", u"&Göster...", u"Ö&zellikler..."}},
     MenuTextRow<6>{21, {u"Bilah gulir &vertikal", u"Bilah gulir &horizontal", u"&Tab lembar", u"&Sembunyikan", u"&Tampilkan...", u"&Properti..."}},
+    MenuTextRow<6>{22, {u"Thanh cuộn &dọc", u"Thanh cuộn &ngang", u"&Tab trang tính", u"Ẩ&n", u"&Hiện...", u"Thuộc &tính..."}},
     MenuTextRow<6>{23, {u"&Вертикальна смуга прокручування", u"&Горизонтальна смуга прокручування", u"&Ярлики аркушів", u"&Сховати", u"&Показати...", u"&Властивості..."}},
+    MenuTextRow<6>{24, {u"แถบเลื่อนแนวตั้ง(&V)", u"แถบเลื่อนแนวนอน(&H)", u"แท็บแผ่นงาน(&S)", u"ซ่อน(&I)", u"ยกเลิกการซ่อน(&U)...", u"คุณสมบัติ(&P)..."}},
 }};
 
 // Toolbars, Formula bar, Status bar, Full screen, Options, Language.
@@ -542,6 +596,7 @@ inline constexpr MenuTextBlock<6> kProgramMenuTexts{{
     MenuTextRow<6>{7, {u"&Työkalurivit", u"&Kaavarivi", u"&Tilarivi", u"&Koko näyttö", u"&Asetukset...", u"K&ieli"}},
     MenuTextRow<6>{8, {u"&Barres d'outils", u"Barre de &formule", u"Barre d'é&tat", u"Plein é&cran", u"&Options...", u"&Langue"}},
     MenuTextRow<6>{9, {u"&Symbolleisten", u"&Bearbeitungsleiste", u"&Statusleiste", u"&Ganzer Bildschirm", u"&Optionen...", u"Sp&rache"}},
+    MenuTextRow<6>{10, {u"&Eszköztárak", u"&Szerkesztőléc", u"Á&llapotsor", u"&Teljes képernyő", u"&Beállítások...", u"&Nyelv"}},
     MenuTextRow<6>{11, {u"&Barre degli strumenti", u"Barra della &formula", u"Barra di &stato", u"Schermo &intero", u"&Opzioni...", u"&Lingua"}},
     MenuTextRow<6>{12, {u"ツール バー(&T)", u"数式バー(&F)", u"ステータス バー(&S)", u"全画面表示(&U)", u"オプション(&O)...", u"言語(&L)"}},
     MenuTextRow<6>{13, {u"도구 모음(&T)", u"수식 입력줄(&F)", u"상태 표시줄(&S)", u"전체 화면(&U)", u"옵션(&O)...", u"언어(&L)"}},
@@ -553,7 +608,9 @@ inline constexpr MenuTextBlock<6> kProgramMenuTexts{{
     MenuTextRow<6>{19, {u"&Verktygsfält", u"&Formelfält", u"&Statusfält", u"&Helskärm", u"&Alternativ...", u"&Språk"}},
     MenuTextRow<6>{20, {u"&Araç çubukları", u"&Formül çubuğu", u"&Durum çubuğu", u"&Tam ekran", u"&Seçenekler...", u"&Dil"}},
     MenuTextRow<6>{21, {u"Bilah &alat", u"Bilah &rumus", u"Bilah &status", u"Layar &penuh", u"&Opsi...", u"&Bahasa"}},
+    MenuTextRow<6>{22, {u"Thanh &công cụ", u"Thanh &công thức", u"Thanh &trạng thái", u"Toàn &màn hình", u"Tùy &chọn...", u"&Ngôn ngữ"}},
     MenuTextRow<6>{23, {u"&Панелі інструментів", u"Рядок &формул", u"Рядок &стану", u"&На весь екран", u"&Параметри...", u"&Мова"}},
+    MenuTextRow<6>{24, {u"แถบเครื่องมือ(&T)", u"แถบสูตร(&F)", u"แถบสถานะ(&S)", u"เต็มหน้าจอ(&U)", u"ตัวเลือก(&O)...", u"ภาษา(&L)"}},
 }};
 
 // Standard, Formatting, Entry.
@@ -568,6 +625,7 @@ inline constexpr MenuTextBlock<3> kToolbarsMenuTexts{{
     MenuTextRow<3>{7, {u"&Vakio", u"&Muotoilu", u"&Syöttö"}},
     MenuTextRow<3>{8, {u"&Standard", u"&Mise en forme", u"&Saisie"}},
     MenuTextRow<3>{9, {u"&Standard", u"&Format", u"&Eingabe"}},
+    MenuTextRow<3>{10, {u"&Szokásos", u"&Formázás", u"&Bevitel"}},
     MenuTextRow<3>{11, {u"&Standard", u"&Formattazione", u"&Immissione"}},
     MenuTextRow<3>{12, {u"標準(&S)", u"書式設定(&F)", u"入力(&E)"}},
     MenuTextRow<3>{13, {u"표준(&S)", u"서식(&F)", u"입력(&E)"}},
@@ -579,7 +637,9 @@ inline constexpr MenuTextBlock<3> kToolbarsMenuTexts{{
     MenuTextRow<3>{19, {u"&Standard", u"&Formatering", u"&Inmatning"}},
     MenuTextRow<3>{20, {u"&Standart", u"&Biçimlendirme", u"&Giriş"}},
     MenuTextRow<3>{21, {u"&Standar", u"&Pemformatan", u"&Entri"}},
+    MenuTextRow<3>{22, {u"&Chuẩn", u"Định &dạng", u"&Nhập"}},
     MenuTextRow<3>{23, {u"&Стандартна", u"&Форматування", u"&Введення"}},
+    MenuTextRow<3>{24, {u"มาตรฐาน(&S)", u"การจัดรูปแบบ(&F)", u"การป้อน(&E)"}},
 }};
 
 // Sort, Filter, Form, Validation, Text to Columns, Goal Seek.
@@ -594,6 +654,7 @@ inline constexpr MenuTextBlock<6> kDataMenuTexts{{
     MenuTextRow<6>{7, {u"&Lajittele...", u"&Suodata", u"&Lomake...", u"&Kelpoisuus...", u"&Teksti sarakkeisiin...", u"&Tavoitteen haku..."}},
     MenuTextRow<6>{8, {u"&Trier...", u"&Filtre", u"&Grille...", u"&Validation...", u"&Convertir...", u"Valeur c&ible..."}},
     MenuTextRow<6>{9, {u"&Sortieren...", u"&Filter", u"&Maske...", u"&Gültigkeit...", u"&Text in Spalten...", u"&Zielwertsuche..."}},
+    MenuTextRow<6>{10, {u"&Sorba rendezés...", u"&Szűrő", u"&Űrlap...", u"&Érvényesítés...", u"&Szövegből oszlopok...", u"&Célérték keresése..."}},
     MenuTextRow<6>{11, {u"&Ordina...", u"&Filtro", u"&Modulo...", u"&Convalida...", u"&Testo in colonne...", u"&Ricerca obiettivo..."}},
     MenuTextRow<6>{12, {u"並べ替え(&S)...", u"フィルタ(&F)", u"フォーム(&O)...", u"入力規則(&V)...", u"区切り位置(&E)...", u"ゴール シーク(&G)..."}},
     MenuTextRow<6>{13, {u"정렬(&S)...", u"필터(&F)", u"레코드 관리(&O)...", u"유효성 검사(&V)...", u"텍스트 나누기(&E)...", u"목표값 찾기(&G)..."}},
@@ -605,7 +666,9 @@ inline constexpr MenuTextBlock<6> kDataMenuTexts{{
     MenuTextRow<6>{19, {u"&Sortera...", u"&Filter", u"F&ormulär...", u"&Verifiering...", u"&Text till kolumner...", u"&Målsökning..."}},
     MenuTextRow<6>{20, {u"&Sırala...", u"&Filtre", u"&Form...", u"&Doğrulama...", u"&Metni sütunlara dönüştür...", u"&Hedef ara..."}},
     MenuTextRow<6>{21, {u"&Urutkan...", u"&Filter", u"&Formulir...", u"&Validasi...", u"&Teks ke kolom...", u"&Pencarian tujuan..."}},
+    MenuTextRow<6>{22, {u"&Sắp xếp...", u"&Lọc", u"&Biểu mẫu...", u"&Xác thực...", u"&Văn bản thành cột...", u"Tìm &mục tiêu..."}},
     MenuTextRow<6>{23, {u"&Сортування...", u"&Фільтр", u"Ф&орма...", u"&Перевірка...", u"&Текст за стовпцями...", u"Підбір &параметра..."}},
+    MenuTextRow<6>{24, {u"เรียงลำดับ(&S)...", u"ตัวกรอง(&F)", u"ฟอร์ม(&O)...", u"การตรวจสอบ(&V)...", u"ข้อความเป็นคอลัมน์(&E)...", u"ค้นหาค่าเป้าหมาย(&G)..."}},
 }};
 
 // AutoFilter, Show All, Advanced Filter.
@@ -620,6 +683,7 @@ inline constexpr MenuTextBlock<3> kFilterMenuTexts{{
     MenuTextRow<3>{7, {u"&Automaattinen suodatus", u"&Näytä kaikki", u"&Laajennettu suodatus..."}},
     MenuTextRow<3>{8, {u"Filtre &automatique", u"Afficher &tout", u"Filtre a&vancé..."}},
     MenuTextRow<3>{9, {u"Auto&Filter", u"&Alle anzeigen", u"&Spezialfilter..."}},
+    MenuTextRow<3>{10, {u"&Autoszűrő", u"&Összes megjelenítése", u"&Irányított szűrő..."}},
     MenuTextRow<3>{11, {u"&Filtro automatico", u"&Mostra tutto", u"Filtro &avanzato..."}},
     MenuTextRow<3>{12, {u"オートフィルタ(&F)", u"すべて表示(&S)", u"フィルタ オプションの設定(&A)..."}},
     MenuTextRow<3>{13, {u"자동 필터(&F)", u"모두 표시(&S)", u"고급 필터(&A)..."}},
@@ -631,7 +695,9 @@ inline constexpr MenuTextBlock<3> kFilterMenuTexts{{
     MenuTextRow<3>{19, {u"&Autofilter", u"&Visa alla", u"&Avancerat filter..."}},
     MenuTextRow<3>{20, {u"&Otomatik filtre", u"&Tümünü göster", u"&Gelişmiş filtre..."}},
     MenuTextRow<3>{21, {u"&Filter otomatis", u"&Tampilkan semua", u"Filter &lanjutan..."}},
+    MenuTextRow<3>{22, {u"&Lọc tự động", u"&Hiện tất cả", u"Lọc &nâng cao..."}},
     MenuTextRow<3>{23, {u"&Автофільтр", u"&Показати все", u"&Розширений фільтр..."}},
+    MenuTextRow<3>{24, {u"ตัวกรองอัตโนมัติ(&F)", u"แสดงทั้งหมด(&S)", u"ตัวกรองขั้นสูง(&A)..."}},
 }};
 
 // None, Average, Count, Count nums, Max, Min, Sum.
@@ -646,6 +712,7 @@ inline constexpr MenuTextBlock<7> kStatusFunctionTexts{{
     MenuTextRow<7>{7, {u"Ei mitään", u"Keskiarvo", u"Määrä", u"Lukujen määrä", u"Maks", u"Min", u"Summa"}},
     MenuTextRow<7>{8, {u"Aucune", u"Moyenne", u"Nombre", u"Nb (chiffres)", u"Max", u"Min", u"Somme"}},
     MenuTextRow<7>{9, {u"Keine", u"Mittelwert", u"Anzahl", u"Anzahl Zahlen", u"Max", u"Min", u"Summe"}},
+    MenuTextRow<7>{10, {u"Nincs", u"Átlag", u"Darab", u"Számok darabja", u"Max", u"Min", u"Összeg"}},
     MenuTextRow<7>{11, {u"Nessuna", u"Media", u"Conteggio", u"Conta numeri", u"Max", u"Min", u"Somma"}},
     MenuTextRow<7>{12, {u"なし", u"平均", u"データの個数", u"数値の個数", u"最大値", u"最小値", u"合計"}},
     MenuTextRow<7>{13, {u"없음", u"평균", u"개수", u"숫자 개수", u"최대값", u"최소값", u"합계"}},
@@ -657,7 +724,9 @@ inline constexpr MenuTextBlock<7> kStatusFunctionTexts{{
     MenuTextRow<7>{19, {u"Ingen", u"Medel", u"Antal", u"Antal tal", u"Max", u"Min", u"Summa"}},
     MenuTextRow<7>{20, {u"Yok", u"Ortalama", u"Say", u"Sayıları say", u"En büyük", u"En küçük", u"Toplam"}},
     MenuTextRow<7>{21, {u"Tidak ada", u"Rata-rata", u"Hitung", u"Hitung angka", u"Maks", u"Min", u"Jumlah"}},
+    MenuTextRow<7>{22, {u"Không", u"Trung bình", u"Đếm", u"Đếm số", u"Lớn nhất", u"Nhỏ nhất", u"Tổng"}},
     MenuTextRow<7>{23, {u"Немає", u"Середнє", u"Кількість", u"Кількість чисел", u"Макс", u"Мін", u"Сума"}},
+    MenuTextRow<7>{24, {u"ไม่มี", u"ค่าเฉลี่ย", u"นับ", u"นับตัวเลข", u"สูงสุด", u"ต่ำสุด", u"ผลรวม"}},
 }};
 
 // The Language popup: position p names language LanguageMenuOrder[p], by

@@ -31,6 +31,7 @@
 #include "platform/testhooks.h"
 #include "platform/window.h"
 #include "resources/menus_dialogs.h"
+#include "resources/menus_texts.h"
 #include "shell/bookswitch.h"
 #include "shell/cmdbands.h"
 #include "shell/commands.h"
@@ -157,13 +158,24 @@ TEST_F(Menus, TopLevelTextsFollowTheLanguageAndPopupsFollowAtTheNextOpening) {
         {7, {u"Tiedosto", u"Muokkaa", u"Lisää", u"Muotoile"}, u"&Kumoa\tCtrl+Z"},
         {13, {u"파일", u"편집", u"삽입", u"서식"}, u"실행 취소(&U)\tCtrl+Z"},
         {14, {u"Fil", u"Rediger", u"Sett inn", u"Format"}, u"&Angre\tCtrl+Z"},
-        {24, {u"แฟ้ม", u"แก้ไข", u"แทรก", u"รูปแบบ"}, u"&Undo\tCtrl+Z"},  // no popup texts of its own: English
+        {24, {u"แฟ้ม", u"แก้ไข", u"แทรก", u"รูปแบบ"}, u"เลิกทำ(&U)\tCtrl+Z"},
+        {10, {u"Fájl", u"Szerkesztés", u"Beszúrás", u"Formátum"}, u"&Visszavonás\tCtrl+Z"},
+        {22, {u"Tệp", u"Sửa", u"Chèn", u"Định dạng"}, u"&Hoàn tác\tCtrl+Z"},
+        {30, {u"File", u"Edit", u"Insert", u"Format"}, u"&Undo\tCtrl+Z"},  // out of range: English
     };
     for (const Case& c : cases) {
         CurrentLanguage = c.language;
         SetMenuBarTexts();
         for (int i = 0; i < 4; ++i) EXPECT_EQ(Text(MainMenu(), i), c.top[i]) << c.language;
         EXPECT_EQ(Text(Open({1}), 0), c.undo) << c.language;
+    }
+}
+
+TEST(MenuTexts, EveryLanguageHasItsOwnRows) {
+    for (int language = 1; language < kMenuLanguages; ++language) {
+        EXPECT_NE(std::u16string(kEditMenuTexts.At(language, 0)), kEditMenuTexts.At(0, 0)) << language;
+        EXPECT_NE(std::u16string(kSheetMenuTexts.At(language, 0)), kSheetMenuTexts.At(0, 0)) << language;
+        EXPECT_NE(std::u16string(kStatusFunctionTexts.At(language, 1)), kStatusFunctionTexts.At(0, 1)) << language;
     }
 }
 
