@@ -26,13 +26,10 @@ i32 CellIsNonEmpty(const Cell* cell) { return CellHasFormula(cell) || cell->valu
 
 void AddPrecedentUnique(PrecedentRefArray* list, const PrecedentRef* ref) {
     for (i32 i = 0; i < list->count; ++i) {
-        const PrecedentRef* p = list->data[i];
+        const PrecedentRef* p = &list->data[i];
         if (p->externSheet == ref->externSheet && AreasEqual(&p->area, &ref->area)) return;
     }
-    PrecedentRef* p = NewPrecedentRef();
-    if (p == nullptr) return;
-    *p = *ref;
-    if (!PrecedentRefArrayAppend(list, p)) FreePrecedentRef(&p);
+    PrecedentRefArrayAppend(list, *ref);
 }
 
 static i32 IsVolatileFunc(u32 id) { return id == 244 || id == 74 || id == 63 || id == 464 || id == 221; }
@@ -208,7 +205,7 @@ i32 RecalcCell(i32 book, i32 sheet, Cell* cell) {
             i32 n = precedents != nullptr ? precedents->count : 0;
             for (i32 k = 0; k < n; ++k) {
                 SheetSpan span{};
-                if (!PrecedentSpan(precedents->data[k], e.book, e.sheet, &span)) continue;
+                if (!PrecedentSpan(&precedents->data[k], e.book, e.sheet, &span)) continue;
                 for (i32 s = span.firstSheet; s <= span.lastSheet; ++s) {
                     if (span.book != lastBook || s != lastSheet) {
                         lastBook = span.book;
@@ -217,7 +214,7 @@ i32 RecalcCell(i32 book, i32 sheet, Cell* cell) {
                     }
                     SheetGrid* g = lastGrid;
                     if (g == nullptr) continue;
-                    ForFormulaCellsIn(g, &precedents->data[k]->area, [&](Cell* c) {
+                    ForFormulaCellsIn(g, &precedents->data[k].area, [&](Cell* c) {
                         if (c->calcState == CalcNeeded)
                             GrowArrayAppend(stack, RecalcStackEntry{span.book, s, c, 0});
                         return 1;
@@ -290,9 +287,9 @@ void MarkDependentsDirty(i32 book, i32 sheet, const Area* changed) {
         PrecedentRefArray* list = CellPrecedents(c);
         for (i32 k = 0; list != nullptr && k < list->count; ++k) {
             SheetSpan span{};
-            if (!PrecedentSpan(list->data[k], b, s, &span)) continue;
+            if (!PrecedentSpan(&list->data[k], b, s, &span)) continue;
             if (span.book == book && span.firstSheet <= sheet && sheet <= span.lastSheet &&
-                AreasOverlap(&list->data[k]->area, &ch)) {
+                AreasOverlap(&list->data[k].area, &ch)) {
                 c->calcState = CalcNeeded;
                 return 1;
             }
@@ -450,8 +447,8 @@ static i32 HasPendingPrecedent(i32 b, i32 s, Cell* c, const GrowArray<PendingCel
     PrecedentRefArray* list = CellPrecedents(c);
     for (i32 k = 0; list != nullptr && k < list->count; ++k) {
         SheetSpan span{};
-        if (!PrecedentSpan(list->data[k], b, s, &span)) continue;
-        const Area* a = &list->data[k]->area;
+        if (!PrecedentSpan(&list->data[k], b, s, &span)) continue;
+        const Area* a = &list->data[k].area;
         if (useList) {
             for (i32 i = 0; i < pending->count; ++i) {
                 const PendingCell* p = &pending->data[i];

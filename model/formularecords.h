@@ -35,8 +35,9 @@ PrecedentRef* NewPrecedentRef();
 void FreePrecedentRef(PrecedentRef** slot);
 void ClearPrecedentRef(PrecedentRef* p);
 void CopyPrecedentRef(PrecedentRef* dst, const PrecedentRef* src);
-GM_ARRAY_OF_RECORDS(PrecedentRefArray, PrecedentRef)
-GM_ARRAY_RECORD_COPY(PrecedentRefArray, PrecedentRef)
+// Held inline: the recalculation reads every formula cell's precedents on
+// each pass, and one allocation per precedent made that a cache miss each.
+GM_ARRAY_OF_VALUES(PrecedentRefArray, PrecedentRef)
 
 // The formula part of a cell: tokens, volatile flag and precedents, cleared
 // and copied together.

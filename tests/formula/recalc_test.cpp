@@ -197,10 +197,7 @@ TEST_F(RecalcTest, LongChainsUseNoRecursion) {
     // The relative form does not name its precedent; give each cell its
     // precedent as the absolute form would.
     for (i32 r = 1; r < n; ++r) {
-        PrecedentRef* p = NewPrecedentRef();
-        p->externSheet = -1;
-        p->area = Area{r - 1, r - 1, 0, 0};
-        PrecedentRefArrayAppend(CellPrecedents(Grid()->cells.data[r]), p);
+        PrecedentRefArrayAppend(CellPrecedents(Grid()->cells.data[r]), PrecedentRef{-1, Area{r - 1, r - 1, 0, 0}});
     }
     // Start at the bottom: every cell above is pushed before it is calculated.
     Cell* last = Grid()->cells.data[n - 1];

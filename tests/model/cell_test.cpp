@@ -147,10 +147,7 @@ TEST_F(CellTest, CopyAndClearOfAPopulatedCell) {
     t.tokenBytes = 2;
     ASSERT_TRUE(SetCellFormula(c, &t));
     SetCellVolatile(c, 1);
-    PrecedentRef* p = NewPrecedentRef();
-    p->externSheet = -1;
-    p->area = Area{1, 2, 3, 4};
-    PrecedentRefArrayAppend(CellPrecedents(c), p);
+    PrecedentRefArrayAppend(CellPrecedents(c), PrecedentRef{-1, Area{1, 2, 3, 4}});
     SetCellDisplayText(c, u"shown");
     TextRunArray runs{};
     TextRunArrayAppendRun(&runs, 0, 1);
@@ -164,7 +161,8 @@ TEST_F(CellTest, CopyAndClearOfAPopulatedCell) {
     EXPECT_NE(CellDisplayText(d), CellDisplayText(c));
     EXPECT_TRUE(CellIsVolatile(d));
     ASSERT_EQ(CellPrecedents(d)->count, 1);
-    EXPECT_TRUE(AreasEqual(&CellPrecedents(d)->data[0]->area, &p->area));
+    const Area expected{1, 2, 3, 4};
+    EXPECT_TRUE(AreasEqual(&CellPrecedents(d)->data[0].area, &expected));
     EXPECT_TRUE(TokenArraysEqual(CellTokens(d), CellTokens(c)));
     EXPECT_NE(CellTextRuns(d), CellTextRuns(c));
     EXPECT_TRUE(ValuesEqual(&d->value, &c->value));
