@@ -10,6 +10,7 @@
 #include "platform/message.h"
 #include "resources/toolbar_images.h"
 #include "shell/commands.h"
+#include "shell/commandstate.h"
 #include "resources/menus.h"
 #include "shell/menus.h"
 #include "shell/settings.h"
@@ -63,7 +64,9 @@ TBBUTTON Button(int image, int id, BYTE style = TBSTYLE_BUTTON) {
     b.iBitmap = image;
     b.idCommand = id;
     b.fsStyle = style;
-    b.fsState = id != 0 && IsCommandAvailable(u16(id)) ? TBSTATE_ENABLED : 0;
+    // Undo starts greyed: nothing has been done yet.
+    i32 on = id != 0 && IsCommandAvailable(u16(id)) && (id != 130 || CanEditUndo());
+    b.fsState = on ? TBSTATE_ENABLED : 0;
     return b;
 }
 

@@ -188,6 +188,7 @@ TEST_F(Undo, CtrlZUndoesAndAnOpenEditUndoesItsTyping) {
 TEST_F(Undo, TheButtonFollowsTheStack) {
     ASSERT_NE(StandardBar, nullptr);
     auto enabled = [] { return SendMessageW(StandardBar, TB_ISBUTTONENABLED, 130, 0) != 0; };
+    EXPECT_FALSE(enabled());  // nothing done yet
     Type(u"1\r");
     EXPECT_TRUE(enabled());
     UndoOnce();
