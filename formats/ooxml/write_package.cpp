@@ -144,9 +144,14 @@ void AddPrinterSettingsOverride(XlsxSaveState* s, i32 n) {
 
 // The grid sheets in order, numbered as the workbook relationships number them.
 void WriteSheets(XlsxSaveState* s, const Workbook* book) {
-    i32 worksheets = 0, macros = 0, commentParts = 0;
+    i32 worksheets = 0, macros = 0, commentParts = 0, charts = 0;
     for (i32 i = 0; i < book->sheets.count; ++i) {
         Sheet* sheet = book->sheets.data[i];
+        if (sheet->type == SheetChart) {
+            // The workbook lists every chart sheet's part: it must exist.
+            if (s->fileType != FileTypeXlsb) XlsxWriteChartSheetShell(&s->zip, sheet, ++charts);
+            continue;
+        }
         SheetGrid* g = SheetGridOf(sheet);
         if (g == nullptr) continue;
         i32 w = 0, m = 0;

@@ -112,6 +112,9 @@ void XlsbWriteDiffFormats(ZipWriter* w, const COLORREF* palette, const DiffForma
 
 // Worksheets (write_sheet.cpp).
 void XlsxWriteSheet(XlsxSaveState* s, i32 sheet, i32 worksheetNumber, i32 macroSheetNumber, const Area* dataArea);
+// The part of a chart sheet with its name's view and page settings; the
+// chart itself is not kept by the model, so the sheet is saved empty.
+void XlsxWriteChartSheetShell(ZipWriter* w, const Sheet* sheet, i32 number);
 void XlsxWriteSheetRels(ZipWriter* w, u32 fileType, const StrArray* lines, i32 worksheetNumber,
                         i32 macroSheetNumber, u32 sheetType);
 // The used range of a grid sheet: the cells' rows and columns, the first

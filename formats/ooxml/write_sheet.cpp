@@ -723,6 +723,46 @@ void XlsxWriteSheet(XlsxSaveState* s, i32 sheet, i32 worksheetNumber, i32 macroS
     ZipEndPart(w);
 }
 
+void XlsxWriteChartSheetShell(ZipWriter* w, const Sheet* sheet, i32 number) {
+    StrBuf name = {};
+    StrBufAppend(&name, u"xl/chartsheets/sheet");
+    StrBufAppendInt(&name, number);
+    StrBufAppend(&name, u".xml");
+    ZipBeginXmlPart(w, StrBufCStr(&name), 8);
+    StrBufClear(&name, 1);
+    PartWriteAscii(w, "<chartsheet");
+    PartWriteAttr(w, "xmlns", NsSpreadsheetMain);
+    PartWriteAttr(w, "xmlns:r", NsOfficeRelationships);
+    PartWriteAscii(w, ">");
+    i32 codeName = sheet->codeName != nullptr && sheet->codeName[0] != 0;
+    i32 tab = sheet->tabColour != 0 && sheet->tabColour < 64;
+    if (codeName || tab) {
+        PartWriteAscii(w, "<sheetPr");
+        if (codeName) PartWriteAttrText(w, "codeName", sheet->codeName);
+        PartWriteAscii(w, ">");
+        if (tab) {
+            PartWriteAscii(w, "<tabColor");
+            PartWriteAttrInt(w, "indexed", i32(sheet->tabColour));
+            PartWriteAscii(w, "/>");
+        }
+        PartWriteAscii(w, "</sheetPr>");
+    }
+    PartWriteAscii(w, "<sheetViews><sheetView workbookViewId=\"0\"/></sheetViews>");
+    WritePageMargins(w, &sheet->pageSetup);
+    PartWriteAscii(w, "</chartsheet>");
+    ZipEndPart(w);
+    // An empty relationship list: readers look for the sheet's drawing there.
+    StrBufAppend(&name, u"xl/chartsheets/_rels/sheet");
+    StrBufAppendInt(&name, number);
+    StrBufAppend(&name, u".xml.rels");
+    ZipBeginXmlPart(w, StrBufCStr(&name), 8);
+    StrBufClear(&name, 1);
+    PartWriteAscii(w, "<Relationships");
+    PartWriteAttr(w, "xmlns", NsPackageRelationships);
+    PartWriteAscii(w, "/>");
+    ZipEndPart(w);
+}
+
 void XlsxWriteSheetRels(ZipWriter* w, u32 fileType, const StrArray* lines, i32 worksheetNumber,
                         i32 macroSheetNumber, u32 sheetType) {
     if (lines->count == 0) return;

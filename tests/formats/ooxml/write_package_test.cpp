@@ -141,6 +141,24 @@ TEST_F(XlsxWriteTest, PackagePassesUnzipAndNamesTheStandardParts) {
     EXPECT_EQ(types.find("Extension=\"bin\""), std::string::npos);
 }
 
+TEST_F(XlsxWriteTest, ChartSheetGetsItsPart) {
+    AddSheet(u"Sheet1");
+    PutNumber(0, 0, 0, 1);
+    Sheet* chart = NewSheet();
+    SetSheetName(chart, u"Chart1");
+    chart->type = SheetChart;
+    SheetArrayAppend(&book->sheets, chart);
+    ASSERT_EQ(Save("c.xlsx"), 1);
+    std::string out;
+    ASSERT_EQ(Run("unzip -t '" + Host("c.xlsx") + "'", &out), 0) << out;
+    // Every part the workbook's relationships name is in the package.
+    EXPECT_NE(Member("c.xlsx", "xl/_rels/workbook.xml.rels").find("chartsheets/sheet1.xml"), std::string::npos);
+    EXPECT_NE(Member("c.xlsx", "xl/chartsheets/sheet1.xml").find("<chartsheet"), std::string::npos);
+    if (!PythonWith("openpyxl").empty()) {
+        EXPECT_EQ(Peer("c.xlsx", "print(wb.sheetnames)\n"), "['Sheet1', 'Chart1']\n");
+    }
+}
+
 TEST_F(XlsxWriteTest, WorkbookWithoutTextWritesNoSharedStrings) {
     AddSheet(u"Sheet1");
     PutNumber(0, 0, 0, 2);
