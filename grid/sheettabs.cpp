@@ -24,8 +24,12 @@ HFONT TabFont(i32 weight) {
     return f;
 }
 
-// Sheets have no tab colour of their own yet: every inactive tab is grey.
-COLORREF TabColour(const Sheet*) { return RGB(192, 192, 192); }
+// A tab colour counts only as a palette entry (8..63); others are grey.
+i32 HasTabColour(const Sheet* s) { return s->tabColour >= 8 && s->tabColour <= 63; }
+
+COLORREF TabColour(const Workbook* b, const Sheet* s) {
+    return HasTabColour(s) ? b->palette[s->tabColour] : RGB(192, 192, 192);
+}
 
 i32 NextVisibleSheet(const Workbook* b, i32 sheet) {
     for (i32 i = sheet + 1; i < b->sheets.count; ++i)
@@ -92,7 +96,7 @@ void PaintSheetTabs(HDC dc) {
         const bool firstActive = first == b->activeSheet;
         POINT slant[3] = {{left, bottom}, {left + h, top}, {left, top}};
         if (firstActive) slant[1] = POINT{left + h / 2, top + h};
-        FillShape(dc, slant, 3, TabColour(b->sheets.data[before]));
+        FillShape(dc, slant, 3, TabColour(b, b->sheets.data[before]));
         Outline(dc, slant, 2);
     }
     i32 x = left, activeLeft = -1, activeRight = -1;
@@ -117,14 +121,23 @@ void PaintSheetTabs(HDC dc) {
         } else {
             p[n++] = POINT{x + 2 * h + w, top};
         }
-        const COLORREF fill = active ? RGB(255, 255, 255) : TabColour(sheet);
+        const COLORREF fill = active ? RGB(255, 255, 255) : TabColour(b, sheet);
         POINT shape[8];
         int m = 0;
         if (!(active || (s == first && before < 0))) shape[m++] = POINT{x + h, top};
         for (int i = 0; i < n; ++i) shape[m++] = p[i];
         if (next >= 0 && next == b->activeSheet) shape[m++] = POINT{x + h + w, top};
         FillShape(dc, shape, m, fill);
-        Outline(dc, p, n);
+        if (active && HasTabColour(sheet)) {
+            // The active tab shows its colour as a 2-pixel outline.
+            HPEN pen = CreatePen(PS_SOLID, 2, TabColour(b, sheet));
+            HGDIOBJ old = SelectObject(dc, pen);
+            Polyline(dc, p, n);
+            SelectObject(dc, old);
+            DeleteObject(pen);
+        } else {
+            Outline(dc, p, n);
+        }
         SelectObject(dc, TabFont(active ? 700 : 400));
         const i32 own = TextWidth(dc, sheet->name);
         SetTextColor(dc, GetRValue(fill) + GetGValue(fill) + GetBValue(fill) < 382 ? RGB(255, 255, 255) : RGB(0, 0, 0));
