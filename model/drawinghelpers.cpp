@@ -222,6 +222,11 @@ void DeleteCommentsInArea(SheetGrid* grid, const Area* area) {
     }
 }
 
+i32 DrawingObjectTypeAt(const SheetGrid* grid, i32 index) {
+    if (grid == nullptr || index < 0 || index >= grid->drawingObjects.count) return -1;
+    return grid->drawingObjects.data[index]->objectType;
+}
+
 void InvalidateSheetRect(const RECT* rect) {
     if (ForEachPaneRect != nullptr) {
         RECT r = *rect;

@@ -29,7 +29,7 @@ void RemoveSheetAndRenumber(i32 book, i32 sheet) __attribute__((weak));
 void MoveSheet(i32 book, i32 from, i32 to) __attribute__((weak));
 void InvalidateSheetTabs() __attribute__((weak));
 void SwapCharts(Chart* a, Chart* b) __attribute__((weak));
-void RelayoutObjects() __attribute__((weak));
+void RelayoutObjects(i32 book, i32 sheet) __attribute__((weak));
 void RefreshDrawingObjects() __attribute__((weak));
 void MarkNamesChanged(i32 book) __attribute__((weak));
 void RestoreSnapshotObjects(const RangeSnapshot* snap) __attribute__((weak));
@@ -373,7 +373,7 @@ void CmdEditUndo(u16, const CommandEntry*) {
         if (RefreshDrawingObjects != nullptr) RefreshDrawingObjects();
     }
     if (((code >= UndoRowHeight && code <= UndoUnhideColumns) || code == UndoZoom) && RelayoutObjects != nullptr)
-        RelayoutObjects();
+        RelayoutObjects(CurrentBook, ActiveBook()->activeSheet);
 }
 
 void RestoreRowRecordsFromUndo() {

@@ -175,6 +175,22 @@ TEST(ShapePropertyList, LookupsMatchThePropertyNumber) {
     ClearDrawingObject(&o);
 }
 
+TEST(ShapePropertyList, OutOfMemoryAddsNothing) {
+    DrawingObject o{};
+    SetShapeProp(&o, PropLineWidth, 1);
+    SetAllocFailureCountdown(1);
+    EXPECT_FALSE(SetShapeProp(&o, PropFillColor, 2));
+    SetAllocFailureCountdown(0);
+    EXPECT_EQ(o.props.count, 1);
+    EXPECT_TRUE(SetShapeProp(&o, PropLineWidth, 3));  // a replaced value needs no memory
+    u8* block = VertexBlock({{1, 1}});
+    SetAllocFailureCountdown(1);
+    EXPECT_FALSE(SetShapePropBlock(&o, PropVertices, block));  // and the block is freed
+    SetAllocFailureCountdown(0);
+    EXPECT_EQ(o.props.count, 1);
+    ClearDrawingObject(&o);
+}
+
 TEST(ShapePropertyList, ABlockReplacesTheOlderOne) {
     DrawingObject o{};
     SetShapePropBlock(&o, PropVertices | PropComplex, VertexBlock({{1, 1}}));
