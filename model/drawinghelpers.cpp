@@ -223,7 +223,7 @@ void DeleteCommentsInArea(SheetGrid* grid, const Area* area) {
 }
 
 i32 DrawingObjectTypeAt(const SheetGrid* grid, i32 index) {
-    if (grid == nullptr || index < 0 || index >= grid->drawingObjects.count) return -1;
+    if (grid == nullptr || index < 0 || index >= grid->drawingObjects.count) return 0;
     return grid->drawingObjects.data[index]->objectType;
 }
 

@@ -40,7 +40,8 @@ DrawingObject* FindCommentShape(const SheetGrid* grid, i32 row, i32 col);
 i32 FindCommentShapeIndex(const SheetGrid* grid, i32 row, i32 col);
 void DeleteCommentsInArea(SheetGrid* grid, const Area* area);
 
-// The object type of object index, -1 when there is none.
+// The object type of object index; 0, like an object of no drawn kind,
+// when there is none.
 i32 DrawingObjectTypeAt(const SheetGrid* grid, i32 index);
 
 // Repaints object index of the active sheet with its handles and line.

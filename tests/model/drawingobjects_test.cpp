@@ -58,7 +58,7 @@ TEST_F(DrawingObjects, TheFirstObjectTakesTheNextDrawingIdAndNumbers) {
     const i32 second = AddShape(ObjOval, RECT{});
     EXPECT_EQ(Grid()->drawingId, 4);
     EXPECT_EQ(DrawingObjectTypeAt(Grid(), second), ObjOval);
-    EXPECT_EQ(DrawingObjectTypeAt(Grid(), 2), -1);
+    EXPECT_EQ(DrawingObjectTypeAt(Grid(), 2), 0);
     EXPECT_EQ(At(first)->objectId, 1);
     EXPECT_EQ(At(first)->shapeId, 4097u);
     EXPECT_EQ(At(second)->objectId, 2);
