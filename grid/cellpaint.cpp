@@ -370,7 +370,21 @@ i32 PaintCell(HDC dc, const RECT* rect, const char16_t* text, const u8* runs, co
                 const i32 copies = (boxWidth - 3) / tw > 1 ? (boxWidth - 3) / tw : 1;
                 for (i32 i = 0; i < copies; ++i) ExtTextOutW(dc, x + i * tw, y, 0, nullptr, shown, UINT(length), nullptr);
             } else {
-                ExtTextOutW(dc, x, y, 0, nullptr, shown, UINT(length), nullptr);
+                // A superscript is drawn in the two-thirds font 1 pixel above
+                // the line; a subscript ends 1 pixel below the full-size text.
+                const i32 fi = i32(f->font);
+                const Font* ff = fi >= 0 && fi < b->fonts.count ? b->fonts.data[fi] : nullptr;
+                HFONT script = ff != nullptr && ff->script != 0 && rotation == 0 && made == nullptr ? ff->scriptFont : nullptr;
+                if (script != nullptr) {
+                    HGDIOBJ full = SelectObject(dc, script);
+                    SIZE ss{};
+                    MeasureTextSpan(dc, nullptr, shown, 0, length, &ss);
+                    const i32 sy = ff->script == 1 ? y - 1 : y + th - ss.cy + 1;
+                    ExtTextOutW(dc, x, sy, 0, nullptr, shown, UINT(length), nullptr);
+                    SelectObject(dc, full);
+                } else {
+                    ExtTextOutW(dc, x, y, 0, nullptr, shown, UINT(length), nullptr);
+                }
             }
             if (before != nullptr) SelectObject(dc, before);
             if (rotated != nullptr) DeleteObject(rotated);

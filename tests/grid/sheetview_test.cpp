@@ -274,6 +274,42 @@ TEST_F(SheetPaint, RotatedAndStackedTextsStandUpright) {
 
 namespace {
 
+TEST_F(SheetPaint, SuperscriptRisesAndSubscriptSinks) {
+    SelectCell(20, 20);
+    u32 formats[3];
+    for (i32 script = 0; script < 3; ++script) {
+        CellFormat f = Plain();
+        f.font = u32(FontArrayAddFace(&book->fonts, FontName, 0, 0, 0, 0, script, FontSize, 32767));
+        formats[script] = AddFormat(f);
+        CellValue v{};
+        SetString(&v, u"Hg");
+        Insert(1 + 2 * script, 1, formats[script], &v);
+        ClearValue(&v);
+    }
+    Paint();
+    // The rows holding ink, per cell: top and bottom.
+    auto ink = [&](i32 row, int* top, int* bottom) {
+        const RECT r = Cell(row, 1);
+        *top = -1;
+        *bottom = -1;
+        for (int y = r.top; y < r.bottom - 1; ++y)
+            if (DarkPixels(r.left, y, r.right - 1, y + 1) > 0) {
+                if (*top < 0) *top = y - r.top;
+                *bottom = y - r.top;
+            }
+    };
+    int nt, nb, pt, pb, bt, bb;
+    ink(1, &nt, &nb);
+    ink(3, &pt, &pb);
+    ink(5, &bt, &bb);
+    ASSERT_GE(nt, 0);
+    ASSERT_GE(pt, 0);
+    ASSERT_GE(bt, 0);
+    EXPECT_LT(pb - pt, nb - nt);  // the smaller font
+    EXPECT_LT(pb, nb);            // superscript ends above the full-size text
+    EXPECT_GT(bt, nt);            // subscript starts below it
+}
+
 TEST_F(SheetPaint, RichTextRunsKeepTheirOwnFontAndColour) {
     SelectCell(20, 20);
     const i32 redFont = FontArrayAddFace(&book->fonts, FontName, 1, 0, 0, 0, 0, FontSize, 10);  // palette red
