@@ -65,12 +65,7 @@ i32 NavigateByKey(WPARAM key, i32 shift, i32 ctrl) {
 
 // The first typed character opens an entry that replaces the cell.
 void StartEntry(WPARAM character) {
-    AppUiState.cellEditMode = 1;
-    AppUiState.editInCell = IsEditDirectlyInCell() ? 1 : 0;
-    SetWindowTextW(FormulaBarEdit, u"");
-    ScrollActiveCellIntoView();
-    SetFocus(FormulaBarEdit);
-    HideEditCaret(i32(AppUiState.editInCell));
+    OpenTypedEntry();
     // A digit typed into a percentage cell arrives with its percent sign.
     const SheetGrid* g = ActiveGrid();
     const CellFormat* f = g != nullptr ? CellFormatAt(ActiveBook(), u32(GetCellFormatIndex(g, g->activeCell.row,
@@ -279,6 +274,17 @@ void ExtendToColumn(SheetGrid* g, i32 target) {
 }
 
 }  // namespace
+
+// An entry that replaces the cell, opened empty for what is typed next.
+void OpenTypedEntry() {
+    AppUiState.cellEditMode = 1;
+    AppUiState.editInCell = IsEditDirectlyInCell() ? 1 : 0;
+    SetWindowTextW(FormulaBarEdit, u"");
+    ScrollActiveCellIntoView();
+    SetFocus(FormulaBarEdit);
+    HideEditCaret(i32(AppUiState.editInCell));
+}
+
 
 void HideEditCaret(i32 hide) {
     if (FormulaBarEdit == nullptr) return;

@@ -2,6 +2,7 @@
 #include "foundation/memory.h"
 #include "foundation/shellservices.h"
 #include "functions/ah_web.h"
+#include "grid/entryrules.h"
 #include "grid/mouse.h"
 #include "grid/navigation.h"
 #include "grid/sheetview.h"
@@ -12,11 +13,15 @@
 #include "platform/cmdband.h"
 #include "platform/control.h"
 #include "platform/gdi.h"
+#include "platform/process.h"
 #include "shell/bookswitch.h"
 #include "shell/commands.h"
 #include "shell/keyboard.h"
 #include "shell/menus.h"
 #include "shell/shell.h"
+
+// The Paste button's updater belongs to the clipboard commands.
+void UpdatePasteButton() __attribute__((weak));
 
 namespace {
 
@@ -114,18 +119,51 @@ LRESULT MainWndDrawItem(HWND, UINT, WPARAM, LPARAM lParam) {
     return 1;
 }
 
+// Another program may have changed the clipboard while this one was in
+// the background: the Paste button follows it.
+LRESULT MainWndActivate(HWND, UINT, WPARAM wParam, LPARAM) {
+    if (LOWORD(wParam) != 0 && UpdatePasteButton != nullptr) UpdatePasteButton();
+    return 0;
+}
+
+// The help viewer at the contents; a viewer that cannot start is ignored.
+LRESULT MainWndHelp(HWND, UINT, WPARAM, LPARAM) {
+    PROCESS_INFORMATION info{};
+    char16_t commandLine[] = u"file:GmrHelp.htm#Main_Contents";
+    if (CreateProcessW(u"peghelp.exe", commandLine, nullptr, nullptr, FALSE, 0, nullptr, nullptr, nullptr, &info)) {
+        CloseHandle(info.hProcess);
+        CloseHandle(info.hThread);
+    }
+    return 0;
+}
+
+LRESULT MainWndImeStartComposition(HWND, UINT message, WPARAM wParam, LPARAM lParam) {
+    return FormulaBarEdit != nullptr ? SendMessageW(FormulaBarEdit, message, wParam, lParam) : 0;
+}
+
+// A composition reaching the main window starts an entry as a typed
+// character does, then goes on to the edit.
+LRESULT MainWndImeComposition(HWND, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (CurrentBook < 0 || ActiveBook() == nullptr || ActiveGrid() == nullptr || FormulaBarEdit == nullptr) return 0;
+    if (AppUiState.cellEditMode == 0) {
+        if (AreaHasProtectedCell(CurrentBook, ActiveBook()->activeSheet, &ActiveGrid()->selection)) return 0;
+        OpenTypedEntry();
+    }
+    return SendMessageW(FormulaBarEdit, message, wParam, lParam);
+}
+
 const MessageEntry kMessageTable[25] = {
-    {WM_ACTIVATE, nullptr},
+    {WM_ACTIVATE, MainWndActivate},
     {WM_CHAR, MainWndChar},
     {WM_CLOSE, MainWndClose},
     {WM_COMMAND, MainWndCommand},
     {WM_COPYDATA, MainWndCopyData},
     {WM_OPEN_SENT_FILE, MainWndOpenSentFile},
     {WM_WEB_REQUEST_DONE, MainWndWebRequestDone},
-    {WM_HELP, nullptr},
+    {WM_HELP, MainWndHelp},
     {WM_HSCROLL, MainWndHScroll},
-    {WM_IME_COMPOSITION, nullptr},
-    {WM_IME_STARTCOMPOSITION, nullptr},
+    {WM_IME_COMPOSITION, MainWndImeComposition},
+    {WM_IME_STARTCOMPOSITION, MainWndImeStartComposition},
     {WM_INITMENUPOPUP, OnInitMenuPopup},
     {WM_KEYDOWN, MainWndKeyDown},
     {WM_LBUTTONDBLCLK, MainWndLButtonDblClk},
