@@ -137,6 +137,15 @@ LRESULT MainWndHelp(HWND, UINT, WPARAM, LPARAM) {
     return 0;
 }
 
+// The focus belongs to the formula bar while a cell is edited.
+LRESULT MainWndSetFocus(HWND, UINT, WPARAM, LPARAM) {
+    if (AppUiState.cellEditMode != 0 && FormulaBarEdit != nullptr) {
+        SetFocus(FormulaBarEdit);
+        HideEditCaret(i32(AppUiState.editInCell));
+    }
+    return 0;
+}
+
 LRESULT MainWndImeStartComposition(HWND, UINT message, WPARAM wParam, LPARAM lParam) {
     return FormulaBarEdit != nullptr ? SendMessageW(FormulaBarEdit, message, wParam, lParam) : 0;
 }
@@ -174,7 +183,7 @@ const MessageEntry kMessageTable[25] = {
     {WM_MOUSEMOVE, MainWndMouseMove},
     {WM_NOTIFY, MainWndNotify},
     {WM_PAINT, MainWndPaint},
-    {WM_SETFOCUS, nullptr},
+    {WM_SETFOCUS, MainWndSetFocus},
     {WM_SIZE, MainWndSize},
     {WM_TIMER, MainWndTimer},
     {WM_VSCROLL, MainWndVScroll},

@@ -24,6 +24,9 @@ TEST_F(MainWindowMessages, CompositionStartsAnEntryUnlessTheCellIsLocked) {
     SendMessageW(MainWindow, WM_IME_COMPOSITION, 0, 0);
     EXPECT_EQ(AppUiState.cellEditMode, 1);
     EXPECT_EQ(GetFocus(), FormulaBarEdit);
+    // The focus given back to the main window goes on to the open edit.
+    SetFocus(MainWindow);
+    EXPECT_EQ(GetFocus(), FormulaBarEdit);
     Key(VK_ESCAPE);
     EXPECT_EQ(AppUiState.cellEditMode, 0);
     SetFocus(MainWindow);
