@@ -1,0 +1,167 @@
+// The real program under an X server: two numbers and a SUM formula typed
+// into it, then Ctrl+S on the never-saved workbook opens the Save As
+// dialog, which is answered from the keyboard (a name, the CSV type, Enter)
+// and writes a CSV file holding the computed value.  The test runs itself
+// again under xvfb-run; the child starts the program and types through
+// XTest.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <thread>
+
+#include "tests/platform/xinput_fixture.h"
+
+namespace {
+
+constexpr char kChildVar[] = "GM_FILES_XVFB_DIR";
+
+std::string ProgramPath() {
+    char self[4096];
+    const ssize_t n = readlink("/proc/self/exe", self, sizeof self - 1);
+    if (n <= 0) return "";
+    self[n] = 0;
+    return (std::filesystem::path(self).parent_path() / "gridmoor").string();
+}
+
+std::string Slurp(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), {});
+}
+
+void Wait(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
+
+// Types as a person would on the U.S. layout of the X server.
+struct Typist {
+    XInput x;
+    void* display = nullptr;
+
+    void Press(unsigned long sym, bool down) {
+        x.fakeKey(display, x.keysymToKeycode(display, sym), down ? 1 : 0, 0);
+        x.flush(display);
+    }
+    // A modifier is held well around its key: the program reads the key
+    // state when it handles the key, which may be after the key went up.
+    void Key(unsigned long sym, bool shift = false, bool ctrl = false, int pause = 150) {
+        const bool held = shift || ctrl;
+        if (shift) Press(0xFFE1, true);  // Shift_L
+        if (ctrl) Press(0xFFE3, true);   // Control_L
+        if (held) Wait(150);
+        Press(sym, true);
+        if (held) Wait(400);
+        Press(sym, false);
+        if (held) Wait(150);
+        if (ctrl) Press(0xFFE3, false);
+        if (shift) Press(0xFFE1, false);
+        Wait(pause);
+    }
+    void Text(const std::string& text) {
+        for (char c : text) {
+            const bool upper = c >= 'A' && c <= 'Z';
+            const bool shifted = upper || std::string("()!:_\"%").find(c) != std::string::npos;
+            unsigned long sym = static_cast<unsigned char>(c);
+            if (upper) sym = static_cast<unsigned long>(c - 'A' + 'a');
+            Key(sym, shifted);
+        }
+    }
+};
+
+TEST(FilesXvfbChild, TypesASumAndSavesItAsCsv) {
+    const char* dir = getenv(kChildVar);
+    if (dir == nullptr) GTEST_SKIP() << "runs only as the child of FilesXvfb.RealProgramSavesACsv";
+    const std::string program = ProgramPath();
+    ASSERT_TRUE(std::filesystem::exists(program));
+    const std::string folder = dir;
+
+    const pid_t pid = fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        // The program keeps to the test's folders: its instance socket and
+        // its settings.
+        setenv("XDG_RUNTIME_DIR", folder.c_str(), 1);
+        setenv("XDG_CONFIG_HOME", (folder + "/config").c_str(), 1);
+        setenv("GM_HEADLESS", "0", 1);
+        setenv("ASAN_OPTIONS", "detect_leaks=0", 1);
+        (void)!freopen((folder + "/program.log").c_str(), "w", stdout);
+        (void)!freopen((folder + "/program.log").c_str(), "a", stderr);
+        execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
+        _exit(127);
+    }
+
+    Typist t;
+    ASSERT_TRUE(t.x.Load()) << "libX11 and libXtst are needed to send input";
+    t.display = t.x.openDisplay(nullptr);
+    ASSERT_NE(t.display, nullptr);
+    // The program is up once it listens for a second start.
+    bool up = false;
+    for (int i = 0; i < 600 && !up; ++i) {
+        for (const auto& e : std::filesystem::directory_iterator(folder))
+            if (e.is_socket()) up = true;
+        Wait(100);
+    }
+    ASSERT_TRUE(up) << Slurp(folder + "/program.log");
+    Wait(8000);  // the first paint, slow on a loaded machine
+    // Keys go to the window under the pointer when no window manager runs.
+    t.x.fakeMotion(t.display, -1, 600, 500, 0);
+    t.x.flush(t.display);
+    Wait(500);
+
+    t.Text("1");
+    t.Key(0xFF0D, false, false, 600);  // Return
+    t.Text("2");
+    t.Key(0xFF0D, false, false, 600);
+    t.Text("=sum(a1:a2)");
+    t.Key(0xFF0D, false, false, 1000);
+    t.Key('s', false, true, 2000);  // Ctrl+S: a workbook never saved goes to Save As
+    // The dialog: the list has the focus; Tab to the name (selected whole),
+    // the path, Tab to the type, down to "CSV (Comma delimited)", Enter.
+    t.Key(0xFF09, false, false, 800);  // Tab
+    std::string device = folder + "/typed";
+    for (char& c : device)
+        if (c == '/') c = '\\';
+    t.Text(device);
+    t.Key(0xFF09, false, false, 800);
+    for (int i = 0; i < 11; ++i) t.Key(0xFF54, false, false, 250);  // Down
+    t.Key(0xFF0D, false, false, 800);
+
+    const std::string csv = folder + "/typed.csv";
+    for (int i = 0; i < 300 && !std::filesystem::exists(csv); ++i) Wait(100);
+    Wait(500);
+    EXPECT_EQ(Slurp(csv), "1\r\n2\r\n3\r\n") << Slurp(folder + "/program.log");
+    t.x.closeDisplay(t.display);
+    kill(pid, SIGTERM);
+    int status = 0;
+    waitpid(pid, &status, 0);
+}
+
+TEST(FilesXvfb, RealProgramSavesACsv) {
+    if (system("command -v xvfb-run >/dev/null 2>&1") != 0)
+        GTEST_SKIP() << "xvfb-run is not installed; the real program was not run";
+    if (!std::filesystem::exists(ProgramPath())) GTEST_SKIP() << "the program is not built";
+    char self[4096];
+    const ssize_t n = readlink("/proc/self/exe", self, sizeof self - 1);
+    ASSERT_GT(n, 0);
+    self[n] = 0;
+    char tmpl[] = "/tmp/gmxvfbXXXXXX";
+    ASSERT_NE(mkdtemp(tmpl), nullptr);
+    const std::string folder = tmpl;
+    mkdir((folder + "/config").c_str(), 0700);
+    const std::string command = std::string(kChildVar) + "='" + folder +
+                                "' ASAN_OPTIONS=detect_leaks=0 xvfb-run -a -s '-screen 0 1024x768x24' '" + self +
+                                "' --gtest_filter=FilesXvfbChild.* > '" + folder + "/child.log' 2>&1";
+    const int status = system(command.c_str());
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << Slurp(folder + "/child.log");
+    if (!HasFailure()) std::filesystem::remove_all(folder);
+}
+
+}  // namespace
