@@ -4,37 +4,22 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <string>
 
 #include "foundation/cellformat.h"
-#include "foundation/shellservices.h"
 #include "model/appoptions.h"
 #include "model/cell.h"
 #include "model/sheetgrid.h"
-#include "model/undo.h"
-#include "model/workbook.h"
 #include "platform/keyboard.h"
 #include "platform/msgbox.h"
-#include "platform/registry.h"
-#include "platform/testhooks.h"
 #include "platform/timeclock.h"
-#include "platform/window.h"
 #include "grid/cellattr.h"
-#include "shell/shell.h"
+#include "program_fixture.h"
 
-struct ProgramFixture : ::testing::Test {
+struct ProgramFixture : RunningProgram {
     void SetUp() override {
-        TestResetWindowSystem(480, 360);
-        char tmpl[] = "/tmp/gm_reg_XXXXXX";
-        regDir = mkdtemp(tmpl);
-        PlatformSetRegistryFile((regDir + "/registry").c_str());
-        ASSERT_EQ(RegisterWindowClasses(), 0);
-        CreateMainWindow();
-        ASSERT_NE(MainWindow, nullptr);
-        InitApplication(u"", SW_SHOW);
-        Pump();
-        ASSERT_GE(CurrentBook, 0);
+        RunningProgram::SetUp();
+        if (HasFatalFailure()) return;
         SetFocus(MainWindow);
         AppUiState.appOptionFlags &= ~OptionNoMoveAfterReturn;
         AppUiState.moveAfterReturnDirection = 0;
@@ -45,20 +30,7 @@ struct ProgramFixture : ::testing::Test {
         TestClearAnswers();
         PlatformReleaseClock();
         PlatformReleaseLocalTimeOffset();
-        ClearUndoStack();
-        WorkbookArrayFree(&OpenWorkbooks, 1);
-        CurrentBook = -1;
-        FreeAppGlobals();
-        MainWindow = nullptr;
-        TestResetWindowSystem(480, 360);
-        PlatformSetRegistryFile(nullptr);
-        std::string cmd = "rm -rf " + regDir;
-        (void)!system(cmd.c_str());
-    }
-    void Pump() {
-        bool quit = false;
-        int code = 0;
-        TestPumpUntilIdle(&quit, &code);
+        RunningProgram::TearDown();
     }
     void Type(const char16_t* text) {
         for (const char16_t* p = text; *p != 0; ++p) {
@@ -116,5 +88,4 @@ struct ProgramFixture : ::testing::Test {
         for (size_t i = 0; i < TestLogCount(); ++i) n += TestLogEntry(i)->kind == kModalMessageBox;
         return n;
     }
-    std::string regDir;
 };

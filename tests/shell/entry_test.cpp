@@ -2,7 +2,6 @@
 // Escape, Backspace and the keys that move the active cell.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <string>
 
 #include "foundation/shellservices.h"
@@ -14,7 +13,6 @@
 #include "model/workbook.h"
 #include "platform/keyboard.h"
 #include "platform/msgbox.h"
-#include "platform/registry.h"
 #include "platform/testhooks.h"
 #include "platform/window.h"
 #include "grid/selection.h"
@@ -22,70 +20,11 @@
 #include "platform/input.h"
 #include "shell/shell.h"
 
+#include "entry_fixture.h"
+
 namespace {
 
-struct Entry : ::testing::Test {
-    void SetUp() override {
-        TestResetWindowSystem(480, 360);
-        char tmpl[] = "/tmp/gm_reg_XXXXXX";
-        regDir = mkdtemp(tmpl);
-        PlatformSetRegistryFile((regDir + "/registry").c_str());
-        ASSERT_EQ(RegisterWindowClasses(), 0);
-        CreateMainWindow();
-        ASSERT_NE(MainWindow, nullptr);
-        InitApplication(u"", SW_SHOW);
-        Pump();
-        ASSERT_GE(CurrentBook, 0);
-        SetFocus(MainWindow);
-        AppUiState.appOptionFlags &= ~OptionNoMoveAfterReturn;
-        AppUiState.moveAfterReturnDirection = 0;
-    }
-    void TearDown() override {
-        ClearUndoStack();
-        WorkbookArrayFree(&OpenWorkbooks, 1);
-        CurrentBook = -1;
-        FreeAppGlobals();
-        MainWindow = nullptr;
-        TestResetWindowSystem(480, 360);
-        PlatformSetRegistryFile(nullptr);
-        std::string cmd = "rm -rf " + regDir;
-        (void)!system(cmd.c_str());
-    }
-    void Pump() {
-        bool quit = false;
-        int code = 0;
-        TestPumpUntilIdle(&quit, &code);
-    }
-    // One character at a time, as keys arrive.
-    void Type(const char16_t* text) {
-        for (const char16_t* p = text; *p != 0; ++p) {
-            const char16_t one[2] = {*p, 0};
-            TestInjectText(one);
-            Pump();
-        }
-    }
-    void Key(UINT vk, bool shift = false, bool ctrl = false) {
-        TestTypeKey(vk, shift, ctrl);
-        Pump();
-    }
-    void Select(i32 row, i32 col) {
-        SheetGrid* g = ActiveGrid();
-        g->activeCell = CellPos{row, col};
-        g->selection = Area{row, row, col, col};
-    }
-    CellPos Active() { return ActiveGrid()->activeCell; }
-    const Cell* At(i32 row, i32 col) { return FindCell(ActiveGrid(), row, col); }
-    double Number(i32 row, i32 col) {
-        const Cell* c = At(row, col);
-        return c != nullptr && c->value.tag == ValNumber ? c->value.number : -99999;
-    }
-    std::u16string Bar() {
-        char16_t text[256] = {};
-        GetWindowTextW(FormulaBarEdit, text, 256);
-        return text;
-    }
-    std::string regDir;
-};
+struct Entry : ProgramFixture {};
 
 TEST_F(Entry, ValuesAndAFormulaComputeAtEnter) {
     Type(u"1");

@@ -3,7 +3,6 @@
 // switching between, hiding and unhiding open workbooks.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <functional>
 #include <set>
 #include <string>
@@ -27,7 +26,6 @@
 #include "platform/gdi.h"
 #include "platform/keyboard.h"
 #include "platform/menu.h"
-#include "platform/registry.h"
 #include "platform/testhooks.h"
 #include "platform/window.h"
 #include "resources/menus_dialogs.h"
@@ -39,21 +37,14 @@
 #include "shell/menus.h"
 #include "shell/shell.h"
 
+#include "program_fixture.h"
+
 namespace {
 
-struct Menus : ::testing::Test {
-    std::string regDir;
+struct Menus : RunningProgram {
     void SetUp() override {
-        TestResetWindowSystem(480, 360);
-        char tmpl[] = "/tmp/gm_reg_XXXXXX";
-        regDir = mkdtemp(tmpl);
-        PlatformSetRegistryFile((regDir + "/registry").c_str());
-        ASSERT_EQ(RegisterWindowClasses(), 0);
-        CreateMainWindow();
-        ASSERT_NE(MainWindow, nullptr);
-        InitApplication(u"", SW_SHOW);
-        Pump();
-        ASSERT_GE(CurrentBook, 0);
+        RunningProgram::SetUp();
+        if (HasFatalFailure()) return;
         ASSERT_NE(MainMenu(), nullptr);
         CurrentLanguage = 0;
     }
@@ -61,20 +52,7 @@ struct Menus : ::testing::Test {
         CurrentLanguage = 0;
         AppUiState.cellEditMode = 0;
         TestClearAnswers();
-        ClearUndoStack();
-        WorkbookArrayFree(&OpenWorkbooks, 1);
-        CurrentBook = -1;
-        FreeAppGlobals();
-        MainWindow = nullptr;
-        TestResetWindowSystem(480, 360);
-        PlatformSetRegistryFile(nullptr);
-        std::string cmd = "rm -rf " + regDir;
-        (void)!system(cmd.c_str());
-    }
-    void Pump() {
-        bool quit = false;
-        int code = 0;
-        TestPumpUntilIdle(&quit, &code);
+        RunningProgram::TearDown();
     }
     static HMENU Popup(std::initializer_list<int> path) {
         HMENU m = MainMenu();

@@ -19,7 +19,6 @@
 #include "model/workbook.h"
 #include "model/workbookopen.h"
 #include "platform/file.h"
-#include "platform/registry.h"
 #include "platform/testhooks.h"
 #include "platform/cmdband.h"
 #include "shell/cmdbands.h"
@@ -27,6 +26,8 @@
 #include "shell/settings.h"
 #include "shell/shell.h"
 #include "shell/statusbar.h"
+
+#include "program_fixture.h"
 
 namespace {
 
@@ -209,38 +210,9 @@ TEST(StatusSummary, TwoNumbersShowTheSumAndTextsCountOnly) {
     CurrentBook = -1;
 }
 
-struct ShellStart : ::testing::Test {
-    void SetUp() override {
-        TestResetWindowSystem(480, 360);
-        char tmpl[] = "/tmp/gm_reg_XXXXXX";
-        regDir = mkdtemp(tmpl);
-        PlatformSetRegistryFile((regDir + "/registry").c_str());
-    }
-    void TearDown() override {
-        WorkbookArrayFree(&OpenWorkbooks, 1);
-        CurrentBook = -1;
-        FreeAppGlobals();
-        MainWindow = nullptr;
-        TestResetWindowSystem(480, 360);
-        PlatformSetRegistryFile(nullptr);
-        std::string cmd = "rm -rf " + regDir;
-        (void)!system(cmd.c_str());
-    }
-    void Pump() {
-        bool quit = false;
-        int code = 0;
-        TestPumpUntilIdle(&quit, &code);
-    }
-    std::string regDir;
-};
+using ShellStart = RunningProgram;
 
 TEST_F(ShellStart, OpensANewWorkbookAndPaintsItsSheet) {
-    ASSERT_EQ(RegisterWindowClasses(), 0);
-    CreateMainWindow();
-    ASSERT_NE(MainWindow, nullptr);
-    InitApplication(u"", SW_SHOW);
-    Pump();
-    ASSERT_GE(CurrentBook, 0);
     ASSERT_NE(ActiveGrid(), nullptr);
     const RECT c = CellClientRect(3, 2);
     ASSERT_FALSE(IsRectEmpty(&c));
@@ -282,10 +254,6 @@ TEST_F(ShellStart, OpensANewWorkbookAndPaintsItsSheet) {
 }
 
 TEST_F(ShellStart, ASecondInstancesFileArrivesThroughCopyData) {
-    ASSERT_EQ(RegisterWindowClasses(), 0);
-    CreateMainWindow();
-    InitApplication(u"", SW_SHOW);
-    Pump();
     const i32 before = OpenWorkbooks.count;
     const char16_t text[] = u"\\no\\such\\file.xlsx";
     COPYDATASTRUCT data{0, DWORD(sizeof text), const_cast<char16_t*>(text)};
