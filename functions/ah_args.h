@@ -43,6 +43,21 @@ inline i32 TextArgument(CellValue* args, i32 i, CellValue* result, const EvalCon
     return 1;
 }
 
+// Converts args[i] to a boolean, passing an error argument on first.
+inline i32 BooleanArgument(CellValue* args, i32 i, CellValue* result, const EvalContext* ctx) {
+    if (args[i].tag == ValError) {
+        CopyValue(result, &args[i]);
+        return 0;
+    }
+    CoerceValue(&args[i], ValBoolean, ctx);
+    if (args[i].tag != ValBoolean) {
+        if (args[i].tag == ValError) CopyValue(result, &args[i]);
+        else SetErrValue(result);
+        return 0;
+    }
+    return 1;
+}
+
 // Truncation toward zero into 32 bits, saturating outside the range.
 inline i32 TruncToI32(double x) {
     if (x >= 2147483647.0) return 2147483647;

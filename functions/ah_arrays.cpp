@@ -95,6 +95,19 @@ void FillArrayInOrder(CellValue* result, u32 rows, u32 columns, const CellValue*
 
 i32 ArrayArgument(CellValue* a, CellValue* result, const EvalContext* ctx) { return AsArray(a, result, ctx); }
 
+i32 StackArgument(CellValue* a, CellValue* result, const EvalContext* ctx) {
+    switch (a->tag) {
+        case ValNumber:
+        case ValString:
+        case ValBoolean:
+        case ValRefList:
+        case ValError:
+        case ValArray:
+        case ValArea: return AsArray(a, result, ctx);
+        default: return -1;
+    }
+}
+
 i32 AppendElementCopy(CellValue* result, const CellValue* v) { return AppendCopy(result, v); }
 
 i32 LookupSearch(const CellValue* value, const CellValue* array, i32 matchMode, i32 searchMode) {
@@ -298,18 +311,9 @@ void FnHSTACK(CellValue* args, i32 argc, CellValue* result, const EvalContext* c
     u32 rows = 0, cols = 0;
     for (i32 i = 0; i < argc; ++i) {
         CellValue* a = &args[i];
-        switch (a->tag) {
-            case ValNumber:
-            case ValString:
-            case ValBoolean:
-            case ValRefList:
-            case ValError:
-            case ValArray:
-            case ValArea: break;
-            default: continue;
-        }
-        CoerceValue(a, ValArray, ctx);
-        if (a->tag != ValArray) return a->tag == ValError ? CopyValue(result, a) : SetErrValue(result);
+        const i32 stacked = StackArgument(a, result, ctx);
+        if (stacked < 0) continue;
+        if (stacked == 0) return;
         if (a->array->rows > rows) rows = a->array->rows;
         cols += a->array->columns;
     }

@@ -25,21 +25,6 @@ struct TextBuf {
     ~TextBuf() { StrBufClear(&b, 1); }
 };
 
-// Boolean argument with the error passed on first.
-i32 BooleanArgument(CellValue* args, i32 i, CellValue* result, const EvalContext* ctx) {
-    if (args[i].tag == ValError) {
-        CopyValue(result, &args[i]);
-        return 0;
-    }
-    CoerceValue(&args[i], ValBoolean, ctx);
-    if (args[i].tag != ValBoolean) {
-        if (args[i].tag == ValError) CopyValue(result, &args[i]);
-        else SetErrValue(result);
-        return 0;
-    }
-    return 1;
-}
-
 // The half-width bases of the voiced and semi-voiced kana, and the width
 // pairs {half, full}.
 const char16_t KanaVoicedFull[21] = {0x30F4, 0x30AC, 0x30AE, 0x30B0, 0x30B2, 0x30B4, 0x30B6,

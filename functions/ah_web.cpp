@@ -289,16 +289,21 @@ i32 BuildTranslationUrl(const char16_t* source, const char16_t* target, const ch
     return 1;
 }
 
-void FnDETECTLANGUAGE(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
-    if (argc < 1 || args[0].tag == ValEmpty) return SetErrValue(result);
-    if (!TextArgument(args, 0, result, ctx)) return;
+void FetchTranslation(const char16_t* source, const char16_t* target, const char16_t* text, const EvalContext* ctx,
+                      CellValue* result) {
     StrBuf url{};
-    if (!BuildTranslationUrl(u"auto", u"en", args[0].text, &url)) {
+    if (!BuildTranslationUrl(source, target, text, &url)) {
         StrBufClear(&url, 1);
         return SetErrValue(result);
     }
     FetchUrlAsync(ctx, StrBufCStr(&url), result);
     StrBufClear(&url, 1);
+}
+
+void FnDETECTLANGUAGE(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
+    if (argc < 1 || args[0].tag == ValEmpty) return SetErrValue(result);
+    if (!TextArgument(args, 0, result, ctx)) return;
+    FetchTranslation(u"auto", u"en", args[0].text, ctx, result);
     if (result->tag != ValString) return;
     // The language code is the last quoted string before the closing "]]].
     const char16_t* reply = result->text;

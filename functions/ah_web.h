@@ -75,3 +75,7 @@ i32 TranslationServiceBase(StrBuf* out);
 // Appends "/translate_a/single?client=kqw&sl=<source>&tl=<target>&dt=t&q="
 // and the encoded text to a base; 0 when no host is set.
 i32 BuildTranslationUrl(const char16_t* source, const char16_t* target, const char16_t* text, StrBuf* out);
+// Asks the translation service about text from source into target: the
+// reply as text in result, or its error (#VALUE! when no host is set).
+void FetchTranslation(const char16_t* source, const char16_t* target, const char16_t* text, const EvalContext* ctx,
+                      CellValue* result);

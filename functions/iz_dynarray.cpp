@@ -51,16 +51,7 @@ i32 WholeArgument(CellValue* args, i32 argc, i32 i, CellValue* result, const Eva
 i32 FlagArgument(CellValue* args, i32 argc, i32 i, CellValue* result, const EvalContext* ctx, u32* flag) {
     *flag = 0;
     if (ArgumentOmitted(args, argc, i)) return 1;
-    if (args[i].tag == ValError) {
-        CopyValue(result, &args[i]);
-        return 0;
-    }
-    CoerceValue(&args[i], ValBoolean, ctx);
-    if (args[i].tag != ValBoolean) {
-        if (args[i].tag == ValError) CopyValue(result, &args[i]);
-        else SetErrValue(result);
-        return 0;
-    }
+    if (!BooleanArgument(args, i, result, ctx)) return 0;
     *flag = args[i].boolean != 0;
     return 1;
 }
@@ -427,18 +418,9 @@ void FnVSTACK(CellValue* args, i32 argc, CellValue* result, const EvalContext* c
     i64 rows = 0, columns = 0;
     for (i32 i = 0; i < argc; ++i) {
         CellValue* a = &args[i];
-        switch (a->tag) {
-        case ValNumber:
-        case ValString:
-        case ValBoolean:
-        case ValError:
-        case ValRefList:
-        case ValArea:
-        case ValArray: break;
-        default: continue;
-        }
-        CoerceValue(a, ValArray, ctx);
-        if (a->tag != ValArray) return a->tag == ValError ? CopyValue(result, a) : SetErrValue(result);
+        const i32 stacked = StackArgument(a, result, ctx);
+        if (stacked < 0) continue;
+        if (stacked == 0) return;
         rows += a->array->rows;
         if (a->array->columns > columns) columns = a->array->columns;
     }

@@ -44,13 +44,7 @@ void FnTRANSLATE(CellValue* args, i32 argc, CellValue* result, const EvalContext
         if (GetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_SABBREVLANGNAME, name, 16) > 0)
             for (i32 i = 0; i < 3 && name[i] != 0; ++i) language[i] = name[i];
     }
-    StrBuf url{};
-    if (!BuildTranslationUrl(source, target, args[0].text, &url)) {
-        StrBufClear(&url, 1);
-        return SetErrValue(result);
-    }
-    FetchUrlAsync(ctx, StrBufCStr(&url), result);
-    StrBufClear(&url, 1);
+    FetchTranslation(source, target, args[0].text, ctx, result);
     if (result->tag != ValString) return;
     // The first translated segment: the reply opens with [[[" and the
     // segment runs to the next quotation mark that is not escaped.
