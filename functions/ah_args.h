@@ -5,15 +5,27 @@
 #include "functions/frame.h"
 #include "model/coercion.h"
 
-// Converts args[i] to a number; 1 with the number in *x, else 0 with the
-// argument's error copied into result.
-inline i32 NumberArgument(CellValue* args, i32 i, CellValue* result, const EvalContext* ctx, double* x) {
-    CoerceValue(&args[i], ValNumber, ctx);
-    if (args[i].tag != ValNumber) {
+// Converts args[i] to the target type; an error argument is passed on as
+// it stands, before coercion could turn it into text or #VALUE!.  0 with
+// the error in result.
+inline i32 TypedArgument(CellValue* args, i32 i, u32 target, CellValue* result, const EvalContext* ctx) {
+    if (args[i].tag == ValError) {
+        CopyValue(result, &args[i]);
+        return 0;
+    }
+    CoerceValue(&args[i], target, ctx);
+    if (args[i].tag != target) {
         if (args[i].tag == ValError) CopyValue(result, &args[i]);
         else SetErrValue(result);
         return 0;
     }
+    return 1;
+}
+
+// Converts args[i] to a number; 1 with the number in *x, else 0 with the
+// argument's error copied into result.
+inline i32 NumberArgument(CellValue* args, i32 i, CellValue* result, const EvalContext* ctx, double* x) {
+    if (!TypedArgument(args, i, ValNumber, result, ctx)) return 0;
     *x = args[i].number;
     return 1;
 }
@@ -30,32 +42,12 @@ inline i32 OptionalNumberArgument(CellValue* args, i32 argc, i32 i, CellValue* r
 
 // Converts args[i] to text, passing an error argument on first.
 inline i32 TextArgument(CellValue* args, i32 i, CellValue* result, const EvalContext* ctx) {
-    if (args[i].tag == ValError) {
-        CopyValue(result, &args[i]);
-        return 0;
-    }
-    CoerceValue(&args[i], ValString, ctx);
-    if (args[i].tag != ValString) {
-        if (args[i].tag == ValError) CopyValue(result, &args[i]);
-        else SetErrValue(result);
-        return 0;
-    }
-    return 1;
+    return TypedArgument(args, i, ValString, result, ctx);
 }
 
 // Converts args[i] to a boolean, passing an error argument on first.
 inline i32 BooleanArgument(CellValue* args, i32 i, CellValue* result, const EvalContext* ctx) {
-    if (args[i].tag == ValError) {
-        CopyValue(result, &args[i]);
-        return 0;
-    }
-    CoerceValue(&args[i], ValBoolean, ctx);
-    if (args[i].tag != ValBoolean) {
-        if (args[i].tag == ValError) CopyValue(result, &args[i]);
-        else SetErrValue(result);
-        return 0;
-    }
-    return 1;
+    return TypedArgument(args, i, ValBoolean, result, ctx);
 }
 
 // Truncation toward zero into 32 bits, saturating outside the range.
