@@ -18,6 +18,7 @@
 #include "model/sheetgrid.h"
 #include "model/undo.h"
 #include "model/workbook.h"
+#include "model/workbookopen.h"
 #include "platform/commdlg.h"
 #include "platform/file.h"
 #include "platform/folder.h"
@@ -245,6 +246,25 @@ TEST_F(FileCommands, PrintsTwoPagesDownTheSheet) {
     // Cancelled: nothing is written.
     TestPushAnswer(kModalPrint, 0);
     Command(117);
+}
+
+TEST_F(FileCommands, MacroSaveDialogCleansThePathAndKeepsTheBusyCursorAsItWas) {
+    for (i32 depth : {0, 2}) {
+        SCOPED_TRACE(depth);
+        BusyCursorDepth = depth;
+        AnswerFileDialog(kModalSaveFile, u"\\\\out.csv..", 0);
+        CellValue result{};
+        ShowSaveFileDialog(nullptr, nullptr, 1, nullptr, &result);
+        ASSERT_EQ(result.tag, u32(ValString));
+        EXPECT_EQ(Utf16ToUtf8(result.text), "\\out.csv");
+        ClearValue(&result);
+        EXPECT_EQ(BusyCursorDepth, depth);
+        TestPushAnswer(kModalOpenFile, 0);
+        ShowOpenFileDialog(nullptr, u"Text,*.txt", 1, &result);
+        EXPECT_EQ(result.tag, u32(ValBoolean));
+        EXPECT_EQ(BusyCursorDepth, depth);
+    }
+    BusyCursorDepth = 0;
 }
 
 TEST(FileDialogFilters, MacroFilterTextsBecomeDialogLists) {
