@@ -95,6 +95,17 @@ void FillArrayInOrder(CellValue* result, u32 rows, u32 columns, const CellValue*
 
 i32 ArrayArgument(CellValue* a, CellValue* result, const EvalContext* ctx) { return AsArray(a, result, ctx); }
 
+i32 SampleArrayArgument(CellValue* a, CellValue* result, const EvalContext* ctx) {
+    switch (a->tag) {
+        case ValArray: return 1;
+        case ValNumber:
+        case ValRefList:
+        case ValArea: return AsArray(a, result, ctx);
+        case ValError: CopyValue(result, a); return 0;
+        default: SetErrValue(result); return 0;
+    }
+}
+
 i32 StackArgument(CellValue* a, CellValue* result, const EvalContext* ctx) {
     switch (a->tag) {
         case ValNumber:

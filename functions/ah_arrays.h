@@ -15,6 +15,10 @@ void FillArrayInOrder(CellValue* result, u32 rows, u32 columns, const CellValue*
 // The argument converted to an array (a value becomes a 1 x 1 array); 0
 // with the error in result, #VALUE! for an empty argument.
 i32 ArrayArgument(CellValue* a, CellValue* result, const EvalContext* ctx);
+// A sample of numbers as an array: an array as it stands, a number or a
+// reference converted; 0 with the error in result, #VALUE! for text, a
+// boolean or an empty argument.
+i32 SampleArrayArgument(CellValue* a, CellValue* result, const EvalContext* ctx);
 // An argument of a stacking function as an array: 1 when it is one, -1
 // for an empty argument, which is passed over, 0 with the error in result.
 i32 StackArgument(CellValue* a, CellValue* result, const EvalContext* ctx);

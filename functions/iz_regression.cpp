@@ -2,6 +2,7 @@
 // the multiple least-squares fits LINEST, LOGEST and TREND.
 #include <cmath>
 
+#include "functions/ah_arrays.h"
 #include "functions/iz_bodies.h"
 #include "model/coercion.h"
 #include "model/externsheets.h"
@@ -9,29 +10,6 @@
 #include "numeric/walks.h"
 
 namespace {
-
-// One argument as an array of values; 0 with the error (or #VALUE!) in
-// result.  A number becomes a 1 x 1 array.
-i32 PairArgument(CellValue* v, CellValue* result, const EvalContext* ctx) {
-    switch (v->tag) {
-    case ValArray:
-        return 1;
-    case ValError:
-        CopyValue(result, v);
-        return 0;
-    case ValNumber:
-    case ValRefList:
-    case ValArea:
-        CoerceValue(v, ValArray, ctx);
-        if (v->tag == ValArray) return 1;
-        if (v->tag == ValError) CopyValue(result, v);
-        else SetErrValue(result);
-        return 0;
-    default:
-        SetErrValue(result);
-        return 0;
-    }
-}
 
 // The correlation form of reading a reference: one area on one sheet,
 // clipped to the sheet's last used row, as the array of its values; 0 with
@@ -90,7 +68,7 @@ i32 ReadPairs(CellValue* args, i32 argc, CellValue* result, const EvalContext* c
     }
     if (correlation && (!ClippedReference(&args[0], result, ctx) || !ClippedReference(&args[1], result, ctx)))
         return 0;
-    if (!PairArgument(&args[0], result, ctx) || !PairArgument(&args[1], result, ctx)) return 0;
+    if (!SampleArrayArgument(&args[0], result, ctx) || !SampleArrayArgument(&args[1], result, ctx)) return 0;
     const ValueMatrix* ys = args[0].array;
     const ValueMatrix* xs = args[1].array;
     if (ys->elements.count != xs->elements.count) {

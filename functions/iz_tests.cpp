@@ -2,6 +2,8 @@
 // and Z.TEST (the one-tailed z-test of a sample mean).
 #include <cmath>
 
+#include "functions/ah_args.h"
+#include "functions/ah_arrays.h"
 #include "functions/frame.h"
 #include "functions/iz_bodies.h"
 #include "model/coercion.h"
@@ -9,32 +11,9 @@
 
 namespace {
 
-// A sample argument as an array: references and numbers are converted,
-// arrays taken as they are.
-i32 SampleArray(CellValue* a, const EvalContext* ctx, CellValue* result) {
-    switch (a->tag) {
-        case ValArray: return 1;
-        case ValNumber:
-        case ValRefList:
-        case ValArea:
-            CoerceValue(a, ValArray, ctx);
-            if (a->tag == ValArray) return 1;
-            if (a->tag == ValError) CopyValue(result, a);
-            else SetErrValue(result);
-            return 0;
-        case ValError: CopyValue(result, a); return 0;
-        default: SetErrValue(result); return 0;
-    }
-}
-
 i32 TruncatedArgument(CellValue* slot, const EvalContext* ctx, CellValue* result, double* out) {
-    CoerceValue(slot, ValNumber, ctx);
-    if (slot->tag != ValNumber) {
-        if (slot->tag == ValError) CopyValue(result, slot);
-        else SetErrValue(result);
-        return 0;
-    }
-    *out = std::trunc(slot->number);
+    if (!NumberArgument(slot, 0, result, ctx, out)) return 0;
+    *out = std::trunc(*out);
     return 1;
 }
 
@@ -63,7 +42,7 @@ i32 SpreadOf(const ValueMatrix* m, SampleSpread* s, CellValue* result) {
 
 void StudentTest(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
     if (argc < 4) return SetErrValue(result);
-    if (!SampleArray(&args[0], ctx, result) || !SampleArray(&args[1], ctx, result)) return;
+    if (!SampleArrayArgument(&args[0], result, ctx) || !SampleArrayArgument(&args[1], result, ctx)) return;
     double tails = 0, type = 0;
     if (!TruncatedArgument(&args[2], ctx, result, &tails) || !TruncatedArgument(&args[3], ctx, result, &type)) return;
     if ((tails != 1 && tails != 2) || type < 1 || type > 3) return SetErrNum(result);
