@@ -4,6 +4,7 @@
 #include "functions/ah_args.h"
 #include "functions/ah_bodies.h"
 #include "functions/ah_refs.h"
+#include "functions/securityterms.h"
 #include "numeric/finance.h"
 
 namespace {
@@ -37,17 +38,6 @@ i32 Numbers(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx
 
 constexpr Arg R{0, 0};
 constexpr Arg Basis0{1, 0};
-
-i32 Serial(double x, i32 shift) {
-    i64 s = i64(TruncToI32(x)) + shift;
-    return s > 2147483647 ? 2147483647 : i32(s);
-}
-
-i32 GoodFrequency(i32 f) { return f == 1 || f == 2 || f == 4; }
-// Dates outside the calendar (either date system) have no day counts or
-// coupon dates: the functions give #NUM! for them.
-i32 InCalendar(i32 serial) { return serial >= 0 && serial <= 2958465 + 1462; }
-i32 GoodBasis(i32 b) { return b >= 0 && b <= 4; }
 
 }  // namespace
 

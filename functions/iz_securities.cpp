@@ -10,6 +10,7 @@
 #include "functions/ah_bodies.h"
 #include "functions/ah_refs.h"
 #include "functions/iz_bodies.h"
+#include "functions/securityterms.h"
 #include "numeric/finance.h"
 
 namespace {
@@ -30,20 +31,6 @@ i32 ReadNumbers(CellValue* args, i32 argc, i32 count, i32 optionalFrom, CellValu
     }
     return 1;
 }
-
-// A date argument as a whole 1900-system serial.
-i32 Serial(double x, i32 shift) {
-    i64 s = i64(TruncToI32(x)) + shift;
-    return s > 2147483647 ? 2147483647 : i32(s);
-}
-
-// A date the calendar holds.  Outside it there are no coupon dates (a walk
-// between two such serials would not end) and the day counts would not fit
-// their integers.
-i32 InCalendar(i32 serial) { return serial >= 0 && serial <= kMaxDateSerial + 1462; }
-
-i32 GoodFrequency(i32 f) { return f == 1 || f == 2 || f == 4; }
-i32 GoodBasis(i32 b) { return b >= 0 && b <= 4; }
 
 // The price of a security at an annual yield, the other terms fixed.
 struct PriceTerms {
