@@ -37,8 +37,8 @@ InputContext* const kTheContext = reinterpret_cast<InputContext*>(&composing);
 WPARAM ModifierFlags() {
     WPARAM w = 0;
     if (buttonDown) w |= MK_LBUTTON;
-    if (GetAsyncKeyState(VK_SHIFT) & 0x8000) w |= MK_SHIFT;
-    if (GetAsyncKeyState(VK_CONTROL) & 0x8000) w |= MK_CONTROL;
+    if (KeyboardAsyncDown(VK_SHIFT)) w |= MK_SHIFT;
+    if (KeyboardAsyncDown(VK_CONTROL)) w |= MK_CONTROL;
     return w;
 }
 
@@ -107,11 +107,13 @@ void InputPointer(InputPointerKind kind, POINT screenPt) {
 
 void InputKey(UINT vk, UINT scan, bool down, bool textFollows, bool extended) {
     vk &= 0xFF;
-    bool wasDown = (GetAsyncKeyState(int(vk)) & 0x8000) != 0;
+    // GetAsyncKeyState would pump the display's events from inside this one
+    // and post the keys that follow before this one.
+    bool wasDown = KeyboardAsyncDown(vk);
     KeyboardSetAsyncState(vk, down);
     HWND target = KeyTarget();
     if (target == nullptr) return;
-    bool alt = (GetAsyncKeyState(VK_MENU) & 0x8000) != 0;
+    bool alt = KeyboardAsyncDown(VK_MENU);
     LPARAM data = 1 | (LPARAM(scan & 0xFF) << 16);
     if (extended) data |= LPARAM(1) << 24;
     if (textFollows) data |= kKeyDataTextFollows;

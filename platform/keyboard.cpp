@@ -121,6 +121,11 @@ void KeyboardSetAsyncState(UINT vk, bool down) {
     SetBits(asyncState, vk, down);
 }
 
+bool KeyboardAsyncDown(UINT vk) {
+    std::lock_guard<std::mutex> lock(asyncMutex);
+    return (asyncState[vk & 0xFF] & 0x80) != 0;
+}
+
 void KeyboardSetState(UINT vk, bool down) {
     KeyboardSetAsyncState(vk, down);
     SetBits(syncState, vk, down);

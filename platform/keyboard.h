@@ -139,6 +139,9 @@ int TranslateAcceleratorW(HWND hwnd, HACCEL table, MSG* msg);
 void KeyboardNoteRetrieved(const MSG& msg);
 // The key went down or up now (input of any source).
 void KeyboardSetAsyncState(UINT vk, bool down);
+// The asynchronous state as it stands, without pumping the display's events
+// (the input layer asks while it is handling one of them).
+bool KeyboardAsyncDown(UINT vk);
 // Both views at once (tests inject a key state this way).
 void KeyboardSetState(UINT vk, bool down);
 void KeyboardReset();

@@ -35,6 +35,10 @@ void Fill(HDC dc, int l, int t, int r, int b, COLORREF c) {
     DeleteObject(brush);
 }
 
+// The key messages in the order the window received them (0x100 marks a
+// key going up).
+std::vector<unsigned> keyOrder;
+
 LRESULT ProbeProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
     case WM_PAINT: {
@@ -57,6 +61,9 @@ LRESULT ProbeProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
         InvalidateRect(hwnd, nullptr, FALSE);
         return 0;
     case WM_KEYDOWN:
+    case WM_KEYUP:
+        keyOrder.push_back((message == WM_KEYUP ? 0x100 : 0) | unsigned(wParam));
+        if (message == WM_KEYUP) return 0;
         if (wParam == 'X') gotKey = true;
         InvalidateRect(hwnd, nullptr, FALSE);
         return 0;
@@ -136,6 +143,23 @@ TEST(WinSdlChild, ShowsTapsAndKeysFromTheXServer) {
     EXPECT_EQ(tapAt.x, 100);
     EXPECT_EQ(tapAt.y, 80);
     ASSERT_TRUE(TestScreenshot(shot));
+
+    // Keys pressed together arrive in the order they were pressed, and the
+    // modifier is up again afterwards (a Shift that stayed down turned every
+    // later Enter into Shift+Enter).
+    keyOrder.clear();
+    unsigned shiftCode = x.keysymToKeycode(display, 0xFFE1);  // Shift_L
+    x.fakeKey(display, shiftCode, 1, 0);
+    x.fakeKey(display, code, 1, 0);
+    x.fakeKey(display, code, 0, 0);
+    x.fakeKey(display, shiftCode, 0, 0);
+    x.flush(display);
+    // All four wait in the display's queue before the program looks.
+    usleep(300000);
+    PumpFor(3000, [] { return keyOrder.size() >= 4; });
+    const std::vector<unsigned> pressed = {VK_SHIFT, 'X', 0x100 | 'X', 0x100 | VK_SHIFT};
+    EXPECT_EQ(keyOrder, pressed);
+    EXPECT_EQ(GetKeyState(VK_SHIFT) & 0x8000, 0);
 
     // A message box drawn by the layer, answered from the keyboard: Enter
     // chooses the default button, here the second.
