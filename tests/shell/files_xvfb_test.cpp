@@ -138,9 +138,14 @@ TEST(FilesXvfbChild, TypesASumAndSavesItAsCsv) {
     Wait(500);
     EXPECT_EQ(Slurp(csv), "1\r\n2\r\n3\r\n") << Slurp(folder + "/program.log");
     t.x.closeDisplay(t.display);
+    // A program that is still asking something when told to end is ended.
     kill(pid, SIGTERM);
     int status = 0;
-    waitpid(pid, &status, 0);
+    for (int i = 0; i < 50 && waitpid(pid, &status, WNOHANG) == 0; ++i) Wait(100);
+    if (waitpid(pid, &status, WNOHANG) == 0) {
+        kill(pid, SIGKILL);
+        waitpid(pid, &status, 0);
+    }
 }
 
 TEST(FilesXvfb, RealProgramSavesACsv) {
