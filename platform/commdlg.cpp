@@ -283,7 +283,8 @@ INT_PTR PrintDialogProc(HWND dlg, UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == WM_INITDIALOG) {
         SetWindowLongW(dlg, DWL_USER, lParam);
         s = reinterpret_cast<PrintDialogState*>(lParam);
-        CheckRadioButton(dlg, kIdAll, kIdSheet, kIdSheet);
+        CheckRadioButton(dlg, kIdAll, kIdSheet,
+                         s->range == PD_SELECTALLPAGES ? kIdAll : s->range == PD_SELECTSELECTION ? kIdSelection : kIdSheet);
         SetDlgItemTextW(dlg, kIdName, s->path.c_str());
         return TRUE;
     }
@@ -335,7 +336,8 @@ BOOL PrintDlgW(PRINTDLGW* pd) {
     ScriptedAnswer answer;
     bool scripted = TestTakeAnswer(kModalPrint, u"Print", &answer) != 0;
     PrintDialogState s{};
-    s.range = 0;
+    // The dialog opens with the range the caller asks for.
+    s.range = pd->dwFlags & PD_SELECTMASK;
     s.path = DefaultPdfPath();
     PrintAnswer extra{{750, 750, 750, 750}, 1, 0};
     bool chosen = false;
