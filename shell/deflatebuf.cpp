@@ -1,15 +1,10 @@
-// In-memory raw deflate through libdeflate, and Adler-32.
+// In-memory raw deflate, and Adler-32.
 #include "shell/deflatebuf.h"
 
-#include <libdeflate.h>
-
 #include "foundation/memory.h"
+#include "package/zipwriter.h"
 
 namespace {
-
-// The level whose matcher tries about as many candidates per position as
-// the lazy matching with 128 probes that the streams are meant to get.
-constexpr int kDeflateLevel = 6;
 
 // The largest block over which the two sums cannot overflow 32 bits
 // before they are reduced.
@@ -22,23 +17,11 @@ u8* DeflateToHeap(const u8* source, u32 length, u8** out, u32* outLength) {
     *out = nullptr;
     *outLength = 0;
     if (source == nullptr && length > 0) return nullptr;
-    libdeflate_compressor* c = libdeflate_alloc_compressor(kDeflateLevel);
-    if (c == nullptr) {
-        ReportOutOfMemory();
-        return nullptr;
+    // The zip writer's compressor serves: one deflate for the whole program.
+    if (!ZipDeflate(source, length, out, outLength)) {
+        *out = nullptr;
+        *outLength = 0;
     }
-    const size_t bound = libdeflate_deflate_compress_bound(c, length);
-    u8* buffer = nullptr;
-    if (bound <= 0xFFFFFFFFu && AllocBlock(&buffer, u32(bound))) {
-        const size_t got = libdeflate_deflate_compress(c, source, length, buffer, bound);
-        if (got > 0) {
-            *out = buffer;
-            *outLength = u32(got);
-        } else {
-            FreeBlock(&buffer);
-        }
-    }
-    libdeflate_free_compressor(c);
     return *out;
 }
 

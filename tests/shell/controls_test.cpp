@@ -29,6 +29,7 @@
 #include "model/sheet.h"
 #include "platform/window.h"
 #include "shell/shell.h"
+#include "tests/shell/program_fixture.h"
 
 namespace {
 
@@ -36,35 +37,7 @@ constexpr u32 kRed = 0xFF0000;
 
 bool Hidden(RECT r) { return IsRectEmpty(&r) != 0; }
 
-struct Controls : ::testing::Test {
-    void SetUp() override {
-        TestResetWindowSystem(480, 360);
-        char tmpl[] = "/tmp/gm_reg_XXXXXX";
-        regDir = mkdtemp(tmpl);
-        PlatformSetRegistryFile((regDir + "/registry").c_str());
-        ASSERT_EQ(RegisterWindowClasses(), 0);
-        CreateMainWindow();
-        ASSERT_NE(MainWindow, nullptr);
-        InitApplication(u"", SW_SHOW);
-        Pump();
-        ASSERT_GE(CurrentBook, 0);
-    }
-    void TearDown() override {
-        ClearUndoStack();
-        WorkbookArrayFree(&OpenWorkbooks, 1);
-        CurrentBook = -1;
-        FreeAppGlobals();
-        MainWindow = nullptr;
-        TestResetWindowSystem(480, 360);
-        PlatformSetRegistryFile(nullptr);
-        std::string cmd = "rm -rf " + regDir;
-        (void)!system(cmd.c_str());
-    }
-    void Pump() {
-        bool quit = false;
-        int code = 0;
-        TestPumpUntilIdle(&quit, &code);
-    }
+struct Controls : RunningProgram {
     void Repaint() {
         RefreshMainWindow();
         Pump();
@@ -115,7 +88,6 @@ struct Controls : ::testing::Test {
         ClientToScreen(MainWindow, &p);
         return TestScreenPixel(p.x, p.y);
     }
-    std::string regDir;
 };
 
 TEST_F(Controls, AllClassesAndBothScrollControlsExist) {
