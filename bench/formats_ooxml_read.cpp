@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "bench/cellbytes.h"
 #include "formats/ooxml/xlsxread.h"
 #include "model/workbook.h"
 #include "package/partwriter.h"
@@ -96,16 +97,7 @@ void BM_OpenLargeXlsx(benchmark::State& state) {
         heap = mallinfo2().uordblks - before;
         const SheetGrid* g = SheetGridOf(b->sheets.data[0]);
         if (g->cells.count != kRows * kCols) state.SkipWithError("cell count");
-        // The cells' own size: each record, its slot in the cell list, and
-        // the text of each string cell.
-        cellBytes = size_t(g->cells.count) * (sizeof(Cell) + sizeof(Cell*));
-        for (i32 i = 0; i < g->cells.count; ++i)
-            if (g->cells.data[i]->value.tag == ValString) {
-                const char16_t* t = g->cells.data[i]->value.text;
-                size_t n = 0;
-                while (t[n] != 0) ++n;
-                cellBytes += (n + 1) * sizeof(char16_t);
-            }
+        cellBytes = CellOwnBytes(g);
         state.PauseTiming();
         WorkbookArrayFree(&OpenWorkbooks, 1);
         CurrentBook = -1;

@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "bench/cellbytes.h"
 #include "formats/other/delimited.h"
 #include "foundation/locale.h"
 #include "model/booklifecycle.h"
@@ -54,14 +55,7 @@ void BM_OpenLargeCsv(benchmark::State& state) {
             state.SkipWithError("cell count");
             break;
         }
-        cellBytes = size_t(g->cells.count) * (sizeof(Cell) + sizeof(Cell*));
-        for (i32 i = 0; i < g->cells.count; ++i)
-            if (g->cells.data[i]->value.tag == ValString) {
-                const char16_t* t = g->cells.data[i]->value.text;
-                size_t n = 0;
-                while (t[n] != 0) ++n;
-                cellBytes += (n + 1) * sizeof(char16_t);
-            }
+        cellBytes = CellOwnBytes(g);
         state.PauseTiming();
         WorkbookArrayFree(&OpenWorkbooks, 1);
         CurrentBook = -1;
