@@ -83,19 +83,6 @@ void AnswerTheForm(HWND, UINT, UINT_PTR id, DWORD) {
     SetTimer(nullptr, 0, 300, CheckTheBox);
 }
 
-template <typename Done>
-void PumpFor(int ms, Done done) {
-    auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
-    MSG m;
-    while (std::chrono::steady_clock::now() < deadline && !done()) {
-        while (PeekMessageW(&m, nullptr, 0, 0, PM_REMOVE)) {
-            TranslateMessage(&m);
-            DispatchMessageW(&m);
-        }
-        PlatformWaitEvents(20);
-    }
-}
-
 TEST(UiSdlChild, AnswersAFormWithKeysAndTaps) {
     if (getenv(kChildVar) == nullptr) GTEST_SKIP() << "runs only as the child of UiSdl.UnderXvfb";
     ASSERT_TRUE(PlatformEnsureDisplay());

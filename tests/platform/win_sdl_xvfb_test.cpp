@@ -88,20 +88,6 @@ void AnswerTheBox(HWND, UINT, UINT_PTR id, DWORD) {
     boxInput->flush(boxDisplay);
 }
 
-// Pumps for a while, or until done() holds.
-template <typename Done>
-void PumpFor(int ms, Done done) {
-    auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
-    MSG m;
-    while (std::chrono::steady_clock::now() < deadline && !done()) {
-        while (PeekMessageW(&m, nullptr, 0, 0, PM_REMOVE)) {
-            TranslateMessage(&m);
-            DispatchMessageW(&m);
-        }
-        PlatformWaitEvents(20);
-    }
-}
-
 TEST(WinSdlChild, ShowsTapsAndKeysFromTheXServer) {
     const char* shot = getenv(kChildVar);
     if (shot == nullptr) GTEST_SKIP() << "runs only as the child of WinSdl.UnderXvfb";

@@ -5,6 +5,12 @@
 
 #include <dlfcn.h>
 
+#include <chrono>
+
+#include "platform/backend.h"
+#include "platform/keyboard.h"
+#include "platform/message.h"
+
 struct XInput {
     void* x11 = nullptr;
     void* xtst = nullptr;
@@ -40,3 +46,17 @@ struct XInput {
         fakeKey(d, code, 0, 0);
     }
 };
+
+// Runs the message loop for a while, or until done() holds.
+template <typename Done>
+inline void PumpFor(int ms, Done done) {
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+    MSG m;
+    while (std::chrono::steady_clock::now() < deadline && !done()) {
+        while (PeekMessageW(&m, nullptr, 0, 0, PM_REMOVE)) {
+            TranslateMessage(&m);
+            DispatchMessageW(&m);
+        }
+        PlatformWaitEvents(20);
+    }
+}
