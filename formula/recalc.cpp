@@ -179,7 +179,21 @@ static void EvaluateCell(i32 book, i32 sheet, Cell* cell, i32* aborted) {
     ++RecalcEvaluatedCount;
 }
 
-i32 RecalcCell(i32 book, i32 sheet, Cell* cell) {
+// Whether every cell of a precedent lies before the cell (book, sheet, row,
+// col) in the order the whole recalculation walks the cells (workbooks,
+// then sheets, then rows and columns): such cells were visited already.
+static i32 PrecedentBefore(const SheetSpan* span, const Area* a, i32 book, i32 sheet, const Cell* cell) {
+    if (span->book != book) return span->book < book;
+    if (span->lastSheet != sheet) return span->lastSheet < sheet;
+    if (span->firstSheet != sheet) return 0;
+    return a->lastRow < cell->row || (a->lastRow == cell->row && a->lastColumn < cell->column);
+}
+
+// The calculation of one cell and the cells it needs.  fromWalk is set when
+// the whole recalculation's walk calls it: the precedents that lie before
+// the cell in the walk are calculated already and are not looked at (a
+// cell read that is still not calculated is calculated when it is read).
+static i32 RecalcCellFrom(i32 book, i32 sheet, Cell* cell, i32 fromWalk) {
     RecalcStack local{};
     RecalcStack* stack = StackDepth < 16 ? &StackPool[StackDepth] : &local;
     ++StackDepth;
@@ -206,6 +220,8 @@ i32 RecalcCell(i32 book, i32 sheet, Cell* cell) {
             for (i32 k = 0; k < n; ++k) {
                 SheetSpan span{};
                 if (!PrecedentSpan(&precedents->data[k], e.book, e.sheet, &span)) continue;
+                if (fromWalk && top == 0 && PrecedentBefore(&span, &precedents->data[k].area, book, sheet, cell))
+                    continue;
                 for (i32 s = span.firstSheet; s <= span.lastSheet; ++s) {
                     if (span.book != lastBook || s != lastSheet) {
                         lastBook = span.book;
@@ -235,6 +251,8 @@ i32 RecalcCell(i32 book, i32 sheet, Cell* cell) {
     if (StackDepth == 0 && StackPool[0].capacity > 65536) GrowArrayClearPlain(&StackPool[0], 1);
     return !aborted;
 }
+
+i32 RecalcCell(i32 book, i32 sheet, Cell* cell) { return RecalcCellFrom(book, sheet, cell, 0); }
 
 void EnsureCellCalculated(i32 book, i32 sheet, Cell* cell) {
     if (cell == nullptr) return;
@@ -546,7 +564,7 @@ void RecalcAll(u32 fireEvents) {
             if (g == nullptr) continue;
             for (i32 i = 0; i < g->cells.count; ++i) {
                 Cell* c = g->cells.data[i];
-                if (c->calcState < CalcDone && CellHasFormulaFast(c)) RecalcCell(b, s, c);
+                if (c->calcState < CalcDone && CellHasFormulaFast(c)) RecalcCellFrom(b, s, c, 1);
             }
             if (b >= OpenWorkbooks.count) break;
         }

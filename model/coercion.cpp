@@ -22,27 +22,41 @@ i32 FindCellNear(const CellArray* cells, i32 row, i32 col, i32* index) {
     static const CellArray* lastCells = nullptr;
     static i32 lastIndex = 0;
     const i64 target = KeyOf(row, col);
-    if (lastCells == cells) {
-        // The cell last found, or the one after it, is asked for most often.
-        for (i32 k = lastIndex; k <= lastIndex + 1 && k < cells->count; ++k) {
-            const Cell* c = cells->data[k];
-            if (c->row == row && c->column == col) {
+    if (lastCells == cells && lastIndex >= 0 && lastIndex < cells->count) {
+        // The walks read the cell last found, or one a few places after or
+        // before it: a short step from there, then the binary search.
+        constexpr i32 kSteps = 8;
+        i32 k = lastIndex;
+        i64 key = KeyOf(cells->data[k]->row, cells->data[k]->column);
+        if (key < target) {
+            for (i32 n = 0; n < kSteps; ++n) {
+                ++k;
+                if (k == cells->count) break;
+                key = KeyOf(cells->data[k]->row, cells->data[k]->column);
+                if (key >= target) break;
+            }
+            if (k == cells->count || key >= target) {
+                *index = k;
+                lastIndex = k < cells->count ? k : lastIndex;
+                return k < cells->count && key == target;
+            }
+        } else if (key > target) {
+            for (i32 n = 0; n < kSteps && k > 0; ++n) {
+                key = KeyOf(cells->data[k - 1]->row, cells->data[k - 1]->column);
+                if (key < target) break;
+                --k;
+                if (key == target) break;
+            }
+            // Here the cell before k lies before the target, or k is the first
+            // cell, or the step ran out.
+            if (k == 0 || KeyOf(cells->data[k - 1]->row, cells->data[k - 1]->column) < target) {
                 *index = k;
                 lastIndex = k;
-                return 1;
+                return KeyOf(cells->data[k]->row, cells->data[k]->column) == target;
             }
-        }
-        i32 from = lastIndex - 4, to = lastIndex + 4;
-        if (from < 0) from = 0;
-        if (to > cells->count) to = cells->count;
-        for (i32 k = from; k <= to; ++k) {
-            // k is the answer when the cell before it lies before the target
-            // and the cell at it (or the end) at or after it.
-            if (k > 0 && KeyOf(cells->data[k - 1]->row, cells->data[k - 1]->column) >= target) continue;
-            if (k < cells->count && KeyOf(cells->data[k]->row, cells->data[k]->column) < target) continue;
+        } else {
             *index = k;
-            lastIndex = k;
-            return k < cells->count && cells->data[k]->row == row && cells->data[k]->column == col;
+            return 1;
         }
     }
     i32 found = FindCellIndex(cells, row, col, index);

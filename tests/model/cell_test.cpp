@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "model/coercion.h"
 #include "model_fixture.h"
 
 namespace {
@@ -19,6 +20,40 @@ Cell* Make(i32 row, i32 col) {
     c->row = row;
     c->column = u16(col);
     return c;
+}
+
+// The near search steps from the cell found last; wherever the next look-up
+// lands (before, after, far away, between cells, past the end) it must give
+// what the binary search gives.
+TEST_F(CellTest, FindCellNearAgreesWithTheBinarySearch) {
+    CellArray cells{};
+    for (i32 r = 0; r < 40; ++r)
+        for (i32 c = 0; c < 6; c += 1 + (r % 3)) CellArrayAppend(&cells, Make(r, c));
+    std::mt19937 rng(7);
+    std::uniform_int_distribution<i32> row(-1, 42), col(0, 7), jump(0, 3);
+    i32 r = 0, c = 0;
+    for (i32 n = 0; n < 5000; ++n) {
+        // Mostly small steps, now and then a far jump.
+        if (jump(rng) == 0) {
+            r = row(rng);
+            c = col(rng);
+        } else {
+            c += col(rng) - 3;
+            if (c < 0) c = 0, --r;
+            if (c > 7) c = 0, ++r;
+        }
+        i32 rr = r < 0 ? 0 : r;
+        i32 expectIndex = -1, gotIndex = -1;
+        i32 expect = FindCellIndex(&cells, rr, c, &expectIndex);
+        i32 got = FindCellNear(&cells, rr, c, &gotIndex);
+        ASSERT_EQ(expect, got) << rr << "," << c;
+        ASSERT_EQ(expectIndex, gotIndex) << rr << "," << c;
+    }
+    CellArray empty{};
+    i32 index = -1;
+    EXPECT_EQ(FindCellNear(&empty, 0, 0, &index), 0);
+    EXPECT_EQ(index, 0);
+    CellArrayClear(&cells, 1);
 }
 
 TEST_F(CellTest, FindCellIndexTable) {
