@@ -93,8 +93,7 @@ void BM_ChainFull(benchmark::State& state) {
     BuildChain(n);
     i64 total = 0;
     for (auto _ : state) {
-        MarkAllFormulasDirty();
-        RecalcAll(0);
+        CalculateAllWorkbooks(0);
         total += RecalcEvaluatedCount;
     }
     if (FindCell(Grid(), n - 1, 0)->value.number != n) state.SkipWithError("wrong chain result");
@@ -128,8 +127,7 @@ void BM_FanIn(benchmark::State& state) {
     }
     i64 total = 0;
     for (auto _ : state) {
-        MarkAllFormulasDirty();
-        RecalcAll(0);
+        CalculateAllWorkbooks(0);
         total += RecalcEvaluatedCount;
     }
     if (FindCell(Grid(), 9999, 1)->value.number != 500500) state.SkipWithError("wrong sum");
@@ -157,8 +155,7 @@ void BM_GridFull(benchmark::State& state) {
     BuildGrid();
     i64 total = 0;
     for (auto _ : state) {
-        MarkAllFormulasDirty();
-        RecalcAll(0);
+        CalculateAllWorkbooks(0);
         total += RecalcEvaluatedCount;
     }
     Report(state, total);

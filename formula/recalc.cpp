@@ -316,8 +316,35 @@ void MarkDependentsDirty(i32 book, i32 sheet, const Area* changed) {
     });
 }
 
-void MarkAllFormulasDirty() {
-    ForEachWorksheetFormulaCell([](i32, i32, Cell* c) { c->calcState = CalcNeeded; });
+void MarkRangeDirty(i32 book, i32 sheet, const Area* area) {
+    Sheet* s = SheetAt(book, sheet);
+    SheetGrid* g = s != nullptr ? SheetGridOf(s) : nullptr;
+    if (g == nullptr || area == nullptr) return;
+    Area a = *area;
+    NormalizeArea(&a);
+    ForFormulaCellsIn(g, &a, [](Cell* c) {
+        if (c->calcState >= CalcDone) c->calcState = CalcNeeded;
+        return 1;
+    });
+}
+
+void MarkSheetDirty(i32 book, i32 sheet) {
+    Area all{0, MaxRow, 0, MaxColumn};
+    MarkRangeDirty(book, sheet, &all);
+}
+
+void MarkWorkbookDirty(i32 book) {
+    const Workbook* wb = BookAt(book);
+    if (wb == nullptr) return;
+    for (i32 s = 0; s < wb->sheets.count; ++s)
+        if (IsWorksheet(wb->sheets.data[s])) MarkSheetDirty(book, s);
+}
+
+void MarkAllWorkbooksDirty() {
+    ForEachFormulaCell(CalculatedStates, [](i32, i32, Cell* c) {
+        c->calcState = CalcNeeded;
+        return 1;
+    });
 }
 
 // Walks the 3-D references of a name's formula: visit(span, area) returns
@@ -508,7 +535,37 @@ static i32 PropagateCellsToCells() {
 
 // ---- the whole recalculation -------------------------------------------------------
 
-void RecalcAll(u32 fireEvents) {
+// allMarked: every worksheet formula cell was just marked, so none is up
+// to date and there are neither volatile cells nor marks left to spread.
+static void RecalcAllCells(u32 fireEvents, i32 allMarked);
+
+void RecalcAll(u32 fireEvents) { RecalcAllCells(fireEvents, 0); }
+
+void CalculateRange(i32 book, i32 sheet, const Area* area, u32 fireEvents) {
+    MarkRangeDirty(book, sheet, area);
+    RecalcAll(fireEvents);
+    if (MainWindow != nullptr) InvalidateGridRect();
+}
+
+void CalculateSheet(i32 book, i32 sheet, u32 fireEvents) {
+    MarkSheetDirty(book, sheet);
+    RecalcAll(fireEvents);
+    if (MainWindow != nullptr) InvalidateGridRect();
+}
+
+void CalculateWorkbook(i32 book, u32 fireEvents) {
+    MarkWorkbookDirty(book);
+    RecalcAll(fireEvents);
+    if (MainWindow != nullptr) InvalidateGridRect();
+}
+
+void CalculateAllWorkbooks(u32 fireEvents) {
+    MarkAllWorkbooksDirty();
+    RecalcAllCells(fireEvents, 1);
+    if (MainWindow != nullptr) InvalidateGridRect();
+}
+
+static void RecalcAllCells(u32 fireEvents, i32 allMarked) {
     RecalcEvaluatedCount = 0;
     // Volatile names and cells.
     for (i32 b = 0; b < OpenWorkbooks.count; ++b) {
@@ -521,7 +578,7 @@ void RecalcAll(u32 fireEvents) {
     // Volatile cells, and how many formula cells are calculated and how many
     // wait: when none is calculated there is nothing left to mark.
     i64 calculated = 0, waiting = 0;
-    ForEachFormulaCell(AnyState, [&](i32, i32, Cell* c) {
+    if (!allMarked) ForEachFormulaCell(AnyState, [&](i32, i32, Cell* c) {
         if (c->calcState >= CalcDone) {
             if (c->detail->formula.isVolatile) {
                 c->calcState = CalcNeeded;

@@ -34,8 +34,20 @@ void EnsureCellCalculated(i32 book, i32 sheet, Cell* cell);
 void RecalcAll(u32 fireEvents);
 void MarkDependentsDirty(i32 book, i32 sheet, const Area* changed);
 void MarkDependentNamesDirty(i32 book, i32 sheet, const Area* changed);
-// Every formula cell of every worksheet of every open workbook to state 0.
-void MarkAllFormulasDirty();
+
+// Calculation requests.  The Mark forms set the formula cells that are up
+// to date (state 2 or 3) to state 0: those of an area or a whole sheet of a
+// grid sheet, of every worksheet of a workbook, of every open workbook.  The
+// Calculate forms mark, recalculate (fireEvents as for RecalcAll) and
+// repaint the grid.
+void MarkRangeDirty(i32 book, i32 sheet, const Area* area);
+void MarkSheetDirty(i32 book, i32 sheet);
+void MarkWorkbookDirty(i32 book);
+void MarkAllWorkbooksDirty();
+void CalculateRange(i32 book, i32 sheet, const Area* area, u32 fireEvents);
+void CalculateSheet(i32 book, i32 sheet, u32 fireEvents);
+void CalculateWorkbook(i32 book, u32 fireEvents);
+void CalculateAllWorkbooks(u32 fireEvents);
 
 // How many cells the last RecalcAll evaluated (for the tests and the
 // benchmarks).

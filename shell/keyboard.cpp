@@ -378,8 +378,7 @@ LRESULT MainWndKeyDown(HWND, UINT, WPARAM key, LPARAM data) {
         }
     }
     if (key == VK_F9) {
-        RecalcAll(1);
-        InvalidateGridRect();
+        CalculateWorkbook(CurrentBook, 1);
         return 0;
     }
     return 1;

@@ -528,7 +528,7 @@ void SetInterfaceLanguage(i32 language) {
     UpdateFormulaBar();
     UpdateEndModeIndicator();
     // Function names, booleans and errors are texts of the language.
-    RecalcAll(1);
+    CalculateAllWorkbooks(1);
     // The number formats' codes in the interface language are made again
     // on their next use.
     for (i32 b = 0; b < OpenWorkbooks.count; ++b) {

@@ -62,7 +62,7 @@ TEST_F(RecalcTest, SelfReferenceGivesOneEveryTime) {
     PutFormula(0, 0, u"=A1+1");
     RecalcAll(0);
     EXPECT_EQ("1", ValueAt(0, 0));
-    MarkAllFormulasDirty();
+    MarkAllWorkbooksDirty();
     RecalcAll(0);
     EXPECT_EQ("1", ValueAt(0, 0));
 }
@@ -169,7 +169,7 @@ TEST_F(RecalcTest, CalculateEventsOncePerSheetWithWork) {
     PutFormula(0, 0, u"=3", 1);
     RecalcAll(0);
     EXPECT_TRUE(seen.empty());
-    MarkAllFormulasDirty();
+    MarkAllWorkbooksDirty();
     FindCell(Grid(1), 0, 0)->calcState = CalcDone;
     RecalcAll(1);
     ASSERT_EQ(1u, seen.size());
@@ -219,6 +219,78 @@ TEST_F(RecalcTest, Predicates) {
     EXPECT_TRUE(CellIsEmpty(c));
     EXPECT_TRUE(CellIsNonEmpty(d));
     EXPECT_FALSE(CellIsConstantText(d));
+}
+
+}  // namespace
+
+namespace {
+
+// The calculation requests mark only what they name: a cell outside the
+// marked area keeps its stale value, one inside is recalculated, and a
+// whole-workbook request reaches every worksheet but not the macro sheet.
+class CalculationRequestTest : public EvalFixture {};
+
+TEST_F(CalculationRequestTest, EachRequestMarksItsOwnCells) {
+    struct Case {
+        const char* what;
+        std::vector<std::string> expect;  // B1 and B3 on Sheet1, A1 on Sheet2
+        i32 evaluated;
+    } cases[] = {
+        {"range B1", {"11", "1", "1"}, 1},
+        {"sheet", {"11", "11", "1"}, 2},
+        {"workbook", {"11", "11", "11"}, 3},
+        {"all", {"11", "11", "11"}, 3},
+    };
+    for (const Case& c : cases) {
+        Put(0, 0, 0);
+        PutFormula(0, 1, u"=A1+1");
+        PutFormula(2, 1, u"=A1+1");
+        PutFormula(0, 0, u"=Sheet1!A1+1", 1);
+        // A macro sheet's formulas are calculated when the macro runs.
+        PutFormula(0, 0, u"=Sheet1!A1+1", 4)->calcState = CalcDone;
+        RecalcAll(0);
+        // A change that nothing is told about.
+        SetNumber(&FindCell(Grid(), 0, 0)->value, 10);
+        std::string what = c.what;
+        if (what == "range B1") {
+            Area b1{0, 0, 1, 1};
+            CalculateRange(bookIndex, 0, &b1, 0);
+        } else if (what == "sheet") {
+            CalculateSheet(bookIndex, 0, 0);
+        } else if (what == "workbook") {
+            CalculateWorkbook(bookIndex, 0);
+        } else {
+            CalculateAllWorkbooks(0);
+        }
+        EXPECT_EQ(c.evaluated, RecalcEvaluatedCount) << what;
+        EXPECT_EQ(c.expect[0], ValueAt(0, 1)) << what;
+        EXPECT_EQ(c.expect[1], ValueAt(2, 1)) << what;
+        EXPECT_EQ(c.expect[2], ValueAt(0, 0, 1)) << what;
+        EXPECT_EQ(CalcDone, FindCell(Grid(4), 0, 0)->calcState) << what;
+    }
+}
+
+// A full recalculation after everything is marked gives what the ordinary
+// recalculation gives, also with a volatile cell and cells that are stored
+// before the cells they need.
+TEST_F(CalculationRequestTest, FullRecalculationMatchesTheOrdinaryOne) {
+    Put(5, 0, 2);
+    PutFormula(0, 0, u"=A2*A6");  // needs a cell stored after it
+    PutFormula(1, 0, u"=A6+Sheet2!A1");
+    PutFormula(0, 0, u"=Sheet1!A6*10", 1);
+    PutFormula(2, 0, u"=A1+RAND()*0");
+    CalculateAllWorkbooks(0);
+    EXPECT_EQ(4, RecalcEvaluatedCount);
+    EXPECT_EQ("44", ValueAt(0, 0));
+    EXPECT_EQ("22", ValueAt(1, 0));
+    EXPECT_EQ("44", ValueAt(2, 0));
+    SetNumber(&FindCell(Grid(), 5, 0)->value, 3);
+    CalculateAllWorkbooks(0);
+    EXPECT_EQ("99", ValueAt(0, 0));
+    EXPECT_EQ("99", ValueAt(2, 0));
+    // Nothing marked: only the volatile cell runs.
+    RecalcAll(0);
+    EXPECT_EQ(1, RecalcEvaluatedCount);
 }
 
 }  // namespace
