@@ -1,0 +1,241 @@
+// The macro lexer.  Classification order of a token (the first that applies):
+//   1. blanks are skipped; an apostrophe makes the rest of the line a comment;
+//   2. a name (letter or U+0080-U+00FF, then letters, digits, $ and _) is a
+//      named constant, a string constant, a keyword, a document-property word,
+//      an object-model identifier, or else a user name;
+//   3. a quote opens a string literal ("" inside it is one quote);
+//   4. a digit, or a minus before a digit, opens a number; a period before a
+//      digit (optionally after a minus) opens a number without integer part;
+//   5. one of the ten operator characters; < and > may pair with a following
+//      >, = after blanks;
+//   6. a colon is the statement separator, or := after blanks;
+//   7. anything else is a punctuation word of its own code.
+// So a minus directly before a digit always belongs to the number: "a-1" is a
+// name followed by the literal -1.
+#include "macro/lexer.h"
+
+#include <cstring>
+
+#include "foundation/buffers.h"
+#include "formula/lexer_number.h"
+#include "macro/vocab.h"
+
+namespace {
+
+constexpr MacroToken EndOfLineWord = 0x80000;
+constexpr MacroToken NoWord = 0;
+
+constexpr MacroToken MakeWord(u32 tokenClass, u32 operand) { return (tokenClass << 16) | operand; }
+
+i32 IsNameStart(char16_t c) { return IsAsciiLetter(c) || (c >= 0x80 && c <= 0xFF); }
+i32 IsNamePart(char16_t c) { return IsNameStart(c) || IsDigitChar(c) || IsDollarChar(c) || IsUnderscoreChar(c); }
+i32 DigitValue(char16_t c) { return c >= 0xFF10 ? c - 0xFF10 : c - u'0'; }
+i32 IsTypeSuffix(char16_t c) {
+    return c == u'%' || c == u'&' || c == u'^' || c == u'!' || c == u'#' || c == u'@' || c == u'$';
+}
+
+// A pool index becomes the low 16 bits of a word; a pool that is full or could
+// not grow gives the word 0.
+MacroToken PoolWord(u32 tokenClass, i32 index) {
+    if (index < 0 || index > 0xFFFF) return NoWord;
+    return MakeWord(tokenClass, u32(index));
+}
+
+i32 InternIdentifier(MacroModule* module, const char16_t* text, i32 length) {
+    StrArray* pool = &module->identifierPool;
+    for (i32 i = 0; i < pool->count; ++i)
+        if (CompareNameNoCase(pool->data[i], text, length) == 0) return i;
+    char16_t* copy = nullptr;
+    if (!AllocBlock(&copy, u32(length + 1) * sizeof(char16_t))) return -1;
+    memcpy(copy, text, size_t(length) * sizeof(char16_t));
+    copy[length] = 0;
+    if (!StrArrayAppend(pool, copy)) {
+        FreeBlock(&copy);
+        return -1;
+    }
+    return pool->count - 1;
+}
+
+i32 InternString(MacroModule* module, const char16_t* text) {
+    StrArray* pool = &module->stringPool;
+    i32 i = StrArrayFindExact(pool, text);
+    if (i >= 0) return i;
+    if (!StrArrayAppendCopy(pool, text)) return -1;
+    return pool->count - 1;
+}
+
+i32 InternInteger(MacroModule* module, i32 value) {
+    IntArray* pool = &module->integerPool;
+    i32 i = IntArrayFind(pool, value);
+    if (i >= 0) return i;
+    if (!IntArrayAppend(pool, value)) return -1;
+    return pool->count - 1;
+}
+
+// Doubles compare by their bits, so -0.0 keeps a slot apart from 0.0.
+i32 InternDouble(MacroModule* module, double value) {
+    DoubleArray* pool = &module->doublePool;
+    for (i32 i = 0; i < pool->count; ++i)
+        if (memcmp(&pool->data[i], &value, sizeof value) == 0) return i;
+    if (!DoubleArrayAppend(pool, value)) return -1;
+    return pool->count - 1;
+}
+
+MacroToken IntegerWord(MacroModule* module, i32 value) { return PoolWord(TokInteger, InternInteger(module, value)); }
+MacroToken DoubleWord(MacroModule* module, double value) { return PoolWord(TokDouble, InternDouble(module, value)); }
+
+i32 SkipBlanks(const char16_t* text, i32 length, i32 p) {
+    while (p < length && IsMacroBlankChar(text[p])) ++p;
+    return p;
+}
+
+MacroToken NameWord(const char16_t* w, i32 n, MacroModule* module) {
+    i32 i = FindSortedStringNoCaseN(MacroConstantNames, MacroConstantCount, w, n);
+    if (i >= 0) return IntegerWord(module, MacroConstantValues[i]);
+    i = FindSortedStringNoCaseN(MacroStringConstantNames, MacroStringConstantCount, w, n);
+    if (i >= 0) return PoolWord(TokString, InternString(module, MacroStringConstantTexts[i]));
+    i = FindSortedStringNoCaseN(MacroKeywordTable, MacroKeywordCount, w, n);
+    if (i >= 0) return MakeWord(TokKeyword, u32(i));
+    i = FindSortedStringNoCaseN(MacroDocPropNames, MacroDocPropCount, w, n);
+    if (i >= 0) return MakeWord(TokDocProp, u32(i));
+    i = FindMacroIdentifierN(w, n);
+    if (i >= 0) return MakeWord(TokMember, u32(i));
+    return PoolWord(TokUserName, InternIdentifier(module, w, n));
+}
+
+// The text between the quotes with each doubled quote reduced to one; the
+// preprocessor has already rejected a literal without its closing quote, and
+// one that still ends with the line ends there.
+MacroToken StringWord(const char16_t* text, i32 length, i32* position, MacroModule* module) {
+    StrBuf value{};
+    i32 ok = 1;
+    i32 p = *position + 1;
+    while (p < length) {
+        if (IsQuoteChar(text[p])) {
+            if (p + 1 < length && IsQuoteChar(text[p + 1])) {
+                ok &= GrowArrayAppend(&value, text[p]) != 0;
+                p += 2;
+                continue;
+            }
+            ++p;
+            break;
+        }
+        ok &= GrowArrayAppend(&value, text[p]) != 0;
+        ++p;
+    }
+    *position = p;
+    MacroToken word = NoWord;
+    if (ok && StrBufReserve(&value, value.count + 1))
+        word = PoolWord(TokString, InternString(module, StrBufCStr(&value)));
+    StrBufClear(&value, 1);
+    return word;
+}
+
+// Adds the digits from p to value as the fraction of a double; returns the
+// position after them.
+i32 ReadFraction(const char16_t* text, i32 length, i32 p, double* value) {
+    double scale = 1.0;
+    while (p < length && IsDigitChar(text[p])) {
+        scale *= 10.0;
+        *value += DigitValue(text[p]) / scale;
+        ++p;
+    }
+    return p;
+}
+
+// A number with an integer part, at a digit or at a minus before a digit.
+MacroToken NumberWord(const char16_t* text, i32 length, i32* position, MacroModule* module) {
+    i32 p = *position;
+    i32 negative = IsMinusChar(text[p]);
+    if (negative) ++p;
+    u32 whole = 0;
+    double real = 0.0;
+    while (p < length && IsDigitChar(text[p])) {
+        i32 d = DigitValue(text[p]);
+        whole = whole * 10u + u32(d);
+        real = real * 10.0 + d;
+        ++p;
+    }
+    i32 isDouble = 0;
+    if (p < length && IsDecimalSeparatorChar(text[p])) {
+        isDouble = 1;
+        p = ReadFraction(text, length, p + 1, &real);
+    }
+    if (p < length && IsTypeSuffix(text[p])) ++p;
+    *position = p;
+    if (isDouble) return DoubleWord(module, negative ? -real : real);
+    if (negative) whole = 0u - whole;
+    return IntegerWord(module, i32(whole));
+}
+
+}  // namespace
+
+MacroToken NextMacroToken(const char16_t* text, i32 length, i32* position, MacroModule* module) {
+    i32 p = SkipBlanks(text, length, *position);
+    if (p >= length || IsApostropheChar(text[p])) {
+        *position = length;
+        return EndOfLineWord;
+    }
+    char16_t c = text[p];
+    if (IsNameStart(c)) {
+        i32 end = p + 1;
+        while (end < length && IsNamePart(text[end])) ++end;
+        *position = end;
+        return NameWord(text + p, end - p, module);
+    }
+    if (IsQuoteChar(c)) {
+        *position = p;
+        return StringWord(text, length, position, module);
+    }
+    char16_t next = p + 1 < length ? text[p + 1] : 0;
+    if (IsDigitChar(c) || (IsMinusChar(c) && IsDigitChar(next))) {
+        *position = p;
+        return NumberWord(text, length, position, module);
+    }
+    char16_t afterNext = p + 2 < length ? text[p + 2] : 0;
+    if ((IsPeriodChar(c) && IsDigitChar(next)) || (IsMinusChar(c) && IsPeriodChar(next) && IsDigitChar(afterNext))) {
+        i32 negative = IsMinusChar(c);
+        double value = 0.0;
+        *position = ReadFraction(text, length, p + (negative ? 2 : 1), &value);
+        return DoubleWord(module, negative ? -value : value);
+    }
+    const char16_t* op = c != 0 ? wcschr(MacroOperatorChars, c) : nullptr;
+    if (op != nullptr) {
+        u32 number = u32(op - MacroOperatorChars);
+        *position = p + 1;
+        if (c == u'<' || c == u'>') {
+            i32 q = SkipBlanks(text, length, p + 1);
+            char16_t d = q < length ? text[q] : 0;
+            if (c == u'<' && IsGreaterChar(d)) {
+                *position = q + 1;
+                return MakeWord(TokOperator, 11);
+            }
+            if (IsEqualsChar(d)) {
+                *position = q + 1;
+                return MakeWord(TokOperator, c == u'<' ? 10 : 12);
+            }
+        }
+        return MakeWord(TokOperator, number);
+    }
+    if (IsColonChar(c)) {
+        i32 q = SkipBlanks(text, length, p + 1);
+        if (q < length && IsEqualsChar(text[q])) {
+            *position = q + 1;
+            return MakeWord(TokOperator, 19);
+        }
+        *position = p + 1;
+        return MakeWord(TokPunct, u':');
+    }
+    *position = p + 1;
+    return MakeWord(TokPunct, c);
+}
+
+i32 TokenizeMacroLine(const char16_t* line, IntArray* tokens, MacroModule* module) {
+    i32 length = line != nullptr ? i32(wcslen(line)) : 0;
+    i32 position = 0;
+    for (;;) {
+        MacroToken word = NextMacroToken(line, length, &position, module);
+        if (word == NoWord || !IntArrayAppend(tokens, i32(word))) return 0;
+        if (word == EndOfLineWord) return 1;
+    }
+}
