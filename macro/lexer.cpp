@@ -14,18 +14,14 @@
 // name followed by the literal -1.
 #include "macro/lexer.h"
 
-#include <cstring>
-
 #include "foundation/buffers.h"
 #include "formula/lexer_number.h"
 #include "macro/vocab.h"
+#include "platform/wcrt.h"
 
 namespace {
 
-constexpr MacroToken EndOfLineWord = 0x80000;
 constexpr MacroToken NoWord = 0;
-
-constexpr MacroToken MakeWord(u32 tokenClass, u32 operand) { return (tokenClass << 16) | operand; }
 
 i32 IsNameStart(char16_t c) { return IsAsciiLetter(c) || (c >= 0x80 && c <= 0xFF); }
 i32 IsNamePart(char16_t c) { return IsNameStart(c) || IsDigitChar(c) || IsDollarChar(c) || IsUnderscoreChar(c); }
@@ -38,51 +34,22 @@ i32 IsTypeSuffix(char16_t c) {
 // not grow gives the word 0.
 MacroToken PoolWord(u32 tokenClass, i32 index) {
     if (index < 0 || index > 0xFFFF) return NoWord;
-    return MakeWord(tokenClass, u32(index));
+    return MakeMacroToken(tokenClass, u32(index));
 }
 
-i32 InternIdentifier(MacroModule* module, const char16_t* text, i32 length) {
-    StrArray* pool = &module->identifierPool;
-    for (i32 i = 0; i < pool->count; ++i)
-        if (CompareNameNoCase(pool->data[i], text, length) == 0) return i;
-    char16_t* copy = nullptr;
-    if (!AllocBlock(&copy, u32(length + 1) * sizeof(char16_t))) return -1;
-    memcpy(copy, text, size_t(length) * sizeof(char16_t));
-    copy[length] = 0;
-    if (!StrArrayAppend(pool, copy)) {
-        FreeBlock(&copy);
-        return -1;
-    }
-    return pool->count - 1;
+// The identifier pool takes a zero-terminated text.
+MacroToken UserNameWord(MacroModule* module, const char16_t* text, i32 length) {
+    StrBuf name{};
+    MacroToken word = NoWord;
+    StrBufAppendN(&name, text, length);
+    if (name.count == length && StrBufReserve(&name, length + 1))
+        word = PoolWord(TokUserName, MacroInternIdentifier(module, StrBufCStr(&name)));
+    StrBufClear(&name, 1);
+    return word;
 }
 
-i32 InternString(MacroModule* module, const char16_t* text) {
-    StrArray* pool = &module->stringPool;
-    i32 i = StrArrayFindExact(pool, text);
-    if (i >= 0) return i;
-    if (!StrArrayAppendCopy(pool, text)) return -1;
-    return pool->count - 1;
-}
-
-i32 InternInteger(MacroModule* module, i32 value) {
-    IntArray* pool = &module->integerPool;
-    i32 i = IntArrayFind(pool, value);
-    if (i >= 0) return i;
-    if (!IntArrayAppend(pool, value)) return -1;
-    return pool->count - 1;
-}
-
-// Doubles compare by their bits, so -0.0 keeps a slot apart from 0.0.
-i32 InternDouble(MacroModule* module, double value) {
-    DoubleArray* pool = &module->doublePool;
-    for (i32 i = 0; i < pool->count; ++i)
-        if (memcmp(&pool->data[i], &value, sizeof value) == 0) return i;
-    if (!DoubleArrayAppend(pool, value)) return -1;
-    return pool->count - 1;
-}
-
-MacroToken IntegerWord(MacroModule* module, i32 value) { return PoolWord(TokInteger, InternInteger(module, value)); }
-MacroToken DoubleWord(MacroModule* module, double value) { return PoolWord(TokDouble, InternDouble(module, value)); }
+MacroToken IntegerWord(MacroModule* module, i32 value) { return PoolWord(TokInteger, MacroInternInteger(module, value)); }
+MacroToken DoubleWord(MacroModule* module, double value) { return PoolWord(TokDouble, MacroInternDouble(module, value)); }
 
 i32 SkipBlanks(const char16_t* text, i32 length, i32 p) {
     while (p < length && IsMacroBlankChar(text[p])) ++p;
@@ -93,14 +60,14 @@ MacroToken NameWord(const char16_t* w, i32 n, MacroModule* module) {
     i32 i = FindSortedStringNoCaseN(MacroConstantNames, MacroConstantCount, w, n);
     if (i >= 0) return IntegerWord(module, MacroConstantValues[i]);
     i = FindSortedStringNoCaseN(MacroStringConstantNames, MacroStringConstantCount, w, n);
-    if (i >= 0) return PoolWord(TokString, InternString(module, MacroStringConstantTexts[i]));
+    if (i >= 0) return PoolWord(TokString, MacroInternString(module, MacroStringConstantTexts[i]));
     i = FindSortedStringNoCaseN(MacroKeywordTable, MacroKeywordCount, w, n);
-    if (i >= 0) return MakeWord(TokKeyword, u32(i));
+    if (i >= 0) return MakeMacroToken(TokKeyword, u32(i));
     i = FindSortedStringNoCaseN(MacroDocPropNames, MacroDocPropCount, w, n);
-    if (i >= 0) return MakeWord(TokDocProp, u32(i));
+    if (i >= 0) return MakeMacroToken(TokDocProp, u32(i));
     i = FindMacroIdentifierN(w, n);
-    if (i >= 0) return MakeWord(TokMember, u32(i));
-    return PoolWord(TokUserName, InternIdentifier(module, w, n));
+    if (i >= 0) return MakeMacroToken(TokMember, u32(i));
+    return UserNameWord(module, w, n);
 }
 
 // The text between the quotes with each doubled quote reduced to one; the
@@ -126,7 +93,7 @@ MacroToken StringWord(const char16_t* text, i32 length, i32* position, MacroModu
     *position = p;
     MacroToken word = NoWord;
     if (ok && StrBufReserve(&value, value.count + 1))
-        word = PoolWord(TokString, InternString(module, StrBufCStr(&value)));
+        word = PoolWord(TokString, MacroInternString(module, StrBufCStr(&value)));
     StrBufClear(&value, 1);
     return word;
 }
@@ -174,7 +141,7 @@ MacroToken NextMacroToken(const char16_t* text, i32 length, i32* position, Macro
     i32 p = SkipBlanks(text, length, *position);
     if (p >= length || IsApostropheChar(text[p])) {
         *position = length;
-        return EndOfLineWord;
+        return MacroEndOfLine;
     }
     char16_t c = text[p];
     if (IsNameStart(c)) {
@@ -208,34 +175,34 @@ MacroToken NextMacroToken(const char16_t* text, i32 length, i32* position, Macro
             char16_t d = q < length ? text[q] : 0;
             if (c == u'<' && IsGreaterChar(d)) {
                 *position = q + 1;
-                return MakeWord(TokOperator, 11);
+                return MacroOperatorWord(MacroOperatorNotEqual);
             }
             if (IsEqualsChar(d)) {
                 *position = q + 1;
-                return MakeWord(TokOperator, c == u'<' ? 10 : 12);
+                return MacroOperatorWord(c == u'<' ? MacroOperatorLessEqual : MacroOperatorGreaterEqual);
             }
         }
-        return MakeWord(TokOperator, number);
+        return MacroOperatorWord(number);
     }
     if (IsColonChar(c)) {
         i32 q = SkipBlanks(text, length, p + 1);
         if (q < length && IsEqualsChar(text[q])) {
             *position = q + 1;
-            return MakeWord(TokOperator, 19);
+            return MacroOperatorWord(MacroOperatorNamedArg);
         }
         *position = p + 1;
-        return MakeWord(TokPunct, u':');
+        return MacroEndOfStatement;
     }
     *position = p + 1;
-    return MakeWord(TokPunct, c);
+    return MacroPunctWord(c);
 }
 
-i32 TokenizeMacroLine(const char16_t* line, IntArray* tokens, MacroModule* module) {
+i32 TokenizeMacroLine(const char16_t* line, MacroTokenArray* tokens, MacroModule* module) {
     i32 length = line != nullptr ? i32(wcslen(line)) : 0;
     i32 position = 0;
     for (;;) {
         MacroToken word = NextMacroToken(line, length, &position, module);
-        if (word == NoWord || !IntArrayAppend(tokens, i32(word))) return 0;
-        if (word == EndOfLineWord) return 1;
+        if (word == NoWord || !MacroTokenArrayAppend(tokens, word)) return 0;
+        if (word == MacroEndOfLine) return 1;
     }
 }

@@ -9,7 +9,6 @@
 // ten operator characters themselves are ASCII only.
 #pragma once
 
-#include "foundation/arrays.h"
 #include "macro/records.h"
 #include "macro/tokencode.h"
 
@@ -17,7 +16,7 @@
 // word 0x80000.  Returns 1, or 0 when a literal pool or the token list could
 // not grow (or a pool is full): the tokens are then incomplete and the line
 // must not be compiled.
-i32 TokenizeMacroLine(const char16_t* line, IntArray* tokens, MacroModule* module);
+i32 TokenizeMacroLine(const char16_t* line, MacroTokenArray* tokens, MacroModule* module);
 
 // Reads the token at or after *position in text[0, length), moves *position
 // past it and returns its word; at the end of the text (or at a comment) the

@@ -15,7 +15,7 @@ constexpr i32 MacroKeywordCount = 379;
 constexpr i32 MacroIdentifierCount = 1467;
 constexpr i32 MacroDocPropCount = 4;
 constexpr i32 MacroStringConstantCount = 9;
-constexpr i32 MacroOperatorCount = 10;
+constexpr i32 MacroOperatorCharCount = 10;
 
 extern const char16_t* const MacroKeywordTable[MacroKeywordCount];
 extern const char16_t* const MacroIdentifierTable[MacroIdentifierCount];
@@ -30,7 +30,7 @@ extern const i32 MacroConstantCount;
 extern const char16_t* const MacroConstantNames[];
 extern const i32 MacroConstantValues[];
 // & * + - / < = > \ ^ : the operator numbers 0-9 of the lexer.
-extern const char16_t MacroOperatorChars[MacroOperatorCount + 1];
+extern const char16_t MacroOperatorChars[MacroOperatorCharCount + 1];
 
 // Case-insensitive order of a zero-terminated table name against the first
 // length code units of text.

@@ -333,7 +333,7 @@ const char16_t* const MacroStringConstantTexts[MacroStringConstantCount] = {
     u"\u0008", u"\r", u"\r\n", u"\u000C", u"\n", u"\r\n", u"", u"\t", u"\u000B",
 };
 
-const char16_t MacroOperatorChars[MacroOperatorCount + 1] = u"&*+-/<=>\\^";
+const char16_t MacroOperatorChars[MacroOperatorCharCount + 1] = u"&*+-/<=>\\^";
 
 const i32 MacroConstantCount = 1185;
 
