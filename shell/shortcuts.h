@@ -4,6 +4,7 @@
 // they type.
 #pragma once
 
+#include "foundation/datetimetext.h"
 #include "platform/message.h"
 #include "platform/wintypes.h"
 
@@ -17,10 +18,6 @@ i32 RunMacroShortcutKey(char16_t character);
 // has no shortcut, or its command continues with the plain handling).
 i32 RunCtrlShortcut(WPARAM key, i32 shift);
 
-// The date in the locale's order with a two-digit year, and the time of
-// day as hours, minutes and seconds.
-void DateSerialToText(double serial, char16_t* out, i32 size);
-void TimeSerialToText(double serial, char16_t* out, i32 size);
 // The current date (time) typed at the caret of an open edit, or a new
 // entry started with it.
 void InsertDateOrTime(i32 time);

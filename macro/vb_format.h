@@ -1,0 +1,38 @@
+// The macro language's own display texts of numbers and dates: the named
+// formats of Format, user format strings of up to three sections, and the
+// locale's date and time pictures.  This formatter is separate from, and
+// smaller than, the number-format engine of cells.
+//
+// Every routine appends to a StrBuf that the caller owns.  Dates are serials
+// of the 1900 date system with the time of day as the fraction.
+#pragma once
+
+#include "foundation/buffers.h"
+#include "platform/wintypes.h"
+
+// A format string: the section chosen by the sign of x, formatted as a
+// number, a date/time or appended as it stands.
+void FormatWithUserFormat(StrBuf* buffer, const char16_t* format, double x);
+// One numeric section of section[0, length); m is not negative.
+void FormatNumberSection(StrBuf* buffer, const char16_t* section, i32 length, double m);
+// One date/time section of section[0, length) applied to the serial x.
+void FormatDateTimeSection(StrBuf* buffer, const char16_t* section, i32 length, double x);
+
+// The index (0-15) of a named format of Format ("Currency" ... "Yes/No"),
+// ignoring case; -1 when name is none of them.
+i32 FindNamedFormat(const char16_t* name);
+// Appends x formatted by the named format of that index.
+void FormatNamedFormat(StrBuf* buffer, i32 index, double x);
+
+// The named date and time texts.
+void FormatGeneralDate(StrBuf* buffer, double x);
+void FormatLongDate(StrBuf* buffer, double x);
+void FormatShortDate(StrBuf* buffer, double x);
+void FormatLocaleTime(StrBuf* buffer, double x);
+void FormatShortTime(StrBuf* buffer, double x);
+void FormatMediumDate(StrBuf* buffer, double x);
+void FormatMediumTime(StrBuf* buffer, double x);
+// A Windows date picture (d, M, y, g) applied to a day serial, and a time
+// picture (h, H, m, n, s, t) applied to the fraction of x.
+void ExpandDatePicture(StrBuf* buffer, const char16_t* picture, i32 daySerial);
+void ExpandTimePicture(StrBuf* buffer, const char16_t* picture, double x);
