@@ -22,6 +22,8 @@ void ReleaseVbaReference(VbaReference* reference) {
     reference->recordId = 0;
     reference->recordSize = 0;
     FreeBlock(&reference->recordBytes);
+    reference->extendedSize = 0;
+    FreeBlock(&reference->extendedBytes);
 }
 
 void FreeVbaReference(VbaReference** reference) {

@@ -44,6 +44,10 @@ struct VbaReference {
     u32 recordId;    // a 16-bit record id
     u32 recordSize;
     u8* recordBytes; // kept only to be written back
+    // The extended part (record 0x0030) of a control reference whose first
+    // part (0x002F) the record holds, kept so that both are written back.
+    u32 extendedSize;
+    u8* extendedBytes;
 };
 
 struct VbaProject {
