@@ -2,6 +2,7 @@
 
 #include "formula/catalogue.h"
 #include "formula/evaluator.h"
+#include "formula/lexer_builtinnames.h"
 #include "formula/xlmstack.h"
 #include "foundation/locale.h"
 #include "model/coercion.h"
@@ -12,6 +13,13 @@
 #include "model/xlmrunner.h"
 #include "model/workbook.h"
 #include "platform/wcrt.h"
+
+// Function procedures of the macro language, which the formula engine does
+// not link by itself: a program without the language has none.
+i32 FindFunctionProcedure(i32 book, const char16_t* name, i32* moduleIndex, i32* procedureIndex)
+    __attribute__((weak));
+void CallFunctionProcedure(CellValue* slots, i32 argc, CellValue* result, const EvalContext* ctx, i32 moduleIndex,
+                           i32 procedureIndex) __attribute__((weak));
 
 DefinedName* ResolveNameScope(const DefinedNameArray* names, u32 number, i32 sheet) {
     if (names == nullptr || number == 0 || number > u32(names->count)) return nullptr;
@@ -92,7 +100,21 @@ void EvalNameToken(CellValue* v, u32 number, u8 id, const EvalContext* ctx) {
     DefinedName* n = wb != nullptr ? ResolveNameScope(&wb->names, number, ctx->sheet) : nullptr;
     if (n == nullptr || n->formula.tokenBytes == 0) {
         // Function procedures of the macro language are reached through
-        // names without a formula; without a macro project there is none.
+        // names without a formula: the marker names the module and the
+        // procedure for the function token.
+        i32 module = -1, procedure = -1;
+        if (n != nullptr && (id & 0x60) == TokClassRef && IsMacroFunctionName(n) && FindFunctionProcedure != nullptr) {
+            StrBuf buffer{};
+            const char16_t* text = BuiltinNameText(n->name, &buffer, CurrentLanguage);
+            i32 found = FindFunctionProcedure(ctx->workbook, text, &module, &procedure);
+            StrBufClear(&buffer, 1);
+            if (found) {
+                SetEmptyRefList(v, u32(-3));
+                Area a{module, procedure, 0, 0};
+                if (v->tag != ValRefList || !AreaArrayAppendCopy(&v->refs->areas, &a)) SetErrNA(v);
+                return;
+            }
+        }
         SetErrName(v);
         return;
     }
@@ -312,8 +334,6 @@ void CallMacroSheetFunction(CellValue* slots, i32 argc, CellValue* result, const
 }  // namespace
 
 void CallByName(CellValue* slots, i32 argc, CellValue* result, const EvalContext* ctx) {
-    // Function procedures of the macro language arrive here once the
-    // language runs them; a workbook without a macro project has none.
     if (argc > 0 && slots[0].tag == ValError) {
         CopyValue(result, &slots[0]);
         return;
@@ -325,6 +345,13 @@ void CallByName(CellValue* slots, i32 argc, CellValue* result, const EvalContext
     }
     if (argc == 0) {
         SetErrName(result);
+        return;
+    }
+    if (slots[0].tag == ValRefList && slots[0].refs->externSheet == u32(-3)) {
+        // A function procedure of the macro language.
+        const AreaArray* areas = &slots[0].refs->areas;
+        if (areas->count > 0 && CallFunctionProcedure != nullptr)
+            CallFunctionProcedure(slots, argc, result, ctx, areas->data[0]->firstRow, areas->data[0]->lastRow);
         return;
     }
     CallMacroSheetFunction(slots, argc, result, ctx);

@@ -276,7 +276,7 @@ i32 StoreCellInput(const char16_t* text, i32 a1, i32 array, i32 fill, i32 book, 
             }
     }
     RecalcAfterRangeChange(book, sheet, area);
-    if (FireSheetChange != nullptr) FireSheetChange(book, sheet, area);
+    if (FireSheetChange != nullptr) FireSheetChange(BookAt(book), SheetAt(book, sheet), area);
     AutoFitEnteredRows(book, sheet, area);
     if (book == CurrentBook && ActiveBook() != nullptr && ActiveBook()->activeSheet == sheet) InvalidateArea(area, 1);
     if (UpdateFormulaBar != nullptr) UpdateFormulaBar();

@@ -341,7 +341,7 @@ i32 ClearContentsWithUndo() {
     if (WarnIfAreaSplitsArray(g, &area)) return 0;
     PushRangeUndo(UndoClear, CurrentBook, b->activeSheet, &area, kClearUndoWhat);
     ClearRangeContents(CurrentBook, b->activeSheet, &area, 2);
-    if (FireSheetChange != nullptr) FireSheetChange(CurrentBook, b->activeSheet, &area);
+    if (FireSheetChange != nullptr) FireSheetChange(BookAt(CurrentBook), SheetAt(CurrentBook, b->activeSheet), &area);
     return 1;
 }
 

@@ -50,4 +50,6 @@ i32 AutoHyperlinkCell(i32 book, i32 sheet, const Cell* cell, i32 recordUndo);
 i32 RunOnEntryMacro();
 
 // Macro-language events; a program without the macro language fires none.
-void FireSheetChange(i32 book, i32 sheet, const Area* area) __attribute__((weak));
+struct Workbook;
+struct Sheet;
+void FireSheetChange(Workbook* workbook, Sheet* sheet, const Area* area) __attribute__((weak));

@@ -188,7 +188,8 @@ i32 OpenTemplateAsNewBook(const char16_t* path) {
 
 void FireWorkbookActivation(i32 activate) {
     if (CurrentBook < 0 || RunEventProcedure == nullptr) return;
-    RunEventProcedure(CurrentBook, u"ThisWorkbook", activate ? u"Workbook_Activate" : u"Workbook_Deactivate", 1);
+    RunEventProcedure(CurrentBook, u"ThisWorkbook", activate ? u"Workbook_Activate" : u"Workbook_Deactivate", 1,
+                      ActiveBook(), nullptr, nullptr, nullptr, 0, nullptr);
 }
 
 void ActivateWorkbook(i32 index) {

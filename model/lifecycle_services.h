@@ -9,10 +9,12 @@
 
 struct TextFile;
 struct CfbReader;
+struct Hyperlink;
 
 // Macro language.
-i32 RunEventProcedure(i32 book, const char16_t* module, const char16_t* procedure, i32 signature, ...)
-    __attribute__((weak));
+void RunEventProcedure(i32 book, const char16_t* moduleName, const char16_t* procedureName, i32 code,
+                       Workbook* workbook, Sheet* sheet, const Area* area, i32* cancel, i32 flag,
+                       Hyperlink* hyperlink) __attribute__((weak));
 i32 FireWorkbookBeforeClose(Workbook* book) __attribute__((weak));
 void FireWorkbookNewSheet(Workbook* book, Sheet* sheet) __attribute__((weak));
 void FireSheetActivate(Workbook* book, Sheet* sheet) __attribute__((weak));
@@ -22,7 +24,8 @@ void CompileWorkbookMacros(i32 book) __attribute__((weak));
 // Whether the user allows the macros of a workbook opened visibly (asked
 // once per workbook by the macro language); not linked means not allowed.
 i32 MacrosAllowedForWorkbook(i32 book) __attribute__((weak));
-i32 RunMacroByName(HWND owner, i32 book, const char16_t* text, i32 flag, const void* argument) __attribute__((weak));
+i32 RunMacroByName(HWND owner, i32 book, const char16_t* text, i32 showErrors, const CellValue* initial)
+    __attribute__((weak));
 
 // Shell, grid view and editing.
 void LayoutMainWindow() __attribute__((weak));

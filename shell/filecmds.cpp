@@ -25,7 +25,7 @@
 #include "platform/window.h"
 
 // The macro language's print event: 1 when a procedure cancelled.
-i32 FireWorkbookBeforePrint(i32 book) __attribute__((weak));
+i32 FireWorkbookBeforePrint(Workbook* workbook) __attribute__((weak));
 
 namespace {
 
@@ -206,7 +206,7 @@ void CmdFileOpenRecent(u16 id, const CommandEntry*) { OpenRecentAt(i32(id & 0xFF
 
 void CmdFilePrint(u16, const CommandEntry*) {
     if (CurrentBook < 0 || ActiveBook() == nullptr || AppUiState.cellEditMode != 0) return;
-    if (FireWorkbookBeforePrint != nullptr && FireWorkbookBeforePrint(CurrentBook)) return;
+    if (FireWorkbookBeforePrint != nullptr && FireWorkbookBeforePrint(ActiveBook())) return;
     PRINTDLGW pd{};
     pd.cbStruct = sizeof pd;
     pd.hwndOwner = MainWindow;

@@ -338,7 +338,7 @@ void ToggleFontAttribute(i32 kind) {
     }
     b->dirty = 1;
     InvalidateGridRect();
-    if (FireSheetChange != nullptr) FireSheetChange(CurrentBook, b->activeSheet, &area);
+    if (FireSheetChange != nullptr) FireSheetChange(b, SheetAt(CurrentBook, b->activeSheet), &area);
 }
 
 // While a cell is edited these open the font page for the edited text,

@@ -21,8 +21,8 @@
 
 // The macro language's save events, when it is part of the program:
 // BeforeSave answers 1 when a procedure cancelled the save.
-i32 FireWorkbookBeforeSave(i32 book, i32 saveAsUi) __attribute__((weak));
-void FireWorkbookAfterSave(i32 book, i32 success) __attribute__((weak));
+i32 FireWorkbookBeforeSave(Workbook* workbook, i32 saveAsUi) __attribute__((weak));
+void FireWorkbookAfterSave(Workbook* workbook, i32 success) __attribute__((weak));
 
 constexpr const char16_t* FileTypeExtensions[kFileTypeCount + 1] = {
     u"",    u"txt", u"csv", u"pxl", u"pxt", u"pxl", u"pxt", u"xls", u"xlt", u"xls",  u"xlt",  u"xls",  u"xlt", u"xls",
@@ -205,7 +205,7 @@ i32 FileFormatToFileType(i32 number) {
 i32 SaveWorkbook(i32 book) {
     Workbook* b = BookAt(book);
     if (b == nullptr) return 0;
-    if (FireWorkbookBeforeSave != nullptr && FireWorkbookBeforeSave(book, 0)) return 0;
+    if (FireWorkbookBeforeSave != nullptr && FireWorkbookBeforeSave(b, 0)) return 0;
     char16_t name[kNameCapacity];
     CopyName(name, b);
     const u32 t = b->fileType;
@@ -243,7 +243,8 @@ i32 SaveWorkbook(i32 book) {
         break;
     default: result = 0; break;
     }
-    if (FireWorkbookAfterSave != nullptr) FireWorkbookAfterSave(book, result);
+    // The save may have closed the workbook (a macro, a replaced file).
+    if (FireWorkbookAfterSave != nullptr && BookAt(book) == b) FireWorkbookAfterSave(b, result);
     return result;
 }
 

@@ -34,9 +34,9 @@ static std::vector<std::u16string> Events;
 static i32 CancelBeforeClose = 0;
 static std::u16string BookName(const Workbook* b) { return b != nullptr && b->fileName ? b->fileName : u"?"; }
 
-i32 RunEventProcedure(i32 book, const char16_t*, const char16_t* procedure, i32, ...) {
+void RunEventProcedure(i32 book, const char16_t*, const char16_t* procedure, i32, Workbook*, Sheet*, const Area*, i32*,
+                       i32, Hyperlink*) {
     Events.push_back(std::u16string(procedure) + u":" + BookName(BookAt(book)));
-    return 1;
 }
 i32 FireWorkbookBeforeClose(Workbook* book) {
     Events.push_back(u"BeforeClose:" + BookName(book));
