@@ -372,13 +372,13 @@ i32 CompileOption(MacroCompiler* c, i32 pos, i32* end) {
         i32 found = 0;
         i32 n = IsIntegerLiteral(value) ? MacroPoolInteger(c->module, value, &found) : -1;
         if (!found || (n != 0 && n != 1)) return Fail(c, u"Invalid Option Base value");
-        *flags |= MacroOptionBaseGiven | (n == 1 ? MacroOptionBase1 : 0);
+        *flags |= MacroOptionBaseGiven | (n == 1 ? u32(MacroOptionBase1) : 0u);
         return 1;
     }
     if (IsKeyword(what, KwCompare)) {
         if (*flags & MacroOptionCompareGiven) return Fail(c, u"Duplicate Option Compare");
         if (!IsKeyword(value, KwBinary) && !IsKeyword(value, KwText)) return Fail(c, u"Invalid Option Compare value");
-        *flags |= MacroOptionCompareGiven | (IsKeyword(value, KwText) ? MacroOptionCompareText : 0);
+        *flags |= MacroOptionCompareGiven | (IsKeyword(value, KwText) ? u32(MacroOptionCompareText) : 0u);
         return 1;
     }
     if (IsKeyword(what, KwExplicit)) {
@@ -574,7 +574,7 @@ i32 SetDescription(MacroCompiler* c, const char16_t* text) {
         }
     }
     i32 ok = SetWideString(&c->procedure->description, StrBufCStr(&b));
-    StrBufFree(&b);
+    StrBufClear(&b, 1);
     return ok ? 1 : Fail(c, u"Out of memory");
 }
 
@@ -937,7 +937,7 @@ i32 ParseSubName(const char16_t* line, StrBuf* name, i32* hasParameters) {
     if (line[i] != u'(') return 0;
     ++i;
     while (blank(line[i])) ++i;
-    StrBufClear(name);
+    StrBufClear(name, 0);
     StrBufAppendN(name, line + start, stop - start);
     *hasParameters = line[i] == u')' ? 0 : 1;
     return 1;
@@ -999,7 +999,7 @@ i32 CompileMacroStatements(MacroModule* module, const StrArray* lines, const Int
             if (message != nullptr) c.error = message;
         }
     }
-    IntArrayClear(&c.tokens, 1);
+    MacroTokenArrayClear(&c.tokens, 1);
     IntArrayClear(&c.blockKinds, 1);
     IntArrayClear(&c.blockPositions, 1);
     IntArrayClear(&c.descriptionsSeen, 1);

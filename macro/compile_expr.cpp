@@ -53,7 +53,7 @@ i32 IsBinaryOperatorWord(MacroToken t) {
 struct ExprState {
     MacroModule* module;
     MacroProcedure* procedure;
-    IntArray* tokens;
+    MacroTokenArray* tokens;
     i32* last;
     IntArray ops;
     IntArray flags;
@@ -62,7 +62,7 @@ struct ExprState {
 };
 
 void InsertToken(ExprState* s, i32 at, MacroToken word) {
-    if (!IntArrayInsert(s->tokens, at, word)) {
+    if (!MacroTokenArrayInsert(s->tokens, at, word)) {
         s->error = u"Out of memory";
         return;
     }
@@ -170,7 +170,7 @@ i32 MacroOperatorPrecedence(u32 op) {
     }
 }
 
-i32 CompileMacroExpression(MacroModule* module, MacroProcedure* procedure, IntArray* tokens, i32 first,
+i32 CompileMacroExpression(MacroModule* module, MacroProcedure* procedure, MacroTokenArray* tokens, i32 first,
                            const char16_t** error, i32* last) {
     ExprState s{module, procedure, tokens, last, {}, {}, {}, nullptr};
     enum { PrevNone, PrevOpen, PrevComma, PrevOther } prev = PrevNone;
@@ -350,7 +350,7 @@ i32 CompileMacroExpression(MacroModule* module, MacroProcedure* procedure, IntAr
                     MacroToken user = MakeMacroToken(TokUserName, u32(pooled));
                     if (next != MacroPunctLeftParen || IsArrayVariable(&procedure->variables, user) ||
                         IsArrayVariable(&module->variables, user)) {
-                        tokens->data[i] = i32(user);
+                        tokens->data[i] = user;
                         continue;  // handled as that user name
                     }
                 }

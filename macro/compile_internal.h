@@ -31,6 +31,7 @@ enum CompilerKeyword : u32 {
     KwByVal = 22,
     KwCall = 24,
     KwCase = 26,
+    KwClose = 49,
     KwCompare = 52,
     KwConst = 53,
     KwCurrency = 61,
@@ -71,6 +72,7 @@ enum CompilerKeyword : u32 {
     KwLongPtr = 197,
     KwLoop = 198,
     KwLSet = 199,
+    KwLen = 183,
     KwMid = 203,
     KwMidDollar = 204,
     KwMidB = 205,
@@ -162,7 +164,7 @@ struct MacroCompiler {
     IntArray shortcutsSeen;     // ... and a shortcut
     IntArray blockKinds;
     IntArray blockPositions;
-    IntArray tokens;            // the current logical line
+    MacroTokenArray tokens;     // the current logical line
     i32 statementStart;         // token index where the current statement began
     i32 statementsOnLine;       // statements before this one on the line (labels not counted)
     i32 continueAt;             // a single-line If: the next statement starts here, no end word between

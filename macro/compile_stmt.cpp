@@ -81,8 +81,6 @@ i32 EmitSlot(MacroCompiler* c, MacroToken name, MacroToken* slotOut) {
     return Emit(c, slot);
 }
 
-i32 StatementEnd(MacroCompiler* c, i32 pos) { return FindStatementEnd(c, pos); }
-
 // ---- Simple statements ---------------------------------------------------------
 
 i32 CompileCall(MacroCompiler* c, i32 pos, i32* end) {
@@ -91,7 +89,7 @@ i32 CompileCall(MacroCompiler* c, i32 pos, i32* end) {
     if (c->pass == 2 &&
         MacroProcedureArrayFindName(&c->module->procedures, MacroPoolIdentifier(c->module, name)) == nullptr)
         return Fail(c, u"Sub name not found");
-    c->tokens.data[pos + 1] = i32(name);
+    c->tokens.data[pos + 1] = name;
     i32 stop = pos + 1;
     if (!CompileExprTo(c, pos + 1, -1, &stop)) return Fail(c, u"Call procedure name expression error");
     *end = stop;
@@ -101,7 +99,7 @@ i32 CompileCall(MacroCompiler* c, i32 pos, i32* end) {
 i32 CompileAssignment(MacroCompiler* c, i32 pos, i32* end, MacroOperator op, const char16_t* missingEqual) {
     i32 eq = FindWordAtDepthZero(c, pos + 1, kEqualWord);
     if (eq < 0) return Fail(c, missingEqual);
-    c->tokens.data[eq] = i32(MacroOperatorWord(op));
+    c->tokens.data[eq] = MacroOperatorWord(op);
     i32 before = CodeCount(c);
     i32 last = 0;
     *end = CompileMacroExpression(c->module, c->procedure, &c->tokens, pos + 1, &c->error, &last);
@@ -392,7 +390,7 @@ i32 CompileIf(MacroCompiler* c, i32 pos, i32* end) {
             if (IsKeyword(t, KwIf)) ++depth;
             if (depth == 0 && IsKeyword(t, KwElse)) {
                 if (TokenAt(c, i + 1) != MacroEndOfLine) return Fail(c, u"If single-line format not currently supported");
-                IntArrayRemoveAt(&c->tokens, i);
+                MacroTokenArrayRemoveAt(&c->tokens, i);
                 break;
             }
         }
@@ -719,7 +717,7 @@ i32 CompileOpen(MacroCompiler* c, i32 pos, i32* end) {
     at += hash;
     if (!EmitInt(c, mode) || !EmitInt(c, access) || !EmitInt(c, lock) || !EmitInt(c, hash)) return 0;
     // Len is a keyword; the number ends before it.
-    const MacroToken lenWord = KeywordWord(183);
+    const MacroToken lenWord = KeywordWord(KwLen);
     i32 numberEnd = FindAnyAtDepthZero(c, at, {lenWord});
     if (numberEnd == at) return Fail(c, u"Open file number missing");
     if (!ExprOrFail(c, at, numberEnd, u"Open file number expression error", &numberEnd)) return 0;
@@ -1060,13 +1058,13 @@ void CloseSingleLineIfs(MacroCompiler* c) {
 i32 CompileExpressionStatement(MacroCompiler* c, i32 pos, i32* end) {
     i32 eq = FindWordAtDepthZero(c, pos, kEqualWord);
     if (eq >= 0) {
-        c->tokens.data[eq] = i32(MacroOperatorWord(MacroOperatorAssign));
+        c->tokens.data[eq] = MacroOperatorWord(MacroOperatorAssign);
     } else if (IsUserName(TokenAt(c, pos)) && TokenAt(c, pos + 1) != MacroPunctLeftParen &&
                TokenAt(c, pos + 1) != MacroPunctPeriod) {
         // A procedure called without parentheses around its arguments.
         i32 stmtEnd = FindStatementEnd(c, pos);
-        if (!IntArrayInsert(&c->tokens, stmtEnd, i32(MacroPunctRightParen)) ||
-            !IntArrayInsert(&c->tokens, pos + 1, i32(MacroPunctLeftParen)))
+        if (!MacroTokenArrayInsert(&c->tokens, stmtEnd, i32(MacroPunctRightParen)) ||
+            !MacroTokenArrayInsert(&c->tokens, pos + 1, i32(MacroPunctLeftParen)))
             return Fail(c, u"Out of memory");
     }
     i32 before = CodeCount(c);

@@ -36,7 +36,7 @@ i32 ParseSubName(const char16_t* line, StrBuf* name, i32* hasParameters);
 // code appended to the procedure.  *last is the index of the last token that
 // may belong to it (0: up to the end of the statement) and moves with the
 // tokens inserted.  Returns the index of the token where it stopped.
-i32 CompileMacroExpression(MacroModule* module, MacroProcedure* procedure, IntArray* tokens, i32 first,
+i32 CompileMacroExpression(MacroModule* module, MacroProcedure* procedure, MacroTokenArray* tokens, i32 first,
                            const char16_t** error, i32* last);
 // The binding strength of an operator (smaller binds tighter).
 i32 MacroOperatorPrecedence(u32 op);
