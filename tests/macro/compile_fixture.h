@@ -110,6 +110,22 @@ protected:
         return out;
     }
 
+    // The code of one body inside Sub T() as position:word pairs, line
+    // markers included, for following jumps.
+    std::string Listing(const char16_t* body) {
+        std::u16string text = u"Sub T()\n";
+        text += body;
+        text += u"\nEnd Sub";
+        if (!Compile(text.c_str())) return "error " + error + " at " + std::to_string(line);
+        MacroProcedure* p = Procedure(0);
+        std::string out;
+        for (i32 i = 0; i < p->code.count; ++i) {
+            if (!out.empty()) out += ' ';
+            out += std::to_string(i) + ":" + Word(module, p->code.data[i]);
+        }
+        return out;
+    }
+
     // The code of one body inside Sub T(), which must compile.
     std::string Body(const char16_t* body) {
         std::u16string text = u"Sub T()\n";
