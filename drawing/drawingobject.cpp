@@ -18,6 +18,7 @@ i32 ChartsEqual(const Chart* a, const Chart* b) __attribute__((weak));
 DrawingObject* NewDrawingObject() {
     DrawingObject* obj = nullptr;
     if (!AllocZeroed(&obj, sizeof(DrawingObject))) return nullptr;
+    obj->generation = NextRecordGeneration();
     return obj;
 }
 
@@ -34,7 +35,9 @@ void ClearDrawingObject(DrawingObject* obj) {
     FreeBlock(&obj->name);
     FreeBlock(&obj->textRuns);
     if (obj->chart != nullptr && FreeChart != nullptr) FreeChart(&obj->chart);
+    u32 generation = obj->generation;
     InitDrawingObject(obj);
+    obj->generation = generation;
 }
 
 void FreeDrawingObject(DrawingObject** slot) {
@@ -46,7 +49,9 @@ void FreeDrawingObject(DrawingObject** slot) {
 void CopyDrawingObject(DrawingObject* dst, const DrawingObject* src) {
     if (dst == nullptr || src == nullptr) return;
     Chart* keptChart = dst->chart;
+    u32 keptGeneration = dst->generation;
     memcpy(static_cast<void*>(dst), src, sizeof(*dst));
+    dst->generation = keptGeneration;
     // Everything owned starts empty, then gets copies of its own.
     dst->props = ShapePropArray{};
     for (TokenArray& t : dst->formulas) t = TokenArray{};

@@ -128,6 +128,9 @@ struct DrawingObject {
     // 1 for the drop-down arrow of a list validation, which the program
     // shows beside the active cell and never saves.
     i32 validationList;
+    // NextRecordGeneration() when made; kept by Clear and Copy, which reuse
+    // the record.
+    u32 generation;
 };
 
 DrawingObject* NewDrawingObject();

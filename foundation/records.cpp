@@ -284,3 +284,9 @@ void ClearLastLocation(LastLocation* l) {
 void CopyLastLocation(LastLocation* dst, const LastLocation* src) {
     if (src != nullptr) *dst = *src;
 }
+
+u32 NextRecordGeneration() {
+    static u32 counter = 0;
+    if (++counter == 0) ++counter;
+    return counter;
+}

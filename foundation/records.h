@@ -251,3 +251,9 @@ struct LastLocation {
 };
 void ClearLastLocation(LastLocation* l);
 void CopyLastLocation(LastLocation* dst, const LastLocation* src);
+
+// A new number from one counter of the program, given to each workbook, sheet
+// and drawing object when it is made: a macro keeps references to these
+// records and must not take a record that reuses a freed one's memory for
+// the old one.  Never 0.
+u32 NextRecordGeneration();

@@ -2,6 +2,7 @@
 #include "model/sheet.h"
 
 #include "foundation/memory.h"
+#include "foundation/records.h"
 #include "platform/wcrt.h"
 
 // The chart of a chart sheet belongs to the chart subsystem.
@@ -11,6 +12,7 @@ Sheet* NewSheet() {
     Sheet* s = nullptr;
     if (!AllocZeroed(&s, sizeof(Sheet))) return nullptr;
     SetPageSetupDefaults(&s->pageSetup);
+    s->generation = NextRecordGeneration();
     return s;
 }
 

@@ -25,6 +25,7 @@ struct Sheet {
     u32 isProtected;
     u32 protectionHash;
     u32 tabColour;  // palette index; 0 none (entries 8..63 are colours)
+    u32 generation;  // NextRecordGeneration() when made
 };
 
 // A zero-filled sheet with the page-setup defaults.

@@ -14,7 +14,7 @@ i32 CurrentBook = -1;
 
 Workbook* NewWorkbookRecord() {
     Workbook* b = nullptr;
-    AllocZeroed(&b, sizeof(Workbook));
+    if (AllocZeroed(&b, sizeof(Workbook))) b->generation = NextRecordGeneration();
     return b;
 }
 

@@ -62,6 +62,7 @@ struct Workbook {
     PictureArray pictures;
     VbaProject* macroProject;
     u32 calculationManual;  // the calculation mode the file gave: 0 automatic
+    u32 generation;  // NextRecordGeneration() when made
 };
 
 Workbook* NewWorkbookRecord();
