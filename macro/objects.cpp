@@ -757,7 +757,7 @@ i32 ResolveValidation(const MacroVariable* v, Workbook** book, i32* bookIndex, S
     for (i32 i = 0; grid != nullptr && hit == nullptr && i < grid->validations.count; ++i) {
         DataValidation* dv = grid->validations.data[i];
         for (i32 j = 0; j < dv->areas.count; ++j) {
-            const Area* x = &dv->areas.data[j];
+            const Area* x = dv->areas.data[j];
             if (AreaHolds(x, a.firstRow, a.firstColumn) && AreaHolds(x, a.lastRow, a.lastColumn)) {
                 hit = dv;
                 break;
