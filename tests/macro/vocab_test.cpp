@@ -137,6 +137,11 @@ TEST(VocabTables, NamedConstantsHaveTheirPublishedValues) {
         {u"rgbNavyBlue", 8388608}, {u"rgbRed", 255}, {u"rgbWhite", 16777215}, {u"vbNullString", 0},
         {u"vbTrue", -1}, {u"vbScrollBars", INT32_MIN}, {u"vbObjectError", -2147221504}, {u"vbYesNoCancel", 3},
         {u"vb3DDKShadow", -2147483627}, {u"vbKeyF16", 127}, {u"vbMsgBoxRtlReading", 1048576},
+        {u"xlDistinctCount", 111}, {u"xlWJ2WD1", 14}, {u"xlErrSpill", 2045}, {u"xlCSVUTF8", 62},
+        {u"xlDialogOpen", 1}, {u"xlThemeColorAccent1", 5}, {u"xlLastCell", 11}, {u"xlCreatorCode", 1480803660},
+        {u"xlMissingItemsMax2", 1048576}, {u"msoShapeRound2DiagRectangle", 153}, {u"msoShapeLineInverse", 183},
+        {u"msoTextOrientationUpward", 2}, {u"msoPropertyTypeString", 4}, {u"msoFileDialogFolderPicker", 4},
+        {u"rgbLightCyan", 16777184}, {u"rgbMediumAquamarine", 11193702}, {u"rgbPaleGoldenrod", 11200750},
     };
     for (const Row& r : rows) {
         i32 i = FindSortedStringNoCase(MacroConstantNames, MacroConstantCount, r.name);
