@@ -9,6 +9,7 @@
 #include "macro/compiler.h"
 #include "macro/lines.h"
 #include "macro/vocab.h"
+#include "foundation/locale.h"
 
 namespace compiletest {
 
