@@ -4,16 +4,19 @@
 #include "functions/frame.h"
 #include "functions/iz_bodies.h"
 #include "model/coercion.h"
+#include "functions/random.h"
 #include "platform/timeclock.h"
 
-namespace {
-
 // The program's one generator: a 48-bit linear congruential generator of
-// the drand48 family, seeded once from the tick count.
+// the drand48 family, seeded once from the tick count unless a seed was
+// given first.
 u64 RandomState = 0;
-i32 RandomSeeded = 0;
 
-u32 RandomBits(i32 bits) {
+namespace {
+i32 RandomSeeded = 0;
+}  // namespace
+
+u32 RandomNextBits(i32 bits) {
     if (!RandomSeeded) {
         RandomState = u64(GetTickCount()) & 0xFFFFFFFFull;
         RandomSeeded = 1;
@@ -23,10 +26,17 @@ u32 RandomBits(i32 bits) {
 }
 
 double RandomDouble() {
-    u64 first = RandomBits(26);
-    u64 second = RandomBits(27);
+    u64 first = RandomNextBits(26);
+    u64 second = RandomNextBits(27);
     return double(first * (u64(1) << 27) + second) * (1.0 / 9007199254740992.0);
 }
+
+void SeedRandomState(u64 seed) {
+    RandomState = seed;
+    RandomSeeded = 1;
+}
+
+namespace {
 
 i32 ReadNumber(CellValue* args, i32 argc, i32 i, double fallback, const EvalContext* ctx, CellValue* result,
                double* x) {
