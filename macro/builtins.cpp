@@ -237,6 +237,13 @@ i32 MacroArgToInt(MacroContext* context, MacroToken handle, i32* value) {
     return 1;
 }
 
+i32 MacroFetchNoArgs(MacroContext* context) {
+    if (!context->stack.count || MacroTokenClassOf(context->stack.data[context->stack.count - 1]) != TokCount)
+        return 1;
+    MacroToken none[1];
+    return FetchMacroArgs(context, 0, 0, nullptr, none) && !context->pendingError;
+}
+
 i32 MacroCompareIsText(const MacroContext* context, i32 compare) {
     if (compare == -1) return context->module && (context->module->optionFlags & MacroOptionCompareText) ? 1 : 0;
     return compare == 1;

@@ -50,6 +50,10 @@ void MacroNotImplemented(MacroContext* context);
 
 // 1 for the Missing word of an omitted argument.
 constexpr bool IsMissingArg(MacroToken handle) { return handle == MacroTypeMissing; }
+// For the built-ins without arguments (True, Err, Nothing ...): takes the
+// argument-count marker when one stands on top; 0 with error 450 when it
+// counts arguments.
+i32 MacroFetchNoArgs(MacroContext* context);
 // Truncation toward zero: to 64 bits (saturating; NaN gives 0), and to 32
 // bits as the low half of that.
 i64 MacroTruncToInt64(double x);

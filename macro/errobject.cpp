@@ -65,9 +65,7 @@ i32 TakeErrObject(MacroContext* context, i32 minimum, i32 maximum, MacroToken* s
 }  // namespace
 
 void VbErr(MacroContext* context) {
-    MacroToken slots[1];
-    if (!FetchMacroArgs(context, 0, 0, nullptr, slots) || context->pendingError) return;
-    MacroTokenArrayAppend(&context->stack, MacroErrObjectWord);
+    if (MacroFetchNoArgs(context)) MacroTokenArrayAppend(&context->stack, MacroErrObjectWord);
 }
 
 void VbClear(MacroContext* context) {

@@ -34,15 +34,6 @@ i32 PendingArgCount(const MacroContext* context) {
     return MacroTokenClassOf(top) == TokCount ? i32(MacroCountOf(top)) : 0;
 }
 
-// Built-ins without arguments: the marker is taken when the compiler put
-// one in front of the word.
-i32 FetchNoArgs(MacroContext* context) {
-    if (!context->stack.count || MacroTokenClassOf(context->stack.data[context->stack.count - 1]) != TokCount)
-        return 1;
-    MacroToken none[1];
-    return FetchMacroArgs(context, 0, 0, nullptr, none) && !context->pendingError;
-}
-
 i32 FetchOne(MacroContext* context, const char16_t* const* names, MacroToken* handle) {
     MacroToken slots[1];
     if (!FetchMacroArgs(context, 1, 1, names, slots) || context->pendingError) return 0;
@@ -690,15 +681,15 @@ void VbPartition(MacroContext* context) {
 }
 
 void VbTrue(MacroContext* context) {
-    if (FetchNoArgs(context)) PushBoolean(context, MacroTypeBoolean, 1);
+    if (MacroFetchNoArgs(context)) PushBoolean(context, MacroTypeBoolean, 1);
 }
 
 void VbFalse(MacroContext* context) {
-    if (FetchNoArgs(context)) PushBoolean(context, MacroTypeBoolean, 0);
+    if (MacroFetchNoArgs(context)) PushBoolean(context, MacroTypeBoolean, 0);
 }
 
 void VbNothing(MacroContext* context) {
-    if (FetchNoArgs(context)) MacroTokenArrayAppend(&context->stack, MacroTypeNothing);
+    if (MacroFetchNoArgs(context)) MacroTokenArrayAppend(&context->stack, MacroTypeNothing);
 }
 
 void VbCount(MacroContext* context) { context->pendingError = 13; }

@@ -38,7 +38,7 @@ TEST_F(VbFinance, Annuities) {
         context->pendingError = 0;
         MacroTokenArrayClear(&context->stack, 0);
         for (i32 i = 0; i < n; ++i) MacroTokenArrayAppend(&context->stack, handles[i]);
-        MacroTokenArrayAppend(&context->stack, MacroArgCountWord(u32(n)));
+        MacroTokenArrayAppend(&context->stack, MacroCountWord(u32(n)));
         ASSERT_EQ(BuiltinKeywordDispatch(context, KeywordWord(c.keyword)), 1);
         EXPECT_EQ(Result()->currentType, MacroTypeDouble);
         EXPECT_NEAR(Number(), c.expected, c.tolerance);

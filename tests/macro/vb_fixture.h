@@ -114,7 +114,7 @@ struct VbFixture : ::testing::Test {
         MacroTokenArrayClear(&context->stack, 0);
         stackBefore = 0;
         for (MacroToken a : args) MacroTokenArrayAppend(&context->stack, a);
-        MacroTokenArrayAppend(&context->stack, MacroArgCountWord(u32(args.size())));
+        MacroTokenArrayAppend(&context->stack, MacroCountWord(u32(args.size())));
         EXPECT_EQ(BuiltinKeywordDispatch(context, KeywordWord(keyword)), 1);
         return context->pendingError;
     }
