@@ -46,11 +46,6 @@ i32 FetchOneNumber(MacroContext* context, double* x) {
     return FetchOne(context, NoName, &handle) && MacroValueToDouble(context, handle, x);
 }
 
-i32 IsLiteral(MacroToken handle) {
-    u32 c = MacroTokenClassOf(handle);
-    return c == TokString || c == TokInteger || c == TokDouble;
-}
-
 // The variable of a handle, or null for any other handle.
 MacroVariable* VariableOf(MacroContext* context, MacroToken handle) {
     return IsMacroVariableHandle(handle) ? ResolveMacroHandle(context, handle) : nullptr;

@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "tests/macro/vb_fixture.h"
 
 namespace {

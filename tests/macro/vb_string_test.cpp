@@ -139,13 +139,19 @@ TEST_F(VbString, OptionCompareTextGovernsTheModuleComparison) {
 }
 
 TEST_F(VbString, NamedArguments) {
-    MacroToken name = MakeMacroToken(TokUserName, u32(MacroInternIdentifier(module, u"string2")));
-    MacroToken named = Temp(MacroTypeNamedArg, MacroTypeNamedArg);
-    SetMacroInt32(Var(named), i32(name));
-    SetMacroInt32High(Var(named), i32(Str(u"b")));
+    auto named = [&](const char16_t* name, MacroToken value) {
+        MacroToken word = MakeMacroToken(TokUserName, u32(MacroInternIdentifier(module, name)));
+        MacroToken h = Temp(MacroTypeNamedArg, MacroTypeNamedArg);
+        SetMacroInt32(Var(h), i32(word));
+        SetMacroInt32High(Var(h), i32(value));
+        return h;
+    };
     // A named String2 binds the first of the two String2 parameters.
-    EXPECT_EQ(Run(u"StrComp", {named, Str(u"a")}), 0);
+    EXPECT_EQ(Run(u"StrComp", {named(u"string2", Str(u"b")), named(u"Compare", Int(1))}), 0);
     EXPECT_EQ(Number(), 1);
+    EXPECT_EQ(Run(u"StrComp", {Str(u"a"), named(u"String2", Str(u"b"))}), 448);
+    EXPECT_EQ(Run(u"InStrRev", {Str(u"abcabc"), Str(u"bc"), named(u"Start", Int(4))}), 0);
+    EXPECT_EQ(Number(), 2);
 }
 
 TEST_F(VbString, SplitMakesADynamicArrayFromZero) {
