@@ -496,7 +496,8 @@ void VbIsObject(MacroContext* context) {
     MacroToken handle = 0;
     if (!FetchOne(context, ArgName, &handle)) return;
     MacroVariable* v = VariableOf(context, handle);
-    PushBoolean(context, MacroTypeBoolean, v && IsObjectType(v->declaredType));
+    // A variable declared with the generic Object type is an object variable too.
+    PushBoolean(context, MacroTypeBoolean, v && (IsObjectType(v->declaredType) || v->declaredType == MacroTypeObject));
 }
 
 void VbTypeName(MacroContext* context) {

@@ -8,12 +8,12 @@
 #include "macro/assign.h"
 #include "macro/builtins.h"
 #include "macro/convert.h"
+#include "macro/objects.h"
 #include "macro/propread.h"
 #include "macro/records.h"
 #include "model/cellvalue.h"
 #include "model/qualifiedref.h"
 #include "model/valuetext.h"
-#include "model/workbook.h"
 #include "platform/wcrt.h"
 
 namespace {
@@ -177,12 +177,6 @@ void ChangeCase(MacroContext* context, MacroToken word, i32 upper) {
     PushString(context, MacroTextResultType(word), text.c());
 }
 
-i32 WorkbookIndex(const Workbook* book) {
-    for (i32 i = OpenWorkbooks.count - 1; i >= 0; --i)
-        if (OpenWorkbooks.data[i] == book) return i;
-    return -1;
-}
-
 }  // namespace
 
 void VbAsc(MacroContext* context) {
@@ -200,7 +194,7 @@ void VbAscB(MacroContext* context) {
     static const char16_t* const names[] = {u"StringValue"};
     TextArg text;
     if (!FetchOneText(context, names, &text)) return;
-    const char* bytes = text.Length() ? WideToAnsi(WorkbookIndex(context->workbook), text.text) : "";
+    const char* bytes = text.Length() ? WideToAnsi(WorkbookIndexOf(context->workbook), text.text) : "";
     if (!bytes[0]) {
         context->pendingError = 5;
         return;

@@ -163,6 +163,7 @@ TEST_F(VbConvert, TypeTests) {
         {u"IsDate", Dbl(45000), 0},
         {u"IsObject", range, 1},
         {u"IsObject", empty, 0},
+        {u"IsObject", Local(MacroTypeObject, MacroTypeNothing), 1},
         {u"IsError", Str(u"x"), 0},
     };
     for (const Case& c : cases) {
