@@ -51,19 +51,6 @@ MacroVariable* VariableOf(MacroContext* context, MacroToken handle) {
     return IsMacroVariableHandle(handle) ? ResolveMacroHandle(context, handle) : nullptr;
 }
 
-// The error number of a worksheet error code.
-i32 ErrorNumberOfCode(u32 code) {
-    switch (code) {
-    case ErrNull: return 2000;
-    case ErrDivZero: return 2007;
-    case ErrValue: return 2015;
-    case ErrRef: return 2023;
-    case ErrName: return 2029;
-    case ErrNum: return 2036;
-    default: return 2042;
-    }
-}
-
 // Pushes a Variant temporary holding a worksheet value: empty, number,
 // text, boolean or error; 0 for any other value.
 i32 PushVariantOfValue(MacroContext* context, const CellValue* value) {
@@ -73,7 +60,7 @@ i32 PushVariantOfValue(MacroContext* context, const CellValue* value) {
     case ValString: return PushString(context, MacroTypeVariant, value->text) != nullptr;
     case ValBoolean: return PushBoolean(context, MacroTypeVariant, value->boolean) != nullptr;
     case ValError:
-        return PushLong(context, MacroTypeVariant, MacroTypeError, ErrorNumberOfCode(value->error)) != nullptr;
+        return PushLong(context, MacroTypeVariant, MacroTypeError, MacroErrorNumberOfCellError(value->error)) != nullptr;
     default: return 0;
     }
 }
