@@ -39,6 +39,7 @@ constexpr MacroBuiltinRow MacroBuiltinRows[] = {
     {13, VbAsc, nullptr},  // AscW
     {14, VbAtn, nullptr},  // Atn
     {16, MacroObjectRequired, nullptr},  // Base
+    {17, VbBeep, nullptr},  // Beep
     {23, MacroNotImplemented, nullptr},  // Calendar
     {25, MacroNotImplemented, nullptr},  // CallByName
     {27, VbCBool, nullptr},  // CBool
@@ -73,6 +74,7 @@ constexpr MacroBuiltinRow MacroBuiltinRows[] = {
     {75, MacroObjectRequired, nullptr},  // Decimal
     {91, MacroNotImplemented, nullptr},  // DeleteSetting
     {92, VbDescription, nullptr},  // Description
+    {96, VbDoEvents, nullptr},  // DoEvents
     {102, MacroObjectRequired, nullptr},  // End
     {110, VbErr, nullptr},  // Err
     {111, nullptr, VbError},  // Error
@@ -125,6 +127,7 @@ constexpr MacroBuiltinRow MacroBuiltinRows[] = {
     {206, MacroNotImplemented, nullptr},  // MidB$
     {208, VbMIRR, nullptr},  // MIRR
     {209, PushMissingWord, nullptr},  // Missing
+    {215, VbMsgBox, nullptr},  // MsgBox
     {217, MacroObjectRequired, nullptr},  // Next
     {219, VbNothing, nullptr},  // Nothing
     {221, VbNPer, nullptr},  // NPer
@@ -156,6 +159,7 @@ constexpr MacroBuiltinRow MacroBuiltinRows[] = {
     {276, MacroObjectRequired, nullptr},  // Select
     {277, MacroNotImplemented, nullptr},  // SendKeys
     {280, VbSgn, nullptr},  // Sgn
+    {282, VbShell, nullptr},  // Shell
     {283, VbSin, nullptr},  // Sin
     {285, VbSLN, nullptr},  // SLN
     {287, nullptr, VbSpace},  // Space

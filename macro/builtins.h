@@ -85,6 +85,12 @@ MacroVariable* PushArgumentCopy(MacroContext* context, MacroToken handle);
 // tab, form feed, carriage return, U+0020 and U+3000.
 void ProperCaseText(char16_t* text);
 
+// ---- Interaction -----------------------------------------------------------------
+void VbMsgBox(MacroContext* context);
+void VbBeep(MacroContext* context);
+void VbDoEvents(MacroContext* context);
+void VbShell(MacroContext* context);
+
 // ---- Conversions, type tests, choices ------------------------------------------
 void VbCBool(MacroContext* context);
 void VbCByte(MacroContext* context);

@@ -2,6 +2,13 @@
 // grid through weak references, which by themselves do not link the code
 // that defines them.  This file holds strong references to everything the
 // program has; it includes no header that declares them weak.
+#include "formula/recalc.h"
+#include "macro/compiler.h"
+#include "macro/events.h"
+#include "macro/records.h"
+#include "macro/run.h"
+#include "macro/run_formula.h"
+#include "model/workbook.h"
 #include "platform/wintypes.h"
 
 i32 ReadXlsxFile(LPCWSTR path);
@@ -34,7 +41,28 @@ i32 LinkProgramServices() {
         reinterpret_cast<const void*>(&LayoutObjectRect),
         reinterpret_cast<const void*>(&StoreCell),
         reinterpret_cast<const void*>(&RecalcAfterCellStore),
+        // The macro language: compiling and freeing a workbook's project,
+        // running macros, function procedures in formulas, the events.
+        reinterpret_cast<const void*>(&CompileWorkbookMacros),
+        reinterpret_cast<const void*>(&FreeVbaProject),
+        reinterpret_cast<const void*>(&MacrosAllowedForWorkbook),
+        reinterpret_cast<const void*>(&RunMacroByName),
+        reinterpret_cast<const void*>(&RunEventProcedure),
+        reinterpret_cast<const void*>(&FindFunctionProcedure),
+        reinterpret_cast<const void*>(&CallFunctionProcedure),
+        reinterpret_cast<const void*>(&FireWorkbookOpen),
+        reinterpret_cast<const void*>(&FireWorkbookBeforeClose),
+        reinterpret_cast<const void*>(&FireWorkbookBeforeSave),
+        reinterpret_cast<const void*>(&FireWorkbookAfterSave),
+        reinterpret_cast<const void*>(&FireWorkbookBeforePrint),
+        reinterpret_cast<const void*>(&FireWorkbookNewSheet),
+        reinterpret_cast<const void*>(&FireSheetActivate),
+        reinterpret_cast<const void*>(&FireSheetDeactivate),
+        reinterpret_cast<const void*>(&FireSheetChange),
+        reinterpret_cast<const void*>(&FireSheetSelectionChange),
     };
+    // Recalculation reports each sheet it calculated by index.
+    FireSheetCalculateHook = [](i32 book, i32 sheet) { FireSheetCalculate(BookAt(book), SheetAt(book, sheet)); };
     i32 count = 0;
     for (const void* volatile& p : linked) count += p != nullptr;
     return count;

@@ -1,0 +1,599 @@
+// The interpreter: one run of ExecuteMacroCode per procedure activation.
+#include "macro/interp.h"
+
+#include <cmath>
+#include <cstring>
+
+#include "foundation/shellservices.h"
+#include "macro/args.h"
+#include "macro/assign.h"
+#include "macro/builtins.h"
+#include "macro/compiler.h"
+#include "macro/convert.h"
+#include "macro/errobject.h"
+#include "macro/objects.h"
+#include "macro/run.h"
+#include "model/appoptions.h"
+#include "model/workbook.h"
+#include "platform/keyboard.h"
+#include "platform/message.h"
+#include "platform/msgbox.h"
+#include "platform/wcrt.h"
+#include "platform/window.h"
+
+const char16_t MacroErrTokenType[] = u"Token type unrecognised";
+const char16_t MacroErrKeyword[] = u"Unrecognised keyword token";
+const char16_t MacroErrOperator[] = u"Operator unrecognised";
+const char16_t MacroErrSpecial[] = u"Special unrecognised";
+const char16_t MacroErrWithNotFound[] = u"With variable not found";
+const char16_t MacroErrIndexNeedsVariable[] = u"Array index requires variable";
+const char16_t MacroErrSubscriptCount[] = u"Array wrong number of subscripts";
+const char16_t MacroErrNotArray[] = u"Variable is not an array";
+const char16_t MacroErrNotDefined[] = u"Variable not defined";
+const char16_t MacroErrLabelNotFound[] = u"On Error GoTo label not found";
+
+i32 ScreenUpdatingOff = 0;
+
+// ---- Dispatch tables -----------------------------------------------------------
+// The statement routines and the operators add their rows here.
+
+namespace {
+
+constexpr MacroStatementRow kStatementRows[] = {
+    {0, nullptr},
+};
+
+constexpr MacroOperatorRow kOperatorRows[] = {
+    {0xFFFF, nullptr},
+};
+
+}  // namespace
+
+MacroStatementRoutine FindMacroStatementRoutine(u32 opcode) {
+    for (const MacroStatementRow& row : kStatementRows)
+        if (row.opcode == opcode && row.routine != nullptr) return row.routine;
+    return nullptr;
+}
+
+MacroOperatorRoutine FindMacroOperatorRoutine(u32 number) {
+    for (const MacroOperatorRow& row : kOperatorRows)
+        if (row.number == number && row.routine != nullptr) return row.routine;
+    return nullptr;
+}
+
+// ---- Member dispatch -------------------------------------------------------------
+// The object model's member dispatchers, one per class; a program without the
+// object model links none of them.
+
+#define GM_MACRO_MEMBER_CLASSES(X)                                                                \
+    X(Application) X(AutoFilter) X(Axes) X(Axis) X(AxisTitle) X(Border) X(Borders) X(Characters) \
+    X(Chart) X(ChartFormat) X(ChartObject) X(ChartObjects) X(Charts) X(ChartTitle) X(ColorFormat) \
+    X(Comment) X(Comments) X(ConnectorFormat) X(DocumentProperties) X(DocumentProperty)         \
+    X(FillFormat) X(Filter) X(Filters) X(Font) X(FormatCondition) X(FormatConditions)            \
+    X(Hyperlink) X(Hyperlinks) X(Interior) X(LineFormat) X(Name) X(Names) X(PageSetup) X(Range)  \
+    X(RecentFile) X(RecentFiles) X(Series) X(SeriesCollection) X(Shape) X(Shapes) X(Sheets)      \
+    X(Sort) X(SortField) X(SortFields) X(Tab) X(TextFrame) X(Validation) X(Window) X(Windows)     \
+    X(Workbook) X(Workbooks) X(Worksheet) X(WorksheetFunction) X(Worksheets)
+
+#define GM_DECLARE_MEMBERS(C) void C##Members(MacroContext* context, MacroToken word) __attribute__((weak));
+GM_MACRO_MEMBER_CLASSES(GM_DECLARE_MEMBERS)
+#undef GM_DECLARE_MEMBERS
+
+void PushApplicationObject(MacroContext* context) __attribute__((weak));
+
+// The object model's item routines of the collections: given a copy of the
+// collection's items (taken over) and the subscript handle, they push the
+// item the collection's Item member would give.
+#define GM_MACRO_ITEM_COLLECTIONS(X)                                                                 \
+    X(Comments) X(ChartObjects) X(Shapes) X(Charts) X(Sheets) X(Worksheets) X(FormatConditions)      \
+    X(Hyperlinks) X(Names) X(Windows) X(Workbooks) X(DocumentProperties)
+#define GM_DECLARE_ITEM(C) \
+    void C##ItemFromArg(MacroContext* context, void** items, i32 count, MacroToken argument) __attribute__((weak));
+GM_MACRO_ITEM_COLLECTIONS(GM_DECLARE_ITEM)
+#undef GM_DECLARE_ITEM
+
+namespace {
+
+using MemberDispatcher = void (*)(MacroContext* context, MacroToken word);
+
+// The weak references are read at run time: a null entry is a class whose
+// dispatcher is not in the program.
+#define GM_MEMBER_ROW(C) {MacroClass##C, C##Members},
+struct MemberRow {
+    MacroToken classId;
+    MemberDispatcher dispatcher;
+};
+const MemberRow kMemberRows[] = {GM_MACRO_MEMBER_CLASSES(GM_MEMBER_ROW)};
+#undef GM_MEMBER_ROW
+
+MacroToken DispatchClassOf(MacroToken type) {
+    MacroToken c = MacroObjectKindClass(type);
+    return c != 0 ? c : type;
+}
+
+// Takes the call's entries off the stack: the marker and the n entries below.
+void DropCall(MacroContext* context) {
+    MacroTokenArray* stack = &context->stack;
+    if (stack->count == 0) return;
+    u32 n = MacroCountOf(MacroTokenArrayPop(stack));
+    i32 keep = stack->count - i32(n);
+    MacroTokenArrayTruncate(stack, keep < 0 ? 0 : keep);
+}
+
+}  // namespace
+
+MacroToken StackObjectClass(MacroContext* context) {
+    const MacroTokenArray* stack = &context->stack;
+    if (stack->count == 0) return MacroTypeNothing;
+    MacroToken top = stack->data[stack->count - 1];
+    if (!IsMacroArgCountMarker(top)) return MacroTypeNothing;
+    i32 n = i32(MacroCountOf(top));
+    if (n == 0 || n > stack->count - 1) return MacroTypeNothing;
+    MacroToken first = stack->data[stack->count - 1 - n];
+    if (!IsMacroVariableHandle(first)) return MacroTypeNothing;
+    const MacroVariable* v = ResolveMacroHandle(context, first);
+    return v != nullptr ? v->currentType : MacroTypeNothing;
+}
+
+i32 DispatchMacroMember(MacroContext* context, MacroToken word) {
+    MacroToken classId = DispatchClassOf(StackObjectClass(context));
+    for (const MemberRow& row : kMemberRows) {
+        if (row.classId != classId) continue;
+        if (row.dispatcher != nullptr) {
+            row.dispatcher(context, word);
+        } else {
+            // The object model is not in the program: the member is unsupported.
+            DropCall(context);
+            context->pendingError = 438;
+        }
+        return 1;
+    }
+    return 0;
+}
+
+// ---- Block stack -------------------------------------------------------------------
+
+i32 FindBlockEntry(const MacroBlockStack* blockStack, u32 opcode) {
+    i32 i = blockStack->count - 1;
+    while (i >= 0) {
+        u32 w = blockStack->data[i];
+        if (w == opcode) return i;
+        if (w == OpFor || w == OpForEach) i -= 6;
+        else if (w == OpGoSub || w == OpSelect || w == OpWith) i -= 3;
+        else i -= 1;
+    }
+    return -1;
+}
+
+i32 PushBlockEntry(MacroRun* run, u32 opcode, const u32* operands, i32 operandCount) {
+    if (!FlagArrayReserve(&run->blockStack, run->blockStack.count + operandCount + 2)) return 0;
+    for (i32 i = 0; i < operandCount; ++i) FlagArrayAppend(&run->blockStack, operands[i]);
+    FlagArrayAppend(&run->blockStack, u32(run->context->temporaries.count));
+    FlagArrayAppend(&run->blockStack, opcode);
+    return 1;
+}
+
+void PopBlockEntry(MacroRun* run) {
+    MacroBlockStack* b = &run->blockStack;
+    if (b->count == 0) return;
+    u32 w = b->data[b->count - 1];
+    i32 size = (w == OpFor || w == OpForEach) ? 6 : (w == OpGoSub || w == OpSelect || w == OpWith) ? 3 : 1;
+    b->count = b->count > size ? b->count - size : 0;
+}
+
+// ---- The run -------------------------------------------------------------------------
+
+namespace {
+
+i32 ModuleIndexOf(const MacroContext* context) {
+    const Workbook* book = context->workbook;
+    if (book == nullptr || book->macroProject == nullptr) return -1;
+    const MacroModuleArray* modules = &book->macroProject->modules;
+    for (i32 i = 0; i < modules->count; ++i)
+        if (modules->data[i] == context->module) return i;
+    return -1;
+}
+
+void Fail(MacroRun* run, const char16_t* text) {
+    if (*run->errorText == nullptr) *run->errorText = text;
+}
+
+void PushWord(MacroContext* context, MacroToken word) { MacroTokenArrayAppend(&context->stack, word); }
+
+// End of a statement: the evaluation stack and the statement's temporaries
+// go; a block entry keeps the temporaries that were made before it.
+void EndStatement(MacroRun* run) {
+    MacroContext* context = run->context;
+    context->stack.count = 0;
+    i32 keep = 0;
+    if (run->blockStack.count >= 2) keep = i32(run->blockStack.data[run->blockStack.count - 2]);
+    if (keep < context->temporaries.count) MacroVariableArrayTruncate(&context->temporaries, keep);
+    if (!context->cellCall && !ScreenUpdatingOff && MainWindow != nullptr) UpdateWindow(MainWindow);
+}
+
+void RunOperator(MacroRun* run, u32 number) {
+    MacroContext* context = run->context;
+    if (number == MacroOperatorNamedArg) {
+        MacroTokenArray* stack = &context->stack;
+        if (stack->count < 2) {
+            Fail(run, MacroErrOperator);
+            return;
+        }
+        MacroToken value = MacroTokenArrayPop(stack);
+        MacroToken name = MacroTokenArrayPop(stack);
+        MacroVariable* t = PushTempVariable(context);
+        if (t == nullptr) return;
+        t->declaredType = MacroTypeNamedArg;
+        t->currentType = MacroTypeNamedArg;
+        SetNamedArg(t, name, value);
+        return;
+    }
+    MacroOperatorRoutine routine = number < u32(MacroOperatorCount) ? FindMacroOperatorRoutine(number) : nullptr;
+    if (routine == nullptr) {
+        Fail(run, MacroErrOperator);
+        return;
+    }
+    routine(context);
+}
+
+void RunOpcode(MacroRun* run, u32 opcode) {
+    MacroContext* context = run->context;
+    MacroProcedure* procedure = context->procedure;
+    switch (opcode) {
+        case OpEnd: context->endFlag = 1; return;
+        case OpOnErrorGoTo0:
+        case OpOnErrorGoTo:
+        case OpOnErrorResumeNext:
+            if (opcode == OpOnErrorGoTo) {
+                procedure->onErrorLabel = context->stack.count > 0 ? MacroTokenArrayPop(&context->stack) : 0;
+                procedure->onErrorMode = MacroOnErrorGoTo;
+            } else {
+                procedure->onErrorMode = opcode == OpOnErrorGoTo0 ? MacroOnErrorOff : MacroOnErrorResumeNext;
+            }
+            context->errorNumber = 0;
+            context->resumePosition = 0;
+            return;
+        default: break;
+    }
+    MacroStatementRoutine routine = IsMacroMarkerOpcode(opcode) ? nullptr : FindMacroStatementRoutine(opcode);
+    if (routine == nullptr) {
+        Fail(run, MacroErrKeyword);
+        return;
+    }
+    routine(context, run, opcode);
+}
+
+void RunKeyword(MacroRun* run, MacroToken word) {
+    MacroContext* context = run->context;
+    if (DispatchMacroMember(context, word)) return;
+    u32 index = MacroTokenOperand(word);
+    if (index >= MacroOpcodeFirst) {
+        if (index > MacroOpcodeLast) Fail(run, MacroErrKeyword);
+        else RunOpcode(run, index);
+        return;
+    }
+    if (!BuiltinKeywordDispatch(context, word)) Fail(run, MacroErrKeyword);
+}
+
+void RunMember(MacroRun* run, MacroToken word) {
+    MacroContext* context = run->context;
+    if (DispatchMacroMember(context, word)) return;
+    if (word == MacroClassApplication && StackObjectClass(context) == MacroTypeNothing) {
+        if (PushApplicationObject != nullptr) {
+            PushApplicationObject(context);
+        } else {
+            MacroVariable* t = PushTempVariable(context);
+            if (t != nullptr) t->declaredType = t->currentType = MacroClassApplication;
+        }
+    }
+}
+
+// A subscripted array variable: n subscripts on the stack, first deepest.
+void IndexArray(MacroRun* run, MacroVariable* array, i32 n) {
+    MacroContext* context = run->context;
+    MacroTokenArray* stack = &context->stack;
+    i32 dims = array->lowerBounds.count;
+    if (dims == 0) {
+        // A dynamic array that was never dimensioned has no element.
+        MacroTokenArrayTruncate(stack, stack->count > n ? stack->count - n : 0);
+        context->pendingError = 9;
+        return;
+    }
+    if (n != dims || n > stack->count) {
+        Fail(run, MacroErrSubscriptCount);
+        return;
+    }
+    i32 base = stack->count - n;
+    i32 subscripts[MacroMaxDimensions];
+    i32 failed = 0;
+    for (i32 d = 0; d < n; ++d) {
+        double x = 0;
+        if (!failed && !MacroValueToDouble(context, stack->data[base + d], &x)) failed = 1;
+        subscripts[d] = std::isfinite(x) && std::fabs(x) < 2147483648.0 ? i32(x) : INT32_MIN;
+    }
+    MacroTokenArrayTruncate(stack, base);
+    if (failed) return;
+    MacroVariable* element = MacroArrayElement(array, subscripts, n);
+    if (element == nullptr) {
+        context->pendingError = 9;
+        return;
+    }
+    MacroVariable* t = PushTempVariable(context);
+    if (t == nullptr) return;
+    t->declaredType = MacroTypeByRefAlias;
+    t->currentType = MacroTypeByRefAlias;
+    SetByRefTarget(t, element);
+}
+
+// v(x) on a value that is no array: an item of a range or of a collection.
+// 0 when v's type takes no subscript.
+i32 PushSubscriptedValue(MacroContext* context, MacroVariable* v, MacroToken argument) {
+    using ItemRoutine = void (*)(MacroContext*, void**, i32, MacroToken);
+    struct ItemRow {
+        MacroToken classId;
+        ItemRoutine routine;
+    };
+#define GM_ITEM_ROW(C) {MacroClass##C, C##ItemFromArg},
+    static const ItemRow kItemRows[] = {GM_MACRO_ITEM_COLLECTIONS(GM_ITEM_ROW)};
+#undef GM_ITEM_ROW
+    const MacroToken type = v->currentType;
+    for (const ItemRow& row : kItemRows) {
+        if (row.classId != type) continue;
+        if (row.routine == nullptr) {
+            MacroTokenArrayPop(&context->stack);
+            context->pendingError = 438;
+            return 1;
+        }
+        void** items = nullptr;
+        const i32 count = GetMacroItemCount(v);
+        if (count > 0) {
+            if (!AllocBlock(&items, u32(count) * sizeof(void*))) return 1;
+            memcpy(items, GetMacroItems(v), size_t(count) * sizeof(void*));
+        }
+        MacroTokenArrayPop(&context->stack);
+        row.routine(context, items, count, argument);
+        return 1;
+    }
+    const bool range = type == MacroClassRange;
+    const bool borders = type == 0x1000B8;
+    const bool axes = type == MacroClassAxes;
+    const bool filters = type == MacroClassFilters;
+    const bool sortFields = type == MacroClassSortFields;
+    const bool counted = type == MacroClassRecentFiles || type == MacroClassSeriesCollection;
+    if (!range && !borders && !axes && !filters && !sortFields && !counted) return 0;
+    double x = 0;
+    i32 ok = MacroValueToDouble(context, argument, &x);
+    MacroTokenArrayPop(&context->stack);
+    if (!ok) return 1;
+    const i64 k = std::isfinite(x) && std::fabs(x) < 9e15 ? i64(x) : -1;
+    Workbook* book = nullptr;
+    Sheet* sheet = nullptr;
+    i32 bookIndex = -1, sheetIndex = -1;
+    if (range || borders) {
+        Area a{};
+        ResolveRange(v, &book, &bookIndex, &sheet, &sheetIndex, &a);
+        if (bookIndex < 0 || sheetIndex < 0) {
+            context->pendingError = 91;
+            return 1;
+        }
+        if (borders) {
+            if (x >= 1 && x <= 12) PushBorder(context, MacroClassBorder, 0x1000B3, book, sheet, &a, i32(x));
+            else context->pendingError = 9;
+            return 1;
+        }
+        const i64 columns = i64(a.lastColumn) - a.firstColumn + 1;
+        const i64 cells = (i64(a.lastRow) - a.firstRow + 1) * columns;
+        if (k < 1 || k > cells) {
+            context->pendingError = 9;
+            return 1;
+        }
+        Area cell{};
+        cell.firstRow = cell.lastRow = a.firstRow + i32((k - 1) / columns);
+        cell.firstColumn = cell.lastColumn = a.firstColumn + i32((k - 1) % columns);
+        PushRange(context, MacroClassRange, MacroClassRange, book, sheet, &cell);
+        return 1;
+    }
+    if (axes) {
+        DrawingObject* object = nullptr;
+        i32 objectIndex = -1;
+        ResolveChart(v, &book, &bookIndex, &sheet, &sheetIndex, &object, &objectIndex, nullptr);
+        // The series axis needs the chart's type, which no chart record
+        // carries yet: only the category and value axes are given.
+        if (k == 1 || k == 2) PushAxis(context, MacroClassAxis, MacroClassAxis, book, sheet, object, i32(k), 1);
+        else context->pendingError = 5;
+        return 1;
+    }
+    i32 count = 0;
+    if (filters) ResolveFilters(v, &book, &bookIndex, &sheet, &sheetIndex, &count);
+    else if (sortFields) ResolveSortFields(v, &book, &bookIndex, &sheet, &sheetIndex, &count);
+    if (k < 1 || k > count) {
+        context->pendingError = 9;
+        return 1;
+    }
+    if (filters) PushFilter(context, MacroClassFilter, MacroClassFilter, book, sheet, i32(k - 1));
+    else PushSortField(context, MacroClassSortField, MacroClassSortField, book, sheet, i32(k - 1));
+    return 1;
+}
+
+void RunVariable(MacroRun* run, MacroToken word) {
+    MacroContext* context = run->context;
+    MacroModule* module = context->module;
+    MacroVariable* v = ResolveMacroHandle(context, word);
+    if (v == nullptr) {
+        Fail(run, MacroErrNotDefined);
+        return;
+    }
+    const char16_t* name = MacroPoolIdentifier(module, v->name);
+    Workbook* active = BookAt(CurrentBook);
+    i32 sheet = active != nullptr ? SheetArrayFindCodeName(&active->sheets, name) : -1;
+    if (sheet >= 0) {
+        Sheet* s = active->sheets.data[sheet];
+        PushSheet(context, s->type == SheetChart ? MacroClassChart : MacroClassWorksheet, active, s);
+        return;
+    }
+    MacroTokenArray* stack = &context->stack;
+    const i32 undefined = IsImplicitVariable(v) && (module->optionFlags & MacroOptionExplicit);
+    if (stack->count == 0 || MacroTokenClassOf(stack->data[stack->count - 1]) != TokCount) {
+        if (undefined) Fail(run, MacroErrNotDefined);
+        else PushWord(context, word);
+        return;
+    }
+    // Called with arguments: a procedure of another module first.
+    Workbook* book = context->workbook;
+    if (name != nullptr && book != nullptr && book->macroProject != nullptr) {
+        MacroModuleArray* modules = &book->macroProject->modules;
+        for (i32 m = 0; m < modules->count; ++m) {
+            MacroModule* other = modules->data[m];
+            if (other == module) continue;
+            i32 p = MacroProcedureIndex(&other->procedures, name);
+            if (p < 0) continue;
+            CallMacroProcedure(run->frames, run->currentLine, run->errorText, book, m, p);
+            return;
+        }
+    }
+    if (undefined) {
+        Fail(run, MacroErrNotDefined);
+        return;
+    }
+    i32 n = i32(MacroCountOf(MacroTokenArrayPop(stack)));
+    if (n > stack->count) {
+        Fail(run, MacroErrIndexNeedsVariable);
+        return;
+    }
+    if (GetArrayState(v) != MacroScalar) {
+        IndexArray(run, v, n);
+        return;
+    }
+    if (n != 1) {
+        Fail(run, MacroErrNotArray);
+        return;
+    }
+    MacroToken argument = stack->data[stack->count - 1];
+    if (!PushSubscriptedValue(context, v, argument)) Fail(run, MacroErrNotArray);
+}
+
+// One word, by its class.
+void RunWord(MacroRun* run, MacroToken word) {
+    MacroContext* context = run->context;
+    u32 operand = MacroTokenOperand(word);
+    switch (MacroTokenClassOf(word)) {
+        case TokKeyword: RunKeyword(run, word); break;
+        case TokMember: RunMember(run, word); break;
+        case TokUserName:
+        case TokString:
+        case TokInteger:
+        case TokDouble:
+        case TokCount:
+        case TokCodePos: PushWord(context, word); break;
+        case TokOperator: RunOperator(run, operand); break;
+        case TokPunct:
+            if (operand == 0 || operand == 0x3A) EndStatement(run);
+            else Fail(run, MacroErrSpecial);
+            break;
+        case TokLocalVar:
+        case TokModuleVar: RunVariable(run, word); break;
+        case TokLine: *run->currentLine = i32(operand); break;
+        case TokWith: {
+            i32 at = FindBlockEntry(&run->blockStack, OpWith);
+            if (at < 2) Fail(run, MacroErrWithNotFound);
+            else PushWord(context, run->blockStack.data[at - 2]);
+            break;
+        }
+        case TokCall: {
+            i32 module = ModuleIndexOf(context);
+            if (module < 0) Fail(run, MacroErrTokenType);
+            else CallMacroProcedure(run->frames, run->currentLine, run->errorText, context->workbook, module, i32(operand));
+            break;
+        }
+        default: Fail(run, MacroErrTokenType); break;
+    }
+}
+
+// Escape pressed while code runs, by CancelKeyMode.  0 when the user chose to
+// stop the run.
+i32 CheckEscape(MacroRun* run) {
+    if (CancelKeyMode == 0 || (GetAsyncKeyState(VK_ESCAPE) & 0x8000) == 0) return 1;
+    MacroContext* context = run->context;
+    if (CancelKeyMode == 2) {
+        context->pendingError = 18;
+        return 1;
+    }
+    if (CancelKeyMode != 1) return 1;
+    MSG m;
+    while (PeekMessageW(&m, nullptr, WM_KEYFIRST, WM_KEYFIRST + 8, PM_REMOVE)) {
+    }
+    return MessageBoxW(context->ownerWindow, u"Code execution has been interrupted\nContinue?",
+                       GetApplicationCaption(), MB_OKCANCEL) != IDCANCEL;
+}
+
+// The pending error by the procedure's On Error mode: 0 stops the run.
+i32 HandlePendingError(MacroRun* run) {
+    MacroContext* context = run->context;
+    MacroProcedure* procedure = context->procedure;
+    i32 mode = procedure->onErrorMode;
+    // An error raised inside the handler (Err.Number still set) is not
+    // caught again: jumping back to the label would loop for ever.
+    if (mode == MacroOnErrorGoTo && context->errorNumber != 0) mode = MacroOnErrorOff;
+    switch (mode) {
+        case MacroOnErrorOff: {
+            const char16_t* text = FindMacroErrorText(context->pendingError);
+            ShowMacroErrorBox(context->ownerWindow, context->module->name, *run->currentLine + 1,
+                              context->pendingError, text != nullptr ? text : u"User-defined error");
+            return 0;
+        }
+        case MacroOnErrorResumeNext:
+            run->position = MacroCodeStatementEnd(&procedure->code, run->position);
+            context->errorNumber = context->pendingError;
+            context->pendingError = 0;
+            context->resumePosition = 0;
+            context->stack.count = 0;
+            return 1;
+        case MacroOnErrorGoTo: {
+            context->resumePosition = run->position;
+            i32 found = -1;
+            for (i32 i = 0; i < procedure->labelWords.count && i < procedure->labelPositions.count; ++i)
+                if (procedure->labelWords.data[i] == procedure->onErrorLabel) {
+                    found = i;
+                    break;
+                }
+            if (found < 0) Fail(run, MacroErrLabelNotFound);
+            else run->position = procedure->labelPositions.data[found] - 1;
+            context->errorNumber = context->pendingError;
+            context->pendingError = 0;
+            context->stack.count = 0;
+            return 1;
+        }
+        default: return 0;
+    }
+}
+
+}  // namespace
+
+i32 ExecuteMacroCode(MacroContextArray* frames, i32* currentLine, const char16_t** errorText) {
+    MacroContext* context = MacroContextArrayLast(frames);
+    if (context == nullptr || context->procedure == nullptr) return 0;
+    MacroRun run{};
+    run.frames = frames;
+    run.context = context;
+    run.code = context->procedure->code.data;
+    run.length = context->procedure->code.count;
+    run.currentLine = currentLine;
+    run.errorText = errorText;
+    while (run.position >= 0 && run.position < run.length) {
+        RunWord(&run, run.code[run.position]);
+        if (context->endFlag) break;
+        if (!CheckEscape(&run)) {
+            // Stopping at the user's word ends every activation, without an
+            // error box, as End does.
+            context->endFlag = 1;
+            break;
+        }
+        if (context->pendingError != 0 && !HandlePendingError(&run)) break;
+        if (*errorText != nullptr) break;
+        ++run.position;
+    }
+    FlagArrayClear(&run.blockStack, 1);
+    MacroTokenArrayClear(&context->stack, 1);
+    MacroVariableArrayClear(&context->temporaries, 1);
+    return context->endFlag ? 1 : 0;
+}

@@ -1,0 +1,175 @@
+// Function procedures of the macro language called from worksheet formulas.
+//
+// The formula engine reaches these through weak references: a Function of
+// the workbook's project named in a formula is found by name while the
+// name token is evaluated, and called in a fresh frame of the interpreter
+// when the function token runs.
+#include "macro/run_formula.h"
+
+#include <cmath>
+
+#include "foundation/shellservices.h"
+#include "formula/textrecognition.h"
+#include "macro/compiler.h"
+#include "macro/interp.h"
+#include "macro/objects.h"
+#include "macro/propread.h"
+#include "macro/run.h"
+#include "model/coercion.h"
+#include "model/formularecords.h"
+#include "model/workbook.h"
+#include "platform/wcrt.h"
+
+namespace {
+
+// Truncation toward zero that stays defined for any double.
+i64 TruncateToInt64(double x) {
+    if (!(x == x)) return 0;
+    if (x >= 9223372036854775807.0) return INT64_MAX;
+    if (x <= -9223372036854775808.0) return INT64_MIN;
+    return i64(x);
+}
+
+void StoreNumber(MacroVariable* v, double x) {
+    const MacroToken d = v->declaredType;
+    ClearMacroVariable(v);
+    if (d == MacroTypeInteger) SetMacroInt16(v, i16(u16(u64(TruncateToInt64(x)))));
+    else if (d == MacroTypeLong) SetMacroInt32(v, i32(u32(u64(TruncateToInt64(x)))));
+    else if (d == MacroTypeLongLong) SetMacroInt64(v, TruncateToInt64(x));
+    else SetMacroDouble(v, x);
+    v->currentType = d == MacroTypeVariant ? MacroTypeDouble : d;
+}
+
+void StoreText(MacroVariable* v, const char16_t* text, MacroToken current) {
+    char16_t* copy = nullptr;
+    if (text != nullptr && text[0] != 0 && !SetWideString(&copy, text)) return;
+    ClearMacroVariable(v);
+    v->currentType = current;
+    SetMacroStringText(v, copy);
+}
+
+// One argument into its parameter, by the parameter's declared type and the
+// argument's kind of value; any other pairing keeps the compiled value.
+void BindFormulaArgument(MacroVariable* v, const CellValue* slot, Workbook* book, Sheet* sheet,
+                         const EvalContext* ctx) {
+    const MacroToken d = v->declaredType;
+    const bool integer = d == MacroTypeInteger || d == MacroTypeLong || d == MacroTypeLongLong;
+    switch (slot->tag) {
+        case ValNumber:
+            if (d == MacroTypeDouble || integer || d == MacroTypeVariant) StoreNumber(v, slot->number);
+            break;
+        case ValString:
+            if (d == MacroTypeString || d == MacroTypeVariant) {
+                StoreText(v, slot->text, MacroTypeString);
+            } else if (d == MacroTypeDate) {
+                double serial = 0;
+                i32 timeFormat = 0;
+                if (slot->text == nullptr || !ParseDateText(slot->text, &serial, &timeFormat)) serial = 0;
+                ClearMacroVariable(v);
+                SetMacroDouble(v, serial);
+                v->currentType = MacroTypeDate;
+            }
+            break;
+        case ValArea: {
+            if (d == MacroClassRange) {
+                ClearMacroVariable(v);
+                SetVariableRange(v, book, sheet, slot->area);
+                v->currentType = MacroClassRange;
+                break;
+            }
+            if (d != MacroTypeDouble && !integer && d != MacroTypeString) break;
+            CellValue cell{};
+            CopyValue(&cell, slot);
+            DerefToValueOrArray(&cell, ctx);
+            if (d == MacroTypeString) {
+                CoerceValue(&cell, ValString, ctx);
+                if (cell.tag == ValString) StoreText(v, cell.text, MacroTypeString);
+            } else {
+                CoerceValue(&cell, ValNumber, ctx);
+                if (cell.tag == ValNumber) StoreNumber(v, cell.number);
+            }
+            ClearValue(&cell);
+            break;
+        }
+        default: break;
+    }
+}
+
+}  // namespace
+
+i32 FindFunctionProcedure(i32 book, const char16_t* name, i32* moduleIndex, i32* procedureIndex) {
+    const Workbook* b = BookAt(book);
+    if (b == nullptr || b->macroProject == nullptr || name == nullptr) return 0;
+    const MacroModuleArray* modules = &b->macroProject->modules;
+    for (i32 m = 0; m < modules->count; ++m) {
+        const MacroProcedureArray* procedures = &modules->data[m]->procedures;
+        for (i32 p = 0; p < procedures->count; ++p) {
+            const MacroProcedure* procedure = procedures->data[p];
+            if (!procedure->isFunction || procedure->name == nullptr || _wcsicmp(procedure->name, name) != 0) continue;
+            *moduleIndex = m;
+            *procedureIndex = p;
+            return 1;
+        }
+    }
+    return 0;
+}
+
+void CallFunctionProcedure(CellValue* slots, i32 argc, CellValue* result, const EvalContext* ctx, i32 moduleIndex,
+                           i32 procedureIndex) {
+    AlertsSuppressed = 0;
+    CancelKeyMode = 1;
+    Workbook* book = BookAt(ctx->workbook);
+    if (book == nullptr || book->macroProject == nullptr) return;
+    MacroModuleArray* modules = &book->macroProject->modules;
+    if (moduleIndex < 0 || moduleIndex >= modules->count) return;
+    MacroModule* module = modules->data[moduleIndex];
+    if (procedureIndex < 0 || procedureIndex >= module->procedures.count) return;
+    MacroProcedure* procedure = module->procedures.data[procedureIndex];
+    Sheet* sheet = SheetAt(ctx->workbook, ctx->sheet);
+
+    MacroContextArray frames{};
+    MacroContext* context = NewMacroContext();
+    if (context == nullptr) return;
+    if (!MacroContextArrayAppend(&frames, context)) {
+        FreeMacroContext(&context);
+        return;
+    }
+    context->workbook = book;
+    context->module = module;
+    context->procedure = procedure;
+    context->cellCall = 1;
+    context->ownerWindow = MainWindow;
+    // The return value stands for the calling cells: the cell, or the whole
+    // array formula that covers it.
+    Area caller{ctx->row, ctx->row, ctx->column, ctx->column};
+    if (ctx->arrayFlag) {
+        const SheetGrid* g = sheet != nullptr ? SheetGridOf(sheet) : nullptr;
+        const ArrayFormula* f = g != nullptr ? ArrayFormulaArrayFindCell(&g->arrayFormulas, ctx->row, ctx->column) : nullptr;
+        if (f != nullptr) caller = f->area;
+    }
+    context->returnValue.declaredType = MacroClassRange;
+    SetVariableRange(&context->returnValue, book, sheet, &caller);
+    context->returnValue.currentType = MacroClassRange;
+    if (!module->variablesInitialised) {
+        MacroVariableArrayClearValues(&module->variables);
+        module->variablesInitialised = 1;
+    }
+    if (MacroVariableArrayCopy(&context->locals, &procedure->variables)) {
+        i32 last = argc < procedure->parameterCount ? argc : procedure->parameterCount;
+        if (last > context->locals.count) last = context->locals.count;
+        for (i32 i = 1; i < last; ++i) BindFormulaArgument(context->locals.data[i], &slots[i], book, sheet, ctx);
+        i32 line = 0;
+        const char16_t* errorText = nullptr;
+        ExecuteMacroCode(&frames, &line, &errorText);
+        if (errorText != nullptr)
+            ShowMacroErrorBox(MainWindow, module->name != nullptr ? module->name : u"", line + 1, 0, errorText);
+        // Calls that End or an internal error left behind go first.
+        while (frames.count > 1) {
+            MacroContext* extra = frames.data[--frames.count];
+            FreeMacroContext(&extra);
+        }
+        if (context->locals.count > 0) ReadPropertyRef(context, context->locals.data[0], result);
+    }
+    MacroVariableArrayClearValues(&module->variables);
+    MacroContextArrayClear(&frames, 1);
+}
