@@ -15,6 +15,7 @@
 #include "macro/assign.h"
 #include "macro/convert.h"
 #include "macro/errobject.h"
+#include "macro/filestmt.h"
 #include "macro/objects.h"
 #include "macro/records.h"
 #include "macro/vocab.h"
@@ -39,7 +40,6 @@ constexpr MacroBuiltinRow MacroBuiltinRows[] = {
     {13, VbAsc, nullptr},  // AscW
     {14, VbAtn, nullptr},  // Atn
     {16, MacroObjectRequired, nullptr},  // Base
-    {17, VbBeep, nullptr},  // Beep
     {23, MacroNotImplemented, nullptr},  // Calendar
     {25, MacroNotImplemented, nullptr},  // CallByName
     {27, VbCBool, nullptr},  // CBool
@@ -48,6 +48,7 @@ constexpr MacroBuiltinRow MacroBuiltinRows[] = {
     {30, nullptr, VbCDate},  // CDate
     {31, VbCDbl, nullptr},  // CDbl
     {32, MacroNotImplemented, nullptr},  // CDec
+    {34, VbChDir, nullptr},  // ChDir
     {35, MacroNotImplemented, nullptr},  // ChDrive
     {36, VbChoose, nullptr},  // Choose
     {37, nullptr, VbChr},  // Chr
@@ -62,11 +63,15 @@ constexpr MacroBuiltinRow MacroBuiltinRows[] = {
     {47, VbCLngLng, nullptr},  // CLngLng
     {48, VbCLngPtr, nullptr},  // CLngPtr
     {49, MacroObjectRequired, nullptr},  // Close
+    {50, nullptr, VbCommand},  // Command
+    {51, nullptr, VbCommand},  // Command$
     {54, VbCos, nullptr},  // Cos
     {55, VbCount, nullptr},  // Count
     {56, MacroNotImplemented, nullptr},  // CreateObject
     {57, VbCSng, nullptr},  // CSng
     {58, VbCStr, nullptr},  // CStr
+    {59, nullptr, VbCurDir},  // CurDir
+    {60, nullptr, VbCurDir},  // CurDir$
     {62, VbCVar, nullptr},  // CVar
     {63, nullptr, VbCDate},  // CVDate
     {64, VbCVErr, nullptr},  // CVErr
@@ -74,17 +79,26 @@ constexpr MacroBuiltinRow MacroBuiltinRows[] = {
     {75, MacroObjectRequired, nullptr},  // Decimal
     {91, MacroNotImplemented, nullptr},  // DeleteSetting
     {92, VbDescription, nullptr},  // Description
-    {96, VbDoEvents, nullptr},  // DoEvents
+    {94, VbDir, nullptr},  // Dir
     {102, MacroObjectRequired, nullptr},  // End
+    {105, nullptr, VbEnviron},  // Environ
+    {106, nullptr, VbEnviron},  // Environ$
+    {107, VbEOF, nullptr},  // EOF
     {110, VbErr, nullptr},  // Err
     {111, nullptr, VbError},  // Error
     {112, nullptr, VbError},  // Error$
     {115, VbExp, nullptr},  // Exp
     {117, VbFalse, nullptr},  // False
+    {118, VbFileAttr, nullptr},  // FileAttr
+    {119, VbFileCopy, nullptr},  // FileCopy
+    {120, VbFileDateTime, nullptr},  // FileDateTime
+    {121, VbFileLen, nullptr},  // FileLen
     {122, VbFilter, nullptr},  // Filter
     {123, VbFix, nullptr},  // Fix
+    {131, VbFreeFile, nullptr},  // FreeFile
     {134, VbFV, nullptr},  // FV
     {136, MacroNotImplemented, nullptr},  // GetAllSettings
+    {137, VbGetAttr, nullptr},  // GetAttr
     {138, MacroNotImplemented, nullptr},  // GetObject
     {139, MacroNotImplemented, nullptr},  // GetSetting
     {142, MacroObjectRequired, nullptr},  // GoTo
@@ -108,6 +122,7 @@ constexpr MacroBuiltinRow MacroBuiltinRows[] = {
     {171, VbIsObject, nullptr},  // IsObject
     {172, MacroNotImplemented, nullptr},  // Item
     {173, VbJoin, nullptr},  // Join
+    {174, VbKill, nullptr},  // Kill
     {176, VbLBound, nullptr},  // LBound
     {177, nullptr, VbLCase},  // LCase
     {178, nullptr, VbLCase},  // LCase$
@@ -118,6 +133,8 @@ constexpr MacroBuiltinRow MacroBuiltinRows[] = {
     {183, VbLen, nullptr},  // Len
     {184, MacroNotImplemented, nullptr},  // LenB
     {188, MacroObjectRequired, nullptr},  // Line
+    {191, VbLoc, nullptr},  // Loc
+    {193, VbLOF, nullptr},  // LOF
     {194, VbLog, nullptr},  // Log
     {200, nullptr, VbLTrim},  // LTrim
     {201, nullptr, VbLTrim},  // LTrim$
@@ -127,7 +144,7 @@ constexpr MacroBuiltinRow MacroBuiltinRows[] = {
     {206, MacroNotImplemented, nullptr},  // MidB$
     {208, VbMIRR, nullptr},  // MIRR
     {209, PushMissingWord, nullptr},  // Missing
-    {215, VbMsgBox, nullptr},  // MsgBox
+    {210, VbMkDir, nullptr},  // MkDir
     {217, MacroObjectRequired, nullptr},  // Next
     {219, VbNothing, nullptr},  // Nothing
     {221, VbNPer, nullptr},  // NPer
@@ -151,15 +168,17 @@ constexpr MacroBuiltinRow MacroBuiltinRows[] = {
     {263, nullptr, VbRight},  // Right$
     {264, MacroNotImplemented, nullptr},  // RightB
     {265, MacroNotImplemented, nullptr},  // RightB$
+    {266, VbRmDir, nullptr},  // RmDir
     {267, VbRnd, nullptr},  // Rnd
     {268, VbRound, nullptr},  // Round
     {270, nullptr, VbRTrim},  // RTrim
     {271, nullptr, VbRTrim},  // RTrim$
     {272, MacroNotImplemented, nullptr},  // SaveSetting
+    {275, VbSeek, nullptr},  // Seek
     {276, MacroObjectRequired, nullptr},  // Select
     {277, MacroNotImplemented, nullptr},  // SendKeys
+    {279, VbSetAttr, nullptr},  // SetAttr
     {280, VbSgn, nullptr},  // Sgn
-    {282, VbShell, nullptr},  // Shell
     {283, VbSin, nullptr},  // Sin
     {285, VbSLN, nullptr},  // SLN
     {287, nullptr, VbSpace},  // Space
