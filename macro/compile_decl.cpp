@@ -953,6 +953,7 @@ i32 CompileMacroStatements(MacroModule* module, const StrArray* lines, const Int
     StrArrayFree(&module->strings, 0);
     IntArrayClear(&module->integers, 0);
     DoubleArrayClear(&module->doubles, 0);
+    module->variablesInitialised = 0;
     *error = nullptr;
 
     MacroCompiler c{};

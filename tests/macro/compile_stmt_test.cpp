@@ -221,6 +221,16 @@ TEST_F(MacroCompile, ExitFunctionAndExitSubOnlyInTheirKind) {
     EXPECT_EQ(p->code.data[1], MacroCodePosWord(u32(p->code.count)));
 }
 
+TEST_F(MacroCompile, AProcedureTooLargeForItsJumpPositionsIsRefused) {
+    // Each line gives five words; positions are 16 bits wide.
+    std::u16string text = u"Sub T()\nDo\n";
+    for (i32 i = 0; i < 13200; ++i) text += u"x = 1\n";
+    text += u"Loop While True\nEnd Sub";
+    EXPECT_FALSE(Compile(text.c_str()));
+    EXPECT_EQ(error, "Procedure too large");
+    EXPECT_EQ(line, 13108);
+}
+
 TEST_F(MacroCompile, StatementKeywordsBeforeAColonStayStatements) {
     // Else: is the Else branch, not a label called Else.
     EXPECT_EQ(Body(u"If a Then\nx = 1\nElse: x = 2\nEnd If"), "L0 @13 OpIf EOL L1 1 let EOL @19 OpElse : L1 2 let EOL EOL");
