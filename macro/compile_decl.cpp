@@ -759,8 +759,7 @@ i32 CompileLine(MacroCompiler* c) {
         pos = end + 1;
         ++c->statementsOnLine;
     }
-    CloseSingleLineIfs(c);
-    return 1;
+    return CloseSingleLineIfs(c);
 }
 
 void ResetProcedureCode(MacroProcedure* p) {

@@ -233,6 +233,6 @@ i32 CompileExecutableStatement(MacroCompiler* c, i32 pos, i32* end, i32* handled
 // Whether a keyword starts an executable statement of its own.
 i32 IsExecutableStatementKeyword(u32 keyword);
 // Closes the single-line If entries at the end of a line.
-void CloseSingleLineIfs(MacroCompiler* c);
+i32 CloseSingleLineIfs(MacroCompiler* c);
 // The expression statement (assignment or call).
 i32 CompileExpressionStatement(MacroCompiler* c, i32 pos, i32* end);

@@ -1046,13 +1046,18 @@ i32 CompileExecutableStatement(MacroCompiler* c, i32 pos, i32* end, i32* handled
     }
 }
 
-void CloseSingleLineIfs(MacroCompiler* c) {
+i32 CloseSingleLineIfs(MacroCompiler* c) {
     for (;;) {
         i32 top = TopBlockPastExits(c);
-        if (top < 0 || c->blockKinds.data[top] != OpIfLine) return;
+        if (top < 0 || c->blockKinds.data[top] != OpIfLine) break;
         Patch(c, BlockAfter(c->blockPositions.data[top]) - 2, CodeCount(c));
         RemoveBlock(c, top);
     }
+    // A block opened after Then (If a Then Do) would leave the If's jump
+    // without a target: the single-line form cannot hold one.
+    for (i32 i = 0; i < c->blockKinds.count; ++i)
+        if (c->blockKinds.data[i] == OpIfLine) return Fail(c, u"If single-line format not currently supported");
+    return 1;
 }
 
 i32 CompileExpressionStatement(MacroCompiler* c, i32 pos, i32* end) {

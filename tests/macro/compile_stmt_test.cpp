@@ -142,6 +142,8 @@ TEST_F(MacroCompile, StatementErrors) {
         {u"If Then", "If condition missing"},
         {u"x = 1: If a Then\nEnd If", "If block format must be at start of line"},
         {u"If a Then b = 1 Else c = 2", "If single-line format not currently supported"},
+        {u"If a Then Do\nLoop While b", "If single-line format not currently supported"},
+        {u"If a Then For i = 1 To 2: Next", "ok"},
         {u"ElseIf a Then", "ElseIf without If"},
         {u"If a Then\nx = 1: ElseIf b Then\nEnd If", "ElseIf must be at start of line"},
         {u"If a Then\nElseIf b\nEnd If", "ElseIf without Then"},
