@@ -18,6 +18,7 @@
 #include "macro/filestmt.h"
 #include "macro/objects.h"
 #include "macro/records.h"
+#include "macro/vb_format.h"
 #include "macro/vocab.h"
 #include "platform/wcrt.h"
 
@@ -40,6 +41,7 @@ constexpr MacroBuiltinRow MacroBuiltinRows[] = {
     {13, VbAsc, nullptr},  // AscW
     {14, VbAtn, nullptr},  // Atn
     {16, MacroObjectRequired, nullptr},  // Base
+    {17, VbBeep, nullptr},  // Beep
     {23, MacroNotImplemented, nullptr},  // Calendar
     {25, MacroNotImplemented, nullptr},  // CallByName
     {27, VbCBool, nullptr},  // CBool
@@ -75,11 +77,20 @@ constexpr MacroBuiltinRow MacroBuiltinRows[] = {
     {62, VbCVar, nullptr},  // CVar
     {63, nullptr, VbCDate},  // CVDate
     {64, VbCVErr, nullptr},  // CVErr
+    {65, VbDate, nullptr},  // Date
+    {66, VbDateStr, nullptr},  // Date$
+    {67, VbDateAdd, nullptr},  // DateAdd
+    {68, VbDateDiff, nullptr},  // DateDiff
+    {69, VbDatePart, nullptr},  // DatePart
+    {70, VbDateSerial, nullptr},  // DateSerial
+    {71, VbDateValue, nullptr},  // DateValue
+    {72, VbDay, nullptr},  // Day
     {73, VbDDB, nullptr},  // DDB
     {75, MacroObjectRequired, nullptr},  // Decimal
     {91, MacroNotImplemented, nullptr},  // DeleteSetting
     {92, VbDescription, nullptr},  // Description
     {94, VbDir, nullptr},  // Dir
+    {96, VbDoEvents, nullptr},  // DoEvents
     {102, MacroObjectRequired, nullptr},  // End
     {105, nullptr, VbEnviron},  // Environ
     {106, nullptr, VbEnviron},  // Environ$
@@ -95,6 +106,12 @@ constexpr MacroBuiltinRow MacroBuiltinRows[] = {
     {121, VbFileLen, nullptr},  // FileLen
     {122, VbFilter, nullptr},  // Filter
     {123, VbFix, nullptr},  // Fix
+    {125, nullptr, VbFormat},  // Format
+    {126, nullptr, VbFormat},  // Format$
+    {127, VbFormatCurrency, nullptr},  // FormatCurrency
+    {128, VbFormatDateTime, nullptr},  // FormatDateTime
+    {129, VbFormatNumber, nullptr},  // FormatNumber
+    {130, VbFormatPercent, nullptr},  // FormatPercent
     {131, VbFreeFile, nullptr},  // FreeFile
     {134, VbFV, nullptr},  // FV
     {136, MacroNotImplemented, nullptr},  // GetAllSettings
@@ -104,6 +121,7 @@ constexpr MacroBuiltinRow MacroBuiltinRows[] = {
     {142, MacroObjectRequired, nullptr},  // GoTo
     {144, nullptr, VbHex},  // Hex
     {145, nullptr, VbHex},  // Hex$
+    {146, VbHour, nullptr},  // Hour
     {148, VbIIf, nullptr},  // IIf
     {149, MacroNotImplemented, nullptr},  // IMEStatus
     {156, VbInStr, nullptr},  // InStr
@@ -142,11 +160,16 @@ constexpr MacroBuiltinRow MacroBuiltinRows[] = {
     {204, nullptr, VbMid},  // Mid$
     {205, MacroNotImplemented, nullptr},  // MidB
     {206, MacroNotImplemented, nullptr},  // MidB$
+    {207, VbMinute, nullptr},  // Minute
     {208, VbMIRR, nullptr},  // MIRR
     {209, PushMissingWord, nullptr},  // Missing
     {210, VbMkDir, nullptr},  // MkDir
+    {213, VbMonth, nullptr},  // Month
+    {214, VbMonthName, nullptr},  // MonthName
+    {215, VbMsgBox, nullptr},  // MsgBox
     {217, MacroObjectRequired, nullptr},  // Next
     {219, VbNothing, nullptr},  // Nothing
+    {220, VbNow, nullptr},  // Now
     {221, VbNPer, nullptr},  // NPer
     {222, VbNPV, nullptr},  // NPV
     {224, VbNumber, nullptr},  // Number
@@ -174,11 +197,13 @@ constexpr MacroBuiltinRow MacroBuiltinRows[] = {
     {270, nullptr, VbRTrim},  // RTrim
     {271, nullptr, VbRTrim},  // RTrim$
     {272, MacroNotImplemented, nullptr},  // SaveSetting
+    {274, VbSecond, nullptr},  // Second
     {275, VbSeek, nullptr},  // Seek
     {276, MacroObjectRequired, nullptr},  // Select
     {277, MacroNotImplemented, nullptr},  // SendKeys
     {279, VbSetAttr, nullptr},  // SetAttr
     {280, VbSgn, nullptr},  // Sgn
+    {282, VbShell, nullptr},  // Shell
     {283, VbSin, nullptr},  // Sin
     {285, VbSLN, nullptr},  // SLN
     {287, nullptr, VbSpace},  // Space
@@ -197,6 +222,11 @@ constexpr MacroBuiltinRow MacroBuiltinRows[] = {
     {305, MacroObjectRequired, nullptr},  // Tab
     {306, VbTan, nullptr},  // Tan
     {307, MacroObjectRequired, nullptr},  // Text
+    {309, nullptr, VbTime},  // Time
+    {310, nullptr, VbTime},  // Time$
+    {311, VbTimer, nullptr},  // Timer
+    {312, VbTimeSerial, nullptr},  // TimeSerial
+    {313, VbTimeValue, nullptr},  // TimeValue
     {315, nullptr, VbTrim},  // Trim
     {316, nullptr, VbTrim},  // Trim$
     {317, VbTrue, nullptr},  // True
@@ -207,8 +237,11 @@ constexpr MacroBuiltinRow MacroBuiltinRows[] = {
     {323, nullptr, VbUCase},  // UCase$
     {327, VbVal, nullptr},  // Val
     {329, VbVarType, nullptr},  // VarType
+    {369, VbWeekday, nullptr},  // Weekday
+    {370, VbWeekdayName, nullptr},  // WeekdayName
     {373, MacroObjectRequired, nullptr},  // Width
     {377, MacroObjectRequired, nullptr},  // Xor
+    {378, VbYear, nullptr},  // Year
 };
 
 constexpr std::array<i16, MacroKeywordCount> MacroBuiltinIndex = [] {

@@ -10,6 +10,9 @@
 #include "foundation/dates.h"
 #include "foundation/datetimetext.h"
 #include "foundation/locale.h"
+#include "macro/args.h"
+#include "macro/builtins.h"
+#include "macro/convert.h"
 #include "macro/vb_format.h"
 #include "numeric/calendar.h"
 #include "platform/locale.h"
@@ -340,4 +343,27 @@ void FormatDateTimeSection(StrBuf* buffer, const char16_t* s, i32 length, double
         lastWasHour = hourToken;
         i += n;
     }
+}
+
+void VbFormatDateTime(MacroContext* context) {
+    static const char16_t* const names[] = {u"Expression", u"NamedFormat"};
+    MacroToken slots[2];
+    if (!FetchMacroArgs(context, 1, 2, names, slots) || context->pendingError != 0) return;
+    double x = 0;
+    i32 named = 0;
+    if (!MacroValueToDouble(context, slots[0], &x)) return;
+    if (!IsMissingArg(slots[1]) && !MacroArgToInt(context, slots[1], &named)) return;
+    StrBuf text{};
+    switch (named) {
+    case 0: FormatGeneralDate(&text, x); break;
+    case 1: FormatLongDate(&text, x); break;
+    case 2: FormatShortDate(&text, x); break;
+    case 3: FormatLocaleTime(&text, x); break;
+    case 4: FormatShortTime(&text, x); break;
+    default:
+        context->pendingError = 13;
+        return;
+    }
+    PushString(context, MacroTypeString, StrBufCStr(&text));
+    StrBufClear(&text, 1);
 }

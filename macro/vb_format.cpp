@@ -14,9 +14,16 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 
 #include "foundation/locale.h"
+#include "macro/args.h"
+#include "macro/builtins.h"
+#include "macro/convert.h"
+#include "macro/vocab.h"
+#include "model/cellvalue.h"
 #include "model/valuetext.h"
+#include "platform/locale.h"
 #include "platform/wcrt.h"
 
 namespace {
@@ -236,15 +243,7 @@ i32 ComputeDigits(double m, i32 q, SectionDigits* d) {
 
 i32 FindNamedFormat(const char16_t* name) {
     if (name == nullptr) return -1;
-    i32 lo = 0, hi = 15;
-    while (lo <= hi) {
-        const i32 mid = (lo + hi) / 2;
-        const i32 c = _wcsicmp(name, kNamedFormats[mid]);
-        if (c == 0) return mid;
-        if (c < 0) hi = mid - 1;
-        else lo = mid + 1;
-    }
-    return -1;
+    return FindSortedStringNoCase(kNamedFormats, 16, name);
 }
 
 void FormatNamedFormat(StrBuf* buffer, i32 index, double x) {
@@ -434,3 +433,144 @@ void FormatNumberSection(StrBuf* buffer, const char16_t* s, i32 length, double m
         StrBufAppendChar(buffer, c);
     }
 }
+
+// ---- Format, FormatNumber, FormatCurrency, FormatPercent ---------------------------
+
+namespace {
+
+constexpr i32 kErrTypeMismatch = 13;
+
+// A numeric item of the user's locale read now ("1" and the like), or
+// fallback when the locale gives none.
+i32 LocaleDigit(LCTYPE item, i32 fallback) {
+    char16_t text[8] = {0};
+    if (GetLocaleInfoW(LOCALE_USER_DEFAULT, item, text, 8) == 0 || text[0] < u'0' || text[0] > u'9') return fallback;
+    i32 v = 0;
+    for (i32 i = 0; text[i] >= u'0' && text[i] <= u'9' && i < 4; ++i) v = v * 10 + (text[i] - u'0');
+    return v;
+}
+
+// An optional numeric argument as a double: the default when Missing.
+i32 OptionalDouble(MacroContext* context, MacroToken handle, double fallback, double* x) {
+    if (IsMissingArg(handle)) {
+        *x = fallback;
+        return 1;
+    }
+    return MacroValueToDouble(context, handle, x);
+}
+
+// The integer digits of the whole number w (not negative), grouped or not.
+void AppendWholeDigits(StrBuf* buffer, double w, i32 grouped) {
+    char digits[400];
+    const i32 n = snprintf(digits, sizeof digits, "%.0f", w);
+    for (i32 i = 0; i < n; ++i) {
+        StrBufAppendChar(buffer, char16_t(digits[i]));
+        const i32 after = n - i - 1;
+        if (grouped && after > 0 && after % 3 == 0) StrBufAppendChar(buffer, ThousandsSeparator);
+    }
+}
+
+}  // namespace
+
+void VbFormat(MacroContext* context, MacroToken word) {
+    static const char16_t* const names[] = {u"Expression", u"Format", u"FirstDayOfWeek", u"FirstWeekOfYear"};
+    MacroToken slots[4];
+    if (!FetchMacroArgs(context, 1, 4, names, slots) || context->pendingError != 0) return;
+    CellValue value{};
+    const i32 read = HandleToCellValue(context, slots[0], &value);
+    if (context->pendingError != 0) {
+        ClearValue(&value);
+        return;
+    }
+    if (!read || (value.tag != ValNumber && value.tag != ValString)) {
+        ClearValue(&value);
+        context->pendingError = kErrTypeMismatch;
+        return;
+    }
+    char16_t* format = nullptr;
+    if (!IsMissingArg(slots[1]) && !MacroValueToString(context, slots[1], &format)) {
+        ClearValue(&value);
+        return;
+    }
+    StrBuf text{};
+    if (value.tag == ValNumber) {
+        if (format == nullptr) {
+            StrBufAppendNumber(&text, value.number);
+        } else {
+            const i32 named = FindNamedFormat(format);
+            if (named >= 0) FormatNamedFormat(&text, named, value.number);
+            else FormatWithUserFormat(&text, format, value.number);
+        }
+    } else if (format == nullptr) {
+        // The text formats of the language are not supported: a text with a
+        // format string gives the empty text.
+        StrBufAppend(&text, value.text);
+    }
+    PushString(context, MacroTextResultType(word), StrBufCStr(&text));
+    StrBufClear(&text, 1);
+    FreeBlock(&format);
+    ClearValue(&value);
+}
+
+void FormatNumericStyle(MacroContext* context, i32 style) {
+    static const char16_t* const names[] = {u"Expression", u"NumDigitsAfterDecimal", u"IncludeLeadingDigit",
+                                            u"UseParensForNegativeNumbers", u"GroupDigits"};
+    MacroToken slots[5];
+    if (!FetchMacroArgs(context, 1, 5, names, slots) || context->pendingError != 0) return;
+    double x = 0, digits = 0, leading = 0, parens = 0, group = 0;
+    if (!MacroValueToDouble(context, slots[0], &x) || !OptionalDouble(context, slots[1], -1, &digits) ||
+        !OptionalDouble(context, slots[2], -2, &leading) || !OptionalDouble(context, slots[3], -2, &parens) ||
+        !OptionalDouble(context, slots[4], -2, &group))
+        return;
+    const i32 negative = x < 0;
+    double m = std::fabs(x);
+    if (style == 2) m *= 100.0;
+    i32 n = MacroTruncToInt(digits);
+    if (n == -1) n = LocaleDigit(LOCALE_ICURRDIGITS, 2);
+    // Below -1 nothing is asked for; beyond 99 no number has digits left.
+    if (n < 0) n = 0;
+    if (n > 99) n = 99;
+    const i32 leadingDigit = leading == -2 ? LocaleDigit(LOCALE_ILZERO, 1) == 1 : leading != 0;
+    const i32 useParens = parens == -2 ? LocaleDigit(LOCALE_INEGNUMBER, 1) == 0 : parens != 0;
+    const i32 grouped = group == -2 ? 1 : group != 0;
+
+    // Rounded half away from zero to n decimals: the whole part and the n
+    // fraction digits.
+    char fraction[128] = {0};
+    double whole = 0;
+    const double scaled = m * std::pow(10.0, n) + 0.5;
+    if (scaled < kMaxScaled) {
+        i64 all = i64(std::trunc(scaled));
+        for (i32 k = n - 1; k >= 0; --k) {
+            fraction[k] = char('0' + all % 10);
+            all /= 10;
+        }
+        whole = double(all);
+    } else {
+        char text[512];
+        snprintf(text, sizeof text, "%.*f", n, m);
+        const char* point = strchr(text, '.');
+        if (point != nullptr) {
+            memcpy(fraction, point + 1, size_t(n));
+            whole = std::trunc(m);
+        } else {
+            whole = std::round(m);
+        }
+    }
+    StrBuf out{};
+    if (negative) StrBufAppendChar(&out, useParens ? u'(' : u'-');
+    if (style == 1) StrBufAppend(&out, CurrencySymbol);
+    if (whole > 0 || leadingDigit) AppendWholeDigits(&out, whole, grouped);
+    if (n > 0) {
+        StrBufAppendChar(&out, DecimalSeparator);
+        for (i32 k = 0; k < n; ++k) StrBufAppendChar(&out, char16_t(fraction[k]));
+    }
+    if (style == 2) StrBufAppendChar(&out, u'%');
+    if (negative && useParens) StrBufAppendChar(&out, u')');
+    PushString(context, MacroTypeString, StrBufCStr(&out));
+    StrBufClear(&out, 1);
+}
+
+void VbFormatNumber(MacroContext* context) { FormatNumericStyle(context, 0); }
+void VbFormatCurrency(MacroContext* context) { FormatNumericStyle(context, 1); }
+void VbFormatPercent(MacroContext* context) { FormatNumericStyle(context, 2); }

@@ -8,6 +8,7 @@
 #pragma once
 
 #include "foundation/buffers.h"
+#include "macro/tokencode.h"
 #include "platform/wintypes.h"
 
 // A format string: the section chosen by the sign of x, formatted as a
@@ -36,3 +37,39 @@ void FormatMediumTime(StrBuf* buffer, double x);
 // picture (h, H, m, n, s, t) applied to the fraction of x.
 void ExpandDatePicture(StrBuf* buffer, const char16_t* picture, i32 daySerial);
 void ExpandTimePicture(StrBuf* buffer, const char16_t* picture, double x);
+
+// ---- Built-in handlers -------------------------------------------------------
+
+struct MacroContext;
+
+// Format and Format$ (the calling keyword word chooses the result type).
+void VbFormat(MacroContext* context, MacroToken word);
+// FormatNumber (style 0), FormatCurrency (1) and FormatPercent (2).
+void FormatNumericStyle(MacroContext* context, i32 style);
+void VbFormatNumber(MacroContext* context);
+void VbFormatCurrency(MacroContext* context);
+void VbFormatPercent(MacroContext* context);
+void VbFormatDateTime(MacroContext* context);
+
+// The date and time built-ins.  Time and Time$ share VbTime.
+void VbNow(MacroContext* context);
+void VbDate(MacroContext* context);
+void VbDateStr(MacroContext* context);
+void VbTime(MacroContext* context, MacroToken word);
+void VbTimer(MacroContext* context);
+void VbDateSerial(MacroContext* context);
+void VbTimeSerial(MacroContext* context);
+void VbDateValue(MacroContext* context);
+void VbTimeValue(MacroContext* context);
+void VbYear(MacroContext* context);
+void VbMonth(MacroContext* context);
+void VbDay(MacroContext* context);
+void VbHour(MacroContext* context);
+void VbMinute(MacroContext* context);
+void VbSecond(MacroContext* context);
+void VbWeekday(MacroContext* context);
+void VbDatePart(MacroContext* context);
+void VbDateAdd(MacroContext* context);
+void VbDateDiff(MacroContext* context);
+void VbMonthName(MacroContext* context);
+void VbWeekdayName(MacroContext* context);
