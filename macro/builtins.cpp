@@ -27,8 +27,11 @@ namespace {
 // Error 424, "Object required": a member keyword called without an object.
 void MacroObjectRequired(MacroContext* context) { context->pendingError = 424; }
 
-// The omitted-argument word, pushed as a value.
-void PushMissingWord(MacroContext* context) { MacroTokenArrayAppend(&context->stack, MacroTypeMissing); }
+// The omitted-argument word, pushed as a value (after the marker of a call
+// without arguments, when one was put in front of it).
+void PushMissingWord(MacroContext* context) {
+    if (MacroFetchNoArgs(context)) MacroTokenArrayAppend(&context->stack, MacroTypeMissing);
+}
 
 constexpr MacroBuiltinRow MacroBuiltinRows[] = {
 {0, VbAbs, nullptr},  // Abs

@@ -25,6 +25,9 @@ TEST_F(VbDispatch, MissingPushesItself) {
     EXPECT_EQ(BuiltinKeywordDispatch(context, KeywordWord(u"Missing")), 1);
     ASSERT_EQ(context->stack.count, 1);
     EXPECT_EQ(context->stack.data[0], MacroTypeMissing);
+    EXPECT_EQ(Run(u"Missing", {}), 0);
+    EXPECT_EQ(ResultHandle(), MacroTypeMissing);
+    EXPECT_EQ(context->stack.count, 1);
 }
 
 TEST_F(VbDispatch, StatementAndTypeKeywordsAreNoBuiltins) {
