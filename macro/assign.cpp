@@ -43,6 +43,7 @@ i32 IsDynamicArrayOrVariant(const MacroModule* module, const MacroProcedure* pro
 #include "foundation/memory.h"
 #include "grid/entryrules.h"
 #include "grid/storecell.h"
+#include "macro/args.h"
 #include "macro/convert.h"
 #include "macro/objects_access.h"
 #include "macro/propread.h"
@@ -53,8 +54,6 @@ i32 IsDynamicArrayOrVariant(const MacroModule* module, const MacroProcedure* pro
 #include "model/workbook.h"
 #include "model/workbookopen.h"
 
-// The value of a handle as a worksheet value (the argument routines).
-i32 HandleToCellValue(MacroContext* context, MacroToken handle, CellValue* out) __attribute__((weak));
 // Cell entry and its aftermath belong to the grid view; a program without it
 // writes no cells.
 void StoreCellText(i32 book, i32 sheet, i32 row, i32 col, const char16_t* text, i32 language, i32 forceText,
@@ -93,7 +92,8 @@ bool IsCellWriteKind(MacroToken t) {
     }
 }
 
-// Empties a variable's value and its array shape: bounds, elements, state.
+// Empties a variable's value and its array shape (bounds, elements, state):
+// it holds Empty.
 void ResetValue(MacroVariable* v) {
     ClearMacroVariable(v);
     IntArrayClear(&v->lowerBounds, 1);
@@ -101,6 +101,7 @@ void ResetValue(MacroVariable* v) {
     MacroVariableArrayClear(&v->elements, 1);
     SetArrayState(v, MacroScalar);
     SetDimensionCount(v, 0);
+    v->currentType = MacroTypeEmpty;
 }
 
 // A copy of text as the variable's String (a null text stays null).
@@ -376,6 +377,12 @@ void StoreString(MacroContext* context, MacroVariable* target, MacroToken source
         for (; n < fixed; ++n) StrBufAppendChar(&buf, u' ');
         FreeBlock(&text);
         text = StrBufCStr(&buf);
+        if (text != buf.data) {
+            // No room for the text: nothing is stored.
+            StrBufClear(&buf, 1);
+            Raise(context, ErrOutOfMemory);
+            return;
+        }
     }
     ClearMacroVariable(target);
     SetMacroStringText(target, text);
@@ -533,7 +540,7 @@ void WriteCells(MacroContext* context, MacroVariable* target, MacroToken source)
 // ---- Properties ----
 
 bool SourceValue(MacroContext* context, MacroToken source, CellValue* value) {
-    if (HandleToCellValue == nullptr || !HandleToCellValue(context, source, value)) {
+    if (!HandleToCellValue(context, source, value)) {
         Raise(context, MacroErrTypeMismatch);
         return false;
     }

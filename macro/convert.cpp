@@ -43,6 +43,7 @@ struct HandleRead {
     char16_t* owned = nullptr;
     CellValue cell{};
     bool variable = false;  // the text came from a String variable
+    i32 errorBefore = 0;    // the pending error before the read
     HandleRead() = default;
     HandleRead(const HandleRead&) = delete;
     HandleRead& operator=(const HandleRead&) = delete;
@@ -153,6 +154,7 @@ void ReadVariable(MacroContext* context, MacroVariable* v, HandleRead* r) {
 }
 
 void ReadHandle(MacroContext* context, MacroToken h, HandleRead* r) {
+    r->errorBefore = context->pendingError;
     if (h == MacroTypeMissing) {
         r->kind = ReadMissing;
         return;
@@ -183,7 +185,9 @@ void ReadHandle(MacroContext* context, MacroToken h, HandleRead* r) {
 }
 
 // A read that a getter's error spoilt counts as a failure.
-bool Usable(MacroContext* context, const HandleRead* r) { return r->kind != ReadFail && context->pendingError == 0; }
+bool Usable(MacroContext* context, const HandleRead* r) {
+    return r->kind != ReadFail && context->pendingError == r->errorBefore;
+}
 
 // An empty String variable holds no text; it reads as 0, False and "".
 bool IsEmptyText(const HandleRead* r) { return r->text == nullptr || (r->variable && r->text[0] == 0); }
@@ -334,9 +338,10 @@ i32 MacroValueToString(MacroContext* context, MacroToken handle, char16_t** text
     default: return Fail(context);
     }
     char16_t* s = StrBufCStr(&buf);
-    if (s == nullptr) {
+    if (s != buf.data) {
         // The builder could not grow; the empty text still needs a block.
         StrBufClear(&buf, 1);
+        s = nullptr;
         if (!SetWideString(&s, u"")) {
             context->pendingError = 7;
             return 0;
@@ -533,10 +538,11 @@ i32 CompareMacroValues(MacroContext* context, MacroToken left, MacroToken right,
     }
     CellValue l{};
     CellValue r{};
+    i32 errorBefore = context->pendingError;
     bool lv = ReadAsValue(context, left, &l);
     bool rv = ReadAsValue(context, right, &r);
     i32 c = 0;
-    bool ok = lv && rv && context->pendingError == 0 && CompareValues(context, &l, &r, &c);
+    bool ok = lv && rv && context->pendingError == errorBefore && CompareValues(context, &l, &r, &c);
     ClearValue(&l);
     ClearValue(&r);
     if (!ok) return Fail(context);
