@@ -127,6 +127,7 @@ constexpr MacroBuiltinRow MacroBuiltinRows[] = {
     {146, VbHour, nullptr},  // Hour
     {148, VbIIf, nullptr},  // IIf
     {149, MacroNotImplemented, nullptr},  // IMEStatus
+    {155, VbInputBox, nullptr},  // InputBox
     {156, VbInStr, nullptr},  // InStr
     {157, MacroNotImplemented, nullptr},  // InStrB
     {158, VbInStrRev, nullptr},  // InStrRev

@@ -87,6 +87,7 @@ void ProperCaseText(char16_t* text);
 
 // ---- Interaction -----------------------------------------------------------------
 void VbMsgBox(MacroContext* context);
+void VbInputBox(MacroContext* context);
 void VbBeep(MacroContext* context);
 void VbDoEvents(MacroContext* context);
 void VbShell(MacroContext* context);

@@ -6,6 +6,8 @@
 
 #include "macro/assign.h"
 #include "macro/builtins.h"
+#include "platform/dialog.h"
+#include "resources/inputbox_dialog.h"
 #include "run_fixture.h"
 
 using runtest::MacroRunFixture;
@@ -88,6 +90,66 @@ TEST_F(Interaction, DoEventsAndShellGiveZero) {
     Call(VbBeep, {});
     EXPECT_EQ(context->stack.count, 0);
     EXPECT_EQ(context->pendingError, 0);
+}
+
+// The input box answered by typing texts and pressing OK (or Cancel) in
+// turn.
+void AnswerInputBox(DialogScript* script, std::initializer_list<const char16_t*> entries, bool cancel = false) {
+    for (const char16_t* e : entries) {
+        DialogAction type{};
+        type.kind = kDlgSetText;
+        type.id = kInputBoxEdit;
+        type.text = e;
+        DialogAction ok{};
+        ok.kind = kDlgCommand;
+        ok.id = cancel ? IDCANCEL : IDOK;
+        script->actions.push_back(type);
+        script->actions.push_back(ok);
+    }
+    ScriptedAnswer answer{};
+    answer.kind = kModalDialog;
+    answer.actions = script;
+    TestPushAnswerFull(answer);
+}
+
+TEST_F(Interaction, InputBoxGivesANumberATextOrTheEmptyTextOnCancel) {
+    struct Case {
+        const char16_t* typed;
+        bool cancel;
+        MacroToken type;
+        double number;
+        const char* text;
+    } cases[] = {
+        {u"12", false, MacroTypeDouble, 12, nullptr},
+        {u"abc", false, MacroTypeString, 0, "abc"},
+        {u"TRUE", false, MacroTypeDouble, 1, nullptr},
+        {u"=2*3", false, MacroTypeDouble, 6, nullptr},
+        {u"", false, MacroTypeString, 0, ""},
+        {u"12", true, MacroTypeString, 0, ""},
+    };
+    for (const Case& c : cases) {
+        DialogScript script;
+        AnswerInputBox(&script, {c.typed}, c.cancel);
+        Call(VbInputBox, {Text(u"How many?"), Text(u"Count"), Text(u"3")});
+        ASSERT_NE(Result(), nullptr) << runtest::Narrow(c.typed);
+        EXPECT_EQ(Result()->currentType, c.type) << runtest::Narrow(c.typed);
+        if (c.text != nullptr) {
+            const char16_t* t = GetMacroStringText(Result());
+            EXPECT_EQ(runtest::Narrow(t != nullptr ? t : u""), c.text) << runtest::Narrow(c.typed);
+        } else {
+            EXPECT_EQ(GetMacroDouble(Result()), c.number) << runtest::Narrow(c.typed);
+        }
+    }
+}
+
+TEST_F(Interaction, InputBoxKeepsItsDialogOpenForARefusedEntry) {
+    DialogScript script;
+    AnswerInputBox(&script, {u"#N/A", u"5"});
+    AnswerBoxes(1);
+    Call(VbInputBox, {Text(u"Value")});
+    ASSERT_NE(Result(), nullptr);
+    EXPECT_EQ(GetMacroDouble(Result()), 5);
+    EXPECT_EQ(Boxes(), "Number is not valid");
 }
 
 }  // namespace
