@@ -1,6 +1,7 @@
 // The interpreter: one run of ExecuteMacroCode per procedure activation.
 #include "macro/interp.h"
 
+#include <array>
 #include <cmath>
 #include <cstring>
 
@@ -11,7 +12,9 @@
 #include "macro/compiler.h"
 #include "macro/convert.h"
 #include "macro/errobject.h"
+#include "macro/filestmt.h"
 #include "macro/objects.h"
+#include "macro/operators.h"
 #include "macro/run.h"
 #include "model/appoptions.h"
 #include "model/workbook.h"
@@ -40,25 +43,115 @@ i32 ScreenUpdatingOff = 0;
 namespace {
 
 constexpr MacroStatementRow kStatementRows[] = {
-    {0, nullptr},
+    {OpCaseTest, ExecCaseTest},
+    {OpCaseIsEqual, ExecCaseCompare},
+    {OpCaseEnd, ExecJump},
+    {OpCaseIsGreater, ExecCaseCompare},
+    {OpCaseIsGreaterEqual, ExecCaseCompare},
+    {OpCaseIsLess, ExecCaseCompare},
+    {OpCaseIsLessEqual, ExecCaseCompare},
+    {OpCaseIsNotEqual, ExecCaseCompare},
+    {OpCaseRange, ExecCaseRange},
+    {OpCaseValue, ExecCaseCompare},
+    {OpClose, ExecClose},
+    {OpDoUntil, ExecDoTest},
+    {OpDoWhile, ExecDoTest},
+    {OpElse, ExecJump},
+    {OpEndSelect, ExecEndSelect},
+    {OpEndWith, ExecEndWith},
+    {OpErase, ExecErase},
+    {OpExitDo, ExecJump},
+    {OpExitFor, ExecJump},
+    {OpExitFunction, ExecJump},
+    {OpExitSub, ExecJump},
+    {OpFor, ExecFor},
+    {OpForEach, ExecForEach},
+    {OpGet, ExecGet},
+    {OpGoSub, ExecGoTo},
+    {OpGoTo, ExecGoTo},
+    {OpIf, ExecIf},
+    {OpIfLine, ExecIf},
+    {OpInput, ExecInput},
+    {OpLineInput, ExecLineInput},
+    {OpLock, ExecLock},
+    {OpLoop, ExecJump},
+    {OpLoopUntil, ExecLoopTest},
+    {OpLoopWhile, ExecLoopTest},
+    {OpMid, ExecMid},
+    {OpNext, ExecNext},
+    {OpNextEach, ExecNextEach},
+    {OpOnGoSub, ExecOnGoTo},
+    {OpOnGoTo, ExecOnGoTo},
+    {OpOpen, ExecOpen},
+    {OpPrint, ExecPrint},
+    {OpPut, ExecPut},
+    {OpReDim, ExecReDim},
+    {OpReDimPreserve, ExecReDim},
+    {OpResume, ExecResume},
+    {OpResumeNext, ExecResume},
+    {OpResumeLabel, ExecResume},
+    {OpReturn, ExecReturn},
+    {OpSeek, ExecSeekWidth},
+    {OpSelect, ExecSelect},
+    {OpUnlock, ExecLock},
+    {OpWidth, ExecSeekWidth},
+    {OpWith, ExecWith},
+    {OpWrite, ExecPrint},
 };
 
 constexpr MacroOperatorRow kOperatorRows[] = {
-    {0xFFFF, nullptr},
+    {MacroOperatorConcat, MacroOpConcat},
+    {MacroOperatorMultiply, MacroOpMultiply},
+    {MacroOperatorAdd, MacroOpAdd},
+    {MacroOperatorSubtract, MacroOpSubtract},
+    {MacroOperatorDivide, MacroOpDivide},
+    {MacroOperatorLess, MacroOpLess},
+    {MacroOperatorEqual, MacroOpEqual},
+    {MacroOperatorGreater, MacroOpGreater},
+    {MacroOperatorIntDivide, MacroOpIntDivide},
+    {MacroOperatorPower, MacroOpPower},
+    {MacroOperatorLessEqual, MacroOpLessEqual},
+    {MacroOperatorNotEqual, MacroOpNotEqual},
+    {MacroOperatorGreaterEqual, MacroOpGreaterEqual},
+    {MacroOperatorAssign, MacroOpAssign},
+    {MacroOperatorSet, MacroOpSet},
+    {MacroOperatorLSet, MacroOpLSet},
+    {MacroOperatorRSet, MacroOpRSet},
+    {MacroOperatorUnaryPlus, MacroOpUnaryPlus},
+    {MacroOperatorNegate, MacroOpNegate},
+    {MacroOperatorMod, MacroOpMod},
+    {MacroOperatorIs, MacroOpIs},
+    {MacroOperatorLike, MacroOpLike},
+    {MacroOperatorNot, MacroOpNot},
+    {MacroOperatorAnd, MacroOpAnd},
+    {MacroOperatorOr, MacroOpOr},
+    {MacroOperatorXor, MacroOpXor},
+    {MacroOperatorEqv, MacroOpEqv},
+    {MacroOperatorImp, MacroOpImp},
 };
+
+// The rows by opcode and by operator number, for a direct look-up per word.
+constexpr u32 kOpcodeSpan = MacroOpcodeLast - MacroOpcodeFirst + 1;
+constexpr std::array<MacroStatementRoutine, kOpcodeSpan> kStatementIndex = [] {
+    std::array<MacroStatementRoutine, kOpcodeSpan> index{};
+    for (const MacroStatementRow& row : kStatementRows) index[row.opcode - MacroOpcodeFirst] = row.routine;
+    return index;
+}();
+constexpr std::array<MacroOperatorRoutine, MacroOperatorCount> kOperatorIndex = [] {
+    std::array<MacroOperatorRoutine, MacroOperatorCount> index{};
+    for (const MacroOperatorRow& row : kOperatorRows) index[row.number] = row.routine;
+    return index;
+}();
 
 }  // namespace
 
 MacroStatementRoutine FindMacroStatementRoutine(u32 opcode) {
-    for (const MacroStatementRow& row : kStatementRows)
-        if (row.opcode == opcode && row.routine != nullptr) return row.routine;
-    return nullptr;
+    if (opcode < MacroOpcodeFirst || opcode > MacroOpcodeLast) return nullptr;
+    return kStatementIndex[opcode - MacroOpcodeFirst];
 }
 
 MacroOperatorRoutine FindMacroOperatorRoutine(u32 number) {
-    for (const MacroOperatorRow& row : kOperatorRows)
-        if (row.number == number && row.routine != nullptr) return row.routine;
-    return nullptr;
+    return number < u32(MacroOperatorCount) ? kOperatorIndex[number] : nullptr;
 }
 
 // ---- Member dispatch -------------------------------------------------------------

@@ -1,0 +1,194 @@
+// Starting macros by name and calling procedures: finding the procedure,
+// binding arguments by type and by name, ByRef copy-back, Function results,
+// End through several calls, and the errors a start reports.
+#include <gtest/gtest.h>
+
+#include "run_fixture.h"
+
+using runtest::MacroRunFixture;
+
+namespace {
+
+class RunCall : public MacroRunFixture {};
+
+constexpr char16_t kCalls[] =
+    u"Dim r As Variant\n"
+    u"Sub TakeInt(ByVal x As Integer)\n r = x\nEnd Sub\n"
+    u"Sub TakeLng(ByVal x As Long)\n r = x\nEnd Sub\n"
+    u"Sub TakeSng(ByVal x As Single)\n r = x\nEnd Sub\n"
+    u"Sub TakeDbl(ByVal x As Double)\n r = x\nEnd Sub\n"
+    u"Sub TakeVar(ByVal x As Variant)\n r = x\nEnd Sub\n"
+    u"Sub TakeStr(ByVal x As String)\n r = x\nEnd Sub\n"
+    u"Sub IntHalf()\n TakeInt 2.5\nEnd Sub\n"
+    u"Sub IntMinusHalf()\n TakeInt -2.5\nEnd Sub\n"
+    u"Sub SngHalf()\n TakeSng 2.5\nEnd Sub\n"
+    u"Sub DblHalf()\n TakeDbl 2.5\nEnd Sub\n"
+    u"Sub VarNumber()\n TakeVar 7\nEnd Sub\n"
+    u"Sub VarString()\n TakeVar \"a\"\nEnd Sub\n"
+    u"Sub StrString()\n TakeStr \"abc\"\nEnd Sub\n"
+    u"Sub IntString()\n TakeInt \"3\"\nEnd Sub\n"
+    u"Sub LngOverflow()\n TakeLng 3000000000.5\nEnd Sub\n"
+    u"Sub PassBoolean()\n Dim b As Boolean\n TakeVar b\nEnd Sub\n"
+    u"Sub PassEmpty()\n Dim v As Variant\n TakeVar v\nEnd Sub\n"
+    u"Sub PassLong()\n Dim n As Long\n n = 12\n TakeVar n\nEnd Sub\n";
+
+TEST_F(RunCall, LiteralsAndVariablesBindByTheParameterType) {
+    MacroModule* m = AddModule(u"Module1", kCalls);
+    ASSERT_NE(m, nullptr);
+    struct Case {
+        const char16_t* macro;
+        double number;  // -1: a string result, see text; 0 with error: the call failed
+        const char16_t* text;
+        const char* error;  // the box, when the call fails
+    } cases[] = {
+        {u"IntHalf", 3, nullptr, nullptr},
+        {u"IntMinusHalf", -3, nullptr, nullptr},
+        {u"SngHalf", 2.5, nullptr, nullptr},
+        {u"DblHalf", 2.5, nullptr, nullptr},
+        {u"VarNumber", 7, nullptr, nullptr},
+        {u"StrString", -1, u"abc", nullptr},
+        {u"PassLong", 12, nullptr, nullptr},
+        // A string literal binds only to a String parameter; Boolean and
+        // Empty variables bind to nothing.
+        {u"VarString", 0, nullptr, "Error: 5 Invalid procedure call or argument"},
+        {u"IntString", 0, nullptr, "Error: 5 Invalid procedure call or argument"},
+        {u"PassBoolean", 0, nullptr, "Error: 5 Invalid procedure call or argument"},
+        {u"PassEmpty", 0, nullptr, "Error: 5 Invalid procedure call or argument"},
+        {u"LngOverflow", 0, nullptr, "Error: 6 Overflow"},
+    };
+    for (const Case& c : cases) {
+        MacroVariable* r = ModuleVariable(m, u"r");
+        ClearMacroVariable(r);
+        r->currentType = MacroTypeDouble;
+        SetMacroDouble(r, 99);
+        TestClearLog();
+        if (c.error != nullptr) AnswerBoxes(1);
+        EXPECT_EQ(Run(c.macro), 1) << runtest::Narrow(c.macro);
+        if (c.error != nullptr) {
+            EXPECT_NE(Boxes().find(c.error), std::string::npos) << runtest::Narrow(c.macro) << ": " << Boxes();
+            EXPECT_EQ(Number(m, u"r"), 99) << runtest::Narrow(c.macro);
+        } else if (c.text != nullptr) {
+            EXPECT_EQ(Text(m, u"r"), c.text) << runtest::Narrow(c.macro);
+        } else {
+            EXPECT_EQ(Number(m, u"r"), c.number) << runtest::Narrow(c.macro);
+            EXPECT_EQ(Boxes(), "") << runtest::Narrow(c.macro);
+        }
+    }
+}
+
+constexpr char16_t kByRef[] =
+    u"Dim r As Variant\n"
+    u"Sub Inc(n As Integer)\n n = n + 1\nEnd Sub\n"
+    u"Sub IncVal(ByVal n As Integer)\n n = n + 1\nEnd Sub\n"
+    u"Sub Plain()\n Dim a As Integer\n a = 1\n Inc a\n r = a\nEnd Sub\n"
+    u"Sub Copy()\n Dim a As Integer\n a = 1\n IncVal a\n r = a\nEnd Sub\n"
+    u"Sub Element()\n Dim a(1 To 2) As Integer\n a(1) = 1\n Inc a(1)\n r = a(1)\nEnd Sub\n"
+    u"Function Twice(x As Double) As Double\n Twice = x * 2\nEnd Function\n"
+    u"Sub UseTwice()\n r = Twice(4) + 1\nEnd Sub\n"
+    u"Sub Pair(a As Double, b As Double)\n r = a * 10 + b\nEnd Sub\n"
+    u"Sub Named()\n Pair b:=2, a:=1\nEnd Sub\n"
+    u"Sub NamedUnknown()\n Pair c:=2\nEnd Sub\n"
+    u"Sub Extra()\n Pair 1, 2, 3\nEnd Sub\n"
+    u"Sub L1()\n r = 1\n L2\n r = 10\nEnd Sub\n"
+    u"Sub L2()\n L3\n r = 20\nEnd Sub\n"
+    u"Sub L3()\n r = 3\n End\n r = 30\nEnd Sub\n"
+    u"Sub StartDeep()\n Dim n As Long\n DeepB n\nEnd Sub\n";
+
+TEST_F(RunCall, CallsCopyBackFunctionResultsAndEnd) {
+    MacroModule* m = AddModule(u"Module1", kByRef);
+    ASSERT_NE(m, nullptr);
+    // Two modules calling each other without end.
+    ASSERT_NE(AddModule(u"DeepA", u"Sub DeepA(n As Long)\n DeepB n\nEnd Sub\n"), nullptr);
+    ASSERT_NE(AddModule(u"DeepB", u"Sub DeepB(n As Long)\n DeepA n\nEnd Sub\n"), nullptr);
+    struct Case {
+        const char16_t* macro;
+        double r;
+    } cases[] = {
+        {u"Plain", 2},     // a ByRef parameter changes the caller's variable
+        {u"Copy", 1},      // ByVal does not
+        {u"Element", 1},   // nor does an array element passed ByRef
+        {u"UseTwice", 9},  // a Function's result is pushed
+        {u"Named", 12},    // named arguments find their parameters
+        {u"Extra", 12},    // arguments beyond the parameters are ignored
+        {u"L1", 3},        // End three levels deep ends every level
+    };
+    for (const Case& c : cases) {
+        ClearMacroVariable(ModuleVariable(m, u"r"));
+        EXPECT_EQ(Run(c.macro), 1) << runtest::Narrow(c.macro);
+        EXPECT_EQ(Number(m, u"r"), c.r) << runtest::Narrow(c.macro);
+    }
+    EXPECT_EQ(Boxes(), "");
+
+    AnswerBoxes(1);
+    EXPECT_EQ(Run(u"NamedUnknown"), 1);
+    EXPECT_NE(Boxes().find("Error: 448 Named argument not found"), std::string::npos) << Boxes();
+
+    // Unbounded recursion ends the whole run once, as an internal error.
+    TestClearLog();
+    AnswerBoxes(1);
+    EXPECT_EQ(Run(u"StartDeep"), 1);
+    EXPECT_NE(Boxes().find("Error: Out of stack space"), std::string::npos) << Boxes();
+    EXPECT_EQ(TestLogCount(), 1u);
+}
+
+TEST_F(RunCall, NamesFindTheModuleOrTheFirstStandardModule) {
+    MacroModule* one = AddModule(u"Module1", u"Dim r As Variant\nSub Go()\n r = 1\nEnd Sub\n");
+    MacroModule* two = AddModule(u"Module2", u"Dim r As Variant\nSub Go()\n r = 2\nEnd Sub\nSub Only()\n r = 5\nEnd Sub\n");
+    MacroModule* doc = AddModule(u"ThisWorkbook", u"Dim r As Variant\nSub Mine()\n r = 3\nEnd Sub\n", MacroDocumentModule);
+    ASSERT_TRUE(one && two && doc);
+    EXPECT_EQ(Run(u"Go"), 1);
+    EXPECT_EQ(Number(one, u"r"), 1);
+    EXPECT_EQ(Run(u"Module2.Go"), 1);
+    EXPECT_EQ(Number(two, u"r"), 2);
+    EXPECT_EQ(Run(u"module2.only"), 1);
+    EXPECT_EQ(Number(two, u"r"), 5);
+    EXPECT_EQ(Run(u"ThisWorkbook.Mine"), 1);
+    EXPECT_EQ(Number(doc, u"r"), 3);
+    EXPECT_EQ(Boxes(), "");
+
+    // A document module's procedure is not found by its name alone; the
+    // errors are shown only when asked for.
+    EXPECT_EQ(Run(u"Mine", 0), 0);
+    EXPECT_EQ(Boxes(), "");
+    struct Case {
+        const char16_t* macro;
+        const char* box;
+    } cases[] = {
+        {u"Mine", "VBA Error\r\nModule: \r\nLine: 1\r\n\r\nError: Procedure not found"},
+        {u"Nowhere.Go", "VBA Error\r\nModule: Nowhere\r\nLine: 1\r\n\r\nError: Module not found"},
+        {u"Module1.Gone", "VBA Error\r\nModule: Module1\r\nLine: 1\r\n\r\nError: Procedure not found"},
+    };
+    for (const Case& c : cases) {
+        TestClearLog();
+        AnswerBoxes(1);
+        EXPECT_EQ(Run(c.macro), 0) << runtest::Narrow(c.macro);
+        EXPECT_EQ(Boxes(), c.box) << runtest::Narrow(c.macro);
+    }
+}
+
+TEST_F(RunCall, AModuleThatFailedToCompileReportsIt) {
+    MacroModule* m = NewMacroModule();
+    SetWideString(&m->name, u"Broken");
+    SetWideString(&m->source, u"Sub A()\n Next\nEnd Sub\n");
+    m->moduleType = MacroProceduralModule;
+    MacroModuleArrayAppend(&Project()->modules, m);
+    i32 line = 0;
+    const char16_t* error = nullptr;
+    EXPECT_EQ(CompileMacroModule(0, m, &line, &error), 0);
+    AnswerBoxes(1);
+    EXPECT_EQ(Run(u"Broken.A"), 0);
+    EXPECT_EQ(Boxes(), "VBA Error\r\nModule: Broken\r\nLine: 1\r\n\r\nError: Compile error in module");
+    TestClearLog();
+    EXPECT_EQ(Run(u"Broken.A", 0), 0);
+    EXPECT_EQ(Boxes(), "");
+}
+
+TEST_F(RunCall, AProcedureOfAnotherModuleIsCalledByItsName) {
+    MacroModule* helper = AddModule(u"Helpers", u"Dim r As Variant\nSub Store(ByVal x As Double)\n r = x * 3\nEnd Sub\n");
+    ASSERT_NE(AddModule(u"Module1", u"Sub Caller()\n Store 5\nEnd Sub\n"), nullptr);
+    ASSERT_NE(helper, nullptr);
+    EXPECT_EQ(Run(u"Caller"), 1);
+    EXPECT_EQ(Number(helper, u"r"), 15);
+}
+
+}  // namespace
