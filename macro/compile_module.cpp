@@ -97,6 +97,8 @@ i32 CompileMacroModule(i32 book, MacroModule* module, i32* errorLine, const char
 void CompileWorkbookMacros(i32 book) {
     if (book < 0 || book >= OpenWorkbooks.count || OpenWorkbooks.data[book] == nullptr) return;
     Workbook* workbook = OpenWorkbooks.data[book];
+    // A workbook read without macro storage has no project to compile.
+    if (workbook->macroProject == nullptr && workbook->macroStorage.count == 0) return;
     ReadVbaDirStream(workbook);
     VbaProject* project = workbook->macroProject;
     if (project == nullptr) return;

@@ -66,6 +66,13 @@ TEST_F(MacroModuleCompile, ProceduresOfACompiledModuleBecomeNames) {
     EXPECT_EQ(error, nullptr);
 }
 
+TEST_F(MacroModuleCompile, AWorkbookWithoutMacroStorageGetsNoProject) {
+    Workbook* plain = NewWorkbookRecord();
+    WorkbookArrayAppend(&OpenWorkbooks, plain);
+    CompileWorkbookMacros(OpenWorkbooks.count - 1);
+    EXPECT_EQ(plain->macroProject, nullptr);
+}
+
 TEST_F(MacroModuleCompile, AnAutoOpenSubIsStoredAsTheBuiltinName) {
     MacroModule* m = AddModule(u"M", u"Sub Auto_Open()\nEnd Sub");
     i32 line = 0;
