@@ -4,6 +4,7 @@
 
 #include "macro/events.h"
 #include "model/sheetgrid.h"
+#include "model/vbastorage.h"
 #include "run_fixture.h"
 
 using runtest::MacroRunFixture;
@@ -106,6 +107,43 @@ TEST_F(Events, SheetEventsRunTheSheetsModuleThenThisWorkbook) {
     FireSheetActivate(Book(), Book()->sheets.data[1]);
     EXPECT_EQ(Trace(book), u"CADA");
     EXPECT_EQ(Trace(sheet), u"cad");
+}
+
+TEST_F(Events, CalculateAndSelectionChangeReachBothModules) {
+    SheetGrid* g = SheetGridOf(Book()->sheets.data[0]);
+    ASSERT_NE(g, nullptr);
+    g->selection = Area{2, 3, 1, 1};
+    sheet = AddModule(u"Sheet1",
+                      u"Dim t As String\n"
+                      u"Sub Worksheet_Calculate()\n t = t & \"k\"\nEnd Sub\n"
+                      u"Sub Worksheet_SelectionChange(ByVal Target As Range)\n t = t & \"s\"\nEnd Sub\n",
+                      MacroDocumentModule);
+    book = AddModule(u"ThisWorkbook",
+                     u"Dim t As String\n"
+                     u"Sub Workbook_SheetCalculate(ByVal Sh As Object)\n t = t & \"K\"\nEnd Sub\n"
+                     u"Sub Workbook_SheetSelectionChange(ByVal Sh As Object, ByVal Target As Range)\n"
+                     u" t = t & \"S\"\nEnd Sub\n",
+                     MacroDocumentModule);
+    ASSERT_TRUE(sheet && book);
+    FireSheetCalculate(Book(), Book()->sheets.data[0]);
+    Book()->activeSheet = 0;
+    FireSheetSelectionChange();
+    EXPECT_EQ(Trace(sheet), u"ks");
+    EXPECT_EQ(Trace(book), u"KS");
+}
+
+TEST_F(Events, MacrosAreAllowedOnlyWhenTheUserSaysSo) {
+    // Nothing to allow without stored macros: no question.
+    EXPECT_EQ(MacrosAllowedForWorkbook(0), 0);
+    EXPECT_EQ(Boxes(), "");
+    VbaStorageEntry* entry = NewVbaStorageEntry();
+    ASSERT_NE(entry, nullptr);
+    VbaStorageEntryArrayAppend(&Book()->macroStorage, entry);
+    AnswerBoxes(1, IDYES);
+    EXPECT_EQ(MacrosAllowedForWorkbook(0), 1);
+    AnswerBoxes(1, IDNO);
+    EXPECT_EQ(MacrosAllowedForWorkbook(0), 0);
+    EXPECT_EQ(Boxes(), "This workbook contains macros.\nEnable macros?|This workbook contains macros.\nEnable macros?");
 }
 
 }  // namespace
