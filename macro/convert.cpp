@@ -9,13 +9,11 @@
 #include "macro/assign.h"
 #include "macro/objects_access.h"
 #include "macro/propread.h"
+#include "macro/vb_format.h"
 #include "model/cellvalue.h"
 #include "model/valuetext.h"
 #include "platform/wcrt.h"
 
-// The general date text of the Format routines; without them a date reads
-// as its serial number.
-void FormatGeneralDate(StrBuf* buffer, double x) __attribute__((weak));
 
 namespace {
 
@@ -319,12 +317,7 @@ i32 MacroValueToString(MacroContext* context, MacroToken handle, char16_t** text
     case ReadInteger:
     case ReadDouble:
     case ReadErrorNumber: AppendNumberText(&buf, r.number, r.kind == ReadDouble ? ReadDouble : ReadInteger); break;
-    case ReadDate:
-        if (FormatGeneralDate != nullptr)
-            FormatGeneralDate(&buf, r.number);
-        else
-            StrBufAppendNumber(&buf, r.number);
-        break;
+    case ReadDate: FormatGeneralDate(&buf, r.number); break;
     case ReadBool: StrBufAppend(&buf, BooleanWord(r.flag)); break;
     case ReadText:
         if (r.text != nullptr) StrBufAppend(&buf, r.text);

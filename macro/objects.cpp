@@ -339,6 +339,10 @@ MacroVariable* PushObjectType(MacroContext* context, MacroToken declared, MacroT
     return PushTyped(context, declared, current);
 }
 
+void PushApplicationObject(MacroContext* context) {
+    PushTyped(context, MacroClassApplication, MacroClassApplication);
+}
+
 MacroVariable* PushRange(MacroContext* context, MacroToken declared, MacroToken current, Workbook* book, Sheet* sheet,
                          const Area* area) {
     MacroVariable* v = PushTyped(context, declared, current);
@@ -348,6 +352,10 @@ MacroVariable* PushRange(MacroContext* context, MacroToken declared, MacroToken 
 
 MacroVariable* PushBorder(MacroContext* context, MacroToken declared, MacroToken current, Workbook* book, Sheet* sheet,
                           const Area* area, i32 index) {
+    if (index < 1 || index > 12) {
+        context->pendingError = 9;
+        return nullptr;
+    }
     MacroVariable* v = PushRange(context, declared, current, book, sheet, area);
     if (v != nullptr) SetVariableBorderIndex(v, index);
     return v;
@@ -529,6 +537,10 @@ MacroVariable* PushWorkbook(MacroContext* context, MacroToken type, Workbook* bo
 }
 
 MacroVariable* PushWorkbookColor(MacroContext* context, MacroToken type, Workbook* book, i32 paletteIndex) {
+    if (paletteIndex < 0 || paletteIndex >= PaletteSize - 8) {
+        context->pendingError = 13;
+        return nullptr;
+    }
     MacroVariable* v = PushWorkbook(context, type, book);
     if (v != nullptr) SetVariableSmallIndex(v, paletteIndex);
     return v;

@@ -114,8 +114,11 @@ void SetNamedArg(MacroVariable* v, MacroToken name, MacroToken value);
 // payload and returns the temporary; null when memory runs out.
 
 MacroVariable* PushObjectType(MacroContext* context, MacroToken declared, MacroToken current);
+// The Application object.
+void PushApplicationObject(MacroContext* context);
 MacroVariable* PushRange(MacroContext* context, MacroToken declared, MacroToken current, Workbook* book, Sheet* sheet,
                          const Area* area);
+// A border index outside 1 to 12 sets error 9 and pushes nothing.
 MacroVariable* PushBorder(MacroContext* context, MacroToken declared, MacroToken current, Workbook* book, Sheet* sheet,
                           const Area* area, i32 index);
 MacroVariable* PushRangeCharacters(MacroContext* context, MacroToken declared, MacroToken current, Workbook* book,
@@ -177,7 +180,8 @@ MacroVariable* PushHyperlink(MacroContext* context, MacroToken type, Workbook* b
 MacroVariable* PushName(MacroContext* context, MacroToken declared, MacroToken current, Workbook* book,
                         DefinedName* name);
 MacroVariable* PushWorkbook(MacroContext* context, MacroToken type, Workbook* book);
-// Workbook.Colors(n): the palette index 0-55.
+// Workbook.Colors(n): the palette index 0-55; another index sets error 13
+// and pushes nothing.
 MacroVariable* PushWorkbookColor(MacroContext* context, MacroToken type, Workbook* book, i32 paletteIndex);
 MacroVariable* PushWindow(MacroContext* context, MacroToken type, Workbook* book);
 MacroVariable* PushRecentFile(MacroContext* context, MacroToken declared, MacroToken current, i32 index);

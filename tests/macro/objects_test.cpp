@@ -167,6 +167,25 @@ TEST_F(ObjectValues, BorderIndexSharesTheFirstRowWord) {
     EXPECT_EQ(index, 7);
     EXPECT_EQ(a.firstRow, 70000);
     EXPECT_EQ(a.lastRow, 80000);
+    for (i32 bad : {0, 13}) {
+        context->pendingError = 0;
+        i32 depth = context->stack.count;
+        EXPECT_EQ(PushBorder(context, MacroClassBorder, KindRangeBorder, book, book->sheets.data[0], &area, bad),
+                  nullptr);
+        EXPECT_EQ(context->pendingError, 9);
+        EXPECT_EQ(context->stack.count, depth);
+    }
+}
+
+TEST_F(ObjectValues, PaletteEntries) {
+    Workbook* book = AddBook(1);
+    MacroVariable* last = PushWorkbookColor(context, KindWorkbookColorsItem, book, 55);
+    ASSERT_NE(last, nullptr);
+    i32 index = 0;
+    ResolveWorkbookColor(last, nullptr, nullptr, &index);
+    EXPECT_EQ(index, 55);
+    EXPECT_EQ(PushWorkbookColor(context, KindWorkbookColorsItem, book, 56), nullptr);
+    EXPECT_EQ(context->pendingError, 13);
 }
 
 TEST_F(ObjectValues, ChartOfAChartSheetIsTheSheetsOwn) {
