@@ -47,6 +47,9 @@ i32 IsDynamicArrayOrVariant(const MacroModule* module, const MacroProcedure* pro
 #include "macro/convert.h"
 #include "macro/objects_access.h"
 #include "macro/propread.h"
+#include "formula/compiler.h"
+#include "formula/formulatext.h"
+#include "model/cellinput.h"
 #include "model/cellvalue.h"
 #include "model/lifecycle_services.h"
 #include "model/qualifiedref.h"
@@ -437,14 +440,41 @@ const char16_t* NotAvailableText() {
     return ErrorTexts[language * 8 + ErrNA];
 }
 
+// How the texts of one range write are entered.  The cell entry reads A1
+// formulas: a formula in R1C1 style is compiled at its own cell and entered
+// as the A1 text of the same formula.
+enum : i32 { StyleA1 = 0, StyleR1C1 = 1, StyleA1OrR1C1 = 2 };
+
 struct CellWrite {
     i32 book;
     i32 sheet;
     i32 language;
+    i32 style;
 };
 
+bool IsFormulaIn(const CellWrite& w, i32 row, i32 column, const char16_t* text, i32 a1Style) {
+    return ParseCellInput(w.language, w.book, w.sheet, text, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+                          a1Style, row, column) == CellInputFormula;
+}
+
 void EnterText(const CellWrite& w, i32 row, i32 column, const char16_t* text) {
-    if (StoreCellText != nullptr) StoreCellText(w.book, w.sheet, row, column, text, w.language, 0, 1);
+    if (StoreCellText == nullptr) return;
+    bool r1c1 = false;
+    if (text != nullptr && text[0] == u'=') {
+        if (w.style == StyleR1C1)
+            r1c1 = IsFormulaIn(w, row, column, text, 0);
+        else if (w.style == StyleA1OrR1C1)
+            r1c1 = !IsFormulaIn(w, row, column, text, 1) && IsFormulaIn(w, row, column, text, 0);
+    }
+    if (!r1c1) {
+        StoreCellText(w.book, w.sheet, row, column, text, w.language, 0, 1);
+        return;
+    }
+    TokenArray tokens{};
+    CompileFormula(w.language, w.book, w.sheet, text, 'V', 0, 0, 0, row, column, row, column, &tokens, 0);
+    const char16_t* a1 = FormulaToText(w.language, w.book, &tokens, row, column, row, column, FormulaTextA1);
+    StoreCellText(w.book, w.sheet, row, column, a1, w.language, 0, 1);
+    InitTokenArray(&tokens);
 }
 
 // The text a source value gives a cell; false when the element has none.
@@ -461,7 +491,8 @@ void WriteCells(MacroContext* context, MacroVariable* target, MacroToken source)
     if (t.rows * t.columns > MaxAssignedCells) return Raise(context, ErrOutOfMemory);
     MacroToken kind = target->declaredType;
     CellWrite w{t.book, t.sheet,
-                kind == KindRangeFormulaLocal || kind == KindRangeFormulaR1C1Local ? CurrentLanguage : LanguageEnglish};
+                kind == KindRangeFormulaLocal || kind == KindRangeFormulaR1C1Local ? CurrentLanguage : LanguageEnglish,
+                kind == KindRangeFormulaR1C1 || kind == KindRangeFormulaR1C1Local ? StyleR1C1 : StyleA1};
     const Area& a = t.area;
     MacroVariable* src = IsMacroVariableHandle(source) ? ResolveMacroHandle(context, source) : nullptr;
 
@@ -516,6 +547,8 @@ void WriteCells(MacroContext* context, MacroVariable* target, MacroToken source)
     } else {
         char16_t* text = nullptr;
         if (!MacroValueToString(context, source, &text)) return;
+        // A literal formula that is no A1 formula may be one in R1C1 style.
+        if (src == nullptr && (kind == KindRangeFormula || kind == KindRangeFormulaLocal)) w.style = StyleA1OrR1C1;
         if (src == nullptr && (text == nullptr || text[0] == 0)) {
             // An empty literal clears the cells.
             if (ClearCellContentsInArea != nullptr) ClearCellContentsInArea(t.book, t.sheet, &a, 0);

@@ -401,6 +401,21 @@ TEST_F(Assignment, FormulaLocalEntersInTheInterfaceLanguage) {
     EXPECT_EQ(assignfakes::entries[1].language, 0);
 }
 
+TEST_F(Assignment, FormulasInR1C1StyleAreEnteredAsTheirA1Text) {
+    StoreMacroValue(context, Property(KindRangeFormulaR1C1, {0, 1, 0, 0}), Str(u"=RC[1]*2"));
+    StoreMacroValue(context, Property(KindRangeFormulaR1C1, {3, 3, 3, 3}), Str(u"5"));
+    // A literal that is no formula in A1 style but one in R1C1 style.
+    StoreMacroValue(context, Property(KindRangeFormula, {5, 5, 0, 0}), Str(u"=R[1]C"));
+    StoreMacroValue(context, Property(KindRangeFormula, {6, 6, 0, 0}), Str(u"=B1"));
+    ASSERT_EQ(context->pendingError, 0);
+    ASSERT_EQ(assignfakes::entries.size(), 5u);
+    EXPECT_EQ(assignfakes::entries[0].text, u"=B1*2");
+    EXPECT_EQ(assignfakes::entries[1].text, u"=B2*2");
+    EXPECT_EQ(assignfakes::entries[2].text, u"5");
+    EXPECT_EQ(assignfakes::entries[3].text, u"=A7");
+    EXPECT_EQ(assignfakes::entries[4].text, u"=B1");
+}
+
 TEST_F(Assignment, PropertySetters) {
     // Integer setters get the number truncated toward zero, double setters
     // the number itself.
