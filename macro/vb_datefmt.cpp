@@ -192,11 +192,17 @@ void FormatMediumDate(StrBuf* buffer, double x) {
 
 namespace {
 
-// Hours and minutes of the fraction of x, without rounding to the second.
+// Hours and minutes of the fraction of x, the seconds dropped.  The
+// fraction is taken to the nearest second first: a time such as 13:05 is
+// stored a hair below its minute, and truncating the fraction itself would
+// show 13:04.
 void ShortTimeParts(double x, i32* hours, i32* minutes) {
-    const double f = (x - std::trunc(x)) * 24.0;
-    *hours = i32(std::trunc(f));
-    *minutes = i32(std::trunc((f - *hours) * 60.0));
+    // Before the epoch the fraction still counts forward from midnight.
+    const double f = std::fabs(x - std::trunc(x));
+    i32 seconds = i32(std::trunc(f * 86400.0 + 0.5));
+    if (seconds >= 86400) seconds = 86399;
+    *hours = seconds / 3600;
+    *minutes = seconds / 60 % 60;
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 
 #include "foundation/dates.h"
 #include "foundation/locale.h"
+#include "macro/args.h"
 #include "macro/builtins.h"
 #include "macro/records.h"
 #include "macro/vb_format.h"
@@ -349,6 +350,11 @@ TEST_F(MacroCallTest, FormatOfNumbersAndTexts) {
     CallPair(VbFormat, kFormatWord, {Num(Serial(2024, 2, 3)), Text(u"dd/mm/yyyy")});
     EXPECT_EQ(TextResult(), "03/02/2024");
     CallPair(VbFormat, kFormatWord, {Missing});
+    ExpectError(13);
+    // A Boolean is no number here.
+    PushBoolean(context, MacroTypeBoolean, 1);
+    const MacroToken flag = MacroTokenArrayPop(&context->stack);
+    CallPair(VbFormat, kFormatWord, {flag, Text(u"0")});
     ExpectError(13);
     CallPair(VbFormat, kFormatWord, {Num(1), Num(2), Num(3), Num(4), Num(5)});
     ExpectError(450);

@@ -206,6 +206,11 @@ TEST_F(FormatTest, LocalePicturesAndNamedDateFormats) {
     EXPECT_EQ(Utf8(buf), "7 8 9 07");
 
     EXPECT_EQ(Named(u"Short Time", d), "14:30");
+    // Whole minutes stored a hair below their value, and the seconds dropped.
+    EXPECT_EQ(Named(u"Short Time", (13 * 60 + 5) / 1440.0), "13:05");
+    EXPECT_EQ(Named(u"Medium Time", (13 * 60 + 5) / 1440.0), "01:05PM");
+    EXPECT_EQ(Named(u"Short Time", Serial(2023, 3, 1, 13, 5, 59)), "13:05");
+    EXPECT_EQ(Named(u"Short Time", 0.99999999), "23:59");
     EXPECT_EQ(Named(u"Medium Time", d), "02:30PM");
     EXPECT_EQ(Named(u"Medium Date", d), "3/1/23");
     EXPECT_EQ(Named(u"Long Date", d), "Wednesday, March 1, 2023");
