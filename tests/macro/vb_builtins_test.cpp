@@ -74,4 +74,34 @@ TEST(VbHelpers, TruncationAndTheDollarForms) {
     EXPECT_EQ(std::u16string(text), u"Hello\u3000World 1st");
 }
 
+TEST(VbTable, EveryBuiltinOfTheCatalogueHasAHandler) {
+    const char16_t* const catalogue[] = {
+        u"Abs", u"Array", u"Asc", u"AscB", u"AscW", u"Atn", u"Beep", u"CBool", u"CByte", u"CCur", u"CDate",
+        u"CDbl", u"ChDir", u"Choose", u"Chr", u"Chr$", u"ChrB", u"ChrB$", u"ChrW", u"ChrW$", u"CInt", u"Clear",
+        u"CLng", u"CLngLng", u"CLngPtr", u"Command", u"Command$", u"Cos", u"Count", u"CSng", u"CStr", u"CurDir",
+        u"CurDir$", u"CVar", u"CVDate", u"CVErr", u"Date", u"Date$", u"DateAdd", u"DateDiff", u"DatePart",
+        u"DateSerial", u"DateValue", u"Day", u"DDB", u"Description", u"Dir", u"DoEvents", u"Environ", u"Environ$",
+        u"EOF", u"Err", u"Error", u"Error$", u"Exp", u"False", u"FileAttr", u"FileCopy", u"FileDateTime",
+        u"FileLen", u"Filter", u"Fix", u"Format", u"Format$", u"FormatCurrency", u"FormatDateTime",
+        u"FormatNumber", u"FormatPercent", u"FreeFile", u"FV", u"GetAttr", u"Hex", u"Hex$", u"Hour", u"IIf",
+        u"InputBox", u"InStr", u"InStrRev", u"Int", u"IPmt", u"IRR", u"IsArray", u"IsDate", u"IsEmpty", u"IsError",
+        u"IsMissing", u"IsNull", u"IsNumeric", u"IsObject", u"Join", u"Kill", u"LBound", u"LCase", u"LCase$",
+        u"Left", u"Left$", u"Len", u"Loc", u"LOF", u"Log", u"LTrim", u"LTrim$", u"Mid", u"Mid$", u"Minute",
+        u"MIRR", u"MkDir", u"Month", u"MonthName", u"MsgBox", u"Nothing", u"Now", u"NPer", u"NPV", u"Number",
+        u"Oct", u"Oct$", u"Partition", u"Pmt", u"PPmt", u"PV", u"QBColor", u"Raise", u"Randomize", u"Rate",
+        u"Replace", u"RGB", u"Right", u"Right$", u"RmDir", u"Rnd", u"Round", u"RTrim", u"RTrim$", u"Second",
+        u"Seek", u"SetAttr", u"Sgn", u"Shell", u"Sin", u"SLN", u"Space", u"Space$", u"Split", u"Sqr", u"Str",
+        u"Str$", u"StrComp", u"StrConv", u"String", u"String$", u"StrReverse", u"Switch", u"SYD", u"Tan", u"Time",
+        u"Time$", u"Timer", u"TimeSerial", u"TimeValue", u"Trim", u"Trim$", u"True", u"TypeName", u"UBound",
+        u"UCase", u"UCase$", u"Val", u"VarType", u"Weekday", u"WeekdayName", u"Year",
+    };
+    for (const char16_t* name : catalogue) {
+        SCOPED_TRACE(Narrow(name));
+        const MacroBuiltinRow* row = FindMacroBuiltin(MacroTokenOperand(VbFixture::KeywordWord(name)));
+        ASSERT_NE(row, nullptr);
+        EXPECT_TRUE(row->plain != nullptr || row->paired != nullptr);
+        EXPECT_NE(row->plain, &MacroNotImplemented);
+    }
+}
+
 }  // namespace
