@@ -1,0 +1,169 @@
+// The macro language in the running program: a workbook saved with a
+// macro project and opened again asks whether its macros may run, compiles
+// them and runs Workbook_Open, whose MsgBox shows.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "foundation/buffers.h"
+#include "foundation/memory.h"
+#include "foundation/shellservices.h"
+#include "macro/storage.h"
+#include "model/undo.h"
+#include "model/vbastorage.h"
+#include "model/workbook.h"
+#include "model/workbookopen.h"
+#include "platform/file.h"
+#include "platform/msgbox.h"
+#include "platform/registry.h"
+#include "platform/testhooks.h"
+#include "platform/utf8.h"
+#include "platform/window.h"
+#include "shell/shell.h"
+
+i32 SaveWorkbookChecked(i32 index, const char16_t* name, u32 fileType, i32 quiet, i32 option1, i32 option2);
+
+namespace {
+
+std::vector<u8> Compress(const std::string& text) {
+    ByteBuf out{};
+    CompressOvba(reinterpret_cast<const u8*>(text.data()), i32(text.size()), &out);
+    std::vector<u8> bytes(out.data, out.data + out.count);
+    ByteBufClear(&out, 1);
+    return bytes;
+}
+
+// The records of a "dir" stream with one document module, ThisWorkbook.
+std::vector<u8> DirStream() {
+    std::vector<u8> d;
+    auto u16 = [&](u32 v) { d.push_back(u8(v)), d.push_back(u8(v >> 8)); };
+    auto u32v = [&](u32 v) { u16(v & 0xFFFF), u16(v >> 16); };
+    auto record = [&](u32 id, const std::vector<u8>& payload) {
+        u16(id);
+        u32v(u32(payload.size()));
+        d.insert(d.end(), payload.begin(), payload.end());
+    };
+    auto value32 = [&](u32 id, u32 v) { record(id, {u8(v), u8(v >> 8), u8(v >> 16), u8(v >> 24)}); };
+    auto value16 = [&](u32 id, u32 v) { record(id, {u8(v), u8(v >> 8)}); };
+    auto text = [&](u32 id, const char* t) { record(id, std::vector<u8>(t, t + strlen(t))); };
+    auto unicode = [&](u32 id, const char* t) {
+        std::vector<u8> p;
+        for (const char* c = t; *c != 0; ++c) p.push_back(u8(*c)), p.push_back(0);
+        record(id, p);
+    };
+    value32(0x01, 3);
+    value32(0x02, 0x409);
+    value32(0x14, 0x409);
+    value16(0x03, 1252);
+    text(0x04, "VBAProject");
+    text(0x05, "");
+    unicode(0x40, "");
+    text(0x06, "");
+    record(0x3D, {});
+    value32(0x07, 0);
+    value32(0x08, 0);
+    u16(0x09), u32v(4), u32v(1), u16(0);
+    value16(0x0F, 1);
+    value16(0x13, 0xFFFF);
+    text(0x19, "ThisWorkbook");
+    unicode(0x47, "ThisWorkbook");
+    text(0x1A, "ThisWorkbook");
+    unicode(0x32, "ThisWorkbook");
+    text(0x1C, "");
+    unicode(0x48, "");
+    value32(0x31, 0);
+    value32(0x1E, 0);
+    value16(0x2C, 0xFFFF);
+    record(0x22, {});
+    record(0x2B, {});
+    record(0x10, {});
+    return d;
+}
+
+struct MacroProgram : ::testing::Test {
+    std::string root;
+
+    void SetUp() override {
+        TestResetWindowSystem(480, 360);
+        char tmpl[] = "/tmp/gm_macroprog_XXXXXX";
+        root = mkdtemp(tmpl);
+        PlatformSetRegistryFile((root + "/registry").c_str());
+        PlatformSetFileRoot(root.c_str());
+        LinkProgramServices();
+        ASSERT_EQ(RegisterWindowClasses(), 0);
+        CreateMainWindow();
+        ASSERT_NE(MainWindow, nullptr);
+        InitApplication(u"", SW_SHOW);
+        Pump();
+        ASSERT_GE(CurrentBook, 0);
+        TestClearLog();
+    }
+    void TearDown() override {
+        EXPECT_EQ(TestPendingAnswers(), 0u);
+        TestClearAnswers();
+        ClearUndoStack();
+        WorkbookArrayFree(&OpenWorkbooks, 1);
+        CurrentBook = -1;
+        FreeAppGlobals();
+        MainWindow = nullptr;
+        TestResetWindowSystem(480, 360);
+        PlatformSetRegistryFile(nullptr);
+        PlatformSetFileRoot("/");
+        (void)!system(("rm -rf '" + root + "'").c_str());
+    }
+    void Pump() {
+        bool quit = false;
+        int code = 0;
+        TestPumpUntilIdle(&quit, &code);
+    }
+    void AddEntry(i32 id, i32 parent, const char16_t* name, i32 type, const std::vector<u8>& data = {}) {
+        VbaStorageEntry* e = NewVbaStorageEntry();
+        SetWideString(&e->name, name);
+        e->entryId = id;
+        e->parentId = parent;
+        e->entryType = type;
+        if (!data.empty()) {
+            AllocBlock(&e->data, u32(data.size()));
+            memcpy(e->data, data.data(), data.size());
+            e->size = i32(data.size());
+        }
+        VbaStorageEntryArrayAppend(&ActiveBook()->macroStorage, e);
+    }
+};
+
+TEST_F(MacroProgram, AnOpenedWorkbooksOpenEventRunsItsMacro) {
+    AddEntry(0, -1, u"Root Entry", VbaEntryRoot);
+    AddEntry(1, 0, u"VBA", VbaEntryStorage);
+    AddEntry(2, 1, u"dir", VbaEntryStream, Compress(std::string(reinterpret_cast<const char*>(DirStream().data()),
+                                                                DirStream().size())));
+    AddEntry(3, 1, u"_VBA_PROJECT", VbaEntryStream, {0xCC, 0x61, 0xFF, 0xFF, 0x00, 0x03, 0x00});
+    AddEntry(4, 1, u"ThisWorkbook", VbaEntryStream,
+             Compress("Attribute VB_Name = \"ThisWorkbook\"\r\n"
+                      "Sub Workbook_Open()\r\n"
+                      "    MsgBox \"Hello from \" & ActiveSheetName()\r\n"
+                      "End Sub\r\n"
+                      "Function ActiveSheetName()\r\n"
+                      "    ActiveSheetName = \"the macro\"\r\n"
+                      "End Function\r\n"));
+    AddEntry(5, 0, u"PROJECT", VbaEntryStream, {'I', 'D', '=', '"', '"', '\r', '\n'});
+    ASSERT_TRUE(SaveWorkbookChecked(CurrentBook, u"\\book.xlsm", 21, 1, 1, 0));
+    WorkbookArrayFree(&OpenWorkbooks, 1);
+    CurrentBook = -1;
+
+    TestPushAnswer(kModalMessageBox, IDYES);  // the macros may run
+    TestPushAnswer(kModalMessageBox, IDOK);   // the macro's own box
+    ASSERT_TRUE(OpenWorkbookFile(u"\\book.xlsm", 0, 1, 1, 0, nullptr));
+    Pump();
+    std::vector<std::string> texts;
+    for (size_t i = 0; i < TestLogCount(); ++i)
+        if (TestLogEntry(i)->kind == kModalMessageBox) texts.push_back(Utf16ToUtf8(TestLogEntry(i)->text.c_str()));
+    ASSERT_EQ(texts.size(), 2u);
+    EXPECT_EQ(texts[0], "This workbook contains macros.\nEnable macros?");
+    EXPECT_EQ(texts[1], "Hello from the macro");
+    ASSERT_NE(ActiveBook()->macroProject, nullptr);
+}
+
+}  // namespace
