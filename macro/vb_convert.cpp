@@ -458,9 +458,12 @@ void VbIsError(MacroContext* context) {
 void VbIsMissing(MacroContext* context) {
     MacroToken handle = 0;
     if (!FetchOne(context, ArgName, &handle)) return;
-    // An Optional parameter that was not passed holds the Missing type.
+    // An Optional Variant parameter that no argument reached keeps its
+    // compiled Empty value: that is what the test is asked about.
     MacroVariable* v = VariableOf(context, handle);
-    PushBoolean(context, MacroTypeBoolean, IsMissingArg(handle) || (v && v->currentType == MacroTypeMissing));
+    i32 missing = IsMissingArg(handle) || (v && v->currentType == MacroTypeMissing) ||
+                  (v && IsOptionalParam(v) && v->declaredType == MacroTypeVariant && v->currentType == MacroTypeEmpty);
+    PushBoolean(context, MacroTypeBoolean, missing);
 }
 
 void VbIsNull(MacroContext* context) {

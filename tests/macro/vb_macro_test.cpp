@@ -110,4 +110,21 @@ TEST_F(VbMacro, BadArgumentsGoToTheErrorHandler) {
     EXPECT_EQ(Text(m, u"codes"), u"5 6 5 13 5 13");
 }
 
+TEST_F(VbMacro, IsMissingSeesAnOptionalParameterNotPassed) {
+    MacroModule* m = AddModule(u"Module1",
+                               u"Dim r As Boolean, s As Boolean\n"
+                               u"Function Given(Optional x As Variant) As Boolean\n"
+                               u"    Given = Not IsMissing(x)\n"
+                               u"End Function\n"
+                               u"Sub Calls()\n"
+                               u"    r = Given()\n"
+                               u"    s = Given(1)\n"
+                               u"End Sub\n");
+    ASSERT_NE(m, nullptr);
+    EXPECT_EQ(Run(u"Module1.Calls"), 1);
+    EXPECT_EQ(Boxes(), "");
+    EXPECT_EQ(Number(m, u"r"), 0);
+    EXPECT_EQ(Number(m, u"s"), -1);
+}
+
 }  // namespace
