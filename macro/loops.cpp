@@ -29,6 +29,7 @@
 #include "macro/ops_internal.h"
 #include "model/appoptions.h"
 #include "model/sheet.h"
+#include "model/sheetgrid.h"
 #include "model/workbook.h"
 
 using namespace macro_ops;
@@ -291,7 +292,34 @@ void GiveElement(MacroContext* c, MacroVariable* var, MacroVariable* element) {
     StoreMacroValue(c, var, handle);
 }
 
-// Makes the loop variable refer to item index of the collection.
+// Whether an item of a collection snapshot is still in the model: a
+// workbook still open, a sheet still in its workbook, a drawing object
+// still on its sheet.  Items that are only referred to (names, hyperlinks,
+// rules) are checked by their resolvers when used.
+i32 ItemStillThere(MacroToken collectionType, Workbook* book, Sheet* sheet, void* item) {
+    auto holds = [item](const auto& list) {
+        for (i32 i = 0; i < list.count; ++i)
+            if (list.data[i] == item) return 1;
+        return 0;
+    };
+    switch (collectionType) {
+        case MacroClassWorkbooks:
+        case MacroClassWindows: return holds(OpenWorkbooks);
+        case MacroClassWorksheets:
+        case MacroClassSheets:
+        case MacroClassCharts: return book != nullptr && holds(book->sheets);
+        case MacroClassChartObjects:
+        case MacroClassShapes:
+        case MacroClassComments: {
+            SheetGrid* grid = book != nullptr && sheet != nullptr ? SheetGridOf(sheet) : nullptr;
+            return grid != nullptr && holds(grid->drawingObjects);
+        }
+        default: return 1;
+    }
+}
+
+// Makes the loop variable refer to item index of the collection; an item
+// that has gone since the collection was taken gives Nothing.
 void GiveItem(MacroContext* c, MacroVariable* var, MacroVariable* coll, const Collection* what, i32 index) {
     if (what->isArray) {
         if (index < coll->elements.count) GiveElement(c, var, coll->elements.data[index]);
@@ -305,8 +333,9 @@ void GiveItem(MacroContext* c, MacroVariable* var, MacroVariable* coll, const Co
     i32 isCollection = IsMacroCollectionClass(collectionType);
     if (isCollection) ResolveCollection(coll, &book, nullptr, &sheet, nullptr, &items, &count);
     void* item = isCollection && items != nullptr && index < count ? items[index] : nullptr;
-    if (isCollection && item == nullptr) {
-        Raise(c, ErrTypeMismatch);
+    if (isCollection && (item == nullptr || !ItemStillThere(collectionType, book, sheet, item))) {
+        ClearMacroVariable(var);
+        var->currentType = MacroTypeNothing;
         return;
     }
     MacroToken itemClass = what->itemClass;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "foundation/memory.h"
 #include "macro/operators.h"
 #include "tests/macro/ops_fixture.h"
 
@@ -77,6 +78,20 @@ TEST_F(ArrayStatementsTest, AFailedReDimLeavesTheArrayAsItWas) {
     }
     ReDim(OpReDim, Int(1), {{Int(1), Int(2)}});
     EXPECT_EQ(context->pendingError, 13);
+}
+
+TEST_F(ArrayStatementsTest, MemoryRunningOutLeavesAnEmptyArray) {
+    MacroToken a = Local(MacroTypeDouble);
+    SetArrayState(Var(a), MacroDynamicArray);
+    for (i32 n = 1; n <= 6; ++n) {
+        SCOPED_TRACE(n);
+        SetAllocFailureCountdown(n);
+        ReDim(OpReDim, a, {{Int(1), Int(3)}, {Int(1), Int(2)}});
+        SetAllocFailureCountdown(0);
+        ExpectConsistent(Var(a));
+        i32 e = context->pendingError;
+        EXPECT_TRUE(e == 0 || e == 9 || e == 13) << e;  // a conversion may run short too
+    }
 }
 
 TEST_F(ArrayStatementsTest, EraseByArrayKind) {

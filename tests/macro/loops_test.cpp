@@ -245,6 +245,20 @@ TEST_F(LoopsTest, ForEachOverCollectionsAndArrays) {
               2);
     EXPECT_EQ(indexes, (std::vector<i32>{0, 1}));
 
+    // A sheet deleted while the loop runs is no longer handed out.
+    AllocBlock(&sheets, 2 * sizeof(void*));
+    sheets[0] = book->sheets.data[0];
+    sheets[1] = book->sheets.data[1];
+    MacroToken snapshot = Temp(PushSheets(context, book, 2, sheets));
+    std::vector<MacroToken> kinds;
+    EXPECT_EQ(EachRuns(item, snapshot,
+                       [&](MacroVariable* v) {
+                           kinds.push_back(v->currentType);
+                           if (book->sheets.count == 2) SheetArrayDelete(&book->sheets, 1);
+                       }),
+              2);
+    EXPECT_EQ(kinds, (std::vector<MacroToken>{MacroClassWorksheet, MacroTypeNothing}));
+
     MacroToken colors = Temp(PushWorkbook(context, KindWorkbookColors, book));
     std::vector<i32> palette;
     EXPECT_EQ(EachRuns(item, colors,
