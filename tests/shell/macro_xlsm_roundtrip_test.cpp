@@ -1,0 +1,148 @@
+// A macro project made in memory goes through a real .xlsm file: a standard
+// module with a Function procedure is saved with the workbook, the workbook
+// is closed and opened again, and the opened workbook's formulas call the
+// Function and its module text is as it was written.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "formats/ooxml/write_package.h"
+#include "formula/compiler.h"
+#include "formula/evaluator.h"
+#include "foundation/locale.h"
+#include "foundation/memory.h"
+#include "macro/compiler.h"
+#include "macro/projectops.h"
+#include "macro/records.h"
+#include "macro/run_formula.h"
+#include "macro/storage.h"
+#include "model/booklifecycle.h"
+#include "model/cell.h"
+#include "model/coercion.h"
+#include "model/sheetgrid.h"
+#include "model/vbastorage.h"
+#include "model/workbook.h"
+#include "model/workbookopen.h"
+#include "platform/file.h"
+#include "platform/testhooks.h"
+
+i32 ReadXlsxFile(LPCWSTR path);
+
+namespace {
+
+// The opener and the formula engine reach these through weak references,
+// which alone do not link them into this program.
+const void* volatile kLinked[] = {
+    reinterpret_cast<const void*>(&ReadXlsxFile),
+    reinterpret_cast<const void*>(&CompileWorkbookMacros),
+    reinterpret_cast<const void*>(&FindFunctionProcedure),
+    reinterpret_cast<const void*>(&CallFunctionProcedure),
+};
+
+std::string Narrow(const char16_t* s) {
+    std::string out;
+    for (; s != nullptr && *s != 0; ++s) out += *s < 128 ? char(*s) : '?';
+    return out;
+}
+
+constexpr char16_t kModuleText[] =
+    u"Attribute VB_Name = \"Module1\"\r\n"
+    u"Function Twice(x)\r\n"
+    u"    Twice = x * 2\r\n"
+    u"End Function\r\n";
+
+class MacroXlsmRoundTrip : public ::testing::Test {
+protected:
+    std::string folder;
+
+    void SetUp() override {
+        TestResetWindowSystem(0, 0);
+        SetEnglishLocaleDefaults();
+        char pattern[] = "/tmp/gm_xlsm_macro_XXXXXX";
+        ASSERT_NE(mkdtemp(pattern), nullptr);
+        folder = pattern;
+        PlatformSetFileRoot(folder.c_str());
+    }
+    void TearDown() override {
+        WorkbookArrayFree(&OpenWorkbooks, 1);
+        CurrentBook = -1;
+        TestResetWindowSystem(0, 0);
+        PlatformSetFileRoot("/");
+        std::system(("rm -rf '" + folder + "'").c_str());
+    }
+
+    // Evaluates a formula in the context of cell (9, 9) of the first sheet.
+    static std::string Eval(i32 book, const char16_t* formula) {
+        TokenArray t{};
+        CompileFormula(0, book, 0, formula, 'V', 0, 0, 1, 9, 9, 0, 0, &t, 0);
+        CellValue v{};
+        EvalContext ctx{book, 0, 9, 9, 0};
+        CheckEvalStackThenEvaluate(&t, &v, &ctx);
+        DerefToValueOrArray(&v, &ctx);
+        std::string out = Show(&v);
+        ClearValue(&v);
+        InitTokenArray(&t);
+        return out;
+    }
+    static std::string Show(const CellValue* v) {
+        char b[40];
+        switch (v->tag) {
+            case ValNumber: snprintf(b, sizeof b, "%.15g", v->number); return b;
+            case ValError: return "#" + std::to_string(v->error);
+            case ValEmpty: return "empty";
+            default: return "tag " + std::to_string(v->tag);
+        }
+    }
+};
+
+TEST_F(MacroXlsmRoundTrip, FunctionProcedureSurvivesSaveAndOpen) {
+    ASSERT_NE(kLinked[0], nullptr);
+    ASSERT_TRUE(CreateWorkbook(u"\\Book.xlsm", 1));
+    const i32 first = CurrentBook;
+    ASSERT_EQ(CreateVbaProject(), 1);
+    NameDocumentModules();
+    ASSERT_EQ(NewStandardModule(nullptr), 1);
+    Workbook* book = BookAt(first);
+    MacroModule* module = FindMacroModule(&book->macroProject->modules, u"Module1");
+    ASSERT_NE(module, nullptr);
+    FreeBlock(&module->source);
+    SetWideString(&module->source, kModuleText);
+    SaveVbaModule(u"Module1");
+    i32 line = -1;
+    const char16_t* error = nullptr;
+    ASSERT_EQ(CompileMacroModule(first, module, &line, &error), 1) << line << " " << Narrow(error);
+    ASSERT_EQ(Eval(first, u"=Twice(21)"), "42");
+
+    // A cell of the saved sheet calls the Function too.
+    TokenArray t{};
+    CompileFormula(0, first, 0, u"=Twice(21)", 'V', 0, 0, 1, 0, 0, 0, 0, &t, 0);
+    Cell* a1 = GetOrInsertCell(SheetGridOf(book->sheets.data[0]), 0, 0);
+    ASSERT_EQ(SetCellFormula(a1, &t), 1);
+    InitTokenArray(&t);
+
+    ASSERT_EQ(WriteXlsxFile(first, u"\\Book.xlsm", FileTypeXlsm), 1);
+    RemoveWorkbookAt(first);
+    ASSERT_EQ(OpenWorkbooks.count, 0);
+
+    ASSERT_EQ(OpenWorkbookFile(u"\\Book.xlsm", 0, 0, 1, 0, nullptr), 1);
+    ASSERT_EQ(OpenWorkbooks.count, 1);
+    const i32 again = 0;
+    CurrentBook = again;
+    Workbook* opened = BookAt(again);
+    ASSERT_NE(opened->macroProject, nullptr);
+    const MacroModule* back = FindMacroModule(&opened->macroProject->modules, u"Module1");
+    ASSERT_NE(back, nullptr);
+    EXPECT_EQ(back->moduleType, MacroProceduralModule);
+    EXPECT_EQ(Narrow(back->source), Narrow(kModuleText));
+    EXPECT_EQ(back->compileState, MacroCompiled);
+    EXPECT_EQ(Eval(again, u"=Twice(21)"), "42");
+
+    // The stored cell, recalculated when the workbook opened.
+    const Cell* cell = FindCell(SheetGridOf(opened->sheets.data[0]), 0, 0);
+    ASSERT_NE(cell, nullptr);
+    EXPECT_EQ(Show(&cell->value), "42");
+}
+
+}  // namespace
