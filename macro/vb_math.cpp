@@ -98,8 +98,9 @@ void VbRound(MacroContext* context) {
     i32 digits = 0;
     if (!IsMissingArg(slots[1]) && !MacroArgToInt(context, slots[1], &digits)) return;
     double r = RoundToDecimals(x, digits);
-    // So many digits that the scale overflows: the number already has them.
-    if (!std::isfinite(r) && std::isfinite(x)) r = x;
+    // A scale beyond the double range: with so many digits the number
+    // already has them; rounded to so many tens it is 0.
+    if (!std::isfinite(r) && std::isfinite(x)) r = digits > 0 ? x : 0;
     PushPlainDouble(context, r);
 }
 

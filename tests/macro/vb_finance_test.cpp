@@ -29,6 +29,8 @@ TEST_F(VbFinance, Annuities) {
         {u"SYD", {1000, 100, 5, 1}, 300, 1e-12},
         {u"DDB", {1000, 100, 5, 1}, 400, 1e-12},
         {u"DDB", {1000, 100, 5, 2, 1}, 160, 1e-12},
+        {u"DDB", {1000, 100, 5, 7}, 0, 0},
+        {u"DDB", {1000, 100, 5, 2e9}, 0, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(Narrow(c.keyword));

@@ -62,6 +62,10 @@ TEST_F(VbMath, RoundTakesItsDigits) {
     EXPECT_DOUBLE_EQ(Number(), 1.23);
     EXPECT_EQ(Run(u"Round", {Dbl(1.5), Int(400)}), 0);
     EXPECT_EQ(Number(), 1.5);
+    EXPECT_EQ(Run(u"Round", {Dbl(1250), Int(-2)}), 0);
+    EXPECT_EQ(Number(), 1300);
+    EXPECT_EQ(Run(u"Round", {Dbl(123), Int(-400)}), 0);
+    EXPECT_EQ(Number(), 0);
 }
 
 TEST_F(VbMath, DomainErrors) {
