@@ -18,6 +18,8 @@
 // The shell's sheet list popup; without the shell a double tap on the tabs
 // does nothing.
 void ShowSheetListMenu(POINT at) __attribute__((weak));
+// The sheet's before-double-click events; 1 when a procedure cancelled the tap.
+i32 FireSheetBeforeDoubleClick(Workbook* workbook, Sheet* sheet, i32 row, i32 column) __attribute__((weak));
 
 namespace {
 
@@ -166,6 +168,10 @@ LRESULT MainWndLButtonDblClk(HWND hwnd, UINT message, WPARAM keys, LPARAM point)
         return 0;
     }
     if (zone != HitCell) return MainWndLButtonDown(hwnd, message, keys, point);
+    // The sheet's event procedures may take the double tap.
+    if (Workbook* b = ActiveBook(); b != nullptr && FireSheetBeforeDoubleClick != nullptr &&
+                                    FireSheetBeforeDoubleClick(b, SheetAt(CurrentBook, b->activeSheet), row, col))
+        return 0;
     if (AppUiState.cellEditMode != 0) return 0;
     if (IsEditDirectlyInCell()) BeginCellEdit();
     return 0;

@@ -378,6 +378,14 @@ void RunMember(MacroRun* run, MacroToken word) {
             MacroVariable* t = PushTempVariable(context);
             if (t != nullptr) t->declaredType = t->currentType = MacroClassApplication;
         }
+        return;
+    }
+    // Without the object model no member exists: a call of one is an
+    // unsupported member rather than a word that leaves its arguments.
+    if (ApplicationMembers == nullptr) {
+        const MacroTokenArray* stack = &context->stack;
+        if (stack->count > 0 && IsMacroArgCountMarker(stack->data[stack->count - 1])) DropCall(context);
+        context->pendingError = 438;
     }
 }
 

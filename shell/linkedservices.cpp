@@ -60,6 +60,7 @@ i32 LinkProgramServices() {
         reinterpret_cast<const void*>(&FireSheetDeactivate),
         reinterpret_cast<const void*>(&FireSheetChange),
         reinterpret_cast<const void*>(&FireSheetSelectionChange),
+        reinterpret_cast<const void*>(&FireSheetBeforeDoubleClick),
     };
     // Recalculation reports each sheet it calculated by index.
     FireSheetCalculateHook = [](i32 book, i32 sheet) { FireSheetCalculate(BookAt(book), SheetAt(book, sheet)); };

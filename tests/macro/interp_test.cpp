@@ -206,6 +206,11 @@ constexpr char16_t kErrors[] =
     u" Err.Clear\n"
     u" On Error GoTo 0\n"
     u" r = a(6)\n"
+    u"End Sub\n"
+    u"Sub NoObjectModel()\n"
+    u" On Error Resume Next\n"
+    u" r = Range(\"A1\").Value\n"
+    u" e = Err.Number\n"
     u"End Sub\n";
 
 TEST_F(Interp, OnErrorAndRunTimeErrorsByProcedure) {
@@ -232,6 +237,8 @@ TEST_F(Interp, OnErrorAndRunTimeErrorsByProcedure) {
         // A variable named like a sheet's code name stands for that sheet.
         {u"CodeName", -1, u"Worksheet", -1, nullptr},
         {u"Handled", -2, nullptr, 9, "Line: 55\r\n\r\nError: 9 Subscript out of range"},
+        // Without the object model every member is unsupported.
+        {u"NoObjectModel", -2, nullptr, 438, nullptr},
     };
     for (const Case& c : cases) {
         MacroVariable* r = ModuleVariable(m, u"r");
