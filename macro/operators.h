@@ -7,8 +7,8 @@
 // that fails sets the context's pending error, pushes nothing and does not
 // jump; the interpreter then applies the procedure's On Error mode.
 //
-// Routines that jump receive the interpreter's code position: they set it
-// to the target minus one, because the interpreter advances by one word
+// Statement routines receive the interpreter's run: a jump sets its code
+// position to the target minus one, because the run advances by one word
 // after every opcode.  Routines that keep state across statements (Select,
 // With, GoSub, the loops) push entries on the run's block stack, each entry
 // its operand words with the opcode word on top; the word just below the

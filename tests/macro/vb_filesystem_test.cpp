@@ -85,6 +85,10 @@ TEST_F(FileSystemTest, DirListsFilesOfItsOwnSearch) {
     EXPECT_EQ(DirText(Call(VbDir)), u"");
     EXPECT_EQ(DirText(Call(VbDir, Str(u"\\only\\*"))), u"");
     EXPECT_EQ(DirText(Call(VbDir, Str(u"\\nowhere\\*"))), u"");
+    // Dir of a plain name: whether the file exists.
+    EXPECT_EQ(DirText(Call(VbDir, Str(u"\\docs\\B.TXT"))), u"b.txt");
+    EXPECT_EQ(DirText(Call(VbDir, Str(u"\\docs\\none.txt"))), u"");
+    EXPECT_EQ(DirText(Call(VbDir, Str(u"\\docs\\sub"))), u"");
 
     EXPECT_EQ(DirText(Call(VbDir, Str(u"\\docs\\*.txt"), Int(16))), u"a.txt");
     // A called procedure has its own context: no search to continue.
