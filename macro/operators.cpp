@@ -80,7 +80,7 @@ i32 BitwiseOperand(MacroContext* c, MacroToken handle, i32* bits, i32* isBool) {
         *bits = v.boolean ? -1 : 0;
     } else if (ok && v.tag == ValNumber) {
         *isBool = 0;
-        *bits = TruncToI32(v.number);
+        ok = TruncToLong(c, v.number, bits);
     } else {
         ok = 0;
     }
@@ -224,13 +224,14 @@ void MacroOpDivide(MacroContext* c) {
 void MacroOpIntDivide(MacroContext* c) {
     double x, y;
     if (!PopTwoDoubles(c, &x, &y)) return;
-    i64 a = TruncToI32(x), b = TruncToI32(y);
+    i32 a, b;
+    if (!TruncToLong(c, x, &a) || !TruncToLong(c, y, &b)) return;
     if (b == 0) {
         Raise(c, ErrDivisionByZero);
         return;
     }
     // 64-bit so that the most negative Long divided by -1 stays defined.
-    PushDoubleResult(c, double(a / b));
+    PushDoubleResult(c, double(i64(a) / i64(b)));
 }
 
 void MacroOpPower(MacroContext* c) {
@@ -242,12 +243,13 @@ void MacroOpMod(MacroContext* c) {
     double x, y;
     if (!PopTwoDoubles(c, &x, &y)) return;
     // Each magnitude rounded half up, so the remainder is never negative.
-    i64 a = TruncToI32(fabs(x) + 0.5), b = TruncToI32(fabs(y) + 0.5);
+    i32 a, b;
+    if (!TruncToLong(c, fabs(x) + 0.5, &a) || !TruncToLong(c, fabs(y) + 0.5, &b)) return;
     if (b == 0) {
         Raise(c, ErrDivisionByZero);
         return;
     }
-    PushLong(c, MacroTypeLong, MacroTypeLong, i32(a % b));
+    PushLong(c, MacroTypeLong, MacroTypeLong, a % b);
 }
 
 void MacroOpNegate(MacroContext* c) {

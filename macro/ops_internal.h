@@ -43,6 +43,17 @@ inline i32 TruncToI32(double x) {
     return i32(x);
 }
 
+// x truncated into 32 bits; 0 with error 6 when it lies beyond them.
+inline i32 TruncToLong(MacroContext* c, double x, i32* out) {
+    double t = std::trunc(x);
+    if (!(t >= -2147483648.0 && t <= 2147483647.0)) {
+        c->pendingError = ErrOverflow;
+        return 0;
+    }
+    *out = i32(t);
+    return 1;
+}
+
 inline i64 TruncToI64(double x) {
     if (std::isnan(x)) return 0;
     if (x >= 9223372036854775807.0) return INT64_MAX;

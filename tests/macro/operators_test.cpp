@@ -69,6 +69,10 @@ TEST_F(OperatorsTest, ArithmeticOnNumbers) {
     Check("\"x\" * 2", MacroOpMultiply, [&] { Push(Str(u"x"), Int(2)); }, ErrorIs(13));
     // The most negative Long divided by -1 has no 32-bit quotient.
     Check("min \\ -1", MacroOpIntDivide, [&] { Push(Dbl(-2147483648.0), Int(-1)); }, DoubleIs(2147483648.0));
+    // Operands beyond 32 bits overflow instead of being cut.
+    Check("1e10 \\ 3", MacroOpIntDivide, [&] { Push(Dbl(1e10), Int(3)); }, ErrorIs(6));
+    Check("1e10 Mod 3", MacroOpMod, [&] { Push(Dbl(1e10), Int(3)); }, ErrorIs(6));
+    Check("3 Mod 1e10", MacroOpMod, [&] { Push(Int(3), Dbl(1e10)); }, ErrorIs(6));
 }
 
 TEST_F(OperatorsTest, PlusByOperandKind) {
@@ -124,6 +128,7 @@ TEST_F(OperatorsTest, LogicalOperatorsKeepBooleansAndCombineBits) {
     Check("0 Eqv 0", MacroOpEqv, [&] { Push(Int(0), Int(0)); }, IntegerIs(-1));
     Check("0 Imp 0", MacroOpImp, [&] { Push(Int(0), Int(0)); }, IntegerIs(-1));
     Check("\"1\" And 1", MacroOpAnd, [&] { Push(Str(u"1"), Int(1)); }, ErrorIs(13));
+    Check("1e10 And 1", MacroOpAnd, [&] { Push(Dbl(1e10), Int(1)); }, ErrorIs(6));
 }
 
 TEST_F(OperatorsTest, LikeIsCaseSensitiveUnlessTheModuleComparesText) {
