@@ -15,6 +15,7 @@
 // by the message of the bottom-most open entry.
 #include "foundation/locale.h"
 #include "foundation/memory.h"
+#include "macro/attributes.h"
 #include "macro/compile_internal.h"
 #include "macro/lexer.h"
 #include "macro/vocab.h"
@@ -558,24 +559,13 @@ i32 CompileConst(MacroCompiler* c, i32 pos, i32* end) {
 
 i32 CompileScopeModifier(MacroCompiler* c, i32 pos, i32* end);
 
-// The description text of an Attribute line: \n becomes CR LF, a doubled
-// backslash one backslash; other backslash pairs stay as written.
+// The description text of an Attribute line, in its stored (escaped) form.
 i32 SetDescription(MacroCompiler* c, const char16_t* text) {
-    StrBuf b{};
-    for (i32 i = 0; text[i] != 0; ++i) {
-        if (text[i] == u'\\' && text[i + 1] == u'n') {
-            StrBufAppend(&b, u"\r\n");
-            ++i;
-        } else if (text[i] == u'\\' && text[i + 1] == u'\\') {
-            StrBufAppendChar(&b, u'\\');
-            ++i;
-        } else {
-            StrBufAppendChar(&b, text[i]);
-        }
-    }
-    i32 ok = SetWideString(&c->procedure->description, StrBufCStr(&b));
-    StrBufClear(&b, 1);
-    return ok ? 1 : Fail(c, u"Out of memory");
+    char16_t* plain = UnescapeAttributeText(text);
+    if (plain == nullptr) return Fail(c, u"Out of memory");
+    FreeBlock(&c->procedure->description);
+    c->procedure->description = plain;
+    return 1;
 }
 
 i32 CompileAttribute(MacroCompiler* c, i32 pos, i32* end) {
