@@ -1,6 +1,8 @@
 // Property reads: macro values as worksheet values.
 #include "macro/propread.h"
 
+#include "macro/convert.h"
+
 #include "macro/objects_access.h"
 #include "model/cellvalue.h"
 #include "tests/macro/objects_fixture.h"
@@ -173,6 +175,47 @@ TEST_F(PropertyReads, TextsNumbersAndTheGettersErrors) {
     ReadPropertyRef(context, Kind(KindRangeFont), &value);
     EXPECT_EQ(context->pendingError, 0);
     EXPECT_EQ(value.number, 5);
+}
+
+TEST_F(PropertyReads, ConversionsGoThroughTheGetters) {
+    auto handleOf = [&](MacroToken kind) {
+        Kind(kind);
+        return MacroTempVarHandle(u32(context->temporaries.count - 1));
+    };
+    double x = 0;
+    i32 b = 0;
+    char16_t* text = nullptr;
+    readfakes::columnWidth = 12.5;
+    EXPECT_EQ(MacroValueToDouble(context, handleOf(KindRangeColumnWidth), &x), 1);
+    EXPECT_EQ(x, 12.5);
+    readfakes::columnWidth = -1.0;  // the columns differ
+    EXPECT_EQ(MacroValueToDouble(context, handleOf(KindRangeColumnWidth), &x), 0);
+    EXPECT_EQ(context->pendingError, 13);
+    readfakes::columnWidth = 8.43;
+    context->pendingError = 0;
+    readfakes::locked = -1;
+    EXPECT_EQ(MacroValueToBool(context, handleOf(KindRangeLocked), &b), 0);
+    EXPECT_EQ(context->pendingError, 13);
+    readfakes::locked = 1;
+    context->pendingError = 0;
+    EXPECT_EQ(MacroValueToString(context, handleOf(KindRangeLocked), &text), 1);
+    EXPECT_EQ(Text(text), u"TRUE");
+    FreeBlock(&text);
+    EXPECT_EQ(MacroValueToString(context, handleOf(KindRangeFormula), &text), 1);
+    EXPECT_EQ(Text(text), u"=A2+1");
+    FreeBlock(&text);
+    // A getter's error becomes the conversion's 13.
+    EXPECT_EQ(MacroValueToDouble(context, handleOf(KindRangeFontItalic), &x), 0);
+    EXPECT_EQ(context->pendingError, 13);
+    context->pendingError = 0;
+    readfakes::statusText = nullptr;
+    MacroToken bar = 0;
+    Temp(KindApplicationStatusBar, KindApplicationStatusBar, &bar);
+    EXPECT_EQ(MacroValueToString(context, bar, &text), 1);
+    EXPECT_EQ(Text(text), u"False");
+    FreeBlock(&text);
+    EXPECT_EQ(MacroValueToDouble(context, bar, &x), 1);
+    EXPECT_EQ(x, 0);
 }
 
 TEST_F(PropertyReads, StatusBar) {
