@@ -357,7 +357,7 @@ void GiveItem(MacroContext* c, MacroVariable* var, MacroVariable* coll, const Co
         case MacroClassCharts: SetVariableSheet(var, book, static_cast<Sheet*>(item)); break;
         case MacroClassNames:
             SetVariableWorkbook(var, book);
-            SetVariableRecord(var, item);
+            SetVariableRecord(var, static_cast<DefinedName*>(item));
             break;
         case MacroClassChartObjects:
         case MacroClassShapes:
@@ -366,14 +366,14 @@ void GiveItem(MacroContext* c, MacroVariable* var, MacroVariable* coll, const Co
             break;
         case MacroClassHyperlinks:
             SetVariableSheet(var, book, sheet);
-            SetVariableRecord(var, item);
+            SetVariableRecord(var, static_cast<Hyperlink*>(item));
             break;
         case MacroClassFormatConditions: {
             Area a;
             GetVariableArea(coll, &a);
             SetVariableSheet(var, book, sheet);
             SetVariableArea(var, &a);
-            SetVariableRecord(var, item);
+            SetVariableRecord(var, static_cast<CondFormatRule*>(item));
             break;
         }
         case MacroClassSortFields:

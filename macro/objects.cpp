@@ -22,14 +22,15 @@ uintptr_t RecordWord(const void* record, u32 generation) {
 
 u32 WordGeneration(uintptr_t word) { return u32(word >> 48); }
 
-// The record of a word when it is the entry of a list (compared by pointer
-// and generation), else null.
+// The position of a word's record in a list (compared by pointer and, when
+// the word carries one, by generation), else -1.
 template <class R> i32 FindRecordFromEnd(const GrowArray<R*>* list, uintptr_t word) {
     void* p = MacroWordRecord(word);
     if (p == nullptr || list == nullptr) return -1;
+    u32 tag = WordGeneration(word);
     for (i32 i = list->count - 1; i >= 0; --i) {
         R* r = list->data[i];
-        if (r == p) return (r->generation & 0xFFFFu) == WordGeneration(word) ? i : -1;
+        if (r == p) return tag == 0 || (r->generation & 0xFFFFu) == tag ? i : -1;
     }
     return -1;
 }
@@ -270,7 +271,19 @@ void SetVariableRange(MacroVariable* v, Workbook* book, Sheet* sheet, const Area
     SetVariableArea(v, area);
 }
 
-void SetVariableRecord(MacroVariable* v, void* record) { v->words[2] = reinterpret_cast<uintptr_t>(record); }
+void SetVariableRecord(MacroVariable* v, CondFormatRule* rule) {
+    v->words[2] = RecordWord(rule, rule != nullptr ? rule->generation : 0);
+}
+
+void SetVariableRecord(MacroVariable* v, Hyperlink* link) {
+    v->words[2] = RecordWord(link, link != nullptr ? link->generation : 0);
+}
+
+void SetVariableRecord(MacroVariable* v, DefinedName* name) {
+    v->words[2] = RecordWord(name, name != nullptr ? name->generation : 0);
+}
+
+void SetVariableRecord(MacroVariable* v, void* record) { v->words[2] = RecordWord(record, 0); }
 
 void SetVariableSmallIndex(MacroVariable* v, i32 index) {
     v->scalar[0] = u8(u32(index));
@@ -786,10 +799,12 @@ i32 ResolveFormatCondition(const MacroVariable* v, Workbook** book, i32* bookInd
     i32 found = ResolveRange(v, book, bookIndex, &s, sheetIndex, area);
     Put(sheet, s);
     CondFormatRule* hit = nullptr;
-    void* wanted = MacroWordRecord(v->words[2]);
     SheetGrid* grid = s != nullptr ? SheetGridOf(s) : nullptr;
-    for (i32 i = 0; grid != nullptr && hit == nullptr && wanted != nullptr && i < grid->condFormats.count; ++i)
-        if (FindPlainFromEnd(&grid->condFormats.data[i]->rules, wanted) >= 0) hit = static_cast<CondFormatRule*>(wanted);
+    for (i32 i = 0; grid != nullptr && hit == nullptr && i < grid->condFormats.count; ++i) {
+        const CondFormatRuleArray* rules = &grid->condFormats.data[i]->rules;
+        i32 at = FindRecordFromEnd(rules, v->words[2]);
+        if (at >= 0) hit = rules->data[at];
+    }
     Put(rule, hit);
     return found;
 }
@@ -800,7 +815,7 @@ i32 ResolveHyperlink(const MacroVariable* v, Workbook** book, i32* bookIndex, Sh
     i32 found = ResolveBookSheet(v, book, bookIndex, &s, sheetIndex);
     Put(sheet, s);
     SheetGrid* grid = s != nullptr ? SheetGridOf(s) : nullptr;
-    i32 i = grid != nullptr ? FindPlainFromEnd(&grid->hyperlinks, MacroWordRecord(v->words[2])) : -1;
+    i32 i = grid != nullptr ? FindRecordFromEnd(&grid->hyperlinks, v->words[2]) : -1;
     Put(link, i >= 0 ? grid->hyperlinks.data[i] : static_cast<Hyperlink*>(nullptr));
     Put(linkIndex, i);
     return found;
@@ -810,7 +825,7 @@ i32 ResolveName(const MacroVariable* v, Workbook** book, i32* bookIndex, Defined
     Workbook* w = nullptr;
     i32 found = ResolveWorkbook(v, &w, bookIndex);
     Put(book, w);
-    i32 i = w != nullptr ? FindPlainFromEnd(&w->names, MacroWordRecord(v->words[2])) : -1;
+    i32 i = w != nullptr ? FindRecordFromEnd(&w->names, v->words[2]) : -1;
     Put(name, i >= 0 ? w->names.data[i] : static_cast<DefinedName*>(nullptr));
     Put(nameIndex, i);
     return found;

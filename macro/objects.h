@@ -85,9 +85,12 @@ void SetVariableSheet(MacroVariable* v, Workbook* book, Sheet* sheet);
 void SetVariableDrawing(MacroVariable* v, Workbook* book, Sheet* sheet, DrawingObject* object);
 void SetVariableArea(MacroVariable* v, const Area* area);
 void SetVariableRange(MacroVariable* v, Workbook* book, Sheet* sheet, const Area* area);
-// Word 2 as a record that has no generation of its own (a conditional-
-// format rule, a hyperlink, a defined name): it is found again in its
-// sheet's or workbook's list.
+// Word 2 as a conditional-format rule, a hyperlink or a defined name, found
+// again in its sheet's or workbook's list.  The typed forms carry the
+// record's generation; an untyped record is matched by its address alone.
+void SetVariableRecord(MacroVariable* v, CondFormatRule* rule);
+void SetVariableRecord(MacroVariable* v, Hyperlink* link);
+void SetVariableRecord(MacroVariable* v, DefinedName* name);
 void SetVariableRecord(MacroVariable* v, void* record);
 void SetVariableSmallIndex(MacroVariable* v, i32 index);  // scalar bytes 0-1
 void SetVariableAxis(MacroVariable* v, i32 axisType, i32 axisGroup);  // scalar bytes 0, 1

@@ -2,10 +2,11 @@
 #include "model/condformat.h"
 
 #include "foundation/memory.h"
+#include "foundation/records.h"
 
 CondFormatRule* NewCondFormatRule() {
     CondFormatRule* r = nullptr;
-    AllocZeroed(&r, sizeof(CondFormatRule));
+    if (AllocZeroed(&r, sizeof(CondFormatRule))) r->generation = NextRecordGeneration();
     return r;
 }
 

@@ -34,6 +34,7 @@ struct CondFormatRule {
     TokenArray formula1;
     TokenArray formula2;
     CondDiffFormat format;
+    u32 generation;  // NextRecordGeneration() when made
 };
 CondFormatRule* NewCondFormatRule();
 void FreeCondFormatRule(CondFormatRule** slot);

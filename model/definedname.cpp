@@ -2,12 +2,13 @@
 #include "model/definedname.h"
 
 #include "foundation/memory.h"
+#include "foundation/records.h"
 #include "model/externsheets.h"
 #include "platform/wcrt.h"
 
 DefinedName* NewDefinedName() {
     DefinedName* n = nullptr;
-    AllocZeroed(&n, sizeof(DefinedName));
+    if (AllocZeroed(&n, sizeof(DefinedName))) n->generation = NextRecordGeneration();
     return n;
 }
 

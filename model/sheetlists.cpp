@@ -2,13 +2,14 @@
 #include "model/sheetlists.h"
 
 #include "foundation/memory.h"
+#include "foundation/records.h"
 #include "model/appoptions.h"
 #include "model/drawinghelpers.h"
 #include "platform/msgbox.h"
 
 Hyperlink* NewHyperlink() {
     Hyperlink* h = nullptr;
-    AllocZeroed(&h, sizeof(Hyperlink));
+    if (AllocZeroed(&h, sizeof(Hyperlink))) h->generation = NextRecordGeneration();
     return h;
 }
 
@@ -16,7 +17,9 @@ void ClearHyperlink(Hyperlink* h) {
     if (h == nullptr) return;
     FreeBlock(&h->target);
     FreeBlock(&h->text);
+    const u32 generation = h->generation;
     *h = Hyperlink{};
+    h->generation = generation;
 }
 
 void FreeHyperlink(Hyperlink** slot) {

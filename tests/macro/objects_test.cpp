@@ -129,6 +129,49 @@ TEST_F(ObjectValues, RecordThatReusesTheMemoryIsNotTakenForTheOldOne) {
     EXPECT_EQ(bi, -1);
 }
 
+TEST_F(ObjectValues, RecordsInsideASheetAreFoundAgain) {
+    Workbook* book = AddBook(1);
+    SheetGrid* grid = Grid(book, 0);
+    Hyperlink* link = NewHyperlink();
+    GrowArrayAppend(&grid->hyperlinks, link);
+    CondFormat* format = NewCondFormat();
+    CondFormatRule* rule = NewCondFormatRule();
+    CondFormatRuleArrayAppend(&format->rules, rule);
+    GrowArrayAppend(&grid->condFormats, format);
+    DefinedName* name = NewDefinedName();
+    DefinedNameArrayAppend(&book->names, name);
+    Area area{0, 0, 0, 0};
+
+    MacroVariable* h = PushHyperlink(context, MacroClassHyperlink, book, book->sheets.data[0], link);
+    MacroVariable* f = PushFormatCondition(context, MacroClassFormatCondition, MacroClassFormatCondition, book,
+                                           book->sheets.data[0], &area, rule);
+    MacroVariable* n = PushName(context, MacroClassName, MacroClassName, book, name);
+    Hyperlink* gotLink = nullptr;
+    CondFormatRule* gotRule = nullptr;
+    DefinedName* gotName = nullptr;
+    i32 index = -1;
+    ResolveHyperlink(h, nullptr, nullptr, nullptr, nullptr, &gotLink, &index);
+    EXPECT_EQ(gotLink, link);
+    EXPECT_EQ(index, 0);
+    ResolveFormatCondition(f, nullptr, nullptr, nullptr, nullptr, nullptr, &gotRule);
+    EXPECT_EQ(gotRule, rule);
+    ResolveName(n, nullptr, nullptr, &gotName, &index);
+    EXPECT_EQ(gotName, name);
+
+    // Records that went, or whose memory a new record took over.
+    link->generation = NextRecordGeneration();
+    rule->generation = NextRecordGeneration();
+    DefinedNameArrayDelete(&book->names, 0);
+    ResolveHyperlink(h, nullptr, nullptr, nullptr, nullptr, &gotLink, &index);
+    EXPECT_EQ(gotLink, nullptr);
+    EXPECT_EQ(index, -1);
+    ResolveFormatCondition(f, nullptr, nullptr, nullptr, nullptr, nullptr, &gotRule);
+    EXPECT_EQ(gotRule, nullptr);
+    ResolveName(n, nullptr, nullptr, &gotName, &index);
+    EXPECT_EQ(gotName, nullptr);
+    EXPECT_EQ(index, -1);
+}
+
 TEST_F(ObjectValues, SubObjectKindsCarryTheParentPayload) {
     Workbook* book = AddBook(1);
     Area area{0, 1, 0, 1};
