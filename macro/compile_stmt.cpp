@@ -895,6 +895,11 @@ i32 CompilePrintWrite(MacroCompiler* c, i32 pos, i32* end, MacroOpcode op) {
             ++at;
         } else if (TokenAt(c, at) == MacroPunctSemicolon) {
             ++at;
+            // A semicolon that ends the list keeps the line open.
+            if (IsStatementEndWord(TokenAt(c, at))) {
+                if (!EmitInt(c, MacroPrintSemicolon)) return 0;
+                ++words;
+            }
         }
     }
     *end = at;

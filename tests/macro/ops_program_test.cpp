@@ -140,6 +140,7 @@ TEST_F(OpsProgram, FilesWrittenAndReadBack) {
          u"  Open \"\\data.txt\" For Output As #f\n"
          u"  Write #f, 1.5, \"a b\", True\n"
          u"  Print #f, \"ta\"; \"il\"\n"
+         u"  Print #f, \"open\";\n"
          u"  Close #f\n"
          u"  Open \"\\data.txt\" For Input As #1\n"
          u"  Input #1, x, s, b\n"
@@ -149,12 +150,12 @@ TEST_F(OpsProgram, FilesWrittenAndReadBack) {
          u"End Sub\n"));
     EXPECT_EQ(Run(u"Main"), 1);
     EXPECT_EQ(Boxes(), "");
-    EXPECT_EQ(root.Read("data.txt"), "1.5,\"a b\",#TRUE#\r\ntail\r\n");
+    EXPECT_EQ(root.Read("data.txt"), "1.5,\"a b\",#TRUE#\r\ntail\r\nopen");
     EXPECT_EQ(Number(m, u"x"), 1.5);
     EXPECT_EQ(Text(m, u"s"), u"a b");
     EXPECT_EQ(Number(m, u"b"), -1);
     EXPECT_EQ(Number(m, u"atEnd"), 0);
-    EXPECT_EQ(Number(m, u"n"), 24);
+    EXPECT_EQ(Number(m, u"n"), 28);
 }
 
 }  // namespace
