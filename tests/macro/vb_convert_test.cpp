@@ -189,6 +189,21 @@ TEST_F(VbConvert, TypeNameAndVarType) {
     EXPECT_EQ(Run(u"TypeName", {LocalArray({N(1)})}), 0);
     EXPECT_EQ(Text(), u"Variant");
     EXPECT_EQ(Run(u"TypeName", {Int(1)}), 13);
+    struct Named {
+        MacroToken declared, current;
+        const char16_t* name;
+    } named[] = {
+        {MacroTypeVariant, MacroTypeNull, u"Null"},       {MacroTypeVariant, MacroTypeNothing, u"Nothing"},
+        {MacroTypeVariant, MacroTypeError, u"Error"},     {MacroTypeVariant, MacroTypeDate, u"Date"},
+        {MacroTypeCurrency, MacroTypeCurrency, u"Currency"}, {MacroTypeByte, MacroTypeByte, u"Byte"},
+        {MacroTypeString, MacroTypeString, u"String"},   {MacroTypeBoolean, MacroTypeBoolean, u"Boolean"},
+        {MacroTypeVariant, MacroClassWorksheets, u"Worksheets"},
+    };
+    for (const Named& n : named) {
+        EXPECT_EQ(Run(u"TypeName", {Local(n.declared, n.current)}), 0);
+        EXPECT_EQ(Text(), n.name);
+    }
+    EXPECT_EQ(Run(u"TypeName", {Local(MacroTypeVariant, MacroTypeNone)}), 13);
 
     struct Case {
         MacroToken argument;
