@@ -4,6 +4,7 @@
 
 #include "drawing/drawingobject.h"
 #include "macro/assign.h"
+#include "model/appoptions.h"
 #include "model/sheetlists.h"
 #include "model/workbook.h"
 
@@ -883,7 +884,13 @@ i32 ResolveCollection(const MacroVariable* v, Workbook** book, i32* bookIndex, S
 }
 
 i32 ResolveRecentFile(const MacroVariable* v, i32* index) {
-    Put(index, GetVariableSmallIndex(v));
+    i32 i = GetVariableSmallIndex(v);
+    Put(index, i);
+    return i < AppUiState.recentFiles.count;
+}
+
+i32 ResolveRecentFiles(const MacroVariable*, i32* count) {
+    Put(count, AppUiState.recentFiles.count);
     return 1;
 }
 

@@ -293,7 +293,10 @@ i32 ResolveCharacters(const MacroVariable* v, Workbook** book, i32* bookIndex, S
 // Collections: the book and sheet of the payload and the item snapshot.
 i32 ResolveCollection(const MacroVariable* v, Workbook** book, i32* bookIndex, Sheet** sheet, i32* sheetIndex,
                       void*** items, i32* count);
+// The index of a RecentFile, and whether it is still in the list.
 i32 ResolveRecentFile(const MacroVariable* v, i32* index);
+// The number of entries of the recent-file list.
+i32 ResolveRecentFiles(const MacroVariable* v, i32* count);
 
 // Handle forms: ResolveMacroHandle first, then the variable form without a
 // type check (callers have established the class); 0 when the handle names

@@ -3,6 +3,7 @@
 
 #include <map>
 
+#include "model/appoptions.h"
 #include "model/sheetlists.h"
 #include "model/validation.h"
 
@@ -305,6 +306,27 @@ TEST_F(ObjectValues, CheckedResolversRefuseOtherTypes) {
         EXPECT_EQ(ResolveShapeHandleChecked(context, h, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr), 0);
         EXPECT_EQ(context->pendingError, 13);
     }
+}
+
+TEST_F(ObjectValues, RecentFilesCountTheList) {
+    StrArray saved = AppUiState.recentFiles;
+    AppUiState.recentFiles = StrArray{};
+    char16_t* names[2] = {nullptr, nullptr};
+    SetWideString(&names[0], u"\\a.xlsx");
+    SetWideString(&names[1], u"\\b.xlsx");
+    GrowArrayAppend(&AppUiState.recentFiles, names[0]);
+    GrowArrayAppend(&AppUiState.recentFiles, names[1]);
+    MacroVariable* second = PushRecentFile(context, MacroClassRecentFile, MacroClassRecentFile, 1);
+    MacroVariable* gone = PushRecentFile(context, MacroClassRecentFile, MacroClassRecentFile, 5);
+    MacroVariable* all = PushRecentFiles(context, MacroClassRecentFiles, MacroClassRecentFiles);
+    i32 index = -1, count = -1;
+    EXPECT_EQ(ResolveRecentFile(second, &index), 1);
+    EXPECT_EQ(index, 1);
+    EXPECT_EQ(ResolveRecentFile(gone, &index), 0);
+    ResolveRecentFiles(all, &count);
+    EXPECT_EQ(count, 2);
+    StrArrayFree(&AppUiState.recentFiles, 1);
+    AppUiState.recentFiles = saved;
 }
 
 TEST_F(ObjectValues, NamedArgumentHalves) {
