@@ -552,6 +552,19 @@ void RunVariable(MacroRun* run, MacroToken word) {
             return;
         }
     }
+    // A procedure of the running module named by a variable the compiler
+    // made for it: the Function's own name inside its body, or a name used
+    // before its procedure was compiled (a Sub calling itself).
+    MacroProcedure* running = context->procedure;
+    const bool ownResult = running->isFunction && context->locals.count > 0 && context->locals.data[0] == v;
+    if (name != nullptr && GetArrayState(v) == MacroScalar && (ownResult || IsImplicitVariable(v))) {
+        i32 p = MacroProcedureIndex(&module->procedures, name);
+        i32 m = ModuleIndexOf(context);
+        if (p >= 0 && m >= 0) {
+            CallMacroProcedure(run->frames, run->currentLine, run->errorText, book, m, p);
+            return;
+        }
+    }
     if (undefined) {
         Fail(run, MacroErrNotDefined);
         return;

@@ -92,7 +92,12 @@ constexpr char16_t kByRef[] =
     u"Sub L1()\n r = 1\n L2\n r = 10\nEnd Sub\n"
     u"Sub L2()\n L3\n r = 20\nEnd Sub\n"
     u"Sub L3()\n r = 3\n End\n r = 30\nEnd Sub\n"
-    u"Sub StartDeep()\n Dim n As Long\n DeepB n\nEnd Sub\n";
+    u"Sub StartDeep()\n Dim n As Long\n DeepB n\nEnd Sub\n"
+    u"Function Factorial(ByVal n As Double) As Double\n"
+    u" If n <= 1 Then\n  Factorial = 1\n Else\n  Factorial = n * Factorial(n - 1)\n End If\nEnd Function\n"
+    u"Sub UseFact()\n r = Factorial(5)\nEnd Sub\n"
+    u"Sub Countdown(ByVal n As Double)\n r = r + 1\n If n > 0 Then Countdown n - 1\nEnd Sub\n"
+    u"Sub UseCountdown()\n r = 0\n Countdown 3\nEnd Sub\n";
 
 TEST_F(RunCall, CallsCopyBackFunctionResultsAndEnd) {
     MacroModule* m = AddModule(u"Module1", kByRef);
@@ -111,6 +116,8 @@ TEST_F(RunCall, CallsCopyBackFunctionResultsAndEnd) {
         {u"Named", 12},    // named arguments find their parameters
         {u"Extra", 12},    // arguments beyond the parameters are ignored
         {u"L1", 3},        // End three levels deep ends every level
+        {u"UseFact", 120}, // a Function calls itself through its own name
+        {u"UseCountdown", 4},  // and so does a Sub
     };
     for (const Case& c : cases) {
         ClearMacroVariable(ModuleVariable(m, u"r"));
