@@ -28,6 +28,9 @@
 #include "macro/operators.h"
 #include "macro/ops_internal.h"
 #include "model/appoptions.h"
+#include "model/condformat.h"
+#include "model/definedname.h"
+#include "model/sheetlists.h"
 #include "model/sheet.h"
 #include "model/sheetgrid.h"
 #include "model/workbook.h"
@@ -293,9 +296,9 @@ void GiveElement(MacroContext* c, MacroVariable* var, MacroVariable* element) {
 }
 
 // Whether an item of a collection snapshot is still in the model: a
-// workbook still open, a sheet still in its workbook, a drawing object
-// still on its sheet.  Items that are only referred to (names, hyperlinks,
-// rules) are checked by their resolvers when used.
+// workbook still open, a sheet still in its workbook, a drawing object, a
+// hyperlink or a conditional-format rule still on its sheet, a name still
+// in its workbook.
 i32 ItemStillThere(MacroToken collectionType, Workbook* book, Sheet* sheet, void* item) {
     auto holds = [item](const auto& list) {
         for (i32 i = 0; i < list.count; ++i)
@@ -308,11 +311,19 @@ i32 ItemStillThere(MacroToken collectionType, Workbook* book, Sheet* sheet, void
         case MacroClassWorksheets:
         case MacroClassSheets:
         case MacroClassCharts: return book != nullptr && holds(book->sheets);
+        case MacroClassNames: return book != nullptr && holds(book->names);
         case MacroClassChartObjects:
         case MacroClassShapes:
-        case MacroClassComments: {
+        case MacroClassComments:
+        case MacroClassHyperlinks:
+        case MacroClassFormatConditions: {
             SheetGrid* grid = book != nullptr && sheet != nullptr ? SheetGridOf(sheet) : nullptr;
-            return grid != nullptr && holds(grid->drawingObjects);
+            if (grid == nullptr) return 0;
+            if (collectionType == MacroClassHyperlinks) return holds(grid->hyperlinks);
+            if (collectionType != MacroClassFormatConditions) return holds(grid->drawingObjects);
+            for (i32 i = 0; i < grid->condFormats.count; ++i)
+                if (holds(grid->condFormats.data[i]->rules)) return 1;
+            return 0;
         }
         default: return 1;
     }

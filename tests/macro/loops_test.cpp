@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "macro/operators.h"
+#include "model/definedname.h"
 #include "tests/macro/ops_fixture.h"
 
 namespace {
@@ -244,6 +245,25 @@ TEST_F(LoopsTest, ForEachOverCollectionsAndArrays) {
                        }),
               2);
     EXPECT_EQ(indexes, (std::vector<i32>{0, 1}));
+
+    // Names carry their records, found again by the resolver.
+    DefinedNameArrayAppend(&book->names, NewDefinedName());
+    DefinedNameArrayAppend(&book->names, NewDefinedName());
+    void** nameItems = nullptr;
+    AllocBlock(&nameItems, 2 * sizeof(void*));
+    nameItems[0] = book->names.data[0];
+    nameItems[1] = book->names.data[1];
+    MacroToken twoNames = Temp(PushNames(context, book, 2, nameItems));
+    std::vector<i32> found;
+    EXPECT_EQ(EachRuns(item, twoNames,
+                       [&](MacroVariable* v) {
+                           EXPECT_EQ(v->currentType, MacroClassName);
+                           i32 index = -1;
+                           ResolveName(v, nullptr, nullptr, nullptr, &index);
+                           found.push_back(index);
+                       }),
+              2);
+    EXPECT_EQ(found, (std::vector<i32>{0, 1}));
 
     // A sheet deleted while the loop runs is no longer handed out.
     AllocBlock(&sheets, 2 * sizeof(void*));
