@@ -2,6 +2,9 @@
 // their comparison.
 #include "macro/convert.h"
 
+#include "macro/propread.h"
+#include "model/cellvalue.h"
+
 #include "tests/macro/objects_fixture.h"
 
 namespace {
@@ -217,6 +220,53 @@ TEST_F(Conversions, OptionCompareTextIgnoresCase) {
     EXPECT_EQ(c, 0);
     EXPECT_EQ(CompareMacroValues(context, Str(u"abc"), Str(u"ABD"), &c), 1);
     EXPECT_EQ(c, -1);
+}
+
+}  // namespace
+
+namespace {
+
+// Every type a value can have, through every conversion: a result or error
+// 13, never a read outside the value.
+TEST_F(Conversions, EveryTypeConvertsOrFails) {
+    std::vector<MacroToken> types = {MacroTypeNone,     MacroTypeBoolean, MacroTypeByte,     MacroTypeCurrency,
+                                     MacroTypeDate,     MacroTypeDouble,  MacroTypeEmpty,    MacroTypeError,
+                                     MacroTypeInteger,  MacroTypeLong,    MacroTypeLongLong, MacroTypeLongPtr,
+                                     MacroTypeMissing,  MacroTypeNothing, MacroTypeNull,     MacroTypeObject,
+                                     MacroTypeSingle,   MacroTypeString,  MacroTypeVariant,  MacroTypeNamedArg};
+    for (i32 i = 0; i < 54; ++i) types.push_back(MacroClassIds[i]);
+    for (MacroToken k = FirstPropertyKind; k <= LastPropertyKind; ++k) types.push_back(k);
+    for (MacroToken t : types) {
+        MacroToken h = 0;
+        MacroVariable* v = Temp(t, t, &h);
+        // A payload that names this workbook's first sheet and cell.
+        Area a{0, 0, 0, 0};
+        SetVariableRange(v, book, book->sheets.data[0], &a);
+        if (t == MacroTypeByRefAlias) SetByRefTarget(v, nullptr);
+        double x = 0;
+        i32 b = 0, c = 0;
+        char16_t* s = nullptr;
+        MacroToken one = Int(1);
+        auto check = [&](i32 ok, const char* what) {
+            if (!ok) {
+                EXPECT_EQ(context->pendingError, 13) << what << " " << std::hex << t;
+            }
+            context->pendingError = 0;
+        };
+        check(MacroValueToDouble(context, h, &x), "double");
+        check(MacroValueToBool(context, h, &b), "bool");
+        check(MacroValueToString(context, h, &s), "string");
+        FreeBlock(&s);
+        check(MacroValueToColumn(context, h, &c), "column");
+        check(CompareMacroValues(context, h, one, &c), "compare");
+        CellValue value{};
+        ReadPropertyRef(context, v, &value);
+        ClearValue(&value);
+        context->pendingError = 0;
+        // Leave nothing owned behind the fake payload.
+        for (uintptr_t& w : v->words) w = 0;
+        v->currentType = MacroTypeNone;
+    }
 }
 
 }  // namespace
