@@ -11,7 +11,9 @@
 #include "foundation/buffers.h"
 #include "foundation/memory.h"
 #include "foundation/shellservices.h"
+#include "formula/recalc.h"
 #include "macro/storage.h"
+#include "platform/keyboard.h"
 #include "model/undo.h"
 #include "model/vbastorage.h"
 #include "model/workbook.h"
@@ -36,8 +38,8 @@ std::vector<u8> Compress(const std::string& text) {
     return bytes;
 }
 
-// The records of a "dir" stream with one document module, ThisWorkbook.
-std::vector<u8> DirStream() {
+// The records of a "dir" stream with the document modules named.
+std::vector<u8> DirStream(std::initializer_list<const char*> modules) {
     std::vector<u8> d;
     auto u16 = [&](u32 v) { d.push_back(u8(v)), d.push_back(u8(v >> 8)); };
     auto u32v = [&](u32 v) { u16(v & 0xFFFF), u16(v >> 16); };
@@ -66,19 +68,21 @@ std::vector<u8> DirStream() {
     value32(0x07, 0);
     value32(0x08, 0);
     u16(0x09), u32v(4), u32v(1), u16(0);
-    value16(0x0F, 1);
+    value16(0x0F, u32(modules.size()));
     value16(0x13, 0xFFFF);
-    text(0x19, "ThisWorkbook");
-    unicode(0x47, "ThisWorkbook");
-    text(0x1A, "ThisWorkbook");
-    unicode(0x32, "ThisWorkbook");
-    text(0x1C, "");
-    unicode(0x48, "");
-    value32(0x31, 0);
-    value32(0x1E, 0);
-    value16(0x2C, 0xFFFF);
-    record(0x22, {});
-    record(0x2B, {});
+    for (const char* name : modules) {
+        text(0x19, name);
+        unicode(0x47, name);
+        text(0x1A, name);
+        unicode(0x32, name);
+        text(0x1C, "");
+        unicode(0x48, "");
+        value32(0x31, 0);
+        value32(0x1E, 0);
+        value16(0x2C, 0xFFFF);
+        record(0x22, {});
+        record(0x2B, {});
+    }
     record(0x10, {});
     return d;
 }
@@ -137,8 +141,8 @@ struct MacroProgram : ::testing::Test {
 TEST_F(MacroProgram, AnOpenedWorkbooksOpenEventRunsItsMacro) {
     AddEntry(0, -1, u"Root Entry", VbaEntryRoot);
     AddEntry(1, 0, u"VBA", VbaEntryStorage);
-    AddEntry(2, 1, u"dir", VbaEntryStream, Compress(std::string(reinterpret_cast<const char*>(DirStream().data()),
-                                                                DirStream().size())));
+    const std::vector<u8> dir = DirStream({"ThisWorkbook", "Sheet1"});
+    AddEntry(2, 1, u"dir", VbaEntryStream, Compress(std::string(reinterpret_cast<const char*>(dir.data()), dir.size())));
     AddEntry(3, 1, u"_VBA_PROJECT", VbaEntryStream, {0xCC, 0x61, 0xFF, 0xFF, 0x00, 0x03, 0x00});
     AddEntry(4, 1, u"ThisWorkbook", VbaEntryStream,
              Compress("Attribute VB_Name = \"ThisWorkbook\"\r\n"
@@ -148,7 +152,13 @@ TEST_F(MacroProgram, AnOpenedWorkbooksOpenEventRunsItsMacro) {
                       "Function ActiveSheetName()\r\n"
                       "    ActiveSheetName = \"the macro\"\r\n"
                       "End Function\r\n"));
-    AddEntry(5, 0, u"PROJECT", VbaEntryStream, {'I', 'D', '=', '"', '"', '\r', '\n'});
+    AddEntry(5, 1, u"Sheet1", VbaEntryStream,
+             Compress("Attribute VB_Name = \"Sheet1\"\r\n"
+                      "Sub Worksheet_Change(ByVal Target As Range)\r\n"
+                      "    MsgBox \"Changed\"\r\n"
+                      "End Sub\r\n"));
+    AddEntry(6, 0, u"PROJECT", VbaEntryStream, {'I', 'D', '=', '"', '"', '\r', '\n'});
+    SetWideString(&ActiveBook()->sheets.data[0]->codeName, u"Sheet1");
     ASSERT_TRUE(SaveWorkbookChecked(CurrentBook, u"\\book.xlsm", 21, 1, 1, 0));
     WorkbookArrayFree(&OpenWorkbooks, 1);
     CurrentBook = -1;
@@ -164,6 +174,22 @@ TEST_F(MacroProgram, AnOpenedWorkbooksOpenEventRunsItsMacro) {
     EXPECT_EQ(texts[0], "This workbook contains macros.\nEnable macros?");
     EXPECT_EQ(texts[1], "Hello from the macro");
     ASSERT_NE(ActiveBook()->macroProject, nullptr);
+
+    // A value typed into a cell of the sheet raises its Change event.
+    TestClearLog();
+    TestPushAnswer(kModalMessageBox, IDOK);
+    SetFocus(MainWindow);
+    TestInjectText(u"5");
+    Pump();
+    TestTypeKey(VK_RETURN, false, false);
+    Pump();
+    texts.clear();
+    for (size_t i = 0; i < TestLogCount(); ++i)
+        if (TestLogEntry(i)->kind == kModalMessageBox) texts.push_back(Utf16ToUtf8(TestLogEntry(i)->text.c_str()));
+    ASSERT_EQ(texts.size(), 1u);
+    EXPECT_EQ(texts[0], "Changed");
+    // Recalculation reports the sheets it calculated to the events.
+    EXPECT_NE(FireSheetCalculateHook, nullptr);
 }
 
 }  // namespace
