@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "formula/evaluator.h"
 #include "foundation/shellservices.h"
 #include "macro/args.h"
 #include "macro/assign.h"
@@ -686,6 +687,12 @@ i32 HandlePendingError(MacroRun* run) {
 i32 ExecuteMacroCode(MacroContextArray* frames, i32* currentLine, const char16_t** errorText) {
     MacroContext* context = MacroContextArrayLast(frames);
     if (context == nullptr || context->procedure == nullptr) return 0;
+    // Runs nest through calls, events raised by macros and function
+    // procedures in formulas; none may exhaust the thread's stack.
+    if (StackBytesLeft() < MacroStackMargin) {
+        if (*errorText == nullptr) *errorText = MacroErrStackSpace;
+        return 0;
+    }
     MacroRun run{};
     run.frames = frames;
     run.context = context;

@@ -44,6 +44,8 @@ enum : i32 {
 // The deepest nesting of calls; a deeper call ends the run with the
 // internal error MacroErrStackSpace.
 constexpr i32 MacroMaxCallDepth = 1000;
+// The stack a run needs left before it starts.
+constexpr i32 MacroStackMargin = 512 * 1024;
 extern const char16_t MacroErrStackSpace[];  // "Out of stack space"
 
 // Runs a macro named by text: "Module.Procedure" in the given workbook, or

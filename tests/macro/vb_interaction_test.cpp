@@ -6,6 +6,7 @@
 
 #include "macro/assign.h"
 #include "macro/builtins.h"
+#include "model/workbookopen.h"
 #include "platform/dialog.h"
 #include "resources/inputbox_dialog.h"
 #include "run_fixture.h"
@@ -150,6 +151,21 @@ TEST_F(Interaction, InputBoxKeepsItsDialogOpenForARefusedEntry) {
     ASSERT_NE(Result(), nullptr);
     EXPECT_EQ(GetMacroDouble(Result()), 5);
     EXPECT_EQ(Boxes(), "Number is not valid");
+}
+
+TEST_F(Interaction, InputBoxShowsTheNormalCursorWhileItIsOpen) {
+    SetBusyCursor(1);
+    static i32 depthInside = -1;
+    DialogScript script;
+    DialogAction look{};
+    look.kind = kDlgCall;
+    look.callback = [](HWND, void*) { depthInside = BusyCursorDepth; };
+    script.actions.push_back(look);
+    AnswerInputBox(&script, {u"1"});
+    Call(VbInputBox, {Text(u"Value")});
+    EXPECT_EQ(depthInside, 0);
+    EXPECT_EQ(BusyCursorDepth, 1);
+    SetBusyCursor(0);
 }
 
 }  // namespace
