@@ -120,6 +120,11 @@ void CallFunctionProcedure(CellValue* slots, i32 argc, CellValue* result, const 
     CancelKeyMode = 1;
     Workbook* book = BookAt(ctx->workbook);
     if (book == nullptr || book->macroProject == nullptr) return;
+    // The macros of a workbook opened in the background never run.
+    if (IsWorkbookBackground(book)) {
+        SetErrName(result);
+        return;
+    }
     MacroModuleArray* modules = &book->macroProject->modules;
     if (moduleIndex < 0 || moduleIndex >= modules->count) return;
     MacroModule* module = modules->data[moduleIndex];

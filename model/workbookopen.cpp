@@ -400,6 +400,9 @@ i32 OpenWorkbookFile(const char16_t* path, i32 addToRecent, i32 show, i32 linkAn
     if (CompileWorkbookMacros != nullptr) CompileWorkbookMacros(CurrentBook);
     if (ComputeDefaultColumnWidth != nullptr) ComputeDefaultColumnWidth();
     if (OpenWorkbooks.count == 1) CalculationManual = static_cast<i32>(b->calculationManual);
+    // A workbook opened in the background is one from its first
+    // calculation: its macros do not run even for its formulas.
+    if (!show) b->windowState = WindowBackground;
     if (!CalculationManual) {
         CalculateOpenedWorkbook(CurrentBook);
         if (HasVolatileCells()) b->dirty = 1;

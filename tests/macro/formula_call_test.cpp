@@ -93,6 +93,17 @@ TEST_F(FormulaCall, NamesThatAreNoFunctionProcedureGiveNameErrors) {
     EXPECT_EQ(Eval(u"=Twice(1)"), "#" + std::to_string(ErrName));
 }
 
+TEST_F(FormulaCall, AWorkbookOpenedInTheBackgroundRunsNoMacro) {
+    ASSERT_NE(AddModule(u"Module1", u"Dim r As Variant\nFunction Twice(x As Double) As Double\n Twice = x * 2\nEnd Function\n"
+                                    u"Sub Go()\n r = 1\nEnd Sub\n"),
+              nullptr);
+    Book()->windowState = WindowBackground;
+    EXPECT_EQ(Eval(u"=Twice(21)"), "#" + std::to_string(ErrName));
+    EXPECT_EQ(Run(u"Module1.Go"), 0);
+    Book()->windowState = WindowShown;
+    EXPECT_EQ(Eval(u"=Twice(21)"), "42");
+}
+
 TEST_F(FormulaCall, AnErrorInsideTheFunctionShowsItsBoxAndGivesWhatItHolds) {
     ASSERT_NE(AddModule(u"Module1", kFunctions), nullptr);
     AnswerBoxes(1);
