@@ -26,6 +26,7 @@
 #include "model/workbook.h"
 #include "model/workbookopen.h"
 #include "platform/file.h"
+#include "platform/msgbox.h"
 #include "platform/testhooks.h"
 
 i32 ReadXlsxFile(LPCWSTR path);
@@ -126,7 +127,12 @@ TEST_F(MacroXlsmRoundTrip, FunctionProcedureSurvivesSaveAndOpen) {
     RemoveWorkbookAt(first);
     ASSERT_EQ(OpenWorkbooks.count, 0);
 
-    ASSERT_EQ(OpenWorkbookFile(u"\\Book.xlsm", 0, 0, 1, 0, nullptr), 1);
+    // Opened as the user opens it: the macros of a workbook opened in the
+    // background never run.  Its open events are declined; its Function
+    // still serves its formulas.
+    TestPushAnswer(kModalMessageBox, IDNO);
+    ASSERT_EQ(OpenWorkbookFile(u"\\Book.xlsm", 0, 1, 1, 0, nullptr), 1);
+    EXPECT_EQ(TestPendingAnswers(), 0u);
     ASSERT_EQ(OpenWorkbooks.count, 1);
     const i32 again = 0;
     CurrentBook = again;
