@@ -4,6 +4,7 @@
 
 #include "macro/events.h"
 #include "model/sheetgrid.h"
+#include "model/sheetlists.h"
 #include "model/vbastorage.h"
 #include "run_fixture.h"
 
@@ -130,6 +131,24 @@ TEST_F(Events, CalculateAndSelectionChangeReachBothModules) {
     FireSheetSelectionChange();
     EXPECT_EQ(Trace(sheet), u"ks");
     EXPECT_EQ(Trace(book), u"KS");
+}
+
+TEST_F(Events, FollowingAHyperlinkPassesItToBothProcedures) {
+    sheet = AddModule(u"Sheet1",
+                      u"Dim t As String\n"
+                      u"Sub Worksheet_FollowHyperlink(ByVal Target As Hyperlink)\n t = t & TypeName(Target)\nEnd Sub\n",
+                      MacroDocumentModule);
+    book = AddModule(u"ThisWorkbook",
+                     u"Dim t As String\n"
+                     u"Sub Workbook_SheetFollowHyperlink(ByVal Sh As Object, ByVal Target As Hyperlink)\n"
+                     u" t = t & TypeName(Sh) & \" \" & TypeName(Target)\nEnd Sub\n",
+                     MacroDocumentModule);
+    ASSERT_TRUE(sheet && book);
+    Hyperlink* link = NewHyperlink();
+    FireSheetFollowHyperlink(Book(), Book()->sheets.data[0], link);
+    EXPECT_EQ(Trace(sheet), u"Hyperlink");
+    EXPECT_EQ(Trace(book), u"Worksheet Hyperlink");
+    FreeHyperlink(&link);
 }
 
 TEST_F(Events, MacrosAreAllowedOnlyWhenTheUserSaysSo) {
