@@ -295,6 +295,13 @@ void CallMacroSheetFunction(CellValue* slots, i32 argc, CellValue* result, const
         ClearValue(&callerRef);
         return;
     }
+    // The function macros of a workbook whose macros may not run (opened in
+    // the background, or declined by the user) are not called.
+    if (!WorkbookMacrosMayRun(BookAt(book))) {
+        SetErrName(result);
+        ClearValue(&callerRef);
+        return;
+    }
     if (!IsMacroSheet(SheetAt(book, sheet))) {
         SetErrRef(result);
         ClearValue(&callerRef);

@@ -7,6 +7,7 @@
 #include "model/appoptions.h"
 #include "model/workbook.h"
 #include "platform/msgbox.h"
+#include "platform/registry.h"
 
 namespace {
 
@@ -137,8 +138,26 @@ void FireSheetSelectionChange() {
                   MacroEventSheetRange, &selection, nullptr);
 }
 
+i32 MacroSecuritySetting() {
+    HKEY key = nullptr;
+    if (RegOpenKeyExW(HKEY_CURRENT_USER, u"Software\\Orrin Labs\\Gridmoor\\Options", 0, KEY_READ, &key) !=
+        ERROR_SUCCESS)
+        return MacroSecurityAsk;
+    DWORD value = 0, type = 0, size = sizeof(value);
+    const LONG read = RegQueryValueExW(key, u"MacroSecurity", nullptr, &type, reinterpret_cast<BYTE*>(&value), &size);
+    RegCloseKey(key);
+    if (read != ERROR_SUCCESS || type != REG_DWORD || value > MacroSecurityNever) return MacroSecurityAsk;
+    return static_cast<i32>(value);
+}
+
 i32 MacrosAllowedForWorkbook(i32 book) {
     const Workbook* b = BookAt(book);
     if (b == nullptr || b->macroStorage.count == 0) return 0;
-    return ShowAppMessage(u"This workbook contains macros.\nEnable macros?", MB_YESNO | MB_ICONQUESTION) == IDYES;
+    switch (MacroSecuritySetting()) {
+        case MacroSecurityAlways: return 1;
+        case MacroSecurityNever: return 0;
+        default:
+            return ShowAppMessage(u"This workbook contains macros.\nEnable macros?", MB_YESNO | MB_ICONQUESTION) ==
+                   IDYES;
+    }
 }

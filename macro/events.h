@@ -33,6 +33,12 @@ void FireSheetFollowHyperlink(Workbook* workbook, Sheet* sheet, Hyperlink* hyper
 // The selection of the active sheet of the current workbook changed.
 void FireSheetSelectionChange();
 
-// Whether the macros of a workbook the user opens may run its open events:
-// a workbook without macros has none to allow; otherwise the user is asked.
+// The setting "MacroSecurity" (a number in the options key): 0 or absent
+// asks once for every workbook with macros that the user opens, 1 allows
+// them without asking, 2 never allows them.
+enum : i32 { MacroSecurityAsk = 0, MacroSecurityAlways = 1, MacroSecurityNever = 2 };
+i32 MacroSecuritySetting();
+// Whether the macros of a workbook the user opens may run: a workbook
+// without macros has none to allow; otherwise as the setting says.  A
+// workbook whose macros are not allowed keeps them switched off.
 i32 MacrosAllowedForWorkbook(i32 book);

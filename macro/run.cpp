@@ -218,9 +218,9 @@ i32 RunMacroProcedure(HWND owner, MacroContextArray* frames, i32 book, const cha
                       const char16_t* procedureName, i32 showErrors, i32 code, Workbook* workbook, Sheet* sheet,
                       const Area* area, i32* cancel, i32 flag, Hyperlink* hyperlink, const CellValue* initial) {
     Workbook* b = BookAt(book);
-    // A workbook opened in the background only serves references: its
-    // macros never run.
-    if (b == nullptr || b->macroProject == nullptr || procedureName == nullptr || IsWorkbookBackground(b)) return 0;
+    // A workbook opened in the background only serves references, and the
+    // user may have declined a workbook's macros: then none runs.
+    if (b == nullptr || b->macroProject == nullptr || procedureName == nullptr || !WorkbookMacrosMayRun(b)) return 0;
     VbaProject* project = b->macroProject;
     i32 currentLine = 0;
     const char16_t* errorText = nullptr;

@@ -120,8 +120,9 @@ void CallFunctionProcedure(CellValue* slots, i32 argc, CellValue* result, const 
     CancelKeyMode = 1;
     Workbook* book = BookAt(ctx->workbook);
     if (book == nullptr || book->macroProject == nullptr) return;
-    // The macros of a workbook opened in the background never run.
-    if (IsWorkbookBackground(book)) {
+    // The macros of a workbook opened in the background, or declined by
+    // the user, never run.
+    if (!WorkbookMacrosMayRun(book)) {
         SetErrName(result);
         return;
     }

@@ -114,6 +114,9 @@ i32 IsWorkbookNotShown(const Workbook* book) { return book->windowState != Windo
 i32 IsWorkbookHidden(const Workbook* book) { return book->windowState == WindowHidden; }
 i32 IsWorkbookBackground(const Workbook* book) { return book->windowState == WindowBackground; }
 i32 IsWorkbookNotBackground(const Workbook* book) { return book->windowState != WindowBackground; }
+i32 WorkbookMacrosMayRun(const Workbook* book) {
+    return book != nullptr && !IsWorkbookBackground(book) && book->macrosDisabled == 0;
+}
 
 i32 FindNeighbourVisibleSheet(i32 book, i32 sheet) {
     const Workbook* b = BookAt(book);

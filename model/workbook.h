@@ -63,6 +63,9 @@ struct Workbook {
     VbaProject* macroProject;
     u32 calculationManual;  // the calculation mode the file gave: 0 automatic
     u32 generation;  // NextRecordGeneration() when made
+    // 1 when the user did not allow the macros of the workbook on opening
+    // it: none of them runs, also not for its formulas.
+    u32 macrosDisabled;
 };
 
 Workbook* NewWorkbookRecord();
@@ -93,6 +96,9 @@ i32 IsWorkbookNotShown(const Workbook* book);
 i32 IsWorkbookHidden(const Workbook* book);
 i32 IsWorkbookBackground(const Workbook* book);
 i32 IsWorkbookNotBackground(const Workbook* book);
+// Whether the workbook's macros may run: not for a workbook opened in the
+// background (it only serves references), nor when the user declined them.
+i32 WorkbookMacrosMayRun(const Workbook* book);
 i32 FindNeighbourVisibleSheet(i32 book, i32 sheet);
 i32 NeighbourVisibleSheetOfActive();
 

@@ -397,6 +397,9 @@ i32 OpenWorkbookFile(const char16_t* path, i32 addToRecent, i32 show, i32 linkAn
     }
     Workbook* b = ActiveBook();
     const i32 macrosRun = show && MacrosAllowedForWorkbook != nullptr && MacrosAllowedForWorkbook(CurrentBook);
+    // Declined macros stay off for the whole session of the workbook,
+    // before its first calculation can call one of its functions.
+    if (show && !macrosRun && b->macroStorage.count > 0) b->macrosDisabled = 1;
     if (CompileWorkbookMacros != nullptr) CompileWorkbookMacros(CurrentBook);
     if (ComputeDefaultColumnWidth != nullptr) ComputeDefaultColumnWidth();
     if (OpenWorkbooks.count == 1) CalculationManual = static_cast<i32>(b->calculationManual);

@@ -14,6 +14,7 @@
 #include "foundation/locale.h"
 #include "foundation/memory.h"
 #include "macro/compiler.h"
+#include "macro/events.h"
 #include "macro/projectops.h"
 #include "macro/records.h"
 #include "macro/run_formula.h"
@@ -27,6 +28,7 @@
 #include "model/workbookopen.h"
 #include "platform/file.h"
 #include "platform/msgbox.h"
+#include "platform/registry.h"
 #include "platform/testhooks.h"
 
 i32 ReadXlsxFile(LPCWSTR path);
@@ -127,10 +129,9 @@ TEST_F(MacroXlsmRoundTrip, FunctionProcedureSurvivesSaveAndOpen) {
     RemoveWorkbookAt(first);
     ASSERT_EQ(OpenWorkbooks.count, 0);
 
-    // Opened as the user opens it: the macros of a workbook opened in the
-    // background never run.  Its open events are declined; its Function
-    // still serves its formulas.
-    TestPushAnswer(kModalMessageBox, IDNO);
+    // Opened as the user opens it, allowing its macros: the Function serves
+    // the formulas, also the stored cell, recalculated on opening.
+    TestPushAnswer(kModalMessageBox, IDYES);
     ASSERT_EQ(OpenWorkbookFile(u"\\Book.xlsm", 0, 1, 1, 0, nullptr), 1);
     EXPECT_EQ(TestPendingAnswers(), 0u);
     ASSERT_EQ(OpenWorkbooks.count, 1);
@@ -144,11 +145,43 @@ TEST_F(MacroXlsmRoundTrip, FunctionProcedureSurvivesSaveAndOpen) {
     EXPECT_EQ(Narrow(back->source), Narrow(kModuleText));
     EXPECT_EQ(back->compileState, MacroCompiled);
     EXPECT_EQ(Eval(again, u"=Twice(21)"), "42");
-
-    // The stored cell, recalculated when the workbook opened.
     const Cell* cell = FindCell(SheetGridOf(opened->sheets.data[0]), 0, 0);
     ASSERT_NE(cell, nullptr);
     EXPECT_EQ(Show(&cell->value), "42");
+    RemoveWorkbookAt(again);
+
+    // Declined: none of its macros runs, not even for its own formulas; the
+    // project is still kept (and saved back).
+    TestPushAnswer(kModalMessageBox, IDNO);
+    ASSERT_EQ(OpenWorkbookFile(u"\\Book.xlsm", 0, 1, 1, 0, nullptr), 1);
+    EXPECT_EQ(TestPendingAnswers(), 0u);
+    CurrentBook = 0;
+    opened = BookAt(0);
+    ASSERT_NE(opened->macroProject, nullptr);
+    EXPECT_EQ(Eval(0, u"=Twice(21)"), "#" + std::to_string(ErrName));
+    cell = FindCell(SheetGridOf(opened->sheets.data[0]), 0, 0);
+    ASSERT_NE(cell, nullptr);
+    EXPECT_EQ(Show(&cell->value), "#" + std::to_string(ErrName));
+    RemoveWorkbookAt(0);
+
+    // The setting decides without asking: 2 never, 1 always.
+    for (DWORD setting : {DWORD(MacroSecurityNever), DWORD(MacroSecurityAlways)}) {
+        HKEY key = nullptr;
+        ASSERT_EQ(RegCreateKeyExW(HKEY_CURRENT_USER, u"Software\\Orrin Labs\\Gridmoor\\Options", 0, nullptr, 0,
+                                  KEY_ALL_ACCESS, nullptr, &key, nullptr),
+                  ERROR_SUCCESS);
+        RegSetValueExW(key, u"MacroSecurity", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&setting), sizeof setting);
+        RegCloseKey(key);
+        ASSERT_EQ(OpenWorkbookFile(u"\\Book.xlsm", 0, 1, 1, 0, nullptr), 1);
+        CurrentBook = 0;
+        EXPECT_EQ(Eval(0, u"=Twice(21)"), setting == MacroSecurityAlways ? "42" : "#" + std::to_string(ErrName));
+        RemoveWorkbookAt(0);
+        ASSERT_EQ(RegOpenKeyExW(HKEY_CURRENT_USER, u"Software\\Orrin Labs\\Gridmoor\\Options", 0, KEY_ALL_ACCESS,
+                                &key),
+                  ERROR_SUCCESS);
+        RegDeleteValueW(key, u"MacroSecurity");
+        RegCloseKey(key);
+    }
 }
 
 }  // namespace
