@@ -130,6 +130,9 @@ MacroToken NumberWord(const char16_t* text, i32 length, i32* position, MacroModu
     }
     if (p < length && IsTypeSuffix(text[p])) ++p;
     *position = p;
+    // A whole number beyond the 32-bit range would keep only its low bits
+    // and silently change its value: it is a double instead.
+    if (!isDouble && real > (negative ? 2147483648.0 : 2147483647.0)) isDouble = 1;
     if (isDouble) return DoubleWord(module, negative ? -real : real);
     if (negative) whole = 0u - whole;
     return IntegerWord(module, i32(whole));
