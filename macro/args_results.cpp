@@ -233,33 +233,6 @@ MacroVariable* PushCellValue(MacroContext* context, const CellValue* value) {
     }
 }
 
-namespace {
-
-// The current types that a cell can hold the value of.
-i32 ReadableAsCellValue(MacroToken type) {
-    switch (type) {
-    case MacroTypeBoolean:
-    case MacroTypeByte:
-    case MacroTypeDate:
-    case MacroTypeDouble:
-    case MacroTypeEmpty:
-    case MacroTypeError:
-    case MacroTypeInteger:
-    case MacroTypeLong:
-    case MacroTypeLongLong:
-    case MacroTypeSingle:
-    case MacroTypeString:
-    case MacroTypeVariant:
-    case MacroClassRange:
-    case MacroClassDocumentProperty:
-        return 1;
-    default:
-        return IsRangeType(type) || IsMacroValueKind(type);
-    }
-}
-
-}  // namespace
-
 i32 HandleToCellValue(MacroContext* context, MacroToken handle, CellValue* out) {
     i32 found = 0;
     switch (MacroTokenClassOf(handle)) {
@@ -287,7 +260,7 @@ i32 HandleToCellValue(MacroContext* context, MacroToken handle, CellValue* out) 
     case TokLocalVar:
     case TokModuleVar: {
         MacroVariable* v = ResolveMacroHandle(context, handle);
-        if (v == nullptr || !ReadableAsCellValue(v->currentType)) return 0;
+        if (v == nullptr || !IsMacroCellValueType(v->currentType)) return 0;
         ReadPropertyRef(context, v, out);
         return 1;
     }

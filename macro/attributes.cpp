@@ -50,6 +50,18 @@ i32 FindMacro(const char16_t* name, MacroModule** module, MacroProcedure** proce
     return 1;
 }
 
+// The text built in `out`, handed over to the caller; nullptr, with the
+// buffer freed, when memory ran out at any point since `reports` was read
+// (a builder that failed once may have dropped part of the text).
+char16_t* TakeBuiltText(StrBuf* out, i32 reports) {
+    StrBufCStr(out);
+    if (OutOfMemoryReports() != reports || out->data == nullptr) {
+        StrBufClear(out, 1);
+        return nullptr;
+    }
+    return out->data;
+}
+
 // The module's physical lines; 0 when memory ran out (nothing to edit).
 i32 SplitModuleLines(MacroModule* module, StrArray* lines) {
     LoadVbaModuleText(module);
@@ -69,13 +81,10 @@ i32 ReplaceModuleText(MacroModule* module, const StrArray* lines) {
         StrBufAppend(&text, lines->data[i]);
         StrBufAppend(&text, u"\r\n");
     }
-    StrBufCStr(&text);
-    if (OutOfMemoryReports() != reports || text.data == nullptr) {
-        StrBufClear(&text, 1);
-        return 0;
-    }
+    char16_t* joined = TakeBuiltText(&text, reports);
+    if (joined == nullptr) return 0;
     FreeBlock(&module->source);
-    module->source = text.data;  // handed over
+    module->source = joined;  // handed over
     return 1;
 }
 
@@ -152,12 +161,7 @@ char16_t* EscapeAttributeText(const char16_t* text) {
             StrBufAppendChar(&out, text[i]);
         }
     }
-    StrBufCStr(&out);
-    if (OutOfMemoryReports() != reports) {
-        StrBufClear(&out, 1);
-        return nullptr;
-    }
-    return out.data;
+    return TakeBuiltText(&out, reports);
 }
 
 char16_t* UnescapeAttributeText(const char16_t* text) {
@@ -175,12 +179,7 @@ char16_t* UnescapeAttributeText(const char16_t* text) {
             StrBufAppendChar(&out, text[i]);
         }
     }
-    StrBufCStr(&out);
-    if (OutOfMemoryReports() != reports) {
-        StrBufClear(&out, 1);
-        return nullptr;
-    }
-    return out.data;
+    return TakeBuiltText(&out, reports);
 }
 
 char16_t* ShortcutAttributeLine(const char16_t* procedure, char16_t key) {
@@ -192,12 +191,7 @@ char16_t* ShortcutAttributeLine(const char16_t* procedure, char16_t key) {
     StrBufAppend(&out, kShortcutTag);
     StrBufAppendChar(&out, IsAsciiLetter(key) ? key : u' ');
     StrBufAppend(&out, u"\\n14\"");
-    StrBufCStr(&out);
-    if (OutOfMemoryReports() != reports) {
-        StrBufClear(&out, 1);
-        return nullptr;
-    }
-    return out.data;
+    return TakeBuiltText(&out, reports);
 }
 
 char16_t* DescriptionAttributeLine(const char16_t* procedure, const char16_t* escaped) {
@@ -212,12 +206,7 @@ char16_t* DescriptionAttributeLine(const char16_t* procedure, const char16_t* es
         StrBufAppendChar(&out, escaped[i]);
     }
     StrBufAppendChar(&out, u'"');
-    StrBufCStr(&out);
-    if (OutOfMemoryReports() != reports) {
-        StrBufClear(&out, 1);
-        return nullptr;
-    }
-    return out.data;
+    return TakeBuiltText(&out, reports);
 }
 
 i32 SetShortcutAttribute(const char16_t* name, char16_t key) {

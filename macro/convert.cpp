@@ -389,29 +389,6 @@ namespace {
 i32 Sign(double d) { return d < 0 ? -1 : d > 0 ? 1 : 0; }
 i32 SignOf(i32 d) { return d < 0 ? -1 : d > 0 ? 1 : 0; }
 
-// Whether a variable's current type reads as a worksheet value here.
-bool IsValueType(MacroToken t) {
-    switch (t) {
-    case MacroTypeBoolean:
-    case MacroTypeByte:
-    case MacroTypeDate:
-    case MacroTypeDouble:
-    case MacroTypeEmpty:
-    case MacroTypeError:
-    case MacroTypeInteger:
-    case MacroTypeLong:
-    case MacroTypeLongLong:
-    case MacroTypeSingle:
-    case MacroTypeString:
-    case MacroTypeVariant:
-    case MacroClassRange:
-    case MacroClassDocumentProperty:
-    case KindRangeColumns:
-    case KindRangeRows: return true;
-    default: return IsMacroValueKind(t) != 0;
-    }
-}
-
 // A literal or a value variable as a worksheet value; false for an object.
 bool ReadAsValue(MacroContext* context, MacroToken h, CellValue* value) {
     i32 found = 0;
@@ -432,7 +409,7 @@ bool ReadAsValue(MacroContext* context, MacroToken h, CellValue* value) {
     case TokLocalVar:
     case TokModuleVar: {
         MacroVariable* v = ResolveMacroHandle(context, h);
-        if (v == nullptr || !IsValueType(v->currentType)) return false;
+        if (v == nullptr || !IsMacroCellValueType(v->currentType)) return false;
         ReadPropertyRef(context, v, value);
         return true;
     }

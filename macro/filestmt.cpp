@@ -254,16 +254,6 @@ i32 StoreNumber(MacroVariable* v, double x) {
     return 1;
 }
 
-i32 ParseNumberWithDot(const char16_t* text, double* value) {
-    char16_t decimal = DecimalSeparator, thousands = ThousandsSeparator;
-    DecimalSeparator = u'.';
-    ThousandsSeparator = u',';
-    i32 ok = ParseNumberText(text, value);
-    DecimalSeparator = decimal;
-    ThousandsSeparator = thousands;
-    return ok;
-}
-
 // One Input # field into its variable; 0 with error 13 when the variable
 // cannot take it.
 i32 StoreField(MacroContext* c, MacroVariable* v, char16_t* field) {

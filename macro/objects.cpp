@@ -242,6 +242,27 @@ i32 IsRangeType(MacroToken type) {
     return type == MacroClassRange || type == KindRangeColumns || type == KindRangeRows;
 }
 
+i32 IsMacroCellValueType(MacroToken type) {
+    switch (type) {
+    case MacroTypeBoolean:
+    case MacroTypeByte:
+    case MacroTypeDate:
+    case MacroTypeDouble:
+    case MacroTypeEmpty:
+    case MacroTypeError:
+    case MacroTypeInteger:
+    case MacroTypeLong:
+    case MacroTypeLongLong:
+    case MacroTypeSingle:
+    case MacroTypeString:
+    case MacroTypeVariant:
+    case MacroClassDocumentProperty:
+        return 1;
+    default:
+        return IsRangeType(type) || IsMacroValueKind(type);
+    }
+}
+
 // ---- Payload words -------------------------------------------------------------
 
 void* MacroWordRecord(uintptr_t word) { return reinterpret_cast<void*>(word & PointerMask); }

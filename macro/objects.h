@@ -72,6 +72,10 @@ i32 IsMacroObjectKind(MacroToken type);
 MacroToken MacroObjectKindClass(MacroToken type);
 // Range, Range.Columns or Range.Rows.
 i32 IsRangeType(MacroToken type);
+// Whether a variable of this current type holds something a cell can hold
+// the value of: a value type, Variant, a range, a document property or a
+// property value kind.
+i32 IsMacroCellValueType(MacroToken type);
 
 // ---- Payload words -------------------------------------------------------------
 

@@ -24,6 +24,16 @@
 
 using namespace macro_ops;
 
+i32 macro_ops::ParseNumberWithDot(const char16_t* text, double* value) {
+    char16_t decimal = DecimalSeparator, thousands = ThousandsSeparator;
+    DecimalSeparator = u'.';
+    ThousandsSeparator = u',';
+    i32 ok = ParseNumberText(text, value);
+    DecimalSeparator = decimal;
+    ThousandsSeparator = thousands;
+    return ok;
+}
+
 namespace {
 
 i32 PopTwo(MacroContext* c, MacroToken* left, MacroToken* right) {
@@ -39,18 +49,6 @@ i32 PopTwoDoubles(MacroContext* c, double* left, double* right) {
     MacroToken l, r;
     if (!PopTwo(c, &l, &r)) return 0;
     return MacroValueToDouble(c, l, left) && MacroValueToDouble(c, r, right);
-}
-
-// A text read as a number with '.' as the decimal separator, whatever the
-// locale says; the grouping separator is ',' for the length of the read.
-i32 ParseNumberWithDot(const char16_t* text, double* value) {
-    char16_t decimal = DecimalSeparator, thousands = ThousandsSeparator;
-    DecimalSeparator = u'.';
-    ThousandsSeparator = u',';
-    i32 ok = ParseNumberText(text, value);
-    DecimalSeparator = decimal;
-    ThousandsSeparator = thousands;
-    return ok;
 }
 
 // The number an operand of + stands for: a number, a Boolean as -1 or 0, a
@@ -170,6 +168,22 @@ i32 PrepareAlignedSet(MacroContext* c, MacroVariable** target, char16_t** text) 
     if (!MacroValueToString(c, r, text)) return 0;
     *target = v;
     return 1;
+}
+
+// LSet (alignRight false) and RSet: the text fills the variable's present
+// length, cut to it when longer, the rest spaces on the right or the left.
+void AlignedSet(MacroContext* c, bool alignRight) {
+    MacroVariable* target;
+    char16_t* text = nullptr;
+    if (!PrepareAlignedSet(c, &target, &text)) return;
+    char16_t* dest = GetMacroStringText(target);
+    i32 length = dest ? i32(wcslen(dest)) : 0;
+    i32 given = text ? i32(wcslen(text)) : 0;
+    i32 kept = given < length ? given : length;
+    i32 at = alignRight ? length - kept : 0;
+    for (i32 i = 0; i < length; ++i) dest[i] = u' ';
+    for (i32 i = 0; i < kept; ++i) dest[at + i] = text[i];
+    FreeBlock(&text);
 }
 
 }  // namespace
@@ -421,27 +435,6 @@ void MacroOpSet(MacroContext* c) {
     AssignMacroVariable(target, source);
 }
 
-void MacroOpLSet(MacroContext* c) {
-    MacroVariable* target;
-    char16_t* text = nullptr;
-    if (!PrepareAlignedSet(c, &target, &text)) return;
-    char16_t* dest = GetMacroStringText(target);
-    i32 length = dest ? i32(wcslen(dest)) : 0;
-    i32 given = text ? i32(wcslen(text)) : 0;
-    for (i32 i = 0; i < length; ++i) dest[i] = i < given ? text[i] : u' ';
-    FreeBlock(&text);
-}
+void MacroOpLSet(MacroContext* c) { AlignedSet(c, false); }
 
-void MacroOpRSet(MacroContext* c) {
-    MacroVariable* target;
-    char16_t* text = nullptr;
-    if (!PrepareAlignedSet(c, &target, &text)) return;
-    char16_t* dest = GetMacroStringText(target);
-    i32 length = dest ? i32(wcslen(dest)) : 0;
-    i32 given = text ? i32(wcslen(text)) : 0;
-    i32 kept = given < length ? given : length;
-    i32 pad = length - kept;
-    for (i32 i = 0; i < pad; ++i) dest[i] = u' ';
-    for (i32 i = 0; i < kept; ++i) dest[pad + i] = text[i];
-    FreeBlock(&text);
-}
+void MacroOpRSet(MacroContext* c) { AlignedSet(c, true); }

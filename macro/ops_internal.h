@@ -61,6 +61,11 @@ inline i64 TruncToI64(double x) {
     return i64(x);
 }
 
+// A text read as a number with '.' as the decimal separator, whatever the
+// locale says; the grouping separator is ',' for the length of the read.
+// (Input # fields and the operands of + read numbers this way.)
+i32 ParseNumberWithDot(const char16_t* text, double* value);
+
 // The module option of the running procedure: text comparisons ignore case.
 inline i32 CompareTextMode(const MacroContext* c) {
     return c->module != nullptr && (c->module->optionFlags & MacroOptionCompareText) != 0;

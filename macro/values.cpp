@@ -61,21 +61,10 @@ ClearAction KindClearAction(u32 kind) {
 
 ClearAction ClearActionOf(MacroToken type) {
     if (type >= MacroPropertyKindFirst && type <= MacroPropertyKindLast) return KindClearAction(type);
+    if (IsMacroCollectionClass(type)) return ClearFreeItems;
     switch (type) {
     case MacroTypeString:
         return ClearFreeText;
-    case MacroClassSheets:
-    case MacroClassWorksheets:
-    case MacroClassWorkbooks:
-    case MacroClassWindows:
-    case MacroClassNames:
-    case MacroClassComments:
-    case MacroClassHyperlinks:
-    case MacroClassShapes:
-    case MacroClassChartObjects:
-    case MacroClassCharts:
-    case MacroClassFormatConditions:
-        return ClearFreeItems;
     case MacroClassFilter:
     case MacroClassAutoFilter:
     case MacroClassAxes:
@@ -163,21 +152,10 @@ CopyAction CopyActionOf(MacroToken type) {
             if (type >= r.first && type <= r.last) return CopyShared;
         return CopyNull;
     }
+    if (IsMacroCollectionClass(type)) return CopyItems;
     switch (type) {
     case MacroTypeString:
         return CopyText;
-    case MacroClassSheets:
-    case MacroClassWorksheets:
-    case MacroClassWorkbooks:
-    case MacroClassWindows:
-    case MacroClassNames:
-    case MacroClassComments:
-    case MacroClassHyperlinks:
-    case MacroClassShapes:
-    case MacroClassChartObjects:
-    case MacroClassCharts:
-    case MacroClassFormatConditions:
-        return CopyItems;
     case MacroClassFilter:
     case MacroClassTab:
     case MacroClassApplication:

@@ -2,13 +2,11 @@
 // binding the cell arguments, the result, errors inside the function.
 #include <gtest/gtest.h>
 
-#include "formula/compiler.h"
-#include "formula/evaluator.h"
 #include "model/cell.h"
 #include "model/sheetgrid.h"
-#include "model/coercion.h"
 #include "macro/run_formula.h"
 #include "run_fixture.h"
+#include "tests/macro/formula_eval.h"
 
 using runtest::MacroRunFixture;
 
@@ -21,32 +19,7 @@ const void* volatile kLinked[] = {reinterpret_cast<const void*>(&FindFunctionPro
 
 class FormulaCall : public MacroRunFixture {
 protected:
-    std::string Eval(const char16_t* formula, i32 row = 9, i32 column = 9) {
-        TokenArray t{};
-        CompileFormula(0, 0, 0, formula, 'V', 0, 0, 1, 0, 0, 0, 0, &t, 0);
-        CellValue v{};
-        EvalContext ctx{0, 0, row, column, 0};
-        CheckEvalStackThenEvaluate(&t, &v, &ctx);
-        DerefToValueOrArray(&v, &ctx);
-        std::string out = Show(&v);
-        ClearValue(&v);
-        InitTokenArray(&t);
-        return out;
-    }
-    static std::string Show(const CellValue* v) {
-        switch (v->tag) {
-            case ValEmpty: return "empty";
-            case ValNumber: {
-                char b[40];
-                snprintf(b, sizeof b, "%.15g", v->number);
-                return b;
-            }
-            case ValString: return "\"" + runtest::Narrow(v->text) + "\"";
-            case ValBoolean: return v->boolean ? "TRUE" : "FALSE";
-            case ValError: return "#" + std::to_string(v->error);
-            default: return "?";
-        }
-    }
+    std::string Eval(const char16_t* formula) { return formulaeval::Eval(0, formula); }
     void SetCell(i32 row, i32 column, double x) {
         Cell* c = GetOrInsertCell(SheetGridOf(Book()->sheets.data[0]), row, column);
         SetNumber(&c->value, x);

@@ -5,12 +5,7 @@ namespace {
 using VbConvert = VbFixture;
 
 TEST_F(VbConvert, NumericConversionsTruncateAndNarrow) {
-    struct Case {
-        const char16_t* keyword;
-        double x;
-        MacroToken type;
-        double expected;
-    } cases[] = {
+    ExpectNumberCases({
         {u"CInt", 40000, MacroTypeInteger, -25536}, {u"CInt", -2.5, MacroTypeInteger, -2},
         {u"CInt", 2.7, MacroTypeInteger, 2},        {u"CByte", 300, MacroTypeByte, 44},
         {u"CLng", -2.9, MacroTypeLong, -2},         {u"CLngPtr", 7.9, MacroTypeLongPtr, 7},
@@ -18,13 +13,7 @@ TEST_F(VbConvert, NumericConversionsTruncateAndNarrow) {
         {u"CDbl", 1.25, MacroTypeDouble, 1.25},     {u"CSng", 0.5, MacroTypeSingle, 0.5},
         {u"CBool", 0.5, MacroTypeBoolean, -1},      {u"CBool", 0, MacroTypeBoolean, 0},
         {u"CVErr", 7.5, MacroTypeError, 7},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(Narrow(c.keyword) + " " + std::to_string(c.x));
-        EXPECT_EQ(Run(c.keyword, {Dbl(c.x)}), 0);
-        EXPECT_EQ(Result()->currentType, c.type);
-        EXPECT_EQ(Number(), c.expected);
-    }
+    });
     EXPECT_EQ(Run(u"CVErr", {Int(7)}), 0);
     EXPECT_EQ(Result()->declaredType, MacroTypeVariant);
 }

@@ -14,6 +14,12 @@
 #include "macro/vocab.h"
 #include "platform/wcrt.h"
 
+inline std::string Narrow(const std::u16string& s) {
+    std::string out;
+    for (char16_t c : s) out += c < 128 ? char(c) : '?';
+    return out;
+}
+
 struct VbFixture : ::testing::Test {
     MacroModule* module = NewMacroModule();
     MacroContext* context = NewMacroContext();
@@ -151,6 +157,21 @@ struct VbFixture : ::testing::Test {
         default: ADD_FAILURE() << "not a number: " << std::hex << v->currentType; return -12345;
         }
     }
+    // A keyword called with one Double: the type and the number of its result.
+    struct NumberCase {
+        const char16_t* keyword;
+        double x;
+        MacroToken type;
+        double expected;
+    };
+    void ExpectNumberCases(std::initializer_list<NumberCase> cases) {
+        for (const NumberCase& c : cases) {
+            SCOPED_TRACE(Narrow(c.keyword) + " " + std::to_string(c.x));
+            EXPECT_EQ(Run(c.keyword, {Dbl(c.x)}), 0);
+            EXPECT_EQ(Result()->currentType, c.type);
+            EXPECT_EQ(Number(), c.expected);
+        }
+    }
     // The texts of a one-dimensional String array result.
     std::u16string Elements() {
         MacroVariable* v = Result();
@@ -164,9 +185,3 @@ struct VbFixture : ::testing::Test {
         return all;
     }
 };
-
-inline std::string Narrow(const std::u16string& s) {
-    std::string out;
-    for (char16_t c : s) out += c < 128 ? char(c) : '?';
-    return out;
-}

@@ -31,12 +31,7 @@ TEST_F(VbMath, AbsKeepsTheTypeOfANumericVariable) {
 }
 
 TEST_F(VbMath, IntegerPartsTruncateTowardZero) {
-    struct Case {
-        const char16_t* keyword;
-        double x;
-        MacroToken type;
-        double expected;
-    } cases[] = {
+    ExpectNumberCases({
         {u"Fix", 100000.5, MacroTypeInteger, -31072},  // low 16 bits of 100000
         {u"Fix", -2.7, MacroTypeInteger, -2},
         {u"Int", 100000.5, MacroTypeDouble, 100000},
@@ -48,13 +43,7 @@ TEST_F(VbMath, IntegerPartsTruncateTowardZero) {
         {u"Sgn", -0.1, MacroTypeDouble, -1},
         {u"Sgn", 0, MacroTypeDouble, 0},
         {u"Sqr", 4, MacroTypeDouble, 2},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(Narrow(c.keyword) + " " + std::to_string(c.x));
-        EXPECT_EQ(Run(c.keyword, {Dbl(c.x)}), 0);
-        EXPECT_EQ(Result()->currentType, c.type);
-        EXPECT_EQ(Number(), c.expected);
-    }
+    });
 }
 
 TEST_F(VbMath, RoundTakesItsDigits) {

@@ -25,6 +25,7 @@
 #include "platform/utf8.h"
 #include "platform/window.h"
 #include "shell/shell.h"
+#include "tests/shell/program_fixture.h"
 
 i32 SaveWorkbookChecked(i32 index, const char16_t* name, u32 fileType, i32 quiet, i32 option1, i32 option2);
 
@@ -87,41 +88,20 @@ std::vector<u8> DirStream(std::initializer_list<const char*> modules) {
     return d;
 }
 
-struct MacroProgram : ::testing::Test {
-    std::string root;
-
+// The program's files live in the session's temporary folder too.
+struct MacroProgram : ProgramSession {
     void SetUp() override {
-        TestResetWindowSystem(480, 360);
-        char tmpl[] = "/tmp/gm_macroprog_XXXXXX";
-        root = mkdtemp(tmpl);
-        PlatformSetRegistryFile((root + "/registry").c_str());
-        PlatformSetFileRoot(root.c_str());
+        ProgramSession::SetUp();
+        PlatformSetFileRoot(regDir.c_str());
         LinkProgramServices();
-        ASSERT_EQ(RegisterWindowClasses(), 0);
-        CreateMainWindow();
-        ASSERT_NE(MainWindow, nullptr);
-        InitApplication(u"", SW_SHOW);
-        Pump();
-        ASSERT_GE(CurrentBook, 0);
+        StartProgram();
         TestClearLog();
     }
     void TearDown() override {
         EXPECT_EQ(TestPendingAnswers(), 0u);
         TestClearAnswers();
-        ClearUndoStack();
-        WorkbookArrayFree(&OpenWorkbooks, 1);
-        CurrentBook = -1;
-        FreeAppGlobals();
-        MainWindow = nullptr;
-        TestResetWindowSystem(480, 360);
-        PlatformSetRegistryFile(nullptr);
+        ProgramSession::TearDown();
         PlatformSetFileRoot("/");
-        (void)!system(("rm -rf '" + root + "'").c_str());
-    }
-    void Pump() {
-        bool quit = false;
-        int code = 0;
-        TestPumpUntilIdle(&quit, &code);
     }
     void AddEntry(i32 id, i32 parent, const char16_t* name, i32 type, const std::vector<u8>& data = {}) {
         VbaStorageEntry* e = NewVbaStorageEntry();

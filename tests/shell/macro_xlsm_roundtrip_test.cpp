@@ -30,8 +30,13 @@
 #include "platform/msgbox.h"
 #include "platform/registry.h"
 #include "platform/testhooks.h"
+#include "tests/macro/formula_eval.h"
 
 i32 ReadXlsxFile(LPCWSTR path);
+
+using formulaeval::Eval;
+using formulaeval::Narrow;
+using formulaeval::Show;
 
 namespace {
 
@@ -43,12 +48,6 @@ const void* volatile kLinked[] = {
     reinterpret_cast<const void*>(&FindFunctionProcedure),
     reinterpret_cast<const void*>(&CallFunctionProcedure),
 };
-
-std::string Narrow(const char16_t* s) {
-    std::string out;
-    for (; s != nullptr && *s != 0; ++s) out += *s < 128 ? char(*s) : '?';
-    return out;
-}
 
 constexpr char16_t kModuleText[] =
     u"Attribute VB_Name = \"Module1\"\r\n"
@@ -74,29 +73,6 @@ protected:
         TestResetWindowSystem(0, 0);
         PlatformSetFileRoot("/");
         std::system(("rm -rf '" + folder + "'").c_str());
-    }
-
-    // Evaluates a formula in the context of cell (9, 9) of the first sheet.
-    static std::string Eval(i32 book, const char16_t* formula) {
-        TokenArray t{};
-        CompileFormula(0, book, 0, formula, 'V', 0, 0, 1, 9, 9, 0, 0, &t, 0);
-        CellValue v{};
-        EvalContext ctx{book, 0, 9, 9, 0};
-        CheckEvalStackThenEvaluate(&t, &v, &ctx);
-        DerefToValueOrArray(&v, &ctx);
-        std::string out = Show(&v);
-        ClearValue(&v);
-        InitTokenArray(&t);
-        return out;
-    }
-    static std::string Show(const CellValue* v) {
-        char b[40];
-        switch (v->tag) {
-            case ValNumber: snprintf(b, sizeof b, "%.15g", v->number); return b;
-            case ValError: return "#" + std::to_string(v->error);
-            case ValEmpty: return "empty";
-            default: return "tag " + std::to_string(v->tag);
-        }
     }
 };
 
