@@ -44,19 +44,16 @@ constexpr i32 MaxRecordString = 65535;
 
 // ---- Operands ------------------------------------------------------------------
 
-i32 PopInt(MacroContext* c, i32* value) {
-    MacroToken h;
-    double x;
-    if (!PopHandle(c, &h) || !MacroValueToDouble(c, h, &x)) return 0;
-    *value = TruncToI32(x);
-    return 1;
-}
-
 i32 HandleToInt(MacroContext* c, MacroToken h, i32* value) {
     double x;
     if (!MacroValueToDouble(c, h, &x)) return 0;
     *value = TruncToI32(x);
     return 1;
+}
+
+i32 PopInt(MacroContext* c, i32* value) {
+    MacroToken h;
+    return PopHandle(c, &h) && HandleToInt(c, h, value);
 }
 
 // The open file of a number operand; 0 with error 52 when none is open.

@@ -10,14 +10,11 @@
 #include "macro/lines.h"
 #include "macro/vocab.h"
 #include "foundation/locale.h"
+#include "tests/macro/narrow.h"
 
 namespace compiletest {
 
-inline std::string Narrow(const char16_t* s) {
-    std::string out;
-    for (; s != nullptr && *s != 0; ++s) out += *s < 128 ? char(*s) : '?';
-    return out;
-}
+using ::Narrow;
 
 inline const char* const kOpcodeNames[] = {
     "OpCaseTest", "OpCaseElseMark", "OpCaseIsEqual", "OpCaseEnd", "OpCaseIsGreater", "OpCaseIsGreaterEqual",

@@ -10,15 +10,9 @@
 #include "formula/evaluator.h"
 #include "model/cellvalue.h"
 #include "model/coercion.h"
+#include "tests/macro/narrow.h"
 
 namespace formulaeval {
-
-// ASCII as it stands, anything else as '?'; null as "".
-inline std::string Narrow(const char16_t* s) {
-    std::string out;
-    for (; s != nullptr && *s != 0; ++s) out += *s < 128 ? char(*s) : '?';
-    return out;
-}
 
 // Numbers as %.15g, texts quoted, TRUE/FALSE, errors as '#' and their number.
 inline std::string Show(const CellValue* v) {

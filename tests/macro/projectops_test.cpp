@@ -14,14 +14,9 @@
 #include "macro/storage.h"
 #include "model/vbastorage.h"
 #include "model/workbook.h"
+#include "tests/macro/narrow.h"
 
 namespace {
-
-std::string Narrow(const char16_t* s) {
-    std::string out;
-    for (; s != nullptr && *s != 0; ++s) out += *s < 128 ? char(*s) : '?';
-    return out;
-}
 
 // What the Macros dialog was told to show.
 std::vector<std::string> refilled;

@@ -20,14 +20,11 @@
 #include "platform/testhooks.h"
 #include "platform/wcrt.h"
 #include "platform/window.h"
+#include "tests/macro/narrow.h"
 
 namespace runtest {
 
-inline std::string Narrow(const std::u16string& s) {
-    std::string out;
-    for (char16_t c : s) out += c < 128 ? char(c) : '?';
-    return out;
-}
+using ::Narrow;
 
 class MacroRunFixture : public ::testing::Test {
 protected:

@@ -13,12 +13,7 @@
 #include "macro/records.h"
 #include "macro/vocab.h"
 #include "platform/wcrt.h"
-
-inline std::string Narrow(const std::u16string& s) {
-    std::string out;
-    for (char16_t c : s) out += c < 128 ? char(c) : '?';
-    return out;
-}
+#include "tests/macro/narrow.h"
 
 struct VbFixture : ::testing::Test {
     MacroModule* module = NewMacroModule();

@@ -35,7 +35,6 @@
 i32 ReadXlsxFile(LPCWSTR path);
 
 using formulaeval::Eval;
-using formulaeval::Narrow;
 using formulaeval::Show;
 
 namespace {
