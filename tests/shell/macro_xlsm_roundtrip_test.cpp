@@ -65,6 +65,8 @@ protected:
         ASSERT_NE(mkdtemp(pattern), nullptr);
         folder = pattern;
         PlatformSetFileRoot(folder.c_str());
+        // The setting this test writes stays in memory, also when run by hand.
+        PlatformSetRegistryFile("");
     }
     void TearDown() override {
         WorkbookArrayFree(&OpenWorkbooks, 1);
