@@ -10,7 +10,7 @@
 #pragma once
 
 #include "drawing/anchor.h"
-#include "formula/tokens.h"
+#include "model/tokens.h"
 #include "foundation/records.h"
 #include "platform/wintypes.h"
 

@@ -16,7 +16,7 @@
 // external books, extern sheets and external names to the target workbook.
 #pragma once
 
-#include "formula/tokens.h"
+#include "model/tokens.h"
 #include "model/cellvalue.h"
 
 constexpr i32 CompileDepthLimit = 1200;

@@ -3,7 +3,7 @@
 // space and number to the one body of a function.
 #pragma once
 
-#include "formula/evaluator_context.h"
+#include "model/evaluator_context.h"
 #include "model/cellvalue.h"
 
 // The form of every function body.

@@ -17,16 +17,6 @@
 #include "model/workbook.h"
 #include "platform/msgbox.h"
 
-void ClearEvalContext(EvalContext* ctx) {
-    if (ctx == nullptr) return;
-    *ctx = EvalContext{};
-}
-
-void CopyEvalContext(EvalContext* dst, const EvalContext* src) {
-    if (src == nullptr || dst == nullptr) return;
-    *dst = *src;
-}
-
 i32 StackBytesLeft() {
     // The lowest address of this thread's stack, from its attributes, found
     // once per thread.

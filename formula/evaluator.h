@@ -10,8 +10,8 @@
 // to run when the thread's stack is nearly used up.
 #pragma once
 
-#include "formula/evaluator_context.h"
-#include "formula/tokens.h"
+#include "model/evaluator_context.h"
+#include "model/tokens.h"
 #include "model/cellvalue.h"
 
 // The bytes of stack that an evaluation needs left before it starts: one

@@ -10,7 +10,7 @@
 // be read, never a read outside the tokens.
 #pragma once
 
-#include "formula/tokens.h"
+#include "model/tokens.h"
 
 enum : u32 {
     FormulaTextA1 = 0x01,           // clear: R1C1 for tRef, tArea, tRef3d, tArea3d

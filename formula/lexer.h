@@ -5,7 +5,7 @@
 // in formula/lexer_number.h.  Nothing here keeps state between calls.
 #pragma once
 
-#include "formula/lexer_number.h"
+#include "model/lexer_number.h"
 
 // The result of ParseQualifiedName; it lives on the caller's stack and is
 // cleared with ClearRefPrefixParts before the call.

@@ -4,7 +4,7 @@
 // for the cell that uses it.
 #pragma once
 
-#include "formula/evaluator_context.h"
+#include "model/evaluator_context.h"
 #include "model/cellvalue.h"
 #include "model/definedname.h"
 

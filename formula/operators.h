@@ -6,7 +6,7 @@
 // operand errors the left one wins.
 #pragma once
 
-#include "formula/evaluator_context.h"
+#include "model/evaluator_context.h"
 #include "model/cellvalue.h"
 
 void EvalOpAdd(CellValueArray* stack, const EvalContext* ctx);

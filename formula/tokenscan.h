@@ -5,7 +5,7 @@
 // the formula.
 #pragma once
 
-#include "formula/tokens.h"
+#include "model/tokens.h"
 
 // 1 when a tFunc or tFuncVar calls one of the n ids (whole 16-bit values),
 // or a one-argument SUM attribute stands in for SUM (4) among them.

@@ -2,7 +2,7 @@
 // functions.
 #pragma once
 
-#include "formula/evaluator_context.h"
+#include "model/evaluator_context.h"
 #include "model/cellvalue.h"
 #include "model/smallrecords.h"
 

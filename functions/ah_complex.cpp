@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "formula/lexer_number.h"
+#include "model/lexer_number.h"
 #include "foundation/locale.h"
 #include "foundation/numcompare.h"
 #include "functions/ah_args.h"

@@ -2,7 +2,7 @@
 #include <cmath>
 
 #include "foundation/dates.h"
-#include "formula/textrecognition.h"
+#include "model/textrecognition.h"
 #include "functions/ah_args.h"
 #include "functions/ah_bodies.h"
 #include "model/workbook.h"

@@ -2,8 +2,8 @@
 // functions store a computed value somewhere other than their own cell.
 #pragma once
 
-#include "formula/evaluator_context.h"
-#include "formula/tokens.h"
+#include "model/evaluator_context.h"
+#include "model/tokens.h"
 #include "foundation/area.h"
 #include "model/cellvalue.h"
 

@@ -12,7 +12,7 @@
 // closes is abandoned: its worker frees it when it ends.
 #pragma once
 
-#include "formula/evaluator_context.h"
+#include "model/evaluator_context.h"
 #include "foundation/buffers.h"
 #include "foundation/growarray.h"
 #include "model/cellvalue.h"

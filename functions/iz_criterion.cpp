@@ -1,7 +1,7 @@
 #include "functions/iz_criterion.h"
 
-#include "formula/lexer_number.h"
-#include "formula/textrecognition.h"
+#include "model/lexer_number.h"
+#include "model/textrecognition.h"
 #include "foundation/locale.h"
 #include "foundation/memory.h"
 #include "foundation/numcompare.h"

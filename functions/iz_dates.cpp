@@ -1,7 +1,7 @@
 // Date and time functions from MINUTE to YEARFRAC.
 #include <cmath>
 
-#include "formula/textrecognition.h"
+#include "model/textrecognition.h"
 #include "foundation/dates.h"
 #include "functions/frame.h"
 #include "functions/iz_bodies.h"

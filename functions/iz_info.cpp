@@ -1,5 +1,5 @@
 // The IS family, N, NA, TYPE, INFO, SHEET and SHEETS.
-#include "formula/lexer_number.h"
+#include "model/lexer_number.h"
 #include "foundation/locale.h"
 #include "functions/frame.h"
 #include "functions/iz_bodies.h"

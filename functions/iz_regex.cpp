@@ -1,6 +1,6 @@
 #include "functions/iz_regex.h"
 
-#include "formula/lexer_number.h"
+#include "model/lexer_number.h"
 #include "foundation/memory.h"
 #include "functions/frame.h"
 #include "functions/iz_bodies.h"

@@ -1,7 +1,7 @@
 // LCM, MULTINOMIAL, SERIESSUM and ROMAN.
 #include <cmath>
 
-#include "formula/textrecognition.h"
+#include "model/textrecognition.h"
 #include "foundation/buffers.h"
 #include "functions/frame.h"
 #include "functions/iz_bodies.h"

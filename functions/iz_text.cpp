@@ -2,7 +2,7 @@
 #include <cmath>
 #include <cstring>
 
-#include "formula/lexer_number.h"
+#include "model/lexer_number.h"
 #include "foundation/buffers.h"
 #include "foundation/locale.h"
 #include "foundation/memory.h"

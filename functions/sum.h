@@ -2,7 +2,7 @@
 // SUMPRODUCT.
 #pragma once
 
-#include "formula/evaluator_context.h"
+#include "model/evaluator_context.h"
 #include "model/cellvalue.h"
 
 void FnSUM(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx);

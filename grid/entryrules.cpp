@@ -3,8 +3,8 @@
 
 #include "formula/compiler.h"
 #include "formula/evaluator.h"
-#include "formula/lexer_number.h"
-#include "formula/textrecognition.h"
+#include "model/lexer_number.h"
+#include "model/textrecognition.h"
 #include "foundation/cellformat.h"
 #include "foundation/font.h"
 #include "foundation/locale.h"

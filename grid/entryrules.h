@@ -5,7 +5,7 @@
 #pragma once
 
 #include "foundation/area.h"
-#include "formula/tokens.h"
+#include "model/tokens.h"
 #include "model/cell.h"
 #include "model/validation.h"
 

@@ -1,8 +1,8 @@
 // Conversion and comparison of macro values.
 #include "macro/convert.h"
 
-#include "formula/lexer_number.h"
-#include "formula/textrecognition.h"
+#include "model/lexer_number.h"
+#include "model/textrecognition.h"
 #include "foundation/buffers.h"
 #include "foundation/locale.h"
 #include "foundation/memory.h"

@@ -20,8 +20,8 @@
 
 #include "foundation/binfile.h"
 #include "foundation/locale.h"
-#include "formula/lexer_number.h"
-#include "formula/textrecognition.h"
+#include "model/lexer_number.h"
+#include "model/textrecognition.h"
 #include "macro/args.h"
 #include "macro/assign.h"
 #include "macro/convert.h"

@@ -15,7 +15,7 @@
 #include "macro/lexer.h"
 
 #include "foundation/buffers.h"
-#include "formula/lexer_number.h"
+#include "model/lexer_number.h"
 #include "macro/vocab.h"
 #include "platform/wcrt.h"
 

@@ -13,7 +13,7 @@
 #include <cstring>
 
 #include "foundation/buffers.h"
-#include "formula/lexer_number.h"
+#include "model/lexer_number.h"
 #include "macro/vocab.h"
 #include "platform/wcrt.h"
 

@@ -13,7 +13,7 @@
 
 #include "foundation/buffers.h"
 #include "foundation/locale.h"
-#include "formula/textrecognition.h"
+#include "model/textrecognition.h"
 #include "functions/iz_criterion.h"
 #include "macro/args.h"
 #include "macro/assign.h"

@@ -9,7 +9,7 @@
 #include <cmath>
 
 #include "foundation/shellservices.h"
-#include "formula/textrecognition.h"
+#include "model/textrecognition.h"
 #include "macro/compiler.h"
 #include "macro/interp.h"
 #include "macro/objects.h"

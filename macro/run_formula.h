@@ -2,7 +2,7 @@
 // the formula engine reaches these two through weak references.
 #pragma once
 
-#include "formula/evaluator_context.h"
+#include "model/evaluator_context.h"
 #include "model/cellvalue.h"
 
 // The module and procedure indexes of the first Function of the workbook's

@@ -10,7 +10,7 @@
 
 #include "foundation/buffers.h"
 #include "foundation/memory.h"
-#include "formula/textrecognition.h"
+#include "model/textrecognition.h"
 #include "macro/args.h"
 #include "macro/assign.h"
 #include "macro/builtins.h"

@@ -12,7 +12,7 @@
 #include "foundation/dates.h"
 #include "foundation/datetimetext.h"
 #include "foundation/locale.h"
-#include "formula/textrecognition.h"
+#include "model/textrecognition.h"
 #include "macro/args.h"
 #include "macro/builtins.h"
 #include "macro/convert.h"

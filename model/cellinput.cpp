@@ -7,9 +7,9 @@
 // parentheses and a date that begins with a month name.
 #include "model/cellinput.h"
 
-#include "formula/lexer_number.h"
+#include "model/lexer_number.h"
 #include "formula/syntaxcheck.h"
-#include "formula/textrecognition.h"
+#include "model/textrecognition.h"
 #include "foundation/locale.h"
 #include "model/cellvalue.h"
 #include "platform/wcrt.h"

@@ -8,8 +8,8 @@
 #include "foundation/locale.h"
 #include "foundation/memory.h"
 #include "foundation/numcompare.h"
-#include "formula/lexer_number.h"
-#include "formula/textrecognition.h"
+#include "model/lexer_number.h"
+#include "model/textrecognition.h"
 #include "platform/codepage.h"
 #include "platform/wcrt.h"
 

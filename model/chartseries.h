@@ -4,7 +4,7 @@
 #pragma once
 
 #include "foundation/font.h"
-#include "formula/tokens.h"
+#include "model/tokens.h"
 #include "model/cellvalue.h"
 
 struct ChartSeries {

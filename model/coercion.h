@@ -7,7 +7,7 @@
 // Every failure is an error value in the converted value.
 #pragma once
 
-#include "formula/evaluator_context.h"
+#include "model/evaluator_context.h"
 #include "model/cellvalue.h"
 #include "model/sheetgrid.h"
 

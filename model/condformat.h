@@ -4,7 +4,7 @@
 
 #include "foundation/arealist.h"
 #include "foundation/growarray.h"
-#include "formula/tokens.h"
+#include "model/tokens.h"
 
 // The differential format of a rule: presence flags followed by values; a
 // part whose flag is 0 leaves the cell's own format alone.

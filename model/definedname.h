@@ -7,7 +7,7 @@
 
 #include "foundation/area.h"
 #include "foundation/growarray.h"
-#include "formula/tokens.h"
+#include "model/tokens.h"
 
 enum : u32 {
     NameHidden = 1,

@@ -13,7 +13,7 @@
 
 #include "foundation/arrays.h"
 #include "foundation/growarray.h"
-#include "formula/tokens.h"
+#include "model/tokens.h"
 
 struct ExternSheet {
     i32 book;

@@ -5,7 +5,7 @@
 
 #include "foundation/area.h"
 #include "foundation/growarray.h"
-#include "formula/tokens.h"
+#include "model/tokens.h"
 #include "model/cellvalue.h"
 
 // One array formula of a SheetGrid; the cells inside its area find it by

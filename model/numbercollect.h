@@ -3,7 +3,7 @@
 #pragma once
 
 #include "foundation/arrays.h"
-#include "formula/evaluator_context.h"
+#include "model/evaluator_context.h"
 #include "model/cellvalue.h"
 
 struct NumberCollector {

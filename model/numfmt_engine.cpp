@@ -18,7 +18,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "formula/lexer_number.h"
+#include "model/lexer_number.h"
 #include "foundation/buffers.h"
 #include "foundation/dates.h"
 #include "foundation/locale.h"

@@ -3,7 +3,7 @@
 // of a code and the Format Cells category of a code.
 #include <cstring>
 
-#include "formula/lexer_number.h"
+#include "model/lexer_number.h"
 #include "foundation/buffers.h"
 #include "foundation/locale.h"
 #include "foundation/memory.h"

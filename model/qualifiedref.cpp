@@ -6,7 +6,7 @@
 #include <cstring>
 #include <string>
 
-#include "formula/lexer_number.h"
+#include "model/lexer_number.h"
 #include "model/reftext.h"
 #include "model/workbook.h"
 #include "platform/codepage.h"

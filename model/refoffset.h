@@ -5,7 +5,7 @@
 #pragma once
 
 #include "foundation/area.h"
-#include "formula/tokens.h"
+#include "model/tokens.h"
 
 enum : i32 {
     OffsetCopy = 2,       // relative parts move, absolute parts stay

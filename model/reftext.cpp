@@ -1,7 +1,7 @@
 // Reference text: A1 and R1C1 writers and readers, qualifiers, encoded paths.
 #include "model/reftext.h"
 
-#include "formula/lexer_number.h"
+#include "model/lexer_number.h"
 #include "model/cellvalue.h"
 #include "model/qualifiedref.h"
 #include "model/workbook.h"

@@ -4,7 +4,7 @@
 
 #include "foundation/area.h"
 #include "foundation/growarray.h"
-#include "formula/tokens.h"
+#include "model/tokens.h"
 #include "model/cellvalue.h"
 
 struct Cell;

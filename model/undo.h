@@ -10,7 +10,7 @@
 #include "foundation/arrays.h"
 #include "foundation/growarray.h"
 #include "foundation/records.h"
-#include "formula/tokens.h"
+#include "model/tokens.h"
 #include "model/cell.h"
 #include "model/columnruns.h"
 #include "model/sheetgrid.h"

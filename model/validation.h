@@ -3,7 +3,7 @@
 #pragma once
 
 #include "foundation/arealist.h"
-#include "formula/tokens.h"
+#include "model/tokens.h"
 
 enum : u32 {
     ValidateAny = 0,

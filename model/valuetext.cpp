@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "formula/formulatext.h"
-#include "formula/lexer_number.h"
+#include "model/lexer_number.h"
 #include "foundation/locale.h"
 #include "model/numfmt.h"
 #include "model/numfmt_internal.h"

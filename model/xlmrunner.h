@@ -4,8 +4,8 @@
 #pragma once
 
 #include "foundation/area.h"
-#include "formula/evaluator_context.h"
-#include "formula/tokens.h"
+#include "model/evaluator_context.h"
+#include "model/tokens.h"
 #include "model/cellvalue.h"
 
 // Runs the ON.SHEET macro registered for the current workbook's active

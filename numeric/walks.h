@@ -4,7 +4,7 @@
 // arithmetic itself is in fitting.h and statistics.h.
 #pragma once
 
-#include "formula/evaluator_context.h"
+#include "model/evaluator_context.h"
 #include "foundation/area.h"
 #include "model/cellvalue.h"
 #include "model/numbercollect.h"

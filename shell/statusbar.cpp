@@ -5,7 +5,7 @@
 
 #include "foundation/memory.h"
 #include "foundation/shellservices.h"
-#include "formula/lexer_number.h"
+#include "model/lexer_number.h"
 #include "formula/recalc.h"
 #include "grid/gdiprims.h"
 #include "model/appoptions.h"

@@ -4,7 +4,7 @@
 #include <cstring>
 
 #include "formats/ooxml/xlsxread.h"
-#include "formula/lexer_number.h"
+#include "model/lexer_number.h"
 #include "formula/tokenscan.h"
 #include "foundation/memory.h"
 #include "model/sheetlists.h"

@@ -25,7 +25,7 @@
 #include "foundation/arrays.h"
 #include "foundation/growarray.h"
 #include "foundation/richtext.h"
-#include "formula/tokens.h"
+#include "model/tokens.h"
 #include "package/xmlreader.h"
 #include "package/ziparchive.h"
 

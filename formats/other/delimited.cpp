@@ -10,7 +10,7 @@
 #include "foundation/shellservices.h"
 #include "foundation/textfile.h"
 #include "formula/compiler.h"
-#include "formula/lexer_number.h"
+#include "model/lexer_number.h"
 #include "formula/recalc.h"
 #include "formula/tokenscan.h"
 #include "model/cellinput.h"

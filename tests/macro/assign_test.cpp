@@ -2,7 +2,7 @@
 // range writes.
 #include "macro/assign.h"
 
-#include "formula/textrecognition.h"
+#include "model/textrecognition.h"
 #include "foundation/locale.h"
 #include "macro/convert.h"
 #include "macro/objects_access.h"

@@ -4,7 +4,7 @@
 #include "entry_fixture.h"
 
 #include "formula/compiler.h"
-#include "formula/tokens.h"
+#include "model/tokens.h"
 #include "foundation/buffers.h"
 #include "foundation/locale.h"
 #include "model/sheet.h"

@@ -5,9 +5,9 @@
 // month and the day then follows from the shape of the text and the
 // locale's date order.  Two-digit years 0-29 are 2000-2029, 30-99 are
 // 1930-1999.
-#include "formula/textrecognition.h"
+#include "model/textrecognition.h"
 
-#include "formula/lexer_number.h"
+#include "model/lexer_number.h"
 #include "foundation/dates.h"
 #include "foundation/locale.h"
 #include "model/numfmt.h"

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <string>
 
-#include "formula/lexer_number.h"
+#include "model/lexer_number.h"
 #include "foundation/locale.h"
 #include "platform/utf8.h"
 #include "platform/wcrt.h"

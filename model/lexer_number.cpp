@@ -5,7 +5,7 @@
 // gathered as one exact integer and scaled by a power of ten once, so that a
 // typed decimal becomes the double nearest to it (0.7 typed is the 0.7 of
 // the compiler, not a sum of tenths and hundredths).
-#include "formula/lexer_number.h"
+#include "model/lexer_number.h"
 
 #include <cmath>
 #include <cstdio>

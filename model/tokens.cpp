@@ -1,6 +1,6 @@
 // Token arrays: ownership, byte access, token stepping and the checks that
 // guard every token array read from a file.
-#include "formula/tokens.h"
+#include "model/tokens.h"
 
 #include <cstring>
 

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "formula/textrecognition.h"
+#include "model/textrecognition.h"
 #include "foundation/dates.h"
 #include "foundation/locale.h"
 #include "model/numfmt.h"

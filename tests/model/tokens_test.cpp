@@ -1,6 +1,6 @@
 // Token arrays: sizes of every token, stepping, accessors and the checks of
 // token bytes from outside.
-#include "formula/tokens.h"
+#include "model/tokens.h"
 
 #include <gtest/gtest.h>
 
