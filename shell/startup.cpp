@@ -33,6 +33,7 @@
 #include "shell/settings.h"
 #include "shell/shell.h"
 #include "shell/statusbar.h"
+#include "shell/tables.h"
 
 HINSTANCE AppInstance = nullptr;
 HWND FormulaBarEdit = nullptr;
@@ -244,6 +245,7 @@ void SaveStateOnExit() {
 int GridmoorMain(const char16_t* commandLine) {
     // A running instance takes the command line and comes to the front.
     if (InstanceStartOrForward(kProductName, commandLine != nullptr ? commandLine : u"") == 1) return 0;
+    InstallProgramTables();
     if (RegisterWindowClasses() != 0) return 1;
     CreateMainWindow();
     if (MainWindow == nullptr) return 16;

@@ -15,6 +15,7 @@
 #include "platform/testhooks.h"
 #include "platform/window.h"
 #include "shell/shell.h"
+#include "shell/tables.h"
 
 // The window system and the registry only: the test starts the program
 // itself, with StartProgram or by hand.
@@ -39,6 +40,7 @@ struct ProgramSession : ::testing::Test {
     // Registers the classes, creates the main window and opens the first
     // workbook, as the program does when it starts.
     void StartProgram() {
+        InstallProgramTables();
         ASSERT_EQ(RegisterWindowClasses(), 0);
         CreateMainWindow();
         ASSERT_NE(MainWindow, nullptr);

@@ -1,0 +1,72 @@
+// The macro language as the layers below it see it: the workbook and sheet
+// events, running a macro or an event procedure, the Function procedures
+// that formulas call, and compiling and freeing a workbook's project.
+//
+// The model, the formula engine, the grid and the readers raise events and
+// free macro projects without linking the macro language: they call through
+// this table, which the shell fills at start-up (shell/tables.cpp) with the
+// macro language's entry points.  Until then every entry behaves as a
+// program without macros: events do nothing and cancel nothing, no Function
+// procedure is found, no macro runs, macros are not allowed.
+//
+// No entry is ever null: a table starts as MacroEventSink{} and its filler
+// replaces what it has.
+#pragma once
+
+#include "platform/wintypes.h"
+
+struct Area;
+struct CellValue;
+struct EvalContext;
+struct Hyperlink;
+struct Sheet;
+struct VbaProject;
+struct Workbook;
+
+struct MacroEventSink {
+    // Events.  The i32 results are the procedure's Cancel (1 cancels).
+    void (*FireWorkbookOpen)() = [] {};
+    i32 (*FireWorkbookBeforeClose)(Workbook* workbook) = [](Workbook*) { return 0; };
+    i32 (*FireWorkbookBeforeSave)(Workbook* workbook, i32 saveAsUi) = [](Workbook*, i32) { return 0; };
+    void (*FireWorkbookAfterSave)(Workbook* workbook, i32 success) = [](Workbook*, i32) {};
+    i32 (*FireWorkbookBeforePrint)(Workbook* workbook) = [](Workbook*) { return 0; };
+    void (*FireWorkbookNewSheet)(Workbook* workbook, Sheet* sheet) = [](Workbook*, Sheet*) {};
+    void (*FireSheetActivate)(Workbook* workbook, Sheet* sheet) = [](Workbook*, Sheet*) {};
+    void (*FireSheetDeactivate)(Workbook* workbook, Sheet* sheet) = [](Workbook*, Sheet*) {};
+    void (*FireSheetBeforeDelete)(Workbook* workbook, Sheet* sheet) = [](Workbook*, Sheet*) {};
+    i32 (*FireSheetBeforeDoubleClick)(Workbook* workbook, Sheet* sheet, i32 row, i32 column) =
+        [](Workbook*, Sheet*, i32, i32) { return 0; };
+    void (*FireSheetCalculate)(Workbook* workbook, Sheet* sheet) = [](Workbook*, Sheet*) {};
+    void (*FireSheetChange)(Workbook* workbook, Sheet* sheet, const Area* area) = [](Workbook*, Sheet*, const Area*) {};
+    void (*FireSheetFollowHyperlink)(Workbook* workbook, Sheet* sheet, Hyperlink* hyperlink) =
+        [](Workbook*, Sheet*, Hyperlink*) {};
+    void (*FireSheetSelectionChange)() = [] {};
+    void (*RunEventProcedure)(i32 book, const char16_t* moduleName, const char16_t* procedureName, i32 code,
+                              Workbook* workbook, Sheet* sheet, const Area* area, i32* cancel, i32 flag,
+                              Hyperlink* hyperlink) = [](i32, const char16_t*, const char16_t*, i32, Workbook*, Sheet*,
+                                                         const Area*, i32*, i32, Hyperlink*) {};
+
+    // Running macros.
+    i32 (*RunMacroByName)(HWND owner, i32 book, const char16_t* text, i32 showErrors, const CellValue* initial) =
+        [](HWND, i32, const char16_t*, i32, const CellValue*) { return 0; };
+    i32 (*MacrosAllowedForWorkbook)(i32 book) = [](i32) { return 0; };
+
+    // Function procedures called from formulas.
+    i32 (*FindFunctionProcedure)(i32 book, const char16_t* name, i32* moduleIndex, i32* procedureIndex) =
+        [](i32, const char16_t*, i32*, i32*) { return 0; };
+    void (*CallFunctionProcedure)(CellValue* slots, i32 argc, CellValue* result, const EvalContext* ctx,
+                                  i32 moduleIndex, i32 procedureIndex) =
+        [](CellValue*, i32, CellValue*, const EvalContext*, i32, i32) {};
+
+    // A workbook's project.
+    void (*CompileWorkbookMacros)(i32 book) = [](i32) {};
+    void (*FreeVbaProject)(VbaProject** slot) = [](VbaProject**) {};
+};
+
+// The sink in force.  Read it as MacroEvents.Entry(...); replace it only
+// through InstallMacroEventSink.
+extern MacroEventSink MacroEvents;
+
+void InstallMacroEventSink(const MacroEventSink& sink);
+// Back to the defaults of a program without macros (tests).
+void ResetMacroEventSink();

@@ -1,0 +1,78 @@
+// The host table: what the layers below the window ask of the window, the
+// grid view, the editing commands and the shell.
+//
+// The model, the formula engine, the function bodies, the readers and the
+// macro language hold data and compute; they never paint, lay out windows or
+// show boxes.  Where one of them must tell the view that something changed
+// (the formula bar is stale, the save button is now live, a column width
+// was reset) it calls through this table.  The shell fills it at start-up
+// (shell/tables.cpp); until then, and in tests that install nothing, every
+// entry is a no-op that answers 0, so the data layers run on their own.
+//
+// Invariants:
+//   1. No entry is ever null: a table starts as AppHost{} (all no-ops) and
+//      its filler replaces the entries it has; nobody stores a null.
+//   2. Entries are called on the UI thread only.
+//   3. An entry never re-enters the caller's layer while that layer holds
+//      a half-built record: callers finish their change first, then notify.
+#pragma once
+
+#include "platform/wintypes.h"
+
+struct Area;
+struct Cell;
+
+struct AppHost {
+    // The main window and its bars (shell).
+    void (*LayoutMainWindow)() = [] {};
+    void (*UpdateFormulaBar)() = [] {};
+    void (*SetFormulaBarText)(const char16_t* text) = [](const char16_t*) {};
+    void (*HideEditCaret)(i32 hide) = [](i32) {};
+    void (*EnableSaveButton)() = [] {};
+    void (*DisableSaveButton)() = [] {};
+    void (*EnableUndoButton)() = [] {};
+    void (*UpdatePasteButton)() = [] {};
+    void (*UpdateColorButtons)() = [] {};
+    void (*UpdateEndModeIndicator)() = [] {};
+    void (*ShowSheetListMenu)(POINT at) = [](POINT) {};
+    void (*InvalidateSheetTabs)() = [] {};
+    void (*EditUndo)() = [] {};
+    void (*GetTemplatesFolder)(HWND owner, char16_t* buffer, i32 folder) = [](HWND, char16_t* buffer, i32) {
+        if (buffer != nullptr) buffer[0] = 0;
+    };
+    void (*RefillMacroModuleList)(HWND dialog, const char16_t* select) = [](HWND, const char16_t*) {};
+
+    // The grid view (grid).
+    void (*ComputeDefaultColumnWidth)() = [] {};
+    void (*SetActiveSheetTopRow)(i32 row) = [](i32) {};
+    void (*SetActiveSheetLeftColumn)(i32 column) = [](i32) {};
+    void (*InvalidateArea)(const Area* area, i32 widen) = [](const Area*, i32) {};
+    void (*InvalidateGridRect)() = [] {};
+    void (*MarkScrollRangesDirty)() = [] {};
+    void (*RelayoutObjects)(i32 book, i32 sheet) = [](i32, i32) {};
+    // Sheet geometry in pixels for the drawing layer's anchors.
+    i32 (*ColumnToX)(i32 book, i32 sheet, i32 column, i32 fraction) = [](i32, i32, i32, i32) { return 0; };
+    i32 (*RowToY)(i32 book, i32 sheet, i32 row, i32 fraction) = [](i32, i32, i32, i32) { return 0; };
+    i32 (*ColumnWidthPixels100)(i32 book, i32 sheet, i32 column) = [](i32, i32, i32) { return 0; };
+    i32 (*RowHeightPixels100)(i32 book, i32 sheet, i32 row) = [](i32, i32, i32) { return 0; };
+    void (*MeasureTahomaText)(RECT* out, const char16_t* text) = [](RECT* out, const char16_t*) {
+        if (out != nullptr) *out = RECT{};
+    };
+
+    // Cell entry and the editing commands (editing).
+    void (*CancelCellEdit)() = [] {};
+    void (*InsertPointModeReference)() = [] {};
+    void (*AdjustClipboardSnapshotBook)(i32 closedBook) = [](i32) {};
+    void (*StoreCell)(i32 book, i32 sheet, const Cell* source, i32 recalc, i32 fitRow) =
+        [](i32, i32, const Cell*, i32, i32) {};
+    void (*RecalcAfterCellStore)(i32 book, i32 sheet, const Cell* cell) = [](i32, i32, const Cell*) {};
+};
+
+// The table in force.  Read it as Host.Entry(...); replace it only through
+// InstallAppHost.
+extern AppHost Host;
+
+// Installs a table built from AppHost{}.
+void InstallAppHost(const AppHost& table);
+// Back to the no-op defaults (tests call this between cases).
+void ResetAppHost();
