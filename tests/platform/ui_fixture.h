@@ -2,7 +2,7 @@
 // registered, and helpers for scripted dialogs.
 #pragma once
 
-#include "resources/test_dialogs.h"
+#include "tests/platform/test_dialogs.h"
 #include "tests/platform/win_fixture.h"
 
 #include "platform/control.h"

@@ -49,7 +49,9 @@ TEST(DeflateToHeap, RawDeflateInflatesBack) {
                                    &packedLength);
         ASSERT_NE(result, nullptr);
         EXPECT_EQ(result, packed);
-        if (source.size() > 1000) EXPECT_LT(packedLength, source.size() / 4);
+        if (source.size() > 1000) {
+            EXPECT_LT(packedLength, source.size() / 4);
+        }
         // Raw inflate: no zlib header is expected.
         z_stream z{};
         ASSERT_EQ(inflateInit2(&z, -15), Z_OK);
