@@ -137,32 +137,33 @@ i32 GrowArrayCopyRecords(GrowArray<R*>* dst, const GrowArray<R*>* src, R* (*newR
     return 1;
 }
 
-// The operations every instance has.
+// The operations every instance has.  A list declared inside one file
+// uses only some of them, hence maybe_unused.
 #define GM_ARRAY_BASIC(Name, T)                                                                   \
     using Name = GrowArray<T>;                                                                    \
-    inline i32 Name##Reserve(Name* a, i32 n) { return GrowArrayReserve(a, n); }                   \
-    inline i32 Name##Append(Name* a, T v) { return GrowArrayAppend(a, v); }                       \
-    inline i32 Name##Insert(Name* a, i32 index, T v) { return GrowArrayInsert(a, index, v); }     \
-    inline T Name##Last(const Name* a) { return GrowArrayLast(a); }                               \
-    inline T Name##RemoveAt(Name* a, i32 index) { return GrowArrayRemoveAt(a, index); }           \
-    inline void Name##Swap(Name* a, Name* b) { GrowArraySwap(a, b); }
+    [[maybe_unused]] inline i32 Name##Reserve(Name* a, i32 n) { return GrowArrayReserve(a, n); }                   \
+    [[maybe_unused]] inline i32 Name##Append(Name* a, T v) { return GrowArrayAppend(a, v); }                       \
+    [[maybe_unused]] inline i32 Name##Insert(Name* a, i32 index, T v) { return GrowArrayInsert(a, index, v); }     \
+    [[maybe_unused]] inline T Name##Last(const Name* a) { return GrowArrayLast(a); }                               \
+    [[maybe_unused]] inline T Name##RemoveAt(Name* a, i32 index) { return GrowArrayRemoveAt(a, index); }           \
+    [[maybe_unused]] inline void Name##Swap(Name* a, Name* b) { GrowArraySwap(a, b); }
 
 // A list of inline values (or borrowed pointers): plain Clear, value Copy.
 #define GM_ARRAY_OF_VALUES(Name, T)                                                               \
     GM_ARRAY_BASIC(Name, T)                                                                       \
-    inline void Name##Clear(Name* a, i32 release) { GrowArrayClearPlain(a, release); }            \
-    inline i32 Name##Copy(Name* dst, const Name* src) { return GrowArrayCopyValues(dst, src); }
+    [[maybe_unused]] inline void Name##Clear(Name* a, i32 release) { GrowArrayClearPlain(a, release); }            \
+    [[maybe_unused]] inline i32 Name##Copy(Name* dst, const Name* src) { return GrowArrayCopyValues(dst, src); }
 
 // A list of borrowed pointers with Release (ColumnPropsRefArray ...).
 #define GM_ARRAY_OF_BORROWED(Name, T)                                                             \
     GM_ARRAY_BASIC(Name, T*)                                                                      \
-    inline void Name##Release(Name* a) { GrowArrayRelease(a); }
+    [[maybe_unused]] inline void Name##Release(Name* a) { GrowArrayRelease(a); }
 
 // A list that owns its records: Clear and Delete free them through FreeR.
 #define GM_ARRAY_OF_RECORDS(Name, R)                                                              \
     GM_ARRAY_BASIC(Name, R*)                                                                      \
-    inline void Name##Clear(Name* a, i32 release) { GrowArrayClearRecords<R>(a, release, Free##R); } \
-    inline void Name##Delete(Name* a, i32 index) {                                                \
+    [[maybe_unused]] inline void Name##Clear(Name* a, i32 release) { GrowArrayClearRecords<R>(a, release, Free##R); } \
+    [[maybe_unused]] inline void Name##Delete(Name* a, i32 index) {                                                \
         R* r = GrowArrayRemoveAt(a, index);                                                       \
         Free##R(&r);                                                                              \
     }
@@ -171,15 +172,15 @@ i32 GrowArrayCopyRecords(GrowArray<R*>* dst, const GrowArray<R*>* src, R* (*newR
 // (DefinedNameArray, SheetArray, WorkbookArray ...).
 #define GM_ARRAY_OF_RECORDS_PLAIN_CLEAR(Name, R)                                                  \
     GM_ARRAY_BASIC(Name, R*)                                                                      \
-    inline void Name##Clear(Name* a, i32 release) { GrowArrayClearPlain(a, release); }            \
-    inline void Name##Free(Name* a, i32 release) { GrowArrayClearRecords<R>(a, release, Free##R); } \
-    inline void Name##Delete(Name* a, i32 index) {                                                \
+    [[maybe_unused]] inline void Name##Clear(Name* a, i32 release) { GrowArrayClearPlain(a, release); }            \
+    [[maybe_unused]] inline void Name##Free(Name* a, i32 release) { GrowArrayClearRecords<R>(a, release, Free##R); } \
+    [[maybe_unused]] inline void Name##Delete(Name* a, i32 index) {                                                \
         R* r = GrowArrayRemoveAt(a, index);                                                       \
         Free##R(&r);                                                                              \
     }
 
 // Deep Copy of a record list through NewR and CopyR.
 #define GM_ARRAY_RECORD_COPY(Name, R)                                                             \
-    inline i32 Name##Copy(Name* dst, const Name* src) {                                           \
+    [[maybe_unused]] inline i32 Name##Copy(Name* dst, const Name* src) {                                           \
         return GrowArrayCopyRecords<R>(dst, src, New##R, Copy##R, Free##R);                       \
     }
