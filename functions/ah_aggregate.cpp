@@ -5,7 +5,7 @@
 #include "foundation/arrays.h"
 #include "functions/ah_args.h"
 #include "functions/ah_bodies.h"
-#include "numeric/walks.h"
+#include "functions/walks.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "model/externsheets.h"
 #include "model/qualifiedref.h"
 #include "model/valuetext.h"
-#include "numeric/walks.h"
+#include "functions/walks.h"
 #include "platform/wcrt.h"
 
 namespace {

@@ -4,6 +4,7 @@
 
 #include "functions/ah_args.h"
 #include "functions/ah_bodies.h"
+#include "functions/cellresults.h"
 #include "numeric/bessel.h"
 #include "numeric/distributions.h"
 #include "numeric/gammabeta.h"

@@ -7,7 +7,7 @@
 #include "functions/ah_args.h"
 #include "functions/ah_bodies.h"
 #include "numeric/statistics.h"
-#include "numeric/walks.h"
+#include "functions/walks.h"
 
 void FnERROR_TYPE(CellValue* args, i32 argc, CellValue* result, const EvalContext*) {
     if (argc < 1 || args[0].tag != ValError) return SetErrNA(result);

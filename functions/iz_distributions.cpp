@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "foundation/numcompare.h"
+#include "functions/cellresults.h"
 #include "functions/frame.h"
 #include "functions/iz_bodies.h"
 #include "model/coercion.h"

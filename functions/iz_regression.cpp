@@ -7,7 +7,7 @@
 #include "model/coercion.h"
 #include "model/externsheets.h"
 #include "model/sheetgrid.h"
-#include "numeric/walks.h"
+#include "functions/walks.h"
 
 namespace {
 

@@ -4,6 +4,7 @@
 
 #include "foundation/arrays.h"
 #include "foundation/dates.h"
+#include "functions/cellresults.h"
 #include "functions/frame.h"
 #include "functions/iz_bodies.h"
 #include "model/coercion.h"

@@ -12,8 +12,3 @@ void FnSUMX2MY2(CellValue* args, i32 argc, CellValue* result, const EvalContext*
 void FnSUMX2PY2(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx);
 void FnSUMXMY2(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx);
 void FnSUMPRODUCT(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx);
-
-// The SUM attribute of a formula: the one value v becomes its sum (an area
-// cut to the used rows of its sheet, a reference list summed over its
-// sheets; the first error met is the result).
-void SumOneValue(CellValue* v, const EvalContext* ctx);
