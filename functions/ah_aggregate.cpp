@@ -4,7 +4,7 @@
 
 #include "foundation/arrays.h"
 #include "functions/ah_args.h"
-#include "functions/ah_bodies.h"
+#include "functions/bodies.h"
 #include "functions/walks.h"
 
 namespace {

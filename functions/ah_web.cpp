@@ -6,7 +6,7 @@
 #include "foundation/shellservices.h"
 #include "formula/recalc.h"
 #include "functions/ah_args.h"
-#include "functions/ah_bodies.h"
+#include "functions/bodies.h"
 #include "model/cell.h"
 #include "model/host.h"
 #include "model/sheet.h"

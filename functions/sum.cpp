@@ -1,4 +1,4 @@
-#include "functions/sum.h"
+#include "functions/bodies.h"
 
 #include "foundation/arrays.h"
 #include "functions/frame.h"
