@@ -1,8 +1,9 @@
-// The function list: within each id space its numbers ascend (the
-// descriptor look-ups search them), and its English names are the names the
-// English block of the name tables gives each number.
+// The function list and the name blocks made from it: within each id space
+// the numbers ascend (the descriptor look-ups search them), and the
+// committed name blocks are what the generator makes of the lists.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 
 #include "formula/catalogue.h"
@@ -25,34 +26,18 @@ const ListedFunction kListed[] = {
 #include "formula/functionlist.inc"
 };
 
-std::string Narrow(const char16_t* s) {
-    std::string out;
-    for (; s != nullptr && *s != 0; ++s) out += char(*s);
-    return out;
-}
-
-// The English name of (space, id): the row of the English block that
-// carries the number.
-std::string EnglishName(i32 space, u32 id) {
-    const FunctionNameEntry* block = space == 0 ? FunctionNames : space == 1 ? AddinFunctionNames : NewerFunctionNames;
-    const i32 count = space == 0 ? kFunctionDescriptorCount : space == 1 ? kAddinFunctionCount : kNewerFunctionCount;
-    for (i32 i = 0; i < count; ++i)
-        if (block[i].id == id) return Narrow(block[i].name);
-    return "(none)";
-}
-
-TEST(FunctionList, NumbersAscendAndEnglishNamesMatchTheNameTables) {
+TEST(FunctionList, NumbersAscendWithinEachIdSpace) {
     i64 last[3] = {-1, -1, -1};
     for (const ListedFunction& f : kListed) {
         EXPECT_LT(last[f.space], i64(f.id)) << f.name;
         last[f.space] = f.id;
-        EXPECT_EQ(f.name, EnglishName(f.space, f.id));
-        EXPECT_GE(f.space == 0   ? FindFunctionDescriptor(f.id)
-                  : f.space == 1 ? FindAddinDescriptor(f.id)
-                                 : FindNewerFunctionById(f.id),
-                  0)
-            << f.name;
     }
+}
+
+TEST(FunctionList, NameBlocksAreWhatTheGeneratorMakes) {
+    if (std::system("python3 --version >/dev/null 2>&1") != 0) GTEST_SKIP() << "no python3";
+    const std::string command = std::string("python3 ") + GM_SOURCE_DIR + "/scripts/make_function_names.py --check";
+    EXPECT_EQ(0, std::system(command.c_str()));
 }
 
 }  // namespace
