@@ -4,7 +4,6 @@
 
 #include "foundation/memory.h"
 #include "foundation/shellservices.h"
-#include "formula/recalc.h"
 #include "functions/ah_args.h"
 #include "functions/bodies.h"
 #include "model/cell.h"
