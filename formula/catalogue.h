@@ -37,9 +37,22 @@ struct FunctionNameEntry {
 };
 
 constexpr i32 kFunctionLanguageCount = 25;
-constexpr i32 kFunctionDescriptorCount = 979;
-constexpr i32 kAddinFunctionCount = 112;
-constexpr i32 kNewerFunctionCount = 155;
+// The rows of each id space in the function list.
+constexpr i32 kFunctionDescriptorCount = 0
+#define GM_BUILTIN(id, name, classes, word, body) +1
+#define GM_BUILTIN_UNBUILT(id, name, classes, word) +1
+#include "formula/functionlist.inc"
+    ;
+constexpr i32 kAddinFunctionCount = 0
+#define GM_ADDIN(id, name, classes, word, body) +1
+#define GM_ADDIN_UNBUILT(id, name, classes, word) +1
+#include "formula/functionlist.inc"
+    ;
+constexpr i32 kNewerFunctionCount = 0
+#define GM_NEWER(id, name, classes, word, body) +1
+#define GM_NEWER_UNBUILT(id, name, classes, word) +1
+#include "formula/functionlist.inc"
+    ;
 constexpr i32 kFunctionCategoryCount = 14;
 
 constexpr u32 kMacroCommandBase = 0x8000;

@@ -1,9 +1,11 @@
-// The function names of the 25 interface languages.  Each table holds one
-// block per language (English first, in the order of CurrentLanguage); a
-// block has one row for every descriptor and is sorted by name in the order
-// of _wcsicmp, which the binary searches in catalogue.cpp rely on.  Names
-// not translated for a language are the English ones.  Hints are English in
-// every block.
+// The function names of the 25 interface languages, written by
+// scripts/make_function_names.py from formula/functionlist.inc and the lists
+// in formula/functionnames/; change those and run the script.  Each table
+// holds one block per language (English first, in the order of
+// CurrentLanguage); a block has one row for every descriptor and is sorted
+// by name in the order of _wcsicmp, which the binary searches in
+// catalogue.cpp rely on.  Names not translated for a language are the
+// English ones.  Hints are English in every block.
 #include "formula/catalogue.h"
 
 namespace {

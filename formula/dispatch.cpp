@@ -2,13 +2,12 @@
 
 #include "foundation/memory.h"
 #include "formula/catalogue.h"
-#include "functions/bodytable.h"
 #include "model/coercion.h"
 #include "model/workbook.h"
 
 namespace {
 
-// Row index + 1 in FunctionBodyTable by number, per id space; 0 for a
+// Row index + 1 in the registered rows by number, per id space; 0 for a
 // number without a row.
 struct BodyIndex {
     u16 builtin[0xA000];
@@ -16,31 +15,29 @@ struct BodyIndex {
     u16 newer[641];
 };
 
-const BodyIndex* Index() {
-    static BodyIndex* index = [] {
-        BodyIndex* ix = nullptr;
-        if (!AllocZeroed(&ix, sizeof(BodyIndex))) return ix;
-        for (i32 i = 0; i < FunctionBodyTableCount; ++i) {
-            const FunctionBodyRow* r = &FunctionBodyTable[i];
-            u16* slot = nullptr;
-            if (r->space == FunctionSpaceBuiltin && r->id < 0xA000) slot = &ix->builtin[r->id];
-            else if (r->space == FunctionSpaceAddin && r->id <= u32(kAddinFunctionCount)) slot = &ix->addin[r->id];
-            else if (r->space == FunctionSpaceNewer && r->id < 641) slot = &ix->newer[r->id];
-            if (slot != nullptr && *slot == 0) *slot = u16(i + 1);
-        }
-        return ix;
-    }();
-    return index;
+std::span<const FunctionBodyRow> BodyRows;
+BodyIndex* Index = nullptr;
+
+// The slot of (space, id) in the index, or null for a number outside it.
+u16* IndexSlot(BodyIndex* ix, i32 space, u32 id) {
+    if (space == FunctionSpaceBuiltin && id < 0xA000) return &ix->builtin[id];
+    if (space == FunctionSpaceAddin && id <= u32(kAddinFunctionCount)) return &ix->addin[id];
+    if (space == FunctionSpaceNewer && id < 641) return &ix->newer[id];
+    return nullptr;
 }
 
 const FunctionBodyRow* FindRow(i32 space, u32 id) {
-    const BodyIndex* ix = Index();
-    if (ix == nullptr) return nullptr;
-    u16 k = 0;
-    if (space == FunctionSpaceBuiltin && id < 0xA000) k = ix->builtin[id];
-    else if (space == FunctionSpaceAddin && id <= u32(kAddinFunctionCount)) k = ix->addin[id];
-    else if (space == FunctionSpaceNewer && id < 641) k = ix->newer[id];
-    return k != 0 ? &FunctionBodyTable[k - 1] : nullptr;
+    if (Index == nullptr) return nullptr;
+    const u16* slot = IndexSlot(Index, space, id);
+    return slot != nullptr && *slot != 0 ? &BodyRows[*slot - 1] : nullptr;
+}
+
+// A number that the catalogue of its id space carries.
+i32 IsCatalogued(i32 space, u32 id) {
+    if (space == FunctionSpaceBuiltin) return FindFunctionDescriptor(id) >= 0;
+    if (space == FunctionSpaceAddin) return FindAddinDescriptor(id) >= 0;
+    if (space == FunctionSpaceNewer) return FindNewerFunctionById(id) >= 0;
+    return 0;
 }
 
 // Stands for the editing commands' MarkCallingCellVolatile until they
@@ -60,6 +57,16 @@ i32 IsLiftedLetter(const char* classes, i32 n, i32 i) {
 
 }  // namespace
 
+void RegisterFunctionBodies(std::span<const FunctionBodyRow> rows) {
+    if (Index == nullptr && !AllocZeroed(&Index, sizeof(BodyIndex))) return;
+    memset(Index, 0, sizeof(BodyIndex));
+    BodyRows = rows;
+    for (size_t i = 0; i < rows.size() && i < 0xFFFF; ++i) {
+        u16* slot = IndexSlot(Index, rows[i].space, rows[i].id);
+        if (slot != nullptr && *slot == 0) *slot = u16(i + 1);
+    }
+}
+
 FunctionBody FindFunctionBody(i32 space, u32 id) {
     const FunctionBodyRow* r = FindRow(space, id);
     return r != nullptr ? r->body : nullptr;
@@ -67,8 +74,8 @@ FunctionBody FindFunctionBody(i32 space, u32 id) {
 
 void DispatchBuiltinFunction(i32 space, u32 id, CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
     const FunctionBodyRow* r = FindRow(space, id);
-    if (r == nullptr) return;
-    if (r->body == nullptr) {
+    if (r == nullptr && !IsCatalogued(space, id)) return;
+    if (r == nullptr || r->body == nullptr) {
         SetErrName(result);
         return;
     }

@@ -6,6 +6,7 @@
 #include "formula/xlmstack.h"
 #include "foundation/locale.h"
 #include "model/coercion.h"
+#include "model/eventsink.h"
 #include "model/externref.h"
 #include "model/externsheets.h"
 #include "model/formularecords.h"
@@ -13,13 +14,6 @@
 #include "model/xlmrunner.h"
 #include "model/workbook.h"
 #include "platform/wcrt.h"
-
-// Function procedures of the macro language, which the formula engine does
-// not link by itself: a program without the language has none.
-i32 FindFunctionProcedure(i32 book, const char16_t* name, i32* moduleIndex, i32* procedureIndex)
-    __attribute__((weak));
-void CallFunctionProcedure(CellValue* slots, i32 argc, CellValue* result, const EvalContext* ctx, i32 moduleIndex,
-                           i32 procedureIndex) __attribute__((weak));
 
 DefinedName* ResolveNameScope(const DefinedNameArray* names, u32 number, i32 sheet) {
     if (names == nullptr || number == 0 || number > u32(names->count)) return nullptr;
@@ -103,10 +97,10 @@ void EvalNameToken(CellValue* v, u32 number, u8 id, const EvalContext* ctx) {
         // names without a formula: the marker names the module and the
         // procedure for the function token.
         i32 module = -1, procedure = -1;
-        if (n != nullptr && (id & 0x60) == TokClassRef && IsMacroFunctionName(n) && FindFunctionProcedure != nullptr) {
+        if (n != nullptr && (id & 0x60) == TokClassRef && IsMacroFunctionName(n)) {
             StrBuf buffer{};
             const char16_t* text = BuiltinNameText(n->name, &buffer, CurrentLanguage);
-            i32 found = FindFunctionProcedure(ctx->workbook, text, &module, &procedure);
+            i32 found = MacroEvents.FindFunctionProcedure(ctx->workbook, text, &module, &procedure);
             StrBufClear(&buffer, 1);
             if (found) {
                 SetEmptyRefList(v, u32(-3));
@@ -357,8 +351,8 @@ void CallByName(CellValue* slots, i32 argc, CellValue* result, const EvalContext
     if (slots[0].tag == ValRefList && slots[0].refs->externSheet == u32(-3)) {
         // A function procedure of the macro language.
         const AreaArray* areas = &slots[0].refs->areas;
-        if (areas->count > 0 && CallFunctionProcedure != nullptr)
-            CallFunctionProcedure(slots, argc, result, ctx, areas->data[0]->firstRow, areas->data[0]->lastRow);
+        if (areas->count > 0)
+            MacroEvents.CallFunctionProcedure(slots, argc, result, ctx, areas->data[0]->firstRow, areas->data[0]->lastRow);
         return;
     }
     CallMacroSheetFunction(slots, argc, result, ctx);

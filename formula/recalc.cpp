@@ -5,12 +5,12 @@
 #include "formula/evaluator.h"
 #include "formula/tokenscan.h"
 #include "model/coercion.h"
+#include "model/eventsink.h"
 #include "model/externsheets.h"
 #include "model/workbookopen.h"
 #include "model/workbook.h"
 
 i64 RecalcEvaluatedCount = 0;
-void (*FireSheetCalculateHook)(i32 book, i32 sheet) = nullptr;
 
 // The stack holds its entries by value, so that a push allocates nothing
 // once the storage has grown.
@@ -627,7 +627,10 @@ static void RecalcAllCells(u32 fireEvents, i32 allMarked) {
         }
     }
     CalculatedSheets = outer;
-    if (fireEvents && FireSheetCalculateHook != nullptr)
-        for (i32 i = 0; i < notify.count; ++i) FireSheetCalculateHook(notify.data[i].row, notify.data[i].column);
+    if (fireEvents)
+        for (i32 i = 0; i < notify.count; ++i) {
+            i32 book = notify.data[i].row, sheet = notify.data[i].column;
+            MacroEvents.FireSheetCalculate(BookAt(book), SheetAt(book, sheet));
+        }
     GrowArrayClearPlain(&notify, 1);
 }

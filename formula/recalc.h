@@ -52,7 +52,3 @@ void CalculateAllWorkbooks(u32 fireEvents);
 // How many cells the last RecalcAll evaluated (for the tests and the
 // benchmarks).
 extern i64 RecalcEvaluatedCount;
-
-// The calculate events of a sheet, raised after a recalculation; set by the
-// macro language.  Null: no events.
-extern void (*FireSheetCalculateHook)(i32 book, i32 sheet);

@@ -4,8 +4,8 @@
 
 #include "foundation/arrays.h"
 #include "functions/ah_args.h"
-#include "functions/ah_bodies.h"
-#include "numeric/walks.h"
+#include "functions/bodies.h"
+#include "functions/walks.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 
 #include "foundation/numcompare.h"
 #include "functions/ah_args.h"
-#include "functions/ah_bodies.h"
+#include "functions/bodies.h"
 #include "functions/iz_criterion.h"
 #include "platform/wcrt.h"
 

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "functions/ah_args.h"
-#include "functions/ah_bodies.h"
+#include "functions/bodies.h"
 #include "platform/wcrt.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include "foundation/locale.h"
 #include "formula/recalc.h"
 #include "functions/ah_args.h"
-#include "functions/ah_bodies.h"
+#include "functions/bodies.h"
 #include "model/columnruns.h"
 #include "model/externsheets.h"
 #include "model/numfmt.h"

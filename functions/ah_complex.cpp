@@ -8,7 +8,7 @@
 #include "foundation/locale.h"
 #include "foundation/numcompare.h"
 #include "functions/ah_args.h"
-#include "functions/ah_bodies.h"
+#include "functions/bodies.h"
 #include "platform/wcrt.h"
 
 // ---- Complex texts ----

@@ -1,6 +1,6 @@
 // COUNTIF, COUNTIFS, AVERAGEIF and AVERAGEIFS.
 #include "functions/ah_args.h"
-#include "functions/ah_bodies.h"
+#include "functions/bodies.h"
 #include "functions/ah_refs.h"
 #include "functions/iz_criterion.h"
 #include "model/qualifiedref.h"

@@ -4,12 +4,12 @@
 #include <cmath>
 
 #include "functions/ah_args.h"
-#include "functions/ah_bodies.h"
+#include "functions/bodies.h"
 #include "functions/iz_criterion.h"
 #include "model/externsheets.h"
 #include "model/qualifiedref.h"
 #include "model/valuetext.h"
-#include "numeric/walks.h"
+#include "functions/walks.h"
 #include "platform/wcrt.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include "foundation/dates.h"
 #include "model/textrecognition.h"
 #include "functions/ah_args.h"
-#include "functions/ah_bodies.h"
+#include "functions/bodies.h"
 #include "model/workbook.h"
 #include "numeric/finance.h"
 #include "platform/wcrt.h"

@@ -3,7 +3,8 @@
 #include <cmath>
 
 #include "functions/ah_args.h"
-#include "functions/ah_bodies.h"
+#include "functions/bodies.h"
+#include "functions/cellresults.h"
 #include "numeric/bessel.h"
 #include "numeric/distributions.h"
 #include "numeric/gammabeta.h"

@@ -1,7 +1,7 @@
 // FILTERXML: the texts that a path selects in an XML text.
 #include "foundation/arrays.h"
 #include "functions/ah_args.h"
-#include "functions/ah_bodies.h"
+#include "functions/bodies.h"
 #include "package/xmltree.h"
 
 void FnFILTERXML(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {

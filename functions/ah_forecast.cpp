@@ -5,9 +5,9 @@
 #include "foundation/arrays.h"
 #include "foundation/dates.h"
 #include "functions/ah_args.h"
-#include "functions/ah_bodies.h"
+#include "functions/bodies.h"
 #include "numeric/statistics.h"
-#include "numeric/walks.h"
+#include "functions/walks.h"
 
 void FnERROR_TYPE(CellValue* args, i32 argc, CellValue* result, const EvalContext*) {
     if (argc < 1 || args[0].tag != ValError) return SetErrNA(result);

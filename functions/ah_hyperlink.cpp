@@ -2,7 +2,7 @@
 // kept in its sheet's hyperlink list.
 #include "foundation/memory.h"
 #include "functions/ah_args.h"
-#include "functions/ah_bodies.h"
+#include "functions/bodies.h"
 #include "model/sheetgrid.h"
 #include "model/sheetlists.h"
 #include "platform/wcrt.h"

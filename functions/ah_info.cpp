@@ -4,7 +4,7 @@
 #include "foundation/locale.h"
 #include "formula/formulatext.h"
 #include "functions/ah_args.h"
-#include "functions/ah_bodies.h"
+#include "functions/bodies.h"
 #include "model/externsheets.h"
 #include "model/sheet.h"
 #include "model/workbook.h"

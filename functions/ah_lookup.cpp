@@ -2,7 +2,7 @@
 #include "foundation/buffers.h"
 #include "foundation/numcompare.h"
 #include "functions/ah_args.h"
-#include "functions/ah_bodies.h"
+#include "functions/bodies.h"
 #include "functions/ah_refs.h"
 #include "functions/iz_criterion.h"
 #include "model/externsheets.h"

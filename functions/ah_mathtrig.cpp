@@ -2,7 +2,7 @@
 #include <cmath>
 
 #include "functions/ah_args.h"
-#include "functions/ah_bodies.h"
+#include "functions/bodies.h"
 
 namespace {
 

@@ -9,15 +9,12 @@
 #include "model/coercion.h"
 #include "model/definedname.h"
 #include "model/externsheets.h"
+#include "model/host.h"
 #include "model/sheet.h"
 #include "model/sheetgrid.h"
 #include "model/undo.h"
 #include "model/workbook.h"
 #include "platform/wcrt.h"
-
-// The grid's cell store (a copy of a scratch cell into the sheet); a
-// program without the grid stores through the cell array itself.
-void StoreCell(i32 book, i32 sheet, const Cell* source, i32 recalc, i32 fitRow) __attribute__((weak));
 
 namespace {
 
@@ -100,25 +97,8 @@ void StoreConstant(i32 book, i32 sheet, SheetGrid* g, i32 row, i32 col, const Ce
     scratch->column = u16(col);
     scratch->format = u32(GetCellFormatIndex(g, row, col));
     CopyValue(&scratch->value, value);
-    if (StoreCell != nullptr) {
-        StoreCell(book, sheet, scratch, 0, 0);
-        FreeCell(&scratch);
-        return;
-    }
-    i32 index = 0;
-    if (FindCellIndex(&g->cells, row, col, &index)) {
-        Cell* stored = g->cells.data[index];
-        ClearCell(stored);
-        CopyCell(stored, scratch);
-        stored->row = row;
-        stored->column = u16(col);
-        FreeCell(&scratch);
-        scratch = stored;
-    } else if (!CellArrayInsert(&g->cells, index, scratch)) {
-        FreeCell(&scratch);
-        return;
-    }
-    scratch->calcState = scratch->value.tag != ValEmpty ? CalcDone : CalcDisplayed;
+    Host.StoreCell(book, sheet, scratch, 0, 0);
+    FreeCell(&scratch);
 }
 
 i32 IsXlmMacroRunning() { return XlmCallStack.frames.count > 0 && IsXlmStackBit16Set(&XlmCallStack); }

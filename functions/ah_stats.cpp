@@ -3,7 +3,7 @@
 
 #include "foundation/arrays.h"
 #include "functions/ah_args.h"
-#include "functions/ah_bodies.h"
+#include "functions/bodies.h"
 #include "functions/ah_refs.h"
 #include "functions/ah_walk.h"
 #include "model/externsheets.h"

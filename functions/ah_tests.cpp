@@ -2,7 +2,7 @@
 #include <cmath>
 
 #include "functions/ah_args.h"
-#include "functions/ah_bodies.h"
+#include "functions/bodies.h"
 #include "functions/ah_refs.h"
 #include "numeric/distributions.h"
 

@@ -7,7 +7,7 @@
 #include "foundation/locale.h"
 #include "foundation/numcompare.h"
 #include "functions/ah_args.h"
-#include "functions/ah_bodies.h"
+#include "functions/bodies.h"
 #include "model/externsheets.h"
 #include "model/numfmt.h"
 #include "model/qualifiedref.h"

@@ -4,10 +4,10 @@
 
 #include "foundation/memory.h"
 #include "foundation/shellservices.h"
-#include "formula/recalc.h"
 #include "functions/ah_args.h"
-#include "functions/ah_bodies.h"
+#include "functions/bodies.h"
 #include "model/cell.h"
+#include "model/host.h"
 #include "model/sheet.h"
 #include "model/sheetgrid.h"
 #include "model/workbook.h"
@@ -19,10 +19,6 @@
 #include "platform/thread.h"
 #include "platform/utf8.h"
 #include "platform/wcrt.h"
-
-// The grid's store-and-recalculate step, which also repaints the changed
-// cell; a program without the grid recalculates through the formula engine.
-void RecalcAfterCellStore(i32 book, i32 sheet, const Cell* cell) __attribute__((weak));
 
 WebRequestArray WebRequests{};
 
@@ -230,11 +226,8 @@ void RecalcWebRequestCell(u32 serial) {
     Cell* cell = FindCell(SheetGridOf(s), r->requester.row, r->requester.column);
     if (cell == nullptr) return;
     cell->calcState = CalcNeeded;
-    if (RecalcAfterCellStore != nullptr) return RecalcAfterCellStore(book, sheet, cell);
-    const Area one{cell->row, cell->row, cell->column, cell->column};
-    MarkDependentsDirty(book, sheet, &one);
-    MarkDependentNamesDirty(book, sheet, &one);
-    RecalcAll(1);
+    // The grid's store-and-recalculate step also repaints the changed cell.
+    Host.RecalcAfterCellStore(book, sheet, cell);
 }
 
 void FreeWebRequests() {

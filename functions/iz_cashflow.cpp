@@ -4,7 +4,7 @@
 #include "foundation/arrays.h"
 #include "foundation/numcompare.h"
 #include "functions/frame.h"
-#include "functions/iz_bodies.h"
+#include "functions/bodies.h"
 #include "model/coercion.h"
 #include "model/externsheets.h"
 #include "model/sheetgrid.h"

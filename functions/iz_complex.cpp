@@ -3,7 +3,7 @@
 
 #include "functions/ah_complex.h"
 #include "functions/frame.h"
-#include "functions/iz_bodies.h"
+#include "functions/bodies.h"
 #include "model/coercion.h"
 #include "model/externsheets.h"
 #include "model/sheetgrid.h"

@@ -1,6 +1,6 @@
 // SUMIF, SUMIFS, MAXIFS and MINIFS.
 #include "functions/frame.h"
-#include "functions/iz_bodies.h"
+#include "functions/bodies.h"
 #include "functions/iz_criterion.h"
 #include "model/coercion.h"
 #include "model/externsheets.h"

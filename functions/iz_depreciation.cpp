@@ -2,7 +2,7 @@
 #include <cmath>
 
 #include "functions/frame.h"
-#include "functions/iz_bodies.h"
+#include "functions/bodies.h"
 #include "model/coercion.h"
 
 namespace {

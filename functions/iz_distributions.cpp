@@ -3,8 +3,9 @@
 #include <cmath>
 
 #include "foundation/numcompare.h"
+#include "functions/cellresults.h"
 #include "functions/frame.h"
-#include "functions/iz_bodies.h"
+#include "functions/bodies.h"
 #include "model/coercion.h"
 #include "numeric/distributions.h"
 #include "numeric/gammabeta.h"

@@ -10,7 +10,7 @@
 #include "functions/ah_args.h"
 #include "functions/ah_arrays.h"
 #include "functions/ah_refs.h"
-#include "functions/iz_bodies.h"
+#include "functions/bodies.h"
 #include "model/coercion.h"
 #include "model/externsheets.h"
 #include "model/sortitems.h"

@@ -2,7 +2,7 @@
 #include "model/lexer_number.h"
 #include "foundation/locale.h"
 #include "functions/frame.h"
-#include "functions/iz_bodies.h"
+#include "functions/bodies.h"
 #include "model/coercion.h"
 #include "model/externsheets.h"
 #include "model/reftext.h"

@@ -1,7 +1,7 @@
 // IF, IFERROR, IFNA, IFS, SWITCH, NOT, OR, XOR and TRUE.
 #include "formula/xlmstack.h"
 #include "functions/frame.h"
-#include "functions/iz_bodies.h"
+#include "functions/bodies.h"
 #include "functions/iz_criterion.h"
 #include "model/coercion.h"
 #include "formula/tokenscan.h"

@@ -3,7 +3,7 @@
 
 #include "foundation/numcompare.h"
 #include "functions/frame.h"
-#include "functions/iz_bodies.h"
+#include "functions/bodies.h"
 #include "functions/iz_criterion.h"
 #include "model/coercion.h"
 #include "model/externsheets.h"

@@ -4,7 +4,7 @@
 
 #include "foundation/memory.h"
 #include "functions/frame.h"
-#include "functions/iz_bodies.h"
+#include "functions/bodies.h"
 #include "model/coercion.h"
 #include "numeric/statistics.h"
 

@@ -1,6 +1,6 @@
 // OCT2DEC, OCT2BIN and OCT2HEX over the shared base conversions.
 #include "functions/ah_bases.h"
-#include "functions/iz_bodies.h"
+#include "functions/bodies.h"
 
 void FnOCT2DEC(CellValue* args, i32, CellValue* result, const EvalContext* ctx) {
     OctalTextToNumber(&args[0], result, ctx);

@@ -1,7 +1,7 @@
 // WEBSERVICE and TRANSLATE: they build an address and read the state of the
 // asynchronous request that FetchUrlAsync keeps for the calling cell.
 #include "functions/ah_web.h"
-#include "functions/iz_bodies.h"
+#include "functions/bodies.h"
 #include "model/coercion.h"
 #include "platform/locale.h"
 

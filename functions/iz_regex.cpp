@@ -3,7 +3,7 @@
 #include "model/lexer_number.h"
 #include "foundation/memory.h"
 #include "functions/frame.h"
-#include "functions/iz_bodies.h"
+#include "functions/bodies.h"
 #include "model/coercion.h"
 #include "platform/wcrt.h"
 

@@ -3,11 +3,11 @@
 #include <cmath>
 
 #include "functions/ah_arrays.h"
-#include "functions/iz_bodies.h"
+#include "functions/bodies.h"
 #include "model/coercion.h"
 #include "model/externsheets.h"
 #include "model/sheetgrid.h"
-#include "numeric/walks.h"
+#include "functions/walks.h"
 
 namespace {
 

@@ -7,9 +7,8 @@
 
 #include "foundation/dates.h"
 #include "functions/ah_args.h"
-#include "functions/ah_bodies.h"
+#include "functions/bodies.h"
 #include "functions/ah_refs.h"
-#include "functions/iz_bodies.h"
 #include "functions/securityterms.h"
 #include "numeric/finance.h"
 

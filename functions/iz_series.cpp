@@ -4,7 +4,7 @@
 #include "model/textrecognition.h"
 #include "foundation/buffers.h"
 #include "functions/frame.h"
-#include "functions/iz_bodies.h"
+#include "functions/bodies.h"
 #include "model/coercion.h"
 #include "model/externsheets.h"
 #include "model/sheetgrid.h"

@@ -5,7 +5,7 @@
 #include "foundation/arrays.h"
 #include "functions/ah_walk.h"
 #include "functions/frame.h"
-#include "functions/iz_bodies.h"
+#include "functions/bodies.h"
 #include "model/coercion.h"
 #include "model/externsheets.h"
 

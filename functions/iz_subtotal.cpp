@@ -5,7 +5,7 @@
 #include "formula/tokenscan.h"
 #include "foundation/arrays.h"
 #include "functions/frame.h"
-#include "functions/iz_bodies.h"
+#include "functions/bodies.h"
 #include "model/cell.h"
 #include "model/coercion.h"
 #include "model/drawinghelpers.h"

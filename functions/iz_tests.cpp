@@ -5,7 +5,7 @@
 #include "functions/ah_args.h"
 #include "functions/ah_arrays.h"
 #include "functions/frame.h"
-#include "functions/iz_bodies.h"
+#include "functions/bodies.h"
 #include "model/coercion.h"
 #include "numeric/distributions.h"
 

@@ -5,7 +5,7 @@
 #include "foundation/buffers.h"
 #include "foundation/locale.h"
 #include "functions/frame.h"
-#include "functions/iz_bodies.h"
+#include "functions/bodies.h"
 #include "model/cellinput.h"
 #include "model/coercion.h"
 #include "model/externsheets.h"

@@ -4,8 +4,9 @@
 
 #include "foundation/arrays.h"
 #include "foundation/dates.h"
+#include "functions/cellresults.h"
 #include "functions/frame.h"
-#include "functions/iz_bodies.h"
+#include "functions/bodies.h"
 #include "model/coercion.h"
 #include "model/externsheets.h"
 #include "model/sheetgrid.h"

@@ -1,4 +1,4 @@
-#include "functions/sum.h"
+#include "functions/bodies.h"
 
 #include "foundation/arrays.h"
 #include "functions/frame.h"
@@ -196,49 +196,3 @@ void FnSUMPRODUCT(CellValue* args, i32 argc, CellValue* result, const EvalContex
     SetNumber(result, s);
 }
 
-namespace {
-struct SumState {
-    double total;
-    CellValue* error;
-};
-i32 VisitSum(const CellValue* v, void* p) {
-    SumState* s = static_cast<SumState*>(p);
-    if (v->tag == ValNumber) s->total += v->number;
-    else if (v->tag == ValError) {
-        CopyValue(s->error, v);
-        return 0;
-    }
-    return 1;
-}
-}  // namespace
-
-void SumOneValue(CellValue* v, const EvalContext* ctx) {
-    switch (v->tag) {
-        case ValString:
-        case ValBoolean: CoerceValue(v, ValNumber, ctx); return;
-        case ValRefList: {
-            CellValue out{};
-            SumReferenceList(v, &out, ctx);
-            SwapValues(v, &out);
-            ClearValue(&out);
-            return;
-        }
-        case ValArea:
-        case ValArray: {
-            CellValue err{};
-            SumState s{0, &err};
-            if (v->tag == ValArea && SheetAt(ctx->workbook, ctx->sheet) == nullptr) {
-                SetErrRef(v);
-                return;
-            }
-            if (!WalkReferenceValues(v, ctx, VisitSum, &s, &err)) {
-                SwapValues(v, &err);
-                ClearValue(&err);
-                return;
-            }
-            SetNumber(v, s.total);
-            return;
-        }
-        default: return;
-    }
-}

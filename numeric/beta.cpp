@@ -15,8 +15,6 @@
 #include "numeric/gammabeta.h"
 #include "numeric/numconst.h"
 
-i32 BinomialTermDegenerate = 0;
-double TTailDensity = 0.0;
 
 namespace {
 
@@ -106,16 +104,18 @@ double IncompleteBetaSmallA(double x, double a, double b, i32 c) {
     return (a / (a + b)) * (1.0 - w) + w;
 }
 
-double BinomialTerm(double i, double j, double p, double q, double d, double g) {
+double BinomialTerm(double i, double j, double p, double q, double d, double g, i32* degenerate) {
+    i32 unused = 0;
+    if (degenerate == nullptr) degenerate = &unused;
     if (i == 0.0 && j <= 0.0) {
-        BinomialTermDegenerate = 1;
+        *degenerate = 1;
         return std::exp(g);
     }
     if (!(i > -1.0 && j >= 0.0)) {
-        BinomialTermDegenerate = 1;
+        *degenerate = 1;
         return 0.0;
     }
-    BinomialTermDegenerate = 0;
+    *degenerate = 0;
     double c1 = (i + 1.0) + j;
     double m, k, s, e;
     if (p < q) {
@@ -128,7 +128,7 @@ double BinomialTerm(double i, double j, double p, double q, double d, double g) 
     if (u < -0.79149064) {
         if (m == 0.0) return std::exp(LogOnePlus(-s) * k + g);
         if (s == 0.0 && m > 0.0) {
-            BinomialTermDegenerate = 1;
+            *degenerate = 1;
             return 0.0;
         }
         double c4 = StirlingCorrection(i + j) - StirlingCorrection(i) - StirlingCorrection(j);
@@ -173,14 +173,15 @@ double BinomialTailFraction(double i, double j, double p, double q, double d, i3
         v = 1.0;
     } else {
         double t;
+        i32 degenerate = 0;
         if ((i > -1.0 && i < 0.0) || (i == -1.0 && i1 > 0.0)) {
             double u = (j + i1) * p;
-            t = BinomialTerm(i1, j, p, q, u - i1, 0.0) * i1 / u;
+            t = BinomialTerm(i1, j, p, q, u - i1, 0.0, &degenerate) * i1 / u;
             d = (j + i) * p - i;
         } else {
-            t = BinomialTerm(i, j, p, q, d, 0.0);
+            t = BinomialTerm(i, j, p, q, d, 0.0, &degenerate);
         }
-        if (BinomialTermDegenerate || t == 0.0) {
+        if (degenerate || t == 0.0) {
             v = t;
         } else {
             i64 n;
@@ -245,7 +246,7 @@ i32 IsEvenInteger(double x) {
     return std::fmod(x, 2.0) == 0.0 ? 1 : 0;
 }
 
-double TTailProbability(double p, double q, double g, double k) {
+double TTailProbability(double p, double q, double g, double k, double* density) {
     double c;
     if (IsEvenInteger(k)) {
         c = std::exp(((StirlingCorrection(k - 1.0) + g) - StirlingCorrection(k * 0.5 - 1.0) * 2.0) -
@@ -255,7 +256,7 @@ double TTailProbability(double p, double q, double g, double k) {
                       g - StirlingCorrection(k - 1.0)) -
                      kLnSqrtTwoPi);
     }
-    TTailDensity = c;
+    if (density != nullptr) *density = c;
     if (p * k < q * 4.0) {
         double s = 0.0, e = 3.0, f = k + 1.0, t = 1.0;
         for (i32 step = 0;; step++) {
@@ -326,8 +327,8 @@ double BinomialTailAsymptotic(double a, double b, double d, i32 c) {
     r = r * w * 0.16666666666666666;
     double a6 = (r + a5) / (n + 7.0);
 
-    double t = TTailProbability(w, 1.0 - w, m * bigN, bigN * 2.0);
-    double cc = TTailDensity;
+    double cc = 0.0;
+    double t = TTailProbability(w, 1.0 - w, m * bigN, bigN * 2.0, &cc);
     double rr = std::sqrt(s * 2.0);
 
     r = (n + 1.5) * w * 0.6666666666666666;

@@ -3,7 +3,7 @@
 // leading term of the small-shape series, or a normal approximation of the
 // binomial count) and take Newton steps on the logarithm of the tail, the
 // derivative being the binomial term.  Each solver also delivers 1 - x,
-// computed on its own, in InverseBetaComplement, so that a root very close
+// computed on its own, in *complement, so that a root very close
 // to 1 keeps its accuracy in the complement and exchanging the roles of the
 // two shapes costs nothing.
 #include <cmath>
@@ -12,43 +12,45 @@
 #include "numeric/gammabeta.h"
 #include "numeric/numconst.h"
 
-double InverseBetaComplement = 0.0;
-
 namespace {
 
 // Result x with complement y of a solver.
-double Solved(double x, double y) {
-    InverseBetaComplement = y;
+double Solved(double x, double y, double* complement) {
+    *complement = y;
     return x;
 }
 
 // Computes the exchanged problem and swaps the result with its complement.
-double ExchangedSmallShape(double a, double b, double p) {
-    double y = InverseBetaSmallShape(b, a, p, 1);
-    double x = InverseBetaComplement;
-    InverseBetaComplement = y;
+double ExchangedSmallShape(double a, double b, double p, double* complement) {
+    double x = 0.0;
+    double y = InverseBetaSmallShape(b, a, p, 1, &x);
+    *complement = y;
     return x;
 }
 
 }  // namespace
 
 double BetaDistInverse(double p, double alpha, double beta, double A, double B) {
-    return (B - A) * InverseBetaRatio(alpha, beta, p) + A;
+    return (B - A) * InverseBetaRatio(alpha, beta, p, nullptr) + A;
 }
 
-double InverseBetaRatio(double a, double b, double p) {
+double InverseBetaRatio(double a, double b, double p, double* complement) {
+    double unused = 0.0;
+    if (complement == nullptr) complement = &unused;
     // The ends of the probability range have exact roots; the normal start
     // of the binomial solver could not take them (its quantile is infinite).
-    if (p >= 1.0) return Solved(1.0, 0.0);
-    if (p <= 0.0) return Solved(0.0, 1.0);
-    if (a < b && b < 1.0) return InverseBetaSmallShape(a, b, p, 0);
-    if (b < a && a < 1.0) return ExchangedSmallShape(a, b, p);
-    if (a <= b && a < 1.0) return InverseBetaSmallShape(a, b, p, 0);
-    if (b < 1.0) return ExchangedSmallShape(a, b, p);
-    return InverseBinomialTail(a - 1.0, b, p);
+    if (p >= 1.0) return Solved(1.0, 0.0, complement);
+    if (p <= 0.0) return Solved(0.0, 1.0, complement);
+    if (a < b && b < 1.0) return InverseBetaSmallShape(a, b, p, 0, complement);
+    if (b < a && a < 1.0) return ExchangedSmallShape(a, b, p, complement);
+    if (a <= b && a < 1.0) return InverseBetaSmallShape(a, b, p, 0, complement);
+    if (b < 1.0) return ExchangedSmallShape(a, b, p, complement);
+    return InverseBinomialTail(a - 1.0, b, p, complement);
 }
 
-double InverseBetaSmallShape(double a, double b, double p, i32 c) {
+double InverseBetaSmallShape(double a, double b, double p, i32 c, double* complement) {
+    double unused = 0.0;
+    if (complement == nullptr) complement = &unused;
     if (c == 0 && p > b / (a + b)) {
         c = 1;
         p = 1.0 - p;
@@ -64,7 +66,7 @@ double InverseBetaSmallShape(double a, double b, double p, i32 c) {
     double g = ((a - 0.5) * a) / b1 + h * LogOnePlusMinusX((1.0 / b1) * a);
     auto newtonStep = [&](double x, double y, double bigP) {
         double d = s * x - a;
-        double t = BinomialTerm(a, b, x, y, d, 0.0);
+        double t = BinomialTerm(a, b, x, y, d, 0.0, nullptr);
         return LogRatio(bigP, p) * (((y * x) * r) / (t * m)) * bigP;
     };
 
@@ -72,19 +74,19 @@ double InverseBetaSmallShape(double a, double b, double p, i32 c) {
         double k = (b / s) * std::exp((g + (StirlingCorrection(s) - StirlingCorrection(b))) -
                                       LogGammaOnePlus(a));
         double e = LogRatio(p, k);
-        if (e < a * (-711.0)) return Solved(0.0, 1.0);
+        if (e < a * (-711.0)) return Solved(0.0, 1.0, complement);
         double x = (1.0 / b1) * std::exp(e / a);
-        if (x == 0.0) return Solved(0.0, 1.0);
+        if (x == 0.0) return Solved(0.0, 1.0, complement);
         if (x >= 0.5) x = 0.5;
         double y = 1.0 - x;
         double bigP = (1.0 - BetaSeriesSum(x, a, b)) * std::exp(std::log(b1 * x) * a) * k;
         double step = newtonStep(x, y, bigP);
         x = x - step;
         y = y + step;
-        if (std::fabs(bigP - p) <= p * 1e-12) return Solved(x, y);
+        if (std::fabs(bigP - p) <= p * 1e-12) return Solved(x, y, complement);
         for (i32 n = 0;; n++) {
             if (std::fabs(step) <= 1e-10 * std::fmax(std::fmin(x, y), kTinyNormal)) break;
-            if (n == kNewtonStepCap) return Solved(NAN, NAN);
+            if (n == kNewtonStepCap) return Solved(NAN, NAN, complement);
             if (b1 * x > 1.0) {
                 bigP = BinomialTailUpper(-a, b, x, y, 0.0);
             } else if (x > 0.5) {
@@ -102,7 +104,7 @@ double InverseBetaSmallShape(double a, double b, double p, i32 c) {
             }
             if (std::fabs(bigP - p) <= p * 1e-12) break;
         }
-        return Solved(x, y);
+        return Solved(x, y, complement);
     }
 
     double e0 = -ExpMinusOne((g + StirlingCorrectionDiff(a, b)) - LogGammaOnePlus(a));
@@ -117,7 +119,7 @@ double InverseBetaSmallShape(double a, double b, double p, i32 c) {
         } else {
             y = std::exp(e);
             x = 1.0 - y;
-            if (y == 0.0) return Solved(x, 0.0);
+            if (y == 0.0) return Solved(x, 0.0, complement);
         }
         if (x1 > x && x1 < 1.0) {
             x = x1;
@@ -129,30 +131,30 @@ double InverseBetaSmallShape(double a, double b, double p, i32 c) {
                                 h * LogOnePlusMinusX((1.0 / a1) * b) - LogGammaOnePlus(b));
         double e = std::log(p / k2) / b;
         double z = e < 0.0 ? (1.0 / a1) * std::exp(e) : 0.5;
-        if (z == 0.0) return Solved(1.0, 0.0);
+        if (z == 0.0) return Solved(1.0, 0.0, complement);
         if (z > 0.5) z = 0.5;
         double bigP = ((1.0 - BetaSeriesSum(z, b, a)) * std::exp(std::log(a1 * z) * b)) * k2;
         double d = s * (1.0 - z) - a;
-        double t = BinomialTerm(a, b, 1.0 - z, z, d, 0.0);
+        double t = BinomialTerm(a, b, 1.0 - z, z, d, 0.0, nullptr);
         z = z - LogRatio(bigP, p) * (((z * (1.0 - z)) * r) / (t * m)) * bigP;
         y = z;
         x = 1.0 - z;
-        if (z <= 0.0) return Solved(1.0, 0.0);
+        if (z <= 0.0) return Solved(1.0, 0.0, complement);
         if (x < 0.25) {
             x = (1.0 / b1) * std::exp(LogOnePlus((q0 - p) / (1.0 - q0)) / a);
             y = 1.0 - x;
-            if (x == 0.0) return Solved(0.0, 1.0);
+            if (x == 0.0) return Solved(0.0, 1.0, complement);
             double u = (1.0 - p) * BetaSeriesSum(x, a, b);
-            t = BinomialTerm(a, b, x, y, s * x - a, 0.0);
+            t = BinomialTerm(a, b, x, y, s * x - a, 0.0, nullptr);
             x = ((u + p) * LogOnePlus(u / p)) * (((y * x) * r) / (t * m)) + x;
-            if (x <= 0.0) return Solved(0.0, 1.0);
+            if (x <= 0.0) return Solved(0.0, 1.0, complement);
             y = 1.0 - x;
         }
     }
     double step = std::fmin(x, y);
     for (i32 n = 0;; n++) {
         if (std::fabs(step) <= 1e-10 * std::fmax(std::fmin(x, y), kTinyNormal)) break;
-        if (n == kNewtonStepCap) return Solved(NAN, NAN);
+        if (n == kNewtonStepCap) return Solved(NAN, NAN, complement);
         double bigP;
         if (b < 1.0 && x > 0.5) {
             bigP = ((1.0 - BetaSeriesSum(y, b, a)) * std::exp(std::log((a + 1.0) * y) * b)) * k2;
@@ -169,44 +171,46 @@ double InverseBetaSmallShape(double a, double b, double p, i32 c) {
         if (x > 0.5) {
             y = y - step;
             x = 1.0 - y;
-            if (y <= 0.0) return Solved(1.0, 0.0);
+            if (y <= 0.0) return Solved(1.0, 0.0, complement);
         } else {
             x = x + step;
             y = 1.0 - x;
-            if (x <= 0.0) return Solved(0.0, 1.0);
+            if (x <= 0.0) return Solved(0.0, 1.0, complement);
         }
         if (std::fabs(bigP - p) <= p * 1e-12) break;
     }
-    return Solved(x, y);
+    return Solved(x, y, complement);
 }
 
-double InverseBinomialTailExchanged(double i, double j, double r) {
-    double t = InverseBinomialTail(j - 1.0, i + 1.0, r);
-    double x = InverseBetaComplement;
-    InverseBetaComplement = t;
+double InverseBinomialTailExchanged(double i, double j, double r, double* complement) {
+    double x = 0.0;
+    double t = InverseBinomialTail(j - 1.0, i + 1.0, r, &x);
+    if (complement != nullptr) *complement = t;
     return x;
 }
 
-double InverseBinomialTail(double i, double j, double p) {
-    if (p > 0.5) return InverseBinomialTailExchanged(i, j, 1.0 - p);
+double InverseBinomialTail(double i, double j, double p, double* complement) {
+    if (p > 0.5) return InverseBinomialTailExchanged(i, j, 1.0 - p, complement);
+    double unused = 0.0;
+    if (complement == nullptr) complement = &unused;
     double n = i + j;
     if (i == 0.0) {
         double e = LogOnePlus(-p) / n;
         if (std::fabs(e) >= 1.0) {
             double y = std::exp(e);
-            return Solved(1.0 - y, y);
+            return Solved(1.0 - y, y, complement);
         }
         double x = -ExpMinusOne(e);
-        return Solved(x, 1.0 - x);
+        return Solved(x, 1.0 - x, complement);
     }
     if (j == 1.0) {
         double e = std::log(p) / n;
         if (std::fabs(e) < 1.0) {
             double y = -ExpMinusOne(e);
-            return Solved(1.0 - y, y);
+            return Solved(1.0 - y, y, complement);
         }
         double x = std::exp(e);
-        return Solved(x, 1.0 - x);
+        return Solved(x, 1.0 - x, complement);
     }
     double z = InverseNormalCdf(p);
     double z2 = z * z;
@@ -219,14 +223,14 @@ double InverseBinomialTail(double i, double j, double p) {
     if (delta == 0.0) {
         delta = 1.0;
     } else if ((i < j ? i : j) > 1e50) {
-        return Solved(x, q);
+        return Solved(x, q, complement);
     }
     for (i32 step = 0;; step++) {
         if (std::fabs(delta) * n <= 1e-11 * std::fmin(std::fabs(d), std::fmin(x, q) * n)) break;
-        if (step == kNewtonStepCap) return Solved(NAN, NAN);
+        if (step == kNewtonStepCap) return Solved(NAN, NAN, complement);
         double bigP = BinomialTailUpper(i, j, x, q, d);
         double t = 0.0;
-        if (!(bigP < 1e-320)) t = BinomialTerm(i, j, x, q, d, 0.0) / q * j;
+        if (!(bigP < 1e-320)) t = BinomialTerm(i, j, x, q, d, 0.0, nullptr) / q * j;
         if (bigP < 1e-320 || t < 1e-320) {
             delta = delta * 0.5;
             d = delta * n + d;
@@ -255,5 +259,5 @@ double InverseBinomialTail(double i, double j, double p) {
         q = 1.0 - x2;
         x = x2;
     }
-    return Solved(x, q);
+    return Solved(x, q, complement);
 }

@@ -11,8 +11,6 @@
 #include "foundation/arrays.h"
 #include "platform/wintypes.h"
 
-struct CellValue;
-
 double TimeToDayFraction(i32 hours, i32 minutes, i32 seconds, i32 milliseconds);
 // 0 for an unsupported return type.
 i32 WeekdayOfSerial(i32 serial, i32 returnType);
@@ -25,5 +23,3 @@ double NetworkdaysMasked(i32 start, i32 end, const char16_t* mask, const IntArra
 // start: 1 with the serial in *date, or 0 when it falls outside 0 ..
 // 31 December 9999 or the mask has no working day (the body's #NUM!).
 i32 WorkdayMaskedDate(i32 start, i32 days, const char16_t* mask, const IntArray* holidays, i32* date);
-// The same date stored as a number in the caller's result, or #NUM!.
-void WorkdayMasked(i32 start, i32 days, const char16_t* mask, const IntArray* holidays, CellValue* result);

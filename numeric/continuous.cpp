@@ -107,7 +107,7 @@ double TDistUpperTail(double t, double nu) {
         l = std::log(y) * nu * 0.5;
     }
     if (nu >= 1.0) {
-        double tail = TTailProbability(x, y, l, nu);
+        double tail = TTailProbability(x, y, l, nu, nullptr);
         return t >= 0.0 ? tail : 1.0 - tail;
     }
     double h = nu * 0.5;

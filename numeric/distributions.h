@@ -7,19 +7,17 @@
 //
 // Pure routines: they check no arguments (the worksheet bodies do) and give
 // NaN or an infinity where the mathematics has no value, which the bodies
-// show as #NUM!.  LastNormalDensity and BinomialTermDegenerate
-// (gammabeta.h) hand a secondary result to the caller within one call chain.
+// show as #NUM!.  A secondary result (the density at the point, whether a
+// term was a degenerate case) goes to an output parameter; one that may be
+// null is not wanted.
 #pragma once
 
 #include "platform/wintypes.h"
 
-struct CellValue;
-
-// The standard normal density at the point of the last NormalCdf call.
-extern double LastNormalDensity;
-
 // Normal distribution.
 double NormalCdf(double x);
+// NormalCdf with the standard normal density at x in *density.
+double NormalCdfAndDensity(double x, double* density);
 double InverseNormalCdf(double p);
 double NormalDensity(double x, double mean, double sd);
 double NormalDistCdf(double x, double mean, double sd);
@@ -33,9 +31,11 @@ double IncompleteGammaUpper(double x, double a);
 double IncompleteGammaLower(double x, double a);
 double IncompleteGammaSmallX(double x, double a);
 double IncompleteGammaSeries(double x, double a);
-double PoissonTerm(double k, double lambda, double d, double c);
-double PoissonLowerSum(double k, double lambda, double d);
-double PoissonUpperSum(double k, double lambda, double d);
+// *degenerate (when not null) becomes 1 when the term is an exact value of
+// a degenerate case, 0 when it was computed.
+double PoissonTerm(double k, double lambda, double d, double c, i32* degenerate);
+double PoissonLowerSum(double k, double lambda, double d, i32* degenerate);
+double PoissonUpperSum(double k, double lambda, double d, i32* degenerate);
 double PoissonAsymptotic(double k, double d, i32 upper);
 double PoissonLowerTail(double k, double lambda, double d);
 double PoissonCdf(double k, double lambda, double d);
@@ -71,12 +71,6 @@ i32 FDistInverseRoot(double p, i32 m, i32 n, double* x);
 i32 GammaInverseRoot(double p, double alpha, double beta, double* x);
 i32 TTwoTailInverseRoot(double p, i32 nu, double* x);
 i32 TInverseRoot(double p, i32 n, double* x);
-// The same searches storing the root with SetNumber, or #N/A, in the
-// caller's result.
-void FDistInverseSearch(double p, i32 m, i32 n, CellValue* result);
-void GammaInverseSearch(double p, double alpha, double beta, CellValue* result);
-void TTwoTailInverseSearch(double p, i32 nu, CellValue* result);
-void TInverseSearch(double p, i32 n, CellValue* result);
 
 // Discrete distributions and binomial coefficients.
 double BinomialCoefficient(i64 n, i64 k);

@@ -7,10 +7,7 @@
 // (1, 2 or 4) and the order of the dates first.
 #pragma once
 
-#include "foundation/growarray.h"
 #include "platform/wintypes.h"
-
-struct CellValue;
 
 // Annuities: type 0 pays at the end of each period, 1 at the beginning.
 double AnnuityFutureValue(double rate, double nper, double pmt, double pv, i32 type);
@@ -39,8 +36,3 @@ double BondPrice(i32 settlement, i32 maturity, double rate, double yield, double
                  i32 frequency, i32 basis);
 double OddFirstPrice(i32 settlement, i32 maturity, i32 issue, i32 firstCoupon, double rate,
                      double yield, double redemption, i32 frequency, i32 basis);
-
-// The present value at the first date of dated cash flows: two lists of
-// number values of equal length (the model's CellValueArray), rate per year
-// of 365 days.  0 for no values.
-double XirrPresentValue(const GrowArray<CellValue*>* values, const GrowArray<CellValue*>* dates, double rate);

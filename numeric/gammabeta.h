@@ -6,20 +6,11 @@
 //
 // Pure routines on doubles: no allocation, no error values.  A non-finite
 // result travels back to the worksheet body, whose result setter shows it as
-// #NUM!.  Three module-level values hand a secondary result from a routine to
-// its caller within one call chain on the UI thread: BinomialTermDegenerate,
-// TTailDensity and InverseBetaComplement.
+// #NUM!.  A secondary result goes to an output parameter, which may be null
+// when the caller does not want it.
 #pragma once
 
 #include "platform/wintypes.h"
-
-// Set to 1 by BinomialTerm and PoissonTerm when they return an exact value
-// from a degenerate case, 0 when they computed a term.
-extern i32 BinomialTermDegenerate;
-// The normalising constant of the last TTailProbability call.
-extern double TTailDensity;
-// 1 - x for the x that the last inverse-beta solver returned.
-extern double InverseBetaComplement;
 
 // Gamma, log-gamma and accurate logarithm helpers.
 double GammaFunction(double x);
@@ -52,20 +43,23 @@ double IncompleteBetaRatioUpper(double x, double a, double b);
 double BetaDistCdf(double x, double alpha, double beta, double A, double B);
 double IncompleteBetaSmallA(double x, double a, double b, i32 c);
 double BetaSeriesSum(double x, double a, double b);
-double BinomialTerm(double i, double j, double p, double q, double d, double g);
+// *degenerate (when not null) becomes 1 when the term is an exact value of
+// a degenerate case, 0 when it was computed.
+double BinomialTerm(double i, double j, double p, double q, double d, double g, i32* degenerate);
 double BinomialTailLower(double i, double j, double p, double q, double d);
 double BinomialTailUpper(double i, double j, double p, double q, double d);
 double BinomialTailFraction(double i, double j, double p, double q, double d, i32 c);
 
 // Uniform asymptotic expansion of binomial tails and the t-type tail.
 double BinomialTailAsymptotic(double a, double b, double d, i32 c);
-double TTailProbability(double p, double q, double g, double k);
+// *density (when not null) receives the normalising constant.
+double TTailProbability(double p, double q, double g, double k, double* density);
 i32 IsEvenInteger(double x);
 
-// Inverse of the incomplete beta ratio; each solver leaves 1 - x in
-// InverseBetaComplement.
+// Inverse of the incomplete beta ratio; each solver computes 1 - x on its
+// own into *complement (when not null).
 double BetaDistInverse(double p, double alpha, double beta, double A, double B);
-double InverseBetaRatio(double a, double b, double p);
-double InverseBetaSmallShape(double a, double b, double p, i32 c);
-double InverseBinomialTail(double i, double j, double p);
-double InverseBinomialTailExchanged(double i, double j, double r);
+double InverseBetaRatio(double a, double b, double p, double* complement);
+double InverseBetaSmallShape(double a, double b, double p, i32 c, double* complement);
+double InverseBinomialTail(double i, double j, double p, double* complement);
+double InverseBinomialTailExchanged(double i, double j, double r, double* complement);

@@ -53,7 +53,7 @@ double IncompleteGammaUpper(double x, double a) {
     if (a == 0.0) return 0.0;
     if (a >= 1.0) return PoissonLowerTail(a - 1.0, x, (x - a) + 1.0);
     if (x < 1.0) return 1.0 - IncompleteGammaSmallX(x, a);
-    return PoissonLowerSum(-a, x, 0.0);
+    return PoissonLowerSum(-a, x, 0.0, nullptr);
 }
 
 double IncompleteGammaLower(double x, double a) {
@@ -61,7 +61,7 @@ double IncompleteGammaLower(double x, double a) {
     if (a == 0.0) return 1.0;
     if (a >= 1.0) return PoissonUpperTail(a - 1.0, x, (x - a) + 1.0);
     if (x < 1.0) return IncompleteGammaSmallX(x, a);
-    return 1.0 - PoissonLowerSum(-a, x, 0.0);
+    return 1.0 - PoissonLowerSum(-a, x, 0.0, nullptr);
 }
 
 double IncompleteGammaSmallX(double x, double a) {
@@ -84,10 +84,12 @@ double IncompleteGammaSeries(double x, double a) {
     return s * a;
 }
 
-double PoissonTerm(double k, double lambda, double d, double c) {
+double PoissonTerm(double k, double lambda, double d, double c, i32* degenerate) {
+    i32 unused = 0;
+    if (degenerate == nullptr) degenerate = &unused;
     if (k > -1.0 && lambda >= 0.0) {
         if (k < 0.0 && lambda == 0.0) return NAN;
-        BinomialTermDegenerate = 0;
+        *degenerate = 0;
         double w = d - 1.0;
         double r = 1.0 / (k + 1.0);
         double delta = r * w;
@@ -102,33 +104,35 @@ double PoissonTerm(double k, double lambda, double d, double c) {
         }
         return std::exp(-lambda + c);
     }
-    BinomialTermDegenerate = 1;
+    *degenerate = 1;
     return k == 0.0 ? std::exp(c) : 0.0;
 }
 
-double PoissonLowerSum(double k, double lambda, double d) {
+double PoissonLowerSum(double k, double lambda, double d, i32* degenerate) {
+    i32 unused = 0;
+    if (degenerate == nullptr) degenerate = &unused;
     if (k >= 0.0 && lambda <= 0.0) {
-        BinomialTermDegenerate = 1;
+        *degenerate = 1;
         return 1.0;
     }
     double t = 0.0;
     if (k > -1.0) {
         if (lambda <= 0.0) {
-            BinomialTermDegenerate = 1;
+            *degenerate = 1;
             return 0.0;
         }
         if (k < 0.0) {
             double b = -k;
-            t = PoissonTerm(b, lambda, lambda - b, 0.0) / lambda * b;
+            t = PoissonTerm(b, lambda, lambda - b, 0.0, degenerate) / lambda * b;
             k = b - 1.0;
             d = lambda - k;
         } else {
-            t = PoissonTerm(k, lambda, d, 0.0);
+            t = PoissonTerm(k, lambda, d, 0.0, degenerate);
         }
     } else {
-        t = PoissonTerm(k, lambda, d, 0.0);
+        t = PoissonTerm(k, lambda, d, 0.0, degenerate);
     }
-    if (BinomialTermDegenerate || t == 0.0) return t;
+    if (*degenerate || t == 0.0) return t;
     i64 m;
     if (k > 0.0) {
         m = TruncCount((double)TruncCount(6.0 * std::exp(std::log(lambda) * (1.0 / 3.0))) - d);
@@ -172,13 +176,15 @@ double PoissonLowerSum(double k, double lambda, double d) {
     return t * (f + 1.0);
 }
 
-double PoissonUpperSum(double k, double lambda, double d) {
+double PoissonUpperSum(double k, double lambda, double d, i32* degenerate) {
+    i32 unused = 0;
+    if (degenerate == nullptr) degenerate = &unused;
     if (k <= 0.0 && lambda <= 0.0) {
-        BinomialTermDegenerate = 1;
+        *degenerate = 1;
         return 1.0;
     }
-    double t = PoissonTerm(k, lambda, d, 0.0);
-    if (BinomialTermDegenerate || t == 0.0) return t;
+    double t = PoissonTerm(k, lambda, d, 0.0, degenerate);
+    if (*degenerate || t == 0.0) return t;
     i64 m = TruncCount((double)TruncCount(6.0 * std::exp(std::log(lambda) * (1.0 / 3.0))) + d);
     if (m < 0) m = 0;
     double md = (double)m;
@@ -210,7 +216,6 @@ double PoissonUpperSum(double k, double lambda, double d) {
 }
 
 double PoissonAsymptotic(double k, double d, i32 upper) {
-    BinomialTermDegenerate = 0;
     double u = 1.0 / k;
     double p = -LogOnePlusMinusX(u * d);
     double s = std::sqrt(p * k * 2.0);
@@ -238,8 +243,8 @@ double PoissonAsymptotic(double k, double d, i32 upper) {
         e = e + kAsymB[i] / kp;
         kp = kp * k;
     }
-    double n = NormalCdf(-s);
-    double phi = LastNormalDensity;
+    double phi = 0.0;
+    double n = NormalCdfAndDensity(-s, &phi);
     if (upper != 0) {
         if (d < 0.0) return n - (r1 - r2) / e * phi;
         return (1.0 - n) - (r1 + r2) / e * phi;
@@ -251,22 +256,22 @@ double PoissonAsymptotic(double k, double d, i32 upper) {
 double PoissonLowerTail(double k, double lambda, double d) {
     if (std::isnan(k) || std::isnan(lambda) || std::isnan(d)) return NAN;
     if (k >= 21.0 && std::fabs(d) < 0.3 * k) return 1.0 - PoissonAsymptotic(k, d, 1);
-    if (lambda > k && lambda >= 1.0) return PoissonLowerSum(k, lambda, d);
-    return 1.0 - PoissonUpperSum(k + 1.0, lambda, d - 1.0);
+    if (lambda > k && lambda >= 1.0) return PoissonLowerSum(k, lambda, d, nullptr);
+    return 1.0 - PoissonUpperSum(k + 1.0, lambda, d - 1.0, nullptr);
 }
 
 double PoissonCdf(double k, double lambda, double d) {
     if (std::isnan(k) || std::isnan(lambda) || std::isnan(d)) return NAN;
     if (k >= 21.0 && std::fabs(d) < 0.3 * k) return PoissonAsymptotic(k, d, 0);
-    if (lambda > k && lambda >= 1.0) return PoissonLowerSum(k, lambda, d);
-    return 1.0 - PoissonUpperSum(k + 1.0, lambda, d - 1.0);
+    if (lambda > k && lambda >= 1.0) return PoissonLowerSum(k, lambda, d, nullptr);
+    return 1.0 - PoissonUpperSum(k + 1.0, lambda, d - 1.0, nullptr);
 }
 
 double PoissonUpperTail(double k, double lambda, double d) {
     if (std::isnan(k) || std::isnan(lambda) || std::isnan(d)) return NAN;
     if (k >= 21.0 && std::fabs(d) < 0.3 * k) return PoissonAsymptotic(k, d, 1);
-    if (lambda > k && lambda >= 1.0) return 1.0 - PoissonLowerSum(k, lambda, d);
-    return PoissonUpperSum(k + 1.0, lambda, d - 1.0);
+    if (lambda > k && lambda >= 1.0) return 1.0 - PoissonLowerSum(k, lambda, d, nullptr);
+    return PoissonUpperSum(k + 1.0, lambda, d - 1.0, nullptr);
 }
 
 // ---------------------------------------------------------------------------
@@ -302,7 +307,7 @@ double InversePoissonCdf(double k, double p) {
         double x = w + k;
         f = PoissonCdf(k, x, w);
         double t = 0.0;
-        if (f != 0.0) t = PoissonTerm(k, x, w, 0.0);
+        if (f != 0.0) t = PoissonTerm(k, x, w, 0.0, nullptr);
         if (f == 0.0 || t == 0.0) {
             h = h * 0.5;
             w = w + h;
@@ -330,7 +335,7 @@ double InversePoissonUpperTail(double k, double q) {
     double w = (std::sqrt(z * z + 4.0 * k) + z) * z * 0.5;
     double x = w + k;
     if (x < 1.0 && k < 40.0) {
-        double t = PoissonTerm(k + 1.0, 1.0, -k, 0.0);
+        double t = PoissonTerm(k + 1.0, 1.0, -k, 0.0, nullptr);
         x = std::exp(std::log(q / t) / (k + 1.0));
         w = x - k;
     } else if (k > 1e50) {
@@ -345,7 +350,7 @@ double InversePoissonUpperTail(double k, double q) {
         if (step == kNewtonStepCap) return NAN;
         f = PoissonUpperTail(k, x, w);
         double t = 0.0;
-        if (f != 0.0) t = PoissonTerm(k, x, w, 0.0);
+        if (f != 0.0) t = PoissonTerm(k, x, w, 0.0, nullptr);
         if (f == 0.0 || t == 0.0) {
             if (stepped) {
                 h = h * 0.5;
@@ -402,10 +407,10 @@ double InverseGammaSmallShape(double a, double p, i32 upper) {
         for (i32 step = 0;; step++) {
             if (std::fabs(delta) <= std::fmax(x, kTinyNormal) * 1e-10) return x;
             if (step == kNewtonStepCap) return NAN;
-            double d = PoissonTerm(a, x, x - a, 0.0) * a;
+            double d = PoissonTerm(a, x, x - a, 0.0, nullptr) * a;
             double f;
             if (x > 1.0) {
-                f = PoissonLowerSum(-a, x, 0.0);
+                f = PoissonLowerSum(-a, x, 0.0, nullptr);
             } else {
                 double s = IncompleteGammaSeries(x, a);
                 double u = ExpMinusOne(std::log(x) * a);
@@ -422,7 +427,7 @@ double InverseGammaSmallShape(double a, double p, i32 upper) {
     if (l < a * (-711.0)) return 0.0;
     double x0 = std::exp(l / a);
     double s = IncompleteGammaSeries(x0, a);
-    double t = PoissonTerm(a, x0, x0 - a, 0.0);
+    double t = PoissonTerm(a, x0, x0 - a, 0.0, nullptr);
     double f = (1.0 - s) * p;
     double delta = (f / ((t / x0) * a)) * LogRatio(f, p);
     double x = x0 - delta;
@@ -431,9 +436,9 @@ double InverseGammaSmallShape(double a, double p, i32 upper) {
     for (i32 step = 0;; step++) {
         if (std::fabs(delta) <= std::fmax(x, kTinyNormal) * 1e-10) return x;
         if (step == kNewtonStepCap) return NAN;
-        double d = PoissonTerm(a, x, x - a, 0.0) / x * a;
+        double d = PoissonTerm(a, x, x - a, 0.0, nullptr) / x * a;
         if (x > 1.0) {
-            f = 1.0 - PoissonLowerSum(-a, x, 0.0);
+            f = 1.0 - PoissonLowerSum(-a, x, 0.0, nullptr);
         } else {
             s = IncompleteGammaSeries(x, a);
             f = (1.0 - s) / bigG * std::exp(std::log(x) * a);

@@ -10,9 +10,12 @@
 #include "numeric/distributions.h"
 #include "numeric/numconst.h"
 
-double LastNormalDensity = 0.0;
-
 double NormalCdf(double x) {
+    double density = 0.0;
+    return NormalCdfAndDensity(x, &density);
+}
+
+double NormalCdfAndDensity(double x, double* density) {
     double ax = std::fabs(x);
     double s = x * x;
     if (ax < 2.0) {
@@ -23,15 +26,15 @@ double NormalCdf(double x) {
             sum = sum + t;
         } while (!(t <= 5e-16 * sum));
         double phi = std::exp(-0.5 * s - kLnSqrtTwoPi);
-        LastNormalDensity = phi;
+        *density = phi;
         return ((sum + 1.0) * s * (1.0 / 3.0) + 1.0) * phi * x + 0.5;
     }
     if (ax > 40.0) {
-        LastNormalDensity = 0.0;
+        *density = 0.0;
         return x > 0.0 ? 1.0 : 0.0;
     }
     if (!(ax == ax)) {
-        LastNormalDensity = x;
+        *density = x;
         return x;
     }
     double a0 = 2.0, b0 = s + 5.0;
@@ -54,7 +57,7 @@ double NormalCdf(double x) {
         }
     }
     double phi = std::exp(-0.5 * s - kLnSqrtTwoPi);
-    LastNormalDensity = phi;
+    *density = phi;
     double t = a1 / b1;
     if (x > 0.0) return 1.0 - phi * x / (s + 1.0 - t);
     return -(phi * x / (s + 1.0 - t));

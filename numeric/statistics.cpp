@@ -242,7 +242,7 @@ i32 CritBinomSearch(i32 n, double p, double alpha) {
         }
         if (!direct) {
             double i = k, j = (double)n - k;
-            term = BinomialTerm(i, j, p, 1.0 - p, (i + j) * p - i, 0.0);
+            term = BinomialTerm(i, j, p, 1.0 - p, (i + j) * p - i, 0.0, nullptr);
         }
         sum = sum + term;
         if (!(sum < alpha)) return k;

@@ -62,8 +62,6 @@ i32 LinkProgramServices() {
         reinterpret_cast<const void*>(&FireSheetSelectionChange),
         reinterpret_cast<const void*>(&FireSheetBeforeDoubleClick),
     };
-    // Recalculation reports each sheet it calculated by index.
-    FireSheetCalculateHook = [](i32 book, i32 sheet) { FireSheetCalculate(BookAt(book), SheetAt(book, sheet)); };
     i32 count = 0;
     for (const void* volatile& p : linked) count += p != nullptr;
     return count;

@@ -1,9 +1,11 @@
 // The composition root: fills the tables through which the lower layers
-// reach the higher ones (the host table, the macro event sink).  Called once
-// at start-up before the first workbook exists, and by the tests that run
-// the whole program.
+// reach the higher ones (the host table, the macro event sink, the function
+// bodies of the formula engine).  Called once at start-up before the first
+// workbook exists, and by the tests that run the whole program.
 #include "shell/tables.h"
 
+#include "formula/dispatch.h"
+#include "functions/bodytable.h"
 #include "grid/anchoring.h"
 #include "grid/cellentry.h"
 #include "grid/geometry.h"
@@ -89,4 +91,5 @@ MacroEventSink ProgramMacroEvents() {
 void InstallProgramTables() {
     InstallAppHost(ProgramHost());
     InstallMacroEventSink(ProgramMacroEvents());
+    RegisterFunctionBodies({FunctionBodyTable, size_t(FunctionBodyTableCount)});
 }

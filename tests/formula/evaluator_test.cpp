@@ -2,7 +2,6 @@
 
 #include "formula/catalogue.h"
 #include "formula/dispatch.h"
-#include "functions/bodytable.h"
 #include "platform/msgbox.h"
 #include "platform/testhooks.h"
 
@@ -170,33 +169,20 @@ TEST_F(EvaluatorTest, DamagedTokenArraysDoNotReadBelowTheStack) {
     EXPECT_EQ("#NAME?", EvalTokens(&t));
 }
 
-TEST_F(EvaluatorTest, UnbuiltBodiesAreListedAndGiveName) {
-    // Every catalogued function has a row in the one table.
-    i32 rows[3] = {0, 0, 0};
-    for (i32 i = 0; i < FunctionBodyTableCount; ++i) rows[FunctionBodyTable[i].space]++;
-    EXPECT_EQ(kFunctionDescriptorCount, rows[0]);
-    EXPECT_EQ(kAddinFunctionCount, rows[1]);
-    EXPECT_EQ(kNewerFunctionCount, rows[2]);
-    // A catalogued function whose body is not built yet gives #NAME?.
-    for (i32 i = 0; i < FunctionBodyTableCount; ++i) {
-        const FunctionBodyRow* row = &FunctionBodyTable[i];
-        if (row->body != nullptr) continue;
-        CellValue r{};
-        EvalContext c{bookIndex, 0, 0, 0, 0};
-        DispatchBuiltinFunction(row->space, row->id, nullptr, 0, &r, &c);
-        EXPECT_EQ("#NAME?", Show(&r));
-        break;
-    }
-    // A number no catalogue carries leaves the result as it was.
+TEST_F(EvaluatorTest, FunctionsWithoutARegisteredBodyGiveName) {
+    // This program registers SUM and RAND only.
+    EXPECT_EQ("3", Eval(u"=SUM(1,2)"));
+    EXPECT_EQ("#NAME?", Eval(u"=ABS(-1)"));
+    EXPECT_EQ(nullptr, FindFunctionBody(FunctionSpaceBuiltin, 24));
     CellValue r{};
     SetNumber(&r, 4);
     EvalContext ctx{bookIndex, 0, 0, 0, 0};
-    DispatchBuiltinFunction(0, 0x7777, nullptr, 0, &r, &ctx);
+    DispatchBuiltinFunction(FunctionSpaceBuiltin, 24, nullptr, 0, &r, &ctx);
+    EXPECT_EQ("#NAME?", Show(&r));
+    // A number no catalogue carries leaves the result as it was.
+    SetNumber(&r, 4);
+    DispatchBuiltinFunction(FunctionSpaceBuiltin, 0x7777, nullptr, 0, &r, &ctx);
     EXPECT_EQ("4", Show(&r));
-    // Unsupported macro commands and the Thai functions have their shared bodies.
-    EXPECT_EQ("FALSE", Eval(u"=FALSE()"));
-    EXPECT_EQ("#N/A", Eval(u"=NA()"));
-    EXPECT_NE(nullptr, FindFunctionBody(0, 0x8000 + 0x0002));  // OPEN.LINKS
 }
 
 TEST_F(EvaluatorTest, ArrayLiftingOverValueArguments) {
@@ -242,26 +228,6 @@ TEST_F(EvaluatorTest, ArrayLiftingOverValueArguments) {
     EXPECT_EQ("{empty,empty,empty}", run(u"={1,2,3}", u"={10,20}"));
     // A 1 x 1 array does not lift: the body gets the array itself.
     EXPECT_EQ("empty", run(u"={1}", u"=2"));
-}
-
-TEST_F(EvaluatorTest, SumAttributeAndSum) {
-    Put(0, 0, 1);
-    PutText(1, 0, u"3");
-    PutBool(2, 0, 1);
-    Put(3, 0, 4);
-    static const Case cases[] = {
-        {u"=SUM(A1:A4)", "5"},
-        {u"=SUM(\"3\",TRUE)", "4"},
-        {u"=SUM(\"abc\")", "#VALUE!"},
-        {u"=SUM(1,,2)", "3"},
-        {u"=SUM(#N/A,1/0)", "#N/A"},
-        {u"=SUM()", "0"},
-        {u"=SUM(A:A)", "5"},
-        {u"=SUM({1,2,3})", "6"},
-        {u"=SUM(A1,A4)", "5"},
-        {u"=SUM((A1,A4))", "5"},
-    };
-    for (const Case& c : cases) EXPECT_EQ(c.expected, Eval(c.formula, 9, 9)) << U8(c.formula);
 }
 
 TEST_F(EvaluatorTest, SelfReferringNameMeetsTheStackGuard) {

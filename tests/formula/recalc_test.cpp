@@ -1,3 +1,4 @@
+#include "model/eventsink.h"
 #include "tests/formula/evaluator_fixture.h"
 
 namespace {
@@ -161,9 +162,11 @@ TEST_F(RecalcTest, CellsToNamesPropagation) {
 }
 
 TEST_F(RecalcTest, CalculateEventsOncePerSheetWithWork) {
-    static std::vector<std::pair<i32, i32>> seen;
+    static std::vector<std::pair<Workbook*, Sheet*>> seen;
     seen.clear();
-    FireSheetCalculateHook = [](i32 b, i32 s) { seen.push_back({b, s}); };
+    MacroEventSink recorder;
+    recorder.FireSheetCalculate = [](Workbook* w, Sheet* s) { seen.push_back({w, s}); };
+    InstallMacroEventSink(recorder);
     PutFormula(0, 0, u"=1");
     PutFormula(1, 0, u"=2");
     PutFormula(0, 0, u"=3", 1);
@@ -173,8 +176,9 @@ TEST_F(RecalcTest, CalculateEventsOncePerSheetWithWork) {
     FindCell(Grid(1), 0, 0)->calcState = CalcDone;
     RecalcAll(1);
     ASSERT_EQ(1u, seen.size());
-    EXPECT_EQ(0, seen[0].second);
-    FireSheetCalculateHook = nullptr;
+    EXPECT_EQ(BookAt(bookIndex), seen[0].first);
+    EXPECT_EQ(SheetAt(bookIndex, 0), seen[0].second);
+    ResetMacroEventSink();
 }
 
 // A chain in which every cell refers to the one above, stored from the

@@ -1,7 +1,7 @@
 // Formula -> value tables over the evaluator's test workbook.
 #pragma once
 
-#include "functions/iz_bodies.h"
+#include "functions/bodies.h"
 #include "tests/formula/evaluator_fixture.h"
 
 struct FormulaCase {

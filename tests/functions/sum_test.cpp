@@ -1,4 +1,4 @@
-#include "functions/sum.h"
+#include "functions/bodies.h"
 
 #include "tests/formula/evaluator_fixture.h"
 

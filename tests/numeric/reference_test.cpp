@@ -94,8 +94,8 @@ TEST(BetaReference, InverseBetaRatioAndComplement) {
     ErrorReport root("InverseBetaRatio");
     ErrorReport complement("InverseBetaComplement");
     for (const RefInverseBeta& r : kInverseBetaRef) {
-        double x = InverseBetaRatio(r.a, r.b, r.p);
-        double y = InverseBetaComplement;
+        double y = 0.0;
+        double x = InverseBetaRatio(r.a, r.b, r.p, &y);
         root.Check(x, r.x, r.tol, r.a, r.b, r.p);
         complement.Check(y, r.complement, r.tol, r.a, r.b, r.p);
     }

@@ -98,36 +98,38 @@ TEST(BinomialTailAsymptotic, AgreesWithTheContinuedFractionNearTheMean) {
 }
 
 TEST(BinomialTerm, DegenerateCasesSetTheFlag) {
-    BinomialTermDegenerate = 0;
-    EXPECT_EQ(BinomialTerm(0, 0, 0.3, 0.7, 0, 0.5), std::exp(0.5));
-    EXPECT_EQ(BinomialTermDegenerate, 1);
-    BinomialTermDegenerate = 0;
-    EXPECT_EQ(BinomialTerm(-2, 3, 0.3, 0.7, 0, 0), 0.0);
-    EXPECT_EQ(BinomialTermDegenerate, 1);
-    EXPECT_GT(BinomialTerm(3, 4, 0.3, 0.7, 7 * 0.3 - 3, 0), 0.0);
-    EXPECT_EQ(BinomialTermDegenerate, 0);
+    i32 degenerate = 0;
+    EXPECT_EQ(BinomialTerm(0, 0, 0.3, 0.7, 0, 0.5, &degenerate), std::exp(0.5));
+    EXPECT_EQ(degenerate, 1);
+    degenerate = 0;
+    EXPECT_EQ(BinomialTerm(-2, 3, 0.3, 0.7, 0, 0, &degenerate), 0.0);
+    EXPECT_EQ(degenerate, 1);
+    EXPECT_GT(BinomialTerm(3, 4, 0.3, 0.7, 7 * 0.3 - 3, 0, &degenerate), 0.0);
+    EXPECT_EQ(degenerate, 0);
     // C(7, 3) 0.3^3 0.7^4
-    EXPECT_LT(Rel(BinomialTerm(3, 4, 0.3, 0.7, 7 * 0.3 - 3, 0), 35 * 0.027 * 0.2401), 1e-14);
+    EXPECT_LT(Rel(BinomialTerm(3, 4, 0.3, 0.7, 7 * 0.3 - 3, 0, nullptr), 35 * 0.027 * 0.2401), 1e-14);
 }
 
 TEST(InverseBetaRatio, ClosedFormsAndComplements) {
-    EXPECT_LT(Rel(InverseBetaRatio(1, 1, 0.37), 0.37), 1e-15);
-    EXPECT_LT(Rel(InverseBetaRatio(1, 3, 0.4), 1 - std::pow(0.6, 1.0 / 3)), 1e-15);
-    EXPECT_LT(Rel(InverseBetaRatio(2.5, 1, 0.4), std::pow(0.4, 1 / 2.5)), 1e-15);
-    EXPECT_LT(Rel(InverseBetaRatio(2, 3, 0.5), 0.3857275681323896), 1e-13);
-    EXPECT_EQ(InverseBetaRatio(0.5, 3, 1e-300), 0.0);
-    EXPECT_EQ(InverseBetaComplement, 1.0);
-    double x = InverseBetaRatio(0.3, 0.1, 0.95);
-    EXPECT_EQ(x, 1.0 - InverseBetaComplement);
-    EXPECT_LT(Rel(InverseBetaComplement, 1.18e-12), 0.01);
+    EXPECT_LT(Rel(InverseBetaRatio(1, 1, 0.37, nullptr), 0.37), 1e-15);
+    EXPECT_LT(Rel(InverseBetaRatio(1, 3, 0.4, nullptr), 1 - std::pow(0.6, 1.0 / 3)), 1e-15);
+    EXPECT_LT(Rel(InverseBetaRatio(2.5, 1, 0.4, nullptr), std::pow(0.4, 1 / 2.5)), 1e-15);
+    EXPECT_LT(Rel(InverseBetaRatio(2, 3, 0.5, nullptr), 0.3857275681323896), 1e-13);
+    double complement = 0.0;
+    EXPECT_EQ(InverseBetaRatio(0.5, 3, 1e-300, &complement), 0.0);
+    EXPECT_EQ(complement, 1.0);
+    double x = InverseBetaRatio(0.3, 0.1, 0.95, &complement);
+    EXPECT_EQ(x, 1.0 - complement);
+    EXPECT_LT(Rel(complement, 1.18e-12), 0.01);
     EXPECT_LT(Rel(BetaDistInverse(0.5, 2, 3, 10, 20), 10 + 10 * 0.3857275681323896), 1e-14);
 }
 
 TEST(InverseBetaRatio, ProbabilityOneGivesOneOnEveryPath) {
     double shapes[][2] = {{2, 3}, {1, 3}, {0.5, 0.5}, {3, 0.3}, {100, 200}};
     for (auto& s : shapes) {
-        EXPECT_EQ(InverseBetaRatio(s[0], s[1], 1.0), 1.0);
-        EXPECT_EQ(InverseBetaComplement, 0.0);
+        double complement = -1.0;
+        EXPECT_EQ(InverseBetaRatio(s[0], s[1], 1.0, &complement), 1.0);
+        EXPECT_EQ(complement, 0.0);
     }
 }
 
@@ -135,8 +137,8 @@ TEST(InverseBetaRatio, ReproducesTheProbabilityOverManyShapes) {
     for (double a : {0.05, 0.5, 1.0, 3.0, 40.0, 1e3, 1e5}) {
         for (double b : {0.05, 0.5, 2.0, 70.0, 1e4}) {
             for (double p : {1e-8, 0.01, 0.3, 0.5, 0.8, 0.999}) {
-                double x = InverseBetaRatio(a, b, p);
-                double y = InverseBetaComplement;
+                double y = 0.0;
+                double x = InverseBetaRatio(a, b, p, &y);
                 if (x == 0.0 || y == 0.0) continue;  // the root underflows
                 // Evaluate at whichever of x and 1 - x is held exactly, and
                 // compare the smaller tail.
@@ -149,16 +151,18 @@ TEST(InverseBetaRatio, ReproducesTheProbabilityOverManyShapes) {
     }
 }
 
-TEST(NormalCdf, BranchesAndTheDensityLeftBehind) {
+TEST(NormalCdf, BranchesAndTheDensityAtThePoint) {
+    double density = -1.0;
+    EXPECT_EQ(NormalCdfAndDensity(0.0, &density), 0.5);
+    EXPECT_EQ(density, 0.39894228040143265);
+    EXPECT_EQ(NormalCdfAndDensity(40.0000001, &density), 1.0);
+    EXPECT_EQ(density, 0.0);
     EXPECT_EQ(NormalCdf(0.0), 0.5);
-    EXPECT_EQ(LastNormalDensity, 0.39894228040143265);
-    EXPECT_EQ(NormalCdf(40.0000001), 1.0);
-    EXPECT_EQ(LastNormalDensity, 0.0);
     EXPECT_EQ(NormalCdf(-41), 0.0);
     EXPECT_GT(NormalCdf(-38), 0.0);
     EXPECT_LT(NormalCdf(-38), 3e-316);
-    NormalCdf(-2.0);
-    EXPECT_LT(Rel(LastNormalDensity, std::exp(-2.0) * 0.3989422804014327), 1e-15);
+    NormalCdfAndDensity(-2.0, &density);
+    EXPECT_LT(Rel(density, std::exp(-2.0) * 0.3989422804014327), 1e-15);
     EXPECT_EQ(InverseNormalCdf(0.5), 0.0);
     EXPECT_EQ(InverseNormalCdf(0.25), -InverseNormalCdf(0.75));
     EXPECT_EQ(InverseNormalCdf(0.01), -InverseNormalCdf(0.99));
@@ -188,15 +192,15 @@ TEST(IncompleteGamma, DocumentedValuesAndDegenerateCases) {
 }
 
 TEST(PoissonTerm, DomainEdgesAndTheFlag) {
-    EXPECT_EQ(PoissonTerm(0, 0.1, 0.1, 0.25), std::exp(-0.1 + 0.25));
-    BinomialTermDegenerate = 0;
-    EXPECT_EQ(PoissonTerm(-1.5, 2, 3.5, 0), 0.0);
-    EXPECT_EQ(BinomialTermDegenerate, 1);
-    EXPECT_EQ(PoissonLowerSum(-1.5, 2, 3.5), 0.0);
-    EXPECT_TRUE(std::isnan(PoissonTerm(-0.5, 0, 0.5, 0)));
-    BinomialTermDegenerate = 0;
-    EXPECT_EQ(PoissonLowerSum(3, 0, -3), 1.0);
-    EXPECT_EQ(BinomialTermDegenerate, 1);
+    EXPECT_EQ(PoissonTerm(0, 0.1, 0.1, 0.25, nullptr), std::exp(-0.1 + 0.25));
+    i32 degenerate = 0;
+    EXPECT_EQ(PoissonTerm(-1.5, 2, 3.5, 0, &degenerate), 0.0);
+    EXPECT_EQ(degenerate, 1);
+    EXPECT_EQ(PoissonLowerSum(-1.5, 2, 3.5, nullptr), 0.0);
+    EXPECT_TRUE(std::isnan(PoissonTerm(-0.5, 0, 0.5, 0, nullptr)));
+    degenerate = 0;
+    EXPECT_EQ(PoissonLowerSum(3, 0, -3, &degenerate), 1.0);
+    EXPECT_EQ(degenerate, 1);
 }
 
 TEST(PoissonTails, TheAsymptoticBranchStartsAtCount21) {
@@ -360,7 +364,7 @@ TEST(NotANumber, PassesThroughEveryKernelTheBodiesCall) {
         FDistUpperTail(n, 3, 4), TDistUpperTail(n, 3), TDistUpperTail(1, n), TDistUpperTail(n, 0.5),
         IncompleteBetaRatio(n, 2, 3), IncompleteBetaRatio(0.5, n, 3), IncompleteBetaRatio(0.5, 2, n),
         IncompleteBetaRatioUpper(n, 2, 3), IncompleteBetaRatioUpper(0.5, 2, n), BetaDistCdf(n, 2, 3, 0, 1),
-        InverseBetaRatio(2, 3, n), InverseBetaRatio(0.5, 0.3, n), BetaDistInverse(n, 2, 3, 0, 1),
+        InverseBetaRatio(2, 3, n, nullptr), InverseBetaRatio(0.5, 0.3, n, nullptr), BetaDistInverse(n, 2, 3, 0, 1),
         TDistLower(n, 3), ChiSquareCdf(n, 3), BinomialProbability(3, 10, n), BinomialCumulative(3, 10, n),
         BesselJ(2, n), BesselY(1, n), BesselI(3, n), BesselK(0, n)};
     for (size_t i = 0; i < sizeof one / sizeof one[0]; i++) EXPECT_TRUE(std::isnan(one[i])) << i;

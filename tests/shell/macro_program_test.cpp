@@ -12,8 +12,10 @@
 #include "foundation/memory.h"
 #include "foundation/shellservices.h"
 #include "formula/recalc.h"
+#include "macro/events.h"
 #include "macro/storage.h"
 #include "platform/keyboard.h"
+#include "model/eventsink.h"
 #include "model/undo.h"
 #include "model/vbastorage.h"
 #include "model/workbook.h"
@@ -169,7 +171,7 @@ TEST_F(MacroProgram, AnOpenedWorkbooksOpenEventRunsItsMacro) {
     ASSERT_EQ(texts.size(), 1u);
     EXPECT_EQ(texts[0], "Changed");
     // Recalculation reports the sheets it calculated to the events.
-    EXPECT_NE(FireSheetCalculateHook, nullptr);
+    EXPECT_EQ(MacroEvents.FireSheetCalculate, &FireSheetCalculate);
 }
 
 }  // namespace

@@ -5,7 +5,7 @@
 
 #include <cmath>
 
-#include "model/cellvalue.h"
+#include "functions/cellresults.h"
 #include "numeric/calendar.h"
 #include "numeric/distributions.h"
 #include "numeric/finance.h"

@@ -2,8 +2,8 @@
 // values in, a number, an array or an error value out.
 #include <cmath>
 
+#include "functions/walks.h"
 #include "model/sheetgrid.h"
-#include "numeric/walks.h"
 #include "tests/formula/evaluator_fixture.h"
 
 namespace {

@@ -1,5 +1,7 @@
 // The worksheet-argument kernels of the regression, variance, percentile,
 // AGGREGATE and SUBTOTAL functions.
+#include "functions/walks.h"
+
 #include <cmath>
 
 #include "foundation/memory.h"
@@ -13,7 +15,6 @@
 #include "model/sheetgrid.h"
 #include "model/workbook.h"
 #include "platform/wcrt.h"
-#include "numeric/walks.h"
 
 namespace {
 

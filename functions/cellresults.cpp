@@ -3,9 +3,10 @@
 // the search finds no root), the WORKDAY.INTL date (#NUM! outside the
 // date range), and the present value of dated cash flows that XIRR iterates
 // on.  The numeric work is in the pure routines they wrap.
+#include "functions/cellresults.h"
+
 #include <cmath>
 
-#include "model/cellvalue.h"
 #include "numeric/calendar.h"
 #include "numeric/distributions.h"
 #include "numeric/finance.h"
