@@ -9,7 +9,7 @@
 #include "grid/geometry.h"
 #include "grid/selection.h"
 #include "grid/sheetview.h"
-#include "grid/storecell.h"
+#include "editing/storecell.h"
 #include "macro/compiler.h"
 #include "macro/events.h"
 #include "macro/records.h"

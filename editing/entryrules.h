@@ -1,7 +1,7 @@
 // What an entry or a contents change must respect and what follows it:
 // the protection guard, the data-validation test and alert, clearing the
-// contents of a range, row fitting after an entry, typed addresses that
-// become hyperlinks, and the sheet's ON.ENTRY macro.
+// contents of a range, row fitting after an entry, and typed addresses that
+// become hyperlinks.
 #pragma once
 
 #include "foundation/area.h"
@@ -44,12 +44,3 @@ i32 ClassifyLinkText(const char16_t* text);
 // A typed text that looks like a web or mail address becomes the cell's
 // hyperlink; 1 when one was made.
 i32 AutoHyperlinkCell(i32 book, i32 sheet, const Cell* cell, i32 recordUndo);
-
-// Runs the macro that ON.ENTRY registered for the active sheet; 1 when one
-// ran.
-i32 RunOnEntryMacro();
-
-// Macro-language events; a program without the macro language fires none.
-struct Workbook;
-struct Sheet;
-void FireSheetChange(Workbook* workbook, Sheet* sheet, const Area* area) __attribute__((weak));
