@@ -4,12 +4,12 @@
 // the whole program.
 #include "shell/tables.h"
 
+#include "editing/storecell.h"
 #include "grid/anchoring.h"
 #include "grid/cellentry.h"
 #include "grid/geometry.h"
 #include "grid/selection.h"
 #include "grid/sheetview.h"
-#include "editing/storecell.h"
 #include "macro/compiler.h"
 #include "macro/events.h"
 #include "macro/records.h"
