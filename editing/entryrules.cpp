@@ -38,6 +38,9 @@ constexpr i64 kPositionWalkLimit = 1 << 20;
 // Cells and formats: what a clear of contents can change.
 constexpr u32 kClearUndoWhat = 895;
 constexpr u32 kLinkColour = 12;
+// A hyperlink inserted, pasted, read or made from a typed address (not by
+// the HYPERLINK function).
+constexpr u32 kStoredLink = 1;
 
 bool FormatLocked(const Workbook* b, i32 index) {
     const CellFormat* f = EntryCellFormat(b, u32(index));
@@ -215,10 +218,6 @@ i32 ValidationIndexAt(i32 row, i32 col) {
     return g != nullptr ? FindValidationAt(g, row, col) : -1;
 }
 
-i32 EvaluateValidationNumber(const TokenArray* tokens, double* out, i32 row, i32 col) {
-    return EvaluateRuleNumber(tokens, out, row, col);
-}
-
 i32 CellPassesValidation(const ValidationRule* rule, const Cell* cell, i32 row, i32 col) {
     const CellValue* x = &cell->value;
     switch (rule->type) {
@@ -259,11 +258,11 @@ i32 ShowValidationError(const ValidationRule* rule, i32* outcome) {
     const int answer = MessageBoxW(MainWindow, text, caption, flags);
     FreeBlock(&text);
     if (answer == IDCANCEL) {
-        if (outcome != nullptr) *outcome = 3;
+        if (outcome != nullptr) *outcome = EntryValidationCancel;
         return 0;
     }
     if (answer == IDRETRY || answer == IDNO) {
-        if (outcome != nullptr) *outcome = 2;
+        if (outcome != nullptr) *outcome = EntryValidationRetry;
         return 0;
     }
     return 1;
@@ -303,6 +302,9 @@ void ClearCellContentsInArea(i32 book, i32 sheet, const Area* area, i32 hyperlin
     DeleteHyperlinksInArea(g, area, hyperlinkMode);
 }
 
+namespace {
+
+// Clear Contents, then row fitting, the changed mark and the repaint.
 void ClearRangeContents(i32 book, i32 sheet, const Area* area, i32 hyperlinkMode) {
     ClearCellContentsInArea(book, sheet, area, hyperlinkMode);
     AutoFitEnteredRows(book, sheet, area);
@@ -313,6 +315,8 @@ void ClearRangeContents(i32 book, i32 sheet, const Area* area, i32 hyperlinkMode
         Host.UpdateFormulaBar();
     }
 }
+
+}  // namespace
 
 i32 ClearContentsWithUndo() {
     const Workbook* b = ActiveBook();
@@ -333,8 +337,8 @@ i32 ClassifyLinkText(const char16_t* text) {
     for (i32 i = 0; i < 4; ++i)
         if (StartsWithNoCase(text, kSchemes[i])) return i;
     const i32 length = i32(wcslen(text));
-    if (StartsWithNoCase(text, u"www.") && length > 4) return 4;
-    if (length >= 2 && wcschr(text + 1, u'@') != nullptr) return 5;
+    if (StartsWithNoCase(text, u"www.") && length > 4) return LinkWww;
+    if (length >= 2 && wcschr(text + 1, u'@') != nullptr) return LinkMailAddress;
     return -1;
 }
 
@@ -348,12 +352,12 @@ i32 AutoHyperlinkCell(i32 book, i32 sheet, const Cell* cell, i32 recordUndo) {
     const char16_t* text = cell->value.text;
     const i32 kind = ClassifyLinkText(text);
     if (kind < 0) return 0;
-    const char16_t* prefix = kind == 4 ? u"http://" : kind == 5 ? u"mailto://" : u"";
+    const char16_t* prefix = kind == LinkWww ? u"http://" : kind == LinkMailAddress ? u"mailto://" : u"";
     const Area area{cell->row, cell->row, i32(cell->column), i32(cell->column)};
     // The one stored link of the cell is replaced.
     for (i32 i = g->hyperlinks.count - 1; i >= 0; --i) {
         Hyperlink* h = g->hyperlinks.data[i];
-        if (h->kind == 1 && h->area.firstRow == area.firstRow && h->area.lastRow == area.lastRow &&
+        if (h->kind == kStoredLink && h->area.firstRow == area.firstRow && h->area.lastRow == area.lastRow &&
             h->area.firstColumn == area.firstColumn && h->area.lastColumn == area.lastColumn) {
             Hyperlink* gone = GrowArrayRemoveAt(&g->hyperlinks, i);
             FreeHyperlink(&gone);
@@ -369,7 +373,7 @@ i32 AutoHyperlinkCell(i32 book, i32 sheet, const Cell* cell, i32 recordUndo) {
     }
     wcscpy(target, prefix);
     wcscat(target, text);
-    link->kind = 1;
+    link->kind = kStoredLink;
     link->area = area;
     link->target = target;
     if (!GrowArrayAppend(&g->hyperlinks, link)) {
