@@ -2,6 +2,7 @@
 // operations.
 #include "editing/snapshot.h"
 
+#include "editing/storecell.h"
 #include "foundation/cellformat.h"
 #include "foundation/locale.h"
 #include "formula/formulatext.h"
@@ -9,19 +10,12 @@
 #include "model/tokens.h"
 #include "model/appoptions.h"
 #include "model/cellinput.h"
+#include "model/host.h"
 #include "model/refoffset.h"
 #include "model/sheet.h"
 #include "model/sheetlists.h"
 #include "model/workbook.h"
 #include "model/workbookopen.h"
-
-// Services of the grid view, present whenever the program has a grid.
-void StoreCell(i32 book, i32 sheet, const Cell* source, i32 recalc, i32 fitRow) __attribute__((weak));
-void RecalcAfterRangeChange(i32 book, i32 sheet, const Area* area) __attribute__((weak));
-void RecalcAfterCellChange(i32 book, i32 sheet, i32 row, i32 col) __attribute__((weak));
-void CancelCellEdit() __attribute__((weak));
-extern i32 VScrollRangeDirty __attribute__((weak));
-extern i32 HScrollRangeDirty __attribute__((weak));
 
 namespace {
 
@@ -434,11 +428,10 @@ void MarkChangedAndRepaint(i32 book, i32 sheet, i32 sizesPasted) {
     if (sizesPasted) {
         RefreshMainWindow();
     } else {
-        InvalidateGridRect();
-        if (&VScrollRangeDirty != nullptr) VScrollRangeDirty = 1;
-        if (&HScrollRangeDirty != nullptr) HScrollRangeDirty = 1;
+        Host.InvalidateGridRect();
+        Host.MarkScrollRangesDirty();
     }
-    if (AppUiState.cellEditMode != 0 && CancelCellEdit != nullptr) CancelCellEdit();
+    if (AppUiState.cellEditMode != 0) Host.CancelCellEdit();
 }
 
 // Deletes the stored cells of T; with skipBlanks only those whose snapshot
@@ -525,9 +518,8 @@ void PasteSnapshotCell(const RangeSnapshot* snap, i32 what, i32 sr, i32 sc, i32 
         if (operation != PasteOpNone && what != PasteFormats) ApplyOperation(scratch, D, what, operation);
         const bool nowEmpty = !CellHasFormula(scratch) && scratch->value.tag == ValEmpty;
         if (nowEmpty && format == PositionDefaultFormat(&g->columnRuns, &g->rows, dr, dc)) {
-            if (DeleteCellAt(g, dr, dc) && recalc && RecalcAfterCellChange != nullptr)
-                RecalcAfterCellChange(book, sheet, dr, dc);
-        } else if (StoreCell != nullptr) {
+            if (DeleteCellAt(g, dr, dc) && recalc) RecalcAfterCellChange(book, sheet, dr, dc);
+        } else {
             StoreCell(book, sheet, scratch, recalc, 0);
         }
     }
@@ -626,7 +618,7 @@ void PasteSnapshot(const RangeSnapshot* snap, i32 book, i32 sheet, const Area* d
                     OffsetArea(&m, r0 - from.firstRow, c0 - from.firstColumn);
                     AddMergedArea(g, &m);
                 }
-                if (RecalcAfterRangeChange != nullptr) RecalcAfterRangeChange(book, sheet, &T);
+                RecalcAfterRangeChange(book, sheet, &T);
             }
             PasteSnapshotLists(g, snap, r0 - from.firstRow, c0 - from.firstColumn, wholeHyperlinks, transpose,
                                mask & (ListValidations | ListCondFormats | ListHyperlinks));
@@ -637,13 +629,8 @@ void PasteSnapshot(const RangeSnapshot* snap, i32 book, i32 sheet, const Area* d
     MarkChangedAndRepaint(book, sheet, sizesPasted);
 }
 
-// The shifting engine of inserts and deletes.
-void ShiftCells(i32 book, i32 sheet, const Area* region, i32 dRow, i32 dCol, i32 wholeRowInsert)
-    __attribute__((weak));
-
 i32 ShiftCellsOnActiveSheet(const Area* area, i32 dRow, i32 dCol, i32 flag) {
     const Workbook* b = ActiveBook();
-    if (b == nullptr || ShiftCells == nullptr) return 0;
-    ShiftCells(CurrentBook, b->activeSheet, area, dRow, dCol, flag);
-    return 1;
+    if (b == nullptr) return 0;
+    return Host.ShiftCells(CurrentBook, b->activeSheet, area, dRow, dCol, flag);
 }

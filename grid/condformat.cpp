@@ -88,14 +88,6 @@ i32 CondValuesEqual(const CellValue* a, const CellValue* b) {
     }
 }
 
-i32 EvaluateValidationFormula(const TokenArray* tokens, i32 row, i32 col) {
-    CellValue result{};
-    const bool ok = EvaluateAt(tokens, row, col, &result);
-    const i32 holds = ok && result.tag == ValBoolean && result.boolean != 0;
-    ClearValue(&result);
-    return holds;
-}
-
 const CondFormatRule* FindCondFormatRule(const SheetGrid* g, i32 row, i32 col, const CellValue* value) {
     if (g == nullptr) return nullptr;
     const CellValue empty{};

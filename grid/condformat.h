@@ -11,5 +11,3 @@ const CondFormatRule* FindCondFormatRule(const SheetGrid* grid, i32 row, i32 col
 // The mixed ordering of empty, numbers, texts and booleans.
 i32 CondValueGreater(const CellValue* a, const CellValue* b);
 i32 CondValuesEqual(const CellValue* a, const CellValue* b);
-// A formula of the active sheet evaluated for a cell, holding when TRUE.
-i32 EvaluateValidationFormula(const TokenArray* tokens, i32 row, i32 col);

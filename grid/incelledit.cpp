@@ -12,7 +12,7 @@
 #include "platform/gdi.h"
 #include "platform/window.h"
 
-extern HWND FormulaBarEdit __attribute__((weak));
+HWND FormulaBarEdit = nullptr;
 
 namespace {
 
@@ -23,7 +23,7 @@ RECT CaretShown{};  // where the last paint drew the caret
 
 void PaintInCellEdit(HDC dc) {
     if (AppUiState.cellEditMode == 0 || AppUiState.editInCell == 0) return;
-    if (&FormulaBarEdit == nullptr || FormulaBarEdit == nullptr) return;
+    if (FormulaBarEdit == nullptr) return;
     const Workbook* b = ActiveBook();
     const SheetGrid* g = ActiveGrid();
     if (b == nullptr || g == nullptr) return;
@@ -68,7 +68,7 @@ void PaintInCellEdit(HDC dc) {
 RECT InCellCaretRect() { return CaretShown; }
 
 void BlinkInCellCaret() {
-    if (&FormulaBarEdit == nullptr || FormulaBarEdit == nullptr) return;
+    if (FormulaBarEdit == nullptr) return;
     KillTimer(FormulaBarEdit, kCaretBlinkTimer);
     if (AppUiState.cellEditMode == 0 || AppUiState.editInCell == 0 || MainWindow == nullptr) return;
     DWORD start = 0, end = 0;

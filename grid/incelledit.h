@@ -5,6 +5,10 @@
 #include "platform/gdi.h"
 #include "platform/wintypes.h"
 
+// The formula bar's edit window, which holds the text of an open edit; the
+// shell creates it at start-up and sets this (null until then).
+extern HWND FormulaBarEdit;
+
 void PaintInCellEdit(HDC dc);
 // Repaints the active cell and the part of its row that a long edited text
 // covers.

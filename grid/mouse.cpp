@@ -9,17 +9,13 @@
 #include "grid/selection.h"
 #include "grid/sheetview.h"
 #include "model/appoptions.h"
+#include "model/eventsink.h"
+#include "model/host.h"
 #include "model/selection.h"
 #include "model/sheet.h"
 #include "model/sheetgrid.h"
 #include "model/workbook.h"
 #include "platform/message.h"
-
-// The shell's sheet list popup; without the shell a double tap on the tabs
-// does nothing.
-void ShowSheetListMenu(POINT at) __attribute__((weak));
-// The sheet's before-double-click events; 1 when a procedure cancelled the tap.
-i32 FireSheetBeforeDoubleClick(Workbook* workbook, Sheet* sheet, i32 row, i32 column) __attribute__((weak));
 
 namespace {
 
@@ -164,13 +160,13 @@ LRESULT MainWndLButtonDblClk(HWND hwnd, UINT message, WPARAM keys, LPARAM point)
     if (zone == HitSheetTab) {
         POINT at{X(point), Y(point)};
         ClientToScreen(hwnd, &at);
-        if (ShowSheetListMenu != nullptr) ShowSheetListMenu(at);
+        Host.ShowSheetListMenu(at);
         return 0;
     }
     if (zone != HitCell) return MainWndLButtonDown(hwnd, message, keys, point);
     // The sheet's event procedures may take the double tap.
-    if (Workbook* b = ActiveBook(); b != nullptr && FireSheetBeforeDoubleClick != nullptr &&
-                                    FireSheetBeforeDoubleClick(b, SheetAt(CurrentBook, b->activeSheet), row, col))
+    if (Workbook* b = ActiveBook();
+        b != nullptr && MacroEvents.FireSheetBeforeDoubleClick(b, SheetAt(CurrentBook, b->activeSheet), row, col))
         return 0;
     if (AppUiState.cellEditMode != 0) return 0;
     if (IsEditDirectlyInCell()) BeginCellEdit();

@@ -3,11 +3,10 @@
 
 #include "grid/selection.h"
 #include "model/appoptions.h"
+#include "model/host.h"
 #include "model/sheet.h"
 #include "model/sheetgrid.h"
 #include "model/workbook.h"
-
-void UpdateEndModeIndicator() __attribute__((weak));
 
 namespace {
 
@@ -260,7 +259,7 @@ void CycleInSelection(Direction d) {
 void ClearEndKeyMode() {
     if (AppUiState.endKeyMode == 0) return;
     AppUiState.endKeyMode = 0;
-    if (UpdateEndModeIndicator != nullptr) UpdateEndModeIndicator();
+    Host.UpdateEndModeIndicator();
 }
 
 void StepUp(CellPos* pos) { Step(pos, Up); }
@@ -334,7 +333,7 @@ void NavigateEnd(i32 shift, i32 ctrl) {
     if (g == nullptr) return;
     if (!ctrl) {
         AppUiState.endKeyMode = AppUiState.endKeyMode ? 0 : 1;
-        if (UpdateEndModeIndicator != nullptr) UpdateEndModeIndicator();
+        Host.UpdateEndModeIndicator();
         return;
     }
     ClearEndKeyMode();

@@ -15,13 +15,11 @@
 #include "platform/message.h"
 #include "platform/window.h"
 
-extern HWND FormulaBarEdit __attribute__((weak));
-
 PointModeState PointMode = {};
 
 namespace {
 
-HWND Bar() { return &FormulaBarEdit != nullptr ? FormulaBarEdit : nullptr; }
+HWND Bar() { return FormulaBarEdit; }
 
 // The Area one row and one column wider up and left, where the marker of
 // the pointed Area is drawn.

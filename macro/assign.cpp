@@ -38,32 +38,25 @@ i32 IsDynamicArrayOrVariant(const MacroModule* module, const MacroProcedure* pro
 
 #include <cmath>
 
+#include "editing/entryrules.h"
+#include "editing/storecell.h"
 #include "foundation/buffers.h"
 #include "foundation/locale.h"
 #include "foundation/memory.h"
-#include "grid/entryrules.h"
-#include "grid/storecell.h"
 #include "macro/args.h"
 #include "macro/convert.h"
+#include "macro/events.h"
 #include "macro/objects_access.h"
 #include "macro/propread.h"
 #include "formula/compiler.h"
 #include "formula/formulatext.h"
 #include "model/cellinput.h"
 #include "model/cellvalue.h"
-#include "model/lifecycle_services.h"
+#include "model/host.h"
 #include "model/qualifiedref.h"
 #include "model/valuetext.h"
 #include "model/workbook.h"
 #include "model/workbookopen.h"
-
-// Cell entry and its aftermath belong to the grid view; a program without it
-// writes no cells.
-void StoreCellText(i32 book, i32 sheet, i32 row, i32 col, const char16_t* text, i32 language, i32 forceText,
-                   i32 parseFlag) __attribute__((weak));
-void RecalcAfterRangeChange(i32 book, i32 sheet, const Area* area) __attribute__((weak));
-void ClearCellContentsInArea(i32 book, i32 sheet, const Area* area, i32 hyperlinkMode) __attribute__((weak));
-void InvalidateGridRect() __attribute__((weak));
 
 namespace {
 
@@ -458,7 +451,6 @@ bool IsFormulaIn(const CellWrite& w, i32 row, i32 column, const char16_t* text, 
 }
 
 void EnterText(const CellWrite& w, i32 row, i32 column, const char16_t* text) {
-    if (StoreCellText == nullptr) return;
     bool r1c1 = false;
     if (text != nullptr && text[0] == u'=') {
         if (w.style == StyleR1C1)
@@ -467,13 +459,13 @@ void EnterText(const CellWrite& w, i32 row, i32 column, const char16_t* text) {
             r1c1 = !IsFormulaIn(w, row, column, text, 1) && IsFormulaIn(w, row, column, text, 0);
     }
     if (!r1c1) {
-        StoreCellText(w.book, w.sheet, row, column, text, w.language, 0, 1);
+        StoreCellText(w.book, w.sheet, row, column, text, w.language, 0);
         return;
     }
     TokenArray tokens{};
     CompileFormula(w.language, w.book, w.sheet, text, 'V', 0, 0, 0, row, column, row, column, &tokens, 0);
     const char16_t* a1 = FormulaToText(w.language, w.book, &tokens, row, column, row, column, FormulaTextA1);
-    StoreCellText(w.book, w.sheet, row, column, a1, w.language, 0, 1);
+    StoreCellText(w.book, w.sheet, row, column, a1, w.language, 0);
     InitTokenArray(&tokens);
 }
 
@@ -551,7 +543,7 @@ void WriteCells(MacroContext* context, MacroVariable* target, MacroToken source)
         if (src == nullptr && (kind == KindRangeFormula || kind == KindRangeFormulaLocal)) w.style = StyleA1OrR1C1;
         if (src == nullptr && (text == nullptr || text[0] == 0)) {
             // An empty literal clears the cells.
-            if (ClearCellContentsInArea != nullptr) ClearCellContentsInArea(t.book, t.sheet, &a, 0);
+            ClearCellContentsInArea(t.book, t.sheet, &a, 0);
         } else {
             for (i32 row = a.firstRow; row <= a.lastRow; ++row)
                 for (i32 column = a.firstColumn; column <= a.lastColumn; ++column)
@@ -560,13 +552,13 @@ void WriteCells(MacroContext* context, MacroVariable* target, MacroToken source)
         FreeBlock(&text);
     }
 
-    if (RecalcAfterRangeChange != nullptr) RecalcAfterRangeChange(t.book, t.sheet, &a);
-    if (FireSheetChange != nullptr) FireSheetChange(BookAt(t.book), SheetAt(t.book, t.sheet), &a);
+    RecalcAfterRangeChange(t.book, t.sheet, &a);
+    FireSheetChange(BookAt(t.book), SheetAt(t.book, t.sheet), &a);
     Workbook* book = BookAt(t.book);
     if (book != nullptr) book->dirty = 1;
     if (t.book == CurrentBook && book != nullptr && t.sheet == book->activeSheet) {
-        if (UpdateFormulaBar != nullptr) UpdateFormulaBar();
-        if (InvalidateGridRect != nullptr) InvalidateGridRect();
+        Host.UpdateFormulaBar();
+        Host.InvalidateGridRect();
     }
 }
 

@@ -66,6 +66,10 @@ struct AppHost {
     void (*StoreCell)(i32 book, i32 sheet, const Cell* source, i32 recalc, i32 fitRow) =
         [](i32, i32, const Cell*, i32, i32) {};
     void (*RecalcAfterCellStore)(i32 book, i32 sheet, const Cell* cell) = [](i32, i32, const Cell*) {};
+    // The shifting engine of inserts and deletes; 1 when it shifted (a
+    // program without it shifts nothing).
+    i32 (*ShiftCells)(i32 book, i32 sheet, const Area* region, i32 dRow, i32 dCol, i32 wholeRowInsert) =
+        [](i32, i32, const Area*, i32, i32, i32) { return 0; };
 };
 
 // The table in force.  Read it as Host.Entry(...); replace it only through

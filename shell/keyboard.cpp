@@ -5,7 +5,7 @@
 #include "foundation/shellservices.h"
 #include "grid/cellattr.h"
 #include "grid/cellentry.h"
-#include "grid/entryrules.h"
+#include "editing/entryrules.h"
 #include "grid/entryruns.h"
 #include "foundation/locale.h"
 #include "model/sheetlists.h"

@@ -2,7 +2,7 @@
 #include "foundation/memory.h"
 #include "foundation/shellservices.h"
 #include "functions/ah_web.h"
-#include "grid/entryrules.h"
+#include "editing/entryrules.h"
 #include "grid/mouse.h"
 #include "grid/navigation.h"
 #include "grid/sheetview.h"

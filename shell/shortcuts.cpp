@@ -11,10 +11,11 @@
 #include "foundation/shellservices.h"
 #include "grid/cellattr.h"
 #include "grid/cellentry.h"
-#include "grid/entryrules.h"
+#include "editing/entryrules.h"
 #include "grid/incelledit.h"
 #include "grid/navigation.h"
 #include "grid/selection.h"
+#include "macro/events.h"
 #include "model/appoptions.h"
 #include "model/definedname.h"
 #include "model/lifecycle_services.h"
@@ -338,7 +339,7 @@ void ToggleFontAttribute(i32 kind) {
     }
     b->dirty = 1;
     InvalidateGridRect();
-    if (FireSheetChange != nullptr) FireSheetChange(b, SheetAt(CurrentBook, b->activeSheet), &area);
+    FireSheetChange(b, SheetAt(CurrentBook, b->activeSheet), &area);
 }
 
 // While a cell is edited these open the font page for the edited text,

@@ -36,7 +36,6 @@
 #include "shell/tables.h"
 
 HINSTANCE AppInstance = nullptr;
-HWND FormulaBarEdit = nullptr;
 HWND ScrollCorner = nullptr;
 HWND SheetSpinner = nullptr;
 HWND StatusBar = nullptr;

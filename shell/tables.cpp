@@ -6,12 +6,12 @@
 
 #include "formula/dispatch.h"
 #include "functions/bodytable.h"
+#include "editing/storecell.h"
 #include "grid/anchoring.h"
 #include "grid/cellentry.h"
 #include "grid/geometry.h"
 #include "grid/selection.h"
 #include "grid/sheetview.h"
-#include "grid/storecell.h"
 #include "macro/compiler.h"
 #include "macro/events.h"
 #include "macro/records.h"

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "grid/cellattr.h"
+#include "grid/incelledit.h"
 #include "grid/mouse.h"
 #include "grid/selection.h"
 #include "model/appoptions.h"
@@ -14,9 +15,6 @@
 #include "platform/keyboard.h"
 #include "platform/message.h"
 #include "tests/grid/grid_fixture.h"
-
-// This program has no shell: the test owns the formula bar.
-HWND FormulaBarEdit = nullptr;
 
 namespace {
 

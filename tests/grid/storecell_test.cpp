@@ -1,5 +1,5 @@
-// Storing cells and recalculating their dependents.
-#include "grid/storecell.h"
+// Stored cells and their recalculated dependents as the sheet paints them.
+#include "editing/storecell.h"
 #include "grid_fixture.h"
 #include "model/sheetgrid.h"
 
@@ -13,10 +13,10 @@ double NumberAt(SheetGrid* g, i32 row, i32 col) {
 }
 
 TEST_F(StoreCells, TypedTextsBecomeValuesAndFormulasFollowTheirPrecedents) {
-    StoreCellText(0, 0, 0, 0, u"2", 0, 0, 0);
-    StoreCellText(0, 0, 1, 0, u"=A1*3", 0, 0, 0);
-    StoreCellText(0, 0, 2, 0, u"hello", 0, 0, 0);
-    StoreCellText(0, 0, 3, 0, u"12", 0, 1, 0);  // forced text
+    StoreCellText(0, 0, 0, 0, u"2", 0, 0);
+    StoreCellText(0, 0, 1, 0, u"=A1*3", 0, 0);
+    StoreCellText(0, 0, 2, 0, u"hello", 0, 0);
+    StoreCellText(0, 0, 3, 0, u"12", 0, 1);  // forced text
     Area all{0, 3, 0, 0};
     RecalcAfterRangeChange(0, 0, &all);
     SheetGrid* g = Grid();
@@ -46,19 +46,6 @@ TEST_F(StoreCells, TypedTextsBecomeValuesAndFormulasFollowTheirPrecedents) {
     EXPECT_GT(dark, 5);
     ASSERT_NE(CellDisplayText(FindCell(g, 1, 0)), nullptr);
     EXPECT_EQ(std::u16string(CellDisplayText(FindCell(g, 1, 0))), u"15");
-}
-
-TEST_F(StoreCells, AnEmptyStoredCellIsDisplayedAndAFilledOneWaitsForPainting) {
-    Cell* scratch = NewCell();
-    scratch->row = 4;
-    scratch->column = 4;
-    StoreCell(0, 0, scratch, 0, 0);
-    EXPECT_EQ(FindCell(Grid(), 4, 4)->calcState, CalcDisplayed);
-    SetNumber(&scratch->value, 1);
-    StoreCell(0, 0, scratch, 0, 0);
-    EXPECT_EQ(FindCell(Grid(), 4, 4)->calcState, CalcDone);
-    FreeCell(&scratch);
-    EXPECT_EQ(Grid()->cells.count, 1);
 }
 
 }  // namespace

@@ -40,7 +40,7 @@ void Reset() {
 }
 }  // namespace assignfakes
 
-void StoreCellText(i32 book, i32 sheet, i32 row, i32 col, const char16_t* text, i32 language, i32, i32) {
+void StoreCellText(i32 book, i32 sheet, i32 row, i32 col, const char16_t* text, i32 language, i32) {
     assignfakes::entries.push_back({book, sheet, row, col, text, language});
     SheetGrid* grid = SheetGridOf(SheetAt(book, sheet));
     Cell* c = GetOrInsertCell(grid, row, col);

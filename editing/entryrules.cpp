@@ -1,5 +1,5 @@
 // The checks and follow-ups of cell entry and of clearing contents.
-#include "grid/entryrules.h"
+#include "editing/entryrules.h"
 
 #include "formula/compiler.h"
 #include "formula/evaluator.h"
@@ -10,22 +10,18 @@
 #include "foundation/locale.h"
 #include "foundation/memory.h"
 #include "foundation/shellservices.h"
-#include "grid/cellattr.h"
-#include "grid/condformat.h"
-#include "grid/selection.h"
-#include "grid/storecell.h"
-#include "model/appoptions.h"
+#include "editing/storecell.h"
 #include "model/celldisplay.h"
 #include "model/coercion.h"
 #include "model/columnruns.h"
-#include "model/lifecycle_services.h"
+#include "model/eventsink.h"
+#include "model/host.h"
 #include "model/sheet.h"
 #include "model/sheetgrid.h"
 #include "model/sheetlists.h"
 #include "model/undo.h"
 #include "model/workbook.h"
 #include "model/workbookopen.h"
-#include "model/xlmrunner.h"
 #include "platform/msgbox.h"
 #include "platform/wcrt.h"
 
@@ -42,9 +38,12 @@ constexpr i64 kPositionWalkLimit = 1 << 20;
 // Cells and formats: what a clear of contents can change.
 constexpr u32 kClearUndoWhat = 895;
 constexpr u32 kLinkColour = 12;
+// A hyperlink inserted, pasted, read or made from a typed address (not by
+// the HYPERLINK function).
+constexpr u32 kStoredLink = 1;
 
 bool FormatLocked(const Workbook* b, i32 index) {
-    const CellFormat* f = CellFormatAt(b, u32(index));
+    const CellFormat* f = EntryCellFormat(b, u32(index));
     return f != nullptr && IsCellFormatLocked(f);
 }
 
@@ -159,31 +158,17 @@ i32 ValueTextLength(const CellValue* x) {
     }
 }
 
-const XlmEventHook* FindEntryHook() {
+// A custom rule's formula evaluated for a cell of the active sheet: it
+// holds when it gives TRUE.
+bool CustomRuleHolds(const TokenArray* tokens, i32 row, i32 col) {
     const Workbook* b = ActiveBook();
-    const Sheet* s = b != nullptr ? ActiveSheetOf(b) : nullptr;
-    if (s == nullptr) return nullptr;
-    const char16_t* path = b->fileName != nullptr ? b->fileName : u"";
-    const char16_t* name = path;
-    for (const char16_t* p = path; *p != 0; ++p)
-        if (*p == u'\\' || *p == u'/') name = p + 1;
-    char16_t wanted[320];
-    i32 n = 0;
-    wanted[n++] = u'[';
-    for (const char16_t* p = name; *p != 0 && n < 300; ++p) wanted[n++] = *p;
-    wanted[n++] = u']';
-    for (const char16_t* p = s->name; p != nullptr && *p != 0 && n < 318; ++p) wanted[n++] = *p;
-    wanted[n] = 0;
-    const XlmEventHookArray* hooks = &AppUiState.onEntryHooks;
-    for (i32 i = 0; i < hooks->count; ++i) {
-        const XlmEventHook* h = hooks->data[i];
-        if (h->sheetName != nullptr && h->sheetName[0] != 0 && _wcsicmp(h->sheetName, wanted) == 0) return h;
-    }
-    for (i32 i = 0; i < hooks->count; ++i) {
-        const XlmEventHook* h = hooks->data[i];
-        if (h->sheetName == nullptr || h->sheetName[0] == 0) return h;
-    }
-    return nullptr;
+    if (b == nullptr || tokens == nullptr || tokens->tokenBytes == 0) return false;
+    CellValue result{};
+    EvalContext ctx{CurrentBook, b->activeSheet, row, col, 0};
+    const bool holds =
+        CheckEvalStackThenEvaluate(tokens, &result, &ctx) && result.tag == ValBoolean && result.boolean != 0;
+    ClearValue(&result);
+    return holds;
 }
 
 bool StartsWithNoCase(const char16_t* text, const char16_t* prefix) {
@@ -194,7 +179,7 @@ bool StartsWithNoCase(const char16_t* text, const char16_t* prefix) {
 
 // The hyperlink look: font 0's face and height, single underline, blue.
 void GiveLinkLook(Workbook* b, Cell* cell) {
-    const CellFormat* now = CellFormatAt(b, cell->format);
+    const CellFormat* now = EntryCellFormat(b, cell->format);
     if (now == nullptr || b->fonts.count == 0) return;
     const Font* base = b->fonts.data[0];
     const i32 font = FontArrayAddFace(&b->fonts, base->faceName, 0, 0, 1, 0, 0, base->height, kLinkColour);
@@ -233,10 +218,6 @@ i32 ValidationIndexAt(i32 row, i32 col) {
     return g != nullptr ? FindValidationAt(g, row, col) : -1;
 }
 
-i32 EvaluateValidationNumber(const TokenArray* tokens, double* out, i32 row, i32 col) {
-    return EvaluateRuleNumber(tokens, out, row, col);
-}
-
 i32 CellPassesValidation(const ValidationRule* rule, const Cell* cell, i32 row, i32 col) {
     const CellValue* x = &cell->value;
     switch (rule->type) {
@@ -252,7 +233,7 @@ i32 CellPassesValidation(const ValidationRule* rule, const Cell* cell, i32 row, 
             const i32 length = ValueTextLength(x);
             return length >= 0 && CheckValidationNumber(rule, row, col, double(length));
         }
-        case ValidateCustom: return EvaluateValidationFormula(&rule->formula1, row, col);
+        case ValidateCustom: return CustomRuleHolds(&rule->formula1, row, col);
         default: return 1;
     }
 }
@@ -277,11 +258,11 @@ i32 ShowValidationError(const ValidationRule* rule, i32* outcome) {
     const int answer = MessageBoxW(MainWindow, text, caption, flags);
     FreeBlock(&text);
     if (answer == IDCANCEL) {
-        if (outcome != nullptr) *outcome = 3;
+        if (outcome != nullptr) *outcome = EntryValidationCancel;
         return 0;
     }
     if (answer == IDRETRY || answer == IDNO) {
-        if (outcome != nullptr) *outcome = 2;
+        if (outcome != nullptr) *outcome = EntryValidationRetry;
         return 0;
     }
     return 1;
@@ -321,16 +302,21 @@ void ClearCellContentsInArea(i32 book, i32 sheet, const Area* area, i32 hyperlin
     DeleteHyperlinksInArea(g, area, hyperlinkMode);
 }
 
+namespace {
+
+// Clear Contents, then row fitting, the changed mark and the repaint.
 void ClearRangeContents(i32 book, i32 sheet, const Area* area, i32 hyperlinkMode) {
     ClearCellContentsInArea(book, sheet, area, hyperlinkMode);
     AutoFitEnteredRows(book, sheet, area);
     Workbook* b = BookAt(book);
     if (b != nullptr) b->dirty = 1;
     if (book == CurrentBook) {
-        InvalidateGridRect();
-        if (UpdateFormulaBar != nullptr) UpdateFormulaBar();
+        Host.InvalidateGridRect();
+        Host.UpdateFormulaBar();
     }
 }
+
+}  // namespace
 
 i32 ClearContentsWithUndo() {
     const Workbook* b = ActiveBook();
@@ -341,7 +327,7 @@ i32 ClearContentsWithUndo() {
     if (WarnIfAreaSplitsArray(g, &area)) return 0;
     PushRangeUndo(UndoClear, CurrentBook, b->activeSheet, &area, kClearUndoWhat);
     ClearRangeContents(CurrentBook, b->activeSheet, &area, 2);
-    if (FireSheetChange != nullptr) FireSheetChange(BookAt(CurrentBook), SheetAt(CurrentBook, b->activeSheet), &area);
+    MacroEvents.FireSheetChange(BookAt(CurrentBook), SheetAt(CurrentBook, b->activeSheet), &area);
     return 1;
 }
 
@@ -351,8 +337,8 @@ i32 ClassifyLinkText(const char16_t* text) {
     for (i32 i = 0; i < 4; ++i)
         if (StartsWithNoCase(text, kSchemes[i])) return i;
     const i32 length = i32(wcslen(text));
-    if (StartsWithNoCase(text, u"www.") && length > 4) return 4;
-    if (length >= 2 && wcschr(text + 1, u'@') != nullptr) return 5;
+    if (StartsWithNoCase(text, u"www.") && length > 4) return LinkWww;
+    if (length >= 2 && wcschr(text + 1, u'@') != nullptr) return LinkMailAddress;
     return -1;
 }
 
@@ -361,17 +347,17 @@ i32 AutoHyperlinkCell(i32 book, i32 sheet, const Cell* cell, i32 recordUndo) {
     SheetGrid* g = SheetGridOf(SheetAt(book, sheet));
     if (b == nullptr || g == nullptr || cell == nullptr || CellHasFormula(cell) || cell->value.tag != ValString)
         return 0;
-    const CellFormat* f = CellFormatAt(b, cell->format);
+    const CellFormat* f = EntryCellFormat(b, cell->format);
     if (f != nullptr && HasCellFormatQuotePrefix(f)) return 0;
     const char16_t* text = cell->value.text;
     const i32 kind = ClassifyLinkText(text);
     if (kind < 0) return 0;
-    const char16_t* prefix = kind == 4 ? u"http://" : kind == 5 ? u"mailto://" : u"";
+    const char16_t* prefix = kind == LinkWww ? u"http://" : kind == LinkMailAddress ? u"mailto://" : u"";
     const Area area{cell->row, cell->row, i32(cell->column), i32(cell->column)};
     // The one stored link of the cell is replaced.
     for (i32 i = g->hyperlinks.count - 1; i >= 0; --i) {
         Hyperlink* h = g->hyperlinks.data[i];
-        if (h->kind == 1 && h->area.firstRow == area.firstRow && h->area.lastRow == area.lastRow &&
+        if (h->kind == kStoredLink && h->area.firstRow == area.firstRow && h->area.lastRow == area.lastRow &&
             h->area.firstColumn == area.firstColumn && h->area.lastColumn == area.lastColumn) {
             Hyperlink* gone = GrowArrayRemoveAt(&g->hyperlinks, i);
             FreeHyperlink(&gone);
@@ -387,7 +373,7 @@ i32 AutoHyperlinkCell(i32 book, i32 sheet, const Cell* cell, i32 recordUndo) {
     }
     wcscpy(target, prefix);
     wcscat(target, text);
-    link->kind = 1;
+    link->kind = kStoredLink;
     link->area = area;
     link->target = target;
     if (!GrowArrayAppend(&g->hyperlinks, link)) {
@@ -398,16 +384,5 @@ i32 AutoHyperlinkCell(i32 book, i32 sheet, const Cell* cell, i32 recordUndo) {
     Cell* stored = FindCell(g, cell->row, cell->column);
     if (stored != nullptr) GiveLinkLook(b, stored);
     b->dirty = 1;
-    return 1;
-}
-
-i32 RunOnEntryMacro() {
-    const XlmEventHook* h = FindEntryHook();
-    const Workbook* b = ActiveBook();
-    const SheetGrid* g = ActiveGrid();
-    if (h == nullptr || b == nullptr) return 0;
-    const i32 row = g != nullptr ? g->activeCell.row : 0;
-    const i32 col = g != nullptr ? g->activeCell.column : 0;
-    RunMacroByReferenceText(h->macroRef, h->bookPath, h->registeringSheet, 1, CurrentBook, b->activeSheet, row, col);
     return 1;
 }

@@ -1,7 +1,7 @@
 // What an entry or a contents change must respect and what follows it:
 // the protection guard, the data-validation test and alert, clearing the
-// contents of a range, row fitting after an entry, typed addresses that
-// become hyperlinks, and the sheet's ON.ENTRY macro.
+// contents of a range, row fitting after an entry, and typed addresses that
+// become hyperlinks.
 #pragma once
 
 #include "foundation/area.h"
@@ -16,13 +16,11 @@ i32 AreaHasProtectedCell(i32 book, i32 sheet, const Area* area);
 // The index of the validation covering the cell on the active sheet of the
 // current workbook; -1 for none.
 i32 ValidationIndexAt(i32 row, i32 col);
-// 1 when the tokens, evaluated at (row, col) on the active sheet and made a
-// number, give a number.
-i32 EvaluateValidationNumber(const TokenArray* tokens, double* out, i32 row, i32 col);
 // 1 when the stored cell satisfies the rule (the cell must be calculated).
 i32 CellPassesValidation(const ValidationRule* rule, const Cell* cell, i32 row, i32 col);
 // The rule's error alert: 1 when the answer accepts the value; 0 with
-// *outcome 2 (Retry, No) or 3 (Cancel) when it refuses.
+// *outcome EntryValidationRetry (Retry, No) or EntryValidationCancel
+// (Cancel) when it refuses.
 i32 ShowValidationError(const ValidationRule* rule, i32* outcome);
 
 // Fits the heights of the area's rows (up to the last used row) that have
@@ -32,24 +30,20 @@ void AutoFitEnteredRows(i32 book, i32 sheet, const Area* area);
 // Empties the contents of the area's cells (formats stay), recalculates,
 // removes the array formulas inside it and its hyperlinks by mode.
 void ClearCellContentsInArea(i32 book, i32 sheet, const Area* area, i32 hyperlinkMode);
-// The above, then row fitting, the changed mark and the repaint.
-void ClearRangeContents(i32 book, i32 sheet, const Area* area, i32 hyperlinkMode);
 // Clear Contents on the selection (the Delete key), with undo; 0 when the
 // protection or an array formula refused it.
 i32 ClearContentsWithUndo();
 
-// 0 ftp://, 1 http://, 2 https://, 3 mailto://, 4 "www.", 5 a mail
-// address; -1 when the text is no link.
+// What a text is as a link; ClassifyLinkText gives -1 when it is none.
+enum : i32 {
+    LinkFtp = 0,
+    LinkHttp = 1,
+    LinkHttps = 2,
+    LinkMailto = 3,
+    LinkWww = 4,          // "www." and more: an http:// address
+    LinkMailAddress = 5,  // an "@" after the first character: a mailto:// address
+};
 i32 ClassifyLinkText(const char16_t* text);
 // A typed text that looks like a web or mail address becomes the cell's
 // hyperlink; 1 when one was made.
 i32 AutoHyperlinkCell(i32 book, i32 sheet, const Cell* cell, i32 recordUndo);
-
-// Runs the macro that ON.ENTRY registered for the active sheet; 1 when one
-// ran.
-i32 RunOnEntryMacro();
-
-// Macro-language events; a program without the macro language fires none.
-struct Workbook;
-struct Sheet;
-void FireSheetChange(Workbook* workbook, Sheet* sheet, const Area* area) __attribute__((weak));

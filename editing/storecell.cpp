@@ -1,0 +1,325 @@
+// Storing cells: the one path from a typed text to stored cells, and the
+// recalculation that follows a change.
+#include "editing/storecell.h"
+
+#include "editing/entryrules.h"
+#include "formula/compiler.h"
+#include "formula/recalc.h"
+#include "formula/tokenscan.h"
+#include "foundation/cellformat.h"
+#include "foundation/font.h"
+#include "foundation/numberformatlist.h"
+#include "model/cellinput.h"
+#include "model/eventsink.h"
+#include "model/formularecords.h"
+#include "model/host.h"
+#include "model/refoffset.h"
+#include "model/sheet.h"
+#include "model/sheetgrid.h"
+#include "model/sheetlists.h"
+#include "model/undo.h"
+#include "model/workbook.h"
+#include "model/workbookopen.h"
+#include "platform/wcrt.h"
+
+namespace {
+
+// Cells, column runs, array formulas, merged areas, hyperlinks and row
+// records: what one entry can change.
+constexpr u32 kEntryUndoWhat = 783;
+// The built-in number format "@": what is typed stays text.
+constexpr u32 kTextNumberFormat = 49;
+// The built-in number format "0.00", kept by typing like a currency code.
+constexpr u32 kTwoDecimalsFormat = 2;
+// The built-in currency codes 5-8 and date and time codes 14-22; the codes
+// from 49 on are the text format and the workbook's own.
+constexpr u32 kFirstCurrencyFormat = 5, kLastCurrencyFormat = 8;
+constexpr u32 kFirstDateTimeFormat = 14, kLastDateTimeFormat = 22;
+constexpr u32 kFirstOwnFormat = 49;
+// The palette index of the hyperlink colour.
+constexpr u32 kLinkColour = 12;
+
+// "=", "+" and "-", also in their full-width forms, and the long vowel
+// mark an IME gives for "-".
+bool StartsLikeFormula(char16_t c) {
+    return c == u'=' || c == u'+' || c == u'-' || c == 0xFF1D || c == 0xFF0B || c == 0xFF0D || c == 0x30FC;
+}
+
+// A number format the typing may replace: General and the plain number,
+// percent, fraction and scientific codes; currency, date and time codes,
+// "0.00" and every custom code stay.
+bool IsReplaceableNumberFormat(u32 id) {
+    return id != kTwoDecimalsFormat && !(id >= kFirstCurrencyFormat && id <= kLastCurrencyFormat) &&
+           !(id >= kFirstDateTimeFormat && id <= kLastDateTimeFormat) && id < kFirstOwnFormat;
+}
+
+// The edit's runs go with a typed text: a run at the first character gives
+// the whole cell its font, runs past the text are dropped.
+void TakeEditRuns(Cell* scratch, const TextRunArray* runs, const char16_t* text, i32* font) {
+    if (runs == nullptr || runs->count == 0) return;
+    TextRunArray own{};
+    if (!TextRunArrayCopy(&own, runs)) return;
+    if (own.count > 0 && own.data[0]->position == 0) {
+        *font = own.data[0]->font;
+        TextRun* first = TextRunArrayRemoveAt(&own, 0);
+        FreeTextRun(&first);
+    }
+    TrimTextRuns(&own, text);
+    SetCellTextRuns(scratch, PackTextRuns(&own));
+    TextRunArrayClear(&own, 1);
+}
+
+// The number format the typing suggests, adopted by a cell whose format in
+// effect is General.
+void AdoptEntryFormat(i32 book, i32 sheet, i32 row, i32 col, i32 kind, i32 category, i32 decimals, i32 proposed,
+                      Cell* cell, i32 lineFeed, i32 apostrophe, i32 font) {
+    Workbook* b = BookAt(book);
+    SheetGrid* g = SheetGridOf(SheetAt(book, sheet));
+    if (cell == nullptr || b == nullptr || g == nullptr) return;
+    cell->format = u32(GetCellFormatIndex(g, row, col));
+    const CellFormat* now = EntryCellFormat(b, cell->format);
+    if (now == nullptr) return;
+    CellFormat f;
+    CopyCellFormat(&f, now);
+    SetCellFormatQuotePrefix(&f, apostrophe);
+    const bool replaceable = IsReplaceableNumberFormat(f.numberFormat);
+    switch (kind) {
+        case CellInputFormula:
+            if (proposed != -1 && proposed != 0 && replaceable) f.numberFormat = u32(proposed);
+            if (TokensCallHyperlink(CellTokens(cell)) && b->fonts.count > 0) {
+                const Font* base = b->fonts.data[0];
+                const i32 link =
+                    FontArrayAddFace(&b->fonts, base->faceName, 0, 0, 1, 0, 0, base->height, kLinkColour);
+                if (link >= 0) f.font = u32(link);
+            }
+            break;
+        case CellInputText:
+            if (lineFeed) SetCellFormatWrapText(&f, 1);
+            if (font >= 0) f.font = u32(font);
+            break;
+        case CellInputNumber: {
+            const i32 id = BuildNumberFormat(&b->numberFormats, category, decimals, nullptr);
+            if (id > 0 && replaceable) f.numberFormat = u32(id);
+            break;
+        }
+        default: break;
+    }
+    const i32 index = CellFormatArrayIntern(&b->cellFormats, &f);
+    if (index >= 0) cell->format = u32(index);
+}
+
+// The data-validation pass over the stored cells of an entry; 1 when every
+// cell passed or its alert accepted it.
+i32 ValidateEnteredArea(i32 book, i32 sheet, const Area* area, i32* outcome) {
+    SheetGrid* active = ActiveGrid();
+    if (active == nullptr || book != CurrentBook || ActiveBook()->activeSheet != sheet) return 1;
+    for (i32 row = area->firstRow; row <= area->lastRow; ++row) {
+        for (i32 col = area->firstColumn; col <= area->lastColumn; ++col) {
+            const i32 index = ValidationIndexAt(row, col);
+            if (index < 0) continue;
+            const ValidationRule* rule = &active->validations.data[index]->rule;
+            if (!rule->showErrorAlert || rule->type == ValidateAny || rule->type > ValidateCustom) continue;
+            Cell* c = FindCell(active, row, col);
+            if (c == nullptr) continue;
+            if (c->calcState < CalcDone) RecalcCell(book, sheet, c);
+            if (CellPassesValidation(rule, c, row, col)) continue;
+            i32 answer = 0;
+            if (!ShowValidationError(rule, &answer)) {
+                if (outcome != nullptr) *outcome = answer;
+                return 0;
+            }
+        }
+    }
+    return 1;
+}
+
+// What follows a user's entry once its cells are stored.
+void FinishEntry(i32 book, i32 sheet, const Area* area, i32 kind) {
+    Sheet* s = SheetAt(book, sheet);
+    SheetGrid* g = SheetGridOf(s);
+    if (kind == CellInputFormula && IsWorksheet(s)) {
+        for (i32 row = area->firstRow; row <= area->lastRow; ++row)
+            for (i32 col = area->firstColumn; col <= area->lastColumn; ++col) {
+                Cell* c = FindCell(g, row, col);
+                if (c != nullptr && c->calcState < CalcDone) RecalcCell(book, sheet, c);
+            }
+    }
+    RecalcAfterRangeChange(book, sheet, area);
+    MacroEvents.FireSheetChange(BookAt(book), s, area);
+    AutoFitEnteredRows(book, sheet, area);
+    if (book == CurrentBook && ActiveBook() != nullptr && ActiveBook()->activeSheet == sheet)
+        Host.InvalidateArea(area, 1);
+    Host.UpdateFormulaBar();
+    BookAt(book)->dirty = 1;
+}
+
+}  // namespace
+
+const CellFormat* EntryCellFormat(const Workbook* b, u32 index) {
+    if (b == nullptr || b->cellFormats.count == 0) return nullptr;
+    return b->cellFormats.data[index < u32(b->cellFormats.count) ? index : 0];
+}
+
+i32 StoreCellInput(const char16_t* text, i32 book, i32 sheet, const Area* area, const StoreCellOptions* options,
+                   i32* outcome) {
+    if (outcome != nullptr) *outcome = EntryStored;
+    const StoreCellOptions defaults{};
+    const StoreCellOptions& o = options != nullptr ? *options : defaults;
+    Sheet* s = SheetAt(book, sheet);
+    SheetGrid* g = SheetGridOf(s);
+    Workbook* b = BookAt(book);
+    if (s == nullptr || g == nullptr || b == nullptr || area == nullptr || IsNotGridSheet(s)) return 0;
+    if (text == nullptr) text = u"";
+    const i32 length = i32(wcslen(text));
+    const i32 lineFeed = wcschr(text, u'\n') != nullptr;
+    // A quiet store keeps the apostrophe: only an entry sets the quote
+    // prefix that stands for it.
+    const i32 apostrophe = o.entry && text[0] == u'\'';
+    const i32 top = area->firstRow, left = area->firstColumn;
+    const CellFormat* f = EntryCellFormat(b, u32(GetCellFormatIndex(g, top, left)));
+    i32 font = f != nullptr ? i32(f->font) : 0;
+
+    double number = 0;
+    u32 boolean = 0, error = 0;
+    i32 kind = CellInputText, category = 0, decimals = 0, proposed = -1;
+    if (!o.forceText && (f == nullptr || f->numberFormat != kTextNumberFormat))
+        kind = ParseCellInput(o.language, book, sheet, text, &number, &boolean, &error, &category, &decimals,
+                              &proposed, o.a1, top, left);
+    if (o.entry && kind == CellInputText && length > 1 && StartsLikeFormula(text[0])) {
+        if (outcome != nullptr) *outcome = EntryBadFormula;
+        return 0;
+    }
+    TokenArray tokens{};
+    if (kind == CellInputFormula) {
+        CompileFormula(o.language, book, sheet, text, 'V', 0, o.array, o.a1, o.site.row, o.site.column, o.site.row,
+                       o.site.column, &tokens, 0);
+        if (tokens.tokenBytes == 0) {
+            InitTokenArray(&tokens);
+            if (outcome != nullptr) *outcome = EntryBadFormula;
+            return 0;
+        }
+    }
+    Cell* scratch = NewCell();
+    if (scratch == nullptr) {
+        InitTokenArray(&tokens);
+        return 0;
+    }
+    switch (kind) {
+        case CellInputText:
+            SetString(&scratch->value, apostrophe ? text + 1 : text);
+            TakeEditRuns(scratch, o.runs, text, &font);
+            break;
+        case CellInputNumber: SetNumber(&scratch->value, number); break;
+        case CellInputBoolean: scratch->value.tag = ValBoolean, scratch->value.boolean = boolean; break;
+        case CellInputError: scratch->value.tag = ValError, scratch->value.error = error; break;
+        default: break;
+    }
+
+    if (o.entry) {
+        // The record is taken before anything changes, so that an undo
+        // puts back exactly what the cells held.
+        PushRangeUndo(UndoCellEntry, book, sheet, area, kEntryUndoWhat);
+        DeleteArrayFormulasInArea(g, area);
+    }
+    if (o.array && kind == CellInputFormula) {
+        ArrayFormula* af = NewArrayFormula();
+        if (af != nullptr) {
+            af->area = *area;
+            if (!ArrayFormulaArrayAppend(&g->arrayFormulas, af)) FreeArrayFormula(&af);
+        }
+    }
+    for (i32 row = area->firstRow; row <= area->lastRow; ++row) {
+        for (i32 col = area->firstColumn; col <= area->lastColumn; ++col) {
+            scratch->row = row;
+            scratch->column = u16(col);
+            scratch->displayColour = FontColourAuto;
+            if (kind == CellInputFormula) {
+                TokenArray own{};
+                CopyTokenArray(&own, &tokens);
+                if (o.fill)
+                    OffsetFormulaReferences(OffsetCopy, &own, book, book, row - o.site.row, col - o.site.column,
+                                            nullptr, 0, 0);
+                SetCellFormula(scratch, &own);
+                InitTokenArray(&own);
+            }
+            if (o.entry)
+                AdoptEntryFormat(book, sheet, row, col, kind, category, decimals, proposed, scratch, lineFeed,
+                                 apostrophe, font);
+            else
+                scratch->format = u32(GetCellFormatIndex(g, row, col));
+            StoreCell(book, sheet, scratch, 0, 0);
+        }
+    }
+    FreeCell(&scratch);
+    InitTokenArray(&tokens);
+    if (!o.entry) return 1;
+
+    FinishEntry(book, sheet, area, kind);
+    if (!o.validate || g->validations.count == 0) return 1;
+    return ValidateEnteredArea(book, sheet, area, outcome);
+}
+
+void StoreCellText(i32 book, i32 sheet, i32 row, i32 col, const char16_t* text, i32 language, i32 forceText) {
+    StoreCellOptions options;
+    options.language = language;
+    options.entry = 0;
+    options.forceText = forceText;
+    options.site = CellPos{row, col};
+    const Area one{row, row, col, col};
+    StoreCellInput(text, book, sheet, &one, &options, nullptr);
+}
+
+void StoreCell(i32 book, i32 sheet, const Cell* source, i32 recalc, i32 fitRow) {
+    (void)fitRow;  // row heights follow their contents once row fitting is part of the program
+    Sheet* s = SheetAt(book, sheet);
+    SheetGrid* g = SheetGridOf(s);
+    if (g == nullptr || source == nullptr) return;
+    const Area one{source->row, source->row, source->column, source->column};
+    i32 index = 0;
+    Cell* stored = nullptr;
+    if (FindCellIndex(&g->cells, source->row, source->column, &index)) {
+        stored = g->cells.data[index];
+        ClearCell(stored);
+        DeleteHyperlinksInArea(g, &one, 0);
+    } else {
+        stored = NewCell();
+        if (stored == nullptr) return;
+        if (!CellArrayInsert(&g->cells, index, stored)) {
+            FreeCell(&stored);
+            return;
+        }
+    }
+    CopyCell(stored, source);
+    stored->row = source->row;
+    stored->column = source->column;
+    if (CellHasFormula(stored)) {
+        if (IsWorksheet(s)) ScanFormulaPrecedents(stored);
+        stored->calcState = CalcNeeded;
+    } else {
+        stored->calcState = stored->value.tag != ValEmpty ? CalcDone : CalcDisplayed;
+    }
+    if (!IsWorksheet(s)) return;
+    if (recalc) RecalcAfterCellStore(book, sheet, stored);
+}
+
+void RecalcAfterRangeChange(i32 book, i32 sheet, const Area* area) {
+    if (!IsWorksheet(SheetAt(book, sheet)) || area == nullptr) return;
+    if (CalculationManual == 0) {
+        MarkDependentsDirty(book, sheet, area);
+        MarkDependentNamesDirty(book, sheet, area);
+    }
+    RecalcAll(1);
+    // Conditional formats may change with any value: their cells repaint.
+    if (CalculationManual == 0 && book == CurrentBook && ActiveBook() != nullptr &&
+        ActiveBook()->activeSheet == sheet)
+        Host.InvalidateGridRect();
+}
+
+void RecalcAfterCellStore(i32 book, i32 sheet, const Cell* cell) {
+    if (cell != nullptr) RecalcAfterCellChange(book, sheet, cell->row, cell->column);
+}
+
+void RecalcAfterCellChange(i32 book, i32 sheet, i32 row, i32 col) {
+    const Area one{row, row, col, col};
+    RecalcAfterRangeChange(book, sheet, &one);
+}

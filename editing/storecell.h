@@ -1,0 +1,55 @@
+// Storing cells and recalculation after a change.  Every change of cell
+// contents writes each cell through StoreCell and then recalculates the
+// changed area once; every typed text (the formula bar, a macro's write)
+// goes through the one store path, StoreCellInput.
+#pragma once
+
+#include "foundation/area.h"
+#include "foundation/richtext.h"
+#include "model/cell.h"
+
+struct CellFormat;
+struct Workbook;
+
+// Why StoreCellInput stored nothing.
+enum : i32 {
+    EntryStored = 0,
+    EntryBadFormula = 1,
+    EntryValidationRetry = 2,
+    EntryValidationCancel = 3,
+};
+
+// How a typed text is stored.  A user's entry (entry 1) takes an undo
+// record, strips a leading apostrophe into the quote prefix, adopts the
+// format the typing suggests, recalculates, fires the Change event, fits
+// the rows, repaints and marks the book changed; a quiet store (entry 0, a
+// macro's write) only puts the value or the formula into the cells.
+struct StoreCellOptions {
+    i32 language = 0;   // of the formula and of number, date and boolean texts
+    i32 a1 = 1;         // 1 A1 references, 0 R1C1
+    i32 array = 0;      // one array formula over the whole area
+    i32 fill = 0;       // each cell's formula offset from the active cell's
+    i32 entry = 1;      // a user's entry (see above)
+    i32 validate = 0;   // the data-validation pass over the stored cells
+    i32 forceText = 0;  // stored as text whatever the text looks like
+    CellPos site{};     // the cell relative references are written for
+    // The edit's formatting runs (an entry's text keeps them); may be null.
+    const TextRunArray* runs = nullptr;
+};
+
+// 1 stored, 0 not stored (*outcome says why; 0 with outcome 0 for a sheet
+// that holds no cells).  outcome may be null.
+i32 StoreCellInput(const char16_t* text, i32 book, i32 sheet, const Area* area, const StoreCellOptions* options,
+                   i32* outcome);
+// A macro's write of one cell: the text stored quietly (no undo, no
+// recalculation), in the given language, A1 references.
+void StoreCellText(i32 book, i32 sheet, i32 row, i32 col, const char16_t* text, i32 language, i32 forceText);
+
+// The cell format of an index; an index past the list is format 0.
+const CellFormat* EntryCellFormat(const Workbook* book, u32 index);
+
+// Writes a copy of the source cell (read only, the caller's) into the sheet.
+void StoreCell(i32 book, i32 sheet, const Cell* source, i32 recalc, i32 fitRow);
+void RecalcAfterRangeChange(i32 book, i32 sheet, const Area* area);
+void RecalcAfterCellStore(i32 book, i32 sheet, const Cell* cell);
+void RecalcAfterCellChange(i32 book, i32 sheet, i32 row, i32 col);

@@ -1,0 +1,90 @@
+// What follows an entry or a clear: typed addresses that become links, and
+// Clear Contents with its recalculation, its undo record and the view told
+// through the host table.
+#include <gtest/gtest.h>
+
+#include <iterator>
+
+#include "../model/model_fixture.h"
+#include "editing/entryrules.h"
+#include "editing/storecell.h"
+#include "model/eventsink.h"
+#include "model/formularecords.h"
+#include "model/host.h"
+#include "model/sheetgrid.h"
+#include "model/undo.h"
+
+namespace {
+
+TEST(LinkText, TheSchemesWwwAndMailAddressesAreLinks) {
+    const struct {
+        const char16_t* text;
+        i32 kind;
+    } cases[] = {
+        {u"ftp://host", 0},   {u"HTTP://host", 1}, {u"https://x", 2}, {u"mailto://a", 3}, {u"www.site", 4},
+        {u"www.", -1},        {u"a@b", 5},          {u"@b", -1},       {u"plain", -1},     {u"", -1},
+        {u"httpx://host", -1},
+    };
+    for (size_t i = 0; i < std::size(cases); ++i) EXPECT_EQ(ClassifyLinkText(cases[i].text), cases[i].kind) << i;
+    EXPECT_EQ(ClassifyLinkText(nullptr), -1);
+}
+
+i32 changes = 0, gridRepaints = 0, formulaBarUpdates = 0;
+
+struct Clearing : BookFixture {
+    void SetUp() override {
+        BookFixture::SetUp();
+        changes = gridRepaints = formulaBarUpdates = 0;
+        AppHost host;
+        host.InvalidateGridRect = [] { ++gridRepaints; };
+        host.UpdateFormulaBar = [] { ++formulaBarUpdates; };
+        InstallAppHost(host);
+        MacroEventSink sink;
+        sink.FireSheetChange = [](Workbook*, Sheet*, const Area*) { ++changes; };
+        InstallMacroEventSink(sink);
+        StoreCellText(0, 0, 0, 0, u"4", 0, 0);
+        StoreCellText(0, 0, 1, 0, u"5", 0, 0);
+        StoreCellText(0, 0, 0, 1, u"=A1+A2", 0, 0);
+        const Area all{0, 1, 0, 1};
+        RecalcAfterRangeChange(0, 0, &all);
+    }
+    void TearDown() override {
+        ClearUndoStack();
+        ResetAppHost();
+        ResetMacroEventSink();
+        BookFixture::TearDown();
+    }
+    double NumberAt(i32 row, i32 col) {
+        const Cell* c = FindCell(Grid(), row, col);
+        return c != nullptr && c->value.tag == ValNumber ? c->value.number : -999;
+    }
+};
+
+TEST_F(Clearing, ClearContentsEmptiesTheCellsKeepsTheirFormatsAndRecalculates) {
+    ASSERT_EQ(NumberAt(0, 1), 9);
+    FindCell(Grid(), 0, 0)->format = 1;
+    ArrayFormula* inside = NewArrayFormula();
+    inside->area = Area{0, 1, 0, 0};
+    ArrayFormulaArrayAppend(&Grid()->arrayFormulas, inside);
+    const Area column{0, 1, 0, 0};
+    ClearCellContentsInArea(0, 0, &column, 0);
+    const Cell* a1 = FindCell(Grid(), 0, 0);
+    ASSERT_NE(a1, nullptr);
+    EXPECT_EQ(a1->value.tag, u32(ValEmpty));
+    EXPECT_EQ(a1->format, 1u);
+    EXPECT_EQ(NumberAt(0, 1), 0);
+    EXPECT_EQ(Grid()->arrayFormulas.count, 0);
+}
+
+TEST_F(Clearing, TheDeleteKeyTakesAnUndoRecordAndTellsTheView) {
+    Grid()->selection = Area{0, 1, 0, 0};
+    ASSERT_EQ(ClearContentsWithUndo(), 1);
+    EXPECT_EQ(UndoStack.count, 1);
+    EXPECT_EQ(NumberAt(0, 1), 0);
+    EXPECT_EQ(changes, 1);
+    EXPECT_GE(gridRepaints, 1);
+    EXPECT_EQ(formulaBarUpdates, 1);
+    EXPECT_EQ(book->dirty, 1u);
+}
+
+}  // namespace
