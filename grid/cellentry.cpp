@@ -21,7 +21,7 @@
 #include "model/formularecords.h"
 #include "model/sheet.h"
 #include "model/cellinput.h"
-#include "model/lifecycle_services.h"
+#include "model/host.h"
 #include "model/refoffset.h"
 #include "model/sheetlists.h"
 #include "model/sheetgrid.h"
@@ -81,7 +81,7 @@ char16_t* FormulaBarText() {
 void EndEditState() {
     AppUiState.cellEditMode = 0;
     AppUiState.editInCell = 0;
-    if (HideEditCaret != nullptr) HideEditCaret(0);
+    Host.HideEditCaret(0);
 }
 
 void ClearEditRuns() {
@@ -279,7 +279,7 @@ i32 StoreCellInput(const char16_t* text, i32 a1, i32 array, i32 fill, i32 book, 
     if (FireSheetChange != nullptr) FireSheetChange(BookAt(book), SheetAt(book, sheet), area);
     AutoFitEnteredRows(book, sheet, area);
     if (book == CurrentBook && ActiveBook() != nullptr && ActiveBook()->activeSheet == sheet) InvalidateArea(area, 1);
-    if (UpdateFormulaBar != nullptr) UpdateFormulaBar();
+    Host.UpdateFormulaBar();
     b->dirty = 1;
     if (!validate || g->validations.count == 0) return 1;
     return ValidateEnteredArea(book, sheet, area, outcome);
@@ -325,7 +325,7 @@ i32 CommitCellEdit(i32 array, i32 fill) {
             SetFocus(FormulaBarEdit);
             SendMessageW(FormulaBarEdit, EM_SETSEL, 0, LPARAM(-1));
         }
-        if (HideEditCaret != nullptr) HideEditCaret(i32(inCell));
+        Host.HideEditCaret(i32(inCell));
         InvalidateActiveCellSpan();
     } else if (outcome == EntryValidationCancel) {
         EndEditState();
@@ -360,7 +360,7 @@ void CancelCellEdit() {
     ClearEditRuns();
     SheetGrid* g = ActiveGrid();
     if (g != nullptr) InvalidateActiveCellSpan();
-    if (UpdateFormulaBar != nullptr) UpdateFormulaBar();
+    Host.UpdateFormulaBar();
     if (MainWindow != nullptr) SetFocus(MainWindow);
 }
 
@@ -369,7 +369,7 @@ void BeginCellEdit() {
     if (b == nullptr || !IsGridSheet(ActiveSheetOf(b)) || ActiveGrid() == nullptr) return;
     if (&FormulaBarEdit == nullptr || FormulaBarEdit == nullptr) return;
     AppUiState.endKeyMode = 0;
-    if (UpdateFormulaBar != nullptr) UpdateFormulaBar();
+    Host.UpdateFormulaBar();
     LoadActiveCellRuns();
     AppUiState.cellEditMode = 2;
     AppUiState.editInCell = IsEditDirectlyInCell() ? 1 : 0;
@@ -377,6 +377,6 @@ void BeginCellEdit() {
     SetFocus(FormulaBarEdit);
     const LRESULT end = GetWindowTextLengthW(FormulaBarEdit);
     SendMessageW(FormulaBarEdit, EM_SETSEL, WPARAM(end), end);
-    if (HideEditCaret != nullptr) HideEditCaret(i32(AppUiState.editInCell));
+    Host.HideEditCaret(i32(AppUiState.editInCell));
     InvalidateActiveCellSpan();
 }

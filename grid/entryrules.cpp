@@ -18,7 +18,7 @@
 #include "model/celldisplay.h"
 #include "model/coercion.h"
 #include "model/columnruns.h"
-#include "model/lifecycle_services.h"
+#include "model/host.h"
 #include "model/sheet.h"
 #include "model/sheetgrid.h"
 #include "model/sheetlists.h"
@@ -328,7 +328,7 @@ void ClearRangeContents(i32 book, i32 sheet, const Area* area, i32 hyperlinkMode
     if (b != nullptr) b->dirty = 1;
     if (book == CurrentBook) {
         InvalidateGridRect();
-        if (UpdateFormulaBar != nullptr) UpdateFormulaBar();
+        Host.UpdateFormulaBar();
     }
 }
 

@@ -7,7 +7,7 @@
 #include "grid/sheetview.h"
 #include "model/appoptions.h"
 #include "model/drawinghelpers.h"
-#include "model/lifecycle_services.h"
+#include "model/host.h"
 #include "model/workbook.h"
 #include "model/workbookopen.h"
 #include "platform/window.h"
@@ -173,7 +173,7 @@ void SetSheetSelection(i32 book, i32 sheet, const Area* area, i32 setActive, i32
         }
         AppUiState.cellEditMode = 0;
         AppUiState.editInCell = 0;
-        if (UpdateFormulaBar != nullptr) UpdateFormulaBar();
+        Host.UpdateFormulaBar();
         // The list arrow and input tip of a validation follow the active cell.
         if (active) RefreshDrawingObjects();
     }
@@ -208,6 +208,6 @@ void ActivateSheet(i32 book, i32 sheet) {
         b->activeSheet = sheet;
     }
     RefreshMainWindow();
-    if (UpdateFormulaBar != nullptr) UpdateFormulaBar();
+    Host.UpdateFormulaBar();
     ScrollSheetTabsToActive();
 }

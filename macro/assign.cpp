@@ -51,7 +51,7 @@ i32 IsDynamicArrayOrVariant(const MacroModule* module, const MacroProcedure* pro
 #include "formula/formulatext.h"
 #include "model/cellinput.h"
 #include "model/cellvalue.h"
-#include "model/lifecycle_services.h"
+#include "model/host.h"
 #include "model/qualifiedref.h"
 #include "model/valuetext.h"
 #include "model/workbook.h"
@@ -565,7 +565,7 @@ void WriteCells(MacroContext* context, MacroVariable* target, MacroToken source)
     Workbook* book = BookAt(t.book);
     if (book != nullptr) book->dirty = 1;
     if (t.book == CurrentBook && book != nullptr && t.sheet == book->activeSheet) {
-        if (UpdateFormulaBar != nullptr) UpdateFormulaBar();
+        Host.UpdateFormulaBar();
         if (InvalidateGridRect != nullptr) InvalidateGridRect();
     }
 }

@@ -1,5 +1,6 @@
 // The composition root: fills the tables through which the lower layers
-// reach the higher ones (the host table, the macro event sink).  Called once
+// reach the higher ones (the host table, the macro event sink, the
+// file-format registry).  Called once
 // at start-up before the first workbook exists, and by the tests that run
 // the whole program.
 #include "shell/tables.h"
@@ -19,7 +20,9 @@
 #include "model/host.h"
 #include "model/workbookopen.h"
 #include "shell/keyboard.h"
+#include "shell/fileformats.h"
 #include "shell/menus.h"
+#include "shell/openflow.h"
 #include "shell/shell.h"
 #include "shell/statusbar.h"
 #include "shell/undo.h"
@@ -35,6 +38,11 @@ AppHost ProgramHost() {
     h.UpdateEndModeIndicator = UpdateEndModeIndicator;
     h.ShowSheetListMenu = ShowSheetListMenu;
     h.EditUndo = [] { CmdEditUndo(); };
+    h.SetFormulaBarText = [](const char16_t* text) {
+        if (FormulaBarEdit != nullptr) SetWindowTextW(FormulaBarEdit, text);
+    };
+    h.OpenWorkbookFile = OpenWorkbookFile;
+    h.OpenExternalBook = OpenExternalBook;
 
     h.ComputeDefaultColumnWidth = ComputeDefaultColumnWidth;
     h.SetActiveSheetTopRow = SetActiveSheetTopRow;
@@ -89,4 +97,5 @@ MacroEventSink ProgramMacroEvents() {
 void InstallProgramTables() {
     InstallAppHost(ProgramHost());
     InstallMacroEventSink(ProgramMacroEvents());
+    RegisterProgramFileFormats();
 }

@@ -1,7 +1,7 @@
 // The Save flow: the file-type tables, Save in place and Save As through
 // the save dialog's scripted answers, the questions it asks, and saves
 // that fail without losing the previous file or the workbook's state.
-#include "tests/formats/other/files_fixture.h"
+#include "tests/shell/files_fixture.h"
 
 #include "formats/ooxml/xlsxread.h"
 #include "formats/other/delimited.h"

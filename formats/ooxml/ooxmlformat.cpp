@@ -1,0 +1,15 @@
+// The registry's reader and writer of the package formats.
+#include "formats/ooxml/ooxmlformat.h"
+
+#include "formats/ooxml/write_package.h"
+#include "formats/ooxml/xlsxread.h"
+
+// The package reader opens the file by its name and reads into the current
+// workbook, which the open flow has made book.
+FormatResult ReadOoxmlWorkbook(Workbook*, const FormatInput* input) {
+    return ReadXlsxFile(input->path) ? FormatOk() : FormatFailure(FormatMessageInvalidData);
+}
+
+FormatResult WriteOoxmlWorkbook(i32 book, const char16_t* path, u32 fileType) {
+    return WriteXlsxFile(book, path, fileType) ? FormatOk() : FormatFailure(FormatMessageGiven);
+}
