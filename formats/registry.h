@@ -6,7 +6,8 @@
 // knows by name but cannot read or write yet.
 //
 // Readers and writers show nothing: they answer a FormatResult, a code and
-// the id of the message the shell shows for it.
+// the id of the message the shell shows for it.  Where a frame of a format
+// reports its reason through an i32* messageId, a null pointer takes none.
 //
 // Invariants:
 //   1. A row is found by its type; registering a type again replaces its row.
@@ -30,8 +31,10 @@ enum : i32 {
     FormatMessageNone = 0,
     // "Invalid data in input file"
     FormatMessageInvalidData = 1,
-    // A message the reader or writer has already given in its own words.
-    FormatMessageGiven = 2,
+    // "Unable to open output file\n" and the path
+    FormatMessageCannotOpenOutput = 2,
+    // "Cannot open " the path's extension " file containing Macro sheets"
+    FormatMessageMacroSheets = 3,
 };
 
 struct FormatResult {

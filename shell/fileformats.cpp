@@ -8,6 +8,7 @@
 #include "formats/ooxml/ooxmlformat.h"
 #include "formats/other/filetype.h"
 #include "formats/other/textformat.h"
+#include "foundation/buffers.h"
 #include "model/appoptions.h"
 #include "platform/msgbox.h"
 
@@ -60,9 +61,23 @@ void RegisterProgramFileFormats() {
         RegisterFileFormat({f.fileType, FileTypeExtensions[f.fileType], f.flags, f.probe, f.reader, f.writer});
 }
 
-void ShowFormatMessage(const FormatResult& result) {
+void ShowFormatMessage(const FormatResult& result, const char16_t* path) {
+    StrBuf text = {};
     switch (result.messageId) {
-    case FormatMessageInvalidData: ShowAppMessage(u"Invalid data in input file", MB_OK); break;
+    case FormatMessageInvalidData: StrBufAppend(&text, u"Invalid data in input file"); break;
+    case FormatMessageCannotOpenOutput:
+        StrBufAppend(&text, u"Unable to open output file\n");
+        StrBufAppend(&text, path != nullptr ? path : u"");
+        break;
+    case FormatMessageMacroSheets: {
+        const char16_t* extension = PathExtensionOf(path);
+        StrBufAppend(&text, u"Cannot open ");
+        StrBufAppend(&text, extension != nullptr ? extension : u"");
+        StrBufAppend(&text, u" file containing Macro sheets");
+        break;
+    }
     default: break;
     }
+    if (text.count > 0) ShowAppMessage(StrBufCStr(&text), MB_OK);
+    StrBufClear(&text, 1);
 }

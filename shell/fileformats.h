@@ -7,6 +7,6 @@
 // Registers a row for every file type, with the readers and writers that
 // are part of the program.
 void RegisterProgramFileFormats();
-// Shows the message of a failed read or write; nothing for a result without
-// a message or one whose message has been given.
-void ShowFormatMessage(const FormatResult& result);
+// Shows the message of a failed read or write of path; nothing for a result
+// without a message.
+void ShowFormatMessage(const FormatResult& result, const char16_t* path);

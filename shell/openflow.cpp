@@ -219,7 +219,10 @@ i32 OpenWorkbookFile(const char16_t* path, i32 addToRecent, i32 show, i32 linkAn
         if (OpenWorkbooks.count == 0) Host.DisableSaveButton();
         CurrentBook = previous;
         ResetViewAfterBookSwitch();
-        ShowFormatMessage(read);
+        // A reader's own reason comes first; every failed read ends with
+        // the open's message.
+        if (read.messageId != FormatMessageInvalidData) ShowFormatMessage(read, path);
+        ShowFormatMessage(FormatFailure(FormatMessageInvalidData), path);
         return 0;
     }
     if (replaceFirst) {

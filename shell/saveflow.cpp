@@ -242,7 +242,7 @@ i32 WriteWorkbookFile(i32 book, const char16_t* path, u32 fileType, i32 adoptNam
         if (row != nullptr && row->writer != nullptr) {
             const FormatResult written = row->writer(book, path, fileType);
             result = written.code == FormatDone;
-            if (!result) ShowFormatMessage(written);
+            if (!result) ShowFormatMessage(written, path);
         } else {
             ShowUnavailableType(fileType);
         }

@@ -7,9 +7,11 @@
 // The package reader opens the file by its name and reads into the current
 // workbook, which the open flow has made book.
 FormatResult ReadOoxmlWorkbook(Workbook*, const FormatInput* input) {
-    return ReadXlsxFile(input->path) ? FormatOk() : FormatFailure(FormatMessageInvalidData);
+    i32 messageId = FormatMessageInvalidData;
+    return ReadXlsxFile(input->path, &messageId) ? FormatOk() : FormatFailure(messageId);
 }
 
 FormatResult WriteOoxmlWorkbook(i32 book, const char16_t* path, u32 fileType) {
-    return WriteXlsxFile(book, path, fileType) ? FormatOk() : FormatFailure(FormatMessageGiven);
+    i32 messageId = FormatMessageNone;
+    return WriteXlsxFile(book, path, fileType, &messageId) ? FormatOk() : FormatFailure(messageId);
 }

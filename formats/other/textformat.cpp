@@ -33,5 +33,6 @@ FormatResult ReadTextWorkbookWith(Workbook* book, const FormatInput* input, Deli
 }
 
 FormatResult WriteTextWorkbook(i32 book, const char16_t* path, u32 fileType) {
-    return WriteDelimitedText(book, path, fileType) ? FormatOk() : FormatFailure(FormatMessageGiven);
+    i32 messageId = FormatMessageNone;
+    return WriteDelimitedText(book, path, fileType, &messageId) ? FormatOk() : FormatFailure(messageId);
 }

@@ -35,8 +35,6 @@
 #include "shell/openflow.h"
 #include "tests/macro/formula_eval.h"
 
-i32 ReadXlsxFile(LPCWSTR path);
-
 using formulaeval::Eval;
 using formulaeval::Show;
 
@@ -45,7 +43,6 @@ namespace {
 // The opener and the formula engine reach these through weak references,
 // which alone do not link them into this program.
 const void* volatile kLinked[] = {
-    reinterpret_cast<const void*>(&ReadXlsxFile),
     reinterpret_cast<const void*>(&CompileWorkbookMacros),
     reinterpret_cast<const void*>(&FindFunctionProcedure),
     reinterpret_cast<const void*>(&CallFunctionProcedure),

@@ -85,10 +85,7 @@ TEST_F(SaveFlowTest, SaveAsToEachAvailableType) {
         EXPECT_FALSE(Exists(std::string(c.file) + ".gmsave"));
     }
     EXPECT_EQ(Messages(), "");
-    // A saved .xlsx opens again with its value (the opener reaches the
-    // reader through a weak reference, which alone does not link it).
-    static i32 (*volatile reader)(LPCWSTR) = ReadXlsxFile;
-    ASSERT_NE(reader, nullptr);
+    // A saved .xlsx opens again with its value.
     ASSERT_TRUE(OpenWorkbookFile(u"\\out.xlsx", 0, 1, 1, 0, nullptr));
     EXPECT_EQ(Number(0, 0), 42);
 }
