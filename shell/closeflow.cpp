@@ -1,5 +1,6 @@
-// The close flow.  Like the open flow it reaches the macro language through
-// its event sink.
+// The close flow.  The BeforeClose event goes through the event sink, where
+// the flow's tests put a recorder (the program's sink is the macro language
+// itself).
 #include "shell/closeflow.h"
 
 #include "model/appoptions.h"

@@ -1,14 +1,16 @@
 // The open flow: detect, read, compile macros, calculate, show.
 //
-// The flow reaches the macro language through its event sink, as the layers
-// below do, so that the program's sink and a test's recorder see the same
-// calls in the same order.
+// The flow calls the macro language directly, except for the question
+// whether a workbook's macros may run and the open event: those go through
+// the event sink, where the flow's tests put a recorder (the program's sink
+// is the macro language itself).
 #include "shell/openflow.h"
 
 #include "formats/other/filetype.h"
 #include "formats/registry.h"
 #include "formula/recalc.h"
 #include "formula/tokenscan.h"
+#include "macro/compiler.h"
 #include "foundation/memory.h"
 #include "foundation/shellservices.h"
 #include "model/appoptions.h"
@@ -234,7 +236,7 @@ i32 OpenWorkbookFile(const char16_t* path, i32 addToRecent, i32 show, i32 linkAn
     // Declined macros stay off for the whole session of the workbook,
     // before its first calculation can call one of its functions.
     if (show && !macrosRun && b->macroStorage.count > 0) b->macrosDisabled = 1;
-    MacroEvents.CompileWorkbookMacros(CurrentBook);
+    CompileWorkbookMacros(CurrentBook);
     Host.ComputeDefaultColumnWidth();
     if (OpenWorkbooks.count == 1) CalculationManual = static_cast<i32>(b->calculationManual);
     // A workbook opened in the background is one from its first

@@ -1,9 +1,6 @@
 // The Save flow: which types save in place, which go through the Save As
 // dialog or ask first, the questions before a save, the save events, and the
 // one write through the registry row of the chosen type.
-//
-// The flow reaches the macro language through its event sink, as the open
-// flow does.
 #include "shell/saveflow.h"
 
 #include "formats/ooxml/xlsxread.h"
@@ -12,10 +9,10 @@
 #include "foundation/buffers.h"
 #include "foundation/memory.h"
 #include "foundation/shellservices.h"
+#include "macro/events.h"
 #include "model/appoptions.h"
 #include "model/booklifecycle.h"
 #include "model/celldisplay.h"
-#include "model/eventsink.h"
 #include "model/workbook.h"
 #include "model/workbookopen.h"
 #include "platform/commdlg.h"
@@ -76,7 +73,7 @@ i32 CheckSaveNameNotOpen(i32 index, const char16_t* path) {
 i32 SaveWorkbook(i32 book) {
     Workbook* b = BookAt(book);
     if (b == nullptr) return 0;
-    if (MacroEvents.FireWorkbookBeforeSave(b, 0)) return 0;
+    if (FireWorkbookBeforeSave(b, 0)) return 0;
     char16_t name[kNameCapacity];
     CopyName(name, b);
     const u32 t = b->fileType;
@@ -115,7 +112,7 @@ i32 SaveWorkbook(i32 book) {
     default: result = 0; break;
     }
     // The save may have closed the workbook (a macro, a replaced file).
-    if (BookAt(book) == b) MacroEvents.FireWorkbookAfterSave(b, result);
+    if (BookAt(book) == b) FireWorkbookAfterSave(b, result);
     return result;
 }
 
