@@ -49,6 +49,12 @@ i32 HasVolatileCells() {
     return 0;
 }
 
+i32 IsUntouchedFirstBook(const Workbook* b) {
+    char16_t first[32];
+    FormatPatternText(first, 32, NewBookNamePattern(), 1, nullptr);
+    return b->dirty == 0 && b->fileName != nullptr && wcscmp(b->fileName, first) == 0;
+}
+
 void AddRecentFile(const char16_t* path) {
     StrArray* list = &AppUiState.recentFiles;
     const i32 limit = AppUiState.recentFileLimit;
@@ -116,10 +122,4 @@ void InvalidateGridRect() {
     }
     const RECT r = {Layout.cellsLeft, Layout.cellsTop, Layout.cellsRight, Layout.cellsBottom};
     InvalidateRect(MainWindow, &r, FALSE);
-}
-
-i32 IsUntouchedFirstBook(const Workbook* b) {
-    char16_t first[32];
-    FormatPatternText(first, 32, NewBookNamePattern(), 1, nullptr);
-    return b->dirty == 0 && b->fileName != nullptr && wcscmp(b->fileName, first) == 0;
 }
