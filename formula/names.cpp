@@ -10,6 +10,7 @@
 #include "model/externref.h"
 #include "model/externsheets.h"
 #include "model/formularecords.h"
+#include "model/host.h"
 #include "model/sheetgrid.h"
 #include "model/xlmrunner.h"
 #include "model/workbook.h"
@@ -188,8 +189,7 @@ void EvalNameXToken(CellValue* v, u32 externSheet, u32 number, u8 id, const Eval
                 return;
             }
             i32 target = FindWorkbookByName(&OpenWorkbooks, EncodedPathFileName(eb->path));
-            if (target < 0 && !(OpenExternalBookHook != nullptr &&
-                                OpenExternalBookHook(ctx->workbook, eb->path, &target))) {
+            if (target < 0 && !Host.OpenExternalBook(ctx->workbook, eb->path, &target)) {
                 SetErrName(v);
                 return;
             }

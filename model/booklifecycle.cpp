@@ -1,4 +1,4 @@
-// New, activate and close workbooks, the save question and the window title.
+// Create, name, activate and remove workbooks, and the window title.
 #include "model/booklifecycle.h"
 
 #include "formula/xlmstack.h"
@@ -6,22 +6,16 @@
 #include "foundation/memory.h"
 #include "foundation/shellservices.h"
 #include "model/appoptions.h"
-#include "model/lifecycle_services.h"
+#include "model/eventsink.h"
+#include "model/host.h"
 #include "model/numfmt.h"
 #include "model/sheetinsert.h"
 #include "model/undo.h"
 #include "model/workbookopen.h"
 #include "model/xlmrunner.h"
 #include "platform/codepage.h"
-#include "platform/file.h"
-#include "platform/folder.h"
-#include "platform/handle.h"
-#include "platform/msgbox.h"
 #include "platform/wcrt.h"
 #include "platform/window.h"
-
-// The formula bar's edit control, owned by the main window.
-extern HWND FormulaBarEdit __attribute__((weak));
 
 i32 NewBookCounter = 0;
 
@@ -81,7 +75,7 @@ static void SeedDefaultFont(Workbook* b) {
 
 void DiscardFailedNewWorkbook(i32 previous) {
     RemoveWorkbookAt(OpenWorkbooks.count - 1);
-    if (OpenWorkbooks.count == 0 && DisableSaveButton != nullptr) DisableSaveButton();
+    if (OpenWorkbooks.count == 0) Host.DisableSaveButton();
     CurrentBook = previous;
 }
 
@@ -95,7 +89,7 @@ i32 CreateWorkbook(const char16_t* path, i32 worksheetCount) {
     }
     const i32 previous = CurrentBook;
     CurrentBook = OpenWorkbooks.count - 1;
-    if (OpenWorkbooks.count == 1 && EnableSaveButton != nullptr) EnableSaveButton();
+    if (OpenWorkbooks.count == 1) Host.EnableSaveButton();
     if (path != nullptr)
         SetWideString(&b->fileName, path);
     else
@@ -112,7 +106,7 @@ i32 CreateWorkbook(const char16_t* path, i32 worksheetCount) {
     b->created = CurrentFileTime();
     b->modified = FILETIME{};
     b->defaultColumnChars = 8;
-    if (ComputeDefaultColumnWidth != nullptr) ComputeDefaultColumnWidth();
+    Host.ComputeDefaultColumnWidth();
     b->vScrollBar = 1;
     b->hScrollBar = 1;
     b->sheetTabs = 1;
@@ -134,61 +128,9 @@ i32 CreateWorkbook(const char16_t* path, i32 worksheetCount) {
     return 1;
 }
 
-i32 NewWorkbook() {
-    FireWorkbookActivation(0);
-    if (OpenDefaultTemplate()) return 1;
-    const i32 count = AppUiState.newSheetCount > 0 ? AppUiState.newSheetCount : 1;
-    return CreateWorkbook(nullptr, count);
-}
-
-// The shell's templates folder: the user's templates folder of the device.
-static void TemplatesFolder(char16_t* buffer) {
-    buffer[0] = 0;
-    if (GetTemplatesFolder != nullptr) {
-        GetTemplatesFolder(MainWindow, buffer, CSIDL_TEMPLATES);
-        return;
-    }
-    LPITEMIDLIST list = nullptr;
-    if (SHGetSpecialFolderLocation(MainWindow, CSIDL_TEMPLATES, &list) != 0) return;
-    if (!SHGetPathFromIDList(list, buffer)) buffer[0] = 0;
-    ILFree(list);
-}
-
-i32 OpenDefaultTemplate() {
-    char16_t folder[MAX_PATH + 1];
-    TemplatesFolder(folder);
-    static const char16_t* const extensions[2] = {u"xltx", u"xlt"};
-    for (const char16_t* ext : extensions) {
-        char16_t path[MAX_PATH + 40];
-        i32 n = 0;
-        auto put = [&](const char16_t* t) {
-            for (; *t != 0 && n < static_cast<i32>(MAX_PATH) + 38; ++t) path[n++] = *t;
-        };
-        put(folder);
-        put(u"\\");
-        put(TemplateBookWord());
-        put(u".");
-        put(ext);
-        path[n] = 0;
-        HANDLE h = CreateFileW(path, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
-        if (h == INVALID_HANDLE_VALUE) continue;
-        CloseHandle(h);
-        return OpenTemplateAsNewBook(path);
-    }
-    return 0;
-}
-
-i32 OpenTemplateAsNewBook(const char16_t* path) {
-    if (!OpenWorkbookFile(path, 0, 1, 0, 0, nullptr)) return 0;
-    NameNewWorkbook();
-    UpdateMainWindowTitle();
-    ShowFormulaBarBanner();
-    return 1;
-}
-
 void FireWorkbookActivation(i32 activate) {
-    if (CurrentBook < 0 || RunEventProcedure == nullptr) return;
-    RunEventProcedure(CurrentBook, u"ThisWorkbook", activate ? u"Workbook_Activate" : u"Workbook_Deactivate", 1,
+    if (CurrentBook < 0) return;
+    MacroEvents.RunEventProcedure(CurrentBook, u"ThisWorkbook", activate ? u"Workbook_Activate" : u"Workbook_Deactivate", 1,
                       ActiveBook(), nullptr, nullptr, nullptr, 0, nullptr);
 }
 
@@ -233,34 +175,17 @@ void ShowFormulaBarBanner() {
     char16_t text[length + 1];
     for (i32 i = 0; i < length; ++i) text[i] = static_cast<char16_t>(scrambled[length - 1 - i] ^ 0x5F);
     text[length] = 0;
-    if (&FormulaBarEdit != nullptr && FormulaBarEdit != nullptr) SetWindowTextW(FormulaBarEdit, text);
+    Host.SetFormulaBarText(text);
 }
 
 void ResetViewAfterBookSwitch() {
     AppUiState.cellEditMode = 0;
     AppUiState.editInCell = 0;
-    if (HideEditCaret != nullptr) HideEditCaret(0);
+    Host.HideEditCaret(0);
     UpdateMainWindowTitle();
     RefreshMainWindow();
-    if (UpdateFormulaBar != nullptr) UpdateFormulaBar();
+    Host.UpdateFormulaBar();
     RunOnSheetMacros(1);
-}
-
-i32 ShowSaveChangesQuestion(const Workbook* book) {
-    char16_t text[400];
-    FormatPatternText(text, 400, u"Do you want to save the changes you made to '%s'?", 0, PathFileName(book->fileName));
-    return ShowAppMessage(text, MB_YESNOCANCEL | MB_ICONQUESTION);
-}
-
-i32 AskSaveChanges(i32 index) {
-    for (;;) {
-        const Workbook* b = BookAt(index);
-        if (b == nullptr) return 0;
-        const i32 answer = ShowSaveChangesQuestion(b);
-        if (answer == IDNO) return 0;
-        if (answer != IDYES) return 1;
-        if (SaveWorkbook != nullptr && SaveWorkbook(index)) return 0;
-    }
 }
 
 i32 IsBookInXlmCallStack(i32 index) {
@@ -283,19 +208,7 @@ void RemoveWorkbookAt(i32 index) {
     // Every removal, also of a background workbook, renumbers the stored
     // indexes, so that records of the later workbooks stay usable.
     DropUndoRecordsOfBook(index);
-    if (AdjustClipboardSnapshotBook != nullptr) AdjustClipboardSnapshotBook(index);
-}
-
-i32 CheckSaveNameNotOpen(i32 index, const char16_t* path) {
-    const char16_t* name = PathFileName(path);
-    for (i32 i = 0; i < OpenWorkbooks.count; ++i) {
-        if (i == index) continue;
-        if (_wcsicmp(PathFileName(OpenWorkbooks.data[i]->fileName), name) == 0) {
-            ShowAppMessage(u"You cannot save this file with the same name as another open file", MB_OK);
-            return 1;
-        }
-    }
-    return 0;
+    Host.AdjustClipboardSnapshotBook(index);
 }
 
 static i32 ChooseCurrentAfterClose(i32 closed) {
@@ -357,28 +270,11 @@ static void CloseUnusedBackgroundBooks(i32 macroInClosed) {
     IntArrayClear(&list, 1);
 }
 
-i32 CloseWorkbook(i32 index, i32 mode) {
-    Workbook* b = BookAt(index);
-    if (b == nullptr) return 1;
-    if (FireWorkbookBeforeClose != nullptr && FireWorkbookBeforeClose(b)) return 1;
-    RunOnSheetMacros(0);
-    if (b->dirty) {
-        if (mode == CloseAsk) {
-            if (AskSaveChanges(index)) return 1;
-        } else if (mode == CloseSave && SaveWorkbookChecked != nullptr) {
-            SaveWorkbookChecked(index, b->fileName, b->fileType, 1, 1, 0);
-        }
-    }
-    FireWorkbookActivation(0);
-    i32 next = ChooseCurrentAfterClose(index);
-    if (next < 0 && DisableSaveButton != nullptr) DisableSaveButton();
+void RemoveClosedWorkbook(i32 index) {
+    const i32 next = ChooseCurrentAfterClose(index);
+    if (next < 0) Host.DisableSaveButton();
     const i32 macroInClosed = IsBookInXlmCallStack(index);
     CurrentBook = next;
     RemoveWorkbookAt(index);
     CloseUnusedBackgroundBooks(macroInClosed);
-    ResetViewAfterBookSwitch();
-    FireWorkbookActivation(1);
-    return 0;
 }
-
-i32 CloseCurrentWorkbook(i32 mode) { return CloseWorkbook(CurrentBook, mode); }

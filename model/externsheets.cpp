@@ -1,13 +1,12 @@
 // Extern-sheet indexes and the sheet spans they stand for.
 #include "model/externsheets.h"
 
+#include "model/host.h"
 #include "model/workbook.h"
 #include "platform/wcrt.h"
 
-i32 (*OpenExternalBookHook)(i32 referringBook, const char16_t* encodedPath, i32* bookIndex) = nullptr;
-
 // The open workbook of an encoded external path, opened in the background
-// through the hook when it is not open yet.
+// by the host's open flow when it is not open yet.
 static i32 FindExternalBook(i32 referringBook, const char16_t* encodedPath, i32* bookIndex) {
     const char16_t* name = EncodedPathFileName(encodedPath);
     i32 found = FindWorkbookByName(&OpenWorkbooks, name);
@@ -15,7 +14,7 @@ static i32 FindExternalBook(i32 referringBook, const char16_t* encodedPath, i32*
         *bookIndex = found;
         return 1;
     }
-    return OpenExternalBookHook != nullptr && OpenExternalBookHook(referringBook, encodedPath, bookIndex);
+    return Host.OpenExternalBook(referringBook, encodedPath, bookIndex);
 }
 
 i32 ResolveExternSheet(i32 index, SheetSpan* span) {

@@ -10,8 +10,3 @@ i32 ResolveExternSheet(i32 index, SheetSpan* span);
 // Finds or adds, in the referring workbook, the extern book and extern
 // sheet that denote the span; 1 and the index, else 0.
 i32 GetExternSheetForSpan(const SheetSpan* span, i32* outIndex);
-
-// Opens an external workbook in the background, set by the workbook-open
-// code: gives 1 and the index of the open workbook for the encoded path.
-// Until it is set, only workbooks already open are found.
-extern i32 (*OpenExternalBookHook)(i32 referringBook, const char16_t* encodedPath, i32* bookIndex);

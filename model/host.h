@@ -41,6 +41,15 @@ struct AppHost {
         if (buffer != nullptr) buffer[0] = 0;
     };
     void (*RefillMacroModuleList)(HWND dialog, const char16_t* select) = [](HWND, const char16_t*) {};
+    // The open flow: a file opened as File Open does (1 when open), and an
+    // external workbook opened in the background for a reference (1 and its
+    // index in OpenWorkbooks).
+    i32 (*OpenWorkbookFile)(const char16_t* path, i32 addToRecent, i32 show, i32 linkAnswerGiven, i32 linkAnswer,
+                            const char16_t* separator) = [](const char16_t*, i32, i32, i32, i32, const char16_t*) {
+        return 0;
+    };
+    i32 (*OpenExternalBook)(i32 referringBook, const char16_t* encodedPath, i32* bookIndex) =
+        [](i32, const char16_t*, i32*) { return 0; };
 
     // The grid view (grid).
     void (*ComputeDefaultColumnWidth)() = [] {};

@@ -2,7 +2,7 @@
 #include "model/selection.h"
 
 #include "foundation/shellservices.h"
-#include "model/lifecycle_services.h"
+#include "model/host.h"
 #include "model/workbookopen.h"
 #include "model/workbook.h"
 #include "platform/window.h"
@@ -192,7 +192,7 @@ i32 NextShown(const SheetGrid* g, const DragAxis& a, i32 index, i32* out) {
 }
 void ScrollTo(const DragAxis& a, i32 index) {
     if (a.rows) {
-        if (SetActiveSheetTopRow != nullptr) SetActiveSheetTopRow(index);
+        Host.SetActiveSheetTopRow(index);
     } else if (SetActiveSheetLeftColumn != nullptr) {
         SetActiveSheetLeftColumn(index);
     }

@@ -11,7 +11,8 @@
 #include "foundation/shellservices.h"
 #include "model/coercion.h"
 #include "model/externsheets.h"
-#include "model/lifecycle_services.h"
+#include "model/eventsink.h"
+#include "model/host.h"
 #include "model/qualifiedref.h"
 #include "model/reftext.h"
 #include "model/sheetinsert.h"
@@ -297,10 +298,10 @@ void RunMacroFormula(const TokenArray* tokens, const EvalContext* context, const
     const ByteBuf* t = &tokens->bytes;
     if (b != nullptr && tokens->tokenBytes == 5 && tokens->extraBytes == 0 && TokenBaseId(t->data[0]) == tName) {
         const i32 index = static_cast<i32>(TokGetU32(t, 1)) - 1;
-        if (index >= 0 && index < b->names.count && RunMacroByName != nullptr) {
+        if (index >= 0 && index < b->names.count) {
             StrBuf buffer = {};
             const char16_t* text = BuiltinNameText(b->names.data[index]->name, &buffer, CurrentLanguage);
-            const i32 ran = RunMacroByName(MainWindow, context->workbook, text, 0, argumentValue);
+            const i32 ran = MacroEvents.RunMacroByName(MainWindow, context->workbook, text, 0, argumentValue);
             StrBufClear(&buffer, 1);
             if (ran) return;
         }
@@ -326,7 +327,9 @@ void RunAutoOpenMacro(const TokenArray* tokens, i32 book, i32 sheet, const char1
 void RunMacroByReferenceText(const char16_t* macroText, const char16_t* bookName, const char16_t* sheetName,
                              i32 withCaller, i32 callerBook, i32 callerSheet, i32 callerRow, i32 callerColumn) {
     if (macroText == nullptr || bookName == nullptr) return;
-    if (!OpenWorkbookFile(bookName, 0, 0, 1, 0, nullptr)) return;
+    // A workbook not open yet is opened in the background by the shell.
+    if (FindWorkbookByName(&OpenWorkbooks, bookName) < 0 && !Host.OpenWorkbookFile(bookName, 0, 0, 1, 0, nullptr))
+        return;
     i32 book = FindWorkbookByName(&OpenWorkbooks, bookName);
     if (book < 0) return;
     i32 sheet = FindSheetByName(book, sheetName);

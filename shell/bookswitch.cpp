@@ -2,7 +2,7 @@
 #include "shell/bookswitch.h"
 
 #include "model/booklifecycle.h"
-#include "model/lifecycle_services.h"
+#include "model/host.h"
 #include "model/undo.h"
 #include "model/workbook.h"
 #include "model/workbookopen.h"
@@ -53,11 +53,11 @@ void HideWorkbook(i32 book) {
         if (IsShown(i)) next = i;
     CurrentBook = next;
     if (next < 0) {
-        if (DisableSaveButton != nullptr) DisableSaveButton();
+        Host.DisableSaveButton();
         // Nothing is shown: the window empties its grid and title.
         UpdateMainWindowTitle();
         RefreshMainWindow();
-        if (UpdateFormulaBar != nullptr) UpdateFormulaBar();
+        Host.UpdateFormulaBar();
         return;
     }
     ResetViewAfterBookSwitch();

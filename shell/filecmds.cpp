@@ -2,12 +2,12 @@
 #include "shell/filecmds.h"
 
 #include "drawing/drawingobject.h"
-#include "formats/other/filetype.h"
 #include "foundation/memory.h"
 #include "foundation/muldiv.h"
 #include "foundation/shellservices.h"
 #include "grid/cellentry.h"
 #include "grid/print.h"
+#include "macro/events.h"
 #include "model/appoptions.h"
 #include "model/booklifecycle.h"
 #include "model/cell.h"
@@ -23,9 +23,9 @@
 #include "platform/print.h"
 #include "platform/wcrt.h"
 #include "platform/window.h"
-
-// The macro language's print event: 1 when a procedure cancelled.
-i32 FireWorkbookBeforePrint(Workbook* workbook) __attribute__((weak));
+#include "shell/closeflow.h"
+#include "shell/openflow.h"
+#include "shell/saveflow.h"
 
 namespace {
 
@@ -206,7 +206,7 @@ void CmdFileOpenRecent(u16 id, const CommandEntry*) { OpenRecentAt(i32(id & 0xFF
 
 void CmdFilePrint(u16, const CommandEntry*) {
     if (CurrentBook < 0 || ActiveBook() == nullptr || AppUiState.cellEditMode != 0) return;
-    if (FireWorkbookBeforePrint != nullptr && FireWorkbookBeforePrint(ActiveBook())) return;
+    if (FireWorkbookBeforePrint(ActiveBook())) return;
     PRINTDLGW pd{};
     pd.cbStruct = sizeof pd;
     pd.hwndOwner = MainWindow;

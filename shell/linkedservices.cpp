@@ -11,11 +11,6 @@
 #include "model/workbook.h"
 #include "platform/wintypes.h"
 
-i32 ReadXlsxFile(LPCWSTR path);
-struct TextFile;
-i32 ReadDelimitedText(TextFile* file, char16_t separator);
-i32 SaveWorkbook(i32 index);
-i32 SaveWorkbookChecked(i32 index, const char16_t* name, u32 fileType, i32 quiet, i32 option1, i32 option2);
 void LayoutMainWindow();
 void UpdateFormulaBar();
 void ComputeDefaultColumnWidth();
@@ -29,10 +24,6 @@ void RecalcAfterCellStore(i32 book, i32 sheet, const Cell* cell);
 
 i32 LinkProgramServices() {
     static const void* volatile linked[] = {
-        reinterpret_cast<const void*>(&ReadXlsxFile),
-        reinterpret_cast<const void*>(&ReadDelimitedText),
-        reinterpret_cast<const void*>(&SaveWorkbook),
-        reinterpret_cast<const void*>(&SaveWorkbookChecked),
         reinterpret_cast<const void*>(&LayoutMainWindow),
         reinterpret_cast<const void*>(&UpdateFormulaBar),
         reinterpret_cast<const void*>(&ComputeDefaultColumnWidth),

@@ -18,7 +18,6 @@
 #include "macro/events.h"
 #include "model/appoptions.h"
 #include "model/definedname.h"
-#include "model/lifecycle_services.h"
 #include "model/sheet.h"
 #include "model/sheetgrid.h"
 #include "model/sheetlists.h"

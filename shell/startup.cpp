@@ -14,7 +14,7 @@
 #include "model/units.h"
 #include "model/workbook.h"
 #include "model/workbookopen.h"
-#include "model/workbookopen.h"
+#include "formats/registry.h"
 #include "platform/clipboard.h"
 #include "platform/commctrl.h"
 #include "platform/control.h"
@@ -29,7 +29,9 @@
 #include "platform/updown.h"
 #include "platform/wcrt.h"
 #include "platform/cmdband.h"
+#include "shell/closeflow.h"
 #include "shell/cmdbands.h"
+#include "shell/openflow.h"
 #include "shell/settings.h"
 #include "shell/shell.h"
 #include "shell/statusbar.h"
@@ -149,9 +151,10 @@ i32 CommandLinePath(const char16_t* text, char16_t* path, i32 size) {
     // Four-letter extensions first, so ".xlsx" is not taken for ".xls".
     for (i32 letters = 4; letters >= 3; --letters) {
         if (dot + 1 + letters > n) continue;
-        for (const FileExtensionEntry& e : FileExtensionTable) {
-            const char16_t* ext = e.extension;
-            if (ext == nullptr) continue;
+        for (u32 type = 1; type <= u32(kFileFormatCount); ++type) {
+            const FormatRow* row = FormatRowOfType(type);
+            if (row == nullptr || (row->flags & FormatOpens) == 0) continue;
+            const char16_t* ext = row->extension;
             if (ext[0] == u'.') ++ext;
             if (i32(wcslen(ext)) != letters) continue;
             i32 k = 0;

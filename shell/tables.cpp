@@ -1,7 +1,8 @@
 // The composition root: fills the tables through which the lower layers
 // reach the higher ones (the host table, the macro event sink, the function
-// bodies of the formula engine).  Called once at start-up before the first
-// workbook exists, and by the tests that run the whole program.
+// bodies of the formula engine, the file-format registry).  Called once at
+// start-up before the first workbook exists, and by the tests that run the
+// whole program.
 #include "shell/tables.h"
 
 #include "formula/dispatch.h"
@@ -21,7 +22,9 @@
 #include "model/host.h"
 #include "model/workbookopen.h"
 #include "shell/keyboard.h"
+#include "shell/fileformats.h"
 #include "shell/menus.h"
+#include "shell/openflow.h"
 #include "shell/shell.h"
 #include "shell/statusbar.h"
 #include "shell/undo.h"
@@ -37,6 +40,11 @@ AppHost ProgramHost() {
     h.UpdateEndModeIndicator = UpdateEndModeIndicator;
     h.ShowSheetListMenu = ShowSheetListMenu;
     h.EditUndo = [] { CmdEditUndo(); };
+    h.SetFormulaBarText = [](const char16_t* text) {
+        if (FormulaBarEdit != nullptr) SetWindowTextW(FormulaBarEdit, text);
+    };
+    h.OpenWorkbookFile = OpenWorkbookFile;
+    h.OpenExternalBook = OpenExternalBook;
 
     h.ComputeDefaultColumnWidth = ComputeDefaultColumnWidth;
     h.SetActiveSheetTopRow = SetActiveSheetTopRow;
@@ -92,4 +100,5 @@ void InstallProgramTables() {
     InstallAppHost(ProgramHost());
     InstallMacroEventSink(ProgramMacroEvents());
     RegisterFunctionBodies({FunctionBodyTable, size_t(FunctionBodyTableCount)});
+    RegisterProgramFileFormats();
 }

@@ -4,11 +4,11 @@
 // exit.
 #include "formats/ooxml/xlsxread.h"
 
+#include "formats/registry.h"
 #include "foundation/locale.h"
 #include "foundation/memory.h"
 #include "foundation/shellservices.h"
 #include "model/workbook.h"
-#include "platform/msgbox.h"
 #include "platform/wcrt.h"
 
 namespace {
@@ -50,16 +50,8 @@ const char16_t* PathExtension(const char16_t* path) {
 i32 RefuseMacroSheets(const Workbook* book, const char16_t* path) {
     const char16_t* ext = PathExtension(path);
     if (ext == nullptr || (_wcsicmp(ext, u"xlsx") != 0 && _wcsicmp(ext, u"xltx") != 0)) return 0;
-    for (i32 i = book->sheets.count - 1; i >= 0; --i) {
-        if (!IsMacroSheet(book->sheets.data[i])) continue;
-        StrBuf text{};
-        StrBufAppend(&text, u"Cannot open ");
-        StrBufAppend(&text, ext);
-        StrBufAppend(&text, u" file containing Macro sheets");
-        MessageBoxW(MainWindow, StrBufCStr(&text), u"Gridmoor", MB_OK);
-        StrBufClear(&text, 1);
-        return 1;
-    }
+    for (i32 i = book->sheets.count - 1; i >= 0; --i)
+        if (IsMacroSheet(book->sheets.data[i])) return 1;
     return 0;
 }
 
@@ -167,7 +159,7 @@ void FreeXlsxReadLists(XlsxReadLists* l) {
     StrArrayFree(&l->externBooks, 1);
 }
 
-i32 ReadXlsxFile(LPCWSTR path) {
+i32 ReadXlsxFile(LPCWSTR path, i32* messageId) {
     Workbook* book = BookAt(CurrentBook);
     if (book == nullptr || path == nullptr) return 0;
     ZipArchive archive{};
@@ -198,6 +190,7 @@ i32 ReadXlsxFile(LPCWSTR path) {
 
     i32 ok = 1;
     if (RefuseMacroSheets(book, path)) {
+        if (messageId != nullptr) *messageId = FormatMessageMacroSheets;
         ok = 0;
     } else {
         ReadSheets(&archive, reader, fileType, &lists);

@@ -4,11 +4,12 @@
 // workbook relationships and the content types.
 #include "formats/ooxml/write_package.h"
 
+#include "formats/registry.h"
+
 #include "foundation/locale.h"
 #include "foundation/memory.h"
 #include "formats/ooxml/ooxml_uri.h"
 #include "platform/file.h"
-#include "platform/msgbox.h"
 #include "platform/wcrt.h"
 #include "foundation/shellservices.h"
 
@@ -18,12 +19,8 @@ namespace {
 // renamed over the target only when it is complete.
 constexpr char16_t kPendingSuffix[] = u".gmsave";
 
-void ShowCannotOpen(LPCWSTR path) {
-    StrBuf text = {};
-    StrBufAppend(&text, u"Unable to open output file\n");
-    StrBufAppend(&text, path);
-    MessageBoxW(MainWindow, StrBufCStr(&text), u"Gridmoor", MB_OK);
-    StrBufClear(&text, 1);
+void ReportCannotOpen(i32* messageId) {
+    if (messageId != nullptr) *messageId = FormatMessageCannotOpenOutput;
 }
 
 void ClearSaveState(XlsxSaveState* s) {
@@ -347,7 +344,7 @@ void XlsxWriteContentTypes(XlsxSaveState* s, const Workbook* book) {
     ZipEndPart(w);
 }
 
-i32 WriteXlsxFile(i32 book, LPCWSTR path, u32 fileType) {
+i32 WriteXlsxFile(i32 book, LPCWSTR path, u32 fileType, i32* messageId) {
     Workbook* wb = BookAt(book);
     if (wb == nullptr || path == nullptr) return 0;
     StrBuf pending = {};
@@ -359,7 +356,7 @@ i32 WriteXlsxFile(i32 book, LPCWSTR path, u32 fileType) {
     // where writing it would not.
     DWORD attributes = GetFileAttributesW(path);
     if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY)) {
-        ShowCannotOpen(path);
+        ReportCannotOpen(messageId);
         StrBufClear(&pending, 1);
         return 0;
     }
@@ -368,7 +365,7 @@ i32 WriteXlsxFile(i32 book, LPCWSTR path, u32 fileType) {
     s.book = book;
     s.fileType = fileType;
     if (!ZipCreateArchive(&s.zip, pendingPath)) {
-        ShowCannotOpen(path);
+        ReportCannotOpen(messageId);
         StrBufClear(&pending, 1);
         return 0;
     }
@@ -386,7 +383,7 @@ i32 WriteXlsxFile(i32 book, LPCWSTR path, u32 fileType) {
     if (ok && !MoveFileW(pendingPath, path)) ok = 0;
     if (!ok) {
         DeleteFileW(pendingPath);
-        ShowCannotOpen(path);
+        ReportCannotOpen(messageId);
     }
     StrBufClear(&pending, 1);
     return ok;

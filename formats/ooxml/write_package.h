@@ -38,9 +38,9 @@ struct XlsxSaveState {
 
 // Saves the workbook at index book to path as fileType (19 to 22, or 25
 // for the binary package).  1 when
-// the package was written and has replaced the target; 0 (after a message
-// box naming the path) when it could not be written.
-i32 WriteXlsxFile(i32 book, LPCWSTR path, u32 fileType);
+// the package was written and has replaced the target; 0 when it could not
+// be written, with FormatMessageCannotOpenOutput in *messageId.
+i32 WriteXlsxFile(i32 book, LPCWSTR path, u32 fileType, i32* messageId = nullptr);
 
 // Part writers of the frame (write_package.cpp).
 void XlsxWriteRootRels(ZipWriter* w, u32 fileType);

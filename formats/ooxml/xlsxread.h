@@ -121,8 +121,9 @@ struct XlsxReadLists {
 };
 void FreeXlsxReadLists(XlsxReadLists* lists);
 
-// The frame.
-i32 ReadXlsxFile(LPCWSTR path);
+// The frame.  0 when the file cannot be read; a package refused for what it
+// holds puts FormatMessageMacroSheets in *messageId.
+i32 ReadXlsxFile(LPCWSTR path, i32* messageId = nullptr);
 // One record id or size of a binary part: 7-bit groups, low first, at most
 // 4 bytes; the position advances.  0 when the bytes run out first.
 i32 XlsbReadVarUInt(const u8* buffer, u32 size, u32* position, u32* value);

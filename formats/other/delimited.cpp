@@ -1,6 +1,7 @@
 // Delimited text import and export.
 #include "formats/other/delimited.h"
 
+#include "formats/registry.h"
 #include "foundation/binfile.h"
 #include "foundation/cellformat.h"
 #include "foundation/font.h"
@@ -22,7 +23,6 @@
 #include "model/workbook.h"
 #include "platform/codepage.h"
 #include "platform/file.h"
-#include "platform/msgbox.h"
 #include "platform/utf8.h"
 #include "platform/wcrt.h"
 
@@ -152,12 +152,8 @@ u32 HyperlinkFont(Workbook* b) {
     return index > 0 ? u32(index) : 0;
 }
 
-void ShowCannotWrite(const char16_t* path) {
-    StrBuf text = {};
-    StrBufAppend(&text, u"Unable to open output file\n");
-    StrBufAppend(&text, path);
-    MessageBoxW(MainWindow, StrBufCStr(&text), u"Gridmoor", MB_OK);
-    StrBufClear(&text, 1);
+void ReportCannotWrite(i32* messageId) {
+    if (messageId != nullptr) *messageId = FormatMessageCannotOpenOutput;
 }
 
 // The output of the writer: UTF-16 text converted and written in blocks;
@@ -467,14 +463,14 @@ i32 ReadDelimitedText(TextFile* file, char16_t separator) {
     return 1;
 }
 
-i32 WriteDelimitedText(i32 book, const char16_t* fileName, u32 fileType) {
+i32 WriteDelimitedText(i32 book, const char16_t* fileName, u32 fileType, i32* messageId) {
     const Workbook* b = BookAt(book);
     if (b == nullptr || fileName == nullptr) return 0;
     // A read-only file is not replaced: renaming over it would succeed
     // where writing it would not.
     const DWORD attributes = GetFileAttributesW(fileName);
     if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY)) {
-        ShowCannotWrite(fileName);
+        ReportCannotWrite(messageId);
         return 0;
     }
     StrBuf pendingName = {};
@@ -484,7 +480,7 @@ i32 WriteDelimitedText(i32 book, const char16_t* fileName, u32 fileType) {
     HANDLE h = FileCreate(pending);
     if (h == INVALID_HANDLE_VALUE) {
         StrBufClear(&pendingName, 1);
-        ShowCannotWrite(fileName);
+        ReportCannotWrite(messageId);
         return 0;
     }
     TextOut out = {h, fileType == 26 ? 1u : 0u, GetACP(), {}, {}, 0};
@@ -500,7 +496,7 @@ i32 WriteDelimitedText(i32 book, const char16_t* fileName, u32 fileType) {
     if (ok && !MoveFileW(pending, fileName)) ok = 0;
     if (!ok) {
         DeleteFileW(pending);
-        ShowCannotWrite(fileName);
+        ReportCannotWrite(messageId);
     }
     StrBufClear(&pendingName, 1);
     return ok;

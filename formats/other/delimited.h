@@ -27,6 +27,6 @@ i32 ReadDelimitedText(TextFile* file, char16_t separator);
 i32 ParseTextField(CellArray* cells, i32 row, i32 column, const char16_t* text);
 // fileType 1 (TAB), 2 (list separator, ANSI) or 26 (list separator,
 // UTF-8).  The file is written beside the target and replaces it only when
-// complete; 0 (after a message naming the file) when it could not be
-// written.
-i32 WriteDelimitedText(i32 book, const char16_t* fileName, u32 fileType);
+// complete; 0 when it could not be written, with
+// FormatMessageCannotOpenOutput in *messageId.
+i32 WriteDelimitedText(i32 book, const char16_t* fileName, u32 fileType, i32* messageId = nullptr);

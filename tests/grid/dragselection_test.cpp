@@ -2,6 +2,7 @@
 // with frozen panes too.
 #include "grid/selection.h"
 #include "grid_fixture.h"
+#include "model/host.h"
 #include "model/selection.h"
 
 namespace {
@@ -10,7 +11,15 @@ class DragSelect : public GridFixture {
 protected:
     void SetUp() override {
         GridFixture::SetUp();
+        // The model's drag scrolls the sheet through the host's grid view.
+        AppHost host;
+        host.SetActiveSheetTopRow = SetActiveSheetTopRow;
+        InstallAppHost(host);
         Paint();
+    }
+    void TearDown() override {
+        ResetAppHost();
+        GridFixture::TearDown();
     }
     // Drags from the active cell to the point; the scroll state and the
     // selection's rows as the drag leaves them.

@@ -11,6 +11,7 @@
 #include <string>
 #include <sys/stat.h>
 
+#include "formats/registry.h"
 #include "foundation/shellservices.h"
 #include "model/appoptions.h"
 #include "model/booklifecycle.h"
@@ -29,7 +30,9 @@
 #include "platform/testhooks.h"
 #include "platform/utf8.h"
 #include "platform/window.h"
+#include "shell/closeflow.h"
 #include "shell/commands.h"
+#include "shell/fileformats.h"
 #include "shell/filecmds.h"
 #include "shell/shell.h"
 
@@ -46,6 +49,7 @@ struct FileCommands : ::testing::Test {
         PlatformSetFileRoot(root.c_str());
         mkdir((root + "/Templates").c_str(), 0777);
         PlatformSetSpecialFolder(CSIDL_TEMPLATES, (root + "/Templates").c_str());
+        RegisterProgramFileFormats();
         ASSERT_EQ(RegisterWindowClasses(), 0);
         CreateMainWindow();
         ASSERT_NE(MainWindow, nullptr);
@@ -63,6 +67,7 @@ struct FileCommands : ::testing::Test {
         ClearUndoStack();
         WorkbookArrayFree(&OpenWorkbooks, 1);
         CurrentBook = -1;
+        ClearFileFormats();
         FreeAppGlobals();
         MainWindow = nullptr;
         TestResetWindowSystem(480, 360);

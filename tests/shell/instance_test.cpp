@@ -15,6 +15,7 @@
 #include "platform/msgbox.h"
 #include "platform/registry.h"
 #include "platform/testhooks.h"
+#include "shell/fileformats.h"
 #include "shell/shell.h"
 
 namespace {
@@ -37,6 +38,7 @@ TEST(SecondInstance, TheRealProgramForwardsItsFileToTheRunningOne) {
     setenv("XDG_RUNTIME_DIR", dir.c_str(), 1);
     TestResetWindowSystem(320, 240);
     PlatformSetRegistryFile(nullptr);
+    RegisterProgramFileFormats();
     ASSERT_EQ(RegisterWindowClasses(), 0);
     CreateMainWindow();
     ASSERT_NE(MainWindow, nullptr);
@@ -68,6 +70,7 @@ TEST(SecondInstance, TheRealProgramForwardsItsFileToTheRunningOne) {
     rc >> code;
     EXPECT_EQ(code, 0);  // the second instance ends after the hand-over
     InstanceStopListening();
+    ClearFileFormats();
     WorkbookArrayFree(&OpenWorkbooks, 1);
     CurrentBook = -1;
     FreeAppGlobals();

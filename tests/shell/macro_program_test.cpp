@@ -26,6 +26,7 @@
 #include "platform/testhooks.h"
 #include "platform/utf8.h"
 #include "platform/window.h"
+#include "shell/openflow.h"
 #include "shell/shell.h"
 #include "tests/shell/program_fixture.h"
 

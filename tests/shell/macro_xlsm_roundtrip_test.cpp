@@ -9,6 +9,7 @@
 #include <string>
 
 #include "formats/ooxml/write_package.h"
+#include "formats/registry.h"
 #include "formula/compiler.h"
 #include "formula/evaluator.h"
 #include "foundation/locale.h"
@@ -30,9 +31,9 @@
 #include "platform/msgbox.h"
 #include "platform/registry.h"
 #include "platform/testhooks.h"
+#include "shell/fileformats.h"
+#include "shell/openflow.h"
 #include "tests/macro/formula_eval.h"
-
-i32 ReadXlsxFile(LPCWSTR path);
 
 using formulaeval::Eval;
 using formulaeval::Show;
@@ -42,7 +43,6 @@ namespace {
 // The opener and the formula engine reach these through weak references,
 // which alone do not link them into this program.
 const void* volatile kLinked[] = {
-    reinterpret_cast<const void*>(&ReadXlsxFile),
     reinterpret_cast<const void*>(&CompileWorkbookMacros),
     reinterpret_cast<const void*>(&FindFunctionProcedure),
     reinterpret_cast<const void*>(&CallFunctionProcedure),
@@ -67,8 +67,10 @@ protected:
         PlatformSetFileRoot(folder.c_str());
         // The setting this test writes stays in memory, also when run by hand.
         PlatformSetRegistryFile("");
+        RegisterProgramFileFormats();
     }
     void TearDown() override {
+        ClearFileFormats();
         WorkbookArrayFree(&OpenWorkbooks, 1);
         CurrentBook = -1;
         TestResetWindowSystem(0, 0);

@@ -21,6 +21,7 @@
 #include "model/sheetinsert.h"
 #include "model/undo.h"
 #include "model/workbook.h"
+#include "shell/openflow.h"
 #include "platform/control.h"
 #include "platform/dialog.h"
 #include "platform/gdi.h"

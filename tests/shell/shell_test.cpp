@@ -23,6 +23,7 @@
 #include "platform/cmdband.h"
 #include "shell/cmdbands.h"
 #include "shell/commands.h"
+#include "shell/fileformats.h"
 #include "shell/settings.h"
 #include "shell/shell.h"
 #include "shell/statusbar.h"
@@ -52,6 +53,8 @@ TEST(CommandTable, HoldsEveryIdOnceAndOnlyBuiltCommandsAreAvailable) {
 }
 
 TEST(CommandLine, QuotesAndTextAfterAKnownExtension) {
+    // The known extensions are those of the formats that open.
+    RegisterProgramFileFormats();
     struct Case {
         const char16_t* text;
         const char16_t* path;  // null: refused
@@ -77,6 +80,7 @@ TEST(CommandLine, QuotesAndTextAfterAKnownExtension) {
     std::u16string longText(300, u'a');
     char16_t path[260];
     EXPECT_EQ(CommandLinePath(longText.c_str(), path, 260), 0);
+    ClearFileFormats();
 }
 
 struct SettingsFile : ::testing::Test {

@@ -2,6 +2,7 @@
 // other open workbooks untouched, the user's separators back.
 #include "ooxml_fixture.h"
 
+#include "formats/registry.h"
 #include "platform/msgbox.h"
 #include "platform/testhooks.h"
 
@@ -70,11 +71,12 @@ TEST_F(OoxmlReadTest, DamagedPartsAreSkippedNotFatal) {
 }
 
 TEST_F(OoxmlReadTest, MacroSheetsAreRefusedInXlsxOnly) {
+    // The reader names its reason and shows nothing; the shell shows it.
     TestClearLog();
-    TestPushAnswer(kModalMessageBox, IDOK);
-    EXPECT_EQ(Read("macro_in_xlsx.xlsx"), 0);
-    ASSERT_EQ(TestLogCount(), 1u);
-    EXPECT_EQ(Utf8(TestLogEntry(0)->text.c_str()), "Cannot open xlsx file containing Macro sheets");
+    i32 messageId = FormatMessageNone;
+    EXPECT_EQ(ReadXlsxFile(Corpus("macro_in_xlsx.xlsx").c_str(), &messageId), 0);
+    EXPECT_EQ(messageId, FormatMessageMacroSheets);
+    EXPECT_EQ(TestLogCount(), 0u);
     std::string bytes;
     {
         std::ifstream in(std::string(GM_SOURCE_DIR) + "/tests/data/ooxml/macro_in_xlsx.xlsx", std::ios::binary);

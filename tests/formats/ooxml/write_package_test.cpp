@@ -6,6 +6,7 @@
 #include <string>
 
 #include "formats/ooxml/write_package.h"
+#include "formats/registry.h"
 #include "formula/compiler.h"
 #include "foundation/memory.h"
 #include "platform/msgbox.h"
@@ -83,8 +84,8 @@ protected:
         ByteBufClear(&t.bytes, 1);
     }
 
-    i32 Save(const std::string& name, u32 type = FileTypeXlsx) {
-        return WriteXlsxFile(bookIndex, Device(name).c_str(), type);
+    i32 Save(const std::string& name, u32 type = FileTypeXlsx, i32* messageId = nullptr) {
+        return WriteXlsxFile(bookIndex, Device(name).c_str(), type, messageId);
     }
 
     // The text of one member of a saved package.
@@ -327,13 +328,13 @@ TEST_F(XlsxWriteTest, FailedSaveLeavesThePreviousFile) {
     WriteHost("keep.xlsx", "previous bytes");
     // The new package cannot be created beside the target.
     ASSERT_EQ(std::system(("mkdir '" + Host("keep.xlsx.gmsave") + "'").c_str()), 0);
-    TestPushAnswer(kModalMessageBox, IDOK);
-    EXPECT_EQ(Save("keep.xlsx"), 0);
+    // The writer names its reason and shows nothing; the shell shows it.
+    TestClearLog();
+    i32 messageId = FormatMessageNone;
+    EXPECT_EQ(Save("keep.xlsx", FileTypeXlsx, &messageId), 0);
     EXPECT_EQ(ReadHost("keep.xlsx"), "previous bytes");
-    ASSERT_GE(TestLogCount(), 1u);
-    const ModalLogEntry* e = TestLogEntry(TestLogCount() - 1);
-    EXPECT_EQ(e->text, u"Unable to open output file\n" + Device("keep.xlsx"));
-    EXPECT_EQ(e->caption, u"Gridmoor");
+    EXPECT_EQ(messageId, FormatMessageCannotOpenOutput);
+    EXPECT_EQ(TestLogCount(), 0u);
 }
 
 TEST_F(XlsxWriteTest, ReadOnlyTargetIsLeftAlone) {
@@ -343,11 +344,10 @@ TEST_F(XlsxWriteTest, ReadOnlyTargetIsLeftAlone) {
     ASSERT_TRUE(SetFileAttributesW(Device("ro.xlsx").c_str(), FILE_ATTRIBUTE_READONLY));
     if (!(GetFileAttributesW(Device("ro.xlsx").c_str()) & FILE_ATTRIBUTE_READONLY))
         GTEST_SKIP() << "the file stays writable for this account (root): no read-only file to test with";
-    TestPushAnswer(kModalMessageBox, IDOK);
-    EXPECT_EQ(Save("ro.xlsx"), 0);
+    i32 messageId = FormatMessageNone;
+    EXPECT_EQ(Save("ro.xlsx", FileTypeXlsx, &messageId), 0);
     EXPECT_EQ(ReadHost("ro.xlsx"), "previous bytes");
-    ASSERT_GE(TestLogCount(), 1u);
-    EXPECT_EQ(TestLogEntry(TestLogCount() - 1)->text, u"Unable to open output file\n" + Device("ro.xlsx"));
+    EXPECT_EQ(messageId, FormatMessageCannotOpenOutput);
     SetFileAttributesW(Device("ro.xlsx").c_str(), 0);
 }
 

@@ -1,7 +1,7 @@
 // The Save flow: the file-type tables, Save in place and Save As through
 // the save dialog's scripted answers, the questions it asks, and saves
 // that fail without losing the previous file or the workbook's state.
-#include "tests/formats/other/files_fixture.h"
+#include "tests/shell/files_fixture.h"
 
 #include "formats/ooxml/xlsxread.h"
 #include "formats/other/delimited.h"
@@ -85,10 +85,7 @@ TEST_F(SaveFlowTest, SaveAsToEachAvailableType) {
         EXPECT_FALSE(Exists(std::string(c.file) + ".gmsave"));
     }
     EXPECT_EQ(Messages(), "");
-    // A saved .xlsx opens again with its value (the opener reaches the
-    // reader through a weak reference, which alone does not link it).
-    static i32 (*volatile reader)(LPCWSTR) = ReadXlsxFile;
-    ASSERT_NE(reader, nullptr);
+    // A saved .xlsx opens again with its value.
     ASSERT_TRUE(OpenWorkbookFile(u"\\out.xlsx", 0, 1, 1, 0, nullptr));
     EXPECT_EQ(Number(0, 0), 42);
 }

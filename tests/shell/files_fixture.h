@@ -10,6 +10,7 @@
 #include <string>
 #include <sys/stat.h>
 
+#include "formats/registry.h"
 #include "foundation/locale.h"
 #include "model/appoptions.h"
 #include "model/booklifecycle.h"
@@ -24,6 +25,10 @@
 #include "platform/msgbox.h"
 #include "platform/testhooks.h"
 #include "platform/utf8.h"
+#include "shell/closeflow.h"
+#include "shell/fileformats.h"
+#include "shell/openflow.h"
+#include "shell/saveflow.h"
 
 class FilesTest : public ::testing::Test {
 protected:
@@ -43,6 +48,7 @@ protected:
         AppUiState.newSheetCount = 1;
         AppUiState.recentFileLimit = 4;
         AppUiState.defaultSaveFormat = 19;
+        RegisterProgramFileFormats();
     }
     void TearDown() override {
         EXPECT_EQ(TestPendingAnswers(), 0u);
@@ -52,6 +58,7 @@ protected:
         WorkbookArrayFree(&OpenWorkbooks, 1);
         CurrentBook = -1;
         ClearUiState();
+        ClearFileFormats();
         PlatformSetSpecialFolder(CSIDL_TEMPLATES, nullptr);
         PlatformSetFileRoot("/");
         std::system(("rm -rf '" + root + "'").c_str());

@@ -11,12 +11,13 @@
 #include <string>
 
 #include "bench/cellbytes.h"
-#include "formats/other/delimited.h"
 #include "foundation/locale.h"
 #include "model/booklifecycle.h"
 #include "model/workbook.h"
 #include "model/workbookopen.h"
 #include "platform/file.h"
+#include "shell/fileformats.h"
+#include "shell/openflow.h"
 
 namespace {
 
@@ -37,9 +38,8 @@ const char16_t* LargeCsv() {
 
 void BM_OpenLargeCsv(benchmark::State& state) {
     SetEnglishLocaleDefaults();
-    // The opener reaches the reader through a weak reference.
-    static i32 (*volatile reader)(TextFile*, char16_t) = ReadDelimitedText;
-    benchmark::DoNotOptimize(reader);
+    // The opener reaches the reader through the file-format registry.
+    RegisterProgramFileFormats();
     const char16_t* path = LargeCsv();
     size_t heap = 0, cellBytes = 0;
     for (auto _ : state) {

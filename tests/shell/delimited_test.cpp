@@ -1,6 +1,6 @@
 // Reading and writing delimited text through the opener and the writer:
 // fields, quoting, encodings, limits, and the texts cells are written with.
-#include "tests/formats/other/files_fixture.h"
+#include "tests/shell/files_fixture.h"
 
 #include "formats/other/delimited.h"
 #include "formats/other/filetype.h"

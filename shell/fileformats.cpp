@@ -1,0 +1,83 @@
+// The program's file formats: which readers and writers each file type has.
+// The types without a reader (the BIFF versions, the Pocket workbooks,
+// OpenDocument) are known by their extension, so that opening one says that
+// its data cannot be read.
+#include "shell/fileformats.h"
+
+#include "formats/biffprobe.h"
+#include "formats/ooxml/ooxmlformat.h"
+#include "formats/other/filetype.h"
+#include "formats/other/textformat.h"
+#include "foundation/buffers.h"
+#include "model/appoptions.h"
+#include "platform/msgbox.h"
+
+namespace {
+
+struct ProgramFormat {
+    u32 fileType;
+    u32 flags;
+    FormatProbe probe;
+    FormatReader reader;
+    FormatWriter writer;
+};
+
+// In file-type order; the extensions are the file-type table's.
+constexpr ProgramFormat kProgramFormats[] = {
+    {1, FormatOpens, nullptr, ReadTextWorkbook, WriteTextWorkbook},    // text
+    {2, FormatOpens, nullptr, ReadTextWorkbook, WriteTextWorkbook},    // CSV
+    {3, FormatOpens, nullptr, nullptr, nullptr},                       // Pocket 1.0
+    {4, FormatOpens, nullptr, nullptr, nullptr},                       // Pocket 1.0 template
+    {5, FormatOpens, nullptr, nullptr, nullptr},                       // Pocket 2.0
+    {6, FormatOpens, nullptr, nullptr, nullptr},                       // Pocket 2.0 template
+    {7, FormatOpens, ProbeBiff2, nullptr, nullptr},                    // BIFF2
+    {8, FormatOpens, ProbeBiff2, nullptr, nullptr},                    // BIFF2 template
+    {9, FormatOpens, ProbeBiff3, nullptr, nullptr},                    // BIFF3
+    {10, FormatOpens, ProbeBiff3, nullptr, nullptr},                   // BIFF3 template
+    {11, FormatOpens, ProbeBiff4, nullptr, nullptr},                   // BIFF4
+    {12, FormatOpens, ProbeBiff4, nullptr, nullptr},                   // BIFF4 template
+    {13, FormatOpens, nullptr, nullptr, nullptr},                      // BIFF5
+    {14, FormatOpens, nullptr, nullptr, nullptr},                      // BIFF5 template
+    {15, FormatOpens, nullptr, nullptr, nullptr},                      // BIFF7
+    {16, FormatOpens, nullptr, nullptr, nullptr},                      // BIFF7 template
+    {17, FormatOpens, nullptr, nullptr, nullptr},                      // BIFF8
+    {18, FormatOpens, nullptr, nullptr, nullptr},                      // BIFF8 template
+    {19, FormatOpens, nullptr, ReadOoxmlWorkbook, WriteOoxmlWorkbook}, // .xlsx
+    {20, FormatOpens, nullptr, ReadOoxmlWorkbook, WriteOoxmlWorkbook}, // .xltx
+    {21, FormatOpens, nullptr, ReadOoxmlWorkbook, WriteOoxmlWorkbook}, // .xlsm
+    {22, FormatOpens, nullptr, ReadOoxmlWorkbook, WriteOoxmlWorkbook}, // .xltm
+    {23, FormatOpens, nullptr, nullptr, nullptr},                      // OpenDocument
+    {24, 0, nullptr, nullptr, nullptr},                                // PDF: written by printing
+    {25, FormatOpens, nullptr, ReadOoxmlWorkbook, WriteOoxmlWorkbook}, // .xlsb
+    // CSV UTF-8 files open as CSV, whose reader tells the encoding.
+    {26, 0, nullptr, nullptr, WriteTextWorkbook},
+};
+static_assert(sizeof kProgramFormats / sizeof kProgramFormats[0] == kFileTypeCount);
+
+}  // namespace
+
+void RegisterProgramFileFormats() {
+    for (const ProgramFormat& f : kProgramFormats)
+        RegisterFileFormat({f.fileType, FileTypeExtensions[f.fileType], f.flags, f.probe, f.reader, f.writer});
+}
+
+void ShowFormatMessage(const FormatResult& result, const char16_t* path) {
+    StrBuf text = {};
+    switch (result.messageId) {
+    case FormatMessageInvalidData: StrBufAppend(&text, u"Invalid data in input file"); break;
+    case FormatMessageCannotOpenOutput:
+        StrBufAppend(&text, u"Unable to open output file\n");
+        StrBufAppend(&text, path != nullptr ? path : u"");
+        break;
+    case FormatMessageMacroSheets: {
+        const char16_t* extension = PathExtensionOf(path);
+        StrBufAppend(&text, u"Cannot open ");
+        StrBufAppend(&text, extension != nullptr ? extension : u"");
+        StrBufAppend(&text, u" file containing Macro sheets");
+        break;
+    }
+    default: break;
+    }
+    if (text.count > 0) ShowAppMessage(StrBufCStr(&text), MB_OK);
+    StrBufClear(&text, 1);
+}

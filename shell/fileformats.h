@@ -1,0 +1,12 @@
+// The program's rows of the file-format registry, and the texts of the
+// messages that readers and writers answer.
+#pragma once
+
+#include "formats/registry.h"
+
+// Registers a row for every file type, with the readers and writers that
+// are part of the program.
+void RegisterProgramFileFormats();
+// Shows the message of a failed read or write of path; nothing for a result
+// without a message.
+void ShowFormatMessage(const FormatResult& result, const char16_t* path);

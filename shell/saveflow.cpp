@@ -1,0 +1,268 @@
+// The Save flow: which types save in place, which go through the Save As
+// dialog or ask first, the questions before a save, the save events, and the
+// one write through the registry row of the chosen type.
+#include "shell/saveflow.h"
+
+#include "formats/ooxml/xlsxread.h"
+#include "formats/other/filetype.h"
+#include "formats/registry.h"
+#include "foundation/buffers.h"
+#include "foundation/memory.h"
+#include "foundation/shellservices.h"
+#include "macro/events.h"
+#include "model/appoptions.h"
+#include "model/booklifecycle.h"
+#include "model/celldisplay.h"
+#include "model/workbook.h"
+#include "model/workbookopen.h"
+#include "platform/commdlg.h"
+#include "platform/file.h"
+#include "platform/handle.h"
+#include "platform/msgbox.h"
+#include "platform/wcrt.h"
+#include "platform/window.h"
+#include "shell/fileformats.h"
+#include "shell/keyboard.h"
+#include "shell/shell.h"
+
+namespace {
+
+constexpr i32 kNameCapacity = 260;
+
+i32 Ask(const char16_t* text, u32 flags) { return ShowAppMessage(text, flags); }
+
+void ShowUnavailableType(u32 type) {
+    i32 entry = -1;
+    for (i32 e = 0; e < kSaveAsEntryCount; ++e)
+        if (FilterIndexToFileType[e] == type) entry = e;
+    StrBuf text = {};
+    StrBufAppend(&text, u"This version of the program cannot save files of the type \"");
+    StrBufAppend(&text, entry >= 0 ? SaveAsFilterTypeNames[entry] : u"?");
+    StrBufAppend(&text, u"\".\nChoose another file type in Save As.");
+    Ask(StrBufCStr(&text), MB_OK);
+    StrBufClear(&text, 1);
+}
+
+void SetTypeAndExtension(char16_t* name, u32* type, u32 newType, const char16_t* extension) {
+    *type = newType;
+    ReplaceFileExtension(name, kNameCapacity, extension);
+}
+
+// A copy of the workbook's name into a buffer of kNameCapacity units.
+void CopyName(char16_t* out, const Workbook* b) {
+    const char16_t* from = b->fileName != nullptr ? b->fileName : u"";
+    i32 i = 0;
+    for (; from[i] != 0 && i < kNameCapacity - 1; ++i) out[i] = from[i];
+    out[i] = 0;
+}
+
+}  // namespace
+
+i32 CheckSaveNameNotOpen(i32 index, const char16_t* path) {
+    const char16_t* name = PathFileName(path);
+    for (i32 i = 0; i < OpenWorkbooks.count; ++i) {
+        if (i == index) continue;
+        if (_wcsicmp(PathFileName(OpenWorkbooks.data[i]->fileName), name) == 0) {
+            ShowAppMessage(u"You cannot save this file with the same name as another open file", MB_OK);
+            return 1;
+        }
+    }
+    return 0;
+}
+
+i32 SaveWorkbook(i32 book) {
+    Workbook* b = BookAt(book);
+    if (b == nullptr) return 0;
+    if (FireWorkbookBeforeSave(b, 0)) return 0;
+    char16_t name[kNameCapacity];
+    CopyName(name, b);
+    const u32 t = b->fileType;
+    i32 result = 0;
+    const i32 macros = WorkbookHasMacros(b);
+    switch (t) {
+    case 0: result = SaveWorkbookAs(book); break;
+    case 1: case 2: case 3: case 5: case 7: case 9: case 11: case 13: case 15: case 17: case 21: case 23: case 24:
+    case 25: case 26:
+        result = SaveWorkbookChecked(book, name, t, 0, 1, 0);
+        break;
+    case 19:
+        if (macros) {
+            ReplaceFileExtension(name, kNameCapacity, u"xlsm");
+            result = ShowSaveAsDialog(book, name, FileTypeXlsm);
+        } else {
+            result = SaveWorkbookChecked(book, name, t, 0, 1, 0);
+        }
+        break;
+    case 20:
+        ReplaceFileExtension(name, kNameCapacity, macros ? u"xlsm" : u"xlsx");
+        result = ShowSaveAsDialog(book, name, macros ? FileTypeXlsm : FileTypeXlsx);
+        break;
+    case 22:
+        ReplaceFileExtension(name, kNameCapacity, u"xlsm");
+        result = ShowSaveAsDialog(book, name, FileTypeXlsm);
+        break;
+    case 4: case 6:
+        ReplaceFileExtension(name, kNameCapacity, u"pxl");
+        result = ShowSaveAsDialog(book, name, t - 1);
+        break;
+    case 8: case 10: case 12: case 14: case 16: case 18:
+        ReplaceFileExtension(name, kNameCapacity, u"xls");
+        result = ShowSaveAsDialog(book, name, t - 1);
+        break;
+    default: result = 0; break;
+    }
+    // The save may have closed the workbook (a macro, a replaced file).
+    if (BookAt(book) == b) FireWorkbookAfterSave(b, result);
+    return result;
+}
+
+i32 SaveWorkbookAs(i32 book) {
+    Workbook* b = BookAt(book);
+    if (b == nullptr) return 0;
+    char16_t name[kNameCapacity];
+    CopyName(name, b);
+    u32 type = b->fileType;
+    if (type == 0) {
+        type = DefaultSaveFormat();
+        ReplaceFileExtension(name, kNameCapacity, FileTypeExtensions[type]);
+    }
+    const i32 macros = WorkbookHasMacros(b);
+    if (type == FileTypeXlsx && macros) SetTypeAndExtension(name, &type, FileTypeXlsm, u"xlsm");
+    else if (type == FileTypeXltx && macros) SetTypeAndExtension(name, &type, FileTypeXltm, u"xltm");
+    return ShowSaveAsDialog(book, name, type);
+}
+
+i32 SaveUntitledWorkbook() { return SaveWorkbookAs(CurrentBook); }
+
+i32 ShowSaveAsDialog(i32 book, const char16_t* name, u32 type) {
+    StrBuf filter = {};
+    for (i32 e = 0; e < kSaveAsEntryCount; ++e) {
+        StrBufAppend(&filter, SaveAsFilterTypeNames[e]);
+        StrBufAppend(&filter, u" (*.");
+        StrBufAppend(&filter, SaveAsFilterExtensions[e]);
+        StrBufAppendChar(&filter, u')');
+        StrBufAppendChar(&filter, 0);
+        StrBufAppend(&filter, u"*.");
+        StrBufAppend(&filter, SaveAsFilterExtensions[e]);
+        StrBufAppendChar(&filter, 0);
+    }
+    StrBufAppendChar(&filter, 0);
+    char16_t file[kNameCapacity];
+    i32 n = 0;
+    for (; name != nullptr && name[n] != 0 && n < kNameCapacity - 1; ++n) file[n] = name[n];
+    file[n] = 0;
+    StripKnownExtension(file);
+    OPENFILENAMEW ofn{};
+    ofn.lStructSize = sizeof ofn;
+    ofn.hwndOwner = MainWindow;
+    ofn.lpstrFilter = StrBufCStr(&filter);
+    ofn.nFilterIndex = type >= 1 && type <= u32(kFileTypeCount) ? DWORD(FileTypeToFilterIndex[type] + 1) : 0;
+    ofn.lpstrFile = file;
+    ofn.nMaxFile = kNameCapacity;
+    const BOOL chosen = GetSaveFileNameW(&ofn);
+    StrBufClear(&filter, 1);
+    if (!chosen) return 0;
+
+    char16_t* p = file;
+    if (p[0] == u'\\' && p[1] == u'\\') p = file + 1;
+    i32 length = i32(wcslen(p));
+    while (length > 0 && (p[length - 1] == u'.' || p[length - 1] == 0xFF0E)) p[--length] = 0;
+    StripKnownExtension(p);
+    const i32 entry = ofn.nFilterIndex >= 1 && ofn.nFilterIndex <= DWORD(kSaveAsEntryCount)
+                          ? i32(ofn.nFilterIndex) - 1
+                          : (type >= 1 && type <= u32(kFileTypeCount) ? FileTypeToFilterIndex[type] : 0);
+    StrBuf path = {};
+    StrBufAppend(&path, p);
+    StrBufAppendChar(&path, u'.');
+    StrBufAppend(&path, SaveAsFilterExtensions[entry]);
+    const i32 result = SaveWorkbookChecked(book, StrBufCStr(&path), FilterIndexToFileType[entry], 0, 1, 1);
+    StrBufClear(&path, 1);
+    return result;
+}
+
+i32 ConfirmReplaceFile(const char16_t* path) {
+    HANDLE h = CreateFileW(path, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
+    if (h == INVALID_HANDLE_VALUE) return 0;
+    CloseHandle(h);
+    const char16_t pattern[] = u"%s already exists.\nDo you want to replace it?";
+    StrBuf text = {};
+    for (const char16_t* q = pattern; *q != 0; ++q) {
+        if (q[0] == u'%' && q[1] == u's') {
+            StrBufAppend(&text, path);
+            ++q;
+        } else {
+            StrBufAppendChar(&text, *q);
+        }
+    }
+    const i32 answer = Ask(StrBufCStr(&text), MB_YESNO);
+    StrBufClear(&text, 1);
+    return answer != IDYES;
+}
+
+i32 SaveWorkbookChecked(i32 book, const char16_t* path, u32 fileType, i32 quiet, i32 adoptName,
+                        i32 confirmReplace) {
+    Workbook* b = BookAt(book);
+    if (b == nullptr || path == nullptr || path[0] == 0) return 0;
+    if (CheckSaveNameNotOpen(book, path)) return 0;
+    if (confirmReplace && ConfirmReplaceFile(path)) return 0;
+    if (IsSingleSheetFileType(fileType) && b->sheets.count > 1) {
+        if (quiet) return 0;
+        if (Ask(u"The selected file type does not support workbooks that contain multiple sheets.\n"
+                u"To save only the active sheet, click OK.",
+                MB_OKCANCEL) != IDOK)
+            return 0;
+    }
+    StrBuf target = {};
+    StrBufAppend(&target, path);
+    if (WorkbookHasMacros(b) && (fileType == FileTypeXlsx || fileType == FileTypeXltx)) {
+        if (quiet ||
+            Ask(u"The current file contains a macro sheet and cannot be saved with a non-macro file type.\n"
+                u"To save as a macro file click OK.",
+                MB_OKCANCEL) != IDOK) {
+            StrBufClear(&target, 1);
+            return 0;
+        }
+        fileType = fileType == FileTypeXlsx ? FileTypeXlsm : FileTypeXltm;
+        if (target.count > 0) target.data[target.count - 1] = u'm';
+    }
+    const i32 result = WriteWorkbookFile(book, StrBufCStr(&target), fileType, adoptName);
+    StrBufClear(&target, 1);
+    return result;
+}
+
+i32 WriteWorkbookFile(i32 book, const char16_t* path, u32 fileType, i32 adoptName) {
+    SetBusyCursor(1);
+    i32 result = 0;
+    if (fileType >= 1 && fileType <= u32(kFileTypeCount)) {
+        if (fileType == FileTypePdf) adoptName = 0;
+        const FormatRow* row = FormatRowOfType(fileType);
+        if (row != nullptr && row->writer != nullptr) {
+            const FormatResult written = row->writer(book, path, fileType);
+            result = written.code == FormatDone;
+            if (!result) ShowFormatMessage(written, path);
+        } else {
+            ShowUnavailableType(fileType);
+        }
+    }
+    Workbook* b = BookAt(book);
+    if (result && adoptName && b != nullptr) {
+        char16_t* copy = nullptr;
+        if (SetWideString(&copy, path)) {
+            FreeBlock(&b->fileName);
+            b->fileName = copy;
+        }
+        b->fileType = fileType;
+        b->dirty = 0;
+        RefreshMainWindow();
+        UpdateFormulaBar();
+        if (book == CurrentBook) UpdateMainWindowTitle();
+        AddRecentFile(path);
+        if (book == CurrentBook) InvalidateGridRect();
+        else RepaintConditionalFormatAreas();
+    }
+    SetBusyCursor(0);
+    AppUiState.cellEditMode = 0;
+    AppUiState.editInCell = 0;
+    HideEditCaret(IsEditDirectlyInCell());
+    return result;
+}

@@ -1,0 +1,115 @@
+// The lifecycle fixture: a temporary device root with a templates folder,
+// English locale settings, the macro events recorded, and everything the
+// workbooks, undo records and macro frames hold released after each case.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <ftw.h>
+#include <string>
+#include <sys/stat.h>
+#include <vector>
+
+#include "formula/xlmstack.h"
+#include "foundation/locale.h"
+#include "foundation/memory.h"
+#include "model/appoptions.h"
+#include "model/booklifecycle.h"
+#include "model/eventsink.h"
+#include "model/undo.h"
+#include "model/workbook.h"
+#include "model/workbookopen.h"
+#include "platform/file.h"
+#include "platform/folder.h"
+#include "platform/msgbox.h"
+#include "platform/testhooks.h"
+
+// A recorder of the macro language's events, installed as the event sink.
+static std::vector<std::u16string> Events;
+static i32 CancelBeforeClose = 0;
+static i32 AllowMacros = 0;
+static std::u16string BookName(const Workbook* b) { return b != nullptr && b->fileName ? b->fileName : u"?"; }
+
+static MacroEventSink RecordingSink() {
+    MacroEventSink s;
+    s.RunEventProcedure = [](i32 book, const char16_t*, const char16_t* procedure, i32, Workbook*, Sheet*,
+                             const Area*, i32*, i32, Hyperlink*) {
+        Events.push_back(std::u16string(procedure) + u":" + BookName(BookAt(book)));
+    };
+    s.FireWorkbookBeforeClose = [](Workbook* book) {
+        Events.push_back(u"BeforeClose:" + BookName(book));
+        return CancelBeforeClose;
+    };
+    s.FireWorkbookNewSheet = [](Workbook* book, Sheet* sheet) {
+        Events.push_back(u"NewSheet:" + BookName(book) + u"/" + sheet->name);
+    };
+    s.FireWorkbookOpen = [] { Events.push_back(u"Open:" + BookName(ActiveBook())); };
+    s.MacrosAllowedForWorkbook = [](i32) { return AllowMacros; };
+    return s;
+}
+
+// A frame as the runner pushes it.
+static XlmFrame* MakeFrame() {
+    XlmFrame* f = nullptr;
+    AllocZeroed(&f, sizeof(XlmFrame));
+    f->resultTypes = 7;
+    return f;
+}
+
+static i32 RemoveEntry(const char* path, const struct stat*, int, struct FTW*) { return remove(path); }
+
+class Lifecycle : public ::testing::Test {
+protected:
+    std::string root;
+
+    void SetUp() override {
+        TestResetWindowSystem(0, 0);
+        char tmpl[] = "/tmp/gm-life-XXXXXX";
+        ASSERT_NE(mkdtemp(tmpl), nullptr);
+        root = tmpl;
+        PlatformSetFileRoot(root.c_str());
+        mkdir((root + "/Templates").c_str(), 0777);
+        PlatformSetSpecialFolder(CSIDL_TEMPLATES, (root + "/Templates").c_str());
+        SetEnglishLocaleDefaults();
+        NewBookCounter = 0;
+        CalculationManual = 0;
+        AppUiState.newSheetCount = 1;
+        AppUiState.recentFileLimit = 4;
+        Events.clear();
+        CancelBeforeClose = 0;
+        AllowMacros = 0;
+        InstallMacroEventSink(RecordingSink());
+    }
+    void TearDown() override {
+        EXPECT_EQ(TestPendingAnswers(), 0u);
+        TestClearAnswers();
+        TestClearLog();
+        ClearUndoStack();
+        XlmFrameArrayClear(&XlmCallStack.frames, 1);
+        WorkbookArrayFree(&OpenWorkbooks, 1);
+        CurrentBook = -1;
+        ClearUiState();
+        ResetMacroEventSink();
+        PlatformSetSpecialFolder(CSIDL_TEMPLATES, nullptr);
+        PlatformSetFileRoot("/");
+        nftw(root.c_str(), RemoveEntry, 16, FTW_DEPTH | FTW_PHYS);
+    }
+    void MakeFile(const std::string& rel, const std::string& bytes) {
+        FILE* f = fopen((root + "/" + rel).c_str(), "wb");
+        ASSERT_NE(f, nullptr);
+        fwrite(bytes.data(), 1, bytes.size(), f);
+        fclose(f);
+    }
+    static std::u16string LastMessage() {
+        return TestLogCount() > 0 ? TestLogEntry(TestLogCount() - 1)->text : u"";
+    }
+    static std::vector<std::u16string> Names() {
+        std::vector<std::u16string> out;
+        for (i32 i = 0; i < OpenWorkbooks.count; ++i) out.push_back(OpenWorkbooks.data[i]->fileName);
+        return out;
+    }
+    static std::u16string SheetName(i32 book, i32 sheet) { return SheetAt(book, sheet)->name; }
+};
+
