@@ -45,7 +45,8 @@ i32 IsDynamicArrayOrVariant(const MacroModule* module, const MacroProcedure* pro
 #include "grid/storecell.h"
 #include "macro/args.h"
 #include "macro/convert.h"
-#include "macro/objects_access.h"
+#include "macro/events.h"
+#include "macro/objectmodel.h"
 #include "macro/propread.h"
 #include "formula/compiler.h"
 #include "formula/formulatext.h"
@@ -561,7 +562,7 @@ void WriteCells(MacroContext* context, MacroVariable* target, MacroToken source)
     }
 
     if (RecalcAfterRangeChange != nullptr) RecalcAfterRangeChange(t.book, t.sheet, &a);
-    if (FireSheetChange != nullptr) FireSheetChange(BookAt(t.book), SheetAt(t.book, t.sheet), &a);
+    FireSheetChange(BookAt(t.book), SheetAt(t.book, t.sheet), &a);
     Workbook* book = BookAt(t.book);
     if (book != nullptr) book->dirty = 1;
     if (t.book == CurrentBook && book != nullptr && t.sheet == book->activeSheet) {
@@ -583,7 +584,7 @@ bool SourceValue(MacroContext* context, MacroToken source, CellValue* value) {
 void StoreSpecial(MacroContext* context, MacroVariable* target, MacroToken source) {
     MacroToken kind = target->declaredType;
     if (kind == KindSeriesValues || kind == KindSeriesXValues) {
-        auto let = kind == KindSeriesValues ? SeriesValuesLet : SeriesXValuesLet;
+        auto let = kind == KindSeriesValues ? MacroObjects.SeriesValuesLet : MacroObjects.SeriesXValuesLet;
         if (let == nullptr) return Raise(context, ErrNoSuchMember);
         let(context, target, source);
         return;
@@ -596,38 +597,38 @@ void StoreSpecial(MacroContext* context, MacroVariable* target, MacroToken sourc
     switch (kind) {
     case KindApplicationStatusBar:
         if (v.tag == ValString) {
-            if (ApplicationStatusBarLet == nullptr)
+            if (MacroObjects.ApplicationStatusBarLet == nullptr)
                 Raise(context, ErrNoSuchMember);
             else
-                ApplicationStatusBarLet(v.text);
+                MacroObjects.ApplicationStatusBarLet(v.text);
         } else if (v.tag == ValBoolean && v.boolean == 0) {
-            if (ApplicationStatusBarLet == nullptr)
+            if (MacroObjects.ApplicationStatusBarLet == nullptr)
                 Raise(context, ErrNoSuchMember);
             else
-                ApplicationStatusBarLet(nullptr);
+                MacroObjects.ApplicationStatusBarLet(nullptr);
         } else {
             Raise(context, ErrInvalidCall);
         }
         break;
     case KindDocumentPropertyValue:
-        if (DocumentPropertyValueLet == nullptr)
+        if (MacroObjects.DocumentPropertyValueLet == nullptr)
             Raise(context, ErrNoSuchMember);
         else
-            DocumentPropertyValueLet(target, &v);
+            MacroObjects.DocumentPropertyValueLet(target, &v);
         break;
     case KindWindowZoom:
         if (v.tag != ValNumber && v.tag != ValBoolean)
             Raise(context, MacroErrTypeMismatch);
-        else if (WindowZoomLet == nullptr)
+        else if (MacroObjects.WindowZoomLet == nullptr)
             Raise(context, ErrNoSuchMember);
         else
-            WindowZoomLet(target, &v);
+            MacroObjects.WindowZoomLet(target, &v);
         break;
     case KindWorkbookColors:
-        if (WorkbookColorsLet == nullptr)
+        if (MacroObjects.WorkbookColorsLet == nullptr)
             Raise(context, ErrNoSuchMember);
         else
-            WorkbookColorsLet(context, target, &v);
+            MacroObjects.WorkbookColorsLet(context, target, &v);
         break;
     default: Raise(context, MacroErrTypeMismatch); break;
     }

@@ -7,7 +7,7 @@
 #include "foundation/locale.h"
 #include "foundation/memory.h"
 #include "macro/assign.h"
-#include "macro/objects_access.h"
+#include "macro/objectmodel.h"
 #include "macro/propread.h"
 #include "macro/vb_format.h"
 #include "model/cellvalue.h"
@@ -140,11 +140,11 @@ void ReadVariable(MacroContext* context, MacroVariable* v, HandleRead* r) {
         r->kind = ReadDocProp;
         return;
     case KindApplicationStatusBar:
-        if (ApplicationStatusBarGet == nullptr) {
+        if (MacroObjects.ApplicationStatusBarGet == nullptr) {
             context->pendingError = 438;
             return;
         }
-        r->text = ApplicationStatusBarGet();
+        r->text = MacroObjects.ApplicationStatusBarGet();
         r->kind = ReadStatusBar;
         return;
     default: ReadProperty(context, v, r); return;

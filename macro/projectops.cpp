@@ -17,6 +17,7 @@
 #include "foundation/memory.h"
 #include "macro/records.h"
 #include "macro/storage.h"
+#include "model/host.h"
 #include "model/vbastorage.h"
 #include "model/workbook.h"
 #include "platform/timeclock.h"
@@ -344,7 +345,7 @@ i32 NewStandardModule(HWND dialog) {
     }
     SaveVbaModule(StrBufCStr(&name));
     book->dirty = 1;
-    if (dialog != nullptr && RefillMacroModuleList != nullptr) RefillMacroModuleList(dialog, StrBufCStr(&name));
+    if (dialog != nullptr) Host.RefillMacroModuleList(dialog, StrBufCStr(&name));
     StrBufClear(&name, 1);
     return 1;
 }

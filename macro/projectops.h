@@ -49,11 +49,6 @@ i32 DeleteMacroModule(const char16_t* name);
 // The New button of the Macros dialog: adds the standard module "Module%d"
 // with the first free number, holding only its VB_Name attribute line,
 // stores its text, marks the workbook changed and has the dialog (when
-// given) refill its module list with the new name selected.  1 when the
-// module was made.
+// given) refill its module list with the new name selected, through the
+// host table's RefillMacroModuleList.  1 when the module was made.
 i32 NewStandardModule(HWND dialog);
-
-// Provided by the Macros dialog: refills its module list, selects the entry
-// named select when it is found and updates the module buttons.  Weak, so
-// that the project operations stand without the dialog.
-void RefillMacroModuleList(HWND dialog, const char16_t* select) __attribute__((weak));

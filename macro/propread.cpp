@@ -3,70 +3,25 @@
 #include "macro/propread.h"
 
 #include "foundation/memory.h"
-#include "macro/objects_access.h"
+#include "macro/objectmodel.h"
 #include "model/cellvalue.h"
 #include "model/qualifiedref.h"
 #include "model/workbook.h"
 
 namespace {
 
-// Accessors are kept type-erased in one table by kind and called back with
-// the signature their group declares.
-using AnyFn = void (*)();
-template <class F> AnyFn Erase(F* f) { return reinterpret_cast<AnyFn>(f); }
-template <class R, class... A> R Call(AnyFn f, A... a) { return reinterpret_cast<R (*)(A...)>(f)(a...); }
-
-struct Access {
-    AnyFn get;
-    AnyFn let;
-};
-
-#define GM_ACCESS_PAIR(n) Access{Erase(&n##Get), Erase(&n##Let)}
-#define GM_ACCESS_Number(n) GM_ACCESS_PAIR(n)
-#define GM_ACCESS_NumberD(n) GM_ACCESS_PAIR(n)
-#define GM_ACCESS_NumberGetOnly(n) Access{Erase(&n##Get), nullptr}
-#define GM_ACCESS_Mixed(n) GM_ACCESS_PAIR(n)
-#define GM_ACCESS_MixedD(n) GM_ACCESS_PAIR(n)
-#define GM_ACCESS_Bool(n) GM_ACCESS_PAIR(n)
-#define GM_ACCESS_Tri(n) GM_ACCESS_PAIR(n)
-#define GM_ACCESS_Borrowed(n) GM_ACCESS_PAIR(n)
-#define GM_ACCESS_NewText(n) GM_ACCESS_PAIR(n)
-#define GM_ACCESS_AppNumber(n) GM_ACCESS_PAIR(n)
-#define GM_ACCESS_AppNumberD(n) GM_ACCESS_PAIR(n)
-#define GM_ACCESS_AppBool(n) GM_ACCESS_PAIR(n)
-#define GM_ACCESS_AppBorrowed(n) GM_ACCESS_PAIR(n)
-#define GM_ACCESS_AppNewText(n) GM_ACCESS_PAIR(n)
-#define GM_ACCESS_Special(n) Access{nullptr, nullptr}
-#define GM_ACCESS_Object(n) Access{nullptr, nullptr}
-#define GM_ACCESS_None(n) Access{nullptr, nullptr}
-
-constexpr i32 KindCount = i32(LastPropertyKind - FirstPropertyKind + 1);
-
-struct AccessTable {
-    Access rows[KindCount];
-};
-
-const AccessTable& Accessors() {
-    static const AccessTable table = [] {
-        AccessTable t{};
-#define GM_ACCESS_ROW(name, kind, group) t.rows[kind - FirstPropertyKind] = GM_ACCESS_##group(name);
-        GM_MACRO_PROPERTY_KINDS(GM_ACCESS_ROW)
-#undef GM_ACCESS_ROW
-        return t;
-    }();
-    return table;
-}
-
-const Access& AccessOf(MacroToken kind) { return Accessors().rows[kind - FirstPropertyKind]; }
-
 // Application's accessors take no object.
 bool IsApplicationKind(MacroToken kind) { return kind >= FirstPropertyKind && kind <= KindApplicationWindowState; }
 
-// The getter of a kind in one of the groups, or null after raising 438.
-AnyFn GetterIn(MacroContext* context, MacroToken kind, MacroKindGroup a, MacroKindGroup b) {
+// Whether a kind is in one of the groups.
+bool InGroup(MacroToken kind, MacroKindGroup a, MacroKindGroup b) {
     MacroKindGroup g = MacroKindGroupOf(kind);
-    if (g != a && g != b) return nullptr;
-    AnyFn f = AccessOf(kind).get;
+    return g == a || g == b;
+}
+
+// An accessor of the table, or null after raising 438 when the object model
+// does not provide it.
+template <class F> F Present(MacroContext* context, F f) {
     if (f == nullptr) context->pendingError = 438;
     return f;
 }
@@ -148,54 +103,84 @@ double GetPropertyNumber(MacroContext* context, MacroVariable* v) {
     case MacroTypeDouble: return GetMacroDouble(v);
     default: break;
     }
-    AnyFn f = GetterIn(context, t, KindGroupNumber, KindGroupNumberD);
-    if (f == nullptr) return 0;
-    bool isDouble = MacroKindGroupOf(t) == KindGroupNumberD;
-    if (IsApplicationKind(t)) return isDouble ? Call<double>(f) : double(Call<i32>(f));
-    return isDouble ? Call<double>(f, context, v) : double(Call<i32>(f, context, v));
+    if (!InGroup(t, KindGroupNumber, KindGroupNumberD)) return 0;
+    const i32 slot = MacroPropertySlot(t);
+    const bool isDouble = MacroKindGroupOf(t) == KindGroupNumberD;
+    if (IsApplicationKind(t)) {
+        if (isDouble) {
+            MacroAppDoubleGetter f = Present(context, MacroObjects.appDoubleGet[slot]);
+            return f != nullptr ? f() : 0;
+        }
+        MacroAppIntGetter f = Present(context, MacroObjects.appIntGet[slot]);
+        return f != nullptr ? double(f()) : 0;
+    }
+    if (isDouble) {
+        MacroDoubleGetter f = Present(context, MacroObjects.doubleGet[slot]);
+        return f != nullptr ? f(context, v) : 0;
+    }
+    MacroIntGetter f = Present(context, MacroObjects.intGet[slot]);
+    return f != nullptr ? double(f(context, v)) : 0;
 }
 
 double GetPropertyDouble(MacroContext* context, MacroVariable* v) {
-    AnyFn f = GetterIn(context, v->currentType, KindGroupMixed, KindGroupMixedD);
-    return f != nullptr ? Call<double>(f, context, v) : 0.0;
+    MacroToken t = v->currentType;
+    if (!InGroup(t, KindGroupMixed, KindGroupMixedD)) return 0.0;
+    MacroDoubleGetter f = Present(context, MacroObjects.doubleGet[MacroPropertySlot(t)]);
+    return f != nullptr ? f(context, v) : 0.0;
 }
 
 const char16_t* GetPropertyStringCopy(MacroContext* context, MacroVariable* v) {
-    if (v->currentType == MacroTypeString) return GetMacroStringText(v);
-    AnyFn f = GetterIn(context, v->currentType, KindGroupBorrowed, KindGroupBorrowed);
-    if (f == nullptr) return nullptr;
-    if (IsApplicationKind(v->currentType)) return Call<const char16_t*>(f);
-    return Call<const char16_t*>(f, context, v);
+    MacroToken t = v->currentType;
+    if (t == MacroTypeString) return GetMacroStringText(v);
+    if (!InGroup(t, KindGroupBorrowed, KindGroupBorrowed)) return nullptr;
+    const i32 slot = MacroPropertySlot(t);
+    if (IsApplicationKind(t)) {
+        MacroAppBorrowedGetter f = Present(context, MacroObjects.appBorrowedGet[slot]);
+        return f != nullptr ? f() : nullptr;
+    }
+    MacroBorrowedGetter f = Present(context, MacroObjects.borrowedGet[slot]);
+    return f != nullptr ? f(context, v) : nullptr;
 }
 
 char16_t* GetPropertyString(MacroContext* context, MacroVariable* v) {
-    AnyFn f = GetterIn(context, v->currentType, KindGroupNewText, KindGroupNewText);
-    if (f == nullptr) return nullptr;
-    if (IsApplicationKind(v->currentType)) return Call<char16_t*>(f);
-    return Call<char16_t*>(f, context, v);
+    MacroToken t = v->currentType;
+    if (!InGroup(t, KindGroupNewText, KindGroupNewText)) return nullptr;
+    const i32 slot = MacroPropertySlot(t);
+    if (IsApplicationKind(t)) {
+        MacroAppNewTextGetter f = Present(context, MacroObjects.appNewTextGet[slot]);
+        return f != nullptr ? f() : nullptr;
+    }
+    MacroNewTextGetter f = Present(context, MacroObjects.newTextGet[slot]);
+    return f != nullptr ? f(context, v) : nullptr;
 }
 
 i32 GetPropertyBool(MacroContext* context, MacroVariable* v) {
-    AnyFn f = GetterIn(context, v->currentType, KindGroupBool, KindGroupBool);
-    if (f == nullptr) return 0;
-    i32 b = IsApplicationKind(v->currentType) ? Call<i32>(f) : Call<i32>(f, context, v);
+    MacroToken t = v->currentType;
+    if (!InGroup(t, KindGroupBool, KindGroupBool)) return 0;
+    const i32 slot = MacroPropertySlot(t);
+    i32 b = 0;
+    if (IsApplicationKind(t)) {
+        MacroAppIntGetter f = Present(context, MacroObjects.appIntGet[slot]);
+        if (f == nullptr) return 0;
+        b = f();
+    } else {
+        MacroIntGetter f = Present(context, MacroObjects.intGet[slot]);
+        if (f == nullptr) return 0;
+        b = f(context, v);
+    }
     return b != 0;
 }
 
 i32 GetPropertyTriState(MacroContext* context, MacroVariable* v) {
-    AnyFn f = GetterIn(context, v->currentType, KindGroupTri, KindGroupTri);
+    MacroToken t = v->currentType;
+    if (!InGroup(t, KindGroupTri, KindGroupTri)) return 0;
+    MacroIntGetter f = Present(context, MacroObjects.intGet[MacroPropertySlot(t)]);
     if (f == nullptr) return 0;
-    i32 t = Call<i32>(f, context, v);
-    return t == 0 || t == 1 ? t : -1;
+    i32 b = f(context, v);
+    return b == 0 || b == 1 ? b : -1;
 }
 
 // ---- Setters -------------------------------------------------------------------
-
-static AnyFn SetterOf(MacroContext* context, MacroToken kind) {
-    AnyFn f = IsMacroPropertyKind(kind) ? AccessOf(kind).let : nullptr;
-    if (f == nullptr) context->pendingError = 438;
-    return f;
-}
 
 i32 SetPropertyNumber(MacroContext* context, MacroVariable* v, double number) {
     MacroToken t = v->currentType;
@@ -204,23 +189,31 @@ i32 SetPropertyNumber(MacroContext* context, MacroVariable* v, double number) {
         context->pendingError = 13;
         return 0;
     }
-    AnyFn f = SetterOf(context, t);
-    if (f == nullptr) return 0;
-    bool isDouble = g == KindGroupNumberD || g == KindGroupMixedD;
+    const i32 slot = MacroPropertySlot(t);
+    const bool isDouble = g == KindGroupNumberD || g == KindGroupMixedD;
     // Counts, indexes, enumerations and colours are whole numbers: truncated
     // toward zero, and kept inside 32 bits.
     double x = number;
     if (!isDouble) x = x != x ? 0.0 : x > 2147483647.0 ? 2147483647.0 : x < -2147483648.0 ? -2147483648.0 : x;
     i32 n = isDouble ? 0 : i32(x);
     if (IsApplicationKind(t)) {
-        if (isDouble)
-            Call<void>(f, number);
-        else
-            Call<void>(f, n);
+        if (isDouble) {
+            MacroAppDoubleSetter f = Present(context, MacroObjects.appDoubleLet[slot]);
+            if (f == nullptr) return 0;
+            f(number);
+        } else {
+            MacroAppIntSetter f = Present(context, MacroObjects.appIntLet[slot]);
+            if (f == nullptr) return 0;
+            f(n);
+        }
     } else if (isDouble) {
-        Call<void>(f, context, v, number);
+        MacroDoubleSetter f = Present(context, MacroObjects.doubleLet[slot]);
+        if (f == nullptr) return 0;
+        f(context, v, number);
     } else {
-        Call<void>(f, context, v, n);
+        MacroIntSetter f = Present(context, MacroObjects.intLet[slot]);
+        if (f == nullptr) return 0;
+        f(context, v, n);
     }
     return 1;
 }
@@ -232,13 +225,17 @@ i32 SetPropertyBool(MacroContext* context, MacroVariable* v, i32 flag) {
         context->pendingError = 13;
         return 0;
     }
-    AnyFn f = SetterOf(context, t);
-    if (f == nullptr) return 0;
+    const i32 slot = MacroPropertySlot(t);
     i32 b = flag != 0;
-    if (IsApplicationKind(t))
-        Call<void>(f, b);
-    else
-        Call<void>(f, context, v, b);
+    if (IsApplicationKind(t)) {
+        MacroAppIntSetter f = Present(context, MacroObjects.appIntLet[slot]);
+        if (f == nullptr) return 0;
+        f(b);
+    } else {
+        MacroIntSetter f = Present(context, MacroObjects.intLet[slot]);
+        if (f == nullptr) return 0;
+        f(context, v, b);
+    }
     return 1;
 }
 
@@ -249,13 +246,17 @@ i32 SetPropertyText(MacroContext* context, MacroVariable* v, const char16_t* tex
         context->pendingError = 13;
         return 0;
     }
-    AnyFn f = SetterOf(context, t);
-    if (f == nullptr) return 0;
+    const i32 slot = MacroPropertySlot(t);
     const char16_t* s = text != nullptr ? text : u"";
-    if (IsApplicationKind(t))
-        Call<void>(f, s);
-    else
-        Call<void>(f, context, v, s);
+    if (IsApplicationKind(t)) {
+        MacroAppTextSetter f = Present(context, MacroObjects.appTextLet[slot]);
+        if (f == nullptr) return 0;
+        f(s);
+    } else {
+        MacroTextSetter f = Present(context, MacroObjects.textLet[slot]);
+        if (f == nullptr) return 0;
+        f(context, v, s);
+    }
     return 1;
 }
 
@@ -305,23 +306,23 @@ void ReadPropertyRef(MacroContext* context, MacroVariable* v, CellValue* value) 
     case KindRangeValue2: ReadRangeCell(context, v, value); return;
     case MacroClassDocumentProperty:
     case KindDocumentPropertyValue: {
-        if (DocumentPropertyValueGet == nullptr) {
+        if (MacroObjects.DocumentPropertyValueGet == nullptr) {
             context->pendingError = 438;
             return;
         }
         CellValue result{};
-        if (DocumentPropertyValueGet(v, &result) && context->pendingError == 0) SwapValues(value, &result);
+        if (MacroObjects.DocumentPropertyValueGet(v, &result) && context->pendingError == 0) SwapValues(value, &result);
         ClearValue(&result);
         return;
     }
     case KindSeriesValues:
     case KindSeriesXValues: {
-        if (SeriesValuesGet == nullptr) {
+        if (MacroObjects.SeriesValuesGet == nullptr) {
             context->pendingError = 438;
             return;
         }
         CellValue result{};
-        if (SeriesValuesGet(v, &result, t == KindSeriesValues) && context->pendingError == 0)
+        if (MacroObjects.SeriesValuesGet(v, &result, t == KindSeriesValues) && context->pendingError == 0)
             SwapValues(value, &result);
         ClearValue(&result);
         return;
@@ -330,11 +331,11 @@ void ReadPropertyRef(MacroContext* context, MacroVariable* v, CellValue* value) 
         if (!ReadWorkbookColors(v, value)) context->pendingError = 91;
         return;
     case KindApplicationStatusBar: {
-        if (ApplicationStatusBarGet == nullptr) {
+        if (MacroObjects.ApplicationStatusBarGet == nullptr) {
             context->pendingError = 438;
             return;
         }
-        const char16_t* text = ApplicationStatusBarGet();
+        const char16_t* text = MacroObjects.ApplicationStatusBarGet();
         if (text != nullptr)
             SetString(value, text);
         else

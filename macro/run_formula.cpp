@@ -1,6 +1,6 @@
 // Function procedures of the macro language called from worksheet formulas.
 //
-// The formula engine reaches these through weak references: a Function of
+// The formula engine reaches these through the macro event sink: a Function of
 // the workbook's project named in a formula is found by name while the
 // name token is evaluated, and called in a fresh frame of the interpreter
 // when the function token runs.

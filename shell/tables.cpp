@@ -12,6 +12,7 @@
 #include "grid/storecell.h"
 #include "macro/compiler.h"
 #include "macro/events.h"
+#include "macro/objectmodel.h"
 #include "macro/records.h"
 #include "macro/run.h"
 #include "macro/run_formula.h"
@@ -89,4 +90,7 @@ MacroEventSink ProgramMacroEvents() {
 void InstallProgramTables() {
     InstallAppHost(ProgramHost());
     InstallMacroEventSink(ProgramMacroEvents());
+    // The object model provides no class yet: its table stays empty, and
+    // every member and property a macro reaches through it is unsupported.
+    ResetMacroObjectModel();
 }

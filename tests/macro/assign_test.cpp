@@ -5,7 +5,7 @@
 #include "model/textrecognition.h"
 #include "foundation/locale.h"
 #include "macro/convert.h"
-#include "macro/objects_access.h"
+#include "macro/objectmodel.h"
 #include "model/cellvalue.h"
 #include "tests/macro/objects_fixture.h"
 
@@ -54,6 +54,9 @@ void StoreCellText(i32 book, i32 sheet, i32 row, i32 col, const char16_t* text, 
 void RecalcAfterRangeChange(i32, i32, const Area* area) { assignfakes::recalculated.push_back(*area); }
 void ClearCellContentsInArea(i32, i32, const Area* area, i32) { assignfakes::cleared.push_back(*area); }
 
+namespace {
+
+// The object model's setters, installed as its table by the fixture.
 void RangeInteriorColorIndexLet(MacroContext*, MacroVariable*, i32 n) { assignfakes::integers.push_back(n); }
 void ChartObjectLeftLet(MacroContext*, MacroVariable*, double x) { assignfakes::doubles.push_back(x); }
 void ApplicationCalculationLet(i32 n) { assignfakes::integers.push_back(n); }
@@ -67,11 +70,24 @@ void ApplicationStatusBarLet(const char16_t* text) {
     assignfakes::statusBar = text != nullptr ? text : u"";
 }
 
-namespace {
+void InstallSetters() {
+    static MacroObjectModel model{};
+    model.intLet[MacroPropertySlot(KindRangeInteriorColorIndex)] = RangeInteriorColorIndexLet;
+    model.doubleLet[MacroPropertySlot(KindChartObjectLeft)] = ChartObjectLeftLet;
+    model.appIntLet[MacroPropertySlot(KindApplicationCalculation)] = ApplicationCalculationLet;
+    model.intLet[MacroPropertySlot(KindRangeFontBold)] = RangeFontBoldLet;
+    model.textLet[MacroPropertySlot(KindRangeNumberFormat)] = RangeNumberFormatLet;
+    model.ApplicationStatusBarLet = ApplicationStatusBarLet;
+    InstallMacroObjectModel(model);
+}
 
 struct Assignment : MacroBookFixture {
     Workbook* book = AddBook(1);
-    Assignment() { assignfakes::Reset(); }
+    Assignment() {
+        assignfakes::Reset();
+        InstallSetters();
+    }
+    ~Assignment() override { ResetMacroObjectModel(); }
 
     MacroVariable* Declared(MacroToken type) {
         MacroToken h = 0;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "model/cell.h"
+#include "model/eventsink.h"
 #include "model/sheetgrid.h"
 #include "macro/run_formula.h"
 #include "run_fixture.h"
@@ -12,13 +13,21 @@ using runtest::MacroRunFixture;
 
 namespace {
 
-// The formula engine reaches these through weak references, which alone do
-// not link them into this program.
-const void* volatile kLinked[] = {reinterpret_cast<const void*>(&FindFunctionProcedure),
-                                  reinterpret_cast<const void*>(&CallFunctionProcedure)};
-
+// The formula engine reaches the Function procedures through the macro
+// event sink, which the program fills at start-up.
 class FormulaCall : public MacroRunFixture {
 protected:
+    void SetUp() override {
+        MacroRunFixture::SetUp();
+        MacroEventSink sink;
+        sink.FindFunctionProcedure = FindFunctionProcedure;
+        sink.CallFunctionProcedure = CallFunctionProcedure;
+        InstallMacroEventSink(sink);
+    }
+    void TearDown() override {
+        ResetMacroEventSink();
+        MacroRunFixture::TearDown();
+    }
     std::string Eval(const char16_t* formula) { return formulaeval::Eval(0, formula); }
     void SetCell(i32 row, i32 column, double x) {
         Cell* c = GetOrInsertCell(SheetGridOf(Book()->sheets.data[0]), row, column);

@@ -12,6 +12,7 @@
 #include "foundation/memory.h"
 #include "macro/records.h"
 #include "macro/storage.h"
+#include "model/host.h"
 #include "model/vbastorage.h"
 #include "model/workbook.h"
 #include "tests/macro/narrow.h"
@@ -21,14 +22,10 @@ namespace {
 // What the Macros dialog was told to show.
 std::vector<std::string> refilled;
 
-}  // namespace
-
 // The dialog's side of the New button, recorded.
-void RefillMacroModuleList(HWND dialog, const char16_t* select) {
+void RecordRefill(HWND dialog, const char16_t* select) {
     refilled.push_back(std::to_string(reinterpret_cast<uintptr_t>(dialog)) + ":" + Narrow(select));
 }
-
-namespace {
 
 class ProjectOps : public ::testing::Test {
 protected:
@@ -39,8 +36,12 @@ protected:
         WorkbookArrayAppend(&OpenWorkbooks, book);
         CurrentBook = OpenWorkbooks.count - 1;
         refilled.clear();
+        AppHost host;
+        host.RefillMacroModuleList = RecordRefill;
+        InstallAppHost(host);
     }
     void TearDown() override {
+        ResetAppHost();
         WorkbookArrayFree(&OpenWorkbooks, 1);
         CurrentBook = -1;
     }

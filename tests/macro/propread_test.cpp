@@ -3,18 +3,18 @@
 
 #include "macro/convert.h"
 
-#include "macro/objects_access.h"
+#include "macro/objectmodel.h"
 #include "model/cellvalue.h"
 #include "tests/macro/objects_fixture.h"
 
 // Stand-ins for a few accessors of the object model, which this program
-// does not link: each answers what the test sets.
+// does not link: each answers what the test sets.  The fixture installs
+// them as the object model's table.
 namespace readfakes {
 i32 locked = 1;             // tri-state
 double columnWidth = 8.43;  // -1.0 mixed
 const char16_t* statusText = nullptr;
 i32 numberFormatCalls = 0;
-}  // namespace readfakes
 
 i32 RangeLockedGet(MacroContext*, MacroVariable*) { return readfakes::locked; }
 double RangeColumnWidthGet(MacroContext*, MacroVariable*) { return readfakes::columnWidth; }
@@ -34,12 +34,29 @@ i32 RangeFontItalicGet(MacroContext* context, MacroVariable*) {
     return 0;
 }
 
+void Install() {
+    static MacroObjectModel model{};
+    model.intGet[MacroPropertySlot(KindRangeLocked)] = RangeLockedGet;
+    model.intGet[MacroPropertySlot(KindRangeFontItalic)] = RangeFontItalicGet;
+    model.doubleGet[MacroPropertySlot(KindRangeColumnWidth)] = RangeColumnWidthGet;
+    model.borrowedGet[MacroPropertySlot(KindRangeNumberFormat)] = RangeNumberFormatGet;
+    model.newTextGet[MacroPropertySlot(KindRangeFormula)] = RangeFormulaGet;
+    model.appIntGet[MacroPropertySlot(KindApplicationCalculation)] = ApplicationCalculationGet;
+    model.ApplicationStatusBarGet = ApplicationStatusBarGet;
+    InstallMacroObjectModel(model);
+}
+}  // namespace readfakes
+
 namespace {
 
 struct PropertyReads : MacroBookFixture {
     Workbook* book = AddBook(1);
     CellValue value{};
-    ~PropertyReads() override { ClearValue(&value); }
+    PropertyReads() { readfakes::Install(); }
+    ~PropertyReads() override {
+        ClearValue(&value);
+        ResetMacroObjectModel();
+    }
     MacroVariable* Kind(MacroToken kind) {
         Area a{0, 2, 0, 2};
         MacroToken range = TempRange(book, 0, a);
