@@ -11,7 +11,7 @@
 // error and pushes nothing.
 #pragma once
 
-#include "macro/records.h"
+#include "macro/language/records.h"
 
 struct CellValue;
 

@@ -9,7 +9,7 @@
 // as if typed, recalculates and raises the sheet's Change event.
 #pragma once
 
-#include "macro/records.h"
+#include "macro/language/records.h"
 
 // The variable a handle names: TokTempVar n the context's temporary n (a
 // by-reference alias resolves to its target), TokLocalVar n local n,

@@ -17,9 +17,9 @@
 #include "macro/errobject.h"
 #include "macro/filestmt.h"
 #include "macro/objects.h"
-#include "macro/records.h"
+#include "macro/language/records.h"
 #include "macro/vb_format.h"
-#include "macro/vocab.h"
+#include "macro/language/vocab.h"
 #include "platform/wcrt.h"
 
 namespace {

@@ -17,7 +17,7 @@
 //      built-in without a value.
 #pragma once
 
-#include "macro/tokencode.h"
+#include "macro/language/tokencode.h"
 
 struct MacroContext;
 struct MacroVariable;

@@ -9,7 +9,7 @@
 // out-value is then not to be used.
 #pragma once
 
-#include "macro/records.h"
+#include "macro/language/records.h"
 
 constexpr i32 MacroErrTypeMismatch = 13;
 

@@ -6,7 +6,7 @@
 #include "macro/builtins.h"
 #include "macro/convert.h"
 #include "macro/errobject.h"
-#include "macro/records.h"
+#include "macro/language/records.h"
 
 const i32 MacroErrorNumbers[MacroErrorCount] = {
     -2147024809, 3, 5, 6, 9, 11, 13, 18, 20, 35, 52, 53, 54, 55, 70, 75, 91, 424, 438, 448, 450, 1004,

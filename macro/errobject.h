@@ -8,7 +8,7 @@
 // language, and the interpreter's error box uses the same table.
 #pragma once
 
-#include "macro/tokencode.h"
+#include "macro/language/tokencode.h"
 
 struct MacroContext;
 

@@ -2,7 +2,7 @@
 #include "macro/events.h"
 
 #include "macro/objects.h"
-#include "macro/records.h"
+#include "macro/language/records.h"
 #include "macro/run.h"
 #include "model/appoptions.h"
 #include "model/workbook.h"

@@ -13,7 +13,7 @@
 #pragma once
 
 #include "macro/interp.h"
-#include "macro/records.h"
+#include "macro/language/records.h"
 
 // ---- Statements -------------------------------------------------------------
 

@@ -16,8 +16,8 @@
 #pragma once
 
 #include "foundation/arrays.h"
-#include "macro/records.h"
-#include "macro/tokencode.h"
+#include "macro/language/records.h"
+#include "macro/language/tokencode.h"
 
 // Block stack: each entry is its operand words followed by its opcode word;
 // the word just below the opcode holds the number of temporaries the context

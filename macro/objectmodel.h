@@ -30,7 +30,7 @@
 #pragma once
 
 #include "macro/objects_kinds.h"
-#include "macro/records.h"
+#include "macro/language/records.h"
 
 struct CellValue;
 

@@ -26,7 +26,7 @@
 
 #include "foundation/area.h"
 #include "macro/objects_kinds.h"
-#include "macro/records.h"
+#include "macro/language/records.h"
 
 struct Workbook;
 struct Sheet;

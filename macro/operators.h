@@ -18,7 +18,7 @@
 #pragma once
 
 #include "macro/interp.h"
-#include "macro/records.h"
+#include "macro/language/records.h"
 
 // ---- Operators (operator words 0-18 and 20-28) ------------------------------
 

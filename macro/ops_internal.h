@@ -9,7 +9,7 @@
 
 #include <cmath>
 
-#include "macro/records.h"
+#include "macro/language/records.h"
 
 namespace macro_ops {
 

@@ -6,7 +6,8 @@
 
 #include "foundation/shellservices.h"
 #include "macro/assign.h"
-#include "macro/compiler.h"
+#include "macro/storage/compile_module.h"
+#include "macro/language/compiler.h"
 #include "macro/interp.h"
 #include "macro/objects.h"
 #include "model/workbook.h"

@@ -10,7 +10,8 @@
 
 #include "foundation/shellservices.h"
 #include "model/textrecognition.h"
-#include "macro/compiler.h"
+#include "macro/storage/compile_module.h"
+#include "macro/language/compiler.h"
 #include "macro/interp.h"
 #include "macro/objects.h"
 #include "macro/propread.h"

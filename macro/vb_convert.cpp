@@ -17,8 +17,8 @@
 #include "macro/convert.h"
 #include "macro/objects.h"
 #include "macro/propread.h"
-#include "macro/records.h"
-#include "macro/vocab.h"
+#include "macro/language/records.h"
+#include "macro/language/vocab.h"
 #include "model/cellvalue.h"
 #include "model/valuetext.h"
 

@@ -17,7 +17,7 @@
 #include "macro/builtins.h"
 #include "macro/convert.h"
 #include "macro/vb_format.h"
-#include "macro/vocab.h"
+#include "macro/language/vocab.h"
 #include "model/cellvalue.h"
 #include "numeric/calendar.h"
 #include "platform/locale.h"

@@ -16,7 +16,7 @@
 #include "macro/builtins.h"
 #include "macro/convert.h"
 #include "macro/propread.h"
-#include "macro/records.h"
+#include "macro/language/records.h"
 #include "model/cellvalue.h"
 #include "numeric/finance.h"
 

@@ -20,7 +20,7 @@
 #include "macro/args.h"
 #include "macro/builtins.h"
 #include "macro/convert.h"
-#include "macro/vocab.h"
+#include "macro/language/vocab.h"
 #include "model/cellvalue.h"
 #include "model/valuetext.h"
 #include "platform/locale.h"

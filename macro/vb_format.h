@@ -8,7 +8,7 @@
 #pragma once
 
 #include "foundation/buffers.h"
-#include "macro/tokencode.h"
+#include "macro/language/tokencode.h"
 #include "platform/wintypes.h"
 
 // A format string: the section chosen by the sign of x, formatted as a

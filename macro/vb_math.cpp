@@ -9,7 +9,7 @@
 #include "macro/assign.h"
 #include "macro/builtins.h"
 #include "macro/convert.h"
-#include "macro/records.h"
+#include "macro/language/records.h"
 #include "platform/timeclock.h"
 
 namespace {

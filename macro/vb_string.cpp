@@ -10,7 +10,7 @@
 #include "macro/convert.h"
 #include "macro/objects.h"
 #include "macro/propread.h"
-#include "macro/records.h"
+#include "macro/language/records.h"
 #include "model/cellvalue.h"
 #include "model/qualifiedref.h"
 #include "model/valuetext.h"

@@ -12,7 +12,7 @@
 #include "macro/assign.h"
 #include "macro/interp.h"
 #include "macro/objects.h"
-#include "macro/records.h"
+#include "macro/language/records.h"
 #include "platform/wcrt.h"
 #include "tests/model/model_fixture.h"
 

@@ -12,9 +12,9 @@
 #include "foundation/locale.h"
 #include "macro/args.h"
 #include "macro/builtins.h"
-#include "macro/records.h"
+#include "macro/language/records.h"
 #include "macro/vb_format.h"
-#include "macro/vocab.h"
+#include "macro/language/vocab.h"
 #include "platform/timeclock.h"
 
 namespace {

@@ -10,8 +10,8 @@
 
 #include "macro/assign.h"
 #include "macro/builtins.h"
-#include "macro/records.h"
-#include "macro/vocab.h"
+#include "macro/language/records.h"
+#include "macro/language/vocab.h"
 #include "platform/wcrt.h"
 #include "tests/macro/narrow.h"
 

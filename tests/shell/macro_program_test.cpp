@@ -12,7 +12,7 @@
 #include "foundation/memory.h"
 #include "foundation/shellservices.h"
 #include "formula/recalc.h"
-#include "macro/storage.h"
+#include "macro/storage/storage.h"
 #include "platform/keyboard.h"
 #include "model/undo.h"
 #include "model/vbastorage.h"
