@@ -13,7 +13,7 @@
 #include "macro/storage/compile_module.h"
 #include "macro/language/compiler.h"
 #include "macro/events.h"
-#include "macro/objectmodel.h"
+#include "macro/runtime/objectmodel.h"
 #include "macro/language/records.h"
 #include "macro/run.h"
 #include "macro/run_formula.h"

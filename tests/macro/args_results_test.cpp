@@ -4,8 +4,8 @@
 
 #include "foundation/arealist.h"
 #include "foundation/memory.h"
-#include "macro/args.h"
-#include "macro/objects.h"
+#include "macro/runtime/args.h"
+#include "macro/runtime/objects.h"
 #include "model/cellvalue.h"
 #include "model/externsheets.h"
 #include "platform/wcrt.h"

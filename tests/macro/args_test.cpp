@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "macro/args.h"
+#include "macro/runtime/args.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "foundation/memory.h"
-#include "macro/operators.h"
+#include "macro/runtime/operators.h"
 #include "tests/macro/ops_fixture.h"
 
 namespace {

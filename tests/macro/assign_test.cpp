@@ -1,11 +1,11 @@
 // Plain assignment: variables by their declared type, property setters and
 // range writes.
-#include "macro/assign.h"
+#include "macro/runtime/assign.h"
 
 #include "model/textrecognition.h"
 #include "foundation/locale.h"
-#include "macro/convert.h"
-#include "macro/objectmodel.h"
+#include "macro/runtime/convert.h"
+#include "macro/runtime/objectmodel.h"
 #include "model/cellvalue.h"
 #include "tests/macro/objects_fixture.h"
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "macro/operators.h"
+#include "macro/runtime/operators.h"
 #include "tests/macro/ops_fixture.h"
 
 namespace {

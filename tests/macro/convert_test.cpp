@@ -1,8 +1,8 @@
 // Conversion of macro values to numbers, Booleans, texts and columns, and
 // their comparison.
-#include "macro/convert.h"
+#include "macro/runtime/convert.h"
 
-#include "macro/propread.h"
+#include "macro/runtime/propread.h"
 #include "model/cellvalue.h"
 
 #include "tests/macro/objects_fixture.h"

@@ -1,4 +1,4 @@
-#include "macro/errobject.h"
+#include "macro/library/errobject.h"
 #include "tests/macro/vb_fixture.h"
 
 namespace {

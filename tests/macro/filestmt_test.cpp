@@ -3,8 +3,8 @@
 #include <string>
 
 #include "foundation/locale.h"
-#include "macro/filestmt.h"
-#include "macro/operators.h"
+#include "macro/runtime/filestmt.h"
+#include "macro/runtime/operators.h"
 #include "tests/foundation/temp_folder.h"
 #include "tests/macro/ops_fixture.h"
 

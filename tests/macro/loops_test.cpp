@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "macro/operators.h"
+#include "macro/runtime/operators.h"
 #include "model/definedname.h"
 #include "tests/macro/ops_fixture.h"
 

@@ -5,8 +5,8 @@
 
 #include <vector>
 
-#include "macro/objectmodel.h"
-#include "macro/objects.h"
+#include "macro/runtime/objectmodel.h"
+#include "macro/runtime/objects.h"
 #include "run_fixture.h"
 
 using runtest::MacroRunFixture;

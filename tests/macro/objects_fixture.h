@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "foundation/memory.h"
-#include "macro/assign.h"
-#include "macro/objects.h"
+#include "macro/runtime/assign.h"
+#include "macro/runtime/objects.h"
 #include "model/cell.h"
 #include "model/sheetgrid.h"
 #include "model/workbook.h"

@@ -3,7 +3,7 @@
 #include <functional>
 
 #include "foundation/locale.h"
-#include "macro/operators.h"
+#include "macro/runtime/operators.h"
 #include "tests/macro/ops_fixture.h"
 
 namespace {

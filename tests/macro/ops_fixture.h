@@ -8,10 +8,10 @@
 
 #include <string>
 
-#include "macro/args.h"
-#include "macro/assign.h"
+#include "macro/runtime/args.h"
+#include "macro/runtime/assign.h"
 #include "macro/interp.h"
-#include "macro/objects.h"
+#include "macro/runtime/objects.h"
 #include "macro/language/records.h"
 #include "platform/wcrt.h"
 #include "tests/model/model_fixture.h"

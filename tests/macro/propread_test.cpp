@@ -1,9 +1,9 @@
 // Property reads: macro values as worksheet values.
-#include "macro/propread.h"
+#include "macro/runtime/propread.h"
 
-#include "macro/convert.h"
+#include "macro/runtime/convert.h"
 
-#include "macro/objectmodel.h"
+#include "macro/runtime/objectmodel.h"
 #include "model/cellvalue.h"
 #include "tests/macro/objects_fixture.h"
 

@@ -10,10 +10,10 @@
 
 #include "foundation/dates.h"
 #include "foundation/locale.h"
-#include "macro/args.h"
-#include "macro/builtins.h"
+#include "macro/runtime/args.h"
+#include "macro/library/builtins.h"
 #include "macro/language/records.h"
-#include "macro/vb_format.h"
+#include "macro/library/vb_format.h"
 #include "macro/language/vocab.h"
 #include "platform/timeclock.h"
 

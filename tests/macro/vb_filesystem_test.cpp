@@ -3,7 +3,8 @@
 #include <filesystem>
 #include <string>
 
-#include "macro/filestmt.h"
+#include "macro/library/vb_filesystem.h"
+#include "macro/runtime/filestmt.h"
 #include "tests/foundation/temp_folder.h"
 #include "tests/macro/ops_fixture.h"
 

@@ -8,8 +8,8 @@
 #include <initializer_list>
 #include <string>
 
-#include "macro/assign.h"
-#include "macro/builtins.h"
+#include "macro/runtime/assign.h"
+#include "macro/library/builtins.h"
 #include "macro/language/records.h"
 #include "macro/language/vocab.h"
 #include "platform/wcrt.h"

@@ -1,7 +1,7 @@
 // Format's number and date texts: named formats, format strings with their
 // sections, the numeric section formatter, date/time sections and the
 // locale pictures.
-#include "macro/vb_format.h"
+#include "macro/library/vb_format.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // Built-ins over object values: ranges of a small workbook and property
 // kinds.
-#include "macro/builtins.h"
+#include "macro/library/builtins.h"
 #include "macro/language/vocab.h"
 #include "platform/wcrt.h"
 #include "tests/macro/objects_fixture.h"

@@ -1,8 +1,0 @@
-// The object model's class table in force and its installation.
-#include "macro/objectmodel.h"
-
-MacroObjectModel MacroObjects;
-
-void InstallMacroObjectModel(const MacroObjectModel& model) { MacroObjects = model; }
-
-void ResetMacroObjectModel() { MacroObjects = MacroObjectModel{}; }
