@@ -1,5 +1,5 @@
 #include "functions/random.h"
-#include "tests/macro/vb_fixture.h"
+#include "tests/macro/library/vb_fixture.h"
 
 namespace {
 

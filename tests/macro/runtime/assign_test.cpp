@@ -7,7 +7,7 @@
 #include "macro/runtime/convert.h"
 #include "macro/runtime/objectmodel.h"
 #include "model/cellvalue.h"
-#include "tests/macro/objects_fixture.h"
+#include "tests/macro/runtime/objects_fixture.h"
 
 // The grid view's cell entry is not linked into this program: these record
 // what an assignment enters and keep the cells as typed numbers or texts.

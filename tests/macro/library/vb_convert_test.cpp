@@ -1,4 +1,4 @@
-#include "tests/macro/vb_fixture.h"
+#include "tests/macro/library/vb_fixture.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include "macro/library/builtins.h"
 #include "macro/language/vocab.h"
 #include "platform/wcrt.h"
-#include "tests/macro/objects_fixture.h"
+#include "tests/macro/runtime/objects_fixture.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 
 #include "macro/runtime/objectmodel.h"
 #include "model/cellvalue.h"
-#include "tests/macro/objects_fixture.h"
+#include "tests/macro/runtime/objects_fixture.h"
 
 // Stand-ins for a few accessors of the object model, which this program
 // does not link: each answers what the test sets.  The fixture installs

@@ -1,6 +1,6 @@
 #include <cmath>
 
-#include "tests/macro/vb_fixture.h"
+#include "tests/macro/library/vb_fixture.h"
 
 namespace {
 

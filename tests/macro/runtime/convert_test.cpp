@@ -5,7 +5,7 @@
 #include "macro/runtime/propread.h"
 #include "model/cellvalue.h"
 
-#include "tests/macro/objects_fixture.h"
+#include "tests/macro/runtime/objects_fixture.h"
 
 namespace {
 

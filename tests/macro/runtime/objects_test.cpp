@@ -1,5 +1,5 @@
 // Object values: the kind table, payloads and resolvers.
-#include "tests/macro/objects_fixture.h"
+#include "tests/macro/runtime/objects_fixture.h"
 
 #include <map>
 
