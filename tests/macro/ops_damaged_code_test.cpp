@@ -6,7 +6,8 @@
 #include "macro/runtime/filestmt.h"
 #include "macro/runtime/operators.h"
 #include "tests/foundation/temp_folder.h"
-#include "tests/macro/ops_fixture.h"
+#include "macro/interp.h"
+#include "tests/macro/runtime/ops_fixture.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "macro/runtime/filestmt.h"
 #include "macro/runtime/operators.h"
 #include "tests/foundation/temp_folder.h"
-#include "tests/macro/ops_fixture.h"
+#include "tests/macro/runtime/ops_fixture.h"
 
 namespace {
 

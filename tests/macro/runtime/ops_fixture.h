@@ -10,7 +10,7 @@
 
 #include "macro/runtime/args.h"
 #include "macro/runtime/assign.h"
-#include "macro/interp.h"
+#include "macro/runtime/macrorun.h"
 #include "macro/runtime/objects.h"
 #include "macro/language/records.h"
 #include "platform/wcrt.h"

@@ -4,7 +4,7 @@
 
 #include "foundation/locale.h"
 #include "macro/runtime/operators.h"
-#include "tests/macro/ops_fixture.h"
+#include "tests/macro/runtime/ops_fixture.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include "foundation/memory.h"
 #include "macro/runtime/operators.h"
-#include "tests/macro/ops_fixture.h"
+#include "tests/macro/runtime/ops_fixture.h"
 
 namespace {
 
