@@ -21,7 +21,7 @@
 #include "platform/testhooks.h"
 #include "platform/wcrt.h"
 #include "platform/window.h"
-#include "tests/macro/narrow.h"
+#include "tests/macro/language/narrow.h"
 
 namespace runtest {
 

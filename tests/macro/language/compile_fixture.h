@@ -10,7 +10,7 @@
 #include "macro/language/lines.h"
 #include "macro/language/vocab.h"
 #include "foundation/locale.h"
-#include "tests/macro/narrow.h"
+#include "tests/macro/language/narrow.h"
 
 namespace compiletest {
 

@@ -13,7 +13,7 @@
 #include "macro/language/records.h"
 #include "macro/language/vocab.h"
 #include "platform/wcrt.h"
-#include "tests/macro/narrow.h"
+#include "tests/macro/language/narrow.h"
 
 struct VbFixture : ::testing::Test {
     MacroModule* module = NewMacroModule();

@@ -15,7 +15,7 @@
 #include "model/host.h"
 #include "model/vbastorage.h"
 #include "model/workbook.h"
-#include "tests/macro/narrow.h"
+#include "tests/macro/language/narrow.h"
 
 namespace {
 
