@@ -205,7 +205,7 @@ i32 DispatchMacroMember(MacroContext* context, MacroToken word) {
         if (dispatcher != nullptr) {
             dispatcher(context, word);
         } else {
-            // The object model is not in the program: the member is unsupported.
+            // The object model provides no such class: the member is unsupported.
             DropCall(context);
             context->pendingError = 438;
         }

@@ -38,8 +38,9 @@ i32 ExecuteMacroCode(MacroContextArray* frames, i32* currentLine, const char16_t
 // Hands the word to the member dispatcher of the class of the object the
 // call is made on (argument 1 below the argument-count marker on top of the
 // stack): 1 when a class took the word, 0 when there is no object or its
-// class has no dispatcher.  A dispatcher that is not linked into the
-// program takes the word as an unsupported member (error 438).
+// class has no dispatcher.  A class whose slot in the object model's table
+// (objectmodel.h) is empty takes the word as an unsupported member (error
+// 438).
 i32 DispatchMacroMember(MacroContext* context, MacroToken word);
 
 // The index of the opcode word of the innermost block entry of that opcode,

@@ -6,8 +6,8 @@
 // its top-left cell, and a property value through the getter of its kind.
 // The typed readers below pick that getter by the kind's group; they give a
 // neutral result (0, 0.0 or null) for a type outside their group.  A getter
-// that is not linked raises error 438; a getter may raise an error of its
-// own.  Callers check the context's pending error before using a result.
+// that the object model's table (objectmodel.h) leaves empty raises error
+// 438; a getter may raise an error of its own.  Callers check the context's pending error before using a result.
 #pragma once
 
 #include "macro/runtime/objects.h"
@@ -33,7 +33,7 @@ i32 GetPropertyTriState(MacroContext* context, MacroVariable* variable);
 
 // The setters of a property value by its group: a number (given to an
 // integer setter truncated toward zero), 0 or 1, a text.  0 with error 438
-// when the kind has no such setter linked, 1 when the setter was called
+// when the table has no such setter for the kind, 1 when the setter was called
 // (which may have raised an error of its own).
 i32 SetPropertyNumber(MacroContext* context, MacroVariable* variable, double number);
 i32 SetPropertyBool(MacroContext* context, MacroVariable* variable, i32 flag);
