@@ -13,11 +13,12 @@
 // the closer's own entry belongs to a block that was left.
 #include <cmath>
 
-#include "macro/args.h"
-#include "macro/assign.h"
-#include "macro/convert.h"
-#include "macro/operators.h"
-#include "macro/ops_internal.h"
+#include "macro/interp.h"
+#include "macro/runtime/args.h"
+#include "macro/runtime/assign.h"
+#include "macro/runtime/convert.h"
+#include "macro/runtime/operators.h"
+#include "macro/runtime/ops_internal.h"
 #include "model/cellvalue.h"
 #include "platform/wcrt.h"
 

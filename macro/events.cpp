@@ -1,8 +1,8 @@
 // The raisers of workbook and worksheet events.
 #include "macro/events.h"
 
-#include "macro/objects.h"
-#include "macro/records.h"
+#include "macro/runtime/objects.h"
+#include "macro/language/records.h"
 #include "macro/run.h"
 #include "model/appoptions.h"
 #include "model/workbook.h"

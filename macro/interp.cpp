@@ -7,15 +7,17 @@
 
 #include "formula/evaluator.h"
 #include "foundation/shellservices.h"
-#include "macro/args.h"
-#include "macro/assign.h"
-#include "macro/builtins.h"
-#include "macro/compiler.h"
-#include "macro/convert.h"
-#include "macro/errobject.h"
-#include "macro/filestmt.h"
-#include "macro/objects.h"
-#include "macro/operators.h"
+#include "macro/runtime/args.h"
+#include "macro/runtime/assign.h"
+#include "macro/library/builtins.h"
+#include "macro/storage/compile_module.h"
+#include "macro/language/compiler.h"
+#include "macro/runtime/convert.h"
+#include "macro/library/errobject.h"
+#include "macro/runtime/filestmt.h"
+#include "macro/runtime/objectmodel.h"
+#include "macro/runtime/objects.h"
+#include "macro/runtime/operators.h"
 #include "macro/run.h"
 #include "model/appoptions.h"
 #include "model/workbook.h"
@@ -156,49 +158,15 @@ MacroOperatorRoutine FindMacroOperatorRoutine(u32 number) {
 }
 
 // ---- Member dispatch -------------------------------------------------------------
-// The object model's member dispatchers, one per class; a program without the
-// object model links none of them.
-
-#define GM_MACRO_MEMBER_CLASSES(X)                                                                \
-    X(Application) X(AutoFilter) X(Axes) X(Axis) X(AxisTitle) X(Border) X(Borders) X(Characters) \
-    X(Chart) X(ChartFormat) X(ChartObject) X(ChartObjects) X(Charts) X(ChartTitle) X(ColorFormat) \
-    X(Comment) X(Comments) X(ConnectorFormat) X(DocumentProperties) X(DocumentProperty)         \
-    X(FillFormat) X(Filter) X(Filters) X(Font) X(FormatCondition) X(FormatConditions)            \
-    X(Hyperlink) X(Hyperlinks) X(Interior) X(LineFormat) X(Name) X(Names) X(PageSetup) X(Range)  \
-    X(RecentFile) X(RecentFiles) X(Series) X(SeriesCollection) X(Shape) X(Shapes) X(Sheets)      \
-    X(Sort) X(SortField) X(SortFields) X(Tab) X(TextFrame) X(Validation) X(Window) X(Windows)     \
-    X(Workbook) X(Workbooks) X(Worksheet) X(WorksheetFunction) X(Worksheets)
-
-#define GM_DECLARE_MEMBERS(C) void C##Members(MacroContext* context, MacroToken word) __attribute__((weak));
-GM_MACRO_MEMBER_CLASSES(GM_DECLARE_MEMBERS)
-#undef GM_DECLARE_MEMBERS
-
-void PushApplicationObject(MacroContext* context) __attribute__((weak));
-
-// The object model's item routines of the collections: given a copy of the
-// collection's items (taken over) and the subscript handle, they push the
-// item the collection's Item member would give.
-#define GM_MACRO_ITEM_COLLECTIONS(X)                                                                 \
-    X(Comments) X(ChartObjects) X(Shapes) X(Charts) X(Sheets) X(Worksheets) X(FormatConditions)      \
-    X(Hyperlinks) X(Names) X(Windows) X(Workbooks) X(DocumentProperties)
-#define GM_DECLARE_ITEM(C) \
-    void C##ItemFromArg(MacroContext* context, void** items, i32 count, MacroToken argument) __attribute__((weak));
-GM_MACRO_ITEM_COLLECTIONS(GM_DECLARE_ITEM)
-#undef GM_DECLARE_ITEM
 
 namespace {
 
-using MemberDispatcher = void (*)(MacroContext* context, MacroToken word);
-
-// The weak references are read at run time: a null entry is a class whose
-// dispatcher is not in the program.
-#define GM_MEMBER_ROW(C) {MacroClass##C, C##Members},
-struct MemberRow {
-    MacroToken classId;
-    MemberDispatcher dispatcher;
+// The class of each member dispatcher slot.
+const MacroToken kMemberClasses[MacroMemberClassCount] = {
+#define GM_MEMBER_CLASS(C) MacroClass##C,
+    GM_MACRO_MEMBER_CLASSES(GM_MEMBER_CLASS)
+#undef GM_MEMBER_CLASS
 };
-const MemberRow kMemberRows[] = {GM_MACRO_MEMBER_CLASSES(GM_MEMBER_ROW)};
-#undef GM_MEMBER_ROW
 
 MacroToken DispatchClassOf(MacroToken type) {
     MacroToken c = MacroObjectKindClass(type);
@@ -231,12 +199,13 @@ MacroToken StackObjectClass(MacroContext* context) {
 
 i32 DispatchMacroMember(MacroContext* context, MacroToken word) {
     MacroToken classId = DispatchClassOf(StackObjectClass(context));
-    for (const MemberRow& row : kMemberRows) {
-        if (row.classId != classId) continue;
-        if (row.dispatcher != nullptr) {
-            row.dispatcher(context, word);
+    for (i32 slot = 0; slot < MacroMemberClassCount; ++slot) {
+        if (kMemberClasses[slot] != classId) continue;
+        MacroMemberDispatcher dispatcher = MacroObjects.members[slot];
+        if (dispatcher != nullptr) {
+            dispatcher(context, word);
         } else {
-            // The object model is not in the program: the member is unsupported.
+            // The object model provides no such class: the member is unsupported.
             DropCall(context);
             context->pendingError = 438;
         }
@@ -373,17 +342,17 @@ void RunMember(MacroRun* run, MacroToken word) {
     MacroContext* context = run->context;
     if (DispatchMacroMember(context, word)) return;
     if (word == MacroClassApplication && StackObjectClass(context) == MacroTypeNothing) {
-        if (PushApplicationObject != nullptr) {
-            PushApplicationObject(context);
-        } else {
-            MacroVariable* t = PushTempVariable(context);
-            if (t != nullptr) t->declaredType = t->currentType = MacroClassApplication;
-        }
+        // The object takes the place of the word's own empty argument count,
+        // so that the member after it finds the object under its call.
+        const MacroTokenArray* stack = &context->stack;
+        if (stack->count > 0 && stack->data[stack->count - 1] == MakeMacroToken(TokCount, 0))
+            MacroTokenArrayPop(&context->stack);
+        PushApplicationObject(context);
         return;
     }
     // Without the object model no member exists: a call of one is an
     // unsupported member rather than a word that leaves its arguments.
-    if (ApplicationMembers == nullptr) {
+    if (MacroObjects.members[MemberSlotApplication] == nullptr) {
         const MacroTokenArray* stack = &context->stack;
         if (stack->count > 0 && IsMacroArgCountMarker(stack->data[stack->count - 1])) DropCall(context);
         context->pendingError = 438;
@@ -430,18 +399,16 @@ void IndexArray(MacroRun* run, MacroVariable* array, i32 n) {
 // v(x) on a value that is no array: an item of a range or of a collection.
 // 0 when v's type takes no subscript.
 i32 PushSubscriptedValue(MacroContext* context, MacroVariable* v, MacroToken argument) {
-    using ItemRoutine = void (*)(MacroContext*, void**, i32, MacroToken);
-    struct ItemRow {
-        MacroToken classId;
-        ItemRoutine routine;
+    static const MacroToken kItemClasses[MacroItemCollectionCount] = {
+#define GM_ITEM_CLASS(C) MacroClass##C,
+        GM_MACRO_ITEM_COLLECTIONS(GM_ITEM_CLASS)
+#undef GM_ITEM_CLASS
     };
-#define GM_ITEM_ROW(C) {MacroClass##C, C##ItemFromArg},
-    static const ItemRow kItemRows[] = {GM_MACRO_ITEM_COLLECTIONS(GM_ITEM_ROW)};
-#undef GM_ITEM_ROW
     const MacroToken type = v->currentType;
-    for (const ItemRow& row : kItemRows) {
-        if (row.classId != type) continue;
-        if (row.routine == nullptr) {
+    for (i32 slot = 0; slot < MacroItemCollectionCount; ++slot) {
+        if (kItemClasses[slot] != type) continue;
+        MacroItemRoutine routine = MacroObjects.items[slot];
+        if (routine == nullptr) {
             MacroTokenArrayPop(&context->stack);
             context->pendingError = 438;
             return 1;
@@ -453,7 +420,7 @@ i32 PushSubscriptedValue(MacroContext* context, MacroVariable* v, MacroToken arg
             memcpy(items, GetMacroItems(v), size_t(count) * sizeof(void*));
         }
         MacroTokenArrayPop(&context->stack);
-        row.routine(context, items, count, argument);
+        routine(context, items, count, argument);
         return 1;
     }
     const bool range = type == MacroClassRange;

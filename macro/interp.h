@@ -9,31 +9,12 @@
 // the pending run-time error (handled by the procedure's On Error mode) and
 // the internal error text (which ends the whole run, callers included).
 //
-// Statement routines reach the run through MacroRun: the code, the position
-// (a jump sets it to the target minus one: the run advances after every
-// word), the block stack of this activation and the two out-values shared by
-// the whole run.
+// Statement routines reach the run through MacroRun (macrorun.h).
 #pragma once
 
-#include "foundation/arrays.h"
-#include "macro/records.h"
-#include "macro/tokencode.h"
-
-// Block stack: each entry is its operand words followed by its opcode word;
-// the word just below the opcode holds the number of temporaries the context
-// had when the entry was made.
-using MacroBlockStack = FlagArray;
-
-struct MacroRun {
-    MacroContextArray* frames;
-    MacroContext* context;
-    const MacroToken* code;
-    i32 length;
-    i32 position;  // index of the word being run
-    MacroBlockStack blockStack;
-    i32* currentLine;              // shared by every activation of the run
-    const char16_t** errorText;    // non-null ends the run
-};
+#include "macro/language/records.h"
+#include "macro/language/tokencode.h"
+#include "macro/runtime/macrorun.h"
 
 // Internal errors of the interpreter: texts that end the run.
 extern const char16_t MacroErrTokenType[];          // "Token type unrecognised"
@@ -57,8 +38,9 @@ i32 ExecuteMacroCode(MacroContextArray* frames, i32* currentLine, const char16_t
 // Hands the word to the member dispatcher of the class of the object the
 // call is made on (argument 1 below the argument-count marker on top of the
 // stack): 1 when a class took the word, 0 when there is no object or its
-// class has no dispatcher.  A dispatcher that is not linked into the
-// program takes the word as an unsupported member (error 438).
+// class has no dispatcher.  A class whose slot in the object model's table
+// (objectmodel.h) is empty takes the word as an unsupported member (error
+// 438).
 i32 DispatchMacroMember(MacroContext* context, MacroToken word);
 
 // The index of the opcode word of the innermost block entry of that opcode,
@@ -75,26 +57,9 @@ void PopBlockEntry(MacroRun* run);
 // top of the stack, when that argument is a variable; else Nothing.
 MacroToken StackObjectClass(MacroContext* context);
 
-// Statement opcodes and operators are dispatched through these tables.  A
-// statement routine gets the run and may move the position (to the target of
-// a jump minus one); an operator routine works on the context's stack.
-using MacroStatementRoutine = void (*)(MacroContext* context, MacroRun* run, u32 opcode);
-struct MacroStatementRow {
-    u32 opcode;
-    MacroStatementRoutine routine;
-};
-using MacroOperatorRoutine = void (*)(MacroContext* context);
-struct MacroOperatorRow {
-    u32 number;
-    MacroOperatorRoutine routine;
-};
 // The routine of an opcode or operator, null when none is built.
 MacroStatementRoutine FindMacroStatementRoutine(u32 opcode);
 MacroOperatorRoutine FindMacroOperatorRoutine(u32 number);
 
 // Application.ScreenUpdating = False: no repaint after each statement.
 extern i32 ScreenUpdatingOff;
-
-// Where the position jumps by a TokCodePos word: the run continues with the
-// word at target.
-inline void MacroJumpTo(MacroRun* run, i32 target) { run->position = target - 1; }

@@ -21,12 +21,13 @@
 // the entry it left.
 #include <cmath>
 
-#include "macro/args.h"
-#include "macro/assign.h"
-#include "macro/convert.h"
-#include "macro/objects.h"
-#include "macro/operators.h"
-#include "macro/ops_internal.h"
+#include "macro/interp.h"
+#include "macro/runtime/args.h"
+#include "macro/runtime/assign.h"
+#include "macro/runtime/convert.h"
+#include "macro/runtime/objects.h"
+#include "macro/runtime/operators.h"
+#include "macro/runtime/ops_internal.h"
 #include "model/appoptions.h"
 #include "model/condformat.h"
 #include "model/definedname.h"

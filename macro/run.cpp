@@ -5,10 +5,11 @@
 #include <cmath>
 
 #include "foundation/shellservices.h"
-#include "macro/assign.h"
-#include "macro/compiler.h"
+#include "macro/runtime/assign.h"
+#include "macro/storage/compile_module.h"
+#include "macro/language/compiler.h"
 #include "macro/interp.h"
-#include "macro/objects.h"
+#include "macro/runtime/objects.h"
 #include "model/workbook.h"
 #include "platform/wcrt.h"
 

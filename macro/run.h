@@ -11,7 +11,7 @@
 #pragma once
 
 #include "foundation/area.h"
-#include "macro/records.h"
+#include "macro/language/records.h"
 #include "model/cellvalue.h"
 #include "platform/wintypes.h"
 

@@ -1,6 +1,6 @@
 // Function procedures of the macro language called from worksheet formulas.
 //
-// The formula engine reaches these through weak references: a Function of
+// The formula engine reaches these through the macro event sink: a Function of
 // the workbook's project named in a formula is found by name while the
 // name token is evaluated, and called in a fresh frame of the interpreter
 // when the function token runs.
@@ -10,10 +10,11 @@
 
 #include "foundation/shellservices.h"
 #include "model/textrecognition.h"
-#include "macro/compiler.h"
+#include "macro/storage/compile_module.h"
+#include "macro/language/compiler.h"
 #include "macro/interp.h"
-#include "macro/objects.h"
-#include "macro/propread.h"
+#include "macro/runtime/objects.h"
+#include "macro/runtime/propread.h"
 #include "macro/run.h"
 #include "model/coercion.h"
 #include "model/formularecords.h"

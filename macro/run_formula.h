@@ -1,5 +1,5 @@
 // Function procedures of the macro language called from worksheet formulas:
-// the formula engine reaches these two through weak references.
+// the formula engine reaches these two through the macro event sink.
 #pragma once
 
 #include "model/evaluator_context.h"

@@ -3,9 +3,10 @@
 // that defines them.  This file holds strong references to everything the
 // program has; it includes no header that declares them weak.
 #include "formula/recalc.h"
-#include "macro/compiler.h"
+#include "macro/storage/compile_module.h"
+#include "macro/language/compiler.h"
 #include "macro/events.h"
-#include "macro/records.h"
+#include "macro/language/records.h"
 #include "macro/run.h"
 #include "macro/run_formula.h"
 #include "model/workbook.h"

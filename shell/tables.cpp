@@ -13,9 +13,11 @@
 #include "grid/geometry.h"
 #include "grid/selection.h"
 #include "grid/sheetview.h"
-#include "macro/compiler.h"
+#include "macro/storage/compile_module.h"
+#include "macro/language/compiler.h"
 #include "macro/events.h"
-#include "macro/records.h"
+#include "macro/runtime/objectmodel.h"
+#include "macro/language/records.h"
 #include "macro/run.h"
 #include "macro/run_formula.h"
 #include "model/eventsink.h"
@@ -101,4 +103,7 @@ void InstallProgramTables() {
     InstallMacroEventSink(ProgramMacroEvents());
     RegisterFunctionBodies({FunctionBodyTable, size_t(FunctionBodyTableCount)});
     RegisterProgramFileFormats();
+    // The object model provides no class yet: its table stays empty, and
+    // every member and property a macro reaches through it is unsupported.
+    ResetMacroObjectModel();
 }

@@ -7,7 +7,8 @@
 #include <cstdlib>
 #include <vector>
 
-#include "macro/compiler.h"
+#include "macro/storage/compile_module.h"
+#include "macro/language/compiler.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::vector<char16_t> text(size + 1, 0);

@@ -6,8 +6,8 @@
 #include <cstdlib>
 #include <vector>
 
-#include "macro/lexer.h"
-#include "macro/lines.h"
+#include "macro/language/lexer.h"
+#include "macro/language/lines.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include <cstring>
 
 #include "foundation/memory.h"
-#include "macro/records.h"
-#include "macro/storage.h"
+#include "macro/language/records.h"
+#include "macro/storage/storage.h"
 #include "model/vbastorage.h"
 #include "model/workbook.h"
 

@@ -1,7 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "macro/operators.h"
-#include "tests/macro/ops_fixture.h"
+#include "macro/runtime/operators.h"
+#include "macro/interp.h"
+#include "tests/macro/runtime/ops_fixture.h"
 
 namespace {
 

@@ -13,10 +13,10 @@ using runtest::MacroRunFixture;
 
 namespace {
 
+// The formula engine reaches the Function procedures through the macro
+// event sink, which the program fills at start-up.
 class FormulaCall : public MacroRunFixture {
 protected:
-    // The formula engine reaches the Function procedures through the macro
-    // event sink, which the program fills at start-up.
     void SetUp() override {
         MacroRunFixture::SetUp();
         MacroEventSink sink;

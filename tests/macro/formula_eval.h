@@ -10,7 +10,7 @@
 #include "formula/evaluator.h"
 #include "model/cellvalue.h"
 #include "model/coercion.h"
-#include "tests/macro/narrow.h"
+#include "tests/macro/language/narrow.h"
 
 namespace formulaeval {
 

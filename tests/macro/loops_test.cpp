@@ -2,9 +2,10 @@
 
 #include <vector>
 
-#include "macro/operators.h"
+#include "macro/runtime/operators.h"
 #include "model/definedname.h"
-#include "tests/macro/ops_fixture.h"
+#include "macro/interp.h"
+#include "tests/macro/runtime/ops_fixture.h"
 
 namespace {
 

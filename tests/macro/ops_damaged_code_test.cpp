@@ -3,10 +3,11 @@
 // the stack or the variable lists.
 #include <gtest/gtest.h>
 
-#include "macro/filestmt.h"
-#include "macro/operators.h"
+#include "macro/runtime/filestmt.h"
+#include "macro/runtime/operators.h"
 #include "tests/foundation/temp_folder.h"
-#include "tests/macro/ops_fixture.h"
+#include "macro/interp.h"
+#include "tests/macro/runtime/ops_fixture.h"
 
 namespace {
 

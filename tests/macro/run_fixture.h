@@ -10,9 +10,10 @@
 #include "foundation/locale.h"
 #include "foundation/memory.h"
 #include "foundation/shellservices.h"
-#include "macro/compiler.h"
+#include "macro/storage/compile_module.h"
+#include "macro/language/compiler.h"
 #include "macro/interp.h"
-#include "macro/records.h"
+#include "macro/language/records.h"
 #include "macro/run.h"
 #include "model/booklifecycle.h"
 #include "model/workbook.h"
@@ -20,7 +21,7 @@
 #include "platform/testhooks.h"
 #include "platform/wcrt.h"
 #include "platform/window.h"
-#include "tests/macro/narrow.h"
+#include "tests/macro/language/narrow.h"
 
 namespace runtest {
 

@@ -3,6 +3,7 @@
 // End through several calls, and the errors a start reports.
 #include <gtest/gtest.h>
 
+#include "macro/storage/compile_module.h"
 #include "run_fixture.h"
 
 using runtest::MacroRunFixture;

@@ -3,7 +3,8 @@
 // Format and date built-ins meet.
 #include <gtest/gtest.h>
 
-#include "macro/storage.h"
+#include "macro/storage/compile_module.h"
+#include "macro/storage/storage.h"
 #include "model/vbastorage.h"
 #include "run_fixture.h"
 

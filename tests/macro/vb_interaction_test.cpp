@@ -4,8 +4,8 @@
 
 #include <vector>
 
-#include "macro/assign.h"
-#include "macro/builtins.h"
+#include "macro/runtime/assign.h"
+#include "macro/library/builtins.h"
 #include "model/workbookopen.h"
 #include "platform/dialog.h"
 #include "resources/inputbox_dialog.h"

@@ -13,7 +13,7 @@
 #include "foundation/shellservices.h"
 #include "formula/recalc.h"
 #include "macro/events.h"
-#include "macro/storage.h"
+#include "macro/storage/storage.h"
 #include "platform/keyboard.h"
 #include "model/eventsink.h"
 #include "model/undo.h"

@@ -1,0 +1,28 @@
+// Variable handles and plain assignment.
+//
+// Every routine that touches a variable first turns a handle from the
+// evaluation stack or the code into the MacroVariable it names.  Plain
+// assignment (a variable or property, "=", a value) converts the value to
+// what the target can hold: a variable's declared type, a Variant's new
+// type, or the value class of a property, whose setter it then calls.
+// Assigning to a range's Value or Formula enters the texts into the cells
+// as if typed, recalculates and raises the sheet's Change event.
+#pragma once
+
+#include "macro/language/records.h"
+
+// The variable a handle names: TokTempVar n the context's temporary n (a
+// by-reference alias resolves to its target), TokLocalVar n local n,
+// TokModuleVar n variable n of the running module.  Null for any other
+// class and for an index outside the list.
+MacroVariable* ResolveMacroHandle(MacroContext* context, MacroToken handle);
+
+// 1 when the slot (TokLocalVar: the procedure's compiled variables,
+// TokModuleVar: the module's variables) names a dynamic array or a variable
+// declared Variant; 0 otherwise.
+i32 IsDynamicArrayOrVariant(const MacroModule* module, const MacroProcedure* procedure, MacroToken slot);
+
+// Assigns the value of source to target.  No result: failures are pending
+// errors of the context (13, 438, 5, 91 for a range that is gone, or the
+// conversion's error).
+void StoreMacroValue(MacroContext* context, MacroVariable* target, MacroToken source);
