@@ -6,6 +6,7 @@
 #include "grid/gdiprims.h"
 #include "model/condformat.h"
 #include "grid/geometry.h"
+#include "grid/celldisplay.h"
 #include "model/celldisplay.h"
 #include "platform/wcrt.h"
 

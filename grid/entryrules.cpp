@@ -15,6 +15,7 @@
 #include "grid/selection.h"
 #include "grid/storecell.h"
 #include "model/appoptions.h"
+#include "grid/celldisplay.h"
 #include "model/celldisplay.h"
 #include "model/coercion.h"
 #include "model/columnruns.h"

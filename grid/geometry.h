@@ -8,7 +8,7 @@
 // stored sizes.
 #pragma once
 
-#include "drawing/anchor.h"
+#include "model/anchor.h"
 #include "foundation/muldiv.h"
 #include "foundation/records.h"
 #include "model/workbook.h"

@@ -12,6 +12,7 @@
 #include "grid/cellpaint.h"
 #include "grid/condformat.h"
 #include "grid/geometry.h"
+#include "grid/celldisplay.h"
 #include "model/celldisplay.h"
 #include "model/cell.h"
 #include "model/sheet.h"

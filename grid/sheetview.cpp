@@ -12,6 +12,7 @@
 #include "grid/panes.h"
 #include "grid/sheettabs.h"
 #include "model/appoptions.h"
+#include "grid/celldisplay.h"
 #include "model/celldisplay.h"
 #include "model/drawinghelpers.h"
 #include "model/qualifiedref.h"

@@ -2,7 +2,7 @@
 // resolvers that find a payload's records again in the model.
 #include "macro/objects.h"
 
-#include "drawing/drawingobject.h"
+#include "model/drawingobject.h"
 #include "macro/assign.h"
 #include "model/appoptions.h"
 #include "model/sheetlists.h"

@@ -7,6 +7,7 @@
 #include "grid/anchoring.h"
 #include "grid/cellentry.h"
 #include "grid/geometry.h"
+#include "grid/objectview.h"
 #include "grid/selection.h"
 #include "grid/sheetview.h"
 #include "grid/storecell.h"
@@ -46,6 +47,9 @@ AppHost ProgramHost() {
         HScrollRangeDirty = 1;
     };
     h.RelayoutObjects = RelayoutObjects;
+    h.LayoutObjectRect = LayoutObjectRect;
+    h.AnchorBesideCell = AnchorBesideCell;
+    h.InvalidateSheetArea = InvalidateSheetArea;
     h.ColumnToX = ColumnToX;
     h.RowToY = RowToY;
     h.ColumnWidthPixels100 = ColumnWidthPixels100;

@@ -1,7 +1,7 @@
 // The comments part of a worksheet: each comment becomes a comment object
 // on the sheet being read, with its cell, its author and its text.  The
 // comment boxes' VML shapes are not consulted; the boxes are made anew.
-#include "drawing/drawingobject.h"
+#include "model/drawingobject.h"
 #include "formats/ooxml/xlsxread.h"
 #include "foundation/memory.h"
 #include "model/drawinghelpers.h"
