@@ -229,7 +229,6 @@ void FreeAppGlobals() {
     if (StatusBarFont != nullptr) DeleteObject(StatusBarFont);
     FormulaBarFont = StatusBarFont = nullptr;
     UiFont = nullptr;
-    FreeBlock(&StandardFontNameOption);
     FreeBlock(&AppUiState.userName);
     FreeBlock(&AppUiState.companyName);
     StrArrayFree(&AppUiState.recentFiles, 1);
