@@ -15,8 +15,6 @@
 #include "platform/wintypes.h"
 
 constexpr i32 kColumnPadding = 5;
-constexpr i32 kLastColumn = 16383;
-constexpr i32 kLastRow = 1048575;
 
 // The digit width of the current workbook's font 0 at zoom 100, at least 1.
 i32 MeasureDigitWidth();

@@ -71,7 +71,7 @@ void SetSheetTopRow(i32 book, i32 sheet, i32 row) {
     if (g == nullptr) return;
     PaneLayout p;
     GetPaneLayout(g, &p);
-    row = row < p.splitRow ? p.splitRow : row > kLastRow ? kLastRow : row;
+    row = row < p.splitRow ? p.splitRow : row > MaxRow ? MaxRow : row;
     // With frozen panes the first origin stays the frozen pane's corner.
     if (!GetFrozenPanes(g)) g->paneOrigins[0].row = row;
     g->visibleArea.firstRow = row;
@@ -83,7 +83,7 @@ void SetSheetLeftColumn(i32 book, i32 sheet, i32 col) {
     if (g == nullptr) return;
     PaneLayout p;
     GetPaneLayout(g, &p);
-    col = col < p.splitColumn ? p.splitColumn : col > kLastColumn ? kLastColumn : col;
+    col = col < p.splitColumn ? p.splitColumn : col > MaxColumn ? MaxColumn : col;
     if (!GetFrozenPanes(g)) g->paneOrigins[0].column = col;
     g->visibleArea.firstColumn = col;
     if (IsActiveSheet(book, sheet)) RefreshMainWindow();
@@ -177,7 +177,7 @@ void SelectCell(i32 row, i32 col, i32 scroll) {
 }
 
 void SelectWholeSheet() {
-    const Area a{0, kLastRow, 0, kLastColumn};
+    const Area a{0, MaxRow, 0, MaxColumn};
     SetSelection(&a, 0, 0, 0, 0);
 }
 

@@ -67,9 +67,9 @@ TEST_F(DragSelect, AboveTheCellsTheSheetScrollsBack) {
 }
 
 TEST_F(DragSelect, AtTheLastRowTheDragStops) {
-    SetActiveSheetTopRow(kLastRow - 3);
+    SetActiveSheetTopRow(MaxRow - 3);
     Paint();
-    SelectCell(kLastRow - 2, 0, 0);
+    SelectCell(MaxRow - 2, 0, 0);
     const i32 top = Grid()->visibleArea.firstRow;
     i32 scrolled = 1;
     const Area a = Drag(MidX(), Layout.cellsBottom + 5, 1, &scrolled);
