@@ -9,6 +9,7 @@
 #include "grid/objectview.h"
 #include "model/drawinghelpers.h"
 #include "model/eventsink.h"
+#include "model/host.h"
 #include "model/lifecycle_services.h"
 #include "model/selection.h"
 #include "model/workbook.h"
@@ -160,7 +161,7 @@ void SetSheetSelection(i32 book, i32 sheet, const Area* area, i32 setActive, i32
         }
         AppUiState.cellEditMode = 0;
         AppUiState.editInCell = 0;
-        if (UpdateFormulaBar != nullptr) UpdateFormulaBar();
+        Host.UpdateFormulaBar();
         // The list arrow and input tip of a validation follow the active cell.
         if (active) RefreshDrawingObjects();
     }
@@ -195,7 +196,7 @@ void ActivateSheet(i32 book, i32 sheet) {
         b->activeSheet = sheet;
     }
     RefreshMainWindow();
-    if (UpdateFormulaBar != nullptr) UpdateFormulaBar();
+    Host.UpdateFormulaBar();
     ScrollSheetTabsToActive();
 }
 

@@ -6,6 +6,8 @@
 #include "model/appoptions.h"
 #include "model/booklifecycle.h"
 #include "model/chart.h"
+#include "model/eventsink.h"
+#include "model/host.h"
 #include "model/lifecycle_services.h"
 #include "model/undo.h"
 #include "model/workbookopen.h"
@@ -145,15 +147,15 @@ i32 InsertSheet(i32 book, i32 index, const char16_t* name, u32 type, i32 recordU
         if (f->book == book && f->sheet >= index) ++f->sheet;
     }
     if (interactive) {
-        if (UpdateFormulaBar != nullptr) UpdateFormulaBar();
+        Host.UpdateFormulaBar();
         RefreshMainWindow();
         ScrollSheetTabsToActive();
     }
     if (recordUndo) b->dirty = 1;
-    if (FireWorkbookNewSheet != nullptr) FireWorkbookNewSheet(b, s);
+    MacroEvents.FireWorkbookNewSheet(b, s);
     if (interactive) {
-        if (FireSheetDeactivate != nullptr && rememberedSheet != nullptr) FireSheetDeactivate(current, rememberedSheet);
-        if (FireSheetActivate != nullptr) FireSheetActivate(b, s);
+        if (rememberedSheet != nullptr) MacroEvents.FireSheetDeactivate(current, rememberedSheet);
+        MacroEvents.FireSheetActivate(b, s);
     }
     return 1;
 }

@@ -19,6 +19,7 @@
 #include "foundation/textfile.h"
 #include "model/appoptions.h"
 #include "model/booklifecycle.h"
+#include "model/eventsink.h"
 #include "model/sheetinsert.h"
 #include "model/undo.h"
 #include "model/workbookopen.h"
@@ -100,8 +101,16 @@ protected:
         Events.clear();
         CancelBeforeClose = 0;
         AllowMacros = 0;
+        MacroEventSink sink;
+        sink.RunEventProcedure = RunEventProcedure;
+        sink.FireWorkbookBeforeClose = FireWorkbookBeforeClose;
+        sink.FireWorkbookNewSheet = FireWorkbookNewSheet;
+        sink.FireWorkbookOpen = FireWorkbookOpen;
+        sink.MacrosAllowedForWorkbook = MacrosAllowedForWorkbook;
+        InstallMacroEventSink(sink);
     }
     void TearDown() override {
+        ResetMacroEventSink();
         EXPECT_EQ(TestPendingAnswers(), 0u);
         TestClearAnswers();
         TestClearLog();
