@@ -3,7 +3,6 @@
 // with connector rules and for undo.
 #include <gtest/gtest.h>
 
-#include "drawing/shapeaccessors.h"
 #include "foundation/locale.h"
 #include "foundation/memory.h"
 #include "model/booklifecycle.h"
@@ -80,8 +79,9 @@ TEST_F(DrawingObjects, ACommentIsAHiddenBoxAtItsCell) {
     EXPECT_EQ(c->objectFlags, 0x4011u);
     EXPECT_EQ(c->shapeFlags, 0xA00u);
     EXPECT_TRUE(IsDrawingObjectHidden(c));
-    EXPECT_EQ(GetShapeFillColor(c), 0x50);
     u32 v = 0;
+    EXPECT_TRUE(GetShapeProp(c, PropFillColor, &v));
+    EXPECT_EQ(v, 0x08000050u);
     EXPECT_TRUE(GetShapeProp(c, PropShadowBooleans, &v));
     EXPECT_EQ(v, 0x00030003u);
     EXPECT_EQ(std::u16string(c->text), u"Check this");
