@@ -10,7 +10,6 @@
 #include "model/drawinghelpers.h"
 #include "model/eventsink.h"
 #include "model/host.h"
-#include "model/lifecycle_services.h"
 #include "model/selection.h"
 #include "model/workbook.h"
 #include "model/workbookopen.h"

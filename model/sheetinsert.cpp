@@ -8,7 +8,6 @@
 #include "model/chart.h"
 #include "model/eventsink.h"
 #include "model/host.h"
-#include "model/lifecycle_services.h"
 #include "model/undo.h"
 #include "model/workbookopen.h"
 #include "platform/msgbox.h"

@@ -17,7 +17,6 @@
 #include "grid/selection.h"
 #include "model/appoptions.h"
 #include "model/definedname.h"
-#include "model/lifecycle_services.h"
 #include "model/sheet.h"
 #include "model/sheetgrid.h"
 #include "model/sheetlists.h"
