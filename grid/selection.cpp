@@ -3,10 +3,10 @@
 
 #include "foundation/shellservices.h"
 #include "grid/geometry.h"
+#include "grid/objectview.h"
 #include "grid/panes.h"
 #include "grid/sheetview.h"
 #include "model/appoptions.h"
-#include "grid/objectview.h"
 #include "model/drawinghelpers.h"
 #include "model/eventsink.h"
 #include "model/host.h"

@@ -5,9 +5,9 @@
 
 #include <cassert>
 
+#include "formula/tokenscan.h"
 #include "foundation/memory.h"
 #include "foundation/shellservices.h"
-#include "formula/tokenscan.h"
 #include "model/condformat.h"
 #include "model/drawingobject.h"
 #include "model/sheetlists.h"

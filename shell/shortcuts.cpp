@@ -7,6 +7,7 @@
 #include "foundation/dates.h"
 #include "foundation/font.h"
 #include "foundation/locale.h"
+#include "foundation/memory.h"
 #include "foundation/richtext.h"
 #include "foundation/shellservices.h"
 #include "grid/cellattr.h"
@@ -27,15 +28,14 @@
 #include "numeric/calendar.h"
 #include "platform/control.h"
 #include "platform/keyboard.h"
-#include "platform/wcrt.h"
-#include "foundation/memory.h"
-#include "shell/shell.h"
 #include "platform/timeclock.h"
+#include "platform/wcrt.h"
 #include "platform/window.h"
 #include "shell/bookswitch.h"
 #include "shell/commands.h"
 #include "shell/commandstate.h"
 #include "shell/keyboard.h"
+#include "shell/shell.h"
 
 namespace {
 

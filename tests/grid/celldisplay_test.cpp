@@ -3,17 +3,17 @@
 // fonts, and row heights fitted to the texts.
 #include <gtest/gtest.h>
 
-#include "model/cell.h"
-#include "grid/celldisplay.h"
-#include "model/celldisplay.h"
-#include "model/sheetgrid.h"
 #include "foundation/font.h"
-#include "foundation/shellservices.h"
 #include "foundation/numberformatlist.h"
+#include "foundation/shellservices.h"
+#include "grid/celldisplay.h"
 #include "grid/geometry.h"
+#include "model/cell.h"
+#include "model/celldisplay.h"
 #include "model/condformat.h"
-#include "model/sheetlists.h"
 #include "model/sheet.h"
+#include "model/sheetgrid.h"
+#include "model/sheetlists.h"
 #include "model/undo.h"
 #include "model/units.h"
 #include "model/workbook.h"

@@ -2,8 +2,8 @@
 // the AutoFilter arrows beside it.
 #include <gtest/gtest.h>
 
-#include "foundation/locale.h"
 #include "drawing/shapeaccessors.h"
+#include "foundation/locale.h"
 #include "foundation/memory.h"
 #include "grid/objectview.h"
 #include "model/booklifecycle.h"

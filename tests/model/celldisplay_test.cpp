@@ -1,14 +1,14 @@
 // Cache marks of display texts.
 #include <gtest/gtest.h>
 
+#include "foundation/shellservices.h"
 #include "model/cell.h"
 #include "model/celldisplay.h"
-#include "model/sheetgrid.h"
-#include "foundation/shellservices.h"
 #include "model/condformat.h"
 #include "model/host.h"
-#include "model/sheetlists.h"
 #include "model/sheet.h"
+#include "model/sheetgrid.h"
+#include "model/sheetlists.h"
 #include "model/workbook.h"
 
 #include <string>

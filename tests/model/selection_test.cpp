@@ -45,11 +45,11 @@ TEST_F(Selection, ADragSpansTheAnchorAndThePointByMode) {
     ExtendSelectionToCell(2, 8, 0, &anchor, &s);
     EXPECT_EQ(s.firstRow, 2);
     EXPECT_EQ(s.lastColumn, 8);
-    Area rows = {5, 5, 0, 16383};
+    Area rows = {5, 5, 0, MaxColumn};
     ExtendSelectionToCell(9, 3, 1, &anchor, &rows);
     EXPECT_EQ(rows.lastRow, 9);
     EXPECT_EQ(rows.firstColumn, 0);
-    EXPECT_EQ(rows.lastColumn, 16383);
+    EXPECT_EQ(rows.lastColumn, MaxColumn);
 }
 
 }  // namespace

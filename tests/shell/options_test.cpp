@@ -10,8 +10,8 @@
 
 #include "foundation/colour.h"
 #include "foundation/locale.h"
-#include "foundation/shellservices.h"
 #include "foundation/memory.h"
+#include "foundation/shellservices.h"
 #include "model/appoptions.h"
 #include "model/booklifecycle.h"
 #include "model/sheetgrid.h"
