@@ -6,6 +6,7 @@
 #include "foundation/shellservices.h"
 #include "grid/cellattr.h"
 #include "grid/gdiprims.h"
+#include "model/host.h"
 #include "model/sheetgrid.h"
 #include "model/workbook.h"
 #include "platform/message.h"
@@ -14,9 +15,6 @@
 i32 FillColorChoice = -1;
 i32 FontColorChoice = -1;
 HFONT UiFont = nullptr;
-
-// Redraws the buttons' colour swatches when the Formatting bar provides it.
-void UpdateColorButtons() __attribute__((weak));
 
 namespace {
 
@@ -134,7 +132,7 @@ void Choose(HWND hwnd, const ColourGrid& grid, LPARAM lParam) {
         if (row >= 0 && row < 8 && col >= 0 && col < 8) {
             *grid.choice = row == 0 ? -1 : 8 * row + col;
             if (MainWindow != nullptr) SendMessageW(MainWindow, WM_COMMAND, grid.command, 0);
-            if (UpdateColorButtons != nullptr) UpdateColorButtons();
+            Host.UpdateColorButtons();
         }
     }
     if (GetCapture() == hwnd) ReleaseCapture();

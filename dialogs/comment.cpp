@@ -4,7 +4,7 @@
 #include "dialogs/comment.h"
 
 #include "dialogs/customcontrols.h"
-#include "drawing/drawingobject.h"
+#include "model/drawingobject.h"
 #include "foundation/buffers.h"
 #include "foundation/memory.h"
 #include "grid/anchoring.h"

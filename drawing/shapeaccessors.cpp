@@ -8,17 +8,13 @@
 #include "foundation/muldiv.h"
 #include "foundation/memory.h"
 #include "formula/compiler.h"
+#include "model/host.h"
 #include "model/units.h"
 #include "platform/wcrt.h"
 
-// Grid-view services: text measuring in the sheet's Tahoma font and the
-// sheet geometry.  Without the grid view a text has no size and an anchor
-// no position.
-void MeasureTahomaText(RECT* out, const char16_t* text) __attribute__((weak));
-i32 ColumnToX(i32 book, i32 sheet, i32 col, i32 fraction) __attribute__((weak));
-i32 RowToY(i32 book, i32 sheet, i32 row, i32 fraction) __attribute__((weak));
-i32 ColumnWidthPixels100(i32 book, i32 sheet, i32 col) __attribute__((weak));
-i32 RowHeightPixels100(i32 book, i32 sheet, i32 row) __attribute__((weak));
+// Text measuring in the sheet's Tahoma font and the sheet geometry are the
+// grid view's, asked through the host table: without the grid view a text
+// has no size and an anchor no position.
 
 static u32 PropOr(const DrawingObject* obj, u32 id, u32 absent) {
     u32 v = 0;
@@ -215,9 +211,9 @@ void SetDefaultControlCaption(DrawingObject* obj, const char16_t* text) {
 void MeasureObjectText(const DrawingObject* obj, i32* width, i32* height) {
     *width = 0;
     *height = 0;
-    if (obj == nullptr || MeasureTahomaText == nullptr) return;
+    if (obj == nullptr) return;
     RECT r{};
-    MeasureTahomaText(&r, obj->text != nullptr ? obj->text : u"");
+    Host.MeasureTahomaText(&r, obj->text != nullptr ? obj->text : u"");
     *width = r.right - r.left;
     *height = r.bottom - r.top;
 }
@@ -228,18 +224,18 @@ i32 EvalObjectLinkRef(const DrawingObject* obj, i32 book, i32 sheet, i32 slot, S
 }
 
 double AnchorColumnToPoints(i32 book, i32 sheet, const DrawingObject* obj) {
-    if (obj == nullptr || ColumnToX == nullptr || ColumnWidthPixels100 == nullptr || ScreenDpiX <= 0) return 0;
+    if (obj == nullptr || ScreenDpiX <= 0) return 0;
     const GridPos& p = obj->anchor[0].column;
-    const i32 px = ColumnToX(book, sheet, p.index, 0) +
-                   MulDivRound(ColumnWidthPixels100(book, sheet, p.index), p.fraction, 1024);
+    const i32 px = Host.ColumnToX(book, sheet, p.index, 0) +
+                   MulDivRound(Host.ColumnWidthPixels100(book, sheet, p.index), p.fraction, 1024);
     return px * 72.0 / ScreenDpiX;
 }
 
 double AnchorRowToPoints(i32 book, i32 sheet, const DrawingObject* obj) {
-    if (obj == nullptr || RowToY == nullptr || RowHeightPixels100 == nullptr || ScreenDpiY <= 0) return 0;
+    if (obj == nullptr || ScreenDpiY <= 0) return 0;
     const GridPos& p = obj->anchor[0].row;
-    const i32 px =
-        RowToY(book, sheet, p.index, 0) + MulDivRound(RowHeightPixels100(book, sheet, p.index), p.fraction, 256);
+    const i32 px = Host.RowToY(book, sheet, p.index, 0) +
+                   MulDivRound(Host.RowHeightPixels100(book, sheet, p.index), p.fraction, 256);
     return px * 72.0 / ScreenDpiY;
 }
 

@@ -4,7 +4,7 @@
 // its text, its linked references and its position in points.
 #pragma once
 
-#include "drawing/drawingobject.h"
+#include "model/drawingobject.h"
 #include "foundation/area.h"
 
 // Palette indexes 64 and 65 stand for the automatic line and fill colours.

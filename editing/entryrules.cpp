@@ -11,6 +11,7 @@
 #include "foundation/memory.h"
 #include "foundation/shellservices.h"
 #include "editing/storecell.h"
+#include "grid/celldisplay.h"
 #include "model/celldisplay.h"
 #include "model/coercion.h"
 #include "model/columnruns.h"

@@ -9,9 +9,18 @@
 
 HWND MainWindow = nullptr;
 
-const char16_t* FontName = u"Tahoma";
+// A face name fits a LOGFONT's face field.
+static char16_t FontNameBuffer[32] = u"Tahoma";
+const char16_t* FontName = FontNameBuffer;
 i32 FontSize = 200;
-COLORREF FocusCellColour = RGB(0, 0, 0);
+COLORREF FocusCellColour = RGB(0, 176, 80);
+
+void SetFontName(const char16_t* face) {
+    if (face == nullptr || face[0] == 0) return;
+    i32 n = 0;
+    for (; n < 31 && face[n] != 0; ++n) FontNameBuffer[n] = face[n];
+    FontNameBuffer[n] = 0;
+}
 
 i32 TwoThirdsOf(i32 x) { return MulDivRound(x, 2, 3); }
 

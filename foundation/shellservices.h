@@ -13,11 +13,16 @@ extern HWND MainWindow;
 
 // The locale settings are in foundation/locale.h.
 
-// Settings: the default font face and its height in twips, the colour that
-// marks the focus cell.
+// Settings: the standard font face and its height in twips (new workbooks
+// and default row heights), the colour that marks the focus cell.  The
+// shell's settings read and write these ("FontName", "FontSize",
+// "FocusCellColor"); until then they hold their defaults.
 extern const char16_t* FontName;
 extern i32 FontSize;
 extern COLORREF FocusCellColour;
+// Sets FontName to a copy of the face, cut to 31 units; an empty or null
+// face leaves it as it is.
+void SetFontName(const char16_t* face);
 
 // The height of a superscript or subscript font from the normal height.
 i32 TwoThirdsOf(i32 x);

@@ -266,7 +266,7 @@ void FnEXPAND(CellValue* args, i32 argc, CellValue* result, const EvalContext* c
         if (cols < i64(m->columns)) return SetErrValue(result);
     }
     // The result may be no larger than a sheet.
-    if (rows > 1048576 || cols > 16384 || rows * cols > MaxArrayElements) return SetErrNum(result);
+    if (rows > SheetRows || cols > SheetColumns || rows * cols > MaxArrayElements) return SetErrNum(result);
     const CellValue* pad = nullptr;
     if (!ArgumentOmitted(args, argc, 3)) {
         DerefToValueOrArray(&args[3], ctx);

@@ -51,7 +51,7 @@ void FnADDRESS(CellValue* args, i32 argc, CellValue* result, const EvalContext* 
     i32 sheetGiven = !ArgumentOmitted(args, argc, 4);
     if (sheetGiven && !TextArgument(args, 4, result, ctx)) return;
     i32 row = TruncToI32(r), col = TruncToI32(c), mode = TruncToI32(absNum);
-    if (row < 1 || row > 1048576 || col < 1 || col > 16384) return SetErrValue(result);
+    if (row < 1 || row > SheetRows || col < 1 || col > SheetColumns) return SetErrValue(result);
     StrBuf t{};
     if (sheetGiven) {
         const char16_t* s = args[4].text;

@@ -160,7 +160,7 @@ void FnSUMIF(CellValue* args, i32 argc, CellValue* result, const EvalContext* ct
                 // top-left cell, whatever its own size.
                 if (hasSum) {
                     i32 sr = sum.area.firstRow + r, sc = sum.area.firstColumn + c;
-                    if (sr <= 1048575 && sc <= 16383) {
+                    if (sr <= MaxRow && sc <= MaxColumn) {
                         ReadCellValue(sum.book, sum.sheet, sr, sc, &s);
                         if (s.tag == ValNumber) total += s.number;
                         ClearValue(&s);

@@ -89,18 +89,17 @@ i32 CountLogicals(CellValue* args, i32 argc, CellValue* result, const EvalContex
     return 1;
 }
 
-constexpr i32 LastSheetRow = 1048575;
 
 // A false block IF: the row after the matching ELSE or END.IF, or the
 // ELSE.IF row itself, in the IF cell's column; the sheet's last row when no
 // such cell follows.
 void IfBlockJump(const EvalContext* ctx, CellValue* result) {
     SheetGrid* g = GridOfSheet(ctx->workbook, ctx->sheet);
-    i32 target = LastSheetRow;
+    i32 target = MaxRow;
     if (g) {
         const CellArray* cells = &g->cells;
         i32 depth = 0;
-        for (i32 r = ctx->row + 1; r <= LastSheetRow; ++r) {
+        for (i32 r = ctx->row + 1; r <= MaxRow; ++r) {
             i32 index = 0;
             i32 found = FindCellIndex(cells, r, ctx->column, &index);
             if (!found) {
@@ -136,7 +135,7 @@ void IfBlockJump(const EvalContext* ctx, CellValue* result) {
             }
         }
     }
-    if (target > LastSheetRow) target = LastSheetRow;
+    if (target > MaxRow) target = MaxRow;
     SheetSpan span{ctx->workbook, ctx->workbook, ctx->sheet, ctx->sheet};
     i32 token = 0;
     if (!GetExternSheetForSpan(&span, &token)) {

@@ -61,7 +61,7 @@ i32 ArraySize(double rows, double cols, CellValue* result, u32* r, u32* c) {
         SetErrValue(result);
         return 0;
     }
-    if (rows > 1048576 || cols > 16384 || rows * cols > double(MaxArrayElements)) {
+    if (rows > SheetRows || cols > SheetColumns || rows * cols > double(MaxArrayElements)) {
         SetErrNum(result);
         return 0;
     }

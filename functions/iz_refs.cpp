@@ -146,7 +146,7 @@ void FnOFFSET(CellValue* args, i32 argc, CellValue* result, const EvalContext* c
     i64 firstRow, lastRow, firstColumn, lastColumn;
     Span(i64(base.firstRow) + rows, height, &firstRow, &lastRow);
     Span(i64(base.firstColumn) + cols, width, &firstColumn, &lastColumn);
-    if (firstRow < 0 || firstColumn < 0 || lastRow > GridLastRow || lastColumn > GridLastColumn)
+    if (firstRow < 0 || firstColumn < 0 || lastRow > MaxRow || lastColumn > MaxColumn)
         return SetErrRef(result);
     Area moved{i32(firstRow), i32(lastRow), i32(firstColumn), i32(lastColumn)};
     if (ref->tag == ValArea) return SetAreaValue(result, &moved);

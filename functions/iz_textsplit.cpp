@@ -244,7 +244,7 @@ void FnTEXTSPLIT(CellValue* args, i32 argc, CellValue* result, const EvalContext
         }
         if (columns > widest) widest = columns;
     }
-    if (rows > 1048576 || widest > 16384) return SetErrValue(result);
+    if (rows > SheetRows || widest > SheetColumns) return SetErrValue(result);
     CellValue out{};
     SetEmptyArray(&out, u32(rows), u32(widest));
     for (i64 k = 0; k < i64(rows) * widest; k++) CellValueArrayAppend(&out.array->elements, NewCellValue());

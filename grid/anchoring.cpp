@@ -172,12 +172,6 @@ void SetCalloutAdjustFourPoints(i32 book, i32 sheet, DrawingObject* obj, const A
     SetCalloutAdjustPoints(obj, points, 4, c.b1, c.b2);
 }
 
-i32 GetTahomaFontIndex() {
-    Workbook* b = ActiveBook();
-    if (b == nullptr) return -1;
-    return FontArrayAddFace(&b->fonts, u"Tahoma", 0, 0, 0, 0, 0, 160, 32767);
-}
-
 void MeasureTahomaText(RECT* out, const char16_t* text) {
     *out = RECT{0, 0, 4, 4};
     const Workbook* b = ActiveBook();

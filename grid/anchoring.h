@@ -8,7 +8,8 @@
 // both gridlines of its cells.
 #pragma once
 
-#include "drawing/drawingobject.h"
+#include "model/drawinghelpers.h"
+#include "model/drawingobject.h"
 #include "platform/wintypes.h"
 
 void AnchorCornerToPoint(i32 book, i32 sheet, const AnchorCorner* corner, POINT* point);
@@ -32,9 +33,6 @@ void SetCalloutAdjustFourPoints(i32 book, i32 sheet, DrawingObject* obj, const A
                                 const AnchorCorner box[2]);
 
 i32 ColumnWidthEmu(i32 book, i32 sheet, i32 col);
-// The font "Tahoma" 8 pt with automatic colour in the current workbook,
-// added when missing; -1 without a workbook or memory.
-i32 GetTahomaFontIndex();
 // {0, 0, width + 4, height + 4} of a text wrapped at 16 digit widths (at
 // the active sheet's zoom) in that font.
 void MeasureTahomaText(RECT* out, const char16_t* text);

@@ -53,24 +53,24 @@ Edge Opposite(Edge e) { return e == kTop ? kBottom : e == kBottom ? kTop : e == 
 
 const CellFormat* StoredFormat(const Workbook* b, const SheetGrid* g, i32 row, i32 col) {
     i32 index = 0;
-    if (row < 0 || col < 0 || row > kLastRow || col > kLastColumn) return nullptr;
+    if (row < 0 || col < 0 || row > MaxRow || col > MaxColumn) return nullptr;
     if (!FindCellIndex(&g->cells, row, col, &index)) return nullptr;
     return CellFormatAt(b, g->cells.data[index]->format);
 }
 
 bool IsStored(const SheetGrid* g, i32 row, i32 col) {
     i32 index = 0;
-    return row >= 0 && col >= 0 && row <= kLastRow && col <= kLastColumn && FindCellIndex(&g->cells, row, col, &index);
+    return row >= 0 && col >= 0 && row <= MaxRow && col <= MaxColumn && FindCellIndex(&g->cells, row, col, &index);
 }
 
 const CellFormat* RowFormat(const Workbook* b, const SheetGrid* g, i32 row) {
-    if (row < 0 || row > kLastRow) return nullptr;
+    if (row < 0 || row > MaxRow) return nullptr;
     const RowProps* r = RowInfoArrayGet(&g->rows, row);
     return r != nullptr && r->customFormat ? CellFormatAt(b, r->format) : nullptr;
 }
 
 const CellFormat* ColumnFormat(const Workbook* b, const SheetGrid* g, i32 col) {
-    if (col < 0 || col > kLastColumn) return nullptr;
+    if (col < 0 || col > MaxColumn) return nullptr;
     const ColumnProps* p = ColumnRunArrayGetOrNull(&g->columnRuns, col);
     return p != nullptr ? CellFormatAt(b, u32(p->format)) : nullptr;
 }
@@ -90,7 +90,7 @@ bool RuleEdge(const CondFormatRule* r, Edge e, u32* style, u32* colour) {
 
 // The rule that holds for a position, its cell calculated first.
 const CondFormatRule* RuleAt(i32 book, i32 sheet, const SheetGrid* g, i32 row, i32 col) {
-    if (g->condFormats.count == 0 || row < 0 || col < 0 || row > kLastRow || col > kLastColumn) return nullptr;
+    if (g->condFormats.count == 0 || row < 0 || col < 0 || row > MaxRow || col > MaxColumn) return nullptr;
     i32 index = 0;
     Cell* c = FindCellIndex(&g->cells, row, col, &index) ? g->cells.data[index] : nullptr;
     if (c != nullptr && c->calcState == CalcNeeded) EnsureCellCalculated(book, sheet, c);
@@ -124,7 +124,7 @@ void ResolveEdge(i32 book, i32 sheet, const Workbook* b, const SheetGrid* g, i32
     const CellFormat* third = vertical ? ColumnFormat(b, g, col) : RowFormat(b, g, row);
     EdgeOf(first, e, style, colour);
     if (*style != 0) return;
-    if (second != nullptr && ((vertical && nr >= 0 && nr <= kLastRow) || (!vertical && nc >= 0 && nc <= kLastColumn))) {
+    if (second != nullptr && ((vertical && nr >= 0 && nr <= MaxRow) || (!vertical && nc >= 0 && nc <= MaxColumn))) {
         EdgeOf(second, o, style, colour);
         if (*style != 0) return;
     }
@@ -165,7 +165,7 @@ void ApplyRuleFill(const CondDiffFormat* d, CellDrawAttributes* out) {
 i32 IsInsideCentreAcrossSpan(i32 book, i32 sheet, i32 row, i32 col) {
     const Workbook* b = BookAt(book);
     const SheetGrid* g = SheetGridOf(SheetAt(book, sheet));
-    if (g == nullptr || col >= kLastColumn) return 0;
+    if (g == nullptr || col >= MaxColumn) return 0;
     i32 index = 0;
     if (FindCellIndex(&g->cells, row, col + 1, &index) && g->cells.data[index]->value.tag != ValEmpty) return 0;
     i32 start = -1;

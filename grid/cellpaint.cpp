@@ -6,6 +6,7 @@
 #include "grid/gdiprims.h"
 #include "model/condformat.h"
 #include "grid/geometry.h"
+#include "grid/celldisplay.h"
 #include "model/celldisplay.h"
 #include "platform/wcrt.h"
 
@@ -203,7 +204,7 @@ i32 PaintCell(HDC dc, const RECT* rect, const char16_t* text, const u8* runs, co
             box.right = box.left + ColumnWidthPixels(book, sheet, source->column);
         }
         if (f->horizontalAlign == 6) {
-            for (i32 c = source->column + 1; c <= kLastColumn; ++c) {
+            for (i32 c = source->column + 1; c <= MaxColumn; ++c) {
                 if (!CellEmptyAt(g, source->row, c) || InMergedArea(g, source->row, c)) break;
                 const CellFormat* nf = CellFormatAt(b, EffectiveCellFormat(g, source->row, c));
                 if (nf == nullptr || nf->horizontalAlign != 6) break;
@@ -268,7 +269,7 @@ i32 PaintCell(HDC dc, const RECT* rect, const char16_t* text, const u8* runs, co
         }
         if (x - xoff < rect->right && x + w > rect->left) {
             if (paint && merged == nullptr && (g->options & GridShowGridlines) != 0 &&
-                (g->options & GridShowFormulas) == 0 && col < kLastColumn && align != 4 && align != 5 &&
+                (g->options & GridShowFormulas) == 0 && col < MaxColumn && align != 4 && align != 5 &&
                 align != 7 && x + w >= rect->right && f->fillPattern == 0 && !InMergedArea(g, row, col + 1) &&
                 (source->column > col || CellEmptyAt(g, row, col + 1))) {
                 COLORREF white = shading ? SelectionShade(RGB(255, 255, 255)) : RGB(255, 255, 255);

@@ -202,11 +202,11 @@ void ScrollPos(i32 book, i32 sheet, GridPos* pos, i32 delta, i32 (*width)(i32, i
 }  // namespace
 
 void ScrollColumnPos(i32 book, i32 sheet, GridPos* pos, i32 delta) {
-    ScrollPos(book, sheet, pos, delta, ColumnWidthPixels, 1024, kLastColumn);
+    ScrollPos(book, sheet, pos, delta, ColumnWidthPixels, 1024, MaxColumn);
 }
 
 void ScrollRowPos(i32 book, i32 sheet, GridPos* pos, i32 delta) {
-    ScrollPos(book, sheet, pos, delta, RowHeightPixels, 256, kLastRow);
+    ScrollPos(book, sheet, pos, delta, RowHeightPixels, 256, MaxRow);
 }
 
 void CalcScrollBarParts(const RECT* rect, i32 parts[6], i32 min, i32 max, i32 page, i32 pos, i32 vertical) {

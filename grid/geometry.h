@@ -8,15 +8,13 @@
 // stored sizes.
 #pragma once
 
-#include "drawing/anchor.h"
+#include "model/anchor.h"
 #include "foundation/muldiv.h"
 #include "foundation/records.h"
 #include "model/workbook.h"
 #include "platform/wintypes.h"
 
 constexpr i32 kColumnPadding = 5;
-constexpr i32 kLastColumn = 16383;
-constexpr i32 kLastRow = 1048575;
 
 // The digit width of the current workbook's font 0 at zoom 100, at least 1.
 i32 MeasureDigitWidth();

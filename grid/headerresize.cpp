@@ -3,11 +3,11 @@
 
 #include "foundation/area.h"
 #include "formula/recalc.h"
+#include "grid/anchoring.h"
 #include "grid/gdiprims.h"
 #include "grid/geometry.h"
 #include "grid/sheetview.h"
 #include "model/celldisplay.h"
-#include "model/selection.h"
 #include "model/sheet.h"
 #include "model/undo.h"
 #include "model/units.h"
@@ -15,9 +15,6 @@
 #include "model/workbookopen.h"
 #include "foundation/shellservices.h"
 #include "platform/window.h"
-
-// Drawing objects follow the new sizes once the sheet holds them.
-void RelayoutObjects() __attribute__((weak));
 
 ColumnResizeState ColumnResize = {};
 RowResizeState RowResize = {};
@@ -46,7 +43,9 @@ void InvalidateLine(const RECT* r) {
 void Finish() {
     if (Workbook* b = ActiveBook()) b->dirty = 1;
     RefreshMainWindow();
-    if (RelayoutObjects != nullptr) RelayoutObjects();
+    // The sheet's drawing objects follow the new column width or row
+    // height: those anchored to cells move (and size) with them.
+    RelayoutObjects(CurrentBook, ActiveSheetIndexOf());
 }
 
 }  // namespace

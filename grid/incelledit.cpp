@@ -4,6 +4,7 @@
 #include "grid/selection.h"
 #include "grid/sheetview.h"
 #include "model/appoptions.h"
+#include "grid/celldisplay.h"
 #include "model/celldisplay.h"
 #include "model/sheetgrid.h"
 #include "model/workbook.h"

@@ -248,7 +248,7 @@ void UpdateScrollRanges() {
         if (page < 1) page = 1;
         const i32 used = LastUsedRow(g);
         i32 max = (used > g->visibleArea.lastRow ? used : g->visibleArea.lastRow) + page;
-        if (max > kLastRow) max = kLastRow;
+        if (max > MaxRow) max = MaxRow;
         SendScrollInfo(VScrollControl, p.splitRow, max, page, p.topRow);
     }
     if (HScrollRangeDirty) {
@@ -257,7 +257,7 @@ void UpdateScrollRanges() {
         if (page < 1) page = 1;
         const i32 used = LastFilledColumn(g);
         i32 max = (used > g->visibleArea.lastColumn ? used : g->visibleArea.lastColumn) + page;
-        if (max > kLastColumn) max = kLastColumn;
+        if (max > MaxColumn) max = MaxColumn;
         SendScrollInfo(HScrollControl, p.splitColumn, max, page, p.leftColumn);
     }
 }
@@ -294,7 +294,7 @@ void ScrollPageDown() {
     if (g == nullptr) return;
     const i32 top = PaneTopRow(g), last = g->visibleArea.lastRow;
     i32 next = last == top ? last + 1 : last;
-    if (next > kLastRow) next = kLastRow;
+    if (next > MaxRow) next = MaxRow;
     SetActiveSheetTopRow(next);
 }
 
@@ -313,7 +313,7 @@ void ScrollPageRight() {
     if (g == nullptr) return;
     const i32 left = PaneLeftColumn(g), last = g->visibleArea.lastColumn;
     i32 next = last == left ? last + 1 : last;
-    if (next > kLastColumn) next = kLastColumn;
+    if (next > MaxColumn) next = MaxColumn;
     SetActiveSheetLeftColumn(next);
 }
 

@@ -12,6 +12,7 @@
 #include "grid/cellpaint.h"
 #include "grid/condformat.h"
 #include "grid/geometry.h"
+#include "grid/celldisplay.h"
 #include "model/celldisplay.h"
 #include "model/cell.h"
 #include "model/sheet.h"
@@ -173,7 +174,7 @@ void PrintSheetPage(HDC dc, CellPos start, i32 lastRow, i32 lastCol, CellPos* ne
     const ZoomForPrinting zoom(s, PrintZoom(units));
     const i32 U = units->screenY > 0 ? MulDivRound(1, units->printerY, units->screenY) : 1;
     const i32 V = units->screenX > 0 ? MulDivRound(1, units->printerX, units->screenX) : 1;
-    const i32 lastConsidered = wholeWidth ? kLastColumn : lastCol;
+    const i32 lastConsidered = wholeWidth ? MaxColumn : lastCol;
     const i32 screenGridlines = GetShowGridlines(g);
     const i32 paperGridlines = s->pageSetup.printGridlines != 0;
     const i32 formulas = GetShowFormulas(g);

@@ -3,11 +3,14 @@
 
 #include "foundation/shellservices.h"
 #include "grid/geometry.h"
+#include "grid/objectview.h"
 #include "grid/panes.h"
 #include "grid/sheetview.h"
 #include "model/appoptions.h"
 #include "model/drawinghelpers.h"
+#include "model/eventsink.h"
 #include "model/host.h"
+#include "model/selection.h"
 #include "model/workbook.h"
 #include "model/workbookopen.h"
 #include "platform/window.h"
@@ -25,22 +28,6 @@ i32 ActiveSheetIndex() {
 }
 
 }  // namespace
-
-void ExpandSelectionToMergedCells(const SheetGrid* g, Area* a) {
-    if (g == nullptr) return;
-    for (bool grown = true; grown;) {
-        grown = false;
-        for (i32 i = 0; i < g->mergedAreas.count; ++i) {
-            const Area* m = g->mergedAreas.data[i];
-            Area meet;
-            if (!IntersectAreas(a, m, &meet)) continue;
-            if (m->firstRow < a->firstRow) a->firstRow = m->firstRow, grown = true;
-            if (m->lastRow > a->lastRow) a->lastRow = m->lastRow, grown = true;
-            if (m->firstColumn < a->firstColumn) a->firstColumn = m->firstColumn, grown = true;
-            if (m->lastColumn > a->lastColumn) a->lastColumn = m->lastColumn, grown = true;
-        }
-    }
-}
 
 RECT AreaClientRect(const Area* area) { return PaneAreaClientRect(area); }
 
@@ -84,7 +71,7 @@ void SetSheetTopRow(i32 book, i32 sheet, i32 row) {
     if (g == nullptr) return;
     PaneLayout p;
     GetPaneLayout(g, &p);
-    row = row < p.splitRow ? p.splitRow : row > kLastRow ? kLastRow : row;
+    row = row < p.splitRow ? p.splitRow : row > MaxRow ? MaxRow : row;
     // With frozen panes the first origin stays the frozen pane's corner.
     if (!GetFrozenPanes(g)) g->paneOrigins[0].row = row;
     g->visibleArea.firstRow = row;
@@ -96,7 +83,7 @@ void SetSheetLeftColumn(i32 book, i32 sheet, i32 col) {
     if (g == nullptr) return;
     PaneLayout p;
     GetPaneLayout(g, &p);
-    col = col < p.splitColumn ? p.splitColumn : col > kLastColumn ? kLastColumn : col;
+    col = col < p.splitColumn ? p.splitColumn : col > MaxColumn ? MaxColumn : col;
     if (!GetFrozenPanes(g)) g->paneOrigins[0].column = col;
     g->visibleArea.firstColumn = col;
     if (IsActiveSheet(book, sheet)) RefreshMainWindow();
@@ -158,7 +145,7 @@ void SetSheetSelection(i32 book, i32 sheet, const Area* area, i32 setActive, i32
     if (g == nullptr || area == nullptr) return;
     const Area old = g->selection;
     g->selection = *area;
-    ExpandSelectionToMergedCells(g, &g->selection);
+    ExpandSelectionToMergedCells(g);
     const bool active = IsActiveSheet(book, sheet);
     // The frames of both selections and the cells between them repaint.
     if (active) InvalidateArea(&old, 1);
@@ -190,7 +177,7 @@ void SelectCell(i32 row, i32 col, i32 scroll) {
 }
 
 void SelectWholeSheet() {
-    const Area a{0, kLastRow, 0, kLastColumn};
+    const Area a{0, MaxRow, 0, MaxColumn};
     SetSelection(&a, 0, 0, 0, 0);
 }
 
@@ -210,4 +197,185 @@ void ActivateSheet(i32 book, i32 sheet) {
     RefreshMainWindow();
     Host.UpdateFormulaBar();
     ScrollSheetTabsToActive();
+}
+
+// ---------------------------------------------------------------------------
+// The stylus drag of the selection.
+
+// The timer that keeps a drag scrolling while the stylus stays outside the
+// cells; its ticks replay the last point.
+constexpr UINT_PTR kDragScrollTimer = 1;
+
+DragSelectionState DragSelection = {};
+
+// Walks the frozen pane's rows (columns) and then the scrolling ones from
+// the first visible until the edge passes the coordinate.
+static i32 IndexAtCoordinate(i32 coordinate, i32 rows) {
+    const Workbook* b = ActiveBook();
+    const SheetGrid* g = ActiveGrid();
+    if (b == nullptr || g == nullptr) return 0;
+    i32 (*size)(i32, i32, i32) = rows ? RowHeightPixels : ColumnWidthPixels;
+    const i32 limit = rows ? MaxRow : MaxColumn;
+    i32 edge = rows ? Layout.cellsTop : Layout.cellsLeft;
+    if (GetFrozenPanes(g)) {
+        const i32 first = rows ? g->paneOrigins[0].row : g->paneOrigins[0].column;
+        const i32 scrolling = rows ? g->paneOrigins[1].row : g->paneOrigins[1].column;
+        for (i32 i = first; i < scrolling; ++i) {
+            edge += size(CurrentBook, b->activeSheet, i);
+            if (coordinate < edge) return i;
+        }
+    }
+    const i32 start = rows ? g->visibleArea.firstRow : g->visibleArea.firstColumn;
+    for (i32 i = start; i <= limit; ++i) {
+        edge += size(CurrentBook, b->activeSheet, i);
+        if (coordinate < edge) return i;
+    }
+    return limit + 1;
+}
+
+i32 RowAtY(i32 y) { return IndexAtCoordinate(y, 1); }
+i32 ColumnAtX(i32 x) { return IndexAtCoordinate(x, 0); }
+
+void BeginDragSelection(i32 mode) {
+    DragSelection.dragging = 1;
+    DragSelection.mode = mode;
+    const SheetGrid* g = ActiveGrid();
+    DragSelection.startSelection = g != nullptr ? g->selection : Area{};
+    if (MainWindow != nullptr) SetCapture(MainWindow);
+}
+
+namespace {
+
+// One axis of the drag: rows (y, top row) or columns (x, left column).
+struct DragAxis {
+    i32 rows;
+    i32 coordinate;
+    i32 cellsStart, cellsEnd;
+    i32 frozenFirst;  // the frozen pane's first index (the scroll position without one)
+    i32 split;        // the first scrolling index, 0 when nothing is frozen
+    i32 visibleFirst, visibleLast;
+    i32 limit;
+};
+
+DragAxis AxisOf(const SheetGrid* g, i32 rows, i32 coordinate) {
+    DragAxis a{};
+    a.rows = rows;
+    a.coordinate = coordinate;
+    a.cellsStart = rows ? Layout.cellsTop : Layout.cellsLeft;
+    a.cellsEnd = rows ? Layout.cellsBottom : Layout.cellsRight;
+    const i32 origin = rows ? g->paneOrigins[0].row : g->paneOrigins[0].column;
+    const i32 second = rows ? g->paneOrigins[1].row : g->paneOrigins[1].column;
+    a.visibleFirst = rows ? g->visibleArea.firstRow : g->visibleArea.firstColumn;
+    a.visibleLast = rows ? g->visibleArea.lastRow : g->visibleArea.lastColumn;
+    const i32 frozen = GetFrozenPanes(g) && second > origin;
+    a.frozenFirst = frozen ? origin : a.visibleFirst;
+    a.split = frozen ? second : 0;
+    a.limit = rows ? MaxRow : MaxColumn;
+    return a;
+}
+
+i32 PrevShown(const SheetGrid* g, const DragAxis& a, i32 index, i32* out) {
+    return a.rows ? PrevShownRow(g, index, out) : PrevShownColumn(g, index, out);
+}
+i32 NextShown(const SheetGrid* g, const DragAxis& a, i32 index, i32* out) {
+    return a.rows ? NextShownRow(g, index, out) : NextShownColumn(g, index, out);
+}
+void ScrollTo(const DragAxis& a, i32 index) {
+    if (a.rows)
+        SetActiveSheetTopRow(index);
+    else
+        SetActiveSheetLeftColumn(index);
+}
+i32 IndexAt(const DragAxis& a) {
+    const i32 i = a.rows ? RowAtY(a.coordinate) : ColumnAtX(a.coordinate);
+    return i > a.limit ? a.limit : i;
+}
+
+// The index the drag reaches on one axis, scrolling the sheet on the way;
+// reach is how far the selection already goes.  Sets *scrolled.
+i32 DragTarget(const SheetGrid* g, DragAxis a, i32 reach, i32* scrolled) {
+    i32 before = 0;
+    if (a.coordinate < a.cellsStart) {
+        if (!PrevShown(g, a, a.visibleFirst, &before)) return a.frozenFirst;
+        if (before < a.split) return a.frozenFirst;
+        if (reach >= a.split) {
+            ScrollTo(a, before);
+            *scrolled = 1;
+            return before;
+        }
+        ScrollTo(a, a.split);
+        return a.frozenFirst;
+    }
+    if (a.coordinate >= a.cellsEnd) {
+        if (reach < a.split) {
+            ScrollTo(a, a.split);
+            a.visibleFirst = a.split;
+        }
+        i32 next = 0, top = 0;
+        if (NextShown(g, a, a.visibleLast, &next) && NextShown(g, a, a.visibleFirst, &top)) {
+            ScrollTo(a, top);
+            *scrolled = 1;
+            return next;
+        }
+        return a.visibleLast;
+    }
+    i32 target = IndexAt(a);
+    if (a.split > 0) {
+        if (target < a.split && reach >= a.split && PrevShown(g, a, a.visibleFirst, &before) && before >= a.split) {
+            ScrollTo(a, before);
+            *scrolled = 1;
+            return before;
+        }
+        if (reach < a.split && target >= a.split && a.visibleFirst != a.split) {
+            ScrollTo(a, a.split);
+            target = IndexAt(a);
+        }
+    }
+    return target;
+}
+
+}  // namespace
+
+i32 ExtendSelectionByDrag(const SheetGrid* grid, i32 x, i32 y, i32 mode, const CellPos* anchor, Area* selection) {
+    if (grid == nullptr) return 0;
+    i32 scrolled = 0;
+    if (mode != 2) {
+        const i32 target = DragTarget(grid, AxisOf(grid, 1, y), selection->lastRow, &scrolled);
+        selection->firstRow = anchor->row < target ? anchor->row : target;
+        selection->lastRow = anchor->row < target ? target : anchor->row;
+    }
+    if (mode != 1) {
+        const i32 target = DragTarget(grid, AxisOf(grid, 0, x), selection->lastColumn, &scrolled);
+        selection->firstColumn = anchor->column < target ? anchor->column : target;
+        selection->lastColumn = anchor->column < target ? target : anchor->column;
+    }
+    DragSelection.lastPoint = static_cast<u32>(x & 0xFFFF) | (static_cast<u32>(y & 0xFFFF) << 16);
+    if (MainWindow != nullptr) {
+        KillTimer(MainWindow, kDragScrollTimer);
+        DragSelection.timer = 0;
+        if (scrolled) DragSelection.timer = SetTimer(MainWindow, kDragScrollTimer, 250, nullptr);
+    }
+    return scrolled;
+}
+
+void DragSelectionMove(i32 x, i32 y) {
+    SheetGrid* g = ActiveGrid();
+    if (!DragSelection.dragging || g == nullptr) return;
+    Area next = g->selection;
+    const CellPos anchor = g->activeCell;
+    ExtendSelectionByDrag(g, x, y, DragSelection.mode, &anchor, &next);
+    if (AreasEqual(&next, &g->selection)) return;
+    SetSelection(&next, 0, 0, 0, 0);
+}
+
+void EndDragSelection() {
+    if (MainWindow != nullptr) {
+        ReleaseCapture();
+        KillTimer(MainWindow, kDragScrollTimer);
+    }
+    DragSelection.timer = 0;
+    DragSelection.dragging = 0;
+    const SheetGrid* g = ActiveGrid();
+    if (g != nullptr && !AreasEqual(&g->selection, &DragSelection.startSelection))
+        MacroEvents.FireSheetSelectionChange();
 }

@@ -1,5 +1,6 @@
 // The active sheet, its selection and active cell, scrolling the active
-// cell into view and invalidating what a change makes stale.
+// cell into view, invalidating what a change makes stale, and the stylus
+// drag of the selection.
 #pragma once
 
 #include "foundation/area.h"
@@ -26,5 +27,27 @@ void InvalidateCell(i32 row, i32 col);
 void InvalidateSelection();
 void InvalidateRowHeader(i32 row);
 void InvalidateColumnHeader(i32 col);
-// The selection grown until no merged area crosses its border.
-void ExpandSelectionToMergedCells(const SheetGrid* grid, Area* area);
+
+// The row (column) under a window coordinate of the active sheet, through
+// the frozen pane and the scrolling one; may be one past the last.
+i32 RowAtY(i32 y);
+i32 ColumnAtX(i32 x);
+
+// Drag modes: 0 both directions, 1 rows only, 2 columns only.
+struct DragSelectionState {
+    u32 dragging;
+    i32 mode;
+    Area startSelection;
+    UINT_PTR timer;
+    u32 lastPoint;  // x | y << 16
+};
+extern DragSelectionState DragSelection;
+
+void BeginDragSelection(i32 mode);
+// Extends the active sheet's selection to the cell at the window point.
+void DragSelectionMove(i32 x, i32 y);
+void EndDragSelection();
+// Extends selection from the anchor to the window point by mode, scrolling
+// the active sheet when the point lies beyond the cells; while it scrolls a
+// 250 ms timer on the main window replays the point.  1 when it scrolled.
+i32 ExtendSelectionByDrag(const SheetGrid* grid, i32 x, i32 y, i32 mode, const CellPos* anchor, Area* selection);

@@ -12,6 +12,7 @@
 #include "grid/panes.h"
 #include "grid/sheettabs.h"
 #include "model/appoptions.h"
+#include "grid/celldisplay.h"
 #include "model/celldisplay.h"
 #include "model/drawinghelpers.h"
 #include "model/qualifiedref.h"
@@ -159,14 +160,14 @@ void LayoutSheetView(const RECT* client, i32 viewTop) {
     // The row numbers' column fits the last visible row's number.
     const i32 sheet = ActiveSheetIndex();
     i32 row = TopRow(g), y = l.cellsTop + FrozenRowsHeight(g);
-    while (row <= kLastRow && y < l.cellsBottom) y += RowHeightPixels(CurrentBook, sheet, row++);
+    while (row <= MaxRow && y < l.cellsBottom) y += RowHeightPixels(CurrentBook, sheet, row++);
     i32 digits = 1;
     for (i32 n = row; n >= 10; n /= 10) ++digits;
     l.cellsLeft = l.left + 3 + zero.cx * (digits > 3 ? digits : 3);
     g->visibleArea.firstRow = TopRow(g);
     g->visibleArea.lastRow = row - 1;
     i32 col = LeftColumn(g), x = l.cellsLeft + FrozenColumnsWidth(g);
-    while (col <= kLastColumn && x < l.cellsRight) x += ColumnWidthPixels(CurrentBook, sheet, col++);
+    while (col <= MaxColumn && x < l.cellsRight) x += ColumnWidthPixels(CurrentBook, sheet, col++);
     g->visibleArea.firstColumn = LeftColumn(g);
     g->visibleArea.lastColumn = col - 1;
     if (old != nullptr) SelectObject(dc, old);
@@ -179,7 +180,7 @@ i32 PaintColumnHeaderRun(HDC dc, i32 x, i32 first, i32 last, i32 clipLeft, i32 c
     const i32 sheet = ActiveSheetIndex();
     HFONT normal = MakeHeaderFont(400), bold = MakeHeaderFont(700);
     HGDIOBJ old = SelectObject(dc, normal);
-    if (last > kLastColumn) last = kLastColumn;
+    if (last > MaxColumn) last = MaxColumn;
     for (i32 col = first; col <= last; ++col) {
         const i32 w = ColumnWidthPixels(CurrentBook, sheet, col);
         if (w <= 0) continue;
@@ -208,7 +209,7 @@ void PaintColumnHeaders(HDC dc, i32 clipLeft, i32 clipRight) {
     GetPaneLayout(g, &p);
     i32 x = Layout.cellsLeft;
     if (p.splitColumn > 0) x = PaintColumnHeaderRun(dc, x, p.frozenLeft, p.splitColumn - 1, clipLeft, clipRight);
-    x = PaintColumnHeaderRun(dc, x, LeftColumn(g), kLastColumn, clipLeft, clipRight);
+    x = PaintColumnHeaderRun(dc, x, LeftColumn(g), MaxColumn, clipLeft, clipRight);
     if (x < clipRight && x < Layout.cellsRight) FillLightGrey(dc, x, Layout.headerTop, Layout.cellsRight, Layout.cellsTop);
 }
 
@@ -217,7 +218,7 @@ i32 PaintRowRun(HDC dc, i32 y, i32 first, i32 last, i32 clipTop, i32 clipBottom,
     const i32 sheet = ActiveSheetIndex();
     HFONT normal = MakeHeaderFont(400), bold = MakeHeaderFont(700);
     HGDIOBJ old = SelectObject(dc, normal);
-    if (last > kLastRow) last = kLastRow;
+    if (last > MaxRow) last = MaxRow;
     // The rows of a filtered range below its header show their numbers in blue.
     Area filter{};
     const bool filtered = IsSheetFiltered(CurrentBook, sheet) && GetFilterDatabaseArea(CurrentBook, sheet, &filter);
@@ -242,7 +243,7 @@ i32 PaintRowRun(HDC dc, i32 y, i32 first, i32 last, i32 clipTop, i32 clipBottom,
             GetPaneLayout(g, &p);
             i32 x = Layout.cellsLeft;
             if (p.splitColumn > 0) x = PaintRowCells(dc, x, y, y + h, p.frozenLeft, p.splitColumn - 1, row, clipRight);
-            x = PaintRowCells(dc, x, y, y + h, LeftColumn(g), kLastColumn, row, clipRight);
+            x = PaintRowCells(dc, x, y, y + h, LeftColumn(g), MaxColumn, row, clipRight);
             if (x < clipRight && x < Layout.cellsRight) FillLightGrey(dc, x, y, Layout.cellsRight, y + h);
         }
         y += h;
@@ -259,7 +260,7 @@ void PaintPaneRows(HDC dc, i32 clipTop, i32 clipBottom, i32 clipRight) {
     GetPaneLayout(g, &p);
     i32 y = Layout.cellsTop;
     if (p.splitRow > 0) y = PaintRowRun(dc, y, p.frozenTop, p.splitRow - 1, clipTop, clipBottom, clipRight);
-    y = PaintRowRun(dc, y, TopRow(g), kLastRow, clipTop, clipBottom, clipRight);
+    y = PaintRowRun(dc, y, TopRow(g), MaxRow, clipTop, clipBottom, clipRight);
     if (y < clipBottom && y < Layout.cellsBottom) FillLightGrey(dc, Layout.left, y, Layout.cellsRight, Layout.cellsBottom);
 }
 
@@ -273,7 +274,7 @@ i32 PaintRowCells(HDC dc, i32 x, i32 top, i32 bottom, i32 first, i32 last, i32 r
     i32 rowStart = 0, rowEnd = 0;
     FindCellIndex(&g->cells, row, 0, &rowStart);
     FindCellIndex(&g->cells, row + 1, 0, &rowEnd);
-    if (last > kLastColumn) last = kLastColumn;
+    if (last > MaxColumn) last = MaxColumn;
     for (i32 col = first; col <= last; ++col) {
         if (x >= clipRight) break;
         const i32 w = ColumnWidthPixels(CurrentBook, sheet, col);

@@ -1,20 +1,14 @@
-// Application options, interface state and the selection-drag capture.
+// Application options and interface state.
 #include "model/appoptions.h"
 
 #include "foundation/memory.h"
 #include "foundation/shellservices.h"
-#include "model/selection.h"
 #include "model/workbook.h"
 #include "platform/msgbox.h"
 #include "platform/window.h"
 
-// The grid view's point-mode insertion and the cell under a window point,
-// used when the grid is linked.
-void InsertPointModeReference() __attribute__((weak));
-
 UiState AppUiState = {};
 OptionsWorkRecord OptionsWork = {};
-SelectionDragState SelectionDrag = {};
 
 static u32 SetFlag(u32 bit, i32 on) {
     const u32 old = AppUiState.appOptionFlags;
@@ -66,38 +60,6 @@ void ClearOptionsWorkRecord() {
     FreeBlock(&OptionsWork.text2);
     FreeBlock(&OptionsWork.text3);
     OptionsWork = OptionsWorkRecord{};
-}
-
-void BeginSelectionDrag(i32 a, i32 b, i32 c) {
-    SelectionDrag.active = 1;
-    SelectionDrag.values[0] = a;
-    SelectionDrag.values[1] = b;
-    SelectionDrag.values[2] = c;
-    if (MainWindow != nullptr) SetCapture(MainWindow);
-}
-
-// The drag's first two values are the anchor row and column; the selection
-// spans the anchor and the cell under the point.
-void ExtendSelectionDrag(i32 x, i32 y) {
-    SheetGrid* g = ActiveGrid();
-    if (!SelectionDrag.active || g == nullptr) return;
-    i32 row = RowAtY(y), col = ColumnAtX(x);
-    if (row > 1048575) row = 1048575;
-    if (col > 16383) col = 16383;
-    const i32 ar = SelectionDrag.values[0], ac = SelectionDrag.values[1];
-    Area next = {ar < row ? ar : row, ar < row ? row : ar, ac < col ? ac : col, ac < col ? col : ac};
-    const Area old = g->selection;
-    if (next.firstRow == old.firstRow && next.lastRow == old.lastRow && next.firstColumn == old.firstColumn &&
-        next.lastColumn == old.lastColumn)
-        return;
-    g->selection = next;
-    if (InsertPointModeReference != nullptr) InsertPointModeReference();
-    if (MainWindow != nullptr) InvalidateRect(MainWindow, nullptr, FALSE);
-}
-
-void EndSelectionDrag() {
-    if (MainWindow != nullptr) ReleaseCapture();
-    SelectionDrag.active = 0;
 }
 
 i32 ShowAppMessage(const char16_t* text, u32 flags) {

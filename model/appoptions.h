@@ -1,6 +1,5 @@
 // The program's user options and interface modes, kept in one global block
-// that the settings code fills at start-up and saves at exit, and the mouse
-// capture of a selection drag.
+// that the settings code fills at start-up and saves at exit.
 #pragma once
 
 #include "foundation/arrays.h"
@@ -81,15 +80,6 @@ struct OptionsWorkRecord {
 };
 extern OptionsWorkRecord OptionsWork;
 void ClearOptionsWorkRecord();
-
-struct SelectionDragState {
-    u32 active;
-    i32 values[3];
-};
-extern SelectionDragState SelectionDrag;
-void BeginSelectionDrag(i32 a, i32 b, i32 c);
-void ExtendSelectionDrag(i32 x, i32 y);
-void EndSelectionDrag();
 
 // A message box owned by the main window with the application caption.
 i32 ShowAppMessage(const char16_t* text, u32 flags);

@@ -1,12 +1,14 @@
 // Drawing-object numbers, comment boxes, cell buttons, deletion, filter
-// queries and rectangle tests.
+// queries and rectangle tests.  What of them is shown on the screen is the
+// grid view's (grid/objectview.cpp).
 #include "model/drawinghelpers.h"
 
-#include "drawing/shapeaccessors.h"
+#include "foundation/font.h"
 #include "foundation/memory.h"
 #include "foundation/shellservices.h"
 #include "model/condformat.h"
 #include "model/definedname.h"
+#include "model/host.h"
 #include "model/sheetlists.h"
 #include "model/undo.h"
 #include "model/validation.h"
@@ -14,13 +16,14 @@
 #include "model/workbookopen.h"
 #include "platform/window.h"
 
-// The grid view lays objects out and maps sheet rectangles into its panes;
-// without it objects keep their rectangles and the whole cell area repaints.
-void LayoutObjectRect(i32 book, i32 sheet, DrawingObject* obj) __attribute__((weak));
-void AnchorBesideCell(i32 book, i32 sheet, DrawingObject* obj, i32 width, i32 height) __attribute__((weak));
-void AnchorToRect(i32 book, i32 sheet, const AnchorCorner anchor[2], RECT* rect) __attribute__((weak));
-i32 GetTahomaFontIndex() __attribute__((weak));
-i32 ForEachPaneRect(HDC dc, i32 mode, i32 object, RECT* sheetRect, const POINT* extra) __attribute__((weak));
+// The grid view lays objects out in pixels (through the host table);
+// without it objects keep their rectangles.
+
+i32 GetTahomaFontIndex() {
+    Workbook* b = ActiveBook();
+    if (b == nullptr) return -1;
+    return FontArrayAddFace(&b->fonts, u"Tahoma", 0, 0, 0, 0, 0, 160, 32767);
+}
 
 void EnsureSheetDrawingId(i32 book, SheetGrid* grid) {
     if (grid == nullptr || grid->drawingId != 0) return;
@@ -113,7 +116,7 @@ i32 IntersectRectangles(RECT* out, const RECT* a, const RECT* b) {
 
 // The next object number of the sheet.  A copied grid does not carry the
 // counter, so the largest id present is never given out again.
-static i32 NextObjectNumber(SheetGrid* g) {
+i32 NextObjectNumber(SheetGrid* g) {
     u32 last = g->lastObjectNumber;
     for (i32 i = 0; i < g->drawingObjects.count; ++i) {
         const i32 id = g->drawingObjects.data[i]->objectId;
@@ -139,7 +142,7 @@ i32 AddDrawingObject(i32 book, i32 sheet, DrawingObject* obj, i32 layout) {
         FreeDrawingObject(&obj);
         return -1;
     }
-    if (layout && LayoutObjectRect != nullptr) LayoutObjectRect(book, sheet, obj);
+    if (layout) Host.LayoutObjectRect(book, sheet, obj);
     return g->drawingObjects.count - 1;
 }
 
@@ -150,9 +153,9 @@ i32 CreateCommentShape(i32 book, i32 sheet, DrawingObject* obj) {
     obj->placement = PlaceFixed;
     obj->shapeId = 0;
     obj->objectId = 0;
-    i32 width = 0, height = 0;
-    MeasureObjectText(obj, &width, &height);
-    if (AnchorBesideCell != nullptr) AnchorBesideCell(book, sheet, obj, width, height);
+    RECT size{};
+    Host.MeasureTahomaText(&size, obj->text != nullptr ? obj->text : u"");
+    Host.AnchorBesideCell(book, sheet, obj, size.right - size.left, size.bottom - size.top);
     SetShapeProp(obj, PropTextId, 0x01DA78CC);
     SetShapeProp(obj, PropTextBooleans, 0x00080008);
     SetShapeProp(obj, PropConnectionKind, 0);
@@ -194,8 +197,7 @@ i32 AddCommentToCell(i32 book, i32 sheet, i32 row, i32 col, const char16_t* text
                 break;
             }
         }
-        RECT r{};
-        if (AreaToScreenRect(book, sheet, &cell, &r)) InvalidateSheetRect(&r);
+        Host.InvalidateSheetArea(book, sheet, &cell);
     }
     b->dirty = 1;
     return index;
@@ -227,46 +229,8 @@ i32 DrawingObjectTypeAt(const SheetGrid* grid, i32 index) {
     return grid->drawingObjects.data[index]->objectType;
 }
 
-void InvalidateSheetRect(const RECT* rect) {
-    if (ForEachPaneRect != nullptr) {
-        RECT r = *rect;
-        ForEachPaneRect(nullptr, 1, -1, &r, nullptr);
-        return;
-    }
-    InvalidateGridRect();
-}
-
-void InvalidateDrawingObject(i32 index) {
-    const SheetGrid* g = ActiveGrid();
-    if (g == nullptr || index < 0 || index >= g->drawingObjects.count) return;
-    const DrawingObject* o = g->drawingObjects.data[index];
-    // Room for the selection handles, a line's arrowheads and a wide pen.
-    i32 grow = index == g->selectedObject ? 4 : 0;
-    if (IsLineOrConnector(o) && grow < 5) grow = 5;
-    i32 pen = GetShapeLineWidth(o) / 9525;
-    if (pen < 5) pen = 5;
-    if (pen > grow) grow = pen;
-    RECT r = o->rect;
-    r.left -= grow;
-    r.top -= grow;
-    r.right += grow;
-    r.bottom += grow;
-    if (ForEachPaneRect != nullptr) {
-        ForEachPaneRect(nullptr, 1, index, &r, nullptr);
-        return;
-    }
-    InvalidateGridRect();
-}
-
-void UpdateAllDrawingObjects(i32 book) {
-    const Workbook* b = BookAt(book);
-    SheetGrid* g = b != nullptr ? SheetGridOf(SheetAt(book, b->activeSheet)) : nullptr;
-    if (g == nullptr || LayoutObjectRect == nullptr) return;
-    for (i32 i = 0; i < g->drawingObjects.count; ++i) LayoutObjectRect(book, b->activeSheet, g->drawingObjects.data[i]);
-}
-
 // A cell-button drop-down as the validation list and AutoFilter use it.
-static DrawingObject* NewCellButton(i32 col, i32 row) {
+DrawingObject* NewCellButton(i32 col, i32 row) {
     DrawingObject* o = NewDrawingObject();
     if (o == nullptr) return nullptr;
     o->objectType = ObjDropDown;
@@ -279,7 +243,7 @@ static DrawingObject* NewCellButton(i32 col, i32 row) {
     SetShapeProp(o, PropFillBooleans, 0x00010000);
     SetShapeProp(o, PropLineBooleans, 0x00080000);
     SetDrawingObjectVisible(o, 1);
-    o->fontIndex = GetTahomaFontIndex != nullptr ? GetTahomaFontIndex() : 0;
+    o->fontIndex = GetTahomaFontIndex();
     if (o->fontIndex < 0) o->fontIndex = 0;
     o->value = 0;
     o->minValue = 0;
@@ -290,74 +254,6 @@ static DrawingObject* NewCellButton(i32 col, i32 row) {
     o->dropLines = 8;
     o->objectFlags = 0x2101;
     return o;
-}
-
-// The active cell, or the merged area that holds it.
-static Area ActiveTarget(const SheetGrid* g) {
-    Area t{g->activeCell.row, g->activeCell.row, g->activeCell.column, g->activeCell.column};
-    for (i32 i = 0; i < g->mergedAreas.count; ++i)
-        if (AreaContainsCell(g->mergedAreas.data[i], t.firstRow, t.firstColumn)) return *g->mergedAreas.data[i];
-    return t;
-}
-
-void ShowValidationDropDown() {
-    const Workbook* b = ActiveBook();
-    SheetGrid* g = ActiveGrid();
-    if (b == nullptr || g == nullptr) return;
-    const Area target = ActiveTarget(g);
-    const i32 v = FindValidationAt(g, target.firstRow, target.firstColumn);
-    if (v < 0) return;
-    const ValidationRule* rule = &g->validations.data[v]->rule;
-    if (rule->type == ValidateList && !rule->noDropDown) {
-        DrawingObject* o = NewCellButton(target.lastColumn, target.firstRow);
-        if (o != nullptr) {
-            if (g->reservedDropDownId == 0) g->reservedDropDownId = static_cast<u32>(NextObjectNumber(g));
-            o->objectId = static_cast<i32>(g->reservedDropDownId);
-            o->validationList = 1;
-            // The layout knows the arrow by the shown id.
-            g->dropDownObject = g->reservedDropDownId;
-            const i32 index = AddDrawingObject(CurrentBook, b->activeSheet, o, 1);
-            if (index >= 0)
-                InvalidateDrawingObject(index);
-            else
-                g->dropDownObject = 0;
-        }
-    }
-    if (rule->showInputMessage && rule->inputMessage != nullptr && rule->inputMessage[0] != 0) {
-        g->inputTip.words[0] = static_cast<u32>(v);
-        g->inputTip.words[1] = static_cast<u32>(target.lastRow);
-        g->inputTip.words[2] = static_cast<u32>(target.lastColumn);
-        if (ForEachPaneRect != nullptr) {
-            RECT r{};
-            AreaToScreenRect(CurrentBook, b->activeSheet, &target, &r);
-            ForEachPaneRect(nullptr, 8, -1, &r, nullptr);
-        }
-        g->inputTip.shown = 1;
-    }
-}
-
-void RemoveValidationDropDown() {
-    SheetGrid* g = ActiveGrid();
-    if (g == nullptr) return;
-    if (g->dropDownObject != 0) {
-        for (i32 i = 0; i < g->drawingObjects.count; ++i) {
-            const DrawingObject* o = g->drawingObjects.data[i];
-            if (o->objectType != ObjDropDown || static_cast<u32>(o->objectId) != g->dropDownObject) continue;
-            InvalidateDrawingObject(i);
-            ShiftSelectedObjectOnDelete(g, i);
-            break;
-        }
-        g->dropDownObject = 0;
-    }
-    if (g->inputTip.shown) {
-        g->inputTip.shown = 0;
-        InvalidateSheetRect(&g->inputTip.rect);
-    }
-}
-
-void RefreshDrawingObjects() {
-    RemoveValidationDropDown();
-    ShowValidationDropDown();
 }
 
 i32 CreateAutoFilterButtons(i32 book, i32 sheet, const Area* headerArea) {
@@ -412,19 +308,6 @@ i32 OptionButtonGroupOf(const DrawingObjectArray* objects, i32 index) {
     for (i32 i = 0; i < index; ++i)
         if (objects->data[i]->objectType == ObjOptionButton && FindGroupBoxOfControl(objects, i) == box) return -2;
     return box;
-}
-
-void CloseControlDropDown() {
-    SheetGrid* g = ActiveGrid();
-    const i32 index = OpenDropDown.objectIndex;
-    if (g != nullptr && index >= 0 && index < g->drawingObjects.count) {
-        g->drawingObjects.data[index]->pressedPart = 0;
-        InvalidateDrawingObject(index);
-    }
-    const RECT list = OpenDropDown.listRect;
-    OpenDropDown.objectIndex = -1;
-    StrArrayFree(&OpenDropDown.items, 1);
-    if (!IsEmptyRectangle(&list)) InvalidateSheetRect(&list);
 }
 
 void ShiftSelectedObjectOnDelete(SheetGrid* grid, i32 index) {
@@ -495,20 +378,3 @@ void DeleteObjectsForUndo(SheetGrid* grid) {
     }
 }
 
-i32 AreaToScreenRect(i32 book, i32 sheet, const Area* area, RECT* rect) {
-    *rect = RECT{};
-    if (AnchorToRect == nullptr) return 0;
-    const AnchorCorner anchor[2] = {{{area->firstColumn, 0}, {area->firstRow, 0}},
-                                    {{area->lastColumn, 1024}, {area->lastRow, 256}}};
-    AnchorToRect(book, sheet, anchor, rect);
-    return 1;
-}
-
-i32 AreaScreenRect(const Area* area, RECT* rect) {
-    const Workbook* b = ActiveBook();
-    if (b == nullptr) {
-        *rect = RECT{};
-        return 0;
-    }
-    return AreaToScreenRect(CurrentBook, b->activeSheet, area, rect);
-}

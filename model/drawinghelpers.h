@@ -1,14 +1,15 @@
 // The model's helpers for a sheet's drawing objects and filter state:
 // object numbers and the sheet's drawing id, comment boxes, the in-cell
 // drop-down arrows of AutoFilter and of list validations with the input
-// tip, repainting objects, deleting them (also for undo), the filter
-// queries, group boxes of controls, and rectangle tests.
+// tip, deleting objects (also for undo), the filter queries, group boxes
+// of controls, and rectangle tests.  Showing them is the grid view's
+// (grid/objectview.h).
 //
 // Numbers: an object's id is the sheet's last object number + 1; its shape
 // id is the object id + (drawing id << 10), given once when it is 0.
 #pragma once
 
-#include "drawing/drawingobject.h"
+#include "model/drawingobject.h"
 #include "model/sheetgrid.h"
 #include "platform/wintypes.h"
 
@@ -28,6 +29,15 @@ i32 IntersectRectangles(RECT* out, const RECT* a, const RECT* b);
 i32 RectanglesEqual(const RECT* a, const RECT* b);
 i32 IsEmptyRectangle(const RECT* r);
 
+// The next object number of the grid (one more than the largest in use).
+i32 NextObjectNumber(SheetGrid* grid);
+// The font "Tahoma" 8 pt with automatic colour in the current workbook,
+// added when missing; -1 without a workbook or memory.
+i32 GetTahomaFontIndex();
+// A cell button (the drop-down arrow of a list validation or an
+// AutoFilter column) over the cell; null when out of memory.
+DrawingObject* NewCellButton(i32 col, i32 row);
+
 // Gives the object its numbers when they are 0, appends it to the sheet's
 // objects (the sheet owns it from then on; on failure it is freed) and,
 // with layout set, computes its rectangle; its index, or -1.
@@ -44,18 +54,6 @@ void DeleteCommentsInArea(SheetGrid* grid, const Area* area);
 // when there is none.
 i32 DrawingObjectTypeAt(const SheetGrid* grid, i32 index);
 
-// Repaints object index of the active sheet with its handles and line.
-void InvalidateDrawingObject(i32 index);
-// Invalidates a rectangle in sheet pixels of the active sheet.
-void InvalidateSheetRect(const RECT* rect);
-void UpdateAllDrawingObjects(i32 book);
-
-// The list-validation arrow and input tip of the active cell, after every
-// change of the active cell.
-void RefreshDrawingObjects();
-void ShowValidationDropDown();
-void RemoveValidationDropDown();
-
 // One arrow and one empty filter column per column of the header row; 0
 // when memory ran out (what was made stays).
 i32 CreateAutoFilterButtons(i32 book, i32 sheet, const Area* headerArea);
@@ -69,7 +67,6 @@ i32 FindGroupBoxOfControl(const DrawingObjectArray* objects, i32 index);
 // The group box of option button index, or -2 when an earlier option
 // button shares it.
 i32 OptionButtonGroupOf(const DrawingObjectArray* objects, i32 index);
-void CloseControlDropDown();
 
 // Deletes object index keeping the selected-object index on the same
 // object; the sheet's drawing id goes back to 0 with its last object.
@@ -80,8 +77,3 @@ void DeleteDrawingObjectAt(SheetGrid* grid, i32 index);
 // Deletes the objects listed in the top undo record, keeping their indexes
 // and the connector rules attached to them in the record.
 void DeleteObjectsForUndo(SheetGrid* grid);
-
-// The window rectangle an area covers on a sheet, right and bottom
-// exclusive; 0 without the grid view.
-i32 AreaToScreenRect(i32 book, i32 sheet, const Area* area, RECT* rect);
-i32 AreaScreenRect(const Area* area, RECT* rect);

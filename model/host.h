@@ -21,6 +21,7 @@
 
 struct Area;
 struct Cell;
+struct DrawingObject;
 
 struct AppHost {
     // The main window and its bars (shell).
@@ -59,6 +60,13 @@ struct AppHost {
     void (*InvalidateGridRect)() = [] {};
     void (*MarkScrollRangesDirty)() = [] {};
     void (*RelayoutObjects)(i32 book, i32 sheet) = [](i32, i32) {};
+    // One object's rectangle from its anchor; a comment box anchored beside
+    // its cell at a size in pixels; the pixels of an area of a sheet made
+    // stale in every pane that shows them.
+    void (*LayoutObjectRect)(i32 book, i32 sheet, DrawingObject* obj) = [](i32, i32, DrawingObject*) {};
+    void (*AnchorBesideCell)(i32 book, i32 sheet, DrawingObject* obj, i32 width, i32 height) =
+        [](i32, i32, DrawingObject*, i32, i32) {};
+    void (*InvalidateSheetArea)(i32 book, i32 sheet, const Area* area) = [](i32, i32, const Area*) {};
     // Sheet geometry in pixels for the drawing layer's anchors.
     i32 (*ColumnToX)(i32 book, i32 sheet, i32 column, i32 fraction) = [](i32, i32, i32, i32) { return 0; };
     i32 (*RowToY)(i32 book, i32 sheet, i32 row, i32 fraction) = [](i32, i32, i32, i32) { return 0; };

@@ -8,8 +8,8 @@
 #include "model/workbook.h"
 #include "platform/wcrt.h"
 
-static i32 IsWholeColumns(const Area* a) { return a->firstRow == 0 && a->lastRow == GridLastRow; }
-static i32 IsWholeRows(const Area* a) { return a->firstColumn == 0 && a->lastColumn == GridLastColumn; }
+static i32 IsWholeColumns(const Area* a) { return a->firstRow == 0 && a->lastRow == MaxRow; }
+static i32 IsWholeRows(const Area* a) { return a->firstColumn == 0 && a->lastColumn == MaxColumn; }
 
 i32 OffsetRelativeArea(Area* area, u32 relBits, i32 dRow, i32 dCol) {
     const i32 moveRows = !IsWholeColumns(area);
@@ -19,10 +19,10 @@ i32 OffsetRelativeArea(Area* area, u32 relBits, i32 dRow, i32 dCol) {
         return *v >= 0 && *v <= limit;
     };
     i32 ok = 1;
-    if (moveRows && (relBits & RelFirstRow)) ok &= move(&area->firstRow, dRow, GridLastRow);
-    if (moveRows && (relBits & RelLastRow)) ok &= move(&area->lastRow, dRow, GridLastRow);
-    if (moveCols && (relBits & RelFirstColumn)) ok &= move(&area->firstColumn, dCol, GridLastColumn);
-    if (moveCols && (relBits & RelLastColumn)) ok &= move(&area->lastColumn, dCol, GridLastColumn);
+    if (moveRows && (relBits & RelFirstRow)) ok &= move(&area->firstRow, dRow, MaxRow);
+    if (moveRows && (relBits & RelLastRow)) ok &= move(&area->lastRow, dRow, MaxRow);
+    if (moveCols && (relBits & RelFirstColumn)) ok &= move(&area->firstColumn, dCol, MaxColumn);
+    if (moveCols && (relBits & RelLastColumn)) ok &= move(&area->lastColumn, dCol, MaxColumn);
     return ok;
 }
 
@@ -57,7 +57,7 @@ i32 TransposeArea(Area* area, u32* relBits, i32 dRow, i32 dCol, const Area* regi
         c1 = c2;
         c2 = t;
     }
-    if (r1 < 0 || r2 > GridLastRow || c1 < 0 || c2 > GridLastColumn) return 0;
+    if (r1 < 0 || r2 > MaxRow || c1 < 0 || c2 > MaxColumn) return 0;
     *area = Area{r1, r2, c1, c2};
     u32 swapped = 0;
     if (r & RelFirstRow) swapped |= RelFirstColumn;

@@ -17,8 +17,6 @@ enum : i32 {
 // Relative bits of an area.
 enum : u32 { RelFirstRow = 8, RelFirstColumn = 4, RelLastRow = 2, RelLastColumn = 1 };
 
-constexpr i32 GridLastRow = 1048575;
-constexpr i32 GridLastColumn = 16383;
 
 // region: the cut block (6) or the copied block (7); anchor: the paste
 // position of mode 7.

@@ -3,10 +3,9 @@
 
 #include "foundation/memory.h"
 #include "foundation/records.h"
+#include "model/chart.h"
 #include "platform/wcrt.h"
 
-// The chart of a chart sheet belongs to the chart subsystem.
-void FreeChart(Chart** slot) __attribute__((weak));
 
 Sheet* NewSheet() {
     Sheet* s = nullptr;
@@ -31,7 +30,7 @@ void ClearSheet(Sheet* s) {
     if (IsGridSheetType(s->type)) {
         SheetGrid* g = static_cast<SheetGrid*>(s->content);
         FreeSheetGrid(&g);
-    } else if (IsChartSheetType(s->type) && s->content != nullptr && FreeChart != nullptr) {
+    } else if (IsChartSheetType(s->type)) {
         Chart* c = static_cast<Chart*>(s->content);
         FreeChart(&c);
     }

@@ -5,41 +5,22 @@
 
 #include <cassert>
 
-#include "drawing/drawingobject.h"
+#include "formula/tokenscan.h"
 #include "foundation/memory.h"
 #include "foundation/shellservices.h"
-#include "formula/tokenscan.h"
+#include "model/condformat.h"
+#include "model/drawingobject.h"
+#include "model/sheetlists.h"
+#include "model/validation.h"
 #include "model/workbook.h"
 
-// The per-sheet records of the validations, hyperlinks, conditional formats
-// and connector rules have their families in their own subsystems; a grid
-// frees and copies its lists through them when they are linked in.  Nothing
-// can put a record in these lists without the subsystem that makes it, so an
-// absent family means an empty list.
-void FreeDataValidation(DataValidation** slot) __attribute__((weak));
-DataValidation* NewDataValidation() __attribute__((weak));
-void CopyDataValidation(DataValidation* dst, const DataValidation* src) __attribute__((weak));
-void FreeHyperlink(Hyperlink** slot) __attribute__((weak));
-Hyperlink* NewHyperlink() __attribute__((weak));
-void CopyHyperlink(Hyperlink* dst, const Hyperlink* src) __attribute__((weak));
-void FreeCondFormat(CondFormat** slot) __attribute__((weak));
-CondFormat* NewCondFormat() __attribute__((weak));
-void CopyCondFormat(CondFormat* dst, const CondFormat* src) __attribute__((weak));
-void FreeConnectorRule(ConnectorRule** slot) __attribute__((weak));
-ConnectorRule* NewConnectorRule() __attribute__((weak));
-void CopyConnectorRule(ConnectorRule* dst, const ConnectorRule* src) __attribute__((weak));
-
 template <class R> static void ClearForeignList(GrowArray<R*>* list, void (*freeR)(R**)) {
-    if (freeR != nullptr)
-        GrowArrayClearRecords(list, 1, freeR);
-    else
-        GrowArrayClearPlain(list, 1);
+    GrowArrayClearRecords(list, 1, freeR);
 }
 
 template <class R>
 static void CopyForeignList(GrowArray<R*>* dst, const GrowArray<R*>* src, R* (*newR)(), void (*copyR)(R*, const R*),
                             void (*freeR)(R**)) {
-    if (newR == nullptr || copyR == nullptr || freeR == nullptr) return;
     GrowArrayCopyRecords(dst, src, newR, copyR, freeR);
 }
 

@@ -5,6 +5,7 @@
 #include "foundation/memory.h"
 #include "model/appoptions.h"
 #include "model/booklifecycle.h"
+#include "model/chart.h"
 #include "model/eventsink.h"
 #include "model/host.h"
 #include "model/undo.h"
@@ -12,9 +13,6 @@
 #include "platform/msgbox.h"
 #include "platform/wcrt.h"
 
-struct Chart;
-Chart* NewChart() __attribute__((weak));
-void FreeChart(Chart** slot) __attribute__((weak));
 
 const char16_t* DefaultSheetNamePattern(u32 type) {
     if (type == SheetWorksheet) return u"Sheet%d";
@@ -51,7 +49,7 @@ void InitSheet(i32 book, i32 sheet, u32 type, u32 hidden) {
         SheetGrid* g = NewSheetGrid();
         if (g != nullptr) SetShowFormulas(g, type != SheetWorksheet);
         s->content = g;
-    } else if (type == SheetChart && NewChart != nullptr) {
+    } else if (type == SheetChart) {
         s->content = NewChart();
     }
 }
@@ -66,7 +64,7 @@ void InitActiveSheet(u32 type, u32 hidden) {
     if (s->type == 6 || s->type == SheetWorksheet || s->type == SheetMacro) {
         SheetGrid* g = static_cast<SheetGrid*>(s->content);
         FreeSheetGrid(&g);
-    } else if (s->type == SheetChart && s->content != nullptr && FreeChart != nullptr) {
+    } else if (s->type == SheetChart) {
         Chart* c = static_cast<Chart*>(s->content);
         FreeChart(&c);
     }

@@ -1,25 +1,20 @@
 // Undo records, the undo stack and the pushers.
 #include "model/undo.h"
 
-#include "drawing/drawingobject.h"
 #include "foundation/memory.h"
+#include "model/chart.h"
+#include "model/condformat.h"
+#include "model/drawingobject.h"
+#include "model/host.h"
+#include "model/sheetlists.h"
+#include "model/validation.h"
 #include "model/workbook.h"
 
-// Records and toolbar buttons of other subsystems, used when they are linked.
-void FreeDataValidation(DataValidation** slot) __attribute__((weak));
-void FreeHyperlink(Hyperlink** slot) __attribute__((weak));
-void FreeCondFormat(CondFormat** slot) __attribute__((weak));
-void FreeConnectorRule(ConnectorRule** slot) __attribute__((weak));
-void FreeChart(Chart** slot) __attribute__((weak));
-void EnableUndoButton() __attribute__((weak));
 
 UndoRecordArray UndoStack = {};
 
 template <class T, class R> static void ClearOwnedList(GrowArray<T*>* list, void (*freeRecord)(R**)) {
-    if (freeRecord != nullptr)
-        GrowArrayClearRecords(list, 1, freeRecord);
-    else
-        GrowArrayClearPlain(list, 1);
+    GrowArrayClearRecords(list, 1, freeRecord);
 }
 
 void ReleaseRangeSnapshot(RangeSnapshot* snap) {
@@ -72,7 +67,7 @@ UndoRecord* NewUndoRecord() {
 void ClearUndoRecord(UndoRecord* r) {
     if (r == nullptr) return;
     ReleaseRangeSnapshot(&r->snapshot);
-    if (r->chart != nullptr && FreeChart != nullptr) FreeChart(&r->chart);
+    FreeChart(&r->chart);
     r->chart = nullptr;
     FreeBlock(&r->nameText);
     ByteBufClear(&r->nameFormula.bytes, 1);
@@ -125,7 +120,7 @@ i32 PushSheetUndo(i32 book, i32 sheet, i32 code) {
             r->drawingId = g->drawingId;
         }
     }
-    if (UndoStack.count == 1 && EnableUndoButton != nullptr) EnableUndoButton();
+    if (UndoStack.count == 1) Host.EnableUndoButton();
     if (code == UndoObjectDrawn || code == UndoPictureInserted) {
         r->snapshot.book = book;
         r->snapshot.sheet = sheet;

@@ -2,12 +2,11 @@
 #include "model/workbook.h"
 
 #include "foundation/memory.h"
+#include "model/eventsink.h"
+#include "model/picture.h"
+#include "model/vbastorage.h"
 #include "platform/wcrt.h"
 
-// Records of the drawing layer and the macro language that a workbook owns.
-void FreePicture(Picture** slot) __attribute__((weak));
-void FreeVbaStorageEntry(VbaStorageEntry** slot) __attribute__((weak));
-void FreeVbaProject(VbaProject** slot) __attribute__((weak));
 
 WorkbookArray OpenWorkbooks = {};
 i32 CurrentBook = -1;
@@ -56,15 +55,11 @@ void ClearWorkbook(Workbook* book) {
     book->digitWidth = 0;
     book->defaultColumnWidth = 0;
     FreeBlock(&book->codeName);
-    if (FreeVbaStorageEntry != nullptr)
-        GrowArrayClearRecords(&book->macroStorage, 1, FreeVbaStorageEntry);
-    else
-        GrowArrayClearPlain(&book->macroStorage, 1);
-    if (FreePicture != nullptr)
-        GrowArrayClearRecords(&book->pictures, 1, FreePicture);
-    else
-        GrowArrayClearPlain(&book->pictures, 1);
-    if (book->macroProject != nullptr && FreeVbaProject != nullptr) FreeVbaProject(&book->macroProject);
+    GrowArrayClearRecords(&book->macroStorage, 1, FreeVbaStorageEntry);
+    GrowArrayClearRecords(&book->pictures, 1, FreePicture);
+    // The project belongs to the macro language, which frees it through
+    // the sink (a program without macros never has one).
+    if (book->macroProject != nullptr) MacroEvents.FreeVbaProject(&book->macroProject);
     book->macroProject = nullptr;
     book->calculationManual = 0;
 }

@@ -129,7 +129,7 @@ void RunXlmMacro(i32 book, i32 sheet, i32 row, i32 column, CellValueArray* argum
         if (!found && index >= g->cells.count) break;  // nothing stored at or after the position
         Cell* c = found ? g->cells.data[index] : nullptr;
         if (c == nullptr || !CellHasFormula(c)) {
-            if (f->row >= GridLastMacroRow) break;
+            if (f->row >= MaxRow) break;
             ++f->row;
             continue;
         }
@@ -246,7 +246,7 @@ void RunXlmMacro(i32 book, i32 sheet, i32 row, i32 column, CellValueArray* argum
             ClearValue(&v);
         }
         if (!ends && advance) {
-            if (f->row >= GridLastMacroRow) ends = 1;
+            if (f->row >= MaxRow) ends = 1;
             else ++f->row;
         }
         InvalidateMacroCell(f);

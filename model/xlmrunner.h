@@ -18,7 +18,6 @@ void RunMacroByReferenceText(const char16_t* macroText, const char16_t* bookName
 // file name as the argument.
 void RunAutoOpenMacro(const TokenArray* tokens, i32 book, i32 sheet, const char16_t* fileName);
 
-constexpr i32 GridLastMacroRow = 1048575;
 
 // Runs the macro that starts at the cell; result receives its returned
 // value or its final signal.

@@ -59,7 +59,7 @@ i32 SelectedObjectType() {
     const SheetGrid* g = SheetGridOf(CurrentSheet());
     if (g == nullptr || g->selectedObject < 0) return -1;
     // An object whose kind cannot be told counts as neither chart nor picture.
-    return DrawingObjectTypeAt != nullptr ? DrawingObjectTypeAt(g, g->selectedObject) : 0;
+    return DrawingObjectTypeAt(g, g->selectedObject);
 }
 
 i32 ActiveFilterState() {
@@ -109,10 +109,10 @@ i32 CanEditCopy() {
 
 i32 CanEditPaste() {
     if (!(B() && G() && O())) return 0;
-    if (InternalClipboardMarked != nullptr && InternalClipboardMarked()) {
+    if (MenuLinks.InternalClipboardMarked != nullptr && MenuLinks.InternalClipboardMarked()) {
         if (OwnClipboardFormat != 0 && IsClipboardFormatAvailable(OwnClipboardFormat)) return 1;
         // Another program has replaced the clipboard: our copy is stale.
-        if (ClearInternalClipboard != nullptr) ClearInternalClipboard();
+        if (MenuLinks.ClearInternalClipboard != nullptr) MenuLinks.ClearInternalClipboard();
     }
     for (UINT format : {CF_UNICODETEXT, CF_TEXT, CF_DIB, CF_BITMAP})
         if (IsClipboardFormatAvailable(format)) return 1;

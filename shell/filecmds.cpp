@@ -1,7 +1,8 @@
 // The File menu's commands, the macro file dialogs and the print job.
 #include "shell/filecmds.h"
 
-#include "drawing/drawingobject.h"
+#include "model/drawingobject.h"
+#include "formats/other/filetype.h"
 #include "foundation/memory.h"
 #include "foundation/muldiv.h"
 #include "foundation/shellservices.h"

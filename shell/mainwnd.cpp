@@ -7,21 +7,19 @@
 #include "grid/navigation.h"
 #include "grid/sheetview.h"
 #include "model/appoptions.h"
+#include "model/host.h"
 #include "model/workbook.h"
 #include "model/workbookopen.h"
-#include "platform/message.h"
 #include "platform/cmdband.h"
 #include "platform/control.h"
 #include "platform/gdi.h"
+#include "platform/message.h"
 #include "platform/process.h"
 #include "shell/bookswitch.h"
 #include "shell/commands.h"
 #include "shell/keyboard.h"
 #include "shell/menus.h"
 #include "shell/shell.h"
-
-// The Paste button's updater belongs to the clipboard commands.
-void UpdatePasteButton() __attribute__((weak));
 
 namespace {
 
@@ -122,7 +120,7 @@ LRESULT MainWndDrawItem(HWND, UINT, WPARAM, LPARAM lParam) {
 // Another program may have changed the clipboard while this one was in
 // the background: the Paste button follows it.
 LRESULT MainWndActivate(HWND, UINT, WPARAM wParam, LPARAM) {
-    if (LOWORD(wParam) != 0 && UpdatePasteButton != nullptr) UpdatePasteButton();
+    if (LOWORD(wParam) != 0) Host.UpdatePasteButton();
     return 0;
 }
 

@@ -213,7 +213,7 @@ void InitInsertMenu(HMENU menu) {
     SetMenuItemTextByPos(menu, 0, Text(kInsertMenuTexts, dialog ? 0 : 1));
     i32 hasComment = 0;
     const SheetGrid* g = CurrentGrid();
-    if (g != nullptr && (IsMacroSheet(s) || SelectedObjectType() == -1) && FindCommentShapeIndex != nullptr)
+    if (g != nullptr && (IsMacroSheet(s) || SelectedObjectType() == -1))
         hasComment = FindCommentShapeIndex(g, g->activeCell.row, g->activeCell.column) >= 0;
     SetMenuItemTextByPos(menu, 9, Text(kInsertMenuTexts, hasComment ? 10 : 9));
     ApplyRules(menu, kInsertMenuTexts, rules);
@@ -444,8 +444,8 @@ void SetMenuBarTexts() {
 }
 
 LRESULT OnInitMenuPopup(HWND, UINT, WPARAM wParam, LPARAM) {
-    if (OpenDropDown.objectIndex != -1 && CloseControlDropDown != nullptr) CloseControlDropDown();
-    if (CloseCommentEditor != nullptr) CloseCommentEditor();
+    if (OpenDropDown.objectIndex != -1) CloseControlDropDown();
+    if (MenuLinks.CloseCommentEditor != nullptr) MenuLinks.CloseCommentEditor();
     HMENU popup = reinterpret_cast<HMENU>(wParam);
     HMENU menu = MainMenu();
     if (menu == nullptr || popup == nullptr) return 0;

@@ -18,10 +18,7 @@
 
 CmdBarRecord CmdBarData[kBandCount];
 i32 DefaultSheetCount = 1;
-i32 StandardFontSizeOption = 200;
-char16_t* StandardFontNameOption = nullptr;
 u32 FocusActiveCell = 0;
-u32 FocusCellColor = RGB(0, 176, 80);
 
 namespace {
 
@@ -340,13 +337,13 @@ void SetOptionDefaults() {
     AppUiState.newSheetCount = 1;
     AppUiState.defaultSaveFormat = 19;
     AppUiState.autoHyperlink = 1;
-    FreeBlock(&StandardFontNameOption);
-    SetWideString(&StandardFontNameOption, u"Arial");
-    StandardFontSizeOption = 200;
+    // The face new workbooks have always had; a stored "FontName" replaces it.
+    SetFontName(u"Tahoma");
+    FontSize = 200;
     AppUiState.recentFileLimit = 9;
     AppUiState.moveAfterReturnDirection = 0;
     FocusActiveCell = 0;
-    FocusCellColor = RGB(0, 176, 80);
+    FocusCellColour = RGB(0, 176, 80);
 }
 
 namespace {
@@ -390,13 +387,14 @@ void IniLoadOptions(const char16_t* path) {
     AppUiState.newSheetCount = DefaultSheetCount;
     AppUiState.defaultSaveFormat = u32(IniReadInt(kOptions, u"DefaultSaveFormat", 19, path));
     AppUiState.autoHyperlink = IniReadInt(kOptions, u"AutoHyperlink", 1, path) != 0;
-    FreeBlock(&StandardFontNameOption);
-    StandardFontNameOption = IniReadString(kOptions, u"FontName", u"Arial", path);
-    StandardFontSizeOption = IniReadInt(kOptions, u"FontSize", 200, path);
+    char16_t* font = IniReadString(kOptions, u"FontName", u"Tahoma", path);
+    SetFontName(font);
+    FreeBlock(&font);
+    FontSize = IniReadInt(kOptions, u"FontSize", 200, path);
     AppUiState.recentFileLimit = IniReadInt(kOptions, u"DefFileMRU", 9, path);
     AppUiState.moveAfterReturnDirection = IniReadInt(kOptions, u"MoveEnterDir", 0, path);
     FocusActiveCell = IniReadInt(kOptions, u"FocusActiveCell", 0, path) != 0;
-    FocusCellColor = u32(IniReadInt(kOptions, u"FocusCellColor", i32(RGB(0, 176, 80)), path));
+    FocusCellColour = u32(IniReadInt(kOptions, u"FocusCellColor", i32(RGB(0, 176, 80)), path));
 }
 
 bool RegDword(HKEY key, const char16_t* name, u32* out) {
@@ -438,17 +436,13 @@ void RegLoadOptions() {
     if (RegDword(key, u"DefaultSaveFormat", &v)) AppUiState.defaultSaveFormat = v;
     if (RegDword(key, u"AutoHyperlink", &v)) AppUiState.autoHyperlink = v != 0;
     char16_t* font = RegString(key, u"FontName");
-    if (font != nullptr && font[0] != 0) {
-        FreeBlock(&StandardFontNameOption);
-        StandardFontNameOption = font;
-    } else {
-        FreeBlock(&font);
-    }
-    if (RegDword(key, u"FontSize", &v)) StandardFontSizeOption = i32(v);
+    SetFontName(font);
+    FreeBlock(&font);
+    if (RegDword(key, u"FontSize", &v)) FontSize = i32(v);
     if (RegDword(key, u"DefFileMRU", &v)) AppUiState.recentFileLimit = i32(v);
     if (RegDword(key, u"MoveEnterDir", &v)) AppUiState.moveAfterReturnDirection = i32(v);
     if (RegDword(key, u"FocusActiveCell", &v)) FocusActiveCell = v != 0;
-    if (RegDword(key, u"FocusCellColor", &v)) FocusCellColor = v;
+    if (RegDword(key, u"FocusCellColor", &v)) FocusCellColour = v;
     RegCloseKey(key);
 }
 
@@ -506,12 +500,12 @@ void SaveOptions() {
         IniWriteInt(kOptions, u"DefSheets", DefaultSheetCount, path);
         IniWriteInt(kOptions, u"DefaultSaveFormat", i32(AppUiState.defaultSaveFormat), path);
         IniWriteInt(kOptions, u"AutoHyperlink", AppUiState.autoHyperlink != 0, path);
-        IniWriteString(kOptions, u"FontName", StandardFontNameOption, path);
-        IniWriteInt(kOptions, u"FontSize", StandardFontSizeOption, path);
+        IniWriteString(kOptions, u"FontName", FontName, path);
+        IniWriteInt(kOptions, u"FontSize", FontSize, path);
         IniWriteInt(kOptions, u"DefFileMRU", AppUiState.recentFileLimit, path);
         IniWriteInt(kOptions, u"MoveEnterDir", AppUiState.moveAfterReturnDirection, path);
         IniWriteInt(kOptions, u"FocusActiveCell", FocusActiveCell != 0, path);
-        IniWriteInt(kOptions, u"FocusCellColor", i32(FocusCellColor), path);
+        IniWriteInt(kOptions, u"FocusCellColor", i32(FocusCellColour), path);
     } else {
         HKEY key = nullptr;
         if (RegCreateKeyExW(HKEY_CURRENT_USER, kOptionsKey, 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &key, nullptr) ==
@@ -525,12 +519,12 @@ void SaveOptions() {
             RegSetDword(key, u"DefSheets", u32(DefaultSheetCount));
             RegSetDword(key, u"DefaultSaveFormat", AppUiState.defaultSaveFormat);
             RegSetDword(key, u"AutoHyperlink", AppUiState.autoHyperlink != 0);
-            RegSetString(key, u"FontName", StandardFontNameOption);
-            RegSetDword(key, u"FontSize", u32(StandardFontSizeOption));
+            RegSetString(key, u"FontName", FontName);
+            RegSetDword(key, u"FontSize", u32(FontSize));
             RegSetDword(key, u"DefFileMRU", u32(AppUiState.recentFileLimit));
             RegSetDword(key, u"MoveEnterDir", u32(AppUiState.moveAfterReturnDirection));
             RegSetDword(key, u"FocusActiveCell", FocusActiveCell != 0);
-            RegSetDword(key, u"FocusCellColor", FocusCellColor);
+            RegSetDword(key, u"FocusCellColor", FocusCellColour);
             RegCloseKey(key);
         }
     }

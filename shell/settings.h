@@ -14,10 +14,9 @@ struct CmdBarRecord {
 constexpr i32 kBandCount = 5;
 extern CmdBarRecord CmdBarData[kBandCount];
 extern i32 DefaultSheetCount;
-extern i32 StandardFontSizeOption;
-extern char16_t* StandardFontNameOption;
+// The standard font and the focus-cell colour are the foundation's
+// FontName, FontSize and FocusCellColour (foundation/shellservices.h).
 extern u32 FocusActiveCell;
-extern u32 FocusCellColor;
 
 // The settings file: the program's path with the extension "ini"; null
 // when the program's path is unknown.  The caller frees it.

@@ -7,6 +7,7 @@
 #include "foundation/dates.h"
 #include "foundation/font.h"
 #include "foundation/locale.h"
+#include "foundation/memory.h"
 #include "foundation/richtext.h"
 #include "foundation/shellservices.h"
 #include "grid/cellattr.h"
@@ -28,40 +29,14 @@
 #include "numeric/calendar.h"
 #include "platform/control.h"
 #include "platform/keyboard.h"
-#include "platform/wcrt.h"
-#include "foundation/memory.h"
-#include "shell/shell.h"
 #include "platform/timeclock.h"
+#include "platform/wcrt.h"
 #include "platform/window.h"
+#include "shell/bookswitch.h"
 #include "shell/commands.h"
+#include "shell/commandstate.h"
 #include "shell/keyboard.h"
-
-// The availability predicates and the workbook cycling of the shell; a
-// program without them offers every command whose handler is built.
-i32 CanFileNew() __attribute__((weak));
-i32 CanFileOpen() __attribute__((weak));
-i32 CanFileSave() __attribute__((weak));
-i32 CanFilePrint() __attribute__((weak));
-i32 CanEditUndo() __attribute__((weak));
-i32 CanEditCut() __attribute__((weak));
-i32 CanEditCopy() __attribute__((weak));
-i32 CanEditPaste() __attribute__((weak));
-i32 CanEditFill() __attribute__((weak));
-i32 CanEditCellKey() __attribute__((weak));
-i32 CanEditFind() __attribute__((weak));
-i32 CanEditGoTo() __attribute__((weak));
-i32 CanEditReplace() __attribute__((weak));
-i32 CanInsertHyperlink() __attribute__((weak));
-i32 CanSelectAll() __attribute__((weak));
-i32 CanFormatBold() __attribute__((weak));
-i32 CanFormatItalic() __attribute__((weak));
-i32 CanFormatUnderline() __attribute__((weak));
-i32 CanFormatCells() __attribute__((weak));
-i32 CanToggleFormulas() __attribute__((weak));
-i32 CanInsertDateTime() __attribute__((weak));
-i32 CanEditDelete() __attribute__((weak));
-i32 CanInsertCells() __attribute__((weak));
-void CycleWorkbook(i32 backward) __attribute__((weak));
+#include "shell/shell.h"
 
 namespace {
 
@@ -119,13 +94,6 @@ bool ActiveGridSheet() {
 bool NoObjectSelected() {
     const SheetGrid* g = ActiveGrid();
     return g == nullptr || g->selectedObject < 0;
-}
-
-// The fallbacks while the shell's predicates are not part of the program.
-i32 FallbackSelectAll() { return AppUiState.cellEditMode == 0 && ActiveGridSheet() && NoObjectSelected(); }
-i32 FallbackDateTime() {
-    const Workbook* b = ActiveBook();
-    return ActiveGridSheet() && NoObjectSelected() && IsSheetUnprotected(ActiveSheetOf(b));
 }
 
 bool Holds(Predicate p) { return p == nullptr || p() != 0; }
@@ -225,12 +193,12 @@ i32 RunCtrlShortcut(WPARAM key, i32 shift) {
     if (open && RunMacroShortcutKey(KeyCharacter(key))) return 1;
     switch (key) {
         case 'A':
-            if (!Holds(CanSelectAll != nullptr ? CanSelectAll : FallbackSelectAll)) return 0;
+            if (!Holds(CanSelectAll)) return 0;
             SelectWholeSheet();
             return 1;
         case VK_TAB:
         case VK_F6:
-            if (!open || CycleWorkbook == nullptr) return 0;
+            if (!open) return 0;
             CycleWorkbook(shift);
             return 1;
         case VK_SPACE:
@@ -251,7 +219,6 @@ i32 RunCtrlShortcut(WPARAM key, i32 shift) {
     for (const CtrlShortcut& s : kCtrlShortcuts) {
         if (s.key != key || (s.shift >= 0 && s.shift != shift)) continue;
         Predicate p = s.predicate;
-        if (p == nullptr && (s.command == 174 || s.command == 175)) p = FallbackDateTime;
         if (!Holds(p) || !IsCommandAvailable(s.command)) return 0;
         RunCommand(s.command);
         return s.goesOn ? 0 : 1;

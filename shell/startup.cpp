@@ -231,7 +231,6 @@ void FreeAppGlobals() {
     if (StatusBarFont != nullptr) DeleteObject(StatusBarFont);
     FormulaBarFont = StatusBarFont = nullptr;
     UiFont = nullptr;
-    FreeBlock(&StandardFontNameOption);
     FreeBlock(&AppUiState.userName);
     FreeBlock(&AppUiState.companyName);
     StrArrayFree(&AppUiState.recentFiles, 1);

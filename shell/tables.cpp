@@ -11,6 +11,7 @@
 #include "grid/anchoring.h"
 #include "grid/cellentry.h"
 #include "grid/geometry.h"
+#include "grid/objectview.h"
 #include "grid/selection.h"
 #include "grid/sheetview.h"
 #include "macro/storage/compile_module.h"
@@ -58,6 +59,9 @@ AppHost ProgramHost() {
         HScrollRangeDirty = 1;
     };
     h.RelayoutObjects = RelayoutObjects;
+    h.LayoutObjectRect = LayoutObjectRect;
+    h.AnchorBesideCell = AnchorBesideCell;
+    h.InvalidateSheetArea = InvalidateSheetArea;
     h.ColumnToX = ColumnToX;
     h.RowToY = RowToY;
     h.ColumnWidthPixels100 = ColumnWidthPixels100;

@@ -4,12 +4,18 @@
 
 #include "editing/snapshot.h"
 #include "formula/recalc.h"
+#include "foundation/shellservices.h"
+#include "grid/anchoring.h"
 #include "grid/incelledit.h"
+#include "grid/objectview.h"
 #include "grid/selection.h"
 #include "grid/sheetview.h"
 #include "model/appoptions.h"
 #include "model/booklifecycle.h"
+#include "model/chart.h"
 #include "model/definedname.h"
+#include "model/drawinghelpers.h"
+#include "model/host.h"
 #include "model/sheet.h"
 #include "model/sheetinsert.h"
 #include "model/sheetlists.h"
@@ -19,21 +25,12 @@
 #include "platform/cmdband.h"
 #include "platform/control.h"
 #include "platform/message.h"
+#include "platform/msgbox.h"
 #include "shell/bookswitch.h"
 #include "shell/cmdbands.h"
 #include "shell/shell.h"
 
-// Operations of the sheet list, the workbook windows, charts and drawing
-// objects; a replay step whose operation the program lacks is skipped.
-void RemoveSheetAndRenumber(i32 book, i32 sheet) __attribute__((weak));
-void MoveSheet(i32 book, i32 from, i32 to) __attribute__((weak));
-void InvalidateSheetTabs() __attribute__((weak));
-void SwapCharts(Chart* a, Chart* b) __attribute__((weak));
-void RelayoutObjects(i32 book, i32 sheet) __attribute__((weak));
-void RefreshDrawingObjects() __attribute__((weak));
-void MarkNamesChanged(i32 book) __attribute__((weak));
-void RestoreSnapshotObjects(const RangeSnapshot* snap) __attribute__((weak));
-void RemoveAddedObjects(const RangeSnapshot* snap, i32 from) __attribute__((weak));
+UndoReplayServices UndoServices = {};
 
 namespace {
 
@@ -51,11 +48,34 @@ void Paste(const UndoRecord* r, u32 mask) {
 }
 
 void ObjectsBack(const UndoRecord* r) {
-    if (RestoreSnapshotObjects != nullptr) RestoreSnapshotObjects(&r->snapshot);
+    if (UndoServices.RestoreSnapshotObjects != nullptr) UndoServices.RestoreSnapshotObjects(&r->snapshot);
 }
 
 void ObjectsOut(const UndoRecord* r, i32 from) {
-    if (RemoveAddedObjects != nullptr) RemoveAddedObjects(&r->snapshot, from < 0 ? 0 : from);
+    if (UndoServices.RemoveAddedObjects != nullptr) UndoServices.RemoveAddedObjects(&r->snapshot, from < 0 ? 0 : from);
+}
+
+// Whether the operations the record's replay cannot do without are there.
+// A record is checked before anything of it is replayed, so that an undo
+// that cannot be done changes nothing.  Steps that only tidy up (marking
+// the names changed, removing objects a paste or fill may have added) are
+// skipped when their operation is missing.
+i32 CanReplay(const UndoRecord* r) {
+    switch (r->code) {
+        case UndoInsertWorksheet:
+        case UndoInsertChartSheet:
+        case UndoInsertOtherSheet:
+        case UndoCopySheet: return UndoServices.RemoveSheetAndRenumber != nullptr;
+        case UndoMoveSheet: return UndoServices.MoveSheet != nullptr;
+        case UndoObjectDrawn:
+        case UndoPictureInserted: return UndoServices.RemoveAddedObjects != nullptr;
+        case UndoCut:
+        case UndoDeleteCells:
+        case UndoReinsertRows:
+        case UndoReinsertColumns:
+            return r->snapshot.drawingObjects.count == 0 || UndoServices.RestoreSnapshotObjects != nullptr;
+        default: return 1;
+    }
 }
 
 i32 SpansAllRows(const Area* a) { return a->firstRow == 0 && a->lastRow == MaxRow; }
@@ -102,8 +122,7 @@ void UndoDeletedSheet(const UndoRecord* r, u32 type) {
     ActivateSheet(r->book, r->sheet);
     if (type == SheetChart) {
         Sheet* s = SheetAt(r->book, r->sheet);
-        if (SwapCharts != nullptr && s != nullptr && r->chart != nullptr)
-            SwapCharts(static_cast<Chart*>(s->content), r->chart);
+        if (s != nullptr && r->chart != nullptr) SwapCharts(static_cast<Chart*>(s->content), r->chart);
         return;
     }
     // The sheet's drawing objects and connector rules went into the record.
@@ -142,7 +161,7 @@ void UndoName(UndoRecord* r) {
             break;
         }
     }
-    if (MarkNamesChanged != nullptr) MarkNamesChanged(r->book);
+    if (UndoServices.MarkNamesChanged != nullptr) UndoServices.MarkNamesChanged(r->book);
     RecalcAll(1);
 }
 
@@ -173,8 +192,8 @@ i32 ReplayAlone(UndoRecord* r) {
         case UndoCopySheet:
             ActivateWorkbook(r->book);
             ActivateSheet(r->book, r->sheet);
-            if (RemoveSheetAndRenumber != nullptr) RemoveSheetAndRenumber(r->book, r->sheetPosition);
-            if (InvalidateSheetTabs != nullptr) InvalidateSheetTabs();
+            UndoServices.RemoveSheetAndRenumber(r->book, r->sheetPosition);
+            Host.InvalidateSheetTabs();
             return 1;
         case UndoHideSheet:
             ActivateWorkbook(r->book);
@@ -299,7 +318,7 @@ void Restore(UndoRecord* r) {
         case UndoObjectDrawn:
         case UndoPictureInserted: ObjectsOut(r, 0); break;
         case UndoMoveSheet:
-            if (MoveSheet != nullptr) MoveSheet(r->book, r->sheetPosition, r->sheet);
+            UndoServices.MoveSheet(r->book, r->sheetPosition, r->sheet);
             break;
         case UndoTextToColumns:
             Clear(r, 0, 0);
@@ -354,11 +373,17 @@ void CmdEditUndo(u16, const CommandEntry*) {
         InvalidateActiveCellSpan();
         return;
     }
+    if (UndoTopRecord() == UndoNotPossible)
+        MessageBoxW(MainWindow, u"Cannot undo this action.", u"Gridmoor", MB_OK | MB_ICONEXCLAMATION);
+}
+
+i32 UndoTopRecord() {
     UndoRecord* r = TopRecord();
-    if (r == nullptr) return;
+    if (r == nullptr) return UndoNothing;
+    if (!CanReplay(r)) return UndoNotPossible;
     if (ReplayAlone(r)) {
         PopRecord();
-        return;
+        return UndoDone;
     }
     const i32 code = r->code;
     ActivateWorkbook(r->book);
@@ -370,10 +395,11 @@ void CmdEditUndo(u16, const CommandEntry*) {
     RecalcAll(1);
     if (const Workbook* b = ActiveBook(); b != nullptr && IsWorksheet(ActiveSheetOf(b))) {
         InvalidateGridRect();
-        if (RefreshDrawingObjects != nullptr) RefreshDrawingObjects();
+        RefreshDrawingObjects();
     }
-    if (((code >= UndoRowHeight && code <= UndoUnhideColumns) || code == UndoZoom) && RelayoutObjects != nullptr)
+    if ((code >= UndoRowHeight && code <= UndoUnhideColumns) || code == UndoZoom)
         RelayoutObjects(CurrentBook, ActiveBook()->activeSheet);
+    return UndoDone;
 }
 
 void RestoreRowRecordsFromUndo() {

@@ -4,10 +4,31 @@
 #include "platform/wintypes.h"
 
 struct CommandEntry;
+struct RangeSnapshot;
+
+// The replay operations of the sheet list and the drawing objects that
+// the program does not build yet: null until they are, and an undo that
+// needs a missing one cannot be done.
+struct UndoReplayServices {
+    void (*RemoveSheetAndRenumber)(i32 book, i32 sheet);
+    void (*MoveSheet)(i32 book, i32 from, i32 to);
+    void (*MarkNamesChanged)(i32 book);
+    void (*RestoreSnapshotObjects)(const RangeSnapshot* snap);
+    void (*RemoveAddedObjects)(const RangeSnapshot* snap, i32 from);
+};
+extern UndoReplayServices UndoServices;
+
+enum UndoResult : i32 { UndoNothing = 0, UndoDone = 1, UndoNotPossible = 2 };
 
 // Command 130 (also Ctrl+Z).  While a cell is being edited it undoes the
 // last change of the typed text and leaves the undo stack alone.
+// An undo that cannot be done leaves the record and the sheets as they
+// were and says so.
 void CmdEditUndo(u16 id = 130, const CommandEntry* entry = nullptr);
+// Replays and removes the top record: UndoNothing with an empty stack,
+// UndoNotPossible (nothing changed, the record stays) when an operation
+// its replay needs is missing.
+i32 UndoTopRecord();
 // On the active sheet: the row records (column runs) inside the top
 // record's area are replaced by the ones it saved.
 void RestoreRowRecordsFromUndo();

@@ -1,7 +1,7 @@
 // The comments part of a worksheet: each comment becomes a comment object
 // on the sheet being read, with its cell, its author and its text.  The
 // comment boxes' VML shapes are not consulted; the boxes are made anew.
-#include "drawing/drawingobject.h"
+#include "model/drawingobject.h"
 #include "formats/ooxml/xlsxread.h"
 #include "foundation/memory.h"
 #include "model/drawinghelpers.h"
@@ -114,7 +114,7 @@ void ReadBinaryComments(const u8* data, u32 size, CommentRead* c) {
                 author = i32(Get32(p));
                 row = i32(Get32(p + 4));
                 col = i32(Get32(p + 12));
-                if (row < 0 || row >= 1048576 || col < 0 || col >= 16384) row = col = 0;
+                if (row < 0 || row >= SheetRows || col < 0 || col >= SheetColumns) row = col = 0;
                 break;
             case 637: {
                 char16_t* text = XlsbReadWideString(p, n, 1, nullptr);

@@ -14,8 +14,6 @@
 
 namespace {
 
-constexpr i32 kMaxRows = 1048576;
-constexpr i32 kMaxColumns = 16384;
 
 // A shared-formula master of the sheetData being read: its area and its
 // formula as R1C1 text, so that each cell of the group compiles the same
@@ -119,7 +117,7 @@ void ReadColumn(SheetRead* s) {
         else if (wcscmp(name, u"customWidth") == 0) { if (XmlParseBool(v)) p.flags |= ColumnCustomWidth; }
         else if (wcscmp(name, u"bestFit") == 0) { if (XmlParseBool(v)) p.flags |= ColumnBestFit; }
     }
-    if (last >= kMaxColumns) last = kMaxColumns - 1;
+    if (last >= SheetColumns) last = SheetColumns - 1;
     if (first < 0 || last < first) return;
     // The column map keeps its runs sorted and disjoint: a run that does not
     // follow the last one is cut to what lies beyond it.
@@ -149,14 +147,14 @@ using ViewState = XlsxViewState;
 CellPos CellPosOf(const char16_t* ref) {
     i32 n = TextLength(ref);
     CellPos p{RowFromCellRef(ref, 0, n), ColumnFromCellRef(ref, 0, n)};
-    if (p.row < 0 || p.row >= kMaxRows) p.row = 0;
-    if (p.column < 0 || p.column >= kMaxColumns) p.column = 0;
+    if (p.row < 0 || p.row >= SheetRows) p.row = 0;
+    if (p.column < 0 || p.column >= SheetColumns) p.column = 0;
     return p;
 }
 
 i32 AreaInGrid(const Area* a) {
-    return a->firstRow >= 0 && a->firstRow <= a->lastRow && a->lastRow < kMaxRows && a->firstColumn >= 0 &&
-           a->firstColumn <= a->lastColumn && a->lastColumn < kMaxColumns;
+    return a->firstRow >= 0 && a->firstRow <= a->lastRow && a->lastRow < SheetRows && a->firstColumn >= 0 &&
+           a->firstColumn <= a->lastColumn && a->lastColumn < SheetColumns;
 }
 
 void ReadPane(SheetRead* s, ViewState* v) {
@@ -365,14 +363,14 @@ void ReadCell(SheetRead* s, i32 rowOfElement, i32* columnCounter) {
             ReadInlineString(s);
         } else if (XlsxNameIs(name, u"f")) {
             sawFormula = 1;
-            if (row >= 0 && row < kMaxRows && col >= 0 && col < kMaxColumns) ReadCellFormula(s, row, col, &hasFormula);
+            if (row >= 0 && row < SheetRows && col >= 0 && col < SheetColumns) ReadCellFormula(s, row, col, &hasFormula);
             else XmlSkipElement(s->r, u"f");
         } else if (XlsxNameIs(name, u"extLst")) {
             XmlSkipElement(s->r, u"extLst");
         }
     }
     // A reference outside the grid names no cell.
-    if (row < 0 || row >= kMaxRows || col < 0 || col >= kMaxColumns) return;
+    if (row < 0 || row >= SheetRows || col < 0 || col >= SheetColumns) return;
     if (!hasFormula && !sawFormula) {
         // A cell of an array formula's range other than its first carries
         // no formula element of its own.
@@ -446,7 +444,7 @@ void ReadRow(SheetRead* s) {
         else if (name[0] == u's' && name[1] == 0) info->props.format = u32(ValidFormat(s, XmlParseInt(v)));
     }
     i32 row = info->row;
-    if (row >= 0 && row < kMaxRows &&
+    if (row >= 0 && row < SheetRows &&
         (info->props.hidden != s->grid->rowsHiddenByDefault || info->props.height != 0 ||
          info->props.customFormat != 0)) {
         RowInfo* kept = NewRowInfo();
@@ -551,8 +549,8 @@ void XlsxApplySheetView(SheetGrid* g, const XlsxViewState* v) {
     g->activeCell = v->activeCell;
     g->selection = v->selection;
     SetFrozenPanes(g, v->paneState == 0);
-    i32 xs = v->paneState == 0 ? ClampSplit(v->xSplit, kMaxColumns - 1) : 0;
-    i32 ys = v->paneState == 0 ? ClampSplit(v->ySplit, kMaxRows - 1) : 0;
+    i32 xs = v->paneState == 0 ? ClampSplit(v->xSplit, SheetColumns - 1) : 0;
+    i32 ys = v->paneState == 0 ? ClampSplit(v->ySplit, SheetRows - 1) : 0;
     // paneOrigins: [0] the top-left cell of the frozen area, [1] the first
     // cell of the scrolling area; the visible area starts at the scroll cell.
     g->paneOrigins[0].row = ys > 0 ? v->viewTopLeft.row : v->paneTopLeft.row;

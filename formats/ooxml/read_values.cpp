@@ -244,6 +244,6 @@ char16_t* XlsbReadWideString(const u8* buffer, u32 size, u32 offset, u32* next) 
 }
 
 i32 XlsxAreaInGrid(const Area* a) {
-    return a->firstRow >= 0 && a->firstRow <= a->lastRow && a->lastRow < 1048576 && a->firstColumn >= 0 &&
-           a->firstColumn <= a->lastColumn && a->lastColumn < 16384;
+    return a->firstRow >= 0 && a->firstRow <= a->lastRow && a->lastRow < SheetRows && a->firstColumn >= 0 &&
+           a->firstColumn <= a->lastColumn && a->lastColumn < SheetColumns;
 }

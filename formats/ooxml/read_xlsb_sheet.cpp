@@ -12,8 +12,6 @@
 
 namespace {
 
-constexpr u32 kMaxRows = 1048576;
-constexpr u32 kMaxColumns = 16384;
 
 u32 Get16(const u8* p) { return u32(p[0]) | (u32(p[1]) << 8); }
 u32 Get32(const u8* p) { return Get16(p) | (Get16(p + 2) << 16); }
@@ -107,7 +105,7 @@ void ResolveSharedReference(XlsbSheetRead* s, TokenArray* t) {
 
 void AddCell(XlsbSheetRead* s, const u8* p, u32 n, CellValue* value, const TokenArray* tokens, TextRunArray* runs) {
     u32 col = Get32(p);
-    if (col >= kMaxColumns || s->row >= kMaxRows) return;
+    if (col >= SheetColumns || s->row >= SheetRows) return;
     i32 format = ValidFormat(s, Get32(p + 4) & 0xFFFFFF);
     (void)n;
     Cell* cell = CellArrayAppendNew(&s->grid->cells, i32(s->row), i32(col), format, value,
@@ -161,7 +159,7 @@ void ReadCellRecord(XlsbSheetRead* s, u32 id, const u8* p, u32 n) {
 void ReadRowHeader(XlsbSheetRead* s, const u8* p, u32 n) {
     if (n < 12) return;
     s->row = Get32(p);
-    if (s->row >= kMaxRows) return;
+    if (s->row >= SheetRows) return;
     RowInfo* info = NewRowInfo();
     if (info == nullptr) return;
     info->row = i32(s->row);
@@ -176,7 +174,7 @@ void ReadRowHeader(XlsbSheetRead* s, const u8* p, u32 n) {
 void ReadColumnInfo(XlsbSheetRead* s, const u8* p, u32 n) {
     if (n < 17) return;
     u32 first = Get32(p), last = Get32(p + 4);
-    if (last >= kMaxColumns) last = kMaxColumns - 1;
+    if (last >= SheetColumns) last = SheetColumns - 1;
     if (first > last) return;
     const ColumnRun* prev = ColumnRunArrayLast(&s->grid->columnRuns);
     if (prev != nullptr && i32(first) <= prev->last) first = u32(prev->last + 1);
@@ -197,8 +195,8 @@ void ReadAreaAt(const u8* p, Area* a) {
 }
 
 i32 AreaInGrid(const Area* a) {
-    return a->firstRow >= 0 && a->firstRow <= a->lastRow && u32(a->lastRow) < kMaxRows && a->firstColumn >= 0 &&
-           a->firstColumn <= a->lastColumn && u32(a->lastColumn) < kMaxColumns;
+    return a->firstRow >= 0 && a->firstRow <= a->lastRow && u32(a->lastRow) < SheetRows && a->firstColumn >= 0 &&
+           a->firstColumn <= a->lastColumn && u32(a->lastColumn) < SheetColumns;
 }
 
 void ReadSharedFormula(XlsbSheetRead* s, const u8* p, u32 n) {
@@ -240,10 +238,10 @@ void ReadViewRecord(XlsbSheetRead* s, u32 id, const u8* p, u32 n) {
         case 151: {
             if (n < 29) return;
             double xs = GetDouble(p), ys = GetDouble(p + 8);
-            v->xSplit = xs > 0 && xs < kMaxColumns ? i32(xs) : 0;
-            v->ySplit = ys > 0 && ys < kMaxRows ? i32(ys) : 0;
+            v->xSplit = xs > 0 && xs < SheetColumns ? i32(xs) : 0;
+            v->ySplit = ys > 0 && ys < SheetRows ? i32(ys) : 0;
             u32 r = Get32(p + 16), c = Get32(p + 20);
-            v->paneTopLeft = CellPos{r < kMaxRows ? i32(r) : 0, c < kMaxColumns ? i32(c) : 0};
+            v->paneTopLeft = CellPos{r < SheetRows ? i32(r) : 0, c < SheetColumns ? i32(c) : 0};
             v->activePane = i32(Get32(p + 24) & 3);
             v->paneState = (p[28] & 2) ? 0 : (p[28] & 1) ? 2 : -1;
             break;
@@ -251,7 +249,7 @@ void ReadViewRecord(XlsbSheetRead* s, u32 id, const u8* p, u32 n) {
         case 152: {
             if (n < 36 || i32(Get32(p)) != v->activePane) return;
             u32 r = Get32(p + 4), c = Get32(p + 8);
-            v->activeCell = CellPos{r < kMaxRows ? i32(r) : 0, c < kMaxColumns ? i32(c) : 0};
+            v->activeCell = CellPos{r < SheetRows ? i32(r) : 0, c < SheetColumns ? i32(c) : 0};
             Area a{};
             ReadAreaAt(p + 20, &a);
             if (AreaInGrid(&a)) v->selection = a;

@@ -1,6 +1,6 @@
 // The comments part of a worksheet, xl/commentsN.xml or .bin: the texts and
 // authors of the sheet's comment objects.
-#include "drawing/drawingobject.h"
+#include "model/drawingobject.h"
 #include "formats/ooxml/ooxml_uri.h"
 #include "formats/ooxml/write_package.h"
 #include "model/reftext.h"

@@ -28,8 +28,6 @@
 
 namespace {
 
-constexpr i32 kLastRow = 1048575;
-constexpr i32 kLastColumn = 16383;
 constexpr i32 kProbeBytes = 1024;
 constexpr u32 kHyperlinkColour = 12;
 
@@ -441,14 +439,14 @@ i32 ReadDelimitedText(TextFile* file, char16_t separator) {
             if (c < 0) break;
         }
         if (c == u'\r') {
-            if (row >= kLastRow) {
+            if (row >= MaxRow) {
                 ok = 0;
                 break;
             }
             ++row;
             column = 0;
         } else {
-            if (column >= kLastColumn) {
+            if (column >= MaxColumn) {
                 ok = 0;
                 break;
             }

@@ -376,7 +376,7 @@ i32 MacroValueToColumn(MacroContext* context, MacroToken handle, i32* column) {
         if (c >= u'a' && c <= u'z') c = char16_t(c - 32);
         if (c < u'A' || c > u'Z') return Fail(context);
         value = value * 26 + (c - 64);
-        if (value > 16384) return Fail(context);
+        if (value > SheetColumns) return Fail(context);
     }
     *column = value;
     return 1;

@@ -2,7 +2,7 @@
 // resolvers that find a payload's records again in the model.
 #include "macro/runtime/objects.h"
 
-#include "drawing/drawingobject.h"
+#include "model/drawingobject.h"
 #include "macro/runtime/assign.h"
 #include "model/appoptions.h"
 #include "model/sheetlists.h"

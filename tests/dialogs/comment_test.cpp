@@ -2,7 +2,7 @@
 // with undo only when the text changed, a new comment only from a non-empty
 // edit, and Escape closing without storing.
 #include "dialogs/comment.h"
-#include "drawing/drawingobject.h"
+#include "model/drawingobject.h"
 #include "model/drawinghelpers.h"
 #include "model/undo.h"
 #include "tests/dialogs/controls_fixture.h"

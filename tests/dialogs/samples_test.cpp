@@ -156,7 +156,7 @@ TEST_F(Samples, TheColourGridsShowTheSelectionsColour) {
     EXPECT_EQ(i32(GetWindowLongW(font, GWL_USERDATA)), -1);
     DestroyWindow(font);
     // A whole-sheet selection is answered without visiting every cell.
-    Select(0, kLastRow, 0, kLastColumn);
+    Select(0, MaxRow, 0, MaxColumn);
     HWND all = Make(u"BackColorPicker", 0, 20, 20, 120, 120);
     EXPECT_EQ(i32(GetWindowLongW(all, GWL_USERDATA)), -1);
     DestroyWindow(all);

@@ -4,6 +4,7 @@
 #include "grid_fixture.h"
 #include "model/columnruns.h"
 #include "grid/selection.h"
+#include "grid/objectview.h"
 #include "model/drawinghelpers.h"
 #include "model/validation.h"
 

@@ -76,9 +76,9 @@ TEST_F(DragSelect, AboveTheCellsTheSheetScrollsBack) {
 }
 
 TEST_F(DragSelect, AtTheLastRowTheDragStops) {
-    SetActiveSheetTopRow(kLastRow - 3);
+    SetActiveSheetTopRow(MaxRow - 3);
     Paint();
-    SelectCell(kLastRow - 2, 0, 0);
+    SelectCell(MaxRow - 2, 0, 0);
     const i32 top = Grid()->visibleArea.firstRow;
     i32 scrolled = 1;
     const Area a = Drag(MidX(), Layout.cellsBottom + 5, 1, &scrolled);
@@ -108,6 +108,26 @@ TEST_F(DragSelect, FromTheFrozenRowsIntoTheScrollingOnes) {
     const Area up = Drag(MidX(), Layout.cellsTop - 3, 1);
     EXPECT_EQ(up.firstRow, 0);
     EXPECT_EQ(up.lastRow, 1);
+}
+
+// The row and the column under a window point, through the frozen pane and
+// then the scrolling one from its first visible row and column.
+TEST_F(DragSelect, RowsAndColumnsAreFoundThroughTheFrozenPane) {
+    SheetGrid* g = Grid();
+    const i32 h = RowHeightPixels(CurrentBook, 0, 0);
+    const i32 w = ColumnWidthPixels(CurrentBook, 0, 0);
+    g->visibleArea = Area{10, 40, 5, 12};
+    EXPECT_EQ(RowAtY(Layout.cellsTop + 5), 10);
+    EXPECT_EQ(RowAtY(Layout.cellsTop + h + 1), 11);
+    EXPECT_EQ(ColumnAtX(Layout.cellsLeft + w), 6);
+    SetFrozenPanes(g, 1);
+    g->paneOrigins[0] = CellPos{0, 0};
+    g->paneOrigins[1] = CellPos{2, 1};
+    EXPECT_EQ(RowAtY(Layout.cellsTop + 5), 0);
+    EXPECT_EQ(RowAtY(Layout.cellsTop + h + 5), 1);
+    EXPECT_EQ(RowAtY(Layout.cellsTop + 2 * h + 1), 10);  // below the frozen rows the visible area goes on
+    EXPECT_EQ(ColumnAtX(Layout.cellsLeft + w + 6), 5);
+    SetFrozenPanes(g, 0);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 // record.
 #include "grid/headerresize.h"
 
+#include "grid/anchoring.h"
 #include "grid/mouse.h"
 #include "grid/selection.h"
 #include "model/undo.h"
@@ -151,6 +152,39 @@ TEST_F(HeaderDrag, WithWholeColumnsSelectedOnlyTheDraggedOneChanges) {
     ASSERT_EQ(UndoStack.count, 1);
     EXPECT_TRUE(AreasEqual(&UndoStack.data[0]->snapshot.area, &bd));
     EXPECT_EQ(UndoStack.data[0]->snapshot.columnRuns.count, 1);  // B:D, all with the defaults
+}
+
+// Objects anchored to cells follow a dragged border: an object on D2:E4
+// moves right by what column B grew, one that keeps its pixels stays, and
+// one on column A (before the border) keeps its place.
+TEST_F(HeaderDrag, AnchoredObjectsFollowAWidenedColumn) {
+    struct Case {
+        i32 placement;
+        i32 column;
+        i32 moves;
+    } cases[] = {{PlaceMoveAndSize, 3, 1}, {PlaceMoveOnly, 3, 1}, {PlaceFixed, 3, 0}, {PlaceMoveAndSize, 0, 0}};
+    for (const Case& c : cases) {
+        DrawingObject* o = NewDrawingObject();
+        o->objectType = ObjShape;
+        o->placement = c.placement;
+        o->anchor[0] = AnchorCorner{{c.column, 0}, {1, 0}};
+        o->anchor[1] = AnchorCorner{{c.column + 1, 0}, {3, 0}};
+        ASSERT_TRUE(DrawingObjectArrayAppend(&Grid()->drawingObjects, o));
+        LayoutObjectRect(CurrentBook, 0, o);
+    }
+    RECT before[4];
+    for (i32 i = 0; i < 4; ++i) before[i] = Grid()->drawingObjects.data[i]->rect;
+    const RECT b = Cell(0, 1);
+    Drag(b.right - 2, HeaderY(), b.right + 30, HeaderY());
+    for (i32 i = 0; i < 4; ++i) {
+        SCOPED_TRACE(i);
+        const RECT after = Grid()->drawingObjects.data[i]->rect;
+        EXPECT_EQ(after.left, before[i].left + 30 * cases[i].moves);
+        EXPECT_EQ(after.right - after.left, before[i].right - before[i].left);
+        EXPECT_EQ(after.top, before[i].top);
+    }
+    // The fixed object's anchor followed its pixels back over the wider column.
+    EXPECT_NE(Grid()->drawingObjects.data[2]->anchor[0].column.index, 3);
 }
 
 }  // namespace

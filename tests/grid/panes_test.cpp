@@ -9,7 +9,7 @@ TEST_F(Panes, MovingPastRowsThatAreAllHiddenStopsAtTheLastRow) {
     Grid()->rowsHiddenByDefault = 1;
     GridPos pos{10, 0};
     ScrollRowPos(CurrentBook, 0, &pos, 50);
-    EXPECT_EQ(pos.index, kLastRow);
+    EXPECT_EQ(pos.index, MaxRow);
     EXPECT_EQ(pos.fraction, 0);
     Grid()->rowsHiddenByDefault = 0;
     GridPos shown{0, 0};

@@ -40,7 +40,7 @@ TEST_F(Selection, SelectionsNeverCutAMergedArea) {
     EXPECT_EQ(Grid()->selection.lastColumn, 2);
     EXPECT_EQ(Grid()->activeCell.row, 2);
     SelectWholeSheet();
-    EXPECT_EQ(Grid()->selection.lastRow, kLastRow);
+    EXPECT_EQ(Grid()->selection.lastRow, MaxRow);
     EXPECT_EQ(Grid()->activeCell.row, 2);
 }
 

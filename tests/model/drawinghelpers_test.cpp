@@ -1,11 +1,12 @@
 // Drawing ids, filter queries and rectangle tests of the model.
 #include <gtest/gtest.h>
 
-#include "formula/compiler.h"
 #include "foundation/locale.h"
 #include "foundation/memory.h"
 #include "model/booklifecycle.h"
+#include "model/definedname.h"
 #include "model/drawinghelpers.h"
+#include "model/tokens.h"
 #include "model/undo.h"
 
 namespace {
@@ -54,7 +55,15 @@ TEST_F(Drawing, TheFilterDatabaseNameGivesItsArea) {
     SetWideString(&n->name, code);
     n->scope = 2;  // sheet 1
     n->flags = NameHidden;
-    CompileFormula(0, 0, 1, u"=Sheet2!$B$2:$D$9", 'R', 0, 0, 1, 0, 0, 0, 0, &n->formula, 0);
+    // Sheet2!$B$2:$D$9 as its token: extern sheet, rows 1 to 8, columns 1
+    // to 3, all absolute.
+    const u8 area3d[15] = {tArea3d, 0};
+    ByteBufAppendBytes(&n->formula.bytes, area3d, 15);
+    TokPutU32(&n->formula.bytes, 3, 1);
+    TokPutU32(&n->formula.bytes, 7, 8);
+    TokPutU16(&n->formula.bytes, 11, 1);
+    TokPutU16(&n->formula.bytes, 13, 3);
+    n->formula.tokenBytes = 15;
     DefinedNameArrayAppend(&BookAt(0)->names, n);
     ASSERT_EQ(GetFilterDatabaseArea(0, 1, &a), 1);
     const Area expected = {1, 8, 1, 3};

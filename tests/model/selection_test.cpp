@@ -1,15 +1,8 @@
-// Selections grown over merged cells and the active cell stepped over them.
+// Selections grown over merged cells, the active cell stepped over them,
+// and the span of a drag.
 #include <gtest/gtest.h>
 
-#include "grid/sheetview.h"
-#include "model/booklifecycle.h"
 #include "model/selection.h"
-#include "model/undo.h"
-
-// Stand-ins of the grid view: its layout and rows of 20, columns of 64 pixels.
-GridLayout Layout = {};
-i32 RowHeightPixels(i32, i32, i32) { return 20; }
-i32 ColumnWidthPixels(i32, i32, i32) { return 64; }
 
 namespace {
 
@@ -52,32 +45,11 @@ TEST_F(Selection, ADragSpansTheAnchorAndThePointByMode) {
     ExtendSelectionToCell(2, 8, 0, &anchor, &s);
     EXPECT_EQ(s.firstRow, 2);
     EXPECT_EQ(s.lastColumn, 8);
-    Area rows = {5, 5, 0, 16383};
+    Area rows = {5, 5, 0, MaxColumn};
     ExtendSelectionToCell(9, 3, 1, &anchor, &rows);
     EXPECT_EQ(rows.lastRow, 9);
     EXPECT_EQ(rows.firstColumn, 0);
-    EXPECT_EQ(rows.lastColumn, 16383);
-}
-
-TEST(SelectionPoints, RowsAndColumnsAreFoundThroughTheFrozenPane) {
-    ASSERT_TRUE(CreateWorkbook(u"\\s.xlsx", 1));
-    SheetGrid* g = ActiveGrid();
-    Layout.cellsTop = 40;
-    Layout.cellsLeft = 30;
-    g->visibleArea = Area{10, 40, 5, 12};
-    EXPECT_EQ(RowAtY(45), 10);
-    EXPECT_EQ(RowAtY(61), 11);
-    EXPECT_EQ(ColumnAtX(30 + 64), 6);
-    SetFrozenPanes(g, 1);
-    g->paneOrigins[0] = CellPos{0, 0};
-    g->paneOrigins[1] = CellPos{2, 1};
-    EXPECT_EQ(RowAtY(45), 0);
-    EXPECT_EQ(RowAtY(65), 1);
-    EXPECT_EQ(RowAtY(81), 10);  // below the frozen rows the visible area goes on
-    EXPECT_EQ(ColumnAtX(100), 5);
-    ClearUndoStack();
-    WorkbookArrayFree(&OpenWorkbooks, 1);
-    CurrentBook = -1;
+    EXPECT_EQ(rows.lastColumn, MaxColumn);
 }
 
 }  // namespace

@@ -8,9 +8,15 @@
 #include <sstream>
 #include <string>
 
+#include "foundation/colour.h"
 #include "foundation/locale.h"
 #include "foundation/memory.h"
+#include "foundation/shellservices.h"
 #include "model/appoptions.h"
+#include "model/booklifecycle.h"
+#include "model/sheetgrid.h"
+#include "model/undo.h"
+#include "model/workbook.h"
 #include "platform/file.h"
 #include "platform/registry.h"
 #include "shell/language.h"
@@ -44,6 +50,9 @@ struct Options : ::testing::Test {
     }
     void TearDown() override {
         FreeAppGlobals();
+        SetFontName(u"Tahoma");
+        FontSize = 200;
+        FocusCellColour = RGB(0, 176, 80);
         PlatformSetModuleFileName(nullptr);
         std::filesystem::remove_all(dir);
     }
@@ -68,8 +77,8 @@ TEST_F(Options, TheSettingsFileWinsWhenItExists) {
     EXPECT_EQ(AppUiState.statusBar.shown, 0u);
     EXPECT_EQ(AppUiState.statusBar.function, 3);
     EXPECT_EQ(DefaultSheetCount, 1);        // negative: the default
-    EXPECT_EQ(StandardFontSizeOption, 200);  // "FontSize " is another key
-    EXPECT_EQ(std::u16string(StandardFontNameOption), u"Tahoma");
+    EXPECT_EQ(FontSize, 200);  // "FontSize " is another key
+    EXPECT_EQ(std::u16string(FontName), u"Tahoma");
     EXPECT_EQ(CurrentLanguage, 9);
     EXPECT_EQ(AppUiState.bandWords[0], 0u);  // Standard band stored hidden
     EXPECT_EQ(CmdBarData[1].style, 0x85u);   // and added without the hidden bit
@@ -86,6 +95,33 @@ TEST_F(Options, TheSettingsFileWinsWhenItExists) {
     EXPECT_NE(ini.find("FontSize =300\r\n"), std::string::npos);
     EXPECT_NE(ini.find("StdStyle=141\r\n"), std::string::npos);
     EXPECT_NE(ini.find("File2=\\b.xlsx\r\nFile3=\\c.xlsx"), std::string::npos);  // the list was full: no end mark
+}
+
+// The standard font and the focus-cell colour are one setting each: what
+// the settings file holds is what new workbooks, their row heights and the
+// focus tint use, and what is saved back.
+TEST_F(Options, TheStandardFontAndTheFocusColourReachTheSheets) {
+    WriteIni("[Options]\r\nFontName=Verdana\r\nFontSize=240\r\nFocusCellColor=255\r\n");
+    LoadOptions();
+    EXPECT_EQ(std::u16string(FontName), u"Verdana");
+    EXPECT_EQ(FontSize, 240);
+    EXPECT_EQ(FocusCellColour, COLORREF(255));
+    EXPECT_EQ(BlendWithFocusColour(RGB(0, 0, 0)), BlendColours(RGB(0, 0, 0), 255, 50));
+    ASSERT_TRUE(CreateWorkbook(u"\\f.xlsx", 1));
+    const Workbook* b = ActiveBook();
+    ASSERT_GT(b->fonts.count, 0);
+    EXPECT_EQ(std::u16string(b->fonts.data[0]->faceName), u"Verdana");
+    EXPECT_EQ(ActiveGrid()->defaultRowHeight, DefaultRowHeightOfFont(u"Verdana", 240));
+    ClearUndoStack();
+    WorkbookArrayFree(&OpenWorkbooks, 1);
+    CurrentBook = -1;
+    // Changed and saved, the same values go back into the file.
+    SetFontName(u"Courier New");
+    FocusCellColour = RGB(1, 2, 3);
+    SaveOptions();
+    const std::string ini = ReadIni();
+    EXPECT_NE(ini.find("FontName=Courier New\r\n"), std::string::npos) << ini;
+    EXPECT_NE(ini.find("FocusCellColor=" + std::to_string(RGB(1, 2, 3))), std::string::npos) << ini;
 }
 
 TEST_F(Options, WithoutASettingsFileTheRegistryKeepsThem) {

@@ -263,6 +263,45 @@ TEST_F(Undo, ADefinedNameGetsItsOldFormulaBack) {
     EXPECT_EQ(n->formula.tokenBytes, 0);
 }
 
+// An undo whose replay needs an operation the program does not have says
+// that it cannot be done and changes nothing: the record stays on top.
+// With the operation there, the same record is replayed.
+TEST_F(Undo, AnUndoWithoutItsOperationSaysItCannotBeDone) {
+    ASSERT_TRUE(InsertSheet(CurrentBook, 1, nullptr, SheetWorksheet, 0, 0));
+    const i32 codes[] = {UndoMoveSheet, UndoInsertWorksheet, UndoCopySheet, UndoObjectDrawn};
+    for (i32 code : codes) {
+        SCOPED_TRACE(code);
+        ClearUndoStack();
+        ASSERT_TRUE(PushSheetUndo(CurrentBook, 1, code));
+        const i32 sheets = ActiveBook()->sheets.count;
+        TestClearLog();
+        TestPushAnswer(kModalMessageBox, IDOK);
+        UndoOnce();
+        EXPECT_EQ(TestPendingAnswers(), 0u);
+        ASSERT_GE(TestLogCount(), 1u);
+        const ModalLogEntry* shown = TestLogEntry(TestLogCount() - 1);
+        EXPECT_EQ(shown->kind, kModalMessageBox);
+        EXPECT_EQ(shown->text, std::u16string(u"Cannot undo this action."));
+        EXPECT_EQ(UndoStack.count, 1);
+        EXPECT_EQ(ActiveBook()->sheets.count, sheets);
+        EXPECT_EQ(UndoTopRecord(), UndoNotPossible);
+    }
+    // A record that needs no missing operation is replayed as before.
+    ClearUndoStack();
+    ASSERT_TRUE(PushSheetUndo(CurrentBook, 0, UndoHideSheet));
+    EXPECT_EQ(UndoTopRecord(), UndoDone);
+    EXPECT_EQ(UndoTopRecord(), UndoNothing);
+    // The move comes back once the sheet list can move sheets.
+    static i32 moves = 0;
+    moves = 0;
+    UndoServices.MoveSheet = [](i32, i32, i32) { ++moves; };
+    ASSERT_TRUE(PushSheetUndo(CurrentBook, 1, UndoMoveSheet));
+    EXPECT_EQ(UndoTopRecord(), UndoDone);
+    UndoServices = UndoReplayServices{};
+    EXPECT_EQ(moves, 1);
+    EXPECT_EQ(UndoStack.count, 0);
+}
+
 TEST_F(Undo, AHeaderDragIsUndoneWithTheKey) {
     const i32 before = ColumnWidthUnits(CurrentBook, 0, 1);
     const RECT b = CellClientRect(ActiveGrid()->visibleArea.firstRow, 1);

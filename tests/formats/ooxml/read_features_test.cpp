@@ -3,7 +3,7 @@
 // outside producers and from a hand-written file of legal variants.
 #include "ooxml_fixture.h"
 
-#include "drawing/drawingobject.h"
+#include "model/drawingobject.h"
 #include "formula/formulatext.h"
 #include "model/drawinghelpers.h"
 #include "model/sheetlists.h"

@@ -5,7 +5,7 @@
 
 #include <cstdio>
 
-#include "drawing/drawingobject.h"
+#include "model/drawingobject.h"
 #include "formats/ooxml/write_package.h"
 #include "formula/formulatext.h"
 #include "model/drawinghelpers.h"

@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "drawing/drawingobject.h"
+#include "model/drawingobject.h"
 #include "foundation/memory.h"
 #include "foundation/richtext.h"
 

@@ -9,7 +9,7 @@
 // `rect` is layout state: the grid keeps it in step with the anchor.
 #pragma once
 
-#include "drawing/anchor.h"
+#include "model/anchor.h"
 #include "model/tokens.h"
 #include "foundation/records.h"
 #include "platform/wintypes.h"

@@ -1,19 +1,13 @@
 // The drawing-object record, its lifecycle and its property list.
-#include "drawing/drawingobject.h"
+#include "model/drawingobject.h"
 
 #include <cstring>
 #include <utility>
 
 #include "foundation/memory.h"
+#include "model/chart.h"
 #include "foundation/richtext.h"
 #include "platform/wcrt.h"
-
-// The chart record belongs to the charts subsystem; without it an embedded
-// chart object carries no chart.
-Chart* NewChart() __attribute__((weak));
-void CopyChart(Chart* dst, const Chart* src) __attribute__((weak));
-void FreeChart(Chart** slot) __attribute__((weak));
-i32 ChartsEqual(const Chart* a, const Chart* b) __attribute__((weak));
 
 DrawingObject* NewDrawingObject() {
     DrawingObject* obj = nullptr;
@@ -34,7 +28,7 @@ void ClearDrawingObject(DrawingObject* obj) {
     FreeBlock(&obj->author);
     FreeBlock(&obj->name);
     FreeBlock(&obj->textRuns);
-    if (obj->chart != nullptr && FreeChart != nullptr) FreeChart(&obj->chart);
+    FreeChart(&obj->chart);
     u32 generation = obj->generation;
     InitDrawingObject(obj);
     obj->generation = generation;
@@ -66,9 +60,11 @@ void CopyDrawingObject(DrawingObject* dst, const DrawingObject* src) {
     SetWideString(&dst->author, src->author);
     SetWideString(&dst->name, src->name);
     if (src->textRuns != nullptr) dst->textRuns = CopyPackedRuns(src->textRuns);
-    if (src->objectType == ObjChart && src->chart != nullptr && NewChart != nullptr && CopyChart != nullptr) {
-        dst->chart = NewChart();
-        if (dst->chart != nullptr) CopyChart(dst->chart, src->chart);
+    // A chart the destination already has takes the copy, so that it is
+    // not lost.
+    if (src->objectType == ObjChart && src->chart != nullptr) {
+        if (dst->chart == nullptr) dst->chart = NewChart();
+        CopyChart(dst->chart, src->chart);
     }
 }
 
@@ -105,7 +101,7 @@ static i32 RunsEqual(const u8* a, const u8* b) {
 
 static i32 ChartOfEqual(const DrawingObject* a, const DrawingObject* b) {
     if (a->chart == nullptr || b->chart == nullptr) return a->chart == b->chart;
-    return ChartsEqual != nullptr ? ChartsEqual(a->chart, b->chart) : a->chart == b->chart;
+    return ChartsEqual(a->chart, b->chart);
 }
 
 i32 DrawingObjectsEqual(const DrawingObject* a, const DrawingObject* b) {

@@ -1,5 +1,5 @@
 // Anchor corners, their order and the flips it implies.
-#include "drawing/anchor.h"
+#include "model/anchor.h"
 
 void ClearAnchorCorner(AnchorCorner* a) {
     if (a == nullptr) return;
