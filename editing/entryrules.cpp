@@ -11,7 +11,6 @@
 #include "foundation/memory.h"
 #include "foundation/shellservices.h"
 #include "editing/storecell.h"
-#include "grid/celldisplay.h"
 #include "model/celldisplay.h"
 #include "model/coercion.h"
 #include "model/columnruns.h"
@@ -278,7 +277,7 @@ void AutoFitEnteredRows(i32 book, i32 sheet, const Area* area) {
         GetRowRecord(g, row, &props);
         if (props.customHeight) continue;
         const Area one{row, row, 0, MaxColumn};
-        AutoFitRange(book, sheet, &one, 0, 0);
+        Host.AutoFitRange(book, sheet, &one, 0, 0);
     }
 }
 

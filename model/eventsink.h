@@ -20,7 +20,6 @@ struct CellValue;
 struct EvalContext;
 struct Hyperlink;
 struct Sheet;
-struct VbaProject;
 struct Workbook;
 
 struct MacroEventSink {
@@ -60,7 +59,6 @@ struct MacroEventSink {
 
     // A workbook's project.
     void (*CompileWorkbookMacros)(i32 book) = [](i32) {};
-    void (*FreeVbaProject)(VbaProject** slot) = [](VbaProject**) {};
 };
 
 // The sink in force.  Read it as MacroEvents.Entry(...); replace it only

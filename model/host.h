@@ -60,6 +60,10 @@ struct AppHost {
     void (*InvalidateGridRect)() = [] {};
     void (*MarkScrollRangesDirty)() = [] {};
     void (*RelayoutObjects)(i32 book, i32 sheet) = [](i32, i32) {};
+    // Fits the rows of an area to their texts (measured on the screen); 1 when
+    // a height changed.
+    i32 (*AutoFitRange)(i32 book, i32 sheet, const Area* area, i32 recordUndo, i32 unhide) =
+        [](i32, i32, const Area*, i32, i32) { return 0; };
     // One object's rectangle from its anchor; a comment box anchored beside
     // its cell at a size in pixels; the pixels of an area of a sheet made
     // stale in every pane that shows them.

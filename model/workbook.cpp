@@ -57,10 +57,9 @@ void ClearWorkbook(Workbook* book) {
     FreeBlock(&book->codeName);
     GrowArrayClearRecords(&book->macroStorage, 1, FreeVbaStorageEntry);
     GrowArrayClearRecords(&book->pictures, 1, FreePicture);
-    // The project belongs to the macro language, which frees it through
-    // the sink (a program without macros never has one).
-    if (book->macroProject != nullptr) MacroEvents.FreeVbaProject(&book->macroProject);
+    if (book->macroProject != nullptr && book->freeMacroProject != nullptr) book->freeMacroProject(&book->macroProject);
     book->macroProject = nullptr;
+    book->freeMacroProject = nullptr;
     book->calculationManual = 0;
 }
 

@@ -60,7 +60,11 @@ struct Workbook {
     char16_t* codeName;
     VbaStorageEntryArray macroStorage;
     PictureArray pictures;
+    // The compiled macro project and the routine that frees it: the project
+    // is the macro language's record, so it comes with its own destructor
+    // (AttachVbaProject sets both).
     VbaProject* macroProject;
+    void (*freeMacroProject)(VbaProject** project);
     u32 calculationManual;  // the calculation mode the file gave: 0 automatic
     u32 generation;  // NextRecordGeneration() when made
     // 1 when the user did not allow the macros of the workbook on opening

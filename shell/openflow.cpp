@@ -10,7 +10,7 @@
 #include "formats/registry.h"
 #include "formula/recalc.h"
 #include "formula/tokenscan.h"
-#include "macro/compiler.h"
+#include "macro/storage/compile_module.h"
 #include "foundation/memory.h"
 #include "foundation/shellservices.h"
 #include "model/appoptions.h"

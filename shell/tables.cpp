@@ -9,6 +9,7 @@
 #include "functions/bodytable.h"
 #include "editing/storecell.h"
 #include "grid/anchoring.h"
+#include "grid/celldisplay.h"
 #include "grid/cellentry.h"
 #include "grid/geometry.h"
 #include "grid/objectview.h"
@@ -59,6 +60,7 @@ AppHost ProgramHost() {
         HScrollRangeDirty = 1;
     };
     h.RelayoutObjects = RelayoutObjects;
+    h.AutoFitRange = AutoFitRange;
     h.LayoutObjectRect = LayoutObjectRect;
     h.AnchorBesideCell = AnchorBesideCell;
     h.InvalidateSheetArea = InvalidateSheetArea;
@@ -96,7 +98,6 @@ MacroEventSink ProgramMacroEvents() {
     s.FindFunctionProcedure = FindFunctionProcedure;
     s.CallFunctionProcedure = CallFunctionProcedure;
     s.CompileWorkbookMacros = CompileWorkbookMacros;
-    s.FreeVbaProject = FreeVbaProject;
     return s;
 }
 

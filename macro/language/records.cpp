@@ -2,6 +2,8 @@
 // by file number.
 #include "macro/language/records.h"
 
+#include "model/workbook.h"
+
 #include "foundation/memory.h"
 #include "platform/wcrt.h"
 
@@ -56,6 +58,13 @@ void ReleaseVbaProject(VbaProject* project) {
     FreeBlock(&project->constants);
     VbaReferenceArrayClear(&project->references, 1);
     MacroModuleArrayClear(&project->modules, 1);
+}
+
+void AttachVbaProject(Workbook* book, VbaProject* project) {
+    if (book == nullptr) return;
+    if (book->macroProject != project) FreeVbaProject(&book->macroProject);
+    book->macroProject = project;
+    book->freeMacroProject = FreeVbaProject;
 }
 
 void FreeVbaProject(VbaProject** project) {

@@ -162,6 +162,9 @@ VbaProject* NewVbaProject();
 void InitVbaProject(VbaProject* project);
 void ReleaseVbaProject(VbaProject* project);
 void FreeVbaProject(VbaProject** project);
+// Makes project the workbook's project (freeing the one it had) together
+// with the routine that frees it when the workbook goes.
+void AttachVbaProject(Workbook* book, VbaProject* project);
 
 MacroModule* NewMacroModule();
 void InitMacroModule(MacroModule* module);

@@ -223,8 +223,7 @@ i32 CreateVbaProject() {
     VbaStorageEntryArraySwap(&book->macroStorage, &entries);
     VbaStorageEntryArrayClear(&entries, 1);
     WriteVbaProjectStream();
-    FreeVbaProject(&book->macroProject);
-    book->macroProject = project;
+    AttachVbaProject(book, project);
     RewriteProjectStreams();
     return 1;
 }

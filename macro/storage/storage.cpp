@@ -442,7 +442,7 @@ void ReadVbaDirStream(Workbook* book) {
     if (book == nullptr || book->macroProject != nullptr) return;
     VbaProject* project = NewVbaProject();
     if (project == nullptr) return;
-    book->macroProject = project;
+    AttachVbaProject(book, project);
     const VbaStorageEntry* dir = FindStream(book, u"dir", 1);
     if (dir == nullptr || dir->data == nullptr) return;
     ByteBuf bytes{};

@@ -39,7 +39,7 @@ protected:
         RegisterClassW(&wc);
         MainWindow = CreateWindowExW(0, u"MacroRunTest", u"", WS_POPUP, 0, 0, 200, 100, nullptr, nullptr, nullptr,
                                      nullptr);
-        Book()->macroProject = NewVbaProject();
+        AttachVbaProject(Book(), NewVbaProject());
         EventsDisabled = 0;
         CancelKeyMode = 1;
         TestClearLog();

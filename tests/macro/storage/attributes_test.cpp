@@ -46,7 +46,7 @@ protected:
         book = NewWorkbookRecord();
         WorkbookArrayAppend(&OpenWorkbooks, book);
         CurrentBook = OpenWorkbooks.count - 1;
-        book->macroProject = NewVbaProject();
+        AttachVbaProject(book, NewVbaProject());
         module = NewMacroModule();
         SetWideString(&module->name, u"Module1");
         module->moduleType = MacroProceduralModule;

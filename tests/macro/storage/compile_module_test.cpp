@@ -22,7 +22,7 @@ protected:
         book = NewWorkbookRecord();
         WorkbookArrayAppend(&OpenWorkbooks, book);
         index = OpenWorkbooks.count - 1;
-        book->macroProject = NewVbaProject();
+        AttachVbaProject(book, NewVbaProject());
     }
     void TearDown() override {
         WorkbookArrayFree(&OpenWorkbooks, 1);

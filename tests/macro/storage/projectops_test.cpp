@@ -271,7 +271,7 @@ TEST_F(ProjectOps, RenumberedStorageTakesItsStreamsAlong) {
         e->entryType = r.type;
         VbaStorageEntryArrayAppend(&book->macroStorage, e);
     }
-    book->macroProject = NewVbaProject();
+    AttachVbaProject(book, NewVbaProject());
     book->macroProject->codePage = 1252;
     MacroModuleArrayAppend(&book->macroProject->modules, Module(u"Module1", MacroProceduralModule));
     MacroModuleArrayAppend(&book->macroProject->modules, Module(u"Module2", MacroProceduralModule));
