@@ -59,10 +59,6 @@ i32 ScanNumberLiteral(const char16_t* text, i32 start, i32 end);
 // One array-constant element: 1 with the value, else 0 and the value empty.
 i32 ParseConstantText(i32 language, const char16_t* text, i32 start, i32 end, CellValue* out);
 
-// The index of {name, sheetScope} in the name list of extern book externBook
-// of the workbook, appended when missing; -1 when memory runs out.
-i32 FindOrAddExternName(i32 book, i32 externBook, i32 sheetScope, const char16_t* name);
-
 // Evaluates tokens in the context of the cell (row, col) of the sheet: 1
 // when they give a reference, with its sheets in span and its first area in
 // area; else 0.  Dialogs use it to read a reference typed as a formula.

@@ -2,7 +2,7 @@
 #include "functions/ah_names.h"
 
 #include "formula/compiler.h"
-#include "formula/xlmstack.h"
+#include "model/eventsink.h"
 #include "foundation/locale.h"
 #include "model/cell.h"
 #include "model/cellinput.h"
@@ -121,7 +121,10 @@ void StoreConstant(i32 book, i32 sheet, SheetGrid* g, i32 row, i32 col, const Ce
     scratch->calcState = scratch->value.tag != ValEmpty ? CalcDone : CalcDisplayed;
 }
 
-i32 IsXlmMacroRunning() { return XlmCallStack.frames.count > 0 && IsXlmStackBit16Set(&XlmCallStack); }
+i32 IsXlmMacroRunning() {
+    i32 quiet = 0;
+    return MacroEvents.XlmMacroRunning(&quiet) && quiet;
+}
 
 void PushNameUndo(i32 book, i32 code, i32 index, const DefinedName* old) {
     Workbook* wb = BookAt(book);

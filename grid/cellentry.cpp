@@ -6,7 +6,7 @@
 #include "foundation/shellservices.h"
 #include "formula/compiler.h"
 #include "formula/recalc.h"
-#include "formula/tokenscan.h"
+#include "model/tokenscan.h"
 #include "foundation/font.h"
 #include "foundation/numberformatlist.h"
 #include "model/validation.h"

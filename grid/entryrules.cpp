@@ -3,6 +3,7 @@
 
 #include "formula/compiler.h"
 #include "formula/evaluator.h"
+#include "model/eventsink.h"
 #include "model/lexer_number.h"
 #include "model/textrecognition.h"
 #include "foundation/cellformat.h"
@@ -25,7 +26,6 @@
 #include "model/undo.h"
 #include "model/workbook.h"
 #include "model/workbookopen.h"
-#include "model/xlmrunner.h"
 #include "platform/msgbox.h"
 #include "platform/wcrt.h"
 
@@ -408,6 +408,6 @@ i32 RunOnEntryMacro() {
     if (h == nullptr || b == nullptr) return 0;
     const i32 row = g != nullptr ? g->activeCell.row : 0;
     const i32 col = g != nullptr ? g->activeCell.column : 0;
-    RunMacroByReferenceText(h->macroRef, h->bookPath, h->registeringSheet, 1, CurrentBook, b->activeSheet, row, col);
+    MacroEvents.RunMacroByReferenceText(h->macroRef, h->bookPath, h->registeringSheet, 1, CurrentBook, b->activeSheet, row, col);
     return 1;
 }

@@ -1,17 +1,16 @@
 // New, activate and close workbooks, the save question and the window title.
 #include "model/booklifecycle.h"
 
-#include "formula/xlmstack.h"
 #include "foundation/locale.h"
 #include "foundation/memory.h"
 #include "foundation/shellservices.h"
 #include "model/appoptions.h"
+#include "model/eventsink.h"
 #include "model/lifecycle_services.h"
 #include "model/numfmt.h"
 #include "model/sheetinsert.h"
 #include "model/undo.h"
 #include "model/workbookopen.h"
-#include "model/xlmrunner.h"
 #include "platform/codepage.h"
 #include "platform/file.h"
 #include "platform/folder.h"
@@ -86,7 +85,7 @@ void DiscardFailedNewWorkbook(i32 previous) {
 }
 
 i32 CreateWorkbook(const char16_t* path, i32 worksheetCount) {
-    RunOnSheetMacros(0);
+    MacroEvents.RunOnSheetMacros(0);
     Workbook* b = NewWorkbookRecord();
     if (b == nullptr) return 0;
     if (!WorkbookArrayAppend(&OpenWorkbooks, b)) {
@@ -194,7 +193,7 @@ void FireWorkbookActivation(i32 activate) {
 
 void ActivateWorkbook(i32 index) {
     if (index == CurrentBook || BookAt(index) == nullptr) return;
-    RunOnSheetMacros(0);
+    MacroEvents.RunOnSheetMacros(0);
     FireWorkbookActivation(0);
     CurrentBook = index;
     ResetViewAfterBookSwitch();
@@ -243,7 +242,7 @@ void ResetViewAfterBookSwitch() {
     UpdateMainWindowTitle();
     RefreshMainWindow();
     if (UpdateFormulaBar != nullptr) UpdateFormulaBar();
-    RunOnSheetMacros(1);
+    MacroEvents.RunOnSheetMacros(1);
 }
 
 i32 ShowSaveChangesQuestion(const Workbook* book) {
@@ -264,9 +263,7 @@ i32 AskSaveChanges(i32 index) {
 }
 
 i32 IsBookInXlmCallStack(i32 index) {
-    for (i32 i = 0; i < XlmCallStack.frames.count; ++i)
-        if (XlmCallStack.frames.data[i]->book == index) return 1;
-    return 0;
+    return MacroEvents.XlmStackHoldsBook(index);
 }
 
 void RemoveWorkbookAt(i32 index) {
@@ -276,10 +273,7 @@ void RemoveWorkbookAt(i32 index) {
         CurrentBook = -1;
     else if (CurrentBook > index)
         --CurrentBook;
-    for (i32 i = 0; i < XlmCallStack.frames.count; ++i) {
-        XlmFrame* f = XlmCallStack.frames.data[i];
-        if (f->book > index) --f->book;
-    }
+    MacroEvents.XlmStackBookRemoved(index);
     // Every removal, also of a background workbook, renumbers the stored
     // indexes, so that records of the later workbooks stay usable.
     DropUndoRecordsOfBook(index);
@@ -361,7 +355,7 @@ i32 CloseWorkbook(i32 index, i32 mode) {
     Workbook* b = BookAt(index);
     if (b == nullptr) return 1;
     if (FireWorkbookBeforeClose != nullptr && FireWorkbookBeforeClose(b)) return 1;
-    RunOnSheetMacros(0);
+    MacroEvents.RunOnSheetMacros(0);
     if (b->dirty) {
         if (mode == CloseAsk) {
             if (AskSaveChanges(index)) return 1;

@@ -2,13 +2,13 @@
 // shown in, and the fitting of row heights to the texts.
 #include "model/celldisplay.h"
 
-#include "formula/recalc.h"
 #include "foundation/locale.h"
 #include "foundation/memory.h"
 #include "foundation/shellservices.h"
 #include "model/cell.h"
 #include "model/columnruns.h"
 #include "model/condformat.h"
+#include "model/formulaengine.h"
 #include "model/numfmt.h"
 #include "model/sheet.h"
 #include "model/sheetgrid.h"
@@ -172,7 +172,7 @@ void CellDisplayText(HDC dc, i32 book, i32 sheet, Cell* cell) {
     if (b == nullptr || g == nullptr || cell == nullptr) return;
     // A constant cell in state 0 has nothing to evaluate: it is only marked
     // calculated (evaluating it would replace its value).
-    if (cell->calcState == CalcNeeded) EnsureCellCalculated(book, sheet, cell);
+    if (cell->calcState == CalcNeeded) Engine.EnsureCellCalculated(book, sheet, cell);
 
     const CellFormat* f = FormatAt(b, cell->format);
     i32 colour = i32(FontColourAuto);

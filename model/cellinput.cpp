@@ -7,8 +7,8 @@
 // parentheses and a date that begins with a month name.
 #include "model/cellinput.h"
 
+#include "model/formulaengine.h"
 #include "model/lexer_number.h"
-#include "formula/syntaxcheck.h"
 #include "model/textrecognition.h"
 #include "foundation/locale.h"
 #include "model/cellvalue.h"
@@ -57,7 +57,7 @@ i32 ParseCellInput(i32 language, i32 book, i32 sheet, const char16_t* text, doub
     InputResult r{number, formatKind, formatArg};
     if (IsEqualsChar(text[0])) {
         i32 start = SkipSpaces(text, 1, len);
-        i32 stop = CheckFormulaSyntax(language, book, sheet, text, start, len, 1, formatOut, a1Style, baseRow, baseCol);
+        i32 stop = Engine.CheckFormulaSyntax(language, book, sheet, text, start, len, 1, formatOut, a1Style, baseRow, baseCol);
         return stop == len ? CellInputFormula : CellInputText;
     }
     i32 first = SkipSpaces(text, 0, len);
@@ -67,7 +67,7 @@ i32 ParseCellInput(i32 language, i32 book, i32 sheet, const char16_t* text, doub
         char16_t c = text[first];
         if (IsPlusChar(c) || IsMinusChar(c)) {
             if (i32 result = TryNumberForms(text, first, last, len, r)) return result;
-            i32 stop = CheckFormulaSyntax(language, book, sheet, text, first, len, 1, formatOut, a1Style, baseRow,
+            i32 stop = Engine.CheckFormulaSyntax(language, book, sheet, text, first, len, 1, formatOut, a1Style, baseRow,
                                           baseCol);
             return stop == len ? CellInputFormula : CellInputText;
         }

@@ -8,7 +8,7 @@
 #include "drawing/drawingobject.h"
 #include "foundation/memory.h"
 #include "foundation/shellservices.h"
-#include "formula/tokenscan.h"
+#include "model/tokenscan.h"
 #include "model/workbook.h"
 
 // The per-sheet records of the validations, hyperlinks, conditional formats

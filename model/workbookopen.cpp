@@ -2,9 +2,10 @@
 // the busy cursor.
 #include "model/workbookopen.h"
 
-#include "formula/tokenscan.h"
+#include "model/eventsink.h"
+#include "model/formulaengine.h"
+#include "model/tokenscan.h"
 #include "grid/sheetview.h"
-#include "formula/xlmstack.h"
 #include "foundation/memory.h"
 #include "foundation/shellservices.h"
 #include "foundation/locale.h"
@@ -15,7 +16,6 @@
 #include "model/lifecycle_services.h"
 #include "model/reftext.h"
 #include "model/sheetinsert.h"
-#include "model/xlmrunner.h"
 #include "package/cfbreader.h"
 #include "platform/codepage.h"
 #include "platform/file.h"
@@ -113,7 +113,7 @@ static void CalculateOpenedWorkbook(i32 book) {
         for (i32 i = 0; g != nullptr && i < g->cells.count; ++i)
             if (CellHasFormula(g->cells.data[i])) g->cells.data[i]->calcState = CalcNeeded;
     }
-    if (RecalcAll != nullptr) RecalcAll(0);
+    Engine.RecalcAll(0);
     InvalidateGridRect();
 }
 
@@ -159,7 +159,7 @@ void MarkExternalLinkCellsDirty(i32 updateOpen, i32 updateClosed) {
     }
     if (!marked) return;
     b->dirty = 1;
-    if (RecalcAll != nullptr) RecalcAll(0);
+    Engine.RecalcAll(0);
 }
 
 void UpdateLinksAfterOpen(i32 linkAnswerGiven, i32 linkAnswer) {
@@ -195,7 +195,7 @@ void RunAutoOpenNames() {
         if (n->name == nullptr || n->name[0] != static_cast<char16_t>(BuiltinAutoOpen + 1) || n->name[1] != 0)
             continue;
         if (n->formula.tokenBytes == 0) continue;
-        RunAutoOpenMacro(&n->formula, CurrentBook, b->activeSheet, PathFileName(b->fileName));
+        MacroEvents.RunAutoOpenMacro(&n->formula, CurrentBook, b->activeSheet, PathFileName(b->fileName));
         b = ActiveBook();
         if (b == nullptr) return;
     }

@@ -1,9 +1,10 @@
 // The composition root: fills the tables through which the lower layers
-// reach the higher ones (the host table, the macro event sink).  Called once
-// at start-up before the first workbook exists, and by the tests that run
-// the whole program.
+// reach the higher ones (the host table, the macro event sink, the formula
+// engine).  Called once at start-up before the first workbook exists, and by
+// the tests that run the whole program.
 #include "shell/tables.h"
 
+#include "formula/formulaengine.h"
 #include "grid/anchoring.h"
 #include "grid/cellentry.h"
 #include "grid/geometry.h"
@@ -15,6 +16,8 @@
 #include "macro/records.h"
 #include "macro/run.h"
 #include "macro/run_formula.h"
+#include "macro/xlmrunner.h"
+#include "macro/xlmstack.h"
 #include "model/eventsink.h"
 #include "model/host.h"
 #include "model/workbookopen.h"
@@ -81,6 +84,16 @@ MacroEventSink ProgramMacroEvents() {
     s.CallFunctionProcedure = CallFunctionProcedure;
     s.CompileWorkbookMacros = CompileWorkbookMacros;
     s.FreeVbaProject = FreeVbaProject;
+
+    s.RunXlmMacro = RunXlmMacro;
+    s.RunAutoOpenMacro = RunAutoOpenMacro;
+    s.RunOnSheetMacros = RunOnSheetMacros;
+    s.RunMacroByReferenceText = RunMacroByReferenceText;
+    s.XlmMacroRunning = XlmMacroRunning;
+    s.IsRunningMacroCell = IsRunningMacroCell;
+    s.XlmStackHoldsBook = XlmStackHoldsBook;
+    s.XlmStackBookRemoved = XlmStackBookRemoved;
+    s.XlmStackSheetInserted = XlmStackSheetInserted;
     return s;
 }
 
@@ -89,4 +102,5 @@ MacroEventSink ProgramMacroEvents() {
 void InstallProgramTables() {
     InstallAppHost(ProgramHost());
     InstallMacroEventSink(ProgramMacroEvents());
+    InstallFormulaEngine(FormulaEngineEntries());
 }

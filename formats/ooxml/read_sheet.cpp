@@ -6,7 +6,7 @@
 
 #include "formula/compiler.h"
 #include "formula/formulatext.h"
-#include "formula/tokenscan.h"
+#include "model/tokenscan.h"
 #include "foundation/memory.h"
 #include "model/units.h"
 #include "model/workbook.h"

@@ -12,7 +12,7 @@
 #include "formula/compiler.h"
 #include "model/lexer_number.h"
 #include "formula/recalc.h"
-#include "formula/tokenscan.h"
+#include "model/tokenscan.h"
 #include "model/cellinput.h"
 #include "model/cellvalue.h"
 #include "model/numfmt.h"

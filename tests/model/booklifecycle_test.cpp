@@ -13,12 +13,12 @@
 
 #include "formula/compiler.h"
 
-#include "formula/xlmstack.h"
 #include "foundation/locale.h"
 #include "foundation/memory.h"
 #include "foundation/textfile.h"
 #include "model/appoptions.h"
 #include "model/booklifecycle.h"
+#include "model/eventsink.h"
 #include "model/sheetinsert.h"
 #include "model/undo.h"
 #include "model/workbookopen.h"
@@ -70,12 +70,28 @@ i32 DetectBiffVersion(HANDLE handle, const char16_t*, CfbReader*) {
 }
 i32 ReadBiff8File(CfbReader*) { return 1; }
 
-// A frame as the runner pushes it.
-static XlmFrame* MakeFrame() {
-    XlmFrame* f = nullptr;
-    AllocZeroed(&f, sizeof(XlmFrame));
-    f->resultTypes = 7;
-    return f;
+// The running macros' cells as the macro language keeps them, behind the
+// call-stack entries of the event sink.
+struct MacroFrame {
+    i32 book;
+    i32 sheet;
+};
+static std::vector<MacroFrame*> Frames;
+static MacroFrame* MakeFrame() { return new MacroFrame{}; }
+static void InstallMacroFrames() {
+    MacroEventSink sink;
+    sink.XlmStackHoldsBook = [](i32 book) {
+        return i32(std::any_of(Frames.begin(), Frames.end(), [&](const MacroFrame* f) { return f->book == book; }));
+    };
+    sink.XlmStackBookRemoved = [](i32 book) {
+        for (MacroFrame* f : Frames)
+            if (f->book > book) --f->book;
+    };
+    sink.XlmStackSheetInserted = [](i32 book, i32 index) {
+        for (MacroFrame* f : Frames)
+            if (f->book == book && f->sheet >= index) ++f->sheet;
+    };
+    InstallMacroEventSink(sink);
 }
 
 static i32 RemoveEntry(const char* path, const struct stat*, int, struct FTW*) { return remove(path); }
@@ -100,13 +116,16 @@ protected:
         Events.clear();
         CancelBeforeClose = 0;
         AllowMacros = 0;
+        InstallMacroFrames();
     }
     void TearDown() override {
         EXPECT_EQ(TestPendingAnswers(), 0u);
         TestClearAnswers();
         TestClearLog();
         ClearUndoStack();
-        XlmFrameArrayClear(&XlmCallStack.frames, 1);
+        for (MacroFrame* f : Frames) delete f;
+        Frames.clear();
+        ResetMacroEventSink();
         WorkbookArrayFree(&OpenWorkbooks, 1);
         CurrentBook = -1;
         ClearUiState();
@@ -199,10 +218,10 @@ TEST_F(Lifecycle, InsertingInFrontMovesScopesExternSheetsAndMacroFrames) {
     const i32 other = AddExternBookByPath(0, u"\x01other.xlsx");
     const i32 x1 = AddExternSheet(0, self, 0, 1);
     const i32 x2 = AddExternSheet(0, other, 0, 1);
-    XlmFrame* f = MakeFrame();
+    MacroFrame* f = MakeFrame();
     f->book = 0;
     f->sheet = 1;
-    XlmFrameArrayAppend(&XlmCallStack.frames, f);
+    Frames.push_back(f);
 
     ASSERT_TRUE(InsertSheet(0, 0, nullptr, SheetWorksheet, 1, 0));
     EXPECT_EQ(local->scope, 2);
@@ -386,9 +405,9 @@ TEST_F(Lifecycle, ClosingRenumbersUndoRecordsAndMacroFrames) {
     ASSERT_TRUE(PushSheetUndo(1, 0, UndoRenameSheet));
     ASSERT_TRUE(PushSheetUndo(2, 0, UndoCellEntry));
     UndoRecordArrayLast(&UndoStack)->snapshot.book = 2;
-    XlmFrame* f = MakeFrame();
+    MacroFrame* f = MakeFrame();
     f->book = 2;
-    XlmFrameArrayAppend(&XlmCallStack.frames, f);
+    Frames.push_back(f);
     EXPECT_TRUE(IsBookInXlmCallStack(2));
     EXPECT_EQ(CloseWorkbook(1, CloseAsk), 0);
     ASSERT_EQ(UndoStack.count, 2);

@@ -14,7 +14,7 @@
 #include "formula/evaluator.h"
 #include "foundation/memory.h"
 #include "model/definedname.h"
-#include "model/xlmrunner.h"
+#include "macro/xlmrunner.h"
 #include "platform/control.h"
 
 namespace {

@@ -8,14 +8,14 @@
 
 #include "formula/compiler.h"
 #include "formula/evaluator.h"
-#include "formula/xlmstack.h"
+#include "macro/xlmstack.h"
 #include "foundation/locale.h"
 #include "foundation/memory.h"
 #include "model/appoptions.h"
 #include "model/booklifecycle.h"
 #include "model/sheetinsert.h"
 #include "model/undo.h"
-#include "model/xlmrunner.h"
+#include "macro/xlmrunner.h"
 #include "platform/msgbox.h"
 #include "platform/testhooks.h"
 

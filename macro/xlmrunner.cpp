@@ -1,17 +1,17 @@
 // The macro-sheet runner and the ON.SHEET macros.
-#include "model/xlmrunner.h"
+#include "macro/xlmrunner.h"
 
 #include "formula/evaluator.h"
 #include "formula/formulatext.h"
 #include "formula/lexer_builtinnames.h"
-#include "formula/xlmstack.h"
+#include "macro/run.h"
+#include "macro/xlmstack.h"
 #include "foundation/buffers.h"
 #include "foundation/locale.h"
 #include "foundation/memory.h"
 #include "foundation/shellservices.h"
 #include "model/coercion.h"
 #include "model/externsheets.h"
-#include "model/lifecycle_services.h"
 #include "model/qualifiedref.h"
 #include "model/reftext.h"
 #include "model/sheetinsert.h"
@@ -297,7 +297,7 @@ void RunMacroFormula(const TokenArray* tokens, const EvalContext* context, const
     const ByteBuf* t = &tokens->bytes;
     if (b != nullptr && tokens->tokenBytes == 5 && tokens->extraBytes == 0 && TokenBaseId(t->data[0]) == tName) {
         const i32 index = static_cast<i32>(TokGetU32(t, 1)) - 1;
-        if (index >= 0 && index < b->names.count && RunMacroByName != nullptr) {
+        if (index >= 0 && index < b->names.count) {
             StrBuf buffer = {};
             const char16_t* text = BuiltinNameText(b->names.data[index]->name, &buffer, CurrentLanguage);
             const i32 ran = RunMacroByName(MainWindow, context->workbook, text, 0, argumentValue);
