@@ -44,11 +44,34 @@ struct CompileState {
     i32 callsVolatile;
 };
 
+// Where a formula stands: the language its function names are read in, the
+// workbook and sheet its names and references belong to, the cell its
+// relative references count from, and its reference style (1 A1, 0 R1C1).
+struct FormulaSite {
+    i32 language;
+    i32 book;
+    i32 sheet;
+    i32 row;
+    i32 column;
+    i32 style;
+};
+
+// How the tokens are written, beyond a plain cell formula.
+struct CompileMode {
+    // Relative references as offsets from (relativeRow, relativeColumn), as
+    // shared formulas, names and rules store them.
+    i32 relative;
+    i32 relativeRow;
+    i32 relativeColumn;
+    i32 arrayFormula;
+    // The analysis functions called as add-ins.
+    i32 addinForm;
+};
+
 // Compiles the whole text (a leading "=" skipped) into out, which it clears
 // and refills.  cls is 'V' or 'R': what is wanted of the whole expression.
-void CompileFormula(i32 language, i32 book, i32 sheet, const char16_t* text, char cls, i32 relativeMode,
-                    i32 arrayFormula, i32 a1Style, i32 baseRow, i32 baseCol, i32 relBaseRow, i32 relBaseCol,
-                    TokenArray* out, i32 addinForm);
+void CompileFormula(const FormulaSite& site, const char16_t* text, char cls, TokenArray* out,
+                    const CompileMode& mode = {});
 // Appends the tokens of text[start, end); the index where it stopped, or -1
 // when an external book or sheet could not be added.
 i32 CompileExpression(CompileState* st, i32 start, i32 end, char cls);

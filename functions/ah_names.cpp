@@ -229,7 +229,7 @@ i32 TokensFromValue(i32 book, const CellValue* value, const EvalContext* ctx, i3
             if (parseAsFormula &&
                 ParseCellInput(CurrentLanguage, book, -1, value->text, nullptr, nullptr, nullptr, nullptr, nullptr,
                                nullptr, 1, 0, 0) == CellInputFormula) {
-                CompileFormula(CurrentLanguage, book, -1, value->text, 'V', 0, 0, 1, 0, 0, 0, 0, out, 0);
+                CompileFormula({CurrentLanguage, book, -1, 0, 0, 1}, value->text, 'V', out);
                 return 1;
             }
             AppendTextToken(&tokens, value->text);

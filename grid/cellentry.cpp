@@ -210,8 +210,8 @@ i32 StoreCellInput(const char16_t* text, i32 a1, i32 array, i32 fill, i32 book, 
     }
     TokenArray tokens{};
     if (kind == CellInputFormula) {
-        CompileFormula(CurrentLanguage, book, sheet, text, 'V', 0, array, a1, formulaRow, formulaCol, formulaRow,
-                       formulaCol, &tokens, 0);
+        CompileFormula({CurrentLanguage, book, sheet, formulaRow, formulaCol, a1}, text, 'V', &tokens,
+                       {.arrayFormula = array});
         if (tokens.tokenBytes == 0) {
             InitTokenArray(&tokens);
             if (outcome != nullptr) *outcome = EntryBadFormula;

@@ -86,7 +86,7 @@ void StoreCellText(i32 book, i32 sheet, i32 row, i32 col, const char16_t* text, 
         switch (ParseCellInput(language, book, sheet, text, &number, &boolean, &error, &kind, &arg, &out, 1, row, col)) {
             case 1: {
                 TokenArray tokens{};
-                CompileFormula(language, book, sheet, text, 'V', 0, 0, 1, row, col, row, col, &tokens, 0);
+                CompileFormula({language, book, sheet, row, col, 1}, text, 'V', &tokens);
                 SetCellFormula(scratch, &tokens);
                 InitTokenArray(&tokens);  // releases the bytes
                 break;

@@ -138,7 +138,7 @@ const char16_t* CheckEntry(InputRequest* request, const char16_t* text) {
             break;
         case CellInputFormula: {
             TokenArray tokens{};
-            CompileFormula(CurrentLanguage, book, sheet, text, 'V', 0, 0, 1, 0, 0, 0, 0, &tokens, 0);
+            CompileFormula({CurrentLanguage, book, sheet, 0, 0, 1}, text, 'V', &tokens);
             if (tokens.tokenBytes == 0) {
                 refusal = kFormulaError;
             } else {

@@ -88,8 +88,8 @@ void XlsxCompileFormula(const char16_t* text, TokenArray* target, i32 valueClass
     if (typed != nullptr && buffer.count > 1 &&
         ParseCellInput(0, book, sheet, typed, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, 1, anchorRow,
                        anchorCol) == CellInputFormula) {
-        CompileFormula(0, book, sheet, typed, valueClass ? 'V' : 'R', relative, 0, 1, anchorRow, anchorCol, anchorRow,
-                       anchorCol, target, 0);
+        CompileFormula({0, book, sheet, anchorRow, anchorCol, 1}, typed, valueClass ? 'V' : 'R', target,
+                       {.relative = relative, .relativeRow = anchorRow, .relativeColumn = anchorCol});
     } else {
         BuildStringFormula(typed, target);
     }

@@ -345,8 +345,7 @@ i32 ParseTextField(CellArray* cells, i32 row, i32 column, const char16_t* text) 
     u32 numberFormat = 0, wrap = 0, font = 0;
     switch (kind) {
     case CellInputFormula:
-        CompileFormula(CurrentLanguage, CurrentBook, b->activeSheet, text, 'V', 0, 0, 1, row, column, row, column,
-                       &tokens, 0);
+        CompileFormula({CurrentLanguage, CurrentBook, b->activeSheet, row, column, 1}, text, 'V', &tokens);
         if (tokens.tokenBytes == 0) {
             // A formula the compiler refuses is kept as the text it was.
             InitTokenArray(&tokens);

@@ -12,8 +12,8 @@ protected:
         n->scope = scope;
         DefinedNameArrayAppend(&book->names, n);
         if (formula != nullptr)
-            CompileFormula(0, bookIndex, scope > 0 ? scope - 1 : 0, formula, 'R', 1, 0, 1, 0, 0, 0, 0, &n->formula,
-                           0);
+            CompileFormula({0, bookIndex, scope > 0 ? scope - 1 : 0, 0, 0, 1}, formula, 'R', &n->formula,
+                           {.relative = 1});
         return n;
     }
 };

@@ -30,8 +30,8 @@ protected:
         n->scope = scope;
         DefinedNameArrayAppend(&book->names, n);
         if (formula != nullptr)
-            CompileFormula(0, bookIndex, scope > 0 ? scope - 1 : 0, formula, 'R', 1, 0, 1, 0, 0, 0, 0, &n->formula,
-                           0);
+            CompileFormula({0, bookIndex, scope > 0 ? scope - 1 : 0, 0, 0, 1}, formula, 'R', &n->formula,
+                           {.relative = 1});
         return n;
     }
 };
@@ -100,7 +100,7 @@ protected:
         Seen = MacroCall{};
         // Macro1!A1 holds the function macro's first formula.
         TokenArray t{};
-        CompileFormula(0, bookIndex, 4, u"=0", 'V', 0, 0, 1, 0, 0, 0, 0, &t, 0);
+        CompileFormula({0, bookIndex, 4, 0, 0, 1}, u"=0", 'V', &t);
         SetCellFormula(GetOrInsertCell(Grid(4), 0, 0), &t);
         InitTokenArray(&t);
         XlmEvaluateCell = ReturnTwiceTheArgument;

@@ -593,7 +593,7 @@ TEST_F(Lifecycle, OpenEventsRunOnlyForAllowedVisibleOpens) {
 TEST_F(Lifecycle, LinksToClosedWorkbooksAskUnlessAnswered) {
     ASSERT_TRUE(CreateWorkbook(u"\\x\\Links.xlsx", 1));
     TokenArray t = {};
-    CompileFormula(0, 0, 0, u"=[Other.xlsx]Sheet1!A1", 'V', 0, 0, 1, 0, 0, 0, 0, &t, 0);
+    CompileFormula({0, 0, 0, 0, 0, 1}, u"=[Other.xlsx]Sheet1!A1", 'V', &t);
     Cell* c = GetOrInsertCell(SheetGridOf(SheetAt(0, 0)), 0, 0);
     SetCellFormula(c, &t);
     ByteBufClear(&t.bytes, 1);

@@ -54,7 +54,7 @@ TEST_F(Drawing, TheFilterDatabaseNameGivesItsArea) {
     SetWideString(&n->name, code);
     n->scope = 2;  // sheet 1
     n->flags = NameHidden;
-    CompileFormula(0, 0, 1, u"=Sheet2!$B$2:$D$9", 'R', 0, 0, 1, 0, 0, 0, 0, &n->formula, 0);
+    CompileFormula({0, 0, 1, 0, 0, 1}, u"=Sheet2!$B$2:$D$9", 'R', &n->formula);
     DefinedNameArrayAppend(&BookAt(0)->names, n);
     ASSERT_EQ(GetFilterDatabaseArea(0, 1, &a), 1);
     const Area expected = {1, 8, 1, 3};
