@@ -18,6 +18,7 @@
 
 #include "model/tokens.h"
 #include "model/cellvalue.h"
+#include "model/formulaengine.h"
 
 constexpr i32 CompileDepthLimit = 1200;
 
@@ -42,18 +43,6 @@ struct CompileState {
     ByteBuf* extra;
     i32 depth;
     i32 callsVolatile;
-};
-
-// Where a formula stands: the language its function names are read in, the
-// workbook and sheet its names and references belong to, the cell its
-// relative references count from, and its reference style (1 A1, 0 R1C1).
-struct FormulaSite {
-    i32 language;
-    i32 book;
-    i32 sheet;
-    i32 row;
-    i32 column;
-    i32 style;
 };
 
 // How the tokens are written, beyond a plain cell formula.

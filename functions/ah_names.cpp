@@ -226,9 +226,8 @@ i32 TokensFromValue(i32 book, const CellValue* value, const EvalContext* ctx, i3
             TokAppendDouble(&tokens, value->number);
             break;
         case ValString:
-            if (parseAsFormula &&
-                ParseCellInput(CurrentLanguage, book, -1, value->text, nullptr, nullptr, nullptr, nullptr, nullptr,
-                               nullptr, 1, 0, 0) == CellInputFormula) {
+            if (parseAsFormula && ParseCellInput({CurrentLanguage, book, -1, 0, 0, 1}, value->text, nullptr, nullptr,
+                                                 nullptr, nullptr, nullptr, nullptr) == CellInputFormula) {
                 CompileFormula({CurrentLanguage, book, -1, 0, 0, 1}, value->text, 'V', out);
                 return 1;
             }

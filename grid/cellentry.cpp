@@ -202,8 +202,8 @@ i32 StoreCellInput(const char16_t* text, i32 a1, i32 array, i32 fill, i32 book, 
     u32 boolean = 0, error = 0;
     i32 kind = CellInputText, category = 0, decimals = 0, proposed = -1;
     if (f == nullptr || f->numberFormat != kTextNumberFormat)
-        kind = ParseCellInput(CurrentLanguage, book, sheet, text, &number, &boolean, &error, &category, &decimals,
-                              &proposed, a1, top, left);
+        kind = ParseCellInput({CurrentLanguage, book, sheet, top, left, a1}, text, &number, &boolean, &error, &category,
+                              &decimals, &proposed);
     if (kind == CellInputText && length > 1 && StartsLikeFormula(text[0])) {
         if (outcome != nullptr) *outcome = EntryBadFormula;
         return 0;

@@ -83,7 +83,8 @@ void StoreCellText(i32 book, i32 sheet, i32 row, i32 col, const char16_t* text, 
         double number = 0;
         u32 boolean = 0, error = 0;
         i32 kind = 0, arg = 0, out = 0;
-        switch (ParseCellInput(language, book, sheet, text, &number, &boolean, &error, &kind, &arg, &out, 1, row, col)) {
+        switch (ParseCellInput({language, book, sheet, row, col, 1}, text, &number, &boolean, &error, &kind, &arg,
+                               &out)) {
             case 1: {
                 TokenArray tokens{};
                 CompileFormula({language, book, sheet, row, col, 1}, text, 'V', &tokens);

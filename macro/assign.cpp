@@ -453,8 +453,8 @@ struct CellWrite {
 };
 
 bool IsFormulaIn(const CellWrite& w, i32 row, i32 column, const char16_t* text, i32 a1Style) {
-    return ParseCellInput(w.language, w.book, w.sheet, text, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
-                          a1Style, row, column) == CellInputFormula;
+    return ParseCellInput({w.language, w.book, w.sheet, row, column, a1Style}, text, nullptr, nullptr, nullptr, nullptr,
+                          nullptr, nullptr) == CellInputFormula;
 }
 
 void EnterText(const CellWrite& w, i32 row, i32 column, const char16_t* text) {

@@ -21,6 +21,18 @@ struct CellValue;
 struct EvalContext;
 struct TokenArray;
 
+// Where a formula stands: the language its function names are read in, the
+// workbook and sheet its names and references belong to, the cell its
+// relative references count from, and its reference style (1 A1, 0 R1C1).
+struct FormulaSite {
+    i32 language;
+    i32 book;
+    i32 sheet;
+    i32 row;
+    i32 column;
+    i32 style;
+};
+
 // The flags of FormulaToText.
 enum : u32 {
     FormulaTextA1 = 0x01,           // clear: R1C1 for tRef, tArea, tRef3d, tArea3d

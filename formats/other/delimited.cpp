@@ -336,10 +336,10 @@ i32 ParseTextField(CellArray* cells, i32 row, i32 column, const char16_t* text) 
     double number = 0;
     u32 boolean = 0, error = 0;
     i32 category = 0, decimals = 0, proposed = -1;
-    const i32 kind = PlainTextLead(text) ? CellInputText
-                                         : ParseCellInput(CurrentLanguage, CurrentBook, b->activeSheet, text, &number,
-                                                          &boolean, &error, &category, &decimals, &proposed, 1, row,
-                                                          column);
+    const i32 kind = PlainTextLead(text)
+                         ? CellInputText
+                         : ParseCellInput({CurrentLanguage, CurrentBook, b->activeSheet, row, column, 1}, text, &number,
+                                          &boolean, &error, &category, &decimals, &proposed);
     CellValue value{};
     TokenArray tokens{};
     u32 numberFormat = 0, wrap = 0, font = 0;
