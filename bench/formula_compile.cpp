@@ -65,7 +65,7 @@ struct Corpus {
         }
         tokens.resize(FormulaCount);
         for (i32 i = 0; i < FormulaCount; ++i)
-            CompileFormula(0, book, 0, texts[i].c_str(), 'V', 0, 0, 1, 0, 0, 0, 0, &tokens[i], 0);
+            CompileFormula({0, book, 0, 0, 0, 1}, texts[i].c_str(), 'V', &tokens[i]);
     }
 };
 
@@ -79,7 +79,7 @@ void BM_CompileFormulas(benchmark::State& state) {
     TokenArray t{};
     for (auto _ : state) {
         for (const std::u16string& text : c.texts) {
-            CompileFormula(0, c.book, 0, text.c_str(), 'V', 0, 0, 1, 0, 0, 0, 0, &t, 0);
+            CompileFormula({0, c.book, 0, 0, 0, 1}, text.c_str(), 'V', &t);
             benchmark::DoNotOptimize(t.tokenBytes);
         }
     }

@@ -43,7 +43,7 @@ Cell* AppendNumber(i32 row, i32 col, double x) {
 
 Cell* AppendFormula(i32 row, i32 col, const char16_t* text) {
     TokenArray t{};
-    CompileFormula(0, CurrentBook, 0, text, 'V', 0, 0, 1, row, col, row, col, &t, 0);
+    CompileFormula({0, CurrentBook, 0, row, col, 1}, text, 'V', &t);
     Cell* c = NewCell();
     c->row = row;
     c->column = u16(col);

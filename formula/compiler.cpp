@@ -459,20 +459,19 @@ i32 CompileExpression(CompileState* st, i32 start, i32 end, char cls) {
     }
 }
 
-void CompileFormula(i32 language, i32 book, i32 sheet, const char16_t* text, char cls, i32 relativeMode,
-                    i32 arrayFormula, i32 a1Style, i32 baseRow, i32 baseCol, i32 relBaseRow, i32 relBaseCol,
-                    TokenArray* out, i32 addinForm) {
+void CompileFormula(const FormulaSite& site, const char16_t* text, char cls, TokenArray* out, const CompileMode& mode) {
     // Cleared, keeping the storage for the refill.
     ByteBufClear(&out->bytes, 0);
     out->tokenBytes = out->extraBytes = 0;
     if (text == nullptr) return;
-    if (language < 0 || language >= InterfaceLanguageCount) language = 0;
+    const i32 language = site.language >= 0 && site.language < InterfaceLanguageCount ? site.language : 0;
     i32 n = i32(wcslen(text));
     i32 start = 0;
     if (n > 1 && IsEqualsChar(text[0])) start = SkipSpaces(text, 1, n);
     if (start >= n) return;
-    CompileOptions o{language, book,   sheet,      text,       relativeMode, arrayFormula,
-                     a1Style,  baseRow, baseCol, relBaseRow, relBaseCol,   addinForm};
+    CompileOptions o{language,      site.book,         site.sheet,          text,
+                     mode.relative, mode.arrayFormula, site.style,          site.row,
+                     site.column,   mode.relativeRow,  mode.relativeColumn, mode.addinForm};
     // The compiler runs on the interface thread only: its scratch buffers
     // are kept from one formula to the next.
     static ByteBuf tokens, extra;

@@ -18,6 +18,7 @@
 
 #include "model/tokens.h"
 #include "model/cellvalue.h"
+#include "model/formulaengine.h"
 
 constexpr i32 CompileDepthLimit = 1200;
 
@@ -44,11 +45,22 @@ struct CompileState {
     i32 callsVolatile;
 };
 
+// How the tokens are written, beyond a plain cell formula.
+struct CompileMode {
+    // Relative references as offsets from (relativeRow, relativeColumn), as
+    // shared formulas, names and rules store them.
+    i32 relative;
+    i32 relativeRow;
+    i32 relativeColumn;
+    i32 arrayFormula;
+    // The analysis functions called as add-ins.
+    i32 addinForm;
+};
+
 // Compiles the whole text (a leading "=" skipped) into out, which it clears
 // and refills.  cls is 'V' or 'R': what is wanted of the whole expression.
-void CompileFormula(i32 language, i32 book, i32 sheet, const char16_t* text, char cls, i32 relativeMode,
-                    i32 arrayFormula, i32 a1Style, i32 baseRow, i32 baseCol, i32 relBaseRow, i32 relBaseCol,
-                    TokenArray* out, i32 addinForm);
+void CompileFormula(const FormulaSite& site, const char16_t* text, char cls, TokenArray* out,
+                    const CompileMode& mode = {});
 // Appends the tokens of text[start, end); the index where it stopped, or -1
 // when an external book or sheet could not be added.
 i32 CompileExpression(CompileState* st, i32 start, i32 end, char cls);
@@ -58,10 +70,6 @@ i32 SkipFormulaOperand(i32 language, i32 book, i32 sheet, const char16_t* text, 
 i32 ScanNumberLiteral(const char16_t* text, i32 start, i32 end);
 // One array-constant element: 1 with the value, else 0 and the value empty.
 i32 ParseConstantText(i32 language, const char16_t* text, i32 start, i32 end, CellValue* out);
-
-// The index of {name, sheetScope} in the name list of extern book externBook
-// of the workbook, appended when missing; -1 when memory runs out.
-i32 FindOrAddExternName(i32 book, i32 externBook, i32 sheetScope, const char16_t* name);
 
 // Evaluates tokens in the context of the cell (row, col) of the sheet: 1
 // when they give a reference, with its sheets in span and its first area in

@@ -10,8 +10,8 @@
 #include "formula/names.h"
 #include "formula/operators.h"
 #include "formula/valuewalk.h"
-#include "formula/xlmstack.h"
 #include "model/coercion.h"
+#include "model/eventsink.h"
 #include "model/externsheets.h"
 #include "model/reftext.h"
 #include "model/workbook.h"
@@ -283,9 +283,10 @@ void CallBuiltin(EvalRun* run, const FunctionDescriptor* d, i32 argc, CellValue*
     ConvertValueSlots(run, 0, argc, d->classes, 0);
     i32 blocked = 0;
     if (FunctionDescriptorCategory(d) >= 11 &&
-        !IsRunningMacroCell(ctx->workbook, ctx->sheet, ctx->row, ctx->column))
+        !MacroEvents.IsRunningMacroCell(ctx->workbook, ctx->sheet, ctx->row, ctx->column))
         blocked = 1;
-    if ((d->id & 0x8000) && XlmCallStack.frames.count > 0 && IsXlmStackBit16Set(&XlmCallStack)) blocked = 1;
+    i32 quiet = 0;
+    if ((d->id & 0x8000) && MacroEvents.XlmMacroRunning(&quiet) && quiet) blocked = 1;
     if (blocked) {
         ClearSlots(run, argc);
         SetFalse(result);

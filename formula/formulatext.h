@@ -10,16 +10,8 @@
 // be read, never a read outside the tokens.
 #pragma once
 
+#include "model/formulaengine.h"
 #include "model/tokens.h"
-
-enum : u32 {
-    FormulaTextA1 = 0x01,           // clear: R1C1 for tRef, tArea, tRef3d, tArea3d
-    FormulaTextKeepXlfn = 0x02,     // keep the "_xlfn." prefix of newer functions
-    FormulaTextBookNumbers = 0x04,  // other workbooks as [n]
-    FormulaTextOpenDocument = 0x08,
-    FormulaTextXlnm = 0x10,     // built-in names with "_xlnm."
-    FormulaTextNoEquals = 0x20,
-};
 
 // The text in a shared buffer valid until the next call.
 const char16_t* FormulaToText(i32 language, i32 book, const TokenArray* tokens, i32 baseRow, i32 baseCol, i32 r1c1Row,

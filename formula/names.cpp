@@ -3,7 +3,6 @@
 #include "formula/catalogue.h"
 #include "formula/evaluator.h"
 #include "formula/lexer_builtinnames.h"
-#include "formula/xlmstack.h"
 #include "foundation/locale.h"
 #include "model/coercion.h"
 #include "model/eventsink.h"
@@ -12,7 +11,6 @@
 #include "model/formularecords.h"
 #include "model/host.h"
 #include "model/sheetgrid.h"
-#include "model/xlmrunner.h"
 #include "model/workbook.h"
 #include "platform/wcrt.h"
 
@@ -325,9 +323,10 @@ void CallMacroSheetFunction(CellValue* slots, i32 argc, CellValue* result, const
         ClearValue(&callerRef);
     // A macro calling a function macro shows what it does; a worksheet
     // formula's call runs quietly.
-    i32 quiet = !(XlmCallStack.frames.count > 0 && !(XlmCallStack.flags & XlmQuiet) &&
+    i32 runningQuiet = 0;
+    i32 quiet = !(MacroEvents.XlmMacroRunning(&runningQuiet) && !runningQuiet &&
                   IsMacroSheet(SheetAt(ctx->workbook, ctx->sheet)));
-    RunXlmMacro(book, sheet, row, column, &arguments, arguments.count, result, &callerRef, quiet);
+    MacroEvents.RunXlmMacro(book, sheet, row, column, &arguments, arguments.count, result, &callerRef, quiet);
     CellValueArrayClear(&arguments, 1);
     ClearValue(&callerRef);
 }
@@ -340,7 +339,7 @@ void CallByName(CellValue* slots, i32 argc, CellValue* result, const EvalContext
         return;
     }
     Sheet* s = SheetAt(ctx->workbook, ctx->sheet);
-    if (s != nullptr && IsMacroSheet(s) && !IsRunningMacroCell(ctx->workbook, ctx->sheet, ctx->row, ctx->column)) {
+    if (s != nullptr && IsMacroSheet(s) && !MacroEvents.IsRunningMacroCell(ctx->workbook, ctx->sheet, ctx->row, ctx->column)) {
         SetFalse(result);
         return;
     }

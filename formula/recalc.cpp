@@ -3,7 +3,7 @@
 #include "foundation/memory.h"
 #include "foundation/shellservices.h"
 #include "formula/evaluator.h"
-#include "formula/tokenscan.h"
+#include "model/tokenscan.h"
 #include "model/coercion.h"
 #include "model/eventsink.h"
 #include "model/externsheets.h"

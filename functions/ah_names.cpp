@@ -2,7 +2,7 @@
 #include "functions/ah_names.h"
 
 #include "formula/compiler.h"
-#include "formula/xlmstack.h"
+#include "model/eventsink.h"
 #include "foundation/locale.h"
 #include "model/cell.h"
 #include "model/cellinput.h"
@@ -101,7 +101,10 @@ void StoreConstant(i32 book, i32 sheet, SheetGrid* g, i32 row, i32 col, const Ce
     FreeCell(&scratch);
 }
 
-i32 IsXlmMacroRunning() { return XlmCallStack.frames.count > 0 && IsXlmStackBit16Set(&XlmCallStack); }
+i32 IsXlmMacroRunning() {
+    i32 quiet = 0;
+    return MacroEvents.XlmMacroRunning(&quiet) && quiet;
+}
 
 void PushNameUndo(i32 book, i32 code, i32 index, const DefinedName* old) {
     Workbook* wb = BookAt(book);
@@ -203,10 +206,9 @@ i32 TokensFromValue(i32 book, const CellValue* value, const EvalContext* ctx, i3
             TokAppendDouble(&tokens, value->number);
             break;
         case ValString:
-            if (parseAsFormula &&
-                ParseCellInput(CurrentLanguage, book, -1, value->text, nullptr, nullptr, nullptr, nullptr, nullptr,
-                               nullptr, 1, 0, 0) == CellInputFormula) {
-                CompileFormula(CurrentLanguage, book, -1, value->text, 'V', 0, 0, 1, 0, 0, 0, 0, out, 0);
+            if (parseAsFormula && ParseCellInput({CurrentLanguage, book, -1, 0, 0, 1}, value->text, nullptr, nullptr,
+                                                 nullptr, nullptr, nullptr, nullptr) == CellInputFormula) {
+                CompileFormula({CurrentLanguage, book, -1, 0, 0, 1}, value->text, 'V', out);
                 return 1;
             }
             AppendTextToken(&tokens, value->text);

@@ -1,10 +1,10 @@
 // IF, IFERROR, IFNA, IFS, SWITCH, NOT, OR, XOR and TRUE.
-#include "formula/xlmstack.h"
 #include "functions/frame.h"
 #include "functions/bodies.h"
 #include "functions/iz_criterion.h"
 #include "model/coercion.h"
-#include "formula/tokenscan.h"
+#include "model/eventsink.h"
+#include "model/tokenscan.h"
 #include "model/cell.h"
 #include "model/externsheets.h"
 #include "model/sheetgrid.h"
@@ -151,7 +151,7 @@ void FnIF(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) 
     if (argc == 1 && IsMacroSheetAt(ctx->workbook, ctx->sheet)) {
         // The block form only acts for the cell the running macro executes;
         // a plain recalculation never jumps.
-        if (!IsRunningMacroCell(ctx->workbook, ctx->sheet, ctx->row, ctx->column)) {
+        if (!MacroEvents.IsRunningMacroCell(ctx->workbook, ctx->sheet, ctx->row, ctx->column)) {
             SetFalse(result);
             return;
         }

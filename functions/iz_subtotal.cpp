@@ -2,7 +2,7 @@
 // and, by function number, hidden rows.
 #include <cmath>
 
-#include "formula/tokenscan.h"
+#include "model/tokenscan.h"
 #include "foundation/arrays.h"
 #include "functions/frame.h"
 #include "functions/bodies.h"

@@ -6,7 +6,7 @@
 
 #include "foundation/memory.h"
 #include "formula/recalc.h"
-#include "formula/tokenscan.h"
+#include "model/tokenscan.h"
 #include "functions/iz_criterion.h"
 #include "model/cell.h"
 #include "model/coercion.h"

@@ -1,7 +1,6 @@
 // Create, name, activate and remove workbooks, and the window title.
 #include "model/booklifecycle.h"
 
-#include "formula/xlmstack.h"
 #include "foundation/locale.h"
 #include "foundation/memory.h"
 #include "foundation/shellservices.h"
@@ -12,7 +11,6 @@
 #include "model/sheetinsert.h"
 #include "model/undo.h"
 #include "model/workbookopen.h"
-#include "model/xlmrunner.h"
 #include "platform/codepage.h"
 #include "platform/wcrt.h"
 #include "platform/window.h"
@@ -80,7 +78,7 @@ void DiscardFailedNewWorkbook(i32 previous) {
 }
 
 i32 CreateWorkbook(const char16_t* path, i32 worksheetCount) {
-    RunOnSheetMacros(0);
+    MacroEvents.RunOnSheetMacros(0);
     Workbook* b = NewWorkbookRecord();
     if (b == nullptr) return 0;
     if (!WorkbookArrayAppend(&OpenWorkbooks, b)) {
@@ -136,7 +134,7 @@ void FireWorkbookActivation(i32 activate) {
 
 void ActivateWorkbook(i32 index) {
     if (index == CurrentBook || BookAt(index) == nullptr) return;
-    RunOnSheetMacros(0);
+    MacroEvents.RunOnSheetMacros(0);
     FireWorkbookActivation(0);
     CurrentBook = index;
     ResetViewAfterBookSwitch();
@@ -185,13 +183,11 @@ void ResetViewAfterBookSwitch() {
     UpdateMainWindowTitle();
     RefreshMainWindow();
     Host.UpdateFormulaBar();
-    RunOnSheetMacros(1);
+    MacroEvents.RunOnSheetMacros(1);
 }
 
 i32 IsBookInXlmCallStack(i32 index) {
-    for (i32 i = 0; i < XlmCallStack.frames.count; ++i)
-        if (XlmCallStack.frames.data[i]->book == index) return 1;
-    return 0;
+    return MacroEvents.XlmStackHoldsBook(index);
 }
 
 void RemoveWorkbookAt(i32 index) {
@@ -201,10 +197,7 @@ void RemoveWorkbookAt(i32 index) {
         CurrentBook = -1;
     else if (CurrentBook > index)
         --CurrentBook;
-    for (i32 i = 0; i < XlmCallStack.frames.count; ++i) {
-        XlmFrame* f = XlmCallStack.frames.data[i];
-        if (f->book > index) --f->book;
-    }
+    MacroEvents.XlmStackBookRemoved(index);
     // Every removal, also of a background workbook, renumbers the stored
     // indexes, so that records of the later workbooks stay usable.
     DropUndoRecordsOfBook(index);

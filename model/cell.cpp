@@ -5,11 +5,9 @@
 #include <cstdlib>
 
 #include "foundation/memory.h"
+#include "model/formulaengine.h"
 #include "model/workbook.h"
 #include "platform/wcrt.h"
-
-// The precedent scan of the recalculation, when the formula engine is linked.
-i32 ScanFormulaPrecedents(Cell* cell) __attribute__((weak));
 
 static const TokenArray EmptyTokens = {};
 
@@ -312,7 +310,7 @@ Cell* CellArrayAppendNew(CellArray* cells, i32 row, i32 col, i32 formatIndex, co
     if (tokens != nullptr && tokens->tokenBytes != 0) {
         SetCellFormula(cell, tokens);
         const Sheet* active = ActiveSheetOf(ActiveBook());
-        if (active != nullptr && IsWorksheet(active) && ScanFormulaPrecedents != nullptr) ScanFormulaPrecedents(cell);
+        if (active != nullptr && IsWorksheet(active)) Engine.ScanFormulaPrecedents(cell);
         cell->calcState = CalcNeeded;
     } else {
         cell->calcState = CalcDone;

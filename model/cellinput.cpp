@@ -7,8 +7,8 @@
 // parentheses and a date that begins with a month name.
 #include "model/cellinput.h"
 
+#include "model/formulaengine.h"
 #include "model/lexer_number.h"
-#include "formula/syntaxcheck.h"
 #include "model/textrecognition.h"
 #include "foundation/locale.h"
 #include "model/cellvalue.h"
@@ -49,15 +49,15 @@ i32 Language(i32 language) { return language >= 0 && language < InterfaceLanguag
 
 }  // namespace
 
-i32 ParseCellInput(i32 language, i32 book, i32 sheet, const char16_t* text, double* number, u32* boolean,
-                   u32* errorCode, i32* formatKind, i32* formatArg, i32* formatOut, i32 a1Style, i32 baseRow,
-                   i32 baseCol) {
+i32 ParseCellInput(const FormulaSite& site, const char16_t* text, double* number, u32* boolean, u32* errorCode,
+                   i32* formatKind, i32* formatArg, i32* formatOut) {
     if (text == nullptr || text[0] == 0) return CellInputNothing;
     i32 len = i32(wcslen(text));
     InputResult r{number, formatKind, formatArg};
     if (IsEqualsChar(text[0])) {
         i32 start = SkipSpaces(text, 1, len);
-        i32 stop = CheckFormulaSyntax(language, book, sheet, text, start, len, 1, formatOut, a1Style, baseRow, baseCol);
+        i32 stop = Engine.CheckFormulaSyntax(site.language, site.book, site.sheet, text, start, len, 1, formatOut,
+                                             site.style, site.row, site.column);
         return stop == len ? CellInputFormula : CellInputText;
     }
     i32 first = SkipSpaces(text, 0, len);
@@ -67,8 +67,8 @@ i32 ParseCellInput(i32 language, i32 book, i32 sheet, const char16_t* text, doub
         char16_t c = text[first];
         if (IsPlusChar(c) || IsMinusChar(c)) {
             if (i32 result = TryNumberForms(text, first, last, len, r)) return result;
-            i32 stop = CheckFormulaSyntax(language, book, sheet, text, first, len, 1, formatOut, a1Style, baseRow,
-                                          baseCol);
+            i32 stop = Engine.CheckFormulaSyntax(site.language, site.book, site.sheet, text, first, len, 1, formatOut,
+                                                 site.style, site.row, site.column);
             return stop == len ? CellInputFormula : CellInputText;
         }
         if (IsDigitChar(c) || IsDecimalSeparatorChar(c)) {

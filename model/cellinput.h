@@ -6,6 +6,7 @@
 // the cell and applying the format are the caller's.
 #pragma once
 
+#include "model/formulaengine.h"
 #include "platform/wintypes.h"
 
 enum : i32 {
@@ -27,9 +28,7 @@ enum : i32 {
     InputFormatFraction = 7,
 };
 
-// Every output may be null.  language, book, sheet (-1 for text of no
-// sheet), formatOut, a1Style, baseRow and baseCol go to the formula syntax
-// check unchanged.
-i32 ParseCellInput(i32 language, i32 book, i32 sheet, const char16_t* text, double* number, u32* boolean,
-                   u32* errorCode, i32* formatKind, i32* formatArg, i32* formatOut, i32 a1Style, i32 baseRow,
-                   i32 baseCol);
+// Every output may be null.  The site (sheet -1 for text of no sheet) and
+// formatOut go to the formula syntax check unchanged.
+i32 ParseCellInput(const FormulaSite& site, const char16_t* text, double* number, u32* boolean, u32* errorCode,
+                   i32* formatKind, i32* formatArg, i32* formatOut);

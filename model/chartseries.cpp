@@ -1,10 +1,10 @@
 // Chart series records and their data.
 #include "model/chartseries.h"
 
-#include "formula/evaluator.h"
 #include "foundation/memory.h"
 #include "model/coercion.h"
 #include "model/externsheets.h"
+#include "model/formulaengine.h"
 #include "model/numbercollect.h"
 #include "model/workbook.h"
 
@@ -179,7 +179,7 @@ static void FillSlot(i32 book, const TokenArray* t, i32 slot, SeriesData* data) 
     if (t->tokenBytes == 0) return;
     const Workbook* b = BookAt(book);
     const EvalContext ctx = {book, b != nullptr ? b->activeSheet : 0, 0, 0, 0};
-    if (!CheckEvalStackThenEvaluate(t, v, &ctx)) return;
+    if (!Engine.EvaluateFormula(t, v, &ctx)) return;
     if (v->tag == ValArea) {
         // A reference on the active sheet: as a list of one area.
         const Area a = *v->area;

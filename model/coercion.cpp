@@ -2,9 +2,8 @@
 
 #include "foundation/locale.h"
 #include "foundation/memory.h"
-#include "formula/formulatext.h"
+#include "model/formulaengine.h"
 #include "model/lexer_number.h"
-#include "formula/recalc.h"
 #include "model/textrecognition.h"
 #include "model/externsheets.h"
 #include "model/qualifiedref.h"
@@ -73,7 +72,7 @@ void ReadCellValue(i32 book, i32 sheet, i32 row, i32 col, CellValue* out) {
         ClearValue(out);
         return;
     }
-    if (cell->calcState < CalcDone && CellHasFormulaFast(cell)) EnsureCellCalculated(book, sheet, cell);
+    if (cell->calcState < CalcDone && CellHasFormulaFast(cell)) Engine.EnsureCellCalculated(book, sheet, cell);
     if (cell->value.tag == ValNumber && out->tag == ValEmpty) {
         out->number = cell->value.number;
         out->tag = ValNumber;
@@ -136,7 +135,7 @@ void AreaToArray(CellValue* v, i32 book, i32 sheet, const Area* src) {
                 if (i >= g->cells.count) break;
                 Cell* cell = g->cells.data[i];
                 if (cell->row != r || cell->column < a.firstColumn || cell->column > a.lastColumn) continue;
-                if (cell->calcState < CalcDone && CellHasFormula(cell)) EnsureCellCalculated(book, sheet, cell);
+                if (cell->calcState < CalcDone && CellHasFormula(cell)) Engine.EnsureCellCalculated(book, sheet, cell);
                 CopyValue(el->data[i64(r - a.firstRow) * cols + (cell->column - a.firstColumn)], &cell->value);
             }
         }
@@ -393,7 +392,7 @@ void TextToReference(CellValue* v, const EvalContext* ctx, i32 a1) {
         DefinedNameArrayFindBoth(&wb->names, text, ctx->sheet, &bookIndex, &sheetIndex);
         i32 k = sheetIndex >= 0 && wb->names.data[sheetIndex]->formula.tokenBytes > 0 ? sheetIndex : bookIndex;
         if (k >= 0 && wb->names.data[k]->formula.tokenBytes > 0) {
-            const char16_t* f = FormulaToText(CurrentLanguage, ctx->workbook, &wb->names.data[k]->formula, 0, 0, 0, 0,
+            const char16_t* f = Engine.FormulaToText(CurrentLanguage, ctx->workbook, &wb->names.data[k]->formula, 0, 0, 0, 0,
                                               a1 ? u32(FormulaTextA1) : 0u);
             if (f != nullptr && f[0] == u'=') ++f;
             char16_t* copy = nullptr;

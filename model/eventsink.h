@@ -21,6 +21,9 @@ struct EvalContext;
 struct Hyperlink;
 struct Sheet;
 struct Workbook;
+struct TokenArray;
+template <typename T>
+struct GrowArray;
 
 struct MacroEventSink {
     // Events.  The i32 results are the procedure's Cancel (1 cancels).
@@ -56,6 +59,28 @@ struct MacroEventSink {
     void (*CallFunctionProcedure)(CellValue* slots, i32 argc, CellValue* result, const EvalContext* ctx,
                                   i32 moduleIndex, i32 procedureIndex) =
         [](CellValue*, i32, CellValue*, const EvalContext*, i32, i32) {};
+
+    // Macro sheets (XLM): the runner and its call stack.  quiet receives
+    // whether the running macro runs without showing what it does.
+    void (*RunXlmMacro)(i32 book, i32 sheet, i32 row, i32 column, GrowArray<CellValue*>* arguments,
+                        i32 argumentCount, CellValue* result, const CellValue* argumentValue, i32 quiet) =
+        [](i32, i32, i32, i32, GrowArray<CellValue*>*, i32, CellValue*, const CellValue*, i32) {};
+    void (*RunAutoOpenMacro)(const TokenArray* tokens, i32 book, i32 sheet, const char16_t* fileName) =
+        [](const TokenArray*, i32, i32, const char16_t*) {};
+    // The ON.SHEET macros of the active sheet (kind 1 activation, 0 deactivation).
+    void (*RunOnSheetMacros)(i32 kind) = [](i32) {};
+    // An ON.ENTRY macro given as text relative to a workbook and sheet.
+    void (*RunMacroByReferenceText)(const char16_t* macroText, const char16_t* bookName, const char16_t* sheetName,
+                                    i32 withCaller, i32 callerBook, i32 callerSheet, i32 callerRow,
+                                    i32 callerColumn) = [](const char16_t*, const char16_t*, const char16_t*, i32, i32,
+                                                           i32, i32, i32) {};
+    i32 (*XlmMacroRunning)(i32* quiet) = [](i32*) { return 0; };
+    i32 (*IsRunningMacroCell)(i32 book, i32 sheet, i32 row, i32 column) = [](i32, i32, i32, i32) { return 0; };
+    i32 (*XlmStackHoldsBook)(i32 book) = [](i32) { return 0; };
+    // The running macros' book and sheet indexes follow a closed workbook
+    // and an inserted sheet.
+    void (*XlmStackBookRemoved)(i32 book) = [](i32) {};
+    void (*XlmStackSheetInserted)(i32 book, i32 index) = [](i32, i32) {};
 
     // A workbook's project.
     void (*CompileWorkbookMacros)(i32 book) = [](i32) {};

@@ -186,3 +186,21 @@ i32 ClassifySupBook(const SupBook* b) {
     if (wcschr(name, u'[') != nullptr) return 5;
     return 6;
 }
+
+i32 FindOrAddExternName(i32 book, i32 externBook, i32 sheetScope, const char16_t* name) {
+    Workbook* wb = BookAt(book);
+    if (wb == nullptr || externBook < 0 || externBook >= wb->externBooks.count || name == nullptr) return -1;
+    ExternNameArray* names = &wb->externBooks.data[externBook]->names;
+    for (i32 i = 0; i < names->count; ++i) {
+        const ExternName* n = names->data[i];
+        if (n->word == u32(sheetScope) && n->name != nullptr && _wcsicmp(n->name, name) == 0) return i;
+    }
+    ExternName* n = NewExternName();
+    if (n == nullptr) return -1;
+    n->word = u32(sheetScope);
+    if (!SetWideString(&n->name, name) || !ExternNameArrayAppend(names, n)) {
+        FreeExternName(&n);
+        return -1;
+    }
+    return names->count - 1;
+}

@@ -75,3 +75,7 @@ i32 AddExternBookSheet(ExternBookArray* books, i32 externBook, const char16_t* s
 const char16_t* EncodedPathFileName(const char16_t* encoded);
 // The ordering class of the BIFF writer.
 i32 ClassifySupBook(const SupBook* b);
+
+// The index of {name, sheetScope} in the name list of extern book externBook
+// of the workbook, appended when missing; -1 when memory runs out.
+i32 FindOrAddExternName(i32 book, i32 externBook, i32 sheetScope, const char16_t* name);

@@ -1,7 +1,7 @@
 #include "model/numbercollect.h"
 
-#include "formula/recalc.h"
-#include "formula/tokenscan.h"
+#include "model/formulaengine.h"
+#include "model/tokenscan.h"
 #include "model/coercion.h"
 #include "model/externsheets.h"
 #include "model/workbook.h"
@@ -50,7 +50,7 @@ static i32 CollectArea(i32 book, i32 sheet, const Area* src, NumberCollector* c)
         if (c->valuesAsStored && c->skipSubtotals && CellHasFormula(cell) &&
             TokensCallSubtotalOrAggregate(CellTokens(cell), book))
             continue;
-        if (cell->calcState < CalcDone && CellHasFormula(cell)) EnsureCellCalculated(book, sheet, cell);
+        if (cell->calcState < CalcDone && CellHasFormula(cell)) Engine.EnsureCellCalculated(book, sheet, cell);
         CellValue v{};
         CopyValue(&v, &cell->value);
         i32 go = TakeValue(&v, c);
@@ -175,7 +175,7 @@ void SumReferenceList(const CellValue* refList, CellValue* result, const EvalCon
                 Cell* cell = g->cells.data[i];
                 if (cell->row > a.lastRow || (cell->row == a.lastRow && cell->column > a.lastColumn)) break;
                 if (cell->column < a.firstColumn || cell->column > a.lastColumn) continue;
-                if (cell->calcState < CalcDone && CellHasFormula(cell)) EnsureCellCalculated(span.book, s, cell);
+                if (cell->calcState < CalcDone && CellHasFormula(cell)) Engine.EnsureCellCalculated(span.book, s, cell);
                 if (cell->value.tag == ValNumber) total += cell->value.number;
                 else if (cell->value.tag == ValError) {
                     CopyValue(result, &cell->value);

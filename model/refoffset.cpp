@@ -2,7 +2,6 @@
 #include "model/refoffset.h"
 
 #include "foundation/memory.h"
-#include "formula/compiler.h"
 #include "model/externref.h"
 #include "model/externsheets.h"
 #include "model/workbook.h"

@@ -1,12 +1,12 @@
 // The value of a cell by position, calculated first when it needs it.
-#include "formula/recalc.h"
 #include "model/qualifiedref.h"
+#include "model/formulaengine.h"
 #include "model/reftext.h"
 #include "model/cellvalue.h"
 #include "model/workbook.h"
 
 void GetCalculatedCellValue(i32 book, i32 sheet, Cell* cell, CellValue* value) {
-    EnsureCellCalculated(book, sheet, cell);
+    Engine.EnsureCellCalculated(book, sheet, cell);
     CopyValue(value, &cell->value);
 }
 

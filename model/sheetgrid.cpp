@@ -12,6 +12,7 @@
 #include "model/drawingobject.h"
 #include "model/sheetlists.h"
 #include "model/validation.h"
+#include "model/tokenscan.h"
 #include "model/workbook.h"
 
 template <class R> static void ClearForeignList(GrowArray<R*>* list, void (*freeR)(R**)) {

@@ -1,9 +1,9 @@
 // Validation rules and the numeric check of a value.
 #include "model/validation.h"
 
-#include "formula/evaluator.h"
 #include "foundation/memory.h"
 #include "model/coercion.h"
+#include "model/formulaengine.h"
 #include "model/workbook.h"
 #include "platform/wcrt.h"
 
@@ -79,7 +79,7 @@ i32 EvaluateRuleNumber(const TokenArray* tokens, double* out, i32 row, i32 col) 
     if (b == nullptr || tokens->tokenBytes == 0) return 0;
     EvalContext ctx = {CurrentBook, b->activeSheet, row, col, 0};
     CellValue v = {};
-    if (!CheckEvalStackThenEvaluate(tokens, &v, &ctx)) {
+    if (!Engine.EvaluateFormula(tokens, &v, &ctx)) {
         ClearValue(&v);
         return 0;
     }

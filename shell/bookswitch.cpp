@@ -6,7 +6,7 @@
 #include "model/undo.h"
 #include "model/workbook.h"
 #include "model/workbookopen.h"
-#include "model/xlmrunner.h"
+#include "macro/xlmrunner.h"
 #include "platform/dialog.h"
 #include "platform/message.h"
 #include "resources/menus_dialogs.h"

@@ -25,7 +25,7 @@
 #include "model/undo.h"
 #include "model/workbook.h"
 #include "model/workbookopen.h"
-#include "model/xlmrunner.h"
+#include "macro/xlmrunner.h"
 #include "numeric/calendar.h"
 #include "platform/control.h"
 #include "platform/keyboard.h"

@@ -1,11 +1,12 @@
 // The composition root: fills the tables through which the lower layers
-// reach the higher ones (the host table, the macro event sink, the function
-// bodies of the formula engine, the file-format registry).  Called once at
-// start-up before the first workbook exists, and by the tests that run the
-// whole program.
+// reach the higher ones (the host table, the macro event sink, the formula
+// engine, the function bodies, the file-format registry, the object model's
+// class table).  Called once at start-up before the first workbook exists,
+// and by the tests that run the whole program.
 #include "shell/tables.h"
 
 #include "formula/dispatch.h"
+#include "formula/formulaengine.h"
 #include "functions/bodytable.h"
 #include "editing/storecell.h"
 #include "grid/anchoring.h"
@@ -22,6 +23,8 @@
 #include "macro/language/records.h"
 #include "macro/run.h"
 #include "macro/run_formula.h"
+#include "macro/xlmrunner.h"
+#include "macro/xlmstack.h"
 #include "model/eventsink.h"
 #include "model/host.h"
 #include "model/workbookopen.h"
@@ -98,6 +101,16 @@ MacroEventSink ProgramMacroEvents() {
     s.FindFunctionProcedure = FindFunctionProcedure;
     s.CallFunctionProcedure = CallFunctionProcedure;
     s.CompileWorkbookMacros = CompileWorkbookMacros;
+
+    s.RunXlmMacro = RunXlmMacro;
+    s.RunAutoOpenMacro = RunAutoOpenMacro;
+    s.RunOnSheetMacros = RunOnSheetMacros;
+    s.RunMacroByReferenceText = RunMacroByReferenceText;
+    s.XlmMacroRunning = XlmMacroRunning;
+    s.IsRunningMacroCell = IsRunningMacroCell;
+    s.XlmStackHoldsBook = XlmStackHoldsBook;
+    s.XlmStackBookRemoved = XlmStackBookRemoved;
+    s.XlmStackSheetInserted = XlmStackSheetInserted;
     return s;
 }
 
@@ -111,4 +124,5 @@ void InstallProgramTables() {
     // The object model provides no class yet: its table stays empty, and
     // every member and property a macro reaches through it is unsupported.
     ResetMacroObjectModel();
+    InstallFormulaEngine(FormulaEngineEntries());
 }

@@ -86,10 +86,10 @@ void XlsxCompileFormula(const char16_t* text, TokenArray* target, i32 valueClass
     const Workbook* b = BookAt(book);
     i32 sheet = b != nullptr ? b->activeSheet : -1;
     if (typed != nullptr && buffer.count > 1 &&
-        ParseCellInput(0, book, sheet, typed, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, 1, anchorRow,
-                       anchorCol) == CellInputFormula) {
-        CompileFormula(0, book, sheet, typed, valueClass ? 'V' : 'R', relative, 0, 1, anchorRow, anchorCol, anchorRow,
-                       anchorCol, target, 0);
+        ParseCellInput({0, book, sheet, anchorRow, anchorCol, 1}, typed, nullptr, nullptr, nullptr, nullptr, nullptr,
+                       nullptr) == CellInputFormula) {
+        CompileFormula({0, book, sheet, anchorRow, anchorCol, 1}, typed, valueClass ? 'V' : 'R', target,
+                       {.relative = relative, .relativeRow = anchorRow, .relativeColumn = anchorCol});
     } else {
         BuildStringFormula(typed, target);
     }

@@ -6,7 +6,7 @@
 
 #include "formula/compiler.h"
 #include "formula/formulatext.h"
-#include "formula/tokenscan.h"
+#include "model/tokenscan.h"
 #include "foundation/memory.h"
 #include "model/units.h"
 #include "model/workbook.h"
@@ -295,8 +295,7 @@ void ReadCellFormula(SheetRead* s, i32 row, i32 col, i32* hasFormula) {
         if (row < sf->area.firstRow || row > sf->area.lastRow || col < sf->area.firstColumn ||
             col > sf->area.lastColumn)
             continue;
-        CompileFormula(0, CurrentBook, s->book->activeSheet, sf->r1c1, 'V', 0, 0, 0, row, col, row, col, &s->tokens,
-                       0);
+        CompileFormula({0, CurrentBook, s->book->activeSheet, row, col, 0}, sf->r1c1, 'V', &s->tokens);
         *hasFormula = s->tokens.tokenBytes != 0;
         return;
     }

@@ -5,7 +5,7 @@
 
 #include "formats/ooxml/xlsxread.h"
 #include "model/lexer_number.h"
-#include "formula/tokenscan.h"
+#include "model/tokenscan.h"
 #include "foundation/memory.h"
 #include "model/sheetlists.h"
 #include "model/workbook.h"

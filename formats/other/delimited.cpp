@@ -13,7 +13,7 @@
 #include "formula/compiler.h"
 #include "model/lexer_number.h"
 #include "formula/recalc.h"
-#include "formula/tokenscan.h"
+#include "model/tokenscan.h"
 #include "model/cellinput.h"
 #include "model/cellvalue.h"
 #include "model/numfmt.h"
@@ -330,17 +330,16 @@ i32 ParseTextField(CellArray* cells, i32 row, i32 column, const char16_t* text) 
     double number = 0;
     u32 boolean = 0, error = 0;
     i32 category = 0, decimals = 0, proposed = -1;
-    const i32 kind = PlainTextLead(text) ? CellInputText
-                                         : ParseCellInput(CurrentLanguage, CurrentBook, b->activeSheet, text, &number,
-                                                          &boolean, &error, &category, &decimals, &proposed, 1, row,
-                                                          column);
+    const i32 kind = PlainTextLead(text)
+                         ? CellInputText
+                         : ParseCellInput({CurrentLanguage, CurrentBook, b->activeSheet, row, column, 1}, text, &number,
+                                          &boolean, &error, &category, &decimals, &proposed);
     CellValue value{};
     TokenArray tokens{};
     u32 numberFormat = 0, wrap = 0, font = 0;
     switch (kind) {
     case CellInputFormula:
-        CompileFormula(CurrentLanguage, CurrentBook, b->activeSheet, text, 'V', 0, 0, 1, row, column, row, column,
-                       &tokens, 0);
+        CompileFormula({CurrentLanguage, CurrentBook, b->activeSheet, row, column, 1}, text, 'V', &tokens);
         if (tokens.tokenBytes == 0) {
             // A formula the compiler refuses is kept as the text it was.
             InitTokenArray(&tokens);

@@ -107,8 +107,8 @@ const char16_t* CheckEntry(InputRequest* request, const char16_t* text) {
     const EvalContext ctx{book, sheet, row, column, 0};
     double number = 0;
     u32 boolean = 0, error = 0;
-    const i32 kind = ParseCellInput(CurrentLanguage, book, sheet, text, &number, &boolean, &error, nullptr, nullptr,
-                                    nullptr, 1, row, column);
+    const i32 kind = ParseCellInput({CurrentLanguage, book, sheet, row, column, 1}, text, &number, &boolean, &error,
+                                    nullptr, nullptr, nullptr);
     CellValue* v = &request->result;
     const char16_t* refusal = nullptr;
     const i32 length = i32(wcslen(text));
@@ -138,7 +138,7 @@ const char16_t* CheckEntry(InputRequest* request, const char16_t* text) {
             break;
         case CellInputFormula: {
             TokenArray tokens{};
-            CompileFormula(CurrentLanguage, book, sheet, text, 'V', 0, 0, 1, 0, 0, 0, 0, &tokens, 0);
+            CompileFormula({CurrentLanguage, book, sheet, 0, 0, 1}, text, 'V', &tokens);
             if (tokens.tokenBytes == 0) {
                 refusal = kFormulaError;
             } else {

@@ -446,8 +446,8 @@ struct CellWrite {
 };
 
 bool IsFormulaIn(const CellWrite& w, i32 row, i32 column, const char16_t* text, i32 a1Style) {
-    return ParseCellInput(w.language, w.book, w.sheet, text, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
-                          a1Style, row, column) == CellInputFormula;
+    return ParseCellInput({w.language, w.book, w.sheet, row, column, a1Style}, text, nullptr, nullptr, nullptr, nullptr,
+                          nullptr, nullptr) == CellInputFormula;
 }
 
 void EnterText(const CellWrite& w, i32 row, i32 column, const char16_t* text) {
@@ -463,7 +463,7 @@ void EnterText(const CellWrite& w, i32 row, i32 column, const char16_t* text) {
         return;
     }
     TokenArray tokens{};
-    CompileFormula(w.language, w.book, w.sheet, text, 'V', 0, 0, 0, row, column, row, column, &tokens, 0);
+    CompileFormula({w.language, w.book, w.sheet, row, column, 0}, text, 'V', &tokens);
     const char16_t* a1 = FormulaToText(w.language, w.book, &tokens, row, column, row, column, FormulaTextA1);
     StoreCellText(w.book, w.sheet, row, column, a1, w.language, 0);
     InitTokenArray(&tokens);

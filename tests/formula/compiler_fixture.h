@@ -59,8 +59,12 @@ protected:
     std::string Compile(const char16_t* text, char cls = 'V', i32 a1 = 1, i32 language = 0, i32 row = 0,
                         i32 col = 0, i32 relativeMode = 0, i32 addinForm = 0, i32 arrayFormula = 0) {
         TokenArray t{};
-        CompileFormula(language, bookIndex, 0, text, cls, relativeMode, arrayFormula, a1, row, col, row, col, &t,
-                       addinForm);
+        CompileFormula({language, bookIndex, 0, row, col, a1}, text, cls, &t,
+                       {.relative = relativeMode,
+                        .relativeRow = row,
+                        .relativeColumn = col,
+                        .arrayFormula = arrayFormula,
+                        .addinForm = addinForm});
         std::string s = Hex(t.bytes.data, t.tokenBytes);
         if (t.extraBytes > 0) s += " | " + Hex(t.bytes.data + t.tokenBytes, t.extraBytes);
         EXPECT_EQ(t.tokenBytes + t.extraBytes, t.bytes.count);
@@ -70,7 +74,7 @@ protected:
 
     void CompileTo(TokenArray* t, const char16_t* text, i32 a1 = 1, i32 language = 0, i32 row = 0, i32 col = 0,
                    char cls = 'V') {
-        CompileFormula(language, bookIndex, 0, text, cls, 0, 0, a1, row, col, row, col, t, 0);
+        CompileFormula({language, bookIndex, 0, row, col, a1}, text, cls, t);
     }
 
     static std::string U8(const char16_t* s) { return Utf16ToUtf8(s); }

@@ -77,7 +77,7 @@ protected:
     // A formula cell in state 0 with its precedents scanned.
     Cell* PutFormula(i32 row, i32 col, const char16_t* text, i32 sheet = 0) {
         TokenArray t{};
-        CompileFormula(0, bookIndex, sheet, text, 'V', 0, 0, 1, row, col, row, col, &t, 0);
+        CompileFormula({0, bookIndex, sheet, row, col, 1}, text, 'V', &t);
         Cell* c = GetOrInsertCell(Grid(sheet), row, col);
         SetCellFormula(c, &t);
         InitTokenArray(&t);
@@ -91,8 +91,8 @@ protected:
     std::string Eval(const char16_t* text, i32 row = 0, i32 col = 0, i32 sheet = 0, i32 arrayFormula = 0,
                      i32 keepReference = 0) {
         TokenArray t{};
-        CompileFormula(0, bookIndex, sheet, text, keepReference ? 'R' : 'V', 0, arrayFormula, 1, row, col, row, col,
-                       &t, 0);
+        CompileFormula({0, bookIndex, sheet, row, col, 1}, text, keepReference ? 'R' : 'V', &t,
+                       {.arrayFormula = arrayFormula});
         CellValue v{};
         EvalContext ctx{bookIndex, sheet, row, col, arrayFormula};
         EXPECT_EQ(1, CheckEvalStackThenEvaluate(&t, &v, &ctx));

@@ -98,8 +98,8 @@ TEST_F(EvaluatorTest, TwoValuesLeftYieldTheUpper) {
 TEST_F(EvaluatorTest, BadReferencesGiveErrors) {
     Put(0, 0, 5, 2);  // Sheet3!A1
     TokenArray one{}, sum{};
-    CompileFormula(0, bookIndex, 0, u"=Sheet3!A1+1", 'V', 0, 0, 1, 0, 0, 0, 0, &one, 0);
-    CompileFormula(0, bookIndex, 0, u"=SUM(Sheet3!A1:A4)", 'V', 0, 0, 1, 0, 0, 0, 0, &sum, 0);
+    CompileFormula({0, bookIndex, 0, 0, 0, 1}, u"=Sheet3!A1+1", 'V', &one);
+    CompileFormula({0, bookIndex, 0, 0, 0, 1}, u"=SUM(Sheet3!A1:A4)", 'V', &sum);
     TokenArray copy{};
     CopyTokenArray(&copy, &one);
     EXPECT_EQ("6", EvalTokens(&copy));
@@ -127,7 +127,7 @@ TEST_F(EvaluatorTest, BadReferencesGiveErrors) {
     EXPECT_EQ("#REF!", EvalTokens(&t));
     // A context sheet that no longer exists.
     TokenArray c{};
-    CompileFormula(0, bookIndex, 0, u"=A1+1", 'V', 0, 0, 1, 0, 0, 0, 0, &c, 0);
+    CompileFormula({0, bookIndex, 0, 0, 0, 1}, u"=A1+1", 'V', &c);
     CellValue v{};
     EvalContext ctx{bookIndex, 42, 0, 0, 0};
     EXPECT_EQ(1, CheckEvalStackThenEvaluate(&c, &v, &ctx));
@@ -204,7 +204,7 @@ TEST_F(EvaluatorTest, ArrayLiftingOverValueArguments) {
         std::string l = U8(left), r = U8(right);
         for (i32 i = 0; i < 2; ++i) {
             TokenArray t{};
-            CompileFormula(0, bookIndex, 0, i ? right : left, 'V', 0, 1, 1, 0, 0, 0, 0, &t, 0);
+            CompileFormula({0, bookIndex, 0, 0, 0, 1}, i ? right : left, 'V', &t, {.arrayFormula = 1});
             CheckEvalStackThenEvaluate(&t, &args[i], &ctx);
             InitTokenArray(&t);
         }
@@ -234,7 +234,7 @@ TEST_F(EvaluatorTest, SelfReferringNameMeetsTheStackGuard) {
     DefinedName* n = NewDefinedName();
     SetWideString(&n->name, u"Loop");
     DefinedNameArrayAppend(&book->names, n);
-    CompileFormula(0, bookIndex, 0, u"=Loop+1", 'R', 1, 0, 1, 0, 0, 0, 0, &n->formula, 0);
+    CompileFormula({0, bookIndex, 0, 0, 0, 1}, u"=Loop+1", 'R', &n->formula, {.relative = 1});
     TestClearLog();
     TestPushAnswer(kModalMessageBox, IDOK);
     EXPECT_EQ("#N/A", Eval(u"=Loop", 2, 1));

@@ -214,7 +214,7 @@ TEST_F(LabelTextTest, LabelReferenceShowsTheLabelCell) {
     SetString(&label->value, u"Sales");
     Cell* formula = GetOrInsertCell(SheetGridOf(book->sheets.data[0]), 2, 2);
     TokenArray inner{};
-    CompileFormula(0, bookIndex, 0, u"=1+2", 'V', 0, 0, 1, 0, 0, 0, 0, &inner, 0);
+    CompileFormula({0, bookIndex, 0, 0, 0, 1}, u"=1+2", 'V', &inner);
     SetCellFormula(formula, &inner);
     InitTokenArray(&inner);
     // tExtended subtype 2 naming the label at row 1, column 2, then one at

@@ -171,7 +171,7 @@ TEST_F(OperatorsTest, UnaryOperators) {
     {
         char b[32];
         TokenArray t{};
-        CompileFormula(0, bookIndex, 0, u"=70%", 'V', 0, 0, 1, 0, 0, 0, 0, &t, 0);
+        CompileFormula({0, bookIndex, 0, 0, 0, 1}, u"=70%", 'V', &t);
         CellValue v{};
         EvalContext ctx{bookIndex, 0, 0, 0, 0};
         CheckEvalStackThenEvaluate(&t, &v, &ctx);

@@ -95,7 +95,7 @@ TEST_F(RecalcTest, ArrayFormulaCellsTakeTheirElements) {
     ArrayFormulaArrayAppend(&Grid()->arrayFormulas, f);
     for (i32 c = 2; c <= 4; ++c) {
         TokenArray t{};
-        CompileFormula(0, bookIndex, 0, u"={1,2,3}", 'V', 0, 1, 1, 0, c, 0, c, &t, 0);
+        CompileFormula({0, bookIndex, 0, 0, c, 1}, u"={1,2,3}", 'V', &t, {.arrayFormula = 1});
         Cell* cell = GetOrInsertCell(Grid(), 0, c);
         SetCellFormula(cell, &t);
         InitTokenArray(&t);
@@ -117,11 +117,11 @@ TEST_F(RecalcTest, DirtyMarksSpreadThroughNames) {
     DefinedName* n = NewDefinedName();
     SetWideString(&n->name, u"Rate");
     DefinedNameArrayAppend(&book->names, n);
-    CompileFormula(0, bookIndex, 0, u"=Sheet1!$B$1", 'R', 1, 0, 1, 0, 0, 0, 0, &n->formula, 0);
+    CompileFormula({0, bookIndex, 0, 0, 0, 1}, u"=Sheet1!$B$1", 'R', &n->formula, {.relative = 1});
     DefinedName* m = NewDefinedName();
     SetWideString(&m->name, u"Twice");
     DefinedNameArrayAppend(&book->names, m);
-    CompileFormula(0, bookIndex, 0, u"=Rate*2", 'R', 1, 0, 1, 0, 0, 0, 0, &m->formula, 0);
+    CompileFormula({0, bookIndex, 0, 0, 0, 1}, u"=Rate*2", 'R', &m->formula, {.relative = 1});
     Put(0, 1, 3);
     PutFormula(0, 2, u"=10*Rate");
     PutFormula(1, 2, u"=Twice+1");
@@ -148,7 +148,7 @@ TEST_F(RecalcTest, CellsToNamesPropagation) {
     DefinedName* n = NewDefinedName();
     SetWideString(&n->name, u"Src");
     DefinedNameArrayAppend(&book->names, n);
-    CompileFormula(0, bookIndex, 0, u"=Sheet1!$A$2", 'R', 1, 0, 1, 0, 0, 0, 0, &n->formula, 0);
+    CompileFormula({0, bookIndex, 0, 0, 0, 1}, u"=Sheet1!$A$2", 'R', &n->formula, {.relative = 1});
     Put(0, 0, 1);
     PutFormula(1, 0, u"=A1+1");
     PutFormula(0, 3, u"=Src*100");
@@ -187,7 +187,7 @@ TEST_F(RecalcTest, LongChainsUseNoRecursion) {
     const i32 n = 200000;
     Put(0, 0, 1);
     TokenArray t{};
-    CompileFormula(0, bookIndex, 0, u"=A1+1", 'V', 1, 0, 1, 1, 0, 1, 0, &t, 0);
+    CompileFormula({0, bookIndex, 0, 1, 0, 1}, u"=A1+1", 'V', &t, {.relative = 1, .relativeRow = 1});
     ASSERT_GT(t.tokenBytes, 0);
     CellArrayReserve(&Grid()->cells, n);
     for (i32 r = 1; r < n; ++r) {

@@ -147,7 +147,8 @@ TEST_F(RandomTextTest, NeverCrashesNorLoops) {
             ASSERT_GE(r, -1) << U8(text.c_str());
             ASSERT_LE(r, n) << U8(text.c_str());
             TokenArray t{};
-            CompileFormula(0, bookIndex, 0, text.c_str(), 'V', round & 1, 0, a1, 3, 3, 3, 3, &t, 0);
+            CompileFormula({0, bookIndex, 0, 3, 3, a1}, text.c_str(), 'V', &t,
+                           {.relative = round & 1, .relativeRow = 3, .relativeColumn = 3});
             ASSERT_TRUE(CheckTokenBytes(t.bytes.data, t.tokenBytes, t.extraBytes)) << U8(text.c_str());
             std::u16string back = FormulaToText(0, bookIndex, &t, 3, 3, 3, 3, a1 ? 1u : 0u);
             // Relative tokens are always written in A1 style, so only A1
@@ -158,7 +159,8 @@ TEST_F(RandomTextTest, NeverCrashesNorLoops) {
                 // sign before a sign and a number, as in -+1, is written
                 // -1, which reads as one negative number.)
                 TokenArray again{};
-                CompileFormula(0, bookIndex, 0, back.c_str(), 'V', round & 1, 0, a1, 3, 3, 3, 3, &again, 0);
+                CompileFormula({0, bookIndex, 0, 3, 3, a1}, back.c_str(), 'V', &again,
+                               {.relative = round & 1, .relativeRow = 3, .relativeColumn = 3});
                 std::u16string twice = FormulaToText(0, bookIndex, &again, 3, 3, 3, 3, a1 ? 1u : 0u);
                 EXPECT_EQ(U8(back.c_str()), U8(twice.c_str())) << U8(text.c_str());
                 InitTokenArray(&again);
@@ -166,7 +168,7 @@ TEST_F(RandomTextTest, NeverCrashesNorLoops) {
             InitTokenArray(&t);
             // Without a workbook to hold names and external references.
             CheckFormulaSyntax(0, -1, -1, text.c_str(), 0, n, 1, nullptr, a1, 3, 3);
-            CompileFormula(0, -1, -1, text.c_str(), 'V', 0, 0, a1, 3, 3, 3, 3, &t, 0);
+            CompileFormula({0, -1, -1, 3, 3, a1}, text.c_str(), 'V', &t);
             ASSERT_TRUE(CheckTokenBytes(t.bytes.data, t.tokenBytes, t.extraBytes)) << U8(text.c_str());
             FormulaToText(0, -1, &t, 3, 3, 3, 3, 1);
             InitTokenArray(&t);

@@ -1,5 +1,5 @@
 // Token scans over compiled formulas.
-#include "formula/tokenscan.h"
+#include "model/tokenscan.h"
 
 #include "compiler_fixture.h"
 #include "model/definedname.h"

@@ -19,7 +19,7 @@ protected:
     // keepReference a reference stays a reference.
     CellValue Value(const char16_t* text, i32 keepReference = 0, i32 arrayFormula = 0) {
         TokenArray t{};
-        CompileFormula(0, bookIndex, 0, text, keepReference ? 'R' : 'V', 0, arrayFormula, 1, 0, 0, 0, 0, &t, 0);
+        CompileFormula({0, bookIndex, 0, 0, 0, 1}, text, keepReference ? 'R' : 'V', &t, {.arrayFormula = arrayFormula});
         CellValue v{};
         EvalContext ctx = Ctx();
         ctx.arrayFlag = arrayFormula;

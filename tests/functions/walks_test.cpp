@@ -20,7 +20,7 @@ class WalksTest : public EvalFixture {
     // The value of a formula for the context cell, references kept.
     CellValue Value(const char16_t* text) {
         TokenArray t{};
-        CompileFormula(0, bookIndex, 0, text, 'R', 0, 0, 1, 30, 30, 30, 30, &t, 0);
+        CompileFormula({0, bookIndex, 0, 30, 30, 1}, text, 'R', &t);
         CellValue v{};
         EXPECT_EQ(1, CheckEvalStackThenEvaluate(&t, &v, &ctx)) << U8(text);
         InitTokenArray(&t);

@@ -45,7 +45,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (i32 a1 = 0; a1 < 2; ++a1) {
         if (n > 0) CheckFormulaSyntax(0, book, 0, text.data(), 0, n, 1, nullptr, a1, 2, 2);
         TokenArray t{};
-        CompileFormula(0, book, 0, text.data(), 'V', 0, 0, a1, 2, 2, 2, 2, &t, 0);
+        CompileFormula({0, book, 0, 2, 2, a1}, text.data(), 'V', &t);
         if (!CheckTokenBytes(t.bytes.data, t.tokenBytes, t.extraBytes)) abort();
         FormulaToText(0, book, &t, 2, 2, 2, 2, a1 ? 1u : 0u);
         InitTokenArray(&t);

@@ -59,7 +59,7 @@ TEST_F(CondPaint, GreaterThanTenFillsOnlyTheCellsThatQualify) {
     CondFormatRule* r = NewCondFormatRule();
     r->type = CondRuleCellValue;
     r->op = 5;  // greater
-    CompileFormula(0, 0, 0, u"10", 'V', 0, 0, 1, 0, 0, 0, 0, &r->formula1, 0);
+    CompileFormula({0, 0, 0, 0, 0, 1}, u"10", 'V', &r->formula1);
     r->format.fillPresent = 1;
     r->format.patternPresent = 1;
     r->format.pattern = 1;

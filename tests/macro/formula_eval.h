@@ -34,7 +34,7 @@ inline std::string Show(const CellValue* v) {
 // sheet, a reference reduced to one value.
 inline std::string Eval(i32 book, const char16_t* formula, i32 row = 9, i32 column = 9) {
     TokenArray t{};
-    CompileFormula(0, book, 0, formula, 'V', 0, 0, 1, 0, 0, 0, 0, &t, 0);
+    CompileFormula({0, book, 0, 0, 0, 1}, formula, 'V', &t);
     CellValue v{};
     EvalContext ctx{book, 0, row, column, 0};
     CheckEvalStackThenEvaluate(&t, &v, &ctx);

@@ -286,7 +286,7 @@ TEST_F(Controls, RowNumbersOfAFilteredRangeAreBlueBelowItsHeader) {
     SetWideString(&n->name, code);
     n->scope = 1;  // the first sheet
     n->flags = NameHidden;
-    CompileFormula(0, CurrentBook, 0, u"=Sheet1!$A$2:$B$6", 'R', 0, 0, 1, 0, 0, 0, 0, &n->formula, 0);
+    CompileFormula({0, CurrentBook, 0, 0, 0, 1}, u"=Sheet1!$A$2:$B$6", 'R', &n->formula);
     DefinedNameArrayAppend(&b->names, n);
     auto blueIn = [&](i32 row) {
         const RECT r = CellClientRect(row, 0);

@@ -18,8 +18,7 @@ namespace {
 
 struct EntryRules : ProgramFixture {
     void Compile(const char16_t* text, TokenArray* out) {
-        CompileFormula(CurrentLanguage, CurrentBook, ActiveBook()->activeSheet, text, 'V', 0, 0, 1, 0, 0, 0, 0, out,
-                       0);
+        CompileFormula({CurrentLanguage, CurrentBook, ActiveBook()->activeSheet, 0, 0, 1}, text, 'V', out);
         ASSERT_GT(out->tokenBytes, 0);
     }
     void ClearRules() {

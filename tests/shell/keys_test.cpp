@@ -14,7 +14,7 @@
 #include "formula/evaluator.h"
 #include "foundation/memory.h"
 #include "model/definedname.h"
-#include "model/xlmrunner.h"
+#include "macro/xlmrunner.h"
 #include "platform/control.h"
 
 namespace {
@@ -210,14 +210,14 @@ TEST_F(Keys, AMacroShortcutKeyGoesBeforeTheBuiltInShortcut) {
     ActivateSheet(CurrentBook, first);
     SheetGrid* macro = SheetGridOf(SheetAt(CurrentBook, first + 1));
     TokenArray t{};
-    CompileFormula(0, CurrentBook, first + 1, u"=0", 'V', 0, 0, 1, 2, 1, 0, 0, &t, 0);
+    CompileFormula({0, CurrentBook, first + 1, 2, 1, 1}, u"=0", 'V', &t);
     SetCellFormula(GetOrInsertCell(macro, 2, 1), &t);
     ByteBufClear(&t.bytes, 1);
     DefinedName* name = NewDefinedName();
     SetWideString(&name->name, u"Run");
     name->flags = NameCommand;
     name->shortcut = u'c';
-    CompileFormula(0, CurrentBook, first, u"=Macro1!$B$3", 'R', 0, 0, 1, 0, 0, 0, 0, &name->formula, 0);
+    CompileFormula({0, CurrentBook, first, 0, 0, 1}, u"=Macro1!$B$3", 'R', &name->formula);
     ASSERT_GT(name->formula.tokenBytes, 0);
     GrowArrayAppend(&b->names, name);
 

@@ -100,7 +100,7 @@ TEST_F(MacroXlsmRoundTrip, FunctionProcedureSurvivesSaveAndOpen) {
 
     // A cell of the saved sheet calls the Function too.
     TokenArray t{};
-    CompileFormula(0, first, 0, u"=Twice(21)", 'V', 0, 0, 1, 0, 0, 0, 0, &t, 0);
+    CompileFormula({0, first, 0, 0, 0, 1}, u"=Twice(21)", 'V', &t);
     Cell* a1 = GetOrInsertCell(SheetGridOf(book->sheets.data[0]), 0, 0);
     ASSERT_EQ(SetCellFormula(a1, &t), 1);
     InitTokenArray(&t);

@@ -79,7 +79,7 @@ protected:
     void PutText(i32 sheet, i32 row, i32 col, const char16_t* text) { SetString(&Put(sheet, row, col)->value, text); }
     void PutFormula(i32 sheet, i32 row, i32 col, const char16_t* text) {
         TokenArray t = {};
-        CompileFormula(0, bookIndex, sheet, text, 'V', 0, 0, 1, row, col, row, col, &t, 0);
+        CompileFormula({0, bookIndex, sheet, row, col, 1}, text, 'V', &t);
         SetCellFormula(Put(sheet, row, col), &t);
         ByteBufClear(&t.bytes, 1);
     }
@@ -311,7 +311,7 @@ TEST_F(XlsxWriteTest, PeerReadsNamesMergesAndViews) {
     book->sheets.data[0]->zoom = 150;
     DefinedName* n = NewDefinedName();
     SetWideString(&n->name, u"Total");
-    CompileFormula(0, bookIndex, 0, u"='My Sheet'!$A$1:$A$3", 'R', 0, 0, 1, 0, 0, 0, 0, &n->formula, 0);
+    CompileFormula({0, bookIndex, 0, 0, 0, 1}, u"='My Sheet'!$A$1:$A$3", 'R', &n->formula);
     DefinedNameArrayAppend(&book->names, n);
     ASSERT_EQ(Save("m.xlsx"), 1);
     std::string out = Peer("m.xlsx",
@@ -439,7 +439,7 @@ TEST_F(XlsxWriteTest, PeerReadsTheAutoFilter) {
     SetWideString(&n->name, code);
     n->flags = NameHidden;
     n->scope = 1;
-    CompileFormula(0, bookIndex, 0, u"=List!$A$1:$C$4", 'R', 0, 0, 1, 0, 0, 0, 0, &n->formula, 0);
+    CompileFormula({0, bookIndex, 0, 0, 0, 1}, u"=List!$A$1:$C$4", 'R', &n->formula);
     DefinedNameArrayAppend(&book->names, n);
     SetAutoFilterMode(g);
     for (i32 c = 0; c < 3; ++c) AutoFilterColumnArrayAppend(&g->filterColumns, NewAutoFilterColumn());
@@ -513,7 +513,7 @@ TEST_F(XlsxWriteTest, DocumentPropertiesEscapeTheDescriptionAndListNamesSorted) 
         SetWideString(&n->name, c.name);
         n->scope = c.scope;
         SetDefinedNameHidden(n, c.hidden);
-        CompileFormula(0, bookIndex, 0, u"=Plain!$A$1", 'R', 0, 0, 1, 0, 0, 0, 0, &n->formula, 0);
+        CompileFormula({0, bookIndex, 0, 0, 0, 1}, u"=Plain!$A$1", 'R', &n->formula);
         DefinedNameArrayAppend(&book->names, n);
     }
     ASSERT_EQ(Save("d.xlsx"), 1);

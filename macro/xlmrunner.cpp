@@ -1,10 +1,11 @@
 // The macro-sheet runner and the ON.SHEET macros.
-#include "model/xlmrunner.h"
+#include "macro/xlmrunner.h"
 
 #include "formula/evaluator.h"
 #include "formula/formulatext.h"
 #include "formula/lexer_builtinnames.h"
-#include "formula/xlmstack.h"
+#include "macro/run.h"
+#include "macro/xlmstack.h"
 #include "foundation/buffers.h"
 #include "foundation/locale.h"
 #include "foundation/memory.h"
@@ -71,13 +72,6 @@ void RepaintIfMacroEcho() {
     if (XlmCallStack.frames.count > 0 && IsXlmEcho(&XlmCallStack) && MainWindow != nullptr) UpdateWindow(MainWindow);
 }
 
-static XlmFrame* NewRunFrame() {
-    XlmFrame* f = nullptr;
-    if (!AllocZeroed(&f, sizeof(XlmFrame))) return nullptr;
-    f->resultTypes = 7;
-    return f;
-}
-
 // "Text\n<cell>\nContinue?" with OK and Cancel; 1 when the user goes on.
 static i32 AskContinueAtCell(const char16_t* pattern, const XlmFrame* f) {
     const Area cell = {f->row, f->row, f->column, f->column};
@@ -105,7 +99,7 @@ void RunXlmMacro(i32 book, i32 sheet, i32 row, i32 column, CellValueArray* argum
         XlmCallStack.word = 0;
         if (!quiet) SetBusyCursor(1);
     }
-    XlmFrame* f = NewRunFrame();
+    XlmFrame* f = NewXlmFrame();
     if (f == nullptr || !XlmFrameArrayAppend(&XlmCallStack.frames, f)) {
         FreeXlmFrame(&f);
         SetErrNA(result);

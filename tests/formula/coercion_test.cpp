@@ -101,7 +101,7 @@ TEST_F(CoercionTest, ArrayElementForTheContextCell) {
     ArrayFormulaArrayAppend(&Grid()->arrayFormulas, f);
     auto element = [&](const char16_t* text, i32 row) {
         TokenArray t{};
-        CompileFormula(0, bookIndex, 0, text, 'V', 0, 1, 1, 0, 0, 0, 0, &t, 0);
+        CompileFormula({0, bookIndex, 0, 0, 0, 1}, text, 'V', &t, {.arrayFormula = 1});
         CellValue v{};
         EvalContext c{bookIndex, 0, row, 2, 1};
         CheckEvalStackThenEvaluate(&t, &v, &c);
@@ -145,7 +145,7 @@ TEST_F(CoercionTest, TextToReference) {
     DefinedName* n = NewDefinedName();
     SetWideString(&n->name, u"Spot");
     DefinedNameArrayAppend(&book->names, n);
-    CompileFormula(0, bookIndex, 0, u"=Sheet2!$C$4", 'R', 1, 0, 1, 0, 0, 0, 0, &n->formula, 0);
+    CompileFormula({0, bookIndex, 0, 0, 0, 1}, u"=Sheet2!$C$4", 'R', &n->formula, {.relative = 1});
     EXPECT_EQ("[Sheet2]C4", To(Text(u"Spot"), ValRefList));
 }
 

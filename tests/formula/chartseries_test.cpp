@@ -19,9 +19,7 @@ struct Series : ::testing::Test {
         WorkbookArrayFree(&OpenWorkbooks, 1);
         CurrentBook = -1;
     }
-    static void Compile(const char16_t* text, TokenArray* out) {
-        CompileFormula(0, 0, 0, text, 'R', 0, 0, 1, 0, 0, 0, 0, out, 0);
-    }
+    static void Compile(const char16_t* text, TokenArray* out) { CompileFormula({0, 0, 0, 0, 0, 1}, text, 'R', out); }
     static Cell* Put(i32 row, CellValue* v) {
         Cell* c = GetOrInsertCell(SheetGridOf(SheetAt(0, 0)), row, 0);
         SwapValues(&c->value, v);

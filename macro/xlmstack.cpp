@@ -1,4 +1,4 @@
-#include "formula/xlmstack.h"
+#include "macro/xlmstack.h"
 
 #include "foundation/records.h"
 
@@ -69,4 +69,30 @@ void StartOutermostXlmRun(XlmStack* s, i32 quiet) {
 i32 IsRunningMacroCell(i32 book, i32 sheet, i32 row, i32 column) {
     XlmFrame* f = XlmFrameArrayLast(&XlmCallStack.frames);
     return f != nullptr && f->book == book && f->sheet == sheet && f->row == row && f->column == column;
+}
+
+i32 XlmMacroRunning(i32* quiet) {
+    if (XlmCallStack.frames.count == 0) return 0;
+    if (quiet != nullptr) *quiet = IsXlmStackBit16Set(&XlmCallStack);
+    return 1;
+}
+
+i32 XlmStackHoldsBook(i32 book) {
+    for (i32 i = 0; i < XlmCallStack.frames.count; ++i)
+        if (XlmCallStack.frames.data[i]->book == book) return 1;
+    return 0;
+}
+
+void XlmStackBookRemoved(i32 book) {
+    for (i32 i = 0; i < XlmCallStack.frames.count; ++i) {
+        XlmFrame* f = XlmCallStack.frames.data[i];
+        if (f->book > book) --f->book;
+    }
+}
+
+void XlmStackSheetInserted(i32 book, i32 index) {
+    for (i32 i = 0; i < XlmCallStack.frames.count; ++i) {
+        XlmFrame* f = XlmCallStack.frames.data[i];
+        if (f->book == book && f->sheet >= index) ++f->sheet;
+    }
 }

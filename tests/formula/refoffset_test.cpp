@@ -28,7 +28,7 @@ protected:
     }
     static TokenArray Compile(i32 book, const char16_t* text) {
         TokenArray t = {};
-        CompileFormula(0, book, 0, text, 'V', 0, 0, 1, 0, 0, 0, 0, &t, 0);
+        CompileFormula({0, book, 0, 0, 0, 1}, text, 'V', &t);
         return t;
     }
     static std::u16string Text(i32 book, const TokenArray* t) {

@@ -23,7 +23,7 @@ protected:
         boolean = 9;
         error = 9;
         kind = arg = -1;
-        return ParseCellInput(0, -1, -1, text, &number, &boolean, &error, &kind, &arg, nullptr, 1, 0, 0);
+        return ParseCellInput({0, -1, -1, 0, 0, 1}, text, &number, &boolean, &error, &kind, &arg, nullptr);
     }
     double number = 0;
     u32 boolean = 0, error = 0;

@@ -21,9 +21,7 @@ protected:
         WorkbookArrayFree(&OpenWorkbooks, 1);
         CurrentBook = -1;
     }
-    static void Compile(const char16_t* text, TokenArray* out) {
-        CompileFormula(0, 0, 0, text, 'V', 0, 0, 1, 0, 0, 0, 0, out, 0);
-    }
+    static void Compile(const char16_t* text, TokenArray* out) { CompileFormula({0, 0, 0, 0, 0, 1}, text, 'V', out); }
     static ValidationRule Rule(u32 op, const char16_t* f1, const char16_t* f2 = nullptr) {
         ValidationRule r = {};
         r.type = ValidateDecimal;

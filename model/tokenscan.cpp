@@ -1,7 +1,6 @@
 // Token scans: predicates over the token bytes of a formula.
-#include "formula/tokenscan.h"
+#include "model/tokenscan.h"
 
-#include "formula/catalogue.h"
 #include "model/definedname.h"
 #include "model/externsheets.h"
 #include "model/reftext.h"
@@ -129,9 +128,12 @@ i32 TokensCallSubtotalOrAggregate(const TokenArray* tokens, i32 book) {
             u32 n = TokGetU32(b, off + 1);
             if (n >= 1 && n <= u32(wb->names.count)) {
                 const DefinedName* dn = wb->names.data[n - 1];
-                if (IsFutureFunctionName(dn) && dn->name != nullptr) {
-                    i32 row = LookupNewerFunctionName(0, dn->name);
-                    if (row >= 0 && NewerFunctionNames[row].id == 485) found = 1;
+                // AGGREGATE (485) is a newer function: files name it
+                // "_xlfn.AGGREGATE", typed formulas "AGGREGATE".
+                const char16_t* name = dn->name;
+                if (IsFutureFunctionName(dn) && name != nullptr) {
+                    if (_wcsnicmp(name, u"_xlfn.", 6) == 0) name += 6;
+                    if (_wcsicmp(name, u"AGGREGATE") == 0) found = 1;
                 }
             }
         }

@@ -8,14 +8,14 @@
 
 #include "formula/compiler.h"
 #include "formula/evaluator.h"
-#include "formula/xlmstack.h"
+#include "macro/xlmstack.h"
 #include "foundation/locale.h"
 #include "foundation/memory.h"
 #include "model/appoptions.h"
 #include "model/booklifecycle.h"
 #include "model/sheetinsert.h"
 #include "model/undo.h"
-#include "model/xlmrunner.h"
+#include "macro/xlmrunner.h"
 #include "platform/msgbox.h"
 #include "platform/testhooks.h"
 
@@ -70,7 +70,7 @@ struct Runner : ::testing::Test {
     SheetGrid* Grid() { return SheetGridOf(SheetAt(0, macroSheet)); }
     void Put(i32 row, i32 col, const char16_t* formula) {
         TokenArray t = {};
-        CompileFormula(0, 0, macroSheet, formula, 'V', 0, 0, 1, row, col, 0, 0, &t, 0);
+        CompileFormula({0, 0, macroSheet, row, col, 1}, formula, 'V', &t);
         SetCellFormula(GetOrInsertCell(Grid(), row, col), &t);
         ByteBufClear(&t.bytes, 1);
     }
@@ -171,7 +171,7 @@ TEST_F(Runner, AJumpToAMissingSheetShowsRefInItsCell) {
 
 TEST_F(Runner, NamesPointingAtAWorksheetAreNoMacroReference) {
     TokenArray t = {};
-    CompileFormula(0, 0, 0, u"=Sheet1!$A$1", 'R', 0, 0, 1, 0, 0, 0, 0, &t, 0);
+    CompileFormula({0, 0, 0, 0, 0, 1}, u"=Sheet1!$A$1", 'R', &t);
     i32 mb = -1, ms = -1;
     Area a = {};
     EXPECT_EQ(ResolveMacroCell(0, 0, &t, &mb, &ms, &a), 0);
@@ -180,7 +180,7 @@ TEST_F(Runner, NamesPointingAtAWorksheetAreNoMacroReference) {
     RunMacroFormula(&t, &ctx, nullptr);
     EXPECT_EQ(TestLogEntry(TestLogCount() - 1)->text, u"Macro reference is not valid:\n=Sheet1!$A$1");
     ByteBufClear(&t.bytes, 1);
-    CompileFormula(0, 0, 0, u"=Macro1!$B$2", 'R', 0, 0, 1, 0, 0, 0, 0, &t, 0);
+    CompileFormula({0, 0, 0, 0, 0, 1}, u"=Macro1!$B$2", 'R', &t);
     ASSERT_EQ(ResolveMacroCell(0, 0, &t, &mb, &ms, &a), 1);
     EXPECT_EQ(ms, macroSheet);
     EXPECT_EQ(a.firstRow, 1);

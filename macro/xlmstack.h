@@ -62,3 +62,11 @@ void StartOutermostXlmRun(XlmStack* s, i32 quiet);
 // 1 when a macro runs and its top frame executes the cell (book, sheet,
 // row, column).
 i32 IsRunningMacroCell(i32 book, i32 sheet, i32 row, i32 column);
+// For the layers below the macro language (through MacroEvents): 1 while a
+// macro runs, with *quiet set from the flag word.
+i32 XlmMacroRunning(i32* quiet);
+i32 XlmStackHoldsBook(i32 book);
+// Renumbers the frames' workbooks after the workbook at book was removed.
+void XlmStackBookRemoved(i32 book);
+// Renumbers the frames' sheets of book after a sheet was inserted at index.
+void XlmStackSheetInserted(i32 book, i32 index);
