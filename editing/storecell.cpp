@@ -5,7 +5,7 @@
 #include "editing/entryrules.h"
 #include "formula/compiler.h"
 #include "formula/recalc.h"
-#include "formula/tokenscan.h"
+#include "model/tokenscan.h"
 #include "foundation/cellformat.h"
 #include "foundation/font.h"
 #include "foundation/numberformatlist.h"
@@ -183,16 +183,16 @@ i32 StoreCellInput(const char16_t* text, i32 book, i32 sheet, const Area* area, 
     u32 boolean = 0, error = 0;
     i32 kind = CellInputText, category = 0, decimals = 0, proposed = -1;
     if (!o.forceText && (f == nullptr || f->numberFormat != kTextNumberFormat))
-        kind = ParseCellInput(o.language, book, sheet, text, &number, &boolean, &error, &category, &decimals,
-                              &proposed, o.a1, top, left);
+        kind = ParseCellInput({o.language, book, sheet, top, left, o.a1}, text, &number, &boolean, &error, &category,
+                              &decimals, &proposed);
     if (o.entry && kind == CellInputText && length > 1 && StartsLikeFormula(text[0])) {
         if (outcome != nullptr) *outcome = EntryBadFormula;
         return 0;
     }
     TokenArray tokens{};
     if (kind == CellInputFormula) {
-        CompileFormula(o.language, book, sheet, text, 'V', 0, o.array, o.a1, o.site.row, o.site.column, o.site.row,
-                       o.site.column, &tokens, 0);
+        CompileFormula({o.language, book, sheet, o.site.row, o.site.column, o.a1}, text, 'V', &tokens,
+                       {.arrayFormula = o.array});
         if (tokens.tokenBytes == 0) {
             InitTokenArray(&tokens);
             if (outcome != nullptr) *outcome = EntryBadFormula;

@@ -17,7 +17,7 @@
 #include "model/sheetgrid.h"
 #include "model/sheetlists.h"
 #include "model/workbook.h"
-#include "model/xlmrunner.h"
+#include "macro/xlmrunner.h"
 #include "platform/control.h"
 #include "platform/msgbox.h"
 #include "platform/wcrt.h"

@@ -5,7 +5,6 @@
 
 #include <cassert>
 
-#include "formula/tokenscan.h"
 #include "foundation/memory.h"
 #include "foundation/shellservices.h"
 #include "model/condformat.h"

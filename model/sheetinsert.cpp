@@ -1,7 +1,6 @@
 // Sheet insertion, default names and the sheet lookups.
 #include "model/sheetinsert.h"
 
-#include "formula/xlmstack.h"
 #include "foundation/memory.h"
 #include "model/appoptions.h"
 #include "model/booklifecycle.h"
@@ -141,10 +140,7 @@ i32 InsertSheet(i32 book, i32 index, const char16_t* name, u32 type, i32 recordU
         if (n->scope > index) ++n->scope;
     }
     ShiftExternSheetsForInsert(book, index);
-    for (i32 i = 0; i < XlmCallStack.frames.count; ++i) {
-        XlmFrame* f = XlmCallStack.frames.data[i];
-        if (f->book == book && f->sheet >= index) ++f->sheet;
-    }
+    MacroEvents.XlmStackSheetInserted(book, index);
     if (interactive) {
         Host.UpdateFormulaBar();
         RefreshMainWindow();

@@ -6,7 +6,7 @@
 #include "model/appoptions.h"
 #include "model/booklifecycle.h"
 #include "model/eventsink.h"
-#include "model/xlmrunner.h"
+#include "macro/xlmrunner.h"
 #include "platform/msgbox.h"
 #include "shell/saveflow.h"
 

@@ -75,10 +75,10 @@ TEST_F(Lifecycle, InsertingInFrontMovesScopesExternSheetsAndMacroFrames) {
     const i32 other = AddExternBookByPath(0, u"\x01other.xlsx");
     const i32 x1 = AddExternSheet(0, self, 0, 1);
     const i32 x2 = AddExternSheet(0, other, 0, 1);
-    XlmFrame* f = MakeFrame();
+    MacroFrame* f = MakeFrame();
     f->book = 0;
     f->sheet = 1;
-    XlmFrameArrayAppend(&XlmCallStack.frames, f);
+    Frames.push_back(f);
 
     ASSERT_TRUE(InsertSheet(0, 0, nullptr, SheetWorksheet, 1, 0));
     EXPECT_EQ(local->scope, 2);

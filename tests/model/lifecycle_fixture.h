@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include <cstdio>
 #include <cstdlib>
 #include <ftw.h>
@@ -12,7 +15,6 @@
 #include <sys/stat.h>
 #include <vector>
 
-#include "formula/xlmstack.h"
 #include "foundation/locale.h"
 #include "foundation/memory.h"
 #include "model/appoptions.h"
@@ -32,6 +34,15 @@ static i32 CancelBeforeClose = 0;
 static i32 AllowMacros = 0;
 static std::u16string BookName(const Workbook* b) { return b != nullptr && b->fileName ? b->fileName : u"?"; }
 
+// The macro sheets' call stack as the model sees it: the book and sheet of
+// each frame, kept by the call-stack entries of the event sink.
+struct MacroFrame {
+    i32 book;
+    i32 sheet;
+};
+static std::vector<MacroFrame*> Frames;
+static MacroFrame* MakeFrame() { return new MacroFrame{}; }
+
 static MacroEventSink RecordingSink() {
     MacroEventSink s;
     s.RunEventProcedure = [](i32 book, const char16_t*, const char16_t* procedure, i32, Workbook*, Sheet*,
@@ -47,16 +58,20 @@ static MacroEventSink RecordingSink() {
     };
     s.FireWorkbookOpen = [] { Events.push_back(u"Open:" + BookName(ActiveBook())); };
     s.MacrosAllowedForWorkbook = [](i32) { return AllowMacros; };
+    s.XlmStackHoldsBook = [](i32 book) {
+        return i32(std::any_of(Frames.begin(), Frames.end(), [&](const MacroFrame* f) { return f->book == book; }));
+    };
+    s.XlmStackBookRemoved = [](i32 book) {
+        for (MacroFrame* f : Frames)
+            if (f->book > book) --f->book;
+    };
+    s.XlmStackSheetInserted = [](i32 book, i32 index) {
+        for (MacroFrame* f : Frames)
+            if (f->book == book && f->sheet >= index) ++f->sheet;
+    };
     return s;
 }
 
-// A frame as the runner pushes it.
-static XlmFrame* MakeFrame() {
-    XlmFrame* f = nullptr;
-    AllocZeroed(&f, sizeof(XlmFrame));
-    f->resultTypes = 7;
-    return f;
-}
 
 static i32 RemoveEntry(const char* path, const struct stat*, int, struct FTW*) { return remove(path); }
 
@@ -87,7 +102,8 @@ protected:
         TestClearAnswers();
         TestClearLog();
         ClearUndoStack();
-        XlmFrameArrayClear(&XlmCallStack.frames, 1);
+        for (MacroFrame* f : Frames) delete f;
+        Frames.clear();
         WorkbookArrayFree(&OpenWorkbooks, 1);
         CurrentBook = -1;
         ClearUiState();

@@ -170,9 +170,9 @@ TEST_F(LifecycleFlows, ClosingRenumbersUndoRecordsAndMacroFrames) {
     ASSERT_TRUE(PushSheetUndo(1, 0, UndoRenameSheet));
     ASSERT_TRUE(PushSheetUndo(2, 0, UndoCellEntry));
     UndoRecordArrayLast(&UndoStack)->snapshot.book = 2;
-    XlmFrame* f = MakeFrame();
+    MacroFrame* f = MakeFrame();
     f->book = 2;
-    XlmFrameArrayAppend(&XlmCallStack.frames, f);
+    Frames.push_back(f);
     EXPECT_TRUE(IsBookInXlmCallStack(2));
     EXPECT_EQ(CloseWorkbook(1, CloseAsk), 0);
     ASSERT_EQ(UndoStack.count, 2);
@@ -333,7 +333,7 @@ TEST_F(LifecycleFlows, OpenEventsRunOnlyForAllowedVisibleOpens) {
 TEST_F(LifecycleFlows, LinksToClosedWorkbooksAskUnlessAnswered) {
     ASSERT_TRUE(CreateWorkbook(u"\\x\\Links.xlsx", 1));
     TokenArray t = {};
-    CompileFormula(0, 0, 0, u"=[Other.xlsx]Sheet1!A1", 'V', 0, 0, 1, 0, 0, 0, 0, &t, 0);
+    CompileFormula({0, 0, 0, 0, 0, 1}, u"=[Other.xlsx]Sheet1!A1", 'V', &t);
     Cell* c = GetOrInsertCell(SheetGridOf(SheetAt(0, 0)), 0, 0);
     SetCellFormula(c, &t);
     ByteBufClear(&t.bytes, 1);
