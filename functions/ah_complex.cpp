@@ -1,5 +1,5 @@
 // Complex-number texts, unit conversion, DELTA and GESTEP.
-#include "functions/ah_complex.h"
+#include "functions/complex.h"
 
 #include <algorithm>
 #include <cmath>
@@ -7,7 +7,7 @@
 #include "model/lexer_number.h"
 #include "foundation/locale.h"
 #include "foundation/numcompare.h"
-#include "functions/ah_args.h"
+#include "functions/args.h"
 #include "functions/bodies.h"
 #include "platform/wcrt.h"
 

@@ -1,8 +1,8 @@
 // COUNTIF, COUNTIFS, AVERAGEIF and AVERAGEIFS.
-#include "functions/ah_args.h"
+#include "functions/args.h"
 #include "functions/bodies.h"
-#include "functions/ah_refs.h"
-#include "functions/iz_criterion.h"
+#include "functions/refs.h"
+#include "functions/criterion.h"
 #include "model/qualifiedref.h"
 
 namespace {

@@ -3,7 +3,7 @@
 
 #include "foundation/dates.h"
 #include "model/textrecognition.h"
-#include "functions/ah_args.h"
+#include "functions/args.h"
 #include "functions/bodies.h"
 #include "model/workbook.h"
 #include "numeric/finance.h"

@@ -2,7 +2,7 @@
 // HYPGEOMDIST over the numeric kernels.
 #include <cmath>
 
-#include "functions/ah_args.h"
+#include "functions/args.h"
 #include "functions/bodies.h"
 #include "functions/cellresults.h"
 #include "numeric/bessel.h"

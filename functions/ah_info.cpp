@@ -3,7 +3,7 @@
 #include "foundation/cellformat.h"
 #include "foundation/locale.h"
 #include "formula/formulatext.h"
-#include "functions/ah_args.h"
+#include "functions/args.h"
 #include "functions/bodies.h"
 #include "model/externsheets.h"
 #include "model/sheet.h"

@@ -1,10 +1,10 @@
 // ADDRESS, AREAS, CHOOSE, COLUMN, COLUMNS, GETPIVOTDATA and HLOOKUP.
 #include "foundation/buffers.h"
 #include "foundation/numcompare.h"
-#include "functions/ah_args.h"
+#include "functions/args.h"
 #include "functions/bodies.h"
-#include "functions/ah_refs.h"
-#include "functions/iz_criterion.h"
+#include "functions/refs.h"
+#include "functions/criterion.h"
 #include "model/externsheets.h"
 #include "model/reftext.h"
 #include "platform/wcrt.h"

@@ -1,7 +1,7 @@
 // Elementary mathematical and trigonometric bodies.
 #include <cmath>
 
-#include "functions/ah_args.h"
+#include "functions/args.h"
 #include "functions/bodies.h"
 
 namespace {

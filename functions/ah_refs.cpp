@@ -1,4 +1,4 @@
-#include "functions/ah_refs.h"
+#include "functions/refs.h"
 
 #include "model/coercion.h"
 #include "model/externsheets.h"

@@ -2,10 +2,10 @@
 #include <cmath>
 
 #include "foundation/arrays.h"
-#include "functions/ah_args.h"
+#include "functions/args.h"
 #include "functions/bodies.h"
-#include "functions/ah_refs.h"
-#include "functions/ah_walk.h"
+#include "functions/refs.h"
+#include "functions/valuewalk.h"
 #include "model/externsheets.h"
 #include "model/sheet.h"
 #include "model/workbook.h"

@@ -1,9 +1,9 @@
 // CHITEST and FTEST over two ranges or arrays.
 #include <cmath>
 
-#include "functions/ah_args.h"
+#include "functions/args.h"
 #include "functions/bodies.h"
-#include "functions/ah_refs.h"
+#include "functions/refs.h"
 #include "numeric/distributions.h"
 
 namespace {

@@ -1,12 +1,12 @@
 // Text functions from ARRAYTOTEXT to FIXED.
-#include "functions/ah_text.h"
+#include "functions/text.h"
 
 #include <cstring>
 
 #include "foundation/buffers.h"
 #include "foundation/locale.h"
 #include "foundation/numcompare.h"
-#include "functions/ah_args.h"
+#include "functions/args.h"
 #include "functions/bodies.h"
 #include "model/externsheets.h"
 #include "model/numfmt.h"

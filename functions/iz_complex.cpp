@@ -1,7 +1,7 @@
 // Complex numbers given as texts: IMABS to IMTAN.
 #include <cmath>
 
-#include "functions/ah_complex.h"
+#include "functions/complex.h"
 #include "functions/frame.h"
 #include "functions/bodies.h"
 #include "model/coercion.h"

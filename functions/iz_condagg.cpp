@@ -1,7 +1,7 @@
 // SUMIF, SUMIFS, MAXIFS and MINIFS.
 #include "functions/frame.h"
 #include "functions/bodies.h"
-#include "functions/iz_criterion.h"
+#include "functions/criterion.h"
 #include "model/coercion.h"
 #include "model/externsheets.h"
 #include "model/sheetgrid.h"

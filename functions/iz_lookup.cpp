@@ -4,7 +4,7 @@
 #include "foundation/numcompare.h"
 #include "functions/frame.h"
 #include "functions/bodies.h"
-#include "functions/iz_criterion.h"
+#include "functions/criterion.h"
 #include "model/coercion.h"
 #include "model/externsheets.h"
 #include "model/sheetgrid.h"

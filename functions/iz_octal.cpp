@@ -1,5 +1,5 @@
 // OCT2DEC, OCT2BIN and OCT2HEX over the shared base conversions.
-#include "functions/ah_bases.h"
+#include "functions/bases.h"
 #include "functions/bodies.h"
 
 void FnOCT2DEC(CellValue* args, i32, CellValue* result, const EvalContext* ctx) {

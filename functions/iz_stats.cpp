@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "foundation/arrays.h"
-#include "functions/ah_walk.h"
+#include "functions/valuewalk.h"
 #include "functions/frame.h"
 #include "functions/bodies.h"
 #include "model/coercion.h"

@@ -2,8 +2,8 @@
 // and Z.TEST (the one-tailed z-test of a sample mean).
 #include <cmath>
 
-#include "functions/ah_args.h"
-#include "functions/ah_arrays.h"
+#include "functions/args.h"
+#include "functions/arrays.h"
 #include "functions/frame.h"
 #include "functions/bodies.h"
 #include "model/coercion.h"

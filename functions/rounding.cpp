@@ -1,7 +1,7 @@
 // Rounding to multiples of a significance, and EVEN.
 #include <cmath>
 
-#include "functions/ah_args.h"
+#include "functions/args.h"
 #include "functions/bodies.h"
 
 void FnCEILING(CellValue* args, i32, CellValue* result, const EvalContext* ctx) {

@@ -1,10 +1,10 @@
 // The web-request service of the online functions and the body of
 // DETECTLANGUAGE.
-#include "functions/ah_web.h"
+#include "functions/web.h"
 
 #include "foundation/memory.h"
 #include "foundation/shellservices.h"
-#include "functions/ah_args.h"
+#include "functions/args.h"
 #include "functions/bodies.h"
 #include "model/cell.h"
 #include "model/host.h"

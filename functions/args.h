@@ -1,4 +1,4 @@
-// Small argument helpers shared by the A-H bodies.
+// Small argument helpers shared by the function bodies.
 #pragma once
 
 #include "formula/dispatch.h"

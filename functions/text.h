@@ -1,4 +1,4 @@
-// Shared text helpers of the A-H text functions.
+// Shared text helpers of the text functions.
 #pragma once
 
 #include "platform/wintypes.h"

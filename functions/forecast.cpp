@@ -4,7 +4,7 @@
 
 #include "foundation/arrays.h"
 #include "foundation/dates.h"
-#include "functions/ah_args.h"
+#include "functions/args.h"
 #include "functions/bodies.h"
 #include "numeric/statistics.h"
 #include "functions/walks.h"

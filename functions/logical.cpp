@@ -2,7 +2,7 @@
 #include "formula/xlmstack.h"
 #include "functions/frame.h"
 #include "functions/bodies.h"
-#include "functions/iz_criterion.h"
+#include "functions/criterion.h"
 #include "model/coercion.h"
 #include "formula/tokenscan.h"
 #include "model/cell.h"

@@ -1,9 +1,9 @@
 // Number bases, Roman numerals and bit operations.
-#include "functions/ah_bases.h"
+#include "functions/bases.h"
 
 #include <cmath>
 
-#include "functions/ah_args.h"
+#include "functions/args.h"
 #include "functions/bodies.h"
 #include "platform/wcrt.h"
 

@@ -1,11 +1,11 @@
 // The database functions from DAVERAGE to DVARP.
-#include "functions/ah_database.h"
+#include "functions/database.h"
 
 #include <cmath>
 
-#include "functions/ah_args.h"
+#include "functions/args.h"
 #include "functions/bodies.h"
-#include "functions/iz_criterion.h"
+#include "functions/criterion.h"
 #include "model/externsheets.h"
 #include "model/qualifiedref.h"
 #include "model/valuetext.h"

@@ -1,7 +1,7 @@
 // HYPERLINK: the display text as the result, and the calling cell's link
 // kept in its sheet's hyperlink list.
 #include "foundation/memory.h"
-#include "functions/ah_args.h"
+#include "functions/args.h"
 #include "functions/bodies.h"
 #include "model/sheetgrid.h"
 #include "model/sheetlists.h"

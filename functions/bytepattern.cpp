@@ -1,5 +1,5 @@
 // Byte-pattern matching and file-filter lists.
-#include "functions/ah_bytepattern.h"
+#include "functions/bytepattern.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // the multiple least-squares fits LINEST, LOGEST and TREND.
 #include <cmath>
 
-#include "functions/ah_arrays.h"
+#include "functions/arrays.h"
 #include "functions/bodies.h"
 #include "model/coercion.h"
 #include "model/externsheets.h"

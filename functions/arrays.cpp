@@ -1,13 +1,13 @@
 // Array-shaping functions (CHOOSECOLS, CHOOSEROWS, DROP, EXPAND, FILTER,
 // HSTACK) and the array helpers of the sorting and lookup functions.
-#include "functions/ah_arrays.h"
+#include "functions/arrays.h"
 
 #include <cmath>
 
 #include "foundation/numcompare.h"
-#include "functions/ah_args.h"
+#include "functions/args.h"
 #include "functions/bodies.h"
-#include "functions/iz_criterion.h"
+#include "functions/criterion.h"
 #include "platform/wcrt.h"
 
 namespace {

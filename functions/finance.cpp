@@ -1,9 +1,9 @@
 // Financial functions from ACCRINT to FVSCHEDULE.
 #include <cmath>
 
-#include "functions/ah_args.h"
+#include "functions/args.h"
 #include "functions/bodies.h"
-#include "functions/ah_refs.h"
+#include "functions/refs.h"
 #include "functions/securityterms.h"
 #include "numeric/finance.h"
 

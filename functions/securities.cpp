@@ -6,9 +6,9 @@
 #include <cmath>
 
 #include "foundation/dates.h"
-#include "functions/ah_args.h"
+#include "functions/args.h"
 #include "functions/bodies.h"
-#include "functions/ah_refs.h"
+#include "functions/refs.h"
 #include "functions/securityterms.h"
 #include "numeric/finance.h"
 

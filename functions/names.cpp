@@ -1,5 +1,5 @@
 // Names and cells from values.
-#include "functions/ah_names.h"
+#include "functions/names.h"
 
 #include "formula/compiler.h"
 #include "formula/xlmstack.h"

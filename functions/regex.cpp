@@ -1,4 +1,4 @@
-#include "functions/iz_regex.h"
+#include "functions/regex.h"
 
 #include "model/lexer_number.h"
 #include "foundation/memory.h"

@@ -1,9 +1,9 @@
-#include "functions/ah_walk.h"
+#include "functions/valuewalk.h"
 
 #include <cmath>
 
 #include "foundation/arrays.h"
-#include "functions/ah_args.h"
+#include "functions/args.h"
 
 namespace {
 

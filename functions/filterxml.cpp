@@ -1,6 +1,6 @@
 // FILTERXML: the texts that a path selects in an XML text.
 #include "foundation/arrays.h"
-#include "functions/ah_args.h"
+#include "functions/args.h"
 #include "functions/bodies.h"
 #include "package/xmltree.h"
 

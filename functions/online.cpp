@@ -1,6 +1,6 @@
 // WEBSERVICE and TRANSLATE: they build an address and read the state of the
 // asynchronous request that FetchUrlAsync keeps for the calling cell.
-#include "functions/ah_web.h"
+#include "functions/web.h"
 #include "functions/bodies.h"
 #include "model/coercion.h"
 #include "platform/locale.h"

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "foundation/arrays.h"
-#include "functions/ah_args.h"
+#include "functions/args.h"
 #include "functions/bodies.h"
 #include "functions/walks.h"
 

@@ -5,7 +5,7 @@
 #include "foundation/cellformat.h"
 #include "foundation/locale.h"
 #include "formula/recalc.h"
-#include "functions/ah_args.h"
+#include "functions/args.h"
 #include "functions/bodies.h"
 #include "model/columnruns.h"
 #include "model/externsheets.h"

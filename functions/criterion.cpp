@@ -1,4 +1,4 @@
-#include "functions/iz_criterion.h"
+#include "functions/criterion.h"
 
 #include "model/lexer_number.h"
 #include "model/textrecognition.h"
