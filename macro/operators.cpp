@@ -14,7 +14,7 @@
 #include "foundation/buffers.h"
 #include "foundation/locale.h"
 #include "model/textrecognition.h"
-#include "functions/iz_criterion.h"
+#include "functions/criterion.h"
 #include "macro/args.h"
 #include "macro/assign.h"
 #include "macro/convert.h"

@@ -1,4 +1,4 @@
-#include "functions/ah_arrays.h"
+#include "functions/arrays.h"
 #include "tests/functions/ah_fixture.h"
 
 namespace {

@@ -1,7 +1,7 @@
 // Byte-pattern matching (and SEARCHB on it) and file-filter lists.
 #include <string>
 
-#include "functions/ah_bytepattern.h"
+#include "functions/bytepattern.h"
 #include "tests/functions/ah_fixture.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "functions/ah_complex.h"
+#include "functions/complex.h"
 #include "tests/functions/ah_fixture.h"
 
 namespace {

@@ -2,7 +2,7 @@
 // read back through the evaluator, and the values written into areas.
 #include <string>
 
-#include "functions/ah_names.h"
+#include "functions/names.h"
 #include "model/cell.h"
 #include "model/definedname.h"
 #include "model/undo.h"

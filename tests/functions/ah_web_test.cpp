@@ -9,7 +9,7 @@
 
 #include "foundation/memory.h"
 #include "foundation/shellservices.h"
-#include "functions/ah_web.h"
+#include "functions/web.h"
 #include "platform/handle.h"
 #include "platform/internet.h"
 #include "platform/locale.h"

@@ -1,6 +1,6 @@
 #include <cmath>
 
-#include "functions/ah_arrays.h"
+#include "functions/arrays.h"
 #include "tests/functions/iz_fixture.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include <chrono>
 
-#include "functions/iz_regex.h"
+#include "functions/regex.h"
 #include "tests/functions/iz_fixture.h"
 
 using RegexTestSuite = IzFixture;
