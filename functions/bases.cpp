@@ -1,4 +1,5 @@
-// Number bases, Roman numerals and bit operations.
+// Number bases (the X2Y conversions, OCT2DEC, OCT2BIN and OCT2HEX among
+// them), Roman numerals and bit operations.
 #include "functions/bases.h"
 
 #include <cmath>
@@ -224,3 +225,17 @@ void FnBITOR(CellValue* a, i32, CellValue* r, const EvalContext* c) { BitwiseOp(
 void FnBITXOR(CellValue* a, i32, CellValue* r, const EvalContext* c) { BitwiseOp(a, r, c, BitXor); }
 void FnBITLSHIFT(CellValue* a, i32, CellValue* r, const EvalContext* c) { Shift(a, r, c, 1); }
 void FnBITRSHIFT(CellValue* a, i32, CellValue* r, const EvalContext* c) { Shift(a, r, c, 0); }
+
+void FnOCT2DEC(CellValue* args, i32, CellValue* result, const EvalContext* ctx) {
+    OctalTextToNumber(&args[0], result, ctx);
+}
+
+void FnOCT2BIN(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
+    OctalTextToNumber(&args[0], result, ctx);
+    if (result->tag == ValNumber) DecimalToBinaryText(&args[1], argc, result, ctx);
+}
+
+void FnOCT2HEX(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
+    OctalTextToNumber(&args[0], result, ctx);
+    if (result->tag == ValNumber) DecimalToHexText(&args[1], argc, result, ctx);
+}
