@@ -3,6 +3,7 @@
 
 #include "functions/args.h"
 #include "functions/bodies.h"
+#include "functions/dates.h"
 #include "functions/refs.h"
 #include "functions/securityterms.h"
 #include "numeric/finance.h"

@@ -1,4 +1,5 @@
-// Range arguments that must be one area on one sheet.
+// Range arguments that must be one area on one sheet, and the row and
+// column numbers of an area.
 #pragma once
 
 #include "formula/dispatch.h"
@@ -11,11 +12,7 @@ i32 OneAreaReference(CellValue* a, const EvalContext* ctx, i32* book, i32* sheet
 // The area cut to the last used row of its sheet (never above its first row).
 Area LimitedArea(i32 book, i32 sheet, const Area& a);
 
-// The days to add to the context workbook's serials to count them in the
-// 1900 system: 1462 in a 1904 workbook, else 0.
-i32 DateSystemShift(const EvalContext* ctx);
-
 // One-based row (column) numbers of an area: a number for one row (column),
-// else an n x 1 (1 x n) array.
+// else an n x 1 (1 x n) array; #NUM! when the array cannot be made.
 void RowNumbersOfArea(const Area* area, CellValue* result);
 void ColumnNumbersOfArea(const Area* area, CellValue* result);

@@ -8,7 +8,7 @@
 #include "foundation/dates.h"
 #include "functions/args.h"
 #include "functions/bodies.h"
-#include "functions/refs.h"
+#include "functions/dates.h"
 #include "functions/securityterms.h"
 #include "numeric/finance.h"
 

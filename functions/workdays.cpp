@@ -5,6 +5,7 @@
 #include "foundation/arrays.h"
 #include "foundation/dates.h"
 #include "functions/cellresults.h"
+#include "functions/dates.h"
 #include "functions/frame.h"
 #include "functions/bodies.h"
 #include "model/coercion.h"
@@ -15,12 +16,6 @@
 #include "platform/wcrt.h"
 
 namespace {
-
-// The shift of the context workbook's serials into the 1900 count.
-i32 DateShift(const EvalContext* ctx) {
-    if (ctx->workbook < 0 || ctx->workbook >= OpenWorkbooks.count) return 0;
-    return OpenWorkbooks.data[ctx->workbook]->dateSystem == 1 ? kDate1904Offset : 0;
-}
 
 i32 ClampToI32(double x) {
     x = std::trunc(x);
@@ -151,7 +146,7 @@ i32 ReadHolidays(CellValue* args, i32 argc, i32 i, const EvalContext* ctx, CellV
     CellValue* h = &args[i];
     if (!HolidaysToArray(h, ctx, result)) return 0;
     if (h->tag != ValArray) return 1;
-    i32 shift = DateShift(ctx);
+    i32 shift = DateSystemShift(ctx);
     ValueMatrix* m = h->array;
     for (i32 k = 0; k < m->elements.count; k++) {
         CellValue* e = m->elements.data[k];
@@ -194,7 +189,7 @@ struct HolidayList {
 }  // namespace
 
 void FnNETWORKDAYS(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
-    i32 shift = DateShift(ctx);
+    i32 shift = DateSystemShift(ctx);
     double a = 0, b = 0;
     if (!ReadWhole(&args[0], ctx, result, shift, &a)) return;
     if (!ReadWhole(&args[1], ctx, result, shift, &b)) return;
@@ -219,8 +214,8 @@ void FnNETWORKDAYS(CellValue* args, i32 argc, CellValue* result, const EvalConte
 
 void FnNETWORKDAYS_INTL(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
     double a = 0, b = 0;
-    if (!ReadWhole(&args[0], ctx, result, DateShift(ctx), &a)) return;
-    if (!ReadWhole(&args[1], ctx, result, DateShift(ctx), &b)) return;
+    if (!ReadWhole(&args[0], ctx, result, DateSystemShift(ctx), &a)) return;
+    if (!ReadWhole(&args[1], ctx, result, DateSystemShift(ctx), &b)) return;
     if (!InDateRange(a) || !InDateRange(b)) return SetErrNum(result);
     char16_t mask[8];
     if (!ReadWeekend(args, argc, 2, mask, result)) return;
@@ -235,7 +230,7 @@ void FnNETWORKDAYS_INTL(CellValue* args, i32 argc, CellValue* result, const Eval
 constexpr double kMaxWorkdayCount = 100000000.0;
 
 void FnWORKDAY(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
-    i32 shift = DateShift(ctx);
+    i32 shift = DateSystemShift(ctx);
     double a = 0, d = 0;
     if (!ReadWhole(&args[0], ctx, result, shift, &a)) return;
     if (!ReadWhole(&args[1], ctx, result, 0, &d)) return;
@@ -282,7 +277,7 @@ void FnWORKDAY(CellValue* args, i32 argc, CellValue* result, const EvalContext* 
 }
 
 void FnWORKDAY_INTL(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
-    i32 shift = DateShift(ctx);
+    i32 shift = DateSystemShift(ctx);
     double a = 0, d = 0;
     if (!ReadWhole(&args[0], ctx, result, shift, &a)) return;
     if (!InDateRange(a)) return SetErrNum(result);

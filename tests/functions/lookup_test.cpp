@@ -125,3 +125,18 @@ TEST_F(LookupTest, Index) {
               {u"=INDEX(A1:B2,-1)", "#REF!"},
               {u"=INDEX(A1:B2,1,1,0)", "#VALUE!"}});
 }
+
+// Every ordered search puts FALSE before TRUE and compares texts without
+// case, whichever function does the searching.
+TEST_F(LookupTest, OrderOfBooleansAndTexts) {
+    CheckAll({{u"=HLOOKUP(TRUE,{FALSE,TRUE;1,2},2)", "2"},
+              {u"=HLOOKUP(FALSE,{FALSE,TRUE;1,2},2)", "1"},
+              {u"=HLOOKUP(\"B\",{\"a\",\"c\";1,2},2)", "1"},
+              {u"=MATCH(TRUE,{FALSE,TRUE},1)", "2"},
+              {u"=MATCH(FALSE,{FALSE,TRUE},1)", "1"},
+              {u"=XMATCH(TRUE,{FALSE},-1)", "1"},
+              {u"=XMATCH(FALSE,{TRUE},1)", "1"},
+              {u"=XMATCH(FALSE,{TRUE},-1)", "#N/A"},
+              {u"=VLOOKUP(TRUE,{FALSE,1;TRUE,2},2)", "2"},
+              {u"=VLOOKUP(\"B\",{\"a\",1;\"c\",2},2)", "1"}});
+}

@@ -32,6 +32,12 @@ TEST_F(FunctionsTest, ChiSquareAndFTests) {
     EXPECT_NEAR(std::exp(-10.0 / 6), atof(s.c_str()), 1e-9) << s;
     s = Eval(u"=CHITEST({10;20},{15;15})", 20, 20, 0, 1);
     EXPECT_NEAR(std::erfc(std::sqrt((25.0 / 15 * 2) / 2)), atof(s.c_str()), 1e-9) << s;
+    // F = 4 / 2.5 with 2 and 4 degrees of freedom: 2 (1 + 2F/4)^-2; the
+    // degrees of freedom follow the samples whichever variance is larger.
+    s = Eval(u"=FTEST({0,2,4},{1,2,3,4,5})", 20, 20, 0, 1);
+    EXPECT_NEAR(2 / (1.8 * 1.8), atof(s.c_str()), 1e-9) << s;
+    s = Eval(u"=FTEST({1,2,3,4,5},{0,2,4})", 20, 20, 0, 1);
+    EXPECT_NEAR(2 / (1.8 * 1.8), atof(s.c_str()), 1e-9) << s;
 }
 
 }  // namespace

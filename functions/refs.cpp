@@ -1,39 +1,101 @@
-// References made from text and by moving a reference, and row numbers and
-// row counts.
+// References as arguments: the one area on one sheet that range arguments
+// must be, cut to the used rows; row and column numbers of an area; and the
+// functions that make references from text and by moving a reference, and
+// give row numbers and row counts.
+#include "functions/refs.h"
+
 #include <cmath>
 
 #include "foundation/arealist.h"
-#include "functions/frame.h"
 #include "functions/bodies.h"
+#include "functions/frame.h"
 #include "model/coercion.h"
 #include "model/externsheets.h"
 #include "model/refoffset.h"
+#include "model/sheetgrid.h"
+#include "model/workbook.h"
+
+// The one area and sheet of a reference argument: 1, else 0 with the error
+// in result (kindError for a value that is no reference).
+i32 OneAreaReference(CellValue* a, const EvalContext* ctx, i32* book, i32* sheet, Area* area, CellValue* result,
+                     u32 kindError) {
+    if (a->tag == ValArea) {
+        *book = ctx->workbook;
+        *sheet = ctx->sheet;
+        *area = *a->area;
+    } else if (a->tag == ValRefList) {
+        SheetSpan span{ctx->workbook, 0, 0, 0};
+        if (!ResolveExternSheet(i32(a->refs->externSheet), &span)) {
+            SetErrRef(result);
+            return 0;
+        }
+        if (a->refs->areas.count != 1 || span.firstSheet != span.lastSheet) {
+            SetErrValue(result);
+            return 0;
+        }
+        *book = span.book;
+        *sheet = span.firstSheet;
+        *area = *a->refs->areas.data[0];
+    } else {
+        SetError(result, kindError);
+        return 0;
+    }
+    NormalizeArea(area);
+    return 1;
+}
+
+// The area cut to the last used row of its sheet.
+Area LimitedArea(i32 book, i32 sheet, const Area& a) {
+    Area r = a;
+    SheetGrid* g = GridOfSheet(book, sheet);
+    if (g != nullptr) {
+        i32 span[2] = {r.firstRow, r.lastRow};
+        ClipSpanToLastUsedRow(g, span);
+        r.lastRow = span[1];
+    }
+    return r;
+}
 
 namespace {
 
-// The 1-based row number of a one-row area, or the column of the row
-// numbers of a taller one, from the first row down.
-void RowNumbersOfArea(const Area* area, CellValue* result) {
-    Area r = *area;
-    NormalizeArea(&r);
-    if (r.firstRow == r.lastRow) return SetNumber(result, double(r.firstRow) + 1);
-    i32 rows = r.lastRow - r.firstRow + 1;
-    if (rows > MaxArrayElements) return SetErrNum(result);
+// One-based numbers first+1 .. last+1: a number when there is one, else an
+// n x 1 array (asColumn) or a 1 x n one.  #NUM! when the array would pass
+// the element limit or cannot be allocated.
+void NumbersFrom(i32 first, i32 last, i32 asColumn, CellValue* result) {
+    i32 n = last - first + 1;
+    if (n == 1) return SetNumber(result, double(first) + 1);
+    if (n > MaxArrayElements) return SetErrNum(result);
     CellValue arr{};
-    SetEmptyArray(&arr, u32(rows), 1);
+    SetEmptyArray(&arr, asColumn ? u32(n) : 1, asColumn ? 1 : u32(n));
     if (arr.tag != ValArray) return SetErrNum(result);
-    for (i32 i = 0; i < rows; ++i) {
+    for (i32 i = 0; i < n; ++i) {
         CellValue* e = NewCellValue();
         if (e == nullptr || !CellValueArrayAppend(&arr.array->elements, e)) {
             FreeValue(&e);
             ClearValue(&arr);
             return SetErrNum(result);
         }
-        SetNumber(e, double(r.firstRow) + i + 1);
+        SetNumber(e, double(first) + i + 1);
     }
     SwapValues(result, &arr);
     ClearValue(&arr);
 }
+
+}  // namespace
+
+void RowNumbersOfArea(const Area* area, CellValue* result) {
+    Area a = *area;
+    NormalizeArea(&a);
+    NumbersFrom(a.firstRow, a.lastRow, 1, result);
+}
+
+void ColumnNumbersOfArea(const Area* area, CellValue* result) {
+    Area a = *area;
+    NormalizeArea(&a);
+    NumbersFrom(a.firstColumn, a.lastColumn, 0, result);
+}
+
+namespace {
 
 // The one area of a reference list on one sheet; 0 with #REF! (several
 // areas, a sheet token that does not resolve) or #VALUE! (several sheets).
