@@ -1,3 +1,5 @@
+// The value walk of the statistical and logical bodies over their
+// arguments, references and arrays (the contract is in the header).
 #include "functions/valuewalk.h"
 
 #include <cmath>
