@@ -3,7 +3,7 @@
 #pragma once
 
 #include "foundation/dates.h"
-#include "functions/ah_args.h"
+#include "functions/args.h"
 
 // A date argument as a whole 1900-system serial.
 inline i32 Serial(double x, i32 shift) {

@@ -7,7 +7,7 @@
 #include "foundation/memory.h"
 #include "formula/recalc.h"
 #include "model/tokenscan.h"
-#include "functions/iz_criterion.h"
+#include "functions/criterion.h"
 #include "model/cell.h"
 #include "model/coercion.h"
 #include "model/externsheets.h"

@@ -1,7 +1,7 @@
 // Main window messages: the message table and the small handlers.
 #include "foundation/memory.h"
 #include "foundation/shellservices.h"
-#include "functions/ah_web.h"
+#include "functions/web.h"
 #include "editing/entryrules.h"
 #include "grid/mouse.h"
 #include "grid/navigation.h"

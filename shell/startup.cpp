@@ -6,7 +6,7 @@
 #include "model/appoptions.h"
 #include "foundation/memory.h"
 #include "foundation/shellservices.h"
-#include "functions/ah_web.h"
+#include "functions/web.h"
 #include "grid/geometry.h"
 #include "grid/panes.h"
 #include "grid/sheetview.h"

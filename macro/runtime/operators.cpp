@@ -14,7 +14,7 @@
 #include "foundation/buffers.h"
 #include "foundation/locale.h"
 #include "model/textrecognition.h"
-#include "functions/iz_criterion.h"
+#include "functions/criterion.h"
 #include "macro/runtime/args.h"
 #include "macro/runtime/assign.h"
 #include "macro/runtime/convert.h"

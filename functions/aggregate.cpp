@@ -1,0 +1,111 @@
+// AGGREGATE: nineteen aggregates over references, with hidden rows, error
+// values and nested subtotals left out by option.
+#include <cmath>
+
+#include "foundation/arrays.h"
+#include "functions/args.h"
+#include "functions/bodies.h"
+#include "functions/walks.h"
+
+namespace {
+
+double Interpolated(const DoubleArray* v, double h) {
+    i32 i = i32(h);
+    if (i >= v->count - 1) return v->data[i];
+    return v->data[i] + (h - i) * (v->data[i + 1] - v->data[i]);
+}
+
+void AggregateResult(i32 f, double k, AggregateAccumulators* a, CellValue* result) {
+    i32 n = a->numbers;
+    DoubleArray* v = a->values;
+    switch (f) {
+        case 1: return n == 0 ? SetErrDivZero(result) : SetNumber(result, a->mean);
+        case 2: return SetNumber(result, n);
+        case 3: return SetNumber(result, a->nonEmpty);
+        case 4: return SetNumber(result, n == 0 ? 0 : a->maximum);
+        case 5: return SetNumber(result, n == 0 ? 0 : a->minimum);
+        case 6: return SetNumber(result, n == 0 ? 0 : a->product);
+        case 7: return n < 2 ? SetErrDivZero(result) : SetNumber(result, std::sqrt(a->sumSquaredDeviations / (n - 1)));
+        case 8: return n == 0 ? SetErrDivZero(result) : SetNumber(result, std::sqrt(a->sumSquaredDeviations / n));
+        case 9: return SetNumber(result, a->sum);
+        case 10: return n < 2 ? SetErrDivZero(result) : SetNumber(result, a->sumSquaredDeviations / (n - 1));
+        case 11: return n == 0 ? SetErrDivZero(result) : SetNumber(result, a->sumSquaredDeviations / n);
+        default: break;
+    }
+    DoubleArraySort(v);
+    n = v->count;
+    switch (f) {
+        case 12:
+            if (n == 0) return SetErrNum(result);
+            return SetNumber(result, n % 2 ? v->data[(n + 1) / 2 - 1] : (v->data[n / 2 - 1] + v->data[n / 2]) * 0.5);
+        case 13: {
+            i32 bestLength = 0, bestStart = 0;
+            for (i32 i = 0; i < n;) {
+                i32 j = i + 1;
+                while (j < n && !(v->data[j] > v->data[j - 1])) ++j;
+                if (j - i > bestLength) {
+                    bestLength = j - i;
+                    bestStart = i;
+                }
+                i = j;
+            }
+            if (bestLength < 2) return SetErrNA(result);
+            return SetNumber(result, v->data[bestStart]);
+        }
+        case 14:
+        case 15: {
+            double kk = std::trunc(k);
+            if (!(kk > 0 && kk <= n)) return SetErrNum(result);
+            i32 ik = i32(kk);
+            return SetNumber(result, f == 14 ? v->data[n - ik] : v->data[ik - 1]);
+        }
+        case 16:
+        case 17: {
+            double p = f == 16 ? k : std::trunc(k) * 0.25;
+            if (!(p >= 0 && p <= 1) || n == 0) return SetErrNum(result);
+            return SetNumber(result, Interpolated(v, (n - 1) * p));
+        }
+        default: {
+            double p = f == 18 ? k : std::trunc(k) * 0.25;
+            if (!(p > 0 && p < 1) || n == 0) return SetErrNum(result);
+            double h = (n + 1) * p;
+            if (!(h >= 1 && h <= n)) return SetErrNum(result);
+            return SetNumber(result, Interpolated(v, h - 1));
+        }
+    }
+}
+
+}  // namespace
+
+void FnAGGREGATE(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
+    double x, o;
+    if (argc < 1 || !NumberArgument(args, 0, result, ctx, &x)) return;
+    i32 f = TruncToI32(x);
+    if (!OptionalNumberArgument(args, argc, 1, result, ctx, 0, &o)) return;
+    i32 options = TruncToI32(o);
+    if (f < 1 || f > 19 || options < 0 || options > 7) return SetErrValue(result);
+    DoubleArray values{};
+    AggregateAccumulators acc{};
+    acc.values = &values;
+    double k = 0;
+    i32 error = -1;
+    if (f <= 13) {
+        // The walk starts at the third argument.
+        error = AggregateWalkArguments(ctx, options, args, argc, &acc);
+    } else {
+        i32 layout = argc >= 4 && args[2].tag != ValEmpty && args[3].tag != ValEmpty;
+        for (i32 i = 4; i < argc && layout; ++i)
+            if (args[i].tag != ValEmpty) layout = 0;
+        if (!layout) error = ErrValue;
+        else {
+            error = AggregateWalkArgument(ctx, options, &args[2], &acc);
+            if (error < 0 && !NumberArgument(args, 3, result, ctx, &k)) {
+                DoubleArrayClear(&values, 1);
+                return;
+            }
+        }
+    }
+    if (error >= 0) SetError(result, u32(error));
+    else AggregateResult(f, k, &acc, result);
+    DoubleArrayClear(&values, 1);
+}

@@ -1,7 +1,0 @@
-// Shared text helpers of the A-H text functions.
-#pragma once
-
-#include "platform/wintypes.h"
-
-// The system's ANSI code page, the default of text streams and files.
-UINT GetAnsiCodePage();

@@ -1,0 +1,340 @@
+// Array-shaping functions (CHOOSECOLS, CHOOSEROWS, DROP, EXPAND, FILTER,
+// HSTACK) and the array helpers of the sorting and lookup functions.
+#include "functions/arrays.h"
+
+#include <cmath>
+
+#include "foundation/numcompare.h"
+#include "functions/args.h"
+#include "functions/bodies.h"
+#include "functions/criterion.h"
+#include "platform/wcrt.h"
+
+namespace {
+
+// Appends a copy of v (or an error when v is null) to the result array.
+i32 AppendCopy(CellValue* result, const CellValue* v, u32 error = ErrNA) {
+    CellValue* e = NewCellValue();
+    if (e == nullptr) return 0;
+    if (v != nullptr) CopyValue(e, v);
+    else SetError(e, error);
+    if (!CellValueArrayAppend(&result->array->elements, e)) {
+        FreeCellValue(&e);
+        return 0;
+    }
+    return 1;
+}
+
+i32 InsertCopy(CellValue* result, i32 index, const CellValue* v) {
+    CellValue* e = NewCellValue();
+    if (e == nullptr) return 0;
+    CopyValue(e, v);
+    if (!CellValueArrayInsert(&result->array->elements, index, e)) {
+        FreeCellValue(&e);
+        return 0;
+    }
+    return 1;
+}
+
+// The argument as an array; 0 with the error in result.
+i32 AsArray(CellValue* a, CellValue* result, const EvalContext* ctx) {
+    if (a->tag == ValEmpty) {
+        SetErrValue(result);
+        return 0;
+    }
+    CoerceValue(a, ValArray, ctx);
+    if (a->tag == ValArray) return 1;
+    if (a->tag == ValError) CopyValue(result, a);
+    else SetErrValue(result);
+    return 0;
+}
+
+// A result that could not be built completely.
+void OutOfRoom(CellValue* result) { SetErrNum(result); }
+
+const CellValue* At(const CellValue* a, u32 r, u32 c) { return a->array->elements.data[c + a->array->columns * r]; }
+
+i32 TextCompare(const char16_t* a, const char16_t* b) {
+    i32 c = _wcsicmp(a, b);
+    return c < 0 ? -1 : c > 0 ? 1 : 0;
+}
+
+}  // namespace
+
+i32 ArrayRowsEqual(const CellValue* array, u32 a, u32 b) {
+    for (u32 c = 0; c < array->array->columns; ++c)
+        if (!ValuesEqual(At(array, a, c), At(array, b, c))) return 0;
+    return 1;
+}
+
+i32 ArrayColumnsEqual(const CellValue* array, u32 a, u32 b) {
+    for (u32 r = 0; r < array->array->rows; ++r)
+        if (!ValuesEqual(At(array, r, a), At(array, r, b))) return 0;
+    return 1;
+}
+
+void FillArrayInOrder(CellValue* result, u32 rows, u32 columns, const CellValue* source, i32 byColumns,
+                      const SortItem* items, i32 count) {
+    SetEmptyArray(result, rows, columns);
+    if (result->tag != ValArray) return OutOfRoom(result);
+    const CellValueArray* src = &source->array->elements;
+    if (!byColumns) {
+        for (i32 i = 0; i < count; ++i) {
+            u32 from = u32(items[i].position);
+            for (u32 c = 0; c < columns; ++c)
+                if (!AppendCopy(result, src->data[c + columns * from])) return OutOfRoom(result);
+        }
+        return;
+    }
+    // By columns the result is still written row by row, so that every
+    // element is appended once instead of inserted among those made.
+    for (u32 r = 0; r < rows; ++r)
+        for (i32 i = 0; i < count; ++i)
+            if (!AppendCopy(result, src->data[u32(items[i].position) + columns * r])) return OutOfRoom(result);
+}
+
+i32 ArrayArgument(CellValue* a, CellValue* result, const EvalContext* ctx) { return AsArray(a, result, ctx); }
+
+i32 SampleArrayArgument(CellValue* a, CellValue* result, const EvalContext* ctx) {
+    switch (a->tag) {
+        case ValArray: return 1;
+        case ValNumber:
+        case ValRefList:
+        case ValArea: return AsArray(a, result, ctx);
+        case ValError: CopyValue(result, a); return 0;
+        default: SetErrValue(result); return 0;
+    }
+}
+
+i32 StackArgument(CellValue* a, CellValue* result, const EvalContext* ctx) {
+    switch (a->tag) {
+        case ValNumber:
+        case ValString:
+        case ValBoolean:
+        case ValRefList:
+        case ValError:
+        case ValArray:
+        case ValArea: return AsArray(a, result, ctx);
+        default: return -1;
+    }
+}
+
+i32 AppendElementCopy(CellValue* result, const CellValue* v) { return AppendCopy(result, v); }
+
+i32 LookupSearch(const CellValue* value, const CellValue* array, i32 matchMode, i32 searchMode) {
+    const CellValueArray* e = &array->array->elements;
+    i32 count = i32(array->array->rows * array->array->columns);
+    if (count > e->count) count = e->count;
+    u32 tag = value->tag;
+    if (searchMode == 1 || searchMode == -1) {
+        if (tag != ValNumber && tag != ValString && tag != ValBoolean) return -1;
+        i32 candidate = -1;
+        for (i32 k = 0; k < count; ++k) {
+            i32 i = searchMode == 1 ? k : count - 1 - k;
+            const CellValue* x = e->data[i];
+            if (x->tag != tag) continue;
+            if (tag == ValNumber) {
+                if (ApproxEqual(x->number, value->number)) return i;
+                if (matchMode == -1 && x->number < value->number &&
+                    (candidate < 0 || x->number > e->data[candidate]->number))
+                    candidate = i;
+                if (matchMode == 1 && x->number > value->number &&
+                    (candidate < 0 || x->number < e->data[candidate]->number))
+                    candidate = i;
+            } else if (tag == ValString) {
+                if (matchMode == 2 ? WildcardMatch(value->text, x->text) != 0 : TextCompare(x->text, value->text) == 0)
+                    return i;
+                i32 c = TextCompare(x->text, value->text);
+                if (matchMode == -1 && c < 0 && (candidate < 0 || TextCompare(x->text, e->data[candidate]->text) > 0))
+                    candidate = i;
+                if (matchMode == 1 && c > 0 && (candidate < 0 || TextCompare(x->text, e->data[candidate]->text) < 0))
+                    candidate = i;
+            } else {
+                if (x->boolean == value->boolean) return i;
+                if (matchMode == -1 && value->boolean && !x->boolean && candidate < 0) candidate = i;
+                if (matchMode == 1 && !value->boolean && x->boolean && candidate < 0) candidate = i;
+            }
+        }
+        return (matchMode == -1 || matchMode == 1) ? candidate : -1;
+    }
+    if (searchMode != 2 && searchMode != -2) return -1;
+    // The order of the binary search: numbers, then texts, then booleans;
+    // anything else counts as above the lookup value.
+    auto compare = [&](const CellValue* x) -> i32 {  // the lookup value against x
+        i32 r;
+        switch (x->tag) {
+            case ValNumber:
+                if (tag == ValNumber) r = value->number < x->number ? -1 : value->number > x->number ? 1 : 0;
+                else r = 1;
+                break;
+            case ValString:
+                if (tag == ValString) r = TextCompare(value->text, x->text);
+                else r = tag == ValNumber ? -1 : 1;
+                break;
+            case ValBoolean:
+                if (tag == ValBoolean) r = value->boolean == x->boolean ? 0 : (value->boolean ? 1 : -1);
+                else r = -1;
+                break;
+            default: return -1;
+        }
+        return searchMode == -2 ? -r : r;
+    };
+    i32 low = 0, high = count - 1;
+    while (low <= high) {
+        i32 middle = (low + high) / 2;
+        i32 c = compare(e->data[middle]);
+        if (c == 0) return middle;
+        if (c < 0) high = middle - 1;
+        else low = middle + 1;
+    }
+    auto usable = [&](i32 i) { return i >= 0 && i < count && e->data[i]->tag == tag ? i : -1; };
+    if (searchMode == 2) return matchMode == -1 ? usable(low - 1) : matchMode == 1 ? usable(low) : -1;
+    return matchMode == -1 ? usable(low) : matchMode == 1 ? usable(low - 1) : -1;
+}
+
+namespace {
+
+void ChoosePositions(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx, i32 columns) {
+    if (argc < 2) return SetErrValue(result);
+    if (!AsArray(&args[0], result, ctx)) return;
+    const ValueMatrix* m = args[0].array;
+    u32 limit = columns ? m->columns : m->rows;
+    for (i32 i = 1; i < argc; ++i) {
+        double x;
+        if (!NumberArgument(args, i, result, ctx, &x)) return;
+        i32 p = TruncToI32(x);
+        if (p < 1 || u32(p) > limit) return SetErrValue(result);
+        args[i].number = p;
+    }
+    u32 n = u32(argc - 1);
+    u32 rows = columns ? m->rows : n, cols = columns ? n : m->columns;
+    SetEmptyArray(result, rows, cols);
+    for (u32 r = 0; r < rows; ++r)
+        for (u32 c = 0; c < cols; ++c) {
+            u32 sr = columns ? r : u32(args[r + 1].number) - 1;
+            u32 sc = columns ? u32(args[c + 1].number) - 1 : c;
+            if (!AppendCopy(result, At(&args[0], sr, sc))) return OutOfRoom(result);
+        }
+}
+
+// A DROP count: 1 with the whole number, else 0 with the error.
+i32 DropCount(CellValue* args, i32 argc, i32 i, CellValue* result, const EvalContext* ctx, u32 size, i64* n) {
+    *n = 0;
+    if (ArgumentOmitted(args, argc, i)) return 1;
+    double x;
+    if (!NumberArgument(args, i, result, ctx, &x)) return 0;
+    if (x != std::trunc(x) || std::fabs(x) >= double(size)) {
+        SetErrValue(result);
+        return 0;
+    }
+    *n = i64(x);
+    return 1;
+}
+
+}  // namespace
+
+void FnCHOOSECOLS(CellValue* a, i32 n, CellValue* r, const EvalContext* c) { ChoosePositions(a, n, r, c, 1); }
+void FnCHOOSEROWS(CellValue* a, i32 n, CellValue* r, const EvalContext* c) { ChoosePositions(a, n, r, c, 0); }
+
+void FnDROP(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
+    if (!AsArray(&args[0], result, ctx)) return;
+    const ValueMatrix* m = args[0].array;
+    i64 dr, dc;
+    if (!DropCount(args, argc, 1, result, ctx, m->rows, &dr) || !DropCount(args, argc, 2, result, ctx, m->columns, &dc))
+        return;
+    u32 r0 = dr > 0 ? u32(dr) : 0, r1 = dr < 0 ? m->rows - u32(-dr) : m->rows;
+    u32 c0 = dc > 0 ? u32(dc) : 0, c1 = dc < 0 ? m->columns - u32(-dc) : m->columns;
+    SetEmptyArray(result, r1 - r0, c1 - c0);
+    for (u32 r = r0; r < r1; ++r)
+        for (u32 c = c0; c < c1; ++c)
+            if (!AppendCopy(result, At(&args[0], r, c))) return OutOfRoom(result);
+}
+
+void FnEXPAND(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
+    if (argc < 1 || !AsArray(&args[0], result, ctx)) return;
+    const ValueMatrix* m = args[0].array;
+    double x;
+    i64 rows = m->rows, cols = m->columns;
+    if (!ArgumentOmitted(args, argc, 1)) {
+        if (!NumberArgument(args, 1, result, ctx, &x)) return;
+        rows = TruncToI64(x);
+        if (rows < i64(m->rows)) return SetErrValue(result);
+    }
+    if (!ArgumentOmitted(args, argc, 2)) {
+        if (!NumberArgument(args, 2, result, ctx, &x)) return;
+        cols = TruncToI64(x);
+        if (cols < i64(m->columns)) return SetErrValue(result);
+    }
+    // The result may be no larger than a sheet.
+    if (rows > SheetRows || cols > SheetColumns || rows * cols > MaxArrayElements) return SetErrNum(result);
+    const CellValue* pad = nullptr;
+    if (!ArgumentOmitted(args, argc, 3)) {
+        DerefToValueOrArray(&args[3], ctx);
+        pad = &args[3];
+    }
+    SetEmptyArray(result, u32(rows), u32(cols));
+    for (u32 r = 0; r < u32(rows); ++r)
+        for (u32 c = 0; c < u32(cols); ++c) {
+            const CellValue* v = r < m->rows && c < m->columns ? At(&args[0], r, c) : pad;
+            if (!AppendCopy(result, v)) return OutOfRoom(result);
+        }
+}
+
+void FnFILTER(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
+    if (argc < 2 || !AsArray(&args[0], result, ctx) || !AsArray(&args[1], result, ctx)) return;
+    const ValueMatrix* m = args[0].array;
+    ValueMatrix* inc = args[1].array;
+    i32 byRows;
+    if (inc->rows == m->rows && inc->columns == 1) byRows = 1;
+    else if (inc->rows == 1 && inc->columns == m->columns) byRows = 0;
+    else return SetErrValue(result);
+    for (i32 i = 0; i < inc->elements.count; ++i) {
+        CellValue* e = inc->elements.data[i];
+        if (e->tag == ValError) return CopyValue(result, e);
+        CoerceValue(e, ValBoolean, ctx);
+        if (e->tag != ValBoolean) return e->tag == ValError ? CopyValue(result, e) : SetErrValue(result);
+    }
+    SetEmptyArray(result, byRows ? 0 : m->rows, byRows ? m->columns : 0);
+    if (byRows) {
+        for (u32 r = 0; r < m->rows; ++r) {
+            if (!inc->elements.data[r]->boolean) continue;
+            for (u32 c = 0; c < m->columns; ++c)
+                if (!AppendCopy(result, At(&args[0], r, c))) return OutOfRoom(result);
+            ++result->array->rows;
+        }
+    } else {
+        for (u32 c = 0; c < m->columns; ++c) {
+            if (!inc->elements.data[c]->boolean) continue;
+            u32 have = result->array->columns;
+            for (u32 r = 0; r < m->rows; ++r)
+                if (!InsertCopy(result, i32(r * (have + 1) + have), At(&args[0], r, c))) return OutOfRoom(result);
+            ++result->array->columns;
+        }
+    }
+    if (result->array->rows == 0 || result->array->columns == 0) {
+        ClearValue(result);
+        if (!ArgumentOmitted(args, argc, 2)) CopyValue(result, &args[2]);
+        else SetErrNA(result);
+    }
+}
+
+void FnHSTACK(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
+    u32 rows = 0, cols = 0;
+    for (i32 i = 0; i < argc; ++i) {
+        CellValue* a = &args[i];
+        const i32 stacked = StackArgument(a, result, ctx);
+        if (stacked < 0) continue;
+        if (stacked == 0) return;
+        if (a->array->rows > rows) rows = a->array->rows;
+        cols += a->array->columns;
+    }
+    if (i64(rows) * cols > MaxArrayElements) return SetErrNum(result);
+    SetEmptyArray(result, rows, cols);
+    for (u32 r = 0; r < rows; ++r)
+        for (i32 i = 0; i < argc; ++i) {
+            const CellValue* a = &args[i];
+            if (a->tag != ValArray) continue;
+            for (u32 c = 0; c < a->array->columns; ++c)
+                if (!AppendCopy(result, r < a->array->rows ? At(a, r, c) : nullptr)) return OutOfRoom(result);
+        }
+}

@@ -1,0 +1,92 @@
+// Byte-pattern matching and file-filter lists.
+#include "functions/bytepattern.h"
+
+namespace {
+
+constexpr u8 kStar = 42, kQuestion = 63, kTilde = 126;
+
+// The end of the star-free run that starts at pos: the next star that is
+// not escaped, or pe.
+i32 RunEnd(const u8* p, i32 pos, i32 pe) {
+    while (pos < pe && p[pos] != kStar) pos += (p[pos] == kTilde && pe - pos >= 2) ? 2 : 1;
+    return pos;
+}
+
+// 1 when the run p[pos, end) matches the subject bytes at tpos, all of them
+// inside the subject; *after receives the subject position after it.
+i32 RunMatchesAt(const u8* p, i32 pos, i32 end, const u8* t, i32 tpos, i32 te, i32* after) {
+    while (pos < end) {
+        if (tpos >= te) return 0;
+        if (p[pos] == kTilde && end - pos >= 2) {
+            if (p[pos + 1] != t[tpos]) return 0;
+            pos += 2;
+        } else {
+            if (p[pos] != kQuestion && p[pos] != t[tpos]) return 0;
+            ++pos;
+        }
+        ++tpos;
+    }
+    *after = tpos;
+    return 1;
+}
+
+}  // namespace
+
+i32 FindByteInRange(const u8* b, i32 start, i32 end, u8 value) {
+    for (i32 i = start; i < end; ++i)
+        if (b[i] == value) return i;
+    return -1;
+}
+
+// A star tries the rest of the pattern at every later subject position but
+// the end.  The earliest position where the next star-free run fits is
+// always the best choice (a later one leaves less room for what follows),
+// so each run is placed once, scanning forward: the match costs at most
+// pattern length times subject length and never backtracks across stars.
+i32 MatchBytePattern(const u8* p, i32 ps, i32 pe, const u8* t, i32 ts, i32 te) {
+    if (ps >= pe) return 1;
+    i32 pos = ps;
+    i32 end = RunEnd(p, pos, pe);
+    i32 tpos = ts;
+    if (!RunMatchesAt(p, pos, end, t, tpos, te, &tpos)) return 0;
+    pos = end;
+    while (pos < pe) {
+        ++pos;  // the star
+        if (tpos >= te) return 0;
+        end = RunEnd(p, pos, pe);
+        if (end == pos) continue;  // a star right after a star, or at the end
+        i32 found = 0;
+        for (i32 j = tpos; j < te && !found; ++j) found = RunMatchesAt(p, pos, end, t, j, te, &tpos);
+        if (!found) return 0;
+        pos = end;
+    }
+    return 1;
+}
+
+void BuildFileFilterList(const char16_t* filter, char16_t* list, i32 capacity) {
+    if (list == nullptr || capacity <= 0) return;
+    if (capacity < 2) {
+        list[0] = 0;
+        return;
+    }
+    // Each unit needs room for itself and the two closing zeros.  A list
+    // that does not fit keeps its complete description and pattern pairs.
+    i32 n = 0, pairEnd = 0, pattern = 0;
+    if (filter != nullptr) {
+        for (const char16_t* s = filter; *s != 0; ++s) {
+            if (n + 3 > capacity) {
+                n = pairEnd;
+                break;
+            }
+            if (*s == u',') {
+                list[n++] = 0;
+                if (pattern) pairEnd = n - 1;
+                pattern ^= 1;
+            } else if (*s != u' ' || !pattern) {
+                list[n++] = *s;
+            }
+        }
+    }
+    list[n++] = 0;
+    list[n++] = 0;
+}

@@ -1,0 +1,213 @@
+#include "functions/criterion.h"
+
+#include "model/lexer_number.h"
+#include "model/textrecognition.h"
+#include "foundation/locale.h"
+#include "foundation/memory.h"
+#include "foundation/numcompare.h"
+#include "platform/wcrt.h"
+
+namespace {
+
+char16_t Fold(char16_t c) { return char16_t(towupper(c)); }
+
+// Iterative match with one backtrack point: linear in practice and never
+// exponential, whatever the number of asterisks.
+i32 WildcardSpan(const char16_t* p, i32 pn, const char16_t* t, i32 tn) {
+    i32 pi = 0, ti = 0, starP = -1, starT = 0;
+    while (ti < tn) {
+        if (pi < pn && p[pi] == u'*') {
+            starP = ++pi;
+            starT = ti;
+            continue;
+        }
+        if (pi < pn) {
+            char16_t pc = p[pi];
+            i32 step = 1;
+            if (pc == u'~' && pi + 1 < pn) {
+                pc = p[pi + 1];
+                step = 2;
+                if (Fold(pc) == Fold(t[ti])) {
+                    pi += step;
+                    ++ti;
+                    continue;
+                }
+            } else if (pc == u'?' || Fold(pc) == Fold(t[ti])) {
+                pi += step;
+                ++ti;
+                continue;
+            }
+        }
+        if (starP < 0) return 0;
+        pi = starP;
+        ti = ++starT;
+    }
+    while (pi < pn && p[pi] == u'*') ++pi;
+    return pi == pn;
+}
+
+enum OperandKind { OpNumber, OpBoolean, OpError, OpText };
+
+struct Operand {
+    OperandKind kind;
+    double number;
+    u32 code;
+    const char16_t* text;
+};
+
+void ReadOperand(const char16_t* o, Operand* out) {
+    out->text = o;
+    if (ParseNumberText(o, &out->number)) {
+        out->kind = OpNumber;
+        return;
+    }
+    for (u32 b = 0; b < 2; ++b) {
+        if (_wcsicmp(o, BooleanTexts[CurrentLanguage * 2 + b]) == 0) {
+            out->kind = OpBoolean;
+            out->code = b;
+            return;
+        }
+    }
+    u32 code = 0;
+    if (MatchErrorText(o, &code)) {
+        out->kind = OpError;
+        out->code = code;
+        return;
+    }
+    out->kind = OpText;
+}
+
+i32 TextReadsAs(const char16_t* t, double x) {
+    double y;
+    return ParseNumberText(t, &y) && ApproxEqual(x, y);
+}
+
+// Equality of the value with a recognised operand (the "=" rule).
+i32 EqualsOperand(const CellValue* v, const Operand* o) {
+    switch (v->tag) {
+        case ValNumber: return o->kind == OpNumber && ApproxEqual(v->number, o->number);
+        case ValBoolean: return o->kind == OpBoolean && v->boolean == o->code;
+        case ValError: return o->kind == OpError && v->error == o->code;
+        case ValString:
+            if (o->kind == OpText) return WildcardMatch(o->text, v->text);
+            return o->kind == OpNumber && TextReadsAs(v->text, o->number);
+        default: return 0;
+    }
+}
+
+// The sign of value - operand, or 2 when they do not compare.
+i32 Order(const CellValue* v, const Operand* o) {
+    switch (v->tag) {
+        case ValNumber:
+            if (o->kind != OpNumber) return 2;
+            return ApproxLess(v->number, o->number) ? -1 : ApproxGreater(v->number, o->number) ? 1 : 0;
+        case ValString: {
+            if (o->kind != OpText) return 2;
+            i32 c = _wcsicmp(v->text, o->text);
+            return c < 0 ? -1 : c > 0;
+        }
+        case ValBoolean:
+            if (o->kind != OpBoolean) return 2;
+            return v->boolean < o->code ? -1 : v->boolean > o->code;
+        case ValError:
+            if (o->kind != OpError) return 2;
+            return v->error < o->code ? -1 : v->error > o->code;
+        default: return 2;
+    }
+}
+
+enum CompareOp { CmpNone, CmpEq, CmpNe, CmpLt, CmpLe, CmpGt, CmpGe };
+
+// The operator at the start of t (full-width forms too) and its length.
+CompareOp ReadOperator(const char16_t* t, i32* len) {
+    auto is = [](char16_t c, char16_t ascii) { return c == ascii || c == char16_t(ascii - 0x20 + 0xFF00); };
+    *len = 0;
+    if (!t[0]) return CmpNone;
+    if (is(t[0], u'<')) {
+        if (is(t[1], u'>')) return *len = 2, CmpNe;
+        if (is(t[1], u'=')) return *len = 2, CmpLe;
+        return *len = 1, CmpLt;
+    }
+    if (is(t[0], u'>')) {
+        if (is(t[1], u'=')) return *len = 2, CmpGe;
+        return *len = 1, CmpGt;
+    }
+    if (is(t[0], u'=')) return *len = 1, CmpEq;
+    return CmpNone;
+}
+
+}  // namespace
+
+i32 WildcardMatch(const char16_t* pattern, const char16_t* text) {
+    return WildcardSpan(pattern, i32(wcslen(pattern)), text, i32(wcslen(text)));
+}
+
+i32 MatchCriterion(const CellValue* criterion, const CellValue* value, i32 prefix) {
+    const CellValue* v = value;
+    switch (criterion->tag) {
+        case ValEmpty:
+            if (v->tag == ValNumber) return v->number == 0;
+            return v->tag == ValString && TextReadsAs(v->text, 0);
+        case ValNumber:
+            if (v->tag == ValNumber) return ApproxEqual(v->number, criterion->number);
+            return v->tag == ValString && TextReadsAs(v->text, criterion->number);
+        case ValBoolean: return v->tag == ValBoolean && v->boolean == criterion->boolean;
+        case ValError: return v->tag == ValError && v->error == criterion->error;
+        case ValString: break;
+        default: return 0;
+    }
+    const char16_t* t = criterion->text;
+    i32 len = 0;
+    CompareOp op = ReadOperator(t, &len);
+    const char16_t* o = t + len;
+    Operand operand{};
+    if (op == CmpNone) {
+        if (!t[0]) return v->tag == ValEmpty;
+        ReadOperand(t, &operand);
+        if (v->tag != ValString) return (v->tag == ValNumber || v->tag == ValBoolean || v->tag == ValError) &&
+                                        EqualsOperand(v, &operand);
+        if (WildcardMatch(t, v->text)) return 1;
+        double a, b;
+        if (ParseNumberText(t, &a) && ParseNumberText(v->text, &b) && ApproxEqual(a, b)) return 1;
+        if (prefix) {
+            i32 n = i32(wcslen(t));
+            i32 endsStar = n > 0 && t[n - 1] == u'*' && !(n > 1 && t[n - 2] == u'~');
+            if (!endsStar) {
+                char16_t* p = nullptr;
+                if (!AllocBlock(&p, u32(n + 2) * 2)) return 0;
+                for (i32 i = 0; i < n; ++i) p[i] = t[i];
+                p[n] = u'*';
+                p[n + 1] = 0;
+                i32 m = WildcardMatch(p, v->text);
+                FreeBlock(&p);
+                return m;
+            }
+        }
+        return 0;
+    }
+    if (op == CmpEq && !o[0]) return v->tag == ValEmpty;
+    if (op == CmpNe && !o[0]) return v->tag != ValEmpty;
+    ReadOperand(o, &operand);
+    if (op == CmpEq) {
+        if (v->tag == ValString && operand.kind != OpText) {
+            double a, b;
+            return ParseNumberText(o, &a) && ParseNumberText(v->text, &b) && ApproxEqual(a, b);
+        }
+        return EqualsOperand(v, &operand);
+    }
+    if (op == CmpNe) {
+        if (v->tag == ValEmpty) return 1;
+        if (v->tag == ValString) return operand.kind != OpText || !WildcardMatch(o, v->text);
+        if (v->tag == ValNumber || v->tag == ValBoolean || v->tag == ValError) return !EqualsOperand(v, &operand);
+        return 0;
+    }
+    i32 c = Order(v, &operand);
+    if (c == 2) return 0;
+    switch (op) {
+        case CmpLt: return c < 0;
+        case CmpLe: return c <= 0;
+        case CmpGt: return c > 0;
+        case CmpGe: return c >= 0;
+        default: return 0;
+    }
+}

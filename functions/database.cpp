@@ -1,0 +1,225 @@
+// The database functions from DAVERAGE to DVARP.
+#include "functions/database.h"
+
+#include <cmath>
+
+#include "functions/args.h"
+#include "functions/bodies.h"
+#include "functions/criterion.h"
+#include "model/externsheets.h"
+#include "model/qualifiedref.h"
+#include "model/valuetext.h"
+#include "functions/walks.h"
+#include "platform/wcrt.h"
+
+namespace {
+
+// A database or criteria argument as one area on one sheet.
+i32 DatabaseRange(CellValue* a, CellValue* result, const EvalContext* ctx, i32 isCriteria, i32* book, i32* sheet,
+                  Area* area) {
+    if (a->tag == ValRefList) {
+        SheetSpan span{ctx->workbook, 0, 0, 0};
+        if (!ResolveExternSheet(i32(a->refs->externSheet), &span)) {
+            SetErrRef(result);
+            return 0;
+        }
+        if (a->refs->areas.count != 1 || span.firstSheet != span.lastSheet) {
+            SetErrValue(result);
+            return 0;
+        }
+        *book = span.book;
+        *sheet = span.firstSheet;
+        *area = *a->refs->areas.data[0];
+    } else if (a->tag == ValArea) {
+        *book = ctx->workbook;
+        *sheet = ctx->sheet;
+        *area = *a->area;
+    } else {
+        if (isCriteria && a->tag == ValError) CopyValue(result, a);
+        else if (isCriteria) SetErrValue(result);
+        else SetErrRef(result);
+        return 0;
+    }
+    NormalizeArea(area);
+    if (IsChartSheetAt(*book, *sheet)) {
+        SetErrRef(result);
+        return 0;
+    }
+    return 1;
+}
+
+// The text of a header cell; 0 for an error header (passed over).
+i32 HeaderText(i32 book, i32 sheet, i32 row, i32 col, CellValue* v, const EvalContext* ctx) {
+    GetCellValue(book, sheet, row, col, v);
+    if (v->tag == ValError) return 0;
+    CoerceValue(v, ValString, ctx);
+    return v->tag == ValString;
+}
+
+}  // namespace
+
+void FindDatabaseField(i32 book, i32 sheet, CellValue* field, CellValue* result, const Area* database,
+                       const EvalContext* ctx) {
+    DerefToValueOrArray(field, ctx);
+    i32 columns = database->lastColumn - database->firstColumn + 1;
+    double n;
+    switch (field->tag) {
+        case ValNumber: n = std::trunc(field->number); break;
+        case ValBoolean:
+            if (!field->boolean) return SetErrValue(result);
+            n = 1;
+            break;
+        case ValString: {
+            n = 0;
+            for (i32 c = 0; c < columns && n == 0; ++c) {
+                CellValue h{};
+                if (HeaderText(book, sheet, database->firstRow, database->firstColumn + c, &h, ctx) &&
+                    _wcsicmp(h.text, field->text) == 0)
+                    n = c + 1;
+                ClearValue(&h);
+            }
+            if (n == 0) return SetErrValue(result);
+            break;
+        }
+        default: return SetErrValue(result);
+    }
+    if (n < 1 || n > columns) return SetErrValue(result);
+    SetNumber(result, n);
+}
+
+i32 ResolveDatabaseArguments(CellValue* args, CellValue* result, const EvalContext* ctx, DatabaseArguments* out,
+                             i32 fieldMayBeOmitted) {
+    if (!DatabaseRange(&args[0], result, ctx, 0, &out->dbBook, &out->dbSheet, &out->database)) return 0;
+    if (fieldMayBeOmitted && args[1].tag == ValEmpty) out->field = 0;
+    else {
+        CellValue f{};
+        FindDatabaseField(out->dbBook, out->dbSheet, &args[1], &f, &out->database, ctx);
+        if (f.tag != ValNumber) {
+            SwapValues(result, &f);
+            ClearValue(&f);
+            return 0;
+        }
+        out->field = i32(f.number);
+    }
+    if (!DatabaseRange(&args[2], result, ctx, 1, &out->crBook, &out->crSheet, &out->criteria)) return 0;
+    if (out->database.firstRow == out->database.lastRow || out->criteria.firstRow == out->criteria.lastRow) {
+        SetErrValue(result);
+        return 0;
+    }
+    return 1;
+}
+
+i32 RowMatchesCriteria(i32 dbBook, i32 dbSheet, const Area* database, i32 row, i32 crBook, i32 crSheet,
+                       const Area* criteria, const EvalContext* ctx) {
+    for (i32 cr = criteria->firstRow + 1; cr <= criteria->lastRow; ++cr) {
+        i32 satisfied = 1;
+        for (i32 cc = criteria->firstColumn; cc <= criteria->lastColumn && satisfied; ++cc) {
+            CellValue crit{};
+            GetCellValue(crBook, crSheet, cr, cc, &crit);
+            if (crit.tag == ValEmpty) continue;
+            CellValue header{};
+            if (HeaderText(crBook, crSheet, criteria->firstRow, cc, &header, ctx)) {
+                for (i32 dc = database->firstColumn; dc <= database->lastColumn; ++dc) {
+                    CellValue dh{};
+                    i32 same = HeaderText(dbBook, dbSheet, database->firstRow, dc, &dh, ctx) &&
+                               _wcsicmp(dh.text, header.text) == 0;
+                    ClearValue(&dh);
+                    if (!same) continue;
+                    CellValue v{};
+                    GetCellValue(dbBook, dbSheet, row, dc, &v);
+                    satisfied = MatchCriterion(&crit, &v, 1) != 0;
+                    ClearValue(&v);
+                    break;
+                }
+            }
+            ClearValue(&header);
+            ClearValue(&crit);
+        }
+        if (satisfied) return 1;
+    }
+    return 0;
+}
+
+namespace {
+
+enum DbKind { DbAverage, DbSum, DbProduct, DbMax, DbMin, DbVar, DbVarP };
+
+void DatabaseAggregate(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx, DbKind kind) {
+    if (argc < 3) return SetErrValue(result);
+    DatabaseArguments d{};
+    if (!ResolveDatabaseArguments(args, result, ctx, &d, 0)) return;
+    double s = 0, q = 0, p = 1, best = 0;
+    i32 n = 0;
+    for (i32 r = d.database.firstRow + 1; r <= d.database.lastRow; ++r) {
+        if (!RowMatchesCriteria(d.dbBook, d.dbSheet, &d.database, r, d.crBook, d.crSheet, &d.criteria, ctx)) continue;
+        GetCellValue(d.dbBook, d.dbSheet, r, d.database.firstColumn + d.field - 1, result);
+        if (result->tag == ValError) return;
+        if (result->tag == ValNumber) {
+            double x = result->number;
+            if (n == 0) best = x;
+            else if ((kind == DbMax && x > best) || (kind == DbMin && x < best)) best = x;
+            ++n;
+            s += x;
+            q += x * x;
+            p *= x;
+        }
+        ClearValue(result);
+    }
+    double dn = n;
+    switch (kind) {
+        case DbAverage: return n == 0 ? SetErrDivZero(result) : SetNumber(result, s / n);
+        case DbSum: return SetNumber(result, s);
+        case DbProduct: return SetNumber(result, n == 0 ? 0 : p);
+        case DbMax:
+        case DbMin: return SetNumber(result, n == 0 ? 0 : best);
+        case DbVar: return n > 1 ? SetNumber(result, (dn * q - s * s) / (dn * (dn - 1))) : SetErrDivZero(result);
+        case DbVarP: return n > 0 ? SetNumber(result, (dn * q - s * s) / (dn * dn)) : SetErrDivZero(result);
+    }
+}
+
+}  // namespace
+
+void FnDAVERAGE(CellValue* a, i32 n, CellValue* r, const EvalContext* c) { DatabaseAggregate(a, n, r, c, DbAverage); }
+void FnDSUM(CellValue* a, i32 n, CellValue* r, const EvalContext* c) { DatabaseAggregate(a, n, r, c, DbSum); }
+void FnDPRODUCT(CellValue* a, i32 n, CellValue* r, const EvalContext* c) { DatabaseAggregate(a, n, r, c, DbProduct); }
+void FnDMAX(CellValue* a, i32 n, CellValue* r, const EvalContext* c) { DatabaseAggregate(a, n, r, c, DbMax); }
+void FnDMIN(CellValue* a, i32 n, CellValue* r, const EvalContext* c) { DatabaseAggregate(a, n, r, c, DbMin); }
+void FnDVAR(CellValue* a, i32 n, CellValue* r, const EvalContext* c) { DatabaseAggregate(a, n, r, c, DbVar); }
+void FnDVARP(CellValue* a, i32 n, CellValue* r, const EvalContext* c) { DatabaseAggregate(a, n, r, c, DbVarP); }
+
+void FnDSTDEV(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
+    FnDVAR(args, argc, result, ctx);
+    if (result->tag == ValNumber) SetNumber(result, std::sqrt(result->number));
+}
+
+void FnDSTDEVP(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
+    FnDVARP(args, argc, result, ctx);
+    if (result->tag == ValNumber) SetNumber(result, std::sqrt(result->number));
+}
+
+void FnDCOUNT(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
+    if (argc < 3) return SetErrValue(result);
+    DatabaseCount(args, result, ctx, 0);
+}
+
+void FnDCOUNTA(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
+    if (argc < 3) return SetErrValue(result);
+    DatabaseCount(args, result, ctx, 1);
+}
+
+void FnDGET(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
+    if (argc < 3) return SetErrValue(result);
+    DatabaseArguments d{};
+    if (!ResolveDatabaseArguments(args, result, ctx, &d, 0)) return;
+    i32 found = 0;
+    for (i32 r = d.database.firstRow + 1; r <= d.database.lastRow; ++r) {
+        if (!RowMatchesCriteria(d.dbBook, d.dbSheet, &d.database, r, d.crBook, d.crSheet, &d.criteria, ctx)) continue;
+        if (found) {
+            ClearValue(result);
+            return SetErrNum(result);
+        }
+        GetCellValue(d.dbBook, d.dbSheet, r, d.database.firstColumn + d.field - 1, result);
+        found = 1;
+    }
+    if (!found) SetErrValue(result);
+}

@@ -1,0 +1,684 @@
+// Averages, counts, deviation statistics, FREQUENCY, GCD and AND; extremes,
+// median, modes, k-th values, kurtosis and skewness, variances and
+// deviations, the trimmed mean and STANDARDIZE.
+#include <cmath>
+
+#include "foundation/arrays.h"
+#include "functions/args.h"
+#include "functions/bodies.h"
+#include "functions/frame.h"
+#include "functions/refs.h"
+#include "functions/valuewalk.h"
+#include "model/coercion.h"
+#include "model/externsheets.h"
+#include "model/sheet.h"
+#include "model/workbook.h"
+#include "numeric/statistics.h"
+
+namespace {
+
+constexpr WalkPolicy AveragePolicy{DirectToNumber, 0, 0, 0, 0};
+constexpr WalkPolicy AverageAPolicy{DirectToNumber, 1, 1, 0, 0};
+
+struct Running {
+    i32 n;
+    double m, M;
+};
+
+i32 VisitMean(double x, void* p, CellValue*) {
+    Running* r = static_cast<Running*>(p);
+    ++r->n;
+    r->m = (x - r->m) / r->n + r->m;
+    return 1;
+}
+
+i32 VisitSum(double x, void* p, CellValue*) {
+    Running* r = static_cast<Running*>(p);
+    r->m += x;
+    ++r->n;
+    return 1;
+}
+
+i32 VisitWelford(double x, void* p, CellValue*) {
+    Running* r = static_cast<Running*>(p);
+    ++r->n;
+    double d = x - r->m;
+    r->m = d / r->n + r->m;
+    r->M = (x - r->m) * d + r->M;
+    return 1;
+}
+
+i32 VisitLogMean(double x, void* p, CellValue* result) {
+    if (!(x > 0)) {
+        SetErrNum(result);
+        return 0;
+    }
+    Running* r = static_cast<Running*>(p);
+    ++r->n;
+    r->m = (std::log(x) - r->m) / r->n + r->m;
+    return 1;
+}
+
+i32 VisitReciprocalMean(double x, void* p, CellValue* result) {
+    if (!(x > 0)) {
+        SetErrNum(result);
+        return 0;
+    }
+    Running* r = static_cast<Running*>(p);
+    ++r->n;
+    r->m = (1 / x - r->m) / r->n + r->m;
+    return 1;
+}
+
+i32 VisitCollect(double x, void* p, CellValue* result) {
+    if (!DoubleArrayAppend(static_cast<DoubleArray*>(p), x)) {
+        SetErrNum(result);
+        return 0;
+    }
+    return 1;
+}
+
+i32 VisitAnd(double x, void* p, CellValue*) {
+    Running* r = static_cast<Running*>(p);
+    ++r->n;
+    if (x == 0) r->m = 0;
+    return 1;
+}
+
+}  // namespace
+
+void FnAVERAGE(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
+    Running r{};
+    if (!WalkArgumentValues(args, argc, ctx, AveragePolicy, VisitMean, &r, result)) return;
+    if (r.n == 0) return SetErrDivZero(result);
+    SetNumber(result, r.m);
+}
+
+void FnAVERAGEA(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
+    Running r{};
+    if (!WalkArgumentValues(args, argc, ctx, AverageAPolicy, VisitSum, &r, result)) return;
+    if (r.n == 0) return SetErrDivZero(result);
+    SetNumber(result, r.m / r.n);
+}
+
+void FnAVEDEV(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
+    DoubleArray v{};
+    if (WalkArgumentValues(args, argc, ctx, AveragePolicy, VisitCollect, &v, result)) {
+        if (v.count == 0) SetErrNum(result);
+        else {
+            double s = 0;
+            for (i32 i = 0; i < v.count; ++i) s += v.data[i];
+            double w = 1.0 / v.count, m = w * s, d = 0;
+            for (i32 i = 0; i < v.count; ++i) d += std::fabs(v.data[i] - m);
+            SetNumber(result, w * d);
+        }
+    }
+    DoubleArrayClear(&v, 1);
+}
+
+void FnDEVSQ(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
+    Running r{};
+    if (!WalkArgumentValues(args, argc, ctx, AveragePolicy, VisitWelford, &r, result)) return;
+    if (r.n == 0) return SetErrNum(result);
+    SetNumber(result, r.M);
+}
+
+void FnGEOMEAN(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
+    Running r{};
+    if (!WalkArgumentValues(args, argc, ctx, AveragePolicy, VisitLogMean, &r, result)) return;
+    if (r.n == 0) return SetErrNum(result);
+    SetNumber(result, std::exp(r.m));
+}
+
+void FnHARMEAN(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
+    Running r{};
+    if (!WalkArgumentValues(args, argc, ctx, AveragePolicy, VisitReciprocalMean, &r, result)) return;
+    if (r.n == 0) return SetErrNA(result);
+    SetNumber(result, 1 / r.m);
+}
+
+void FnAND(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
+    constexpr WalkPolicy policy{DirectToBoolean, 0, 1, 1, 0};
+    Running r{0, 1, 0};
+    if (!WalkArgumentValues(args, argc, ctx, policy, VisitAnd, &r, result)) return;
+    if (r.n == 0) return SetErrValue(result);
+    SetBoolean(result, r.m != 0);
+}
+
+void FnCOUNT(CellValue* a, i32 n, CellValue* r, const EvalContext* c) { CountArgumentValues(a, n, r, c, 0); }
+void FnCOUNTA(CellValue* a, i32 n, CellValue* r, const EvalContext* c) { CountArgumentValues(a, n, r, c, 1); }
+
+void FnCOUNTBLANK(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
+    if (argc < 1) return SetErrRef(result);
+    i32 book, sheet;
+    Area a;
+    if (!OneAreaReference(&args[0], ctx, &book, &sheet, &a, result, ErrRef)) return;
+    double whole = (double(a.lastRow) - a.firstRow + 1) * (double(a.lastColumn) - a.firstColumn + 1);
+    Area limited = LimitedArea(book, sheet, a);
+    double kept = (double(limited.lastRow) - limited.firstRow + 1) * (double(limited.lastColumn) - limited.firstColumn + 1);
+    CellValue arr{};
+    AreaToArray(&arr, book, sheet, &limited);
+    if (arr.tag != ValArray) {
+        if (arr.tag == ValError) SwapValues(result, &arr);
+        else SetErrValue(result);
+        ClearValue(&arr);
+        return;
+    }
+    i32 empty = 0;
+    for (i32 i = 0; i < arr.array->elements.count; ++i) empty += arr.array->elements.data[i]->tag == ValEmpty;
+    ClearValue(&arr);
+    SetNumber(result, whole - kept + empty);
+}
+
+namespace {
+
+void Covariance(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx, i32 sample) {
+    if (argc < 2) return SetErrValue(result);
+    for (i32 k = 0; k < 2; ++k) {
+        if (args[k].tag == ValEmpty) return SetErrValue(result);
+        CoerceValue(&args[k], ValArray, ctx);
+        if (args[k].tag != ValArray) return CopyValue(result, &args[k]);
+    }
+    CellValueArray* x = &args[0].array->elements;
+    CellValueArray* y = &args[1].array->elements;
+    if (x->count != y->count) return SetErrNA(result);
+    i32 n = 0;
+    double mx = 0, my = 0, c = 0;
+    for (i32 i = 0; i < x->count; ++i) {
+        const CellValue* a = x->data[i];
+        const CellValue* b = y->data[i];
+        if (a->tag == ValError) return CopyValue(result, a);
+        if (b->tag == ValError) return CopyValue(result, b);
+        if (a->tag != ValNumber || b->tag != ValNumber) continue;
+        ++n;
+        double w = 1.0 / n, dx = a->number - mx;
+        mx = w * dx + mx;
+        my = (b->number - my) * w + my;
+        c = (b->number - my) * dx + c;
+    }
+    if (sample) {
+        if (n < 2) return SetErrDivZero(result);
+        SetNumber(result, c / (n - 1));
+    } else {
+        if (n == 0) return SetErrDivZero(result);
+        SetNumber(result, c / n);
+    }
+}
+
+}  // namespace
+
+void FnCOVAR(CellValue* a, i32 n, CellValue* r, const EvalContext* c) { Covariance(a, n, r, c, 0); }
+void FnCOVARIANCE_P(CellValue* a, i32 n, CellValue* r, const EvalContext* c) { Covariance(a, n, r, c, 0); }
+void FnCOVARIANCE_S(CellValue* a, i32 n, CellValue* r, const EvalContext* c) { Covariance(a, n, r, c, 1); }
+
+namespace {
+
+// The numbers of a reference or array argument of FREQUENCY into out; 0
+// with the error in result.
+i32 FrequencyNumbers(CellValue* a, const EvalContext* ctx, DoubleArray* out, CellValue* result) {
+    constexpr WalkPolicy policy{DirectRefused, 0, 0, 0, 0};
+    return WalkArgumentValues(a, 1, ctx, policy, VisitCollect, out, result);
+}
+
+}  // namespace
+
+void FnFREQUENCY(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
+    if (argc < 2) return SetErrValue(result);
+    CellValue* binsArg = &args[1];
+    if (binsArg->tag == ValString || binsArg->tag == ValBoolean || binsArg->tag == ValError ||
+        binsArg->tag == ValEmpty)
+        return SetErrValue(result);
+    DoubleArray bins{}, data{};
+    if (!FrequencyNumbers(binsArg, ctx, &bins, result)) {
+        DoubleArrayClear(&bins, 1);
+        return;
+    }
+    if (bins.count == 0) DoubleArrayAppend(&bins, 0.0);
+    CellValue* dataArg = &args[0];
+    i32 ok = 1;
+    if (dataArg->tag == ValString || dataArg->tag == ValBoolean || dataArg->tag == ValEmpty) {
+        SetErrValue(result);
+        ok = 0;
+    } else if (dataArg->tag == ValError) {
+        CopyValue(result, dataArg);
+        ok = 0;
+    } else {
+        ok = FrequencyNumbers(dataArg, ctx, &data, result);
+    }
+    if (ok) {
+        i32 b = bins.count;
+        // Counts per row; the last row takes values above every bin.
+        IntArray counts{};
+        for (i32 k = 0; k <= b; ++k) IntArrayAppend(&counts, 0);
+        if (counts.count != b + 1) {
+            SetErrNum(result);
+        } else {
+            for (i32 i = 0; i < data.count; ++i) {
+                double x = data.data[i];
+                i32 best = -1;
+                for (i32 k = 0; k < b; ++k)
+                    if (x <= bins.data[k] && (best < 0 || bins.data[k] < bins.data[best])) best = k;
+                ++counts.data[best < 0 ? b : best];
+            }
+            SetEmptyArray(result, u32(b + 1), 1);
+            for (i32 k = 0; k <= b; ++k) {
+                CellValue* e = NewCellValue();
+                if (e == nullptr) break;
+                SetNumber(e, counts.data[k]);
+                CellValueArrayAppend(&result->array->elements, e);
+            }
+            if (result->array->elements.count != b + 1) SetErrNum(result);
+        }
+        IntArrayClear(&counts, 1);
+    }
+    DoubleArrayClear(&bins, 1);
+    DoubleArrayClear(&data, 1);
+}
+
+namespace {
+
+struct GcdState {
+    double g;
+    i32 seen;
+};
+
+// A number of GCD; 0 with #NUM! for a negative one.
+i32 GcdNumber(GcdState* s, double x, CellValue* result) {
+    if (!(x >= 0)) {
+        SetErrNum(result);
+        return 0;
+    }
+    s->g = Gcd(s->g, x);
+    s->seen = 1;
+    return 1;
+}
+
+// An element of a converted reference or of an array.
+i32 GcdElement(GcdState* s, const CellValue* e, CellValue* result, const EvalContext* ctx) {
+    switch (e->tag) {
+        case ValNumber: return GcdNumber(s, e->number, result);
+        case ValString: {
+            CellValue t{};
+            CopyValue(&t, e);
+            CoerceValue(&t, ValNumber, ctx);
+            i32 ok = t.tag == ValNumber;
+            if (!ok) {
+                if (t.tag == ValError) SwapValues(result, &t);
+                else SetErrValue(result);
+            }
+            ClearValue(&t);
+            return ok;
+        }
+        case ValBoolean: SetErrValue(result); return 0;
+        case ValError: CopyValue(result, e); return 0;
+        default: return 1;
+    }
+}
+
+}  // namespace
+
+void FnGCD(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
+    GcdState s{0, 0};
+    for (i32 i = 0; i < argc; ++i) {
+        CellValue* a = &args[i];
+        switch (a->tag) {
+            case ValEmpty: break;
+            case ValNumber:
+                if (!GcdNumber(&s, a->number, result)) return;
+                break;
+            case ValString: {
+                double x;
+                if (!NumberArgument(args, i, result, ctx, &x) || !GcdNumber(&s, x, result)) return;
+                break;
+            }
+            case ValBoolean: return SetErrValue(result);
+            case ValError: return CopyValue(result, a);
+            case ValArray:
+                for (i32 k = 0; k < a->array->elements.count; ++k)
+                    if (!GcdElement(&s, a->array->elements.data[k], result, ctx)) return;
+                break;
+            case ValArea:
+            case ValRefList: {
+                i32 book, sheet;
+                Area area;
+                if (!OneAreaReference(a, ctx, &book, &sheet, &area, result, ErrValue)) return;
+                Area limited = LimitedArea(book, sheet, area);
+                CellValue arr{};
+                AreaToArray(&arr, book, sheet, &limited);
+                if (arr.tag != ValArray) {
+                    if (arr.tag == ValError) SwapValues(result, &arr);
+                    else SetErrValue(result);
+                    ClearValue(&arr);
+                    return;
+                }
+                i32 ok = 1;
+                for (i32 k = 0; k < arr.array->elements.count && ok; ++k)
+                    ok = GcdElement(&s, arr.array->elements.data[k], result, ctx);
+                ClearValue(&arr);
+                if (!ok) return;
+                break;
+            }
+            default: break;
+        }
+    }
+    if (!s.seen) return SetErrNA(result);
+    SetNumber(result, s.g);
+}
+
+namespace {
+
+constexpr WalkPolicy NumbersRule{DirectToNumber, 0, 0, 0, 0};
+constexpr WalkPolicy AllValuesRule{DirectToNumber, 1, 1, 0, 0};
+constexpr WalkPolicy RangeRule{DirectToNumber, 0, 0, 0, 1};
+constexpr WalkPolicy ModeRule{DirectRefused, 0, 0, 0, 0};
+
+i32 Collect(double x, void* state, CellValue* result) {
+    if (!DoubleArrayAppend(static_cast<DoubleArray*>(state), x)) {
+        SetErrNum(result);
+        return 0;
+    }
+    return 1;
+}
+
+// The counted numbers of the arguments; 0 with the error in result.
+i32 CollectNumbers(CellValue* args, i32 argc, const EvalContext* ctx, const WalkPolicy& rule, DoubleArray* out,
+                   CellValue* result) {
+    return WalkArgumentValues(args, argc, ctx, rule, Collect, out, result);
+}
+
+// The argument checks of the modes: one area on one sheet, and a single
+// cell that holds no number refused.
+i32 ModeArgumentsValid(CellValue* args, i32 argc, const EvalContext* ctx, CellValue* result) {
+    for (i32 i = 0; i < argc; ++i) {
+        CellValue* a = &args[i];
+        const Area* area = nullptr;
+        i32 book = ctx->workbook, sheet = ctx->sheet;
+        if (a->tag == ValRefList) {
+            if (a->refs->areas.count != 1) {
+                SetErrValue(result);
+                return 0;
+            }
+            SheetSpan span{};
+            span.referringBook = ctx->workbook;
+            if (!ResolveExternSheet(i32(a->refs->externSheet), &span) || span.firstSheet != span.lastSheet) {
+                SetErrRef(result);
+                return 0;
+            }
+            book = span.book;
+            sheet = span.firstSheet;
+            area = a->refs->areas.data[0];
+        } else if (a->tag == ValArea) {
+            area = a->area;
+        }
+        if (area && area->firstRow == area->lastRow && area->firstColumn == area->lastColumn) {
+            CellValue v{};
+            ReadCellValue(book, sheet, area->firstRow, area->firstColumn, &v);
+            u32 tag = v.tag;
+            if (tag == ValError) SwapValues(result, &v);
+            ClearValue(&v);
+            if (tag == ValError) return 0;
+            if (tag != ValNumber) {
+                SetErrValue(result);
+                return 0;
+            }
+        }
+    }
+    return 1;
+}
+
+// Sorted numbers of the modes; 0 with the error in result.
+i32 ModeNumbers(CellValue* args, i32 argc, const EvalContext* ctx, DoubleArray* xs, CellValue* result) {
+    if (!ModeArgumentsValid(args, argc, ctx, result) || !CollectNumbers(args, argc, ctx, ModeRule, xs, result))
+        return 0;
+    DoubleArraySort(xs);
+    return 1;
+}
+
+// The length of the longest run of equal values of a sorted list.
+i32 LongestRun(const DoubleArray* xs) {
+    i32 best = 0, run = 0;
+    for (i32 i = 0; i < xs->count; ++i) {
+        run = i > 0 && !(xs->data[i] > xs->data[i - 1]) ? run + 1 : 1;
+        if (run > best) best = run;
+    }
+    return best;
+}
+
+enum VarianceForm { VarSample, VarPopulation };
+
+void Variance(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx, const WalkPolicy& rule,
+              VarianceForm form, i32 root) {
+    DoubleArray xs{};
+    if (CollectNumbers(args, argc, ctx, rule, &xs, result)) {
+        double m = 0, s = 0;
+        for (i32 k = 0; k < xs.count; ++k) {
+            double x = xs.data[k];
+            double d = x - m;
+            m = m + d / (k + 1);
+            s = s + (x - m) * d;
+        }
+        i32 n = xs.count;
+        if (form == VarSample ? n < 2 : n < 1) SetErrDivZero(result);
+        else {
+            double v = s / (form == VarSample ? n - 1 : n);
+            SetNumber(result, root ? std::sqrt(v) : v);
+        }
+    }
+    DoubleArrayClear(&xs, 1);
+}
+
+void Skew(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx, i32 population) {
+    DoubleArray xs{};
+    if (CollectNumbers(args, argc, ctx, NumbersRule, &xs, result)) {
+        i32 n = xs.count;
+        if (n <= 2) SetErrDivZero(result);
+        else {
+            double m = 0, s = 0;
+            for (i32 k = 0; k < n; ++k) {
+                double x = xs.data[k], d = x - m;
+                m = m + d / (k + 1);
+                s = s + (x - m) * d;
+            }
+            double dev = std::sqrt(s / (population ? n : n - 1));
+            if (dev == 0) SetErrDivZero(result);
+            else {
+                double t = 0;
+                for (i32 k = 0; k < n; ++k) t += std::pow(xs.data[k] - m, 3);
+                if (population) SetNumber(result, t / (dev * dev * dev) / n);
+                else SetNumber(result, n / (dev * dev * dev) * t / ((n - 2.0) * (n - 1.0)));
+            }
+        }
+    }
+    DoubleArrayClear(&xs, 1);
+}
+
+}  // namespace
+
+void FnMAX(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
+    ExtremeOfArguments(args, argc, result, ctx, 1, 0);
+}
+void FnMIN(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
+    ExtremeOfArguments(args, argc, result, ctx, 0, 0);
+}
+void FnMAXA(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
+    ExtremeOfArguments(args, argc, result, ctx, 1, 1);
+}
+void FnMINA(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
+    ExtremeOfArguments(args, argc, result, ctx, 0, 1);
+}
+
+void FnMEDIAN(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
+    DoubleArray xs{};
+    if (CollectNumbers(args, argc, ctx, NumbersRule, &xs, result)) {
+        i32 n = xs.count;
+        if (n == 0) SetErrNum(result);
+        else {
+            DoubleArraySort(&xs);
+            SetNumber(result, n % 2 ? xs.data[(n - 1) / 2] : (xs.data[n / 2 - 1] + xs.data[n / 2]) * 0.5);
+        }
+    }
+    DoubleArrayClear(&xs, 1);
+}
+
+void FnMODE(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
+    DoubleArray xs{};
+    if (ModeNumbers(args, argc, ctx, &xs, result)) {
+        i32 best = 0, run = 0;
+        double value = 0;
+        for (i32 i = 0; i < xs.count; ++i) {
+            run = i > 0 && !(xs.data[i] > xs.data[i - 1]) ? run + 1 : 1;
+            if (run > best) {
+                best = run;
+                value = xs.data[i];
+            }
+        }
+        if (best < 2) SetErrNA(result);
+        else SetNumber(result, value);
+    }
+    DoubleArrayClear(&xs, 1);
+}
+
+void FnMODE_SNGL(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
+    FnMODE(args, argc, result, ctx);
+}
+
+void FnMODE_MULT(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
+    DoubleArray xs{};
+    if (ModeNumbers(args, argc, ctx, &xs, result)) {
+        i32 longest = LongestRun(&xs);
+        if (xs.count < 2 || longest < 2) SetErrNA(result);
+        else {
+            i32 rows = 0, run = 0;
+            for (i32 i = 0; i < xs.count; ++i) {
+                run = i > 0 && !(xs.data[i] > xs.data[i - 1]) ? run + 1 : 1;
+                if (run == longest) ++rows;
+            }
+            SetEmptyArray(result, u32(rows), 1);
+            run = 0;
+            for (i32 i = 0; i < xs.count; ++i) {
+                run = i > 0 && !(xs.data[i] > xs.data[i - 1]) ? run + 1 : 1;
+                if (run != longest) continue;
+                CellValue* e = NewCellValue();
+                if (!e) {
+                    SetErrNum(result);
+                    break;
+                }
+                SetNumber(e, xs.data[i]);
+                CellValueArrayAppend(&result->array->elements, e);
+            }
+        }
+    }
+    DoubleArrayClear(&xs, 1);
+}
+
+void FnLARGE(CellValue* args, i32, CellValue* result, const EvalContext* ctx) {
+    KthValueOfArguments(args, result, ctx, 1);
+}
+void FnSMALL(CellValue* args, i32, CellValue* result, const EvalContext* ctx) {
+    KthValueOfArguments(args, result, ctx, 0);
+}
+
+void FnKURT(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
+    DoubleArray xs{};
+    if (CollectNumbers(args, argc, ctx, NumbersRule, &xs, result)) {
+        double n = xs.count;
+        if (xs.count <= 3) SetErrDivZero(result);
+        else {
+            double sx = 0, sxx = 0;
+            for (i32 k = 0; k < xs.count; ++k) {
+                sx += xs.data[k];
+                sxx += xs.data[k] * xs.data[k];
+            }
+            double s = std::sqrt((n * sxx - sx * sx) / (n * (n - 1)));
+            if (s == 0) SetErrDivZero(result);
+            else {
+                double mean = sx / n, q = 0;
+                for (i32 k = 0; k < xs.count; ++k) q += std::pow((xs.data[k] - mean) * (1 / s), 4);
+                SetNumber(result, n * (n + 1) * q / ((n - 1) * (n - 2) * (n - 3)) -
+                                      3 * (n - 1) * (n - 1) / ((n - 2) * (n - 3)));
+            }
+        }
+    }
+    DoubleArrayClear(&xs, 1);
+}
+
+void FnSKEW(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
+    Skew(args, argc, result, ctx, 0);
+}
+void FnSKEW_P(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
+    Skew(args, argc, result, ctx, 1);
+}
+
+void FnVAR(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
+    Variance(args, argc, result, ctx, NumbersRule, VarSample, 0);
+}
+void FnVAR_S(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) { FnVAR(args, argc, result, ctx); }
+void FnVARP(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
+    Variance(args, argc, result, ctx, NumbersRule, VarPopulation, 0);
+}
+void FnVAR_P(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
+    FnVARP(args, argc, result, ctx);
+}
+void FnVARA(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
+    Variance(args, argc, result, ctx, AllValuesRule, VarSample, 0);
+}
+void FnVARPA(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
+    Variance(args, argc, result, ctx, AllValuesRule, VarPopulation, 0);
+}
+void FnSTDEV(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
+    Variance(args, argc, result, ctx, NumbersRule, VarSample, 1);
+}
+void FnSTDEV_S(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
+    FnSTDEV(args, argc, result, ctx);
+}
+void FnSTDEVP(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
+    Variance(args, argc, result, ctx, NumbersRule, VarPopulation, 1);
+}
+void FnSTDEV_P(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
+    FnSTDEVP(args, argc, result, ctx);
+}
+void FnSTDEVA(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
+    Variance(args, argc, result, ctx, AllValuesRule, VarSample, 1);
+}
+void FnSTDEVPA(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
+    Variance(args, argc, result, ctx, AllValuesRule, VarPopulation, 1);
+}
+
+void FnTRIMMEAN(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
+    DoubleArray xs{};
+    if (CollectNumbers(args, argc < 1 ? argc : 1, ctx, RangeRule, &xs, result)) {
+        CoerceValue(&args[1], ValNumber, ctx);
+        if (args[1].tag != ValNumber) CopyValue(result, &args[1]);
+        else {
+            double p = args[1].number;
+            i32 n = xs.count;
+            if (p < 0 || p >= 1 || n == 0) SetErrNum(result);
+            else {
+                DoubleArraySort(&xs);
+                i32 k = i32(std::trunc(n * p * 0.5));
+                double m = 0;
+                i32 j = 0;
+                for (i32 i = k; i <= n - k - 1; ++i) {
+                    ++j;
+                    m = m + (xs.data[i] - m) / j;
+                }
+                SetNumber(result, m);
+            }
+        }
+    }
+    DoubleArrayClear(&xs, 1);
+}
+
+void FnSTANDARDIZE(CellValue* args, i32, CellValue* result, const EvalContext* ctx) {
+    double v[3];
+    for (i32 i = 0; i < 3; ++i) {
+        CoerceValue(&args[i], ValNumber, ctx);
+        if (args[i].tag != ValNumber) {
+            CopyValue(result, &args[i]);
+            return;
+        }
+        v[i] = args[i].number;
+    }
+    if (v[2] <= 0) SetErrNum(result);
+    else SetNumber(result, (v[0] - v[1]) / v[2]);
+}

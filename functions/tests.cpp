@@ -1,0 +1,269 @@
+// Hypothesis tests: CHITEST (chi-squared over observed and expected ranges),
+// FTEST (the two-tailed F-test of two variances), TTEST (Student's t for
+// two samples) and ZTEST (the one-tailed z-test of a sample mean), with their
+// dotted names.
+#include <cmath>
+
+#include "functions/args.h"
+#include "functions/arrays.h"
+#include "functions/bodies.h"
+#include "functions/frame.h"
+#include "functions/refs.h"
+#include "model/coercion.h"
+#include "numeric/distributions.h"
+
+namespace {
+
+i32 ChiArgument(CellValue* a, const EvalContext* ctx, CellValue* result) {
+    switch (a->tag) {
+        case ValNumber: SetErrNA(result); return 0;
+        case ValString:
+        case ValBoolean: SetErrValue(result); return 0;
+        case ValError: CopyValue(result, a); return 0;
+        case ValRefList:
+        case ValArea:
+            CoerceValue(a, ValArray, ctx);
+            if (a->tag != ValArray) {
+                if (a->tag == ValError) CopyValue(result, a);
+                else SetErrValue(result);
+                return 0;
+            }
+            return 1;
+        case ValArray: return 1;
+        default: SetErrNA(result); return 0;
+    }
+}
+
+i32 FirstErrorElement(const CellValue* arr, CellValue* result) {
+    const CellValueArray* e = &arr->array->elements;
+    for (i32 i = 0; i < e->count; ++i)
+        if (e->data[i]->tag == ValError) {
+            CopyValue(result, e->data[i]);
+            return 1;
+        }
+    return 0;
+}
+
+}  // namespace
+
+void FnCHITEST(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
+    if (argc < 2) return SetErrNA(result);
+    if (!ChiArgument(&args[0], ctx, result) || !ChiArgument(&args[1], ctx, result)) return;
+    const ValueMatrix* a = args[0].array;
+    const ValueMatrix* b = args[1].array;
+    if (a->rows != b->rows || a->columns != b->columns) return SetErrNA(result);
+    if (FirstErrorElement(&args[0], result) || FirstErrorElement(&args[1], result)) return;
+    i32 n = a->elements.count;
+    for (i32 i = 0; i < n; ++i)
+        if (a->elements.data[i]->tag == ValNumber && b->elements.data[i]->tag == ValNumber &&
+            b->elements.data[i]->number == 0)
+            return SetErrDivZero(result);
+    double chi = 0;
+    i32 used = 0;
+    for (i32 i = 0; i < n; ++i) {
+        const CellValue* x = a->elements.data[i];
+        const CellValue* e = b->elements.data[i];
+        if (x->tag != ValNumber || e->tag != ValNumber) continue;
+        chi += std::pow(x->number - e->number, 2) / e->number;
+        ++used;
+    }
+    if (used == 0) return SetErrDivZero(result);
+    i32 r = i32(a->rows), c = i32(a->columns);
+    i32 df = (c - 1 > 1 ? c - 1 : 1) * (r - 1 > 1 ? r - 1 : 1);
+    SetNumber(result, ChiSquareUpperTail(chi, df));
+}
+
+void FnCHISQ_TEST(CellValue* a, i32 n, CellValue* r, const EvalContext* c) { FnCHITEST(a, n, r, c); }
+
+namespace {
+
+i32 FArgument(CellValue* a, const EvalContext* ctx, CellValue* result) {
+    if (a->tag == ValRefList || a->tag == ValArea) {
+        i32 book, sheet;
+        Area area;
+        if (!OneAreaReference(a, ctx, &book, &sheet, &area, result, ErrValue)) return 0;
+        Area limited = LimitedArea(book, sheet, area);
+        CellValue arr{};
+        AreaToArray(&arr, book, sheet, &limited);
+        SwapValues(a, &arr);
+        ClearValue(&arr);
+    } else {
+        CoerceValue(a, ValArray, ctx);
+    }
+    if (a->tag != ValArray) {
+        if (a->tag == ValError) CopyValue(result, a);
+        else SetErrValue(result);
+        return 0;
+    }
+    return 1;
+}
+
+struct SampleSpread {
+    double count, mean, squares;
+};
+
+// Count, mean and sum of squared deviations of an array's numbers; 0 with
+// the first error element in result.
+i32 SpreadOf(const ValueMatrix* m, SampleSpread* s, CellValue* result) {
+    *s = SampleSpread{0, 0, 0};
+    for (i32 i = 0; i < m->elements.count; ++i) {
+        const CellValue* e = m->elements.data[i];
+        if (e->tag == ValError) {
+            CopyValue(result, e);
+            return 0;
+        }
+        if (e->tag != ValNumber) continue;
+        s->count += 1;
+        const double d = e->number - s->mean;
+        s->mean += d / s->count;
+        s->squares += (e->number - s->mean) * d;
+    }
+    return 1;
+}
+
+}  // namespace
+
+void FnFTEST(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
+    if (argc < 2) return SetErrValue(result);
+    if (!FArgument(&args[0], ctx, result) || !FArgument(&args[1], ctx, result)) return;
+    SampleSpread s1, s2;
+    if (!SpreadOf(args[0].array, &s1, result) || !SpreadOf(args[1].array, &s2, result)) return;
+    if (s1.count < 2 || s2.count < 2 || s1.squares == 0 || s2.squares == 0) return SetErrDivZero(result);
+    double v1 = s1.squares / (s1.count - 1), v2 = s2.squares / (s2.count - 1);
+    i32 df1 = i32(s1.count) - 1, df2 = i32(s2.count) - 1;
+    if (!(v1 > v2)) SetNumber(result, 2 * FDistUpperTail(v2 / v1, df2, df1));
+    else SetNumber(result, 2 * FDistUpperTail(v1 / v2, df1, df2));
+}
+
+void FnF_TEST(CellValue* a, i32 n, CellValue* r, const EvalContext* c) { FnFTEST(a, n, r, c); }
+
+namespace {
+
+i32 TruncatedArgument(CellValue* slot, const EvalContext* ctx, CellValue* result, double* out) {
+    if (!NumberArgument(slot, 0, result, ctx, out)) return 0;
+    *out = std::trunc(*out);
+    return 1;
+}
+
+
+void StudentTest(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
+    if (argc < 4) return SetErrValue(result);
+    if (!SampleArrayArgument(&args[0], result, ctx) || !SampleArrayArgument(&args[1], result, ctx)) return;
+    double tails = 0, type = 0;
+    if (!TruncatedArgument(&args[2], ctx, result, &tails) || !TruncatedArgument(&args[3], ctx, result, &type)) return;
+    if ((tails != 1 && tails != 2) || type < 1 || type > 3) return SetErrNum(result);
+    const ValueMatrix* a = args[0].array;
+    const ValueMatrix* b = args[1].array;
+    double t = 0, df = 0;
+    if (type == 1) {
+        if (a->elements.count != b->elements.count) return SetErrNA(result);
+        double n = 0, sa = 0, sb = 0, q = 0;
+        for (i32 i = 0; i < a->elements.count; ++i) {
+            const CellValue* x = a->elements.data[i];
+            const CellValue* y = b->elements.data[i];
+            if (x->tag == ValError) return CopyValue(result, x);
+            if (y->tag == ValError) return CopyValue(result, y);
+            if (x->tag != ValNumber || y->tag != ValNumber) continue;
+            n += 1;
+            sa += x->number;
+            sb += y->number;
+            q += (x->number - y->number) * (x->number - y->number);
+        }
+        if (n < 2) return SetErrDivZero(result);
+        const double d = sa - sb;
+        t = std::fabs(d * std::sqrt((n - 1) / (n * q - d * d)));
+        df = n - 1;
+    } else {
+        SampleSpread s1, s2;
+        if (!SpreadOf(a, &s1, result) || !SpreadOf(b, &s2, result)) return;
+        if (s1.count < 2 || s2.count < 2) return SetErrDivZero(result);
+        if (type == 2) {
+            df = s1.count + s2.count - 2;
+            t = (s1.mean - s2.mean) / std::sqrt((1 / s1.count + 1 / s2.count) * (s1.squares + s2.squares) / df);
+        } else {
+            const double v1 = s1.squares / (s1.count - 1) / s1.count;
+            const double v2 = s2.squares / (s2.count - 1) / s2.count;
+            const double u = v1 + v2;
+            t = (s1.mean - s2.mean) / std::sqrt(u);
+            df = u * u / (v1 * v1 / (s1.count - 1) + v2 * v2 / (s2.count - 1));
+        }
+    }
+    SetNumber(result, tails * TDistUpperTail(std::fabs(t), df));
+}
+
+struct ZSums {
+    double n, sum, squares;
+    CellValue* result;
+};
+
+i32 AddZValue(const CellValue* v, void* state) {
+    ZSums* z = static_cast<ZSums*>(state);
+    if (v->tag == ValError) {
+        CopyValue(z->result, v);
+        return 0;
+    }
+    if (v->tag == ValNumber) {
+        z->n += 1;
+        z->sum += v->number;
+        z->squares += v->number * v->number;
+    }
+    return 1;
+}
+
+void MeanZTest(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
+    if (argc < 2) return SetErrValue(result);
+    CellValue* sample = &args[0];
+    switch (sample->tag) {
+        case ValRefList:
+        case ValArea:
+        case ValArray: break;
+        case ValError: return CopyValue(result, sample);
+        case ValNumber:
+        case ValBoolean:
+        case ValString:
+            // A single value has no spread to test against.
+            CoerceValue(sample, ValNumber, ctx);
+            if (sample->tag == ValNumber) return SetErrDivZero(result);
+            if (sample->tag == ValError) return CopyValue(result, sample);
+            return SetErrValue(result);
+        default: return SetErrValue(result);
+    }
+    ZSums z{0, 0, 0, result};
+    CellValue error{};
+    if (!WalkReferenceValues(sample, ctx, AddZValue, &z, &error)) {
+        if (error.tag == ValError) CopyValue(result, &error);
+        ClearValue(&error);
+        return;
+    }
+    if (z.n == 0) return SetErrNA(result);
+    if (z.n == 1) return SetErrDivZero(result);
+    CoerceValue(&args[1], ValNumber, ctx);
+    if (args[1].tag != ValNumber) return args[1].tag == ValError ? CopyValue(result, &args[1]) : SetErrValue(result);
+    const double x = args[1].number;
+    double sigma;
+    if (!ArgumentOmitted(args, argc, 2)) {
+        CoerceValue(&args[2], ValNumber, ctx);
+        if (args[2].tag != ValNumber)
+            return args[2].tag == ValError ? CopyValue(result, &args[2]) : SetErrValue(result);
+        sigma = args[2].number;
+    } else {
+        sigma = std::sqrt((z.n * z.squares - z.sum * z.sum) / ((z.n - 1) * z.n));
+    }
+    if (!(sigma > 0)) return SetErrNum(result);
+    SetNumber(result, 1 - NormalCdf((z.sum / z.n - x) / (sigma / std::sqrt(z.n))));
+}
+
+}  // namespace
+
+void FnTTEST(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
+    StudentTest(args, argc, result, ctx);
+}
+void FnT_TEST(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
+    StudentTest(args, argc, result, ctx);
+}
+void FnZTEST(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
+    MeanZTest(args, argc, result, ctx);
+}
+void FnZ_TEST(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
+    MeanZTest(args, argc, result, ctx);
+}

@@ -1,0 +1,49 @@
+#include "tests/functions/fixture.h"
+
+using DepreciationTest = FunctionsTest;
+
+TEST_F(DepreciationTest, StraightLineAndYearsDigits) {
+    CheckAll({{u"=SLN(1000,100,0)", "#NUM!"},
+              {u"=SLN(1000,100,9)", "100"},
+              {u"=SYD(1000,100,0,1)", "#DIV/0!"},
+              {u"=SYD(1000,100,-1,1)", "#DIV/0!"},
+              {u"=SYD(1000,100,5,1)", "300"},
+              {u"=SYD(1000,100,5,7)", "-60"},
+              {u"=SLN(NA(),1,1)", "#N/A"}});
+}
+
+TEST_F(DepreciationTest, VariableDecliningBalance) {
+    CheckAll({{u"=VDB(2400,300,10,1,1)", "0"},
+              {u"=VDB(2400,300,10,2,1)", "#NUM!"},
+              {u"=VDB(2400,300,10,0,1)", "480"},
+              {u"=VDB(2400,300,10,1,2)", "384"},
+              {u"=VDB(2400,300,10,0.5,1.5)", "432"},
+              {u"=VDB(2400,300,10,0.2,0.7)", "240"},
+              // The switch compares every period with one constant straight-line
+              // amount, so the late periods keep taking it.
+              {u"=VDB(2400,300,10,0,10)", "2676.96"},
+              {u"=VDB(2400,300,10,0,10,2,TRUE)", "2100"},
+              {u"=VDB(2400,300,10,0,1,2,\"x\")", "#VALUE!"},
+              {u"=VDB(2400,300,0,0,1)", "#NUM!"},
+              {u"=ROUND(VDB(2400,300,10,0,3)-(DDB(2400,300,10,1)+DDB(2400,300,10,2)+DDB(2400,300,10,3)),9)", "0"}});
+}
+
+TEST_F(DepreciationTest, Octal) {
+    PutText(0, 0, u"7777777777");
+    CheckAll({{u"=OCT2DEC(A1)", "-1"},
+              {u"=OCT2DEC(\"4000000000\")", "-536870912"},
+              {u"=OCT2DEC(B9)", "0"},
+              {u"=OCT2DEC(\"8\")", "#NUM!"},
+              {u"=OCT2DEC(\"-1\")", "#NUM!"},
+              {u"=OCT2DEC(17)", "15"},
+              {u"=OCT2DEC(\"12345670123\")", "#NUM!"},
+              {u"=OCT2BIN(A1)", "\"1111111111\""},
+              {u"=OCT2BIN(\"1000\")", "#NUM!"},
+              {u"=OCT2BIN(\"3\",3)", "\"011\""},
+              {u"=OCT2BIN(\"7\",2)", "#NUM!"},
+              {u"=OCT2BIN(A1,3)", "\"1111111111\""},
+              {u"=OCT2BIN(\"3\",0)", "#NUM!"},
+              {u"=OCT2BIN(\"3\",2.9)", "\"11\""},
+              {u"=OCT2HEX(A1)", "\"FFFFFFFFFF\""},
+              {u"=OCT2HEX(\"100\",4)", "\"0040\""}});
+}

@@ -1,0 +1,128 @@
+#include "tests/functions/fixture.h"
+
+namespace {
+
+TEST_F(FunctionsTest, CountsAndAverages) {
+    PutText(0, 0, u"3");  // A1
+    PutBool(1, 0, 1);     // A2
+    Put(2, 0, 6);         // A3
+    PutText(0, 1, u"x");  // B1
+    PutBool(1, 1, 1);     // B2
+    Put(2, 1, 5);         // B3
+    PutBool(0, 2, 1);     // C1
+    PutText(1, 2, u"5");  // C2
+    Put(0, 3, 1);         // D1
+    PutError(1, 3, ErrNA);  // D2
+    Put(2, 3, 3);         // D3
+    static const FormulaCase cases[] = {
+        {u"=COUNT(1,\"2\",\"x\",TRUE,#N/A)", "3"}, {u"=COUNTA(1,\"2\",\"x\",TRUE,#N/A)", "5"},
+        {u"=COUNT(,)", "0"},                      {u"=COUNTA(,)", "0"},
+        {u"=COUNT({1,TRUE})", "1"},               {u"=COUNT(C1:C2)", "0"},  {u"=COUNTA(C1:C2)", "2"},
+        {u"=COUNT(D1:D3)", "2"},                  {u"=COUNTA(A1:D3)", "11"},
+        {u"=AVERAGE(\"3\",TRUE)", "2"},           {u"=AVERAGE(A1:A3)", "6"}, {u"=AVERAGE({1,\"x\",TRUE})", "1"},
+        {u"=AVERAGE(\"x\")", "#VALUE!"},          {u"=AVERAGE(D1:D3)", "#N/A"}, {u"=AVERAGE(F1:F3)", "#DIV/0!"},
+        {u"=AVERAGEA(B1:B3)", "2"},               {u"=AVERAGEA({1,\"x\",TRUE})", "1"},
+        {u"=DEVSQ(F1:F3)", "#NUM!"},              {u"=AVEDEV(F1:F3)", "#NUM!"}, {u"=HARMEAN(F1:F3)", "#N/A"},
+        {u"=GEOMEAN(F1:F3)", "#NUM!"},            {u"=AVEDEV(1,2,3,4)", "1"}, {u"=DEVSQ(1,2,3,4)", "5"},
+        {u"=GEOMEAN(2,8)", "4"},                  {u"=GEOMEAN(2,0)", "#NUM!"}, {u"=GEOMEAN(2,FALSE)", "#NUM!"},
+        {u"=HARMEAN(1,2,4)=12/7", "TRUE"},
+        {u"=AND(TRUE,0)", "FALSE"},               {u"=AND(1,\"TRUE\")", "TRUE"}, {u"=AND(\"x\")", "#VALUE!"},
+        {u"=AND(FALSE,#N/A)", "#N/A"},            {u"=AND(B1,A1)", "#VALUE!"}, {u"=AND(B2:B3)", "TRUE"},
+        {u"=AND({TRUE,\"x\",0})", "FALSE"},
+    };
+    CHECK_CASES(cases);
+    EXPECT_EQ("#VALUE!", Eval(u"=AND(A1:B1)", 20, 20));
+}
+
+TEST_F(FunctionsTest, CountBlankCovarianceFrequencyGcd) {
+    Put(0, 0, 1);           // A1
+    Put(2, 0, 2);           // A3
+    PutText(0, 4, u"");     // E1: empty text is not blank
+    PutText(0, 5, u"12");   // F1
+    PutText(1, 5, u"18");   // F2
+    PutText(0, 6, u"x");    // G1
+    static const FormulaCase cases[] = {
+        {u"=COUNTBLANK(A1:A10)", "8"},  {u"=COUNTBLANK(E1:E10)", "9"}, {u"=COUNTBLANK(5)", "#REF!"},
+        {u"=COVAR({1,2,3},{1,2,3})=2/3", "TRUE"}, {u"=COVARIANCE.S({1,2,3},{1,2,3})", "1"},
+        {u"=COVARIANCE.P({1,2,3},{1,2,3})=2/3", "TRUE"},
+        {u"=COVAR({1,2},{1,2,3})", "#N/A"}, {u"=COVAR({1,\"x\"},{2,3})", "0"},
+        {u"=COVARIANCE.S({1},{2})", "#DIV/0!"}, {u"=COVAR({1,#N/A},{2,3})", "#N/A"},
+        {u"=FREQUENCY({1,2,3,4,5},{3,1})", "{2;1;2}"},
+        {u"=FREQUENCY({1,2,3},H1:H2)", "{0;3}"},
+        {u"=FREQUENCY({1,2},\"x\")", "#VALUE!"},
+        {u"=GCD(12.7,18)", "6"}, {u"=GCD(0)", "0"}, {u"=GCD(-1)", "#NUM!"}, {u"=GCD(TRUE)", "#VALUE!"},
+        {u"=GCD(F1:F2)", "#N/A"}, {u"=GCD(G1)", "#VALUE!"}, {u"=GCD(\"12\",18)", "6"}, {u"=GCD()", "#N/A"},
+        {u"=GCD({12,18},A1:A3)", "1"},
+    };
+    for (const FormulaCase& c : cases) EXPECT_EQ(c.expected, Eval(c.formula, 20, 20, 0, 1)) << U8(c.formula);
+}
+
+}  // namespace
+
+using StatsTest = FunctionsTest;
+
+TEST_F(StatsTest, ExtremesAndMedian) {
+    PutText(0, 0, u"a");
+    PutText(1, 0, u"b");
+    PutBool(0, 1, 1);
+    Put(1, 1, -1);
+    CheckAll({{u"=MAX()", "0"},
+              {u"=MAX(A1:A3)", "0"},
+              {u"=MAXA(A1:A3)", "0"},
+              {u"=MAXA(B1:B2)", "1"},
+              {u"=MAXA({TRUE,-1})", "-1"},
+              {u"=MAX(\"5\",2)", "5"},
+              {u"=MAX(\"x\")", "#VALUE!"},
+              {u"=MIN(3,1,2)", "1"},
+              {u"=MEDIAN(1,2,3,4)", "2.5"},
+              {u"=MEDIAN(3,1,2)", "2"},
+              {u"=MEDIAN(A1:A3)", "#NUM!"}});
+}
+
+TEST_F(StatsTest, Modes) {
+    PutText(0, 0, u"t");
+    CheckAll({{u"=MODE(1,2,2,3,3)", "2"},
+              {u"=MODE({3,1,3,1})", "1"},
+              {u"=MODE(1,2,3)", "#N/A"},
+              {u"=MODE(\"1\",1)", "#VALUE!"},
+              {u"=MODE(A1)", "#VALUE!"},
+              {u"=MODE.SNGL(4,4)", "4"}});
+    EXPECT_EQ("{1;2}", Eval(u"=MODE.MULT(1,1,2,2,3)", 0, 10, 0, 1));
+    EXPECT_EQ("#N/A", Eval(u"=MODE.MULT(1)"));
+}
+
+TEST_F(StatsTest, KthValues) {
+    for (i32 s = 0; s < 3; ++s) {
+        Put(0, 0, 1 + s * 2, s);
+        Put(1, 0, 2 + s * 2, s);
+    }
+    CheckAll({{u"=LARGE(A1:A2,1)", "2"},
+              {u"=SMALL({3,1,2},2.9)", "2"},
+              {u"=LARGE({1,2},3)", "#NUM!"},
+              {u"=LARGE(Sheet1:Sheet3!A1:A2,6)", "1"}});
+}
+
+TEST_F(StatsTest, VariancesAndShape) {
+    Put(0, 0, 1);
+    PutText(1, 0, u"x");
+    PutBool(2, 0, 1);
+    CheckAll({{u"=VAR(1,2,3,4)", "1.66666666666667"},
+              {u"=VARP(1,2,3,4)", "1.25"},
+              {u"=VAR.S(1,2,3,4)", "1.66666666666667"},
+              {u"=VAR.P(1,2,3,4)", "1.25"},
+              {u"=VAR(5)", "#DIV/0!"},
+              {u"=VARP(5)", "0"},
+              {u"=STDEV(2,4)=SQRT(2)", "TRUE"},
+              {u"=VARA(A1:A3)", "0.333333333333333"},
+              {u"=VAR(A1:A3)", "#DIV/0!"},
+              {u"=STDEVPA(A1:A3)=SQRT(VARPA(A1:A3))", "TRUE"},
+              {u"=KURT(1,2,3)", "#DIV/0!"},
+              {u"=KURT(1,2,3,4)", "-1.2"},
+              {u"=SKEW(1,1,1)", "#DIV/0!"},
+              {u"=SKEW(1,2,3)", "0"},
+              {u"=SKEW.P(1,2,3)", "0"},
+              {u"=TRIMMEAN({1,2,3,4,5,6,7,8,9,10},0.2)", "5.5"},
+              {u"=TRIMMEAN({1,2,3},1)", "#NUM!"},
+              {u"=STANDARDIZE(5,3,2)", "1"},
+              {u"=STANDARDIZE(5,3,0)", "#NUM!"}});
+}
