@@ -5,6 +5,7 @@
 #include "shell/tables.h"
 
 #include "editing/storecell.h"
+#include "foundation/shellservices.h"
 #include "grid/anchoring.h"
 #include "grid/cellentry.h"
 #include "grid/geometry.h"
@@ -18,6 +19,7 @@
 #include "model/eventsink.h"
 #include "model/host.h"
 #include "model/workbookopen.h"
+#include "platform/msgbox.h"
 #include "shell/keyboard.h"
 #include "shell/menus.h"
 #include "shell/shell.h"
@@ -35,6 +37,9 @@ AppHost ProgramHost() {
     h.UpdateEndModeIndicator = UpdateEndModeIndicator;
     h.ShowSheetListMenu = ShowSheetListMenu;
     h.EditUndo = [] { CmdEditUndo(); };
+    h.ShowMessage = [](const char16_t* text, const char16_t* caption, u32 flags) -> i32 {
+        return MessageBoxW(MainWindow, text, caption, flags);
+    };
 
     h.ComputeDefaultColumnWidth = ComputeDefaultColumnWidth;
     h.SetActiveSheetTopRow = SetActiveSheetTopRow;
