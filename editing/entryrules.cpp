@@ -9,7 +9,6 @@
 #include "foundation/font.h"
 #include "foundation/locale.h"
 #include "foundation/memory.h"
-#include "foundation/shellservices.h"
 #include "editing/storecell.h"
 #include "model/celldisplay.h"
 #include "model/coercion.h"
@@ -209,7 +208,7 @@ i32 AreaHasProtectedCell(i32 book, i32 sheet, const Area* area) {
                 locked = FormatLocked(b, GetCellFormatIndex(g, row, col));
     }
     if (!locked) return 0;
-    MessageBoxW(MainWindow, kProtectedCell, u"Gridmoor", MB_OK);
+    Host.ShowMessage(kProtectedCell, u"Gridmoor", MB_OK);
     return 1;
 }
 
@@ -247,7 +246,7 @@ i32 ShowValidationError(const ValidationRule* rule, i32* outcome) {
     const i32 length = i32(wcslen(message));
     if (!AllocZeroed(&text, u32(length + 16) * u32(sizeof(char16_t)))) return 1;
     wcscpy(text, message);
-    UINT flags = MB_RETRYCANCEL | MB_ICONSTOP;
+    u32 flags = MB_RETRYCANCEL | MB_ICONSTOP;
     if (rule->alertStyle == 1) {
         wcscat(text, u"\n\n");
         wcscat(text, kContinue);
@@ -255,7 +254,7 @@ i32 ShowValidationError(const ValidationRule* rule, i32* outcome) {
     } else if (rule->alertStyle == 2) {
         flags = MB_OKCANCEL | MB_ICONINFORMATION;
     }
-    const int answer = MessageBoxW(MainWindow, text, caption, flags);
+    const i32 answer = Host.ShowMessage(text, caption, flags);
     FreeBlock(&text);
     if (answer == IDCANCEL) {
         if (outcome != nullptr) *outcome = EntryValidationCancel;

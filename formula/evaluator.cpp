@@ -4,7 +4,6 @@
 
 #include "foundation/buffers.h"
 #include "foundation/memory.h"
-#include "foundation/shellservices.h"
 #include "formula/catalogue.h"
 #include "formula/dispatch.h"
 #include "formula/names.h"
@@ -13,6 +12,7 @@
 #include "model/coercion.h"
 #include "model/eventsink.h"
 #include "model/externsheets.h"
+#include "model/host.h"
 #include "model/reftext.h"
 #include "model/workbook.h"
 #include "platform/msgbox.h"
@@ -48,7 +48,7 @@ static void ShowLowStackMessage(const EvalContext* ctx) {
                               : u"";
     StrBufAppend(&text, ref);
     StrBufAppend(&text, u"\nAborting formula evaluation due to low stack space");
-    MessageBoxW(MainWindow, StrBufCStr(&text), u"Gridmoor", MB_ICONEXCLAMATION | MB_OK);
+    Host.ShowMessage(StrBufCStr(&text), u"Gridmoor", MB_ICONEXCLAMATION | MB_OK);
     StrBufClear(&text, 1);
 }
 

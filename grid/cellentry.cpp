@@ -109,7 +109,7 @@ i32 CommitCellEdit(i32 array, i32 fill) {
         if (MainWindow != nullptr) SetFocus(MainWindow);
         if (text[0] == 0) DeleteHyperlinksInArea(g, &area, 2);
     } else if (outcome == EntryBadFormula) {
-        MessageBoxW(MainWindow, kFormulaError, u"Gridmoor", MB_OK);
+        Host.ShowMessage(kFormulaError, u"Gridmoor", MB_OK);
         AppUiState.cellEditMode = 2;
         ScrollActiveCellIntoView();
         if (HasFormulaBar()) SetFocus(FormulaBarEdit);
@@ -147,7 +147,7 @@ i32 CommitCellEdit(i32 array, i32 fill) {
     return stored;
 }
 
-void ShowArrayPartError(HWND owner) { MessageBoxW(owner, kArrayPartError, u"Gridmoor", MB_OK); }
+void ShowArrayPartError() { Host.ShowMessage(kArrayPartError, u"Gridmoor", MB_OK); }
 
 i32 ActiveCellInMultiCellArray() {
     SheetGrid* g = ActiveGrid();

@@ -8,7 +8,8 @@
 
 // 1 when the text was stored; 0 when the edit stays open or was cancelled.
 i32 CommitCellEdit(i32 array, i32 fill);
-void ShowArrayPartError(HWND owner);
+// Tells the user that part of an array formula cannot be changed.
+void ShowArrayPartError();
 // 1 when the active cell belongs to an array formula over several cells.
 i32 ActiveCellInMultiCellArray();
 // Closes an open edit without storing it: the cell shows its content again.

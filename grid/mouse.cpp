@@ -29,7 +29,7 @@ i32 Y(LPARAM point) { return GET_Y_LPARAM(point); }
 bool CommitOpenEdit() {
     if (AppUiState.cellEditMode == 0) return true;
     if (ActiveCellInMultiCellArray()) {
-        ShowArrayPartError(nullptr);
+        ShowArrayPartError();
         return false;
     }
     return CommitCellEdit(0, 0) != 0;

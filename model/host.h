@@ -23,6 +23,12 @@ struct Area;
 struct Cell;
 struct DrawingObject;
 
+// The button a message box takes when Enter is pressed: the one its
+// MB_DEFBUTTONn bits name, else the first of its set (IDOK for MB_OK and
+// MB_OKCANCEL, IDYES for MB_YESNO and MB_YESNOCANCEL, IDRETRY for
+// MB_RETRYCANCEL, IDABORT for MB_ABORTRETRYIGNORE).
+i32 DefaultMessageAnswer(u32 flags);
+
 struct AppHost {
     // The main window and its bars (shell).
     void (*LayoutMainWindow)() = [] {};
@@ -51,6 +57,11 @@ struct AppHost {
     };
     i32 (*OpenExternalBook)(i32 referringBook, const char16_t* encodedPath, i32* bookIndex) =
         [](i32, const char16_t*, i32*) { return 0; };
+    // A message box over the main window (MB_* flags); the chosen IDxxx.
+    // Without a window nothing is shown and the default button answers, as
+    // a user pressing Enter would.
+    i32 (*ShowMessage)(const char16_t* text, const char16_t* caption, u32 flags) =
+        [](const char16_t*, const char16_t*, u32 flags) { return DefaultMessageAnswer(flags); };
 
     // The grid view (grid).
     void (*ComputeDefaultColumnWidth)() = [] {};

@@ -94,7 +94,7 @@ bool ArrayCommitAllowed(i32 array) {
 // Commits the open edit; 1 when it was stored and the caller may move.
 i32 CommitForMove() {
     if (ActiveCellInMultiCellArray()) {
-        ShowArrayPartError(MainWindow);
+        ShowArrayPartError();
         return 0;
     }
     return CommitCellEdit(0, 0);

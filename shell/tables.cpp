@@ -9,6 +9,7 @@
 #include "formula/formulaengine.h"
 #include "functions/bodytable.h"
 #include "editing/storecell.h"
+#include "foundation/shellservices.h"
 #include "grid/anchoring.h"
 #include "grid/celldisplay.h"
 #include "grid/cellentry.h"
@@ -28,6 +29,7 @@
 #include "model/eventsink.h"
 #include "model/host.h"
 #include "model/workbookopen.h"
+#include "platform/msgbox.h"
 #include "shell/keyboard.h"
 #include "shell/fileformats.h"
 #include "shell/menus.h"
@@ -52,6 +54,9 @@ AppHost ProgramHost() {
     };
     h.OpenWorkbookFile = OpenWorkbookFile;
     h.OpenExternalBook = OpenExternalBook;
+    h.ShowMessage = [](const char16_t* text, const char16_t* caption, u32 flags) -> i32 {
+        return MessageBoxW(MainWindow, text, caption, flags);
+    };
 
     h.ComputeDefaultColumnWidth = ComputeDefaultColumnWidth;
     h.SetActiveSheetTopRow = SetActiveSheetTopRow;

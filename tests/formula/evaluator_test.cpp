@@ -1,9 +1,11 @@
 #include "tests/formula/evaluator_fixture.h"
 
+#include <vector>
+
 #include "formula/catalogue.h"
 #include "formula/dispatch.h"
+#include "model/host.h"
 #include "platform/msgbox.h"
-#include "platform/testhooks.h"
 
 namespace {
 
@@ -235,14 +237,23 @@ TEST_F(EvaluatorTest, SelfReferringNameMeetsTheStackGuard) {
     SetWideString(&n->name, u"Loop");
     DefinedNameArrayAppend(&book->names, n);
     CompileFormula({0, bookIndex, 0, 0, 0, 1}, u"=Loop+1", 'R', &n->formula, {.relative = 1});
-    TestClearLog();
-    TestPushAnswer(kModalMessageBox, IDOK);
+    // The notice goes to the host, which alone may show a box.
+    static std::vector<std::u16string> notices;
+    static u32 noticeFlags;
+    notices.clear();
+    AppHost host;
+    host.ShowMessage = [](const char16_t* text, const char16_t*, u32 flags) -> i32 {
+        notices.push_back(text);
+        noticeFlags = flags;
+        return IDOK;
+    };
+    InstallAppHost(host);
     EXPECT_EQ("#N/A", Eval(u"=Loop", 2, 1));
-    ASSERT_GE(TestLogCount(), 1u);
-    const ModalLogEntry* e = TestLogEntry(TestLogCount() - 1);
-    EXPECT_NE(std::u16string::npos, e->text.find(u"Aborting formula evaluation due to low stack space"));
-    EXPECT_NE(std::u16string::npos, e->text.find(u"B3"));
-    TestClearAnswers();
+    ResetAppHost();
+    ASSERT_GE(notices.size(), 1u);
+    EXPECT_NE(std::u16string::npos, notices.back().find(u"Aborting formula evaluation due to low stack space"));
+    EXPECT_NE(std::u16string::npos, notices.back().find(u"B3"));
+    EXPECT_EQ(noticeFlags, MB_ICONEXCLAMATION | MB_OK);
 }
 
 }  // namespace

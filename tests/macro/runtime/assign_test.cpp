@@ -2,25 +2,17 @@
 // range writes.
 #include "macro/runtime/assign.h"
 
-#include "model/textrecognition.h"
+#include "editing/storecell.h"
 #include "foundation/locale.h"
+#include "formula/formulatext.h"
 #include "macro/runtime/convert.h"
 #include "macro/runtime/objectmodel.h"
 #include "model/cellvalue.h"
 #include "tests/macro/runtime/objects_fixture.h"
 
-// The grid view's cell entry is not linked into this program: these record
-// what an assignment enters and keep the cells as typed numbers or texts.
+// The object model's setters are not linked into this program: these
+// record what an assignment sets.
 namespace assignfakes {
-struct Entry {
-    i32 book, sheet, row, column;
-    std::u16string text;
-    i32 language;
-};
-std::vector<Entry> entries;
-std::vector<Area> recalculated;
-std::vector<Area> cleared;
-// The object model's setters, likewise.
 std::vector<i32> integers;
 std::vector<double> doubles;
 std::vector<std::u16string> texts;
@@ -29,9 +21,6 @@ i32 statusBarCalls = 0;
 std::u16string statusBar;
 bool statusBarNull = false;
 void Reset() {
-    entries.clear();
-    recalculated.clear();
-    cleared.clear();
     integers.clear();
     doubles.clear();
     texts.clear();
@@ -39,20 +28,6 @@ void Reset() {
     statusBarCalls = 0;
 }
 }  // namespace assignfakes
-
-void StoreCellText(i32 book, i32 sheet, i32 row, i32 col, const char16_t* text, i32 language, i32) {
-    assignfakes::entries.push_back({book, sheet, row, col, text, language});
-    SheetGrid* grid = SheetGridOf(SheetAt(book, sheet));
-    Cell* c = GetOrInsertCell(grid, row, col);
-    double x = 0;
-    if (ParseNumberText(text, &x))
-        SetNumber(&c->value, x);
-    else
-        SetString(&c->value, text);
-    c->calcState = CalcDone;
-}
-void RecalcAfterRangeChange(i32, i32, const Area* area) { assignfakes::recalculated.push_back(*area); }
-void ClearCellContentsInArea(i32, i32, const Area* area, i32) { assignfakes::cleared.push_back(*area); }
 
 namespace {
 
@@ -109,7 +84,21 @@ struct Assignment : MacroBookFixture {
         if (c == nullptr) return u"<none>";
         if (c->value.tag == ValString) return c->value.text;
         if (c->value.tag == ValNumber) return std::u16string(u"#") + char16_t(u'0' + i32(c->value.number) % 10);
+        if (c->value.tag == ValError) return ErrorTexts[c->value.error];
         return u"<other>";
+    }
+    // The English A1 formula of a cell, empty when it holds none.
+    std::u16string CellFormula(i32 row, i32 col) {
+        Cell* c = FindCell(Grid(book, 0), row, col);
+        if (c == nullptr || !CellHasFormula(c)) return u"";
+        return FormulaToText(LanguageEnglish, WorkbookIndexOf(book), CellTokens(c), row, col, row, col, FormulaTextA1);
+    }
+    // What the cells of an area hold, to see that a refused write left them.
+    std::vector<std::u16string> Contents(Area a) {
+        std::vector<std::u16string> out;
+        for (i32 row = a.firstRow; row <= a.lastRow; ++row)
+            for (i32 col = a.firstColumn; col <= a.lastColumn; ++col) out.push_back(CellText(row, col));
+        return out;
     }
     MacroToken Array2(i32 rows, i32 cols, i32 dims = 2) {
         MacroToken h = 0;
@@ -319,25 +308,26 @@ TEST_F(Assignment, StringArrayFromRange) {
 }
 
 TEST_F(Assignment, ValueOfARowOfCells) {
+    // E1 adds the written cells, so it shows when they are recalculated.
+    StoreCellText(WorkbookIndexOf(book), 0, 0, 4, u"=A1+B1+C1", LanguageEnglish, 0);
     MacroVariable* target = Property(KindRangeValue, {0, 0, 0, 2});
     StoreMacroValue(context, target, Int(7));
     ASSERT_EQ(context->pendingError, 0);
-    ASSERT_EQ(assignfakes::entries.size(), 3u);
     for (i32 i = 0; i < 3; ++i) {
-        EXPECT_EQ(assignfakes::entries[i].column, i);
-        EXPECT_EQ(assignfakes::entries[i].text, u"7");
         EXPECT_EQ(CellNumber(0, i), 7);
+        EXPECT_EQ(CellFormula(0, i), u"");
     }
-    ASSERT_EQ(assignfakes::recalculated.size(), 1u);
-    EXPECT_EQ(assignfakes::recalculated[0].lastColumn, 2);
+    EXPECT_EQ(CellNumber(0, 4), 21);
     EXPECT_EQ(book->dirty, 1u);
 
     // An empty literal clears the cells instead of entering texts.
-    assignfakes::Reset();
     StoreMacroValue(context, target, Str(u""));
-    EXPECT_EQ(assignfakes::entries.size(), 0u);
-    ASSERT_EQ(assignfakes::cleared.size(), 1u);
-    EXPECT_EQ(assignfakes::cleared[0].lastColumn, 2);
+    ASSERT_EQ(context->pendingError, 0);
+    for (i32 i = 0; i < 3; ++i) {
+        const Cell* c = FindCell(Grid(book, 0), 0, i);
+        EXPECT_TRUE(c == nullptr || c->value.tag == ValEmpty) << i;
+    }
+    EXPECT_EQ(CellNumber(0, 4), 0);
 }
 
 TEST_F(Assignment, RangeSourceRepeatsOneColumnAndFillsTheRestWithNA) {
@@ -383,10 +373,10 @@ TEST_F(Assignment, ArraySources) {
     EXPECT_EQ(CellNumber(1, 1), 4);
     // An array is not repeated.
     EXPECT_EQ(CellText(2, 0), u"#N/A");
-    assignfakes::Reset();
+    const std::vector<std::u16string> before = Contents({0, 2, 0, 1});
     StoreMacroValue(context, target, Array2(1, 3, 1));
     EXPECT_EQ(context->pendingError, 13);
-    EXPECT_EQ(assignfakes::entries.size(), 0u);
+    EXPECT_EQ(Contents({0, 2, 0, 1}), before);
 }
 
 TEST_F(Assignment, RangeWritesThatAreRefused) {
@@ -394,27 +384,26 @@ TEST_F(Assignment, RangeWritesThatAreRefused) {
     MacroVariable* whole = Property(KindRangeValue, {0, 1048575, 0, 16383});
     StoreMacroValue(context, whole, Int(1));
     EXPECT_EQ(context->pendingError, 7);
-    EXPECT_EQ(assignfakes::entries.size(), 0u);
+    EXPECT_EQ(Grid(book, 0)->cells.count, 0);
     // A range whose workbook has closed.
     context->pendingError = 0;
     MacroVariable* target = Property(KindRangeValue, {0, 0, 0, 0});
     CloseBook(book);
     StoreMacroValue(context, target, Int(1));
     EXPECT_EQ(context->pendingError, 91);
-    EXPECT_EQ(assignfakes::entries.size(), 0u);
 }
 
 TEST_F(Assignment, FormulaLocalEntersInTheInterfaceLanguage) {
-    MacroVariable* local = Property(KindRangeFormulaLocal);
-    MacroVariable* plain = Property(KindRangeFormula);
+    // SOMA is SUM in Brazilian Portuguese and no function in English.
+    MacroVariable* local = Property(KindRangeFormulaLocal, {0, 0, 0, 0});
+    MacroVariable* plain = Property(KindRangeFormula, {1, 1, 0, 0});
     i32 saved = CurrentLanguage;
-    CurrentLanguage = 3;
-    StoreMacroValue(context, local, Str(u"=1"));
-    StoreMacroValue(context, plain, Str(u"=1"));
+    CurrentLanguage = LanguageBrazilianPortuguese;
+    StoreMacroValue(context, local, Str(u"=SOMA(1)"));
+    StoreMacroValue(context, plain, Str(u"=SOMA(1)"));
     CurrentLanguage = saved;
-    ASSERT_EQ(assignfakes::entries.size(), 2u);
-    EXPECT_EQ(assignfakes::entries[0].language, 3);
-    EXPECT_EQ(assignfakes::entries[1].language, 0);
+    EXPECT_EQ(CellFormula(0, 0), u"=SUM(1)");
+    EXPECT_NE(CellFormula(1, 0), u"=SUM(1)");
 }
 
 TEST_F(Assignment, FormulasInR1C1StyleAreEnteredAsTheirA1Text) {
@@ -424,12 +413,12 @@ TEST_F(Assignment, FormulasInR1C1StyleAreEnteredAsTheirA1Text) {
     StoreMacroValue(context, Property(KindRangeFormula, {5, 5, 0, 0}), Str(u"=R[1]C"));
     StoreMacroValue(context, Property(KindRangeFormula, {6, 6, 0, 0}), Str(u"=B1"));
     ASSERT_EQ(context->pendingError, 0);
-    ASSERT_EQ(assignfakes::entries.size(), 5u);
-    EXPECT_EQ(assignfakes::entries[0].text, u"=B1*2");
-    EXPECT_EQ(assignfakes::entries[1].text, u"=B2*2");
-    EXPECT_EQ(assignfakes::entries[2].text, u"5");
-    EXPECT_EQ(assignfakes::entries[3].text, u"=A7");
-    EXPECT_EQ(assignfakes::entries[4].text, u"=B1");
+    EXPECT_EQ(CellFormula(0, 0), u"=B1*2");
+    EXPECT_EQ(CellFormula(1, 0), u"=B2*2");
+    EXPECT_EQ(CellFormula(3, 3), u"");
+    EXPECT_EQ(CellNumber(3, 3), 5);
+    EXPECT_EQ(CellFormula(5, 0), u"=A7");
+    EXPECT_EQ(CellFormula(6, 0), u"=B1");
 }
 
 TEST_F(Assignment, PropertySetters) {
