@@ -9,11 +9,11 @@
 #include "model/tokens.h"
 #include "model/appoptions.h"
 #include "model/cellinput.h"
+#include "model/host.h"
 #include "model/refoffset.h"
 #include "model/sheet.h"
 #include "model/sheetlists.h"
 #include "model/workbook.h"
-#include "model/workbookopen.h"
 
 // Services of the grid view, present whenever the program has a grid.
 void StoreCell(i32 book, i32 sheet, const Cell* source, i32 recalc, i32 fitRow) __attribute__((weak));
@@ -432,9 +432,9 @@ void MarkChangedAndRepaint(i32 book, i32 sheet, i32 sizesPasted) {
     b->dirty = 1;
     if (book != CurrentBook || b->activeSheet != sheet) return;
     if (sizesPasted) {
-        RefreshMainWindow();
+        Host.RefreshMainWindow();
     } else {
-        InvalidateGridRect();
+        Host.InvalidateGridRect();
         if (&VScrollRangeDirty != nullptr) VScrollRangeDirty = 1;
         if (&HScrollRangeDirty != nullptr) HScrollRangeDirty = 1;
     }

@@ -24,7 +24,6 @@
 #include "model/sheetlists.h"
 #include "model/undo.h"
 #include "model/workbook.h"
-#include "model/workbookopen.h"
 #include "model/xlmrunner.h"
 #include "platform/msgbox.h"
 #include "platform/wcrt.h"
@@ -327,7 +326,7 @@ void ClearRangeContents(i32 book, i32 sheet, const Area* area, i32 hyperlinkMode
     Workbook* b = BookAt(book);
     if (b != nullptr) b->dirty = 1;
     if (book == CurrentBook) {
-        InvalidateGridRect();
+        Host.InvalidateGridRect();
         Host.UpdateFormulaBar();
     }
 }

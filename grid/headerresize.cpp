@@ -7,6 +7,7 @@
 #include "grid/geometry.h"
 #include "grid/sheetview.h"
 #include "model/celldisplay.h"
+#include "model/host.h"
 #include "model/selection.h"
 #include "model/sheet.h"
 #include "model/undo.h"
@@ -45,7 +46,7 @@ void InvalidateLine(const RECT* r) {
 
 void Finish() {
     if (Workbook* b = ActiveBook()) b->dirty = 1;
-    RefreshMainWindow();
+    Host.RefreshMainWindow();
     if (RelayoutObjects != nullptr) RelayoutObjects();
 }
 

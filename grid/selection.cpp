@@ -4,6 +4,7 @@
 #include "foundation/shellservices.h"
 #include "grid/geometry.h"
 #include "grid/panes.h"
+#include "grid/sheettabs.h"
 #include "grid/sheetview.h"
 #include "model/appoptions.h"
 #include "model/drawinghelpers.h"
@@ -88,7 +89,7 @@ void SetSheetTopRow(i32 book, i32 sheet, i32 row) {
     // With frozen panes the first origin stays the frozen pane's corner.
     if (!GetFrozenPanes(g)) g->paneOrigins[0].row = row;
     g->visibleArea.firstRow = row;
-    if (IsActiveSheet(book, sheet)) RefreshMainWindow();
+    if (IsActiveSheet(book, sheet)) Host.RefreshMainWindow();
 }
 
 void SetSheetLeftColumn(i32 book, i32 sheet, i32 col) {
@@ -99,7 +100,7 @@ void SetSheetLeftColumn(i32 book, i32 sheet, i32 col) {
     col = col < p.splitColumn ? p.splitColumn : col > kLastColumn ? kLastColumn : col;
     if (!GetFrozenPanes(g)) g->paneOrigins[0].column = col;
     g->visibleArea.firstColumn = col;
-    if (IsActiveSheet(book, sheet)) RefreshMainWindow();
+    if (IsActiveSheet(book, sheet)) Host.RefreshMainWindow();
 }
 
 void SetActiveSheetTopRow(i32 row) { SetSheetTopRow(CurrentBook, ActiveSheetIndex(), row); }
@@ -207,7 +208,7 @@ void ActivateSheet(i32 book, i32 sheet) {
         AppUiState.editInCell = 0;
         b->activeSheet = sheet;
     }
-    RefreshMainWindow();
+    Host.RefreshMainWindow();
     Host.UpdateFormulaBar();
     ScrollSheetTabsToActive();
 }

@@ -5,6 +5,7 @@
 #include "formula/recalc.h"
 #include "grid/cellattr.h"
 #include "model/cellinput.h"
+#include "model/host.h"
 #include "model/sheetgrid.h"
 #include "model/sheetlists.h"
 #include "model/workbook.h"
@@ -53,7 +54,7 @@ void RecalcAfterRangeChange(i32 book, i32 sheet, const Area* area) {
     // Conditional formats may change with any value: their cells repaint.
     if (CalculationManual == 0 && book == CurrentBook && ActiveBook() != nullptr &&
         ActiveBook()->activeSheet == sheet)
-        InvalidateGridRect();
+        Host.InvalidateGridRect();
 }
 
 void RecalcAfterCellStore(i32 book, i32 sheet, const Cell* cell) {

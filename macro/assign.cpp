@@ -55,7 +55,6 @@ i32 IsDynamicArrayOrVariant(const MacroModule* module, const MacroProcedure* pro
 #include "model/qualifiedref.h"
 #include "model/valuetext.h"
 #include "model/workbook.h"
-#include "model/workbookopen.h"
 
 // Cell entry and its aftermath belong to the grid view; a program without it
 // writes no cells.
@@ -63,7 +62,6 @@ void StoreCellText(i32 book, i32 sheet, i32 row, i32 col, const char16_t* text, 
                    i32 parseFlag) __attribute__((weak));
 void RecalcAfterRangeChange(i32 book, i32 sheet, const Area* area) __attribute__((weak));
 void ClearCellContentsInArea(i32 book, i32 sheet, const Area* area, i32 hyperlinkMode) __attribute__((weak));
-void InvalidateGridRect() __attribute__((weak));
 
 namespace {
 
@@ -566,7 +564,7 @@ void WriteCells(MacroContext* context, MacroVariable* target, MacroToken source)
     if (book != nullptr) book->dirty = 1;
     if (t.book == CurrentBook && book != nullptr && t.sheet == book->activeSheet) {
         Host.UpdateFormulaBar();
-        if (InvalidateGridRect != nullptr) InvalidateGridRect();
+        Host.InvalidateGridRect();
     }
 }
 

@@ -11,7 +11,6 @@
 #include "model/numfmt.h"
 #include "model/sheetinsert.h"
 #include "model/undo.h"
-#include "model/workbookopen.h"
 #include "model/xlmrunner.h"
 #include "platform/codepage.h"
 #include "platform/wcrt.h"
@@ -183,7 +182,7 @@ void ResetViewAfterBookSwitch() {
     AppUiState.editInCell = 0;
     Host.HideEditCaret(0);
     UpdateMainWindowTitle();
-    RefreshMainWindow();
+    Host.RefreshMainWindow();
     Host.UpdateFormulaBar();
     RunOnSheetMacros(1);
 }

@@ -9,6 +9,7 @@
 #include "model/cell.h"
 #include "model/columnruns.h"
 #include "model/condformat.h"
+#include "model/host.h"
 #include "model/numfmt.h"
 #include "model/sheet.h"
 #include "model/sheetgrid.h"
@@ -383,7 +384,7 @@ i32 AutoFitRange(i32 book, i32 sheet, const Area* area, i32 recordUndo, i32 unhi
     MarkAreaCellsCalculated(book, sheet, &rows);
     b->dirty = 1;
     if (book == CurrentBook && sheet == b->activeSheet)
-        RefreshMainWindow();
+        Host.RefreshMainWindow();
     else
         RepaintConditionalFormatAreas();
     return 1;

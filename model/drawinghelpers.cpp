@@ -7,11 +7,11 @@
 #include "foundation/shellservices.h"
 #include "model/condformat.h"
 #include "model/definedname.h"
+#include "model/host.h"
 #include "model/sheetlists.h"
 #include "model/undo.h"
 #include "model/validation.h"
 #include "model/workbook.h"
-#include "model/workbookopen.h"
 #include "platform/window.h"
 
 // The grid view lays objects out and maps sheet rectangles into its panes;
@@ -233,7 +233,7 @@ void InvalidateSheetRect(const RECT* rect) {
         ForEachPaneRect(nullptr, 1, -1, &r, nullptr);
         return;
     }
-    InvalidateGridRect();
+    Host.InvalidateGridRect();
 }
 
 void InvalidateDrawingObject(i32 index) {
@@ -255,7 +255,7 @@ void InvalidateDrawingObject(i32 index) {
         ForEachPaneRect(nullptr, 1, index, &r, nullptr);
         return;
     }
-    InvalidateGridRect();
+    Host.InvalidateGridRect();
 }
 
 void UpdateAllDrawingObjects(i32 book) {

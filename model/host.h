@@ -25,6 +25,11 @@ struct Cell;
 struct AppHost {
     // The main window and its bars (shell).
     void (*LayoutMainWindow)() = [] {};
+    // Lays out and repaints the window after its areas changed.
+    void (*RefreshMainWindow)() = [] {};
+    // The wait cursor: 1 takes it for one more step, 0 gives one back.
+    void (*SetBusyCursor)(i32 on) = [](i32) {};
+    i32 (*BusyCursorDepth)() = [] { return 0; };
     void (*UpdateFormulaBar)() = [] {};
     void (*SetFormulaBarText)(const char16_t* text) = [](const char16_t*) {};
     void (*HideEditCaret)(i32 hide) = [](i32) {};
@@ -57,6 +62,7 @@ struct AppHost {
     void (*SetActiveSheetLeftColumn)(i32 column) = [](i32) {};
     void (*InvalidateArea)(const Area* area, i32 widen) = [](const Area*, i32) {};
     void (*InvalidateGridRect)() = [] {};
+    void (*ScrollSheetTabsToActive)() = [] {};
     void (*MarkScrollRangesDirty)() = [] {};
     void (*RelayoutObjects)(i32 book, i32 sheet) = [](i32, i32) {};
     // Sheet geometry in pixels for the drawing layer's anchors.

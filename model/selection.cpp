@@ -281,7 +281,7 @@ void DragSelectionMove(i32 x, i32 y) {
         return;
     }
     g->selection = next;
-    InvalidateGridRect();
+    Host.InvalidateGridRect();
 }
 
 void EndDragSelection() {

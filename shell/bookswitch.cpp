@@ -5,7 +5,6 @@
 #include "model/host.h"
 #include "model/undo.h"
 #include "model/workbook.h"
-#include "model/workbookopen.h"
 #include "model/xlmrunner.h"
 #include "platform/dialog.h"
 #include "platform/message.h"

@@ -8,7 +8,6 @@
 #include "grid/sheetview.h"
 #include "model/appoptions.h"
 #include "model/workbook.h"
-#include "model/workbookopen.h"
 #include "platform/message.h"
 #include "platform/cmdband.h"
 #include "platform/control.h"

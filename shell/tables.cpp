@@ -9,6 +9,7 @@
 #include "grid/cellentry.h"
 #include "grid/geometry.h"
 #include "grid/selection.h"
+#include "grid/sheettabs.h"
 #include "grid/sheetview.h"
 #include "grid/storecell.h"
 #include "macro/compiler.h"
@@ -18,7 +19,7 @@
 #include "macro/run_formula.h"
 #include "model/eventsink.h"
 #include "model/host.h"
-#include "model/workbookopen.h"
+#include "shell/busycursor.h"
 #include "shell/keyboard.h"
 #include "shell/fileformats.h"
 #include "shell/menus.h"
@@ -32,6 +33,9 @@ namespace {
 AppHost ProgramHost() {
     AppHost h;
     h.LayoutMainWindow = LayoutMainWindow;
+    h.RefreshMainWindow = RefreshMainWindow;
+    h.SetBusyCursor = SetBusyCursor;
+    h.BusyCursorDepth = [] { return BusyCursorDepth; };
     h.UpdateFormulaBar = UpdateFormulaBar;
     h.HideEditCaret = HideEditCaret;
     h.EnableUndoButton = EnableUndoButton;
@@ -49,6 +53,7 @@ AppHost ProgramHost() {
     h.SetActiveSheetLeftColumn = SetActiveSheetLeftColumn;
     h.InvalidateArea = InvalidateArea;
     h.InvalidateGridRect = InvalidateGridRect;
+    h.ScrollSheetTabsToActive = ScrollSheetTabsToActive;
     h.MarkScrollRangesDirty = [] {
         VScrollRangeDirty = 1;
         HScrollRangeDirty = 1;
