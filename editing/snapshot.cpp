@@ -15,7 +15,6 @@
 #include "model/sheet.h"
 #include "model/sheetlists.h"
 #include "model/workbook.h"
-#include "model/workbookopen.h"
 
 namespace {
 
@@ -425,7 +424,7 @@ void MarkChangedAndRepaint(i32 book, i32 sheet, i32 sizesPasted) {
     b->dirty = 1;
     if (book != CurrentBook || b->activeSheet != sheet) return;
     if (sizesPasted) {
-        RefreshMainWindow();
+        Host.RefreshMainWindow();
     } else {
         Host.InvalidateGridRect();
         Host.MarkScrollRangesDirty();

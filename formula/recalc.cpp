@@ -7,7 +7,7 @@
 #include "model/coercion.h"
 #include "model/eventsink.h"
 #include "model/externsheets.h"
-#include "model/workbookopen.h"
+#include "model/host.h"
 #include "model/workbook.h"
 
 i64 RecalcEvaluatedCount = 0;
@@ -544,25 +544,25 @@ void RecalcAll(u32 fireEvents) { RecalcAllCells(fireEvents, 0); }
 void CalculateRange(i32 book, i32 sheet, const Area* area, u32 fireEvents) {
     MarkRangeDirty(book, sheet, area);
     RecalcAll(fireEvents);
-    if (MainWindow != nullptr) InvalidateGridRect();
+    if (MainWindow != nullptr) Host.InvalidateGridRect();
 }
 
 void CalculateSheet(i32 book, i32 sheet, u32 fireEvents) {
     MarkSheetDirty(book, sheet);
     RecalcAll(fireEvents);
-    if (MainWindow != nullptr) InvalidateGridRect();
+    if (MainWindow != nullptr) Host.InvalidateGridRect();
 }
 
 void CalculateWorkbook(i32 book, u32 fireEvents) {
     MarkWorkbookDirty(book);
     RecalcAll(fireEvents);
-    if (MainWindow != nullptr) InvalidateGridRect();
+    if (MainWindow != nullptr) Host.InvalidateGridRect();
 }
 
 void CalculateAllWorkbooks(u32 fireEvents) {
     MarkAllWorkbooksDirty();
     RecalcAllCells(fireEvents, 1);
-    if (MainWindow != nullptr) InvalidateGridRect();
+    if (MainWindow != nullptr) Host.InvalidateGridRect();
 }
 
 static void RecalcAllCells(u32 fireEvents, i32 allMarked) {
@@ -607,7 +607,7 @@ static void RecalcAllCells(u32 fireEvents, i32 allMarked) {
     }
     for (i32 b = 0; b < OpenWorkbooks.count; ++b)
         for (i32 i = 0; i < OpenWorkbooks.data[b]->names.count; ++i) OpenWorkbooks.data[b]->names.data[i]->dirty = 0;
-    if (MainWindow != nullptr) InvalidateGridRect();
+    if (MainWindow != nullptr) Host.InvalidateGridRect();
     // Calculation in sheet and cell order; the sheets whose cells were
     // calculated are noted on the way for the events.
     GrowArray<CellPos> notify{};

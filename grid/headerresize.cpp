@@ -8,6 +8,8 @@
 #include "grid/geometry.h"
 #include "grid/sheetview.h"
 #include "model/celldisplay.h"
+#include "model/host.h"
+#include "model/selection.h"
 #include "model/sheet.h"
 #include "model/undo.h"
 #include "model/units.h"
@@ -42,7 +44,7 @@ void InvalidateLine(const RECT* r) {
 
 void Finish() {
     if (Workbook* b = ActiveBook()) b->dirty = 1;
-    RefreshMainWindow();
+    Host.RefreshMainWindow();
     // The sheet's drawing objects follow the new column width or row
     // height: those anchored to cells move (and size) with them.
     RelayoutObjects(CurrentBook, ActiveSheetIndexOf());

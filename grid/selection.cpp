@@ -5,6 +5,7 @@
 #include "grid/geometry.h"
 #include "grid/objectview.h"
 #include "grid/panes.h"
+#include "grid/sheettabs.h"
 #include "grid/sheetview.h"
 #include "model/appoptions.h"
 #include "model/drawinghelpers.h"
@@ -75,7 +76,7 @@ void SetSheetTopRow(i32 book, i32 sheet, i32 row) {
     // With frozen panes the first origin stays the frozen pane's corner.
     if (!GetFrozenPanes(g)) g->paneOrigins[0].row = row;
     g->visibleArea.firstRow = row;
-    if (IsActiveSheet(book, sheet)) RefreshMainWindow();
+    if (IsActiveSheet(book, sheet)) Host.RefreshMainWindow();
 }
 
 void SetSheetLeftColumn(i32 book, i32 sheet, i32 col) {
@@ -86,7 +87,7 @@ void SetSheetLeftColumn(i32 book, i32 sheet, i32 col) {
     col = col < p.splitColumn ? p.splitColumn : col > MaxColumn ? MaxColumn : col;
     if (!GetFrozenPanes(g)) g->paneOrigins[0].column = col;
     g->visibleArea.firstColumn = col;
-    if (IsActiveSheet(book, sheet)) RefreshMainWindow();
+    if (IsActiveSheet(book, sheet)) Host.RefreshMainWindow();
 }
 
 void SetActiveSheetTopRow(i32 row) { SetSheetTopRow(CurrentBook, ActiveSheetIndex(), row); }
@@ -194,7 +195,7 @@ void ActivateSheet(i32 book, i32 sheet) {
         AppUiState.editInCell = 0;
         b->activeSheet = sheet;
     }
-    RefreshMainWindow();
+    Host.RefreshMainWindow();
     Host.UpdateFormulaBar();
     ScrollSheetTabsToActive();
 }

@@ -154,3 +154,19 @@ void PaintSheetTabs(HDC dc) {
     SetTextColor(dc, oldColour);
     SetBkMode(dc, oldMode);
 }
+
+void ScrollSheetTabsToActive() {
+    Workbook* b = ActiveBook();
+    if (b == nullptr) return;
+    if (b->firstTab > b->activeSheet) {
+        b->firstTab = b->activeSheet;
+        return;
+    }
+    const i32 strip = Layout.tabsRight - Layout.tabsLeft;
+    while (b->firstTab < b->activeSheet) {
+        while (b->firstTab < b->activeSheet && IsSheetHidden(b->sheets.data[b->firstTab])) ++b->firstTab;
+        if (b->firstTab >= b->activeSheet || strip <= 0) break;
+        if (MeasureSheetTabs(b->firstTab, b->activeSheet) <= strip) break;
+        ++b->firstTab;
+    }
+}

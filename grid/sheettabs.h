@@ -11,3 +11,6 @@ i32 PrevVisibleSheet(i32 sheet);
 // in the strip: each its text width in the bold tab font and half the tab
 // margin, the active one the whole margin, rounded down to an even number.
 i32 MeasureSheetTabs(i32 first, i32 active);
+// Moves the active workbook's first shown tab until the active sheet's tab
+// fits in the strip (or, before the first one, becomes the first).
+void ScrollSheetTabsToActive();

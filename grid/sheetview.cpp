@@ -1,6 +1,7 @@
 // Sheet view painting.
 #include "grid/sheetview.h"
 
+#include "foundation/shellservices.h"
 #include "grid/headerresize.h"
 
 #include "grid/cellattr.h"
@@ -427,4 +428,10 @@ void PaintSheetView(HWND hwnd, HDC dc, const RECT* update) {
     SelectObject(dc, oldPen);
     SelectObject(dc, oldFont);
     SetTextColor(dc, oldColour);
+}
+
+void InvalidateGridRect() {
+    if (MainWindow == nullptr) return;
+    const RECT r = {Layout.cellsLeft, Layout.cellsTop, Layout.cellsRight, Layout.cellsBottom};
+    InvalidateRect(MainWindow, &r, FALSE);
 }

@@ -34,3 +34,5 @@ i32 PaintRowCells(HDC dc, i32 x, i32 top, i32 bottom, i32 first, i32 last, i32 r
 // The client rectangle of a cell of the scrolling pane (empty when the
 // cell lies above or left of it).
 RECT CellClientRect(i32 row, i32 col);
+// Repaints the cells of the main window.
+void InvalidateGridRect();

@@ -17,7 +17,6 @@
 #include "model/qualifiedref.h"
 #include "model/reftext.h"
 #include "model/sheetinsert.h"
-#include "model/workbookopen.h"
 #include "platform/keyboard.h"
 #include "platform/message.h"
 #include "platform/msgbox.h"
@@ -86,7 +85,7 @@ static void InvalidateMacroCell(const XlmFrame* f) {
     if (b == nullptr || f->book != CurrentBook || f->sheet != b->activeSheet) return;
     const SheetGrid* g = SheetGridOf(SheetAt(f->book, f->sheet));
     if (g == nullptr || GetShowFormulas(g)) return;
-    InvalidateGridRect();
+    Host.InvalidateGridRect();
 }
 
 static i32 IsSignal(const CellValue* v, u32 kind) { return v->tag == ValFlowSignal && v->signal->kind == kind; }
@@ -97,13 +96,13 @@ void RunXlmMacro(i32 book, i32 sheet, i32 row, i32 column, CellValueArray* argum
         StartOutermostXlmRun(&XlmCallStack, quiet);
         SetErrNA(&XlmCallStack.value);
         XlmCallStack.word = 0;
-        if (!quiet) SetBusyCursor(1);
+        if (!quiet) Host.SetBusyCursor(1);
     }
     XlmFrame* f = NewXlmFrame();
     if (f == nullptr || !XlmFrameArrayAppend(&XlmCallStack.frames, f)) {
         FreeXlmFrame(&f);
         SetErrNA(result);
-        if (XlmCallStack.frames.count == 0 && !quiet) SetBusyCursor(0);
+        if (XlmCallStack.frames.count == 0 && !quiet) Host.SetBusyCursor(0);
         return;
     }
     CopyValue(&f->argument, argumentValue);
@@ -249,7 +248,7 @@ void RunXlmMacro(i32 book, i32 sheet, i32 row, i32 column, CellValueArray* argum
     }
     if (!aborted) InvalidateMacroCell(f);
     XlmFrameArrayDelete(&XlmCallStack.frames, XlmCallStack.frames.count - 1);
-    if (XlmCallStack.frames.count == 0 && !quiet) SetBusyCursor(0);
+    if (XlmCallStack.frames.count == 0 && !quiet) Host.SetBusyCursor(0);
 }
 
 i32 ResolveMacroCell(i32 book, i32 sheet, const TokenArray* tokens, i32* macroBook, i32* macroSheet, Area* macroArea) {

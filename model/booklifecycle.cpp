@@ -11,6 +11,7 @@
 #include "model/sheetinsert.h"
 #include "model/undo.h"
 #include "model/workbookopen.h"
+#include "macro/xlmrunner.h"
 #include "platform/codepage.h"
 #include "platform/wcrt.h"
 #include "platform/window.h"
@@ -181,7 +182,7 @@ void ResetViewAfterBookSwitch() {
     AppUiState.editInCell = 0;
     Host.HideEditCaret(0);
     UpdateMainWindowTitle();
-    RefreshMainWindow();
+    Host.RefreshMainWindow();
     Host.UpdateFormulaBar();
     MacroEvents.RunOnSheetMacros(1);
 }

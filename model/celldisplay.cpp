@@ -5,6 +5,7 @@
 #include "model/cell.h"
 #include "model/condformat.h"
 #include "model/host.h"
+#include "model/numfmt.h"
 #include "model/sheet.h"
 #include "model/sheetgrid.h"
 #include "model/workbook.h"

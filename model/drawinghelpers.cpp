@@ -13,7 +13,6 @@
 #include "model/undo.h"
 #include "model/validation.h"
 #include "model/workbook.h"
-#include "model/workbookopen.h"
 #include "platform/window.h"
 
 // The grid view lays objects out in pixels (through the host table);

@@ -32,6 +32,11 @@ i32 DefaultMessageAnswer(u32 flags);
 struct AppHost {
     // The main window and its bars (shell).
     void (*LayoutMainWindow)() = [] {};
+    // Lays out and repaints the window after its areas changed.
+    void (*RefreshMainWindow)() = [] {};
+    // The wait cursor: 1 takes it for one more step, 0 gives one back.
+    void (*SetBusyCursor)(i32 on) = [](i32) {};
+    i32 (*BusyCursorDepth)() = [] { return 0; };
     void (*UpdateFormulaBar)() = [] {};
     void (*SetFormulaBarText)(const char16_t* text) = [](const char16_t*) {};
     void (*HideEditCaret)(i32 hide) = [](i32) {};
@@ -69,6 +74,7 @@ struct AppHost {
     void (*SetActiveSheetLeftColumn)(i32 column) = [](i32) {};
     void (*InvalidateArea)(const Area* area, i32 widen) = [](const Area*, i32) {};
     void (*InvalidateGridRect)() = [] {};
+    void (*ScrollSheetTabsToActive)() = [] {};
     void (*MarkScrollRangesDirty)() = [] {};
     void (*RelayoutObjects)(i32 book, i32 sheet) = [](i32, i32) {};
     // Fits the rows of an area to their texts (measured on the screen); 1 when

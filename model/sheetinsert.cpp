@@ -8,7 +8,6 @@
 #include "model/eventsink.h"
 #include "model/host.h"
 #include "model/undo.h"
-#include "model/workbookopen.h"
 #include "platform/msgbox.h"
 #include "platform/wcrt.h"
 
@@ -143,8 +142,8 @@ i32 InsertSheet(i32 book, i32 index, const char16_t* name, u32 type, i32 recordU
     MacroEvents.XlmStackSheetInserted(book, index);
     if (interactive) {
         Host.UpdateFormulaBar();
-        RefreshMainWindow();
-        ScrollSheetTabsToActive();
+        Host.RefreshMainWindow();
+        Host.ScrollSheetTabsToActive();
     }
     if (recordUndo) b->dirty = 1;
     MacroEvents.FireWorkbookNewSheet(b, s);

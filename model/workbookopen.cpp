@@ -1,23 +1,15 @@
-// The workbook side of opening: recent files, the first sheet's name, the
-// busy cursor and the main window's repaints.
+// The workbook side of opening: recent files and the first sheet's name.
 #include "model/workbookopen.h"
 
-#include "grid/sheetview.h"
 #include "foundation/memory.h"
 #include "foundation/shellservices.h"
 #include "model/appoptions.h"
 #include "model/booklifecycle.h"
-#include "model/host.h"
 #include "model/sheetinsert.h"
 #include "model/workbook.h"
 #include "platform/wcrt.h"
-#include "platform/window.h"
-
-// The main window's layout, kept by the grid view when it is linked.
-extern GridLayout Layout __attribute__((weak));
 
 i32 CalculationManual = 0;
-i32 BusyCursorDepth = 0;
 
 void NameFirstSheetFromFile(const char16_t* path) {
     Sheet* s = SheetAt(CurrentBook, 0);
@@ -68,58 +60,4 @@ void AddRecentFile(const char16_t* path) {
     char16_t* copy = nullptr;
     if (!SetWideString(&copy, path)) return;
     if (!StrArrayInsert(list, 0, copy)) FreeBlock(&copy);
-}
-
-void SetBusyCursor(i32 on) {
-    if (on) {
-        ++BusyCursorDepth;
-        SetCursor(LoadCursorW(nullptr, IDC_WAIT));
-        return;
-    }
-    if (--BusyCursorDepth > 0) return;
-    BusyCursorDepth = 0;
-    SetCursor(nullptr);
-    if (MainWindow != nullptr) InvalidateRect(MainWindow, nullptr, TRUE);
-}
-
-// The tab strip measures the tabs in its own font; without it (no grid
-// view) the first visible tab only follows an active sheet before it.
-i32 MeasureSheetTabs(i32 first, i32 active) __attribute__((weak));
-
-void ScrollSheetTabsToActive() {
-    Workbook* b = ActiveBook();
-    if (b == nullptr) return;
-    if (b->firstTab > b->activeSheet) {
-        b->firstTab = b->activeSheet;
-        return;
-    }
-    const i32 strip = &Layout != nullptr ? Layout.tabsRight - Layout.tabsLeft : 0;
-    while (b->firstTab < b->activeSheet) {
-        while (b->firstTab < b->activeSheet && IsSheetHidden(b->sheets.data[b->firstTab])) ++b->firstTab;
-        if (b->firstTab >= b->activeSheet || MeasureSheetTabs == nullptr || strip <= 0) break;
-        if (MeasureSheetTabs(b->firstTab, b->activeSheet) <= strip) break;
-        ++b->firstTab;
-    }
-}
-
-void RefreshMainWindow() {
-    Host.LayoutMainWindow();
-    if (MainWindow == nullptr) return;
-    if (CurrentBook < 0 || &Layout == nullptr) {
-        InvalidateRect(MainWindow, nullptr, FALSE);
-        return;
-    }
-    // Headers, cells, scroll bars and tabs; the status bar keeps its paint.
-    const RECT r = {Layout.left, Layout.headerTop, Layout.clientRight, Layout.stripBottom};
-    InvalidateRect(MainWindow, &r, FALSE);
-}
-
-void InvalidateGridRect() {
-    if (MainWindow == nullptr) return;
-    if (&Layout == nullptr) {
-        InvalidateRect(MainWindow, nullptr, FALSE);
-        return;
-    }
-    const RECT r = {Layout.cellsLeft, Layout.cellsTop, Layout.cellsRight, Layout.cellsBottom};
-    InvalidateRect(MainWindow, &r, FALSE);
 }

@@ -1,7 +1,7 @@
 // The workbook side of opening files: the globals the open sequence sets,
-// the workbook records it creates and replaces, recent files, and the busy
-// cursor and repaints of the main window.  The sequence itself (detect,
-// read, compile macros, calculate, show) is the shell's open flow.
+// the workbook records it creates and replaces, and recent files.  The
+// sequence itself (detect, read, compile macros, calculate, show) is the
+// shell's open flow.
 #pragma once
 
 #include "platform/wintypes.h"
@@ -10,7 +10,6 @@ struct Workbook;
 
 // Globals of the open sequence.
 extern i32 CalculationManual;
-extern i32 BusyCursorDepth;
 
 void NameFirstSheetFromFile(const char16_t* path);
 // 1 when the active workbook holds a volatile formula cell.
@@ -19,8 +18,3 @@ i32 HasVolatileCells();
 // open in front of it replaces it.
 i32 IsUntouchedFirstBook(const Workbook* book);
 void AddRecentFile(const char16_t* path);
-
-void SetBusyCursor(i32 on);
-void ScrollSheetTabsToActive();
-void RefreshMainWindow();
-void InvalidateGridRect();

@@ -16,7 +16,6 @@
 #include "model/sheet.h"
 #include "model/sheetgrid.h"
 #include "model/workbook.h"
-#include "model/workbookopen.h"
 #include "platform/commdlg.h"
 #include "platform/gdi.h"
 #include "platform/keyboard.h"
@@ -25,6 +24,7 @@
 #include "platform/wcrt.h"
 #include "platform/window.h"
 #include "shell/closeflow.h"
+#include "shell/busycursor.h"
 #include "shell/openflow.h"
 #include "shell/saveflow.h"
 

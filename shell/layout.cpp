@@ -99,6 +99,18 @@ void LayoutMainWindow() {
     UpdateStatusSummary();
 }
 
+void RefreshMainWindow() {
+    LayoutMainWindow();
+    if (MainWindow == nullptr) return;
+    if (CurrentBook < 0) {
+        InvalidateRect(MainWindow, nullptr, FALSE);
+        return;
+    }
+    // Headers, cells, scroll bars and tabs; the status bar keeps its paint.
+    const RECT r = {Layout.left, Layout.headerTop, Layout.clientRight, Layout.stripBottom};
+    InvalidateRect(MainWindow, &r, FALSE);
+}
+
 // The scroll messages of the two scroll controls.  A thumb message takes the
 // control's full 32-bit position: rows run past the 16 bits of wParam.
 LRESULT MainWndVScroll(HWND, UINT, WPARAM wParam, LPARAM lParam) {

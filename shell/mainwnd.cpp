@@ -10,6 +10,7 @@
 #include "model/host.h"
 #include "model/workbook.h"
 #include "model/workbookopen.h"
+#include "platform/message.h"
 #include "platform/cmdband.h"
 #include "platform/control.h"
 #include "platform/gdi.h"

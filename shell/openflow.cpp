@@ -13,6 +13,8 @@
 #include "macro/storage/compile_module.h"
 #include "foundation/memory.h"
 #include "foundation/shellservices.h"
+#include "grid/sheettabs.h"
+#include "grid/sheetview.h"
 #include "model/appoptions.h"
 #include "model/booklifecycle.h"
 #include "model/definedname.h"
@@ -31,6 +33,8 @@
 #include "platform/wcrt.h"
 #include "platform/window.h"
 #include "shell/fileformats.h"
+#include "shell/shell.h"
+#include "shell/busycursor.h"
 
 namespace {
 

@@ -3,6 +3,7 @@
 // one write through the registry row of the chosen type.
 #include "shell/saveflow.h"
 
+#include "grid/sheetview.h"
 #include "formats/ooxml/xlsxread.h"
 #include "formats/other/filetype.h"
 #include "formats/registry.h"
@@ -22,6 +23,7 @@
 #include "platform/wcrt.h"
 #include "platform/window.h"
 #include "shell/fileformats.h"
+#include "shell/busycursor.h"
 #include "shell/keyboard.h"
 #include "shell/shell.h"
 

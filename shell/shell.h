@@ -48,8 +48,10 @@ LRESULT MainWndVScroll(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
 LRESULT MainWndHScroll(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
 // The client rectangle below the command bands.
 void GetMainClientRect(RECT* out);
-// Places the children and the sheet's areas; the workbook model's
-// RefreshMainWindow calls it before repainting.
+// Places the children and the sheet's areas.
 void LayoutMainWindow();
+// Lays the window out afresh and repaints the headers, cells, scroll bars
+// and tabs (the whole client area when no workbook is open).
+void RefreshMainWindow();
 // The active cell's content into the formula bar, then the status bar.
 void UpdateFormulaBar();

@@ -17,6 +17,7 @@
 #include "grid/navigation.h"
 #include "grid/selection.h"
 #include "macro/events.h"
+#include "grid/sheetview.h"
 #include "model/appoptions.h"
 #include "model/definedname.h"
 #include "model/sheet.h"

@@ -13,7 +13,6 @@
 #include "model/booklifecycle.h"
 #include "model/units.h"
 #include "model/workbook.h"
-#include "model/workbookopen.h"
 #include "formats/registry.h"
 #include "platform/clipboard.h"
 #include "platform/commctrl.h"

@@ -16,6 +16,7 @@
 #include "grid/geometry.h"
 #include "grid/objectview.h"
 #include "grid/selection.h"
+#include "grid/sheettabs.h"
 #include "grid/sheetview.h"
 #include "macro/storage/compile_module.h"
 #include "macro/language/compiler.h"
@@ -30,6 +31,7 @@
 #include "model/host.h"
 #include "model/workbookopen.h"
 #include "platform/msgbox.h"
+#include "shell/busycursor.h"
 #include "shell/keyboard.h"
 #include "shell/fileformats.h"
 #include "shell/menus.h"
@@ -43,6 +45,9 @@ namespace {
 AppHost ProgramHost() {
     AppHost h;
     h.LayoutMainWindow = LayoutMainWindow;
+    h.RefreshMainWindow = RefreshMainWindow;
+    h.SetBusyCursor = SetBusyCursor;
+    h.BusyCursorDepth = [] { return BusyCursorDepth; };
     h.UpdateFormulaBar = UpdateFormulaBar;
     h.HideEditCaret = HideEditCaret;
     h.EnableUndoButton = EnableUndoButton;
@@ -63,6 +68,7 @@ AppHost ProgramHost() {
     h.SetActiveSheetLeftColumn = SetActiveSheetLeftColumn;
     h.InvalidateArea = InvalidateArea;
     h.InvalidateGridRect = InvalidateGridRect;
+    h.ScrollSheetTabsToActive = ScrollSheetTabsToActive;
     h.MarkScrollRangesDirty = [] {
         VScrollRangeDirty = 1;
         HScrollRangeDirty = 1;

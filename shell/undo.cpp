@@ -21,7 +21,6 @@
 #include "model/sheetlists.h"
 #include "model/undo.h"
 #include "model/workbook.h"
-#include "model/workbookopen.h"
 #include "platform/cmdband.h"
 #include "platform/control.h"
 #include "platform/message.h"

@@ -13,9 +13,9 @@
 #include "model/appoptions.h"
 #include "model/cellinput.h"
 #include "model/coercion.h"
+#include "model/host.h"
 #include "model/sheetgrid.h"
 #include "model/workbook.h"
-#include "model/workbookopen.h"
 #include "platform/wcrt.h"
 #include "resources/inputbox_dialog.h"
 
@@ -204,11 +204,11 @@ void VbInputBox(MacroContext* context) {
     }
     if (FindDialogTemplate(kInputBoxDialog) == nullptr) PlatformRegisterDialogTemplate(&inputbox_dialog::kTemplate);
     // The wait cursor gives way to the normal one while the box is open.
-    const i32 busy = BusyCursorDepth >= 1;
-    if (busy) SetBusyCursor(0);
+    const i32 busy = Host.BusyCursorDepth() >= 1;
+    if (busy) Host.SetBusyCursor(0);
     INT_PTR pressed = DialogBoxParamW(nullptr, MAKEINTRESOURCEW(kInputBoxDialog), context->ownerWindow, InputBoxDlgProc,
                                       reinterpret_cast<LPARAM>(&request));
-    if (busy) SetBusyCursor(1);
+    if (busy) Host.SetBusyCursor(1);
     if (pressed != IDOK) SetBoolean(&request.result, 0);
     switch (request.result.tag) {
         case ValNumber: PushDouble(context, MacroTypeDouble, MacroTypeDouble, request.result.number); break;

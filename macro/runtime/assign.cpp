@@ -56,7 +56,6 @@ i32 IsDynamicArrayOrVariant(const MacroModule* module, const MacroProcedure* pro
 #include "model/qualifiedref.h"
 #include "model/valuetext.h"
 #include "model/workbook.h"
-#include "model/workbookopen.h"
 
 namespace {
 

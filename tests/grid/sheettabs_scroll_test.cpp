@@ -1,7 +1,6 @@
 // The tab strip scrolls so that the active sheet's tab shows.
 #include "grid/sheettabs.h"
 #include "grid_fixture.h"
-#include "model/workbookopen.h"
 
 namespace {
 

@@ -7,6 +7,7 @@
 #include "macro/runtime/assign.h"
 #include "macro/library/builtins.h"
 #include "model/workbookopen.h"
+#include "model/host.h"
 #include "platform/dialog.h"
 #include "resources/inputbox_dialog.h"
 #include "run_fixture.h"
@@ -153,19 +154,26 @@ TEST_F(Interaction, InputBoxKeepsItsDialogOpenForARefusedEntry) {
     EXPECT_EQ(Boxes(), "Number is not valid");
 }
 
+// The wait cursor's nesting count, kept by the host table as the shell's is.
+i32 busyDepth = 0;
+
 TEST_F(Interaction, InputBoxShowsTheNormalCursorWhileItIsOpen) {
-    SetBusyCursor(1);
+    AppHost host;
+    host.SetBusyCursor = [](i32 on) { busyDepth = on ? busyDepth + 1 : (busyDepth > 0 ? busyDepth - 1 : 0); };
+    host.BusyCursorDepth = [] { return busyDepth; };
+    InstallAppHost(host);
+    busyDepth = 1;
     static i32 depthInside = -1;
     DialogScript script;
     DialogAction look{};
     look.kind = kDlgCall;
-    look.callback = [](HWND, void*) { depthInside = BusyCursorDepth; };
+    look.callback = [](HWND, void*) { depthInside = busyDepth; };
     script.actions.push_back(look);
     AnswerInputBox(&script, {u"1"});
     Call(VbInputBox, {Text(u"Value")});
     EXPECT_EQ(depthInside, 0);
-    EXPECT_EQ(BusyCursorDepth, 1);
-    SetBusyCursor(0);
+    EXPECT_EQ(busyDepth, 1);
+    ResetAppHost();
 }
 
 }  // namespace

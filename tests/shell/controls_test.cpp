@@ -20,7 +20,6 @@
 #include "model/selection.h"
 #include "model/sheetgrid.h"
 #include "model/undo.h"
-#include "model/workbookopen.h"
 #include "model/workbook.h"
 #include "platform/control.h"
 #include "platform/registry.h"

@@ -17,7 +17,6 @@
 #include "model/cell.h"
 #include "model/sheetgrid.h"
 #include "model/workbook.h"
-#include "model/workbookopen.h"
 #include "platform/file.h"
 #include "platform/testhooks.h"
 #include "platform/cmdband.h"
