@@ -8,6 +8,7 @@
 #include "foundation/shellservices.h"
 #include "grid/gdiprims.h"
 #include "grid/geometry.h"
+#include "model/host.h"
 #include "model/cell.h"
 #include "model/celldisplay.h"
 #include "model/columnruns.h"
@@ -336,7 +337,7 @@ i32 AutoFitRange(i32 book, i32 sheet, const Area* area, i32 recordUndo, i32 unhi
     MarkAreaCellsCalculated(book, sheet, &rows);
     b->dirty = 1;
     if (book == CurrentBook && sheet == b->activeSheet)
-        RefreshMainWindow();
+        Host.RefreshMainWindow();
     else
         RepaintConditionalFormatAreas();
     return 1;

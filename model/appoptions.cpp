@@ -1,6 +1,8 @@
 // Application options and interface state.
 #include "model/appoptions.h"
 
+#include "model/host.h"
+
 #include "foundation/memory.h"
 #include "foundation/shellservices.h"
 #include "model/workbook.h"
@@ -62,9 +64,7 @@ void ClearOptionsWorkRecord() {
     OptionsWork = OptionsWorkRecord{};
 }
 
-i32 ShowAppMessage(const char16_t* text, u32 flags) {
-    return MessageBoxW(MainWindow, text, GetApplicationCaption(), flags);
-}
+i32 ShowAppMessage(const char16_t* text, u32 flags) { return Host.ShowMessage(text, GetApplicationCaption(), flags); }
 
 char16_t* FormatPatternText(char16_t* out, i32 capacity, const char16_t* pattern, i32 number, const char16_t* text) {
     i32 n = 0;

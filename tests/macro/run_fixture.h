@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "tests/model/message_host.h"
 #include "foundation/locale.h"
 #include "foundation/memory.h"
 #include "foundation/shellservices.h"
@@ -42,6 +43,7 @@ protected:
         AttachVbaProject(Book(), NewVbaProject());
         EventsDisabled = 0;
         CancelKeyMode = 1;
+        InstallMessageBoxHost();
         TestClearLog();
     }
     void TearDown() override {
@@ -55,6 +57,7 @@ protected:
         EventsDisabled = 0;
         CancelKeyMode = 1;
         TestResetWindowSystem(0, 0);
+        ResetAppHost();
     }
 
     Workbook* Book() { return BookAt(0); }

@@ -6,6 +6,7 @@
 #include <map>
 #include <utility>
 
+#include "tests/model/message_host.h"
 #include "formula/compiler.h"
 #include "formula/evaluator.h"
 #include "macro/xlmstack.h"
@@ -54,6 +55,7 @@ struct Runner : ::testing::Test {
         const i32 self = AddExternBookById(0, 1);
         selfSheet = AddExternSheet(0, self, macroSheet, macroSheet);
         XlmEvaluateCell = ScriptedEvaluate;
+        InstallMessageBoxHost();
         Signals.clear();
         Visited.clear();
     }
@@ -66,6 +68,7 @@ struct Runner : ::testing::Test {
         ClearUndoStack();
         WorkbookArrayFree(&OpenWorkbooks, 1);
         CurrentBook = -1;
+        ResetAppHost();
     }
     SheetGrid* Grid() { return SheetGridOf(SheetAt(0, macroSheet)); }
     void Put(i32 row, i32 col, const char16_t* formula) {

@@ -18,6 +18,7 @@
 #include "foundation/locale.h"
 #include "foundation/memory.h"
 #include "model/appoptions.h"
+#include "tests/model/message_host.h"
 #include "model/booklifecycle.h"
 #include "model/eventsink.h"
 #include "model/undo.h"
@@ -96,6 +97,7 @@ protected:
         CancelBeforeClose = 0;
         AllowMacros = 0;
         InstallMacroEventSink(RecordingSink());
+        InstallMessageBoxHost();
     }
     void TearDown() override {
         EXPECT_EQ(TestPendingAnswers(), 0u);
@@ -108,6 +110,7 @@ protected:
         CurrentBook = -1;
         ClearUiState();
         ResetMacroEventSink();
+        ResetAppHost();
         PlatformSetSpecialFolder(CSIDL_TEMPLATES, nullptr);
         PlatformSetFileRoot("/");
         nftw(root.c_str(), RemoveEntry, 16, FTW_DEPTH | FTW_PHYS);

@@ -9,6 +9,7 @@
 #include "model/sheetlists.h"
 #include "platform/msgbox.h"
 #include "platform/testhooks.h"
+#include "tests/model/message_host.h"
 
 namespace {
 
@@ -16,10 +17,12 @@ struct ListsTest : ::testing::Test {
     SheetGrid* g = nullptr;
     void SetUp() override {
         TestResetWindowSystem(0, 0);
+        InstallMessageBoxHost();
         g = NewSheetGrid();
     }
     void TearDown() override {
         FreeSheetGrid(&g);
+        ResetAppHost();
         EXPECT_EQ(TestPendingAnswers(), 0u);
         TestClearAnswers();
         TestClearLog();
