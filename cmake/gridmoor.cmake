@@ -4,26 +4,44 @@
 # tests/<folder>/ holds tests, the test program test_<name> registered with
 # CTest.  A folder without sources yet is an interface library, so that the
 # dependency graph can name it before its first file exists.
+#
+# The folders are declared lowest layer first (GM_LAYERS).  A library links
+# only libraries declared before it: naming one that does not exist yet is a
+# configuration error, so the graph cannot grow a cycle.  Links are PRIVATE;
+# a static library still hands its dependencies to whatever links it, so a
+# test program that links gm_<name> links that layer and the ones below it,
+# nothing else.
 function(gm_folder folder)
   cmake_parse_arguments(GM "" "" "DEPS" ${ARGN})
   string(REPLACE "/" "_" name "${folder}")
+  list(FIND GM_LAYERS "${folder}" position)
+  if(position LESS 0)
+    message(FATAL_ERROR "gm_folder(${folder}): the folder is not in GM_LAYERS")
+  endif()
+  foreach(dep ${GM_DEPS})
+    if(dep MATCHES "^gm_" AND NOT TARGET ${dep})
+      message(FATAL_ERROR "gm_folder(${folder}): ${dep} is not a lower layer (declare it before ${folder})")
+    endif()
+  endforeach()
   file(GLOB sources CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/${folder}/*.cpp")
   # A folder's main.cpp is a program's entry point, not library code.
   list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
   if(sources)
     add_library(gm_${name} STATIC ${sources})
-    target_link_libraries(gm_${name} PUBLIC ${GM_DEPS})
-    # The model, the formula engine and the function bodies call each other;
-    # the linker gets the cycle of archives often enough to resolve it.
-    set_property(TARGET gm_${name} PROPERTY LINK_INTERFACE_MULTIPLICITY 4)
+    target_include_directories(gm_${name} PUBLIC ${CMAKE_SOURCE_DIR})
+    target_compile_options(gm_${name} PRIVATE ${GM_WARNINGS})
+    target_link_libraries(gm_${name} PRIVATE ${GM_DEPS})
   else()
     add_library(gm_${name} INTERFACE)
+    target_include_directories(gm_${name} INTERFACE ${CMAKE_SOURCE_DIR})
     target_link_libraries(gm_${name} INTERFACE ${GM_DEPS})
   endif()
   file(GLOB tests CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/tests/${folder}/*.cpp")
   if(tests)
     add_executable(test_${name} ${tests})
-    target_link_libraries(test_${name} PRIVATE gm_${name} GTest::gtest GTest::gtest_main GTest::gmock)
+    target_compile_options(test_${name} PRIVATE ${GM_WARNINGS})
+    # A test may use what its library uses, and nothing of a higher layer.
+    target_link_libraries(test_${name} PRIVATE gm_${name} ${GM_DEPS} GTest::gtest GTest::gtest_main GTest::gmock)
     target_compile_definitions(test_${name} PRIVATE GM_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
     add_test(NAME ${name} COMMAND test_${name})
     set_tests_properties(${name} PROPERTIES TIMEOUT 900

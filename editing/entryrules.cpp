@@ -21,7 +21,6 @@
 #include "model/undo.h"
 #include "model/workbook.h"
 #include "model/workbookopen.h"
-#include "macro/xlmrunner.h"
 #include "platform/msgbox.h"
 #include "platform/wcrt.h"
 

@@ -29,11 +29,11 @@ struct CompileOptions {
     i32 sheet;
     const char16_t* text;
     i32 relativeMode;
-    i32 arrayFormula;
+    i32 arrayFormula = 0;
     i32 a1Style;
     i32 baseRow, baseCol;
     i32 relBaseRow, relBaseCol;
-    i32 addinForm;
+    i32 addinForm = 0;
 };
 
 // State of one compilation: the two buffers and what the walk learnt.
@@ -49,9 +49,9 @@ struct CompileState {
 struct CompileMode {
     // Relative references as offsets from (relativeRow, relativeColumn), as
     // shared formulas, names and rules store them.
-    i32 relative;
-    i32 relativeRow;
-    i32 relativeColumn;
+    i32 relative = 0;
+    i32 relativeRow = 0;
+    i32 relativeColumn = 0;
     i32 arrayFormula;
     // The analysis functions called as add-ins.
     i32 addinForm;

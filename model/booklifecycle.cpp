@@ -11,7 +11,6 @@
 #include "model/sheetinsert.h"
 #include "model/undo.h"
 #include "model/workbookopen.h"
-#include "macro/xlmrunner.h"
 #include "platform/codepage.h"
 #include "platform/wcrt.h"
 #include "platform/window.h"

@@ -21,6 +21,5 @@ int main(int argc, char** argv) {
     for (char& c : arg)
         if (c == '/') c = '\\';
     std::u16string line = Utf8ToUtf16(arg);
-    LinkProgramServices();
     return GridmoorMain(line.c_str());
 }

@@ -38,10 +38,6 @@ LRESULT MainWndClose(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
 void SaveStateOnExit();
 void FreeAppGlobals();
 
-// Links the code that the workbook model reaches only through weak
-// references (readers, window layout, grid); returns how many there are.
-i32 LinkProgramServices();
-
 LRESULT MainWndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
 // WM_VSCROLL and WM_HSCROLL from the sheet's scroll controls.
 LRESULT MainWndVScroll(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);

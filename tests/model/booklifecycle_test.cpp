@@ -4,7 +4,6 @@
 
 #include <algorithm>
 
-#include "formula/compiler.h"
 #include "model/sheetinsert.h"
 
 // ---- options -----------------------------------------------------------

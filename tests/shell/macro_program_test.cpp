@@ -96,7 +96,6 @@ struct MacroProgram : ProgramSession {
     void SetUp() override {
         ProgramSession::SetUp();
         PlatformSetFileRoot(regDir.c_str());
-        LinkProgramServices();
         StartProgram();
         TestClearLog();
     }

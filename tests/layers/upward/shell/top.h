@@ -1,0 +1,2 @@
+// The shell header the model file above must not include.
+#pragma once
