@@ -8,6 +8,7 @@
 // English ones.  Hints are English in every block.
 #include "formula/catalogue.h"
 
+// clang-format off
 namespace {
 constexpr char16_t kName_A1_R1C1[] = u"A1.R1C1";
 constexpr char16_t kHint0[] = u"number";
@@ -12633,3 +12634,4 @@ const char16_t* const FunctionCategoryNames[kFunctionLanguageCount * kFunctionCa
     // Thai
     u"All", u"Financial", u"Date & Time", u"Math & Trig", u"Statistical", u"Lookup & Ref", u"Database", u"Text", u"Logical", u"Information", u"Engineering", u"Macro control", u"Macro command", u"Web",
 };
+// clang-format on

@@ -161,6 +161,7 @@ def main():
            "// English ones.  Hints are English in every block.",
            '#include "formula/catalogue.h"',
            "",
+           "// clang-format off",
            "namespace {"]
     out += constants.lines
     out += ["}  // namespace", ""]
@@ -176,6 +177,7 @@ def main():
         out.append("    // " + language)
         out.append("    " + " ".join(literal(c) + "," for c in cats))
     out.append("};")
+    out.append("// clang-format on")
     text = "\n".join(out) + "\n"
     path = os.path.join(TOP, "formula", "catalogue_names.cpp")
     if "--check" in sys.argv[1:]:
