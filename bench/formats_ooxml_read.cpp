@@ -46,12 +46,14 @@ const char16_t* LargePackage() {
              "<sheet name=\"Sheet1\" sheetId=\"1\" r:id=\"rId1\"/></sheets></workbook>");
     Part(&w, u"xl/_rels/workbook.xml.rels",
          "<?xml version=\"1.0\"?><Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
-         "<Relationship Id=\"rId1\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/worksheet\" "
+         "<Relationship Id=\"rId1\" "
+         "Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/worksheet\" "
          "Target=\"worksheets/sheet1.xml\"/></Relationships>");
     Part(&w, u"xl/styles.xml",
          "<?xml version=\"1.0\"?><styleSheet " + ns +
              "><fonts count=\"1\"><font><sz val=\"11\"/><name val=\"Calibri\"/></font></fonts>"
-             "<cellXfs count=\"2\"><xf fontId=\"0\" numFmtId=\"0\"/><xf fontId=\"0\" numFmtId=\"2\"/></cellXfs></styleSheet>");
+             "<cellXfs count=\"2\"><xf fontId=\"0\" numFmtId=\"0\"/><xf fontId=\"0\" "
+             "numFmtId=\"2\"/></cellXfs></styleSheet>");
     std::string sst = "<?xml version=\"1.0\"?><sst " + ns + " uniqueCount=\"5000\">";
     char buf[128];
     for (int i = 0; i < kStrings; ++i) {
@@ -66,15 +68,17 @@ const char16_t* LargePackage() {
         sheet += buf;
         for (int c = 0; c < kCols; ++c) {
             char col = char('A' + c);
-            if (c < kCols / 2) snprintf(buf, sizeof buf, "<c r=\"%c%d\" s=\"1\"><v>%d.25</v></c>", col, r, r * 10 + c);
-            else snprintf(buf, sizeof buf, "<c r=\"%c%d\" t=\"s\"><v>%d</v></c>", col, r, (r * 7 + c) % kStrings);
+            if (c < kCols / 2)
+                snprintf(buf, sizeof buf, "<c r=\"%c%d\" s=\"1\"><v>%d.25</v></c>", col, r, r * 10 + c);
+            else
+                snprintf(buf, sizeof buf, "<c r=\"%c%d\" t=\"s\"><v>%d</v></c>", col, r, (r * 7 + c) % kStrings);
             sheet += buf;
         }
         sheet += "</row>";
     }
     Part(&w, u"xl/worksheets/sheet1.xml", sheet + "</sheetData></worksheet>");
     ZipFinishArchive(&w);
-    ByteBufClear(&w.part, 1);  // the writer keeps its part buffer after the finish
+    ByteBufClear(&w.part, 1); // the writer keeps its part buffer after the finish
     return u"\\large.xlsx";
 }
 
@@ -109,4 +113,4 @@ void BM_OpenLargeXlsx(benchmark::State& state) {
 }
 BENCHMARK(BM_OpenLargeXlsx)->Unit(benchmark::kMillisecond)->Iterations(5);
 
-}  // namespace
+} // namespace

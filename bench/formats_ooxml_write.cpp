@@ -76,4 +76,4 @@ void BM_SaveXlsx100kBy10(benchmark::State& state) {
 }
 BENCHMARK(BM_SaveXlsx100kBy10)->Unit(benchmark::kMillisecond)->Iterations(3);
 
-}  // namespace
+} // namespace

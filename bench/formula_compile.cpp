@@ -58,14 +58,15 @@ struct Corpus {
             std::u16string row;
             for (char c : std::to_string(1 + (i * 7919) % 5000)) row += char16_t(c);
             for (const char16_t* p = shapes[i % shapeCount]; *p; ++p) {
-                if (*p == u'#') t += row;
-                else t += *p;
+                if (*p == u'#')
+                    t += row;
+                else
+                    t += *p;
             }
             texts.push_back(t);
         }
         tokens.resize(FormulaCount);
-        for (i32 i = 0; i < FormulaCount; ++i)
-            CompileFormula({0, book, 0, 0, 0, 1}, texts[i].c_str(), 'V', &tokens[i]);
+        for (i32 i = 0; i < FormulaCount; ++i) CompileFormula({0, book, 0, 0, 0, 1}, texts[i].c_str(), 'V', &tokens[i]);
     }
 };
 
@@ -100,4 +101,4 @@ void BM_FormulaToText(benchmark::State& state) {
 }
 BENCHMARK(BM_FormulaToText)->Unit(benchmark::kMillisecond);
 
-}  // namespace
+} // namespace

@@ -202,4 +202,4 @@ BENCHMARK(BM_GridFull)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_GridChangeOne)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 BENCHMARK(BM_Volatile)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
-}  // namespace
+} // namespace

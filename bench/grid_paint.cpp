@@ -32,7 +32,7 @@ struct Sheet1024 {
         CellFormat f;
         InitCellFormat(&f);
         CellFormatArrayIntern(&book->cellFormats, &f);
-        f.numberFormat = 4;  // #,##0.00
+        f.numberFormat = 4; // #,##0.00
         const u32 money = u32(CellFormatArrayIntern(&book->cellFormats, &f));
         InitCellFormat(&f);
         f.font = 1;
@@ -72,8 +72,10 @@ struct Sheet1024 {
                     SetString(&v, u"Heading");
                     format = heading;
                 } else if (c % 4 == 3) {
-                    if (c % 8 == 3) SetString(&v, u"a longer text that runs on");
-                    else SetString(&v, u"mid");
+                    if (c % 8 == 3)
+                        SetString(&v, u"a longer text that runs on");
+                    else
+                        SetString(&v, u"mid");
                     format = c % 8 == 3 ? 0 : centred;
                 } else {
                     SetNumber(&v, r * 1000.25 + c);
@@ -98,7 +100,7 @@ void BM_FullRepaint(benchmark::State& state) {
     static Sheet1024 sheet;
     HDC dc = GetDC(sheet.hwnd);
     RECT all{0, 0, 1024, 768};
-    PaintSheetView(sheet.hwnd, dc, &all);  // display texts made once
+    PaintSheetView(sheet.hwnd, dc, &all); // display texts made once
     for (auto _ : state) {
         PaintSheetView(sheet.hwnd, dc, &all);
         benchmark::ClobberMemory();
@@ -107,4 +109,4 @@ void BM_FullRepaint(benchmark::State& state) {
 }
 BENCHMARK(BM_FullRepaint)->Unit(benchmark::kMillisecond);
 
-}  // namespace
+} // namespace

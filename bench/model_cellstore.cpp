@@ -13,7 +13,7 @@
 namespace {
 
 constexpr i32 CellCount = 1000000;
-constexpr i32 Columns = 20;  // 50,000 rows of 20 columns
+constexpr i32 Columns = 20; // 50,000 rows of 20 columns
 
 size_t HeapInUse() {
     struct mallinfo2 m = mallinfo2();
@@ -73,4 +73,4 @@ void BM_LookUpMixedPositions(benchmark::State& state) { LookUp(state, 2 * Column
 BENCHMARK(BM_LookUpStoredPositions)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_LookUpMixedPositions)->Unit(benchmark::kMillisecond)->Iterations(3);
 
-}  // namespace
+} // namespace

@@ -48,7 +48,7 @@ void BM_FourSections(benchmark::State& s) {
     FormatMany(s, u"[Blue]#,##0.00_);[Red](#,##0.00);\"zero\";\"text: \"@", false);
 }
 
-}  // namespace
+} // namespace
 
 BENCHMARK(BM_General)->Iterations(1000000);
 BENCHMARK(BM_Fixed2)->Iterations(1000000);

@@ -12,11 +12,10 @@ namespace {
 
 // A worksheet-like part of at least n bytes.
 std::string WorksheetPart(size_t n) {
-    std::string s =
-        "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\r\n"
-        "<worksheet xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\" "
-        "xmlns:r=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships\">"
-        "<dimension ref=\"A1:J999999\"/><sheetData>";
+    std::string s = "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\r\n"
+                    "<worksheet xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\" "
+                    "xmlns:r=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships\">"
+                    "<dimension ref=\"A1:J999999\"/><sheetData>";
     char buf[160];
     for (int row = 1; s.size() < n; ++row) {
         snprintf(buf, sizeof buf, "<row r=\"%d\" spans=\"1:10\" x14ac:dyDescent=\"0.25\">", row);
@@ -24,15 +23,17 @@ std::string WorksheetPart(size_t n) {
         for (int col = 0; col < 10; ++col) {
             char letter = char('A' + col);
             switch (col % 3) {
-            case 0:
-                snprintf(buf, sizeof buf, "<c r=\"%c%d\" s=\"3\"><v>%d.%03d</v></c>", letter, row, row * 7 + col, col * 37 % 1000);
-                break;
-            case 1:
-                snprintf(buf, sizeof buf, "<c r=\"%c%d\" t=\"s\"><v>%d</v></c>", letter, row, (row + col) % 5000);
-                break;
-            default:
-                snprintf(buf, sizeof buf, "<c r=\"%c%d\"><f>SUM(A%d:B%d)&amp;\"x\"</f><v>%d</v></c>", letter, row, row, row, row);
-                break;
+                case 0:
+                    snprintf(buf, sizeof buf, "<c r=\"%c%d\" s=\"3\"><v>%d.%03d</v></c>", letter, row, row * 7 + col,
+                             col * 37 % 1000);
+                    break;
+                case 1:
+                    snprintf(buf, sizeof buf, "<c r=\"%c%d\" t=\"s\"><v>%d</v></c>", letter, row, (row + col) % 5000);
+                    break;
+                default:
+                    snprintf(buf, sizeof buf, "<c r=\"%c%d\"><f>SUM(A%d:B%d)&amp;\"x\"</f><v>%d</v></c>", letter, row,
+                             row, row, row);
+                    break;
             }
             s += buf;
         }
@@ -65,4 +66,4 @@ void BM_XmlParseWorksheet(benchmark::State& state) {
 }
 BENCHMARK(BM_XmlParseWorksheet)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
-}  // namespace
+} // namespace

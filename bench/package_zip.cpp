@@ -87,4 +87,4 @@ void BM_ZipReadPackage(benchmark::State& state) {
 }
 BENCHMARK(BM_ZipReadPackage)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
-}  // namespace
+} // namespace

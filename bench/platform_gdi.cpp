@@ -37,8 +37,8 @@ void PaintSheet(HDC dc, HFONT font, HFONT bold, int frame, bool perCellClip) {
     int cells = 0;
     for (int row = 1; row * kRowHeight < kHeight; row++) {
         for (int col = 0; kHeaderWidth + col * kColWidth < kWidth; col++) {
-            RECT cell{kHeaderWidth + col * kColWidth + 1, row * kRowHeight + 1,
-                      kHeaderWidth + (col + 1) * kColWidth, (row + 1) * kRowHeight};
+            RECT cell{kHeaderWidth + col * kColWidth + 1, row * kRowHeight + 1, kHeaderWidth + (col + 1) * kColWidth,
+                      (row + 1) * kRowHeight};
             char buf[32];
             int n = (col % 3 == 0) ? std::snprintf(buf, sizeof buf, "Item %d", row * 17 + col + frame)
                                    : std::snprintf(buf, sizeof buf, "%d.%02d", row * 131 + col * 7, (row + col) % 100);
@@ -89,7 +89,7 @@ void BM_FullScreenRepaintWithText(benchmark::State& state) {
     HFONT font = CreateFontIndirectW(&lf);
     lf.lfWeight = FW_BOLD;
     HFONT bold = CreateFontIndirectW(&lf);
-    PaintSheet(dc, font, bold, 0, perCellClip);  // fills the glyph caches
+    PaintSheet(dc, font, bold, 0, perCellClip); // fills the glyph caches
     int frame = 0;
     for (auto _ : state) PaintSheet(dc, font, bold, ++frame % 8, perCellClip);
     DeleteObject(font);
@@ -101,4 +101,4 @@ void BM_FullScreenRepaintWithText(benchmark::State& state) {
 }
 BENCHMARK(BM_FullScreenRepaintWithText)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
-}  // namespace
+} // namespace

@@ -67,4 +67,4 @@ void BM_OpenLargeCsv(benchmark::State& state) {
 }
 BENCHMARK(BM_OpenLargeCsv)->Unit(benchmark::kMillisecond)->Iterations(3);
 
-}  // namespace
+} // namespace

@@ -125,21 +125,26 @@ void Paint(HWND hwnd) {
     const i32 y1 = T + ((B - T) / 2 - cy + 5) / 2, y2 = T + (3 * (B - T) / 2 - cy - 5) / 2;
     SetBkMode(dc, TRANSPARENT);
     SetTextColor(dc, RGB(0, 0, 0));
-    auto say = [&](i32 x, i32 y) { ExtTextOutW(dc, x, y, 0, nullptr, kSampleText, UINT(wcslen(kSampleText)), nullptr); };
+    auto say = [&](i32 x, i32 y) {
+        ExtTextOutW(dc, x, y, 0, nullptr, kSampleText, UINT(wcslen(kSampleText)), nullptr);
+    };
     switch (layout) {
-    case kLayoutSingle: say(xc, yc); break;
-    case kLayoutRow: say(x1, yc), say(x2, yc); break;
-    case kLayoutColumn: say(xc, y1), say(xc, y2); break;
-    case kLayoutBlock: say(x1, y1), say(x2, y1), say(x1, y2), say(x2, y2); break;
+        case kLayoutSingle: say(xc, yc); break;
+        case kLayoutRow: say(x1, yc), say(x2, yc); break;
+        case kLayoutColumn: say(xc, y1), say(xc, y2); break;
+        case kLayoutBlock: say(x1, y1), say(x2, y1), say(x1, y2), say(x2, y2); break;
     }
     if (oldFont != nullptr) SelectObject(dc, oldFont);
 
     const COLORREF oldText = GetTextColor(dc), oldBack = GetBkColor(dc);
     auto edgeLine = [&](i32 which, bool horizontal, i32 a, i32 b, i32 at, const RECT& band) {
         const FormatBorder& e = state->borders[which];
-        if (e.known == 0) GreyBand(dc, band.left, band.top, band.right, band.bottom);
-        else if (e.style != 0 && horizontal) DrawHorizontalBorderLine(dc, a, b, at, e.style, e.colour, 1);
-        else if (e.style != 0) DrawVerticalBorderLine(dc, at, a, b, e.style, e.colour, 1);
+        if (e.known == 0)
+            GreyBand(dc, band.left, band.top, band.right, band.bottom);
+        else if (e.style != 0 && horizontal)
+            DrawHorizontalBorderLine(dc, a, b, at, e.style, e.colour, 1);
+        else if (e.style != 0)
+            DrawVerticalBorderLine(dc, at, a, b, e.style, e.colour, 1);
     };
     edgeLine(kBorderTop, true, L + 6, R - 7, T + 7, RECT{L + 6, T + 6, R - 6, T + 9});
     edgeLine(kBorderBottom, true, L + 6, R - 7, B - 6, RECT{L + 6, B - 9, R - 6, B - 6});
@@ -156,11 +161,11 @@ void Paint(HWND hwnd) {
     SetTextColor(dc, oldText);
     SetBkColor(dc, oldBack);
     SelectObject(dc, GetStockObject(BLACK_PEN));
-    (void)oldPen;  // the stock black pen is left selected
+    (void)oldPen; // the stock black pen is left selected
     EndPaint(hwnd, &ps);
 }
 
-}  // namespace
+} // namespace
 
 BorderLayout BorderSampleLayout(const FormatDialogState* state) {
     if (state->mode == 1 || (state->merge.known != 0 && state->merge.value != 0)) return kLayoutSingle;
@@ -184,12 +189,21 @@ i32 BorderEdgeAt(BorderLayout layout, i32 width, i32 height, i32 x, i32 y) {
     i32 k = 4 * r + c;
     bool side = false;
     switch (k) {
-    case 0: case 5: case 10: case 15: side = Y < X; break;
-    case 1: case 4: side = X + Y < D / 2; break;
-    case 2: case 7: side = Y < X - D / 2; break;
-    case 3: case 6: case 9: case 12: side = X + Y < D; break;
-    case 8: case 13: side = Y - D / 2 < X; break;
-    default: side = X + Y < (3 * D) / 2; break;  // 11, 14
+        case 0:
+        case 5:
+        case 10:
+        case 15: side = Y < X; break;
+        case 1:
+        case 4: side = X + Y < D / 2; break;
+        case 2:
+        case 7: side = Y < X - D / 2; break;
+        case 3:
+        case 6:
+        case 9:
+        case 12: side = X + Y < D; break;
+        case 8:
+        case 13: side = Y - D / 2 < X; break;
+        default: side = X + Y < (3 * D) / 2; break; // 11, 14
     }
     const i32 t = k + (side ? 16 : 0);
     return kEdgeOf[layout].code[t];
@@ -197,17 +211,17 @@ i32 BorderEdgeAt(BorderLayout layout, i32 width, i32 height, i32 x, i32 y) {
 
 LRESULT BorderExemplarWndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
-    case WM_PAINT: Paint(hwnd); return 0;
-    case WM_LBUTTONDOWN: {
-        const FormatDialogState* state = StateOf(hwnd);
-        if (state == nullptr) return 0;
-        RECT client;
-        GetClientRect(hwnd, &client);
-        const i32 x = i32(LOWORD(DWORD(lParam))), y = i32(HIWORD(DWORD(lParam)));
-        const i32 code = BorderEdgeAt(BorderSampleLayout(state), client.right, client.bottom, x, y);
-        SendMessageW(GetParent(hwnd), WM_COMMAND, WPARAM(kBorderExemplarId), LPARAM(code));
-        return 0;
-    }
-    default: return DefWindowProcW(hwnd, message, wParam, lParam);
+        case WM_PAINT: Paint(hwnd); return 0;
+        case WM_LBUTTONDOWN: {
+            const FormatDialogState* state = StateOf(hwnd);
+            if (state == nullptr) return 0;
+            RECT client;
+            GetClientRect(hwnd, &client);
+            const i32 x = i32(LOWORD(DWORD(lParam))), y = i32(HIWORD(DWORD(lParam)));
+            const i32 code = BorderEdgeAt(BorderSampleLayout(state), client.right, client.bottom, x, y);
+            SendMessageW(GetParent(hwnd), WM_COMMAND, WPARAM(kBorderExemplarId), LPARAM(code));
+            return 0;
+        }
+        default: return DefWindowProcW(hwnd, message, wParam, lParam);
     }
 }

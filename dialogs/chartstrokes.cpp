@@ -11,15 +11,15 @@ namespace {
 
 // One bit per step along the line, highest bit first; a 1 draws.
 constexpr u32 kStyleMasks[9] = {
-    0xFFFFFFFFu,  // solid (drawn with a pen)
-    0x00FFFFFFu,  // dash
-    0x0F0F0F0Fu,  // dot
-    0x00FFF00Fu,  // dash-dot
-    0x0FFF0F0Fu,  // dash-dot-dot
-    0x00000000u,  // none
-    0xAAAAAAAAu,  // alternate pixels
-    0xEEEEEEEEu,  // three pixels of four
-    0x88888888u,  // one pixel of four
+    0xFFFFFFFFu, // solid (drawn with a pen)
+    0x00FFFFFFu, // dash
+    0x0F0F0F0Fu, // dot
+    0x00FFF00Fu, // dash-dot
+    0x0FFF0F0Fu, // dash-dot-dot
+    0x00000000u, // none
+    0xAAAAAAAAu, // alternate pixels
+    0xEEEEEEEEu, // three pixels of four
+    0x88888888u, // one pixel of four
 };
 
 COLORREF PaletteColour(i32 index) {
@@ -36,7 +36,7 @@ i32 LineWidth(i32 weight, i32 zoom) {
 
 i32 Resolve(i32 colour, i32 series) { return colour == 77 ? AutoSeriesColourIndex(series) : colour; }
 
-}  // namespace
+} // namespace
 
 void DrawStyledPolyline(HDC dc, i32 style, i32 x1, i32 y1, i32 x2, i32 y2, i32 colour, i32 weight, i32 zoom) {
     if (style < 0 || style > 8 || style == 5) return;
@@ -60,20 +60,26 @@ void DrawStyledPolyline(HDC dc, i32 style, i32 x1, i32 y1, i32 x2, i32 y2, i32 c
     i32 x = x1, y = y1, e = 2 * major - minor;
     for (i32 k = 0; k < major; ++k) {
         if (e < 0) {
-            if (xMajor) y += sy;
-            else x += sx;
+            if (xMajor)
+                y += sy;
+            else
+                x += sx;
             e += 2 * major;
         }
         const u32 bit = 31u - u32((k / w) % 32);
         if ((kStyleMasks[style] >> bit) & 1u) {
             for (i32 a = -low; a <= high; ++a) {
-                if (xMajor) SetPixelV(dc, x, y + a, c);
-                else SetPixelV(dc, x + a, y, c);
+                if (xMajor)
+                    SetPixelV(dc, x, y + a, c);
+                else
+                    SetPixelV(dc, x + a, y, c);
             }
         }
         e -= 2 * minor;
-        if (xMajor) x += sx;
-        else y += sy;
+        if (xMajor)
+            x += sx;
+        else
+            y += sy;
     }
 }
 
@@ -96,39 +102,39 @@ void DrawChartMarker(HDC dc, i32 style, i32 x, i32 y, i32 lineColour, i32 fillCo
         LineTo(dc, bx, by);
     };
     switch (style) {
-    case 1: Rectangle(dc, box.left, box.top, box.right, box.bottom); break;
-    case 2: {
-        const POINT p[4] = {{x, y - h}, {x + h, y}, {x, y + h}, {x - h, y}};
-        Polygon(dc, p, 4);
-        break;
-    }
-    case 3: {
-        const POINT p[3] = {{x - h, y + h}, {x, y - h}, {x + h, y + h}};
-        Polygon(dc, p, 3);
-        break;
-    }
-    case 4:
-    case 5:
-        if (explicitFill) FillRect(dc, &box, fillBrush);
-        segment(x - h, y - h, x + h, y + h);
-        segment(x - h, y + h - 1, x + h, y - h - 1);
-        if (style == 5) segment(x, y - h, x, y + h);
-        break;
-    case 6:
-    case 7:
-        if (lineBrush != nullptr) {
-            const i32 half = style == 6 ? q : h;
-            const RECT bar{x - half, y - e, x + half, y + e};
-            FillRect(dc, &bar, lineBrush);
+        case 1: Rectangle(dc, box.left, box.top, box.right, box.bottom); break;
+        case 2: {
+            const POINT p[4] = {{x, y - h}, {x + h, y}, {x, y + h}, {x - h, y}};
+            Polygon(dc, p, 4);
+            break;
         }
-        break;
-    case 8: Ellipse(dc, box.left, box.top, box.right, box.bottom); break;
-    case 9:
-        if (explicitFill) FillRect(dc, &box, fillBrush);
-        segment(x, y - h, x, y + h);
-        segment(x - h, y, x + h, y);
-        break;
-    default: break;
+        case 3: {
+            const POINT p[3] = {{x - h, y + h}, {x, y - h}, {x + h, y + h}};
+            Polygon(dc, p, 3);
+            break;
+        }
+        case 4:
+        case 5:
+            if (explicitFill) FillRect(dc, &box, fillBrush);
+            segment(x - h, y - h, x + h, y + h);
+            segment(x - h, y + h - 1, x + h, y - h - 1);
+            if (style == 5) segment(x, y - h, x, y + h);
+            break;
+        case 6:
+        case 7:
+            if (lineBrush != nullptr) {
+                const i32 half = style == 6 ? q : h;
+                const RECT bar{x - half, y - e, x + half, y + e};
+                FillRect(dc, &bar, lineBrush);
+            }
+            break;
+        case 8: Ellipse(dc, box.left, box.top, box.right, box.bottom); break;
+        case 9:
+            if (explicitFill) FillRect(dc, &box, fillBrush);
+            segment(x, y - h, x, y + h);
+            segment(x - h, y, x + h, y);
+            break;
+        default: break;
     }
     SelectObject(dc, oldBrush);
     SelectObject(dc, oldPen);

@@ -35,9 +35,12 @@ const ColourGrid kFontGrid{u"Automatic", &FontColorChoice, kFontColorCommand, fa
 bool CellColour(const Workbook* b, const CellFormat* f, bool fill, i32* out) {
     if (fill) {
         const u32 pattern = f != nullptr ? f->fillPattern : 0;
-        if (pattern == 0) *out = -1;
-        else if (pattern == 1) *out = i32(f->patternColour);
-        else return false;
+        if (pattern == 0)
+            *out = -1;
+        else if (pattern == 1)
+            *out = i32(f->patternColour);
+        else
+            return false;
         return true;
     }
     const u32 fontIndex = f != nullptr ? f->font : 0;
@@ -110,7 +113,8 @@ void PaintGrid(HWND hwnd, const ColourGrid& grid) {
     const i32 v = i32(GetWindowLongW(hwnd, GWL_USERDATA));
     HGDIOBJ oldBrush = SelectObject(dc, GetStockObject(NULL_BRUSH));
     HGDIOBJ oldPen = SelectObject(dc, GetStockObject(BLACK_PEN));
-    if (v == -1) Rectangle(dc, 1, 1, W - 1, ch + 1);
+    if (v == -1)
+        Rectangle(dc, 1, 1, W - 1, ch + 1);
     else if (v >= 0 && v < PaletteSize) {
         const i32 row = v / 8, col = v % 8;
         Rectangle(dc, col * cw, row * ch, (col + 1) * cw + 2, (row + 1) * ch + 2);
@@ -142,22 +146,22 @@ void Choose(HWND hwnd, const ColourGrid& grid, LPARAM lParam) {
 
 LRESULT GridProc(const ColourGrid& grid, HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
-    case WM_CREATE:
-        SetWindowLongW(hwnd, GWL_USERDATA, LONG_PTR(SelectionColour(grid.fill)));
-        SetCapture(hwnd);
-        SetFocus(hwnd);
-        return 0;
-    case WM_KILLFOCUS:
-        if (GetCapture() == hwnd) ReleaseCapture();
-        DestroyWindow(hwnd);
-        return 0;
-    case WM_PAINT: PaintGrid(hwnd, grid); return 0;
-    case WM_LBUTTONDOWN: Choose(hwnd, grid, lParam); return 0;
-    default: return DefWindowProcW(hwnd, message, wParam, lParam);
+        case WM_CREATE:
+            SetWindowLongW(hwnd, GWL_USERDATA, LONG_PTR(SelectionColour(grid.fill)));
+            SetCapture(hwnd);
+            SetFocus(hwnd);
+            return 0;
+        case WM_KILLFOCUS:
+            if (GetCapture() == hwnd) ReleaseCapture();
+            DestroyWindow(hwnd);
+            return 0;
+        case WM_PAINT: PaintGrid(hwnd, grid); return 0;
+        case WM_LBUTTONDOWN: Choose(hwnd, grid, lParam); return 0;
+        default: return DefWindowProcW(hwnd, message, wParam, lParam);
     }
 }
 
-}  // namespace
+} // namespace
 
 LRESULT BackColorPickerWndProc(HWND h, UINT m, WPARAM w, LPARAM l) { return GridProc(kFillGrid, h, m, w, l); }
 LRESULT ForeColorPickerWndProc(HWND h, UINT m, WPARAM w, LPARAM l) { return GridProc(kFontGrid, h, m, w, l); }

@@ -113,12 +113,12 @@ void Create(HWND hwnd, const CREATESTRUCTW* cs) {
     StrBufClear(&text, 1);
     if (!readOnly) {
         SetFocus(child);
-        CommentEditOldProc = reinterpret_cast<WNDPROC>(
-            SetWindowLongW(child, GWL_WNDPROC, reinterpret_cast<LONG_PTR>(CommentEditProc)));
+        CommentEditOldProc =
+            reinterpret_cast<WNDPROC>(SetWindowLongW(child, GWL_WNDPROC, reinterpret_cast<LONG_PTR>(CommentEditProc)));
     }
 }
 
-}  // namespace
+} // namespace
 
 void CloseCommentBox() {
     if (CommentChildWindow == nullptr) return;
@@ -127,17 +127,18 @@ void CloseCommentBox() {
 
 LRESULT CommentWndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
-    case WM_CREATE: Create(hwnd, reinterpret_cast<const CREATESTRUCTW*>(lParam)); return 0;
-    case WM_SIZE: {
-        HWND child = GetDlgItem(hwnd, 1);
-        if (child != nullptr)
-            SetWindowPos(child, nullptr, 0, 0, LOWORD(DWORD(lParam)), HIWORD(DWORD(lParam)), SWP_NOZORDER | SWP_NOMOVE);
-        return 0;
-    }
-    case WM_COMMAND:
-        if (HIWORD(DWORD(wParam)) == EN_KILLFOCUS) Commit(hwnd, reinterpret_cast<HWND>(lParam));
-        return 0;
-    case WM_CTLCOLORSTATIC: return reinterpret_cast<LRESULT>(GetStockObject(WHITE_BRUSH));
-    default: return DefWindowProcW(hwnd, message, wParam, lParam);
+        case WM_CREATE: Create(hwnd, reinterpret_cast<const CREATESTRUCTW*>(lParam)); return 0;
+        case WM_SIZE: {
+            HWND child = GetDlgItem(hwnd, 1);
+            if (child != nullptr)
+                SetWindowPos(child, nullptr, 0, 0, LOWORD(DWORD(lParam)), HIWORD(DWORD(lParam)),
+                             SWP_NOZORDER | SWP_NOMOVE);
+            return 0;
+        }
+        case WM_COMMAND:
+            if (HIWORD(DWORD(wParam)) == EN_KILLFOCUS) Commit(hwnd, reinterpret_cast<HWND>(lParam));
+            return 0;
+        case WM_CTLCOLORSTATIC: return reinterpret_cast<LRESULT>(GetStockObject(WHITE_BRUSH));
+        default: return DefWindowProcW(hwnd, message, wParam, lParam);
     }
 }

@@ -17,8 +17,8 @@ enum : i32 {
 
 // Window long 4 of a ColorPicker: the options it offers.
 enum : u32 {
-    kPickerOfferNone = 1,       // "None" beside "Auto" in the list
-    kPickerDefaultPalette = 2,  // the 64 default colours, not the workbook's
+    kPickerOfferNone = 1,      // "None" beside "Auto" in the list
+    kPickerDefaultPalette = 2, // the 64 default colours, not the workbook's
 };
 
 // The messages a page sends a ColorPicker for its options (they share the

@@ -93,7 +93,7 @@ void Paint(HWND hwnd) {
     EndPaint(hwnd, &ps);
 }
 
-}  // namespace
+} // namespace
 
 LRESULT FontPreviewWndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == WM_PAINT) {

@@ -14,8 +14,8 @@ struct FormatAttribute {
 struct FormatBorder {
     i32 known;
     i32 changed;
-    i32 style;   // 0 no line, 1..13
-    i32 colour;  // palette index
+    i32 style;  // 0 no line, 1..13
+    i32 colour; // palette index
 };
 
 enum FormatBorderEdge : i32 {
@@ -28,9 +28,9 @@ enum FormatBorderEdge : i32 {
 };
 
 struct FormatDialogState {
-    i32 mode;  // 0 cells, 1 a condition's format, 2 an object's text, 3 one font
+    i32 mode; // 0 cells, 1 a condition's format, 2 an object's text, 3 one font
     i32 categoryChanged;
-    i32 category;  // -1 mixed
+    i32 category; // -1 mixed
     i32 optionsChanged;
     i32 options;
     i32 formatTextChanged;
@@ -50,7 +50,7 @@ struct FormatDialogState {
     FormatAttribute underline;
     FormatAttribute strikeout;
     FormatAttribute script;
-    FormatBorder borders[6];  // in FormatBorderEdge order
+    FormatBorder borders[6]; // in FormatBorderEdge order
     FormatAttribute pattern;
     FormatAttribute patternColour1;
     FormatAttribute patternColour2;

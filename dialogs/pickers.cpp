@@ -26,14 +26,13 @@ enum PickerKind : i32 { kColor, kLine, kArrow, kMarker, kPattern, kBorder };
 
 struct PickerClass {
     const char16_t* listClass;
-    i32 listWidth, listHeight;  // dialog units
+    i32 listWidth, listHeight; // dialog units
     i32 columns, rows;
 };
 
 constexpr PickerClass kPickers[6] = {
-    {u"ColorPickerList", 72, 67, 8, 8},   {u"LinePickerList", 72, 49, 2, 5},
-    {u"ArrowPickerList", 72, 29, 2, 3},   {u"MarkerPickerList", 72, 59, 2, 6},
-    {u"PatternPickerList", 72, 67, 3, 7}, {u"BorderPickerList", 72, 67, 2, 7},
+    {u"ColorPickerList", 72, 67, 8, 8},  {u"LinePickerList", 72, 49, 2, 5},    {u"ArrowPickerList", 72, 29, 2, 3},
+    {u"MarkerPickerList", 72, 59, 2, 6}, {u"PatternPickerList", 72, 67, 3, 7}, {u"BorderPickerList", 72, 67, 2, 7},
 };
 
 constexpr char16_t kNoneText[] = u"None";
@@ -43,9 +42,7 @@ constexpr char16_t kAutomaticText[] = u"Automatic";
 i32 Value(HWND picker) { return i32(GetWindowLongW(picker, 0)); }
 u32 Options(HWND picker) { return u32(GetWindowLongW(picker, 4)); }
 
-HFONT ParentFont(HWND w) {
-    return reinterpret_cast<HFONT>(SendMessageW(GetParent(w), WM_GETFONT, 0, 0));
-}
+HFONT ParentFont(HWND w) { return reinterpret_cast<HFONT>(SendMessageW(GetParent(w), WM_GETFONT, 0, 0)); }
 
 COLORREF PickerColour(u32 options, i32 index) {
     if (index < 0 || index >= PaletteSize) return RGB(0, 0, 0);
@@ -97,8 +94,10 @@ void PatternSample(HDC dc, i32 pattern, const RECT* box) {
 void ArrowSample(HDC dc, i32 x1, i32 x2, i32 y, i32 style, bool atStart) {
     MoveToEx(dc, x1, y, nullptr);
     LineTo(dc, x2, y);
-    if (atStart) DrawArrowHead(dc, x2, y, x1, y, style, RGB(0, 0, 0));
-    else DrawArrowHead(dc, x1, y, x2, y, style, RGB(0, 0, 0));
+    if (atStart)
+        DrawArrowHead(dc, x2, y, x1, y, style, RGB(0, 0, 0));
+    else
+        DrawArrowHead(dc, x1, y, x2, y, style, RGB(0, 0, 0));
 }
 
 // ---- The closed picker ------------------------------------------------
@@ -124,43 +123,52 @@ void PaintPicker(HWND hwnd, PickerKind kind) {
     const i32 tx = field.left + 2, ty = field.top + 2;
     const i32 midY = (field.top + field.bottom) / 2;
     switch (kind) {
-    case kColor: {
-        const u32 options = Options(hwnd);
-        if (v == kPickerNone) DrawLabel(dc, font, tx, ty, kNoneText, &field);
-        else if (v == kPickerAutomatic)
-            DrawLabel(dc, font, tx, ty, (options & kPickerOfferNone) ? kAutoText : kAutomaticText, &field);
-        else if (v >= 0) {
-            HBRUSH brush = CreateSolidBrush(PickerColour(options, v));
-            HGDIOBJ old = SelectObject(dc, brush);
-            Rectangle(dc, field.left + 2, field.top + 2, field.right - 2, field.bottom - 2);
-            SelectObject(dc, old);
-            DeleteObject(brush);
+        case kColor: {
+            const u32 options = Options(hwnd);
+            if (v == kPickerNone)
+                DrawLabel(dc, font, tx, ty, kNoneText, &field);
+            else if (v == kPickerAutomatic)
+                DrawLabel(dc, font, tx, ty, (options & kPickerOfferNone) ? kAutoText : kAutomaticText, &field);
+            else if (v >= 0) {
+                HBRUSH brush = CreateSolidBrush(PickerColour(options, v));
+                HGDIOBJ old = SelectObject(dc, brush);
+                Rectangle(dc, field.left + 2, field.top + 2, field.right - 2, field.bottom - 2);
+                SelectObject(dc, old);
+                DeleteObject(brush);
+            }
+            break;
         }
-        break;
-    }
-    case kLine:
-        if (v == 5) DrawLabel(dc, font, tx, ty, kNoneText, &field);
-        else DrawStyledPolyline(dc, v, field.left + 2, midY, field.right - 2, midY, 0, 0, 100);
-        break;
-    case kArrow:
-        ArrowSample(dc, field.left + 2, field.right - 2, midY, v, GetDlgCtrlID(hwnd) == kBeginArrowPickerId);
-        break;
-    case kMarker:
-        if (v == -1) DrawLabel(dc, font, tx, ty, kAutoText, &field);
-        else if (v == 0) DrawLabel(dc, font, tx, ty, kNoneText, &field);
-        else DrawChartMarker(dc, v, (field.left + field.right) / 2, midY, 0, 1, 0, 100);
-        break;
-    case kPattern:
-        if (v == 0) DrawLabel(dc, font, tx, ty, kNoneText, nullptr);
-        else if (v > 0) {
-            const RECT box{field.left + 2, field.top + 2, field.right - 2, field.bottom - 2};
-            PatternSample(dc, v, &box);
-        }
-        break;
-    case kBorder:
-        if (v == 0) DrawLabel(dc, font, tx, ty, kNoneText, nullptr);
-        else if (v > 0) DrawHorizontalBorderLine(dc, field.left + 2, field.right - 2, midY, v & 0xFF, 0, 1);
-        break;
+        case kLine:
+            if (v == 5)
+                DrawLabel(dc, font, tx, ty, kNoneText, &field);
+            else
+                DrawStyledPolyline(dc, v, field.left + 2, midY, field.right - 2, midY, 0, 0, 100);
+            break;
+        case kArrow:
+            ArrowSample(dc, field.left + 2, field.right - 2, midY, v, GetDlgCtrlID(hwnd) == kBeginArrowPickerId);
+            break;
+        case kMarker:
+            if (v == -1)
+                DrawLabel(dc, font, tx, ty, kAutoText, &field);
+            else if (v == 0)
+                DrawLabel(dc, font, tx, ty, kNoneText, &field);
+            else
+                DrawChartMarker(dc, v, (field.left + field.right) / 2, midY, 0, 1, 0, 100);
+            break;
+        case kPattern:
+            if (v == 0)
+                DrawLabel(dc, font, tx, ty, kNoneText, nullptr);
+            else if (v > 0) {
+                const RECT box{field.left + 2, field.top + 2, field.right - 2, field.bottom - 2};
+                PatternSample(dc, v, &box);
+            }
+            break;
+        case kBorder:
+            if (v == 0)
+                DrawLabel(dc, font, tx, ty, kNoneText, nullptr);
+            else if (v > 0)
+                DrawHorizontalBorderLine(dc, field.left + 2, field.right - 2, midY, v & 0xFF, 0, 1);
+            break;
     }
     EndPaint(hwnd, &ps);
 }
@@ -190,14 +198,14 @@ void OpenList(HWND picker, PickerKind kind) {
 
 LRESULT PickerProc(PickerKind kind, HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
-    case CB_GETCURSEL: return LRESULT(Value(hwnd));
-    case CB_SETCURSEL:
-        SetWindowLongW(hwnd, 0, LONG_PTR(i32(wParam)));
-        InvalidateRect(hwnd, nullptr, FALSE);
-        return 0;
-    case WM_PAINT: PaintPicker(hwnd, kind); return 0;
-    case WM_LBUTTONDOWN: OpenList(hwnd, kind); return 0;
-    default: break;
+        case CB_GETCURSEL: return LRESULT(Value(hwnd));
+        case CB_SETCURSEL:
+            SetWindowLongW(hwnd, 0, LONG_PTR(i32(wParam)));
+            InvalidateRect(hwnd, nullptr, FALSE);
+            return 0;
+        case WM_PAINT: PaintPicker(hwnd, kind); return 0;
+        case WM_LBUTTONDOWN: OpenList(hwnd, kind); return 0;
+        default: break;
     }
     if (kind == kColor && message == kPickerSetOptions) {
         SetWindowLongW(hwnd, 4, LONG_PTR(u32(wParam)));
@@ -226,84 +234,93 @@ void PaintList(HWND list, PickerKind kind) {
     // The cell to frame, or -1 for none (-2 frames by its own rule).
     i32 frameCell = -1;
     switch (kind) {
-    case kColor: {
-        const u32 options = Options(picker);
-        if (options & kPickerOfferNone) {
-            DrawCentred(dc, font, 0, W / 2, 1, kAutoText);
-            DrawCentred(dc, font, W / 2, W, 1, kNoneText);
-        } else {
-            DrawCentred(dc, font, 0, W, 1, kAutomaticText);
-        }
-        for (i32 row = 1; row < 8; ++row)
-            for (i32 col = 0; col < 8; ++col) {
-                const RECT r{2 + col * cw, 2 + row * ch, 2 + col * cw + cw - 2, 2 + row * ch + ch - 2};
-                HBRUSH brush = CreateSolidBrush(PickerColour(options, 8 * row + col));
-                FillRect(dc, &r, brush);
-                DeleteObject(brush);
+        case kColor: {
+            const u32 options = Options(picker);
+            if (options & kPickerOfferNone) {
+                DrawCentred(dc, font, 0, W / 2, 1, kAutoText);
+                DrawCentred(dc, font, W / 2, W, 1, kNoneText);
+            } else {
+                DrawCentred(dc, font, 0, W, 1, kAutomaticText);
             }
-        if (v == kPickerAutomatic) Frame(dc, 1, 1, (options & kPickerOfferNone) ? W / 2 - 1 : W - 1, ch + 1);
-        else if (v == kPickerNone) Frame(dc, W / 2 + 1, 1, W - 1, ch + 1);
-        else if (v >= 8 && v < PaletteSize) {
-            const i32 row = v / 8, col = v % 8;
-            Frame(dc, col * cw, row * ch, (col + 1) * cw + 2, (row + 1) * ch + 2);
+            for (i32 row = 1; row < 8; ++row)
+                for (i32 col = 0; col < 8; ++col) {
+                    const RECT r{2 + col * cw, 2 + row * ch, 2 + col * cw + cw - 2, 2 + row * ch + ch - 2};
+                    HBRUSH brush = CreateSolidBrush(PickerColour(options, 8 * row + col));
+                    FillRect(dc, &r, brush);
+                    DeleteObject(brush);
+                }
+            if (v == kPickerAutomatic)
+                Frame(dc, 1, 1, (options & kPickerOfferNone) ? W / 2 - 1 : W - 1, ch + 1);
+            else if (v == kPickerNone)
+                Frame(dc, W / 2 + 1, 1, W - 1, ch + 1);
+            else if (v >= 8 && v < PaletteSize) {
+                const i32 row = v / 8, col = v % 8;
+                Frame(dc, col * cw, row * ch, (col + 1) * cw + 2, (row + 1) * ch + 2);
+            }
+            break;
         }
-        break;
-    }
-    case kLine:
-        for (i32 k = 0; k < 9; ++k) {
-            const i32 row = k / 2, col = k % 2;
-            const i32 x0 = 4 + col * cw, top = 2 + row * ch;
-            if (k == 5) DrawCentred(dc, font, x0, x0 + cw - 6, top, kNoneText);
-            else DrawStyledPolyline(dc, k, x0, (2 * top + ch - 2) / 2, x0 + cw - 6, (2 * top + ch - 2) / 2, 0, 0, 100);
+        case kLine:
+            for (i32 k = 0; k < 9; ++k) {
+                const i32 row = k / 2, col = k % 2;
+                const i32 x0 = 4 + col * cw, top = 2 + row * ch;
+                if (k == 5)
+                    DrawCentred(dc, font, x0, x0 + cw - 6, top, kNoneText);
+                else
+                    DrawStyledPolyline(dc, k, x0, (2 * top + ch - 2) / 2, x0 + cw - 6, (2 * top + ch - 2) / 2, 0, 0,
+                                       100);
+            }
+            if (v >= 0 && v <= 8) frameCell = v;
+            break;
+        case kArrow: {
+            const bool atStart = GetDlgCtrlID(picker) == kBeginArrowPickerId;
+            for (i32 k = 0; k < 6; ++k) {
+                const i32 row = k / 2, col = k % 2;
+                const i32 x0 = 4 + col * cw, y = row * ch + (ch + 2) / 2;
+                ArrowSample(dc, x0, x0 + cw - 6, y, k, atStart);
+            }
+            if (v >= 0 && v <= 5) frameCell = v;
+            break;
         }
-        if (v >= 0 && v <= 8) frameCell = v;
-        break;
-    case kArrow: {
-        const bool atStart = GetDlgCtrlID(picker) == kBeginArrowPickerId;
-        for (i32 k = 0; k < 6; ++k) {
-            const i32 row = k / 2, col = k % 2;
-            const i32 x0 = 4 + col * cw, y = row * ch + (ch + 2) / 2;
-            ArrowSample(dc, x0, x0 + cw - 6, y, k, atStart);
+        case kMarker:
+            DrawCentred(dc, font, 2, 2 + cw - 2, 1, kAutoText);
+            DrawCentred(dc, font, 2 + cw, 2 + 2 * cw - 2, 1, kNoneText);
+            for (i32 k = 2; k <= 10; ++k) {
+                const i32 row = k / 2, col = k % 2, top = 2 + row * ch;
+                DrawChartMarker(dc, k - 1, col * cw + (cw + 2) / 2, (2 * top + ch - 2) / 2, 0, 1, 0, 100);
+            }
+            if (v >= -1 && v <= 9) frameCell = v + 1;
+            break;
+        case kPattern: {
+            HGDIOBJ old = font != nullptr ? SelectObject(dc, font) : nullptr;
+            const i32 tw = TextWidth(dc, kNoneText);
+            if (old != nullptr) SelectObject(dc, old);
+            DrawLabel(dc, font, (3 * cw - tw + 2) / 2, 1, kNoneText, nullptr);
+            for (i32 p = 1; p <= 18; ++p) {
+                const i32 row = (p + 2) / 3, col = (p + 2) % 3;
+                const RECT box{2 + col * cw, 2 + row * ch, 2 + col * cw + cw - 2, 2 + row * ch + ch - 2};
+                PatternSample(dc, p, &box);
+            }
+            if (v == 0)
+                Frame(dc, 1, 1, 3 * cw + 1, ch + 1);
+            else if (v >= 1 && v <= 18)
+                frameCell = 3 * ((v + 2) / 3) + (v + 2) % 3;
+            break;
         }
-        if (v >= 0 && v <= 5) frameCell = v;
-        break;
-    }
-    case kMarker:
-        DrawCentred(dc, font, 2, 2 + cw - 2, 1, kAutoText);
-        DrawCentred(dc, font, 2 + cw, 2 + 2 * cw - 2, 1, kNoneText);
-        for (i32 k = 2; k <= 10; ++k) {
-            const i32 row = k / 2, col = k % 2, top = 2 + row * ch;
-            DrawChartMarker(dc, k - 1, col * cw + (cw + 2) / 2, (2 * top + ch - 2) / 2, 0, 1, 0, 100);
+        case kBorder: {
+            const bool thinOnly = GetWindowLongW(picker, 4) != 0;
+            for (i32 k = 0; k < 14; ++k) {
+                const i32 row = k / 2, col = k % 2;
+                if (thinOnly && col == 1) continue;
+                const i32 x0 = 4 + col * cw;
+                const i32 style = BorderStyleOrder[k];
+                if (style == 0)
+                    DrawCentred(dc, font, x0, x0 + cw - 6, 1, kNoneText);
+                else
+                    DrawHorizontalBorderLine(dc, x0, x0 + cw - 6, row * ch + (ch + 2) / 2, style, 0, 1);
+            }
+            if (v >= 0 && v <= 13) frameCell = BorderStyleCell[v];
+            break;
         }
-        if (v >= -1 && v <= 9) frameCell = v + 1;
-        break;
-    case kPattern: {
-        HGDIOBJ old = font != nullptr ? SelectObject(dc, font) : nullptr;
-        const i32 tw = TextWidth(dc, kNoneText);
-        if (old != nullptr) SelectObject(dc, old);
-        DrawLabel(dc, font, (3 * cw - tw + 2) / 2, 1, kNoneText, nullptr);
-        for (i32 p = 1; p <= 18; ++p) {
-            const i32 row = (p + 2) / 3, col = (p + 2) % 3;
-            const RECT box{2 + col * cw, 2 + row * ch, 2 + col * cw + cw - 2, 2 + row * ch + ch - 2};
-            PatternSample(dc, p, &box);
-        }
-        if (v == 0) Frame(dc, 1, 1, 3 * cw + 1, ch + 1);
-        else if (v >= 1 && v <= 18) frameCell = 3 * ((v + 2) / 3) + (v + 2) % 3;
-        break;
-    }
-    case kBorder: {
-        const bool thinOnly = GetWindowLongW(picker, 4) != 0;
-        for (i32 k = 0; k < 14; ++k) {
-            const i32 row = k / 2, col = k % 2;
-            if (thinOnly && col == 1) continue;
-            const i32 x0 = 4 + col * cw;
-            const i32 style = BorderStyleOrder[k];
-            if (style == 0) DrawCentred(dc, font, x0, x0 + cw - 6, 1, kNoneText);
-            else DrawHorizontalBorderLine(dc, x0, x0 + cw - 6, row * ch + (ch + 2) / 2, style, 0, 1);
-        }
-        if (v >= 0 && v <= 13) frameCell = BorderStyleCell[v];
-        break;
-    }
     }
     if (frameCell >= 0) {
         const i32 row = frameCell / pc.columns, col = frameCell % pc.columns;
@@ -315,22 +332,20 @@ void PaintList(HWND list, PickerKind kind) {
 // The value of a tapped cell; 0 when the cell keeps the list open.
 i32 CellValue(HWND picker, PickerKind kind, i32 row, i32 col, i32 x, i32 width, i32* value) {
     switch (kind) {
-    case kColor:
-        if (row == 0) *value = (Options(picker) & kPickerOfferNone) && x >= width / 2 ? kPickerNone : kPickerAutomatic;
-        else *value = 8 * row + col;
-        return 1;
-    case kLine:
-        *value = 2 * row + col;
-        return *value != 9;
-    case kArrow: *value = 2 * row + col; return 1;
-    case kMarker:
-        *value = 2 * row + col - 1;
-        return *value != 10;
-    case kPattern: *value = row == 0 ? 0 : 3 * row + col - 2; return 1;
-    case kBorder:
-        if (col == 1 && GetWindowLongW(picker, 4) != 0) return 0;
-        *value = BorderStyleOrder[2 * row + col];
-        return 1;
+        case kColor:
+            if (row == 0)
+                *value = (Options(picker) & kPickerOfferNone) && x >= width / 2 ? kPickerNone : kPickerAutomatic;
+            else
+                *value = 8 * row + col;
+            return 1;
+        case kLine: *value = 2 * row + col; return *value != 9;
+        case kArrow: *value = 2 * row + col; return 1;
+        case kMarker: *value = 2 * row + col - 1; return *value != 10;
+        case kPattern: *value = row == 0 ? 0 : 3 * row + col - 2; return 1;
+        case kBorder:
+            if (col == 1 && GetWindowLongW(picker, 4) != 0) return 0;
+            *value = BorderStyleOrder[2 * row + col];
+            return 1;
     }
     return 1;
 }
@@ -346,7 +361,7 @@ void ChooseFromList(HWND list, PickerKind kind) {
         const i32 col = (pt.x - 1) / (client.right / pc.columns), row = (pt.y - 1) / (client.bottom / pc.rows);
         if (col >= 0 && col < pc.columns && row >= 0 && row < pc.rows) {
             i32 value = 0;
-            if (!CellValue(picker, kind, row, col, pt.x, client.right, &value)) return;  // stays open
+            if (!CellValue(picker, kind, row, col, pt.x, client.right, &value)) return; // stays open
             SendMessageW(picker, CB_SETCURSEL, WPARAM(value), 0);
             const WPARAM id = WPARAM(u32(GetDlgCtrlID(picker)) & 0xFFFF) | (WPARAM(CBN_SELCHANGE) << 16);
             SendMessageW(GetParent(picker), WM_COMMAND, id, reinterpret_cast<LPARAM>(picker));
@@ -358,9 +373,9 @@ void ChooseFromList(HWND list, PickerKind kind) {
 
 LRESULT ListProc(PickerKind kind, HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
-    case WM_PAINT: PaintList(hwnd, kind); return 0;
-    case WM_LBUTTONDOWN: ChooseFromList(hwnd, kind); return 0;
-    default: return DefWindowProcW(hwnd, message, wParam, lParam);
+        case WM_PAINT: PaintList(hwnd, kind); return 0;
+        case WM_LBUTTONDOWN: ChooseFromList(hwnd, kind); return 0;
+        default: return DefWindowProcW(hwnd, message, wParam, lParam);
     }
 }
 
@@ -371,7 +386,7 @@ double AxisAtan2(double y, double x) {
     return std::atan2(y, x);
 }
 
-}  // namespace
+} // namespace
 
 void GetMessagePosClient(HWND hwnd, POINT* out) {
     const DWORD pos = GetMessagePos();
@@ -389,34 +404,36 @@ void DrawArrowHead(HDC dc, i32 x1, i32 y1, i32 x2, i32 y2, i32 style, COLORREF c
     const double xe = x2, ye = y2;
     auto P = [](double x, double y) { return POINT{LONG(x), LONG(y)}; };
     switch (style) {
-    case 1: {
-        const POINT p[3] = {P(xe - 9 * c - 5 * s, ye + 9 * s - 5 * c), P(xe, ye), P(xe - 9 * c + 5 * s, ye + 9 * s + 5 * c)};
-        Polygon(dc, p, 3);
-        break;
-    }
-    case 2: {
-        const POINT p[4] = {P(xe - 9 * c - 5 * s, ye + 9 * s - 5 * c), P(xe, ye), P(xe - 9 * c + 5 * s, ye + 9 * s + 5 * c),
-                            P(xe - 5 * c, ye + 5 * s)};
-        Polygon(dc, p, 4);
-        break;
-    }
-    case 3: {
-        const POINT p[4] = {P(xe - 5 * c - 5 * s, ye + 5 * s - 5 * c), P(xe, ye), P(xe - 5 * c + 5 * s, ye + 5 * s + 5 * c),
-                            P(xe - 10 * c, ye + 10 * s)};
-        Polygon(dc, p, 4);
-        break;
-    }
-    case 4: {
-        const POINT m = P(xe - 5 * c, ye + 5 * s);
-        Ellipse(dc, m.x - 5, m.y - 5, m.x + 5, m.y + 5);
-        break;
-    }
-    case 5: {
-        const POINT p[3] = {P(xe - 9 * c - 5 * s, ye + 9 * s - 5 * c), P(xe, ye), P(xe - 10 * c + 6 * s, ye + 10 * s + 6 * c)};
-        Polyline(dc, p, 3);
-        break;
-    }
-    default: break;
+        case 1: {
+            const POINT p[3] = {P(xe - 9 * c - 5 * s, ye + 9 * s - 5 * c), P(xe, ye),
+                                P(xe - 9 * c + 5 * s, ye + 9 * s + 5 * c)};
+            Polygon(dc, p, 3);
+            break;
+        }
+        case 2: {
+            const POINT p[4] = {P(xe - 9 * c - 5 * s, ye + 9 * s - 5 * c), P(xe, ye),
+                                P(xe - 9 * c + 5 * s, ye + 9 * s + 5 * c), P(xe - 5 * c, ye + 5 * s)};
+            Polygon(dc, p, 4);
+            break;
+        }
+        case 3: {
+            const POINT p[4] = {P(xe - 5 * c - 5 * s, ye + 5 * s - 5 * c), P(xe, ye),
+                                P(xe - 5 * c + 5 * s, ye + 5 * s + 5 * c), P(xe - 10 * c, ye + 10 * s)};
+            Polygon(dc, p, 4);
+            break;
+        }
+        case 4: {
+            const POINT m = P(xe - 5 * c, ye + 5 * s);
+            Ellipse(dc, m.x - 5, m.y - 5, m.x + 5, m.y + 5);
+            break;
+        }
+        case 5: {
+            const POINT p[3] = {P(xe - 9 * c - 5 * s, ye + 9 * s - 5 * c), P(xe, ye),
+                                P(xe - 10 * c + 6 * s, ye + 10 * s + 6 * c)};
+            Polyline(dc, p, 3);
+            break;
+        }
+        default: break;
     }
     SelectObject(dc, old);
     DeleteObject(brush);

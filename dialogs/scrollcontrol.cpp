@@ -225,7 +225,7 @@ void Paint(HWND hwnd) {
     EndPaint(hwnd, &ps);
 }
 
-}  // namespace
+} // namespace
 
 HBRUSH ScrollTrackBrush() {
     static HBRUSH brush = nullptr;
@@ -270,10 +270,26 @@ void DrawScrollArrow(HDC dc, const RECT* rect, i32 direction, i32 pressed, i32 f
     if (s < 2) s = 2;
     POINT tri[3];
     switch (direction) {
-    case 0: tri[0] = {cx, cy - s / 2 - 1}; tri[1] = {cx - s, cy + s / 2}; tri[2] = {cx + s, cy + s / 2}; break;
-    case 1: tri[0] = {cx, cy + s / 2 + 1}; tri[1] = {cx - s, cy - s / 2}; tri[2] = {cx + s, cy - s / 2}; break;
-    case 2: tri[0] = {cx - s / 2 - 1, cy}; tri[1] = {cx + s / 2, cy - s}; tri[2] = {cx + s / 2, cy + s}; break;
-    default: tri[0] = {cx + s / 2 + 1, cy}; tri[1] = {cx - s / 2, cy - s}; tri[2] = {cx - s / 2, cy + s}; break;
+        case 0:
+            tri[0] = {cx, cy - s / 2 - 1};
+            tri[1] = {cx - s, cy + s / 2};
+            tri[2] = {cx + s, cy + s / 2};
+            break;
+        case 1:
+            tri[0] = {cx, cy + s / 2 + 1};
+            tri[1] = {cx - s, cy - s / 2};
+            tri[2] = {cx + s, cy - s / 2};
+            break;
+        case 2:
+            tri[0] = {cx - s / 2 - 1, cy};
+            tri[1] = {cx + s / 2, cy - s};
+            tri[2] = {cx + s / 2, cy + s};
+            break;
+        default:
+            tri[0] = {cx + s / 2 + 1, cy};
+            tri[1] = {cx - s / 2, cy - s};
+            tri[2] = {cx - s / 2, cy + s};
+            break;
     }
     HPEN pen = CreatePen(PS_SOLID, 1, glyph);
     HBRUSH brush = CreateSolidBrush(glyph);
@@ -314,43 +330,43 @@ void DrawScrollBar(HDC dc, const RECT* rect, i32 min, i32 max, i32 page, i32 pos
 
 LRESULT ScrollControlWndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
-    case WM_CREATE:
-        for (int offset = 0; offset < kScrollControlExtraBytes; offset += 4) SetLong(hwnd, offset, 0);
-        return 0;
-    case WM_ENABLE: InvalidateRect(hwnd, nullptr, FALSE); return 0;
-    case WM_PAINT: Paint(hwnd); return 0;
-    case SBM_SETSCROLLINFO: {
-        const SCROLLINFO* info = reinterpret_cast<const SCROLLINFO*>(lParam);
-        if (info != nullptr) {
-            if (info->fMask & SIF_RANGE) {
-                SetLong(hwnd, kScrollMinLong, info->nMin);
-                SetLong(hwnd, kScrollMaxLong, info->nMax);
+        case WM_CREATE:
+            for (int offset = 0; offset < kScrollControlExtraBytes; offset += 4) SetLong(hwnd, offset, 0);
+            return 0;
+        case WM_ENABLE: InvalidateRect(hwnd, nullptr, FALSE); return 0;
+        case WM_PAINT: Paint(hwnd); return 0;
+        case SBM_SETSCROLLINFO: {
+            const SCROLLINFO* info = reinterpret_cast<const SCROLLINFO*>(lParam);
+            if (info != nullptr) {
+                if (info->fMask & SIF_RANGE) {
+                    SetLong(hwnd, kScrollMinLong, info->nMin);
+                    SetLong(hwnd, kScrollMaxLong, info->nMax);
+                }
+                if (info->fMask & SIF_PAGE) SetLong(hwnd, kScrollPageLong, i32(info->nPage));
+                if (info->fMask & SIF_POS) SetLong(hwnd, kScrollPosLong, info->nPos);
             }
-            if (info->fMask & SIF_PAGE) SetLong(hwnd, kScrollPageLong, i32(info->nPage));
-            if (info->fMask & SIF_POS) SetLong(hwnd, kScrollPosLong, info->nPos);
+            if (wParam != 0) InvalidateRect(hwnd, nullptr, FALSE);
+            return 0;
         }
-        if (wParam != 0) InvalidateRect(hwnd, nullptr, FALSE);
-        return 0;
-    }
-    case SBM_GETSCROLLINFO: {
-        SCROLLINFO* info = reinterpret_cast<SCROLLINFO*>(lParam);
-        if (info != nullptr) {
-            if (info->fMask & SIF_RANGE) {
-                info->nMin = Long(hwnd, kScrollMinLong);
-                info->nMax = Long(hwnd, kScrollMaxLong);
+        case SBM_GETSCROLLINFO: {
+            SCROLLINFO* info = reinterpret_cast<SCROLLINFO*>(lParam);
+            if (info != nullptr) {
+                if (info->fMask & SIF_RANGE) {
+                    info->nMin = Long(hwnd, kScrollMinLong);
+                    info->nMax = Long(hwnd, kScrollMaxLong);
+                }
+                if (info->fMask & SIF_PAGE) info->nPage = UINT(Long(hwnd, kScrollPageLong));
+                if (info->fMask & SIF_POS) info->nPos = Long(hwnd, kScrollPosLong);
+                if (info->fMask & SIF_TRACKPOS) info->nTrackPos = Long(hwnd, kScrollTrackLong);
             }
-            if (info->fMask & SIF_PAGE) info->nPage = UINT(Long(hwnd, kScrollPageLong));
-            if (info->fMask & SIF_POS) info->nPos = Long(hwnd, kScrollPosLong);
-            if (info->fMask & SIF_TRACKPOS) info->nTrackPos = Long(hwnd, kScrollTrackLong);
+            return 0;
         }
-        return 0;
-    }
-    case WM_LBUTTONDOWN: PressAt(hwnd, AxisOf(IsVertical(hwnd), lParam)); return 0;
-    case WM_MOUSEMOVE: PointerMove(hwnd, wParam, lParam); return 0;
-    case WM_TIMER:
-        if (wParam == kRepeatTimer) RepeatTick(hwnd);
-        return 0;
-    case WM_LBUTTONUP: Release(hwnd); return 0;
-    default: return DefWindowProcW(hwnd, message, wParam, lParam);
+        case WM_LBUTTONDOWN: PressAt(hwnd, AxisOf(IsVertical(hwnd), lParam)); return 0;
+        case WM_MOUSEMOVE: PointerMove(hwnd, wParam, lParam); return 0;
+        case WM_TIMER:
+            if (wParam == kRepeatTimer) RepeatTick(hwnd);
+            return 0;
+        case WM_LBUTTONUP: Release(hwnd); return 0;
+        default: return DefWindowProcW(hwnd, message, wParam, lParam);
     }
 }

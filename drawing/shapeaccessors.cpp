@@ -58,7 +58,7 @@ struct DashForm {
     i32 roundCap;
 };
 constexpr DashForm DashForms[9] = {{0, 0}, {0, 0}, {2, 0}, {2, 1}, {6, 0}, {8, 0}, {10, 0}, {7, 0}, {9, 0}};
-}  // namespace
+} // namespace
 
 i32 GetShapeLineDash(const DrawingObject* obj) {
     u32 booleans = 0, dashing = 0;
@@ -66,16 +66,16 @@ i32 GetShapeLineDash(const DrawingObject* obj) {
         !GetShapeProp(obj, PropLineDashing, &dashing))
         return 1;
     switch (dashing) {
-    case 2: {
-        u32 cap = 1;
-        return GetShapeProp(obj, PropLineEndCap, &cap) && cap == 0 ? 3 : 2;
-    }
-    case 6: return 4;
-    case 7: return 7;
-    case 8: return 5;
-    case 9: return 8;
-    case 10: return 6;
-    default: return 1;
+        case 2: {
+            u32 cap = 1;
+            return GetShapeProp(obj, PropLineEndCap, &cap) && cap == 0 ? 3 : 2;
+        }
+        case 6: return 4;
+        case 7: return 7;
+        case 8: return 5;
+        case 9: return 8;
+        case 10: return 6;
+        default: return 1;
     }
 }
 
@@ -123,14 +123,14 @@ i32 ShapeTypeCanHaveText(const DrawingObject* obj) {
 
 i32 ObjectCanHaveText(const DrawingObject* obj) {
     switch (obj->objectType) {
-    case ObjTextBox:
-    case ObjButton:
-    case ObjCheckBox:
-    case ObjOptionButton:
-    case ObjLabel:
-    case ObjGroupBox: return 1;
-    case ObjShape: return ShapeTypeCanHaveText(obj);
-    default: return 0;
+        case ObjTextBox:
+        case ObjButton:
+        case ObjCheckBox:
+        case ObjOptionButton:
+        case ObjLabel:
+        case ObjGroupBox: return 1;
+        case ObjShape: return ShapeTypeCanHaveText(obj);
+        default: return 0;
     }
 }
 
@@ -161,7 +161,7 @@ i32 IsObjectPrintable(const DrawingObject* obj) { return (obj->objectFlags & Obj
 namespace {
 // Long enough for the longest type or preset word, a blank and an i32.
 char16_t ObjectNameBuffer[256];
-}  // namespace
+} // namespace
 
 const char16_t* GetDrawingObjectName(const DrawingObject* obj) {
     ObjectNameBuffer[0] = 0;
@@ -194,12 +194,12 @@ void SetDefaultControlCaption(DrawingObject* obj, const char16_t* text) {
     if (obj == nullptr) return;
     if (text == nullptr) {
         switch (obj->objectType) {
-        case ObjButton:
-        case ObjCheckBox:
-        case ObjOptionButton:
-        case ObjLabel:
-        case ObjGroupBox: text = GetDrawingObjectName(obj); break;
-        default: return;
+            case ObjButton:
+            case ObjCheckBox:
+            case ObjOptionButton:
+            case ObjLabel:
+            case ObjGroupBox: text = GetDrawingObjectName(obj); break;
+            default: return;
         }
     }
     char16_t* copy = nullptr;

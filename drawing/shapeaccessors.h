@@ -14,7 +14,7 @@ constexpr i32 AutoFillColor = 65;
 i32 ShapeHasLine(const DrawingObject* obj);
 i32 GetShapeLineColor(const DrawingObject* obj);
 void SetShapeLineColor(DrawingObject* obj, i32 index);
-i32 GetShapeLineWidth(const DrawingObject* obj);  // EMU
+i32 GetShapeLineWidth(const DrawingObject* obj); // EMU
 void SetShapeLineWidth(DrawingObject* obj, i32 emu);
 i32 GetShapeStartArrow(const DrawingObject* obj);
 void SetShapeStartArrow(DrawingObject* obj, i32 style);

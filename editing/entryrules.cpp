@@ -113,7 +113,7 @@ bool InExplicitList(const ValidationRule* rule, const CellValue* x) {
             if (n < 255) item[n++] = c;
         }
         item[n] = 0;
-        ++i;  // past the separator
+        ++i; // past the separator
         if (x->tag == ValString) {
             if (x->text != nullptr && wcscmp(x->text, item) == 0) return true;
         } else {
@@ -191,7 +191,7 @@ void GiveLinkLook(Workbook* b, Cell* cell) {
     if (cell->calcState == CalcDisplayed) cell->calcState = CalcDone;
 }
 
-}  // namespace
+} // namespace
 
 i32 AreaHasProtectedCell(i32 book, i32 sheet, const Area* area) {
     const Sheet* s = SheetAt(book, sheet);
@@ -226,8 +226,7 @@ i32 CellPassesValidation(const ValidationRule* rule, const Cell* cell, i32 row, 
         case ValidateDecimal:
         case ValidateDate:
         case ValidateTime: return x->tag == ValNumber && CheckValidationNumber(rule, row, col, x->number);
-        case ValidateList:
-            return rule->explicitList ? InExplicitList(rule, x) : InReferencedCells(rule, x, row, col);
+        case ValidateList: return rule->explicitList ? InExplicitList(rule, x) : InReferencedCells(rule, x, row, col);
         case ValidateTextLength: {
             const i32 length = ValueTextLength(x);
             return length >= 0 && CheckValidationNumber(rule, row, col, double(length));
@@ -238,10 +237,9 @@ i32 CellPassesValidation(const ValidationRule* rule, const Cell* cell, i32 row, 
 }
 
 i32 ShowValidationError(const ValidationRule* rule, i32* outcome) {
-    const char16_t* message = rule->errorMessage != nullptr && rule->errorMessage[0] != 0 ? rule->errorMessage
-                                                                                          : kNotValid;
-    const char16_t* caption = rule->errorTitle != nullptr && rule->errorTitle[0] != 0 ? rule->errorTitle
-                                                                                      : u"Gridmoor";
+    const char16_t* message =
+        rule->errorMessage != nullptr && rule->errorMessage[0] != 0 ? rule->errorMessage : kNotValid;
+    const char16_t* caption = rule->errorTitle != nullptr && rule->errorTitle[0] != 0 ? rule->errorTitle : u"Gridmoor";
     char16_t* text = nullptr;
     const i32 length = i32(wcslen(message));
     if (!AllocZeroed(&text, u32(length + 16) * u32(sizeof(char16_t)))) return 1;
@@ -315,7 +313,7 @@ void ClearRangeContents(i32 book, i32 sheet, const Area* area, i32 hyperlinkMode
     }
 }
 
-}  // namespace
+} // namespace
 
 i32 ClearContentsWithUndo() {
     const Workbook* b = ActiveBook();

@@ -82,8 +82,8 @@ i32 CaptureCells(const CaptureFrame* f, i32 sheetProtected, RangeSnapshot* snap)
         if (copy == nullptr) return 0;
         CopyCell(copy, c);
         if (PrecedentRefArray* p = CellPrecedents(copy)) PrecedentRefArrayClear(p, 1);
-        const CellFormat* fmt = c->format < u32(f->book->cellFormats.count) ? f->book->cellFormats.data[c->format]
-                                                                            : nullptr;
+        const CellFormat* fmt =
+            c->format < u32(f->book->cellFormats.count) ? f->book->cellFormats.data[c->format] : nullptr;
         if (sheetProtected && fmt != nullptr && IsCellFormatFormulaHidden(fmt)) ClearCellFormulaGroup(copy);
         if (f->visibleOnly) {
             const i32 dRow = -HiddenRowsBefore(f, c->row), dCol = -HiddenColumnsBefore(f, c->column);
@@ -138,9 +138,8 @@ i32 CaptureLists(const CaptureFrame* f, u32 what, RangeSnapshot* snap) {
             }
         }
     }
-    if ((what & SnapValidations) &&
-        !CaptureAreaRecords(f, &g->validations, &snap->validations, NewDataValidation, CopyDataValidation,
-                            FreeDataValidation))
+    if ((what & SnapValidations) && !CaptureAreaRecords(f, &g->validations, &snap->validations, NewDataValidation,
+                                                        CopyDataValidation, FreeDataValidation))
         return 0;
     if ((what & SnapCondFormats) &&
         !CaptureAreaRecords(f, &g->condFormats, &snap->condFormats, NewCondFormat, CopyCondFormat, FreeCondFormat))
@@ -178,7 +177,7 @@ i32 CaptureLists(const CaptureFrame* f, u32 what, RangeSnapshot* snap) {
     return 1;
 }
 
-}  // namespace
+} // namespace
 
 i32 CaptureRangeSnapshot(RangeSnapshot* snap, i32 book, i32 sheet, const Area* area, u32 visibleOnly, u32 what) {
     ReleaseRangeSnapshot(snap);
@@ -369,8 +368,8 @@ void ApplyOperation(Cell* scratch, const Cell* D, i32 what, i32 operation) {
 }
 
 // Step 3 of a cell paste for the modes that take the source's content.
-void TakeSourceContent(Cell* scratch, const Cell* src, const RangeSnapshot* snap, i32 book, i32 sheet, i32 sr,
-                       i32 sc, i32 dr, i32 dc, i32 transpose, i32 cut) {
+void TakeSourceContent(Cell* scratch, const Cell* src, const RangeSnapshot* snap, i32 book, i32 sheet, i32 sr, i32 sc,
+                       i32 dr, i32 dc, i32 transpose, i32 cut) {
     if (!CellHasFormula(src)) {
         CopyCell(scratch, src);
         ClearCellFormulaGroup(scratch);
@@ -449,11 +448,11 @@ void DeleteCellsOfTile(SheetGrid* g, const Area* T, const RangeSnapshot* snap, i
     }
 }
 
-}  // namespace
+} // namespace
 
 void PasteSnapshotCell(const RangeSnapshot* snap, i32 what, i32 sr, i32 sc, i32 book, i32 sheet, i32 dr, i32 dc,
                        i32 recalc, i32 operation, i32 skipBlanks, i32 transpose, i32 cut, u32 mask) {
-    (void)mask;  // comments are pasted once the sheet holds drawing objects
+    (void)mask; // comments are pasted once the sheet holds drawing objects
     if (what == PasteComments || what == PasteValidation) return;
     Sheet* s = SheetAt(book, sheet);
     SheetGrid* g = SheetGridOf(s);
@@ -587,21 +586,22 @@ void PasteSnapshot(const RangeSnapshot* snap, i32 book, i32 sheet, const Area* d
             if (mask & SnapOwnPositions) {
                 for (i32 i = 0; i < snap->cells.count; ++i) {
                     const Cell* c = snap->cells.data[i];
-                    PasteSnapshotCell(snap, PasteAll, c->row, c->column, snap->book, snap->sheet, c->row, c->column,
-                                      1, PasteOpNone, 0, 0, 0, 0);
+                    PasteSnapshotCell(snap, PasteAll, c->row, c->column, snap->book, snap->sheet, c->row, c->column, 1,
+                                      PasteOpNone, 0, 0, 0, 0);
                 }
             } else if (!plain) {
                 for (i32 i = 0; i < height && r0 + i <= dest->lastRow; ++i)
                     for (i32 j = 0; j < width && c0 + j <= dest->lastColumn; ++j)
                         PasteSnapshotCell(snap, what, from.firstRow + (transpose ? j : i),
-                                          from.firstColumn + (transpose ? i : j), book, sheet, r0 + i, c0 + j,
-                                          recalc, operation, skipBlanks, transpose, cut, mask);
+                                          from.firstColumn + (transpose ? i : j), book, sheet, r0 + i, c0 + j, recalc,
+                                          operation, skipBlanks, transpose, cut, mask);
             } else {
                 Area T{r0, r0 + height - 1, c0, c0 + width - 1};
                 if (T.lastRow > MaxRow) T.lastRow = MaxRow;
                 if (T.lastColumn > MaxColumn) T.lastColumn = MaxColumn;
-                ClearSheetListsInArea(g, &T, ListArrayFormulas | ListMergedAreas | ListValidations | ListCondFormats |
-                                                 ListComments | ListHyperlinks,
+                ClearSheetListsInArea(g, &T,
+                                      ListArrayFormulas | ListMergedAreas | ListValidations | ListCondFormats |
+                                          ListComments | ListHyperlinks,
                                       1);
                 DeleteCellsOfTile(g, &T, snap, skipBlanks);
                 for (i32 i = 0; i < snap->cells.count; ++i) {

@@ -88,8 +88,7 @@ void AdoptEntryFormat(i32 book, i32 sheet, i32 row, i32 col, i32 kind, i32 categ
             if (proposed != -1 && proposed != 0 && replaceable) f.numberFormat = u32(proposed);
             if (TokensCallHyperlink(CellTokens(cell)) && b->fonts.count > 0) {
                 const Font* base = b->fonts.data[0];
-                const i32 link =
-                    FontArrayAddFace(&b->fonts, base->faceName, 0, 0, 1, 0, 0, base->height, kLinkColour);
+                const i32 link = FontArrayAddFace(&b->fonts, base->faceName, 0, 0, 1, 0, 0, base->height, kLinkColour);
                 if (link >= 0) f.font = u32(link);
             }
             break;
@@ -153,7 +152,7 @@ void FinishEntry(i32 book, i32 sheet, const Area* area, i32 kind) {
     BookAt(book)->dirty = 1;
 }
 
-}  // namespace
+} // namespace
 
 const CellFormat* EntryCellFormat(const Workbook* b, u32 index) {
     if (b == nullptr || b->cellFormats.count == 0) return nullptr;
@@ -270,7 +269,7 @@ void StoreCellText(i32 book, i32 sheet, i32 row, i32 col, const char16_t* text, 
 }
 
 void StoreCell(i32 book, i32 sheet, const Cell* source, i32 recalc, i32 fitRow) {
-    (void)fitRow;  // row heights follow their contents once row fitting is part of the program
+    (void)fitRow; // row heights follow their contents once row fitting is part of the program
     Sheet* s = SheetAt(book, sheet);
     SheetGrid* g = SheetGridOf(s);
     if (g == nullptr || source == nullptr) return;
@@ -310,8 +309,7 @@ void RecalcAfterRangeChange(i32 book, i32 sheet, const Area* area) {
     }
     RecalcAll(1);
     // Conditional formats may change with any value: their cells repaint.
-    if (CalculationManual == 0 && book == CurrentBook && ActiveBook() != nullptr &&
-        ActiveBook()->activeSheet == sheet)
+    if (CalculationManual == 0 && book == CurrentBook && ActiveBook() != nullptr && ActiveBook()->activeSheet == sheet)
         Host.InvalidateGridRect();
 }
 

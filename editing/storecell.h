@@ -25,14 +25,14 @@ enum : i32 {
 // the rows, repaints and marks the book changed; a quiet store (entry 0, a
 // macro's write) only puts the value or the formula into the cells.
 struct StoreCellOptions {
-    i32 language = 0;   // of the formula and of number, date and boolean texts
-    i32 a1 = 1;         // 1 A1 references, 0 R1C1
-    i32 array = 0;      // one array formula over the whole area
-    i32 fill = 0;       // each cell's formula offset from the active cell's
-    i32 entry = 1;      // a user's entry (see above)
-    i32 validate = 0;   // the data-validation pass over the stored cells
-    i32 forceText = 0;  // stored as text whatever the text looks like
-    CellPos site{};     // the cell relative references are written for
+    i32 language = 0;  // of the formula and of number, date and boolean texts
+    i32 a1 = 1;        // 1 A1 references, 0 R1C1
+    i32 array = 0;     // one array formula over the whole area
+    i32 fill = 0;      // each cell's formula offset from the active cell's
+    i32 entry = 1;     // a user's entry (see above)
+    i32 validate = 0;  // the data-validation pass over the stored cells
+    i32 forceText = 0; // stored as text whatever the text looks like
+    CellPos site{};    // the cell relative references are written for
     // The edit's formatting runs (an entry's text keeps them); may be null.
     const TextRunArray* runs = nullptr;
 };

@@ -8,7 +8,7 @@ i32 StartsWithBof(const u8* head, i32 count, u8 version) {
     return head != nullptr && count >= 2 && head[0] == 0x09 && head[1] == version;
 }
 
-}  // namespace
+} // namespace
 
 i32 ProbeBiff2(const u8* head, i32 count) { return StartsWithBof(head, count, 0x00); }
 i32 ProbeBiff3(const u8* head, i32 count) { return StartsWithBof(head, count, 0x02); }

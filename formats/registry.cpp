@@ -10,7 +10,7 @@ FormatRow Rows[kFileFormatCount + 1] = {};
 
 i32 IsRegistered(const FormatRow& row) { return row.fileType != 0 && row.extension != nullptr; }
 
-}  // namespace
+} // namespace
 
 void RegisterFileFormat(const FormatRow& row) {
     if (row.fileType < 1 || row.fileType > u32(kFileFormatCount)) return;
@@ -30,8 +30,10 @@ const char16_t* PathExtensionOf(const char16_t* path) {
     if (path == nullptr) return nullptr;
     const char16_t* dot = nullptr;
     for (const char16_t* p = path; *p != 0; ++p)
-        if (*p == u'.') dot = p + 1;
-        else if (*p == u'\\') dot = nullptr;
+        if (*p == u'.')
+            dot = p + 1;
+        else if (*p == u'\\')
+            dot = nullptr;
     return dot;
 }
 

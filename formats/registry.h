@@ -38,8 +38,8 @@ enum : i32 {
 };
 
 struct FormatResult {
-    i32 code;       // FormatDone or FormatFailed
-    i32 messageId;  // FormatMessageNone when done
+    i32 code;      // FormatDone or FormatFailed
+    i32 messageId; // FormatMessageNone when done
 };
 
 inline FormatResult FormatOk() { return {FormatDone, FormatMessageNone}; }
@@ -48,9 +48,9 @@ inline FormatResult FormatFailure(i32 messageId) { return {FormatFailed, message
 // What the open flow hands a reader.
 struct FormatInput {
     const char16_t* path;
-    HANDLE handle;               // open for reading at offset 0; the flow closes it
-    const char16_t* separator;   // one character forcing the text separator, or null
-    u32 fileType;                // the type of the row chosen
+    HANDLE handle;             // open for reading at offset 0; the flow closes it
+    const char16_t* separator; // one character forcing the text separator, or null
+    u32 fileType;              // the type of the row chosen
 };
 
 // 1 when the first bytes (count of them, fewer for a short file) are the
@@ -67,11 +67,11 @@ enum : u32 { FormatOpens = 1 };
 
 struct FormatRow {
     u32 fileType;
-    const char16_t* extension;  // without the '.'
-    u32 flags;                  // FormatOpens
-    FormatProbe probe;          // null: the extension alone decides
-    FormatReader reader;        // null: no reader yet
-    FormatWriter writer;        // null: no writer yet
+    const char16_t* extension; // without the '.'
+    u32 flags;                 // FormatOpens
+    FormatProbe probe;         // null: the extension alone decides
+    FormatReader reader;       // null: no reader yet
+    FormatWriter writer;       // null: no writer yet
 };
 
 // Ignores a row whose type is outside 1 to kFileFormatCount.

@@ -9,9 +9,7 @@
 
 namespace {
 
-bool IsLanguage(i32 language) {
-    return language >= 0 && language < kFunctionLanguageCount;
-}
+bool IsLanguage(i32 language) { return language >= 0 && language < kFunctionLanguageCount; }
 
 // Binary search of one sorted block; the order is that of _wcsicmp.
 i32 SearchNameBlock(const FunctionNameEntry* block, i32 count, const char16_t* name) {
@@ -56,24 +54,21 @@ bool IsCallParen(char16_t c) { return c == u'(' || c == 0xFF08; }
 constexpr char16_t kFuturePrefix[] = u"_xlfn.";
 constexpr i32 kFuturePrefixLength = 6;
 
-}  // namespace
+} // namespace
 
 i32 FindFunctionByName(i32 language, const char16_t* name) {
     if (!IsLanguage(language)) return -1;
-    return SearchNameBlock(FunctionNames + language * kFunctionDescriptorCount,
-                           kFunctionDescriptorCount, name);
+    return SearchNameBlock(FunctionNames + language * kFunctionDescriptorCount, kFunctionDescriptorCount, name);
 }
 
 i32 FindAddinFunctionByName(i32 language, const char16_t* name) {
     if (!IsLanguage(language)) return -1;
-    return SearchNameBlock(AddinFunctionNames + language * kAddinFunctionCount,
-                           kAddinFunctionCount, name);
+    return SearchNameBlock(AddinFunctionNames + language * kAddinFunctionCount, kAddinFunctionCount, name);
 }
 
 i32 FindNewerFunctionByName(i32 language, const char16_t* name) {
     if (!IsLanguage(language)) return -1;
-    return SearchNameBlock(NewerFunctionNames + language * kNewerFunctionCount,
-                           kNewerFunctionCount, name);
+    return SearchNameBlock(NewerFunctionNames + language * kNewerFunctionCount, kNewerFunctionCount, name);
 }
 
 i32 LookupNewerFunctionName(i32 language, const char16_t* name) {
@@ -81,22 +76,19 @@ i32 LookupNewerFunctionName(i32 language, const char16_t* name) {
     if (row >= 0 || !name) return row;
     // Files name newer functions as "_xlfn." followed by the English name;
     // the prefix alone names nothing.
-    if (wcslen(name) > size_t(kFuturePrefixLength) &&
-        _wcsnicmp(name, kFuturePrefix, kFuturePrefixLength) == 0)
+    if (wcslen(name) > size_t(kFuturePrefixLength) && _wcsnicmp(name, kFuturePrefix, kFuturePrefixLength) == 0)
         return FindNewerFunctionByName(language, name + kFuturePrefixLength);
     return -1;
 }
 
 i32 FindFunctionRowById(i32 language, u32 id) {
     if (!IsLanguage(language)) return -1;
-    return ScanBlockForId(FunctionNames + language * kFunctionDescriptorCount,
-                          kFunctionDescriptorCount, id);
+    return ScanBlockForId(FunctionNames + language * kFunctionDescriptorCount, kFunctionDescriptorCount, id);
 }
 
 i32 FindNewerFunctionRowById(i32 language, u32 id) {
     if (!IsLanguage(language)) return -1;
-    return ScanBlockForId(NewerFunctionNames + language * kNewerFunctionCount,
-                          kNewerFunctionCount, id);
+    return ScanBlockForId(NewerFunctionNames + language * kNewerFunctionCount, kNewerFunctionCount, id);
 }
 
 const char16_t* FunctionNameById(i32 language, u32 id) {
@@ -105,17 +97,11 @@ const char16_t* FunctionNameById(i32 language, u32 id) {
     return FunctionNames[language * kFunctionDescriptorCount + row].name;
 }
 
-i32 FindFunctionDescriptor(u32 id) {
-    return SearchDescriptors(FunctionDescriptors, kFunctionDescriptorCount, id);
-}
+i32 FindFunctionDescriptor(u32 id) { return SearchDescriptors(FunctionDescriptors, kFunctionDescriptorCount, id); }
 
-i32 FindAddinDescriptor(u32 id) {
-    return SearchDescriptors(AddinFunctionDescriptors, kAddinFunctionCount, id);
-}
+i32 FindAddinDescriptor(u32 id) { return SearchDescriptors(AddinFunctionDescriptors, kAddinFunctionCount, id); }
 
-i32 FindNewerFunctionById(u32 id) {
-    return SearchDescriptors(NewerFunctionDescriptors, kNewerFunctionCount, id);
-}
+i32 FindNewerFunctionById(u32 id) { return SearchDescriptors(NewerFunctionDescriptors, kNewerFunctionCount, id); }
 
 i32 IsKnownFunctionCall(const char16_t* text, i32 start, i32 end, i32 nameEnd, i32 language) {
     if (!text || start < 0 || nameEnd <= start || nameEnd >= end) return 0;
@@ -125,8 +111,7 @@ i32 IsKnownFunctionCall(const char16_t* text, i32 start, i32 end, i32 nameEnd, i
     if (!AllocBlock(&name, u32(length + 1) * sizeof(char16_t))) return 0;
     for (i32 i = 0; i < length; ++i) name[i] = text[start + i];
     name[length] = 0;
-    i32 known = FindFunctionByName(language, name) >= 0 ||
-                FindAddinFunctionByName(language, name) >= 0 ||
+    i32 known = FindFunctionByName(language, name) >= 0 || FindAddinFunctionByName(language, name) >= 0 ||
                 LookupNewerFunctionName(language, name) >= 0;
     FreeBlock(&name);
     return known;

@@ -60,7 +60,7 @@ constexpr u32 kDialogFormBase = 0x9000;
 
 // Categories (byte 0 of the class word).
 enum FunctionCategory : i32 {
-    kCategoryNone = 0,  // CALL only
+    kCategoryNone = 0, // CALL only
     kCategoryFinancial = 1,
     kCategoryDateTime = 2,
     kCategoryMathTrig = 3,
@@ -74,7 +74,7 @@ enum FunctionCategory : i32 {
     kCategoryMacroControl = 11,
     kCategoryMacroCommand = 12,
     kCategoryWeb = 13,
-    kCategoryUncategorised = -1,  // stored as 255
+    kCategoryUncategorised = -1, // stored as 255
 };
 
 extern const FunctionDescriptor FunctionDescriptors[kFunctionDescriptorCount];
@@ -89,13 +89,9 @@ extern const FunctionNameEntry NewerFunctionNames[kFunctionLanguageCount * kNewe
 extern const char16_t* const FunctionCategoryNames[kFunctionLanguageCount * kFunctionCategoryCount];
 
 // The category of a descriptor, read as signed (-1 for none).
-inline i32 FunctionDescriptorCategory(const FunctionDescriptor* d) {
-    return i32(i8(d->classWord & 0xFF));
-}
+inline i32 FunctionDescriptorCategory(const FunctionDescriptor* d) { return i32(i8(d->classWord & 0xFF)); }
 // The number format id of a descriptor, read as signed (-1 for none).
-inline i32 FunctionDescriptorFormat(const FunctionDescriptor* d) {
-    return i32(i8((d->classWord >> 8) & 0xFF));
-}
+inline i32 FunctionDescriptorFormat(const FunctionDescriptor* d) { return i32(i8((d->classWord >> 8) & 0xFF)); }
 
 // Name look-ups: binary searches of the language's block, ignoring case.
 // Each returns the row inside the block (0..count-1), or -1.

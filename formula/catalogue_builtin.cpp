@@ -7,7 +7,7 @@
 namespace {
 #define GM_CLASSES(constant, letters) constexpr char constant[] = letters;
 #include "formula/functionlist.inc"
-}  // namespace
+} // namespace
 
 const FunctionDescriptor FunctionDescriptors[kFunctionDescriptorCount] = {
 #define GM_BUILTIN(id, name, classes, word, body) {id, classes, word},

@@ -45,10 +45,10 @@ i32 OperatorLength(const char16_t* text, i32 i, i32 end) {
 
 char ValueClassOf(char cls, i32 arrayFormula) {
     switch (cls) {
-    case 'R': return arrayFormula ? 'A' : 'V';
-    case 'W': return 'V';
-    case 'U': return 'A';
-    default: return cls;
+        case 'R': return arrayFormula ? 'A' : 'V';
+        case 'W': return 'V';
+        case 'U': return 'A';
+        default: return cls;
     }
 }
 
@@ -73,19 +73,32 @@ i32 CompileOperatorOperand(CompileState* st, i32 opIndex, i32 spanEnd, i32* unar
     i32 len = OperatorLength(text, opIndex, spanEnd);
     u8 token;
     char right = ValueClassOf(cls, st->options->arrayFormula);
-    if (IsColonChar(c)) token = tRange, right = 'R';
-    else if (IsListSeparatorChar(c)) token = tUnion, right = 'R';
-    else if (IsSpaceChar(c)) token = tIsect, right = 'R';
-    else if (IsCaretChar(c)) token = tPower;
-    else if (IsAsteriskChar(c)) token = tMul;
-    else if (IsAnySlashChar(c)) token = tDiv;
-    else if (IsPlusChar(c)) token = *unary ? tUplus : tAdd, *unary = 0;
-    else if (IsMinusChar(c)) token = *unary ? tUminus : tSub, *unary = 0;
-    else if (IsAmpersandChar(c)) token = tConcat;
-    else if (IsEqualsChar(c)) token = tEQ;
-    else if (IsGreaterChar(c)) token = len == 2 ? tGE : tGT;
-    else if (IsLessChar(c)) token = len == 2 ? (IsEqualsChar(text[opIndex + 1]) ? tLE : tNE) : tLT;
-    else token = tAdd;
+    if (IsColonChar(c))
+        token = tRange, right = 'R';
+    else if (IsListSeparatorChar(c))
+        token = tUnion, right = 'R';
+    else if (IsSpaceChar(c))
+        token = tIsect, right = 'R';
+    else if (IsCaretChar(c))
+        token = tPower;
+    else if (IsAsteriskChar(c))
+        token = tMul;
+    else if (IsAnySlashChar(c))
+        token = tDiv;
+    else if (IsPlusChar(c))
+        token = *unary ? tUplus : tAdd, *unary = 0;
+    else if (IsMinusChar(c))
+        token = *unary ? tUminus : tSub, *unary = 0;
+    else if (IsAmpersandChar(c))
+        token = tConcat;
+    else if (IsEqualsChar(c))
+        token = tEQ;
+    else if (IsGreaterChar(c))
+        token = len == 2 ? tGE : tGT;
+    else if (IsLessChar(c))
+        token = len == 2 ? (IsEqualsChar(text[opIndex + 1]) ? tLE : tNE) : tLT;
+    else
+        token = tAdd;
     i32 from = SkipBlanksAndLineFeeds(text, opIndex + len, spanEnd);
     if (from >= spanEnd) {
         AppendError(st->tokens, ErrValue);
@@ -104,8 +117,8 @@ i32 NextArrayElement(const CompileOptions* o, i32 i, i32 end, i32* elementEnd) {
     if (e < i || e > end) {
         // Unchecked text: the element runs to the next separator.
         e = i;
-        while (e < end && !IsCloseBraceChar(o->text[e]) && !IsSemicolonChar(o->text[e]) &&
-               !IsCommaChar(o->text[e]) && !IsBackslashChar(o->text[e]) && !IsListSeparatorChar(o->text[e]))
+        while (e < end && !IsCloseBraceChar(o->text[e]) && !IsSemicolonChar(o->text[e]) && !IsCommaChar(o->text[e]) &&
+               !IsBackslashChar(o->text[e]) && !IsListSeparatorChar(o->text[e]))
             ++e;
     }
     *elementEnd = e;
@@ -118,27 +131,27 @@ void AppendArrayElement(ByteBuf* extra, const CompileOptions* o, i32 from, i32 t
     v.number = 0;
     if (!ParseConstantText(o->language, o->text, from, to, &v)) SetError(&v, ErrValue);
     switch (v.tag) {
-    case ValNumber:
-        ByteBufAppendByte(extra, 0);
-        TokAppendDouble(extra, v.number);
-        break;
-    case ValString: {
-        i32 n = i32(wcslen(v.text));
-        if (n > 0xFFFF) n = 0xFFFF;
-        ByteBufAppendByte(extra, 1);
-        TokAppendU16(extra, u32(n));
-        for (i32 k = 0; k < n; ++k) TokAppendU16(extra, v.text[k]);
-        break;
-    }
-    case ValBoolean:
-        ByteBufAppendByte(extra, 2);
-        ByteBufAppendByte(extra, v.boolean ? 1 : 0);
-        break;
-    default:
-        ByteBufAppendByte(extra, 4);
-        ByteBufAppendByte(extra, u8(ErrorIndexToBiffCode(v.tag == ValError ? v.error : ErrValue)));
-        TokAppendZeros(extra, 3);
-        break;
+        case ValNumber:
+            ByteBufAppendByte(extra, 0);
+            TokAppendDouble(extra, v.number);
+            break;
+        case ValString: {
+            i32 n = i32(wcslen(v.text));
+            if (n > 0xFFFF) n = 0xFFFF;
+            ByteBufAppendByte(extra, 1);
+            TokAppendU16(extra, u32(n));
+            for (i32 k = 0; k < n; ++k) TokAppendU16(extra, v.text[k]);
+            break;
+        }
+        case ValBoolean:
+            ByteBufAppendByte(extra, 2);
+            ByteBufAppendByte(extra, v.boolean ? 1 : 0);
+            break;
+        default:
+            ByteBufAppendByte(extra, 4);
+            ByteBufAppendByte(extra, u8(ErrorIndexToBiffCode(v.tag == ValError ? v.error : ErrValue)));
+            TokAppendZeros(extra, 3);
+            break;
     }
     ClearValue(&v);
 }
@@ -195,14 +208,14 @@ i32 CompileArray(CompileState* st, i32 i, i32 end, char cls) {
     return stop >= end ? end : SkipSpaces(text, stop + 1, end);
 }
 
-}  // namespace
+} // namespace
 
 u8 OperandClassBits(char letter, i32 arrayFormula) {
     switch (letter) {
-    case 'V': return TokClassValue;
-    case 'A': return TokClassArray;
-    case 'T': return arrayFormula ? TokClassArray : TokClassValue;
-    default: return TokClassRef;
+        case 'V': return TokClassValue;
+        case 'A': return TokClassArray;
+        case 'T': return arrayFormula ? TokClassArray : TokClassValue;
+        default: return TokClassRef;
     }
 }
 
@@ -323,8 +336,8 @@ i32 SkipFormulaOperand(i32 language, i32 book, i32 sheet, const char16_t* text, 
     } else if (IsNameChar(c)) {
         Area area;
         i32 flags, isRange;
-        i32 r = ParseQualifiedReference(text, i, end, a1Style, baseRow, baseCol, book, nullptr, &area, &flags,
-                                        &isRange);
+        i32 r =
+            ParseQualifiedReference(text, i, end, a1Style, baseRow, baseCol, book, nullptr, &area, &flags, &isRange);
         if (r >= 0 && !IsKnownFunctionCall(text, i, end, r, language)) {
             p = r;
         } else {
@@ -427,8 +440,7 @@ i32 CompileExpression(CompileState* st, i32 start, i32 end, char cls) {
         i32 precedence = OperatorPrecedence(text, p, end, unary);
         i32 len = OperatorLength(text, p, end);
         i32 from = SkipBlanksAndLineFeeds(text, p + len, end);
-        i32 e = SkipFormulaOperand(o->language, o->book, o->sheet, text, from, end, o->a1Style, o->baseRow,
-                                   o->baseCol);
+        i32 e = SkipFormulaOperand(o->language, o->book, o->sheet, text, from, end, o->a1Style, o->baseRow, o->baseCol);
         if (e >= end || e <= p) {
             if (CompileOperatorOperand(st, p, end, &unary, cls) < 0) return -1;
             return end;

@@ -74,8 +74,7 @@ i32 ParseConstantText(i32 language, const char16_t* text, i32 start, i32 end, Ce
 // Evaluates tokens in the context of the cell (row, col) of the sheet: 1
 // when they give a reference, with its sheets in span and its first area in
 // area; else 0.  Dialogs use it to read a reference typed as a formula.
-i32 EvalTokensToReference(i32 book, i32 sheet, const TokenArray* tokens, SheetSpan* span, Area* area, i32 row,
-                          i32 col);
+i32 EvalTokensToReference(i32 book, i32 sheet, const TokenArray* tokens, SheetSpan* span, Area* area, i32 row, i32 col);
 
 // The operand that starts with a name character: reference, name, boolean,
 // error literal or call.  The index after it, or -1.

@@ -20,8 +20,7 @@ constexpr u32 ReferenceFunctionIds[] = {79, 94, 89, 257, 1, 95};
 constexpr u32 ReferenceVarFunctionIds[] = {150, 100, 1, 29, 148, 78, 147};
 constexpr u32 ArrayVarFunctionIds[] = {93, 166, 188};
 
-template <size_t N>
-i32 InIds(const u32 (&ids)[N], u32 id) {
+template <size_t N> i32 InIds(const u32 (&ids)[N], u32 id) {
     for (u32 v : ids)
         if (v == id) return 1;
     return 0;
@@ -32,8 +31,8 @@ enum NameKind { NameNone, NameDone, NameBuiltinCall, NameAddinCall, NameNewerCal
 
 struct NameResult {
     NameKind kind;
-    i32 after;  // index after the name
-    u32 id;     // function id of a built-in call, descriptor index of add-in and newer calls
+    i32 after; // index after the name
+    u32 id;    // function id of a built-in call, descriptor index of add-in and newer calls
 };
 
 void AppendU8(CompileState* st, u32 v) { ByteBufAppendByte(st->tokens, u8(v)); }
@@ -57,8 +56,10 @@ char AdjustLetter(const CompileOptions* o, i32 after, i32 end, char cls) {
         refFollows = 1;
     } else if (IsSpaceChar(text[after])) {
         i32 q = SkipSpaces(text, after, end);
-        if (q >= end) atEnd = 1;
-        else if (!IsOperatorChar(text[q])) refFollows = 1;
+        if (q >= end)
+            atEnd = 1;
+        else if (!IsOperatorChar(text[q]))
+            refFollows = 1;
     }
     if (cls != 'R' && cls != 'U' && cls != 'W') return refFollows ? 'R' : cls;
     if (atEnd || refFollows) return cls;
@@ -116,21 +117,21 @@ char ArgumentLetter(const char* classes, i32 a, char call, i32 arrayFormula, i32
     char letter = classes[a];
     if (letter >= 'a' && letter <= 'z') letter = char(letter - 32);
     switch (letter) {
-    case 'C': return 'R';
-    case 'Q': return 'A';
-    case 'R': return 'R';
-    case 'T': return 'T';
-    case 'U': return 'U';
-    case 'W': return builtin && (call == 'T' || call == 'R') ? 'R' : 'W';
-    case 'V':
-        if (arrayFormula) {
-            if (builtin && id == 1 && a == 0) return 'A';
-            return call == 'V' ? 'V' : 'A';
-        }
-        if (call == 'T' || call == 'R') return 'T';
-        if (call == 'U' || call == 'A') return 'A';
-        return 'V';
-    default: return arrayFormula ? 'A' : 'V';
+        case 'C': return 'R';
+        case 'Q': return 'A';
+        case 'R': return 'R';
+        case 'T': return 'T';
+        case 'U': return 'U';
+        case 'W': return builtin && (call == 'T' || call == 'R') ? 'R' : 'W';
+        case 'V':
+            if (arrayFormula) {
+                if (builtin && id == 1 && a == 0) return 'A';
+                return call == 'V' ? 'V' : 'A';
+            }
+            if (call == 'T' || call == 'R') return 'T';
+            if (call == 'U' || call == 'A') return 'A';
+            return 'V';
+        default: return arrayFormula ? 'A' : 'V';
     }
 }
 
@@ -140,24 +141,24 @@ u8 FunctionClassBits(char call, i32 isVar, u32 id, i32 arrayFormula) {
     i32 refFn = isVar ? InIds(ReferenceVarFunctionIds, id) : InIds(ReferenceFunctionIds, id);
     i32 arrFn = isVar && InIds(ArrayVarFunctionIds, id);
     switch (call) {
-    case 'R':
-        if (refFn) return ref;
-        if (arrFn) return arr;
-        return arrayFormula ? arr : val;
-    case 'T':
-        if (arrFn) return arr;
-        return arrayFormula ? arr : val;
-    case 'V': return val;
-    case 'A': return arr;
-    case 'U':
-        if (refFn) return ref;
-        if (arrFn) return arr;
-        if (!isVar && arrayFormula) return ref;
-        return arr;
-    case 'W':
-        if (refFn) return ref;
-        return val;
-    default: return ref;
+        case 'R':
+            if (refFn) return ref;
+            if (arrFn) return arr;
+            return arrayFormula ? arr : val;
+        case 'T':
+            if (arrFn) return arr;
+            return arrayFormula ? arr : val;
+        case 'V': return val;
+        case 'A': return arr;
+        case 'U':
+            if (refFn) return ref;
+            if (arrFn) return arr;
+            if (!isVar && arrayFormula) return ref;
+            return arr;
+        case 'W':
+            if (refFn) return ref;
+            return val;
+        default: return ref;
     }
 }
 
@@ -165,10 +166,10 @@ u8 FunctionClassBits(char call, i32 isVar, u32 id, i32 arrayFormula) {
 // compiled.
 struct Jumps {
     u32 id;
-    i32 count;     // arguments of the call
-    i32 attrAt;    // IF, CHOOSE or IFERROR attribute
-    i32 lastGoto;  // the last GOTO placeholder, -1 for none; each holds the
-                   // distance back to the one before it (0 for none)
+    i32 count;    // arguments of the call
+    i32 attrAt;   // IF, CHOOSE or IFERROR attribute
+    i32 lastGoto; // the last GOTO placeholder, -1 for none; each holds the
+                  // distance back to the one before it (0 for none)
 };
 
 void PutU16(ByteBuf* b, i32 off, i32 v) { TokPutU16(b, off, u32(v) & 0xFFFF); }
@@ -334,21 +335,23 @@ i32 CompileReference(CompileState* st, i32 start, i32 end, i32 after, char cls, 
     char letter = AdjustLetter(o, after, end, cls);
     u8 bits = OperandClassBits(letter, o->arrayFormula);
     i32 firstFlags = (flags >> 2) & 3, lastFlags = flags & 3;
-    i32 cell = area->firstRow == area->lastRow && area->firstColumn == area->lastColumn && firstFlags == lastFlags &&
-               !isRange;
+    i32 cell =
+        area->firstRow == area->lastRow && area->firstColumn == area->lastColumn && firstFlags == lastFlags && !isRange;
     i32 rr1 = (flags & RefFirstRowRelative) != 0, cr1 = (flags & RefFirstColRelative) != 0;
     i32 rr2 = (flags & RefLastRowRelative) != 0, cr2 = (flags & RefLastColRelative) != 0;
     i32 relative = o->relativeMode && externSheet < 0 && (cell ? (rr1 || cr1) : flags != 0);
-    auto row = [&](i32 r, i32 rel) {
-        return relative && rel ? u32((r - o->relBaseRow) & 0xFFFFF) : u32(r);
-    };
+    auto row = [&](i32 r, i32 rel) { return relative && rel ? u32((r - o->relBaseRow) & 0xFFFFF) : u32(r); };
     auto col = [&](i32 c, i32 rowRel, i32 colRel) {
         u32 v = relative && colRel ? u32((c - o->relBaseCol) & 0x3FFF) : u32(c);
         return v | (rowRel ? TokRowRelative : 0u) | (colRel ? TokColumnRelative : 0u);
     };
     ByteBuf* b = st->tokens;
-    u8 base = cell ? (relative ? tRefN : externSheet >= 0 ? tRef3d : tRef)
-                   : (relative ? tAreaN : externSheet >= 0 ? tArea3d : tArea);
+    u8 base = cell ? (relative           ? tRefN
+                      : externSheet >= 0 ? tRef3d
+                                         : tRef)
+                   : (relative           ? tAreaN
+                      : externSheet >= 0 ? tArea3d
+                                         : tArea);
     AppendU8(st, OperandId(base, bits));
     if (externSheet >= 0) TokAppendU16(b, u32(externSheet));
     if (cell) {
@@ -361,7 +364,8 @@ i32 CompileReference(CompileState* st, i32 start, i32 end, i32 after, char cls, 
         TokAppendU16(b, col(area->lastColumn, rr2, cr2));
     }
     (void)start;
-    if (after < end && IsOpenParenChar(o->text[after])) return CompileCallByName(st, after, end, cls, AnyArgumentsClasses);
+    if (after < end && IsOpenParenChar(o->text[after]))
+        return CompileCallByName(st, after, end, cls, AnyArgumentsClasses);
     return after;
 }
 
@@ -513,27 +517,27 @@ __attribute__((noinline)) NameResult ReadNameOperand(CompileState* st, i32 start
     return {call ? NameUserCall : NameDone, n, 0};
 }
 
-}  // namespace
+} // namespace
 
 i32 CompileNameOperand(CompileState* st, i32 start, i32 end, char cls) {
     const CompileOptions* o = st->options;
     const char16_t* text = o->text;
     i32 externSheet = -1, flags = 0, isRange = 0;
     Area area;
-    i32 r = ParseQualifiedReference(text, start, end, o->a1Style, o->baseRow, o->baseCol, o->book, &externSheet,
-                                    &area, &flags, &isRange);
+    i32 r = ParseQualifiedReference(text, start, end, o->a1Style, o->baseRow, o->baseCol, o->book, &externSheet, &area,
+                                    &flags, &isRange);
     if (r >= 0 && !IsKnownFunctionCall(text, start, end, r, o->language))
         return CompileReference(st, start, end, r, cls, externSheet, &area, flags, isRange);
     NameResult nr = ReadNameOperand(st, start, end, cls);
     switch (nr.kind) {
-    case NameBuiltinCall: return CompileBuiltinCall(st, nr.after, end, cls, nr.id);
-    case NameAddinCall:
-        return CompileCallByName(st, nr.after, end, 'W',
-                                 i32(nr.id) >= 0 ? AddinFunctionDescriptors[nr.id].classes : AnyArgumentsClasses);
-    case NameNewerCall:
-        return CompileCallByName(st, nr.after, end, 'W',
-                                 i32(nr.id) >= 0 ? NewerFunctionDescriptors[nr.id].classes : AnyArgumentsClasses);
-    case NameUserCall: return CompileCallByName(st, nr.after, end, 'R', AnyArgumentsClasses);
-    default: return nr.after;
+        case NameBuiltinCall: return CompileBuiltinCall(st, nr.after, end, cls, nr.id);
+        case NameAddinCall:
+            return CompileCallByName(st, nr.after, end, 'W',
+                                     i32(nr.id) >= 0 ? AddinFunctionDescriptors[nr.id].classes : AnyArgumentsClasses);
+        case NameNewerCall:
+            return CompileCallByName(st, nr.after, end, 'W',
+                                     i32(nr.id) >= 0 ? NewerFunctionDescriptors[nr.id].classes : AnyArgumentsClasses);
+        case NameUserCall: return CompileCallByName(st, nr.after, end, 'R', AnyArgumentsClasses);
+        default: return nr.after;
     }
 }

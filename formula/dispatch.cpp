@@ -55,7 +55,7 @@ i32 IsLiftedLetter(const char* classes, i32 n, i32 i) {
     return c == 'V' || c == 'v' || c == 'W' || c == 'w';
 }
 
-}  // namespace
+} // namespace
 
 void RegisterFunctionBodies(std::span<const FunctionBodyRow> rows) {
     if (Index == nullptr && !AllocZeroed(&Index, sizeof(BodyIndex))) return;
@@ -113,7 +113,8 @@ void CallWithArrayLifting(CellValue* args, i32 argc, CellValue* result, i32 spac
                         if (IsLiftedLetter(classLetters, n, i) && a->tag == ValArray) {
                             const ValueMatrix* m = a->array;
                             u32 ar = m->rows == 1 ? 0 : r, ac = m->columns == 1 ? 0 : c;
-                            if (ar >= m->rows || ac >= m->columns || i64(ac) + i64(m->columns) * ar >= m->elements.count)
+                            if (ar >= m->rows || ac >= m->columns ||
+                                i64(ac) + i64(m->columns) * ar >= m->elements.count)
                                 SetErrNA(&block[i]);
                             else
                                 CopyValue(&block[i], m->elements.data[ac + m->columns * ar]);

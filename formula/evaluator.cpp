@@ -228,8 +228,10 @@ void PushCellReference(EvalRun* run, u8 id, i32 row, i32 col) {
     CellValue* v = Push(run);
     if (v == nullptr) return;
     if ((id & 0x60) == TokClassValue && !ctx->arrayFlag) {
-        if (SheetAt(ctx->workbook, ctx->sheet) == nullptr) SetErrRef(v);
-        else ReadCellValue(ctx->workbook, ctx->sheet, row, col, v);
+        if (SheetAt(ctx->workbook, ctx->sheet) == nullptr)
+            SetErrRef(v);
+        else
+            ReadCellValue(ctx->workbook, ctx->sheet, row, col, v);
         return;
     }
     Area a{row, row, col, col};
@@ -272,8 +274,10 @@ void ConvertValueSlots(EvalRun* run, i32 from, i32 argc, const char* classes, i3
         if (c != 'V' && c != 'v') continue;
         CellValue* s = &run->slots[i];
         if (s->tag != ValRefList && s->tag != ValArea) continue;
-        if (run->ctx->arrayFlag) CoerceValue(s, ValArray, run->ctx);
-        else DerefReference(s, run->ctx);
+        if (run->ctx->arrayFlag)
+            CoerceValue(s, ValArray, run->ctx);
+        else
+            DerefReference(s, run->ctx);
     }
 }
 
@@ -303,9 +307,7 @@ i32 IsAddinMarker(const CellValue* v, i32 book) {
     return eb >= 0 && eb < wb->externBooks.count && wb->externBooks.data[eb]->bookNumber == 2;
 }
 
-i32 MarkerRow(const CellValue* v) {
-    return v->refs->areas.count > 0 ? v->refs->areas.data[0]->firstRow : -1;
-}
+i32 MarkerRow(const CellValue* v) { return v->refs->areas.count > 0 ? v->refs->areas.data[0]->firstRow : -1; }
 
 // A tFuncVar call; 0 when a close signal ends the evaluation.
 i32 CallFuncVar(EvalRun* run, i32 argc, u32 id) {
@@ -472,7 +474,7 @@ void GiveBackRun(EvalRun* run) {
     FreeBlock(&run);
 }
 
-}  // namespace
+} // namespace
 
 i32 EvaluateTokens(const TokenArray* tokens, CellValue* result, const EvalContext* ctx) {
     if (tokens == nullptr || tokens->tokenBytes <= 0 || tokens->bytes.data == nullptr) {
@@ -634,8 +636,10 @@ i32 EvaluateTokens(const TokenArray* tokens, CellValue* result, const EvalContex
         return 0;
     }
     CellValue* top = Top(run);
-    if (top != nullptr) SwapValues(result, top);
-    else ClearValue(result);
+    if (top != nullptr)
+        SwapValues(result, top);
+    else
+        ClearValue(result);
     GiveBackRun(run);
     return 1;
 }

@@ -28,7 +28,7 @@ struct Writer {
     i32 baseRow, baseCol, r1c1Row, r1c1Col;
     u32 flags;
     StrBuf* out;
-    i32 floor;  // output length before the first operand
+    i32 floor; // output length before the first operand
 };
 
 void Push(Writer* w) { IntArrayAppend(&OperandStarts, w->out->count); }
@@ -203,8 +203,10 @@ void AppendNameX(Writer* w, i32 off) {
             } else {
                 i32 q = NameNeedsQuotes(name);
                 if (q) StrBufAppendChar(out, u'\'');
-                if (q) AppendWithinQuotes(out, name);
-                else StrBufAppend(out, name);
+                if (q)
+                    AppendWithinQuotes(out, name);
+                else
+                    StrBufAppend(out, name);
                 if (q) StrBufAppendChar(out, u'\'');
                 StrBufAppendChar(out, u'!');
             }
@@ -253,8 +255,8 @@ void AppendNameX(Writer* w, i32 off) {
 }
 
 void Append3dPrefix(Writer* w, u32 es, i32 bang) {
-    StrBufAppend(w->out, ExternSheetPrefix(w->language, w->book, i32(es), 1, bang, 0,
-                                           (w->flags & FormulaTextBookNumbers) != 0));
+    StrBufAppend(
+        w->out, ExternSheetPrefix(w->language, w->book, i32(es), 1, bang, 0, (w->flags & FormulaTextBookNumbers) != 0));
 }
 
 i32 RelativeCoordinate(u32 stored, i32 base, i32 relative, u32 modulus) {
@@ -309,7 +311,7 @@ void WriteFunction(Writer* w, u32 id, i32 n) {
     WrapCall(w, name);
 }
 
-}  // namespace
+} // namespace
 
 const char16_t* FormulaToText(i32 language, i32 book, const TokenArray* tokens, i32 baseRow, i32 baseCol, i32 r1c1Row,
                               i32 r1c1Col, u32 flags) {
@@ -337,153 +339,172 @@ const char16_t* FormulaToText(i32 language, i32 book, const TokenArray* tokens, 
         }
         if (last > n - 1) break;
         switch (base) {
-        case tAdd: case tSub: case tMul: case tDiv: case tPower: case tConcat: case tLT: case tLE: case tEQ:
-        case tGE: case tGT: case tNE: case tIsect: case tUnion: case tRange: {
-            static const char16_t* const ops[] = {u"+", u"-", u"*", u"/", u"^", u"&", u"<", u"<=",
-                                                  u"=", u">=", u">", u"<>", u" ", nullptr, u":"};
-            const char16_t* op = base == tUnion ? ListSeparatorText() : ops[base - tAdd];
-            InsertAt(&w, Pop(&w), op);
-            break;
-        }
-        case tUplus: InsertAt(&w, Top(&w), u"+"); break;
-        case tUminus: InsertAt(&w, Top(&w), u"-"); break;
-        case tPercent: StrBufAppendChar(out, u'%'); break;
-        case tParen:
-            InsertAt(&w, Top(&w), u"(");
-            StrBufAppendChar(out, u')');
-            break;
-        case tMissArg: Push(&w); break;
-        case tStr:
-            Push(&w);
-            AppendString(out, b, off + 3, i32(TokGetU16(b, off + 1)));
-            break;
-        case tErr:
-            Push(&w);
-            StrBufAppend(out, ErrorText(language, b->data[off + 1]));
-            break;
-        case tBool:
-            Push(&w);
-            StrBufAppend(out, BooleanTexts[language * 2 + (b->data[off + 1] ? 1 : 0)]);
-            break;
-        case tInt:
-            Push(&w);
-            StrBufAppendInt(out, i32(TokGetU16(b, off + 1)));
-            break;
-        case tNum:
-            Push(&w);
-            StrBufAppend(out, NumberToText(TokGetDouble(b, off + 1), 15));
-            break;
-        case tArray:
-            Push(&w);
-            AppendArray(&w, &cursor);
-            break;
-        case tMemArea:
-        case tExp: {
-            i32 size = 0;
-            if (cursor <= b->count &&
-                ExtraBlockBytes(base, b->data + cursor, b->count - cursor, &size))
-                cursor += size;
-            break;
-        }
-        case tFunc: {
-            u32 fid = TokGetU16(b, off + 1);
-            i32 d = FindFunctionDescriptor(fid);
-            WriteFunction(&w, fid, d >= 0 ? i32(strlen(FunctionDescriptors[d].classes)) : 0);
-            break;
-        }
-        case tFuncVar: {
-            i32 count = b->data[off + 1];
-            u32 fid = TokGetU16(b, off + 2);
-            if (fid != 255) {
-                WriteFunction(&w, fid, count);
-            } else if (count <= 1) {
-                StrBufAppendAscii(out, "()");
-            } else {
-                JoinArguments(&w, count - 1);
-                InsertAt(&w, Pop(&w), u"(");
+            case tAdd:
+            case tSub:
+            case tMul:
+            case tDiv:
+            case tPower:
+            case tConcat:
+            case tLT:
+            case tLE:
+            case tEQ:
+            case tGE:
+            case tGT:
+            case tNE:
+            case tIsect:
+            case tUnion:
+            case tRange: {
+                static const char16_t* const ops[] = {u"+", u"-",  u"*", u"/",  u"^", u"&",    u"<", u"<=",
+                                                      u"=", u">=", u">", u"<>", u" ", nullptr, u":"};
+                const char16_t* op = base == tUnion ? ListSeparatorText() : ops[base - tAdd];
+                InsertAt(&w, Pop(&w), op);
+                break;
+            }
+            case tUplus: InsertAt(&w, Top(&w), u"+"); break;
+            case tUminus: InsertAt(&w, Top(&w), u"-"); break;
+            case tPercent: StrBufAppendChar(out, u'%'); break;
+            case tParen:
+                InsertAt(&w, Top(&w), u"(");
                 StrBufAppendChar(out, u')');
+                break;
+            case tMissArg: Push(&w); break;
+            case tStr:
+                Push(&w);
+                AppendString(out, b, off + 3, i32(TokGetU16(b, off + 1)));
+                break;
+            case tErr:
+                Push(&w);
+                StrBufAppend(out, ErrorText(language, b->data[off + 1]));
+                break;
+            case tBool:
+                Push(&w);
+                StrBufAppend(out, BooleanTexts[language * 2 + (b->data[off + 1] ? 1 : 0)]);
+                break;
+            case tInt:
+                Push(&w);
+                StrBufAppendInt(out, i32(TokGetU16(b, off + 1)));
+                break;
+            case tNum:
+                Push(&w);
+                StrBufAppend(out, NumberToText(TokGetDouble(b, off + 1), 15));
+                break;
+            case tArray:
+                Push(&w);
+                AppendArray(&w, &cursor);
+                break;
+            case tMemArea:
+            case tExp: {
+                i32 size = 0;
+                if (cursor <= b->count && ExtraBlockBytes(base, b->data + cursor, b->count - cursor, &size))
+                    cursor += size;
+                break;
             }
-            break;
-        }
-        case tAttr: {
-            u8 kind = b->data[off + 1];
-            if (kind == AttrSum) {
-                const char16_t* sum = FunctionNameById(language, 4);
-                WrapCall(&w, sum != nullptr ? sum : u"SUM");
-            } else if ((kind == AttrSpace || kind == AttrSpaceVolatile) && b->data[off + 2] == 6) {
-                for (i32 k = 0; k < b->data[off + 3]; ++k) StrBufAppendChar(out, u' ');
+            case tFunc: {
+                u32 fid = TokGetU16(b, off + 1);
+                i32 d = FindFunctionDescriptor(fid);
+                WriteFunction(&w, fid, d >= 0 ? i32(strlen(FunctionDescriptors[d].classes)) : 0);
+                break;
             }
-            break;
-        }
-        case tName: {
-            Push(&w);
-            const DefinedName* dn = DefinedNameAt(BookAt(book), TokGetU32(b, off + 1));
-            if (dn != nullptr) AppendDefinedName(&w, dn);
-            else StrBufAppend(out, ErrorTexts[language * 8 + ErrName]);
-            break;
-        }
-        case tNameX:
-            Push(&w);
-            AppendNameX(&w, off);
-            break;
-        case tRef:
-            Push(&w);
-            if (od) StrBufAppendAscii(out, "[.");
-            AppendCell(&w, TokGetRow(b, off + 1), TokGetCol(b, off + 5), TokGetRelFlags(b, off + 6));
-            if (od) StrBufAppendChar(out, u']');
-            break;
-        case tArea:
-            Push(&w);
-            if (od) StrBufAppendChar(out, u'[');
-            AppendArea(&w, off + 1);
-            if (od) StrBufAppendChar(out, u']');
-            break;
-        case tRefN:
-            Push(&w);
-            AppendRelativeCell(&w, off + 1, off + 5);
-            break;
-        case tAreaN:
-            Push(&w);
-            AppendRelativeCell(&w, off + 1, off + 9);
-            StrBufAppendChar(out, u':');
-            AppendRelativeCell(&w, off + 5, off + 11);
-            break;
-        case tRef3d:
-        case tArea3d: {
-            Push(&w);
-            u32 es = TokGetU16(b, off + 1);
-            if (od) {
-                StrBufAppendAscii(out, "[$");
-                Append3dPrefix(&w, es, 0);
-                if (base == tRef3d) {
-                    StrBufAppendChar(out, u'.');
-                    AppendCell(&w, TokGetRow(b, off + 3), TokGetCol(b, off + 7), TokGetRelFlags(b, off + 8));
+            case tFuncVar: {
+                i32 count = b->data[off + 1];
+                u32 fid = TokGetU16(b, off + 2);
+                if (fid != 255) {
+                    WriteFunction(&w, fid, count);
+                } else if (count <= 1) {
+                    StrBufAppendAscii(out, "()");
                 } else {
-                    AppendArea(&w, off + 3);
+                    JoinArguments(&w, count - 1);
+                    InsertAt(&w, Pop(&w), u"(");
+                    StrBufAppendChar(out, u')');
                 }
-                StrBufAppendChar(out, u']');
-            } else {
-                Append3dPrefix(&w, es, 1);
-                if (base == tRef3d) AppendCell(&w, TokGetRow(b, off + 3), TokGetCol(b, off + 7), TokGetRelFlags(b, off + 8));
-                else AppendArea(&w, off + 3);
+                break;
             }
-            break;
-        }
-        case tRefErr: case tAreaErr: case tRefErr3d: case tAreaErr3d:
-            Push(&w);
-            StrBufAppend(out, ErrorTexts[language * 8 + ErrRef]);
-            break;
-        case tExtended:
-            Push(&w);
-            AppendLabelCell(&w, off);
-            break;
-        case tTbl: {
-            Push(&w);
-            const char16_t* table = FunctionNameById(language, 0x8029);
-            WrapCall(&w, table != nullptr ? table : u"TABLE");
-            break;
-        }
-        default: break;
+            case tAttr: {
+                u8 kind = b->data[off + 1];
+                if (kind == AttrSum) {
+                    const char16_t* sum = FunctionNameById(language, 4);
+                    WrapCall(&w, sum != nullptr ? sum : u"SUM");
+                } else if ((kind == AttrSpace || kind == AttrSpaceVolatile) && b->data[off + 2] == 6) {
+                    for (i32 k = 0; k < b->data[off + 3]; ++k) StrBufAppendChar(out, u' ');
+                }
+                break;
+            }
+            case tName: {
+                Push(&w);
+                const DefinedName* dn = DefinedNameAt(BookAt(book), TokGetU32(b, off + 1));
+                if (dn != nullptr)
+                    AppendDefinedName(&w, dn);
+                else
+                    StrBufAppend(out, ErrorTexts[language * 8 + ErrName]);
+                break;
+            }
+            case tNameX:
+                Push(&w);
+                AppendNameX(&w, off);
+                break;
+            case tRef:
+                Push(&w);
+                if (od) StrBufAppendAscii(out, "[.");
+                AppendCell(&w, TokGetRow(b, off + 1), TokGetCol(b, off + 5), TokGetRelFlags(b, off + 6));
+                if (od) StrBufAppendChar(out, u']');
+                break;
+            case tArea:
+                Push(&w);
+                if (od) StrBufAppendChar(out, u'[');
+                AppendArea(&w, off + 1);
+                if (od) StrBufAppendChar(out, u']');
+                break;
+            case tRefN:
+                Push(&w);
+                AppendRelativeCell(&w, off + 1, off + 5);
+                break;
+            case tAreaN:
+                Push(&w);
+                AppendRelativeCell(&w, off + 1, off + 9);
+                StrBufAppendChar(out, u':');
+                AppendRelativeCell(&w, off + 5, off + 11);
+                break;
+            case tRef3d:
+            case tArea3d: {
+                Push(&w);
+                u32 es = TokGetU16(b, off + 1);
+                if (od) {
+                    StrBufAppendAscii(out, "[$");
+                    Append3dPrefix(&w, es, 0);
+                    if (base == tRef3d) {
+                        StrBufAppendChar(out, u'.');
+                        AppendCell(&w, TokGetRow(b, off + 3), TokGetCol(b, off + 7), TokGetRelFlags(b, off + 8));
+                    } else {
+                        AppendArea(&w, off + 3);
+                    }
+                    StrBufAppendChar(out, u']');
+                } else {
+                    Append3dPrefix(&w, es, 1);
+                    if (base == tRef3d)
+                        AppendCell(&w, TokGetRow(b, off + 3), TokGetCol(b, off + 7), TokGetRelFlags(b, off + 8));
+                    else
+                        AppendArea(&w, off + 3);
+                }
+                break;
+            }
+            case tRefErr:
+            case tAreaErr:
+            case tRefErr3d:
+            case tAreaErr3d:
+                Push(&w);
+                StrBufAppend(out, ErrorTexts[language * 8 + ErrRef]);
+                break;
+            case tExtended:
+                Push(&w);
+                AppendLabelCell(&w, off);
+                break;
+            case tTbl: {
+                Push(&w);
+                const char16_t* table = FunctionNameById(language, 0x8029);
+                WrapCall(&w, table != nullptr ? table : u"TABLE");
+                break;
+            }
+            default: break;
         }
         off = last + 1;
     }

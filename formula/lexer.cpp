@@ -183,7 +183,7 @@ i32 ActiveSheetIsMacroSheet() {
     return s != nullptr && IsMacroSheet(s);
 }
 
-}  // namespace
+} // namespace
 
 void ClearRefPrefixParts(RefPrefixParts* p) {
     p->path[0] = p->book[0] = p->sheet[0] = p->name[0] = 0;
@@ -196,9 +196,12 @@ i32 CompareUpperPrefix(const char16_t* text, i32 i, i32 end, const char16_t* wor
     for (const char16_t* w = word; *w; ++w, ++i) {
         if (i >= end) return 1;
         char16_t c = towupper(text[i]);
-        if (IsPeriodChar(c)) c = u'.';
-        else if (IsOpenParenChar(c)) c = u'(';
-        else if (c >= 0xFF21) c = char16_t((c + 0x120) & 0xFFFF);
+        if (IsPeriodChar(c))
+            c = u'.';
+        else if (IsOpenParenChar(c))
+            c = u'(';
+        else if (c >= 0xFF21)
+            c = char16_t((c + 0x120) & 0xFFFF);
         if (c != *w) return 1;
     }
     return 0;
@@ -255,8 +258,10 @@ i32 ParseQualifiedName(i32 language, const char16_t* text, i32 start, i32 end, i
         ResolveFunctionRows(language, parts->name, addinForm, &parts->builtinIndex, &parts->addinIndex,
                             &parts->newerIndex);
         if (parts->builtinIndex >= 0 && parts->newerIndex >= 0) {
-            if (ActiveSheetIsMacroSheet()) parts->newerIndex = -1;
-            else parts->builtinIndex = -1;
+            if (ActiveSheetIsMacroSheet())
+                parts->newerIndex = -1;
+            else
+                parts->builtinIndex = -1;
         }
     }
     return nameEnd;

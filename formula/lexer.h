@@ -10,14 +10,14 @@
 // The result of ParseQualifiedName; it lives on the caller's stack and is
 // cleared with ClearRefPrefixParts before the call.
 struct RefPrefixParts {
-    char16_t path[260];  // folder of an external reference with its final backslash
+    char16_t path[260]; // folder of an external reference with its final backslash
     char16_t book[260];
     char16_t sheet[32];
-    i32 bang;  // a leading "!" with nothing before it: a name of the active sheet
+    i32 bang; // a leading "!" with nothing before it: a name of the active sheet
     char16_t name[256];
-    i32 builtinIndex;  // row in the language's block of FunctionNames, or -1
-    i32 addinIndex;    // row in AddinFunctionNames, or -1
-    i32 newerIndex;    // row in NewerFunctionNames, or -1
+    i32 builtinIndex; // row in the language's block of FunctionNames, or -1
+    i32 addinIndex;   // row in AddinFunctionNames, or -1
+    i32 newerIndex;   // row in NewerFunctionNames, or -1
 };
 
 void ClearRefPrefixParts(RefPrefixParts* p);

@@ -6,15 +6,14 @@
 #include "foundation/locale.h"
 #include "platform/wcrt.h"
 
-#define GM_BUILTIN_NAMES                                                                                         \
-    u"Consolidate_Area", u"Auto_Open", u"Auto_Close", u"Extract", u"Database", u"Criteria", u"Print_Area",     \
-        u"Print_Titles", u"Recorder", u"Data_Form", u"Auto_Activate", u"Auto_Deactivate", u"Sheet_Title",      \
+#define GM_BUILTIN_NAMES                                                                                               \
+    u"Consolidate_Area", u"Auto_Open", u"Auto_Close", u"Extract", u"Database", u"Criteria", u"Print_Area",             \
+        u"Print_Titles", u"Recorder", u"Data_Form", u"Auto_Activate", u"Auto_Deactivate", u"Sheet_Title",              \
         u"_FilterDatabase"
 #define GM_BUILTIN_NAMES_5 GM_BUILTIN_NAMES, GM_BUILTIN_NAMES, GM_BUILTIN_NAMES, GM_BUILTIN_NAMES, GM_BUILTIN_NAMES
 
-const char16_t* const BuiltinNameTexts[25 * BuiltinNameCount] = {GM_BUILTIN_NAMES_5, GM_BUILTIN_NAMES_5,
-                                                                  GM_BUILTIN_NAMES_5, GM_BUILTIN_NAMES_5,
-                                                                  GM_BUILTIN_NAMES_5};
+const char16_t* const BuiltinNameTexts[25 * BuiltinNameCount] = {
+    GM_BUILTIN_NAMES_5, GM_BUILTIN_NAMES_5, GM_BUILTIN_NAMES_5, GM_BUILTIN_NAMES_5, GM_BUILTIN_NAMES_5};
 
 namespace {
 
@@ -41,7 +40,7 @@ i32 MatchBuiltin(const char16_t* text, i32 language, i32* suffixAt) {
     return 0;
 }
 
-}  // namespace
+} // namespace
 
 const char16_t* BuiltinNameToCode(const char16_t* text, StrBuf* out) {
     StrBufClear(out, 0);

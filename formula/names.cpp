@@ -19,8 +19,7 @@ DefinedName* ResolveNameScope(const DefinedNameArray* names, u32 number, i32 she
     DefinedName* n = names->data[number - 1];
     if (n->scope == 0) {
         DefinedName* local = FindDefinedName(names, sheet, n->name);
-        if (local != nullptr && local != n && local->scope == sheet + 1 && local->formula.tokenBytes > 0)
-            return local;
+        if (local != nullptr && local != n && local->scope == sheet + 1 && local->formula.tokenBytes > 0) return local;
     } else if (n->formula.tokenBytes == 0) {
         DefinedName* global = FindDefinedName(names, -1, n->name);
         if (global != nullptr) return global;
@@ -46,14 +45,20 @@ void RebaseNameReferences(TokenArray* t, i32 row, i32 column) {
     while (pos < t->tokenBytes) {
         u8 base = TokenBaseId(b->data[pos]);
         switch (base) {
-            case tRef: moveRow(pos + 1, pos + 5); moveCol(pos + 5); break;
+            case tRef:
+                moveRow(pos + 1, pos + 5);
+                moveCol(pos + 5);
+                break;
             case tArea:
                 moveRow(pos + 1, pos + 9);
                 moveRow(pos + 5, pos + 11);
                 moveCol(pos + 9);
                 moveCol(pos + 11);
                 break;
-            case tRef3d: moveRow(pos + 3, pos + 7); moveCol(pos + 7); break;
+            case tRef3d:
+                moveRow(pos + 3, pos + 7);
+                moveCol(pos + 7);
+                break;
             case tArea3d:
                 moveRow(pos + 3, pos + 11);
                 moveRow(pos + 7, pos + 13);
@@ -70,8 +75,10 @@ void RebaseNameReferences(TokenArray* t, i32 row, i32 column) {
 
 static void ApplyNameClass(CellValue* v, u8 id, const EvalContext* ctx) {
     if (v->tag != ValArea && v->tag != ValRefList) return;
-    if ((id & 0x60) == TokClassValue) DerefReference(v, ctx);
-    else if ((id & 0x60) == TokClassArray) CoerceValue(v, ValArray, ctx);
+    if ((id & 0x60) == TokClassValue)
+        DerefReference(v, ctx);
+    else if ((id & 0x60) == TokClassArray)
+        CoerceValue(v, ValArray, ctx);
 }
 
 // The marker of a newer function: a reference list on extern sheet -2 whose
@@ -162,16 +169,20 @@ void EvalNameXToken(CellValue* v, u32 externSheet, u32 number, u8 id, const Eval
     switch (eb->bookNumber) {
         case 1: {
             DefinedName* n = ResolveNameScope(&wb->names, number, ctx->sheet);
-            if (n == nullptr || n->formula.tokenBytes == 0) SetErrName(v);
-            else CheckEvalStackThenEvaluate(&n->formula, v, ctx);
+            if (n == nullptr || n->formula.tokenBytes == 0)
+                SetErrName(v);
+            else
+                CheckEvalStackThenEvaluate(&n->formula, v, ctx);
             return;
         }
         case 3: {
             DefinedName* n = text != nullptr ? FindDefinedName(&wb->names, ctx->sheet, text) : nullptr;
             if (n == nullptr || n->scope != ctx->sheet + 1 || n->formula.tokenBytes == 0)
                 n = text != nullptr ? FindDefinedName(&wb->names, -1, text) : nullptr;
-            if (n == nullptr || n->formula.tokenBytes == 0) SetErrName(v);
-            else CheckEvalStackThenEvaluate(&n->formula, v, ctx);
+            if (n == nullptr || n->formula.tokenBytes == 0)
+                SetErrName(v);
+            else
+                CheckEvalStackThenEvaluate(&n->formula, v, ctx);
             return;
         }
         case 2: {
@@ -282,8 +293,10 @@ void CallMacroSheetFunction(CellValue* slots, i32 argc, CellValue* result, const
         row = a.firstRow;
         column = a.firstColumn;
     } else {
-        if (target->tag == ValError) CopyValue(result, target);
-        else SetErrRef(result);
+        if (target->tag == ValError)
+            CopyValue(result, target);
+        else
+            SetErrRef(result);
         ClearValue(&callerRef);
         return;
     }
@@ -331,7 +344,7 @@ void CallMacroSheetFunction(CellValue* slots, i32 argc, CellValue* result, const
     ClearValue(&callerRef);
 }
 
-}  // namespace
+} // namespace
 
 void CallByName(CellValue* slots, i32 argc, CellValue* result, const EvalContext* ctx) {
     if (argc > 0 && slots[0].tag == ValError) {
@@ -339,7 +352,8 @@ void CallByName(CellValue* slots, i32 argc, CellValue* result, const EvalContext
         return;
     }
     Sheet* s = SheetAt(ctx->workbook, ctx->sheet);
-    if (s != nullptr && IsMacroSheet(s) && !MacroEvents.IsRunningMacroCell(ctx->workbook, ctx->sheet, ctx->row, ctx->column)) {
+    if (s != nullptr && IsMacroSheet(s) &&
+        !MacroEvents.IsRunningMacroCell(ctx->workbook, ctx->sheet, ctx->row, ctx->column)) {
         SetFalse(result);
         return;
     }
@@ -351,7 +365,8 @@ void CallByName(CellValue* slots, i32 argc, CellValue* result, const EvalContext
         // A function procedure of the macro language.
         const AreaArray* areas = &slots[0].refs->areas;
         if (areas->count > 0)
-            MacroEvents.CallFunctionProcedure(slots, argc, result, ctx, areas->data[0]->firstRow, areas->data[0]->lastRow);
+            MacroEvents.CallFunctionProcedure(slots, argc, result, ctx, areas->data[0]->firstRow,
+                                              areas->data[0]->lastRow);
         return;
     }
     CallMacroSheetFunction(slots, argc, result, ctx);

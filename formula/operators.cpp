@@ -86,15 +86,21 @@ static void ApplyValueOp(BinOp op, const CellValue* l, const CellValue* r, CellV
         case OpSub: SetNumber(out, x - y); return;
         case OpMul: SetNumber(out, x * y); return;
         case OpDiv:
-            if (y == 0) SetErrDivZero(out);
-            else SetNumber(out, x / y);
+            if (y == 0)
+                SetErrDivZero(out);
+            else
+                SetNumber(out, x / y);
             return;
         case OpPow: {
             double whole = (y >= -2147483648.0 && y <= 2147483647.0) ? double(i32(y)) : NAN;
-            if (x == 0 && y == 0) SetErrNum(out);
-            else if (x < 0 && whole != y) SetErrNum(out);
-            else if (x == 0 && y < 0) SetErrDivZero(out);
-            else SetNumber(out, pow(x, y));
+            if (x == 0 && y == 0)
+                SetErrNum(out);
+            else if (x < 0 && whole != y)
+                SetErrNum(out);
+            else if (x == 0 && y < 0)
+                SetErrDivZero(out);
+            else
+                SetNumber(out, pow(x, y));
             return;
         }
         default: return;
@@ -113,16 +119,22 @@ static i32 CompareTest(BinOp op, const CellValue* x, const CellValue* y) {
     }
     if (x->tag == ValEmpty) {
         ex.tag = y->tag;
-        if (y->tag == ValNumber) ex.number = 0;
-        else if (y->tag == ValString) ex.text = emptyText;
-        else ex.boolean = 0;
+        if (y->tag == ValNumber)
+            ex.number = 0;
+        else if (y->tag == ValString)
+            ex.text = emptyText;
+        else
+            ex.boolean = 0;
         x = &ex;
     }
     if (y->tag == ValEmpty) {
         ey.tag = x->tag;
-        if (x->tag == ValNumber) ey.number = 0;
-        else if (x->tag == ValString) ey.text = emptyText;
-        else ey.boolean = 0;
+        if (x->tag == ValNumber)
+            ey.number = 0;
+        else if (x->tag == ValString)
+            ey.text = emptyText;
+        else
+            ey.boolean = 0;
         y = &ey;
     }
     i32 order = 0;
@@ -195,18 +207,26 @@ static void Broadcast(BinOp op, CellValue* l, CellValue* r, const EvalContext* c
             CellValue* x = a->elements.data[ac + a->columns * ar];
             CellValue* y = b->elements.data[bc + b->columns * br];
             if (op >= OpLT) {
-                if (x->tag == ValError) CopyValue(e, x);
-                else if (y->tag == ValError) CopyValue(e, y);
-                else if (!IsComparable(x->tag) || !IsComparable(y->tag)) SetErrValue(e);
-                else SetBoolean(e, CompareTest(op, x, y));
+                if (x->tag == ValError)
+                    CopyValue(e, x);
+                else if (y->tag == ValError)
+                    CopyValue(e, y);
+                else if (!IsComparable(x->tag) || !IsComparable(y->tag))
+                    SetErrValue(e);
+                else
+                    SetBoolean(e, CompareTest(op, x, y));
                 continue;
             }
             ConvertElement(x, want, ctx);
             ConvertElement(y, want, ctx);
-            if (x->tag == ValError) CopyValue(e, x);
-            else if (y->tag == ValError) CopyValue(e, y);
-            else if (x->tag == want && y->tag == want) ApplyValueOp(op, x, y, e);
-            else SetErrValue(e);
+            if (x->tag == ValError)
+                CopyValue(e, x);
+            else if (y->tag == ValError)
+                CopyValue(e, y);
+            else if (x->tag == want && y->tag == want)
+                ApplyValueOp(op, x, y, e);
+            else
+                SetErrValue(e);
         }
     }
     SwapValues(l, &out);
@@ -243,8 +263,10 @@ static void BinaryValueOp(CellValueArray* stack, const EvalContext* ctx, BinOp o
             for (i32 i = 0; i < m->elements.count; ++i) {
                 CellValue* e = m->elements.data[i];
                 ConvertElement(e, want, ctx);
-                if (e->tag == want) ApplyValueOp(op, l, e, e);
-                else if (e->tag != ValError) SetErrValue(e);
+                if (e->tag == want)
+                    ApplyValueOp(op, l, e, e);
+                else if (e->tag != ValError)
+                    SetErrValue(e);
             }
             SwapValues(l, r);
         } else {
@@ -265,10 +287,14 @@ static void BinaryValueOp(CellValueArray* stack, const EvalContext* ctx, BinOp o
                 CellValue* e = m->elements.data[i];
                 ConvertElement(e, want, ctx);
                 if (e->tag == ValError) continue;
-                if (e->tag != want) SetErrValue(e);
-                else if (r->tag == want) ApplyValueOp(op, e, r, e);
-                else if (r->tag == ValError) CopyValue(e, r);
-                else SetErrValue(e);
+                if (e->tag != want)
+                    SetErrValue(e);
+                else if (r->tag == want)
+                    ApplyValueOp(op, e, r, e);
+                else if (r->tag == ValError)
+                    CopyValue(e, r);
+                else
+                    SetErrValue(e);
             }
         }
     } else {
@@ -333,8 +359,10 @@ static void CompareOp(CellValueArray* stack, const EvalContext* ctx, BinOp op) {
             for (i32 i = 0; i < m->elements.count; ++i) {
                 CellValue* e = m->elements.data[i];
                 if (e->tag == ValError) continue;
-                if (!IsComparable(e->tag)) SetErrValue(e);
-                else SetBoolean(e, CompareTest(op, l, e));
+                if (!IsComparable(e->tag))
+                    SetErrValue(e);
+                else
+                    SetBoolean(e, CompareTest(op, l, e));
             }
             SwapValues(l, r);
         } else {
@@ -348,9 +376,12 @@ static void CompareOp(CellValueArray* stack, const EvalContext* ctx, BinOp op) {
             for (i32 i = 0; i < m->elements.count; ++i) {
                 CellValue* e = m->elements.data[i];
                 if (e->tag == ValError) continue;
-                if (r->tag == ValError) CopyValue(e, r);
-                else if (!IsComparable(r->tag) || !IsComparable(e->tag)) SetErrValue(e);
-                else SetBoolean(e, CompareTest(op, e, r));
+                if (r->tag == ValError)
+                    CopyValue(e, r);
+                else if (!IsComparable(r->tag) || !IsComparable(e->tag))
+                    SetErrValue(e);
+                else
+                    SetBoolean(e, CompareTest(op, e, r));
             }
         }
     } else {
@@ -477,8 +508,10 @@ void EvalOpIntersect(CellValueArray* stack, const EvalContext* ctx) {
             SetErrNull(l);
         }
     } else if (l->tag == ValArea && r->tag == ValArea) {
-        if (IntersectAreas(l->area, r->area, &out)) *l->area = out;
-        else SetErrNull(l);
+        if (IntersectAreas(l->area, r->area, &out))
+            *l->area = out;
+        else
+            SetErrNull(l);
     } else {
         SetErrRef(l);
     }
@@ -557,8 +590,10 @@ void EvalOpRange(CellValueArray* stack, const EvalContext* ctx) {
             if (GetExternSheetForSpan(&a, &index)) l->refs->externSheet = u32(index);
         }
     } else if (l->tag == ValRefList && r->tag == ValArea) {
-        if (l->refs->areas.count != 1) SetErrRef(l);
-        else *l->refs->areas.data[0] = Bounding(l->refs->areas.data[0], r->area);
+        if (l->refs->areas.count != 1)
+            SetErrRef(l);
+        else
+            *l->refs->areas.data[0] = Bounding(l->refs->areas.data[0], r->area);
     } else if (l->tag == ValArea && r->tag == ValRefList) {
         if (r->refs->areas.count != 1) {
             SetErrRef(l);

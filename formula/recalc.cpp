@@ -63,8 +63,8 @@ i32 ScanFormulaPrecedents(Cell* cell) {
                 break;
             }
             case tArea:
-                ref.area = Area{TokGetRow(b, pos + 1), TokGetRow(b, pos + 5), TokGetCol(b, pos + 9),
-                                TokGetCol(b, pos + 11)};
+                ref.area =
+                    Area{TokGetRow(b, pos + 1), TokGetRow(b, pos + 5), TokGetCol(b, pos + 9), TokGetCol(b, pos + 11)};
                 add = 1;
                 break;
             case tRef3d: {
@@ -76,8 +76,8 @@ i32 ScanFormulaPrecedents(Cell* cell) {
             }
             case tArea3d:
                 ref.externSheet = i32(TokGetU16(b, pos + 1));
-                ref.area = Area{TokGetRow(b, pos + 3), TokGetRow(b, pos + 7), TokGetCol(b, pos + 11),
-                                TokGetCol(b, pos + 13)};
+                ref.area =
+                    Area{TokGetRow(b, pos + 3), TokGetRow(b, pos + 7), TokGetCol(b, pos + 11), TokGetCol(b, pos + 13)};
                 add = 1;
                 break;
             default: break;
@@ -154,7 +154,8 @@ static void NoteCalculatedSheet(i32 book, i32 sheet) {
     GrowArray<CellPos>* list = CalculatedSheets;
     i32 i = list->count;
     if (i > 0 && list->data[i - 1].row == book && list->data[i - 1].column == sheet) return;
-    while (i > 0 && (list->data[i - 1].row > book || (list->data[i - 1].row == book && list->data[i - 1].column > sheet)))
+    while (i > 0 &&
+           (list->data[i - 1].row > book || (list->data[i - 1].row == book && list->data[i - 1].column > sheet)))
         --i;
     if (i > 0 && list->data[i - 1].row == book && list->data[i - 1].column == sheet) return;
     if (!GrowArrayAppend(list, CellPos{book, sheet})) return;
@@ -231,8 +232,7 @@ static i32 RecalcCellFrom(i32 book, i32 sheet, Cell* cell, i32 fromWalk) {
                     SheetGrid* g = lastGrid;
                     if (g == nullptr) continue;
                     ForFormulaCellsIn(g, &precedents->data[k].area, [&](Cell* c) {
-                        if (c->calcState == CalcNeeded)
-                            GrowArrayAppend(stack, RecalcStackEntry{span.book, s, c, 0});
+                        if (c->calcState == CalcNeeded) GrowArrayAppend(stack, RecalcStackEntry{span.book, s, c, 0});
                         return 1;
                     });
                 }
@@ -257,8 +257,10 @@ i32 RecalcCell(i32 book, i32 sheet, Cell* cell) { return RecalcCellFrom(book, sh
 void EnsureCellCalculated(i32 book, i32 sheet, Cell* cell) {
     if (cell == nullptr) return;
     if (cell->calcState == CalcNeeded) {
-        if (CellHasFormula(cell)) RecalcCell(book, sheet, cell);
-        else cell->calcState = CalcDone;
+        if (CellHasFormula(cell))
+            RecalcCell(book, sheet, cell);
+        else
+            cell->calcState = CalcDone;
     } else if (cell->calcState == CalcRunning) {
         Workbook* active = BookAt(CurrentBook);
         if (active != nullptr) active->circular = 1;
@@ -523,8 +525,8 @@ static i32 PropagateCellsToCells() {
             c->calcState = CalcNeeded;
             changed = 1;
             // A cell marked now counts for the cells after it in this pass.
-            if (useList && (pending.count >= MaxPendingList ||
-                            !GrowArrayAppend(&pending, PendingCell{b, s, c->row, c->column})))
+            if (useList &&
+                (pending.count >= MaxPendingList || !GrowArrayAppend(&pending, PendingCell{b, s, c->row, c->column})))
                 useList = 0;
             return 1;
         });
@@ -578,19 +580,20 @@ static void RecalcAllCells(u32 fireEvents, i32 allMarked) {
     // Volatile cells, and how many formula cells are calculated and how many
     // wait: when none is calculated there is nothing left to mark.
     i64 calculated = 0, waiting = 0;
-    if (!allMarked) ForEachFormulaCell(AnyState, [&](i32, i32, Cell* c) {
-        if (c->calcState >= CalcDone) {
-            if (c->detail->formula.isVolatile) {
-                c->calcState = CalcNeeded;
-                ++waiting;
+    if (!allMarked)
+        ForEachFormulaCell(AnyState, [&](i32, i32, Cell* c) {
+            if (c->calcState >= CalcDone) {
+                if (c->detail->formula.isVolatile) {
+                    c->calcState = CalcNeeded;
+                    ++waiting;
+                } else {
+                    ++calculated;
+                }
             } else {
-                ++calculated;
+                ++waiting;
             }
-        } else {
-            ++waiting;
-        }
-        return 1;
-    });
+            return 1;
+        });
     // Marks spread between names and cells until nothing changes.
     i32 runA = calculated > 0 && (waiting > 0 || AnyDirtyName()), runB = 1;
     while (runA) {

@@ -20,7 +20,6 @@
 // RecalcStackEntry {book, sheet, cell, expanded} is the record of the
 // recalculation stack (model/smallrecords.h).
 
-
 i32 CellHasNoFormula(const Cell* cell);
 i32 CellIsFormulaOrNonNumber(const Cell* cell);
 i32 CellIsConstantText(const Cell* cell);

@@ -45,8 +45,10 @@ i32 CheckArray(const Check* k, i32 i, i32 end, i32 depth) {
         ++count;
         char16_t c = k->text[e];
         if (IsCloseBraceChar(c) || IsSemicolonChar(c)) {
-            if (firstRowCount < 0) firstRowCount = count;
-            else if (count != firstRowCount) return -1;
+            if (firstRowCount < 0)
+                firstRowCount = count;
+            else if (count != firstRowCount)
+                return -1;
             count = 0;
             if (IsCloseBraceChar(c)) return SkipSpaces(k->text, e + 1, end);
         } else if (!(ListSeparator == u',' ? IsCommaChar(c) : IsBackslashChar(c))) {
@@ -191,8 +193,10 @@ i32 CheckExpr(const Check* k, i32 start, i32 end, i32 unionAllowed, i32* formatO
         c = text[i];
         if (!IsBinaryOperatorStart(c)) return i;
         i32 op = i + 1;
-        if ((IsGreaterChar(c) || IsLessChar(c)) && op < end && IsEqualsChar(text[op])) ++op;
-        else if (IsLessChar(c) && op < end && IsGreaterChar(text[op])) ++op;
+        if ((IsGreaterChar(c) || IsLessChar(c)) && op < end && IsEqualsChar(text[op]))
+            ++op;
+        else if (IsLessChar(c) && op < end && IsGreaterChar(text[op]))
+            ++op;
         i = SkipBlanksAndLineFeeds(text, op, end);
         if (i >= end || IsCloseParenChar(text[i]) || IsListSeparatorChar(text[i])) return -1;
     }
@@ -225,14 +229,15 @@ i32 CheckArgs(const Check* k, i32 before, i32 end, const char* classes, i32* for
     return prev + 1;
 }
 
-}  // namespace
+} // namespace
 
 const char16_t FormulaSyntaxErrorText[] = u"There is an error in the formula you entered";
 
 const char AnyArgumentsClasses[255] = {
 #define R8 'r', 'r', 'r', 'r', 'r', 'r', 'r', 'r'
 #define R64 R8, R8, R8, R8, R8, R8, R8, R8
-    R64, R64, R64, R8, R8, R8, R8, R8, R8, R8, 'r', 'r', 'r', 'r', 'r', 'r', 0
+    R64, R64, R64, R8,  R8,  R8,  R8,  R8, R8,
+    R8,  'r', 'r', 'r', 'r', 'r', 'r', 0
 #undef R64
 #undef R8
 };

@@ -59,7 +59,8 @@ struct SumState {
 };
 i32 VisitSum(const CellValue* v, void* p) {
     SumState* s = static_cast<SumState*>(p);
-    if (v->tag == ValNumber) s->total += v->number;
+    if (v->tag == ValNumber)
+        s->total += v->number;
     else if (v->tag == ValError) {
         CopyValue(s->error, v);
         return 0;
@@ -67,7 +68,7 @@ i32 VisitSum(const CellValue* v, void* p) {
     return 1;
 }
 
-}  // namespace
+} // namespace
 
 i32 WalkReferenceValues(CellValue* slot, const EvalContext* ctx, ValueVisitor visit, void* state, CellValue* error) {
     switch (slot->tag) {

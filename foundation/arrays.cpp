@@ -94,9 +94,7 @@ void StrArrayTruncate(StrArray* a, i32 n) {
     while (a->count > n) StrArrayDelete(a, n);
 }
 
-i32 CompareStringsNoCase(const char16_t* a, const char16_t* b) {
-    return _wcsicmp(a ? a : u"", b ? b : u"");
-}
+i32 CompareStringsNoCase(const char16_t* a, const char16_t* b) { return _wcsicmp(a ? a : u"", b ? b : u""); }
 
 i32 StrArrayFind(const StrArray* a, const char16_t* s) {
     for (i32 i = 0; i < a->count; ++i)
@@ -118,9 +116,8 @@ i32 StrArrayIntern(StrArray* a, const char16_t* s) {
 }
 
 void StrArraySort(StrArray* a) {
-    std::stable_sort(a->data, a->data + a->count, [](const char16_t* x, const char16_t* y) {
-        return CompareStringsNoCase(x, y) < 0;
-    });
+    std::stable_sort(a->data, a->data + a->count,
+                     [](const char16_t* x, const char16_t* y) { return CompareStringsNoCase(x, y) < 0; });
 }
 
 void StrArrayAddLines(StrArray* a, const char16_t* text) {

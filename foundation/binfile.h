@@ -69,9 +69,7 @@ inline void BufPutU32(u8* b, i64 off, u32 v) {
     b[off] = u8(v), b[off + 1] = u8(v >> 8), b[off + 2] = u8(v >> 16), b[off + 3] = u8(v >> 24);
 }
 inline void BufPut4Bytes(u8* b, i64 off, u32 v) { BufPutU32(b, off, v); }
-inline u64 BufGetU64(const u8* b, i64 off) {
-    return u64(BufGetU32(b, off)) | (u64(BufGetU32(b, off + 4)) << 32);
-}
+inline u64 BufGetU64(const u8* b, i64 off) { return u64(BufGetU32(b, off)) | (u64(BufGetU32(b, off + 4)) << 32); }
 inline void BufPutU64(u8* b, i64 off, u64 v) {
     BufPutU32(b, off, u32(v));
     BufPutU32(b, off + 4, u32(v >> 32));

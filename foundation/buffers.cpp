@@ -24,9 +24,7 @@ i32 ByteBufEqual(const ByteBuf* a, const ByteBuf* b) {
     return a->count == 0 || memcmp(a->data, b->data, size_t(a->count)) == 0;
 }
 
-i32 ByteBufAppendBuf(ByteBuf* dst, const ByteBuf* src) {
-    return ByteBufAppendBytes(dst, src->data, src->count);
-}
+i32 ByteBufAppendBuf(ByteBuf* dst, const ByteBuf* src) { return ByteBufAppendBytes(dst, src->data, src->count); }
 
 i32 ByteBufAppendBytes(ByteBuf* b, const void* src, i32 n) {
     if (src == nullptr || n <= 0) return 1;
@@ -139,9 +137,8 @@ void StrBufTruncate(StrBuf* s, i32 n) { GrowArrayTruncate(s, n); }
 // Percent-encodes one code point's UTF-8 bytes; A-Z a-z 0-9 - . _ ~ stand
 // as they are.
 static void AppendUrlCodePoint(StrBuf* s, u32 cp) {
-    bool unreserved = (cp >= u'A' && cp <= u'Z') || (cp >= u'a' && cp <= u'z') ||
-                      (cp >= u'0' && cp <= u'9') || cp == u'-' || cp == u'.' || cp == u'_' ||
-                      cp == u'~';
+    bool unreserved = (cp >= u'A' && cp <= u'Z') || (cp >= u'a' && cp <= u'z') || (cp >= u'0' && cp <= u'9') ||
+                      cp == u'-' || cp == u'.' || cp == u'_' || cp == u'~';
     if (unreserved) {
         StrBufAppendChar(s, char16_t(cp));
         return;

@@ -51,7 +51,6 @@ i32 CellFormatArrayIntern(CellFormatArray* list, const CellFormat* f) {
     return list->count - 1;
 }
 
-
 u32 SetCellFormatLocked(CellFormat* f, i32 on) { return SetFlagBit(&f->flags, CellFormatLocked, on); }
 u32 EnableCellFormatLocked(CellFormat* f) { return EnableFlagBit(&f->flags, CellFormatLocked); }
 void DisableCellFormatLocked(CellFormat* f) { f->flags &= ~CellFormatLocked; }

@@ -17,8 +17,8 @@ struct CellFormat {
     u32 font;
     u32 numberFormat;
     u32 flags;
-    u32 horizontalAlign;  // 0 general .. 7 distributed
-    u32 verticalAlign;    // 0 top, 1 center, 2 bottom, 3 justify, 4 distributed
+    u32 horizontalAlign; // 0 general .. 7 distributed
+    u32 verticalAlign;   // 0 top, 1 center, 2 bottom, 3 justify, 4 distributed
     u32 rotation;
     u32 fillPattern;      // 0 none, 1 solid, 2..18 shaded patterns
     u32 patternColour;    // 64 automatic foreground

@@ -8,9 +8,18 @@ i32 IsLeapYear(i32 year) { return year % 4 == 0 && (year % 100 != 0 || year % 40
 
 i32 DaysInMonth(i32 year, i32 month) {
     switch (month) {
-    case 1: case 3: case 5: case 7: case 8: case 10: case 12: return 31;
-    case 4: case 6: case 9: case 11: return 30;
-    default: return IsLeapYear(year) ? 29 : 28;
+        case 1:
+        case 3:
+        case 5:
+        case 7:
+        case 8:
+        case 10:
+        case 12: return 31;
+        case 4:
+        case 6:
+        case 9:
+        case 11: return 30;
+        default: return IsLeapYear(year) ? 29 : 28;
     }
 }
 

@@ -12,9 +12,12 @@ void DateSerialToText(double serial, char16_t* out, i32 size) {
     const i32 yy = year % 100;
     char text[32];
     const char s = char(DateSeparator);
-    if (DateOrder == 0) snprintf(text, sizeof text, "%d%c%d%c%02d", month, s, day, s, yy);
-    else if (DateOrder == 1) snprintf(text, sizeof text, "%d%c%d%c%02d", day, s, month, s, yy);
-    else snprintf(text, sizeof text, "%02d%c%d%c%d", yy, s, month, s, day);
+    if (DateOrder == 0)
+        snprintf(text, sizeof text, "%d%c%d%c%02d", month, s, day, s, yy);
+    else if (DateOrder == 1)
+        snprintf(text, sizeof text, "%d%c%d%c%02d", day, s, month, s, yy);
+    else
+        snprintf(text, sizeof text, "%02d%c%d%c%d", yy, s, month, s, day);
     i32 i = 0;
     for (; text[i] != 0 && i < size - 1; ++i) out[i] = text[i] == s ? DateSeparator : char16_t(u8(text[i]));
     out[i] = 0;

@@ -17,16 +17,16 @@ constexpr u32 FontStyleStrikeout = 8;
 constexpr u32 FontColourAuto = 32767;
 
 struct Font {
-    i32 height;  // twips
+    i32 height; // twips
     u32 style;
-    u32 colour;  // palette index; 32767 automatic
-    i32 weight;  // 400 normal, 700 bold
-    i32 script;  // 0 normal, 1 superscript, 2 subscript
-    u32 underline;  // 0 none, 1 single, 2 double, 33/34 accounting
+    u32 colour;    // palette index; 32767 automatic
+    i32 weight;    // 400 normal, 700 bold
+    i32 script;    // 0 normal, 1 superscript, 2 subscript
+    u32 underline; // 0 none, 1 single, 2 double, 33/34 accounting
     u32 pitchAndFamily;
     u32 charSet;
     char16_t* faceName;
-    i32 cachedZoom;  // 0 before the first screen font
+    i32 cachedZoom; // 0 before the first screen font
     HFONT screenFont;
     HFONT scriptFont;
     HFONT resolutionFont;

@@ -62,8 +62,7 @@ template <class T> i32 GrowArrayAppend(GrowArray<T>* a, T v) {
 template <class T> i32 GrowArrayInsert(GrowArray<T>* a, i32 index, T v) {
     assert(index >= 0 && index <= a->count);
     if (!GrowArrayReserve(a, a->count + 1)) return 0;
-    memmove(static_cast<void*>(a->data + index + 1), a->data + index,
-            size_t(a->count - index) * sizeof(T));
+    memmove(static_cast<void*>(a->data + index + 1), a->data + index, size_t(a->count - index) * sizeof(T));
     a->data[index] = v;
     return ++a->count;
 }
@@ -71,15 +70,12 @@ template <class T> i32 GrowArrayInsert(GrowArray<T>* a, i32 index, T v) {
 template <class T> T GrowArrayRemoveAt(GrowArray<T>* a, i32 index) {
     assert(index >= 0 && index < a->count);
     T v = a->data[index];
-    memmove(static_cast<void*>(a->data + index), a->data + index + 1,
-            size_t(a->count - index - 1) * sizeof(T));
+    memmove(static_cast<void*>(a->data + index), a->data + index + 1, size_t(a->count - index - 1) * sizeof(T));
     --a->count;
     return v;
 }
 
-template <class T> T GrowArrayLast(const GrowArray<T>* a) {
-    return a->count > 0 ? a->data[a->count - 1] : T{};
-}
+template <class T> T GrowArrayLast(const GrowArray<T>* a) { return a->count > 0 ? a->data[a->count - 1] : T{}; }
 
 template <class T> T GrowArrayPop(GrowArray<T>* a) { return GrowArrayRemoveAt(a, a->count - 1); }
 
@@ -124,8 +120,8 @@ template <class R> void GrowArrayClearRecords(GrowArray<R*>* a, i32 release, voi
 }
 
 template <class R>
-i32 GrowArrayCopyRecords(GrowArray<R*>* dst, const GrowArray<R*>* src, R* (*newR)(),
-                         void (*copyR)(R*, const R*), void (*freeR)(R**)) {
+i32 GrowArrayCopyRecords(GrowArray<R*>* dst, const GrowArray<R*>* src, R* (*newR)(), void (*copyR)(R*, const R*),
+                         void (*freeR)(R**)) {
     GrowArrayClearRecords(dst, 0, freeR);
     if (!GrowArrayReserve(dst, src->count)) return 0;
     for (i32 i = 0; i < src->count; ++i) {
@@ -139,48 +135,48 @@ i32 GrowArrayCopyRecords(GrowArray<R*>* dst, const GrowArray<R*>* src, R* (*newR
 
 // The operations every instance has.  A list declared inside one file
 // uses only some of them, hence maybe_unused.
-#define GM_ARRAY_BASIC(Name, T)                                                                   \
-    using Name = GrowArray<T>;                                                                    \
-    [[maybe_unused]] inline i32 Name##Reserve(Name* a, i32 n) { return GrowArrayReserve(a, n); }                   \
-    [[maybe_unused]] inline i32 Name##Append(Name* a, T v) { return GrowArrayAppend(a, v); }                       \
-    [[maybe_unused]] inline i32 Name##Insert(Name* a, i32 index, T v) { return GrowArrayInsert(a, index, v); }     \
-    [[maybe_unused]] inline T Name##Last(const Name* a) { return GrowArrayLast(a); }                               \
-    [[maybe_unused]] inline T Name##RemoveAt(Name* a, i32 index) { return GrowArrayRemoveAt(a, index); }           \
+#define GM_ARRAY_BASIC(Name, T)                                                                                        \
+    using Name = GrowArray<T>;                                                                                         \
+    [[maybe_unused]] inline i32 Name##Reserve(Name* a, i32 n) { return GrowArrayReserve(a, n); }                       \
+    [[maybe_unused]] inline i32 Name##Append(Name* a, T v) { return GrowArrayAppend(a, v); }                           \
+    [[maybe_unused]] inline i32 Name##Insert(Name* a, i32 index, T v) { return GrowArrayInsert(a, index, v); }         \
+    [[maybe_unused]] inline T Name##Last(const Name* a) { return GrowArrayLast(a); }                                   \
+    [[maybe_unused]] inline T Name##RemoveAt(Name* a, i32 index) { return GrowArrayRemoveAt(a, index); }               \
     [[maybe_unused]] inline void Name##Swap(Name* a, Name* b) { GrowArraySwap(a, b); }
 
 // A list of inline values (or borrowed pointers): plain Clear, value Copy.
-#define GM_ARRAY_OF_VALUES(Name, T)                                                               \
-    GM_ARRAY_BASIC(Name, T)                                                                       \
-    [[maybe_unused]] inline void Name##Clear(Name* a, i32 release) { GrowArrayClearPlain(a, release); }            \
+#define GM_ARRAY_OF_VALUES(Name, T)                                                                                    \
+    GM_ARRAY_BASIC(Name, T)                                                                                            \
+    [[maybe_unused]] inline void Name##Clear(Name* a, i32 release) { GrowArrayClearPlain(a, release); }                \
     [[maybe_unused]] inline i32 Name##Copy(Name* dst, const Name* src) { return GrowArrayCopyValues(dst, src); }
 
 // A list of borrowed pointers with Release (ColumnPropsRefArray ...).
-#define GM_ARRAY_OF_BORROWED(Name, T)                                                             \
-    GM_ARRAY_BASIC(Name, T*)                                                                      \
+#define GM_ARRAY_OF_BORROWED(Name, T)                                                                                  \
+    GM_ARRAY_BASIC(Name, T*)                                                                                           \
     [[maybe_unused]] inline void Name##Release(Name* a) { GrowArrayRelease(a); }
 
 // A list that owns its records: Clear and Delete free them through FreeR.
-#define GM_ARRAY_OF_RECORDS(Name, R)                                                              \
-    GM_ARRAY_BASIC(Name, R*)                                                                      \
-    [[maybe_unused]] inline void Name##Clear(Name* a, i32 release) { GrowArrayClearRecords<R>(a, release, Free##R); } \
-    [[maybe_unused]] inline void Name##Delete(Name* a, i32 index) {                                                \
-        R* r = GrowArrayRemoveAt(a, index);                                                       \
-        Free##R(&r);                                                                              \
+#define GM_ARRAY_OF_RECORDS(Name, R)                                                                                   \
+    GM_ARRAY_BASIC(Name, R*)                                                                                           \
+    [[maybe_unused]] inline void Name##Clear(Name* a, i32 release) { GrowArrayClearRecords<R>(a, release, Free##R); }  \
+    [[maybe_unused]] inline void Name##Delete(Name* a, i32 index) {                                                    \
+        R* r = GrowArrayRemoveAt(a, index);                                                                            \
+        Free##R(&r);                                                                                                   \
     }
 
 // A record list whose Clear is plain and whose Free frees the records first
 // (DefinedNameArray, SheetArray, WorkbookArray ...).
-#define GM_ARRAY_OF_RECORDS_PLAIN_CLEAR(Name, R)                                                  \
-    GM_ARRAY_BASIC(Name, R*)                                                                      \
-    [[maybe_unused]] inline void Name##Clear(Name* a, i32 release) { GrowArrayClearPlain(a, release); }            \
-    [[maybe_unused]] inline void Name##Free(Name* a, i32 release) { GrowArrayClearRecords<R>(a, release, Free##R); } \
-    [[maybe_unused]] inline void Name##Delete(Name* a, i32 index) {                                                \
-        R* r = GrowArrayRemoveAt(a, index);                                                       \
-        Free##R(&r);                                                                              \
+#define GM_ARRAY_OF_RECORDS_PLAIN_CLEAR(Name, R)                                                                       \
+    GM_ARRAY_BASIC(Name, R*)                                                                                           \
+    [[maybe_unused]] inline void Name##Clear(Name* a, i32 release) { GrowArrayClearPlain(a, release); }                \
+    [[maybe_unused]] inline void Name##Free(Name* a, i32 release) { GrowArrayClearRecords<R>(a, release, Free##R); }   \
+    [[maybe_unused]] inline void Name##Delete(Name* a, i32 index) {                                                    \
+        R* r = GrowArrayRemoveAt(a, index);                                                                            \
+        Free##R(&r);                                                                                                   \
     }
 
 // Deep Copy of a record list through NewR and CopyR.
-#define GM_ARRAY_RECORD_COPY(Name, R)                                                             \
-    [[maybe_unused]] inline i32 Name##Copy(Name* dst, const Name* src) {                                           \
-        return GrowArrayCopyRecords<R>(dst, src, New##R, Copy##R, Free##R);                       \
+#define GM_ARRAY_RECORD_COPY(Name, R)                                                                                  \
+    [[maybe_unused]] inline i32 Name##Copy(Name* dst, const Name* src) {                                               \
+        return GrowArrayCopyRecords<R>(dst, src, New##R, Copy##R, Free##R);                                            \
     }

@@ -40,15 +40,14 @@ i32 LocaleNegativeCurrency = 0;
 
 namespace {
 
-const char16_t* const kEnglishMonths[12] = {u"January", u"February", u"March",     u"April",
-                                            u"May",     u"June",     u"July",      u"August",
-                                            u"September", u"October", u"November", u"December"};
+const char16_t* const kEnglishMonths[12] = {u"January",   u"February", u"March",    u"April",
+                                            u"May",       u"June",     u"July",     u"August",
+                                            u"September", u"October",  u"November", u"December"};
 const char16_t* const kEnglishMonthAbbrevs[12] = {u"Jan", u"Feb", u"Mar", u"Apr", u"May", u"Jun",
                                                   u"Jul", u"Aug", u"Sep", u"Oct", u"Nov", u"Dec"};
 const char16_t* const kEnglishDays[7] = {u"Monday", u"Tuesday",  u"Wednesday", u"Thursday",
                                          u"Friday", u"Saturday", u"Sunday"};
-const char16_t* const kEnglishDayAbbrevs[7] = {u"Mon", u"Tue", u"Wed", u"Thu",
-                                               u"Fri", u"Sat", u"Sun"};
+const char16_t* const kEnglishDayAbbrevs[7] = {u"Mon", u"Tue", u"Wed", u"Thu", u"Fri", u"Sat", u"Sun"};
 
 // One template per negative-currency pattern of the locale: '$' stands for
 // the symbol and each "0" is the units digit, after which the variants with
@@ -73,22 +72,14 @@ const char* const kCurrencyTemplates[16] = {
 };
 
 const char* const kAccountingTemplates[16] = {
-    "_($* #,##0_);_($* (#,##0);_($* \"-\"_);_(@_)",
-    "_-$* #,##0_-;-$* #,##0_-;_-$* \"-\"_-;_-@_-",
-    "_-$* #,##0_-;$* -#,##0_-;_-$* \"-\"_-;_-@_-",
-    "_-$* #,##0_-;$* #,##0-;_-$* \"-\"_-;_-@_-",
-    "_(* #,##0$_);_(* (#,##0$);_(* \"-\"$_);_(@_)",
-    "_-* #,##0$_-;-* #,##0$_-;_-* \"-\"$_-;_-@_-",
-    "_-* #,##0$_-;* #,##0-$;_-* \"-\"$_-;_-@_-",
-    "_-* #,##0$_-;* #,##0$-;_-* \"-\"$_-;_-@_-",
-    "_-* #,##0 $_-;-* #,##0 $_-;_-* \"-\" $_-;_-@_-",
-    "_-$ * #,##0_-;-$ * #,##0_-;_-$ * \"-\"_-;_-@_-",
-    "_-* #,##0 $_-;* #,##0 $-;_-* \"-\" $_-;_-@_-",
-    "_-$ * #,##0_-;$ * #,##0-;_-$ * \"-\"_-;_-@_-",
-    "_-$ * #,##0_-;$ * -#,##0_-;_-$ * \"-\"_-;_-@_-",
-    "_-* #,##0 $_-;* #,##0- $;_-* \"-\" $_-;_-@_-",
-    "_($ * #,##0_);_($ * (#,##0);_($ * \"-\"_);_(@_)",
-    "_(* #,##0 $_);_(* (#,##0 $);_(* \"-\" $_);_(@_)",
+    "_($* #,##0_);_($* (#,##0);_($* \"-\"_);_(@_)",    "_-$* #,##0_-;-$* #,##0_-;_-$* \"-\"_-;_-@_-",
+    "_-$* #,##0_-;$* -#,##0_-;_-$* \"-\"_-;_-@_-",     "_-$* #,##0_-;$* #,##0-;_-$* \"-\"_-;_-@_-",
+    "_(* #,##0$_);_(* (#,##0$);_(* \"-\"$_);_(@_)",    "_-* #,##0$_-;-* #,##0$_-;_-* \"-\"$_-;_-@_-",
+    "_-* #,##0$_-;* #,##0-$;_-* \"-\"$_-;_-@_-",       "_-* #,##0$_-;* #,##0$-;_-* \"-\"$_-;_-@_-",
+    "_-* #,##0 $_-;-* #,##0 $_-;_-* \"-\" $_-;_-@_-",  "_-$ * #,##0_-;-$ * #,##0_-;_-$ * \"-\"_-;_-@_-",
+    "_-* #,##0 $_-;* #,##0 $-;_-* \"-\" $_-;_-@_-",    "_-$ * #,##0_-;$ * #,##0-;_-$ * \"-\"_-;_-@_-",
+    "_-$ * #,##0_-;$ * -#,##0_-;_-$ * \"-\"_-;_-@_-",  "_-* #,##0 $_-;* #,##0- $;_-* \"-\" $_-;_-@_-",
+    "_($ * #,##0_);_($ * (#,##0);_($ * \"-\"_);_(@_)", "_(* #,##0 $_);_(* (#,##0 $);_(* \"-\" $_);_(@_)",
 };
 
 // Replaces *setting by the builder's text; the builder is emptied.
@@ -174,7 +165,7 @@ struct EnglishDefaultsAtStart {
     EnglishDefaultsAtStart() { SetEnglishLocaleDefaults(); }
 } englishDefaultsAtStart;
 
-}  // namespace
+} // namespace
 
 i32 SetLocaleText(char16_t** setting, const char16_t* text) {
     char16_t* copy = nullptr;

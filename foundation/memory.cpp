@@ -20,7 +20,8 @@ i32 OutOfMemoryReports() { return oomReports.load(); }
 static bool InjectedFailure() {
     i32 n = failCountdown.load(std::memory_order_relaxed);
     if (n <= 0) return false;
-    while (n > 0 && !failCountdown.compare_exchange_weak(n, n - 1)) {}
+    while (n > 0 && !failCountdown.compare_exchange_weak(n, n - 1)) {
+    }
     return n == 1;
 }
 

@@ -131,59 +131,59 @@ i32 BuildNumberFormat(NumberFormatArray* list, i32 category, i32 digitsOrId, con
     StrBufClear(s, 0);
     i32 d = digitsOrId;
     switch (category) {
-    case 0: return 0;
-    case 1:
-        StrBufAppendChar(s, u'0');
-        AppendDecimals(s, d);
-        break;
-    case 2:
-        AppendCurrencySymbol(s);
-        StrBufAppend(s, u"#,##0");
-        AppendDecimals(s, d);
-        break;
-    case 3:
-        AppendCurrencySymbol(s);
-        StrBufAppend(s, u"* #,##0");
-        AppendDecimals(s, d);
-        break;
-    case 4:
-        StrBufAppend(s, LocaleShortDateFormat);
-        if (digitsOrId != 0) {
-            StrBufAppendChar(s, u' ');
-            StrBufAppend(s, NumberFormatText(list, u32(digitsOrId)));
-        }
-        break;
-    case 5:
-        if (digitsOrId != 0) return digitsOrId;
-        StrBufAppend(s, u"hh");
-        StrBufAppendChar(s, TimeSeparator);
-        StrBufAppend(s, u"mm");
-        StrBufAppendChar(s, TimeSeparator);
-        StrBufAppend(s, u"ss");
-        break;
-    case 6:
-        StrBufAppendChar(s, u'0');
-        AppendDecimals(s, d);
-        StrBufAppendChar(s, u'%');
-        break;
-    case 7:
-        StrBufAppend(s, u"# ");
-        for (i32 i = 0; i < d; ++i) StrBufAppendChar(s, u'?');
-        StrBufAppendChar(s, u'/');
-        for (i32 i = 0; i < d; ++i) StrBufAppendChar(s, u'?');
-        break;
-    case 8:
-        StrBufAppendChar(s, u'0');
-        AppendDecimals(s, d);
-        StrBufAppend(s, u"E+00");
-        break;
-    case 9: StrBufAppendChar(s, u'@'); break;
-    case 10:
-        // The custom text as the dialog gives it: the codes of the interface
-        // language and the stored codes coincide for English.
-        StrBufAppend(s, customText);
-        break;
-    default: break;
+        case 0: return 0;
+        case 1:
+            StrBufAppendChar(s, u'0');
+            AppendDecimals(s, d);
+            break;
+        case 2:
+            AppendCurrencySymbol(s);
+            StrBufAppend(s, u"#,##0");
+            AppendDecimals(s, d);
+            break;
+        case 3:
+            AppendCurrencySymbol(s);
+            StrBufAppend(s, u"* #,##0");
+            AppendDecimals(s, d);
+            break;
+        case 4:
+            StrBufAppend(s, LocaleShortDateFormat);
+            if (digitsOrId != 0) {
+                StrBufAppendChar(s, u' ');
+                StrBufAppend(s, NumberFormatText(list, u32(digitsOrId)));
+            }
+            break;
+        case 5:
+            if (digitsOrId != 0) return digitsOrId;
+            StrBufAppend(s, u"hh");
+            StrBufAppendChar(s, TimeSeparator);
+            StrBufAppend(s, u"mm");
+            StrBufAppendChar(s, TimeSeparator);
+            StrBufAppend(s, u"ss");
+            break;
+        case 6:
+            StrBufAppendChar(s, u'0');
+            AppendDecimals(s, d);
+            StrBufAppendChar(s, u'%');
+            break;
+        case 7:
+            StrBufAppend(s, u"# ");
+            for (i32 i = 0; i < d; ++i) StrBufAppendChar(s, u'?');
+            StrBufAppendChar(s, u'/');
+            for (i32 i = 0; i < d; ++i) StrBufAppendChar(s, u'?');
+            break;
+        case 8:
+            StrBufAppendChar(s, u'0');
+            AppendDecimals(s, d);
+            StrBufAppend(s, u"E+00");
+            break;
+        case 9: StrBufAppendChar(s, u'@'); break;
+        case 10:
+            // The custom text as the dialog gives it: the codes of the interface
+            // language and the stored codes coincide for English.
+            StrBufAppend(s, customText);
+            break;
+        default: break;
     }
     return NumberFormatArrayIntern(list, StrBufCStr(s));
 }

@@ -15,7 +15,7 @@ struct NumberFormat {
     u32 id;
     u32 flags;
     const char16_t* text;  // owned unless built-in
-    char16_t* displayText;  // the code in the interface language, made on demand
+    char16_t* displayText; // the code in the interface language, made on demand
 };
 
 NumberFormat* NewNumberFormat();

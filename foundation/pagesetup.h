@@ -6,10 +6,10 @@
 #include "foundation/records.h"
 
 struct SheetPageSetup {
-    u32 inchUnits;  // margins shown in inches (locale measures in U.S. units)
-    u32 paper;      // platform paper code
+    u32 inchUnits; // margins shown in inches (locale measures in U.S. units)
+    u32 paper;     // platform paper code
     u32 landscape;
-    u32 scale;  // per cent
+    u32 scale; // per cent
     u32 fitToPages;
     u32 fitWidth;
     u32 fitHeight;
@@ -17,7 +17,7 @@ struct SheetPageSetup {
     u32 verticalResolution;
     u32 useFirstPageNumber;
     u32 firstPageNumber;
-    double leftMargin;  // inches
+    double leftMargin; // inches
     double rightMargin;
     double topMargin;
     double bottomMargin;
@@ -31,15 +31,15 @@ struct SheetPageSetup {
     u32 printHeadings;
     u32 blackAndWhite;
     u32 draft;
-    u32 comments;     // 0 none, 1 at the end, 2 as displayed
-    u32 cellErrors;   // 0 as displayed, 1 blank, 2 dash, 3 #N/A
-    u32 pageOrder;    // 0 over then down
+    u32 comments;   // 0 none, 1 at the end, 2 as displayed
+    u32 cellErrors; // 0 as displayed, 1 blank, 2 dash, 3 #N/A
+    u32 pageOrder;  // 0 over then down
     u32 copies;
-    u32 rowGutter;    // the outline-gutter record, kept as read
+    u32 rowGutter; // the outline-gutter record, kept as read
     u32 columnGutter;
     u32 rowOutlineLevels;
     u32 columnOutlineLevels;
-    PrinterSettings* printerSettings;  // owned, or null
+    PrinterSettings* printerSettings; // owned, or null
 };
 
 void SetPageSetupDefaults(SheetPageSetup* p);
@@ -63,8 +63,8 @@ void ClearPrintTitles(PrintTitles* t);
 struct PaperSize {
     u32 code;
     const char16_t* name;
-    i32 width;   // twips
-    i32 height;  // twips
+    i32 width;  // twips
+    i32 height; // twips
 };
 constexpr i32 PaperSizeCount = 116;
 extern const PaperSize PaperSizes[PaperSizeCount];

@@ -65,7 +65,6 @@ void CopyDrawingObjectHead(DrawingObjectHead* dst, const DrawingObjectHead* src)
     if (src != nullptr) *dst = *src;
 }
 
-
 u32 EnableObjectFlipH(DrawingObjectHead* h) { return EnableFlagBit(&h->flags, ShapeFlipH); }
 void DisableObjectFlipH(DrawingObjectHead* h) { h->flags &= ~ShapeFlipH; }
 void ToggleObjectFlipH(DrawingObjectHead* h) { h->flags ^= ShapeFlipH; }
@@ -111,8 +110,7 @@ void FreeShapeProp(ShapeProp** slot) {
 
 void ClearShapeProp(ShapeProp* p) {
     if (p == nullptr) return;
-    if (ShapePropOwnsBlock(p))
-        FreeBlock(&p->data);
+    if (ShapePropOwnsBlock(p)) FreeBlock(&p->data);
     p->id = 0;
     p->data = nullptr;
 }
@@ -141,10 +139,9 @@ void FreeFormControlProps(FormControlProps** slot) {
 
 void ClearFormControlProps(FormControlProps* p) {
     if (p == nullptr) return;
-    char16_t** texts[] = {&p->checked, &p->dropLines, &p->fmlaLink,  &p->fmlaRange,   &p->horiz,
-                          &p->inc,     &p->max,       &p->min,       &p->noThreeD,    &p->objectType,
-                          &p->page,    &p->sel,       &p->val,       &p->clientText1, &p->clientText2,
-                          &p->clientText3, &p->clientText4};
+    char16_t** texts[] = {&p->checked, &p->dropLines,   &p->fmlaLink,    &p->fmlaRange,   &p->horiz,      &p->inc,
+                          &p->max,     &p->min,         &p->noThreeD,    &p->objectType,  &p->page,       &p->sel,
+                          &p->val,     &p->clientText1, &p->clientText2, &p->clientText3, &p->clientText4};
     for (char16_t** t : texts) FreeBlock(t);
     p->clientWord1 = 0;
     p->clientWord2 = 0;

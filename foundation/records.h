@@ -13,13 +13,13 @@
 // The properties of one row; a row without a RowInfo has the sheet's
 // defaults.
 struct RowProps {
-    i32 height;  // twips; 0 means the grid's default height
+    i32 height; // twips; 0 means the grid's default height
     u32 customHeight;
     u32 hidden;
-    u32 outlineLevel;  // 0-7
+    u32 outlineLevel; // 0-7
     u32 collapsed;
     u32 customFormat;
-    u32 format;  // cell-format index, used when customFormat is set
+    u32 format; // cell-format index, used when customFormat is set
 };
 void ClearRowProps(RowProps* p);
 void CopyRowProps(RowProps* dst, const RowProps* src);
@@ -135,7 +135,7 @@ GM_ARRAY_OF_RECORDS(FormControlPropsArray, FormControlProps)
 
 // One registration of ON.DOUBLECLICK or ON.ENTRY.
 struct XlmEventHook {
-    char16_t* sheetName;  // null: every sheet
+    char16_t* sheetName; // null: every sheet
     char16_t* macroRef;
     char16_t* bookPath;
     char16_t* registeringSheet;
@@ -224,8 +224,8 @@ i32 PrinterSettingsEqual(const PrinterSettings* a, const PrinterSettings* b);
 
 // The one open in-sheet drop-down list.
 struct DropDownState {
-    i32 objectIndex;  // -1 none
-    i32 secondIndex;  // -1 none
+    i32 objectIndex; // -1 none
+    i32 secondIndex; // -1 none
     u32 words[4];
     RECT listRect;
     StrArray items;

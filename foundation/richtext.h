@@ -8,8 +8,8 @@
 #include "foundation/growarray.h"
 
 struct TextRun {
-    i32 position;  // first character, in UTF-16 units
-    i32 font;      // index in the workbook's font list
+    i32 position; // first character, in UTF-16 units
+    i32 font;     // index in the workbook's font list
 };
 TextRun* NewTextRun();
 void FreeTextRun(TextRun** slot);

@@ -62,13 +62,9 @@ static TextFile* WrapHandle(HANDLE h, i32 access, const char16_t* keepName) {
     return f;
 }
 
-TextFile* TextFileOpenRead(const char16_t* path) {
-    return WrapHandle(FileOpenRead(path), 2, path);
-}
+TextFile* TextFileOpenRead(const char16_t* path) { return WrapHandle(FileOpenRead(path), 2, path); }
 
-TextFile* TextFileCreate(const char16_t* path) {
-    return WrapHandle(FileOpenReadWrite(path), 3, nullptr);
-}
+TextFile* TextFileCreate(const char16_t* path) { return WrapHandle(FileOpenReadWrite(path), 3, nullptr); }
 
 TextFile* TextFileCreateEmpty(const char16_t* path) {
     TextFile* f = TextFileCreate(path);
@@ -77,8 +73,7 @@ TextFile* TextFileCreateEmpty(const char16_t* path) {
 }
 
 TextFile* TextFileOpenAppend(const char16_t* path) {
-    HANDLE h = CreateFileW(path, GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL,
-                           nullptr);
+    HANDLE h = CreateFileW(path, GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
     TextFile* f = WrapHandle(h, 3, nullptr);
     if (f) {
         LONG high = 0;
@@ -151,11 +146,11 @@ static i32 DecodeUtf8(TextFile* f, i32 b) {
     else if ((b & 0xF8) == 0xF0)
         need = 3, cp = u32(b & 0x07), min = 0x10000;
     else
-        return 0xFFFD;  // a stray continuation byte or an invalid lead
+        return 0xFFFD; // a stray continuation byte or an invalid lead
     for (i32 k = 0; k < need; ++k) {
         i32 c = NextByte(f);
         if (!IsContinuation(c)) {
-            if (c >= 0) UnreadByte(f);  // the breaking byte starts the next character
+            if (c >= 0) UnreadByte(f); // the breaking byte starts the next character
             return 0xFFFD;
         }
         cp = (cp << 6) | u32(c & 0x3F);
@@ -192,7 +187,7 @@ i32 TextFileDecodeChar(TextFile* f) {
         return u;
     }
     i32 b = NextByte(f);
-    if (b < 0x80) return b;  // ASCII, or -1 at the end
+    if (b < 0x80) return b; // ASCII, or -1 at the end
     return f->utf8 ? DecodeUtf8(f, b) : DecodeCodePage(f, b);
 }
 

@@ -75,7 +75,7 @@ void AggregateResult(i32 f, double k, AggregateAccumulators* a, CellValue* resul
     }
 }
 
-}  // namespace
+} // namespace
 
 void FnAGGREGATE(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
     double x, o;
@@ -96,7 +96,8 @@ void FnAGGREGATE(CellValue* args, i32 argc, CellValue* result, const EvalContext
         i32 layout = argc >= 4 && args[2].tag != ValEmpty && args[3].tag != ValEmpty;
         for (i32 i = 4; i < argc && layout; ++i)
             if (args[i].tag != ValEmpty) layout = 0;
-        if (!layout) error = ErrValue;
+        if (!layout)
+            error = ErrValue;
         else {
             error = AggregateWalkArgument(ctx, options, &args[2], &acc);
             if (error < 0 && !NumberArgument(args, 3, result, ctx, &k)) {
@@ -105,7 +106,9 @@ void FnAGGREGATE(CellValue* args, i32 argc, CellValue* result, const EvalContext
             }
         }
     }
-    if (error >= 0) SetError(result, u32(error));
-    else AggregateResult(f, k, &acc, result);
+    if (error >= 0)
+        SetError(result, u32(error));
+    else
+        AggregateResult(f, k, &acc, result);
     DoubleArrayClear(&values, 1);
 }

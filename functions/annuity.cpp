@@ -11,8 +11,8 @@ namespace {
 
 // Reads the arguments as numbers, left to right; an omitted optional one
 // takes its default.  0 with the first error in result.
-i32 ReadNumbers(CellValue* args, i32 argc, i32 count, const double* defaults, const EvalContext* ctx,
-                CellValue* result, double* out) {
+i32 ReadNumbers(CellValue* args, i32 argc, i32 count, const double* defaults, const EvalContext* ctx, CellValue* result,
+                double* out) {
     for (i32 i = 0; i < count; ++i) {
         if (ArgumentOmitted(args, argc, i) && defaults) {
             out[i] = defaults[i];
@@ -58,7 +58,7 @@ void PeriodPart(CellValue* args, i32 argc, CellValue* result, const EvalContext*
                                : AnnuityPrincipalPart(rate, per, nper, pv, fv, type));
 }
 
-}  // namespace
+} // namespace
 
 void FnPMT(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
     const double defaults[5] = {0, 0, 0, 0, 0};
@@ -110,8 +110,10 @@ void FnRATE(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx
     RateProblem p{v[0], v[1], v[2], v[3], TypeOf(v[4]) != 0 ? 1 : 0};
     double guess = v[5];
     if (IsZero(p.nper)) {
-        if (IsZero(p.fv + p.pv)) SetNumber(result, guess);
-        else SetErrNum(result);
+        if (IsZero(p.fv + p.pv))
+            SetNumber(result, guess);
+        else
+            SetErrNum(result);
         return;
     }
     if (IsZero((p.pmt * p.nper + p.fv) + p.pv)) {
@@ -170,8 +172,10 @@ void FnRATE(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx
             SetNumber(result, r);
             return;
         }
-        if ((gr < 0 && g0 < 0) || (!(gr < 0) && !(g0 < 0))) r = r + h;
-        else r = r - h;
+        if ((gr < 0 && g0 < 0) || (!(gr < 0) && !(g0 < 0)))
+            r = r + h;
+        else
+            r = r - h;
     }
     SetErrNum(result);
 }
@@ -180,8 +184,10 @@ void FnISPMT(CellValue* args, i32 argc, CellValue* result, const EvalContext* ct
     double v[4];
     if (!ReadNumbers(args, argc, 4, nullptr, ctx, result, v)) return;
     double rate = v[0], per = v[1], nper = v[2], pv = v[3];
-    if (nper == 0) SetErrDivZero(result);
-    else SetNumber(result, ((nper - per) * (-1 / nper)) * pv * rate);
+    if (nper == 0)
+        SetErrDivZero(result);
+    else
+        SetNumber(result, ((nper - per) * (-1 / nper)) * pv * rate);
 }
 
 void FnPDURATION(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
@@ -197,14 +203,18 @@ void FnPDURATION(CellValue* args, i32 argc, CellValue* result, const EvalContext
 void FnRRI(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
     double v[3];
     if (!ReadNumbers(args, argc, 3, nullptr, ctx, result, v)) return;
-    if (v[0] <= 0) SetErrDivZero(result);
-    else SetNumber(result, std::pow(v[2] / v[1], 1 / v[0]) - 1);
+    if (v[0] <= 0)
+        SetErrDivZero(result);
+    else
+        SetNumber(result, std::pow(v[2] / v[1], 1 / v[0]) - 1);
 }
 
 void FnNOMINAL(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
     double v[2];
     if (!ReadNumbers(args, argc, 2, nullptr, ctx, result, v)) return;
     double e = v[0], n = std::trunc(v[1]);
-    if (e <= 0 || n < 1) SetErrNum(result);
-    else SetNumber(result, (std::exp(std::log(1 + e) / n) - 1) * n);
+    if (e <= 0 || n < 1)
+        SetErrNum(result);
+    else
+        SetNumber(result, (std::exp(std::log(1 + e) / n) - 1) * n);
 }

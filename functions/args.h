@@ -15,8 +15,10 @@ inline i32 TypedArgument(CellValue* args, i32 i, u32 target, CellValue* result, 
     }
     CoerceValue(&args[i], target, ctx);
     if (args[i].tag != target) {
-        if (args[i].tag == ValError) CopyValue(result, &args[i]);
-        else SetErrValue(result);
+        if (args[i].tag == ValError)
+            CopyValue(result, &args[i]);
+        else
+            SetErrValue(result);
         return 0;
     }
     return 1;

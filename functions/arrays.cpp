@@ -16,8 +16,10 @@ namespace {
 i32 AppendCopy(CellValue* result, const CellValue* v, u32 error = ErrNA) {
     CellValue* e = NewCellValue();
     if (e == nullptr) return 0;
-    if (v != nullptr) CopyValue(e, v);
-    else SetError(e, error);
+    if (v != nullptr)
+        CopyValue(e, v);
+    else
+        SetError(e, error);
     if (!CellValueArrayAppend(&result->array->elements, e)) {
         FreeCellValue(&e);
         return 0;
@@ -44,8 +46,10 @@ i32 AsArray(CellValue* a, CellValue* result, const EvalContext* ctx) {
     }
     CoerceValue(a, ValArray, ctx);
     if (a->tag == ValArray) return 1;
-    if (a->tag == ValError) CopyValue(result, a);
-    else SetErrValue(result);
+    if (a->tag == ValError)
+        CopyValue(result, a);
+    else
+        SetErrValue(result);
     return 0;
 }
 
@@ -59,7 +63,7 @@ i32 TextCompare(const char16_t* a, const char16_t* b) {
     return c < 0 ? -1 : c > 0 ? 1 : 0;
 }
 
-}  // namespace
+} // namespace
 
 i32 ArrayRowsEqual(const CellValue* array, u32 a, u32 b) {
     for (u32 c = 0; c < array->array->columns; ++c)
@@ -160,20 +164,26 @@ i32 LookupSearch(const CellValue* value, const CellValue* array, i32 matchMode, 
     if (searchMode != 2 && searchMode != -2) return -1;
     // The order of the binary search: numbers, then texts, then booleans;
     // anything else counts as above the lookup value.
-    auto compare = [&](const CellValue* x) -> i32 {  // the lookup value against x
+    auto compare = [&](const CellValue* x) -> i32 { // the lookup value against x
         i32 r;
         switch (x->tag) {
             case ValNumber:
-                if (tag == ValNumber) r = value->number < x->number ? -1 : value->number > x->number ? 1 : 0;
-                else r = 1;
+                if (tag == ValNumber)
+                    r = value->number < x->number ? -1 : value->number > x->number ? 1 : 0;
+                else
+                    r = 1;
                 break;
             case ValString:
-                if (tag == ValString) r = TextCompare(value->text, x->text);
-                else r = tag == ValNumber ? -1 : 1;
+                if (tag == ValString)
+                    r = TextCompare(value->text, x->text);
+                else
+                    r = tag == ValNumber ? -1 : 1;
                 break;
             case ValBoolean:
-                if (tag == ValBoolean) r = value->boolean == x->boolean ? 0 : (value->boolean ? 1 : -1);
-                else r = -1;
+                if (tag == ValBoolean)
+                    r = value->boolean == x->boolean ? 0 : (value->boolean ? 1 : -1);
+                else
+                    r = -1;
                 break;
             default: return -1;
         }
@@ -184,8 +194,10 @@ i32 LookupSearch(const CellValue* value, const CellValue* array, i32 matchMode, 
         i32 middle = (low + high) / 2;
         i32 c = compare(e->data[middle]);
         if (c == 0) return middle;
-        if (c < 0) high = middle - 1;
-        else low = middle + 1;
+        if (c < 0)
+            high = middle - 1;
+        else
+            low = middle + 1;
     }
     auto usable = [&](i32 i) { return i >= 0 && i < count && e->data[i]->tag == tag ? i : -1; };
     if (searchMode == 2) return matchMode == -1 ? usable(low - 1) : matchMode == 1 ? usable(low) : -1;
@@ -231,7 +243,7 @@ i32 DropCount(CellValue* args, i32 argc, i32 i, CellValue* result, const EvalCon
     return 1;
 }
 
-}  // namespace
+} // namespace
 
 void FnCHOOSECOLS(CellValue* a, i32 n, CellValue* r, const EvalContext* c) { ChoosePositions(a, n, r, c, 1); }
 void FnCHOOSEROWS(CellValue* a, i32 n, CellValue* r, const EvalContext* c) { ChoosePositions(a, n, r, c, 0); }
@@ -285,9 +297,12 @@ void FnFILTER(CellValue* args, i32 argc, CellValue* result, const EvalContext* c
     const ValueMatrix* m = args[0].array;
     ValueMatrix* inc = args[1].array;
     i32 byRows;
-    if (inc->rows == m->rows && inc->columns == 1) byRows = 1;
-    else if (inc->rows == 1 && inc->columns == m->columns) byRows = 0;
-    else return SetErrValue(result);
+    if (inc->rows == m->rows && inc->columns == 1)
+        byRows = 1;
+    else if (inc->rows == 1 && inc->columns == m->columns)
+        byRows = 0;
+    else
+        return SetErrValue(result);
     for (i32 i = 0; i < inc->elements.count; ++i) {
         CellValue* e = inc->elements.data[i];
         if (e->tag == ValError) return CopyValue(result, e);
@@ -313,8 +328,10 @@ void FnFILTER(CellValue* args, i32 argc, CellValue* result, const EvalContext* c
     }
     if (result->array->rows == 0 || result->array->columns == 0) {
         ClearValue(result);
-        if (!ArgumentOmitted(args, argc, 2)) CopyValue(result, &args[2]);
-        else SetErrNA(result);
+        if (!ArgumentOmitted(args, argc, 2))
+            CopyValue(result, &args[2]);
+        else
+            SetErrNA(result);
     }
 }
 

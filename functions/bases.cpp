@@ -83,7 +83,7 @@ void NumberToText(CellValue* places, i32 argc, CellValue* value, const EvalConte
     SetString(value, text);
 }
 
-}  // namespace
+} // namespace
 
 i32 BinaryDigits(u64 n, char16_t* out) { return DigitsIn(n, 2, out); }
 i32 OctalDigits(u64 n, char16_t* out) { return DigitsIn(n, 8, out); }
@@ -99,10 +99,10 @@ void DecimalToHexText(CellValue* p, i32 n, CellValue* v, const EvalContext* c) {
 void FnBIN2DEC(CellValue* a, i32, CellValue* r, const EvalContext* c) { BinaryTextToNumber(&a[0], r, c); }
 void FnHEX2DEC(CellValue* a, i32, CellValue* r, const EvalContext* c) { HexTextToNumber(&a[0], r, c); }
 
-#define GM_READ_THEN_RENDER(Name, Reader, Renderer)                         \
-    void Name(CellValue* a, i32 n, CellValue* r, const EvalContext* c) {    \
-        Reader(&a[0], r, c);                                                \
-        if (r->tag == ValNumber) Renderer(n >= 2 ? &a[1] : nullptr, n, r, c); \
+#define GM_READ_THEN_RENDER(Name, Reader, Renderer)                                                                    \
+    void Name(CellValue* a, i32 n, CellValue* r, const EvalContext* c) {                                               \
+        Reader(&a[0], r, c);                                                                                           \
+        if (r->tag == ValNumber) Renderer(n >= 2 ? &a[1] : nullptr, n, r, c);                                          \
     }
 GM_READ_THEN_RENDER(FnBIN2HEX, BinaryTextToNumber, DecimalToHexText)
 GM_READ_THEN_RENDER(FnBIN2OCT, BinaryTextToNumber, DecimalToOctalText)
@@ -186,8 +186,10 @@ void FnARABIC(CellValue* args, i32, CellValue* result, const EvalContext* ctx) {
             case u'M': v = 1000; break;
             default: return SetErrValue(result);
         }
-        if (v < previous) total -= v;
-        else total += v;
+        if (v < previous)
+            total -= v;
+        else
+            total += v;
         previous = v;
     }
     SetNumber(result, negative ? -total : total);
@@ -195,7 +197,7 @@ void FnARABIC(CellValue* args, i32, CellValue* result, const EvalContext* ctx) {
 
 namespace {
 
-constexpr double BitLimit = 281474976710656.0;  // 2^48
+constexpr double BitLimit = 281474976710656.0; // 2^48
 
 enum BitOp { BitAnd, BitOr, BitXor };
 
@@ -218,7 +220,7 @@ void Shift(CellValue* args, CellValue* result, const EvalContext* ctx, i32 left)
     SetNumber(result, double(i64(r)));
 }
 
-}  // namespace
+} // namespace
 
 void FnBITAND(CellValue* a, i32, CellValue* r, const EvalContext* c) { BitwiseOp(a, r, c, BitAnd); }
 void FnBITOR(CellValue* a, i32, CellValue* r, const EvalContext* c) { BitwiseOp(a, r, c, BitOr); }

@@ -4,10 +4,10 @@
 
 #include "formula/dispatch.h"
 
-#define GM_BUILTIN(id, name, classes, word, body) \
+#define GM_BUILTIN(id, name, classes, word, body)                                                                      \
     void body(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx);
-#define GM_ADDIN(id, name, classes, word, body) \
+#define GM_ADDIN(id, name, classes, word, body)                                                                        \
     void body(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx);
-#define GM_NEWER(id, name, classes, word, body) \
+#define GM_NEWER(id, name, classes, word, body)                                                                        \
     void body(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx);
 #include "formula/functionlist.inc"

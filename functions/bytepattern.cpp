@@ -30,7 +30,7 @@ i32 RunMatchesAt(const u8* p, i32 pos, i32 end, const u8* t, i32 tpos, i32 te, i
     return 1;
 }
 
-}  // namespace
+} // namespace
 
 i32 FindByteInRange(const u8* b, i32 start, i32 end, u8 value) {
     for (i32 i = start; i < end; ++i)
@@ -51,10 +51,10 @@ i32 MatchBytePattern(const u8* p, i32 ps, i32 pe, const u8* t, i32 ts, i32 te) {
     if (!RunMatchesAt(p, pos, end, t, tpos, te, &tpos)) return 0;
     pos = end;
     while (pos < pe) {
-        ++pos;  // the star
+        ++pos; // the star
         if (tpos >= te) return 0;
         end = RunEnd(p, pos, pe);
-        if (end == pos) continue;  // a star right after a star, or at the end
+        if (end == pos) continue; // a star right after a star, or at the end
         i32 found = 0;
         for (i32 j = tpos; j < te && !found; ++j) found = RunMatchesAt(p, pos, end, t, j, te, &tpos);
         if (!found) return 0;

@@ -33,7 +33,8 @@ void Fold(Discount* d, double v) {
 
 i32 VisitDiscount(const CellValue* v, void* p) {
     Discount* d = static_cast<Discount*>(p);
-    if (v->tag == ValNumber) Fold(d, v->number);
+    if (v->tag == ValNumber)
+        Fold(d, v->number);
     else if (v->tag == ValError) {
         CopyValue(d->error, v);
         return 0;
@@ -49,10 +50,13 @@ struct Collect {
 
 i32 VisitCollect(const CellValue* v, void* p) {
     Collect* c = static_cast<Collect*>(p);
-    if (v->tag == ValNumber) DoubleArrayAppend(c->xs, v->number);
+    if (v->tag == ValNumber)
+        DoubleArrayAppend(c->xs, v->number);
     else if (v->tag == ValError) {
-        if (c->errorIsValue) SetErrValue(c->error);
-        else CopyValue(c->error, v);
+        if (c->errorIsValue)
+            SetErrValue(c->error);
+        else
+            CopyValue(c->error, v);
         return 0;
     }
     return 1;
@@ -110,8 +114,10 @@ i32 RangeArray(CellValue* v, const EvalContext* ctx, CellValue* result, i32 xirr
         case ValString:
             CoerceValue(v, ValNumber, ctx);
             if (v->tag != ValNumber || xirr) {
-                if (v->tag == ValNumber) SetErrNA(result);
-                else CopyValue(result, v);
+                if (v->tag == ValNumber)
+                    SetErrNA(result);
+                else
+                    CopyValue(result, v);
                 return 0;
             }
             CoerceValue(v, ValArray, ctx);
@@ -138,7 +144,7 @@ double XirrValue(CellValue* values, CellValue* dates, i32 n, double r) {
     return s;
 }
 
-}  // namespace
+} // namespace
 
 void FnNPV(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
     double rate = 0;
@@ -174,7 +180,8 @@ void FnIRR(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx)
     DoubleArray xs{};
     double guess = 0.1;
     if (CollectIrr(&args[0], ctx, &xs, result)) {
-        if (xs.count == 0) SetErrNum(result);
+        if (xs.count == 0)
+            SetErrNum(result);
         else if (ArgumentOmitted(args, argc, 1) || ReadNumber(&args[1], ctx, result, &guess)) {
             double r = guess, h = 0.01;
             i32 done = 0;
@@ -219,10 +226,13 @@ void FnMIRR(CellValue* args, i32, CellValue* result, const EvalContext* ctx) {
         i32 p = 0, q = 0;
         for (i32 i = 0; i < xs.count; ++i) {
             double v = xs.data[i];
-            if (v >= 0) spos = v / std::pow(1 + rr, ++p) + spos;
-            else sneg = v / std::pow(1 + fr, ++q) + sneg;
+            if (v >= 0)
+                spos = v / std::pow(1 + rr, ++p) + spos;
+            else
+                sneg = v / std::pow(1 + fr, ++q) + sneg;
         }
-        if (p == 0 || q == 0) SetErrDivZero(result);
+        if (p == 0 || q == 0)
+            SetErrDivZero(result);
         else {
             double n = q + p - 1;
             SetNumber(result, std::pow(-(std::pow(1 + rr, n) * spos) / ((1 + fr) * sneg), 1 / n) - 1);
@@ -235,8 +245,7 @@ void FnXNPV(CellValue* args, i32, CellValue* result, const EvalContext* ctx) {
     double rate = 0;
     if (!ReadNumber(&args[0], ctx, result, &rate)) return;
     i32 convValues = 0, convDates = 0;
-    if (!RangeArray(&args[1], ctx, result, 0, &convValues) || !RangeArray(&args[2], ctx, result, 0, &convDates))
-        return;
+    if (!RangeArray(&args[1], ctx, result, 0, &convValues) || !RangeArray(&args[2], ctx, result, 0, &convDates)) return;
     CellValue* values = &args[1];
     CellValue* dates = &args[2];
     i32 n = values->array->elements.count;
@@ -250,14 +259,19 @@ void FnXNPV(CellValue* args, i32, CellValue* result, const EvalContext* ctx) {
         CellValue* d = Element(dates, i);
         if (convDates && d->tag == ValString) CoerceValue(d, ValNumber, ctx);
         if (v->tag != ValNumber || d->tag != ValNumber) {
-            if (v->tag == ValError) CopyValue(result, v);
-            else if (v->tag != ValNumber) SetErrValue(result);
-            else if (d->tag == ValError) CopyValue(result, d);
-            else SetErrValue(result);
+            if (v->tag == ValError)
+                CopyValue(result, v);
+            else if (v->tag != ValNumber)
+                SetErrValue(result);
+            else if (d->tag == ValError)
+                CopyValue(result, d);
+            else
+                SetErrValue(result);
             return;
         }
         SetNumber(d, std::trunc(d->number));
-        if (i == 0) d0 = d->number;
+        if (i == 0)
+            d0 = d->number;
         else if (d->number < d0) {
             SetErrNum(result);
             return;

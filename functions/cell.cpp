@@ -18,8 +18,7 @@
 
 namespace {
 
-
-const char16_t* const EnglishNames[12] = {u"ADDRESS", u"COL",      u"COLOR",   u"CONTENTS", u"FILENAME", u"FORMAT",
+const char16_t* const EnglishNames[12] = {u"ADDRESS",     u"COL",    u"COLOR",   u"CONTENTS", u"FILENAME", u"FORMAT",
                                           u"PARENTHESES", u"PREFIX", u"PROTECT", u"ROW",      u"TYPE",     u"WIDTH"};
 
 struct LanguageNames {
@@ -28,36 +27,51 @@ struct LanguageNames {
 };
 
 const LanguageNames LocalNames[] = {
-    {1, {u"ENDEREÇO", u"COL", u"COR", u"CONTEÚDO", u"ARQUIVO", u"FORMATO", u"PARÊNTESES", u"PREFIXO", u"PROTEÇÃO",
-         u"LINHA", u"TIPO", u"LARGURA"}},
-    {4, {u"ODKAZ", u"SLOUPEC", u"BARVA", u"OBSAH", u"NÁZEVSOUBORU", u"FORMÁT", u"ZÁVORKY", u"PREFIX", u"ZÁMEK",
-         u"ŘÁDEK", u"TYP", u"ŠÍŘKA"}},
-    {5, {u"ADRESSE", u"KOLONNE", u"FARVE", u"INDHOLD", u"FILNAVN", u"FORMAT", u"PARENTESER", u"PRÆFIKS", u"BESKYT",
-         u"RÆKKE", u"TYPE", u"BREDDE"}},
-    {6, {u"ADRES", u"KOLOM", u"KLEUR", u"INHOUD", u"BESTANDSNAAM", u"NOTATIE", u"HAAKJES", u"VOORVOEGSEL",
-         u"BESCHERMING", u"RIJ", u"TYPE", u"BREEDTE"}},
-    {7, {u"OSOITE", u"SARAKE", u"VÄRI", u"SISÄLTÖ", u"TIEDOSTONIMI", u"MUOTO", u"SULKEET", u"ETULIITE", u"SUOJAUS",
-         u"RIVI", u"TYYPPI", u"LEVEYS"}},
-    {8, {u"ADRESSE", u"COL", u"COULEUR", u"CONTENU", u"NOM DE FICHIER", u"FORMAT", u"PARENTHESES", u"PREFIXE",
-         u"PROTECTION", u"LIGNE", u"TYPE", u"LARGEUR"}},
-    {9, {u"ADRESSE", u"SPALTE", u"FARBE", u"INHALT", u"DATEINAME", u"FORMAT", u"KLAMMERN", u"PRÄFIX", u"SCHUTZ",
-         u"ZEILE", u"TYP", u"BREITE"}},
-    {10, {u"CÍM", u"OSZLOP", u"SZÍN", u"TARTALOM", u"FÁJLNÉV", u"FORMA", u"ZÁRÓJELEK", u"PREFIX", u"VÉDETT", u"SOR",
-          u"TÍPUS", u"SZÉLES"}},
-    {11, {u"INDIRIZZO", u"COL", u"COLORE", u"CONTENUTO", u"NOMEFILE", u"FORMATO", u"PARENTESI", u"PREFISSO",
-          u"PROTEGGI", u"RIGA", u"TIPO", u"LARGHEZZA"}},
-    {14, {u"ADRESSE", u"KOL", u"FARGE", u"INNHOLD", u"FILNAVN", u"FORMAT", u"PARENTESER", u"PREFIKS", u"BESKYTT",
-          u"RAD", u"TYPE", u"BREDDE"}},
-    {15, {u"ADRES", u"KOLUMNA", u"KOLOR", u"ZAWARTOŚĆ", u"NAZWA_PLIKU", u"FORMAT", u"NAWIASY", u"PREFIKS",
-          u"OCHRONA", u"WIERSZ", u"TYP", u"SZEROKOŚĆ"}},
-    {17, {u"АДРЕС", u"СТОЛБЕЦ", u"ЦВЕТ", u"СОДЕРЖИМОЕ", u"ИМЯФАЙЛА", u"ФОРМАТ", u"СКОБКИ", u"ПРЕФИКС", u"ЗАЩИТА",
-          u"СТРОКА", u"ТИП", u"ШИРИНА"}},
-    {18, {u"DIRECCION", u"COLUMNA", u"COLOR", u"CONTENIDO", u"ARCHIVO", u"FORMATO", u"PARENTESIS", u"PREFIJO",
-          u"PROTEGER", u"FILA", u"TIPO", u"ANCHO"}},
-    {19, {u"ADRESS", u"KOL", u"FÄRG", u"INNEHÅLL", u"FILNAMN", u"FORMAT", u"PARENTESER", u"PREFIX", u"SKYDD", u"RAD",
-          u"TYP", u"BREDD"}},
-    {20, {u"ADRES", u"SÜTUN", u"RENK", u"İÇERİK", u"DOSYAADI", u"FORMAT", u"PARANTEZ", u"ÖNEK", u"KILIT", u"SATIR",
-          u"TIP", u"GENİŞLİK"}},
+    {1,
+     {u"ENDEREÇO", u"COL", u"COR", u"CONTEÚDO", u"ARQUIVO", u"FORMATO", u"PARÊNTESES", u"PREFIXO", u"PROTEÇÃO",
+      u"LINHA", u"TIPO", u"LARGURA"}},
+    {4,
+     {u"ODKAZ", u"SLOUPEC", u"BARVA", u"OBSAH", u"NÁZEVSOUBORU", u"FORMÁT", u"ZÁVORKY", u"PREFIX", u"ZÁMEK", u"ŘÁDEK",
+      u"TYP", u"ŠÍŘKA"}},
+    {5,
+     {u"ADRESSE", u"KOLONNE", u"FARVE", u"INDHOLD", u"FILNAVN", u"FORMAT", u"PARENTESER", u"PRÆFIKS", u"BESKYT",
+      u"RÆKKE", u"TYPE", u"BREDDE"}},
+    {6,
+     {u"ADRES", u"KOLOM", u"KLEUR", u"INHOUD", u"BESTANDSNAAM", u"NOTATIE", u"HAAKJES", u"VOORVOEGSEL", u"BESCHERMING",
+      u"RIJ", u"TYPE", u"BREEDTE"}},
+    {7,
+     {u"OSOITE", u"SARAKE", u"VÄRI", u"SISÄLTÖ", u"TIEDOSTONIMI", u"MUOTO", u"SULKEET", u"ETULIITE", u"SUOJAUS",
+      u"RIVI", u"TYYPPI", u"LEVEYS"}},
+    {8,
+     {u"ADRESSE", u"COL", u"COULEUR", u"CONTENU", u"NOM DE FICHIER", u"FORMAT", u"PARENTHESES", u"PREFIXE",
+      u"PROTECTION", u"LIGNE", u"TYPE", u"LARGEUR"}},
+    {9,
+     {u"ADRESSE", u"SPALTE", u"FARBE", u"INHALT", u"DATEINAME", u"FORMAT", u"KLAMMERN", u"PRÄFIX", u"SCHUTZ", u"ZEILE",
+      u"TYP", u"BREITE"}},
+    {10,
+     {u"CÍM", u"OSZLOP", u"SZÍN", u"TARTALOM", u"FÁJLNÉV", u"FORMA", u"ZÁRÓJELEK", u"PREFIX", u"VÉDETT", u"SOR",
+      u"TÍPUS", u"SZÉLES"}},
+    {11,
+     {u"INDIRIZZO", u"COL", u"COLORE", u"CONTENUTO", u"NOMEFILE", u"FORMATO", u"PARENTESI", u"PREFISSO", u"PROTEGGI",
+      u"RIGA", u"TIPO", u"LARGHEZZA"}},
+    {14,
+     {u"ADRESSE", u"KOL", u"FARGE", u"INNHOLD", u"FILNAVN", u"FORMAT", u"PARENTESER", u"PREFIKS", u"BESKYTT", u"RAD",
+      u"TYPE", u"BREDDE"}},
+    {15,
+     {u"ADRES", u"KOLUMNA", u"KOLOR", u"ZAWARTOŚĆ", u"NAZWA_PLIKU", u"FORMAT", u"NAWIASY", u"PREFIKS", u"OCHRONA",
+      u"WIERSZ", u"TYP", u"SZEROKOŚĆ"}},
+    {17,
+     {u"АДРЕС", u"СТОЛБЕЦ", u"ЦВЕТ", u"СОДЕРЖИМОЕ", u"ИМЯФАЙЛА", u"ФОРМАТ", u"СКОБКИ", u"ПРЕФИКС", u"ЗАЩИТА", u"СТРОКА",
+      u"ТИП", u"ШИРИНА"}},
+    {18,
+     {u"DIRECCION", u"COLUMNA", u"COLOR", u"CONTENIDO", u"ARCHIVO", u"FORMATO", u"PARENTESIS", u"PREFIJO", u"PROTEGER",
+      u"FILA", u"TIPO", u"ANCHO"}},
+    {19,
+     {u"ADRESS", u"KOL", u"FÄRG", u"INNEHÅLL", u"FILNAMN", u"FORMAT", u"PARENTESER", u"PREFIX", u"SKYDD", u"RAD",
+      u"TYP", u"BREDD"}},
+    {20,
+     {u"ADRES", u"SÜTUN", u"RENK", u"İÇERİK", u"DOSYAADI", u"FORMAT", u"PARANTEZ", u"ÖNEK", u"KILIT", u"SATIR", u"TIP",
+      u"GENİŞLİK"}},
 };
 
 const char16_t* const* NamesOf(i32 language) {
@@ -97,9 +111,12 @@ i32 SheetNamedAsBook(i32 book) {
 double ColumnCharacters(const SheetGrid* g, const Workbook* wb, i32 col) {
     const ColumnProps* p = ColumnRunArrayGetOrNull(&g->columnRuns, col);
     i32 width;
-    if (p != nullptr && (p->flags & ColumnHidden)) width = 0;
-    else if (p != nullptr && p->width > 0) width = p->width;
-    else width = HasOwnDefaultColumnWidth(g) ? g->ownDefaultColumnWidth : wb->defaultColumnWidth;
+    if (p != nullptr && (p->flags & ColumnHidden))
+        width = 0;
+    else if (p != nullptr && p->width > 0)
+        width = p->width;
+    else
+        width = HasOwnDefaultColumnWidth(g) ? g->ownDefaultColumnWidth : wb->defaultColumnWidth;
     return width / 256.0;
 }
 
@@ -114,12 +131,17 @@ void FormatCode(Workbook* wb, u32 format, CellValue* result) {
         case FormatCategoryFixed:
         case FormatCategoryCurrency:
         case FormatCategoryPercentage:
-            StrBufAppendChar(&b, category == FormatCategoryFixed ? u'F' : category == FormatCategoryCurrency ? u'C' : u'P');
+            StrBufAppendChar(&b, category == FormatCategoryFixed      ? u'F'
+                                 : category == FormatCategoryCurrency ? u'C'
+                                                                      : u'P');
             StrBufAppendInt(&b, option);
             break;
         case FormatCategoryDate: StrBufAppend(&b, u"D4"); break;
         case FormatCategoryTime:
-            StrBufAppend(&b, numberFormat == 18 ? u"D7" : numberFormat == 19 ? u"D6" : numberFormat == 20 ? u"D9" : u"D8");
+            StrBufAppend(&b, numberFormat == 18   ? u"D7"
+                             : numberFormat == 19 ? u"D6"
+                             : numberFormat == 20 ? u"D9"
+                                                  : u"D8");
             break;
         default: break;
     }
@@ -127,7 +149,7 @@ void FormatCode(Workbook* wb, u32 format, CellValue* result) {
     StrBufClear(&b, 1);
 }
 
-}  // namespace
+} // namespace
 
 void FnCELL(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
     if (argc < 1 || !TextArgument(args, 0, result, ctx)) return;
@@ -177,7 +199,7 @@ void FnCELL(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx
     InitCellFormat(&fallback);
     const CellFormat* cf = format < u32(wb->cellFormats.count) ? wb->cellFormats.data[format] : &fallback;
     switch (info) {
-        case 0: {  // ADDRESS
+        case 0: { // ADDRESS
             StrBuf b{};
             if (book != ctx->workbook || sheet != ctx->sheet) {
                 const char16_t* file = wb->fileName ? FileNamePart(wb->fileName) : u"";
@@ -203,7 +225,7 @@ void FnCELL(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx
             GetCellValue(book, sheet, row, col, result);
             if (result->tag == ValEmpty) SetZero(result);
             return;
-        case 4: {  // FILENAME
+        case 4: { // FILENAME
             if (!WorkbookHasFileType(book) || wb->fileName == nullptr) return SetEmptyString(result);
             if (SheetNamedAsBook(book)) return SetString(result, wb->fileName);
             const char16_t* path = wb->fileName;
@@ -221,7 +243,7 @@ void FnCELL(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx
             return;
         }
         case 5: return FormatCode(wb, format, result);
-        case 7: {  // PREFIX
+        case 7: { // PREFIX
             if (cell == nullptr || !CellIsConstantText(cell)) return SetEmptyString(result);
             switch (cf->horizontalAlign) {
                 case 0:
@@ -237,13 +259,13 @@ void FnCELL(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx
         }
         case 8: return SetNumber(result, IsCellFormatLocked(cf) ? 1 : 0);
         case 9: return SetNumber(result, row + 1);
-        case 10: {  // TYPE
+        case 10: { // TYPE
             CellValue v{};
             GetCellValue(book, sheet, row, col, &v);
-            const char16_t* t = v.tag == ValEmpty                                                    ? u"b"
-                                : v.tag == ValString                                                 ? u"l"
+            const char16_t* t = v.tag == ValEmpty                                                  ? u"b"
+                                : v.tag == ValString                                               ? u"l"
                                 : (v.tag == ValNumber || v.tag == ValBoolean || v.tag == ValError) ? u"v"
-                                                                                                     : u"";
+                                                                                                   : u"";
             ClearValue(&v);
             return SetString(result, t);
         }

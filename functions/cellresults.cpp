@@ -21,7 +21,7 @@ void SetRootOrNA(CellValue* result, i32 found, double x) {
     }
 }
 
-}  // namespace
+} // namespace
 
 void FDistInverseSearch(double p, i32 m, i32 n, CellValue* result) {
     double x = 0.0;

@@ -77,8 +77,10 @@ struct ComplexReader {
         ++pos;
         SkipBlanks();
         i32 sign = SignOf(At());
-        if (sign != 0) ++pos;
-        else sign = 1;
+        if (sign != 0)
+            ++pos;
+        else
+            sign = 1;
         SkipBlanks();
         if (Digit(At()) < 0) return 0;
         double e = 0;
@@ -95,14 +97,16 @@ struct ComplexReader {
     }
 };
 
-}  // namespace
+} // namespace
 
 i32 ParseComplex(const char16_t* text, double* re, double* im, char16_t* suffix) {
     ComplexReader r{text, text ? i32(wcslen(text)) : 0, 0};
     r.SkipBlanks();
     i32 sign = ComplexReader::SignOf(r.At());
-    if (sign != 0) ++r.pos;
-    else sign = 1;
+    if (sign != 0)
+        ++r.pos;
+    else
+        sign = 1;
     r.SkipBlanks();
     if (r.AtEnd()) return 0;
     if (ComplexReader::IsSuffix(r.At())) {
@@ -158,7 +162,8 @@ void FormatComplex(double re, double im, char16_t suffix, StrBuf* out) {
     if (re != 0) {
         StrBufAppend(out, NumberToText(re, 15));
         if (im == 0) return;
-        if (im > 0) StrBufAppendChar(out, u'+');
+        if (im > 0)
+            StrBufAppendChar(out, u'+');
         else {
             StrBufAppendChar(out, u'-');
             im = -im;
@@ -215,11 +220,10 @@ struct Prefix {
     double value;
 };
 
-const Prefix DecimalPrefixes[21] = {{u"Y", 1e24}, {u"Z", 1e21}, {u"E", 1e18},  {u"P", 1e15},  {u"T", 1e12},
-                                    {u"G", 1e9},  {u"M", 1e6},  {u"k", 1e3},   {u"h", 1e2},   {u"da", 1e1},
-                                    {u"e", 1e1},  {u"d", 1e-1}, {u"c", 1e-2},  {u"m", 1e-3},  {u"u", 1e-6},
-                                    {u"n", 1e-9}, {u"p", 1e-12}, {u"f", 1e-15}, {u"a", 1e-18}, {u"z", 1e-21},
-                                    {u"y", 1e-24}};
+const Prefix DecimalPrefixes[21] = {
+    {u"Y", 1e24}, {u"Z", 1e21}, {u"E", 1e18},  {u"P", 1e15},  {u"T", 1e12},  {u"G", 1e9},   {u"M", 1e6},
+    {u"k", 1e3},  {u"h", 1e2},  {u"da", 1e1},  {u"e", 1e1},   {u"d", 1e-1},  {u"c", 1e-2},  {u"m", 1e-3},
+    {u"u", 1e-6}, {u"n", 1e-9}, {u"p", 1e-12}, {u"f", 1e-15}, {u"a", 1e-18}, {u"z", 1e-21}, {u"y", 1e-24}};
 const Prefix BinaryPrefixes[8] = {{u"ki", 1024.0},
                                   {u"Mi", 1048576.0},
                                   {u"Gi", 1073741824.0},
@@ -230,11 +234,11 @@ const Prefix BinaryPrefixes[8] = {{u"ki", 1024.0},
                                   {u"Yi", 1208925819614629174706176.0}};
 
 struct UnitDef {
-    const char16_t* names;  // names separated by '|'
+    const char16_t* names; // names separated by '|'
     double factor;
-    u8 prefixes;            // 0 none, 1 decimal, 2 decimal and binary, 3 decimal without d
-    u8 prefixOnly;          // only the prefixed rows (the unprefixed name is listed apart)
-    double prefixedFactor;  // when not 0, the factor the prefixed rows use
+    u8 prefixes;           // 0 none, 1 decimal, 2 decimal and binary, 3 decimal without d
+    u8 prefixOnly;         // only the prefixed rows (the unprefixed name is listed apart)
+    double prefixedFactor; // when not 0, the factor the prefixed rows use
 };
 
 struct CategoryDefs {
@@ -273,7 +277,7 @@ const UnitDef DistanceUnits[] = {
     {u"parsec|pc", 3.08567758128155e16, 1, 0, 0},
 };
 const UnitDef TimeUnits[] = {
-    {u"min|mn", 60, 0, 0, 0}, {u"hr", 3600, 0, 0, 0},    {u"d|day", 86400, 0, 0, 0},
+    {u"min|mn", 60, 0, 0, 0},   {u"hr", 3600, 0, 0, 0}, {u"d|day", 86400, 0, 0, 0},
     {u"yr", 31557600, 0, 0, 0}, {u"s|sec", 1, 1, 0, 0},
 };
 const UnitDef PressureUnits[] = {
@@ -281,20 +285,31 @@ const UnitDef PressureUnits[] = {
     {u"atm|at", 101325, 1, 0, 0},         {u"mmHg", 133.322, 1, 0, 0},
 };
 const UnitDef ForceUnits[] = {
-    {u"lbf", 4.4482216152605, 0, 0, 0}, {u"N", 1, 1, 0, 0}, {u"dyn|dy", 1e-5, 1, 0, 0}, {u"pond", 0.00980665, 1, 0, 0},
+    {u"lbf", 4.4482216152605, 0, 0, 0},
+    {u"N", 1, 1, 0, 0},
+    {u"dyn|dy", 1e-5, 1, 0, 0},
+    {u"pond", 0.00980665, 1, 0, 0},
 };
 const UnitDef EnergyUnits[] = {
-    {u"HPh|hh", 2684519.53769617, 0, 0, 0}, {u"BTU|btu", 1055.05585262, 0, 0, 0}, {u"flb", 1.3558179483314, 0, 0, 0},
-    {u"J", 1, 1, 0, 0},                     {u"e", 1e-7, 1, 0, 0},                 {u"c", 4.184, 1, 0, 0},
-    {u"cal", 4.1868, 1, 0, 0},              {u"eV", 1.602176487e-19, 1, 0, 0},     {u"ev", 1.602176487e-19, 1, 1, 0},
+    {u"HPh|hh", 2684519.53769617, 0, 0, 0},
+    {u"BTU|btu", 1055.05585262, 0, 0, 0},
+    {u"flb", 1.3558179483314, 0, 0, 0},
+    {u"J", 1, 1, 0, 0},
+    {u"e", 1e-7, 1, 0, 0},
+    {u"c", 4.184, 1, 0, 0},
+    {u"cal", 4.1868, 1, 0, 0},
+    {u"eV", 1.602176487e-19, 1, 0, 0},
+    {u"ev", 1.602176487e-19, 1, 1, 0},
     {u"Wh|wh", 3600, 1, 0, 0},
 };
 const UnitDef PowerUnits[] = {
-    {u"HP|h", 1, 0, 0, 0}, {u"PS", 0.986320070619531, 0, 0, 0}, {u"W|w", 0.00134102208959503, 1, 0, 0},
+    {u"HP|h", 1, 0, 0, 0},
+    {u"PS", 0.986320070619531, 0, 0, 0},
+    {u"W|w", 0.00134102208959503, 1, 0, 0},
 };
 const UnitDef MagnetismUnits[] = {{u"T", 1, 1, 0, 0}, {u"ga", 1e-4, 1, 0, 0}};
 const UnitDef TemperatureUnits[] = {
-    {u"C|cel", 1, 0, 0, 0}, {u"F|fah", 5.0 / 9, 0, 0, 0}, {u"Rank", 5.0 / 9, 0, 0, 0},
+    {u"C|cel", 1, 0, 0, 0},   {u"F|fah", 5.0 / 9, 0, 0, 0}, {u"Rank", 5.0 / 9, 0, 0, 0},
     {u"Reau", 1.25, 0, 0, 0}, {u"K|kel", 1, 1, 0, 0},
 };
 const UnitDef VolumeUnits[] = {
@@ -342,17 +357,17 @@ const UnitDef AreaUnits[] = {
 };
 const UnitDef InformationUnits[] = {{u"bit", 1, 2, 0, 0}, {u"byte", 8, 2, 0, 0}};
 const UnitDef SpeedUnits[] = {
-    {u"kn", 0.514444444444444, 0, 0, 0},   {u"admkn", 0.514773333333333, 0, 0, 0},
-    {u"m/s|m/sec", 1, 1, 0, 0},            {u"m/h|m/hr", 0.000277777777777778, 1, 0, 0},
+    {u"kn", 0.514444444444444, 0, 0, 0}, {u"admkn", 0.514773333333333, 0, 0, 0},
+    {u"m/s|m/sec", 1, 1, 0, 0},          {u"m/h|m/hr", 0.000277777777777778, 1, 0, 0},
     {u"mph", 0.44704, 1, 0, 0},
 };
 
-#define GM_DEFS(cat, list) {cat, list, i32(sizeof(list) / sizeof(list[0]))}
+#define GM_DEFS(cat, list)                                                                                             \
+    { cat, list, i32(sizeof(list) / sizeof(list[0])) }
 const CategoryDefs AllUnits[] = {
-    GM_DEFS(0, MassUnits),       GM_DEFS(1, DistanceUnits),    GM_DEFS(2, TimeUnits),
-    GM_DEFS(3, PressureUnits),   GM_DEFS(4, ForceUnits),       GM_DEFS(5, EnergyUnits),
-    GM_DEFS(6, PowerUnits),      GM_DEFS(7, MagnetismUnits),   GM_DEFS(8, TemperatureUnits),
-    GM_DEFS(9, VolumeUnits),     GM_DEFS(10, AreaUnits),       GM_DEFS(11, InformationUnits),
+    GM_DEFS(0, MassUnits),        GM_DEFS(1, DistanceUnits), GM_DEFS(2, TimeUnits),  GM_DEFS(3, PressureUnits),
+    GM_DEFS(4, ForceUnits),       GM_DEFS(5, EnergyUnits),   GM_DEFS(6, PowerUnits), GM_DEFS(7, MagnetismUnits),
+    GM_DEFS(8, TemperatureUnits), GM_DEFS(9, VolumeUnits),   GM_DEFS(10, AreaUnits), GM_DEFS(11, InformationUnits),
     GM_DEFS(12, SpeedUnits),
 };
 #undef GM_DEFS
@@ -399,7 +414,8 @@ UnitTable* BuildUnitTable() {
                         AddRow(&table, c.category, p.name, start, len, std::pow(p.value, power) * base);
                     }
                     if (u.prefixes == 2)
-                        for (const Prefix& p : BinaryPrefixes) AddRow(&table, c.category, p.name, start, len, p.value * base);
+                        for (const Prefix& p : BinaryPrefixes)
+                            AddRow(&table, c.category, p.name, start, len, p.value * base);
                 }
                 start = *end ? end + 1 : end;
             }
@@ -423,7 +439,7 @@ double TemperatureOffset(const char16_t* name) {
     return 0;
 }
 
-}  // namespace
+} // namespace
 
 i32 UnitTableCount() { return Units()->count; }
 
@@ -435,8 +451,10 @@ i32 FindUnit(i32 category, const char16_t* name) {
         const UnitRow& r = t->rows[mid];
         i32 c = r.category != category ? (r.category < category ? -1 : 1) : wcscmp(r.name, name);
         if (c == 0) return mid;
-        if (c < 0) lo = mid + 1;
-        else hi = mid - 1;
+        if (c < 0)
+            lo = mid + 1;
+        else
+            hi = mid - 1;
     }
     return -1;
 }
@@ -656,7 +674,7 @@ template <class F> void Reciprocal(CellValue* args, CellValue* result, const Eva
     });
 }
 
-}  // namespace
+} // namespace
 
 void FnIMABS(CellValue* args, i32, CellValue* result, const EvalContext* ctx) {
     Unary(args, result, ctx, [&](double a, double b, char16_t) { SetFiniteNumber(result, std::sqrt(b * b + a * a)); });
@@ -682,8 +700,9 @@ void FnIMCONJUGATE(CellValue* args, i32, CellValue* result, const EvalContext* c
 }
 
 void FnIMEXP(CellValue* args, i32, CellValue* result, const EvalContext* ctx) {
-    Unary(args, result, ctx,
-          [&](double a, double b, char16_t s) { SetZ(result, std::cos(b) * std::exp(a), std::sin(b) * std::exp(a), s); });
+    Unary(args, result, ctx, [&](double a, double b, char16_t s) {
+        SetZ(result, std::cos(b) * std::exp(a), std::sin(b) * std::exp(a), s);
+    });
 }
 
 namespace {
@@ -698,7 +717,7 @@ void Logarithm(CellValue* args, CellValue* result, const EvalContext* ctx, doubl
         SetZ(result, re, im, s);
     });
 }
-}  // namespace
+} // namespace
 
 void FnIMLN(CellValue* args, i32, CellValue* result, const EvalContext* ctx) { Logarithm(args, result, ctx, 1); }
 void FnIMLOG10(CellValue* args, i32, CellValue* result, const EvalContext* ctx) {
@@ -825,7 +844,7 @@ i32 ReadPair(CellValue* args, const EvalContext* ctx, CellValue* result, Complex
     if (!ReadComplex(&args[0], ctx, result) || !ReadComplex(&args[1], ctx, result)) return 0;
     return ParseArg(&args[0], result, x) && ParseArg(&args[1], result, y);
 }
-}  // namespace
+} // namespace
 
 void FnIMDIV(CellValue* args, i32, CellValue* result, const EvalContext* ctx) {
     Complex x, y;

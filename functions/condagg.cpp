@@ -17,8 +17,10 @@ namespace {
 i32 RangeArray(i32 book, i32 sheet, const Area& limited, CellValue* out, CellValue* result) {
     AreaToArray(out, book, sheet, &limited);
     if (out->tag == ValArray) return 1;
-    if (out->tag == ValError) CopyValue(result, out);
-    else SetErrValue(result);
+    if (out->tag == ValError)
+        CopyValue(result, out);
+    else
+        SetErrValue(result);
     return 0;
 }
 
@@ -88,7 +90,7 @@ i32 AllAccept(CellValue* args, i32 first, const Pairs* pairs, i32 position) {
     return 1;
 }
 
-}  // namespace
+} // namespace
 
 void FnCOUNTIF(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
     if (argc < 2) return SetErrValue(result);
@@ -99,7 +101,8 @@ void FnCOUNTIF(CellValue* args, i32 argc, CellValue* result, const EvalContext* 
     if (RangeArray(book, sheet, LimitedArea(book, sheet, a), &arr, result)) {
         DerefToValueOrArray(&args[1], ctx);
         i32 n = 0;
-        for (i32 i = 0; i < arr.array->elements.count; ++i) n += MatchCriterion(&args[1], arr.array->elements.data[i], 0) != 0;
+        for (i32 i = 0; i < arr.array->elements.count; ++i)
+            n += MatchCriterion(&args[1], arr.array->elements.data[i], 0) != 0;
         SetNumber(result, n);
     }
     ClearValue(&arr);
@@ -167,7 +170,8 @@ void FnAVERAGEIFS(CellValue* args, i32 argc, CellValue* result, const EvalContex
     pairs.count = 0;
     double s = 0;
     i32 n = 0;
-    if (last < 2 || last > 254 || last % 2 == 1) SetErrValue(result);
+    if (last < 2 || last > 254 || last % 2 == 1)
+        SetErrValue(result);
     else if (PreparePairs(args, 1, last, ctx, &rows, &cols, &rmin, &pairs, result)) {
         i64 positions = i64(rmin) * cols;
         for (i64 i = 0; i < positions; ++i) {
@@ -178,8 +182,10 @@ void FnAVERAGEIFS(CellValue* args, i32 argc, CellValue* result, const EvalContex
                 ++n;
             }
         }
-        if (n == 0) SetErrDivZero(result);
-        else SetNumber(result, s / n);
+        if (n == 0)
+            SetErrDivZero(result);
+        else
+            SetNumber(result, s / n);
     }
     ClearValue(&avg);
 }
@@ -296,8 +302,10 @@ void IfsFamily(CellValue* args, i32 argc, CellValue* result, const EvalContext* 
             const CellValue* v = values.array->elements.data[i];
             if (v->tag != ValNumber) continue;
             double x = v->number;
-            if (agg == AggSum) acc += x;
-            else if (!counted || (agg == AggMax ? x > acc : x < acc)) acc = x;
+            if (agg == AggSum)
+                acc += x;
+            else if (!counted || (agg == AggMax ? x > acc : x < acc))
+                acc = x;
             counted = 1;
         }
         SetNumber(result, counted ? acc : 0);
@@ -306,7 +314,7 @@ void IfsFamily(CellValue* args, i32 argc, CellValue* result, const EvalContext* 
     for (i32 k = 0; k < pairs; ++k) ClearValue(&crit[k]);
 }
 
-}  // namespace
+} // namespace
 
 void FnSUMIF(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
     if (args[0].tag == ValError) {

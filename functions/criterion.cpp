@@ -136,7 +136,7 @@ CompareOp ReadOperator(const char16_t* t, i32* len) {
     return CmpNone;
 }
 
-}  // namespace
+} // namespace
 
 i32 WildcardMatch(const char16_t* pattern, const char16_t* text) {
     return WildcardSpan(pattern, i32(wcslen(pattern)), text, i32(wcslen(text)));
@@ -164,8 +164,8 @@ i32 MatchCriterion(const CellValue* criterion, const CellValue* value, i32 prefi
     if (op == CmpNone) {
         if (!t[0]) return v->tag == ValEmpty;
         ReadOperand(t, &operand);
-        if (v->tag != ValString) return (v->tag == ValNumber || v->tag == ValBoolean || v->tag == ValError) &&
-                                        EqualsOperand(v, &operand);
+        if (v->tag != ValString)
+            return (v->tag == ValNumber || v->tag == ValBoolean || v->tag == ValError) && EqualsOperand(v, &operand);
         if (WildcardMatch(t, v->text)) return 1;
         double a, b;
         if (ParseNumberText(t, &a) && ParseNumberText(v->text, &b) && ApproxEqual(a, b)) return 1;

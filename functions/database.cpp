@@ -35,9 +35,12 @@ i32 DatabaseRange(CellValue* a, CellValue* result, const EvalContext* ctx, i32 i
         *sheet = ctx->sheet;
         *area = *a->area;
     } else {
-        if (isCriteria && a->tag == ValError) CopyValue(result, a);
-        else if (isCriteria) SetErrValue(result);
-        else SetErrRef(result);
+        if (isCriteria && a->tag == ValError)
+            CopyValue(result, a);
+        else if (isCriteria)
+            SetErrValue(result);
+        else
+            SetErrRef(result);
         return 0;
     }
     NormalizeArea(area);
@@ -56,7 +59,7 @@ i32 HeaderText(i32 book, i32 sheet, i32 row, i32 col, CellValue* v, const EvalCo
     return v->tag == ValString;
 }
 
-}  // namespace
+} // namespace
 
 void FindDatabaseField(i32 book, i32 sheet, CellValue* field, CellValue* result, const Area* database,
                        const EvalContext* ctx) {
@@ -90,7 +93,8 @@ void FindDatabaseField(i32 book, i32 sheet, CellValue* field, CellValue* result,
 i32 ResolveDatabaseArguments(CellValue* args, CellValue* result, const EvalContext* ctx, DatabaseArguments* out,
                              i32 fieldMayBeOmitted) {
     if (!DatabaseRange(&args[0], result, ctx, 0, &out->dbBook, &out->dbSheet, &out->database)) return 0;
-    if (fieldMayBeOmitted && args[1].tag == ValEmpty) out->field = 0;
+    if (fieldMayBeOmitted && args[1].tag == ValEmpty)
+        out->field = 0;
     else {
         CellValue f{};
         FindDatabaseField(out->dbBook, out->dbSheet, &args[1], &f, &out->database, ctx);
@@ -156,8 +160,10 @@ void DatabaseAggregate(CellValue* args, i32 argc, CellValue* result, const EvalC
         if (result->tag == ValError) return;
         if (result->tag == ValNumber) {
             double x = result->number;
-            if (n == 0) best = x;
-            else if ((kind == DbMax && x > best) || (kind == DbMin && x < best)) best = x;
+            if (n == 0)
+                best = x;
+            else if ((kind == DbMax && x > best) || (kind == DbMin && x < best))
+                best = x;
             ++n;
             s += x;
             q += x * x;
@@ -177,7 +183,7 @@ void DatabaseAggregate(CellValue* args, i32 argc, CellValue* result, const EvalC
     }
 }
 
-}  // namespace
+} // namespace
 
 void FnDAVERAGE(CellValue* a, i32 n, CellValue* r, const EvalContext* c) { DatabaseAggregate(a, n, r, c, DbAverage); }
 void FnDSUM(CellValue* a, i32 n, CellValue* r, const EvalContext* c) { DatabaseAggregate(a, n, r, c, DbSum); }

@@ -7,7 +7,7 @@
 struct DatabaseArguments {
     i32 dbBook, dbSheet;
     Area database;
-    i32 field;  // one-based column in the database; 0 for whole records
+    i32 field; // one-based column in the database; 0 for whole records
     i32 crBook, crSheet;
     Area criteria;
 };

@@ -38,7 +38,7 @@ i32 ShiftedSerial(CellValue* args, i32 i, CellValue* result, const EvalContext* 
     return 1;
 }
 
-}  // namespace
+} // namespace
 
 void FnDATE(CellValue* args, i32, CellValue* result, const EvalContext* ctx) {
     i32 y, m, d;
@@ -77,7 +77,8 @@ void FnDAYS360(CellValue* args, i32 argc, CellValue* result, const EvalContext* 
     if (!ArgumentOmitted(args, argc, 2)) {
         if (args[2].tag == ValError) return CopyValue(result, &args[2]);
         CoerceValue(&args[2], ValBoolean, ctx);
-        if (args[2].tag != ValBoolean) return args[2].tag == ValError ? CopyValue(result, &args[2]) : SetErrValue(result);
+        if (args[2].tag != ValBoolean)
+            return args[2].tag == ValError ? CopyValue(result, &args[2]) : SetErrValue(result);
         european = args[2].boolean;
     }
     SetNumber(result, Days360(s, e, i32(european)));
@@ -130,7 +131,8 @@ void FnDATEDIF(CellValue* args, i32, CellValue* result, const EvalContext* ctx) 
         case 3: n = double(months - 12 * (months / 12)); break;
         case 4: n = double(DateToSerial(y1 + before, m2, d2)) - start; break;
         case 5:
-            if (d2 >= d1) n = d2 - d1;
+            if (d2 >= d1)
+                n = d2 - d1;
             else {
                 i32 py = m2 == 1 ? y2 - 1 : y2, pm = m2 == 1 ? 12 : m2 - 1;
                 n = double(end) - DateToSerial(py, pm, d1);
@@ -168,8 +170,7 @@ i32 ReadSerial(CellValue* v, const EvalContext* ctx, CellValue* result, i32* ser
     return 1;
 }
 
-i32 OptionalCode(CellValue* args, i32 argc, i32 i, i32 fallback, const EvalContext* ctx, CellValue* result,
-                 i32* code) {
+i32 OptionalCode(CellValue* args, i32 argc, i32 i, i32 fallback, const EvalContext* ctx, CellValue* result, i32* code) {
     if (ArgumentOmitted(args, argc, i)) {
         *code = fallback;
         return 1;
@@ -195,7 +196,7 @@ i32 IsoWeek(i32 s) {
     return (s - monday(y - 1)) / 7 + 1;
 }
 
-}  // namespace
+} // namespace
 
 void FnYEAR(CellValue* args, i32, CellValue* result, const EvalContext* ctx) {
     i32 s = 0, y, m, d;

@@ -25,21 +25,25 @@ i32 PeriodIndex(double k) {
     return i32(k);
 }
 
-}  // namespace
+} // namespace
 
 void FnSLN(CellValue* args, i32, CellValue* result, const EvalContext* ctx) {
     double v[3];
     if (!ReadAll(args, 3, ctx, result, v)) return;
-    if (v[2] == 0) SetErrNum(result);
-    else SetNumber(result, (v[0] - v[1]) / v[2]);
+    if (v[2] == 0)
+        SetErrNum(result);
+    else
+        SetNumber(result, (v[0] - v[1]) / v[2]);
 }
 
 void FnSYD(CellValue* args, i32, CellValue* result, const EvalContext* ctx) {
     double v[4];
     if (!ReadAll(args, 4, ctx, result, v)) return;
     double d = (v[2] + 1) * v[2];
-    if (d == 0) SetErrDivZero(result);
-    else SetNumber(result, ((v[0] - v[1]) / d) * ((v[2] - v[3]) + 1) * 2);
+    if (d == 0)
+        SetErrDivZero(result);
+    else
+        SetNumber(result, ((v[0] - v[1]) / d) * ((v[2] - v[3]) + 1) * 2);
 }
 
 void FnVDB(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {

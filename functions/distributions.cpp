@@ -22,8 +22,8 @@ namespace {
 // (1 or 0).  A kind after '?' is optional: when omitted it keeps the value
 // already in out and present[k] stays 0.  1 when all converted; else 0 with
 // the first error in result.
-i32 ReadArguments(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx, const char* kinds,
-                  double* out, i32* present = nullptr) {
+i32 ReadArguments(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx, const char* kinds, double* out,
+                  i32* present = nullptr) {
     i32 k = 0;
     for (const char* p = kinds; *p; ++p) {
         i32 optional = 0;
@@ -50,8 +50,10 @@ i32 ReadArguments(CellValue* args, i32 argc, CellValue* result, const EvalContex
             }
             CoerceValue(a, ValBoolean, ctx);
             if (a->tag != ValBoolean) {
-                if (a->tag == ValError) CopyValue(result, a);
-                else SetErrValue(result);
+                if (a->tag == ValError)
+                    CopyValue(result, a);
+                else
+                    SetErrValue(result);
                 return 0;
             }
             out[k] = a->boolean ? 1 : 0;
@@ -82,7 +84,7 @@ void Bessel(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx
     }
 }
 
-}  // namespace
+} // namespace
 
 void FnBESSELI(CellValue* a, i32 n, CellValue* r, const EvalContext* c) { Bessel(a, n, r, c, KindI); }
 void FnBESSELJ(CellValue* a, i32 n, CellValue* r, const EvalContext* c) { Bessel(a, n, r, c, KindJ); }
@@ -390,13 +392,17 @@ i32 Count32(double x) {
 }
 
 void Num(CellValue* result, i32 ok, double x) {
-    if (ok) SetNumber(result, x);
-    else SetErrNum(result);
+    if (ok)
+        SetNumber(result, x);
+    else
+        SetErrNum(result);
 }
 
-double NormalPointDensity(double x, double m, double s) { return std::exp(-(x - m) * (x - m) / (2 * s * s)) / s * InvSqrt2Pi; }
+double NormalPointDensity(double x, double m, double s) {
+    return std::exp(-(x - m) * (x - m) / (2 * s * s)) / s * InvSqrt2Pi;
+}
 
-}  // namespace
+} // namespace
 
 void FnNORMDIST(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
     double v[4];
@@ -476,7 +482,8 @@ void FnT_DIST(CellValue* args, i32 argc, CellValue* result, const EvalContext* c
         SetErrNum(result);
         return;
     }
-    if (v[2]) SetNumber(result, 1 - TDistUpperTail(x, df));
+    if (v[2])
+        SetNumber(result, 1 - TDistUpperTail(x, df));
     else
         SetNumber(result, std::exp(LogGamma((df + 1) / 2.0) -
                                    ((df + 1) * std::log(1 + x * x / df) + std::log(df * 3.141592653589793)) / 2 -
@@ -498,15 +505,19 @@ void FnT_INV(CellValue* args, i32 argc, CellValue* result, const EvalContext* ct
     double v[2];
     if (!Read(args, argc, 2, 0, ctx, result, v)) return;
     i32 df = Count32(v[1]);
-    if (!(v[0] > 0 && v[0] <= 1 && df >= 1)) SetErrNum(result);
-    else TInverseSearch(v[0], df, result);
+    if (!(v[0] > 0 && v[0] <= 1 && df >= 1))
+        SetErrNum(result);
+    else
+        TInverseSearch(v[0], df, result);
 }
 void FnTINV(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
     double v[2];
     if (!Read(args, argc, 2, 0, ctx, result, v)) return;
     i32 df = Count32(v[1]);
-    if (!(v[0] >= 0 && v[0] <= 1 && df >= 1)) SetErrNum(result);
-    else TTwoTailInverseSearch(v[0], df, result);
+    if (!(v[0] >= 0 && v[0] <= 1 && df >= 1))
+        SetErrNum(result);
+    else
+        TTwoTailInverseSearch(v[0], df, result);
 }
 void FnT_INV_2T(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
     FnTINV(args, argc, result, ctx);
@@ -520,8 +531,10 @@ void FnPOISSON(CellValue* args, i32 argc, CellValue* result, const EvalContext* 
         SetErrNum(result);
         return;
     }
-    if (v[2]) SetNumber(result, m == 0 ? 1 : PoissonCumulative(x, m));
-    else SetNumber(result, m == 0 ? 0 : std::exp(x * std::log(m) - m - LogGamma(x + 1)));
+    if (v[2])
+        SetNumber(result, m == 0 ? 1 : PoissonCumulative(x, m));
+    else
+        SetNumber(result, m == 0 ? 0 : std::exp(x * std::log(m) - m - LogGamma(x + 1)));
 }
 void FnPOISSON_DIST(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
     FnPOISSON(args, argc, result, ctx);
@@ -644,6 +657,8 @@ void FnPROB(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx
         total += p->number;
         if (lower <= x->number && x->number <= upper) sum += p->number;
     }
-    if (!ApproxEqual(total, 1)) SetErrNum(result);
-    else SetNumber(result, sum);
+    if (!ApproxEqual(total, 1))
+        SetErrNum(result);
+    else
+        SetNumber(result, sum);
 }

@@ -96,7 +96,7 @@ void BuildSorted(CellValue* result, const CellValue* source, i32 byColumns, cons
     FreeBlock(&order);
 }
 
-}  // namespace
+} // namespace
 
 void FnSORT(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
     if (argc < 1) return SetErrValue(result);
@@ -166,15 +166,15 @@ namespace {
 int ExactOrder(const CellValue* a, const CellValue* b) {
     if (a->tag != b->tag) return a->tag < b->tag ? -1 : 1;
     switch (a->tag) {
-    case ValEmpty: return 0;
-    case ValNumber: return a->number < b->number ? -1 : a->number > b->number ? 1 : 0;
-    case ValString: {
-        int c = _wcsicmp(a->text, b->text);
-        return c < 0 ? -1 : c > 0 ? 1 : 0;
-    }
-    case ValBoolean: return a->boolean < b->boolean ? -1 : a->boolean > b->boolean ? 1 : 0;
-    case ValError: return a->error < b->error ? -1 : a->error > b->error ? 1 : 0;
-    default: return a == b ? 0 : a < b ? -1 : 1;
+        case ValEmpty: return 0;
+        case ValNumber: return a->number < b->number ? -1 : a->number > b->number ? 1 : 0;
+        case ValString: {
+            int c = _wcsicmp(a->text, b->text);
+            return c < 0 ? -1 : c > 0 ? 1 : 0;
+        }
+        case ValBoolean: return a->boolean < b->boolean ? -1 : a->boolean > b->boolean ? 1 : 0;
+        case ValError: return a->error < b->error ? -1 : a->error > b->error ? 1 : 0;
+        default: return a == b ? 0 : a < b ? -1 : 1;
     }
 }
 
@@ -183,12 +183,12 @@ int ExactOrder(const CellValue* a, const CellValue* b) {
 int MayEqual(const CellValue* x, const CellValue* a) {
     if (x->tag != a->tag) return 0;
     switch (a->tag) {
-    case ValEmpty: return 1;
-    case ValNumber: return std::fabs(x->number - a->number) <= 2e-15 * std::fabs(a->number);
-    case ValString:
-    case ValBoolean:
-    case ValError: return ExactOrder(x, a) == 0;
-    default: return 0;
+        case ValEmpty: return 1;
+        case ValNumber: return std::fabs(x->number - a->number) <= 2e-15 * std::fabs(a->number);
+        case ValString:
+        case ValBoolean:
+        case ValError: return ExactOrder(x, a) == 0;
+        default: return 0;
     }
 }
 
@@ -196,10 +196,10 @@ int MayEqual(const CellValue* x, const CellValue* a) {
 // ordered by ExactOrder element by element, so that exact copies stand
 // together and every line that may equal another stands near it.
 struct LineOrder {
-    IntArray sorted;  // the lines in that order
-    IntArray place;   // per line: its place in sorted
-    IntArray first;   // per line: the first line of its run of exact copies
-    IntArray copies;  // per first line: the lines in its run
+    IntArray sorted; // the lines in that order
+    IntArray place;  // per line: its place in sorted
+    IntArray first;  // per line: the first line of its run of exact copies
+    IntArray copies; // per first line: the lines in its run
 };
 
 void FreeLineOrder(LineOrder* o) {
@@ -220,8 +220,8 @@ i32 OrderLines(const CellValue* a, u32 byColumns, u32 lines, LineOrder* o) {
         return 0;
     };
     i32 n = i32(lines);
-    if (n > 0 && !(IntArrayReserve(&o->sorted, n) && IntArrayReserve(&o->place, n) &&
-                   IntArrayReserve(&o->first, n) && IntArrayReserve(&o->copies, n)))
+    if (n > 0 && !(IntArrayReserve(&o->sorted, n) && IntArrayReserve(&o->place, n) && IntArrayReserve(&o->first, n) &&
+                   IntArrayReserve(&o->copies, n)))
         return 0;
     for (i32 i = 0; i < n; ++i)
         if (!IntArrayAppend(&o->sorted, i) || !IntArrayAppend(&o->place, 0) || !IntArrayAppend(&o->first, i) ||
@@ -244,18 +244,21 @@ i32 OrderLines(const CellValue* a, u32 byColumns, u32 lines, LineOrder* o) {
     return 1;
 }
 
-}  // namespace
+} // namespace
 
 void FnUNIQUE(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
     if (argc < 1) return SetErrValue(result);
     if (!ArrayArgument(&args[0], result, ctx)) return;
     u32 byColumns, exactlyOnce;
-    if (!FlagArgument(args, argc, 1, result, ctx, &byColumns) || !FlagArgument(args, argc, 2, result, ctx, &exactlyOnce))
+    if (!FlagArgument(args, argc, 1, result, ctx, &byColumns) ||
+        !FlagArgument(args, argc, 2, result, ctx, &exactlyOnce))
         return;
     const CellValue* a = &args[0];
     u32 lines = byColumns ? a->array->columns : a->array->rows;
     u32 across = byColumns ? a->array->rows : a->array->columns;
-    auto equal = [&](i32 i, i32 j) { return byColumns ? ArrayColumnsEqual(a, u32(i), u32(j)) : ArrayRowsEqual(a, u32(i), u32(j)); };
+    auto equal = [&](i32 i, i32 j) {
+        return byColumns ? ArrayColumnsEqual(a, u32(i), u32(j)) : ArrayRowsEqual(a, u32(i), u32(j));
+    };
     auto lead = [&](i32 line) { return byColumns ? ArrayElement(a, 0, u32(line)) : ArrayElement(a, u32(line), 0); };
     // The outcome is that of comparing every line with every other by
     // ValuesEqual, without making every comparison: an exact copy equals
@@ -280,14 +283,17 @@ void FnUNIQUE(CellValue* args, i32 argc, CellValue* result, const EvalContext* c
         if (keep) ok = IntArrayAppend(&kept, line);
     }
     u32 n = u32(kept.count);
-    if (!ok) SetErrNum(result);
-    else if (n == 0) SetErrNA(result);
+    if (!ok)
+        SetErrNum(result);
+    else if (n == 0)
+        SetErrNA(result);
     else {
         u32 rows = byColumns ? a->array->rows : n, columns = byColumns ? n : a->array->columns;
         ok = StartResult(result, rows, columns);
         for (u32 r = 0; r < rows && ok; ++r)
             for (u32 c = 0; c < columns && ok; ++c)
-                ok = Append(result, byColumns ? ArrayElement(a, r, u32(kept.data[c])) : ArrayElement(a, u32(kept.data[r]), c));
+                ok = Append(result,
+                            byColumns ? ArrayElement(a, r, u32(kept.data[c])) : ArrayElement(a, u32(kept.data[r]), c));
     }
     FreeLineOrder(&order);
     IntArrayClear(&kept, 1);
@@ -308,8 +314,10 @@ i32 TakeSpan(CellValue* args, i32 argc, i32 i, CellValue* result, const EvalCont
         return 0;
     }
     u32 n = std::fabs(x) >= size ? size : u32(std::fabs(x));
-    if (x > 0) *to = n;
-    else *from = size - n;
+    if (x > 0)
+        *to = n;
+    else
+        *from = size - n;
     return 1;
 }
 
@@ -370,7 +378,7 @@ void WrapArray(CellValue* args, i32 argc, CellValue* result, const EvalContext* 
         }
 }
 
-}  // namespace
+} // namespace
 
 void FnTAKE(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
     if (argc < 1) return SetErrValue(result);
@@ -393,17 +401,17 @@ void FnTRANSPOSE(CellValue* args, i32 argc, CellValue* result, const EvalContext
     if (argc < 1) return SetErrValue(result);
     CellValue* a = &args[0];
     switch (a->tag) {
-    case ValNumber:
-    case ValString:
-    case ValBoolean:
-    case ValError: return CopyValue(result, a);
-    case ValRefList:
-    case ValArea:
-        CoerceValue(a, ValArray, ctx);
-        if (a->tag != ValArray) return a->tag == ValError ? CopyValue(result, a) : SetErrValue(result);
-        break;
-    case ValArray: break;
-    default: return SetErrValue(result);
+        case ValNumber:
+        case ValString:
+        case ValBoolean:
+        case ValError: return CopyValue(result, a);
+        case ValRefList:
+        case ValArea:
+            CoerceValue(a, ValArray, ctx);
+            if (a->tag != ValArray) return a->tag == ValError ? CopyValue(result, a) : SetErrValue(result);
+            break;
+        case ValArray: break;
+        default: return SetErrValue(result);
     }
     // An array without elements has nothing to turn.
     u32 rows = a->array->rows, columns = a->array->columns;
@@ -454,7 +462,7 @@ i32 TrimArgument(CellValue* args, i32 argc, i32 i, CellValue* result, const Eval
     return 1;
 }
 
-}  // namespace
+} // namespace
 
 void FnTRIMRANGE(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
     if (argc < 1) return SetErrValue(result);
@@ -478,7 +486,8 @@ void FnTRIMRANGE(CellValue* args, i32 argc, CellValue* result, const EvalContext
             FindCellIndex(cells, area.lastRow, area.lastColumn + 1, &last);
             for (i32 i = first; i < last; ++i) {
                 const Cell* cell = cells->data[i];
-                if (cell->column < area.firstColumn || cell->column > area.lastColumn || !CellIsNonEmpty(cell)) continue;
+                if (cell->column < area.firstColumn || cell->column > area.lastColumn || !CellIsNonEmpty(cell))
+                    continue;
                 if (cell->row < lowRow) lowRow = cell->row;
                 if (cell->row > highRow) highRow = cell->row;
                 if (cell->column < lowColumn) lowColumn = cell->column;

@@ -20,10 +20,13 @@ void FnFILTERXML(CellValue* args, i32 argc, CellValue* result, const EvalContext
     }
     StrArray texts{};
     XmlTreeQuery(&document, args[1].text, &texts);
-    if (texts.count == 0) SetErrValue(result);
+    if (texts.count == 0)
+        SetErrValue(result);
     else if (texts.count == 1) {
-        if (texts.data[0][0] == 0) SetErrValue(result);
-        else SetString(result, texts.data[0]);
+        if (texts.data[0][0] == 0)
+            SetErrValue(result);
+        else
+            SetString(result, texts.data[0]);
     } else {
         SetEmptyArray(result, u32(texts.count), 1);
         for (i32 i = 0; i < texts.count; ++i) {
@@ -32,8 +35,10 @@ void FnFILTERXML(CellValue* args, i32 argc, CellValue* result, const EvalContext
                 SetErrNum(result);
                 break;
             }
-            if (texts.data[i][0] == 0) SetErrValue(e);
-            else SetString(e, texts.data[i]);
+            if (texts.data[i][0] == 0)
+                SetErrValue(e);
+            else
+                SetString(e, texts.data[i]);
             CellValueArrayAppend(&result->array->elements, e);
         }
     }

@@ -40,7 +40,7 @@ i32 Numbers(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx
 constexpr Arg R{0, 0};
 constexpr Arg Basis0{1, 0};
 
-}  // namespace
+} // namespace
 
 void FnACCRINT(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
     double x[7];
@@ -49,7 +49,8 @@ void FnACCRINT(CellValue* args, i32 argc, CellValue* result, const EvalContext* 
     if (!ArgumentOmitted(args, argc, 7)) {
         if (args[7].tag == ValError) return CopyValue(result, &args[7]);
         CoerceValue(&args[7], ValBoolean, ctx);
-        if (args[7].tag != ValBoolean) return args[7].tag == ValError ? CopyValue(result, &args[7]) : SetErrValue(result);
+        if (args[7].tag != ValBoolean)
+            return args[7].tag == ValError ? CopyValue(result, &args[7]) : SetErrValue(result);
     }
     i32 shift = DateSystemShift(ctx);
     i32 issue = Serial(x[0], shift), first = Serial(x[1], shift), settlement = Serial(x[2], shift);
@@ -79,8 +80,7 @@ void FnACCRINTM(CellValue* args, i32 argc, CellValue* result, const EvalContext*
 
 namespace {
 
-i32 AmortizationArguments(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx, double* x,
-                          i32* basis) {
+i32 AmortizationArguments(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx, double* x, i32* basis) {
     static const Arg params[] = {R, R, R, R, R, R, Basis0};
     if (!Numbers(args, argc, result, ctx, params, x)) return 0;
     *basis = TruncToI32(x[6]);
@@ -92,7 +92,7 @@ i32 AmortizationArguments(CellValue* args, i32 argc, CellValue* result, const Ev
     return 1;
 }
 
-}  // namespace
+} // namespace
 
 void FnAMORLINC(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
     double x[7];
@@ -110,7 +110,7 @@ void FnAMORLINC(CellValue* args, i32 argc, CellValue* result, const EvalContext*
     double a = 0;
     for (i64 i = 0; i < period; ++i) {
         double step = amount(i32(i), a);
-        if (i > 0 && step == 0) break;  // settled: every later period adds 0
+        if (i > 0 && step == 0) break; // settled: every later period adds 0
         if (i >= MaxSchedulePeriods) return SetErrNum(result);
         a += step;
     }
@@ -129,10 +129,14 @@ void FnAMORDEGRC(CellValue* args, i32 argc, CellValue* result, const EvalContext
     double coefficient = life <= 4 ? 1.5 : life <= 6 ? 2 : 2.5;
     auto amount = [&](i64 i, double a, i32 requested) {
         double plain;
-        if (i == 0) plain = YearFraction(purchase, firstEnd, basis) * rate * cost;
-        else if (double(i) < n) plain = (cost - a) * rate;
-        else if (double(i) == n) plain = (cost - a) * 0.5;
-        else plain = (requested && cost - salvage - a < 0) ? 0 : cost - a;
+        if (i == 0)
+            plain = YearFraction(purchase, firstEnd, basis) * rate * cost;
+        else if (double(i) < n)
+            plain = (cost - a) * rate;
+        else if (double(i) == n)
+            plain = (cost - a) * 0.5;
+        else
+            plain = (requested && cost - salvage - a < 0) ? 0 : cost - a;
         return plain < (cost - salvage) - a ? plain * coefficient : plain;
     };
     double a = 0;
@@ -140,7 +144,7 @@ void FnAMORDEGRC(CellValue* args, i32 argc, CellValue* result, const EvalContext
         if (i >= MaxSchedulePeriods) return SetErrNum(result);
         double step = amount(i, a, 0);
         a += step;
-        if (double(i) > n && step == 0) break;  // settled
+        if (double(i) > n && step == 0) break; // settled
     }
     double r = amount(period, a, 1) + 0.5;
     if (!std::isfinite(r)) return SetErrNum(result);
@@ -177,7 +181,7 @@ void CouponFunction(CellValue* args, i32 argc, CellValue* result, const EvalCont
     }
 }
 
-}  // namespace
+} // namespace
 
 void FnCOUPDAYBS(CellValue* a, i32 n, CellValue* r, const EvalContext* c) { CouponFunction(a, n, r, c, CoupDayBs); }
 void FnCOUPDAYS(CellValue* a, i32 n, CellValue* r, const EvalContext* c) { CouponFunction(a, n, r, c, CoupDays); }
@@ -202,7 +206,7 @@ void Cumulative(CellValue* args, i32 argc, CellValue* result, const EvalContext*
     SetNumber(result, s);
 }
 
-}  // namespace
+} // namespace
 
 void FnCUMIPMT(CellValue* a, i32 n, CellValue* r, const EvalContext* c) { Cumulative(a, n, r, c, 1); }
 void FnCUMPRINC(CellValue* a, i32 n, CellValue* r, const EvalContext* c) { Cumulative(a, n, r, c, 0); }
@@ -223,10 +227,12 @@ void FnDB(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) 
         double step = p == 1 ? first : (cost - a) * rate;
         double before = a;
         a += step;
-        if (p > 1 && a == before) break;  // settled
+        if (p > 1 && a == before) break; // settled
     }
-    if (period < life || (period == life && month < 12)) SetNumber(result, (cost - a) * rate);
-    else SetNumber(result, ((cost - a) * (12 - month)) * rate * (1.0 / 12));
+    if (period < life || (period == life && month < 12))
+        SetNumber(result, (cost - a) * rate);
+    else
+        SetNumber(result, ((cost - a) * (12 - month)) * rate * (1.0 / 12));
 }
 
 void FnDDB(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
@@ -264,7 +270,7 @@ void FractionalDollar(CellValue* args, i32 argc, CellValue* result, const EvalCo
     SetNumber(result, decimal ? ((x[0] - i) * p) / f + i : ((x[0] - i) / p) * f + i);
 }
 
-}  // namespace
+} // namespace
 
 void FnDOLLARDE(CellValue* a, i32 n, CellValue* r, const EvalContext* c) { FractionalDollar(a, n, r, c, 1); }
 void FnDOLLARFR(CellValue* a, i32 n, CellValue* r, const EvalContext* c) { FractionalDollar(a, n, r, c, 0); }
@@ -342,9 +348,12 @@ void FnFVSCHEDULE(CellValue* args, i32 argc, CellValue* result, const EvalContex
     for (i32 i = 0; i < s->array->elements.count; ++i) {
         const CellValue* e = s->array->elements.data[i];
         if (e->tag == ValEmpty) continue;
-        if (e->tag == ValNumber) v *= e->number + 1;
-        else if (e->tag == ValError) return CopyValue(result, e);
-        else return SetErrValue(result);
+        if (e->tag == ValNumber)
+            v *= e->number + 1;
+        else if (e->tag == ValError)
+            return CopyValue(result, e);
+        else
+            return SetErrValue(result);
     }
     SetNumber(result, v);
 }

@@ -23,7 +23,9 @@ void FnFORECAST(CellValue* args, i32 argc, CellValue* result, const EvalContext*
 
 void FnFORECAST_LINEAR(CellValue* a, i32 n, CellValue* r, const EvalContext* c) { FnFORECAST(a, n, r, c); }
 
-void FnGROWTH(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) { TrendFit(args, argc, result, ctx, 1); }
+void FnGROWTH(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
+    TrendFit(args, argc, result, ctx, 1);
+}
 
 void FnFORECAST_ETS_CONFINT(CellValue*, i32, CellValue* result, const EvalContext*) { SetErrNA(result); }
 
@@ -163,8 +165,10 @@ i32 PrepareTimeline(CellValue* args, i32 argc, i32 first, const char* optional, 
     for (i32 k = first; k < first + 2; ++k) {
         CoerceValue(&args[k], ValArray, ctx);
         if (args[k].tag != ValArray) {
-            if (args[k].tag == ValError) CopyValue(result, &args[k]);
-            else SetErrValue(result);
+            if (args[k].tag == ValError)
+                CopyValue(result, &args[k]);
+            else
+                SetErrValue(result);
             return 0;
         }
     }
@@ -234,7 +238,7 @@ i32 PrepareTimeline(CellValue* args, i32 argc, i32 first, const char* optional, 
     return 1;
 }
 
-}  // namespace
+} // namespace
 
 void FnFORECAST_ETS(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
     double target, step;
@@ -259,6 +263,8 @@ void FnFORECAST_ETS_STAT(CellValue* args, i32 argc, CellValue* result, const Eva
     Timeline t;
     EtsOptions o;
     if (!PrepareTimeline(args, argc, 0, "tsca", ctx, result, &t, &o, nullptr, &step)) return;
-    if (o.statistic == 8) SetNumber(result, step);
-    else SetErrNA(result);
+    if (o.statistic == 8)
+        SetNumber(result, step);
+    else
+        SetErrNA(result);
 }

@@ -18,7 +18,7 @@ void SetPart(char16_t** slot, const char16_t* text, i32 n) {
     (*slot)[n] = 0;
 }
 
-}  // namespace
+} // namespace
 
 void FnHYPERLINK(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
     if (argc < 1 || !TextArgument(args, 0, result, ctx)) return;
@@ -53,7 +53,8 @@ void FnHYPERLINK(CellValue* args, i32 argc, CellValue* result, const EvalContext
         i32 close = -1;
         for (i32 i = 1; i < len && close < 0; ++i)
             if (link[i] == u']') close = i;
-        if (close < 0) SetPart(&h->target, link, len);
+        if (close < 0)
+            SetPart(&h->target, link, len);
         else {
             SetPart(&h->target, link + 1, close - 1);
             if (close + 1 < len) SetPart(&h->text, link + close + 1, len - close - 1);

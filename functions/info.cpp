@@ -36,7 +36,8 @@ void FnFORMULATEXT(CellValue* args, i32 argc, CellValue* result, const EvalConte
     i32 book = ctx->workbook, sheet = ctx->sheet;
     Area a;
     CellValue* r = &args[0];
-    if (r->tag == ValArea) a = *r->area;
+    if (r->tag == ValArea)
+        a = *r->area;
     else if (r->tag == ValRefList && r->refs->areas.count > 0) {
         SheetSpan span{ctx->workbook, 0, 0, 0};
         if (!ResolveExternSheet(i32(r->refs->externSheet), &span)) return SetErrRef(result);
@@ -94,9 +95,9 @@ i32 LowestBit(CellValue* v, const EvalContext* ctx, CellValue* result, i32* bit)
 }
 
 const char16_t* const InfoTypeNames[10] = {u"DIRECTORY", u"MEMAVAIL", u"MEMUSED", u"NUMFILE", u"ORIGIN",
-                                          u"OSVERSION", u"RECALC",   u"RELEASE", u"SYSTEM",  u"TOTMEM"};
+                                           u"OSVERSION", u"RECALC",   u"RELEASE", u"SYSTEM",  u"TOTMEM"};
 
-}  // namespace
+} // namespace
 
 void FnISBLANK(CellValue* args, i32, CellValue* result, const EvalContext* ctx) {
     SetBoolean(result, SingleTag(&args[0], ctx) == ValEmpty);
@@ -140,7 +141,8 @@ void FnISFORMULA(CellValue* args, i32, CellValue* result, const EvalContext* ctx
     const CellValue* a = &args[0];
     i32 book = ctx->workbook, sheet = ctx->sheet;
     const Area* area = nullptr;
-    if (a->tag == ValArea) area = a->area;
+    if (a->tag == ValArea)
+        area = a->area;
     else if (a->tag == ValRefList && a->refs->areas.count > 0) {
         SheetSpan span{};
         if (!ResolveRefList(a, ctx, &span)) {
@@ -244,8 +246,14 @@ void FnINFO(CellValue* args, i32, CellValue* result, const EvalContext* ctx) {
             SetString(result, folder);
             return;
         }
-        case 1: GlobalMemoryStatus(&m); SetNumber(result, double(m.dwAvailPhys)); return;
-        case 2: GlobalMemoryStatus(&m); SetNumber(result, double(m.dwTotalPhys - m.dwAvailPhys)); return;
+        case 1:
+            GlobalMemoryStatus(&m);
+            SetNumber(result, double(m.dwAvailPhys));
+            return;
+        case 2:
+            GlobalMemoryStatus(&m);
+            SetNumber(result, double(m.dwTotalPhys - m.dwAvailPhys));
+            return;
         case 3: SetNumber(result, OpenWorkbooks.count); return;
         case 4: {
             // The sheet's view position is not kept with the sheet; the
@@ -273,7 +281,10 @@ void FnINFO(CellValue* args, i32, CellValue* result, const EvalContext* ctx) {
         }
         case 7: SetString(result, u"8.0e"); return;
         case 8: SetString(result, u"pcdos"); return;
-        case 9: GlobalMemoryStatus(&m); SetNumber(result, double(m.dwTotalPhys)); return;
+        case 9:
+            GlobalMemoryStatus(&m);
+            SetNumber(result, double(m.dwTotalPhys));
+            return;
         default: SetErrValue(result); return;
     }
 }
@@ -287,14 +298,18 @@ void FnSHEET(CellValue* args, i32 argc, CellValue* result, const EvalContext* ct
     switch (a->tag) {
         case ValString: {
             i32 s = FindSheetByName(ctx->workbook, a->text);
-            if (s < 0) SetErrNA(result);
-            else SetNumber(result, s + 1);
+            if (s < 0)
+                SetErrNA(result);
+            else
+                SetNumber(result, s + 1);
             return;
         }
         case ValRefList: {
             SheetSpan span{};
-            if (!ResolveRefList(a, ctx, &span)) SetErrNA(result);
-            else SetNumber(result, span.firstSheet + 1);
+            if (!ResolveRefList(a, ctx, &span))
+                SetErrNA(result);
+            else
+                SetNumber(result, span.firstSheet + 1);
             return;
         }
         case ValArea: SetNumber(result, ctx->sheet + 1); return;
@@ -316,8 +331,10 @@ void FnSHEETS(CellValue* args, i32 argc, CellValue* result, const EvalContext* c
         case ValString: SetErrValue(result); return;
         case ValRefList: {
             SheetSpan span{};
-            if (!ResolveRefList(a, ctx, &span)) SetErrNA(result);
-            else SetNumber(result, span.lastSheet - span.firstSheet + 1);
+            if (!ResolveRefList(a, ctx, &span))
+                SetErrNA(result);
+            else
+                SetNumber(result, span.lastSheet - span.firstSheet + 1);
             return;
         }
         case ValArea: SetNumber(result, 1); return;

@@ -40,8 +40,10 @@ void FoldLogical(LogicalFold* s, u32 b) {
 
 i32 VisitLogical(const CellValue* v, void* p) {
     LogicalFold* s = static_cast<LogicalFold*>(p);
-    if (v->tag == ValNumber) FoldLogical(s, v->number != 0);
-    else if (v->tag == ValBoolean) FoldLogical(s, v->boolean);
+    if (v->tag == ValNumber)
+        FoldLogical(s, v->number != 0);
+    else if (v->tag == ValBoolean)
+        FoldLogical(s, v->boolean);
     else if (v->tag == ValError) {
         CopyValue(s->error, v);
         return 0;
@@ -88,7 +90,6 @@ i32 CountLogicals(CellValue* args, i32 argc, CellValue* result, const EvalContex
     *trues = s.trues;
     return 1;
 }
-
 
 // A false block IF: the row after the matching ELSE or END.IF, or the
 // ELSE.IF row itself, in the IF cell's column; the sheet's last row when no
@@ -145,7 +146,7 @@ void IfBlockJump(const EvalContext* ctx, CellValue* result) {
     SetFlowSignal2(result, u32(token), u32(target), u32(ctx->column));
 }
 
-}  // namespace
+} // namespace
 
 void FnIF(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
     if (argc == 1 && IsMacroSheetAt(ctx->workbook, ctx->sheet)) {
@@ -173,27 +174,35 @@ void FnIF(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) 
         return;
     }
     if (b) {
-        if (argc >= 2 && args[1].tag != ValEmpty) CopyValue(result, &args[1]);
-        else SetZero(result);
+        if (argc >= 2 && args[1].tag != ValEmpty)
+            CopyValue(result, &args[1]);
+        else
+            SetZero(result);
     } else {
-        if (argc >= 3 && args[2].tag != ValEmpty) CopyValue(result, &args[2]);
-        else SetFalse(result);
+        if (argc >= 3 && args[2].tag != ValEmpty)
+            CopyValue(result, &args[2]);
+        else
+            SetFalse(result);
     }
 }
 
 void FnIFERROR(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
     DerefToValueOrArray(&args[0], ctx);
     if (args[0].tag == ValError) {
-        if (argc >= 2) CopyValue(result, &args[1]);
-        else SetZero(result);
+        if (argc >= 2)
+            CopyValue(result, &args[1]);
+        else
+            SetZero(result);
     } else {
         CopyValue(result, &args[0]);
     }
 }
 
 void FnIFNA(CellValue* args, i32 argc, CellValue* result, const EvalContext*) {
-    if (args[0].tag == ValError && args[0].error == ErrNA && argc >= 2) CopyValue(result, &args[1]);
-    else CopyValue(result, &args[0]);
+    if (args[0].tag == ValError && args[0].error == ErrNA && argc >= 2)
+        CopyValue(result, &args[1]);
+    else
+        CopyValue(result, &args[0]);
 }
 
 void FnIFS(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
@@ -229,14 +238,18 @@ void FnSWITCH(CellValue* args, i32 argc, CellValue* result, const EvalContext*) 
             return;
         }
     }
-    if (i == last) CopyValue(result, &args[last]);
-    else SetErrNA(result);
+    if (i == last)
+        CopyValue(result, &args[last]);
+    else
+        SetErrNA(result);
 }
 
 void FnNOT(CellValue* args, i32, CellValue* result, const EvalContext* ctx) {
     u32 b = 0;
-    if (!ToBoolean(&args[0], ctx, &b)) SetErrValue(result);
-    else SetBoolean(result, !b);
+    if (!ToBoolean(&args[0], ctx, &b))
+        SetErrValue(result);
+    else
+        SetBoolean(result, !b);
 }
 
 void FnOR(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {

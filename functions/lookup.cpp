@@ -41,7 +41,7 @@ i32 SheetTextNeedsQuotes(const char16_t* s) {
     return NameNeedsQuotes(s);
 }
 
-}  // namespace
+} // namespace
 
 void FnADDRESS(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
     double r, c, absNum;
@@ -52,7 +52,8 @@ void FnADDRESS(CellValue* args, i32 argc, CellValue* result, const EvalContext* 
     if (!ArgumentOmitted(args, argc, 3)) {
         if (args[3].tag == ValError) return CopyValue(result, &args[3]);
         CoerceValue(&args[3], ValBoolean, ctx);
-        if (args[3].tag != ValBoolean) return args[3].tag == ValError ? CopyValue(result, &args[3]) : SetErrValue(result);
+        if (args[3].tag != ValBoolean)
+            return args[3].tag == ValError ? CopyValue(result, &args[3]) : SetErrValue(result);
         a1 = args[3].boolean;
     }
     i32 sheetGiven = !ArgumentOmitted(args, argc, 4);
@@ -169,7 +170,7 @@ i32 CompareSameKind(const CellValue* a, const CellValue* b) {
     }
 }
 
-}  // namespace
+} // namespace
 
 void FnHLOOKUP(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
     if (argc < 3) return SetErrValue(result);
@@ -196,7 +197,8 @@ void FnHLOOKUP(CellValue* args, i32 argc, CellValue* result, const EvalContext* 
     if (!ArgumentOmitted(args, argc, 3)) {
         if (args[3].tag == ValError) return CopyValue(result, &args[3]);
         CoerceValue(&args[3], ValBoolean, ctx);
-        if (args[3].tag != ValBoolean) return args[3].tag == ValError ? CopyValue(result, &args[3]) : SetErrValue(result);
+        if (args[3].tag != ValBoolean)
+            return args[3].tag == ValError ? CopyValue(result, &args[3]) : SetErrValue(result);
         approximate = args[3].boolean;
     }
     i32 row = TruncToI32(ri);
@@ -355,20 +357,26 @@ i32 XLookupSearch(const CellValue* key, const CellValue* array, i32 matchMode, i
         i32 mid = (lo + hi) / 2;
         const CellValue* e = el->data[mid];
         i32 re = KindRank(e->tag), rk = KindRank(key->tag);
-        i32 c;  // element against the key
-        if (re == 3) c = 1;
+        i32 c; // element against the key
+        if (re == 3)
+            c = 1;
         else {
             c = re != rk ? (re < rk ? -1 : 1) : CompareSameKind(e, key);
             if (searchMode == -2) c = -c;
         }
         if (c == 0) return mid;
-        if (c < 0) lo = mid + 1;
-        else hi = mid - 1;
+        if (c < 0)
+            lo = mid + 1;
+        else
+            hi = mid - 1;
     }
     i32 p = -1;
-    if (matchMode == -1) p = searchMode == 2 ? lo - 1 : lo;
-    else if (matchMode == 1) p = searchMode == 2 ? lo : lo - 1;
-    else return -1;
+    if (matchMode == -1)
+        p = searchMode == 2 ? lo - 1 : lo;
+    else if (matchMode == 1)
+        p = searchMode == 2 ? lo : lo - 1;
+    else
+        return -1;
     if (p < 0 || p >= n || el->data[p]->tag != key->tag) return -1;
     return p;
 }
@@ -431,7 +439,7 @@ void PartOfArray(CellValue* result, const CellValue* a, i32 r, i32 c) {
     }
 }
 
-}  // namespace
+} // namespace
 
 void FnMATCH(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
     CellValue* key = &args[0];
@@ -459,18 +467,23 @@ void FnMATCH(CellValue* args, i32 argc, CellValue* result, const EvalContext* ct
         }
         if (type == 0) continue;
         i32 c = CompareSameKind(e, key);
-        if (type > 0 ? c < 0 : c > 0) best = i;
-        else break;
+        if (type > 0 ? c < 0 : c > 0)
+            best = i;
+        else
+            break;
     }
-    if (best < 0) SetErrNA(result);
-    else SetNumber(result, best + 1);
+    if (best < 0)
+        SetErrNA(result);
+    else
+        SetNumber(result, best + 1);
 }
 
 void FnLOOKUP(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
     CellValue* key = &args[0];
     if (!SingleLookupValue(key, ctx, result)) return;
     CellValue* range = &args[1];
-    if (range->tag == ValNumber) CoerceValue(range, ValArray, ctx);
+    if (range->tag == ValNumber)
+        CoerceValue(range, ValArray, ctx);
     else if (range->tag != ValRefList && range->tag != ValArea && range->tag != ValArray && range->tag != ValError) {
         SetErrValue(result);
         return;
@@ -479,7 +492,8 @@ void FnLOOKUP(CellValue* args, i32 argc, CellValue* result, const EvalContext* c
     CellValue* res = nullptr;
     if (argc > 2 && args[2].tag != ValEmpty) {
         res = &args[2];
-        if (res->tag == ValNumber) CoerceValue(res, ValArray, ctx);
+        if (res->tag == ValNumber)
+            CoerceValue(res, ValArray, ctx);
         else if (res->tag != ValRefList && res->tag != ValArea && res->tag != ValArray && res->tag != ValError) {
             SetErrValue(result);
             return;
@@ -514,9 +528,12 @@ void FnLOOKUP(CellValue* args, i32 argc, CellValue* result, const EvalContext* c
     }
     const CellValue* r = res ? res : range;
     i32 rr = i32(r->array->rows), rc = i32(r->array->columns);
-    if (p >= rr && p >= rc) SetZero(result);
-    else if (rr >= rc) CopyValue(result, At(r, p < rr ? p : rr - 1, rc - 1));
-    else CopyValue(result, At(r, rr - 1, p < rc ? p : rc - 1));
+    if (p >= rr && p >= rc)
+        SetZero(result);
+    else if (rr >= rc)
+        CopyValue(result, At(r, p < rr ? p : rr - 1, rc - 1));
+    else
+        CopyValue(result, At(r, rr - 1, p < rc ? p : rc - 1));
 }
 
 void FnVLOOKUP(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
@@ -626,13 +643,17 @@ void FnXLOOKUP(CellValue* args, i32 argc, CellValue* result, const EvalContext* 
     }
     i32 p = XLookupSearch(key, la, match, search);
     if (p < 0) {
-        if (argc > 3 && args[3].tag != ValEmpty) CopyValue(result, &args[3]);
-        else SetErrNA(result);
+        if (argc > 3 && args[3].tag != ValEmpty)
+            CopyValue(result, &args[3]);
+        else
+            SetErrNA(result);
         return;
     }
     auto narrow = [&](Area* a) {
-        if (vertical) a->firstRow = a->lastRow = a->firstRow + p;
-        else a->firstColumn = a->lastColumn = a->firstColumn + p;
+        if (vertical)
+            a->firstRow = a->lastRow = a->firstRow + p;
+        else
+            a->firstColumn = a->lastColumn = a->firstColumn + p;
     };
     switch (ret->tag) {
         case ValArea: {
@@ -647,8 +668,10 @@ void FnXLOOKUP(CellValue* args, i32 argc, CellValue* result, const EvalContext* 
             return;
         }
         case ValArray:
-            if (vertical) PartOfArray(result, ret, p, 0);
-            else PartOfArray(result, ret, -1, p);
+            if (vertical)
+                PartOfArray(result, ret, p, 0);
+            else
+                PartOfArray(result, ret, -1, p);
             return;
         default: CopyValue(result, ret); return;
     }
@@ -677,8 +700,10 @@ void FnXMATCH(CellValue* args, i32 argc, CellValue* result, const EvalContext* c
         return;
     }
     i32 p = XLookupSearch(key, &args[1], match, search);
-    if (p < 0) SetErrNA(result);
-    else SetNumber(result, p + 1);
+    if (p < 0)
+        SetErrNA(result);
+    else
+        SetNumber(result, p + 1);
 }
 
 void FnINDEX(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
@@ -759,10 +784,14 @@ void FnINDEX(CellValue* args, i32 argc, CellValue* result, const EvalContext* ct
             return;
         }
         default:
-            if (r && c) CopyValue(result, At(ref, r - 1, c - 1));
-            else if (r) PartOfArray(result, ref, r - 1, 0);
-            else if (c) PartOfArray(result, ref, -1, c - 1);
-            else CopyValue(result, ref);
+            if (r && c)
+                CopyValue(result, At(ref, r - 1, c - 1));
+            else if (r)
+                PartOfArray(result, ref, r - 1, 0);
+            else if (c)
+                PartOfArray(result, ref, -1, c - 1);
+            else
+                CopyValue(result, ref);
             return;
     }
 }

@@ -13,7 +13,7 @@ namespace {
 
 constexpr double HalfPi = 1.5707963267948966;
 constexpr double DegreesPerRadian = 57.29577951308232;
-constexpr double ReciprocalBound = 134217728.0;  // 2^27
+constexpr double ReciprocalBound = 134217728.0; // 2^27
 
 // The arctangent that is exact on the axes.
 double SafeAtan2(double y, double x) {
@@ -68,7 +68,7 @@ double Csch(double x) { return 1 / std::sinh(x); }
 double Degrees(double x) { return x * DegreesPerRadian; }
 double Exp(double x) { return std::exp(x); }
 
-}  // namespace
+} // namespace
 
 void FnABS(CellValue* a, i32 n, CellValue* r, const EvalContext* c) { OneArgument<Abs, AnyX>(a, n, r, c); }
 void FnACOS(CellValue* a, i32 n, CellValue* r, const EvalContext* c) { OneArgument<Acos, UnitInterval>(a, n, r, c); }
@@ -115,8 +115,7 @@ namespace {
 
 // Reads argument i as a number: 1 and the value, else 0 with the error in
 // result.  An omitted optional argument takes fallback.
-i32 NumberArg(CellValue* args, i32 argc, i32 i, double fallback, CellValue* result, const EvalContext* ctx,
-              double* x) {
+i32 NumberArg(CellValue* args, i32 argc, i32 i, double fallback, CellValue* result, const EvalContext* ctx, double* x) {
     if (i >= argc || args[i].tag == ValEmpty) {
         if (i == 0) {
             *x = 0;
@@ -151,7 +150,7 @@ i32 NumberAndDigits(CellValue* args, i32 argc, CellValue* result, const EvalCont
 
 double RoundHalfAway(double x, double p) { return std::copysign(std::floor(std::fabs(x) * p + 0.5) / p, x); }
 
-}  // namespace
+} // namespace
 
 void FnINT(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
     UnaryBody(args, argc, result, ctx, [](double x) { return std::floor(x); });
@@ -187,35 +186,42 @@ void FnMROUND(CellValue* args, i32 argc, CellValue* result, const EvalContext* c
         SetErrNum(result);
         return;
     }
-    if (m == 0) SetZero(result);
-    else SetNumber(result, RoundHalfAway(x / m, 1) * m);
+    if (m == 0)
+        SetZero(result);
+    else
+        SetNumber(result, RoundHalfAway(x / m, 1) * m);
 }
 
 void FnODD(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
-    UnaryBody(args, argc, result, ctx, [](double x) {
-        return x >= 0 ? std::ceil((x - 1) * 0.5) * 2 + 1 : std::floor((x + 1) * 0.5) * 2 - 1;
-    });
+    UnaryBody(args, argc, result, ctx,
+              [](double x) { return x >= 0 ? std::ceil((x - 1) * 0.5) * 2 + 1 : std::floor((x + 1) * 0.5) * 2 - 1; });
 }
 
 void FnISO_CEILING(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
     double x = 0, s = 1;
     if (!NumberArg(args, argc, 0, 0, result, ctx, &x) || !NumberArg(args, argc, 1, 1, result, ctx, &s)) return;
-    if (x == 0 || s == 0) SetZero(result);
-    else SetNumber(result, std::ceil(x / std::fabs(s)) * std::fabs(s));
+    if (x == 0 || s == 0)
+        SetZero(result);
+    else
+        SetNumber(result, std::ceil(x / std::fabs(s)) * std::fabs(s));
 }
 
 void FnMOD(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
     double x = 0, y = 0;
     if (!NumberArg(args, argc, 0, 0, result, ctx, &x) || !NumberArg(args, argc, 1, 0, result, ctx, &y)) return;
-    if (y == 0) SetErrDivZero(result);
-    else SetNumber(result, x - std::floor(x / y) * y);
+    if (y == 0)
+        SetErrDivZero(result);
+    else
+        SetNumber(result, x - std::floor(x / y) * y);
 }
 
 void FnQUOTIENT(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
     double x = 0, y = 0;
     if (!NumberArg(args, argc, 0, 0, result, ctx, &x) || !NumberArg(args, argc, 1, 0, result, ctx, &y)) return;
-    if (y == 0) SetErrDivZero(result);
-    else SetNumber(result, std::trunc(x / y));
+    if (y == 0)
+        SetErrDivZero(result);
+    else
+        SetNumber(result, std::trunc(x / y));
 }
 
 void FnSIGN(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
@@ -226,9 +232,12 @@ void FnPOWER(CellValue* args, i32 argc, CellValue* result, const EvalContext* ct
     double x = 0, y = 0;
     if (!NumberArg(args, argc, 0, 0, result, ctx, &x) || !NumberArg(args, argc, 1, 0, result, ctx, &y)) return;
     if (x == 0) {
-        if (y < 0) SetErrDivZero(result);
-        else if (y == 0) SetErrNum(result);
-        else SetZero(result);
+        if (y < 0)
+            SetErrDivZero(result);
+        else if (y == 0)
+            SetErrNum(result);
+        else
+            SetZero(result);
         return;
     }
     if (y == 0) {
@@ -254,8 +263,10 @@ void FnLOG(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx)
         return;
     }
     double lb = std::log(b);
-    if (lb == 0) SetErrDivZero(result);
-    else SetNumber(result, std::log(x) / lb);
+    if (lb == 0)
+        SetErrDivZero(result);
+    else
+        SetNumber(result, std::log(x) / lb);
 }
 
 void FnLOG10(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
@@ -295,6 +306,5 @@ void FnSEC(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx)
     UnaryBody(args, argc, result, ctx, [](double x) { return std::fabs(x) >= 134217728.0 ? NAN : 1 / std::cos(x); });
 }
 void FnSECH(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
-    UnaryBody(args, argc, result, ctx,
-              [](double x) { return std::fabs(x) >= 134217728.0 ? NAN : 1 / std::cosh(x); });
+    UnaryBody(args, argc, result, ctx, [](double x) { return std::fabs(x) >= 134217728.0 ? NAN : 1 / std::cosh(x); });
 }

@@ -34,8 +34,10 @@ i32 ReadMatrix(CellValue* v, i32 strictKinds, CellValue* result, const EvalConte
     }
     if (v->tag != ValArray) CoerceValue(v, ValArray, ctx);
     if (v->tag != ValArray) {
-        if (v->tag == ValError) CopyValue(result, v);
-        else SetErrValue(result);
+        if (v->tag == ValError)
+            CopyValue(result, v);
+        else
+            SetErrValue(result);
         return 0;
     }
     const ValueMatrix* a = v->array;
@@ -50,8 +52,10 @@ i32 ReadMatrix(CellValue* v, i32 strictKinds, CellValue* result, const EvalConte
             m->cells[i] = e->number;
             continue;
         }
-        if (e->tag == ValError) CopyValue(result, e);
-        else SetErrValue(result);
+        if (e->tag == ValError)
+            CopyValue(result, e);
+        else
+            SetErrValue(result);
         return 0;
     }
     m->rows = i32(a->rows);
@@ -151,7 +155,7 @@ i32 EliminationInverse(const double* a, i32 n, double* out) {
     return ok;
 }
 
-}  // namespace
+} // namespace
 
 void FnMDETERM(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
     if (argc < 1) return SetErrValue(result);
@@ -172,9 +176,12 @@ void FnMINVERSE(CellValue* args, i32 argc, CellValue* result, const EvalContext*
     Matrix out;
     if (!AllocBlock(&out.cells, u32(n) * u32(n) * u32(sizeof(double)))) return SetErrNum(result);
     i32 ok = 1;
-    if (n == 1) out.cells[0] = 1.0 / d;
-    else if (n <= CofactorInverseLimit) ok = CofactorInverse(m.cells, n, d, out.cells);
-    else ok = EliminationInverse(m.cells, n, out.cells);
+    if (n == 1)
+        out.cells[0] = 1.0 / d;
+    else if (n <= CofactorInverseLimit)
+        ok = CofactorInverse(m.cells, n, d, out.cells);
+    else
+        ok = EliminationInverse(m.cells, n, out.cells);
     if (!ok) return SetErrNum(result);
     DeliverMatrix(out.cells, n, n, result);
 }

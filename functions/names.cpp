@@ -148,7 +148,7 @@ void SetNameFlags(DefinedName* n, i32 book, i32 lookupSheet, const TokenArray* t
 
 i32 HasFormula(const DefinedNameArray* names, i32 i) { return i >= 0 && names->data[i]->formula.bytes.count > 0; }
 
-}  // namespace
+} // namespace
 
 i32 DefineName(i32 book, i32 lookupSheet, const char16_t* text, const TokenArray* tokens, u16 shortcut, i32 scope,
                i32 hidden) {
@@ -160,8 +160,10 @@ i32 DefineName(i32 book, i32 lookupSheet, const char16_t* text, const TokenArray
     const i32 wantLocal = scope != -1;
     if (tokens == nullptr) {
         i32 found = -1;
-        if (HasFormula(names, local)) found = local;
-        else if (!wantLocal && HasFormula(names, global)) found = global;
+        if (HasFormula(names, local))
+            found = local;
+        else if (!wantLocal && HasFormula(names, global))
+            found = global;
         if (found < 0) return -2;
         DefinedName* n = names->data[found];
         PushNameUndo(book, UndoNameFormula, found, n);
@@ -171,10 +173,14 @@ i32 DefineName(i32 book, i32 lookupSheet, const char16_t* text, const TokenArray
         return found;
     }
     i32 reuse = -1;
-    if (HasFormula(names, local)) reuse = local;
-    else if (!wantLocal && HasFormula(names, global)) reuse = global;
-    else if (wantLocal && local >= 0) reuse = local;
-    else if (!wantLocal && global >= 0) reuse = global;
+    if (HasFormula(names, local))
+        reuse = local;
+    else if (!wantLocal && HasFormula(names, global))
+        reuse = global;
+    else if (wantLocal && local >= 0)
+        reuse = local;
+    else if (!wantLocal && global >= 0)
+        reuse = global;
     if (reuse >= 0) {
         DefinedName* n = names->data[reuse];
         PushNameUndo(book, UndoNameReplaced, reuse, n);
@@ -252,7 +258,7 @@ i32 TokensFromValue(i32 book, const CellValue* value, const EvalContext* ctx, i3
             for (i32 i = 0; i < m->elements.count; ++i) AppendArrayElementData(&extra, m->elements.data[i]);
             break;
         }
-        default: break;  // any other kind: an empty formula
+        default: break; // any other kind: an empty formula
     }
     out->tokenBytes = tokens.count;
     out->extraBytes = extra.count;
@@ -319,11 +325,11 @@ i32 StoreArgumentValues(i32 book, i32 sheet, Area* area, const CellValue* value,
     }
     NormalizeArea(area);
     const ValueMatrix* m = v.array;
-    const i32 rows = i32(i64(area->lastRow) - area->firstRow + 1 < i64(m->rows) ? area->lastRow - area->firstRow + 1
-                                                                               : i32(m->rows));
-    const i32 cols = i32(i64(area->lastColumn) - area->firstColumn + 1 < i64(m->columns)
-                             ? area->lastColumn - area->firstColumn + 1
-                             : i32(m->columns));
+    const i32 rows =
+        i32(i64(area->lastRow) - area->firstRow + 1 < i64(m->rows) ? area->lastRow - area->firstRow + 1 : i32(m->rows));
+    const i32 cols =
+        i32(i64(area->lastColumn) - area->firstColumn + 1 < i64(m->columns) ? area->lastColumn - area->firstColumn + 1
+                                                                            : i32(m->columns));
     for (i32 r = 0; r < rows; ++r)
         for (i32 c = 0; c < cols; ++c)
             StoreConstant(book, sheet, g, area->firstRow + r, area->firstColumn + c,

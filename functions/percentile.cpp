@@ -75,15 +75,19 @@ void Percentile(CellValue* data, double k, i32 exclusive, CellValue* result, con
     DoubleArray xs{};
     if (GatherData(data, ctx, &xs, result, 1)) {
         i32 n = xs.count;
-        if (n == 0) SetErrNum(result);
+        if (n == 0)
+            SetErrNum(result);
         else {
             DoubleArraySort(&xs);
             double h = exclusive ? (n + 1) * k - 1 : (n - 1) * k;
-            if (exclusive && (h + 1 < 1 || h + 1 > n)) SetErrNum(result);
+            if (exclusive && (h + 1 < 1 || h + 1 > n))
+                SetErrNum(result);
             else {
                 i32 i = i32(std::trunc(h));
-                if (i >= n - 1) SetNumber(result, xs.data[n - 1 < i ? n - 1 : i]);
-                else SetNumber(result, xs.data[i] + (h - i) * (xs.data[i + 1] - xs.data[i]));
+                if (i >= n - 1)
+                    SetNumber(result, xs.data[n - 1 < i ? n - 1 : i]);
+                else
+                    SetNumber(result, xs.data[i] + (h - i) * (xs.data[i + 1] - xs.data[i]));
             }
         }
     }
@@ -121,8 +125,10 @@ void PercentRank(CellValue* args, i32 argc, CellValue* result, const EvalContext
     if (GatherData(&args[0], ctx, &xs, result, 1)) {
         i32 n = xs.count;
         DoubleArraySort(&xs);
-        if (n == 0 || x < xs.data[0] || x > xs.data[n - 1]) SetErrNA(result);
-        else if (n == 1) SetNumber(result, 1);
+        if (n == 0 || x < xs.data[0] || x > xs.data[n - 1])
+            SetErrNA(result);
+        else if (n == 1)
+            SetNumber(result, 1);
         else {
             i32 i = 0;
             while (i < n && xs.data[i] < x) ++i;
@@ -154,8 +160,10 @@ i32 VisitRank(const CellValue* v, void* p) {
     }
     if (v->tag != ValNumber) return 1;
     double y = v->number;
-    if (ApproxEqual(y, r->number)) ++r->equal;
-    else if (r->ascending ? ApproxGreater(r->number, y) : ApproxLess(r->number, y)) ++r->before;
+    if (ApproxEqual(y, r->number))
+        ++r->equal;
+    else if (r->ascending ? ApproxGreater(r->number, y) : ApproxLess(r->number, y))
+        ++r->before;
     return 1;
 }
 
@@ -177,11 +185,13 @@ void Rank(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx, 
     }
     RankCount r{number, order != 0, 0, 0, result};
     if (!WalkReferenceValues(ref, ctx, VisitRank, &r, result)) return;
-    if (r.equal == 0) SetErrNA(result);
-    else SetNumber(result, average ? (r.equal - 1) * 0.5 + r.before + 1 : r.before + 1);
+    if (r.equal == 0)
+        SetErrNA(result);
+    else
+        SetNumber(result, average ? (r.equal - 1) * 0.5 + r.before + 1 : r.before + 1);
 }
 
-}  // namespace
+} // namespace
 
 void FnPERCENTILE(CellValue* args, i32, CellValue* result, const EvalContext* ctx) {
     PercentileBody(args, result, ctx, 0);

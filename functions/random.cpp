@@ -14,7 +14,7 @@ u64 RandomState = 0;
 
 namespace {
 i32 RandomSeeded = 0;
-}  // namespace
+} // namespace
 
 u32 RandomNextBits(i32 bits) {
     if (!RandomSeeded) {
@@ -77,7 +77,7 @@ i32 AppendNumber(CellValue* array, double x) {
     return CellValueArrayAppend(&array->array->elements, e);
 }
 
-}  // namespace
+} // namespace
 
 void FnRAND(CellValue*, i32, CellValue* result, const EvalContext*) { SetNumber(result, RandomDouble()); }
 

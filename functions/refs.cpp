@@ -81,7 +81,7 @@ void NumbersFrom(i32 first, i32 last, i32 asColumn, CellValue* result) {
     ClearValue(&arr);
 }
 
-}  // namespace
+} // namespace
 
 void RowNumbersOfArea(const Area* area, CellValue* result) {
     Area a = *area;
@@ -142,23 +142,20 @@ void Span(i64 start, i64 size, i64* first, i64* last) {
     }
 }
 
-}  // namespace
+} // namespace
 
 void FnROW(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
     if (ArgumentOmitted(args, argc, 0)) return SetNumber(result, double(ctx->row) + 1);
     CellValue* a = &args[0];
     switch (a->tag) {
-    case ValError:
-        return CopyValue(result, a);
-    case ValArea:
-        return RowNumbersOfArea(a->area, result);
-    case ValRefList: {
-        const Area* area = SingleSheetArea(a, ctx, result);
-        if (area != nullptr) RowNumbersOfArea(area, result);
-        return;
-    }
-    default:
-        return SetErrValue(result);
+        case ValError: return CopyValue(result, a);
+        case ValArea: return RowNumbersOfArea(a->area, result);
+        case ValRefList: {
+            const Area* area = SingleSheetArea(a, ctx, result);
+            if (area != nullptr) RowNumbersOfArea(area, result);
+            return;
+        }
+        default: return SetErrValue(result);
     }
 }
 
@@ -167,21 +164,15 @@ void FnROWS(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx
     CellValue* a = &args[0];
     const Area* area = nullptr;
     switch (a->tag) {
-    case ValNumber:
-        return SetNumber(result, 1);
-    case ValError:
-        return CopyValue(result, a);
-    case ValArray:
-        return SetNumber(result, a->array->rows);
-    case ValArea:
-        area = a->area;
-        break;
-    case ValRefList:
-        area = SingleSheetArea(a, ctx, result);
-        if (area == nullptr) return;
-        break;
-    default:
-        return SetErrValue(result);
+        case ValNumber: return SetNumber(result, 1);
+        case ValError: return CopyValue(result, a);
+        case ValArray: return SetNumber(result, a->array->rows);
+        case ValArea: area = a->area; break;
+        case ValRefList:
+            area = SingleSheetArea(a, ctx, result);
+            if (area == nullptr) return;
+            break;
+        default: return SetErrValue(result);
     }
     Area r = *area;
     NormalizeArea(&r);
@@ -196,8 +187,10 @@ void FnOFFSET(CellValue* args, i32 argc, CellValue* result, const EvalContext* c
     if (!ArgumentOmitted(args, argc, 4) && !CountArgument(&args[4], ctx, result, &width)) return;
     CellValue* ref = &args[0];
     const Area* from = nullptr;
-    if (ref->tag == ValArea) from = ref->area;
-    else if (ref->tag == ValRefList && ref->refs->areas.count > 0) from = ref->refs->areas.data[0];
+    if (ref->tag == ValArea)
+        from = ref->area;
+    else if (ref->tag == ValRefList && ref->refs->areas.count > 0)
+        from = ref->refs->areas.data[0];
     if (from == nullptr) return SetErrRef(result);
     Area base = *from;
     NormalizeArea(&base);
@@ -208,8 +201,7 @@ void FnOFFSET(CellValue* args, i32 argc, CellValue* result, const EvalContext* c
     i64 firstRow, lastRow, firstColumn, lastColumn;
     Span(i64(base.firstRow) + rows, height, &firstRow, &lastRow);
     Span(i64(base.firstColumn) + cols, width, &firstColumn, &lastColumn);
-    if (firstRow < 0 || firstColumn < 0 || lastRow > MaxRow || lastColumn > MaxColumn)
-        return SetErrRef(result);
+    if (firstRow < 0 || firstColumn < 0 || lastRow > MaxRow || lastColumn > MaxColumn) return SetErrRef(result);
     Area moved{i32(firstRow), i32(lastRow), i32(firstColumn), i32(lastColumn)};
     if (ref->tag == ValArea) return SetAreaValue(result, &moved);
     CellValue list{};

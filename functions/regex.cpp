@@ -70,13 +70,13 @@ i32 SetStartBefore(const char16_t* t, i32 end) {
 
 struct Fragment {
     i32 start;
-    i32 head;  // dangling exits: encoded state * 2 + (out2 ? 1 : 0), -1 none
+    i32 head; // dangling exits: encoded state * 2 + (out2 ? 1 : 0), -1 none
     i32 tail;
 };
 
 struct Builder {
     RegexNfa* nfa;
-    IntArray link;  // next dangling exit, by encoded exit
+    IntArray link; // next dangling exit, by encoded exit
 };
 
 i32 NewState(Builder* b, u32 kind, i32 out1, i32 out2) {
@@ -111,8 +111,10 @@ Fragment Join(Builder* b, Fragment f, i32 head, i32 tail) {
 
 void Patch(Builder* b, i32 head, i32 to) {
     for (i32 e = head; e >= 0; e = b->link.data[e]) {
-        if (e & 1) b->nfa->out2.data[e >> 1] = to;
-        else b->nfa->out1.data[e >> 1] = to;
+        if (e & 1)
+            b->nfa->out2.data[e >> 1] = to;
+        else
+            b->nfa->out1.data[e >> 1] = to;
     }
 }
 
@@ -160,8 +162,7 @@ i32 Accepts(const RegexNfa* n, i32 s, char16_t c, i32 ignoreCase) {
 
 // Adds state s and everything it reaches without reading at position p,
 // with an explicit stack: no recursion, however long the chain of splits.
-void AddState(const RegexNfa* n, Run* r, IntArray* list, FlagArray* onList, u32 mark, IntArray* stack, i32 s,
-              i32 p) {
+void AddState(const RegexNfa* n, Run* r, IntArray* list, FlagArray* onList, u32 mark, IntArray* stack, i32 s, i32 p) {
     stack->count = 0;
     IntArrayAppend(stack, s);
     while (stack->count > 0) {
@@ -179,11 +180,16 @@ void AddState(const RegexNfa* n, Run* r, IntArray* list, FlagArray* onList, u32 
             continue;
         }
         i32 zeroWidth = 1, pass = 0;
-        if (t == RegexToken(RegexOperator, RegexOpBoundary)) pass = RegexIsWordBoundary(r, p);
-        else if (t == RegexToken(RegexOperator, RegexOpNonBoundary)) pass = !RegexIsWordBoundary(r, p);
-        else if (t == RegexToken(RegexOperator, RegexOpLineStart)) pass = RegexAtLineStart(r, p);
-        else if (t == RegexToken(RegexOperator, RegexOpLineEnd)) pass = RegexAtLineEnd(r, p);
-        else zeroWidth = 0;
+        if (t == RegexToken(RegexOperator, RegexOpBoundary))
+            pass = RegexIsWordBoundary(r, p);
+        else if (t == RegexToken(RegexOperator, RegexOpNonBoundary))
+            pass = !RegexIsWordBoundary(r, p);
+        else if (t == RegexToken(RegexOperator, RegexOpLineStart))
+            pass = RegexAtLineStart(r, p);
+        else if (t == RegexToken(RegexOperator, RegexOpLineEnd))
+            pass = RegexAtLineEnd(r, p);
+        else
+            zeroWidth = 0;
         if (zeroWidth) {
             if (pass) IntArrayAppend(stack, n->out1.data[x]);
             continue;
@@ -293,16 +299,19 @@ i32 Build(const char16_t* pattern, RegexNfa* nfa) {
 i32 SkipSet(const char16_t* p, i32 i, i32 n) {
     i32 j = i + 1;
     if (j < n && p[j] == u'^') ++j;
-    ++j;  // the first member, even "]"
+    ++j; // the first member, even "]"
     while (j < n && p[j] != u']') ++j;
     return j < n ? j + 1 : n;
 }
 
 i32 RegexFindGroupOpen(const char16_t* p, i32 n) {
     for (i32 i = 0; i < n; ++i) {
-        if (p[i] == u'\\') ++i;
-        else if (p[i] == u'[') i = SkipSet(p, i, n) - 1;
-        else if (p[i] == u'(') return i;
+        if (p[i] == u'\\')
+            ++i;
+        else if (p[i] == u'[')
+            i = SkipSet(p, i, n) - 1;
+        else if (p[i] == u'(')
+            return i;
     }
     return -1;
 }
@@ -310,10 +319,14 @@ i32 RegexFindGroupOpen(const char16_t* p, i32 n) {
 i32 RegexFindGroupClose(const char16_t* p, i32 n) {
     i32 depth = 0;
     for (i32 i = 0; i < n; ++i) {
-        if (p[i] == u'\\') ++i;
-        else if (p[i] == u'[') i = SkipSet(p, i, n) - 1;
-        else if (p[i] == u'(') ++depth;
-        else if (p[i] == u')' && --depth == 0) return i;
+        if (p[i] == u'\\')
+            ++i;
+        else if (p[i] == u'[')
+            i = SkipSet(p, i, n) - 1;
+        else if (p[i] == u'(')
+            ++depth;
+        else if (p[i] == u')' && --depth == 0)
+            return i;
     }
     return -1;
 }
@@ -390,7 +403,7 @@ i32 Expanded(const char16_t* pattern, StrBuf* out) {
     return RegexExpandCounts(out);
 }
 
-}  // namespace
+} // namespace
 
 void ClearRegexNfa(RegexNfa* nfa) {
     FlagArrayClear(&nfa->kind, 1);
@@ -425,9 +438,12 @@ i32 RegexExpandCounts(StrBuf* pattern) {
         i32 atomStart = -1;
         const char16_t* o = out.count ? StrBufCStr(&out) : u"";
         i32 on = out.count;
-        if (on >= 2 && o[on - 2] == u'\\' && !(on >= 3 && o[on - 3] == u'\\')) atomStart = on - 2;
-        else if (on >= 1 && o[on - 1] == u']') atomStart = SetStartBefore(o, on);
-        else if (on >= 1 && IsAsciiLetterOrDigitOrDot(o[on - 1])) atomStart = on - 1;
+        if (on >= 2 && o[on - 2] == u'\\' && !(on >= 3 && o[on - 3] == u'\\'))
+            atomStart = on - 2;
+        else if (on >= 1 && o[on - 1] == u']')
+            atomStart = SetStartBefore(o, on);
+        else if (on >= 1 && IsAsciiLetterOrDigitOrDot(o[on - 1]))
+            atomStart = on - 1;
         i32 lo = -1, hi = -1, form = 0;
         if (close < n && atomStart >= 0) {
             i32 comma = i + 1;
@@ -492,8 +508,10 @@ i32 RegexParse(const char16_t* p, FlagArray* tokens) {
     i32 nalt = 0, natom = 0, ok = 1;
     i32 n = Len(p);
     auto emit = [&](u32 t) {
-        if (tokens->count >= MaxTokens) ok = 0;
-        else FlagArrayAppend(tokens, t);
+        if (tokens->count >= MaxTokens)
+            ok = 0;
+        else
+            FlagArrayAppend(tokens, t);
     };
     auto atom = [&](u32 t) {
         if (natom > 1) {
@@ -568,8 +586,10 @@ i32 RegexParse(const char16_t* p, FlagArray* tokens) {
                 for (i32 k = j; k < close && ok; ++k) {
                     if (k + 2 < close && p[k + 1] == u'-') {
                         for (u32 x = p[k]; x <= p[k + 2] && ok; ++x) {
-                            if (m.count >= MaxTokens) ok = 0;
-                            else FlagArrayAppend(&m, x);
+                            if (m.count >= MaxTokens)
+                                ok = 0;
+                            else
+                                FlagArrayAppend(&m, x);
                         }
                         k += 2;
                     } else {
@@ -578,7 +598,8 @@ i32 RegexParse(const char16_t* p, FlagArray* tokens) {
                 }
                 if (ok && m.count == 0) ok = 0;
                 if (ok) {
-                    if (m.count == 1) atom(RegexToken(negated ? RegexNegSingle : RegexLiteral, m.data[0]));
+                    if (m.count == 1)
+                        atom(RegexToken(negated ? RegexNegSingle : RegexLiteral, m.data[0]));
                     else {
                         atom(RegexToken(negated ? RegexNegSetFirst : RegexSetFirst, m.data[0]));
                         for (i32 k = 1; k + 1 < m.count; ++k) emit(RegexToken(RegexSetMiddle, m.data[k]));
@@ -721,10 +742,14 @@ void RegexTest(const char16_t* text, const char16_t* pattern, i32 ignoreCase, Ce
     StrBuf p{};
     i32 n = Len(pattern);
     i32 from = 0, to = n;
-    if (n > 0 && pattern[0] == u'^') from = 1;
-    else StrBufAppendAscii(&p, ".*");
-    if (to > from && pattern[to - 1] == u'$') --to;
-    else to = -to - 1;
+    if (n > 0 && pattern[0] == u'^')
+        from = 1;
+    else
+        StrBufAppendAscii(&p, ".*");
+    if (to > from && pattern[to - 1] == u'$')
+        --to;
+    else
+        to = -to - 1;
     i32 end = to < 0 ? -to - 1 : to;
     StrBufAppendN(&p, pattern + from, end - from);
     if (to < 0) StrBufAppendAscii(&p, ".*");
@@ -745,8 +770,10 @@ void RegexTest(const char16_t* text, const char16_t* pattern, i32 ignoreCase, Ce
         } else {
             matched = run.length == 0;
         }
-        if (run.exhausted) SetErrValue(result);
-        else SetBoolean(result, matched);
+        if (run.exhausted)
+            SetErrValue(result);
+        else
+            SetBoolean(result, matched);
     }
     ClearRegexNfa(&nfa);
     StrBufClear(&p, 1);
@@ -917,7 +944,7 @@ i32 RegexCaseArg(CellValue* args, i32 argc, i32 i, const EvalContext* ctx, CellV
     return 1;
 }
 
-}  // namespace
+} // namespace
 
 void FnREGEXTEST(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
     const char16_t* t = RegexTextArg(args, argc, 0, ctx, result);

@@ -44,13 +44,13 @@ enum : u32 {
 constexpr u32 RegexToken(u32 kind, u32 low) { return (kind << 16) | low; }
 
 struct RegexNfa {
-    FlagArray kind;  // the state's token
+    FlagArray kind; // the state's token
     IntArray out1;
     IntArray out2;
-    IntArray setStart;  // a set's middle members: a span of members
+    IntArray setStart; // a set's middle members: a span of members
     IntArray setCount;
-    FlagArray aux;      // a range's end token or a set's last-member token
-    FlagArray members;  // the middle members of every set
+    FlagArray aux;     // a range's end token or a set's last-member token
+    FlagArray members; // the middle members of every set
     i32 start;
 };
 

@@ -47,8 +47,10 @@ i32 ClippedReference(CellValue* v, CellValue* result, const EvalContext* ctx) {
     SwapValues(v, &arr);
     ClearValue(&arr);
     if (v->tag == ValArray) return 1;
-    if (v->tag == ValError) CopyValue(result, v);
-    else SetErrValue(result);
+    if (v->tag == ValError)
+        CopyValue(result, v);
+    else
+        SetErrValue(result);
     return 0;
 }
 
@@ -60,14 +62,12 @@ struct PairMoments {
 
 // Reads the pairs of args[0] (y) and args[1] (x) into m; 0 with the error in
 // result.  correlation 1 takes the PEARSON form of the moments.
-i32 ReadPairs(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx, i32 correlation,
-              PairMoments* m) {
+i32 ReadPairs(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx, i32 correlation, PairMoments* m) {
     if (argc < 2) {
         SetErrValue(result);
         return 0;
     }
-    if (correlation && (!ClippedReference(&args[0], result, ctx) || !ClippedReference(&args[1], result, ctx)))
-        return 0;
+    if (correlation && (!ClippedReference(&args[0], result, ctx) || !ClippedReference(&args[1], result, ctx))) return 0;
     if (!SampleArrayArgument(&args[0], result, ctx) || !SampleArrayArgument(&args[1], result, ctx)) return 0;
     const ValueMatrix* ys = args[0].array;
     const ValueMatrix* xs = args[1].array;
@@ -108,7 +108,7 @@ void Correlation(CellValue* args, i32 argc, CellValue* result, const EvalContext
     SetNumber(result, squared ? r * r : r);
 }
 
-}  // namespace
+} // namespace
 
 void FnSLOPE(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
     PairMoments m;

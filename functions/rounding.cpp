@@ -8,8 +8,10 @@ void FnCEILING(CellValue* args, i32, CellValue* result, const EvalContext* ctx) 
     double n, s;
     if (!NumberArgument(args, 0, result, ctx, &n) || !NumberArgument(args, 1, result, ctx, &s)) return;
     if (n > 0 && s < 0) return SetErrNum(result);
-    if (n != 0 && s != 0) SetNumber(result, std::ceil(n / s) * s);
-    else SetZero(result);
+    if (n != 0 && s != 0)
+        SetNumber(result, std::ceil(n / s) * s);
+    else
+        SetZero(result);
 }
 
 void FnECMA_CEILING(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
@@ -44,14 +46,13 @@ void MathRounding(CellValue* args, i32 argc, CellValue* result, const EvalContex
 
 void PreciseRounding(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx, i32 up) {
     double n, s;
-    if (!NumberArgument(args, 0, result, ctx, &n) || !OptionalNumberArgument(args, argc, 1, result, ctx, 1, &s))
-        return;
+    if (!NumberArgument(args, 0, result, ctx, &n) || !OptionalNumberArgument(args, argc, 1, result, ctx, 1, &s)) return;
     if (n == 0 || s == 0) return SetZero(result);
     double a = std::fabs(s);
     SetNumber(result, (up ? std::ceil(n / a) : std::floor(n / a)) * a);
 }
 
-}  // namespace
+} // namespace
 
 void FnCEILING_MATH(CellValue* a, i32 n, CellValue* r, const EvalContext* c) { MathRounding(a, n, r, c, 1); }
 void FnFLOOR_MATH(CellValue* a, i32 n, CellValue* r, const EvalContext* c) { MathRounding(a, n, r, c, 0); }

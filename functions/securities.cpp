@@ -41,8 +41,8 @@ struct PriceTerms {
 
 double PriceAt(const PriceTerms& t, double yield) {
     if (t.oddFirst)
-        return OddFirstPrice(t.settlement, t.maturity, t.issue, t.firstCoupon, t.rate, yield, t.redemption,
-                             t.frequency, t.basis);
+        return OddFirstPrice(t.settlement, t.maturity, t.issue, t.firstCoupon, t.rate, yield, t.redemption, t.frequency,
+                             t.basis);
     return BondPrice(t.settlement, t.maturity, t.rate, yield, t.redemption, t.frequency, t.basis);
 }
 
@@ -61,7 +61,7 @@ void SearchYield(const PriceTerms& t, double price, CellValue* result) {
     }
 }
 
-}  // namespace
+} // namespace
 
 void FnPRICE(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
     double x[7];
@@ -125,18 +125,18 @@ void DiscountedSecurity(CellValue* args, i32 argc, CellValue* result, const Eval
         return SetErrNum(result);
     double yf = YearFraction(settlement, maturity, basis);
     switch (kind) {
-    case PriceDisc: return SetNumber(result, q - (yf * q) * p);
-    case YieldDisc:
-        if (yf == 0) return SetErrNum(result);
-        return SetNumber(result, ((q - p) / yf) / p);
-    case IntRate:
-        if (yf == 0) return SetErrDivZero(result);
-        return SetNumber(result, ((q - p) / yf) / p);
-    case Received: return SetNumber(result, p / (1 - yf * q));
+        case PriceDisc: return SetNumber(result, q - (yf * q) * p);
+        case YieldDisc:
+            if (yf == 0) return SetErrNum(result);
+            return SetNumber(result, ((q - p) / yf) / p);
+        case IntRate:
+            if (yf == 0) return SetErrDivZero(result);
+            return SetNumber(result, ((q - p) / yf) / p);
+        case Received: return SetNumber(result, p / (1 - yf * q));
     }
 }
 
-}  // namespace
+} // namespace
 
 void FnPRICEDISC(CellValue* a, i32 n, CellValue* r, const EvalContext* c) { DiscountedSecurity(a, n, r, c, PriceDisc); }
 void FnYIELDDISC(CellValue* a, i32 n, CellValue* r, const EvalContext* c) { DiscountedSecurity(a, n, r, c, YieldDisc); }
@@ -181,9 +181,16 @@ void OddFirst(CellValue* args, i32 argc, CellValue* result, const EvalContext* c
     double x[9];
     if (!ReadNumbers(args, argc, 9, 8, result, ctx, x)) return;
     i32 shift = DateSystemShift(ctx);
-    PriceTerms t{Serial(x[0], shift), Serial(x[1], shift), Serial(x[2], shift), Serial(x[3], shift),
-                 x[4], x[6], TruncToI32(x[7]), TruncToI32(x[8]), 1};
-    double given = x[5];  // the yield, or for ODDFYIELD the price
+    PriceTerms t{Serial(x[0], shift),
+                 Serial(x[1], shift),
+                 Serial(x[2], shift),
+                 Serial(x[3], shift),
+                 x[4],
+                 x[6],
+                 TruncToI32(x[7]),
+                 TruncToI32(x[8]),
+                 1};
+    double given = x[5]; // the yield, or for ODDFYIELD the price
     if (!(t.rate >= 0) || !(yield ? given > 0 : given >= 0) || !GoodFrequency(t.frequency) || !GoodBasis(t.basis) ||
         !(t.maturity > t.firstCoupon && t.firstCoupon > t.settlement && t.settlement > t.issue) ||
         !InCalendar(t.issue) || !InCalendar(t.maturity))
@@ -220,7 +227,7 @@ void OddLast(CellValue* args, i32 argc, CellValue* result, const EvalContext* ct
     SetNumber(result, x0 / (((sDSC * given) / f) + 1) - ((sA * rate) * 100) / f);
 }
 
-}  // namespace
+} // namespace
 
 void FnODDFPRICE(CellValue* a, i32 n, CellValue* r, const EvalContext* c) { OddFirst(a, n, r, c, 0); }
 void FnODDFYIELD(CellValue* a, i32 n, CellValue* r, const EvalContext* c) { OddFirst(a, n, r, c, 1); }
@@ -238,20 +245,20 @@ void TreasuryBill(CellValue* args, i32 argc, CellValue* result, const EvalContex
     if (!ReadNumbers(args, argc, 3, 3, result, ctx, x)) return;
     double days = std::trunc(x[1]) - std::trunc(x[0]), v = x[2];
     switch (kind) {
-    case BillEquivalent:
-        if (!(v > 0)) return SetErrNum(result);
-        if (360 - days * v == 0) return SetErrDivZero(result);
-        return SetNumber(result, (v / (360 - days * v)) * 365);
-    case BillPrice:
-        if (!(v > 0)) return SetErrNum(result);
-        return SetNumber(result, (1 - days * v * (1.0 / 360)) * 100);
-    case BillYield:
-        if (!(v > 0) || days == 0) return SetErrNum(result);
-        return SetNumber(result, ((100 - v) / v * 360) / days);
+        case BillEquivalent:
+            if (!(v > 0)) return SetErrNum(result);
+            if (360 - days * v == 0) return SetErrDivZero(result);
+            return SetNumber(result, (v / (360 - days * v)) * 365);
+        case BillPrice:
+            if (!(v > 0)) return SetErrNum(result);
+            return SetNumber(result, (1 - days * v * (1.0 / 360)) * 100);
+        case BillYield:
+            if (!(v > 0) || days == 0) return SetErrNum(result);
+            return SetNumber(result, ((100 - v) / v * 360) / days);
     }
 }
 
-}  // namespace
+} // namespace
 
 void FnTBILLEQ(CellValue* a, i32 n, CellValue* r, const EvalContext* c) { TreasuryBill(a, n, r, c, BillEquivalent); }
 void FnTBILLPRICE(CellValue* a, i32 n, CellValue* r, const EvalContext* c) { TreasuryBill(a, n, r, c, BillPrice); }

@@ -81,11 +81,10 @@ i32 LcmTake(LcmState* s, double x, CellValue* result) {
 
 void AppendRoman(StrBuf* b, i32 digit, const char16_t* one, const char16_t* five, const char16_t* ten) {
     static const char* const shapes[10] = {"", "1", "11", "111", "15", "5", "51", "511", "5111", "1X"};
-    for (const char* p = shapes[digit]; *p; ++p)
-        StrBufAppend(b, *p == '1' ? one : *p == '5' ? five : ten);
+    for (const char* p = shapes[digit]; *p; ++p) StrBufAppend(b, *p == '1' ? one : *p == '5' ? five : ten);
 }
 
-}  // namespace
+} // namespace
 
 void FnLCM(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
     if (argc == 0) {
@@ -144,8 +143,10 @@ void FnLCM(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx)
             default: break;
         }
     }
-    if (!s.seen) SetErrNA(result);
-    else SetNumber(result, s.l);
+    if (!s.seen)
+        SetErrNA(result);
+    else
+        SetNumber(result, s.l);
 }
 
 void FnMULTINOMIAL(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
@@ -228,8 +229,10 @@ void FnSERIESSUM(CellValue* args, i32, CellValue* result, const EvalContext* ctx
         case ValEmpty: SetErrNA(result); return;
         case ValNumber: SetNumber(result, c->number * std::pow(x, n)); return;
         case ValString:
-            if (!TextNumber(c, &k)) SetErrValue(result);
-            else SetNumber(result, k * std::pow(x, n));
+            if (!TextNumber(c, &k))
+                SetErrValue(result);
+            else
+                SetNumber(result, k * std::pow(x, n));
             return;
         case ValBoolean: SetErrValue(result); return;
         case ValError: CopyValue(result, c); return;
@@ -292,10 +295,14 @@ void FnROMAN(CellValue* args, i32 argc, CellValue* result, const EvalContext* ct
     if (h == 4 || h == 9) {
         const char16_t* big = h == 4 ? u"D" : u"M";
         const char16_t* lead = u"C";
-        if (r >= 99 && fm == 4) lead = u"I", r -= 99;
-        else if (r >= 95 && fm >= 3) lead = u"V", r -= 95;
-        else if (r >= 90 && fm >= 2) lead = u"X", r -= 90;
-        else if (r >= 50 && fm >= 1) lead = u"L", r -= 50;
+        if (r >= 99 && fm == 4)
+            lead = u"I", r -= 99;
+        else if (r >= 95 && fm >= 3)
+            lead = u"V", r -= 95;
+        else if (r >= 90 && fm >= 2)
+            lead = u"X", r -= 90;
+        else if (r >= 50 && fm >= 1)
+            lead = u"L", r -= 50;
         StrBufAppend(&b, lead);
         StrBufAppend(&b, big);
     } else {
@@ -305,8 +312,10 @@ void FnROMAN(CellValue* args, i32 argc, CellValue* result, const EvalContext* ct
     if (t == 4 || t == 9) {
         const char16_t* big = t == 4 ? u"L" : u"C";
         const char16_t* lead = u"X";
-        if (u >= 9 && fm >= 2) lead = u"I", u -= 9;
-        else if (u >= 5 && fm >= 1) lead = u"V", u -= 5;
+        if (u >= 9 && fm >= 2)
+            lead = u"I", u -= 9;
+        else if (u >= 5 && fm >= 1)
+            lead = u"V", u -= 5;
         StrBufAppend(&b, lead);
         StrBufAppend(&b, big);
     } else {

@@ -85,7 +85,7 @@ i32 VisitAnd(double x, void* p, CellValue*) {
     return 1;
 }
 
-}  // namespace
+} // namespace
 
 void FnAVERAGE(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
     Running r{};
@@ -104,7 +104,8 @@ void FnAVERAGEA(CellValue* args, i32 argc, CellValue* result, const EvalContext*
 void FnAVEDEV(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
     DoubleArray v{};
     if (WalkArgumentValues(args, argc, ctx, AveragePolicy, VisitCollect, &v, result)) {
-        if (v.count == 0) SetErrNum(result);
+        if (v.count == 0)
+            SetErrNum(result);
         else {
             double s = 0;
             for (i32 i = 0; i < v.count; ++i) s += v.data[i];
@@ -155,12 +156,15 @@ void FnCOUNTBLANK(CellValue* args, i32 argc, CellValue* result, const EvalContex
     if (!OneAreaReference(&args[0], ctx, &book, &sheet, &a, result, ErrRef)) return;
     double whole = (double(a.lastRow) - a.firstRow + 1) * (double(a.lastColumn) - a.firstColumn + 1);
     Area limited = LimitedArea(book, sheet, a);
-    double kept = (double(limited.lastRow) - limited.firstRow + 1) * (double(limited.lastColumn) - limited.firstColumn + 1);
+    double kept =
+        (double(limited.lastRow) - limited.firstRow + 1) * (double(limited.lastColumn) - limited.firstColumn + 1);
     CellValue arr{};
     AreaToArray(&arr, book, sheet, &limited);
     if (arr.tag != ValArray) {
-        if (arr.tag == ValError) SwapValues(result, &arr);
-        else SetErrValue(result);
+        if (arr.tag == ValError)
+            SwapValues(result, &arr);
+        else
+            SetErrValue(result);
         ClearValue(&arr);
         return;
     }
@@ -205,7 +209,7 @@ void Covariance(CellValue* args, i32 argc, CellValue* result, const EvalContext*
     }
 }
 
-}  // namespace
+} // namespace
 
 void FnCOVAR(CellValue* a, i32 n, CellValue* r, const EvalContext* c) { Covariance(a, n, r, c, 0); }
 void FnCOVARIANCE_P(CellValue* a, i32 n, CellValue* r, const EvalContext* c) { Covariance(a, n, r, c, 0); }
@@ -220,13 +224,12 @@ i32 FrequencyNumbers(CellValue* a, const EvalContext* ctx, DoubleArray* out, Cel
     return WalkArgumentValues(a, 1, ctx, policy, VisitCollect, out, result);
 }
 
-}  // namespace
+} // namespace
 
 void FnFREQUENCY(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
     if (argc < 2) return SetErrValue(result);
     CellValue* binsArg = &args[1];
-    if (binsArg->tag == ValString || binsArg->tag == ValBoolean || binsArg->tag == ValError ||
-        binsArg->tag == ValEmpty)
+    if (binsArg->tag == ValString || binsArg->tag == ValBoolean || binsArg->tag == ValError || binsArg->tag == ValEmpty)
         return SetErrValue(result);
     DoubleArray bins{}, data{};
     if (!FrequencyNumbers(binsArg, ctx, &bins, result)) {
@@ -303,8 +306,10 @@ i32 GcdElement(GcdState* s, const CellValue* e, CellValue* result, const EvalCon
             CoerceValue(&t, ValNumber, ctx);
             i32 ok = t.tag == ValNumber;
             if (!ok) {
-                if (t.tag == ValError) SwapValues(result, &t);
-                else SetErrValue(result);
+                if (t.tag == ValError)
+                    SwapValues(result, &t);
+                else
+                    SetErrValue(result);
             }
             ClearValue(&t);
             return ok;
@@ -315,7 +320,7 @@ i32 GcdElement(GcdState* s, const CellValue* e, CellValue* result, const EvalCon
     }
 }
 
-}  // namespace
+} // namespace
 
 void FnGCD(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
     GcdState s{0, 0};
@@ -346,8 +351,10 @@ void FnGCD(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx)
                 CellValue arr{};
                 AreaToArray(&arr, book, sheet, &limited);
                 if (arr.tag != ValArray) {
-                    if (arr.tag == ValError) SwapValues(result, &arr);
-                    else SetErrValue(result);
+                    if (arr.tag == ValError)
+                        SwapValues(result, &arr);
+                    else
+                        SetErrValue(result);
                     ClearValue(&arr);
                     return;
                 }
@@ -458,7 +465,8 @@ void Variance(CellValue* args, i32 argc, CellValue* result, const EvalContext* c
             s = s + (x - m) * d;
         }
         i32 n = xs.count;
-        if (form == VarSample ? n < 2 : n < 1) SetErrDivZero(result);
+        if (form == VarSample ? n < 2 : n < 1)
+            SetErrDivZero(result);
         else {
             double v = s / (form == VarSample ? n - 1 : n);
             SetNumber(result, root ? std::sqrt(v) : v);
@@ -471,7 +479,8 @@ void Skew(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx, 
     DoubleArray xs{};
     if (CollectNumbers(args, argc, ctx, NumbersRule, &xs, result)) {
         i32 n = xs.count;
-        if (n <= 2) SetErrDivZero(result);
+        if (n <= 2)
+            SetErrDivZero(result);
         else {
             double m = 0, s = 0;
             for (i32 k = 0; k < n; ++k) {
@@ -480,19 +489,22 @@ void Skew(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx, 
                 s = s + (x - m) * d;
             }
             double dev = std::sqrt(s / (population ? n : n - 1));
-            if (dev == 0) SetErrDivZero(result);
+            if (dev == 0)
+                SetErrDivZero(result);
             else {
                 double t = 0;
                 for (i32 k = 0; k < n; ++k) t += std::pow(xs.data[k] - m, 3);
-                if (population) SetNumber(result, t / (dev * dev * dev) / n);
-                else SetNumber(result, n / (dev * dev * dev) * t / ((n - 2.0) * (n - 1.0)));
+                if (population)
+                    SetNumber(result, t / (dev * dev * dev) / n);
+                else
+                    SetNumber(result, n / (dev * dev * dev) * t / ((n - 2.0) * (n - 1.0)));
             }
         }
     }
     DoubleArrayClear(&xs, 1);
 }
 
-}  // namespace
+} // namespace
 
 void FnMAX(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
     ExtremeOfArguments(args, argc, result, ctx, 1, 0);
@@ -511,7 +523,8 @@ void FnMEDIAN(CellValue* args, i32 argc, CellValue* result, const EvalContext* c
     DoubleArray xs{};
     if (CollectNumbers(args, argc, ctx, NumbersRule, &xs, result)) {
         i32 n = xs.count;
-        if (n == 0) SetErrNum(result);
+        if (n == 0)
+            SetErrNum(result);
         else {
             DoubleArraySort(&xs);
             SetNumber(result, n % 2 ? xs.data[(n - 1) / 2] : (xs.data[n / 2 - 1] + xs.data[n / 2]) * 0.5);
@@ -532,8 +545,10 @@ void FnMODE(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx
                 value = xs.data[i];
             }
         }
-        if (best < 2) SetErrNA(result);
-        else SetNumber(result, value);
+        if (best < 2)
+            SetErrNA(result);
+        else
+            SetNumber(result, value);
     }
     DoubleArrayClear(&xs, 1);
 }
@@ -546,7 +561,8 @@ void FnMODE_MULT(CellValue* args, i32 argc, CellValue* result, const EvalContext
     DoubleArray xs{};
     if (ModeNumbers(args, argc, ctx, &xs, result)) {
         i32 longest = LongestRun(&xs);
-        if (xs.count < 2 || longest < 2) SetErrNA(result);
+        if (xs.count < 2 || longest < 2)
+            SetErrNA(result);
         else {
             i32 rows = 0, run = 0;
             for (i32 i = 0; i < xs.count; ++i) {
@@ -582,7 +598,8 @@ void FnKURT(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx
     DoubleArray xs{};
     if (CollectNumbers(args, argc, ctx, NumbersRule, &xs, result)) {
         double n = xs.count;
-        if (xs.count <= 3) SetErrDivZero(result);
+        if (xs.count <= 3)
+            SetErrDivZero(result);
         else {
             double sx = 0, sxx = 0;
             for (i32 k = 0; k < xs.count; ++k) {
@@ -590,7 +607,8 @@ void FnKURT(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx
                 sxx += xs.data[k] * xs.data[k];
             }
             double s = std::sqrt((n * sxx - sx * sx) / (n * (n - 1)));
-            if (s == 0) SetErrDivZero(result);
+            if (s == 0)
+                SetErrDivZero(result);
             else {
                 double mean = sx / n, q = 0;
                 for (i32 k = 0; k < xs.count; ++k) q += std::pow((xs.data[k] - mean) * (1 / s), 4);
@@ -602,9 +620,7 @@ void FnKURT(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx
     DoubleArrayClear(&xs, 1);
 }
 
-void FnSKEW(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
-    Skew(args, argc, result, ctx, 0);
-}
+void FnSKEW(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) { Skew(args, argc, result, ctx, 0); }
 void FnSKEW_P(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
     Skew(args, argc, result, ctx, 1);
 }
@@ -616,9 +632,7 @@ void FnVAR_S(CellValue* args, i32 argc, CellValue* result, const EvalContext* ct
 void FnVARP(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
     Variance(args, argc, result, ctx, NumbersRule, VarPopulation, 0);
 }
-void FnVAR_P(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
-    FnVARP(args, argc, result, ctx);
-}
+void FnVAR_P(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) { FnVARP(args, argc, result, ctx); }
 void FnVARA(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
     Variance(args, argc, result, ctx, AllValuesRule, VarSample, 0);
 }
@@ -648,11 +662,13 @@ void FnTRIMMEAN(CellValue* args, i32 argc, CellValue* result, const EvalContext*
     DoubleArray xs{};
     if (CollectNumbers(args, argc < 1 ? argc : 1, ctx, RangeRule, &xs, result)) {
         CoerceValue(&args[1], ValNumber, ctx);
-        if (args[1].tag != ValNumber) CopyValue(result, &args[1]);
+        if (args[1].tag != ValNumber)
+            CopyValue(result, &args[1]);
         else {
             double p = args[1].number;
             i32 n = xs.count;
-            if (p < 0 || p >= 1 || n == 0) SetErrNum(result);
+            if (p < 0 || p >= 1 || n == 0)
+                SetErrNum(result);
             else {
                 DoubleArraySort(&xs);
                 i32 k = i32(std::trunc(n * p * 0.5));
@@ -679,6 +695,8 @@ void FnSTANDARDIZE(CellValue* args, i32, CellValue* result, const EvalContext* c
         }
         v[i] = args[i].number;
     }
-    if (v[2] <= 0) SetErrNum(result);
-    else SetNumber(result, (v[0] - v[1]) / v[2]);
+    if (v[2] <= 0)
+        SetErrNum(result);
+    else
+        SetNumber(result, (v[0] - v[1]) / v[2]);
 }

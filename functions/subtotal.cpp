@@ -75,7 +75,7 @@ void CountNonEmpty(CellValue* args, i32 argc, CellValue* result, const EvalConte
     SetNumber(result, count);
 }
 
-}  // namespace
+} // namespace
 
 void FnSUBTOTAL(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
     CoerceValue(&args[0], ValNumber, ctx);
@@ -137,7 +137,8 @@ void FnSUBTOTAL(CellValue* args, i32 argc, CellValue* result, const EvalContext*
         }
         case 4:
         case 5:
-            if (n == 0) SetZero(result);
+            if (n == 0)
+                SetZero(result);
             else {
                 DoubleArraySort(xs);
                 SetNumber(result, fn == 4 ? xs->data[n - 1] : xs->data[0]);
@@ -162,7 +163,8 @@ void FnSUBTOTAL(CellValue* args, i32 argc, CellValue* result, const EvalContext*
             }
             i32 sample = fn == 7 || fn == 10;
             i32 taken = sample ? 1 : 0;
-            if (n <= taken) SetErrDivZero(result);
+            if (n <= taken)
+                SetErrDivZero(result);
             else {
                 double v = s / (sample ? n - 1 : n);
                 SetNumber(result, fn == 7 || fn == 8 ? std::sqrt(v) : v);

@@ -14,7 +14,7 @@ struct FoldState {
     Fold fold;
     double total;
     i32 seen;
-    CellValue* error;  // where the first error goes
+    CellValue* error; // where the first error goes
 };
 
 void FoldIn(FoldState* s, double x) {
@@ -29,7 +29,8 @@ void FoldIn(FoldState* s, double x) {
 // Inside references and arrays only numbers count; an error ends the walk.
 i32 VisitFold(const CellValue* v, void* p) {
     FoldState* s = static_cast<FoldState*>(p);
-    if (v->tag == ValNumber) FoldIn(s, v->number);
+    if (v->tag == ValNumber)
+        FoldIn(s, v->number);
     else if (v->tag == ValError) {
         CopyValue(s->error, v);
         return 0;
@@ -74,15 +75,19 @@ void SumFamily(CellValue* args, i32 argc, CellValue* result, const EvalContext* 
             default: SetErrValue(result); return;
         }
     }
-    if (fold == FoldProduct && !s.seen) SetZero(result);
-    else SetNumber(result, s.total);
+    if (fold == FoldProduct && !s.seen)
+        SetZero(result);
+    else
+        SetNumber(result, s.total);
 }
 
 // An argument of the paired sums and of SUMPRODUCT as an array; 0 with the
 // error in result.
 i32 ArgumentArray(CellValue* a, CellValue* result, const EvalContext* ctx) {
-    if (a->tag == ValNumber || a->tag == ValRefList || a->tag == ValArea) CoerceValue(a, ValArray, ctx);
-    else if (a->tag != ValArray && a->tag != ValError) SetErrValue(a);
+    if (a->tag == ValNumber || a->tag == ValRefList || a->tag == ValArea)
+        CoerceValue(a, ValArray, ctx);
+    else if (a->tag != ValArray && a->tag != ValError)
+        SetErrValue(a);
     if (a->tag != ValArray) {
         CopyValue(result, a);
         return 0;
@@ -126,11 +131,13 @@ void PairedSum(CellValue* args, i32 argc, CellValue* result, const EvalContext* 
         }
         ++counted;
     }
-    if (counted == 0) SetErrDivZero(result);
-    else SetNumber(result, s);
+    if (counted == 0)
+        SetErrDivZero(result);
+    else
+        SetNumber(result, s);
 }
 
-}  // namespace
+} // namespace
 
 void FnSUM(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
     SumFamily(args, argc, result, ctx, FoldSum);
@@ -180,7 +187,8 @@ void FnSUMPRODUCT(CellValue* args, i32 argc, CellValue* result, const EvalContex
         }
         for (i32 k = 0; k < m->elements.count && k < products.count; ++k) {
             const CellValue* e = m->elements.data[k];
-            if (e->tag == ValNumber) products.data[k] *= e->number;
+            if (e->tag == ValNumber)
+                products.data[k] *= e->number;
             else if (e->tag == ValError) {
                 CopyValue(result, e);
                 DoubleArrayClear(&products, 1);
@@ -195,4 +203,3 @@ void FnSUMPRODUCT(CellValue* args, i32 argc, CellValue* result, const EvalContex
     DoubleArrayClear(&products, 1);
     SetNumber(result, s);
 }
-

@@ -24,8 +24,10 @@ i32 ChiArgument(CellValue* a, const EvalContext* ctx, CellValue* result) {
         case ValArea:
             CoerceValue(a, ValArray, ctx);
             if (a->tag != ValArray) {
-                if (a->tag == ValError) CopyValue(result, a);
-                else SetErrValue(result);
+                if (a->tag == ValError)
+                    CopyValue(result, a);
+                else
+                    SetErrValue(result);
                 return 0;
             }
             return 1;
@@ -44,7 +46,7 @@ i32 FirstErrorElement(const CellValue* arr, CellValue* result) {
     return 0;
 }
 
-}  // namespace
+} // namespace
 
 void FnCHITEST(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
     if (argc < 2) return SetErrNA(result);
@@ -91,8 +93,10 @@ i32 FArgument(CellValue* a, const EvalContext* ctx, CellValue* result) {
         CoerceValue(a, ValArray, ctx);
     }
     if (a->tag != ValArray) {
-        if (a->tag == ValError) CopyValue(result, a);
-        else SetErrValue(result);
+        if (a->tag == ValError)
+            CopyValue(result, a);
+        else
+            SetErrValue(result);
         return 0;
     }
     return 1;
@@ -121,7 +125,7 @@ i32 SpreadOf(const ValueMatrix* m, SampleSpread* s, CellValue* result) {
     return 1;
 }
 
-}  // namespace
+} // namespace
 
 void FnFTEST(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
     if (argc < 2) return SetErrValue(result);
@@ -131,8 +135,10 @@ void FnFTEST(CellValue* args, i32 argc, CellValue* result, const EvalContext* ct
     if (s1.count < 2 || s2.count < 2 || s1.squares == 0 || s2.squares == 0) return SetErrDivZero(result);
     double v1 = s1.squares / (s1.count - 1), v2 = s2.squares / (s2.count - 1);
     i32 df1 = i32(s1.count) - 1, df2 = i32(s2.count) - 1;
-    if (!(v1 > v2)) SetNumber(result, 2 * FDistUpperTail(v2 / v1, df2, df1));
-    else SetNumber(result, 2 * FDistUpperTail(v1 / v2, df1, df2));
+    if (!(v1 > v2))
+        SetNumber(result, 2 * FDistUpperTail(v2 / v1, df2, df1));
+    else
+        SetNumber(result, 2 * FDistUpperTail(v1 / v2, df1, df2));
 }
 
 void FnF_TEST(CellValue* a, i32 n, CellValue* r, const EvalContext* c) { FnFTEST(a, n, r, c); }
@@ -144,7 +150,6 @@ i32 TruncatedArgument(CellValue* slot, const EvalContext* ctx, CellValue* result
     *out = std::trunc(*out);
     return 1;
 }
-
 
 void StudentTest(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
     if (argc < 4) return SetErrValue(result);
@@ -253,7 +258,7 @@ void MeanZTest(CellValue* args, i32 argc, CellValue* result, const EvalContext* 
     SetNumber(result, 1 - NormalCdf((z.sum / z.n - x) / (sigma / std::sqrt(z.n))));
 }
 
-}  // namespace
+} // namespace
 
 void FnTTEST(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
     StudentTest(args, argc, result, ctx);

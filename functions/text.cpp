@@ -63,11 +63,11 @@ constexpr WidthTable MakeWidthPairs() {
     const char16_t small[9] = {0x30A1, 0x30A3, 0x30A5, 0x30A7, 0x30A9, 0x30E3, 0x30E5, 0x30E7, 0x30C3};
     for (i32 i = 0; i < 9; ++i) t.pairs[n++] = {char16_t(0xFF67 + i), small[i]};
     t.pairs[n++] = {0xFF70, 0x30FC};
-    const char16_t kana[45] = {0x30A2, 0x30A4, 0x30A6, 0x30A8, 0x30AA, 0x30AB, 0x30AD, 0x30AF, 0x30B1, 0x30B3,
-                               0x30B5, 0x30B7, 0x30B9, 0x30BB, 0x30BD, 0x30BF, 0x30C1, 0x30C4, 0x30C6, 0x30C8,
-                               0x30CA, 0x30CB, 0x30CC, 0x30CD, 0x30CE, 0x30CF, 0x30D2, 0x30D5, 0x30D8, 0x30DB,
-                               0x30DE, 0x30DF, 0x30E0, 0x30E1, 0x30E2, 0x30E4, 0x30E6, 0x30E8, 0x30E9, 0x30EA,
-                               0x30EB, 0x30EC, 0x30ED, 0x30EF, 0x30F3};
+    const char16_t kana[45] = {0x30A2, 0x30A4, 0x30A6, 0x30A8, 0x30AA, 0x30AB, 0x30AD, 0x30AF, 0x30B1,
+                               0x30B3, 0x30B5, 0x30B7, 0x30B9, 0x30BB, 0x30BD, 0x30BF, 0x30C1, 0x30C4,
+                               0x30C6, 0x30C8, 0x30CA, 0x30CB, 0x30CC, 0x30CD, 0x30CE, 0x30CF, 0x30D2,
+                               0x30D5, 0x30D8, 0x30DB, 0x30DE, 0x30DF, 0x30E0, 0x30E1, 0x30E2, 0x30E4,
+                               0x30E6, 0x30E8, 0x30E9, 0x30EA, 0x30EB, 0x30EC, 0x30ED, 0x30EF, 0x30F3};
     for (i32 i = 0; i < 45; ++i) t.pairs[n++] = {char16_t(0xFF71 + i), kana[i]};
     t.pairs[n++] = {0xFF9E, 0x309B};
     t.pairs[n++] = {0xFF9F, 0x309C};
@@ -82,7 +82,7 @@ void AppendArrayElements(StrBuf* b, const CellValue* arr) {
     for (i32 i = 0; i < m->elements.count; ++i) StrBufAppendValue(b, m->elements.data[i]);
 }
 
-}  // namespace
+} // namespace
 
 void FnCONCATENATE(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
     i32 total = 0;
@@ -219,12 +219,16 @@ void FnFINDB(CellValue* args, i32 argc, CellValue* result, const EvalContext* ct
     const char* within = WideToAnsi(ctx->workbook, args[1].text);
     if (within == nullptr) within = "";
     i32 w = i32(strlen(within));
-    if (start < 1 || start > w) SetErrValue(result);
-    else if (flen == 0) SetNumber(result, 1);
+    if (start < 1 || start > w)
+        SetErrValue(result);
+    else if (flen == 0)
+        SetNumber(result, 1);
     else {
         const char* p = strstr(within + start - 1, find);
-        if (p == nullptr) SetErrValue(result);
-        else SetNumber(result, double(p - within + 1));
+        if (p == nullptr)
+            SetErrValue(result);
+        else
+            SetNumber(result, double(p - within + 1));
     }
     FreeBlock(&find);
 }
@@ -332,12 +336,11 @@ void AppendDecimalPart(StrBuf* b, i32 decimals) {
 // Decimals beyond what a double can show only lengthen the format.
 constexpr i32 MaxFormatDecimals = 127;
 
-}  // namespace
+} // namespace
 
 void FnFIXED(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
     double x, d;
-    if (!NumberArgument(args, 0, result, ctx, &x) || !OptionalNumberArgument(args, argc, 1, result, ctx, 2, &d))
-        return;
+    if (!NumberArgument(args, 0, result, ctx, &x) || !OptionalNumberArgument(args, argc, 1, result, ctx, 2, &d)) return;
     u32 noCommas = 0;
     if (!ArgumentOmitted(args, argc, 2)) {
         if (!BooleanArgument(args, 2, result, ctx)) return;
@@ -353,8 +356,7 @@ void FnFIXED(CellValue* args, i32 argc, CellValue* result, const EvalContext* ct
 
 void FnDOLLAR(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
     double x, d;
-    if (!NumberArgument(args, 0, result, ctx, &x) || !OptionalNumberArgument(args, argc, 1, result, ctx, 2, &d))
-        return;
+    if (!NumberArgument(args, 0, result, ctx, &x) || !OptionalNumberArgument(args, argc, 1, result, ctx, 2, &d)) return;
     i32 decimals = TruncToI32(d);
     if (decimals > MaxFormatDecimals) decimals = MaxFormatDecimals;
     x = RoundToDecimals(x, decimals);
@@ -373,16 +375,14 @@ void FnDOLLAR(CellValue* args, i32 argc, CellValue* result, const EvalContext* c
 
 namespace {
 
-const char16_t* const ThaiDigits[10] = {u"",      u"หนึ่ง", u"สอง", u"สาม", u"สี่",
-                                        u"ห้า", u"หก",    u"เจ็ด", u"แปด", u"เก้า"};
+const char16_t* const ThaiDigits[10] = {u"", u"หนึ่ง", u"สอง", u"สาม", u"สี่", u"ห้า", u"หก", u"เจ็ด", u"แปด", u"เก้า"};
 
 void ThaiNumberWords(StrBuf* b, i64 n) {
     struct Group {
         i64 size;
         const char16_t* word;
     };
-    static const Group groups[] = {{1000000, u"ล้าน"}, {100000, u"แสน"}, {10000, u"หมื่น"},
-                                   {1000, u"พัน"},     {100, u"ร้อย"}};
+    static const Group groups[] = {{1000000, u"ล้าน"}, {100000, u"แสน"}, {10000, u"หมื่น"}, {1000, u"พัน"}, {100, u"ร้อย"}};
     i64 rest = n;
     for (const Group& g : groups) {
         if (rest >= g.size) {
@@ -398,8 +398,10 @@ void ThaiNumberWords(StrBuf* b, i64 n) {
     }
     i64 t = rest / 10, u = rest % 10;
     if (t != 0) {
-        if (t == 2) StrBufAppend(b, u"ยี่");
-        else if (t != 1) StrBufAppend(b, ThaiDigits[t]);
+        if (t == 2)
+            StrBufAppend(b, u"ยี่");
+        else if (t != 1)
+            StrBufAppend(b, ThaiDigits[t]);
         StrBufAppend(b, u"สิบ");
         if (u >= 1) StrBufAppend(b, u == 1 ? u"เอ็ด" : ThaiDigits[u]);
     } else if (u != 0) {
@@ -409,7 +411,7 @@ void ThaiNumberWords(StrBuf* b, i64 n) {
     }
 }
 
-}  // namespace
+} // namespace
 
 void FnBAHTTEXT(CellValue* args, i32, CellValue* result, const EvalContext* ctx) {
     double x;
@@ -550,8 +552,10 @@ void Mid(CellValue* args, CellValue* result, const EvalContext* ctx, i32 bytes) 
     if (!bytes) {
         double n = double(wcslen(t));
         double k = std::fmin(count, n - start + 1);
-        if (k <= 0) SetEmptyString(result);
-        else SetTextSpan(result, t, i64(start) - 1, i64(k));
+        if (k <= 0)
+            SetEmptyString(result);
+        else
+            SetTextSpan(result, t, i64(start) - 1, i64(k));
         return;
     }
     i32 n = 0;
@@ -613,7 +617,7 @@ void UpperAscii(char* b) {
         if (*b >= 'a' && *b <= 'z') *b = char(*b - 32);
 }
 
-}  // namespace
+} // namespace
 
 void FnLEFT(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
     Cut(args, argc, result, ctx, CutLeft, 0);
@@ -668,8 +672,10 @@ void FnSEARCH(CellValue* args, i32 argc, CellValue* result, const EvalContext* c
     for (i64 i = i64(start) - 1; i < n && found < 0; ++i)
         if (WildcardMatch(pattern, w + i)) found = i;
     StrBufClear(&p, 1);
-    if (found < 0) SetErrValue(result);
-    else SetNumber(result, double(found + 1));
+    if (found < 0)
+        SetErrValue(result);
+    else
+        SetNumber(result, double(found + 1));
 }
 
 void FnSEARCHB(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
@@ -689,15 +695,19 @@ void FnSEARCHB(CellValue* args, i32 argc, CellValue* result, const EvalContext* 
     }
     UpperAscii(fb);
     UpperAscii(wb);
-    if (start < 1 || start > double(wn)) SetErrValue(result);
-    else if (fn == 0) SetNumber(result, 1);
+    if (start < 1 || start > double(wn))
+        SetErrValue(result);
+    else if (fn == 0)
+        SetNumber(result, 1);
     else {
         i64 found = -1;
         for (i64 i = i64(start) - 1; i < wn && found < 0; ++i)
             if (MatchBytePattern(reinterpret_cast<const u8*>(fb), 0, fn, reinterpret_cast<const u8*>(wb), i32(i), wn))
                 found = i;
-        if (found < 0) SetErrValue(result);
-        else SetNumber(result, double(found + 1));
+        if (found < 0)
+            SetErrValue(result);
+        else
+            SetNumber(result, double(found + 1));
     }
     FreeBlock(&fb);
     FreeBlock(&wb);
@@ -749,8 +759,10 @@ void FnSUBSTITUTE(CellValue* args, i32 argc, CellValue* result, const EvalContex
         if (b.count > MaxTextLength) break;
     }
     StrBufAppend(&b, t + i);
-    if (b.count > MaxTextLength) SetErrValue(result);
-    else SetString(result, b.count ? StrBufCStr(&b) : u"");
+    if (b.count > MaxTextLength)
+        SetErrValue(result);
+    else
+        SetString(result, b.count ? StrBufCStr(&b) : u"");
     StrBufClear(&b, 1);
 }
 
@@ -837,7 +849,8 @@ void FnUNICHAR(CellValue* args, i32, CellValue* result, const EvalContext* ctx) 
     }
     u32 c = u32(v);
     char16_t text[3] = {};
-    if (c <= 0xFFFF) text[0] = char16_t(c);
+    if (c <= 0xFFFF)
+        text[0] = char16_t(c);
     else {
         text[0] = char16_t(0xD800 + ((c - 0x10000) >> 10));
         text[1] = char16_t(0xDC00 + ((c - 0x10000) & 0x3FF));
@@ -849,10 +862,14 @@ void FnUNICODE(CellValue* args, i32, CellValue* result, const EvalContext* ctx) 
     const char16_t* t = ReadText(&args[0], ctx, result);
     if (!t) return;
     char16_t c = t[0];
-    if (!c || (c >= 0xDC00 && c <= 0xDFFF)) SetErrValue(result);
-    else if (c < 0xD800 || c >= 0xE000) SetNumber(result, c);
-    else if (t[1] >= 0xDC00 && t[1] <= 0xDFFF) SetNumber(result, 0x10000 + (c - 0xD800) * 0x400 + (t[1] - 0xDC00));
-    else SetErrValue(result);
+    if (!c || (c >= 0xDC00 && c <= 0xDFFF))
+        SetErrValue(result);
+    else if (c < 0xD800 || c >= 0xE000)
+        SetNumber(result, c);
+    else if (t[1] >= 0xDC00 && t[1] <= 0xDFFF)
+        SetNumber(result, 0x10000 + (c - 0xD800) * 0x400 + (t[1] - 0xDC00));
+    else
+        SetErrValue(result);
 }
 
 void FnTEXT(CellValue* args, i32, CellValue* result, const EvalContext* ctx) {
@@ -900,7 +917,8 @@ void FnNUMBERVALUE(CellValue* args, i32 argc, CellValue* result, const EvalConte
     for (; i < end; ++i) {
         char16_t c = t[i];
         if (IsDigitChar(c)) {
-            if (!afterDecimal) value = value * 10 + DigitCharValue(c);
+            if (!afterDecimal)
+                value = value * 10 + DigitCharValue(c);
             else {
                 value += DigitCharValue(c) / divisor;
                 divisor *= 10;
@@ -946,8 +964,10 @@ void FnVALUETOTEXT(CellValue* args, i32 argc, CellValue* result, const EvalConte
 void FnT(CellValue* args, i32, CellValue* result, const EvalContext* ctx) {
     DerefToValueOrArray(&args[0], ctx);
     if (args[0].tag == ValArray) ArrayElementForContext(&args[0], ctx);
-    if (args[0].tag == ValString || args[0].tag == ValError) CopyValue(result, &args[0]);
-    else SetEmptyString(result);
+    if (args[0].tag == ValString || args[0].tag == ValError)
+        CopyValue(result, &args[0]);
+    else
+        SetEmptyString(result);
 }
 
 void FnUSDOLLAR(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {

@@ -32,8 +32,10 @@ i32 ReadFlag(CellValue* args, i32 argc, i32 i, const EvalContext* ctx, CellValue
     if (ArgumentOmitted(args, argc, i)) return 1;
     CoerceValue(&args[i], ValBoolean, ctx);
     if (args[i].tag != ValBoolean) {
-        if (args[i].tag == ValError) CopyValue(result, &args[i]);
-        else SetErrValue(result);
+        if (args[i].tag == ValError)
+            CopyValue(result, &args[i]);
+        else
+            SetErrValue(result);
         return 0;
     }
     *flag = args[i].boolean;
@@ -122,8 +124,10 @@ i32 ReadSplitDelimiters(CellValue* args, i32 argc, i32 i, const EvalContext* ctx
         return 1;
     }
     if (v->tag != ValArea && v->tag != ValRefList && v->tag != ValArray) {
-        if (v->tag == ValFlowSignal) CopyValue(result, v);
-        else SetErrValue(result);
+        if (v->tag == ValFlowSignal)
+            CopyValue(result, v);
+        else
+            SetErrValue(result);
         return 0;
     }
     CoerceValue(v, ValArray, ctx);
@@ -153,10 +157,14 @@ void TextSplitStorePiece(const EvalContext* ctx, CellValue* out, i32 row, i32 co
     u32 boolean = 0, code = 0;
     i32 kind = ParseCellInput({CurrentLanguage, ctx->workbook, ctx->sheet, ctx->row, ctx->column, 1}, t, &number,
                               &boolean, &code, nullptr, nullptr, nullptr);
-    if (kind == CellInputNumber) SetNumber(e, number);
-    else if (kind == CellInputBoolean) SetBoolean(e, boolean);
-    else if (kind == CellInputError) SetError(e, code);
-    else SetString(e, t);
+    if (kind == CellInputNumber)
+        SetNumber(e, number);
+    else if (kind == CellInputBoolean)
+        SetBoolean(e, boolean);
+    else if (kind == CellInputError)
+        SetError(e, code);
+    else
+        SetString(e, t);
     StrBufClear(piece, 0);
 }
 
@@ -171,8 +179,10 @@ i32 AppendItem(StrBuf* out, const CellValue* v, const EvalContext* ctx, CellValu
     CopyValue(&t, v);
     CoerceValue(&t, ValString, ctx);
     i32 ok = t.tag == ValString;
-    if (ok) StrBufAppend(out, t.text);
-    else CopyValue(result, &t);
+    if (ok)
+        StrBufAppend(out, t.text);
+    else
+        CopyValue(result, &t);
     ClearValue(&t);
     return ok;
 }
@@ -186,8 +196,10 @@ struct JoinState {
     void Delimiter(i32 position) {
         cut = out.count;
         i32 nd = delims->array->columns;
-        if (nd == 1) StrBufAppend(&out, ArrayElement(delims, 0, 0)->text);
-        else if (position < nd) StrBufAppend(&out, ArrayElement(delims, 0, u32(position))->text);
+        if (nd == 1)
+            StrBufAppend(&out, ArrayElement(delims, 0, 0)->text);
+        else if (position < nd)
+            StrBufAppend(&out, ArrayElement(delims, 0, u32(position))->text);
     }
 };
 
@@ -203,7 +215,7 @@ i32 JoinArray(JoinState* s, const CellValue* a, u32 modulus, const EvalContext* 
     return 1;
 }
 
-}  // namespace
+} // namespace
 
 void FnTEXTAFTER(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
     TextAround(args, argc, result, ctx, true);
@@ -277,8 +289,10 @@ void FnTEXTSPLIT(CellValue* args, i32 argc, CellValue* result, const EvalContext
     for (i32 k = 0; k < out.array->elements.count; k++) {
         CellValue* e = out.array->elements.data[k];
         if (e->tag != ValEmpty) continue;
-        if (padGiven) CopyValue(e, &args[4]);
-        else SetErrNA(e);
+        if (padGiven)
+            CopyValue(e, &args[4]);
+        else
+            SetErrNA(e);
     }
     ClearValue(result);
     *result = out;
@@ -298,62 +312,61 @@ void FnTEXTJOIN(CellValue* args, i32 argc, CellValue* result, const EvalContext*
         CellValue* v = &args[i];
         result->tag = ValEmpty;
         switch (v->tag) {
-        case ValEmpty:
-            if (s.ignoreEmpty) break;
-            s.Delimiter(0);
-            break;
-        case ValNumber:
-        case ValString:
-        case ValBoolean:
-        case ValError:
-            if (!AppendItem(&s.out, v, ctx, result)) return;
-            s.Delimiter(0);
-            break;
-        case ValArray:
-            if (!JoinArray(&s, v, v->array->rows, ctx, result)) break;
-            break;
-        case ValRefList: {
-            SheetSpan span{ctx->workbook, 0, 0, 0};
-            if (!ResolveExternSheet(i32(v->refs->externSheet), &span)) return SetErrRef(result);
-            for (i32 sh = span.firstSheet; sh <= span.lastSheet; sh++) {
-                SheetGrid* g = GridOfSheet(span.book, sh);
-                if (g == nullptr) continue;
-                for (i32 k = 0; k < v->refs->areas.count; k++) {
-                    Area a = *v->refs->areas.data[k];
-                    NormalizeArea(&a);
-                    i32 rows[2] = {a.firstRow, a.lastRow};
-                    ClipSpanToLastUsedRow(g, rows);
-                    a.lastRow = rows[1];
-                    if (a.lastRow < a.firstRow) continue;
-                    CellValue arr{};
-                    AreaToArray(&arr, span.book, sh, &a);
-                    i32 ok = arr.tag == ValArray ? JoinArray(&s, &arr, arr.array->columns, ctx, result) : 0;
-                    if (arr.tag != ValArray) CopyValue(result, &arr);
-                    ClearValue(&arr);
-                    if (!ok) break;
+            case ValEmpty:
+                if (s.ignoreEmpty) break;
+                s.Delimiter(0);
+                break;
+            case ValNumber:
+            case ValString:
+            case ValBoolean:
+            case ValError:
+                if (!AppendItem(&s.out, v, ctx, result)) return;
+                s.Delimiter(0);
+                break;
+            case ValArray:
+                if (!JoinArray(&s, v, v->array->rows, ctx, result)) break;
+                break;
+            case ValRefList: {
+                SheetSpan span{ctx->workbook, 0, 0, 0};
+                if (!ResolveExternSheet(i32(v->refs->externSheet), &span)) return SetErrRef(result);
+                for (i32 sh = span.firstSheet; sh <= span.lastSheet; sh++) {
+                    SheetGrid* g = GridOfSheet(span.book, sh);
+                    if (g == nullptr) continue;
+                    for (i32 k = 0; k < v->refs->areas.count; k++) {
+                        Area a = *v->refs->areas.data[k];
+                        NormalizeArea(&a);
+                        i32 rows[2] = {a.firstRow, a.lastRow};
+                        ClipSpanToLastUsedRow(g, rows);
+                        a.lastRow = rows[1];
+                        if (a.lastRow < a.firstRow) continue;
+                        CellValue arr{};
+                        AreaToArray(&arr, span.book, sh, &a);
+                        i32 ok = arr.tag == ValArray ? JoinArray(&s, &arr, arr.array->columns, ctx, result) : 0;
+                        if (arr.tag != ValArray) CopyValue(result, &arr);
+                        ClearValue(&arr);
+                        if (!ok) break;
+                    }
+                    if (result->tag != ValEmpty || s.out.count > MaxTextLength) break;
                 }
-                if (result->tag != ValEmpty || s.out.count > MaxTextLength) break;
+                break;
             }
-            break;
-        }
-        case ValArea: {
-            Area a = *v->area;
-            NormalizeArea(&a);
-            for (i32 r = a.firstRow; r <= a.lastRow && s.out.count <= MaxTextLength; r++) {
-                for (i32 c = a.firstColumn; c <= a.lastColumn && s.out.count <= MaxTextLength; c++) {
-                    CellValue cell{};
-                    ReadCellValue(ctx->workbook, ctx->sheet, r, c, &cell);
-                    if (cell.tag == ValEmpty && s.ignoreEmpty) continue;
-                    i32 ok = AppendItem(&s.out, &cell, ctx, result);
-                    ClearValue(&cell);
-                    if (!ok) return;
-                    s.Delimiter(c - a.firstColumn);
+            case ValArea: {
+                Area a = *v->area;
+                NormalizeArea(&a);
+                for (i32 r = a.firstRow; r <= a.lastRow && s.out.count <= MaxTextLength; r++) {
+                    for (i32 c = a.firstColumn; c <= a.lastColumn && s.out.count <= MaxTextLength; c++) {
+                        CellValue cell{};
+                        ReadCellValue(ctx->workbook, ctx->sheet, r, c, &cell);
+                        if (cell.tag == ValEmpty && s.ignoreEmpty) continue;
+                        i32 ok = AppendItem(&s.out, &cell, ctx, result);
+                        ClearValue(&cell);
+                        if (!ok) return;
+                        s.Delimiter(c - a.firstColumn);
+                    }
                 }
+                break;
             }
-            break;
-        }
-        default:
-            return SetErrValue(result);
+            default: return SetErrValue(result);
         }
         if (result->tag != ValEmpty) return;
         if (s.out.count > MaxTextLength) return SetErrValue(result);

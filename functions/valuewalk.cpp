@@ -43,10 +43,10 @@ i32 VisitCell(const CellValue* v, void* p) {
     return 1;
 }
 
-}  // namespace
+} // namespace
 
-i32 WalkArgumentValues(CellValue* args, i32 argc, const EvalContext* ctx, const WalkPolicy& policy,
-                       NumberVisitor visit, void* state, CellValue* result) {
+i32 WalkArgumentValues(CellValue* args, i32 argc, const EvalContext* ctx, const WalkPolicy& policy, NumberVisitor visit,
+                       void* state, CellValue* result) {
     for (i32 i = 0; i < argc; ++i) {
         CellValue* a = &args[i];
         double x;
@@ -63,8 +63,10 @@ i32 WalkArgumentValues(CellValue* args, i32 argc, const EvalContext* ctx, const 
                 if (policy.direct == DirectToBoolean) {
                     CoerceValue(a, ValBoolean, ctx);
                     if (a->tag != ValBoolean) {
-                        if (a->tag == ValError) CopyValue(result, a);
-                        else SetErrValue(result);
+                        if (a->tag == ValError)
+                            CopyValue(result, a);
+                        else
+                            SetErrValue(result);
                         return 0;
                     }
                     x = a->boolean ? 1 : 0;
@@ -85,9 +87,12 @@ i32 WalkArgumentValues(CellValue* args, i32 argc, const EvalContext* ctx, const 
                         CopyValue(result, e);
                         return 0;
                     }
-                    if (e->tag == ValNumber) x = e->number;
-                    else if (e->tag == ValBoolean && policy.arrayBooleans) x = e->boolean ? 1 : 0;
-                    else continue;
+                    if (e->tag == ValNumber)
+                        x = e->number;
+                    else if (e->tag == ValBoolean && policy.arrayBooleans)
+                        x = e->boolean ? 1 : 0;
+                    else
+                        continue;
                     if (!visit(x, state, result)) return 0;
                 }
                 break;
@@ -135,7 +140,7 @@ i32 VisitCount(const CellValue* v, void* p) {
     return 1;
 }
 
-}  // namespace
+} // namespace
 
 void CountArgumentValues(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx, i32 countAll) {
     CountState s{countAll, 0};
@@ -145,7 +150,8 @@ void CountArgumentValues(CellValue* args, i32 argc, CellValue* result, const Eva
             case ValNumber:
             case ValBoolean: ++s.count; break;
             case ValString:
-                if (countAll) ++s.count;
+                if (countAll)
+                    ++s.count;
                 else {
                     CoerceValue(a, ValNumber, ctx);
                     if (a->tag == ValNumber) ++s.count;
@@ -153,7 +159,8 @@ void CountArgumentValues(CellValue* args, i32 argc, CellValue* result, const Eva
                 break;
             case ValError: s.count += countAll; break;
             case ValArray:
-                for (i32 k = 0; k < a->array->elements.count; ++k) s.count += CountsValue(a->array->elements.data[k], countAll);
+                for (i32 k = 0; k < a->array->elements.count; ++k)
+                    s.count += CountsValue(a->array->elements.data[k], countAll);
                 break;
             case ValArea:
             case ValRefList: {
@@ -197,7 +204,7 @@ i32 VisitCollect(double x, void* p, CellValue* result) {
     return 1;
 }
 
-}  // namespace
+} // namespace
 
 void ExtremeOfArguments(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx, i32 largest,
                         i32 textAndBooleans) {
@@ -215,7 +222,8 @@ void KthValueOfArguments(CellValue* args, CellValue* result, const EvalContext* 
         double k;
         if (NumberArgument(args, 1, result, ctx, &k)) {
             double t = std::trunc(k);
-            if (t < 1 || t > numbers.count) SetErrNum(result);
+            if (t < 1 || t > numbers.count)
+                SetErrNum(result);
             else {
                 DoubleArraySort(&numbers);
                 i32 n = i32(t);

@@ -6,9 +6,9 @@
 #include "formula/dispatch.h"
 
 enum : u8 {
-    DirectToNumber = 0,   // direct text and booleans converted to numbers
-    DirectToBoolean = 1,  // converted to booleans (AND)
-    DirectRefused = 2,    // #VALUE!
+    DirectToNumber = 0,  // direct text and booleans converted to numbers
+    DirectToBoolean = 1, // converted to booleans (AND)
+    DirectRefused = 2,   // #VALUE!
 };
 
 struct WalkPolicy {
@@ -24,8 +24,8 @@ using NumberVisitor = i32 (*)(double x, void* state, CellValue* result);
 
 // 1 when every argument was walked; 0 when the walk stopped with result
 // set (an error met, a failed conversion or the visitor's stop).
-i32 WalkArgumentValues(CellValue* args, i32 argc, const EvalContext* ctx, const WalkPolicy& policy,
-                       NumberVisitor visit, void* state, CellValue* result);
+i32 WalkArgumentValues(CellValue* args, i32 argc, const EvalContext* ctx, const WalkPolicy& policy, NumberVisitor visit,
+                       void* state, CellValue* result);
 
 // COUNT (countAll 0) and COUNTA (countAll 1).
 void CountArgumentValues(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx, i32 countAll);

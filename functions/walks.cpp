@@ -18,9 +18,7 @@
 
 namespace {
 
-i32 Given(const CellValue* args, i32 argc, i32 i) {
-    return i < argc && args[i].tag != ValEmpty;
-}
+i32 Given(const CellValue* args, i32 argc, i32 i) { return i < argc && args[i].tag != ValEmpty; }
 
 // Converts v to an array; 0 with the error (or #VALUE!) in result.
 i32 ToArray(CellValue* v, CellValue* result, const EvalContext* ctx) {
@@ -56,8 +54,7 @@ i32 ToBoolean(CellValue* v, CellValue* result, const EvalContext* ctx, u32* b) {
 // 0 with the error in result when the span cannot be resolved, a conversion
 // fails or the visitor stops (having set result itself).
 template <class Visit>
-i32 ForEachRefListArray(const CellValue* refs, CellValue* result, const EvalContext* ctx,
-                        Visit visit) {
+i32 ForEachRefListArray(const CellValue* refs, CellValue* result, const EvalContext* ctx, Visit visit) {
     SheetSpan span{ctx->workbook, 0, 0, 0};
     if (!ResolveExternSheet(i32(refs->refs->externSheet), &span)) {
         SetErrRef(result);
@@ -106,45 +103,33 @@ i32 CollectArrayNumbers(const CellValue* a, DoubleArray* out, CellValue* result)
 
 // The data argument of the percentiles: 1 with the numbers in out, 0 when
 // result already holds the answer (a single value or an error).
-i32 CollectPercentileData(CellValue* data, DoubleArray* out, CellValue* result,
-                          const EvalContext* ctx) {
+i32 CollectPercentileData(CellValue* data, DoubleArray* out, CellValue* result, const EvalContext* ctx) {
     switch (data->tag) {
-    case ValError:
-        CopyValue(result, data);
-        return 0;
-    case ValEmpty:
-        SetZero(result);
-        return 0;
-    case ValNumber:
-        SetNumber(result, data->number);
-        return 0;
-    case ValString:
-        CoerceValue(data, ValNumber, ctx);
-        if (data->tag == ValNumber)
-            SetNumber(result, data->number);
-        else if (data->tag == ValError)
-            CopyValue(result, data);
-        else
-            SetErrValue(result);
-        return 0;
-    case ValBoolean:
-        SetNumber(result, data->boolean ? 1 : 0);
-        return 0;
-    case ValArea:
-    case ValArray:
-        if (!ToArray(data, result, ctx)) return 0;
-        return CollectArrayNumbers(data, out, result);
-    case ValRefList:
-        return ForEachRefListArray(
-            data, result, ctx, [&](CellValue* a) { return CollectArrayNumbers(a, out, result); });
-    default:
-        SetErrValue(result);
-        return 0;
+        case ValError: CopyValue(result, data); return 0;
+        case ValEmpty: SetZero(result); return 0;
+        case ValNumber: SetNumber(result, data->number); return 0;
+        case ValString:
+            CoerceValue(data, ValNumber, ctx);
+            if (data->tag == ValNumber)
+                SetNumber(result, data->number);
+            else if (data->tag == ValError)
+                CopyValue(result, data);
+            else
+                SetErrValue(result);
+            return 0;
+        case ValBoolean: SetNumber(result, data->boolean ? 1 : 0); return 0;
+        case ValArea:
+        case ValArray:
+            if (!ToArray(data, result, ctx)) return 0;
+            return CollectArrayNumbers(data, out, result);
+        case ValRefList:
+            return ForEachRefListArray(data, result, ctx,
+                                       [&](CellValue* a) { return CollectArrayNumbers(a, out, result); });
+        default: SetErrValue(result); return 0;
     }
 }
 
-void PercentileOf(CellValue* data, double k, CellValue* result, const EvalContext* ctx,
-                  i32 exclusive) {
+void PercentileOf(CellValue* data, double k, CellValue* result, const EvalContext* ctx, i32 exclusive) {
     if (exclusive ? !(k > 0.0 && k < 1.0) : !(k >= 0.0 && k <= 1.0)) {
         SetErrNum(result);
         return;
@@ -152,8 +137,8 @@ void PercentileOf(CellValue* data, double k, CellValue* result, const EvalContex
     DoubleArray numbers{};
     if (CollectPercentileData(data, &numbers, result, ctx)) {
         double v = 0.0;
-        i32 ok = exclusive ? PercentileExclusiveOfNumbers(&numbers, k, &v)
-                           : PercentileInclusiveOfNumbers(&numbers, k, &v);
+        i32 ok =
+            exclusive ? PercentileExclusiveOfNumbers(&numbers, k, &v) : PercentileInclusiveOfNumbers(&numbers, k, &v);
         if (ok)
             SetNumber(result, v);
         else
@@ -211,8 +196,8 @@ i32 SheetOfGrid(i32 book, const SheetGrid* grid) {
 // One area on one sheet with a grid: a reference list of one area on one
 // sheet, or an area on the context sheet.  otherError is the error given for
 // any other argument (an error argument is passed on when passOn is set).
-i32 DatabaseArea(CellValue* arg, CellValue* result, const EvalContext* ctx, u32 otherError,
-                 i32 passOn, i32* book, i32* sheet, Area* area) {
+i32 DatabaseArea(CellValue* arg, CellValue* result, const EvalContext* ctx, u32 otherError, i32 passOn, i32* book,
+                 i32* sheet, Area* area) {
     if (arg->tag == ValRefList) {
         SheetSpan span{ctx->workbook, 0, 0, 0};
         if (!ResolveExternSheet(i32(arg->refs->externSheet), &span)) {
@@ -255,8 +240,7 @@ i32 HeaderText(i32 book, i32 sheet, i32 row, i32 col, const EvalContext* ctx, Ce
 
 // The one-based column of the field argument in the database, or 0 with
 // #VALUE! in result.
-i32 DatabaseField(CellValue* field, i32 book, i32 sheet, const Area* db, CellValue* result,
-                  const EvalContext* ctx) {
+i32 DatabaseField(CellValue* field, i32 book, i32 sheet, const Area* db, CellValue* result, const EvalContext* ctx) {
     DerefToValueOrArray(field, ctx);
     i32 columns = db->lastColumn - db->firstColumn + 1;
     double position = 0;
@@ -282,8 +266,8 @@ i32 DatabaseField(CellValue* field, i32 book, i32 sheet, const Area* db, CellVal
 
 // For each criteria column, the database column whose header it names
 // (first match, case ignored), or -1: headers are read once per call.
-i32* CriteriaColumnMap(i32 dbBook, i32 dbSheet, const Area* db, i32 crBook, i32 crSheet,
-                       const Area* cr, const EvalContext* ctx) {
+i32* CriteriaColumnMap(i32 dbBook, i32 dbSheet, const Area* db, i32 crBook, i32 crSheet, const Area* cr,
+                       const EvalContext* ctx) {
     i32 crColumns = cr->lastColumn - cr->firstColumn + 1;
     i32 dbColumns = db->lastColumn - db->firstColumn + 1;
     i32* map = nullptr;
@@ -307,8 +291,7 @@ i32* CriteriaColumnMap(i32 dbBook, i32 dbSheet, const Area* db, i32 crBook, i32 
 
 // Whether the database row satisfies one of the criteria rows (those after
 // the criteria's header row); an all-empty criteria row accepts every row.
-i32 DatabaseRowMatches(i32 dbBook, i32 dbSheet, i32 row, i32 crBook, i32 crSheet, const Area* cr,
-                       const i32* map) {
+i32 DatabaseRowMatches(i32 dbBook, i32 dbSheet, i32 row, i32 crBook, i32 crSheet, const Area* cr, const i32* map) {
     i32 crColumns = cr->lastColumn - cr->firstColumn + 1;
     for (i32 r = cr->firstRow + 1; r <= cr->lastRow; ++r) {
         i32 accepted = 1;
@@ -339,8 +322,7 @@ void PercentileOfArgument(CellValue* data, double k, CellValue* result, const Ev
     PercentileOf(data, k, result, ctx, 0);
 }
 
-void LinearForecast(double x, CellValue* knownY, CellValue* knownX, CellValue* result,
-                    const EvalContext* ctx) {
+void LinearForecast(double x, CellValue* knownY, CellValue* knownX, CellValue* result, const EvalContext* ctx) {
     if (!ToArray(knownY, result, ctx)) return;
     if (!ToArray(knownX, result, ctx)) return;
     u32 n = ArrayElementCount(knownY);
@@ -360,8 +342,7 @@ void LinearForecast(double x, CellValue* knownY, CellValue* knownX, CellValue* r
             CopyValue(result, xe);
             return;
         }
-        if (y->tag == ValNumber && xe->tag == ValNumber)
-            SimpleRegressionAdd(&r, xe->number, y->number);
+        if (y->tag == ValNumber && xe->tag == ValNumber) SimpleRegressionAdd(&r, xe->number, y->number);
     }
     double v = 0.0;
     if (SimpleRegressionValueAt(&r, x, &v))
@@ -370,49 +351,41 @@ void LinearForecast(double x, CellValue* knownY, CellValue* knownX, CellValue* r
         SetErrDivZero(result);
 }
 
-void VarianceOfArguments(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx,
-                         i32 numbersOnly, i32 correction) {
+void VarianceOfArguments(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx, i32 numbersOnly,
+                         i32 correction) {
     Moments w{};
     i32 cellRules = numbersOnly ? 0 : 1;
     for (i32 i = 0; i < argc; ++i) {
         CellValue* a = &args[i];
         switch (a->tag) {
-        case ValError:
-            CopyValue(result, a);
-            return;
-        case ValEmpty:
-            break;
-        case ValNumber:
-            AddMoment(&w, a->number);
-            break;
-        case ValString:
-        case ValBoolean:
-            CoerceValue(a, ValNumber, ctx);
-            if (a->tag != ValNumber) {
-                if (a->tag == ValError)
-                    CopyValue(result, a);
-                else
-                    SetErrValue(result);
-                return;
-            }
-            AddMoment(&w, a->number);
-            break;
-        case ValArray:
-            if (!AddArrayMoments(a, &w, 0, result)) return;
-            break;
-        case ValArea:
-            if (!ToArray(a, result, ctx)) return;
-            if (!AddArrayMoments(a, &w, cellRules, result)) return;
-            break;
-        case ValRefList:
-            if (!ForEachRefListArray(a, result, ctx, [&](CellValue* arr) {
-                    return AddArrayMoments(arr, &w, cellRules, result);
-                }))
-                return;
-            break;
-        default:
-            SetErrValue(result);
-            return;
+            case ValError: CopyValue(result, a); return;
+            case ValEmpty: break;
+            case ValNumber: AddMoment(&w, a->number); break;
+            case ValString:
+            case ValBoolean:
+                CoerceValue(a, ValNumber, ctx);
+                if (a->tag != ValNumber) {
+                    if (a->tag == ValError)
+                        CopyValue(result, a);
+                    else
+                        SetErrValue(result);
+                    return;
+                }
+                AddMoment(&w, a->number);
+                break;
+            case ValArray:
+                if (!AddArrayMoments(a, &w, 0, result)) return;
+                break;
+            case ValArea:
+                if (!ToArray(a, result, ctx)) return;
+                if (!AddArrayMoments(a, &w, cellRules, result)) return;
+                break;
+            case ValRefList:
+                if (!ForEachRefListArray(a, result, ctx,
+                                         [&](CellValue* arr) { return AddArrayMoments(arr, &w, cellRules, result); }))
+                    return;
+                break;
+            default: SetErrValue(result); return;
         }
     }
     if (w.n > correction)
@@ -421,8 +394,7 @@ void VarianceOfArguments(CellValue* args, i32 argc, CellValue* result, const Eva
         SetErrDivZero(result);
 }
 
-void LeastSquaresFit(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx,
-                     i32 logarithmic) {
+void LeastSquaresFit(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx, i32 logarithmic) {
     if (argc < 1 || !ToArray(&args[0], result, ctx)) {
         if (argc < 1) SetErrValue(result);
         return;
@@ -463,8 +435,7 @@ void LeastSquaresFit(CellValue* args, i32 argc, CellValue* result, const EvalCon
         if (kx != nullptr) {
             CollectNumbers(kx, ctx->workbook, ctx->sheet, &xw);
         } else {
-            for (i32 i = 0; i < R * C; ++i)
-                DoubleArrayAppend(&xw.numbers, double(i + 1));
+            for (i32 i = 0; i < R * C; ++i) DoubleArrayAppend(&xw.numbers, double(i + 1));
         }
         i32 k = 1, obsStride = 1, varStride = 0;
         if (R > 1 && C > 1) {
@@ -492,8 +463,8 @@ void LeastSquaresFit(CellValue* args, i32 argc, CellValue* result, const EvalCon
             CellValue arr{};
             if (cells > MaxArrayElements || !AllocBlock(&out, u32(cells * sizeof(double))) ||
                 !AllocBlock(&na, u32(cells)) ||
-                !LeastSquaresStatistics(yw.numbers.data, xw.numbers.data, obsStride, varStride, n,
-                                        k, i32(withConstant), logarithmic, rows, out, na)) {
+                !LeastSquaresStatistics(yw.numbers.data, xw.numbers.data, obsStride, varStride, n, k, i32(withConstant),
+                                        logarithmic, rows, out, na)) {
                 SetErrNum(result);
             } else {
                 SetEmptyArray(&arr, u32(rows), u32(cols));
@@ -524,8 +495,7 @@ void LeastSquaresFit(CellValue* args, i32 argc, CellValue* result, const EvalCon
     ClearNumberCollector(&xw);
 }
 
-void TrendFit(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx,
-              i32 logarithmic) {
+void TrendFit(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx, i32 logarithmic) {
     if (argc < 1) {
         SetErrValue(result);
         return;
@@ -544,8 +514,7 @@ void TrendFit(CellValue* args, i32 argc, CellValue* result, const EvalContext* c
     }
     u32 withConstant = 1;
     if (Given(args, argc, 3) && !ToBoolean(&args[3], result, ctx, &withConstant)) return;
-    if (!ArrayIsAllNumbers(ky) || (kx && !ArrayIsAllNumbers(kx)) ||
-        (kn && !ArrayIsAllNumbers(kn))) {
+    if (!ArrayIsAllNumbers(ky) || (kx && !ArrayIsAllNumbers(kx)) || (kn && !ArrayIsAllNumbers(kn))) {
         SetErrValue(result);
         return;
     }
@@ -593,8 +562,7 @@ void TrendFit(CellValue* args, i32 argc, CellValue* result, const EvalContext* c
         } else {
             Rx = R;
             Cx = C;
-            for (i32 i = 0; i < R * C; ++i)
-                DoubleArrayAppend(&xw.numbers, double(i + 1));
+            for (i32 i = 0; i < R * C; ++i) DoubleArrayAppend(&xw.numbers, double(i + 1));
         }
     }
     if (ok) {
@@ -607,21 +575,18 @@ void TrendFit(CellValue* args, i32 argc, CellValue* result, const EvalContext* c
         } else {
             Rn = Rx;
             Cn = Cx;
-            for (i32 i = 0; i < xw.numbers.count; ++i)
-                DoubleArrayAppend(&nw.numbers, xw.numbers.data[i]);
+            for (i32 i = 0; i < xw.numbers.count; ++i) DoubleArrayAppend(&nw.numbers, xw.numbers.data[i]);
         }
     }
     // All elements are numbers, so the counts match the shapes unless a
     // collection ran out of memory.
-    if (ok &&
-        (yw.numbers.count != R * C || xw.numbers.count != Rx * Cx || nw.numbers.count != Rn * Cn)) {
+    if (ok && (yw.numbers.count != R * C || xw.numbers.count != Rx * Cx || nw.numbers.count != Rn * Cn)) {
         SetErrValue(result);
         ok = 0;
     }
     if (ok) {
         if (logarithmic)
-            for (i32 i = 0; i < yw.numbers.count; ++i)
-                yw.numbers.data[i] = std::log(yw.numbers.data[i]);
+            for (i32 i = 0; i < yw.numbers.count; ++i) yw.numbers.data[i] = std::log(yw.numbers.data[i]);
         SetEmptyArray(&arr, u32(Rn), u32(Cn));
         ok = arr.tag == ValArray;
         for (i32 i = 0; ok && i < Rn * Cn; ++i) {
@@ -643,28 +608,22 @@ void TrendFit(CellValue* args, i32 argc, CellValue* result, const EvalContext* c
         if (R > 1 && C == 1) {
             for (i32 j = 0; j < Cx && j < Cn; ++j) {
                 SimpleRegression r{};
-                for (i32 i = 0; i < R; ++i)
-                    SimpleRegressionAdd(&r, x[i * Cx + j], y[i]);
+                for (i32 i = 0; i < R; ++i) SimpleRegressionAdd(&r, x[i * Cx + j], y[i]);
                 SimpleRegressionLine(&r, i32(withConstant), &slope, &intercept);
-                for (i32 row = 0; row < Rn; ++row)
-                    put(row * Cn + j, slope * nx[row * Cn + j] + intercept);
+                for (i32 row = 0; row < Rn; ++row) put(row * Cn + j, slope * nx[row * Cn + j] + intercept);
             }
         } else if (R == 1 && C > 1) {
             for (i32 i = 0; i < Rx && i < Rn; ++i) {
                 SimpleRegression r{};
-                for (i32 c = 0; c < C; ++c)
-                    SimpleRegressionAdd(&r, x[i * Cx + c], y[c]);
+                for (i32 c = 0; c < C; ++c) SimpleRegressionAdd(&r, x[i * Cx + c], y[c]);
                 SimpleRegressionLine(&r, i32(withConstant), &slope, &intercept);
-                for (i32 c = 0; c < Cn; ++c)
-                    put(i * Cn + c, slope * nx[i * Cn + c] + intercept);
+                for (i32 c = 0; c < Cn; ++c) put(i * Cn + c, slope * nx[i * Cn + c] + intercept);
             }
         } else {
             SimpleRegression r{};
-            for (i32 t = 0; t < R * C && t < xw.numbers.count; ++t)
-                SimpleRegressionAdd(&r, x[t], y[t]);
+            for (i32 t = 0; t < R * C && t < xw.numbers.count; ++t) SimpleRegressionAdd(&r, x[t], y[t]);
             SimpleRegressionLine(&r, i32(withConstant), &slope, &intercept);
-            for (i32 t = 0; t < Rn * Cn; ++t)
-                put(t, slope * nx[t] + intercept);
+            for (i32 t = 0; t < Rn * Cn; ++t) put(t, slope * nx[t] + intercept);
         }
         SwapValues(result, &arr);
     }
@@ -674,8 +633,7 @@ void TrendFit(CellValue* args, i32 argc, CellValue* result, const EvalContext* c
     ClearNumberCollector(&nw);
 }
 
-i32 AggregateArea(i32 book, SheetGrid* grid, i32 options, const Area* area,
-                  AggregateAccumulators* acc) {
+i32 AggregateArea(i32 book, SheetGrid* grid, i32 options, const Area* area, AggregateAccumulators* acc) {
     Area a = *area;
     NormalizeArea(&a);
     CellArray* cells = &grid->cells;
@@ -689,8 +647,7 @@ i32 AggregateArea(i32 book, SheetGrid* grid, i32 options, const Area* area,
             for (i32 i = first; i < end && i < cells->count; ++i) {
                 Cell* cell = cells->data[i];
                 if (CellHasFormula(cell)) {
-                    if (!(options & AggregateIncludeNested) &&
-                        TokensCallSubtotalOrAggregate(CellTokens(cell), book))
+                    if (!(options & AggregateIncludeNested) && TokensCallSubtotalOrAggregate(CellTokens(cell), book))
                         continue;
                     // A formula cell not yet brought up to date is calculated
                     // first, so that the walk never reads a stale result.
@@ -717,37 +674,32 @@ i32 AggregateArea(i32 book, SheetGrid* grid, i32 options, const Area* area,
     return -1;
 }
 
-i32 AggregateWalkArgument(const EvalContext* ctx, i32 options, const CellValue* arg,
-                          AggregateAccumulators* acc) {
+i32 AggregateWalkArgument(const EvalContext* ctx, i32 options, const CellValue* arg, AggregateAccumulators* acc) {
     switch (arg->tag) {
-    case ValEmpty:
-        return -1;
-    case ValError:
-        return i32(arg->error);
-    case ValArea: {
-        SheetGrid* g = GridOfSheet(ctx->workbook, ctx->sheet);
-        if (g == nullptr) return -1;
-        return AggregateArea(ctx->workbook, g, options, arg->area, acc);
-    }
-    case ValRefList: {
-        SheetSpan span{ctx->workbook, 0, 0, 0};
-        if (!ResolveExternSheet(i32(arg->refs->externSheet), &span)) return ErrRef;
-        if (span.firstSheet != span.lastSheet) return ErrValue;
-        SheetGrid* g = GridOfSheet(span.book, span.firstSheet);
-        if (g == nullptr) return -1;
-        for (i32 k = 0; k < arg->refs->areas.count; ++k) {
-            i32 r = AggregateArea(span.book, g, options, arg->refs->areas.data[k], acc);
-            if (r != -1) return r;
+        case ValEmpty: return -1;
+        case ValError: return i32(arg->error);
+        case ValArea: {
+            SheetGrid* g = GridOfSheet(ctx->workbook, ctx->sheet);
+            if (g == nullptr) return -1;
+            return AggregateArea(ctx->workbook, g, options, arg->area, acc);
         }
-        return -1;
-    }
-    default:
-        return ErrValue;
+        case ValRefList: {
+            SheetSpan span{ctx->workbook, 0, 0, 0};
+            if (!ResolveExternSheet(i32(arg->refs->externSheet), &span)) return ErrRef;
+            if (span.firstSheet != span.lastSheet) return ErrValue;
+            SheetGrid* g = GridOfSheet(span.book, span.firstSheet);
+            if (g == nullptr) return -1;
+            for (i32 k = 0; k < arg->refs->areas.count; ++k) {
+                i32 r = AggregateArea(span.book, g, options, arg->refs->areas.data[k], acc);
+                if (r != -1) return r;
+            }
+            return -1;
+        }
+        default: return ErrValue;
     }
 }
 
-i32 AggregateWalkArguments(const EvalContext* ctx, i32 options, CellValue* args, i32 argc,
-                           AggregateAccumulators* acc) {
+i32 AggregateWalkArguments(const EvalContext* ctx, i32 options, CellValue* args, i32 argc, AggregateAccumulators* acc) {
     for (i32 i = 2; i < argc; ++i) {
         i32 r = AggregateWalkArgument(ctx, options, &args[i], acc);
         if (r != -1) return r;
@@ -755,8 +707,8 @@ i32 AggregateWalkArguments(const EvalContext* ctx, i32 options, CellValue* args,
     return -1;
 }
 
-i32 SubtotalCollectArguments(i32 functionNumber, CellValue* args, i32 argc, CellValue* result,
-                             const EvalContext* ctx, SubtotalAccumulator* acc) {
+i32 SubtotalCollectArguments(i32 functionNumber, CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx,
+                             SubtotalAccumulator* acc) {
     acc->valuesAsStored = 1;
     acc->stopAtError = 1;
     acc->skipSubtotals = 1;
@@ -798,8 +750,7 @@ i32 SubtotalCollectArguments(i32 functionNumber, CellValue* args, i32 argc, Cell
     return 1;
 }
 
-void DatabaseCount(CellValue* args, CellValue* result, const EvalContext* ctx,
-                   i32 countNonNumbers) {
+void DatabaseCount(CellValue* args, CellValue* result, const EvalContext* ctx, i32 countNonNumbers) {
     i32 dbBook = 0, dbSheet = 0, crBook = 0, crSheet = 0;
     Area db{}, cr{};
     if (!DatabaseArea(&args[0], result, ctx, ErrRef, 0, &dbBook, &dbSheet, &db)) return;
@@ -830,8 +781,7 @@ void DatabaseCount(CellValue* args, CellValue* result, const EvalContext* ctx,
             FreeBlock(&map);
             return;
         }
-        if (result->tag == ValNumber ||
-            (countNonNumbers && (result->tag == ValString || result->tag == ValBoolean)))
+        if (result->tag == ValNumber || (countNonNumbers && (result->tag == ValString || result->tag == ValBoolean)))
             count = count + 1;
     }
     FreeBlock(&map);

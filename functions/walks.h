@@ -19,18 +19,15 @@ using SubtotalAccumulator = NumberCollector;
 
 // FORECAST and INTERCEPT: the least-squares line of the pairs of numbers
 // at x.  knownY and knownX are converted in place.
-void LinearForecast(double x, CellValue* knownY, CellValue* knownX, CellValue* result,
-                    const EvalContext* ctx);
+void LinearForecast(double x, CellValue* knownY, CellValue* knownX, CellValue* result, const EvalContext* ctx);
 // VAR, VARA (correction 1) and VARP, VARPA (0); numbersOnly 1 for VAR and
 // VARP, whose references skip text and booleans.
-void VarianceOfArguments(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx,
-                         i32 numbersOnly, i32 correction);
+void VarianceOfArguments(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx, i32 numbersOnly,
+                         i32 correction);
 // LINEST (logarithmic 0) and LOGEST (1): known y's, known x's, const, stats.
-void LeastSquaresFit(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx,
-                     i32 logarithmic);
+void LeastSquaresFit(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx, i32 logarithmic);
 // TREND (0) and GROWTH (1): known y's, known x's, new x's, const.
-void TrendFit(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx,
-              i32 logarithmic);
+void TrendFit(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx, i32 logarithmic);
 
 // PERCENTILE.EXC and QUARTILE.EXC (k strictly inside 0 .. 1), PERCENTILE
 // and QUARTILE (k in 0 .. 1).  data is converted in place.
@@ -45,18 +42,15 @@ enum : i32 {
 };
 // The reference arguments of AGGREGATE (from the third on) into the
 // accumulators: -1, or the error index that is the function's result.
-i32 AggregateWalkArguments(const EvalContext* ctx, i32 options, CellValue* args, i32 argc,
-                           AggregateAccumulators* acc);
-i32 AggregateWalkArgument(const EvalContext* ctx, i32 options, const CellValue* arg,
-                          AggregateAccumulators* acc);
+i32 AggregateWalkArguments(const EvalContext* ctx, i32 options, CellValue* args, i32 argc, AggregateAccumulators* acc);
+i32 AggregateWalkArgument(const EvalContext* ctx, i32 options, const CellValue* arg, AggregateAccumulators* acc);
 // The stored cells of area on grid, row by row; always -1.
-i32 AggregateArea(i32 book, SheetGrid* grid, i32 options, const Area* area,
-                  AggregateAccumulators* acc);
+i32 AggregateArea(i32 book, SheetGrid* grid, i32 options, const Area* area, AggregateAccumulators* acc);
 
 // The reference arguments of SUBTOTAL (from the second on) into acc: 1 when
 // all were collected, 0 with the error in result and the numbers freed.
-i32 SubtotalCollectArguments(i32 functionNumber, CellValue* args, i32 argc, CellValue* result,
-                             const EvalContext* ctx, SubtotalAccumulator* acc);
+i32 SubtotalCollectArguments(i32 functionNumber, CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx,
+                             SubtotalAccumulator* acc);
 
 // DCOUNT (countNonNumbers 0) and DCOUNTA (1): database, field, criteria.
 void DatabaseCount(CellValue* args, CellValue* result, const EvalContext* ctx, i32 countNonNumbers);

@@ -79,8 +79,8 @@ void FinishWebRequest(WebRequest* r, u32 status, char16_t* text) {
 
 // Host characters a setting may hold: the name or address and a port.
 i32 IsHostChar(char16_t c) {
-    return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9') || c == u'.' ||
-           c == u'-' || c == u':' || c == u'[' || c == u']';
+    return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9') || c == u'.' || c == u'-' ||
+           c == u':' || c == u'[' || c == u']';
 }
 
 i32 StartsWithIgnoringCase(const char16_t* s, const char16_t* prefix) {
@@ -89,7 +89,7 @@ i32 StartsWithIgnoringCase(const char16_t* s, const char16_t* prefix) {
     return 1;
 }
 
-}  // namespace
+} // namespace
 
 WebRequest* NewWebRequest() {
     WebRequest* r = nullptr;
@@ -136,8 +136,10 @@ void FetchUrlAsync(const EvalContext* ctx, const char16_t* url, CellValue* resul
             }
         }
         if (status == WebRequestPending) return;
-        if (status == WebRequestDone) SetStringOwned(result, text);
-        else SetErrValue(result);
+        if (status == WebRequestDone)
+            SetStringOwned(result, text);
+        else
+            SetErrValue(result);
         WebRequestArrayDelete(&WebRequests, found);
         return;
     }
@@ -238,8 +240,10 @@ void FreeWebRequests() {
     CriticalSectionLock hold(RequestLock());
     for (i32 i = 0; i < WebRequests.count; ++i) {
         WebRequest* r = WebRequests.data[i];
-        if (WebRequestStatus(r) == WebRequestPending) r->abandoned = 1;
-        else FreeWebRequest(&r);
+        if (WebRequestStatus(r) == WebRequestPending)
+            r->abandoned = 1;
+        else
+            FreeWebRequest(&r);
         WebRequests.data[i] = nullptr;
     }
     WebRequestArrayClear(&WebRequests, 1);
@@ -256,7 +260,8 @@ i32 TranslationServiceBase(StrBuf* out) {
     host[size / sizeof(char16_t) < 255 ? size / sizeof(char16_t) : 255] = 0;
     const char16_t* name = host;
     const char16_t* scheme = u"https://";
-    if (StartsWithIgnoringCase(host, u"https://")) name = host + 8;
+    if (StartsWithIgnoringCase(host, u"https://"))
+        name = host + 8;
     else if (StartsWithIgnoringCase(host, u"http://")) {
         name = host + 7;
         scheme = u"http://";
@@ -322,12 +327,14 @@ namespace {
 i32 LiteralText(CellValue* slot, CellValue* result, const EvalContext* ctx) {
     CoerceValue(slot, ValString, ctx);
     if (slot->tag == ValString) return 1;
-    if (slot->tag == ValError) CopyValue(result, slot);
-    else SetErrValue(result);
+    if (slot->tag == ValError)
+        CopyValue(result, slot);
+    else
+        SetErrValue(result);
     return 0;
 }
 
-}  // namespace
+} // namespace
 
 void FnWEBSERVICE(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
     if (argc < 1) return SetErrValue(result);

@@ -19,18 +19,18 @@
 
 // Posted to the main window when a request has finished: wParam carries the
 // request's serial number.
-constexpr UINT WM_WEB_REQUEST_DONE = 0x8002;  // WM_APP + 2
+constexpr UINT WM_WEB_REQUEST_DONE = 0x8002; // WM_APP + 2
 
 enum : u32 { WebRequestPending = 0, WebRequestDone = 1, WebRequestFailed = 2 };
 
 struct WebRequest {
-    EvalContext requester;  // the cell that asked
-    char16_t* url;          // owned; never changed while the worker runs
-    u32 status;             // guarded by the request lock
-    char16_t* text;         // the decoded reply, owned; guarded; null until done
-    u32 serial;             // names the request in the hand-over message
-    u32 abandoned;          // guarded: the list let it go, the worker frees it
-    HWND notify;            // the window the hand-over goes to
+    EvalContext requester; // the cell that asked
+    char16_t* url;         // owned; never changed while the worker runs
+    u32 status;            // guarded by the request lock
+    char16_t* text;        // the decoded reply, owned; guarded; null until done
+    u32 serial;            // names the request in the hand-over message
+    u32 abandoned;         // guarded: the list let it go, the worker frees it
+    HWND notify;           // the window the hand-over goes to
 };
 
 WebRequest* NewWebRequest();

@@ -186,7 +186,7 @@ struct HolidayList {
     ~HolidayList() { IntArrayClear(&list, 1); }
 };
 
-}  // namespace
+} // namespace
 
 void FnNETWORKDAYS(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
     i32 shift = DateSystemShift(ctx);

@@ -74,19 +74,19 @@ void RelayoutObjects(i32 book, i32 sheet) {
     for (i32 i = 0; i < g->drawingObjects.count; ++i) {
         DrawingObject* obj = g->drawingObjects.data[i];
         switch (obj->placement) {
-        case PlaceMoveAndSize:
-        case PlaceCellButton: LayoutObjectRect(book, sheet, obj); break;
-        case PlaceMoveOnly:
-            KeepSizeFromFirstCorner(book, sheet, obj);
-            LayoutObjectRect(book, sheet, obj);
-            break;
-        case PlaceFixed: {
-            const POINT topLeft{obj->rect.left, obj->rect.top};
-            AnchorCornerFromPoint(book, sheet, &topLeft, &obj->anchor[0]);
-            KeepSizeFromFirstCorner(book, sheet, obj);
-            break;
-        }
-        default: break;  // negative or unknown: not laid out
+            case PlaceMoveAndSize:
+            case PlaceCellButton: LayoutObjectRect(book, sheet, obj); break;
+            case PlaceMoveOnly:
+                KeepSizeFromFirstCorner(book, sheet, obj);
+                LayoutObjectRect(book, sheet, obj);
+                break;
+            case PlaceFixed: {
+                const POINT topLeft{obj->rect.left, obj->rect.top};
+                AnchorCornerFromPoint(book, sheet, &topLeft, &obj->anchor[0]);
+                KeepSizeFromFirstCorner(book, sheet, obj);
+                break;
+            }
+            default: break; // negative or unknown: not laid out
         }
     }
 }
@@ -146,7 +146,7 @@ CalloutPoints CalloutPointsOf(i32 book, i32 sheet, const AnchorCorner pointer[2]
     AnchorCornerToPoint(book, sheet, &box[1], &c.b2);
     return c;
 }
-}  // namespace
+} // namespace
 
 void SetCalloutAdjustTwoPoints(i32 book, i32 sheet, DrawingObject* obj, const AnchorCorner pointer[2],
                                const AnchorCorner box[2]) {
@@ -187,8 +187,8 @@ void MeasureTahomaText(RECT* out, const char16_t* text) {
     HGDIOBJ old = SelectObject(dc, GetSheetFontHandle(CurrentBook, font, sheet));
     const i32 length = text != nullptr ? static_cast<i32>(wcslen(text)) : 0;
     i32 lines = 0, widest = 0;
-    const i32 height = LayoutTextLines(dc, text != nullptr ? text : u"", length, wrap, 0, 0, 1, 0, nullptr, &lines, 0,
-                                       0, &widest);
+    const i32 height =
+        LayoutTextLines(dc, text != nullptr ? text : u"", length, wrap, 0, 0, 1, 0, nullptr, &lines, 0, 0, &widest);
     SelectObject(dc, old);
     ReleaseDC(MainWindow, dc);
     out->right = widest + 4;

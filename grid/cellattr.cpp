@@ -80,10 +80,22 @@ bool RuleEdge(const CondFormatRule* r, Edge e, u32* style, u32* colour) {
     if (r == nullptr || !r->format.borderPresent) return false;
     const CondDiffFormat& d = r->format;
     switch (e) {
-        case kTop: if (!d.topPresent) return false; *style = d.topStyle, *colour = d.topColour; return true;
-        case kLeft: if (!d.leftPresent) return false; *style = d.leftStyle, *colour = d.leftColour; return true;
-        case kBottom: if (!d.bottomPresent) return false; *style = d.bottomStyle, *colour = d.bottomColour; return true;
-        case kRight: if (!d.rightPresent) return false; *style = d.rightStyle, *colour = d.rightColour; return true;
+        case kTop:
+            if (!d.topPresent) return false;
+            *style = d.topStyle, *colour = d.topColour;
+            return true;
+        case kLeft:
+            if (!d.leftPresent) return false;
+            *style = d.leftStyle, *colour = d.leftColour;
+            return true;
+        case kBottom:
+            if (!d.bottomPresent) return false;
+            *style = d.bottomStyle, *colour = d.bottomColour;
+            return true;
+        case kRight:
+            if (!d.rightPresent) return false;
+            *style = d.rightStyle, *colour = d.rightColour;
+            return true;
     }
     return false;
 }
@@ -151,7 +163,8 @@ void ApplyRuleFill(const CondDiffFormat* d, CellDrawAttributes* out) {
     } else if (p == 0 && fg == 64 && bg == 65 && (!setP || d->pattern == 1) && setB && d->background < 64 &&
                (!setF || d->patternColour <= 64)) {
         p = 1, fg = d->background, bg = 64;
-    } else if (p == 0 && fg == 64 && bg == 65 && setP && d->pattern == 1 && !setB && (!setF || d->patternColour <= 64)) {
+    } else if (p == 0 && fg == 64 && bg == 65 && setP && d->pattern == 1 && !setB &&
+               (!setF || d->patternColour <= 64)) {
         p = 1, fg = 65, bg = 64;
     } else {
         if (setP) p = d->pattern;
@@ -160,7 +173,7 @@ void ApplyRuleFill(const CondDiffFormat* d, CellDrawAttributes* out) {
     }
 }
 
-}  // namespace
+} // namespace
 
 i32 IsInsideCentreAcrossSpan(i32 book, i32 sheet, i32 row, i32 col) {
     const Workbook* b = BookAt(book);
@@ -221,7 +234,7 @@ void GetCellDrawAttributes(i32 book, i32 sheet, i32 row, i32 col, i32 gridlines,
         if (!none && e == kRight && IsInsideCentreAcrossSpan(book, sheet, row, col)) none = true;
         if (none) continue;
         if ((e == kBottom || e == kRight) && IsPointOutlineEdge(book, sheet, row, col, e == kBottom)) {
-            *styles[i] = 4, *colours[i] = 0;  // dotted, around the Area pointed at
+            *styles[i] = 4, *colours[i] = 0; // dotted, around the Area pointed at
             continue;
         }
         ResolveEdge(book, sheet, b, g, row, col, e, rule, styles[i], colours[i]);

@@ -23,8 +23,8 @@ struct CellDrawAttributes {
     u32 bottomStyle, bottomColour;
     u32 leftStyle, leftColour;
     u32 rightStyle, rightColour;
-    const Area* merged;          // the merged area holding the cell, or none
-    const CondFormatRule* rule;  // the conditional rule that applies, or none
+    const Area* merged;         // the merged area holding the cell, or none
+    const CondFormatRule* rule; // the conditional rule that applies, or none
 };
 
 constexpr u32 kGridlineColour = 22;
@@ -44,4 +44,4 @@ i32 IsInsideCentreAcrossSpan(i32 book, i32 sheet, i32 row, i32 col);
 void GetCellDrawAttributes(i32 book, i32 sheet, i32 row, i32 col, i32 gridlines, CellDrawAttributes* out);
 // A colour index as RGB: 64 black, 65 white and 32767 black, else palette.
 COLORREF ResolveColourIndex(const Workbook* book, u32 index);
-COLORREF SelectionShade(COLORREF c);  // 25 per cent towards black
+COLORREF SelectionShade(COLORREF c); // 25 per cent towards black

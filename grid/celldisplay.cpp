@@ -131,7 +131,7 @@ void SetStringDisplay(HDC dc, Cell* cell, const char16_t* code, i32 width, i32* 
     StrBufClear(&out, 1);
 }
 
-}  // namespace
+} // namespace
 
 void CellDisplayText(HDC dc, i32 book, i32 sheet, Cell* cell) {
     Workbook* b = BookAt(book);
@@ -158,25 +158,22 @@ void CellDisplayText(HDC dc, i32 book, i32 sheet, Cell* cell) {
     }
     SetCellDisplayText(cell, nullptr);
     switch (tag) {
-    case ValError:
-    case ValBoolean: {
-        StrBuf buf{};
-        StrBufAppendValue(&buf, &cell->value);
-        SetCellDisplayText(cell, StrBufCStr(&buf));
-        StrBufClear(&buf, 1);
-        break;
-    }
-    case ValString:
-        SetStringDisplay(dc, cell, code, width, &colour);
-        break;
-    case ValNumber:
-        if (cell->value.number == 0 && !GetShowZeros(g))
-            SetCellDisplayText(cell, u"");
-        else
-            SetCellDisplayText(cell, FormatNumber(dc, cell->value.number, code, width, &colour));
-        break;
-    default:
-        break;
+        case ValError:
+        case ValBoolean: {
+            StrBuf buf{};
+            StrBufAppendValue(&buf, &cell->value);
+            SetCellDisplayText(cell, StrBufCStr(&buf));
+            StrBufClear(&buf, 1);
+            break;
+        }
+        case ValString: SetStringDisplay(dc, cell, code, width, &colour); break;
+        case ValNumber:
+            if (cell->value.number == 0 && !GetShowZeros(g))
+                SetCellDisplayText(cell, u"");
+            else
+                SetCellDisplayText(cell, FormatNumber(dc, cell->value.number, code, width, &colour));
+            break;
+        default: break;
     }
     if (oldFont != nullptr) SelectObject(dc, oldFont);
     cell->displayColour = u32(colour);
@@ -196,8 +193,10 @@ char16_t* GetCellDisplayText(i32 book, i32 sheet, Cell* cell) {
     SetCellDisplayText(cell, kept);
     FreeBlock(&kept);
     // A recalculated cell keeps its new value; only the text mark goes back.
-    if (cell->calcState == CalcDisplayed && keptState >= CalcDone) cell->calcState = keptState;
-    else if (cell->calcState == CalcDisplayed) cell->calcState = CalcDone;
+    if (cell->calcState == CalcDisplayed && keptState >= CalcDone)
+        cell->calcState = keptState;
+    else if (cell->calcState == CalcDisplayed)
+        cell->calcState = CalcDone;
     cell->displayColour = keptColour;
     return result;
 }
@@ -210,8 +209,8 @@ namespace {
 i32 CountWrappedLines(HDC dc, const char16_t* text, i32 width) {
     if (text == nullptr || text[0] == 0) return 1;
     i32 lines = 1;
-    i32 lineStart = 0;  // first character of the current line
-    i32 lastFit = -1;   // end of the last word that fits on the line
+    i32 lineStart = 0; // first character of the current line
+    i32 lastFit = -1;  // end of the last word that fits on the line
     const i32 length = i32(wcslen(text));
     for (i32 i = 0; i <= length; ++i) {
         const char16_t c = i < length ? text[i] : 0;
@@ -245,7 +244,8 @@ i32 CellHeightTwips(HDC dc, const Workbook* b, i32 book, i32 sheet, SheetGrid* g
     i32 lines = 1;
     if (f != nullptr && (f->flags & CellFormatWrapText) && cell->value.tag == ValString &&
         MergedAreaAt(g, cell->row, cell->column) == nullptr) {
-        if (cell->calcState != CalcDisplayed || CellDisplayText(cell) == nullptr) CellDisplayText(dc, book, sheet, cell);
+        if (cell->calcState != CalcDisplayed || CellDisplayText(cell) == nullptr)
+            CellDisplayText(dc, book, sheet, cell);
         const i32 width = ColumnTextWidthPixels(book, sheet, cell->column);
         lines = CountWrappedLines(dc, CellDisplayText(cell), width);
     }
@@ -267,7 +267,7 @@ i32 LastRecordRow(const SheetGrid* g) {
     return last;
 }
 
-}  // namespace
+} // namespace
 
 i32 AutoFitRange(i32 book, i32 sheet, const Area* area, i32 recordUndo, i32 unhide) {
     Workbook* b = BookAt(book);

@@ -80,7 +80,7 @@ const XlmEventHook* FindEntryHook() {
 
 bool HasFormulaBar() { return FormulaBarEdit != nullptr; }
 
-}  // namespace
+} // namespace
 
 i32 CommitCellEdit(i32 array, i32 fill) {
     EndPointMode();

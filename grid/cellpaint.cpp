@@ -38,8 +38,10 @@ bool StyleInk(u32 style, i32 p) {
         case 4: return p % 4 < 2;
         case 7: return p % 2 == 0;
         case 8: return p % 12 < 9;
-        case 9: case 10: return p % 18 < 9 || p % 6 < 3;
-        case 11: case 12: return p % 24 < 9 || p % 6 < 3;
+        case 9:
+        case 10: return p % 18 < 9 || p % 6 < 3;
+        case 11:
+        case 12: return p % 24 < 9 || p % 6 < 3;
         case 13: return p % 18 < 10 || p % 6 < 4;
         default: return true;
     }
@@ -49,7 +51,11 @@ bool StyleInk(u32 style, i32 p) {
 // (y - 1), bit 1 the one before it (y - 2), bit 2 the line on the edge.
 u32 StyleLines(u32 style, i32 extraLine) {
     switch (style) {
-        case 2: case 8: case 10: case 12: case 13: return 3;
+        case 2:
+        case 8:
+        case 10:
+        case 12:
+        case 13: return 3;
         case 5: return extraLine ? 7 : 3;
         case 6: return extraLine ? 6 : 2;
         default: return 1;
@@ -63,20 +69,23 @@ bool Solid(u32 style) { return style == 1 || style == 2 || style == 5 || style =
 // shifted by shift.
 void BorderLine(HDC dc, bool horizontal, i32 a, i32 b, i32 k, u32 style, i32 shift, COLORREF c) {
     if (Solid(style)) {
-        if (horizontal) FillSolid(dc, a, k, b + 1, k + 1, c);
-        else FillSolid(dc, k, a, k + 1, b + 1, c);
+        if (horizontal)
+            FillSolid(dc, a, k, b + 1, k + 1, c);
+        else
+            FillSolid(dc, k, a, k + 1, b + 1, c);
         return;
     }
     for (i32 p = a; p <= b; ++p) {
         const i32 q = p - shift;
         if (q < 0 || !StyleInk(style, q)) continue;
-        if (horizontal) SetPixelV(dc, p, k, c);
-        else SetPixelV(dc, k, p, c);
+        if (horizontal)
+            SetPixelV(dc, p, k, c);
+        else
+            SetPixelV(dc, k, p, c);
     }
 }
 
-void DrawBorder(HDC dc, bool horizontal, i32 a, i32 b, i32 edge, u32 style, u32 colour, i32 extraLine,
-                i32 shading) {
+void DrawBorder(HDC dc, bool horizontal, i32 a, i32 b, i32 edge, u32 style, u32 colour, i32 extraLine, i32 shading) {
     if (style == 0) return;
     COLORREF c = ResolveColourIndex(ActiveBook(), colour);
     if (shading) c = SelectionShade(c);
@@ -109,7 +118,7 @@ bool InMergedArea(const SheetGrid* g, i32 row, i32 col) {
     return false;
 }
 
-}  // namespace
+} // namespace
 
 const u8* FillPatternRows(u32 pattern) { return pattern >= 2 && pattern <= 18 ? kPatternRows[pattern - 2] : nullptr; }
 
@@ -135,7 +144,7 @@ void FillPattern(HDC dc, u32 pattern, const RECT* rect, COLORREF foreground, COL
     static HBRUSH brushes[17];
     HBRUSH& brush = brushes[pattern - 2];
     if (brush == nullptr) {
-        u8 words[16] = {};  // rows padded to 16 bits
+        u8 words[16] = {}; // rows padded to 16 bits
         for (i32 i = 0; i < 8; ++i) words[2 * i] = kPatternRows[pattern - 2][i];
         HBITMAP bitmap = CreateBitmap(8, 8, 1, 1, words);
         brush = CreatePatternBrush(bitmap);
@@ -226,8 +235,10 @@ i32 PaintCell(HDC dc, const RECT* rect, const char16_t* text, const u8* runs, co
         i32 length = i32(wcslen(text));
         SIZE size{};
         const bool rich = RichRunCount(runs) > 0 && f->rotation == 0;
-        if (rich) MeasureRichText(dc, nullptr, shown, 0, length, book, sheet, runs, &size);
-        else MeasureTextSpan(dc, nullptr, shown, 0, length, &size);
+        if (rich)
+            MeasureRichText(dc, nullptr, shown, 0, length, book, sheet, runs, &size);
+        else
+            MeasureTextSpan(dc, nullptr, shown, 0, length, &size);
         const i32 boxWidth = box.right - box.left;
         if ((kind == ValNumber || kind == ValBoolean || kind == ValError) && size.cx > boxWidth - 3) {
             shown = u"#";
@@ -262,15 +273,16 @@ i32 PaintCell(HDC dc, const RECT* rect, const char16_t* text, const u8* runs, co
         if (align == 7 && kind != ValString) align = 1;
         i32 x;
         switch (align) {
-            case 2: case 6: x = box.left + (xoff - w - box.left + box.right - 1) / 2; break;
+            case 2:
+            case 6: x = box.left + (xoff - w - box.left + box.right - 1) / 2; break;
             case 3: x = box.right - w - 3; break;
             case 7: x = box.left + 1; break;
             default: x = box.left + 3 + xoff; break;
         }
         if (x - xoff < rect->right && x + w > rect->left) {
             if (paint && merged == nullptr && (g->options & GridShowGridlines) != 0 &&
-                (g->options & GridShowFormulas) == 0 && col < MaxColumn && align != 4 && align != 5 &&
-                align != 7 && x + w >= rect->right && f->fillPattern == 0 && !InMergedArea(g, row, col + 1) &&
+                (g->options & GridShowFormulas) == 0 && col < MaxColumn && align != 4 && align != 5 && align != 7 &&
+                x + w >= rect->right && f->fillPattern == 0 && !InMergedArea(g, row, col + 1) &&
                 (source->column > col || CellEmptyAt(g, row, col + 1))) {
                 COLORREF white = shading ? SelectionShade(RGB(255, 255, 255)) : RGB(255, 255, 255);
                 FillSolid(dc, rect->right - 1, rect->top, rect->right, rect->bottom - 1, white);
@@ -311,7 +323,8 @@ i32 PaintCell(HDC dc, const RECT* rect, const char16_t* text, const u8* runs, co
                     SIZE one{};
                     MeasureTextSpan(dc, nullptr, shown, i, 1, &one);
                     sum += one.cx;
-                    if (i > 0 && shown[i - 1] != u' ' && !(!cjk(shown[i]) && !cjk(shown[i - 1]))) ++gaps;
+                    if (i > 0 && shown[i - 1] != u' ' && !(!cjk(shown[i]) && !cjk(shown[i - 1])))
+                        ++gaps;
                     else if (i > 0 && shown[i - 1] == u' ') {
                         i32 k = i - 1;
                         while (k >= 0 && shown[k] == u' ') --k;
@@ -351,7 +364,9 @@ i32 PaintCell(HDC dc, const RECT* rect, const char16_t* text, const u8* runs, co
                     const COLORREF was = SetTextColor(dc, pieceColour);
                     SIZE ps{};
                     MeasureTextSpan(dc, nullptr, text, from, to - from, &ps);
-                    const i32 py = f->verticalAlign == 0 ? y : f->verticalAlign == 1 ? y + (h - ps.cy) / 2 : y + h - ps.cy;
+                    const i32 py = f->verticalAlign == 0   ? y
+                                   : f->verticalAlign == 1 ? y + (h - ps.cy) / 2
+                                                           : y + h - ps.cy;
                     ExtTextOutW(dc, cx, py, 0, nullptr, text + from, UINT(to - from), nullptr);
                     cx += ps.cx;
                     SetTextColor(dc, was);
@@ -363,19 +378,22 @@ i32 PaintCell(HDC dc, const RECT* rect, const char16_t* text, const u8* runs, co
                     RichRunAt(runs, i, &s0, &fi);
                     if (i + 1 < n) RichRunAt(runs, i + 1, &next, &nf);
                     const Font* rf = fi >= 0 && fi < b->fonts.count ? b->fonts.data[fi] : nullptr;
-                    COLORREF rc = rf == nullptr || rf->colour == kColourAutomatic ? RGB(0, 0, 0) : ResolveColourIndex(b, rf->colour);
+                    COLORREF rc = rf == nullptr || rf->colour == kColourAutomatic ? RGB(0, 0, 0)
+                                                                                  : ResolveColourIndex(b, rf->colour);
                     if (shading) rc = SelectionShade(rc);
                     piece(s0, next, GetSheetFontHandle(book, fi, sheet), rc);
                 }
             } else if (align == 4 && tw > 0) {
                 const i32 copies = (boxWidth - 3) / tw > 1 ? (boxWidth - 3) / tw : 1;
-                for (i32 i = 0; i < copies; ++i) ExtTextOutW(dc, x + i * tw, y, 0, nullptr, shown, UINT(length), nullptr);
+                for (i32 i = 0; i < copies; ++i)
+                    ExtTextOutW(dc, x + i * tw, y, 0, nullptr, shown, UINT(length), nullptr);
             } else {
                 // A superscript is drawn in the two-thirds font 1 pixel above
                 // the line; a subscript ends 1 pixel below the full-size text.
                 const i32 fi = i32(f->font);
                 const Font* ff = fi >= 0 && fi < b->fonts.count ? b->fonts.data[fi] : nullptr;
-                HFONT script = ff != nullptr && ff->script != 0 && rotation == 0 && made == nullptr ? ff->scriptFont : nullptr;
+                HFONT script =
+                    ff != nullptr && ff->script != 0 && rotation == 0 && made == nullptr ? ff->scriptFont : nullptr;
                 if (script != nullptr) {
                     HGDIOBJ full = SelectObject(dc, script);
                     SIZE ss{};

@@ -12,13 +12,17 @@ namespace {
 // array result does not count as a usable value.
 bool EvaluateAt(const TokenArray* tokens, i32 row, i32 col, CellValue* out) {
     *out = CellValue{};
-    if (tokens == nullptr || tokens->tokenBytes == 0) return true;  // absent: empty
+    if (tokens == nullptr || tokens->tokenBytes == 0) return true; // absent: empty
     const Workbook* b = ActiveBook();
     if (b == nullptr) return false;
     EvalContext ctx{CurrentBook, b->activeSheet, row, col, 0};
     if (!CheckEvalStackThenEvaluate(tokens, out, &ctx)) return false;
     switch (out->tag) {
-        case ValEmpty: case ValNumber: case ValString: case ValBoolean: case ValError: return true;
+        case ValEmpty:
+        case ValNumber:
+        case ValString:
+        case ValBoolean:
+        case ValError: return true;
         default: ClearValue(out); return false;
     }
 }
@@ -54,17 +58,17 @@ bool Holds(const CondFormatRule* r, i32 row, i32 col, const CellValue* v) {
     return holds;
 }
 
-}  // namespace
+} // namespace
 
 i32 CondValueGreater(const CellValue* a, const CellValue* b) {
     switch (a->tag) {
         case ValEmpty: return b->tag == ValNumber && b->number < 0;
-        case ValNumber:
-            return (b->tag == ValEmpty && a->number > 0) || (b->tag == ValNumber && a->number > b->number);
+        case ValNumber: return (b->tag == ValEmpty && a->number > 0) || (b->tag == ValNumber && a->number > b->number);
         case ValString:
             if (b->tag == ValEmpty) return a->text != nullptr && a->text[0] != 0;
             if (b->tag == ValNumber) return 1;
-            if (b->tag == ValString) return _wcsicmp(a->text != nullptr ? a->text : u"", b->text != nullptr ? b->text : u"") > 0;
+            if (b->tag == ValString)
+                return _wcsicmp(a->text != nullptr ? a->text : u"", b->text != nullptr ? b->text : u"") > 0;
             return 0;
         case ValBoolean:
             if (b->tag == ValEmpty || b->tag == ValNumber || b->tag == ValString) return 1;
@@ -99,7 +103,7 @@ const CondFormatRule* FindCondFormatRule(const SheetGrid* g, i32 row, i32 col, c
         if (!covers) continue;
         for (i32 k = 0; k < f->rules.count; ++k)
             if (Holds(f->rules.data[k], row, col, value)) return f->rules.data[k];
-        return nullptr;  // only the first format that covers the cell counts
+        return nullptr; // only the first format that covers the cell counts
     }
     return nullptr;
 }

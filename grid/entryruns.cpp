@@ -37,14 +37,16 @@ char16_t CharAt(HWND edit, i32 index, i32 length) {
     return one[0];
 }
 
-}  // namespace
+} // namespace
 
 void ShiftTextRuns(TextRunArray* runs, i32 start, i32 end, i32 oldLength, i32 inserted) {
     const i32 length = start - end + oldLength + inserted;
     for (i32 i = 0; i < runs->count; ++i) {
         i32& p = runs->data[i]->position;
-        if (p >= end) p = p - end + start + inserted;
-        else if (p > start) p = start + inserted;
+        if (p >= end)
+            p = p - end + start + inserted;
+        else if (p > start)
+            p = start + inserted;
     }
     TextRunArrayNormalize(runs, length);
 }

@@ -60,8 +60,10 @@ i32 CharIndexAtX(HDC dc, const char16_t* text, i32 x) {
     while (hi - lo > 1) {
         const i32 mid = (lo + hi) / 2;
         GetTextExtentPoint32W(dc, text, mid, &size);
-        if (size.cx <= x) lo = mid;
-        else hi = mid;
+        if (size.cx <= x)
+            lo = mid;
+        else
+            hi = mid;
     }
     SIZE a{}, b{};
     GetTextExtentPoint32W(dc, text, lo, &a);
@@ -114,7 +116,7 @@ i32 SpanWidth(HDC dc, const char16_t* text, i32 start, i32 count) {
     return size.cx;
 }
 
-}  // namespace
+} // namespace
 
 i32 LayoutTextLines(HDC dc, const char16_t* text, i32 length, i32 width, i32 draw, i32 startY, u32 align, i32 left,
                     const RECT* clip, i32* lines, i32 spare, i32 justify, i32* widest) {
@@ -129,11 +131,13 @@ i32 LayoutTextLines(HDC dc, const char16_t* text, i32 length, i32 width, i32 dra
         while (end < length && text[end] != u'\r' && text[end] != u'\n') ++end;
         i32 n = end - pos;
         if (n > 0 && SpanWidth(dc, text, pos, n) > width) {
-            i32 lo = 1, hi = n;  // the most characters, at least 1, that fit
+            i32 lo = 1, hi = n; // the most characters, at least 1, that fit
             while (lo < hi) {
                 const i32 mid = (lo + hi + 1) / 2;
-                if (SpanWidth(dc, text, pos, mid) <= width) lo = mid;
-                else hi = mid - 1;
+                if (SpanWidth(dc, text, pos, mid) <= width)
+                    lo = mid;
+                else
+                    hi = mid - 1;
             }
             n = lo;
             if (!IsBlank(text[pos + n - 1]) && pos + n < end && !IsBlank(text[pos + n])) {
@@ -156,9 +160,12 @@ i32 LayoutTextLines(HDC dc, const char16_t* text, i32 length, i32 width, i32 dra
         const bool more = next < length;
         if (draw) {
             i32 x;
-            if (align == 2 || align == 6) x = left + (width - w + 2) / 2;
-            else if (align == 3) x = left + width - w + 1;
-            else x = left + 1;
+            if (align == 2 || align == 6)
+                x = left + (width - w + 2) / 2;
+            else if (align == 3)
+                x = left + width - w + 1;
+            else
+                x = left + 1;
             const i32 linesLeft = lines != nullptr ? *lines : 1;
             i32 blanks = 0;
             for (i32 i = 0; i < shown; ++i) blanks += IsBlank(text[pos + i]);
@@ -203,8 +210,10 @@ void DrawWrappedText(HDC dc, const char16_t* text, const RECT* box, const RECT* 
     i32 lines = 0;
     const i32 h = LayoutTextLines(dc, text, length, width, 0, 0, align, box->left, clip, &lines, 0, 0, nullptr);
     i32 y = box->top, spare = 0;
-    if (valign == 1) y = (box->bottom - h + box->top) / 2;
-    else if (valign == 2) y = box->bottom - h;
+    if (valign == 1)
+        y = (box->bottom - h + box->top) / 2;
+    else if (valign == 2)
+        y = box->bottom - h;
     else if (valign == 3 || valign == 4) {
         spare = box->bottom - box->top - h - 1;
         if (spare < 0) spare = 0;

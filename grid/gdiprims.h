@@ -6,8 +6,8 @@
 #include "platform/wintypes.h"
 
 // The shared pens of the painters, made on first use.
-HPEN DarkGreyPen();   // RGB 128,128,128
-HPEN LightGreyPen();  // RGB 192,192,192
+HPEN DarkGreyPen();  // RGB 128,128,128
+HPEN LightGreyPen(); // RGB 192,192,192
 
 i32 TextWidth(HDC dc, const char16_t* text);
 // Width and height of text[start, start + count) without its CR and LF

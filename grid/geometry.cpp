@@ -24,7 +24,7 @@ i32 DigitWidthOf(i32 book) {
 
 i32 ShowsFormulas(const SheetGrid* g) { return g != nullptr && (g->options & GridShowFormulas) != 0; }
 
-}  // namespace
+} // namespace
 
 i32 MeasureDigitWidth() {
     HDC dc = GetDC(MainWindow);
@@ -75,7 +75,7 @@ i32 ZoomColumnPixels(i32 book, i32 sheet, i32 px) {
     const i32 zoom = SheetZoom(book, sheet);
     return zoom == 100 ? px : MulDivRound(px, zoom, 100);
 }
-}  // namespace
+} // namespace
 
 i32 ColumnWidthPixels(i32 book, i32 sheet, i32 col) {
     return ZoomColumnPixels(book, sheet, ColumnWidthPixels100(book, sheet, col));
@@ -199,7 +199,7 @@ void ScrollPos(i32 book, i32 sheet, GridPos* pos, i32 delta, i32 (*width)(i32, i
     if (off > w) off = w;
     pos->fraction = MulDivRound(off, unit, w);
 }
-}  // namespace
+} // namespace
 
 void ScrollColumnPos(i32 book, i32 sheet, GridPos* pos, i32 delta) {
     ScrollPos(book, sheet, pos, delta, ColumnWidthPixels, 1024, MaxColumn);

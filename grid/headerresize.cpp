@@ -31,11 +31,13 @@ i32 LeftColumn(const SheetGrid* g) { return g->visibleArea.firstColumn; }
 // The window x of a column's left edge in the scrolling pane.
 i32 ColumnLeftX(i32 col) {
     const SheetGrid* g = ActiveGrid();
-    return Layout.cellsLeft + ColumnToX(CurrentBook, ActiveSheetIndexOf(), col, 0) - ColumnToX(CurrentBook, ActiveSheetIndexOf(), LeftColumn(g), 0);
+    return Layout.cellsLeft + ColumnToX(CurrentBook, ActiveSheetIndexOf(), col, 0) -
+           ColumnToX(CurrentBook, ActiveSheetIndexOf(), LeftColumn(g), 0);
 }
 i32 RowTopY(i32 row) {
     const SheetGrid* g = ActiveGrid();
-    return Layout.cellsTop + RowToY(CurrentBook, ActiveSheetIndexOf(), row, 0) - RowToY(CurrentBook, ActiveSheetIndexOf(), TopRow(g), 0);
+    return Layout.cellsTop + RowToY(CurrentBook, ActiveSheetIndexOf(), row, 0) -
+           RowToY(CurrentBook, ActiveSheetIndexOf(), TopRow(g), 0);
 }
 
 void InvalidateLine(const RECT* r) {
@@ -50,7 +52,7 @@ void Finish() {
     RelayoutObjects(CurrentBook, ActiveSheetIndexOf());
 }
 
-}  // namespace
+} // namespace
 
 void InvalidateColumnResizeLine() {
     const RECT r = {ColumnResize.lastX - 2, Layout.headerTop, ColumnResize.lastX + 1, Layout.cellsBottom};
@@ -211,7 +213,8 @@ void PaintResizeLines(HDC dc) {
     SaveDC(dc);
     IntersectClipRect(dc, Layout.cellsLeft, Layout.cellsTop, Layout.cellsRight, Layout.cellsBottom);
     if (RowResize.active)
-        for (i32 y = RowResize.lastY - 1; y <= RowResize.lastY + 1; ++y) DrawXorLine(dc, Layout.left, y, Layout.cellsRight - 1, y);
+        for (i32 y = RowResize.lastY - 1; y <= RowResize.lastY + 1; ++y)
+            DrawXorLine(dc, Layout.left, y, Layout.cellsRight - 1, y);
     if (ColumnResize.active)
         for (i32 x = ColumnResize.lastX - 2; x <= ColumnResize.lastX; ++x)
             DrawXorLine(dc, x, Layout.headerTop, x, Layout.cellsBottom);

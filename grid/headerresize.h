@@ -8,16 +8,16 @@
 
 struct ColumnResizeState {
     i32 active;
-    i32 column;   // the column whose right border is dragged
-    i32 width;    // column units; what the release stores
-    i32 anchorX;  // the column's left edge as seen from the pointer
-    i32 lastX;    // the tracking line
+    i32 column;  // the column whose right border is dragged
+    i32 width;   // column units; what the release stores
+    i32 anchorX; // the column's left edge as seen from the pointer
+    i32 lastX;   // the tracking line
     i32 moved;
 };
 struct RowResizeState {
     i32 active;
-    i32 row;      // the row whose bottom border is dragged
-    i32 height;   // twips
+    i32 row;    // the row whose bottom border is dragged
+    i32 height; // twips
     i32 anchorY;
     i32 lastY;
     i32 moved;
@@ -25,8 +25,8 @@ struct RowResizeState {
 extern ColumnResizeState ColumnResize;
 extern RowResizeState RowResize;
 
-constexpr i32 kMaxDragWidth = 65280;   // 255 characters
-constexpr i32 kMaxDragHeight = 8180;   // 409 points
+constexpr i32 kMaxDragWidth = 65280; // 255 characters
+constexpr i32 kMaxDragHeight = 8180; // 409 points
 
 void ColumnResizeBegin(i32 column, i32 x);
 void ColumnResizeMove(i32 x);

@@ -18,9 +18,9 @@ HWND FormulaBarEdit = nullptr;
 namespace {
 
 constexpr UINT_PTR kCaretBlinkTimer = 8;
-RECT CaretShown{};  // where the last paint drew the caret
+RECT CaretShown{}; // where the last paint drew the caret
 
-}  // namespace
+} // namespace
 
 void PaintInCellEdit(HDC dc) {
     if (AppUiState.cellEditMode == 0 || AppUiState.editInCell == 0) return;
@@ -78,7 +78,7 @@ void BlinkInCellCaret() {
     const SheetGrid* g = ActiveGrid();
     if (g == nullptr || IsRectEmpty(&CaretShown)) return;
     const RECT cell = CellClientRect(g->activeCell.row, g->activeCell.column);
-    if (IsRectEmpty(&cell)) return;  // scrolled away: no caret to blink
+    if (IsRectEmpty(&cell)) return; // scrolled away: no caret to blink
     HDC dc = GetDC(MainWindow);
     if (dc != nullptr) {
         PatBlt(dc, CaretShown.left, CaretShown.top, CaretShown.right - CaretShown.left,

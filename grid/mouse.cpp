@@ -35,7 +35,7 @@ bool CommitOpenEdit() {
     return CommitCellEdit(0, 0) != 0;
 }
 
-}  // namespace
+} // namespace
 
 i32 HitTestSheetPoint(i32 x, i32 y, i32* row, i32* col) {
     const Workbook* b = ActiveBook();
@@ -118,7 +118,7 @@ LRESULT MainWndLButtonDown(HWND, UINT, WPARAM keys, LPARAM point) {
 }
 
 LRESULT MainWndMouseMove(HWND, UINT, WPARAM keys, LPARAM point) {
-    (void)keys;  // the capture, not the button word, says a drag goes on
+    (void)keys; // the capture, not the button word, says a drag goes on
     if (ColumnResize.active) return ColumnResizeMove(X(point)), 0;
     if (RowResize.active) return RowResizeMove(Y(point)), 0;
     if (PointMode.drag.active) return PointDragMove(X(point), Y(point)), 0;

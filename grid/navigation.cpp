@@ -67,9 +67,7 @@ i32 DataEdge(i32 book, i32 sheet, CellPos* pos, Direction d) {
     if (g == nullptr) return 0;
     i32 p = NextShown(g, d, Axis(pos, d));
     if (p < 0) return 0;
-    auto empty = [&](i32 at) {
-        return Vertical(d) ? IsCellEmpty(g, at, pos->column) : IsCellEmpty(g, pos->row, at);
-    };
+    auto empty = [&](i32 at) { return Vertical(d) ? IsCellEmpty(g, at, pos->column) : IsCellEmpty(g, pos->row, at); };
     const bool block = !empty(Axis(pos, d)) && !empty(p);
     for (;;) {
         if (!block && !empty(p)) break;
@@ -191,8 +189,10 @@ void Page(i32 down, i32 shift) {
     if (b != nullptr) SetSheetTopRow(CurrentBook, b->activeSheet, top < 0 ? 0 : top);
     if (shift) {
         Area out = g->selection;
-        if (down) out.lastRow = row > out.lastRow ? row : out.lastRow;
-        else out.firstRow = row < out.firstRow ? row : out.firstRow;
+        if (down)
+            out.lastRow = row > out.lastRow ? row : out.lastRow;
+        else
+            out.firstRow = row < out.firstRow ? row : out.firstRow;
         SetSelection(&out, 0, 0, 0, 0);
         return;
     }
@@ -217,8 +217,10 @@ void PageSideways(i32 right, i32 shift) {
     SetSheetLeftColumn(CurrentBook, b->activeSheet, left < 0 ? 0 : left > MaxColumn ? MaxColumn : left);
     if (shift) {
         Area out = g->selection;
-        if (right) out.lastColumn = col > out.lastColumn ? col : out.lastColumn;
-        else out.firstColumn = col < out.firstColumn ? col : out.firstColumn;
+        if (right)
+            out.lastColumn = col > out.lastColumn ? col : out.lastColumn;
+        else
+            out.firstColumn = col < out.firstColumn ? col : out.firstColumn;
         SetSelection(&out, 0, 0, 0, 0);
         return;
     }
@@ -254,7 +256,7 @@ void CycleInSelection(Direction d) {
     SetSelection(&s, 1, p.row, p.column, 1);
 }
 
-}  // namespace
+} // namespace
 
 void ClearEndKeyMode() {
     if (AppUiState.endKeyMode == 0) return;

@@ -53,7 +53,7 @@ Area ActiveTarget(const SheetGrid* g) {
     return t;
 }
 
-}  // namespace
+} // namespace
 
 void ShowValidationDropDown() {
     const Workbook* b = ActiveBook();

@@ -49,8 +49,9 @@ bool IsLine(const RECT* r) { return r->left == r->right || r->top == r->bottom; 
 // extent across.
 bool ClipToPane(const RECT* r, const RECT* pane, RECT* out) {
     if (IsLine(r)) {
-        *out = RECT{r->left > pane->left ? r->left : pane->left, r->top > pane->top ? r->top : pane->top,
-                    r->right < pane->right ? r->right : pane->right, r->bottom < pane->bottom ? r->bottom : pane->bottom};
+        *out =
+            RECT{r->left > pane->left ? r->left : pane->left, r->top > pane->top ? r->top : pane->top,
+                 r->right < pane->right ? r->right : pane->right, r->bottom < pane->bottom ? r->bottom : pane->bottom};
         return out->left <= out->right && out->top <= out->bottom;
     }
     return IntersectRect(out, r, pane) != 0;
@@ -77,7 +78,7 @@ void SendScrollInfo(HWND control, i32 min, i32 max, i32 page, i32 pos) {
     SendMessageW(control, SBM_SETSCROLLINFO, TRUE, reinterpret_cast<LPARAM>(&si));
 }
 
-}  // namespace
+} // namespace
 
 void GetPaneLayout(const SheetGrid* g, PaneLayout* out) {
     *out = PaneLayout{};
@@ -203,18 +204,18 @@ i32 PaneRectOperation(HDC dc, i32 mode, i32 object, const RECT* screen, const RE
     RECT meet;
     if (!ClipToPane(screen, pane, &meet)) return 0;
     switch (mode) {
-    case kPaneInvalidate: {
-        // A line has no area of its own: its pixels on either side repaint.
-        RECT r = meet;
-        if (IsLine(&r)) InflateRect(&r, 1, 1);
-        if (MainWindow != nullptr) InvalidateRect(MainWindow, &r, FALSE);
-        return 0;
-    }
-    case kPaneHitTest: return extra != nullptr && PtInRect(&meet, *extra) ? 1 : 0;
-    case kPaneExcludeClip:
-        if (dc != nullptr) ExcludeClipRect(dc, meet.left, meet.top, meet.right, meet.bottom);
-        return 0;
-    default: return 0;  // the drawing layer's own operations are not part of the program yet
+        case kPaneInvalidate: {
+            // A line has no area of its own: its pixels on either side repaint.
+            RECT r = meet;
+            if (IsLine(&r)) InflateRect(&r, 1, 1);
+            if (MainWindow != nullptr) InvalidateRect(MainWindow, &r, FALSE);
+            return 0;
+        }
+        case kPaneHitTest: return extra != nullptr && PtInRect(&meet, *extra) ? 1 : 0;
+        case kPaneExcludeClip:
+            if (dc != nullptr) ExcludeClipRect(dc, meet.left, meet.top, meet.right, meet.bottom);
+            return 0;
+        default: return 0; // the drawing layer's own operations are not part of the program yet
     }
 }
 
@@ -277,7 +278,7 @@ i32 PageBack(i32 first, i32 split, i32 start, i32 far, i32 (*size)(i32, i32, i32
     return r == first ? first - 1 : r;
 }
 
-}  // namespace
+} // namespace
 
 void ScrollPageUp() {
     const SheetGrid* g = ActiveGrid();
@@ -324,17 +325,17 @@ void ScrollSheetVertically(i32 code, i32 position) {
     GetPaneLayout(g, &p);
     i32 row = 0;
     switch (code) {
-    case SB_LINEUP:
-        if (PrevShownRow(g, p.topRow, &row) && row >= p.splitRow) SetActiveSheetTopRow(row);
-        break;
-    case SB_LINEDOWN:
-        if (NextShownRow(g, p.topRow, &row)) SetActiveSheetTopRow(row);
-        break;
-    case SB_PAGEUP: ScrollPageUp(); break;
-    case SB_PAGEDOWN: ScrollPageDown(); break;
-    case SB_THUMBPOSITION:
-    case SB_THUMBTRACK: SetActiveSheetTopRow(position); break;
-    default: break;
+        case SB_LINEUP:
+            if (PrevShownRow(g, p.topRow, &row) && row >= p.splitRow) SetActiveSheetTopRow(row);
+            break;
+        case SB_LINEDOWN:
+            if (NextShownRow(g, p.topRow, &row)) SetActiveSheetTopRow(row);
+            break;
+        case SB_PAGEUP: ScrollPageUp(); break;
+        case SB_PAGEDOWN: ScrollPageDown(); break;
+        case SB_THUMBPOSITION:
+        case SB_THUMBTRACK: SetActiveSheetTopRow(position); break;
+        default: break;
     }
 }
 
@@ -345,16 +346,16 @@ void ScrollSheetHorizontally(i32 code, i32 position) {
     GetPaneLayout(g, &p);
     i32 col = 0;
     switch (code) {
-    case SB_LINELEFT:
-        if (PrevShownColumn(g, p.leftColumn, &col) && col >= p.splitColumn) SetActiveSheetLeftColumn(col);
-        break;
-    case SB_LINERIGHT:
-        if (NextShownColumn(g, p.leftColumn, &col)) SetActiveSheetLeftColumn(col);
-        break;
-    case SB_PAGELEFT: ScrollPageLeft(); break;
-    case SB_PAGERIGHT: ScrollPageRight(); break;
-    case SB_THUMBPOSITION:
-    case SB_THUMBTRACK: SetActiveSheetLeftColumn(position); break;
-    default: break;
+        case SB_LINELEFT:
+            if (PrevShownColumn(g, p.leftColumn, &col) && col >= p.splitColumn) SetActiveSheetLeftColumn(col);
+            break;
+        case SB_LINERIGHT:
+            if (NextShownColumn(g, p.leftColumn, &col)) SetActiveSheetLeftColumn(col);
+            break;
+        case SB_PAGELEFT: ScrollPageLeft(); break;
+        case SB_PAGERIGHT: ScrollPageRight(); break;
+        case SB_THUMBPOSITION:
+        case SB_THUMBTRACK: SetActiveSheetLeftColumn(position); break;
+        default: break;
     }
 }

@@ -42,7 +42,7 @@ Area Span(CellPos a, CellPos b) {
                 a.column < b.column ? b.column : a.column};
 }
 
-}  // namespace
+} // namespace
 
 i32 IsFormulaStartChar(char16_t c) {
     return c == u'=' || c == 0xFF1D || c == u'+' || c == 0xFF0B || c == u'-' || c == 0xFF0D || c == 0x30FC;
@@ -50,14 +50,38 @@ i32 IsFormulaStartChar(char16_t c) {
 
 i32 IsReferenceLeadChar(char16_t c) {
     switch (c) {
-        case u'&': case 0xFF06: case u'*': case 0xFF0A: case u'^': case 0xFF3E: case u':': case 0xFF1A:
-        case u'.': case 0xFF0E: case u'=': case 0xFF1D: case u'!': case 0xFF01: case u'>': case 0xFF1E:
-        case u'<': case 0xFF1C: case u'-': case 0xFF0D: case 0x30FC: case u'(': case 0xFF08: case u'+':
-        case 0xFF0B: case u'/': case u' ': case 0x3000:
-            return 1;
+        case u'&':
+        case 0xFF06:
+        case u'*':
+        case 0xFF0A:
+        case u'^':
+        case 0xFF3E:
+        case u':':
+        case 0xFF1A:
+        case u'.':
+        case 0xFF0E:
+        case u'=':
+        case 0xFF1D:
+        case u'!':
+        case 0xFF01:
+        case u'>':
+        case 0xFF1E:
+        case u'<':
+        case 0xFF1C:
+        case u'-':
+        case 0xFF0D:
+        case 0x30FC:
+        case u'(':
+        case 0xFF08:
+        case u'+':
+        case 0xFF0B:
+        case u'/':
+        case u' ':
+        case 0x3000: return 1;
         default:
             // The list separator, and its full-width form.
-            return c == ListSeparator || (ListSeparator >= 0x21 && ListSeparator <= 0x7E && c == ListSeparator + 0xFEE0);
+            return c == ListSeparator ||
+                   (ListSeparator >= 0x21 && ListSeparator <= 0x7E && c == ListSeparator + 0xFEE0);
     }
 }
 
@@ -90,7 +114,8 @@ void WritePointReference() {
     const Workbook* b = ActiveBook();
     if (b == nullptr) return;
     const i32 relative = RefFirstRowRelative | RefFirstColRelative | RefLastRowRelative | RefLastColRelative;
-    const char16_t* text = FormatReferenceText(CurrentBook, b->activeSheet, &PointMode.area, RefTextA1 | relative, 0, 0, 0);
+    const char16_t* text =
+        FormatReferenceText(CurrentBook, b->activeSheet, &PointMode.area, RefTextA1 | relative, 0, 0, 0);
     if (text == nullptr) return;
     SendMessageW(bar, EM_SETSEL, WPARAM(PointMode.start), LPARAM(PointMode.end));
     SendMessageW(bar, EM_REPLACESEL, 0, reinterpret_cast<LPARAM>(text));
@@ -132,7 +157,7 @@ void PointAtArea(const Area* area) {
     ApplyPointArea();
     const bool allRows = area->firstRow == 0 && area->lastRow == MaxRow;
     const bool allColumns = area->firstColumn == 0 && area->lastColumn == MaxColumn;
-    if (allRows && allColumns) return;  // the whole sheet: nothing to drag
+    if (allRows && allColumns) return; // the whole sheet: nothing to drag
     if (allRows)
         BeginPointDrag(2, 0, area->firstColumn);
     else if (allColumns)
@@ -193,10 +218,18 @@ i32 PointWithKey(UINT key, i32 shift, i32 ctrl) {
     Area area{};
     bool scroll = true;
     switch (key) {
-        case VK_LEFT: if (!ctrl || !FindDataEdgeLeft(CurrentBook, sheet, &pos)) StepLeft(&pos); break;
-        case VK_RIGHT: if (!ctrl || !FindDataEdgeRight(CurrentBook, sheet, &pos)) StepRight(&pos); break;
-        case VK_UP: if (!ctrl || !FindDataEdgeUp(CurrentBook, sheet, &pos)) StepUp(&pos); break;
-        case VK_DOWN: if (!ctrl || !FindDataEdgeDown(CurrentBook, sheet, &pos)) StepDown(&pos); break;
+        case VK_LEFT:
+            if (!ctrl || !FindDataEdgeLeft(CurrentBook, sheet, &pos)) StepLeft(&pos);
+            break;
+        case VK_RIGHT:
+            if (!ctrl || !FindDataEdgeRight(CurrentBook, sheet, &pos)) StepRight(&pos);
+            break;
+        case VK_UP:
+            if (!ctrl || !FindDataEdgeUp(CurrentBook, sheet, &pos)) StepUp(&pos);
+            break;
+        case VK_DOWN:
+            if (!ctrl || !FindDataEdgeDown(CurrentBook, sheet, &pos)) StepDown(&pos);
+            break;
         case VK_HOME:
             pos.column = VisibleColumnAtOrRight(0);
             if (ctrl) pos.row = VisibleRowAtOrBelow(0);
@@ -238,7 +271,6 @@ i32 IsPointOutlineEdge(i32 book, i32 sheet, i32 row, i32 col, i32 bottom) {
     const Workbook* b = ActiveBook();
     if (!PointMode.active || b == nullptr || book != CurrentBook || sheet != b->activeSheet) return 0;
     const Area& a = PointMode.area;
-    if (bottom)
-        return col >= a.firstColumn && col <= a.lastColumn && (row == a.lastRow || row == a.firstRow - 1);
+    if (bottom) return col >= a.firstColumn && col <= a.lastColumn && (row == a.lastRow || row == a.firstRow - 1);
     return row >= a.firstRow && row <= a.lastRow && (col == a.lastColumn || col == a.firstColumn - 1);
 }

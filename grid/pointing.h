@@ -9,18 +9,18 @@
 
 struct PointDragState {
     i32 active;
-    i32 mode;  // 0 cells, 1 whole rows, 2 whole columns
+    i32 mode; // 0 cells, 1 whole rows, 2 whole columns
     i32 anchorRow;
     i32 anchorColumn;
 };
 struct PointModeState {
     i32 active;
-    i32 start;  // the characters of the formula bar that hold the reference
+    i32 start; // the characters of the formula bar that hold the reference
     i32 end;
     Area area;
     PointDragState drag;
-    CellPos anchor;  // the corner the keys extend from
-    CellPos corner;  // the corner the keys move
+    CellPos anchor; // the corner the keys extend from
+    CellPos corner; // the corner the keys move
 };
 extern PointModeState PointMode;
 

@@ -72,7 +72,7 @@ struct PageCell {
     SheetGrid* g;
     i32 row, col;
     RECT rect;
-    i32 rowStart, rowEnd;  // the stored cells of the row
+    i32 rowStart, rowEnd; // the stored cells of the row
 };
 
 // The text part of one cell of the page: its own text, text running over
@@ -146,14 +146,16 @@ void PrintCellText(const PageCell& p, const CellDrawAttributes& at, i32 formulas
     }
 }
 
-}  // namespace
+} // namespace
 
 void PrintBottomBorder(HDC dc, i32 left, i32 right, i32 bottom, u32 style, u32 colour, i32 lineUnit) {
-    for (i32 k = 0; k < (lineUnit > 0 ? lineUnit : 1); ++k) DrawBottomBorder(dc, left, right, bottom - k, style, colour, 0, 0);
+    for (i32 k = 0; k < (lineUnit > 0 ? lineUnit : 1); ++k)
+        DrawBottomBorder(dc, left, right, bottom - k, style, colour, 0, 0);
 }
 
 void PrintRightBorder(HDC dc, i32 right, i32 top, i32 bottom, u32 style, u32 colour, i32 lineUnit) {
-    for (i32 k = 0; k < (lineUnit > 0 ? lineUnit : 1); ++k) DrawRightBorder(dc, right - k, top, bottom, style, colour, 0, 0);
+    for (i32 k = 0; k < (lineUnit > 0 ? lineUnit : 1); ++k)
+        DrawRightBorder(dc, right - k, top, bottom, style, colour, 0, 0);
 }
 
 void PrintSheetPage(HDC dc, CellPos start, i32 lastRow, i32 lastCol, CellPos* next, const RECT* rect,
@@ -236,6 +238,4 @@ void PrintSheetPage(HDC dc, CellPos start, i32 lastRow, i32 lastCol, CellPos* ne
 
 // Charts are drawn by the chart subsystem; until it is part of the program
 // a chart sheet prints as an empty page.
-void PrintChartSheetPage(HDC dc, const RECT* rect, const PrintUnits* units) {
-    (void)dc, (void)rect, (void)units;
-}
+void PrintChartSheetPage(HDC dc, const RECT* rect, const PrintUnits* units) { (void)dc, (void)rect, (void)units; }

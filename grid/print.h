@@ -8,9 +8,9 @@
 #include "platform/gdi.h"
 
 struct PrintUnits {
-    i32 printerX, printerY;  // printer pixels per inch
-    i32 screenX, screenY;    // screen pixels per inch
-    i32 digitWidth;          // width of "0" in the printer context's font
+    i32 printerX, printerY; // printer pixels per inch
+    i32 screenX, screenY;   // screen pixels per inch
+    i32 digitWidth;         // width of "0" in the printer context's font
 };
 
 // Prints the page that starts at start and ends at the last row and column

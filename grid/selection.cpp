@@ -28,7 +28,7 @@ i32 ActiveSheetIndex() {
     return b != nullptr ? b->activeSheet : -1;
 }
 
-}  // namespace
+} // namespace
 
 RECT AreaClientRect(const Area* area) { return PaneAreaClientRect(area); }
 
@@ -116,7 +116,7 @@ i32 ScrollAxis(i32 index, i32 first, i32 last, i32 start, i32 far, i32 (*size)(i
     return top > first + 1 ? top : first + 1;
 }
 
-}  // namespace
+} // namespace
 
 void ScrollCellIntoView(i32 row, i32 col) {
     const SheetGrid* g = ActiveGrid();
@@ -252,8 +252,8 @@ struct DragAxis {
     i32 rows;
     i32 coordinate;
     i32 cellsStart, cellsEnd;
-    i32 frozenFirst;  // the frozen pane's first index (the scroll position without one)
-    i32 split;        // the first scrolling index, 0 when nothing is frozen
+    i32 frozenFirst; // the frozen pane's first index (the scroll position without one)
+    i32 split;       // the first scrolling index, 0 when nothing is frozen
     i32 visibleFirst, visibleLast;
     i32 limit;
 };
@@ -335,7 +335,7 @@ i32 DragTarget(const SheetGrid* g, DragAxis a, i32 reach, i32* scrolled) {
     return target;
 }
 
-}  // namespace
+} // namespace
 
 i32 ExtendSelectionByDrag(const SheetGrid* grid, i32 x, i32 y, i32 mode, const CellPos* anchor, Area* selection) {
     if (grid == nullptr) return 0;

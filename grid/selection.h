@@ -39,7 +39,7 @@ struct DragSelectionState {
     i32 mode;
     Area startSelection;
     UINT_PTR timer;
-    u32 lastPoint;  // x | y << 16
+    u32 lastPoint; // x | y << 16
 };
 extern DragSelectionState DragSelection;
 

@@ -53,7 +53,7 @@ void FillShape(HDC dc, const POINT* points, int count, COLORREF colour) {
     DeleteObject(brush);
 }
 
-}  // namespace
+} // namespace
 
 i32 PrevVisibleSheet(i32 sheet) {
     const Workbook* b = ActiveBook();

@@ -92,7 +92,8 @@ void PaintSelectionFrame(HDC dc, const SheetGrid* g) {
             const i32 c0 = clamp(s.firstColumn, c.first > 0 ? c.first - 1 : 0, c.last + 1);
             const i32 c1 = clamp(s.lastColumn, c.first > 0 ? c.first - 1 : 0, c.last + 1);
             const i32 y0 = RowToY(book, sheet, r.first, 0), x0 = ColumnToX(book, sheet, c.first, 0);
-            const i32 y1 = r.start + RowToY(book, sheet, r0, 0) - y0, y2 = r.start + RowToY(book, sheet, r1 + 1, 0) - y0;
+            const i32 y1 = r.start + RowToY(book, sheet, r0, 0) - y0,
+                      y2 = r.start + RowToY(book, sheet, r1 + 1, 0) - y0;
             const i32 x1 = c.start + ColumnToX(book, sheet, c0, 0) - x0;
             const i32 x2 = c.start + ColumnToX(book, sheet, c1 + 1, 0) - x0;
             SaveDC(dc);
@@ -125,7 +126,7 @@ void EnsureDisplayText(HDC dc, Cell* c) {
     CellDisplayText(dc, CurrentBook, ActiveSheetIndex(), c);
 }
 
-}  // namespace
+} // namespace
 
 RECT CellClientRect(i32 row, i32 col) {
     RECT r{};
@@ -211,7 +212,8 @@ void PaintColumnHeaders(HDC dc, i32 clipLeft, i32 clipRight) {
     i32 x = Layout.cellsLeft;
     if (p.splitColumn > 0) x = PaintColumnHeaderRun(dc, x, p.frozenLeft, p.splitColumn - 1, clipLeft, clipRight);
     x = PaintColumnHeaderRun(dc, x, LeftColumn(g), MaxColumn, clipLeft, clipRight);
-    if (x < clipRight && x < Layout.cellsRight) FillLightGrey(dc, x, Layout.headerTop, Layout.cellsRight, Layout.cellsTop);
+    if (x < clipRight && x < Layout.cellsRight)
+        FillLightGrey(dc, x, Layout.headerTop, Layout.cellsRight, Layout.cellsTop);
 }
 
 i32 PaintRowRun(HDC dc, i32 y, i32 first, i32 last, i32 clipTop, i32 clipBottom, i32 clipRight) {
@@ -238,7 +240,8 @@ i32 PaintRowRun(HDC dc, i32 y, i32 first, i32 last, i32 clipTop, i32 clipBottom,
                 MeasureTextSpan(dc, nullptr, number, 0, n, &size);
                 const bool blue = filtered && row > filter.firstRow && row <= filter.lastRow;
                 SetTextColor(dc, blue ? RGB(0, 0, 255) : RGB(0, 0, 0));
-                ExtTextOutW(dc, (Layout.cellsLeft - size.cx - Layout.left) / 2, y, 0, nullptr, number, UINT(n), nullptr);
+                ExtTextOutW(dc, (Layout.cellsLeft - size.cx - Layout.left) / 2, y, 0, nullptr, number, UINT(n),
+                            nullptr);
             }
             PaneLayout p;
             GetPaneLayout(g, &p);
@@ -262,7 +265,8 @@ void PaintPaneRows(HDC dc, i32 clipTop, i32 clipBottom, i32 clipRight) {
     i32 y = Layout.cellsTop;
     if (p.splitRow > 0) y = PaintRowRun(dc, y, p.frozenTop, p.splitRow - 1, clipTop, clipBottom, clipRight);
     y = PaintRowRun(dc, y, TopRow(g), MaxRow, clipTop, clipBottom, clipRight);
-    if (y < clipBottom && y < Layout.cellsBottom) FillLightGrey(dc, Layout.left, y, Layout.cellsRight, Layout.cellsBottom);
+    if (y < clipBottom && y < Layout.cellsBottom)
+        FillLightGrey(dc, Layout.left, y, Layout.cellsRight, Layout.cellsBottom);
 }
 
 i32 PaintRowCells(HDC dc, i32 x, i32 top, i32 bottom, i32 first, i32 last, i32 row, i32 clipRight) {
@@ -284,8 +288,9 @@ i32 PaintRowCells(HDC dc, i32 x, i32 top, i32 bottom, i32 first, i32 last, i32 r
         GetCellDrawAttributes(CurrentBook, sheet, row, col, gridlines, &at);
         const RECT rect{x, top, x + w, bottom};
         const Area* merged = MergedAreaAt(g, row, col);
-        const bool inSelection = AreaContainsCell(&g->selection, row, col) &&
-                                 (merged == nullptr || !AreaContainsCell(merged, g->activeCell.row, g->activeCell.column));
+        const bool inSelection =
+            AreaContainsCell(&g->selection, row, col) &&
+            (merged == nullptr || !AreaContainsCell(merged, g->activeCell.row, g->activeCell.column));
         const bool isActive = row == g->activeCell.row && col == g->activeCell.column;
         const i32 noObject = g->selectedObject < 0;
         const i32 shade = noObject && inSelection && !isActive;
@@ -307,7 +312,8 @@ i32 PaintRowCells(HDC dc, i32 x, i32 top, i32 bottom, i32 first, i32 last, i32 r
             SetDCBrushColor(dc, c);
             FillRect(dc, &line, HBRUSH(GetStockObject(DC_BRUSH)));
         }
-        if (at.bottomStyle != 0) DrawBottomBorder(dc, x, x + w, bottom, at.bottomStyle, at.bottomColour, 0, borderShade);
+        if (at.bottomStyle != 0)
+            DrawBottomBorder(dc, x, x + w, bottom, at.bottomStyle, at.bottomColour, 0, borderShade);
         if (at.rightStyle != 0) DrawRightBorder(dc, x + w, top, bottom, at.rightStyle, at.rightColour, 0, borderShade);
 
         i32 index = -1;
@@ -345,8 +351,8 @@ i32 PaintRowCells(HDC dc, i32 x, i32 top, i32 bottom, i32 first, i32 last, i32 r
                     EnsureDisplayText(dc, c);
                     const u32 kind = KindOf(b, c);
                     if ((kind == ValString && f->horizontalAlign <= 2) || f->horizontalAlign == 6)
-                        blanked = PaintCell(dc, &rect, CellDisplayText(c), CellTextRuns(c), nullptr, kind, col, row, i, 1,
-                                            shade, FindCondFormatRule(g, c->row, c->column, &c->value));
+                        blanked = PaintCell(dc, &rect, CellDisplayText(c), CellTextRuns(c), nullptr, kind, col, row, i,
+                                            1, shade, FindCondFormatRule(g, c->row, c->column, &c->value));
                 }
                 break;
             }
@@ -371,8 +377,8 @@ i32 PaintRowCells(HDC dc, i32 x, i32 top, i32 bottom, i32 first, i32 last, i32 r
             const Sheet* s = SheetAt(CurrentBook, sheet);
             const CellFormat* f = CellFormatAt(b, c->format);
             if (!(s->isProtected && f != nullptr && (f->flags & CellFormatFormulaHidden) != 0))
-                PaintCell(dc, &rect, CellTextInLanguage(CurrentBook, c, 0), nullptr, nullptr, ValString, col, row, index,
-                          1, shade, nullptr);
+                PaintCell(dc, &rect, CellTextInLanguage(CurrentBook, c, 0), nullptr, nullptr, ValString, col, row,
+                          index, 1, shade, nullptr);
         }
         x += w;
     }

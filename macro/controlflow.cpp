@@ -124,7 +124,7 @@ void JumpToLabel(MacroContext* c, MacroRun* run, MacroToken label, i32 isGoSub) 
     MacroJumpTo(run, at);
 }
 
-}  // namespace
+} // namespace
 
 i32 FindMacroLabel(const MacroProcedure* procedure, MacroToken label) {
     if (procedure == nullptr) return -1;
@@ -192,7 +192,7 @@ void ExecCaseCompare(MacroContext* c, MacroRun* run, u32 opcode) {
             case OpCaseIsLess: result = order < 0; break;
             case OpCaseIsLessEqual: result = order <= 0; break;
             case OpCaseIsNotEqual: result = order != 0; break;
-            default: result = order == 0; break;  // Is = and the plain value
+            default: result = order == 0; break; // Is = and the plain value
         }
         PushBoolean(c, MacroTypeBoolean, result);
     }

@@ -31,7 +31,7 @@ void RunSheetEvent(Workbook* workbook, Sheet* sheet, const char16_t* sheetProced
     RunEventProcedure(book, kThisWorkbook, bookProcedure, bookCode, workbook, sheet, area, nullptr, 0, hyperlink);
 }
 
-}  // namespace
+} // namespace
 
 void FireWorkbookOpen() {
     Workbook* b = BookAt(CurrentBook);
@@ -107,13 +107,13 @@ i32 FireSheetBeforeDoubleClick(Workbook* workbook, Sheet* sheet, i32 row, i32 co
 }
 
 void FireSheetCalculate(Workbook* workbook, Sheet* sheet) {
-    RunSheetEvent(workbook, sheet, u"Worksheet_Calculate", MacroEventNone, u"Workbook_SheetCalculate",
-                  MacroEventSheet, nullptr, nullptr);
+    RunSheetEvent(workbook, sheet, u"Worksheet_Calculate", MacroEventNone, u"Workbook_SheetCalculate", MacroEventSheet,
+                  nullptr, nullptr);
 }
 
 void FireSheetChange(Workbook* workbook, Sheet* sheet, const Area* area) {
-    RunSheetEvent(workbook, sheet, u"Worksheet_Change", MacroEventRange, u"Workbook_SheetChange",
-                  MacroEventSheetRange, area, nullptr);
+    RunSheetEvent(workbook, sheet, u"Worksheet_Change", MacroEventRange, u"Workbook_SheetChange", MacroEventSheetRange,
+                  area, nullptr);
 }
 
 void FireSheetFollowHyperlink(Workbook* workbook, Sheet* sheet, Hyperlink* hyperlink) {

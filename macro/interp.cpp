@@ -146,7 +146,7 @@ constexpr std::array<MacroOperatorRoutine, MacroOperatorCount> kOperatorIndex = 
     return index;
 }();
 
-}  // namespace
+} // namespace
 
 MacroStatementRoutine FindMacroStatementRoutine(u32 opcode) {
     if (opcode < MacroOpcodeFirst || opcode > MacroOpcodeLast) return nullptr;
@@ -182,7 +182,7 @@ void DropCall(MacroContext* context) {
     MacroTokenArrayTruncate(stack, keep < 0 ? 0 : keep);
 }
 
-}  // namespace
+} // namespace
 
 MacroToken StackObjectClass(MacroContext* context) {
     const MacroTokenArray* stack = &context->stack;
@@ -221,9 +221,12 @@ i32 FindBlockEntry(const MacroBlockStack* blockStack, u32 opcode) {
     while (i >= 0) {
         u32 w = blockStack->data[i];
         if (w == opcode) return i;
-        if (w == OpFor || w == OpForEach) i -= 6;
-        else if (w == OpGoSub || w == OpSelect || w == OpWith) i -= 3;
-        else i -= 1;
+        if (w == OpFor || w == OpForEach)
+            i -= 6;
+        else if (w == OpGoSub || w == OpSelect || w == OpWith)
+            i -= 3;
+        else
+            i -= 1;
     }
     return -1;
 }
@@ -331,8 +334,10 @@ void RunKeyword(MacroRun* run, MacroToken word) {
     if (DispatchMacroMember(context, word)) return;
     u32 index = MacroTokenOperand(word);
     if (index >= MacroOpcodeFirst) {
-        if (index > MacroOpcodeLast) Fail(run, MacroErrKeyword);
-        else RunOpcode(run, index);
+        if (index > MacroOpcodeLast)
+            Fail(run, MacroErrKeyword);
+        else
+            RunOpcode(run, index);
         return;
     }
     if (!BuiltinKeywordDispatch(context, word)) Fail(run, MacroErrKeyword);
@@ -446,8 +451,10 @@ i32 PushSubscriptedValue(MacroContext* context, MacroVariable* v, MacroToken arg
             return 1;
         }
         if (borders) {
-            if (x >= 1 && x <= 12) PushBorder(context, MacroClassBorder, 0x1000B3, book, sheet, &a, i32(x));
-            else context->pendingError = 9;
+            if (x >= 1 && x <= 12)
+                PushBorder(context, MacroClassBorder, 0x1000B3, book, sheet, &a, i32(x));
+            else
+                context->pendingError = 9;
             return 1;
         }
         const i64 columns = i64(a.lastColumn) - a.firstColumn + 1;
@@ -468,19 +475,25 @@ i32 PushSubscriptedValue(MacroContext* context, MacroVariable* v, MacroToken arg
         ResolveChart(v, &book, &bookIndex, &sheet, &sheetIndex, &object, &objectIndex, nullptr);
         // The series axis needs the chart's type, which no chart record
         // carries yet: only the category and value axes are given.
-        if (k == 1 || k == 2) PushAxis(context, MacroClassAxis, MacroClassAxis, book, sheet, object, i32(k), 1);
-        else context->pendingError = 5;
+        if (k == 1 || k == 2)
+            PushAxis(context, MacroClassAxis, MacroClassAxis, book, sheet, object, i32(k), 1);
+        else
+            context->pendingError = 5;
         return 1;
     }
     i32 count = 0;
-    if (filters) ResolveFilters(v, &book, &bookIndex, &sheet, &sheetIndex, &count);
-    else if (sortFields) ResolveSortFields(v, &book, &bookIndex, &sheet, &sheetIndex, &count);
+    if (filters)
+        ResolveFilters(v, &book, &bookIndex, &sheet, &sheetIndex, &count);
+    else if (sortFields)
+        ResolveSortFields(v, &book, &bookIndex, &sheet, &sheetIndex, &count);
     if (k < 1 || k > count) {
         context->pendingError = 9;
         return 1;
     }
-    if (filters) PushFilter(context, MacroClassFilter, MacroClassFilter, book, sheet, i32(k - 1));
-    else PushSortField(context, MacroClassSortField, MacroClassSortField, book, sheet, i32(k - 1));
+    if (filters)
+        PushFilter(context, MacroClassFilter, MacroClassFilter, book, sheet, i32(k - 1));
+    else
+        PushSortField(context, MacroClassSortField, MacroClassSortField, book, sheet, i32(k - 1));
     return 1;
 }
 
@@ -503,8 +516,10 @@ void RunVariable(MacroRun* run, MacroToken word) {
     MacroTokenArray* stack = &context->stack;
     const i32 undefined = IsImplicitVariable(v) && (module->optionFlags & MacroOptionExplicit);
     if (stack->count == 0 || MacroTokenClassOf(stack->data[stack->count - 1]) != TokCount) {
-        if (undefined) Fail(run, MacroErrNotDefined);
-        else PushWord(context, word);
+        if (undefined)
+            Fail(run, MacroErrNotDefined);
+        else
+            PushWord(context, word);
         return;
     }
     // Called with arguments: a procedure of another module first.
@@ -569,22 +584,29 @@ void RunWord(MacroRun* run, MacroToken word) {
         case TokCodePos: PushWord(context, word); break;
         case TokOperator: RunOperator(run, operand); break;
         case TokPunct:
-            if (operand == 0 || operand == 0x3A) EndStatement(run);
-            else Fail(run, MacroErrSpecial);
+            if (operand == 0 || operand == 0x3A)
+                EndStatement(run);
+            else
+                Fail(run, MacroErrSpecial);
             break;
         case TokLocalVar:
         case TokModuleVar: RunVariable(run, word); break;
         case TokLine: *run->currentLine = i32(operand); break;
         case TokWith: {
             i32 at = FindBlockEntry(&run->blockStack, OpWith);
-            if (at < 2) Fail(run, MacroErrWithNotFound);
-            else PushWord(context, run->blockStack.data[at - 2]);
+            if (at < 2)
+                Fail(run, MacroErrWithNotFound);
+            else
+                PushWord(context, run->blockStack.data[at - 2]);
             break;
         }
         case TokCall: {
             i32 module = ModuleIndexOf(context);
-            if (module < 0) Fail(run, MacroErrTokenType);
-            else CallMacroProcedure(run->frames, run->currentLine, run->errorText, context->workbook, module, i32(operand));
+            if (module < 0)
+                Fail(run, MacroErrTokenType);
+            else
+                CallMacroProcedure(run->frames, run->currentLine, run->errorText, context->workbook, module,
+                                   i32(operand));
             break;
         }
         default: Fail(run, MacroErrTokenType); break;
@@ -604,8 +626,8 @@ i32 CheckEscape(MacroRun* run) {
     MSG m;
     while (PeekMessageW(&m, nullptr, WM_KEYFIRST, WM_KEYFIRST + 8, PM_REMOVE)) {
     }
-    return MessageBoxW(context->ownerWindow, u"Code execution has been interrupted\nContinue?",
-                       GetApplicationCaption(), MB_OKCANCEL) != IDCANCEL;
+    return MessageBoxW(context->ownerWindow, u"Code execution has been interrupted\nContinue?", GetApplicationCaption(),
+                       MB_OKCANCEL) != IDCANCEL;
 }
 
 // The pending error by the procedure's On Error mode: 0 stops the run.
@@ -619,8 +641,8 @@ i32 HandlePendingError(MacroRun* run) {
     switch (mode) {
         case MacroOnErrorOff: {
             const char16_t* text = FindMacroErrorText(context->pendingError);
-            ShowMacroErrorBox(context->ownerWindow, context->module->name, *run->currentLine + 1,
-                              context->pendingError, text != nullptr ? text : u"User-defined error");
+            ShowMacroErrorBox(context->ownerWindow, context->module->name, *run->currentLine + 1, context->pendingError,
+                              text != nullptr ? text : u"User-defined error");
             return 0;
         }
         case MacroOnErrorResumeNext:
@@ -638,8 +660,10 @@ i32 HandlePendingError(MacroRun* run) {
                     found = i;
                     break;
                 }
-            if (found < 0) Fail(run, MacroErrLabelNotFound);
-            else run->position = procedure->labelPositions.data[found] - 1;
+            if (found < 0)
+                Fail(run, MacroErrLabelNotFound);
+            else
+                run->position = procedure->labelPositions.data[found] - 1;
             context->errorNumber = context->pendingError;
             context->pendingError = 0;
             context->stack.count = 0;
@@ -649,7 +673,7 @@ i32 HandlePendingError(MacroRun* run) {
     }
 }
 
-}  // namespace
+} // namespace
 
 i32 ExecuteMacroCode(MacroContextArray* frames, i32* currentLine, const char16_t** errorText) {
     MacroContext* context = MacroContextArrayLast(frames);

@@ -238,18 +238,10 @@ i32 DescribeCollection(MacroContext* c, MacroVariable* coll, Collection* out) {
             *out = {n, MacroClassFilter, 0};
             return 1;
         }
-        case MacroClassRecentFiles:
-            *out = {AppUiState.recentFiles.count, MacroClassRecentFile, 0};
-            return 1;
-        case MacroClassDocumentProperties:
-            *out = {DocumentPropertyCount, MacroClassDocumentProperty, 0};
-            return 1;
-        case MacroClassAxes:
-            *out = {2, MacroClassAxis, 0};
-            return 1;
-        case KindRangeBorders:
-            *out = {6, MacroClassBorder, 0};
-            return 1;
+        case MacroClassRecentFiles: *out = {AppUiState.recentFiles.count, MacroClassRecentFile, 0}; return 1;
+        case MacroClassDocumentProperties: *out = {DocumentPropertyCount, MacroClassDocumentProperty, 0}; return 1;
+        case MacroClassAxes: *out = {2, MacroClassAxis, 0}; return 1;
+        case KindRangeBorders: *out = {6, MacroClassBorder, 0}; return 1;
         case MacroClassRange: {
             Area a;
             GetVariableArea(coll, &a);
@@ -258,9 +250,7 @@ i32 DescribeCollection(MacroContext* c, MacroVariable* coll, Collection* out) {
             *out = {n > INT32_MAX ? INT32_MAX : i32(n), MacroClassRange, 0};
             return 1;
         }
-        default:
-            Raise(c, ErrTypeMismatch);
-            return 0;
+        default: Raise(c, ErrTypeMismatch); return 0;
     }
     out->count = GetMacroItemCount(coll);
     return 1;
@@ -270,8 +260,7 @@ i32 DescribeCollection(MacroContext* c, MacroVariable* coll, Collection* out) {
 i32 AcceptsItems(const MacroVariable* var, const Collection* what, MacroToken collectionType) {
     MacroToken t = var->declaredType;
     if (t == MacroTypeVariant) return 1;
-    if (what->isArray)
-        return what->itemClass == MacroTypeString ? t == MacroTypeString : t == MacroTypeInteger;
+    if (what->isArray) return what->itemClass == MacroTypeString ? t == MacroTypeString : t == MacroTypeInteger;
     if (collectionType == MacroClassSheets) return t == MacroClassWorksheet || t == MacroClassChart;
     return t == what->itemClass;
 }
@@ -373,9 +362,7 @@ void GiveItem(MacroContext* c, MacroVariable* var, MacroVariable* coll, const Co
             break;
         case MacroClassChartObjects:
         case MacroClassShapes:
-        case MacroClassComments:
-            SetVariableDrawing(var, book, sheet, static_cast<DrawingObject*>(item));
-            break;
+        case MacroClassComments: SetVariableDrawing(var, book, sheet, static_cast<DrawingObject*>(item)); break;
         case MacroClassHyperlinks:
             SetVariableSheet(var, book, sheet);
             SetVariableRecord(var, static_cast<Hyperlink*>(item));
@@ -429,8 +416,8 @@ void GiveItem(MacroContext* c, MacroVariable* var, MacroVariable* coll, const Co
 }
 
 // The loop variable and the collection as variables; 0 with the error set.
-i32 ResolveLoopHandles(MacroContext* c, MacroToken varHandle, MacroToken collHandle, i32 error,
-                       MacroVariable** var, MacroVariable** coll) {
+i32 ResolveLoopHandles(MacroContext* c, MacroToken varHandle, MacroToken collHandle, i32 error, MacroVariable** var,
+                       MacroVariable** coll) {
     *var = IsMacroVariableHandle(varHandle) ? ResolveMacroHandle(c, varHandle) : nullptr;
     *coll = IsMacroVariableHandle(collHandle) ? ResolveMacroHandle(c, collHandle) : nullptr;
     if (*var == nullptr || *coll == nullptr || *var == *coll) {
@@ -440,7 +427,7 @@ i32 ResolveLoopHandles(MacroContext* c, MacroToken varHandle, MacroToken collHan
     return 1;
 }
 
-}  // namespace
+} // namespace
 
 void ExecFor(MacroContext* c, MacroRun* run, u32) {
     MacroToken stepH, endH, startH, targetH, varH;
@@ -510,7 +497,7 @@ void ExecNext(MacroContext* c, MacroRun* run, u32) {
         }
     }
     StoreCounter(v, next);
-    run->blockStack.count = at + 1;  // entries of blocks left by a jump go
+    run->blockStack.count = at + 1; // entries of blocks left by a jump go
     if (goesOn) {
         MacroJumpTo(run, i32(MacroTokenOperand(body)));
         return;
@@ -559,7 +546,7 @@ void ExecNextEach(MacroContext* c, MacroRun* run, u32) {
     if (!ResolveLoopHandles(c, varH, entry[1], ErrInvalidCall, &var, &coll)) return;
     Collection what;
     if (!DescribeCollection(c, coll, &what)) return;
-    run->blockStack.count = at + 1;  // entries of blocks left by a jump go
+    run->blockStack.count = at + 1; // entries of blocks left by a jump go
     i32 index = i32(entry[2]) + 1;
     if (index < what.count) {
         entry[2] = u32(index);

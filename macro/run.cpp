@@ -30,19 +30,19 @@ struct EventSignature {
     MacroToken types[4];
 };
 constexpr EventSignature kEventSignatures[] = {
-    {{0}},                                                               // 0: not checked
-    {{0}},                                                               // 1
-    {{MacroTypeObject, 0}},                                              // 2
-    {{MacroClassRange, 0}},                                              // 3
-    {{MacroClassRange, MacroTypeBoolean, 0}},                            // 4
-    {{MacroTypeObject, MacroClassRange, 0}},                             // 5
-    {{MacroTypeObject, MacroClassRange, MacroTypeBoolean, 0}},           // 6
-    {{MacroTypeBoolean, MacroTypeBoolean, 0}},                           // 7
-    {{MacroTypeBoolean, 0}},                                             // 8
-    {{MacroClassWindow, 0}},                                             // 9
-    {{MacroTypeBoolean, 0}},                                             // 10
-    {{MacroClassHyperlink, 0}},                                          // 11
-    {{MacroTypeObject, MacroClassHyperlink, 0}},                         // 12
+    {{0}},                                                     // 0: not checked
+    {{0}},                                                     // 1
+    {{MacroTypeObject, 0}},                                    // 2
+    {{MacroClassRange, 0}},                                    // 3
+    {{MacroClassRange, MacroTypeBoolean, 0}},                  // 4
+    {{MacroTypeObject, MacroClassRange, 0}},                   // 5
+    {{MacroTypeObject, MacroClassRange, MacroTypeBoolean, 0}}, // 6
+    {{MacroTypeBoolean, MacroTypeBoolean, 0}},                 // 7
+    {{MacroTypeBoolean, 0}},                                   // 8
+    {{MacroClassWindow, 0}},                                   // 9
+    {{MacroTypeBoolean, 0}},                                   // 10
+    {{MacroClassHyperlink, 0}},                                // 11
+    {{MacroTypeObject, MacroClassHyperlink, 0}},               // 12
 };
 constexpr i32 kEventCodeCount = i32(sizeof kEventSignatures / sizeof kEventSignatures[0]);
 
@@ -164,7 +164,7 @@ void RemoveLastFrame(MacroContextArray* frames) {
     FreeMacroContext(&last);
 }
 
-}  // namespace
+} // namespace
 
 double MacroRoundHalfAway(double x) { return x >= 0 ? std::floor(x + 0.5) : -std::floor(0.5 - x); }
 
@@ -196,8 +196,8 @@ i32 RunMacroByName(HWND owner, i32 book, const char16_t* text, i32 showErrors, c
         }
     } else {
         // A name without a module is looked for in the active workbook.
-        result = RunMacroProcedure(owner, &frames, CurrentBook, nullptr, text, showErrors, 0, nullptr, nullptr,
-                                   nullptr, nullptr, 0, nullptr, initial);
+        result = RunMacroProcedure(owner, &frames, CurrentBook, nullptr, text, showErrors, 0, nullptr, nullptr, nullptr,
+                                   nullptr, 0, nullptr, initial);
     }
     MacroContextArrayClear(&frames, 1);
     return result;
@@ -287,7 +287,8 @@ i32 AssignToDeclaredType(MacroVariable* target, const MacroVariable* source) {
     const MacroToken d = target->declaredType;
     const MacroToken s = source->currentType;
     i32 ok = 0;
-    if (s == MacroTypeDate || s == MacroTypeDouble) ok = d == MacroTypeDate || d == MacroTypeDouble || d == MacroTypeVariant;
+    if (s == MacroTypeDate || s == MacroTypeDouble)
+        ok = d == MacroTypeDate || d == MacroTypeDouble || d == MacroTypeVariant;
     else if (s == MacroTypeInteger || s == MacroTypeLong || s == MacroTypeLongLong || s == MacroTypeString ||
              s == MacroClassRange)
         ok = d == s || d == MacroTypeVariant;
@@ -318,9 +319,12 @@ i32 BindArgument(MacroContext* caller, MacroModule* callerModule, MacroToken han
                                                                : MacroPoolDouble(callerModule, handle, nullptr);
             double r = MacroRoundHalfAway(x);
             double low = 0, high = 0;
-            if (d == MacroTypeByte || d == MacroTypeInteger || d == MacroTypeLong) low = -2147483648.0, high = 2147483647.0;
-            else if (d == MacroTypeLongLong) low = -9223372036854775808.0, high = 9223372036854775807.0;
-            else if (d != MacroTypeSingle && d != MacroTypeDouble && d != MacroTypeVariant) return 0;
+            if (d == MacroTypeByte || d == MacroTypeInteger || d == MacroTypeLong)
+                low = -2147483648.0, high = 2147483647.0;
+            else if (d == MacroTypeLongLong)
+                low = -9223372036854775808.0, high = 9223372036854775807.0;
+            else if (d != MacroTypeSingle && d != MacroTypeDouble && d != MacroTypeVariant)
+                return 0;
             if ((d == MacroTypeByte || d == MacroTypeInteger || d == MacroTypeLong || d == MacroTypeLongLong) &&
                 !(r >= low && r < high + 1)) {
                 // A literal beyond the parameter's integer type.
@@ -328,12 +332,18 @@ i32 BindArgument(MacroContext* caller, MacroModule* callerModule, MacroToken han
                 return 1;
             }
             ClearMacroVariable(parameter);
-            if (d == MacroTypeByte) SetMacroByte(parameter, u8(i64(r)));
-            else if (d == MacroTypeInteger) SetMacroInt16(parameter, i16(i64(r)));
-            else if (d == MacroTypeLong) SetMacroInt32(parameter, i32(i64(r)));
-            else if (d == MacroTypeLongLong) SetMacroInt64(parameter, i64(r));
-            else if (d == MacroTypeSingle) SetMacroSingle(parameter, float(x));
-            else SetMacroDouble(parameter, x);
+            if (d == MacroTypeByte)
+                SetMacroByte(parameter, u8(i64(r)));
+            else if (d == MacroTypeInteger)
+                SetMacroInt16(parameter, i16(i64(r)));
+            else if (d == MacroTypeLong)
+                SetMacroInt32(parameter, i32(i64(r)));
+            else if (d == MacroTypeLongLong)
+                SetMacroInt64(parameter, i64(r));
+            else if (d == MacroTypeSingle)
+                SetMacroSingle(parameter, float(x));
+            else
+                SetMacroDouble(parameter, x);
             parameter->currentType = d == MacroTypeVariant ? MacroTypeDouble : d;
             return 1;
         }

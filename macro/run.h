@@ -20,9 +20,9 @@ struct Sheet;
 struct Hyperlink;
 
 // Globals of every macro start (the object model reads and sets them).
-extern i32 AlertsSuppressed;  // nonzero while alerts are suppressed
-extern i32 CancelKeyMode;     // Escape while code runs: 0 ignored, 1 ask, 2 error 18
-extern i32 EventsDisabled;    // nonzero while no event procedure runs
+extern i32 AlertsSuppressed; // nonzero while alerts are suppressed
+extern i32 CancelKeyMode;    // Escape while code runs: 0 ignored, 1 ask, 2 error 18
+extern i32 EventsDisabled;   // nonzero while no event procedure runs
 
 // Event signature codes: the parameter list an event procedure must declare.
 enum : i32 {
@@ -46,7 +46,7 @@ enum : i32 {
 constexpr i32 MacroMaxCallDepth = 1000;
 // The stack a run needs left before it starts.
 constexpr i32 MacroStackMargin = 512 * 1024;
-extern const char16_t MacroErrStackSpace[];  // "Out of stack space"
+extern const char16_t MacroErrStackSpace[]; // "Out of stack space"
 
 // Runs a macro named by text: "Module.Procedure" in the given workbook, or
 // a procedure alone, looked for in the standard modules of the active
@@ -61,8 +61,7 @@ i32 RunMacroByName(HWND owner, i32 book, const char16_t* text, i32 showErrors, c
 // and reports nothing.  For codes 4, 6, 7 and 8 *cancel receives the
 // procedure's Cancel (0 or 1).
 void RunEventProcedure(i32 book, const char16_t* moduleName, const char16_t* procedureName, i32 code,
-                       Workbook* workbook, Sheet* sheet, const Area* area, i32* cancel, i32 flag,
-                       Hyperlink* hyperlink);
+                       Workbook* workbook, Sheet* sheet, const Area* area, i32* cancel, i32 flag, Hyperlink* hyperlink);
 
 // Finds and runs one procedure as the first activation of frames.  Without
 // a module name the procedure is looked for in the standard modules.  1

@@ -34,10 +34,14 @@ i64 TruncateToInt64(double x) {
 void StoreNumber(MacroVariable* v, double x) {
     const MacroToken d = v->declaredType;
     ClearMacroVariable(v);
-    if (d == MacroTypeInteger) SetMacroInt16(v, i16(u16(u64(TruncateToInt64(x)))));
-    else if (d == MacroTypeLong) SetMacroInt32(v, i32(u32(u64(TruncateToInt64(x)))));
-    else if (d == MacroTypeLongLong) SetMacroInt64(v, TruncateToInt64(x));
-    else SetMacroDouble(v, x);
+    if (d == MacroTypeInteger)
+        SetMacroInt16(v, i16(u16(u64(TruncateToInt64(x)))));
+    else if (d == MacroTypeLong)
+        SetMacroInt32(v, i32(u32(u64(TruncateToInt64(x)))));
+    else if (d == MacroTypeLongLong)
+        SetMacroInt64(v, TruncateToInt64(x));
+    else
+        SetMacroDouble(v, x);
     v->currentType = d == MacroTypeVariant ? MacroTypeDouble : d;
 }
 
@@ -96,7 +100,7 @@ void BindFormulaArgument(MacroVariable* v, const CellValue* slot, Workbook* book
     }
 }
 
-}  // namespace
+} // namespace
 
 i32 FindFunctionProcedure(i32 book, const char16_t* name, i32* moduleIndex, i32* procedureIndex) {
     const Workbook* b = BookAt(book);
@@ -151,7 +155,8 @@ void CallFunctionProcedure(CellValue* slots, i32 argc, CellValue* result, const 
     Area caller{ctx->row, ctx->row, ctx->column, ctx->column};
     if (ctx->arrayFlag) {
         const SheetGrid* g = sheet != nullptr ? SheetGridOf(sheet) : nullptr;
-        const ArrayFormula* f = g != nullptr ? ArrayFormulaArrayFindCell(&g->arrayFormulas, ctx->row, ctx->column) : nullptr;
+        const ArrayFormula* f =
+            g != nullptr ? ArrayFormulaArrayFindCell(&g->arrayFormulas, ctx->row, ctx->column) : nullptr;
         if (f != nullptr) caller = f->area;
     }
     context->returnValue.declaredType = MacroClassRange;

@@ -65,7 +65,8 @@ void RunOnSheetMacros(i32 kind) {
         RunMacroByReferenceText(match->macroRef, match->bookPath, match->registeringSheet, 0, 0, 0, 0, 0);
 }
 
-i32 (*XlmEvaluateCell)(const TokenArray* tokens, CellValue* result, const EvalContext* ctx) = CheckEvalStackThenEvaluate;
+i32 (*XlmEvaluateCell)(const TokenArray* tokens, CellValue* result,
+                       const EvalContext* ctx) = CheckEvalStackThenEvaluate;
 
 void RepaintIfMacroEcho() {
     if (XlmCallStack.frames.count > 0 && IsXlmEcho(&XlmCallStack) && MainWindow != nullptr) UpdateWindow(MainWindow);
@@ -119,7 +120,7 @@ void RunXlmMacro(i32 book, i32 sheet, i32 row, i32 column, CellValueArray* argum
         if (g == nullptr) break;
         i32 index = 0;
         const i32 found = FindCellIndex(&g->cells, f->row, f->column, &index);
-        if (!found && index >= g->cells.count) break;  // nothing stored at or after the position
+        if (!found && index >= g->cells.count) break; // nothing stored at or after the position
         Cell* c = found ? g->cells.data[index] : nullptr;
         if (c == nullptr || !CellHasFormula(c)) {
             if (f->row >= MaxRow) break;
@@ -174,73 +175,75 @@ void RunXlmMacro(i32 book, i32 sheet, i32 row, i32 column, CellValueArray* argum
             const FlowSignal s = *v.signal;
             ClearValue(&v);
             switch (s.kind) {
-            case FlowHalt:
-                if (IsXlmHalt(&XlmCallStack)) {
-                    ClearXlmHalt(&XlmCallStack);
-                    SetTrue(&c->value);
-                }
-                ClearValue(result);
-                SetFlowSignal1(result);
-                ends = 1;
-                break;
-            case FlowJump:
-            case 128: {
-                SheetSpan span = {f->book, 0, 0, 0};
-                // The signal's extern-sheet index belongs to the workbook
-                // of the running cell.
-                if (!ResolveExternSheet(static_cast<i32>(s.operands[0]), &span)) {
+                case FlowHalt:
+                    if (IsXlmHalt(&XlmCallStack)) {
+                        ClearXlmHalt(&XlmCallStack);
+                        SetTrue(&c->value);
+                    }
+                    ClearValue(result);
+                    SetFlowSignal1(result);
+                    ends = 1;
+                    break;
+                case FlowJump:
+                case 128: {
+                    SheetSpan span = {f->book, 0, 0, 0};
+                    // The signal's extern-sheet index belongs to the workbook
+                    // of the running cell.
+                    if (!ResolveExternSheet(static_cast<i32>(s.operands[0]), &span)) {
+                        ClearValue(&c->value);
+                        SetErrRef(&c->value);
+                        break;
+                    }
                     ClearValue(&c->value);
-                    SetErrRef(&c->value);
+                    SetTrue(&c->value);
+                    f->book = span.book;
+                    f->sheet = span.firstSheet;
+                    f->row = static_cast<i32>(s.operands[1]);
+                    f->column = static_cast<i32>(s.operands[2]);
+                    f->jumpBySignal128 = s.kind == 128;
+                    advance = 0;
                     break;
                 }
-                ClearValue(&c->value);
-                SetTrue(&c->value);
-                f->book = span.book;
-                f->sheet = span.firstSheet;
-                f->row = static_cast<i32>(s.operands[1]);
-                f->column = static_cast<i32>(s.operands[2]);
-                f->jumpBySignal128 = s.kind == 128;
-                advance = 0;
-                break;
-            }
-            case FlowReturn:
-                ClearValue(result);
-                if (s.operands[0] > 0) {
-                    SetFlowSignal8(result, s.operands[0] - 1);
-                } else {
-                    SwapValues(result, &XlmCallStack.value);
-                    ClearValue(&XlmCallStack.value);
-                    SetErrNA(&XlmCallStack.value);
-                }
-                if (IsXlmHalt(&XlmCallStack)) {
-                    ClearXlmHalt(&XlmCallStack);
+                case FlowReturn:
+                    ClearValue(result);
+                    if (s.operands[0] > 0) {
+                        SetFlowSignal8(result, s.operands[0] - 1);
+                    } else {
+                        SwapValues(result, &XlmCallStack.value);
+                        ClearValue(&XlmCallStack.value);
+                        SetErrNA(&XlmCallStack.value);
+                    }
+                    if (IsXlmHalt(&XlmCallStack)) {
+                        ClearXlmHalt(&XlmCallStack);
+                        ClearValue(&c->value);
+                        SetTrue(&c->value);
+                    }
+                    ends = 1;
+                    break;
+                case 16:
+                case 64:
                     ClearValue(&c->value);
                     SetTrue(&c->value);
-                }
-                ends = 1;
-                break;
-            case 16:
-            case 64:
-                ClearValue(&c->value);
-                SetTrue(&c->value);
-                advance = 0;
-                break;
-            default:
-                // A signal of another kind (an aborted nested run) would
-                // make the cell run again and again: the macro ends.
-                ClearValue(result);
-                SetFlowSignal(result, s.operands[0], s.operands[1], s.operands[2], s.operands[3], s.operands[4],
-                              s.kind);
-                ends = 1;
-                break;
+                    advance = 0;
+                    break;
+                default:
+                    // A signal of another kind (an aborted nested run) would
+                    // make the cell run again and again: the macro ends.
+                    ClearValue(result);
+                    SetFlowSignal(result, s.operands[0], s.operands[1], s.operands[2], s.operands[3], s.operands[4],
+                                  s.kind);
+                    ends = 1;
+                    break;
             }
         } else {
             SwapValues(&c->value, &v);
             ClearValue(&v);
         }
         if (!ends && advance) {
-            if (f->row >= MaxRow) ends = 1;
-            else ++f->row;
+            if (f->row >= MaxRow)
+                ends = 1;
+            else
+                ++f->row;
         }
         InvalidateMacroCell(f);
         if (!quiet) RepaintIfMacroEcho();
@@ -299,8 +302,8 @@ void RunMacroFormula(const TokenArray* tokens, const EvalContext* context, const
             if (ran) return;
         }
     }
-    const char16_t* formula = FormulaToText(CurrentLanguage, context->workbook, tokens, context->row,
-                                            context->column, 0, 0, 0x01);
+    const char16_t* formula =
+        FormulaToText(CurrentLanguage, context->workbook, tokens, context->row, context->column, 0, 0, 0x01);
     const i32 capacity = static_cast<i32>(wcslen(formula)) + 40;
     char16_t* text = nullptr;
     if (!AllocBlock(&text, static_cast<u32>(capacity) * sizeof(char16_t))) return;

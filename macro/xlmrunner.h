@@ -18,7 +18,6 @@ void RunMacroByReferenceText(const char16_t* macroText, const char16_t* bookName
 // file name as the argument.
 void RunAutoOpenMacro(const TokenArray* tokens, i32 book, i32 sheet, const char16_t* fileName);
 
-
 // Runs the macro that starts at the cell; result receives its returned
 // value or its final signal.
 void RunXlmMacro(i32 book, i32 sheet, i32 row, i32 column, CellValueArray* arguments, i32 argumentCount,

@@ -42,13 +42,9 @@ i32 IsXlmEcho(const XlmStack* s) { return (s->flags & XlmEcho) != 0; }
 void SetXlmHalt(XlmStack* s) { s->flags |= XlmHalt; }
 void ClearXlmHalt(XlmStack* s) { s->flags &= ~u32(XlmHalt); }
 i32 IsXlmHalt(const XlmStack* s) { return (s->flags & XlmHalt) != 0; }
-void SetXlmErrorTrap(XlmStack* s, i32 on) {
-    SetFlagBit(&s->flags, XlmErrorTrap, on);
-}
+void SetXlmErrorTrap(XlmStack* s, i32 on) { SetFlagBit(&s->flags, XlmErrorTrap, on); }
 i32 IsXlmErrorTrap(const XlmStack* s) { return (s->flags & XlmErrorTrap) != 0; }
-void SetXlmCancelKey(XlmStack* s, i32 on) {
-    SetFlagBit(&s->flags, XlmCancelKey, on);
-}
+void SetXlmCancelKey(XlmStack* s, i32 on) { SetFlagBit(&s->flags, XlmCancelKey, on); }
 i32 IsXlmCancelKey(const XlmStack* s) { return (s->flags & XlmCancelKey) != 0; }
 i32 IsXlmStackBit16Set(const XlmStack* s) { return (s->flags & XlmQuiet) != 0; }
 i32 IsXlmStackBit16Clear(const XlmStack* s) { return (s->flags & XlmQuiet) == 0; }

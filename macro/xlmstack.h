@@ -7,14 +7,14 @@
 #include "model/cellvalue.h"
 
 struct XlmFrame {
-    CellValue argument;  // the value given to the run
-    i32 book;            // the macro cell being run
+    CellValue argument; // the value given to the run
+    i32 book;           // the macro cell being run
     i32 sheet;
     i32 row;
     i32 column;
     u32 jumpBySignal128;
-    u32 resultTypes;  // 7 when a run starts: number, text or boolean
-    CellValueArray* arguments;  // of a function-macro call (borrowed)
+    u32 resultTypes;           // 7 when a run starts: number, text or boolean
+    CellValueArray* arguments; // of a function-macro call (borrowed)
     i32 argumentCount;
     u32 word1;
     u32 word2;
@@ -35,7 +35,7 @@ enum : u32 {
 struct XlmStack {
     XlmFrameArray frames;
     u32 flags;
-    CellValue value;  // what RETURN hands back from the running macro
+    CellValue value; // what RETURN hands back from the running macro
     u32 word;
 };
 extern XlmStack XlmCallStack;

@@ -38,11 +38,23 @@ u32 GetAnchorFlipFlags(const AnchorCorner anchor[2], i32 rotation) {
     const i32 h = IsAnchorFlippedH(anchor), v = IsAnchorFlippedV(anchor);
     i32 flipH = 0, flipV = 0;
     switch (rotation) {
-    case 0: flipH = h; flipV = v; break;
-    case 0x005A0000: flipH = !h; flipV = v; break;
-    case 0x00B40000: flipH = !h; flipV = !v; break;
-    case 0x010E0000: flipH = h; flipV = !v; break;
-    default: break;
+        case 0:
+            flipH = h;
+            flipV = v;
+            break;
+        case 0x005A0000:
+            flipH = !h;
+            flipV = v;
+            break;
+        case 0x00B40000:
+            flipH = !h;
+            flipV = !v;
+            break;
+        case 0x010E0000:
+            flipH = h;
+            flipV = !v;
+            break;
+        default: break;
     }
     return (flipH ? ShapeFlipH : 0u) | (flipV ? ShapeFlipV : 0u);
 }

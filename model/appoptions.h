@@ -21,7 +21,7 @@ struct StatusBarState {
 };
 
 struct UiState {
-    u32 bandWords[4];  // Standard, Formatting, formula bar and Entry bands shown
+    u32 bandWords[4]; // Standard, Formatting, formula bar and Entry bands shown
     StatusBarState statusBar;
     i32 cellEditMode;
     u32 editInCell;
@@ -44,7 +44,7 @@ struct UiState {
     u32 words2[2];
     i32 recentFileLimit;
     StrArray recentFiles;
-    i32 moveAfterReturnDirection;  // 0 down, 1 right, 2 up, 3 left
+    i32 moveAfterReturnDirection; // 0 down, 1 right, 2 up, 3 left
     u32 focusCellOptions[2];
 };
 extern UiState AppUiState;

@@ -128,8 +128,9 @@ i32 CreateWorkbook(const char16_t* path, i32 worksheetCount) {
 
 void FireWorkbookActivation(i32 activate) {
     if (CurrentBook < 0) return;
-    MacroEvents.RunEventProcedure(CurrentBook, u"ThisWorkbook", activate ? u"Workbook_Activate" : u"Workbook_Deactivate", 1,
-                      ActiveBook(), nullptr, nullptr, nullptr, 0, nullptr);
+    MacroEvents.RunEventProcedure(CurrentBook, u"ThisWorkbook",
+                                  activate ? u"Workbook_Activate" : u"Workbook_Deactivate", 1, ActiveBook(), nullptr,
+                                  nullptr, nullptr, 0, nullptr);
 }
 
 void ActivateWorkbook(i32 index) {
@@ -168,7 +169,9 @@ void UpdateMainWindowTitle() {
 // The banner is kept scrambled (reversed, each unit combined with a key) so
 // that it does not stand in the program as plain text.
 void ShowFormulaBarBanner() {
-    static const char16_t scrambled[] = {0x71, 0x3B, 0x31, 0x3E, 0x37, 0x7F, 0x2D, 0x2A, 0x30, 0x26, 0x7F, 0x31, 0x36, 0x7F, 0x2B, 0x3A, 0x3A, 0x37, 0x2C, 0x3B, 0x3E, 0x3A, 0x2D, 0x2F, 0x2C, 0x7F, 0x3E, 0x7F, 0x72, 0x7F, 0x2D, 0x30, 0x30, 0x32, 0x3B, 0x36, 0x2D, 0x18};
+    static const char16_t scrambled[] = {0x71, 0x3B, 0x31, 0x3E, 0x37, 0x7F, 0x2D, 0x2A, 0x30, 0x26, 0x7F, 0x31, 0x36,
+                                         0x7F, 0x2B, 0x3A, 0x3A, 0x37, 0x2C, 0x3B, 0x3E, 0x3A, 0x2D, 0x2F, 0x2C, 0x7F,
+                                         0x3E, 0x7F, 0x72, 0x7F, 0x2D, 0x30, 0x30, 0x32, 0x3B, 0x36, 0x2D, 0x18};
     constexpr i32 length = 38;
     char16_t text[length + 1];
     for (i32 i = 0; i < length; ++i) text[i] = static_cast<char16_t>(scrambled[length - 1 - i] ^ 0x5F);
@@ -186,9 +189,7 @@ void ResetViewAfterBookSwitch() {
     MacroEvents.RunOnSheetMacros(1);
 }
 
-i32 IsBookInXlmCallStack(i32 index) {
-    return MacroEvents.XlmStackHoldsBook(index);
-}
+i32 IsBookInXlmCallStack(i32 index) { return MacroEvents.XlmStackHoldsBook(index); }
 
 void RemoveWorkbookAt(i32 index) {
     if (BookAt(index) == nullptr) return;

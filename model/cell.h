@@ -32,7 +32,7 @@ enum : u8 { CalcNeeded = 0, CalcRunning = 1, CalcDone = 2, CalcDisplayed = 3 };
 struct CellDetail {
     CellFormula formula;
     char16_t* displayText;
-    u8* textRuns;  // packed: u16 count, then (u16 position, u16 font) pairs
+    u8* textRuns; // packed: u16 count, then (u16 position, u16 font) pairs
 };
 
 struct Cell {
@@ -43,7 +43,7 @@ struct Cell {
     u32 format;
     u32 displayColour;
     CellValue value;
-    CellDetail* detail;  // null for a cell without formula, text cache or runs
+    CellDetail* detail; // null for a cell without formula, text cache or runs
 };
 
 Cell* NewCell();

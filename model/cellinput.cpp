@@ -47,7 +47,7 @@ i32 TryNumberForms(const char16_t* text, i32 first, i32 last, i32 len, const Inp
 
 i32 Language(i32 language) { return language >= 0 && language < InterfaceLanguageCount ? language : 0; }
 
-}  // namespace
+} // namespace
 
 i32 ParseCellInput(const FormulaSite& site, const char16_t* text, double* number, u32* boolean, u32* errorCode,
                    i32* formatKind, i32* formatArg, i32* formatOut) {

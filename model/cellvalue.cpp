@@ -18,10 +18,10 @@ const u8 BiffErrorCodes[8] = {0x00, 0x07, 0x0F, 0x17, 0x1D, 0x24, 0x2A, 0x2B};
 #define GM_ERROR_TEXTS_EN u"#NULL!", u"#DIV/0!", u"#VALUE!", u"#REF!", u"#NAME?", u"#NUM!", u"#N/A", u"#GETTING_DATA"
 #define GM_ERROR_TEXTS_5 GM_ERROR_TEXTS_EN, GM_ERROR_TEXTS_EN, GM_ERROR_TEXTS_EN, GM_ERROR_TEXTS_EN, GM_ERROR_TEXTS_EN
 const char16_t* const ErrorTexts[InterfaceLanguageCount * 8] = {GM_ERROR_TEXTS_5, GM_ERROR_TEXTS_5, GM_ERROR_TEXTS_5,
-                                                                  GM_ERROR_TEXTS_5, GM_ERROR_TEXTS_5};
+                                                                GM_ERROR_TEXTS_5, GM_ERROR_TEXTS_5};
 #define GM_BOOLEAN_TEXTS_5 u"FALSE", u"TRUE", u"FALSE", u"TRUE", u"FALSE", u"TRUE", u"FALSE", u"TRUE", u"FALSE", u"TRUE"
-const char16_t* const BooleanTexts[InterfaceLanguageCount * 2] = {GM_BOOLEAN_TEXTS_5, GM_BOOLEAN_TEXTS_5, GM_BOOLEAN_TEXTS_5,
-                                                                    GM_BOOLEAN_TEXTS_5, GM_BOOLEAN_TEXTS_5};
+const char16_t* const BooleanTexts[InterfaceLanguageCount * 2] = {
+    GM_BOOLEAN_TEXTS_5, GM_BOOLEAN_TEXTS_5, GM_BOOLEAN_TEXTS_5, GM_BOOLEAN_TEXTS_5, GM_BOOLEAN_TEXTS_5};
 
 u32 ErrorIndexToBiffCode(u32 index) { return index < 8 ? BiffErrorCodes[index] : BiffErrorCodes[ErrGettingData]; }
 
@@ -59,18 +59,18 @@ void ClearValueRefList(ValueRefList* r) {
 void ClearValue(CellValue* v) {
     if (v == nullptr) return;
     switch (v->tag) {
-    case ValString: FreeBlock(&v->text); break;
-    case ValRefList:
-        ClearValueRefList(v->refs);
-        FreeBlock(&v->refs);
-        break;
-    case ValArray:
-        ClearValueMatrix(v->array);
-        FreeBlock(&v->array);
-        break;
-    case ValArea: FreeBlock(&v->area); break;
-    case ValFlowSignal: FreeBlock(&v->signal); break;
-    default: break;
+        case ValString: FreeBlock(&v->text); break;
+        case ValRefList:
+            ClearValueRefList(v->refs);
+            FreeBlock(&v->refs);
+            break;
+        case ValArray:
+            ClearValueMatrix(v->array);
+            FreeBlock(&v->array);
+            break;
+        case ValArea: FreeBlock(&v->area); break;
+        case ValFlowSignal: FreeBlock(&v->signal); break;
+        default: break;
     }
     v->number = 0;
     v->tag = ValEmpty;
@@ -90,40 +90,40 @@ void CopyValue(CellValue* dst, const CellValue* src) {
     ClearValue(dst);
     if (src == nullptr) return;
     switch (src->tag) {
-    case ValString: SetString(dst, src->text); break;
-    case ValArea: SetAreaValue(dst, src->area); break;
-    case ValRefList: {
-        SetEmptyRefList(dst, src->refs->externSheet);
-        if (dst->tag != ValRefList) break;
-        AreaArrayCopy(&dst->refs->areas, &src->refs->areas);
-        break;
-    }
-    case ValArray: {
-        const ValueMatrix* m = src->array;
-        SetEmptyArray(dst, m->rows, m->columns);
-        if (dst->tag != ValArray) break;
-        CellValueArray* out = &dst->array->elements;
-        CellValueArrayReserve(out, m->elements.count);
-        for (i32 i = 0; i < m->elements.count; ++i) {
-            CellValue* e = NewCellValue();
-            if (e == nullptr) break;
-            CopyValue(e, m->elements.data[i]);
-            if (!CellValueArrayAppend(out, e)) {
-                FreeValue(&e);
-                break;
-            }
+        case ValString: SetString(dst, src->text); break;
+        case ValArea: SetAreaValue(dst, src->area); break;
+        case ValRefList: {
+            SetEmptyRefList(dst, src->refs->externSheet);
+            if (dst->tag != ValRefList) break;
+            AreaArrayCopy(&dst->refs->areas, &src->refs->areas);
+            break;
         }
-        break;
-    }
-    case ValFlowSignal: {
-        const FlowSignal* s = src->signal;
-        SetFlowSignal(dst, s->operands[0], s->operands[1], s->operands[2], s->operands[3], s->operands[4], s->kind);
-        break;
-    }
-    default:
-        dst->number = src->number;
-        dst->tag = src->tag;
-        break;
+        case ValArray: {
+            const ValueMatrix* m = src->array;
+            SetEmptyArray(dst, m->rows, m->columns);
+            if (dst->tag != ValArray) break;
+            CellValueArray* out = &dst->array->elements;
+            CellValueArrayReserve(out, m->elements.count);
+            for (i32 i = 0; i < m->elements.count; ++i) {
+                CellValue* e = NewCellValue();
+                if (e == nullptr) break;
+                CopyValue(e, m->elements.data[i]);
+                if (!CellValueArrayAppend(out, e)) {
+                    FreeValue(&e);
+                    break;
+                }
+            }
+            break;
+        }
+        case ValFlowSignal: {
+            const FlowSignal* s = src->signal;
+            SetFlowSignal(dst, s->operands[0], s->operands[1], s->operands[2], s->operands[3], s->operands[4], s->kind);
+            break;
+        }
+        default:
+            dst->number = src->number;
+            dst->tag = src->tag;
+            break;
     }
 }
 
@@ -266,18 +266,16 @@ void SetFlowSignal8(CellValue* v, u32 levels) {
 i32 ValuesEqual(const CellValue* a, const CellValue* b) {
     if (a->tag != b->tag) return 0;
     switch (a->tag) {
-    case ValEmpty: return 1;
-    case ValNumber: return ApproxEqual(a->number, b->number);
-    case ValString: return _wcsicmp(a->text, b->text) == 0;
-    case ValBoolean: return a->boolean == b->boolean;
-    case ValError: return a->error == b->error;
-    default: return 0;
+        case ValEmpty: return 1;
+        case ValNumber: return ApproxEqual(a->number, b->number);
+        case ValString: return _wcsicmp(a->text, b->text) == 0;
+        case ValBoolean: return a->boolean == b->boolean;
+        case ValError: return a->error == b->error;
+        default: return 0;
     }
 }
 
-CellValue* ArrayElement(const CellValue* v, u32 r, u32 c) {
-    return v->array->elements.data[c + v->array->columns * r];
-}
+CellValue* ArrayElement(const CellValue* v, u32 r, u32 c) { return v->array->elements.data[c + v->array->columns * r]; }
 
 u32 ArrayElementCount(const CellValue* v) { return v->array->rows * v->array->columns; }
 
@@ -310,17 +308,17 @@ i32 ArrayRowHasText(const CellValue* v, const char16_t* text) {
 
 void ValueToNumber(CellValue* v) {
     switch (v->tag) {
-    case ValEmpty: SetNumber(v, 0); return;
-    case ValBoolean: SetNumber(v, v->boolean ? 1 : 0); return;
-    case ValString: {
-        double x;
-        if (ParseNumberText(v->text, &x))
-            SetNumber(v, x);
-        else
-            SetErrValue(v);
-        return;
-    }
-    default: return;
+        case ValEmpty: SetNumber(v, 0); return;
+        case ValBoolean: SetNumber(v, v->boolean ? 1 : 0); return;
+        case ValString: {
+            double x;
+            if (ParseNumberText(v->text, &x))
+                SetNumber(v, x);
+            else
+                SetErrValue(v);
+            return;
+        }
+        default: return;
     }
 }
 
@@ -339,15 +337,17 @@ void ArrayValueToText(CellValue* v) {
             if (at >= u64(m->elements.count)) continue;
             const CellValue* e = m->elements.data[at];
             switch (e->tag) {
-            case ValNumber: StrBufAppend(&s, NumberToText(e->number, 15)); break;
-            case ValString:
-                StrBufAppendChar(&s, u'"');
-                StrBufAppend(&s, e->text);
-                StrBufAppendChar(&s, u'"');
-                break;
-            case ValBoolean: StrBufAppend(&s, BooleanTexts[language * 2 + (e->boolean ? 1 : 0)]); break;
-            case ValError: StrBufAppend(&s, ErrorTexts[language * 8 + (e->error < 8 ? e->error : ErrGettingData)]); break;
-            default: break;
+                case ValNumber: StrBufAppend(&s, NumberToText(e->number, 15)); break;
+                case ValString:
+                    StrBufAppendChar(&s, u'"');
+                    StrBufAppend(&s, e->text);
+                    StrBufAppendChar(&s, u'"');
+                    break;
+                case ValBoolean: StrBufAppend(&s, BooleanTexts[language * 2 + (e->boolean ? 1 : 0)]); break;
+                case ValError:
+                    StrBufAppend(&s, ErrorTexts[language * 8 + (e->error < 8 ? e->error : ErrGettingData)]);
+                    break;
+                default: break;
             }
         }
     }
@@ -399,53 +399,53 @@ static u8* NewCountedAnsi(const char16_t* text) {
 
 static void ValueToExchangeForm(const CellValue* v, ExchangeValue* rec, i32 refForm) {
     switch (v->tag) {
-    case ValEmpty:
-        memset(rec->bytes, 0, ExchangeTypeOffset);
-        PutU16(rec, ExchangeTypeOffset, refForm ? 0 : 128);
-        return;
-    case ValNumber:
-        memcpy(rec->bytes, &v->number, 8);
-        PutU16(rec, ExchangeTypeOffset, 1);
-        return;
-    case ValString:
-        PutPointer(rec, NewCountedAnsi(v->text));
-        PutU16(rec, ExchangeTypeOffset, 2);
-        return;
-    case ValBoolean:
-        PutU16(rec, 0, v->boolean);
-        PutU16(rec, ExchangeTypeOffset, 4);
-        return;
-    case ValError:
-        PutU16(rec, 0, ErrorIndexToBiffCode(v->error));
-        PutU16(rec, ExchangeTypeOffset, 16);
-        return;
-    case ValArray: {
-        u32 rows = u16(v->array->rows), cols = u16(v->array->columns);
-        ExchangeValue* block = nullptr;
-        u32 n = rows * cols;
-        if (n > 0 && n <= u32(v->array->elements.count) && AllocZeroed(&block, n * u32(sizeof(ExchangeValue)))) {
-            for (u32 r = 0; r < rows; ++r)
-                for (u32 c = 0; c < cols; ++c)
-                    ValueToExchangeForm(ArrayElement(v, r, c), &block[r * cols + c], refForm);
+        case ValEmpty:
+            memset(rec->bytes, 0, ExchangeTypeOffset);
+            PutU16(rec, ExchangeTypeOffset, refForm ? 0 : 128);
+            return;
+        case ValNumber:
+            memcpy(rec->bytes, &v->number, 8);
+            PutU16(rec, ExchangeTypeOffset, 1);
+            return;
+        case ValString:
+            PutPointer(rec, NewCountedAnsi(v->text));
+            PutU16(rec, ExchangeTypeOffset, 2);
+            return;
+        case ValBoolean:
+            PutU16(rec, 0, v->boolean);
+            PutU16(rec, ExchangeTypeOffset, 4);
+            return;
+        case ValError:
+            PutU16(rec, 0, ErrorIndexToBiffCode(v->error));
+            PutU16(rec, ExchangeTypeOffset, 16);
+            return;
+        case ValArray: {
+            u32 rows = u16(v->array->rows), cols = u16(v->array->columns);
+            ExchangeValue* block = nullptr;
+            u32 n = rows * cols;
+            if (n > 0 && n <= u32(v->array->elements.count) && AllocZeroed(&block, n * u32(sizeof(ExchangeValue)))) {
+                for (u32 r = 0; r < rows; ++r)
+                    for (u32 c = 0; c < cols; ++c)
+                        ValueToExchangeForm(ArrayElement(v, r, c), &block[r * cols + c], refForm);
+            }
+            PutPointer(rec, block);
+            PutU16(rec, 8, rows);
+            PutU16(rec, 10, cols);
+            PutU16(rec, ExchangeTypeOffset, 64);
+            return;
         }
-        PutPointer(rec, block);
-        PutU16(rec, 8, rows);
-        PutU16(rec, 10, cols);
-        PutU16(rec, ExchangeTypeOffset, 64);
-        return;
-    }
-    case ValArea:
-        if (!refForm) return;
-        PutU16(rec, 0, 1);
-        PutU16(rec, 2, u32(v->area->firstRow));
-        PutU16(rec, 4, u32(v->area->lastRow));
-        rec->bytes[6] = u8(v->area->firstColumn);
-        rec->bytes[7] = u8(v->area->lastColumn);
-        PutU16(rec, ExchangeTypeOffset, 1024);
-        return;
-    default:
-        if (refForm) PutU16(rec, ExchangeTypeOffset, v->tag);
-        return;
+        case ValArea:
+            if (!refForm) return;
+            PutU16(rec, 0, 1);
+            PutU16(rec, 2, u32(v->area->firstRow));
+            PutU16(rec, 4, u32(v->area->lastRow));
+            rec->bytes[6] = u8(v->area->firstColumn);
+            rec->bytes[7] = u8(v->area->lastColumn);
+            PutU16(rec, ExchangeTypeOffset, 1024);
+            return;
+        default:
+            if (refForm) PutU16(rec, ExchangeTypeOffset, v->tag);
+            return;
     }
 }
 
@@ -487,51 +487,51 @@ static void CountedAnsiToValue(CellValue* v, const u8* counted) {
 static void ExchangeToValueForm(CellValue* v, const ExchangeValue* rec, i32 refForm) {
     u32 type = GetU16(rec, ExchangeTypeOffset);
     switch (type) {
-    case 1: {
-        double x;
-        memcpy(&x, rec->bytes, 8);
-        SetNumber(v, x);
-        return;
-    }
-    case 2: CountedAnsiToValue(v, static_cast<const u8*>(GetPointer(rec))); return;
-    case 4: SetBoolean(v, GetU16(rec, 0)); return;
-    case 16: SetError(v, BiffCodeToErrorIndex(GetU16(rec, 0))); return;
-    case 1024:
-        if (refForm) {
-            Area a{i32(GetU16(rec, 2)), i32(GetU16(rec, 4)), rec->bytes[6], rec->bytes[7]};
-            SetAreaValue(v, &a);
-        } else {
-            SetErrValue(v);
-        }
-        return;
-    case 64:
-        if (!refForm) {
-            u32 rows = GetU16(rec, 8), cols = GetU16(rec, 10);
-            const ExchangeValue* block = static_cast<const ExchangeValue*>(GetPointer(rec));
-            SetEmptyArray(v, rows, cols);
-            if (v->tag != ValArray || block == nullptr) return;
-            for (u32 i = 0; i < rows * cols; ++i) {
-                CellValue* e = NewCellValue();
-                if (e == nullptr) return;
-                ExchangeToValueForm(e, &block[i], 0);
-                if (!CellValueArrayAppend(&v->array->elements, e)) {
-                    FreeValue(&e);
-                    return;
-                }
-            }
+        case 1: {
+            double x;
+            memcpy(&x, rec->bytes, 8);
+            SetNumber(v, x);
             return;
         }
-        SetErrValue(v);
-        return;
-    case 128: SetEmpty(v); return;
-    case 0:
-        if (refForm) SetEmpty(v);
-        return;
-    default:
-        // An R-form result of a type the records do not carry must still be
-        // a valid value; a P-form one leaves the value as it was.
-        if (refForm) SetErrValue(v);
-        return;
+        case 2: CountedAnsiToValue(v, static_cast<const u8*>(GetPointer(rec))); return;
+        case 4: SetBoolean(v, GetU16(rec, 0)); return;
+        case 16: SetError(v, BiffCodeToErrorIndex(GetU16(rec, 0))); return;
+        case 1024:
+            if (refForm) {
+                Area a{i32(GetU16(rec, 2)), i32(GetU16(rec, 4)), rec->bytes[6], rec->bytes[7]};
+                SetAreaValue(v, &a);
+            } else {
+                SetErrValue(v);
+            }
+            return;
+        case 64:
+            if (!refForm) {
+                u32 rows = GetU16(rec, 8), cols = GetU16(rec, 10);
+                const ExchangeValue* block = static_cast<const ExchangeValue*>(GetPointer(rec));
+                SetEmptyArray(v, rows, cols);
+                if (v->tag != ValArray || block == nullptr) return;
+                for (u32 i = 0; i < rows * cols; ++i) {
+                    CellValue* e = NewCellValue();
+                    if (e == nullptr) return;
+                    ExchangeToValueForm(e, &block[i], 0);
+                    if (!CellValueArrayAppend(&v->array->elements, e)) {
+                        FreeValue(&e);
+                        return;
+                    }
+                }
+                return;
+            }
+            SetErrValue(v);
+            return;
+        case 128: SetEmpty(v); return;
+        case 0:
+            if (refForm) SetEmpty(v);
+            return;
+        default:
+            // An R-form result of a type the records do not carry must still be
+            // a valid value; a P-form one leaves the value as it was.
+            if (refForm) SetErrValue(v);
+            return;
     }
 }
 

@@ -9,19 +9,19 @@
 
 struct ChartSeries {
     TokenArray nameFormula;
-    TokenArray categoriesFormula;  // empty: 1, 2, 3, ...
+    TokenArray categoriesFormula; // empty: 1, 2, 3, ...
     TokenArray valuesFormula;
     TokenArray sizesFormula;
     u32 words[3];
-    u32 literalData;  // 1 literal categories, 2 literal values
+    u32 literalData; // 1 literal categories, 2 literal values
     u32 linePattern;
-    i32 lineColour;  // palette index, 77 automatic, -1 none
+    i32 lineColour; // palette index, 77 automatic, -1 none
     i32 lineWeight;
     i32 fillColour;
-    i32 markerType;  // -1 automatic
+    i32 markerType; // -1 automatic
     i32 markerForeground;
     i32 markerBackground;
-    i32 markerSize;  // twips
+    i32 markerSize; // twips
     u32 labelShowsValue;
     u32 labelShowsCategory;
     u32 labelShowsPercentage;
@@ -55,7 +55,7 @@ void ClearSeriesEditor(SeriesEditor* e);
 enum : i32 { SeriesCategories = 0, SeriesValues = 1, SeriesSizes = 2 };
 struct SeriesData {
     CellValue slots[3];
-    u32 formats[3];  // the cell format of the first referenced cell
+    u32 formats[3]; // the cell format of the first referenced cell
 };
 SeriesData* NewSeriesData();
 void FreeSeriesData(SeriesData** slot);

@@ -246,7 +246,9 @@ static void MakeOneByOne(CellValue* v) {
     ClearValue(&out);
 }
 
-static i32 LanguageIndex() { return CurrentLanguage >= 0 && CurrentLanguage < InterfaceLanguageCount ? CurrentLanguage : 0; }
+static i32 LanguageIndex() {
+    return CurrentLanguage >= 0 && CurrentLanguage < InterfaceLanguageCount ? CurrentLanguage : 0;
+}
 
 // Reference list of one area into a ValArea (the extern-sheet index is
 // dropped), and an area into a reference list of the context sheet.
@@ -294,50 +296,71 @@ void CoerceValue(CellValue* v, u32 target, const EvalContext* ctx) {
         }
         switch (tag) {
             case ValEmpty:
-                if (target == ValNumber) SetZero(v);
-                else if (target == ValString) SetEmptyString(v);
-                else if (target == ValBoolean) SetFalse(v);
-                else SetErrValue(v);
+                if (target == ValNumber)
+                    SetZero(v);
+                else if (target == ValString)
+                    SetEmptyString(v);
+                else if (target == ValBoolean)
+                    SetFalse(v);
+                else
+                    SetErrValue(v);
                 return;
             case ValNumber:
-                if (target == ValString) SetString(v, NumberToText(v->number, 15));
-                else if (target == ValBoolean) SetBoolean(v, v->number != 0);
-                else if (target == ValArray) MakeOneByOne(v);
-                else SetErrValue(v);
+                if (target == ValString)
+                    SetString(v, NumberToText(v->number, 15));
+                else if (target == ValBoolean)
+                    SetBoolean(v, v->number != 0);
+                else if (target == ValArray)
+                    MakeOneByOne(v);
+                else
+                    SetErrValue(v);
                 return;
             case ValString: {
                 if (target == ValNumber) {
                     double x = 0;
-                    if (ParseNumberText(v->text, &x)) SetNumber(v, x);
-                    else SetErrValue(v);
+                    if (ParseNumberText(v->text, &x))
+                        SetNumber(v, x);
+                    else
+                        SetErrValue(v);
                 } else if (target == ValBoolean) {
                     u32 b = 0;
-                    if (MatchBooleanText(v->text, &b)) SetBoolean(v, b);
-                    else SetErrValue(v);
+                    if (MatchBooleanText(v->text, &b))
+                        SetBoolean(v, b);
+                    else
+                        SetErrValue(v);
                 } else if (target == ValError) {
                     u32 e = 0;
-                    if (MatchErrorText(v->text, &e) && e < 8) SetError(v, e);
-                    else SetErrValue(v);
+                    if (MatchErrorText(v->text, &e) && e < 8)
+                        SetError(v, e);
+                    else
+                        SetErrValue(v);
                 } else if (target == ValRefList) {
                     TextToReference(v, ctx, 1);
                 } else if (target == ValArray) {
                     MakeOneByOne(v);
                 } else {
-                    SetErrRef(v);  // to an area
+                    SetErrRef(v); // to an area
                 }
                 return;
             }
             case ValBoolean:
-                if (target == ValNumber) SetNumber(v, v->boolean ? 1 : 0);
-                else if (target == ValString) SetString(v, BooleanTexts[LanguageIndex() * 2 + (v->boolean ? 1 : 0)]);
-                else if (target == ValArray) MakeOneByOne(v);
-                else SetErrValue(v);
+                if (target == ValNumber)
+                    SetNumber(v, v->boolean ? 1 : 0);
+                else if (target == ValString)
+                    SetString(v, BooleanTexts[LanguageIndex() * 2 + (v->boolean ? 1 : 0)]);
+                else if (target == ValArray)
+                    MakeOneByOne(v);
+                else
+                    SetErrValue(v);
                 return;
             case ValError:
                 if (target == ValNumber) return;
-                if (target == ValString) SetString(v, ErrorTexts[LanguageIndex() * 8 + (v->error & 7)]);
-                else if (target == ValArray) MakeOneByOne(v);
-                else SetErrValue(v);
+                if (target == ValString)
+                    SetString(v, ErrorTexts[LanguageIndex() * 8 + (v->error & 7)]);
+                else if (target == ValArray)
+                    MakeOneByOne(v);
+                else
+                    SetErrValue(v);
                 return;
             case ValRefList:
                 if (target == ValArray) {
@@ -372,9 +395,7 @@ void CoerceValue(CellValue* v, u32 target, const EvalContext* ctx) {
                 }
                 ArrayElementForContext(v, ctx);
                 continue;
-            default:
-                SetErrValue(v);
-                return;
+            default: SetErrValue(v); return;
         }
     }
 }
@@ -392,8 +413,8 @@ void TextToReference(CellValue* v, const EvalContext* ctx, i32 a1) {
         DefinedNameArrayFindBoth(&wb->names, text, ctx->sheet, &bookIndex, &sheetIndex);
         i32 k = sheetIndex >= 0 && wb->names.data[sheetIndex]->formula.tokenBytes > 0 ? sheetIndex : bookIndex;
         if (k >= 0 && wb->names.data[k]->formula.tokenBytes > 0) {
-            const char16_t* f = Engine.FormulaToText(CurrentLanguage, ctx->workbook, &wb->names.data[k]->formula, 0, 0, 0, 0,
-                                              a1 ? u32(FormulaTextA1) : 0u);
+            const char16_t* f = Engine.FormulaToText(CurrentLanguage, ctx->workbook, &wb->names.data[k]->formula, 0, 0,
+                                                     0, 0, a1 ? u32(FormulaTextA1) : 0u);
             if (f != nullptr && f[0] == u'=') ++f;
             char16_t* copy = nullptr;
             if (f != nullptr && SetWideString(&copy, f)) {
@@ -409,8 +430,8 @@ void TextToReference(CellValue* v, const EvalContext* ctx, i32 a1) {
     while (pos < n) {
         Area a{};
         i32 rel = 0, isRange = 0, ext = -1;
-        i32 next = ParseQualifiedReference(text, pos, n, a1, ctx->row, ctx->column, ctx->workbook, &ext, &a, &rel,
-                                           &isRange);
+        i32 next =
+            ParseQualifiedReference(text, pos, n, a1, ctx->row, ctx->column, ctx->workbook, &ext, &a, &rel, &isRange);
         if (next < 0 || (next < n && text[next] != ListSeparator)) {
             failed = 1;
             break;
@@ -440,7 +461,8 @@ void TextToReference(CellValue* v, const EvalContext* ctx, i32 a1) {
         const ExternSheet* es = wb->externSheets.data[externSheet];
         SheetSpan span{};
         span.referringBook = ctx->workbook;
-        const ExternBook* eb = es->book >= 0 && es->book < wb->externBooks.count ? wb->externBooks.data[es->book] : nullptr;
+        const ExternBook* eb =
+            es->book >= 0 && es->book < wb->externBooks.count ? wb->externBooks.data[es->book] : nullptr;
         if (eb != nullptr && eb->bookNumber == 0 && !ResolveExternSheet(externSheet, &span) &&
             FindWorkbookByName(&OpenWorkbooks, EncodedPathFileName(eb->path)) < 0) {
             FreeBlock(&text);

@@ -13,7 +13,7 @@ constexpr u32 ColumnCustomWidth = 2;
 constexpr u32 ColumnBestFit = 4;
 
 struct ColumnProps {
-    i32 width;  // 1/256 of the digit width
+    i32 width; // 1/256 of the digit width
     i32 format;
     u32 flags;
 };

@@ -65,7 +65,7 @@ i32 CondFormatRuleArrayEqual(const CondFormatRuleArray* a, const CondFormatRuleA
 void CondFormatRuleArrayMove(CondFormatRuleArray* list, i32 from, i32 to) {
     if (from == to || from < 0 || from >= list->count || to < 0 || to >= list->count) return;
     CondFormatRule* r = CondFormatRuleArrayRemoveAt(list, from);
-    CondFormatRuleArrayInsert(list, to, r);  // the storage held one more a moment ago
+    CondFormatRuleArrayInsert(list, to, r); // the storage held one more a moment ago
 }
 
 CondFormat* NewCondFormat() {

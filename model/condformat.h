@@ -30,11 +30,11 @@ enum : u32 { CondRuleKept = 0, CondRuleCellValue = 1, CondRuleFormula = 2 };
 
 struct CondFormatRule {
     u32 type;
-    u32 op;  // 1 between ... 8 less or equal; 9-12 the text operators of files
+    u32 op; // 1 between ... 8 less or equal; 9-12 the text operators of files
     TokenArray formula1;
     TokenArray formula2;
     CondDiffFormat format;
-    u32 generation;  // NextRecordGeneration() when made
+    u32 generation; // NextRecordGeneration() when made
 };
 CondFormatRule* NewCondFormatRule();
 void FreeCondFormatRule(CondFormatRule** slot);
@@ -63,7 +63,7 @@ struct ConnectorRule {
     u32 endShape;
     u32 connectorShape;
     i32 beginSite;
-    i32 endSite;  // -1 when the end is not attached
+    i32 endSite; // -1 when the end is not attached
 };
 ConnectorRule* NewConnectorRule();
 void FreeConnectorRule(ConnectorRule** slot);

@@ -56,8 +56,8 @@ i32 IsDefinedNameVisible(const DefinedName* n) { return (n->flags & NameHidden) 
 
 i32 IsFutureFunctionName(const DefinedName* n) {
     const TokenArray* f = &n->formula;
-    return n->flags == 11 && n->scope == 0 && f->tokenBytes == 2 && f->bytes.count >= 2 &&
-           f->bytes.data[0] == tErr && f->bytes.data[1] == 0x1D;
+    return n->flags == 11 && n->scope == 0 && f->tokenBytes == 2 && f->bytes.count >= 2 && f->bytes.data[0] == tErr &&
+           f->bytes.data[1] == 0x1D;
 }
 
 i32 IsMacroFunctionName(const DefinedName* n) { return n->flags == 14 && n->scope == 0 && n->formula.tokenBytes == 0; }
@@ -143,8 +143,7 @@ DefinedName* FindNameForArea(const DefinedNameArray* names, i32 book, i32 sheet,
         SheetSpan span{};
         span.referringBook = book;
         if (!ResolveExternSheet(i32(TokGetU16(&f->bytes, 1)), &span)) continue;
-        if (span.book == book && span.firstSheet == sheet && span.lastSheet == sheet && AreasEqual(&a, area))
-            return n;
+        if (span.book == book && span.firstSheet == sheet && span.lastSheet == sheet && AreasEqual(&a, area)) return n;
     }
     return nullptr;
 }

@@ -40,7 +40,7 @@ struct DefinedName {
     i32 scope;
     char16_t* name;
     TokenArray formula;
-    u32 generation;  // NextRecordGeneration() when made
+    u32 generation; // NextRecordGeneration() when made
 };
 
 DefinedName* NewDefinedName();

@@ -37,9 +37,7 @@ void EnsureSheetDrawingId(i32 book, SheetGrid* grid) {
     grid->drawingId = largest + 1;
 }
 
-u32 ShapeIdFor(i32 drawingId, i32 objectId) {
-    return static_cast<u32>(objectId) + (static_cast<u32>(drawingId) << 10);
-}
+u32 ShapeIdFor(i32 drawingId, i32 objectId) { return static_cast<u32>(objectId) + (static_cast<u32>(drawingId) << 10); }
 
 void ClearAutoFilterTopItems(AutoFilterColumn* c) {
     c->top = 0;
@@ -376,4 +374,3 @@ void DeleteObjectsForUndo(SheetGrid* grid) {
         DeleteDrawingObjectAt(grid, index);
     }
 }
-

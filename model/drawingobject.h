@@ -45,7 +45,7 @@ enum : i32 {
 // Placements: how the object follows the cells under it.
 enum : i32 {
     PlaceMoveAndSize = 0,
-    PlaceCellButton = 1,  // AutoFilter or list-validation arrow
+    PlaceCellButton = 1, // AutoFilter or list-validation arrow
     PlaceMoveOnly = 2,
     PlaceFixed = 3,
 };
@@ -93,15 +93,15 @@ constexpr u32 PropPictureRef = 0x4000;
 constexpr u32 PropComplex = 0x8000;
 
 struct DrawingObject {
-    u32 shapeId;  // drawing id << 10 plus the per-sheet counter
+    u32 shapeId; // drawing id << 10 plus the per-sheet counter
     u32 shapeFlags;
     i32 objectType;
     i32 objectId;
     i32 placement;
     AnchorCorner anchor[2];
-    ShapePropArray props;  // sorted by property number (low 12 bits of id)
+    ShapePropArray props; // sorted by property number (low 12 bits of id)
     i32 fontIndex;
-    TokenArray formulas[3];  // assigned macro, linked cell, input range
+    TokenArray formulas[3]; // assigned macro, linked cell, input range
     char16_t* text;
     char16_t* author;
     i32 noteRow;

@@ -22,8 +22,7 @@ struct Hyperlink;
 struct Sheet;
 struct Workbook;
 struct TokenArray;
-template <typename T>
-struct GrowArray;
+template <typename T> struct GrowArray;
 
 struct MacroEventSink {
     // Events.  The i32 results are the procedure's Cancel (1 cancels).
@@ -36,12 +35,12 @@ struct MacroEventSink {
     void (*FireSheetActivate)(Workbook* workbook, Sheet* sheet) = [](Workbook*, Sheet*) {};
     void (*FireSheetDeactivate)(Workbook* workbook, Sheet* sheet) = [](Workbook*, Sheet*) {};
     void (*FireSheetBeforeDelete)(Workbook* workbook, Sheet* sheet) = [](Workbook*, Sheet*) {};
-    i32 (*FireSheetBeforeDoubleClick)(Workbook* workbook, Sheet* sheet, i32 row, i32 column) =
-        [](Workbook*, Sheet*, i32, i32) { return 0; };
+    i32 (*FireSheetBeforeDoubleClick)(Workbook* workbook, Sheet* sheet, i32 row,
+                                      i32 column) = [](Workbook*, Sheet*, i32, i32) { return 0; };
     void (*FireSheetCalculate)(Workbook* workbook, Sheet* sheet) = [](Workbook*, Sheet*) {};
     void (*FireSheetChange)(Workbook* workbook, Sheet* sheet, const Area* area) = [](Workbook*, Sheet*, const Area*) {};
-    void (*FireSheetFollowHyperlink)(Workbook* workbook, Sheet* sheet, Hyperlink* hyperlink) =
-        [](Workbook*, Sheet*, Hyperlink*) {};
+    void (*FireSheetFollowHyperlink)(Workbook* workbook, Sheet* sheet, Hyperlink* hyperlink) = [](Workbook*, Sheet*,
+                                                                                                  Hyperlink*) {};
     void (*FireSheetSelectionChange)() = [] {};
     void (*RunEventProcedure)(i32 book, const char16_t* moduleName, const char16_t* procedureName, i32 code,
                               Workbook* workbook, Sheet* sheet, const Area* area, i32* cancel, i32 flag,
@@ -54,26 +53,25 @@ struct MacroEventSink {
     i32 (*MacrosAllowedForWorkbook)(i32 book) = [](i32) { return 0; };
 
     // Function procedures called from formulas.
-    i32 (*FindFunctionProcedure)(i32 book, const char16_t* name, i32* moduleIndex, i32* procedureIndex) =
-        [](i32, const char16_t*, i32*, i32*) { return 0; };
+    i32 (*FindFunctionProcedure)(i32 book, const char16_t* name, i32* moduleIndex,
+                                 i32* procedureIndex) = [](i32, const char16_t*, i32*, i32*) { return 0; };
     void (*CallFunctionProcedure)(CellValue* slots, i32 argc, CellValue* result, const EvalContext* ctx,
-                                  i32 moduleIndex, i32 procedureIndex) =
-        [](CellValue*, i32, CellValue*, const EvalContext*, i32, i32) {};
+                                  i32 moduleIndex, i32 procedureIndex) = [](CellValue*, i32, CellValue*,
+                                                                            const EvalContext*, i32, i32) {};
 
     // Macro sheets (XLM): the runner and its call stack.  quiet receives
     // whether the running macro runs without showing what it does.
-    void (*RunXlmMacro)(i32 book, i32 sheet, i32 row, i32 column, GrowArray<CellValue*>* arguments,
-                        i32 argumentCount, CellValue* result, const CellValue* argumentValue, i32 quiet) =
+    void (*RunXlmMacro)(i32 book, i32 sheet, i32 row, i32 column, GrowArray<CellValue*>* arguments, i32 argumentCount,
+                        CellValue* result, const CellValue* argumentValue, i32 quiet) =
         [](i32, i32, i32, i32, GrowArray<CellValue*>*, i32, CellValue*, const CellValue*, i32) {};
-    void (*RunAutoOpenMacro)(const TokenArray* tokens, i32 book, i32 sheet, const char16_t* fileName) =
-        [](const TokenArray*, i32, i32, const char16_t*) {};
+    void (*RunAutoOpenMacro)(const TokenArray* tokens, i32 book, i32 sheet,
+                             const char16_t* fileName) = [](const TokenArray*, i32, i32, const char16_t*) {};
     // The ON.SHEET macros of the active sheet (kind 1 activation, 0 deactivation).
     void (*RunOnSheetMacros)(i32 kind) = [](i32) {};
     // An ON.ENTRY macro given as text relative to a workbook and sheet.
     void (*RunMacroByReferenceText)(const char16_t* macroText, const char16_t* bookName, const char16_t* sheetName,
-                                    i32 withCaller, i32 callerBook, i32 callerSheet, i32 callerRow,
-                                    i32 callerColumn) = [](const char16_t*, const char16_t*, const char16_t*, i32, i32,
-                                                           i32, i32, i32) {};
+                                    i32 withCaller, i32 callerBook, i32 callerSheet, i32 callerRow, i32 callerColumn) =
+        [](const char16_t*, const char16_t*, const char16_t*, i32, i32, i32, i32, i32) {};
     i32 (*XlmMacroRunning)(i32* quiet) = [](i32*) { return 0; };
     i32 (*IsRunningMacroCell)(i32 book, i32 sheet, i32 row, i32 column) = [](i32, i32, i32, i32) { return 0; };
     i32 (*XlmStackHoldsBook)(i32 book) = [](i32) { return 0; };

@@ -148,8 +148,7 @@ i32 AddExternBookByPath(i32 book, const char16_t* path) {
     ExternBookArray* list = &wb->externBooks;
     for (i32 i = 0; i < list->count; ++i) {
         const ExternBook* b = list->data[i];
-        if (b->bookNumber == 0 && b->path != nullptr && _wcsicmp(EncodedPathFileName(b->path), fileName) == 0)
-            return i;
+        if (b->bookNumber == 0 && b->path != nullptr && _wcsicmp(EncodedPathFileName(b->path), fileName) == 0) return i;
     }
     // The encoded form is built in a buffer of the platform's path limit.
     constexpr i32 PathLimit = 260;
@@ -175,10 +174,10 @@ i32 AddExternBookSheet(ExternBookArray* books, i32 externBook, const char16_t* s
 
 i32 ClassifySupBook(const SupBook* b) {
     switch (b->bookNumber) {
-    case 2: return 1;
-    case 3: return 2;
-    case 1: return 4;
-    default: break;
+        case 2: return 1;
+        case 3: return 2;
+        case 1: return 4;
+        default: break;
     }
     const char16_t* name = b->name;
     if (name != nullptr && (name[0] == 3 || (name[0] == 2 && name[1] == 0))) return 3;

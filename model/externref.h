@@ -17,7 +17,7 @@
 
 struct ExternSheet {
     i32 book;
-    i32 firstSheet;  // -2: the book as a whole
+    i32 firstSheet; // -2: the book as a whole
     i32 lastSheet;
 };
 ExternSheet* NewExternSheet();
@@ -29,7 +29,7 @@ GM_ARRAY_RECORD_COPY(ExternSheetArray, ExternSheet)
 
 struct ExternName {
     char16_t* name;
-    u32 word;  // sheet index or flag word as read
+    u32 word; // sheet index or flag word as read
     TokenArray formula;
 };
 ExternName* NewExternName();
@@ -42,7 +42,7 @@ GM_ARRAY_RECORD_COPY(ExternNameArray, ExternName)
 // Book numbers: 0 named by path, 1 this workbook, 2 add-in functions, 3 the
 // active sheet.
 struct ExternBook {
-    char16_t* path;  // encoded; null for a book by number
+    char16_t* path; // encoded; null for a book by number
     StrArray sheetNames;
     u32 bookNumber;
     ExternNameArray names;

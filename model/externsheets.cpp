@@ -24,36 +24,36 @@ i32 ResolveExternSheet(i32 index, SheetSpan* span) {
     if (es->book < 0 || es->book >= ref->externBooks.count) return 0;
     const ExternBook* eb = ref->externBooks.data[es->book];
     switch (eb->bookNumber) {
-    case 0: {
-        i32 target;
-        if (!FindExternalBook(span->referringBook, eb->path, &target)) return 0;
-        const Workbook* book = BookAt(target);
-        if (book == nullptr) return 0;
-        i32 sheets[2] = {es->firstSheet, es->lastSheet};
-        for (i32& s : sheets) {
-            if (s == -2) continue;
-            if (s < 0 || s >= eb->sheetNames.count) return 0;
-            s = SheetArrayFindName(&book->sheets, eb->sheetNames.data[s]);
-            if (s < 0) return 0;
+        case 0: {
+            i32 target;
+            if (!FindExternalBook(span->referringBook, eb->path, &target)) return 0;
+            const Workbook* book = BookAt(target);
+            if (book == nullptr) return 0;
+            i32 sheets[2] = {es->firstSheet, es->lastSheet};
+            for (i32& s : sheets) {
+                if (s == -2) continue;
+                if (s < 0 || s >= eb->sheetNames.count) return 0;
+                s = SheetArrayFindName(&book->sheets, eb->sheetNames.data[s]);
+                if (s < 0) return 0;
+            }
+            span->book = target;
+            span->firstSheet = sheets[0];
+            span->lastSheet = sheets[1];
+            break;
         }
-        span->book = target;
-        span->firstSheet = sheets[0];
-        span->lastSheet = sheets[1];
-        break;
-    }
-    case 1:
-        span->book = span->referringBook;
-        span->firstSheet = es->firstSheet;
-        span->lastSheet = es->lastSheet;
-        break;
-    case 3: {
-        const Workbook* active = ActiveBook();
-        if (active == nullptr) return 0;
-        span->book = CurrentBook;
-        span->firstSheet = span->lastSheet = active->activeSheet;
-        break;
-    }
-    default: return 0;
+        case 1:
+            span->book = span->referringBook;
+            span->firstSheet = es->firstSheet;
+            span->lastSheet = es->lastSheet;
+            break;
+        case 3: {
+            const Workbook* active = ActiveBook();
+            if (active == nullptr) return 0;
+            span->book = CurrentBook;
+            span->firstSheet = span->lastSheet = active->activeSheet;
+            break;
+        }
+        default: return 0;
     }
     if (span->lastSheet < span->firstSheet) {
         i32 t = span->firstSheet;

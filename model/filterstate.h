@@ -41,7 +41,7 @@ void ClearFilterCriterionPair(FilterCriterion pair[2]);
 void CopyFilterCriterionPair(FilterCriterion dst[2], const FilterCriterion src[2]);
 
 struct SortKey {
-    i32 offset;  // of the key column (row) from the range's first column (row)
+    i32 offset; // of the key column (row) from the range's first column (row)
     u32 descending;
     u32 word;
 };

@@ -35,11 +35,11 @@ struct FormulaSite {
 
 // The flags of FormulaToText.
 enum : u32 {
-    FormulaTextA1 = 0x01,           // clear: R1C1 for tRef, tArea, tRef3d, tArea3d
-    FormulaTextKeepXlfn = 0x02,     // keep the "_xlfn." prefix of newer functions
-    FormulaTextBookNumbers = 0x04,  // other workbooks as [n]
+    FormulaTextA1 = 0x01,          // clear: R1C1 for tRef, tArea, tRef3d, tArea3d
+    FormulaTextKeepXlfn = 0x02,    // keep the "_xlfn." prefix of newer functions
+    FormulaTextBookNumbers = 0x04, // other workbooks as [n]
     FormulaTextOpenDocument = 0x08,
-    FormulaTextXlnm = 0x10,     // built-in names with "_xlnm."
+    FormulaTextXlnm = 0x10, // built-in names with "_xlnm."
     FormulaTextNoEquals = 0x20,
 };
 
@@ -56,8 +56,8 @@ struct FormulaEngine {
 
     // Formula text.
     const char16_t* (*FormulaToText)(i32 language, i32 book, const TokenArray* tokens, i32 baseRow, i32 baseCol,
-                                     i32 r1c1Row, i32 r1c1Col, u32 flags) =
-        [](i32, i32, const TokenArray*, i32, i32, i32, i32, u32) { return u""; };
+                                     i32 r1c1Row, i32 r1c1Col, u32 flags) = [](i32, i32, const TokenArray*, i32, i32,
+                                                                               i32, i32, u32) { return u""; };
     // The index where the syntax check of text[start, end) stopped (end when
     // it is one well-formed formula).
     i32 (*CheckFormulaSyntax)(i32 language, i32 book, i32 sheet, const char16_t* text, i32 start, i32 end,

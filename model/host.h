@@ -60,8 +60,8 @@ struct AppHost {
                             const char16_t* separator) = [](const char16_t*, i32, i32, i32, i32, const char16_t*) {
         return 0;
     };
-    i32 (*OpenExternalBook)(i32 referringBook, const char16_t* encodedPath, i32* bookIndex) =
-        [](i32, const char16_t*, i32*) { return 0; };
+    i32 (*OpenExternalBook)(i32 referringBook, const char16_t* encodedPath, i32* bookIndex) = [](i32, const char16_t*,
+                                                                                                 i32*) { return 0; };
     // A message box over the main window (MB_* flags); the chosen IDxxx.
     // Without a window nothing is shown and the default button answers, as
     // a user pressing Enter would.
@@ -79,14 +79,14 @@ struct AppHost {
     void (*RelayoutObjects)(i32 book, i32 sheet) = [](i32, i32) {};
     // Fits the rows of an area to their texts (measured on the screen); 1 when
     // a height changed.
-    i32 (*AutoFitRange)(i32 book, i32 sheet, const Area* area, i32 recordUndo, i32 unhide) =
-        [](i32, i32, const Area*, i32, i32) { return 0; };
+    i32 (*AutoFitRange)(i32 book, i32 sheet, const Area* area, i32 recordUndo, i32 unhide) = [](i32, i32, const Area*,
+                                                                                                i32, i32) { return 0; };
     // One object's rectangle from its anchor; a comment box anchored beside
     // its cell at a size in pixels; the pixels of an area of a sheet made
     // stale in every pane that shows them.
     void (*LayoutObjectRect)(i32 book, i32 sheet, DrawingObject* obj) = [](i32, i32, DrawingObject*) {};
-    void (*AnchorBesideCell)(i32 book, i32 sheet, DrawingObject* obj, i32 width, i32 height) =
-        [](i32, i32, DrawingObject*, i32, i32) {};
+    void (*AnchorBesideCell)(i32 book, i32 sheet, DrawingObject* obj, i32 width,
+                             i32 height) = [](i32, i32, DrawingObject*, i32, i32) {};
     void (*InvalidateSheetArea)(i32 book, i32 sheet, const Area* area) = [](i32, i32, const Area*) {};
     // Sheet geometry in pixels for the drawing layer's anchors.
     i32 (*ColumnToX)(i32 book, i32 sheet, i32 column, i32 fraction) = [](i32, i32, i32, i32) { return 0; };
@@ -101,13 +101,13 @@ struct AppHost {
     void (*CancelCellEdit)() = [] {};
     void (*InsertPointModeReference)() = [] {};
     void (*AdjustClipboardSnapshotBook)(i32 closedBook) = [](i32) {};
-    void (*StoreCell)(i32 book, i32 sheet, const Cell* source, i32 recalc, i32 fitRow) =
-        [](i32, i32, const Cell*, i32, i32) {};
+    void (*StoreCell)(i32 book, i32 sheet, const Cell* source, i32 recalc, i32 fitRow) = [](i32, i32, const Cell*, i32,
+                                                                                            i32) {};
     void (*RecalcAfterCellStore)(i32 book, i32 sheet, const Cell* cell) = [](i32, i32, const Cell*) {};
     // The shifting engine of inserts and deletes; 1 when it shifted (a
     // program without it shifts nothing).
-    i32 (*ShiftCells)(i32 book, i32 sheet, const Area* region, i32 dRow, i32 dCol, i32 wholeRowInsert) =
-        [](i32, i32, const Area*, i32, i32, i32) { return 0; };
+    i32 (*ShiftCells)(i32 book, i32 sheet, const Area* region, i32 dRow, i32 dCol,
+                      i32 wholeRowInsert) = [](i32, i32, const Area*, i32, i32, i32) { return 0; };
 };
 
 // The table in force.  Read it as Host.Entry(...); replace it only through

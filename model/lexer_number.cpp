@@ -15,9 +15,9 @@
 #include "platform/wcrt.h"
 
 const char16_t* const EnglishMonthNames[24] = {
-    u"January", u"February", u"March", u"April",   u"May",      u"June",     u"July", u"August",
-    u"September", u"October", u"November", u"December", u"Jan", u"Feb",     u"Mar",  u"Apr",
-    u"May",     u"Jun",      u"Jul",   u"Aug",     u"Sep",      u"Oct",      u"Nov",  u"Dec"};
+    u"January",   u"February", u"March",    u"April",    u"May", u"June", u"July", u"August",
+    u"September", u"October",  u"November", u"December", u"Jan", u"Feb",  u"Mar",  u"Apr",
+    u"May",       u"Jun",      u"Jul",      u"Aug",      u"Sep", u"Oct",  u"Nov",  u"Dec"};
 
 i32 SkipSpaces(const char16_t* text, i32 i, i32 end) {
     while (i < end && IsSpaceChar(text[i])) ++i;
@@ -56,7 +56,7 @@ double ScaleByPowerOfTen(double mantissa, i64 p) {
     return mantissa * std::pow(10.0, double(p));
 }
 
-}  // namespace
+} // namespace
 
 i32 ParseNumberSpan(const char16_t* text, i32 start, i32 end, double* value, i32 allowThousands) {
     if (text == nullptr) return 0;
@@ -214,7 +214,7 @@ i32 MatchMonthList(const char16_t* text, const char16_t* const* names, i32* leng
     return 12;
 }
 
-}  // namespace
+} // namespace
 
 i32 MatchMonthName(const char16_t* text, i32* length) {
     if (text == nullptr || text[0] == 0) return 12;
@@ -278,7 +278,7 @@ i32 ExactSignificantDigits(double v, i32 precision, u64* digits, i32* x) {
                                    1000000000000000000ull,
                                    10000000000000000000ull};
     for (i32 attempt = 0; attempt < 3; ++attempt) {
-        i32 shift = precision - 1 - e;  // v * 10^shift has `precision` digits before the point
+        i32 shift = precision - 1 - e; // v * 10^shift has `precision` digits before the point
         if (shift > 19 || shift < -19) return 0;
         u128 num = shift >= 0 ? u128(m) * kPow10[shift] : u128(m);
         u128 floorValue, rem, den;
@@ -320,10 +320,9 @@ i32 ExactSignificantDigits(double v, i32 precision, u64* digits, i32* x) {
 // Writes the digits as "%G" would: fixed notation for exponents -4 to
 // precision - 1, else d.dddE+XX; trailing zeros of the fraction dropped.
 i32 FormatLikeG(char* out, i32 negative, u64 digits, i32 precision, i32 x) {
-    static const char kPairs[] =
-        "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
-        "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
-        "8081828384858687888990919293949596979899";
+    static const char kPairs[] = "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+                                 "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+                                 "8081828384858687888990919293949596979899";
     char d[24];
     i32 k = precision - 1;
     for (; k >= 1; k -= 2) {
@@ -366,14 +365,14 @@ i32 FormatLikeG(char* out, i32 negative, u64 digits, i32 precision, i32 x) {
     return o;
 }
 
-}  // namespace
+} // namespace
 
 // The digits are rounded half up on the digit after the last one kept,
 // exactly, as everywhere in the program; the library printer, which rounds
 // ties to even, is only used far outside the range of everyday numbers.
 const char16_t* NumberToText(double value, i32 precision) {
     static char16_t buffer[38];
-    if (value == 0) value = 0;  // no "-0"
+    if (value == 0) value = 0; // no "-0"
     if (precision < 1) precision = 1;
     if (precision > 30) precision = 30;
     // Whole numbers that fit the precision print as their digits, which is

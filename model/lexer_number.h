@@ -62,12 +62,10 @@ inline i32 IsListSeparatorChar(char16_t c) {
     return c == ListSeparator || (c == 0xFF0C && ListSeparator == u',') || (c == 0xFF1B && ListSeparator == u';');
 }
 inline i32 IsBadBookNameChar(char16_t c) {
-    return c == u'\\' || c == u'/' || c == u':' || c == u'*' || c == u'?' || c == u'"' || c == u'<' ||
-           c == u'>' || c == u'|';
+    return c == u'\\' || c == u'/' || c == u':' || c == u'*' || c == u'?' || c == u'"' || c == u'<' || c == u'>' ||
+           c == u'|';
 }
-inline i32 IsBadSheetNameChar(char16_t c) {
-    return c == u'\\' || c == u':' || c == u'/' || c == u'?' || c == u'*';
-}
+inline i32 IsBadSheetNameChar(char16_t c) { return c == u'\\' || c == u':' || c == u'/' || c == u'?' || c == u'*'; }
 inline i32 IsOperatorChar(char16_t c) {
     return IsAmpersandChar(c) || IsAsteriskChar(c) || IsCaretChar(c) || IsColonChar(c) || IsEqualsChar(c) ||
            IsGreaterChar(c) || IsLessChar(c) || IsListSeparatorChar(c) || IsMinusChar(c) || IsPercentChar(c) ||

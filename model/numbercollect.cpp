@@ -25,7 +25,8 @@ static i32 SheetIsFiltered(const SheetGrid* g) {
 // One value met in a reference or an array: 0 when the collection stops.
 static i32 TakeValue(CellValue* v, NumberCollector* c) {
     if (!c->valuesAsStored) ValueToNumber(v);
-    if (v->tag == ValNumber) DoubleArrayAppend(&c->numbers, v->number);
+    if (v->tag == ValNumber)
+        DoubleArrayAppend(&c->numbers, v->number);
     else if (v->tag == ValError && c->stopAtError) {
         CopyValue(&c->error, v);
         DoubleArrayClear(&c->numbers, 1);
@@ -117,7 +118,8 @@ void RefListToRowArray(CellValue* value, const EvalContext* ctx) {
             failed = 1;
         } else {
             CoerceValue(&one, ValArray, ctx);
-            if (one.tag != ValArray) failed = 1;
+            if (one.tag != ValArray)
+                failed = 1;
             else
                 for (i32 i = 0; i < one.array->elements.count && !failed; ++i) {
                     CellValue* e = NewCellValue();
@@ -176,7 +178,8 @@ void SumReferenceList(const CellValue* refList, CellValue* result, const EvalCon
                 if (cell->row > a.lastRow || (cell->row == a.lastRow && cell->column > a.lastColumn)) break;
                 if (cell->column < a.firstColumn || cell->column > a.lastColumn) continue;
                 if (cell->calcState < CalcDone && CellHasFormula(cell)) Engine.EnsureCellCalculated(span.book, s, cell);
-                if (cell->value.tag == ValNumber) total += cell->value.number;
+                if (cell->value.tag == ValNumber)
+                    total += cell->value.number;
                 else if (cell->value.tag == ValError) {
                     CopyValue(result, &cell->value);
                     return;
@@ -212,8 +215,10 @@ static i32 CutLine(AreaArray* list, i32 i, i32 line, i32 byRow) {
         return i;
     }
     Area before = *a;
-    if (byRow) before.lastRow = line - 1;
-    else before.lastColumn = line - 1;
+    if (byRow)
+        before.lastRow = line - 1;
+    else
+        before.lastColumn = line - 1;
     *first = line + 1;
     Area* part = NewArea();
     if (part == nullptr) return i;
@@ -266,8 +271,10 @@ void ExcludeHiddenInAreaList(const SheetGrid* g, AreaArray* list) {
     Area first = *list->data[0];
     NormalizeArea(&first);
     for (i32 r = first.firstRow; r <= first.lastRow; ++r)
-        if (CountHiddenRows(g, r, first.lastRow) == 0) break;
-        else if (IsRowHidden(g, r)) AreaArrayCutRow(list, r);
+        if (CountHiddenRows(g, r, first.lastRow) == 0)
+            break;
+        else if (IsRowHidden(g, r))
+            AreaArrayCutRow(list, r);
     Area bounds{};
     AreaArrayBounds(list, &bounds);
     for (i32 c = bounds.firstColumn; c <= bounds.lastColumn && list->count > 0; ++c) {

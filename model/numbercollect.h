@@ -7,10 +7,10 @@
 #include "model/cellvalue.h"
 
 struct NumberCollector {
-    u32 valuesAsStored;  // 1: direct texts and booleans skipped, cells taken as stored
+    u32 valuesAsStored; // 1: direct texts and booleans skipped, cells taken as stored
     u32 stopAtError;
     u32 skipSubtotals;
-    u32 hiddenRows;  // 0 counted, 1 skipped, 2 skipped on a filtered sheet
+    u32 hiddenRows; // 0 counted, 1 skipped, 2 skipped on a filtered sheet
     DoubleArray numbers;
     CellValue error;
 };

@@ -16,11 +16,11 @@
 #include "platform/wintypes.h"
 
 struct FormatSection {
-    i32 kind;      // 0 absent, 1 empty, 2 plain, 3 conditional
-    i32 colour;    // 0-7 index of FormatColorNames, 8 none
-    i32 op;        // 0 none, 1 =, 2 >, 3 >=, 4 <, 5 <=, 6 <>
-    double value;  // compared with
-    char16_t* text;  // the code without its leading bracket groups; null when none
+    i32 kind;       // 0 absent, 1 empty, 2 plain, 3 conditional
+    i32 colour;     // 0-7 index of FormatColorNames, 8 none
+    i32 op;         // 0 none, 1 =, 2 >, 3 >=, 4 <, 5 <=, 6 <>
+    double value;   // compared with
+    char16_t* text; // the code without its leading bracket groups; null when none
 };
 
 enum : i32 {

@@ -171,10 +171,9 @@ i32 DigitsExactly(double v, DigitText* d) {
     u128 scaled = u128(m) * u128(u64(kTens[decimals]));
     // At most 16 digits: the digit loop runs on 64 bits.
     u64 r = u64((scaled + (u128(1) << (q - 1))) >> q);
-    static const char kPairs[] =
-        "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
-        "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
-        "8081828384858687888990919293949596979899";
+    static const char kPairs[] = "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+                                 "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+                                 "8081828384858687888990919293949596979899";
     char digits[40];
     i32 nd = 0;
     while (r >= 100) {
@@ -251,7 +250,7 @@ i32 SkipInert(const char16_t* t, i32 i, i32 n) {
     if (IsOpenBracket(c)) {
         for (i32 k = i + 1; k < n; ++k)
             if (IsCloseBracket(t[k])) return k + 1;
-        return i;  // unclosed: the '[' is plain text
+        return i; // unclosed: the '[' is plain text
     }
     return i;
 }
@@ -260,19 +259,19 @@ struct SectionFacts {
     i32 percent;
     i32 scalingCommas;
     i32 grouping;
-    i32 decimalPos;  // first '.', or -1
-    i32 expPos;      // the 'E' of the exponent, or -1
-    i32 slashPos;    // the fraction's '/', or -1
+    i32 decimalPos; // first '.', or -1
+    i32 expPos;     // the 'E' of the exponent, or -1
+    i32 slashPos;   // the fraction's '/', or -1
     i32 numStart, numLength;
     i32 denPlaces;
-    double fixedDenominator;  // 0 when none was written
+    double fixedDenominator; // 0 when none was written
     i32 secondDecimals;
     i32 twelveHour;
     i32 intPlaces, intZeros, intHashes;
     i32 decPlaces;
     i32 expPlaces;
     i32 fracHasQuestion;
-    i32 mayShowDateOrTime;  // a letter of a date or time code stands somewhere
+    i32 mayShowDateOrTime; // a letter of a date or time code stands somewhere
 };
 
 // Scans the section (in the engine's copy, whose fixed-denominator digits
@@ -296,7 +295,8 @@ void ScanSection(char16_t* t, i32 n, SectionFacts* f) {
             if (f->expPos < 0) f->expPos = i + 1;
             i += 3;
             continue;
-        } else if ((c == u',' || c == 0xFF0C) && i > 0 && (IsDigitPlace(t[i - 1]) || t[i - 1] == u',' || t[i - 1] == 0xFF0C)) {
+        } else if ((c == u',' || c == 0xFF0C) && i > 0 &&
+                   (IsDigitPlace(t[i - 1]) || t[i - 1] == u',' || t[i - 1] == 0xFF0C)) {
             if (i + 1 < n && IsDigitPlace(t[i + 1])) {
                 f->grouping = 1;
             } else {
@@ -329,8 +329,12 @@ void ScanSection(char16_t* t, i32 n, SectionFacts* f) {
     if (f->secondDecimals < 0) f->secondDecimals = 0;
     for (i32 i = 0; i < n && !f->mayShowDateOrTime; ++i) {
         switch (AsciiLower(t[i])) {
-        case u'y': case u'd': case u'm': case u'h': case u's': f->mayShowDateOrTime = 1; break;
-        default: break;
+            case u'y':
+            case u'd':
+            case u'm':
+            case u'h':
+            case u's': f->mayShowDateOrTime = 1; break;
+            default: break;
         }
     }
     static const char16_t* const kClocks[4] = {u"AM/PM", u"am/pm", u"A/P", u"a/p"};
@@ -373,18 +377,18 @@ void CountPlaces(const char16_t* t, i32 n, SectionFacts* f) {
         }
         if (IsDigitPlace(t[i])) {
             switch (ClassifyPlace(f, i)) {
-            case PlaceInteger:
-                ++f->intPlaces;
-                if (IsZeroPlace(t[i])) ++f->intZeros;
-                if (IsHashPlace(t[i])) ++f->intHashes;
-                break;
-            case PlaceDecimal: ++f->decPlaces; break;
-            case PlaceExponent: ++f->expPlaces; break;
-            case PlaceNumerator:
-            case PlaceDenominator:
-                if (t[i] == u'?') f->fracHasQuestion = 1;
-                break;
-            default: break;
+                case PlaceInteger:
+                    ++f->intPlaces;
+                    if (IsZeroPlace(t[i])) ++f->intZeros;
+                    if (IsHashPlace(t[i])) ++f->intHashes;
+                    break;
+                case PlaceDecimal: ++f->decPlaces; break;
+                case PlaceExponent: ++f->expPlaces; break;
+                case PlaceNumerator:
+                case PlaceDenominator:
+                    if (t[i] == u'?') f->fracHasQuestion = 1;
+                    break;
+                default: break;
             }
         }
         ++i;
@@ -527,9 +531,17 @@ char16_t NextCodeLetter(const char16_t* t, i32 i, i32 n) {
             continue;
         }
         switch (c) {
-        case u'D': case u'H': case u'M': case u'S': case u'Y':
-        case u'd': case u'h': case u'm': case u's': case u'y': return c;
-        default: break;
+            case u'D':
+            case u'H':
+            case u'M':
+            case u'S':
+            case u'Y':
+            case u'd':
+            case u'h':
+            case u'm':
+            case u's':
+            case u'y': return c;
+            default: break;
         }
         ++i;
     }
@@ -556,7 +568,7 @@ struct RenderState {
     i32 pm;
     // number
     DigitText digits;
-    double general;  // the value for "General" and '@'
+    double general; // the value for "General" and '@'
     char expText[8];
     i32 expLength;
     i32 expNegative;
@@ -574,8 +586,10 @@ i32 ExactAt(const char16_t* t, i32 i, i32 n, const char16_t* word) {
 }
 
 void NoDigit(StrBuf* out, char16_t c) {
-    if (IsZeroPlace(c)) Put(out, u'0');
-    else if (c == u'?') Put(out, u' ');
+    if (IsZeroPlace(c))
+        Put(out, u'0');
+    else if (c == u'?')
+        Put(out, u' ');
 }
 
 void RenderSection(StrBuf* out, HDC dc, const char16_t* t, i32 n, const SectionFacts* f, RenderState* r, i32 width,
@@ -641,85 +655,85 @@ void RenderSection(StrBuf* out, HDC dc, const char16_t* t, i32 n, const SectionF
             ++i;
         } else if (IsDigitPlace(c)) {
             switch (ClassifyPlace(f, i)) {
-            case PlaceInteger: {
-                const DigitText* d = &r->digits;
-                i32 pos = d->intCount - f->intPlaces + intIndex;
-                if (intIndex == 0 && pos >= 0) {
-                    for (i32 k = 0; k <= pos; ++k) {
-                        Put(out, char16_t(d->integer[k]));
-                        i32 after = d->intCount - 1 - k;
-                        if (f->grouping && after > 0 && after % 3 == 0) Put(out, ThousandsSeparator);
-                    }
-                } else if (pos >= 0 && pos < d->intCount) {
-                    Put(out, char16_t(d->integer[pos]));
-                } else {
-                    NoDigit(out, c);
-                }
-                ++intIndex;
-                break;
-            }
-            case PlaceDecimal:
-                if (decIndex < r->digits.sigDecimals && decIndex < 30) {
-                    Put(out, char16_t(r->digits.decimals[decIndex]));
-                } else {
-                    NoDigit(out, c);
-                }
-                ++decIndex;
-                break;
-            case PlaceExponent: {
-                i32 pos = r->expLength - f->expPlaces + expIndex;
-                if (expIndex == 0 && pos >= 0) {
-                    for (i32 k = 0; k <= pos; ++k) Put(out, char16_t(r->expText[k]));
-                } else if (pos >= 0 && pos < r->expLength) {
-                    Put(out, char16_t(r->expText[pos]));
-                } else {
-                    NoDigit(out, c);
-                }
-                ++expIndex;
-                break;
-            }
-            case PlaceNumerator:
-                if (r->blankFraction) {
-                    i32 slashNext = i + 1 < n && (t[i + 1] == u'/' || t[i + 1] == 0xFF0F);
-                    if (IsZeroPlace(c)) {
-                        Put(out, u'0');
-                    } else {
-                        i32 blank = c == u'?' || QuestionAmongFraction(t, i + 1, n, f);
-                        if (blank) {
-                            Put(out, u' ');
-                            if (slashNext) Put(out, u' ');
+                case PlaceInteger: {
+                    const DigitText* d = &r->digits;
+                    i32 pos = d->intCount - f->intPlaces + intIndex;
+                    if (intIndex == 0 && pos >= 0) {
+                        for (i32 k = 0; k <= pos; ++k) {
+                            Put(out, char16_t(d->integer[k]));
+                            i32 after = d->intCount - 1 - k;
+                            if (f->grouping && after > 0 && after % 3 == 0) Put(out, ThousandsSeparator);
                         }
-                        if (slashNext) ++i;
-                    }
-                } else if (numIndex < r->numLength) {
-                    i32 last = numIndex == f->numLength - 1;
-                    for (i32 k = numIndex; k < (last ? r->numLength : numIndex + 1); ++k)
-                        Put(out, char16_t(r->numText[k]));
-                } else {
-                    NoDigit(out, c);
-                }
-                ++numIndex;
-                break;
-            case PlaceDenominator:
-                if (r->blankFraction) {
-                    if (lastWasSlash) {
-                        Put(out, u'1');
-                    } else if (QuestionAmongFraction(t, 0, n, f)) {
-                        Put(out, u' ');
-                    }
-                } else {
-                    i32 pos = r->denLength - f->denPlaces + denIndex;
-                    if (denIndex == 0 && pos >= 0) {
-                        for (i32 k = 0; k <= pos; ++k) Put(out, char16_t(r->denText[k]));
-                    } else if (pos >= 0 && pos < r->denLength) {
-                        Put(out, char16_t(r->denText[pos]));
+                    } else if (pos >= 0 && pos < d->intCount) {
+                        Put(out, char16_t(d->integer[pos]));
                     } else {
                         NoDigit(out, c);
                     }
+                    ++intIndex;
+                    break;
                 }
-                ++denIndex;
-                break;
-            default: NoDigit(out, c); break;
+                case PlaceDecimal:
+                    if (decIndex < r->digits.sigDecimals && decIndex < 30) {
+                        Put(out, char16_t(r->digits.decimals[decIndex]));
+                    } else {
+                        NoDigit(out, c);
+                    }
+                    ++decIndex;
+                    break;
+                case PlaceExponent: {
+                    i32 pos = r->expLength - f->expPlaces + expIndex;
+                    if (expIndex == 0 && pos >= 0) {
+                        for (i32 k = 0; k <= pos; ++k) Put(out, char16_t(r->expText[k]));
+                    } else if (pos >= 0 && pos < r->expLength) {
+                        Put(out, char16_t(r->expText[pos]));
+                    } else {
+                        NoDigit(out, c);
+                    }
+                    ++expIndex;
+                    break;
+                }
+                case PlaceNumerator:
+                    if (r->blankFraction) {
+                        i32 slashNext = i + 1 < n && (t[i + 1] == u'/' || t[i + 1] == 0xFF0F);
+                        if (IsZeroPlace(c)) {
+                            Put(out, u'0');
+                        } else {
+                            i32 blank = c == u'?' || QuestionAmongFraction(t, i + 1, n, f);
+                            if (blank) {
+                                Put(out, u' ');
+                                if (slashNext) Put(out, u' ');
+                            }
+                            if (slashNext) ++i;
+                        }
+                    } else if (numIndex < r->numLength) {
+                        i32 last = numIndex == f->numLength - 1;
+                        for (i32 k = numIndex; k < (last ? r->numLength : numIndex + 1); ++k)
+                            Put(out, char16_t(r->numText[k]));
+                    } else {
+                        NoDigit(out, c);
+                    }
+                    ++numIndex;
+                    break;
+                case PlaceDenominator:
+                    if (r->blankFraction) {
+                        if (lastWasSlash) {
+                            Put(out, u'1');
+                        } else if (QuestionAmongFraction(t, 0, n, f)) {
+                            Put(out, u' ');
+                        }
+                    } else {
+                        i32 pos = r->denLength - f->denPlaces + denIndex;
+                        if (denIndex == 0 && pos >= 0) {
+                            for (i32 k = 0; k <= pos; ++k) Put(out, char16_t(r->denText[k]));
+                        } else if (pos >= 0 && pos < r->denLength) {
+                            Put(out, char16_t(r->denText[pos]));
+                        } else {
+                            NoDigit(out, c);
+                        }
+                    }
+                    ++denIndex;
+                    break;
+                default: NoDigit(out, c); break;
             }
             ++i;
         } else if (c == u'y' || c == u'Y') {
@@ -766,8 +780,10 @@ void RenderSection(StrBuf* out, HDC dc, const char16_t* t, i32 n, const SectionF
                 char16_t next = NextCodeLetter(t, i + run, n);
                 i32 minutes = lastWasHour || next == u'h' || next == u'S' || next == u's';
                 i64 v = minutes ? r->minute : r->month;
-                if (run == 2) AppendTwoDigits(out, v);
-                else AppendNumberDigits(out, double(v), 0);
+                if (run == 2)
+                    AppendTwoDigits(out, v);
+                else
+                    AppendNumberDigits(out, double(v), 0);
             }
             lastWasHour = 0;
             i += run;
@@ -808,7 +824,7 @@ void RenderSection(StrBuf* out, HDC dc, const char16_t* t, i32 n, const SectionF
                 const char16_t* group;
                 i32 which, pad;
             };
-            static const Elapsed kElapsed[6] = {{u"[hh]", 0, 2}, {u"[h]", 0, 0}, {u"[mm]", 1, 2},
+            static const Elapsed kElapsed[6] = {{u"[hh]", 0, 2}, {u"[h]", 0, 0},  {u"[mm]", 1, 2},
                                                 {u"[m]", 1, 0},  {u"[ss]", 2, 2}, {u"[s]", 2, 0}};
             i32 matched = 0;
             for (const Elapsed& e : kElapsed) {
@@ -982,30 +998,28 @@ void ComputeDateParts(double v, const SectionFacts* f, RenderState* r) {
     }
 }
 
-i32 IsPlainGeneral(const SectionSpan& s) {
-    return s.length == 7 && StartsWithNoCase(s.text, 0, 7, u"General");
-}
-
+i32 IsPlainGeneral(const SectionSpan& s) { return s.length == 7 && StartsWithNoCase(s.text, 0, 7, u"General"); }
 
 // The analysis of the last code: its sections, and for each section the
 // engine's copy and the scan, made on first use.  Painting formats a run of
 // cells with one code, so the split and the scans are done once per run.
 struct CodeAnalysis {
     StrBuf code;
-    char16_t decimalSeparator;  // conditions are read with it
+    char16_t decimalSeparator; // conditions are read with it
     i32 valid;
     SectionSpan spans[4];
     StrBuf copies[4];
     SectionFacts facts[4];
     i32 scanned[4];
-    i32 general[4];  // the section is the word General alone
+    i32 general[4]; // the section is the word General alone
 };
 CodeAnalysis LastCode;
 
 const SectionSpan* AnalyseCode(const char16_t* format) {
     CodeAnalysis* a = &LastCode;
     i32 n = format ? i32(wcslen(format)) : 0;
-    if (a->valid && a->decimalSeparator == DecimalSeparator && a->code.count == n && (n == 0 || memcmp(a->code.data, format, size_t(n) * sizeof(char16_t)) == 0))
+    if (a->valid && a->decimalSeparator == DecimalSeparator && a->code.count == n &&
+        (n == 0 || memcmp(a->code.data, format, size_t(n) * sizeof(char16_t)) == 0))
         return a->spans;
     StrBufClear(&a->code, 0);
     StrBufAppendN(&a->code, format, n);
@@ -1045,7 +1059,7 @@ const char16_t* AnalyseSection(i32 k, const SectionFacts** facts, i32* length) {
     return StrBufCStr(copy);
 }
 
-}  // namespace
+} // namespace
 
 const char16_t* FormatNumber(HDC dc, double value, const char16_t* format, i32 width, i32* colour) {
     StrBuf* out = &FormatOutput;

@@ -164,9 +164,7 @@ i32 MatchColourGroup(const char16_t* code, i32 i, i32 close, i32 language) {
 }
 
 i32 ReadConditionOperator(const char16_t* code, i32 i, i32 close, i32* length) {
-    auto is = [&](i32 k, char16_t ascii, char16_t wide) {
-        return k < close && (code[k] == ascii || code[k] == wide);
-    };
+    auto is = [&](i32 k, char16_t ascii, char16_t wide) { return k < close && (code[k] == ascii || code[k] == wide); };
     *length = 2;
     if (is(i, u'<', 0xFF1C) && is(i + 1, u'=', 0xFF1D)) return 5;
     if (is(i, u'<', 0xFF1C) && is(i + 1, u'>', 0xFF1E)) return 6;
@@ -195,7 +193,7 @@ void CloseSpan(SectionSpan* s, const char16_t* code, i32 start, i32 end) {
     }
 }
 
-}  // namespace
+} // namespace
 
 void SplitSectionSpans(const char16_t* code, SectionSpan spans[4]) {
     for (i32 k = 0; k < 4; ++k) spans[k] = SectionSpan{SectionAbsent, FormatNoColour, 0, 0.0, nullptr, 0};
@@ -220,7 +218,7 @@ void SplitSectionSpans(const char16_t* code, SectionSpan spans[4]) {
             if (after >= 0) {
                 i = after;
             } else if (close < 0) {
-                ++i;  // an unclosed bracket is plain text
+                ++i; // an unclosed bracket is plain text
             } else {
                 SectionSpan* s = &spans[section];
                 i32 colour = MatchColourGroup(code, i, close, 0);
@@ -286,13 +284,13 @@ void SplitFormatSections(const char16_t* code, FormatSection sections[4]) {
 
 i32 TestFormatCondition(i32 op, double value, double x) {
     switch (op) {
-    case 1: return x == value;
-    case 2: return x > value;
-    case 3: return x >= value;
-    case 4: return x < value;
-    case 5: return x <= value;
-    case 6: return x != value;
-    default: return 0;
+        case 1: return x == value;
+        case 2: return x > value;
+        case 3: return x >= value;
+        case 4: return x < value;
+        case 5: return x <= value;
+        case 6: return x != value;
+        default: return 0;
     }
 }
 
@@ -307,7 +305,7 @@ i32 SpanHasAt(const SectionSpan& s) {
     return 0;
 }
 
-}  // namespace
+} // namespace
 
 const char16_t* FormatTextValue(const char16_t* text, const char16_t* code, i32* hasFill, char16_t* fillChar,
                                 i32* fillPosition, i32* colour) {
@@ -402,7 +400,8 @@ void TranslateCode(const char16_t* code, i32 from, i32 to, StrBuf* out) {
                 StrBufAppendN(out, code + i, n - i);
                 break;
             }
-            i32 colour = atSectionStart && MatchElapsedGroup(code, i, n) < 0 ? MatchColourGroup(code, i, close, from) : -1;
+            i32 colour =
+                atSectionStart && MatchElapsedGroup(code, i, n) < 0 ? MatchColourGroup(code, i, close, from) : -1;
             if (colour >= 0) {
                 StrBufAppendChar(out, c);
                 StrBufAppend(out, FormatColorNames[to * 8 + colour]);
@@ -426,7 +425,7 @@ void TranslateCode(const char16_t* code, i32 from, i32 to, StrBuf* out) {
 
 i32 ValidLanguage(i32 language) { return language >= 0 && language < 25 ? language : 0; }
 
-}  // namespace
+} // namespace
 
 char16_t* LocalizeFormatCode(const char16_t* code, i32 language) {
     StrBuf out{};
@@ -476,15 +475,15 @@ i32 MatchCurrencySymbol(const char16_t* t, i32 n) {
     return len;
 }
 
-}  // namespace
+} // namespace
 
 void FormatCategoryOfCode(i32 id, const char16_t* code, i32* category, i32* option) {
     struct Row {
         i32 first, last, category, option;
     };
     static const Row kBuiltin[] = {
-        {0, 0, 0, 0},   {1, 1, 1, 0},   {3, 3, 1, 0},   {37, 38, 1, 0}, {2, 2, 1, 2},   {4, 4, 1, 2},
-        {39, 40, 1, 2}, {5, 6, 2, 0},   {7, 8, 2, 2},   {9, 9, 6, 0},   {10, 10, 6, 2}, {11, 11, 8, 2},
+        {0, 0, 0, 0},   {1, 1, 1, 0},   {3, 3, 1, 0},   {37, 38, 1, 0}, {2, 2, 1, 2},    {4, 4, 1, 2},
+        {39, 40, 1, 2}, {5, 6, 2, 0},   {7, 8, 2, 2},   {9, 9, 6, 0},   {10, 10, 6, 2},  {11, 11, 8, 2},
         {12, 12, 7, 1}, {13, 13, 7, 2}, {14, 17, 4, 0}, {22, 22, 4, 0}, {18, 21, 5, -1}, {45, 47, 5, -1},
         {41, 42, 3, 0}, {43, 44, 3, 2}, {48, 48, 8, 1}, {49, 49, 9, 0},
     };
@@ -568,7 +567,7 @@ NumberFormat* NumberFormatOfCell(const Workbook* book, u32 cellFormat) {
     return k < book->numberFormats.count ? book->numberFormats.data[k] : nullptr;
 }
 
-}  // namespace
+} // namespace
 
 void FormatCategoryOf(Workbook* book, u32 cellFormat, i32* category, i32* option, char16_t** customText) {
     NumberFormat* f = NumberFormatOfCell(book, cellFormat);

@@ -7,7 +7,7 @@
 #include "platform/wintypes.h"
 
 struct Picture {
-    u8* bytes;  // the image file's bytes, format tells how to read them
+    u8* bytes; // the image file's bytes, format tells how to read them
     u32 size;
     u32 format;
 };

@@ -21,7 +21,7 @@ ByteBuf Utf8Buffer;
 char16_t ColumnBuffer[4];
 char16_t RowBuffer[8];
 
-}  // namespace
+} // namespace
 
 i32 FindOrAddExternBookByKey(i32 book, const char16_t* key) {
     Workbook* wb = BookAt(book);
@@ -215,8 +215,8 @@ const char* WideToAnsi(i32 book, const char16_t* text) {
         UINT cp = TextCodePage(book);
         int need = WideCharToMultiByte(cp, 0, text, n, nullptr, 0, nullptr, nullptr);
         if (need > 0 && ByteBufReserve(&AnsiBuffer, need + 1)) {
-            int got = WideCharToMultiByte(cp, 0, text, n, reinterpret_cast<char*>(AnsiBuffer.data), need, nullptr,
-                                          nullptr);
+            int got =
+                WideCharToMultiByte(cp, 0, text, n, reinterpret_cast<char*>(AnsiBuffer.data), need, nullptr, nullptr);
             AnsiBuffer.count = got > 0 ? got : 0;
         }
     }
@@ -241,8 +241,7 @@ const char16_t* Utf8ToWide(const char* bytes) {
     return StrBufCStr(&WideBuffer);
 }
 
-void ShiftMappedValuesAfter(ByteBuf* tokens, const i32* keys, const i32* offsets, i32 count, i32 threshold,
-                            i32 delta) {
+void ShiftMappedValuesAfter(ByteBuf* tokens, const i32* keys, const i32* offsets, i32 count, i32 threshold, i32 delta) {
     for (i32 i = 0; i < count; ++i) {
         if (keys[i] <= threshold) continue;
         i32 off = offsets[i];

@@ -49,7 +49,6 @@ const char16_t* Utf8ToWide(const char* bytes);
 
 // For i below count: when keys[i] > threshold the u16 at token offset
 // offsets[i] grows by delta (jump distances after a token changed length).
-void ShiftMappedValuesAfter(ByteBuf* tokens, const i32* keys, const i32* offsets, i32 count, i32 threshold,
-                            i32 delta);
+void ShiftMappedValuesAfter(ByteBuf* tokens, const i32* keys, const i32* offsets, i32 count, i32 threshold, i32 delta);
 // Sort comparator of record pointers by the text in their first field.
 int CompareFirstFieldText(const void* a, const void* b);

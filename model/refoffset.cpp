@@ -144,40 +144,39 @@ static i32 TranslateExternName(i32 sourceBook, i32 targetBook, i32 externSheet, 
     if (xs->book < 0 || xs->book >= src->externBooks.count) return 0;
     const ExternBook* eb = src->externBooks.data[xs->book];
     switch (eb->bookNumber) {
-    case 0: {
-        if (nameIndex < 0 || nameIndex >= eb->names.count) return 0;
-        const ExternName* en = eb->names.data[nameIndex];
-        SheetSpan span = {sourceBook, 0, 0, 0};
-        if (!ResolveExternSheet(externSheet, &span)) return 0;
-        if (span.book == targetBook) {
-            const char16_t* scope = nullptr;
-            if (en->word > 0 && static_cast<i32>(en->word) - 1 < eb->sheetNames.count)
-                scope = eb->sheetNames.data[en->word - 1];
-            const i32 own = FindOwnName(targetBook, en->name, scope);
-            if (own < 0) return 0;
-            const i32 self = AddExternBookById(targetBook, 1);
-            *outSheet = self < 0 ? -1 : AddExternSheet(targetBook, self, -2, -2);
-            *outName = own;
-            return *outSheet >= 0;
+        case 0: {
+            if (nameIndex < 0 || nameIndex >= eb->names.count) return 0;
+            const ExternName* en = eb->names.data[nameIndex];
+            SheetSpan span = {sourceBook, 0, 0, 0};
+            if (!ResolveExternSheet(externSheet, &span)) return 0;
+            if (span.book == targetBook) {
+                const char16_t* scope = nullptr;
+                if (en->word > 0 && static_cast<i32>(en->word) - 1 < eb->sheetNames.count)
+                    scope = eb->sheetNames.data[en->word - 1];
+                const i32 own = FindOwnName(targetBook, en->name, scope);
+                if (own < 0) return 0;
+                const i32 self = AddExternBookById(targetBook, 1);
+                *outSheet = self < 0 ? -1 : AddExternSheet(targetBook, self, -2, -2);
+                *outName = own;
+                return *outSheet >= 0;
+            }
+            span.referringBook = targetBook;
+            if (!GetExternSheetForSpan(&span, outSheet)) return 0;
+            *outName = FindOrAddExternName(targetBook, ExternBookOfSheet(targetBook, *outSheet),
+                                           static_cast<i32>(en->word), en->name);
+            return *outName >= 0;
         }
-        span.referringBook = targetBook;
-        if (!GetExternSheetForSpan(&span, outSheet)) return 0;
-        *outName = FindOrAddExternName(targetBook, ExternBookOfSheet(targetBook, *outSheet), static_cast<i32>(en->word), en->name);
-        return *outName >= 0;
-    }
-    case 1:
-        return SourceNameAsExtern(sourceBook, targetBook, nameIndex, outSheet, outName);
-    case 2:
-    case 3: {
-        if (nameIndex < 0 || nameIndex >= eb->names.count) return 0;
-        const i32 own = AddExternBookById(targetBook, eb->bookNumber);
-        if (own < 0) return 0;
-        *outSheet = AddExternSheet(targetBook, own, -2, -2);
-        *outName = FindOrAddExternName(targetBook, own, 0, eb->names.data[nameIndex]->name);
-        return *outSheet >= 0 && *outName >= 0;
-    }
-    default:
-        return 0;
+        case 1: return SourceNameAsExtern(sourceBook, targetBook, nameIndex, outSheet, outName);
+        case 2:
+        case 3: {
+            if (nameIndex < 0 || nameIndex >= eb->names.count) return 0;
+            const i32 own = AddExternBookById(targetBook, eb->bookNumber);
+            if (own < 0) return 0;
+            *outSheet = AddExternSheet(targetBook, own, -2, -2);
+            *outName = FindOrAddExternName(targetBook, own, 0, eb->names.data[nameIndex]->name);
+            return *outSheet >= 0 && *outName >= 0;
+        }
+        default: return 0;
     }
 }
 
@@ -195,10 +194,10 @@ static u32 ColumnWord(i32 col, i32 rowRel, i32 colRel) {
 static i32 MoveByMode(i32 mode, Area* a, u32* bits, i32 dRow, i32 dCol, const Area* region, i32 anchorRow,
                       i32 anchorColumn) {
     switch (mode) {
-    case OffsetCut: return (region != nullptr && MoveAreaIfInside(a, dRow, dCol, region)) ? 1 : -1;
-    case OffsetTranspose:
-        return region != nullptr ? TransposeArea(a, bits, dRow, dCol, region, anchorRow, anchorColumn) : -1;
-    default: return OffsetRelativeArea(a, *bits, dRow, dCol);
+        case OffsetCut: return (region != nullptr && MoveAreaIfInside(a, dRow, dCol, region)) ? 1 : -1;
+        case OffsetTranspose:
+            return region != nullptr ? TransposeArea(a, bits, dRow, dCol, region, anchorRow, anchorColumn) : -1;
+        default: return OffsetRelativeArea(a, *bits, dRow, dCol);
     }
 }
 
@@ -211,88 +210,96 @@ void OffsetFormulaReferences(i32 mode, TokenArray* tokens, i32 sourceBook, i32 t
         const u8 base = TokenBaseId(id);
         const u8 classBits = static_cast<u8>(id & 0x60);
         switch (base) {
-        case tRef:
-        case tRefN:
-        case tArea:
-        case tAreaN:
-        case tRef3d:
-        case tArea3d: {
-            const i32 is3d = base == tRef3d || base == tArea3d;
-            if (is3d && mode == OffsetSort) break;
-            const i32 isArea = base == tArea || base == tAreaN || base == tArea3d;
-            const i32 p = off + 1 + (is3d ? 2 : 0);
-            Area a;
-            u32 c1w, c2w;
-            if (isArea) {
-                a.firstRow = TokGetRow(buf, p);
-                a.lastRow = TokGetRow(buf, p + 4);
-                c1w = TokGetU16(buf, p + 8);
-                c2w = TokGetU16(buf, p + 10);
-            } else {
-                a.firstRow = a.lastRow = TokGetRow(buf, p);
-                c1w = c2w = TokGetU16(buf, p + 4);
-            }
-            a.firstColumn = static_cast<i32>(c1w & 0x3FFF);
-            a.lastColumn = static_cast<i32>(c2w & 0x3FFF);
-            u32 bits = RelBitsOfColumnWords(c1w, c2w);
-            const i32 moved = MoveByMode(mode, &a, &bits, dRow, dCol, region, anchorRow, anchorColumn);
-            if (moved < 0) break;
-            if (moved == 0) {
-                if (base == tRefN || base == tAreaN) break;
-                // The error form keeps its fields, so that the token stays
-                // as long as before.
-                const u8 errBase = base == tRef ? tRefErr : base == tArea ? tAreaErr : base == tRef3d ? tRefErr3d
-                                                                                                      : tAreaErr3d;
-                TokPutByte(buf, off, static_cast<u32>((errBase & 0x1F) | classBits));
+            case tRef:
+            case tRefN:
+            case tArea:
+            case tAreaN:
+            case tRef3d:
+            case tArea3d: {
+                const i32 is3d = base == tRef3d || base == tArea3d;
+                if (is3d && mode == OffsetSort) break;
+                const i32 isArea = base == tArea || base == tAreaN || base == tArea3d;
+                const i32 p = off + 1 + (is3d ? 2 : 0);
+                Area a;
+                u32 c1w, c2w;
+                if (isArea) {
+                    a.firstRow = TokGetRow(buf, p);
+                    a.lastRow = TokGetRow(buf, p + 4);
+                    c1w = TokGetU16(buf, p + 8);
+                    c2w = TokGetU16(buf, p + 10);
+                } else {
+                    a.firstRow = a.lastRow = TokGetRow(buf, p);
+                    c1w = c2w = TokGetU16(buf, p + 4);
+                }
+                a.firstColumn = static_cast<i32>(c1w & 0x3FFF);
+                a.lastColumn = static_cast<i32>(c2w & 0x3FFF);
+                u32 bits = RelBitsOfColumnWords(c1w, c2w);
+                const i32 moved = MoveByMode(mode, &a, &bits, dRow, dCol, region, anchorRow, anchorColumn);
+                if (moved < 0) break;
+                if (moved == 0) {
+                    if (base == tRefN || base == tAreaN) break;
+                    // The error form keeps its fields, so that the token stays
+                    // as long as before.
+                    const u8 errBase = base == tRef     ? tRefErr
+                                       : base == tArea  ? tAreaErr
+                                       : base == tRef3d ? tRefErr3d
+                                                        : tAreaErr3d;
+                    TokPutByte(buf, off, static_cast<u32>((errBase & 0x1F) | classBits));
+                    if (is3d && otherBook) {
+                        const i32 mapped =
+                            MapExternSheet(sourceBook, static_cast<i32>(TokGetU16(buf, off + 1)), targetBook);
+                        TokPutU16(buf, off + 1, mapped >= 0 ? static_cast<u32>(mapped) : 0u);
+                    }
+                    break;
+                }
+                if (isArea) {
+                    TokPutU32(buf, p, static_cast<u32>(a.firstRow));
+                    TokPutU32(buf, p + 4, static_cast<u32>(a.lastRow));
+                    TokPutU16(buf, p + 8,
+                              ColumnWord(a.firstColumn, (bits & RelFirstRow) != 0, (bits & RelFirstColumn) != 0));
+                    TokPutU16(buf, p + 10,
+                              ColumnWord(a.lastColumn, (bits & RelLastRow) != 0, (bits & RelLastColumn) != 0));
+                } else {
+                    TokPutU32(buf, p, static_cast<u32>(a.firstRow));
+                    TokPutU16(buf, p + 4,
+                              ColumnWord(a.firstColumn, (bits & RelFirstRow) != 0, (bits & RelFirstColumn) != 0));
+                }
                 if (is3d && otherBook) {
-                    const i32 mapped = MapExternSheet(sourceBook, static_cast<i32>(TokGetU16(buf, off + 1)), targetBook);
-                    TokPutU16(buf, off + 1, mapped >= 0 ? static_cast<u32>(mapped) : 0u);
+                    const i32 mapped =
+                        MapExternSheet(sourceBook, static_cast<i32>(TokGetU16(buf, off + 1)), targetBook);
+                    if (mapped >= 0)
+                        TokPutU16(buf, off + 1, static_cast<u32>(mapped));
+                    else
+                        TokPutByte(buf, off,
+                                   static_cast<u32>(((base == tRef3d ? tRefErr3d : tAreaErr3d) & 0x1F) | classBits));
                 }
                 break;
             }
-            if (isArea) {
-                TokPutU32(buf, p, static_cast<u32>(a.firstRow));
-                TokPutU32(buf, p + 4, static_cast<u32>(a.lastRow));
-                TokPutU16(buf, p + 8, ColumnWord(a.firstColumn, (bits & RelFirstRow) != 0, (bits & RelFirstColumn) != 0));
-                TokPutU16(buf, p + 10, ColumnWord(a.lastColumn, (bits & RelLastRow) != 0, (bits & RelLastColumn) != 0));
-            } else {
-                TokPutU32(buf, p, static_cast<u32>(a.firstRow));
-                TokPutU16(buf, p + 4, ColumnWord(a.firstColumn, (bits & RelFirstRow) != 0, (bits & RelFirstColumn) != 0));
-            }
-            if (is3d && otherBook) {
-                const i32 mapped = MapExternSheet(sourceBook, static_cast<i32>(TokGetU16(buf, off + 1)), targetBook);
-                if (mapped >= 0)
-                    TokPutU16(buf, off + 1, static_cast<u32>(mapped));
-                else
-                    TokPutByte(buf, off, static_cast<u32>(((base == tRef3d ? tRefErr3d : tAreaErr3d) & 0x1F) | classBits));
-            }
-            break;
-        }
-        case tName: {
-            if (!otherBook) break;
-            i32 xs = -1, name = -1;
-            if (!SourceNameAsExtern(sourceBook, targetBook, static_cast<i32>(TokGetU32(buf, off + 1)) - 1, &xs, &name))
+            case tName: {
+                if (!otherBook) break;
+                i32 xs = -1, name = -1;
+                if (!SourceNameAsExtern(sourceBook, targetBook, static_cast<i32>(TokGetU32(buf, off + 1)) - 1, &xs,
+                                        &name))
+                    break;
+                // tName {index u32} becomes tNameX {extern sheet u16, index u32}.
+                if (!TokInsertByte(buf, off + 1, 0) || !TokInsertByte(buf, off + 1, 0)) return;
+                tokens->tokenBytes += 2;
+                TokPutByte(buf, off, static_cast<u32>((tNameX & 0x1F) | classBits));
+                TokPutU16(buf, off + 1, static_cast<u32>(xs));
+                TokPutU32(buf, off + 3, static_cast<u32>(name + 1));
                 break;
-            // tName {index u32} becomes tNameX {extern sheet u16, index u32}.
-            if (!TokInsertByte(buf, off + 1, 0) || !TokInsertByte(buf, off + 1, 0)) return;
-            tokens->tokenBytes += 2;
-            TokPutByte(buf, off, static_cast<u32>((tNameX & 0x1F) | classBits));
-            TokPutU16(buf, off + 1, static_cast<u32>(xs));
-            TokPutU32(buf, off + 3, static_cast<u32>(name + 1));
-            break;
-        }
-        case tNameX: {
-            if (!otherBook) break;
-            i32 xs = -1, name = -1;
-            if (!TranslateExternName(sourceBook, targetBook, static_cast<i32>(TokGetU16(buf, off + 1)),
-                                     static_cast<i32>(TokGetU32(buf, off + 3)) - 1, &xs, &name))
+            }
+            case tNameX: {
+                if (!otherBook) break;
+                i32 xs = -1, name = -1;
+                if (!TranslateExternName(sourceBook, targetBook, static_cast<i32>(TokGetU16(buf, off + 1)),
+                                         static_cast<i32>(TokGetU32(buf, off + 3)) - 1, &xs, &name))
+                    break;
+                TokPutU16(buf, off + 1, static_cast<u32>(xs));
+                TokPutU32(buf, off + 3, static_cast<u32>(name + 1));
                 break;
-            TokPutU16(buf, off + 1, static_cast<u32>(xs));
-            TokPutU32(buf, off + 3, static_cast<u32>(name + 1));
-            break;
-        }
-        default:
-            break;
+            }
+            default: break;
         }
         off = TokenEnd(buf, off) + 1;
     }

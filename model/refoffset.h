@@ -8,15 +8,14 @@
 #include "model/tokens.h"
 
 enum : i32 {
-    OffsetCopy = 2,       // relative parts move, absolute parts stay
-    OffsetCut = 6,        // references wholly inside the cut block move whole
-    OffsetTranspose = 7,  // references follow the transposition of the block
-    OffsetSort = 8,       // like copy; 3-D references stay
+    OffsetCopy = 2,      // relative parts move, absolute parts stay
+    OffsetCut = 6,       // references wholly inside the cut block move whole
+    OffsetTranspose = 7, // references follow the transposition of the block
+    OffsetSort = 8,      // like copy; 3-D references stay
 };
 
 // Relative bits of an area.
 enum : u32 { RelFirstRow = 8, RelFirstColumn = 4, RelLastRow = 2, RelLastColumn = 1 };
-
 
 // region: the cut block (6) or the copied block (7); anchor: the paste
 // position of mode 7.

@@ -281,22 +281,22 @@ i32 ParseR1C1(const char16_t* text, i32 start, i32 end, i32 baseRow, i32 baseCol
         if (!IsColonChar(c) && !EndsReference(c) && !(shape == R1C1Cell && IsCloseParenChar(c))) return -1;
     }
     switch (shape) {
-    case R1C1Rows:
-        *area = Area{row, row, 0, MaxColumn};
-        *relFlags = rowRel ? RefFirstRowRelative | RefLastRowRelative : 0;
-        *isRange = 1;
-        break;
-    case R1C1Columns:
-        *area = Area{0, MaxRow, col, col};
-        *relFlags = colRel ? RefFirstColRelative | RefLastColRelative : 0;
-        *isRange = 1;
-        break;
-    default:
-        *area = Area{row, row, col, col};
-        *relFlags = (rowRel ? RefFirstRowRelative | RefLastRowRelative : 0) |
-                    (colRel ? RefFirstColRelative | RefLastColRelative : 0);
-        *isRange = 0;
-        break;
+        case R1C1Rows:
+            *area = Area{row, row, 0, MaxColumn};
+            *relFlags = rowRel ? RefFirstRowRelative | RefLastRowRelative : 0;
+            *isRange = 1;
+            break;
+        case R1C1Columns:
+            *area = Area{0, MaxRow, col, col};
+            *relFlags = colRel ? RefFirstColRelative | RefLastColRelative : 0;
+            *isRange = 1;
+            break;
+        default:
+            *area = Area{row, row, col, col};
+            *relFlags = (rowRel ? RefFirstRowRelative | RefLastRowRelative : 0) |
+                        (colRel ? RefFirstColRelative | RefLastColRelative : 0);
+            *isRange = 0;
+            break;
     }
     if (i >= end || !IsColonChar(text[i])) return i;
     // A second part of the same shape makes a range.
@@ -309,20 +309,20 @@ i32 ParseR1C1(const char16_t* text, i32 start, i32 end, i32 baseRow, i32 baseCol
     if (shape2 != shape) return i;
     if (j < end && !EndsReference(text[j]) && !IsCloseParenChar(text[j])) return -1;
     switch (shape) {
-    case R1C1Rows:
-        area->lastRow = row2;
-        *relFlags = (*relFlags & RefFirstRowRelative) | (rowRel2 ? RefLastRowRelative : 0);
-        break;
-    case R1C1Columns:
-        area->lastColumn = col2;
-        *relFlags = (*relFlags & RefFirstColRelative) | (colRel2 ? RefLastColRelative : 0);
-        break;
-    default:
-        area->lastRow = row2;
-        area->lastColumn = col2;
-        *relFlags = (*relFlags & (RefFirstRowRelative | RefFirstColRelative)) | (rowRel2 ? RefLastRowRelative : 0) |
-                    (colRel2 ? RefLastColRelative : 0);
-        break;
+        case R1C1Rows:
+            area->lastRow = row2;
+            *relFlags = (*relFlags & RefFirstRowRelative) | (rowRel2 ? RefLastRowRelative : 0);
+            break;
+        case R1C1Columns:
+            area->lastColumn = col2;
+            *relFlags = (*relFlags & RefFirstColRelative) | (colRel2 ? RefLastColRelative : 0);
+            break;
+        default:
+            area->lastRow = row2;
+            area->lastColumn = col2;
+            *relFlags = (*relFlags & (RefFirstRowRelative | RefFirstColRelative)) | (rowRel2 ? RefLastRowRelative : 0) |
+                        (colRel2 ? RefLastColRelative : 0);
+            break;
     }
     *isRange = 1;
     FinishArea(area, relFlags);
@@ -385,8 +385,8 @@ i32 SheetExists(i32 book, const char16_t* name) {
 
 // The unquoted sheet or sheet span text[from, to): split at its first
 // colon into sheet1 and sheet2.
-i32 ReadSheetSpan(const char16_t* text, i32 from, i32 to, char16_t* sheet1, char16_t* sheet2, i32 mustExist,
-                  i32 book, i32 spanFirstFree) {
+i32 ReadSheetSpan(const char16_t* text, i32 from, i32 to, char16_t* sheet1, char16_t* sheet2, i32 mustExist, i32 book,
+                  i32 spanFirstFree) {
     i32 colon = -1;
     for (i32 k = from; k < to; ++k)
         if (text[k] == u':') {
@@ -424,8 +424,7 @@ i32 FindClosingQuote(const char16_t* text, i32 i, i32 end) {
 
 // After a closing quote: "!" or, for a single sheet, ":" and an unquoted
 // second sheet up to "!".
-i32 FinishQuotedQualifier(const char16_t* text, i32 i, i32 end, char16_t* sheet2, i32 single, i32 mustExist,
-                          i32 book) {
+i32 FinishQuotedQualifier(const char16_t* text, i32 i, i32 end, char16_t* sheet2, i32 single, i32 mustExist, i32 book) {
     if (i < end && text[i] == u'!') return i + 1;
     if (!single || i >= end || text[i] != u':') return -1;
     i32 j = i + 1;
@@ -450,7 +449,7 @@ i32 ReadQuotedSheets(const char16_t* text, i32 from, i32 to, char16_t* sheet1, c
            CopySpan(sheet1, RefSheetChars, text, from, colon) && CopySpan(sheet2, RefSheetChars, text, colon + 1, to);
 }
 
-}  // namespace
+} // namespace
 
 const char16_t* FormatA1CellRef(i32 row, i32 column, i32 rowAbsolute, i32 columnAbsolute) {
     i32 n = 0;
@@ -485,11 +484,15 @@ const char16_t* FormatReferenceText(i32 book, i32 sheet, const Area* area, i32 f
         i32 quote = NameNeedsQuotes(file) || NameNeedsQuotes(name);
         if (quote) StrBufAppendChar(s, u'\'');
         StrBufAppendChar(s, u'[');
-        if (quote) AppendWithinQuotes(s, file);
-        else StrBufAppend(s, file);
+        if (quote)
+            AppendWithinQuotes(s, file);
+        else
+            StrBufAppend(s, file);
         StrBufAppendChar(s, u']');
-        if (quote) AppendWithinQuotes(s, name);
-        else StrBufAppend(s, name);
+        if (quote)
+            AppendWithinQuotes(s, name);
+        else
+            StrBufAppend(s, name);
         if (quote) StrBufAppendChar(s, u'\'');
         StrBufAppendChar(s, u'!');
     } else if (flags & RefTextSheet) {

@@ -6,7 +6,6 @@
 #include "model/chart.h"
 #include "platform/wcrt.h"
 
-
 Sheet* NewSheet() {
     Sheet* s = nullptr;
     if (!AllocZeroed(&s, sizeof(Sheet))) return nullptr;

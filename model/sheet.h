@@ -14,18 +14,18 @@ struct Chart;
 
 struct Sheet {
     char16_t name[32];
-    i32 zoom;  // 10..400
+    i32 zoom; // 10..400
     u32 type;
-    u32 hidden;  // 0 visible
+    u32 hidden; // 0 visible
     u32 reserved;
-    void* content;  // SheetGrid for 16 and 64, Chart for 32
+    void* content; // SheetGrid for 16 and 64, Chart for 32
     u32 contentWord;
     char16_t* codeName;
     SheetPageSetup pageSetup;
     u32 isProtected;
     u32 protectionHash;
     u32 tabColour;  // palette index; 0 none (entries 8..63 are colours)
-    u32 generation;  // NextRecordGeneration() when made
+    u32 generation; // NextRecordGeneration() when made
 };
 
 // A zero-filled sheet with the page-setup defaults.

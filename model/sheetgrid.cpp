@@ -79,8 +79,7 @@ void CopySheetGrid(SheetGrid* dst, const SheetGrid* src) {
     dst->selection = src->selection;
     ArrayFormulaArrayCopy(&dst->arrayFormulas, &src->arrayFormulas);
     CopyAutoFilterState(dst, src);
-    CopyForeignList(&dst->drawingObjects, &src->drawingObjects, NewDrawingObject, CopyDrawingObject,
-                    FreeDrawingObject);
+    CopyForeignList(&dst->drawingObjects, &src->drawingObjects, NewDrawingObject, CopyDrawingObject, FreeDrawingObject);
     CopyForeignList(&dst->validations, &src->validations, NewDataValidation, CopyDataValidation, FreeDataValidation);
     dst->dropDownObject = src->dropDownObject;
     dst->reservedDropDownId = src->reservedDropDownId;
@@ -89,8 +88,7 @@ void CopySheetGrid(SheetGrid* dst, const SheetGrid* src) {
     CopyForeignList(&dst->hyperlinks, &src->hyperlinks, NewHyperlink, CopyHyperlink, FreeHyperlink);
     CopyForeignList(&dst->condFormats, &src->condFormats, NewCondFormat, CopyCondFormat, FreeCondFormat);
     dst->drawingId = src->drawingId;
-    CopyForeignList(&dst->connectorRules, &src->connectorRules, NewConnectorRule, CopyConnectorRule,
-                    FreeConnectorRule);
+    CopyForeignList(&dst->connectorRules, &src->connectorRules, NewConnectorRule, CopyConnectorRule, FreeConnectorRule);
     CopySortSpec(&dst->sortRequest, &src->sortRequest);
 }
 
@@ -106,17 +104,17 @@ void CopySheetGridHead(SheetGrid* dst, const SheetGrid* src) {
     dst->rowsHiddenByDefault = src->rowsHiddenByDefault;
 }
 
-#define GM_GRID_OPTION(Name, Bit)                                                   \
-    u32 Enable##Name(SheetGrid* g) { return EnableFlagBit(&g->options, (Bit)); }    \
-    void Disable##Name(SheetGrid* g) { g->options &= ~u32(Bit); }                   \
-    void Set##Name(SheetGrid* g, i32 on) {                                          \
-        if (on)                                                                     \
-            Enable##Name(g);                                                        \
-        else                                                                        \
-            Disable##Name(g);                                                       \
-    }                                                                               \
-    void Toggle##Name(SheetGrid* g) { g->options ^= (Bit); }                        \
-    i32 Get##Name(const SheetGrid* g) { return (g->options & (Bit)) != 0; }         \
+#define GM_GRID_OPTION(Name, Bit)                                                                                      \
+    u32 Enable##Name(SheetGrid* g) { return EnableFlagBit(&g->options, (Bit)); }                                       \
+    void Disable##Name(SheetGrid* g) { g->options &= ~u32(Bit); }                                                      \
+    void Set##Name(SheetGrid* g, i32 on) {                                                                             \
+        if (on)                                                                                                        \
+            Enable##Name(g);                                                                                           \
+        else                                                                                                           \
+            Disable##Name(g);                                                                                          \
+    }                                                                                                                  \
+    void Toggle##Name(SheetGrid* g) { g->options ^= (Bit); }                                                           \
+    i32 Get##Name(const SheetGrid* g) { return (g->options & (Bit)) != 0; }                                            \
     i32 IsNot##Name(const SheetGrid* g) { return (g->options & (Bit)) == 0; }
 
 GM_GRID_OPTION(ShowFormulas, GridShowFormulas)
@@ -441,7 +439,8 @@ i32 IsColumnHiddenOrZero(const Workbook* book, const SheetGrid* g, i32 col) {
         if (p->flags & ColumnHidden) return 1;
         if (p->flags & ColumnCustomWidth) return p->width == 0;
     }
-    i32 width = HasOwnDefaultColumnWidth(g) ? g->ownDefaultColumnWidth : (book != nullptr ? book->defaultColumnWidth : 0);
+    i32 width =
+        HasOwnDefaultColumnWidth(g) ? g->ownDefaultColumnWidth : (book != nullptr ? book->defaultColumnWidth : 0);
     return width == 0;
 }
 

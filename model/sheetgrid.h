@@ -58,8 +58,8 @@ void CopyGridSubRecord(InputTip* dst, const InputTip* src);
 
 struct SheetGrid {
     u32 options;
-    i32 ownDefaultColumnWidth;  // 1/256 of the digit width, when option 64 is clear
-    i32 defaultRowHeight;       // twips
+    i32 ownDefaultColumnWidth; // 1/256 of the digit width, when option 64 is clear
+    i32 defaultRowHeight;      // twips
     u32 defaultRowCustomHeight;
     u32 rowsHiddenByDefault;
     CellArray cells;
@@ -70,14 +70,14 @@ struct SheetGrid {
     CellPos activeCell;
     Area selection;
     ArrayFormulaArray arrayFormulas;
-    u32 filterMode;  // 0 none, 1 AutoFilter, 2 advanced filter
+    u32 filterMode; // 0 none, 1 AutoFilter, 2 advanced filter
     AutoFilterColumnArray filterColumns;
     DrawingObjectArray drawingObjects;
-    i32 selectedObject;  // -1 none
-    u32 lastObjectNumber;  // the last object id given out on the sheet
+    i32 selectedObject;   // -1 none
+    u32 lastObjectNumber; // the last object id given out on the sheet
     DataValidationArray validations;
     u32 dropDownObject;
-    u32 reservedDropDownId;  // taken once for the list-validation arrow
+    u32 reservedDropDownId; // taken once for the list-validation arrow
     InputTip inputTip;
     AreaArray mergedAreas;
     HyperlinkArray hyperlinks;

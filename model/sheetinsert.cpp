@@ -11,7 +11,6 @@
 #include "platform/msgbox.h"
 #include "platform/wcrt.h"
 
-
 const char16_t* DefaultSheetNamePattern(u32 type) {
     if (type == SheetWorksheet) return u"Sheet%d";
     if (type == SheetChart) return u"Chart%d";
@@ -109,10 +108,10 @@ i32 InsertSheet(i32 book, i32 index, const char16_t* name, u32 type, i32 recordU
         return 0;
     }
     Workbook* current = ActiveBook();
-    Sheet* rememberedSheet = (current != nullptr && current->activeSheet >= 0 &&
-                              current->activeSheet < current->sheets.count)
-                                 ? current->sheets.data[current->activeSheet]
-                                 : nullptr;
+    Sheet* rememberedSheet =
+        (current != nullptr && current->activeSheet >= 0 && current->activeSheet < current->sheets.count)
+            ? current->sheets.data[current->activeSheet]
+            : nullptr;
     if (index < 0 || index > b->sheets.count) index = b->sheets.count;
 
     Sheet* s = NewSheet();

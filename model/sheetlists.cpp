@@ -180,8 +180,7 @@ void PasteValidationsFromSnapshot(SheetGrid* grid, const RangeSnapshot* snap, i3
         const DataValidation* v = snap->validations.data[i];
         const i32 at = FindOrAddValidation(grid, v);
         if (at < 0) return;
-        AppendMovedAreas(&grid->validations.data[at]->areas, &v->areas, &snap->area, transposed, dRows, dCols,
-                         nullptr);
+        AppendMovedAreas(&grid->validations.data[at]->areas, &v->areas, &snap->area, transposed, dRows, dCols, nullptr);
     }
 }
 
@@ -190,8 +189,7 @@ void PasteCondFormatsFromSnapshot(SheetGrid* grid, const RangeSnapshot* snap, i3
         const CondFormat* f = snap->condFormats.data[i];
         const i32 at = FindOrAddCondFormat(grid, f->rules.data, f->rules.count, f->optionWord);
         if (at < 0) return;
-        AppendMovedAreas(&grid->condFormats.data[at]->areas, &f->areas, &snap->area, transposed, dRows, dCols,
-                         nullptr);
+        AppendMovedAreas(&grid->condFormats.data[at]->areas, &f->areas, &snap->area, transposed, dRows, dCols, nullptr);
     }
 }
 

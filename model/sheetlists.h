@@ -15,7 +15,7 @@ struct Hyperlink {
     Area area;
     char16_t* target;
     char16_t* text;
-    u32 generation;  // NextRecordGeneration() when made; kept by Clear
+    u32 generation; // NextRecordGeneration() when made; kept by Clear
 };
 Hyperlink* NewHyperlink();
 void FreeHyperlink(Hyperlink** slot);

@@ -64,7 +64,7 @@ void ClearPointPair(WordPair* p);
 struct SortItem {
     u32 word;
     i32 position;
-    CellValue* key;  // borrowed
+    CellValue* key; // borrowed
 };
 SortItem* NewSortItem();
 void FreeSortItem(SortItem** slot);
@@ -75,7 +75,7 @@ GM_ARRAY_OF_RECORDS(SortItemArray, SortItem)
 struct RecalcStackEntry {
     i32 book;
     i32 sheet;
-    Cell* cell;  // borrowed
+    Cell* cell; // borrowed
     u32 expanded;
 };
 RecalcStackEntry* NewRecalcStackEntry();

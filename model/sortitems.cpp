@@ -14,28 +14,30 @@ enum : int { RankNumber = 0, RankText = 1, RankBoolean = 2, RankError = 3, RankB
 int KindRank(const CellValue* v) {
     if (v == nullptr) return RankBlank;
     switch (v->tag) {
-    case ValNumber: return RankNumber;
-    case ValString: return RankText;
-    case ValBoolean: return RankBoolean;
-    case ValError: return RankError;
-    default: return RankBlank;
+        case ValNumber: return RankNumber;
+        case ValString: return RankText;
+        case ValBoolean: return RankBoolean;
+        case ValError: return RankError;
+        default: return RankBlank;
     }
 }
 
 // Within one kind: negative, 0 or positive for the ascending order.
 int CompareSameKind(const CellValue* a, const CellValue* b, int rank) {
     switch (rank) {
-    case RankNumber: return a->number < b->number ? -1 : a->number > b->number ? 1 : 0;
-    case RankText: {
-        const int c = _wcsicmp(a->text != nullptr ? a->text : u"", b->text != nullptr ? b->text : u"");
-        return c < 0 ? -1 : c > 0 ? 1 : 0;
-    }
-    case RankBoolean: return (a->boolean != 0) - (b->boolean != 0);
-    default: return 0;  // errors and blanks keep their input order
+        case RankNumber: return a->number < b->number ? -1 : a->number > b->number ? 1 : 0;
+        case RankText: {
+            const int c = _wcsicmp(a->text != nullptr ? a->text : u"", b->text != nullptr ? b->text : u"");
+            return c < 0 ? -1 : c > 0 ? 1 : 0;
+        }
+        case RankBoolean: return (a->boolean != 0) - (b->boolean != 0);
+        default: return 0; // errors and blanks keep their input order
     }
 }
 
-int ByPosition(const SortItem* a, const SortItem* b) { return a->position < b->position ? -1 : a->position > b->position ? 1 : 0; }
+int ByPosition(const SortItem* a, const SortItem* b) {
+    return a->position < b->position ? -1 : a->position > b->position ? 1 : 0;
+}
 
 int QsortUp(const void* x, const void* y) {
     return CompareSortItemsUp(*static_cast<SortItem* const*>(x), *static_cast<SortItem* const*>(y));
@@ -44,7 +46,7 @@ int QsortDown(const void* x, const void* y) {
     return CompareSortItemsDown(*static_cast<SortItem* const*>(x), *static_cast<SortItem* const*>(y));
 }
 
-}  // namespace
+} // namespace
 
 int CompareSortItemsUp(const SortItem* a, const SortItem* b) {
     const int ra = KindRank(a->key), rb = KindRank(b->key);

@@ -65,7 +65,7 @@ i32 ParsePlainOrPercent(const char16_t* text, i32 n, double* value) {
     return 0;
 }
 
-}  // namespace
+} // namespace
 
 i32 ParseNumberText(const char16_t* text, double* value) {
     i32 n = TextLength(text);
@@ -94,8 +94,8 @@ enum SeparatorKind { SepNone, SepDate, SepComma };
 
 struct DateToken {
     i32 isMonth;
-    i32 value;   // the month 1-12 for a name
-    i32 digits;  // digit count for a number
+    i32 value;  // the month 1-12 for a name
+    i32 digits; // digit count for a number
 };
 
 // A date separator (or minus) or a comma followed by a blank, with the
@@ -131,9 +131,7 @@ i32 ReadToken(const char16_t* text, i32 i, i32 n, i32 allowMonth, i32 allowNumbe
     return i + length;
 }
 
-i32 IsYear(const DateToken& t) {
-    return !t.isMonth && t.digits <= 4 && (t.value >= 1900 || t.digits <= 2);
-}
+i32 IsYear(const DateToken& t) { return !t.isMonth && t.digits <= 4 && (t.value >= 1900 || t.digits <= 2); }
 i32 IsMonthNumber(const DateToken& t) { return !t.isMonth && t.digits <= 2 && t.value >= 1 && t.value <= 12; }
 i32 FullYear(i32 y) { return y < 30 ? y + 2000 : y < 100 ? y + 1900 : y; }
 i32 IsDayOf(const DateToken& t, i32 year, i32 month) {
@@ -158,9 +156,9 @@ i32 ResolveThreeNumbers(const DateToken& a, const DateToken& b, const DateToken&
     }
     const DateToken *y, *m, *d;
     switch (DateOrder) {
-    case 1: y = &c, m = &b, d = &a; break;
-    case 2: y = &a, m = &b, d = &c; break;
-    default: y = &c, m = &a, d = &b; break;
+        case 1: y = &c, m = &b, d = &a; break;
+        case 2: y = &a, m = &b, d = &c; break;
+        default: y = &c, m = &a, d = &b; break;
     }
     if (!IsYear(*y) || !IsMonthNumber(*m) || !IsDayOf(*d, y->value, m->value)) return 0;
     *out = {y->value, m->value, d->value};
@@ -180,36 +178,36 @@ i32 ResolveTwoNumbers(const DateToken& a, const DateToken& b, Ymd* out) {
         return 1;
     };
     switch (DateOrder) {
-    case 1:
-        if (b.value == 0) return 0;
-        if (b.value <= 12) {
-            if (!IsMonthNumber(b) || !IsDayOf(a, year, b.value)) return 0;
+        case 1:
+            if (b.value == 0) return 0;
+            if (b.value <= 12) {
+                if (!IsMonthNumber(b) || !IsDayOf(a, year, b.value)) return 0;
+                *out = {year, b.value, a.value};
+                return 1;
+            }
+            if (!IsMonthNumber(a) || !IsYear(b)) return 0;
+            *out = {b.value, a.value, 1};
+            return 1;
+        case 2:
+            if (a.value == 0) return 0;
+            if (a.value <= 12) {
+                if (!IsMonthNumber(a) || !IsDayOf(b, year, a.value)) return 0;
+                *out = {year, a.value, b.value};
+                return 1;
+            }
+            if (!IsMonthNumber(b)) return 0;
+            if (a.digits > 2 || a.value > DaysInMonth(year, b.value)) {
+                if (!IsYear(a)) return 0;
+                *out = {a.value, b.value, 1};
+                return 1;
+            }
             *out = {year, b.value, a.value};
             return 1;
-        }
-        if (!IsMonthNumber(a) || !IsYear(b)) return 0;
-        *out = {b.value, a.value, 1};
-        return 1;
-    case 2:
-        if (a.value == 0) return 0;
-        if (a.value <= 12) {
-            if (!IsMonthNumber(a) || !IsDayOf(b, year, a.value)) return 0;
-            *out = {year, a.value, b.value};
-            return 1;
-        }
-        if (!IsMonthNumber(b)) return 0;
-        if (a.digits > 2 || a.value > DaysInMonth(year, b.value)) {
-            if (!IsYear(a)) return 0;
-            *out = {a.value, b.value, 1};
-            return 1;
-        }
-        *out = {year, b.value, a.value};
-        return 1;
-    default: return dayOrYear(a, b);
+        default: return dayOrYear(a, b);
     }
 }
 
-}  // namespace
+} // namespace
 
 i32 ParseDateText(const char16_t* text, double* serial, i32* timeFormat) {
     if (timeFormat) *timeFormat = 0;
@@ -267,8 +265,8 @@ i32 ParseDateText(const char16_t* text, double* serial, i32* timeFormat) {
             if (DateOrder == 2) {
                 if (IsYear(a) && IsDayOf(c, a.value, b.value)) ymd = {a.value, b.value, c.value}, ok = 1;
             } else {
-                i32 allowed = DateOrder == 0 ? sep1 != SepComma && sep2 != SepComma
-                                             : !(sep1 == SepComma && sep2 == SepNone);
+                i32 allowed =
+                    DateOrder == 0 ? sep1 != SepComma && sep2 != SepComma : !(sep1 == SepComma && sep2 == SepNone);
                 if (allowed && IsYear(c) && IsDayOf(a, c.value, b.value)) ymd = {c.value, b.value, a.value}, ok = 1;
             }
         }
@@ -321,7 +319,7 @@ i32 ReadAmPm(const char16_t* text, i32 i, i32 n) {
     return -1;
 }
 
-}  // namespace
+} // namespace
 
 i32 ParseTimeText(const char16_t* text, double* fraction, i32* timeFormat) {
     i32 n = TextLength(text);

@@ -8,18 +8,29 @@
 // column pair, the size the formula-text writer shows it with, so that a
 // data-table formula from a file steps the same way everywhere.
 const u8 TokenSizes[64] = {
-    0, 4, 4, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,      // 0x00-0x0F
-    0, 0, 0, 0, 0, 0, 0, 2, 1, 3, 0, 0, 1, 1, 2, 8,      // 0x10-0x1F
-    14, 2, 3, 4, 6, 12, 6, 6, 6, 2, 6, 12, 6, 12, 0, 0,  // 0x20-0x2F
-    0, 0, 0, 0, 0, 0, 0, 0, 0, 6, 8, 14, 8, 14, 0, 0,    // 0x30-0x3F
+    0,  4, 4, 0, 0, 0,  0, 0, 0, 0, 0, 0,  0, 0,  0, 0, // 0x00-0x0F
+    0,  0, 0, 0, 0, 0,  0, 2, 1, 3, 0, 0,  1, 1,  2, 8, // 0x10-0x1F
+    14, 2, 3, 4, 6, 12, 6, 6, 6, 2, 6, 12, 6, 12, 0, 0, // 0x20-0x2F
+    0,  0, 0, 0, 0, 0,  0, 0, 0, 6, 8, 14, 8, 14, 0, 0, // 0x30-0x3F
 };
 
 i32 ExtendedTokenDataBytes(u8 subtype) {
     switch (subtype) {
-    case 1: case 2: case 3: case 6: case 7: case 12: case 13: case 14: case 15: case 16: case 29: return 4;
-    case 10: case 11: return 13;
-    case 25: return 12;
-    default: return 0;
+        case 1:
+        case 2:
+        case 3:
+        case 6:
+        case 7:
+        case 12:
+        case 13:
+        case 14:
+        case 15:
+        case 16:
+        case 29: return 4;
+        case 10:
+        case 11: return 13;
+        case 25: return 12;
+        default: return 0;
     }
 }
 
@@ -131,17 +142,17 @@ i32 TokInsertU16(ByteBuf* buf, i32 off, u32 v) {
 static i32 TokenLastByte(const u8* p, i32 n, i32 off) {
     u8 base = TokenBaseId(p[off]);
     switch (base) {
-    case tStr:
-        if (off + 2 >= n) return -1;
-        return off + 2 + 2 * i32(ReadU16(p + off + 1));
-    case tExtended:
-        if (off + 1 >= n) return -1;
-        return off + 1 + ExtendedTokenDataBytes(p[off + 1]);
-    case tAttr:
-        if (off + 3 >= n) return -1;
-        if (p[off + 1] == AttrChoose) return off + 3 + 2 * (i32(ReadU16(p + off + 2)) + 1);
-        return off + 3;
-    default: return off + TokenSizes[base];
+        case tStr:
+            if (off + 2 >= n) return -1;
+            return off + 2 + 2 * i32(ReadU16(p + off + 1));
+        case tExtended:
+            if (off + 1 >= n) return -1;
+            return off + 1 + ExtendedTokenDataBytes(p[off + 1]);
+        case tAttr:
+            if (off + 3 >= n) return -1;
+            if (p[off + 1] == AttrChoose) return off + 3 + 2 * (i32(ReadU16(p + off + 2)) + 1);
+            return off + 3;
+        default: return off + TokenSizes[base];
     }
 }
 
@@ -161,47 +172,47 @@ static i32 ArrayElementBytes(const u8* p, i32 avail) {
     if (avail < 1) return -1;
     i32 size;
     switch (p[0]) {
-    case 0: size = 9; break;
-    case 1:
-        if (avail < 3) return -1;
-        size = 3 + 2 * i32(ReadU16(p + 1));
-        break;
-    case 2: size = 2; break;
-    case 4: size = 5; break;
-    default: return -1;
+        case 0: size = 9; break;
+        case 1:
+            if (avail < 3) return -1;
+            size = 3 + 2 * i32(ReadU16(p + 1));
+            break;
+        case 2: size = 2; break;
+        case 4: size = 5; break;
+        default: return -1;
     }
     return size <= avail ? size : -1;
 }
 
 i32 ExtraBlockBytes(u8 baseId, const u8* extra, i32 avail, i32* size) {
     switch (baseId) {
-    case tArray: {
-        if (avail < 8) return 0;
-        u64 rows = ReadU32(extra), cols = ReadU32(extra + 4);
-        u64 count = rows * cols;
-        // Every element takes at least two bytes: a larger count cannot fit.
-        if (rows > 0xFFFFFFFFu / 2 || count > u64(avail)) return 0;
-        i32 at = 8;
-        for (u64 i = 0; i < count; ++i) {
-            i32 e = ArrayElementBytes(extra + at, avail - at);
-            if (e < 0) return 0;
-            at += e;
+        case tArray: {
+            if (avail < 8) return 0;
+            u64 rows = ReadU32(extra), cols = ReadU32(extra + 4);
+            u64 count = rows * cols;
+            // Every element takes at least two bytes: a larger count cannot fit.
+            if (rows > 0xFFFFFFFFu / 2 || count > u64(avail)) return 0;
+            i32 at = 8;
+            for (u64 i = 0; i < count; ++i) {
+                i32 e = ArrayElementBytes(extra + at, avail - at);
+                if (e < 0) return 0;
+                at += e;
+            }
+            *size = at;
+            return 1;
         }
-        *size = at;
-        return 1;
-    }
-    case tMemArea: {
-        if (avail < 4) return 0;
-        u64 bytes = 4 + u64(ReadU32(extra)) * 16;
-        if (bytes > u64(avail)) return 0;
-        *size = i32(bytes);
-        return 1;
-    }
-    case tExp:
-        if (avail < 4) return 0;
-        *size = 4;
-        return 1;
-    default: *size = 0; return 1;
+        case tMemArea: {
+            if (avail < 4) return 0;
+            u64 bytes = 4 + u64(ReadU32(extra)) * 16;
+            if (bytes > u64(avail)) return 0;
+            *size = i32(bytes);
+            return 1;
+        }
+        case tExp:
+            if (avail < 4) return 0;
+            *size = 4;
+            return 1;
+        default: *size = 0; return 1;
     }
 }
 

@@ -11,8 +11,7 @@ const u32 VolatileFunctionIds[9] = {125, 148, 244, 74, 78, 63, 611, 464, 221};
 
 namespace {
 
-template <typename F>
-void ForEachToken(const TokenArray* t, F f) {
+template <typename F> void ForEachToken(const TokenArray* t, F f) {
     if (t == nullptr) return;
     const ByteBuf* b = &t->bytes;
     for (i32 off = 0; off < t->tokenBytes; off = TokenEnd(b, off) + 1)
@@ -25,10 +24,7 @@ i32 InList(u32 id, const u32* ids, i32 n) {
     return 0;
 }
 
-template <i32 N>
-i32 CallsAnyOf(const TokenArray* t, const u32 (&ids)[N]) {
-    return TokensCallAnyOf(t, ids, N);
-}
+template <i32 N> i32 CallsAnyOf(const TokenArray* t, const u32 (&ids)[N]) { return TokensCallAnyOf(t, ids, N); }
 
 // The file-name part of a path: after the last code 1, 2, 3 or backslash.
 const char16_t* PathFileName(const char16_t* path) {
@@ -46,14 +42,17 @@ const ExternBook* ExternBookOfSheet(const Workbook* wb, u32 externSheet) {
     return wb->externBooks.data[b];
 }
 
-}  // namespace
+} // namespace
 
 i32 TokensCallAnyOf(const TokenArray* tokens, const u32* ids, i32 n) {
     i32 found = 0;
     ForEachToken(tokens, [&](const ByteBuf* b, i32 off, u8 base) {
-        if (base == tFunc && InList(TokGetU16(b, off + 1), ids, n)) found = 1;
-        else if (base == tFuncVar && InList(TokGetU16(b, off + 2), ids, n)) found = 1;
-        else if (base == tAttr && b->data[off + 1] == AttrSum && InList(4, ids, n)) found = 1;
+        if (base == tFunc && InList(TokGetU16(b, off + 1), ids, n))
+            found = 1;
+        else if (base == tFuncVar && InList(TokGetU16(b, off + 2), ids, n))
+            found = 1;
+        else if (base == tAttr && b->data[off + 1] == AttrSum && InList(4, ids, n))
+            found = 1;
         return found;
     });
     return found;

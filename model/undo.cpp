@@ -10,7 +10,6 @@
 #include "model/validation.h"
 #include "model/workbook.h"
 
-
 UndoRecordArray UndoStack = {};
 
 template <class T, class R> static void ClearOwnedList(GrowArray<T*>* list, void (*freeRecord)(R**)) {

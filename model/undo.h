@@ -41,12 +41,12 @@ enum : u32 {
 struct RangeSnapshot {
     i32 book;
     i32 sheet;
-    Area area;  // a visible-only capture: reduced by the hidden rows and columns
+    Area area; // a visible-only capture: reduced by the hidden rows and columns
     u32 visibleOnly;
-    CellArray cells;  // sorted by row, then column
+    CellArray cells; // sorted by row, then column
     ArrayFormulaArray arrayFormulas;
     DrawingObjectArray drawingObjects;
-    i32 firstAddedObject;  // entries from here on stand for objects an operation added
+    i32 firstAddedObject; // entries from here on stand for objects an operation added
     ConnectorRuleArray connectorRules;
     DataValidationArray validations;
     AreaArray mergedAreas;
@@ -80,7 +80,7 @@ struct UndoRecord {
     Area selection;
     i32 drawingId;
     RangeSnapshot snapshot;
-    Chart* chart;  // a whole chart record of a deleted chart sheet, owned
+    Chart* chart; // a whole chart record of a deleted chart sheet, owned
     i32 nameIndex;
     u32 nameFlags;
     u16 nameShortWord;

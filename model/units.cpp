@@ -27,7 +27,7 @@ i32 Rounded(double x) { return i32(x + 0.5); }
 
 i32 ValidLanguage(i32 language) { return language >= 0 && language < InterfaceLanguageCount ? language : 0; }
 
-}  // namespace
+} // namespace
 
 i32 EmuToPixelsX(i32 emu) { return MulDivRound(emu, ScreenDpiX, 914400); }
 i32 EmuToPixelsY(i32 emu) { return MulDivRound(emu, ScreenDpiY, 914400); }

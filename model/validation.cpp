@@ -97,14 +97,14 @@ i32 CheckValidationNumber(const ValidationRule* rule, i32 row, i32 col, double x
         if (!EvaluateRuleNumber(&rule->formula2, &b, row, col)) return 0;
     }
     switch (rule->op) {
-    case ValidateBetween: return a <= x && x <= b;
-    case ValidateNotBetween: return !(a <= x && x <= b);
-    case ValidateEqual: return x == a;
-    case ValidateNotEqual: return x != a;
-    case ValidateGreater: return x > a;
-    case ValidateLess: return x < a;
-    case ValidateGreaterOrEqual: return x >= a;
-    case ValidateLessOrEqual: return x <= a;
-    default: return 1;
+        case ValidateBetween: return a <= x && x <= b;
+        case ValidateNotBetween: return !(a <= x && x <= b);
+        case ValidateEqual: return x == a;
+        case ValidateNotEqual: return x != a;
+        case ValidateGreater: return x > a;
+        case ValidateLess: return x < a;
+        case ValidateGreaterOrEqual: return x >= a;
+        case ValidateLessOrEqual: return x <= a;
+        default: return 1;
     }
 }

@@ -28,7 +28,7 @@ enum : u32 {
 
 struct ValidationRule {
     u32 type;
-    u32 alertStyle;  // 0 stop, 1 warning, 2 information
+    u32 alertStyle; // 0 stop, 1 warning, 2 information
     u32 explicitList;
     u32 ignoreBlank;
     u32 noDropDown;

@@ -16,7 +16,7 @@ namespace {
 
 i32 Language() { return CurrentLanguage >= 0 && CurrentLanguage < InterfaceLanguageCount ? CurrentLanguage : 0; }
 
-}  // namespace
+} // namespace
 
 void StrBufAppendNumber(StrBuf* buf, double x) { StrBufAppend(buf, NumberToText(x, 15)); }
 
@@ -36,11 +36,11 @@ void StrBufAppendError(StrBuf* buf, u32 index) {
 void StrBufAppendValue(StrBuf* buf, const CellValue* value) {
     if (value == nullptr) return;
     switch (value->tag) {
-    case ValNumber: StrBufAppendNumber(buf, value->number); break;
-    case ValString: StrBufAppend(buf, value->text); break;
-    case ValBoolean: StrBufAppendBool(buf, value->boolean); break;
-    case ValError: StrBufAppendError(buf, value->error); break;
-    default: break;
+        case ValNumber: StrBufAppendNumber(buf, value->number); break;
+        case ValString: StrBufAppend(buf, value->text); break;
+        case ValBoolean: StrBufAppendBool(buf, value->boolean); break;
+        case ValError: StrBufAppendError(buf, value->error); break;
+        default: break;
     }
 }
 
@@ -51,7 +51,7 @@ const CellFormat* CellFormatOf(const Workbook* book, u32 i) {
     return book->cellFormats.data[i];
 }
 
-}  // namespace
+} // namespace
 
 const char16_t* GetXfNumberFormatText(u32 i) {
     const Workbook* book = BookAt(CurrentBook);
@@ -116,8 +116,10 @@ i32 FormatCodeEditClass(const char16_t* code) {
                         ++k;
                     }
                 }
-                if (next == u's' || next == u'S') time = 1;
-                else date = 1;
+                if (next == u's' || next == u'S')
+                    time = 1;
+                else
+                    date = 1;
             }
             lastWasHour = 0;
             i += run;
@@ -157,11 +159,12 @@ const char16_t* CellTextForEdit(i32 book, const Cell* cell, i32 language, i32 fo
     if (CellHasFormula(cell)) return Engine.FormulaToText(l, book, CellTokens(cell), 0, 0, 0, 0, FormulaTextA1);
     const CellValue& v = cell->value;
     switch (v.tag) {
-    case ValString: return v.text;
-    case ValBoolean: return BooleanTexts[l * 2 + (v.boolean != 0)];
-    case ValError: return ErrorTexts[l * 8 + (v.error < 8 ? v.error : ErrGettingData)];
-    case ValNumber: return forEdit ? NumberEditText(BookAt(book), cell->format, v.number) : NumberToText(v.number, 15);
-    default: return nullptr;
+        case ValString: return v.text;
+        case ValBoolean: return BooleanTexts[l * 2 + (v.boolean != 0)];
+        case ValError: return ErrorTexts[l * 8 + (v.error < 8 ? v.error : ErrGettingData)];
+        case ValNumber:
+            return forEdit ? NumberEditText(BookAt(book), cell->format, v.number) : NumberToText(v.number, 15);
+        default: return nullptr;
     }
 }
 

@@ -10,12 +10,12 @@ enum : i32 { VbaEntryStorage = 1, VbaEntryStream = 2, VbaEntryRoot = 5 };
 
 struct VbaStorageEntry {
     char16_t* name;
-    i32 entryId;    // the directory index in the file read; -1 in a new record
-    i32 parentId;   // the entryId of the holding storage; -1 for the root
-    i32 entryType;  // 1 storage, 2 stream, 5 root storage; -1 in a new record
+    i32 entryId;   // the directory index in the file read; -1 in a new record
+    i32 parentId;  // the entryId of the holding storage; -1 for the root
+    i32 entryType; // 1 storage, 2 stream, 5 root storage; -1 in a new record
     FILETIME created;
     FILETIME modified;
-    u8* data;  // null for storages and empty streams
+    u8* data; // null for storages and empty streams
     i32 size;
 };
 VbaStorageEntry* NewVbaStorageEntry();

@@ -7,7 +7,6 @@
 #include "model/vbastorage.h"
 #include "platform/wcrt.h"
 
-
 WorkbookArray OpenWorkbooks = {};
 i32 CurrentBook = -1;
 
@@ -78,9 +77,7 @@ i32 FindWorkbookByName(const WorkbookArray* books, const char16_t* name) {
     return -1;
 }
 
-Workbook* BookAt(i32 index) {
-    return index >= 0 && index < OpenWorkbooks.count ? OpenWorkbooks.data[index] : nullptr;
-}
+Workbook* BookAt(i32 index) { return index >= 0 && index < OpenWorkbooks.count ? OpenWorkbooks.data[index] : nullptr; }
 
 Sheet* SheetAt(i32 book, i32 sheet) {
     const Workbook* b = BookAt(book);

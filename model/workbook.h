@@ -28,7 +28,7 @@ enum : u32 { WindowShown = 0, WindowHidden = 1, WindowBackground = 2 };
 
 struct Workbook {
     char16_t* fileName;
-    u32 fileType;  // 0 never saved
+    u32 fileType; // 0 never saved
     u32 codePage;
     u32 textCodePage;
     u32 defaultCountry;
@@ -43,7 +43,7 @@ struct Workbook {
     SheetArray sheets;
     i32 activeSheet;
     i32 firstTab;
-    u32 dateSystem;  // 0 1900, 1 1904
+    u32 dateSystem; // 0 1900, 1 1904
     LastLocation lastLocation;
     u32 vScrollBar;
     u32 hScrollBar;
@@ -51,12 +51,12 @@ struct Workbook {
     ExternBookArray externBooks;
     ExternSheetArray externSheets;
     u32 windowState;
-    char16_t* properties[8];  // title, subject, author, keywords, comments, category, manager, company
+    char16_t* properties[8]; // title, subject, author, keywords, comments, category, manager, company
     FILETIME created;
     FILETIME modified;
     u32 defaultColumnChars;
     u32 digitWidth;
-    i32 defaultColumnWidth;  // 1/256 of the digit width
+    i32 defaultColumnWidth; // 1/256 of the digit width
     char16_t* codeName;
     VbaStorageEntryArray macroStorage;
     PictureArray pictures;
@@ -65,8 +65,8 @@ struct Workbook {
     // (AttachVbaProject sets both).
     VbaProject* macroProject;
     void (*freeMacroProject)(VbaProject** project);
-    u32 calculationManual;  // the calculation mode the file gave: 0 automatic
-    u32 generation;  // NextRecordGeneration() when made
+    u32 calculationManual; // the calculation mode the file gave: 0 automatic
+    u32 generation;        // NextRecordGeneration() when made
     // 1 when the user did not allow the macros of the workbook on opening
     // it: none of them runs, also not for its formulas.
     u32 macrosDisabled;

@@ -15,7 +15,6 @@
 #include "numeric/gammabeta.h"
 #include "numeric/numconst.h"
 
-
 namespace {
 
 // Truncation toward zero into a 64-bit count; NaN and counts beyond the
@@ -27,7 +26,7 @@ i64 TruncCount(double v) {
     return (i64)v;
 }
 
-}  // namespace
+} // namespace
 
 double IncompleteBetaRatio(double x, double a, double b) {
     if (std::isnan(x) || std::isnan(a) || std::isnan(b)) return NAN;
@@ -92,12 +91,11 @@ double IncompleteBetaSmallA(double x, double a, double b, i32 c) {
         x = 1.0 - x;
         c = 1 - c;
     }
-    double l = ((a - 0.5) / (b + 1.0) + std::log((b + 1.0) * x)) * a +
-               (a + b + 0.5) * LogOnePlusMinusX(a / (b + 1.0)) - LogGammaOnePlus(a);
+    double l = ((a - 0.5) / (b + 1.0) + std::log((b + 1.0) * x)) * a + (a + b + 0.5) * LogOnePlusMinusX(a / (b + 1.0)) -
+               LogGammaOnePlus(a);
     double s = BetaSeriesSum(x, a, b);
     if (c == 0) {
-        return (b / (a + b)) * (1.0 - s) *
-               std::exp((StirlingCorrection(a + b) - StirlingCorrection(b)) + l);
+        return (b / (a + b)) * (1.0 - s) * std::exp((StirlingCorrection(a + b) - StirlingCorrection(b)) + l);
     }
     double e = -ExpMinusOne(StirlingCorrectionDiff(a, b) + l);
     double w = (1.0 - e) * s + e;
@@ -119,9 +117,15 @@ double BinomialTerm(double i, double j, double p, double q, double d, double g, 
     double c1 = (i + 1.0) + j;
     double m, k, s, e;
     if (p < q) {
-        m = i; k = j; s = p; e = d;
+        m = i;
+        k = j;
+        s = p;
+        e = d;
     } else {
-        m = j; k = i; s = q; e = -d;
+        m = j;
+        k = i;
+        s = q;
+        e = -d;
     }
     double u = (e - (1.0 - s)) / (m + 1.0);
     double v = -((e + s) / (k + 1.0));
@@ -133,8 +137,7 @@ double BinomialTerm(double i, double j, double p, double q, double d, double g, 
         }
         double c4 = StirlingCorrection(i + j) - StirlingCorrection(i) - StirlingCorrection(j);
         return std::sqrt(c1 / ((k + 1.0) * (m + 1.0) * kTwoPi)) *
-               std::exp(((c4 + (std::log(s * c1 / (m + 1.0)) - u) * m) - u) +
-                        LogOnePlusMinusX(v) * k - v + g);
+               std::exp(((c4 + (std::log(s * c1 / (m + 1.0)) - u) * m) - u) + LogOnePlusMinusX(v) * k - v + g);
     }
     double c4 = StirlingCorrection(i + j) - StirlingCorrection(i) - StirlingCorrection(j);
     return std::sqrt((c1 / (k + 1.0)) / ((m + 1.0) * kTwoPi)) *
@@ -186,9 +189,7 @@ double BinomialTailFraction(double i, double j, double p, double q, double d, i3
         } else {
             i64 n;
             if (i > 0.0) {
-                n = TruncCount((double)TruncCount(6.0 * std::sqrt(p + 0.5) *
-                                                  std::exp(std::log(q * p * w) / 3.0)) -
-                               d);
+                n = TruncCount((double)TruncCount(6.0 * std::sqrt(p + 0.5) * std::exp(std::log(q * p * w) / 3.0)) - d);
                 if ((double)n > i) n = TruncCount(i);
             } else {
                 n = TruncCount(i);
@@ -213,11 +214,15 @@ double BinomialTailFraction(double i, double j, double p, double q, double d, i3
                 a2 = e3 * a2 + e4 * a1;
                 b2 = e3 * b2 + e4 * b1;
                 if (std::fabs(b2) > kTwoPow256) {
-                    a1 *= kTwoPowMinus256; b1 *= kTwoPowMinus256;
-                    a2 *= kTwoPowMinus256; b2 *= kTwoPowMinus256;
+                    a1 *= kTwoPowMinus256;
+                    b1 *= kTwoPowMinus256;
+                    a2 *= kTwoPowMinus256;
+                    b2 *= kTwoPowMinus256;
                 } else if (std::fabs(b2) < kTwoPowMinus256) {
-                    a1 *= kTwoPow256; b1 *= kTwoPow256;
-                    a2 *= kTwoPow256; b2 *= kTwoPow256;
+                    a1 *= kTwoPow256;
+                    b1 *= kTwoPow256;
+                    a2 *= kTwoPow256;
+                    b2 *= kTwoPow256;
                 }
                 if (e2 < 0.0 && tol > 1e-15) tol = 1e-15;
             }
@@ -249,11 +254,10 @@ i32 IsEvenInteger(double x) {
 double TTailProbability(double p, double q, double g, double k, double* density) {
     double c;
     if (IsEvenInteger(k)) {
-        c = std::exp(((StirlingCorrection(k - 1.0) + g) - StirlingCorrection(k * 0.5 - 1.0) * 2.0) -
-                     kLnSqrtTwoPi);
+        c = std::exp(((StirlingCorrection(k - 1.0) + g) - StirlingCorrection(k * 0.5 - 1.0) * 2.0) - kLnSqrtTwoPi);
     } else {
-        c = std::exp(((LogOnePlusMinusX(1.0 / k) * k + StirlingCorrection((k - 1.0) * 0.5) * 2.0) +
-                      g - StirlingCorrection(k - 1.0)) -
+        c = std::exp(((LogOnePlusMinusX(1.0 / k) * k + StirlingCorrection((k - 1.0) * 0.5) * 2.0) + g -
+                      StirlingCorrection(k - 1.0)) -
                      kLnSqrtTwoPi);
     }
     if (density != nullptr) *density = c;
@@ -287,11 +291,15 @@ double TTailProbability(double p, double q, double g, double k, double* density)
         e1 = g1 - y3;
         e3 = h1 + y2;
         if (std::fabs(b2) > kTwoPow256) {
-            a1 *= kTwoPowMinus256; b1 *= kTwoPowMinus256;
-            a2 *= kTwoPowMinus256; b2 *= kTwoPowMinus256;
+            a1 *= kTwoPowMinus256;
+            b1 *= kTwoPowMinus256;
+            a2 *= kTwoPowMinus256;
+            b2 *= kTwoPowMinus256;
         } else if (std::fabs(b2) < kTwoPowMinus256) {
-            a1 *= kTwoPow256; b1 *= kTwoPow256;
-            a2 *= kTwoPow256; b2 *= kTwoPow256;
+            a1 *= kTwoPow256;
+            b1 *= kTwoPow256;
+            a2 *= kTwoPow256;
+            b2 *= kTwoPow256;
         }
     }
     return (1.0 - q / (((k - 1.0) * p + 3.0) - (a2 / b2) * q * 6.0)) / std::sqrt(p * k) * c;
@@ -305,7 +313,7 @@ double Horner(const double* coef, i32 count, double x) {
     return r;
 }
 
-}  // namespace
+} // namespace
 
 double BinomialTailAsymptotic(double a, double b, double d, i32 c) {
     double n = a + b;
@@ -345,14 +353,13 @@ double BinomialTailAsymptotic(double a, double b, double d, i32 c) {
     double q = 1.0 / p;
     double root = std::sqrt(p * bigN);
 
-    static const double kE7[] = {-1066342856, -2104580400, 119325255, 123786919,
-                                 -5620386, -1449564, 43672};
+    static const double kE7[] = {-1066342856, -2104580400, 119325255, 123786919, -5620386, -1449564, 43672};
     static const double kE6[] = {-118439782, -232191925, 14325047, 9676222, -467516, -41768};
     static const double kE5[] = {-605318, -1180381, 75561, 29540, -1124};
     static const double kE4[] = {-202, -393, 24, 4};
     static const double kE3[] = {-22, -43, 2};
-    double e7 = Horner(kE7, 7, p), e6 = Horner(kE6, 6, p), e5 = Horner(kE5, 5, p),
-           e4 = Horner(kE4, 4, p), e3 = Horner(kE3, 3, p);
+    double e7 = Horner(kE7, 7, p), e6 = Horner(kE6, 6, p), e5 = Horner(kE5, 5, p), e4 = Horner(kE4, 4, p),
+           e3 = Horner(kE3, 3, p);
     double u = ((e7 * q * a6 * 1.3534535711033197e-09) + e6 * a5 * 2.0301803566549793e-09) * q;
     u = (u + e5 * a4 * 7.91770339095442e-08) * q * 2.0;
     u = (u + e4 * a3 * 0.00011757789535567314) * q;
@@ -363,13 +370,16 @@ double BinomialTailAsymptotic(double a, double b, double d, i32 c) {
     double k1 = (2.0 - p * 17.0) * 0.041666666666666664;
     double k2 = ((76.0 - p * 503.0) * p + 4.0) * 0.0008680555555555555;
     double k3 = (((53310.0 - p * 315733.0) * p + 8196.0) * p - 1112.0) * 2.4112654320987654e-06;
-    double k4 = ((((15386296.0 - p * 85262251.0) * p + 4059192.0) * p - 697376.0) * p - 9136.0) *
-                2.5117348251028806e-08;
-    double k5 = (((((10438368262.0 - p * 55253161559.0) * p + 3904584040.0) * p - 703410640.0) * p -
-                  43679536.0) * p + 5244128.0) *
+    double k4 =
+        ((((15386296.0 - p * 85262251.0) * p + 4059192.0) * p - 697376.0) * p - 9136.0) * 2.5117348251028806e-08;
+    double k5 = (((((10438368262.0 - p * 55253161559.0) * p + 3904584040.0) * p - 703410640.0) * p - 43679536.0) * p +
+                 5244128.0) *
                 1.495080253037429e-10;
-    double k6 = ((((((38020748623980.0 - p * 194479285104469.0) * p + 18320560326516.0) * p -
-                    3242780782432.0) * p - 433635420336.0) * p + 61701376704.0) * p +
+    double k6 = ((((((38020748623980.0 - p * 194479285104469.0) * p + 18320560326516.0) * p - 3242780782432.0) * p -
+                   433635420336.0) *
+                      p +
+                  61701376704.0) *
+                     p +
                  335796416.0) *
                 2.0765003514408735e-13;
 

@@ -28,7 +28,7 @@ double ExchangedSmallShape(double a, double b, double p, double* complement) {
     return x;
 }
 
-}  // namespace
+} // namespace
 
 double BetaDistInverse(double p, double alpha, double beta, double A, double B) {
     return (B - A) * InverseBetaRatio(alpha, beta, p, nullptr) + A;
@@ -71,8 +71,7 @@ double InverseBetaSmallShape(double a, double b, double p, i32 c, double* comple
     };
 
     if (c == 0) {
-        double k = (b / s) * std::exp((g + (StirlingCorrection(s) - StirlingCorrection(b))) -
-                                      LogGammaOnePlus(a));
+        double k = (b / s) * std::exp((g + (StirlingCorrection(s) - StirlingCorrection(b))) - LogGammaOnePlus(a));
         double e = LogRatio(p, k);
         if (e < a * (-711.0)) return Solved(0.0, 1.0, complement);
         double x = (1.0 / b1) * std::exp(e / a);
@@ -215,8 +214,7 @@ double InverseBinomialTail(double i, double j, double p, double* complement) {
     double z = InverseNormalCdf(p);
     double z2 = z * z;
     double w = 1.0 / n;
-    double d = ((j - i) * (w * z2) + std::sqrt(w * j * i + z2 * 0.25) * z * 2.0) /
-               ((w * z2 + 1.0) * 2.0);
+    double d = ((j - i) * (w * z2) + std::sqrt(w * j * i + z2 * 0.25) * z * 2.0) / ((w * z2 + 1.0) * 2.0);
     double q = (j - d) * w;
     double x = (d + i) * w;
     double delta = -(w * d);

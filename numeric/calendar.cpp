@@ -33,7 +33,7 @@ i32 MaskOnes(const char16_t* mask, i32 from, i32 to) {
     return n;
 }
 
-}  // namespace
+} // namespace
 
 double TimeToDayFraction(i32 hours, i32 minutes, i32 seconds, i32 milliseconds) {
     i64 total = ((i64)hours * 60 + minutes) * 60 + seconds;
@@ -43,15 +43,17 @@ double TimeToDayFraction(i32 hours, i32 minutes, i32 seconds, i32 milliseconds) 
 i32 WeekdayOfSerial(i32 serial, i32 returnType) {
     i64 offset;
     switch (returnType) {
-    case 1: case 17: offset = 2415020; break;
-    case 2: case 11: offset = 2415019; break;
-    case 3: return Mod7((i64)serial + 2415019);
-    case 12: offset = 2415025; break;
-    case 13: offset = 2415024; break;
-    case 14: offset = 2415023; break;
-    case 15: offset = 2415022; break;
-    case 16: offset = 2415021; break;
-    default: return 0;
+        case 1:
+        case 17: offset = 2415020; break;
+        case 2:
+        case 11: offset = 2415019; break;
+        case 3: return Mod7((i64)serial + 2415019);
+        case 12: offset = 2415025; break;
+        case 13: offset = 2415024; break;
+        case 14: offset = 2415023; break;
+        case 15: offset = 2415022; break;
+        case 16: offset = 2415021; break;
+        default: return 0;
     }
     return Mod7((i64)serial + offset) + 1;
 }
@@ -123,7 +125,10 @@ i32 WorkdayMaskedDate(i32 start, i32 days, const char16_t* mask, const IntArray*
             if (c < n) {
                 lo = x + 1;
             } else if (c == n) {
-                if (x < hi) hi = x; else hi = hi - 1;
+                if (x < hi)
+                    hi = x;
+                else
+                    hi = hi - 1;
             } else {
                 hi = x - 1;
             }
@@ -137,7 +142,10 @@ i32 WorkdayMaskedDate(i32 start, i32 days, const char16_t* mask, const IntArray*
             if (c < n) {
                 hi = x - 1;
             } else if (c == n) {
-                if (x > lo) lo = x; else lo = lo + 1;
+                if (x > lo)
+                    lo = x;
+                else
+                    lo = lo + 1;
             } else {
                 lo = x + 1;
             }

@@ -24,23 +24,16 @@ double ExponentialCdf(double x, double lambda) {
 }
 
 double GammaDensity(double x, double alpha, double beta) {
-    return (std::exp(-(x / beta)) * std::pow(x, alpha - 1.0)) /
-           (GammaFunction(alpha) * std::pow(beta, alpha));
+    return (std::exp(-(x / beta)) * std::pow(x, alpha - 1.0)) / (GammaFunction(alpha) * std::pow(beta, alpha));
 }
 
-double GammaDistCdf(double x, double alpha, double beta) {
-    return IncompleteGammaLower(x / beta, alpha);
-}
+double GammaDistCdf(double x, double alpha, double beta) { return IncompleteGammaLower(x / beta, alpha); }
 
 double WeibullDensity(double x, double alpha, double beta) {
-    return ((std::exp(-std::pow(x / beta, alpha)) / std::pow(beta, alpha)) *
-            std::pow(x, alpha - 1.0)) *
-           alpha;
+    return ((std::exp(-std::pow(x / beta, alpha)) / std::pow(beta, alpha)) * std::pow(x, alpha - 1.0)) * alpha;
 }
 
-double WeibullCdf(double x, double alpha, double beta) {
-    return 1.0 - std::exp(-std::pow(x / beta, alpha));
-}
+double WeibullCdf(double x, double alpha, double beta) { return 1.0 - std::exp(-std::pow(x / beta, alpha)); }
 
 double FDistUpperTail(double f, i32 m, i32 n) {
     if (std::isnan(f)) return f;
@@ -113,8 +106,8 @@ double TDistUpperTail(double t, double nu) {
     double h = nu * 0.5;
     if (y < kTinyNormal) {
         double e = ((std::log(nu) - 2.0 * std::log(a)) + (h - 0.5) * (2.0 / 3.0) + 0.4054651081081644) * h +
-                   (h + 1.0) * LogOnePlusMinusX(h * (2.0 / 3.0)) +
-                   (StirlingCorrection(h + 0.5) - 0.05481412105191765) - LogGammaOnePlus(h);
+                   (h + 1.0) * LogOnePlusMinusX(h * (2.0 / 3.0)) + (StirlingCorrection(h + 0.5) - 0.05481412105191765) -
+                   LogGammaOnePlus(h);
         double tail = (0.25 / (h + 0.5)) * std::exp(e);
         return t >= 0.0 ? tail : 1.0 - tail;
     }
@@ -132,8 +125,7 @@ namespace {
 // the clamp at zero and whether the neighbours are compared as differences
 // from p.
 template <class G>
-i32 SearchInverse(G g, double p, double x0, double c, bool clampAtZero, bool differences,
-                  double* out) {
+i32 SearchInverse(G g, double p, double x0, double c, bool clampAtZero, bool differences, double* out) {
     double x = x0;
     double h = 1.0;
     for (i32 iteration = 0; iteration < 100; iteration++) {
@@ -155,16 +147,15 @@ i32 SearchInverse(G g, double p, double x0, double c, bool clampAtZero, bool dif
     return 0;
 }
 
-}  // namespace
+} // namespace
 
 i32 FDistInverseRoot(double p, i32 m, i32 n, double* x) {
-    return SearchInverse([=](double v) { return FDistUpperTail(v, m, n); }, p, 1.0, 2.0, true, true,
-                         x);
+    return SearchInverse([=](double v) { return FDistUpperTail(v, m, n); }, p, 1.0, 2.0, true, true, x);
 }
 
 i32 GammaInverseRoot(double p, double alpha, double beta, double* x) {
-    if (SearchInverse([=](double v) { return IncompleteGammaLower(v * (1.0 / beta), alpha); }, p,
-                      2.0 * alpha, 2.0, false, false, x) &&
+    if (SearchInverse([=](double v) { return IncompleteGammaLower(v * (1.0 / beta), alpha); }, p, 2.0 * alpha, 2.0,
+                      false, false, x) &&
         *x >= 0.0) {
         return 1;
     }
@@ -183,8 +174,7 @@ i32 GammaInverseRoot(double p, double alpha, double beta, double* x) {
 
 i32 TTwoTailInverseRoot(double p, i32 nu, double* x) {
     double dnu = (double)nu;
-    return SearchInverse([=](double v) { return 2.0 * TDistUpperTail(v, dnu); }, p, 1.0, 1.0, false,
-                         false, x);
+    return SearchInverse([=](double v) { return 2.0 * TDistUpperTail(v, dnu); }, p, 1.0, 1.0, false, false, x);
 }
 
 i32 TInverseRoot(double p, i32 n, double* x) {

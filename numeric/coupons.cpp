@@ -69,9 +69,9 @@ i32 AddMonthsToSerial(i32 serial, i32 months) {
 namespace {
 
 struct CouponDates {
-    i32 previous;  // on or before settlement
-    i32 next;      // the first after settlement (maturity when none)
-    i32 count;     // coupons from next to maturity inclusive
+    i32 previous; // on or before settlement
+    i32 next;     // the first after settlement (maturity when none)
+    i32 count;    // coupons from next to maturity inclusive
 };
 
 CouponDates WalkCoupons(i32 settlement, i32 maturity, i32 frequency) {
@@ -90,7 +90,7 @@ CouponDates WalkCoupons(i32 settlement, i32 maturity, i32 frequency) {
     return c;
 }
 
-}  // namespace
+} // namespace
 
 i32 CouponCount(i32 settlement, i32 maturity, i32 frequency) {
     return WalkCoupons(settlement, maturity, frequency).count;
@@ -113,8 +113,7 @@ double CouponPeriodDays(i32 settlement, i32 maturity, i32 frequency, i32 basis) 
     return (double)(360 / frequency);
 }
 
-double BondPrice(i32 settlement, i32 maturity, double rate, double yield, double redemption,
-                 i32 frequency, i32 basis) {
+double BondPrice(i32 settlement, i32 maturity, double rate, double yield, double redemption, i32 frequency, i32 basis) {
     double n = CouponCount(settlement, maturity, frequency);
     double dsc = CouponDaysToNext(settlement, maturity, frequency, basis);
     double a = CouponDaysFromStart(settlement, maturity, frequency, basis);
@@ -126,8 +125,8 @@ double BondPrice(i32 settlement, i32 maturity, double rate, double yield, double
     return price - c * a / e;
 }
 
-double OddFirstPrice(i32 settlement, i32 maturity, i32 issue, i32 firstCoupon, double rate,
-                     double yield, double redemption, i32 frequency, i32 basis) {
+double OddFirstPrice(i32 settlement, i32 maturity, i32 issue, i32 firstCoupon, double rate, double yield,
+                     double redemption, i32 frequency, i32 basis) {
     i32 months = 12 / frequency;
     i32 q = AddMonthsToSerial(firstCoupon, -months);
     double c = rate * 100.0 / frequency;

@@ -14,18 +14,15 @@ constexpr i32 kNegBinomialSumLimit = 1000000;
 double TDistLower(double x, double n) { return 1.0 - TDistUpperTail(x, n); }
 
 double TDensity(double x, double n) {
-    return std::exp(LogGamma((n + 1.0) * 0.5) -
-                    ((n + 1.0) * std::log((x / n) * x + 1.0) + std::log(n * kPi)) * 0.5 -
+    return std::exp(LogGamma((n + 1.0) * 0.5) - ((n + 1.0) * std::log((x / n) * x + 1.0) + std::log(n * kPi)) * 0.5 -
                     LogGamma(n * 0.5));
 }
 
-double BetaFunction(double a, double b) {
-    return std::exp((LogGamma(b) + LogGamma(a)) - LogGamma(a + b));
-}
+double BetaFunction(double a, double b) { return std::exp((LogGamma(b) + LogGamma(a)) - LogGamma(a + b)); }
 
 double BetaDensity(double x, double alpha, double beta, double A, double B) {
-    return ((1.0 / BetaFunction(alpha, beta)) / std::pow(B - A, alpha + beta - 1.0)) *
-           std::pow(B - x, beta - 1.0) * std::pow(x - A, alpha - 1.0);
+    return ((1.0 / BetaFunction(alpha, beta)) / std::pow(B - A, alpha + beta - 1.0)) * std::pow(B - x, beta - 1.0) *
+           std::pow(x - A, alpha - 1.0);
 }
 
 double ChiSquareCdf(double x, i32 n) { return IncompleteGammaLower(x * 0.5, n * 0.5); }
@@ -61,8 +58,7 @@ double NegBinomialCdf(i32 k, i32 r, double p) {
 }
 
 double LogNormalDensity(double x, double mean, double sd) {
-    return std::exp(-(std::pow(std::log(x) - mean, 2.0)) / (std::pow(sd, 2.0) * 2.0)) /
-           ((x * sd) * 2.5066282746310007);
+    return std::exp(-(std::pow(std::log(x) - mean, 2.0)) / (std::pow(sd, 2.0) * 2.0)) / ((x * sd) * 2.5066282746310007);
 }
 
 double StandardNormalDensity(double x) { return std::exp((x * x) * (-0.5)) * 0.39894228040143265; }

@@ -64,13 +64,11 @@ double BinomialCumulative(i32 k, i32 n, double p) {
 }
 
 double HypergeometricProbability(i32 x, i32 n, i32 M, i32 N) {
-    return BinomialCoefficient((i64)(N - M), (i64)(n - x)) / BinomialCoefficient(N, n) *
-           BinomialCoefficient(M, x);
+    return BinomialCoefficient((i64)(N - M), (i64)(n - x)) / BinomialCoefficient(N, n) * BinomialCoefficient(M, x);
 }
 
 double NegBinomialProbability(i32 k, i32 r, double p) {
-    return std::pow(1.0 - p, (double)k) * std::pow(p, (double)r) *
-           BinomialCoefficient((i64)k + r - 1, (i64)r - 1);
+    return std::pow(1.0 - p, (double)k) * std::pow(p, (double)r) * BinomialCoefficient((i64)k + r - 1, (i64)r - 1);
 }
 
 double PoissonProbability(double x, double lambda) {

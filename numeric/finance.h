@@ -32,7 +32,6 @@ i32 CouponCount(i32 settlement, i32 maturity, i32 frequency);
 i32 CouponDaysFromStart(i32 settlement, i32 maturity, i32 frequency, i32 basis);
 i32 CouponDaysToNext(i32 settlement, i32 maturity, i32 frequency, i32 basis);
 double CouponPeriodDays(i32 settlement, i32 maturity, i32 frequency, i32 basis);
-double BondPrice(i32 settlement, i32 maturity, double rate, double yield, double redemption,
-                 i32 frequency, i32 basis);
-double OddFirstPrice(i32 settlement, i32 maturity, i32 issue, i32 firstCoupon, double rate,
-                     double yield, double redemption, i32 frequency, i32 basis);
+double BondPrice(i32 settlement, i32 maturity, double rate, double yield, double redemption, i32 frequency, i32 basis);
+double OddFirstPrice(i32 settlement, i32 maturity, i32 issue, i32 firstCoupon, double rate, double yield,
+                     double redemption, i32 frequency, i32 basis);

@@ -52,20 +52,28 @@ struct QrWork {
         if (np < 1 || n < 0 || tri64 + vec64 > 0x7FFFFFFF || i64(sizeof(double)) * n > 0x7FFFFFFF) return 0;
         u32 vec = (u32)vec64;
         u32 tri = (u32)tri64;
-        return AllocZeroed(&d, vec) && AllocZeroed(&rbar, tri) && AllocZeroed(&thetab, vec) &&
-               AllocZeroed(&tol, vec) && AllocZeroed(&work, vec) && AllocZeroed(&beta, vec) &&
-               AllocZeroed(&rinv, tri) && AllocZeroed(&covmat, tri + vec) && AllocZeroed(&sterr, vec) &&
-               AllocZeroed(&xrow, vec) && AllocZeroed(&y, (u32)(sizeof(double) * n)) &&
-               AllocZeroed(&lindep, (u32)(sizeof(i32) * np));
+        return AllocZeroed(&d, vec) && AllocZeroed(&rbar, tri) && AllocZeroed(&thetab, vec) && AllocZeroed(&tol, vec) &&
+               AllocZeroed(&work, vec) && AllocZeroed(&beta, vec) && AllocZeroed(&rinv, tri) &&
+               AllocZeroed(&covmat, tri + vec) && AllocZeroed(&sterr, vec) && AllocZeroed(&xrow, vec) &&
+               AllocZeroed(&y, (u32)(sizeof(double) * n)) && AllocZeroed(&lindep, (u32)(sizeof(i32) * np));
     }
     ~QrWork() {
-        FreeBlock(&d); FreeBlock(&rbar); FreeBlock(&thetab); FreeBlock(&tol); FreeBlock(&work);
-        FreeBlock(&beta); FreeBlock(&rinv); FreeBlock(&covmat); FreeBlock(&sterr); FreeBlock(&xrow);
-        FreeBlock(&y); FreeBlock(&lindep);
+        FreeBlock(&d);
+        FreeBlock(&rbar);
+        FreeBlock(&thetab);
+        FreeBlock(&tol);
+        FreeBlock(&work);
+        FreeBlock(&beta);
+        FreeBlock(&rinv);
+        FreeBlock(&covmat);
+        FreeBlock(&sterr);
+        FreeBlock(&xrow);
+        FreeBlock(&y);
+        FreeBlock(&lindep);
     }
 };
 
-}  // namespace
+} // namespace
 
 i32 LeastSquaresStatistics(const double* y, const double* x, i32 obsStride, i32 varStride, i32 n, i32 k,
                            i32 withConstant, i32 logarithmic, i32 rows, double* out, u8* notAvailable) {

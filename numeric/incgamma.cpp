@@ -41,7 +41,7 @@ constexpr double kAsymB[7] = {1.0 / 12.0,
                               5246819.0 / 75246796800.0,
                               -534703531.0 / 902961561600.0};
 
-}  // namespace
+} // namespace
 
 double ChiSquareUpperTail(double x, i32 n) {
     if (x == 0.0) return 1.0;
@@ -99,8 +99,7 @@ double PoissonTerm(double k, double lambda, double d, double c, i32* degenerate)
         }
         if (k != 0.0) {
             if (lambda == 0.0) return 0.0;
-            return std::exp(std::log(r * lambda) * k - w - StirlingCorrection(k) + c) /
-                   std::sqrt((k + 1.0) * kTwoPi);
+            return std::exp(std::log(r * lambda) * k - w - StirlingCorrection(k) + c) / std::sqrt((k + 1.0) * kTwoPi);
         }
         return std::exp(-lambda + c);
     }
@@ -162,8 +161,10 @@ double PoissonLowerSum(double k, double lambda, double d, i32* degenerate) {
         a1 = c3 * a1 + c4 * a0;
         b1 = c3 * b1 + c4 * b0;
         if (b1 > kTwoPow256) {
-            a0 *= kTwoPowMinus256; b0 *= kTwoPowMinus256;
-            a1 *= kTwoPowMinus256; b1 *= kTwoPowMinus256;
+            a0 *= kTwoPowMinus256;
+            b0 *= kTwoPowMinus256;
+            a1 *= kTwoPowMinus256;
+            b1 *= kTwoPowMinus256;
         }
         if (c2 < 0.0 && tau > 1e-15) tau = 1e-15;
     }
@@ -202,8 +203,10 @@ double PoissonUpperSum(double k, double lambda, double d, i32* degenerate) {
         a1 = p * a1 + e * a0;
         b1 = p * b1 + e * b0;
         if (b1 > kTwoPow256) {
-            a0 *= kTwoPowMinus256; b0 *= kTwoPowMinus256;
-            a1 *= kTwoPowMinus256; b1 *= kTwoPowMinus256;
+            a0 *= kTwoPowMinus256;
+            b0 *= kTwoPowMinus256;
+            a1 *= kTwoPowMinus256;
+            b1 *= kTwoPowMinus256;
         }
     }
     double f = a1 / b1;

@@ -20,10 +20,10 @@ namespace {
 inline i32 RowStart(i32 np, i32 i) { return i * (2 * np - i - 1) / 2; }
 inline i32 Packed(i32 np, i32 i, i32 k) { return RowStart(np, i) + (k - i - 1); }
 
-}  // namespace
+} // namespace
 
-void QrIncludeRow(i32 np, double weight, double* xrow, double y, double* d, double* rbar,
-                  double* thetab, double* sserr) {
+void QrIncludeRow(i32 np, double weight, double* xrow, double y, double* d, double* rbar, double* thetab,
+                  double* sserr) {
     double w = weight;
     if (w == 0.0) return;
     for (i32 i = 0; i < np; i++) {
@@ -58,8 +58,8 @@ void QrSetTolerances(i32 np, const double* d, const double* rbar, double* tol, d
     }
 }
 
-void QrMarkSingular(i32 np, double* d, double* rbar, double* thetab, i32* lindep, const double* tol,
-                    double* sserr, double* work) {
+void QrMarkSingular(i32 np, double* d, double* rbar, double* thetab, i32* lindep, const double* tol, double* sserr,
+                    double* work) {
     for (i32 j = 0; j < np; j++) work[j] = std::sqrt(d[j]);
     for (i32 j = 0; j < np; j++) {
         double t = tol[j];
@@ -87,8 +87,7 @@ void QrMarkSingular(i32 np, double* d, double* rbar, double* thetab, i32* lindep
                 double weight = d[j];
                 d[j] = 0.0;
                 thetab[j] = 0.0;
-                QrIncludeRow(np2, weight, x ? x : row, y, d + j + 1, rbar + RowStart(np, j + 1),
-                             thetab + j + 1, sserr);
+                QrIncludeRow(np2, weight, x ? x : row, y, d + j + 1, rbar + RowStart(np, j + 1), thetab + j + 1, sserr);
                 FreeBlock(&x);
             } else {
                 *sserr = *sserr + d[j] * thetab[j] * thetab[j];
@@ -100,8 +99,8 @@ void QrMarkSingular(i32 np, double* d, double* rbar, double* thetab, i32* lindep
     }
 }
 
-void QrCoefficients(i32 np, const double* rbar, const double* thetab, const double* tol, double* d,
-                    double* beta, i32 nreq) {
+void QrCoefficients(i32 np, const double* rbar, const double* thetab, const double* tol, double* d, double* beta,
+                    i32 nreq) {
     for (i32 i = nreq - 1; i >= 0; i--) {
         if (std::sqrt(d[i]) < tol[i]) {
             beta[i] = 0.0;
@@ -123,8 +122,8 @@ void QrInvertTriangle(i32 np, const double* rbar, i32 nreq, double* rinv) {
     }
 }
 
-void QrCovariance(i32 np, const double* d, const double* rbar, i32 nreq, double* rinv, double variance,
-                  double* covmat, double* sterr) {
+void QrCovariance(i32 np, const double* d, const double* rbar, i32 nreq, double* rinv, double variance, double* covmat,
+                  double* sterr) {
     QrInvertTriangle(np, rbar, nreq, rinv);
     auto inv = [&](i32 r, i32 c) { return r == c ? 1.0 : rinv[Packed(nreq, r, c)]; };
     i32 pos = 0;
@@ -177,7 +176,7 @@ double EliminationDeterminant(const double* a, i32 n) {
     return det;
 }
 
-}  // namespace
+} // namespace
 
 double MatrixDeterminant(const double* a, i32 n) {
     if (n < 1) return 0.0;

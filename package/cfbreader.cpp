@@ -111,7 +111,7 @@ const u8* Entry(const CfbReader* r, i32 i) { return r->directory + i64(i) * kCfb
 
 u32 Link(const CfbReader* r, i32 i, i32 offset) { return BufGetU32(Entry(r, i), offset); }
 
-}  // namespace
+} // namespace
 
 void PrepareCfbReader(CfbReader* r) {
     memset(static_cast<void*>(r), 0, sizeof *r);
@@ -238,8 +238,10 @@ i32 CfbOpenStream(CfbReader* r, i32 index) {
     r->miniFlag = r->streamSize < kMiniCutoff;
     r->position = 0;
     u32 start = BufGetU32(e, 116);
-    if (r->miniFlag) FollowChain(r, start, (i64(r->streamSize) + 63) / 64, 1, &r->chain);
-    else FollowChain(r, start, (i64(r->streamSize) + 511) / 512, 0, &r->chain);
+    if (r->miniFlag)
+        FollowChain(r, start, (i64(r->streamSize) + 63) / 64, 1, &r->chain);
+    else
+        FollowChain(r, start, (i64(r->streamSize) + 511) / 512, 0, &r->chain);
     return 1;
 }
 

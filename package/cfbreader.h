@@ -19,22 +19,22 @@ constexpr u32 kCfbFreeSector = 0xFFFFFFFFu;
 constexpr i32 kCfbEntrySize = 128;
 
 struct CfbReader {
-    HANDLE file;  // INVALID_HANDLE_VALUE when closed
+    HANDLE file; // INVALID_HANDLE_VALUE when closed
     i64 fileSize;
     u8 header[76];
-    GrowArray<u32> difat;              // the FAT sector numbers
-    GrowArray<u32> miniFatSectors;     // the sectors of the mini-FAT chain
-    GrowArray<u32> miniStreamSectors;  // the sectors of the root entry's stream
-    u8* directory;                     // entryCount entries of 128 bytes
+    GrowArray<u32> difat;             // the FAT sector numbers
+    GrowArray<u32> miniFatSectors;    // the sectors of the mini-FAT chain
+    GrowArray<u32> miniStreamSectors; // the sectors of the root entry's stream
+    u8* directory;                    // entryCount entries of 128 bytes
     i32 entryCount;
-    i32 streamIndex;  // -1 none
+    i32 streamIndex; // -1 none
     u32 streamSize;
     i32 miniFlag;
     i64 position;
-    GrowArray<u32> chain;  // sectors or mini sectors of the current stream
-    i64 cachedSector;      // -1 none
-    u8* buffer;            // one sector, allocated at the first read
-    i64 fatCachedSector;   // the FAT or mini-FAT sector held in fatBuffer
+    GrowArray<u32> chain; // sectors or mini sectors of the current stream
+    i64 cachedSector;     // -1 none
+    u8* buffer;           // one sector, allocated at the first read
+    i64 fatCachedSector;  // the FAT or mini-FAT sector held in fatBuffer
     u8 fatBuffer[512];
 };
 

@@ -81,8 +81,10 @@ void CfbPutBytesAt(CfbWriter* w, i64 offset, const void* data, i64 n) {
         CfbCacheBlock* b = CfbGetBlock(w, offset / 512);
         i64 at = offset % 512;
         i64 piece = 512 - at < n ? 512 - at : n;
-        if (p != nullptr) memcpy(b->bytes + at, p, size_t(piece));
-        else memset(b->bytes + at, 0, size_t(piece));
+        if (p != nullptr)
+            memcpy(b->bytes + at, p, size_t(piece));
+        else
+            memset(b->bytes + at, 0, size_t(piece));
         b->dirty = 1;
         offset += piece;
         n -= piece;
@@ -226,8 +228,10 @@ u32 CfbAllocMiniSector(CfbWriter* w) {
             CfbCacheBlock* b = CfbGetBlock(w, i64(s) + 1);
             memset(b->bytes, 0xFF, 512);
             b->dirty = 1;
-            if (w->miniFatSectors.count == 0) CfbPutU32At(w, 60, s);
-            else CfbSetFatEntry(w, u32(IntArrayLast(&w->miniFatSectors)), s);
+            if (w->miniFatSectors.count == 0)
+                CfbPutU32At(w, 60, s);
+            else
+                CfbSetFatEntry(w, u32(IntArrayLast(&w->miniFatSectors)), s);
             CfbPutU32At(w, 64, CfbGetU32At(w, 64) + 1);
             IntArrayAppend(&w->miniFatSectors, i32(s));
             at = MiniFatEntryOffset(w, m);
@@ -254,8 +258,10 @@ u32 CfbNewDirectorySector(CfbWriter* w, u32 previous) {
     CfbPutBytesAt(w, SectorOffset(s), nullptr, 512);
     for (i32 k = 0; k < 4; ++k)
         for (i32 link : {68, 72, 76}) CfbPutU32At(w, SectorOffset(s) + k * 128 + link, kNoEntry);
-    if (previous == kFree) CfbPutU32At(w, 48, s);
-    else CfbSetFatEntry(w, previous, s);
+    if (previous == kFree)
+        CfbPutU32At(w, 48, s);
+    else
+        CfbSetFatEntry(w, previous, s);
     w->entrySlots += 4;
     return s;
 }
@@ -297,7 +303,7 @@ u32 GetLink(CfbWriter* w, i32 entry, i32 link) { return CfbGetU32At(w, EntryOffs
 void SetLink(CfbWriter* w, i32 entry, i32 link, u32 v) { CfbPutU32At(w, EntryOffset(w, entry) + link, v); }
 
 void CfbLinkEntry(CfbWriter* w, i32 entry, i32 parent) {
-    CfbPutU8At(w, EntryOffset(w, entry) + 67, 1);  // black
+    CfbPutU8At(w, EntryOffset(w, entry) + 67, 1); // black
     SetLink(w, entry, kLeft, kNoEntry);
     SetLink(w, entry, kRight, kNoEntry);
     SetLink(w, entry, kChild, kNoEntry);
@@ -308,7 +314,7 @@ void CfbLinkEntry(CfbWriter* w, i32 entry, i32 parent) {
         return;
     }
     // Descend, remembering the node attached to and the one above it.
-    i32 above = -1;  // tree node above `node`, -1 when node is the top
+    i32 above = -1; // tree node above `node`, -1 when node is the top
     i32 node = i32(top);
     for (;;) {
         i32 side = CfbCompareEntryNames(w, entry, node) < 0 ? kLeft : kRight;
@@ -368,7 +374,7 @@ void PutFileTime(CfbWriter* w, i64 at, FILETIME t) {
     CfbPutU32At(w, at + 4, t.dwHighDateTime);
 }
 
-}  // namespace
+} // namespace
 
 void InitCfbWriter(CfbWriter* w) {
     memset(static_cast<void*>(w), 0, sizeof *w);
@@ -386,9 +392,9 @@ i32 CfbCreateFile(CfbWriter* w, LPCWSTR path, const u8* clsid) {
     CfbCacheBlock* b = CfbGetBlock(w, 0);
     static const u8 kStart[] = {0xD0, 0xCF, 0x11, 0xE0, 0xA1, 0xB1, 0x1A, 0xE1};
     memcpy(b->bytes, kStart, sizeof kStart);
-    BufPutU32(b->bytes, 24, 0x0003003E);  // minor 0x003E, major 3
-    BufPutU32(b->bytes, 28, 0x0009FFFE);  // byte order, sector shift 9
-    BufPutU32(b->bytes, 32, 6);           // mini-sector shift
+    BufPutU32(b->bytes, 24, 0x0003003E); // minor 0x003E, major 3
+    BufPutU32(b->bytes, 28, 0x0009FFFE); // byte order, sector shift 9
+    BufPutU32(b->bytes, 32, 6);          // mini-sector shift
     BufPutU32(b->bytes, 48, kEndOfChain);
     BufPutU32(b->bytes, 56, u32(kMiniCutoff));
     BufPutU32(b->bytes, 60, kEndOfChain);
@@ -402,8 +408,8 @@ i32 CfbCreateFile(CfbWriter* w, LPCWSTR path, const u8* clsid) {
     return 1;
 }
 
-i32 CfbAddEntry(CfbWriter* w, i32 parent, const char16_t* name, i32 type, const u8* clsid,
-                FILETIME created, FILETIME modified) {
+i32 CfbAddEntry(CfbWriter* w, i32 parent, const char16_t* name, i32 type, const u8* clsid, FILETIME created,
+                FILETIME modified) {
     if (w->file == INVALID_HANDLE_VALUE || parent >= w->entrySlots) return -1;
     i32 index = CfbAllocEntry(w);
     i64 at = EntryOffset(w, index);
@@ -451,8 +457,10 @@ void CfbWriteBytes(CfbWriter* w, const void* data, i64 n) {
             i64 k = w->position / 512;
             while (k >= w->sectorChain.count) {
                 u32 s = CfbAllocSector(w);
-                if (w->sectorChain.count == 0) CfbPutU32At(w, EntryOffset(w, w->streamIndex) + 116, s);
-                else CfbSetFatEntry(w, u32(IntArrayLast(&w->sectorChain)), s);
+                if (w->sectorChain.count == 0)
+                    CfbPutU32At(w, EntryOffset(w, w->streamIndex) + 116, s);
+                else
+                    CfbSetFatEntry(w, u32(IntArrayLast(&w->sectorChain)), s);
                 IntArrayAppend(&w->sectorChain, i32(s));
             }
             i64 offset = w->position % 512;
@@ -472,8 +480,10 @@ void CfbWriteBytes(CfbWriter* w, const void* data, i64 n) {
                 while (i64(m / 8) >= w->miniStreamSectors.count) {
                     u32 s = CfbAllocSector(w);
                     CfbPutBytesAt(w, SectorOffset(s), nullptr, 512);
-                    if (w->miniStreamSectors.count == 0) CfbPutU32At(w, EntryOffset(w, 0) + 116, s);
-                    else CfbSetFatEntry(w, u32(IntArrayLast(&w->miniStreamSectors)), s);
+                    if (w->miniStreamSectors.count == 0)
+                        CfbPutU32At(w, EntryOffset(w, 0) + 116, s);
+                    else
+                        CfbSetFatEntry(w, u32(IntArrayLast(&w->miniStreamSectors)), s);
                     IntArrayAppend(&w->miniStreamSectors, i32(s));
                 }
             }

@@ -13,13 +13,13 @@
 constexpr i32 kCfbCacheBlocks = 5;
 
 struct CfbCacheBlock {
-    i64 block;  // -1 unused
+    i64 block; // -1 unused
     i32 dirty;
     u8 bytes[512];
 };
 
 struct CfbWriter {
-    HANDLE file;  // INVALID_HANDLE_VALUE when closed
+    HANDLE file; // INVALID_HANDLE_VALUE when closed
     i64 blockCount;
     // The cached blocks; order lists their slots from the least to the most
     // recently used, cacheCount of them.
@@ -28,7 +28,7 @@ struct CfbWriter {
     i32 cacheCount;
     IntArray miniFatSectors;
     IntArray miniStreamSectors;
-    i32 streamIndex;  // -1 none
+    i32 streamIndex; // -1 none
     i32 miniFlag;
     i64 streamSize;
     i64 position;
@@ -37,8 +37,8 @@ struct CfbWriter {
     // Nothing is ever freed, so no FAT or mini-FAT entry below these is free.
     u32 fatHint;
     u32 miniFatHint;
-    i32 entrySlots;  // directory entries the directory sectors hold
-    i32 failed;  // a write the file refused
+    i32 entrySlots; // directory entries the directory sectors hold
+    i32 failed;     // a write the file refused
 };
 
 constexpr i32 kCfbStorage = 1;
@@ -49,10 +49,9 @@ void InitCfbWriter(CfbWriter* w);
 i32 CfbCreateFile(CfbWriter* w, LPCWSTR path, const u8* clsid);
 // The index of the new entry; -1 when no file is open or the parent is not
 // an entry of the file.
-i32 CfbAddEntry(CfbWriter* w, i32 parent, const char16_t* name, i32 type, const u8* clsid,
-                FILETIME created, FILETIME modified);
-i32 CfbAddStorage(CfbWriter* w, i32 parent, const char16_t* name, const u8* clsid, FILETIME created,
-                  FILETIME modified);
+i32 CfbAddEntry(CfbWriter* w, i32 parent, const char16_t* name, i32 type, const u8* clsid, FILETIME created,
+                FILETIME modified);
+i32 CfbAddStorage(CfbWriter* w, i32 parent, const char16_t* name, const u8* clsid, FILETIME created, FILETIME modified);
 i32 CfbCreateStream(CfbWriter* w, i32 parent, const char16_t* name, i32 mini);
 void CfbWriteBytes(CfbWriter* w, const void* data, i64 n);
 void CfbWriteU8(CfbWriter* w, u32 v);

@@ -31,7 +31,7 @@ struct Job {
     u32 size;
     u32 sliceCount;
     Slice* slices;
-    volatile LONG next;  // the next slice to take, from 1
+    volatile LONG next; // the next slice to take, from 1
 };
 
 i32 CompressSlice(const Job* job, u32 index, Slice* out) {
@@ -74,7 +74,7 @@ DWORD Worker(void* parameter) {
     return 0;
 }
 
-}  // namespace
+} // namespace
 
 i32 DeflateInChunks(const u8* bytes, u32 n, u8** out, u32* outSize) {
     *out = nullptr;

@@ -49,12 +49,12 @@ void AppendUtf8(ByteBuf* out, const char16_t* s, size_t n) {
 // null when the unit is written as it is.
 inline const char* EscapeOf(char16_t c, bool attribute) {
     switch (c) {
-    case u'&': return "&amp;";
-    case u'\'': return "&apos;";
-    case u'<': return "&lt;";
-    case u'>': return "&gt;";
-    case u'"': return attribute ? "&quot;" : nullptr;
-    default: return nullptr;
+        case u'&': return "&amp;";
+        case u'\'': return "&apos;";
+        case u'<': return "&lt;";
+        case u'>': return "&gt;";
+        case u'"': return attribute ? "&quot;" : nullptr;
+        default: return nullptr;
     }
 }
 
@@ -83,7 +83,7 @@ void AttrClose(ZipWriter* w) { ByteBufAppendByte(&w->part, '"'); }
 char gNumberText[40];
 char gDateText[40];
 
-}  // namespace
+} // namespace
 
 void PartWriteText(ZipWriter* w, const char16_t* text) {
     if (text == nullptr) return;
@@ -100,8 +100,10 @@ void PartWriteEscapedText(ZipWriter* w, const char16_t* text) { AppendEscaped(&w
 
 void PartWriteEscapedChar(ZipWriter* w, char16_t c) {
     const char* rep = EscapeOf(c, false);
-    if (rep != nullptr) ByteBufAppendCStr(&w->part, rep);
-    else PartWriteChar(w, c);
+    if (rep != nullptr)
+        ByteBufAppendCStr(&w->part, rep);
+    else
+        PartWriteChar(w, c);
 }
 
 void PartWriteAttrEscapedValue(ZipWriter* w, const char16_t* text) { AppendEscaped(&w->part, text, true); }
@@ -120,7 +122,7 @@ const char* FormatXmlNumber(double v) {
     *res.ptr = 0;
     for (char* p = gNumberText; p < res.ptr; ++p) {
         if (*p == 'e') *p = 'E';
-        if (*p >= 'a' && *p <= 'z') *p = char(*p - 'a' + 'A');  // inf, nan
+        if (*p >= 'a' && *p <= 'z') *p = char(*p - 'a' + 'A'); // inf, nan
     }
     return gNumberText;
 }
@@ -128,8 +130,8 @@ const char* FormatXmlNumber(double v) {
 const char* FormatIsoDateTime(FILETIME t) {
     SYSTEMTIME st = {};
     FileTimeToSystemTime(&t, &st);
-    snprintf(gDateText, sizeof gDateText, "%04d-%02d-%02dT%02d:%02d:%02dZ", st.wYear, st.wMonth, st.wDay,
-             st.wHour, st.wMinute, st.wSecond);
+    snprintf(gDateText, sizeof gDateText, "%04d-%02d-%02dT%02d:%02d:%02dZ", st.wYear, st.wMonth, st.wDay, st.wHour,
+             st.wMinute, st.wSecond);
     return gDateText;
 }
 
@@ -172,11 +174,11 @@ void PartWriteAttrXEscaped(ZipWriter* w, const char* name, const char16_t* value
     if (value != nullptr) {
         for (const char16_t* p = value; *p != 0; ++p) {
             switch (*p) {
-            case u'\t': StrBufAppend(&b, u"_x0009_"); break;
-            case u'\n': StrBufAppend(&b, u"_x000a_"); break;
-            case u'\r': StrBufAppend(&b, u"_x000d_"); break;
-            case u'_': StrBufAppend(&b, u"_x005f_"); break;
-            default: StrBufAppendChar(&b, *p); break;
+                case u'\t': StrBufAppend(&b, u"_x0009_"); break;
+                case u'\n': StrBufAppend(&b, u"_x000a_"); break;
+                case u'\r': StrBufAppend(&b, u"_x000d_"); break;
+                case u'_': StrBufAppend(&b, u"_x005f_"); break;
+                default: StrBufAppendChar(&b, *p); break;
             }
         }
     }
@@ -190,9 +192,7 @@ void PartWriteAttrInt(ZipWriter* w, const char* name, i32 v) {
     AttrClose(w);
 }
 
-void PartWriteAttrNumber(ZipWriter* w, const char* name, double v) {
-    PartWriteAttr(w, name, FormatXmlNumber(v));
-}
+void PartWriteAttrNumber(ZipWriter* w, const char* name, double v) { PartWriteAttr(w, name, FormatXmlNumber(v)); }
 
 void PartWriteAttrBool(ZipWriter* w, const char* name, i32 v) { PartWriteAttr(w, name, v ? "true" : "false"); }
 
@@ -223,11 +223,13 @@ void PartWriteWideString(ZipWriter* w, const char16_t* text) {
 
 void PartWriteBinColour(ZipWriter* w, const COLORREF* palette, i32 index) {
     COLORREF c = 0;
-    if (index == 65) c = RGB(255, 255, 255);
-    else if (index >= 0 && index < 64 && palette != nullptr) c = palette[index];
-    ByteBufAppendByte(&w->part, 3);  // valid RGB, indexed colour
+    if (index == 65)
+        c = RGB(255, 255, 255);
+    else if (index >= 0 && index < 64 && palette != nullptr)
+        c = palette[index];
+    ByteBufAppendByte(&w->part, 3); // valid RGB, indexed colour
     ByteBufAppendByte(&w->part, u8(index));
-    ByteBufAppendU16(&w->part, 0);  // tint
+    ByteBufAppendU16(&w->part, 0); // tint
     ByteBufAppendByte(&w->part, GetRValue(c));
     ByteBufAppendByte(&w->part, GetGValue(c));
     ByteBufAppendByte(&w->part, GetBValue(c));
@@ -251,8 +253,7 @@ void PartWriteBinColourStyle(ZipWriter* w, const COLORREF* palette, i32 index, i
     ByteBufAppendByte(&w->part, 0);
 }
 
-void PartWriteFormulaBytes(ZipWriter* w, const u8* tokens, u32 tokenLength, const u8* extra,
-                           u32 extraLength) {
+void PartWriteFormulaBytes(ZipWriter* w, const u8* tokens, u32 tokenLength, const u8* extra, u32 extraLength) {
     ByteBufAppendU32(&w->part, tokenLength);
     ByteBufAppendBytes(&w->part, tokens, i32(tokenLength));
     ByteBufAppendU32(&w->part, extraLength);

@@ -56,5 +56,4 @@ void PartWriteBinColour(ZipWriter* w, const COLORREF* palette, i32 index);
 void PartWriteBinBorderSide(ZipWriter* w, const COLORREF* palette, i32 style, i32 colourIndex);
 void PartWriteBinColourStyle(ZipWriter* w, const COLORREF* palette, i32 index, i32 style);
 // A formula's token bytes and extra bytes, each after its u32 length.
-void PartWriteFormulaBytes(ZipWriter* w, const u8* tokens, u32 tokenLength, const u8* extra,
-                           u32 extraLength);
+void PartWriteFormulaBytes(ZipWriter* w, const u8* tokens, u32 tokenLength, const u8* extra, u32 extraLength);

@@ -91,8 +91,10 @@ template <int E> inline const u8* Bytes(const XmlReader* r) { return static_cast
 template <int E> inline i32 UnitAt(const XmlReader* r, i32 i) {
     if (i >= r->length) return -1;
     const u8* s = Bytes<E>(r);
-    if constexpr (E == 0) return s[i];
-    else return s[2 * size_t(i)] | (s[2 * size_t(i) + 1] << 8);
+    if constexpr (E == 0)
+        return s[i];
+    else
+        return s[2 * size_t(i)] | (s[2 * size_t(i) + 1] << 8);
 }
 
 // One character (a code point) at the read position; -1 at the end.
@@ -226,7 +228,8 @@ template <int E> __attribute__((noinline)) i32 AppendRunUntilSlow(XmlReader* r, 
     return delim;
 }
 
-template <int E> __attribute__((always_inline)) inline i32 AppendRunUntil(XmlReader* r, StrBuf* b, char delim, bool* amp) {
+template <int E>
+__attribute__((always_inline)) inline i32 AppendRunUntil(XmlReader* r, StrBuf* b, char delim, bool* amp) {
     if constexpr (E == 0) {
         // Most values and texts are short ASCII runs: copied in one pass.
         if (b->count + 32 <= b->capacity || GrowArrayReserve(b, b->count + 32)) {
@@ -322,8 +325,10 @@ template <int E> __attribute__((always_inline)) inline i32 AppendName(XmlReader*
 
 // Writes the terminator after the text (outside its count).
 inline void Terminate(XmlReader* r, StrBuf* b) {
-    if (b->count < b->capacity || GrowArrayReserve(b, b->count + 1)) b->data[b->count] = 0;
-    else r->noMemory = 1;
+    if (b->count < b->capacity || GrowArrayReserve(b, b->count + 1))
+        b->data[b->count] = 0;
+    else
+        r->noMemory = 1;
 }
 
 // The tag name is complete: terminated, and its local name found (the
@@ -409,229 +414,221 @@ template <int E> i32 XmlScanToken(XmlReader* r) {
     i32 c;
     for (;;) {
         switch (r->state) {
-        case kStart:
-            c = XmlGetChar<E>(r);
-            r->state = c < 0 ? kEnd : c == '<' ? kTagOpen : kError;
-            break;
-        case kEnd:
-            r->kind = XmlKindEnd;
-            return XmlKindEnd;
-        case kTagOpen:
-            r->tagName.count = 0;
-            r->attrPool.count = 0;
-            r->attrOffsets.count = 0;
-            c = XmlGetChar<E>(r);
-            if (c == '/') {
-                r->state = kEndTagOpen;
-            } else if (c == '?') {
-                r->state = kPi;
-            } else if (c == '!') {
-                r->nodeText.count = 0;
-                switch (ReadBang<E>(r)) {
-                case 1: r->state = kTextStart; break;
-                case 2: {
-                    i32 kind = ScanText<E>(r, r->nodeText.count);
-                    if (kind > 0) return kind;
-                    break;
-                }
-                default: r->state = kError; break;
-                }
-            } else if (EndsName(c)) {
-                r->state = kError;
-            } else {
-                StartTagName(r, c);
-                r->state = kTagName;
-            }
-            break;
-        case kTagName:
-            c = AppendName<E>(r, &r->tagName, &r->localNameOffset);
-            if (IsXmlSpace(c)) {
-                r->state = kAttrSpace;
-            } else if (c == '/') {
-                r->state = kEmptyClose;
-            } else if (c == '>') {
-                FinishTag(r);
-                return ReturnNode(r, XmlKindStartTag, kTextStart);
-            } else {
-                r->state = kError;
-            }
-            break;
-        case kEmptyClose:
-            c = XmlGetChar<E>(r);
-            if (c != '>') {
-                r->state = kError;
+            case kStart:
+                c = XmlGetChar<E>(r);
+                r->state = c < 0 ? kEnd : c == '<' ? kTagOpen : kError;
                 break;
-            }
-            FinishTag(r);
-            return ReturnNode(r, XmlKindStartTag, kEmptyEnd);
-        case kEmptyEnd:
-            return ReturnNode(r, XmlKindEndTag, kTextStart);
-        case kEndTagOpen:
-            c = XmlGetChar<E>(r);
-            if (EndsName(c)) {
-                r->state = kError;
-            } else {
-                StartTagName(r, c);
-                r->state = kEndTagName;
-            }
-            break;
-        case kEndTagName:
-            c = AppendName<E>(r, &r->tagName, &r->localNameOffset);
-            if (IsXmlSpace(c)) {
-                r->state = kEndTagSpace;
-            } else if (c == '>') {
-                FinishTag(r);
-                return ReturnNode(r, XmlKindEndTag, kTextStart);
-            } else {
-                r->state = kError;
-            }
-            break;
-        case kEndTagSpace:
-            do c = XmlGetChar<E>(r);
-            while (IsXmlSpace(c));
-            if (c != '>') {
-                r->state = kError;
-                break;
-            }
-            FinishTag(r);
-            return ReturnNode(r, XmlKindEndTag, kTextStart);
-        case kTextStart:
-            r->nodeText.count = 0;
-            c = UnitAt<E>(r, r->position);
-            if (c < 0) {
-                r->state = kEnd;
-            } else if (c == '<') {
-                ++r->position;
-                r->state = kTagOpen;
-            } else {
-                r->state = kText;  // the run copy takes this character too
-            }
-            break;
-        case kText: {
-            i32 kind = ScanText<E>(r, 0);
-            if (kind > 0) return kind;
-            break;
-        }
-        case kAttrSpace:
-            do c = XmlGetChar<E>(r);
-            while (IsXmlSpace(c));
-            if (c == '/') {
-                r->state = kEmptyClose;
-            } else if (c == '>') {
-                FinishTag(r);
-                return ReturnNode(r, XmlKindStartTag, kTextStart);
-            } else if (EndsName(c)) {
-                r->state = kError;
-            } else {
-                AttrBegin(r);
-                AppendCodePoint(r, &r->attrPool, u32(c));
-                r->state = kAttrName;
-            }
-            break;
-        case kAttrName:
-            {
-                i32 colon = 0;  // attributes find their local names when asked
-                c = AppendName<E>(r, &r->attrPool, &colon);
-            }
-            if (c == '=') {
-                // The common form name="value" is read straight through.
-                Append(r, &r->attrPool, char16_t(0));
-                i32 q = UnitAt<E>(r, r->position);
-                if (q != '"' && q != '\'') {
-                    r->state = kValueOpen;
-                    break;
+            case kEnd: r->kind = XmlKindEnd; return XmlKindEnd;
+            case kTagOpen:
+                r->tagName.count = 0;
+                r->attrPool.count = 0;
+                r->attrOffsets.count = 0;
+                c = XmlGetChar<E>(r);
+                if (c == '/') {
+                    r->state = kEndTagOpen;
+                } else if (c == '?') {
+                    r->state = kPi;
+                } else if (c == '!') {
+                    r->nodeText.count = 0;
+                    switch (ReadBang<E>(r)) {
+                        case 1: r->state = kTextStart; break;
+                        case 2: {
+                            i32 kind = ScanText<E>(r, r->nodeText.count);
+                            if (kind > 0) return kind;
+                            break;
+                        }
+                        default: r->state = kError; break;
+                    }
+                } else if (EndsName(c)) {
+                    r->state = kError;
+                } else {
+                    StartTagName(r, c);
+                    r->state = kTagName;
                 }
-                ++r->position;
-                AttrBegin(r);
-                bool amp = false;
-                if (AppendRunUntil<E>(r, &r->attrPool, char(q), &amp) < 0) {
+                break;
+            case kTagName:
+                c = AppendName<E>(r, &r->tagName, &r->localNameOffset);
+                if (IsXmlSpace(c)) {
+                    r->state = kAttrSpace;
+                } else if (c == '/') {
+                    r->state = kEmptyClose;
+                } else if (c == '>') {
+                    FinishTag(r);
+                    return ReturnNode(r, XmlKindStartTag, kTextStart);
+                } else {
+                    r->state = kError;
+                }
+                break;
+            case kEmptyClose:
+                c = XmlGetChar<E>(r);
+                if (c != '>') {
                     r->state = kError;
                     break;
                 }
-                AttrDone(r, amp);
-                r->state = kAttrDone;
-            } else if (IsXmlSpace(c)) {
-                Append(r, &r->attrPool, char16_t(0));
-                r->state = c == '=' ? kValueOpen : kAttrEquals;
-            } else {
-                r->state = kError;
-            }
-            break;
-        case kAttrEquals:
-            do c = XmlGetChar<E>(r);
-            while (IsXmlSpace(c));
-            r->state = c == '=' ? kValueOpen : kError;
-            break;
-        case kValueOpen:
-            do c = XmlGetChar<E>(r);
-            while (IsXmlSpace(c));
-            if (c == '"' || c == '\'') {
-                AttrBegin(r);
-                r->state = c == '"' ? kDoubleValue : kSingleValue;
-            } else {
-                r->state = kError;
-            }
-            break;
-        case kSingleValue:
-        case kDoubleValue: {
-            bool amp = false;
-            c = AppendRunUntil<E>(r, &r->attrPool, r->state == kDoubleValue ? '"' : '\'', &amp);
-            if (c < 0) {
-                r->state = kError;
-            } else {
-                AttrDone(r, amp);
-                r->state = kAttrDone;
-            }
-            break;
-        }
-        case kAttrDone:
-            c = XmlGetChar<E>(r);
-            if (IsXmlSpace(c)) {
-                r->state = kAttrSpace;
-            } else if (c == '/') {
-                r->state = kEmptyClose;
-            } else if (c == '>') {
                 FinishTag(r);
-                return ReturnNode(r, XmlKindStartTag, kTextStart);
-            } else {
-                r->state = kError;
-            }
-            break;
-        case kPi: {
-            i32 q = FindUnit<E>(r, r->position, '?');
-            if (q < 0) {
-                r->state = kError;
+                return ReturnNode(r, XmlKindStartTag, kEmptyEnd);
+            case kEmptyEnd: return ReturnNode(r, XmlKindEndTag, kTextStart);
+            case kEndTagOpen:
+                c = XmlGetChar<E>(r);
+                if (EndsName(c)) {
+                    r->state = kError;
+                } else {
+                    StartTagName(r, c);
+                    r->state = kEndTagName;
+                }
+                break;
+            case kEndTagName:
+                c = AppendName<E>(r, &r->tagName, &r->localNameOffset);
+                if (IsXmlSpace(c)) {
+                    r->state = kEndTagSpace;
+                } else if (c == '>') {
+                    FinishTag(r);
+                    return ReturnNode(r, XmlKindEndTag, kTextStart);
+                } else {
+                    r->state = kError;
+                }
+                break;
+            case kEndTagSpace:
+                do c = XmlGetChar<E>(r);
+                while (IsXmlSpace(c));
+                if (c != '>') {
+                    r->state = kError;
+                    break;
+                }
+                FinishTag(r);
+                return ReturnNode(r, XmlKindEndTag, kTextStart);
+            case kTextStart:
+                r->nodeText.count = 0;
+                c = UnitAt<E>(r, r->position);
+                if (c < 0) {
+                    r->state = kEnd;
+                } else if (c == '<') {
+                    ++r->position;
+                    r->state = kTagOpen;
+                } else {
+                    r->state = kText; // the run copy takes this character too
+                }
+                break;
+            case kText: {
+                i32 kind = ScanText<E>(r, 0);
+                if (kind > 0) return kind;
                 break;
             }
-            r->position = q + 1;
-            r->state = kPiEnd;
-            break;
-        }
-        case kPiEnd: {
-            i32 q = FindUnit<E>(r, r->position, '>');
-            if (q < 0) {
-                r->state = kError;
+            case kAttrSpace:
+                do c = XmlGetChar<E>(r);
+                while (IsXmlSpace(c));
+                if (c == '/') {
+                    r->state = kEmptyClose;
+                } else if (c == '>') {
+                    FinishTag(r);
+                    return ReturnNode(r, XmlKindStartTag, kTextStart);
+                } else if (EndsName(c)) {
+                    r->state = kError;
+                } else {
+                    AttrBegin(r);
+                    AppendCodePoint(r, &r->attrPool, u32(c));
+                    r->state = kAttrName;
+                }
+                break;
+            case kAttrName: {
+                i32 colon = 0; // attributes find their local names when asked
+                c = AppendName<E>(r, &r->attrPool, &colon);
+            }
+                if (c == '=') {
+                    // The common form name="value" is read straight through.
+                    Append(r, &r->attrPool, char16_t(0));
+                    i32 q = UnitAt<E>(r, r->position);
+                    if (q != '"' && q != '\'') {
+                        r->state = kValueOpen;
+                        break;
+                    }
+                    ++r->position;
+                    AttrBegin(r);
+                    bool amp = false;
+                    if (AppendRunUntil<E>(r, &r->attrPool, char(q), &amp) < 0) {
+                        r->state = kError;
+                        break;
+                    }
+                    AttrDone(r, amp);
+                    r->state = kAttrDone;
+                } else if (IsXmlSpace(c)) {
+                    Append(r, &r->attrPool, char16_t(0));
+                    r->state = c == '=' ? kValueOpen : kAttrEquals;
+                } else {
+                    r->state = kError;
+                }
+                break;
+            case kAttrEquals:
+                do c = XmlGetChar<E>(r);
+                while (IsXmlSpace(c));
+                r->state = c == '=' ? kValueOpen : kError;
+                break;
+            case kValueOpen:
+                do c = XmlGetChar<E>(r);
+                while (IsXmlSpace(c));
+                if (c == '"' || c == '\'') {
+                    AttrBegin(r);
+                    r->state = c == '"' ? kDoubleValue : kSingleValue;
+                } else {
+                    r->state = kError;
+                }
+                break;
+            case kSingleValue:
+            case kDoubleValue: {
+                bool amp = false;
+                c = AppendRunUntil<E>(r, &r->attrPool, r->state == kDoubleValue ? '"' : '\'', &amp);
+                if (c < 0) {
+                    r->state = kError;
+                } else {
+                    AttrDone(r, amp);
+                    r->state = kAttrDone;
+                }
                 break;
             }
-            r->position = q + 1;
-            r->state = kTextStart;
-            break;
-        }
-        default:  // kError and anything unknown
-            r->error = 1;
-            r->state = kEnd;
-            r->kind = XmlKindEnd;
-            return XmlKindEnd;
+            case kAttrDone:
+                c = XmlGetChar<E>(r);
+                if (IsXmlSpace(c)) {
+                    r->state = kAttrSpace;
+                } else if (c == '/') {
+                    r->state = kEmptyClose;
+                } else if (c == '>') {
+                    FinishTag(r);
+                    return ReturnNode(r, XmlKindStartTag, kTextStart);
+                } else {
+                    r->state = kError;
+                }
+                break;
+            case kPi: {
+                i32 q = FindUnit<E>(r, r->position, '?');
+                if (q < 0) {
+                    r->state = kError;
+                    break;
+                }
+                r->position = q + 1;
+                r->state = kPiEnd;
+                break;
+            }
+            case kPiEnd: {
+                i32 q = FindUnit<E>(r, r->position, '>');
+                if (q < 0) {
+                    r->state = kError;
+                    break;
+                }
+                r->position = q + 1;
+                r->state = kTextStart;
+                break;
+            }
+            default: // kError and anything unknown
+                r->error = 1;
+                r->state = kEnd;
+                r->kind = XmlKindEnd;
+                return XmlKindEnd;
         }
     }
 }
 
-inline bool IsHex(char16_t c) {
-    return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
-}
-inline u32 HexValue(char16_t c) {
-    return c <= '9' ? u32(c - '0') : c <= 'F' ? u32(c - 'A' + 10) : u32(c - 'a' + 10);
-}
+inline bool IsHex(char16_t c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); }
+inline u32 HexValue(char16_t c) { return c <= '9' ? u32(c - '0') : c <= 'F' ? u32(c - 'A' + 10) : u32(c - 'a' + 10); }
 
 const char16_t* LocalPart(const char16_t* name) {
     if (name == nullptr) return nullptr;
@@ -640,7 +637,7 @@ const char16_t* LocalPart(const char16_t* name) {
     return name;
 }
 
-}  // namespace
+} // namespace
 
 void XmlDecodeEntities(StrBuf* text, i32 from) {
     char16_t* t = text->data;
@@ -656,7 +653,7 @@ void XmlDecodeEntities(StrBuf* text, i32 from) {
             ++i;
             continue;
         }
-        i32 taken = 0;  // units of the reference, 0 when it is none
+        i32 taken = 0; // units of the reference, 0 when it is none
         u32 value = 0;
         // The five names; no two begin alike but "amp" and "apos".
         auto named = [&](const char16_t* name, char16_t v) {
@@ -668,14 +665,14 @@ void XmlDecodeEntities(StrBuf* text, i32 from) {
             }
         };
         switch (i + 1 < n ? t[i + 1] : 0) {
-        case u'a':
-            named(u"amp", u'&');
-            if (taken == 0) named(u"apos", u'\'');
-            break;
-        case u'g': named(u"gt", u'>'); break;
-        case u'l': named(u"lt", u'<'); break;
-        case u'q': named(u"quot", u'"'); break;
-        default: break;
+            case u'a':
+                named(u"amp", u'&');
+                if (taken == 0) named(u"apos", u'\'');
+                break;
+            case u'g': named(u"gt", u'>'); break;
+            case u'l': named(u"lt", u'<'); break;
+            case u'q': named(u"quot", u'"'); break;
+            default: break;
         }
         if (taken == 0 && i + 5 <= n && t[i + 1] == u'#' && t[i + 2] == u'x') {
             i32 j = i + 3;
@@ -683,8 +680,10 @@ void XmlDecodeEntities(StrBuf* text, i32 from) {
                 value = value > 0x10FFFF ? value : value * 16 + HexValue(t[j]);
                 ++j;
             }
-            if (j > i + 3 && j < n && t[j] == u';') taken = j + 1 - i;
-            else value = 0;
+            if (j > i + 3 && j < n && t[j] == u';')
+                taken = j + 1 - i;
+            else
+                value = 0;
         }
         if (taken == 0 && i + 4 <= n && t[i + 1] == u'#') {
             i32 j = i + 2;
@@ -805,8 +804,10 @@ i32 FindSortedName(const char16_t* const* table, i32 n, const char16_t* name) {
         i32 mid = (low + high) / 2;
         i32 cmp = wcscmp(name, table[mid]);
         if (cmp == 0) return mid;
-        if (cmp > 0) low = mid + 1;
-        else high = mid - 1;
+        if (cmp > 0)
+            low = mid + 1;
+        else
+            high = mid - 1;
     }
     return -1;
 }
@@ -845,8 +846,8 @@ double XmlParseNumber(const char16_t* value) {
         if (significant > 0 || c != '0') ++significant;
     };
     while (*p >= '0' && *p <= '9') takeDigit(*p++);
-    while (digits > 0 && *p == ',' && p[1] >= '0' && p[1] <= '9' && p[2] >= '0' && p[2] <= '9' &&
-           p[3] >= '0' && p[3] <= '9' && !(p[4] >= '0' && p[4] <= '9')) {
+    while (digits > 0 && *p == ',' && p[1] >= '0' && p[1] <= '9' && p[2] >= '0' && p[2] <= '9' && p[3] >= '0' &&
+           p[3] <= '9' && !(p[4] >= '0' && p[4] <= '9')) {
         takeDigit(p[1]), takeDigit(p[2]), takeDigit(p[3]);
         p += 4;
     }
@@ -897,7 +898,7 @@ i32 DigitValue(char16_t c) {
     return -1;
 }
 
-}  // namespace
+} // namespace
 
 FILETIME XmlParseDateTime(const char16_t* value) {
     FILETIME ft = {0, 0};

@@ -32,22 +32,22 @@ constexpr i32 XmlKindEndTag = 3;
 constexpr i32 XmlKindText = 4;
 
 struct XmlReader {
-    const void* text;  // not owned
-    i32 length;        // bytes (UTF-8) or code units (UTF-16LE)
-    i32 encoding;      // 0 UTF-8, 1 UTF-16LE; anything else reads as the end
+    const void* text; // not owned
+    i32 length;       // bytes (UTF-8) or code units (UTF-16LE)
+    i32 encoding;     // 0 UTF-8, 1 UTF-16LE; anything else reads as the end
     i32 position;
     i32 kind;
     i32 state;
     i32 error;
-    StrBuf tagName;   // raw name of the current tag, prefix included
-    StrBuf nodeText;  // decoded text of the current text node
+    StrBuf tagName;  // raw name of the current tag, prefix included
+    StrBuf nodeText; // decoded text of the current text node
     // The attributes of the current start tag: raw name and decoded value of
     // each, zero-terminated, one after the other in attrPool; attrOffsets
     // holds the offset of each name and of each value (two per attribute).
     StrBuf attrPool;
     GrowArray<i32> attrOffsets;
-    i32 localNameOffset;  // offset in tagName after the first ':'
-    i32 noMemory;         // a buffer could not grow: the stream ends
+    i32 localNameOffset; // offset in tagName after the first ':'
+    i32 noMemory;        // a buffer could not grow: the stream ends
 };
 
 XmlReader* NewXmlReader();

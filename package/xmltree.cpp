@@ -41,7 +41,7 @@ void ReleaseNodeStorage(XmlNode* n) {
     n->parent = nullptr;
 }
 
-}  // namespace
+} // namespace
 
 void ClearXmlNode(XmlNode* node) {
     if (node == nullptr) return;
@@ -109,26 +109,23 @@ i32 XmlBuildChildren(XmlReader* r, XmlNode* document, i32* order) {
     XmlNode* current = document;
     for (;;) {
         switch (XmlNextToken(r)) {
-        case XmlKindStartTag: {
-            XmlNode* e = AddNode(&current->children, 0, current, XmlNodeName(r), order);
-            if (e == nullptr || !XmlAddAttributeNodes(r, e, order)) return 0;
-            current = e;
-            break;
-        }
-        case XmlKindEndTag:
-            if (current == document || wcscmp(XmlNodeName(r), current->name) != 0) return 0;
-            current = current->parent;
-            break;
-        case XmlKindText:
-            StrBufAppend(&current->text, XmlNodeText(r));
-            break;
-        default:
-            return current == document;
+            case XmlKindStartTag: {
+                XmlNode* e = AddNode(&current->children, 0, current, XmlNodeName(r), order);
+                if (e == nullptr || !XmlAddAttributeNodes(r, e, order)) return 0;
+                current = e;
+                break;
+            }
+            case XmlKindEndTag:
+                if (current == document || wcscmp(XmlNodeName(r), current->name) != 0) return 0;
+                current = current->parent;
+                break;
+            case XmlKindText: StrBufAppend(&current->text, XmlNodeText(r)); break;
+            default: return current == document;
         }
     }
 }
 
-}  // namespace
+} // namespace
 
 i32 XmlParseTree(const char16_t* text, XmlNode* document) {
     if (text == nullptr) text = u"";
@@ -146,7 +143,7 @@ i32 XPathNextStep(const char16_t* path, i32 length, i32 position, StrBuf* step) 
     i32 end = start;
     while (end < length && path[end] != u'/') ++end;
     StrBufAppendN(step, path + start, end - start);
-    if (step->count != end - start) return -1;  // out of memory
+    if (step->count != end - start) return -1; // out of memory
     if (end > start || start > length) return end;
     if (start >= length) return length;
     // An empty step with a '/' right behind: "//", unless that '/' is the
@@ -174,7 +171,7 @@ enum XPathAxis : i32 {
 
 struct XPathAxisName {
     const char16_t* prefix;
-    i32 axis;  // 0: the path is malformed
+    i32 axis; // 0: the path is malformed
 };
 
 // Tried in this order; the first prefix the step begins with decides.
@@ -199,7 +196,7 @@ constexpr XPathAxisName XPathAxisNames[] = {
 
 struct XPathStepParts {
     i32 axis;
-    const char16_t* test;  // points into the step buffer
+    const char16_t* test; // points into the step buffer
     i32 testLength;
     // Predicates: start and length of each, inside the step buffer.
     GrowArray<i32> predicates;
@@ -257,11 +254,11 @@ bool PassesTest(const XmlNode* node, const char16_t* test, i32 n) {
 
 struct XPathContext {
     XmlNodeSet* set;
-    GrowArray<i32> stamps;  // per order number: the step that took the node
+    GrowArray<i32> stamps; // per order number: the step that took the node
     i32 stepNumber;
     const char16_t* test;
     i32 testLength;
-    GrowArray<XmlNode*> stack;  // scratch of the descendant walks
+    GrowArray<XmlNode*> stack; // scratch of the descendant walks
 };
 
 void Offer(XPathContext* x, XmlNode* node) {
@@ -295,72 +292,65 @@ bool IsTopLevel(const XmlNode* node) { return node->parent != nullptr && IsDocum
 
 void XPathAxisStep(XPathContext* x, XmlNode* node, i32 axis) {
     switch (axis) {
-    case kSelf:
-        Offer(x, node);
-        break;
-    case kChild:
-        for (i32 i = 0; i < node->children.count; ++i) Offer(x, node->children.data[i]);
-        break;
-    case kDescendantOrSelf:
-        Offer(x, node);
-        OfferDescendants(x, node);
-        break;
-    case kDescendant:
-        OfferDescendants(x, node);
-        break;
-    case kParent:
-        if (node->parent != nullptr && !IsDocument(node->parent)) Offer(x, node->parent);
-        break;
-    case kAncestorOrSelf:
-        Offer(x, node);
-        [[fallthrough]];
-    case kAncestor:
-        for (XmlNode* p = node->parent; p != nullptr && !IsDocument(p); p = p->parent) Offer(x, p);
-        break;
-    case kAttribute:
-        if (node->kind == 0)
-            for (i32 i = 0; i < node->attributes.count; ++i) Offer(x, node->attributes.data[i]);
-        break;
-    case kFollowingSibling:
-    case kPrecedingSibling: {
-        if (node->kind != 0 || IsDocument(node) || IsTopLevel(node)) break;
-        i32 at = IndexInParent(node);
-        const XmlNodeArray* siblings = &node->parent->children;
-        i32 from = axis == kFollowingSibling ? at + 1 : 0;
-        i32 to = axis == kFollowingSibling ? siblings->count : at;
-        for (i32 i = from; i < to; ++i) Offer(x, siblings->data[i]);
-        break;
-    }
-    case kFollowing: {
-        if (IsDocument(node)) break;
-        XmlNode* e = node;
-        if (node->kind == 1) {
-            e = node->parent;
-            OfferDescendants(x, e);
+        case kSelf: Offer(x, node); break;
+        case kChild:
+            for (i32 i = 0; i < node->children.count; ++i) Offer(x, node->children.data[i]);
+            break;
+        case kDescendantOrSelf:
+            Offer(x, node);
+            OfferDescendants(x, node);
+            break;
+        case kDescendant: OfferDescendants(x, node); break;
+        case kParent:
+            if (node->parent != nullptr && !IsDocument(node->parent)) Offer(x, node->parent);
+            break;
+        case kAncestorOrSelf: Offer(x, node); [[fallthrough]];
+        case kAncestor:
+            for (XmlNode* p = node->parent; p != nullptr && !IsDocument(p); p = p->parent) Offer(x, p);
+            break;
+        case kAttribute:
+            if (node->kind == 0)
+                for (i32 i = 0; i < node->attributes.count; ++i) Offer(x, node->attributes.data[i]);
+            break;
+        case kFollowingSibling:
+        case kPrecedingSibling: {
+            if (node->kind != 0 || IsDocument(node) || IsTopLevel(node)) break;
+            i32 at = IndexInParent(node);
+            const XmlNodeArray* siblings = &node->parent->children;
+            i32 from = axis == kFollowingSibling ? at + 1 : 0;
+            i32 to = axis == kFollowingSibling ? siblings->count : at;
+            for (i32 i = from; i < to; ++i) Offer(x, siblings->data[i]);
+            break;
         }
-        for (; e->parent != nullptr && !IsDocument(e->parent); e = e->parent) {
+        case kFollowing: {
+            if (IsDocument(node)) break;
+            XmlNode* e = node;
+            if (node->kind == 1) {
+                e = node->parent;
+                OfferDescendants(x, e);
+            }
+            for (; e->parent != nullptr && !IsDocument(e->parent); e = e->parent) {
+                const XmlNodeArray* siblings = &e->parent->children;
+                for (i32 i = IndexInParent(e) + 1; i < siblings->count; ++i) {
+                    Offer(x, siblings->data[i]);
+                    OfferDescendants(x, siblings->data[i]);
+                }
+            }
+            break;
+        }
+        case kPreceding: {
+            if (IsDocument(node)) break;
+            XmlNode* e = node->kind == 1 ? node->parent : node;
+            if (IsTopLevel(e)) break;
             const XmlNodeArray* siblings = &e->parent->children;
-            for (i32 i = IndexInParent(e) + 1; i < siblings->count; ++i) {
+            i32 at = IndexInParent(e);
+            for (i32 i = 0; i < at; ++i) {
                 Offer(x, siblings->data[i]);
                 OfferDescendants(x, siblings->data[i]);
             }
+            break;
         }
-        break;
-    }
-    case kPreceding: {
-        if (IsDocument(node)) break;
-        XmlNode* e = node->kind == 1 ? node->parent : node;
-        if (IsTopLevel(e)) break;
-        const XmlNodeArray* siblings = &e->parent->children;
-        i32 at = IndexInParent(e);
-        for (i32 i = 0; i < at; ++i) {
-            Offer(x, siblings->data[i]);
-            OfferDescendants(x, siblings->data[i]);
-        }
-        break;
-    }
-    default:
-        break;
+        default: break;
     }
 }
 
@@ -406,8 +396,7 @@ void XPathFilterByPredicate(XPathContext* x, i32 first, const char16_t* predicat
     }
 }
 
-void XPathApplyPredicates(XPathContext* x, const char16_t* step, const GrowArray<i32>* predicates,
-                          i32 first) {
+void XPathApplyPredicates(XPathContext* x, const char16_t* step, const GrowArray<i32>* predicates, i32 first) {
     for (i32 p = 0; p + 1 < predicates->count; p += 2)
         XPathFilterByPredicate(x, first, step + predicates->data[p], predicates->data[p + 1]);
 }
@@ -429,7 +418,7 @@ i32 HighestOrder(XmlNode* context) {
     return highest;
 }
 
-}  // namespace
+} // namespace
 
 void XPathSelect(XmlNode* context, const char16_t* path, XmlNodeSet* set) {
     set->count = 0;
@@ -473,8 +462,11 @@ void XPathSelect(XmlNode* context, const char16_t* path, XmlNodeSet* set) {
         if (set->count > k) memmove(set->data, set->data + k, size_t(set->count - k) * sizeof(XmlNode*));
         set->count -= k;
     }
-    if (error) set->count = 0;
-    else if (set->count > 1) std::sort(set->data, set->data + set->count, [](const XmlNode* a, const XmlNode* b) { return a->order < b->order; });
+    if (error)
+        set->count = 0;
+    else if (set->count > 1)
+        std::sort(set->data, set->data + set->count,
+                  [](const XmlNode* a, const XmlNode* b) { return a->order < b->order; });
     StrBufClear(&step, 1);
     GrowArrayClearPlain(&parts.predicates, 1);
     GrowArrayClearPlain(&x.stamps, 1);

@@ -19,13 +19,13 @@ GM_ARRAY_OF_RECORDS(XmlNodeArray, XmlNode)
 GM_ARRAY_OF_BORROWED(XmlNodeSet, XmlNode)
 
 struct XmlNode {
-    i32 kind;   // 0 element (and the document node), 1 attribute
-    i32 order;  // document order: 0 the document node, then 1, 2, ...
+    i32 kind;  // 0 element (and the document node), 1 attribute
+    i32 order; // document order: 0 the document node, then 1, 2, ...
     XmlNode* parent;
-    char16_t* name;  // local name; null for the document node
+    char16_t* name; // local name; null for the document node
     XmlNodeArray attributes;
     XmlNodeArray children;
-    StrBuf text;  // direct text of an element, value of an attribute
+    StrBuf text; // direct text of an element, value of an attribute
 };
 
 XmlNode* NewXmlNode();

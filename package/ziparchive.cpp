@@ -35,7 +35,7 @@ i32 ReadAt(HANDLE file, i64 offset, void* out, u32 n) {
     return FileRead(file, out, n) == n;
 }
 
-}  // namespace
+} // namespace
 
 ZipEntry* NewZipEntry() {
     ZipEntry* e = nullptr;
@@ -162,7 +162,7 @@ i32 ReadCentralDirectory(ZipArchive* a, u32 count, u32 offset, u32 size) {
     return ok;
 }
 
-}  // namespace
+} // namespace
 
 i32 ZipOpenArchive(ZipArchive* a, LPCWSTR path) {
     if (a->file != INVALID_HANDLE_VALUE && a->file != nullptr) ZipCloseArchive(a);
@@ -214,15 +214,14 @@ i32 LoadMember(ZipArchive* a, const ZipEntry* e) {
     } else {
         u8* packed = nullptr;
         if (!AllocBlock(&packed, csize == 0 ? 1 : csize)) return 0;
-        i32 ok = (csize == 0 || FileRead(a->file, packed, csize) == csize) &&
-                 ZipInflate(packed, csize, a->data, usize);
+        i32 ok = (csize == 0 || FileRead(a->file, packed, csize) == csize) && ZipInflate(packed, csize, a->data, usize);
         FreeBlock(&packed);
         if (!ok) return 0;
     }
     return libdeflate_crc32(0, a->data, usize) == e->crc32;
 }
 
-}  // namespace
+} // namespace
 
 i32 ZipOpenEntry(ZipArchive* a, const char16_t* name) {
     ZipClosePart(a);

@@ -14,7 +14,7 @@
 #include "platform/file.h"
 
 struct ZipEntry {
-    u32 method;  // 0 stored, 8 deflated
+    u32 method; // 0 stored, 8 deflated
     u32 crc32;
     u32 compressedSize;
     u32 uncompressedSize;
@@ -33,10 +33,10 @@ i32 PushZipEntry(ZipEntryArray* list, ZipEntry* e);
 constexpr u32 kZipMaxMemberSize = 256u << 20;
 
 struct ZipArchive {
-    HANDLE file;  // INVALID_HANDLE_VALUE when closed
+    HANDLE file; // INVALID_HANDLE_VALUE when closed
     ZipEntryArray entries;
-    i32 openIndex;  // -1 when no member is open
-    u8* data;       // the open member's bytes, owned
+    i32 openIndex; // -1 when no member is open
+    u8* data;      // the open member's bytes, owned
     u32 size;
     i32 position;
     i64 fileSize;

@@ -55,19 +55,19 @@ void Put(ZipWriter* w, const void* data, u32 n) {
 // The fields the local header and the central header share, from "version
 // needed" to the extra-field length.
 void AppendCommonFields(ByteBuf* h, const ZipEntry* e, u32 nameLength) {
-    ByteBufAppendU16(h, 20);  // version needed
-    ByteBufAppendU16(h, 0);   // flags
+    ByteBufAppendU16(h, 20); // version needed
+    ByteBufAppendU16(h, 0);  // flags
     ByteBufAppendU16(h, e->method);
-    ByteBufAppendU16(h, 0);   // time
+    ByteBufAppendU16(h, 0); // time
     ByteBufAppendU16(h, kDosDate19800101);
     ByteBufAppendU32(h, e->crc32);
     ByteBufAppendU32(h, e->compressedSize);
     ByteBufAppendU32(h, e->uncompressedSize);
     ByteBufAppendU16(h, nameLength);
-    ByteBufAppendU16(h, 0);  // extra length
+    ByteBufAppendU16(h, 0); // extra length
 }
 
-}  // namespace
+} // namespace
 
 void InitZipWriter(ZipWriter* w) {
     w->file = INVALID_HANDLE_VALUE;
@@ -177,7 +177,7 @@ i32 ZipWritePart(ZipWriter* w) {
     return !w->failed;
 }
 
-}  // namespace
+} // namespace
 
 i32 ZipEndPart(ZipWriter* w) { return ZipWritePart(w); }
 
@@ -193,12 +193,12 @@ i32 ZipFinishArchive(ZipWriter* w) {
         name.count = 0;
         AppendUtf8(&name, e->name);
         ByteBufAppendU32(&header, 0x02014b50);
-        ByteBufAppendU16(&header, 45);  // version made by
+        ByteBufAppendU16(&header, 45); // version made by
         AppendCommonFields(&header, e, u32(name.count));
-        ByteBufAppendU16(&header, 0);  // comment length
-        ByteBufAppendU16(&header, 0);  // disk number start
-        ByteBufAppendU16(&header, 0);  // internal attributes
-        ByteBufAppendU32(&header, 0);  // external attributes
+        ByteBufAppendU16(&header, 0); // comment length
+        ByteBufAppendU16(&header, 0); // disk number start
+        ByteBufAppendU16(&header, 0); // internal attributes
+        ByteBufAppendU32(&header, 0); // external attributes
         ByteBufAppendU32(&header, e->localHeaderOffset);
         ByteBufAppendBuf(&header, &name);
         Put(w, header.data, u32(header.count));

@@ -17,11 +17,11 @@
 struct libdeflate_compressor;
 
 struct ZipWriter {
-    HANDLE file;  // INVALID_HANDLE_VALUE when closed
+    HANDLE file; // INVALID_HANDLE_VALUE when closed
     ZipEntryArray entries;
-    ByteBuf part;  // the part being written, uncompressed
+    ByteBuf part; // the part being written, uncompressed
     libdeflate_compressor* compressor;
-    i64 position;  // where the next member's local header goes
+    i64 position; // where the next member's local header goes
     i32 failed;
 };
 

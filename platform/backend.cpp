@@ -26,7 +26,6 @@ static i32 EnvInt(const char* name, i32 fallback) {
     return (end != v && n > 0 && n < 100000) ? i32(n) : fallback;
 }
 
-
 int PlatformStartDisplay(const PlatformBackend* backend, i32 width, i32 height, i32 zoom) {
     PlatformStopDisplay();
     if (width <= 0 || height <= 0) width = kDefaultScreenWidth, height = kDefaultScreenHeight;
@@ -65,8 +64,7 @@ int PlatformEnsureDisplay() {
     i32 width = kDefaultScreenWidth, height = kDefaultScreenHeight;
     if (const char* size = getenv("GM_SCREEN")) {
         int w = 0, h = 0;
-        if (sscanf(size, "%dx%d", &w, &h) == 2 && w > 0 && h > 0 && w < 10000 && h < 10000)
-            width = w, height = h;
+        if (sscanf(size, "%dx%d", &w, &h) == 2 && w > 0 && h > 0 && w < 10000 && h < 10000) width = w, height = h;
     }
     i32 zoom = EnvInt("GM_ZOOM", 0);
     if (!PlatformRunsHeadless() && PlatformStartDisplay(&kSdlBackend, width, height, zoom)) return 1;

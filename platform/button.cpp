@@ -20,16 +20,14 @@ namespace {
 struct ButtonState {
     HFONT font;
     int check;
-    bool pushed;    // drawn pressed
-    bool tracking;  // a tap began inside
+    bool pushed;   // drawn pressed
+    bool tracking; // a tap began inside
     bool focused;
 };
 
 DWORD TypeOf(HWND hwnd) { return DWORD(GetWindowLongW(hwnd, GWL_STYLE)) & BS_TYPEMASK; }
 
-bool IsCheckType(DWORD t) {
-    return t == BS_CHECKBOX || t == BS_AUTOCHECKBOX || t == BS_3STATE || t == BS_AUTO3STATE;
-}
+bool IsCheckType(DWORD t) { return t == BS_CHECKBOX || t == BS_AUTOCHECKBOX || t == BS_3STATE || t == BS_AUTO3STATE; }
 bool IsRadioType(DWORD t) { return t == BS_RADIOBUTTON || t == BS_AUTORADIOBUTTON; }
 
 // The siblings of an automatic radio button's group: from the nearest
@@ -53,8 +51,10 @@ void UncheckGroup(HWND hwnd) {
 
 void Click(HWND hwnd, ButtonState* s) {
     DWORD t = TypeOf(hwnd);
-    if (t == BS_AUTOCHECKBOX) s->check = s->check == 1 ? 0 : 1;
-    else if (t == BS_AUTO3STATE) s->check = (s->check + 1) % 3;
+    if (t == BS_AUTOCHECKBOX)
+        s->check = s->check == 1 ? 0 : 1;
+    else if (t == BS_AUTO3STATE)
+        s->check = (s->check + 1) % 3;
     else if (t == BS_AUTORADIOBUTTON) {
         s->check = 1;
         UncheckGroup(hwnd);
@@ -89,8 +89,7 @@ void Paint(HWND hwnd, ButtonState* s) {
         di.CtlType = ODT_BUTTON;
         di.CtlID = UINT(GetDlgCtrlID(hwnd));
         di.itemAction = ODA_DRAWENTIRE;
-        di.itemState = (s->pushed ? ODS_SELECTED : 0) | (s->focused ? ODS_FOCUS : 0) |
-                       (enabled ? 0 : ODS_DISABLED);
+        di.itemState = (s->pushed ? ODS_SELECTED : 0) | (s->focused ? ODS_FOCUS : 0) | (enabled ? 0 : ODS_DISABLED);
         di.hwndItem = hwnd;
         di.hDC = dc;
         di.rcItem = rc;
@@ -99,8 +98,8 @@ void Paint(HWND hwnd, ButtonState* s) {
         EndPaint(hwnd, &ps);
         return;
     }
-    HBRUSH back = ControlColors(hwnd, dc, t == BS_PUSHBUTTON || t == BS_DEFPUSHBUTTON
-                                              ? WM_CTLCOLORBTN : WM_CTLCOLORSTATIC);
+    HBRUSH back =
+        ControlColors(hwnd, dc, t == BS_PUSHBUTTON || t == BS_DEFPUSHBUTTON ? WM_CTLCOLORBTN : WM_CTLCOLORSTATIC);
     SetBkMode(dc, TRANSPARENT);
     COLORREF ink = GetSysColor(enabled ? COLOR_BTNTEXT : COLOR_GRAYTEXT);
     SetTextColor(dc, ink);
@@ -149,16 +148,16 @@ void Paint(HWND hwnd, ButtonState* s) {
             if (s->check == 2) DrawCheckMark(dc, box, GetSysColor(COLOR_BTNSHADOW));
         }
         RECT label = rc;
-        if (style & BS_LEFTTEXT) label.right = box.left - 4;
-        else label.left = box.right + 4;
+        if (style & BS_LEFTTEXT)
+            label.right = box.left - 4;
+        else
+            label.left = box.right + 4;
         DrawTextW(dc, text.c_str(), int(text.size()), &label, DT_SINGLELINE | DT_VCENTER);
         if (s->focused) {
             RECT measure = label;
-            DrawTextW(dc, text.c_str(), int(text.size()), &measure,
-                      DT_SINGLELINE | DT_VCENTER | DT_CALCRECT);
+            DrawTextW(dc, text.c_str(), int(text.size()), &measure, DT_SINGLELINE | DT_VCENTER | DT_CALCRECT);
             int h = measure.bottom - measure.top;
-            RECT focus{label.left - 1, mid - h / 2 - 1, std::min(label.right, measure.right + 1),
-                       mid - h / 2 + h + 1};
+            RECT focus{label.left - 1, mid - h / 2 - 1, std::min(label.right, measure.right + 1), mid - h / 2 + h + 1};
             DrawFocusRect(dc, &focus);
         }
     } else {
@@ -190,7 +189,7 @@ bool Inside(HWND hwnd, LPARAM lParam) {
     return PtInRect(&rc, p) != 0;
 }
 
-}  // namespace
+} // namespace
 
 LRESULT ButtonProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     auto* s = ControlState<ButtonState>(hwnd);
@@ -203,94 +202,93 @@ LRESULT ButtonProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     if (ControlCommonMessage(hwnd, s, Paint, message, wParam, lParam, &common)) return common;
     DWORD t = TypeOf(hwnd);
     switch (message) {
-    case WM_GETDLGCODE:
-        if (t == BS_GROUPBOX) return DLGC_STATIC;
-        if (IsRadioType(t)) return DLGC_BUTTON | DLGC_RADIOBUTTON;
-        if (t == BS_DEFPUSHBUTTON) return DLGC_BUTTON | DLGC_DEFPUSHBUTTON;
-        if (t == BS_PUSHBUTTON || t == BS_OWNERDRAW) return DLGC_BUTTON | DLGC_UNDEFPUSHBUTTON;
-        return DLGC_BUTTON;
-    case WM_SETTEXT:
-    case WM_ENABLE: {
-        LRESULT r = DefWindowProcW(hwnd, message, wParam, lParam);
-        InvalidateRect(hwnd, nullptr, FALSE);
-        if (message == WM_ENABLE && GetDlgCtrlID(hwnd) == IDOK) DialogCaptionChanged(GetParent(hwnd));
-        return r;
-    }
-    case WM_SETFOCUS:
-    case WM_KILLFOCUS:
-        s->focused = message == WM_SETFOCUS;
-        if (message == WM_KILLFOCUS && s->pushed) s->pushed = false, s->tracking = false;
-        InvalidateRect(hwnd, nullptr, FALSE);
-        return 0;
-    case WM_LBUTTONDOWN:
-    case WM_LBUTTONDBLCLK:
-        if (t == BS_GROUPBOX) return 0;
-        s->tracking = true;
-        s->pushed = true;
-        SetCapture(hwnd);
-        if (GetFocus() != hwnd) SetFocus(hwnd);
-        InvalidateRect(hwnd, nullptr, FALSE);
-        return 0;
-    case WM_MOUSEMOVE:
-        if (s->tracking && s->pushed != Inside(hwnd, lParam)) {
-            s->pushed = !s->pushed;
+        case WM_GETDLGCODE:
+            if (t == BS_GROUPBOX) return DLGC_STATIC;
+            if (IsRadioType(t)) return DLGC_BUTTON | DLGC_RADIOBUTTON;
+            if (t == BS_DEFPUSHBUTTON) return DLGC_BUTTON | DLGC_DEFPUSHBUTTON;
+            if (t == BS_PUSHBUTTON || t == BS_OWNERDRAW) return DLGC_BUTTON | DLGC_UNDEFPUSHBUTTON;
+            return DLGC_BUTTON;
+        case WM_SETTEXT:
+        case WM_ENABLE: {
+            LRESULT r = DefWindowProcW(hwnd, message, wParam, lParam);
             InvalidateRect(hwnd, nullptr, FALSE);
+            if (message == WM_ENABLE && GetDlgCtrlID(hwnd) == IDOK) DialogCaptionChanged(GetParent(hwnd));
+            return r;
         }
-        return 0;
-    case WM_LBUTTONUP:
-        if (!s->tracking) return 0;
-        s->tracking = false;
-        s->pushed = false;
-        if (GetCapture() == hwnd) ReleaseCapture();
-        InvalidateRect(hwnd, nullptr, FALSE);
-        if (Inside(hwnd, lParam)) Click(hwnd, s);
-        return 0;
-    case WM_CAPTURECHANGED:
-        if (s->tracking) {
+        case WM_SETFOCUS:
+        case WM_KILLFOCUS:
+            s->focused = message == WM_SETFOCUS;
+            if (message == WM_KILLFOCUS && s->pushed) s->pushed = false, s->tracking = false;
+            InvalidateRect(hwnd, nullptr, FALSE);
+            return 0;
+        case WM_LBUTTONDOWN:
+        case WM_LBUTTONDBLCLK:
+            if (t == BS_GROUPBOX) return 0;
+            s->tracking = true;
+            s->pushed = true;
+            SetCapture(hwnd);
+            if (GetFocus() != hwnd) SetFocus(hwnd);
+            InvalidateRect(hwnd, nullptr, FALSE);
+            return 0;
+        case WM_MOUSEMOVE:
+            if (s->tracking && s->pushed != Inside(hwnd, lParam)) {
+                s->pushed = !s->pushed;
+                InvalidateRect(hwnd, nullptr, FALSE);
+            }
+            return 0;
+        case WM_LBUTTONUP:
+            if (!s->tracking) return 0;
             s->tracking = false;
             s->pushed = false;
+            if (GetCapture() == hwnd) ReleaseCapture();
             InvalidateRect(hwnd, nullptr, FALSE);
+            if (Inside(hwnd, lParam)) Click(hwnd, s);
+            return 0;
+        case WM_CAPTURECHANGED:
+            if (s->tracking) {
+                s->tracking = false;
+                s->pushed = false;
+                InvalidateRect(hwnd, nullptr, FALSE);
+            }
+            return 0;
+        case WM_KEYDOWN:
+            if (wParam == VK_SPACE && t != BS_GROUPBOX && !s->pushed) {
+                s->pushed = true;
+                InvalidateRect(hwnd, nullptr, FALSE);
+            }
+            return 0;
+        case WM_KEYUP:
+            if (wParam == VK_SPACE && s->pushed) {
+                s->pushed = false;
+                Click(hwnd, s);
+            }
+            return 0;
+        case BM_CLICK:
+            if (t != BS_GROUPBOX && IsWindowEnabled(hwnd)) Click(hwnd, s);
+            return 0;
+        case BM_GETCHECK: return (IsCheckType(t) || IsRadioType(t)) ? s->check : 0;
+        case BM_SETCHECK: {
+            int v = int(wParam);
+            if (v == 2 && t != BS_3STATE && t != BS_AUTO3STATE) v = 1;
+            if (v < 0 || v > 2) v = 0;
+            if (v != s->check) {
+                s->check = v;
+                InvalidateRect(hwnd, nullptr, FALSE);
+            }
+            return 0;
         }
-        return 0;
-    case WM_KEYDOWN:
-        if (wParam == VK_SPACE && t != BS_GROUPBOX && !s->pushed) {
-            s->pushed = true;
+        case BM_GETSTATE: return s->check | (s->pushed ? BST_PUSHED : 0) | (s->focused ? BST_FOCUS : 0);
+        case BM_SETSTATE:
+            s->pushed = wParam != 0;
             InvalidateRect(hwnd, nullptr, FALSE);
+            return 0;
+        case BM_SETSTYLE: {
+            DWORD style = DWORD(GetWindowLongW(hwnd, GWL_STYLE));
+            style = (style & ~0xFFFFu) | (DWORD(wParam) & 0xFFFF);
+            SetWindowLongW(hwnd, GWL_STYLE, LONG_PTR(style));
+            if (lParam) InvalidateRect(hwnd, nullptr, FALSE);
+            return 0;
         }
-        return 0;
-    case WM_KEYUP:
-        if (wParam == VK_SPACE && s->pushed) {
-            s->pushed = false;
-            Click(hwnd, s);
-        }
-        return 0;
-    case BM_CLICK:
-        if (t != BS_GROUPBOX && IsWindowEnabled(hwnd)) Click(hwnd, s);
-        return 0;
-    case BM_GETCHECK: return (IsCheckType(t) || IsRadioType(t)) ? s->check : 0;
-    case BM_SETCHECK: {
-        int v = int(wParam);
-        if (v == 2 && t != BS_3STATE && t != BS_AUTO3STATE) v = 1;
-        if (v < 0 || v > 2) v = 0;
-        if (v != s->check) {
-            s->check = v;
-            InvalidateRect(hwnd, nullptr, FALSE);
-        }
-        return 0;
-    }
-    case BM_GETSTATE:
-        return s->check | (s->pushed ? BST_PUSHED : 0) | (s->focused ? BST_FOCUS : 0);
-    case BM_SETSTATE:
-        s->pushed = wParam != 0;
-        InvalidateRect(hwnd, nullptr, FALSE);
-        return 0;
-    case BM_SETSTYLE: {
-        DWORD style = DWORD(GetWindowLongW(hwnd, GWL_STYLE));
-        style = (style & ~0xFFFFu) | (DWORD(wParam) & 0xFFFF);
-        SetWindowLongW(hwnd, GWL_STYLE, LONG_PTR(style));
-        if (lParam) InvalidateRect(hwnd, nullptr, FALSE);
-        return 0;
-    }
-    default: return DefWindowProcW(hwnd, message, wParam, lParam);
+        default: return DefWindowProcW(hwnd, message, wParam, lParam);
     }
 }

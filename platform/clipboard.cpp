@@ -19,7 +19,7 @@ namespace {
 
 struct BlockHeader {
     size_t size;
-    size_t pad;  // keeps the data 16-byte aligned
+    size_t pad; // keeps the data 16-byte aligned
 };
 
 struct ClipEntry {
@@ -34,8 +34,8 @@ struct ClipState {
     HWND owner = nullptr;
     DWORD sequence = 1;
     bool changedWhileOpen = false;
-    std::string desktopText;  // what the desktop holds as far as we know
-    std::vector<std::u16string> names;  // registered formats from 0xC000
+    std::string desktopText;           // what the desktop holds as far as we know
+    std::vector<std::u16string> names; // registered formats from 0xC000
 };
 
 std::recursive_mutex clipLock;
@@ -112,13 +112,12 @@ ClipEntry* Find(ClipState& s, UINT format) {
     return nullptr;
 }
 
-}  // namespace
+} // namespace
 
 HLOCAL LocalAlloc(UINT flags, size_t bytes) {
     if (bytes > SIZE_MAX - sizeof(BlockHeader)) return nullptr;
-    auto* h = static_cast<BlockHeader*>((flags & LMEM_ZEROINIT)
-                                            ? calloc(1, sizeof(BlockHeader) + bytes)
-                                            : malloc(sizeof(BlockHeader) + bytes));
+    auto* h = static_cast<BlockHeader*>((flags & LMEM_ZEROINIT) ? calloc(1, sizeof(BlockHeader) + bytes)
+                                                                : malloc(sizeof(BlockHeader) + bytes));
     if (h == nullptr) {
         SetLastError(ERROR_NOT_ENOUGH_MEMORY);
         return nullptr;
@@ -132,9 +131,7 @@ HLOCAL LocalFree(HLOCAL block) {
     return nullptr;
 }
 
-size_t LocalSize(HLOCAL block) {
-    return block ? (static_cast<BlockHeader*>(block) - 1)->size : 0;
-}
+size_t LocalSize(HLOCAL block) { return block ? (static_cast<BlockHeader*>(block) - 1)->size : 0; }
 
 BOOL OpenClipboard(HWND owner) {
     std::lock_guard<std::recursive_mutex> g(clipLock);
@@ -158,7 +155,7 @@ BOOL CloseClipboard() {
         std::lock_guard<std::recursive_mutex> g(clipLock);
         ClipState& s = State();
         if (!s.open) {
-            SetLastError(1418);  // ERROR_CLIPBOARD_NOT_OPEN
+            SetLastError(1418); // ERROR_CLIPBOARD_NOT_OPEN
             return FALSE;
         }
         s.open = false;
@@ -234,8 +231,7 @@ UINT RegisterClipboardFormatW(LPCWSTR name) {
 int GetClipboardFormatNameW(UINT format, LPWSTR name, int capacity) {
     std::lock_guard<std::recursive_mutex> g(clipLock);
     ClipState& s = State();
-    if (format < 0xC000 || format - 0xC000 >= s.names.size() || name == nullptr || capacity <= 0)
-        return 0;
+    if (format < 0xC000 || format - 0xC000 >= s.names.size() || name == nullptr || capacity <= 0) return 0;
     const std::u16string& n = s.names[format - 0xC000];
     int count = int(n.size()) < capacity - 1 ? int(n.size()) : capacity - 1;
     memcpy(name, n.data(), size_t(count) * 2);

@@ -35,7 +35,7 @@ constexpr UINT LMEM_FIXED = 0;
 constexpr UINT LMEM_ZEROINIT = 0x40;
 constexpr UINT LPTR = LMEM_FIXED | LMEM_ZEROINIT;
 HLOCAL LocalAlloc(UINT flags, size_t bytes);
-HLOCAL LocalFree(HLOCAL block);  // null on success
+HLOCAL LocalFree(HLOCAL block); // null on success
 size_t LocalSize(HLOCAL block);
 
 // Fails when another window holds the clipboard open.

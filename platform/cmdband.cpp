@@ -25,7 +25,7 @@ constexpr int kAdornmentW = 20;
 // Command bars.
 
 struct ImageRef {
-    HBITMAP bitmap;  // a strip; owned by the bar
+    HBITMAP bitmap; // a strip; owned by the bar
     int index;
     int width;
     int height;
@@ -48,11 +48,11 @@ struct BarState {
     std::vector<Strip> strips;
     std::vector<BarButton> buttons;
     HMENU menu;
-    int menuAt;  // button position of the menu bar
+    int menuAt; // button position of the menu bar
     std::vector<RECT> menuRects;
-    int pressed;  // a button index, or -1
+    int pressed; // a button index, or -1
     HWND owner;
-    HWND tip;  // the tooltip shown while a button is held
+    HWND tip; // the tooltip shown while a button is held
 };
 
 std::vector<HWND>& MenuBars() {
@@ -158,8 +158,8 @@ void PaintBar(HWND bar, BarState* s) {
         if (b.b.iBitmap >= 0 && size_t(b.b.iBitmap) < s->images.size() && src != nullptr) {
             const ImageRef& img = s->images[size_t(b.b.iBitmap)];
             HGDIOBJ old = SelectObject(src, img.bitmap);
-            StretchBlt(dc, r.left + 3, r.top + 3, 16, 16, src, img.index * img.width, 0, img.width,
-                       img.height, SRCCOPY);
+            StretchBlt(dc, r.left + 3, r.top + 3, 16, 16, src, img.index * img.width, 0, img.width, img.height,
+                       SRCCOPY);
             SelectObject(src, old);
             if (!enabled) {
                 // Disabled buttons are washed out.
@@ -283,7 +283,7 @@ struct Band {
     HWND child;
     int minChildHeight;
     int minWidth;
-    RECT rect;  // where the band lies; empty when hidden
+    RECT rect; // where the band lies; empty when hidden
 };
 
 struct BandsState {
@@ -291,11 +291,11 @@ struct BandsState {
     DWORD adornments;
     bool adorned;
     int height;
-    int dragging;  // a band index, or -1
+    int dragging; // a band index, or -1
     RECT closeRect;
     RECT helpRect;
     RECT okRect;
-    int pressedAdornment;  // 0 none, 1 close, 2 help, 3 OK
+    int pressedAdornment; // 0 none, 1 close, 2 help, 3 OK
     bool shown;
 };
 
@@ -311,9 +311,9 @@ void Relayout(HWND hwnd, BandsState* s) {
     RECT pr{0, 0, 0, 0};
     if (parent != nullptr) GetClientRect(parent, &pr);
     int width = pr.right;
-    int adornW = s->adorned ? kAdornmentW * (1 + ((s->adornments & CMDBAR_HELP) ? 1 : 0) +
-                                             ((s->adornments & CMDBAR_OK) ? 1 : 0))
-                            : 0;
+    int adornW =
+        s->adorned ? kAdornmentW * (1 + ((s->adornments & CMDBAR_HELP) ? 1 : 0) + ((s->adornments & CMDBAR_OK) ? 1 : 0))
+                   : 0;
     // Rows: a band with RBBS_BREAK starts one; the bands of a row share its
     // width, each shrunk in proportion but never below its minimum, and the
     // last reaches the end of the row.
@@ -357,7 +357,8 @@ void Relayout(HWND hwnd, BandsState* s) {
         int grip = (b.style & RBBS_NOGRIPPER) ? 0 : kGripper;
         int ch = std::max(b.minChildHeight, kButtonH);
         int cy = b.rect.top + (b.rect.bottom - b.rect.top - ch) / 2;
-        MoveWindow(b.child, b.rect.left + grip + 1, cy, std::max(0, int(b.rect.right - b.rect.left) - grip - 2), ch, TRUE);
+        MoveWindow(b.child, b.rect.left + grip + 1, cy, std::max(0, int(b.rect.right - b.rect.left) - grip - 2), ch,
+                   TRUE);
         if (s->shown) ShowWindow(b.child, SW_SHOWNA);
     }
     s->closeRect = RECT{width - kAdornmentW, top + 2, width, top + kButtonH};
@@ -498,7 +499,7 @@ void RedrawMenuBars(HWND owner) {
         }
 }
 
-}  // namespace
+} // namespace
 
 LRESULT CommandBarProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == WM_CREATE) {
@@ -512,113 +513,113 @@ LRESULT CommandBarProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     auto* s = ControlState<BarState>(hwnd);
     if (s == nullptr) return DefWindowProcW(hwnd, message, wParam, lParam);
     switch (message) {
-    case WM_DESTROY: HideTip(hwnd, s); return 0;
-    case WM_NCDESTROY: {
-        auto& bars = MenuBars();
-        bars.erase(std::remove(bars.begin(), bars.end(), hwnd), bars.end());
-        for (Strip& strip : s->strips) DeleteObject(strip.bitmap);
-        if (s->menu != nullptr) DestroyMenu(s->menu);
-        ControlSetState(hwnd, nullptr);
-        delete s;
-        return 0;
-    }
-    case WM_PAINT: PaintBar(hwnd, s); return 0;
-    case WM_SIZE: LayoutBar(hwnd, s); return 0;
-    case WM_LBUTTONDOWN: {
-        POINT p{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
-        for (size_t i = 0; i < s->menuRects.size(); i++)
-            if (PtInRect(&s->menuRects[i], p)) {
-                TrackMenu(hwnd, s, int(i));
-                return 0;
-            }
-        for (size_t i = 0; i < s->buttons.size(); i++) {
-            const BarButton& b = s->buttons[i];
-            if (!PtInRect(&b.rect, p) || (b.b.fsStyle & TBSTYLE_SEP) || !(b.b.fsState & TBSTATE_ENABLED)) continue;
-            s->pressed = int(i);
-            SetCapture(hwnd);
-            SetTimer(hwnd, kTipTimer, kTipDelay, nullptr);
-            InvalidateRect(hwnd, nullptr, FALSE);
+        case WM_DESTROY: HideTip(hwnd, s); return 0;
+        case WM_NCDESTROY: {
+            auto& bars = MenuBars();
+            bars.erase(std::remove(bars.begin(), bars.end(), hwnd), bars.end());
+            for (Strip& strip : s->strips) DeleteObject(strip.bitmap);
+            if (s->menu != nullptr) DestroyMenu(s->menu);
+            ControlSetState(hwnd, nullptr);
+            delete s;
             return 0;
         }
-        return 0;
-    }
-    case WM_TIMER:
-        if (wParam == kTipTimer) ShowTip(hwnd, s);
-        return 0;
-    case WM_CAPTURECHANGED:
-        HideTip(hwnd, s);
-        return 0;
-    case WM_LBUTTONUP: {
-        int i = s->pressed;
-        HideTip(hwnd, s);
-        s->pressed = -1;
-        if (GetCapture() == hwnd) ReleaseCapture();
-        InvalidateRect(hwnd, nullptr, FALSE);
-        POINT p{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
-        if (i >= 0 && size_t(i) < s->buttons.size() && PtInRect(&s->buttons[size_t(i)].rect, p)) Press(hwnd, s, i, p);
-        return 0;
-    }
-    case TB_ENABLEBUTTON:
-    case TB_CHECKBUTTON:
-    case TB_PRESSBUTTON:
-    case TB_HIDEBUTTON: {
-        int i = IndexOfCommand(s, int(wParam));
-        if (i < 0) return FALSE;
-        BYTE bit = message == TB_ENABLEBUTTON ? TBSTATE_ENABLED
-                   : message == TB_CHECKBUTTON ? TBSTATE_CHECKED
-                   : message == TB_PRESSBUTTON ? TBSTATE_PRESSED : TBSTATE_HIDDEN;
-        BYTE& state = s->buttons[size_t(i)].b.fsState;
-        state = LOWORD(lParam) ? BYTE(state | bit) : BYTE(state & ~bit);
-        if (message == TB_HIDEBUTTON) LayoutBar(hwnd, s);
-        InvalidateRect(hwnd, nullptr, FALSE);
-        return TRUE;
-    }
-    case TB_ISBUTTONENABLED:
-    case TB_ISBUTTONCHECKED: {
-        int i = IndexOfCommand(s, int(wParam));
-        if (i < 0) return -1;
-        BYTE bit = message == TB_ISBUTTONENABLED ? TBSTATE_ENABLED : TBSTATE_CHECKED;
-        return (s->buttons[size_t(i)].b.fsState & bit) ? TRUE : FALSE;
-    }
-    case TB_GETSTATE: {
-        int i = IndexOfCommand(s, int(wParam));
-        return i < 0 ? -1 : s->buttons[size_t(i)].b.fsState;
-    }
-    case TB_SETSTATE: {
-        int i = IndexOfCommand(s, int(wParam));
-        if (i < 0) return FALSE;
-        s->buttons[size_t(i)].b.fsState = BYTE(LOWORD(lParam));
-        LayoutBar(hwnd, s);
-        InvalidateRect(hwnd, nullptr, FALSE);
-        return TRUE;
-    }
-    case TB_BUTTONCOUNT: return LRESULT(s->buttons.size());
-    case TB_COMMANDTOINDEX: return IndexOfCommand(s, int(wParam));
-    case TB_GETRECT: {
-        int i = IndexOfCommand(s, int(wParam));
-        auto* r = reinterpret_cast<RECT*>(lParam);
-        if (i < 0 || r == nullptr) return FALSE;
-        *r = s->buttons[size_t(i)].rect;
-        return TRUE;
-    }
-    case TB_REPLACEBITMAP: {
-        auto* rb = reinterpret_cast<const TBREPLACEBITMAP*>(lParam);
-        if (rb == nullptr) return FALSE;
-        for (Strip& strip : s->strips) {
-            if (strip.instance != rb->hInstOld || strip.id != rb->nIDOld) continue;
-            HBITMAP fresh = LoadBitmapW(rb->hInstNew, MAKEINTRESOURCEW(rb->nIDNew));
-            if (fresh == nullptr) return FALSE;
-            // The images of the old strip now come from the new one.
-            for (ImageRef& img : s->images)
-                if (img.bitmap == strip.bitmap) img.bitmap = fresh;
-            DeleteObject(strip.bitmap);
-            strip = Strip{fresh, rb->hInstNew, rb->nIDNew};
+        case WM_PAINT: PaintBar(hwnd, s); return 0;
+        case WM_SIZE: LayoutBar(hwnd, s); return 0;
+        case WM_LBUTTONDOWN: {
+            POINT p{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
+            for (size_t i = 0; i < s->menuRects.size(); i++)
+                if (PtInRect(&s->menuRects[i], p)) {
+                    TrackMenu(hwnd, s, int(i));
+                    return 0;
+                }
+            for (size_t i = 0; i < s->buttons.size(); i++) {
+                const BarButton& b = s->buttons[i];
+                if (!PtInRect(&b.rect, p) || (b.b.fsStyle & TBSTYLE_SEP) || !(b.b.fsState & TBSTATE_ENABLED)) continue;
+                s->pressed = int(i);
+                SetCapture(hwnd);
+                SetTimer(hwnd, kTipTimer, kTipDelay, nullptr);
+                InvalidateRect(hwnd, nullptr, FALSE);
+                return 0;
+            }
+            return 0;
+        }
+        case WM_TIMER:
+            if (wParam == kTipTimer) ShowTip(hwnd, s);
+            return 0;
+        case WM_CAPTURECHANGED: HideTip(hwnd, s); return 0;
+        case WM_LBUTTONUP: {
+            int i = s->pressed;
+            HideTip(hwnd, s);
+            s->pressed = -1;
+            if (GetCapture() == hwnd) ReleaseCapture();
+            InvalidateRect(hwnd, nullptr, FALSE);
+            POINT p{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
+            if (i >= 0 && size_t(i) < s->buttons.size() && PtInRect(&s->buttons[size_t(i)].rect, p))
+                Press(hwnd, s, i, p);
+            return 0;
+        }
+        case TB_ENABLEBUTTON:
+        case TB_CHECKBUTTON:
+        case TB_PRESSBUTTON:
+        case TB_HIDEBUTTON: {
+            int i = IndexOfCommand(s, int(wParam));
+            if (i < 0) return FALSE;
+            BYTE bit = message == TB_ENABLEBUTTON  ? TBSTATE_ENABLED
+                       : message == TB_CHECKBUTTON ? TBSTATE_CHECKED
+                       : message == TB_PRESSBUTTON ? TBSTATE_PRESSED
+                                                   : TBSTATE_HIDDEN;
+            BYTE& state = s->buttons[size_t(i)].b.fsState;
+            state = LOWORD(lParam) ? BYTE(state | bit) : BYTE(state & ~bit);
+            if (message == TB_HIDEBUTTON) LayoutBar(hwnd, s);
             InvalidateRect(hwnd, nullptr, FALSE);
             return TRUE;
         }
-        return FALSE;
-    }
-    default: return DefWindowProcW(hwnd, message, wParam, lParam);
+        case TB_ISBUTTONENABLED:
+        case TB_ISBUTTONCHECKED: {
+            int i = IndexOfCommand(s, int(wParam));
+            if (i < 0) return -1;
+            BYTE bit = message == TB_ISBUTTONENABLED ? TBSTATE_ENABLED : TBSTATE_CHECKED;
+            return (s->buttons[size_t(i)].b.fsState & bit) ? TRUE : FALSE;
+        }
+        case TB_GETSTATE: {
+            int i = IndexOfCommand(s, int(wParam));
+            return i < 0 ? -1 : s->buttons[size_t(i)].b.fsState;
+        }
+        case TB_SETSTATE: {
+            int i = IndexOfCommand(s, int(wParam));
+            if (i < 0) return FALSE;
+            s->buttons[size_t(i)].b.fsState = BYTE(LOWORD(lParam));
+            LayoutBar(hwnd, s);
+            InvalidateRect(hwnd, nullptr, FALSE);
+            return TRUE;
+        }
+        case TB_BUTTONCOUNT: return LRESULT(s->buttons.size());
+        case TB_COMMANDTOINDEX: return IndexOfCommand(s, int(wParam));
+        case TB_GETRECT: {
+            int i = IndexOfCommand(s, int(wParam));
+            auto* r = reinterpret_cast<RECT*>(lParam);
+            if (i < 0 || r == nullptr) return FALSE;
+            *r = s->buttons[size_t(i)].rect;
+            return TRUE;
+        }
+        case TB_REPLACEBITMAP: {
+            auto* rb = reinterpret_cast<const TBREPLACEBITMAP*>(lParam);
+            if (rb == nullptr) return FALSE;
+            for (Strip& strip : s->strips) {
+                if (strip.instance != rb->hInstOld || strip.id != rb->nIDOld) continue;
+                HBITMAP fresh = LoadBitmapW(rb->hInstNew, MAKEINTRESOURCEW(rb->nIDNew));
+                if (fresh == nullptr) return FALSE;
+                // The images of the old strip now come from the new one.
+                for (ImageRef& img : s->images)
+                    if (img.bitmap == strip.bitmap) img.bitmap = fresh;
+                DeleteObject(strip.bitmap);
+                strip = Strip{fresh, rb->hInstNew, rb->nIDNew};
+                InvalidateRect(hwnd, nullptr, FALSE);
+                return TRUE;
+            }
+            return FALSE;
+        }
+        default: return DefWindowProcW(hwnd, message, wParam, lParam);
     }
 }
 
@@ -633,100 +634,103 @@ LRESULT CommandBandsProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) 
     auto* s = ControlState<BandsState>(hwnd);
     if (s == nullptr) return DefWindowProcW(hwnd, message, wParam, lParam);
     switch (message) {
-    case WM_NCDESTROY:
-        ControlSetState(hwnd, nullptr);
-        delete s;
-        return 0;
-    case WM_PAINT: PaintBands(hwnd, s); return 0;
-    case WM_LBUTTONDOWN: {
-        POINT p{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
-        s->pressedAdornment = 0;
-        if (s->adorned) {
-            if (PtInRect(&s->closeRect, p)) s->pressedAdornment = 1;
-            else if ((s->adornments & CMDBAR_HELP) && PtInRect(&s->helpRect, p)) s->pressedAdornment = 2;
-            else if ((s->adornments & CMDBAR_OK) && PtInRect(&s->okRect, p)) s->pressedAdornment = 3;
+        case WM_NCDESTROY:
+            ControlSetState(hwnd, nullptr);
+            delete s;
+            return 0;
+        case WM_PAINT: PaintBands(hwnd, s); return 0;
+        case WM_LBUTTONDOWN: {
+            POINT p{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
+            s->pressedAdornment = 0;
+            if (s->adorned) {
+                if (PtInRect(&s->closeRect, p))
+                    s->pressedAdornment = 1;
+                else if ((s->adornments & CMDBAR_HELP) && PtInRect(&s->helpRect, p))
+                    s->pressedAdornment = 2;
+                else if ((s->adornments & CMDBAR_OK) && PtInRect(&s->okRect, p))
+                    s->pressedAdornment = 3;
+            }
+            if (s->pressedAdornment == 0) {
+                int i = BandAt(s, p);
+                if (i >= 0 && !(s->bands[size_t(i)].style & RBBS_NOGRIPPER) &&
+                    p.x < s->bands[size_t(i)].rect.left + kGripper)
+                    s->dragging = i;
+            }
+            if (s->pressedAdornment != 0 || s->dragging >= 0) SetCapture(hwnd);
+            InvalidateRect(hwnd, nullptr, FALSE);
+            return 0;
         }
-        if (s->pressedAdornment == 0) {
-            int i = BandAt(s, p);
-            if (i >= 0 && !(s->bands[size_t(i)].style & RBBS_NOGRIPPER) &&
-                p.x < s->bands[size_t(i)].rect.left + kGripper)
-                s->dragging = i;
+        case WM_LBUTTONUP: {
+            POINT p{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
+            if (GetCapture() == hwnd) ReleaseCapture();
+            int pressed = s->pressedAdornment;
+            s->pressedAdornment = 0;
+            InvalidateRect(hwnd, nullptr, FALSE);
+            HWND parent = GetParent(hwnd);
+            if (pressed == 1 && PtInRect(&s->closeRect, p)) PostMessageW(parent, WM_CLOSE, 0, 0);
+            if (pressed == 2 && PtInRect(&s->helpRect, p)) SendMessageW(parent, WM_HELP, 0, 0);
+            if (pressed == 3 && PtInRect(&s->okRect, p)) SendMessageW(parent, WM_COMMAND, IDOK, 0);
+            int from = s->dragging;
+            s->dragging = -1;
+            if (from >= 0 && BandAt(s, p) != from) Drop(hwnd, s, from, p);
+            return 0;
         }
-        if (s->pressedAdornment != 0 || s->dragging >= 0) SetCapture(hwnd);
-        InvalidateRect(hwnd, nullptr, FALSE);
-        return 0;
-    }
-    case WM_LBUTTONUP: {
-        POINT p{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
-        if (GetCapture() == hwnd) ReleaseCapture();
-        int pressed = s->pressedAdornment;
-        s->pressedAdornment = 0;
-        InvalidateRect(hwnd, nullptr, FALSE);
-        HWND parent = GetParent(hwnd);
-        if (pressed == 1 && PtInRect(&s->closeRect, p)) PostMessageW(parent, WM_CLOSE, 0, 0);
-        if (pressed == 2 && PtInRect(&s->helpRect, p)) SendMessageW(parent, WM_HELP, 0, 0);
-        if (pressed == 3 && PtInRect(&s->okRect, p)) SendMessageW(parent, WM_COMMAND, IDOK, 0);
-        int from = s->dragging;
-        s->dragging = -1;
-        if (from >= 0 && BandAt(s, p) != from) Drop(hwnd, s, from, p);
-        return 0;
-    }
-    case RB_INSERTBANDW: {
-        auto* info = reinterpret_cast<const REBARBANDINFOW*>(lParam);
-        if (info == nullptr) return FALSE;
-        size_t at = std::min(size_t(intptr_t(i32(wParam)) < 0 ? s->bands.size() : wParam), s->bands.size());
-        s->bands.insert(s->bands.begin() + intptr_t(at), BandFrom(*info, hwnd));
-        Relayout(hwnd, s);
-        return TRUE;
-    }
-    case RB_SETBANDINFOW: {
-        auto* info = reinterpret_cast<const REBARBANDINFOW*>(lParam);
-        if (info == nullptr || wParam >= s->bands.size()) return FALSE;
-        Band& b = s->bands[wParam];
-        Band n = BandFrom(*info, hwnd);
-        if (info->fMask & RBBIM_STYLE) b.style = n.style;
-        if (info->fMask & RBBIM_SIZE) b.width = n.width;
-        if (info->fMask & RBBIM_ID) b.id = n.id;
-        if (info->fMask & RBBIM_CHILD) b.child = n.child;
-        if (info->fMask & RBBIM_CHILDSIZE) b.minWidth = n.minWidth, b.minChildHeight = n.minChildHeight;
-        Relayout(hwnd, s);
-        return TRUE;
-    }
-    case RB_GETBANDINFOW: {
-        auto* info = reinterpret_cast<REBARBANDINFOW*>(lParam);
-        if (info == nullptr || wParam >= s->bands.size()) return FALSE;
-        FillInfo(s->bands[wParam], info);
-        return TRUE;
-    }
-    case RB_GETBANDCOUNT: return LRESULT(s->bands.size());
-    case RB_GETROWCOUNT: {
-        int rows = 0;
-        LONG lastTop = -1;
-        for (const Band& b : s->bands)
-            if (!(b.style & RBBS_HIDDEN) && b.rect.top != lastTop) rows++, lastTop = b.rect.top;
-        return rows;
-    }
-    case RB_IDTOINDEX:
-        for (size_t i = 0; i < s->bands.size(); i++)
-            if (s->bands[i].id == UINT(wParam)) return LRESULT(i);
-        return -1;
-    case RB_GETBARHEIGHT: return s->shown ? s->height : 0;
-    case RB_SHOWBAND: {
-        if (wParam >= s->bands.size()) return FALSE;
-        UINT& style = s->bands[wParam].style;
-        style = lParam ? (style & ~RBBS_HIDDEN) : (style | RBBS_HIDDEN);
-        Relayout(hwnd, s);
-        return TRUE;
-    }
-    case RB_MOVEBAND: {
-        if (wParam >= s->bands.size() || size_t(lParam) >= s->bands.size()) return FALSE;
-        Band b = s->bands[wParam];
-        s->bands.erase(s->bands.begin() + intptr_t(wParam));
-        s->bands.insert(s->bands.begin() + lParam, b);
-        Relayout(hwnd, s);
-        return TRUE;
-    }
-    default: return DefWindowProcW(hwnd, message, wParam, lParam);
+        case RB_INSERTBANDW: {
+            auto* info = reinterpret_cast<const REBARBANDINFOW*>(lParam);
+            if (info == nullptr) return FALSE;
+            size_t at = std::min(size_t(intptr_t(i32(wParam)) < 0 ? s->bands.size() : wParam), s->bands.size());
+            s->bands.insert(s->bands.begin() + intptr_t(at), BandFrom(*info, hwnd));
+            Relayout(hwnd, s);
+            return TRUE;
+        }
+        case RB_SETBANDINFOW: {
+            auto* info = reinterpret_cast<const REBARBANDINFOW*>(lParam);
+            if (info == nullptr || wParam >= s->bands.size()) return FALSE;
+            Band& b = s->bands[wParam];
+            Band n = BandFrom(*info, hwnd);
+            if (info->fMask & RBBIM_STYLE) b.style = n.style;
+            if (info->fMask & RBBIM_SIZE) b.width = n.width;
+            if (info->fMask & RBBIM_ID) b.id = n.id;
+            if (info->fMask & RBBIM_CHILD) b.child = n.child;
+            if (info->fMask & RBBIM_CHILDSIZE) b.minWidth = n.minWidth, b.minChildHeight = n.minChildHeight;
+            Relayout(hwnd, s);
+            return TRUE;
+        }
+        case RB_GETBANDINFOW: {
+            auto* info = reinterpret_cast<REBARBANDINFOW*>(lParam);
+            if (info == nullptr || wParam >= s->bands.size()) return FALSE;
+            FillInfo(s->bands[wParam], info);
+            return TRUE;
+        }
+        case RB_GETBANDCOUNT: return LRESULT(s->bands.size());
+        case RB_GETROWCOUNT: {
+            int rows = 0;
+            LONG lastTop = -1;
+            for (const Band& b : s->bands)
+                if (!(b.style & RBBS_HIDDEN) && b.rect.top != lastTop) rows++, lastTop = b.rect.top;
+            return rows;
+        }
+        case RB_IDTOINDEX:
+            for (size_t i = 0; i < s->bands.size(); i++)
+                if (s->bands[i].id == UINT(wParam)) return LRESULT(i);
+            return -1;
+        case RB_GETBARHEIGHT: return s->shown ? s->height : 0;
+        case RB_SHOWBAND: {
+            if (wParam >= s->bands.size()) return FALSE;
+            UINT& style = s->bands[wParam].style;
+            style = lParam ? (style & ~RBBS_HIDDEN) : (style | RBBS_HIDDEN);
+            Relayout(hwnd, s);
+            return TRUE;
+        }
+        case RB_MOVEBAND: {
+            if (wParam >= s->bands.size() || size_t(lParam) >= s->bands.size()) return FALSE;
+            Band b = s->bands[wParam];
+            s->bands.erase(s->bands.begin() + intptr_t(wParam));
+            s->bands.insert(s->bands.begin() + lParam, b);
+            Relayout(hwnd, s);
+            return TRUE;
+        }
+        default: return DefWindowProcW(hwnd, message, wParam, lParam);
     }
 }
 
@@ -734,8 +738,8 @@ HWND CommandBands_Create(HINSTANCE instance, HWND parent, UINT id, DWORD styles,
     if (!ControlEnsureClasses() || parent == nullptr) return nullptr;
     RECT pr;
     GetClientRect(parent, &pr);
-    HWND h = CreateWindowExW(0, CMDBANDS_CLASSW, nullptr, WS_CHILD | WS_VISIBLE | styles, 0, 0, pr.right,
-                             kBarHeight, parent, reinterpret_cast<void*>(uintptr_t(id)), instance, nullptr);
+    HWND h = CreateWindowExW(0, CMDBANDS_CLASSW, nullptr, WS_CHILD | WS_VISIBLE | styles, 0, 0, pr.right, kBarHeight,
+                             parent, reinterpret_cast<void*>(uintptr_t(id)), instance, nullptr);
     return h;
 }
 
@@ -801,8 +805,8 @@ HWND CommandBar_Create(HINSTANCE instance, HWND parent, int id) {
     if (!ControlEnsureClasses() || parent == nullptr) return nullptr;
     RECT pr;
     GetClientRect(parent, &pr);
-    return CreateWindowExW(0, CMDBAR_CLASSW, nullptr, WS_CHILD | WS_VISIBLE, 0, 0, pr.right, kBarHeight,
-                           parent, reinterpret_cast<void*>(intptr_t(id)), instance, nullptr);
+    return CreateWindowExW(0, CMDBAR_CLASSW, nullptr, WS_CHILD | WS_VISIBLE, 0, 0, pr.right, kBarHeight, parent,
+                           reinterpret_cast<void*>(intptr_t(id)), instance, nullptr);
 }
 
 BOOL CommandBar_InsertMenubar(HWND bar, HINSTANCE instance, WORD menuId, WORD button) {

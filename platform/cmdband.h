@@ -144,8 +144,8 @@ constexpr UINT TBN_DROPDOWN = UINT(-710);
 // The common controls' standard small colour images (15 of them).
 #define HINST_COMMCTRL (reinterpret_cast<HINSTANCE>(static_cast<intptr_t>(-1)))
 constexpr int IDB_STD_SMALL_COLOR = 0;
-constexpr int STD_CUT = 0, STD_COPY = 1, STD_PASTE = 2, STD_UNDO = 3, STD_FILENEW = 6,
-              STD_FILEOPEN = 7, STD_FILESAVE = 8;
+constexpr int STD_CUT = 0, STD_COPY = 1, STD_PASTE = 2, STD_UNDO = 3, STD_FILENEW = 6, STD_FILEOPEN = 7,
+              STD_FILESAVE = 8;
 
 HWND CommandBands_Create(HINSTANCE instance, HWND parent, UINT id, DWORD styles, HIMAGELIST images);
 // A band without a child gets a new command bar as its child.

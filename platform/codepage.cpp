@@ -21,22 +21,27 @@ struct CodePageName {
 };
 
 static constexpr CodePageName kCodePages[] = {
-    {437, "CP437"},       {708, "ISO-8859-6"}, {720, "CP720"},     {737, "CP737"},
-    {775, "CP775"},       {850, "CP850"},      {852, "CP852"},     {855, "CP855"},
-    {857, "CP857"},       {858, "CP858"},      {860, "CP860"},     {861, "CP861"},
-    {862, "CP862"},       {863, "CP863"},      {864, "CP864"},     {865, "CP865"},
-    {866, "CP866"},       {869, "CP869"},      {874, "CP874"},     {932, "CP932"},
-    {936, "CP936"},       {949, "CP949"},      {950, "CP950"},     {1200, "UTF-16LE"},
-    {1201, "UTF-16BE"},   {1250, "CP1250"},    {1251, "CP1251"},   {1252, "CP1252"},
-    {1253, "CP1253"},     {1254, "CP1254"},    {1255, "CP1255"},   {1256, "CP1256"},
-    {1257, "CP1257"},     {1258, "CP1258"},    {1361, "JOHAB"},    {10000, "MACINTOSH"},
-    {10006, "MACGREEK"},  {10007, "MACCYRILLIC"}, {10029, "MACCENTRALEUROPE"},
-    {10079, "MACICELAND"}, {10081, "MACTURKISH"}, {20127, "ASCII"}, {20866, "KOI8-R"},
-    {21866, "KOI8-U"},    {28591, "ISO-8859-1"}, {28592, "ISO-8859-2"}, {28593, "ISO-8859-3"},
-    {28594, "ISO-8859-4"}, {28595, "ISO-8859-5"}, {28596, "ISO-8859-6"}, {28597, "ISO-8859-7"},
-    {28598, "ISO-8859-8"}, {28599, "ISO-8859-9"}, {28603, "ISO-8859-13"}, {28605, "ISO-8859-15"},
-    {50220, "ISO-2022-JP"}, {51932, "EUC-JP"},  {51936, "GB2312"},  {51949, "EUC-KR"},
-    {52936, "HZ"},        {54936, "GB18030"},  {65000, "UTF-7"},   {65001, "UTF-8"},
+    {437, "CP437"},         {708, "ISO-8859-6"},    {720, "CP720"},
+    {737, "CP737"},         {775, "CP775"},         {850, "CP850"},
+    {852, "CP852"},         {855, "CP855"},         {857, "CP857"},
+    {858, "CP858"},         {860, "CP860"},         {861, "CP861"},
+    {862, "CP862"},         {863, "CP863"},         {864, "CP864"},
+    {865, "CP865"},         {866, "CP866"},         {869, "CP869"},
+    {874, "CP874"},         {932, "CP932"},         {936, "CP936"},
+    {949, "CP949"},         {950, "CP950"},         {1200, "UTF-16LE"},
+    {1201, "UTF-16BE"},     {1250, "CP1250"},       {1251, "CP1251"},
+    {1252, "CP1252"},       {1253, "CP1253"},       {1254, "CP1254"},
+    {1255, "CP1255"},       {1256, "CP1256"},       {1257, "CP1257"},
+    {1258, "CP1258"},       {1361, "JOHAB"},        {10000, "MACINTOSH"},
+    {10006, "MACGREEK"},    {10007, "MACCYRILLIC"}, {10029, "MACCENTRALEUROPE"},
+    {10079, "MACICELAND"},  {10081, "MACTURKISH"},  {20127, "ASCII"},
+    {20866, "KOI8-R"},      {21866, "KOI8-U"},      {28591, "ISO-8859-1"},
+    {28592, "ISO-8859-2"},  {28593, "ISO-8859-3"},  {28594, "ISO-8859-4"},
+    {28595, "ISO-8859-5"},  {28596, "ISO-8859-6"},  {28597, "ISO-8859-7"},
+    {28598, "ISO-8859-8"},  {28599, "ISO-8859-9"},  {28603, "ISO-8859-13"},
+    {28605, "ISO-8859-15"}, {50220, "ISO-2022-JP"}, {51932, "EUC-JP"},
+    {51936, "GB2312"},      {51949, "EUC-KR"},      {52936, "HZ"},
+    {54936, "GB18030"},     {65000, "UTF-7"},       {65001, "UTF-8"},
 };
 
 // The OEM page and the thread's page are the ANSI page here.
@@ -46,10 +51,22 @@ static UINT Resolve(UINT cp) { return cp == CP_ACP || cp == CP_OEMCP || cp == 3 
 // character.
 static bool IsMultiByte(UINT cp) {
     switch (cp) {
-    case 932: case 936: case 949: case 950: case 1361: case 1200: case 1201: case 50220:
-    case 51932: case 51936: case 51949: case 52936: case 54936: case 65000: case 65001:
-        return true;
-    default: return false;
+        case 932:
+        case 936:
+        case 949:
+        case 950:
+        case 1361:
+        case 1200:
+        case 1201:
+        case 50220:
+        case 51932:
+        case 51936:
+        case 51949:
+        case 52936:
+        case 54936:
+        case 65000:
+        case 65001: return true;
+        default: return false;
     }
 }
 
@@ -139,15 +156,14 @@ static iconv_t GetConverter(UINT cp, bool toWide) {
 template <class T> static int Deliver(const std::basic_string<T>& out, T* dst, int dstLen) {
     if (dstLen == 0) return int(out.size());
     if (int(out.size()) > dstLen) {
-        SetLastError(122);  // ERROR_INSUFFICIENT_BUFFER
+        SetLastError(122); // ERROR_INSUFFICIENT_BUFFER
         return 0;
     }
     memcpy(dst, out.data(), out.size() * sizeof(T));
     return int(out.size());
 }
 
-int MultiByteToWideChar(UINT codePage, DWORD flags, const char* src, int srcLen, char16_t* dst,
-                        int dstLen) {
+int MultiByteToWideChar(UINT codePage, DWORD flags, const char* src, int srcLen, char16_t* dst, int dstLen) {
     if (src == nullptr || dstLen < 0) {
         SetLastError(ERROR_INVALID_PARAMETER);
         return 0;
@@ -165,10 +181,9 @@ int MultiByteToWideChar(UINT codePage, DWORD flags, const char* src, int srcLen,
         while (i < n) {
             size_t used;
             u32 c = Utf8DecodeOne(p + i, n - i, &used);
-            bool bad = c == kReplacementChar &&
-                       !(used == 3 && p[i] == 0xEF && p[i + 1] == 0xBF && p[i + 2] == 0xBD);
+            bool bad = c == kReplacementChar && !(used == 3 && p[i] == 0xEF && p[i + 1] == 0xBF && p[i + 2] == 0xBD);
             if (bad && (flags & MB_ERR_INVALID_CHARS)) {
-                SetLastError(1113);  // ERROR_NO_UNICODE_TRANSLATION
+                SetLastError(1113); // ERROR_NO_UNICODE_TRANSLATION
                 return 0;
             }
             i += used;
@@ -195,8 +210,7 @@ int MultiByteToWideChar(UINT codePage, DWORD flags, const char* src, int srcLen,
         size_t oLeft = sizeof buf;
         size_t r = iconv(cd, &in, &inLeft, &o, &oLeft);
         size_t made = size_t(o - buf) / 2;
-        for (size_t k = 0; k < made; ++k)
-            out.push_back(char16_t(u8(buf[2 * k]) | (u8(buf[2 * k + 1]) << 8)));
+        for (size_t k = 0; k < made; ++k) out.push_back(char16_t(u8(buf[2 * k]) | (u8(buf[2 * k + 1]) << 8)));
         if (r == size_t(-1)) {
             if (errno == E2BIG) continue;
             // An invalid or incomplete sequence.
@@ -218,8 +232,8 @@ int MultiByteToWideChar(UINT codePage, DWORD flags, const char* src, int srcLen,
     return Deliver(out, dst, dstLen);
 }
 
-int WideCharToMultiByte(UINT codePage, DWORD flags, const char16_t* src, int srcLen, char* dst,
-                        int dstLen, const char* defaultChar, BOOL* usedDefaultChar) {
+int WideCharToMultiByte(UINT codePage, DWORD flags, const char16_t* src, int srcLen, char* dst, int dstLen,
+                        const char* defaultChar, BOOL* usedDefaultChar) {
     (void)flags;
     if (usedDefaultChar) *usedDefaultChar = FALSE;
     if (src == nullptr || dstLen < 0) {

@@ -23,7 +23,6 @@ const char* CodePageIconvName(UINT codePage);
 // As the device's functions: a source length of -1 means zero-terminated
 // (the terminator is converted too); a destination size of 0 asks for the
 // length only.  Results count units or bytes; 0 means failure.
-int MultiByteToWideChar(UINT codePage, DWORD flags, const char* src, int srcLen, char16_t* dst,
-                        int dstLen);
-int WideCharToMultiByte(UINT codePage, DWORD flags, const char16_t* src, int srcLen, char* dst,
-                        int dstLen, const char* defaultChar, BOOL* usedDefaultChar);
+int MultiByteToWideChar(UINT codePage, DWORD flags, const char* src, int srcLen, char16_t* dst, int dstLen);
+int WideCharToMultiByte(UINT codePage, DWORD flags, const char16_t* src, int srcLen, char* dst, int dstLen,
+                        const char* defaultChar, BOOL* usedDefaultChar);

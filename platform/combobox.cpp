@@ -23,7 +23,7 @@ struct ComboState {
     int selAtDrop;
     bool dropped;
     bool focused;
-    bool quiet;  // the program is setting the edit text
+    bool quiet; // the program is setting the edit text
 };
 
 DWORD StyleOf(HWND hwnd) { return DWORD(GetWindowLongW(hwnd, GWL_STYLE)); }
@@ -156,9 +156,8 @@ void Create(HWND hwnd, const CREATESTRUCTW* cs) {
         ListBoxSetNotifyTarget(s->list, hwnd);
     }
     if (Editable(hwnd)) {
-        s->edit = CreateWindowExW(0, WC_EDIT, nullptr, WS_CHILD | WS_VISIBLE | ES_AUTOHSCROLL, 0, 0,
-                                  10, 10, hwnd, reinterpret_cast<void*>(intptr_t(kComboEditId)),
-                                  nullptr, nullptr);
+        s->edit = CreateWindowExW(0, WC_EDIT, nullptr, WS_CHILD | WS_VISIBLE | ES_AUTOHSCROLL, 0, 0, 10, 10, hwnd,
+                                  reinterpret_cast<void*>(intptr_t(kComboEditId)), nullptr, nullptr);
     }
 }
 
@@ -176,12 +175,11 @@ void Layout(HWND hwnd, ComboState* s) {
     if (s->edit != nullptr) {
         RECT rc;
         GetClientRect(hwnd, &rc);
-        MoveWindow(s->edit, 1, 1, std::max(0, rc.right - ButtonWidth(hwnd, s) - 2),
-                   std::max(0, rc.bottom - 2), TRUE);
+        MoveWindow(s->edit, 1, 1, std::max(0, rc.right - ButtonWidth(hwnd, s) - 2), std::max(0, rc.bottom - 2), TRUE);
     }
 }
 
-}  // namespace
+} // namespace
 
 LRESULT ComboBoxProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == WM_CREATE) {
@@ -191,160 +189,167 @@ LRESULT ComboBoxProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     auto* s = ControlState<ComboState>(hwnd);
     if (s == nullptr || s->list == nullptr) return DefWindowProcW(hwnd, message, wParam, lParam);
     switch (message) {
-    case WM_DESTROY:
-        if (WindowIsLive(s->list)) DestroyWindow(s->list);
-        return 0;
-    case WM_NCDESTROY:
-        ControlSetState(hwnd, nullptr);
-        delete s;
-        return 0;
-    case WM_SIZE: Layout(hwnd, s); return 0;
-    case WM_PAINT: Paint(hwnd, s); return 0;
-    case WM_SETFONT:
-        s->font = reinterpret_cast<HFONT>(wParam);
-        SendMessageW(s->list, WM_SETFONT, wParam, 0);
-        if (s->edit != nullptr) SendMessageW(s->edit, WM_SETFONT, wParam, 0);
-        Layout(hwnd, s);
-        if (lParam) InvalidateRect(hwnd, nullptr, FALSE);
-        return 0;
-    case WM_GETFONT: return reinterpret_cast<LRESULT>(s->font);
-    case WM_GETDLGCODE:
-        return DLGC_WANTARROWS | DLGC_WANTCHARS | (s->dropped ? DLGC_WANTALLKEYS : 0);
-    case WM_ENABLE:
-        if (s->edit != nullptr) EnableWindow(s->edit, wParam ? TRUE : FALSE);
-        if (!wParam) CloseUp(hwnd, s, false);
-        InvalidateRect(hwnd, nullptr, FALSE);
-        return 0;
-    case WM_SETFOCUS:
-        s->focused = true;
-        if (s->edit != nullptr) {
-            SetFocus(s->edit);
-        } else {
+        case WM_DESTROY:
+            if (WindowIsLive(s->list)) DestroyWindow(s->list);
+            return 0;
+        case WM_NCDESTROY:
+            ControlSetState(hwnd, nullptr);
+            delete s;
+            return 0;
+        case WM_SIZE: Layout(hwnd, s); return 0;
+        case WM_PAINT: Paint(hwnd, s); return 0;
+        case WM_SETFONT:
+            s->font = reinterpret_cast<HFONT>(wParam);
+            SendMessageW(s->list, WM_SETFONT, wParam, 0);
+            if (s->edit != nullptr) SendMessageW(s->edit, WM_SETFONT, wParam, 0);
+            Layout(hwnd, s);
+            if (lParam) InvalidateRect(hwnd, nullptr, FALSE);
+            return 0;
+        case WM_GETFONT: return reinterpret_cast<LRESULT>(s->font);
+        case WM_GETDLGCODE: return DLGC_WANTARROWS | DLGC_WANTCHARS | (s->dropped ? DLGC_WANTALLKEYS : 0);
+        case WM_ENABLE:
+            if (s->edit != nullptr) EnableWindow(s->edit, wParam ? TRUE : FALSE);
+            if (!wParam) CloseUp(hwnd, s, false);
             InvalidateRect(hwnd, nullptr, FALSE);
-        }
-        ControlNotify(hwnd, CBN_SETFOCUS);
-        return 0;
-    case WM_KILLFOCUS: {
-        auto to = reinterpret_cast<HWND>(wParam);
-        if (s->edit != nullptr && to == s->edit) return 0;
-        s->focused = false;
-        CloseUp(hwnd, s, true);
-        InvalidateRect(hwnd, nullptr, FALSE);
-        ControlNotify(hwnd, CBN_KILLFOCUS);
-        return 0;
-    }
-    case WM_SETTEXT:
-        if (s->edit != nullptr) return SendMessageW(s->edit, WM_SETTEXT, wParam, lParam);
-        return DefWindowProcW(hwnd, message, wParam, lParam);
-    case WM_GETTEXT:
-    case WM_GETTEXTLENGTH: {
-        if (s->edit != nullptr) return SendMessageW(s->edit, message, wParam, lParam);
-        std::u16string t = Cur(s) >= 0 ? ItemText(s, Cur(s)) : u"";
-        if (message == WM_GETTEXTLENGTH) return LRESULT(t.size());
-        auto* out = reinterpret_cast<char16_t*>(lParam);
-        if (out == nullptr || wParam == 0) return 0;
-        size_t n = std::min(t.size(), size_t(wParam) - 1);
-        std::copy(t.begin(), t.begin() + intptr_t(n), out);
-        out[n] = 0;
-        return LRESULT(n);
-    }
-    case WM_COMMAND: {
-        auto from = reinterpret_cast<HWND>(lParam);
-        WORD code = HIWORD(wParam);
-        if (from == s->edit && s->edit != nullptr) {
-            if (code == EN_CHANGE && !s->quiet) ControlNotify(hwnd, CBN_EDITCHANGE);
-            if (code == EN_SETFOCUS && !s->focused) {
-                s->focused = true;
-                ControlNotify(hwnd, CBN_SETFOCUS);
+            return 0;
+        case WM_SETFOCUS:
+            s->focused = true;
+            if (s->edit != nullptr) {
+                SetFocus(s->edit);
+            } else {
+                InvalidateRect(hwnd, nullptr, FALSE);
             }
-            if (code == EN_KILLFOCUS && GetFocus() != hwnd) {
-                s->focused = false;
+            ControlNotify(hwnd, CBN_SETFOCUS);
+            return 0;
+        case WM_KILLFOCUS: {
+            auto to = reinterpret_cast<HWND>(wParam);
+            if (s->edit != nullptr && to == s->edit) return 0;
+            s->focused = false;
+            CloseUp(hwnd, s, true);
+            InvalidateRect(hwnd, nullptr, FALSE);
+            ControlNotify(hwnd, CBN_KILLFOCUS);
+            return 0;
+        }
+        case WM_SETTEXT:
+            if (s->edit != nullptr) return SendMessageW(s->edit, WM_SETTEXT, wParam, lParam);
+            return DefWindowProcW(hwnd, message, wParam, lParam);
+        case WM_GETTEXT:
+        case WM_GETTEXTLENGTH: {
+            if (s->edit != nullptr) return SendMessageW(s->edit, message, wParam, lParam);
+            std::u16string t = Cur(s) >= 0 ? ItemText(s, Cur(s)) : u"";
+            if (message == WM_GETTEXTLENGTH) return LRESULT(t.size());
+            auto* out = reinterpret_cast<char16_t*>(lParam);
+            if (out == nullptr || wParam == 0) return 0;
+            size_t n = std::min(t.size(), size_t(wParam) - 1);
+            std::copy(t.begin(), t.begin() + intptr_t(n), out);
+            out[n] = 0;
+            return LRESULT(n);
+        }
+        case WM_COMMAND: {
+            auto from = reinterpret_cast<HWND>(lParam);
+            WORD code = HIWORD(wParam);
+            if (from == s->edit && s->edit != nullptr) {
+                if (code == EN_CHANGE && !s->quiet) ControlNotify(hwnd, CBN_EDITCHANGE);
+                if (code == EN_SETFOCUS && !s->focused) {
+                    s->focused = true;
+                    ControlNotify(hwnd, CBN_SETFOCUS);
+                }
+                if (code == EN_KILLFOCUS && GetFocus() != hwnd) {
+                    s->focused = false;
+                    CloseUp(hwnd, s, true);
+                    ControlNotify(hwnd, CBN_KILLFOCUS);
+                }
+                return 0;
+            }
+            if (from == s->list) {
+                if (code == CBN_CLOSEUP) CloseUp(hwnd, s, true);
+                return 0;
+            }
+            return 0;
+        }
+        case WM_LBUTTONDOWN:
+            if (s->dropped)
                 CloseUp(hwnd, s, true);
-                ControlNotify(hwnd, CBN_KILLFOCUS);
+            else
+                DropDown(hwnd, s);
+            return 0;
+        case WM_KEYDOWN:
+            switch (wParam) {
+                case VK_F4:
+                    if (s->dropped)
+                        CloseUp(hwnd, s, true);
+                    else
+                        DropDown(hwnd, s);
+                    return 0;
+                case VK_UP: Step(hwnd, s, -1); return 0;
+                case VK_DOWN: Step(hwnd, s, 1); return 0;
+                case VK_RETURN: CloseUp(hwnd, s, true); return 0;
+                case VK_ESCAPE: CloseUp(hwnd, s, false); return 0;
+                default: return 0;
+            }
+        case WM_SYSKEYDOWN:
+            if (wParam == VK_DOWN || wParam == VK_UP) {
+                if (s->dropped)
+                    CloseUp(hwnd, s, true);
+                else
+                    DropDown(hwnd, s);
+                return 0;
+            }
+            return DefWindowProcW(hwnd, message, wParam, lParam);
+        case WM_CHAR:
+            if (s->edit == nullptr && wParam >= 32) {
+                char16_t c[2] = {char16_t(wParam), 0};
+                int i = int(SendMessageW(s->list, LB_FINDSTRING, WPARAM(Cur(s)), reinterpret_cast<LPARAM>(c)));
+                if (i >= 0 && i != Cur(s)) Step(hwnd, s, i - Cur(s));
             }
             return 0;
+        case CB_ADDSTRING: return SendMessageW(s->list, LB_ADDSTRING, wParam, lParam);
+        case CB_INSERTSTRING: return SendMessageW(s->list, LB_INSERTSTRING, wParam, lParam);
+        case CB_DELETESTRING: {
+            LRESULT r = SendMessageW(s->list, LB_DELETESTRING, wParam, lParam);
+            InvalidateRect(hwnd, nullptr, FALSE);
+            return r;
         }
-        if (from == s->list) {
-            if (code == CBN_CLOSEUP) CloseUp(hwnd, s, true);
+        case CB_RESETCONTENT:
+            SendMessageW(s->list, LB_RESETCONTENT, 0, 0);
+            if (s->edit != nullptr) ShowSelection(hwnd, s);
+            InvalidateRect(hwnd, nullptr, FALSE);
             return 0;
+        case CB_GETCOUNT: return SendMessageW(s->list, LB_GETCOUNT, 0, 0);
+        case CB_GETCURSEL: return Cur(s);
+        case CB_SETCURSEL: {
+            LRESULT r = SendMessageW(s->list, LB_SETCURSEL, wParam, 0);
+            ShowSelection(hwnd, s);
+            return r;
         }
-        return 0;
-    }
-    case WM_LBUTTONDOWN:
-        if (s->dropped) CloseUp(hwnd, s, true);
-        else DropDown(hwnd, s);
-        return 0;
-    case WM_KEYDOWN:
-        switch (wParam) {
-        case VK_F4:
-            if (s->dropped) CloseUp(hwnd, s, true);
-            else DropDown(hwnd, s);
-            return 0;
-        case VK_UP: Step(hwnd, s, -1); return 0;
-        case VK_DOWN: Step(hwnd, s, 1); return 0;
-        case VK_RETURN: CloseUp(hwnd, s, true); return 0;
-        case VK_ESCAPE: CloseUp(hwnd, s, false); return 0;
-        default: return 0;
+        case CB_GETLBTEXT: return SendMessageW(s->list, LB_GETTEXT, wParam, lParam);
+        case CB_GETLBTEXTLEN: return SendMessageW(s->list, LB_GETTEXTLEN, wParam, lParam);
+        case CB_GETITEMDATA: return SendMessageW(s->list, LB_GETITEMDATA, wParam, lParam);
+        case CB_SETITEMDATA: return SendMessageW(s->list, LB_SETITEMDATA, wParam, lParam);
+        case CB_FINDSTRING: return SendMessageW(s->list, LB_FINDSTRING, wParam, lParam);
+        case CB_FINDSTRINGEXACT: return SendMessageW(s->list, LB_FINDSTRINGEXACT, wParam, lParam);
+        case CB_SELECTSTRING: {
+            LRESULT r = SendMessageW(s->list, LB_SELECTSTRING, wParam, lParam);
+            ShowSelection(hwnd, s);
+            return r;
         }
-    case WM_SYSKEYDOWN:
-        if (wParam == VK_DOWN || wParam == VK_UP) {
-            if (s->dropped) CloseUp(hwnd, s, true);
-            else DropDown(hwnd, s);
-            return 0;
-        }
-        return DefWindowProcW(hwnd, message, wParam, lParam);
-    case WM_CHAR:
-        if (s->edit == nullptr && wParam >= 32) {
-            char16_t c[2] = {char16_t(wParam), 0};
-            int i = int(SendMessageW(s->list, LB_FINDSTRING, WPARAM(Cur(s)), reinterpret_cast<LPARAM>(c)));
-            if (i >= 0 && i != Cur(s)) Step(hwnd, s, i - Cur(s));
-        }
-        return 0;
-    case CB_ADDSTRING: return SendMessageW(s->list, LB_ADDSTRING, wParam, lParam);
-    case CB_INSERTSTRING: return SendMessageW(s->list, LB_INSERTSTRING, wParam, lParam);
-    case CB_DELETESTRING: {
-        LRESULT r = SendMessageW(s->list, LB_DELETESTRING, wParam, lParam);
-        InvalidateRect(hwnd, nullptr, FALSE);
-        return r;
-    }
-    case CB_RESETCONTENT:
-        SendMessageW(s->list, LB_RESETCONTENT, 0, 0);
-        if (s->edit != nullptr) ShowSelection(hwnd, s);
-        InvalidateRect(hwnd, nullptr, FALSE);
-        return 0;
-    case CB_GETCOUNT: return SendMessageW(s->list, LB_GETCOUNT, 0, 0);
-    case CB_GETCURSEL: return Cur(s);
-    case CB_SETCURSEL: {
-        LRESULT r = SendMessageW(s->list, LB_SETCURSEL, wParam, 0);
-        ShowSelection(hwnd, s);
-        return r;
-    }
-    case CB_GETLBTEXT: return SendMessageW(s->list, LB_GETTEXT, wParam, lParam);
-    case CB_GETLBTEXTLEN: return SendMessageW(s->list, LB_GETTEXTLEN, wParam, lParam);
-    case CB_GETITEMDATA: return SendMessageW(s->list, LB_GETITEMDATA, wParam, lParam);
-    case CB_SETITEMDATA: return SendMessageW(s->list, LB_SETITEMDATA, wParam, lParam);
-    case CB_FINDSTRING: return SendMessageW(s->list, LB_FINDSTRING, wParam, lParam);
-    case CB_FINDSTRINGEXACT: return SendMessageW(s->list, LB_FINDSTRINGEXACT, wParam, lParam);
-    case CB_SELECTSTRING: {
-        LRESULT r = SendMessageW(s->list, LB_SELECTSTRING, wParam, lParam);
-        ShowSelection(hwnd, s);
-        return r;
-    }
-    case CB_SHOWDROPDOWN:
-        if (wParam) DropDown(hwnd, s);
-        else CloseUp(hwnd, s, true);
-        return TRUE;
-    case CB_GETDROPPEDSTATE: return s->dropped ? TRUE : FALSE;
-    case CB_LIMITTEXT:
-        if (s->edit != nullptr) SendMessageW(s->edit, EM_LIMITTEXT, wParam, 0);
-        return TRUE;
-    case CB_GETEDITSEL:
-        if (s->edit == nullptr) return CB_ERR;
-        return SendMessageW(s->edit, EM_GETSEL, wParam, lParam);
-    case CB_SETEDITSEL:
-        if (s->edit == nullptr) return CB_ERR;
-        SendMessageW(s->edit, EM_SETSEL, WPARAM(i16(LOWORD(lParam))), LPARAM(i16(HIWORD(lParam))));
-        return TRUE;
-    default: return DefWindowProcW(hwnd, message, wParam, lParam);
+        case CB_SHOWDROPDOWN:
+            if (wParam)
+                DropDown(hwnd, s);
+            else
+                CloseUp(hwnd, s, true);
+            return TRUE;
+        case CB_GETDROPPEDSTATE: return s->dropped ? TRUE : FALSE;
+        case CB_LIMITTEXT:
+            if (s->edit != nullptr) SendMessageW(s->edit, EM_LIMITTEXT, wParam, 0);
+            return TRUE;
+        case CB_GETEDITSEL:
+            if (s->edit == nullptr) return CB_ERR;
+            return SendMessageW(s->edit, EM_GETSEL, wParam, lParam);
+        case CB_SETEDITSEL:
+            if (s->edit == nullptr) return CB_ERR;
+            SendMessageW(s->edit, EM_SETSEL, WPARAM(i16(LOWORD(lParam))), LPARAM(i16(HIWORD(lParam))));
+            return TRUE;
+        default: return DefWindowProcW(hwnd, message, wParam, lParam);
     }
 }

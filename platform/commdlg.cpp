@@ -90,15 +90,13 @@ bool IsFolder(const std::u16string& path) {
 BOOL Deliver(OPENFILENAMEW* ofn, std::u16string path, DWORD filterIndex) {
     size_t slash = path.rfind(u'\\');
     size_t nameAt = slash == std::u16string::npos ? 0 : slash + 1;
-    if (ofn->lpstrDefExt != nullptr && *ofn->lpstrDefExt != 0 &&
-        path.find(u'.', nameAt) == std::u16string::npos)
+    if (ofn->lpstrDefExt != nullptr && *ofn->lpstrDefExt != 0 && path.find(u'.', nameAt) == std::u16string::npos)
         path += std::u16string(u".") + ofn->lpstrDefExt;
     if (nameAt >= path.size()) {
         lastError = FNERR_INVALIDFILENAME;
         return FALSE;
     }
-    if ((ofn->Flags & OFN_FILEMUSTEXIST) && GetFileAttributesW(path.c_str()) == INVALID_FILE_ATTRIBUTES)
-        return FALSE;
+    if ((ofn->Flags & OFN_FILEMUSTEXIST) && GetFileAttributesW(path.c_str()) == INVALID_FILE_ATTRIBUTES) return FALSE;
     if ((ofn->Flags & OFN_PATHMUSTEXIST) && !IsFolder(FolderOf(path))) return FALSE;
     if (ofn->lpstrFile == nullptr || path.size() + 1 > ofn->nMaxFile) {
         lastError = FNERR_BUFFERTOOSMALL;
@@ -148,8 +146,10 @@ void FillList(HWND dlg, FileDialogState* s) {
         do {
             std::u16string name = data.cFileName;
             if (name == u"." || name == u"..") continue;
-            if (data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) folders.push_back(u"[" + name + u"]");
-            else if (Matches(pattern, name)) files.push_back(name);
+            if (data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)
+                folders.push_back(u"[" + name + u"]");
+            else if (Matches(pattern, name))
+                files.push_back(name);
         } while (FindNextFileW(find, &data));
         FindClose(find);
     }
@@ -191,7 +191,8 @@ INT_PTR FileDialogProc(HWND dlg, UINT message, WPARAM wParam, LPARAM lParam) {
         SendDlgItemMessageW(dlg, kIdList, LB_GETTEXT, WPARAM(i), reinterpret_cast<LPARAM>(buf));
         std::u16string entry = buf;
         bool folder = entry.size() > 2 && entry.front() == u'[' && entry.back() == u']';
-        if (folder && code == LBN_DBLCLK) Enter(dlg, s, entry);
+        if (folder && code == LBN_DBLCLK)
+            Enter(dlg, s, entry);
         else if (!folder) {
             SetDlgItemTextW(dlg, kIdName, entry.c_str());
             if (code == LBN_DBLCLK) SendMessageW(dlg, WM_COMMAND, IDOK, 0);
@@ -261,10 +262,13 @@ BOOL RunFileDialog(OPENFILENAMEW* ofn, bool save) {
         {u"BUTTON", IDOK, BS_DEFPUSHBUTTON | WS_TABSTOP | WS_VISIBLE, 0, 92, 122, 44, 14, u"OK"},
         {u"BUTTON", IDCANCEL, BS_PUSHBUTTON | WS_TABSTOP | WS_VISIBLE, 0, 140, 122, 44, 14, u"Cancel"},
     };
-    DlgTemplate t{0, WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_CENTER | DS_SETFONT, 0,
-                  0, 0, 188, 140, title, u"Tahoma", 8, items, int(sizeof(items) / sizeof(items[0]))};
-    INT_PTR r = DialogBoxIndirectParamW(nullptr, &t, ofn->hwndOwner, FileDialogProc,
-                                        reinterpret_cast<LPARAM>(&s));
+    DlgTemplate t{0,         WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_CENTER | DS_SETFONT,
+                  0,         0,
+                  0,         188,
+                  140,       title,
+                  u"Tahoma", 8,
+                  items,     int(sizeof(items) / sizeof(items[0]))};
+    INT_PTR r = DialogBoxIndirectParamW(nullptr, &t, ofn->hwndOwner, FileDialogProc, reinterpret_cast<LPARAM>(&s));
     BOOL ok = r == IDOK ? Deliver(ofn, s.chosen, s.filterIndex) : FALSE;
     TestLog(kind, ofn->hwndOwner, s.chosen.c_str(), title, ofn->Flags, ok, false);
     return ok;
@@ -284,7 +288,9 @@ INT_PTR PrintDialogProc(HWND dlg, UINT message, WPARAM wParam, LPARAM lParam) {
         SetWindowLongW(dlg, DWL_USER, lParam);
         s = reinterpret_cast<PrintDialogState*>(lParam);
         CheckRadioButton(dlg, kIdAll, kIdSheet,
-                         s->range == PD_SELECTALLPAGES ? kIdAll : s->range == PD_SELECTSELECTION ? kIdSelection : kIdSheet);
+                         s->range == PD_SELECTALLPAGES    ? kIdAll
+                         : s->range == PD_SELECTSELECTION ? kIdSelection
+                                                          : kIdSheet);
         SetDlgItemTextW(dlg, kIdName, s->path.c_str());
         return TRUE;
     }
@@ -294,8 +300,9 @@ INT_PTR PrintDialogProc(HWND dlg, UINT message, WPARAM wParam, LPARAM lParam) {
         GetDlgItemTextW(dlg, kIdName, buf, MAX_PATH);
         s->path = buf;
         if (s->path.empty()) return TRUE;
-        s->range = IsDlgButtonChecked(dlg, kIdAll) ? PD_SELECTALLPAGES
-                   : IsDlgButtonChecked(dlg, kIdSelection) ? PD_SELECTSELECTION : 0;
+        s->range = IsDlgButtonChecked(dlg, kIdAll)         ? PD_SELECTALLPAGES
+                   : IsDlgButtonChecked(dlg, kIdSelection) ? PD_SELECTSELECTION
+                                                           : 0;
         EndDialog(dlg, IDOK);
         return TRUE;
     }
@@ -323,7 +330,7 @@ short LocalePaper() {
     return DMPAPER_LETTER;
 }
 
-}  // namespace
+} // namespace
 
 BOOL GetOpenFileNameW(OPENFILENAMEW* ofn) { return RunFileDialog(ofn, false); }
 BOOL GetSaveFileNameW(OPENFILENAMEW* ofn) { return RunFileDialog(ofn, true); }
@@ -349,18 +356,24 @@ BOOL PrintDlgW(PRINTDLGW* pd) {
     } else {
         static const DlgItemTemplate items[] = {
             {u"BUTTON", kNoControlId, BS_GROUPBOX | WS_VISIBLE, 0, 4, 2, 120, 46, u"Print"},
-            {u"BUTTON", kIdAll, BS_AUTORADIOBUTTON | WS_GROUP | WS_TABSTOP | WS_VISIBLE, 0, 10, 12, 108, 10, u"&All sheets"},
+            {u"BUTTON", kIdAll, BS_AUTORADIOBUTTON | WS_GROUP | WS_TABSTOP | WS_VISIBLE, 0, 10, 12, 108, 10,
+             u"&All sheets"},
             {u"BUTTON", kIdSelection, BS_AUTORADIOBUTTON | WS_VISIBLE, 0, 10, 23, 108, 10, u"&Selection"},
             {u"BUTTON", kIdSheet, BS_AUTORADIOBUTTON | WS_VISIBLE, 0, 10, 34, 108, 10, u"Active s&heet"},
             {u"STATIC", kNoControlId, SS_LEFT | WS_VISIBLE, 0, 4, 54, 120, 10, u"&PDF file:"},
-            {u"EDIT", kIdName, ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP | WS_GROUP | WS_VISIBLE, 0, 4, 65, 120, 12, nullptr},
+            {u"EDIT", kIdName, ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP | WS_GROUP | WS_VISIBLE, 0, 4, 65, 120, 12,
+             nullptr},
             {u"BUTTON", IDOK, BS_DEFPUSHBUTTON | WS_TABSTOP | WS_GROUP | WS_VISIBLE, 0, 32, 84, 44, 14, u"OK"},
             {u"BUTTON", IDCANCEL, BS_PUSHBUTTON | WS_TABSTOP | WS_VISIBLE, 0, 80, 84, 44, 14, u"Cancel"},
         };
-        DlgTemplate t{0, WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_CENTER | DS_SETFONT, 0,
-                      0, 0, 128, 102, u"Print", u"Tahoma", 8, items, int(sizeof(items) / sizeof(items[0]))};
-        chosen = DialogBoxIndirectParamW(nullptr, &t, pd->hwndOwner, PrintDialogProc,
-                                         reinterpret_cast<LPARAM>(&s)) == IDOK;
+        DlgTemplate t{0,         WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_CENTER | DS_SETFONT,
+                      0,         0,
+                      0,         128,
+                      102,       u"Print",
+                      u"Tahoma", 8,
+                      items,     int(sizeof(items) / sizeof(items[0]))};
+        chosen =
+            DialogBoxIndirectParamW(nullptr, &t, pd->hwndOwner, PrintDialogProc, reinterpret_cast<LPARAM>(&s)) == IDOK;
     }
     TestLog(kModalPrint, pd->hwndOwner, s.path.c_str(), u"Print", pd->dwFlags, chosen ? 1 : 0, scripted);
     if (!chosen) return FALSE;

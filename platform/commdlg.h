@@ -17,10 +17,10 @@ struct OPENFILENAMEW {
     DWORD lStructSize;
     HWND hwndOwner;
     HINSTANCE hInstance;
-    LPCWSTR lpstrFilter;  // pairs of description and pattern, ending in a double NUL
+    LPCWSTR lpstrFilter; // pairs of description and pattern, ending in a double NUL
     LPWSTR lpstrCustomFilter;
     DWORD nMaxCustFilter;
-    DWORD nFilterIndex;  // 1-based; 0 means the first
+    DWORD nFilterIndex; // 1-based; 0 means the first
     LPWSTR lpstrFile;
     DWORD nMaxFile;
     LPWSTR lpstrFileTitle;
@@ -75,9 +75,9 @@ constexpr DWORD PD_SELECTMASK = 0x00000003;
 constexpr DWORD PD_INTHOUSANDTHSOFINCHES = 0x00200000;
 
 struct PrintAnswer {
-    RECT margins;  // thousandths of an inch
+    RECT margins; // thousandths of an inch
     int copies;
-    short paper;   // DMPAPER_LETTER or DMPAPER_A4; 0: from the locale
+    short paper; // DMPAPER_LETTER or DMPAPER_A4; 0: from the locale
 };
 
 BOOL PrintDlgW(PRINTDLGW* pd);

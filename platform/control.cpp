@@ -18,19 +18,14 @@ struct ClassRow {
 };
 
 const ClassRow kClasses[] = {
-    {WC_BUTTON, ButtonProc, 0},
-    {WC_EDIT, EditProc, CS_DBLCLKS},
-    {WC_STATIC, StaticProc, CS_DBLCLKS},
-    {WC_LISTBOX, ListBoxProc, CS_DBLCLKS},
-    {WC_COMBOBOX, ComboBoxProc, 0},
-    {WC_SCROLLBAR, ScrollBarProc, 0},
-    {u"msctls_updown32", UpDownProc, 0},
-    {u"msctls_statusbar32", StatusBarProc, CS_DBLCLKS},
-    {u"CommandBar", CommandBarProc, 0},
-    {u"CommandBands", CommandBandsProc, 0},
+    {WC_BUTTON, ButtonProc, 0},          {WC_EDIT, EditProc, CS_DBLCLKS},
+    {WC_STATIC, StaticProc, CS_DBLCLKS}, {WC_LISTBOX, ListBoxProc, CS_DBLCLKS},
+    {WC_COMBOBOX, ComboBoxProc, 0},      {WC_SCROLLBAR, ScrollBarProc, 0},
+    {u"msctls_updown32", UpDownProc, 0}, {u"msctls_statusbar32", StatusBarProc, CS_DBLCLKS},
+    {u"CommandBar", CommandBarProc, 0},  {u"CommandBands", CommandBandsProc, 0},
 };
 
-}  // namespace
+} // namespace
 
 int ControlEnsureClasses() {
     for (const ClassRow& row : kClasses) {
@@ -58,8 +53,7 @@ HFONT ControlFont(HWND hwnd, HFONT own) {
 void ControlNotify(HWND hwnd, WORD code) {
     HWND parent = GetParent(hwnd);
     if (parent == nullptr) return;
-    SendMessageW(parent, WM_COMMAND, MAKEWPARAM(WORD(GetDlgCtrlID(hwnd)), code),
-                 reinterpret_cast<LPARAM>(hwnd));
+    SendMessageW(parent, WM_COMMAND, MAKEWPARAM(WORD(GetDlgCtrlID(hwnd)), code), reinterpret_cast<LPARAM>(hwnd));
 }
 
 HBRUSH ControlColors(HWND hwnd, HDC dc, UINT message) {
@@ -69,8 +63,7 @@ HBRUSH ControlColors(HWND hwnd, HDC dc, UINT message) {
     SetBkColor(dc, GetSysColor(back));
     HWND parent = GetParent(hwnd);
     if (parent != nullptr) {
-        LRESULT r = SendMessageW(parent, message, reinterpret_cast<WPARAM>(dc),
-                                 reinterpret_cast<LPARAM>(hwnd));
+        LRESULT r = SendMessageW(parent, message, reinterpret_cast<WPARAM>(dc), reinterpret_cast<LPARAM>(hwnd));
         if (r != 0) return reinterpret_cast<HBRUSH>(r);
     }
     return GetSysColorBrush(back);

@@ -21,33 +21,28 @@ LRESULT CommandBandsProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
 
 // Each control class keeps its state record in window slot 0.
 constexpr int kControlExtraBytes = 8;
-template <typename T>
-T* ControlState(HWND hwnd) {
-    return reinterpret_cast<T*>(GetWindowLongW(hwnd, 0));
-}
-inline void ControlSetState(HWND hwnd, void* state) {
-    SetWindowLongW(hwnd, 0, reinterpret_cast<LONG_PTR>(state));
-}
+template <typename T> T* ControlState(HWND hwnd) { return reinterpret_cast<T*>(GetWindowLongW(hwnd, 0)); }
+inline void ControlSetState(HWND hwnd, void* state) { SetWindowLongW(hwnd, 0, reinterpret_cast<LONG_PTR>(state)); }
 
 // The messages that the button, static, edit and list box answer alike: the
 // end of the control's state record, painting, and the font it was given.
 // True, with *result set, when the message was one of them.
 template <typename T>
-bool ControlCommonMessage(HWND hwnd, T* s, void (*paint)(HWND, T*), UINT message, WPARAM wParam,
-                          LPARAM lParam, LRESULT* result) {
+bool ControlCommonMessage(HWND hwnd, T* s, void (*paint)(HWND, T*), UINT message, WPARAM wParam, LPARAM lParam,
+                          LRESULT* result) {
     *result = 0;
     switch (message) {
-    case WM_NCDESTROY:
-        ControlSetState(hwnd, nullptr);
-        delete s;
-        return true;
-    case WM_PAINT: paint(hwnd, s); return true;
-    case WM_SETFONT:
-        s->font = reinterpret_cast<HFONT>(wParam);
-        if (lParam) InvalidateRect(hwnd, nullptr, FALSE);
-        return true;
-    case WM_GETFONT: *result = reinterpret_cast<LRESULT>(s->font); return true;
-    default: return false;
+        case WM_NCDESTROY:
+            ControlSetState(hwnd, nullptr);
+            delete s;
+            return true;
+        case WM_PAINT: paint(hwnd, s); return true;
+        case WM_SETFONT:
+            s->font = reinterpret_cast<HFONT>(wParam);
+            if (lParam) InvalidateRect(hwnd, nullptr, FALSE);
+            return true;
+        case WM_GETFONT: *result = reinterpret_cast<LRESULT>(s->font); return true;
+        default: return false;
     }
 }
 

@@ -38,7 +38,7 @@ struct DialogRecord {
     bool ended;
     INT_PTR result;
     int defId;
-    int captionDown;  // 0 none, 1 the OK button, 2 the close box
+    int captionDown; // 0 none, 1 the OK button, 2 the close box
     bool captionOk;
 };
 
@@ -48,8 +48,8 @@ DialogRecord* RecordOf(HWND hwnd) {
 }
 
 bool IsCaptionMessage(UINT m) {
-    return m == WM_INITDIALOG || m == WM_CTLCOLORSTATIC || m == WM_CTLCOLOREDIT ||
-           m == WM_CTLCOLORBTN || m == WM_CTLCOLORLISTBOX || m == WM_CTLCOLORDLG;
+    return m == WM_INITDIALOG || m == WM_CTLCOLORSTATIC || m == WM_CTLCOLOREDIT || m == WM_CTLCOLORBTN ||
+           m == WM_CTLCOLORLISTBOX || m == WM_CTLCOLORDLG;
 }
 
 // The caption buttons, in client coordinates (their y is negative).
@@ -217,114 +217,118 @@ bool HandleKey(HWND dialog, MSG* msg) {
     if (code & DLGC_WANTALLKEYS) return false;
     bool shift = GetKeyState(int(VK_SHIFT)) < 0;
     switch (vk) {
-    case VK_TAB: {
-        if (code & DLGC_WANTTAB) return false;
-        FocusControl(GetNextDlgTabItem(dialog, GetFocus(), shift ? TRUE : FALSE));
-        return true;
-    }
-    case VK_LEFT:
-    case VK_RIGHT:
-    case VK_UP:
-    case VK_DOWN: {
-        if (code & DLGC_WANTARROWS) return false;
-        HWND next = GetNextDlgGroupItem(dialog, GetFocus(), vk == VK_LEFT || vk == VK_UP);
-        if (next == nullptr) return true;
-        FocusControl(next);
-        if ((SendMessageW(next, WM_GETDLGCODE, 0, 0) & DLGC_RADIOBUTTON) &&
-            (GetWindowLongW(next, GWL_STYLE) & BS_TYPEMASK) == BS_AUTORADIOBUTTON)
-            SendMessageW(next, BM_CLICK, 0, 0);
-        return true;
-    }
-    case VK_RETURN: {
-        HWND focus = GetFocus();
-        if (focus != nullptr && (SendMessageW(focus, WM_GETDLGCODE, 0, 0) &
-                                 (DLGC_DEFPUSHBUTTON | DLGC_UNDEFPUSHBUTTON))) {
-            SendMessageW(focus, BM_CLICK, 0, 0);
+        case VK_TAB: {
+            if (code & DLGC_WANTTAB) return false;
+            FocusControl(GetNextDlgTabItem(dialog, GetFocus(), shift ? TRUE : FALSE));
             return true;
         }
-        PressId(dialog, DefaultId(dialog));
-        return true;
-    }
-    case VK_ESCAPE:
-        SendMessageW(dialog, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED),
-                     reinterpret_cast<LPARAM>(GetDlgItem(dialog, IDCANCEL)));
-        return true;
-    default: return false;
+        case VK_LEFT:
+        case VK_RIGHT:
+        case VK_UP:
+        case VK_DOWN: {
+            if (code & DLGC_WANTARROWS) return false;
+            HWND next = GetNextDlgGroupItem(dialog, GetFocus(), vk == VK_LEFT || vk == VK_UP);
+            if (next == nullptr) return true;
+            FocusControl(next);
+            if ((SendMessageW(next, WM_GETDLGCODE, 0, 0) & DLGC_RADIOBUTTON) &&
+                (GetWindowLongW(next, GWL_STYLE) & BS_TYPEMASK) == BS_AUTORADIOBUTTON)
+                SendMessageW(next, BM_CLICK, 0, 0);
+            return true;
+        }
+        case VK_RETURN: {
+            HWND focus = GetFocus();
+            if (focus != nullptr &&
+                (SendMessageW(focus, WM_GETDLGCODE, 0, 0) & (DLGC_DEFPUSHBUTTON | DLGC_UNDEFPUSHBUTTON))) {
+                SendMessageW(focus, BM_CLICK, 0, 0);
+                return true;
+            }
+            PressId(dialog, DefaultId(dialog));
+            return true;
+        }
+        case VK_ESCAPE:
+            SendMessageW(dialog, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED),
+                         reinterpret_cast<LPARAM>(GetDlgItem(dialog, IDCANCEL)));
+            return true;
+        default: return false;
     }
 }
 
 LRESULT Defaults(HWND hwnd, DialogRecord* r, UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
-    case WM_PAINT: {
-        PAINTSTRUCT ps;
-        HDC dc = BeginPaint(hwnd, &ps);
-        if (dc != nullptr) {
-            RECT rc;
-            GetClientRect(hwnd, &rc);
-            FillRect(dc, &rc, GetSysColorBrush(COLOR_BTNFACE));
-            EndPaint(hwnd, &ps);
-        }
-        PaintCaptionButtons(hwnd, r);
-        return 0;
-    }
-    case WM_ERASEBKGND: return 1;
-    case WM_GETFONT: return reinterpret_cast<LRESULT>(r->font);
-    case WM_SETFONT:
-        if (r->ownFont && r->font != reinterpret_cast<HFONT>(wParam)) DeleteObject(r->font);
-        r->font = reinterpret_cast<HFONT>(wParam);
-        r->ownFont = false;
-        BaseUnits(r->font, &r->baseX, &r->baseY);
-        return 0;
-    case WM_CLOSE:
-        SendMessageW(hwnd, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED),
-                     reinterpret_cast<LPARAM>(GetDlgItem(hwnd, IDCANCEL)));
-        return 0;
-    case DM_GETDEFID:
-        if (r->defId != 0) return MAKELONG(WORD(r->defId), DC_HASDEFID);
-        for (HWND c : ControlChildren(hwnd))
-            if (SendMessageW(c, WM_GETDLGCODE, 0, 0) & DLGC_DEFPUSHBUTTON)
-                return MAKELONG(WORD(GetDlgCtrlID(c)), DC_HASDEFID);
-        return 0;
-    case DM_SETDEFID: r->defId = int(wParam); return TRUE;
-    case WM_NEXTDLGCTL: {
-        HWND next = lParam ? reinterpret_cast<HWND>(wParam)
-                           : GetNextDlgTabItem(hwnd, GetFocus(), wParam ? TRUE : FALSE);
-        FocusControl(next);
-        return 0;
-    }
-    case WM_SETFOCUS: {
-        HWND first = FirstTabItem(hwnd);
-        if (first != nullptr) FocusControl(first);
-        return 0;
-    }
-    case WM_LBUTTONDOWN: {
-        POINT p{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
-        if (p.y >= 0) return 0;
-        RECT ok = CaptionOkRect(hwnd), close = CloseBoxRect(hwnd);
-        r->captionDown = 0;
-        if (r->captionOk && PtInRect(&ok, p) && CaptionOkEnabled(hwnd)) r->captionDown = 1;
-        else if ((GetWindowLongW(hwnd, GWL_STYLE) & WS_SYSMENU) && PtInRect(&close, p)) r->captionDown = 2;
-        if (r->captionDown != 0) {
-            SetCapture(hwnd);
+        case WM_PAINT: {
+            PAINTSTRUCT ps;
+            HDC dc = BeginPaint(hwnd, &ps);
+            if (dc != nullptr) {
+                RECT rc;
+                GetClientRect(hwnd, &rc);
+                FillRect(dc, &rc, GetSysColorBrush(COLOR_BTNFACE));
+                EndPaint(hwnd, &ps);
+            }
             PaintCaptionButtons(hwnd, r);
+            return 0;
         }
-        return 0;
-    }
-    case WM_LBUTTONUP: {
-        int down = r->captionDown;
-        if (down == 0) return 0;
-        r->captionDown = 0;
-        if (GetCapture() == hwnd) ReleaseCapture();
-        PaintCaptionButtons(hwnd, r);
-        POINT p{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
-        RECT hit = down == 1 ? CaptionOkRect(hwnd) : CloseBoxRect(hwnd);
-        if (!PtInRect(&hit, p)) return 0;
-        if (down == 1) PressId(hwnd, IDOK);
-        else SendMessageW(hwnd, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED),
-                          reinterpret_cast<LPARAM>(GetDlgItem(hwnd, IDCANCEL)));
-        return 0;
-    }
-    default: return DefWindowProcW(hwnd, message, wParam, lParam);
+        case WM_ERASEBKGND: return 1;
+        case WM_GETFONT: return reinterpret_cast<LRESULT>(r->font);
+        case WM_SETFONT:
+            if (r->ownFont && r->font != reinterpret_cast<HFONT>(wParam)) DeleteObject(r->font);
+            r->font = reinterpret_cast<HFONT>(wParam);
+            r->ownFont = false;
+            BaseUnits(r->font, &r->baseX, &r->baseY);
+            return 0;
+        case WM_CLOSE:
+            SendMessageW(hwnd, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED),
+                         reinterpret_cast<LPARAM>(GetDlgItem(hwnd, IDCANCEL)));
+            return 0;
+        case DM_GETDEFID:
+            if (r->defId != 0) return MAKELONG(WORD(r->defId), DC_HASDEFID);
+            for (HWND c : ControlChildren(hwnd))
+                if (SendMessageW(c, WM_GETDLGCODE, 0, 0) & DLGC_DEFPUSHBUTTON)
+                    return MAKELONG(WORD(GetDlgCtrlID(c)), DC_HASDEFID);
+            return 0;
+        case DM_SETDEFID: r->defId = int(wParam); return TRUE;
+        case WM_NEXTDLGCTL: {
+            HWND next =
+                lParam ? reinterpret_cast<HWND>(wParam) : GetNextDlgTabItem(hwnd, GetFocus(), wParam ? TRUE : FALSE);
+            FocusControl(next);
+            return 0;
+        }
+        case WM_SETFOCUS: {
+            HWND first = FirstTabItem(hwnd);
+            if (first != nullptr) FocusControl(first);
+            return 0;
+        }
+        case WM_LBUTTONDOWN: {
+            POINT p{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
+            if (p.y >= 0) return 0;
+            RECT ok = CaptionOkRect(hwnd), close = CloseBoxRect(hwnd);
+            r->captionDown = 0;
+            if (r->captionOk && PtInRect(&ok, p) && CaptionOkEnabled(hwnd))
+                r->captionDown = 1;
+            else if ((GetWindowLongW(hwnd, GWL_STYLE) & WS_SYSMENU) && PtInRect(&close, p))
+                r->captionDown = 2;
+            if (r->captionDown != 0) {
+                SetCapture(hwnd);
+                PaintCaptionButtons(hwnd, r);
+            }
+            return 0;
+        }
+        case WM_LBUTTONUP: {
+            int down = r->captionDown;
+            if (down == 0) return 0;
+            r->captionDown = 0;
+            if (GetCapture() == hwnd) ReleaseCapture();
+            PaintCaptionButtons(hwnd, r);
+            POINT p{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
+            RECT hit = down == 1 ? CaptionOkRect(hwnd) : CloseBoxRect(hwnd);
+            if (!PtInRect(&hit, p)) return 0;
+            if (down == 1)
+                PressId(hwnd, IDOK);
+            else
+                SendMessageW(hwnd, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED),
+                             reinterpret_cast<LPARAM>(GetDlgItem(hwnd, IDCANCEL)));
+            return 0;
+        }
+        default: return DefWindowProcW(hwnd, message, wParam, lParam);
     }
 }
 
@@ -342,7 +346,7 @@ std::u16string NameOf(const DlgTemplate* t) {
     return what;
 }
 
-}  // namespace
+} // namespace
 
 LRESULT DialogWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == WM_CREATE) {
@@ -376,8 +380,8 @@ LRESULT DialogWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) 
 
 bool IsDialogWindow(HWND hwnd) { return WindowIsLive(hwnd) && ControlIsClass(hwnd, WC_DIALOG); }
 
-HWND DialogCreate(HINSTANCE instance, const DlgTemplate* t, HWND parent, DLGPROC proc, LPARAM param,
-                  DWORD removeStyles, bool modal) {
+HWND DialogCreate(HINSTANCE instance, const DlgTemplate* t, HWND parent, DLGPROC proc, LPARAM param, DWORD removeStyles,
+                  bool modal) {
     if (!DlgTemplateComplete(t)) return nullptr;
     if (!ControlEnsureClasses() || !EnsureDialogClass()) return nullptr;
     int faultItem = -1;
@@ -389,8 +393,8 @@ HWND DialogCreate(HINSTANCE instance, const DlgTemplate* t, HWND parent, DLGPROC
     for (int i = 0; i < t->itemCount; i++)
         if (!ClassKnown(t->items[i].className)) {
             std::string name = t->items[i].className != nullptr ? Utf16ToUtf8(t->items[i].className) : "";
-            fprintf(stderr, "Gridmoor: dialog template %d: control %d has the unknown class \"%s\"\n",
-                    t->id, t->items[i].id, name.c_str());
+            fprintf(stderr, "Gridmoor: dialog template %d: control %d has the unknown class \"%s\"\n", t->id,
+                    t->items[i].id, name.c_str());
             return nullptr;
         }
     auto* r = new DialogRecord{};
@@ -426,8 +430,7 @@ HWND DialogCreate(HINSTANCE instance, const DlgTemplate* t, HWND parent, DLGPROC
         }
     }
     DWORD exStyle = t->exStyle;
-    HWND dlg = CreateWindowExW(exStyle, WC_DIALOG, t->caption, style, x, y, w, h, parent, nullptr,
-                               instance, r);
+    HWND dlg = CreateWindowExW(exStyle, WC_DIALOG, t->caption, style, x, y, w, h, parent, nullptr, instance, r);
     if (dlg == nullptr) {
         if (r->ownFont) DeleteObject(r->font);
         delete r;
@@ -437,13 +440,11 @@ HWND DialogCreate(HINSTANCE instance, const DlgTemplate* t, HWND parent, DLGPROC
     for (int i = 0; i < t->itemCount; i++) {
         const DlgItemTemplate& it = t->items[i];
         if (it.id == IDOK) hasOk = true;
-        HWND c = CreateWindowExW(it.exStyle, it.className, it.text, it.style | WS_CHILD,
-                                 MulDiv(it.x, r->baseX, 4), MulDiv(it.y, r->baseY, 8),
-                                 MulDiv(it.cx, r->baseX, 4), MulDiv(it.cy, r->baseY, 8), dlg,
+        HWND c = CreateWindowExW(it.exStyle, it.className, it.text, it.style | WS_CHILD, MulDiv(it.x, r->baseX, 4),
+                                 MulDiv(it.y, r->baseY, 8), MulDiv(it.cx, r->baseX, 4), MulDiv(it.cy, r->baseY, 8), dlg,
                                  reinterpret_cast<void*>(intptr_t(it.id)), instance, nullptr);
         if (c == nullptr) {
-            fprintf(stderr, "Gridmoor: dialog template %d: control %d could not be created\n", t->id,
-                    it.id);
+            fprintf(stderr, "Gridmoor: dialog template %d: control %d could not be created\n", t->id, it.id);
             DestroyWindow(dlg);
             return nullptr;
         }
@@ -486,8 +487,7 @@ void DialogPumpPending(HWND dialog) {
     }
 }
 
-INT_PTR DialogRunModal(HWND dialog, HWND ownerRoot, i32 modalKind, const char16_t* what,
-                       DialogScript* script) {
+INT_PTR DialogRunModal(HWND dialog, HWND ownerRoot, i32 modalKind, const char16_t* what, DialogScript* script) {
     (void)modalKind;
     HWND previousFocus = GetFocus();
     bool disabledOwner = ownerRoot != nullptr && IsWindowEnabled(ownerRoot);
@@ -537,8 +537,7 @@ INT_PTR DialogRunModal(HWND dialog, HWND ownerRoot, i32 modalKind, const char16_
     return result;
 }
 
-INT_PTR DialogBoxIndirectParamW(HINSTANCE instance, const DlgTemplate* t, HWND owner, DLGPROC proc,
-                                LPARAM param) {
+INT_PTR DialogBoxIndirectParamW(HINSTANCE instance, const DlgTemplate* t, HWND owner, DLGPROC proc, LPARAM param) {
     if (t == nullptr) return -1;
     std::u16string what = NameOf(t);
     ScriptedAnswer answer;
@@ -569,20 +568,19 @@ INT_PTR DialogBoxParamW(HINSTANCE instance, LPCWSTR name, HWND owner, DLGPROC pr
         fprintf(stderr, "Gridmoor: no dialog template %d\n", int(reinterpret_cast<uintptr_t>(name)));
         return -1;
     }
-    return DialogBoxIndirectParamW(instance, static_cast<const DlgTemplate*>(LoadResource(instance, res)),
-                                   owner, proc, param);
+    return DialogBoxIndirectParamW(instance, static_cast<const DlgTemplate*>(LoadResource(instance, res)), owner, proc,
+                                   param);
 }
 
-HWND CreateDialogIndirectParamW(HINSTANCE instance, const DlgTemplate* t, HWND parent, DLGPROC proc,
-                                LPARAM param) {
+HWND CreateDialogIndirectParamW(HINSTANCE instance, const DlgTemplate* t, HWND parent, DLGPROC proc, LPARAM param) {
     return DialogCreate(instance, t, parent, proc, param, 0, false);
 }
 
 HWND CreateDialogParamW(HINSTANCE instance, LPCWSTR name, HWND parent, DLGPROC proc, LPARAM param) {
     HRSRC res = FindResourceW(instance, name, RT_DIALOG);
     if (res == nullptr) return nullptr;
-    return CreateDialogIndirectParamW(
-        instance, static_cast<const DlgTemplate*>(LoadResource(instance, res)), parent, proc, param);
+    return CreateDialogIndirectParamW(instance, static_cast<const DlgTemplate*>(LoadResource(instance, res)), parent,
+                                      proc, param);
 }
 
 BOOL EndDialog(HWND dialog, INT_PTR result) {
@@ -590,8 +588,7 @@ BOOL EndDialog(HWND dialog, INT_PTR result) {
     if (r == nullptr) return FALSE;
     r->ended = true;
     r->result = result;
-    if (GetCapture() != nullptr && (GetCapture() == dialog || IsChild(dialog, GetCapture())))
-        ReleaseCapture();
+    if (GetCapture() != nullptr && (GetCapture() == dialog || IsChild(dialog, GetCapture()))) ReleaseCapture();
     return TRUE;
 }
 
@@ -637,7 +634,7 @@ UINT GetDlgItemInt(HWND dialog, int id, BOOL* translated, BOOL isSigned) {
     }
     if (digits == 0) return 0;
     while (i < text.size() && (text[i] == u' ' || text[i] == u'\t')) i++;
-    if (i < text.size()) return 0;  // letters after the digits make it no number
+    if (i < text.size()) return 0; // letters after the digits make it no number
     if (isSigned && value > (negative ? 0x80000000ull : 0x7FFFFFFFull)) return 0;
     if (translated != nullptr) *translated = TRUE;
     return negative ? UINT(-i64(value)) : UINT(value);
@@ -650,9 +647,7 @@ BOOL CheckDlgButton(HWND dialog, int id, UINT check) {
     return TRUE;
 }
 
-UINT IsDlgButtonChecked(HWND dialog, int id) {
-    return UINT(SendDlgItemMessageW(dialog, id, BM_GETCHECK, 0, 0));
-}
+UINT IsDlgButtonChecked(HWND dialog, int id) { return UINT(SendDlgItemMessageW(dialog, id, BM_GETCHECK, 0, 0)); }
 
 BOOL CheckRadioButton(HWND dialog, int first, int last, int check) {
     for (int id = first; id <= last; id++) {
@@ -700,8 +695,7 @@ HWND GetNextDlgGroupItem(HWND dialog, HWND control, BOOL previous) {
     int first = at;
     while (first > 0 && !(GetWindowLongW(list[size_t(first)], GWL_STYLE) & WS_GROUP)) first--;
     int last = at;
-    while (last + 1 < int(list.size()) && !(GetWindowLongW(list[size_t(last) + 1], GWL_STYLE) & WS_GROUP))
-        last++;
+    while (last + 1 < int(list.size()) && !(GetWindowLongW(list[size_t(last) + 1], GWL_STYLE) & WS_GROUP)) last++;
     int n = last - first + 1;
     for (int k = 1; k < n; k++) {
         int i = first + ((at - first + (previous ? -k : k)) % n + n) % n;
@@ -738,56 +732,58 @@ int DialogScriptRun(HWND dialog, DialogScript* script) {
         a.done = true;
         HWND c = DialogScriptItem(dialog, a.id);
         switch (a.kind) {
-        case kDlgSetText:
-            if (c != nullptr) SetWindowTextW(c, a.text.c_str());
-            break;
-        case kDlgSetCheck:
-            if (c != nullptr) {
-                SendMessageW(c, BM_SETCHECK, WPARAM(a.value), 0);
-                if ((GetWindowLongW(c, GWL_STYLE) & BS_TYPEMASK) == BS_AUTORADIOBUTTON && a.value == 1)
+            case kDlgSetText:
+                if (c != nullptr) SetWindowTextW(c, a.text.c_str());
+                break;
+            case kDlgSetCheck:
+                if (c != nullptr) {
+                    SendMessageW(c, BM_SETCHECK, WPARAM(a.value), 0);
+                    if ((GetWindowLongW(c, GWL_STYLE) & BS_TYPEMASK) == BS_AUTORADIOBUTTON && a.value == 1)
+                        SendMessageW(c, BM_CLICK, 0, 0);
+                    else
+                        ControlNotify(c, BN_CLICKED);
+                }
+                break;
+            case kDlgClick:
+                if (c != nullptr)
                     SendMessageW(c, BM_CLICK, 0, 0);
                 else
-                    ControlNotify(c, BN_CLICKED);
-            }
-            break;
-        case kDlgClick:
-            if (c != nullptr) SendMessageW(c, BM_CLICK, 0, 0);
-            else PressId(dialog, a.id);
-            break;
-        case kDlgSelect:
-            if (c != nullptr) {
-                bool combo = ControlIsClass(c, WC_COMBOBOX);
-                SendMessageW(c, combo ? CB_SETCURSEL : LB_SETCURSEL, WPARAM(a.value), 0);
-                ControlNotify(c, combo ? CBN_SELCHANGE : LBN_SELCHANGE);
-            }
-            break;
-        case kDlgCommand:
-            SendMessageW(dialog, WM_COMMAND, MAKEWPARAM(WORD(a.id), WORD(a.value)),
-                         reinterpret_cast<LPARAM>(c));
-            break;
-        case kDlgFocus:
-            if (c != nullptr) FocusControl(c);
-            break;
-        case kDlgKey:
-            TestTypeKey(UINT(a.value), false, false);
-            DialogPumpPending(dialog);
-            break;
-        case kDlgType:
-            TestInjectText(a.text.c_str());
-            DialogPumpPending(dialog);
-            break;
-        case kDlgPage: SendMessageW(dialog, WM_USER + 101, WPARAM(a.value), 0); break;
-        case kDlgGetText: a.outText = c != nullptr ? ControlText(c) : u""; break;
-        case kDlgGetCheck: a.outValue = c != nullptr ? SendMessageW(c, BM_GETCHECK, 0, 0) : -1; break;
-        case kDlgGetSelection:
-            a.outValue = c == nullptr ? -1
-                         : SendMessageW(c, ControlIsClass(c, WC_COMBOBOX) ? CB_GETCURSEL : LB_GETCURSEL, 0, 0);
-            break;
-        case kDlgGetEnabled: a.outValue = c != nullptr && IsWindowEnabled(c) ? 1 : 0; break;
-        case kDlgCall:
-            if (a.callback != nullptr) a.callback(dialog, a.context);
-            break;
-        default: break;
+                    PressId(dialog, a.id);
+                break;
+            case kDlgSelect:
+                if (c != nullptr) {
+                    bool combo = ControlIsClass(c, WC_COMBOBOX);
+                    SendMessageW(c, combo ? CB_SETCURSEL : LB_SETCURSEL, WPARAM(a.value), 0);
+                    ControlNotify(c, combo ? CBN_SELCHANGE : LBN_SELCHANGE);
+                }
+                break;
+            case kDlgCommand:
+                SendMessageW(dialog, WM_COMMAND, MAKEWPARAM(WORD(a.id), WORD(a.value)), reinterpret_cast<LPARAM>(c));
+                break;
+            case kDlgFocus:
+                if (c != nullptr) FocusControl(c);
+                break;
+            case kDlgKey:
+                TestTypeKey(UINT(a.value), false, false);
+                DialogPumpPending(dialog);
+                break;
+            case kDlgType:
+                TestInjectText(a.text.c_str());
+                DialogPumpPending(dialog);
+                break;
+            case kDlgPage: SendMessageW(dialog, WM_USER + 101, WPARAM(a.value), 0); break;
+            case kDlgGetText: a.outText = c != nullptr ? ControlText(c) : u""; break;
+            case kDlgGetCheck: a.outValue = c != nullptr ? SendMessageW(c, BM_GETCHECK, 0, 0) : -1; break;
+            case kDlgGetSelection:
+                a.outValue = c == nullptr
+                                 ? -1
+                                 : SendMessageW(c, ControlIsClass(c, WC_COMBOBOX) ? CB_GETCURSEL : LB_GETCURSEL, 0, 0);
+                break;
+            case kDlgGetEnabled: a.outValue = c != nullptr && IsWindowEnabled(c) ? 1 : 0; break;
+            case kDlgCall:
+                if (a.callback != nullptr) a.callback(dialog, a.context);
+                break;
+            default: break;
         }
         DialogPumpPending(dialog);
     }

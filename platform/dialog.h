@@ -49,12 +49,10 @@ constexpr WORD DC_HASDEFID = 0x534B;
 
 INT_PTR DialogBoxParamW(HINSTANCE instance, LPCWSTR name, HWND owner, DLGPROC proc, LPARAM param);
 // -1 when the template is null or the dialog cannot be created.
-INT_PTR DialogBoxIndirectParamW(HINSTANCE instance, const DlgTemplate* t, HWND owner, DLGPROC proc,
-                                LPARAM param);
+INT_PTR DialogBoxIndirectParamW(HINSTANCE instance, const DlgTemplate* t, HWND owner, DLGPROC proc, LPARAM param);
 // A dialog that is not modal (a child when the template has WS_CHILD).
 HWND CreateDialogParamW(HINSTANCE instance, LPCWSTR name, HWND parent, DLGPROC proc, LPARAM param);
-HWND CreateDialogIndirectParamW(HINSTANCE instance, const DlgTemplate* t, HWND parent, DLGPROC proc,
-                                LPARAM param);
+HWND CreateDialogIndirectParamW(HINSTANCE instance, const DlgTemplate* t, HWND parent, DLGPROC proc, LPARAM param);
 BOOL EndDialog(HWND dialog, INT_PTR result);
 bool IsDialogWindow(HWND hwnd);
 
@@ -85,20 +83,20 @@ BOOL IsDialogMessageW(HWND dialog, MSG* msg);
 // Scripted dialogs (tests and headless runs).
 
 enum DialogActionKind : i32 {
-    kDlgSetText = 1,     // the control's text, as WM_SETTEXT
-    kDlgSetCheck,        // value: a check state, set as the user's click would (BN_CLICKED)
-    kDlgClick,           // a button pressed (BM_CLICK)
-    kDlgSelect,          // value: the list or combo box item chosen, with its SELCHANGE
-    kDlgCommand,         // WM_COMMAND id to the dialog, notification value
-    kDlgFocus,           // the focus to the control
-    kDlgKey,             // value: a virtual key typed into the focus, through the queue
-    kDlgType,            // text typed as characters into the focus, through the queue
-    kDlgPage,            // value: a property sheet changes to that page
-    kDlgGetText,         // reads the control's text into outText
-    kDlgGetCheck,        // reads BM_GETCHECK into outValue
-    kDlgGetSelection,    // reads the list or combo box selection into outValue
-    kDlgGetEnabled,      // reads whether the control is enabled into outValue
-    kDlgCall,            // calls callback(dialog, context)
+    kDlgSetText = 1,  // the control's text, as WM_SETTEXT
+    kDlgSetCheck,     // value: a check state, set as the user's click would (BN_CLICKED)
+    kDlgClick,        // a button pressed (BM_CLICK)
+    kDlgSelect,       // value: the list or combo box item chosen, with its SELCHANGE
+    kDlgCommand,      // WM_COMMAND id to the dialog, notification value
+    kDlgFocus,        // the focus to the control
+    kDlgKey,          // value: a virtual key typed into the focus, through the queue
+    kDlgType,         // text typed as characters into the focus, through the queue
+    kDlgPage,         // value: a property sheet changes to that page
+    kDlgGetText,      // reads the control's text into outText
+    kDlgGetCheck,     // reads BM_GETCHECK into outValue
+    kDlgGetSelection, // reads the list or combo box selection into outValue
+    kDlgGetEnabled,   // reads whether the control is enabled into outValue
+    kDlgCall,         // calls callback(dialog, context)
 };
 
 struct DialogAction {
@@ -128,11 +126,10 @@ void DialogPumpPending(HWND dialog);
 
 // Shared with the property sheets: the modal run of an already created
 // window whose end is marked by EndDialog.  what names it for the log.
-INT_PTR DialogRunModal(HWND dialog, HWND ownerRoot, i32 modalKind, const char16_t* what,
-                       DialogScript* script);
+INT_PTR DialogRunModal(HWND dialog, HWND ownerRoot, i32 modalKind, const char16_t* what, DialogScript* script);
 // A dialog made from a template, with styles taken away (pages lose their
 // caption and frame); modal dialogs are created hidden, as popups.
-HWND DialogCreate(HINSTANCE instance, const DlgTemplate* t, HWND parent, DLGPROC proc, LPARAM param,
-                  DWORD removeStyles, bool modal);
+HWND DialogCreate(HINSTANCE instance, const DlgTemplate* t, HWND parent, DLGPROC proc, LPARAM param, DWORD removeStyles,
+                  bool modal);
 // The IDOK control changed its state: the caption's OK button follows.
 void DialogCaptionChanged(HWND dialog);

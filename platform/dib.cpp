@@ -22,9 +22,7 @@ constexpr size_t kMaxBitmapBytes = size_t(512) << 20;
 
 int StrideOf(int width, int bpp) { return int(((i64(width) * bpp + 31) / 32) * 4); }
 
-bool ValidDepth(int bpp) {
-    return bpp == 1 || bpp == 4 || bpp == 8 || bpp == 16 || bpp == 24 || bpp == 32;
-}
+bool ValidDepth(int bpp) { return bpp == 1 || bpp == 4 || bpp == 8 || bpp == 16 || bpp == 24 || bpp == 32; }
 
 void SetRows(GdiBitmap* b) {
     if (b->topDown) {
@@ -79,7 +77,7 @@ void SetDefaultMasks(GdiBitmap* b) {
 // A header read into one form, whichever form the caller gave.
 struct DibHeader {
     int width = 0;
-    int height = 0;  // signed as given
+    int height = 0; // signed as given
     int bpp = 0;
     DWORD compression = BI_RGB;
     int colorsUsed = 0;
@@ -115,8 +113,7 @@ bool ReadHeader(const BITMAPINFO* info, DibHeader* h) {
     } else {
         return false;
     }
-    if (h->width <= 0 || h->height == 0 || h->height == INT32_MIN || !ValidDepth(h->bpp))
-        return false;
+    if (h->width <= 0 || h->height == 0 || h->height == INT32_MIN || !ValidDepth(h->bpp)) return false;
     if (h->compression != BI_RGB && h->compression != BI_BITFIELDS) return false;
     if (h->compression == BI_BITFIELDS && h->bpp != 16 && h->bpp != 32) return false;
     if (h->bpp <= 8) {
@@ -141,8 +138,7 @@ int ColorTableBytes(const DibHeader& h, UINT usage) {
 
 // Fills the table of b from the header's table (quads, triples, or palette
 // indexes resolved through palette).
-void ReadColorTable(GdiBitmap* b, const BITMAPINFO* info, const DibHeader& h, UINT usage,
-                    const GdiObject* palette) {
+void ReadColorTable(GdiBitmap* b, const BITMAPINFO* info, const DibHeader& h, UINT usage, const GdiObject* palette) {
     const u8* t = ColorTableOf(info, h);
     b->colorCount = h.colorsUsed;
     for (int i = 0; i < h.colorsUsed; i++) {
@@ -202,8 +198,7 @@ void ConvertRow(const Canvas& src, int sy, const Canvas& dst, int dy, int width)
 }
 
 // A canvas over caller-provided packed rows described by a header.
-void CanvasOfPacked(const DibHeader& h, const RGBQUAD* table, int tableCount, u8* bits,
-                    Canvas* c) {
+void CanvasOfPacked(const DibHeader& h, const RGBQUAD* table, int tableCount, u8* bits, Canvas* c) {
     int height = h.height < 0 ? -h.height : h.height;
     int stride = StrideOf(h.width, h.bpp);
     c->width = h.width;
@@ -229,7 +224,7 @@ void CanvasOfPacked(const DibHeader& h, const RGBQUAD* table, int tableCount, u8
     }
 }
 
-}  // namespace
+} // namespace
 
 GdiBitmap* GdiNewBitmap(int width, int height, int bpp, bool topDown) {
     if (width <= 0 || height <= 0 || !ValidDepth(bpp)) return nullptr;
@@ -351,8 +346,7 @@ HBITMAP CreateCompatibleBitmap(HDC dc, int width, int height) {
     return WrapBitmap(b);
 }
 
-HBITMAP CreateDIBSection(HDC dc, const BITMAPINFO* info, UINT usage, void** bits, HANDLE,
-                         DWORD) {
+HBITMAP CreateDIBSection(HDC dc, const BITMAPINFO* info, UINT usage, void** bits, HANDLE, DWORD) {
     if (bits) *bits = nullptr;
     DibHeader h;
     if (!ReadHeader(info, &h)) return nullptr;
@@ -383,8 +377,7 @@ UINT GetDIBColorTable(HDC dc, UINT start, UINT count, RGBQUAD* colors) {
     return n;
 }
 
-int GetDIBits(HDC dc, HBITMAP bitmap, UINT start, UINT lines, void* bits, BITMAPINFO* info,
-              UINT usage) {
+int GetDIBits(HDC dc, HBITMAP bitmap, UINT start, UINT lines, void* bits, BITMAPINFO* info, UINT usage) {
     (void)dc;
     if (!GdiIsObjectOfKind(bitmap, kGdiBitmap) || !info) return 0;
     GdiBitmap* b = bitmap->bitmap;
@@ -443,8 +436,7 @@ int GetDIBits(HDC dc, HBITMAP bitmap, UINT start, UINT lines, void* bits, BITMAP
     return int(lines);
 }
 
-int SetDIBits(HDC dc, HBITMAP bitmap, UINT start, UINT lines, const void* bits,
-              const BITMAPINFO* info, UINT usage) {
+int SetDIBits(HDC dc, HBITMAP bitmap, UINT start, UINT lines, const void* bits, const BITMAPINFO* info, UINT usage) {
     if (!GdiIsObjectOfKind(bitmap, kGdiBitmap) || !bits) return 0;
     DibHeader h;
     if (!ReadHeader(info, &h)) return 0;
@@ -457,8 +449,8 @@ int SetDIBits(HDC dc, HBITMAP bitmap, UINT start, UINT lines, const void* bits,
     DibHeader part = h;
     part.height = h.height < 0 ? -int(lines) : int(lines);
     Canvas src, dst;
-    CanvasOfPacked(part, tableHolder.colors, tableHolder.colorCount,
-                   const_cast<u8*>(static_cast<const u8*>(bits)), &src);
+    CanvasOfPacked(part, tableHolder.colors, tableHolder.colorCount, const_cast<u8*>(static_cast<const u8*>(bits)),
+                   &src);
     GdiCanvasOfBitmap(b, &dst);
     int width = std::min(h.width, b->width);
     UINT done = 0;
@@ -523,7 +515,7 @@ std::map<int, OwnedBitmap>& BitmapResources() {
     return resources;
 }
 
-}  // namespace
+} // namespace
 
 BOOL GdiRegisterBitmapResource(int id, const BITMAPINFO* info, const void* bits) {
     DibHeader h;
@@ -538,7 +530,7 @@ BOOL GdiRegisterBitmapResource(int id, const BITMAPINFO* info, const void* bits)
 
 HBITMAP LoadBitmapW(HINSTANCE, LPCWSTR name) {
     uintptr_t id = reinterpret_cast<uintptr_t>(name);
-    if (id > 0xFFFF) return nullptr;  // only numbered resources exist
+    if (id > 0xFFFF) return nullptr; // only numbered resources exist
     auto it = BitmapResources().find(int(id));
     if (it == BitmapResources().end()) return nullptr;
     const GdiBitmap* src = it->second.get();

@@ -53,7 +53,7 @@ const char16_t* LeafOf(const char16_t* name) {
     return leaf;
 }
 
-}  // namespace
+} // namespace
 
 HMODULE LoadLibraryW(LPCWSTR name) {
     if (name == nullptr || name[0] == 0) {

@@ -273,13 +273,10 @@ void Copy(HWND hwnd, EditState* s) {
         SetClipboardData(CF_UNICODETEXT, wide);
     }
     // Readers of the narrow format get the same text in the program's code page.
-    int n = WideCharToMultiByte(CP_ACP, 0, piece.c_str(), int(piece.size()), nullptr, 0, nullptr,
-                                nullptr);
+    int n = WideCharToMultiByte(CP_ACP, 0, piece.c_str(), int(piece.size()), nullptr, 0, nullptr, nullptr);
     auto* narrow = static_cast<char*>(LocalAlloc(LPTR, size_t(n > 0 ? n : 0) + 1));
     if (narrow != nullptr) {
-        if (n > 0)
-            WideCharToMultiByte(CP_ACP, 0, piece.c_str(), int(piece.size()), narrow, n, nullptr,
-                                nullptr);
+        if (n > 0) WideCharToMultiByte(CP_ACP, 0, piece.c_str(), int(piece.size()), narrow, n, nullptr, nullptr);
         SetClipboardData(CF_TEXT, narrow);
     }
     CloseClipboard();
@@ -366,66 +363,74 @@ void KeyDown(HWND hwnd, EditState* s, UINT vk) {
     std::vector<int> starts = LineStarts(hwnd, s, multi);
     size_t line = LineOf(starts, s->caret);
     switch (vk) {
-    case VK_LEFT:
-        if (!shift && SelMin(s) != SelMax(s)) MoveCaret(hwnd, s, SelMin(s), false);
-        else if (ctrl) {
-            int i = s->caret;
-            while (i > 0 && !IsWordChar(s->text[size_t(i) - 1])) i--;
-            while (i > 0 && IsWordChar(s->text[size_t(i) - 1])) i--;
-            MoveCaret(hwnd, s, i, shift);
-        } else MoveCaret(hwnd, s, StepLeft(s, s->caret), shift);
-        break;
-    case VK_RIGHT:
-        if (!shift && SelMin(s) != SelMax(s)) MoveCaret(hwnd, s, SelMax(s), false);
-        else if (ctrl) {
-            int i = s->caret;
-            while (i < Len(s) && IsWordChar(s->text[size_t(i)])) i++;
-            while (i < Len(s) && !IsWordChar(s->text[size_t(i)])) i++;
-            MoveCaret(hwnd, s, i, shift);
-        } else MoveCaret(hwnd, s, StepRight(s, s->caret), shift);
-        break;
-    case VK_HOME: MoveCaret(hwnd, s, ctrl ? 0 : starts[line], shift); break;
-    case VK_END: MoveCaret(hwnd, s, ctrl ? Len(s) : LineEnd(s, starts, line), shift); break;
-    case VK_UP:
-    case VK_DOWN: {
-        if (!multi) {
-            MoveCaret(hwnd, s, vk == VK_UP ? StepLeft(s, s->caret) : StepRight(s, s->caret), shift);
+        case VK_LEFT:
+            if (!shift && SelMin(s) != SelMax(s))
+                MoveCaret(hwnd, s, SelMin(s), false);
+            else if (ctrl) {
+                int i = s->caret;
+                while (i > 0 && !IsWordChar(s->text[size_t(i) - 1])) i--;
+                while (i > 0 && IsWordChar(s->text[size_t(i) - 1])) i--;
+                MoveCaret(hwnd, s, i, shift);
+            } else
+                MoveCaret(hwnd, s, StepLeft(s, s->caret), shift);
+            break;
+        case VK_RIGHT:
+            if (!shift && SelMin(s) != SelMax(s))
+                MoveCaret(hwnd, s, SelMax(s), false);
+            else if (ctrl) {
+                int i = s->caret;
+                while (i < Len(s) && IsWordChar(s->text[size_t(i)])) i++;
+                while (i < Len(s) && !IsWordChar(s->text[size_t(i)])) i++;
+                MoveCaret(hwnd, s, i, shift);
+            } else
+                MoveCaret(hwnd, s, StepRight(s, s->caret), shift);
+            break;
+        case VK_HOME: MoveCaret(hwnd, s, ctrl ? 0 : starts[line], shift); break;
+        case VK_END: MoveCaret(hwnd, s, ctrl ? Len(s) : LineEnd(s, starts, line), shift); break;
+        case VK_UP:
+        case VK_DOWN: {
+            if (!multi) {
+                MoveCaret(hwnd, s, vk == VK_UP ? StepLeft(s, s->caret) : StepRight(s, s->caret), shift);
+                break;
+            }
+            if ((vk == VK_UP && line == 0) || (vk == VK_DOWN && line + 1 >= starts.size())) break;
+            POINT p = PosOfChar(hwnd, s, s->caret);
+            p.y += (vk == VK_UP ? -1 : 1) * LineHeight(hwnd, s);
+            MoveCaret(hwnd, s, CharFromPoint(hwnd, s, p, nullptr), shift);
             break;
         }
-        if ((vk == VK_UP && line == 0) || (vk == VK_DOWN && line + 1 >= starts.size())) break;
-        POINT p = PosOfChar(hwnd, s, s->caret);
-        p.y += (vk == VK_UP ? -1 : 1) * LineHeight(hwnd, s);
-        MoveCaret(hwnd, s, CharFromPoint(hwnd, s, p, nullptr), shift);
-        break;
-    }
-    case VK_DELETE:
-        if (shift) Cut(hwnd, s);
-        else DeleteForward(hwnd, s);
-        break;
-    case VK_INSERT:
-        if (ctrl) Copy(hwnd, s);
-        else if (shift) Paste(hwnd, s);
-        break;
-    default: break;
+        case VK_DELETE:
+            if (shift)
+                Cut(hwnd, s);
+            else
+                DeleteForward(hwnd, s);
+            break;
+        case VK_INSERT:
+            if (ctrl)
+                Copy(hwnd, s);
+            else if (shift)
+                Paste(hwnd, s);
+            break;
+        default: break;
     }
 }
 
 void Char(HWND hwnd, EditState* s, char16_t c) {
     switch (c) {
-    case 1:  // Ctrl+A
-        s->anchor = 0;
-        s->caret = Len(s);
-        SelectionMoved(hwnd, s);
-        return;
-    case 3: Copy(hwnd, s); return;
-    case 22: Paste(hwnd, s); return;
-    case 24: Cut(hwnd, s); return;
-    case 26: Undo(hwnd, s); return;
-    case 8: DeleteBack(hwnd, s); return;
-    case u'\r':
-        if (Multi(hwnd) && !ReadOnly(hwnd)) Replace(hwnd, s, u"\r\n", 1);
-        return;
-    default: break;
+        case 1: // Ctrl+A
+            s->anchor = 0;
+            s->caret = Len(s);
+            SelectionMoved(hwnd, s);
+            return;
+        case 3: Copy(hwnd, s); return;
+        case 22: Paste(hwnd, s); return;
+        case 24: Cut(hwnd, s); return;
+        case 26: Undo(hwnd, s); return;
+        case 8: DeleteBack(hwnd, s); return;
+        case u'\r':
+            if (Multi(hwnd) && !ReadOnly(hwnd)) Replace(hwnd, s, u"\r\n", 1);
+            return;
+        default: break;
     }
     if (c < 32 || ReadOnly(hwnd)) return;
     if ((StyleOf(hwnd) & ES_NUMBER) && (c < u'0' || c > u'9')) {
@@ -443,8 +448,7 @@ void Paint(HWND hwnd, EditState* s) {
     GetClientRect(hwnd, &rc);
     bool enabled = IsWindowEnabled(hwnd);
     HGDIOBJ oldFont = SelectObject(dc, ControlFont(hwnd, s->font));
-    HBRUSH back = ControlColors(hwnd, dc, enabled && !ReadOnly(hwnd) ? WM_CTLCOLOREDIT
-                                                                       : WM_CTLCOLORSTATIC);
+    HBRUSH back = ControlColors(hwnd, dc, enabled && !ReadOnly(hwnd) ? WM_CTLCOLOREDIT : WM_CTLCOLORSTATIC);
     FillRect(dc, &rc, back);
     COLORREF ink = GetTextColor(dc);
     SetBkMode(dc, TRANSPARENT);
@@ -486,45 +490,45 @@ LRESULT LineMessage(HWND hwnd, EditState* s, UINT message, WPARAM wParam, LPARAM
     bool multi = Multi(hwnd);
     std::vector<int> starts = LineStarts(hwnd, s, multi);
     switch (message) {
-    case EM_GETLINECOUNT: return LRESULT(starts.size());
-    case EM_LINEINDEX: {
-        auto line = intptr_t(wParam);
-        if (line == -1) line = intptr_t(LineOf(starts, s->caret));
-        if (line < 0 || size_t(line) >= starts.size()) return -1;
-        return starts[size_t(line)];
-    }
-    case EM_LINELENGTH: {
-        auto index = intptr_t(wParam);
-        if (index == -1) {
-            // The characters of the selection's lines that are not selected.
-            size_t a = LineOf(starts, SelMin(s)), b = LineOf(starts, SelMax(s));
-            return (SelMin(s) - starts[a]) + (LineEnd(s, starts, b) - SelMax(s));
+        case EM_GETLINECOUNT: return LRESULT(starts.size());
+        case EM_LINEINDEX: {
+            auto line = intptr_t(wParam);
+            if (line == -1) line = intptr_t(LineOf(starts, s->caret));
+            if (line < 0 || size_t(line) >= starts.size()) return -1;
+            return starts[size_t(line)];
         }
-        if (index < 0 || index > Len(s)) return 0;
-        size_t line = LineOf(starts, int(index));
-        return LineEnd(s, starts, line) - starts[line];
-    }
-    case EM_LINEFROMCHAR: {
-        auto index = intptr_t(wParam);
-        if (index == -1) index = SelMin(s);
-        index = std::clamp<intptr_t>(index, 0, Len(s));
-        return LRESULT(LineOf(starts, int(index)));
-    }
-    case EM_GETLINE: {
-        auto* out = reinterpret_cast<char16_t*>(lParam);
-        if (out == nullptr || wParam >= starts.size()) return 0;
-        WORD room = 0;
-        std::memcpy(&room, out, sizeof(room));
-        int from = starts[wParam], to = LineEnd(s, starts, wParam);
-        int n = std::min(int(room), to - from);
-        for (int i = 0; i < n; i++) out[i] = s->text[size_t(from + i)];
-        return n;
-    }
-    default: return 0;
+        case EM_LINELENGTH: {
+            auto index = intptr_t(wParam);
+            if (index == -1) {
+                // The characters of the selection's lines that are not selected.
+                size_t a = LineOf(starts, SelMin(s)), b = LineOf(starts, SelMax(s));
+                return (SelMin(s) - starts[a]) + (LineEnd(s, starts, b) - SelMax(s));
+            }
+            if (index < 0 || index > Len(s)) return 0;
+            size_t line = LineOf(starts, int(index));
+            return LineEnd(s, starts, line) - starts[line];
+        }
+        case EM_LINEFROMCHAR: {
+            auto index = intptr_t(wParam);
+            if (index == -1) index = SelMin(s);
+            index = std::clamp<intptr_t>(index, 0, Len(s));
+            return LRESULT(LineOf(starts, int(index)));
+        }
+        case EM_GETLINE: {
+            auto* out = reinterpret_cast<char16_t*>(lParam);
+            if (out == nullptr || wParam >= starts.size()) return 0;
+            WORD room = 0;
+            std::memcpy(&room, out, sizeof(room));
+            int from = starts[wParam], to = LineEnd(s, starts, wParam);
+            int n = std::min(int(room), to - from);
+            for (int i = 0; i < n; i++) out[i] = s->text[size_t(from + i)];
+            return n;
+        }
+        default: return 0;
     }
 }
 
-}  // namespace
+} // namespace
 
 LRESULT EditProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     auto* s = ControlState<EditState>(hwnd);
@@ -541,164 +545,162 @@ LRESULT EditProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     LRESULT common;
     if (ControlCommonMessage(hwnd, s, Paint, message, wParam, lParam, &common)) return common;
     switch (message) {
-    case WM_GETDLGCODE: {
-        LRESULT code = DLGC_WANTCHARS | DLGC_HASSETSEL | DLGC_WANTARROWS;
-        if (Multi(hwnd) && (StyleOf(hwnd) & ES_WANTRETURN)) code |= DLGC_WANTALLKEYS;
-        return code;
-    }
-    case WM_SETTEXT: {
-        auto* text = reinterpret_cast<const char16_t*>(lParam);
-        s->text = text != nullptr ? text : u"";
-        s->anchor = s->caret = 0;
-        s->scrollX = 0;
-        s->firstLine = 0;
-        s->canUndo = false;
-        s->group = 0;
-        s->modified = false;
-        InvalidateRect(hwnd, nullptr, FALSE);
-        ControlNotify(hwnd, EN_UPDATE);
-        ControlNotify(hwnd, EN_CHANGE);
-        return TRUE;
-    }
-    case WM_GETTEXT: {
-        auto* out = reinterpret_cast<char16_t*>(lParam);
-        if (out == nullptr || wParam == 0) return 0;
-        size_t n = std::min(s->text.size(), size_t(wParam) - 1);
-        std::copy(s->text.begin(), s->text.begin() + intptr_t(n), out);
-        out[n] = 0;
-        return LRESULT(n);
-    }
-    case WM_GETTEXTLENGTH: return Len(s);
-    case WM_ENABLE: InvalidateRect(hwnd, nullptr, FALSE); return 0;
-    case WM_SETFOCUS:
-        s->focused = true;
-        InvalidateRect(hwnd, nullptr, FALSE);
-        ControlNotify(hwnd, EN_SETFOCUS);
-        return 0;
-    case WM_KILLFOCUS:
-        s->focused = false;
-        s->group = 0;
-        InvalidateRect(hwnd, nullptr, FALSE);
-        ControlNotify(hwnd, EN_KILLFOCUS);
-        return 0;
-    case WM_KEYDOWN: KeyDown(hwnd, s, UINT(wParam)); return 0;
-    case WM_CHAR: Char(hwnd, s, char16_t(wParam)); return 0;
-    case WM_LBUTTONDOWN: {
-        if (GetFocus() != hwnd) SetFocus(hwnd);
-        POINT p{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
-        MoveCaret(hwnd, s, CharFromPoint(hwnd, s, p, nullptr), (wParam & MK_SHIFT) != 0);
-        s->tracking = true;
-        SetCapture(hwnd);
-        return 0;
-    }
-    case WM_MOUSEMOVE:
-        if (s->tracking) {
+        case WM_GETDLGCODE: {
+            LRESULT code = DLGC_WANTCHARS | DLGC_HASSETSEL | DLGC_WANTARROWS;
+            if (Multi(hwnd) && (StyleOf(hwnd) & ES_WANTRETURN)) code |= DLGC_WANTALLKEYS;
+            return code;
+        }
+        case WM_SETTEXT: {
+            auto* text = reinterpret_cast<const char16_t*>(lParam);
+            s->text = text != nullptr ? text : u"";
+            s->anchor = s->caret = 0;
+            s->scrollX = 0;
+            s->firstLine = 0;
+            s->canUndo = false;
+            s->group = 0;
+            s->modified = false;
+            InvalidateRect(hwnd, nullptr, FALSE);
+            ControlNotify(hwnd, EN_UPDATE);
+            ControlNotify(hwnd, EN_CHANGE);
+            return TRUE;
+        }
+        case WM_GETTEXT: {
+            auto* out = reinterpret_cast<char16_t*>(lParam);
+            if (out == nullptr || wParam == 0) return 0;
+            size_t n = std::min(s->text.size(), size_t(wParam) - 1);
+            std::copy(s->text.begin(), s->text.begin() + intptr_t(n), out);
+            out[n] = 0;
+            return LRESULT(n);
+        }
+        case WM_GETTEXTLENGTH: return Len(s);
+        case WM_ENABLE: InvalidateRect(hwnd, nullptr, FALSE); return 0;
+        case WM_SETFOCUS:
+            s->focused = true;
+            InvalidateRect(hwnd, nullptr, FALSE);
+            ControlNotify(hwnd, EN_SETFOCUS);
+            return 0;
+        case WM_KILLFOCUS:
+            s->focused = false;
+            s->group = 0;
+            InvalidateRect(hwnd, nullptr, FALSE);
+            ControlNotify(hwnd, EN_KILLFOCUS);
+            return 0;
+        case WM_KEYDOWN: KeyDown(hwnd, s, UINT(wParam)); return 0;
+        case WM_CHAR: Char(hwnd, s, char16_t(wParam)); return 0;
+        case WM_LBUTTONDOWN: {
+            if (GetFocus() != hwnd) SetFocus(hwnd);
+            POINT p{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
+            MoveCaret(hwnd, s, CharFromPoint(hwnd, s, p, nullptr), (wParam & MK_SHIFT) != 0);
+            s->tracking = true;
+            SetCapture(hwnd);
+            return 0;
+        }
+        case WM_MOUSEMOVE:
+            if (s->tracking) {
+                POINT p{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
+                int at = CharFromPoint(hwnd, s, p, nullptr);
+                if (at != s->caret) MoveCaret(hwnd, s, at, true);
+            }
+            return 0;
+        case WM_LBUTTONUP:
+            if (s->tracking) {
+                s->tracking = false;
+                if (GetCapture() == hwnd) ReleaseCapture();
+            }
+            return 0;
+        case WM_CAPTURECHANGED: s->tracking = false; return 0;
+        case WM_LBUTTONDBLCLK: {
             POINT p{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
             int at = CharFromPoint(hwnd, s, p, nullptr);
-            if (at != s->caret) MoveCaret(hwnd, s, at, true);
+            int a = at, b = at;
+            while (a > 0 && IsWordChar(s->text[size_t(a) - 1])) a--;
+            while (b < Len(s) && IsWordChar(s->text[size_t(b)])) b++;
+            s->anchor = a;
+            s->caret = b;
+            SelectionMoved(hwnd, s);
+            return 0;
         }
-        return 0;
-    case WM_LBUTTONUP:
-        if (s->tracking) {
-            s->tracking = false;
-            if (GetCapture() == hwnd) ReleaseCapture();
+        case EM_GETSEL: {
+            if (wParam != 0) *reinterpret_cast<DWORD*>(wParam) = DWORD(SelMin(s));
+            if (lParam != 0) *reinterpret_cast<DWORD*>(lParam) = DWORD(SelMax(s));
+            return MAKELONG(WORD(SelMin(s)), WORD(SelMax(s)));
         }
-        return 0;
-    case WM_CAPTURECHANGED: s->tracking = false; return 0;
-    case WM_LBUTTONDBLCLK: {
-        POINT p{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
-        int at = CharFromPoint(hwnd, s, p, nullptr);
-        int a = at, b = at;
-        while (a > 0 && IsWordChar(s->text[size_t(a) - 1])) a--;
-        while (b < Len(s) && IsWordChar(s->text[size_t(b)])) b++;
-        s->anchor = a;
-        s->caret = b;
-        SelectionMoved(hwnd, s);
-        return 0;
-    }
-    case EM_GETSEL: {
-        if (wParam != 0) *reinterpret_cast<DWORD*>(wParam) = DWORD(SelMin(s));
-        if (lParam != 0) *reinterpret_cast<DWORD*>(lParam) = DWORD(SelMax(s));
-        return MAKELONG(WORD(SelMin(s)), WORD(SelMax(s)));
-    }
-    case EM_SETSEL: {
-        auto from = intptr_t(i32(wParam)), to = intptr_t(i32(lParam));
-        if (from == -1) {
-            s->anchor = s->caret;
-        } else {
-            if (to == -1 || to > Len(s)) to = Len(s);
-            if (from < 0 || from > Len(s)) from = Len(s);
-            if (to < 0) to = Len(s);
-            s->anchor = int(from);
-            s->caret = int(to);
+        case EM_SETSEL: {
+            auto from = intptr_t(i32(wParam)), to = intptr_t(i32(lParam));
+            if (from == -1) {
+                s->anchor = s->caret;
+            } else {
+                if (to == -1 || to > Len(s)) to = Len(s);
+                if (from < 0 || from > Len(s)) from = Len(s);
+                if (to < 0) to = Len(s);
+                s->anchor = int(from);
+                s->caret = int(to);
+            }
+            SelectionMoved(hwnd, s);
+            return 0;
         }
-        SelectionMoved(hwnd, s);
-        return 0;
-    }
-    case EM_REPLACESEL: {
-        auto* text = reinterpret_cast<const char16_t*>(lParam);
-        Replace(hwnd, s, text != nullptr ? text : u"", wParam ? 3 : 0);
-        return 0;
-    }
-    case EM_LIMITTEXT:
-        s->limit = wParam == 0 ? 0x7FFFFFFE : int(std::min<WPARAM>(wParam, 0x7FFFFFFE));
-        return 0;
-    case EM_GETLIMITTEXT: return s->limit;
-    case EM_CANUNDO: return s->canUndo ? TRUE : FALSE;
-    case EM_UNDO:
-    case WM_UNDO: return Undo(hwnd, s) ? TRUE : FALSE;
-    case EM_EMPTYUNDOBUFFER:
-        s->canUndo = false;
-        s->group = 0;
-        return 0;
-    case EM_GETMODIFY: return s->modified ? TRUE : FALSE;
-    case EM_SETMODIFY: s->modified = wParam != 0; return 0;
-    case EM_SETREADONLY: {
-        DWORD style = StyleOf(hwnd);
-        style = wParam ? (style | ES_READONLY) : (style & ~ES_READONLY);
-        SetWindowLongW(hwnd, GWL_STYLE, LONG_PTR(style));
-        InvalidateRect(hwnd, nullptr, FALSE);
-        return TRUE;
-    }
-    case EM_SETPASSWORDCHAR:
-        s->passwordChar = char16_t(wParam);
-        InvalidateRect(hwnd, nullptr, FALSE);
-        return 0;
-    case EM_GETFIRSTVISIBLELINE: return s->firstLine;
-    case EM_SCROLLCARET:
-        ScrollToCaret(hwnd, s);
-        InvalidateRect(hwnd, nullptr, FALSE);
-        return TRUE;
-    case EM_GETRECT: {
-        auto* r = reinterpret_cast<RECT*>(lParam);
-        if (r != nullptr) {
-            GetClientRect(hwnd, r);
-            InflateRect(r, -kMargin, 0);
+        case EM_REPLACESEL: {
+            auto* text = reinterpret_cast<const char16_t*>(lParam);
+            Replace(hwnd, s, text != nullptr ? text : u"", wParam ? 3 : 0);
+            return 0;
         }
-        return 0;
-    }
-    case EM_POSFROMCHAR: {
-        if (intptr_t(wParam) < 0 || intptr_t(wParam) > Len(s)) return -1;
-        POINT p = PosOfChar(hwnd, s, int(wParam));
-        return MAKELONG(WORD(i16(p.x)), WORD(i16(p.y)));
-    }
-    case EM_CHARFROMPOS: {
-        POINT p{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
-        int line = 0;
-        int at = CharFromPoint(hwnd, s, p, &line);
-        return MAKELONG(WORD(at), WORD(line));
-    }
-    case EM_GETLINECOUNT:
-    case EM_LINEINDEX:
-    case EM_LINELENGTH:
-    case EM_LINEFROMCHAR:
-    case EM_GETLINE: return LineMessage(hwnd, s, message, wParam, lParam);
-    case WM_COPY: Copy(hwnd, s); return 0;
-    case WM_CUT: Cut(hwnd, s); return 0;
-    case WM_PASTE: Paste(hwnd, s); return 0;
-    case WM_CLEAR:
-        if (!ReadOnly(hwnd) && SelMin(s) != SelMax(s)) Replace(hwnd, s, u"", 3);
-        return 0;
-    default: return DefWindowProcW(hwnd, message, wParam, lParam);
+        case EM_LIMITTEXT: s->limit = wParam == 0 ? 0x7FFFFFFE : int(std::min<WPARAM>(wParam, 0x7FFFFFFE)); return 0;
+        case EM_GETLIMITTEXT: return s->limit;
+        case EM_CANUNDO: return s->canUndo ? TRUE : FALSE;
+        case EM_UNDO:
+        case WM_UNDO: return Undo(hwnd, s) ? TRUE : FALSE;
+        case EM_EMPTYUNDOBUFFER:
+            s->canUndo = false;
+            s->group = 0;
+            return 0;
+        case EM_GETMODIFY: return s->modified ? TRUE : FALSE;
+        case EM_SETMODIFY: s->modified = wParam != 0; return 0;
+        case EM_SETREADONLY: {
+            DWORD style = StyleOf(hwnd);
+            style = wParam ? (style | ES_READONLY) : (style & ~ES_READONLY);
+            SetWindowLongW(hwnd, GWL_STYLE, LONG_PTR(style));
+            InvalidateRect(hwnd, nullptr, FALSE);
+            return TRUE;
+        }
+        case EM_SETPASSWORDCHAR:
+            s->passwordChar = char16_t(wParam);
+            InvalidateRect(hwnd, nullptr, FALSE);
+            return 0;
+        case EM_GETFIRSTVISIBLELINE: return s->firstLine;
+        case EM_SCROLLCARET:
+            ScrollToCaret(hwnd, s);
+            InvalidateRect(hwnd, nullptr, FALSE);
+            return TRUE;
+        case EM_GETRECT: {
+            auto* r = reinterpret_cast<RECT*>(lParam);
+            if (r != nullptr) {
+                GetClientRect(hwnd, r);
+                InflateRect(r, -kMargin, 0);
+            }
+            return 0;
+        }
+        case EM_POSFROMCHAR: {
+            if (intptr_t(wParam) < 0 || intptr_t(wParam) > Len(s)) return -1;
+            POINT p = PosOfChar(hwnd, s, int(wParam));
+            return MAKELONG(WORD(i16(p.x)), WORD(i16(p.y)));
+        }
+        case EM_CHARFROMPOS: {
+            POINT p{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
+            int line = 0;
+            int at = CharFromPoint(hwnd, s, p, &line);
+            return MAKELONG(WORD(at), WORD(line));
+        }
+        case EM_GETLINECOUNT:
+        case EM_LINEINDEX:
+        case EM_LINELENGTH:
+        case EM_LINEFROMCHAR:
+        case EM_GETLINE: return LineMessage(hwnd, s, message, wParam, lParam);
+        case WM_COPY: Copy(hwnd, s); return 0;
+        case WM_CUT: Cut(hwnd, s); return 0;
+        case WM_PASTE: Paste(hwnd, s); return 0;
+        case WM_CLEAR:
+            if (!ReadOnly(hwnd) && SelMin(s) != SelMax(s)) Replace(hwnd, s, u"", 3);
+            return 0;
+        default: return DefWindowProcW(hwnd, message, wParam, lParam);
     }
 }

@@ -97,12 +97,10 @@ static std::string MatchCaseInsensitive(const std::string& path) {
     return out;
 }
 
-std::string ResolveExistingHostPath(LPCWSTR path) {
-    return MatchCaseInsensitive(DevicePathToHost(path));
-}
+std::string ResolveExistingHostPath(LPCWSTR path) { return MatchCaseInsensitive(DevicePathToHost(path)); }
 
-HANDLE CreateFileW(LPCWSTR path, DWORD access, DWORD share, void* security, DWORD creation,
-                   DWORD flags, HANDLE templateFile) {
+HANDLE CreateFileW(LPCWSTR path, DWORD access, DWORD share, void* security, DWORD creation, DWORD flags,
+                   HANDLE templateFile) {
     (void)share, (void)security, (void)flags, (void)templateFile;
     if (path == nullptr || path[0] == 0) {
         SetLastError(ERROR_PATH_NOT_FOUND);
@@ -112,12 +110,12 @@ HANDLE CreateFileW(LPCWSTR path, DWORD access, DWORD share, void* security, DWOR
     bool rd = access & GENERIC_READ, wr = access & GENERIC_WRITE;
     oflags |= (rd && wr) ? O_RDWR : wr ? O_WRONLY : O_RDONLY;
     switch (creation) {
-    case CREATE_NEW: oflags |= O_CREAT | O_EXCL; break;
-    case CREATE_ALWAYS: oflags |= O_CREAT | O_TRUNC; break;
-    case OPEN_EXISTING: break;
-    case OPEN_ALWAYS: oflags |= O_CREAT; break;
-    case TRUNCATE_EXISTING: oflags |= O_TRUNC; break;
-    default: SetLastError(ERROR_INVALID_PARAMETER); return INVALID_HANDLE_VALUE;
+        case CREATE_NEW: oflags |= O_CREAT | O_EXCL; break;
+        case CREATE_ALWAYS: oflags |= O_CREAT | O_TRUNC; break;
+        case OPEN_EXISTING: break;
+        case OPEN_ALWAYS: oflags |= O_CREAT; break;
+        case TRUNCATE_EXISTING: oflags |= O_TRUNC; break;
+        default: SetLastError(ERROR_INVALID_PARAMETER); return INVALID_HANDLE_VALUE;
     }
     // An existing file or folder under another case is the same one on the
     // device, whatever the disposition.
@@ -253,8 +251,7 @@ static std::string ResolveFolderKeepName(LPCWSTR path) {
 
 static bool SameFile(const std::string& a, const std::string& b) {
     struct stat x, y;
-    return stat(a.c_str(), &x) == 0 && stat(b.c_str(), &y) == 0 && x.st_dev == y.st_dev &&
-           x.st_ino == y.st_ino;
+    return stat(a.c_str(), &x) == 0 && stat(b.c_str(), &y) == 0 && x.st_dev == y.st_dev && x.st_ino == y.st_ino;
 }
 
 BOOL MoveFileW(LPCWSTR from, LPCWSTR to) {
@@ -387,8 +384,7 @@ BOOL SetFileAttributesW(LPCWSTR path, DWORD attributes) {
 }
 
 // Creation, access and write times of a descriptor or a path (fd < 0).
-static void TimesOf(int fd, const std::string& host, FILETIME* creation, FILETIME* access,
-                    FILETIME* write) {
+static void TimesOf(int fd, const std::string& host, FILETIME* creation, FILETIME* access, FILETIME* write) {
     struct statx sx;
     int r = fd >= 0 ? statx(fd, "", AT_EMPTY_PATH, STATX_BASIC_STATS | STATX_BTIME, &sx)
                     : statx(AT_FDCWD, host.c_str(), 0, STATX_BASIC_STATS | STATX_BTIME, &sx);
@@ -493,7 +489,7 @@ HANDLE FindFirstFileW(LPCWSTR pattern, WIN32_FIND_DATAW* data) {
     for (const auto& [wide, name] : names) {
         std::string host = base + name;
         struct stat st;
-        if (stat(host.c_str(), &st) != 0) continue;  // a dangling link
+        if (stat(host.c_str(), &st) != 0) continue; // a dangling link
         WIN32_FIND_DATAW d{};
         d.dwFileAttributes = AttributesOf(host, st);
         TimesOf(-1, host, &d.ftCreationTime, &d.ftLastAccessTime, &d.ftLastWriteTime);
@@ -548,9 +544,7 @@ BOOL FindClose(HANDLE h) {
 
 static std::string moduleFileName;
 
-void PlatformSetModuleFileName(const char* hostPath) {
-    moduleFileName = hostPath ? hostPath : "";
-}
+void PlatformSetModuleFileName(const char* hostPath) { moduleFileName = hostPath ? hostPath : ""; }
 
 DWORD GetModuleFileNameW(HMODULE module, LPWSTR path, DWORD capacity) {
     if (module != nullptr || path == nullptr || capacity == 0) {
@@ -571,7 +565,7 @@ DWORD GetModuleFileNameW(HMODULE module, LPWSTR path, DWORD capacity) {
     DWORD n = DWORD(device.size());
     if (n > capacity - 1) {
         n = capacity - 1;
-        SetLastError(122);  // ERROR_INSUFFICIENT_BUFFER
+        SetLastError(122); // ERROR_INSUFFICIENT_BUFFER
     }
     std::copy(device.begin(), device.begin() + n, path);
     path[n] = 0;

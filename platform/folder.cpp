@@ -55,7 +55,7 @@ std::string XdgUserDir(const char* name) {
     return value;
 }
 
-}  // namespace
+} // namespace
 
 void PlatformSetSpecialFolder(int folder, const char* hostFolder) {
     std::lock_guard<std::mutex> g(folderLock);
@@ -77,21 +77,20 @@ std::string PlatformSpecialFolderHost(int folder) {
     const char* xdg = folder == CSIDL_PERSONAL ? "DOCUMENTS" : folder == CSIDL_TEMPLATES ? "TEMPLATES" : nullptr;
     if (xdg == nullptr) return {};
     std::string dir = XdgUserDir(xdg);
-    if (dir.empty() && !Home().empty())
-        dir = Home() + (folder == CSIDL_PERSONAL ? "/Documents" : "/Templates");
+    if (dir.empty() && !Home().empty()) dir = Home() + (folder == CSIDL_PERSONAL ? "/Documents" : "/Templates");
     return dir;
 }
 
 LONG SHGetSpecialFolderLocation(HWND owner, int folder, LPITEMIDLIST* list) {
     (void)owner;
-    if (list == nullptr) return LONG(0x80070057);  // E_INVALIDARG
+    if (list == nullptr) return LONG(0x80070057); // E_INVALIDARG
     *list = nullptr;
     std::string host = PlatformSpecialFolderHost(folder);
-    if (host.empty()) return LONG(0x80004005);  // E_FAIL
+    if (host.empty()) return LONG(0x80004005); // E_FAIL
     std::u16string device = HostPathToDevice(host);
     if (device.size() >= MAX_PATH) return LONG(0x80004005);
     auto* item = static_cast<ITEMIDLIST*>(calloc(1, sizeof(ITEMIDLIST)));
-    if (item == nullptr) return LONG(0x8007000E);  // E_OUTOFMEMORY
+    if (item == nullptr) return LONG(0x8007000E); // E_OUTOFMEMORY
     memcpy(item->path, device.c_str(), (device.size() + 1) * 2);
     *list = item;
     return 0;

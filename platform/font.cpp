@@ -100,7 +100,7 @@ struct FaceEntry {
     FT_Face face = nullptr;
     BYTE family = FF_SWISS;
     bool fixed = false;
-    int winAscent = 0;  // font units
+    int winAscent = 0; // font units
     int winDescent = 0;
     int avgWidth = 0;
     int strikePos = 0;
@@ -143,8 +143,7 @@ FaceEntry* OpenFace(const std::string& file, int index) {
         }
     }
     std::string fam = Lower(face->family_name ? face->family_name : "");
-    if (fam.find("serif") != std::string::npos && fam.find("sans") == std::string::npos)
-        e->family = FF_ROMAN;
+    if (fam.find("serif") != std::string::npos && fam.find("sans") == std::string::npos) e->family = FF_ROMAN;
     if (e->fixed) e->family = FF_MODERN;
     if (e->winAscent + e->winDescent <= 0) {
         e->winAscent = face->units_per_EM * 4 / 5;
@@ -192,7 +191,8 @@ Resolved MatchFamily(const std::string& family, int weight, bool italic) {
 
 // The family that stands for a LOGFONT's face, charset, pitch and family.
 std::string FamilyFor(const LOGFONTW& lf) {
-    std::string name = Utf16ToUtf8(lf.lfFaceName, std::find(lf.lfFaceName, lf.lfFaceName + LF_FACESIZE, u'\0') - lf.lfFaceName);
+    std::string name =
+        Utf16ToUtf8(lf.lfFaceName, std::find(lf.lfFaceName, lf.lfFaceName + LF_FACESIZE, u'\0') - lf.lfFaceName);
     std::string lower = Lower(name);
     if (const Substitute* s = FindSubstitute(lower)) return s->family;
     if (!name.empty()) return name;
@@ -204,13 +204,12 @@ std::string FamilyFor(const LOGFONTW& lf) {
         case THAI_CHARSET: return "Loma";
         default: break;
     }
-    if ((lf.lfPitchAndFamily & 3) == FIXED_PITCH || (lf.lfPitchAndFamily & 0xF0) == FF_MODERN)
-        return "Liberation Mono";
+    if ((lf.lfPitchAndFamily & 3) == FIXED_PITCH || (lf.lfPitchAndFamily & 0xF0) == FF_MODERN) return "Liberation Mono";
     if ((lf.lfPitchAndFamily & 0xF0) == FF_ROMAN) return "Liberation Serif";
     return "DejaVu Sans";
 }
 
-}  // namespace
+} // namespace
 
 // ---------------------------------------------------------------------------
 // Instances.
@@ -339,7 +338,7 @@ void Render(FontInstance* fi, FaceEntry* face, FT_Size size, FT_UInt gi, CachedG
     FT_Set_Transform(ft, nullptr, nullptr);
 }
 
-}  // namespace
+} // namespace
 
 // The largest character size drawn: 409 points at 300 dots per inch fits.
 constexpr int kMaxPpem = 2048;
@@ -354,19 +353,21 @@ FontInstance* FontInstanceOf(GdiObject* font) {
     if (!r.face) return nullptr;
     int upem = r.face->face->units_per_EM;
     int ppemY;
-    if (lf.lfHeight < 0) ppemY = lf.lfHeight < -kMaxPpem ? kMaxPpem : -int(lf.lfHeight);
+    if (lf.lfHeight < 0)
+        ppemY = lf.lfHeight < -kMaxPpem ? kMaxPpem : -int(lf.lfHeight);
     else if (lf.lfHeight > 0)
         ppemY = Scale(std::min<int>(lf.lfHeight, kMaxPpem), upem, r.face->winAscent + r.face->winDescent);
-    else ppemY = 12;
+    else
+        ppemY = 12;
     ppemY = std::clamp(ppemY, 1, kMaxPpem);
     int ppemX = ppemY;
     if (lf.lfWidth > 0 && r.face->avgWidth > 0)
         ppemX = std::clamp(Scale(std::min<int>(lf.lfWidth, kMaxPpem), upem, r.face->avgWidth), 1, kMaxPpem);
     int esc = int(lf.lfEscapement % 3600);
     if (esc < 0) esc += 3600;
-    std::string key = std::to_string(reinterpret_cast<uintptr_t>(r.face)) + "/" + std::to_string(ppemX) +
-                      "/" + std::to_string(ppemY) + "/" + (r.embolden ? "b" : "") + (r.oblique ? "i" : "") +
-                      "/" + std::to_string(esc);
+    std::string key = std::to_string(reinterpret_cast<uintptr_t>(r.face)) + "/" + std::to_string(ppemX) + "/" +
+                      std::to_string(ppemY) + "/" + (r.embolden ? "b" : "") + (r.oblique ? "i" : "") + "/" +
+                      std::to_string(esc);
     auto it = Instances().find(key);
     FontInstance* fi;
     if (it != Instances().end()) {
@@ -425,7 +426,7 @@ const Glyph& FontGetGlyph(FontInstance* fi, u32 cp) {
         }
     }
     if (cp < 0x20 || cp == 0xFEFF || (cp >= 0x200B && cp <= 0x200F)) {
-        cg.g = Glyph{0, 0, 0, 0, 0, nullptr};  // controls and zero-width marks take no room
+        cg.g = Glyph{0, 0, 0, 0, 0, nullptr}; // controls and zero-width marks take no room
     } else {
         Render(fi, face, size, gi, &cg);
     }
@@ -453,10 +454,9 @@ HFONT CreateFontIndirectW(const LOGFONTW* font) {
     return o;
 }
 
-HFONT CreateFontW(int height, int width, int escapement, int orientation, int weight,
-                  DWORD italic, DWORD underline, DWORD strikeOut, DWORD charSet,
-                  DWORD outPrecision, DWORD clipPrecision, DWORD quality, DWORD pitchAndFamily,
-                  LPCWSTR face) {
+HFONT CreateFontW(int height, int width, int escapement, int orientation, int weight, DWORD italic, DWORD underline,
+                  DWORD strikeOut, DWORD charSet, DWORD outPrecision, DWORD clipPrecision, DWORD quality,
+                  DWORD pitchAndFamily, LPCWSTR face) {
     LOGFONTW lf{};
     lf.lfHeight = height;
     lf.lfWidth = width;
@@ -528,7 +528,7 @@ int ReportFace(const std::string& name, BYTE charset, FONTENUMPROCW callback, LP
     return callback(&lf, &tm, TRUETYPE_FONTTYPE, data);
 }
 
-}  // namespace
+} // namespace
 
 int EnumFontsW(HDC, LPCWSTR face, FONTENUMPROCW callback, LPARAM data) {
     if (!callback) return 0;
@@ -541,8 +541,8 @@ int EnumFontsW(HDC, LPCWSTR face, FONTENUMPROCW callback, LPARAM data) {
             if (f == "Loma") cs = THAI_CHARSET;
             all.push_back({f, cs});
         }
-        static const char* const kDeviceNames[] = {"Tahoma", "Arial", "Times New Roman", "Courier New",
-                                                   "Calibri", "Cambria"};
+        static const char* const kDeviceNames[] = {"Tahoma",      "Arial",   "Times New Roman",
+                                                   "Courier New", "Calibri", "Cambria"};
         for (const char* n : kDeviceNames) all.push_back({n, ANSI_CHARSET});
         std::sort(all.begin(), all.end());
         all.erase(std::unique(all.begin(), all.end()), all.end());

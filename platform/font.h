@@ -10,12 +10,12 @@
 #include "platform/gdi_objects.h"
 
 struct Glyph {
-    int advance;  // whole pixels along the baseline
-    int left;     // bitmap offset from the pen position, pixels right
-    int top;      // bitmap offset from the baseline, pixels up
+    int advance; // whole pixels along the baseline
+    int left;    // bitmap offset from the pen position, pixels right
+    int top;     // bitmap offset from the baseline, pixels up
     int width;
     int height;
-    const u8* coverage;  // width * height bytes, 0-255
+    const u8* coverage; // width * height bytes, 0-255
 };
 
 struct FontMetrics {
@@ -25,11 +25,11 @@ struct FontMetrics {
     int internalLeading;
     int aveCharWidth;
     int maxCharWidth;
-    int underlinePos;  // pixels below the baseline
+    int underlinePos; // pixels below the baseline
     int underlineThickness;
-    int strikePos;  // pixels above the baseline
+    int strikePos; // pixels above the baseline
     bool fixedPitch;
-    BYTE family;  // FF_ bits
+    BYTE family; // FF_ bits
 };
 
 // The instance of a font object, made on first use; NULL only when no face

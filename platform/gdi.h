@@ -59,9 +59,9 @@ constexpr DWORD OBJ_MEMDC = 10;
 constexpr int LF_FACESIZE = 32;
 
 struct LOGFONTW {
-    LONG lfHeight;  // negative: character pixels; positive: cell pixels
+    LONG lfHeight; // negative: character pixels; positive: cell pixels
     LONG lfWidth;
-    LONG lfEscapement;   // tenths of a degree, counter-clockwise
+    LONG lfEscapement; // tenths of a degree, counter-clockwise
     LONG lfOrientation;
     LONG lfWeight;
     BYTE lfItalic;
@@ -94,13 +94,13 @@ struct TEXTMETRICW {
     BYTE tmItalic;
     BYTE tmUnderlined;
     BYTE tmStruckOut;
-    BYTE tmPitchAndFamily;  // bit 0 set: variable pitch
+    BYTE tmPitchAndFamily; // bit 0 set: variable pitch
     BYTE tmCharSet;
 };
 
 struct LOGPEN {
     UINT lopnStyle;
-    POINT lopnWidth;  // x is the width
+    POINT lopnWidth; // x is the width
     COLORREF lopnColor;
 };
 
@@ -122,9 +122,9 @@ struct BITMAP {
 
 #pragma pack(push, 1)
 struct BITMAPINFOHEADER {
-    DWORD biSize;  // 40
+    DWORD biSize; // 40
     LONG biWidth;
-    LONG biHeight;  // positive: bottom-up rows; negative: top-down
+    LONG biHeight; // positive: bottom-up rows; negative: top-down
     WORD biPlanes;
     WORD biBitCount;
     DWORD biCompression;
@@ -136,7 +136,7 @@ struct BITMAPINFOHEADER {
 };
 
 struct BITMAPCOREHEADER {
-    DWORD bcSize;  // 12
+    DWORD bcSize; // 12
     WORD bcWidth;
     WORD bcHeight;
     WORD bcPlanes;
@@ -193,7 +193,7 @@ struct PALETTEENTRY {
 };
 
 struct LOGPALETTE {
-    WORD palVersion;  // 0x300
+    WORD palVersion; // 0x300
     WORD palNumEntries;
     PALETTEENTRY palPalEntry[1];
 };
@@ -394,7 +394,7 @@ constexpr BYTE FF_SWISS = 0x20;
 constexpr BYTE FF_MODERN = 0x30;
 constexpr BYTE FF_SCRIPT = 0x40;
 constexpr BYTE FF_DECORATIVE = 0x50;
-constexpr BYTE TMPF_FIXED_PITCH = 0x01;  // set means variable pitch
+constexpr BYTE TMPF_FIXED_PITCH = 0x01; // set means variable pitch
 constexpr BYTE TMPF_VECTOR = 0x02;
 constexpr BYTE TMPF_TRUETYPE = 0x04;
 constexpr BYTE TMPF_DEVICE = 0x08;
@@ -411,7 +411,7 @@ constexpr UINT DIB_RGB_COLORS = 0;
 constexpr UINT DIB_PAL_COLORS = 1;
 
 // Regions.
-constexpr int RGN_ERROR = 0;  // the customary ERROR result of region calls
+constexpr int RGN_ERROR = 0; // the customary ERROR result of region calls
 constexpr int NULLREGION = 1;
 constexpr int SIMPLEREGION = 2;
 constexpr int COMPLEXREGION = 3;
@@ -485,7 +485,7 @@ constexpr UINT BF_ADJUST = 0x2000;
 // ---------------------------------------------------------------------------
 // Contexts and objects.
 
-HDC CreateCompatibleDC(HDC dc);  // NULL: compatible with the screen
+HDC CreateCompatibleDC(HDC dc); // NULL: compatible with the screen
 BOOL DeleteDC(HDC dc);
 HGDIOBJ SelectObject(HDC dc, HGDIOBJ object);
 BOOL DeleteObject(HGDIOBJ object);
@@ -496,7 +496,7 @@ DWORD GetObjectType(HGDIOBJ object);
 // count (WORD) by the object's kind; returns the bytes written, 0 on failure.
 int GetObjectW(HGDIOBJ object, int size, void* out);
 int SaveDC(HDC dc);
-BOOL RestoreDC(HDC dc, int saved);  // absolute level, or negative: relative
+BOOL RestoreDC(HDC dc, int saved); // absolute level, or negative: relative
 int GetDeviceCaps(HDC dc, int index);
 BOOL GdiFlush();
 
@@ -511,20 +511,15 @@ HBITMAP CreateCompatibleBitmap(HDC dc, int width, int height);
 // info starts with a 40-byte BITMAPINFOHEADER or a 12-byte BITMAPCOREHEADER
 // followed by its colour table (quads, or triples after a core header;
 // WORD palette indexes with DIB_PAL_COLORS).  *bits receives the rows.
-HBITMAP CreateDIBSection(HDC dc, const BITMAPINFO* info, UINT usage, void** bits, HANDLE section,
-                         DWORD offset);
+HBITMAP CreateDIBSection(HDC dc, const BITMAPINFO* info, UINT usage, void** bits, HANDLE section, DWORD offset);
 // Copies rows [start, start + lines) of the bitmap into bits, converted to
 // the depth info asks for; with bits NULL, fills in the header's image size.
-int GetDIBits(HDC dc, HBITMAP bitmap, UINT start, UINT lines, void* bits, BITMAPINFO* info,
-              UINT usage);
-int SetDIBits(HDC dc, HBITMAP bitmap, UINT start, UINT lines, const void* bits,
-              const BITMAPINFO* info, UINT usage);
-int StretchDIBits(HDC dc, int xDest, int yDest, int wDest, int hDest, int xSrc, int ySrc,
-                  int wSrc, int hSrc, const void* bits, const BITMAPINFO* info, UINT usage,
-                  DWORD rop);
-int SetDIBitsToDevice(HDC dc, int xDest, int yDest, DWORD w, DWORD h, int xSrc, int ySrc,
-                      UINT startScan, UINT lines, const void* bits, const BITMAPINFO* info,
-                      UINT usage);
+int GetDIBits(HDC dc, HBITMAP bitmap, UINT start, UINT lines, void* bits, BITMAPINFO* info, UINT usage);
+int SetDIBits(HDC dc, HBITMAP bitmap, UINT start, UINT lines, const void* bits, const BITMAPINFO* info, UINT usage);
+int StretchDIBits(HDC dc, int xDest, int yDest, int wDest, int hDest, int xSrc, int ySrc, int wSrc, int hSrc,
+                  const void* bits, const BITMAPINFO* info, UINT usage, DWORD rop);
+int SetDIBitsToDevice(HDC dc, int xDest, int yDest, DWORD w, DWORD h, int xSrc, int ySrc, UINT startScan, UINT lines,
+                      const void* bits, const BITMAPINFO* info, UINT usage);
 UINT SetDIBColorTable(HDC dc, UINT start, UINT count, const RGBQUAD* colors);
 UINT GetDIBColorTable(HDC dc, UINT start, UINT count, RGBQUAD* colors);
 // A bitmap resource of the program by its number (name is the number cast
@@ -537,11 +532,10 @@ COLORREF GetPixel(HDC dc, int x, int y);
 BOOL SetPixelV(HDC dc, int x, int y, COLORREF color);
 
 BOOL BitBlt(HDC dest, int x, int y, int w, int h, HDC src, int xSrc, int ySrc, DWORD rop);
-BOOL StretchBlt(HDC dest, int x, int y, int w, int h, HDC src, int xSrc, int ySrc, int wSrc,
-                int hSrc, DWORD rop);
+BOOL StretchBlt(HDC dest, int x, int y, int w, int h, HDC src, int xSrc, int ySrc, int wSrc, int hSrc, DWORD rop);
 BOOL PatBlt(HDC dc, int x, int y, int w, int h, DWORD rop);
-BOOL MaskBlt(HDC dest, int x, int y, int w, int h, HDC src, int xSrc, int ySrc, HBITMAP mask,
-             int xMask, int yMask, DWORD rop);
+BOOL MaskBlt(HDC dest, int x, int y, int w, int h, HDC src, int xSrc, int ySrc, HBITMAP mask, int xMask, int yMask,
+             DWORD rop);
 int SetStretchBltMode(HDC dc, int mode);
 int GetStretchBltMode(HDC dc);
 
@@ -615,12 +609,9 @@ BOOL PolyPolygon(HDC dc, const POINT* points, const int* counts, int polygons);
 BOOL Rectangle(HDC dc, int left, int top, int right, int bottom);
 BOOL RoundRect(HDC dc, int left, int top, int right, int bottom, int cornerW, int cornerH);
 BOOL Ellipse(HDC dc, int left, int top, int right, int bottom);
-BOOL Arc(HDC dc, int left, int top, int right, int bottom, int xStart, int yStart, int xEnd,
-         int yEnd);
-BOOL Pie(HDC dc, int left, int top, int right, int bottom, int xStart, int yStart, int xEnd,
-         int yEnd);
-BOOL Chord(HDC dc, int left, int top, int right, int bottom, int xStart, int yStart, int xEnd,
-           int yEnd);
+BOOL Arc(HDC dc, int left, int top, int right, int bottom, int xStart, int yStart, int xEnd, int yEnd);
+BOOL Pie(HDC dc, int left, int top, int right, int bottom, int xStart, int yStart, int xEnd, int yEnd);
+BOOL Chord(HDC dc, int left, int top, int right, int bottom, int xStart, int yStart, int xEnd, int yEnd);
 int FillRect(HDC dc, const RECT* rect, HBRUSH brush);
 int FrameRect(HDC dc, const RECT* rect, HBRUSH brush);
 BOOL InvertRect(HDC dc, const RECT* rect);
@@ -647,13 +638,13 @@ int GetRgnBox(HRGN region, RECT* out);
 BOOL PtInRegion(HRGN region, int x, int y);
 BOOL RectInRegion(HRGN region, const RECT* rect);
 BOOL EqualRgn(HRGN a, HRGN b);
-int SelectClipRgn(HDC dc, HRGN region);  // NULL: no clip of its own
+int SelectClipRgn(HDC dc, HRGN region); // NULL: no clip of its own
 int ExtSelectClipRgn(HDC dc, HRGN region, int mode);
 int IntersectClipRect(HDC dc, int left, int top, int right, int bottom);
 int ExcludeClipRect(HDC dc, int left, int top, int right, int bottom);
 int OffsetClipRgn(HDC dc, int dx, int dy);
 int GetClipBox(HDC dc, RECT* out);
-int GetClipRgn(HDC dc, HRGN out);  // 1 with a clip, 0 without, -1 on error
+int GetClipRgn(HDC dc, HRGN out); // 1 with a clip, 0 without, -1 on error
 BOOL PtVisible(HDC dc, int x, int y);
 BOOL RectVisible(HDC dc, const RECT* rect);
 
@@ -674,14 +665,12 @@ constexpr COLORREF PALETTERGB(u8 r, u8 g, u8 b) { return 0x02000000u | RGB(r, g,
 // Fonts and text.
 
 HFONT CreateFontIndirectW(const LOGFONTW* font);
-HFONT CreateFontW(int height, int width, int escapement, int orientation, int weight,
-                  DWORD italic, DWORD underline, DWORD strikeOut, DWORD charSet,
-                  DWORD outPrecision, DWORD clipPrecision, DWORD quality,
+HFONT CreateFontW(int height, int width, int escapement, int orientation, int weight, DWORD italic, DWORD underline,
+                  DWORD strikeOut, DWORD charSet, DWORD outPrecision, DWORD clipPrecision, DWORD quality,
                   DWORD pitchAndFamily, LPCWSTR face);
 // The callback gets each font of the face (every face when face is NULL) and
 // stops the enumeration by returning 0.  Returns the callback's last result.
-using FONTENUMPROCW = int (*)(const LOGFONTW* font, const TEXTMETRICW* metrics, DWORD type,
-                              LPARAM data);
+using FONTENUMPROCW = int (*)(const LOGFONTW* font, const TEXTMETRICW* metrics, DWORD type, LPARAM data);
 int EnumFontsW(HDC dc, LPCWSTR face, FONTENUMPROCW callback, LPARAM data);
 int EnumFontFamiliesW(HDC dc, LPCWSTR face, FONTENUMPROCW callback, LPARAM data);
 BOOL GetTextMetricsW(HDC dc, TEXTMETRICW* out);
@@ -689,14 +678,12 @@ int GetTextFaceW(HDC dc, int size, LPWSTR out);
 BOOL GetTextExtentPoint32W(HDC dc, LPCWSTR text, int count, SIZE* out);
 // fitOut (may be NULL) receives how many characters fit in maxExtent;
 // partials (may be NULL) the extent of each prefix, count entries.
-BOOL GetTextExtentExPointW(HDC dc, LPCWSTR text, int count, int maxExtent, int* fitOut,
-                           int* partials, SIZE* out);
+BOOL GetTextExtentExPointW(HDC dc, LPCWSTR text, int count, int maxExtent, int* fitOut, int* partials, SIZE* out);
 BOOL GetCharWidth32W(HDC dc, UINT first, UINT last, int* widths);
 BOOL GetCharWidthW(HDC dc, UINT first, UINT last, int* widths);
 BOOL GetCharABCWidthsW(HDC dc, UINT first, UINT last, ABC* out);
 // rect may be NULL; spacing, when given, holds each character's advance.
-BOOL ExtTextOutW(HDC dc, int x, int y, UINT options, const RECT* rect, LPCWSTR text, UINT count,
-                 const int* spacing);
+BOOL ExtTextOutW(HDC dc, int x, int y, UINT options, const RECT* rect, LPCWSTR text, UINT count, const int* spacing);
 BOOL TextOutW(HDC dc, int x, int y, LPCWSTR text, int count);
 // count -1: NUL-terminated.  Returns the height of the text drawn.
 int DrawTextW(HDC dc, LPCWSTR text, int count, RECT* rect, UINT format);

@@ -29,15 +29,15 @@ namespace {
 
 struct SourceMap {
     Canvas canvas;
-    bool monoDevice = false;  // monochrome device bitmap: text and background colours
-    u32 indexMap[256];        // indexed sources: pixel value to destination value
+    bool monoDevice = false; // monochrome device bitmap: text and background colours
+    u32 indexMap[256];       // indexed sources: pixel value to destination value
     bool mapped = false;
     COLORREF srcBk = 0;
 };
 
 bool IsMonoDevice(DeviceContext* dc) {
-    return dc->kind == kDcMemory && dc->s.bitmap && dc->s.bitmap->bitmap &&
-           dc->s.bitmap->bitmap->bpp == 1 && !dc->s.bitmap->bitmap->isDib;
+    return dc->kind == kDcMemory && dc->s.bitmap && dc->s.bitmap->bitmap && dc->s.bitmap->bitmap->bpp == 1 &&
+           !dc->s.bitmap->bitmap->isDib;
 }
 
 void PrepareSource(DeviceContext* src, DeviceContext* dst, const Canvas& dc, SourceMap* m) {
@@ -63,8 +63,7 @@ void PrepareSource(DeviceContext* src, DeviceContext* dst, const Canvas& dc, Sou
 }
 
 // Destination values of source row sy sampled at columns xs[0..n).
-void ConvertSourceRow(const SourceMap& m, const Canvas& dc, int sy, const int* xs, int n,
-                      u32* out) {
+void ConvertSourceRow(const SourceMap& m, const Canvas& dc, int sy, const int* xs, int n, u32* out) {
     const Canvas& sc = m.canvas;
     if (m.mapped) {
         for (int i = 0; i < n; i++) out[i] = m.indexMap[CanvasLoad(sc, xs[i], sy)];
@@ -118,8 +117,7 @@ inline int RunStart(int a, int b, bool stretch) {
     return stretch ? b + 1 : b;
 }
 
-BOOL Blit(HDC dest, int x, int y, int w, int h, HDC src, int xs, int ys, int ws, int hs,
-          DWORD rop, bool stretch) {
+BOOL Blit(HDC dest, int x, int y, int w, int h, HDC src, int xs, int ys, int ws, int hs, DWORD rop, bool stretch) {
     if (!GdiIsDC(dest)) return FALSE;
     u8 r = RopIndex(rop);
     bool useSrc = RopUsesSource(r);
@@ -225,8 +223,7 @@ BOOL Blit(HDC dest, int x, int y, int w, int h, HDC src, int xs, int ys, int ws,
 
 // Rows are visited top to bottom, so a copy within one bitmap downwards
 // would read rows already written: copy the source first.
-BOOL BlitSafe(HDC dest, int x, int y, int w, int h, HDC src, int xs, int ys, int ws, int hs,
-              DWORD rop, bool stretch) {
+BOOL BlitSafe(HDC dest, int x, int y, int w, int h, HDC src, int xs, int ys, int ws, int hs, DWORD rop, bool stretch) {
     if (GdiIsDC(src) && GdiIsDC(dest) && RopUsesSource(RopIndex(rop))) {
         Canvas a, b;
         if (GdiCanvasOf(src, &a) && GdiCanvasOf(dest, &b) && a.row0 == b.row0) {
@@ -244,15 +241,14 @@ BOOL BlitSafe(HDC dest, int x, int y, int w, int h, HDC src, int xs, int ys, int
                 return FALSE;
             }
             bm->bitmap = tmp;
-            tmp->isDib = !(src->kind == kDcMemory && src->s.bitmap && src->s.bitmap->bitmap &&
-                           !src->s.bitmap->bitmap->isDib);
+            tmp->isDib =
+                !(src->kind == kDcMemory && src->s.bitmap && src->s.bitmap->bitmap && !src->s.bitmap->bitmap->isDib);
             tmp->colorCount = a.colorCount;
             for (int k = 0; k < a.colorCount; k++) tmp->colors[k] = a.colors[k];
             for (int k = 0; k < 3; k++) tmp->masks[k] = a.masks[k];
             Canvas c;
             GdiCanvasOfBitmap(tmp, &c);
-            for (int yy = 0; yy < a.height; yy++)
-                std::memcpy(CanvasRow(c, yy), CanvasRow(a, yy), size_t(tmp->stride));
+            for (int yy = 0; yy < a.height; yy++) std::memcpy(CanvasRow(c, yy), CanvasRow(a, yy), size_t(tmp->stride));
             HGDIOBJ old = SelectObject(copy, bm);
             // The copy keeps the source's colours and coordinates.
             copy->s.bkColor = src->s.bkColor;
@@ -273,14 +269,13 @@ BOOL BlitSafe(HDC dest, int x, int y, int w, int h, HDC src, int xs, int ys, int
     return Blit(dest, x, y, w, h, src, xs, ys, ws, hs, rop, stretch);
 }
 
-}  // namespace
+} // namespace
 
 BOOL BitBlt(HDC dest, int x, int y, int w, int h, HDC src, int xs, int ys, DWORD rop) {
     return BlitSafe(dest, x, y, w, h, src, xs, ys, w, h, rop, false);
 }
 
-BOOL StretchBlt(HDC dest, int x, int y, int w, int h, HDC src, int xs, int ys, int ws, int hs,
-                DWORD rop) {
+BOOL StretchBlt(HDC dest, int x, int y, int w, int h, HDC src, int xs, int ys, int ws, int hs, DWORD rop) {
     return BlitSafe(dest, x, y, w, h, src, xs, ys, ws, hs, rop, true);
 }
 
@@ -292,12 +287,10 @@ BOOL PatBlt(HDC dc, int x, int y, int w, int h, DWORD rop) {
 // Each pixel takes the foreground operation (high byte of the low word's
 // index) where the mask is 1 and the background operation (bits 24-31)
 // where it is 0.
-BOOL MaskBlt(HDC dest, int x, int y, int w, int h, HDC src, int xs, int ys, HBITMAP mask,
-             int xm, int ym, DWORD rop) {
+BOOL MaskBlt(HDC dest, int x, int y, int w, int h, HDC src, int xs, int ys, HBITMAP mask, int xm, int ym, DWORD rop) {
     u8 fore = RopIndex(rop), back = u8(rop >> 24);
     if (!mask) return BitBlt(dest, x, y, w, h, src, xs, ys, DWORD(fore) << 16);
-    if (!GdiIsObjectOfKind(mask, kGdiBitmap) || mask->bitmap->bpp != 1 || !GdiIsDC(dest))
-        return FALSE;
+    if (!GdiIsObjectOfKind(mask, kGdiBitmap) || mask->bitmap->bpp != 1 || !GdiIsDC(dest)) return FALSE;
     // Paint the two operations into copies, then choose per pixel.
     Canvas dc;
     if (!GdiCanvasOf(dest, &dc)) return FALSE;
@@ -339,9 +332,8 @@ BOOL MaskBlt(HDC dest, int x, int y, int w, int h, HDC src, int xs, int ys, HBIT
     return ok;
 }
 
-int StretchDIBits(HDC dc, int xDest, int yDest, int wDest, int hDest, int xSrc, int ySrc,
-                  int wSrc, int hSrc, const void* bits, const BITMAPINFO* info, UINT usage,
-                  DWORD rop) {
+int StretchDIBits(HDC dc, int xDest, int yDest, int wDest, int hDest, int xSrc, int ySrc, int wSrc, int hSrc,
+                  const void* bits, const BITMAPINFO* info, UINT usage, DWORD rop) {
     if (!GdiIsDC(dc)) return 0;
     HBITMAP bm = GdiBitmapFromPacked(dc, bits, info, usage);
     if (!bm) return 0;
@@ -362,9 +354,8 @@ int StretchDIBits(HDC dc, int xDest, int yDest, int wDest, int hDest, int xSrc, 
     return ok ? hSrc : 0;
 }
 
-int SetDIBitsToDevice(HDC dc, int xDest, int yDest, DWORD w, DWORD h, int xSrc, int ySrc,
-                      UINT startScan, UINT lines, const void* bits, const BITMAPINFO* info,
-                      UINT usage) {
+int SetDIBitsToDevice(HDC dc, int xDest, int yDest, DWORD w, DWORD h, int xSrc, int ySrc, UINT startScan, UINT lines,
+                      const void* bits, const BITMAPINFO* info, UINT usage) {
     if (!info || !bits || lines == 0) return 0;
     // The bits hold scan lines [startScan, startScan + lines) of the picture.
     int infoBytes = GdiPackedInfoBytes(info, usage);
@@ -374,7 +365,6 @@ int SetDIBitsToDevice(HDC dc, int xDest, int yDest, DWORD w, DWORD h, int xSrc, 
     BITMAPINFO* part = reinterpret_cast<BITMAPINFO*>(header.data());
     part->bmiHeader.biHeight = info->bmiHeader.biHeight > 0 ? LONG(lines) : -LONG(lines);
     int y = ySrc - int(startScan);
-    int done = StretchDIBits(dc, xDest, yDest, int(w), int(h), xSrc, y, int(w), int(h), bits, part,
-                             usage, SRCCOPY);
+    int done = StretchDIBits(dc, xDest, yDest, int(w), int(h), xSrc, y, int(w), int(h), bits, part, usage, SRCCOPY);
     return done ? int(lines) : 0;
 }

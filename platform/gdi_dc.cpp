@@ -83,8 +83,10 @@ RECT TargetBounds(DeviceContext* dc) {
 // The own clip, or the whole device plane when there is none.
 Region OwnClipOrAll(const DeviceContext* dc) {
     Region r;
-    if (dc->s.hasClip) r = dc->s.clip;
-    else RegionSetRect(&r, RECT{-kHuge, -kHuge, kHuge, kHuge});
+    if (dc->s.hasClip)
+        r = dc->s.clip;
+    else
+        RegionSetRect(&r, RECT{-kHuge, -kHuge, kHuge, kHuge});
     return r;
 }
 
@@ -119,7 +121,7 @@ RECT LogicalRectToDevice(const DeviceContext* dc, int l, int t, int r, int b) {
 
 int Complexity(DeviceContext* dc) { return RegionComplexity(GdiEffectiveClip(dc)); }
 
-}  // namespace
+} // namespace
 
 // ---------------------------------------------------------------------------
 // Surfaces.
@@ -174,8 +176,8 @@ BOOL GdiSurfaceZoom(GdiSurface* dest, const GdiSurface* src, int zoom) {
     if (!dest || !src || zoom < 1) return FALSE;
     int w = std::min(dest->width, src->width * zoom), h = std::min(dest->height, src->height * zoom);
     for (int y = 0; y < h; y++) {
-        const u32* s = reinterpret_cast<const u32*>(reinterpret_cast<const u8*>(src->pixels) +
-                                                    size_t(y / zoom) * src->stride);
+        const u32* s =
+            reinterpret_cast<const u32*>(reinterpret_cast<const u8*>(src->pixels) + size_t(y / zoom) * src->stride);
         u32* d = reinterpret_cast<u32*>(reinterpret_cast<u8*>(dest->pixels) + size_t(y) * dest->stride);
         for (int x = 0; x < w; x++) d[x] = s[x / zoom];
     }
@@ -237,9 +239,7 @@ HDC GdiCreatePrinterDC(int physicalWidth, int physicalHeight, int offsetX, int o
     return dc;
 }
 
-GdiSurface* GdiPrinterPage(HDC dc) {
-    return GdiIsDC(dc) && dc->kind == kDcPrinter ? &dc->page : nullptr;
-}
+GdiSurface* GdiPrinterPage(HDC dc) { return GdiIsDC(dc) && dc->kind == kDcPrinter ? &dc->page : nullptr; }
 
 void GdiPrinterClearPage(HDC dc) {
     GdiSurface* p = GdiPrinterPage(dc);
@@ -453,13 +453,16 @@ int SetMapMode(HDC dc, int mode) {
     int d = dc->dpi;
     int units = 0;
     switch (mode) {
-        case MM_TEXT: s.winExt = SIZE{1, 1}; s.vpExt = SIZE{1, 1}; break;
+        case MM_TEXT:
+            s.winExt = SIZE{1, 1};
+            s.vpExt = SIZE{1, 1};
+            break;
         case MM_LOMETRIC: units = 254; break;
         case MM_HIMETRIC: units = 2540; break;
         case MM_LOENGLISH: units = 100; break;
         case MM_HIENGLISH: units = 1000; break;
         case MM_TWIPS: units = 1440; break;
-        default: break;  // the scalable modes keep the extents they had
+        default: break; // the scalable modes keep the extents they had
     }
     if (units) {
         s.winExt = SIZE{units, units};
@@ -477,17 +480,15 @@ static BOOL SetPoint(HDC dc, POINT* field, int x, int y, POINT* old) {
     return TRUE;
 }
 
-BOOL SetViewportOrgEx(HDC dc, int x, int y, POINT* old) {
-    return GdiIsDC(dc) && SetPoint(dc, &dc->s.vpOrg, x, y, old);
-}
-BOOL SetWindowOrgEx(HDC dc, int x, int y, POINT* old) {
-    return GdiIsDC(dc) && SetPoint(dc, &dc->s.winOrg, x, y, old);
-}
+BOOL SetViewportOrgEx(HDC dc, int x, int y, POINT* old) { return GdiIsDC(dc) && SetPoint(dc, &dc->s.vpOrg, x, y, old); }
+BOOL SetWindowOrgEx(HDC dc, int x, int y, POINT* old) { return GdiIsDC(dc) && SetPoint(dc, &dc->s.winOrg, x, y, old); }
 BOOL OffsetViewportOrgEx(HDC dc, int dx, int dy, POINT* old) {
-    return GdiIsDC(dc) && SetPoint(dc, &dc->s.vpOrg, ClampCoord(i64(dc->s.vpOrg.x) + dx), ClampCoord(i64(dc->s.vpOrg.y) + dy), old);
+    return GdiIsDC(dc) &&
+           SetPoint(dc, &dc->s.vpOrg, ClampCoord(i64(dc->s.vpOrg.x) + dx), ClampCoord(i64(dc->s.vpOrg.y) + dy), old);
 }
 BOOL OffsetWindowOrgEx(HDC dc, int dx, int dy, POINT* old) {
-    return GdiIsDC(dc) && SetPoint(dc, &dc->s.winOrg, ClampCoord(i64(dc->s.winOrg.x) + dx), ClampCoord(i64(dc->s.winOrg.y) + dy), old);
+    return GdiIsDC(dc) &&
+           SetPoint(dc, &dc->s.winOrg, ClampCoord(i64(dc->s.winOrg.x) + dx), ClampCoord(i64(dc->s.winOrg.y) + dy), old);
 }
 BOOL GetViewportOrgEx(HDC dc, POINT* out) {
     if (!GdiIsDC(dc) || !out) return FALSE;
@@ -628,8 +629,7 @@ int ExcludeClipRect(HDC dc, int left, int top, int right, int bottom) {
 int OffsetClipRgn(HDC dc, int dx, int dy) {
     if (!GdiIsDC(dc)) return RGN_ERROR;
     if (dc->s.hasClip) {
-        RegionOffset(&dc->s.clip, GdiScaleX(dc, dx) * (dx < 0 ? -1 : 1),
-                     GdiScaleY(dc, dy) * (dy < 0 ? -1 : 1));
+        RegionOffset(&dc->s.clip, GdiScaleX(dc, dx) * (dx < 0 ? -1 : 1), GdiScaleY(dc, dy) * (dy < 0 ? -1 : 1));
         dc->clipDirty = true;
     }
     return Complexity(dc);

@@ -17,7 +17,7 @@ struct GdiSurface {
     u32* pixels;
     i32 width;
     i32 height;
-    i32 stride;  // bytes per row
+    i32 stride; // bytes per row
 };
 
 // Allocates a white surface; 0 when the size is not positive or memory runs

@@ -32,33 +32,33 @@ GdiObject* gStock[kStockCount];
 GdiObject* gSysBrush[COLOR_COUNT];
 
 const COLORREF kSysColors[COLOR_COUNT] = {
-    RGB(192, 192, 192),  // scroll bar
-    RGB(0, 128, 128),    // background
-    RGB(0, 0, 128),      // active caption
-    RGB(128, 128, 128),  // inactive caption
-    RGB(192, 192, 192),  // menu
-    RGB(255, 255, 255),  // window
-    RGB(0, 0, 0),        // window frame
-    RGB(0, 0, 0),        // menu text
-    RGB(0, 0, 0),        // window text
-    RGB(255, 255, 255),  // caption text
-    RGB(192, 192, 192),  // active border
-    RGB(192, 192, 192),  // inactive border
-    RGB(128, 128, 128),  // application workspace
-    RGB(0, 0, 128),      // highlight
-    RGB(255, 255, 255),  // highlight text
-    RGB(192, 192, 192),  // button face
-    RGB(128, 128, 128),  // button shadow
-    RGB(128, 128, 128),  // grey text
-    RGB(0, 0, 0),        // button text
-    RGB(192, 192, 192),  // inactive caption text
-    RGB(255, 255, 255),  // button highlight
-    RGB(0, 0, 0),        // 3-D dark shadow
-    RGB(223, 223, 223),  // 3-D light
-    RGB(0, 0, 0),        // tooltip text
-    RGB(255, 255, 225),  // tooltip background
-    RGB(192, 192, 192),  // static background
-    RGB(0, 0, 0),        // static text
+    RGB(192, 192, 192), // scroll bar
+    RGB(0, 128, 128),   // background
+    RGB(0, 0, 128),     // active caption
+    RGB(128, 128, 128), // inactive caption
+    RGB(192, 192, 192), // menu
+    RGB(255, 255, 255), // window
+    RGB(0, 0, 0),       // window frame
+    RGB(0, 0, 0),       // menu text
+    RGB(0, 0, 0),       // window text
+    RGB(255, 255, 255), // caption text
+    RGB(192, 192, 192), // active border
+    RGB(192, 192, 192), // inactive border
+    RGB(128, 128, 128), // application workspace
+    RGB(0, 0, 128),     // highlight
+    RGB(255, 255, 255), // highlight text
+    RGB(192, 192, 192), // button face
+    RGB(128, 128, 128), // button shadow
+    RGB(128, 128, 128), // grey text
+    RGB(0, 0, 0),       // button text
+    RGB(192, 192, 192), // inactive caption text
+    RGB(255, 255, 255), // button highlight
+    RGB(0, 0, 0),       // 3-D dark shadow
+    RGB(223, 223, 223), // 3-D light
+    RGB(0, 0, 0),       // tooltip text
+    RGB(255, 255, 225), // tooltip background
+    RGB(192, 192, 192), // static background
+    RGB(0, 0, 0),       // static text
 };
 
 GdiObject* MakeStockPen(UINT style, COLORREF color) {
@@ -109,11 +109,11 @@ void MakeStock() {
     gStock[DC_PEN] = MakeStockPen(PS_SOLID, 0);
     GdiObject* pal = GdiNewObject(kGdiPalette);
     pal->stock = true;
-    static const u8 system20[20][3] = {
-        {0, 0, 0},       {128, 0, 0},     {0, 128, 0},     {128, 128, 0},   {0, 0, 128},
-        {128, 0, 128},   {0, 128, 128},   {192, 192, 192}, {192, 220, 192}, {166, 202, 240},
-        {255, 251, 240}, {160, 160, 164}, {128, 128, 128}, {255, 0, 0},     {0, 255, 0},
-        {255, 255, 0},   {0, 0, 255},     {255, 0, 255},   {0, 255, 255},   {255, 255, 255}};
+    static const u8 system20[20][3] = {{0, 0, 0},       {128, 0, 0},     {0, 128, 0},     {128, 128, 0},
+                                       {0, 0, 128},     {128, 0, 128},   {0, 128, 128},   {192, 192, 192},
+                                       {192, 220, 192}, {166, 202, 240}, {255, 251, 240}, {160, 160, 164},
+                                       {128, 128, 128}, {255, 0, 0},     {0, 255, 0},     {255, 255, 0},
+                                       {0, 0, 255},     {255, 0, 255},   {0, 255, 255},   {255, 255, 255}};
     for (const auto& c : system20) pal->entries.push_back(PALETTEENTRY{c[0], c[1], c[2], 0});
     gStock[DEFAULT_PALETTE] = pal;
     for (int i = 0; i < COLOR_COUNT; i++) gSysBrush[i] = MakeStockBrush(BS_SOLID, kSysColors[i]);
@@ -124,13 +124,11 @@ void EnsureStock() {
     std::call_once(once, MakeStock);
 }
 
-}  // namespace
+} // namespace
 
 bool GdiIsObject(HGDIOBJ object) { return object && Registry().count(object) != 0; }
 
-bool GdiIsObjectOfKind(HGDIOBJ object, i32 kind) {
-    return GdiIsObject(object) && object->kind == kind;
-}
+bool GdiIsObjectOfKind(HGDIOBJ object, i32 kind) { return GdiIsObject(object) && object->kind == kind; }
 
 bool GdiIsDC(HDC dc) { return dc && ContextRegistry().count(dc) != 0; }
 
@@ -269,8 +267,7 @@ HBRUSH CreateBrushIndirect(const LOGBRUSH* brush) {
         case BS_HATCHED: return CreateHatchBrush(int(brush->lbHatch), brush->lbColor);
         case BS_PATTERN: return CreatePatternBrush(reinterpret_cast<HBITMAP>(brush->lbHatch));
         case BS_DIBPATTERNPT:
-            return CreateDIBPatternBrushPt(reinterpret_cast<const void*>(brush->lbHatch),
-                                           brush->lbColor & 0xFFFF);
+            return CreateDIBPatternBrushPt(reinterpret_cast<const void*>(brush->lbHatch), brush->lbColor & 0xFFFF);
         default: return nullptr;
     }
 }

@@ -39,8 +39,8 @@ struct GdiBitmap {
     int width = 0;
     int height = 0;
     int bpp = 0;
-    int stride = 0;  // bytes per row
-    u8* bits = nullptr;  // the first row in memory
+    int stride = 0;     // bytes per row
+    u8* bits = nullptr; // the first row in memory
     u8* row0 = nullptr;
     ptrdiff_t pitch = 0;
     bool ownsBits = false;
@@ -48,7 +48,7 @@ struct GdiBitmap {
     bool topDown = true;
     RGBQUAD colors[256]{};
     int colorCount = 0;
-    u32 masks[3]{};  // 16 bpp: red, green, blue masks
+    u32 masks[3]{}; // 16 bpp: red, green, blue masks
     BITMAPINFOHEADER header{};
 };
 
@@ -67,7 +67,7 @@ struct GdiObject {
     UINT brushStyle = BS_SOLID;
     COLORREF brushColor = 0;
     int hatch = 0;
-    GdiBitmap* pattern = nullptr;  // a copy of the bitmap of a pattern brush
+    GdiBitmap* pattern = nullptr; // a copy of the bitmap of a pattern brush
     // Bitmaps.
     GdiBitmap* bitmap = nullptr;
     struct DeviceContext* selectedInto = nullptr;
@@ -81,9 +81,9 @@ struct GdiObject {
 };
 
 enum DcKind : i32 {
-    kDcSurface = 1,  // onto a GdiSurface: windows and the screen
-    kDcMemory = 2,   // onto the selected bitmap
-    kDcPrinter = 3,  // onto its own page surface at 300 dpi
+    kDcSurface = 1, // onto a GdiSurface: windows and the screen
+    kDcMemory = 2,  // onto the selected bitmap
+    kDcPrinter = 3, // onto its own page surface at 300 dpi
 };
 
 struct DcState {
@@ -110,24 +110,24 @@ struct DcState {
     SIZE vpExt{1, 1};
     SIZE winExt{1, 1};
     bool hasClip = false;
-    Region clip;  // device pixels relative to the context's origin
+    Region clip; // device pixels relative to the context's origin
 };
 
 struct DeviceContext {
     i32 kind = 0;
     DcState s;
     std::vector<DcState> saved;
-    GdiSurface* surface = nullptr;  // surface and printer contexts
-    GdiSurface page{};              // printer contexts own their page
+    GdiSurface* surface = nullptr; // surface and printer contexts
+    GdiSurface page{};             // printer contexts own their page
     POINT origin{0, 0};
     bool hasVisible = false;
-    Region visible;  // surface pixels
+    Region visible; // surface pixels
     bool clipDirty = true;
-    Region effective;  // surface pixels, inside the target
-    RECT effectiveBounds{0, 0, 0, 0};  // the target's size it was made for
+    Region effective;                 // surface pixels, inside the target
+    RECT effectiveBounds{0, 0, 0, 0}; // the target's size it was made for
     void* owner = nullptr;
     int dpi = 96;
-    SIZE physical{0, 0};  // printers: the paper
+    SIZE physical{0, 0}; // printers: the paper
     POINT physicalOffset{0, 0};
 };
 
@@ -138,7 +138,7 @@ struct Canvas {
     int width = 0;
     int height = 0;
     int bpp = 32;
-    const RGBQUAD* colors = nullptr;  // indexed depths
+    const RGBQUAD* colors = nullptr; // indexed depths
     int colorCount = 0;
     u32 masks[3]{};
 };
@@ -147,9 +147,7 @@ struct Canvas {
 // asks for, so that no arithmetic on them overflows; every loop over pixels
 // is bounded by the clip, which lies inside the target.
 constexpr int kCoordLimit = 1 << 27;
-inline int ClampCoord(i64 v) {
-    return v < -kCoordLimit ? -kCoordLimit : (v > kCoordLimit ? kCoordLimit : int(v));
-}
+inline int ClampCoord(i64 v) { return v < -kCoordLimit ? -kCoordLimit : (v > kCoordLimit ? kCoordLimit : int(v)); }
 
 // Registry and references (invariants 1 and 2).
 bool GdiIsObject(HGDIOBJ object);

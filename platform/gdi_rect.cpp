@@ -81,18 +81,21 @@ BOOL SubtractRect(RECT* dest, const RECT* a, const RECT* b) {
             *dest = RECT{0, 0, 0, 0};
             return FALSE;
         }
-        if (fullW && cut.top == a->top) r.top = cut.bottom;
-        else if (fullW && cut.bottom == a->bottom) r.bottom = cut.top;
-        else if (fullH && cut.left == a->left) r.left = cut.right;
-        else if (fullH && cut.right == a->right) r.right = cut.left;
+        if (fullW && cut.top == a->top)
+            r.top = cut.bottom;
+        else if (fullW && cut.bottom == a->bottom)
+            r.bottom = cut.top;
+        else if (fullH && cut.left == a->left)
+            r.left = cut.right;
+        else if (fullH && cut.right == a->right)
+            r.right = cut.left;
     }
     *dest = r;
     return !IsRectEmpty(&r);
 }
 
 BOOL EqualRect(const RECT* a, const RECT* b) {
-    return a && b && a->left == b->left && a->top == b->top && a->right == b->right &&
-           a->bottom == b->bottom;
+    return a && b && a->left == b->left && a->top == b->top && a->right == b->right && a->bottom == b->bottom;
 }
 
 BOOL PtInRect(const RECT* r, POINT p) {
@@ -108,7 +111,7 @@ int MulDiv(int a, int b, int c) {
         d = -d;
     }
     i64 q = (n < 0 ? -n : n);
-    q = (q + d / 2) / d;  // half away from zero
+    q = (q + d / 2) / d; // half away from zero
     if (n < 0) q = -q;
     if (q > INT32_MAX || q < INT32_MIN) return -1;
     return int(q);

@@ -33,7 +33,7 @@ struct Paint {
     DeviceContext* dc;
     Canvas canvas;
     const Region* clip;
-    RECT box;  // the clip's bounding box: no loop reaches past it
+    RECT box; // the clip's bounding box: no loop reaches past it
 };
 
 bool BeginPaint(HDC dc, Paint* p) {
@@ -138,7 +138,7 @@ void MergeSpans(std::vector<Span>* spans) {
 // Width-1 lines.
 
 struct DashState {
-    const u8* pattern = nullptr;  // run lengths, on first
+    const u8* pattern = nullptr; // run lengths, on first
     int count = 0;
     int run = 0;
     int left = 0;
@@ -149,11 +149,26 @@ struct DashState {
         static const u8 dashDot[] = {9, 6, 3, 6};
         static const u8 dashDotDot[] = {9, 3, 3, 3, 3, 3};
         switch (style) {
-            case PS_DASH: pattern = dash; count = 2; break;
-            case PS_DOT: pattern = dot; count = 2; break;
-            case PS_DASHDOT: pattern = dashDot; count = 4; break;
-            case PS_DASHDOTDOT: pattern = dashDotDot; count = 6; break;
-            default: pattern = nullptr; count = 0; break;
+            case PS_DASH:
+                pattern = dash;
+                count = 2;
+                break;
+            case PS_DOT:
+                pattern = dot;
+                count = 2;
+                break;
+            case PS_DASHDOT:
+                pattern = dashDot;
+                count = 4;
+                break;
+            case PS_DASHDOTDOT:
+                pattern = dashDotDot;
+                count = 6;
+                break;
+            default:
+                pattern = nullptr;
+                count = 0;
+                break;
         }
         run = 0;
         left = count ? pattern[0] : 0;
@@ -196,7 +211,7 @@ void AddPixel(std::vector<Span>* spans, int x, int y) {
 // a * b / n rounded half up, n > 0.
 inline i64 RoundDiv(i64 num, i64 n) {
     i64 q = (2 * num + n) / (2 * n);
-    if ((2 * num + n) % (2 * n) < 0) q--;  // floor for negative numerators
+    if ((2 * num + n) % (2 * n) < 0) q--; // floor for negative numerators
     return q;
 }
 
@@ -204,8 +219,7 @@ inline i64 RoundDiv(i64 num, i64 n) {
 // axis moves one pixel, the other axis follows the rounded slope.  Only the
 // steps inside box are visited, with the dash pattern advanced past the
 // others, so a line of any length costs what it shows.
-void LinePixels(POINT a, POINT b, const RECT& box, DashState* dash, std::vector<Span>* on,
-                std::vector<Span>* off) {
+void LinePixels(POINT a, POINT b, const RECT& box, DashState* dash, std::vector<Span>* on, std::vector<Span>* off) {
     i64 dx = i64(b.x) - a.x, dy = i64(b.y) - a.y;
     i64 adx = dx < 0 ? -dx : dx, ady = dy < 0 ? -dy : dy;
     i64 n = std::max(adx, ady);
@@ -221,7 +235,7 @@ void LinePixels(POINT a, POINT b, const RECT& box, DashState* dash, std::vector<
     i64 p0 = xMajor ? a.x : a.y;
     int step = (xMajor ? dx : dy) > 0 ? 1 : -1;
     i64 lo = xMajor ? box.left : box.top, hi = xMajor ? box.right : box.bottom;
-    i64 first = 0, last = n;  // steps [first, last)
+    i64 first = 0, last = n; // steps [first, last)
     if (step > 0) {
         first = std::max<i64>(first, lo - p0);
         last = std::min<i64>(last, hi - p0);
@@ -241,8 +255,10 @@ void LinePixels(POINT a, POINT b, const RECT& box, DashState* dash, std::vector<
             x = int(a.x + RoundDiv(i * dx, n));
         }
         bool lit = dash->Next();
-        if (lit) AddPixel(on, x, y);
-        else if (off) AddPixel(off, x, y);
+        if (lit)
+            AddPixel(on, x, y);
+        else if (off)
+            AddPixel(off, x, y);
     }
 }
 
@@ -255,8 +271,7 @@ struct Edge {
 };
 
 // Spans of the rows of box that the edges enclose under the fill mode.
-void ScanEdges(const std::vector<Edge>& edges, int fillMode, const RECT& box,
-               std::vector<Span>* spans) {
+void ScanEdges(const std::vector<Edge>& edges, int fillMode, const RECT& box, std::vector<Span>* spans) {
     if (edges.empty()) return;
     double ymin = edges[0].y0, ymax = edges[0].y1;
     for (const Edge& e : edges) {
@@ -292,8 +307,10 @@ void ScanEdges(const std::vector<Edge>& edges, int fillMode, const RECT& box,
 
 void AddEdge(std::vector<Edge>* edges, double x0, double y0, double x1, double y1) {
     if (y0 == y1) return;
-    if (y0 < y1) edges->push_back({x0, y0, x1, y1, 1});
-    else edges->push_back({x1, y1, x0, y0, -1});
+    if (y0 < y1)
+        edges->push_back({x0, y0, x1, y1, 1});
+    else
+        edges->push_back({x1, y1, x0, y0, -1});
 }
 
 // A filled disc of the given diameter centred on pixel (cx, cy).
@@ -314,8 +331,7 @@ void DiscSpans(int cx, int cy, int width, const RECT& box, std::vector<Span>* sp
 }
 
 // A wide solid path: a quadrilateral per segment, discs at the joins.
-void WidePathSpans(const POINT* pts, int n, bool closed, int width, const RECT& box,
-                   std::vector<Span>* spans) {
+void WidePathSpans(const POINT* pts, int n, bool closed, int width, const RECT& box, std::vector<Span>* spans) {
     double h = width / 2.0;
     int segs = closed ? n : n - 1;
     auto missesBox = [&](i64 x0, i64 y0, i64 x1, i64 y1) {
@@ -361,8 +377,7 @@ void StrokePath(Paint& p, const POINT* pts, int n, bool closed, DashState* dash)
     std::vector<Span> off;
     bool opaqueGaps = p.dc->s.bkMode == OPAQUE && dash->pattern;
     int segs = closed ? n : n - 1;
-    for (int i = 0; i < segs; i++)
-        LinePixels(pts[i], pts[(i + 1) % n], p.box, dash, &on, opaqueGaps ? &off : nullptr);
+    for (int i = 0; i < segs; i++) LinePixels(pts[i], pts[(i + 1) % n], p.box, dash, &on, opaqueGaps ? &off : nullptr);
     if (dash->pattern || closed) {
         MergeSpans(&on);
         if (opaqueGaps) MergeSpans(&off);
@@ -399,8 +414,10 @@ bool RoundRowSpan(const RECT& box, double ew, double eh, int y, int* x0, int* x1
     double rx = ew / 2, ry = eh / 2;
     double dy = 0;
     if (ry > 0) {
-        if (yc < box.top + ry) dy = box.top + ry - yc;
-        else if (yc > box.bottom - ry) dy = yc - (box.bottom - ry);
+        if (yc < box.top + ry)
+            dy = box.top + ry - yc;
+        else if (yc > box.bottom - ry)
+            dy = yc - (box.bottom - ry);
     }
     double inset = 0;
     if (dy > 0) {
@@ -451,8 +468,8 @@ void RoundShape(Paint& p, RECT box, int ew, int eh, bool ellipse) {
         int a, b;
         if (!RoundRowSpan(box, ew, eh, y, &a, &b)) continue;
         int ia, ib;
-        bool hasInner = inner.left < inner.right && inner.top < inner.bottom &&
-                        RoundRowSpan(inner, iew, ieh, y, &ia, &ib);
+        bool hasInner =
+            inner.left < inner.right && inner.top < inner.bottom && RoundRowSpan(inner, iew, ieh, y, &ia, &ib);
         if (nullPen) {
             fill.push_back({y, a, b});
         } else if (!hasInner) {
@@ -527,10 +544,10 @@ void FillRectWith(Paint& p, const RECT& r, u8 rop, const PatternTile& tile) {
     RasterFillRect(p.canvas, *p.clip, rop, tile, r);
 }
 
-}  // namespace
+} // namespace
 
-void GdiPolygonSpans(const POINT* points, const int* counts, int polygons, int fillMode,
-                     const RECT& bounds, std::vector<Span>* spans) {
+void GdiPolygonSpans(const POINT* points, const int* counts, int polygons, int fillMode, const RECT& bounds,
+                     std::vector<Span>* spans) {
     std::vector<Edge> edges;
     size_t base = 0;
     for (int k = 0; k < polygons; k++) {
@@ -638,8 +655,7 @@ BOOL Rectangle(HDC dc, int left, int top, int right, int bottom) {
         outer.bottom += w / 2;
     }
     RECT inner{outer.left + w, outer.top + w, outer.right - w, outer.bottom - w};
-    if (inner.left < inner.right && inner.top < inner.bottom &&
-        BrushTile(dc, p.canvas, GdiCurrentBrush(dc), &tile))
+    if (inner.left < inner.right && inner.top < inner.bottom && BrushTile(dc, p.canvas, GdiCurrentBrush(dc), &tile))
         FillRectWith(p, inner, rop, tile);
     std::vector<Span> frame;
     if (pen->penStyle == PS_SOLID || pen->penStyle == PS_INSIDEFRAME || w > 1) {
@@ -657,8 +673,8 @@ BOOL Rectangle(HDC dc, int left, int top, int right, int bottom) {
         return TRUE;
     }
     // A dashed outline runs round the box's outermost pixels.
-    POINT pts[4] = {{box.left, box.top}, {box.right - 1, box.top}, {box.right - 1, box.bottom - 1},
-                    {box.left, box.bottom - 1}};
+    POINT pts[4] = {
+        {box.left, box.top}, {box.right - 1, box.top}, {box.right - 1, box.bottom - 1}, {box.left, box.bottom - 1}};
     DashState dash;
     dash.Init(pen->penStyle);
     StrokePath(p, pts, 4, true, &dash);
@@ -675,13 +691,11 @@ BOOL Ellipse(HDC dc, int left, int top, int right, int bottom) {
 BOOL RoundRect(HDC dc, int left, int top, int right, int bottom, int cornerW, int cornerH) {
     Paint p;
     if (!BeginPaint(dc, &p)) return FALSE;
-    RoundShape(p, SurfaceBox(dc, left, top, right, bottom), GdiScaleX(dc, cornerW),
-               GdiScaleY(dc, cornerH), false);
+    RoundShape(p, SurfaceBox(dc, left, top, right, bottom), GdiScaleX(dc, cornerW), GdiScaleY(dc, cornerH), false);
     return TRUE;
 }
 
-static BOOL ArcShape(HDC dc, int left, int top, int right, int bottom, int xs, int ys, int xe,
-                     int ye, int kind) {
+static BOOL ArcShape(HDC dc, int left, int top, int right, int bottom, int xs, int ys, int xe, int ye, int kind) {
     Paint p;
     if (!BeginPaint(dc, &p)) return FALSE;
     RECT box = SurfaceBox(dc, left, top, right, bottom);
@@ -694,8 +708,7 @@ static BOOL ArcShape(HDC dc, int left, int top, int right, int bottom, int xs, i
         StrokePath(p, pts.data(), int(pts.size()), false, &dash);
         return TRUE;
     }
-    if (kind == 1)
-        pts.push_back(POINT{LONG((box.left + box.right) / 2), LONG((box.top + box.bottom) / 2)});
+    if (kind == 1) pts.push_back(POINT{LONG((box.left + box.right) / 2), LONG((box.top + box.bottom) / 2)});
     int n = int(pts.size());
     FillPolygons(p, pts, &n, 1);
     return TRUE;
@@ -829,7 +842,8 @@ BOOL DrawEdge(HDC dc, RECT* rect, UINT edge, UINT flags) {
 
 // The rows of region rectangles moved to the surface, within box.
 static void BoundedRectSpans(const RECT& r, POINT o, const RECT& box, std::vector<Span>* spans) {
-    RECT m{std::max<LONG>(ClampCoord(i64(r.left) + o.x), box.left), std::max<LONG>(ClampCoord(i64(r.top) + o.y), box.top),
+    RECT m{std::max<LONG>(ClampCoord(i64(r.left) + o.x), box.left),
+           std::max<LONG>(ClampCoord(i64(r.top) + o.y), box.top),
            std::min<LONG>(ClampCoord(i64(r.right) + o.x), box.right),
            std::min<LONG>(ClampCoord(i64(r.bottom) + o.y), box.bottom)};
     RectSpans(m, spans);
@@ -843,8 +857,7 @@ static void RegionSpans(const Paint& p, HRGN region, std::vector<Span>* spans) {
 BOOL FillRgn(HDC dc, HRGN region, HBRUSH brush) {
     brush = BrushOrSysColor(brush);
     Paint p;
-    if (!GdiIsObjectOfKind(region, kGdiRegion) || !GdiIsObjectOfKind(brush, kGdiBrush) ||
-        !BeginPaint(dc, &p))
+    if (!GdiIsObjectOfKind(region, kGdiRegion) || !GdiIsObjectOfKind(brush, kGdiBrush) || !BeginPaint(dc, &p))
         return FALSE;
     PatternTile tile;
     if (!BrushTile(dc, p.canvas, brush, &tile)) return TRUE;
@@ -879,8 +892,8 @@ BOOL InvertRgn(HDC dc, HRGN region) {
 BOOL FrameRgn(HDC dc, HRGN region, HBRUSH brush, int w, int h) {
     brush = BrushOrSysColor(brush);
     Paint p;
-    if (!GdiIsObjectOfKind(region, kGdiRegion) || !GdiIsObjectOfKind(brush, kGdiBrush) ||
-        !BeginPaint(dc, &p) || w < 0 || h < 0)
+    if (!GdiIsObjectOfKind(region, kGdiRegion) || !GdiIsObjectOfKind(brush, kGdiBrush) || !BeginPaint(dc, &p) ||
+        w < 0 || h < 0)
         return FALSE;
     // The frame is the region less the region shrunk by w and h.
     const Region& r = *region->region;

@@ -15,18 +15,18 @@ void SetLastError(DWORD code) { lastError = code; }
 
 DWORD LastErrorFromErrno(int err) {
     switch (err) {
-    case 0: return ERROR_SUCCESS;
-    case ENOENT: return ERROR_FILE_NOT_FOUND;
-    case ENOTDIR: return ERROR_PATH_NOT_FOUND;
-    case EACCES:
-    case EPERM:
-    case EROFS:
-    case EISDIR: return ERROR_ACCESS_DENIED;
-    case EEXIST: return ERROR_FILE_EXISTS;
-    case ENOMEM: return ERROR_NOT_ENOUGH_MEMORY;
-    case ENOSPC: return ERROR_DISK_FULL;
-    case EBADF: return ERROR_INVALID_HANDLE;
-    default: return ERROR_INVALID_PARAMETER;
+        case 0: return ERROR_SUCCESS;
+        case ENOENT: return ERROR_FILE_NOT_FOUND;
+        case ENOTDIR: return ERROR_PATH_NOT_FOUND;
+        case EACCES:
+        case EPERM:
+        case EROFS:
+        case EISDIR: return ERROR_ACCESS_DENIED;
+        case EEXIST: return ERROR_FILE_EXISTS;
+        case ENOMEM: return ERROR_NOT_ENOUGH_MEMORY;
+        case ENOSPC: return ERROR_DISK_FULL;
+        case EBADF: return ERROR_INVALID_HANDLE;
+        default: return ERROR_INVALID_PARAMETER;
     }
 }
 
@@ -37,21 +37,16 @@ BOOL CloseHandle(HANDLE h) {
     }
     BOOL ok = TRUE;
     switch (h->kind) {
-    case kObjectFile:
-        if (close(h->fd) != 0) ok = FALSE;
-        break;
-    case kObjectThread:
-    case kObjectEvent:
-    case kObjectMutex:
-    case kObjectSemaphore:
-    case kObjectProcess:
-        ReleaseWaitable(static_cast<Waitable*>(h->data));
-        break;
-    case kObjectFind:
-        FreeFindSearch(h->data);
-        break;
-    default:
-        break;
+        case kObjectFile:
+            if (close(h->fd) != 0) ok = FALSE;
+            break;
+        case kObjectThread:
+        case kObjectEvent:
+        case kObjectMutex:
+        case kObjectSemaphore:
+        case kObjectProcess: ReleaseWaitable(static_cast<Waitable*>(h->data)); break;
+        case kObjectFind: FreeFindSearch(h->data); break;
+        default: break;
     }
     free(h);
     return ok;

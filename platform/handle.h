@@ -16,8 +16,8 @@ enum PlatformObjectKind : i32 {
 
 struct PlatformObject {
     i32 kind;
-    i32 fd;      // files: the descriptor
-    void* data;  // other kinds: their own state
+    i32 fd;     // files: the descriptor
+    void* data; // other kinds: their own state
 };
 
 // Last-error codes the program reads back.

@@ -36,6 +36,6 @@ static void HeadlessPresent(const RECT&) {}
 static void HeadlessSetTitle(const char*) {}
 
 const PlatformBackend kHeadlessBackend = {
-    "headless", HeadlessOpen, HeadlessClose, HeadlessWait, HeadlessWake,
-    HeadlessPump, HeadlessPresent, HeadlessSetTitle,
+    "headless",   HeadlessOpen, HeadlessClose,   HeadlessWait,
+    HeadlessWake, HeadlessPump, HeadlessPresent, HeadlessSetTitle,
 };

@@ -51,11 +51,11 @@ HWND KeyTarget() {
 
 bool WithinDoubleClick(POINT a, POINT b) {
     i32 dx = a.x - b.x, dy = a.y - b.y;
-    return dx >= -kDoubleClickDistance && dx <= kDoubleClickDistance &&
-           dy >= -kDoubleClickDistance && dy <= kDoubleClickDistance;
+    return dx >= -kDoubleClickDistance && dx <= kDoubleClickDistance && dy >= -kDoubleClickDistance &&
+           dy <= kDoubleClickDistance;
 }
 
-}  // namespace
+} // namespace
 
 POINT InputCursorPos() { return UnpackCursor(cursor.load()); }
 
@@ -92,7 +92,7 @@ void InputPointer(InputPointerKind kind, POINT screenPt) {
         if (lastDownValid && lastDownWindow == target && now - lastDownTime <= kDoubleClickTime &&
             WithinDoubleClick(screenPt, lastDownPos) && (target->cls->style & CS_DBLCLKS)) {
             message = WM_LBUTTONDBLCLK;
-            lastDownValid = false;  // a third tap starts over
+            lastDownValid = false; // a third tap starts over
         } else {
             lastDownValid = true;
             lastDownWindow = target;
@@ -122,8 +122,10 @@ void InputKey(UINT vk, UINT scan, bool down, bool textFollows, bool extended) {
     if (!down) data |= (LPARAM(1) << 30) | (LPARAM(1) << 31);
     pendingTextKeyData = (down && textFollows) ? (data & ~kKeyDataTextFollows) : 0;
     UINT message;
-    if (alt || vk == VK_MENU) message = down ? WM_SYSKEYDOWN : WM_SYSKEYUP;
-    else message = down ? WM_KEYDOWN : WM_KEYUP;
+    if (alt || vk == VK_MENU)
+        message = down ? WM_SYSKEYDOWN : WM_SYSKEYUP;
+    else
+        message = down ? WM_KEYDOWN : WM_KEYUP;
     PostMessageW(target, message, vk, data);
 }
 
@@ -211,9 +213,12 @@ BOOL ImmReleaseContext(HWND, HIMC) { return TRUE; }
 LONG ImmGetCompositionStringW(HIMC context, DWORD index, void* out, DWORD bytes) {
     if (context != kTheContext) return -1;
     const std::u16string* s = nullptr;
-    if (index == GCS_COMPSTR) s = &compositionText;
-    else if (index == GCS_RESULTSTR) s = &resultText;
-    else return -1;
+    if (index == GCS_COMPSTR)
+        s = &compositionText;
+    else if (index == GCS_RESULTSTR)
+        s = &resultText;
+    else
+        return -1;
     DWORD need = DWORD(s->size() * 2);
     if (out == nullptr || bytes == 0) return LONG(need);
     DWORD n = need < bytes ? need : bytes;

@@ -119,12 +119,11 @@ void ListenLoop(int fd, int stopFd) {
 std::string SafeName(LPCWSTR windowClass) {
     std::string name = Utf16ToUtf8(windowClass);
     for (char& ch : name)
-        if (!((ch >= 'a' && ch <= 'z') || (ch >= 'A' && ch <= 'Z') || (ch >= '0' && ch <= '9')))
-            ch = '_';
+        if (!((ch >= 'a' && ch <= 'z') || (ch >= 'A' && ch <= 'Z') || (ch >= '0' && ch <= '9'))) ch = '_';
     return name.empty() ? std::string("_") : name;
 }
 
-}  // namespace
+} // namespace
 
 std::string InstanceSocketPath(LPCWSTR windowClass) {
     std::string dir = RuntimeFolder();

@@ -16,7 +16,7 @@
 struct InternetObject {
     bool session;
     std::string agent;
-    std::string proxy;  // empty: the environment's
+    std::string proxy; // empty: the environment's
     bool direct;
     std::vector<char> body;
     size_t read;
@@ -38,13 +38,13 @@ size_t Collect(char* data, size_t size, size_t count, void* user) {
 
 DWORD ErrorOf(CURLcode code) {
     switch (code) {
-    case CURLE_URL_MALFORMAT: return ERROR_INTERNET_INVALID_URL;
-    case CURLE_UNSUPPORTED_PROTOCOL: return ERROR_INTERNET_UNRECOGNIZED_SCHEME;
-    case CURLE_OPERATION_TIMEDOUT: return ERROR_INTERNET_TIMEOUT;
-    case CURLE_PEER_FAILED_VERIFICATION:
-    case CURLE_SSL_CACERT_BADFILE:
-    case CURLE_SSL_CONNECT_ERROR: return ERROR_INTERNET_SEC_CERT_ERRORS;
-    default: return ERROR_INTERNET_CANNOT_CONNECT;
+        case CURLE_URL_MALFORMAT: return ERROR_INTERNET_INVALID_URL;
+        case CURLE_UNSUPPORTED_PROTOCOL: return ERROR_INTERNET_UNRECOGNIZED_SCHEME;
+        case CURLE_OPERATION_TIMEDOUT: return ERROR_INTERNET_TIMEOUT;
+        case CURLE_PEER_FAILED_VERIFICATION:
+        case CURLE_SSL_CACERT_BADFILE:
+        case CURLE_SSL_CONNECT_ERROR: return ERROR_INTERNET_SEC_CERT_ERRORS;
+        default: return ERROR_INTERNET_CANNOT_CONNECT;
     }
 }
 
@@ -59,7 +59,7 @@ bool SchemeAllowed(const std::string& url) {
     return starts("http://") || starts("https://");
 }
 
-}  // namespace
+} // namespace
 
 void PlatformSetInternetTimeout(DWORD milliseconds) { timeoutMs = long(milliseconds); }
 
@@ -73,8 +73,7 @@ HINTERNET InternetOpenW(LPCWSTR agent, DWORD accessType, LPCWSTR proxy, LPCWSTR,
     return s;
 }
 
-HINTERNET InternetOpenUrlW(HINTERNET session, LPCWSTR url, LPCWSTR headers, DWORD headersLength,
-                           DWORD, DWORD_PTR) {
+HINTERNET InternetOpenUrlW(HINTERNET session, LPCWSTR url, LPCWSTR headers, DWORD headersLength, DWORD, DWORD_PTR) {
     if (session == nullptr || !session->session) {
         SetLastError(ERROR_INTERNET_INCORRECT_HANDLE_TYPE);
         return nullptr;
@@ -82,7 +81,7 @@ HINTERNET InternetOpenUrlW(HINTERNET session, LPCWSTR url, LPCWSTR headers, DWOR
     std::string address = url != nullptr ? Utf16ToUtf8(url) : "";
     if (!SchemeAllowed(address)) {
         SetLastError(address.find("://") == std::string::npos ? ERROR_INTERNET_INVALID_URL
-                                                               : ERROR_INTERNET_UNRECOGNIZED_SCHEME);
+                                                              : ERROR_INTERNET_UNRECOGNIZED_SCHEME);
         return nullptr;
     }
     CURL* curl = curl_easy_init();
@@ -104,12 +103,14 @@ HINTERNET InternetOpenUrlW(HINTERNET session, LPCWSTR url, LPCWSTR headers, DWOR
     curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, timeoutMs.load());
     curl_easy_setopt(curl, CURLOPT_ACCEPT_ENCODING, "");
-    if (session->direct) curl_easy_setopt(curl, CURLOPT_PROXY, "");
-    else if (!session->proxy.empty()) curl_easy_setopt(curl, CURLOPT_PROXY, session->proxy.c_str());
+    if (session->direct)
+        curl_easy_setopt(curl, CURLOPT_PROXY, "");
+    else if (!session->proxy.empty())
+        curl_easy_setopt(curl, CURLOPT_PROXY, session->proxy.c_str());
     curl_slist* list = nullptr;
     if (headers != nullptr && headersLength != 0) {
-        std::u16string text = headersLength == DWORD(-1) ? std::u16string(headers)
-                                                         : std::u16string(headers, headersLength);
+        std::u16string text =
+            headersLength == DWORD(-1) ? std::u16string(headers) : std::u16string(headers, headersLength);
         size_t from = 0;
         while (from < text.size()) {
             size_t end = text.find(u"\r\n", from);

@@ -26,8 +26,8 @@ constexpr DWORD ERROR_INTERNET_INCORRECT_HANDLE_TYPE = 12018;
 HINTERNET InternetOpenW(LPCWSTR agent, DWORD accessType, LPCWSTR proxy, LPCWSTR bypass, DWORD flags);
 // Any thread.  Blocks until the reply is in; null on failure (GetLastError
 // tells why).
-HINTERNET InternetOpenUrlW(HINTERNET session, LPCWSTR url, LPCWSTR headers, DWORD headersLength,
-                           DWORD flags, DWORD_PTR context);
+HINTERNET InternetOpenUrlW(HINTERNET session, LPCWSTR url, LPCWSTR headers, DWORD headersLength, DWORD flags,
+                           DWORD_PTR context);
 // Copies the next bytes of the reply; *read 0 marks its end.
 BOOL InternetReadFile(HINTERNET request, void* buffer, DWORD toRead, DWORD* read);
 BOOL InternetCloseHandle(HINTERNET handle);

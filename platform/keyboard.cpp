@@ -28,40 +28,107 @@ struct KeyLayout {
 
 // Scan codes are the U.S. positions; characters are the British layout's.
 constexpr KeyLayout kLayout[] = {
-    {0x08, 0x0E, 8, 8},       {0x09, 0x0F, 9, 9},       {0x0C, 0x4C, 0, 0},
-    {0x0D, 0x1C, 13, 13},     {0x10, 0x2A, 0, 0},       {0x11, 0x1D, 0, 0},
-    {0x12, 0x38, 0, 0},       {0x13, 0x45, 0, 0},       {0x14, 0x3A, 0, 0},
-    {0x1B, 0x01, 27, 27},     {0x20, 0x39, u' ', u' '}, {0x21, 0x49, 0, 0},
-    {0x22, 0x51, 0, 0},       {0x23, 0x4F, 0, 0},       {0x24, 0x47, 0, 0},
-    {0x25, 0x4B, 0, 0},       {0x26, 0x48, 0, 0},       {0x27, 0x4D, 0, 0},
-    {0x28, 0x50, 0, 0},       {0x2D, 0x52, 0, 0},       {0x2E, 0x53, 0, 0},
-    {0x30, 0x0B, u'0', u')'}, {0x31, 0x02, u'1', u'!'}, {0x32, 0x03, u'2', u'"'},
-    {0x33, 0x04, u'3', u'\u00A3'}, {0x34, 0x05, u'4', u'$'}, {0x35, 0x06, u'5', u'%'},
-    {0x36, 0x07, u'6', u'^'}, {0x37, 0x08, u'7', u'&'}, {0x38, 0x09, u'8', u'*'},
-    {0x39, 0x0A, u'9', u'('}, {0x41, 0x1E, u'a', u'A'}, {0x42, 0x30, u'b', u'B'},
-    {0x43, 0x2E, u'c', u'C'}, {0x44, 0x20, u'd', u'D'}, {0x45, 0x12, u'e', u'E'},
-    {0x46, 0x21, u'f', u'F'}, {0x47, 0x22, u'g', u'G'}, {0x48, 0x23, u'h', u'H'},
-    {0x49, 0x17, u'i', u'I'}, {0x4A, 0x24, u'j', u'J'}, {0x4B, 0x25, u'k', u'K'},
-    {0x4C, 0x26, u'l', u'L'}, {0x4D, 0x32, u'm', u'M'}, {0x4E, 0x31, u'n', u'N'},
-    {0x4F, 0x18, u'o', u'O'}, {0x50, 0x19, u'p', u'P'}, {0x51, 0x10, u'q', u'Q'},
-    {0x52, 0x13, u'r', u'R'}, {0x53, 0x1F, u's', u'S'}, {0x54, 0x14, u't', u'T'},
-    {0x55, 0x16, u'u', u'U'}, {0x56, 0x2F, u'v', u'V'}, {0x57, 0x11, u'w', u'W'},
-    {0x58, 0x2D, u'x', u'X'}, {0x59, 0x15, u'y', u'Y'}, {0x5A, 0x2C, u'z', u'Z'},
-    {0x60, 0x52, u'0', 0},    {0x61, 0x4F, u'1', 0},    {0x62, 0x50, u'2', 0},
-    {0x63, 0x51, u'3', 0},    {0x64, 0x4B, u'4', 0},    {0x65, 0x4C, u'5', 0},
-    {0x66, 0x4D, u'6', 0},    {0x67, 0x47, u'7', 0},    {0x68, 0x48, u'8', 0},
-    {0x69, 0x49, u'9', 0},    {0x6A, 0x37, u'*', u'*'}, {0x6B, 0x4E, u'+', u'+'},
-    {0x6D, 0x4A, u'-', u'-'}, {0x6E, 0x53, u'.', 0},    {0x6F, 0x35, u'/', u'/'},
-    {0x70, 0x3B, 0, 0},       {0x71, 0x3C, 0, 0},       {0x72, 0x3D, 0, 0},
-    {0x73, 0x3E, 0, 0},       {0x74, 0x3F, 0, 0},       {0x75, 0x40, 0, 0},
-    {0x76, 0x41, 0, 0},       {0x77, 0x42, 0, 0},       {0x78, 0x43, 0, 0},
-    {0x79, 0x44, 0, 0},       {0x7A, 0x57, 0, 0},       {0x7B, 0x58, 0, 0},
-    {0x7C, 0x64, 0, 0},       {0x7D, 0x65, 0, 0},       {0x7E, 0x66, 0, 0},
-    {0x90, 0x45, 0, 0},       {0x91, 0x46, 0, 0},       {0xBA, 0x27, u';', u':'},
-    {0xBB, 0x0D, u'=', u'+'}, {0xBC, 0x33, u',', u'<'}, {0xBD, 0x0C, u'-', u'_'},
-    {0xBE, 0x34, u'.', u'>'}, {0xBF, 0x35, u'/', u'?'}, {0xC0, 0x29, u'\'', u'@'},
-    {0xDB, 0x1A, u'[', u'{'}, {0xDC, 0x2B, u'\\', u'|'}, {0xDD, 0x1B, u']', u'}'},
-    {0xDE, 0x28, u'#', u'~'}, {0xDF, 0x56, u'`', u'\u00AC'},
+    {0x08, 0x0E, 8, 8},
+    {0x09, 0x0F, 9, 9},
+    {0x0C, 0x4C, 0, 0},
+    {0x0D, 0x1C, 13, 13},
+    {0x10, 0x2A, 0, 0},
+    {0x11, 0x1D, 0, 0},
+    {0x12, 0x38, 0, 0},
+    {0x13, 0x45, 0, 0},
+    {0x14, 0x3A, 0, 0},
+    {0x1B, 0x01, 27, 27},
+    {0x20, 0x39, u' ', u' '},
+    {0x21, 0x49, 0, 0},
+    {0x22, 0x51, 0, 0},
+    {0x23, 0x4F, 0, 0},
+    {0x24, 0x47, 0, 0},
+    {0x25, 0x4B, 0, 0},
+    {0x26, 0x48, 0, 0},
+    {0x27, 0x4D, 0, 0},
+    {0x28, 0x50, 0, 0},
+    {0x2D, 0x52, 0, 0},
+    {0x2E, 0x53, 0, 0},
+    {0x30, 0x0B, u'0', u')'},
+    {0x31, 0x02, u'1', u'!'},
+    {0x32, 0x03, u'2', u'"'},
+    {0x33, 0x04, u'3', u'\u00A3'},
+    {0x34, 0x05, u'4', u'$'},
+    {0x35, 0x06, u'5', u'%'},
+    {0x36, 0x07, u'6', u'^'},
+    {0x37, 0x08, u'7', u'&'},
+    {0x38, 0x09, u'8', u'*'},
+    {0x39, 0x0A, u'9', u'('},
+    {0x41, 0x1E, u'a', u'A'},
+    {0x42, 0x30, u'b', u'B'},
+    {0x43, 0x2E, u'c', u'C'},
+    {0x44, 0x20, u'd', u'D'},
+    {0x45, 0x12, u'e', u'E'},
+    {0x46, 0x21, u'f', u'F'},
+    {0x47, 0x22, u'g', u'G'},
+    {0x48, 0x23, u'h', u'H'},
+    {0x49, 0x17, u'i', u'I'},
+    {0x4A, 0x24, u'j', u'J'},
+    {0x4B, 0x25, u'k', u'K'},
+    {0x4C, 0x26, u'l', u'L'},
+    {0x4D, 0x32, u'm', u'M'},
+    {0x4E, 0x31, u'n', u'N'},
+    {0x4F, 0x18, u'o', u'O'},
+    {0x50, 0x19, u'p', u'P'},
+    {0x51, 0x10, u'q', u'Q'},
+    {0x52, 0x13, u'r', u'R'},
+    {0x53, 0x1F, u's', u'S'},
+    {0x54, 0x14, u't', u'T'},
+    {0x55, 0x16, u'u', u'U'},
+    {0x56, 0x2F, u'v', u'V'},
+    {0x57, 0x11, u'w', u'W'},
+    {0x58, 0x2D, u'x', u'X'},
+    {0x59, 0x15, u'y', u'Y'},
+    {0x5A, 0x2C, u'z', u'Z'},
+    {0x60, 0x52, u'0', 0},
+    {0x61, 0x4F, u'1', 0},
+    {0x62, 0x50, u'2', 0},
+    {0x63, 0x51, u'3', 0},
+    {0x64, 0x4B, u'4', 0},
+    {0x65, 0x4C, u'5', 0},
+    {0x66, 0x4D, u'6', 0},
+    {0x67, 0x47, u'7', 0},
+    {0x68, 0x48, u'8', 0},
+    {0x69, 0x49, u'9', 0},
+    {0x6A, 0x37, u'*', u'*'},
+    {0x6B, 0x4E, u'+', u'+'},
+    {0x6D, 0x4A, u'-', u'-'},
+    {0x6E, 0x53, u'.', 0},
+    {0x6F, 0x35, u'/', u'/'},
+    {0x70, 0x3B, 0, 0},
+    {0x71, 0x3C, 0, 0},
+    {0x72, 0x3D, 0, 0},
+    {0x73, 0x3E, 0, 0},
+    {0x74, 0x3F, 0, 0},
+    {0x75, 0x40, 0, 0},
+    {0x76, 0x41, 0, 0},
+    {0x77, 0x42, 0, 0},
+    {0x78, 0x43, 0, 0},
+    {0x79, 0x44, 0, 0},
+    {0x7A, 0x57, 0, 0},
+    {0x7B, 0x58, 0, 0},
+    {0x7C, 0x64, 0, 0},
+    {0x7D, 0x65, 0, 0},
+    {0x7E, 0x66, 0, 0},
+    {0x90, 0x45, 0, 0},
+    {0x91, 0x46, 0, 0},
+    {0xBA, 0x27, u';', u':'},
+    {0xBB, 0x0D, u'=', u'+'},
+    {0xBC, 0x33, u',', u'<'},
+    {0xBD, 0x0C, u'-', u'_'},
+    {0xBE, 0x34, u'.', u'>'},
+    {0xBF, 0x35, u'/', u'?'},
+    {0xC0, 0x29, u'\'', u'@'},
+    {0xDB, 0x1A, u'[', u'{'},
+    {0xDC, 0x2B, u'\\', u'|'},
+    {0xDD, 0x1B, u']', u'}'},
+    {0xDE, 0x28, u'#', u'~'},
+    {0xDF, 0x56, u'`', u'\u00AC'},
 };
 
 const KeyLayout* FindKey(UINT vk) {
@@ -74,7 +141,7 @@ bool SyncDown(UINT vk) { return (syncState[vk & 0xFF] & 0x80) != 0; }
 
 void SetBits(u8* table, UINT vk, bool down) {
     u8& s = table[vk & 0xFF];
-    if (down && !(s & 0x80)) s ^= 0x01;  // each press toggles
+    if (down && !(s & 0x80)) s ^= 0x01; // each press toggles
     s = u8(down ? (s | 0x80) : (s & ~0x80));
 }
 
@@ -86,7 +153,7 @@ AcceleratorRegistry& Registry() {
     return r;
 }
 
-}  // namespace
+} // namespace
 
 struct AcceleratorTable {
     std::vector<ACCEL> entries;
@@ -105,14 +172,14 @@ UINT KeyboardScanOf(UINT vk) {
 
 void KeyboardNoteRetrieved(const MSG& msg) {
     switch (msg.message) {
-    case WM_KEYDOWN:
-    case WM_SYSKEYDOWN: SetBits(syncState, UINT(msg.wParam), true); break;
-    case WM_KEYUP:
-    case WM_SYSKEYUP: SetBits(syncState, UINT(msg.wParam), false); break;
-    case WM_LBUTTONDOWN:
-    case WM_LBUTTONDBLCLK: SetBits(syncState, VK_LBUTTON, true); break;
-    case WM_LBUTTONUP: SetBits(syncState, VK_LBUTTON, false); break;
-    default: break;
+        case WM_KEYDOWN:
+        case WM_SYSKEYDOWN: SetBits(syncState, UINT(msg.wParam), true); break;
+        case WM_KEYUP:
+        case WM_SYSKEYUP: SetBits(syncState, UINT(msg.wParam), false); break;
+        case WM_LBUTTONDOWN:
+        case WM_LBUTTONDBLCLK: SetBits(syncState, VK_LBUTTON, true); break;
+        case WM_LBUTTONUP: SetBits(syncState, VK_LBUTTON, false); break;
+        default: break;
     }
 }
 
@@ -157,17 +224,17 @@ i16 GetAsyncKeyState(int vk) {
 
 UINT MapVirtualKeyW(UINT code, UINT mapType) {
     switch (mapType) {
-    case MAPVK_VK_TO_VSC: return KeyboardScanOf(code);
-    case MAPVK_VSC_TO_VK:
-        for (const KeyLayout& k : kLayout)
-            if (k.scan == code && (k.vk < VK_NUMPAD0 || k.vk > VK_DIVIDE)) return k.vk;
-        return 0;
-    case MAPVK_VK_TO_CHAR: {
-        char16_t c = KeyboardCharOf(code, false);
-        if (c >= u'a' && c <= u'z') c = char16_t(c - 32);
-        return c;
-    }
-    default: return 0;
+        case MAPVK_VK_TO_VSC: return KeyboardScanOf(code);
+        case MAPVK_VSC_TO_VK:
+            for (const KeyLayout& k : kLayout)
+                if (k.scan == code && (k.vk < VK_NUMPAD0 || k.vk > VK_DIVIDE)) return k.vk;
+            return 0;
+        case MAPVK_VK_TO_CHAR: {
+            char16_t c = KeyboardCharOf(code, false);
+            if (c >= u'a' && c <= u'z') c = char16_t(c - 32);
+            return c;
+        }
+        default: return 0;
     }
 }
 
@@ -183,8 +250,10 @@ BOOL TranslateMessage(const MSG* msg) {
     char16_t c = 0;
     if (vk >= 'A' && vk <= 'Z') {
         bool upper = shift != ((syncState[VK_CAPITAL] & 0x01) != 0);
-        if (ctrl && !alt) c = char16_t(vk - 'A' + 1);
-        else c = KeyboardCharOf(vk, upper);
+        if (ctrl && !alt)
+            c = char16_t(vk - 'A' + 1);
+        else
+            c = KeyboardCharOf(vk, upper);
     } else if (vk == VK_RETURN) {
         c = ctrl ? 10 : 13;
     } else if (vk == VK_BACK) {
@@ -193,12 +262,18 @@ BOOL TranslateMessage(const MSG* msg) {
         c = char16_t(vk);
     } else if (ctrl && !alt) {
         // The control characters a keyboard makes of punctuation with Ctrl.
-        if (vk == VK_OEM_4) c = 27;
-        else if (vk == VK_OEM_5) c = 28;
-        else if (vk == VK_OEM_6) c = 29;
-        else if (vk == VK_SPACE) c = u' ';
-        else if (vk == '6' && shift) c = 30;
-        else if (vk == VK_OEM_MINUS && shift) c = 31;
+        if (vk == VK_OEM_4)
+            c = 27;
+        else if (vk == VK_OEM_5)
+            c = 28;
+        else if (vk == VK_OEM_6)
+            c = 29;
+        else if (vk == VK_SPACE)
+            c = u' ';
+        else if (vk == '6' && shift)
+            c = 30;
+        else if (vk == VK_OEM_MINUS && shift)
+            c = 31;
     } else {
         c = KeyboardCharOf(vk, shift);
     }
@@ -214,8 +289,7 @@ void keybd_event(BYTE vk, BYTE scan, DWORD flags, ULONG_PTR) {
              (flags & KEYEVENTF_EXTENDEDKEY) != 0);
 }
 
-BOOL PostKeybdMessage(HWND hwnd, UINT vk, UINT keyStateFlags, UINT count, const UINT*,
-                      const UINT* characters) {
+BOOL PostKeybdMessage(HWND hwnd, UINT vk, UINT keyStateFlags, UINT count, const UINT*, const UINT* characters) {
     if (count == 0) {
         if (vk == 0) return FALSE;
         InputKey(vk, KeyboardScanOf(vk), (keyStateFlags & KeyStateDownFlag) != 0, false, false);

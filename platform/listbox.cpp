@@ -23,11 +23,11 @@ struct ListState {
     std::vector<ListItem> items;
     int cur;
     int top;
-    int itemHeight;  // 0: from the font
-    std::vector<int> tabs;  // pixels
+    int itemHeight;        // 0: from the font
+    std::vector<int> tabs; // pixels
     bool focused;
     bool tracking;
-    HWND notify;  // a combo box, or null for the parent
+    HWND notify; // a combo box, or null for the parent
 };
 
 DWORD StyleOf(HWND hwnd) { return DWORD(GetWindowLongW(hwnd, GWL_STYLE)); }
@@ -55,8 +55,7 @@ int VisibleCount(HWND hwnd, ListState* s) {
 
 void Tell(HWND hwnd, ListState* s, WORD code) {
     if (s->notify != nullptr) {
-        SendMessageW(s->notify, WM_COMMAND, MAKEWPARAM(WORD(GetDlgCtrlID(hwnd)), code),
-                     reinterpret_cast<LPARAM>(hwnd));
+        SendMessageW(s->notify, WM_COMMAND, MAKEWPARAM(WORD(GetDlgCtrlID(hwnd)), code), reinterpret_cast<LPARAM>(hwnd));
         return;
     }
     ControlNotify(hwnd, code);
@@ -116,8 +115,8 @@ void DrawTabbed(HDC dc, const ListState* s, const std::u16string& text, int x, i
         size_t end = tab == std::u16string::npos ? text.size() : tab;
         TextOutW(dc, left, y, text.c_str() + from, int(end - from));
         if (tab == std::u16string::npos) break;
-        int next = stop < int(s->tabs.size()) ? s->tabs[size_t(stop)]
-                                              : (stop + 1) * (s->tabs.empty() ? 32 : s->tabs.back());
+        int next =
+            stop < int(s->tabs.size()) ? s->tabs[size_t(stop)] : (stop + 1) * (s->tabs.empty() ? 32 : s->tabs.back());
         left = x + next;
         stop++;
         from = tab + 1;
@@ -150,8 +149,8 @@ void Paint(HWND hwnd, ListState* s) {
             di.CtlID = UINT(GetDlgCtrlID(hwnd));
             di.itemID = UINT(i);
             di.itemAction = ODA_DRAWENTIRE;
-            di.itemState = (selected ? ODS_SELECTED : 0) | (selected && s->focused ? ODS_FOCUS : 0) |
-                           (enabled ? 0 : ODS_DISABLED);
+            di.itemState =
+                (selected ? ODS_SELECTED : 0) | (selected && s->focused ? ODS_FOCUS : 0) | (enabled ? 0 : ODS_DISABLED);
             di.hwndItem = hwnd;
             di.hDC = dc;
             di.rcItem = item;
@@ -190,7 +189,7 @@ int IndexAt(HWND hwnd, ListState* s, LPARAM lParam) {
     return i < int(s->items.size()) ? i : -1;
 }
 
-}  // namespace
+} // namespace
 
 void ListBoxSetNotifyTarget(HWND list, HWND target) {
     if (auto* s = ControlState<ListState>(list)) s->notify = target;
@@ -210,174 +209,176 @@ LRESULT ListBoxProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     bool sorted = (StyleOf(hwnd) & LBS_SORT) != 0;
     int n = int(s->items.size());
     switch (message) {
-    case WM_GETDLGCODE: return DLGC_WANTARROWS | DLGC_WANTCHARS;
-    case WM_ENABLE: InvalidateRect(hwnd, nullptr, FALSE); return 0;
-    case WM_SETFOCUS:
-    case WM_KILLFOCUS:
-        s->focused = message == WM_SETFOCUS;
-        InvalidateRect(hwnd, nullptr, FALSE);
-        Tell(hwnd, s, s->focused ? LBN_SETFOCUS : LBN_KILLFOCUS);
-        return 0;
-    case LB_ADDSTRING: return InsertAt(hwnd, s, -1, reinterpret_cast<const char16_t*>(lParam), sorted);
-    case LB_INSERTSTRING:
-        return InsertAt(hwnd, s, int(intptr_t(wParam)), reinterpret_cast<const char16_t*>(lParam), false);
-    case LB_DELETESTRING: {
-        int i = int(wParam);
-        if (i < 0 || i >= n) return LB_ERR;
-        s->items.erase(s->items.begin() + i);
-        if (s->cur == i) s->cur = -1;
-        else if (s->cur > i) s->cur--;
-        if (s->top >= int(s->items.size())) s->top = std::max(0, int(s->items.size()) - 1);
-        InvalidateRect(hwnd, nullptr, FALSE);
-        return LRESULT(s->items.size());
-    }
-    case LB_RESETCONTENT:
-        s->items.clear();
-        s->cur = -1;
-        s->top = 0;
-        InvalidateRect(hwnd, nullptr, FALSE);
-        return 0;
-    case LB_GETCOUNT: return n;
-    case LB_SETCURSEL: {
-        auto i = intptr_t(i32(wParam));
-        if (i < 0 || i >= n) {
+        case WM_GETDLGCODE: return DLGC_WANTARROWS | DLGC_WANTCHARS;
+        case WM_ENABLE: InvalidateRect(hwnd, nullptr, FALSE); return 0;
+        case WM_SETFOCUS:
+        case WM_KILLFOCUS:
+            s->focused = message == WM_SETFOCUS;
+            InvalidateRect(hwnd, nullptr, FALSE);
+            Tell(hwnd, s, s->focused ? LBN_SETFOCUS : LBN_KILLFOCUS);
+            return 0;
+        case LB_ADDSTRING: return InsertAt(hwnd, s, -1, reinterpret_cast<const char16_t*>(lParam), sorted);
+        case LB_INSERTSTRING:
+            return InsertAt(hwnd, s, int(intptr_t(wParam)), reinterpret_cast<const char16_t*>(lParam), false);
+        case LB_DELETESTRING: {
+            int i = int(wParam);
+            if (i < 0 || i >= n) return LB_ERR;
+            s->items.erase(s->items.begin() + i);
+            if (s->cur == i)
+                s->cur = -1;
+            else if (s->cur > i)
+                s->cur--;
+            if (s->top >= int(s->items.size())) s->top = std::max(0, int(s->items.size()) - 1);
+            InvalidateRect(hwnd, nullptr, FALSE);
+            return LRESULT(s->items.size());
+        }
+        case LB_RESETCONTENT:
+            s->items.clear();
             s->cur = -1;
+            s->top = 0;
             InvalidateRect(hwnd, nullptr, FALSE);
-            return i == -1 ? 0 : LB_ERR;
-        }
-        s->cur = int(i);
-        EnsureVisible(hwnd, s, s->cur);
-        InvalidateRect(hwnd, nullptr, FALSE);
-        return i;
-    }
-    case LB_GETCURSEL: return s->cur;
-    case LB_GETTEXT: {
-        int i = int(wParam);
-        auto* out = reinterpret_cast<char16_t*>(lParam);
-        if (i < 0 || i >= n || out == nullptr) return LB_ERR;
-        const std::u16string& t = s->items[size_t(i)].text;
-        std::copy(t.begin(), t.end(), out);
-        out[t.size()] = 0;
-        return LRESULT(t.size());
-    }
-    case LB_GETTEXTLEN: {
-        int i = int(wParam);
-        if (i < 0 || i >= n) return LB_ERR;
-        return LRESULT(s->items[size_t(i)].text.size());
-    }
-    case LB_GETITEMDATA: {
-        int i = int(wParam);
-        if (i < 0 || i >= n) return LB_ERR;
-        return s->items[size_t(i)].data;
-    }
-    case LB_SETITEMDATA: {
-        int i = int(wParam);
-        if (i < 0 || i >= n) return LB_ERR;
-        s->items[size_t(i)].data = lParam;
-        return TRUE;
-    }
-    case LB_FINDSTRING:
-        return Find(s, int(intptr_t(i32(wParam))), reinterpret_cast<const char16_t*>(lParam), false);
-    case LB_FINDSTRINGEXACT:
-        return Find(s, int(intptr_t(i32(wParam))), reinterpret_cast<const char16_t*>(lParam), true);
-    case LB_SELECTSTRING: {
-        int i = Find(s, int(intptr_t(i32(wParam))), reinterpret_cast<const char16_t*>(lParam), false);
-        if (i >= 0) {
-            s->cur = i;
-            EnsureVisible(hwnd, s, i);
+            return 0;
+        case LB_GETCOUNT: return n;
+        case LB_SETCURSEL: {
+            auto i = intptr_t(i32(wParam));
+            if (i < 0 || i >= n) {
+                s->cur = -1;
+                InvalidateRect(hwnd, nullptr, FALSE);
+                return i == -1 ? 0 : LB_ERR;
+            }
+            s->cur = int(i);
+            EnsureVisible(hwnd, s, s->cur);
             InvalidateRect(hwnd, nullptr, FALSE);
+            return i;
         }
-        return i;
-    }
-    case LB_SETTABSTOPS: {
-        s->tabs.clear();
-        const int* stops = reinterpret_cast<const int*>(lParam);
-        int count = int(wParam);
-        // Stops are in dialog units of the owning dialog's font.
-        HWND dialog = GetParent(hwnd);
-        RECT unit{0, 0, 4, 8};
-        if (dialog == nullptr || !MapDialogRect(dialog, &unit)) unit = RECT{0, 0, 6, 13};
-        if (count == 0) s->tabs.push_back(MulDiv(32, unit.right, 4));
-        if (count == 1 && stops != nullptr) s->tabs.push_back(MulDiv(stops[0], unit.right, 4));
-        for (int i = 0; count > 1 && stops != nullptr && i < count; i++)
-            s->tabs.push_back(MulDiv(stops[i], unit.right, 4));
-        if (count == 1 && !s->tabs.empty()) {
-            int step = s->tabs[0];
-            for (int i = 2; i <= 16; i++) s->tabs.push_back(step * i);
+        case LB_GETCURSEL: return s->cur;
+        case LB_GETTEXT: {
+            int i = int(wParam);
+            auto* out = reinterpret_cast<char16_t*>(lParam);
+            if (i < 0 || i >= n || out == nullptr) return LB_ERR;
+            const std::u16string& t = s->items[size_t(i)].text;
+            std::copy(t.begin(), t.end(), out);
+            out[t.size()] = 0;
+            return LRESULT(t.size());
         }
-        InvalidateRect(hwnd, nullptr, FALSE);
-        return TRUE;
-    }
-    case LB_GETTOPINDEX: return s->top;
-    case LB_SETTOPINDEX: {
-        int i = int(wParam);
-        if (i < 0 || (i >= n && n > 0)) return LB_ERR;
-        // The list never scrolls past a full last page.
-        s->top = std::max(0, std::min(i, n - VisibleCount(hwnd, s)));
-        InvalidateRect(hwnd, nullptr, FALSE);
-        return 0;
-    }
-    case LB_GETITEMRECT: {
-        int i = int(wParam);
-        auto* r = reinterpret_cast<RECT*>(lParam);
-        if (i < 0 || i >= n || r == nullptr) return LB_ERR;
-        RECT rc;
-        GetClientRect(hwnd, &rc);
-        int h = ItemHeight(hwnd, s);
-        *r = RECT{0, (i - s->top) * h, rc.right, (i - s->top + 1) * h};
-        return 1;
-    }
-    case LB_SETITEMHEIGHT:
-        s->itemHeight = int(LOWORD(lParam));
-        InvalidateRect(hwnd, nullptr, FALSE);
-        return 0;
-    case LB_GETITEMHEIGHT: return ItemHeight(hwnd, s);
-    case WM_LBUTTONDOWN: {
-        if (s->notify == nullptr && GetFocus() != hwnd) SetFocus(hwnd);
-        int i = IndexAt(hwnd, s, lParam);
-        if (i >= 0) Choose(hwnd, s, i, true);
-        s->tracking = true;
-        if (s->notify == nullptr) SetCapture(hwnd);
-        return 0;
-    }
-    case WM_MOUSEMOVE:
-        if (s->tracking || s->notify != nullptr) {
+        case LB_GETTEXTLEN: {
+            int i = int(wParam);
+            if (i < 0 || i >= n) return LB_ERR;
+            return LRESULT(s->items[size_t(i)].text.size());
+        }
+        case LB_GETITEMDATA: {
+            int i = int(wParam);
+            if (i < 0 || i >= n) return LB_ERR;
+            return s->items[size_t(i)].data;
+        }
+        case LB_SETITEMDATA: {
+            int i = int(wParam);
+            if (i < 0 || i >= n) return LB_ERR;
+            s->items[size_t(i)].data = lParam;
+            return TRUE;
+        }
+        case LB_FINDSTRING:
+            return Find(s, int(intptr_t(i32(wParam))), reinterpret_cast<const char16_t*>(lParam), false);
+        case LB_FINDSTRINGEXACT:
+            return Find(s, int(intptr_t(i32(wParam))), reinterpret_cast<const char16_t*>(lParam), true);
+        case LB_SELECTSTRING: {
+            int i = Find(s, int(intptr_t(i32(wParam))), reinterpret_cast<const char16_t*>(lParam), false);
+            if (i >= 0) {
+                s->cur = i;
+                EnsureVisible(hwnd, s, i);
+                InvalidateRect(hwnd, nullptr, FALSE);
+            }
+            return i;
+        }
+        case LB_SETTABSTOPS: {
+            s->tabs.clear();
+            const int* stops = reinterpret_cast<const int*>(lParam);
+            int count = int(wParam);
+            // Stops are in dialog units of the owning dialog's font.
+            HWND dialog = GetParent(hwnd);
+            RECT unit{0, 0, 4, 8};
+            if (dialog == nullptr || !MapDialogRect(dialog, &unit)) unit = RECT{0, 0, 6, 13};
+            if (count == 0) s->tabs.push_back(MulDiv(32, unit.right, 4));
+            if (count == 1 && stops != nullptr) s->tabs.push_back(MulDiv(stops[0], unit.right, 4));
+            for (int i = 0; count > 1 && stops != nullptr && i < count; i++)
+                s->tabs.push_back(MulDiv(stops[i], unit.right, 4));
+            if (count == 1 && !s->tabs.empty()) {
+                int step = s->tabs[0];
+                for (int i = 2; i <= 16; i++) s->tabs.push_back(step * i);
+            }
+            InvalidateRect(hwnd, nullptr, FALSE);
+            return TRUE;
+        }
+        case LB_GETTOPINDEX: return s->top;
+        case LB_SETTOPINDEX: {
+            int i = int(wParam);
+            if (i < 0 || (i >= n && n > 0)) return LB_ERR;
+            // The list never scrolls past a full last page.
+            s->top = std::max(0, std::min(i, n - VisibleCount(hwnd, s)));
+            InvalidateRect(hwnd, nullptr, FALSE);
+            return 0;
+        }
+        case LB_GETITEMRECT: {
+            int i = int(wParam);
+            auto* r = reinterpret_cast<RECT*>(lParam);
+            if (i < 0 || i >= n || r == nullptr) return LB_ERR;
+            RECT rc;
+            GetClientRect(hwnd, &rc);
+            int h = ItemHeight(hwnd, s);
+            *r = RECT{0, (i - s->top) * h, rc.right, (i - s->top + 1) * h};
+            return 1;
+        }
+        case LB_SETITEMHEIGHT:
+            s->itemHeight = int(LOWORD(lParam));
+            InvalidateRect(hwnd, nullptr, FALSE);
+            return 0;
+        case LB_GETITEMHEIGHT: return ItemHeight(hwnd, s);
+        case WM_LBUTTONDOWN: {
+            if (s->notify == nullptr && GetFocus() != hwnd) SetFocus(hwnd);
             int i = IndexAt(hwnd, s, lParam);
-            if (i >= 0 && i != s->cur) Choose(hwnd, s, i, s->notify == nullptr);
+            if (i >= 0) Choose(hwnd, s, i, true);
+            s->tracking = true;
+            if (s->notify == nullptr) SetCapture(hwnd);
+            return 0;
         }
-        return 0;
-    case WM_LBUTTONUP:
-        if (s->tracking) {
-            s->tracking = false;
-            if (GetCapture() == hwnd) ReleaseCapture();
+        case WM_MOUSEMOVE:
+            if (s->tracking || s->notify != nullptr) {
+                int i = IndexAt(hwnd, s, lParam);
+                if (i >= 0 && i != s->cur) Choose(hwnd, s, i, s->notify == nullptr);
+            }
+            return 0;
+        case WM_LBUTTONUP:
+            if (s->tracking) {
+                s->tracking = false;
+                if (GetCapture() == hwnd) ReleaseCapture();
+            }
+            // A drop-down closes on the item the tap ends on.
+            if (s->notify != nullptr) Tell(hwnd, s, CBN_CLOSEUP);
+            return 0;
+        case WM_CAPTURECHANGED: s->tracking = false; return 0;
+        case WM_LBUTTONDBLCLK:
+            if (IndexAt(hwnd, s, lParam) >= 0) Tell(hwnd, s, LBN_DBLCLK);
+            return 0;
+        case WM_KEYDOWN: {
+            int page = VisibleCount(hwnd, s);
+            switch (wParam) {
+                case VK_UP: Choose(hwnd, s, s->cur < 0 ? 0 : s->cur - 1, true); break;
+                case VK_DOWN: Choose(hwnd, s, s->cur + 1, true); break;
+                case VK_PRIOR: Choose(hwnd, s, s->cur - page + 1, true); break;
+                case VK_NEXT: Choose(hwnd, s, s->cur + page - 1, true); break;
+                case VK_HOME: Choose(hwnd, s, 0, true); break;
+                case VK_END: Choose(hwnd, s, n - 1, true); break;
+                default: break;
+            }
+            return 0;
         }
-        // A drop-down closes on the item the tap ends on.
-        if (s->notify != nullptr) Tell(hwnd, s, CBN_CLOSEUP);
-        return 0;
-    case WM_CAPTURECHANGED: s->tracking = false; return 0;
-    case WM_LBUTTONDBLCLK:
-        if (IndexAt(hwnd, s, lParam) >= 0) Tell(hwnd, s, LBN_DBLCLK);
-        return 0;
-    case WM_KEYDOWN: {
-        int page = VisibleCount(hwnd, s);
-        switch (wParam) {
-        case VK_UP: Choose(hwnd, s, s->cur < 0 ? 0 : s->cur - 1, true); break;
-        case VK_DOWN: Choose(hwnd, s, s->cur + 1, true); break;
-        case VK_PRIOR: Choose(hwnd, s, s->cur - page + 1, true); break;
-        case VK_NEXT: Choose(hwnd, s, s->cur + page - 1, true); break;
-        case VK_HOME: Choose(hwnd, s, 0, true); break;
-        case VK_END: Choose(hwnd, s, n - 1, true); break;
-        default: break;
+        case WM_CHAR: {
+            char16_t c[2] = {char16_t(wParam), 0};
+            if (c[0] < 32) return 0;
+            int i = Find(s, s->cur, c, false);
+            if (i >= 0) Choose(hwnd, s, i, true);
+            return 0;
         }
-        return 0;
-    }
-    case WM_CHAR: {
-        char16_t c[2] = {char16_t(wParam), 0};
-        if (c[0] < 32) return 0;
-        int i = Find(s, s->cur, c, false);
-        if (i >= 0) Choose(hwnd, s, i, true);
-        return 0;
-    }
-    default: return DefWindowProcW(hwnd, message, wParam, lParam);
+        default: return DefWindowProcW(hwnd, message, wParam, lParam);
     }
 }

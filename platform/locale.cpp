@@ -26,53 +26,41 @@ struct LocaleId {
     const char* lang;
     const char* territory;
     LCID lcid;
-    const char* abbrev;  // the device's three-letter language code
+    const char* abbrev; // the device's three-letter language code
     UINT ansiCodePage;
 };
 
 // The locales the device knows by number.  A language's first row is its
 // default for territories not listed.
 constexpr LocaleId kLocales[] = {
-    {"en", "US", 0x0409, "ENU", 1252}, {"en", "GB", 0x0809, "ENG", 1252},
-    {"en", "AU", 0x0C09, "ENA", 1252}, {"en", "CA", 0x1009, "ENC", 1252},
-    {"en", "NZ", 0x1409, "ENZ", 1252}, {"en", "IE", 0x1809, "ENI", 1252},
-    {"en", "ZA", 0x1C09, "ENS", 1252}, {"en", "IN", 0x4009, "ENN", 1252},
-    {"de", "DE", 0x0407, "DEU", 1252}, {"de", "CH", 0x0807, "DES", 1252},
-    {"de", "AT", 0x0C07, "DEA", 1252}, {"de", "LU", 0x1007, "DEL", 1252},
-    {"de", "LI", 0x1407, "DEC", 1252}, {"fr", "FR", 0x040C, "FRA", 1252},
-    {"fr", "BE", 0x080C, "FRB", 1252}, {"fr", "CA", 0x0C0C, "FRC", 1252},
-    {"fr", "CH", 0x100C, "FRS", 1252}, {"fr", "LU", 0x140C, "FRL", 1252},
-    {"es", "ES", 0x0C0A, "ESN", 1252}, {"es", "MX", 0x080A, "ESM", 1252},
-    {"es", "AR", 0x2C0A, "ESS", 1252}, {"es", "CO", 0x240A, "ESO", 1252},
-    {"es", "CL", 0x340A, "ESL", 1252}, {"es", "US", 0x540A, "EST", 1252},
-    {"it", "IT", 0x0410, "ITA", 1252}, {"it", "CH", 0x0810, "ITS", 1252},
-    {"ja", "JP", 0x0411, "JPN", 932},  {"ko", "KR", 0x0412, "KOR", 949},
-    {"zh", "TW", 0x0404, "CHT", 950},  {"zh", "CN", 0x0804, "CHS", 936},
-    {"zh", "HK", 0x0C04, "ZHH", 950},  {"zh", "SG", 0x1004, "ZHI", 936},
-    {"zh", "MO", 0x1404, "ZHM", 950},  {"nl", "NL", 0x0413, "NLD", 1252},
-    {"nl", "BE", 0x0813, "NLB", 1252}, {"pt", "BR", 0x0416, "PTB", 1252},
-    {"pt", "PT", 0x0816, "PTG", 1252}, {"ru", "RU", 0x0419, "RUS", 1251},
-    {"pl", "PL", 0x0415, "PLK", 1250}, {"cs", "CZ", 0x0405, "CSY", 1250},
-    {"da", "DK", 0x0406, "DAN", 1252}, {"fi", "FI", 0x040B, "FIN", 1252},
-    {"hu", "HU", 0x040E, "HUN", 1250}, {"nb", "NO", 0x0414, "NOR", 1252},
-    {"no", "NO", 0x0414, "NOR", 1252}, {"nn", "NO", 0x0814, "NON", 1252},
-    {"sv", "SE", 0x041D, "SVE", 1252}, {"sv", "FI", 0x081D, "SVF", 1252},
-    {"tr", "TR", 0x041F, "TRK", 1254}, {"th", "TH", 0x041E, "THA", 874},
-    {"uk", "UA", 0x0422, "UKR", 1251}, {"vi", "VN", 0x042A, "VIT", 1258},
-    {"id", "ID", 0x0421, "IND", 1252}, {"ro", "RO", 0x0418, "ROM", 1250},
-    {"el", "GR", 0x0408, "ELL", 1253}, {"he", "IL", 0x040D, "HEB", 1255},
-    {"ar", "SA", 0x0401, "ARA", 1256}, {"ar", "EG", 0x0C01, "ARE", 1256},
-    {"sk", "SK", 0x041B, "SKY", 1250}, {"sl", "SI", 0x0424, "SLV", 1250},
-    {"hr", "HR", 0x041A, "HRV", 1250}, {"bg", "BG", 0x0402, "BGR", 1251},
-    {"ca", "ES", 0x0403, "CAT", 1252}, {"et", "EE", 0x0425, "ETI", 1257},
-    {"lv", "LV", 0x0426, "LVI", 1257}, {"lt", "LT", 0x0427, "LTH", 1257},
-    {"is", "IS", 0x040F, "ISL", 1252}, {"hi", "IN", 0x0439, "HIN", 0},
-    {"ms", "MY", 0x043E, "MSL", 1252},
+    {"en", "US", 0x0409, "ENU", 1252}, {"en", "GB", 0x0809, "ENG", 1252}, {"en", "AU", 0x0C09, "ENA", 1252},
+    {"en", "CA", 0x1009, "ENC", 1252}, {"en", "NZ", 0x1409, "ENZ", 1252}, {"en", "IE", 0x1809, "ENI", 1252},
+    {"en", "ZA", 0x1C09, "ENS", 1252}, {"en", "IN", 0x4009, "ENN", 1252}, {"de", "DE", 0x0407, "DEU", 1252},
+    {"de", "CH", 0x0807, "DES", 1252}, {"de", "AT", 0x0C07, "DEA", 1252}, {"de", "LU", 0x1007, "DEL", 1252},
+    {"de", "LI", 0x1407, "DEC", 1252}, {"fr", "FR", 0x040C, "FRA", 1252}, {"fr", "BE", 0x080C, "FRB", 1252},
+    {"fr", "CA", 0x0C0C, "FRC", 1252}, {"fr", "CH", 0x100C, "FRS", 1252}, {"fr", "LU", 0x140C, "FRL", 1252},
+    {"es", "ES", 0x0C0A, "ESN", 1252}, {"es", "MX", 0x080A, "ESM", 1252}, {"es", "AR", 0x2C0A, "ESS", 1252},
+    {"es", "CO", 0x240A, "ESO", 1252}, {"es", "CL", 0x340A, "ESL", 1252}, {"es", "US", 0x540A, "EST", 1252},
+    {"it", "IT", 0x0410, "ITA", 1252}, {"it", "CH", 0x0810, "ITS", 1252}, {"ja", "JP", 0x0411, "JPN", 932},
+    {"ko", "KR", 0x0412, "KOR", 949},  {"zh", "TW", 0x0404, "CHT", 950},  {"zh", "CN", 0x0804, "CHS", 936},
+    {"zh", "HK", 0x0C04, "ZHH", 950},  {"zh", "SG", 0x1004, "ZHI", 936},  {"zh", "MO", 0x1404, "ZHM", 950},
+    {"nl", "NL", 0x0413, "NLD", 1252}, {"nl", "BE", 0x0813, "NLB", 1252}, {"pt", "BR", 0x0416, "PTB", 1252},
+    {"pt", "PT", 0x0816, "PTG", 1252}, {"ru", "RU", 0x0419, "RUS", 1251}, {"pl", "PL", 0x0415, "PLK", 1250},
+    {"cs", "CZ", 0x0405, "CSY", 1250}, {"da", "DK", 0x0406, "DAN", 1252}, {"fi", "FI", 0x040B, "FIN", 1252},
+    {"hu", "HU", 0x040E, "HUN", 1250}, {"nb", "NO", 0x0414, "NOR", 1252}, {"no", "NO", 0x0414, "NOR", 1252},
+    {"nn", "NO", 0x0814, "NON", 1252}, {"sv", "SE", 0x041D, "SVE", 1252}, {"sv", "FI", 0x081D, "SVF", 1252},
+    {"tr", "TR", 0x041F, "TRK", 1254}, {"th", "TH", 0x041E, "THA", 874},  {"uk", "UA", 0x0422, "UKR", 1251},
+    {"vi", "VN", 0x042A, "VIT", 1258}, {"id", "ID", 0x0421, "IND", 1252}, {"ro", "RO", 0x0418, "ROM", 1250},
+    {"el", "GR", 0x0408, "ELL", 1253}, {"he", "IL", 0x040D, "HEB", 1255}, {"ar", "SA", 0x0401, "ARA", 1256},
+    {"ar", "EG", 0x0C01, "ARE", 1256}, {"sk", "SK", 0x041B, "SKY", 1250}, {"sl", "SI", 0x0424, "SLV", 1250},
+    {"hr", "HR", 0x041A, "HRV", 1250}, {"bg", "BG", 0x0402, "BGR", 1251}, {"ca", "ES", 0x0403, "CAT", 1252},
+    {"et", "EE", 0x0425, "ETI", 1257}, {"lv", "LV", 0x0426, "LVI", 1257}, {"lt", "LT", 0x0427, "LTH", 1257},
+    {"is", "IS", 0x040F, "ISL", 1252}, {"hi", "IN", 0x0439, "HIN", 0},    {"ms", "MY", 0x043E, "MSL", 1252},
 };
 
 // The facts of one locale, as the C library states them (UTF-8).
 struct LocaleFacts {
-    std::string name;  // lang_TERRITORY
+    std::string name; // lang_TERRITORY
     std::string lang, territory;
     LCID lcid = 0x0409;
     std::string abbrev;
@@ -83,13 +71,13 @@ struct LocaleFacts {
     std::string currency, intlCurrency, monDecimal, monThousands;
     int fracDigits = 2, intlFracDigits = 2;
     int pPrecedes = 1, pSpace = 0, nPrecedes = 1, nSpace = 0, nSignPosn = 1, pSignPosn = 1;
-    int measurement = 2;  // 1 metric, 2 U.S.
+    int measurement = 2; // 1 metric, 2 U.S.
     unsigned paperHeight = 279, paperWidth = 216;
-    int firstWeekday = 1;  // 1 = the week's base day
+    int firstWeekday = 1; // 1 = the week's base day
     unsigned weekBase = 19971130;
     int firstWeekMinDays = 7;
     std::string phonePrefix = "1";
-    std::string months[12], shortMonths[12], days[7], shortDays[7];  // days from Sunday
+    std::string months[12], shortMonths[12], days[7], shortDays[7]; // days from Sunday
     std::string langName = "English", nativeLangName = "English";
     std::string countryName = "United States", nativeCountryName = "USA", country3 = "USA";
 };
@@ -114,11 +102,9 @@ const LocaleFacts& EnglishFacts() {
         f.intlCurrency = "USD";
         f.monDecimal = ".";
         f.monThousands = ",";
-        static const char* kMonths[12] = {"January", "February", "March",     "April",
-                                          "May",     "June",     "July",      "August",
-                                          "September", "October", "November", "December"};
-        static const char* kDays[7] = {"Sunday",   "Monday", "Tuesday", "Wednesday",
-                                       "Thursday", "Friday", "Saturday"};
+        static const char* kMonths[12] = {"January", "February", "March",     "April",   "May",      "June",
+                                          "July",    "August",   "September", "October", "November", "December"};
+        static const char* kDays[7] = {"Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"};
         for (int i = 0; i < 12; ++i) {
             f.months[i] = kMonths[i];
             f.shortMonths[i] = std::string(kMonths[i], 3);
@@ -142,7 +128,7 @@ int CharItem(nl_item item, locale_t loc, int fallback) {
     const char* s = nl_langinfo_l(item, loc);
     if (s == nullptr) return fallback;
     int v = static_cast<unsigned char>(s[0]);
-    return v == 127 || v == 255 ? fallback : v;  // CHAR_MAX: not given
+    return v == 127 || v == 255 ? fallback : v; // CHAR_MAX: not given
 }
 
 unsigned WordItem(nl_item item, locale_t loc) {
@@ -264,7 +250,7 @@ bool ReadFacts(const std::string& requested, LocaleFacts* f) {
 }
 
 std::mutex localeLock;
-std::string selectedName;  // as PlatformSetLocale named it
+std::string selectedName; // as PlatformSetLocale named it
 bool selected = false;
 std::map<LCID, LocaleFacts>* cache = nullptr;
 LocaleFacts* userFacts = nullptr;
@@ -289,8 +275,7 @@ const LocaleFacts& UserFacts() {
 
 // Under localeLock: the facts of a locale id, or null when unknown.
 const LocaleFacts* FactsFor(LCID lcid) {
-    if (lcid == LOCALE_USER_DEFAULT || lcid == LOCALE_SYSTEM_DEFAULT || lcid == LOCALE_NEUTRAL)
-        return &UserFacts();
+    if (lcid == LOCALE_USER_DEFAULT || lcid == LOCALE_SYSTEM_DEFAULT || lcid == LOCALE_NEUTRAL) return &UserFacts();
     if (lcid == LOCALE_INVARIANT || lcid == 0x0409) {
         if (UserFacts().lcid == lcid) return &UserFacts();
         return &EnglishFacts();
@@ -315,7 +300,7 @@ bool IsAsciiSeparator(const std::string& s) {
 // A date or time format of the C library as a picture: fields become the
 // picture letters, other text is kept, quoted when it holds letters.
 struct PictureField {
-    char kind;  // d M y H h m s t, or 0 for literal text
+    char kind; // d M y H h m s t, or 0 for literal text
     std::string text;
 };
 
@@ -327,8 +312,7 @@ void AppendLiteral(std::vector<PictureField>* out, const std::string& s) {
         out->push_back({0, s});
 }
 
-void ParseFormat(const std::string& fmt, const std::string& ampmFormat,
-                 std::vector<PictureField>* out, int depth = 0) {
+void ParseFormat(const std::string& fmt, const std::string& ampmFormat, std::vector<PictureField>* out, int depth = 0) {
     for (size_t i = 0; i < fmt.size(); ++i) {
         if (fmt[i] != '%' || i + 1 >= fmt.size()) {
             AppendLiteral(out, std::string(1, fmt[i]));
@@ -336,43 +320,40 @@ void ParseFormat(const std::string& fmt, const std::string& ampmFormat,
         }
         char c = fmt[++i];
         bool noPad = false;
-        while ((c == 'E' || c == 'O' || c == '-' || c == '_' || c == '0' || c == '^') &&
-               i + 1 < fmt.size()) {
+        while ((c == 'E' || c == 'O' || c == '-' || c == '_' || c == '0' || c == '^') && i + 1 < fmt.size()) {
             if (c == '-') noPad = true;
             c = fmt[++i];
         }
         switch (c) {
-        case 'd': out->push_back({'d', noPad ? "d" : "dd"}); break;
-        case 'e': out->push_back({'d', "d"}); break;
-        case 'm': out->push_back({'M', noPad ? "M" : "MM"}); break;
-        case 'b':
-        case 'h': out->push_back({'M', "MMM"}); break;
-        case 'B': out->push_back({'M', "MMMM"}); break;
-        case 'y': out->push_back({'y', "yy"}); break;
-        case 'Y': out->push_back({'y', "yyyy"}); break;
-        case 'a': out->push_back({'w', "ddd"}); break;
-        case 'A': out->push_back({'w', "dddd"}); break;
-        case 'H': out->push_back({'H', noPad ? "H" : "HH"}); break;
-        case 'k': out->push_back({'H', "H"}); break;
-        case 'I': out->push_back({'h', noPad ? "h" : "hh"}); break;
-        case 'l': out->push_back({'h', "h"}); break;
-        case 'M': out->push_back({'m', "mm"}); break;
-        case 'S': out->push_back({'s', "ss"}); break;
-        case 'p':
-        case 'P': out->push_back({'t', "tt"}); break;
-        case 'T': ParseFormat("%H:%M:%S", ampmFormat, out, depth + 1); break;
-        case 'R': ParseFormat("%H:%M", ampmFormat, out, depth + 1); break;
-        case 'D': ParseFormat("%m/%d/%y", ampmFormat, out, depth + 1); break;
-        case 'F': ParseFormat("%Y-%m-%d", ampmFormat, out, depth + 1); break;
-        case 'r':
-            if (depth < 2)
-                ParseFormat(ampmFormat.empty() ? "%I:%M:%S %p" : ampmFormat, ampmFormat, out,
-                            depth + 1);
-            break;
-        case 'n':
-        case 't': AppendLiteral(out, " "); break;
-        case '%': AppendLiteral(out, "%"); break;
-        default: break;  // time zones and the like have no picture letter
+            case 'd': out->push_back({'d', noPad ? "d" : "dd"}); break;
+            case 'e': out->push_back({'d', "d"}); break;
+            case 'm': out->push_back({'M', noPad ? "M" : "MM"}); break;
+            case 'b':
+            case 'h': out->push_back({'M', "MMM"}); break;
+            case 'B': out->push_back({'M', "MMMM"}); break;
+            case 'y': out->push_back({'y', "yy"}); break;
+            case 'Y': out->push_back({'y', "yyyy"}); break;
+            case 'a': out->push_back({'w', "ddd"}); break;
+            case 'A': out->push_back({'w', "dddd"}); break;
+            case 'H': out->push_back({'H', noPad ? "H" : "HH"}); break;
+            case 'k': out->push_back({'H', "H"}); break;
+            case 'I': out->push_back({'h', noPad ? "h" : "hh"}); break;
+            case 'l': out->push_back({'h', "h"}); break;
+            case 'M': out->push_back({'m', "mm"}); break;
+            case 'S': out->push_back({'s', "ss"}); break;
+            case 'p':
+            case 'P': out->push_back({'t', "tt"}); break;
+            case 'T': ParseFormat("%H:%M:%S", ampmFormat, out, depth + 1); break;
+            case 'R': ParseFormat("%H:%M", ampmFormat, out, depth + 1); break;
+            case 'D': ParseFormat("%m/%d/%y", ampmFormat, out, depth + 1); break;
+            case 'F': ParseFormat("%Y-%m-%d", ampmFormat, out, depth + 1); break;
+            case 'r':
+                if (depth < 2) ParseFormat(ampmFormat.empty() ? "%I:%M:%S %p" : ampmFormat, ampmFormat, out, depth + 1);
+                break;
+            case 'n':
+            case 't': AppendLiteral(out, " "); break;
+            case '%': AppendLiteral(out, "%"); break;
+            default: break; // time zones and the like have no picture letter
         }
     }
 }
@@ -394,7 +375,7 @@ std::string FieldsToPicture(const std::vector<PictureField>& fields) {
 }
 
 struct DatePicture {
-    int order = 0;  // 0 M-d-y, 1 d-M-y, 2 y-M-d
+    int order = 0; // 0 M-d-y, 1 d-M-y, 2 y-M-d
     std::string separator = "/";
     std::string shortDate;
     bool century = true, dayZero = true, monthZero = true;
@@ -432,17 +413,17 @@ DatePicture DeriveDate(const LocaleFacts& f) {
 
 std::string LongDate(const LocaleFacts& f, const DatePicture& d) {
     switch (d.order) {
-    case 0: return "dddd, MMMM d, yyyy";
-    case 1: return d.separator == "." ? "dddd, d. MMMM yyyy" : "dddd d MMMM yyyy";
-    default: {
-        // Year-first languages write their own words between the fields.
-        std::vector<PictureField> fields;
-        ParseFormat(f.dateFormat, f.timeFormatAmPm, &fields);
-        bool words = false;
-        for (const PictureField& x : fields)
-            if (x.kind == 0 && !IsAsciiSeparator(Trim(x.text.c_str()))) words = true;
-        return words ? FieldsToPicture(fields) : "yyyy MMMM d";
-    }
+        case 0: return "dddd, MMMM d, yyyy";
+        case 1: return d.separator == "." ? "dddd, d. MMMM yyyy" : "dddd d MMMM yyyy";
+        default: {
+            // Year-first languages write their own words between the fields.
+            std::vector<PictureField> fields;
+            ParseFormat(f.dateFormat, f.timeFormatAmPm, &fields);
+            bool words = false;
+            for (const PictureField& x : fields)
+                if (x.kind == 0 && !IsAsciiSeparator(Trim(x.text.c_str()))) words = true;
+            return words ? FieldsToPicture(fields) : "yyyy MMMM d";
+        }
     }
 }
 
@@ -489,17 +470,15 @@ TimePicture DeriveTime(const LocaleFacts& f) {
 int NegativeCurrency(const LocaleFacts& f) {
     bool before = f.nPrecedes != 0, space = f.nSpace != 0;
     switch (f.nSignPosn) {
-    case 0: return before ? (space ? 14 : 0) : (space ? 15 : 4);
-    case 2: return before ? (space ? 11 : 3) : (space ? 10 : 7);
-    case 3: return before ? (space ? 9 : 1) : (space ? 13 : 6);
-    case 4: return before ? (space ? 12 : 2) : (space ? 10 : 7);
-    default: return before ? (space ? 9 : 1) : (space ? 8 : 5);
+        case 0: return before ? (space ? 14 : 0) : (space ? 15 : 4);
+        case 2: return before ? (space ? 11 : 3) : (space ? 10 : 7);
+        case 3: return before ? (space ? 9 : 1) : (space ? 13 : 6);
+        case 4: return before ? (space ? 12 : 2) : (space ? 10 : 7);
+        default: return before ? (space ? 9 : 1) : (space ? 8 : 5);
     }
 }
 
-int PositiveCurrency(const LocaleFacts& f) {
-    return (f.pPrecedes ? 0 : 1) + (f.pSpace ? 2 : 0);
-}
+int PositiveCurrency(const LocaleFacts& f) { return (f.pPrecedes ? 0 : 1) + (f.pSpace ? 2 : 0); }
 
 std::string Grouping(const std::string& g) {
     std::string out;
@@ -519,7 +498,7 @@ int PaperSize(const LocaleFacts& f) {
         unsigned h, w;
         int id;
     };
-    static constexpr Paper kPapers[] = {{279, 216, 1}, {356, 216, 5}, {420, 297, 8},
+    static constexpr Paper kPapers[] = {{279, 216, 1}, {356, 216, 5},  {420, 297, 8},
                                         {297, 210, 9}, {210, 148, 11}, {257, 182, 13}};
     for (const Paper& p : kPapers)
         if (p.h == f.paperHeight && p.w == f.paperWidth) return p.id;
@@ -535,7 +514,7 @@ int FirstDayOfWeek(const LocaleFacts& f) {
     // Gregorian calendar).
     if (m < 3) m += 12, --y;
     int k = y % 100, j = y / 100;
-    int h = (d + 13 * (m + 1) / 5 + k + k / 4 + j / 4 + 5 * j) % 7;  // 0 Saturday
+    int h = (d + 13 * (m + 1) / 5 + k + k / 4 + j / 4 + 5 * j) % 7; // 0 Saturday
     int baseDay = (h + 6) % 7;
     int first = (baseDay + f.firstWeekday - 1) % 7;
     return (first + 6) % 7;
@@ -575,80 +554,78 @@ bool ItemText(const LocaleFacts& f, LCTYPE type, std::string* out, bool* isNumbe
         return true;
     }
     switch (type) {
-    case LOCALE_ILANGUAGE: *out = Hex4(f.lcid); *isNumber = true; return true;
-    case LOCALE_SLANGUAGE:
-    case LOCALE_SENGLANGUAGE: *out = f.langName; return true;
-    case LOCALE_SNATIVELANGNAME: *out = f.nativeLangName; return true;
-    case LOCALE_SABBREVLANGNAME: *out = f.abbrev; return true;
-    case LOCALE_ICOUNTRY:
-    case LOCALE_IDEFAULTCOUNTRY: return number(strtol(f.phonePrefix.c_str(), nullptr, 10));
-    case LOCALE_SCOUNTRY:
-    case LOCALE_SENGCOUNTRY: *out = f.countryName; return true;
-    case LOCALE_SNATIVECTRYNAME: *out = f.nativeCountryName; return true;
-    case LOCALE_SABBREVCTRYNAME: *out = f.country3; return true;
-    case LOCALE_SISO639LANGNAME: *out = f.lang; return true;
-    case LOCALE_SISO3166CTRYNAME: *out = f.territory; return true;
-    case LOCALE_IDEFAULTLANGUAGE: *out = Hex4(f.lcid); return true;
-    case LOCALE_IDEFAULTANSICODEPAGE: return number(f.ansiCodePage ? f.ansiCodePage : 0);
-    case LOCALE_IDEFAULTCODEPAGE:
-        return number(f.ansiCodePage >= 874 && f.ansiCodePage <= 950 ? f.ansiCodePage
-                      : f.lcid == 0x0409                             ? 437
-                                                                     : 850);
-    case LOCALE_SLIST: *out = f.decimal == "," ? ";" : ","; return true;
-    case LOCALE_IMEASURE: return number(f.measurement == 2 ? 1 : 0);
-    case LOCALE_SDECIMAL: *out = f.decimal; return true;
-    case LOCALE_STHOUSAND:
-        *out = !f.thousands.empty() ? f.thousands : f.decimal == "," ? "." : ",";
-        return true;
-    case LOCALE_SGROUPING: *out = Grouping(f.grouping); return true;
-    case LOCALE_SMONGROUPING: *out = Grouping(f.grouping); return true;
-    case LOCALE_IDIGITS: return number(2);
-    case LOCALE_ILZERO: return number(1);
-    case LOCALE_INEGNUMBER: return number(1);
-    case LOCALE_SNATIVEDIGITS: *out = "0123456789"; return true;
-    case LOCALE_SCURRENCY: *out = f.currency; return true;
-    case LOCALE_SINTLSYMBOL: *out = f.intlCurrency; return true;
-    case LOCALE_SMONDECIMALSEP: *out = f.monDecimal.empty() ? f.decimal : f.monDecimal; return true;
-    case LOCALE_SMONTHOUSANDSEP:
-        *out = f.monThousands.empty() ? f.thousands : f.monThousands;
-        return true;
-    case LOCALE_ICURRDIGITS: return number(f.fracDigits);
-    case LOCALE_IINTLCURRDIGITS: return number(f.intlFracDigits);
-    case LOCALE_ICURRENCY: return number(PositiveCurrency(f));
-    case LOCALE_INEGCURR: return number(NegativeCurrency(f));
-    case LOCALE_SPOSITIVESIGN: *out = f.positiveSign; return true;
-    case LOCALE_SNEGATIVESIGN: *out = f.negativeSign.empty() ? "-" : f.negativeSign; return true;
-    case LOCALE_IPOSSIGNPOSN: return number(f.pSignPosn);
-    case LOCALE_INEGSIGNPOSN: return number(f.nSignPosn);
-    case LOCALE_IPOSSYMPRECEDES: return number(f.pPrecedes);
-    case LOCALE_IPOSSEPBYSPACE: return number(f.pSpace);
-    case LOCALE_INEGSYMPRECEDES: return number(f.nPrecedes);
-    case LOCALE_INEGSEPBYSPACE: return number(f.nSpace);
-    case LOCALE_SDATE: *out = DeriveDate(f).separator; return true;
-    case LOCALE_SSHORTDATE: *out = DeriveDate(f).shortDate; return true;
-    case LOCALE_SLONGDATE: *out = LongDate(f, DeriveDate(f)); return true;
-    case LOCALE_IDATE:
-    case LOCALE_ILDATE: return number(DeriveDate(f).order);
-    case LOCALE_ICENTURY: return number(DeriveDate(f).century ? 1 : 0);
-    case LOCALE_IDAYLZERO: return number(DeriveDate(f).dayZero ? 1 : 0);
-    case LOCALE_IMONLZERO: return number(DeriveDate(f).monthZero ? 1 : 0);
-    case LOCALE_STIME: *out = DeriveTime(f).separator; return true;
-    case LOCALE_STIMEFORMAT: *out = DeriveTime(f).picture; return true;
-    case LOCALE_ITIME: return number(DeriveTime(f).twentyFour ? 1 : 0);
-    case LOCALE_ITLZERO: return number(DeriveTime(f).hourZero ? 1 : 0);
-    case LOCALE_ITIMEMARKPOSN: return number(DeriveTime(f).markFirst ? 1 : 0);
-    case LOCALE_S1159: *out = f.am; return true;
-    case LOCALE_S2359: *out = f.pm; return true;
-    case LOCALE_ICALENDARTYPE: return number(1);
-    case LOCALE_IPAPERSIZE: return number(PaperSize(f));
-    case LOCALE_IFIRSTDAYOFWEEK: return number(FirstDayOfWeek(f));
-    case LOCALE_IFIRSTWEEKOFYEAR:
-        return number(f.firstWeekMinDays >= 7 ? 1 : f.firstWeekMinDays >= 4 ? 2 : 0);
-    default: return false;
+        case LOCALE_ILANGUAGE:
+            *out = Hex4(f.lcid);
+            *isNumber = true;
+            return true;
+        case LOCALE_SLANGUAGE:
+        case LOCALE_SENGLANGUAGE: *out = f.langName; return true;
+        case LOCALE_SNATIVELANGNAME: *out = f.nativeLangName; return true;
+        case LOCALE_SABBREVLANGNAME: *out = f.abbrev; return true;
+        case LOCALE_ICOUNTRY:
+        case LOCALE_IDEFAULTCOUNTRY: return number(strtol(f.phonePrefix.c_str(), nullptr, 10));
+        case LOCALE_SCOUNTRY:
+        case LOCALE_SENGCOUNTRY: *out = f.countryName; return true;
+        case LOCALE_SNATIVECTRYNAME: *out = f.nativeCountryName; return true;
+        case LOCALE_SABBREVCTRYNAME: *out = f.country3; return true;
+        case LOCALE_SISO639LANGNAME: *out = f.lang; return true;
+        case LOCALE_SISO3166CTRYNAME: *out = f.territory; return true;
+        case LOCALE_IDEFAULTLANGUAGE: *out = Hex4(f.lcid); return true;
+        case LOCALE_IDEFAULTANSICODEPAGE: return number(f.ansiCodePage ? f.ansiCodePage : 0);
+        case LOCALE_IDEFAULTCODEPAGE:
+            return number(f.ansiCodePage >= 874 && f.ansiCodePage <= 950 ? f.ansiCodePage
+                          : f.lcid == 0x0409                             ? 437
+                                                                         : 850);
+        case LOCALE_SLIST: *out = f.decimal == "," ? ";" : ","; return true;
+        case LOCALE_IMEASURE: return number(f.measurement == 2 ? 1 : 0);
+        case LOCALE_SDECIMAL: *out = f.decimal; return true;
+        case LOCALE_STHOUSAND: *out = !f.thousands.empty() ? f.thousands : f.decimal == "," ? "." : ","; return true;
+        case LOCALE_SGROUPING: *out = Grouping(f.grouping); return true;
+        case LOCALE_SMONGROUPING: *out = Grouping(f.grouping); return true;
+        case LOCALE_IDIGITS: return number(2);
+        case LOCALE_ILZERO: return number(1);
+        case LOCALE_INEGNUMBER: return number(1);
+        case LOCALE_SNATIVEDIGITS: *out = "0123456789"; return true;
+        case LOCALE_SCURRENCY: *out = f.currency; return true;
+        case LOCALE_SINTLSYMBOL: *out = f.intlCurrency; return true;
+        case LOCALE_SMONDECIMALSEP: *out = f.monDecimal.empty() ? f.decimal : f.monDecimal; return true;
+        case LOCALE_SMONTHOUSANDSEP: *out = f.monThousands.empty() ? f.thousands : f.monThousands; return true;
+        case LOCALE_ICURRDIGITS: return number(f.fracDigits);
+        case LOCALE_IINTLCURRDIGITS: return number(f.intlFracDigits);
+        case LOCALE_ICURRENCY: return number(PositiveCurrency(f));
+        case LOCALE_INEGCURR: return number(NegativeCurrency(f));
+        case LOCALE_SPOSITIVESIGN: *out = f.positiveSign; return true;
+        case LOCALE_SNEGATIVESIGN: *out = f.negativeSign.empty() ? "-" : f.negativeSign; return true;
+        case LOCALE_IPOSSIGNPOSN: return number(f.pSignPosn);
+        case LOCALE_INEGSIGNPOSN: return number(f.nSignPosn);
+        case LOCALE_IPOSSYMPRECEDES: return number(f.pPrecedes);
+        case LOCALE_IPOSSEPBYSPACE: return number(f.pSpace);
+        case LOCALE_INEGSYMPRECEDES: return number(f.nPrecedes);
+        case LOCALE_INEGSEPBYSPACE: return number(f.nSpace);
+        case LOCALE_SDATE: *out = DeriveDate(f).separator; return true;
+        case LOCALE_SSHORTDATE: *out = DeriveDate(f).shortDate; return true;
+        case LOCALE_SLONGDATE: *out = LongDate(f, DeriveDate(f)); return true;
+        case LOCALE_IDATE:
+        case LOCALE_ILDATE: return number(DeriveDate(f).order);
+        case LOCALE_ICENTURY: return number(DeriveDate(f).century ? 1 : 0);
+        case LOCALE_IDAYLZERO: return number(DeriveDate(f).dayZero ? 1 : 0);
+        case LOCALE_IMONLZERO: return number(DeriveDate(f).monthZero ? 1 : 0);
+        case LOCALE_STIME: *out = DeriveTime(f).separator; return true;
+        case LOCALE_STIMEFORMAT: *out = DeriveTime(f).picture; return true;
+        case LOCALE_ITIME: return number(DeriveTime(f).twentyFour ? 1 : 0);
+        case LOCALE_ITLZERO: return number(DeriveTime(f).hourZero ? 1 : 0);
+        case LOCALE_ITIMEMARKPOSN: return number(DeriveTime(f).markFirst ? 1 : 0);
+        case LOCALE_S1159: *out = f.am; return true;
+        case LOCALE_S2359: *out = f.pm; return true;
+        case LOCALE_ICALENDARTYPE: return number(1);
+        case LOCALE_IPAPERSIZE: return number(PaperSize(f));
+        case LOCALE_IFIRSTDAYOFWEEK: return number(FirstDayOfWeek(f));
+        case LOCALE_IFIRSTWEEKOFYEAR: return number(f.firstWeekMinDays >= 7 ? 1 : f.firstWeekMinDays >= 4 ? 2 : 0);
+        default: return false;
     }
 }
 
-}  // namespace
+} // namespace
 
 int GetLocaleInfoW(LCID locale, LCTYPE type, LPWSTR data, int capacity) {
     if (capacity < 0 || (capacity > 0 && data == nullptr)) {
@@ -667,7 +644,7 @@ int GetLocaleInfoW(LCID locale, LCTYPE type, LPWSTR data, int capacity) {
             return 0;
         }
         if (!ItemText(*f, item, &text, &isNumber)) {
-            SetLastError(1004);  // ERROR_INVALID_FLAGS
+            SetLastError(1004); // ERROR_INVALID_FLAGS
             return 0;
         }
         // An item the data leaves empty takes its English value, except the
@@ -696,7 +673,7 @@ int GetLocaleInfoW(LCID locale, LCTYPE type, LPWSTR data, int capacity) {
     int needed = int(wide.size()) + 1;
     if (capacity == 0) return needed;
     if (capacity < needed) {
-        SetLastError(122);  // ERROR_INSUFFICIENT_BUFFER
+        SetLastError(122); // ERROR_INSUFFICIENT_BUFFER
         return 0;
     }
     memcpy(data, wide.c_str(), size_t(needed) * 2);

@@ -15,8 +15,8 @@
 #include "platform/window_internal.h"
 
 struct MenuItem {
-    UINT type;   // MFT_ bits
-    UINT state;  // MFS_ bits
+    UINT type;  // MFT_ bits
+    UINT state; // MFS_ bits
     UINT id;
     HMENU sub;
     ULONG_PTR data;
@@ -92,8 +92,10 @@ MenuItem ItemFrom(UINT flags, UINT_PTR idOrPopup, LPCWSTR item) {
     } else {
         it.id = UINT(idOrPopup);
     }
-    if (flags & MF_OWNERDRAW) it.data = reinterpret_cast<ULONG_PTR>(item);
-    else if (!(flags & MF_SEPARATOR) && item != nullptr) it.text = item;
+    if (flags & MF_OWNERDRAW)
+        it.data = reinterpret_cast<ULONG_PTR>(item);
+    else if (!(flags & MF_SEPARATOR) && item != nullptr)
+        it.text = item;
     return it;
 }
 
@@ -115,8 +117,8 @@ struct PopupState {
     HWND owner;
     std::vector<RECT> rects;
     int hot;
-    int chosen;   // an index, or -1
-    bool closed;  // dismissed
+    int chosen;  // an index, or -1
+    bool closed; // dismissed
     HFONT font;
 };
 
@@ -215,15 +217,15 @@ void PaintPopup(HWND hwnd, PopupState* s) {
         }
         if (hot) FillRect(dc, &r, GetSysColorBrush(COLOR_HIGHLIGHT));
         SetTextColor(dc, GetSysColor((it.state & MFS_GRAYED) ? COLOR_GRAYTEXT
-                                     : hot ? COLOR_HIGHLIGHTTEXT : COLOR_MENUTEXT));
+                                     : hot                   ? COLOR_HIGHLIGHTTEXT
+                                                             : COLOR_MENUTEXT));
         if (it.state & MFS_CHECKED) {
             RECT mark{r.left + 4, r.top, r.left + 18, r.bottom};
             DrawTextW(dc, u"\u2713", 1, &mark, DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX);
         }
         size_t tab = it.text.find(u'\t');
         RECT label{r.left + 20, r.top, r.right - 6, r.bottom};
-        DrawTextW(dc, it.text.c_str(), int(std::min(tab, it.text.size())), &label,
-                  DT_SINGLELINE | DT_VCENTER);
+        DrawTextW(dc, it.text.c_str(), int(std::min(tab, it.text.size())), &label, DT_SINGLELINE | DT_VCENTER);
         if (tab != std::u16string::npos)
             DrawTextW(dc, it.text.c_str() + tab + 1, int(it.text.size() - tab - 1), &label,
                       DT_SINGLELINE | DT_VCENTER | DT_RIGHT | DT_NOPREFIX);
@@ -246,49 +248,49 @@ LRESULT PopupProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     auto* s = reinterpret_cast<PopupState*>(GetWindowLongW(hwnd, GWL_USERDATA));
     if (s == nullptr) return DefWindowProcW(hwnd, message, wParam, lParam);
     switch (message) {
-    case WM_PAINT: PaintPopup(hwnd, s); return 0;
-    case WM_LBUTTONDOWN:
-    case WM_MOUSEMOVE: {
-        POINT p{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
-        RECT rc;
-        GetClientRect(hwnd, &rc);
-        if (message == WM_LBUTTONDOWN && !PtInRect(&rc, p)) {
-            s->closed = true;
+        case WM_PAINT: PaintPopup(hwnd, s); return 0;
+        case WM_LBUTTONDOWN:
+        case WM_MOUSEMOVE: {
+            POINT p{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
+            RECT rc;
+            GetClientRect(hwnd, &rc);
+            if (message == WM_LBUTTONDOWN && !PtInRect(&rc, p)) {
+                s->closed = true;
+                return 0;
+            }
+            int at = ItemAt(s, p);
+            if (at != s->hot) {
+                s->hot = at;
+                InvalidateRect(hwnd, nullptr, FALSE);
+            }
             return 0;
         }
-        int at = ItemAt(s, p);
-        if (at != s->hot) {
-            s->hot = at;
-            InvalidateRect(hwnd, nullptr, FALSE);
+        case WM_LBUTTONUP: {
+            int at = ItemAt(s, POINT{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)});
+            if (at >= 0 && Selectable(s->menu->items[size_t(at)])) s->chosen = at;
+            return 0;
         }
-        return 0;
-    }
-    case WM_LBUTTONUP: {
-        int at = ItemAt(s, POINT{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)});
-        if (at >= 0 && Selectable(s->menu->items[size_t(at)])) s->chosen = at;
-        return 0;
-    }
-    case WM_KEYDOWN: {
-        int n = int(s->menu->items.size());
-        if (wParam == VK_ESCAPE || wParam == VK_LEFT) s->closed = true;
-        else if ((wParam == VK_RETURN || wParam == VK_RIGHT) && s->hot >= 0 &&
-                 Selectable(s->menu->items[size_t(s->hot)]))
-            s->chosen = s->hot;
-        else if ((wParam == VK_DOWN || wParam == VK_UP) && n > 0) {
-            int step = wParam == VK_DOWN ? 1 : n - 1;
-            int i = s->hot < 0 ? (wParam == VK_DOWN ? n - 1 : 0) : s->hot;
-            for (int k = 0; k < n; k++) {
-                i = (i + step) % n;
-                if (Selectable(s->menu->items[size_t(i)])) break;
+        case WM_KEYDOWN: {
+            int n = int(s->menu->items.size());
+            if (wParam == VK_ESCAPE || wParam == VK_LEFT)
+                s->closed = true;
+            else if ((wParam == VK_RETURN || wParam == VK_RIGHT) && s->hot >= 0 &&
+                     Selectable(s->menu->items[size_t(s->hot)]))
+                s->chosen = s->hot;
+            else if ((wParam == VK_DOWN || wParam == VK_UP) && n > 0) {
+                int step = wParam == VK_DOWN ? 1 : n - 1;
+                int i = s->hot < 0 ? (wParam == VK_DOWN ? n - 1 : 0) : s->hot;
+                for (int k = 0; k < n; k++) {
+                    i = (i + step) % n;
+                    if (Selectable(s->menu->items[size_t(i)])) break;
+                }
+                s->hot = i;
+                InvalidateRect(hwnd, nullptr, FALSE);
             }
-            s->hot = i;
-            InvalidateRect(hwnd, nullptr, FALSE);
+            return 0;
         }
-        return 0;
-    }
-    case WM_CAPTURECHANGED:
-        return 0;
-    default: return DefWindowProcW(hwnd, message, wParam, lParam);
+        case WM_CAPTURECHANGED: return 0;
+        default: return DefWindowProcW(hwnd, message, wParam, lParam);
     }
 }
 
@@ -312,16 +314,20 @@ UINT RunPopup(HMENU menu, UINT flags, int x, int y, HWND owner) {
     SIZE size{};
     Layout(&s, &size);
     int w = size.cx + 2, h = size.cy + 2;
-    if (flags & TPM_CENTERALIGN) x -= w / 2;
-    else if (flags & TPM_RIGHTALIGN) x -= w;
-    if (flags & TPM_BOTTOMALIGN) y -= h;
-    else if (flags & TPM_VCENTERALIGN) y -= h / 2;
+    if (flags & TPM_CENTERALIGN)
+        x -= w / 2;
+    else if (flags & TPM_RIGHTALIGN)
+        x -= w;
+    if (flags & TPM_BOTTOMALIGN)
+        y -= h;
+    else if (flags & TPM_VCENTERALIGN)
+        y -= h / 2;
     if (GdiSurface* screen = PlatformScreen()) {
         x = std::clamp(x, 0, std::max(0, screen->width - w));
         y = std::clamp(y, 0, std::max(0, screen->height - h));
     }
-    HWND popup = CreateWindowExW(WS_EX_TOPMOST, kPopupClass, nullptr, WS_POPUP | WS_BORDER, x, y, w,
-                                 h, owner, nullptr, nullptr, nullptr);
+    HWND popup = CreateWindowExW(WS_EX_TOPMOST, kPopupClass, nullptr, WS_POPUP | WS_BORDER, x, y, w, h, owner, nullptr,
+                                 nullptr, nullptr);
     if (popup == nullptr) return 0;
     SetWindowLongW(popup, GWL_USERDATA, reinterpret_cast<LONG_PTR>(&s));
     HWND previousFocus = GetFocus();
@@ -406,7 +412,7 @@ HMENU BuildMenu(const MenuTemplateItem* items, int count, bool popup) {
     return m;
 }
 
-}  // namespace
+} // namespace
 
 HMENU CreateMenu() { return NewMenu(false); }
 HMENU CreatePopupMenu() { return NewMenu(true); }
@@ -515,8 +521,10 @@ BOOL EnableMenuItem(HMENU menu, UINT item, UINT enable) {
     if (!Locate(menu, item, enable, &owner, &at)) return -1;
     MenuItem& it = owner->items[at];
     BOOL previous = (it.state & MFS_GRAYED) ? MF_GRAYED : MF_ENABLED;
-    if (enable & (MF_GRAYED | MF_DISABLED)) it.state |= MFS_GRAYED;
-    else it.state &= ~MFS_GRAYED;
+    if (enable & (MF_GRAYED | MF_DISABLED))
+        it.state |= MFS_GRAYED;
+    else
+        it.state &= ~MFS_GRAYED;
     return previous;
 }
 
@@ -526,23 +534,23 @@ DWORD CheckMenuItem(HMENU menu, UINT item, UINT check) {
     if (!Locate(menu, item, check, &owner, &at)) return DWORD(-1);
     MenuItem& it = owner->items[at];
     DWORD previous = (it.state & MFS_CHECKED) ? MF_CHECKED : MF_UNCHECKED;
-    if (check & MF_CHECKED) it.state |= MFS_CHECKED;
-    else it.state &= ~MFS_CHECKED;
+    if (check & MF_CHECKED)
+        it.state |= MFS_CHECKED;
+    else
+        it.state &= ~MFS_CHECKED;
     return previous;
 }
 
 BOOL SetMenuItemInfoW(HMENU menu, UINT item, BOOL byPosition, const MENUITEMINFOW* info) {
     HMENU owner;
     size_t at;
-    if (info == nullptr || !Locate(menu, item, byPosition ? MF_BYPOSITION : MF_BYCOMMAND, &owner, &at))
-        return FALSE;
+    if (info == nullptr || !Locate(menu, item, byPosition ? MF_BYPOSITION : MF_BYCOMMAND, &owner, &at)) return FALSE;
     MenuItem& it = owner->items[at];
     if (info->fMask & (MIIM_TYPE | MIIM_FTYPE))
         it.type = info->fType & (MFT_SEPARATOR | MFT_OWNERDRAW | MFT_MENUBREAK | MF_MENUBARBREAK);
     if ((info->fMask & (MIIM_TYPE | MIIM_STRING)) && !(it.type & (MFT_SEPARATOR | MFT_OWNERDRAW)))
         it.text = info->dwTypeData != nullptr ? info->dwTypeData : u"";
-    if ((info->fMask & MIIM_TYPE) && (it.type & MFT_OWNERDRAW))
-        it.data = reinterpret_cast<ULONG_PTR>(info->dwTypeData);
+    if ((info->fMask & MIIM_TYPE) && (it.type & MFT_OWNERDRAW)) it.data = reinterpret_cast<ULONG_PTR>(info->dwTypeData);
     if (info->fMask & MIIM_STATE) it.state = info->fState & (MFS_GRAYED | MFS_CHECKED);
     if (info->fMask & MIIM_ID) it.id = info->wID;
     if (info->fMask & MIIM_DATA) it.data = info->dwItemData;
@@ -556,8 +564,7 @@ BOOL SetMenuItemInfoW(HMENU menu, UINT item, BOOL byPosition, const MENUITEMINFO
 BOOL GetMenuItemInfoW(HMENU menu, UINT item, BOOL byPosition, MENUITEMINFOW* info) {
     HMENU owner;
     size_t at;
-    if (info == nullptr || !Locate(menu, item, byPosition ? MF_BYPOSITION : MF_BYCOMMAND, &owner, &at))
-        return FALSE;
+    if (info == nullptr || !Locate(menu, item, byPosition ? MF_BYPOSITION : MF_BYCOMMAND, &owner, &at)) return FALSE;
     const MenuItem& it = owner->items[at];
     if (info->fMask & (MIIM_TYPE | MIIM_FTYPE)) info->fType = it.type;
     if (info->fMask & MIIM_STATE) info->fState = it.state;
@@ -577,8 +584,8 @@ BOOL GetMenuItemInfoW(HMENU menu, UINT item, BOOL byPosition, MENUITEMINFOW* inf
 
 BOOL InsertMenuItemW(HMENU menu, UINT item, BOOL byPosition, const MENUITEMINFOW* info) {
     if (info == nullptr || !Live(menu)) return FALSE;
-    UINT flags = (byPosition ? MF_BYPOSITION : MF_BYCOMMAND) |
-                 ((info->fMask & (MIIM_TYPE | MIIM_FTYPE)) ? info->fType : 0);
+    UINT flags =
+        (byPosition ? MF_BYPOSITION : MF_BYCOMMAND) | ((info->fMask & (MIIM_TYPE | MIIM_FTYPE)) ? info->fType : 0);
     UINT_PTR id = (info->fMask & MIIM_ID) ? info->wID : 0;
     if (!InsertMenuW(menu, item, flags & ~MF_OWNERDRAW, id, nullptr)) return FALSE;
     UINT pos = byPosition ? std::min<UINT>(item, UINT(menu->items.size() - 1)) : item;

@@ -107,12 +107,11 @@ BOOL InsertMenuItemW(HMENU menu, UINT item, BOOL byPosition, const MENUITEMINFOW
 // The menu bar of a window is shown by its command bar; this asks the bar
 // that shows the menu to redraw it.
 BOOL DrawMenuBar(HWND hwnd);
-BOOL TrackPopupMenu(HMENU menu, UINT flags, int x, int y, int reserved, HWND owner,
-                    const RECT* rect);
+BOOL TrackPopupMenu(HMENU menu, UINT flags, int x, int y, int reserved, HWND owner, const RECT* rect);
 
 // Menu resources: a tree of items registered under a number.
 struct MenuTemplateItem {
-    UINT flags;   // MF_ flags; MF_POPUP items have children
+    UINT flags; // MF_ flags; MF_POPUP items have children
     UINT id;
     const char16_t* text;
     const MenuTemplateItem* children;

@@ -172,7 +172,7 @@ void NoteRetrieved(const MSG& m) {
     KeyboardNoteRetrieved(m);
 }
 
-}  // namespace
+} // namespace
 
 void MessageQueueClaimThread() {
     if (haveThread.load()) return;
@@ -183,17 +183,13 @@ void MessageQueueClaimThread() {
     PlatformSetClockAdvanceHook(WakeOnClockAdvance, nullptr);
 }
 
-bool MessageQueueOnThread() {
-    return haveThread.load() && std::this_thread::get_id() == queueThread;
-}
+bool MessageQueueOnThread() { return haveThread.load() && std::this_thread::get_id() == queueThread; }
 
 void MessageQueueForgetWindow(HWND hwnd) {
-    timers.erase(std::remove_if(timers.begin(), timers.end(),
-                                [hwnd](const Timer& t) { return t.hwnd == hwnd; }),
+    timers.erase(std::remove_if(timers.begin(), timers.end(), [hwnd](const Timer& t) { return t.hwnd == hwnd; }),
                  timers.end());
     std::lock_guard<std::mutex> lock(queueMutex);
-    posted.erase(std::remove_if(posted.begin(), posted.end(),
-                                [hwnd](const MSG& m) { return m.hwnd == hwnd; }),
+    posted.erase(std::remove_if(posted.begin(), posted.end(), [hwnd](const MSG& m) { return m.hwnd == hwnd; }),
                  posted.end());
     if (paintingWindow == hwnd) paintingWindow = nullptr;
 }
@@ -297,8 +293,7 @@ LRESULT DispatchMessageW(const MSG* msg) {
     paintBegun = false;
     LRESULT r = CallWindowProcW(msg->hwnd->proc, msg->hwnd, WM_PAINT, msg->wParam, msg->lParam);
     // A handler that never began a paint would be asked again for ever.
-    if (!paintBegun && paintingWindow == msg->hwnd && WindowIsLive(msg->hwnd))
-        ValidateRect(msg->hwnd, nullptr);
+    if (!paintBegun && paintingWindow == msg->hwnd && WindowIsLive(msg->hwnd)) ValidateRect(msg->hwnd, nullptr);
     paintingWindow = savedWindow;
     paintBegun = savedBegun;
     return r;

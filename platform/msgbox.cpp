@@ -25,9 +25,9 @@ struct BoxState {
     int buttons[3];
     int count;
     int defaultIndex;
-    int pressed;  // the button under a tap, -1 for none
-    int result;   // 0 until chosen
-    UINT icon;    // the icon bits of the flags
+    int pressed; // the button under a tap, -1 for none
+    int result;  // 0 until chosen
+    UINT icon;   // the icon bits of the flags
     RECT iconRect;
     RECT textRect;
     RECT buttonRects[3];
@@ -35,25 +35,25 @@ struct BoxState {
 
 int ButtonsOf(UINT flags, int* out) {
     switch (flags & 0x0F) {
-    case MB_OKCANCEL: out[0] = IDOK, out[1] = IDCANCEL; return 2;
-    case MB_ABORTRETRYIGNORE: out[0] = IDABORT, out[1] = IDRETRY, out[2] = IDIGNORE; return 3;
-    case MB_YESNOCANCEL: out[0] = IDYES, out[1] = IDNO, out[2] = IDCANCEL; return 3;
-    case MB_YESNO: out[0] = IDYES, out[1] = IDNO; return 2;
-    case MB_RETRYCANCEL: out[0] = IDRETRY, out[1] = IDCANCEL; return 2;
-    default: out[0] = IDOK; return 1;
+        case MB_OKCANCEL: out[0] = IDOK, out[1] = IDCANCEL; return 2;
+        case MB_ABORTRETRYIGNORE: out[0] = IDABORT, out[1] = IDRETRY, out[2] = IDIGNORE; return 3;
+        case MB_YESNOCANCEL: out[0] = IDYES, out[1] = IDNO, out[2] = IDCANCEL; return 3;
+        case MB_YESNO: out[0] = IDYES, out[1] = IDNO; return 2;
+        case MB_RETRYCANCEL: out[0] = IDRETRY, out[1] = IDCANCEL; return 2;
+        default: out[0] = IDOK; return 1;
     }
 }
 
 const char16_t* ButtonText(int id) {
     switch (id) {
-    case IDOK: return u"OK";
-    case IDCANCEL: return u"Cancel";
-    case IDABORT: return u"Abort";
-    case IDRETRY: return u"Retry";
-    case IDIGNORE: return u"Ignore";
-    case IDYES: return u"Yes";
-    case IDNO: return u"No";
-    default: return u"";
+        case IDOK: return u"OK";
+        case IDCANCEL: return u"Cancel";
+        case IDABORT: return u"Abort";
+        case IDRETRY: return u"Retry";
+        case IDIGNORE: return u"Ignore";
+        case IDYES: return u"Yes";
+        case IDNO: return u"No";
+        default: return u"";
     }
 }
 
@@ -142,39 +142,39 @@ LRESULT BoxProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     auto* s = reinterpret_cast<BoxState*>(GetWindowLongW(hwnd, GWL_USERDATA));
     if (s == nullptr) return DefWindowProcW(hwnd, message, wParam, lParam);
     switch (message) {
-    case WM_PAINT: PaintBox(hwnd, s); return 0;
-    case WM_KEYDOWN:
-    case WM_SYSKEYDOWN:
-        if (wParam == VK_RETURN || wParam == VK_SPACE) {
-            s->result = s->buttons[s->defaultIndex];
-        } else if (wParam == VK_ESCAPE) {
-            if (int r = EscapeResult(*s)) s->result = r;
-        } else if (wParam == VK_LEFT || wParam == VK_RIGHT || wParam == VK_TAB) {
-            int step = (wParam == VK_LEFT) ? s->count - 1 : 1;
-            s->defaultIndex = (s->defaultIndex + step) % s->count;
+        case WM_PAINT: PaintBox(hwnd, s); return 0;
+        case WM_KEYDOWN:
+        case WM_SYSKEYDOWN:
+            if (wParam == VK_RETURN || wParam == VK_SPACE) {
+                s->result = s->buttons[s->defaultIndex];
+            } else if (wParam == VK_ESCAPE) {
+                if (int r = EscapeResult(*s)) s->result = r;
+            } else if (wParam == VK_LEFT || wParam == VK_RIGHT || wParam == VK_TAB) {
+                int step = (wParam == VK_LEFT) ? s->count - 1 : 1;
+                s->defaultIndex = (s->defaultIndex + step) % s->count;
+                InvalidateRect(hwnd, nullptr, FALSE);
+            }
+            return 0;
+        case WM_LBUTTONDOWN:
+        case WM_LBUTTONDBLCLK:
+            s->pressed = ButtonAt(*s, POINT{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)});
+            SetCapture(hwnd);
             InvalidateRect(hwnd, nullptr, FALSE);
+            return 0;
+        case WM_LBUTTONUP: {
+            int at = ButtonAt(*s, POINT{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)});
+            if (at >= 0 && at == s->pressed) s->result = s->buttons[at];
+            s->pressed = -1;
+            ReleaseCapture();
+            InvalidateRect(hwnd, nullptr, FALSE);
+            return 0;
         }
-        return 0;
-    case WM_LBUTTONDOWN:
-    case WM_LBUTTONDBLCLK:
-        s->pressed = ButtonAt(*s, POINT{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)});
-        SetCapture(hwnd);
-        InvalidateRect(hwnd, nullptr, FALSE);
-        return 0;
-    case WM_LBUTTONUP: {
-        int at = ButtonAt(*s, POINT{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)});
-        if (at >= 0 && at == s->pressed) s->result = s->buttons[at];
-        s->pressed = -1;
-        ReleaseCapture();
-        InvalidateRect(hwnd, nullptr, FALSE);
-        return 0;
-    }
-    case WM_CLOSE: {
-        int r = EscapeResult(*s);
-        if (r != 0) s->result = r;
-        return 0;
-    }
-    default: return DefWindowProcW(hwnd, message, wParam, lParam);
+        case WM_CLOSE: {
+            int r = EscapeResult(*s);
+            if (r != 0) s->result = r;
+            return 0;
+        }
+        default: return DefWindowProcW(hwnd, message, wParam, lParam);
     }
 }
 
@@ -207,8 +207,7 @@ int RunBox(HWND owner, LPCWSTR text, LPCWSTR caption, UINT flags) {
     HDC dc = GetDC(nullptr);
     if (dc != nullptr) {
         HGDIOBJ old = SelectObject(dc, GetStockObject(DEFAULT_GUI_FONT));
-        DrawTextW(dc, s.text.c_str(), int(s.text.size()), &measure,
-                  DT_LEFT | DT_WORDBREAK | DT_NOPREFIX | DT_CALCRECT);
+        DrawTextW(dc, s.text.c_str(), int(s.text.size()), &measure, DT_LEFT | DT_WORDBREAK | DT_NOPREFIX | DT_CALCRECT);
         SelectObject(dc, old);
         ReleaseDC(nullptr, dc);
     }
@@ -235,8 +234,8 @@ int RunBox(HWND owner, LPCWSTR text, LPCWSTR caption, UINT flags) {
     HWND previousFocus = GetFocus();
     bool disabledOwner = root != nullptr && IsWindowEnabled(root);
     if (disabledOwner) EnableWindow(root, FALSE);
-    HWND box = CreateWindowExW(WS_EX_TOPMOST, kBoxClass, caption != nullptr ? caption : u"Error",
-                               WS_POPUP | WS_CAPTION, x, y, w, h, root, nullptr, nullptr, nullptr);
+    HWND box = CreateWindowExW(WS_EX_TOPMOST, kBoxClass, caption != nullptr ? caption : u"Error", WS_POPUP | WS_CAPTION,
+                               x, y, w, h, root, nullptr, nullptr, nullptr);
     if (box == nullptr) {
         if (disabledOwner) EnableWindow(root, TRUE);
         return 0;
@@ -270,7 +269,7 @@ int RunBox(HWND owner, LPCWSTR text, LPCWSTR caption, UINT flags) {
     return result != 0 ? result : IDCANCEL;
 }
 
-}  // namespace
+} // namespace
 
 int MessageBoxW(HWND owner, LPCWSTR text, LPCWSTR caption, UINT flags) {
     ScriptedAnswer answer;

@@ -40,7 +40,7 @@ struct Writer {
     void End() { data += "endobj\n"; }
 };
 
-}  // namespace
+} // namespace
 
 int PdfCompressPage(const u32* pixels, i32 width, i32 height, i32 stride, PdfPageImage* page) {
     if (pixels == nullptr || width <= 0 || height <= 0) return 0;
@@ -73,8 +73,7 @@ int PdfCompressPage(const u32* pixels, i32 width, i32 height, i32 stride, PdfPag
     return 1;
 }
 
-int PdfWriteImages(const std::string& hostPath, const char16_t* title,
-                   const std::vector<PdfPageImage>& pages) {
+int PdfWriteImages(const std::string& hostPath, const char16_t* title, const std::vector<PdfPageImage>& pages) {
     if (pages.empty()) return 0;
     Writer w;
     w.data = "%PDF-1.4\n%\xE2\xE3\xCF\xD3\n";
@@ -94,22 +93,19 @@ int PdfWriteImages(const std::string& hostPath, const char16_t* title,
         const PdfPageImage& p = pages[size_t(i)];
         int pageObj = 4 + 3 * i, contentObj = pageObj + 1, imageObj = pageObj + 2;
         w.Begin(pageObj);
-        w.data += "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 " + Number(p.pageWidth) + " " +
-                  Number(p.pageHeight) + "] /Resources << /XObject << /Im0 " +
-                  std::to_string(imageObj) + " 0 R >> >> /Contents " + std::to_string(contentObj) +
-                  " 0 R >>\n";
+        w.data += "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 " + Number(p.pageWidth) + " " + Number(p.pageHeight) +
+                  "] /Resources << /XObject << /Im0 " + std::to_string(imageObj) + " 0 R >> >> /Contents " +
+                  std::to_string(contentObj) + " 0 R >>\n";
         w.End();
         // PDF counts from the bottom left.
-        std::string content = "q " + Number(p.drawWidth) + " 0 0 " + Number(p.drawHeight) + " " +
-                              Number(p.x) + " " + Number(p.pageHeight - p.y - p.drawHeight) +
-                              " cm /Im0 Do Q\n";
+        std::string content = "q " + Number(p.drawWidth) + " 0 0 " + Number(p.drawHeight) + " " + Number(p.x) + " " +
+                              Number(p.pageHeight - p.y - p.drawHeight) + " cm /Im0 Do Q\n";
         w.Begin(contentObj);
-        w.data += "<< /Length " + std::to_string(content.size()) + " >>\nstream\n" + content +
-                  "endstream\n";
+        w.data += "<< /Length " + std::to_string(content.size()) + " >>\nstream\n" + content + "endstream\n";
         w.End();
         w.Begin(imageObj);
-        w.data += "<< /Type /XObject /Subtype /Image /Width " + std::to_string(p.width) +
-                  " /Height " + std::to_string(p.height) +
+        w.data += "<< /Type /XObject /Subtype /Image /Width " + std::to_string(p.width) + " /Height " +
+                  std::to_string(p.height) +
                   " /ColorSpace /DeviceRGB /BitsPerComponent 8 /Filter /FlateDecode /Length " +
                   std::to_string(p.deflated.size()) + " >>\nstream\n";
         w.data.append(reinterpret_cast<const char*>(p.deflated.data()), p.deflated.size());

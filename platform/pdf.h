@@ -9,12 +9,12 @@
 #include "platform/wintypes.h"
 
 struct PdfPageImage {
-    i32 width;   // pixels
+    i32 width; // pixels
     i32 height;
-    std::vector<u8> deflated;  // zlib stream of the rows, RGB, top row first
-    double pageWidth;          // points (1/72 inch)
+    std::vector<u8> deflated; // zlib stream of the rows, RGB, top row first
+    double pageWidth;         // points (1/72 inch)
     double pageHeight;
-    double x;  // where the picture sits, in points from the top left
+    double x; // where the picture sits, in points from the top left
     double y;
     double drawWidth;
     double drawHeight;
@@ -25,5 +25,4 @@ struct PdfPageImage {
 int PdfCompressPage(const u32* pixels, i32 width, i32 height, i32 stride, PdfPageImage* page);
 // Writes the pages to a host path, replacing it only once the whole file is
 // written; 0 on failure.
-int PdfWriteImages(const std::string& hostPath, const char16_t* title,
-                   const std::vector<PdfPageImage>& pages);
+int PdfWriteImages(const std::string& hostPath, const char16_t* title, const std::vector<PdfPageImage>& pages);

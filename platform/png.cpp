@@ -31,8 +31,9 @@ void PackRows(const GdiSurface* s, const RECT& r, std::vector<u8>* rgb) {
     int w = r.right - r.left, h = r.bottom - r.top;
     rgb->resize(size_t(w) * h * 3);
     for (int y = 0; y < h; y++) {
-        const u32* src = reinterpret_cast<const u32*>(reinterpret_cast<const u8*>(s->pixels) +
-                                                      size_t(r.top + y) * s->stride) + r.left;
+        const u32* src =
+            reinterpret_cast<const u32*>(reinterpret_cast<const u8*>(s->pixels) + size_t(r.top + y) * s->stride) +
+            r.left;
         u8* d = rgb->data() + size_t(y) * w * 3;
         for (int x = 0; x < w; x++) {
             u32 v = src[x];
@@ -51,7 +52,7 @@ void InitImage(png_image* img, int w, int h) {
     img->format = PNG_FORMAT_RGB;
 }
 
-}  // namespace
+} // namespace
 
 BOOL PngWriteSurfaceFile(const char* hostPath, const GdiSurface* surface, const RECT* part) {
     RECT r;

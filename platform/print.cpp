@@ -36,10 +36,10 @@ bool StillWanted(HDC dc, PrintJob* job) {
     return true;
 }
 
-}  // namespace
+} // namespace
 
 HDC PlatformCreatePrinter(short paper, LPCWSTR pdfPath) {
-    int w = 2550, h = 3300;  // Letter at 300 dpi
+    int w = 2550, h = 3300; // Letter at 300 dpi
     if (paper == DMPAPER_A4) w = 2480, h = 3508;
     HDC dc = GdiCreatePrinterDC(w, h, kPrinterBorder, kPrinterBorder);
     if (dc == nullptr) return nullptr;

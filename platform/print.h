@@ -13,7 +13,7 @@ using ABORTPROC = BOOL (*)(HDC dc, int error);
 struct DOCINFOW {
     int cbSize;
     LPCWSTR lpszDocName;
-    LPCWSTR lpszOutput;  // a device path; overrides the dialog's
+    LPCWSTR lpszOutput; // a device path; overrides the dialog's
     LPCWSTR lpszDatatype;
     DWORD fwType;
 };

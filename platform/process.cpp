@@ -74,7 +74,7 @@ pid_t Spawn(const std::vector<std::string>& args) {
 }
 
 std::mutex shellLock;
-int shellInteractive = -1;  // -1: from the environment
+int shellInteractive = -1; // -1: from the environment
 std::vector<ShellHandOff>* handOffs = nullptr;
 
 bool Interactive() {
@@ -126,8 +126,7 @@ BOOL OpenHelp(const std::u16string& commandLine, PROCESS_INFORMATION* info) {
         SetLastError(ERROR_FILE_NOT_FOUND);
         return FALSE;
     }
-    std::string target = "file://" + PlatformResourceFolder() + "/" +
-                         Utf16ToUtf8(file.c_str(), file.size()) +
+    std::string target = "file://" + PlatformResourceFolder() + "/" + Utf16ToUtf8(file.c_str(), file.size()) +
                          Utf16ToUtf8(anchor.c_str(), anchor.size());
     if (!HandOff({commandLine, target, u"", u"", 1})) return FALSE;
     // The viewer is not ours to wait on: its handles are signalled at once.
@@ -154,7 +153,7 @@ bool HasScheme(const std::u16string& s) {
     return false;
 }
 
-}  // namespace
+} // namespace
 
 std::vector<std::u16string> SplitCommandLine(LPCWSTR commandLine) {
     std::vector<std::u16string> args;
@@ -184,10 +183,9 @@ std::vector<std::u16string> SplitCommandLine(LPCWSTR commandLine) {
     return args;
 }
 
-BOOL CreateProcessW(LPCWSTR application, LPWSTR commandLine, void* processSecurity,
-                    void* threadSecurity, BOOL inheritHandles, DWORD creationFlags,
-                    void* environment, LPCWSTR currentDirectory, STARTUPINFOW* startup,
-                    PROCESS_INFORMATION* info) {
+BOOL CreateProcessW(LPCWSTR application, LPWSTR commandLine, void* processSecurity, void* threadSecurity,
+                    BOOL inheritHandles, DWORD creationFlags, void* environment, LPCWSTR currentDirectory,
+                    STARTUPINFOW* startup, PROCESS_INFORMATION* info) {
     (void)processSecurity, (void)threadSecurity, (void)inheritHandles, (void)creationFlags;
     (void)environment, (void)currentDirectory, (void)startup;
     std::vector<std::u16string> words = SplitCommandLine(commandLine);
@@ -206,8 +204,7 @@ BOOL CreateProcessW(LPCWSTR application, LPWSTR commandLine, void* processSecuri
     std::vector<std::string> args;
     // A bare name is looked up on the host's PATH; anything with a folder is
     // a device path.
-    bool bare = program.find(u'\\') == std::u16string::npos &&
-                program.find(u'/') == std::u16string::npos;
+    bool bare = program.find(u'\\') == std::u16string::npos && program.find(u'/') == std::u16string::npos;
     args.push_back(bare ? Utf16ToUtf8(program.c_str()) : ResolveExistingHostPath(program.c_str()));
     for (const std::u16string& w : words) args.push_back(Utf16ToUtf8(w.c_str(), w.size()));
     Waitable* state = NewWaitable(kObjectProcess);
@@ -261,15 +258,14 @@ BOOL ShellExecuteExW(SHELLEXECUTEINFOW* info) {
     }
     info->hProcess = nullptr;
     std::u16string file = info->lpFile;
-    std::string target = HasScheme(file) ? Utf16ToUtf8(file.c_str())
-                                         : ResolveExistingHostPath(file.c_str());
+    std::string target = HasScheme(file) ? Utf16ToUtf8(file.c_str()) : ResolveExistingHostPath(file.c_str());
     // The opener reads a leading "-" as an option of its own.
     if (target.empty() || target[0] == '-') {
         SetLastError(ERROR_INVALID_PARAMETER);
         return FALSE;
     }
-    return HandOff({file, target, info->lpParameters ? info->lpParameters : u"",
-                    info->lpVerb ? info->lpVerb : u"", info->nShow});
+    return HandOff(
+        {file, target, info->lpParameters ? info->lpParameters : u"", info->lpVerb ? info->lpVerb : u"", info->nShow});
 }
 
 void PlatformSetResourceFolder(const char* hostFolder) {

@@ -43,10 +43,9 @@ struct PROCESS_INFORMATION {
 
 // Fails (FALSE, last error set) when the program cannot be started; both
 // handles must be closed by the caller.
-BOOL CreateProcessW(LPCWSTR application, LPWSTR commandLine, void* processSecurity,
-                    void* threadSecurity, BOOL inheritHandles, DWORD creationFlags,
-                    void* environment, LPCWSTR currentDirectory, STARTUPINFOW* startup,
-                    PROCESS_INFORMATION* info);
+BOOL CreateProcessW(LPCWSTR application, LPWSTR commandLine, void* processSecurity, void* threadSecurity,
+                    BOOL inheritHandles, DWORD creationFlags, void* environment, LPCWSTR currentDirectory,
+                    STARTUPINFOW* startup, PROCESS_INFORMATION* info);
 // STILL_ACTIVE while the process runs.
 BOOL GetExitCodeProcess(HANDLE process, DWORD* exitCode);
 DWORD GetCurrentProcessId();
@@ -70,7 +69,7 @@ struct SHELLEXECUTEINFOW {
     void* hkeyClass;
     DWORD dwHotKey;
     HANDLE hIcon;
-    HANDLE hProcess;  // always null: the desktop's opener is not ours to wait on
+    HANDLE hProcess; // always null: the desktop's opener is not ours to wait on
 };
 
 // TRUE when handed off (or recorded); FALSE for an empty target or one the

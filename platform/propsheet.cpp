@@ -28,14 +28,12 @@ struct SheetState {
     int current;
     bool wizard;
     HINSTANCE instance;
-    RECT pageRect;  // pixels, in the sheet's client area
+    RECT pageRect; // pixels, in the sheet's client area
     std::vector<RECT> tabs;
     HWND sheet;
 };
 
-SheetState* StateOf(HWND sheet) {
-    return reinterpret_cast<SheetState*>(GetWindowLongW(sheet, DWL_USER));
-}
+SheetState* StateOf(HWND sheet) { return reinterpret_cast<SheetState*>(GetWindowLongW(sheet, DWL_USER)); }
 
 LRESULT Notify(HWND page, UINT code) {
     if (page == nullptr || !IsWindow(page)) return 0;
@@ -78,8 +76,7 @@ bool ChangeTo(SheetState* s, int index, bool askLeaving) {
     if (old != nullptr && askLeaving && Notify(old, PSN_KILLACTIVE) != 0) return false;
     SheetPage& p = s->pages[size_t(index)];
     if (p.hwnd == nullptr) {
-        p.hwnd = DialogCreate(s->instance, p.tmpl, s->sheet, p.record.pfnDlgProc,
-                              reinterpret_cast<LPARAM>(&p.record),
+        p.hwnd = DialogCreate(s->instance, p.tmpl, s->sheet, p.record.pfnDlgProc, reinterpret_cast<LPARAM>(&p.record),
                               WS_CAPTION | WS_DISABLED | WS_POPUP | WS_VISIBLE | WS_SYSMENU, false);
         if (p.hwnd == nullptr) return false;
         SetWindowLongW(p.hwnd, GWL_STYLE, GetWindowLongW(p.hwnd, GWL_STYLE) | WS_CHILD);
@@ -179,47 +176,48 @@ INT_PTR SheetProc(HWND sheet, UINT message, WPARAM wParam, LPARAM lParam) {
     SheetState* s = StateOf(sheet);
     if (s == nullptr) return FALSE;
     switch (message) {
-    case WM_PAINT: PaintTabs(sheet, s); return TRUE;
-    case WM_LBUTTONDOWN: {
-        POINT p{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
-        for (size_t i = 0; i < s->tabs.size(); i++)
-            if (PtInRect(&s->tabs[i], p)) {
-                ChangeTo(s, int(i), true);
-                return TRUE;
+        case WM_PAINT: PaintTabs(sheet, s); return TRUE;
+        case WM_LBUTTONDOWN: {
+            POINT p{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
+            for (size_t i = 0; i < s->tabs.size(); i++)
+                if (PtInRect(&s->tabs[i], p)) {
+                    ChangeTo(s, int(i), true);
+                    return TRUE;
+                }
+            return FALSE;
+        }
+        case WM_COMMAND:
+            switch (LOWORD(wParam)) {
+                case IDOK: PressOk(s); return TRUE;
+                case IDCANCEL: PressCancel(s); return TRUE;
+                case IDC_PS_BACK:
+                case IDC_PS_NEXT:
+                case IDC_PS_FINISH: PressWizard(s, LOWORD(wParam)); return TRUE;
+                default: return FALSE;
             }
-        return FALSE;
-    }
-    case WM_COMMAND:
-        switch (LOWORD(wParam)) {
-        case IDOK: PressOk(s); return TRUE;
-        case IDCANCEL: PressCancel(s); return TRUE;
-        case IDC_PS_BACK:
-        case IDC_PS_NEXT:
-        case IDC_PS_FINISH: PressWizard(s, LOWORD(wParam)); return TRUE;
+        case PSM_SETCURSEL:
+            SetWindowLongW(sheet, DWL_MSGRESULT, ChangeTo(s, int(wParam), true) ? TRUE : FALSE);
+            return TRUE;
+        case PSM_SETWIZBUTTONS: UpdateWizardButtons(s, lParam); return TRUE;
+        case PSM_GETCURRENTPAGEHWND:
+            SetWindowLongW(sheet, DWL_MSGRESULT, reinterpret_cast<LONG_PTR>(CurrentPage(s)));
+            return TRUE;
+        case PSM_PRESSBUTTON: {
+            int id = 0;
+            switch (wParam) {
+                case PSBTN_BACK: id = IDC_PS_BACK; break;
+                case PSBTN_NEXT: id = IDC_PS_NEXT; break;
+                case PSBTN_FINISH: id = IDC_PS_FINISH; break;
+                case PSBTN_OK: id = IDOK; break;
+                case PSBTN_CANCEL: id = IDCANCEL; break;
+                default: return TRUE;
+            }
+            HWND b = GetDlgItem(sheet, id);
+            if (b != nullptr && IsWindowEnabled(b))
+                SendMessageW(sheet, WM_COMMAND, WPARAM(id), reinterpret_cast<LPARAM>(b));
+            return TRUE;
+        }
         default: return FALSE;
-        }
-    case PSM_SETCURSEL:
-        SetWindowLongW(sheet, DWL_MSGRESULT, ChangeTo(s, int(wParam), true) ? TRUE : FALSE);
-        return TRUE;
-    case PSM_SETWIZBUTTONS: UpdateWizardButtons(s, lParam); return TRUE;
-    case PSM_GETCURRENTPAGEHWND:
-        SetWindowLongW(sheet, DWL_MSGRESULT, reinterpret_cast<LONG_PTR>(CurrentPage(s)));
-        return TRUE;
-    case PSM_PRESSBUTTON: {
-        int id = 0;
-        switch (wParam) {
-        case PSBTN_BACK: id = IDC_PS_BACK; break;
-        case PSBTN_NEXT: id = IDC_PS_NEXT; break;
-        case PSBTN_FINISH: id = IDC_PS_FINISH; break;
-        case PSBTN_OK: id = IDOK; break;
-        case PSBTN_CANCEL: id = IDCANCEL; break;
-        default: return TRUE;
-        }
-        HWND b = GetDlgItem(sheet, id);
-        if (b != nullptr && IsWindowEnabled(b)) SendMessageW(sheet, WM_COMMAND, WPARAM(id), reinterpret_cast<LPARAM>(b));
-        return TRUE;
-    }
-    default: return FALSE;
     }
 }
 
@@ -229,7 +227,7 @@ const DlgTemplate* TemplateOf(const PROPSHEETPAGEW& p) {
     return static_cast<const DlgTemplate*>(LoadResource(p.hInstance, r));
 }
 
-}  // namespace
+} // namespace
 
 INT_PTR PropertySheetW(const PROPSHEETHEADERW* header) {
     if (header == nullptr || header->ppsp == nullptr || header->nPages == 0) return -1;
@@ -254,8 +252,8 @@ INT_PTR PropertySheetW(const PROPSHEETHEADERW* header) {
     ScriptedAnswer answer;
     int scripted = TestTakeAnswer(kModalPropertySheet, what.c_str(), &answer);
     if ((!scripted && TestAnswersRequired()) || (scripted && answer.actions == nullptr)) {
-        TestLog(kModalPropertySheet, header->hwndParent, what.c_str(), header->pszCaption,
-                header->dwFlags, answer.result, scripted != 0);
+        TestLog(kModalPropertySheet, header->hwndParent, what.c_str(), header->pszCaption, header->dwFlags,
+                answer.result, scripted != 0);
         return answer.result;
     }
 
@@ -268,8 +266,8 @@ INT_PTR PropertySheetW(const PROPSHEETHEADERW* header) {
     std::vector<DlgItemTemplate> items;
     auto button = [&](int id, const char16_t* text, int slot, DWORD extra) {
         int x = cx - kMarginDlu - (slot + 1) * (kButtonW + 3);
-        items.push_back(DlgItemTemplate{u"BUTTON", id, WS_TABSTOP | WS_VISIBLE | extra, 0, i16(x),
-                                        i16(buttonsY), kButtonW, kButtonH, text});
+        items.push_back(DlgItemTemplate{u"BUTTON", id, WS_TABSTOP | WS_VISIBLE | extra, 0, i16(x), i16(buttonsY),
+                                        kButtonW, kButtonH, text});
     };
     if (s.wizard) {
         button(IDC_PS_BACK, u"< &Back", 2, BS_PUSHBUTTON);
@@ -280,10 +278,18 @@ INT_PTR PropertySheetW(const PROPSHEETHEADERW* header) {
         button(IDOK, u"OK", 1, BS_DEFPUSHBUTTON);
         button(IDCANCEL, u"Cancel", 0, BS_PUSHBUTTON);
     }
-    DlgTemplate sheetTemplate{0, WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_CENTER | DS_SETFONT,
-                              0, 0, 0, cx, cy, header->pszCaption,
+    DlgTemplate sheetTemplate{0,
+                              WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_CENTER | DS_SETFONT,
+                              0,
+                              0,
+                              0,
+                              cx,
+                              cy,
+                              header->pszCaption,
                               first.face != nullptr ? first.face : u"Tahoma",
-                              first.pointSize > 0 ? first.pointSize : 8, items.data(), int(items.size())};
+                              first.pointSize > 0 ? first.pointSize : 8,
+                              items.data(),
+                              int(items.size())};
     HWND sheet = DialogCreate(header->hInstance, &sheetTemplate, header->hwndParent, SheetProc,
                               reinterpret_cast<LPARAM>(&s), 0, true);
     if (sheet == nullptr) return -1;
@@ -295,11 +301,11 @@ INT_PTR PropertySheetW(const PROPSHEETHEADERW* header) {
         DestroyWindow(sheet);
         return -1;
     }
-    HWND root = header->hwndParent != nullptr && IsWindow(header->hwndParent) ? WindowRoot(header->hwndParent)
-                                                                              : nullptr;
+    HWND root =
+        header->hwndParent != nullptr && IsWindow(header->hwndParent) ? WindowRoot(header->hwndParent) : nullptr;
     auto* script = scripted ? static_cast<DialogScript*>(answer.actions) : nullptr;
     INT_PTR result = DialogRunModal(sheet, root, kModalPropertySheet, what.c_str(), script);
-    TestLog(kModalPropertySheet, header->hwndParent, what.c_str(), header->pszCaption, header->dwFlags,
-            result, scripted != 0);
+    TestLog(kModalPropertySheet, header->hwndParent, what.c_str(), header->pszCaption, header->dwFlags, result,
+            scripted != 0);
     return result;
 }

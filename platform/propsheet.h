@@ -31,8 +31,8 @@ struct PROPSHEETPAGEW {
     DWORD dwSize;
     DWORD dwFlags;
     HINSTANCE hInstance;
-    LPCWSTR pszTemplate;             // a template number, as MAKEINTRESOURCEW makes it
-    const DlgTemplate* pResource;    // with PSP_DLGINDIRECT
+    LPCWSTR pszTemplate;          // a template number, as MAKEINTRESOURCEW makes it
+    const DlgTemplate* pResource; // with PSP_DLGINDIRECT
     void* hIcon;
     LPCWSTR pszTitle;
     DLGPROC pfnDlgProc;

@@ -65,8 +65,10 @@ struct Fmt4 {
     }
     static void Store(u8* row, int x, u32 v) {
         u8& b = row[x >> 1];
-        if (x & 1) b = u8((b & 0xF0) | (v & 0xF));
-        else b = u8((b & 0x0F) | ((v & 0xF) << 4));
+        if (x & 1)
+            b = u8((b & 0xF0) | (v & 0xF));
+        else
+            b = u8((b & 0x0F) | ((v & 0xF) << 4));
     }
 };
 
@@ -75,17 +77,24 @@ struct Fmt1 {
     static u32 Load(const u8* row, int x) { return (row[x >> 3] >> (7 - (x & 7))) & 1; }
     static void Store(u8* row, int x, u32 v) {
         u8 bit = u8(0x80 >> (x & 7));
-        if (v & 1) row[x >> 3] |= bit;
-        else row[x >> 3] &= u8(~bit);
+        if (v & 1)
+            row[x >> 3] |= bit;
+        else
+            row[x >> 3] &= u8(~bit);
     }
 };
 
 // ---------------------------------------------------------------------------
 // Operations: f(pattern, source, dest) on pixel values.
 
-#define GM_ROP(name, expr) \
-    struct name {          \
-        static u32 Do(u32 p, u32 s, u32 d) { (void)p; (void)s; (void)d; return (expr); } \
+#define GM_ROP(name, expr)                                                                                             \
+    struct name {                                                                                                      \
+        static u32 Do(u32 p, u32 s, u32 d) {                                                                           \
+            (void)p;                                                                                                   \
+            (void)s;                                                                                                   \
+            (void)d;                                                                                                   \
+            return (expr);                                                                                             \
+        }                                                                                                              \
     };
 GM_ROP(OpBlack, 0u)
 GM_ROP(OpWhite, ~0u)
@@ -97,19 +106,19 @@ GM_ROP(OpNotDst, ~d)
 GM_ROP(OpPatXorDst, p ^ d)
 GM_ROP(OpNotPatXorDst, ~(p ^ d))
 GM_ROP(OpSrcXorDst, s ^ d)
-GM_ROP(OpSrcAndDst, s & d)
+GM_ROP(OpSrcAndDst, s& d)
 GM_ROP(OpSrcOrDst, s | d)
-GM_ROP(OpPatAndSrc, p & s)
+GM_ROP(OpPatAndSrc, p& s)
 GM_ROP(OpNotSrcOrDst, ~s | d)
 GM_ROP(OpSrcAndNotDst, s & ~d)
-GM_ROP(OpNotSrcAndDst, ~s & d)
+GM_ROP(OpNotSrcAndDst, ~s& d)
 GM_ROP(OpNotSrcOrDstNot, ~(s | d))
 GM_ROP(OpPatOrNotSrcOrDst, p | ~s | d)
-GM_ROP(OpPatAndDst, p & d)
+GM_ROP(OpPatAndDst, p& d)
 GM_ROP(OpPatOrDst, p | d)
 #undef GM_ROP
 
-}  // namespace
+} // namespace
 
 u32 RopEval(u8 rop, u32 p, u32 s, u32 d) {
     u32 r = 0;
@@ -122,8 +131,7 @@ u32 RopEval(u8 rop, u32 p, u32 s, u32 d) {
 
 namespace {
 
-template <u8 R>
-struct OpTable {
+template <u8 R> struct OpTable {
     static u32 Do(u32 p, u32 s, u32 d) { return RopEval(R, p, s, d); }
 };
 
@@ -146,9 +154,7 @@ void RowKernel(u8* row, int x0, int x1, const u32* pat, int pw, int phase, const
     }
 }
 
-template <class F>
-void RowGeneric(u8* row, int x0, int x1, const u32* pat, int pw, int phase, const u32* src,
-                u8 rop) {
+template <class F> void RowGeneric(u8* row, int x0, int x1, const u32* pat, int pw, int phase, const u32* src, u8 rop) {
     int k = phase;
     for (int x = x0; x < x1; x++) {
         u32 s = src ? src[x - x0] : 0;
@@ -176,8 +182,7 @@ void Row32SrcCopy(u8* row, int x0, int x1, const u32*, int, int, const u32* src,
     std::memcpy(row + size_t(x0) * 4, src, size_t(x1 - x0) * 4);
 }
 
-template <class F>
-RowFn SelectForFormat(u8 rop) {
+template <class F> RowFn SelectForFormat(u8 rop) {
     switch (rop) {
         case 0x00: return RowKernel<F, OpBlack>;
         case 0xFF: return RowKernel<F, OpWhite>;
@@ -205,7 +210,7 @@ RowFn SelectForFormat(u8 rop) {
     }
 }
 
-}  // namespace
+} // namespace
 
 RowFn RasterSelectRow(int bpp, u8 rop) {
     switch (bpp) {
@@ -223,7 +228,7 @@ RowFn RasterSelectRow(int bpp, u8 rop) {
 
 u8 RopFromRop2(int rop2) {
     if (rop2 < R2_BLACK || rop2 > R2_WHITE) rop2 = R2_COPYPEN;
-    int t = rop2 - 1;  // bit (p * 2 + d) of the binary truth table
+    int t = rop2 - 1; // bit (p * 2 + d) of the binary truth table
     u8 r = 0;
     for (int i = 0; i < 8; i++) {
         int p = (i >> 2) & 1, d = i & 1;
@@ -295,9 +300,12 @@ COLORREF CanvasColorFromRaw(const Canvas& c, u32 raw) {
             for (int k = 0; k < 3; k++) {
                 int bits = MaskBits(c.masks[k]);
                 u32 v = (raw & c.masks[k]) >> MaskShift(c.masks[k]);
-                if (bits <= 0) comp[k] = 0;
-                else if (bits >= 8) comp[k] = u8(v >> (bits - 8));
-                else comp[k] = u8((v << (8 - bits)) | (v >> (2 * bits - 8 > 0 ? 2 * bits - 8 : 0)));
+                if (bits <= 0)
+                    comp[k] = 0;
+                else if (bits >= 8)
+                    comp[k] = u8(v >> (bits - 8));
+                else
+                    comp[k] = u8((v << (8 - bits)) | (v >> (2 * bits - 8 > 0 ? 2 * bits - 8 : 0)));
             }
             return RGB(comp[0], comp[1], comp[2]);
         }
@@ -348,8 +356,7 @@ void ClipBand(const Region& clip, int y, size_t* first, size_t* last) {
     const std::vector<RECT>& r = clip.rects;
     // Bands do not overlap, so bottoms rise with tops: the first rectangle
     // ending below y starts the only band that can hold y.
-    auto it = std::upper_bound(r.begin(), r.end(), y,
-                               [](int yy, const RECT& rc) { return yy < rc.bottom; });
+    auto it = std::upper_bound(r.begin(), r.end(), y, [](int yy, const RECT& rc) { return yy < rc.bottom; });
     size_t f = size_t(it - r.begin());
     if (f == r.size() || r[f].top > y) {
         *first = *last = f;
@@ -367,8 +374,7 @@ static inline int PatternPhase(int x, int org, int w) {
 }
 
 // Runs the kernel over the pixels of [x0, x1) that the tile's mask keeps.
-static void MaskedRow(RowFn fn, u8* row, int x0, int x1, const u32* prow, const u8* mrow, int pw,
-                      int phase, u8 rop) {
+static void MaskedRow(RowFn fn, u8* row, int x0, int x1, const u32* prow, const u8* mrow, int pw, int phase, u8 rop) {
     int x = x0, k = phase;
     while (x < x1) {
         while (x < x1 && !mrow[k]) {
@@ -384,9 +390,9 @@ static void MaskedRow(RowFn fn, u8* row, int x0, int x1, const u32* prow, const 
     }
 }
 
-void RasterFillSpans(const Canvas& c, const Region& clip, u8 rop, const PatternTile& pat,
-                     const Span* spans, size_t count) {
-    if (rop == 0xAA || clip.rects.empty()) return;  // the no-operation
+void RasterFillSpans(const Canvas& c, const Region& clip, u8 rop, const PatternTile& pat, const Span* spans,
+                     size_t count) {
+    if (rop == 0xAA || clip.rects.empty()) return; // the no-operation
     RowFn fn = RasterSelectRow(c.bpp, rop);
     const RECT& box = clip.box;
     for (size_t i = 0; i < count; i++) {
@@ -402,14 +408,15 @@ void RasterFillSpans(const Canvas& c, const Region& clip, u8 rop, const PatternT
             int x1 = std::min<int>(s.x1, clip.rects[k].right);
             if (x0 >= x1) continue;
             int phase = PatternPhase(x0, pat.orgX, pat.w);
-            if (pat.mask.empty()) fn(row, x0, x1, prow, pat.w, phase, nullptr, rop);
-            else MaskedRow(fn, row, x0, x1, prow, pat.mask.data() + prowAt, pat.w, phase, rop);
+            if (pat.mask.empty())
+                fn(row, x0, x1, prow, pat.w, phase, nullptr, rop);
+            else
+                MaskedRow(fn, row, x0, x1, prow, pat.mask.data() + prowAt, pat.w, phase, rop);
         }
     }
 }
 
-void RasterFillRect(const Canvas& c, const Region& clip, u8 rop, const PatternTile& pat,
-                    const RECT& rect) {
+void RasterFillRect(const Canvas& c, const Region& clip, u8 rop, const PatternTile& pat, const RECT& rect) {
     if (rop == 0xAA) return;
     RowFn fn = RasterSelectRow(c.bpp, rop);
     for (const RECT& cr : clip.rects) {
@@ -420,8 +427,10 @@ void RasterFillRect(const Canvas& c, const Region& clip, u8 rop, const PatternTi
         for (int y = y0; y < y1; y++) {
             size_t prowAt = size_t(PatternPhase(y, pat.orgY, pat.h)) * pat.w;
             const u32* prow = pat.raw.data() + prowAt;
-            if (pat.mask.empty()) fn(CanvasRow(c, y), x0, x1, prow, pat.w, phase, nullptr, rop);
-            else MaskedRow(fn, CanvasRow(c, y), x0, x1, prow, pat.mask.data() + prowAt, pat.w, phase, rop);
+            if (pat.mask.empty())
+                fn(CanvasRow(c, y), x0, x1, prow, pat.w, phase, nullptr, rop);
+            else
+                MaskedRow(fn, CanvasRow(c, y), x0, x1, prow, pat.mask.data() + prowAt, pat.w, phase, rop);
         }
     }
 }

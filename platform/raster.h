@@ -49,8 +49,7 @@ void PatternSolid(PatternTile* tile, u32 raw);
 // phase (the pattern index of x0), source values src[0 .. x1 - x0) already
 // in destination pixel values (NULL when the operation has no source); rop
 // is the operation index the kernel was selected for.
-using RowFn = void (*)(u8* row, int x0, int x1, const u32* pat, int pw, int phase,
-                       const u32* src, u8 rop);
+using RowFn = void (*)(u8* row, int x0, int x1, const u32* pat, int pw, int phase, const u32* src, u8 rop);
 RowFn RasterSelectRow(int bpp, u8 rop);
 
 // The clip rectangles of the band holding row y: [*first, *last).
@@ -58,7 +57,6 @@ void ClipBand(const Region& clip, int y, size_t* first, size_t* last);
 
 // Fills spans (surface pixels) through the clip with a pattern and an
 // operation.  Spans are any rows in any order.
-void RasterFillSpans(const Canvas& c, const Region& clip, u8 rop, const PatternTile& pat,
-                     const Span* spans, size_t count);
-void RasterFillRect(const Canvas& c, const Region& clip, u8 rop, const PatternTile& pat,
-                    const RECT& rect);
+void RasterFillSpans(const Canvas& c, const Region& clip, u8 rop, const PatternTile& pat, const Span* spans,
+                     size_t count);
+void RasterFillRect(const Canvas& c, const Region& clip, u8 rop, const PatternTile& pat, const RECT& rect);

@@ -44,8 +44,14 @@ void MergeIntervals(const std::vector<Interval>& a, const std::vector<Interval>&
     out->clear();
     std::vector<int> xs;
     xs.reserve((a.size() + b.size()) * 2);
-    for (const Interval& i : a) { xs.push_back(i.first); xs.push_back(i.second); }
-    for (const Interval& i : b) { xs.push_back(i.first); xs.push_back(i.second); }
+    for (const Interval& i : a) {
+        xs.push_back(i.first);
+        xs.push_back(i.second);
+    }
+    for (const Interval& i : b) {
+        xs.push_back(i.first);
+        xs.push_back(i.second);
+    }
     std::sort(xs.begin(), xs.end());
     xs.erase(std::unique(xs.begin(), xs.end()), xs.end());
     size_t ia = 0, ib = 0;
@@ -56,8 +62,10 @@ void MergeIntervals(const std::vector<Interval>& a, const std::vector<Interval>&
         bool inA = ia < a.size() && a[ia].first <= x0;
         bool inB = ib < b.size() && b[ib].first <= x0;
         if (!Keep(mode, inA, inB)) continue;
-        if (!out->empty() && out->back().second == x0) out->back().second = x1;
-        else out->push_back({x0, x1});
+        if (!out->empty() && out->back().second == x0)
+            out->back().second = x1;
+        else
+            out->push_back({x0, x1});
     }
 }
 
@@ -75,8 +83,7 @@ struct BandWriter {
             if (r->rects[lastStart].bottom == y0 && n == iv.size()) {
                 bool same = true;
                 for (size_t k = 0; k < n && same; k++)
-                    same = r->rects[lastStart + k].left == iv[k].first &&
-                           r->rects[lastStart + k].right == iv[k].second;
+                    same = r->rects[lastStart + k].left == iv[k].first && r->rects[lastStart + k].right == iv[k].second;
                 if (same) {
                     for (size_t k = 0; k < n; k++) r->rects[lastStart + k].bottom = y1;
                     return;
@@ -102,7 +109,7 @@ void UpdateBox(Region* r) {
     r->box = b;
 }
 
-}  // namespace
+} // namespace
 
 void RegionSetEmpty(Region* r) {
     r->rects.clear();
@@ -133,8 +140,14 @@ void RegionCombine(Region* out, const Region& a, const Region& b, int mode) {
     }
     std::vector<int> ys;
     ys.reserve((a.rects.size() + b.rects.size()) * 2);
-    for (const RECT& rc : a.rects) { ys.push_back(rc.top); ys.push_back(rc.bottom); }
-    for (const RECT& rc : b.rects) { ys.push_back(rc.top); ys.push_back(rc.bottom); }
+    for (const RECT& rc : a.rects) {
+        ys.push_back(rc.top);
+        ys.push_back(rc.bottom);
+    }
+    for (const RECT& rc : b.rects) {
+        ys.push_back(rc.top);
+        ys.push_back(rc.bottom);
+    }
     std::sort(ys.begin(), ys.end());
     ys.erase(std::unique(ys.begin(), ys.end()), ys.end());
     Region result;
@@ -189,9 +202,8 @@ int RegionComplexity(const Region& r) {
 }
 
 void RegionFromSpans(Region* r, std::vector<Span>& spans) {
-    std::sort(spans.begin(), spans.end(), [](const Span& p, const Span& q) {
-        return p.y != q.y ? p.y < q.y : p.x0 < q.x0;
-    });
+    std::sort(spans.begin(), spans.end(),
+              [](const Span& p, const Span& q) { return p.y != q.y ? p.y < q.y : p.x0 < q.x0; });
     Region result;
     BandWriter w{&result};
     std::vector<Interval> row;
@@ -225,9 +237,7 @@ bool RegionContains(const Region& r, int x, int y) {
 
 constexpr int kShapeRegionLimit = 1 << 14;
 
-static Region* RegionOf(HRGN h) {
-    return GdiIsObjectOfKind(h, kGdiRegion) ? h->region : nullptr;
-}
+static Region* RegionOf(HRGN h) { return GdiIsObjectOfKind(h, kGdiRegion) ? h->region : nullptr; }
 
 HRGN CreateRectRgn(int left, int top, int right, int bottom) {
     GdiObject* o = GdiNewObject(kGdiRegion);
@@ -270,8 +280,8 @@ HRGN CreateEllipticRgn(int left, int top, int right, int bottom) {
 }
 
 // Polygon scan conversion shared with the polygon fill (gdi_shapes.cpp).
-void GdiPolygonSpans(const POINT* points, const int* counts, int polygons, int fillMode,
-                     const RECT& bounds, std::vector<Span>* spans);
+void GdiPolygonSpans(const POINT* points, const int* counts, int polygons, int fillMode, const RECT& bounds,
+                     std::vector<Span>* spans);
 
 HRGN CreatePolygonRgn(const POINT* points, int count, int fillMode) {
     if (!points || count < 2) return nullptr;
@@ -327,11 +337,10 @@ BOOL PtInRegion(HRGN region, int x, int y) {
 BOOL RectInRegion(HRGN region, const RECT* rect) {
     Region* r = RegionOf(region);
     if (!r || !rect) return FALSE;
-    RECT n{std::min(rect->left, rect->right), std::min(rect->top, rect->bottom),
-           std::max(rect->left, rect->right), std::max(rect->top, rect->bottom)};
+    RECT n{std::min(rect->left, rect->right), std::min(rect->top, rect->bottom), std::max(rect->left, rect->right),
+           std::max(rect->top, rect->bottom)};
     for (const RECT& rc : r->rects)
-        if (rc.left < n.right && n.left < rc.right && rc.top < n.bottom && n.top < rc.bottom)
-            return TRUE;
+        if (rc.left < n.right && n.left < rc.right && rc.top < n.bottom && n.top < rc.bottom) return TRUE;
     return FALSE;
 }
 
@@ -342,8 +351,7 @@ BOOL EqualRgn(HRGN a, HRGN b) {
     for (size_t k = 0; k < ra->rects.size(); k++) {
         const RECT& p = ra->rects[k];
         const RECT& q = rb->rects[k];
-        if (p.left != q.left || p.top != q.top || p.right != q.right || p.bottom != q.bottom)
-            return FALSE;
+        if (p.left != q.left || p.top != q.top || p.right != q.right || p.bottom != q.bottom) return FALSE;
     }
     return TRUE;
 }

@@ -31,7 +31,7 @@
 #include "platform/wcrt.h"
 
 struct RegistryKey {
-    std::u16string path;  // "HKEY_CURRENT_USER\..." as first created
+    std::u16string path; // "HKEY_CURRENT_USER\..." as first created
 };
 
 namespace {
@@ -43,13 +43,13 @@ struct RegValue {
 };
 
 struct RegKeyData {
-    std::u16string path;  // full path, as first created
+    std::u16string path; // full path, as first created
     std::vector<RegValue> values;
 };
 
 struct Registry {
-    std::vector<RegKeyData> keys;  // every key that exists, roots excluded
-    std::string file;              // host path, "" for memory only
+    std::vector<RegKeyData> keys; // every key that exists, roots excluded
+    std::string file;             // host path, "" for memory only
     bool loaded = false;
     std::u16string ownerName;
     bool ownerNamePinned = false;
@@ -115,9 +115,7 @@ RegKeyData* FindKey(Registry& r, const std::u16string& path) {
     return nullptr;
 }
 
-bool KeyExists(Registry& r, const std::u16string& path) {
-    return IsRoot(path) || FindKey(r, path) != nullptr;
-}
+bool KeyExists(Registry& r, const std::u16string& path) { return IsRoot(path) || FindKey(r, path) != nullptr; }
 
 // ---- The settings file ----------------------------------------------------
 
@@ -139,12 +137,12 @@ std::string Escape(const std::u16string& s) {
     std::string out;
     for (char c : Utf16ToUtf8(s.c_str(), s.size())) {
         switch (c) {
-        case '"': out += "\\\""; break;
-        case '\\': out += "\\\\"; break;
-        case '\n': out += "\\n"; break;
-        case '\r': out += "\\r"; break;
-        case '\t': out += "\\t"; break;
-        default: out += c;
+            case '"': out += "\\\""; break;
+            case '\\': out += "\\\\"; break;
+            case '\n': out += "\\n"; break;
+            case '\r': out += "\\r"; break;
+            case '\t': out += "\\t"; break;
+            default: out += c;
         }
     }
     return out;
@@ -193,8 +191,7 @@ std::string FormatValue(const RegValue& v) {
     if (PlainText(v, &text)) {
         line += "\"" + Escape(text) + "\"";
     } else if (v.type == REG_DWORD && v.bytes.size() == 4) {
-        u32 d = u32(v.bytes[0]) | (u32(v.bytes[1]) << 8) | (u32(v.bytes[2]) << 16) |
-                (u32(v.bytes[3]) << 24);
+        u32 d = u32(v.bytes[0]) | (u32(v.bytes[1]) << 8) | (u32(v.bytes[2]) << 16) | (u32(v.bytes[3]) << 24);
         snprintf(buf, sizeof buf, "dword:%08x", d);
         line += buf;
     } else {
@@ -323,9 +320,8 @@ void Save(Registry& r) {
     std::string text = "; Gridmoor settings\n";
     std::vector<const RegKeyData*> order;
     for (const RegKeyData& k : r.keys) order.push_back(&k);
-    std::sort(order.begin(), order.end(), [](const RegKeyData* a, const RegKeyData* b) {
-        return Fold(a->path) < Fold(b->path);
-    });
+    std::sort(order.begin(), order.end(),
+              [](const RegKeyData* a, const RegKeyData* b) { return Fold(a->path) < Fold(b->path); });
     for (const RegKeyData* k : order) {
         text += "\n[" + Utf16ToUtf8(k->path.c_str(), k->path.size()) + "]\n";
         for (const RegValue& v : k->values) text += FormatValue(v) + "\n";
@@ -362,8 +358,7 @@ std::u16string AccountFullName() {
 }
 
 // The default of an owner value that is not stored; false for other values.
-bool OwnerDefault(Registry& r, const std::u16string& keyPath, const std::u16string& name,
-                  RegValue* v) {
+bool OwnerDefault(Registry& r, const std::u16string& keyPath, const std::u16string& name, RegValue* v) {
     if (!SamePath(keyPath, u"HKEY_CURRENT_USER\\ControlPanel\\Owner")) return false;
     std::u16string owner = r.ownerNamePinned ? r.ownerName : AccountFullName();
     if (SamePath(name, u"Name")) {
@@ -408,7 +403,7 @@ LONG NewHandle(const std::u16string& path, HKEY* result) {
     return ERROR_SUCCESS;
 }
 
-}  // namespace
+} // namespace
 
 LONG RegOpenKeyExW(HKEY key, LPCWSTR subKey, DWORD options, REGSAM access, HKEY* result) {
     (void)options, (void)access;
@@ -424,8 +419,8 @@ LONG RegOpenKeyExW(HKEY key, LPCWSTR subKey, DWORD options, REGSAM access, HKEY*
     return NewHandle(path, result);
 }
 
-LONG RegCreateKeyExW(HKEY key, LPCWSTR subKey, DWORD reserved, LPWSTR keyClass, DWORD options,
-                     REGSAM access, void* security, HKEY* result, DWORD* disposition) {
+LONG RegCreateKeyExW(HKEY key, LPCWSTR subKey, DWORD reserved, LPWSTR keyClass, DWORD options, REGSAM access,
+                     void* security, HKEY* result, DWORD* disposition) {
     (void)reserved, (void)keyClass, (void)options, (void)access, (void)security;
     if (result == nullptr) return LONG(ERROR_INVALID_PARAMETER);
     *result = nullptr;
@@ -457,8 +452,7 @@ LONG RegCloseKey(HKEY key) {
     return ERROR_SUCCESS;
 }
 
-LONG RegQueryValueExW(HKEY key, LPCWSTR name, DWORD* reserved, DWORD* type, BYTE* data,
-                      DWORD* size) {
+LONG RegQueryValueExW(HKEY key, LPCWSTR name, DWORD* reserved, DWORD* type, BYTE* data, DWORD* size) {
     (void)reserved;
     std::lock_guard<std::recursive_mutex> g(regLock);
     Registry& r = Loaded();
@@ -473,8 +467,7 @@ LONG RegQueryValueExW(HKEY key, LPCWSTR name, DWORD* reserved, DWORD* type, BYTE
     return KeyExists(r, path) ? LONG(ERROR_FILE_NOT_FOUND) : LONG(ERROR_KEY_DELETED);
 }
 
-LONG RegSetValueExW(HKEY key, LPCWSTR name, DWORD reserved, DWORD type, const BYTE* data,
-                    DWORD size) {
+LONG RegSetValueExW(HKEY key, LPCWSTR name, DWORD reserved, DWORD type, const BYTE* data, DWORD size) {
     (void)reserved;
     if (data == nullptr && size != 0) return LONG(ERROR_INVALID_PARAMETER);
     std::lock_guard<std::recursive_mutex> g(regLock);
@@ -485,8 +478,8 @@ LONG RegSetValueExW(HKEY key, LPCWSTR name, DWORD reserved, DWORD type, const BY
     RegKeyData* k = FindKey(r, path);
     if (k == nullptr) return LONG(ERROR_KEY_DELETED);
     RegValue v{name ? name : u"", type, std::vector<BYTE>(data, data + size)};
-    auto it = std::find_if(k->values.begin(), k->values.end(),
-                           [&](const RegValue& x) { return SamePath(x.name, v.name); });
+    auto it =
+        std::find_if(k->values.begin(), k->values.end(), [&](const RegValue& x) { return SamePath(x.name, v.name); });
     if (it != k->values.end()) {
         it->type = v.type;
         it->bytes = v.bytes;
@@ -505,8 +498,8 @@ LONG RegDeleteValueW(HKEY key, LPCWSTR name) {
     RegKeyData* k = FindKey(r, path);
     if (k == nullptr) return LONG(ERROR_FILE_NOT_FOUND);
     std::u16string want = name ? name : u"";
-    auto it = std::find_if(k->values.begin(), k->values.end(),
-                           [&](const RegValue& x) { return SamePath(x.name, want); });
+    auto it =
+        std::find_if(k->values.begin(), k->values.end(), [&](const RegValue& x) { return SamePath(x.name, want); });
     if (it == k->values.end()) return LONG(ERROR_FILE_NOT_FOUND);
     k->values.erase(it);
     Save(r);
@@ -543,8 +536,8 @@ static LONG CopyName(const std::u16string& s, LPWSTR name, DWORD* length) {
     return ERROR_SUCCESS;
 }
 
-LONG RegEnumValueW(HKEY key, DWORD index, LPWSTR name, DWORD* nameLength, DWORD* reserved,
-                   DWORD* type, BYTE* data, DWORD* size) {
+LONG RegEnumValueW(HKEY key, DWORD index, LPWSTR name, DWORD* nameLength, DWORD* reserved, DWORD* type, BYTE* data,
+                   DWORD* size) {
     (void)reserved;
     std::lock_guard<std::recursive_mutex> g(regLock);
     Registry& r = Loaded();
@@ -558,8 +551,8 @@ LONG RegEnumValueW(HKEY key, DWORD index, LPWSTR name, DWORD* nameLength, DWORD*
     return CopyOut(v, type, data, size);
 }
 
-LONG RegEnumKeyExW(HKEY key, DWORD index, LPWSTR name, DWORD* nameLength, DWORD* reserved,
-                   LPWSTR keyClass, DWORD* classLength, FILETIME* lastWrite) {
+LONG RegEnumKeyExW(HKEY key, DWORD index, LPWSTR name, DWORD* nameLength, DWORD* reserved, LPWSTR keyClass,
+                   DWORD* classLength, FILETIME* lastWrite) {
     (void)reserved, (void)keyClass;
     if (classLength) *classLength = 0;
     if (lastWrite) *lastWrite = FILETIME{0, 0};
@@ -571,8 +564,7 @@ LONG RegEnumKeyExW(HKEY key, DWORD index, LPWSTR name, DWORD* nameLength, DWORD*
     std::u16string prefix = Fold(path) + u"\\";
     for (const RegKeyData& k : r.keys) {
         std::u16string f = Fold(k.path);
-        if (f.size() > prefix.size() && f.rfind(prefix, 0) == 0 &&
-            f.find(u'\\', prefix.size()) == std::u16string::npos)
+        if (f.size() > prefix.size() && f.rfind(prefix, 0) == 0 && f.find(u'\\', prefix.size()) == std::u16string::npos)
             children.push_back(k.path.substr(prefix.size()));
     }
     std::sort(children.begin(), children.end(),

@@ -54,27 +54,25 @@ constexpr LONG ERROR_BADKEY = 1010;
 // missing key or value, ERROR_INVALID_HANDLE, ERROR_INVALID_PARAMETER.
 LONG RegOpenKeyExW(HKEY key, LPCWSTR subKey, DWORD options, REGSAM access, HKEY* result);
 // Creates the key and every missing key above it.
-LONG RegCreateKeyExW(HKEY key, LPCWSTR subKey, DWORD reserved, LPWSTR keyClass, DWORD options,
-                     REGSAM access, void* security, HKEY* result, DWORD* disposition);
+LONG RegCreateKeyExW(HKEY key, LPCWSTR subKey, DWORD reserved, LPWSTR keyClass, DWORD options, REGSAM access,
+                     void* security, HKEY* result, DWORD* disposition);
 LONG RegCloseKey(HKEY key);
 // With data null, *size receives the value's size.  A buffer smaller than
 // the value receives what fits, *size says how much, and the result is
 // ERROR_SUCCESS: a wrong-sized value is read as far as it goes.
-LONG RegQueryValueExW(HKEY key, LPCWSTR name, DWORD* reserved, DWORD* type, BYTE* data,
-                      DWORD* size);
-LONG RegSetValueExW(HKEY key, LPCWSTR name, DWORD reserved, DWORD type, const BYTE* data,
-                    DWORD size);
+LONG RegQueryValueExW(HKEY key, LPCWSTR name, DWORD* reserved, DWORD* type, BYTE* data, DWORD* size);
+LONG RegSetValueExW(HKEY key, LPCWSTR name, DWORD reserved, DWORD type, const BYTE* data, DWORD size);
 LONG RegDeleteValueW(HKEY key, LPCWSTR name);
 // Deletes the key with everything below it.
 LONG RegDeleteKeyW(HKEY key, LPCWSTR subKey);
 // The index-th value in the order values were first set.  *nameLength is
 // the capacity in units on entry and the length without the terminator on
 // return; data and size behave as in RegQueryValueExW.
-LONG RegEnumValueW(HKEY key, DWORD index, LPWSTR name, DWORD* nameLength, DWORD* reserved,
-                   DWORD* type, BYTE* data, DWORD* size);
+LONG RegEnumValueW(HKEY key, DWORD index, LPWSTR name, DWORD* nameLength, DWORD* reserved, DWORD* type, BYTE* data,
+                   DWORD* size);
 // The index-th subkey in name order (ignoring case).
-LONG RegEnumKeyExW(HKEY key, DWORD index, LPWSTR name, DWORD* nameLength, DWORD* reserved,
-                   LPWSTR keyClass, DWORD* classLength, FILETIME* lastWrite);
+LONG RegEnumKeyExW(HKEY key, DWORD index, LPWSTR name, DWORD* nameLength, DWORD* reserved, LPWSTR keyClass,
+                   DWORD* classLength, FILETIME* lastWrite);
 LONG RegFlushKey(HKEY key);
 
 // The settings file (a host path); null or "" keeps the registry in memory.

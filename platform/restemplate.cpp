@@ -27,7 +27,7 @@ int NumberOf(LPCWSTR name) {
     return int(reinterpret_cast<uintptr_t>(name));
 }
 
-}  // namespace
+} // namespace
 
 BOOL PlatformRegisterResource(int type, int id, const void* data, size_t size) {
     if (data == nullptr || id <= 0 || id > 0xFFFF) return FALSE;
@@ -75,9 +75,7 @@ void* LoadResource(HMODULE, HRSRC resource) {
 
 void* LockResource(void* loaded) { return loaded; }
 
-DWORD SizeofResource(HMODULE, HRSRC resource) {
-    return resource != nullptr ? DWORD(resource->size) : 0;
-}
+DWORD SizeofResource(HMODULE, HRSRC resource) { return resource != nullptr ? DWORD(resource->size) : 0; }
 
 const DlgTemplate* FindDialogTemplate(int id) {
     HRSRC r = FindResourceW(nullptr, MAKEINTRESOURCEW(uintptr_t(id)), RT_DIALOG);

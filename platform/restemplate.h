@@ -44,7 +44,7 @@ struct DlgItemTemplate {
     i16 y;
     i16 cx;
     i16 cy;
-    const char16_t* text;  // null: none
+    const char16_t* text; // null: none
 };
 
 struct DlgTemplate {
@@ -56,7 +56,7 @@ struct DlgTemplate {
     i16 cx;
     i16 cy;
     const char16_t* caption;
-    const char16_t* face;  // with DS_SETFONT
+    const char16_t* face; // with DS_SETFONT
     int pointSize;
     const DlgItemTemplate* items;
     int itemCount;
@@ -72,9 +72,8 @@ enum DlgTemplateFault : int {
     kTemplateBadSize = 3,
 };
 
-constexpr char16_t kStandardClasses[][20] = {u"BUTTON", u"EDIT", u"STATIC", u"LISTBOX",
-                                             u"COMBOBOX", u"SCROLLBAR", u"msctls_updown32",
-                                             u"msctls_statusbar32"};
+constexpr char16_t kStandardClasses[][20] = {u"BUTTON",   u"EDIT",      u"STATIC",          u"LISTBOX",
+                                             u"COMBOBOX", u"SCROLLBAR", u"msctls_updown32", u"msctls_statusbar32"};
 
 constexpr bool TemplateNameEqual(const char16_t* a, const char16_t* b) {
     for (;; a++, b++) {

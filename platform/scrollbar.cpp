@@ -65,7 +65,7 @@ void Tell(HWND hwnd, WORD code, int pos) {
                  reinterpret_cast<LPARAM>(hwnd));
 }
 
-}  // namespace
+} // namespace
 
 LRESULT ScrollBarProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     auto* s = ControlState<BarState>(hwnd);
@@ -78,54 +78,58 @@ LRESULT ScrollBarProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     }
     if (s == nullptr) return DefWindowProcW(hwnd, message, wParam, lParam);
     switch (message) {
-    case WM_NCDESTROY:
-        ControlSetState(hwnd, nullptr);
-        delete s;
-        return 0;
-    case WM_PAINT: Paint(hwnd, s); return 0;
-    case SBM_SETSCROLLINFO: {
-        auto* in = reinterpret_cast<const SCROLLINFO*>(lParam);
-        if (in == nullptr) return s->info.nPos;
-        if (in->fMask & SIF_RANGE) s->info.nMin = in->nMin, s->info.nMax = in->nMax;
-        if (in->fMask & SIF_PAGE) s->info.nPage = in->nPage;
-        if (in->fMask & SIF_POS) s->info.nPos = in->nPos;
-        Clamp(&s->info);
-        if (wParam) InvalidateRect(hwnd, nullptr, FALSE);
-        return s->info.nPos;
-    }
-    case SBM_GETSCROLLINFO: {
-        auto* out = reinterpret_cast<SCROLLINFO*>(lParam);
-        if (out == nullptr) return FALSE;
-        if (out->fMask & SIF_RANGE) out->nMin = s->info.nMin, out->nMax = s->info.nMax;
-        if (out->fMask & SIF_PAGE) out->nPage = s->info.nPage;
-        if (out->fMask & SIF_POS) out->nPos = s->info.nPos;
-        if (out->fMask & SIF_TRACKPOS) out->nTrackPos = s->info.nTrackPos;
-        return TRUE;
-    }
-    case SBM_SETPOS: {
-        int old = s->info.nPos;
-        s->info.nPos = int(wParam);
-        Clamp(&s->info);
-        if (lParam) InvalidateRect(hwnd, nullptr, FALSE);
-        return old;
-    }
-    case SBM_GETPOS: return s->info.nPos;
-    case SBM_SETRANGE:
-        s->info.nMin = int(wParam);
-        s->info.nMax = int(lParam);
-        Clamp(&s->info);
-        InvalidateRect(hwnd, nullptr, FALSE);
-        return 0;
-    case WM_LBUTTONDOWN: {
-        int from, to, arrow, length;
-        Thumb(hwnd, s, &from, &to, &arrow, &length);
-        int at = Vertical(hwnd) ? GET_Y_LPARAM(lParam) : GET_X_LPARAM(lParam);
-        if (at < arrow) Tell(hwnd, SB_LINEUP, 0);
-        else if (at >= length - arrow) Tell(hwnd, SB_LINEDOWN, 0);
-        else if (at < from) Tell(hwnd, SB_PAGEUP, 0);
-        else if (at >= to) Tell(hwnd, SB_PAGEDOWN, 0);
-        return 0;
-    }
-    default: return DefWindowProcW(hwnd, message, wParam, lParam);
+        case WM_NCDESTROY:
+            ControlSetState(hwnd, nullptr);
+            delete s;
+            return 0;
+        case WM_PAINT: Paint(hwnd, s); return 0;
+        case SBM_SETSCROLLINFO: {
+            auto* in = reinterpret_cast<const SCROLLINFO*>(lParam);
+            if (in == nullptr) return s->info.nPos;
+            if (in->fMask & SIF_RANGE) s->info.nMin = in->nMin, s->info.nMax = in->nMax;
+            if (in->fMask & SIF_PAGE) s->info.nPage = in->nPage;
+            if (in->fMask & SIF_POS) s->info.nPos = in->nPos;
+            Clamp(&s->info);
+            if (wParam) InvalidateRect(hwnd, nullptr, FALSE);
+            return s->info.nPos;
+        }
+        case SBM_GETSCROLLINFO: {
+            auto* out = reinterpret_cast<SCROLLINFO*>(lParam);
+            if (out == nullptr) return FALSE;
+            if (out->fMask & SIF_RANGE) out->nMin = s->info.nMin, out->nMax = s->info.nMax;
+            if (out->fMask & SIF_PAGE) out->nPage = s->info.nPage;
+            if (out->fMask & SIF_POS) out->nPos = s->info.nPos;
+            if (out->fMask & SIF_TRACKPOS) out->nTrackPos = s->info.nTrackPos;
+            return TRUE;
+        }
+        case SBM_SETPOS: {
+            int old = s->info.nPos;
+            s->info.nPos = int(wParam);
+            Clamp(&s->info);
+            if (lParam) InvalidateRect(hwnd, nullptr, FALSE);
+            return old;
+        }
+        case SBM_GETPOS: return s->info.nPos;
+        case SBM_SETRANGE:
+            s->info.nMin = int(wParam);
+            s->info.nMax = int(lParam);
+            Clamp(&s->info);
+            InvalidateRect(hwnd, nullptr, FALSE);
+            return 0;
+        case WM_LBUTTONDOWN: {
+            int from, to, arrow, length;
+            Thumb(hwnd, s, &from, &to, &arrow, &length);
+            int at = Vertical(hwnd) ? GET_Y_LPARAM(lParam) : GET_X_LPARAM(lParam);
+            if (at < arrow)
+                Tell(hwnd, SB_LINEUP, 0);
+            else if (at >= length - arrow)
+                Tell(hwnd, SB_LINEDOWN, 0);
+            else if (at < from)
+                Tell(hwnd, SB_PAGEUP, 0);
+            else if (at >= to)
+                Tell(hwnd, SB_PAGEDOWN, 0);
+            return 0;
+        }
+        default: return DefWindowProcW(hwnd, message, wParam, lParam);
     }
 }

@@ -32,28 +32,28 @@ struct ScanToKey {
 };
 
 constexpr ScanToKey kKeys[] = {
-    {SDL_SCANCODE_RETURN, 0x0D, false},     {SDL_SCANCODE_ESCAPE, 0x1B, false},
-    {SDL_SCANCODE_BACKSPACE, 0x08, false},  {SDL_SCANCODE_TAB, 0x09, false},
-    {SDL_SCANCODE_SPACE, 0x20, false},      {SDL_SCANCODE_MINUS, 0xBD, false},
-    {SDL_SCANCODE_EQUALS, 0xBB, false},     {SDL_SCANCODE_LEFTBRACKET, 0xDB, false},
+    {SDL_SCANCODE_RETURN, 0x0D, false},       {SDL_SCANCODE_ESCAPE, 0x1B, false},
+    {SDL_SCANCODE_BACKSPACE, 0x08, false},    {SDL_SCANCODE_TAB, 0x09, false},
+    {SDL_SCANCODE_SPACE, 0x20, false},        {SDL_SCANCODE_MINUS, 0xBD, false},
+    {SDL_SCANCODE_EQUALS, 0xBB, false},       {SDL_SCANCODE_LEFTBRACKET, 0xDB, false},
     {SDL_SCANCODE_RIGHTBRACKET, 0xDD, false}, {SDL_SCANCODE_BACKSLASH, 0xDC, false},
-    {SDL_SCANCODE_NONUSHASH, 0xDC, false},  {SDL_SCANCODE_SEMICOLON, 0xBA, false},
-    {SDL_SCANCODE_APOSTROPHE, 0xDE, false}, {SDL_SCANCODE_GRAVE, 0xC0, false},
-    {SDL_SCANCODE_COMMA, 0xBC, false},      {SDL_SCANCODE_PERIOD, 0xBE, false},
-    {SDL_SCANCODE_SLASH, 0xBF, false},      {SDL_SCANCODE_CAPSLOCK, 0x14, false},
-    {SDL_SCANCODE_SCROLLLOCK, 0x91, false}, {SDL_SCANCODE_PAUSE, 0x13, false},
-    {SDL_SCANCODE_INSERT, 0x2D, true},      {SDL_SCANCODE_HOME, 0x24, true},
-    {SDL_SCANCODE_PAGEUP, 0x21, true},      {SDL_SCANCODE_DELETE, 0x2E, true},
-    {SDL_SCANCODE_END, 0x23, true},         {SDL_SCANCODE_PAGEDOWN, 0x22, true},
-    {SDL_SCANCODE_RIGHT, 0x27, true},       {SDL_SCANCODE_LEFT, 0x25, true},
-    {SDL_SCANCODE_DOWN, 0x28, true},        {SDL_SCANCODE_UP, 0x26, true},
+    {SDL_SCANCODE_NONUSHASH, 0xDC, false},    {SDL_SCANCODE_SEMICOLON, 0xBA, false},
+    {SDL_SCANCODE_APOSTROPHE, 0xDE, false},   {SDL_SCANCODE_GRAVE, 0xC0, false},
+    {SDL_SCANCODE_COMMA, 0xBC, false},        {SDL_SCANCODE_PERIOD, 0xBE, false},
+    {SDL_SCANCODE_SLASH, 0xBF, false},        {SDL_SCANCODE_CAPSLOCK, 0x14, false},
+    {SDL_SCANCODE_SCROLLLOCK, 0x91, false},   {SDL_SCANCODE_PAUSE, 0x13, false},
+    {SDL_SCANCODE_INSERT, 0x2D, true},        {SDL_SCANCODE_HOME, 0x24, true},
+    {SDL_SCANCODE_PAGEUP, 0x21, true},        {SDL_SCANCODE_DELETE, 0x2E, true},
+    {SDL_SCANCODE_END, 0x23, true},           {SDL_SCANCODE_PAGEDOWN, 0x22, true},
+    {SDL_SCANCODE_RIGHT, 0x27, true},         {SDL_SCANCODE_LEFT, 0x25, true},
+    {SDL_SCANCODE_DOWN, 0x28, true},          {SDL_SCANCODE_UP, 0x26, true},
     {SDL_SCANCODE_NUMLOCKCLEAR, 0x90, false}, {SDL_SCANCODE_KP_DIVIDE, 0x6F, true},
-    {SDL_SCANCODE_KP_MULTIPLY, 0x6A, false}, {SDL_SCANCODE_KP_MINUS, 0x6D, false},
-    {SDL_SCANCODE_KP_PLUS, 0x6B, false},    {SDL_SCANCODE_KP_ENTER, 0x0D, true},
-    {SDL_SCANCODE_KP_0, 0x60, false},       {SDL_SCANCODE_KP_PERIOD, 0x6E, false},
-    {SDL_SCANCODE_HELP, 0x2F, false},       {SDL_SCANCODE_LCTRL, 0x11, false},
-    {SDL_SCANCODE_RCTRL, 0x11, true},       {SDL_SCANCODE_LSHIFT, 0x10, false},
-    {SDL_SCANCODE_RSHIFT, 0x10, false},     {SDL_SCANCODE_LALT, 0x12, false},
+    {SDL_SCANCODE_KP_MULTIPLY, 0x6A, false},  {SDL_SCANCODE_KP_MINUS, 0x6D, false},
+    {SDL_SCANCODE_KP_PLUS, 0x6B, false},      {SDL_SCANCODE_KP_ENTER, 0x0D, true},
+    {SDL_SCANCODE_KP_0, 0x60, false},         {SDL_SCANCODE_KP_PERIOD, 0x6E, false},
+    {SDL_SCANCODE_HELP, 0x2F, false},         {SDL_SCANCODE_LCTRL, 0x11, false},
+    {SDL_SCANCODE_RCTRL, 0x11, true},         {SDL_SCANCODE_LSHIFT, 0x10, false},
+    {SDL_SCANCODE_RSHIFT, 0x10, false},       {SDL_SCANCODE_LALT, 0x12, false},
     {SDL_SCANCODE_RALT, 0x12, true},
 };
 
@@ -95,8 +95,7 @@ bool KeyOf(SDL_Scancode sc, u8* vk, bool* extended) {
 
 bool MakeTexture(i32 width, i32 height) {
     if (texture != nullptr) SDL_DestroyTexture(texture);
-    texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
-                                width, height);
+    texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, width, height);
     texWidth = width, texHeight = height;
     return texture != nullptr;
 }
@@ -138,48 +137,46 @@ HWND MainTopLevel() {
 
 void Handle(const SDL_Event& e) {
     switch (e.type) {
-    case SDL_QUIT:
-        if (HWND main = MainTopLevel()) PostMessageW(main, WM_CLOSE, 0, 0);
-        break;
-    case SDL_WINDOWEVENT:
-        switch (e.window.event) {
-        case SDL_WINDOWEVENT_SIZE_CHANGED: Resized(e.window.data1, e.window.data2); break;
-        case SDL_WINDOWEVENT_EXPOSED: UploadAll(), ShowTexture(); break;
-        case SDL_WINDOWEVENT_FOCUS_GAINED: InputActivate(true); break;
-        case SDL_WINDOWEVENT_FOCUS_LOST: InputActivate(false); break;
-        case SDL_WINDOWEVENT_MINIMIZED: InputMinimized(true); break;
-        case SDL_WINDOWEVENT_RESTORED: InputMinimized(false); break;
-        default: break;
+        case SDL_QUIT:
+            if (HWND main = MainTopLevel()) PostMessageW(main, WM_CLOSE, 0, 0);
+            break;
+        case SDL_WINDOWEVENT:
+            switch (e.window.event) {
+                case SDL_WINDOWEVENT_SIZE_CHANGED: Resized(e.window.data1, e.window.data2); break;
+                case SDL_WINDOWEVENT_EXPOSED: UploadAll(), ShowTexture(); break;
+                case SDL_WINDOWEVENT_FOCUS_GAINED: InputActivate(true); break;
+                case SDL_WINDOWEVENT_FOCUS_LOST: InputActivate(false); break;
+                case SDL_WINDOWEVENT_MINIMIZED: InputMinimized(true); break;
+                case SDL_WINDOWEVENT_RESTORED: InputMinimized(false); break;
+                default: break;
+            }
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+            if (e.button.button == SDL_BUTTON_LEFT) InputPointer(kPointerDown, ScreenPoint(e.button.x, e.button.y));
+            break;
+        case SDL_MOUSEBUTTONUP:
+            if (e.button.button == SDL_BUTTON_LEFT) InputPointer(kPointerUp, ScreenPoint(e.button.x, e.button.y));
+            break;
+        case SDL_MOUSEMOTION: InputPointer(kPointerMove, ScreenPoint(e.motion.x, e.motion.y)); break;
+        case SDL_KEYDOWN:
+        case SDL_KEYUP: {
+            u8 vk;
+            bool extended;
+            if (!KeyOf(e.key.keysym.scancode, &vk, &extended)) break;
+            InputKey(vk, KeyboardScanOf(vk), e.type == SDL_KEYDOWN, true, extended);
+            break;
         }
-        break;
-    case SDL_MOUSEBUTTONDOWN:
-        if (e.button.button == SDL_BUTTON_LEFT)
-            InputPointer(kPointerDown, ScreenPoint(e.button.x, e.button.y));
-        break;
-    case SDL_MOUSEBUTTONUP:
-        if (e.button.button == SDL_BUTTON_LEFT)
-            InputPointer(kPointerUp, ScreenPoint(e.button.x, e.button.y));
-        break;
-    case SDL_MOUSEMOTION: InputPointer(kPointerMove, ScreenPoint(e.motion.x, e.motion.y)); break;
-    case SDL_KEYDOWN:
-    case SDL_KEYUP: {
-        u8 vk;
-        bool extended;
-        if (!KeyOf(e.key.keysym.scancode, &vk, &extended)) break;
-        InputKey(vk, KeyboardScanOf(vk), e.type == SDL_KEYDOWN, true, extended);
-        break;
-    }
-    case SDL_TEXTINPUT: {
-        std::u16string text = Utf8ToUtf16(e.text.text, strlen(e.text.text));
-        InputText(text.data(), text.size());
-        break;
-    }
-    case SDL_TEXTEDITING: {
-        std::u16string text = Utf8ToUtf16(e.edit.text, strlen(e.edit.text));
-        InputComposition(text.data(), text.size());
-        break;
-    }
-    default: break;
+        case SDL_TEXTINPUT: {
+            std::u16string text = Utf8ToUtf16(e.text.text, strlen(e.text.text));
+            InputText(text.data(), text.size());
+            break;
+        }
+        case SDL_TEXTEDITING: {
+            std::u16string text = Utf8ToUtf16(e.edit.text, strlen(e.edit.text));
+            InputComposition(text.data(), text.size());
+            break;
+        }
+        default: break;
     }
 }
 
@@ -217,14 +214,12 @@ i32 AutomaticZoom(i32 width, i32 height) {
 int SdlOpen(i32 width, i32 height, i32 z) {
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return 0;
     zoom = z > 0 ? z : AutomaticZoom(width, height);
-    window = SDL_CreateWindow("Gridmoor", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                              width * zoom, height * zoom, SDL_WINDOW_RESIZABLE);
+    window = SDL_CreateWindow("Gridmoor", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width * zoom, height * zoom,
+                              SDL_WINDOW_RESIZABLE);
     if (window != nullptr) renderer = SDL_CreateRenderer(window, -1, 0);
-    if (renderer == nullptr && window != nullptr)
-        renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    if (renderer == nullptr && window != nullptr) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
     wakeEvent = SDL_RegisterEvents(1);
-    if (window == nullptr || renderer == nullptr || wakeEvent == Uint32(-1) ||
-        !MakeTexture(width, height)) {
+    if (window == nullptr || renderer == nullptr || wakeEvent == Uint32(-1) || !MakeTexture(width, height)) {
         if (renderer != nullptr) SDL_DestroyRenderer(renderer);
         if (window != nullptr) SDL_DestroyWindow(window);
         renderer = nullptr, window = nullptr;
@@ -263,8 +258,8 @@ void SdlPresent(const RECT& r) {
     GdiSurface* screen = PlatformScreen();
     if (screen == nullptr || texture == nullptr) return;
     SDL_Rect area{r.left, r.top, r.right - r.left, r.bottom - r.top};
-    const u8* first = reinterpret_cast<const u8*>(screen->pixels) + size_t(r.top) * size_t(screen->stride) +
-                      size_t(r.left) * 4;
+    const u8* first =
+        reinterpret_cast<const u8*>(screen->pixels) + size_t(r.top) * size_t(screen->stride) + size_t(r.left) * 4;
     SDL_UpdateTexture(texture, &area, first, screen->stride);
     ShowTexture();
 }
@@ -273,7 +268,7 @@ void SdlSetTitle(const char* utf8) {
     if (window != nullptr) SDL_SetWindowTitle(window, utf8);
 }
 
-}  // namespace
+} // namespace
 
 const PlatformBackend kSdlBackend = {
     "sdl", SdlOpen, SdlClose, SdlWait, SdlWake, DrainEvents, SdlPresent, SdlSetTitle,

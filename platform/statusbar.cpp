@@ -13,7 +13,7 @@ constexpr int kMaxParts = 256;
 
 struct StatusState {
     HFONT font;
-    std::vector<int> edges;  // right edges; -1: to the end
+    std::vector<int> edges; // right edges; -1: to the end
     std::vector<std::u16string> texts;
     std::vector<UINT> kinds;
     bool simple;
@@ -65,8 +65,7 @@ void Paint(HWND hwnd, StatusState* s) {
             DrawEdge(dc, &r, (s->kinds[i] & SBT_POPOUT) ? BDR_RAISEDINNER : BDR_SUNKENOUTER, BF_RECT);
         RECT text = r;
         InflateRect(&text, -3, -1);
-        DrawTextW(dc, s->texts[i].c_str(), int(s->texts[i].size()), &text,
-                  DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX);
+        DrawTextW(dc, s->texts[i].c_str(), int(s->texts[i].size()), &text, DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX);
     }
     SelectObject(dc, oldFont);
     EndPaint(hwnd, &ps);
@@ -79,11 +78,10 @@ void Tell(HWND hwnd, StatusState* s, UINT code, LPARAM lParam) {
     nm.hdr.code = code;
     nm.pt = POINT{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
     nm.dwItemSpec = DWORD_PTR(intptr_t(PartAt(hwnd, s, nm.pt.x)));
-    if (HWND parent = GetParent(hwnd))
-        SendMessageW(parent, WM_NOTIFY, nm.hdr.idFrom, reinterpret_cast<LPARAM>(&nm));
+    if (HWND parent = GetParent(hwnd)) SendMessageW(parent, WM_NOTIFY, nm.hdr.idFrom, reinterpret_cast<LPARAM>(&nm));
 }
 
-}  // namespace
+} // namespace
 
 LRESULT StatusBarProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     auto* s = ControlState<StatusState>(hwnd);
@@ -97,69 +95,69 @@ LRESULT StatusBarProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     }
     if (s == nullptr) return DefWindowProcW(hwnd, message, wParam, lParam);
     switch (message) {
-    case WM_NCDESTROY:
-        ControlSetState(hwnd, nullptr);
-        delete s;
-        return 0;
-    case WM_SIZE: Place(hwnd, s); return 0;
-    case WM_PAINT: Paint(hwnd, s); return 0;
-    case WM_SETFONT:
-        s->font = reinterpret_cast<HFONT>(wParam);
-        Place(hwnd, s);
-        if (lParam) InvalidateRect(hwnd, nullptr, FALSE);
-        return 0;
-    case WM_GETFONT: return reinterpret_cast<LRESULT>(s->font);
-    case SB_SETPARTS: {
-        int n = int(wParam);
-        auto* edges = reinterpret_cast<const int*>(lParam);
-        if (n <= 0 || n > kMaxParts || edges == nullptr) return FALSE;
-        s->edges.assign(edges, edges + n);
-        s->texts.resize(size_t(n));
-        s->kinds.resize(size_t(n));
-        InvalidateRect(hwnd, nullptr, FALSE);
-        return TRUE;
-    }
-    case SB_GETPARTS: {
-        int n = int(wParam);
-        auto* out = reinterpret_cast<int*>(lParam);
-        for (int i = 0; out != nullptr && i < n && i < int(s->edges.size()); i++) out[i] = s->edges[size_t(i)];
-        return LRESULT(s->edges.size());
-    }
-    case SB_SETTEXTW: {
-        size_t part = wParam & 0xFF;
-        if (part >= s->edges.size()) return FALSE;
-        auto* text = reinterpret_cast<const char16_t*>(lParam);
-        s->texts[part] = text != nullptr ? text : u"";
-        s->kinds[part] = UINT(wParam) & 0xFF00;
-        RECT r = PartRect(hwnd, s, int(part));
-        InvalidateRect(hwnd, &r, FALSE);
-        return TRUE;
-    }
-    case SB_GETTEXTLENGTHW: {
-        size_t part = wParam & 0xFF;
-        if (part >= s->edges.size()) return 0;
-        return MAKELONG(WORD(s->texts[part].size()), WORD(s->kinds[part]));
-    }
-    case SB_GETTEXTW: {
-        size_t part = wParam & 0xFF;
-        auto* out = reinterpret_cast<char16_t*>(lParam);
-        if (part >= s->edges.size()) return 0;
-        if (out != nullptr) {
-            std::copy(s->texts[part].begin(), s->texts[part].end(), out);
-            out[s->texts[part].size()] = 0;
+        case WM_NCDESTROY:
+            ControlSetState(hwnd, nullptr);
+            delete s;
+            return 0;
+        case WM_SIZE: Place(hwnd, s); return 0;
+        case WM_PAINT: Paint(hwnd, s); return 0;
+        case WM_SETFONT:
+            s->font = reinterpret_cast<HFONT>(wParam);
+            Place(hwnd, s);
+            if (lParam) InvalidateRect(hwnd, nullptr, FALSE);
+            return 0;
+        case WM_GETFONT: return reinterpret_cast<LRESULT>(s->font);
+        case SB_SETPARTS: {
+            int n = int(wParam);
+            auto* edges = reinterpret_cast<const int*>(lParam);
+            if (n <= 0 || n > kMaxParts || edges == nullptr) return FALSE;
+            s->edges.assign(edges, edges + n);
+            s->texts.resize(size_t(n));
+            s->kinds.resize(size_t(n));
+            InvalidateRect(hwnd, nullptr, FALSE);
+            return TRUE;
         }
-        return MAKELONG(WORD(s->texts[part].size()), WORD(s->kinds[part]));
-    }
-    case SB_GETRECT: {
-        auto* r = reinterpret_cast<RECT*>(lParam);
-        if (wParam >= s->edges.size() || r == nullptr) return FALSE;
-        *r = PartRect(hwnd, s, int(wParam));
-        return TRUE;
-    }
-    case SB_SIMPLE: s->simple = wParam != 0; return 0;
-    case WM_LBUTTONDBLCLK: Tell(hwnd, s, NM_DBLCLK, lParam); return 0;
-    case WM_LBUTTONDOWN: Tell(hwnd, s, NM_CLICK, lParam); return 0;
-    case WM_RBUTTONDOWN: Tell(hwnd, s, NM_RCLICK, lParam); return 0;
-    default: return DefWindowProcW(hwnd, message, wParam, lParam);
+        case SB_GETPARTS: {
+            int n = int(wParam);
+            auto* out = reinterpret_cast<int*>(lParam);
+            for (int i = 0; out != nullptr && i < n && i < int(s->edges.size()); i++) out[i] = s->edges[size_t(i)];
+            return LRESULT(s->edges.size());
+        }
+        case SB_SETTEXTW: {
+            size_t part = wParam & 0xFF;
+            if (part >= s->edges.size()) return FALSE;
+            auto* text = reinterpret_cast<const char16_t*>(lParam);
+            s->texts[part] = text != nullptr ? text : u"";
+            s->kinds[part] = UINT(wParam) & 0xFF00;
+            RECT r = PartRect(hwnd, s, int(part));
+            InvalidateRect(hwnd, &r, FALSE);
+            return TRUE;
+        }
+        case SB_GETTEXTLENGTHW: {
+            size_t part = wParam & 0xFF;
+            if (part >= s->edges.size()) return 0;
+            return MAKELONG(WORD(s->texts[part].size()), WORD(s->kinds[part]));
+        }
+        case SB_GETTEXTW: {
+            size_t part = wParam & 0xFF;
+            auto* out = reinterpret_cast<char16_t*>(lParam);
+            if (part >= s->edges.size()) return 0;
+            if (out != nullptr) {
+                std::copy(s->texts[part].begin(), s->texts[part].end(), out);
+                out[s->texts[part].size()] = 0;
+            }
+            return MAKELONG(WORD(s->texts[part].size()), WORD(s->kinds[part]));
+        }
+        case SB_GETRECT: {
+            auto* r = reinterpret_cast<RECT*>(lParam);
+            if (wParam >= s->edges.size() || r == nullptr) return FALSE;
+            *r = PartRect(hwnd, s, int(wParam));
+            return TRUE;
+        }
+        case SB_SIMPLE: s->simple = wParam != 0; return 0;
+        case WM_LBUTTONDBLCLK: Tell(hwnd, s, NM_DBLCLK, lParam); return 0;
+        case WM_LBUTTONDOWN: Tell(hwnd, s, NM_CLICK, lParam); return 0;
+        case WM_RBUTTONDOWN: Tell(hwnd, s, NM_RCLICK, lParam); return 0;
+        default: return DefWindowProcW(hwnd, message, wParam, lParam);
     }
 }

@@ -40,45 +40,45 @@ std::condition_variable waitChange;
 Waitable* WaitableOf(HANDLE h, i32 kind = 0) {
     if (h == nullptr || h == INVALID_HANDLE_VALUE) return nullptr;
     switch (h->kind) {
-    case kObjectThread:
-    case kObjectEvent:
-    case kObjectMutex:
-    case kObjectSemaphore:
-    case kObjectProcess:
-        if (kind != 0 && h->kind != kind) return nullptr;
-        return static_cast<Waitable*>(h->data);
-    default: return nullptr;
+        case kObjectThread:
+        case kObjectEvent:
+        case kObjectMutex:
+        case kObjectSemaphore:
+        case kObjectProcess:
+            if (kind != 0 && h->kind != kind) return nullptr;
+            return static_cast<Waitable*>(h->data);
+        default: return nullptr;
     }
 }
 
 // Under waitLock: whether a wait on w would be satisfied now.
 bool IsReady(const Waitable* w, DWORD self) {
     switch (w->kind) {
-    case kObjectEvent:
-    case kObjectThread:
-    case kObjectProcess: return w->signalled;
-    case kObjectMutex: return w->depth == 0 || w->ownerThread == self;
-    case kObjectSemaphore: return w->count > 0;
-    default: return false;
+        case kObjectEvent:
+        case kObjectThread:
+        case kObjectProcess: return w->signalled;
+        case kObjectMutex: return w->depth == 0 || w->ownerThread == self;
+        case kObjectSemaphore: return w->count > 0;
+        default: return false;
     }
 }
 
 // Under waitLock: takes what a satisfied wait takes.
 void Consume(Waitable* w, DWORD self) {
     switch (w->kind) {
-    case kObjectEvent:
-        if (!w->manualReset) w->signalled = false;
-        break;
-    case kObjectMutex:
-        w->ownerThread = self;
-        ++w->depth;
-        break;
-    case kObjectSemaphore: --w->count; break;
-    default: break;
+        case kObjectEvent:
+            if (!w->manualReset) w->signalled = false;
+            break;
+        case kObjectMutex:
+            w->ownerThread = self;
+            ++w->depth;
+            break;
+        case kObjectSemaphore: --w->count; break;
+        default: break;
     }
 }
 
-}  // namespace
+} // namespace
 
 Waitable* NewWaitable(i32 kind) {
     auto* w = static_cast<Waitable*>(calloc(1, sizeof(Waitable)));
@@ -195,7 +195,7 @@ BOOL ReleaseMutex(HANDLE mutex) {
     {
         std::lock_guard<std::mutex> g(waitLock);
         if (w->depth == 0 || w->ownerThread != self) {
-            SetLastError(288);  // ERROR_NOT_OWNER
+            SetLastError(288); // ERROR_NOT_OWNER
             return FALSE;
         }
         if (--w->depth == 0) w->ownerThread = 0;
@@ -225,7 +225,7 @@ BOOL ReleaseSemaphore(HANDLE semaphore, LONG releaseCount, LONG* previousCount) 
     {
         std::lock_guard<std::mutex> g(waitLock);
         if (releaseCount <= 0 || releaseCount > w->maximum - w->count) {
-            SetLastError(298);  // ERROR_TOO_MANY_POSTS
+            SetLastError(298); // ERROR_TOO_MANY_POSTS
             return FALSE;
         }
         if (previousCount) *previousCount = w->count;
@@ -235,8 +235,7 @@ BOOL ReleaseSemaphore(HANDLE semaphore, LONG releaseCount, LONG* previousCount) 
     return TRUE;
 }
 
-DWORD WaitForMultipleObjects(DWORD count, const HANDLE* handles, BOOL waitAll,
-                             DWORD milliseconds) {
+DWORD WaitForMultipleObjects(DWORD count, const HANDLE* handles, BOOL waitAll, DWORD milliseconds) {
     if (count == 0 || count > MAXIMUM_WAIT_OBJECTS || handles == nullptr) {
         SetLastError(ERROR_INVALID_PARAMETER);
         return WAIT_FAILED;
@@ -257,8 +256,7 @@ DWORD WaitForMultipleObjects(DWORD count, const HANDLE* handles, BOOL waitAll,
     for (;;) {
         if (waitAll) {
             bool all = true;
-            for (DWORD i = 0; i < count && all; ++i)
-                all = IsReady(objects[i], self) || objects[i]->pulse != pulses[i];
+            for (DWORD i = 0; i < count && all; ++i) all = IsReady(objects[i], self) || objects[i]->pulse != pulses[i];
             if (all) {
                 for (DWORD i = 0; i < count; ++i)
                     if (objects[i]->pulse == pulses[i]) Consume(objects[i], self);
@@ -277,14 +275,12 @@ DWORD WaitForMultipleObjects(DWORD count, const HANDLE* handles, BOOL waitAll,
         if (milliseconds == INFINITE) {
             waitChange.wait(g);
         } else if (waitChange.wait_until(g, deadline) == std::cv_status::timeout) {
-            milliseconds = 0;  // one last look, then time out
+            milliseconds = 0; // one last look, then time out
         }
     }
 }
 
-DWORD WaitForSingleObject(HANDLE h, DWORD milliseconds) {
-    return WaitForMultipleObjects(1, &h, FALSE, milliseconds);
-}
+DWORD WaitForSingleObject(HANDLE h, DWORD milliseconds) { return WaitForMultipleObjects(1, &h, FALSE, milliseconds); }
 
 void InitializeCriticalSection(CRITICAL_SECTION* cs) {
     pthread_mutexattr_t attr;
@@ -296,17 +292,11 @@ void InitializeCriticalSection(CRITICAL_SECTION* cs) {
 
 void DeleteCriticalSection(CRITICAL_SECTION* cs) { pthread_mutex_destroy(&cs->mutex); }
 void EnterCriticalSection(CRITICAL_SECTION* cs) { pthread_mutex_lock(&cs->mutex); }
-BOOL TryEnterCriticalSection(CRITICAL_SECTION* cs) {
-    return pthread_mutex_trylock(&cs->mutex) == 0;
-}
+BOOL TryEnterCriticalSection(CRITICAL_SECTION* cs) { return pthread_mutex_trylock(&cs->mutex) == 0; }
 void LeaveCriticalSection(CRITICAL_SECTION* cs) { pthread_mutex_unlock(&cs->mutex); }
 
-LONG InterlockedIncrement(volatile LONG* target) {
-    return __atomic_add_fetch(target, 1, __ATOMIC_SEQ_CST);
-}
-LONG InterlockedDecrement(volatile LONG* target) {
-    return __atomic_sub_fetch(target, 1, __ATOMIC_SEQ_CST);
-}
+LONG InterlockedIncrement(volatile LONG* target) { return __atomic_add_fetch(target, 1, __ATOMIC_SEQ_CST); }
+LONG InterlockedDecrement(volatile LONG* target) { return __atomic_sub_fetch(target, 1, __ATOMIC_SEQ_CST); }
 LONG InterlockedExchange(volatile LONG* target, LONG value) {
     return __atomic_exchange_n(target, value, __ATOMIC_SEQ_CST);
 }
@@ -314,16 +304,14 @@ LONG InterlockedExchangeAdd(volatile LONG* target, LONG value) {
     return __atomic_fetch_add(target, value, __ATOMIC_SEQ_CST);
 }
 LONG InterlockedCompareExchange(volatile LONG* target, LONG exchange, LONG comparand) {
-    __atomic_compare_exchange_n(target, &comparand, exchange, false, __ATOMIC_SEQ_CST,
-                                __ATOMIC_SEQ_CST);
+    __atomic_compare_exchange_n(target, &comparand, exchange, false, __ATOMIC_SEQ_CST, __ATOMIC_SEQ_CST);
     return comparand;
 }
 void* InterlockedExchangePointer(void* volatile* target, void* value) {
     return __atomic_exchange_n(target, value, __ATOMIC_SEQ_CST);
 }
 void* InterlockedCompareExchangePointer(void* volatile* target, void* exchange, void* comparand) {
-    __atomic_compare_exchange_n(target, &comparand, exchange, false, __ATOMIC_SEQ_CST,
-                                __ATOMIC_SEQ_CST);
+    __atomic_compare_exchange_n(target, &comparand, exchange, false, __ATOMIC_SEQ_CST, __ATOMIC_SEQ_CST);
     return comparand;
 }
 void MemoryBarrier() { __atomic_thread_fence(__ATOMIC_SEQ_CST); }

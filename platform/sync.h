@@ -59,13 +59,13 @@ void LeaveCriticalSection(CRITICAL_SECTION* cs);
 
 // Holds a critical section for a scope.
 class CriticalSectionLock {
-public:
+  public:
     explicit CriticalSectionLock(CRITICAL_SECTION* cs) : cs_(cs) { EnterCriticalSection(cs_); }
     ~CriticalSectionLock() { LeaveCriticalSection(cs_); }
     CriticalSectionLock(const CriticalSectionLock&) = delete;
     CriticalSectionLock& operator=(const CriticalSectionLock&) = delete;
 
-private:
+  private:
     CRITICAL_SECTION* cs_;
 };
 

@@ -15,7 +15,7 @@
 namespace {
 
 std::atomic<int> screenWidth{1024}, screenHeight{768};
-std::atomic<int> mousePresent{-1};  // -1: from the display
+std::atomic<int> mousePresent{-1}; // -1: from the display
 std::atomic<int> headlessSetting{-1};
 std::atomic<DWORD> osMajor{4}, osMinor{20};
 std::atomic<UINT> waveOut{0}, waveIn{0};
@@ -38,7 +38,7 @@ bool MemInfo(const char* name, size_t* bytes) {
     return found;
 }
 
-}  // namespace
+} // namespace
 
 bool PlatformRunsHeadless() {
     int setting = headlessSetting.load();
@@ -54,36 +54,36 @@ void PlatformSetHeadless(int headless) { headlessSetting = headless < 0 ? -1 : h
 
 int GetSystemMetrics(int index) {
     switch (index) {
-    case SM_CXSCREEN:
-    case SM_CXFULLSCREEN: return screenWidth;
-    case SM_CYSCREEN:
-    case SM_CYFULLSCREEN: return screenHeight;
-    case SM_CXVSCROLL:
-    case SM_CYHSCROLL:
-    case SM_CYVSCROLL:
-    case SM_CXHSCROLL:
-    case SM_CYVTHUMB:
-    case SM_CXHTHUMB: return 16;
-    case SM_CYCAPTION: return 20;
-    case SM_CYMENU: return 22;
-    case SM_CXBORDER:
-    case SM_CYBORDER: return 1;
-    case SM_CXDLGFRAME:
-    case SM_CYDLGFRAME: return 3;
-    case SM_CXEDGE:
-    case SM_CYEDGE: return 2;
-    case SM_CXICON:
-    case SM_CYICON: return 32;
-    case SM_CXSMICON:
-    case SM_CYSMICON: return 16;
-    case SM_CXDOUBLECLK:
-    case SM_CYDOUBLECLK: return 4;
-    case SM_MOUSEPRESENT: {
-        int m = mousePresent.load();
-        return m >= 0 ? m : PlatformRunsHeadless() ? 0 : 1;
-    }
-    case SM_DEBUG: return 0;
-    default: return 0;
+        case SM_CXSCREEN:
+        case SM_CXFULLSCREEN: return screenWidth;
+        case SM_CYSCREEN:
+        case SM_CYFULLSCREEN: return screenHeight;
+        case SM_CXVSCROLL:
+        case SM_CYHSCROLL:
+        case SM_CYVSCROLL:
+        case SM_CXHSCROLL:
+        case SM_CYVTHUMB:
+        case SM_CXHTHUMB: return 16;
+        case SM_CYCAPTION: return 20;
+        case SM_CYMENU: return 22;
+        case SM_CXBORDER:
+        case SM_CYBORDER: return 1;
+        case SM_CXDLGFRAME:
+        case SM_CYDLGFRAME: return 3;
+        case SM_CXEDGE:
+        case SM_CYEDGE: return 2;
+        case SM_CXICON:
+        case SM_CYICON: return 32;
+        case SM_CXSMICON:
+        case SM_CYSMICON: return 16;
+        case SM_CXDOUBLECLK:
+        case SM_CYDOUBLECLK: return 4;
+        case SM_MOUSEPRESENT: {
+            int m = mousePresent.load();
+            return m >= 0 ? m : PlatformRunsHeadless() ? 0 : 1;
+        }
+        case SM_DEBUG: return 0;
+        default: return 0;
     }
 }
 
@@ -121,9 +121,7 @@ void GlobalMemoryStatus(MEMORYSTATUS* status) {
     size_t available;
     if (MemInfo("MemAvailable", &available)) status->dwAvailPhys = available;
     if (status->dwTotalPhys > 0) {
-        size_t used = status->dwTotalPhys > status->dwAvailPhys
-                          ? status->dwTotalPhys - status->dwAvailPhys
-                          : 0;
+        size_t used = status->dwTotalPhys > status->dwAvailPhys ? status->dwTotalPhys - status->dwAvailPhys : 0;
         status->dwMemoryLoad = DWORD(used * 100 / status->dwTotalPhys);
     }
     // The address space left to the process: what its limit allows.

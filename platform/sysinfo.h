@@ -42,7 +42,7 @@ void PlatformSetMousePresent(int present);
 
 struct MEMORYSTATUS {
     DWORD dwLength;
-    DWORD dwMemoryLoad;  // per cent in use
+    DWORD dwMemoryLoad; // per cent in use
     size_t dwTotalPhys;
     size_t dwAvailPhys;
     size_t dwTotalPageFile;
@@ -55,7 +55,7 @@ void GlobalMemoryStatus(MEMORYSTATUS* status);
 
 struct SYSTEM_INFO {
     DWORD dwPageSize;
-    DWORD dwNumberOfProcessors;  // the processors this process may run on
+    DWORD dwNumberOfProcessors; // the processors this process may run on
 };
 void GetSystemInfo(SYSTEM_INFO* info);
 

@@ -25,19 +25,19 @@ void* missingContext = nullptr;
 
 const char* KindName(i32 kind) {
     switch (kind) {
-    case kModalMessageBox: return "message box";
-    case kModalDialog: return "dialog";
-    case kModalPropertySheet: return "property sheet";
-    case kModalOpenFile: return "open-file dialog";
-    case kModalSaveFile: return "save-file dialog";
-    case kModalPrint: return "print dialog";
-    case kModalInputBox: return "input box";
-    case kModalPopupMenu: return "popup menu";
-    default: return "interaction";
+        case kModalMessageBox: return "message box";
+        case kModalDialog: return "dialog";
+        case kModalPropertySheet: return "property sheet";
+        case kModalOpenFile: return "open-file dialog";
+        case kModalSaveFile: return "save-file dialog";
+        case kModalPrint: return "print dialog";
+        case kModalInputBox: return "input box";
+        case kModalPopupMenu: return "popup menu";
+        default: return "interaction";
     }
 }
 
-}  // namespace
+} // namespace
 
 void TestPushAnswer(i32 kind, INT_PTR result) {
     ScriptedAnswer a{};
@@ -93,17 +93,16 @@ int TestTakeAnswer(i32 kind, const char16_t* what, ScriptedAnswer* out) {
     }
     std::string text = Utf16ToUtf8(what);
     if (frontKind != 0)
-        fprintf(stderr, "Gridmoor: a %s appeared while the next scripted answer is for a %s: %s\n",
-                KindName(kind), KindName(frontKind), text.c_str());
+        fprintf(stderr, "Gridmoor: a %s appeared while the next scripted answer is for a %s: %s\n", KindName(kind),
+                KindName(frontKind), text.c_str());
     else
-        fprintf(stderr, "Gridmoor: a %s appeared with no scripted answer: %s\n", KindName(kind),
-                text.c_str());
+        fprintf(stderr, "Gridmoor: a %s appeared with no scripted answer: %s\n", KindName(kind), text.c_str());
     fflush(stderr);
     _Exit(3);
 }
 
-void TestLog(i32 kind, HWND owner, const char16_t* text, const char16_t* caption, u32 flags,
-             INT_PTR answer, bool answered) {
+void TestLog(i32 kind, HWND owner, const char16_t* text, const char16_t* caption, u32 flags, INT_PTR answer,
+             bool answered) {
     ModalLogEntry e{};
     e.kind = kind;
     e.owner = owner;
@@ -152,9 +151,7 @@ void TestInjectComposition(const char16_t* text) {
     InputComposition(s.data(), s.size());
 }
 
-void TestInjectPointer(i32 kind, int x, int y) {
-    InputPointer(static_cast<InputPointerKind>(kind), POINT{x, y});
-}
+void TestInjectPointer(i32 kind, int x, int y) { InputPointer(static_cast<InputPointerKind>(kind), POINT{x, y}); }
 
 void TestTap(int x, int y) {
     InputPointer(kPointerDown, POINT{x, y});

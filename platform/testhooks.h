@@ -37,10 +37,10 @@ enum LogKind : i32 {
 
 struct ScriptedAnswer {
     i32 kind;
-    INT_PTR result;        // the button, command, page result or EndDialog value
-    std::u16string text;   // a path, an input text, or what a dialog's actions set
-    i32 index;             // a filter index or a list pick
-    void* actions;         // a dialog's action list, owned by the test
+    INT_PTR result;      // the button, command, page result or EndDialog value
+    std::u16string text; // a path, an input text, or what a dialog's actions set
+    i32 index;           // a filter index or a list pick
+    void* actions;       // a dialog's action list, owned by the test
 };
 
 struct ModalLogEntry {
@@ -50,7 +50,7 @@ struct ModalLogEntry {
     std::u16string caption;
     u32 flags;
     INT_PTR answer;
-    bool answered;  // false when no answer was waiting
+    bool answered; // false when no answer was waiting
 };
 
 void TestPushAnswer(i32 kind, INT_PTR result);
@@ -68,8 +68,8 @@ using MissingAnswerHandler = INT_PTR (*)(i32 kind, const char16_t* what, void* c
 // null restores the default (print and end the process).
 void TestSetMissingAnswerHandler(MissingAnswerHandler handler, void* context);
 
-void TestLog(i32 kind, HWND owner, const char16_t* text, const char16_t* caption, u32 flags,
-             INT_PTR answer, bool answered);
+void TestLog(i32 kind, HWND owner, const char16_t* text, const char16_t* caption, u32 flags, INT_PTR answer,
+             bool answered);
 size_t TestLogCount();
 const ModalLogEntry* TestLogEntry(size_t index);
 void TestClearLog();

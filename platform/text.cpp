@@ -46,8 +46,7 @@ void Advances(HDC dc, FontInstance* fi, LPCWSTR text, int count, std::vector<int
     }
 }
 
-template <int Bytes>
-void BlendGlyph(const Canvas& c, const Region& clip, int gx, int gy, const Glyph& g, u32 text) {
+template <int Bytes> void BlendGlyph(const Canvas& c, const Region& clip, int gx, int gy, const Glyph& g, u32 text) {
     RECT box{gx, gy, gx + g.width, gy + g.height};
     if (box.right <= clip.box.left || box.left >= clip.box.right || box.bottom <= clip.box.top ||
         box.top >= clip.box.bottom)
@@ -90,9 +89,12 @@ void ThresholdGlyph(const Canvas& c, const Region& clip, int gx, int gy, const G
 
 void DrawGlyph(const Canvas& c, const Region& clip, int gx, int gy, const Glyph& g, u32 raw) {
     if (!g.coverage) return;
-    if (c.bpp == 32) BlendGlyph<4>(c, clip, gx, gy, g, raw);
-    else if (c.bpp == 24) BlendGlyph<3>(c, clip, gx, gy, g, raw);
-    else ThresholdGlyph(c, clip, gx, gy, g, raw);
+    if (c.bpp == 32)
+        BlendGlyph<4>(c, clip, gx, gy, g, raw);
+    else if (c.bpp == 24)
+        BlendGlyph<3>(c, clip, gx, gy, g, raw);
+    else
+        ThresholdGlyph(c, clip, gx, gy, g, raw);
 }
 
 // A filled quadrilateral of surface points (text cells and lines of a
@@ -136,7 +138,7 @@ void FillQuad(const Canvas& c, const Region& clip, const double (*q)[2], u32 raw
     if (!spans.empty()) RasterFillSpans(c, clip, 0xF0, tile, spans.data(), spans.size());
 }
 
-}  // namespace
+} // namespace
 
 void GdiFillTextMetrics(GdiObject* font, FontInstance* fi, TEXTMETRICW* tm) {
     const FontMetrics& m = FontGetMetrics(fi);
@@ -187,8 +189,7 @@ int GetTextFaceW(HDC dc, int size, LPWSTR out) {
     return k;
 }
 
-BOOL GetTextExtentExPointW(HDC dc, LPCWSTR text, int count, int maxExtent, int* fitOut,
-                           int* partials, SIZE* out) {
+BOOL GetTextExtentExPointW(HDC dc, LPCWSTR text, int count, int maxExtent, int* fitOut, int* partials, SIZE* out) {
     FontInstance* fi = CurrentFont(dc);
     if (!fi || count < 0 || (!text && count > 0)) return FALSE;
     std::vector<int> adv;
@@ -218,9 +219,7 @@ BOOL GetCharWidth32W(HDC dc, UINT first, UINT last, int* widths) {
     return TRUE;
 }
 
-BOOL GetCharWidthW(HDC dc, UINT first, UINT last, int* widths) {
-    return GetCharWidth32W(dc, first, last, widths);
-}
+BOOL GetCharWidthW(HDC dc, UINT first, UINT last, int* widths) { return GetCharWidth32W(dc, first, last, widths); }
 
 BOOL GetCharABCWidthsW(HDC dc, UINT first, UINT last, ABC* out) {
     FontInstance* fi = CurrentFont(dc);
@@ -232,8 +231,7 @@ BOOL GetCharABCWidthsW(HDC dc, UINT first, UINT last, ABC* out) {
     return TRUE;
 }
 
-BOOL ExtTextOutW(HDC dc, int x, int y, UINT options, const RECT* rect, LPCWSTR text, UINT count,
-                 const int* spacing) {
+BOOL ExtTextOutW(HDC dc, int x, int y, UINT options, const RECT* rect, LPCWSTR text, UINT count, const int* spacing) {
     if (!GdiIsDC(dc) || (!text && count > 0)) return FALSE;
     Canvas c;
     if (!GdiCanvasOf(dc, &c)) return FALSE;
@@ -268,8 +266,8 @@ BOOL ExtTextOutW(HDC dc, int x, int y, UINT options, const RECT* rect, LPCWSTR t
     POINT ref = (align & TA_UPDATECP) ? dc->s.curPos : POINT{x, y};
     POINT origin = GdiToSurface(dc, ref.x, ref.y);
     double angle = FontEscapement(fi) / 10.0 * 3.14159265358979323846 / 180.0;
-    double ux = std::cos(angle), uy = -std::sin(angle);  // along the baseline
-    double vx = -uy, vy = ux;                             // down the cell
+    double ux = std::cos(angle), uy = -std::sin(angle); // along the baseline
+    double vx = -uy, vy = ux;                           // down the cell
     if (FontEscapement(fi) == 0) {
         ux = 1;
         uy = 0;
@@ -339,8 +337,10 @@ BOOL ExtTextOutW(HDC dc, int x, int y, UINT options, const RECT* rect, LPCWSTR t
     if (lf.lfUnderline) line(m.underlinePos - m.underlineThickness / 2.0 + 0.0, m.underlineThickness);
     if (lf.lfStrikeOut) line(-m.strikePos, m.underlineThickness);
     if (align & TA_UPDATECP) {
-        if ((align & TA_CENTER) == TA_LEFT) dc->s.curPos.x += width;
-        else if ((align & TA_CENTER) == TA_RIGHT) dc->s.curPos.x -= width;
+        if ((align & TA_CENTER) == TA_LEFT)
+            dc->s.curPos.x += width;
+        else if ((align & TA_CENTER) == TA_RIGHT)
+            dc->s.curPos.x -= width;
     }
     return TRUE;
 }
@@ -361,7 +361,7 @@ int Measure(HDC dc, const std::u16string& s) {
     return sz.cx;
 }
 
-}  // namespace
+} // namespace
 
 int DrawTextW(HDC dc, LPCWSTR text, int count, RECT* rect, UINT format) {
     if (!GdiIsDC(dc) || !rect) return 0;
@@ -374,8 +374,10 @@ int DrawTextW(HDC dc, LPCWSTR text, int count, RECT* rect, UINT format) {
         char16_t ch = text[i];
         if (!(format & DT_NOPREFIX) && ch == u'&') {
             // "&&" is one ampersand; "&x" is x, the mnemonic.
-            if (i + 1 < n) ch = text[++i];
-            else continue;
+            if (i + 1 < n)
+                ch = text[++i];
+            else
+                continue;
         }
         if (ch == u'\t' && (format & DT_EXPANDTABS)) {
             do s.push_back(u' ');
@@ -437,16 +439,20 @@ int DrawTextW(HDC dc, LPCWSTR text, int count, RECT* rect, UINT format) {
     }
     int y = rect->top;
     if (format & DT_SINGLELINE) {
-        if (format & DT_VCENTER) y = rect->top + (rect->bottom - rect->top - lineHeight) / 2;
-        else if (format & DT_BOTTOM) y = rect->bottom - lineHeight;
+        if (format & DT_VCENTER)
+            y = rect->top + (rect->bottom - rect->top - lineHeight) / 2;
+        else if (format & DT_BOTTOM)
+            y = rect->bottom - lineHeight;
     }
     UINT oldAlign = SetTextAlign(dc, TA_LEFT | TA_TOP);
     UINT options = (format & DT_NOCLIP) ? 0 : ETO_CLIPPED;
     for (const auto& l : lines) {
         int w = Measure(dc, l);
         int x = rect->left;
-        if (format & DT_CENTER) x = rect->left + (boxWidth - w) / 2;
-        else if (format & DT_RIGHT) x = rect->right - w;
+        if (format & DT_CENTER)
+            x = rect->left + (boxWidth - w) / 2;
+        else if (format & DT_RIGHT)
+            x = rect->right - w;
         ExtTextOutW(dc, x, y, options, rect, l.data(), UINT(l.size()), nullptr);
         y += lineHeight;
     }

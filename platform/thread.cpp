@@ -29,15 +29,15 @@ void* ThreadMain(void* arg) {
     return nullptr;
 }
 
-}  // namespace
+} // namespace
 
 DWORD GetCurrentThreadId() {
     if (currentThreadId == 0) currentThreadId = nextThreadId.fetch_add(1);
     return currentThreadId;
 }
 
-HANDLE CreateThread(void* security, size_t stackSize, LPTHREAD_START_ROUTINE routine,
-                    void* parameter, DWORD flags, DWORD* threadId) {
+HANDLE CreateThread(void* security, size_t stackSize, LPTHREAD_START_ROUTINE routine, void* parameter, DWORD flags,
+                    DWORD* threadId) {
     (void)security;
     if (routine == nullptr || (flags & CREATE_SUSPENDED)) {
         SetLastError(ERROR_INVALID_PARAMETER);
@@ -53,7 +53,7 @@ HANDLE CreateThread(void* security, size_t stackSize, LPTHREAD_START_ROUTINE rou
         SetLastError(ERROR_NOT_ENOUGH_MEMORY);
         return nullptr;
     }
-    RetainWaitable(state);  // the thread's own hold
+    RetainWaitable(state); // the thread's own hold
     *start = {routine, parameter, state, nextThreadId.fetch_add(1)};
     DWORD id = start->id;
     pthread_attr_t attr;
@@ -75,8 +75,7 @@ HANDLE CreateThread(void* security, size_t stackSize, LPTHREAD_START_ROUTINE rou
 }
 
 BOOL GetExitCodeThread(HANDLE thread, DWORD* exitCode) {
-    if (thread == nullptr || thread == INVALID_HANDLE_VALUE || thread->kind != kObjectThread ||
-        exitCode == nullptr) {
+    if (thread == nullptr || thread == INVALID_HANDLE_VALUE || thread->kind != kObjectThread || exitCode == nullptr) {
         SetLastError(ERROR_INVALID_HANDLE);
         return FALSE;
     }

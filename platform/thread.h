@@ -13,8 +13,8 @@ constexpr DWORD CREATE_SUSPENDED = 4;
 
 // stackSize 0 takes the default stack.  CREATE_SUSPENDED is refused
 // (ERROR_INVALID_PARAMETER): nothing in the program starts a thread held.
-HANDLE CreateThread(void* security, size_t stackSize, LPTHREAD_START_ROUTINE routine,
-                    void* parameter, DWORD flags, DWORD* threadId);
+HANDLE CreateThread(void* security, size_t stackSize, LPTHREAD_START_ROUTINE routine, void* parameter, DWORD flags,
+                    DWORD* threadId);
 // STILL_ACTIVE while the thread runs.
 BOOL GetExitCodeThread(HANDLE thread, DWORD* exitCode);
 // A small number for each thread of the process, starting at 1 for the first

@@ -12,8 +12,8 @@ namespace {
 
 std::mutex clockLock;
 bool pinned = false;
-i64 pinnedFileTime = 0;   // the pinned moment, UTC
-u64 pinnedTicks = 0;      // the tick count at that moment
+i64 pinnedFileTime = 0; // the pinned moment, UTC
+u64 pinnedTicks = 0;    // the tick count at that moment
 bool offsetPinned = false;
 i32 offsetMinutes = 0;
 void (*advanceHook)(void*) = nullptr;
@@ -39,7 +39,7 @@ i64 DaysFromCivil(i64 y, i64 m, i64 d) {
     i64 doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
     i64 doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
     i64 daysFrom1970 = era * 146097 + doe - 719468;
-    return daysFrom1970 + 134774;  // 1601-01-01 is 134774 days before 1970
+    return daysFrom1970 + 134774; // 1601-01-01 is 134774 days before 1970
 }
 
 void CivilFromDays(i64 days1601, i64* y, i64* m, i64* d) {
@@ -83,7 +83,7 @@ void FileTimeToFields(i64 v, SYSTEMTIME* st) {
     st->wYear = WORD(y);
     st->wMonth = WORD(m);
     st->wDay = WORD(d);
-    st->wDayOfWeek = WORD((days + 1) % 7);  // 1601-01-01 was a Monday
+    st->wDayOfWeek = WORD((days + 1) % 7); // 1601-01-01 was a Monday
     i64 ms = rest / 10000;
     st->wHour = WORD(ms / 3600000);
     st->wMinute = WORD(ms / 60000 % 60);
@@ -91,7 +91,7 @@ void FileTimeToFields(i64 v, SYSTEMTIME* st) {
     st->wMilliseconds = WORD(ms % 1000);
 }
 
-}  // namespace
+} // namespace
 
 i64 PlatformClockFileTime() {
     std::lock_guard<std::mutex> g(clockLock);
@@ -183,9 +183,8 @@ void GetLocalTime(SYSTEMTIME* st) {
 }
 
 BOOL SystemTimeToFileTime(const SYSTEMTIME* st, FILETIME* ft) {
-    if (st == nullptr || ft == nullptr || st->wYear < 1601 || st->wYear > 30827 ||
-        st->wMonth < 1 || st->wMonth > 12 || st->wDay < 1 ||
-        st->wDay > DaysInMonth(st->wYear, st->wMonth) || st->wHour > 23 || st->wMinute > 59 ||
+    if (st == nullptr || ft == nullptr || st->wYear < 1601 || st->wYear > 30827 || st->wMonth < 1 || st->wMonth > 12 ||
+        st->wDay < 1 || st->wDay > DaysInMonth(st->wYear, st->wMonth) || st->wHour > 23 || st->wMinute > 59 ||
         st->wSecond > 59 || st->wMilliseconds > 999) {
         SetLastError(ERROR_INVALID_PARAMETER);
         return FALSE;

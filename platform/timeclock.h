@@ -20,9 +20,9 @@ struct FILETIME {
 
 struct SYSTEMTIME {
     WORD wYear;
-    WORD wMonth;      // 1..12
-    WORD wDayOfWeek;  // 0 Sunday .. 6 Saturday
-    WORD wDay;        // 1..31
+    WORD wMonth;     // 1..12
+    WORD wDayOfWeek; // 0 Sunday .. 6 Saturday
+    WORD wDay;       // 1..31
     WORD wHour;
     WORD wMinute;
     WORD wSecond;
@@ -76,9 +76,7 @@ void PlatformReleaseLocalTimeOffset();
 constexpr i64 FileTimeToInt64(const FILETIME& ft) {
     return i64((u64(ft.dwHighDateTime) << 32) | u64(ft.dwLowDateTime));
 }
-constexpr FILETIME Int64ToFileTime(i64 v) {
-    return FILETIME{DWORD(u64(v)), DWORD(u64(v) >> 32)};
-}
+constexpr FILETIME Int64ToFileTime(i64 v) { return FILETIME{DWORD(u64(v)), DWORD(u64(v) >> 32)}; }
 // Seconds and nanoseconds of the Unix epoch <-> FILETIME units.
 constexpr i64 kFileTimeUnixEpoch = 116444736000000000LL;
 constexpr i64 UnixToFileTime(i64 seconds, i64 nanoseconds) {

@@ -16,7 +16,7 @@ struct UpDownState {
     int upper;
     int pos;
     HWND buddy;
-    int pressed;  // 0 none, 1 the up (or right) arrow, -1 the other
+    int pressed; // 0 none, 1 the up (or right) arrow, -1 the other
 };
 
 DWORD StyleOf(HWND hwnd) { return DWORD(GetWindowLongW(hwnd, GWL_STYLE)); }
@@ -61,9 +61,7 @@ void Step(HWND hwnd, UpDownState* s, int direction) {
     nm.iPos = s->pos;
     nm.iDelta = delta;
     HWND parent = GetParent(hwnd);
-    if (parent != nullptr &&
-        SendMessageW(parent, WM_NOTIFY, nm.hdr.idFrom, reinterpret_cast<LPARAM>(&nm)) != 0)
-        return;
+    if (parent != nullptr && SendMessageW(parent, WM_NOTIFY, nm.hdr.idFrom, reinterpret_cast<LPARAM>(&nm)) != 0) return;
     int lo = std::min(s->lower, s->upper), hi = std::max(s->lower, s->upper);
     long long next = (long long)s->pos + nm.iDelta;
     if (next > hi) next = (StyleOf(hwnd) & UDS_WRAP) ? lo : hi;
@@ -107,7 +105,8 @@ LRESULT BuddyProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
 void Unhook(HWND updown) {
     for (auto it = Hooks().begin(); it != Hooks().end(); ++it) {
         if (it->second.updown != updown) continue;
-        if (IsWindow(it->first)) SetWindowLongW(it->first, GWL_WNDPROC, reinterpret_cast<LONG_PTR>(it->second.previous));
+        if (IsWindow(it->first))
+            SetWindowLongW(it->first, GWL_WNDPROC, reinterpret_cast<LONG_PTR>(it->second.previous));
         Hooks().erase(it);
         return;
     }
@@ -147,8 +146,10 @@ void Paint(HWND hwnd, UpDownState* s) {
     GetClientRect(hwnd, &rc);
     bool horz = Horizontal(hwnd);
     RECT up = rc, down = rc;
-    if (horz) up.left = down.right = rc.right / 2;
-    else up.bottom = down.top = rc.bottom / 2;
+    if (horz)
+        up.left = down.right = rc.right / 2;
+    else
+        up.bottom = down.top = rc.bottom / 2;
     HBRUSH ink = GetSysColorBrush(IsWindowEnabled(hwnd) ? COLOR_BTNTEXT : COLOR_GRAYTEXT);
     for (int k = 0; k < 2; k++) {
         RECT r = k == 0 ? up : down;
@@ -170,13 +171,13 @@ void Paint(HWND hwnd, UpDownState* s) {
     EndPaint(hwnd, &ps);
 }
 
-}  // namespace
+} // namespace
 
 LRESULT UpDownProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     auto* s = ControlState<UpDownState>(hwnd);
     if (message == WM_CREATE) {
         auto* st = new UpDownState{};
-        st->lower = 100;  // the customary default range counts down
+        st->lower = 100; // the customary default range counts down
         st->upper = 0;
         ControlSetState(hwnd, st);
         if (StyleOf(hwnd) & UDS_AUTOBUDDY) {
@@ -189,68 +190,65 @@ LRESULT UpDownProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     }
     if (s == nullptr) return DefWindowProcW(hwnd, message, wParam, lParam);
     switch (message) {
-    case WM_NCDESTROY:
-        Unhook(hwnd);
-        ControlSetState(hwnd, nullptr);
-        delete s;
-        return 0;
-    case WM_PAINT: Paint(hwnd, s); return 0;
-    case WM_ENABLE: InvalidateRect(hwnd, nullptr, FALSE); return 0;
-    case WM_LBUTTONDOWN:
-    case WM_LBUTTONDBLCLK: {
-        RECT rc;
-        GetClientRect(hwnd, &rc);
-        bool first = Horizontal(hwnd) ? GET_X_LPARAM(lParam) >= rc.right / 2
-                                      : GET_Y_LPARAM(lParam) < rc.bottom / 2;
-        s->pressed = first ? 1 : -1;
-        InvalidateRect(hwnd, nullptr, FALSE);
-        Step(hwnd, s, first ? 1 : -1);
-        return 0;
-    }
-    case WM_LBUTTONUP:
-        s->pressed = 0;
-        InvalidateRect(hwnd, nullptr, FALSE);
-        return 0;
-    case WM_KEYDOWN:
-        if (wParam == VK_UP || wParam == VK_RIGHT) Step(hwnd, s, 1);
-        if (wParam == VK_DOWN || wParam == VK_LEFT) Step(hwnd, s, -1);
-        return 0;
-    case UDM_SETRANGE:
-        s->upper = i16(LOWORD(lParam));
-        s->lower = i16(HIWORD(lParam));
-        s->pos = Clamped(s->lower, s->upper, s->pos);
-        return 0;
-    case UDM_GETRANGE: return MAKELONG(WORD(i16(s->upper)), WORD(i16(s->lower)));
-    case UDM_SETRANGE32:
-        s->lower = int(wParam);
-        s->upper = int(lParam);
-        s->pos = Clamped(s->lower, s->upper, s->pos);
-        return 0;
-    case UDM_GETRANGE32:
-        if (wParam != 0) *reinterpret_cast<int*>(wParam) = s->lower;
-        if (lParam != 0) *reinterpret_cast<int*>(lParam) = s->upper;
-        return 0;
-    case UDM_SETPOS:
-    case UDM_SETPOS32: {
-        int old = s->pos;
-        int v = message == UDM_SETPOS ? i16(LOWORD(lParam)) : int(lParam);
-        s->pos = Clamped(s->lower, s->upper, v);
-        WriteBuddy(hwnd, s);
-        return message == UDM_SETPOS ? LRESULT(WORD(i16(old))) : old;
-    }
-    case UDM_GETPOS:
-        ReadBuddy(hwnd, s);
-        return MAKELONG(WORD(i16(s->pos)), 0);
-    case UDM_GETPOS32:
-        ReadBuddy(hwnd, s);
-        if (lParam != 0) *reinterpret_cast<BOOL*>(lParam) = FALSE;
-        return s->pos;
-    case UDM_SETBUDDY: {
-        HWND old = s->buddy;
-        AttachBuddy(hwnd, s, reinterpret_cast<HWND>(wParam));
-        return reinterpret_cast<LRESULT>(old);
-    }
-    case UDM_GETBUDDY: return reinterpret_cast<LRESULT>(s->buddy);
-    default: return DefWindowProcW(hwnd, message, wParam, lParam);
+        case WM_NCDESTROY:
+            Unhook(hwnd);
+            ControlSetState(hwnd, nullptr);
+            delete s;
+            return 0;
+        case WM_PAINT: Paint(hwnd, s); return 0;
+        case WM_ENABLE: InvalidateRect(hwnd, nullptr, FALSE); return 0;
+        case WM_LBUTTONDOWN:
+        case WM_LBUTTONDBLCLK: {
+            RECT rc;
+            GetClientRect(hwnd, &rc);
+            bool first = Horizontal(hwnd) ? GET_X_LPARAM(lParam) >= rc.right / 2 : GET_Y_LPARAM(lParam) < rc.bottom / 2;
+            s->pressed = first ? 1 : -1;
+            InvalidateRect(hwnd, nullptr, FALSE);
+            Step(hwnd, s, first ? 1 : -1);
+            return 0;
+        }
+        case WM_LBUTTONUP:
+            s->pressed = 0;
+            InvalidateRect(hwnd, nullptr, FALSE);
+            return 0;
+        case WM_KEYDOWN:
+            if (wParam == VK_UP || wParam == VK_RIGHT) Step(hwnd, s, 1);
+            if (wParam == VK_DOWN || wParam == VK_LEFT) Step(hwnd, s, -1);
+            return 0;
+        case UDM_SETRANGE:
+            s->upper = i16(LOWORD(lParam));
+            s->lower = i16(HIWORD(lParam));
+            s->pos = Clamped(s->lower, s->upper, s->pos);
+            return 0;
+        case UDM_GETRANGE: return MAKELONG(WORD(i16(s->upper)), WORD(i16(s->lower)));
+        case UDM_SETRANGE32:
+            s->lower = int(wParam);
+            s->upper = int(lParam);
+            s->pos = Clamped(s->lower, s->upper, s->pos);
+            return 0;
+        case UDM_GETRANGE32:
+            if (wParam != 0) *reinterpret_cast<int*>(wParam) = s->lower;
+            if (lParam != 0) *reinterpret_cast<int*>(lParam) = s->upper;
+            return 0;
+        case UDM_SETPOS:
+        case UDM_SETPOS32: {
+            int old = s->pos;
+            int v = message == UDM_SETPOS ? i16(LOWORD(lParam)) : int(lParam);
+            s->pos = Clamped(s->lower, s->upper, v);
+            WriteBuddy(hwnd, s);
+            return message == UDM_SETPOS ? LRESULT(WORD(i16(old))) : old;
+        }
+        case UDM_GETPOS: ReadBuddy(hwnd, s); return MAKELONG(WORD(i16(s->pos)), 0);
+        case UDM_GETPOS32:
+            ReadBuddy(hwnd, s);
+            if (lParam != 0) *reinterpret_cast<BOOL*>(lParam) = FALSE;
+            return s->pos;
+        case UDM_SETBUDDY: {
+            HWND old = s->buddy;
+            AttachBuddy(hwnd, s, reinterpret_cast<HWND>(wParam));
+            return reinterpret_cast<LRESULT>(old);
+        }
+        case UDM_GETBUDDY: return reinterpret_cast<LRESULT>(s->buddy);
+        default: return DefWindowProcW(hwnd, message, wParam, lParam);
     }
 }

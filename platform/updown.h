@@ -25,7 +25,7 @@ constexpr DWORD UDS_ARROWKEYS = 0x0020;
 constexpr DWORD UDS_HORZ = 0x0040;
 constexpr DWORD UDS_NOTHOUSANDS = 0x0080;
 
-constexpr UINT UDM_SETRANGE = WM_USER + 101;  // lParam: MAKELONG(upper, lower)
+constexpr UINT UDM_SETRANGE = WM_USER + 101; // lParam: MAKELONG(upper, lower)
 constexpr UINT UDM_GETRANGE = WM_USER + 102;
 constexpr UINT UDM_SETPOS = WM_USER + 103;
 constexpr UINT UDM_GETPOS = WM_USER + 104;

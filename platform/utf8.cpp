@@ -17,7 +17,7 @@ u32 Utf8DecodeOne(const u8* s, size_t n, size_t* used) {
     } else if ((b & 0xF8) == 0xF0) {
         need = 3, cp = b & 0x07, min = 0x10000;
     } else {
-        return kReplacementChar;  // stray continuation byte or invalid lead
+        return kReplacementChar; // stray continuation byte or invalid lead
     }
     for (u32 k = 1; k <= need; ++k) {
         if (k >= n || !IsCont(s[k])) {

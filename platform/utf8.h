@@ -21,6 +21,6 @@ i32 Utf8EncodeOne(u32 cp, u8* out);
 u32 Utf16NextCodePoint(const char16_t* s, size_t n, size_t* i);
 
 std::string Utf16ToUtf8(const char16_t* s, size_t n);
-std::string Utf16ToUtf8(const char16_t* s);  // zero-terminated; null gives ""
+std::string Utf16ToUtf8(const char16_t* s); // zero-terminated; null gives ""
 std::u16string Utf8ToUtf16(const char* s, size_t n);
 std::u16string Utf8ToUtf16(const std::string& s);

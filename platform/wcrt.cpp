@@ -82,7 +82,8 @@ int _wcsnicmp(const char16_t* a, const char16_t* b, size_t n) {
 
 char16_t* wcscpy(char16_t* dst, const char16_t* src) {
     char16_t* d = dst;
-    while ((*d++ = *src++) != 0) {}
+    while ((*d++ = *src++) != 0) {
+    }
     return dst;
 }
 
@@ -126,9 +127,7 @@ int iswpunct(char16_t c) {
     if (c < 0x80) return c > 0x20 && c < 0x7F && !iswalnum(c);
     return !IsSurrogate(c) && iswpunct_l(wint_t(c), UnicodeLocale()) != 0;
 }
-int iswxdigit(char16_t c) {
-    return (c >= '0' && c <= '9') || ((c | 32) >= 'a' && (c | 32) <= 'f');
-}
+int iswxdigit(char16_t c) { return (c >= '0' && c <= '9') || ((c | 32) >= 'a' && (c | 32) <= 'f'); }
 
 int iswctype(char16_t c, wctype16_t mask) {
     int r = 0;
@@ -208,8 +207,7 @@ static unsigned long ReadDigits(const char16_t* s, int base, unsigned long limit
 
 // Shared by wcstol and wcstoul: white space, sign, prefix, digits.
 static unsigned long ParseInteger(const char16_t* s, char16_t** end, int base, bool* negative,
-                                  unsigned long limitPositive, unsigned long limitNegative,
-                                  bool* overflow) {
+                                  unsigned long limitPositive, unsigned long limitNegative, bool* overflow) {
     const char16_t* p = s;
     while (iswspace(*p)) ++p;
     *negative = false;
@@ -226,8 +224,7 @@ static unsigned long ParseInteger(const char16_t* s, char16_t** end, int base, b
         base = p[0] == '0' ? 8 : 10;
     }
     const char16_t* stop;
-    unsigned long v =
-        ReadDigits(p, base, *negative ? limitNegative : limitPositive, overflow, &stop);
+    unsigned long v = ReadDigits(p, base, *negative ? limitNegative : limitPositive, overflow, &stop);
     if (end) *end = const_cast<char16_t*>(stop == p ? s : stop);
     return stop == p ? 0 : v;
 }

@@ -42,7 +42,7 @@ constexpr wctype16_t _PUNCT = 0x10;
 constexpr wctype16_t _CONTROL = 0x20;
 constexpr wctype16_t _BLANK = 0x40;
 constexpr wctype16_t _HEX = 0x80;
-constexpr wctype16_t _ALPHA = 0x103;  // letters, with or without case
+constexpr wctype16_t _ALPHA = 0x103; // letters, with or without case
 // Non-zero when c is in any of the classes of the mask.
 int iswctype(char16_t c, wctype16_t mask);
 

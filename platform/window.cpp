@@ -60,8 +60,8 @@ static WindowClassRecord* FindClass(LPCWSTR name) {
 }
 
 WORD RegisterClassW(const WNDCLASSW* wc) {
-    if (wc == nullptr || wc->lpszClassName == nullptr || wc->lpszClassName[0] == 0 ||
-        wc->lpfnWndProc == nullptr || wc->cbWndExtra < 0 || wc->cbWndExtra > 1024) {
+    if (wc == nullptr || wc->lpszClassName == nullptr || wc->lpszClassName[0] == 0 || wc->lpfnWndProc == nullptr ||
+        wc->cbWndExtra < 0 || wc->cbWndExtra > 1024) {
         SetLastError(ERROR_INVALID_PARAMETER);
         return 0;
     }
@@ -89,7 +89,7 @@ BOOL UnregisterClassW(LPCWSTR className, HINSTANCE) {
     {
         std::lock_guard<std::mutex> lock(liveMutex);
         for (HWND w : liveWindows)
-            if (w->cls == c) return FALSE;  // still in use
+            if (w->cls == c) return FALSE; // still in use
     }
     classes.erase(std::find(classes.begin(), classes.end(), c));
     delete c;
@@ -167,9 +167,7 @@ bool WindowIsShown(HWND hwnd) {
     return true;
 }
 
-static std::vector<HWND>& SiblingList(HWND hwnd) {
-    return hwnd->parent != nullptr ? hwnd->parent->children : topLevel;
-}
+static std::vector<HWND>& SiblingList(HWND hwnd) { return hwnd->parent != nullptr ? hwnd->parent->children : topLevel; }
 
 // Puts a window into its sibling list: at the top (after the topmost
 // windows unless it is topmost itself), or at the bottom.
@@ -223,8 +221,7 @@ static void InvalidateTreeArea(HWND hwnd, const RECT& screenRect) {
     RECT wr = WindowScreenRect(hwnd), cut;
     if (!RectIntersect(wr, screenRect, &cut)) return;
     RECT client = WindowClientScreenRect(hwnd);
-    if (cut.left < client.left || cut.top < client.top || cut.right > client.right ||
-        cut.bottom > client.bottom)
+    if (cut.left < client.left || cut.top < client.top || cut.right > client.right || cut.bottom > client.bottom)
         hwnd->frameInvalid = true;
     RectList vis = WindowVisibleRegion(hwnd, true);
     RectListIntersect(&vis, cut);
@@ -251,9 +248,7 @@ HWND WindowHitTest(POINT pt) {
         for (bool descended = true; descended;) {
             descended = false;
             RECT client = WindowClientScreenRect(found);
-            if (pt.x < client.left || pt.x >= client.right || pt.y < client.top ||
-                pt.y >= client.bottom)
-                break;
+            if (pt.x < client.left || pt.x >= client.right || pt.y < client.top || pt.y >= client.bottom) break;
             for (HWND c : found->children) {
                 if ((c->style & (WS_VISIBLE | WS_DISABLED)) != WS_VISIBLE) continue;
                 RECT cr = WindowScreenRect(c);
@@ -341,9 +336,7 @@ static void ApplyWindowRect(HWND hwnd, const RECT& r, bool redraw) {
         InvalidateScreenArea(oldScreen);
         InvalidateScreenArea(WindowScreenRect(hwnd));
     }
-    if (sized)
-        SendMessageW(hwnd, WM_SIZE, SIZE_RESTORED,
-                     MAKELPARAM(WORD(newClient.right), WORD(newClient.bottom)));
+    if (sized) SendMessageW(hwnd, WM_SIZE, SIZE_RESTORED, MAKELPARAM(WORD(newClient.right), WORD(newClient.bottom)));
 }
 
 BOOL MoveWindow(HWND hwnd, int x, int y, int width, int height, BOOL repaint) {
@@ -362,11 +355,9 @@ BOOL SetWindowPos(HWND hwnd, HWND insertAfter, int x, int y, int cx, int cy, UIN
         if (insertAfter == HWND_NOTOPMOST) hwnd->exStyle &= ~WS_EX_TOPMOST;
         if (insertAfter == HWND_BOTTOM) {
             LinkSibling(hwnd, true);
-        } else if (insertAfter == HWND_TOP || insertAfter == HWND_TOPMOST ||
-                   insertAfter == HWND_NOTOPMOST) {
+        } else if (insertAfter == HWND_TOP || insertAfter == HWND_TOPMOST || insertAfter == HWND_NOTOPMOST) {
             LinkSibling(hwnd, false);
-        } else if (WindowIsLive(insertAfter) && insertAfter->parent == hwnd->parent &&
-                   insertAfter != hwnd) {
+        } else if (WindowIsLive(insertAfter) && insertAfter->parent == hwnd->parent && insertAfter != hwnd) {
             std::vector<HWND>& list = SiblingList(hwnd);
             UnlinkSibling(hwnd);
             auto at = std::find(list.begin(), list.end(), insertAfter);
@@ -402,9 +393,8 @@ void WindowScreenResized() {
 // ---------------------------------------------------------------------------
 // Creation and destruction.
 
-HWND CreateWindowExW(DWORD exStyle, LPCWSTR className, LPCWSTR windowName, DWORD style, int x,
-                     int y, int width, int height, HWND parent, void* menu, HINSTANCE instance,
-                     void* param) {
+HWND CreateWindowExW(DWORD exStyle, LPCWSTR className, LPCWSTR windowName, DWORD style, int x, int y, int width,
+                     int height, HWND parent, void* menu, HINSTANCE instance, void* param) {
     WindowClassRecord* cls = FindClass(className);
     if (cls == nullptr && ControlEnsureClasses()) {
         // The standard control classes always exist on the device; here they
@@ -557,8 +547,7 @@ BOOL ShowWindow(HWND hwnd, int cmdShow) {
         if (WindowIsShown(hwnd)) InvalidateScreenArea(WindowScreenRect(hwnd));
     }
     bool activate = cmdShow != SW_SHOWNA && cmdShow != SW_SHOWNOACTIVATE;
-    if (hwnd->parent == nullptr && activate && !(hwnd->style & WS_DISABLED))
-        SetActiveWindow(hwnd);
+    if (hwnd->parent == nullptr && activate && !(hwnd->style & WS_DISABLED)) SetActiveWindow(hwnd);
     return wasVisible;
 }
 
@@ -580,9 +569,7 @@ BOOL EnableWindow(HWND hwnd, BOOL enable) {
     return wasDisabled;
 }
 
-BOOL IsWindowEnabled(HWND hwnd) {
-    return WindowIsLive(hwnd) && !(hwnd->style & WS_DISABLED);
-}
+BOOL IsWindowEnabled(HWND hwnd) { return WindowIsLive(hwnd) && !(hwnd->style & WS_DISABLED); }
 
 BOOL IsChild(HWND parent, HWND hwnd) {
     if (!WindowIsLive(parent) || !WindowIsLive(hwnd)) return FALSE;
@@ -602,7 +589,10 @@ HWND SetParent(HWND child, HWND newParent) {
     RECT area = WindowScreenRect(child);
     UnlinkSibling(child);
     child->parent = newParent;
-    if (newParent == nullptr) child->style &= ~WS_CHILD; else child->style |= WS_CHILD, child->owner = nullptr;
+    if (newParent == nullptr)
+        child->style &= ~WS_CHILD;
+    else
+        child->style |= WS_CHILD, child->owner = nullptr;
     LinkSibling(child, false);
     if (shown) InvalidateScreenArea(area);
     if (WindowIsShown(child)) InvalidateScreenArea(WindowScreenRect(child));
@@ -648,14 +638,14 @@ LRESULT CallWindowProcW(WNDPROC proc, HWND hwnd, UINT message, WPARAM wParam, LP
 LONG_PTR GetWindowLongW(HWND hwnd, int index) {
     if (!CheckWindow(hwnd)) return 0;
     switch (index) {
-    case GWL_WNDPROC: return reinterpret_cast<LONG_PTR>(hwnd->proc);
-    case GWL_HINSTANCE: return reinterpret_cast<LONG_PTR>(hwnd->instance);
-    case GWL_HWNDPARENT: return reinterpret_cast<LONG_PTR>(hwnd->parent ? hwnd->parent : hwnd->owner);
-    case GWL_STYLE: return LONG_PTR(LONG(hwnd->style));
-    case GWL_EXSTYLE: return LONG_PTR(hwnd->exStyle);
-    case GWL_USERDATA: return hwnd->userData;
-    case GWL_ID: return LONG_PTR(hwnd->id);
-    default: break;
+        case GWL_WNDPROC: return reinterpret_cast<LONG_PTR>(hwnd->proc);
+        case GWL_HINSTANCE: return reinterpret_cast<LONG_PTR>(hwnd->instance);
+        case GWL_HWNDPARENT: return reinterpret_cast<LONG_PTR>(hwnd->parent ? hwnd->parent : hwnd->owner);
+        case GWL_STYLE: return LONG_PTR(LONG(hwnd->style));
+        case GWL_EXSTYLE: return LONG_PTR(hwnd->exStyle);
+        case GWL_USERDATA: return hwnd->userData;
+        case GWL_ID: return LONG_PTR(hwnd->id);
+        default: break;
     }
     if (index < 0 || index % 4 != 0 || size_t(index / 4) >= hwnd->extra.size()) {
         SetLastError(ERROR_INVALID_INDEX);
@@ -668,22 +658,22 @@ LONG_PTR SetWindowLongW(HWND hwnd, int index, LONG_PTR value) {
     if (!CheckWindow(hwnd)) return 0;
     LONG_PTR old = GetWindowLongW(hwnd, index);
     switch (index) {
-    case GWL_WNDPROC:
-        if (value == 0) {
-            SetLastError(ERROR_INVALID_PARAMETER);
-            return 0;
-        }
-        hwnd->proc = reinterpret_cast<WNDPROC>(value);
-        return old;
-    case GWL_HINSTANCE: hwnd->instance = reinterpret_cast<HINSTANCE>(value); return old;
-    case GWL_HWNDPARENT:
-        if (hwnd->parent == nullptr) hwnd->owner = reinterpret_cast<HWND>(value);
-        return old;
-    case GWL_STYLE: hwnd->style = DWORD(value); return old;
-    case GWL_EXSTYLE: hwnd->exStyle = DWORD(value); return old;
-    case GWL_USERDATA: hwnd->userData = value; return old;
-    case GWL_ID: hwnd->id = UINT_PTR(value); return old;
-    default: break;
+        case GWL_WNDPROC:
+            if (value == 0) {
+                SetLastError(ERROR_INVALID_PARAMETER);
+                return 0;
+            }
+            hwnd->proc = reinterpret_cast<WNDPROC>(value);
+            return old;
+        case GWL_HINSTANCE: hwnd->instance = reinterpret_cast<HINSTANCE>(value); return old;
+        case GWL_HWNDPARENT:
+            if (hwnd->parent == nullptr) hwnd->owner = reinterpret_cast<HWND>(value);
+            return old;
+        case GWL_STYLE: hwnd->style = DWORD(value); return old;
+        case GWL_EXSTYLE: hwnd->exStyle = DWORD(value); return old;
+        case GWL_USERDATA: hwnd->userData = value; return old;
+        case GWL_ID: hwnd->id = UINT_PTR(value); return old;
+        default: break;
     }
     if (index < 0 || index % 4 != 0 || size_t(index / 4) >= hwnd->extra.size()) {
         SetLastError(ERROR_INVALID_INDEX);
@@ -694,9 +684,7 @@ LONG_PTR SetWindowLongW(HWND hwnd, int index, LONG_PTR value) {
 }
 
 LONG_PTR GetWindowLongPtrW(HWND hwnd, int index) { return GetWindowLongW(hwnd, index); }
-LONG_PTR SetWindowLongPtrW(HWND hwnd, int index, LONG_PTR value) {
-    return SetWindowLongW(hwnd, index, value);
-}
+LONG_PTR SetWindowLongPtrW(HWND hwnd, int index, LONG_PTR value) { return SetWindowLongW(hwnd, index, value); }
 
 BOOL SetWindowTextW(HWND hwnd, LPCWSTR text) {
     if (!CheckWindow(hwnd)) return FALSE;
@@ -716,57 +704,56 @@ int GetWindowTextLengthW(HWND hwnd) {
 LRESULT DefWindowProcW(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     if (!WindowIsLive(hwnd)) return 0;
     switch (message) {
-    case WM_CLOSE: DestroyWindow(hwnd); return 0;
-    case WM_PAINT: {
-        PAINTSTRUCT ps;
-        if (BeginPaint(hwnd, &ps)) EndPaint(hwnd, &ps);
-        return 0;
-    }
-    case WM_ERASEBKGND: return 0;
-    case WM_SETTEXT: {
-        auto* text = reinterpret_cast<LPCWSTR>(lParam);
-        hwnd->text = text != nullptr ? text : u"";
-        if (hwnd->parent == nullptr && hwnd == GetActiveWindow()) PlatformSetScreenTitle(hwnd->text.c_str());
-        if ((hwnd->style & WS_CAPTION) == WS_CAPTION && WindowIsShown(hwnd))
-            InvalidateScreenArea(WindowScreenRect(hwnd));
-        return TRUE;
-    }
-    case WM_GETTEXT: {
-        auto* out = reinterpret_cast<LPWSTR>(lParam);
-        if (out == nullptr || wParam == 0) return 0;
-        size_t n = std::min(hwnd->text.size(), size_t(wParam) - 1);
-        std::copy(hwnd->text.begin(), hwnd->text.begin() + LONG_PTR(n), out);
-        out[n] = 0;
-        return LRESULT(n);
-    }
-    case WM_GETTEXTLENGTH: return LRESULT(hwnd->text.size());
-    case WM_ACTIVATE:
-        if (LOWORD(wParam) != WA_INACTIVE) {
-            HWND focus = GetFocus();
-            if (focus == nullptr || (focus != hwnd && !IsChild(hwnd, focus))) {
-                HWND back = hwnd->lastFocus;
-                bool usable = back != nullptr && WindowIsLive(back) && IsChild(hwnd, back) &&
-                              IsWindowVisible(back) && IsWindowEnabled(back);
-                SetFocus(usable ? back : hwnd);
+        case WM_CLOSE: DestroyWindow(hwnd); return 0;
+        case WM_PAINT: {
+            PAINTSTRUCT ps;
+            if (BeginPaint(hwnd, &ps)) EndPaint(hwnd, &ps);
+            return 0;
+        }
+        case WM_ERASEBKGND: return 0;
+        case WM_SETTEXT: {
+            auto* text = reinterpret_cast<LPCWSTR>(lParam);
+            hwnd->text = text != nullptr ? text : u"";
+            if (hwnd->parent == nullptr && hwnd == GetActiveWindow()) PlatformSetScreenTitle(hwnd->text.c_str());
+            if ((hwnd->style & WS_CAPTION) == WS_CAPTION && WindowIsShown(hwnd))
+                InvalidateScreenArea(WindowScreenRect(hwnd));
+            return TRUE;
+        }
+        case WM_GETTEXT: {
+            auto* out = reinterpret_cast<LPWSTR>(lParam);
+            if (out == nullptr || wParam == 0) return 0;
+            size_t n = std::min(hwnd->text.size(), size_t(wParam) - 1);
+            std::copy(hwnd->text.begin(), hwnd->text.begin() + LONG_PTR(n), out);
+            out[n] = 0;
+            return LRESULT(n);
+        }
+        case WM_GETTEXTLENGTH: return LRESULT(hwnd->text.size());
+        case WM_ACTIVATE:
+            if (LOWORD(wParam) != WA_INACTIVE) {
+                HWND focus = GetFocus();
+                if (focus == nullptr || (focus != hwnd && !IsChild(hwnd, focus))) {
+                    HWND back = hwnd->lastFocus;
+                    bool usable = back != nullptr && WindowIsLive(back) && IsChild(hwnd, back) &&
+                                  IsWindowVisible(back) && IsWindowEnabled(back);
+                    SetFocus(usable ? back : hwnd);
+                }
             }
-        }
-        return 0;
-    case WM_CANCELMODE:
-        if (GetCapture() == hwnd) ReleaseCapture();
-        return 0;
-    case WM_IME_CHAR:
-        return SendMessageW(hwnd, WM_CHAR, wParam, lParam);
-    case WM_IME_COMPOSITION:
-        // A window that does not read the result string gets its characters.
-        if (lParam & GCS_RESULTSTR) {
-            size_t n = 0;
-            const char16_t* text = InputCompositionResult(&n);
-            std::u16string result(text, n);
-            for (char16_t c : result)
-                if (WindowIsLive(hwnd)) SendMessageW(hwnd, WM_IME_CHAR, c, 1);
-        }
-        return 0;
-    default: return 0;
+            return 0;
+        case WM_CANCELMODE:
+            if (GetCapture() == hwnd) ReleaseCapture();
+            return 0;
+        case WM_IME_CHAR: return SendMessageW(hwnd, WM_CHAR, wParam, lParam);
+        case WM_IME_COMPOSITION:
+            // A window that does not read the result string gets its characters.
+            if (lParam & GCS_RESULTSTR) {
+                size_t n = 0;
+                const char16_t* text = InputCompositionResult(&n);
+                std::u16string result(text, n);
+                for (char16_t c : result)
+                    if (WindowIsLive(hwnd)) SendMessageW(hwnd, WM_IME_CHAR, c, 1);
+            }
+            return 0;
+        default: return 0;
     }
 }
 

@@ -25,8 +25,7 @@ HWND SetFocus(HWND hwnd) {
         if (hwnd == old) return old;
     }
     focusWindow = hwnd;
-    if (old != nullptr && WindowIsLive(old))
-        SendMessageW(old, WM_KILLFOCUS, reinterpret_cast<WPARAM>(hwnd), 0);
+    if (old != nullptr && WindowIsLive(old)) SendMessageW(old, WM_KILLFOCUS, reinterpret_cast<WPARAM>(hwnd), 0);
     if (hwnd != nullptr && WindowIsLive(hwnd) && focusWindow == hwnd)
         SendMessageW(hwnd, WM_SETFOCUS, reinterpret_cast<WPARAM>(old), 0);
     return old;
@@ -85,12 +84,16 @@ void WindowActivateNext(HWND gone, HWND owner) {
     for (HWND w : WindowTopLevelList())
         if (next == nullptr && usable(w)) next = w;
     if (activeWindow == gone || activeWindow == nullptr) {
-        if (next != nullptr) SetActiveWindow(next);
-        else if (activeWindow == gone) SetActiveWindow(nullptr);
+        if (next != nullptr)
+            SetActiveWindow(next);
+        else if (activeWindow == gone)
+            SetActiveWindow(nullptr);
     }
     if (focusWindow == gone || (focusWindow != nullptr && IsChild(gone, focusWindow))) {
-        if (next == nullptr) SetFocus(nullptr);
-        else if (focusWindow == gone || IsChild(gone, focusWindow)) SetFocus(next);
+        if (next == nullptr)
+            SetFocus(nullptr);
+        else if (focusWindow == gone || IsChild(gone, focusWindow))
+            SetFocus(next);
     }
 }
 

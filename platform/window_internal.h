@@ -32,18 +32,18 @@ struct WindowObject {
     WNDPROC proc;
     DWORD style;
     DWORD exStyle;
-    HWND parent;  // children only
-    HWND owner;   // top-level windows only
+    HWND parent; // children only
+    HWND owner;  // top-level windows only
     std::vector<HWND> children;
-    RECT rect;  // the window rectangle in the parent's client coordinates (screen for top-level)
+    RECT rect; // the window rectangle in the parent's client coordinates (screen for top-level)
     UINT_PTR id;
     LONG_PTR userData;
     HINSTANCE instance;
-    std::vector<LONG_PTR> extra;  // one slot for each 4 extra bytes
+    std::vector<LONG_PTR> extra; // one slot for each 4 extra bytes
     std::u16string text;
-    HWND lastFocus;  // top-level windows: the focus when last deactivated
+    HWND lastFocus; // top-level windows: the focus when last deactivated
     RectList invalid;
-    bool frameInvalid;  // the border or caption needs drawing
+    bool frameInvalid; // the border or caption needs drawing
     bool destroying;
 };
 

@@ -49,7 +49,10 @@ BOOL InvalidateRect(HWND hwnd, const RECT* rect, BOOL) {
 
 BOOL ValidateRect(HWND hwnd, const RECT* rect) {
     if (!WindowIsLive(hwnd)) return FALSE;
-    if (rect == nullptr) hwnd->invalid.clear(); else RectListSubtract(&hwnd->invalid, *rect);
+    if (rect == nullptr)
+        hwnd->invalid.clear();
+    else
+        RectListSubtract(&hwnd->invalid, *rect);
     return TRUE;
 }
 
@@ -108,8 +111,7 @@ int ReleaseDC(HWND hwnd, HDC dc) {
     if (dc == nullptr) return 0;
     // Whatever was drawn is shown at the loop's next pause.
     if (hwnd == nullptr) {
-        if (GdiSurface* screen = PlatformScreen())
-            PlatformScreenChanged(RECT{0, 0, screen->width, screen->height});
+        if (GdiSurface* screen = PlatformScreen()) PlatformScreenChanged(RECT{0, 0, screen->width, screen->height});
     } else if (WindowIsLive(hwnd)) {
         PlatformScreenChanged(RectListBounds(WindowVisibleRegion(hwnd, true)));
     }
@@ -153,8 +155,7 @@ static void PaintFrame(HWND w) {
         SetTextColor(dc, GetSysColor(COLOR_CAPTIONTEXT));
         SetBkMode(dc, TRANSPARENT);
         RECT text{bar.left + 4, bar.top, bar.right - 4, bar.bottom};
-        DrawTextW(dc, w->text.c_str(), int(w->text.size()), &text,
-                  DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+        DrawTextW(dc, w->text.c_str(), int(w->text.size()), &text, DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
         SelectObject(dc, oldFont);
     }
     DeleteDC(dc);

@@ -32,4 +32,4 @@ inline constexpr DlgTemplate kTemplate = {kInputBoxDialog,
                                           int(sizeof(kItems) / sizeof(kItems[0]))};
 static_assert(DlgTemplateCheck(kTemplate, nullptr, 0) == kTemplateSound);
 
-}  // namespace inputbox_dialog
+} // namespace inputbox_dialog

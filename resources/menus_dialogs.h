@@ -19,9 +19,18 @@ inline constexpr DlgItemTemplate kItems[] = {
     {u"BUTTON", IDCANCEL, BS_PUSHBUTTON | WS_TABSTOP | WS_VISIBLE, 0, 80, 76, 44, 14, u"Cancel"},
 };
 
-inline constexpr DlgTemplate kTemplate = {kUnhideDialog, WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_CENTER | DS_SETFONT,
-                                          0, 0, 0, 128, 94, u"Unhide", u"Tahoma", 8, kItems,
+inline constexpr DlgTemplate kTemplate = {kUnhideDialog,
+                                          WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_CENTER | DS_SETFONT,
+                                          0,
+                                          0,
+                                          0,
+                                          128,
+                                          94,
+                                          u"Unhide",
+                                          u"Tahoma",
+                                          8,
+                                          kItems,
                                           int(sizeof(kItems) / sizeof(kItems[0]))};
 static_assert(DlgTemplateCheck(kTemplate, nullptr, 0) == kTemplateSound);
 
-}  // namespace unhide_dialog
+} // namespace unhide_dialog

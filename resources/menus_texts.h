@@ -4,6 +4,7 @@
 // order of the program's 25 interface languages; a language without its own
 // row shows the English texts.  "&" marks the mnemonic letter and "\t"
 // separates the accelerator text.
+// clang-format off
 #pragma once
 
 constexpr int kMenuLanguages = 25;
@@ -759,3 +760,4 @@ inline constexpr const char16_t* LanguageNames[kMenuLanguages] = {
     u"UK Українська",
     u"TH ไทย",
 };
+// clang-format on

@@ -17,7 +17,7 @@ namespace {
 
 i32 IsShown(i32 book) { return OpenWorkbooks.data[book]->windowState == WindowShown; }
 
-}  // namespace
+} // namespace
 
 void ActivateWindowListItem(i32 n) {
     if (n >= 0 && n < OpenWorkbooks.count) ActivateWorkbook(n);
@@ -96,7 +96,8 @@ INT_PTR UnhideWorkbookDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM) 
                 const Workbook* book = OpenWorkbooks.data[b];
                 if (book->windowState != WindowHidden) continue;
                 const char16_t* name = PathFileName(book->fileName);
-                const LRESULT at = SendMessageW(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(name != nullptr ? name : u""));
+                const LRESULT at =
+                    SendMessageW(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(name != nullptr ? name : u""));
                 if (at >= 0) SendMessageW(list, LB_SETITEMDATA, WPARAM(at), LPARAM(b));
             }
             SendMessageW(list, LB_SETCURSEL, 0, 0);
@@ -120,7 +121,7 @@ INT_PTR UnhideWorkbookDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM) 
     }
 }
 
-}  // namespace
+} // namespace
 
 INT_PTR ShowUnhideWorkbookDialog() {
     if (FindDialogTemplate(kUnhideDialog) == nullptr) PlatformRegisterDialogTemplate(&unhide_dialog::kTemplate);

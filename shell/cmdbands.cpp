@@ -76,7 +76,7 @@ TBBUTTON Separator() {
     return b;
 }
 
-}  // namespace
+} // namespace
 
 void RegisterToolbarBitmaps() {
     RegisterStrip(40, kStandardExtraImages, 2);
@@ -131,25 +131,33 @@ void AddCommandBands() {
     if (StandardBar != nullptr) {
         CommandBar_AddBitmap(StandardBar, HINST_COMMCTRL, IDB_STD_SMALL_COLOR, 15, 16, 16);
         CommandBar_AddBitmap(StandardBar, AppInstance, 40, 2, 16, 16);
-        const TBBUTTON first[10] = {Button(STD_FILENEW, 110), Button(STD_FILEOPEN, 111), Button(STD_FILESAVE, 113),
-                                    Separator(),              Button(STD_CUT, 131),      Button(STD_COPY, 132),
-                                    Button(STD_PASTE, 133),   Separator(),               Button(STD_UNDO, 130),
-                                    Separator()};
+        const TBBUTTON first[10] = {Button(STD_FILENEW, 110),  Button(STD_FILEOPEN, 111),
+                                    Button(STD_FILESAVE, 113), Separator(),
+                                    Button(STD_CUT, 131),      Button(STD_COPY, 132),
+                                    Button(STD_PASTE, 133),    Separator(),
+                                    Button(STD_UNDO, 130),     Separator()};
         CommandBar_AddButtons(StandardBar, 10, first);
         const TBBUTTON second[2] = {Button(15, 389), Button(16, 168)};
         CommandBar_AddButtons(StandardBar, 2, second);
-        const LPCWSTR tips[] = {u"New", u"Open", u"Save", u"Cut", u"Copy", u"Paste", u"Undo", u"AutoSum",
-                                u"Paste Function"};
+        const LPCWSTR tips[] = {u"New",   u"Open", u"Save",    u"Cut",           u"Copy",
+                                u"Paste", u"Undo", u"AutoSum", u"Paste Function"};
         CommandBar_AddToolTips(StandardBar, 9, tips);
     }
     if (FormattingBar != nullptr) {
         CommandBar_AddBitmap(FormattingBar, AppInstance, 46, 8, 16, 16);
-        const TBBUTTON buttons[10] = {Button(0, 471), Button(1, 472), Button(2, 473), Separator(),
-                                      Button(3, 474), Button(4, 475), Button(5, 476), Separator(),
-                                      Button(6, 477, TBSTYLE_DROPDOWN), Button(7, 478, TBSTYLE_DROPDOWN)};
+        const TBBUTTON buttons[10] = {Button(0, 471),
+                                      Button(1, 472),
+                                      Button(2, 473),
+                                      Separator(),
+                                      Button(3, 474),
+                                      Button(4, 475),
+                                      Button(5, 476),
+                                      Separator(),
+                                      Button(6, 477, TBSTYLE_DROPDOWN),
+                                      Button(7, 478, TBSTYLE_DROPDOWN)};
         CommandBar_AddButtons(FormattingBar, 10, buttons);
-        const LPCWSTR tips[] = {u"Bold", u"Italic", u"Underline", u"Left", u"Center", u"Right", u"Fill Color",
-                                u"Font Color"};
+        const LPCWSTR tips[] = {u"Bold",   u"Italic", u"Underline",  u"Left",
+                                u"Center", u"Right",  u"Fill Color", u"Font Color"};
         CommandBar_AddToolTips(FormattingBar, 8, tips);
     }
     if (EntryBar != nullptr) {

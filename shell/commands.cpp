@@ -32,7 +32,7 @@ void CmdFormatFileUnhide(u16, const CommandEntry*) { ShowUnhideWorkbookDialog();
 // Program > Language: the items follow the languages' menu order.
 void CmdFormatProgramLanguage(u16 id, const CommandEntry*) { SetInterfaceLanguage(LanguageAtMenuPosition(id - 428)); }
 
-}  // namespace
+} // namespace
 
 const CommandEntry CommandTable[kCommandCount] = {
     {110, CmdFileNew, u"CmdFileNew"},

@@ -10,8 +10,8 @@ using CommandHandler = void (*)(u16 id, const CommandEntry* entry);
 
 struct CommandEntry {
     u16 id;
-    CommandHandler handler;  // null while the command is not available
-    const char16_t* name;    // the handler's name
+    CommandHandler handler; // null while the command is not available
+    const char16_t* name;   // the handler's name
 };
 
 constexpr i32 kCommandCount = 297;

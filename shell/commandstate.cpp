@@ -53,7 +53,7 @@ i32 HasOtherVisibleSheet() {
     return 0;
 }
 
-}  // namespace
+} // namespace
 
 i32 SelectedObjectType() {
     const SheetGrid* g = SheetGridOf(CurrentSheet());
@@ -270,7 +270,7 @@ constexpr PredicateEntry kPredicates[] = {
     {473, 473, CanFormatUnderline},
 };
 
-}  // namespace
+} // namespace
 
 CommandPredicate CommandPredicateOf(u16 id) {
     for (const PredicateEntry& e : kPredicates)

@@ -11,7 +11,7 @@ namespace {
 constexpr i32 kAdlerBlock = 5552;
 constexpr u32 kAdlerModulus = 65521;
 
-}  // namespace
+} // namespace
 
 u8* DeflateToHeap(const u8* source, u32 length, u8** out, u32* outLength) {
     *out = nullptr;

@@ -34,10 +34,9 @@ constexpr i32 kPathCapacity = 260;
 constexpr i32 kFilterCapacity = 256;
 
 // The Open dialog's list, in its ready form.
-constexpr char16_t kOpenFilter[] =
-    u"Spreadsheet Files\0*.xlsx;*.xlsm;*.xlsb;*.xls;*.pxl;*.ods\0"
-    u"Text Files\0*.csv;*.txt\0"
-    u"Templates\0*.xltx;*.xltm;*.xlt;*.pxt\0";
+constexpr char16_t kOpenFilter[] = u"Spreadsheet Files\0*.xlsx;*.xlsm;*.xlsb;*.xls;*.pxl;*.ods\0"
+                                   u"Text Files\0*.csv;*.txt\0"
+                                   u"Templates\0*.xltx;*.xltm;*.xlt;*.pxt\0";
 constexpr char16_t kAllFiles[] = u"All Files (*.*),*.*";
 
 // A pending entry is stored first; 0 when it stays open with its error.
@@ -109,16 +108,16 @@ void PrintWorksheet(HDC dc, const SheetGrid* g, DWORD flags, const RECT* rect, c
     Area range{0, 0, 0, 0};
     i32 wholeWidth = 1;
     switch (flags & PD_SELECTMASK) {
-    case PD_SELECTALLPAGES: {
-        const CellPos last = PrintExtent(g);
-        range = {0, last.row, 0, last.column};
-        break;
-    }
-    case PD_SELECTSELECTION:
-        range = g->selection;
-        wholeWidth = 0;
-        break;
-    default: break;
+        case PD_SELECTALLPAGES: {
+            const CellPos last = PrintExtent(g);
+            range = {0, last.row, 0, last.column};
+            break;
+        }
+        case PD_SELECTSELECTION:
+            range = g->selection;
+            wholeWidth = 0;
+            break;
+        default: break;
     }
     // Pages run down a strip of columns, then across.
     i32 column = range.firstColumn;
@@ -136,7 +135,7 @@ void PrintWorksheet(HDC dc, const SheetGrid* g, DWORD flags, const RECT* rect, c
     }
 }
 
-}  // namespace
+} // namespace
 
 BOOL PrintAbortProc(HDC, int) {
     MSG m;
@@ -285,18 +284,21 @@ void ShowOpenFileDialog(const char16_t* title, const char16_t* filter, i32 filte
         const BusyPause pause;
         chosen = GetOpenFileNameW(&ofn);
     }
-    if (chosen) SetString(result, path);
-    else SetFalse(result);
+    if (chosen)
+        SetString(result, path);
+    else
+        SetFalse(result);
 }
 
-void ShowSaveFileDialog(const char16_t* initialName, const char16_t* filter, i32 filterIndex,
-                        const char16_t* title, CellValue* result) {
+void ShowSaveFileDialog(const char16_t* initialName, const char16_t* filter, i32 filterIndex, const char16_t* title,
+                        CellValue* result) {
     char16_t list[kFilterCapacity];
     ConvertFilterText(filter != nullptr ? filter : kAllFiles, list, kFilterCapacity);
     char16_t path[kPathCapacity] = {};
     const Workbook* b = ActiveBook();
-    const char16_t* name =
-        initialName != nullptr ? initialName : b != nullptr && b->fileName != nullptr ? PathFileName(b->fileName) : u"";
+    const char16_t* name = initialName != nullptr                   ? initialName
+                           : b != nullptr && b->fileName != nullptr ? PathFileName(b->fileName)
+                                                                    : u"";
     for (i32 i = 0; name[i] != 0 && i < kPathCapacity - 1; ++i) path[i] = name[i];
     OPENFILENAMEW ofn{};
     ofn.lStructSize = sizeof ofn;
@@ -311,6 +313,8 @@ void ShowSaveFileDialog(const char16_t* initialName, const char16_t* filter, i32
         const BusyPause pause;
         chosen = GetSaveFileNameW(&ofn);
     }
-    if (chosen) SetString(result, CleanDialogPath(path));
-    else SetFalse(result);
+    if (chosen)
+        SetString(result, CleanDialogPath(path));
+    else
+        SetFalse(result);
 }

@@ -27,8 +27,8 @@ i32 CmdFileOpen();
 void ShowOpenFileDialog(const char16_t* title, const char16_t* filter, i32 filterIndex, CellValue* result);
 // The save dialog for a macro; a null initial name is the active
 // workbook's file name without its folder.
-void ShowSaveFileDialog(const char16_t* initialName, const char16_t* filter, i32 filterIndex,
-                        const char16_t* title, CellValue* result);
+void ShowSaveFileDialog(const char16_t* initialName, const char16_t* filter, i32 filterIndex, const char16_t* title,
+                        CellValue* result);
 // A macro's filter text ("description,patterns,...") as a dialog's list of
 // NUL-ended strings with a second NUL at the end: spaces kept in
 // descriptions and dropped in patterns.  1 when it fitted in capacity

@@ -54,7 +54,7 @@ constexpr ProgramFormat kProgramFormats[] = {
 };
 static_assert(sizeof kProgramFormats / sizeof kProgramFormats[0] == kFileTypeCount);
 
-}  // namespace
+} // namespace
 
 void RegisterProgramFileFormats() {
     for (const ProgramFormat& f : kProgramFormats)
@@ -64,19 +64,19 @@ void RegisterProgramFileFormats() {
 void ShowFormatMessage(const FormatResult& result, const char16_t* path) {
     StrBuf text = {};
     switch (result.messageId) {
-    case FormatMessageInvalidData: StrBufAppend(&text, u"Invalid data in input file"); break;
-    case FormatMessageCannotOpenOutput:
-        StrBufAppend(&text, u"Unable to open output file\n");
-        StrBufAppend(&text, path != nullptr ? path : u"");
-        break;
-    case FormatMessageMacroSheets: {
-        const char16_t* extension = PathExtensionOf(path);
-        StrBufAppend(&text, u"Cannot open ");
-        StrBufAppend(&text, extension != nullptr ? extension : u"");
-        StrBufAppend(&text, u" file containing Macro sheets");
-        break;
-    }
-    default: break;
+        case FormatMessageInvalidData: StrBufAppend(&text, u"Invalid data in input file"); break;
+        case FormatMessageCannotOpenOutput:
+            StrBufAppend(&text, u"Unable to open output file\n");
+            StrBufAppend(&text, path != nullptr ? path : u"");
+            break;
+        case FormatMessageMacroSheets: {
+            const char16_t* extension = PathExtensionOf(path);
+            StrBufAppend(&text, u"Cannot open ");
+            StrBufAppend(&text, extension != nullptr ? extension : u"");
+            StrBufAppend(&text, u" file containing Macro sheets");
+            break;
+        }
+        default: break;
     }
     if (text.count > 0) ShowAppMessage(StrBufCStr(&text), MB_OK);
     StrBufClear(&text, 1);

@@ -68,9 +68,9 @@ void StartEntry(WPARAM character) {
     OpenTypedEntry();
     // A digit typed into a percentage cell arrives with its percent sign.
     const SheetGrid* g = ActiveGrid();
-    const CellFormat* f = g != nullptr ? CellFormatAt(ActiveBook(), u32(GetCellFormatIndex(g, g->activeCell.row,
-                                                                                        g->activeCell.column)))
-                                       : nullptr;
+    const CellFormat* f =
+        g != nullptr ? CellFormatAt(ActiveBook(), u32(GetCellFormatIndex(g, g->activeCell.row, g->activeCell.column)))
+                     : nullptr;
     if (character >= u'0' && character <= u'9' && f != nullptr && (f->numberFormat == 9 || f->numberFormat == 10)) {
         SetWindowTextW(FormulaBarEdit, u"%");
         SendMessageW(FormulaBarEdit, EM_SETSEL, 0, 0);
@@ -116,10 +116,10 @@ LRESULT FormulaBarKeyDown(HWND hwnd, UINT message, WPARAM key, LPARAM data) {
         PointWithKey(UINT(key), shift, ctrl))
         return 0;
     if (key == VK_END && mode == 1 && !ctrl) {
-        NavigateEnd(0, 0);  // toggles the END-key mode
+        NavigateEnd(0, 0); // toggles the END-key mode
         return 0;
     }
-    if ((key == VK_TAB || key == VK_RETURN) && !ctrl) return 0;  // handled as characters
+    if ((key == VK_TAB || key == VK_RETURN) && !ctrl) return 0; // handled as characters
     if (ctrl) {
         switch (key) {
             case 186: InsertDateOrTime(shift); return 0;
@@ -138,7 +138,13 @@ LRESULT FormulaBarKeyDown(HWND hwnd, UINT message, WPARAM key, LPARAM data) {
     }
     if (mode == 1) {
         switch (key) {
-            case VK_LEFT: case VK_RIGHT: case VK_UP: case VK_DOWN: case VK_PRIOR: case VK_NEXT: case VK_HOME:
+            case VK_LEFT:
+            case VK_RIGHT:
+            case VK_UP:
+            case VK_DOWN:
+            case VK_PRIOR:
+            case VK_NEXT:
+            case VK_HOME:
                 if (CommitForMove()) NavigateByKey(key, shift, ctrl);
                 return 0;
             case VK_END:
@@ -160,8 +166,10 @@ LRESULT FormulaBarChar(HWND hwnd, UINT message, WPARAM character, LPARAM data) {
             return 0;
         case u'\r':
             if (ctrl) {
-                if (shift && ArrayCommitAllowed(1)) CommitCellEdit(1, 0);
-                else if (!shift && ArrayCommitAllowed(0)) CommitCellEdit(0, 1);
+                if (shift && ArrayCommitAllowed(1))
+                    CommitCellEdit(1, 0);
+                else if (!shift && ArrayCommitAllowed(0))
+                    CommitCellEdit(0, 1);
             } else if (CommitForMove()) {
                 MoveAfterEnter(shift);
             }
@@ -169,7 +177,7 @@ LRESULT FormulaBarChar(HWND hwnd, UINT message, WPARAM character, LPARAM data) {
         case 0x1B: CancelCellEdit(); return 0;
         case u' ':
             if (ctrl) return 0;
-            if (shift && PointMode.active) return 0;  // the key-down widened the pointed Area
+            if (shift && PointMode.active) return 0; // the key-down widened the pointed Area
             break;
         default: break;
     }
@@ -248,8 +256,10 @@ void TabToUnlockedCell(SheetGrid* g, i32 backward) {
         if (row == firstRow && col == firstCol) return;
         if (firstRow < 0) firstRow = row, firstCol = col;
         if (!PositionUnlocked(g, row, col)) continue;
-        if (single) SelectCell(row, col, 1);
-        else SetSelection(&g->selection, 1, row, col, 1);
+        if (single)
+            SelectCell(row, col, 1);
+        else
+            SetSelection(&g->selection, 1, row, col, 1);
         return;
     }
 }
@@ -268,12 +278,13 @@ void ExtendToColumn(SheetGrid* g, i32 target) {
     next.lastColumn = a.column > target ? a.column : target;
     SetSelection(&next, 0, 0, 0, 0);
     const i32 row = a.row == old.firstRow ? old.lastRow : a.row == old.lastRow ? old.firstRow : a.row;
-    const i32 col = a.column == old.firstColumn ? old.lastColumn : a.column == old.lastColumn ? old.firstColumn
-                                                                                          : a.column;
+    const i32 col = a.column == old.firstColumn  ? old.lastColumn
+                    : a.column == old.lastColumn ? old.firstColumn
+                                                 : a.column;
     ScrollCellIntoView(row, col);
 }
 
-}  // namespace
+} // namespace
 
 // An entry that replaces the cell, opened empty for what is typed next.
 void OpenTypedEntry() {
@@ -285,11 +296,12 @@ void OpenTypedEntry() {
     HideEditCaret(i32(AppUiState.editInCell));
 }
 
-
 void HideEditCaret(i32 hide) {
     if (FormulaBarEdit == nullptr) return;
-    if (hide) HideCaret(FormulaBarEdit);
-    else ShowCaret(FormulaBarEdit);
+    if (hide)
+        HideCaret(FormulaBarEdit);
+    else
+        ShowCaret(FormulaBarEdit);
 }
 
 void SubclassFormulaBar() {
@@ -372,7 +384,9 @@ LRESULT MainWndKeyDown(HWND, UINT, WPARAM key, LPARAM data) {
             }
             case VK_F2: CmdEditCell(153, nullptr); return 0;
             case VK_TAB: return 1;
-            case VK_RETURN: case VK_SHIFT: case VK_CONTROL: break;
+            case VK_RETURN:
+            case VK_SHIFT:
+            case VK_CONTROL: break;
             case VK_F9: break;
             default: ClearEndKeyMode(); break;
         }
@@ -399,8 +413,10 @@ LRESULT MainWndChar(HWND, UINT, WPARAM character, LPARAM) {
             if (AppUiState.endKeyMode) {
                 SheetGrid* g = ActiveGrid();
                 const i32 col = VisibleColumnAtOrLeft(LastUsedColumn(g) < 0 ? 0 : LastUsedColumn(g));
-                if (shift) ExtendToColumn(g, col);
-                else SelectCell(g->activeCell.row, col, 1);
+                if (shift)
+                    ExtendToColumn(g, col);
+                else
+                    SelectCell(g->activeCell.row, col, 1);
                 ClearEndKeyMode();
                 return 0;
             }
@@ -455,8 +471,10 @@ void MoveAfterTab(i32 backward) {
         TabToUnlockedCell(g, backward);
         return;
     }
-    if (IsSingleCellArea(&g->selection)) backward ? MoveActiveCellLeft() : MoveActiveCellRight();
-    else backward ? NextCellInSelectionLeft() : NextCellInSelectionRight();
+    if (IsSingleCellArea(&g->selection))
+        backward ? MoveActiveCellLeft() : MoveActiveCellRight();
+    else
+        backward ? NextCellInSelectionLeft() : NextCellInSelectionRight();
 }
 
 void SelectEntireRows() {

@@ -29,7 +29,7 @@ bool StartsWithNoCase(const char16_t* text, const char16_t* prefix, bool whole) 
     return !whole || text[i] == 0;
 }
 
-}  // namespace
+} // namespace
 
 i32 LanguageOfLocaleCode(const char16_t* code) {
     if (code == nullptr) return 0;

@@ -35,7 +35,7 @@ void Place(HWND w, i32 x, i32 y, i32 width, i32 height) {
     }
     SetWindowPos(w, nullptr, x, y, width, height, SWP_SHOWWINDOW | SWP_NOZORDER);
 }
-}  // namespace
+} // namespace
 
 void LayoutMainWindow() {
     if (MainWindow == nullptr) return;
@@ -84,10 +84,11 @@ void LayoutMainWindow() {
     if (book) {
         Place(VScrollControl, Layout.cellsRight, Layout.viewTop, vertical ? Layout.clientRight - Layout.cellsRight : 0,
               Layout.cellsBottom - Layout.viewTop);
-        Place(HScrollControl, Layout.tabsRight, Layout.cellsBottom, horizontal ? Layout.cellsRight - Layout.tabsRight : 0,
-              Layout.stripBottom - Layout.cellsBottom);
+        Place(HScrollControl, Layout.tabsRight, Layout.cellsBottom,
+              horizontal ? Layout.cellsRight - Layout.tabsRight : 0, Layout.stripBottom - Layout.cellsBottom);
         Place(ScrollCorner, Layout.cellsRight, Layout.cellsBottom,
-              vertical && horizontal ? Layout.clientRight - Layout.cellsRight : 0, Layout.stripBottom - Layout.cellsBottom);
+              vertical && horizontal ? Layout.clientRight - Layout.cellsRight : 0,
+              Layout.stripBottom - Layout.cellsBottom);
         Place(SheetSpinner, Layout.left, Layout.cellsBottom, 32, Layout.stripBottom - Layout.cellsBottom);
     } else {
         Place(VScrollControl, 0, 0, 0, 0);
@@ -128,8 +129,10 @@ LRESULT MainWndHScroll(HWND, UINT, WPARAM wParam, LPARAM lParam) {
     } else if (lParam != 0 && reinterpret_cast<HWND>(lParam) == SheetSpinner && code == SB_THUMBPOSITION) {
         // The spinner's position goes back to the middle, so each arrow
         // always steps one sheet.
-        if (HIWORD(DWORD(wParam)) != 0) ActivateNextSheet();
-        else ActivatePrevSheet();
+        if (HIWORD(DWORD(wParam)) != 0)
+            ActivateNextSheet();
+        else
+            ActivatePrevSheet();
         SendMessageW(SheetSpinner, UDM_SETPOS, 0, 1);
     }
     return 0;
@@ -153,7 +156,8 @@ void UpdateFormulaBar() {
                 const char16_t* edit = cell != nullptr ? CellEditText(CurrentBook, cell) : nullptr;
                 if (edit != nullptr) {
                     const bool array = IsInArrayFormula(g, row, col) && AppUiState.cellEditMode != 2;
-                    if (array) StrBufAppendChar(&text, u'{');
+                    if (array)
+                        StrBufAppendChar(&text, u'{');
                     else if (CellIsConstantText(cell) && f != nullptr && HasCellFormatQuotePrefix(f))
                         StrBufAppendChar(&text, u'\'');
                     StrBufAppend(&text, edit);

@@ -28,7 +28,7 @@ using MessageHandler = LRESULT (*)(HWND, UINT, WPARAM, LPARAM);
 
 struct MessageEntry {
     UINT message;
-    MessageHandler handler;  // null: not part of the program yet (default handling)
+    MessageHandler handler; // null: not part of the program yet (default handling)
 };
 
 LRESULT MainWndCommand(HWND, UINT, WPARAM wParam, LPARAM lParam) {
@@ -188,7 +188,7 @@ const MessageEntry kMessageTable[25] = {
     {WM_VSCROLL, MainWndVScroll},
 };
 
-}  // namespace
+} // namespace
 
 LRESULT MainWndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     for (const MessageEntry& e : kMessageTable)

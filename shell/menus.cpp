@@ -36,10 +36,7 @@ constexpr i32 kRecentCommands = 9;
 constexpr i32 kNameLimit = 32;
 constexpr i32 kNameShown = 28;
 
-template <int N>
-const char16_t* Text(const MenuTextBlock<N>& block, int i) {
-    return block.At(CurrentLanguage, i);
-}
+template <int N> const char16_t* Text(const MenuTextBlock<N>& block, int i) { return block.At(CurrentLanguage, i); }
 
 void SetState(HMENU menu, UINT position, i32 enabled) {
     EnableMenuItem(menu, position, MF_BYPOSITION | (enabled ? MF_ENABLED : MF_GRAYED));
@@ -66,8 +63,7 @@ struct ItemRule {
     CommandPredicate predicate;
 };
 
-template <int N, int R>
-void ApplyRules(HMENU menu, const MenuTextBlock<N>& block, const ItemRule (&rules)[R]) {
+template <int N, int R> void ApplyRules(HMENU menu, const MenuTextBlock<N>& block, const ItemRule (&rules)[R]) {
     for (const ItemRule& r : rules) SetMenuItemTextByPos(menu, r.position, Text(block, r.text));
     for (const ItemRule& r : rules)
         SetState(menu, r.position,
@@ -76,16 +72,15 @@ void ApplyRules(HMENU menu, const MenuTextBlock<N>& block, const ItemRule (&rule
 
 // Items that carry only texts: each still greys while its command has no
 // handler.
-template <int N>
-void ApplyTexts(HMENU menu, const MenuTextBlock<N>& block, const u8* positions, i32 count) {
+template <int N> void ApplyTexts(HMENU menu, const MenuTextBlock<N>& block, const u8* positions, i32 count) {
     for (i32 i = 0; i < count; ++i) {
         SetMenuItemTextByPos(menu, positions[i], Text(block, i));
-        if (GetSubMenu(menu, positions[i]) == nullptr) SetState(menu, positions[i], CommandOffered(menu, positions[i], nullptr));
+        if (GetSubMenu(menu, positions[i]) == nullptr)
+            SetState(menu, positions[i], CommandOffered(menu, positions[i], nullptr));
     }
 }
 
-template <int N>
-void ApplyTexts(HMENU menu, const MenuTextBlock<N>& block) {
+template <int N> void ApplyTexts(HMENU menu, const MenuTextBlock<N>& block) {
     u8 positions[N];
     for (i32 i = 0; i < N; ++i) positions[i] = u8(i);
     ApplyTexts(menu, block, positions, N);
@@ -109,8 +104,8 @@ i32 WholeColumnsSelected() {
 
 void InitFileMenu(HMENU menu) {
     static constexpr ItemRule rules[] = {
-        {0, 0, 0, CanFileNew},   {1, 1, 0, CanFileOpen},   {2, 2, 1, CanFileRecent},
-        {3, 3, 0, CanFileClose}, {4, 4, 0, CanFileSave},   {5, 5, 0, CanFileSaveAs},
+        {0, 0, 0, CanFileNew},    {1, 1, 0, CanFileOpen},  {2, 2, 1, CanFileRecent},
+        {3, 3, 0, CanFileClose},  {4, 4, 0, CanFileSave},  {5, 5, 0, CanFileSaveAs},
         {6, 6, 1, CanFileWindow}, {8, 7, 0, CanFilePrint}, {10, 8, 0, nullptr},
     };
     ApplyRules(menu, kFileMenuTexts, rules);
@@ -158,10 +153,14 @@ i32 DeleteTextIndex() {
 
 void InitEditMenu(HMENU menu) {
     static constexpr ItemRule rules[] = {
-        {1, 1, 0, CanEditCut},          {2, 2, 0, CanEditCopy},
-        {3, 3, 0, CanEditPaste},        {4, 4, 0, CanEditPasteSpecial},
-        {6, 5, 1, nullptr},             {7, 6, 1, nullptr},
-        {9, 10, 0, CanEditDeleteSheet}, {10, 11, 0, CanEditMoveOrCopySheet},
+        {1, 1, 0, CanEditCut},
+        {2, 2, 0, CanEditCopy},
+        {3, 3, 0, CanEditPaste},
+        {4, 4, 0, CanEditPasteSpecial},
+        {6, 5, 1, nullptr},
+        {7, 6, 1, nullptr},
+        {9, 10, 0, CanEditDeleteSheet},
+        {10, 11, 0, CanEditMoveOrCopySheet},
         {11, 12, 1, nullptr},
     };
     SetMenuItemTextByPos(menu, 0, Text(kEditMenuTexts, 0));
@@ -202,9 +201,9 @@ void InitEditMoreMenu(HMENU menu) {
 
 void InitInsertMenu(HMENU menu) {
     static constexpr ItemRule rules[] = {
-        {1, 2, 0, CanInsertRows},       {2, 3, 0, CanInsertColumns}, {3, 4, 0, CanInsertWorksheet},
-        {4, 5, 1, nullptr},             {5, 6, 0, CanInsertMacroSheet}, {7, 7, 0, CanInsertFunction},
-        {8, 8, 1, CanInsertName},       {10, 11, 1, nullptr},
+        {1, 2, 0, CanInsertRows}, {2, 3, 0, CanInsertColumns},    {3, 4, 0, CanInsertWorksheet},
+        {4, 5, 1, nullptr},       {5, 6, 0, CanInsertMacroSheet}, {7, 7, 0, CanInsertFunction},
+        {8, 8, 1, CanInsertName}, {10, 11, 1, nullptr},
     };
     const Sheet* s = CurrentSheet();
     // "Cells..." asks which way to shift; with whole rows or columns
@@ -262,7 +261,13 @@ i32 FormatTextIndex() {
     switch (SelectedObjectType()) {
         case -1: return 0;
         case 5: return 1;
-        case 1: case 2: case 3: case 4: case 6: case 9: case 30: return 2;
+        case 1:
+        case 2:
+        case 3:
+        case 4:
+        case 6:
+        case 9:
+        case 30: return 2;
         case 8: return 3;
         default: return 4;
     }
@@ -272,9 +277,8 @@ constexpr i32 kDutch = 6;
 
 void InitFormatMenu(HMENU menu) {
     static constexpr ItemRule rules[] = {
-        {1, 5, 1, CanFormatRow},   {2, 6, 1, CanFormatColumn},      {3, 7, 1, CanFormatSheet},
-        {4, 8, 1, CanFormatFile},  {5, 9, 1, nullptr},              {6, 10, 0, CanFormatConditional},
-        {10, 13, 1, CanDataMenu},
+        {1, 5, 1, CanFormatRow}, {2, 6, 1, CanFormatColumn},       {3, 7, 1, CanFormatSheet}, {4, 8, 1, CanFormatFile},
+        {5, 9, 1, nullptr},      {6, 10, 0, CanFormatConditional}, {10, 13, 1, CanDataMenu},
     };
     SetMenuItemTextByPos(menu, 0, Text(kFormatMenuTexts, FormatTextIndex()));
     const SheetGrid* g = CurrentGrid();
@@ -293,10 +297,11 @@ void InitColumnMenu(HMENU menu) { ApplyTexts(menu, kColumnMenuTexts); }
 
 void InitSheetMenu(HMENU menu) {
     static constexpr ItemRule rules[] = {
-        {0, 0, 0, nullptr},           {1, 1, 0, CanHideSheet},        {2, 2, 0, CanUnhideSheet},
-        {3, 3, 0, CanToggleGridlines}, {4, 4, 0, CanToggleHeadings},  {5, 5, 0, CanToggleZeroValues},
-        {6, 6, 1, CanZoom},           {8, 10, 0, CanToggleFormulas},  {9, 11, 0, nullptr},
-        {10, 12, 0, nullptr},
+        {0, 0, 0, nullptr},           {1, 1, 0, CanHideSheet},
+        {2, 2, 0, CanUnhideSheet},    {3, 3, 0, CanToggleGridlines},
+        {4, 4, 0, CanToggleHeadings}, {5, 5, 0, CanToggleZeroValues},
+        {6, 6, 1, CanZoom},           {8, 10, 0, CanToggleFormulas},
+        {9, 11, 0, nullptr},          {10, 12, 0, nullptr},
     };
     const Sheet* s = CurrentSheet();
     i32 protect = 7;
@@ -315,7 +320,7 @@ void InitZoomMenu(HMENU menu) {
     ApplyTexts(menu, kZoomMenuTexts);
     static constexpr i32 zooms[4] = {200, 150, 100, 75};
     const Sheet* s = CurrentSheet();
-    i32 checked = 5;  // Custom: any other zoom, a chart sheet, no workbook
+    i32 checked = 5; // Custom: any other zoom, a chart sheet, no workbook
     if (s != nullptr && IsGridSheet(s))
         for (i32 i = 0; i < 4; ++i)
             if (s->zoom == zooms[i]) checked = i;
@@ -380,24 +385,20 @@ void InitFilterMenu(HMENU menu) {
 using PopupSetter = void (*)(HMENU);
 
 struct PopupEntry {
-    i8 path[4];  // positions from the menu bar down; -1 ends the path
+    i8 path[4]; // positions from the menu bar down; -1 ends the path
     PopupSetter setter;
 };
 
 // Compared in this order; the first popup whose handle matches is set.
 constexpr PopupEntry kPopups[] = {
-    {{0, -1, -1, -1}, InitFileMenu},       {{0, 2, -1, -1}, InitRecentMenu},
-    {{0, 6, -1, -1}, InitWindowMenu},      {{1, -1, -1, -1}, InitEditMenu},
-    {{1, 6, -1, -1}, InitFillMenu},        {{1, 7, -1, -1}, InitClearMenu},
-    {{1, 11, -1, -1}, InitEditMoreMenu},   {{2, -1, -1, -1}, InitInsertMenu},
-    {{2, 4, -1, -1}, InitChartMenu},       {{2, 8, -1, -1}, InitNameMenu},
-    {{2, 10, -1, -1}, InitInsertMoreMenu}, {{2, 10, 0, -1}, InitControlMenu},
-    {{2, 10, 1, -1}, InitPictureMenu},     {{2, 10, 1, 6}, InitAutoShapesMenu},
-    {{3, -1, -1, -1}, InitFormatMenu},     {{3, 1, -1, -1}, InitRowMenu},
-    {{3, 2, -1, -1}, InitColumnMenu},      {{3, 3, -1, -1}, InitSheetMenu},
-    {{3, 3, 6, -1}, InitZoomMenu},         {{3, 4, -1, -1}, InitFormatFileMenu},
-    {{3, 5, -1, -1}, InitProgramMenu},     {{3, 5, 0, -1}, InitToolbarsMenu},
-    {{3, 5, 5, -1}, InitLanguageMenu},     {{3, 10, -1, -1}, InitDataMenu},
+    {{0, -1, -1, -1}, InitFileMenu},     {{0, 2, -1, -1}, InitRecentMenu},      {{0, 6, -1, -1}, InitWindowMenu},
+    {{1, -1, -1, -1}, InitEditMenu},     {{1, 6, -1, -1}, InitFillMenu},        {{1, 7, -1, -1}, InitClearMenu},
+    {{1, 11, -1, -1}, InitEditMoreMenu}, {{2, -1, -1, -1}, InitInsertMenu},     {{2, 4, -1, -1}, InitChartMenu},
+    {{2, 8, -1, -1}, InitNameMenu},      {{2, 10, -1, -1}, InitInsertMoreMenu}, {{2, 10, 0, -1}, InitControlMenu},
+    {{2, 10, 1, -1}, InitPictureMenu},   {{2, 10, 1, 6}, InitAutoShapesMenu},   {{3, -1, -1, -1}, InitFormatMenu},
+    {{3, 1, -1, -1}, InitRowMenu},       {{3, 2, -1, -1}, InitColumnMenu},      {{3, 3, -1, -1}, InitSheetMenu},
+    {{3, 3, 6, -1}, InitZoomMenu},       {{3, 4, -1, -1}, InitFormatFileMenu},  {{3, 5, -1, -1}, InitProgramMenu},
+    {{3, 5, 0, -1}, InitToolbarsMenu},   {{3, 5, 5, -1}, InitLanguageMenu},     {{3, 10, -1, -1}, InitDataMenu},
     {{3, 10, 1, -1}, InitFilterMenu},
 };
 
@@ -418,7 +419,7 @@ constexpr ShapeCategory kShapeCategories[7] = {
 // Ids inside the AutoShapes range that belong to no command.
 constexpr u32 kShapeGaps[6] = {200, 210, 243, 272, 301, 318};
 
-}  // namespace
+} // namespace
 
 void RegisterMainMenu() {
     PlatformRegisterMenuTemplate(kMainMenu, menu_resource::kMenuBar,
@@ -463,8 +464,8 @@ void ShowStatusFunctionMenu(POINT at) {
     for (i32 i = 0; i < kStatusFunctionTexts.kCount; ++i)
         AppendMenuW(menu, MF_STRING | (i == AppUiState.statusBar.function ? MF_CHECKED : MF_UNCHECKED), UINT(i + 1),
                     Text(kStatusFunctionTexts, i));
-    const UINT chosen = UINT(TrackPopupMenu(menu, TPM_RETURNCMD | TPM_BOTTOMALIGN | TPM_CENTERALIGN, at.x, at.y, 0,
-                                            MainWindow, nullptr));
+    const UINT chosen = UINT(
+        TrackPopupMenu(menu, TPM_RETURNCMD | TPM_BOTTOMALIGN | TPM_CENTERALIGN, at.x, at.y, 0, MainWindow, nullptr));
     DestroyMenu(menu);
     if (chosen == 0) return;
     AppUiState.statusBar.function = i32(chosen) - 1;
@@ -478,8 +479,8 @@ void ShowSheetListMenu(POINT at) {
     if (menu == nullptr) return;
     for (i32 i = 0; i < book->sheets.count; ++i)
         if (IsSheetVisible(book->sheets.data[i])) AppendMenuW(menu, MF_STRING, UINT(i + 1), book->sheets.data[i]->name);
-    const UINT chosen = UINT(TrackPopupMenu(menu, TPM_RETURNCMD | TPM_BOTTOMALIGN | TPM_CENTERALIGN, at.x, at.y, 0,
-                                            MainWindow, nullptr));
+    const UINT chosen = UINT(
+        TrackPopupMenu(menu, TPM_RETURNCMD | TPM_BOTTOMALIGN | TPM_CENTERALIGN, at.x, at.y, 0, MainWindow, nullptr));
     DestroyMenu(menu);
     if (chosen != 0) ActivateSheet(CurrentBook, i32(chosen) - 1);
 }

@@ -25,7 +25,7 @@ constexpr u32 kFill = 0x6A8FD8;
 constexpr double kPi = 3.14159265358979;
 
 struct Canvas {
-    u32* bits;  // one image, kSize by kSize
+    u32* bits; // one image, kSize by kSize
     void Plot(i32 x, i32 y) {
         if (x >= 0 && y >= 0 && x < kSize && y < kSize) bits[y * kSize + x] = kInk;
     }
@@ -94,7 +94,11 @@ struct Canvas {
 void DrawLine(Canvas& c, i32 i) {
     switch (i) {
         case 0: c.Line(2, 13, 13, 2); break;
-        case 1: c.Line(2, 13, 13, 2); c.Line(13, 2, 9, 2); c.Line(13, 2, 13, 6); break;
+        case 1:
+            c.Line(2, 13, 13, 2);
+            c.Line(13, 2, 9, 2);
+            c.Line(13, 2, 13, 6);
+            break;
         case 2:
             c.Line(2, 13, 13, 2);
             c.Line(13, 2, 9, 2);
@@ -122,7 +126,11 @@ void DrawConnector(Canvas& c, i32 i) {
     const i32 kind = i / 3, heads = i % 3;
     switch (kind) {
         case 0: c.Line(3, 12, 12, 3); break;
-        case 1: c.Line(3, 12, 3, 7); c.Line(3, 7, 12, 7); c.Line(12, 7, 12, 3); break;
+        case 1:
+            c.Line(3, 12, 3, 7);
+            c.Line(3, 7, 12, 7);
+            c.Line(12, 7, 12, 3);
+            break;
         default: c.Ellipse(3, 3, 21, 21, 90, 180); break;
     }
     if (heads >= 1) {
@@ -135,21 +143,39 @@ void DrawConnector(Canvas& c, i32 i) {
     } else {
         c.Rect(11, 2, 13, 4);
     }
-    if (heads == 2) c.Arrowhead(3, 13, 0, 1);
-    else c.Rect(2, 11, 4, 13);
+    if (heads == 2)
+        c.Arrowhead(3, 13, 0, 1);
+    else
+        c.Rect(2, 11, 4, 13);
 }
 
 // Sixteen outlines, then the same filled.
 void DrawBasicShape(Canvas& c, i32 i) {
     switch (i % 16) {
         case 0: c.Rect(2, 3, 13, 12); break;
-        case 1: { const i32 xy[8] = {5, 3, 14, 3, 10, 12, 1, 12}; c.Polygon(xy, 4); break; }
-        case 2: { const i32 xy[8] = {5, 3, 10, 3, 14, 12, 1, 12}; c.Polygon(xy, 4); break; }
+        case 1: {
+            const i32 xy[8] = {5, 3, 14, 3, 10, 12, 1, 12};
+            c.Polygon(xy, 4);
+            break;
+        }
+        case 2: {
+            const i32 xy[8] = {5, 3, 10, 3, 14, 12, 1, 12};
+            c.Polygon(xy, 4);
+            break;
+        }
         case 3: c.Regular(4, 90); break;
-        case 4: { const i32 xy[16] = {4, 3, 11, 3, 13, 5, 13, 10, 11, 12, 4, 12, 2, 10, 2, 5}; c.Polygon(xy, 8); break; }
+        case 4: {
+            const i32 xy[16] = {4, 3, 11, 3, 13, 5, 13, 10, 11, 12, 4, 12, 2, 10, 2, 5};
+            c.Polygon(xy, 8);
+            break;
+        }
         case 5: c.Regular(8, 22.5); break;
         case 6: c.Regular(3, 90); break;
-        case 7: { const i32 xy[6] = {2, 2, 2, 13, 13, 13}; c.Polygon(xy, 3); break; }
+        case 7: {
+            const i32 xy[6] = {2, 2, 2, 13, 13, 13};
+            c.Polygon(xy, 3);
+            break;
+        }
         case 8: c.Ellipse(1, 3, 14, 12); break;
         case 9: c.Regular(6, 0); break;
         case 10: {
@@ -172,7 +198,10 @@ void DrawBasicShape(Canvas& c, i32 i) {
             c.Line(14, 1, 14, 10);
             c.Line(10, 14, 14, 10);
             break;
-        case 14: c.Rect(1, 1, 14, 14); c.Rect(4, 4, 11, 11); break;
+        case 14:
+            c.Rect(1, 1, 14, 14);
+            c.Rect(4, 4, 11, 11);
+            break;
         default: {
             const i32 xy[10] = {2, 2, 13, 2, 13, 9, 9, 13, 2, 13};
             c.Polygon(xy, 5);
@@ -189,8 +218,8 @@ void DrawBlockArrow(Canvas& c, i32 i) {
     const i32 dir = i % 4, shape = i / 4;
     if (shape == 6) {
         static constexpr i32 kDouble[20] = {1, 7, 5, 2, 5, 5, 10, 5, 10, 2, 14, 7, 10, 12, 10, 9, 5, 9, 5, 12};
-        static constexpr i32 kQuad[40] = {7, 0, 10, 3, 8, 3, 8, 6, 12, 6, 12, 4, 15, 7, 12, 10, 12, 8, 8, 8,
-                                          8, 12, 10, 12, 7, 15, 4, 12, 6, 12, 6, 8, 3, 8, 3, 10, 0, 7, 3, 4};
+        static constexpr i32 kQuad[40] = {7, 0,  10, 3,  8, 3,  8, 6,  12, 6,  12, 4, 15, 7, 12, 10, 12, 8, 8, 8,
+                                          8, 12, 10, 12, 7, 15, 4, 12, 6,  12, 6,  8, 3,  8, 3,  10, 0,  7, 3, 4};
         static constexpr i32 kBent[18] = {2, 14, 2, 6, 9, 6, 9, 3, 14, 7, 9, 11, 9, 8, 4, 8, 4, 14};
         i32 xy[40];
         switch (dir) {
@@ -217,7 +246,8 @@ void DrawBlockArrow(Canvas& c, i32 i) {
     }
     const i32 shaft = 1 + shape % 3;
     const i32 head = 4 + shape / 3;
-    i32 xy[14] = {1, 7 - shaft, 14 - head, 7 - shaft, 14 - head, 1, 14, 7, 14 - head, 13, 14 - head, 7 + shaft, 1, 7 + shaft};
+    i32 xy[14] = {1, 7 - shaft, 14 - head, 7 - shaft, 14 - head, 1, 14,
+                  7, 14 - head, 13,        14 - head, 7 + shaft, 1, 7 + shaft};
     // Drawn pointing right, then turned left, up or down.
     for (i32 k = 0; k < 7; ++k) {
         const i32 x = xy[2 * k], y = xy[2 * k + 1];
@@ -232,15 +262,34 @@ void DrawBlockArrow(Canvas& c, i32 i) {
 void DrawFlowchart(Canvas& c, i32 i) {
     switch (i % 14) {
         case 0: c.Rect(1, 4, 14, 11); break;
-        case 1: c.Rect(1, 4, 14, 11); c.Line(3, 4, 3, 11); c.Line(12, 4, 12, 11); break;
-        case 2: c.Rect(1, 4, 14, 11); c.Line(1, 6, 14, 6); break;
+        case 1:
+            c.Rect(1, 4, 14, 11);
+            c.Line(3, 4, 3, 11);
+            c.Line(12, 4, 12, 11);
+            break;
+        case 2:
+            c.Rect(1, 4, 14, 11);
+            c.Line(1, 6, 14, 6);
+            break;
         case 3: c.Regular(4, 90, 7, 5); break;
-        case 4: { const i32 xy[8] = {4, 4, 14, 4, 11, 11, 1, 11}; c.Polygon(xy, 4); break; }
+        case 4: {
+            const i32 xy[8] = {4, 4, 14, 4, 11, 11, 1, 11};
+            c.Polygon(xy, 4);
+            break;
+        }
         case 5: c.Regular(6, 0, 7, 4); break;
-        case 6: { const i32 xy[8] = {1, 4, 14, 4, 11, 11, 4, 11}; c.Polygon(xy, 4); break; }
+        case 6: {
+            const i32 xy[8] = {1, 4, 14, 4, 11, 11, 4, 11};
+            c.Polygon(xy, 4);
+            break;
+        }
         case 7: c.Ellipse(1, 4, 14, 11); break;
         case 8: c.Ellipse(3, 3, 12, 12); break;
-        case 9: { const i32 xy[10] = {2, 2, 13, 2, 13, 9, 7, 13, 2, 9}; c.Polygon(xy, 5); break; }
+        case 9: {
+            const i32 xy[10] = {2, 2, 13, 2, 13, 9, 7, 13, 2, 9};
+            c.Polygon(xy, 5);
+            break;
+        }
         case 10:
             c.Line(1, 4, 14, 4);
             c.Line(1, 4, 1, 11);
@@ -249,9 +298,16 @@ void DrawFlowchart(Canvas& c, i32 i) {
             c.Ellipse(7, 6, 14, 12, 0, 180);
             c.Line(7, 9, 8, 11);
             break;
-        case 11: { const i32 xy[10] = {4, 3, 14, 3, 14, 12, 1, 12, 1, 6}; c.Polygon(xy, 5); break; }
+        case 11: {
+            const i32 xy[10] = {4, 3, 14, 3, 14, 12, 1, 12, 1, 6};
+            c.Polygon(xy, 5);
+            break;
+        }
         case 12: c.Regular(3, 270); break;
-        default: c.Ellipse(2, 2, 13, 13); c.Line(2, 7, 13, 7); break;
+        default:
+            c.Ellipse(2, 2, 13, 13);
+            c.Line(2, 7, 13, 7);
+            break;
     }
     // Filled from both halves: some symbols are split by a line.
     if (i >= 14) {
@@ -310,7 +366,11 @@ void DrawCallout(Canvas& c, i32 i) {
     const i32 body = i % 4, tail = i / 4;
     switch (body) {
         case 0: c.Rect(1, 1, 14, 9); break;
-        case 1: { const i32 xy[16] = {3, 1, 12, 1, 14, 3, 14, 7, 12, 9, 3, 9, 1, 7, 1, 3}; c.Polygon(xy, 8); break; }
+        case 1: {
+            const i32 xy[16] = {3, 1, 12, 1, 14, 3, 14, 7, 12, 9, 3, 9, 1, 7, 1, 3};
+            c.Polygon(xy, 8);
+            break;
+        }
         case 2: c.Ellipse(1, 1, 14, 9); break;
         default:
             c.Ellipse(1, 2, 6, 8);
@@ -319,7 +379,8 @@ void DrawCallout(Canvas& c, i32 i) {
             c.Ellipse(3, 5, 10, 10);
             break;
     }
-    static constexpr i32 kTails[5][4] = {{4, 10, 2, 14}, {8, 10, 10, 14}, {11, 10, 14, 14}, {3, 10, 1, 15}, {12, 10, 14, 15}};
+    static constexpr i32 kTails[5][4] = {
+        {4, 10, 2, 14}, {8, 10, 10, 14}, {11, 10, 14, 14}, {3, 10, 1, 15}, {12, 10, 14, 15}};
     const i32* t = kTails[tail];
     c.Line(t[0], t[1], t[2], t[3]);
     if (tail >= 3) c.Line(t[2], t[3], t[2] + (tail == 3 ? 4 : -4), t[3]);
@@ -361,7 +422,7 @@ HBITMAP LoadShapeStrip() {
     return LoadBitmapW(AppInstance, MAKEINTRESOURCEW(kStripBitmap));
 }
 
-}  // namespace
+} // namespace
 
 void DrawAutoShapeItem(HDC dc, u32 id, const RECT* rect, i32 selected) {
     const i32 index = AutoShapeImageIndex(id);

@@ -92,7 +92,7 @@ void TemplatesFolder(char16_t* buffer) {
     ILFree(list);
 }
 
-}  // namespace
+} // namespace
 
 void FindExternalLinkCells(i32* toOpen, i32* toClosed) {
     *toOpen = 0;
@@ -169,8 +169,7 @@ void RunAutoOpenNames() {
     if (b == nullptr) return;
     for (i32 i = 0; i < b->names.count; ++i) {
         const DefinedName* n = b->names.data[i];
-        if (n->name == nullptr || n->name[0] != static_cast<char16_t>(BuiltinAutoOpen + 1) || n->name[1] != 0)
-            continue;
+        if (n->name == nullptr || n->name[0] != static_cast<char16_t>(BuiltinAutoOpen + 1) || n->name[1] != 0) continue;
         if (n->formula.tokenBytes == 0) continue;
         RunAutoOpenMacro(&n->formula, CurrentBook, b->activeSheet, PathFileName(b->fileName));
         b = ActiveBook();

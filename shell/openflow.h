@@ -15,8 +15,8 @@ i32 OpenWorkbookFile(const char16_t* path, i32 addToRecent, i32 show, i32 linkAn
                      const char16_t* separator);
 
 struct ExternalBookContext {
-    i32 book;    // the workbook of the referring formula
-    i32 result;  // the index of the open workbook
+    i32 book;   // the workbook of the referring formula
+    i32 result; // the index of the open workbook
 };
 i32 EnsureExternalBookOpen(ExternalBookContext* context, const char16_t* encodedPath);
 // The host's entry for references: 1 and the index of the open workbook of

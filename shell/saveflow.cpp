@@ -58,7 +58,7 @@ void CopyName(char16_t* out, const Workbook* b) {
     out[i] = 0;
 }
 
-}  // namespace
+} // namespace
 
 i32 CheckSaveNameNotOpen(i32 index, const char16_t* path) {
     const char16_t* name = PathFileName(path);
@@ -82,36 +82,53 @@ i32 SaveWorkbook(i32 book) {
     i32 result = 0;
     const i32 macros = WorkbookHasMacros(b);
     switch (t) {
-    case 0: result = SaveWorkbookAs(book); break;
-    case 1: case 2: case 3: case 5: case 7: case 9: case 11: case 13: case 15: case 17: case 21: case 23: case 24:
-    case 25: case 26:
-        result = SaveWorkbookChecked(book, name, t, 0, 1, 0);
-        break;
-    case 19:
-        if (macros) {
+        case 0: result = SaveWorkbookAs(book); break;
+        case 1:
+        case 2:
+        case 3:
+        case 5:
+        case 7:
+        case 9:
+        case 11:
+        case 13:
+        case 15:
+        case 17:
+        case 21:
+        case 23:
+        case 24:
+        case 25:
+        case 26: result = SaveWorkbookChecked(book, name, t, 0, 1, 0); break;
+        case 19:
+            if (macros) {
+                ReplaceFileExtension(name, kNameCapacity, u"xlsm");
+                result = ShowSaveAsDialog(book, name, FileTypeXlsm);
+            } else {
+                result = SaveWorkbookChecked(book, name, t, 0, 1, 0);
+            }
+            break;
+        case 20:
+            ReplaceFileExtension(name, kNameCapacity, macros ? u"xlsm" : u"xlsx");
+            result = ShowSaveAsDialog(book, name, macros ? FileTypeXlsm : FileTypeXlsx);
+            break;
+        case 22:
             ReplaceFileExtension(name, kNameCapacity, u"xlsm");
             result = ShowSaveAsDialog(book, name, FileTypeXlsm);
-        } else {
-            result = SaveWorkbookChecked(book, name, t, 0, 1, 0);
-        }
-        break;
-    case 20:
-        ReplaceFileExtension(name, kNameCapacity, macros ? u"xlsm" : u"xlsx");
-        result = ShowSaveAsDialog(book, name, macros ? FileTypeXlsm : FileTypeXlsx);
-        break;
-    case 22:
-        ReplaceFileExtension(name, kNameCapacity, u"xlsm");
-        result = ShowSaveAsDialog(book, name, FileTypeXlsm);
-        break;
-    case 4: case 6:
-        ReplaceFileExtension(name, kNameCapacity, u"pxl");
-        result = ShowSaveAsDialog(book, name, t - 1);
-        break;
-    case 8: case 10: case 12: case 14: case 16: case 18:
-        ReplaceFileExtension(name, kNameCapacity, u"xls");
-        result = ShowSaveAsDialog(book, name, t - 1);
-        break;
-    default: result = 0; break;
+            break;
+        case 4:
+        case 6:
+            ReplaceFileExtension(name, kNameCapacity, u"pxl");
+            result = ShowSaveAsDialog(book, name, t - 1);
+            break;
+        case 8:
+        case 10:
+        case 12:
+        case 14:
+        case 16:
+        case 18:
+            ReplaceFileExtension(name, kNameCapacity, u"xls");
+            result = ShowSaveAsDialog(book, name, t - 1);
+            break;
+        default: result = 0; break;
     }
     // The save may have closed the workbook (a macro, a replaced file).
     if (BookAt(book) == b) FireWorkbookAfterSave(b, result);
@@ -129,8 +146,10 @@ i32 SaveWorkbookAs(i32 book) {
         ReplaceFileExtension(name, kNameCapacity, FileTypeExtensions[type]);
     }
     const i32 macros = WorkbookHasMacros(b);
-    if (type == FileTypeXlsx && macros) SetTypeAndExtension(name, &type, FileTypeXlsm, u"xlsm");
-    else if (type == FileTypeXltx && macros) SetTypeAndExtension(name, &type, FileTypeXltm, u"xltm");
+    if (type == FileTypeXlsx && macros)
+        SetTypeAndExtension(name, &type, FileTypeXlsm, u"xlsm");
+    else if (type == FileTypeXltx && macros)
+        SetTypeAndExtension(name, &type, FileTypeXltm, u"xltm");
     return ShowSaveAsDialog(book, name, type);
 }
 
@@ -201,8 +220,7 @@ i32 ConfirmReplaceFile(const char16_t* path) {
     return answer != IDYES;
 }
 
-i32 SaveWorkbookChecked(i32 book, const char16_t* path, u32 fileType, i32 quiet, i32 adoptName,
-                        i32 confirmReplace) {
+i32 SaveWorkbookChecked(i32 book, const char16_t* path, u32 fileType, i32 quiet, i32 adoptName, i32 confirmReplace) {
     Workbook* b = BookAt(book);
     if (b == nullptr || path == nullptr || path[0] == 0) return 0;
     if (CheckSaveNameNotOpen(book, path)) return 0;
@@ -217,10 +235,9 @@ i32 SaveWorkbookChecked(i32 book, const char16_t* path, u32 fileType, i32 quiet,
     StrBuf target = {};
     StrBufAppend(&target, path);
     if (WorkbookHasMacros(b) && (fileType == FileTypeXlsx || fileType == FileTypeXltx)) {
-        if (quiet ||
-            Ask(u"The current file contains a macro sheet and cannot be saved with a non-macro file type.\n"
-                u"To save as a macro file click OK.",
-                MB_OKCANCEL) != IDOK) {
+        if (quiet || Ask(u"The current file contains a macro sheet and cannot be saved with a non-macro file type.\n"
+                         u"To save as a macro file click OK.",
+                         MB_OKCANCEL) != IDOK) {
             StrBufClear(&target, 1);
             return 0;
         }
@@ -259,8 +276,10 @@ i32 WriteWorkbookFile(i32 book, const char16_t* path, u32 fileType, i32 adoptNam
         UpdateFormulaBar();
         if (book == CurrentBook) UpdateMainWindowTitle();
         AddRecentFile(path);
-        if (book == CurrentBook) InvalidateGridRect();
-        else RepaintConditionalFormatAreas();
+        if (book == CurrentBook)
+            InvalidateGridRect();
+        else
+            RepaintConditionalFormatAreas();
     }
     SetBusyCursor(0);
     AppUiState.cellEditMode = 0;

@@ -12,8 +12,7 @@ i32 SaveWorkbookAs(i32 book);
 // The Save As dialog for the current workbook.
 i32 SaveUntitledWorkbook();
 i32 ShowSaveAsDialog(i32 book, const char16_t* name, u32 fileType);
-i32 SaveWorkbookChecked(i32 book, const char16_t* path, u32 fileType, i32 quiet, i32 adoptName,
-                        i32 confirmReplace);
+i32 SaveWorkbookChecked(i32 book, const char16_t* path, u32 fileType, i32 quiet, i32 adoptName, i32 confirmReplace);
 // 1 when the file exists and the user declines to replace it.
 i32 ConfirmReplaceFile(const char16_t* path);
 i32 WriteWorkbookFile(i32 book, const char16_t* path, u32 fileType, i32 adoptName);

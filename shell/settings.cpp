@@ -42,12 +42,10 @@ i32 ClassOf(char16_t c) {
 }
 
 constexpr u8 kNext[16][7] = {
-    {1, 2, 4, 5, 3, 3, 3},         {1, 2, 4, 5, 3, 3, 3},         {3, 3, 4, 3, 3, 3, 3},
-    {3, 3, 4, 3, 3, 3, 3},         {1, 2, 4, 5, 3, 3, 3},         {6, 6, 6, 6, 7, 6, 6},
-    {6, 6, 6, 6, 7, 6, 6},         {8, 9, 11, 10, 10, 10, 10},    {8, 9, 11, 10, 10, 10, 10},
-    {10, 10, 11, 10, 10, 10, 10},  {10, 10, 11, 10, 10, 10, 10},  {12, 9, 11, 5, 13, 13, 13},
-    {12, 9, 11, 5, 13, 13, 13},    {13, 13, 13, 13, 13, 14, 13},  {15, 9, 11, 15, 15, 15, 15},
-    {15, 9, 11, 15, 15, 15, 15},
+    {1, 2, 4, 5, 3, 3, 3},      {1, 2, 4, 5, 3, 3, 3},        {3, 3, 4, 3, 3, 3, 3},        {3, 3, 4, 3, 3, 3, 3},
+    {1, 2, 4, 5, 3, 3, 3},      {6, 6, 6, 6, 7, 6, 6},        {6, 6, 6, 6, 7, 6, 6},        {8, 9, 11, 10, 10, 10, 10},
+    {8, 9, 11, 10, 10, 10, 10}, {10, 10, 11, 10, 10, 10, 10}, {10, 10, 11, 10, 10, 10, 10}, {12, 9, 11, 5, 13, 13, 13},
+    {12, 9, 11, 5, 13, 13, 13}, {13, 13, 13, 13, 13, 14, 13}, {15, 9, 11, 15, 15, 15, 15},  {15, 9, 11, 15, 15, 15, 15},
 };
 
 bool EqualNoCase(const StrBuf* buf, const char16_t* text) {
@@ -98,7 +96,8 @@ i32 WriteSettingsText(const char16_t* path, const StrBuf* text) {
         if (text->data[i] == u'\n') StrBufAppendChar(&crlf, u'\r');
         StrBufAppendChar(&crlf, text->data[i]);
     }
-    const int n = crlf.count > 0 ? WideCharToMultiByte(CP_ACP, 0, crlf.data, crlf.count, nullptr, 0, nullptr, nullptr) : 0;
+    const int n =
+        crlf.count > 0 ? WideCharToMultiByte(CP_ACP, 0, crlf.data, crlf.count, nullptr, 0, nullptr, nullptr) : 0;
     char* bytes = nullptr;
     i32 ok = 0;
     if (AllocBlock(&bytes, size_t(n) + 1)) {
@@ -121,7 +120,7 @@ char16_t* CopyText(const char16_t* text) {
     return copy;
 }
 
-}  // namespace
+} // namespace
 
 i32 IniLocateKey(const char16_t* text, i32 length, const char16_t* section, const char16_t* key, i32* a, i32* b) {
     StrBuf name{};
@@ -135,7 +134,7 @@ i32 IniLocateKey(const char16_t* text, i32 length, const char16_t* section, cons
         switch (next) {
             case 5:
                 if (entered) {
-                    *a = i;  // the next section starts here
+                    *a = i; // the next section starts here
                     StrBufClear(&name, 1);
                     return 2;
                 }
@@ -232,9 +231,12 @@ i32 IniReadInt(const char16_t* section, const char16_t* key, i32 fallback, const
             digits = true;
         }
         if (v > 0x7FFFFFFF) v = 0x7FFFFFFF;
-        if (!digits) value = 0;
-        else if (!negative) value = i32(v);
-        else value = v == 0 ? 0 : fallback;
+        if (!digits)
+            value = 0;
+        else if (!negative)
+            value = i32(v);
+        else
+            value = v == 0 ? 0 : fallback;
     }
     FreeBlock(&text);
     return value;
@@ -313,7 +315,7 @@ char16_t* DeviceOwnerName() {
 
 char16_t* DeviceOwnerCompany() {
     HKEY key = nullptr;
-    char16_t buffer[319] = {};  // 638 bytes
+    char16_t buffer[319] = {}; // 638 bytes
     if (RegCreateKeyExW(HKEY_CURRENT_USER, u"ControlPanel\\Owner", 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &key,
                         nullptr) == ERROR_SUCCESS) {
         DWORD size = sizeof(buffer);
@@ -461,13 +463,15 @@ void FileKeyName(StrBuf* buf, i32 n) {
     StrBufAppendInt(buf, n);
 }
 
-}  // namespace
+} // namespace
 
 void LoadOptions() {
     SetOptionDefaults();
     char16_t* path = IniFilePath();
-    if (path != nullptr && GetFileAttributesW(path) != INVALID_FILE_ATTRIBUTES) IniLoadOptions(path);
-    else RegLoadOptions();
+    if (path != nullptr && GetFileAttributesW(path) != INVALID_FILE_ATTRIBUTES)
+        IniLoadOptions(path);
+    else
+        RegLoadOptions();
     FreeBlock(&path);
     if (AppUiState.userName == nullptr) AppUiState.userName = DeviceOwnerName();
     if (AppUiState.companyName == nullptr) AppUiState.companyName = DeviceOwnerCompany();
@@ -489,7 +493,9 @@ void SaveOptions() {
         IniWriteInt(kOptions, u"StsBarShow", i32(AppUiState.statusBar.shown), path);
         IniWriteInt(kOptions, u"StsBarFunc", AppUiState.statusBar.function, path);
         IniWriteInt(kOptions, u"Options5", i32(AppUiState.appOptionFlags), path);
-        IniWriteInt(kOptions, u"IntLangId", LanguageIdTable[CurrentLanguage >= 0 && CurrentLanguage < kLanguageCount ? CurrentLanguage : 0], path);
+        IniWriteInt(kOptions, u"IntLangId",
+                    LanguageIdTable[CurrentLanguage >= 0 && CurrentLanguage < kLanguageCount ? CurrentLanguage : 0],
+                    path);
         for (i32 i = 0; i < kBandCount; ++i) {
             IniWriteInt(kOptions, kBandKeys[i][0], bands[i].position, path);
             IniWriteInt(kOptions, kBandKeys[i][1], i32(bands[i].style), path);
@@ -510,9 +516,12 @@ void SaveOptions() {
         HKEY key = nullptr;
         if (RegCreateKeyExW(HKEY_CURRENT_USER, kOptionsKey, 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &key, nullptr) ==
             ERROR_SUCCESS) {
-            RegSetDword(key, u"StsBarData", (AppUiState.statusBar.shown & 0xFF) | (u32(AppUiState.statusBar.function) << 8));
+            RegSetDword(key, u"StsBarData",
+                        (AppUiState.statusBar.shown & 0xFF) | (u32(AppUiState.statusBar.function) << 8));
             RegSetDword(key, u"Options5", AppUiState.appOptionFlags);
-            RegSetDword(key, u"IntLangId", LanguageIdTable[CurrentLanguage >= 0 && CurrentLanguage < kLanguageCount ? CurrentLanguage : 0]);
+            RegSetDword(
+                key, u"IntLangId",
+                LanguageIdTable[CurrentLanguage >= 0 && CurrentLanguage < kLanguageCount ? CurrentLanguage : 0]);
             RegSetValueExW(key, u"CmdBarData", 0, REG_BINARY, reinterpret_cast<const BYTE*>(bands), sizeof bands);
             RegSetString(key, u"UserName", AppUiState.userName);
             RegSetString(key, u"CompanyName", AppUiState.companyName);
@@ -553,7 +562,7 @@ void LoadRecentFiles() {
             for (i32 n = 1; n <= AppUiState.recentFileLimit; ++n) {
                 FileKeyName(&name, n);
                 char16_t* value = RegString(key, StrBufCStr(&name));
-                if (value == nullptr) continue;  // unreadable: try the next number
+                if (value == nullptr) continue; // unreadable: try the next number
                 if (value[0] == 0) {
                     FreeBlock(&value);
                     break;
@@ -573,15 +582,17 @@ void SaveRecentFiles() {
     char16_t* path = IniFilePath();
     const bool ini = path != nullptr && GetFileAttributesW(path) != INVALID_FILE_ATTRIBUTES;
     HKEY key = nullptr;
-    if (!ini && RegCreateKeyExW(HKEY_CURRENT_USER, kRecentKey, 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &key,
-                                nullptr) != ERROR_SUCCESS)
+    if (!ini && RegCreateKeyExW(HKEY_CURRENT_USER, kRecentKey, 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &key, nullptr) !=
+                    ERROR_SUCCESS)
         key = nullptr;
     for (i32 n = 1; n <= list->count + 1; ++n) {
         if (n == list->count + 1 && list->count >= AppUiState.recentFileLimit) break;
         FileKeyName(&name, n);
         const char16_t* value = n <= list->count ? list->data[n - 1] : u"";
-        if (ini) IniWriteString(kRecent, StrBufCStr(&name), value, path);
-        else if (key != nullptr) RegSetString(key, StrBufCStr(&name), value);
+        if (ini)
+            IniWriteString(kRecent, StrBufCStr(&name), value, path);
+        else if (key != nullptr)
+            RegSetString(key, StrBufCStr(&name), value);
     }
     if (key != nullptr) RegCloseKey(key);
     FreeBlock(&path);

@@ -16,7 +16,7 @@ extern HWND StatusBar;
 extern u32 OwnClipboardFormat;
 
 constexpr char16_t kProductName[] = u"Gridmoor";
-constexpr UINT WM_OPEN_SENT_FILE = 0x8001;  // WM_APP + 1
+constexpr UINT WM_OPEN_SENT_FILE = 0x8001; // WM_APP + 1
 constexpr i32 kFormulaBarHeight = 22;
 
 // The program: returns its exit code (0 normal end or hand-over to the

@@ -51,8 +51,8 @@ struct CtrlShortcut {
     WPARAM key;
     i32 shift;
     u16 command;
-    Predicate predicate;  // null: none besides the handler being built
-    i32 goesOn;           // the key continues with the plain handling
+    Predicate predicate; // null: none besides the handler being built
+    i32 goesOn;          // the key continues with the plain handling
 };
 
 const CtrlShortcut kCtrlShortcuts[] = {
@@ -162,7 +162,7 @@ void SwitchCellFont(Workbook* b, Cell* c, i32 kind, i32 on) {
 // font switch; smaller selections get cells of their own where none is.
 constexpr i64 kFormatEveryPositionLimit = 1 << 16;
 
-}  // namespace
+} // namespace
 
 i32 RunMacroShortcutKey(char16_t character) {
     if (character == 0) return 0;
@@ -178,7 +178,7 @@ i32 RunMacroShortcutKey(char16_t character) {
             EvalContext ctx{i, b->activeSheet, g != nullptr ? g->activeCell.row : 0,
                             g != nullptr ? g->activeCell.column : 0, 0};
             TokenArray tokens{};
-            CopyTokenArray(&tokens, &name->formula);  // the macro may change the names
+            CopyTokenArray(&tokens, &name->formula); // the macro may change the names
             RunMacroFormula(&tokens, &ctx, nullptr);
             InitTokenArray(&tokens);
             return 1;
@@ -204,8 +204,10 @@ i32 RunCtrlShortcut(WPARAM key, i32 shift) {
             return 1;
         case VK_SPACE:
             if (!open || !ActiveGridSheet() || !NoObjectSelected()) return 0;
-            if (shift) SelectWholeSheet();
-            else SelectEntireColumns();
+            if (shift)
+                SelectWholeSheet();
+            else
+                SelectEntireColumns();
             return 1;
         case VK_PRIOR:
         case VK_NEXT:

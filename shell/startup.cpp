@@ -79,7 +79,7 @@ const ClassEntry kClasses[19] = {
 
 bool IsQuote(char16_t c) { return c == u'"' || c == u'\u201D'; }
 
-}  // namespace
+} // namespace
 
 i32 RegisterWindowClasses() {
     for (const ClassEntry& c : kClasses) {
@@ -95,16 +95,16 @@ i32 RegisterWindowClasses() {
 }
 
 void CreateMainWindow() {
-    MainWindow = CreateWindowExW(0, kProductName, kProductName, WS_VISIBLE, CW_USEDEFAULT, CW_USEDEFAULT,
-                                 CW_USEDEFAULT, CW_USEDEFAULT, nullptr, nullptr, AppInstance, nullptr);
+    MainWindow = CreateWindowExW(0, kProductName, kProductName, WS_VISIBLE, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT,
+                                 CW_USEDEFAULT, nullptr, nullptr, AppInstance, nullptr);
     if (!IsWindow(MainWindow)) {
         MainWindow = nullptr;
         return;
     }
     ReadScreenDpi();
-    FormulaBarEdit = CreateWindowExW(0, u"EDIT", u"", WS_CHILD | WS_VISIBLE | WS_BORDER | ES_MULTILINE |
-                                                          ES_AUTOVSCROLL | ES_AUTOHSCROLL,
-                                     0, 0, 0, 0, MainWindow, reinterpret_cast<void*>(intptr_t(2)), AppInstance, nullptr);
+    FormulaBarEdit = CreateWindowExW(
+        0, u"EDIT", u"", WS_CHILD | WS_VISIBLE | WS_BORDER | ES_MULTILINE | ES_AUTOVSCROLL | ES_AUTOHSCROLL, 0, 0, 0, 0,
+        MainWindow, reinterpret_cast<void*>(intptr_t(2)), AppInstance, nullptr);
     SubclassFormulaBar();
     VScrollControl = CreateWindowExW(0, u"ScrollControl", u"", WS_CHILD | WS_VISIBLE | SBS_VERT, 0, 0, 0, 0, MainWindow,
                                      reinterpret_cast<void*>(intptr_t(3)), AppInstance, nullptr);
@@ -135,7 +135,7 @@ i32 CreateStartupWorkbook() { return NewWorkbook(); }
 i32 CommandLinePath(const char16_t* text, char16_t* path, i32 size) {
     if (text == nullptr || text[0] == 0) return 0;
     i32 n = i32(wcslen(text));
-    if (n >= size) return 0;  // longer than a path may be: refused
+    if (n >= size) return 0; // longer than a path may be: refused
     const char16_t* from = text;
     if (n >= 2 && IsQuote(text[0]) && IsQuote(text[n - 1])) {
         ++from;
@@ -188,12 +188,13 @@ HFONT MakeFont(const char16_t* face, double points, BYTE pitchAndFamily) {
     return CreateFontIndirectW(&lf);
 }
 
-}  // namespace
+} // namespace
 
 void InitApplication(const char16_t* commandLine, int show) {
     CurrentBook = -1;
     FormulaBarFont = MakeFont(u"Arial", 10.0, VARIABLE_PITCH);
-    if (FormulaBarEdit != nullptr) SendMessageW(FormulaBarEdit, WM_SETFONT, reinterpret_cast<WPARAM>(FormulaBarFont), 0);
+    if (FormulaBarEdit != nullptr)
+        SendMessageW(FormulaBarEdit, WM_SETFONT, reinterpret_cast<WPARAM>(FormulaBarFont), 0);
     LoadLocaleDefaults();
     SetMenuBarTexts();
     StatusBarFont = MakeFont(u"Tahoma", 10.0, VARIABLE_PITCH | FF_MODERN);
@@ -215,9 +216,9 @@ LRESULT MainWndClose(HWND, UINT, WPARAM, LPARAM) {
     while (OpenWorkbooks.count > 0) {
         i32 index = 0;
         while (index < OpenWorkbooks.count && IsWorkbookBackground(OpenWorkbooks.data[index])) ++index;
-        if (index == OpenWorkbooks.count) index = 0;  // only background workbooks are left
+        if (index == OpenWorkbooks.count) index = 0; // only background workbooks are left
         const i32 before = OpenWorkbooks.count;
-        if (CloseWorkbook(index, 0) != 0 || OpenWorkbooks.count == before) return 0;  // cancelled
+        if (CloseWorkbook(index, 0) != 0 || OpenWorkbooks.count == before) return 0; // cancelled
     }
     CurrentBook = -1;
     FreeWebRequests();

@@ -30,7 +30,7 @@ void SetPartText(i32 part, const char16_t* text) {
     SendMessageW(StatusBar, SB_SETTEXTW, WPARAM(part), reinterpret_cast<LPARAM>(text));
 }
 
-}  // namespace
+} // namespace
 
 void SetStatusBarParts() {
     if (!Shown()) return;

@@ -125,7 +125,7 @@ MacroEventSink ProgramMacroEvents() {
     return s;
 }
 
-}  // namespace
+} // namespace
 
 void InstallProgramTables() {
     InstallAppHost(ProgramHost());

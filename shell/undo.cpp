@@ -228,8 +228,9 @@ void Restore(UndoRecord* r) {
             Paste(r, ListHyperlinks);
             break;
         case UndoClear:
-            Clear(r, ListArrayFormulas | ListMergedAreas | ListValidations | ListCondFormats | ListComments |
-                         ListHyperlinks,
+            Clear(r,
+                  ListArrayFormulas | ListMergedAreas | ListValidations | ListCondFormats | ListComments |
+                      ListHyperlinks,
                   2);
             Paste(r, ListValidations | ListCondFormats | ListComments | ListHyperlinks);
             RestoreRowRecordsFromUndo();
@@ -242,8 +243,9 @@ void Restore(UndoRecord* r) {
             break;
         case UndoPaste:
             ObjectsOut(r, r->snapshot.firstAddedObject);
-            Clear(r, ListArrayFormulas | ListMergedAreas | ListValidations | ListCondFormats | ListComments |
-                         ListHyperlinks,
+            Clear(r,
+                  ListArrayFormulas | ListMergedAreas | ListValidations | ListCondFormats | ListComments |
+                      ListHyperlinks,
                   2);
             Paste(r, ListValidations | ListCondFormats | ListComments | ListHyperlinks);
             break;
@@ -316,9 +318,7 @@ void Restore(UndoRecord* r) {
             break;
         case UndoObjectDrawn:
         case UndoPictureInserted: ObjectsOut(r, 0); break;
-        case UndoMoveSheet:
-            UndoServices.MoveSheet(r->book, r->sheetPosition, r->sheet);
-            break;
+        case UndoMoveSheet: UndoServices.MoveSheet(r->book, r->sheetPosition, r->sheet); break;
         case UndoTextToColumns:
             Clear(r, 0, 0);
             Paste(r, 0);
@@ -363,7 +363,7 @@ void PopRecord() {
     if (UndoStack.count == 0) DisableUndoButton();
 }
 
-}  // namespace
+} // namespace
 
 void CmdEditUndo(u16, const CommandEntry*) {
     if (OpenWorkbooks.count == 0) return;
@@ -427,7 +427,7 @@ namespace {
 void SetUndoButton(i32 on) {
     if (StandardBar != nullptr) SendMessageW(StandardBar, TB_ENABLEBUTTON, 130, on ? 1 : 0);
 }
-}  // namespace
+} // namespace
 
 void EnableUndoButton() { SetUndoButton(1); }
 void DisableUndoButton() { SetUndoButton(0); }

@@ -35,8 +35,7 @@ constexpr const char* RelCoreProperties =
 constexpr const char* RelExtendedProperties =
     "http://schemas.openxmlformats.org/officeDocument/2006/relationships/extended-properties";
 constexpr const char* RelWorksheet = "http://schemas.openxmlformats.org/officeDocument/2006/relationships/worksheet";
-constexpr const char* RelChartsheet =
-    "http://schemas.openxmlformats.org/officeDocument/2006/relationships/chartsheet";
+constexpr const char* RelChartsheet = "http://schemas.openxmlformats.org/officeDocument/2006/relationships/chartsheet";
 constexpr const char* RelMacrosheet = "http://schemas.microsoft.com/office/2006/relationships/xlMacrosheet";
 constexpr const char* RelExternalLink =
     "http://schemas.openxmlformats.org/officeDocument/2006/relationships/externalLink";
@@ -51,8 +50,7 @@ constexpr const char* RelHyperlink = "http://schemas.openxmlformats.org/officeDo
 constexpr const char* RelPrinterSettings =
     "http://schemas.openxmlformats.org/officeDocument/2006/relationships/printerSettings";
 constexpr const char* RelDrawing = "http://schemas.openxmlformats.org/officeDocument/2006/relationships/drawing";
-constexpr const char* RelVmlDrawing =
-    "http://schemas.openxmlformats.org/officeDocument/2006/relationships/vmlDrawing";
+constexpr const char* RelVmlDrawing = "http://schemas.openxmlformats.org/officeDocument/2006/relationships/vmlDrawing";
 constexpr const char* RelComments = "http://schemas.openxmlformats.org/officeDocument/2006/relationships/comments";
 constexpr const char* RelCtrlProp = "http://schemas.openxmlformats.org/officeDocument/2006/relationships/ctrlProp";
 constexpr const char* RelBinaryIndex = "http://schemas.microsoft.com/office/2006/relationships/xlBinaryIndex";

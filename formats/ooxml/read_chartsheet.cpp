@@ -28,8 +28,10 @@ void ReadSheetPr(XmlReader* r, Sheet* sheet, const ThemeColourArray* theme) {
 void ReadProtection(XmlReader* r, Sheet* sheet) {
     for (i32 i = 0; i < XmlAttrCount(r); ++i) {
         const char16_t* name = XmlAttrName(r, i);
-        if (wcscmp(name, u"content") == 0 || wcscmp(name, u"objects") == 0) sheet->isProtected = 1;
-        else if (wcscmp(name, u"password") == 0) sheet->protectionHash = u32(HexToInt(XmlAttrValue(r, i))) & 0xFFFF;
+        if (wcscmp(name, u"content") == 0 || wcscmp(name, u"objects") == 0)
+            sheet->isProtected = 1;
+        else if (wcscmp(name, u"password") == 0)
+            sheet->protectionHash = u32(HexToInt(XmlAttrValue(r, i))) & 0xFFFF;
     }
 }
 
@@ -85,7 +87,7 @@ void ReadBinary(const u8* data, u32 size, Sheet* sheet, char16_t** drawingId, co
     }
 }
 
-}  // namespace
+} // namespace
 
 void XlsxReadChartsheetPart(ZipArchive* a, XmlReader* r, u32 fileType, const char16_t* target, char16_t** drawingId,
                             const ThemeColourArray* theme) {
@@ -105,9 +107,12 @@ void XlsxReadChartsheetPart(ZipArchive* a, XmlReader* r, u32 fileType, const cha
             if (kind == XmlKindEnd) break;
             if (kind != XmlKindStartTag) continue;
             const char16_t* n = XmlNodeName(r);
-            if (wcscmp(n, u"sheetPr") == 0) ReadSheetPr(r, sheet, theme);
-            else if (wcscmp(n, u"sheetProtection") == 0) ReadProtection(r, sheet);
-            else if (wcscmp(n, u"extLst") == 0) XmlSkipElement(r, u"extLst");
+            if (wcscmp(n, u"sheetPr") == 0)
+                ReadSheetPr(r, sheet, theme);
+            else if (wcscmp(n, u"sheetProtection") == 0)
+                ReadProtection(r, sheet);
+            else if (wcscmp(n, u"extLst") == 0)
+                XmlSkipElement(r, u"extLst");
             else if (wcscmp(n, u"drawing") == 0) {
                 for (i32 i = 0; i < XmlAttrCount(r); ++i)
                     if (wcscmp(XmlAttrName(r, i), u"id") == 0) XlsxSetText(drawingId, XmlAttrValue(r, i));

@@ -8,7 +8,6 @@
 #include "model/workbook.h"
 #include "platform/wcrt.h"
 
-
 namespace {
 
 const char16_t* Attr(const XmlReader* r, const char16_t* name) {
@@ -45,8 +44,10 @@ void ReadCommentText(XmlReader* r, StrBuf* out) {
         i32 kind = XmlNextToken(r);
         if (XlsxIsEndOf(r, kind, u"text")) return;
         const char16_t* name = kind == XmlKindStartTag || kind == XmlKindEndTag ? XmlNodeName(r) : nullptr;
-        if (kind == XmlKindStartTag && wcscmp(name, u"rPh") == 0) XmlSkipElement(r, u"rPh");
-        else if (kind == XmlKindStartTag && wcscmp(name, u"rPr") == 0) XmlSkipElement(r, u"rPr");
+        if (kind == XmlKindStartTag && wcscmp(name, u"rPh") == 0)
+            XmlSkipElement(r, u"rPh");
+        else if (kind == XmlKindStartTag && wcscmp(name, u"rPr") == 0)
+            XmlSkipElement(r, u"rPr");
         else if (kind == XmlKindStartTag && wcscmp(name, u"t") == 0) {
             XlsxReadElementText(r, u"t", out);
         }
@@ -128,15 +129,17 @@ void ReadBinaryComments(const u8* data, u32 size, CommentRead* c) {
     }
 }
 
-}  // namespace
+} // namespace
 
 void XlsxReadCommentsPart(ZipArchive* a, XmlReader* r, u32 fileType, const char16_t* target) {
     Workbook* book = BookAt(CurrentBook);
     if (book == nullptr || target == nullptr) return;
     StrBuf name{};
     // An absolute target names the part from the package root.
-    if (target[0] == u'/') StrBufAppend(&name, target + 1);
-    else XlsxTargetPartName(target, &name);
+    if (target[0] == u'/')
+        StrBufAppend(&name, target + 1);
+    else
+        XlsxTargetPartName(target, &name);
     i32 opened = ZipOpenPart(a, StrBufCStr(&name));
     StrBufClear(&name, 1);
     if (!opened) return;

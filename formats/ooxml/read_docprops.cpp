@@ -58,7 +58,7 @@ void ReadPropsPart(ZipArchive* a, XmlReader* r, const char16_t* part, const char
     ZipClosePart(a);
 }
 
-}  // namespace
+} // namespace
 
 i32 XlsxReadCoreProps(ZipArchive* a, XmlReader* r) {
     static const char16_t* const names[] = {u"category", u"created",     u"creator", u"description",

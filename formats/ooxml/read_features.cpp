@@ -84,10 +84,14 @@ void ReadTop10(XmlReader* r, AutoFilterColumn* f) {
     for (i32 i = 0; i < XmlAttrCount(r); ++i) {
         const char16_t* name = XmlAttrName(r, i);
         const char16_t* v = XmlAttrValue(r, i);
-        if (wcscmp(name, u"top") == 0) f->top = u32(XmlParseBool(v) != 0);
-        else if (wcscmp(name, u"val") == 0) f->count = i32(XmlParseNumber(v));
-        else if (wcscmp(name, u"percent") == 0) f->percent = u32(XmlParseBool(v) != 0);
-        else if (wcscmp(name, u"filterVal") == 0) f->threshold = XmlParseNumber(v);
+        if (wcscmp(name, u"top") == 0)
+            f->top = u32(XmlParseBool(v) != 0);
+        else if (wcscmp(name, u"val") == 0)
+            f->count = i32(XmlParseNumber(v));
+        else if (wcscmp(name, u"percent") == 0)
+            f->percent = u32(XmlParseBool(v) != 0);
+        else if (wcscmp(name, u"filterVal") == 0)
+            f->threshold = XmlParseNumber(v);
     }
 }
 
@@ -102,11 +106,16 @@ void ReadFilterColumn(XmlReader* r, SheetGrid* g) {
         if (XlsxIsEndOf(r, kind, u"filterColumn")) return;
         if (kind != XmlKindStartTag) continue;
         const char16_t* name = XmlNodeName(r);
-        if (wcscmp(name, u"extLst") == 0) XmlSkipElement(r, u"extLst");
-        else if (f == nullptr) continue;
-        else if (wcscmp(name, u"customFilters") == 0) ReadCustomFilters(r, f);
-        else if (wcscmp(name, u"filters") == 0) ReadFilters(r, f);
-        else if (wcscmp(name, u"top10") == 0) ReadTop10(r, f);
+        if (wcscmp(name, u"extLst") == 0)
+            XmlSkipElement(r, u"extLst");
+        else if (f == nullptr)
+            continue;
+        else if (wcscmp(name, u"customFilters") == 0)
+            ReadCustomFilters(r, f);
+        else if (wcscmp(name, u"filters") == 0)
+            ReadFilters(r, f);
+        else if (wcscmp(name, u"top10") == 0)
+            ReadTop10(r, f);
     }
 }
 
@@ -119,22 +128,38 @@ void ReadCfRule(XmlReader* r, CondFormat* cf, const StrArray* externBooks, const
         XmlSkipElement(r, u"cfRule");
         return;
     }
-    static const char16_t* const types[] = {
-        u"aboveAverage",  u"beginsWith",        u"cellIs",     u"colorScale",  u"containsBlanks",
-        u"containsErrors", u"containsText",     u"dataBar",    u"duplicateValues", u"endsWith",
-        u"expression",    u"iconSet",           u"notContainsBlanks", u"notContainsErrors",
-        u"notContainsText", u"timePeriod",      u"top10",      u"uniqueValues"};
+    static const char16_t* const types[] = {u"aboveAverage",
+                                            u"beginsWith",
+                                            u"cellIs",
+                                            u"colorScale",
+                                            u"containsBlanks",
+                                            u"containsErrors",
+                                            u"containsText",
+                                            u"dataBar",
+                                            u"duplicateValues",
+                                            u"endsWith",
+                                            u"expression",
+                                            u"iconSet",
+                                            u"notContainsBlanks",
+                                            u"notContainsErrors",
+                                            u"notContainsText",
+                                            u"timePeriod",
+                                            u"top10",
+                                            u"uniqueValues"};
     static const u32 typeValues[] = {0, 2, 1, 0, 0, 0, 2, 0, 0, 0, 2, 0, 0, 0, 0, 2, 0, 0};
-    static const char16_t* const ops[] = {u"beginsWith", u"between",  u"containsText",       u"endsWith",
-                                          u"equal",      u"greaterThan", u"greaterThanOrEqual", u"lessThan",
-                                          u"lessThanOrEqual", u"notBetween", u"notContains", u"notEqual"};
+    static const char16_t* const ops[] = {u"beginsWith",      u"between",     u"containsText",       u"endsWith",
+                                          u"equal",           u"greaterThan", u"greaterThanOrEqual", u"lessThan",
+                                          u"lessThanOrEqual", u"notBetween",  u"notContains",        u"notEqual"};
     static const u32 opValues[] = {9, 1, 10, 11, 3, 5, 7, 6, 8, 2, 12, 4};
     for (i32 i = 0; i < XmlAttrCount(r); ++i) {
         const char16_t* name = XmlAttrName(r, i);
         const char16_t* v = XmlAttrValue(r, i);
-        if (wcscmp(name, u"type") == 0) rule->type = NamedValue(types, typeValues, 18, v, rule->type);
-        else if (wcscmp(name, u"operator") == 0) rule->op = NamedValue(ops, opValues, 12, v, rule->op);
-        else if (wcscmp(name, u"dxfId") == 0) ApplyDiffFormatToRule(dxfs, XmlParseInt(v), rule);
+        if (wcscmp(name, u"type") == 0)
+            rule->type = NamedValue(types, typeValues, 18, v, rule->type);
+        else if (wcscmp(name, u"operator") == 0)
+            rule->op = NamedValue(ops, opValues, 12, v, rule->op);
+        else if (wcscmp(name, u"dxfId") == 0)
+            ApplyDiffFormatToRule(dxfs, XmlParseInt(v), rule);
     }
     i32 row = 0, col = 0;
     FirstCellOf(&cf->areas, &row, &col);
@@ -152,11 +177,12 @@ void ReadCfRule(XmlReader* r, CondFormat* cf, const StrArray* externBooks, const
                                                                 : nullptr;
             if (slot != nullptr && text.count > 0)
                 XlsxCompileFormula(StrBufCStr(&text), slot, 1, 1, row, col, externBooks);
-        } else if (wcscmp(name, u"extLst") == 0 || wcscmp(name, u"colorScale") == 0 ||
-                   wcscmp(name, u"dataBar") == 0 || wcscmp(name, u"iconSet") == 0) {
-            XmlSkipElement(r, name[0] == u'e' ? u"extLst" : name[0] == u'c' ? u"colorScale"
-                                               : name[0] == u'd'            ? u"dataBar"
-                                                                            : u"iconSet");
+        } else if (wcscmp(name, u"extLst") == 0 || wcscmp(name, u"colorScale") == 0 || wcscmp(name, u"dataBar") == 0 ||
+                   wcscmp(name, u"iconSet") == 0) {
+            XmlSkipElement(r, name[0] == u'e'   ? u"extLst"
+                              : name[0] == u'c' ? u"colorScale"
+                              : name[0] == u'd' ? u"dataBar"
+                                                : u"iconSet");
         }
     }
     StrBufClear(&text, 1);
@@ -171,7 +197,7 @@ i32 StoreExplicitList(const char16_t* text, DataValidation* v) {
     if (v->rule.type != ValidateList || len < 2 || (text[0] != u'"' && text[0] != 0x201D)) return 0;
     i32 n = len - 2 < 255 ? len - 2 : 255;
     ByteBuf bytes{};
-    ByteBufAppendByte(&bytes, 0x17);  // tStr
+    ByteBufAppendByte(&bytes, 0x17); // tStr
     ByteBufAppendU16(&bytes, u32(n));
     for (i32 i = 0; i < n; ++i) ByteBufAppendU16(&bytes, text[1 + i] == u',' ? 0u : u32(text[1 + i]));
     InitTokenArray(&v->rule.formula1);
@@ -199,8 +225,8 @@ DataValidation* AppendValidation(SheetGrid* g) {
 }
 
 u32 ValidationType(const char16_t* v, u32 keep) {
-    static const char16_t* const names[] = {u"custom", u"date", u"decimal", u"list",
-                                            u"none",   u"textLength", u"time", u"whole"};
+    static const char16_t* const names[] = {u"custom", u"date",       u"decimal", u"list",
+                                            u"none",   u"textLength", u"time",    u"whole"};
     static const u32 values[] = {7, 4, 2, 3, 0, 6, 5, 1};
     return NamedValue(names, values, 8, v, keep);
 }
@@ -220,15 +246,24 @@ void ReadDataValidation(XmlReader* r, SheetGrid* g, const StrArray* externBooks)
     for (i32 i = 0; i < XmlAttrCount(r); ++i) {
         const char16_t* name = XmlAttrName(r, i);
         const char16_t* a = XmlAttrValue(r, i);
-        if (wcscmp(name, u"type") == 0) rule->type = ValidationType(a, rule->type);
-        else if (wcscmp(name, u"errorStyle") == 0) rule->alertStyle = NamedValue(styles, styleValues, 3, a, rule->alertStyle);
-        else if (wcscmp(name, u"operator") == 0) rule->op = NamedValue(ops, opValues, 8, a, rule->op);
-        else if (wcscmp(name, u"allowBlank") == 0) rule->ignoreBlank = u32(XmlParseBool(a) != 0);
-        else if (wcscmp(name, u"showDropDown") == 0) rule->noDropDown = u32(XmlParseBool(a) != 0);
-        else if (wcscmp(name, u"showInputMessage") == 0) rule->showInputMessage = u32(XmlParseBool(a) != 0);
-        else if (wcscmp(name, u"showErrorMessage") == 0) rule->showErrorAlert = u32(XmlParseBool(a) != 0);
-        else if (wcscmp(name, u"promptTitle") == 0) XlsxSetText(&rule->inputTitle, a);
-        else if (wcscmp(name, u"errorTitle") == 0) XlsxSetText(&rule->errorTitle, a);
+        if (wcscmp(name, u"type") == 0)
+            rule->type = ValidationType(a, rule->type);
+        else if (wcscmp(name, u"errorStyle") == 0)
+            rule->alertStyle = NamedValue(styles, styleValues, 3, a, rule->alertStyle);
+        else if (wcscmp(name, u"operator") == 0)
+            rule->op = NamedValue(ops, opValues, 8, a, rule->op);
+        else if (wcscmp(name, u"allowBlank") == 0)
+            rule->ignoreBlank = u32(XmlParseBool(a) != 0);
+        else if (wcscmp(name, u"showDropDown") == 0)
+            rule->noDropDown = u32(XmlParseBool(a) != 0);
+        else if (wcscmp(name, u"showInputMessage") == 0)
+            rule->showInputMessage = u32(XmlParseBool(a) != 0);
+        else if (wcscmp(name, u"showErrorMessage") == 0)
+            rule->showErrorAlert = u32(XmlParseBool(a) != 0);
+        else if (wcscmp(name, u"promptTitle") == 0)
+            XlsxSetText(&rule->inputTitle, a);
+        else if (wcscmp(name, u"errorTitle") == 0)
+            XlsxSetText(&rule->errorTitle, a);
         else if (wcscmp(name, u"prompt") == 0 || wcscmp(name, u"error") == 0) {
             char16_t** slot = name[0] == u'p' ? &rule->inputMessage : &rule->errorMessage;
             char16_t* decoded = DecodeCharEscapes(a);
@@ -236,7 +271,8 @@ void ReadDataValidation(XmlReader* r, SheetGrid* g, const StrArray* externBooks)
                 FreeBlock(slot);
                 *slot = decoded;
             }
-        } else if (wcscmp(name, u"sqref") == 0) XlsxParseSqref(&v->areas, a);
+        } else if (wcscmp(name, u"sqref") == 0)
+            XlsxParseSqref(&v->areas, a);
     }
     i32 row = 0, col = 0;
     FirstCellOf(&v->areas, &row, &col);
@@ -267,13 +303,17 @@ void ReadX14DataValidation(XmlReader* r, SheetGrid* g, const StrArray* externBoo
     for (i32 i = 0; i < XmlAttrCount(r); ++i) {
         const char16_t* name = XmlAttrName(r, i);
         const char16_t* a = XmlAttrValue(r, i);
-        if (wcscmp(name, u"type") == 0) rule->type = ValidationType(a, rule->type);
-        else if (wcscmp(name, u"allowBlank") == 0) rule->ignoreBlank = u32(XmlParseBool(a) != 0);
-        else if (wcscmp(name, u"showInputMessage") == 0) rule->showInputMessage = u32(XmlParseBool(a) != 0);
-        else if (wcscmp(name, u"showErrorMessage") == 0) rule->showErrorAlert = u32(XmlParseBool(a) != 0);
+        if (wcscmp(name, u"type") == 0)
+            rule->type = ValidationType(a, rule->type);
+        else if (wcscmp(name, u"allowBlank") == 0)
+            rule->ignoreBlank = u32(XmlParseBool(a) != 0);
+        else if (wcscmp(name, u"showInputMessage") == 0)
+            rule->showInputMessage = u32(XmlParseBool(a) != 0);
+        else if (wcscmp(name, u"showErrorMessage") == 0)
+            rule->showErrorAlert = u32(XmlParseBool(a) != 0);
     }
     StrBuf text{};
-    i32 formula = 0;  // 1 or 2 while inside formula1 or formula2
+    i32 formula = 0; // 1 or 2 while inside formula1 or formula2
     for (;;) {
         i32 kind = XmlNextToken(r);
         if (XlsxIsEndOf(r, kind, u"dataValidation")) break;
@@ -284,8 +324,10 @@ void ReadX14DataValidation(XmlReader* r, SheetGrid* g, const StrArray* externBoo
         }
         if (kind != XmlKindStartTag) continue;
         const char16_t* name = XmlNodeName(r);
-        if (wcscmp(name, u"formula1") == 0) formula = 1;
-        else if (wcscmp(name, u"formula2") == 0) formula = 2;
+        if (wcscmp(name, u"formula1") == 0)
+            formula = 1;
+        else if (wcscmp(name, u"formula2") == 0)
+            formula = 2;
         else if (wcscmp(name, u"f") == 0) {
             text.count = 0;
             XlsxReadElementText(r, u"f", &text);
@@ -299,7 +341,7 @@ void ReadX14DataValidation(XmlReader* r, SheetGrid* g, const StrArray* externBoo
     StrBufClear(&text, 1);
 }
 
-}  // namespace
+} // namespace
 
 void XlsxParseSqref(AreaArray* areas, const char16_t* text) {
     i32 n = TextLength(text);
@@ -393,9 +435,12 @@ void XlsxReadAutoFilter(XmlReader* r, SheetGrid* g) {
         if (XlsxIsEndOf(r, kind, u"autoFilter")) return;
         if (kind != XmlKindStartTag) continue;
         const char16_t* name = XmlNodeName(r);
-        if (wcscmp(name, u"filterColumn") == 0) ReadFilterColumn(r, g);
-        else if (wcscmp(name, u"extLst") == 0) XmlSkipElement(r, u"extLst");
-        else if (wcscmp(name, u"sortState") == 0) XmlSkipElement(r, u"sortState");
+        if (wcscmp(name, u"filterColumn") == 0)
+            ReadFilterColumn(r, g);
+        else if (wcscmp(name, u"extLst") == 0)
+            XmlSkipElement(r, u"extLst");
+        else if (wcscmp(name, u"sortState") == 0)
+            XmlSkipElement(r, u"sortState");
     }
 }
 
@@ -413,8 +458,10 @@ void XlsxReadConditionalFormatting(XmlReader* r, SheetGrid* g, const StrArray* e
         if (XlsxIsEndOf(r, kind, u"conditionalFormatting")) return;
         if (kind != XmlKindStartTag) continue;
         const char16_t* name = XmlNodeName(r);
-        if (wcscmp(name, u"cfRule") == 0) ReadCfRule(r, cf, externBooks, dxfs);
-        else if (wcscmp(name, u"extLst") == 0) XmlSkipElement(r, u"extLst");
+        if (wcscmp(name, u"cfRule") == 0)
+            ReadCfRule(r, cf, externBooks, dxfs);
+        else if (wcscmp(name, u"extLst") == 0)
+            XmlSkipElement(r, u"extLst");
     }
 }
 
@@ -433,9 +480,12 @@ void XlsxReadWorksheetExtLst(XmlReader* r, SheetGrid* g, const StrArray* externB
         if (XlsxIsEndOf(r, kind, u"extLst")) return;
         if (kind != XmlKindStartTag) continue;
         const char16_t* name = XmlNodeName(r);
-        if (wcscmp(name, u"dataValidation") == 0) ReadX14DataValidation(r, g, externBooks);
-        else if (wcscmp(name, u"sparklineGroups") == 0) XmlSkipElement(r, u"sparklineGroups");
-        else if (wcscmp(name, u"conditionalFormattings") == 0) XmlSkipElement(r, u"conditionalFormattings");
+        if (wcscmp(name, u"dataValidation") == 0)
+            ReadX14DataValidation(r, g, externBooks);
+        else if (wcscmp(name, u"sparklineGroups") == 0)
+            XmlSkipElement(r, u"sparklineGroups");
+        else if (wcscmp(name, u"conditionalFormattings") == 0)
+            XmlSkipElement(r, u"conditionalFormattings");
     }
 }
 

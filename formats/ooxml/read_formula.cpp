@@ -41,18 +41,18 @@ void RewriteFormulaText(const char16_t* text, const StrArray* externBooks, StrBu
         i32 j = i + 1;
         while (j < n && IsDigitUnit(text[j])) ++j;
         if (j == i + 1 || (j < n && text[j] != u']')) {
-            StrBufAppendChar(out, c);  // not a book index: structured reference or text
+            StrBufAppendChar(out, c); // not a book index: structured reference or text
             continue;
         }
-        if (j == n) break;  // digits to the end without "]": consumed, nothing to name
+        if (j == n) break; // digits to the end without "]": consumed, nothing to name
         i64 index = 0;
         for (i32 k = i + 1; k < j; ++k) {
             index = index * 10 + DigitValue(text[k]);
             if (index > 1 << 30) index = 1 << 30;
         }
-        i = j;  // at the "]"
+        i = j; // at the "]"
         if (index == 0) {
-            if (i + 1 < n) ++i;  // the "!" of a name of the own workbook
+            if (i + 1 < n) ++i; // the "!" of a name of the own workbook
             continue;
         }
         StrBufAppendChar(out, u'[');
@@ -63,13 +63,13 @@ void RewriteFormulaText(const char16_t* text, const StrArray* externBooks, StrBu
     }
 }
 
-}  // namespace
+} // namespace
 
 void BuildStringFormula(const char16_t* text, TokenArray* target) {
     i32 n = text == nullptr ? 0 : i32(wcslen(text));
     if (n > 255) n = 255;
     ByteBuf bytes{};
-    ByteBufAppendByte(&bytes, 0x17);  // tStr
+    ByteBufAppendByte(&bytes, 0x17); // tStr
     ByteBufAppendU16(&bytes, u32(n));
     for (i32 i = 0; i < n; ++i) ByteBufAppendU16(&bytes, text[i]);
     InitTokenArray(target);

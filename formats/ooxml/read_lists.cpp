@@ -24,7 +24,7 @@ template <class R> i32 PushOwned(GrowArray<R*>* list, R* record) {
     return 1;
 }
 
-}  // namespace
+} // namespace
 
 Relationship* NewRelationship() {
     Relationship* r = nullptr;
@@ -40,7 +40,9 @@ void FreeRelationship(Relationship** slot) {
     FreeBlock(slot);
 }
 
-void FreeRelationshipList(RelationshipArray* list, i32 freeStorage) { FreeOwnedList(list, freeStorage, FreeRelationship); }
+void FreeRelationshipList(RelationshipArray* list, i32 freeStorage) {
+    FreeOwnedList(list, freeStorage, FreeRelationship);
+}
 i32 PushRelationship(RelationshipArray* list, Relationship* r) { return PushOwned(list, r); }
 
 const Relationship* FindRelationshipById(const RelationshipArray* list, const char16_t* id) {

@@ -41,8 +41,10 @@ constexpr const char16_t* kPrinterSettingsType =
 const char16_t* PathExtension(const char16_t* path) {
     const char16_t* dot = nullptr;
     for (const char16_t* p = path; *p != 0; ++p)
-        if (*p == u'.') dot = p + 1;
-        else if (*p == u'\\' || *p == u'/') dot = nullptr;
+        if (*p == u'.')
+            dot = p + 1;
+        else if (*p == u'\\' || *p == u'/')
+            dot = nullptr;
     return dot;
 }
 
@@ -128,9 +130,7 @@ void ReadSheets(ZipArchive* a, XmlReader* r, u32 fileType, XlsxReadLists* l) {
         XlsxReadSheetRels(a, r, target, &sheetRels);
         switch (target[0]) {
             case u'w':
-            case u'm':
-                ReadWorksheetSteps(a, r, fileType, target, &sheetRels, l);
-                break;
+            case u'm': ReadWorksheetSteps(a, r, fileType, target, &sheetRels, l); break;
             case u'c': {
                 // The sheet record's part of a chart sheet; its chart is the
                 // chart reader's.
@@ -139,14 +139,14 @@ void ReadSheets(ZipArchive* a, XmlReader* r, u32 fileType, XlsxReadLists* l) {
                 FreeBlock(&drawingId);
                 break;
             }
-            default:  // dialog sheets stay empty
+            default: // dialog sheets stay empty
                 break;
         }
         FreeRelationshipList(&sheetRels, 1);
     }
 }
 
-}  // namespace
+} // namespace
 
 void FreeXlsxReadLists(XlsxReadLists* l) {
     FreeThemeColourList(&l->themeColours, 1);

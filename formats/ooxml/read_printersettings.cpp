@@ -26,7 +26,7 @@ void ReadName(const u8* data, u32 size, u32 offset, char16_t** out) {
     XlsxSetText(out, units);
 }
 
-}  // namespace
+} // namespace
 
 void XlsxReadPrinterSettings(ZipArchive* a, const char16_t* target, PrinterSettings* p) {
     if (target == nullptr) return;
@@ -50,16 +50,16 @@ void XlsxReadPrinterSettings(ZipArchive* a, const char16_t* target, PrinterSetti
         // lies inside the part; the others stay 0.
         auto has = [&](u32 offset, u32 width) { return offset < p->size && offset + width <= n; };
         if (has(72, 4)) p->fields = Get32(d + 72);
-        u32* words[] = {&p->orientation, &p->paperSize, &p->paperLength,  &p->paperWidth, &p->scale,
-                        &p->copies,      &p->defaultSource, &p->printQuality, &p->colour, &p->duplex,
-                        &p->yResolution, &p->ttOption, &p->collate};
+        u32* words[] = {&p->orientation, &p->paperSize,     &p->paperLength,  &p->paperWidth, &p->scale,
+                        &p->copies,      &p->defaultSource, &p->printQuality, &p->colour,     &p->duplex,
+                        &p->yResolution, &p->ttOption,      &p->collate};
         for (u32 i = 0; i < 13; ++i)
             if (has(76 + 2 * i, 2)) *words[i] = Get16(d + 76 + 2 * i);
         if (has(102, 2)) ReadName(d, p->size < n ? p->size : n, 102, &p->formName);
         if (has(166, 2)) p->logPixels = Get16(d + 166);
-        u32* longs[] = {&p->bitsPerPel,   &p->pelsWidth, &p->pelsHeight, &p->displayFlags, &p->displayFrequency,
-                        &p->icmMethod,    &p->icmIntent, &p->mediaType,  &p->ditherType,   &p->reserved1,
-                        &p->reserved2,    &p->panningWidth, &p->panningHeight};
+        u32* longs[] = {&p->bitsPerPel, &p->pelsWidth,    &p->pelsHeight,   &p->displayFlags, &p->displayFrequency,
+                        &p->icmMethod,  &p->icmIntent,    &p->mediaType,    &p->ditherType,   &p->reserved1,
+                        &p->reserved2,  &p->panningWidth, &p->panningHeight};
         for (u32 i = 0; i < 13; ++i)
             if (has(168 + 4 * i, 4)) *longs[i] = Get32(d + 168 + 4 * i);
         if (p->driverExtra > 0 && p->size <= n && p->driverExtra <= n - p->size) {

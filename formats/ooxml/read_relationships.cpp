@@ -19,7 +19,7 @@ void ReadRelationship(XmlReader* r, RelationshipArray* list) {
             case 0: XlsxSetText(&rel->id, XmlAttrValue(r, i)); break;
             case 1: XlsxSetText(&rel->target, XmlAttrValue(r, i)); break;
             case 3: XlsxSetText(&rel->type, XmlAttrValue(r, i)); break;
-            default: break;  // TargetMode: an external Target is kept as it stands
+            default: break; // TargetMode: an external Target is kept as it stands
         }
     }
 }
@@ -32,7 +32,7 @@ void ReadRelationships(XmlReader* r, RelationshipArray* list) {
     }
 }
 
-}  // namespace
+} // namespace
 
 i32 XlsxReadRelsPart(ZipArchive* a, XmlReader* r, const char16_t* partName, RelationshipArray* list) {
     if (!ZipOpenPart(a, partName)) return 0;

@@ -43,48 +43,50 @@ void ReadRunProperty(const XmlReader* r, i32 which, Font* f) {
     i32 val = AttrIndex(r, u"val");
     const char16_t* v = val >= 0 ? XmlAttrValue(r, val) : nullptr;
     switch (which) {
-        case 0:  // b
+        case 0: // b
             f->weight = 700;
             if (v != nullptr) f->weight = XmlParseBool(v) ? 700 : 400;
             break;
-        case 5:  // i
+        case 5: // i
             f->style |= FontStyleItalic;
             if (v != nullptr && !XmlParseBool(v)) f->style &= ~FontStyleItalic;
             break;
-        case 11:  // strike
+        case 11: // strike
             f->style |= FontStyleStrikeout;
             if (v != nullptr && !XmlParseBool(v)) f->style &= ~FontStyleStrikeout;
             break;
-        case 13:  // u
+        case 13: // u
             f->underline = 1;
             if (v != nullptr) f->underline = UnderlineFromName(v, 1);
             break;
-        case 14:  // vertAlign
+        case 14: // vertAlign
             if (v == nullptr) break;
-            if (wcscmp(v, u"baseline") == 0) f->script = 0;
-            else if (wcscmp(v, u"superscript") == 0) f->script = 1;
-            else if (wcscmp(v, u"subscript") == 0) f->script = 2;
+            if (wcscmp(v, u"baseline") == 0)
+                f->script = 0;
+            else if (wcscmp(v, u"superscript") == 0)
+                f->script = 1;
+            else if (wcscmp(v, u"subscript") == 0)
+                f->script = 2;
             break;
-        case 12:  // sz
+        case 12: // sz
             if (v != nullptr) f->height = PointsToTwips(XmlParseNumber(v));
             break;
-        case 8:  // rFont
+        case 8: // rFont
             if (v != nullptr) SetFontFaceName(f, v);
             break;
-        case 2: {  // color: only the palette index counts here
+        case 2: { // color: only the palette index counts here
             i32 ix = AttrIndex(r, u"indexed");
             if (ix >= 0) f->colour = u32(XmlParseInt(XmlAttrValue(r, ix)));
             break;
         }
-        default:
-            break;
+        default: break;
     }
 }
 
 void ReadRunProperties(XmlReader* r, RichString* s) {
-    static const char16_t* const children[] = {u"b",       u"charset", u"color",  u"condense", u"extend",
-                                               u"family",  u"i",       u"outline", u"rFont",   u"scheme",
-                                               u"shadow",  u"strike",  u"sz",     u"u",        u"vertAlign"};
+    static const char16_t* const children[] = {u"b",      u"charset", u"color",   u"condense", u"extend",
+                                               u"family", u"i",       u"outline", u"rFont",    u"scheme",
+                                               u"shadow", u"strike",  u"sz",      u"u",        u"vertAlign"};
     // Table positions of the children that matter, for ReadRunProperty.
     static const i32 roles[] = {0, -1, 2, -1, -1, -1, 5, -1, 8, -1, -1, 11, 12, 13, 14};
     i32 position = s->text != nullptr ? i32(wcslen(s->text)) : 0;
@@ -125,8 +127,10 @@ void ReadTextElement(XmlReader* r, RichString* s, i32 append) {
         i32 kind = XmlNextToken(r);
         if (XlsxIsEndOf(r, kind, u"t")) return;
         if (kind != XmlKindText) continue;
-        if (append) AppendText(s, XmlNodeText(r));
-        else XlsxSetText(&s->text, XmlNodeText(r));
+        if (append)
+            AppendText(s, XmlNodeText(r));
+        else
+            XlsxSetText(&s->text, XmlNodeText(r));
     }
 }
 
@@ -135,8 +139,10 @@ void ReadRun(XmlReader* r, RichString* s) {
         i32 kind = XmlNextToken(r);
         if (XlsxIsEndOf(r, kind, u"r")) return;
         if (kind != XmlKindStartTag) continue;
-        if (wcscmp(XmlNodeName(r), u"rPr") == 0) ReadRunProperties(r, s);
-        else if (wcscmp(XmlNodeName(r), u"t") == 0) ReadTextElement(r, s, 1);
+        if (wcscmp(XmlNodeName(r), u"rPr") == 0)
+            ReadRunProperties(r, s);
+        else if (wcscmp(XmlNodeName(r), u"t") == 0)
+            ReadTextElement(r, s, 1);
     }
 }
 
@@ -155,7 +161,7 @@ void ReadStringItem(XmlReader* r, RichStringArray* list) {
         switch (XlsxFindChild(r, children, 4)) {
             case 0: XmlSkipElement(r, u"phoneticPr"); break;
             case 1: ReadRun(r, s); break;
-            case 2: XmlSkipElement(r, u"rPh"); break;  // phonetic text is not part of the string
+            case 2: XmlSkipElement(r, u"rPh"); break; // phonetic text is not part of the string
             case 3: ReadTextElement(r, s, 0); break;
             default: break;
         }
@@ -173,8 +179,10 @@ void ReadSst(XmlReader* r, RichStringArray* list) {
         i32 kind = XmlNextToken(r);
         if (XlsxIsEndOf(r, kind, u"sst")) return;
         if (kind != XmlKindStartTag) continue;
-        if (wcscmp(XmlNodeName(r), u"si") == 0) ReadStringItem(r, list);
-        else if (wcscmp(XmlNodeName(r), u"extLst") == 0) XmlSkipElement(r, u"extLst");
+        if (wcscmp(XmlNodeName(r), u"si") == 0)
+            ReadStringItem(r, list);
+        else if (wcscmp(XmlNodeName(r), u"extLst") == 0)
+            XmlSkipElement(r, u"extLst");
     }
 }
 
@@ -207,7 +215,7 @@ void XlsbReadSstRecords(const u8* data, u32 size, RichStringArray* list) {
     }
 }
 
-}  // namespace
+} // namespace
 
 i32 XlsxReadSharedStrings(ZipArchive* a, XmlReader* r, u32 fileType, RichStringArray* list) {
     if (!ZipOpenPart(a, fileType == FileTypeXlsb ? u"xl/sharedStrings.bin" : u"xl/sharedStrings.xml")) return 0;

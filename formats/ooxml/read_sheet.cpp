@@ -14,7 +14,6 @@
 
 namespace {
 
-
 // A shared-formula master of the sheetData being read: its area and its
 // formula as R1C1 text, so that each cell of the group compiles the same
 // formula moved to its own position.
@@ -45,7 +44,7 @@ struct SheetRead {
     XlsxSheetLists* out;
     SharedFormulaArray shared;
     i32 rowCounter;
-    StrBuf valueText;    // reused by every cell
+    StrBuf valueText; // reused by every cell
     StrBuf formulaText;
     TokenArray tokens;
 };
@@ -107,15 +106,22 @@ void ReadColumn(SheetRead* s) {
     for (i32 i = 0; i < XmlAttrCount(s->r); ++i) {
         const char16_t* name = XmlAttrName(s->r, i);
         const char16_t* v = XmlAttrValue(s->r, i);
-        if (wcscmp(name, u"min") == 0) first = XmlParseInt(v) - 1;
-        else if (wcscmp(name, u"max") == 0) last = XmlParseInt(v) - 1;
+        if (wcscmp(name, u"min") == 0)
+            first = XmlParseInt(v) - 1;
+        else if (wcscmp(name, u"max") == 0)
+            last = XmlParseInt(v) - 1;
         else if (wcscmp(name, u"width") == 0) {
             double w = XmlParseNumber(v) * 256;
             p.width = w > 0 && w < 65536.0 * 256 ? i32(w) : 0;
-        } else if (wcscmp(name, u"style") == 0) p.format = ValidFormat(s, XmlParseInt(v));
-        else if (wcscmp(name, u"hidden") == 0) { if (XmlParseBool(v)) p.flags |= ColumnHidden; }
-        else if (wcscmp(name, u"customWidth") == 0) { if (XmlParseBool(v)) p.flags |= ColumnCustomWidth; }
-        else if (wcscmp(name, u"bestFit") == 0) { if (XmlParseBool(v)) p.flags |= ColumnBestFit; }
+        } else if (wcscmp(name, u"style") == 0)
+            p.format = ValidFormat(s, XmlParseInt(v));
+        else if (wcscmp(name, u"hidden") == 0) {
+            if (XmlParseBool(v)) p.flags |= ColumnHidden;
+        } else if (wcscmp(name, u"customWidth") == 0) {
+            if (XmlParseBool(v)) p.flags |= ColumnCustomWidth;
+        } else if (wcscmp(name, u"bestFit") == 0) {
+            if (XmlParseBool(v)) p.flags |= ColumnBestFit;
+        }
     }
     if (last >= SheetColumns) last = SheetColumns - 1;
     if (first < 0 || last < first) return;
@@ -191,20 +197,24 @@ void ReadSelection(SheetRead* s, ViewState* v) {
     }
 }
 
-
 void ReadSheetView(SheetRead* s) {
     ViewState v{-1, 2, 0, 0, {}, {}, {}, {}};
     for (i32 i = 0; i < XmlAttrCount(s->r); ++i) {
         const char16_t* name = XmlAttrName(s->r, i);
         const char16_t* val = XmlAttrValue(s->r, i);
-        if (wcscmp(name, u"showFormulas") == 0) SetShowFormulas(s->grid, XmlParseBool(val));
-        else if (wcscmp(name, u"showGridLines") == 0) SetShowGridlines(s->grid, XmlParseBool(val));
-        else if (wcscmp(name, u"showRowColHeaders") == 0) SetShowHeaders(s->grid, XmlParseBool(val));
-        else if (wcscmp(name, u"showZeros") == 0) SetShowZeros(s->grid, XmlParseBool(val));
-        else if (wcscmp(name, u"topLeftCell") == 0) v.viewTopLeft = CellPosOf(val);
+        if (wcscmp(name, u"showFormulas") == 0)
+            SetShowFormulas(s->grid, XmlParseBool(val));
+        else if (wcscmp(name, u"showGridLines") == 0)
+            SetShowGridlines(s->grid, XmlParseBool(val));
+        else if (wcscmp(name, u"showRowColHeaders") == 0)
+            SetShowHeaders(s->grid, XmlParseBool(val));
+        else if (wcscmp(name, u"showZeros") == 0)
+            SetShowZeros(s->grid, XmlParseBool(val));
+        else if (wcscmp(name, u"topLeftCell") == 0)
+            v.viewTopLeft = CellPosOf(val);
         else if (wcscmp(name, u"zoomScale") == 0) {
             i32 z = XmlParseInt(val);
-            s->sheet->zoom = z < 10 ? 10 : z > 400 ? 400 : z;  // the sheet's zoom range
+            s->sheet->zoom = z < 10 ? 10 : z > 400 ? 400 : z; // the sheet's zoom range
         }
     }
     for (;;) {
@@ -212,9 +222,12 @@ void ReadSheetView(SheetRead* s) {
         if (XlsxIsEndOf(s->r, kind, u"sheetView")) break;
         if (kind != XmlKindStartTag) continue;
         const char16_t* name = XmlNodeName(s->r);
-        if (wcscmp(name, u"pane") == 0) ReadPane(s, &v);
-        else if (wcscmp(name, u"selection") == 0) ReadSelection(s, &v);
-        else if (wcscmp(name, u"extLst") == 0) XmlSkipElement(s->r, u"extLst");
+        if (wcscmp(name, u"pane") == 0)
+            ReadPane(s, &v);
+        else if (wcscmp(name, u"selection") == 0)
+            ReadSelection(s, &v);
+        else if (wcscmp(name, u"extLst") == 0)
+            XmlSkipElement(s->r, u"extLst");
     }
     XlsxApplySheetView(s->grid, &v);
 }
@@ -224,16 +237,17 @@ void ReadSheetViews(SheetRead* s) {
         i32 kind = XmlNextToken(s->r);
         if (XlsxIsEndOf(s->r, kind, u"sheetViews")) return;
         if (kind != XmlKindStartTag) continue;
-        if (wcscmp(XmlNodeName(s->r), u"sheetView") == 0) ReadSheetView(s);
-        else if (wcscmp(XmlNodeName(s->r), u"extLst") == 0) XmlSkipElement(s->r, u"extLst");
+        if (wcscmp(XmlNodeName(s->r), u"sheetView") == 0)
+            ReadSheetView(s);
+        else if (wcscmp(XmlNodeName(s->r), u"extLst") == 0)
+            XmlSkipElement(s->r, u"extLst");
     }
 }
-
 
 // The formula of a cell: its own text, an array formula that covers it,
 // or the shared formula of its group moved to it.
 void ReadCellFormula(SheetRead* s, i32 row, i32 col, i32* hasFormula) {
-    i32 type = 0;  // 0 normal, 1 array, 2 shared, 3 data table
+    i32 type = 0; // 0 normal, 1 array, 2 shared, 3 data table
     const char16_t* ref = nullptr;
     Area refArea{};
     i32 hasRef = 0;
@@ -241,9 +255,12 @@ void ReadCellFormula(SheetRead* s, i32 row, i32 col, i32* hasFormula) {
         const char16_t* name = XmlAttrName(s->r, i);
         const char16_t* v = XmlAttrValue(s->r, i);
         if (wcscmp(name, u"t") == 0) {
-            if (wcscmp(v, u"array") == 0) type = 1;
-            else if (wcscmp(v, u"shared") == 0) type = 2;
-            else if (wcscmp(v, u"dataTable") == 0) type = 3;
+            if (wcscmp(v, u"array") == 0)
+                type = 1;
+            else if (wcscmp(v, u"shared") == 0)
+                type = 2;
+            else if (wcscmp(v, u"dataTable") == 0)
+                type = 3;
         } else if (wcscmp(name, u"ref") == 0) {
             ref = v;
             ParseAreaRefText(&refArea, ref);
@@ -257,7 +274,7 @@ void ReadCellFormula(SheetRead* s, i32 row, i32 col, i32* hasFormula) {
         i32 kind = XmlNextToken(s->r);
         if (XlsxIsEndOf(s->r, kind, u"f")) break;
         if (kind == XmlKindText) {
-            StrBufClear(&s->formulaText, 0);  // the last text node counts
+            StrBufClear(&s->formulaText, 0); // the last text node counts
             StrBufAppend(&s->formulaText, XmlNodeText(s->r));
             gotText = 1;
         }
@@ -336,8 +353,9 @@ void ReadCell(SheetRead* s, i32 rowOfElement, i32* columnCounter) {
             format = ValidFormat(s, XmlParseInt(v));
         } else if (name[0] == u't' && name[1] == 0) {
             // The common kinds first, without a table search.
-            i32 k = v[0] == u's' && v[1] == 0 ? CellShared : v[0] == u'n' && v[1] == 0 ? CellNumber
-                                                                                      : FindSortedName(types, 6, v);
+            i32 k = v[0] == u's' && v[1] == 0   ? CellShared
+                    : v[0] == u'n' && v[1] == 0 ? CellNumber
+                                                : FindSortedName(types, 6, v);
             if (k >= 0) type = k;
         }
     }
@@ -362,8 +380,10 @@ void ReadCell(SheetRead* s, i32 rowOfElement, i32* columnCounter) {
             ReadInlineString(s);
         } else if (XlsxNameIs(name, u"f")) {
             sawFormula = 1;
-            if (row >= 0 && row < SheetRows && col >= 0 && col < SheetColumns) ReadCellFormula(s, row, col, &hasFormula);
-            else XmlSkipElement(s->r, u"f");
+            if (row >= 0 && row < SheetRows && col >= 0 && col < SheetColumns)
+                ReadCellFormula(s, row, col, &hasFormula);
+            else
+                XmlSkipElement(s->r, u"f");
         } else if (XlsxNameIs(name, u"extLst")) {
             XmlSkipElement(s->r, u"extLst");
         }
@@ -385,9 +405,7 @@ void ReadCell(SheetRead* s, i32 rowOfElement, i32* columnCounter) {
     const char16_t* text = StrBufCStr(&s->valueText);
     if (complete && hasValue) {
         switch (type) {
-            case CellBool:
-                SetBoolean(&value, s->valueText.count == 1 && text[0] == u'1');
-                break;
+            case CellBool: SetBoolean(&value, s->valueText.count == 1 && text[0] == u'1'); break;
             case CellError: {
                 i32 e = MatchEnglishErrorText(text);
                 if (e >= 0) SetError(&value, u32(e));
@@ -417,8 +435,10 @@ void ReadCell(SheetRead* s, i32 rowOfElement, i32* columnCounter) {
     // A formula without a cached result has never been calculated: it is
     // marked for calculation rather than shown empty.
     u8 state = CalcDone;
-    if (value.tag == ValEmpty) state = hasFormula ? CalcNeeded : CalcDisplayed;
-    else if (hasFormula && TokensCallHyperlink(&s->tokens)) state = CalcNeeded;
+    if (value.tag == ValEmpty)
+        state = hasFormula ? CalcNeeded : CalcDisplayed;
+    else if (hasFormula && TokensCallHyperlink(&s->tokens))
+        state = CalcNeeded;
     Cell* cell = CellArrayAppendNew(&s->grid->cells, row, col, format, &value, hasFormula ? &s->tokens : nullptr, runs);
     if (value.tag != ValString) ClearValue(&value);
     if (cell != nullptr) cell->calcState = state;
@@ -433,14 +453,19 @@ void ReadRow(SheetRead* s) {
     for (i32 i = 0; i < XmlAttrCount(s->r); ++i) {
         const char16_t* name = XmlAttrName(s->r, i);
         const char16_t* v = XmlAttrValue(s->r, i);
-        if (name[0] == u'r' && name[1] == 0) info->row = XmlParseInt(v) - 1;
+        if (name[0] == u'r' && name[1] == 0)
+            info->row = XmlParseInt(v) - 1;
         else if (wcscmp(name, u"ht") == 0) {
             double pt = XmlParseNumber(v);
             info->props.height = pt > 0 && pt < 1e5 ? PointsToTwips(pt) : 0;
-        } else if (wcscmp(name, u"customHeight") == 0) info->props.customHeight = u32(XmlParseBool(v) != 0);
-        else if (wcscmp(name, u"hidden") == 0) info->props.hidden = u32(XmlParseBool(v) != 0);
-        else if (wcscmp(name, u"customFormat") == 0) info->props.customFormat = u32(XmlParseBool(v) != 0);
-        else if (name[0] == u's' && name[1] == 0) info->props.format = u32(ValidFormat(s, XmlParseInt(v)));
+        } else if (wcscmp(name, u"customHeight") == 0)
+            info->props.customHeight = u32(XmlParseBool(v) != 0);
+        else if (wcscmp(name, u"hidden") == 0)
+            info->props.hidden = u32(XmlParseBool(v) != 0);
+        else if (wcscmp(name, u"customFormat") == 0)
+            info->props.customFormat = u32(XmlParseBool(v) != 0);
+        else if (name[0] == u's' && name[1] == 0)
+            info->props.format = u32(ValidFormat(s, XmlParseInt(v)));
     }
     i32 row = info->row;
     if (row >= 0 && row < SheetRows &&
@@ -459,8 +484,10 @@ void ReadRow(SheetRead* s) {
         if (XlsxIsEndOf(s->r, kind, u"row")) return;
         if (kind != XmlKindStartTag) continue;
         const char16_t* name = XmlNodeName(s->r);
-        if (name[0] == u'c' && name[1] == 0) ReadCell(s, row, &column);
-        else if (XlsxNameIs(name, u"extLst")) XmlSkipElement(s->r, u"extLst");
+        if (name[0] == u'c' && name[1] == 0)
+            ReadCell(s, row, &column);
+        else if (XlsxNameIs(name, u"extLst"))
+            XmlSkipElement(s->r, u"extLst");
     }
 }
 
@@ -507,10 +534,11 @@ void ReadDrawingId(SheetRead* s, char16_t** slot) {
 
 void XlsxReadWorksheetBody(SheetRead* s, const char16_t* root) {
     static const char16_t* const children[] = {
-        u"autoFilter", u"cols",          u"conditionalFormatting", u"dataValidations", u"drawing",
-        u"extLst",     u"headerFooter",  u"hyperlinks",            u"legacyDrawing",   u"mergeCells",
-        u"pageMargins", u"pageSetup",    u"printOptions",          u"sheetData",       u"sheetFormatPr",
-        u"sheetPr",    u"sheetProtection", u"sheetViews"};
+        u"autoFilter",      u"cols",       u"conditionalFormatting", u"dataValidations",
+        u"drawing",         u"extLst",     u"headerFooter",          u"hyperlinks",
+        u"legacyDrawing",   u"mergeCells", u"pageMargins",           u"pageSetup",
+        u"printOptions",    u"sheetData",  u"sheetFormatPr",         u"sheetPr",
+        u"sheetProtection", u"sheetViews"};
     for (;;) {
         i32 kind = XmlNextToken(s->r);
         if (XlsxIsEndOf(s->r, kind, root)) return;
@@ -539,10 +567,9 @@ void XlsxReadWorksheetBody(SheetRead* s, const char16_t* root) {
     }
 }
 
-
 i32 ClampSplit(i32 n, i32 limit) { return n < 0 ? 0 : n > limit ? limit : n; }
 
-}  // namespace
+} // namespace
 
 void XlsxApplySheetView(SheetGrid* g, const XlsxViewState* v) {
     g->activeCell = v->activeCell;
@@ -572,8 +599,10 @@ void XlsxAddRowRecord(SheetGrid* g, RowInfo* info) {
     i32 lo = 0, hi = rows->count;
     while (lo < hi) {
         i32 mid = (lo + hi) / 2;
-        if (rows->data[mid]->row < info->row) lo = mid + 1;
-        else hi = mid;
+        if (rows->data[mid]->row < info->row)
+            lo = mid + 1;
+        else
+            hi = mid;
     }
     if (lo < rows->count && rows->data[lo]->row == info->row) {
         FreeRowInfo(&rows->data[lo]);
@@ -620,8 +649,10 @@ i32 XlsxReadWorksheetPart(ZipArchive* a, XmlReader* r, u32 fileType, const char1
             i32 kind = XmlNextToken(r);
             if (kind == XmlKindEnd) break;
             if (kind != XmlKindStartTag) continue;
-            if (wcscmp(XmlNodeName(r), u"worksheet") == 0) XlsxReadWorksheetBody(&s, u"worksheet");
-            else if (wcscmp(XmlNodeName(r), u"macrosheet") == 0) XlsxReadWorksheetBody(&s, u"macrosheet");
+            if (wcscmp(XmlNodeName(r), u"worksheet") == 0)
+                XlsxReadWorksheetBody(&s, u"worksheet");
+            else if (wcscmp(XmlNodeName(r), u"macrosheet") == 0)
+                XlsxReadWorksheetBody(&s, u"macrosheet");
         }
         GrowArrayClearRecords(&s.shared, 1, FreeSharedFormula);
         StrBufClear(&s.valueText, 1);

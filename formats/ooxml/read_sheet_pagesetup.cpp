@@ -33,12 +33,12 @@ u32 CountValue(const char16_t* v) {
     return n < 0 ? 0 : u32(n);
 }
 
-}  // namespace
+} // namespace
 
 void XlsxReadPageSetup(XmlReader* r, Sheet* sheet) {
-    static const char16_t* const attrs[] = {u"blackAndWhite", u"cellComments",     u"copies",        u"draft",
-                                            u"errors",        u"firstPageNumber",  u"fitToHeight",   u"fitToWidth",
-                                            u"horizontalDpi", u"orientation",      u"pageOrder",     u"paperSize",
+    static const char16_t* const attrs[] = {u"blackAndWhite", u"cellComments",       u"copies",      u"draft",
+                                            u"errors",        u"firstPageNumber",    u"fitToHeight", u"fitToWidth",
+                                            u"horizontalDpi", u"orientation",        u"pageOrder",   u"paperSize",
                                             u"scale",         u"useFirstPageNumber", u"verticalDpi"};
     static const char16_t* const comments[] = {u"asDisplayed", u"atEnd", u"none"};
     static const u32 commentValues[] = {2, 1, 0};
@@ -83,10 +83,14 @@ void XlsxReadPrintOptions(XmlReader* r, Sheet* sheet) {
     for (i32 i = 0; i < XmlAttrCount(r); ++i) {
         const char16_t* name = XmlAttrName(r, i);
         u32 on = u32(XmlParseBool(XmlAttrValue(r, i)) != 0);
-        if (wcscmp(name, u"gridLines") == 0) p->printGridlines = on;
-        else if (wcscmp(name, u"headings") == 0) p->printHeadings = on;
-        else if (wcscmp(name, u"horizontalCentered") == 0) p->centreHorizontally = on;
-        else if (wcscmp(name, u"verticalCentered") == 0) p->centreVertically = on;
+        if (wcscmp(name, u"gridLines") == 0)
+            p->printGridlines = on;
+        else if (wcscmp(name, u"headings") == 0)
+            p->printHeadings = on;
+        else if (wcscmp(name, u"horizontalCentered") == 0)
+            p->centreHorizontally = on;
+        else if (wcscmp(name, u"verticalCentered") == 0)
+            p->centreVertically = on;
     }
 }
 

@@ -64,9 +64,9 @@ void InitFileFont(Font* f) {
 }
 
 void ReadFont(StylesRead* s, Font* f) {
-    static const char16_t* const children[] = {u"b",    u"charset", u"color", u"condense", u"extend", u"family",
-                                               u"i",    u"name",    u"outline", u"scheme", u"shadow", u"strike",
-                                               u"sz",   u"u",       u"vertAlign"};
+    static const char16_t* const children[] = {u"b",      u"charset", u"color", u"condense", u"extend",
+                                               u"family", u"i",       u"name",  u"outline",  u"scheme",
+                                               u"shadow", u"strike",  u"sz",    u"u",        u"vertAlign"};
     for (;;) {
         i32 kind = XmlNextToken(s->r);
         if (XlsxIsEndOf(s->r, kind, u"font")) return;
@@ -81,21 +81,32 @@ void ReadFont(StylesRead* s, Font* f) {
                 break;
             }
             case 6:
-                if (v == nullptr || XmlParseBool(v)) f->style |= FontStyleItalic;
-                else f->style &= ~FontStyleItalic;
+                if (v == nullptr || XmlParseBool(v))
+                    f->style |= FontStyleItalic;
+                else
+                    f->style &= ~FontStyleItalic;
                 break;
-            case 7: if (v != nullptr) SetFontFaceName(f, v); break;
+            case 7:
+                if (v != nullptr) SetFontFaceName(f, v);
+                break;
             case 11:
-                if (v == nullptr || XmlParseBool(v)) f->style |= FontStyleStrikeout;
-                else f->style &= ~FontStyleStrikeout;
+                if (v == nullptr || XmlParseBool(v))
+                    f->style |= FontStyleStrikeout;
+                else
+                    f->style &= ~FontStyleStrikeout;
                 break;
-            case 12: if (v != nullptr) f->height = PointsToTwips(XmlParseNumber(v)); break;
+            case 12:
+                if (v != nullptr) f->height = PointsToTwips(XmlParseNumber(v));
+                break;
             case 13: f->underline = UnderlineKind(v, 1); break;
             case 14:
                 if (v == nullptr) break;
-                if (wcscmp(v, u"baseline") == 0) f->script = 0;
-                else if (wcscmp(v, u"subscript") == 0) f->script = 2;
-                else if (wcscmp(v, u"superscript") == 0) f->script = 1;
+                if (wcscmp(v, u"baseline") == 0)
+                    f->script = 0;
+                else if (wcscmp(v, u"subscript") == 0)
+                    f->script = 2;
+                else if (wcscmp(v, u"superscript") == 0)
+                    f->script = 1;
                 break;
             default: break;
         }
@@ -122,10 +133,14 @@ void ReadFill(StylesRead* s, StyleFill* fill) {
         if (XlsxIsEndOf(s->r, kind, u"fill")) return;
         if (kind != XmlKindStartTag) continue;
         const char16_t* name = XmlNodeName(s->r);
-        if (wcscmp(name, u"patternFill") == 0) fill->pattern = PatternFromName(Attr(s->r, u"patternType"));
-        else if (wcscmp(name, u"fgColor") == 0) XlsxReadFillColour(s->r, &fill->foreground, s->theme);
-        else if (wcscmp(name, u"bgColor") == 0) XlsxReadFillColour(s->r, &fill->background, s->theme);
-        else if (wcscmp(name, u"gradientFill") == 0) XmlSkipElement(s->r, u"gradientFill");
+        if (wcscmp(name, u"patternFill") == 0)
+            fill->pattern = PatternFromName(Attr(s->r, u"patternType"));
+        else if (wcscmp(name, u"fgColor") == 0)
+            XlsxReadFillColour(s->r, &fill->foreground, s->theme);
+        else if (wcscmp(name, u"bgColor") == 0)
+            XlsxReadFillColour(s->r, &fill->background, s->theme);
+        else if (wcscmp(name, u"gradientFill") == 0)
+            XmlSkipElement(s->r, u"gradientFill");
     }
 }
 
@@ -192,8 +207,8 @@ void ReadBorders(StylesRead* s) {
 }
 
 void ReadAlignment(const XmlReader* r, CellFormat* f) {
-    static const char16_t* const horizontal[] = {u"center", u"centerContinuous", u"distributed", u"fill",
-                                                 u"general", u"justify", u"left", u"right"};
+    static const char16_t* const horizontal[] = {u"center",  u"centerContinuous", u"distributed", u"fill",
+                                                 u"general", u"justify",          u"left",        u"right"};
     static const u32 hValues[] = {2, 6, 7, 4, 0, 5, 1, 3};
     static const char16_t* const vertical[] = {u"bottom", u"center", u"distributed", u"justify", u"top"};
     static const u32 vValues[] = {2, 1, 4, 3, 0};
@@ -283,10 +298,14 @@ void ReadDxfFont(StylesRead* s, DiffFormat* d) {
         const char16_t* name = XmlNodeName(s->r);
         const char16_t* v = Attr(s->r, u"val");
         u32 on = v == nullptr ? 1u : u32(XmlParseBool(v) != 0);
-        if (wcscmp(name, u"b") == 0) d->words[5] = 1, d->words[6] = on;
-        else if (wcscmp(name, u"i") == 0) d->words[3] = 1, d->words[4] = on;
-        else if (wcscmp(name, u"strike") == 0) d->words[1] = 1, d->words[2] = on;
-        else if (wcscmp(name, u"u") == 0) d->words[7] = 1, d->words[8] = UnderlineKind(v, 1);
+        if (wcscmp(name, u"b") == 0)
+            d->words[5] = 1, d->words[6] = on;
+        else if (wcscmp(name, u"i") == 0)
+            d->words[3] = 1, d->words[4] = on;
+        else if (wcscmp(name, u"strike") == 0)
+            d->words[1] = 1, d->words[2] = on;
+        else if (wcscmp(name, u"u") == 0)
+            d->words[7] = 1, d->words[8] = UnderlineKind(v, 1);
         else if (wcscmp(name, u"color") == 0) {
             u32 c = 0;
             XlsxReadPaletteColour(s->r, &c, s->theme);
@@ -370,7 +389,7 @@ void ReadStyleSheet(StylesRead* s) {
         if (kind != XmlKindStartTag) continue;
         switch (XlsxFindChild(s->r, children, 11)) {
             case 0: ReadBorders(s); break;
-            case 1: XmlSkipElement(s->r, u"cellStyleXfs"); break;  // cell formats do not inherit from styles
+            case 1: XmlSkipElement(s->r, u"cellStyleXfs"); break; // cell formats do not inherit from styles
             case 3: ReadCellXfs(s); break;
             case 5: ReadDxfs(s); break;
             case 6: XmlSkipElement(s->r, u"extLst"); break;
@@ -445,11 +464,16 @@ void ReadBinaryDxf(StylesRead* s, const u8* p, u32 n) {
         const u8* data = p + at + 4;
         u32 dn = size - 4;
         switch (type) {
-            case 0: if (dn >= 1) w[11] = w[12] = w[13] = 1, w[14] = data[0]; break;
+            case 0:
+                if (dn >= 1) w[11] = w[12] = w[13] = 1, w[14] = data[0];
+                break;
             case 1: w[11] = w[12] = w[15] = 1, w[16] = XlsbColourToIndex(data, dn, 0, s->theme, 64); break;
             case 2: w[11] = w[12] = w[17] = 1, w[18] = XlsbColourToIndex(data, dn, 0, s->theme, 65); break;
             case 5: w[0] = w[9] = 1, w[10] = XlsbColourToIndex(data, dn, 0, s->theme, FontColourAuto); break;
-            case 6: case 7: case 8: case 9: {
+            case 6:
+            case 7:
+            case 8:
+            case 9: {
                 // top 29, bottom 20, left 23, right 26
                 static const i32 base[] = {29, 20, 23, 26};
                 i32 b = base[type - 6];
@@ -459,10 +483,18 @@ void ReadBinaryDxf(StylesRead* s, const u8* p, u32 n) {
                 w[b + 1] = dn >= 10 ? Get16(data + 8) : 0;
                 break;
             }
-            case 25: if (dn >= 2) w[0] = w[5] = 1, w[6] = Get16(data) == 700; break;
-            case 26: if (dn >= 2) w[0] = w[7] = 1, w[8] = Get16(data); break;
-            case 28: if (dn >= 1) w[0] = w[3] = 1, w[4] = data[0] == 1; break;
-            case 29: if (dn >= 1) w[0] = w[1] = 1, w[2] = data[0] == 1; break;
+            case 25:
+                if (dn >= 2) w[0] = w[5] = 1, w[6] = Get16(data) == 700;
+                break;
+            case 26:
+                if (dn >= 2) w[0] = w[7] = 1, w[8] = Get16(data);
+                break;
+            case 28:
+                if (dn >= 1) w[0] = w[3] = 1, w[4] = data[0] == 1;
+                break;
+            case 29:
+                if (dn >= 1) w[0] = w[1] = 1, w[2] = data[0] == 1;
+                break;
             default: break;
         }
         at += size;
@@ -521,7 +553,7 @@ void XlsbReadStylesRecords(StylesRead* s, const u8* data, u32 size) {
     }
 }
 
-}  // namespace
+} // namespace
 
 i32 XlsxReadStyles(ZipArchive* a, XmlReader* r, u32 fileType, const ThemeColourArray* theme, StyleFillArray* fills,
                    StyleBorderArray* borders, DiffFormatArray* diffFormats) {

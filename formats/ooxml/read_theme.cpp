@@ -11,10 +11,10 @@ u32 HexColour(const char16_t* text) {
     u32 v = 0;
     for (const char16_t* p = text; p != nullptr && *p != 0; ++p) {
         char16_t c = *p;
-        u32 d = c >= u'0' && c <= u'9' ? u32(c - u'0')
+        u32 d = c >= u'0' && c <= u'9'   ? u32(c - u'0')
                 : c >= u'a' && c <= u'f' ? u32(c - u'a' + 10)
                 : c >= u'A' && c <= u'F' ? u32(c - u'A' + 10)
-                : 16;
+                                         : 16;
         if (d == 16) break;
         v = (v << 4) | d;
     }
@@ -36,8 +36,10 @@ void ReadSchemeEntry(XmlReader* r, ThemeColourArray* colours) {
         if (XlsxIsEndOf(r, kind, c->name)) return;
         if (kind != XmlKindStartTag) continue;
         const char16_t* want = nullptr;
-        if (wcscmp(XmlNodeName(r), u"srgbClr") == 0) want = u"val";
-        else if (wcscmp(XmlNodeName(r), u"sysClr") == 0) want = u"lastClr";
+        if (wcscmp(XmlNodeName(r), u"srgbClr") == 0)
+            want = u"val";
+        else if (wcscmp(XmlNodeName(r), u"sysClr") == 0)
+            want = u"lastClr";
         if (want == nullptr) continue;
         for (i32 i = 0; i < XmlAttrCount(r); ++i)
             if (wcscmp(XmlAttrName(r, i), want) == 0) c->colour = HexColour(XmlAttrValue(r, i));
@@ -52,7 +54,7 @@ void ReadColourScheme(XmlReader* r, ThemeColourArray* colours) {
     }
 }
 
-}  // namespace
+} // namespace
 
 i32 XlsxReadTheme(ZipArchive* a, XmlReader* r, ThemeColourArray* colours) {
     if (!ZipOpenPart(a, u"xl/theme/theme1.xml")) return 0;
@@ -63,7 +65,7 @@ i32 XlsxReadTheme(ZipArchive* a, XmlReader* r, ThemeColourArray* colours) {
         if (kind == XmlKindEnd) break;
         if (!done && kind == XmlKindStartTag && wcscmp(XmlNodeName(r), u"clrScheme") == 0) {
             ReadColourScheme(r, colours);
-            done = 1;  // the theme's one scheme; later ones (override themes) are not ours
+            done = 1; // the theme's one scheme; later ones (override themes) are not ours
         }
     }
     ZipClosePart(a);

@@ -25,7 +25,7 @@ i32 HexDigit(char16_t c) {
     return -1;
 }
 
-}  // namespace
+} // namespace
 
 i32 XlsxSetText(char16_t** slot, const char16_t* text) {
     char16_t* copy = nullptr;
@@ -40,7 +40,7 @@ i32 ColumnFromCellRef(const char16_t* text, i32 start, i32 end) {
     i32 column = 0;
     for (i32 i = start; i < end && !IsDigitUnit(text[i]); ++i) {
         column = column * 26 + (i32(text[i]) - 64);
-        if (column > 1 << 20) break;  // nonsense: stop before the sum overflows
+        if (column > 1 << 20) break; // nonsense: stop before the sum overflows
     }
     return column - 1;
 }
@@ -94,8 +94,8 @@ u32 ArgbTextToRgb(const char16_t* text) {
 }
 
 u32 ThemeColourByIndex(i32 index, const ThemeColourArray* theme) {
-    static const char16_t* const names[12] = {u"lt1",     u"dk1",     u"lt2",     u"dk2",   u"accent1",  u"accent2",
-                                              u"accent3", u"accent4", u"accent5", u"accent6", u"hlink", u"folHlink"};
+    static const char16_t* const names[12] = {u"lt1",     u"dk1",     u"lt2",     u"dk2",     u"accent1", u"accent2",
+                                              u"accent3", u"accent4", u"accent5", u"accent6", u"hlink",   u"folHlink"};
     if (index < 0 || index >= 12 || theme == nullptr) return 0;
     for (i32 i = 0; i < theme->count; ++i) {
         const ThemeColour* c = theme->data[i];
@@ -115,7 +115,7 @@ COLORREF PaletteColourOf(i32 index) {
 
 u32 TintRgb(u32 rrggbb, double tint) { return SwapRedBlue(ApplyColourTint(SwapRedBlue(rrggbb), tint)); }
 
-}  // namespace
+} // namespace
 
 void XlsxReadPaletteColour(const XmlReader* r, u32* colour, const ThemeColourArray* theme) {
     for (i32 i = 0; i < XmlAttrCount(r); ++i) {
@@ -159,10 +159,9 @@ void XlsxReadFillColour(const XmlReader* r, u32* index, const ThemeColourArray* 
 
 u32 BorderStyleFromName(const char16_t* name) {
     // Sorted by code unit for the binary search.
-    static const char16_t* const names[] = {u"dashDot",          u"dashDotDot",    u"dashed",       u"dotted",
-                                            u"double",           u"hair",          u"medium",       u"mediumDashDot",
-                                            u"mediumDashDotDot", u"mediumDashed",  u"none",         u"slantDashDot",
-                                            u"thick",            u"thin"};
+    static const char16_t* const names[] = {
+        u"dashDot",       u"dashDotDot",       u"dashed",       u"dotted", u"double",       u"hair",  u"medium",
+        u"mediumDashDot", u"mediumDashDotDot", u"mediumDashed", u"none",   u"slantDashDot", u"thick", u"thin"};
     static const u32 styles[] = {9, 11, 3, 4, 6, 7, 2, 10, 12, 8, 0, 13, 5, 1};
     if (name == nullptr) return 0;
     i32 i = FindSortedName(names, 14, name);
@@ -170,11 +169,11 @@ u32 BorderStyleFromName(const char16_t* name) {
 }
 
 u32 PatternFromName(const char16_t* name) {
-    static const char16_t* const names[] = {
-        u"darkDown",   u"darkGray",        u"darkGrid",   u"darkHorizontal", u"darkTrellis",
-        u"darkUp",     u"darkVertical",    u"gray0625",   u"gray125",        u"lightDown",
-        u"lightGray",  u"lightGrid",       u"lightHorizontal", u"lightTrellis", u"lightUp",
-        u"lightVertical", u"mediumGray",   u"none",       u"solid"};
+    static const char16_t* const names[] = {u"darkDown",        u"darkGray",     u"darkGrid",     u"darkHorizontal",
+                                            u"darkTrellis",     u"darkUp",       u"darkVertical", u"gray0625",
+                                            u"gray125",         u"lightDown",    u"lightGray",    u"lightGrid",
+                                            u"lightHorizontal", u"lightTrellis", u"lightUp",      u"lightVertical",
+                                            u"mediumGray",      u"none",         u"solid"};
     static const u32 patterns[] = {7, 3, 9, 5, 10, 8, 6, 18, 17, 13, 4, 15, 11, 16, 14, 12, 2, 0, 1};
     if (name == nullptr) return 0;
     i32 i = FindSortedName(names, 19, name);
@@ -210,12 +209,9 @@ u32 XlsbColourToIndex(const u8* buffer, u32 size, u32 offset, const ThemeColourA
     if (buffer == nullptr || offset > size || size - offset < 7) return defaultIndex;
     const u8* p = buffer + offset;
     switch ((p[0] >> 1) & 3) {
-        case 0:
-            return defaultIndex;
-        case 1:
-            return p[1];
-        case 2:
-            return NearestIndexOfRgb((u32(p[4]) << 16) | (u32(p[5]) << 8) | p[6]);
+        case 0: return defaultIndex;
+        case 1: return p[1];
+        case 2: return NearestIndexOfRgb((u32(p[4]) << 16) | (u32(p[5]) << 8) | p[6]);
         default: {
             i16 tint = i16(u16(p[2] | (p[3] << 8)));
             u32 c = ThemeColourByIndex(p[1], theme);

@@ -100,7 +100,7 @@ i32 WriteTempFile(const char16_t* folder, const u8* data, u32 size, StrBuf* out)
         StrBufAppendAscii(out, name);
         HANDLE h = CreateFileW(StrBufCStr(out), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
         if (h == INVALID_HANDLE_VALUE) {
-            if (GetFileAttributesW(StrBufCStr(out)) == INVALID_FILE_ATTRIBUTES) return 0;  // the folder refuses
+            if (GetFileAttributesW(StrBufCStr(out)) == INVALID_FILE_ATTRIBUTES) return 0; // the folder refuses
             continue;
         }
         i32 ok = 1;
@@ -124,7 +124,7 @@ void FolderOf(LPCWSTR path, StrBuf* out) {
     if (cut == 0) StrBufAppendChar(out, u'\\');
 }
 
-}  // namespace
+} // namespace
 
 void KeepStorageStreams(CfbReader* r, Workbook* book, i32 parent, i32 index) {
     if (r->directory == nullptr || index < 0 || index >= r->entryCount || r->entryCount > kMaxEntries) return;

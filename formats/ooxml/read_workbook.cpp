@@ -16,17 +16,21 @@ struct WorkbookRead {
     const RelationshipArray* rels;
     StrArray* externIds;
     SheetEntryArray* entries;
-    i32 activeSheet;  // remembered from the book view
+    i32 activeSheet; // remembered from the book view
 };
 
 void ReadWorkbookView(WorkbookRead* w) {
     for (i32 i = 0; i < XmlAttrCount(w->r); ++i) {
         const char16_t* name = XmlAttrName(w->r, i);
         const char16_t* v = XmlAttrValue(w->r, i);
-        if (wcscmp(name, u"activeTab") == 0) w->activeSheet = XmlParseInt(v);
-        else if (wcscmp(name, u"showHorizontalScroll") == 0) w->book->hScrollBar = u32(XmlParseBool(v) != 0);
-        else if (wcscmp(name, u"showVerticalScroll") == 0) w->book->vScrollBar = u32(XmlParseBool(v) != 0);
-        else if (wcscmp(name, u"showSheetTabs") == 0) w->book->sheetTabs = u32(XmlParseBool(v) != 0);
+        if (wcscmp(name, u"activeTab") == 0)
+            w->activeSheet = XmlParseInt(v);
+        else if (wcscmp(name, u"showHorizontalScroll") == 0)
+            w->book->hScrollBar = u32(XmlParseBool(v) != 0);
+        else if (wcscmp(name, u"showVerticalScroll") == 0)
+            w->book->vScrollBar = u32(XmlParseBool(v) != 0);
+        else if (wcscmp(name, u"showSheetTabs") == 0)
+            w->book->sheetTabs = u32(XmlParseBool(v) != 0);
     }
     XmlSkipElement(w->r, u"workbookView");
 }
@@ -48,9 +52,12 @@ void ReadSheetEntry(WorkbookRead* w) {
     for (i32 i = 0; i < XmlAttrCount(w->r); ++i) {
         const char16_t* name = XmlAttrName(w->r, i);
         const char16_t* v = XmlAttrValue(w->r, i);
-        if (wcscmp(name, u"id") == 0) XlsxSetText(&e->relId, v);
-        else if (wcscmp(name, u"name") == 0) XlsxSetText(&e->name, v);
-        else if (wcscmp(name, u"state") == 0) e->state = wcscmp(v, u"hidden") == 0 ? 1 : wcscmp(v, u"veryHidden") == 0 ? 2 : 0;
+        if (wcscmp(name, u"id") == 0)
+            XlsxSetText(&e->relId, v);
+        else if (wcscmp(name, u"name") == 0)
+            XlsxSetText(&e->name, v);
+        else if (wcscmp(name, u"state") == 0)
+            e->state = wcscmp(v, u"hidden") == 0 ? 1 : wcscmp(v, u"veryHidden") == 0 ? 2 : 0;
     }
 }
 
@@ -110,7 +117,7 @@ void ReadDefinedName(WorkbookRead* w) {
     StrBuf formula{};
     XlsxReadElementText(w->r, u"definedName", &formula);
     if (n->scope < 0 || n->scope > w->book->sheets.count || n->name == nullptr || n->name[0] == 0) {
-        FreeDefinedName(&n);  // a scope without its sheet, or no name: nothing to define
+        FreeDefinedName(&n); // a scope without its sheet, or no name: nothing to define
         StrBufClear(&formula, 1);
         return;
     }
@@ -147,17 +154,33 @@ void ReadWorkbookPr(WorkbookRead* w) {
     for (i32 i = 0; i < XmlAttrCount(w->r); ++i) {
         const char16_t* name = XmlAttrName(w->r, i);
         const char16_t* v = XmlAttrValue(w->r, i);
-        if (wcscmp(name, u"codeName") == 0) XlsxSetText(&w->book->codeName, v);
-        else if (wcscmp(name, u"date1904") == 0) w->book->dateSystem = u32(XmlParseBool(v) != 0);
+        if (wcscmp(name, u"codeName") == 0)
+            XlsxSetText(&w->book->codeName, v);
+        else if (wcscmp(name, u"date1904") == 0)
+            w->book->dateSystem = u32(XmlParseBool(v) != 0);
     }
 }
 
 void XlsxReadWorkbookXml(WorkbookRead* w) {
-    static const char16_t* const children[] = {
-        u"bookViews",       u"calcPr",        u"customWorkbookViews", u"definedNames", u"extLst",
-        u"externalReferences", u"fileRecoveryPr", u"fileSharing",     u"fileVersion",  u"functionGroups",
-        u"oleSize",         u"pivotCaches",   u"sheets",              u"smartTagPr",   u"smartTagTypes",
-        u"webPublishObjects", u"webPublishing", u"workbookPr",        u"workbookProtection"};
+    static const char16_t* const children[] = {u"bookViews",
+                                               u"calcPr",
+                                               u"customWorkbookViews",
+                                               u"definedNames",
+                                               u"extLst",
+                                               u"externalReferences",
+                                               u"fileRecoveryPr",
+                                               u"fileSharing",
+                                               u"fileVersion",
+                                               u"functionGroups",
+                                               u"oleSize",
+                                               u"pivotCaches",
+                                               u"sheets",
+                                               u"smartTagPr",
+                                               u"smartTagTypes",
+                                               u"webPublishObjects",
+                                               u"webPublishing",
+                                               u"workbookPr",
+                                               u"workbookProtection"};
     for (;;) {
         i32 kind = XmlNextToken(w->r);
         if (XlsxIsEndOf(w->r, kind, u"workbook")) break;
@@ -275,7 +298,7 @@ void XlsbReadWorkbookRecords(WorkbookRead* w, const u8* data, u32 size) {
     }
 }
 
-}  // namespace
+} // namespace
 
 void CreateSheetsFromEntries(const SheetEntryArray* entries, const RelationshipArray* rels) {
     Workbook* book = BookAt(CurrentBook);
@@ -306,8 +329,8 @@ void CreateSheetsFromEntries(const SheetEntryArray* entries, const RelationshipA
     }
 }
 
-i32 XlsxReadWorkbookPart(ZipArchive* a, XmlReader* r, u32 fileType, const RelationshipArray* rels,
-                         StrArray* externIds, SheetEntryArray* entries) {
+i32 XlsxReadWorkbookPart(ZipArchive* a, XmlReader* r, u32 fileType, const RelationshipArray* rels, StrArray* externIds,
+                         SheetEntryArray* entries) {
     Workbook* book = BookAt(CurrentBook);
     if (book == nullptr) return 0;
     if (!ZipOpenPart(a, fileType == FileTypeXlsb ? u"xl/workbook.bin" : u"xl/workbook.xml")) return 0;

@@ -12,7 +12,6 @@
 
 namespace {
 
-
 u32 Get16(const u8* p) { return u32(p[0]) | (u32(p[1]) << 8); }
 u32 Get32(const u8* p) { return Get16(p) | (Get16(p + 2) << 16); }
 double GetDouble(const u8* p) {
@@ -64,16 +63,14 @@ struct XlsbSheetRead {
     const DiffFormatArray* diffFormats;
     XlsxSheetLists* out;
     GrowArray<SharedFormula*> shared;
-    AutoFilterColumn* filterColumn;  // the current AutoFilter column, or null
+    AutoFilterColumn* filterColumn; // the current AutoFilter column, or null
     i32 nextCriterion;
     u32 row;
     XlsxViewState view;
     TokenArray tokens;
 };
 
-i32 ValidFormat(const XlsbSheetRead* s, u32 index) {
-    return index < u32(s->book->cellFormats.count) ? i32(index) : 0;
-}
+i32 ValidFormat(const XlsbSheetRead* s, u32 index) { return index < u32(s->book->cellFormats.count) ? i32(index) : 0; }
 
 // The formula at offset: u32 token length, tokens, u32 extra length, extra
 // bytes.  0 when it does not lie inside the record or the bytes are refused.
@@ -111,7 +108,8 @@ void AddCell(XlsbSheetRead* s, const u8* p, u32 n, CellValue* value, const Token
     Cell* cell = CellArrayAppendNew(&s->grid->cells, i32(s->row), i32(col), format, value,
                                     tokens != nullptr && tokens->tokenBytes != 0 ? tokens : nullptr, runs);
     if (cell == nullptr) return;
-    cell->calcState = tokens != nullptr && tokens->tokenBytes != 0 && TokensCallHyperlink(tokens) ? CalcNeeded : CalcDone;
+    cell->calcState =
+        tokens != nullptr && tokens->tokenBytes != 0 && TokensCallHyperlink(tokens) ? CalcNeeded : CalcDone;
 }
 
 void ReadCellRecord(XlsbSheetRead* s, u32 id, const u8* p, u32 n) {
@@ -122,10 +120,24 @@ void ReadCellRecord(XlsbSheetRead* s, u32 id, const u8* p, u32 n) {
     i32 formulaAt = -1;
     switch (id) {
         case 1: break;
-        case 2: if (n >= 12) SetNumber(&v, RkToNumber(Get32(p + 8))); break;
-        case 3: case 11: if (n >= 9) SetError(&v, ErrorIndexOfByte(p[8])); if (id == 11) formulaAt = 11; break;
-        case 4: case 10: if (n >= 9) SetBoolean(&v, p[8] != 0); if (id == 10) formulaAt = 11; break;
-        case 5: case 9: if (n >= 16) SetNumber(&v, GetDouble(p + 8)); if (id == 9) formulaAt = 18; break;
+        case 2:
+            if (n >= 12) SetNumber(&v, RkToNumber(Get32(p + 8)));
+            break;
+        case 3:
+        case 11:
+            if (n >= 9) SetError(&v, ErrorIndexOfByte(p[8]));
+            if (id == 11) formulaAt = 11;
+            break;
+        case 4:
+        case 10:
+            if (n >= 9) SetBoolean(&v, p[8] != 0);
+            if (id == 10) formulaAt = 11;
+            break;
+        case 5:
+        case 9:
+            if (n >= 16) SetNumber(&v, GetDouble(p + 8));
+            if (id == 9) formulaAt = 18;
+            break;
         case 7:
             if (n >= 12) {
                 u32 k = Get32(p + 8);
@@ -232,9 +244,7 @@ void ReadViewRecord(XlsbSheetRead* s, u32 id, const u8* p, u32 n) {
             }
             *v = XlsxViewState{-1, 3, 0, 0, {}, {}, {}, {}};
             break;
-        case 138:
-            XlsxApplySheetView(s->grid, v);
-            break;
+        case 138: XlsxApplySheetView(s->grid, v); break;
         case 151: {
             if (n < 29) return;
             double xs = GetDouble(p), ys = GetDouble(p + 8);
@@ -355,7 +365,8 @@ void ReadCondFormatStart(XlsbSheetRead* s, const u8* p, u32 n) {
 }
 
 void ReadCondFormatRule(XlsbSheetRead* s, const u8* p, u32 n) {
-    CondFormat* cf = s->grid->condFormats.count > 0 ? s->grid->condFormats.data[s->grid->condFormats.count - 1] : nullptr;
+    CondFormat* cf =
+        s->grid->condFormats.count > 0 ? s->grid->condFormats.data[s->grid->condFormats.count - 1] : nullptr;
     if (cf == nullptr || n < 46) return;
     CondFormatRule* rule = NewCondFormatRule();
     if (rule == nullptr) return;
@@ -453,7 +464,7 @@ void ReadDrawingRecord(const u8* p, u32 n, char16_t** slot) {
     *slot = id;
 }
 
-}  // namespace
+} // namespace
 
 i32 XlsbReadSheetRecords(const u8* data, u32 size, const StrArray* externBooks, const RichStringArray* sharedStrings,
                          const ThemeColourArray* theme, const DiffFormatArray* diffFormats, XlsxSheetLists* out) {
@@ -479,13 +490,28 @@ i32 XlsbReadSheetRecords(const u8* data, u32 size, const StrArray* externBooks, 
         const u8* p = data + pos;
         switch (id) {
             case 0: ReadRowHeader(&s, p, n); break;
-            case 1: case 2: case 3: case 4: case 5: case 7: case 8: case 9: case 10: case 11:
-                ReadCellRecord(&s, id, p, n);
-                break;
+            case 1:
+            case 2:
+            case 3:
+            case 4:
+            case 5:
+            case 7:
+            case 8:
+            case 9:
+            case 10:
+            case 11: ReadCellRecord(&s, id, p, n); break;
             case 60: ReadColumnInfo(&s, p, n); break;
-            case 137: case 138: case 151: case 152: ReadViewRecord(&s, id, p, n); break;
+            case 137:
+            case 138:
+            case 151:
+            case 152: ReadViewRecord(&s, id, p, n); break;
             case 64: ReadValidation(&s, p, n); break;
-            case 161: case 163: case 167: case 170: case 172: case 174: ReadFilterRecord(&s, id, p, n); break;
+            case 161:
+            case 163:
+            case 167:
+            case 170:
+            case 172:
+            case 174: ReadFilterRecord(&s, id, p, n); break;
             case 461: ReadCondFormatStart(&s, p, n); break;
             case 463: ReadCondFormatRule(&s, p, n); break;
             case 147:
@@ -549,8 +575,12 @@ i32 XlsbReadSheetRecords(const u8* data, u32 size, const StrArray* externBooks, 
                     SetSheetProtected(sheet, Get32(p + 2) != 0);
                 }
                 break;
-            case 550: if (out != nullptr) ReadDrawingRecord(p, n, &out->drawingId); break;
-            case 551: if (out != nullptr) ReadDrawingRecord(p, n, &out->legacyDrawingId); break;
+            case 550:
+                if (out != nullptr) ReadDrawingRecord(p, n, &out->drawingId);
+                break;
+            case 551:
+                if (out != nullptr) ReadDrawingRecord(p, n, &out->legacyDrawingId);
+                break;
             default: break;
         }
         pos += n;

@@ -93,7 +93,7 @@ void WriteBinaryPart(ZipWriter* w, const SheetGrid* g, i32 n, const StrArray* au
     ZipEndPart(w);
 }
 
-}  // namespace
+} // namespace
 
 i32 SheetHasComments(const SheetGrid* g) {
     for (i32 i = 0; g != nullptr && i < g->drawingObjects.count; ++i)

@@ -102,7 +102,7 @@ void XlsxWriteSheetTitles(ZipWriter* w, const SheetArray* sheets, u32 type) {
         if (sheets->data[i]->type == type) WriteTextElement(w, "vt:lpstr", sheets->data[i]->name);
 }
 
-}  // namespace
+} // namespace
 
 char16_t* XlsxEscapeText(const char16_t* text) {
     StrBuf out = {};

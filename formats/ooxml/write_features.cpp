@@ -32,8 +32,14 @@ void WriteFormulaElement(ZipWriter* w, const char* element, i32 book, const Toke
 }
 
 const char* CondOperatorName(u32 op) {
-    static const char* const names[9] = {"",         "between",     "notBetween", "equal",
-                                         "notEqual", "greaterThan", "lessThan",   "greaterThanOrEqual",
+    static const char* const names[9] = {"",
+                                         "between",
+                                         "notBetween",
+                                         "equal",
+                                         "notEqual",
+                                         "greaterThan",
+                                         "lessThan",
+                                         "greaterThanOrEqual",
                                          "lessThanOrEqual"};
     return op < 9 ? names[op] : "";
 }
@@ -60,13 +66,15 @@ void WriteExplicitList(ZipWriter* w, const TokenArray* t) {
 
 void WriteValidation(ZipWriter* w, i32 book, const DataValidation* v) {
     static const char* const types[8] = {"none", "whole", "decimal", "list", "date", "time", "textLength", "custom"};
-    static const char* const ops[8] = {"",         "notBetween", "equal",              "notEqual",
-                                       "greaterThan", "lessThan", "greaterThanOrEqual", "lessThanOrEqual"};
+    static const char* const ops[8] = {"",         "notBetween",         "equal",          "notEqual", "greaterThan",
+                                       "lessThan", "greaterThanOrEqual", "lessThanOrEqual"};
     const ValidationRule* r = &v->rule;
     PartWriteAscii(w, "<dataValidation");
     PartWriteAttr(w, "type", types[r->type < 8 ? r->type : 0]);
-    if (r->alertStyle == 1) PartWriteAttr(w, "errorStyle", "warning");
-    else if (r->alertStyle == 2) PartWriteAttr(w, "errorStyle", "information");
+    if (r->alertStyle == 1)
+        PartWriteAttr(w, "errorStyle", "warning");
+    else if (r->alertStyle == 2)
+        PartWriteAttr(w, "errorStyle", "information");
     if (r->op >= 1 && r->op < 8) PartWriteAttr(w, "operator", ops[r->op]);
     if (r->ignoreBlank) PartWriteAttr(w, "allowBlank", "1");
     if (r->noDropDown) PartWriteAttr(w, "showDropDown", "1");
@@ -88,7 +96,7 @@ void WriteValidation(ZipWriter* w, i32 book, const DataValidation* v) {
     PartWriteAscii(w, "</dataValidation>");
 }
 
-}  // namespace
+} // namespace
 
 i32 CondFormatHasWrittenRule(const CondFormat* cf) {
     for (i32 i = 0; i < cf->rules.count; ++i)

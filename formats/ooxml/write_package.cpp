@@ -109,7 +109,8 @@ void WriteSheetOverrides(ZipWriter* w, const Workbook* book, u32 fileType) {
                               binary ? "application/vnd.ms-excel.worksheet"
                                      : "application/vnd.openxmlformats-officedocument.spreadsheetml.worksheet+xml");
                 if (binary)
-                    WriteOverride(w, u"/xl/worksheets/binaryIndex", worksheets, u"bin", "application/vnd.ms-excel.binIndexWs");
+                    WriteOverride(w, u"/xl/worksheets/binaryIndex", worksheets, u"bin",
+                                  "application/vnd.ms-excel.binIndexWs");
                 break;
             case SheetChart:
                 WriteOverride(w, u"/xl/chartsheets/sheet", ++charts, ext,
@@ -118,9 +119,11 @@ void WriteSheetOverrides(ZipWriter* w, const Workbook* book, u32 fileType) {
                 break;
             case SheetMacro:
                 WriteOverride(w, u"/xl/macrosheets/sheet", ++macros, ext,
-                              binary ? "application/vnd.ms-excel.macrosheet" : "application/vnd.ms-excel.macrosheet+xml");
+                              binary ? "application/vnd.ms-excel.macrosheet"
+                                     : "application/vnd.ms-excel.macrosheet+xml");
                 if (binary)
-                    WriteOverride(w, u"/xl/macrosheets/binaryIndex", macros, u"bin", "application/vnd.ms-excel.binIndexMs");
+                    WriteOverride(w, u"/xl/macrosheets/binaryIndex", macros, u"bin",
+                                  "application/vnd.ms-excel.binIndexMs");
                 break;
             default: break;
         }
@@ -231,7 +234,7 @@ i32 WritePackage(XlsxSaveState* s, const Workbook* book, LPCWSTR path) {
     return ZipFinishArchive(&s->zip);
 }
 
-}  // namespace
+} // namespace
 
 i32 IsRealExternBook(const ExternBook* b) { return b != nullptr && b->bookNumber == 0 && b->path != nullptr; }
 
@@ -286,9 +289,15 @@ void XlsxWriteWorkbookRels(ZipWriter* w, const Workbook* book, u32 fileType, i32
     i32 n = 0, worksheets = 0, charts = 0, macros = 0, links = 0;
     for (i32 i = 0; i < book->sheets.count; ++i) {
         switch (book->sheets.data[i]->type) {
-            case SheetWorksheet: WriteNumberedRelationship(w, &n, RelWorksheet, u"worksheets/sheet", ++worksheets, ext); break;
-            case SheetChart: WriteNumberedRelationship(w, &n, RelChartsheet, u"chartsheets/sheet", ++charts, ext); break;
-            case SheetMacro: WriteNumberedRelationship(w, &n, RelMacrosheet, u"macrosheets/sheet", ++macros, ext); break;
+            case SheetWorksheet:
+                WriteNumberedRelationship(w, &n, RelWorksheet, u"worksheets/sheet", ++worksheets, ext);
+                break;
+            case SheetChart:
+                WriteNumberedRelationship(w, &n, RelChartsheet, u"chartsheets/sheet", ++charts, ext);
+                break;
+            case SheetMacro:
+                WriteNumberedRelationship(w, &n, RelMacrosheet, u"macrosheets/sheet", ++macros, ext);
+                break;
             default: break;
         }
     }

@@ -24,14 +24,14 @@ struct XlsxSaveState {
     ZipWriter zip;
     i32 book;
     u32 fileType;
-    RichStringArray sharedStrings;  // sorted; texts borrowed from the cells
-    i32 sharedStringCount;          // constant text cells, duplicates included
-    GrowArray<IntArray> stringIndexes;  // per sheet, by cell position: the table index
-    IntArray usedFormats;           // CellFormatMap
-    IntArray usedFonts;             // FontIndexMap
-    DiffFormatArray diffFormats;    // of the conditional-format rules written
-    StrArray overrides;     // whole Override elements for the content types
-    StrArray sheetRelLines; // whole Relationship elements of one sheet
+    RichStringArray sharedStrings;     // sorted; texts borrowed from the cells
+    i32 sharedStringCount;             // constant text cells, duplicates included
+    GrowArray<IntArray> stringIndexes; // per sheet, by cell position: the table index
+    IntArray usedFormats;              // CellFormatMap
+    IntArray usedFonts;                // FontIndexMap
+    DiffFormatArray diffFormats;       // of the conditional-format rules written
+    StrArray overrides;                // whole Override elements for the content types
+    StrArray sheetRelLines;            // whole Relationship elements of one sheet
     i32 printerSettingsCounter;
     u32 vmlPartsNeeded;
 };
@@ -115,8 +115,8 @@ void XlsxWriteSheet(XlsxSaveState* s, i32 sheet, i32 worksheetNumber, i32 macroS
 // The part of a chart sheet with its name's view and page settings; the
 // chart itself is not kept by the model, so the sheet is saved empty.
 void XlsxWriteChartSheetShell(ZipWriter* w, const Sheet* sheet, i32 number);
-void XlsxWriteSheetRels(ZipWriter* w, u32 fileType, const StrArray* lines, i32 worksheetNumber,
-                        i32 macroSheetNumber, u32 sheetType);
+void XlsxWriteSheetRels(ZipWriter* w, u32 fileType, const StrArray* lines, i32 worksheetNumber, i32 macroSheetNumber,
+                        u32 sheetType);
 // The used range of a grid sheet: the cells' rows and columns, the first
 // row lowered to the first non-default row record; A1 for an empty sheet.
 void SheetDataArea(const SheetGrid* g, Area* out);

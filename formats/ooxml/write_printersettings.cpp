@@ -21,21 +21,21 @@ void WriteDevMode(ZipWriter* w, const PrinterSettings* p) {
     PartWriteU16(w, p->size);
     PartWriteU16(w, p->driverExtra);
     PartWriteU32(w, p->fields);
-    const u32 shorts[11] = {p->orientation, p->paperSize, p->paperLength,  p->paperWidth, p->scale,      p->copies,
-                            p->defaultSource, p->printQuality, p->colour, p->duplex,     p->yResolution};
+    const u32 shorts[11] = {p->orientation,   p->paperSize,    p->paperLength, p->paperWidth, p->scale,      p->copies,
+                            p->defaultSource, p->printQuality, p->colour,      p->duplex,     p->yResolution};
     for (u32 v : shorts) PartWriteU16(w, v);
     PartWriteU16(w, p->ttOption);
     if (p->size > 100) PartWriteU16(w, p->collate);
     if (p->size > 102) WriteNameField(w, p->formName);
     if (p->size > 166) PartWriteU16(w, p->logPixels);
-    const u32 tail[13] = {p->bitsPerPel, p->pelsWidth,  p->pelsHeight, p->displayFlags, p->displayFrequency,
-                          p->icmMethod,  p->icmIntent,  p->mediaType,  p->ditherType,   p->reserved1,
+    const u32 tail[13] = {p->bitsPerPel, p->pelsWidth,    p->pelsHeight,   p->displayFlags, p->displayFrequency,
+                          p->icmMethod,  p->icmIntent,    p->mediaType,    p->ditherType,   p->reserved1,
                           p->reserved2,  p->panningWidth, p->panningHeight};
     for (i32 i = 0; i < 13; ++i)
         if (p->size > u32(168 + 4 * i)) PartWriteU32(w, tail[i]);
 }
 
-}  // namespace
+} // namespace
 
 void XlsxWritePrinterSettings(ZipWriter* w, const Sheet* sheet, i32 n) {
     const PrinterSettings* p = sheet->pageSetup.printerSettings;

@@ -44,7 +44,7 @@ i32 FindSharedString(const RichStringArray* table, const RichString* key, i32* i
 
 struct StringRef {
     const char16_t* text;
-    const u8* runs;  // packed
+    const u8* runs; // packed
     i32 sheet;
     i32 cell;
 };
@@ -147,7 +147,7 @@ void WriteSi(ZipWriter* w, const Workbook* book, const RichString* s) {
     PartWriteAscii(w, "</si>");
 }
 
-}  // namespace
+} // namespace
 
 // Builds the sorted table of the workbook's constant texts; returns the
 // number of text cells met.  The texts of all cells are sorted once (not

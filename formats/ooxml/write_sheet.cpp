@@ -23,7 +23,8 @@ namespace {
 constexpr u32 CellFormulaFlags =
     FormulaTextA1 | FormulaTextKeepXlfn | FormulaTextBookNumbers | FormulaTextXlnm | FormulaTextNoEquals;
 
-const char* const ErrorLiterals[8] = {"#NULL!", "#DIV/0!", "#VALUE!", "#REF!", "#NAME?", "#NUM!", "#N/A", "#GETTING_DATA"};
+const char* const ErrorLiterals[8] = {"#NULL!", "#DIV/0!", "#VALUE!", "#REF!",
+                                      "#NAME?", "#NUM!",   "#N/A",    "#GETTING_DATA"};
 
 // "AB12" of a zero-based cell into buf; returns the length.
 i32 FormatA1(char* buf, i32 row, i32 col) {
@@ -71,8 +72,8 @@ char* AppendText(char* p, const char* text) {
 
 struct SheetContext {
     XlsxSaveState* s;
-    const IntArray* stringIndexes;  // table index of each text cell, by position
-    u32 lastFormat;                 // the style index of the last format asked for
+    const IntArray* stringIndexes; // table index of each text cell, by position
+    u32 lastFormat;                // the style index of the last format asked for
     i32 lastStyle;
     ZipWriter* w;
     i32 book;
@@ -476,8 +477,8 @@ i32 FilterDatabaseRef(const SheetContext* c, StrBuf* out) {
 }
 
 const char* FilterOperatorName(u32 op) {
-    static const char* const Names[7] = {"", "lessThan", "equal", "lessThanOrEqual", "greaterThan", "notEqual",
-                                         "greaterThanOrEqual"};
+    static const char* const Names[7] = {"",         "lessThan",          "equal", "lessThanOrEqual", "greaterThan",
+                                         "notEqual", "greaterThanOrEqual"};
     return op < 7 ? Names[op] : "";
 }
 
@@ -643,10 +644,11 @@ void SheetPartName(StrBuf* name, u32 type, i32 w, i32 m, const char16_t* ext) {
     StrBufAppend(name, ext);
 }
 
-}  // namespace
+} // namespace
 
 i32 IsNonDefaultRow(const SheetGrid* g, const RowProps* p) {
-    return (p->height != 0 && p->height != g->defaultRowHeight) || (p->customHeight != 0) != (g->defaultRowCustomHeight != 0) ||
+    return (p->height != 0 && p->height != g->defaultRowHeight) ||
+           (p->customHeight != 0) != (g->defaultRowCustomHeight != 0) ||
            (p->hidden != 0) != (g->rowsHiddenByDefault != 0) || p->customFormat;
 }
 
@@ -763,8 +765,8 @@ void XlsxWriteChartSheetShell(ZipWriter* w, const Sheet* sheet, i32 number) {
     ZipEndPart(w);
 }
 
-void XlsxWriteSheetRels(ZipWriter* w, u32 fileType, const StrArray* lines, i32 worksheetNumber,
-                        i32 macroSheetNumber, u32 sheetType) {
+void XlsxWriteSheetRels(ZipWriter* w, u32 fileType, const StrArray* lines, i32 worksheetNumber, i32 macroSheetNumber,
+                        u32 sheetType) {
     if (lines->count == 0) return;
     StrBuf name = {};
     StrBufAppend(&name, sheetType == SheetMacro ? u"xl/macrosheets/_rels/sheet" : u"xl/worksheets/_rels/sheet");

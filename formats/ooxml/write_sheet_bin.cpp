@@ -243,8 +243,9 @@ void WriteCellRecord(const BinSheet* b, const Cell* c, i32 index) {
             break;
         }
         case ValString: {
-            i32 sst = b->stringIndexes != nullptr && index < b->stringIndexes->count ? b->stringIndexes->data[index]
-                                                                                     : SharedStringIndexOf(c, &b->s->sharedStrings);
+            i32 sst = b->stringIndexes != nullptr && index < b->stringIndexes->count
+                          ? b->stringIndexes->data[index]
+                          : SharedStringIndexOf(c, &b->s->sharedStrings);
             XlsbRecord(w, 7, 12);
             WriteCellHeader(w, c, style);
             PartWriteU32(w, u32(sst));
@@ -561,7 +562,7 @@ void WritePrintAndMargins(const BinSheet* b) {
     }
 }
 
-}  // namespace
+} // namespace
 
 void FreeRowIndexBlocks(RowIndexBlockArray* blocks) {
     for (i32 i = 0; i < blocks->count; ++i) {

@@ -17,14 +17,14 @@ using BorderList = GrowArray<StyleBorder>;
 using StyleLists = XlsxStyleLists;
 
 const char* const PatternTypeNames[19] = {
-    "none",         "solid",          "mediumGray",    "darkGray",  "lightGray",  "darkHorizontal", "darkVertical",
-    "darkDown",     "darkUp",         "darkGrid",      "darkTrellis", "lightHorizontal", "lightVertical", "lightDown",
-    "lightUp",      "lightGrid",      "lightTrellis",  "gray125",   "gray0625",
+    "none",     "solid",     "mediumGray",   "darkGray",    "lightGray",       "darkHorizontal", "darkVertical",
+    "darkDown", "darkUp",    "darkGrid",     "darkTrellis", "lightHorizontal", "lightVertical",  "lightDown",
+    "lightUp",  "lightGrid", "lightTrellis", "gray125",     "gray0625",
 };
 
 const char* const BorderStyleNames[14] = {
-    "none", "thin", "medium", "dashed", "dotted", "thick", "double", "hair", "mediumDashed", "dashDot",
-    "mediumDashDot", "dashDotDot", "mediumDashDotDot", "slantDashDot",
+    "none",         "thin",    "medium",        "dashed",     "dotted",           "thick",        "double", "hair",
+    "mediumDashed", "dashDot", "mediumDashDot", "dashDotDot", "mediumDashDotDot", "slantDashDot",
 };
 
 const char* const HorizontalNames[8] = {"general", "left",    "center",           "right",
@@ -34,18 +34,28 @@ const char* const VerticalNames[5] = {"top", "center", "bottom", "justify", "dis
 // The number formats whose texts follow the locale: never written.
 i32 IsLocaleFormat(u32 id) {
     switch (id) {
-        case 5: case 6: case 7: case 8: case 14: case 20: case 22: case 41: case 42: case 43: case 44: return 1;
+        case 5:
+        case 6:
+        case 7:
+        case 8:
+        case 14:
+        case 20:
+        case 22:
+        case 41:
+        case 42:
+        case 43:
+        case 44: return 1;
         default: return 0;
     }
 }
 
-}  // namespace
+} // namespace
 
 StyleFill FillOf(const CellFormat* f) { return {f->fillPattern, f->patternColour, f->backgroundColour}; }
 
 StyleBorder BorderOf(const CellFormat* f) {
-    return {f->topStyle, f->topColour, f->bottomStyle, f->bottomColour,
-            f->leftStyle, f->leftColour, f->rightStyle, f->rightColour};
+    return {f->topStyle,  f->topColour,  f->bottomStyle, f->bottomColour,
+            f->leftStyle, f->leftColour, f->rightStyle,  f->rightColour};
 }
 
 i32 FillsEqual(const StyleFill& a, const StyleFill& b) {
@@ -86,7 +96,7 @@ void CollectUsedFormats(const Workbook* book, IntArray* used) {
         u32 last = 0;
         for (i32 i = 0; i < g->cells.count; ++i) {
             u32 f = g->cells.data[i]->format;
-            if (f == last) continue;  // neighbours mostly share a format
+            if (f == last) continue; // neighbours mostly share a format
             last = f;
             AddUsed(used, i32(f), limit);
         }
@@ -101,7 +111,8 @@ void CollectUsedFonts(const Workbook* book, const IntArray* formats, const RichS
     i32 limit = book->fonts.count;
     for (i32 i = 0; i < formats->count; ++i) AddUsed(used, i32(FormatAt(book, formats->data[i])->font), limit);
     for (i32 i = 0; i < strings->count; ++i)
-        for (i32 r = 0; r < strings->data[i]->runs.count; ++r) AddUsed(used, strings->data[i]->runs.data[r]->font, limit);
+        for (i32 r = 0; r < strings->data[i]->runs.count; ++r)
+            AddUsed(used, strings->data[i]->runs.data[r]->font, limit);
 }
 
 // An id of the built-in formats whose text is still the built-in one needs
@@ -257,7 +268,8 @@ i32 HasProtection(const CellFormat* f) {
 
 void WriteAlignment(ZipWriter* w, const CellFormat* f) {
     PartWriteAscii(w, "<alignment");
-    if (f->horizontalAlign != 0) PartWriteAttr(w, "horizontal", HorizontalNames[f->horizontalAlign < 8 ? f->horizontalAlign : 0]);
+    if (f->horizontalAlign != 0)
+        PartWriteAttr(w, "horizontal", HorizontalNames[f->horizontalAlign < 8 ? f->horizontalAlign : 0]);
     if (f->verticalAlign != 2) PartWriteAttr(w, "vertical", VerticalNames[f->verticalAlign < 5 ? f->verticalAlign : 2]);
     if (f->rotation != 0) PartWriteAttrInt(w, "textRotation", i32(f->rotation));
     if (f->flags & CellFormatWrapText) PartWriteAttr(w, "wrapText", "1");
@@ -455,7 +467,7 @@ void XlsxWriteStylesPart(XlsxSaveState* s, const Workbook* book, const StyleList
     ZipEndPart(w);
 }
 
-}  // namespace
+} // namespace
 
 void XlsxWriteStyles(XlsxSaveState* s, const Workbook* book) {
     StyleLists l = {};

@@ -119,8 +119,8 @@ void WriteCellXfs(ZipWriter* w, const Workbook* book, const XlsxSaveState* s, co
         i32 fill = FindFill(&l->fills, FillOf(f)), border = FindBorder(&l->borders, BorderOf(f));
         if (fill < 0) fill = 0;
         if (border < 0) border = 0;
-        i32 alignment = f->horizontalAlign != 0 || f->verticalAlign != 2 || f->rotation != 0 ||
-                        (f->flags & CellFormatWrapText);
+        i32 alignment =
+            f->horizontalAlign != 0 || f->verticalAlign != 2 || f->rotation != 0 || (f->flags & CellFormatWrapText);
         i32 protection = !(f->flags & CellFormatLocked) || (f->flags & CellFormatFormulaHidden);
         XlsbRecord(w, 47, 16);
         PartWriteU16(w, 0);
@@ -130,7 +130,8 @@ void WriteCellXfs(ZipWriter* w, const Workbook* book, const XlsxSaveState* s, co
         PartWriteU16(w, u32(border));
         PartWriteU8(w, f->rotation);
         PartWriteU8(w, 0);
-        PartWriteU8(w, (f->horizontalAlign & 7) + (f->verticalAlign & 7) * 8 + (f->flags & CellFormatWrapText ? 64 : 0));
+        PartWriteU8(w,
+                    (f->horizontalAlign & 7) + (f->verticalAlign & 7) * 8 + (f->flags & CellFormatWrapText ? 64 : 0));
         PartWriteU8(w, (f->flags & CellFormatLocked ? 16 : 0) + (f->flags & CellFormatFormulaHidden ? 32 : 0) +
                            (f->flags & CellFormatQuotePrefix ? 128 : 0));
         PartWriteU8(w, (f->numberFormat != 0 ? 1 : 0) + (fontId != 0 ? 2 : 0) + (alignment ? 4 : 0) +
@@ -177,7 +178,7 @@ void WriteStylesEnd(ZipWriter* w, const XlsxSaveState* s, const Workbook* book) 
     XlsbRecord(w, 279, 0);
 }
 
-}  // namespace
+} // namespace
 
 void XlsbWriteStylesPart(XlsxSaveState* s, const Workbook* book, const XlsxStyleLists* l) {
     ZipWriter* w = &s->zip;
@@ -242,7 +243,8 @@ void XlsbWriteDiffFormats(ZipWriter* w, const COLORREF* palette, const DiffForma
             static const i32 bases[4] = {20, 23, 26, 29};
             static const u32 types[4] = {7, 8, 9, 6};
             for (i32 k = 0; k < 4; ++k)
-                if (x[bases[k]]) head(types[k], 14), PartWriteBinColourStyle(w, palette, i32(x[bases[k] + 2]), i32(x[bases[k] + 1]));
+                if (x[bases[k]])
+                    head(types[k], 14), PartWriteBinColourStyle(w, palette, i32(x[bases[k] + 2]), i32(x[bases[k] + 1]));
         }
     }
     XlsbRecord(w, 506, 0);

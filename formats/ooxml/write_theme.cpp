@@ -170,7 +170,7 @@ void WriteThemeExtensions(ZipWriter* w) {
     PartWriteAscii(w, "/></a:ext></a:extLst>");
 }
 
-}  // namespace
+} // namespace
 
 void XlsxWriteTheme(ZipWriter* w) {
     ZipBeginXmlPart(w, u"xl/theme/theme1.xml", 8);

@@ -25,7 +25,7 @@ i32 FreeTempName(const char16_t* folder, StrBuf* out) {
     return 0;
 }
 
-}  // namespace
+} // namespace
 
 // A macro-free package (.xlsx, .xltx) holding a macro project is refused by
 // the programs that open it, so the project goes only into the types that
@@ -36,8 +36,7 @@ i32 WritesMacroProject(const Workbook* book, u32 fileType) {
 }
 
 // depth bounds the walk of a list whose parent links loop.
-void XlsxWriteVbaStorageTree(CfbWriter* w, const VbaStorageEntryArray* list, i32 parentId, i32 parentEntry,
-                             i32 depth) {
+void XlsxWriteVbaStorageTree(CfbWriter* w, const VbaStorageEntryArray* list, i32 parentId, i32 parentEntry, i32 depth) {
     if (depth > list->count) return;
     static const u8 zeroClsid[16] = {};
     for (i32 i = 0; i < list->count; ++i) {
@@ -74,8 +73,8 @@ void XlsxWriteVbaProject(ZipWriter* zip, i32 book, LPCWSTR path) {
     }
     ZipBeginPart(zip, u"xl/vbaProject.bin", 8);
     if (written) {
-        HANDLE h = CreateFileW(StrBufCStr(&temp), GENERIC_READ, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL,
-                               nullptr);
+        HANDLE h =
+            CreateFileW(StrBufCStr(&temp), GENERIC_READ, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
         if (h != INVALID_HANDLE_VALUE) {
             u8 chunk[4096];
             for (;;) {

@@ -161,7 +161,7 @@ void WriteWorkbookExtensions(ZipWriter* w) {
     PartWriteAscii(w, "/></ext></extLst>");
 }
 
-}  // namespace
+} // namespace
 
 void SavedFolderText(LPCWSTR path, StrBuf* out) {
     i32 end = -1;

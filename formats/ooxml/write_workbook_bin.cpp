@@ -126,7 +126,7 @@ void WriteCalcAndEnd(ZipWriter* w) {
     XlsbRecord(w, 132, 0);
 }
 
-}  // namespace
+} // namespace
 
 void XlsbRecord(ZipWriter* w, u32 id, u32 size) {
     PartWriteVarUInt(w, id);

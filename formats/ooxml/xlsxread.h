@@ -50,7 +50,7 @@ const Relationship* FindRelationshipById(const RelationshipArray* list, const ch
 struct SheetEntry {
     char16_t* relId;
     char16_t* name;
-    u32 state;  // 0 visible, 1 hidden, 2 very hidden
+    u32 state; // 0 visible, 1 hidden, 2 very hidden
 };
 SheetEntry* NewSheetEntry();
 void FreeSheetEntry(SheetEntry** slot);
@@ -72,7 +72,7 @@ i32 PushThemeColour(ThemeColourArray* list, ThemeColour* c);
 // A fill of the styles part.
 struct StyleFill {
     u32 pattern;
-    u32 foreground;  // palette index
+    u32 foreground; // palette index
     u32 background;
 };
 StyleFill* NewStyleFill();
@@ -117,7 +117,7 @@ struct XlsxReadLists {
     RichStringArray sharedStrings;
     RelationshipArray workbookRels;
     SheetEntryArray sheetEntries;
-    StrArray externBooks;  // relationship Ids, then the link targets
+    StrArray externBooks; // relationship Ids, then the link targets
 };
 void FreeXlsxReadLists(XlsxReadLists* lists);
 
@@ -165,8 +165,8 @@ i32 XlsxReadStyles(ZipArchive* a, XmlReader* r, u32 fileType, const ThemeColourA
 i32 XlsxReadSharedStrings(ZipArchive* a, XmlReader* r, u32 fileType, RichStringArray* list);
 
 // The workbook part.
-i32 XlsxReadWorkbookPart(ZipArchive* a, XmlReader* r, u32 fileType, const RelationshipArray* rels,
-                         StrArray* externIds, SheetEntryArray* entries);
+i32 XlsxReadWorkbookPart(ZipArchive* a, XmlReader* r, u32 fileType, const RelationshipArray* rels, StrArray* externIds,
+                         SheetEntryArray* entries);
 void CreateSheetsFromEntries(const SheetEntryArray* entries, const RelationshipArray* rels);
 
 // Worksheets.

@@ -53,7 +53,7 @@ i32 DecodeAsUtf8(const u8* bytes, i32 n, i32* high) {
         const i32 follow = (b & 0xE0) == 0xC0 ? 1 : (b & 0xF0) == 0xE0 ? 2 : (b & 0xF8) == 0xF0 ? 3 : -1;
         if (follow < 0) return 0;
         for (i32 k = 1; k <= follow; ++k) {
-            if (i + k >= n) return 1;  // cut off by the end of the probe
+            if (i + k >= n) return 1; // cut off by the end of the probe
             if ((bytes[i + k] & 0xC0) != 0x80) return 0;
         }
         i += follow + 1;
@@ -69,7 +69,7 @@ i32 DecodeAsUtf8(const u8* bytes, i32 n, i32* high) {
 // most text fields of a large file.
 struct LeadLetters {
     u32 language;
-    u32 lower[4];  // bits of the lower-case ASCII letters
+    u32 lower[4]; // bits of the lower-case ASCII letters
     i32 ready;
 };
 LeadLetters Leads = {};
@@ -217,24 +217,26 @@ void CellOutputText(i32 book, i32 sheet, const Workbook* b, const SheetGrid* g, 
     const char16_t* code = NumberFormatText(&b->numberFormats, f != nullptr ? f->numberFormat : 0);
     const bool general = code == nullptr || _wcsicmp(code, u"General") == 0;
     switch (cell->value.tag) {
-    case ValNumber:
-        if (general) StrBufAppendNumber(buf, cell->value.number);
-        else StrBufAppend(buf, FormatNumber(nullptr, cell->value.number, code, 0, nullptr));
-        break;
-    case ValString: {
-        const char16_t* t = nullptr;
-        if (!general) {
-            i32 hasFill = 0, position = 0, colour = 0;
-            char16_t fill = 0;
-            t = FormatTextValue(cell->value.text, code, &hasFill, &fill, &position, &colour);
+        case ValNumber:
+            if (general)
+                StrBufAppendNumber(buf, cell->value.number);
+            else
+                StrBufAppend(buf, FormatNumber(nullptr, cell->value.number, code, 0, nullptr));
+            break;
+        case ValString: {
+            const char16_t* t = nullptr;
+            if (!general) {
+                i32 hasFill = 0, position = 0, colour = 0;
+                char16_t fill = 0;
+                t = FormatTextValue(cell->value.text, code, &hasFill, &fill, &position, &colour);
+            }
+            if (t == nullptr) t = cell->value.text;
+            if (t != nullptr) StrBufAppend(buf, t);
+            break;
         }
-        if (t == nullptr) t = cell->value.text;
-        if (t != nullptr) StrBufAppend(buf, t);
-        break;
-    }
-    case ValBoolean:
-    case ValError: StrBufAppendValue(buf, &cell->value); break;
-    default: break;
+        case ValBoolean:
+        case ValError: StrBufAppendValue(buf, &cell->value); break;
+        default: break;
     }
 }
 
@@ -264,7 +266,7 @@ i32 WriteSheetRows(TextOut* out, i32 book, i32 sheet, const Workbook* b, SheetGr
     const char16_t separator = fileType == 1 ? u'\t' : ListSeparator;
     const CellArray& cells = g->cells;
     StrBuf text = {};
-    i32 next = 0;  // the first cell of the store not yet passed
+    i32 next = 0; // the first cell of the store not yet passed
     for (i32 row = 0; row <= extent.row && !out->failed; ++row) {
         while (next < cells.count && cells.data[next]->row < row) ++next;
         for (i32 col = 0; col <= i32(extent.column); ++col) {
@@ -302,11 +304,13 @@ inline i32 NextChar(TextFile* f) {
 }
 
 inline void AppendUnit(StrBuf* s, i32 c) {
-    if (s->count + 1 < s->capacity) s->data[s->count++] = char16_t(c);
-    else StrBufAppendChar(s, char16_t(c));
+    if (s->count + 1 < s->capacity)
+        s->data[s->count++] = char16_t(c);
+    else
+        StrBufAppendChar(s, char16_t(c));
 }
 
-}  // namespace
+} // namespace
 
 i32 DetectTextEncoding(TextFile* file) {
     TextFileSeek(file, 0);
@@ -338,43 +342,42 @@ i32 ParseTextField(CellArray* cells, i32 row, i32 column, const char16_t* text) 
     TokenArray tokens{};
     u32 numberFormat = 0, wrap = 0, font = 0;
     switch (kind) {
-    case CellInputFormula:
-        CompileFormula({CurrentLanguage, CurrentBook, b->activeSheet, row, column, 1}, text, 'V', &tokens);
-        if (tokens.tokenBytes == 0) {
-            // A formula the compiler refuses is kept as the text it was.
-            InitTokenArray(&tokens);
-            value.tag = ValString;
-            value.text = const_cast<char16_t*>(text);
+        case CellInputFormula:
+            CompileFormula({CurrentLanguage, CurrentBook, b->activeSheet, row, column, 1}, text, 'V', &tokens);
+            if (tokens.tokenBytes == 0) {
+                // A formula the compiler refuses is kept as the text it was.
+                InitTokenArray(&tokens);
+                value.tag = ValString;
+                value.text = const_cast<char16_t*>(text);
+                break;
+            }
+            if (proposed > 0) numberFormat = u32(proposed);
+            if (TokensCallHyperlink(&tokens)) font = HyperlinkFont(b);
+            break;
+        case CellInputNumber: {
+            SetNumber(&value, number);
+            const i32 id = BuildNumberFormat(&b->numberFormats, category, decimals, nullptr);
+            if (id > 0) numberFormat = u32(id);
             break;
         }
-        if (proposed > 0) numberFormat = u32(proposed);
-        if (TokensCallHyperlink(&tokens)) font = HyperlinkFont(b);
-        break;
-    case CellInputNumber: {
-        SetNumber(&value, number);
-        const i32 id = BuildNumberFormat(&b->numberFormats, category, decimals, nullptr);
-        if (id > 0) numberFormat = u32(id);
-        break;
-    }
-    case CellInputBoolean:
-        value.tag = ValBoolean;
-        value.boolean = boolean;
-        break;
-    case CellInputError:
-        value.tag = ValError;
-        value.error = error;
-        break;
-    case CellInputText:
-        // Borrowed: the store copies it.
-        value.tag = ValString;
-        value.text = const_cast<char16_t*>(text);
-        wrap = wcschr(text, u'\n') != nullptr;
-        break;
-    default: break;
+        case CellInputBoolean:
+            value.tag = ValBoolean;
+            value.boolean = boolean;
+            break;
+        case CellInputError:
+            value.tag = ValError;
+            value.error = error;
+            break;
+        case CellInputText:
+            // Borrowed: the store copies it.
+            value.tag = ValString;
+            value.text = const_cast<char16_t*>(text);
+            wrap = wcschr(text, u'\n') != nullptr;
+            break;
+        default: break;
     }
     const i32 format = FieldFormatIndex(b, numberFormat, wrap, font);
-    Cell* cell = CellArrayAppendNew(cells, row, column, format, &value, tokens.tokenBytes ? &tokens : nullptr,
-                                    nullptr);
+    Cell* cell = CellArrayAppendNew(cells, row, column, format, &value, tokens.tokenBytes ? &tokens : nullptr, nullptr);
     InitTokenArray(&tokens);
     if (cell == nullptr) return 0;
     if (kind == CellInputNothing) cell->calcState = CalcDisplayed;
@@ -386,12 +389,12 @@ i32 ReadDelimitedText(TextFile* file, char16_t separator) {
     SheetGrid* g = ActiveGrid();
     if (b == nullptr || g == nullptr) return 0;
     switch (DetectTextEncoding(file)) {
-    case TextEncodingAnsi: file->utf8 = 0; break;
-    case TextEncodingUtf8: file->utf8 = 1; break;
-    default: return 0;
+        case TextEncodingAnsi: file->utf8 = 0; break;
+        case TextEncodingUtf8: file->utf8 = 1; break;
+        default: return 0;
     }
     LastFieldFormat.book = -1;
-    Leads.ready = 0;  // the locale may have changed since the last read
+    Leads.ready = 0; // the locale may have changed since the last read
     StrBuf field = {};
     i32 row = 0, column = 0;
     i32 ok = 1;
@@ -407,7 +410,7 @@ i32 ReadDelimitedText(TextFile* file, char16_t separator) {
                 for (;;) {
                     c = NextChar(file);
                     if (c < 0) {
-                        ok = 0;  // the file ends inside quotes
+                        ok = 0; // the file ends inside quotes
                         break;
                     }
                     if (c == u'\r') {

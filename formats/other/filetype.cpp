@@ -9,12 +9,12 @@
 #include "platform/wcrt.h"
 
 constexpr const char16_t* FileTypeExtensions[kFileTypeCount + 1] = {
-    u"",    u"txt", u"csv", u"pxl", u"pxt", u"pxl", u"pxt", u"xls", u"xlt", u"xls",  u"xlt",  u"xls",  u"xlt", u"xls",
+    u"",    u"txt", u"csv", u"pxl", u"pxt", u"pxl",  u"pxt",  u"xls",  u"xlt",  u"xls", u"xlt", u"xls",  u"xlt", u"xls",
     u"xlt", u"xls", u"xlt", u"xls", u"xlt", u"xlsx", u"xltx", u"xlsm", u"xltm", u"ods", u"pdf", u"xlsb", u"csv",
 };
 
-constexpr u8 FilterIndexToFileType[kSaveAsEntryCount] = {19, 21, 25, 17, 15, 13, 11, 9,  7,  5,  3,  2,  1,
-                                                          20, 22, 18, 16, 14, 12, 10, 8, 6, 4, 23, 24, 26};
+constexpr u8 FilterIndexToFileType[kSaveAsEntryCount] = {19, 21, 25, 17, 15, 13, 11, 9, 7, 5, 3,  2,  1,
+                                                         20, 22, 18, 16, 14, 12, 10, 8, 6, 4, 23, 24, 26};
 
 const char16_t* const SaveAsFilterTypeNames[kSaveAsEntryCount] = {
     u"OOXML Workbook",
@@ -47,7 +47,7 @@ const char16_t* const SaveAsFilterTypeNames[kSaveAsEntryCount] = {
 
 namespace {
 
-const char16_t* const KnownExtensions[13] = {u"csv", u"pxl",  u"xls",  u"xlt",  u"txt", u"pxt", u"xlsx",
+const char16_t* const KnownExtensions[13] = {u"csv",  u"pxl",  u"xls",  u"xlt", u"txt", u"pxt", u"xlsx",
                                              u"xlsm", u"xltx", u"xltm", u"ods", u"pdf", u"xlsb"};
 
 const u8 FileFormatOfType[kFileTypeCount + 1] = {51, 3,  6,  51, 51, 51, 51, 16, 16, 29, 29, 33, 33, 39,
@@ -66,25 +66,26 @@ constexpr FormatToType kFormatToType[] = {
 char16_t* LastDot(char16_t* path) {
     char16_t* dot = nullptr;
     for (char16_t* p = path; *p != 0; ++p)
-        if (*p == u'.') dot = p;
-        else if (*p == u'\\') dot = nullptr;
+        if (*p == u'.')
+            dot = p;
+        else if (*p == u'\\')
+            dot = nullptr;
     return dot;
 }
 
-}  // namespace
+} // namespace
 
 namespace {
 
-template <typename T, i32 N, typename F>
-constexpr std::array<T, N> Tabulate(F f) {
+template <typename T, i32 N, typename F> constexpr std::array<T, N> Tabulate(F f) {
     std::array<T, N> out{};
     for (i32 i = 0; i < N; ++i) out[size_t(i)] = f(i);
     return out;
 }
 
 // The two derived tables, worked out from the two above.
-constexpr auto kFilterExtensions = Tabulate<const char16_t*, kSaveAsEntryCount>(
-    [](i32 e) { return FileTypeExtensions[FilterIndexToFileType[e]]; });
+constexpr auto kFilterExtensions =
+    Tabulate<const char16_t*, kSaveAsEntryCount>([](i32 e) { return FileTypeExtensions[FilterIndexToFileType[e]]; });
 constexpr auto kTypeToFilter = Tabulate<i8, kFileTypeCount + 1>([](i32 t) {
     for (i32 e = 0; e < kSaveAsEntryCount; ++e)
         if (FilterIndexToFileType[e] == t) return i8(e);
@@ -92,7 +93,7 @@ constexpr auto kTypeToFilter = Tabulate<i8, kFileTypeCount + 1>([](i32 t) {
 });
 static_assert(kTypeToFilter[1] == 12 && kTypeToFilter[19] == 0 && kTypeToFilter[26] == 25);
 
-}  // namespace
+} // namespace
 
 const char16_t* const* const SaveAsFilterExtensions = kFilterExtensions.data();
 const i8* const FileTypeToFilterIndex = kTypeToFilter.data();
@@ -102,9 +103,7 @@ u32 DefaultSaveFormat() {
     return t >= 1 && t <= u32(kFileTypeCount) && t != FileTypePdf ? t : FileTypeXlsx;
 }
 
-i32 IsSingleSheetFileType(u32 t) {
-    return t == 1 || t == 2 || (t >= 7 && t <= 12) || t == 26;
-}
+i32 IsSingleSheetFileType(u32 t) { return t == 1 || t == 2 || (t >= 7 && t <= 12) || t == 26; }
 
 char16_t* StripKnownExtension(char16_t* path) {
     if (path == nullptr) return path;
@@ -137,4 +136,3 @@ i32 FileFormatToFileType(i32 number) {
         if (m.format == number) return m.type;
     return -1;
 }
-

@@ -19,7 +19,7 @@ enum : u32 {
     FileTypeCsv = 2,
     FileTypePdf = 24,
     FileTypeCsvUtf8 = 26,
-};  // the package types are the OOXML reader's (FileTypeXlsx ...)
+}; // the package types are the OOXML reader's (FileTypeXlsx ...)
 
 // Indexed by file type; index 0 is the empty string.
 extern const char16_t* const FileTypeExtensions[kFileTypeCount + 1];

@@ -21,7 +21,7 @@ FormatResult ReadTextWorkbookWith(Workbook* book, const FormatInput* input, Deli
     tf.access = 2;
     tf.codePage = GetACP();
     tf.utf8 = 0;
-    const char16_t separator = input->separator != nullptr       ? *input->separator
+    const char16_t separator = input->separator != nullptr      ? *input->separator
                                : input->fileType == FileTypeCsv ? ListSeparator
                                                                 : u'\t';
     const i32 ok = read(&tf, separator);

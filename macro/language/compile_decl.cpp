@@ -25,16 +25,56 @@ namespace {
 
 // The object-model names accepted after As, besides the keywords.
 constexpr const char16_t* kTypeIdentifiers[] = {
-    u"AutoFilter",     u"Axes",          u"Axis",          u"AxisTitle",       u"Border",
-    u"Borders",        u"Characters",    u"Chart",         u"ChartFormat",     u"ChartObject",
-    u"ChartObjects",   u"Charts",        u"ChartTitle",    u"ColorFormat",     u"Comment",
-    u"Comments",       u"ConnectorFormat", u"FillFormat",  u"Filters",         u"Font",
-    u"FormatCondition", u"FormatConditions", u"Hyperlink", u"Hyperlinks",      u"Interior",
-    u"LineFormat",     u"Name",          u"Names",         u"PageSetup",       u"Range",
-    u"RecentFile",     u"RecentFiles",   u"Series",        u"SeriesCollection", u"Shape",
-    u"Shapes",         u"Sheets",        u"Sort",          u"SortField",       u"SortFields",
-    u"TextFrame",      u"Validation",    u"Window",        u"Windows",         u"Workbook",
-    u"Workbooks",      u"Worksheet",     u"Worksheets",    u"XlFindLookIn",    u"XlSearchOrder",
+    u"AutoFilter",
+    u"Axes",
+    u"Axis",
+    u"AxisTitle",
+    u"Border",
+    u"Borders",
+    u"Characters",
+    u"Chart",
+    u"ChartFormat",
+    u"ChartObject",
+    u"ChartObjects",
+    u"Charts",
+    u"ChartTitle",
+    u"ColorFormat",
+    u"Comment",
+    u"Comments",
+    u"ConnectorFormat",
+    u"FillFormat",
+    u"Filters",
+    u"Font",
+    u"FormatCondition",
+    u"FormatConditions",
+    u"Hyperlink",
+    u"Hyperlinks",
+    u"Interior",
+    u"LineFormat",
+    u"Name",
+    u"Names",
+    u"PageSetup",
+    u"Range",
+    u"RecentFile",
+    u"RecentFiles",
+    u"Series",
+    u"SeriesCollection",
+    u"Shape",
+    u"Shapes",
+    u"Sheets",
+    u"Sort",
+    u"SortField",
+    u"SortFields",
+    u"TextFrame",
+    u"Validation",
+    u"Window",
+    u"Windows",
+    u"Workbook",
+    u"Workbooks",
+    u"Worksheet",
+    u"Worksheets",
+    u"XlFindLookIn",
+    u"XlSearchOrder",
 };
 
 i32 IsTypeIdentifier(MacroToken word) {
@@ -56,18 +96,18 @@ i32 IsLongEnumeration(MacroToken word) {
 i32 IsValueTypeKeyword(MacroToken word) {
     if (MacroTokenClassOf(word) != TokKeyword) return 0;
     switch (MacroTokenOperand(word)) {
-    case KwBoolean:
-    case KwByte:
-    case KwCurrency:
-    case KwDate:
-    case KwDouble:
-    case KwInteger:
-    case KwLong:
-    case KwLongLong:
-    case KwLongPtr:
-    case KwSingle:
-    case KwString: return 1;
-    default: return 0;
+        case KwBoolean:
+        case KwByte:
+        case KwCurrency:
+        case KwDate:
+        case KwDouble:
+        case KwInteger:
+        case KwLong:
+        case KwLongLong:
+        case KwLongPtr:
+        case KwSingle:
+        case KwString: return 1;
+        default: return 0;
     }
 }
 
@@ -90,8 +130,7 @@ i32 TypeAfterAs(MacroToken word, TypeContext context, MacroToken* declared, Macr
     }
     bool objectType = IsTypeIdentifier(word) || word == MacroTypeObject || word == KeywordWord(KwFilter) ||
                       word == KeywordWord(KwTab);
-    if (context != TypeForParameter &&
-        (word == MacroDocPropDocumentProperties || word == MacroDocPropDocumentProperty))
+    if (context != TypeForParameter && (word == MacroDocPropDocumentProperties || word == MacroDocPropDocumentProperty))
         objectType = true;
     if (!objectType) return 0;
     *declared = word;
@@ -172,14 +211,20 @@ struct HeaderTexts {
     const char16_t* afterExcel;
 };
 constexpr HeaderTexts kSubTexts = {
-    u"Unexpected Sub inside procedure", u"Unexpected Sub", u"Sub name missing", u"Sub name must be unique",
-    u"Missing '(' after Sub name", u"Sub missing identifier", u"Sub unrecognised type", u"Sub missing As",
+    u"Unexpected Sub inside procedure", u"Unexpected Sub",         u"Sub name missing",      u"Sub name must be unique",
+    u"Missing '(' after Sub name",      u"Sub missing identifier", u"Sub unrecognised type", u"Sub missing As",
     u"Sub invalid token after Excel",
 };
 constexpr HeaderTexts kFunctionTexts = {
-    u"Unexpected Function inside procedure", u"Unexpected Function", u"Function name missing",
-    u"Function name must be unique", u"Missing '(' after Function name", u"Function missing identifier",
-    u"Function unrecognised type", u"Function missing As", u"Function invalid token after Excel",
+    u"Unexpected Function inside procedure",
+    u"Unexpected Function",
+    u"Function name missing",
+    u"Function name must be unique",
+    u"Missing '(' after Function name",
+    u"Function missing identifier",
+    u"Function unrecognised type",
+    u"Function missing As",
+    u"Function invalid token after Excel",
 };
 
 const MacroToken kExcelWord = MakeMacroToken(TokMember, 503);
@@ -224,9 +269,12 @@ i32 CompileProcedureHeader(MacroCompiler* c, i32 pos, i32* end) {
     if (!IsUserName(name)) return Fail(c, texts.nameMissing);
     const char16_t* text = MacroPoolIdentifier(c->module, name);
     i32 scope = MacroScopePublic;
-    if (c->modifiers & ModifierFriend) scope = MacroScopeFriend;
-    else if (c->modifiers & ModifierGlobal) scope = MacroScopeGlobal;
-    else if (c->modifiers & ModifierPrivate) scope = MacroScopePrivate;
+    if (c->modifiers & ModifierFriend)
+        scope = MacroScopeFriend;
+    else if (c->modifiers & ModifierGlobal)
+        scope = MacroScopeGlobal;
+    else if (c->modifiers & ModifierPrivate)
+        scope = MacroScopePrivate;
     c->modifiers = 0;
     MacroProcedure* procedure = MacroProcedureArrayFindName(&c->module->procedures, text);
     if (c->pass == 1) {
@@ -350,8 +398,10 @@ i32 CompileProcedureEnd(MacroCompiler* c, i32 pos, i32* end) {
     for (i32 i = c->blockKinds.count - 1; i >= 0; --i) {
         i32 kind = c->blockKinds.data[i];
         const char16_t* message = OpenBlockMessage(kind);
-        if (kind == OpDoMark) message = u"Do without Loop";
-        else if (kind == OpWith) message = u"With without End With";
+        if (kind == OpDoMark)
+            message = u"Do without Loop";
+        else if (kind == OpWith)
+            message = u"With without End With";
         if (message != nullptr) open = message;
     }
     c->blockKinds.count = 0;
@@ -623,22 +673,22 @@ i32 CompileStatement(MacroCompiler* c, i32 pos, i32* end) {
     }
     if (cls == TokKeyword) {
         switch (MacroTokenOperand(t)) {
-        case KwOption: return CompileOption(c, pos, end);
-        case KwDim: return CompileDim(c, pos, end);
-        case KwConst: return CompileConst(c, pos, end);
-        case KwPrivate:
-        case KwPublic:
-        case KwGlobal:
-        case KwFriend: return CompileScopeModifier(c, pos, end);
-        case KwSub:
-        case KwFunction: return CompileProcedureHeader(c, pos, end);
-        case KwAttribute: return CompileAttribute(c, pos, end);
-        case KwEnd: {
-            MacroToken next = TokenAt(c, pos + 1);
-            if (IsKeyword(next, KwSub) || IsKeyword(next, KwFunction)) return CompileProcedureEnd(c, pos, end);
-            break;
-        }
-        default: break;
+            case KwOption: return CompileOption(c, pos, end);
+            case KwDim: return CompileDim(c, pos, end);
+            case KwConst: return CompileConst(c, pos, end);
+            case KwPrivate:
+            case KwPublic:
+            case KwGlobal:
+            case KwFriend: return CompileScopeModifier(c, pos, end);
+            case KwSub:
+            case KwFunction: return CompileProcedureHeader(c, pos, end);
+            case KwAttribute: return CompileAttribute(c, pos, end);
+            case KwEnd: {
+                MacroToken next = TokenAt(c, pos + 1);
+                if (IsKeyword(next, KwSub) || IsKeyword(next, KwFunction)) return CompileProcedureEnd(c, pos, end);
+                break;
+            }
+            default: break;
         }
         if (IsExecutableStatementKeyword(MacroTokenOperand(t))) {
             if (!inside)
@@ -673,10 +723,12 @@ i32 CompileScopeModifier(MacroCompiler* c, i32 pos, i32* end) {
     }
     bool procedureNext = IsKeyword(next, KwSub) || IsKeyword(next, KwFunction);
     bool allowed;
-    if (c->state == StateProcedure) allowed = false;
+    if (c->state == StateProcedure)
+        allowed = false;
     else if (c->state == StateModule && flag != ModifierFriend)
         allowed = procedureNext || IsKeyword(next, KwConst);
-    else allowed = procedureNext && pos == 0;
+    else
+        allowed = procedureNext && pos == 0;
     if (!allowed) return Fail(c, message);
     c->modifiers |= flag;
     return CompileStatement(c, pos + 1, end);
@@ -684,17 +736,17 @@ i32 CompileScopeModifier(MacroCompiler* c, i32 pos, i32* end) {
 
 i32 IsDeclarationKeyword(MacroToken t) {
     switch (MacroTokenOperand(t)) {
-    case KwOption:
-    case KwDim:
-    case KwConst:
-    case KwPrivate:
-    case KwPublic:
-    case KwGlobal:
-    case KwFriend:
-    case KwSub:
-    case KwFunction:
-    case KwAttribute: return 1;
-    default: return 0;
+        case KwOption:
+        case KwDim:
+        case KwConst:
+        case KwPrivate:
+        case KwPublic:
+        case KwGlobal:
+        case KwFriend:
+        case KwSub:
+        case KwFunction:
+        case KwAttribute: return 1;
+        default: return 0;
     }
 }
 
@@ -704,8 +756,7 @@ MacroToken LabelWord(MacroCompiler* c, i32 pos) {
     MacroToken t = TokenAt(c, 0);
     u32 cls = MacroTokenClassOf(t);
     // A statement keyword followed by ':' stays its statement (Else: x = 1).
-    if (cls == TokKeyword && (IsExecutableStatementKeyword(MacroTokenOperand(t)) || IsDeclarationKeyword(t)))
-        return 0;
+    if (cls == TokKeyword && (IsExecutableStatementKeyword(MacroTokenOperand(t)) || IsDeclarationKeyword(t))) return 0;
     if (cls == TokKeyword || cls == TokMember) return ToUserName(c, t);
     if (cls == TokUserName || cls == TokInteger) return t;
     return 0;
@@ -759,7 +810,7 @@ void ResetProcedureCode(MacroProcedure* p) {
     MacroTokenArrayClear(&p->code, 0);
 }
 
-}  // namespace
+} // namespace
 
 // ---- Shared helpers ----------------------------------------------------------
 
@@ -775,8 +826,10 @@ i32 FindWordAtDepthZero(const MacroCompiler* c, i32 from, MacroToken word) {
         MacroToken t = TokenAt(c, i);
         if (IsStatementEndWord(t)) return -1;
         if (depth == 0 && t == word) return i;
-        if (t == MacroPunctLeftParen) ++depth;
-        else if (t == MacroPunctRightParen && depth > 0) --depth;
+        if (t == MacroPunctLeftParen)
+            ++depth;
+        else if (t == MacroPunctRightParen && depth > 0)
+            --depth;
     }
     return -1;
 }
@@ -785,8 +838,10 @@ MacroToken ToUserName(MacroCompiler* c, MacroToken word) {
     u32 cls = MacroTokenClassOf(word);
     u32 index = MacroTokenOperand(word);
     const char16_t* text = nullptr;
-    if (cls == TokKeyword && index < u32(MacroKeywordCount)) text = MacroKeywordTable[index];
-    else if (cls == TokMember && index < u32(MacroIdentifierCount)) text = MacroIdentifierTable[index];
+    if (cls == TokKeyword && index < u32(MacroKeywordCount))
+        text = MacroKeywordTable[index];
+    else if (cls == TokMember && index < u32(MacroIdentifierCount))
+        text = MacroIdentifierTable[index];
     if (text == nullptr) return word;
     i32 pooled = MacroInternIdentifier(c->module, text);
     if (pooled < 0) {
@@ -847,13 +902,13 @@ void PatchExits(MacroCompiler* c, i32 above, MacroOpcode kind, i32 target) {
 
 const char16_t* OpenBlockMessage(i32 kind) {
     switch (kind) {
-    case OpDoUntil: return u"Do Until without Loop";
-    case OpDoWhile: return u"Do While without Loop";
-    case OpFor: return u"For without Next";
-    case OpForEach: return u"For Each without Next";
-    case OpIf: return u"If without End If";
-    case OpSelect: return u"Select without End Select";
-    default: return nullptr;
+        case OpDoUntil: return u"Do Until without Loop";
+        case OpDoWhile: return u"Do While without Loop";
+        case OpFor: return u"For without Next";
+        case OpForEach: return u"For Each without Next";
+        case OpIf: return u"If without End If";
+        case OpSelect: return u"Select without End Select";
+        default: return nullptr;
     }
 }
 

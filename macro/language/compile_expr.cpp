@@ -21,23 +21,21 @@ namespace {
 
 constexpr MacroToken kApplicationWord = MacroClassApplication;
 
-i32 IsCallable(MacroToken t) {
-    return t != MacroPunctLeftParen && MacroTokenClassOf(t) != TokOperator;
-}
+i32 IsCallable(MacroToken t) { return t != MacroPunctLeftParen && MacroTokenClassOf(t) != TokOperator; }
 
 // The operator word of a keyword written where an operator is expected, or 0.
 MacroToken KeywordOperator(MacroToken t) {
     if (MacroTokenClassOf(t) != TokKeyword) return 0;
     switch (MacroTokenOperand(t)) {
-    case KwMod: return MacroOperatorWord(MacroOperatorMod);
-    case KwIs: return MacroOperatorWord(MacroOperatorIs);
-    case KwLike: return MacroOperatorWord(MacroOperatorLike);
-    case KwAnd: return MacroOperatorWord(MacroOperatorAnd);
-    case KwOr: return MacroOperatorWord(MacroOperatorOr);
-    case KwXor: return MacroOperatorWord(MacroOperatorXor);
-    case KwEqv: return MacroOperatorWord(MacroOperatorEqv);
-    case KwImp: return MacroOperatorWord(MacroOperatorImp);
-    default: return 0;
+        case KwMod: return MacroOperatorWord(MacroOperatorMod);
+        case KwIs: return MacroOperatorWord(MacroOperatorIs);
+        case KwLike: return MacroOperatorWord(MacroOperatorLike);
+        case KwAnd: return MacroOperatorWord(MacroOperatorAnd);
+        case KwOr: return MacroOperatorWord(MacroOperatorOr);
+        case KwXor: return MacroOperatorWord(MacroOperatorXor);
+        case KwEqv: return MacroOperatorWord(MacroOperatorEqv);
+        case KwImp: return MacroOperatorWord(MacroOperatorImp);
+        default: return 0;
     }
 }
 
@@ -93,8 +91,10 @@ void EmitWord(ExprState* s, MacroToken word) {
 void CountOperand(ExprState* s) {
     if (s->counts.count == 0) return;
     i32* top = &s->counts.data[s->counts.count - 1];
-    if (*top == -1) *top = 2;
-    else if (*top == 0) *top = 1;
+    if (*top == -1)
+        *top = 2;
+    else if (*top == 0)
+        *top = 1;
 }
 
 // Makes the parentheses after the name at i explicit.
@@ -137,36 +137,36 @@ const char16_t* NameText(MacroToken t) {
     return MacroTokenClassOf(t) == TokKeyword ? MacroKeywordTable[index] : MacroIdentifierTable[index];
 }
 
-}  // namespace
+} // namespace
 
 i32 MacroOperatorPrecedence(u32 op) {
     switch (op) {
-    case MacroOperatorPower: return 1;
-    case MacroOperatorUnaryPlus:
-    case MacroOperatorNegate: return 2;
-    case MacroOperatorMultiply:
-    case MacroOperatorDivide: return 3;
-    case MacroOperatorIntDivide: return 4;
-    case MacroOperatorMod: return 5;
-    case MacroOperatorAdd:
-    case MacroOperatorSubtract: return 6;
-    case MacroOperatorConcat: return 7;
-    case MacroOperatorLess:
-    case MacroOperatorEqual:
-    case MacroOperatorGreater:
-    case MacroOperatorLessEqual:
-    case MacroOperatorNotEqual:
-    case MacroOperatorGreaterEqual:
-    case MacroOperatorIs:
-    case MacroOperatorLike: return 8;
-    case MacroOperatorNot: return 9;
-    case MacroOperatorAnd: return 10;
-    case MacroOperatorOr: return 11;
-    case MacroOperatorXor: return 12;
-    case MacroOperatorEqv: return 13;
-    case MacroOperatorImp: return 14;
-    case MacroOperatorNamedArg: return 15;
-    default: return 16;  // assignment, Set, LSet, RSet
+        case MacroOperatorPower: return 1;
+        case MacroOperatorUnaryPlus:
+        case MacroOperatorNegate: return 2;
+        case MacroOperatorMultiply:
+        case MacroOperatorDivide: return 3;
+        case MacroOperatorIntDivide: return 4;
+        case MacroOperatorMod: return 5;
+        case MacroOperatorAdd:
+        case MacroOperatorSubtract: return 6;
+        case MacroOperatorConcat: return 7;
+        case MacroOperatorLess:
+        case MacroOperatorEqual:
+        case MacroOperatorGreater:
+        case MacroOperatorLessEqual:
+        case MacroOperatorNotEqual:
+        case MacroOperatorGreaterEqual:
+        case MacroOperatorIs:
+        case MacroOperatorLike: return 8;
+        case MacroOperatorNot: return 9;
+        case MacroOperatorAnd: return 10;
+        case MacroOperatorOr: return 11;
+        case MacroOperatorXor: return 12;
+        case MacroOperatorEqv: return 13;
+        case MacroOperatorImp: return 14;
+        case MacroOperatorNamedArg: return 15;
+        default: return 16; // assignment, Set, LSet, RSet
     }
 }
 
@@ -174,9 +174,9 @@ i32 CompileMacroExpression(MacroModule* module, MacroProcedure* procedure, Macro
                            const char16_t** error, i32* last) {
     ExprState s{module, procedure, tokens, last, {}, {}, {}, nullptr};
     enum { PrevNone, PrevOpen, PrevComma, PrevOther } prev = PrevNone;
-    bool expect = true;        // an operand is expected
-    bool afterPeriod = false;  // the next name is a member
-    bool memberSeen = false;   // the last callable was a member
+    bool expect = true;       // an operand is expected
+    bool afterPeriod = false; // the next name is a member
+    bool memberSeen = false;  // the last callable was a member
     i32 i = first;
     while (s.error == nullptr) {
         if (*last != 0 && i > *last) break;
@@ -307,7 +307,7 @@ i32 CompileMacroExpression(MacroModule* module, MacroProcedure* procedure, Macro
                     EmitWord(&s, member ? MacroArgCountWord(u32(count)) : MacroCountWord(u32(count)));
                     EmitWord(&s, callable);
                 } else if (prev == PrevOpen) {
-                    s.error = u"Error in expression";  // an empty pair of grouping parentheses
+                    s.error = u"Error in expression"; // an empty pair of grouping parentheses
                     break;
                 }
                 expect = false;
@@ -351,7 +351,7 @@ i32 CompileMacroExpression(MacroModule* module, MacroProcedure* procedure, Macro
                     if (next != MacroPunctLeftParen || IsArrayVariable(&procedure->variables, user) ||
                         IsArrayVariable(&module->variables, user)) {
                         tokens->data[i] = user;
-                        continue;  // handled as that user name
+                        continue; // handled as that user name
                     }
                 }
             }

@@ -145,29 +145,29 @@ enum : u32 {
 
 // Compiler states.
 enum : i32 {
-    StateModule = 0,         // module declarations before the first procedure
-    StateProcedure = 1,      // inside a procedure
-    StateBetween = 2,        // between procedures
+    StateModule = 0,    // module declarations before the first procedure
+    StateProcedure = 1, // inside a procedure
+    StateBetween = 2,   // between procedures
 };
 
 struct MacroCompiler {
     MacroModule* module;
-    MacroProcedure* procedure;  // the most recently declared one
+    MacroProcedure* procedure; // the most recently declared one
     i32 pass;
     i32 state;
     u32 modifiers;
     i32 attributeCount;
-    i32 line;                   // the current line number
-    i32 lineFirst;              // physical line indexes of the current logical line
+    i32 line;      // the current line number
+    i32 lineFirst; // physical line indexes of the current logical line
     i32 lineLast;
-    IntArray descriptionsSeen;  // procedures whose Attribute lines gave a description
-    IntArray shortcutsSeen;     // ... and a shortcut
+    IntArray descriptionsSeen; // procedures whose Attribute lines gave a description
+    IntArray shortcutsSeen;    // ... and a shortcut
     IntArray blockKinds;
     IntArray blockPositions;
-    MacroTokenArray tokens;     // the current logical line
-    i32 statementStart;         // token index where the current statement began
-    i32 statementsOnLine;       // statements before this one on the line (labels not counted)
-    i32 continueAt;             // a single-line If: the next statement starts here, no end word between
+    MacroTokenArray tokens; // the current logical line
+    i32 statementStart;     // token index where the current statement began
+    i32 statementsOnLine;   // statements before this one on the line (labels not counted)
+    i32 continueAt;         // a single-line If: the next statement starts here, no end word between
     const char16_t* error;
 };
 

@@ -15,13 +15,13 @@ constexpr MacroToken kMissing = MacroTypeMissing;
 i32 IsComparisonOperator(MacroToken t, MacroOpcode* op) {
     if (MacroTokenClassOf(t) != TokOperator) return 0;
     switch (MacroTokenOperand(t)) {
-    case MacroOperatorLess: *op = OpCaseIsLess; return 1;
-    case MacroOperatorEqual: *op = OpCaseIsEqual; return 1;
-    case MacroOperatorGreater: *op = OpCaseIsGreater; return 1;
-    case MacroOperatorLessEqual: *op = OpCaseIsLessEqual; return 1;
-    case MacroOperatorNotEqual: *op = OpCaseIsNotEqual; return 1;
-    case MacroOperatorGreaterEqual: *op = OpCaseIsGreaterEqual; return 1;
-    default: return 0;
+        case MacroOperatorLess: *op = OpCaseIsLess; return 1;
+        case MacroOperatorEqual: *op = OpCaseIsEqual; return 1;
+        case MacroOperatorGreater: *op = OpCaseIsGreater; return 1;
+        case MacroOperatorLessEqual: *op = OpCaseIsLessEqual; return 1;
+        case MacroOperatorNotEqual: *op = OpCaseIsNotEqual; return 1;
+        case MacroOperatorGreaterEqual: *op = OpCaseIsGreaterEqual; return 1;
+        default: return 0;
     }
 }
 
@@ -38,8 +38,10 @@ i32 FindAnyAtDepthZero(const MacroCompiler* c, i32 from, std::initializer_list<M
         if (depth == 0)
             for (MacroToken w : words)
                 if (t == w) return i;
-        if (t == MacroPunctLeftParen) ++depth;
-        else if (t == MacroPunctRightParen && depth > 0) --depth;
+        if (t == MacroPunctLeftParen)
+            ++depth;
+        else if (t == MacroPunctRightParen && depth > 0)
+            --depth;
     }
     return i;
 }
@@ -302,7 +304,8 @@ i32 CompileCase(MacroCompiler* c, i32 pos, i32* end) {
         i32 testEnd = FindAnyAtDepthZero(c, at, {MacroPunctComma});
         MacroOpcode op = OpCaseValue;
         if (IsKeyword(TokenAt(c, at), KwIs)) {
-            if (!IsComparisonOperator(TokenAt(c, at + 1), &op)) return Fail(c, u"Case Is not followed by comparison operator");
+            if (!IsComparisonOperator(TokenAt(c, at + 1), &op))
+                return Fail(c, u"Case Is not followed by comparison operator");
             at += 2;
             if (at >= testEnd) return Fail(c, u"Case value missing");
             if (!ExprOrFail(c, at, testEnd, u"Case condition error", &testEnd)) return 0;
@@ -389,7 +392,8 @@ i32 CompileIf(MacroCompiler* c, i32 pos, i32* end) {
             if (t == MacroEndOfLine) break;
             if (IsKeyword(t, KwIf)) ++depth;
             if (depth == 0 && IsKeyword(t, KwElse)) {
-                if (TokenAt(c, i + 1) != MacroEndOfLine) return Fail(c, u"If single-line format not currently supported");
+                if (TokenAt(c, i + 1) != MacroEndOfLine)
+                    return Fail(c, u"If single-line format not currently supported");
                 MacroTokenArrayRemoveAt(&c->tokens, i);
                 break;
             }
@@ -660,21 +664,27 @@ i32 SkipHash(const MacroCompiler* c, i32 at) { return TokenAt(c, at) == MacroPun
 
 i32 CompileOpen(MacroCompiler* c, i32 pos, i32* end) {
     i32 first = pos + 1;
-    i32 stop = FindAnyAtDepthZero(c, first,
-                                  {KeywordWord(KwFor), KeywordWord(KwAccess), KeywordWord(KwShared),
-                                   KeywordWord(KwLock), KeywordWord(KwAs)});
+    i32 stop = FindAnyAtDepthZero(
+        c, first,
+        {KeywordWord(KwFor), KeywordWord(KwAccess), KeywordWord(KwShared), KeywordWord(KwLock), KeywordWord(KwAs)});
     if (stop == first) return Fail(c, u"Open filename missing");
     if (!ExprOrFail(c, first, stop, u"Open filename expression error", &stop)) return 0;
     i32 at = stop;
     i32 mode = MacroOpenRandom, access = 0, lock = MacroLockShared;
     if (IsKeyword(TokenAt(c, at), KwFor)) {
         MacroToken m = TokenAt(c, at + 1);
-        if (IsKeyword(m, KwAppend)) mode = MacroOpenAppend;
-        else if (IsKeyword(m, KwBinary)) mode = MacroOpenBinary;
-        else if (IsKeyword(m, KwInput)) mode = MacroOpenInput;
-        else if (IsKeyword(m, KwOutput)) mode = MacroOpenOutput;
-        else if (IsKeyword(m, KwRandom)) mode = MacroOpenRandom;
-        else return Fail(c, u"Open mode invalid");
+        if (IsKeyword(m, KwAppend))
+            mode = MacroOpenAppend;
+        else if (IsKeyword(m, KwBinary))
+            mode = MacroOpenBinary;
+        else if (IsKeyword(m, KwInput))
+            mode = MacroOpenInput;
+        else if (IsKeyword(m, KwOutput))
+            mode = MacroOpenOutput;
+        else if (IsKeyword(m, KwRandom))
+            mode = MacroOpenRandom;
+        else
+            return Fail(c, u"Open mode invalid");
         at += 2;
     }
     if (IsKeyword(TokenAt(c, at), KwAccess)) {
@@ -693,7 +703,9 @@ i32 CompileOpen(MacroCompiler* c, i32 pos, i32* end) {
         }
     }
     if (access == 0)
-        access = mode == MacroOpenInput ? MacroAccessRead : mode == MacroOpenOutput ? MacroAccessWrite : MacroAccessReadWrite;
+        access = mode == MacroOpenInput    ? MacroAccessRead
+                 : mode == MacroOpenOutput ? MacroAccessWrite
+                                           : MacroAccessReadWrite;
     if (IsKeyword(TokenAt(c, at), KwShared)) {
         ++at;
     } else if (IsKeyword(TokenAt(c, at), KwLock)) {
@@ -950,104 +962,100 @@ i32 CompileSeekWidth(MacroCompiler* c, i32 pos, i32* end, MacroOpcode op) {
     return EmitOp(c, op);
 }
 
-}  // namespace
+} // namespace
 
 i32 IsExecutableStatementKeyword(u32 keyword) {
     switch (keyword) {
-    case KwCall:
-    case KwLet:
-    case KwSet:
-    case KwLSet:
-    case KwRSet:
-    case KwMid:
-    case KwMidDollar:
-    case KwMidB:
-    case KwMidBDollar:
-    case KwGoTo:
-    case KwGoSub:
-    case KwReturn:
-    case KwEnd:
-    case KwOn:
-    case KwResume:
-    case KwErase:
-    case KwReDim:
-    case KwWith:
-    case KwSelect:
-    case KwCase:
-    case KwIf:
-    case KwElseIf:
-    case KwElse:
-    case KwDo:
-    case KwLoop:
-    case KwFor:
-    case KwNext:
-    case KwExit:
-    case KwOpen:
-    case KwClose:
-    case KwReset:
-    case KwGet:
-    case KwPut:
-    case KwInput:
-    case KwLine:
-    case KwPrint:
-    case KwWrite:
-    case KwLock:
-    case KwUnlock:
-    case KwSeek:
-    case KwWidth: return 1;
-    default: return 0;
+        case KwCall:
+        case KwLet:
+        case KwSet:
+        case KwLSet:
+        case KwRSet:
+        case KwMid:
+        case KwMidDollar:
+        case KwMidB:
+        case KwMidBDollar:
+        case KwGoTo:
+        case KwGoSub:
+        case KwReturn:
+        case KwEnd:
+        case KwOn:
+        case KwResume:
+        case KwErase:
+        case KwReDim:
+        case KwWith:
+        case KwSelect:
+        case KwCase:
+        case KwIf:
+        case KwElseIf:
+        case KwElse:
+        case KwDo:
+        case KwLoop:
+        case KwFor:
+        case KwNext:
+        case KwExit:
+        case KwOpen:
+        case KwClose:
+        case KwReset:
+        case KwGet:
+        case KwPut:
+        case KwInput:
+        case KwLine:
+        case KwPrint:
+        case KwWrite:
+        case KwLock:
+        case KwUnlock:
+        case KwSeek:
+        case KwWidth: return 1;
+        default: return 0;
     }
 }
 
 i32 CompileExecutableStatement(MacroCompiler* c, i32 pos, i32* end, i32* handled) {
     *handled = 1;
     switch (MacroTokenOperand(TokenAt(c, pos))) {
-    case KwCall: return CompileCall(c, pos, end);
-    case KwLet: return CompileAssignment(c, pos, end, MacroOperatorAssign, u"Let missing =");
-    case KwSet: return CompileAssignment(c, pos, end, MacroOperatorSet, u"Set missing =");
-    case KwLSet: return CompileAssignment(c, pos, end, MacroOperatorLSet, u"LSet missing =");
-    case KwRSet: return CompileAssignment(c, pos, end, MacroOperatorRSet, u"RSet missing =");
-    case KwMid:
-    case KwMidDollar:
-    case KwMidB:
-    case KwMidBDollar: return CompileMidStatement(c, pos, end);
-    case KwGoTo: return CompileJump(c, pos, end, OpGoTo, u"GoTo label invalid");
-    case KwGoSub: return CompileJump(c, pos, end, OpGoSub, u"GoSub label invalid");
-    case KwReturn:
-        *end = pos + 1;
-        return EmitOp(c, OpReturn);
-    case KwEnd: return CompileEnd(c, pos, end);
-    case KwOn: return CompileOn(c, pos, end);
-    case KwResume: return CompileResume(c, pos, end);
-    case KwErase: return CompileErase(c, pos, end);
-    case KwReDim: return CompileReDim(c, pos, end);
-    case KwWith: return CompileWith(c, pos, end);
-    case KwSelect: return CompileSelect(c, pos, end);
-    case KwCase: return CompileCase(c, pos, end);
-    case KwIf: return CompileIf(c, pos, end);
-    case KwElseIf: return CompileElseIf(c, pos, end);
-    case KwElse: return CompileElse(c, pos, end);
-    case KwDo: return CompileDo(c, pos, end);
-    case KwLoop: return CompileLoop(c, pos, end);
-    case KwFor: return CompileFor(c, pos, end);
-    case KwNext: return CompileNext(c, pos, end);
-    case KwExit: return CompileExit(c, pos, end);
-    case KwOpen: return CompileOpen(c, pos, end);
-    case KwClose: return CompileClose(c, pos, end);
-    case KwReset:
-        *end = pos + 1;
-        return EmitInt(c, 0) && EmitOp(c, OpClose);
-    case KwGet: return CompileGet(c, pos, end);
-    case KwPut: return CompilePut(c, pos, end);
-    case KwInput: return CompileInput(c, pos, end);
-    case KwLine: return CompileLineInput(c, pos, end);
-    case KwPrint: return CompilePrintWrite(c, pos, end, OpPrint);
-    case KwWrite: return CompilePrintWrite(c, pos, end, OpWrite);
-    case KwLock: return CompileLock(c, pos, end, OpLock);
-    case KwUnlock: return CompileLock(c, pos, end, OpUnlock);
-    case KwSeek: return CompileSeekWidth(c, pos, end, OpSeek);
-    case KwWidth: return CompileSeekWidth(c, pos, end, OpWidth);
-    default: *handled = 0; return Fail(c, u"Unexpected token");
+        case KwCall: return CompileCall(c, pos, end);
+        case KwLet: return CompileAssignment(c, pos, end, MacroOperatorAssign, u"Let missing =");
+        case KwSet: return CompileAssignment(c, pos, end, MacroOperatorSet, u"Set missing =");
+        case KwLSet: return CompileAssignment(c, pos, end, MacroOperatorLSet, u"LSet missing =");
+        case KwRSet: return CompileAssignment(c, pos, end, MacroOperatorRSet, u"RSet missing =");
+        case KwMid:
+        case KwMidDollar:
+        case KwMidB:
+        case KwMidBDollar: return CompileMidStatement(c, pos, end);
+        case KwGoTo: return CompileJump(c, pos, end, OpGoTo, u"GoTo label invalid");
+        case KwGoSub: return CompileJump(c, pos, end, OpGoSub, u"GoSub label invalid");
+        case KwReturn: *end = pos + 1; return EmitOp(c, OpReturn);
+        case KwEnd: return CompileEnd(c, pos, end);
+        case KwOn: return CompileOn(c, pos, end);
+        case KwResume: return CompileResume(c, pos, end);
+        case KwErase: return CompileErase(c, pos, end);
+        case KwReDim: return CompileReDim(c, pos, end);
+        case KwWith: return CompileWith(c, pos, end);
+        case KwSelect: return CompileSelect(c, pos, end);
+        case KwCase: return CompileCase(c, pos, end);
+        case KwIf: return CompileIf(c, pos, end);
+        case KwElseIf: return CompileElseIf(c, pos, end);
+        case KwElse: return CompileElse(c, pos, end);
+        case KwDo: return CompileDo(c, pos, end);
+        case KwLoop: return CompileLoop(c, pos, end);
+        case KwFor: return CompileFor(c, pos, end);
+        case KwNext: return CompileNext(c, pos, end);
+        case KwExit: return CompileExit(c, pos, end);
+        case KwOpen: return CompileOpen(c, pos, end);
+        case KwClose: return CompileClose(c, pos, end);
+        case KwReset: *end = pos + 1; return EmitInt(c, 0) && EmitOp(c, OpClose);
+        case KwGet: return CompileGet(c, pos, end);
+        case KwPut: return CompilePut(c, pos, end);
+        case KwInput: return CompileInput(c, pos, end);
+        case KwLine: return CompileLineInput(c, pos, end);
+        case KwPrint: return CompilePrintWrite(c, pos, end, OpPrint);
+        case KwWrite: return CompilePrintWrite(c, pos, end, OpWrite);
+        case KwLock: return CompileLock(c, pos, end, OpLock);
+        case KwUnlock: return CompileLock(c, pos, end, OpUnlock);
+        case KwSeek: return CompileSeekWidth(c, pos, end, OpSeek);
+        case KwWidth: return CompileSeekWidth(c, pos, end, OpWidth);
+        default: *handled = 0; return Fail(c, u"Unexpected token");
     }
 }
 

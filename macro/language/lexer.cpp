@@ -48,8 +48,12 @@ MacroToken UserNameWord(MacroModule* module, const char16_t* text, i32 length) {
     return word;
 }
 
-MacroToken IntegerWord(MacroModule* module, i32 value) { return PoolWord(TokInteger, MacroInternInteger(module, value)); }
-MacroToken DoubleWord(MacroModule* module, double value) { return PoolWord(TokDouble, MacroInternDouble(module, value)); }
+MacroToken IntegerWord(MacroModule* module, i32 value) {
+    return PoolWord(TokInteger, MacroInternInteger(module, value));
+}
+MacroToken DoubleWord(MacroModule* module, double value) {
+    return PoolWord(TokDouble, MacroInternDouble(module, value));
+}
 
 i32 SkipBlanks(const char16_t* text, i32 length, i32 p) {
     while (p < length && IsMacroBlankChar(text[p])) ++p;
@@ -138,7 +142,7 @@ MacroToken NumberWord(const char16_t* text, i32 length, i32* position, MacroModu
     return IntegerWord(module, i32(whole));
 }
 
-}  // namespace
+} // namespace
 
 MacroToken NextMacroToken(const char16_t* text, i32 length, i32* position, MacroModule* module) {
     i32 p = SkipBlanks(text, length, *position);

@@ -215,8 +215,10 @@ i32 EvaluateDirectiveExpr(const char16_t* text, i32* position, MacroPreprocessor
     i32 ok = DirectiveExprToPostfix(text, position, &postfix, state, error);
     if (ok) {
         ok = EvalConditionalExpr(&postfix, &results, state) && results.count == 1;
-        if (state->outOfMemory) *error = ErrOutOfMemory;
-        else if (!ok) *error = failText;
+        if (state->outOfMemory)
+            *error = ErrOutOfMemory;
+        else if (!ok)
+            *error = failText;
         ok = ok && !state->outOfMemory;
         if (ok) CopyValue(value, results.data[0]);
     }
@@ -303,7 +305,7 @@ i32 ReadDirective(const char16_t* text, MacroPreprocessor* state, const char16_t
     }
 }
 
-}  // namespace
+} // namespace
 
 void ReleaseMacroPreprocessor(MacroPreprocessor* state) {
     IntArrayClear(&state->stack, 1);
@@ -338,7 +340,8 @@ u32 NextDirectiveToken(const char16_t* text, i32* position, MacroPreprocessor* s
         // The text between the quotes is kept as written; a doubled quote
         // inside it does not end it.
         i32 end = p + 1;
-        while (text[end] != 0 && !(IsQuoteChar(text[end]) && !IsQuoteChar(text[end + 1]))) end += IsQuoteChar(text[end]) ? 2 : 1;
+        while (text[end] != 0 && !(IsQuoteChar(text[end]) && !IsQuoteChar(text[end + 1])))
+            end += IsQuoteChar(text[end]) ? 2 : 1;
         StrBuf value{};
         StrBufAppendN(&value, text + p + 1, end - p - 1);
         i32 index = -1;
@@ -492,8 +495,10 @@ i32 EvalConditionalExpr(const IntArray* postfix, CellValueArray* results, const 
         if (v == DirOpNot) {
             SetBoolean(a, a->tag == ValBoolean && a->boolean == 0);
         } else if (v == DirOpUnaryMinus) {
-            if (a->tag == ValNumber) SetNumber(a, -a->number);
-            else SetNumber(a, 0.0);
+            if (a->tag == ValNumber)
+                SetNumber(a, -a->number);
+            else
+                SetNumber(a, 0.0);
         } else {
             ApplyBinary(v, a, stack.data[stack.count - 1]);
             CellValueArrayDelete(&stack, stack.count - 1);
@@ -517,7 +522,8 @@ i32 PreprocessMacroLine(const char16_t* text, i32 firstIndex, i32 lastIndex, Str
     i32 end = n;
     i32 inString = 0;
     for (i32 i = start; i < n; ++i) {
-        if (IsQuoteChar(text[i])) inString = !inString;
+        if (IsQuoteChar(text[i]))
+            inString = !inString;
         else if (!inString && IsApostropheChar(text[i])) {
             end = i;
             break;
@@ -525,7 +531,8 @@ i32 PreprocessMacroLine(const char16_t* text, i32 firstIndex, i32 lastIndex, Str
     }
     if (inString) return Fail(error, ErrMissingQuote);
     for (i32 i = start; i < end; ++i) {
-        if (IsQuoteChar(text[i])) inString = !inString;
+        if (IsQuoteChar(text[i]))
+            inString = !inString;
         else if (!inString && IsColonChar(text[i])) {
             i32 j = i + 1;
             while (j < end && IsMacroBlankChar(text[j])) ++j;

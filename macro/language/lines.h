@@ -14,23 +14,23 @@
 
 // Directive-stack states, one per open #If.
 enum : i32 {
-    DirectiveActive = 1,       // the branch being read is taken
-    DirectiveDone = 2,         // a branch was taken: skip the rest
-    DirectivePending = 3,      // no branch taken yet: a later #ElseIf or #Else may be
-    DirectiveElseActive = 4,   // #Else after no branch was taken
-    DirectiveElseSkipped = 5,  // #Else after a taken branch
+    DirectiveActive = 1,      // the branch being read is taken
+    DirectiveDone = 2,        // a branch was taken: skip the rest
+    DirectivePending = 3,     // no branch taken yet: a later #ElseIf or #Else may be
+    DirectiveElseActive = 4,  // #Else after no branch was taken
+    DirectiveElseSkipped = 5, // #Else after a taken branch
 };
 
 // Directive token classes (class in the high 16 bits, as for code words).
 enum : u32 {
-    DirTokEnd = 0,       // end of line or apostrophe comment
-    DirTokWord = 1,      // MacroPreprocessorWords index
-    DirTokBoolean = 2,   // 0 False, 1 True
-    DirTokName = 3,      // index in the directive names
-    DirTokString = 4,    // index in the directive strings
-    DirTokNumber = 5,    // index in the directive numbers
-    DirTokOperator = 6,  // DirOp*
-    DirTokOther = 7,     // any other character
+    DirTokEnd = 0,      // end of line or apostrophe comment
+    DirTokWord = 1,     // MacroPreprocessorWords index
+    DirTokBoolean = 2,  // 0 False, 1 True
+    DirTokName = 3,     // index in the directive names
+    DirTokString = 4,   // index in the directive strings
+    DirTokNumber = 5,   // index in the directive numbers
+    DirTokOperator = 6, // DirOp*
+    DirTokOther = 7,    // any other character
 };
 
 // Const, Else, ElseIf, End, EndIf, If, Then.
@@ -38,23 +38,44 @@ enum : u32 { DirWordConst, DirWordElse, DirWordElseIf, DirWordEnd, DirWordEndIf,
 extern const char16_t* const MacroPreprocessorWords[7];
 
 enum : u32 {
-    DirOpAnd, DirOpEqv, DirOpImp, DirOpMod, DirOpNot, DirOpOr, DirOpXor,
-    DirOpPlus, DirOpMinus, DirOpTimes, DirOpDivide, DirOpPower, DirOpEqual, DirOpLess, DirOpGreater,
-    DirOpConcat, DirOpIntDivide, DirOpOpen, DirOpClose, DirOpComma,
-    DirOpNotEqual, DirOpLessEqual, DirOpGreaterEqual, DirOpUnaryPlus, DirOpUnaryMinus,
+    DirOpAnd,
+    DirOpEqv,
+    DirOpImp,
+    DirOpMod,
+    DirOpNot,
+    DirOpOr,
+    DirOpXor,
+    DirOpPlus,
+    DirOpMinus,
+    DirOpTimes,
+    DirOpDivide,
+    DirOpPower,
+    DirOpEqual,
+    DirOpLess,
+    DirOpGreater,
+    DirOpConcat,
+    DirOpIntDivide,
+    DirOpOpen,
+    DirOpClose,
+    DirOpComma,
+    DirOpNotEqual,
+    DirOpLessEqual,
+    DirOpGreaterEqual,
+    DirOpUnaryPlus,
+    DirOpUnaryMinus,
 };
 
 // The state of one module's preprocessing; #Const values are not shared
 // between modules.  All-zero is the initial state.
 struct MacroPreprocessor {
-    IntArray stack;            // Directive* states, innermost last
-    StrArray names;            // directive names, case-insensitive
-    CellValueArray values;     // parallel to names
-    IntArray defined;          // parallel to names: 1 once #Const gave a value
-    StrArray strings;          // string literals met in directives
-    DoubleArray numbers;       // numbers met in directives
-    i32 attributeCount;        // logical lines so far that begin with "Attribute "
-    i32 outOfMemory;           // a list could not grow
+    IntArray stack;        // Directive* states, innermost last
+    StrArray names;        // directive names, case-insensitive
+    CellValueArray values; // parallel to names
+    IntArray defined;      // parallel to names: 1 once #Const gave a value
+    StrArray strings;      // string literals met in directives
+    DoubleArray numbers;   // numbers met in directives
+    i32 attributeCount;    // logical lines so far that begin with "Attribute "
+    i32 outOfMemory;       // a list could not grow
 };
 
 void ReleaseMacroPreprocessor(MacroPreprocessor* state);

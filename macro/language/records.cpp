@@ -234,8 +234,7 @@ MacroModule* FindMacroModule(const MacroModuleArray* modules, const char16_t* na
 i32 MacroProcedureIndex(const MacroProcedureArray* procedures, const char16_t* name) {
     if (procedures == nullptr || name == nullptr) return -1;
     for (i32 i = 0; i < procedures->count; ++i)
-        if (procedures->data[i]->name != nullptr && _wcsicmp(procedures->data[i]->name, name) == 0)
-            return i;
+        if (procedures->data[i]->name != nullptr && _wcsicmp(procedures->data[i]->name, name) == 0) return i;
     return -1;
 }
 

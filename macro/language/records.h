@@ -41,7 +41,7 @@ GM_ARRAY_OF_RECORDS(MacroFileArray, MacroFile)
 
 struct VbaReference {
     char16_t* name;
-    u32 recordId;    // a 16-bit record id
+    u32 recordId; // a 16-bit record id
     u32 recordSize;
     u8* recordBytes; // kept only to be written back
     // The extended part (record 0x0030) of a control reference whose first
@@ -53,15 +53,15 @@ struct VbaReference {
 struct VbaProject {
     u32 systemKind;
     u32 codePage;
-    char* projectName;  // 8-bit, in the code page
+    char* projectName; // 8-bit, in the code page
     char16_t* docString;
     char16_t* helpFile;
     u32 helpContext;
     u32 versionMajor;
     u16 versionMinor;
-    char16_t* constants;  // the conditional-compilation constants text
+    char16_t* constants; // the conditional-compilation constants text
     VbaReferenceArray references;
-    MacroModuleArray modules;  // in the order of the module records
+    MacroModuleArray modules; // in the order of the module records
 };
 
 // Module types.
@@ -79,12 +79,12 @@ enum : u32 {
 enum : i32 { MacroNotCompiled = 0, MacroCompiled = 1, MacroCompileFailed = 2 };
 
 struct MacroModule {
-    char16_t* name;  // the stream name, also its name everywhere (looked up ignoring case)
+    char16_t* name; // the stream name, also its name everywhere (looked up ignoring case)
     char16_t* docString;
-    u32 textOffset;  // of the compressed source inside the module's stream
+    u32 textOffset; // of the compressed source inside the module's stream
     u32 helpContext;
     i32 moduleType;
-    char16_t* source;  // loaded on first use; null until then
+    char16_t* source; // loaded on first use; null until then
     StrArray identifiers;
     StrArray strings;
     IntArray integers;
@@ -102,16 +102,16 @@ enum : i32 { MacroOnErrorOff = 0, MacroOnErrorResumeNext = 1, MacroOnErrorGoTo =
 
 struct MacroProcedure {
     char16_t* name;
-    i32 firstLine;  // physical line indexes of the declaration
+    i32 firstLine; // physical line indexes of the declaration
     i32 lastLine;
-    char16_t shortcutKey;  // 0 for none
+    char16_t shortcutKey; // 0 for none
     char16_t* description;
     // Leading entries of variables that are parameters; for a Function the
     // result is entry 0 and is counted.
     i32 parameterCount;
-    MacroVariableArray variables;  // parameters, then locals
+    MacroVariableArray variables; // parameters, then locals
     MacroTokenArray labelWords;
-    IntArray labelPositions;  // parallel to labelWords
+    IntArray labelPositions; // parallel to labelWords
     MacroTokenArray code;
     i32 isFunction;
     // Shared by every activation of the procedure.
@@ -121,37 +121,37 @@ struct MacroProcedure {
 };
 
 struct MacroContext {
-    Workbook* workbook;  // whose project holds the procedure
+    Workbook* workbook; // whose project holds the procedure
     MacroModule* module;
     MacroProcedure* procedure;
-    i32 cellCall;  // 1 when running as a function of a worksheet formula
+    i32 cellCall; // 1 when running as a function of a worksheet formula
     MacroVariable returnValue;
-    HWND ownerWindow;  // owns the message boxes of this run
-    MacroVariableArray locals;  // this activation's copy of the procedure's variables
-    HANDLE dirSearch;  // INVALID_HANDLE_VALUE when no search is open
+    HWND ownerWindow;          // owns the message boxes of this run
+    MacroVariableArray locals; // this activation's copy of the procedure's variables
+    HANDLE dirSearch;          // INVALID_HANDLE_VALUE when no search is open
     WIN32_FIND_DATAW dirData;  // the last match
     MacroFileArray openFiles;
-    MacroVariableArray temporaries;  // made while evaluating the current statement
-    MacroTokenArray stack;           // the evaluation stack of handles
-    i32 pendingError;  // raised by the operation that just ran; 0 none
-    i32 errorNumber;   // what Err.Number reports
+    MacroVariableArray temporaries; // made while evaluating the current statement
+    MacroTokenArray stack;          // the evaluation stack of handles
+    i32 pendingError;               // raised by the operation that just ran; 0 none
+    i32 errorNumber;                // what Err.Number reports
     i32 resumePosition;
-    i32 endFlag;  // End ran, or the workbook of the running code was closed
+    i32 endFlag; // End ran, or the workbook of the running code was closed
 };
 
 // Open modes (MacroOpen* of the token code) and the limits of file numbers.
 constexpr i32 MacroFileNumberMax = 511;
 
 struct MacroFile {
-    TextFile file;  // handle INVALID_HANDLE_VALUE while closed
-    i32 mode;       // MacroOpenAppend ... MacroOpenRandom
-    i32 access;     // MacroAccessRead ... MacroAccessReadWrite
-    i32 lock;       // 0 to 3
-    i32 hashFlag;   // the number was written with '#'
-    i32 number;     // 1 to 511
+    TextFile file; // handle INVALID_HANDLE_VALUE while closed
+    i32 mode;      // MacroOpenAppend ... MacroOpenRandom
+    i32 access;    // MacroAccessRead ... MacroAccessReadWrite
+    i32 lock;      // 0 to 3
+    i32 hashFlag;  // the number was written with '#'
+    i32 number;    // 1 to 511
     i32 recordLength;
-    i32 lineWidth;  // set by Width #
-    i32 column;     // current output column, reset at each line end
+    i32 lineWidth; // set by Width #
+    i32 column;    // current output column, reset at each line end
 };
 
 VbaReference* NewVbaReference();

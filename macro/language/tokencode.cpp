@@ -7,24 +7,60 @@
 #include "macro/language/records.h"
 
 const MacroToken MacroClassIds[54] = {
-    MacroClassApplication,      MacroClassAutoFilter,       MacroClassAxes,
-    MacroClassAxis,             MacroClassAxisTitle,        MacroClassBorder,
-    MacroClassBorders,          MacroClassCharacters,       MacroClassChart,
-    MacroClassChartFormat,      MacroClassChartObject,      MacroClassChartObjects,
-    MacroClassCharts,           MacroClassChartTitle,       MacroClassColorFormat,
-    MacroClassComment,          MacroClassComments,         MacroClassConnectorFormat,
-    MacroClassDocumentProperties, MacroClassDocumentProperty, MacroClassFillFormat,
-    MacroClassFilter,           MacroClassFilters,          MacroClassFont,
-    MacroClassFormatCondition,  MacroClassFormatConditions, MacroClassHyperlink,
-    MacroClassHyperlinks,       MacroClassInterior,         MacroClassLineFormat,
-    MacroClassName,             MacroClassNames,            MacroClassPageSetup,
-    MacroClassRange,            MacroClassRecentFile,       MacroClassRecentFiles,
-    MacroClassSeries,           MacroClassSeriesCollection, MacroClassShape,
-    MacroClassShapes,           MacroClassSheets,           MacroClassSort,
-    MacroClassSortField,        MacroClassSortFields,       MacroClassTab,
-    MacroClassTextFrame,        MacroClassValidation,       MacroClassWindow,
-    MacroClassWindows,          MacroClassWorkbook,         MacroClassWorkbooks,
-    MacroClassWorksheet,        MacroClassWorksheetFunction, MacroClassWorksheets,
+    MacroClassApplication,
+    MacroClassAutoFilter,
+    MacroClassAxes,
+    MacroClassAxis,
+    MacroClassAxisTitle,
+    MacroClassBorder,
+    MacroClassBorders,
+    MacroClassCharacters,
+    MacroClassChart,
+    MacroClassChartFormat,
+    MacroClassChartObject,
+    MacroClassChartObjects,
+    MacroClassCharts,
+    MacroClassChartTitle,
+    MacroClassColorFormat,
+    MacroClassComment,
+    MacroClassComments,
+    MacroClassConnectorFormat,
+    MacroClassDocumentProperties,
+    MacroClassDocumentProperty,
+    MacroClassFillFormat,
+    MacroClassFilter,
+    MacroClassFilters,
+    MacroClassFont,
+    MacroClassFormatCondition,
+    MacroClassFormatConditions,
+    MacroClassHyperlink,
+    MacroClassHyperlinks,
+    MacroClassInterior,
+    MacroClassLineFormat,
+    MacroClassName,
+    MacroClassNames,
+    MacroClassPageSetup,
+    MacroClassRange,
+    MacroClassRecentFile,
+    MacroClassRecentFiles,
+    MacroClassSeries,
+    MacroClassSeriesCollection,
+    MacroClassShape,
+    MacroClassShapes,
+    MacroClassSheets,
+    MacroClassSort,
+    MacroClassSortField,
+    MacroClassSortFields,
+    MacroClassTab,
+    MacroClassTextFrame,
+    MacroClassValidation,
+    MacroClassWindow,
+    MacroClassWindows,
+    MacroClassWorkbook,
+    MacroClassWorkbooks,
+    MacroClassWorksheet,
+    MacroClassWorksheetFunction,
+    MacroClassWorksheets,
 };
 
 i32 IsMacroClassId(MacroToken t) {
@@ -35,20 +71,18 @@ i32 IsMacroClassId(MacroToken t) {
 
 i32 IsMacroCollectionClass(MacroToken t) {
     switch (t) {
-    case MacroClassSheets:
-    case MacroClassWorksheets:
-    case MacroClassWorkbooks:
-    case MacroClassWindows:
-    case MacroClassNames:
-    case MacroClassComments:
-    case MacroClassHyperlinks:
-    case MacroClassShapes:
-    case MacroClassChartObjects:
-    case MacroClassCharts:
-    case MacroClassFormatConditions:
-        return 1;
-    default:
-        return 0;
+        case MacroClassSheets:
+        case MacroClassWorksheets:
+        case MacroClassWorkbooks:
+        case MacroClassWindows:
+        case MacroClassNames:
+        case MacroClassComments:
+        case MacroClassHyperlinks:
+        case MacroClassShapes:
+        case MacroClassChartObjects:
+        case MacroClassCharts:
+        case MacroClassFormatConditions: return 1;
+        default: return 0;
     }
 }
 

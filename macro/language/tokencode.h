@@ -50,16 +50,14 @@ enum MacroTokenClass : u32 {
     TokNamedArg = 21,
 };
 
-constexpr MacroToken MakeMacroToken(u32 tokenClass, u32 operand) {
-    return (tokenClass << 16) | (operand & 0xFFFFu);
-}
+constexpr MacroToken MakeMacroToken(u32 tokenClass, u32 operand) { return (tokenClass << 16) | (operand & 0xFFFFu); }
 constexpr u32 MacroTokenClassOf(MacroToken t) { return t >> 16; }
 constexpr u32 MacroTokenOperand(MacroToken t) { return t & 0xFFFFu; }
 
 // ---- Type values -----------------------------------------------------------
 // The declared and current type of a variable.
 
-constexpr MacroToken MacroTypeNone = 0;  // a new record; some types after clearing
+constexpr MacroToken MacroTypeNone = 0; // a new record; some types after clearing
 constexpr MacroToken MacroTypeBoolean = 0x10013;
 constexpr MacroToken MacroTypeByte = 0x10015;
 constexpr MacroToken MacroTypeCurrency = 0x1003D;
@@ -71,7 +69,7 @@ constexpr MacroToken MacroTypeInteger = 0x100A0;
 constexpr MacroToken MacroTypeLong = 0x100C3;
 constexpr MacroToken MacroTypeLongLong = 0x100C4;
 constexpr MacroToken MacroTypeLongPtr = 0x100C5;
-constexpr MacroToken MacroTypeMissing = 0x100D1;  // also the word of an omitted argument
+constexpr MacroToken MacroTypeMissing = 0x100D1; // also the word of an omitted argument
 constexpr MacroToken MacroTypeNothing = 0x100DB;
 constexpr MacroToken MacroTypeNull = 0x100DF;
 constexpr MacroToken MacroTypeObject = 0x100E1;
@@ -88,9 +86,7 @@ constexpr MacroToken MacroTypeNamedArg = 0x150000;
 // Property kinds: references to settable properties.
 constexpr MacroToken MacroPropertyKindFirst = 0x100001;
 constexpr MacroToken MacroPropertyKindLast = 0x100158;
-constexpr bool IsMacroPropertyKind(MacroToken t) {
-    return t >= MacroPropertyKindFirst && t <= MacroPropertyKindLast;
-}
+constexpr bool IsMacroPropertyKind(MacroToken t) { return t >= MacroPropertyKindFirst && t <= MacroPropertyKindLast; }
 
 // ---- Class ids of object values ---------------------------------------------
 // The member word of the class name; Filter and Tab are keyword words, the
@@ -207,14 +203,12 @@ constexpr MacroToken MacroPunctLeftParen = 0x80028;
 constexpr MacroToken MacroPunctRightParen = 0x80029;
 constexpr MacroToken MacroPunctComma = 0x8002C;
 constexpr MacroToken MacroPunctPeriod = 0x8002E;
-constexpr MacroToken MacroEndOfStatement = 0x8003A;  // ':'
+constexpr MacroToken MacroEndOfStatement = 0x8003A; // ':'
 constexpr MacroToken MacroPunctHash = 0x80023;
 constexpr MacroToken MacroPunctSemicolon = 0x8003B;
 constexpr MacroToken MacroPunctWord(char16_t c) { return MakeMacroToken(TokPunct, c); }
 // Both end words end a statement.
-constexpr bool IsMacroStatementEnd(MacroToken t) {
-    return t == MacroEndOfLine || t == MacroEndOfStatement;
-}
+constexpr bool IsMacroStatementEnd(MacroToken t) { return t == MacroEndOfLine || t == MacroEndOfStatement; }
 
 // ---- Counts, positions, lines ------------------------------------------------
 
@@ -319,9 +313,7 @@ constexpr bool IsMacroOpcodeWord(MacroToken t) {
            MacroTokenOperand(t) <= MacroOpcodeLast;
 }
 // The opcodes that only mark blocks on the compiler's block stack.
-constexpr bool IsMacroMarkerOpcode(u32 op) {
-    return op == OpCaseElseMark || op == OpDoMark || op == OpElseIfMark;
-}
+constexpr bool IsMacroMarkerOpcode(u32 op) { return op == OpCaseElseMark || op == OpDoMark || op == OpElseIfMark; }
 
 // Open statement operands.
 enum : i32 {

@@ -14,14 +14,14 @@ namespace {
 
 // How ClearMacroVariable treats payload word 2 and the current type.
 enum ClearAction : u8 {
-    ClearKeepBoth,        // word 2 and type unchanged
-    ClearFreeText,        // String: text freed; stays String
-    ClearFreeItems,       // collection: items freed; becomes Nothing
-    ClearNullToNothing,   // word 2 null; becomes Nothing
-    ClearKeepToNothing,   // word 2 unchanged; becomes Nothing
-    ClearNullKeepType,    // word 2 null; type unchanged
-    ClearNullToNone,      // word 2 null; type 0
-    ClearKeepToNone,      // word 2 unchanged; type 0
+    ClearKeepBoth,      // word 2 and type unchanged
+    ClearFreeText,      // String: text freed; stays String
+    ClearFreeItems,     // collection: items freed; becomes Nothing
+    ClearNullToNothing, // word 2 null; becomes Nothing
+    ClearKeepToNothing, // word 2 unchanged; becomes Nothing
+    ClearNullKeepType,  // word 2 null; type unchanged
+    ClearNullToNone,    // word 2 null; type 0
+    ClearKeepToNone,    // word 2 unchanged; type 0
 };
 
 struct KindRange {
@@ -33,24 +33,24 @@ struct KindRange {
 // Property kinds 0x100001-0x100158 (and the alias 0x10001C) in ascending,
 // gap-free ranges.
 constexpr KindRange kKindClear[] = {
-    {0x100001, 0x10001B, ClearKeepBoth},     {0x10001C, 0x10001F, ClearNullToNone},
-    {0x100020, 0x10002E, ClearNullKeepType}, {0x10002F, 0x10002F, ClearNullToNone},
-    {0x100030, 0x10003D, ClearNullKeepType}, {0x10003E, 0x10003E, ClearNullToNone},
-    {0x10003F, 0x10004A, ClearNullKeepType}, {0x10004B, 0x100055, ClearNullToNone},
-    {0x100056, 0x100056, ClearNullKeepType}, {0x100057, 0x100057, ClearNullToNone},
-    {0x100058, 0x100065, ClearNullKeepType}, {0x100066, 0x100066, ClearNullToNone},
-    {0x100067, 0x100072, ClearNullKeepType}, {0x100073, 0x100089, ClearNullToNone},
-    {0x10008A, 0x10008A, ClearKeepToNone},   {0x10008B, 0x100094, ClearNullToNone},
-    {0x100095, 0x1000F0, ClearKeepBoth},     {0x1000F1, 0x1000F2, ClearNullToNone},
+    {0x100001, 0x10001B, ClearKeepBoth},      {0x10001C, 0x10001F, ClearNullToNone},
+    {0x100020, 0x10002E, ClearNullKeepType},  {0x10002F, 0x10002F, ClearNullToNone},
+    {0x100030, 0x10003D, ClearNullKeepType},  {0x10003E, 0x10003E, ClearNullToNone},
+    {0x10003F, 0x10004A, ClearNullKeepType},  {0x10004B, 0x100055, ClearNullToNone},
+    {0x100056, 0x100056, ClearNullKeepType},  {0x100057, 0x100057, ClearNullToNone},
+    {0x100058, 0x100065, ClearNullKeepType},  {0x100066, 0x100066, ClearNullToNone},
+    {0x100067, 0x100072, ClearNullKeepType},  {0x100073, 0x100089, ClearNullToNone},
+    {0x10008A, 0x10008A, ClearKeepToNone},    {0x10008B, 0x100094, ClearNullToNone},
+    {0x100095, 0x1000F0, ClearKeepBoth},      {0x1000F1, 0x1000F2, ClearNullToNone},
     {0x1000F3, 0x1000F5, ClearNullToNothing}, {0x1000F6, 0x1000F6, ClearNullToNone},
     {0x1000F7, 0x1000F7, ClearNullToNothing}, {0x1000F8, 0x1000FA, ClearNullToNone},
     {0x1000FB, 0x1000FB, ClearNullToNothing}, {0x1000FC, 0x100108, ClearNullToNone},
-    {0x100109, 0x10010A, ClearKeepToNone},   {0x10010B, 0x10010B, ClearNullToNone},
+    {0x100109, 0x10010A, ClearKeepToNone},    {0x10010B, 0x10010B, ClearNullToNone},
     {0x10010C, 0x10010D, ClearNullToNothing}, {0x10010E, 0x100110, ClearNullToNone},
     {0x100111, 0x100111, ClearNullToNothing}, {0x100112, 0x100114, ClearNullToNone},
     {0x100115, 0x100115, ClearNullToNothing}, {0x100116, 0x10011E, ClearNullToNone},
-    {0x10011F, 0x100127, ClearKeepBoth},     {0x100128, 0x100128, ClearNullToNone},
-    {0x100129, 0x100136, ClearNullKeepType}, {0x100137, 0x100158, ClearKeepBoth},
+    {0x10011F, 0x100127, ClearKeepBoth},      {0x100128, 0x100128, ClearNullToNone},
+    {0x100129, 0x100136, ClearNullKeepType},  {0x100137, 0x100158, ClearKeepBoth},
 };
 
 ClearAction KindClearAction(u32 kind) {
@@ -63,68 +63,63 @@ ClearAction ClearActionOf(MacroToken type) {
     if (type >= MacroPropertyKindFirst && type <= MacroPropertyKindLast) return KindClearAction(type);
     if (IsMacroCollectionClass(type)) return ClearFreeItems;
     switch (type) {
-    case MacroTypeString:
-        return ClearFreeText;
-    case MacroClassFilter:
-    case MacroClassAutoFilter:
-    case MacroClassAxes:
-    case MacroClassAxis:
-    case MacroClassAxisTitle:
-    case MacroClassBorder:
-    case MacroClassBorders:
-    case MacroClassChart:
-    case MacroClassChartFormat:
-    case MacroClassChartObject:
-    case MacroClassChartTitle:
-    case MacroClassColorFormat:
-    case MacroClassComment:
-    case MacroClassConnectorFormat:
-    case MacroClassFillFormat:
-    case MacroClassFilters:
-    case MacroClassFormatCondition:
-    case MacroClassHyperlink:
-    case MacroClassLineFormat:
-    case MacroClassName:
-    case MacroClassRecentFile:
-    case MacroClassRecentFiles:
-    case MacroClassSeries:
-    case MacroClassSeriesCollection:
-    case MacroClassShape:
-    case MacroClassSort:
-    case MacroClassSortField:
-    case MacroClassSortFields:
-    case MacroClassTextFrame:
-        return ClearNullToNothing;
-    case MacroClassCharacters:
-    case MacroClassRange:
-    case MacroClassWindow:
-    case MacroClassWorkbook:
-    case MacroClassWorksheet:
-    case MacroClassDocumentProperties:
-    case MacroClassDocumentProperty:
-        return ClearKeepToNothing;
-    case MacroTypeNone:
-    case MacroTypeBoolean:
-    case MacroTypeDate:
-    case MacroTypeDouble:
-    case MacroTypeEmpty:
-    case MacroTypeError:
-    case MacroTypeInteger:
-    case MacroTypeLong:
-    case MacroTypeLongLong:
-    case MacroTypeNothing:
-    case MacroTypeNull:
-    case MacroTypeSingle:
-    case MacroTypeVariant:
-    case MacroClassTab:
-    case MacroClassApplication:
-    case MacroClassPageSetup:
-    case MacroClassValidation:
-    case MacroClassWorksheetFunction:
-    case MacroTypeNamedArg:
-        return ClearKeepBoth;
-    default:
-        return ClearKeepToNone;
+        case MacroTypeString: return ClearFreeText;
+        case MacroClassFilter:
+        case MacroClassAutoFilter:
+        case MacroClassAxes:
+        case MacroClassAxis:
+        case MacroClassAxisTitle:
+        case MacroClassBorder:
+        case MacroClassBorders:
+        case MacroClassChart:
+        case MacroClassChartFormat:
+        case MacroClassChartObject:
+        case MacroClassChartTitle:
+        case MacroClassColorFormat:
+        case MacroClassComment:
+        case MacroClassConnectorFormat:
+        case MacroClassFillFormat:
+        case MacroClassFilters:
+        case MacroClassFormatCondition:
+        case MacroClassHyperlink:
+        case MacroClassLineFormat:
+        case MacroClassName:
+        case MacroClassRecentFile:
+        case MacroClassRecentFiles:
+        case MacroClassSeries:
+        case MacroClassSeriesCollection:
+        case MacroClassShape:
+        case MacroClassSort:
+        case MacroClassSortField:
+        case MacroClassSortFields:
+        case MacroClassTextFrame: return ClearNullToNothing;
+        case MacroClassCharacters:
+        case MacroClassRange:
+        case MacroClassWindow:
+        case MacroClassWorkbook:
+        case MacroClassWorksheet:
+        case MacroClassDocumentProperties:
+        case MacroClassDocumentProperty: return ClearKeepToNothing;
+        case MacroTypeNone:
+        case MacroTypeBoolean:
+        case MacroTypeDate:
+        case MacroTypeDouble:
+        case MacroTypeEmpty:
+        case MacroTypeError:
+        case MacroTypeInteger:
+        case MacroTypeLong:
+        case MacroTypeLongLong:
+        case MacroTypeNothing:
+        case MacroTypeNull:
+        case MacroTypeSingle:
+        case MacroTypeVariant:
+        case MacroClassTab:
+        case MacroClassApplication:
+        case MacroClassPageSetup:
+        case MacroClassValidation:
+        case MacroClassWorksheetFunction:
+        case MacroTypeNamedArg: return ClearKeepBoth;
+        default: return ClearKeepToNone;
     }
 }
 
@@ -154,57 +149,54 @@ CopyAction CopyActionOf(MacroToken type) {
     }
     if (IsMacroCollectionClass(type)) return CopyItems;
     switch (type) {
-    case MacroTypeString:
-        return CopyText;
-    case MacroClassFilter:
-    case MacroClassTab:
-    case MacroClassApplication:
-    case MacroClassAutoFilter:
-    case MacroClassAxes:
-    case MacroClassAxis:
-    case MacroClassAxisTitle:
-    case MacroClassBorder:
-    case MacroClassBorders:
-    case MacroClassCharacters:
-    case MacroClassChart:
-    case MacroClassChartFormat:
-    case MacroClassChartObject:
-    case MacroClassChartTitle:
-    case MacroClassColorFormat:
-    case MacroClassComment:
-    case MacroClassConnectorFormat:
-    case MacroClassFillFormat:
-    case MacroClassFilters:
-    case MacroClassFont:
-    case MacroClassFormatCondition:
-    case MacroClassHyperlink:
-    case MacroClassInterior:
-    case MacroClassLineFormat:
-    case MacroClassName:
-    case MacroClassPageSetup:
-    case MacroClassRange:
-    case MacroClassRecentFile:
-    case MacroClassRecentFiles:
-    case MacroClassSeries:
-    case MacroClassSeriesCollection:
-    case MacroClassShape:
-    case MacroClassSort:
-    case MacroClassSortField:
-    case MacroClassSortFields:
-    case MacroClassTextFrame:
-    case MacroClassValidation:
-    case MacroClassWindow:
-    case MacroClassWorkbook:
-    case MacroClassWorksheet:
-    case MacroClassWorksheetFunction:
-    case MacroClassDocumentProperty:
-        return CopyShared;
-    default:
-        return CopyNull;
+        case MacroTypeString: return CopyText;
+        case MacroClassFilter:
+        case MacroClassTab:
+        case MacroClassApplication:
+        case MacroClassAutoFilter:
+        case MacroClassAxes:
+        case MacroClassAxis:
+        case MacroClassAxisTitle:
+        case MacroClassBorder:
+        case MacroClassBorders:
+        case MacroClassCharacters:
+        case MacroClassChart:
+        case MacroClassChartFormat:
+        case MacroClassChartObject:
+        case MacroClassChartTitle:
+        case MacroClassColorFormat:
+        case MacroClassComment:
+        case MacroClassConnectorFormat:
+        case MacroClassFillFormat:
+        case MacroClassFilters:
+        case MacroClassFont:
+        case MacroClassFormatCondition:
+        case MacroClassHyperlink:
+        case MacroClassInterior:
+        case MacroClassLineFormat:
+        case MacroClassName:
+        case MacroClassPageSetup:
+        case MacroClassRange:
+        case MacroClassRecentFile:
+        case MacroClassRecentFiles:
+        case MacroClassSeries:
+        case MacroClassSeriesCollection:
+        case MacroClassShape:
+        case MacroClassSort:
+        case MacroClassSortField:
+        case MacroClassSortFields:
+        case MacroClassTextFrame:
+        case MacroClassValidation:
+        case MacroClassWindow:
+        case MacroClassWorkbook:
+        case MacroClassWorksheet:
+        case MacroClassWorksheetFunction:
+        case MacroClassDocumentProperty: return CopyShared;
+        default: return CopyNull;
     }
 }
 
-}  // namespace
+} // namespace
 
 // ---- Records -------------------------------------------------------------------
 
@@ -238,38 +230,31 @@ void ClearMacroVariable(MacroVariable* variable) {
     variable->words[0] = variable->words[1] = variable->words[3] = 0;
     memset(variable->halves, 0, sizeof variable->halves);
     switch (ClearActionOf(variable->currentType)) {
-    case ClearKeepBoth:
-        break;
-    case ClearFreeText: {
-        char16_t* text = GetMacroStringText(variable);
-        FreeBlock(&text);
-        variable->words[2] = 0;
-        break;
-    }
-    case ClearFreeItems: {
-        void** items = GetMacroItems(variable);
-        FreeBlock(&items);
-        variable->words[2] = 0;
-        variable->currentType = MacroTypeNothing;
-        break;
-    }
-    case ClearNullToNothing:
-        variable->words[2] = 0;
-        variable->currentType = MacroTypeNothing;
-        break;
-    case ClearKeepToNothing:
-        variable->currentType = MacroTypeNothing;
-        break;
-    case ClearNullKeepType:
-        variable->words[2] = 0;
-        break;
-    case ClearNullToNone:
-        variable->words[2] = 0;
-        variable->currentType = 0;
-        break;
-    case ClearKeepToNone:
-        variable->currentType = 0;
-        break;
+        case ClearKeepBoth: break;
+        case ClearFreeText: {
+            char16_t* text = GetMacroStringText(variable);
+            FreeBlock(&text);
+            variable->words[2] = 0;
+            break;
+        }
+        case ClearFreeItems: {
+            void** items = GetMacroItems(variable);
+            FreeBlock(&items);
+            variable->words[2] = 0;
+            variable->currentType = MacroTypeNothing;
+            break;
+        }
+        case ClearNullToNothing:
+            variable->words[2] = 0;
+            variable->currentType = MacroTypeNothing;
+            break;
+        case ClearKeepToNothing: variable->currentType = MacroTypeNothing; break;
+        case ClearNullKeepType: variable->words[2] = 0; break;
+        case ClearNullToNone:
+            variable->words[2] = 0;
+            variable->currentType = 0;
+            break;
+        case ClearKeepToNone: variable->currentType = 0; break;
     }
     MacroVariableArrayClearValues(&variable->elements);
 }
@@ -286,27 +271,23 @@ MacroVariable* AssignMacroVariable(MacroVariable* target, const MacroVariable* s
     target->words[1] = source->words[1];
     target->words[2] = 0;
     switch (CopyActionOf(source->currentType)) {
-    case CopyNull:
-        break;
-    case CopyText: {
-        char16_t* text = nullptr;
-        SetWideString(&text, GetMacroStringText(source));
-        SetMacroStringText(target, text);
-        break;
-    }
-    case CopyItems: {
-        // The item array is a snapshot: the copy gets its own.
-        const i32 count = GetMacroItemCount(source);
-        void** items = nullptr;
-        if (count > 0 && GetMacroItems(source) != nullptr &&
-            AllocBlock(&items, u32(u64(count) * sizeof(void*))))
-            memcpy(static_cast<void*>(items), GetMacroItems(source), size_t(count) * sizeof(void*));
-        target->words[2] = reinterpret_cast<uintptr_t>(items);
-        break;
-    }
-    case CopyShared:
-        target->words[2] = source->words[2];
-        break;
+        case CopyNull: break;
+        case CopyText: {
+            char16_t* text = nullptr;
+            SetWideString(&text, GetMacroStringText(source));
+            SetMacroStringText(target, text);
+            break;
+        }
+        case CopyItems: {
+            // The item array is a snapshot: the copy gets its own.
+            const i32 count = GetMacroItemCount(source);
+            void** items = nullptr;
+            if (count > 0 && GetMacroItems(source) != nullptr && AllocBlock(&items, u32(u64(count) * sizeof(void*))))
+                memcpy(static_cast<void*>(items), GetMacroItems(source), size_t(count) * sizeof(void*));
+            target->words[2] = reinterpret_cast<uintptr_t>(items);
+            break;
+        }
+        case CopyShared: target->words[2] = source->words[2]; break;
     }
     target->words[3] = source->words[3];
     // An item array that could not be copied counts no items.
@@ -325,15 +306,13 @@ void CopyMacroVariable(MacroVariable* target, const MacroVariable* source) {
 }
 
 i32 MacroPayloadsEqual(const MacroVariable* a, const MacroVariable* b) {
-    return memcmp(a->scalar, b->scalar, sizeof a->scalar) == 0 &&
-           memcmp(a->words, b->words, sizeof a->words) == 0 &&
+    return memcmp(a->scalar, b->scalar, sizeof a->scalar) == 0 && memcmp(a->words, b->words, sizeof a->words) == 0 &&
            memcmp(a->halves, b->halves, sizeof a->halves) == 0;
 }
 
 i32 MacroVariablesSame(const MacroVariable* a, const MacroVariable* b) {
     if (a == nullptr || b == nullptr) return a == b;
-    return a->declaredType == b->declaredType && a->currentType == b->currentType &&
-           MacroPayloadsEqual(a, b);
+    return a->declaredType == b->declaredType && a->currentType == b->currentType && MacroPayloadsEqual(a, b);
 }
 
 void MacroVariableArrayClearValues(MacroVariableArray* list) {
@@ -348,8 +327,7 @@ void MacroVariableArrayTruncate(MacroVariableArray* list, i32 n) {
 // ---- Arrays --------------------------------------------------------------------
 
 i32 MacroArrayElementIndex(const MacroVariable* array, const i32* subscripts, i32 count) {
-    if (array == nullptr || count != array->lowerBounds.count || count != array->upperBounds.count)
-        return -1;
+    if (array == nullptr || count != array->lowerBounds.count || count != array->upperBounds.count) return -1;
     i64 index = 0;
     for (i32 d = 0; d < count; ++d) {
         const i64 lo = array->lowerBounds.data[d];

@@ -33,26 +33,26 @@ GM_ARRAY_OF_RECORDS(MacroVariableArray, MacroVariable)
 GM_ARRAY_RECORD_COPY(MacroVariableArray, MacroVariable)
 
 struct MacroVariable {
-    MacroToken name;          // TokUserName word of the declared name; 0 for temporaries
-    MacroToken declaredType;  // fixed for the variable's life
-    u32 flags;                // declaration flags, below
-    MacroToken currentType;   // type of the value held now
-    IntArray lowerBounds;     // one per dimension, first dimension first
+    MacroToken name;         // TokUserName word of the declared name; 0 for temporaries
+    MacroToken declaredType; // fixed for the variable's life
+    u32 flags;               // declaration flags, below
+    MacroToken currentType;  // type of the value held now
+    IntArray lowerBounds;    // one per dimension, first dimension first
     IntArray upperBounds;
     u8 scalar[8];
-    uintptr_t words[4];       // payload words 0-3
-    i16 halves[4];            // payload halves 0-3
+    uintptr_t words[4]; // payload words 0-3
+    i16 halves[4];      // payload halves 0-3
     MacroVariableArray elements;
 };
 
 // ---- Flags word ------------------------------------------------------------
 
-constexpr u32 MacroFlagFixedLengthMask = 0xFFFFu;    // bits 0-15
-constexpr u32 MacroFlagArrayStateShift = 16;         // bits 16-17
+constexpr u32 MacroFlagFixedLengthMask = 0xFFFFu; // bits 0-15
+constexpr u32 MacroFlagArrayStateShift = 16;      // bits 16-17
 constexpr u32 MacroFlagArrayStateMask = 0x3u << 16;
-constexpr u32 MacroFlagDimensionShift = 18;          // bits 18-23
+constexpr u32 MacroFlagDimensionShift = 18; // bits 18-23
 constexpr u32 MacroFlagDimensionMask = 0x3Fu << 18;
-constexpr u32 MacroFlagByVal = 1u << 24;             // also set on a constant
+constexpr u32 MacroFlagByVal = 1u << 24; // also set on a constant
 constexpr u32 MacroFlagOptional = 1u << 25;
 constexpr u32 MacroFlagParamArray = 1u << 26;
 constexpr u32 MacroFlagConst = 1u << 27;
@@ -71,15 +71,15 @@ inline i32 GetArrayState(const MacroVariable* v) {
     return i32((v->flags & MacroFlagArrayStateMask) >> MacroFlagArrayStateShift);
 }
 inline void SetArrayState(MacroVariable* v, i32 state) {
-    v->flags = (v->flags & ~MacroFlagArrayStateMask) |
-               ((u32(state) << MacroFlagArrayStateShift) & MacroFlagArrayStateMask);
+    v->flags =
+        (v->flags & ~MacroFlagArrayStateMask) | ((u32(state) << MacroFlagArrayStateShift) & MacroFlagArrayStateMask);
 }
 inline i32 GetDimensionCount(const MacroVariable* v) {
     return i32((v->flags & MacroFlagDimensionMask) >> MacroFlagDimensionShift);
 }
 inline void SetDimensionCount(MacroVariable* v, i32 count) {
-    v->flags = (v->flags & ~MacroFlagDimensionMask) |
-               ((u32(count) << MacroFlagDimensionShift) & MacroFlagDimensionMask);
+    v->flags =
+        (v->flags & ~MacroFlagDimensionMask) | ((u32(count) << MacroFlagDimensionShift) & MacroFlagDimensionMask);
 }
 inline i32 IsByValParam(const MacroVariable* v) { return (v->flags & MacroFlagByVal) != 0; }
 inline void SetByValParam(MacroVariable* v) { v->flags |= MacroFlagByVal; }

@@ -18,8 +18,10 @@ i32 FindSortedStringNoCaseN(const char16_t* const* table, i32 count, const char1
         i32 mid = lo + (hi - lo) / 2;
         i32 c = CompareNameNoCase(table[mid], text, length);
         if (c == 0) return mid;
-        if (c < 0) lo = mid + 1;
-        else hi = mid - 1;
+        if (c < 0)
+            lo = mid + 1;
+        else
+            hi = mid - 1;
     }
     return -1;
 }

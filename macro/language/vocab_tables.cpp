@@ -5,6 +5,7 @@
 // small name tables are in ascending case-insensitive order (lower-case forms
 // compared code unit by code unit); the identifier table keeps its own order
 // and is searched through a sorted index built at compile time.
+// clang-format off
 #include <algorithm>
 #include <array>
 
@@ -1077,3 +1078,4 @@ i32 FindMacroIdentifierN(const char16_t* text, i32 length) {
     }
     return -1;
 }
+// clang-format on

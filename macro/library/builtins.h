@@ -90,7 +90,7 @@ void VbShell(MacroContext* context);
 void VbCBool(MacroContext* context);
 void VbCByte(MacroContext* context);
 void VbCCur(MacroContext* context);
-void VbCDate(MacroContext* context, MacroToken word);  // CDate, CVDate
+void VbCDate(MacroContext* context, MacroToken word); // CDate, CVDate
 void VbCDbl(MacroContext* context);
 void VbCInt(MacroContext* context);
 void VbCLng(MacroContext* context);
@@ -127,13 +127,13 @@ void VbNothing(MacroContext* context);
 void VbCount(MacroContext* context);
 
 // ---- Strings -------------------------------------------------------------------
-void VbAsc(MacroContext* context);  // Asc, AscW
+void VbAsc(MacroContext* context); // Asc, AscW
 void VbAscB(MacroContext* context);
 void VbChr(MacroContext* context, MacroToken word);
 void VbChrB(MacroContext* context, MacroToken word);
 void VbChrW(MacroContext* context, MacroToken word);
 void VbLen(MacroContext* context);
-void VbLeft(MacroContext* context);  // Left, Left$: both a Variant
+void VbLeft(MacroContext* context); // Left, Left$: both a Variant
 void VbRight(MacroContext* context, MacroToken word);
 void VbMid(MacroContext* context, MacroToken word);
 void VbLTrim(MacroContext* context, MacroToken word);

@@ -62,7 +62,7 @@ i32 TakeErrObject(MacroContext* context, i32 minimum, i32 maximum, MacroToken* s
     return 1;
 }
 
-}  // namespace
+} // namespace
 
 void VbErr(MacroContext* context) {
     if (MacroFetchNoArgs(context)) MacroTokenArrayAppend(&context->stack, MacroErrObjectWord);

@@ -55,13 +55,14 @@ MacroVariable* VariableOf(MacroContext* context, MacroToken handle) {
 // text, boolean or error; 0 for any other value.
 i32 PushVariantOfValue(MacroContext* context, const CellValue* value) {
     switch (value->tag) {
-    case ValEmpty: return PushObjectType(context, MacroTypeVariant, MacroTypeEmpty) != nullptr;
-    case ValNumber: return PushDouble(context, MacroTypeVariant, MacroTypeDouble, value->number) != nullptr;
-    case ValString: return PushString(context, MacroTypeVariant, value->text) != nullptr;
-    case ValBoolean: return PushBoolean(context, MacroTypeVariant, value->boolean) != nullptr;
-    case ValError:
-        return PushLong(context, MacroTypeVariant, MacroTypeError, MacroErrorNumberOfCellError(value->error)) != nullptr;
-    default: return 0;
+        case ValEmpty: return PushObjectType(context, MacroTypeVariant, MacroTypeEmpty) != nullptr;
+        case ValNumber: return PushDouble(context, MacroTypeVariant, MacroTypeDouble, value->number) != nullptr;
+        case ValString: return PushString(context, MacroTypeVariant, value->text) != nullptr;
+        case ValBoolean: return PushBoolean(context, MacroTypeVariant, value->boolean) != nullptr;
+        case ValError:
+            return PushLong(context, MacroTypeVariant, MacroTypeError, MacroErrorNumberOfCellError(value->error)) !=
+                   nullptr;
+        default: return 0;
     }
 }
 
@@ -128,22 +129,22 @@ void PushBoundOf(MacroContext* context, i32 upper) {
 // The VarType code of a current type.
 i32 VarTypeCode(MacroToken type) {
     switch (type) {
-    case MacroTypeBoolean: return 11;
-    case MacroTypeByte: return 17;
-    case MacroTypeCurrency: return 6;
-    case MacroTypeDate: return 7;
-    case MacroTypeDouble: return 5;
-    case MacroTypeEmpty: return 0;
-    case MacroTypeError: return 10;
-    case MacroTypeInteger: return 2;
-    case MacroTypeLong: return 3;
-    case MacroTypeLongLong: return 20;
-    case MacroTypeMissing: return 10;
-    case MacroTypeNull: return 1;
-    case MacroTypeSingle: return 4;
-    case MacroTypeString: return 8;
-    case MacroTypeVariant: return 12;
-    default: break;
+        case MacroTypeBoolean: return 11;
+        case MacroTypeByte: return 17;
+        case MacroTypeCurrency: return 6;
+        case MacroTypeDate: return 7;
+        case MacroTypeDouble: return 5;
+        case MacroTypeEmpty: return 0;
+        case MacroTypeError: return 10;
+        case MacroTypeInteger: return 2;
+        case MacroTypeLong: return 3;
+        case MacroTypeLongLong: return 20;
+        case MacroTypeMissing: return 10;
+        case MacroTypeNull: return 1;
+        case MacroTypeSingle: return 4;
+        case MacroTypeString: return 8;
+        case MacroTypeVariant: return 12;
+        default: break;
     }
     // Decimal has no type value of its own: it is the keyword word.
     if (type == MakeMacroToken(TokKeyword, 75)) return 14;
@@ -158,13 +159,13 @@ const char16_t* KindTypeName(MacroContext* context, MacroVariable* v) {
     MacroToken kind = v->currentType;
     if (IsMacroObjectKind(kind)) {
         switch (MacroObjectKindClass(kind)) {
-        case MacroClassCharacters: return u"Characters";
-        case MacroClassFont: return u"Font";
-        case MacroClassInterior: return u"Interior";
-        case MacroClassBorder: return u"Border";
-        case MacroClassBorders: return u"Borders";
-        case MacroClassRange: return u"Range";
-        default: return nullptr;
+            case MacroClassCharacters: return u"Characters";
+            case MacroClassFont: return u"Font";
+            case MacroClassInterior: return u"Interior";
+            case MacroClassBorder: return u"Border";
+            case MacroClassBorders: return u"Borders";
+            case MacroClassRange: return u"Range";
+            default: return nullptr;
         }
     }
     if (kind == KindFormatConditionFontName) return u"Null";
@@ -172,8 +173,8 @@ const char16_t* KindTypeName(MacroContext* context, MacroVariable* v) {
     MacroKindGroup group = MacroKindGroupOf(kind);
     // The kinds that can be mixed are read to see whether they are.
     CellValue value{};
-    if (group == KindGroupTri || group == KindGroupMixed || group == KindGroupMixedD ||
-        kind == KindRangeValue || kind == KindRangeValue2 || kind == KindDocumentPropertyValue)
+    if (group == KindGroupTri || group == KindGroupMixed || group == KindGroupMixedD || kind == KindRangeValue ||
+        kind == KindRangeValue2 || kind == KindDocumentPropertyValue)
         ReadPropertyRef(context, v, &value);
     if (context->pendingError) {
         ClearValue(&value);
@@ -182,29 +183,29 @@ const char16_t* KindTypeName(MacroContext* context, MacroVariable* v) {
     const char16_t* name = nullptr;
     i32 mixed = value.tag == ValError && value.error == ErrNull;
     switch (group) {
-    case KindGroupBool: name = u"Boolean"; break;
-    case KindGroupTri: name = mixed ? u"Null" : u"Boolean"; break;
-    case KindGroupNumber: name = u"Long"; break;
-    case KindGroupNumberD: name = u"Double"; break;
-    case KindGroupMixed: name = mixed ? u"Null" : kind == KindFormatConditionFontColor ? u"Double" : u"Long"; break;
-    case KindGroupMixedD: name = mixed ? u"Null" : u"Double"; break;
-    case KindGroupBorrowed:
-    case KindGroupNewText: name = u"String"; break;
-    case KindGroupSpecial:
-        if (kind == KindDocumentPropertyValue) {
-            name = value.tag == ValString ? u"String" : value.tag == ValNumber ? u"Long" : u"Nothing";
-        } else if (kind == KindRangeValue || kind == KindRangeValue2) {
-            switch (value.tag) {
-            case ValEmpty: name = u"Empty"; break;
-            case ValNumber: name = u"Double"; break;
-            case ValString: name = u"String"; break;
-            case ValBoolean: name = u"Boolean"; break;
-            case ValError: name = u"Error"; break;
-            default: break;
+        case KindGroupBool: name = u"Boolean"; break;
+        case KindGroupTri: name = mixed ? u"Null" : u"Boolean"; break;
+        case KindGroupNumber: name = u"Long"; break;
+        case KindGroupNumberD: name = u"Double"; break;
+        case KindGroupMixed: name = mixed ? u"Null" : kind == KindFormatConditionFontColor ? u"Double" : u"Long"; break;
+        case KindGroupMixedD: name = mixed ? u"Null" : u"Double"; break;
+        case KindGroupBorrowed:
+        case KindGroupNewText: name = u"String"; break;
+        case KindGroupSpecial:
+            if (kind == KindDocumentPropertyValue) {
+                name = value.tag == ValString ? u"String" : value.tag == ValNumber ? u"Long" : u"Nothing";
+            } else if (kind == KindRangeValue || kind == KindRangeValue2) {
+                switch (value.tag) {
+                    case ValEmpty: name = u"Empty"; break;
+                    case ValNumber: name = u"Double"; break;
+                    case ValString: name = u"String"; break;
+                    case ValBoolean: name = u"Boolean"; break;
+                    case ValError: name = u"Error"; break;
+                    default: break;
+                }
             }
-        }
-        break;
-    default: break;
+            break;
+        default: break;
     }
     ClearValue(&value);
     return name;
@@ -213,15 +214,15 @@ const char16_t* KindTypeName(MacroContext* context, MacroVariable* v) {
 // The text of a type value naming a keyword type or an object class.
 const char16_t* TypeWordText(MacroToken type) {
     switch (MacroTokenClassOf(type)) {
-    case TokKeyword:
-        return MacroTokenOperand(type) < u32(MacroKeywordCount) ? MacroKeywordTable[MacroTokenOperand(type)] : nullptr;
-    case TokMember:
-        return IsMacroClassId(type) ? MacroIdentifierTable[MacroTokenOperand(type)] : nullptr;
-    case TokDocProp:
-        return type == MacroClassDocumentProperties ? u"DocumentProperties"
-               : type == MacroClassDocumentProperty ? u"DocumentProperty"
-                                                     : nullptr;
-    default: return nullptr;
+        case TokKeyword:
+            return MacroTokenOperand(type) < u32(MacroKeywordCount) ? MacroKeywordTable[MacroTokenOperand(type)]
+                                                                    : nullptr;
+        case TokMember: return IsMacroClassId(type) ? MacroIdentifierTable[MacroTokenOperand(type)] : nullptr;
+        case TokDocProp:
+            return type == MacroClassDocumentProperties ? u"DocumentProperties"
+                   : type == MacroClassDocumentProperty ? u"DocumentProperty"
+                                                        : nullptr;
+        default: return nullptr;
     }
 }
 
@@ -243,7 +244,7 @@ void AppendSpaces(StrBuf* out, i32 n) {
     for (i32 i = 0; i < n; ++i) StrBufAppendChar(out, u' ');
 }
 
-}  // namespace
+} // namespace
 
 void VbCBool(MacroContext* context) {
     Convert(context, [&](double x) { PushBoolean(context, MacroTypeBoolean, x != 0); });
@@ -288,7 +289,7 @@ void VbCDate(MacroContext* context, MacroToken word) {
     }
     double serial = 0;
     i32 timeFormat = 0;
-    i32 ok = taken && (value.tag == ValNumber ? (serial = value.number, 1)
+    i32 ok = taken && (value.tag == ValNumber   ? (serial = value.number, 1)
                        : value.tag == ValString ? ParseDateText(value.text, &serial, &timeFormat)
                                                 : 0);
     ClearValue(&value);
@@ -428,8 +429,8 @@ void VbIsEmpty(MacroContext* context) {
     i32 empty = 0;
     if (v && v->currentType == MacroTypeEmpty) {
         empty = 1;
-    } else if (v && (IsRangeType(v->currentType) || v->currentType == KindRangeValue ||
-                     v->currentType == KindRangeValue2)) {
+    } else if (v &&
+               (IsRangeType(v->currentType) || v->currentType == KindRangeValue || v->currentType == KindRangeValue2)) {
         // Only the range's top-left cell counts.
         CellValue value{};
         ReadPropertyRef(context, v, &value);
@@ -516,20 +517,20 @@ void VbVarType(MacroContext* context) {
     if (!FetchOne(context, names, &handle)) return;
     i32 code = 0;
     switch (MacroTokenClassOf(handle)) {
-    case TokString: code = 8; break;
-    case TokInteger: {
-        i32 found = 0;
-        i32 n = MacroPoolInteger(context->module, handle, &found);
-        code = n == INT32_MIN ? 5 : (n < -32767 || n > 32767) ? 3 : 2;
-        break;
-    }
-    case TokDouble: code = 5; break;
-    default:
-        if (MacroVariable* v = VariableOf(context, handle)) {
-            code = VarTypeCode(v->currentType);
-            if (GetArrayState(v) != MacroScalar) code += 8192;
+        case TokString: code = 8; break;
+        case TokInteger: {
+            i32 found = 0;
+            i32 n = MacroPoolInteger(context->module, handle, &found);
+            code = n == INT32_MIN ? 5 : (n < -32767 || n > 32767) ? 3 : 2;
+            break;
         }
-        break;
+        case TokDouble: code = 5; break;
+        default:
+            if (MacroVariable* v = VariableOf(context, handle)) {
+                code = VarTypeCode(v->currentType);
+                if (GetArrayState(v) != MacroScalar) code += 8192;
+            }
+            break;
     }
     PushInteger(context, i16(code));
 }

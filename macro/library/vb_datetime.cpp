@@ -123,7 +123,7 @@ SplitDate Split(double x) {
     return s;
 }
 
-}  // namespace
+} // namespace
 
 // ---- The clock -------------------------------------------------------------------
 
@@ -230,18 +230,18 @@ void DatePartOfOne(MacroContext* context, i32 part) {
     const SplitDate s = Split(x);
     i32 v = 0;
     switch (part) {
-    case PartYear: v = s.year; break;
-    case PartMonth: v = s.month; break;
-    case PartDay: v = s.day; break;
-    case PartHour: v = s.hours; break;
-    case PartMinute: v = s.minutes; break;
-    case PartSecond: v = s.seconds; break;
-    default: v = WeekdayOfSerial(s.daySerial, 1); break;
+        case PartYear: v = s.year; break;
+        case PartMonth: v = s.month; break;
+        case PartDay: v = s.day; break;
+        case PartHour: v = s.hours; break;
+        case PartMinute: v = s.minutes; break;
+        case PartSecond: v = s.seconds; break;
+        default: v = WeekdayOfSerial(s.daySerial, 1); break;
     }
     PushInteger(context, v);
 }
 
-}  // namespace
+} // namespace
 
 void VbYear(MacroContext* context) { DatePartOfOne(context, PartYear); }
 void VbMonth(MacroContext* context) { DatePartOfOne(context, PartMonth); }
@@ -264,16 +264,16 @@ void VbDatePart(MacroContext* context) {
     const SplitDate s = Split(x);
     i32 v = 0;
     switch (interval) {
-    case IvDay: v = s.day; break;
-    case IvHour: v = s.hours; break;
-    case IvMonth: v = s.month; break;
-    case IvMinute: v = s.minutes; break;
-    case IvQuarter: v = (s.month - 1) / 3 + 1; break;
-    case IvSecond: v = s.seconds; break;
-    case IvWeekday: v = WeekdayOfSerial(s.daySerial, 1); break;
-    case IvWeek: v = WeekNumberOfSerial(s.daySerial, PositiveMod(firstDay + 5, 7) + 11); break;
-    case IvDayOfYear: v = DayOfYear(s.daySerial) - 1; break;
-    default: v = s.year; break;
+        case IvDay: v = s.day; break;
+        case IvHour: v = s.hours; break;
+        case IvMonth: v = s.month; break;
+        case IvMinute: v = s.minutes; break;
+        case IvQuarter: v = (s.month - 1) / 3 + 1; break;
+        case IvSecond: v = s.seconds; break;
+        case IvWeekday: v = WeekdayOfSerial(s.daySerial, 1); break;
+        case IvWeek: v = WeekNumberOfSerial(s.daySerial, PositiveMod(firstDay + 5, 7) + 11); break;
+        case IvDayOfYear: v = DayOfYear(s.daySerial) - 1; break;
+        default: v = s.year; break;
     }
     PushInteger(context, v);
 }
@@ -296,16 +296,16 @@ void VbDateAdd(MacroContext* context) {
     const SplitDate s = Split(x);
     i64 year = s.year, month = s.month, day = s.day, hours = s.hours, minutes = s.minutes, seconds = s.seconds;
     switch (interval) {
-    case IvDay:
-    case IvWeekday:
-    case IvDayOfYear: day += n; break;
-    case IvWeek: day += 7 * n; break;
-    case IvMonth: month += n; break;
-    case IvQuarter: month += 3 * n; break;
-    case IvYear: year += n; break;
-    case IvHour: hours += n; break;
-    case IvMinute: minutes += n; break;
-    default: seconds += n; break;
+        case IvDay:
+        case IvWeekday:
+        case IvDayOfYear: day += n; break;
+        case IvWeek: day += 7 * n; break;
+        case IvMonth: month += n; break;
+        case IvQuarter: month += 3 * n; break;
+        case IvYear: year += n; break;
+        case IvHour: hours += n; break;
+        case IvMinute: minutes += n; break;
+        default: seconds += n; break;
     }
     const double fraction = (double(hours) * 3600.0 + double(minutes) * 60.0 + double(seconds)) / 86400.0;
     PushDate(context, SerialOfDate(year, month, day) + fraction);
@@ -325,16 +325,16 @@ void VbDateDiff(MacroContext* context) {
     const i64 days = i64(b.daySerial) - a.daySerial;
     i64 v = 0;
     switch (interval) {
-    case IvDay:
-    case IvDayOfYear: v = days; break;
-    case IvWeekday:
-    case IvWeek: v = days / 7; break;
-    case IvQuarter: v = days / 90; break;
-    case IvMonth: v = (i64(b.year) - a.year) * 12 + b.month - a.month; break;
-    case IvYear: v = i64(b.year) - a.year; break;
-    case IvHour: v = MacroTruncToInt64((x2 - x1) * 24.0); break;
-    case IvMinute: v = MacroTruncToInt64((x2 - x1) * 1440.0); break;
-    default: v = MacroTruncToInt64((x2 - x1) * 86400.0); break;
+        case IvDay:
+        case IvDayOfYear: v = days; break;
+        case IvWeekday:
+        case IvWeek: v = days / 7; break;
+        case IvQuarter: v = days / 90; break;
+        case IvMonth: v = (i64(b.year) - a.year) * 12 + b.month - a.month; break;
+        case IvYear: v = i64(b.year) - a.year; break;
+        case IvHour: v = MacroTruncToInt64((x2 - x1) * 24.0); break;
+        case IvMinute: v = MacroTruncToInt64((x2 - x1) * 1440.0); break;
+        default: v = MacroTruncToInt64((x2 - x1) * 86400.0); break;
     }
     PushLong(context, MacroTypeLong, MacroTypeLong, i32(v));
 }

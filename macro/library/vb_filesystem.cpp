@@ -90,8 +90,7 @@ const char16_t* NextFileOfSearch(MacroContext* c, i32 started) {
 
 // Opens a file by name for reading; INVALID_HANDLE_VALUE with error 53.
 HANDLE OpenNamedFile(MacroContext* c, const char16_t* path) {
-    HANDLE h = CreateFileW(path, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL,
-                           nullptr);
+    HANDLE h = CreateFileW(path, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (h == INVALID_HANDLE_VALUE) Raise(c, ErrFileNotFound);
     return h;
 }
@@ -100,7 +99,7 @@ void PushText(MacroContext* c, MacroToken word, const char16_t* text) {
     PushString(c, MacroTextResultType(word), text);
 }
 
-}  // namespace
+} // namespace
 
 // ---- Open files -------------------------------------------------------------------
 

@@ -36,8 +36,8 @@ i32 SlotsToNumbers(MacroContext* context, const MacroToken* slots, i32 count, co
 }
 
 // Fetches minimum to maximum numeric arguments.
-i32 FetchNumbers(MacroContext* context, i32 minimum, i32 maximum, const char16_t* const* names,
-                 const double* defaults, double* out) {
+i32 FetchNumbers(MacroContext* context, i32 minimum, i32 maximum, const char16_t* const* names, const double* defaults,
+                 double* out) {
     MacroToken slots[6];
     if (!FetchMacroArgs(context, minimum, maximum, names, slots) || context->pendingError) return 0;
     return SlotsToNumbers(context, slots, maximum, defaults, out);
@@ -158,7 +158,7 @@ double SolveIrr(const CashFlowArray* flows, double guess) {
 
 const char16_t* const AnnuityNames5[] = {u"Rate", u"NPer", u"Pmt", u"PV", u"Due"};
 
-}  // namespace
+} // namespace
 
 void VbFV(MacroContext* context) {
     static const double defaults[] = {0, 0, 0, 0, 0};
@@ -203,8 +203,7 @@ void VbPPmt(MacroContext* context) {
     static const double defaults[] = {0, 0, 0, 0, 0, 0};
     double a[6];
     if (!FetchNumbers(context, 4, 6, names, defaults, a)) return;
-    PushFiniteOrZero(context,
-                     AnnuityPrincipalPart(a[0], std::trunc(a[1]), std::trunc(a[2]), a[3], a[4], Due(a[5])));
+    PushFiniteOrZero(context, AnnuityPrincipalPart(a[0], std::trunc(a[1]), std::trunc(a[2]), a[3], a[4], Due(a[5])));
 }
 
 void VbNPer(MacroContext* context) {

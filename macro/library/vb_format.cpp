@@ -30,13 +30,27 @@ namespace {
 
 // Sorted without regard to case, as the look-up needs.
 constexpr const char16_t* kNamedFormats[16] = {
-    u"Currency",     u"Fixed",      u"General Date", u"General Number", u"Long Date", u"Long Time",
-    u"Medium Date",  u"Medium Time", u"On/Off",      u"Percent",        u"Scientific", u"Short Date",
-    u"Short Time",   u"Standard",   u"True/False",   u"Yes/No",
+    u"Currency",    u"Fixed",       u"General Date", u"General Number", u"Long Date",  u"Long Time",
+    u"Medium Date", u"Medium Time", u"On/Off",       u"Percent",        u"Scientific", u"Short Date",
+    u"Short Time",  u"Standard",    u"True/False",   u"Yes/No",
 };
 enum : i32 {
-    NfCurrency, NfFixed, NfGeneralDate, NfGeneralNumber, NfLongDate, NfLongTime, NfMediumDate, NfMediumTime,
-    NfOnOff, NfPercent, NfScientific, NfShortDate, NfShortTime, NfStandard, NfTrueFalse, NfYesNo,
+    NfCurrency,
+    NfFixed,
+    NfGeneralDate,
+    NfGeneralNumber,
+    NfLongDate,
+    NfLongTime,
+    NfMediumDate,
+    NfMediumTime,
+    NfOnOff,
+    NfPercent,
+    NfScientific,
+    NfShortDate,
+    NfShortTime,
+    NfStandard,
+    NfTrueFalse,
+    NfYesNo,
 };
 
 // Beyond this magnitude a scaled number no longer fits the 64-bit digit
@@ -149,18 +163,26 @@ i32 ClassifySection(const char16_t* s, i32 length) {
         if (quoted) continue;
         if (c == u'#' || c == u'.' || c == u'0') return SectionNumeric;
         switch (Lower(c)) {
-        case u'/': case u':': case u'c': case u'd': case u'h': case u'm': case u'n': case u'q': case u's':
-        case u'w': case u'y':
-            return SectionDateTime;
-        case u'a':
-            if (StartsWithNoCase(s, i, length, "am/pm") || StartsWithNoCase(s, i, length, "a/p") ||
-                StartsWithNoCase(s, i, length, "ampm"))
-                return SectionDateTime;
-            break;
-        case u't':
-            if (StartsWithNoCase(s, i, length, "ttttt")) return SectionDateTime;
-            break;
-        default: break;
+            case u'/':
+            case u':':
+            case u'c':
+            case u'd':
+            case u'h':
+            case u'm':
+            case u'n':
+            case u'q':
+            case u's':
+            case u'w':
+            case u'y': return SectionDateTime;
+            case u'a':
+                if (StartsWithNoCase(s, i, length, "am/pm") || StartsWithNoCase(s, i, length, "a/p") ||
+                    StartsWithNoCase(s, i, length, "ampm"))
+                    return SectionDateTime;
+                break;
+            case u't':
+                if (StartsWithNoCase(s, i, length, "ttttt")) return SectionDateTime;
+                break;
+            default: break;
         }
     }
     return SectionLiteral;
@@ -168,12 +190,12 @@ i32 ClassifySection(const char16_t* s, i32 length) {
 
 // What the analysis pass learns of a numeric section.
 struct NumericSection {
-    i32 integerPlaceholders;  // P
-    i32 decimalPlaceholders;  // Q
-    i32 exponentDigits;       // X
+    i32 integerPlaceholders; // P
+    i32 decimalPlaceholders; // Q
+    i32 exponentDigits;      // X
     i32 grouping;
-    i32 exponentAt;  // index of the deciding E or e, -1 without one
-    double scale;    // the factor of the scaling commas and percent signs
+    i32 exponentAt; // index of the deciding E or e, -1 without one
+    double scale;   // the factor of the scaling commas and percent signs
 };
 
 // The comma at i (after a placeholder, before the point) scales when the
@@ -202,13 +224,17 @@ void AnalyseNumericSection(const char16_t* s, i32 length, NumericSection* a) {
         if (IsPlaceholder(c)) {
             placeholder = 1;
             if (a->exponentAt >= 0) continue;
-            if (point) ++a->decimalPlaceholders;
-            else ++a->integerPlaceholders;
+            if (point)
+                ++a->decimalPlaceholders;
+            else
+                ++a->integerPlaceholders;
         } else if (c == u'.' && !point) {
             point = placeholder = 1;
         } else if (c == u',' && placeholder && !point) {
-            if (CommaScales(s, i, length)) a->scale /= 1000.0;
-            else a->grouping = 1;
+            if (CommaScales(s, i, length))
+                a->scale /= 1000.0;
+            else
+                a->grouping = 1;
         } else if (c == u'%' && placeholder) {
             a->scale *= 100.0;
         } else if ((c == u'E' || c == u'e') && placeholder && a->exponentAt < 0 && i + 1 < length &&
@@ -225,9 +251,9 @@ void AnalyseNumericSection(const char16_t* s, i32 length, NumericSection* a) {
 // N, D, F and I of the magnitude m with Q decimal placeholders.
 struct SectionDigits {
     char digits[24];
-    i32 count;     // |D|
-    i32 fraction;  // F
-    i32 integer;   // I
+    i32 count;    // |D|
+    i32 fraction; // F
+    i32 integer;  // I
 };
 
 i32 ComputeDigits(double m, i32 q, SectionDigits* d) {
@@ -239,7 +265,7 @@ i32 ComputeDigits(double m, i32 q, SectionDigits* d) {
     return 1;
 }
 
-}  // namespace
+} // namespace
 
 i32 FindNamedFormat(const char16_t* name) {
     if (name == nullptr) return -1;
@@ -248,29 +274,29 @@ i32 FindNamedFormat(const char16_t* name) {
 
 void FormatNamedFormat(StrBuf* buffer, i32 index, double x) {
     switch (index) {
-    case NfCurrency:
-        StrBufAppend(buffer, CurrencySymbol);
-        AppendTwoDecimals(buffer, x, 1);
-        break;
-    case NfFixed: AppendTwoDecimals(buffer, x, 0); break;
-    case NfStandard: AppendTwoDecimals(buffer, x, 1); break;
-    case NfPercent:
-        AppendTwoDecimals(buffer, x * 100.0, 0);
-        StrBufAppendChar(buffer, u'%');
-        break;
-    case NfScientific: AppendScientific(buffer, x); break;
-    case NfGeneralNumber: StrBufAppendNumber(buffer, x); break;
-    case NfOnOff: StrBufAppend(buffer, x != 0 ? u"On" : u"Off"); break;
-    case NfTrueFalse: StrBufAppend(buffer, x != 0 ? u"True" : u"False"); break;
-    case NfYesNo: StrBufAppend(buffer, x != 0 ? u"Yes" : u"No"); break;
-    case NfGeneralDate: FormatGeneralDate(buffer, x); break;
-    case NfLongDate: FormatLongDate(buffer, x); break;
-    case NfMediumDate: FormatMediumDate(buffer, x); break;
-    case NfShortDate: FormatShortDate(buffer, x); break;
-    case NfLongTime: FormatLocaleTime(buffer, x); break;
-    case NfMediumTime: FormatMediumTime(buffer, x); break;
-    case NfShortTime: FormatShortTime(buffer, x); break;
-    default: break;
+        case NfCurrency:
+            StrBufAppend(buffer, CurrencySymbol);
+            AppendTwoDecimals(buffer, x, 1);
+            break;
+        case NfFixed: AppendTwoDecimals(buffer, x, 0); break;
+        case NfStandard: AppendTwoDecimals(buffer, x, 1); break;
+        case NfPercent:
+            AppendTwoDecimals(buffer, x * 100.0, 0);
+            StrBufAppendChar(buffer, u'%');
+            break;
+        case NfScientific: AppendScientific(buffer, x); break;
+        case NfGeneralNumber: StrBufAppendNumber(buffer, x); break;
+        case NfOnOff: StrBufAppend(buffer, x != 0 ? u"On" : u"Off"); break;
+        case NfTrueFalse: StrBufAppend(buffer, x != 0 ? u"True" : u"False"); break;
+        case NfYesNo: StrBufAppend(buffer, x != 0 ? u"Yes" : u"No"); break;
+        case NfGeneralDate: FormatGeneralDate(buffer, x); break;
+        case NfLongDate: FormatLongDate(buffer, x); break;
+        case NfMediumDate: FormatMediumDate(buffer, x); break;
+        case NfShortDate: FormatShortDate(buffer, x); break;
+        case NfLongTime: FormatLocaleTime(buffer, x); break;
+        case NfMediumTime: FormatMediumTime(buffer, x); break;
+        case NfShortTime: FormatShortTime(buffer, x); break;
+        default: break;
     }
 }
 
@@ -298,12 +324,12 @@ void FormatWithUserFormat(StrBuf* buffer, const char16_t* format, double x) {
     const char16_t* s = format + start[chosen];
     const i32 n = length[chosen];
     switch (ClassifySection(s, n)) {
-    case SectionNumeric:
-        if (x < 0 && chosen == 0) StrBufAppendChar(buffer, u'-');
-        FormatNumberSection(buffer, s, n, std::fabs(x));
-        break;
-    case SectionDateTime: FormatDateTimeSection(buffer, s, n, x); break;
-    default: StrBufAppendN(buffer, s, n); break;
+        case SectionNumeric:
+            if (x < 0 && chosen == 0) StrBufAppendChar(buffer, u'-');
+            FormatNumberSection(buffer, s, n, std::fabs(x));
+            break;
+        case SectionDateTime: FormatDateTimeSection(buffer, s, n, x); break;
+        default: StrBufAppendN(buffer, s, n); break;
     }
 }
 
@@ -341,8 +367,10 @@ void FormatNumberSection(StrBuf* buffer, const char16_t* s, i32 length, double m
         for (i32 i = 0; i < length && (a.exponentAt < 0 || i < a.exponentAt); ++i) {
             if (s[i] == u'"') quoted = !quoted;
             if (quoted) continue;
-            if (s[i] == u'.') point = 1;
-            else if (point && IsPlaceholder(s[i]) && kinds < 256) decimalKinds[kinds++] = s[i];
+            if (s[i] == u'.')
+                point = 1;
+            else if (point && IsPlaceholder(s[i]) && kinds < 256)
+                decimalKinds[kinds++] = s[i];
         }
     }
     auto fractionDigit = [&](i32 q) -> char {
@@ -390,8 +418,10 @@ void FormatNumberSection(StrBuf* buffer, const char16_t* s, i32 length, double m
             }
             const i32 k = d.integer - P + p;
             i32 written = 1;
-            if (k >= 0) StrBufAppendChar(buffer, char16_t(d.digits[k]));
-            else if (c == u'0' || zeroSeen) StrBufAppendChar(buffer, u'0');
+            if (k >= 0)
+                StrBufAppendChar(buffer, char16_t(d.digits[k]));
+            else if (c == u'0' || zeroSeen)
+                StrBufAppendChar(buffer, u'0');
             else {
                 StrBufAppendChar(buffer, u' ');
                 written = 0;
@@ -420,8 +450,10 @@ void FormatNumberSection(StrBuf* buffer, const char16_t* s, i32 length, double m
         }
         if (i == a.exponentAt) {
             StrBufAppendChar(buffer, c);
-            if (s[i + 1] == u'+') StrBufAppendChar(buffer, e < 0 ? u'-' : u'+');
-            else if (e < 0) StrBufAppendChar(buffer, u'-');
+            if (s[i + 1] == u'+')
+                StrBufAppendChar(buffer, e < 0 ? u'-' : u'+');
+            else if (e < 0)
+                StrBufAppendChar(buffer, u'-');
             char digits[16];
             const i32 n = snprintf(digits, sizeof digits, "%d", std::abs(e));
             for (i32 k = n; k < a.exponentDigits; ++k) StrBufAppendChar(buffer, u'0');
@@ -470,7 +502,7 @@ void AppendWholeDigits(StrBuf* buffer, double w, i32 grouped) {
     }
 }
 
-}  // namespace
+} // namespace
 
 void VbFormat(MacroContext* context, MacroToken word) {
     static const char16_t* const names[] = {u"Expression", u"Format", u"FirstDayOfWeek", u"FirstWeekOfYear"};
@@ -498,8 +530,10 @@ void VbFormat(MacroContext* context, MacroToken word) {
             StrBufAppendNumber(&text, value.number);
         } else {
             const i32 named = FindNamedFormat(format);
-            if (named >= 0) FormatNamedFormat(&text, named, value.number);
-            else FormatWithUserFormat(&text, format, value.number);
+            if (named >= 0)
+                FormatNamedFormat(&text, named, value.number);
+            else
+                FormatWithUserFormat(&text, format, value.number);
         }
     } else if (format == nullptr) {
         // The text formats of the language are not supported: a text with a
@@ -585,14 +619,12 @@ void VbFormatDateTime(MacroContext* context) {
     if (!IsMissingArg(slots[1]) && !MacroArgToInt(context, slots[1], &named)) return;
     StrBuf text{};
     switch (named) {
-    case 0: FormatGeneralDate(&text, x); break;
-    case 1: FormatLongDate(&text, x); break;
-    case 2: FormatShortDate(&text, x); break;
-    case 3: FormatLocaleTime(&text, x); break;
-    case 4: FormatShortTime(&text, x); break;
-    default:
-        context->pendingError = 13;
-        return;
+        case 0: FormatGeneralDate(&text, x); break;
+        case 1: FormatLongDate(&text, x); break;
+        case 2: FormatShortDate(&text, x); break;
+        case 3: FormatLocaleTime(&text, x); break;
+        case 4: FormatShortTime(&text, x); break;
+        default: context->pendingError = 13; return;
     }
     PushString(context, MacroTypeString, StrBufCStr(&text));
     StrBufClear(&text, 1);

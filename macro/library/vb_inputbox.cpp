@@ -19,7 +19,6 @@
 #include "platform/wcrt.h"
 #include "resources/inputbox_dialog.h"
 
-
 namespace {
 
 constexpr char16_t kFormulaError[] = u"There is an error in the formula you entered";
@@ -49,8 +48,10 @@ const char16_t* Decide(CellValue* v, u32 mask, const char16_t* typed, const Eval
         case ValNumber:
             if (mask & 1) return nullptr;
             if (mask & 2) {
-                if (typed != nullptr) SetString(v, typed);
-                else Convert(v, ValString, ctx);
+                if (typed != nullptr)
+                    SetString(v, typed);
+                else
+                    Convert(v, ValString, ctx);
                 return nullptr;
             }
             if (mask & 4) return Convert(v, ValBoolean, ctx) ? nullptr : kLogicalInvalid;
@@ -72,8 +73,10 @@ const char16_t* Decide(CellValue* v, u32 mask, const char16_t* typed, const Eval
             if (mask & 4) return nullptr;
             if (mask & 1) return Convert(v, ValNumber, ctx) ? nullptr : kNumberInvalid;
             if (mask & 2) {
-                if (typed != nullptr) SetString(v, typed);
-                else Convert(v, ValString, ctx);
+                if (typed != nullptr)
+                    SetString(v, typed);
+                else
+                    Convert(v, ValString, ctx);
                 return nullptr;
             }
             if (mask & 16) {
@@ -103,7 +106,8 @@ const char16_t* CheckEntry(InputRequest* request, const char16_t* text) {
     const Workbook* b = BookAt(book);
     const i32 sheet = b != nullptr ? b->activeSheet : 0;
     i32 row = 0, column = 0;
-    if (const SheetGrid* g = b != nullptr ? SheetGridOf(SheetAt(book, sheet)) : nullptr) GetActiveCell(g, &row, &column);
+    if (const SheetGrid* g = b != nullptr ? SheetGridOf(SheetAt(book, sheet)) : nullptr)
+        GetActiveCell(g, &row, &column);
     const EvalContext ctx{book, sheet, row, column, 0};
     double number = 0;
     u32 boolean = 0, error = 0;
@@ -114,11 +118,14 @@ const char16_t* CheckEntry(InputRequest* request, const char16_t* text) {
     const i32 length = i32(wcslen(text));
     switch (kind) {
         case CellInputNothing:
-            if (mask & 2) SetEmptyString(v);
-            else refusal = kFormulaError;
+            if (mask & 2)
+                SetEmptyString(v);
+            else
+                refusal = kFormulaError;
             break;
         case CellInputText:
-            if (length > 1 && (text[0] == u'=' || text[0] == 0xFF1D)) refusal = kFormulaError;
+            if (length > 1 && (text[0] == u'=' || text[0] == 0xFF1D))
+                refusal = kFormulaError;
             else {
                 SetString(v, text);
                 refusal = Decide(v, mask, text, &ctx);
@@ -155,7 +162,7 @@ const char16_t* CheckEntry(InputRequest* request, const char16_t* text) {
     return refusal;
 }
 
-}  // namespace
+} // namespace
 
 INT_PTR InputBoxDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
@@ -190,8 +197,7 @@ INT_PTR InputBoxDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam)
 }
 
 void VbInputBox(MacroContext* context) {
-    static const char16_t* const names[] = {u"Prompt", u"Title", u"Default", u"XPos", u"YPos", u"HelpFile",
-                                            u"Context"};
+    static const char16_t* const names[] = {u"Prompt", u"Title", u"Default", u"XPos", u"YPos", u"HelpFile", u"Context"};
     MacroToken slots[7];
     if (!FetchMacroArgs(context, 1, 7, names, slots) || context->pendingError != 0) return;
     InputRequest request{};
@@ -212,7 +218,9 @@ void VbInputBox(MacroContext* context) {
     if (pressed != IDOK) SetBoolean(&request.result, 0);
     switch (request.result.tag) {
         case ValNumber: PushDouble(context, MacroTypeDouble, MacroTypeDouble, request.result.number); break;
-        case ValString: PushString(context, MacroTypeString, request.result.text != nullptr ? request.result.text : u""); break;
+        case ValString:
+            PushString(context, MacroTypeString, request.result.text != nullptr ? request.result.text : u"");
+            break;
         case ValBoolean: PushString(context, MacroTypeString, u""); break;
         default: PushDouble(context, MacroTypeDouble, MacroTypeDouble, 0); break;
     }

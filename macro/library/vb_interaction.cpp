@@ -25,7 +25,7 @@ i32 IntArgument(MacroContext* context, MacroToken handle, i32 fallback, i32* val
     return MacroArgToInt(context, handle, value);
 }
 
-}  // namespace
+} // namespace
 
 void VbMsgBox(MacroContext* context) {
     static const char16_t* const names[] = {u"Prompt", u"Buttons", u"Title", u"HelpFile", u"Context"};
@@ -69,8 +69,10 @@ void VbShell(MacroContext* context) {
         return;
     }
     int show = SW_SHOWNORMAL;
-    if (style == 0) show = SW_HIDE;
-    else if (style == 4) show = SW_SHOWNOACTIVATE;
+    if (style == 0)
+        show = SW_HIDE;
+    else if (style == 4)
+        show = SW_SHOWNOACTIVATE;
     // The whole text names the file to open; it reaches no command shell.
     SHELLEXECUTEINFOW request{};
     request.cbSize = sizeof request;

@@ -40,7 +40,7 @@ constexpr i32 QBColorTable[16] = {
     0x808080, 0xFF0000, 0x00FF00, 0xFFFF00, 0x0000FF, 0xFF00FF, 0x00FFFF, 0xFFFFFF,
 };
 
-}  // namespace
+} // namespace
 
 void VbAbs(MacroContext* context) {
     MacroToken handle = 0;
@@ -54,12 +54,12 @@ void VbAbs(MacroContext* context) {
         if (v) type = v->currentType == MacroTypeEmpty ? MacroTypeInteger : v->currentType;
     }
     switch (type) {
-    case MacroTypeByte: PushByte(context, u8(u64(MacroTruncToInt64(magnitude)))); break;
-    case MacroTypeInteger: PushInteger(context, i16(u16(u64(MacroTruncToInt64(magnitude))))); break;
-    case MacroTypeLong: PushLong(context, MacroTypeLong, MacroTypeLong, MacroTruncToInt(magnitude)); break;
-    case MacroTypeLongLong: PushLongLong(context, MacroTruncToInt64(magnitude)); break;
-    case MacroTypeSingle: PushSingle(context, magnitude); break;
-    default: PushPlainDouble(context, magnitude); break;
+        case MacroTypeByte: PushByte(context, u8(u64(MacroTruncToInt64(magnitude)))); break;
+        case MacroTypeInteger: PushInteger(context, i16(u16(u64(MacroTruncToInt64(magnitude))))); break;
+        case MacroTypeLong: PushLong(context, MacroTypeLong, MacroTypeLong, MacroTruncToInt(magnitude)); break;
+        case MacroTypeLongLong: PushLongLong(context, MacroTruncToInt64(magnitude)); break;
+        case MacroTypeSingle: PushSingle(context, magnitude); break;
+        default: PushPlainDouble(context, magnitude); break;
     }
 }
 
@@ -104,12 +104,24 @@ void VbRound(MacroContext* context) {
     PushPlainDouble(context, r);
 }
 
-void VbAtn(MacroContext* context) { PushUnary(context, [](double x) { return std::atan(x); }); }
-void VbCos(MacroContext* context) { PushUnary(context, [](double x) { return std::cos(x); }); }
-void VbSin(MacroContext* context) { PushUnary(context, [](double x) { return std::sin(x); }); }
-void VbTan(MacroContext* context) { PushUnary(context, [](double x) { return std::tan(x); }); }
-void VbExp(MacroContext* context) { PushUnary(context, [](double x) { return std::exp(x); }); }
-void VbLog(MacroContext* context) { PushUnary(context, [](double x) { return std::log(x); }); }
+void VbAtn(MacroContext* context) {
+    PushUnary(context, [](double x) { return std::atan(x); });
+}
+void VbCos(MacroContext* context) {
+    PushUnary(context, [](double x) { return std::cos(x); });
+}
+void VbSin(MacroContext* context) {
+    PushUnary(context, [](double x) { return std::sin(x); });
+}
+void VbTan(MacroContext* context) {
+    PushUnary(context, [](double x) { return std::tan(x); });
+}
+void VbExp(MacroContext* context) {
+    PushUnary(context, [](double x) { return std::exp(x); });
+}
+void VbLog(MacroContext* context) {
+    PushUnary(context, [](double x) { return std::log(x); });
+}
 
 void VbSqr(MacroContext* context) {
     MacroToken handle = 0;

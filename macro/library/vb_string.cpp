@@ -177,7 +177,7 @@ void ChangeCase(MacroContext* context, MacroToken word, i32 upper) {
     PushString(context, MacroTextResultType(word), text.c());
 }
 
-}  // namespace
+} // namespace
 
 void VbAsc(MacroContext* context) {
     static const char16_t* const names[] = {u"StringValue"};

@@ -23,10 +23,9 @@ i32 FindParameterName(const char16_t* const* names, i32 maximum, const char16_t*
     return -1;
 }
 
-}  // namespace
+} // namespace
 
-i32 FetchMacroArgs(MacroContext* context, i32 minimum, i32 maximum, const char16_t* const* names,
-                   MacroToken* slots) {
+i32 FetchMacroArgs(MacroContext* context, i32 minimum, i32 maximum, const char16_t* const* names, MacroToken* slots) {
     MacroTokenArray* stack = &context->stack;
     const i32 n = stack->count > 0 ? i32(MacroCountOf(MacroTokenArrayPop(stack))) : 0;
     // A count beyond what the stack holds cannot come from compiled code; it

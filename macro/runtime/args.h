@@ -27,8 +27,7 @@ constexpr i32 MacroErrWrongArgCount = 450;
 // maximum (the arguments stay on the stack), else 1; error 448 (a name not
 // found, a slot given twice, a positional argument after a named one) also
 // returns 1 and stops at the offending argument.
-i32 FetchMacroArgs(MacroContext* context, i32 minimum, i32 maximum, const char16_t* const* names,
-                   MacroToken* slots);
+i32 FetchMacroArgs(MacroContext* context, i32 minimum, i32 maximum, const char16_t* const* names, MacroToken* slots);
 
 // ---- Results -------------------------------------------------------------------
 // Each pushes a new temporary (its handle on the evaluation stack) and

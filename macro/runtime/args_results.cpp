@@ -24,7 +24,7 @@ MacroVariable* PushTyped(MacroContext* context, MacroToken declared, MacroToken 
     return v;
 }
 
-}  // namespace
+} // namespace
 
 MacroVariable* PushBoolean(MacroContext* context, MacroToken declared, i32 value) {
     MacroVariable* v = PushTyped(context, declared, MacroTypeBoolean);
@@ -89,41 +89,26 @@ MacroVariable* PushErrorValue(MacroContext* context, i32 number) {
 
 i32 MacroErrorNumberOfCellError(u32 errorIndex) {
     switch (errorIndex) {
-    case ErrNull:
-        return 2000;
-    case ErrDivZero:
-        return 2007;
-    case ErrValue:
-        return 2015;
-    case ErrRef:
-        return 2023;
-    case ErrName:
-        return 2029;
-    case ErrNum:
-        return 2036;
-    default:
-        return 2042;
+        case ErrNull: return 2000;
+        case ErrDivZero: return 2007;
+        case ErrValue: return 2015;
+        case ErrRef: return 2023;
+        case ErrName: return 2029;
+        case ErrNum: return 2036;
+        default: return 2042;
     }
 }
 
 i32 CellErrorOfMacroErrorNumber(i32 number) {
     switch (number) {
-    case 2000:
-        return ErrNull;
-    case 2007:
-        return ErrDivZero;
-    case 2015:
-        return ErrValue;
-    case 2023:
-        return ErrRef;
-    case 2029:
-        return ErrName;
-    case 2036:
-        return ErrNum;
-    case 2042:
-        return ErrNA;
-    default:
-        return -1;
+        case 2000: return ErrNull;
+        case 2007: return ErrDivZero;
+        case 2015: return ErrValue;
+        case 2023: return ErrRef;
+        case 2029: return ErrName;
+        case 2036: return ErrNum;
+        case 2042: return ErrNA;
+        default: return -1;
     }
 }
 
@@ -137,31 +122,27 @@ MacroVariable* ElementOfValue(const CellValue* value) {
     if (e == nullptr) return nullptr;
     e->declaredType = MacroTypeVariant;
     switch (value->tag) {
-    case ValEmpty:
-        e->currentType = MacroTypeEmpty;
-        break;
-    case ValNumber:
-        e->currentType = MacroTypeDouble;
-        SetMacroDouble(e, value->number);
-        break;
-    case ValString: {
-        e->currentType = MacroTypeString;
-        char16_t* copy = nullptr;
-        SetWideString(&copy, value->text);
-        SetMacroStringText(e, copy);
-        break;
-    }
-    case ValBoolean:
-        e->currentType = MacroTypeBoolean;
-        SetMacroInt16(e, value->boolean ? -1 : 0);
-        break;
-    case ValError:
-        e->declaredType = e->currentType = MacroTypeError;
-        SetMacroInt32(e, MacroErrorNumberOfCellError(value->error));
-        break;
-    default:
-        e->declaredType = 0;
-        break;
+        case ValEmpty: e->currentType = MacroTypeEmpty; break;
+        case ValNumber:
+            e->currentType = MacroTypeDouble;
+            SetMacroDouble(e, value->number);
+            break;
+        case ValString: {
+            e->currentType = MacroTypeString;
+            char16_t* copy = nullptr;
+            SetWideString(&copy, value->text);
+            SetMacroStringText(e, copy);
+            break;
+        }
+        case ValBoolean:
+            e->currentType = MacroTypeBoolean;
+            SetMacroInt16(e, value->boolean ? -1 : 0);
+            break;
+        case ValError:
+            e->declaredType = e->currentType = MacroTypeError;
+            SetMacroInt32(e, MacroErrorNumberOfCellError(value->error));
+            break;
+        default: e->declaredType = 0; break;
     }
     return e;
 }
@@ -207,64 +188,53 @@ MacroVariable* PushAreaValue(MacroContext* context, const Area* area) {
     return PushRange(context, MacroClassRange, MacroClassRange, book, sheet, area);
 }
 
-}  // namespace
+} // namespace
 
 MacroVariable* PushCellValue(MacroContext* context, const CellValue* value) {
     if (value == nullptr) return nullptr;
     switch (value->tag) {
-    case ValEmpty:
-        return PushDouble(context, MacroTypeDouble, MacroTypeDouble, 0.0);
-    case ValNumber:
-        return PushDouble(context, MacroTypeDouble, MacroTypeDouble, value->number);
-    case ValString:
-        return PushString(context, MacroTypeString, value->text);
-    case ValBoolean:
-        return PushBoolean(context, MacroTypeBoolean, i32(value->boolean));
-    case ValError:
-        return PushErrorValue(context, MacroErrorNumberOfCellError(value->error));
-    case ValRefList:
-        return PushRefListValue(context, value->refs);
-    case ValArea:
-        return PushAreaValue(context, value->area);
-    case ValArray:
-        return PushArrayValue(context, value->array);
-    default:
-        return nullptr;
+        case ValEmpty: return PushDouble(context, MacroTypeDouble, MacroTypeDouble, 0.0);
+        case ValNumber: return PushDouble(context, MacroTypeDouble, MacroTypeDouble, value->number);
+        case ValString: return PushString(context, MacroTypeString, value->text);
+        case ValBoolean: return PushBoolean(context, MacroTypeBoolean, i32(value->boolean));
+        case ValError: return PushErrorValue(context, MacroErrorNumberOfCellError(value->error));
+        case ValRefList: return PushRefListValue(context, value->refs);
+        case ValArea: return PushAreaValue(context, value->area);
+        case ValArray: return PushArrayValue(context, value->array);
+        default: return nullptr;
     }
 }
 
 i32 HandleToCellValue(MacroContext* context, MacroToken handle, CellValue* out) {
     i32 found = 0;
     switch (MacroTokenClassOf(handle)) {
-    case TokKeyword:
-        return handle == MacroTypeMissing;
-    case TokString: {
-        const char16_t* text = MacroPoolString(context->module, handle);
-        if (text == nullptr) return 0;
-        SetString(out, text);
-        return 1;
-    }
-    case TokInteger: {
-        const i32 n = MacroPoolInteger(context->module, handle, &found);
-        if (!found) return 0;
-        SetNumber(out, n);
-        return 1;
-    }
-    case TokDouble: {
-        const double x = MacroPoolDouble(context->module, handle, &found);
-        if (!found) return 0;
-        SetNumber(out, x);
-        return 1;
-    }
-    case TokTempVar:
-    case TokLocalVar:
-    case TokModuleVar: {
-        MacroVariable* v = ResolveMacroHandle(context, handle);
-        if (v == nullptr || !IsMacroCellValueType(v->currentType)) return 0;
-        ReadPropertyRef(context, v, out);
-        return 1;
-    }
-    default:
-        return 0;
+        case TokKeyword: return handle == MacroTypeMissing;
+        case TokString: {
+            const char16_t* text = MacroPoolString(context->module, handle);
+            if (text == nullptr) return 0;
+            SetString(out, text);
+            return 1;
+        }
+        case TokInteger: {
+            const i32 n = MacroPoolInteger(context->module, handle, &found);
+            if (!found) return 0;
+            SetNumber(out, n);
+            return 1;
+        }
+        case TokDouble: {
+            const double x = MacroPoolDouble(context->module, handle, &found);
+            if (!found) return 0;
+            SetNumber(out, x);
+            return 1;
+        }
+        case TokTempVar:
+        case TokLocalVar:
+        case TokModuleVar: {
+            MacroVariable* v = ResolveMacroHandle(context, handle);
+            if (v == nullptr || !IsMacroCellValueType(v->currentType)) return 0;
+            ReadPropertyRef(context, v, out);
+            return 1;
+        }
+        default: return 0;
     }
 }

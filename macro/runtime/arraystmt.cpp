@@ -52,7 +52,7 @@ void LoseShape(MacroVariable* array) {
     SetDimensionCount(array, 0);
 }
 
-}  // namespace
+} // namespace
 
 void ExecReDim(MacroContext* c, MacroRun*, u32 opcode) {
     MacroToken countWord;
@@ -95,7 +95,7 @@ void ExecReDim(MacroContext* c, MacroRun*, u32 opcode) {
     }
     stack->count = first - 1;
 
-    if (GetArrayState(v) == 0) ClearMacroVariable(v);  // a Variant becomes an array
+    if (GetArrayState(v) == 0) ClearMacroVariable(v); // a Variant becomes an array
     if (v->declaredType == MacroTypeVariant) v->currentType = MacroTypeVariant;
     i32 oldCount = v->elements.count;
     v->lowerBounds.count = v->upperBounds.count = 0;
@@ -160,8 +160,7 @@ void ExecErase(MacroContext* c, MacroRun*, u32) {
 
 void ExecMid(MacroContext* c, MacroRun*, u32) {
     MacroToken valueH, lengthH, startH, targetH;
-    if (!PopHandle(c, &valueH) || !PopHandle(c, &lengthH) || !PopHandle(c, &startH) || !PopHandle(c, &targetH))
-        return;
+    if (!PopHandle(c, &valueH) || !PopHandle(c, &lengthH) || !PopHandle(c, &startH) || !PopHandle(c, &targetH)) return;
     MacroVariable* target = IsMacroVariableHandle(targetH) ? ResolveMacroHandle(c, targetH) : nullptr;
     if (target == nullptr || target->currentType != MacroTypeString) {
         Raise(c, ErrTypeMismatch);

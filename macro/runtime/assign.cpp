@@ -4,20 +4,19 @@
 MacroVariable* ResolveMacroHandle(MacroContext* context, MacroToken handle) {
     const u32 index = MacroTokenOperand(handle);
     switch (MacroTokenClassOf(handle)) {
-    case TokTempVar: {
-        if (index >= u32(context->temporaries.count)) return nullptr;
-        MacroVariable* v = context->temporaries.data[index];
-        // An alias stands for its target, one level deep.
-        if (v->declaredType == MacroTypeByRefAlias) return GetByRefTarget(v);
-        return v;
-    }
-    case TokLocalVar:
-        return index < u32(context->locals.count) ? context->locals.data[index] : nullptr;
-    case TokModuleVar: {
-        MacroModule* module = context->module;
-        return module != nullptr && index < u32(module->variables.count) ? module->variables.data[index] : nullptr;
-    }
-    default: return nullptr;
+        case TokTempVar: {
+            if (index >= u32(context->temporaries.count)) return nullptr;
+            MacroVariable* v = context->temporaries.data[index];
+            // An alias stands for its target, one level deep.
+            if (v->declaredType == MacroTypeByRefAlias) return GetByRefTarget(v);
+            return v;
+        }
+        case TokLocalVar: return index < u32(context->locals.count) ? context->locals.data[index] : nullptr;
+        case TokModuleVar: {
+            MacroModule* module = context->module;
+            return module != nullptr && index < u32(module->variables.count) ? module->variables.data[index] : nullptr;
+        }
+        default: return nullptr;
     }
 }
 
@@ -25,9 +24,9 @@ i32 IsDynamicArrayOrVariant(const MacroModule* module, const MacroProcedure* pro
     const u32 index = MacroTokenOperand(slot);
     const MacroVariableArray* list = nullptr;
     switch (MacroTokenClassOf(slot)) {
-    case TokLocalVar: list = procedure != nullptr ? &procedure->variables : nullptr; break;
-    case TokModuleVar: list = module != nullptr ? &module->variables : nullptr; break;
-    default: return 0;
+        case TokLocalVar: list = procedure != nullptr ? &procedure->variables : nullptr; break;
+        case TokModuleVar: list = module != nullptr ? &module->variables : nullptr; break;
+        default: return 0;
     }
     if (list == nullptr || index >= u32(list->count)) return 0;
     const MacroVariable* v = list->data[index];
@@ -76,14 +75,14 @@ bool IsRangeValueType(MacroToken t) { return t == MacroClassRange || t == KindRa
 
 bool IsCellWriteKind(MacroToken t) {
     switch (t) {
-    case MacroClassRange:
-    case KindRangeFormula:
-    case KindRangeFormulaLocal:
-    case KindRangeFormulaR1C1:
-    case KindRangeFormulaR1C1Local:
-    case KindRangeValue:
-    case KindRangeValue2: return true;
-    default: return false;
+        case MacroClassRange:
+        case KindRangeFormula:
+        case KindRangeFormulaLocal:
+        case KindRangeFormulaR1C1:
+        case KindRangeFormulaR1C1Local:
+        case KindRangeValue:
+        case KindRangeValue2: return true;
+        default: return false;
     }
 }
 
@@ -130,26 +129,27 @@ bool ResolveRangeRef(MacroVariable* v, RangeRef* r) {
 // a Double 0).
 bool CellToVariable(const CellValue* c, MacroVariable* v, MacroToken otherType) {
     switch (c->tag) {
-    case ValEmpty: v->currentType = MacroTypeEmpty; return true;
-    case ValNumber:
-        v->currentType = MacroTypeDouble;
-        SetMacroDouble(v, c->number);
-        return true;
-    case ValString: return SetStringValue(v, c->text);
-    case ValBoolean:
-        v->currentType = MacroTypeBoolean;
-        SetMacroInt16(v, c->boolean ? -1 : 0);
-        return true;
-    default:
-        v->currentType = otherType;
-        if (otherType == MacroTypeDouble) SetMacroDouble(v, 0);
-        return true;
+        case ValEmpty: v->currentType = MacroTypeEmpty; return true;
+        case ValNumber:
+            v->currentType = MacroTypeDouble;
+            SetMacroDouble(v, c->number);
+            return true;
+        case ValString: return SetStringValue(v, c->text);
+        case ValBoolean:
+            v->currentType = MacroTypeBoolean;
+            SetMacroInt16(v, c->boolean ? -1 : 0);
+            return true;
+        default:
+            v->currentType = otherType;
+            if (otherType == MacroTypeDouble) SetMacroDouble(v, 0);
+            return true;
     }
 }
 
 // The cells of a range as a two-dimensional array of element variables
 // (lower bounds 1), each made by fill from its cell.
-template <class Fill> bool FillArrayFromRange(MacroContext* context, MacroVariable* target, const RangeRef& r, Fill fill) {
+template <class Fill>
+bool FillArrayFromRange(MacroContext* context, MacroVariable* target, const RangeRef& r, Fill fill) {
     if (r.rows * r.columns > MaxArrayCells) {
         Raise(context, ErrOutOfMemory);
         return false;
@@ -197,45 +197,45 @@ void StoreVariant(MacroContext* context, MacroVariable* target, MacroToken sourc
     }
     i32 found = 0;
     switch (MacroTokenClassOf(source)) {
-    case TokString: {
-        const char16_t* s = MacroPoolString(context->module, source);
-        ResetValue(target);
-        if (s == nullptr) {
-            Raise(context, MacroErrTypeMismatch);
-        } else if (!SetStringValue(target, s)) {
-            Raise(context, ErrOutOfMemory);
-        }
-        return;
-    }
-    case TokInteger: {
-        i32 n = MacroPoolInteger(context->module, source, &found);
-        ResetValue(target);
-        if (!found) {
-            Raise(context, MacroErrTypeMismatch);
+        case TokString: {
+            const char16_t* s = MacroPoolString(context->module, source);
+            ResetValue(target);
+            if (s == nullptr) {
+                Raise(context, MacroErrTypeMismatch);
+            } else if (!SetStringValue(target, s)) {
+                Raise(context, ErrOutOfMemory);
+            }
             return;
         }
-        target->currentType = MacroTypeLong;
-        SetMacroInt32(target, n);
-        return;
-    }
-    case TokDouble: {
-        double x = MacroPoolDouble(context->module, source, &found);
-        ResetValue(target);
-        if (!found) {
-            Raise(context, MacroErrTypeMismatch);
+        case TokInteger: {
+            i32 n = MacroPoolInteger(context->module, source, &found);
+            ResetValue(target);
+            if (!found) {
+                Raise(context, MacroErrTypeMismatch);
+                return;
+            }
+            target->currentType = MacroTypeLong;
+            SetMacroInt32(target, n);
             return;
         }
-        target->currentType = MacroTypeDouble;
-        SetMacroDouble(target, x);
-        return;
-    }
-    case TokTempVar:
-    case TokLocalVar:
-    case TokModuleVar: break;
-    default:
-        ResetValue(target);
-        Raise(context, MacroErrTypeMismatch);
-        return;
+        case TokDouble: {
+            double x = MacroPoolDouble(context->module, source, &found);
+            ResetValue(target);
+            if (!found) {
+                Raise(context, MacroErrTypeMismatch);
+                return;
+            }
+            target->currentType = MacroTypeDouble;
+            SetMacroDouble(target, x);
+            return;
+        }
+        case TokTempVar:
+        case TokLocalVar:
+        case TokModuleVar: break;
+        default:
+            ResetValue(target);
+            Raise(context, MacroErrTypeMismatch);
+            return;
     }
     MacroVariable* src = ResolveMacroHandle(context, source);
     if (src == nullptr) {
@@ -243,7 +243,7 @@ void StoreVariant(MacroContext* context, MacroVariable* target, MacroToken sourc
         Raise(context, MacroErrTypeMismatch);
         return;
     }
-    if (src == target) return;  // a value assigned to itself stays
+    if (src == target) return; // a value assigned to itself stays
     MacroToken t = src->currentType;
     if (IsMacroClassId(t) && t != MacroClassRange && t != MacroClassDocumentProperty) {
         // Objects are assigned with Set.
@@ -398,28 +398,28 @@ void StoreNumber(MacroContext* context, MacroVariable* target, MacroToken source
     MacroToken d = target->declaredType;
     double r = RoundHalfAway(x);
     switch (d) {
-    case MacroTypeByte:
-        if (!(r >= 0 && r <= 255)) return Raise(context, ErrOverflow);
-        SetMacroByte(target, u8(r));
-        break;
-    case MacroTypeInteger:
-        if (!(r >= -32768 && r <= 32767)) return Raise(context, ErrOverflow);
-        SetMacroInt16(target, i16(r));
-        break;
-    case MacroTypeLong:
-        if (!(r >= -2147483648.0 && r <= 2147483647.0)) return Raise(context, ErrOverflow);
-        SetMacroInt32(target, i32(r));
-        break;
-    case MacroTypeLongLong:
-        if (!(r >= -9223372036854775808.0 && r < 9223372036854775808.0)) return Raise(context, ErrOverflow);
-        SetMacroInt64(target, i64(r));
-        break;
-    case MacroTypeSingle:
-        if (std::isfinite(x) && std::fabs(x) > 3.4028234663852886e38) return Raise(context, ErrOverflow);
-        SetMacroSingle(target, float(x));
-        break;
-    case MacroTypeBoolean: SetMacroInt16(target, x != 0 ? -1 : 0); break;
-    default: SetMacroDouble(target, x); break;  // Double and Date
+        case MacroTypeByte:
+            if (!(r >= 0 && r <= 255)) return Raise(context, ErrOverflow);
+            SetMacroByte(target, u8(r));
+            break;
+        case MacroTypeInteger:
+            if (!(r >= -32768 && r <= 32767)) return Raise(context, ErrOverflow);
+            SetMacroInt16(target, i16(r));
+            break;
+        case MacroTypeLong:
+            if (!(r >= -2147483648.0 && r <= 2147483647.0)) return Raise(context, ErrOverflow);
+            SetMacroInt32(target, i32(r));
+            break;
+        case MacroTypeLongLong:
+            if (!(r >= -9223372036854775808.0 && r < 9223372036854775808.0)) return Raise(context, ErrOverflow);
+            SetMacroInt64(target, i64(r));
+            break;
+        case MacroTypeSingle:
+            if (std::isfinite(x) && std::fabs(x) > 3.4028234663852886e38) return Raise(context, ErrOverflow);
+            SetMacroSingle(target, float(x));
+            break;
+        case MacroTypeBoolean: SetMacroInt16(target, x != 0 ? -1 : 0); break;
+        default: SetMacroDouble(target, x); break; // Double and Date
     }
     // A variable cleared to no value takes its declared type back.
     target->currentType = d;
@@ -520,7 +520,8 @@ void WriteCells(MacroContext* context, MacroVariable* target, MacroToken source)
             return Raise(context, MacroErrTypeMismatch);
         i64 rows = i64(src->upperBounds.data[0]) - src->lowerBounds.data[0] + 1;
         i64 columns = i64(src->upperBounds.data[1]) - src->lowerBounds.data[1] + 1;
-        if (rows < 0 || columns < 0 || rows * columns > src->elements.count) return Raise(context, MacroErrTypeMismatch);
+        if (rows < 0 || columns < 0 || rows * columns > src->elements.count)
+            return Raise(context, MacroErrTypeMismatch);
         StrBuf buf{};
         for (i64 i = 0; i < t.rows; ++i) {
             for (i64 j = 0; j < t.columns; ++j) {
@@ -585,42 +586,42 @@ void StoreSpecial(MacroContext* context, MacroVariable* target, MacroToken sourc
         return;
     }
     switch (kind) {
-    case KindApplicationStatusBar:
-        if (v.tag == ValString) {
-            if (MacroObjects.ApplicationStatusBarLet == nullptr)
+        case KindApplicationStatusBar:
+            if (v.tag == ValString) {
+                if (MacroObjects.ApplicationStatusBarLet == nullptr)
+                    Raise(context, ErrNoSuchMember);
+                else
+                    MacroObjects.ApplicationStatusBarLet(v.text);
+            } else if (v.tag == ValBoolean && v.boolean == 0) {
+                if (MacroObjects.ApplicationStatusBarLet == nullptr)
+                    Raise(context, ErrNoSuchMember);
+                else
+                    MacroObjects.ApplicationStatusBarLet(nullptr);
+            } else {
+                Raise(context, ErrInvalidCall);
+            }
+            break;
+        case KindDocumentPropertyValue:
+            if (MacroObjects.DocumentPropertyValueLet == nullptr)
                 Raise(context, ErrNoSuchMember);
             else
-                MacroObjects.ApplicationStatusBarLet(v.text);
-        } else if (v.tag == ValBoolean && v.boolean == 0) {
-            if (MacroObjects.ApplicationStatusBarLet == nullptr)
+                MacroObjects.DocumentPropertyValueLet(target, &v);
+            break;
+        case KindWindowZoom:
+            if (v.tag != ValNumber && v.tag != ValBoolean)
+                Raise(context, MacroErrTypeMismatch);
+            else if (MacroObjects.WindowZoomLet == nullptr)
                 Raise(context, ErrNoSuchMember);
             else
-                MacroObjects.ApplicationStatusBarLet(nullptr);
-        } else {
-            Raise(context, ErrInvalidCall);
-        }
-        break;
-    case KindDocumentPropertyValue:
-        if (MacroObjects.DocumentPropertyValueLet == nullptr)
-            Raise(context, ErrNoSuchMember);
-        else
-            MacroObjects.DocumentPropertyValueLet(target, &v);
-        break;
-    case KindWindowZoom:
-        if (v.tag != ValNumber && v.tag != ValBoolean)
-            Raise(context, MacroErrTypeMismatch);
-        else if (MacroObjects.WindowZoomLet == nullptr)
-            Raise(context, ErrNoSuchMember);
-        else
-            MacroObjects.WindowZoomLet(target, &v);
-        break;
-    case KindWorkbookColors:
-        if (MacroObjects.WorkbookColorsLet == nullptr)
-            Raise(context, ErrNoSuchMember);
-        else
-            MacroObjects.WorkbookColorsLet(context, target, &v);
-        break;
-    default: Raise(context, MacroErrTypeMismatch); break;
+                MacroObjects.WindowZoomLet(target, &v);
+            break;
+        case KindWorkbookColors:
+            if (MacroObjects.WorkbookColorsLet == nullptr)
+                Raise(context, ErrNoSuchMember);
+            else
+                MacroObjects.WorkbookColorsLet(context, target, &v);
+            break;
+        default: Raise(context, MacroErrTypeMismatch); break;
     }
     ClearValue(&v);
 }
@@ -628,42 +629,42 @@ void StoreSpecial(MacroContext* context, MacroVariable* target, MacroToken sourc
 void StoreProperty(MacroContext* context, MacroVariable* target, MacroToken source) {
     MacroToken kind = target->declaredType;
     switch (kind) {
-    case KindApplicationStatusBar:
-    case KindDocumentPropertyValue:
-    case KindWindowZoom:
-    case KindWorkbookColors:
-    case KindSeriesValues:
-    case KindSeriesXValues: StoreSpecial(context, target, source); return;
-    default: break;
+        case KindApplicationStatusBar:
+        case KindDocumentPropertyValue:
+        case KindWindowZoom:
+        case KindWorkbookColors:
+        case KindSeriesValues:
+        case KindSeriesXValues: StoreSpecial(context, target, source); return;
+        default: break;
     }
     switch (MacroKindGroupOf(kind)) {
-    case KindGroupNumber:
-    case KindGroupNumberD:
-    case KindGroupMixed:
-    case KindGroupMixedD: {
-        double x = 0;
-        if (MacroValueToDouble(context, source, &x)) SetPropertyNumber(context, target, x);
-        return;
-    }
-    case KindGroupBool:
-    case KindGroupTri: {
-        i32 b = 0;
-        if (MacroValueToBool(context, source, &b)) SetPropertyBool(context, target, b);
-        return;
-    }
-    case KindGroupBorrowed:
-    case KindGroupNewText: {
-        char16_t* text = nullptr;
-        if (!MacroValueToString(context, source, &text)) return;
-        SetPropertyText(context, target, text);
-        FreeBlock(&text);
-        return;
-    }
-    default: Raise(context, MacroErrTypeMismatch); return;
+        case KindGroupNumber:
+        case KindGroupNumberD:
+        case KindGroupMixed:
+        case KindGroupMixedD: {
+            double x = 0;
+            if (MacroValueToDouble(context, source, &x)) SetPropertyNumber(context, target, x);
+            return;
+        }
+        case KindGroupBool:
+        case KindGroupTri: {
+            i32 b = 0;
+            if (MacroValueToBool(context, source, &b)) SetPropertyBool(context, target, b);
+            return;
+        }
+        case KindGroupBorrowed:
+        case KindGroupNewText: {
+            char16_t* text = nullptr;
+            if (!MacroValueToString(context, source, &text)) return;
+            SetPropertyText(context, target, text);
+            FreeBlock(&text);
+            return;
+        }
+        default: Raise(context, MacroErrTypeMismatch); return;
     }
 }
 
-}  // namespace
+} // namespace
 
 void StoreMacroValue(MacroContext* context, MacroVariable* target, MacroToken source) {
     if (target == nullptr) {
@@ -672,17 +673,17 @@ void StoreMacroValue(MacroContext* context, MacroVariable* target, MacroToken so
     }
     MacroToken d = target->declaredType;
     switch (d) {
-    case MacroTypeVariant: StoreVariant(context, target, source); return;
-    case MacroTypeString: StoreString(context, target, source); return;
-    case MacroTypeBoolean:
-    case MacroTypeByte:
-    case MacroTypeDate:
-    case MacroTypeDouble:
-    case MacroTypeInteger:
-    case MacroTypeLong:
-    case MacroTypeLongLong:
-    case MacroTypeSingle: StoreNumber(context, target, source); return;
-    default: break;
+        case MacroTypeVariant: StoreVariant(context, target, source); return;
+        case MacroTypeString: StoreString(context, target, source); return;
+        case MacroTypeBoolean:
+        case MacroTypeByte:
+        case MacroTypeDate:
+        case MacroTypeDouble:
+        case MacroTypeInteger:
+        case MacroTypeLong:
+        case MacroTypeLongLong:
+        case MacroTypeSingle: StoreNumber(context, target, source); return;
+        default: break;
     }
     if (IsCellWriteKind(d)) {
         WriteCells(context, target, source);

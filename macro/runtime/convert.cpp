@@ -14,7 +14,6 @@
 #include "model/valuetext.h"
 #include "platform/wcrt.h"
 
-
 namespace {
 
 // What one handle reads as, before it is turned into the wanted kind.
@@ -22,15 +21,15 @@ enum ReadKind {
     ReadFail,
     ReadMissing,
     ReadEmpty,
-    ReadInteger,      // an integer literal or an integer type
-    ReadDouble,       // a floating literal, Single, Double, a number property
+    ReadInteger, // an integer literal or an integer type
+    ReadDouble,  // a floating literal, Single, Double, a number property
     ReadDate,
-    ReadErrorNumber,  // an Error value's number
+    ReadErrorNumber, // an Error value's number
     ReadBool,
-    ReadText,         // text may be null (an empty String variable)
-    ReadCell,         // a range's top-left cell
-    ReadDocProp,      // a document property's value
-    ReadStatusBar,    // text null when the status bar shows its own
+    ReadText,      // text may be null (an empty String variable)
+    ReadCell,      // a range's top-left cell
+    ReadDocProp,   // a document property's value
+    ReadStatusBar, // text null when the status bar shows its own
 };
 
 struct HandleRead {
@@ -40,8 +39,8 @@ struct HandleRead {
     const char16_t* text = nullptr;
     char16_t* owned = nullptr;
     CellValue cell{};
-    bool variable = false;  // the text came from a String variable
-    i32 errorBefore = 0;    // the pending error before the read
+    bool variable = false; // the text came from a String variable
+    i32 errorBefore = 0;   // the pending error before the read
     HandleRead() = default;
     HandleRead(const HandleRead&) = delete;
     HandleRead& operator=(const HandleRead&) = delete;
@@ -59,37 +58,37 @@ i32 Fail(MacroContext* context) {
 void ReadProperty(MacroContext* context, MacroVariable* v, HandleRead* r) {
     MacroToken t = v->currentType;
     switch (MacroKindGroupOf(t)) {
-    case KindGroupNumber:
-    case KindGroupNumberD:
-        r->number = GetPropertyNumber(context, v);
-        r->kind = ReadDouble;
-        return;
-    case KindGroupMixed:
-    case KindGroupMixedD:
-        r->number = GetPropertyDouble(context, v);
-        // A property whose cells differ has no single value.
-        r->kind = r->number == -1.0 ? ReadFail : ReadDouble;
-        return;
-    case KindGroupBorrowed:
-        r->text = GetPropertyStringCopy(context, v);
-        r->kind = ReadText;
-        return;
-    case KindGroupNewText:
-        r->owned = GetPropertyString(context, v);
-        r->text = r->owned;
-        r->kind = ReadText;
-        return;
-    case KindGroupBool:
-        r->flag = GetPropertyBool(context, v);
-        r->kind = ReadBool;
-        return;
-    case KindGroupTri: {
-        i32 b = GetPropertyTriState(context, v);
-        r->flag = b;
-        r->kind = b == -1 ? ReadFail : ReadBool;
-        return;
-    }
-    default: r->kind = ReadFail; return;
+        case KindGroupNumber:
+        case KindGroupNumberD:
+            r->number = GetPropertyNumber(context, v);
+            r->kind = ReadDouble;
+            return;
+        case KindGroupMixed:
+        case KindGroupMixedD:
+            r->number = GetPropertyDouble(context, v);
+            // A property whose cells differ has no single value.
+            r->kind = r->number == -1.0 ? ReadFail : ReadDouble;
+            return;
+        case KindGroupBorrowed:
+            r->text = GetPropertyStringCopy(context, v);
+            r->kind = ReadText;
+            return;
+        case KindGroupNewText:
+            r->owned = GetPropertyString(context, v);
+            r->text = r->owned;
+            r->kind = ReadText;
+            return;
+        case KindGroupBool:
+            r->flag = GetPropertyBool(context, v);
+            r->kind = ReadBool;
+            return;
+        case KindGroupTri: {
+            i32 b = GetPropertyTriState(context, v);
+            r->flag = b;
+            r->kind = b == -1 ? ReadFail : ReadBool;
+            return;
+        }
+        default: r->kind = ReadFail; return;
     }
 }
 
@@ -97,57 +96,57 @@ void ReadVariable(MacroContext* context, MacroVariable* v, HandleRead* r) {
     MacroToken t = v->currentType;
     r->variable = true;
     switch (t) {
-    case MacroTypeBoolean:
-        r->flag = GetMacroInt16(v) != 0;
-        r->kind = ReadBool;
-        return;
-    case MacroTypeByte:
-    case MacroTypeInteger:
-    case MacroTypeLong:
-    case MacroTypeLongLong:
-        r->number = GetPropertyNumber(context, v);
-        r->kind = ReadInteger;
-        return;
-    case MacroTypeSingle:
-    case MacroTypeDouble:
-        r->number = GetPropertyNumber(context, v);
-        r->kind = ReadDouble;
-        return;
-    case MacroTypeDate:
-        r->number = GetMacroDouble(v);
-        r->kind = ReadDate;
-        return;
-    case MacroTypeEmpty: r->kind = ReadEmpty; return;
-    case MacroTypeError:
-        r->number = GetMacroInt32(v);
-        r->kind = ReadErrorNumber;
-        return;
-    case MacroTypeString:
-        r->text = GetMacroStringText(v);
-        r->kind = ReadText;
-        return;
-    case MacroClassRange:
-    case KindRangeColumns:
-    case KindRangeRows:
-    case KindRangeValue:
-    case KindRangeValue2:
-        ReadPropertyRef(context, v, &r->cell);
-        r->kind = ReadCell;
-        return;
-    case MacroClassDocumentProperty:
-    case KindDocumentPropertyValue:
-        ReadPropertyRef(context, v, &r->cell);
-        r->kind = ReadDocProp;
-        return;
-    case KindApplicationStatusBar:
-        if (MacroObjects.ApplicationStatusBarGet == nullptr) {
-            context->pendingError = 438;
+        case MacroTypeBoolean:
+            r->flag = GetMacroInt16(v) != 0;
+            r->kind = ReadBool;
             return;
-        }
-        r->text = MacroObjects.ApplicationStatusBarGet();
-        r->kind = ReadStatusBar;
-        return;
-    default: ReadProperty(context, v, r); return;
+        case MacroTypeByte:
+        case MacroTypeInteger:
+        case MacroTypeLong:
+        case MacroTypeLongLong:
+            r->number = GetPropertyNumber(context, v);
+            r->kind = ReadInteger;
+            return;
+        case MacroTypeSingle:
+        case MacroTypeDouble:
+            r->number = GetPropertyNumber(context, v);
+            r->kind = ReadDouble;
+            return;
+        case MacroTypeDate:
+            r->number = GetMacroDouble(v);
+            r->kind = ReadDate;
+            return;
+        case MacroTypeEmpty: r->kind = ReadEmpty; return;
+        case MacroTypeError:
+            r->number = GetMacroInt32(v);
+            r->kind = ReadErrorNumber;
+            return;
+        case MacroTypeString:
+            r->text = GetMacroStringText(v);
+            r->kind = ReadText;
+            return;
+        case MacroClassRange:
+        case KindRangeColumns:
+        case KindRangeRows:
+        case KindRangeValue:
+        case KindRangeValue2:
+            ReadPropertyRef(context, v, &r->cell);
+            r->kind = ReadCell;
+            return;
+        case MacroClassDocumentProperty:
+        case KindDocumentPropertyValue:
+            ReadPropertyRef(context, v, &r->cell);
+            r->kind = ReadDocProp;
+            return;
+        case KindApplicationStatusBar:
+            if (MacroObjects.ApplicationStatusBarGet == nullptr) {
+                context->pendingError = 438;
+                return;
+            }
+            r->text = MacroObjects.ApplicationStatusBarGet();
+            r->kind = ReadStatusBar;
+            return;
+        default: ReadProperty(context, v, r); return;
     }
 }
 
@@ -159,26 +158,26 @@ void ReadHandle(MacroContext* context, MacroToken h, HandleRead* r) {
     }
     i32 found = 0;
     switch (MacroTokenClassOf(h)) {
-    case TokString:
-        r->text = context->module != nullptr ? MacroPoolString(context->module, h) : nullptr;
-        r->kind = r->text != nullptr ? ReadText : ReadFail;
-        return;
-    case TokInteger:
-        r->number = context->module != nullptr ? MacroPoolInteger(context->module, h, &found) : 0;
-        r->kind = found ? ReadInteger : ReadFail;
-        return;
-    case TokDouble:
-        r->number = context->module != nullptr ? MacroPoolDouble(context->module, h, &found) : 0;
-        r->kind = found ? ReadDouble : ReadFail;
-        return;
-    case TokTempVar:
-    case TokLocalVar:
-    case TokModuleVar: {
-        MacroVariable* v = ResolveMacroHandle(context, h);
-        if (v != nullptr) ReadVariable(context, v, r);
-        return;
-    }
-    default: r->kind = ReadFail; return;
+        case TokString:
+            r->text = context->module != nullptr ? MacroPoolString(context->module, h) : nullptr;
+            r->kind = r->text != nullptr ? ReadText : ReadFail;
+            return;
+        case TokInteger:
+            r->number = context->module != nullptr ? MacroPoolInteger(context->module, h, &found) : 0;
+            r->kind = found ? ReadInteger : ReadFail;
+            return;
+        case TokDouble:
+            r->number = context->module != nullptr ? MacroPoolDouble(context->module, h, &found) : 0;
+            r->kind = found ? ReadDouble : ReadFail;
+            return;
+        case TokTempVar:
+        case TokLocalVar:
+        case TokModuleVar: {
+            MacroVariable* v = ResolveMacroHandle(context, h);
+            if (v != nullptr) ReadVariable(context, v, r);
+            return;
+        }
+        default: r->kind = ReadFail; return;
     }
 }
 
@@ -218,7 +217,7 @@ bool CellNumber(const CellValue* c, double* x) {
     return true;
 }
 
-}  // namespace
+} // namespace
 
 i32 MacroValueToDouble(MacroContext* context, MacroToken handle, double* number) {
     HandleRead r;
@@ -226,35 +225,35 @@ i32 MacroValueToDouble(MacroContext* context, MacroToken handle, double* number)
     if (!Usable(context, &r)) return Fail(context);
     double x = 0;
     switch (r.kind) {
-    case ReadMissing:
-    case ReadEmpty: break;
-    case ReadInteger:
-    case ReadDouble:
-    case ReadDate:
-    case ReadErrorNumber: x = r.number; break;
-    case ReadBool: x = r.flag ? -1.0 : 0.0; break;
-    case ReadText:
-    case ReadStatusBar:
-        if (IsEmptyText(&r) && (r.kind == ReadStatusBar || r.variable || r.text == nullptr)) break;
-        if (!TextToNumber(r.text, &x)) return Fail(context);
-        break;
-    case ReadCell:
-        switch (r.cell.tag) {
-        case ValEmpty: break;
-        case ValNumber: x = r.cell.number; break;
-        case ValString:
-            if (!TextToNumber(r.cell.text, &x)) return Fail(context);
+        case ReadMissing:
+        case ReadEmpty: break;
+        case ReadInteger:
+        case ReadDouble:
+        case ReadDate:
+        case ReadErrorNumber: x = r.number; break;
+        case ReadBool: x = r.flag ? -1.0 : 0.0; break;
+        case ReadText:
+        case ReadStatusBar:
+            if (IsEmptyText(&r) && (r.kind == ReadStatusBar || r.variable || r.text == nullptr)) break;
+            if (!TextToNumber(r.text, &x)) return Fail(context);
             break;
-        case ValBoolean: x = r.cell.boolean ? -1.0 : 0.0; break;
+        case ReadCell:
+            switch (r.cell.tag) {
+                case ValEmpty: break;
+                case ValNumber: x = r.cell.number; break;
+                case ValString:
+                    if (!TextToNumber(r.cell.text, &x)) return Fail(context);
+                    break;
+                case ValBoolean: x = r.cell.boolean ? -1.0 : 0.0; break;
+                default: return Fail(context);
+            }
+            break;
+        case ReadDocProp:
+            // A property value that is no number reads as 0.
+            ValueToNumber(&r.cell);
+            x = r.cell.tag == ValNumber ? r.cell.number : 0.0;
+            break;
         default: return Fail(context);
-        }
-        break;
-    case ReadDocProp:
-        // A property value that is no number reads as 0.
-        ValueToNumber(&r.cell);
-        x = r.cell.tag == ValNumber ? r.cell.number : 0.0;
-        break;
-    default: return Fail(context);
     }
     *number = x;
     return 1;
@@ -266,38 +265,38 @@ i32 MacroValueToBool(MacroContext* context, MacroToken handle, i32* flag) {
     if (!Usable(context, &r)) return Fail(context);
     i32 b = 0;
     switch (r.kind) {
-    case ReadMissing:
-    case ReadEmpty: break;
-    case ReadInteger:
-    case ReadDouble:
-    case ReadDate:
-    case ReadErrorNumber: b = r.number != 0; break;
-    case ReadBool: b = r.flag != 0; break;
-    case ReadText:
-    case ReadStatusBar:
-        if (IsEmptyText(&r) && (r.kind == ReadStatusBar || r.variable || r.text == nullptr)) break;
-        if (!TextToBool(r.text, &b)) return Fail(context);
-        break;
-    case ReadCell:
-        switch (r.cell.tag) {
-        case ValEmpty: break;
-        case ValNumber: b = r.cell.number != 0; break;
-        case ValString:
-            if (!TextToBool(r.cell.text, &b)) return Fail(context);
+        case ReadMissing:
+        case ReadEmpty: break;
+        case ReadInteger:
+        case ReadDouble:
+        case ReadDate:
+        case ReadErrorNumber: b = r.number != 0; break;
+        case ReadBool: b = r.flag != 0; break;
+        case ReadText:
+        case ReadStatusBar:
+            if (IsEmptyText(&r) && (r.kind == ReadStatusBar || r.variable || r.text == nullptr)) break;
+            if (!TextToBool(r.text, &b)) return Fail(context);
             break;
-        case ValBoolean: b = r.cell.boolean != 0; break;
+        case ReadCell:
+            switch (r.cell.tag) {
+                case ValEmpty: break;
+                case ValNumber: b = r.cell.number != 0; break;
+                case ValString:
+                    if (!TextToBool(r.cell.text, &b)) return Fail(context);
+                    break;
+                case ValBoolean: b = r.cell.boolean != 0; break;
+                default: return Fail(context);
+            }
+            break;
+        case ReadDocProp:
+            if (r.cell.tag == ValNumber)
+                b = r.cell.number != 0;
+            else if (r.cell.tag == ValBoolean)
+                b = r.cell.boolean != 0;
+            else if (r.cell.tag == ValString && !TextToBool(r.cell.text, &b))
+                b = 0;
+            break;
         default: return Fail(context);
-        }
-        break;
-    case ReadDocProp:
-        if (r.cell.tag == ValNumber)
-            b = r.cell.number != 0;
-        else if (r.cell.tag == ValBoolean)
-            b = r.cell.boolean != 0;
-        else if (r.cell.tag == ValString && !TextToBool(r.cell.text, &b))
-            b = 0;
-        break;
-    default: return Fail(context);
     }
     *flag = b;
     return 1;
@@ -313,22 +312,22 @@ i32 MacroValueToString(MacroContext* context, MacroToken handle, char16_t** text
     }
     StrBuf buf{};
     switch (r.kind) {
-    case ReadEmpty: break;
-    case ReadInteger:
-    case ReadDouble:
-    case ReadErrorNumber: AppendNumberText(&buf, r.number, r.kind == ReadDouble ? ReadDouble : ReadInteger); break;
-    case ReadDate: FormatGeneralDate(&buf, r.number); break;
-    case ReadBool: StrBufAppend(&buf, BooleanWord(r.flag)); break;
-    case ReadText:
-        if (r.text != nullptr) StrBufAppend(&buf, r.text);
-        break;
-    case ReadStatusBar: StrBufAppend(&buf, r.text != nullptr ? r.text : u"False"); break;
-    case ReadCell: StrBufAppendValue(&buf, &r.cell); break;
-    case ReadDocProp:
-        if (r.cell.tag == ValNumber || r.cell.tag == ValString || r.cell.tag == ValBoolean)
-            StrBufAppendValue(&buf, &r.cell);
-        break;
-    default: return Fail(context);
+        case ReadEmpty: break;
+        case ReadInteger:
+        case ReadDouble:
+        case ReadErrorNumber: AppendNumberText(&buf, r.number, r.kind == ReadDouble ? ReadDouble : ReadInteger); break;
+        case ReadDate: FormatGeneralDate(&buf, r.number); break;
+        case ReadBool: StrBufAppend(&buf, BooleanWord(r.flag)); break;
+        case ReadText:
+            if (r.text != nullptr) StrBufAppend(&buf, r.text);
+            break;
+        case ReadStatusBar: StrBufAppend(&buf, r.text != nullptr ? r.text : u"False"); break;
+        case ReadCell: StrBufAppendValue(&buf, &r.cell); break;
+        case ReadDocProp:
+            if (r.cell.tag == ValNumber || r.cell.tag == ValString || r.cell.tag == ValBoolean)
+                StrBufAppendValue(&buf, &r.cell);
+            break;
+        default: return Fail(context);
     }
     char16_t* s = StrBufCStr(&buf);
     if (s != buf.data) {
@@ -351,18 +350,18 @@ i32 MacroValueToColumn(MacroContext* context, MacroToken handle, i32* column) {
     double x = 0;
     const char16_t* letters = nullptr;
     switch (r.kind) {
-    case ReadInteger:
-    case ReadDouble:
-    case ReadDate: x = r.number; break;
-    case ReadText: letters = r.text != nullptr ? r.text : u""; break;
-    case ReadCell:
-    case ReadDocProp:
-        if (r.cell.tag == ValString)
-            letters = r.cell.text;
-        else if (!CellNumber(&r.cell, &x))
-            return Fail(context);
-        break;
-    default: return Fail(context);
+        case ReadInteger:
+        case ReadDouble:
+        case ReadDate: x = r.number; break;
+        case ReadText: letters = r.text != nullptr ? r.text : u""; break;
+        case ReadCell:
+        case ReadDocProp:
+            if (r.cell.tag == ValString)
+                letters = r.cell.text;
+            else if (!CellNumber(&r.cell, &x))
+                return Fail(context);
+            break;
+        default: return Fail(context);
     }
     if (letters == nullptr) {
         if (!(x >= 1.0 && x < 16385.0)) return Fail(context);
@@ -393,29 +392,29 @@ i32 SignOf(i32 d) { return d < 0 ? -1 : d > 0 ? 1 : 0; }
 bool ReadAsValue(MacroContext* context, MacroToken h, CellValue* value) {
     i32 found = 0;
     switch (MacroTokenClassOf(h)) {
-    case TokString: {
-        const char16_t* s = context->module != nullptr ? MacroPoolString(context->module, h) : nullptr;
-        if (s == nullptr) return false;
-        SetString(value, s);
-        return true;
-    }
-    case TokInteger:
-        SetNumber(value, context->module != nullptr ? MacroPoolInteger(context->module, h, &found) : 0);
-        return found != 0;
-    case TokDouble:
-        SetNumber(value, context->module != nullptr ? MacroPoolDouble(context->module, h, &found) : 0);
-        return found != 0;
-    case TokTempVar:
-    case TokLocalVar:
-    case TokModuleVar: {
-        MacroVariable* v = ResolveMacroHandle(context, h);
-        if (v == nullptr || !IsMacroCellValueType(v->currentType)) return false;
-        ReadPropertyRef(context, v, value);
-        return true;
-    }
-    default:
-        // An omitted argument is empty.
-        return h == MacroTypeMissing;
+        case TokString: {
+            const char16_t* s = context->module != nullptr ? MacroPoolString(context->module, h) : nullptr;
+            if (s == nullptr) return false;
+            SetString(value, s);
+            return true;
+        }
+        case TokInteger:
+            SetNumber(value, context->module != nullptr ? MacroPoolInteger(context->module, h, &found) : 0);
+            return found != 0;
+        case TokDouble:
+            SetNumber(value, context->module != nullptr ? MacroPoolDouble(context->module, h, &found) : 0);
+            return found != 0;
+        case TokTempVar:
+        case TokLocalVar:
+        case TokModuleVar: {
+            MacroVariable* v = ResolveMacroHandle(context, h);
+            if (v == nullptr || !IsMacroCellValueType(v->currentType)) return false;
+            ReadPropertyRef(context, v, value);
+            return true;
+        }
+        default:
+            // An omitted argument is empty.
+            return h == MacroTypeMissing;
     }
 }
 
@@ -429,11 +428,11 @@ i32 CompareTexts(MacroContext* context, const char16_t* a, const char16_t* b) {
 bool CompareValues(MacroContext* context, const CellValue* l, const CellValue* r, i32* result) {
     auto kindOf = [](const CellValue* v) {
         switch (v->tag) {
-        case ValEmpty: return 0;
-        case ValNumber: return 1;
-        case ValString: return 2;
-        case ValBoolean: return 3;
-        default: return -1;
+            case ValEmpty: return 0;
+            case ValNumber: return 1;
+            case ValString: return 2;
+            case ValBoolean: return 3;
+            default: return -1;
         }
     };
     i32 a = kindOf(l);
@@ -441,22 +440,22 @@ bool CompareValues(MacroContext* context, const CellValue* l, const CellValue* r
     if (a < 0 || b < 0) return false;
     i32 c = 0;
     switch (a * 4 + b) {
-    case 0: c = 0; break;                                          // empty, empty
-    case 1: c = Sign(0.0 - r->number); break;                      // empty, number
-    case 2: c = CompareTexts(context, u"", r->text); break;        // empty, text
-    case 3: c = r->boolean ? -1 : 0; break;                        // empty, Boolean
-    case 4: c = Sign(l->number); break;                            // number, empty
-    case 5: c = l->number < r->number ? -1 : l->number > r->number ? 1 : 0; break;
-    case 6:
-    case 7: c = -1; break;                                         // number before text and Boolean
-    case 8: c = CompareTexts(context, l->text, u""); break;        // text, empty
-    case 9: c = 1; break;                                          // text, number
-    case 10: c = CompareTexts(context, l->text, r->text); break;
-    case 11: c = -1; break;                                        // text before Boolean
-    case 12: c = l->boolean ? 1 : 0; break;                        // Boolean, empty
-    case 13:
-    case 14: c = 1; break;                                         // Boolean after number and text
-    case 15: c = (l->boolean ? 1 : 0) - (r->boolean ? 1 : 0); break;
+        case 0: c = 0; break;                                   // empty, empty
+        case 1: c = Sign(0.0 - r->number); break;               // empty, number
+        case 2: c = CompareTexts(context, u"", r->text); break; // empty, text
+        case 3: c = r->boolean ? -1 : 0; break;                 // empty, Boolean
+        case 4: c = Sign(l->number); break;                     // number, empty
+        case 5: c = l->number < r->number ? -1 : l->number > r->number ? 1 : 0; break;
+        case 6:
+        case 7: c = -1; break;                                  // number before text and Boolean
+        case 8: c = CompareTexts(context, l->text, u""); break; // text, empty
+        case 9: c = 1; break;                                   // text, number
+        case 10: c = CompareTexts(context, l->text, r->text); break;
+        case 11: c = -1; break;                 // text before Boolean
+        case 12: c = l->boolean ? 1 : 0; break; // Boolean, empty
+        case 13:
+        case 14: c = 1; break; // Boolean after number and text
+        case 15: c = (l->boolean ? 1 : 0) - (r->boolean ? 1 : 0); break;
     }
     *result = c;
     return true;
@@ -476,23 +475,23 @@ bool PositionOf(MacroContext* context, MacroToken h, MacroToken* type, Position*
     i32 sheet = -1;
     Area a{};
     switch (*type) {
-    case MacroClassRange:
-        ResolveRange(v, nullptr, &book, nullptr, &sheet, &a);
-        *p = {{book, sheet, a.firstRow, a.firstColumn, a.lastRow, a.lastColumn}, 6};
-        return true;
-    case MacroClassWorksheet:
-        ResolveSheet(v, nullptr, &book, nullptr, &sheet);
-        *p = {{book, sheet, 0, 0, 0, 0}, 2};
-        return true;
-    case MacroClassWorkbook:
-        ResolveWorkbook(v, nullptr, &book);
-        *p = {{book, 0, 0, 0, 0, 0}, 1};
-        return true;
-    default: return false;
+        case MacroClassRange:
+            ResolveRange(v, nullptr, &book, nullptr, &sheet, &a);
+            *p = {{book, sheet, a.firstRow, a.firstColumn, a.lastRow, a.lastColumn}, 6};
+            return true;
+        case MacroClassWorksheet:
+            ResolveSheet(v, nullptr, &book, nullptr, &sheet);
+            *p = {{book, sheet, 0, 0, 0, 0}, 2};
+            return true;
+        case MacroClassWorkbook:
+            ResolveWorkbook(v, nullptr, &book);
+            *p = {{book, 0, 0, 0, 0, 0}, 1};
+            return true;
+        default: return false;
     }
 }
 
-}  // namespace
+} // namespace
 
 i32 CompareMacroValues(MacroContext* context, MacroToken left, MacroToken right, i32* result) {
     // Two ranges (or two sheets, two workbooks) compare by where they are.

@@ -81,7 +81,7 @@ i32 TextLength(const char16_t* text) {
     return n;
 }
 
-}  // namespace
+} // namespace
 
 void ExpandDatePicture(StrBuf* buffer, const char16_t* picture, i32 daySerial) {
     if (picture == nullptr) return;
@@ -92,30 +92,37 @@ void ExpandDatePicture(StrBuf* buffer, const char16_t* picture, i32 daySerial) {
         const char16_t c = picture[i];
         i32 n = 1;
         switch (c) {
-        case u'd':
-            n = RunLength(picture, i, length, c, 4);
-            if (n <= 2) AppendNumber(buffer, day, n == 2);
-            else StrBufAppend(buffer, (n == 3 ? DayAbbrevs : DayNames)[MondayIndex(daySerial)]);
-            break;
-        case u'M':
-            n = RunLength(picture, i, length, c, 4);
-            if (n <= 2) AppendNumber(buffer, month, n == 2);
-            else if (month >= 1 && month <= 12) StrBufAppend(buffer, (n == 3 ? MonthAbbrevs : MonthNames)[month - 1]);
-            break;
-        case u'y':
-            n = RunLength(picture, i, length, c, 4);
-            if (n == 1) StrBufAppendInt(buffer, DayOfYear(daySerial));
-            else if (n == 2) AppendTwoDigitYear(buffer, year);
-            else if (n == 3) {
-                AppendTwoDigitYear(buffer, year);
-                StrBufAppendInt(buffer, DayOfYear(daySerial));
-            } else AppendFourDigitYear(buffer, year);
-            break;
-        case u'g':
-            n = RunLength(picture, i, length, c, 2);
-            if (n == 1) StrBufAppendChar(buffer, u'g');
-            break;
-        default: StrBufAppendChar(buffer, c); break;
+            case u'd':
+                n = RunLength(picture, i, length, c, 4);
+                if (n <= 2)
+                    AppendNumber(buffer, day, n == 2);
+                else
+                    StrBufAppend(buffer, (n == 3 ? DayAbbrevs : DayNames)[MondayIndex(daySerial)]);
+                break;
+            case u'M':
+                n = RunLength(picture, i, length, c, 4);
+                if (n <= 2)
+                    AppendNumber(buffer, month, n == 2);
+                else if (month >= 1 && month <= 12)
+                    StrBufAppend(buffer, (n == 3 ? MonthAbbrevs : MonthNames)[month - 1]);
+                break;
+            case u'y':
+                n = RunLength(picture, i, length, c, 4);
+                if (n == 1)
+                    StrBufAppendInt(buffer, DayOfYear(daySerial));
+                else if (n == 2)
+                    AppendTwoDigitYear(buffer, year);
+                else if (n == 3) {
+                    AppendTwoDigitYear(buffer, year);
+                    StrBufAppendInt(buffer, DayOfYear(daySerial));
+                } else
+                    AppendFourDigitYear(buffer, year);
+                break;
+            case u'g':
+                n = RunLength(picture, i, length, c, 2);
+                if (n == 1) StrBufAppendChar(buffer, u'g');
+                break;
+            default: StrBufAppendChar(buffer, c); break;
         }
         i += n;
     }
@@ -129,24 +136,26 @@ void ExpandTimePicture(StrBuf* buffer, const char16_t* picture, double x) {
         const char16_t c = picture[i];
         i32 n = 1;
         switch (c) {
-        case u'h':
-        case u'H':
-        case u'm':
-        case u'n':
-        case u's': {
-            n = RunLength(picture, i, length, c, 2);
-            const i32 v = c == u'h' ? Hour12(p.hours) : c == u'H' ? p.hours : c == u's' ? p.seconds : p.minutes;
-            AppendNumber(buffer, v, n == 2);
-            break;
-        }
-        case u't': {
-            n = RunLength(picture, i, length, c, 2);
-            const char16_t* mark = p.hours < 12 ? AmText : PmText;
-            if (n == 2) StrBufAppend(buffer, mark);
-            else if (mark[0] != 0) StrBufAppendChar(buffer, mark[0]);
-            break;
-        }
-        default: StrBufAppendChar(buffer, c); break;
+            case u'h':
+            case u'H':
+            case u'm':
+            case u'n':
+            case u's': {
+                n = RunLength(picture, i, length, c, 2);
+                const i32 v = c == u'h' ? Hour12(p.hours) : c == u'H' ? p.hours : c == u's' ? p.seconds : p.minutes;
+                AppendNumber(buffer, v, n == 2);
+                break;
+            }
+            case u't': {
+                n = RunLength(picture, i, length, c, 2);
+                const char16_t* mark = p.hours < 12 ? AmText : PmText;
+                if (n == 2)
+                    StrBufAppend(buffer, mark);
+                else if (mark[0] != 0)
+                    StrBufAppendChar(buffer, mark[0]);
+                break;
+            }
+            default: StrBufAppendChar(buffer, c); break;
         }
         i += n;
     }
@@ -201,7 +210,7 @@ void ShortTimeParts(double x, i32* hours, i32* minutes) {
     *minutes = seconds / 60 % 60;
 }
 
-}  // namespace
+} // namespace
 
 void FormatMediumTime(StrBuf* buffer, double x) {
     i32 h = 0, m = 0;
@@ -227,7 +236,8 @@ void FormatDateTimeSection(StrBuf* buffer, const char16_t* s, i32 length, double
     {
         i32 quoted = 0;
         for (i32 i = 0; i < length && !twelve; ++i) {
-            if (s[i] == u'"') quoted = !quoted;
+            if (s[i] == u'"')
+                quoted = !quoted;
             else if (!quoted && (StartsWithNoCase(s, i, length, "am/pm") || StartsWithNoCase(s, i, length, "a/p") ||
                                  StartsWithNoCase(s, i, length, "ampm")))
                 twelve = 1;
@@ -247,100 +257,115 @@ void FormatDateTimeSection(StrBuf* buffer, const char16_t* s, i32 length, double
         i32 n = 1;
         i32 hourToken = 0;
         switch (lc) {
-        case u'd':
-            n = run(6);
-            if (n <= 2) AppendNumber(buffer, p.day, n == 2);
-            else if (n <= 4) StrBufAppend(buffer, (n == 3 ? DayAbbrevs : DayNames)[MondayIndex(p.daySerial)]);
-            else if (n == 5) FormatShortDate(buffer, x);
-            else FormatLongDate(buffer, x);
-            break;
-        case u'w':
-            n = run(2);
-            StrBufAppendInt(buffer, n == 1 ? WeekdayOfSerial(p.daySerial, 1) : WeekNumberOfSerial(p.daySerial, 1));
-            break;
-        case u'm':
-            n = run(4);
-            if (n <= 2) AppendNumber(buffer, lastWasHour ? p.minutes : p.month, n == 2);
-            else if (p.month >= 1 && p.month <= 12) StrBufAppend(buffer, (n == 3 ? MonthAbbrevs : MonthNames)[p.month - 1]);
-            break;
-        case u'q': StrBufAppendInt(buffer, (p.month - 1) / 3 + 1); break;
-        case u'y':
-            n = run(4);
-            if (n == 1) StrBufAppendInt(buffer, DayOfYear(p.daySerial));
-            else if (n == 2) AppendTwoDigitYear(buffer, p.year);
-            else if (n == 3) {
-                AppendTwoDigitYear(buffer, p.year);
-                StrBufAppendInt(buffer, DayOfYear(p.daySerial));
-            } else AppendFourDigitYear(buffer, p.year);
-            break;
-        case u'h':
-            n = run(2);
-            AppendNumber(buffer, hour, n == 2);
-            hourToken = 1;
-            break;
-        case u'n':
-            n = run(2);
-            AppendNumber(buffer, p.minutes, n == 2);
-            break;
-        case u's':
-            n = run(2);
-            AppendNumber(buffer, p.seconds, n == 2);
-            break;
-        case u't':
-            n = run(5);
-            if (n == 5) {
-                AppendNumber(buffer, p.hours, 1);
+            case u'd':
+                n = run(6);
+                if (n <= 2)
+                    AppendNumber(buffer, p.day, n == 2);
+                else if (n <= 4)
+                    StrBufAppend(buffer, (n == 3 ? DayAbbrevs : DayNames)[MondayIndex(p.daySerial)]);
+                else if (n == 5)
+                    FormatShortDate(buffer, x);
+                else
+                    FormatLongDate(buffer, x);
+                break;
+            case u'w':
+                n = run(2);
+                StrBufAppendInt(buffer, n == 1 ? WeekdayOfSerial(p.daySerial, 1) : WeekNumberOfSerial(p.daySerial, 1));
+                break;
+            case u'm':
+                n = run(4);
+                if (n <= 2)
+                    AppendNumber(buffer, lastWasHour ? p.minutes : p.month, n == 2);
+                else if (p.month >= 1 && p.month <= 12)
+                    StrBufAppend(buffer, (n == 3 ? MonthAbbrevs : MonthNames)[p.month - 1]);
+                break;
+            case u'q': StrBufAppendInt(buffer, (p.month - 1) / 3 + 1); break;
+            case u'y':
+                n = run(4);
+                if (n == 1)
+                    StrBufAppendInt(buffer, DayOfYear(p.daySerial));
+                else if (n == 2)
+                    AppendTwoDigitYear(buffer, p.year);
+                else if (n == 3) {
+                    AppendTwoDigitYear(buffer, p.year);
+                    StrBufAppendInt(buffer, DayOfYear(p.daySerial));
+                } else
+                    AppendFourDigitYear(buffer, p.year);
+                break;
+            case u'h':
+                n = run(2);
+                AppendNumber(buffer, hour, n == 2);
+                hourToken = 1;
+                break;
+            case u'n':
+                n = run(2);
+                AppendNumber(buffer, p.minutes, n == 2);
+                break;
+            case u's':
+                n = run(2);
+                AppendNumber(buffer, p.seconds, n == 2);
+                break;
+            case u't':
+                n = run(5);
+                if (n == 5) {
+                    AppendNumber(buffer, p.hours, 1);
+                    StrBufAppendChar(buffer, TimeSeparator);
+                    AppendNumber(buffer, p.minutes, 1);
+                    StrBufAppendChar(buffer, TimeSeparator);
+                    AppendNumber(buffer, p.seconds, 1);
+                } else {
+                    StrBufAppendN(buffer, s + i, n);
+                    // Letters copied as written are no field: the last field stays.
+                    i += n;
+                    continue;
+                }
+                break;
+            case u'c': FormatGeneralDate(buffer, x); break;
+            case u'a': {
+                const i32 pm = p.hours >= 12;
+                const i32 lower = c == u'a';
+                if (StartsWithNoCase(s, i, length, "am/pm")) {
+                    StrBufAppend(buffer, pm ? (lower ? u"pm" : u"PM") : (lower ? u"am" : u"AM"));
+                    n = 5;
+                } else if (StartsWithNoCase(s, i, length, "a/p")) {
+                    StrBufAppendChar(buffer, pm ? (lower ? u'p' : u'P') : (lower ? u'a' : u'A'));
+                    n = 3;
+                } else if (StartsWithNoCase(s, i, length, "ampm")) {
+                    StrBufAppend(buffer, pm ? PmText : AmText);
+                    n = 4;
+                } else {
+                    StrBufAppendChar(buffer, c);
+                    i += 1;
+                    continue;
+                }
+                break;
+            }
+            case u'/':
+                StrBufAppendChar(buffer, DateSeparator);
+                i += 1;
+                continue;
+            case u':':
                 StrBufAppendChar(buffer, TimeSeparator);
-                AppendNumber(buffer, p.minutes, 1);
-                StrBufAppendChar(buffer, TimeSeparator);
-                AppendNumber(buffer, p.seconds, 1);
-            } else {
-                StrBufAppendN(buffer, s + i, n);
-                // Letters copied as written are no field: the last field stays.
+                i += 1;
+                continue;
+            case u'\\':
+                if (i + 1 < length) {
+                    StrBufAppendChar(buffer, s[i + 1]);
+                    n = 2;
+                }
                 i += n;
                 continue;
+            case u'"': {
+                i32 k = i + 1;
+                while (k < length && s[k] != u'"') ++k;
+                StrBufAppendN(buffer, s + i + 1, k - i - 1);
+                i = k < length ? k + 1 : k;
+                continue;
             }
-            break;
-        case u'c': FormatGeneralDate(buffer, x); break;
-        case u'a': {
-            const i32 pm = p.hours >= 12;
-            const i32 lower = c == u'a';
-            if (StartsWithNoCase(s, i, length, "am/pm")) {
-                StrBufAppend(buffer, pm ? (lower ? u"pm" : u"PM") : (lower ? u"am" : u"AM"));
-                n = 5;
-            } else if (StartsWithNoCase(s, i, length, "a/p")) {
-                StrBufAppendChar(buffer, pm ? (lower ? u'p' : u'P') : (lower ? u'a' : u'A'));
-                n = 3;
-            } else if (StartsWithNoCase(s, i, length, "ampm")) {
-                StrBufAppend(buffer, pm ? PmText : AmText);
-                n = 4;
-            } else {
+            default:
                 StrBufAppendChar(buffer, c);
                 i += 1;
                 continue;
-            }
-            break;
-        }
-        case u'/': StrBufAppendChar(buffer, DateSeparator); i += 1; continue;
-        case u':': StrBufAppendChar(buffer, TimeSeparator); i += 1; continue;
-        case u'\\':
-            if (i + 1 < length) {
-                StrBufAppendChar(buffer, s[i + 1]);
-                n = 2;
-            }
-            i += n;
-            continue;
-        case u'"': {
-            i32 k = i + 1;
-            while (k < length && s[k] != u'"') ++k;
-            StrBufAppendN(buffer, s + i + 1, k - i - 1);
-            i = k < length ? k + 1 : k;
-            continue;
-        }
-        default:
-            StrBufAppendChar(buffer, c);
-            i += 1;
-            continue;
         }
         lastWasHour = hourToken;
         i += n;

@@ -342,7 +342,7 @@ MacroToken TagType(u32 tag) {
         case 16: return MacroTypeError;
         case 17: return MacroTypeBoolean;
         case 32: return MacroTypeLongLong;
-        default: return 0;  // 20 (Decimal) included: not kept
+        default: return 0; // 20 (Decimal) included: not kept
     }
 }
 
@@ -424,7 +424,7 @@ i32 PutVariable(MacroContext* c, MacroFile* f, const MacroVariable* v) {
             PutText(f, GetMacroStringText(v), isVariant || f->mode == MacroOpenRandom,
                     isVariant ? 0 : GetFixedStringLength(v));
             break;
-        default: break;  // objects and the like have no record form
+        default: break; // objects and the like have no record form
     }
     return 1;
 }
@@ -462,9 +462,7 @@ i32 GetVariable(MacroContext* c, MacroFile* f, MacroVariable* v) {
         case MacroTypeString:
         case MacroTypeEmpty:
         case MacroTypeNull: break;
-        default:
-            Raise(c, ErrTypeMismatch);
-            return 0;
+        default: Raise(c, ErrTypeMismatch); return 0;
     }
     ClearMacroVariable(v);
     v->currentType = type;
@@ -481,13 +479,11 @@ i32 GetVariable(MacroContext* c, MacroFile* f, MacroVariable* v) {
         case MacroTypeByte: ReadBytes(f, v->scalar, 1); break;
         case MacroTypeString: {
             i32 fixed = isVariant ? 0 : GetFixedStringLength(v);
-            i32 n = fixed > 0 ? fixed
-                    : (isVariant || f->mode == MacroOpenRandom) ? i32(ReadU16(f))
-                                                               : formerLength;
+            i32 n = fixed > 0 ? fixed : (isVariant || f->mode == MacroOpenRandom) ? i32(ReadU16(f)) : formerLength;
             SetMacroStringText(v, GetText(f, n));
             break;
         }
-        default: break;  // Empty and Null carry no bytes
+        default: break; // Empty and Null carry no bytes
     }
     return 1;
 }
@@ -495,9 +491,7 @@ i32 GetVariable(MacroContext* c, MacroFile* f, MacroVariable* v) {
 // Puts a literal operand: a text, a 4-byte integer, an 8-byte double.
 void PutLiteral(MacroContext* c, MacroFile* f, MacroToken h) {
     switch (MacroTokenClassOf(h)) {
-        case TokString:
-            PutText(f, MacroPoolString(c->module, h), f->mode == MacroOpenRandom, 0);
-            break;
+        case TokString: PutText(f, MacroPoolString(c->module, h), f->mode == MacroOpenRandom, 0); break;
         case TokInteger: WriteU32(f, u32(MacroPoolInteger(c->module, h, nullptr))); break;
         case TokDouble: {
             double x = MacroPoolDouble(c->module, h, nullptr);
@@ -531,7 +525,7 @@ MacroFile* RecordFile(MacroContext* c, MacroToken fileH, MacroToken recordH) {
     return f;
 }
 
-}  // namespace
+} // namespace
 
 i64 MacroFilePosition(MacroFile* file) { return TextFileTell(&file->file); }
 
@@ -555,8 +549,8 @@ void ExecOpen(MacroContext* c, MacroRun*, u32) {
         return;
     }
     i32 error = 0;
-    if (mode < MacroOpenAppend || mode > MacroOpenRandom || access < MacroAccessRead ||
-        access > MacroAccessReadWrite || (mode == MacroOpenOutput && access != MacroAccessWrite) ||
+    if (mode < MacroOpenAppend || mode > MacroOpenRandom || access < MacroAccessRead || access > MacroAccessReadWrite ||
+        (mode == MacroOpenOutput && access != MacroAccessWrite) ||
         (mode == MacroOpenInput && access != MacroAccessRead) ||
         (mode == MacroOpenAppend && access == MacroAccessRead) || recordLength < 0)
         error = ErrInvalidCall;
@@ -570,8 +564,9 @@ void ExecOpen(MacroContext* c, MacroRun*, u32) {
     HANDLE h = INVALID_HANDLE_VALUE;
     if (error == 0) {
         DWORD rights = access == MacroAccessRead ? GENERIC_READ : GENERIC_READ | GENERIC_WRITE;
-        DWORD disposition = mode == MacroOpenInput ? OPEN_EXISTING : mode == MacroOpenOutput ? CREATE_ALWAYS
-                                                                                           : OPEN_ALWAYS;
+        DWORD disposition = mode == MacroOpenInput    ? OPEN_EXISTING
+                            : mode == MacroOpenOutput ? CREATE_ALWAYS
+                                                      : OPEN_ALWAYS;
         h = CreateFileW(name ? name : u"", rights, FILE_SHARE_READ, nullptr, disposition, FILE_ATTRIBUTE_NORMAL,
                         nullptr);
         if (h == INVALID_HANDLE_VALUE) error = ErrPathFileAccess;
@@ -788,5 +783,5 @@ void ExecLock(MacroContext* c, MacroRun*, u32) {
         MacroToken h;
         if (!PopHandle(c, &h)) return;
     }
-    PopFile(c);  // only an open file can be locked; nothing is locked
+    PopFile(c); // only an open file can be locked; nothing is locked
 }

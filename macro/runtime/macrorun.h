@@ -19,10 +19,10 @@ struct MacroRun {
     MacroContext* context;
     const MacroToken* code;
     i32 length;
-    i32 position;  // index of the word being run
+    i32 position; // index of the word being run
     MacroBlockStack blockStack;
-    i32* currentLine;              // shared by every activation of the run
-    const char16_t** errorText;    // non-null ends the run
+    i32* currentLine;           // shared by every activation of the run
+    const char16_t** errorText; // non-null ends the run
 };
 
 // Statement opcodes and operators are dispatched through these tables.  A

@@ -114,7 +114,7 @@ MacroVariable* PushCollection(MacroContext* context, MacroToken type, Workbook* 
 // The group of each property kind, by number.
 struct KindRow {
     MacroKindGroup group;
-    MacroToken objectClass;  // the dispatcher class of an object kind
+    MacroToken objectClass; // the dispatcher class of an object kind
 };
 
 constexpr MacroKindGroup GroupOfToken(const char* g) {
@@ -139,45 +139,34 @@ constexpr MacroKindGroup GroupOfToken(const char* g) {
 
 constexpr MacroToken ObjectKindClass(MacroToken kind) {
     switch (kind) {
-    case KindAxisTitleCharacters:
-    case KindChartTitleCharacters:
-    case KindRangeCharacters:
-    case KindTextFrameCharacters:
-        return MacroClassCharacters;
-    case KindAxisTitleCharactersFont:
-    case KindAxisTitleFont:
-    case KindChartTitleCharactersFont:
-    case KindChartTitleFont:
-    case KindFormatConditionFont:
-    case KindRangeCharactersFont:
-    case KindRangeFont:
-    case KindTextFrameCharactersFont:
-        return MacroClassFont;
-    case KindFormatConditionInterior:
-    case KindRangeInterior:
-        return MacroClassInterior;
-    case KindRangeBorder:
-        return MacroClassBorder;
-    case KindRangeBorders:
-        return MacroClassBorders;
-    case KindRangeColumns:
-    case KindRangeRows:
-        return MacroClassRange;
-    case KindSeriesFormat:
-        return MacroClassChartFormat;
-    case KindSeriesFormatFill:
-    case KindShapeFill:
-        return MacroClassFillFormat;
-    case KindSeriesFormatFillForeColor:
-    case KindSeriesFormatLineForeColor:
-    case KindShapeFillForeColor:
-    case KindShapeLineForeColor:
-        return MacroClassColorFormat;
-    case KindSeriesFormatLine:
-    case KindShapeLine:
-        return MacroClassLineFormat;
-    default:
-        return 0;
+        case KindAxisTitleCharacters:
+        case KindChartTitleCharacters:
+        case KindRangeCharacters:
+        case KindTextFrameCharacters: return MacroClassCharacters;
+        case KindAxisTitleCharactersFont:
+        case KindAxisTitleFont:
+        case KindChartTitleCharactersFont:
+        case KindChartTitleFont:
+        case KindFormatConditionFont:
+        case KindRangeCharactersFont:
+        case KindRangeFont:
+        case KindTextFrameCharactersFont: return MacroClassFont;
+        case KindFormatConditionInterior:
+        case KindRangeInterior: return MacroClassInterior;
+        case KindRangeBorder: return MacroClassBorder;
+        case KindRangeBorders: return MacroClassBorders;
+        case KindRangeColumns:
+        case KindRangeRows: return MacroClassRange;
+        case KindSeriesFormat: return MacroClassChartFormat;
+        case KindSeriesFormatFill:
+        case KindShapeFill: return MacroClassFillFormat;
+        case KindSeriesFormatFillForeColor:
+        case KindSeriesFormatLineForeColor:
+        case KindShapeFillForeColor:
+        case KindShapeLineForeColor: return MacroClassColorFormat;
+        case KindSeriesFormatLine:
+        case KindShapeLine: return MacroClassLineFormat;
+        default: return 0;
     }
 }
 
@@ -191,7 +180,7 @@ struct KindTable {
 };
 constexpr KindTable Kinds;
 
-}  // namespace
+} // namespace
 
 // ---- Temporaries -------------------------------------------------------------
 
@@ -244,22 +233,20 @@ i32 IsRangeType(MacroToken type) {
 
 i32 IsMacroCellValueType(MacroToken type) {
     switch (type) {
-    case MacroTypeBoolean:
-    case MacroTypeByte:
-    case MacroTypeDate:
-    case MacroTypeDouble:
-    case MacroTypeEmpty:
-    case MacroTypeError:
-    case MacroTypeInteger:
-    case MacroTypeLong:
-    case MacroTypeLongLong:
-    case MacroTypeSingle:
-    case MacroTypeString:
-    case MacroTypeVariant:
-    case MacroClassDocumentProperty:
-        return 1;
-    default:
-        return IsRangeType(type) || IsMacroValueKind(type);
+        case MacroTypeBoolean:
+        case MacroTypeByte:
+        case MacroTypeDate:
+        case MacroTypeDouble:
+        case MacroTypeEmpty:
+        case MacroTypeError:
+        case MacroTypeInteger:
+        case MacroTypeLong:
+        case MacroTypeLongLong:
+        case MacroTypeSingle:
+        case MacroTypeString:
+        case MacroTypeVariant:
+        case MacroClassDocumentProperty: return 1;
+        default: return IsRangeType(type) || IsMacroValueKind(type);
     }
 }
 
@@ -374,9 +361,7 @@ MacroVariable* PushObjectType(MacroContext* context, MacroToken declared, MacroT
     return PushTyped(context, declared, current);
 }
 
-void PushApplicationObject(MacroContext* context) {
-    PushTyped(context, MacroClassApplication, MacroClassApplication);
-}
+void PushApplicationObject(MacroContext* context) { PushTyped(context, MacroClassApplication, MacroClassApplication); }
 
 MacroVariable* PushRange(MacroContext* context, MacroToken declared, MacroToken current, Workbook* book, Sheet* sheet,
                          const Area* area) {
@@ -653,8 +638,8 @@ MacroVariable* PushAxisTitleProperty(MacroContext* context, const MacroVariable*
     return PushPayloadCopy(context, parent, declared, current);
 }
 
-MacroVariable* PushAxisTitleCharactersProperty(MacroContext* context, const MacroVariable* parent,
-                                               MacroToken declared, MacroToken current) {
+MacroVariable* PushAxisTitleCharactersProperty(MacroContext* context, const MacroVariable* parent, MacroToken declared,
+                                               MacroToken current) {
     return PushPayloadCopy(context, parent, declared, current);
 }
 
@@ -663,8 +648,8 @@ MacroVariable* PushChartTitleProperty(MacroContext* context, const MacroVariable
     return PushPayloadCopy(context, parent, declared, current);
 }
 
-MacroVariable* PushChartTitleCharactersProperty(MacroContext* context, const MacroVariable* parent,
-                                                MacroToken declared, MacroToken current) {
+MacroVariable* PushChartTitleCharactersProperty(MacroContext* context, const MacroVariable* parent, MacroToken declared,
+                                                MacroToken current) {
     return PushPayloadCopy(context, parent, declared, current);
 }
 
@@ -698,8 +683,8 @@ MacroVariable* PushShapeProperty(MacroContext* context, const MacroVariable* par
     return PushPayloadCopy(context, parent, declared, current);
 }
 
-MacroVariable* PushTextFrameCharactersProperty(MacroContext* context, const MacroVariable* parent,
-                                               MacroToken declared, MacroToken current) {
+MacroVariable* PushTextFrameCharactersProperty(MacroContext* context, const MacroVariable* parent, MacroToken declared,
+                                               MacroToken current) {
     return PushPayloadCopy(context, parent, declared, current);
 }
 
@@ -723,7 +708,9 @@ i32 ResolveWorkbook(const MacroVariable* v, Workbook** book, i32* bookIndex) {
     return ResolveBookSheet(v, book, bookIndex, nullptr, nullptr);
 }
 
-i32 ResolveWindow(const MacroVariable* v, Workbook** book, i32* bookIndex) { return ResolveWorkbook(v, book, bookIndex); }
+i32 ResolveWindow(const MacroVariable* v, Workbook** book, i32* bookIndex) {
+    return ResolveWorkbook(v, book, bookIndex);
+}
 
 i32 ResolveWorkbookColor(const MacroVariable* v, Workbook** book, i32* bookIndex, i32* paletteIndex) {
     Put(paletteIndex, GetVariableSmallIndex(v));
@@ -972,8 +959,8 @@ i32 IsRangeHandle(MacroContext* context, MacroToken handle) {
     return v != nullptr && IsRangeType(v->currentType);
 }
 
-i32 ResolveRangeHandleChecked(MacroContext* context, MacroToken handle, Workbook** book, i32* bookIndex,
-                              Sheet** sheet, i32* sheetIndex, Area* area) {
+i32 ResolveRangeHandleChecked(MacroContext* context, MacroToken handle, Workbook** book, i32* bookIndex, Sheet** sheet,
+                              i32* sheetIndex, Area* area) {
     if (!IsRangeHandle(context, handle)) {
         context->pendingError = 13;
         return 0;
@@ -982,8 +969,8 @@ i32 ResolveRangeHandleChecked(MacroContext* context, MacroToken handle, Workbook
     return 1;
 }
 
-i32 ResolveShapeHandleChecked(MacroContext* context, MacroToken handle, Workbook** book, i32* bookIndex,
-                              Sheet** sheet, i32* sheetIndex, DrawingObject** object, i32* objectIndex) {
+i32 ResolveShapeHandleChecked(MacroContext* context, MacroToken handle, Workbook** book, i32* bookIndex, Sheet** sheet,
+                              i32* sheetIndex, DrawingObject** object, i32* objectIndex) {
     MacroVariable* v = IsMacroVariableHandle(handle) ? ResolveMacroHandle(context, handle) : nullptr;
     if (v == nullptr || v->currentType != MacroClassShape) {
         context->pendingError = 13;

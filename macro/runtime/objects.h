@@ -47,17 +47,17 @@ MacroVariable* PushTempVariable(MacroContext* context);
 // ---- Kinds -------------------------------------------------------------------
 
 enum MacroKindGroup : i32 {
-    KindGroupNone = 0,  // not a property kind, the alias, the unassigned number
-    KindGroupObject,    // a sub-object
-    KindGroupNumber,    // integer accessors
-    KindGroupNumberD,   // double accessors
-    KindGroupMixed,     // double getter (-1.0 mixed), integer setter
-    KindGroupMixedD,    // double getter (-1.0 mixed), double setter
+    KindGroupNone = 0, // not a property kind, the alias, the unassigned number
+    KindGroupObject,   // a sub-object
+    KindGroupNumber,   // integer accessors
+    KindGroupNumberD,  // double accessors
+    KindGroupMixed,    // double getter (-1.0 mixed), integer setter
+    KindGroupMixedD,   // double getter (-1.0 mixed), double setter
     KindGroupBool,
     KindGroupTri,
-    KindGroupBorrowed,  // the getter's text is copied
-    KindGroupNewText,   // the getter's text is taken over
-    KindGroupSpecial,   // Range.Value, Range.Value2, StatusBar, Colors, ...
+    KindGroupBorrowed, // the getter's text is copied
+    KindGroupNewText,  // the getter's text is taken over
+    KindGroupSpecial,  // Range.Value, Range.Value2, StatusBar, Colors, ...
 };
 // The group of a type value (KindGroupNone for anything that is no kind).
 // Application kinds are in the group of their value; Window.Zoom is a
@@ -96,15 +96,15 @@ void SetVariableRecord(MacroVariable* v, CondFormatRule* rule);
 void SetVariableRecord(MacroVariable* v, Hyperlink* link);
 void SetVariableRecord(MacroVariable* v, DefinedName* name);
 void SetVariableRecord(MacroVariable* v, void* record);
-void SetVariableSmallIndex(MacroVariable* v, i32 index);  // scalar bytes 0-1
-void SetVariableAxis(MacroVariable* v, i32 axisType, i32 axisGroup);  // scalar bytes 0, 1
-void SetVariableCharacters(MacroVariable* v, i32 start, i32 length);  // halves 2, 3
+void SetVariableSmallIndex(MacroVariable* v, i32 index);             // scalar bytes 0-1
+void SetVariableAxis(MacroVariable* v, i32 axisType, i32 axisGroup); // scalar bytes 0, 1
+void SetVariableCharacters(MacroVariable* v, i32 start, i32 length); // halves 2, 3
 // The border index 1-12 in the top byte of the first-row word.
 void SetVariableBorderIndex(MacroVariable* v, i32 index);
-void SetVariableDocumentProperty(MacroVariable* v, Workbook* book, i32 property);  // scalar 0-3
+void SetVariableDocumentProperty(MacroVariable* v, Workbook* book, i32 property); // scalar 0-3
 
 // Read them back as stored (no look-up); pointers only for comparison.
-void GetVariableArea(const MacroVariable* v, Area* area);  // the first row without the border byte
+void GetVariableArea(const MacroVariable* v, Area* area); // the first row without the border byte
 i32 GetVariableSmallIndex(const MacroVariable* v);
 void GetVariableAxis(const MacroVariable* v, i32* axisType, i32* axisGroup);
 void GetVariableCharacters(const MacroVariable* v, i32* start, i32* length);
@@ -135,7 +135,8 @@ MacroVariable* PushFormatCondition(MacroContext* context, MacroToken declared, M
 MacroVariable* PushValidation(MacroContext* context, MacroToken type, Workbook* book, Sheet* sheet, const Area* area);
 MacroVariable* PushAutoFilter(MacroContext* context, MacroToken declared, MacroToken current, Workbook* book,
                               Sheet* sheet);
-MacroVariable* PushFilters(MacroContext* context, MacroToken declared, MacroToken current, Workbook* book, Sheet* sheet);
+MacroVariable* PushFilters(MacroContext* context, MacroToken declared, MacroToken current, Workbook* book,
+                           Sheet* sheet);
 MacroVariable* PushSort(MacroContext* context, MacroToken declared, MacroToken current, Workbook* book, Sheet* sheet);
 MacroVariable* PushSortFields(MacroContext* context, MacroToken declared, MacroToken current, Workbook* book,
                               Sheet* sheet);
@@ -216,12 +217,12 @@ MacroVariable* PushFormatConditions(MacroContext* context, Workbook* book, Sheet
 // every payload field of the parent copied (nothing resolved on the way).
 MacroVariable* PushAxisTitleProperty(MacroContext* context, const MacroVariable* parent, MacroToken declared,
                                      MacroToken current);
-MacroVariable* PushAxisTitleCharactersProperty(MacroContext* context, const MacroVariable* parent,
-                                               MacroToken declared, MacroToken current);
+MacroVariable* PushAxisTitleCharactersProperty(MacroContext* context, const MacroVariable* parent, MacroToken declared,
+                                               MacroToken current);
 MacroVariable* PushChartTitleProperty(MacroContext* context, const MacroVariable* parent, MacroToken declared,
                                       MacroToken current);
-MacroVariable* PushChartTitleCharactersProperty(MacroContext* context, const MacroVariable* parent,
-                                                MacroToken declared, MacroToken current);
+MacroVariable* PushChartTitleCharactersProperty(MacroContext* context, const MacroVariable* parent, MacroToken declared,
+                                                MacroToken current);
 MacroVariable* PushFormatConditionProperty(MacroContext* context, const MacroVariable* parent, MacroToken declared,
                                            MacroToken current);
 MacroVariable* PushRangeProperty(MacroContext* context, const MacroVariable* parent, MacroToken declared,
@@ -234,8 +235,8 @@ MacroVariable* PushSeriesProperty(MacroContext* context, const MacroVariable* pa
                                   MacroToken current);
 MacroVariable* PushShapeProperty(MacroContext* context, const MacroVariable* parent, MacroToken declared,
                                  MacroToken current);
-MacroVariable* PushTextFrameCharactersProperty(MacroContext* context, const MacroVariable* parent,
-                                               MacroToken declared, MacroToken current);
+MacroVariable* PushTextFrameCharactersProperty(MacroContext* context, const MacroVariable* parent, MacroToken declared,
+                                               MacroToken current);
 
 // ---- Resolving payloads ----------------------------------------------------------
 // Every out-parameter may be null.  Indexes are positions found now (-1 when
@@ -254,10 +255,8 @@ i32 ResolveDocumentProperty(const MacroVariable* v, Workbook** book, i32* bookIn
 // Worksheet, Tab, PageSetup, AutoFilter, Sort and the sheet-level kinds.
 i32 ResolveSheet(const MacroVariable* v, Workbook** book, i32* bookIndex, Sheet** sheet, i32* sheetIndex);
 // The number of filter columns of the sheet's AutoFilter.
-i32 ResolveFilters(const MacroVariable* v, Workbook** book, i32* bookIndex, Sheet** sheet, i32* sheetIndex,
-                   i32* count);
-i32 ResolveFilter(const MacroVariable* v, Workbook** book, i32* bookIndex, Sheet** sheet, i32* sheetIndex,
-                  i32* column);
+i32 ResolveFilters(const MacroVariable* v, Workbook** book, i32* bookIndex, Sheet** sheet, i32* sheetIndex, i32* count);
+i32 ResolveFilter(const MacroVariable* v, Workbook** book, i32* bookIndex, Sheet** sheet, i32* sheetIndex, i32* column);
 // The number of sort fields of the sheet.
 i32 ResolveSortFields(const MacroVariable* v, Workbook** book, i32* bookIndex, Sheet** sheet, i32* sheetIndex,
                       i32* count);
@@ -317,10 +316,10 @@ i32 IsRangeHandle(MacroContext* context, MacroToken handle);
 // As the handle forms, but a handle that is no variable of the type (a
 // range type; Shape) sets error 13 and gives 0; 1 on success (the records
 // may still be gone: check the indexes).
-i32 ResolveRangeHandleChecked(MacroContext* context, MacroToken handle, Workbook** book, i32* bookIndex,
-                              Sheet** sheet, i32* sheetIndex, Area* area);
-i32 ResolveShapeHandleChecked(MacroContext* context, MacroToken handle, Workbook** book, i32* bookIndex,
-                              Sheet** sheet, i32* sheetIndex, DrawingObject** object, i32* objectIndex);
+i32 ResolveRangeHandleChecked(MacroContext* context, MacroToken handle, Workbook** book, i32* bookIndex, Sheet** sheet,
+                              i32* sheetIndex, Area* area);
+i32 ResolveShapeHandleChecked(MacroContext* context, MacroToken handle, Workbook** book, i32* bookIndex, Sheet** sheet,
+                              i32* sheetIndex, DrawingObject** object, i32* objectIndex);
 
 // The position of a workbook record in OpenWorkbooks, searched from the end;
 // -1 when it is not open.

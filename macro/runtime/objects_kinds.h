@@ -16,6 +16,7 @@
 //   Special              read and written by their own rules
 //   Object               a sub-object (Font, Interior, ...), never a value
 //   None                 no property
+// clang-format off
 #pragma once
 
 #include "platform/wintypes.h"
@@ -373,4 +374,4 @@ enum MacroPropertyKind : u32 {
     FirstPropertyKind = 0x100001,
     LastPropertyKind = 0x100158,
 };
-
+// clang-format on

@@ -36,9 +36,7 @@ i32 macro_ops::ParseNumberWithDot(const char16_t* text, double* value) {
 
 namespace {
 
-i32 PopTwo(MacroContext* c, MacroToken* left, MacroToken* right) {
-    return PopHandle(c, right) && PopHandle(c, left);
-}
+i32 PopTwo(MacroContext* c, MacroToken* left, MacroToken* right) { return PopHandle(c, right) && PopHandle(c, left); }
 
 void PushDoubleResult(MacroContext* c, double x) { PushDouble(c, MacroTypeDouble, MacroTypeDouble, x); }
 
@@ -55,16 +53,10 @@ i32 PopTwoDoubles(MacroContext* c, double* left, double* right) {
 // text that reads as a number.
 i32 AddendNumber(const CellValue* v, double* x) {
     switch (v->tag) {
-        case ValNumber:
-            *x = v->number;
-            return 1;
-        case ValBoolean:
-            *x = v->boolean ? -1.0 : 0.0;
-            return 1;
-        case ValString:
-            return ParseNumberWithDot(v->text, x);
-        default:
-            return 0;
+        case ValNumber: *x = v->number; return 1;
+        case ValBoolean: *x = v->boolean ? -1.0 : 0.0; return 1;
+        case ValString: return ParseNumberWithDot(v->text, x);
+        default: return 0;
     }
 }
 
@@ -186,7 +178,7 @@ void AlignedSet(MacroContext* c, bool alignRight) {
     FreeBlock(&text);
 }
 
-}  // namespace
+} // namespace
 
 // ---- Arithmetic ---------------------------------------------------------------
 
@@ -329,9 +321,7 @@ void MacroOpNot(MacroContext* c) {
 i32 MacroLikeMatch(const char16_t* pattern, const char16_t* text, i32 ignoreCase) {
     if (pattern == nullptr) pattern = u"";
     if (text == nullptr) text = u"";
-    auto same = [ignoreCase](char16_t a, char16_t b) {
-        return a == b || (ignoreCase && towlower(a) == towlower(b));
-    };
+    auto same = [ignoreCase](char16_t a, char16_t b) { return a == b || (ignoreCase && towlower(a) == towlower(b)); };
     const char16_t* p = pattern;
     const char16_t* t = text;
     const char16_t* starP = nullptr;
@@ -413,8 +403,7 @@ void MacroOpSet(MacroContext* c) {
     MacroToken l, r;
     if (!PopTwo(c, &l, &r)) return;
     MacroVariable* target = IsMacroVariableHandle(l) ? ResolveMacroHandle(c, l) : nullptr;
-    if (target == nullptr ||
-        (target->declaredType != MacroTypeVariant && !IsMacroClassId(target->declaredType))) {
+    if (target == nullptr || (target->declaredType != MacroTypeVariant && !IsMacroClassId(target->declaredType))) {
         Raise(c, ErrTypeMismatch);
         return;
     }

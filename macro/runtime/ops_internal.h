@@ -71,4 +71,4 @@ inline i32 CompareTextMode(const MacroContext* c) {
     return c->module != nullptr && (c->module->optionFlags & MacroOptionCompareText) != 0;
 }
 
-}  // namespace macro_ops
+} // namespace macro_ops

@@ -28,13 +28,13 @@ template <class F> F Present(MacroContext* context, F f) {
 
 u32 ErrorIndexOfNumber(i32 number) {
     switch (number) {
-    case 2000: return ErrNull;
-    case 2007: return ErrDivZero;
-    case 2015: return ErrValue;
-    case 2023: return ErrRef;
-    case 2029: return ErrName;
-    case 2036: return ErrNum;
-    default: return ErrNA;
+        case 2000: return ErrNull;
+        case 2007: return ErrDivZero;
+        case 2015: return ErrValue;
+        case 2023: return ErrRef;
+        case 2029: return ErrName;
+        case 2036: return ErrNum;
+        default: return ErrNA;
     }
 }
 
@@ -86,22 +86,22 @@ void ReadRangeCell(MacroContext* context, MacroVariable* v, CellValue* out) {
     GetCellValue(book, sheet, area.firstRow, area.firstColumn, out);
 }
 
-}  // namespace
+} // namespace
 
 // ---- Typed readers -------------------------------------------------------------
 
 double GetPropertyNumber(MacroContext* context, MacroVariable* v) {
     MacroToken t = v->currentType;
     switch (t) {
-    case MacroTypeByte:
-        // A Byte holds 0 to 255.
-        return double(GetMacroByte(v));
-    case MacroTypeInteger: return double(GetMacroInt16(v));
-    case MacroTypeLong: return double(GetMacroInt32(v));
-    case MacroTypeLongLong: return double(GetMacroInt64(v));
-    case MacroTypeSingle: return double(GetMacroSingle(v));
-    case MacroTypeDouble: return GetMacroDouble(v);
-    default: break;
+        case MacroTypeByte:
+            // A Byte holds 0 to 255.
+            return double(GetMacroByte(v));
+        case MacroTypeInteger: return double(GetMacroInt16(v));
+        case MacroTypeLong: return double(GetMacroInt32(v));
+        case MacroTypeLongLong: return double(GetMacroInt64(v));
+        case MacroTypeSingle: return double(GetMacroSingle(v));
+        case MacroTypeDouble: return GetMacroDouble(v);
+        default: break;
     }
     if (!InGroup(t, KindGroupNumber, KindGroupNumberD)) return 0;
     const i32 slot = MacroPropertySlot(t);
@@ -285,113 +285,112 @@ i32 ReadWorkbookColors(const MacroVariable* v, CellValue* value) {
 void ReadPropertyRef(MacroContext* context, MacroVariable* v, CellValue* value) {
     MacroToken t = v->currentType;
     switch (t) {
-    case MacroTypeByte:
-    case MacroTypeInteger:
-    case MacroTypeLong:
-    case MacroTypeLongLong:
-    case MacroTypeSingle:
-    case MacroTypeDouble:
-        SetNumber(value, GetPropertyNumber(context, v));
-        return;
-    case MacroTypeBoolean: SetBoolean(value, GetMacroInt16(v) != 0); return;
-    case MacroTypeDate: SetNumber(value, GetMacroDouble(v)); return;
-    case MacroTypeEmpty: SetEmpty(value); return;
-    case MacroTypeString: SetString(value, GetMacroStringText(v) != nullptr ? GetMacroStringText(v) : u""); return;
-    case MacroTypeError: SetError(value, ErrorIndexOfNumber(GetMacroInt32(v))); return;
-    case MacroTypeVariant: ReadVariantArray(context, v, value); return;
-    case MacroClassRange:
-    case KindRangeColumns:
-    case KindRangeRows:
-    case KindRangeValue:
-    case KindRangeValue2: ReadRangeCell(context, v, value); return;
-    case MacroClassDocumentProperty:
-    case KindDocumentPropertyValue: {
-        if (MacroObjects.DocumentPropertyValueGet == nullptr) {
-            context->pendingError = 438;
+        case MacroTypeByte:
+        case MacroTypeInteger:
+        case MacroTypeLong:
+        case MacroTypeLongLong:
+        case MacroTypeSingle:
+        case MacroTypeDouble: SetNumber(value, GetPropertyNumber(context, v)); return;
+        case MacroTypeBoolean: SetBoolean(value, GetMacroInt16(v) != 0); return;
+        case MacroTypeDate: SetNumber(value, GetMacroDouble(v)); return;
+        case MacroTypeEmpty: SetEmpty(value); return;
+        case MacroTypeString: SetString(value, GetMacroStringText(v) != nullptr ? GetMacroStringText(v) : u""); return;
+        case MacroTypeError: SetError(value, ErrorIndexOfNumber(GetMacroInt32(v))); return;
+        case MacroTypeVariant: ReadVariantArray(context, v, value); return;
+        case MacroClassRange:
+        case KindRangeColumns:
+        case KindRangeRows:
+        case KindRangeValue:
+        case KindRangeValue2: ReadRangeCell(context, v, value); return;
+        case MacroClassDocumentProperty:
+        case KindDocumentPropertyValue: {
+            if (MacroObjects.DocumentPropertyValueGet == nullptr) {
+                context->pendingError = 438;
+                return;
+            }
+            CellValue result{};
+            if (MacroObjects.DocumentPropertyValueGet(v, &result) && context->pendingError == 0)
+                SwapValues(value, &result);
+            ClearValue(&result);
             return;
         }
-        CellValue result{};
-        if (MacroObjects.DocumentPropertyValueGet(v, &result) && context->pendingError == 0) SwapValues(value, &result);
-        ClearValue(&result);
-        return;
-    }
-    case KindSeriesValues:
-    case KindSeriesXValues: {
-        if (MacroObjects.SeriesValuesGet == nullptr) {
-            context->pendingError = 438;
+        case KindSeriesValues:
+        case KindSeriesXValues: {
+            if (MacroObjects.SeriesValuesGet == nullptr) {
+                context->pendingError = 438;
+                return;
+            }
+            CellValue result{};
+            if (MacroObjects.SeriesValuesGet(v, &result, t == KindSeriesValues) && context->pendingError == 0)
+                SwapValues(value, &result);
+            ClearValue(&result);
             return;
         }
-        CellValue result{};
-        if (MacroObjects.SeriesValuesGet(v, &result, t == KindSeriesValues) && context->pendingError == 0)
-            SwapValues(value, &result);
-        ClearValue(&result);
-        return;
-    }
-    case KindWorkbookColors:
-        if (!ReadWorkbookColors(v, value)) context->pendingError = 91;
-        return;
-    case KindApplicationStatusBar: {
-        if (MacroObjects.ApplicationStatusBarGet == nullptr) {
-            context->pendingError = 438;
+        case KindWorkbookColors:
+            if (!ReadWorkbookColors(v, value)) context->pendingError = 91;
+            return;
+        case KindApplicationStatusBar: {
+            if (MacroObjects.ApplicationStatusBarGet == nullptr) {
+                context->pendingError = 438;
+                return;
+            }
+            const char16_t* text = MacroObjects.ApplicationStatusBarGet();
+            if (text != nullptr)
+                SetString(value, text);
+            else
+                SetFalse(value);
             return;
         }
-        const char16_t* text = MacroObjects.ApplicationStatusBarGet();
-        if (text != nullptr)
-            SetString(value, text);
-        else
-            SetFalse(value);
-        return;
-    }
-    default: break;
+        default: break;
     }
     switch (MacroKindGroupOf(t)) {
-    case KindGroupNumber:
-    case KindGroupNumberD: {
-        double x = GetPropertyNumber(context, v);
-        if (context->pendingError == 0) SetNumber(value, x);
-        return;
-    }
-    case KindGroupMixed:
-    case KindGroupMixedD: {
-        double x = GetPropertyDouble(context, v);
-        if (context->pendingError != 0) return;
-        if (x == -1.0)
-            SetErrNull(value);
-        else
-            SetNumber(value, x);
-        return;
-    }
-    case KindGroupBorrowed: {
-        const char16_t* text = GetPropertyStringCopy(context, v);
-        if (context->pendingError == 0) SetString(value, text != nullptr ? text : u"");
-        return;
-    }
-    case KindGroupNewText: {
-        char16_t* text = GetPropertyString(context, v);
-        if (context->pendingError != 0) {
-            FreeBlock(&text);
+        case KindGroupNumber:
+        case KindGroupNumberD: {
+            double x = GetPropertyNumber(context, v);
+            if (context->pendingError == 0) SetNumber(value, x);
             return;
         }
-        if (text != nullptr)
-            SetStringOwned(value, text);
-        else
-            SetEmptyString(value);
-        return;
-    }
-    case KindGroupBool: {
-        i32 b = GetPropertyBool(context, v);
-        if (context->pendingError == 0) SetBoolean(value, b);
-        return;
-    }
-    case KindGroupTri: {
-        i32 b = GetPropertyTriState(context, v);
-        if (context->pendingError != 0) return;
-        if (b == -1)
-            SetErrNull(value);
-        else
-            SetBoolean(value, b);
-        return;
-    }
-    default: return;
+        case KindGroupMixed:
+        case KindGroupMixedD: {
+            double x = GetPropertyDouble(context, v);
+            if (context->pendingError != 0) return;
+            if (x == -1.0)
+                SetErrNull(value);
+            else
+                SetNumber(value, x);
+            return;
+        }
+        case KindGroupBorrowed: {
+            const char16_t* text = GetPropertyStringCopy(context, v);
+            if (context->pendingError == 0) SetString(value, text != nullptr ? text : u"");
+            return;
+        }
+        case KindGroupNewText: {
+            char16_t* text = GetPropertyString(context, v);
+            if (context->pendingError != 0) {
+                FreeBlock(&text);
+                return;
+            }
+            if (text != nullptr)
+                SetStringOwned(value, text);
+            else
+                SetEmptyString(value);
+            return;
+        }
+        case KindGroupBool: {
+            i32 b = GetPropertyBool(context, v);
+            if (context->pendingError == 0) SetBoolean(value, b);
+            return;
+        }
+        case KindGroupTri: {
+            i32 b = GetPropertyTriState(context, v);
+            if (context->pendingError != 0) return;
+            if (b == -1)
+                SetErrNull(value);
+            else
+                SetBoolean(value, b);
+            return;
+        }
+        default: return;
     }
 }

@@ -51,7 +51,6 @@ i32 FindMacro(const char16_t* name, MacroModule** module, MacroProcedure** proce
     return 1;
 }
 
-
 // The module's physical lines; 0 when memory ran out (nothing to edit).
 i32 SplitModuleLines(MacroModule* module, StrArray* lines) {
     LoadVbaModuleText(module);
@@ -74,7 +73,7 @@ i32 ReplaceModuleText(MacroModule* module, const StrArray* lines) {
     char16_t* joined = TakeBuiltText(&text, reports);
     if (joined == nullptr) return 0;
     FreeBlock(&module->source);
-    module->source = joined;  // handed over
+    module->source = joined; // handed over
     return 1;
 }
 
@@ -123,7 +122,7 @@ i32 PutLine(StrArray* lines, i32 at, i32 replace, char16_t* line) {
     return 0;
 }
 
-}  // namespace
+} // namespace
 
 const char16_t* GetMacroDescription(const char16_t* name) {
     MacroModule* module;

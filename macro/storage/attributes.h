@@ -33,7 +33,6 @@ i32 SetShortcutAttribute(const char16_t* name, char16_t key);
 // moving with it.  1 when the module's text changed.
 i32 SetDescriptionAttribute(const char16_t* name, char16_t* description);
 
-
 // The attribute lines of a procedure, without a line end, as new heap
 // texts.  The key is written when it is an ASCII letter, else a space.  A
 // double quote in the escaped description (EscapeAttributeText, lines.h) is doubled, as in every quoted

@@ -56,14 +56,14 @@ void RegisterProcedureNames(Workbook* book, const MacroModule* module) {
             }
         }
         ClearDefinedName(record);
-        record->flags = procedure->isFunction ? (NameFunction | NameProcedure | NameCommand)
-                                              : (NameProcedure | NameCommand);
+        record->flags =
+            procedure->isFunction ? (NameFunction | NameProcedure | NameCommand) : (NameProcedure | NameCommand);
         SetWideString(&record->name, name);
     }
     StrBufClear(&text, 1);
 }
 
-}  // namespace
+} // namespace
 
 i32 CompileMacroModule(i32 book, MacroModule* module, i32* errorLine, const char16_t** error) {
     *errorLine = -1;

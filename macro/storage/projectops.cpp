@@ -40,9 +40,8 @@ struct NewReferenceRow {
 };
 constexpr NewReferenceRow kNewReferences[] = {
     {u"stdole", "*\\G{00020430-0000-0000-C000-000000000046}#2.0#0#C:\\Windows\\SysWOW64\\stdole2.tlb#OLE Automation"},
-    {u"Office",
-     "*\\G{2DF8D04C-5BFA-101B-BDE5-00AA0044DE52}#2.0#0#C:\\Program Files (x86)\\Common Files\\Microsoft "
-     "Shared\\OFFICE15\\MSO.DLL#Microsoft Office 15.0 Object Library"},
+    {u"Office", "*\\G{2DF8D04C-5BFA-101B-BDE5-00AA0044DE52}#2.0#0#C:\\Program Files (x86)\\Common Files\\Microsoft "
+                "Shared\\OFFICE15\\MSO.DLL#Microsoft Office 15.0 Object Library"},
 };
 
 struct NewEntryRow {
@@ -50,16 +49,13 @@ struct NewEntryRow {
     i32 entryId;
     i32 parentId;
     i32 entryType;
-    i32 created;   // 1: the creation time is now
-    i32 modified;  // 1: the modification time is now
+    i32 created;  // 1: the creation time is now
+    i32 modified; // 1: the modification time is now
 };
 constexpr NewEntryRow kNewEntries[] = {
-    {u"Root Entry", 0, -1, VbaEntryRoot, 0, 1},
-    {u"VBA", 1, 0, VbaEntryStorage, 1, 1},
-    {u"_VBA_PROJECT", 2, 1, VbaEntryStream, 0, 0},
-    {u"dir", 3, 1, VbaEntryStream, 0, 0},
-    {u"PROJECTwm", 4, 0, VbaEntryStream, 0, 0},
-    {u"PROJECT", 5, 0, VbaEntryStream, 0, 0},
+    {u"Root Entry", 0, -1, VbaEntryRoot, 0, 1},    {u"VBA", 1, 0, VbaEntryStorage, 1, 1},
+    {u"_VBA_PROJECT", 2, 1, VbaEntryStream, 0, 0}, {u"dir", 3, 1, VbaEntryStream, 0, 0},
+    {u"PROJECTwm", 4, 0, VbaEntryStream, 0, 0},    {u"PROJECT", 5, 0, VbaEntryStream, 0, 0},
 };
 
 // A registered reference: the libid's 32-bit length, the libid (8-bit, no
@@ -80,7 +76,7 @@ VbaReference* NewRegisteredReference(const NewReferenceRow& row) {
     }
     r->recordId = kReferenceRegistered;
     r->recordSize = length + 10;
-    r->recordBytes = bytes.data;  // handed over
+    r->recordBytes = bytes.data; // handed over
     return r;
 }
 
@@ -209,7 +205,7 @@ void RewriteProjectStreams() {
     WriteVbaProjectInfoStream();
 }
 
-}  // namespace
+} // namespace
 
 i32 CreateVbaProject() {
     Workbook* book = CurrentWorkbook();

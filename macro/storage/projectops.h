@@ -16,9 +16,9 @@ struct MacroModule;
 
 // Kinds of module AddMacroModule places.
 enum : i32 {
-    MacroKindWorkbookModule = 0,  // the workbook's document module ("ThisWorkbook")
-    MacroKindSheetModule = 1,     // a sheet's document module
-    MacroKindStandardModule = 2,  // a procedural module
+    MacroKindWorkbookModule = 0, // the workbook's document module ("ThisWorkbook")
+    MacroKindSheetModule = 1,    // a sheet's document module
+    MacroKindStandardModule = 2, // a procedural module
 };
 
 // Gives the current workbook an empty project (the root storage, the

@@ -148,72 +148,72 @@ void ReadDirRecords(VbaProject* project, const u8* data, i32 length) {
         const u8* p = data + pos;
         pos += i32(size);
         switch (id) {
-        case RecSysKind:
-            if (size >= 4) project->systemKind = ReadU32(p);
-            break;
-        case RecCodePage:
-            if (size >= 2) project->codePage = ReadU16(p);
-            break;
-        case RecName: {
-            char* name = CopyByteText(p, size);
-            if (name == nullptr) break;
-            FreeBlock(&project->projectName);
-            project->projectName = name;
-            break;
-        }
-        case RecHelpContext:
-            if (size >= 4) project->helpContext = ReadU32(p);
-            break;
-        case RecVersion:
-            project->versionMajor = ReadU32(p);
-            project->versionMinor = u16(ReadU16(p + 4));
-            break;
-        case RecDocStringUnicode:
-            if (size != 0) ReplaceUnicodeText(&project->docString, p, size);
-            break;
-        case RecHelpFileUnicode:
-            if (size != 0) ReplaceUnicodeText(&project->helpFile, p, size);
-            break;
-        case RecConstantsUnicode:
-            if (size != 0) ReplaceUnicodeText(&project->constants, p, size);
-            break;
-        case RecReferenceName: {
-            VbaReference* r = NewVbaReference();
-            if (r != nullptr && !VbaReferenceArrayAppend(&project->references, r)) FreeVbaReference(&r);
-            break;
-        }
-        case RecReferenceNameUnicode:
-            if (VbaReference* r = LastReference(project)) ReplaceUnicodeText(&r->name, p, size);
-            break;
-        case RecReferenceRegistered:
-        case RecReferenceProject:
-        case RecReferenceControl:
-        case RecReferenceControlExtended: TakeReferenceRecord(project, id, p, size); break;
-        case RecModules:
-            if (size >= 2) MacroModuleArrayReserve(&project->modules, i32(ReadU16(p)));
-            break;
-        case RecModuleName: {
-            MacroModule* m = NewMacroModule();
-            if (m != nullptr && !MacroModuleArrayAppend(&project->modules, m)) FreeMacroModule(&m);
-            break;
-        }
-        case RecModuleStreamNameUnicode:
-            if (MacroModule* m = LastModule(project)) ReplaceUnicodeText(&m->name, p, size);
-            break;
-        case RecModuleDocStringUnicode:
-            if (MacroModule* m = LastModule(project)) ReplaceUnicodeText(&m->docString, p, size);
-            break;
-        case RecModuleOffset:
-            if (MacroModule* m = LastModule(project); m != nullptr && size >= 4) m->textOffset = ReadU32(p);
-            break;
-        case RecModuleHelpContext:
-            if (MacroModule* m = LastModule(project); m != nullptr && size >= 4) m->helpContext = ReadU32(p);
-            break;
-        case RecModuleProcedural:
-        case RecModuleDocument:
-            if (MacroModule* m = LastModule(project)) m->moduleType = i32(id);
-            break;
-        default: break;
+            case RecSysKind:
+                if (size >= 4) project->systemKind = ReadU32(p);
+                break;
+            case RecCodePage:
+                if (size >= 2) project->codePage = ReadU16(p);
+                break;
+            case RecName: {
+                char* name = CopyByteText(p, size);
+                if (name == nullptr) break;
+                FreeBlock(&project->projectName);
+                project->projectName = name;
+                break;
+            }
+            case RecHelpContext:
+                if (size >= 4) project->helpContext = ReadU32(p);
+                break;
+            case RecVersion:
+                project->versionMajor = ReadU32(p);
+                project->versionMinor = u16(ReadU16(p + 4));
+                break;
+            case RecDocStringUnicode:
+                if (size != 0) ReplaceUnicodeText(&project->docString, p, size);
+                break;
+            case RecHelpFileUnicode:
+                if (size != 0) ReplaceUnicodeText(&project->helpFile, p, size);
+                break;
+            case RecConstantsUnicode:
+                if (size != 0) ReplaceUnicodeText(&project->constants, p, size);
+                break;
+            case RecReferenceName: {
+                VbaReference* r = NewVbaReference();
+                if (r != nullptr && !VbaReferenceArrayAppend(&project->references, r)) FreeVbaReference(&r);
+                break;
+            }
+            case RecReferenceNameUnicode:
+                if (VbaReference* r = LastReference(project)) ReplaceUnicodeText(&r->name, p, size);
+                break;
+            case RecReferenceRegistered:
+            case RecReferenceProject:
+            case RecReferenceControl:
+            case RecReferenceControlExtended: TakeReferenceRecord(project, id, p, size); break;
+            case RecModules:
+                if (size >= 2) MacroModuleArrayReserve(&project->modules, i32(ReadU16(p)));
+                break;
+            case RecModuleName: {
+                MacroModule* m = NewMacroModule();
+                if (m != nullptr && !MacroModuleArrayAppend(&project->modules, m)) FreeMacroModule(&m);
+                break;
+            }
+            case RecModuleStreamNameUnicode:
+                if (MacroModule* m = LastModule(project)) ReplaceUnicodeText(&m->name, p, size);
+                break;
+            case RecModuleDocStringUnicode:
+                if (MacroModule* m = LastModule(project)) ReplaceUnicodeText(&m->docString, p, size);
+                break;
+            case RecModuleOffset:
+                if (MacroModule* m = LastModule(project); m != nullptr && size >= 4) m->textOffset = ReadU32(p);
+                break;
+            case RecModuleHelpContext:
+                if (MacroModule* m = LastModule(project); m != nullptr && size >= 4) m->helpContext = ReadU32(p);
+                break;
+            case RecModuleProcedural:
+            case RecModuleDocument:
+                if (MacroModule* m = LastModule(project)) m->moduleType = i32(id);
+                break;
+            default: break;
         }
     }
 }
@@ -342,7 +342,7 @@ void BuildDirStream(const VbaProject* project, ByteBuf* out) {
 void AppendEncryptedState(ByteBuf* out, const u8* data, u32 length) {
     u8 projKey = 0;
     for (const char* c = kProjectId; *c != 0; ++c) projKey = u8(projKey + u8(*c));
-    const u8 seed = 0x8E;  // (seed & 6) / 2 = 3 filler bytes
+    const u8 seed = 0x8E; // (seed & 6) / 2 = 3 filler bytes
     u8 bytes[64];
     i32 n = 0;
     bytes[n++] = seed;
@@ -418,7 +418,7 @@ void BuildProjectInfoStream(const VbaProject* project, ByteBuf* out) {
     }
 }
 
-}  // namespace
+} // namespace
 
 u8* ConvertToCodePage(const char16_t* text, u32 codePage, i32* length) {
     *length = 0;
@@ -506,7 +506,8 @@ void WriteVbaDirStream() {
     ByteBuf plain{}, packed{};
     const i32 reports = OutOfMemoryReports();
     BuildDirStream(book->macroProject, &plain);
-    if (OutOfMemoryReports() == reports && CompressOvba(plain.data, plain.count, &packed)) ReplaceEntryData(dir, &packed);
+    if (OutOfMemoryReports() == reports && CompressOvba(plain.data, plain.count, &packed))
+        ReplaceEntryData(dir, &packed);
     ByteBufClear(&plain, 1);
     ByteBufClear(&packed, 1);
 }

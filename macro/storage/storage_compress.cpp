@@ -132,7 +132,7 @@ i32 CompressChunk(const u8* data, i32 start, i32 end, ByteBuf* out) {
     return 1;
 }
 
-}  // namespace
+} // namespace
 
 i32 DecompressOvba(const u8* data, i32 length, ByteBuf* out) {
     if (data == nullptr || length <= 0 || data[0] != 1) return 0;

@@ -10,7 +10,7 @@
 namespace {
 
 class CommentBox : public ControlsFixture {
-protected:
+  protected:
     void TearDown() override {
         ClearUndoStack();
         ControlsFixture::TearDown();
@@ -113,7 +113,7 @@ TEST_F(CommentBox, TheReadOnlyBoxIsAWhiteStatic) {
     CloseCommentBox();
     EXPECT_FALSE(IsWindow(box));
     EXPECT_EQ(CommentChildWindow, nullptr);
-    CloseCommentBox();  // nothing open: harmless
+    CloseCommentBox(); // nothing open: harmless
 }
 
-}  // namespace
+} // namespace

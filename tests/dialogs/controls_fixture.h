@@ -39,7 +39,7 @@ inline LRESULT RecordingProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPar
 }
 
 class ControlsFixture : public ::testing::Test {
-protected:
+  protected:
     static constexpr int kScreen = 400;
     HWND parent = nullptr;
     Workbook* book = nullptr;
@@ -53,15 +53,24 @@ protected:
             WNDPROC proc;
             int extra;
         } classes[] = {
-            {u"ArrowPicker", ArrowPickerWndProc, 4},       {u"ArrowPickerList", ArrowPickerListWndProc, 4},
-            {u"BorderExemplar", BorderExemplarWndProc, 4}, {u"BorderPicker", BorderPickerWndProc, 8},
-            {u"BorderPickerList", BorderPickerListWndProc, 4}, {u"ColorPicker", ColorPickerWndProc, 8},
-            {u"ColorPickerList", ColorPickerListWndProc, 4}, {u"LinePicker", LinePickerWndProc, 4},
-            {u"LinePickerList", LinePickerListWndProc, 4},  {u"MarkerPicker", MarkerPickerWndProc, 4},
-            {u"MarkerPickerList", MarkerPickerListWndProc, 4}, {u"PatternPicker", PatternPickerWndProc, 4},
-            {u"PatternPickerList", PatternPickerListWndProc, 4}, {u"Comment", CommentWndProc, 0},
-            {u"FontPreview", FontPreviewWndProc, 4},       {u"BackColorPicker", BackColorPickerWndProc, 0},
-            {u"ForeColorPicker", ForeColorPickerWndProc, 0}, {u"Recorder", RecordingProc, 0},
+            {u"ArrowPicker", ArrowPickerWndProc, 4},
+            {u"ArrowPickerList", ArrowPickerListWndProc, 4},
+            {u"BorderExemplar", BorderExemplarWndProc, 4},
+            {u"BorderPicker", BorderPickerWndProc, 8},
+            {u"BorderPickerList", BorderPickerListWndProc, 4},
+            {u"ColorPicker", ColorPickerWndProc, 8},
+            {u"ColorPickerList", ColorPickerListWndProc, 4},
+            {u"LinePicker", LinePickerWndProc, 4},
+            {u"LinePickerList", LinePickerListWndProc, 4},
+            {u"MarkerPicker", MarkerPickerWndProc, 4},
+            {u"MarkerPickerList", MarkerPickerListWndProc, 4},
+            {u"PatternPicker", PatternPickerWndProc, 4},
+            {u"PatternPickerList", PatternPickerListWndProc, 4},
+            {u"Comment", CommentWndProc, 0},
+            {u"FontPreview", FontPreviewWndProc, 4},
+            {u"BackColorPicker", BackColorPickerWndProc, 0},
+            {u"ForeColorPicker", ForeColorPickerWndProc, 0},
+            {u"Recorder", RecordingProc, 0},
         };
         for (const auto& c : classes) {
             WNDCLASSW wc{};

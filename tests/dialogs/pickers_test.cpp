@@ -8,7 +8,7 @@ namespace {
 constexpr WPARAM V(i32 v) { return WPARAM(LONG_PTR(v)); }
 
 class Pickers : public ControlsFixture {
-protected:
+  protected:
     // The list's client origin on the screen and its cell size.
     struct Grid {
         POINT origin;
@@ -56,11 +56,11 @@ TEST_F(Pickers, TheClosedFieldShowsTheValue) {
         i32 value;
         bool ink;
     } cases[] = {
-        {u"ColorPicker", -2, false}, {u"ColorPicker", -1, true},   {u"ColorPicker", -3, true},
+        {u"ColorPicker", -2, false},   {u"ColorPicker", -1, true},  {u"ColorPicker", -3, true},
         {u"PatternPicker", -2, false}, {u"PatternPicker", 0, true}, {u"PatternPicker", 5, true},
-        {u"BorderPicker", -2, false}, {u"BorderPicker", 0, true},   {u"BorderPicker", 1, true},
-        {u"LinePicker", 0, true},    {u"LinePicker", 5, true},     {u"ArrowPicker", 0, true},
-        {u"MarkerPicker", 0, true},  {u"MarkerPicker", 1, true},
+        {u"BorderPicker", -2, false},  {u"BorderPicker", 0, true},  {u"BorderPicker", 1, true},
+        {u"LinePicker", 0, true},      {u"LinePicker", 5, true},    {u"ArrowPicker", 0, true},
+        {u"MarkerPicker", 0, true},    {u"MarkerPicker", 1, true},
     };
     for (const Case& c : cases) {
         HWND picker = Make(c.cls, 100, 20, 20, 120, 20);
@@ -99,7 +99,7 @@ TEST_F(Pickers, TheListOpensBelowUnlessItWouldPassTheWorkArea) {
     EXPECT_EQ(lr.top, 40);
     EXPECT_EQ(lr.left, 20);
     const int height = lr.bottom - lr.top;
-    Tap(390, 390);  // outside: closes
+    Tap(390, 390); // outside: closes
     EXPECT_FALSE(IsWindow(list));
     EXPECT_TRUE(notices.empty());
     // Exactly fitting opens below; one pixel more opens above.
@@ -122,20 +122,21 @@ TEST_F(Pickers, ATapInTheListChoosesAndNotifies) {
         int columns, rows, row, col;
         i32 expected;
     } cases[] = {
-        {u"ColorPicker", 8, 8, 2, 3, 19},    {u"ColorPicker", 8, 8, 0, 6, -1},  {u"LinePicker", 2, 5, 2, 1, 5},
-        {u"ArrowPicker", 2, 3, 1, 0, 2},     {u"MarkerPicker", 2, 6, 0, 0, -1}, {u"MarkerPicker", 2, 6, 3, 1, 6},
-        {u"PatternPicker", 3, 7, 0, 2, 0},   {u"PatternPicker", 3, 7, 6, 2, 18}, {u"BorderPicker", 2, 7, 0, 1, 12},
+        {u"ColorPicker", 8, 8, 2, 3, 19},  {u"ColorPicker", 8, 8, 0, 6, -1},   {u"LinePicker", 2, 5, 2, 1, 5},
+        {u"ArrowPicker", 2, 3, 1, 0, 2},   {u"MarkerPicker", 2, 6, 0, 0, -1},  {u"MarkerPicker", 2, 6, 3, 1, 6},
+        {u"PatternPicker", 3, 7, 0, 2, 0}, {u"PatternPicker", 3, 7, 6, 2, 18}, {u"BorderPicker", 2, 7, 0, 1, 12},
         {u"BorderPicker", 2, 7, 6, 0, 1},
     };
     for (const Case& c : cases) {
         notices.clear();
         HWND picker = Make(c.cls, 1234, 20, 20, 120, 20);
-        SendMessageW(picker, CB_SETCURSEL, V(c.expected), 0);  // the value shown notifies all the same
+        SendMessageW(picker, CB_SETCURSEL, V(c.expected), 0); // the value shown notifies all the same
         HWND list = OpenPicker(picker);
         ASSERT_NE(list, nullptr);
         const POINT p = CellPoint(list, c.columns, c.rows, c.row, c.col);
         Tap(p.x, p.y);
-        const std::string what = std::string(c.cls, c.cls + 6) + " " + std::to_string(c.row) + "," + std::to_string(c.col);
+        const std::string what =
+            std::string(c.cls, c.cls + 6) + " " + std::to_string(c.row) + "," + std::to_string(c.col);
         EXPECT_FALSE(IsWindow(list)) << what;
         EXPECT_EQ(GetCapture(), nullptr) << what;
         ASSERT_EQ(notices.size(), 1u) << what;
@@ -226,18 +227,19 @@ TEST(ArrowHead, EachStyleDrawsItsShapeAtTheEnd) {
     wc.lpfnWndProc = DefWindowProcW;
     wc.lpszClassName = u"Canvas";
     RegisterClassW(&wc);
-    HWND w = CreateWindowExW(0, u"Canvas", u"", WS_POPUP | WS_VISIBLE, 0, 0, 200, 100, nullptr, nullptr, nullptr, nullptr);
+    HWND w =
+        CreateWindowExW(0, u"Canvas", u"", WS_POPUP | WS_VISIBLE, 0, 0, 200, 100, nullptr, nullptr, nullptr, nullptr);
     struct Case {
         i32 style;
-        POINT inside;   // a pixel the head covers
-        POINT outside;  // one it leaves white
+        POINT inside;  // a pixel the head covers
+        POINT outside; // one it leaves white
     } cases[] = {
-        {1, {56, 50}, {56, 42}},  // triangle: 9 back, 5 aside
-        {2, {57, 52}, {53, 50}},  // stealth: the notch at 5 back
-        {3, {55, 50}, {60, 45}},  // diamond
-        {4, {55, 50}, {48, 50}},  // oval around 5 back
-        {5, {55, 47}, {55, 50}},  // open: a polyline, not filled
-        {0, {0, 0}, {58, 50}},    // none
+        {1, {56, 50}, {56, 42}}, // triangle: 9 back, 5 aside
+        {2, {57, 52}, {53, 50}}, // stealth: the notch at 5 back
+        {3, {55, 50}, {60, 45}}, // diamond
+        {4, {55, 50}, {48, 50}}, // oval around 5 back
+        {5, {55, 47}, {55, 50}}, // open: a polyline, not filled
+        {0, {0, 0}, {58, 50}},   // none
     };
     for (const Case& c : cases) {
         HDC dc = GetDC(w);
@@ -262,4 +264,4 @@ TEST(ArrowHead, EachStyleDrawsItsShapeAtTheEnd) {
     TestResetWindowSystem(200, 100);
 }
 
-}  // namespace
+} // namespace

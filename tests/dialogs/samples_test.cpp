@@ -10,7 +10,7 @@
 namespace {
 
 class Samples : public ControlsFixture {
-protected:
+  protected:
     SheetGrid* Grid() { return ActiveGrid(); }
     void Select(i32 r0, i32 r1, i32 c0, i32 c1) { Grid()->selection = Area{r0, r1, c0, c1}; }
     u32 AddFormat(const CellFormat& f) { return u32(CellFormatArrayIntern(&book->cellFormats, &f)); }
@@ -42,14 +42,14 @@ TEST_F(Samples, TheEdgeUnderATapDependsOnTheLayout) {
         i32 x, y;
         i32 edge;
     } cases[] = {
-        {kLayoutSingle, 5, 10, kBorderLeft},   // t = 0, below the diagonal
-        {kLayoutSingle, 10, 5, kBorderTop},    // t = 16
-        {kLayoutSingle, 50, 50, kBorderBottom},  // the middle goes to its diagonal quadrant
+        {kLayoutSingle, 5, 10, kBorderLeft},    // t = 0, below the diagonal
+        {kLayoutSingle, 10, 5, kBorderTop},     // t = 16
+        {kLayoutSingle, 50, 50, kBorderBottom}, // the middle goes to its diagonal quadrant
         {kLayoutSingle, 95, 45, kBorderRight},
-        {kLayoutBlock, 50, 50, kBorderInsideVertical},  // k = 10, t = 10
+        {kLayoutBlock, 50, 50, kBorderInsideVertical}, // k = 10, t = 10
         {kLayoutBlock, 30, 50, kBorderInsideHorizontal},
         {kLayoutBlock, 70, 3, kBorderTop},
-        {kLayoutBlock, 50, 3, kBorderInsideVertical},  // the inside line reaches the edge
+        {kLayoutBlock, 50, 3, kBorderInsideVertical}, // the inside line reaches the edge
         {kLayoutRow, 50, 50, kBorderInsideVertical},
         {kLayoutRow, 70, 97, kBorderBottom},
         {kLayoutColumn, 50, 50, kBorderInsideHorizontal},
@@ -93,11 +93,11 @@ TEST_F(Samples, TheLayoutFollowsTheSelectionAndTheMergeFlag) {
 TEST_F(Samples, TheExemplarDrawsKnownEdgesAndGreysMixedOnes) {
     FormatDialogState state{};
     for (FormatBorder& b : state.borders) b.known = 1;
-    state.borders[kBorderTop].style = 1;   // thin
+    state.borders[kBorderTop].style = 1; // thin
     state.borders[kBorderTop].colour = 64;
-    state.borders[kBorderLeft].known = 0;  // mixed, even with a style
+    state.borders[kBorderLeft].known = 0; // mixed, even with a style
     state.borders[kBorderLeft].style = 1;
-    state.borders[kBorderBottom].style = 0;  // known: no line
+    state.borders[kBorderBottom].style = 0; // known: no line
     Select(0, 0, 0, 0);
     HWND box = Make(u"BorderExemplar", kBorderExemplarId, 20, 20, 120, 100);
     SetWindowLongW(box, 0, reinterpret_cast<LONG_PTR>(&state));
@@ -129,14 +129,11 @@ TEST_F(Samples, TheExemplarDrawsKnownEdgesAndGreysMixedOnes) {
 TEST_F(Samples, TheColourGridsShowTheSelectionsColour) {
     const u32 red = Filled(1, 10), blue = Filled(1, 12), hatch = Filled(5, 10);
     struct Case {
-        std::vector<u32> formats;  // A1, B1, A2, B2
+        std::vector<u32> formats; // A1, B1, A2, B2
         i32 fill;
     } cases[] = {
-        {{0, 0, 0, 0}, -1},
-        {{red, red, red, red}, 10},
-        {{red, blue, red, red}, -2},
-        {{red, hatch, red, red}, -2},
-        {{red, 0, red, red}, -2},
+        {{0, 0, 0, 0}, -1},           {{red, red, red, red}, 10}, {{red, blue, red, red}, -2},
+        {{red, hatch, red, red}, -2}, {{red, 0, red, red}, -2},
     };
     for (const Case& c : cases) {
         CellArrayClear(&Grid()->cells, 1);
@@ -210,7 +207,7 @@ TEST_F(Samples, TheColourGridFramesTheCurrentColour) {
 
 // The Font page's controls, built by hand.
 class Preview : public ControlsFixture {
-protected:
+  protected:
     HWND page = nullptr, preview = nullptr;
     void SetUp() override {
         ControlsFixture::SetUp();
@@ -220,8 +217,8 @@ protected:
         SendMessageW(faces, CB_SETCURSEL, 0, 0);
         Make(u"EDIT", 626, 0, 120, 50, 20);
         for (int id = 629; id <= 632; ++id)
-            CreateWindowExW(0, u"BUTTON", u"", WS_CHILD | WS_VISIBLE | BS_AUTOCHECKBOX, 0, 150 + (id - 629) * 20, 50, 20,
-                            parent, reinterpret_cast<void*>(intptr_t(id)), nullptr, nullptr);
+            CreateWindowExW(0, u"BUTTON", u"", WS_CHILD | WS_VISIBLE | BS_AUTOCHECKBOX, 0, 150 + (id - 629) * 20, 50,
+                            20, parent, reinterpret_cast<void*>(intptr_t(id)), nullptr, nullptr);
         Make(u"ColorPicker", 628, 0, 240, 100, 20);
         preview = Make(u"FontPreview", 634, 150, 20, 240, 120);
         SetWindowLongW(preview, 0, reinterpret_cast<LONG_PTR>(page));
@@ -278,7 +275,8 @@ TEST_F(Preview, StyleChecksAndColourChangeTheSample) {
     InkBox();
     bool red = false;
     for (int y = plain.top; y <= plain.bottom && !red; ++y)
-        for (int x = plain.left; x <= plain.right && !red; ++x) red = ClientPixel(preview, x, y) == Rgb(book->palette[10]);
+        for (int x = plain.left; x <= plain.right && !red; ++x)
+            red = ClientPixel(preview, x, y) == Rgb(book->palette[10]);
     EXPECT_TRUE(red);
     // An unknown face still draws.
     SendDlgItemMessageW(page, 623, CB_RESETCONTENT, 0, 0);
@@ -288,4 +286,4 @@ TEST_F(Preview, StyleChecksAndColourChangeTheSample) {
     EXPECT_GT(unknown.right, unknown.left);
 }
 
-}  // namespace
+} // namespace

@@ -57,7 +57,7 @@ LRESULT ParentProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
 LPARAM At(int x, int y) { return MAKELPARAM(WORD(x), WORD(y)); }
 
 class ScrollControl : public ::testing::Test {
-protected:
+  protected:
     HWND parent = nullptr;
     void SetUp() override {
         TestResetWindowSystem(320, 320);
@@ -90,7 +90,8 @@ protected:
         GetClientRect(bar, &r);
         const SCROLLINFO si = GetInfo(bar);
         i32 parts[6];
-        CalcScrollBarParts(&r, parts, si.nMin, si.nMax, i32(si.nPage), si.nPos, (GetWindowLongW(bar, GWL_STYLE) & 1) != 0);
+        CalcScrollBarParts(&r, parts, si.nMin, si.nMax, i32(si.nPage), si.nPos,
+                           (GetWindowLongW(bar, GWL_STYLE) & 1) != 0);
         return parts[which];
     }
 };
@@ -153,7 +154,7 @@ TEST_F(ScrollControl, ABarOfTwoArrowsHasNoThumb) {
 
 TEST_F(ScrollControl, DraggingTheThumbToTheEndsReachesTheLastFittingPage) {
     HWND bar = Make(true, 200);
-    const i32 max = 2000000;  // rows past 16 bits
+    const i32 max = 2000000; // rows past 16 bits
     SetInfo(bar, 0, max, 10, 0);
     const i32 grip = (Parts(bar, 2) + Parts(bar, 3)) / 2;
     SendMessageW(bar, WM_LBUTTONDOWN, MK_LBUTTON, At(8, grip));
@@ -255,4 +256,4 @@ TEST_F(ScrollControl, TheThumbIsPaintedWhereThePositionPutsIt) {
     EXPECT_EQ(TestScreenPixel(7, 16 + (end - start) / 2), TestScreenPixel(8, 16 + (end - start) / 2));
 }
 
-}  // namespace
+} // namespace

@@ -8,7 +8,7 @@ namespace {
 
 std::u16string Name(const DrawingObject* o) { return GetDrawingObjectName(o); }
 
-}  // namespace
+} // namespace
 
 TEST(ShapeAccessors, AbsentPropertiesGiveTheDefaults) {
     DrawingObject o{};
@@ -53,7 +53,7 @@ TEST(ShapeAccessors, ColoursAreReadAsPaletteIndexes) {
     EXPECT_EQ(v, 0x0800000Cu);
     EXPECT_EQ(GetShapeLineColor(&o), 12);
     EXPECT_EQ(GetShapeFillColor(&o), 40);
-    SetShapeProp(&o, PropLineColor, 0x00336699);  // an RGB reference
+    SetShapeProp(&o, PropLineColor, 0x00336699); // an RGB reference
     EXPECT_EQ(GetShapeLineColor(&o), 0x99);
     ClearDrawingObject(&o);
 }
@@ -68,9 +68,9 @@ TEST(ShapeAccessors, EveryDashStyleRoundTrips) {
     }
     DrawingObject o{};
     SetShapeLineDash(&o, 2);
-    SetShapeProp(&o, PropLineEndCap, 2);  // a square cap is not round dots
+    SetShapeProp(&o, PropLineEndCap, 2); // a square cap is not round dots
     EXPECT_EQ(GetShapeLineDash(&o), 2);
-    SetShapeLineDash(&o, 9);  // not a style: ignored
+    SetShapeLineDash(&o, 9); // not a style: ignored
     EXPECT_EQ(GetShapeLineDash(&o), 2);
     ClearDrawingObject(&o);
     // Dashing without the dashed line booleans reads as solid.
@@ -84,13 +84,13 @@ TEST(ShapeAccessors, KindTestsByTypeAndPreset) {
         i32 type, preset, placement;
         i32 lineOrConnector, text, drawn, callout, commentOrArrow, extends;
     } cases[] = {
-        {ObjLine, 0, 0, 1, 0, 1, 0, 0, 0},      {ObjShape, 20, 0, 1, 0, 1, 0, 0, 0},
-        {ObjShape, 33, 0, 1, 0, 1, 0, 0, 0},    {ObjShape, 34, 0, 1, 0, 1, 0, 0, 1},
-        {ObjShape, 1, 0, 0, 1, 1, 0, 0, 0},     {ObjShape, 0, 0, 0, 0, 1, 0, 0, 0},
-        {ObjShape, 47, 0, 0, 1, 1, 1, 0, 1},    {ObjShape, 180, 0, 0, 1, 1, 1, 0, 1},
-        {ObjButton, 0, 0, 0, 1, 1, 0, 0, 0},    {ObjGroup, 0, 0, 0, 0, 0, 0, 0, 0},
-        {ObjComment, 0, 3, 0, 0, 0, 0, 1, 0},   {ObjDropDown, 0, 1, 0, 0, 1, 0, 1, 0},
-        {ObjDropDown, 0, 0, 0, 0, 1, 0, 0, 0},  {ObjEditBox, 0, 0, 0, 0, 0, 0, 0, 0},
+        {ObjLine, 0, 0, 1, 0, 1, 0, 0, 0},     {ObjShape, 20, 0, 1, 0, 1, 0, 0, 0},
+        {ObjShape, 33, 0, 1, 0, 1, 0, 0, 0},   {ObjShape, 34, 0, 1, 0, 1, 0, 0, 1},
+        {ObjShape, 1, 0, 0, 1, 1, 0, 0, 0},    {ObjShape, 0, 0, 0, 0, 1, 0, 0, 0},
+        {ObjShape, 47, 0, 0, 1, 1, 1, 0, 1},   {ObjShape, 180, 0, 0, 1, 1, 1, 0, 1},
+        {ObjButton, 0, 0, 0, 1, 1, 0, 0, 0},   {ObjGroup, 0, 0, 0, 0, 0, 0, 0, 0},
+        {ObjComment, 0, 3, 0, 0, 0, 0, 1, 0},  {ObjDropDown, 0, 1, 0, 0, 1, 0, 1, 0},
+        {ObjDropDown, 0, 0, 0, 0, 1, 0, 0, 0}, {ObjEditBox, 0, 0, 0, 0, 0, 0, 0, 0},
     };
     for (const Case& c : cases) {
         DrawingObject o{};

@@ -45,9 +45,9 @@ TEST_F(Alerts, TheAnswerToEachAlertStyleDecidesTheOutcome) {
     const struct {
         u32 style;
         i32 button;
-        u32 buttons;  // the button set asked for
+        u32 buttons; // the button set asked for
         i32 accepted;
-        i32 outcome;  // when refused
+        i32 outcome; // when refused
     } cases[] = {
         {0, IDRETRY, MB_RETRYCANCEL, 0, EntryValidationRetry},
         {0, IDCANCEL, MB_RETRYCANCEL, 0, EntryValidationCancel},
@@ -98,7 +98,7 @@ TEST_F(Alerts, WithoutAWindowTheDefaultButtonAnswers) {
         EXPECT_EQ(outcome, cases[i].outcome) << i;
     }
     EXPECT_EQ(DefaultMessageAnswer(MB_YESNO | MB_DEFBUTTON2), IDNO);
-    EXPECT_EQ(DefaultMessageAnswer(MB_OK | MB_DEFBUTTON3), IDOK);  // past the set: the first
+    EXPECT_EQ(DefaultMessageAnswer(MB_OK | MB_DEFBUTTON3), IDOK); // past the set: the first
 }
 
 struct ProtectedCells : BookFixture {
@@ -120,4 +120,4 @@ TEST_F(ProtectedCells, OnlyALockedCellOfAProtectedSheetIsRefusedWithANotice) {
     EXPECT_EQ(asked[0].flags, MB_OK);
 }
 
-}  // namespace
+} // namespace

@@ -21,9 +21,9 @@ TEST(LinkText, TheSchemesWwwAndMailAddressesAreLinks) {
         const char16_t* text;
         i32 kind;
     } cases[] = {
-        {u"ftp://host", 0},   {u"HTTP://host", 1}, {u"https://x", 2}, {u"mailto://a", 3}, {u"www.site", 4},
-        {u"www.", -1},        {u"a@b", 5},          {u"@b", -1},       {u"plain", -1},     {u"", -1},
-        {u"httpx://host", -1},
+        {u"ftp://host", 0}, {u"HTTP://host", 1}, {u"https://x", 2},     {u"mailto://a", 3},
+        {u"www.site", 4},   {u"www.", -1},       {u"a@b", 5},           {u"@b", -1},
+        {u"plain", -1},     {u"", -1},           {u"httpx://host", -1},
     };
     for (size_t i = 0; i < std::size(cases); ++i) EXPECT_EQ(ClassifyLinkText(cases[i].text), cases[i].kind) << i;
     EXPECT_EQ(ClassifyLinkText(nullptr), -1);
@@ -87,4 +87,4 @@ TEST_F(Clearing, TheDeleteKeyTakesAnUndoRecordAndTellsTheView) {
     EXPECT_EQ(book->dirty, 1u);
 }
 
-}  // namespace
+} // namespace

@@ -37,7 +37,7 @@ struct Capture : BookFixture {
 
 TEST_F(Capture, TheMaskChoosesTheParts) {
     for (i32 r = 0; r < 6; ++r) Put(r, 1, r);
-    Put(2, 5, 9);  // outside the columns
+    Put(2, 5, 9); // outside the columns
     SheetGrid* g = Grid();
     const Area merged{1, 2, 0, 1}, far{40, 41, 0, 0};
     AddMergedArea(g, &merged);
@@ -140,4 +140,4 @@ TEST_F(Capture, OnlyInsertedHyperlinksThatMeetTheArea) {
     EXPECT_TRUE(AreasEqual(&snap.hyperlinks.data[0]->area, &links[0]));
 }
 
-}  // namespace
+} // namespace

@@ -64,7 +64,7 @@ TEST_F(StorePath, AQuietStoreWritesValuesAndFormulasAndNothingElse) {
     StoreCellText(0, 0, 0, 0, u"2", 0, 0);
     StoreCellText(0, 0, 1, 0, u"=A1*3", 0, 0);
     StoreCellText(0, 0, 2, 0, u"'quoted", 0, 0);
-    StoreCellText(0, 0, 3, 0, u"12", 0, 1);  // forced text
+    StoreCellText(0, 0, 3, 0, u"12", 0, 1); // forced text
     StoreCellText(0, 0, 4, 0, u"=1+", 0, 0);
     const Area all{0, 4, 0, 0};
     RecalcAfterRangeChange(0, 0, &all);
@@ -110,7 +110,7 @@ TEST_F(StorePath, AnEntryTakesUndoTellsTheViewAndRaisesTheChange) {
     EXPECT_EQ(recorded.changed[0].firstColumn, 1);
     ASSERT_EQ(recorded.invalidated.size(), 1u);
     EXPECT_EQ(recorded.formulaBarUpdates, 1);
-    EXPECT_GE(recorded.gridRepaints, 1);  // conditional formats may follow any value
+    EXPECT_GE(recorded.gridRepaints, 1); // conditional formats may follow any value
 }
 
 TEST_F(StorePath, FillOffsetsTheFormulaFromTheSiteAndAnArrayCoversTheArea) {
@@ -151,4 +151,4 @@ TEST_F(StorePath, AnEmptyStoredCellIsDisplayedAndAFilledOneWaitsForPainting) {
     EXPECT_EQ(Grid()->cells.count, 1);
 }
 
-}  // namespace
+} // namespace

@@ -14,7 +14,7 @@ i32 StartsWithA(const u8* head, i32 count) { return count >= 1 && head[0] == 'A'
 i32 StartsWithB(const u8* head, i32 count) { return count >= 1 && head[0] == 'B'; }
 
 class Registry : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         RegisterFileFormat({2, u"csv", FormatOpens, nullptr, ReadNothing, nullptr});
         RegisterFileFormat({26, u"csv", 0, nullptr, nullptr, nullptr});
@@ -49,15 +49,15 @@ TEST_F(Registry, TheOpeningRowFollowsExtensionAndProbe) {
     struct Case {
         const char16_t* path;
         const char* head;
-        u32 fileType;  // 0: no row opens the file
+        u32 fileType; // 0: no row opens the file
     } cases[] = {
-        {u"\\a.csv", "x", 2},          // the write-only CSV row never opens
-        {u"\\a.CSV", nullptr, 2},      // case-insensitive
-        {u"\\a.xls", "B", 9},          // the probe that accepts
+        {u"\\a.csv", "x", 2},     // the write-only CSV row never opens
+        {u"\\a.CSV", nullptr, 2}, // case-insensitive
+        {u"\\a.xls", "B", 9},     // the probe that accepts
         {u"\\a.xls", "A", 7},
-        {u"\\a.xls", "garbage", 7},    // none accepts: the lowest type
-        {u"\\a.xls", "", 7},           // an empty file
-        {u"\\a.pdf", "%PDF", 0},       // known, but not opened
+        {u"\\a.xls", "garbage", 7}, // none accepts: the lowest type
+        {u"\\a.xls", "", 7},        // an empty file
+        {u"\\a.pdf", "%PDF", 0},    // known, but not opened
         {u"\\a.doc", "x", 0},
         {u"\\noext", "x", 0},
         {u"\\dir.xls\\noext", "A", 0}, // a dot of a folder is no extension
@@ -77,9 +77,9 @@ TEST(BiffProbe, PlainVersionsByTheirFirstRecord) {
         {{0x09, 0x00, 0x04, 0x00}, 4, 1, 0, 0},
         {{0x09, 0x02, 0x06, 0x00}, 4, 0, 1, 0},
         {{0x09, 0x04, 0x06, 0x00}, 4, 0, 0, 1},
-        {{0x09, 0x08, 0x10, 0x00}, 4, 0, 0, 0},  // the BOF of a compound-file stream
-        {{0xD0, 0xCF, 0x11, 0xE0}, 4, 0, 0, 0},  // a compound file
-        {{0x09, 0x00, 0x00, 0x00}, 1, 0, 0, 0},  // too short
+        {{0x09, 0x08, 0x10, 0x00}, 4, 0, 0, 0}, // the BOF of a compound-file stream
+        {{0xD0, 0xCF, 0x11, 0xE0}, 4, 0, 0, 0}, // a compound file
+        {{0x09, 0x00, 0x00, 0x00}, 1, 0, 0, 0}, // too short
     };
     for (const Case& c : cases) {
         EXPECT_EQ(ProbeBiff2(c.head, c.count), c.biff2);
@@ -88,4 +88,4 @@ TEST(BiffProbe, PlainVersionsByTheirFirstRecord) {
     }
 }
 
-}  // namespace
+} // namespace

@@ -58,7 +58,7 @@ const TableShape kTables[] = {
     {"newer", NewerFunctionDescriptors, NewerFunctionNames, kNewerFunctionCount, 255},
 };
 
-}  // namespace
+} // namespace
 
 TEST(FunctionCatalogue, DescriptorTablesAscendAndHoldTheNumberRanges) {
     for (const TableShape& t : kTables) {
@@ -128,9 +128,11 @@ TEST(FunctionCatalogue, EveryNameOfEveryBlockIsFoundAgain) {
         for (i32 i = 0; i < kFunctionDescriptorCount; ++i)
             ASSERT_EQ(FindFunctionByName(language, FunctionNames[language * kFunctionDescriptorCount + i].name), i);
         for (i32 i = 0; i < kAddinFunctionCount; ++i)
-            ASSERT_EQ(FindAddinFunctionByName(language, AddinFunctionNames[language * kAddinFunctionCount + i].name), i);
+            ASSERT_EQ(FindAddinFunctionByName(language, AddinFunctionNames[language * kAddinFunctionCount + i].name),
+                      i);
         for (i32 i = 0; i < kNewerFunctionCount; ++i)
-            ASSERT_EQ(FindNewerFunctionByName(language, NewerFunctionNames[language * kNewerFunctionCount + i].name), i);
+            ASSERT_EQ(FindNewerFunctionByName(language, NewerFunctionNames[language * kNewerFunctionCount + i].name),
+                      i);
     }
 }
 
@@ -162,10 +164,22 @@ TEST(FunctionCatalogue, LookupsRefuseLanguagesOutsideTheRange) {
 }
 
 TEST(FunctionCatalogue, NumberLookups) {
-    struct Case { u32 id; const char16_t* name; } cases[] = {
-        {0, u"COUNT"}, {4, u"SUM"}, {1, u"IF"}, {102, u"VLOOKUP"}, {150, u"CALL"},
-        {484, u"AVERAGEIFS"}, {0x8000, u"BEEP"}, {0x8001, u"OPEN"}, {0x9001, u"OPEN?"},
-        {0x81DC, u"ACTIVE.CELL.FONT"}, {0x91DB, u"FIND.FILE?"}, {0x81EF, u"VIEW.DELETE"},
+    struct Case {
+        u32 id;
+        const char16_t* name;
+    } cases[] = {
+        {0, u"COUNT"},
+        {4, u"SUM"},
+        {1, u"IF"},
+        {102, u"VLOOKUP"},
+        {150, u"CALL"},
+        {484, u"AVERAGEIFS"},
+        {0x8000, u"BEEP"},
+        {0x8001, u"OPEN"},
+        {0x9001, u"OPEN?"},
+        {0x81DC, u"ACTIVE.CELL.FONT"},
+        {0x91DB, u"FIND.FILE?"},
+        {0x81EF, u"VIEW.DELETE"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.id);
@@ -219,9 +233,9 @@ TEST(FunctionCatalogue, SortAndFilterAreBothCommandsAndNewerFunctions) {
 }
 
 TEST(FunctionCatalogue, AddinTableRepeatsBuiltinAnalysisFunctions) {
-    const char16_t* toolsOnly[] = {u"ANOVA1", u"ANOVA2", u"ANOVA3", u"DESCR", u"EXPON", u"FOURIER", u"FTESTV",
-                                   u"HISTOGRAM", u"MCORREL", u"MCOVAR", u"MOVEAVG", u"PTTESTM", u"PTTESTV",
-                                   u"RANDOM", u"RANKPERC", u"REGRESS", u"SAMPLE", u"TTESTM", u"ZTESTM"};
+    const char16_t* toolsOnly[] = {u"ANOVA1",    u"ANOVA2",  u"ANOVA3", u"DESCR",   u"EXPON",   u"FOURIER", u"FTESTV",
+                                   u"HISTOGRAM", u"MCORREL", u"MCOVAR", u"MOVEAVG", u"PTTESTM", u"PTTESTV", u"RANDOM",
+                                   u"RANKPERC",  u"REGRESS", u"SAMPLE", u"TTESTM",  u"ZTESTM"};
     i32 shared = 0;
     for (i32 i = 0; i < kAddinFunctionCount; ++i) {
         const FunctionNameEntry& e = AddinFunctionNames[i];
@@ -247,33 +261,62 @@ TEST(FunctionCatalogue, AddinTableRepeatsBuiltinAnalysisFunctions) {
 }
 
 TEST(FunctionCatalogue, ArgumentClassesOfTellingRows) {
-    struct Case { const FunctionDescriptor* d; std::string classes; } cases[] = {
-        {Builtin(4), Repeat("R", "r", 255)},     {Builtin(0), Repeat("R", "r", 255)},
-        {Builtin(5), Repeat("R", "r", 255)},     {Builtin(36), Repeat("R", "r", 255)},
-        {Builtin(11), Repeat("VR", "r", 255)},   {Builtin(100), Repeat("VR", "r", 255)},
-        {Builtin(150), Repeat("VVv", "r", 255)}, {Builtin(228), Repeat("Q", "q", 255)},
-        {Builtin(344), Repeat("VC", "c", 255)},  {Builtin(1), "Vrr"},
-        {Builtin(480), "VR"},                    {Builtin(29), "Uvvv"},
-        {Builtin(78), "CVVvv"},                  {Builtin(102), "VRVv"},
-        {Builtin(28), "VUu"},                    {Builtin(64), "VRw"},
-        {Builtin(345), "CVc"},                   {Builtin(346), "CV"},
-        {Builtin(8), "c"},                       {Builtin(75), "C"},
-        {Builtin(76), "U"},                      {Builtin(131), "W"},
-        {Builtin(130), "W"},                     {Builtin(83), "T"},
-        {Builtin(165), "QQ"},                    {Builtin(48), "VV"},
-        {Builtin(449), "RR"},                    {Builtin(148), "Vv"},
-        {Builtin(185), "Vc"},                    {Builtin(108), "CT"},
-        {Builtin(54), "v"},                      {Builtin(19), ""},
-        {Builtin(10), ""},                       {Builtin(74), ""},
-        {Builtin(221), ""},                      {Builtin(63), ""},
-        {Addin(1), "RRRRRRr"},                   {Addin(5), "Rrrrr"},
-        {Newer(617), "VRRvvv"},                  {Newer(610), "RRv"},
-        {Newer(614), "rvvv"},                    {Newer(600), Repeat("VV", "v", 254)},
-        {Newer(599), Repeat("R", "r", 254)},     {Builtin(481), Repeat("CV", "cv", 254)},
-        {Builtin(484), Repeat("CCV", "cv", 255)}, {Builtin(40), "CwC"},
-        {Builtin(469), "RRRRRRrr"},              {Builtin(0x8001), "Vvvvvvvvvvvvvv"},
-        {Builtin(0x81BF), "vvvv"},               {Builtin(0x8027), "vwwwwwwvvv"},
-        {Newer(485), Repeat("VvR", "r", 255)},   {Newer(615), Repeat("RR", "vr", 253)},
+    struct Case {
+        const FunctionDescriptor* d;
+        std::string classes;
+    } cases[] = {
+        {Builtin(4), Repeat("R", "r", 255)},
+        {Builtin(0), Repeat("R", "r", 255)},
+        {Builtin(5), Repeat("R", "r", 255)},
+        {Builtin(36), Repeat("R", "r", 255)},
+        {Builtin(11), Repeat("VR", "r", 255)},
+        {Builtin(100), Repeat("VR", "r", 255)},
+        {Builtin(150), Repeat("VVv", "r", 255)},
+        {Builtin(228), Repeat("Q", "q", 255)},
+        {Builtin(344), Repeat("VC", "c", 255)},
+        {Builtin(1), "Vrr"},
+        {Builtin(480), "VR"},
+        {Builtin(29), "Uvvv"},
+        {Builtin(78), "CVVvv"},
+        {Builtin(102), "VRVv"},
+        {Builtin(28), "VUu"},
+        {Builtin(64), "VRw"},
+        {Builtin(345), "CVc"},
+        {Builtin(346), "CV"},
+        {Builtin(8), "c"},
+        {Builtin(75), "C"},
+        {Builtin(76), "U"},
+        {Builtin(131), "W"},
+        {Builtin(130), "W"},
+        {Builtin(83), "T"},
+        {Builtin(165), "QQ"},
+        {Builtin(48), "VV"},
+        {Builtin(449), "RR"},
+        {Builtin(148), "Vv"},
+        {Builtin(185), "Vc"},
+        {Builtin(108), "CT"},
+        {Builtin(54), "v"},
+        {Builtin(19), ""},
+        {Builtin(10), ""},
+        {Builtin(74), ""},
+        {Builtin(221), ""},
+        {Builtin(63), ""},
+        {Addin(1), "RRRRRRr"},
+        {Addin(5), "Rrrrr"},
+        {Newer(617), "VRRvvv"},
+        {Newer(610), "RRv"},
+        {Newer(614), "rvvv"},
+        {Newer(600), Repeat("VV", "v", 254)},
+        {Newer(599), Repeat("R", "r", 254)},
+        {Builtin(481), Repeat("CV", "cv", 254)},
+        {Builtin(484), Repeat("CCV", "cv", 255)},
+        {Builtin(40), "CwC"},
+        {Builtin(469), "RRRRRRrr"},
+        {Builtin(0x8001), "Vvvvvvvvvvvvvv"},
+        {Builtin(0x81BF), "vvvv"},
+        {Builtin(0x8027), "vwwwwwwvvv"},
+        {Newer(485), Repeat("VvR", "r", 255)},
+        {Newer(615), Repeat("RR", "vr", 253)},
     };
     for (const Case& c : cases) {
         ASSERT_NE(c.d, nullptr);
@@ -282,10 +325,13 @@ TEST(FunctionCatalogue, ArgumentClassesOfTellingRows) {
 }
 
 TEST(FunctionCatalogue, NumberFormatsOfTheClassWord) {
-    struct Case { u32 id; i32 format; } cases[] = {
-        {4, -1}, {11, 8}, {56, 8}, {57, 8}, {59, 8}, {142, 8}, {143, 8}, {144, 8}, {167, 8}, {168, 8},
-        {222, 8}, {247, 8}, {60, 9}, {61, 9}, {62, 9}, {65, 14}, {221, 14}, {66, 20}, {74, 22},
-        {5, 0}, {58, 0}, {0x8001, 0}, {0x9001, 0},
+    struct Case {
+        u32 id;
+        i32 format;
+    } cases[] = {
+        {4, -1},   {11, 8},  {56, 8},  {57, 8},  {59, 8}, {142, 8},    {143, 8},    {144, 8},
+        {167, 8},  {168, 8}, {222, 8}, {247, 8}, {60, 9}, {61, 9},     {62, 9},     {65, 14},
+        {221, 14}, {66, 20}, {74, 22}, {5, 0},   {58, 0}, {0x8001, 0}, {0x9001, 0},
     };
     for (const Case& c : cases) EXPECT_EQ(FunctionDescriptorFormat(Builtin(c.id)), c.format) << c.id;
     for (const FunctionDescriptor& d : NewerFunctionDescriptors) EXPECT_EQ(FunctionDescriptorFormat(&d), 0);
@@ -293,18 +339,32 @@ TEST(FunctionCatalogue, NumberFormatsOfTheClassWord) {
 }
 
 TEST(FunctionCatalogue, Categories) {
-    struct Case { const FunctionDescriptor* d; i32 category; } cases[] = {
-        {Builtin(150), kCategoryNone},          {Builtin(11), kCategoryFinancial},
-        {Builtin(65), kCategoryDateTime},       {Builtin(4), kCategoryMathTrig},
-        {Builtin(0), kCategoryStatistical},     {Builtin(102), kCategoryLookupRef},
-        {Builtin(41), kCategoryDatabase},       {Builtin(48), kCategoryText},
-        {Builtin(1), kCategoryLogical},         {Builtin(2), kCategoryInformation},
-        {Builtin(468), kCategoryEngineering},   {Builtin(53), kCategoryMacroControl},
-        {Builtin(185), kCategoryMacroCommand},  {Builtin(85), kCategoryUncategorised},
-        {Builtin(0x8095), kCategoryMacroControl}, {Builtin(0x8000), kCategoryMacroCommand},
-        {Builtin(0x8002), kCategoryUncategorised}, {Builtin(0x9005), kCategoryMacroCommand},
-        {Builtin(0x9001), kCategoryUncategorised}, {Newer(595), kCategoryWeb},
-        {Newer(605), kCategoryUncategorised},   {Addin(5), kCategoryUncategorised},
+    struct Case {
+        const FunctionDescriptor* d;
+        i32 category;
+    } cases[] = {
+        {Builtin(150), kCategoryNone},
+        {Builtin(11), kCategoryFinancial},
+        {Builtin(65), kCategoryDateTime},
+        {Builtin(4), kCategoryMathTrig},
+        {Builtin(0), kCategoryStatistical},
+        {Builtin(102), kCategoryLookupRef},
+        {Builtin(41), kCategoryDatabase},
+        {Builtin(48), kCategoryText},
+        {Builtin(1), kCategoryLogical},
+        {Builtin(2), kCategoryInformation},
+        {Builtin(468), kCategoryEngineering},
+        {Builtin(53), kCategoryMacroControl},
+        {Builtin(185), kCategoryMacroCommand},
+        {Builtin(85), kCategoryUncategorised},
+        {Builtin(0x8095), kCategoryMacroControl},
+        {Builtin(0x8000), kCategoryMacroCommand},
+        {Builtin(0x8002), kCategoryUncategorised},
+        {Builtin(0x9005), kCategoryMacroCommand},
+        {Builtin(0x9001), kCategoryUncategorised},
+        {Newer(595), kCategoryWeb},
+        {Newer(605), kCategoryUncategorised},
+        {Addin(5), kCategoryUncategorised},
         {Addin(34), kCategoryDateTime},
     };
     for (const Case& c : cases) {
@@ -342,13 +402,31 @@ TEST(FunctionCatalogue, ArgumentHints) {
 }
 
 TEST(FunctionCatalogue, TranslatedNames) {
-    struct Case { i32 language; const char16_t* name; u32 id; } cases[] = {
-        {9, u"SUMME", 4},   {9, u"WENN", 1},   {9, u"SVERWEIS", 102},
-        {1, u"SOMA", 4},    {1, u"SE", 1},     {1, u"PROCV", 102},
-        {17, u"\u0421\u0423\u041C\u041C", 4}, {17, u"\u0415\u0421\u041B\u0418", 1}, {17, u"\u0412\u041F\u0420", 102},
-        {12, u"YEN", 13},   {12, u"DOLLAR", 204}, {12, u"JIS", 215}, {12, u"SUM", 4},
-        {9, u"summe", 4},   {9, u"ISTFEHLER", 3}, {9, u"Z\u00C4HLENWENN", 346}, {9, u"z\u00e4hlenwenn", 346},
-        {8, u"SOMME", 4},   {8, u"RECHERCHEV", 102}, {18, u"BUSCARV", 102},
+    struct Case {
+        i32 language;
+        const char16_t* name;
+        u32 id;
+    } cases[] = {
+        {9, u"SUMME", 4},
+        {9, u"WENN", 1},
+        {9, u"SVERWEIS", 102},
+        {1, u"SOMA", 4},
+        {1, u"SE", 1},
+        {1, u"PROCV", 102},
+        {17, u"\u0421\u0423\u041C\u041C", 4},
+        {17, u"\u0415\u0421\u041B\u0418", 1},
+        {17, u"\u0412\u041F\u0420", 102},
+        {12, u"YEN", 13},
+        {12, u"DOLLAR", 204},
+        {12, u"JIS", 215},
+        {12, u"SUM", 4},
+        {9, u"summe", 4},
+        {9, u"ISTFEHLER", 3},
+        {9, u"Z\u00C4HLENWENN", 346},
+        {9, u"z\u00e4hlenwenn", 346},
+        {8, u"SOMME", 4},
+        {8, u"RECHERCHEV", 102},
+        {18, u"BUSCARV", 102},
     };
     for (const Case& c : cases) {
         const FunctionNameEntry* e = BuiltinName(c.language, c.name);
@@ -383,25 +461,27 @@ TEST(FunctionCatalogue, LanguagesThatKeepTheEnglishNames) {
             EXPECT_EQ(Str(FunctionNames[language * kFunctionDescriptorCount + i].name), Str(FunctionNames[i].name));
         }
         for (i32 i = 0; i < kNewerFunctionCount; ++i)
-            EXPECT_EQ(Str(NewerFunctionNames[language * kNewerFunctionCount + i].name), Str(NewerFunctionNames[i].name));
+            EXPECT_EQ(Str(NewerFunctionNames[language * kNewerFunctionCount + i].name),
+                      Str(NewerFunctionNames[i].name));
         for (i32 i = 0; i < kAddinFunctionCount; ++i)
-            EXPECT_EQ(Str(AddinFunctionNames[language * kAddinFunctionCount + i].name), Str(AddinFunctionNames[i].name));
+            EXPECT_EQ(Str(AddinFunctionNames[language * kAddinFunctionCount + i].name),
+                      Str(AddinFunctionNames[i].name));
     }
 }
 
 TEST(FunctionCatalogue, KnownFunctionCalls) {
-    struct Case { const char16_t* text; i32 nameEnd; i32 language; i32 known; } cases[] = {
-        {u"LOG10(2)", 5, 0, 1},
-        {u"LOG10 (2)", 5, 0, 0},
-        {u"LOG10", 5, 0, 0},               // nothing follows the name
-        {u"LOG10\uFF082)", 5, 0, 1},       // full-width parenthesis
-        {u"ANOVA1(A1)", 6, 0, 1},          // add-in function
-        {u"XLOOKUP(1)", 7, 0, 1},          // newer function
-        {u"_xlfn.XLOOKUP(1)", 13, 0, 1},
-        {u"FOO1(1)", 4, 0, 0},
-        {u"SUMME(1)", 5, 9, 1},
-        {u"SUMME(1)", 5, 0, 0},
-        {u"sum(1)", 3, 0, 1},
+    struct Case {
+        const char16_t* text;
+        i32 nameEnd;
+        i32 language;
+        i32 known;
+    } cases[] = {
+        {u"LOG10(2)", 5, 0, 1},          {u"LOG10 (2)", 5, 0, 0}, {u"LOG10", 5, 0, 0}, // nothing follows the name
+        {u"LOG10\uFF082)", 5, 0, 1},                                                   // full-width parenthesis
+        {u"ANOVA1(A1)", 6, 0, 1},                                                      // add-in function
+        {u"XLOOKUP(1)", 7, 0, 1},                                                      // newer function
+        {u"_xlfn.XLOOKUP(1)", 13, 0, 1}, {u"FOO1(1)", 4, 0, 0},   {u"SUMME(1)", 5, 9, 1},
+        {u"SUMME(1)", 5, 0, 0},          {u"sum(1)", 3, 0, 1},
     };
     for (const Case& c : cases) {
         i32 end = i32(wcslen(c.text));

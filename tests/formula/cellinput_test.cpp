@@ -12,7 +12,7 @@
 namespace {
 
 class CellInput : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         SetEnglishLocaleDefaults();
         CurrentLanguage = 0;
@@ -37,11 +37,20 @@ TEST_F(CellInput, NumbersAndSuggestedFormats) {
         i32 kind, arg;
     };
     static const Case cases[] = {
-        {u"-5", -5, 0, 0},          {u"12%", 0.12, 6, 0},        {u"1.5%", 0.015, 6, 2},
-        {u"1 1/2", 1.5, 7, 1},      {u"50 1/2%", 0.505, 6, 2},   {u" 42 ", 42, 0, 0},
-        {u"$1,234.50", 1234.5, 2, 2}, {u"$12", 12, 2, 0},        {u"(100)", -100, 0, 0},
-        {u"1e5", 1e5, 0, 0},        {u"0 1/2", 0.5, 7, 1},       {u"12:30", 0.5208333333333334, 5, 20},
-        {u"\xFF11\xFF12\xFF05", 0.12, 6, 0},                     {u"-3 1/16", -3.0625, 7, 2},
+        {u"-5", -5, 0, 0},
+        {u"12%", 0.12, 6, 0},
+        {u"1.5%", 0.015, 6, 2},
+        {u"1 1/2", 1.5, 7, 1},
+        {u"50 1/2%", 0.505, 6, 2},
+        {u" 42 ", 42, 0, 0},
+        {u"$1,234.50", 1234.5, 2, 2},
+        {u"$12", 12, 2, 0},
+        {u"(100)", -100, 0, 0},
+        {u"1e5", 1e5, 0, 0},
+        {u"0 1/2", 0.5, 7, 1},
+        {u"12:30", 0.5208333333333334, 5, 20},
+        {u"\xFF11\xFF12\xFF05", 0.12, 6, 0},
+        {u"-3 1/16", -3.0625, 7, 2},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(Parse(c.text), CellInputNumber) << Utf16ToUtf8(c.text);
@@ -106,4 +115,4 @@ TEST_F(CellInput, Formulas) {
     EXPECT_EQ(Parse(u"+"), CellInputText);
 }
 
-}  // namespace
+} // namespace

@@ -93,4 +93,4 @@ TEST_F(Series, HiddenRowsAreLeftOutAndOddValuesBecomeNumbers) {
     FreeChartSeries(&s);
 }
 
-}  // namespace
+} // namespace

@@ -5,7 +5,7 @@
 namespace {
 
 class CoercionTest : public EvalFixture {
-protected:
+  protected:
     EvalContext ctx{0, 0, 0, 0, 0};
     void SetUp() override {
         EvalFixture::SetUp();
@@ -63,7 +63,7 @@ TEST_F(CoercionTest, TheConversionTable) {
     EXPECT_EQ("#REF!", To(Text(u"A1"), ValArea));
     EXPECT_EQ("\"TRUE\"", To(Bool(1), ValString));
     EXPECT_EQ("1", To(Bool(1), ValNumber));
-    EXPECT_EQ("#N/A", To(Err(ErrNA), ValNumber));  // errors are never numbers
+    EXPECT_EQ("#N/A", To(Err(ErrNA), ValNumber)); // errors are never numbers
     EXPECT_EQ("\"#N/A\"", To(Err(ErrNA), ValString));
     EXPECT_EQ("#VALUE!", To(Err(ErrNA), ValBoolean));
     EXPECT_EQ("{#N/A}", To(Err(ErrNA), ValArray));
@@ -97,7 +97,7 @@ TEST_F(CoercionTest, ImplicitIntersection) {
 
 TEST_F(CoercionTest, ArrayElementForTheContextCell) {
     ArrayFormula* f = NewArrayFormula();
-    f->area = Area{0, 2, 2, 2};  // C1:C3
+    f->area = Area{0, 2, 2, 2}; // C1:C3
     ArrayFormulaArrayAppend(&Grid()->arrayFormulas, f);
     auto element = [&](const char16_t* text, i32 row) {
         TokenArray t{};
@@ -131,7 +131,7 @@ TEST_F(CoercionTest, ArrayElementForTheContextCell) {
 
 TEST_F(CoercionTest, AreaToArrayCalculatesFirst) {
     Put(0, 0, 1);
-    PutFormula(1, 1, u"=A1*10");  // B2, not yet calculated
+    PutFormula(1, 1, u"=A1*10"); // B2, not yet calculated
     EXPECT_EQ("{1,empty;empty,10}", To(AreaOf(0, 1, 0, 1), ValArray));
     EXPECT_EQ(CalcDone, FindCell(Grid(), 1, 1)->calcState);
 }
@@ -201,13 +201,13 @@ TEST_F(CoercionTest, RowArrayAndThreeDimensionalSums) {
     EXPECT_EQ("111", Eval(u"=SUM(Sheet1:Macro1!A1)"));
 }
 
-}  // namespace
+} // namespace
 
 namespace {
 
 TEST_F(CoercionTest, VisibleCellsOnly) {
     i32 span[2] = {4, 4};
-    HideRowsInSpan(Grid(), span);  // row 5
+    HideRowsInSpan(Grid(), span); // row 5
     SheetSpan self{bookIndex, bookIndex, 0, 0};
     i32 index = 0;
     ASSERT_TRUE(GetExternSheetForSpan(&self, &index));
@@ -228,4 +228,4 @@ TEST_F(CoercionTest, VisibleCellsOnly) {
     AreaArrayClear(&areas, 1);
 }
 
-}  // namespace
+} // namespace

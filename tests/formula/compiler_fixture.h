@@ -15,7 +15,7 @@
 #include "platform/utf8.h"
 
 class FormulaFixture : public ::testing::Test {
-protected:
+  protected:
     Workbook* book = nullptr;
     i32 bookIndex = 0;
 
@@ -56,8 +56,8 @@ protected:
 
     // Compiles in the given style and language; the tokens as hex, with
     // " | " and the extra data when there is any.
-    std::string Compile(const char16_t* text, char cls = 'V', i32 a1 = 1, i32 language = 0, i32 row = 0,
-                        i32 col = 0, i32 relativeMode = 0, i32 addinForm = 0, i32 arrayFormula = 0) {
+    std::string Compile(const char16_t* text, char cls = 'V', i32 a1 = 1, i32 language = 0, i32 row = 0, i32 col = 0,
+                        i32 relativeMode = 0, i32 addinForm = 0, i32 arrayFormula = 0) {
         TokenArray t{};
         CompileFormula({language, bookIndex, 0, row, col, a1}, text, cls, &t,
                        {.relative = relativeMode,

@@ -127,17 +127,15 @@ TEST_F(CompilerTest, Functions) {
         {u"=NOW()", "19 01 00 00 41 4A 00"},
         {u"=RAND()+1", "19 01 00 00 41 3F 00 1E 01 00 03"},
         {u"=ABS(-1)", "1F 00 00 00 00 00 00 F0 BF 41 18 00"},
-        {u"=IF(A1,B1,C1)",
-         "44 00 00 00 00 00 C0 19 02 0B 00 24 00 00 00 00 01 C0 19 08 0E 00 24 00 00 00 00 02 C0 19 08 03 00 42 03 01 00"},
+        {u"=IF(A1,B1,C1)", "44 00 00 00 00 00 C0 19 02 0B 00 24 00 00 00 00 01 C0 19 08 0E 00 24 00 00 00 00 02 C0 19 "
+                           "08 03 00 42 03 01 00"},
         {u"=IF(A1,1)", "44 00 00 00 00 00 C0 19 02 07 00 1E 01 00 19 08 03 00 42 02 01 00"},
         {u"=IF(TRUE)", "1D 01 42 01 01 00"},
-        {u"=IF(A1,,2)",
-         "44 00 00 00 00 00 C0 19 02 05 00 16 19 08 0A 00 1E 02 00 19 08 03 00 42 03 01 00"},
+        {u"=IF(A1,,2)", "44 00 00 00 00 00 C0 19 02 05 00 16 19 08 0A 00 1E 02 00 19 08 03 00 42 03 01 00"},
         {u"=IFERROR(A1,0)", "44 00 00 00 00 00 C0 19 80 03 00 1E 00 00 19 08 02 00 41 E0 01"},
         {u"=CHOOSE(2,10,20)",
          "1E 02 00 19 04 02 00 06 00 0D 00 14 00 1E 0A 00 19 08 0A 00 1E 14 00 19 08 03 00 42 03 64 00"},
-        {u"=VLOOKUP(A1,B1:C9,2)",
-         "44 00 00 00 00 00 C0 25 00 00 00 00 08 00 00 00 01 C0 02 C0 1E 02 00 42 03 66 00"},
+        {u"=VLOOKUP(A1,B1:C9,2)", "44 00 00 00 00 00 C0 25 00 00 00 00 08 00 00 00 01 C0 02 C0 1E 02 00 42 03 66 00"},
         {u"=MATCH(1,A1:A3,0)", "1E 01 00 25 00 00 00 00 02 00 00 00 00 C0 00 C0 1E 00 00 42 03 40 00"},
         {u"=SUMPRODUCT(A1:A2)", "65 00 00 00 00 01 00 00 00 00 C0 00 C0 42 01 E4 00"},
         {u"=LOG10(2)", "1E 02 00 41 17 00"},
@@ -151,8 +149,8 @@ TEST_F(CompilerTest, FunctionClassesFollowTheCall) {
               "25 00 00 00 00 01 00 00 00 00 C0 01 C0 1E 01 00 1E 01 00 22 03 1D 00");
     EXPECT_EQ(Compile(u"=INDEX(A1:B2,1,1)", 'V'),
               "25 00 00 00 00 01 00 00 00 00 C0 01 C0 1E 01 00 1E 01 00 42 03 1D 00");
-    EXPECT_EQ(Compile(u"=IF(A1,B1,C1)", 'R'),
-              "44 00 00 00 00 00 C0 19 02 0B 00 24 00 00 00 00 01 C0 19 08 0E 00 24 00 00 00 00 02 C0 19 08 03 00 22 03 01 00");
+    EXPECT_EQ(Compile(u"=IF(A1,B1,C1)", 'R'), "44 00 00 00 00 00 C0 19 02 0B 00 24 00 00 00 00 01 C0 19 08 0E 00 24 00 "
+                                              "00 00 00 02 C0 19 08 03 00 22 03 01 00");
 }
 
 TEST_F(CompilerTest, NamesAndCallsByName) {
@@ -205,10 +203,39 @@ TEST_F(CompilerTest, ArrayConstants) {
 
 TEST_F(CompilerTest, UncheckedTextStillGivesWellFormedTokens) {
     static const char16_t* const texts[] = {
-        u"=(1+2", u"=1+", u"=SUM(1,", u"=SUM(", u"={1,2;3}", u"={1,", u"={", u"=#FOO", u"=1+)", u"=-",
-        u"=A1:", u"=IF(1,2,3,4)", u"=CHOOSE(1)", u"=IFERROR(1)", u"=ABS(1,2)", u"=\"", u"=((((", u"=))))",
-        u"=1E400", u"=A1048577", u"=XFE1", u"=Sheet9!A1", u"='unterminated!A1", u"=[Book.xls", u"=1 2 3",
-        u"={1,{2}}", u"=SUM(A1 B1,,)", u"=@", u"=1%%+", u"=F(G(H(", u"=1,2", u"=$", u"=$$A1",
+        u"=(1+2",
+        u"=1+",
+        u"=SUM(1,",
+        u"=SUM(",
+        u"={1,2;3}",
+        u"={1,",
+        u"={",
+        u"=#FOO",
+        u"=1+)",
+        u"=-",
+        u"=A1:",
+        u"=IF(1,2,3,4)",
+        u"=CHOOSE(1)",
+        u"=IFERROR(1)",
+        u"=ABS(1,2)",
+        u"=\"",
+        u"=((((",
+        u"=))))",
+        u"=1E400",
+        u"=A1048577",
+        u"=XFE1",
+        u"=Sheet9!A1",
+        u"='unterminated!A1",
+        u"=[Book.xls",
+        u"=1 2 3",
+        u"={1,{2}}",
+        u"=SUM(A1 B1,,)",
+        u"=@",
+        u"=1%%+",
+        u"=F(G(H(",
+        u"=1,2",
+        u"=$",
+        u"=$$A1",
     };
     for (const char16_t* text : texts) {
         TokenArray t{};
@@ -238,8 +265,7 @@ TEST_F(CompilerTest, DeepNestingNeverExhaustsTheStack) {
     }
     // Within the limit the nesting compiles and checks.
     std::u16string ok = u"=" + std::u16string(60, u'(') + u"1" + std::u16string(60, u')');
-    EXPECT_EQ(CheckFormulaSyntax(0, bookIndex, 0, ok.c_str(), 0, i32(ok.size()), 1, nullptr, 1, 0, 0),
-              i32(ok.size()));
+    EXPECT_EQ(CheckFormulaSyntax(0, bookIndex, 0, ok.c_str(), 0, i32(ok.size()), 1, nullptr, 1, 0, 0), i32(ok.size()));
 }
 
 TEST_F(CompilerTest, LongFormula) {
@@ -270,7 +296,7 @@ TEST_F(CompilerTest, ParseConstantText) {
     EXPECT_FALSE(ParseConstantText(0, t, 0, 2, &v));
 }
 
-}  // namespace
+} // namespace
 
 namespace {
 
@@ -318,4 +344,4 @@ TEST_F(EvalReferenceTest, GetCellValueCalculatesFirst) {
     ClearValue(&v);
 }
 
-}  // namespace
+} // namespace

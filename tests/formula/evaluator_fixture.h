@@ -19,7 +19,7 @@
 #include "platform/utf8.h"
 
 class EvalFixture : public ::testing::Test {
-protected:
+  protected:
     Workbook* book = nullptr;
     i32 bookIndex = 0;
 
@@ -117,7 +117,8 @@ protected:
             case ValRefList: {
                 SheetSpan span{CurrentBook, 0, 0, 0};
                 std::string s = "[";
-                if (!ResolveExternSheet(i32(v->refs->externSheet), &span)) s += "?";
+                if (!ResolveExternSheet(i32(v->refs->externSheet), &span))
+                    s += "?";
                 else if (span.firstSheet >= 0 && span.firstSheet < OpenWorkbooks.data[span.book]->sheets.count &&
                          span.lastSheet < OpenWorkbooks.data[span.book]->sheets.count) {
                     s += U8(OpenWorkbooks.data[span.book]->sheets.data[span.firstSheet]->name);

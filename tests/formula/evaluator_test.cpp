@@ -15,7 +15,7 @@ struct Case {
 };
 
 class EvaluatorTest : public EvalFixture {
-protected:
+  protected:
     std::string EvalTokens(TokenArray* t, i32 row = 0, i32 col = 0, i32 arrayFlag = 0) {
         t->tokenBytes = t->bytes.count - t->extraBytes;
         CellValue v{};
@@ -38,8 +38,8 @@ TEST_F(EvaluatorTest, EmptyTokenArrayGivesEmpty) {
 }
 
 TEST_F(EvaluatorTest, LazyIfChooseIfError) {
-    Put(0, 0, 1);  // A1
-    Put(0, 1, 2);  // B1
+    Put(0, 0, 1); // A1
+    Put(0, 1, 2); // B1
     static const Case cases[] = {
         {u"=IF(FALSE,1)", "FALSE"},
         {u"=IF(TRUE,1)", "1"},
@@ -98,7 +98,7 @@ TEST_F(EvaluatorTest, TwoValuesLeftYieldTheUpper) {
 }
 
 TEST_F(EvaluatorTest, BadReferencesGiveErrors) {
-    Put(0, 0, 5, 2);  // Sheet3!A1
+    Put(0, 0, 5, 2); // Sheet3!A1
     TokenArray one{}, sum{};
     CompileFormula({0, bookIndex, 0, 0, 0, 1}, u"=Sheet3!A1+1", 'V', &one);
     CompileFormula({0, bookIndex, 0, 0, 0, 1}, u"=SUM(Sheet3!A1:A4)", 'V', &sum);
@@ -191,9 +191,12 @@ TEST_F(EvaluatorTest, ArrayLiftingOverValueArguments) {
     // A body that adds its two single-value arguments.
     static FunctionBody add = [](CellValue* a, i32 n, CellValue* r, const EvalContext*) {
         if (n < 2 || a[0].tag != ValNumber || a[1].tag != ValNumber) {
-            if (n >= 2 && a[0].tag == ValError) CopyValue(r, &a[0]);
-            else if (n >= 2 && a[1].tag == ValError) CopyValue(r, &a[1]);
-            else SetErrValue(r);
+            if (n >= 2 && a[0].tag == ValError)
+                CopyValue(r, &a[0]);
+            else if (n >= 2 && a[1].tag == ValError)
+                CopyValue(r, &a[1]);
+            else
+                SetErrValue(r);
             return;
         }
         SetNumber(r, a[0].number + a[1].number);
@@ -256,4 +259,4 @@ TEST_F(EvaluatorTest, SelfReferringNameMeetsTheStackGuard) {
     EXPECT_EQ(noticeFlags, MB_ICONEXCLAMATION | MB_OK);
 }
 
-}  // namespace
+} // namespace

@@ -14,7 +14,7 @@
 namespace {
 
 class FormulaTextTest : public FormulaFixture {
-protected:
+  protected:
     std::string Back(const char16_t* text, u32 flags = 1, i32 a1 = 1, i32 language = 0, i32 row = 0, i32 col = 0) {
         TokenArray t{};
         CompileTo(&t, text, a1, language, row, col);
@@ -31,8 +31,8 @@ protected:
         std::u16string written = FormulaToText(language, bookIndex, &first, row, col, row, col, flags);
         CompileTo(&second, written.c_str(), a1, language, row, col);
         EXPECT_TRUE(TokenArraysEqual(&first, &second))
-            << U8(text) << " -> " << U8(written.c_str()) << "\n  " << Hex(first.bytes.data, first.bytes.count)
-            << "\n  " << Hex(second.bytes.data, second.bytes.count);
+            << U8(text) << " -> " << U8(written.c_str()) << "\n  " << Hex(first.bytes.data, first.bytes.count) << "\n  "
+            << Hex(second.bytes.data, second.bytes.count);
         InitTokenArray(&first);
         InitTokenArray(&second);
     }
@@ -93,8 +93,8 @@ const char16_t* const kFormulas[] = {
 
 TEST_F(FormulaTextTest, RoundTripA1AndR1C1InEnglish) {
     for (const char16_t* f : kFormulas) RoundTrip(f, 1, 0);
-    static const char16_t* const r1c1[] = {u"=RC+R[1]C[-1]", u"=SUM(R1C1:R2C2)", u"=SUM(R:R[2])", u"=C[1]",
-                                           u"=Sheet2!R1C1", u"=R[-3]C"};
+    static const char16_t* const r1c1[] = {u"=RC+R[1]C[-1]", u"=SUM(R1C1:R2C2)", u"=SUM(R:R[2])",
+                                           u"=C[1]",         u"=Sheet2!R1C1",    u"=R[-3]C"};
     for (const char16_t* f : r1c1) RoundTrip(f, 0, 0);
     // A1 formulas shown in R1C1 and read back.
     for (const char16_t* f : kFormulas) {
@@ -203,7 +203,7 @@ TEST_F(FormulaTextTest, DeletedSheetAndDamagedTokens) {
     InitTokenArray(&t);
 }
 
-}  // namespace
+} // namespace
 
 namespace {
 
@@ -226,12 +226,12 @@ TEST_F(LabelTextTest, LabelReferenceShowsTheLabelCell) {
     InitTokenArray(&t);
 }
 
-}  // namespace
+} // namespace
 
 namespace {
 
 class CatalogueRoundTripTest : public FormulaFixture {
-protected:
+  protected:
     // NAME(arg, ...) with one argument per required letter.
     static std::u16string CallText(const FunctionNameEntry* e, const char* classes) {
         std::u16string t = u"=";
@@ -278,4 +278,4 @@ TEST_F(CatalogueRoundTripTest, EveryFunctionCompilesAndReadsBack) {
     }
 }
 
-}  // namespace
+} // namespace

@@ -18,7 +18,8 @@ struct Total {
 // Inside references and arrays only numbers count; an error ends the walk.
 i32 AddNumber(const CellValue* v, void* state) {
     Total* t = static_cast<Total*>(state);
-    if (v->tag == ValNumber) t->sum += v->number;
+    if (v->tag == ValNumber)
+        t->sum += v->number;
     else if (v->tag == ValError) {
         CopyValue(t->error, v);
         return 0;
@@ -63,10 +64,10 @@ const FunctionBodyRow TestBodies[] = {
 };
 
 class FunctionBodies : public ::testing::Environment {
-public:
+  public:
     void SetUp() override { RegisterFunctionBodies(TestBodies); }
 };
 
 const ::testing::Environment* const Installed = ::testing::AddGlobalTestEnvironment(new FunctionBodies);
 
-}  // namespace
+} // namespace

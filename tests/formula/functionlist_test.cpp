@@ -40,4 +40,4 @@ TEST(FunctionList, NameBlocksAreWhatTheGeneratorMakes) {
     EXPECT_EQ(0, std::system(command.c_str()));
 }
 
-}  // namespace
+} // namespace

@@ -9,7 +9,7 @@
 namespace {
 
 class LexerTest : public FormulaFixture {
-protected:
+  protected:
     i32 Read(const char16_t* text, RefPrefixParts* p, i32 language = 0, i32 addinForm = 0) {
         ClearRefPrefixParts(p);
         return ParseQualifiedName(language, text, 0, i32(wcslen(text)), bookIndex, p, addinForm);
@@ -84,4 +84,4 @@ TEST_F(LexerTest, UpperPrefixAndRowRanges) {
     EXPECT_FALSE(IsRowRangeAt(u"3.5", 0, 3));
 }
 
-}  // namespace
+} // namespace

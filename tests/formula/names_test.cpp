@@ -5,7 +5,7 @@
 namespace {
 
 class NamesTest : public EvalFixture {
-protected:
+  protected:
     DefinedName* AddName(const char16_t* text, const char16_t* formula, i32 scope) {
         DefinedName* n = NewDefinedName();
         SetWideString(&n->name, text);
@@ -38,8 +38,8 @@ TEST_F(NamesTest, SheetNameWithoutFormulaFallsBack) {
 TEST_F(NamesTest, RelativeNameFollowsTheCell) {
     // Here is defined as if at A1 and refers to A1 relatively: used in C5 it
     // means C5's neighbourhood as from A1.
-    Put(4, 2, 11);  // C5
-    Put(6, 3, 13);  // D7
+    Put(4, 2, 11); // C5
+    Put(6, 3, 13); // D7
     AddName(u"Here", u"=Sheet1!A1", 0);
     EXPECT_EQ("11", Eval(u"=Here", 4, 2));
     EXPECT_EQ("13", Eval(u"=Here", 6, 3));
@@ -51,7 +51,7 @@ TEST_F(NamesTest, NamesGiveValuesReferencesAndErrors) {
     AddName(u"Pair", u"=Sheet1!$A$1:$A$2", 0);
     AddName(u"Empty", nullptr, 0);
     EXPECT_EQ("5", Eval(u"=SUM(Pair)"));
-    EXPECT_EQ("3", Eval(u"=Pair", 1, 3));  // implicit intersection in row 2
+    EXPECT_EQ("3", Eval(u"=Pair", 1, 3)); // implicit intersection in row 2
     EXPECT_EQ("#NAME?", Eval(u"=Empty"));
     EXPECT_EQ("#NAME?", Eval(u"=Empty(1)"));
     EXPECT_EQ("#NAME?", Eval(u"=NoSuchName+1"));
@@ -63,4 +63,4 @@ TEST_F(NamesTest, MacroSheetFunctionsOnlyInTheRunningMacroCell) {
     EXPECT_EQ("FALSE", Eval(u"=GET.CELL(1,A1)"));
 }
 
-}  // namespace
+} // namespace

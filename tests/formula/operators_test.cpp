@@ -10,7 +10,7 @@ struct Case {
 };
 
 class OperatorsTest : public EvalFixture {
-protected:
+  protected:
     void SetUp() override {
         EvalFixture::SetUp();
         // A1 1, A2 5, A3 text "4", A4 text "abc", A5 TRUE, A6 #N/A, A7 empty
@@ -35,17 +35,17 @@ protected:
 TEST_F(OperatorsTest, ArithmeticOnScalarsAndCells) {
     static const Case cases[] = {
         {u"=1+2", "3"},
-        {u"=C1+1", "1"},  // an empty cell counts as 0
+        {u"=C1+1", "1"}, // an empty cell counts as 0
         {u"=C1/C1", "#DIV/0!"},
-        {u"=\"\"+1", "#VALUE!"},  // the empty text is no number
+        {u"=\"\"+1", "#VALUE!"}, // the empty text is no number
         {u"=A7+1", "#VALUE!"},
         {u"=\"4\"+1", "5"},
-        {u"=A3+1", "5"},  // text that looks like a number
+        {u"=A3+1", "5"}, // text that looks like a number
         {u"=\"abc\"+1", "#VALUE!"},
         {u"=TRUE+TRUE", "2"},
         {u"=A5*3", "3"},
-        {u"=#DIV/0!+#N/A", "#DIV/0!"},  // the left error wins
-        {u"=A4+#N/A", "#VALUE!"},  // a failed conversion is the left operand's error
+        {u"=#DIV/0!+#N/A", "#DIV/0!"}, // the left error wins
+        {u"=A4+#N/A", "#VALUE!"},      // a failed conversion is the left operand's error
         {u"=#N/A+A4", "#N/A"},
         {u"=1+A4", "#VALUE!"},
         {u"=A6+1", "#N/A"},
@@ -131,7 +131,7 @@ TEST_F(OperatorsTest, Comparisons) {
         {u"=#N/A=#N/A", "#N/A"},
         {u"=#DIV/0!<#N/A", "#DIV/0!"},
         {u"=1<#N/A", "#N/A"},
-        {u"=A3=4", "FALSE"},  // a cell holding the text 4 is text
+        {u"=A3=4", "FALSE"}, // a cell holding the text 4 is text
         {u"=A5=TRUE", "TRUE"},
         {u"=A6=1", "#N/A"},
     };
@@ -156,16 +156,11 @@ TEST_F(OperatorsTest, ComparisonsOnArraysAndReferences) {
 
 TEST_F(OperatorsTest, UnaryOperators) {
     static const Case cases[] = {
-        {u"=-\"2\"", "-2"},
-        {u"=-\"x\"", "#VALUE!"},
-        {u"=-TRUE", "-1"},
-        {u"=-C1", "0"},
-        {u"=50%", "0.5"},
-        {u"=70%", "0.7"},
-        {u"=TRUE%", "0.01"},
-        {u"=\"5\"%", "0.05"},
-        {u"=-#N/A", "#N/A"},
-        {u"=+\"text\"", "\"text\""},
+        {u"=-\"2\"", "-2"},  {u"=-\"x\"", "#VALUE!"},
+        {u"=-TRUE", "-1"},   {u"=-C1", "0"},
+        {u"=50%", "0.5"},    {u"=70%", "0.7"},
+        {u"=TRUE%", "0.01"}, {u"=\"5\"%", "0.05"},
+        {u"=-#N/A", "#N/A"}, {u"=+\"text\"", "\"text\""},
     };
     Check(cases, std::size(cases));
     {
@@ -249,4 +244,4 @@ TEST_F(OperatorsTest, ReferenceOperatorsOnNonReferences) {
     EvalStackFree(&stack);
 }
 
-}  // namespace
+} // namespace

@@ -7,7 +7,7 @@ class RecalcTest : public EvalFixture {};
 
 TEST_F(RecalcTest, DependencyOrder) {
     Put(0, 0, 1);
-    PutFormula(2, 0, u"=A2+A1");  // stored before the cell it needs
+    PutFormula(2, 0, u"=A2+A1"); // stored before the cell it needs
     PutFormula(1, 0, u"=A1+1");
     RecalcAll(0);
     EXPECT_EQ("2", ValueAt(1, 0));
@@ -91,7 +91,7 @@ TEST_F(RecalcTest, EmptyResultShowsZeroAndArraysTheirElement) {
 
 TEST_F(RecalcTest, ArrayFormulaCellsTakeTheirElements) {
     ArrayFormula* f = NewArrayFormula();
-    f->area = Area{0, 0, 2, 4};  // C1:E1
+    f->area = Area{0, 0, 2, 4}; // C1:E1
     ArrayFormulaArrayAppend(&Grid()->arrayFormulas, f);
     for (i32 c = 2; c <= 4; ++c) {
         TokenArray t{};
@@ -141,7 +141,7 @@ TEST_F(RecalcTest, DirtyMarksSpreadThroughNames) {
     EXPECT_EQ("40", ValueAt(0, 2));
     EXPECT_EQ("9", ValueAt(1, 2));
     EXPECT_EQ("10", ValueAt(2, 2));
-    EXPECT_EQ(3, RecalcEvaluatedCount);  // C4 is not touched
+    EXPECT_EQ(3, RecalcEvaluatedCount); // C4 is not touched
 }
 
 TEST_F(RecalcTest, CellsToNamesPropagation) {
@@ -225,7 +225,7 @@ TEST_F(RecalcTest, Predicates) {
     EXPECT_FALSE(CellIsConstantText(d));
 }
 
-}  // namespace
+} // namespace
 
 namespace {
 
@@ -237,7 +237,7 @@ class CalculationRequestTest : public EvalFixture {};
 TEST_F(CalculationRequestTest, EachRequestMarksItsOwnCells) {
     struct Case {
         const char* what;
-        std::vector<std::string> expect;  // B1 and B3 on Sheet1, A1 on Sheet2
+        std::vector<std::string> expect; // B1 and B3 on Sheet1, A1 on Sheet2
         i32 evaluated;
     } cases[] = {
         {"range B1", {"11", "1", "1"}, 1},
@@ -279,7 +279,7 @@ TEST_F(CalculationRequestTest, EachRequestMarksItsOwnCells) {
 // before the cells they need.
 TEST_F(CalculationRequestTest, FullRecalculationMatchesTheOrdinaryOne) {
     Put(5, 0, 2);
-    PutFormula(0, 0, u"=A2*A6");  // needs a cell stored after it
+    PutFormula(0, 0, u"=A2*A6"); // needs a cell stored after it
     PutFormula(1, 0, u"=A6+Sheet2!A1");
     PutFormula(0, 0, u"=Sheet1!A6*10", 1);
     PutFormula(2, 0, u"=A1+RAND()*0");
@@ -297,4 +297,4 @@ TEST_F(CalculationRequestTest, FullRecalculationMatchesTheOrdinaryOne) {
     EXPECT_EQ(1, RecalcEvaluatedCount);
 }
 
-}  // namespace
+} // namespace

@@ -14,7 +14,7 @@
 #include "model/undo.h"
 
 class RefOffset : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         SetEnglishLocaleDefaults();
         ASSERT_TRUE(CreateWorkbook(u"\\d\\Source.xlsx", 2));
@@ -83,7 +83,7 @@ TEST_F(RefOffset, ARelativeSharedReferenceStaysOnOverflow) {
 }
 
 TEST_F(RefOffset, APasteAfterACutMovesOnlyReferencesInsideTheBlock) {
-    const Area cut = {0, 1, 0, 1};  // A1:B2 pasted at D4
+    const Area cut = {0, 1, 0, 1}; // A1:B2 pasted at D4
     EXPECT_EQ(Offset(u"=A1", OffsetCut, 3, 3, &cut), u"=D4");
     EXPECT_EQ(Offset(u"=$A$1", OffsetCut, 3, 3, &cut), u"=$D$4");
     EXPECT_EQ(Offset(u"=C3", OffsetCut, 3, 3, &cut), u"=C3");

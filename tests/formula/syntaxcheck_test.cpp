@@ -9,11 +9,11 @@ namespace {
 
 struct Case {
     const char16_t* text;
-    i32 result;  // -2: the end of the text
+    i32 result; // -2: the end of the text
 };
 
 class SyntaxCheckTest : public FormulaFixture {
-protected:
+  protected:
     i32 Check(const char16_t* text, i32 sheet = 0, i32* format = nullptr, i32 unionAllowed = 1) {
         return CheckFormulaSyntax(0, bookIndex, sheet, text, 0, i32(wcslen(text)), unionAllowed, format, 1, 0, 0);
     }
@@ -51,7 +51,7 @@ TEST_F(SyntaxCheckTest, StopsWhereTheTextGoesWrong) {
         {u"=#N/A", -2},
         {u"=#FOO", 1},
         {u"=A1,B1", -2},
-        {u"=A1048577", -2},  // a name, as XFE1 is
+        {u"=A1048577", -2}, // a name, as XFE1 is
         {u"=XFE1", -2},
         {u"=1@2", 2},
         {u"=SUM(1;2)", 4},
@@ -112,7 +112,7 @@ TEST_F(SyntaxCheckTest, SemicolonListSeparator) {
     EXPECT_EQ(Check(u"=SUM(1\uFF1B2)"), 9);
 }
 
-}  // namespace
+} // namespace
 
 namespace {
 
@@ -125,8 +125,8 @@ class RandomTextTest : public FormulaFixture {};
 TEST_F(RandomTextTest, NeverCrashesNorLoops) {
     static const char16_t alphabet[] = u"=+-*/^&%:,;() {}\"'![]$#ABCRrc1290.E_\\\u3000\uFF08\uFF09\u30FC";
     const i32 letters = i32(sizeof alphabet / sizeof alphabet[0]) - 1;
-    static const char16_t* const words[] = {u"SUM(",     u"IF(",   u"CHOOSE(", u"Sheet2!",   u"'My Sheet'!",
-                                            u"#N/A",     u"TRUE",  u"XLOOKUP(", u"A1:B2",     u"R[1]C",
+    static const char16_t* const words[] = {u"SUM(",      u"IF(",  u"CHOOSE(",  u"Sheet2!", u"'My Sheet'!",
+                                            u"#N/A",      u"TRUE", u"XLOOKUP(", u"A1:B2",   u"R[1]C",
                                             u"[B.xls]S!", u"1E5",  u"'Bob''s'!"};
     u32 seed = 12345;
     auto next = [&]() {
@@ -137,8 +137,10 @@ TEST_F(RandomTextTest, NeverCrashesNorLoops) {
         std::u16string text = u"=";
         i32 len = 1 + i32(next() % 30);
         for (i32 k = 0; k < len; ++k) {
-            if (next() % 5 == 0) text += words[next() % (sizeof words / sizeof words[0])];
-            else text += alphabet[next() % letters];
+            if (next() % 5 == 0)
+                text += words[next() % (sizeof words / sizeof words[0])];
+            else
+                text += alphabet[next() % letters];
         }
         i32 n = i32(text.size());
         for (i32 a1 = 0; a1 < 2; ++a1) {
@@ -180,4 +182,4 @@ TEST_F(SyntaxCheckTest, TheMessageOfBadText) {
     EXPECT_EQ(U8(FormulaSyntaxErrorText), "There is an error in the formula you entered");
 }
 
-}  // namespace
+} // namespace

@@ -7,7 +7,7 @@
 namespace {
 
 class TokenScanTest : public FormulaFixture {
-protected:
+  protected:
     TokenArray t{};
     void TearDown() override {
         InitTokenArray(&t);
@@ -73,4 +73,4 @@ TEST_F(TokenScanTest, StringHoldsNul) {
     ClearWord(nullptr);
 }
 
-}  // namespace
+} // namespace

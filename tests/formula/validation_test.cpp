@@ -11,7 +11,7 @@
 #include "model/validation.h"
 
 class Validation : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         SetEnglishLocaleDefaults();
         ASSERT_TRUE(CreateWorkbook(u"\\v.xlsx", 1));
@@ -38,11 +38,11 @@ TEST_F(Validation, NumbersAreCheckedAgainstEveryOperator) {
         double x;
         i32 ok;
     } cases[] = {
-        {ValidateBetween, 1, 1},      {ValidateBetween, 10, 1},          {ValidateBetween, 10.5, 0},
-        {ValidateNotBetween, 1, 0},   {ValidateNotBetween, 10, 0},       {ValidateNotBetween, 0, 1},
-        {ValidateEqual, 1, 1},        {ValidateEqual, 2, 0},             {ValidateNotEqual, 2, 1},
-        {ValidateGreater, 1, 0},      {ValidateGreater, 1.5, 1},         {ValidateLess, 0.5, 1},
-        {ValidateGreaterOrEqual, 1, 1}, {ValidateLessOrEqual, 1, 1},     {ValidateLessOrEqual, 1.01, 0},
+        {ValidateBetween, 1, 1},        {ValidateBetween, 10, 1},    {ValidateBetween, 10.5, 0},
+        {ValidateNotBetween, 1, 0},     {ValidateNotBetween, 10, 0}, {ValidateNotBetween, 0, 1},
+        {ValidateEqual, 1, 1},          {ValidateEqual, 2, 0},       {ValidateNotEqual, 2, 1},
+        {ValidateGreater, 1, 0},        {ValidateGreater, 1.5, 1},   {ValidateLess, 0.5, 1},
+        {ValidateGreaterOrEqual, 1, 1}, {ValidateLessOrEqual, 1, 1}, {ValidateLessOrEqual, 1.01, 0},
     };
     for (const Case& c : cases) {
         ValidationRule r = Rule(c.op, u"=1", u"=5+5");
@@ -55,7 +55,7 @@ TEST_F(Validation, ABoundThatIsNoNumberFailsEveryValue) {
     ValidationRule r = Rule(ValidateGreater, u"=\"abc\"");
     EXPECT_EQ(CheckValidationNumber(&r, 0, 0, 5), 0);
     ClearValidationRule(&r);
-    ValidationRule between = Rule(ValidateBetween, u"=1");  // no upper bound
+    ValidationRule between = Rule(ValidateBetween, u"=1"); // no upper bound
     EXPECT_EQ(CheckValidationNumber(&between, 0, 0, 1), 0);
     ClearValidationRule(&between);
     // A bound read from a cell of the active sheet.

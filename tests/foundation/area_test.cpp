@@ -28,8 +28,8 @@ TEST(AreaTest, IntersectTable) {
         i32 result;
         Area out;
     } cases[] = {
-        {A(0, 1, 0, 1), A(2, 3, 2, 3), 0, A(2, 1, 2, 1)},  // A1:B2 and C3:D4 do not meet
-        {A(0, 2, 0, 2), A(1, 3, 1, 3), 1, A(1, 2, 1, 2)},  // A1:C3 and B2:D4 meet in B2:C3
+        {A(0, 1, 0, 1), A(2, 3, 2, 3), 0, A(2, 1, 2, 1)}, // A1:B2 and C3:D4 do not meet
+        {A(0, 2, 0, 2), A(1, 3, 1, 3), 1, A(1, 2, 1, 2)}, // A1:C3 and B2:D4 meet in B2:C3
         {A(0, 0, 0, 0), A(0, 0, 0, 0), 1, A(0, 0, 0, 0)},
         {A(0, MaxRow, 3, 3), A(5, 5, 0, MaxColumn), 1, A(5, 5, 3, 3)},
     };
@@ -41,20 +41,20 @@ TEST(AreaTest, IntersectTable) {
 }
 
 TEST(AreaTest, SubtractTable) {
-    const Area row = A(0, 0, 0, 3);  // A1:D1
+    const Area row = A(0, 0, 0, 3); // A1:D1
     struct Case {
         Area a, b;
         i32 result;
         Area out;
     } cases[] = {
-        {row, A(0, 0, 0, 1), 1, A(0, 0, 2, 3)},    // minus A1:B1 gives C1:D1
-        {row, A(0, 0, 2, 3), 1, A(0, 0, 0, 1)},    // minus C1:D1 gives A1:B1
-        {row, A(0, 0, 1, 2), 1, row},              // a hole in the middle keeps A1:D1
-        {row, A(0, 0, 0, 3), 0, row},              // nothing left
-        {row, A(5, 6, 5, 6), 1, row},              // no overlap
-        {A(0, 5, 0, 0), A(0, 1, 0, 9), 1, A(2, 5, 0, 0)},  // top rows cut from a column
-        {A(0, 5, 0, 0), A(4, 9, 0, 0), 1, A(0, 3, 0, 0)},  // bottom rows cut
-        {A(0, 5, 0, 5), A(0, 1, 0, 1), 1, A(0, 5, 0, 5)},  // a corner stays
+        {row, A(0, 0, 0, 1), 1, A(0, 0, 2, 3)},           // minus A1:B1 gives C1:D1
+        {row, A(0, 0, 2, 3), 1, A(0, 0, 0, 1)},           // minus C1:D1 gives A1:B1
+        {row, A(0, 0, 1, 2), 1, row},                     // a hole in the middle keeps A1:D1
+        {row, A(0, 0, 0, 3), 0, row},                     // nothing left
+        {row, A(5, 6, 5, 6), 1, row},                     // no overlap
+        {A(0, 5, 0, 0), A(0, 1, 0, 9), 1, A(2, 5, 0, 0)}, // top rows cut from a column
+        {A(0, 5, 0, 0), A(4, 9, 0, 0), 1, A(0, 3, 0, 0)}, // bottom rows cut
+        {A(0, 5, 0, 5), A(0, 1, 0, 1), 1, A(0, 5, 0, 5)}, // a corner stays
     };
     for (const Case& c : cases) {
         Area out;
@@ -69,9 +69,9 @@ TEST(AreaTest, NormaliseTransposeAndPredicates) {
     NormalizeArea(&a);
     EXPECT_TRUE(a == A(2, 5, 3, 7));
 
-    Area b = A(0, 0, 1, 3);  // B1:D1
+    Area b = A(0, 0, 1, 3); // B1:D1
     TransposeMoveArea(&b, 0, 0, 0, 0);
-    EXPECT_TRUE(b == A(1, 3, 0, 0));  // A2:A4
+    EXPECT_TRUE(b == A(1, 3, 0, 0)); // A2:A4
 
     Area whole;
     SetWholeSheet(&whole);
@@ -97,7 +97,7 @@ TEST(AreaListTest, MergeJoinsFullEdgesOnly) {
     AreaArrayClear(&list, 1);
 
     Fill(&list, {A(0, 5, 0, 0), A(3, 9, 0, 0), A(0, 0, 2, 3), A(1, 1, 2, 2)});
-    AreaArrayMerge(&list);  // overlapping and part-edge areas stay apart
+    AreaArrayMerge(&list); // overlapping and part-edge areas stay apart
     EXPECT_EQ(list.count, 4);
     AreaArrayClear(&list, 1);
 }
@@ -113,8 +113,8 @@ TEST(AreaListTest, CutRowAndCutTo) {
     Fill(&list, {A(0, 9, 0, 9)});
     Area bound = A(3, 5, 3, 5);
     AreaArrayCutTo(&list, 0, &bound);
-    EXPECT_EQ(Contents(&list), (std::vector<Area>{A(3, 5, 3, 5), A(0, 9, 0, 2), A(0, 9, 6, 9), A(0, 2, 3, 5),
-                                                  A(6, 9, 3, 5)}));
+    EXPECT_EQ(Contents(&list),
+              (std::vector<Area>{A(3, 5, 3, 5), A(0, 9, 0, 2), A(0, 9, 6, 9), A(0, 2, 3, 5), A(6, 9, 3, 5)}));
     Area b;
     AreaArrayBounds(&list, &b);
     EXPECT_TRUE(b == A(0, 9, 0, 9));
@@ -127,7 +127,7 @@ TEST(AreaListTest, SortAndFind) {
     AreaArraySort(&list);
     EXPECT_EQ(Contents(&list), (std::vector<Area>{A(0, 0, 1, 1), A(0, 1, 3, 3), A(5, 6, 0, 0)}));
     EXPECT_EQ(AreaArrayFindSorted(&list, 1, 3), list.data[1]);
-    EXPECT_EQ(AreaArrayFindSorted(&list, 2, 0), nullptr);  // stops at the area starting at row 5
+    EXPECT_EQ(AreaArrayFindSorted(&list, 2, 0), nullptr); // stops at the area starting at row 5
     EXPECT_EQ(AreaArrayFindCell(&list, 6, 0), list.data[2]);
     EXPECT_EQ(AreaArrayFindCell(&list, 7, 0), nullptr);
 
@@ -139,4 +139,4 @@ TEST(AreaListTest, SortAndFind) {
     AreaArrayClear(&list, 1);
 }
 
-}  // namespace
+} // namespace

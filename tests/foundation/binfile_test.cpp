@@ -19,7 +19,7 @@ TEST(BinFile, TypedWritesAreLittleEndian) {
                      23);
     EXPECT_EQ(root.Read("out.bin"), want);
 
-    h = FileOpenRead(u"\\OUT.BIN");  // the device's names ignore case
+    h = FileOpenRead(u"\\OUT.BIN"); // the device's names ignore case
     ASSERT_NE(h, INVALID_HANDLE_VALUE);
     EXPECT_EQ(FileSize(h), 23);
     EXPECT_EQ(FileReadU8(h), 0xAB);
@@ -37,10 +37,10 @@ TEST(BinFile, ShortReads) {
     root.Write("one.bin", std::string("\x7F", 1));
     HANDLE h = FileOpenRead(u"\\one.bin");
     ASSERT_NE(h, INVALID_HANDLE_VALUE);
-    EXPECT_EQ(FileReadU16(h), -1);  // one byte left: -1, and the byte is consumed
+    EXPECT_EQ(FileReadU16(h), -1); // one byte left: -1, and the byte is consumed
     EXPECT_EQ(FileReadU8(h), -1);
     FileSeek(h, 0);
-    EXPECT_EQ(FileReadU32(h), 0x7Fu);  // missing bytes read as zeros
+    EXPECT_EQ(FileReadU32(h), 0x7Fu); // missing bytes read as zeros
     EXPECT_EQ(FileReadU64(h), 0u);
     u8 buf[16];
     FileSeek(h, 0);
@@ -57,7 +57,7 @@ TEST(BinFile, ZerosPatchTruncate) {
     FileWriteZeros(h, 0);
     EXPECT_EQ(FileTell(h), 7);
     FilePatchU32(h, 1, 0xAABBCCDD);
-    EXPECT_EQ(FileTell(h), 7);  // the position is restored
+    EXPECT_EQ(FileTell(h), 7); // the position is restored
     FilePatchU16(h, 5, 0x0102);
     FileSkip(h, -2);
     EXPECT_EQ(FileTell(h), 5);
@@ -69,7 +69,7 @@ TEST(BinFile, ZerosPatchTruncate) {
 TEST(BinFile, SixtyFourBitPositions) {
     TempRoot root;
     HANDLE h = FileCreate(u"\\big.bin");
-    const i64 far = (i64(1) << 32) + 5;  // a sparse file past 4 GiB
+    const i64 far = (i64(1) << 32) + 5; // a sparse file past 4 GiB
     FileSeek(h, far);
     EXPECT_EQ(FileTell(h), far);
     FileWriteU8(h, 1);
@@ -102,7 +102,7 @@ TEST(Buffers, AccessorsAndPrefix) {
     EXPECT_EQ(BufGetDouble(d, 0), -2.5);
     const u8 sig[] = {0xFF, 0xFF};
     EXPECT_EQ(BufHasPrefix(b, 5, sig, 2), 1);
-    EXPECT_EQ(BufHasPrefix(b, 1, sig, 2), 0);  // signature longer than the buffer
+    EXPECT_EQ(BufHasPrefix(b, 1, sig, 2), 0); // signature longer than the buffer
     EXPECT_EQ(BufHasPrefix(b, 5, sig, 0), 1);
 }
 
@@ -111,7 +111,7 @@ TEST(ByteReader, NeverReadsPastTheEnd) {
     ByteReader r = MakeByteReader(b, 5);
     EXPECT_EQ(ReaderU32(&r), 0x04030201u);
     EXPECT_EQ(r.failed, 0);
-    EXPECT_EQ(ReaderU16(&r), 0u);  // one byte left
+    EXPECT_EQ(ReaderU16(&r), 0u); // one byte left
     EXPECT_EQ(r.failed, 1);
     EXPECT_EQ(r.pos, 5);
     EXPECT_EQ(ReaderU8(&r), 0u);

@@ -15,7 +15,7 @@ TEST(StrBuf, CStrTerminatesOutsideTheCount) {
     StrBufAppend(&s, u"abc");
     EXPECT_EQ(Text(&s), u"abc");
     EXPECT_EQ(s.count, 3);
-    StrBufAppendChar(&s, u'd');  // overwrites the terminator
+    StrBufAppendChar(&s, u'd'); // overwrites the terminator
     EXPECT_EQ(Text(&s), u"abcd");
     StrBufClear(&s, 1);
 }
@@ -45,8 +45,7 @@ TEST(StrBuf, AppendInt) {
     struct Case {
         i32 v;
         const char16_t* text;
-    } cases[] = {{0, u"0"}, {7, u"7"}, {-42, u"-42"}, {INT_MAX, u"2147483647"},
-                 {INT_MIN, u"-2147483648"}};
+    } cases[] = {{0, u"0"}, {7, u"7"}, {-42, u"-42"}, {INT_MAX, u"2147483647"}, {INT_MIN, u"-2147483648"}};
     for (const Case& c : cases) {
         StrBuf s{};
         StrBufAppendInt(&s, c.v);
@@ -103,7 +102,7 @@ TEST(ByteBuf, LittleEndianAndPatching) {
     EXPECT_EQ(b.data[0], 0xEF);
     EXPECT_EQ(b.data[3], 0xDE);
     EXPECT_EQ(b.data[4], 0x34);
-    EXPECT_EQ(b.count, 7);  // puts never grow
+    EXPECT_EQ(b.count, 7); // puts never grow
     EXPECT_EQ(ByteBufRemoveByte(&b, 6), -1);
     EXPECT_EQ(ByteBufInsertByte(&b, 0, 9), 7);
     EXPECT_EQ(b.data[0], 9);

@@ -38,7 +38,7 @@ TEST(CellFormatTest, InterningFindsEqualEntries) {
     bold.font = 3;
     EXPECT_EQ(CellFormatArrayIntern(&list, &bold), 1);
     EXPECT_EQ(list.count, 2);
-    EXPECT_EQ(list.data[0]->font, 0u);  // the shared entry is untouched
+    EXPECT_EQ(list.data[0]->font, 0u); // the shared entry is untouched
     CellFormatArrayClear(&list, 1);
 }
 
@@ -70,7 +70,9 @@ TEST(NumberFormatTest, BuildByCategory) {
     NumberFormatArray list{};
     NumberFormatArrayAddBuiltin(&list, 0, u"General");
     NumberFormatArrayAddBuiltin(&list, 20, u"h:mm");
-    auto code = [&](i32 cat, i32 d) { return std::u16string(NumberFormatText(&list, u32(BuildNumberFormat(&list, cat, d, u"#,##0;[Red]-#,##0")))); };
+    auto code = [&](i32 cat, i32 d) {
+        return std::u16string(NumberFormatText(&list, u32(BuildNumberFormat(&list, cat, d, u"#,##0;[Red]-#,##0"))));
+    };
     EXPECT_EQ(BuildNumberFormat(&list, 0, 2, nullptr), 0);
     EXPECT_EQ(code(1, 2), u"0.00");
     EXPECT_EQ(code(2, 2), u"$#,##0.00");
@@ -155,4 +157,4 @@ TEST(FontTest, ScreenFontMadeOncePerZoom) {
     ClearFont(&f);
 }
 
-}  // namespace
+} // namespace

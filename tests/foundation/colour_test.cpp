@@ -40,4 +40,4 @@ TEST(ColourTest, ModifiersAndSeries) {
     EXPECT_EQ(ScaleColourChannels(RGB(200, 100, 0), 50000), RGB(100, 50, 0));
 }
 
-}  // namespace
+} // namespace

@@ -20,11 +20,11 @@ TEST(GrowArray, ReserveRules) {
     EXPECT_EQ(IntArrayReserve(&a, 1), 1);
     EXPECT_EQ(a.capacity, 1);
     EXPECT_EQ(IntArrayReserve(&a, 10), 1);
-    EXPECT_EQ(a.capacity, 10);  // n is larger than 1 + 1/2
+    EXPECT_EQ(a.capacity, 10); // n is larger than 1 + 1/2
     EXPECT_EQ(IntArrayReserve(&a, 11), 1);
-    EXPECT_EQ(a.capacity, 15);  // 10 + 5 is larger than 11
+    EXPECT_EQ(a.capacity, 15); // 10 + 5 is larger than 11
     int* data = a.data;
-    EXPECT_EQ(IntArrayReserve(&a, 3), 1);  // n <= capacity: nothing happens
+    EXPECT_EQ(IntArrayReserve(&a, 3), 1); // n <= capacity: nothing happens
     EXPECT_EQ(a.capacity, 15);
     EXPECT_EQ(a.data, data);
     IntArrayClear(&a, 1);
@@ -34,7 +34,7 @@ TEST(GrowArray, ReserveRules) {
 
 TEST(GrowArray, FailedGrowthKeepsEverything) {
     IntArray a{};
-    for (int i = 0; i < 4; ++i) IntArrayAppend(&a, i);  // capacity 4, full
+    for (int i = 0; i < 4; ++i) IntArrayAppend(&a, i); // capacity 4, full
     ASSERT_EQ(a.capacity, 4);
     int* data = a.data;
     SetAllocFailureCountdown(1);
@@ -77,7 +77,7 @@ TEST(GrowArray, CopyAndSwap) {
     IntArray empty{};
     EXPECT_EQ(IntArrayCopy(&b, &empty), 1);
     EXPECT_EQ(b.count, 0);
-    EXPECT_GT(b.capacity, 0);  // storage kept
+    EXPECT_GT(b.capacity, 0); // storage kept
     IntArraySwap(&a, &b);
     EXPECT_EQ(a.count, 0);
     EXPECT_EQ(b.count, 3);
@@ -94,11 +94,11 @@ TEST(GrowArray, RecordListsFreeTheirRecords) {
     ByteBlockArrayDelete(list, 0);
     EXPECT_EQ(list->count, 2);
     EXPECT_EQ(list->data[0]->size, 512u);
-    ByteBlockArrayClear(list, 0);  // frees the records, keeps the storage
+    ByteBlockArrayClear(list, 0); // frees the records, keeps the storage
     EXPECT_EQ(list->count, 0);
     EXPECT_GT(list->capacity, 0);
     FreeByteBlockArray(&list);
-    EXPECT_EQ(list, nullptr);  // ASan's leak check proves the records went
+    EXPECT_EQ(list, nullptr); // ASan's leak check proves the records went
 }
 
 TEST(IntArray, SortedOperations) {
@@ -167,12 +167,12 @@ TEST(StrArray, FindInternSortJoin) {
     StrArray a{};
     EXPECT_EQ(StrArrayIntern(&a, u"Beta"), 0);
     EXPECT_EQ(StrArrayIntern(&a, u"alpha"), 1);
-    EXPECT_EQ(StrArrayIntern(&a, u"BETA"), 0);  // found ignoring case
+    EXPECT_EQ(StrArrayIntern(&a, u"BETA"), 0); // found ignoring case
     EXPECT_EQ(StrArrayFind(&a, u"ALPHA"), 1);
     EXPECT_EQ(StrArrayFindExact(&a, u"ALPHA"), -1);
     EXPECT_EQ(StrArrayFindExact(&a, u"alpha"), 1);
     StrArrayAppendCopy(&a, u"\u00c9cole");
-    EXPECT_EQ(StrArrayFind(&a, u"\u00e9COLE"), 2);  // case folding beyond ASCII
+    EXPECT_EQ(StrArrayFind(&a, u"\u00e9COLE"), 2); // case folding beyond ASCII
     StrArraySort(&a);
     EXPECT_EQ(Strings(a), (std::vector<std::u16string>{u"alpha", u"Beta", u"\u00c9cole"}));
     char16_t* joined = StrArrayJoinLines(&a);

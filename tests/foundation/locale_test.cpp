@@ -13,7 +13,7 @@ namespace {
 std::string Text(const char16_t* t) { return t ? Utf16ToUtf8(t) : "(null)"; }
 
 class LocaleSettings : public ::testing::Test {
-protected:
+  protected:
     void TearDown() override {
         PlatformSetLocale(nullptr);
         SetEnglishLocaleDefaults();
@@ -76,4 +76,4 @@ TEST_F(LocaleSettings, UsEnglishLoadMatchesTheDefaults) {
     EXPECT_EQ(Text(DayNames[0]), "Monday");
 }
 
-}  // namespace
+} // namespace

@@ -39,7 +39,7 @@ TEST(Memory, FailedAllocationReportsAndNullsTheOwner) {
 
 TEST(Memory, FailedReallocKeepsTheOldBlock) {
     char* p = nullptr;
-    ASSERT_EQ(ReallocBlock(&p, 4), 1);  // null pointer: a new block
+    ASSERT_EQ(ReallocBlock(&p, 4), 1); // null pointer: a new block
     memcpy(p, "abc", 4);
     char* old = p;
     SetAllocFailureCountdown(1);
@@ -73,6 +73,6 @@ TEST(Memory, SetWideString) {
     char16_t* kept = s;
     SetAllocFailureCountdown(1);
     EXPECT_EQ(SetWideString(&s, u"other"), 0);
-    EXPECT_EQ(s, kept);  // unchanged on failure
+    EXPECT_EQ(s, kept); // unchanged on failure
     FreeBlock(&s);
 }

@@ -60,8 +60,8 @@ TEST(RecordsTest, ShapePropCopiesComplexBlocks) {
     ShapeProp* p = NewShapeProp();
     p->id = 325;
     ASSERT_TRUE(AllocZeroed(&p->data, 18));
-    p->data[0] = 3;                        // three elements
-    p->data[4] = 0xF0, p->data[5] = 0xFF;  // of 4 bytes each
+    p->data[0] = 3;                       // three elements
+    p->data[4] = 0xF0, p->data[5] = 0xFF; // of 4 bytes each
     p->data[17] = 0xAB;
     EXPECT_EQ(ShapePropBlockBytes(p->data), 18u);
     ShapeProp* q = NewShapeProp();
@@ -199,8 +199,8 @@ TEST(PageSetupTest, DefaultsCopyAndPaperTable) {
 
     SheetPageSetup bare;
     SetPageSetupDefaults(&bare);
-    FreeBlock(&q.header);  // Copy overwrites; callers clear the texts first
-    CopySheetPageSetup(&q, &bare);  // without printer settings: the destination's stay
+    FreeBlock(&q.header);          // Copy overwrites; callers clear the texts first
+    CopySheetPageSetup(&q, &bare); // without printer settings: the destination's stay
     EXPECT_NE(q.printerSettings, nullptr);
     ClearSheetPageSetup(&q);
     ClearSheetPageSetup(&p);
@@ -213,7 +213,7 @@ TEST(PageSetupTest, DefaultsCopyAndPaperTable) {
     EXPECT_EQ(PaperSizes[0].width, 12240);
     EXPECT_EQ(PaperSizes[0].height, 15840);
     EXPECT_EQ(PaperSizes[8].height, 16868);
-    EXPECT_EQ(PaperSizes[FindPaperSize(11)].width, 8391);  // 148 mm
+    EXPECT_EQ(PaperSizes[FindPaperSize(11)].width, 8391); // 148 mm
 }
 
-}  // namespace
+} // namespace

@@ -5,8 +5,7 @@
 #include "platform/codepage.h"
 #include "temp_folder.h"
 
-static std::vector<i32> ReadAll(const TempRoot& root, const std::string& bytes, bool utf8,
-                                bool fold = true) {
+static std::vector<i32> ReadAll(const TempRoot& root, const std::string& bytes, bool utf8, bool fold = true) {
     root.Write("t.txt", bytes);
     TextFile* f = TextFileOpenRead(u"\\t.txt");
     EXPECT_NE(f, nullptr);
@@ -24,8 +23,7 @@ static std::vector<i32> ReadAll(const TempRoot& root, const std::string& bytes, 
 
 TEST(TextFile, LineEndsFoldToCr) {
     TempRoot root;
-    EXPECT_EQ(ReadAll(root, "A\r\nB\rC\n", false),
-              (std::vector<i32>{'A', 13, 'B', 13, 'C', 13, -1}));
+    EXPECT_EQ(ReadAll(root, "A\r\nB\rC\n", false), (std::vector<i32>{'A', 13, 'B', 13, 'C', 13, -1}));
     EXPECT_EQ(ReadAll(root, "x\r", false), (std::vector<i32>{'x', 13, -1}));
     EXPECT_EQ(ReadAll(root, "\n\r", true), (std::vector<i32>{13, 13, -1}));
 }
@@ -55,8 +53,12 @@ TEST(TextFile, CodePageDecoding) {
     TempRoot root;
     EXPECT_EQ(ReadAll(root, "\x80\xE9", false), (std::vector<i32>{0x20AC, 0xE9, -1}));
     PlatformSetACP(932);
-    EXPECT_EQ(ReadAll(root, "\x82\xA0" "a", false), (std::vector<i32>{0x3042, 'a', -1}));
-    EXPECT_EQ(ReadAll(root, "\x82", false), (std::vector<i32>{'?', -1}));  // lead at the end
+    EXPECT_EQ(ReadAll(root,
+                      "\x82\xA0"
+                      "a",
+                      false),
+              (std::vector<i32>{0x3042, 'a', -1}));
+    EXPECT_EQ(ReadAll(root, "\x82", false), (std::vector<i32>{'?', -1})); // lead at the end
     PlatformSetACP(1252);
 }
 
@@ -80,11 +82,11 @@ TEST(TextFile, Writing) {
     ASSERT_NE(f, nullptr);
     EXPECT_EQ(TextFileWriteString(f, nullptr), 0);
     EXPECT_EQ(TextFileWriteString(f, u""), 0);
-    EXPECT_EQ(TextFileWriteString(f, u"caf\u00e9"), 4);  // code page 1252
+    EXPECT_EQ(TextFileWriteString(f, u"caf\u00e9"), 4); // code page 1252
     f->utf8 = 1;
     EXPECT_EQ(TextFileWriteString(f, u"\u00e9"), 2);
-    EXPECT_EQ(TextFileWriteString(f, u"\U0001F600"), 4);  // one four-byte sequence
-    EXPECT_EQ(TextFileWriteChar(f, u';'), 1);             // always the code page
+    EXPECT_EQ(TextFileWriteString(f, u"\U0001F600"), 4); // one four-byte sequence
+    EXPECT_EQ(TextFileWriteChar(f, u';'), 1);            // always the code page
     EXPECT_EQ(TextFileWriteAscii(f, "%PDF"), 4);
     FreeTextFile(&f);
     EXPECT_EQ(root.Read("w.txt"), "caf\xE9\xC3\xA9\xF0\x9F\x98\x80;%PDF");
@@ -94,8 +96,7 @@ TEST(TextFile, Writing) {
     f->utf8 = 1;
     TextFileWriteString(f, u"x\U0001F600y\r\n");
     FreeTextFile(&f);
-    EXPECT_EQ(ReadAll(root, root.Read("r.txt"), true),
-              (std::vector<i32>{'x', 0xD83D, 0xDE00, 'y', 13, -1}));
+    EXPECT_EQ(ReadAll(root, root.Read("r.txt"), true), (std::vector<i32>{'x', 0xD83D, 0xDE00, 'y', 13, -1}));
 }
 
 TEST(TextFile, OpenFailuresLeaveNothing) {

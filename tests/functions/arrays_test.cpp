@@ -6,14 +6,20 @@ namespace {
 TEST_F(FunctionsTest, ArrayShaping) {
     static const FormulaCase cases[] = {
         {u"=CHOOSECOLS({1,2,3;4,5,6;7,8,9},3,1,3)", "{3,1,3;6,4,6;9,7,9}"},
-        {u"=CHOOSECOLS({1,2,3},0)", "#VALUE!"},      {u"=CHOOSECOLS({1,2,3},-1)", "#VALUE!"},
-        {u"=CHOOSECOLS({1,2,3},4)", "#VALUE!"},      {u"=CHOOSEROWS({1,2;3,4;5,6},3,1)", "{5,6;1,2}"},
-        {u"=DROP({1,2;3,4;5,6;7,8},1)", "{3,4;5,6;7,8}"}, {u"=DROP({1,2;3,4;5,6;7,8},-1)", "{1,2;3,4;5,6}"},
-        {u"=DROP({1,2;3,4;5,6;7,8},1.5)", "#VALUE!"},  {u"=DROP({1,2;3,4;5,6;7,8},4)", "#VALUE!"},
-        {u"=DROP({1,2;3,4;5,6;7,8},-4)", "#VALUE!"},   {u"=DROP({1,2;3,4},#N/A)", "#N/A"},
+        {u"=CHOOSECOLS({1,2,3},0)", "#VALUE!"},
+        {u"=CHOOSECOLS({1,2,3},-1)", "#VALUE!"},
+        {u"=CHOOSECOLS({1,2,3},4)", "#VALUE!"},
+        {u"=CHOOSEROWS({1,2;3,4;5,6},3,1)", "{5,6;1,2}"},
+        {u"=DROP({1,2;3,4;5,6;7,8},1)", "{3,4;5,6;7,8}"},
+        {u"=DROP({1,2;3,4;5,6;7,8},-1)", "{1,2;3,4;5,6}"},
+        {u"=DROP({1,2;3,4;5,6;7,8},1.5)", "#VALUE!"},
+        {u"=DROP({1,2;3,4;5,6;7,8},4)", "#VALUE!"},
+        {u"=DROP({1,2;3,4;5,6;7,8},-4)", "#VALUE!"},
+        {u"=DROP({1,2;3,4},#N/A)", "#N/A"},
         {u"=DROP({1,2;3,4},,1)", "{2;4}"},
         {u"=EXPAND({1,2;3,4},3,4)", "{1,2,#N/A,#N/A;3,4,#N/A,#N/A;#N/A,#N/A,#N/A,#N/A}"},
-        {u"=EXPAND({1,2;3,4},3,3,0)", "{1,2,0;3,4,0;0,0,0}"}, {u"=EXPAND({1,2;3,4},1)", "#VALUE!"},
+        {u"=EXPAND({1,2;3,4},3,3,0)", "{1,2,0;3,4,0;0,0,0}"},
+        {u"=EXPAND({1,2;3,4},1)", "#VALUE!"},
         {u"=EXPAND({1},2000000,1)", "#NUM!"},
         {u"=FILTER({1,2;3,4;5,6},{TRUE;FALSE;TRUE})", "{1,2;5,6}"},
         {u"=FILTER({1,2;3,4;5,6},{FALSE;FALSE;FALSE})", "#N/A"},
@@ -55,4 +61,4 @@ TEST_F(FunctionsTest, LookupSearchModes) {
     ClearValue(&arr);
 }
 
-}  // namespace
+} // namespace

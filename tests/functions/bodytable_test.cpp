@@ -35,7 +35,7 @@ TEST_F(BodyTableTest, UnbuiltBodiesAreListedAndGiveName) {
     // Unsupported macro commands and the Thai functions have their shared bodies.
     EXPECT_EQ("FALSE", Eval(u"=FALSE()"));
     EXPECT_EQ("#N/A", Eval(u"=NA()"));
-    EXPECT_NE(nullptr, FindFunctionBody(0, 0x8000 + 0x0002));  // OPEN.LINKS
+    EXPECT_NE(nullptr, FindFunctionBody(0, 0x8000 + 0x0002)); // OPEN.LINKS
 }
 
-}  // namespace
+} // namespace

@@ -20,7 +20,7 @@ TEST(BytePattern, MatchesTheStartOfTheSubject) {
         {"A?C", "ABCD", 1},
         {"A?C", "ABD", 0},
         {"A*", "AB", 1},
-        {"A*", "A", 0},  // the star meets the end of the subject
+        {"A*", "A", 0}, // the star meets the end of the subject
         {"*C", "XYC", 1},
         {"*C", "XY", 0},
         {"*", "", 0},
@@ -39,7 +39,7 @@ TEST(BytePattern, MatchesTheStartOfTheSubject) {
         {"A*B*C", "AxxBxxCyy", 1},
         {"A*B*C", "AxxCxxB", 0},
         {"*B*", "xBC", 1},
-        {"*B*", "xB", 0},  // the last star needs a byte after B
+        {"*B*", "xB", 0}, // the last star needs a byte after B
         {"*~**", "ab*c", 1},
         {"*~**", "ab*", 0},
         {"a*?c", "abc", 1},
@@ -149,13 +149,11 @@ class SearchBytes : public FunctionsTest {};
 
 TEST_F(SearchBytes, SearchbUsesTheBytePattern) {
     const FormulaCase cases[] = {
-        {u"=SEARCHB(\"b?\",\"abc\")", "2"},
-        {u"=SEARCHB(\"c*\",\"abc\")", "#VALUE!"},
-        {u"=SEARCHB(\"b*\",\"abc\")", "2"},
-        {u"=SEARCHB(\"~*\",\"a*b\")", "2"},
+        {u"=SEARCHB(\"b?\",\"abc\")", "2"},  {u"=SEARCHB(\"c*\",\"abc\")", "#VALUE!"},
+        {u"=SEARCHB(\"b*\",\"abc\")", "2"},  {u"=SEARCHB(\"~*\",\"a*b\")", "2"},
         {u"=SEARCHB(\"*\",\"abc\",3)", "3"},
     };
     CHECK_CASES(cases);
 }
 
-}  // namespace
+} // namespace

@@ -3,9 +3,9 @@
 namespace {
 
 TEST_F(FunctionsTest, CellInformation) {
-    Put(2, 1, 7, 1);            // Sheet2!B3
-    PutText(0, 0, u"t");        // A1
-    Grid(0)->activeCell = {4, 2};  // C5
+    Put(2, 1, 7, 1);              // Sheet2!B3
+    PutText(0, 0, u"t");          // A1
+    Grid(0)->activeCell = {4, 2}; // C5
     static const FormulaCase cases[] = {
         {u"=CELL(\"row\")", "5"},
         {u"=CELL(\"COL\",B7)", "2"},
@@ -26,13 +26,13 @@ TEST_F(FunctionsTest, CellInformation) {
         {u"=CELL(\"row\",5)", "#REF!"},
     };
     CHECK_CASES(cases);
-    CurrentLanguage = 9;  // German
+    CurrentLanguage = 9; // German
     EXPECT_EQ("10", Eval(u"=CELL(\"Zeile\",D10)", 20, 20));
     EXPECT_EQ("10", Eval(u"=CELL(\"row\",D10)", 20, 20));
     CurrentLanguage = 0;
-    book->activeSheet = 3;  // the chart sheet
+    book->activeSheet = 3; // the chart sheet
     EXPECT_EQ("#REF!", Eval(u"=CELL(\"row\")", 20, 20));
     book->activeSheet = 0;
 }
 
-}  // namespace
+} // namespace

@@ -11,9 +11,15 @@ struct ParseCase {
 
 TEST_F(FunctionsTest, ParseComplexAccepts) {
     static const ParseCase cases[] = {
-        {u"3+4i", 3, 4, u'i'},       {u"-2.5-j", -2.5, -1, u'j'}, {u"i", 0, 1, u'i'},
-        {u"- i", 0, -1, u'i'},       {u"7", 7, 0, 0},             {u"1E3+2e-1i", 1000, 0.2, u'i'},
-        {u".5i", 0, 0.5, u'i'},      {u"  3 + 4 i  ", 3, 4, u'i'}, {u"\uFF13+\uFF14i", 3, 4, u'i'},
+        {u"3+4i", 3, 4, u'i'},
+        {u"-2.5-j", -2.5, -1, u'j'},
+        {u"i", 0, 1, u'i'},
+        {u"- i", 0, -1, u'i'},
+        {u"7", 7, 0, 0},
+        {u"1E3+2e-1i", 1000, 0.2, u'i'},
+        {u".5i", 0, 0.5, u'i'},
+        {u"  3 + 4 i  ", 3, 4, u'i'},
+        {u"\uFF13+\uFF14i", 3, 4, u'i'},
     };
     for (const ParseCase& c : cases) {
         double re = 99, im = 99;
@@ -35,12 +41,23 @@ TEST_F(FunctionsTest, ParseComplexRefuses) {
 
 TEST_F(FunctionsTest, ComplexAndSteps) {
     static const FormulaCase cases[] = {
-        {u"=COMPLEX(3,4)", "\"3+4i\""},      {u"=COMPLEX(3,-1,\"j\")", "\"3-j\""}, {u"=COMPLEX(0,0)", "\"0\""},
-        {u"=COMPLEX(1.5,0)", "\"1.5\""},     {u"=COMPLEX(0,1)", "\"i\""},         {u"=COMPLEX(0,-2.5,\"j\")", "\"-2.5j\""},
-        {u"=COMPLEX(1,1,\"k\")", "#VALUE!"}, {u"=COMPLEX(1,1,\"I\")", "#VALUE!"}, {u"=COMPLEX(1,2,)", "\"1+2i\""},
-        {u"=COMPLEX(1,1,\"\")", "#VALUE!"},  {u"=COMPLEX(1,1,#N/A)", "#N/A"},
-        {u"=DELTA(1,1+1E-16)", "1"},         {u"=DELTA(0,1E-300)", "0"},          {u"=DELTA(5)", "0"},
-        {u"=DELTA(0)", "1"},                 {u"=GESTEP(-1)", "0"},               {u"=GESTEP(2,2)", "1"},
+        {u"=COMPLEX(3,4)", "\"3+4i\""},
+        {u"=COMPLEX(3,-1,\"j\")", "\"3-j\""},
+        {u"=COMPLEX(0,0)", "\"0\""},
+        {u"=COMPLEX(1.5,0)", "\"1.5\""},
+        {u"=COMPLEX(0,1)", "\"i\""},
+        {u"=COMPLEX(0,-2.5,\"j\")", "\"-2.5j\""},
+        {u"=COMPLEX(1,1,\"k\")", "#VALUE!"},
+        {u"=COMPLEX(1,1,\"I\")", "#VALUE!"},
+        {u"=COMPLEX(1,2,)", "\"1+2i\""},
+        {u"=COMPLEX(1,1,\"\")", "#VALUE!"},
+        {u"=COMPLEX(1,1,#N/A)", "#N/A"},
+        {u"=DELTA(1,1+1E-16)", "1"},
+        {u"=DELTA(0,1E-300)", "0"},
+        {u"=DELTA(5)", "0"},
+        {u"=DELTA(0)", "1"},
+        {u"=GESTEP(-1)", "0"},
+        {u"=GESTEP(2,2)", "1"},
     };
     CHECK_CASES(cases);
 }
@@ -61,15 +78,14 @@ TEST_F(FunctionsTest, ComplexWithDecimalComma) {
 TEST_F(FunctionsTest, Convert) {
     EXPECT_EQ(1258, UnitTableCount());
     static const FormulaCase cases[] = {
-        {u"=CONVERT(100,\"C\",\"F\")", "212"},      {u"=CONVERT(0,\"cel\",\"K\")", "273.15"},
-        {u"=CONVERT(1,\"ft\",\"m\")", "0.3048"},
-        {u"=CONVERT(1,\"pc\",\"m\")", "3.08567758128155e+16"},
-        {u"=CONVERT(1,\"pc\",\"J\")", "4.184e-12"}, {u"=CONVERT(1,\"Ym\",\"m\")", "1e+24"},
+        {u"=CONVERT(100,\"C\",\"F\")", "212"},       {u"=CONVERT(0,\"cel\",\"K\")", "273.15"},
+        {u"=CONVERT(1,\"ft\",\"m\")", "0.3048"},     {u"=CONVERT(1,\"pc\",\"m\")", "3.08567758128155e+16"},
+        {u"=CONVERT(1,\"pc\",\"J\")", "4.184e-12"},  {u"=CONVERT(1,\"Ym\",\"m\")", "1e+24"},
         {u"=CONVERT(1,\"kibyte\",\"bit\")", "8192"}, {u"=CONVERT(1,\"km2\",\"m2\")", "1000000"},
-        {u"=CONVERT(1,\"kar\",\"m2\")", "100000"},  {u"=CONVERT(1,\"m\",\"g\")", "#N/A"},
-        {u"=CONVERT(1,\"KG\",\"g\")", "#N/A"},      {u"=CONVERT(1,\"dm3\",\"l\")", "#N/A"},
-        {u"=CONVERT(1,\"keV\",\"kev\")", "1"},      {u"=CONVERT(1,\"ev\",\"J\")", "#N/A"},
-        {u"=CONVERT(#REF!,\"m\",\"m\")", "#REF!"},  {u"=CONVERT(1,\"m\",#N/A)", "#N/A"},
+        {u"=CONVERT(1,\"kar\",\"m2\")", "100000"},   {u"=CONVERT(1,\"m\",\"g\")", "#N/A"},
+        {u"=CONVERT(1,\"KG\",\"g\")", "#N/A"},       {u"=CONVERT(1,\"dm3\",\"l\")", "#N/A"},
+        {u"=CONVERT(1,\"keV\",\"kev\")", "1"},       {u"=CONVERT(1,\"ev\",\"J\")", "#N/A"},
+        {u"=CONVERT(#REF!,\"m\",\"m\")", "#REF!"},   {u"=CONVERT(1,\"m\",#N/A)", "#N/A"},
     };
     CHECK_CASES(cases);
     CheckNear(u"=CONVERT(1,\"kg\",\"lbm\")", 1000 / 453.59237);
@@ -77,7 +93,7 @@ TEST_F(FunctionsTest, Convert) {
     EXPECT_NEAR(1.25, atof(Eval(u"=CONVERT(1,\"Reau\",\"C\")", 20, 20).c_str()), 1e-12);
 }
 
-}  // namespace
+} // namespace
 
 using ComplexTest = FunctionsTest;
 

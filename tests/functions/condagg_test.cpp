@@ -3,14 +3,14 @@
 namespace {
 
 TEST_F(FunctionsTest, CountIf) {
-    Put(0, 0, 1);          // A1
-    Put(1, 0, 2);          // A2
-    PutText(2, 0, u"2");   // A3
-    PutBool(3, 0, 1);      // A4
-    PutText(5, 1, u"z");   // B6: the last used row reaches row 6
-    PutText(0, 2, u"apple");  // C1
-    PutText(1, 2, u"Avocado");  // C2
-    PutText(0, 3, u"b");   // D1
+    Put(0, 0, 1);              // A1
+    Put(1, 0, 2);              // A2
+    PutText(2, 0, u"2");       // A3
+    PutBool(3, 0, 1);          // A4
+    PutText(5, 1, u"z");       // B6: the last used row reaches row 6
+    PutText(0, 2, u"apple");   // C1
+    PutText(1, 2, u"Avocado"); // C2
+    PutText(0, 3, u"b");       // D1
     static const FormulaCase cases[] = {
         {u"=COUNTIF(A1:A5,2)", "2"},
         {u"=COUNTIF(A1:A5,\">1\")", "1"},
@@ -29,18 +29,18 @@ TEST_F(FunctionsTest, CountIf) {
 }
 
 TEST_F(FunctionsTest, AverageIf) {
-    Put(0, 0, 1);           // A1
-    Put(1, 0, 5);           // A2
-    Put(2, 0, 3);           // A3
-    PutText(0, 1, u"y");    // B1
-    PutText(1, 1, u"y");    // B2
-    PutText(2, 1, u"n");    // B3
-    Put(0, 2, 10);          // C1
-    PutText(1, 2, u"t");    // C2
-    Put(2, 2, 30);          // C3
-    PutText(0, 3, u"x");    // D1
-    PutText(1, 3, u"x");    // D2
-    PutText(2, 3, u"x");    // D3
+    Put(0, 0, 1);        // A1
+    Put(1, 0, 5);        // A2
+    Put(2, 0, 3);        // A3
+    PutText(0, 1, u"y"); // B1
+    PutText(1, 1, u"y"); // B2
+    PutText(2, 1, u"n"); // B3
+    Put(0, 2, 10);       // C1
+    PutText(1, 2, u"t"); // C2
+    Put(2, 2, 30);       // C3
+    PutText(0, 3, u"x"); // D1
+    PutText(1, 3, u"x"); // D2
+    PutText(2, 3, u"x"); // D3
     static const FormulaCase cases[] = {
         {u"=AVERAGEIF(A1:A3,\">0\",C1)", "20"},
         {u"=AVERAGEIF(A1:A3,\">2\")", "4"},
@@ -56,7 +56,7 @@ TEST_F(FunctionsTest, AverageIf) {
     CHECK_CASES(cases);
 }
 
-}  // namespace
+} // namespace
 
 using CondAggTest = FunctionsTest;
 

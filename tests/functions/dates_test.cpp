@@ -4,13 +4,23 @@ namespace {
 
 TEST_F(FunctionsTest, DateFunctions) {
     static const FormulaCase cases[] = {
-        {u"=DATE(2020,1,1)", "43831"},   {u"=DATE(99,1,1)", "36161"},    {u"=DATE(1900,2,29)", "60"},
-        {u"=DATE(1900,3,1)", "61"},      {u"=DATE(2020,13,1)", "44197"}, {u"=DATE(2020,1,0)", "43830"},
-        {u"=DATE(2020,1,1.9)", "43831"}, {u"=DATE(\"x\",1,1)", "#VALUE!"},
-        {u"=DATEVALUE(\"1/1/2020\")", "43831"}, {u"=DATEVALUE(\"1/1/2020 12:00\")", "43831"},
-        {u"=DATEVALUE(\"nodate\")", "#VALUE!"}, {u"=DATEVALUE(#N/A)", "#N/A"},
-        {u"=DAY(60)", "29"},             {u"=DAY(0)", "31"},
-        {u"=DAYS(43831,43830)", "1"},    {u"=DAYS(2958466,1)", "#NUM!"}, {u"=DAYS(-1,0)", "#NUM!"},
+        {u"=DATE(2020,1,1)", "43831"},
+        {u"=DATE(99,1,1)", "36161"},
+        {u"=DATE(1900,2,29)", "60"},
+        {u"=DATE(1900,3,1)", "61"},
+        {u"=DATE(2020,13,1)", "44197"},
+        {u"=DATE(2020,1,0)", "43830"},
+        {u"=DATE(2020,1,1.9)", "43831"},
+        {u"=DATE(\"x\",1,1)", "#VALUE!"},
+        {u"=DATEVALUE(\"1/1/2020\")", "43831"},
+        {u"=DATEVALUE(\"1/1/2020 12:00\")", "43831"},
+        {u"=DATEVALUE(\"nodate\")", "#VALUE!"},
+        {u"=DATEVALUE(#N/A)", "#N/A"},
+        {u"=DAY(60)", "29"},
+        {u"=DAY(0)", "31"},
+        {u"=DAYS(43831,43830)", "1"},
+        {u"=DAYS(2958466,1)", "#NUM!"},
+        {u"=DAYS(-1,0)", "#NUM!"},
         {u"=DAYS360(DATE(2021,1,31),DATE(2021,2,28))", "28"},
         {u"=DAYS360(DATE(2021,1,31),DATE(2021,2,28),TRUE)", "28"},
         {u"=DAYS360(DATE(2008,2,28),DATE(2008,3,31),FALSE)", "30"},
@@ -27,8 +37,11 @@ TEST_F(FunctionsTest, DateFunctions) {
         {u"=DATEDIF(DATE(2019,5,10),DATE(2021,3,9),\"m\")", "21"},
         {u"=DATEDIF(DATE(2019,5,10),DATE(2021,3,9),\"YM\")", "9"},
         {u"=DATEDIF(DATE(2019,5,10),DATE(2021,3,9),\"yd\")", "304"},
-        {u"=DATEDIF(1,2,\"w\")", "#NUM!"},  {u"=DATEDIF(2,1,\"d\")", "#NUM!"},
-        {u"=HOUR(0.5)", "12"},           {u"=HOUR(0.9999999)", "24"},    {u"=HOUR(1.25)", "6"},
+        {u"=DATEDIF(1,2,\"w\")", "#NUM!"},
+        {u"=DATEDIF(2,1,\"d\")", "#NUM!"},
+        {u"=HOUR(0.5)", "12"},
+        {u"=HOUR(0.9999999)", "24"},
+        {u"=HOUR(1.25)", "6"},
         {u"=HOUR(-0.25)", "-5"},
     };
     CHECK_CASES(cases);
@@ -44,7 +57,7 @@ TEST_F(FunctionsTest, DatesIn1904Workbook) {
     CHECK_CASES(cases);
 }
 
-}  // namespace
+} // namespace
 
 using DatesTest = FunctionsTest;
 

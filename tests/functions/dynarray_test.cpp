@@ -6,7 +6,7 @@
 namespace {
 
 class DynArrayTest : public FunctionsTest {
-protected:
+  protected:
     // Whole results, as an array formula over a range sees them.
     void CheckArrays(std::initializer_list<FormulaCase> cases) {
         for (const FormulaCase& c : cases) EXPECT_EQ(c.expected, Eval(c.formula, 30, 30, 0, 1)) << U8(c.formula);
@@ -179,11 +179,11 @@ TEST_F(DynArrayTest, Wrap) {
 }
 
 TEST_F(DynArrayTest, TrimRange) {
-    Put(2, 1, 1);       // B3
-    PutText(4, 2, u"x");  // C5
-    PutFormula(3, 1, u"=1+1");  // B4
-    Put(0, 30, 9);      // AE1, outside the columns of the range
-    Put(2000, 1, 9);    // B2001, below it
+    Put(2, 1, 1);              // B3
+    PutText(4, 2, u"x");       // C5
+    PutFormula(3, 1, u"=1+1"); // B4
+    Put(0, 30, 9);             // AE1, outside the columns of the range
+    Put(2000, 1, 9);           // B2001, below it
     auto ref = [&](const char16_t* f) { return Eval(f, 40, 40, 0, 0, 1); };
     EXPECT_EQ("[Sheet1]B3:C5", ref(u"=TRIMRANGE(A1:Z1000)"));
     EXPECT_EQ("[Sheet1]A3:Z1000", ref(u"=TRIMRANGE(A1:Z1000,1,0)"));
@@ -227,4 +227,4 @@ TEST_F(DynArrayTest, SortedArrayBuild) {
     ClearValue(&source);
 }
 
-}  // namespace
+} // namespace

@@ -3,8 +3,8 @@
 namespace {
 
 TEST_F(FunctionsTest, FinancialChecksAndExactValues) {
-    Put(0, 0, 0.1);   // A1
-    Put(2, 0, 0.2);   // A3, A2 empty
+    Put(0, 0, 0.1); // A1
+    Put(2, 0, 0.2); // A3, A2 empty
     static const FormulaCase cases[] = {
         {u"=ACCRINTM(40000,40365,0.1,,3)", "100"},
         {u"=ACCRINTM(40000,40000,0.1)", "#NUM!"},
@@ -71,4 +71,4 @@ TEST_F(FunctionsTest, FinancialApproximateValues) {
     }
 }
 
-}  // namespace
+} // namespace

@@ -14,13 +14,14 @@ struct FormulaCase {
 };
 
 class FunctionsTest : public EvalFixture {
-protected:
+  protected:
     // Each formula is evaluated for cell (row, col) of the first sheet.
     void CheckAll(std::initializer_list<FormulaCase> cases, i32 row = 0, i32 col = 10) {
         for (const FormulaCase& c : cases) EXPECT_EQ(c.expected, Eval(c.formula, row, col)) << U8(c.formula);
     }
     void Check(const FormulaCase* cases, size_t n, i32 row = 20, i32 col = 20) {
-        for (size_t i = 0; i < n; ++i) EXPECT_EQ(cases[i].expected, Eval(cases[i].formula, row, col)) << U8(cases[i].formula);
+        for (size_t i = 0; i < n; ++i)
+            EXPECT_EQ(cases[i].expected, Eval(cases[i].formula, row, col)) << U8(cases[i].formula);
     }
     // Numbers compared to 12 significant digits.
     void CheckNear(const char16_t* formula, double expected) {

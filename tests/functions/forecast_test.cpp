@@ -27,4 +27,4 @@ TEST_F(FunctionsTest, ForecastAndTimelines) {
     for (const FormulaCase& c : cases) EXPECT_EQ(c.expected, Eval(c.formula, 20, 20, 0, 1)) << U8(c.formula);
 }
 
-}  // namespace
+} // namespace

@@ -45,7 +45,7 @@ void RecalcAfterStore(i32 book, i32 sheet, const Cell* cell) {
 }
 
 class FunctionTables : public ::testing::Environment {
-public:
+  public:
     void SetUp() override {
         RegisterFunctionBodies({FunctionBodyTable, size_t(FunctionBodyTableCount)});
         AppHost host;
@@ -57,4 +57,4 @@ public:
 
 const ::testing::Environment* const Installed = ::testing::AddGlobalTestEnvironment(new FunctionTables);
 
-}  // namespace
+} // namespace

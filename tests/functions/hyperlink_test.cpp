@@ -21,4 +21,4 @@ TEST_F(FunctionsTest, HyperlinkKeepsOneEntryPerCell) {
     EXPECT_EQ("#N/A", Eval(u"=HYPERLINK(#N/A)", 5, 2));
 }
 
-}  // namespace
+} // namespace

@@ -3,8 +3,8 @@
 namespace {
 
 TEST_F(FunctionsTest, EncodeUrlAndFormulaText) {
-    Put(0, 0, 5);                         // A1: a constant
-    PutFormula(1, 0, u"=SUM(A1,2)");      // A2
+    Put(0, 0, 5);                    // A1: a constant
+    PutFormula(1, 0, u"=SUM(A1,2)"); // A2
     static const FormulaCase cases[] = {
         {u"=ENCODEURL(\"a b&c\")", "\"a%20b%26c\""},
         {u"=ENCODEURL(\"\u00E9\")", "\"%C3%A9\""},
@@ -20,7 +20,7 @@ TEST_F(FunctionsTest, EncodeUrlAndFormulaText) {
     CHECK_CASES(cases);
 }
 
-}  // namespace
+} // namespace
 
 using InfoTest = FunctionsTest;
 

@@ -75,6 +75,4 @@ TEST_F(LogicalTest, OrAcrossSheetsSkipsTheChartSheet) {
     EXPECT_EQ("TRUE", Eval(u"=OR(Sheet1:Macro1!A1)"));
 }
 
-TEST_F(LogicalTest, BlockIfOutsideAMacroRunIsFalse) {
-    EXPECT_EQ("FALSE", Eval(u"=IF(TRUE)", 0, 0, 4));
-}
+TEST_F(LogicalTest, BlockIfOutsideAMacroRunIsFalse) { EXPECT_EQ("FALSE", Eval(u"=IF(TRUE)", 0, 0, 4)); }

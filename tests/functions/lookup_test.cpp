@@ -4,19 +4,33 @@ namespace {
 
 TEST_F(FunctionsTest, AddressAreasChooseColumns) {
     static const FormulaCase cases[] = {
-        {u"=ADDRESS(1,1)", "\"$A$1\""},            {u"=ADDRESS(1,1,4,FALSE)", "\"R[1]C[1]\""},
-        {u"=ADDRESS(5,28,2)", "\"AB$5\""},         {u"=ADDRESS(1,1,7)", "\"A1\""},
-        {u"=ADDRESS(1,1,7,FALSE)", "\"R1C1\""},    {u"=ADDRESS(0,1)", "#VALUE!"},
-        {u"=ADDRESS(1,16385)", "#VALUE!"},         {u"=ADDRESS(1,1,1,TRUE,\"my sheet\")", "\"'my sheet'!$A$1\""},
-        {u"=ADDRESS(1,1,1,TRUE,\"S\")", "\"S!$A$1\""}, {u"=ADDRESS(1,1,1,TRUE,\"\")", "\"!$A$1\""},
+        {u"=ADDRESS(1,1)", "\"$A$1\""},
+        {u"=ADDRESS(1,1,4,FALSE)", "\"R[1]C[1]\""},
+        {u"=ADDRESS(5,28,2)", "\"AB$5\""},
+        {u"=ADDRESS(1,1,7)", "\"A1\""},
+        {u"=ADDRESS(1,1,7,FALSE)", "\"R1C1\""},
+        {u"=ADDRESS(0,1)", "#VALUE!"},
+        {u"=ADDRESS(1,16385)", "#VALUE!"},
+        {u"=ADDRESS(1,1,1,TRUE,\"my sheet\")", "\"'my sheet'!$A$1\""},
+        {u"=ADDRESS(1,1,1,TRUE,\"S\")", "\"S!$A$1\""},
+        {u"=ADDRESS(1,1,1,TRUE,\"\")", "\"!$A$1\""},
         {u"=ADDRESS(1,1,1,TRUE,\"[my book]S\")", "\"'[my book]S'!$A$1\""},
         {u"=ADDRESS(#N/A,1)", "#N/A"},
-        {u"=AREAS((A1,B2:C3,D4))", "3"},           {u"=AREAS(A1:B2)", "1"},   {u"=AREAS(#N/A)", "#REF!"},
-        {u"=CHOOSE(2.9,10,20,30)", "20"},          {u"=CHOOSE(0,10)", "#VALUE!"}, {u"=CHOOSE(3,10,20)", "#VALUE!"},
-        {u"=COLUMN()", "21"},                      {u"=COLUMN(C1:E1)", "{3,4,5}"},
-        {u"=COLUMN((A1,B2))", "#REF!"},            {u"=COLUMNS(5)", "1"},     {u"=COLUMNS(\"x\")", "#VALUE!"},
-        {u"=COLUMNS(B1:D9)", "3"},                 {u"=COLUMNS({1,2;3,4})", "2"},
-        {u"=GETPIVOTDATA(\"a\",A1)", "#N/A"},      {u"=GETPIVOTDATA(#DIV/0!,A1)", "#DIV/0!"},
+        {u"=AREAS((A1,B2:C3,D4))", "3"},
+        {u"=AREAS(A1:B2)", "1"},
+        {u"=AREAS(#N/A)", "#REF!"},
+        {u"=CHOOSE(2.9,10,20,30)", "20"},
+        {u"=CHOOSE(0,10)", "#VALUE!"},
+        {u"=CHOOSE(3,10,20)", "#VALUE!"},
+        {u"=COLUMN()", "21"},
+        {u"=COLUMN(C1:E1)", "{3,4,5}"},
+        {u"=COLUMN((A1,B2))", "#REF!"},
+        {u"=COLUMNS(5)", "1"},
+        {u"=COLUMNS(\"x\")", "#VALUE!"},
+        {u"=COLUMNS(B1:D9)", "3"},
+        {u"=COLUMNS({1,2;3,4})", "2"},
+        {u"=GETPIVOTDATA(\"a\",A1)", "#N/A"},
+        {u"=GETPIVOTDATA(#DIV/0!,A1)", "#DIV/0!"},
     };
     for (const FormulaCase& c : cases) EXPECT_EQ(c.expected, Eval(c.formula, 20, 20, 0, 1)) << U8(c.formula);
 }
@@ -47,7 +61,7 @@ TEST_F(FunctionsTest, Hlookup) {
     CHECK_CASES(cases);
 }
 
-}  // namespace
+} // namespace
 
 using LookupTest = FunctionsTest;
 

@@ -12,7 +12,7 @@
 namespace {
 
 class NamesFromValues : public EvalFixture {
-protected:
+  protected:
     EvalContext Ctx() const { return EvalContext{bookIndex, 0, 0, 0, 0}; }
 
     // The value of formula text evaluated for A1 of Sheet1; with
@@ -62,10 +62,10 @@ TEST_F(NamesFromValues, ConstantsReadBackAsTheValue) {
     EXPECT_EQ(0x60, b->data[0]);
     EXPECT_EQ(2u, TokGetU32(b, 15));
     EXPECT_EQ(2u, TokGetU32(b, 19));
-    EXPECT_EQ(0, b->data[23]);       // 1
-    EXPECT_EQ(1, b->data[32]);       // "a"
-    EXPECT_EQ(2, b->data[37]);       // TRUE
-    EXPECT_EQ(4, b->data[39]);       // #N/A
+    EXPECT_EQ(0, b->data[23]); // 1
+    EXPECT_EQ(1, b->data[32]); // "a"
+    EXPECT_EQ(2, b->data[37]); // TRUE
+    EXPECT_EQ(4, b->data[39]); // #N/A
     EXPECT_EQ(0x2A, b->data[40]);
     EXPECT_EQ(b->count, 44);
 }
@@ -102,7 +102,7 @@ TEST_F(NamesFromValues, ReferencesBecomeAbsoluteReferenceTokens) {
     Define(u"Other", u"Sheet2!B2:C3", 1);
     Define(u"Both", u"(Sheet1!A1,Sheet1!E5)", 1);
     Define(u"Local", u"A1", 1);
-    EXPECT_EQ("10", Eval(u"SUM(Other)", 5, 5, 2));  // from another sheet
+    EXPECT_EQ("10", Eval(u"SUM(Other)", 5, 5, 2)); // from another sheet
     EXPECT_EQ("2", Eval(u"AREAS(Both)", 5, 5));
     EXPECT_EQ("110", Eval(u"SUM(Both)", 5, 5));
     EXPECT_EQ("10", Eval(u"Local", 5, 5));
@@ -195,7 +195,7 @@ TEST_F(NamesFromValues, ANameForAMacroSheetCellIsACommandWithItsKey) {
 }
 
 class ValuesIntoAreas : public NamesFromValues {
-protected:
+  protected:
     void Set(const Area& area, const char16_t* valueFormula) {
         CellValue v = Value(valueFormula, 0, 1);
         EvalContext ctx = Ctx();
@@ -281,4 +281,4 @@ TEST_F(ValuesIntoAreas, ArgumentValuesStoreWhatFitsAndTrimTheArea) {
     EXPECT_EQ("none", ValueAt(12, 0));
 }
 
-}  // namespace
+} // namespace

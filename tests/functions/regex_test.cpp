@@ -6,34 +6,20 @@
 using RegexTestSuite = FunctionsTest;
 
 TEST_F(RegexTestSuite, WholeTextTests) {
-    CheckAll({{u"=REGEXTEST(\"abc\",\"b\")", "TRUE"},
-              {u"=REGEXTEST(\"abc\",\"^b\")", "FALSE"},
-              {u"=REGEXTEST(\"abc\",\"c$\")", "TRUE"},
-              {u"=REGEXTEST(\"abc\",\"^abc$\")", "TRUE"},
-              {u"=REGEXTEST(\"abc\",\"\")", "TRUE"},
-              {u"=REGEXTEST(\"xbx\",\"a|b\")", "FALSE"},
-              {u"=REGEXTEST(\"ABC\",\"abc\")", "FALSE"},
-              {u"=REGEXTEST(\"ABC\",\"abc\",1)", "TRUE"},
-              {u"=REGEXTEST(\"aab\",\"a{2}b\")", "TRUE"},
-              {u"=REGEXTEST(\"abab\",\"^(ab){2}$\")", "FALSE"},
-              {u"=REGEXTEST(\"ab{2}\",\"(ab){2}\")", "TRUE"},
-              {u"=REGEXTEST(\"a\",\"(\")", "#VALUE!"},
-              {u"=REGEXTEST(\"a\",\"\\q\")", "#VALUE!"},
-              {u"=REGEXTEST(\"a\",\"[abc\")", "#VALUE!"},
-              {u"=REGEXTEST(\"a\",\"a|\")", "TRUE"},
-              {u"=REGEXTEST(\"a.b\",\"a\\.b\")", "TRUE"},
-              {u"=REGEXTEST(\"axb\",\"a\\.b\")", "FALSE"},
-              {u"=REGEXTEST(\"42\",\"^\\d\\d$\")", "TRUE"},
-              {u"=REGEXTEST(\"5\",\"[^0-9]\")", "FALSE"},
-              {u"=REGEXTEST(\"A\",\"^[^a]$\",1)", "FALSE"},
-              {u"=REGEXTEST(\"b\",\"^[abc]$\")", "TRUE"},
-              {u"=REGEXTEST(\"d\",\"^[abc]$\")", "FALSE"},
-              {u"=REGEXTEST(\"aaaa\",\"^a{2,4}$\")", "TRUE"},
-              {u"=REGEXTEST(\"aaaaa\",\"^a{2,4}$\")", "FALSE"},
-              {u"=REGEXTEST(\"a\",\"^a{,2}$\")", "TRUE"},
-              {u"=REGEXTEST(\"aaaaaa\",\"^a{2,}$\")", "TRUE"},
-              {u"=REGEXTEST(\"foo bar\",\"\\bbar\")", "TRUE"},
-              {u"=REGEXTEST(\"foobar\",\"\\bbar\")", "FALSE"},
+    CheckAll({{u"=REGEXTEST(\"abc\",\"b\")", "TRUE"},          {u"=REGEXTEST(\"abc\",\"^b\")", "FALSE"},
+              {u"=REGEXTEST(\"abc\",\"c$\")", "TRUE"},         {u"=REGEXTEST(\"abc\",\"^abc$\")", "TRUE"},
+              {u"=REGEXTEST(\"abc\",\"\")", "TRUE"},           {u"=REGEXTEST(\"xbx\",\"a|b\")", "FALSE"},
+              {u"=REGEXTEST(\"ABC\",\"abc\")", "FALSE"},       {u"=REGEXTEST(\"ABC\",\"abc\",1)", "TRUE"},
+              {u"=REGEXTEST(\"aab\",\"a{2}b\")", "TRUE"},      {u"=REGEXTEST(\"abab\",\"^(ab){2}$\")", "FALSE"},
+              {u"=REGEXTEST(\"ab{2}\",\"(ab){2}\")", "TRUE"},  {u"=REGEXTEST(\"a\",\"(\")", "#VALUE!"},
+              {u"=REGEXTEST(\"a\",\"\\q\")", "#VALUE!"},       {u"=REGEXTEST(\"a\",\"[abc\")", "#VALUE!"},
+              {u"=REGEXTEST(\"a\",\"a|\")", "TRUE"},           {u"=REGEXTEST(\"a.b\",\"a\\.b\")", "TRUE"},
+              {u"=REGEXTEST(\"axb\",\"a\\.b\")", "FALSE"},     {u"=REGEXTEST(\"42\",\"^\\d\\d$\")", "TRUE"},
+              {u"=REGEXTEST(\"5\",\"[^0-9]\")", "FALSE"},      {u"=REGEXTEST(\"A\",\"^[^a]$\",1)", "FALSE"},
+              {u"=REGEXTEST(\"b\",\"^[abc]$\")", "TRUE"},      {u"=REGEXTEST(\"d\",\"^[abc]$\")", "FALSE"},
+              {u"=REGEXTEST(\"aaaa\",\"^a{2,4}$\")", "TRUE"},  {u"=REGEXTEST(\"aaaaa\",\"^a{2,4}$\")", "FALSE"},
+              {u"=REGEXTEST(\"a\",\"^a{,2}$\")", "TRUE"},      {u"=REGEXTEST(\"aaaaaa\",\"^a{2,}$\")", "TRUE"},
+              {u"=REGEXTEST(\"foo bar\",\"\\bbar\")", "TRUE"}, {u"=REGEXTEST(\"foobar\",\"\\bbar\")", "FALSE"},
               {u"=REGEXTEST(NA(),\"^#N/A$\")", "TRUE"}});
     EXPECT_EQ("#VALUE!", Call(FnREGEXTEST, {Empty(), Num(1)}));
 }
@@ -94,9 +80,9 @@ TEST_F(RegexTestSuite, ExpandCounts) {
     struct {
         const char16_t* in;
         const char16_t* out;
-    } cases[] = {{u"a{3}", u"aaa"},       {u"a{2,}", u"aaa*"},  {u"a{2,4}", u"aaa?a?"}, {u"a{,2}", u"a?a?"},
-                 {u"\\d{2}", u"\\d\\d"}, {u"(ab){2}", u"(ab){2}"}, {u"[ab]{2}", u"[ab][ab]"}, {u"a{x}", u"a{x}"},
-                 {u"a{0}", u"a{0}"}};
+    } cases[] = {{u"a{3}", u"aaa"},         {u"a{2,}", u"aaa*"},    {u"a{2,4}", u"aaa?a?"},
+                 {u"a{,2}", u"a?a?"},       {u"\\d{2}", u"\\d\\d"}, {u"(ab){2}", u"(ab){2}"},
+                 {u"[ab]{2}", u"[ab][ab]"}, {u"a{x}", u"a{x}"},     {u"a{0}", u"a{0}"}};
     for (auto& c : cases) {
         StrBuf b{};
         StrBufAppend(&b, c.in);

@@ -13,13 +13,15 @@ TEST_F(SecuritiesTest, CouponSecurities) {
          u"100,4,1),9)",
          "0.07"},
         {u"=ROUND(MDURATION(DATE(2008,1,1),DATE(2016,1,1),0.08,0.09,2,1),5)", "5.73567"},
-        {u"=MDURATION(DATE(2008,1,1),DATE(2016,1,1),0.08,0.09,2,1)=DURATION(DATE(2008,1,1),DATE(2016,1,1),0.08,0.09,2,1)"
+        {u"=MDURATION(DATE(2008,1,1),DATE(2016,1,1),0.08,0.09,2,1)=DURATION(DATE(2008,1,1),DATE(2016,1,1),0.08,0.09,2,"
+         u"1)"
          u"/(1+0.09/2)",
          "TRUE"},
         // A zero coupon is priced; settlement after maturity is computed.
         {u"=ROUND(PRICE(DATE(2010,1,1),DATE(2012,1,1),0,0.05,100,1),6)", "90.702948"},
         {u"=ISNUMBER(PRICE(DATE(2012,1,1),DATE(2010,1,1),0.05,0.05,100,2))", "TRUE"},
-        {u"=PRICE(DATE(2010,1,1),DATE(2012,1,1),0.05,0.05,100,2,4.9)=PRICE(DATE(2010,1,1),DATE(2012,1,1),0.05,0.05,100,2,4)",
+        {u"=PRICE(DATE(2010,1,1),DATE(2012,1,1),0.05,0.05,100,2,4.9)=PRICE(DATE(2010,1,1),DATE(2012,1,1),0.05,0.05,100,"
+         u"2,4)",
          "TRUE"},
         {u"=PRICE(DATE(2010,1,1),DATE(2012,1,1),0.05,0.05,100,3)", "#NUM!"},
         {u"=PRICE(DATE(2010,1,1),DATE(2012,1,1),-0.05,0.05,100,2)", "#NUM!"},
@@ -130,4 +132,4 @@ TEST_F(SecuritiesTest, TreasuryBills) {
     });
 }
 
-}  // namespace
+} // namespace

@@ -12,24 +12,19 @@ struct Case {
 class SumTest : public EvalFixture {};
 
 TEST_F(SumTest, SumSumsqProduct) {
-    PutText(0, 0, u"3");  // A1
-    PutBool(1, 0, 1);     // A2
-    Put(0, 1, 2);         // B1
+    PutText(0, 0, u"3");        // A1
+    PutBool(1, 0, 1);           // A2
+    Put(0, 1, 2);               // B1
     PutError(0, 2, ErrNA);      // C1
-    PutError(1, 1, ErrDivZero);  // B2
-    PutText(0, 3, u"x");  // D1
+    PutError(1, 1, ErrDivZero); // B2
+    PutText(0, 3, u"x");        // D1
     static const Case cases[] = {
-        {u"=SUM(A1:A2)", "0"},
-        {u"=SUM(A1:B2)", "#DIV/0!"},
-        {u"=SUM(B1:C2)", "#N/A"},  // C1 comes before B2 in row order
-        {u"=SUM(1E308,1E308)", "#NUM!"},
-        {u"=SUMSQ(3,\"4\")", "25"},
-        {u"=SUMSQ(B1,D1)", "4"},
-        {u"=PRODUCT()", "0"},
-        {u"=PRODUCT(A1:A2)", "0"},
-        {u"=PRODUCT(2,3,B1)", "12"},
-        {u"=PRODUCT(\"x\")", "#VALUE!"},
-        {u"=SUM(Sheet1:Sheet3!B1)", "2"},
+        {u"=SUM(A1:A2)", "0"},           {u"=SUM(A1:B2)", "#DIV/0!"},
+        {u"=SUM(B1:C2)", "#N/A"}, // C1 comes before B2 in row order
+        {u"=SUM(1E308,1E308)", "#NUM!"}, {u"=SUMSQ(3,\"4\")", "25"},
+        {u"=SUMSQ(B1,D1)", "4"},         {u"=PRODUCT()", "0"},
+        {u"=PRODUCT(A1:A2)", "0"},       {u"=PRODUCT(2,3,B1)", "12"},
+        {u"=PRODUCT(\"x\")", "#VALUE!"}, {u"=SUM(Sheet1:Sheet3!B1)", "2"},
     };
     for (const Case& c : cases) EXPECT_EQ(c.expected, Eval(c.formula, 9, 9)) << U8(c.formula);
 }
@@ -63,4 +58,4 @@ TEST_F(SumTest, SumProduct) {
     for (const Case& c : cases) EXPECT_EQ(c.expected, Eval(c.formula, 9, 9)) << U8(c.formula);
 }
 
-}  // namespace
+} // namespace

@@ -3,9 +3,9 @@
 namespace {
 
 TEST_F(FunctionsTest, JoiningTexts) {
-    PutText(0, 0, u"x");  // A1
-    Put(1, 0, 1);         // A2
-    PutBool(1, 1, 1);     // B2
+    PutText(0, 0, u"x"); // A1
+    Put(1, 0, 1);        // A2
+    PutBool(1, 1, 1);    // B2
     PutText(0, 0, u"s2", 1);
     static const FormulaCase cases[] = {
         {u"=CONCATENATE(\"a\",,1,TRUE)", "\"a1TRUE\""},
@@ -24,14 +24,27 @@ TEST_F(FunctionsTest, JoiningTexts) {
 
 TEST_F(FunctionsTest, FindingAndComparing) {
     static const FormulaCase cases[] = {
-        {u"=FIND(\"b\",\"abcb\")", "2"},     {u"=FIND(\"b\",\"abcb\",3)", "4"}, {u"=FIND(\"B\",\"abc\")", "#VALUE!"},
-        {u"=FIND(\"a\",\"abc\",0)", "#VALUE!"}, {u"=FIND(\"\",\"abc\",3)", "1"},  {u"=FIND(\"\",\"abc\",4)", "#VALUE!"},
-        {u"=FIND(\"\",\"\")", "#VALUE!"},    {u"=FIND(#N/A,\"a\")", "#N/A"},
-        {u"=FINDB(\"c\",\"abc\")", "3"},     {u"=FINDB(\"c\",\"abc\",4)", "#VALUE!"},
-        {u"=EXACT(\"a\",\"A\")", "FALSE"},   {u"=EXACT(1,\"1\")", "TRUE"},     {u"=EXACT(#N/A,\"#N/A\")", "#N/A"},
-        {u"=CLEAN(#DIV/0!)", "#DIV/0!"},     {u"=CODE(#REF!)", "#REF!"},
-        {u"=CHAR(65)", "\"A\""},             {u"=CHAR(0)", "#VALUE!"},         {u"=CHAR(256)", "#VALUE!"},
-        {u"=CHAR(65.9)", "\"A\""},           {u"=CODE(\"A\")", "65"},           {u"=CODE(\"\")", "#VALUE!"},
+        {u"=FIND(\"b\",\"abcb\")", "2"},
+        {u"=FIND(\"b\",\"abcb\",3)", "4"},
+        {u"=FIND(\"B\",\"abc\")", "#VALUE!"},
+        {u"=FIND(\"a\",\"abc\",0)", "#VALUE!"},
+        {u"=FIND(\"\",\"abc\",3)", "1"},
+        {u"=FIND(\"\",\"abc\",4)", "#VALUE!"},
+        {u"=FIND(\"\",\"\")", "#VALUE!"},
+        {u"=FIND(#N/A,\"a\")", "#N/A"},
+        {u"=FINDB(\"c\",\"abc\")", "3"},
+        {u"=FINDB(\"c\",\"abc\",4)", "#VALUE!"},
+        {u"=EXACT(\"a\",\"A\")", "FALSE"},
+        {u"=EXACT(1,\"1\")", "TRUE"},
+        {u"=EXACT(#N/A,\"#N/A\")", "#N/A"},
+        {u"=CLEAN(#DIV/0!)", "#DIV/0!"},
+        {u"=CODE(#REF!)", "#REF!"},
+        {u"=CHAR(65)", "\"A\""},
+        {u"=CHAR(0)", "#VALUE!"},
+        {u"=CHAR(256)", "#VALUE!"},
+        {u"=CHAR(65.9)", "\"A\""},
+        {u"=CODE(\"A\")", "65"},
+        {u"=CODE(\"\")", "#VALUE!"},
         {u"=CLEAN(\"a\"&CHAR(9)&\"b\"&CHAR(10))", "\"ab\""},
     };
     CHECK_CASES(cases);
@@ -52,24 +65,18 @@ TEST_F(FunctionsTest, WidthConversions) {
 
 TEST_F(FunctionsTest, NumbersAsText) {
     static const FormulaCase cases[] = {
-        {u"=FIXED(1234.567)", "\"1,234.57\""},
-        {u"=FIXED(1234.567,1,TRUE)", "\"1234.6\""},
-        {u"=FIXED(1234.567,-2)", "\"1,200\""},
-        {u"=FIXED(-0.5,0)", "\"-1\""},
-        {u"=FIXED(1,2,\"x\")", "#VALUE!"},
-        {u"=DOLLAR(-1234.567)", "\"($1,234.57)\""},
-        {u"=DOLLAR(1234.5,0)", "\"$1,235\""},
-        {u"=BAHTTEXT(0)", "\"ศูนย์บาทถ้วน\""},
-        {u"=BAHTTEXT(0.5)", "\"ห้าสิบสตางค์\""},
-        {u"=BAHTTEXT(21.25)", "\"ยี่สิบเอ็ดบาทยี่สิบห้าสตางค์\""},
-        {u"=BAHTTEXT(-1)", "\"ลบหนึ่งบาทถ้วน\""},
-        {u"=BAHTTEXT(100)", "\"หนึ่งร้อยบาทถ้วน\""},
+        {u"=FIXED(1234.567)", "\"1,234.57\""},       {u"=FIXED(1234.567,1,TRUE)", "\"1234.6\""},
+        {u"=FIXED(1234.567,-2)", "\"1,200\""},       {u"=FIXED(-0.5,0)", "\"-1\""},
+        {u"=FIXED(1,2,\"x\")", "#VALUE!"},           {u"=DOLLAR(-1234.567)", "\"($1,234.57)\""},
+        {u"=DOLLAR(1234.5,0)", "\"$1,235\""},        {u"=BAHTTEXT(0)", "\"ศูนย์บาทถ้วน\""},
+        {u"=BAHTTEXT(0.5)", "\"ห้าสิบสตางค์\""},        {u"=BAHTTEXT(21.25)", "\"ยี่สิบเอ็ดบาทยี่สิบห้าสตางค์\""},
+        {u"=BAHTTEXT(-1)", "\"ลบหนึ่งบาทถ้วน\""},       {u"=BAHTTEXT(100)", "\"หนึ่งร้อยบาทถ้วน\""},
         {u"=BAHTTEXT(1000000)", "\"หนึ่งล้านบาทถ้วน\""},
     };
     CHECK_CASES(cases);
 }
 
-}  // namespace
+} // namespace
 
 using TextTest = FunctionsTest;
 
@@ -125,7 +132,9 @@ TEST_F(TextTest, SearchAndSubstitute) {
 }
 
 TEST_F(TextTest, CaseBlanksAndRepeats) {
-    PutText(0, 0, u"  a  b\x3000" u"c  ");
+    PutText(0, 0,
+            u"  a  b\x3000"
+            u"c  ");
     CheckAll({{u"=TRIM(A1)", "\"a b c\""},
               {u"=PROPER(\"hello wORLD 2nd\")", "\"Hello World 2Nd\""},
               {u"=LOWER(\"AbC\")", "\"abc\""},

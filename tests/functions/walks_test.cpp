@@ -29,21 +29,17 @@ class WalksTest : public EvalFixture {
 
     // A column of numbers from (row, col) down.
     void Column(i32 row, i32 col, std::initializer_list<double> xs, i32 sheet = 0) {
-        for (double x : xs)
-            Put(row++, col, x, sheet);
+        for (double x : xs) Put(row++, col, x, sheet);
     }
 
     struct Args {
         CellValue v[4]{};
         i32 n = 0;
         ~Args() {
-            for (auto& x : v)
-                ClearValue(&x);
+            for (auto& x : v) ClearValue(&x);
         }
     };
-    static std::string Element(const CellValue* v, u32 r, u32 c) {
-        return Show(ArrayElement(v, r, c));
-    }
+    static std::string Element(const CellValue* v, u32 r, u32 c) { return Show(ArrayElement(v, r, c)); }
 
     void Fill(Args* a, std::initializer_list<const char16_t*> texts) {
         for (const char16_t* t : texts) {
@@ -166,8 +162,7 @@ TEST_F(WalksTest, LeastSquaresShapesAndOptions) {
         ASSERT_EQ(ValArray, r.tag);
         EXPECT_EQ(5u, r.array->rows);
         EXPECT_EQ(2u, r.array->columns);
-        for (u32 i = 0; i < 5; ++i)
-            EXPECT_NE("#N/A", Element(&r, i, 1));
+        for (u32 i = 0; i < 5; ++i) EXPECT_NE("#N/A", Element(&r, i, 1));
         EXPECT_NEAR(1.1, ArrayElement(&r, 0, 0)->number, 1e-12);
         EXPECT_NEAR(0.0, ArrayElement(&r, 0, 1)->number, 1e-12);
         EXPECT_EQ("2", Element(&r, 3, 1)); // degrees of freedom
@@ -216,8 +211,7 @@ TEST_F(WalksTest, LeastSquaresDependentColumn) {
     LeastSquaresFit(a.v, a.n, &r, &ctx, 0);
     ASSERT_EQ(ValArray, r.tag);
     EXPECT_EQ("0", Element(&r, 0, 0)); // the later copy of the column
-    for (u32 c = 0; c < 3; ++c)
-        EXPECT_EQ("#NUM!", Element(&r, 1, c)) << c;
+    for (u32 c = 0; c < 3; ++c) EXPECT_EQ("#NUM!", Element(&r, 1, c)) << c;
     EXPECT_EQ("2", Element(&r, 3, 1)); // n - np, plus one for the dependent column
     ClearValue(&r);
 }
@@ -228,18 +222,12 @@ TEST_F(WalksTest, TrendAndGrowth) {
         i32 logarithmic;
         const char* expected;
     } cases[] = {
-        {{u"{1;2;3}", nullptr, u"{4}"}, 0, "{4}"},
-        {{u"{1;2;4}", nullptr, u"{4}"}, 1, "{8}"},
-        {{u"{2;4}", u"{1;2}", u"{3}", u"FALSE"}, 0, "{6}"},
-        {{u"{5}"}, 0, "#NUM!"},
-        {{u"{6}", u"{2}", u"{1,3}", u"FALSE"}, 0, "{3,9}"},
-        {{u"{1;2;3}", u"{2;2;2}"}, 0, "{#NUM!;#NUM!;#NUM!}"},
-        {{u"{0;2;3}", nullptr, u"{4}"}, 1, "{#NUM!}"},
-        {{u"{1;2;3}", u"{1;2}"}, 0, "#REF!"},
-        {{u"{1;2;3}", nullptr, u"{1,2}"}, 0, "#REF!"},
-        {{u"{1,2,3}"}, 0, "{1,2,3}"},
-        {{u"{1,2;3,4}", nullptr, u"{5}"}, 0, "{5}"},
-        {{u"{1;\"a\"}"}, 0, "#VALUE!"},
+        {{u"{1;2;3}", nullptr, u"{4}"}, 0, "{4}"},          {{u"{1;2;4}", nullptr, u"{4}"}, 1, "{8}"},
+        {{u"{2;4}", u"{1;2}", u"{3}", u"FALSE"}, 0, "{6}"}, {{u"{5}"}, 0, "#NUM!"},
+        {{u"{6}", u"{2}", u"{1,3}", u"FALSE"}, 0, "{3,9}"}, {{u"{1;2;3}", u"{2;2;2}"}, 0, "{#NUM!;#NUM!;#NUM!}"},
+        {{u"{0;2;3}", nullptr, u"{4}"}, 1, "{#NUM!}"},      {{u"{1;2;3}", u"{1;2}"}, 0, "#REF!"},
+        {{u"{1;2;3}", nullptr, u"{1,2}"}, 0, "#REF!"},      {{u"{1,2,3}"}, 0, "{1,2,3}"},
+        {{u"{1,2;3,4}", nullptr, u"{5}"}, 0, "{5}"},        {{u"{1;\"a\"}"}, 0, "#VALUE!"},
     };
     for (const Case& c : cases) {
         Args a;
@@ -445,8 +433,7 @@ TEST_F(WalksTest, DatabaseCount) {
     PutText(0, 0, u"Name");
     PutText(0, 1, u"Age");
     const char16_t* names[] = {u"a", u"b", u"a", u"c"};
-    for (i32 i = 0; i < 4; ++i)
-        PutText(i + 1, 0, names[i]);
+    for (i32 i = 0; i < 4; ++i) PutText(i + 1, 0, names[i]);
     Put(1, 1, 30);
     PutText(2, 1, u"x");
     Put(3, 1, 40);
@@ -473,8 +460,7 @@ TEST_F(WalksTest, DatabaseCount) {
         Fill(&a, {c.db, c.field, c.criteria});
         CellValue r{};
         DatabaseCount(a.v, &r, &ctx, c.all);
-        EXPECT_EQ(c.expected, Show(&r))
-            << U8(c.db) << " " << (c.field ? U8(c.field) : "") << " " << U8(c.criteria);
+        EXPECT_EQ(c.expected, Show(&r)) << U8(c.db) << " " << (c.field ? U8(c.field) : "") << " " << U8(c.criteria);
         ClearValue(&r);
     }
 }

@@ -19,7 +19,7 @@
 #include <vector>
 
 class LocalHttpServer {
-public:
+  public:
     struct Answer {
         std::string status;
         std::string body;
@@ -81,7 +81,7 @@ public:
         return std::u16string(u.begin(), u.end());
     }
 
-private:
+  private:
     void Serve() {
         while (!stopping_) {
             pollfd p{listener_, POLLIN, 0};

@@ -31,7 +31,7 @@ LRESULT HostProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
 }
 
 class WebTest : public EvalFixture {
-protected:
+  protected:
     LocalHttpServer server;
 
     void SetUp() override {
@@ -112,7 +112,7 @@ TEST_F(WebTest, ReplyArrivesThroughTheMessageQueueAndRecalculatesTheCell) {
     EXPECT_EQ("#GETTING_DATA", ValueAt(0, 0));
     EXPECT_EQ("\"1.25\"", Settled(0, 0));
     EXPECT_EQ("\"1.25!\"", ValueAt(0, 1));
-    EXPECT_EQ(0, WebRequests.count);  // the taken reply is forgotten
+    EXPECT_EQ(0, WebRequests.count); // the taken reply is forgotten
     const std::vector<std::string> targets = server.Targets();
     ASSERT_EQ(1u, targets.size());
     EXPECT_EQ("/rate", targets[0]);
@@ -166,10 +166,16 @@ TEST_F(WebTest, RepliesDecodeAsUtf8) {
         std::string bytes;
         std::u16string text;
     } cases[] = {
-        {"\xEF\xBB\xBF" "abc", u"\uFEFFabc"},
+        {"\xEF\xBB\xBF"
+         "abc",
+         u"\uFEFFabc"},
         {std::string("ab\0cd", 5), u"ab"},
-        {"a\xFF" "b", u"a\uFFFDb"},
-        {"\xC3" "A", u"\uFFFDA"},  // a lead byte does not swallow the next byte
+        {"a\xFF"
+         "b",
+         u"a\uFFFDb"},
+        {"\xC3"
+         "A",
+         u"\uFFFDA"}, // a lead byte does not swallow the next byte
         {"\xF0\x9F\x98\x80!", u"\U0001F600!"},
         {"\xE2\x82", u"\uFFFD"},
         {"\xC3\xA9t\xC3\xA9", u"\u00E9t\u00E9"},
@@ -254,7 +260,7 @@ TEST_F(WebTest, TranslateRefusesBadArgumentsHostsAndReplies) {
 TEST_F(WebTest, DetectLanguageTakesTheLastQuotedCode) {
     server.Route("/translate_a/single", "[[[\"Hello\",\"Bonjour\",null]],null,\"fr\"]]]");
     EXPECT_EQ("#VALUE!", Eval(u"DETECTLANGUAGE(A9)", 0, 0));
-    EXPECT_EQ("#VALUE!", Eval(u"DETECTLANGUAGE(\"\")", 0, 0));  // no host yet
+    EXPECT_EQ("#VALUE!", Eval(u"DETECTLANGUAGE(\"\")", 0, 0)); // no host yet
     SetHost(server.Base());
     EXPECT_EQ("#VALUE!", Eval(u"DETECTLANGUAGE(A9)", 0, 0));
     EXPECT_EQ(0, WebRequests.count);
@@ -264,8 +270,7 @@ TEST_F(WebTest, DetectLanguageTakesTheLastQuotedCode) {
     EXPECT_EQ("#GETTING_DATA", ValueAt(0, 0));
     EXPECT_EQ("\"fr\"", Settled(0, 0));
     ASSERT_EQ(1u, server.Targets().size());
-    EXPECT_EQ("/translate_a/single?client=kqw&sl=auto&tl=en&dt=t&q=Bonjour%20tout%20le%20monde",
-              server.Targets()[0]);
+    EXPECT_EQ("/translate_a/single?client=kqw&sl=auto&tl=en&dt=t&q=Bonjour%20tout%20le%20monde", server.Targets()[0]);
 }
 
 TEST_F(WebTest, DetectLanguageReplyShapes) {
@@ -273,12 +278,8 @@ TEST_F(WebTest, DetectLanguageReplyShapes) {
         const char* reply;
         const char* expected;
     } cases[] = {
-        {"\"]]]", "\"\""},
-        {"de\"]]]", "\"de\""},
-        {"[\"x\",\"es\"]]]", "\"es\""},
-        {"[\"x\",\"es\"]]", "#VALUE!"},
-        {"]]]", "#VALUE!"},
-        {"", "#VALUE!"},
+        {"\"]]]", "\"\""},  {"de\"]]]", "\"de\""}, {"[\"x\",\"es\"]]]", "\"es\""}, {"[\"x\",\"es\"]]", "#VALUE!"},
+        {"]]]", "#VALUE!"}, {"", "#VALUE!"},
     };
     SetHost(server.Base());
     i32 row = 0;
@@ -331,4 +332,4 @@ TEST_F(WebTest, ClosingLeavesRunningRequestsToTheirWorkers) {
     EXPECT_EQ(0, WebRequests.count);
 }
 
-}  // namespace
+} // namespace

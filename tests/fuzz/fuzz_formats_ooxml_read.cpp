@@ -31,43 +31,50 @@ std::string DefaultPart(int i) {
     std::string ns = kNs;
     switch (i) {
         case 0:
-            return "<workbook " + ns + " xmlns:r=\"r\"><sheets><sheet name=\"S\" sheetId=\"1\" r:id=\"rId1\"/>"
-                   "<sheet name=\"M\" sheetId=\"2\" r:id=\"rId2\"/></sheets><definedNames><definedName name=\"N\">S!$A$1"
+            return "<workbook " + ns +
+                   " xmlns:r=\"r\"><sheets><sheet name=\"S\" sheetId=\"1\" r:id=\"rId1\"/>"
+                   "<sheet name=\"M\" sheetId=\"2\" r:id=\"rId2\"/></sheets><definedNames><definedName "
+                   "name=\"N\">S!$A$1"
                    "</definedName></definedNames></workbook>";
         case 1:
             return "<Relationships><Relationship Id=\"rId1\" Type=\"t\" Target=\"worksheets/sheet1.xml\"/>"
                    "<Relationship Id=\"rId2\" Type=\"t\" Target=\"macrosheets/sheet2.xml\"/></Relationships>";
         case 2:
-            return "<worksheet " + ns + "><sheetData><row r=\"1\"><c r=\"A1\" t=\"s\"><v>0</v></c><c r=\"B1\"><f>A1</f>"
+            return "<worksheet " + ns +
+                   "><sheetData><row r=\"1\"><c r=\"A1\" t=\"s\"><v>0</v></c><c r=\"B1\"><f>A1</f>"
                    "</c></row></sheetData></worksheet>";
-        case 3:
-            return "<sst " + ns + "><si><t>a</t></si></sst>";
+        case 3: return "<sst " + ns + "><si><t>a</t></si></sst>";
         case 4:
-            return "<styleSheet " + ns + "><fonts><font><b/></font></fonts><cellXfs><xf fontId=\"0\"/></cellXfs></styleSheet>";
+            return "<styleSheet " + ns +
+                   "><fonts><font><b/></font></fonts><cellXfs><xf fontId=\"0\"/></cellXfs></styleSheet>";
         case 5:
-            return "<a:theme xmlns:a=\"a\"><a:clrScheme><a:dk1><a:srgbClr val=\"000000\"/></a:dk1></a:clrScheme></a:theme>";
-        case 6:
-            return "<coreProperties><title>t</title></coreProperties>";
+            return "<a:theme xmlns:a=\"a\"><a:clrScheme><a:dk1><a:srgbClr "
+                   "val=\"000000\"/></a:dk1></a:clrScheme></a:theme>";
+        case 6: return "<coreProperties><title>t</title></coreProperties>";
         case 8:
-            return "<comments " + ns + "><authors><author>A</author></authors><commentList><comment ref=\"B2\" "
+            return "<comments " + ns +
+                   "><authors><author>A</author></authors><commentList><comment ref=\"B2\" "
                    "authorId=\"0\"><text><r><t>n</t></r></text></comment></commentList></comments>";
-        case 9:
-            return "";  // no macro project unless it is the fuzzed part
+        case 9: return ""; // no macro project unless it is the fuzzed part
         case 10:
             return "<Relationships><Relationship Id=\"rId1\" Type=\"http://schemas.openxmlformats.org/"
                    "officeDocument/2006/relationships/comments\" Target=\"../comments1.xml\"/></Relationships>";
-        default:
-            return "<macrosheet " + ns + "><sheetData><row><c><v>1</v></c></row></sheetData></macrosheet>";
+        default: return "<macrosheet " + ns + "><sheetData><row><c><v>1</v></c></row></sheetData></macrosheet>";
     }
 }
 
 // Parts 8 and 9 are the sheet's comments and the macro project; part 10,
 // never fuzzed, the sheet relationships naming the comments.
-const char16_t* const kPartNames[11] = {u"xl/workbook.xml",          u"xl/_rels/workbook.xml.rels",
-                                        u"xl/worksheets/sheet1.xml", u"xl/sharedStrings.xml",
-                                        u"xl/styles.xml",            u"xl/theme/theme1.xml",
-                                        u"docProps/core.xml",        u"xl/macrosheets/sheet2.xml",
-                                        u"xl/comments1.xml",         u"xl/vbaProject.bin",
+const char16_t* const kPartNames[11] = {u"xl/workbook.xml",
+                                        u"xl/_rels/workbook.xml.rels",
+                                        u"xl/worksheets/sheet1.xml",
+                                        u"xl/sharedStrings.xml",
+                                        u"xl/styles.xml",
+                                        u"xl/theme/theme1.xml",
+                                        u"docProps/core.xml",
+                                        u"xl/macrosheets/sheet2.xml",
+                                        u"xl/comments1.xml",
+                                        u"xl/vbaProject.bin",
                                         u"xl/worksheets/_rels/sheet1.xml.rels"};
 
 void WritePackage(const char16_t* path, int fuzzed, const uint8_t* data, size_t size) {
@@ -86,14 +93,16 @@ void WritePackage(const char16_t* path, int fuzzed, const uint8_t* data, size_t 
         ZipEndPart(&w);
     }
     ZipFinishArchive(&w);
-    ByteBufClear(&w.part, 1);  // the writer keeps its part buffer after the finish
+    ByteBufClear(&w.part, 1); // the writer keeps its part buffer after the finish
 }
 
 // The binary form: the workbook names one sheet; the fuzzed bytes are the
 // workbook, sheet, shared-string or styles records.
 std::string BinaryWorkbook() {
     std::string b;
-    auto put32 = [&](u32 v) { for (int k = 0; k < 4; ++k) b.push_back(char((v >> (8 * k)) & 0xFF)); };
+    auto put32 = [&](u32 v) {
+        for (int k = 0; k < 4; ++k) b.push_back(char((v >> (8 * k)) & 0xFF));
+    };
     auto str = [&](const char16_t* t) {
         u32 n = 0;
         while (t[n]) ++n;
@@ -128,14 +137,16 @@ void WriteBinaryPackage(const char16_t* path, int fuzzed, const uint8_t* data, s
     ZipBeginPart(&w, u"xl/_rels/workbook.bin.rels", 8);
     PartWriteBytes(&w, rels.data(), i32(rels.size()));
     ZipEndPart(&w);
-    std::string sheetRels = "<Relationships><Relationship Id=\"rId1\" Type=\"http://schemas.openxmlformats.org/"
-                            "officeDocument/2006/relationships/comments\" Target=\"../comments1.bin\"/></Relationships>";
+    std::string sheetRels =
+        "<Relationships><Relationship Id=\"rId1\" Type=\"http://schemas.openxmlformats.org/"
+        "officeDocument/2006/relationships/comments\" Target=\"../comments1.bin\"/></Relationships>";
     ZipBeginPart(&w, u"xl/worksheets/_rels/sheet1.bin.rels", 8);
     PartWriteBytes(&w, sheetRels.data(), i32(sheetRels.size()));
     ZipEndPart(&w);
     for (int i = 0; i < 5; ++i) {
         ZipBeginPart(&w, names[i], 8);
-        if (i == fuzzed) PartWriteBytes(&w, data, i32(size));
+        if (i == fuzzed)
+            PartWriteBytes(&w, data, i32(size));
         else if (i == 0) {
             std::string wb = BinaryWorkbook();
             PartWriteBytes(&w, wb.data(), i32(wb.size()));
@@ -146,7 +157,7 @@ void WriteBinaryPackage(const char16_t* path, int fuzzed, const uint8_t* data, s
     ByteBufClear(&w.part, 1);
 }
 
-}  // namespace
+} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static std::string folder = [] {
@@ -166,8 +177,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     } else {
         if (size < 1) return 0;
         // 0-9 a part of the XML package, 10-14 of the binary one.
-        if (data[0] % 15 < 10) WritePackage(u"\\in.xlsx", data[0] % 15, data + 1, size - 1);
-        else WriteBinaryPackage(u"\\in.xlsx", data[0] % 15 - 10, data + 1, size - 1);
+        if (data[0] % 15 < 10)
+            WritePackage(u"\\in.xlsx", data[0] % 15, data + 1, size - 1);
+        else
+            WriteBinaryPackage(u"\\in.xlsx", data[0] % 15 - 10, data + 1, size - 1);
     }
     Workbook* b = NewWorkbookRecord();
     ResetWorkbookPalette(b);
@@ -177,7 +190,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     CurrentBook = OpenWorkbooks.count - 1;
     char16_t list = ListSeparator, decimal = DecimalSeparator;
     ReadXlsxFile(u"\\in.xlsx");
-    if (ListSeparator != list || DecimalSeparator != decimal) abort();  // the separators must come back
+    if (ListSeparator != list || DecimalSeparator != decimal) abort(); // the separators must come back
     WorkbookArrayFree(&OpenWorkbooks, 1);
     CurrentBook = -1;
     return 0;

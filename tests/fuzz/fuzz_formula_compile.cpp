@@ -32,7 +32,7 @@ i32 FuzzBook() {
     return book;
 }
 
-}  // namespace
+} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     i32 book = FuzzBook();

@@ -18,17 +18,29 @@ void CheckWords(const MacroTokenArray* tokens, const MacroModule* module) {
         u32 operand = MacroTokenOperand(t);
         if (t == MacroEndOfLine && i != tokens->count - 1) abort();
         switch (MacroTokenClassOf(t)) {
-            case TokUserName: if (operand >= u32(module->identifiers.count)) abort(); break;
-            case TokString: if (operand >= u32(module->strings.count)) abort(); break;
-            case TokInteger: if (operand >= u32(module->integers.count)) abort(); break;
-            case TokDouble: if (operand >= u32(module->doubles.count)) abort(); break;
-            case TokKeyword: case TokMember: case TokDocProp: case TokOperator: case TokPunct: break;
+            case TokUserName:
+                if (operand >= u32(module->identifiers.count)) abort();
+                break;
+            case TokString:
+                if (operand >= u32(module->strings.count)) abort();
+                break;
+            case TokInteger:
+                if (operand >= u32(module->integers.count)) abort();
+                break;
+            case TokDouble:
+                if (operand >= u32(module->doubles.count)) abort();
+                break;
+            case TokKeyword:
+            case TokMember:
+            case TokDocProp:
+            case TokOperator:
+            case TokPunct: break;
             default: abort();
         }
     }
 }
 
-}  // namespace
+} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::vector<char16_t> text(size / 2 + 1, 0);

@@ -24,7 +24,7 @@ void AddEntry(Workbook* book, const char16_t* name, i32 type, const uint8_t* dat
     VbaStorageEntryArrayAppend(&book->macroStorage, e);
 }
 
-}  // namespace
+} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size > (1u << 20)) return 0;

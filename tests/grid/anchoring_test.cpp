@@ -13,7 +13,7 @@ namespace {
 // Columns 64 pixels wide, rows 20 pixels high, at 96 dots per inch; sheet x
 // of column c's left gridline is 64c - 1, y of row r's top gridline 20r - 1.
 class Anchoring : public GridFixture {
-protected:
+  protected:
     void SetUp() override {
         GridFixture::SetUp();
         book->digitWidth = 7;
@@ -65,7 +65,7 @@ void ExpectRect(const RECT& r, i32 left, i32 top, i32 right, i32 bottom) {
 
 TEST_F(Anchoring, WholeCellsCoverBothGridlines) {
     RECT r{};
-    const AnchorCorner a[2] = {At(2, 3), At(0, 1)};  // reversed corners are put in order
+    const AnchorCorner a[2] = {At(2, 3), At(0, 1)}; // reversed corners are put in order
     AnchorToRect(0, 0, a, &r);
     ExpectRect(r, -1, 19, 128, 60);
     const AnchorCorner half[2] = {At(1, 1, 512, 128), At(2, 2, 256, 64)};
@@ -77,12 +77,12 @@ TEST_F(Anchoring, HiddenAndResizedRowsAndColumnsMoveAndStretch) {
     DrawingObject* shape = Add(PlaceMoveAndSize, At(1, 1), At(3, 5));
     ExpectRect(shape->rect, 63, 19, 192, 100);
     HideRow(2);
-    SetRowTwips(3, 600);  // 40 pixels
-    SetColumnPixels(1, 4680);  // 128 pixels
+    SetRowTwips(3, 600);      // 40 pixels
+    SetColumnPixels(1, 4680); // 128 pixels
     RelayoutObjects(0, 0);
     // Rows 1, 3, 4: 20 + 40 + 20; columns 1, 2: 128 + 64.
     ExpectRect(shape->rect, 63, 19, 256, 100);
-    SetColumnPixels(0, 0);  // column A hidden by zero width
+    SetColumnPixels(0, 0); // column A hidden by zero width
     RelayoutObjects(0, 0);
     ExpectRect(shape->rect, -1, 19, 192, 100);
 }
@@ -122,11 +122,11 @@ TEST_F(Anchoring, FixedKeepsItsPixelsAndItsAnchorFollows) {
 
 TEST_F(Anchoring, FilterButtonsAreSquaresAtTheCellsCorner) {
     DrawingObject* arrow = Add(PlaceCellButton, At(0, 0), At(1, 1));
-    ExpectRect(arrow->rect, 47, 3, 64, 20);  // 17 pixels: one default row at 96 dpi
-    SetRowTwips(0, 150);  // 10 pixels
+    ExpectRect(arrow->rect, 47, 3, 64, 20); // 17 pixels: one default row at 96 dpi
+    SetRowTwips(0, 150);                    // 10 pixels
     RelayoutObjects(0, 0);
-    ExpectRect(arrow->rect, 53, -1, 64, 10);  // 11: the bottom gridline too
-    SetColumnPixels(0, 256 * 5 / 7);  // a column narrower than the row
+    ExpectRect(arrow->rect, 53, -1, 64, 10); // 11: the bottom gridline too
+    SetColumnPixels(0, 256 * 5 / 7);         // a column narrower than the row
     SetRowTwips(0, 300);
     RelayoutObjects(0, 0);
     EXPECT_EQ(arrow->rect.right - arrow->rect.left, arrow->rect.bottom - arrow->rect.top);
@@ -154,7 +154,7 @@ TEST_F(Anchoring, CommentsSitBesideTheirCellAndKeepTheirSize) {
     MoveCommentToCell(0, 0, 0, 6, 4);
     EXPECT_EQ(note->noteRow, 6);
     ExpectRect(note->rect, 319, 119, 420, 150);
-    MoveCommentToCell(0, 0, 5, 1, 1);  // no such object: nothing happens
+    MoveCommentToCell(0, 0, 5, 1, 1); // no such object: nothing happens
 }
 
 TEST_F(Anchoring, ANewCommentBoxIsHiddenOneColumnRightOfItsCell) {
@@ -248,4 +248,4 @@ TEST_F(Anchoring, TheTahomaFontIsAddedOnce) {
     EXPECT_LE(text.right, 16 * 7 + 4);
 }
 
-}  // namespace
+} // namespace

@@ -29,7 +29,7 @@ namespace {
 // A workbook with one worksheet (font 0 the default font, format 0 plain)
 // and a main window to measure on, with columns of 64 pixels.
 class CellDisplayFixture : public ::testing::Test {
-protected:
+  protected:
     Workbook* book = nullptr;
     SheetGrid* grid = nullptr;
     HWND hwnd = nullptr;
@@ -248,8 +248,8 @@ TEST_F(CellDisplayFixture, AutoFitCountsWrappedLinesAndSkipsTallMergedCells) {
     const u32 wrap = AddFormat(0, 0, 0, CellFormatLocked | CellFormatWrapText);
     PutText(0, 0, u"one two three four five six seven eight", wrap);
     PutText(1, 0, u"short", wrap);
-    Cell* merged = PutText(2, 0, u"x", AddFormat(0, 0, u32(FontArrayAddFace(&book->fonts, FontName, 0, 0, 0, 0, 0,
-                                                                            600, FontColourAuto))));
+    Cell* merged = PutText(
+        2, 0, u"x", AddFormat(0, 0, u32(FontArrayAddFace(&book->fonts, FontName, 0, 0, 0, 0, 0, 600, FontColourAuto))));
     (void)merged;
     Area m{2, 3, 0, 0};
     AddMergedArea(grid, &m);
@@ -259,7 +259,7 @@ TEST_F(CellDisplayFixture, AutoFitCountsWrappedLinesAndSkipsTallMergedCells) {
     EXPECT_GT(RowHeightOf(grid, 0), 2 * 255);
     const i32 single = RowHeightOf(grid, 1) == -1 ? grid->defaultRowHeight : RowHeightOf(grid, 1);
     EXPECT_LE(single, 300);
-    EXPECT_EQ(RowHeightOf(grid, 2), -1);  // measured nothing: no record, height not custom
+    EXPECT_EQ(RowHeightOf(grid, 2), -1); // measured nothing: no record, height not custom
 }
 
 TEST_F(CellDisplayFixture, WholeColumnsResetTheDefaultHeightAndUnhideWithUndo) {
@@ -285,7 +285,7 @@ TEST_F(CellDisplayFixture, WholeColumnsResetTheDefaultHeightAndUnhideWithUndo) {
     EXPECT_EQ(r->height, grid->defaultRowHeight);
     EXPECT_EQ(r->hidden, 0u);
     EXPECT_EQ(r->customHeight, 0u);
-    EXPECT_EQ(c->calcState, CalcDone);  // rebuilt at the next paint
+    EXPECT_EQ(c->calcState, CalcDone); // rebuilt at the next paint
     ASSERT_EQ(UndoStack.count, 1);
     EXPECT_EQ(UndoStack.data[0]->code, UndoRowHeight);
     ClearUndoStack();
@@ -295,4 +295,4 @@ TEST_F(CellDisplayFixture, AFormatThatDoesNotExistHasNoFont) {
     EXPECT_EQ(StyleFontHandle(CurrentBook, 0, 999), nullptr);
 }
 
-}  // namespace
+} // namespace

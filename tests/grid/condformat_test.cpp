@@ -30,10 +30,10 @@ TEST(CondValues, MixedOrderingAndEquality) {
         const CellValue* b;
         i32 greater, equal;
     } cases[] = {
-        {&empty, &minus, 1, 0}, {&empty, &one, 0, 0},  {&empty, &zero, 0, 1},   {&empty, &blank, 0, 1},
-        {&empty, &f, 0, 1},     {&zero, &empty, 0, 0}, {&one, &empty, 1, 0},    {&one, &text, 0, 0},
-        {&text, &one, 1, 0},    {&text, &empty, 1, 0}, {&blank, &empty, 0, 0},  {&other, &text, 1, 0},
-        {&text, &other, 0, 0},  {&t, &text, 1, 0},     {&t, &f, 1, 0},          {&f, &t, 0, 0},
+        {&empty, &minus, 1, 0}, {&empty, &one, 0, 0},  {&empty, &zero, 0, 1},  {&empty, &blank, 0, 1},
+        {&empty, &f, 0, 1},     {&zero, &empty, 0, 0}, {&one, &empty, 1, 0},   {&one, &text, 0, 0},
+        {&text, &one, 1, 0},    {&text, &empty, 1, 0}, {&blank, &empty, 0, 0}, {&other, &text, 1, 0},
+        {&text, &other, 0, 0},  {&t, &text, 1, 0},     {&t, &f, 1, 0},         {&f, &t, 0, 0},
         {&err, &one, 0, 0},     {&one, &one, 0, 1},
     };
     for (const Case& c : cases) {
@@ -58,13 +58,13 @@ TEST_F(CondPaint, GreaterThanTenFillsOnlyTheCellsThatQualify) {
     AreaArrayAppend(&cf->areas, a);
     CondFormatRule* r = NewCondFormatRule();
     r->type = CondRuleCellValue;
-    r->op = 5;  // greater
+    r->op = 5; // greater
     CompileFormula({0, 0, 0, 0, 0, 1}, u"10", 'V', &r->formula1);
     r->format.fillPresent = 1;
     r->format.patternPresent = 1;
     r->format.pattern = 1;
     r->format.backgroundPresent = 1;
-    r->format.background = 2;  // red
+    r->format.background = 2; // red
     CondFormatRuleArrayAppend(&cf->rules, r);
     GrowArrayAppend(&Grid()->condFormats, cf);
     PutNumber(0, 0, 20);
@@ -91,4 +91,4 @@ TEST_F(CondPaint, GreaterThanTenFillsOnlyTheCellsThatQualify) {
     EXPECT_EQ(corner(11), kWhite); // outside the format's area
 }
 
-}  // namespace
+} // namespace

@@ -8,7 +8,7 @@
 namespace {
 
 class DragSelect : public GridFixture {
-protected:
+  protected:
     void SetUp() override {
         GridFixture::SetUp();
         // The model's drag scrolls the sheet through the host's grid view.
@@ -28,11 +28,11 @@ protected:
         Area sel = g->selection;
         const i32 s = ExtendSelectionByDrag(g, x, y, mode, &g->activeCell, &sel);
         if (scrolled != nullptr) *scrolled = s;
-        Paint();  // the view's visible area follows the scroll
+        Paint(); // the view's visible area follows the scroll
         return sel;
     }
     i32 MidX() { return (Layout.cellsLeft + Layout.cellsRight) / 2; }
-    i32 RowY(i32 row) {  // a y inside a visible row of the scrolling pane
+    i32 RowY(i32 row) { // a y inside a visible row of the scrolling pane
         i32 y = Layout.cellsTop;
         for (i32 r = Grid()->visibleArea.firstRow; r < row; ++r) y += RowHeightPixels(0, 0, r);
         return y + 2;
@@ -125,9 +125,9 @@ TEST_F(DragSelect, RowsAndColumnsAreFoundThroughTheFrozenPane) {
     g->paneOrigins[1] = CellPos{2, 1};
     EXPECT_EQ(RowAtY(Layout.cellsTop + 5), 0);
     EXPECT_EQ(RowAtY(Layout.cellsTop + h + 5), 1);
-    EXPECT_EQ(RowAtY(Layout.cellsTop + 2 * h + 1), 10);  // below the frozen rows the visible area goes on
+    EXPECT_EQ(RowAtY(Layout.cellsTop + 2 * h + 1), 10); // below the frozen rows the visible area goes on
     EXPECT_EQ(ColumnAtX(Layout.cellsLeft + w + 6), 5);
     SetFrozenPanes(g, 0);
 }
 
-}  // namespace
+} // namespace

@@ -37,7 +37,7 @@ TEST_F(Prims, MeasuringIgnoresLineBreaks) {
 TEST_F(Prims, CharIndexAtXTakesTheNearestBoundary) {
     const i32 w1 = Width(u"a"), w2 = Width(u"ab");
     EXPECT_EQ(CharIndexAtX(dc, u"abc", 0), 0);
-    EXPECT_EQ(CharIndexAtX(dc, u"abc", (w1 + w2) / 2), 1);  // a tie goes to the shorter prefix
+    EXPECT_EQ(CharIndexAtX(dc, u"abc", (w1 + w2) / 2), 1); // a tie goes to the shorter prefix
     EXPECT_EQ(CharIndexAtX(dc, u"abc", w2 - 1), 2);
     EXPECT_EQ(CharIndexAtX(dc, u"abc", 1000), 3);
 }
@@ -45,7 +45,7 @@ TEST_F(Prims, CharIndexAtXTakesTheNearestBoundary) {
 TEST_F(Prims, LineBreaking) {
     const i32 first = Width(u"hello"), both = Width(u"hello world");
     EXPECT_EQ(Lines(u"hello world", both + 5), 1);
-    EXPECT_EQ(Lines(u"hello hello", first + 2), 2);  // breaks after the first word
+    EXPECT_EQ(Lines(u"hello hello", first + 2), 2); // breaks after the first word
     EXPECT_EQ(Lines(u"a\r\nb", 1000), 2);           // CR LF breaks even when it would fit
     EXPECT_EQ(Lines(u"a\rb\nc", 1000), 3);
     // A word wider than the box is cut at the last character that fits.
@@ -73,4 +73,4 @@ TEST_F(Prims, XorLinesUndoThemselvesAndHeaderBoxesHaveTheirEdges) {
     EXPECT_EQ(GetPixel(dc, 79, 25), RGB(128, 128, 128));
 }
 
-}  // namespace
+} // namespace

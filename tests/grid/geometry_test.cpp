@@ -27,7 +27,7 @@ TEST_F(Geometry, SevenPixelDigitGivesTheClassicWidth) {
 TEST_F(Geometry, ZoomAndShowFormulas) {
     book->digitWidth = 7;
     book->defaultColumnWidth = 2340;
-    Grid()->defaultRowHeight = 255;  // 17 pixels at 96 dpi
+    Grid()->defaultRowHeight = 255; // 17 pixels at 96 dpi
     EXPECT_EQ(RowHeightPixels(0, 0, 0), 17);
     book->sheets.data[0]->zoom = 50;
     EXPECT_EQ(RowHeightPixels(0, 0, 0), 9);
@@ -56,7 +56,7 @@ TEST_F(Geometry, PositionsSkipHiddenColumnsAndRows) {
     RowProps p{};
     p.hidden = 1;
     RowInfoArraySet(&Grid()->rows, 2, &p);
-    RowProps zero{};  // height 0, shown: the default height
+    RowProps zero{}; // height 0, shown: the default height
     RowInfoArraySet(&Grid()->rows, 4, &zero);
     EXPECT_EQ(RowHeightPixels(0, 0, 2), 0);
     EXPECT_EQ(RowHeightPixels(0, 0, 4), 17);
@@ -73,7 +73,7 @@ TEST_F(Geometry, ScrollingAlongAnAxis) {
     EXPECT_EQ(pos.index, 0);
     EXPECT_EQ(pos.fraction, 0);
     pos = GridPos{0, 0};
-    ScrollColumnPos(0, 0, &pos, 128);  // exactly on the right edge of column 1
+    ScrollColumnPos(0, 0, &pos, 128); // exactly on the right edge of column 1
     EXPECT_EQ(pos.index, 1);
     EXPECT_EQ(pos.fraction, 1024);
     pos = GridPos{0, 0};
@@ -106,4 +106,4 @@ TEST(MulDivRoundTable, RoundsHalfUpAndTruncatesNegatives) {
     EXPECT_EQ(MulDivRound(5, 5, 0), 0);
 }
 
-}  // namespace
+} // namespace

@@ -28,7 +28,7 @@ inline LRESULT GridTestProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPara
 }
 
 class GridFixture : public ::testing::Test {
-protected:
+  protected:
     Workbook* book = nullptr;
     HWND hwnd = nullptr;
     static constexpr int kWidth = 400, kHeight = 300;

@@ -151,7 +151,7 @@ TEST_F(HeaderDrag, WithWholeColumnsSelectedOnlyTheDraggedOneChanges) {
     EXPECT_NE(Width(2), b0);
     ASSERT_EQ(UndoStack.count, 1);
     EXPECT_TRUE(AreasEqual(&UndoStack.data[0]->snapshot.area, &bd));
-    EXPECT_EQ(UndoStack.data[0]->snapshot.columnRuns.count, 1);  // B:D, all with the defaults
+    EXPECT_EQ(UndoStack.data[0]->snapshot.columnRuns.count, 1); // B:D, all with the defaults
 }
 
 // Objects anchored to cells follow a dragged border: an object on D2:E4
@@ -187,4 +187,4 @@ TEST_F(HeaderDrag, AnchoredObjectsFollowAWidenedColumn) {
     EXPECT_NE(Grid()->drawingObjects.data[2]->anchor[0].column.index, 3);
 }
 
-}  // namespace
+} // namespace

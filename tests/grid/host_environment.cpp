@@ -30,4 +30,4 @@ struct GridHostEnvironment : ::testing::Environment {
 
 ::testing::Environment* const kGridHost = ::testing::AddGlobalTestEnvironment(new GridHostEnvironment);
 
-}  // namespace
+} // namespace

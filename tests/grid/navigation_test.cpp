@@ -37,7 +37,7 @@ TEST_F(Navigation, StepsSkipHiddenRowsAndMergedAreas) {
     NavigateRight(0, 0);
     EXPECT_EQ(Active().column, 3);
     NavigateLeft(0, 0);
-    EXPECT_EQ(Active().column, 2);  // into the area from its right: the selection takes all of it
+    EXPECT_EQ(Active().column, 2); // into the area from its right: the selection takes all of it
     EXPECT_EQ(Sel().firstColumn, 1);
     EXPECT_EQ(Sel().lastRow, 1);
     NavigateLeft(0, 0);
@@ -56,10 +56,10 @@ TEST_F(Navigation, CtrlArrowsJumpToTheEdgesOfData) {
     struct Case {
         i32 from, to;
     } cases[] = {
-        {0, 2},         // search mode: the first filled cell
-        {2, 5},         // block mode: the block's last cell
-        {5, 9},         // from a block's end to the next data
-        {9, MaxRow},    // nothing below: the sheet's last row
+        {0, 2},      // search mode: the first filled cell
+        {2, 5},      // block mode: the block's last cell
+        {5, 9},      // from a block's end to the next data
+        {9, MaxRow}, // nothing below: the sheet's last row
     };
     for (const Case& c : cases) {
         Go(c.from, 0);
@@ -134,4 +134,4 @@ TEST_F(Navigation, EnterAndTabCycleInsideASelection) {
     EXPECT_EQ(Sel().lastColumn, 1);
 }
 
-}  // namespace
+} // namespace

@@ -93,7 +93,7 @@ TEST_F(ObjectView, TheListArrowAndInputTipFollowTheActiveCell) {
 
 TEST_F(ObjectView, AnAutoFilterGetsOneArrowAndColumnPerHeaderCell) {
     SetAutoFilterMode(Grid());
-    const Area header{0, 0, 0, 3};  // A1:D1
+    const Area header{0, 0, 0, 3}; // A1:D1
     ASSERT_TRUE(CreateAutoFilterButtons(0, 0, &header));
     ASSERT_EQ(Grid()->drawingObjects.count, 4);
     ASSERT_EQ(Grid()->filterColumns.count, 4);
@@ -126,4 +126,4 @@ TEST_F(ObjectView, AnAutoFilterGetsOneArrowAndColumnPerHeaderCell) {
     EXPECT_EQ(static_cast<u32>(At(1)->objectId), Grid()->dropDownObject);
 }
 
-}  // namespace
+} // namespace

@@ -17,4 +17,4 @@ TEST_F(Panes, MovingPastRowsThatAreAllHiddenStopsAtTheLastRow) {
     EXPECT_EQ(shown.index, 2);
 }
 
-}  // namespace
+} // namespace

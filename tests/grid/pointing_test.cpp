@@ -75,7 +75,7 @@ TEST_F(Pointing, TapsWriteAndReplaceTheReference) {
     MainWndLButtonDown(hwnd, WM_LBUTTONDOWN, MK_LBUTTON,
                        MAKELPARAM((Layout.left + Layout.cellsLeft) / 2, (Layout.headerTop + Layout.cellsTop) / 2));
     EXPECT_EQ(Bar(), u"=SUM(1:1048576");
-    EXPECT_FALSE(PointMode.drag.active);  // the whole sheet is not dragged
+    EXPECT_FALSE(PointMode.drag.active); // the whole sheet is not dragged
 }
 
 TEST_F(Pointing, ADragExtendsFromTheTappedCell) {
@@ -105,9 +105,9 @@ TEST_F(Pointing, WhichTextsPoint) {
         const char16_t* text;
         bool points;
     } cases[] = {
-        {u"=", true},       {u"=A1*", true},   {u"+", true},       {u"-B1/", true},   {u"=2^", true},
-        {u"=a&", true},     {u"=A1:", true},   {u"=x ", true},     {u"=MAX(1,", true}, {u"\xFF1D", true},
-        {u"=A1", false},    {u"=SUM(A1)", false}, {u"12+", false}, {u"abc(", false},  {u"", false},
+        {u"=", true},    {u"=A1*", true},      {u"+", true},    {u"-B1/", true},    {u"=2^", true},
+        {u"=a&", true},  {u"=A1:", true},      {u"=x ", true},  {u"=MAX(1,", true}, {u"\xFF1D", true},
+        {u"=A1", false}, {u"=SUM(A1)", false}, {u"12+", false}, {u"abc(", false},   {u"", false},
     };
     for (const Case& c : cases) {
         i32 start = -1, end = -1;
@@ -155,11 +155,11 @@ TEST_F(Pointing, TheOutlineMarksThePointedArea) {
     GetCellDrawAttributes(CurrentBook, 0, 2, 2, 1, &a);
     EXPECT_EQ(a.bottomStyle, 4u);
     EXPECT_EQ(a.rightStyle, 4u);
-    GetCellDrawAttributes(CurrentBook, 0, 1, 2, 1, &a);  // above: its bottom edge is the top of the outline
+    GetCellDrawAttributes(CurrentBook, 0, 1, 2, 1, &a); // above: its bottom edge is the top of the outline
     EXPECT_EQ(a.bottomStyle, 4u);
     EndPointMode();
     GetCellDrawAttributes(CurrentBook, 0, 2, 2, 1, &a);
-    EXPECT_EQ(a.bottomStyle, 1u);  // the gridline again
+    EXPECT_EQ(a.bottomStyle, 1u); // the gridline again
 }
 
-}  // namespace
+} // namespace

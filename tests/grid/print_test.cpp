@@ -18,7 +18,7 @@
 namespace {
 
 class PrintPage : public GridFixture {
-protected:
+  protected:
     std::string folder;
     HDC dc = nullptr;
     PrintUnits units{300, 300, 96, 96, 0};
@@ -69,10 +69,10 @@ TEST_F(PrintPage, RowsBreakWhereThePageIsFull) {
     i32 fit = 0, used = 0;
     while (used + RowPixels(fit) <= rect.bottom - rect.top) used += RowPixels(fit++);
     EXPECT_NEAR(first.row, fit, 1);
-    EXPECT_EQ(first.column, 1);  // the range's one column
+    EXPECT_EQ(first.column, 1); // the range's one column
     const CellPos second = Page({first.row, 0}, 199, 0, rect, 0);
     EXPECT_GT(second.row, first.row);
-    EXPECT_EQ(ActiveSheetOf(book)->zoom, 100);  // the sheet's zoom is given back
+    EXPECT_EQ(ActiveSheetOf(book)->zoom, 100); // the sheet's zoom is given back
     // Hidden rows take no room.
     for (i32 r = 0; r < 100; ++r) RowRecord(r, 0, 1);
     EXPECT_GT(Page({0, 0}, 199, 0, rect, 0).row, 100 + first.row - 2);
@@ -84,12 +84,12 @@ TEST_F(PrintPage, ColumnsMakeStripsAndARowTallerThanThePageStandsAlone) {
     const CellPos strip = Page({0, 0}, 0, 29, rect, 0);
     i32 fit = 0, x = 0;
     while (x < rect.right) x += ColumnPixels(fit++);
-    EXPECT_EQ(strip.column, fit);  // the last column is printed whole though it passes the edge
+    EXPECT_EQ(strip.column, fit);                       // the last column is printed whole though it passes the edge
     EXPECT_EQ(Page({0, 0}, 0, 2, rect, 0).column, 3);   // the range ends first
     EXPECT_EQ(Page({0, 0}, 0, 2, rect, 1).column, fit); // every column that fits
-    RowRecord(1, 8000, 0);  // far taller than 400 pixels
+    RowRecord(1, 8000, 0);                              // far taller than 400 pixels
     PutText(1, 0, u"tall");
     EXPECT_EQ(Page({1, 0}, 5, 0, rect, 0).row, 2);
 }
 
-}  // namespace
+} // namespace

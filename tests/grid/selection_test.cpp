@@ -52,10 +52,10 @@ TEST_F(Selection, MovingTheSelectionRepaintsTheRing) {
     SelectCell(5, 3, 0);
     bool quit = false;
     int code = 0;
-    TestPumpUntilIdle(&quit, &code);  // only what the change invalidated
+    TestPumpUntilIdle(&quit, &code); // only what the change invalidated
     EXPECT_EQ(Pixel(a.left, (a.top + a.bottom) / 2), kWhite);
     const RECT b = CellClientRect(5, 3);
     EXPECT_EQ(Pixel(b.left, (b.top + b.bottom) / 2), kBlack);
 }
 
-}  // namespace
+} // namespace

@@ -5,7 +5,7 @@
 namespace {
 
 class TabScroll : public GridFixture {
-protected:
+  protected:
     void SetUp() override {
         GridFixture::SetUp();
         for (i32 i = 1; i < 30; ++i) {
@@ -56,4 +56,4 @@ TEST_F(TabScroll, HiddenSheetsAreNeverTheFirstTab) {
     EXPECT_FALSE(IsSheetHidden(book->sheets.data[book->firstTab]));
 }
 
-}  // namespace
+} // namespace

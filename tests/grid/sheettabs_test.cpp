@@ -29,14 +29,14 @@ TEST_F(SheetTabs, TheActiveTabIsWhiteAndOpenTowardsTheSheet) {
     book->activeSheet = 1;
     Paint();
     const int top = Layout.cellsBottom, mid = (Layout.cellsBottom + Layout.stripBottom) / 2;
-    EXPECT_GT(CountInStripRow(mid, kWhite), 10);  // the active tab's face
-    EXPECT_GT(CountInStripRow(mid, 0xC0C0C0u), 10);  // inactive faces and the strip
+    EXPECT_GT(CountInStripRow(mid, kWhite), 10);    // the active tab's face
+    EXPECT_GT(CountInStripRow(mid, 0xC0C0C0u), 10); // inactive faces and the strip
     // The top line runs up to the active tab and resumes after it.
     EXPECT_EQ(Pixel(Layout.tabsLeft + 2, top), kBlack);
     int openRun = 0;
     for (int x = Layout.tabsLeft; x < Layout.tabsRight; ++x) openRun += Pixel(x, top) != kBlack;
     EXPECT_GT(openRun, 10);
-    EXPECT_EQ(PrevVisibleSheet(3), 1);  // the hidden sheet is skipped
+    EXPECT_EQ(PrevVisibleSheet(3), 1); // the hidden sheet is skipped
     EXPECT_EQ(PrevVisibleSheet(0), -1);
     // Without tabs the strip stays grey.
     book->sheetTabs = 0;
@@ -48,21 +48,21 @@ TEST_F(SheetTabs, TabColoursFillInactiveTabsAndOutlineTheActiveOne) {
     book->sheetTabs = 1;
     AddSheet(u"Second");
     AddSheet(u"Third");
-    book->palette[10] = RGB(0, 0, 128);   // dark: a white name
+    book->palette[10] = RGB(0, 0, 128); // dark: a white name
     book->palette[12] = RGB(255, 255, 0);
     book->sheets.data[1]->tabColour = 10;
-    book->sheets.data[2]->tabColour = 5;  // below 8: ignored
+    book->sheets.data[2]->tabColour = 5; // below 8: ignored
     book->sheets.data[0]->tabColour = 12;
     book->activeSheet = 0;
     Paint();
     const int mid = (Layout.cellsBottom + Layout.stripBottom) / 2;
     const u32 navy = 0x000080u, yellow = 0xFFFF00u;
-    EXPECT_GT(CountInStripRow(mid, navy), 10);     // the coloured inactive tab
-    EXPECT_GT(CountInStripRow(mid, 0xC0C0C0u), 10);  // index 5 stays grey
-    EXPECT_GT(CountInStripRow(mid, kWhite), 10);     // the active face stays white ...
-    int outline = 0;                                 // ... outlined in its own colour
+    EXPECT_GT(CountInStripRow(mid, navy), 10);      // the coloured inactive tab
+    EXPECT_GT(CountInStripRow(mid, 0xC0C0C0u), 10); // index 5 stays grey
+    EXPECT_GT(CountInStripRow(mid, kWhite), 10);    // the active face stays white ...
+    int outline = 0;                                // ... outlined in its own colour
     for (int y = Layout.cellsBottom; y < Layout.stripBottom; ++y) outline += CountInStripRow(y, yellow);
     EXPECT_GT(outline, 10);
 }
 
-}  // namespace
+} // namespace

@@ -134,7 +134,7 @@ TEST_F(SheetPaint, NumberTooWideShowsHashMarksTextRunsOn) {
     Paint();
     const RECT n = Cell(1, 1), next = Cell(1, 2);
     EXPECT_GT(DarkPixels(n.left, n.top, n.right - 1, n.bottom - 1), 0);
-    EXPECT_EQ(DarkPixels(next.left, next.top, next.right, next.bottom - 1), 0);  // the number stays inside
+    EXPECT_EQ(DarkPixels(next.left, next.top, next.right, next.bottom - 1), 0); // the number stays inside
     EXPECT_GE(FirstDarkColumn(n), n.left + 3);
     // The text runs on into C3 and its gridline between B3 and C3 is blanked,
     // its bottom gridline kept.
@@ -148,10 +148,10 @@ TEST_F(SheetPaint, FillsAndBorders) {
     SelectCell(20, 20);
     CellFormat red = Plain();
     red.fillPattern = 1;
-    red.patternColour = 2;  // palette red
+    red.patternColour = 2; // palette red
     const u32 fRed = AddFormat(red);
     CellFormat border = Plain();
-    border.bottomStyle = 2;  // medium
+    border.bottomStyle = 2; // medium
     border.bottomColour = 64;
     const u32 fBorder = AddFormat(border);
     CellFormat half = Plain();
@@ -168,7 +168,7 @@ TEST_F(SheetPaint, FillsAndBorders) {
     const COLORREF pr = book->palette[2];
     const u32 rgb = (u32(GetRValue(pr)) << 16) | (u32(GetGValue(pr)) << 8) | GetBValue(pr);
     EXPECT_EQ(Pixel(r.left + 3, r.top + 3), rgb);
-    EXPECT_EQ(Pixel(r.right - 1, r.top + 3), rgb);  // a filled cell has no gridline
+    EXPECT_EQ(Pixel(r.right - 1, r.top + 3), rgb); // a filled cell has no gridline
     const RECT b = Cell(3, 1);
     EXPECT_EQ(Pixel(b.left + 3, b.bottom - 1), kBlack);
     EXPECT_EQ(Pixel(b.left + 3, b.bottom - 2), kBlack);
@@ -201,7 +201,7 @@ TEST_F(SheetPaint, DashedBordersContinueAcrossCells) {
 
 TEST_F(SheetPaint, MergedCellsShowOneTextAndNoInnerGridlines) {
     SelectCell(20, 20);
-    Area m{1, 2, 1, 2};  // B2:C3
+    Area m{1, 2, 1, 2}; // B2:C3
     AreaArrayAppend(&Grid()->mergedAreas, [] {
         Area* a = NewArea();
         *a = Area{1, 2, 1, 2};
@@ -215,7 +215,7 @@ TEST_F(SheetPaint, MergedCellsShowOneTextAndNoInnerGridlines) {
     const RECT tl = Cell(1, 1), br = Cell(2, 2);
     EXPECT_EQ(Pixel(tl.right - 1, tl.top + 3), kWhite);   // inner vertical edge
     EXPECT_EQ(Pixel(tl.left + 3, tl.bottom - 1), kWhite); // inner horizontal edge
-    EXPECT_EQ(Pixel(br.right - 1, br.top + 3), Grey22());  // outline kept
+    EXPECT_EQ(Pixel(br.right - 1, br.top + 3), Grey22()); // outline kept
     // The text sits around the middle of the whole area.
     const RECT all{tl.left, tl.top, br.right, br.bottom};
     const int first = FirstDarkColumn(all), last = LastDarkColumn(all);
@@ -237,14 +237,14 @@ TEST_F(SheetPaint, NoWorkbookPaintsGrey) {
     CurrentBook = 0;
 }
 
-}  // namespace
+} // namespace
 
 namespace {
 
 TEST_F(SheetPaint, RotatedAndStackedTextsStandUpright) {
     SelectCell(20, 20);
     RowProps tall{};
-    tall.height = 1110;  // 74 pixels: three rows fit on the test screen
+    tall.height = 1110; // 74 pixels: three rows fit on the test screen
     tall.customHeight = 1;
     RowInfoArraySet(&Grid()->rows, 1, &tall);
     RowInfoArraySet(&Grid()->rows, 2, &tall);
@@ -266,11 +266,11 @@ TEST_F(SheetPaint, RotatedAndStackedTextsStandUpright) {
                     minY = std::min(minY, y), maxY = std::max(maxY, y);
                 }
         ASSERT_GE(maxX, 0) << row;
-        EXPECT_GT(maxY - minY, maxX - minX) << row;  // taller than wide
+        EXPECT_GT(maxY - minY, maxX - minX) << row; // taller than wide
     }
 }
 
-}  // namespace
+} // namespace
 
 namespace {
 
@@ -305,19 +305,19 @@ TEST_F(SheetPaint, SuperscriptRisesAndSubscriptSinks) {
     ASSERT_GE(nt, 0);
     ASSERT_GE(pt, 0);
     ASSERT_GE(bt, 0);
-    EXPECT_LT(pb - pt, nb - nt);  // the smaller font
-    EXPECT_LT(pb, nb);            // superscript ends above the full-size text
-    EXPECT_GT(bt, nt);            // subscript starts below it
+    EXPECT_LT(pb - pt, nb - nt); // the smaller font
+    EXPECT_LT(pb, nb);           // superscript ends above the full-size text
+    EXPECT_GT(bt, nt);           // subscript starts below it
 }
 
 TEST_F(SheetPaint, RichTextRunsKeepTheirOwnFontAndColour) {
     SelectCell(20, 20);
-    const i32 redFont = FontArrayAddFace(&book->fonts, FontName, 1, 0, 0, 0, 0, FontSize, 10);  // palette red
+    const i32 redFont = FontArrayAddFace(&book->fonts, FontName, 1, 0, 0, 0, 0, FontSize, 10); // palette red
     ::Cell* c = PutText(1, 1, u"plain red");
     u8* packed = nullptr;
     ASSERT_TRUE(AllocBlock(&packed, 6));
-    packed[0] = 1, packed[1] = 0;  // one run
-    packed[2] = 6, packed[3] = 0;  // from "red"
+    packed[0] = 1, packed[1] = 0; // one run
+    packed[2] = 6, packed[3] = 0; // from "red"
     packed[4] = u8(redFont), packed[5] = 0;
     SetCellTextRuns(c, packed);
     Paint();
@@ -328,15 +328,16 @@ TEST_F(SheetPaint, RichTextRunsKeepTheirOwnFontAndColour) {
         for (int x = r.left; x < r.right + 80; ++x) {
             const u32 p = Pixel(x, y);
             const int pr = int(p >> 16), pg = int((p >> 8) & 0xFF), pb = int(p & 0xFF);
-            if (pr > 0xA0 && pg < 0x60 && pb < 0x60 && GetRValue(red) > 0xA0) ++redPixels, firstRed = std::min(firstRed, x);
+            if (pr > 0xA0 && pg < 0x60 && pb < 0x60 && GetRValue(red) > 0xA0)
+                ++redPixels, firstRed = std::min(firstRed, x);
             if (pr < 0x60 && pg < 0x60 && pb < 0x60) ++blackPixels, lastBlack = std::max(lastBlack, x);
         }
     EXPECT_GT(redPixels, 5);
     EXPECT_GT(blackPixels, 5);
-    EXPECT_LT(lastBlack, firstRed);  // "plain" in black, then "red" in red
+    EXPECT_LT(lastBlack, firstRed); // "plain" in black, then "red" in red
 }
 
-}  // namespace
+} // namespace
 
 namespace {
 
@@ -350,11 +351,11 @@ TEST_F(SheetPaint, DistributedTextReachesBothEdges) {
     PutText(2, 1, u"word", AddFormat(spread));
     Paint();
     const RECT r = Cell(1, 1);
-    EXPECT_LE(FirstDarkColumn(r), r.left + 3);   // "a" at the left edge + 1
-    EXPECT_GE(LastDarkColumn(r), r.right - 4);   // "b" flush against the right edge
+    EXPECT_LE(FirstDarkColumn(r), r.left + 3); // "a" at the left edge + 1
+    EXPECT_GE(LastDarkColumn(r), r.right - 4); // "b" flush against the right edge
     const RECT one = Cell(2, 1);
-    EXPECT_LE(FirstDarkColumn(one), one.left + 5);  // a single word is left-aligned
+    EXPECT_LE(FirstDarkColumn(one), one.left + 5); // a single word is left-aligned
     EXPECT_LT(LastDarkColumn(one), (one.left + one.right) / 2);
 }
 
-}  // namespace
+} // namespace

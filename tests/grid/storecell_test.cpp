@@ -16,7 +16,7 @@ TEST_F(StoreCells, TypedTextsBecomeValuesAndFormulasFollowTheirPrecedents) {
     StoreCellText(0, 0, 0, 0, u"2", 0, 0);
     StoreCellText(0, 0, 1, 0, u"=A1*3", 0, 0);
     StoreCellText(0, 0, 2, 0, u"hello", 0, 0);
-    StoreCellText(0, 0, 3, 0, u"12", 0, 1);  // forced text
+    StoreCellText(0, 0, 3, 0, u"12", 0, 1); // forced text
     Area all{0, 3, 0, 0};
     RecalcAfterRangeChange(0, 0, &all);
     SheetGrid* g = Grid();
@@ -48,4 +48,4 @@ TEST_F(StoreCells, TypedTextsBecomeValuesAndFormulasFollowTheirPrecedents) {
     EXPECT_EQ(std::u16string(CellDisplayText(FindCell(g, 1, 0))), u"15");
 }
 
-}  // namespace
+} // namespace

@@ -9,25 +9,24 @@ namespace {
 class AssignProgram : public runtest::MacroRunFixture {};
 
 TEST_F(AssignProgram, AssignmentsConvertToTheDeclaredType) {
-    MacroModule* m = AddModule(u"Module1",
-                               u"Dim i As Integer, j As Integer, b As Boolean, s As String\n"
-                               u"Dim f As String * 3, g As String * 3, v, e As Long, kept As Long\n"
-                               u"Sub Main()\n"
-                               u"  i = 2.5\n"
-                               u"  j = -2.5\n"
-                               u"  b = 0.1\n"
-                               u"  s = 12.5\n"
-                               u"  f = \"abcdef\"\n"
-                               u"  g = \"a\"\n"
-                               u"  v = \"x\"\n"
-                               u"  v = v & \"y\"\n"
-                               u"  kept = 7\n"
-                               u"  On Error Resume Next\n"
-                               u"  Dim by As Byte\n"
-                               u"  by = 300\n"
-                               u"  e = Err.Number\n"
-                               u"  kept = \"abc\"\n"
-                               u"End Sub\n");
+    MacroModule* m = AddModule(u"Module1", u"Dim i As Integer, j As Integer, b As Boolean, s As String\n"
+                                           u"Dim f As String * 3, g As String * 3, v, e As Long, kept As Long\n"
+                                           u"Sub Main()\n"
+                                           u"  i = 2.5\n"
+                                           u"  j = -2.5\n"
+                                           u"  b = 0.1\n"
+                                           u"  s = 12.5\n"
+                                           u"  f = \"abcdef\"\n"
+                                           u"  g = \"a\"\n"
+                                           u"  v = \"x\"\n"
+                                           u"  v = v & \"y\"\n"
+                                           u"  kept = 7\n"
+                                           u"  On Error Resume Next\n"
+                                           u"  Dim by As Byte\n"
+                                           u"  by = 300\n"
+                                           u"  e = Err.Number\n"
+                                           u"  kept = \"abc\"\n"
+                                           u"End Sub\n");
     ASSERT_NE(m, nullptr);
     EXPECT_EQ(Run(u"Main"), 1);
     EXPECT_EQ(Number(m, u"i"), 3);
@@ -43,4 +42,4 @@ TEST_F(AssignProgram, AssignmentsConvertToTheDeclaredType) {
     EXPECT_EQ(Boxes(), "");
 }
 
-}  // namespace
+} // namespace

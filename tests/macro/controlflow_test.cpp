@@ -7,7 +7,7 @@
 namespace {
 
 class ControlFlowTest : public OpsFixture {
-protected:
+  protected:
     // Opens a Select block on the value of handle.
     void Select(MacroToken handle) {
         EndStatement();
@@ -44,9 +44,9 @@ TEST_F(ControlFlowTest, ConditionsJumpToTheTargetMinusOne) {
         i32 condition;
         i32 jumps;
     } cases[] = {
-        {OpIf, 0, 1},        {OpIf, 1, 0},        {OpIfLine, 0, 1},    {OpDoUntil, 1, 1}, {OpDoUntil, 0, 0},
-        {OpDoWhile, 0, 1},   {OpDoWhile, 1, 0},   {OpLoopUntil, 0, 1}, {OpLoopUntil, 1, 0},
-        {OpLoopWhile, 1, 1}, {OpLoopWhile, 0, 0},
+        {OpIf, 0, 1},        {OpIf, 1, 0},        {OpIfLine, 0, 1},    {OpDoUntil, 1, 1},
+        {OpDoUntil, 0, 0},   {OpDoWhile, 0, 1},   {OpDoWhile, 1, 0},   {OpLoopUntil, 0, 1},
+        {OpLoopUntil, 1, 0}, {OpLoopWhile, 1, 1}, {OpLoopWhile, 0, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.opcode);
@@ -169,7 +169,7 @@ TEST_F(ControlFlowTest, GoSubReturnsAfterItsStatement) {
     PushBlockEntry(&run, OpFor, loop, 4);
     ExecReturn(context, &run, OpReturn);
     EXPECT_EQ(context->pendingError, 0);
-    EXPECT_EQ(run.position, 8);  // continue at 9, past the GoSub's end word
+    EXPECT_EQ(run.position, 8); // continue at 9, past the GoSub's end word
     EXPECT_EQ(run.blockStack.count, 0);
 
     ExecReturn(context, &run, OpReturn);
@@ -226,8 +226,17 @@ TEST_F(ControlFlowTest, ExitForCutsBelowTheInnermostLoop) {
 TEST_F(ControlFlowTest, ResumeFindsTheStatementThatFailed) {
     // line 0: x = 1 / 0 : y = 2   line 1: z = 3
     const MacroToken code[] = {
-        MacroLineWord(0), Int(1), Int(0), MacroOperatorWord(MacroOperatorDivide), MacroEndOfStatement,
-        Int(2), MacroOperatorWord(MacroOperatorAssign), MacroEndOfLine, MacroLineWord(1), Int(3), MacroEndOfLine,
+        MacroLineWord(0),
+        Int(1),
+        Int(0),
+        MacroOperatorWord(MacroOperatorDivide),
+        MacroEndOfStatement,
+        Int(2),
+        MacroOperatorWord(MacroOperatorAssign),
+        MacroEndOfLine,
+        MacroLineWord(1),
+        Int(3),
+        MacroEndOfLine,
     };
     for (MacroToken w : code) MacroTokenArrayAppend(&procedure->code, w);
     SyncCode();
@@ -261,4 +270,4 @@ TEST_F(ControlFlowTest, ResumeFindsTheStatementThatFailed) {
     EXPECT_EQ(context->pendingError, 20);
 }
 
-}  // namespace
+} // namespace

@@ -13,7 +13,7 @@ using runtest::MacroRunFixture;
 namespace {
 
 class Events : public MacroRunFixture {
-protected:
+  protected:
     MacroModule* book = nullptr;
     MacroModule* sheet = nullptr;
 
@@ -46,14 +46,15 @@ TEST_F(Events, OpenRunsOpenActivateAndTheStandardModulesAutoOpen) {
 }
 
 TEST_F(Events, CancelComesBackOnlyFromTheDeclaredParameterList) {
-    book = AddModule(u"ThisWorkbook",
-                     u"Dim t As String\n"
-                     u"Sub Workbook_BeforeClose(Cancel As Boolean)\n t = t & \"C\"\n Cancel = True\nEnd Sub\n"
-                     u"Sub Workbook_BeforeSave(ByVal SaveAsUI As Boolean, Cancel As Boolean)\n"
-                     u" If SaveAsUI Then\n  t = t & \"U\"\n Else\n  t = t & \"S\"\n End If\n Cancel = SaveAsUI\nEnd Sub\n"
-                     u"Sub Workbook_AfterSave(ByVal Success As Boolean)\n If Success Then t = t & \"+\"\nEnd Sub\n"
-                     u"Function Workbook_BeforePrint(Cancel As Boolean)\n t = t & \"P\"\n Cancel = True\nEnd Function\n",
-                     MacroDocumentModule);
+    book =
+        AddModule(u"ThisWorkbook",
+                  u"Dim t As String\n"
+                  u"Sub Workbook_BeforeClose(Cancel As Boolean)\n t = t & \"C\"\n Cancel = True\nEnd Sub\n"
+                  u"Sub Workbook_BeforeSave(ByVal SaveAsUI As Boolean, Cancel As Boolean)\n"
+                  u" If SaveAsUI Then\n  t = t & \"U\"\n Else\n  t = t & \"S\"\n End If\n Cancel = SaveAsUI\nEnd Sub\n"
+                  u"Sub Workbook_AfterSave(ByVal Success As Boolean)\n If Success Then t = t & \"+\"\nEnd Sub\n"
+                  u"Function Workbook_BeforePrint(Cancel As Boolean)\n t = t & \"P\"\n Cancel = True\nEnd Function\n",
+                  MacroDocumentModule);
     ASSERT_NE(book, nullptr);
     EXPECT_EQ(FireWorkbookBeforeClose(Book()), 1);
     EXPECT_EQ(FireWorkbookBeforeSave(Book(), 0), 0);
@@ -91,13 +92,14 @@ TEST_F(Events, SheetEventsRunTheSheetsModuleThenThisWorkbook) {
                       u"Sub Worksheet_BeforeDoubleClick(ByVal Target As Range, Cancel As Boolean)\n"
                       u" t = t & \"d\"\n Cancel = True\nEnd Sub\n",
                       MacroDocumentModule);
-    book = AddModule(u"ThisWorkbook",
-                     u"Dim t As String\n"
-                     u"Sub Workbook_SheetChange(ByVal Sh As Object, ByVal Target As Range)\n t = t & \"C\"\nEnd Sub\n"
-                     u"Sub Workbook_SheetActivate(ByVal Sh As Object)\n t = t & \"A\"\nEnd Sub\n"
-                     u"Sub Workbook_SheetBeforeDoubleClick(ByVal Sh As Object, ByVal Target As Range, Cancel As Boolean)\n"
-                     u" t = t & \"D\"\nEnd Sub\n",
-                     MacroDocumentModule);
+    book =
+        AddModule(u"ThisWorkbook",
+                  u"Dim t As String\n"
+                  u"Sub Workbook_SheetChange(ByVal Sh As Object, ByVal Target As Range)\n t = t & \"C\"\nEnd Sub\n"
+                  u"Sub Workbook_SheetActivate(ByVal Sh As Object)\n t = t & \"A\"\nEnd Sub\n"
+                  u"Sub Workbook_SheetBeforeDoubleClick(ByVal Sh As Object, ByVal Target As Range, Cancel As Boolean)\n"
+                  u" t = t & \"D\"\nEnd Sub\n",
+                  MacroDocumentModule);
     ASSERT_TRUE(sheet && book && g);
     const Area changed{0, 1, 0, 2};
     FireSheetChange(Book(), Book()->sheets.data[0], &changed);
@@ -165,4 +167,4 @@ TEST_F(Events, MacrosAreAllowedOnlyWhenTheUserSaysSo) {
     EXPECT_EQ(Boxes(), "This workbook contains macros.\nEnable macros?|This workbook contains macros.\nEnable macros?");
 }
 
-}  // namespace
+} // namespace

@@ -16,7 +16,7 @@ namespace {
 // The formula engine reaches the Function procedures through the macro
 // event sink, which the program fills at start-up.
 class FormulaCall : public MacroRunFixture {
-protected:
+  protected:
     void SetUp() override {
         MacroRunFixture::SetUp();
         MacroEventSink sink;
@@ -54,11 +54,11 @@ TEST_F(FormulaCall, ArgumentsArriveByTheParameterType) {
     } cases[] = {
         {u"=Twice(21)", "42"},
         {u"=twice(A1)", "5.4"},
-        {u"=AsInt(2.7)", "20"},        // an Integer parameter truncates
+        {u"=AsInt(2.7)", "20"}, // an Integer parameter truncates
         {u"=AsInt(A1)", "20"},
         {u"=Join2(\"a\",\"b\")", "\"a-b\""},
         {u"=Join2(A1,\"b\")", "\"2.7-b\""},
-        {u"=Flag(TRUE)", "FALSE"},     // a Boolean parameter keeps its initial value
+        {u"=Flag(TRUE)", "FALSE"}, // a Boolean parameter keeps its initial value
         {u"=Serial(\"2024-01-02\")", "45293"},
         {u"=Twice(21)+1", "43"},
     };
@@ -76,8 +76,9 @@ TEST_F(FormulaCall, NamesThatAreNoFunctionProcedureGiveNameErrors) {
 }
 
 TEST_F(FormulaCall, AWorkbookOpenedInTheBackgroundRunsNoMacro) {
-    ASSERT_NE(AddModule(u"Module1", u"Dim r As Variant\nFunction Twice(x As Double) As Double\n Twice = x * 2\nEnd Function\n"
-                                    u"Sub Go()\n r = 1\nEnd Sub\n"),
+    ASSERT_NE(AddModule(u"Module1",
+                        u"Dim r As Variant\nFunction Twice(x As Double) As Double\n Twice = x * 2\nEnd Function\n"
+                        u"Sub Go()\n r = 1\nEnd Sub\n"),
               nullptr);
     Book()->windowState = WindowBackground;
     EXPECT_EQ(Eval(u"=Twice(21)"), "#" + std::to_string(ErrName));
@@ -93,4 +94,4 @@ TEST_F(FormulaCall, AnErrorInsideTheFunctionShowsItsBoxAndGivesWhatItHolds) {
     EXPECT_EQ(Boxes(), "VBA Error\r\nModule: Module1\r\nLine: 18\r\n\r\nError: 9 Subscript out of range");
 }
 
-}  // namespace
+} // namespace

@@ -45,4 +45,4 @@ inline std::string Eval(i32 book, const char16_t* formula, i32 row = 9, i32 colu
     return out;
 }
 
-}  // namespace formulaeval
+} // namespace formulaeval

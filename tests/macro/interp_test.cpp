@@ -15,7 +15,7 @@ using runtest::MacroRunFixture;
 namespace {
 
 class Interp : public MacroRunFixture {
-protected:
+  protected:
     MacroModule* module = nullptr;
     MacroProcedure* procedure = nullptr;
 
@@ -102,9 +102,9 @@ TEST_F(Interp, BlockEntriesAreFoundOverTheOperandsOfOthers) {
     // A For entry whose operand words look like opcodes, a With and a
     // GoSub above it.
     MacroBlockStack b{};
-    const u32 words[] = {OpWith, OpSelect, OpGoSub, 7, 0, OpFor,  // For
-                         OpFor, 0, OpWith,                         // With
-                         OpWith, 2, OpGoSub};                     // GoSub
+    const u32 words[] = {OpWith, OpSelect, OpGoSub, 7, 0, OpFor, // For
+                         OpFor,  0,        OpWith,               // With
+                         OpWith, 2,        OpGoSub};             // GoSub
     for (u32 w : words) FlagArrayAppend(&b, w);
     EXPECT_EQ(FindBlockEntry(&b, OpGoSub), 11);
     EXPECT_EQ(FindBlockEntry(&b, OpWith), 8);
@@ -150,68 +150,67 @@ TEST_F(Interp, EscapeInModeTwoRaisesUserInterrupt) {
     EXPECT_EQ(Boxes(), "VBA Error\r\nModule: Hand\r\nLine: 7\r\n\r\nError: 18 User interrupt occurred");
 }
 
-constexpr char16_t kErrors[] =
-    u"Dim r As Variant\n"
-    u"Dim e As Variant\n"
-    u"Sub ResumeNext()\n"
-    u" On Error Resume Next\n"
-    u" r = 1 / 0: r = 5\n"
-    u" e = Err.Number\n"
-    u"End Sub\n"
-    u"Sub GoToLabel()\n"
-    u" On Error GoTo Handler\n"
-    u" r = 1\n"
-    u" r = 1 / 0\n"
-    u" r = 2\n"
-    u" Exit Sub\n"
-    u"Handler:\n"
-    u" e = Err.Number\n"
-    u" r = r + 10\n"
-    u"End Sub\n"
-    u"Sub ErrorInHandler()\n"
-    u" On Error GoTo Handler\n"
-    u" r = 1 / 0\n"
-    u" Exit Sub\n"
-    u"Handler:\n"
-    u" r = 7\n"
-    u" e = 1 / 0\n"
-    u"End Sub\n"
-    u"Sub OutOfRange()\n"
-    u" Dim a(1 To 3) As Integer\n"
-    u" a(3) = 4\n"
-    u" r = a(3)\n"
-    u" r = a(4)\n"
-    u"End Sub\n"
-    u"Sub NeverDimensioned()\n"
-    u" Dim d() As Integer\n"
-    u" r = d(1)\n"
-    u"End Sub\n"
-    u"Sub TooManySubscripts()\n"
-    u" Dim a(1 To 2) As Integer\n"
-    u" r = a(1, 1)\n"
-    u"End Sub\n"
-    u"Sub ScalarWithSubscript()\n"
-    u" Dim x As Integer\n"
-    u" r = x(1)\n"
-    u"End Sub\n"
-    u"Sub CodeName()\n"
-    u" Dim Blatt As Integer\n"
-    u" r = TypeName(Blatt)\n"
-    u"End Sub\n"
-    u"Sub Handled()\n"
-    u" On Error Resume Next\n"
-    u" Dim a(1 To 2) As Integer\n"
-    u" r = a(5)\n"
-    u" e = Err.Number\n"
-    u" Err.Clear\n"
-    u" On Error GoTo 0\n"
-    u" r = a(6)\n"
-    u"End Sub\n"
-    u"Sub NoObjectModel()\n"
-    u" On Error Resume Next\n"
-    u" r = Range(\"A1\").Value\n"
-    u" e = Err.Number\n"
-    u"End Sub\n";
+constexpr char16_t kErrors[] = u"Dim r As Variant\n"
+                               u"Dim e As Variant\n"
+                               u"Sub ResumeNext()\n"
+                               u" On Error Resume Next\n"
+                               u" r = 1 / 0: r = 5\n"
+                               u" e = Err.Number\n"
+                               u"End Sub\n"
+                               u"Sub GoToLabel()\n"
+                               u" On Error GoTo Handler\n"
+                               u" r = 1\n"
+                               u" r = 1 / 0\n"
+                               u" r = 2\n"
+                               u" Exit Sub\n"
+                               u"Handler:\n"
+                               u" e = Err.Number\n"
+                               u" r = r + 10\n"
+                               u"End Sub\n"
+                               u"Sub ErrorInHandler()\n"
+                               u" On Error GoTo Handler\n"
+                               u" r = 1 / 0\n"
+                               u" Exit Sub\n"
+                               u"Handler:\n"
+                               u" r = 7\n"
+                               u" e = 1 / 0\n"
+                               u"End Sub\n"
+                               u"Sub OutOfRange()\n"
+                               u" Dim a(1 To 3) As Integer\n"
+                               u" a(3) = 4\n"
+                               u" r = a(3)\n"
+                               u" r = a(4)\n"
+                               u"End Sub\n"
+                               u"Sub NeverDimensioned()\n"
+                               u" Dim d() As Integer\n"
+                               u" r = d(1)\n"
+                               u"End Sub\n"
+                               u"Sub TooManySubscripts()\n"
+                               u" Dim a(1 To 2) As Integer\n"
+                               u" r = a(1, 1)\n"
+                               u"End Sub\n"
+                               u"Sub ScalarWithSubscript()\n"
+                               u" Dim x As Integer\n"
+                               u" r = x(1)\n"
+                               u"End Sub\n"
+                               u"Sub CodeName()\n"
+                               u" Dim Blatt As Integer\n"
+                               u" r = TypeName(Blatt)\n"
+                               u"End Sub\n"
+                               u"Sub Handled()\n"
+                               u" On Error Resume Next\n"
+                               u" Dim a(1 To 2) As Integer\n"
+                               u" r = a(5)\n"
+                               u" e = Err.Number\n"
+                               u" Err.Clear\n"
+                               u" On Error GoTo 0\n"
+                               u" r = a(6)\n"
+                               u"End Sub\n"
+                               u"Sub NoObjectModel()\n"
+                               u" On Error Resume Next\n"
+                               u" r = Range(\"A1\").Value\n"
+                               u" e = Err.Number\n"
+                               u"End Sub\n";
 
 TEST_F(Interp, OnErrorAndRunTimeErrorsByProcedure) {
     MacroModule* m = AddModule(u"Errors", kErrors);
@@ -219,9 +218,9 @@ TEST_F(Interp, OnErrorAndRunTimeErrorsByProcedure) {
     SetWideString(&Book()->sheets.data[1]->codeName, u"Blatt");
     struct Case {
         const char16_t* macro;
-        double r;  // -1: r holds the text of rText
+        double r; // -1: r holds the text of rText
         const char16_t* rText;
-        double e;  // -1: e untouched
+        double e; // -1: e untouched
         const char* box;
     } cases[] = {
         // A division by zero skips the rest of its statement only.
@@ -251,20 +250,23 @@ TEST_F(Interp, OnErrorAndRunTimeErrorsByProcedure) {
         TestClearLog();
         if (c.box != nullptr) AnswerBoxes(1);
         EXPECT_EQ(Run(c.macro), 1) << runtest::Narrow(c.macro);
-        if (c.rText != nullptr) EXPECT_EQ(Text(m, u"r"), c.rText) << runtest::Narrow(c.macro);
-        else EXPECT_EQ(Number(m, u"r"), c.r) << runtest::Narrow(c.macro);
+        if (c.rText != nullptr)
+            EXPECT_EQ(Text(m, u"r"), c.rText) << runtest::Narrow(c.macro);
+        else
+            EXPECT_EQ(Number(m, u"r"), c.r) << runtest::Narrow(c.macro);
         EXPECT_EQ(Number(m, u"e"), c.e) << runtest::Narrow(c.macro);
-        if (c.box == nullptr) EXPECT_EQ(Boxes(), "") << runtest::Narrow(c.macro);
-        else EXPECT_NE(Boxes().find(c.box), std::string::npos) << runtest::Narrow(c.macro) << ": " << Boxes();
+        if (c.box == nullptr)
+            EXPECT_EQ(Boxes(), "") << runtest::Narrow(c.macro);
+        else
+            EXPECT_NE(Boxes().find(c.box), std::string::npos) << runtest::Narrow(c.macro) << ": " << Boxes();
     }
 }
 
 TEST_F(Interp, AMissingErrorLabelEndsTheRun) {
-    MacroModule* m = AddModule(u"Labels",
-                               u"Dim r As Variant\n"
-                               u"Sub Missing()\n On Error GoTo Nowhere\n r = 1 / 0\n r = 2\nEnd Sub\n"
-                               u"Sub Caller()\n Missing\n r = 3\nEnd Sub\n");
-    if (m == nullptr) return;  // the compiler may refuse the label itself
+    MacroModule* m = AddModule(u"Labels", u"Dim r As Variant\n"
+                                          u"Sub Missing()\n On Error GoTo Nowhere\n r = 1 / 0\n r = 2\nEnd Sub\n"
+                                          u"Sub Caller()\n Missing\n r = 3\nEnd Sub\n");
+    if (m == nullptr) return; // the compiler may refuse the label itself
     AnswerBoxes(1);
     EXPECT_EQ(Run(u"Caller"), 1);
     EXPECT_EQ(Boxes(), "VBA Error\r\nModule: Labels\r\nLine: 4\r\n\r\nError: On Error GoTo label not found");
@@ -292,4 +294,4 @@ TEST_F(Interp, SubscriptsOfARangeCountAlongItsRows) {
     EXPECT_NE(Boxes().find("Line: 4\r\n\r\nError: 9 Subscript out of range"), std::string::npos) << Boxes();
 }
 
-}  // namespace
+} // namespace

@@ -14,12 +14,11 @@ namespace {
 constexpr i32 forAt = 10, nextAt = 18, pastNext = 20;
 
 class LoopsTest : public OpsFixture {
-protected:
+  protected:
     // Runs a loop to its end and counts how often the body ran; the body
     // callback sees the loop variable.  -1 when the For failed, -2 when a
     // Next failed.
-    template <class Body>
-    i32 CountRuns(MacroToken var, MacroToken start, MacroToken end, MacroToken step, Body body) {
+    template <class Body> i32 CountRuns(MacroToken var, MacroToken start, MacroToken end, MacroToken step, Body body) {
         EndStatement();
         run.position = forAt;
         Push(var, MacroCodePosWord(pastNext), start, end, step);
@@ -34,7 +33,7 @@ protected:
             Push(var);
             ExecNext(context, &run, OpNext);
             if (context->pendingError != 0) return -2;
-            if (run.position == forAt) continue;  // jumped to the body
+            if (run.position == forAt) continue; // jumped to the body
             EXPECT_EQ(run.position, nextAt);
         }
         return runs;
@@ -67,7 +66,7 @@ protected:
     MacroToken ArrayLocal(MacroToken type, i32 n) {
         MacroToken h = Local(type);
         MacroVariable* a = Var(h);
-        a->currentType = type;  // a Variant array is currently Variant
+        a->currentType = type; // a Variant array is currently Variant
         SetArrayState(a, MacroFixedArray);
         SetDimensionCount(a, 1);
         IntArrayAppend(&a->lowerBounds, 1);
@@ -161,7 +160,7 @@ TEST_F(LoopsTest, NextNeedsAnOpenLoopOfItsVariable) {
     Push(j);
     ExecNext(context, &run, OpNext);
     EXPECT_EQ(context->pendingError, 5);
-    EXPECT_EQ(FindBlockEntry(&run.blockStack, OpFor), 5);  // the entry stays
+    EXPECT_EQ(FindBlockEntry(&run.blockStack, OpFor), 5); // the entry stays
 }
 
 TEST_F(LoopsTest, LoopsLeftByAJumpAreDroppedByTheEnclosingNext) {
@@ -201,7 +200,7 @@ TEST_F(LoopsTest, LoopsLeftByAJumpAreDroppedByTheEnclosingNext) {
     Push(i);
     ExecNext(context, &run, OpNext);
     EXPECT_EQ(context->pendingError, 0);
-    EXPECT_EQ(run.position, 38);  // i passed 2: the loop is over
+    EXPECT_EQ(run.position, 38); // i passed 2: the loop is over
     EXPECT_EQ(run.blockStack.count, 0);
 }
 
@@ -312,4 +311,4 @@ TEST_F(LoopsTest, ForEachOverCollectionsAndArrays) {
     EXPECT_EQ(EachRuns(item, Int(3), [](MacroVariable*) {}), -1);
 }
 
-}  // namespace
+} // namespace

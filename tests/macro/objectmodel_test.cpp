@@ -13,19 +13,18 @@ using runtest::MacroRunFixture;
 
 namespace {
 
-const char16_t* const kProgram =
-    u"Dim r As Long\n"
-    u"Dim e As Variant\n"
-    u"Sub ReadIt()\n"
-    u" On Error Resume Next\n"
-    u" r = Application.Calculation\n"
-    u" e = Err.Number\n"
-    u"End Sub\n"
-    u"Sub WriteIt()\n"
-    u" On Error Resume Next\n"
-    u" Application.Calculation = 7\n"
-    u" e = Err.Number\n"
-    u"End Sub\n";
+const char16_t* const kProgram = u"Dim r As Long\n"
+                                 u"Dim e As Variant\n"
+                                 u"Sub ReadIt()\n"
+                                 u" On Error Resume Next\n"
+                                 u" r = Application.Calculation\n"
+                                 u" e = Err.Number\n"
+                                 u"End Sub\n"
+                                 u"Sub WriteIt()\n"
+                                 u" On Error Resume Next\n"
+                                 u" Application.Calculation = 7\n"
+                                 u" e = Err.Number\n"
+                                 u"End Sub\n";
 
 // What the table's entries were asked.
 std::vector<MacroToken> memberWords;
@@ -44,7 +43,7 @@ i32 CalculationGet() { return calculation; }
 void CalculationLet(i32 value) { calculationsSet.push_back(value); }
 
 class ObjectModelTable : public MacroRunFixture {
-protected:
+  protected:
     MacroModule* module = nullptr;
 
     void SetUp() override {
@@ -101,4 +100,4 @@ TEST_F(ObjectModelTable, APropertyWithoutItsSetterIsUnsupported) {
     EXPECT_TRUE(calculationsSet.empty());
 }
 
-}  // namespace
+} // namespace

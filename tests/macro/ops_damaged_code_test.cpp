@@ -19,25 +19,43 @@ struct Routine {
 };
 
 constexpr Routine kRoutines[] = {
-    {ExecCaseTest, OpCaseTest},   {ExecCaseCompare, OpCaseValue}, {ExecCaseRange, OpCaseRange},
-    {ExecJump, OpExitFor},        {ExecDoTest, OpDoWhile},        {ExecLoopTest, OpLoopUntil},
-    {ExecIf, OpIf},               {ExecSelect, OpSelect},         {ExecWith, OpWith},
-    {ExecGoTo, OpGoSub},          {ExecOnGoTo, OpOnGoSub},        {ExecResume, OpResumeLabel},
-    {ExecFor, OpFor},             {ExecNext, OpNext},             {ExecForEach, OpForEach},
-    {ExecNextEach, OpNextEach},   {ExecReDim, OpReDim},           {ExecErase, OpErase},
-    {ExecMid, OpMid},             {ExecOpen, OpOpen},             {ExecClose, OpClose},
-    {ExecPrint, OpWrite},         {ExecInput, OpInput},           {ExecLineInput, OpLineInput},
-    {ExecGet, OpGet},             {ExecPut, OpPut},               {ExecSeekWidth, OpSeek},
+    {ExecCaseTest, OpCaseTest},
+    {ExecCaseCompare, OpCaseValue},
+    {ExecCaseRange, OpCaseRange},
+    {ExecJump, OpExitFor},
+    {ExecDoTest, OpDoWhile},
+    {ExecLoopTest, OpLoopUntil},
+    {ExecIf, OpIf},
+    {ExecSelect, OpSelect},
+    {ExecWith, OpWith},
+    {ExecGoTo, OpGoSub},
+    {ExecOnGoTo, OpOnGoSub},
+    {ExecResume, OpResumeLabel},
+    {ExecFor, OpFor},
+    {ExecNext, OpNext},
+    {ExecForEach, OpForEach},
+    {ExecNextEach, OpNextEach},
+    {ExecReDim, OpReDim},
+    {ExecErase, OpErase},
+    {ExecMid, OpMid},
+    {ExecOpen, OpOpen},
+    {ExecClose, OpClose},
+    {ExecPrint, OpWrite},
+    {ExecInput, OpInput},
+    {ExecLineInput, OpLineInput},
+    {ExecGet, OpGet},
+    {ExecPut, OpPut},
+    {ExecSeekWidth, OpSeek},
     {ExecLock, OpLock},
 };
 
 class DamagedCode : public OpsFixture {
-protected:
+  protected:
     TempRoot root;
 };
 
 TEST_F(DamagedCode, AnEmptyStackRaisesAnError) {
-    context->errorNumber = 5;  // so that Resume gets as far as its operand
+    context->errorNumber = 5; // so that Resume gets as far as its operand
     for (const Routine& r : kRoutines) {
         SCOPED_TRACE(r.opcode);
         EndStatement();
@@ -57,8 +75,12 @@ TEST_F(DamagedCode, AnEmptyStackRaisesAnError) {
 }
 
 TEST_F(DamagedCode, WordsThatNameNothing) {
-    const MacroToken junk[] = {MacroTempVarHandle(900), MacroLocalVarHandle(900), MacroModuleVarHandle(900),
-                               MakeMacroToken(TokString, 900), 0xFFFFFFFFu, MacroCountWord(7)};
+    const MacroToken junk[] = {MacroTempVarHandle(900),
+                               MacroLocalVarHandle(900),
+                               MacroModuleVarHandle(900),
+                               MakeMacroToken(TokString, 900),
+                               0xFFFFFFFFu,
+                               MacroCountWord(7)};
     for (const Routine& r : kRoutines) {
         for (MacroToken w : junk) {
             SCOPED_TRACE(r.opcode);
@@ -79,4 +101,4 @@ TEST_F(DamagedCode, WordsThatNameNothing) {
     SUCCEED();
 }
 
-}  // namespace
+} // namespace

@@ -29,7 +29,7 @@ namespace runtest {
 using ::Narrow;
 
 class MacroRunFixture : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         TestResetWindowSystem(0, 0);
         SetEnglishLocaleDefaults();
@@ -38,8 +38,8 @@ protected:
         wc.lpfnWndProc = DefWindowProcW;
         wc.lpszClassName = u"MacroRunTest";
         RegisterClassW(&wc);
-        MainWindow = CreateWindowExW(0, u"MacroRunTest", u"", WS_POPUP, 0, 0, 200, 100, nullptr, nullptr, nullptr,
-                                     nullptr);
+        MainWindow =
+            CreateWindowExW(0, u"MacroRunTest", u"", WS_POPUP, 0, 0, 200, 100, nullptr, nullptr, nullptr, nullptr);
         AttachVbaProject(Book(), NewVbaProject());
         EventsDisabled = 0;
         CancelKeyMode = 1;
@@ -130,4 +130,4 @@ protected:
     }
 };
 
-}  // namespace runtest
+} // namespace runtest

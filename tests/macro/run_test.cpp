@@ -12,35 +12,34 @@ namespace {
 
 class RunCall : public MacroRunFixture {};
 
-constexpr char16_t kCalls[] =
-    u"Dim r As Variant\n"
-    u"Sub TakeInt(ByVal x As Integer)\n r = x\nEnd Sub\n"
-    u"Sub TakeLng(ByVal x As Long)\n r = x\nEnd Sub\n"
-    u"Sub TakeSng(ByVal x As Single)\n r = x\nEnd Sub\n"
-    u"Sub TakeDbl(ByVal x As Double)\n r = x\nEnd Sub\n"
-    u"Sub TakeVar(ByVal x As Variant)\n r = x\nEnd Sub\n"
-    u"Sub TakeStr(ByVal x As String)\n r = x\nEnd Sub\n"
-    u"Sub IntHalf()\n TakeInt 2.5\nEnd Sub\n"
-    u"Sub IntMinusHalf()\n TakeInt -2.5\nEnd Sub\n"
-    u"Sub SngHalf()\n TakeSng 2.5\nEnd Sub\n"
-    u"Sub DblHalf()\n TakeDbl 2.5\nEnd Sub\n"
-    u"Sub VarNumber()\n TakeVar 7\nEnd Sub\n"
-    u"Sub VarString()\n TakeVar \"a\"\nEnd Sub\n"
-    u"Sub StrString()\n TakeStr \"abc\"\nEnd Sub\n"
-    u"Sub IntString()\n TakeInt \"3\"\nEnd Sub\n"
-    u"Sub LngOverflow()\n TakeLng 3000000000.5\nEnd Sub\n"
-    u"Sub PassBoolean()\n Dim b As Boolean\n TakeVar b\nEnd Sub\n"
-    u"Sub PassEmpty()\n Dim v As Variant\n TakeVar v\nEnd Sub\n"
-    u"Sub PassLong()\n Dim n As Long\n n = 12\n TakeVar n\nEnd Sub\n";
+constexpr char16_t kCalls[] = u"Dim r As Variant\n"
+                              u"Sub TakeInt(ByVal x As Integer)\n r = x\nEnd Sub\n"
+                              u"Sub TakeLng(ByVal x As Long)\n r = x\nEnd Sub\n"
+                              u"Sub TakeSng(ByVal x As Single)\n r = x\nEnd Sub\n"
+                              u"Sub TakeDbl(ByVal x As Double)\n r = x\nEnd Sub\n"
+                              u"Sub TakeVar(ByVal x As Variant)\n r = x\nEnd Sub\n"
+                              u"Sub TakeStr(ByVal x As String)\n r = x\nEnd Sub\n"
+                              u"Sub IntHalf()\n TakeInt 2.5\nEnd Sub\n"
+                              u"Sub IntMinusHalf()\n TakeInt -2.5\nEnd Sub\n"
+                              u"Sub SngHalf()\n TakeSng 2.5\nEnd Sub\n"
+                              u"Sub DblHalf()\n TakeDbl 2.5\nEnd Sub\n"
+                              u"Sub VarNumber()\n TakeVar 7\nEnd Sub\n"
+                              u"Sub VarString()\n TakeVar \"a\"\nEnd Sub\n"
+                              u"Sub StrString()\n TakeStr \"abc\"\nEnd Sub\n"
+                              u"Sub IntString()\n TakeInt \"3\"\nEnd Sub\n"
+                              u"Sub LngOverflow()\n TakeLng 3000000000.5\nEnd Sub\n"
+                              u"Sub PassBoolean()\n Dim b As Boolean\n TakeVar b\nEnd Sub\n"
+                              u"Sub PassEmpty()\n Dim v As Variant\n TakeVar v\nEnd Sub\n"
+                              u"Sub PassLong()\n Dim n As Long\n n = 12\n TakeVar n\nEnd Sub\n";
 
 TEST_F(RunCall, LiteralsAndVariablesBindByTheParameterType) {
     MacroModule* m = AddModule(u"Module1", kCalls);
     ASSERT_NE(m, nullptr);
     struct Case {
         const char16_t* macro;
-        double number;  // -1: a string result, see text; 0 with error: the call failed
+        double number; // -1: a string result, see text; 0 with error: the call failed
         const char16_t* text;
-        const char* error;  // the box, when the call fails
+        const char* error; // the box, when the call fails
     } cases[] = {
         {u"IntHalf", 3, nullptr, nullptr},
         {u"IntMinusHalf", -3, nullptr, nullptr},
@@ -110,15 +109,15 @@ TEST_F(RunCall, CallsCopyBackFunctionResultsAndEnd) {
         const char16_t* macro;
         double r;
     } cases[] = {
-        {u"Plain", 2},     // a ByRef parameter changes the caller's variable
-        {u"Copy", 1},      // ByVal does not
-        {u"Element", 1},   // nor does an array element passed ByRef
-        {u"UseTwice", 9},  // a Function's result is pushed
-        {u"Named", 12},    // named arguments find their parameters
-        {u"Extra", 12},    // arguments beyond the parameters are ignored
-        {u"L1", 3},        // End three levels deep ends every level
-        {u"UseFact", 120}, // a Function calls itself through its own name
-        {u"UseCountdown", 4},  // and so does a Sub
+        {u"Plain", 2},        // a ByRef parameter changes the caller's variable
+        {u"Copy", 1},         // ByVal does not
+        {u"Element", 1},      // nor does an array element passed ByRef
+        {u"UseTwice", 9},     // a Function's result is pushed
+        {u"Named", 12},       // named arguments find their parameters
+        {u"Extra", 12},       // arguments beyond the parameters are ignored
+        {u"L1", 3},           // End three levels deep ends every level
+        {u"UseFact", 120},    // a Function calls itself through its own name
+        {u"UseCountdown", 4}, // and so does a Sub
     };
     for (const Case& c : cases) {
         ClearMacroVariable(ModuleVariable(m, u"r"));
@@ -141,8 +140,10 @@ TEST_F(RunCall, CallsCopyBackFunctionResultsAndEnd) {
 
 TEST_F(RunCall, NamesFindTheModuleOrTheFirstStandardModule) {
     MacroModule* one = AddModule(u"Module1", u"Dim r As Variant\nSub Go()\n r = 1\nEnd Sub\n");
-    MacroModule* two = AddModule(u"Module2", u"Dim r As Variant\nSub Go()\n r = 2\nEnd Sub\nSub Only()\n r = 5\nEnd Sub\n");
-    MacroModule* doc = AddModule(u"ThisWorkbook", u"Dim r As Variant\nSub Mine()\n r = 3\nEnd Sub\n", MacroDocumentModule);
+    MacroModule* two =
+        AddModule(u"Module2", u"Dim r As Variant\nSub Go()\n r = 2\nEnd Sub\nSub Only()\n r = 5\nEnd Sub\n");
+    MacroModule* doc =
+        AddModule(u"ThisWorkbook", u"Dim r As Variant\nSub Mine()\n r = 3\nEnd Sub\n", MacroDocumentModule);
     ASSERT_TRUE(one && two && doc);
     EXPECT_EQ(Run(u"Go"), 1);
     EXPECT_EQ(Number(one, u"r"), 1);
@@ -192,11 +193,12 @@ TEST_F(RunCall, AModuleThatFailedToCompileReportsIt) {
 }
 
 TEST_F(RunCall, AProcedureOfAnotherModuleIsCalledByItsName) {
-    MacroModule* helper = AddModule(u"Helpers", u"Dim r As Variant\nSub Store(ByVal x As Double)\n r = x * 3\nEnd Sub\n");
+    MacroModule* helper =
+        AddModule(u"Helpers", u"Dim r As Variant\nSub Store(ByVal x As Double)\n r = x * 3\nEnd Sub\n");
     ASSERT_NE(AddModule(u"Module1", u"Sub Caller()\n Store 5\nEnd Sub\n"), nullptr);
     ASSERT_NE(helper, nullptr);
     EXPECT_EQ(Run(u"Caller"), 1);
     EXPECT_EQ(Number(helper, u"r"), 15);
 }
 
-}  // namespace
+} // namespace

@@ -13,7 +13,7 @@ using runtest::MacroRunFixture;
 namespace {
 
 class StoredModule : public MacroRunFixture {
-protected:
+  protected:
     void AddEntry(const char16_t* name, i32 type) {
         VbaStorageEntry* e = NewVbaStorageEntry();
         SetWideString(&e->name, name);
@@ -63,4 +63,4 @@ TEST_F(StoredModule, CompiledFromTheStorageAndRun) {
     EXPECT_EQ(Text(read, u"c"), u"caf\u00e9 Feb 13:05");
 }
 
-}  // namespace
+} // namespace

@@ -17,7 +17,7 @@ using runtest::MacroRunFixture;
 namespace {
 
 class Interaction : public MacroRunFixture {
-protected:
+  protected:
     MacroModule* module = nullptr;
     MacroContext* context = nullptr;
 
@@ -122,12 +122,9 @@ TEST_F(Interaction, InputBoxGivesANumberATextOrTheEmptyTextOnCancel) {
         double number;
         const char* text;
     } cases[] = {
-        {u"12", false, MacroTypeDouble, 12, nullptr},
-        {u"abc", false, MacroTypeString, 0, "abc"},
-        {u"TRUE", false, MacroTypeDouble, 1, nullptr},
-        {u"=2*3", false, MacroTypeDouble, 6, nullptr},
-        {u"", false, MacroTypeString, 0, ""},
-        {u"12", true, MacroTypeString, 0, ""},
+        {u"12", false, MacroTypeDouble, 12, nullptr},  {u"abc", false, MacroTypeString, 0, "abc"},
+        {u"TRUE", false, MacroTypeDouble, 1, nullptr}, {u"=2*3", false, MacroTypeDouble, 6, nullptr},
+        {u"", false, MacroTypeString, 0, ""},          {u"12", true, MacroTypeString, 0, ""},
     };
     for (const Case& c : cases) {
         DialogScript script;
@@ -176,4 +173,4 @@ TEST_F(Interaction, InputBoxShowsTheNormalCursorWhileItIsOpen) {
     ResetAppHost();
 }
 
-}  // namespace
+} // namespace

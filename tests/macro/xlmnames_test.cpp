@@ -9,7 +9,7 @@
 namespace {
 
 class NamesTest : public EvalFixture {
-protected:
+  protected:
     // The formula engine reaches the macro-sheet runner through the event
     // sink, as in the program.
     void SetUp() override {
@@ -94,7 +94,7 @@ i32 ReturnTwiceTheArgument(const TokenArray*, CellValue* result, const EvalConte
 }
 
 class MacroFunctionTest : public NamesTest {
-protected:
+  protected:
     void SetUp() override {
         NamesTest::SetUp();
         Seen = MacroCall{};
@@ -118,7 +118,7 @@ TEST_F(MacroFunctionTest, RunsTheMacroWithItsArguments) {
     EXPECT_EQ(1, Seen.rows);
     EXPECT_EQ(1, Seen.argumentCount);
     EXPECT_EQ(u32(ValRefList), Seen.callerTag);
-    EXPECT_EQ(1, Seen.flagsQuiet);  // a worksheet formula's call shows nothing
+    EXPECT_EQ(1, Seen.flagsQuiet); // a worksheet formula's call shows nothing
     EXPECT_EQ(0, XlmCallStack.frames.count);
     // A reference argument arrives as a reference list of the calling sheet.
     Put(0, 0, 5);
@@ -135,4 +135,4 @@ TEST_F(MacroFunctionTest, TargetsThatAreNoMacroCell) {
     EXPECT_EQ(0, Seen.rows);
 }
 
-}  // namespace
+} // namespace

@@ -96,7 +96,7 @@ TEST_F(Runner, RunsDownJumpsAndReturnsItsValue) {
     ASSERT_EQ(result.tag, ValNumber);
     EXPECT_EQ(result.number, 7);
     EXPECT_EQ(ValueAt(1, 0).number, 2);
-    EXPECT_EQ(ValueAt(2, 0).tag, ValBoolean);  // the jump cell shows TRUE
+    EXPECT_EQ(ValueAt(2, 0).tag, ValBoolean); // the jump cell shows TRUE
     EXPECT_EQ(ValueAt(3, 0).tag, ValEmpty);
     EXPECT_EQ(ValueAt(0, 2).number, 5);
     EXPECT_EQ(Visited, (std::vector<std::pair<i32, i32>>{{1, 0}, {2, 0}, {0, 2}, {1, 2}}));
@@ -108,12 +108,12 @@ TEST_F(Runner, RunsDownJumpsAndReturnsItsValue) {
 TEST_F(Runner, AMacroWithoutReturnEndsAfterItsLastCell) {
     Put(0, 0, u"=3");
     Put(5, 0, u"=4");
-    Put(0, 1, u"=100");  // another column is another macro
+    Put(0, 1, u"=100"); // another column is another macro
     CellValue result = {};
     RunXlmMacro(0, macroSheet, 0, 0, nullptr, 0, &result, nullptr, 1);
     EXPECT_EQ(ValueAt(5, 0).number, 4);
     EXPECT_EQ(ValueAt(0, 1).tag, ValEmpty);
-    EXPECT_EQ(result.tag, ValError);  // #N/A: nothing was returned
+    EXPECT_EQ(result.tag, ValError); // #N/A: nothing was returned
     ClearValue(&result);
 }
 
@@ -153,7 +153,7 @@ TEST_F(Runner, AFailingMacroFunctionAsksAndCancelHalts) {
     SetXlmErrorTrap(&XlmCallStack, 0);
     XlmFrame* outer = nullptr;
     AllocZeroed(&outer, sizeof(XlmFrame));
-    XlmFrameArrayAppend(&XlmCallStack.frames, outer);  // as inside a running macro
+    XlmFrameArrayAppend(&XlmCallStack.frames, outer); // as inside a running macro
     RunXlmMacro(0, macroSheet, 0, 0, nullptr, 0, &result, nullptr, 1);
     EXPECT_EQ(ValueAt(0, 0).error, ErrValue);
     EXPECT_EQ(ValueAt(1, 0).number, 2);
@@ -214,4 +214,4 @@ TEST_F(Runner, OnSheetMacrosRunForTheirSheetAndKindOnly) {
     ClearUiState();
 }
 
-}  // namespace
+} // namespace

@@ -56,4 +56,4 @@ TEST_F(RunningMacros, InsertingASheetMovesTheFramesAtAndAfterIt) {
     EXPECT_EQ(otherBook->sheet, 1);
 }
 
-}  // namespace
+} // namespace

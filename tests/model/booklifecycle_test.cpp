@@ -64,7 +64,7 @@ TEST_F(Lifecycle, InsertingInFrontMovesScopesExternSheetsAndMacroFrames) {
     ASSERT_TRUE(CreateWorkbook(u"\\a.xlsx", 2));
     Workbook* b = BookAt(0);
     DefinedName* local = NewDefinedName();
-    local->scope = 1;  // local to sheet 0
+    local->scope = 1; // local to sheet 0
     SetWideString(&local->name, u"Here");
     DefinedNameArrayAppend(&b->names, local);
     DefinedName* global = NewDefinedName();
@@ -84,7 +84,7 @@ TEST_F(Lifecycle, InsertingInFrontMovesScopesExternSheetsAndMacroFrames) {
     EXPECT_EQ(global->scope, 0);
     EXPECT_EQ(b->externSheets.data[x1]->firstSheet, 1);
     EXPECT_EQ(b->externSheets.data[x1]->lastSheet, 2);
-    EXPECT_EQ(b->externSheets.data[x2]->firstSheet, 0);  // another workbook's sheets stay
+    EXPECT_EQ(b->externSheets.data[x2]->firstSheet, 0); // another workbook's sheets stay
     EXPECT_EQ(f->sheet, 2);
     EXPECT_EQ(b->activeSheet, 0);
     EXPECT_EQ(SheetName(0, 0), u"Sheet3");

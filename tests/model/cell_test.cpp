@@ -58,9 +58,9 @@ TEST_F(CellTest, FindCellNearAgreesWithTheBinarySearch) {
 
 TEST_F(CellTest, FindCellIndexTable) {
     CellArray cells{};
-    CellArrayAppend(&cells, Make(0, 0));  // A1
-    CellArrayAppend(&cells, Make(0, 2));  // C1
-    CellArrayAppend(&cells, Make(1, 0));  // A2
+    CellArrayAppend(&cells, Make(0, 0)); // A1
+    CellArrayAppend(&cells, Make(0, 2)); // C1
+    CellArrayAppend(&cells, Make(1, 0)); // A2
     struct Case {
         i32 row, col, found, index;
     } cases[] = {{0, 1, 0, 1}, {4, 3, 0, 3}, {1, 0, 1, 2}, {0, 0, 1, 0}, {0, 2, 1, 1}, {MaxRow, MaxColumn, 0, 3}};
@@ -126,7 +126,7 @@ TEST_F(CellTest, AppendNewStatesFormatsAndRuns) {
     ASSERT_NE(constant, nullptr);
     EXPECT_EQ(constant->calcState, CalcDone);
     EXPECT_EQ(constant->format, 1u);
-    EXPECT_EQ(constant->detail, nullptr);  // a plain number carries no detail block
+    EXPECT_EQ(constant->detail, nullptr); // a plain number carries no detail block
 
     TokenArray t{};
     ByteBufAppendByte(&t.bytes, tInt);
@@ -142,7 +142,7 @@ TEST_F(CellTest, AppendNewStatesFormatsAndRuns) {
     TextRunArray runs{};
     TextRunArrayAppendRun(&runs, 0, 1);
     TextRunArrayAppendRun(&runs, 2, 2);
-    TextRunArrayAppendRun(&runs, 9, 3);  // beyond the text: cut
+    TextRunArrayAppendRun(&runs, 9, 3); // beyond the text: cut
     Cell* rich = CellArrayAppendNew(&cells, 0, 2, 99, &v, nullptr, &runs);
     EXPECT_EQ(rich->format, 0u);
     ASSERT_NE(CellTextRuns(rich), nullptr);
@@ -207,7 +207,7 @@ TEST_F(CellTest, CopyAndClearOfAPopulatedCell) {
     EXPECT_FALSE(CellIsVolatile(d));
     SetCellDisplayText(d, nullptr);
     SetCellTextRuns(d, nullptr);
-    EXPECT_EQ(d->detail, nullptr);  // plain again
+    EXPECT_EQ(d->detail, nullptr); // plain again
     ClearCell(c);
     EXPECT_EQ(c->detail, nullptr);
     EXPECT_EQ(c->value.tag, ValEmpty);
@@ -219,4 +219,4 @@ TEST_F(CellTest, CopyAndClearOfAPopulatedCell) {
     InitTokenArray(&t);
 }
 
-}  // namespace
+} // namespace

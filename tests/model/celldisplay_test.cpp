@@ -49,7 +49,7 @@ TEST(CellDisplayMarks, OnlyDisplayedCellsInsideTheAreaAreMarkedForRebuild) {
     EXPECT_EQ(grid->cells.data[2]->calcState, CalcDisplayed);
     EXPECT_EQ(grid->cells.data[3]->calcState, CalcNeeded);
     EXPECT_EQ(grid->cells.data[4]->calcState, CalcDisplayed);
-    MarkAreaCellsCalculated(CurrentBook, 7, &area);  // no such sheet: nothing
+    MarkAreaCellsCalculated(CurrentBook, 7, &area); // no such sheet: nothing
 
     WorkbookArrayFree(&OpenWorkbooks, 1);
     CurrentBook = -1;
@@ -85,7 +85,7 @@ TEST(CellDisplayMarks, ConditionalFormatAreasWithRulesAreRepainted) {
     ASSERT_EQ(InvalidatedAreas.size(), 2u);
     EXPECT_EQ(InvalidatedAreas[0].firstRow, 1);
     EXPECT_EQ(InvalidatedAreas[1].lastColumn, 3);
-    book->sheets.data[0]->type = SheetMacro;  // only worksheets
+    book->sheets.data[0]->type = SheetMacro; // only worksheets
     InvalidatedAreas.clear();
     RepaintConditionalFormatAreas();
     EXPECT_TRUE(InvalidatedAreas.empty());
@@ -96,4 +96,4 @@ TEST(CellDisplayMarks, ConditionalFormatAreasWithRulesAreRepainted) {
     ResetAppHost();
 }
 
-}  // namespace
+} // namespace

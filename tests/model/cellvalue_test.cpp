@@ -51,7 +51,7 @@ TEST(CellValueTest, EqualityTable) {
     Area area{1, 2, 3, 4};
     SetAreaValue(&a.v, &area);
     SetAreaValue(&b.v, &area);
-    EXPECT_FALSE(ValuesEqual(&a.v, &b.v));  // areas are never equal
+    EXPECT_FALSE(ValuesEqual(&a.v, &b.v)); // areas are never equal
     SetEmpty(&a.v);
     SetEmpty(&b.v);
     EXPECT_TRUE(ValuesEqual(&a.v, &b.v));
@@ -224,4 +224,4 @@ TEST(CellValueTest, ExchangeFormR) {
     EXPECT_EQ(back.v.tag, ValError);
 }
 
-}  // namespace
+} // namespace

@@ -52,7 +52,7 @@ TEST(ChartRecord, AnEmbeddedChartIsCopiedWithItsObjectAndFreedWithIt) {
     src->chart = ChartWithSeries(3);
     DrawingObject* dst = NewDrawingObject();
     dst->objectType = ObjChart;
-    dst->chart = ChartWithSeries(1);  // the copy goes into it, nothing is lost
+    dst->chart = ChartWithSeries(1); // the copy goes into it, nothing is lost
     CopyDrawingObject(dst, src);
     ASSERT_NE(dst->chart, nullptr);
     EXPECT_NE(dst->chart, src->chart);
@@ -78,4 +78,4 @@ TEST(ChartRecord, AWorkbookFreesItsChartSheetsAndPictures) {
     EXPECT_EQ(b, nullptr);
 }
 
-}  // namespace
+} // namespace

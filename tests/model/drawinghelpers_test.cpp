@@ -30,7 +30,7 @@ TEST_F(Drawing, ANewDrawingIdFollowsTheLargestOfTheWorkbook) {
     EnsureSheetDrawingId(0, Grid(2));
     EXPECT_EQ(Grid(2)->drawingId, 4);
     EXPECT_EQ(ShapeIdFor(Grid(2)->drawingId, 1), 4097u);
-    EnsureSheetDrawingId(0, Grid(2));  // kept once given
+    EnsureSheetDrawingId(0, Grid(2)); // kept once given
     EXPECT_EQ(Grid(2)->drawingId, 4);
 }
 
@@ -53,7 +53,7 @@ TEST_F(Drawing, TheFilterDatabaseNameGivesItsArea) {
     DefinedName* n = NewDefinedName();
     const char16_t code[2] = {char16_t(BuiltinFilterDatabase + 1), 0};
     SetWideString(&n->name, code);
-    n->scope = 2;  // sheet 1
+    n->scope = 2; // sheet 1
     n->flags = NameHidden;
     // Sheet2!$B$2:$D$9 as its token: extern sheet, rows 1 to 8, columns 1
     // to 3, all absolute.
@@ -83,4 +83,4 @@ TEST_F(Drawing, RectanglesIntersectOnlyWhenBothHaveArea) {
     EXPECT_TRUE(IsEmptyRectangle(&empty));
 }
 
-}  // namespace
+} // namespace

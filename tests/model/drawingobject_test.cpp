@@ -38,7 +38,7 @@ DrawingObject* PopulatedObject() {
     SetShapeProp(o, PropFillColor, 0x08000005);
     SetShapeProp(o, PropLineWidth, 19050);
     SetShapePropBlock(o, PropVertices | PropComplex, VertexBlock({{0, 0}, {100, 50}, {30, 200}}));
-    u8 tokens[] = {0x1E, 0x05, 0x00};  // tInt 5
+    u8 tokens[] = {0x1E, 0x05, 0x00}; // tInt 5
     SetTokenArrayBytes(&o->formulas[1], tokens, 3, nullptr, 0);
     SetWideString(&o->text, u"hello");
     SetWideString(&o->author, u"ann");
@@ -55,7 +55,7 @@ DrawingObject* PopulatedObject() {
     return o;
 }
 
-}  // namespace
+} // namespace
 
 TEST(DrawingObjectRecord, ANewRecordIsEmpty) {
     DrawingObject* o = NewDrawingObject();
@@ -182,10 +182,10 @@ TEST(ShapePropertyList, OutOfMemoryAddsNothing) {
     EXPECT_FALSE(SetShapeProp(&o, PropFillColor, 2));
     SetAllocFailureCountdown(0);
     EXPECT_EQ(o.props.count, 1);
-    EXPECT_TRUE(SetShapeProp(&o, PropLineWidth, 3));  // a replaced value needs no memory
+    EXPECT_TRUE(SetShapeProp(&o, PropLineWidth, 3)); // a replaced value needs no memory
     u8* block = VertexBlock({{1, 1}});
     SetAllocFailureCountdown(1);
-    EXPECT_FALSE(SetShapePropBlock(&o, PropVertices, block));  // and the block is freed
+    EXPECT_FALSE(SetShapePropBlock(&o, PropVertices, block)); // and the block is freed
     SetAllocFailureCountdown(0);
     EXPECT_EQ(o.props.count, 1);
     ClearDrawingObject(&o);
@@ -228,8 +228,8 @@ TEST(ObjectAnchor, FlipFlagsFollowCornerOrderAndRotation) {
         i32 rotation;
         u32 flags;
     } cases[] = {
-        {reversed, 0, 0xC0},          {reversed, 0x00B40000, 0},    {reversed, 0x005A0000, 0x80},
-        {reversed, 0x010E0000, 0x40}, {reversed, 0x002D0000, 0},    {same, 0, 0},
+        {reversed, 0, 0xC0},          {reversed, 0x00B40000, 0}, {reversed, 0x005A0000, 0x80},
+        {reversed, 0x010E0000, 0x40}, {reversed, 0x002D0000, 0}, {same, 0, 0},
         {same, 0x00B40000, 0xC0},     {byFraction, 0, 0x40},
     };
     for (const Case& c : cases) EXPECT_EQ(GetAnchorFlipFlags(c.anchor, c.rotation), c.flags) << c.rotation;

@@ -135,13 +135,13 @@ TEST_F(DrawingObjects, DeletingKeepsTheSelectionAndDetachesConnectors) {
     EXPECT_EQ(rule->beginSite, -1);
     EXPECT_EQ(rule->endSite, 3);
 
-    DeleteDrawingObjectAt(Grid(), Grid()->selectedObject);  // the connector
+    DeleteDrawingObjectAt(Grid(), Grid()->selectedObject); // the connector
     EXPECT_EQ(Grid()->selectedObject, -1);
     EXPECT_EQ(Grid()->connectorRules.count, 0);
     DeleteDrawingObjectAt(Grid(), 0);
     EXPECT_EQ(Grid()->drawingObjects.count, 0);
     EXPECT_EQ(Grid()->drawingId, 0);
-    DeleteDrawingObjectAt(Grid(), 0);  // nothing left: ignored
+    DeleteDrawingObjectAt(Grid(), 0); // nothing left: ignored
 }
 
 TEST_F(DrawingObjects, UndoDeletesTheObjectsItListsAndKeepsTheirRules) {
@@ -175,4 +175,4 @@ TEST_F(DrawingObjects, UndoDeletesTheObjectsItListsAndKeepsTheirRules) {
     EXPECT_EQ(r->snapshot.connectorRules.data[0]->endShape, shapeOfB);
 }
 
-}  // namespace
+} // namespace

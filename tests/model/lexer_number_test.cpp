@@ -13,7 +13,7 @@
 namespace {
 
 class LexerNumber : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         SetEnglishLocaleDefaults();
         CurrentLanguage = 0;
@@ -75,7 +75,9 @@ TEST_F(LexerNumber, ParseNumberSpanTable) {
         {u"2.675", 0, 1, 2.675},
         {u"1.23e-5", 0, 1, 1.23e-5},
         {u"\xFF11\xFF12", 0, 1, 12},
-        {u"\x30FC" u"3", 0, 1, -3},
+        {u"\x30FC"
+         u"3",
+         0, 1, -3},
         {u"1e5", 0, 1, 1e5},
         {u"1.5x", 0, 0, 0},
     };
@@ -94,7 +96,9 @@ TEST_F(LexerNumber, ParseNumberSpanWithCommaDecimals) {
     double v = 0;
     EXPECT_TRUE(Number(u"1.234,5", &v, 1));
     EXPECT_EQ(v, 1234.5);
-    EXPECT_TRUE(Number(u"2\xFF0C" u"5", &v));
+    EXPECT_TRUE(Number(u"2\xFF0C"
+                       u"5",
+                       &v));
     EXPECT_EQ(v, 2.5);
 }
 
@@ -176,4 +180,4 @@ TEST_F(LexerNumber, NumberToTextTable) {
     EXPECT_EQ(Utf16ToUtf8(NumberToText(2.5, 15)), "2,5");
 }
 
-}  // namespace
+} // namespace

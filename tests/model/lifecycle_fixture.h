@@ -46,8 +46,8 @@ static MacroFrame* MakeFrame() { return new MacroFrame{}; }
 
 static MacroEventSink RecordingSink() {
     MacroEventSink s;
-    s.RunEventProcedure = [](i32 book, const char16_t*, const char16_t* procedure, i32, Workbook*, Sheet*,
-                             const Area*, i32*, i32, Hyperlink*) {
+    s.RunEventProcedure = [](i32 book, const char16_t*, const char16_t* procedure, i32, Workbook*, Sheet*, const Area*,
+                             i32*, i32, Hyperlink*) {
         Events.push_back(std::u16string(procedure) + u":" + BookName(BookAt(book)));
     };
     s.FireWorkbookBeforeClose = [](Workbook* book) {
@@ -73,11 +73,10 @@ static MacroEventSink RecordingSink() {
     return s;
 }
 
-
 static i32 RemoveEntry(const char* path, const struct stat*, int, struct FTW*) { return remove(path); }
 
 class Lifecycle : public ::testing::Test {
-protected:
+  protected:
     std::string root;
 
     void SetUp() override {
@@ -121,9 +120,7 @@ protected:
         fwrite(bytes.data(), 1, bytes.size(), f);
         fclose(f);
     }
-    static std::u16string LastMessage() {
-        return TestLogCount() > 0 ? TestLogEntry(TestLogCount() - 1)->text : u"";
-    }
+    static std::u16string LastMessage() { return TestLogCount() > 0 ? TestLogEntry(TestLogCount() - 1)->text : u""; }
     static std::vector<std::u16string> Names() {
         std::vector<std::u16string> out;
         for (i32 i = 0; i < OpenWorkbooks.count; ++i) out.push_back(OpenWorkbooks.data[i]->fileName);
@@ -131,4 +128,3 @@ protected:
     }
     static std::u16string SheetName(i32 book, i32 sheet) { return SheetAt(book, sheet)->name; }
 };
-

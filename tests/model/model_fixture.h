@@ -7,7 +7,7 @@
 #include "model/workbook.h"
 
 class BookFixture : public ::testing::Test {
-protected:
+  protected:
     Workbook* book = nullptr;
 
     Sheet* AddSheet(const char16_t* name, u32 type = SheetWorksheet) {

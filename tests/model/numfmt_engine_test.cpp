@@ -23,7 +23,7 @@ std::string Fmt(double v, const char* code, i32* colour = nullptr) {
 }
 
 class NumberFormatEngine : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         SetEnglishLocaleDefaults();
         CurrentLanguage = 0;
@@ -97,36 +97,22 @@ TEST_F(NumberFormatEngine, FifteenSignificantDigits) {
 
 TEST_F(NumberFormatEngine, Scientific) {
     static const Case cases[] = {
-        {12345, "0.00E+00", "1.23E+04"},
-        {0.0123, "0.00E+00", "1.23E-02"},
-        {12345, "##0.0E+0", "12.3E+3"},
-        {0.001, "0.00E+00", "1.00E-03"},
-        {9.999, "0.00E+00", "1.00E+01"},
-        {1, "0.00E+00", "1.00E+00"},
-        {0, "0.00E+00", "0.00E+00"},
-        {-12345, "0.00E+00", "-1.23E+04"},
-        {1e-300, "0.0E+00", "1.0E-300"},
-        {1e300, "0.0E+00", "1.0E+300"},
-        {0.0123, "##0.0E+0", "12.3E-3"},
-        {12345, "0.00E-00", "1.23E04"},
+        {12345, "0.00E+00", "1.23E+04"}, {0.0123, "0.00E+00", "1.23E-02"},  {12345, "##0.0E+0", "12.3E+3"},
+        {0.001, "0.00E+00", "1.00E-03"}, {9.999, "0.00E+00", "1.00E+01"},   {1, "0.00E+00", "1.00E+00"},
+        {0, "0.00E+00", "0.00E+00"},     {-12345, "0.00E+00", "-1.23E+04"}, {1e-300, "0.0E+00", "1.0E-300"},
+        {1e300, "0.0E+00", "1.0E+300"},  {0.0123, "##0.0E+0", "12.3E-3"},   {12345, "0.00E-00", "1.23E04"},
     };
     Check(cases, sizeof cases / sizeof cases[0]);
 }
 
 TEST_F(NumberFormatEngine, Fractions) {
     static const Case cases[] = {
-        {5.25, "# ?/?", "5 1/4"},
-        {0.3333, "# ??\?/??\?", " 1  /  3"},
-        {5, "?/?", "5/1"},
-        {0, "?/?", " /1"},
-        {5, "# ?/?", "5    "},
-        {0.5, "# ?/16", " 8/16"},
-        {1.75, "?/?", "7/4"},
-        {5.5, "?/?", "11/2"},
-        {0.96, "# ?/?", "1    "},
-        {0.96, "?/?", "1/1"},
-        {-2.5, "# ?/?", "-2 1/2"},
-        {3.14159265, "# ?\?/?\?", "3 14/99"},
+        {5.25, "# ?/?", "5 1/4"},  {0.3333, "# ??\?/??\?", " 1  /  3"},
+        {5, "?/?", "5/1"},         {0, "?/?", " /1"},
+        {5, "# ?/?", "5    "},     {0.5, "# ?/16", " 8/16"},
+        {1.75, "?/?", "7/4"},      {5.5, "?/?", "11/2"},
+        {0.96, "# ?/?", "1    "},  {0.96, "?/?", "1/1"},
+        {-2.5, "# ?/?", "-2 1/2"}, {3.14159265, "# ?\?/?\?", "3 14/99"},
     };
     Check(cases, sizeof cases / sizeof cases[0]);
 }
@@ -220,11 +206,7 @@ TEST_F(NumberFormatEngine, LocaleSeparatorsAndNames) {
 
 TEST_F(NumberFormatEngine, TextSectionsAndSpecials) {
     static const Case cases[] = {
-        {1.5, "@", "1.5"},
-        {1.5, "0;0;0;@", "2"},
-        {5, "0*-", "5"},
-        {5, "**0", "5"},
-        {5, "0 \"a\"\"b\"", "5 a\"b"},
+        {1.5, "@", "1.5"}, {1.5, "0;0;0;@", "2"}, {5, "0*-", "5"}, {5, "**0", "5"}, {5, "0 \"a\"\"b\"", "5 a\"b"},
     };
     Check(cases, sizeof cases / sizeof cases[0]);
 }
@@ -258,7 +240,7 @@ TEST_F(NumberFormatEngine, BadCodesNeverHang) {
     EXPECT_EQ(Fmt(1e308, "yyyy").size(), 4u);
 }
 
-}  // namespace
+} // namespace
 
 namespace {
 
@@ -266,7 +248,7 @@ namespace {
 // the expectations are measured with the same context, never written as
 // pixel counts.
 class NumberFormatFitting : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         SetEnglishLocaleDefaults();
         dc = CreateCompatibleDC(nullptr);
@@ -281,9 +263,7 @@ protected:
         GetTextExtentPoint32W(dc, s.c_str(), i32(s.size()), &size);
         return size.cx;
     }
-    std::u16string Fit(double v, const char16_t* code, i32 width) {
-        return FormatNumber(dc, v, code, width, nullptr);
-    }
+    std::u16string Fit(double v, const char16_t* code, i32 width) { return FormatNumber(dc, v, code, width, nullptr); }
     HDC dc = nullptr;
 };
 
@@ -313,7 +293,7 @@ TEST_F(NumberFormatFitting, FillCharacterFillsTheWidth) {
     EXPECT_EQ(before.back(), u'5');
 }
 
-}  // namespace
+} // namespace
 
 namespace {
 
@@ -322,11 +302,12 @@ namespace {
 TEST(NumberFormatRobustness, RandomCodesGiveTexts) {
     SetEnglishLocaleDefaults();
     static const char16_t* const kPieces[] = {
-        u"0", u"#", u"?", u".", u",", u"%", u"E+", u"e-", u"/", u"16", u";", u"\"", u"\"\"", u"\\", u"_", u"*",
-        u"@", u"[", u"]", u"[Red]", u"[>=", u"5]", u"[h]", u"[mm]", u"[$", u"-407", u"y", u"yyyy", u"m", u"mmmmm",
-        u"d", u"dddd", u"h", u"s", u"ss.00", u"AM/PM", u"a/p", u"General", u" ", u"\xFF10", u"\x201D", u"\xFF0A"};
-    static const double kValues[] = {0, -0.0, 1, -1, 0.5, 1234567.891, -0.001, 1e300, -1e-300, 2958465.99999,
-                                     60, 0.999999999, 1e15, 123456789012345678.0, 5e-324};
+        u"0",   u"#",     u"?",     u".",    u",",       u"%",    u"E+",     u"e-",     u"/",     u"16",   u";",
+        u"\"",  u"\"\"",  u"\\",    u"_",    u"*",       u"@",    u"[",      u"]",      u"[Red]", u"[>=",  u"5]",
+        u"[h]", u"[mm]",  u"[$",    u"-407", u"y",       u"yyyy", u"m",      u"mmmmm",  u"d",     u"dddd", u"h",
+        u"s",   u"ss.00", u"AM/PM", u"a/p",  u"General", u" ",    u"\xFF10", u"\x201D", u"\xFF0A"};
+    static const double kValues[] = {0,       -0.0,          1,  -1,          0.5,  1234567.891,          -0.001, 1e300,
+                                     -1e-300, 2958465.99999, 60, 0.999999999, 1e15, 123456789012345678.0, 5e-324};
     unsigned seed = 7;
     auto next = [&]() { return seed = seed * 1103515245u + 12345u, (seed >> 8) & 0xFFFF; };
     for (int round = 0; round < 4000; ++round) {
@@ -343,4 +324,4 @@ TEST(NumberFormatRobustness, RandomCodesGiveTexts) {
     }
 }
 
-}  // namespace
+} // namespace

@@ -12,7 +12,7 @@
 namespace {
 
 class FormatSections : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         SetEnglishLocaleDefaults();
         CurrentLanguage = 0;
@@ -57,16 +57,11 @@ TEST_F(FormatSections, SplitKindsColoursAndConditions) {
         const char* text;
     };
     static const Case cases[] = {
-        {u"[red]0", 2, "0"},
-        {u"[Rot]0", 8, "0"},
-        {u"[h]:mm", 8, "[h]:mm"},
-        {u"[$\u20AC-407]#,##0", 8, "[$€-407]#,##0"},
-        {u"0[Red]", 8, "0[Red]"},
-        {u"[Red]", 2, "General"},
-        {u"\"a;b\"0", 8, "\"a;b\"0"},
-        {u"\\;0", 8, "\\;0"},
-        {u"[Red", 8, "[Red"},
-        {u"[<>-1.5E1]0", 8, "0"},
+        {u"[red]0", 2, "0"},          {u"[Rot]0", 8, "0"},
+        {u"[h]:mm", 8, "[h]:mm"},     {u"[$\u20AC-407]#,##0", 8, "[$€-407]#,##0"},
+        {u"0[Red]", 8, "0[Red]"},     {u"[Red]", 2, "General"},
+        {u"\"a;b\"0", 8, "\"a;b\"0"}, {u"\\;0", 8, "\\;0"},
+        {u"[Red", 8, "[Red"},         {u"[<>-1.5E1]0", 8, "0"},
     };
     for (const Case& c : cases) {
         SplitFormatSections(c.code, s);
@@ -128,13 +123,27 @@ TEST_F(FormatSections, Categories) {
         i32 category, option;
     };
     static const Case cases[] = {
-        {0, u"General", 0, 0},      {4, u"#,##0.00", 1, 2},     {8, u"", 2, 2},
-        {19, u"", 5, 19},           {44, u"", 3, 2},            {49, u"@", 9, 0},
-        {50, u"0.000", 1, 3},       {50, u"0", 1, 0},           {50, u"$#,##0.00", 2, 2},
-        {50, u"$#,##0", 2, 0},      {50, u"$* #,##0.0", 3, 1},  {50, u"# ?\?/?\?", 7, 2},
-        {50, u"0.0E+00", 8, 1},     {50, u"0E+00", 8, 0},       {50, u"hh:mm:ss", 5, 0},
-        {50, u"0.0%", 6, 1},        {50, u"0%", 6, 0},          {50, u"yyyy", 10, 0},
-        {50, u"", 10, 0},           {50, u"m\\/d\\/yyyy", 4, 0}, {30, u"0.00", 1, 2},
+        {0, u"General", 0, 0},
+        {4, u"#,##0.00", 1, 2},
+        {8, u"", 2, 2},
+        {19, u"", 5, 19},
+        {44, u"", 3, 2},
+        {49, u"@", 9, 0},
+        {50, u"0.000", 1, 3},
+        {50, u"0", 1, 0},
+        {50, u"$#,##0.00", 2, 2},
+        {50, u"$#,##0", 2, 0},
+        {50, u"$* #,##0.0", 3, 1},
+        {50, u"# ?\?/?\?", 7, 2},
+        {50, u"0.0E+00", 8, 1},
+        {50, u"0E+00", 8, 0},
+        {50, u"hh:mm:ss", 5, 0},
+        {50, u"0.0%", 6, 1},
+        {50, u"0%", 6, 0},
+        {50, u"yyyy", 10, 0},
+        {50, u"", 10, 0},
+        {50, u"m\\/d\\/yyyy", 4, 0},
+        {30, u"0.00", 1, 2},
     };
     for (const Case& c : cases) {
         i32 category = -1, option = -1;
@@ -164,4 +173,4 @@ TEST_F(FormatSections, BuiltinTableAndLocaleCodes) {
     EXPECT_EQ(Text(WorkbookBuiltinFormatCode(22)), "m\\/d\\/yyyy h:mm");
 }
 
-}  // namespace
+} // namespace

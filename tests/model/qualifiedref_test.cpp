@@ -15,7 +15,7 @@
 namespace {
 
 class QualifiedRefTest : public ::testing::Test {
-protected:
+  protected:
     i32 book = -1;
     void SetUp() override {
         SetEnglishLocaleDefaults();
@@ -97,7 +97,8 @@ TEST_F(QualifiedRefTest, Utf8Conversions) {
     EXPECT_EQ(U8(Utf8ToWide("\xE2\x82\xAC")), "\xE2\x82\xAC");
     // An invalid lead byte is one replacement character; the next byte
     // stays itself.
-    const char16_t* w = Utf8ToWide("\xC3" "A");
+    const char16_t* w = Utf8ToWide("\xC3"
+                                   "A");
     EXPECT_EQ(w[0], 0xFFFD);
     EXPECT_EQ(w[1], u'A');
     // A surrogate pair is one four-byte sequence, both ways.
@@ -120,4 +121,4 @@ TEST_F(QualifiedRefTest, ShiftMappedValues) {
     ByteBufClear(&b, 1);
 }
 
-}  // namespace
+} // namespace

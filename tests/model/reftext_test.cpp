@@ -15,7 +15,7 @@
 namespace {
 
 class RefTextTest : public ::testing::Test {
-protected:
+  protected:
     i32 book = -1;
     void SetUp() override {
         SetEnglishLocaleDefaults();
@@ -41,7 +41,7 @@ protected:
 struct ParseCase {
     const char16_t* text;
     i32 a1;
-    i32 result;  // index after the reference; -1 none
+    i32 result; // index after the reference; -1 none
     Area area;
     i32 flags;
     i32 isRange;
@@ -92,8 +92,8 @@ TEST_F(RefTextTest, ParseCellReference) {
         i32 r = ParseCellReference(c.text, 0, n, c.a1, 4, 2, &a, &flags, &isRange);
         EXPECT_EQ(r, c.result) << U8(c.text);
         if (r < 0 || c.result < 0) continue;
-        EXPECT_TRUE(AreasEqual(&a, &c.area)) << U8(c.text) << " " << a.firstRow << "," << a.lastRow << ","
-                                             << a.firstColumn << "," << a.lastColumn;
+        EXPECT_TRUE(AreasEqual(&a, &c.area))
+            << U8(c.text) << " " << a.firstRow << "," << a.lastRow << "," << a.firstColumn << "," << a.lastColumn;
         EXPECT_EQ(flags, c.flags) << U8(c.text);
         EXPECT_EQ(isRange, c.isRange) << U8(c.text);
     }
@@ -164,7 +164,11 @@ TEST_F(RefTextTest, Writers) {
 TEST_F(RefTextTest, PathHelpers) {
     EXPECT_EQ(U8(ResolvePathAgainstWorkbook(u"x.xls", book)), "\\My Documents\\x.xls");
     EXPECT_EQ(U8(ResolvePathAgainstWorkbook(u"\\a\\.\\b.xls", book)), "\\a\\b.xls");
-    EXPECT_EQ(U8(DecodeBiffPath(u"\x01\x01" u"CData\x03" u"b.xls", book)), "C:\\Data\\b.xls");
+    EXPECT_EQ(U8(DecodeBiffPath(u"\x01\x01"
+                                u"CData\x03"
+                                u"b.xls",
+                                book)),
+              "C:\\Data\\b.xls");
     EXPECT_EQ(U8(DecodeBiffPath(u"plain", book)), "plain");
     EXPECT_EQ(U8(FileNamePart(u"C:\\a\\b.xls")), "b.xls");
     EXPECT_EQ(ColumnLetterValue(u'z'), 25);
@@ -192,4 +196,4 @@ TEST_F(RefTextTest, ExternSheetPrefix) {
     EXPECT_EQ(U8(ExternSheetPrefix(0, book, es, 1, 1, 0, 0)), "!");
 }
 
-}  // namespace
+} // namespace

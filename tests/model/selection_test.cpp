@@ -14,8 +14,8 @@ struct Selection : ::testing::Test {
 };
 
 TEST_F(Selection, ExpandingCatchesMergesThatTouchOnlyAfterGrowing) {
-    Merge(Area{1, 2, 1, 2});  // B2:C3, listed first, met only after the second grows A1
-    Merge(Area{0, 1, 0, 1});  // A1:B2
+    Merge(Area{1, 2, 1, 2}); // B2:C3, listed first, met only after the second grows A1
+    Merge(Area{0, 1, 0, 1}); // A1:B2
     Area a = {0, 0, 0, 0};
     ExpandAreaToMergedCells(g, &a);
     const Area expected = {0, 2, 0, 2};
@@ -26,14 +26,14 @@ TEST_F(Selection, ExpandingCatchesMergesThatTouchOnlyAfterGrowing) {
 }
 
 TEST_F(Selection, SteppingSkipsOverAMergedArea) {
-    Merge(Area{1, 4, 0, 0});  // A2:A5
+    Merge(Area{1, 4, 0, 0}); // A2:A5
     g->selection = Area{0, 0, 0, 0};
     EXPECT_EQ(SkipMergedRowsDown(g, 1), 4);
     EXPECT_EQ(SkipMergedRowsDown(g, 5), 5);
     EXPECT_EQ(SkipMergedRowsUp(g, 4), 1);
-    g->selection = Area{0, 0, 1, 1};  // column B: the merge is not in the way
+    g->selection = Area{0, 0, 1, 1}; // column B: the merge is not in the way
     EXPECT_EQ(SkipMergedRowsDown(g, 1), 1);
-    Merge(Area{0, 0, 2, 5});  // C1:F1
+    Merge(Area{0, 0, 2, 5}); // C1:F1
     g->selection = Area{0, 0, 0, 0};
     EXPECT_EQ(SkipMergedColumns(g, 2), 5);
     EXPECT_EQ(SkipMergedColumnsLeft(g, 5), 2);
@@ -52,4 +52,4 @@ TEST_F(Selection, ADragSpansTheAnchorAndThePointByMode) {
     EXPECT_EQ(rows.lastColumn, MaxColumn);
 }
 
-}  // namespace
+} // namespace

@@ -11,7 +11,7 @@
 namespace {
 
 class SheetGridTest : public BookFixture {
-protected:
+  protected:
     SheetGrid* g = nullptr;
     void SetUp() override {
         BookFixture::SetUp();
@@ -20,7 +20,7 @@ protected:
     void Put(i32 row, i32 col, double x) { SetNumber(&GetOrInsertCell(g, row, col)->value, x); }
 };
 
-using RunWidths = std::vector<i32>;  // first, last, width
+using RunWidths = std::vector<i32>; // first, last, width
 
 std::vector<RunWidths> Runs(const ColumnRunArray* runs) {
     std::vector<RunWidths> out;
@@ -80,24 +80,24 @@ TEST_F(SheetGridTest, FormatOfAPosition) {
     r.format = 9;
     RowInfoArraySet(&g->rows, 4, &r);
     GetOrInsertCell(g, 4, 2)->format = 0;
-    EXPECT_EQ(GetCellFormatIndex(g, 4, 2), 0);  // the cell's own format
-    EXPECT_EQ(GetCellFormatIndex(g, 5, 2), 7);  // the column run
+    EXPECT_EQ(GetCellFormatIndex(g, 4, 2), 0); // the cell's own format
+    EXPECT_EQ(GetCellFormatIndex(g, 5, 2), 7); // the column run
     p.format = 0;
     ColumnRunArraySet(&g->columnRuns, 3, &p);
-    EXPECT_EQ(GetCellFormatIndex(g, 4, 3), 0);  // a run with format 0 still wins over the row
-    EXPECT_EQ(GetCellFormatIndex(g, 4, 5), 9);  // no run: the row record
+    EXPECT_EQ(GetCellFormatIndex(g, 4, 3), 0); // a run with format 0 still wins over the row
+    EXPECT_EQ(GetCellFormatIndex(g, 4, 5), 9); // no run: the row record
     EXPECT_EQ(GetCellFormatIndex(g, 6, 5), 0);
 }
 
 TEST_F(SheetGridTest, ColumnRunsSplitAndMerge) {
     ColumnProps wide{500, 0, ColumnCustomWidth}, narrow{100, 0, ColumnCustomWidth};
-    ASSERT_TRUE(ColumnRunArrayAddRun(&g->columnRuns, 0, 4, &wide));  // A:E
+    ASSERT_TRUE(ColumnRunArrayAddRun(&g->columnRuns, 0, 4, &wide)); // A:E
     ColumnRunArraySet(&g->columnRuns, 2, &narrow);
     EXPECT_EQ(Runs(&g->columnRuns), (std::vector<RunWidths>{{0, 1, 500}, {2, 2, 100}, {3, 4, 500}}));
     ColumnRunArraySet(&g->columnRuns, 2, &wide);
     EXPECT_EQ(Runs(&g->columnRuns), (std::vector<RunWidths>{{0, 4, 500}}));
-    ColumnRunArraySet(&g->columnRuns, 0, &narrow);  // at the run's start
-    ColumnRunArraySet(&g->columnRuns, 4, &narrow);  // at its end
+    ColumnRunArraySet(&g->columnRuns, 0, &narrow); // at the run's start
+    ColumnRunArraySet(&g->columnRuns, 4, &narrow); // at its end
     ColumnRunArraySet(&g->columnRuns, MaxColumn, &narrow);
     EXPECT_EQ(Runs(&g->columnRuns),
               (std::vector<RunWidths>{{0, 0, 100}, {1, 3, 500}, {4, 4, 100}, {MaxColumn, MaxColumn, 100}}));
@@ -106,7 +106,7 @@ TEST_F(SheetGridTest, ColumnRunsSplitAndMerge) {
     EXPECT_EQ(ColumnRunArrayGet(&g->columnRuns, 2)->width, 500);
 
     ColumnRunArray other{};
-    ColumnRunArrayAddRun(&other, 0, 5, &wide);  // A:F
+    ColumnRunArrayAddRun(&other, 0, 5, &wide); // A:F
     SheetGrid* h = Grid(1);
     ColumnRunArraySwap(&other, &h->columnRuns);
     Area cd{0, MaxRow, 2, 3};
@@ -137,18 +137,18 @@ TEST_F(SheetGridTest, HiddenRowsByDefaultAndRecords) {
     EXPECT_TRUE(IsRowShown(g, 12));
     EXPECT_TRUE(IsRowHidden(g, 10));
     EXPECT_TRUE(IsRowHidden(g, 14));
-    EXPECT_EQ(g->rows.count, 5);  // 10, 11, 13, 14 hidden; 12 kept (its height 0 differs)
+    EXPECT_EQ(g->rows.count, 5); // 10, 11, 13, 14 hidden; 12 kept (its height 0 differs)
     RowProps plain{};
     plain.height = g->defaultRowHeight;
     RowInfoArraySet(&g->rows, 12, &plain);
     g->rowsHiddenByDefault = 1;
-    RebaseRowsToHiddenDefault(g, 10, 14);  // and back: 12 keeps a shown record, the others go
+    RebaseRowsToHiddenDefault(g, 10, 14); // and back: 12 keeps a shown record, the others go
     EXPECT_EQ(g->rows.count, 1);
     EXPECT_TRUE(IsRowShown(g, 12));
     EXPECT_TRUE(IsRowHidden(g, 11));
     g->rowsHiddenByDefault = 0;
     RebaseRowsToShownDefault(g, 10, 14);
-    EXPECT_EQ(RowInfoArrayGet(&g->rows, 12), nullptr);  // equal to the new default
+    EXPECT_EQ(RowInfoArrayGet(&g->rows, 12), nullptr); // equal to the new default
     EXPECT_TRUE(IsRowHidden(g, 14));
 
     const i32 span[2] = {10, 11};
@@ -172,7 +172,7 @@ TEST_F(SheetGridTest, HiddenColumns) {
     EXPECT_TRUE(IsColumnHiddenOrZero(book, g, 2));
     EXPECT_TRUE(IsColumnShown(book, g, 3));
     ClearUseBookColumnWidth(g);
-    EXPECT_TRUE(IsColumnHiddenOrZero(book, g, 3));  // the grid's own width is 0
+    EXPECT_TRUE(IsColumnHiddenOrZero(book, g, 3)); // the grid's own width is 0
     EXPECT_EQ(CountHiddenColumns(g, 0, 10), 1);
     i32 next = -1;
     EXPECT_TRUE(NextShownColumn(g, 0, &next));
@@ -186,10 +186,10 @@ TEST_F(SheetGridTest, UsedRangeAndLastUsed) {
     EXPECT_EQ(LastUsedColumn(g), 0);
     EXPECT_EQ(LastUsedRow(g), 0);
     for (i32 r = 4; r <= 8; ++r)
-        for (i32 c = 1; c <= 3; ++c) Put(r, c, 1);  // B5:D9
+        for (i32 c = 1; c <= 3; ++c) Put(r, c, 1); // B5:D9
     RowProps hidden{};
     hidden.hidden = 1;
-    RowInfoArraySet(&g->rows, 1, &hidden);  // row 2
+    RowInfoArraySet(&g->rows, 1, &hidden); // row 2
     GetUsedRange(g, &used);
     Area expected{1, 8, 1, 3};
     EXPECT_TRUE(AreasEqual(&used, &expected));
@@ -210,7 +210,7 @@ TEST_F(SheetGridTest, CurrentRegion) {
     Area out;
     EXPECT_EQ(ExpandToCurrentRegion(g, 5, 5, &out), 0);
     for (i32 r = 0; r <= 2; ++r)
-        for (i32 c = 0; c <= 2; ++c) Put(r, c, 1);  // A1:C3
+        for (i32 c = 0; c <= 2; ++c) Put(r, c, 1); // A1:C3
     // Row 3 holds =SUBTOTAL(9,A1:A2) in A3.
     TokenArray t{};
     ByteBufAppendByte(&t.bytes, tInt);
@@ -285,7 +285,7 @@ TEST_F(SheetGridTest, CopyOfAPopulatedGridIsDeep) {
     EXPECT_TRUE(AnyFilterColumnActive(copy));
     EXPECT_NE(copy->filterColumns.data[0]->condition1.text, col->condition1.text);
     EXPECT_EQ(copy->sortRequest.keys.data[0]->offset, 2);
-    EXPECT_EQ(copy->selectedObject, -1);  // not copied
+    EXPECT_EQ(copy->selectedObject, -1); // not copied
     FreeSheetGrid(&copy);
     EXPECT_EQ(copy, nullptr);
     ClearSheetGrid(g);
@@ -293,4 +293,4 @@ TEST_F(SheetGridTest, CopyOfAPopulatedGridIsDeep) {
     EXPECT_EQ(g->selectedObject, -1);
 }
 
-}  // namespace
+} // namespace

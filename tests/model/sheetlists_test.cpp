@@ -65,7 +65,7 @@ TEST_F(ListsTest, ClearingCutsTheAreaOutOfAValidation) {
 }
 
 TEST_F(ListsTest, HyperlinkModesDecideWhatAClearDeletes) {
-    AddLink(1, Area{0, 0, 0, 1});  // stored on A1:B1
+    AddLink(1, Area{0, 0, 0, 1}); // stored on A1:B1
     const Area a1 = {0, 0, 0, 0};
     const Area a1c1 = {0, 0, 0, 2};
     DeleteHyperlinksInArea(g, &a1, 1);
@@ -82,10 +82,10 @@ TEST_F(ListsTest, HyperlinkModesDecideWhatAClearDeletes) {
 }
 
 TEST_F(ListsTest, ATransposedPasteMergesIntoAnEqualRule) {
-    GrowArrayAppend(&g->validations, MakeValidation(ValidateEqual, {Area{0, 0, 4, 4}}));  // E1
+    GrowArrayAppend(&g->validations, MakeValidation(ValidateEqual, {Area{0, 0, 4, 4}})); // E1
     RangeSnapshot snap = {};
-    snap.area = Area{0, 1, 0, 1};  // A1:B2
-    GrowArrayAppend(&snap.validations, MakeValidation(ValidateEqual, {Area{0, 1, 0, 0}}));  // A1:A2
+    snap.area = Area{0, 1, 0, 1};                                                          // A1:B2
+    GrowArrayAppend(&snap.validations, MakeValidation(ValidateEqual, {Area{0, 1, 0, 0}})); // A1:A2
     PasteSnapshotLists(g, &snap, 0, 2, 0, 1, ListValidations);
     ASSERT_EQ(g->validations.count, 1);
     const AreaArray* areas = &g->validations.data[0]->areas;
@@ -131,7 +131,7 @@ TEST_F(ListsTest, ArraysAndMergedCellsRefuseToBeSplit) {
     EXPECT_EQ(AreaMeetsMergedCells(g, &part, 0), 1);
     ClearSheetListsInArea(g, &whole, ListArrayFormulas | ListMergedAreas, 0);
     EXPECT_EQ(g->arrayFormulas.count, 0);
-    EXPECT_EQ(g->mergedAreas.count, 1);  // not wholly inside A1:D4
+    EXPECT_EQ(g->mergedAreas.count, 1); // not wholly inside A1:D4
 }
 
-}  // namespace
+} // namespace

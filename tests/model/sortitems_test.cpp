@@ -62,4 +62,4 @@ TEST(SortItems, DifferentErrorsKeepTheirInputOrder) {
     EXPECT_GT(CompareSortItemsDown(&b, &a), 0);
 }
 
-}  // namespace
+} // namespace

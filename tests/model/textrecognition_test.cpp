@@ -14,7 +14,7 @@
 namespace {
 
 class TextRecognition : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         SetEnglishLocaleDefaults();
         CurrentLanguage = 0;
@@ -88,7 +88,7 @@ struct DateCase {
     const char16_t* text;
     i32 order;
     i32 ok;
-    i32 year, month, day;  // year 0: this year
+    i32 year, month, day; // year 0: this year
 };
 
 TEST_F(TextRecognition, DatesInEachOrder) {
@@ -190,17 +190,20 @@ TEST_F(TextRecognition, Times) {
     EXPECT_NEAR(v, 0.5208333333, 1e-9);
 }
 
-}  // namespace
+} // namespace
 
 namespace {
 
 // Random pieces of number, date and time syntax: every reader answers.
 TEST(TextRecognitionRobustness, RandomTextsAreAnswered) {
     SetEnglishLocaleDefaults();
-    static const char16_t* const kPieces[] = {u"1",  u"12", u"2020", u"999999999999", u"0", u"/", u"-", u":",
-                                              u".",  u",",  u" ",    u"%",           u"$", u"(", u")", u"E",
-                                              u"e+", u"Jan", u"March", u"AM",        u"p", u"\x3000", u"\xFF15",
-                                              u"\x30FC", u"=", u"TRUE", u"#N/A"};
+    static const char16_t* const kPieces[] = {u"1",  u"12",     u"2020",   u"999999999999",
+                                              u"0",  u"/",      u"-",      u":",
+                                              u".",  u",",      u" ",      u"%",
+                                              u"$",  u"(",      u")",      u"E",
+                                              u"e+", u"Jan",    u"March",  u"AM",
+                                              u"p",  u"\x3000", u"\xFF15", u"\x30FC",
+                                              u"=",  u"TRUE",   u"#N/A"};
     unsigned seed = 11;
     auto next = [&]() { return seed = seed * 1103515245u + 12345u, (seed >> 8) & 0xFFFF; };
     for (int round = 0; round < 20000; ++round) {
@@ -216,4 +219,4 @@ TEST(TextRecognitionRobustness, RandomTextsAreAnswered) {
     SUCCEED();
 }
 
-}  // namespace
+} // namespace

@@ -13,22 +13,32 @@ using Bytes = std::vector<u8>;
 // The expected size (id byte included) of every fixed-size base id.
 i32 ExpectedSize(u8 id) {
     switch (id) {
-    case tExp: return 5;
-    case tTbl: return 5;
-    case tErr: case tBool: return 2;
-    case tInt: return 3;
-    case tNum: return 9;
-    case tArray: return 15;
-    case tFunc: return 3;
-    case tFuncVar: return 4;
-    case tName: return 5;
-    case tRef: case tMemArea: case tMemErr: case tMemNoMem: case tRefErr: case tRefN: return 7;
-    case tArea: case tAreaErr: case tAreaN: return 13;
-    case tMemFunc: return 3;
-    case tNameX: return 7;
-    case tRef3d: case tRefErr3d: return 9;
-    case tArea3d: case tAreaErr3d: return 15;
-    default: return 1;
+        case tExp: return 5;
+        case tTbl: return 5;
+        case tErr:
+        case tBool: return 2;
+        case tInt: return 3;
+        case tNum: return 9;
+        case tArray: return 15;
+        case tFunc: return 3;
+        case tFuncVar: return 4;
+        case tName: return 5;
+        case tRef:
+        case tMemArea:
+        case tMemErr:
+        case tMemNoMem:
+        case tRefErr:
+        case tRefN: return 7;
+        case tArea:
+        case tAreaErr:
+        case tAreaN: return 13;
+        case tMemFunc: return 3;
+        case tNameX: return 7;
+        case tRef3d:
+        case tRefErr3d: return 9;
+        case tArea3d:
+        case tAreaErr3d: return 15;
+        default: return 1;
     }
 }
 
@@ -107,15 +117,15 @@ TEST(TokensTest, DoubledQuotesKeepOne) {
 TEST(TokensTest, FieldAccessors) {
     ByteBuf buf{};
     ByteBufAppendByte(&buf, tRefN);
-    TokAppendU32(&buf, 0xFFFFF);  // one row above the base cell
+    TokAppendU32(&buf, 0xFFFFF); // one row above the base cell
     TokAppendU16(&buf, 0x8000 | 3);
     EXPECT_EQ(TokGetRow(&buf, 1), 0xFFFFF);
-    EXPECT_EQ((TokGetRow(&buf, 1) + 10) % 0x100000, 9);  // base row 10
-    EXPECT_EQ((TokGetRow(&buf, 1) + 0) % 0x100000, 0xFFFFF);  // wraps above row 0
+    EXPECT_EQ((TokGetRow(&buf, 1) + 10) % 0x100000, 9);      // base row 10
+    EXPECT_EQ((TokGetRow(&buf, 1) + 0) % 0x100000, 0xFFFFF); // wraps above row 0
     EXPECT_EQ(TokGetCol(&buf, 5), 3);
     EXPECT_EQ(TokGetRelFlags(&buf, 6), 0x80u);
     TokPutU32(&buf, 1, 0xFF012345);
-    EXPECT_EQ(TokGetRow(&buf, 1), 0x12345);  // upper bits ignored
+    EXPECT_EQ(TokGetRow(&buf, 1), 0x12345); // upper bits ignored
     TokAppendDouble(&buf, -2.5);
     EXPECT_EQ(TokGetDouble(&buf, 7), -2.5);
     TokPutU16(&buf, 1, 0xFFFE);
@@ -149,12 +159,13 @@ TEST(TokensTest, CopyEqualSwapInit) {
 // Two array constants, then a cached area list, with their extra blocks.
 Bytes TwoArraysFormula(Bytes* extra) {
     Bytes tokens = {tArray | 0x40, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
-                    tArray | 0x40, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, tAdd};
-    *extra = {1, 0, 0, 0, 2, 0, 0, 0,  // 1 x 2
-              0, 0, 0, 0, 0, 0, 0, 0xF0, 0x3F,  // 1.0
-              2, 1,                       // TRUE
-              1, 0, 0, 0, 1, 0, 0, 0,     // 1 x 1
-              1, 1, 0, 'z', 0};           // "z"
+                    tArray | 0x40, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
+                    tAdd};
+    *extra = {1, 0, 0, 0,   2, 0, 0, 0,          // 1 x 2
+              0, 0, 0, 0,   0, 0, 0, 0xF0, 0x3F, // 1.0
+              2, 1,                              // TRUE
+              1, 0, 0, 0,   1, 0, 0, 0,          // 1 x 1
+              1, 1, 0, 'z', 0};                  // "z"
     return tokens;
 }
 
@@ -171,12 +182,13 @@ TEST(TokensTest, CheckAcceptsWellFormedAndRefusesDamage) {
     EXPECT_FALSE(CheckTokenBytes(shortTokens.data(), 4, 0));
     Bytes longString = {tStr, 0xFF, 0xFF, 'a', 0};
     EXPECT_FALSE(CheckTokenBytes(longString.data(), 5, 0));
-    Bytes hugeArray = {tArray, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x7F};
+    Bytes hugeArray = {tArray, 0, 0, 0,    0,    0,    0,    0,    0,    0,    0,   0,
+                       0,      0, 0, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x7F};
     EXPECT_FALSE(CheckTokenBytes(hugeArray.data(), 15, 8));
     Bytes badElement = {tArray, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0, 9, 0};
     EXPECT_FALSE(CheckTokenBytes(badElement.data(), 15, 10));
     Bytes memArea = {tMemArea, 0, 0, 0, 0, 0, 0, 2, 0, 0, 0};
-    EXPECT_FALSE(CheckTokenBytes(memArea.data(), 7, 4));  // two areas announced, none there
+    EXPECT_FALSE(CheckTokenBytes(memArea.data(), 7, 4)); // two areas announced, none there
 
     TokenArray t{};
     EXPECT_TRUE(SetTokenArrayBytes(&t, tokens.data(), i32(tokens.size()), extra.data(), i32(extra.size())));
@@ -188,4 +200,4 @@ TEST(TokensTest, CheckAcceptsWellFormedAndRefusesDamage) {
     InitTokenArray(&t);
 }
 
-}  // namespace
+} // namespace

@@ -52,4 +52,4 @@ TEST(Units, ErrorCodes) {
     EXPECT_EQ(MatchErrorTextInLanguage(nullptr, 0), -1);
 }
 
-}  // namespace
+} // namespace

@@ -16,7 +16,7 @@ namespace {
 std::string Text(const char16_t* t) { return t ? Utf16ToUtf8(t) : "(null)"; }
 
 class ValueText : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         SetEnglishLocaleDefaults();
         CurrentLanguage = 0;
@@ -116,7 +116,7 @@ TEST_F(ValueText, CellTexts) {
     SetString(&cell->value, u"abc");
     EXPECT_EQ(Text(CellEditText(index, cell)), "abc");
     FreeCell(&cell);
-    OpenWorkbooks.count = index;  // the fixture frees the workbook
+    OpenWorkbooks.count = index; // the fixture frees the workbook
 }
 
 TEST_F(ValueText, CategoriesAndDateCodesOfCellFormats) {
@@ -139,4 +139,4 @@ TEST_F(ValueText, CategoriesAndDateCodesOfCellFormats) {
     EXPECT_FALSE(FormatHasDateCode(book, 999));
 }
 
-}  // namespace
+} // namespace

@@ -15,7 +15,7 @@
 namespace {
 
 class WorkbookTest : public BookFixture {
-protected:
+  protected:
     DefinedName* AddName(const char16_t* text, i32 scope, u32 flags = 0) {
         DefinedName* n = NewDefinedName();
         SetWideString(&n->name, text);
@@ -84,9 +84,12 @@ TEST_F(WorkbookTest, ExternSheetsAndBooks) {
 
     i32 other = AddExternBookByPath(0, u"\\a\\Data.xlsx");
     EXPECT_EQ(AddExternBookByPath(0, u"\\b\\DATA.XLSX"), other);
-    EXPECT_EQ(std::u16string(book->externBooks.data[other]->path), u"\x01\x03" u"a\x03" u"Data.xlsx");
+    EXPECT_EQ(std::u16string(book->externBooks.data[other]->path), u"\x01\x03"
+                                                                   u"a\x03"
+                                                                   u"Data.xlsx");
     i32 own = AddExternBookByPath(0, u"\\docs\\Book1.xlsx");
-    EXPECT_EQ(std::u16string(book->externBooks.data[own]->path), u"\x01" u"Book1.xlsx");
+    EXPECT_EQ(std::u16string(book->externBooks.data[own]->path), u"\x01"
+                                                                 u"Book1.xlsx");
     EXPECT_EQ(AddExternBookSheet(&book->externBooks, other, u"Prices"), 0);
     EXPECT_EQ(AddExternBookSheet(&book->externBooks, other, u"PRICES"), 0);
     EXPECT_EQ(AddExternBookSheet(&book->externBooks, other, u"Costs"), 1);
@@ -107,7 +110,7 @@ TEST_F(WorkbookTest, ExternSheetsAndBooks) {
 }
 
 TEST_F(WorkbookTest, ResolveAndFindSpans) {
-    SheetSpan span{0, 0, 1, 0};  // this workbook, sheets 1 then 0
+    SheetSpan span{0, 0, 1, 0}; // this workbook, sheets 1 then 0
     i32 index = -1;
     ASSERT_TRUE(GetExternSheetForSpan(&span, &index));
     SheetSpan back{};
@@ -134,7 +137,7 @@ TEST_F(WorkbookTest, ResolveAndFindSpans) {
     ASSERT_TRUE(ResolveExternSheet(index, &r));
     EXPECT_EQ(r.book, 1);
     EXPECT_EQ(r.firstSheet, 0);
-    SetSheetName(s, u"Renamed");  // the named sheet no longer exists
+    SetSheetName(s, u"Renamed"); // the named sheet no longer exists
     EXPECT_FALSE(ResolveExternSheet(index, &r));
 
     // A print area found by its area.
@@ -149,7 +152,7 @@ TEST_F(WorkbookTest, ResolveAndFindSpans) {
     SheetSpan two{0, 0, 0, 1};
     ASSERT_TRUE(GetExternSheetForSpan(&two, &index));
     SetArea3d(&n->formula, u32(index), area);
-    EXPECT_EQ(FindNameForArea(&book->names, 0, 1, &area), nullptr);  // spans two sheets
+    EXPECT_EQ(FindNameForArea(&book->names, 0, 1, &area), nullptr); // spans two sheets
 }
 
 TEST_F(WorkbookTest, SheetsAndVisibility) {
@@ -181,7 +184,7 @@ TEST_F(WorkbookTest, SheetsAndVisibility) {
     book->sheets.data[2]->type = SheetWorksheet;
     EXPECT_FALSE(WorkbookHasMacros(book));
     GrowArrayAppend(&book->macroStorage, static_cast<VbaStorageEntry*>(nullptr));
-    EXPECT_TRUE(WorkbookHasMacros(book));  // stored macro entries without a macro sheet
+    EXPECT_TRUE(WorkbookHasMacros(book)); // stored macro entries without a macro sheet
 }
 
 TEST_F(WorkbookTest, NewSheetTakesTheLocalePaper) {
@@ -248,4 +251,4 @@ TEST(SmallRecordsTest, FamiliesAndFolders) {
     EXPECT_EQ(request.result.tag, ValEmpty);
 }
 
-}  // namespace
+} // namespace

@@ -10,11 +10,13 @@ namespace {
 i32 D(i32 y, i32 m, i32 d) { return DateToSerial(y, m, d); }
 
 TEST(Calendar, WeekdayNumberings) {
-    EXPECT_EQ(WeekdayOfSerial(1, 1), 1);   // serial 1 counts as a Sunday
-    EXPECT_EQ(WeekdayOfSerial(61, 2), 4);  // 1 March 1900, a Thursday
+    EXPECT_EQ(WeekdayOfSerial(1, 1), 1);  // serial 1 counts as a Sunday
+    EXPECT_EQ(WeekdayOfSerial(61, 2), 4); // 1 March 1900, a Thursday
     i32 monday = D(2021, 1, 4);
-    struct Case { i32 type, value; } cases[] = {{1, 2}, {17, 2}, {2, 1}, {11, 1}, {3, 0}, {12, 7},
-                                               {13, 6}, {14, 5}, {15, 4}, {16, 3}, {4, 0}, {0, 0}, {18, 0}};
+    struct Case {
+        i32 type, value;
+    } cases[] = {{1, 2},  {17, 2}, {2, 1},  {11, 1}, {3, 0}, {12, 7}, {13, 6},
+                 {14, 5}, {15, 4}, {16, 3}, {4, 0},  {0, 0}, {18, 0}};
     for (const Case& c : cases) EXPECT_EQ(WeekdayOfSerial(monday, c.type), c.value) << c.type;
 }
 
@@ -48,10 +50,10 @@ TEST(Calendar, NetworkdaysUnderMasks) {
     EXPECT_EQ(NetworkdaysMasked(monday, monday + 6, u"1111111", nullptr), 0.0);
     EXPECT_EQ(NetworkdaysMasked(monday, monday + 27, weekend, nullptr), 20.0);
     IntArray holidays = {};
-    IntArrayAppend(&holidays, monday + 5);  // a Saturday
+    IntArrayAppend(&holidays, monday + 5); // a Saturday
     EXPECT_EQ(NetworkdaysMasked(monday, monday + 6, weekend, &holidays), 5.0);
     IntArrayAppend(&holidays, monday + 2);
-    IntArrayAppend(&holidays, monday + 2);  // the same working day twice
+    IntArrayAppend(&holidays, monday + 2); // the same working day twice
     IntArrayAppend(&holidays, monday + 40);
     EXPECT_EQ(NetworkdaysMasked(monday, monday + 6, weekend, &holidays), 3.0);
     IntArrayClear(&holidays, 1);
@@ -99,4 +101,4 @@ TEST(Calendar, WorkdaySearch) {
     IntArrayClear(&holidays, 1);
 }
 
-}  // namespace
+} // namespace

@@ -40,9 +40,15 @@ TEST(Depreciation, DoubleDecliningBalance) {
 }
 
 TEST(Rounding, TowardAndAwayFromZero) {
-    struct Case { double x; int n; double down, up; } cases[] = {
-        {-2.57, 1, -2.5, -2.6}, {-2.51, 1, -2.5, -2.6}, {1234, -2, 1200, 1300},
-        {0.1 + 0.1 + 0.1, 1, 0.3, 0.4}, {5, 0, 5, 5}};
+    struct Case {
+        double x;
+        int n;
+        double down, up;
+    } cases[] = {{-2.57, 1, -2.5, -2.6},
+                 {-2.51, 1, -2.5, -2.6},
+                 {1234, -2, 1200, 1300},
+                 {0.1 + 0.1 + 0.1, 1, 0.3, 0.4},
+                 {5, 0, 5, 5}};
     for (const Case& c : cases) {
         EXPECT_DOUBLE_EQ(RoundDownDigits(c.x, c.n), c.down) << c.x;
         EXPECT_DOUBLE_EQ(RoundUpDigits(c.x, c.n), c.up) << c.x;
@@ -86,7 +92,7 @@ TEST(Coupons, WalkFromMaturity) {
     i32 mat = D(2010, 12, 31);
     // Quarterly from 31 December: 30 September, 30 June, 30 March, ...
     EXPECT_EQ(CouponCount(D(2010, 3, 29), mat, 4), 4);
-    EXPECT_EQ(CouponCount(D(2010, 3, 30), mat, 4), 3);  // settlement on a coupon date
+    EXPECT_EQ(CouponCount(D(2010, 3, 30), mat, 4), 3); // settlement on a coupon date
     EXPECT_EQ(CouponDaysFromStart(D(2010, 3, 30), mat, 4, 1), 0);
     EXPECT_EQ(CouponDaysToNext(D(2010, 3, 30), mat, 4, 1), D(2010, 6, 30) - D(2010, 3, 30));
     EXPECT_EQ(CouponCount(mat, mat, 2), 0);
@@ -105,18 +111,17 @@ TEST(Coupons, BondPrices) {
     EXPECT_NEAR(BondPrice(D(2008, 2, 15), D(2017, 11, 15), 0.0575, 0.065, 100, 2, 0), 94.63436162132213, 1e-9);
     EXPECT_NEAR(BondPrice(D(2008, 2, 15), D(2008, 5, 15), 0.05, 0.05, 100, 2, 0),
                 (100 + 2.5) / std::pow(1.025, 0.5) - 2.5 * 0.5, 1e-12);
-    EXPECT_NEAR(OddFirstPrice(D(2008, 11, 11), D(2021, 3, 1), D(2008, 10, 15), D(2009, 3, 1), 0.0785,
-                              0.0625, 100, 2, 1),
-                113.59771747407883, 1e-8);
+    EXPECT_NEAR(
+        OddFirstPrice(D(2008, 11, 11), D(2021, 3, 1), D(2008, 10, 15), D(2009, 3, 1), 0.0785, 0.0625, 100, 2, 1),
+        113.59771747407883, 1e-8);
     // An odd first period that is in fact regular prices like the bond.
     EXPECT_NEAR(OddFirstPrice(D(2009, 2, 1), D(2015, 9, 1), D(2008, 9, 1), D(2009, 3, 1), 0.05, 0.06, 100, 2, 0),
                 BondPrice(D(2009, 2, 1), D(2015, 9, 1), 0.05, 0.06, 100, 2, 0), 1e-10);
     // A long first period of two quasi-periods pays twice the coupon: with
     // the yield at the coupon rate and settlement at issue, the price stays
     // close to par.
-    double longFirst = OddFirstPrice(D(2008, 3, 1), D(2015, 9, 1), D(2008, 3, 1), D(2009, 3, 1), 0.05, 0.05, 100,
-                                     2, 0);
+    double longFirst = OddFirstPrice(D(2008, 3, 1), D(2015, 9, 1), D(2008, 3, 1), D(2009, 3, 1), 0.05, 0.05, 100, 2, 0);
     EXPECT_NEAR(longFirst, 100, 0.2);
 }
 
-}  // namespace
+} // namespace

@@ -21,7 +21,7 @@ TEST(SimpleRegression, ForecastTrendAndGrowth) {
     ASSERT_EQ(SimpleRegressionValueAt(&r, 2, &v), 1);
     EXPECT_DOUBLE_EQ(v, 2);
     r = Line({4, 4, 4}, {1, 2, 3});
-    EXPECT_EQ(SimpleRegressionValueAt(&r, 0, &v), 0);  // all x equal: #DIV/0!
+    EXPECT_EQ(SimpleRegressionValueAt(&r, 0, &v), 0); // all x equal: #DIV/0!
     r = Line({5}, {1});
     EXPECT_EQ(SimpleRegressionValueAt(&r, 0, &v), 0);
     r = Line({1, 2, 3}, {1, 2, 3});
@@ -46,9 +46,9 @@ struct Linest {
     Linest(const std::vector<double>& y, const std::vector<double>& x, int k, int withConstant, int logarithmic)
         : rows(5), cols(k + 1), out(5 * (k + 1)), na(5 * (k + 1)) {
         int n = (int)y.size();
-        EXPECT_EQ(LeastSquaresStatistics(y.data(), x.data(), k, 1, n, k, withConstant, logarithmic, 5,
-                                         out.data(), na.data()),
-                  1);
+        EXPECT_EQ(
+            LeastSquaresStatistics(y.data(), x.data(), k, 1, n, k, withConstant, logarithmic, 5, out.data(), na.data()),
+            1);
     }
     double at(int r, int c) const { return out[r * cols + c]; }
     bool isNA(int r, int c) const { return na[r * cols + c] != 0; }
@@ -97,7 +97,7 @@ TEST(LeastSquaresStatistics, ThreeVariablesAndNotAvailableCells) {
         EXPECT_TRUE(l.isNA(r, 2));
         EXPECT_TRUE(l.isNA(r, 3));
     }
-    EXPECT_EQ(l.at(3, 1), 3.0);  // 7 observations, 4 parameters
+    EXPECT_EQ(l.at(3, 1), 3.0); // 7 observations, 4 parameters
 }
 
 TEST(LeastSquaresStatistics, DependentColumnRaisesTheDegreesOfFreedom) {
@@ -108,8 +108,8 @@ TEST(LeastSquaresStatistics, DependentColumnRaisesTheDegreesOfFreedom) {
         y.push_back(3 + 2 * v + (v == 4 ? 0.5 : 0.0));
     }
     Linest l(y, x, 2, 1, 0);
-    EXPECT_EQ(l.at(0, 0), 0.0);        // the later, dependent column
-    EXPECT_EQ(l.at(3, 1), 5.0 - 3 + 1);  // n - np + ndep
+    EXPECT_EQ(l.at(0, 0), 0.0);         // the later, dependent column
+    EXPECT_EQ(l.at(3, 1), 5.0 - 3 + 1); // n - np + ndep
     // Its standard error and those of the parameters before it (the
     // constant and the first x) are not finite.
     for (int c = 0; c < 3; c++) EXPECT_FALSE(std::isfinite(l.at(1, c))) << c;
@@ -120,8 +120,11 @@ TEST(Percentiles, ExclusiveAndInclusive) {
     DoubleArray v = {};
     for (double x : {4.0, 1.0, 3.0, 2.0}) DoubleArrayAppend(&v, x);
     double r = 0;
-    struct Case { double k; int ok; double value; } exc[] = {
-        {0.5, 1, 2.5}, {0.2, 1, 1}, {0.8, 1, 4}, {0.1, 0, 0}, {0.0, 0, 0}, {1.0, 0, 0}, {NAN, 0, 0}};
+    struct Case {
+        double k;
+        int ok;
+        double value;
+    } exc[] = {{0.5, 1, 2.5}, {0.2, 1, 1}, {0.8, 1, 4}, {0.1, 0, 0}, {0.0, 0, 0}, {1.0, 0, 0}, {NAN, 0, 0}};
     for (const Case& c : exc) {
         ASSERT_EQ(PercentileExclusiveOfNumbers(&v, c.k, &r), c.ok) << c.k;
         if (c.ok) {
@@ -164,4 +167,4 @@ TEST(AggregateAccumulators, NumbersInVisitingOrder) {
     DoubleArrayClear(&seen, 1);
 }
 
-}  // namespace
+} // namespace

@@ -14,16 +14,35 @@
 
 namespace {
 
-struct Ref1 { double x, expected, tol; };
-struct Ref2 { double a, b, expected, tol; };
-struct Ref3 { double a, b, c, expected, tol; };
-struct RefBeta { double x, a, b, lower, upper, tol; };
-struct RefInverseBeta { double a, b, p, x, complement, tol; };
-struct RefGamma { double x, a, p, q, tol; };
+struct Ref1 {
+    double x, expected, tol;
+};
+struct Ref2 {
+    double a, b, expected, tol;
+};
+struct Ref3 {
+    double a, b, c, expected, tol;
+};
+struct RefBeta {
+    double x, a, b, lower, upper, tol;
+};
+struct RefInverseBeta {
+    double a, b, p, x, complement, tol;
+};
+struct RefGamma {
+    double x, a, p, q, tol;
+};
 enum DensityKind { DensityT, DensityBetaFn, DensityChi, DensityLogNormal, DensityBeta };
-struct RefDensity { DensityKind kind; double a, b, c, d, e, expected; };
+struct RefDensity {
+    DensityKind kind;
+    double a, b, c, d, e, expected;
+};
 enum BesselKind { BesselKindJ, BesselKindY, BesselKindI, BesselKindK };
-struct RefBessel { BesselKind kind; int n; double x, expected, tol; };
+struct RefBessel {
+    BesselKind kind;
+    int n;
+    double x, expected, tol;
+};
 
 #include "tests/numeric/reference_tables.inc"
 
@@ -37,24 +56,21 @@ struct ErrorReport {
     const char* name;
     double worst = 0.0;
     explicit ErrorReport(const char* n) : name(n) {}
-    void Check(double got, double expected, double tol, double arg1, double arg2 = NAN,
-               double arg3 = NAN) {
+    void Check(double got, double expected, double tol, double arg1, double arg2 = NAN, double arg3 = NAN) {
         double e = RelativeError(got, expected);
         if (!(e <= worst)) worst = e;
-        EXPECT_LE(e, tol) << name << "(" << arg1 << ", " << arg2 << ", " << arg3 << ") = " << got
-                          << ", expected " << expected;
+        EXPECT_LE(e, tol) << name << "(" << arg1 << ", " << arg2 << ", " << arg3 << ") = " << got << ", expected "
+                          << expected;
     }
     ~ErrorReport() { std::printf("[ max rel err ] %-34s %.3g\n", name, worst); }
 };
 
-template <class Row, class F>
-void CheckTable1(const char* name, std::span<const Row> rows, F f) {
+template <class Row, class F> void CheckTable1(const char* name, std::span<const Row> rows, F f) {
     ErrorReport report(name);
     for (const Row& r : rows) report.Check(f(r.x), r.expected, r.tol, r.x);
 }
 
-template <class F>
-void CheckTable2(const char* name, std::span<const Ref2> rows, F f) {
+template <class F> void CheckTable2(const char* name, std::span<const Ref2> rows, F f) {
     ErrorReport report(name);
     for (const Ref2& r : rows) report.Check(f(r.a, r.b), r.expected, r.tol, r.a, r.b);
 }
@@ -156,11 +172,11 @@ TEST(DensityReference, ClosedForms) {
     for (const RefDensity& r : kDensityRef) {
         double got = 0.0;
         switch (r.kind) {
-        case DensityT: got = TDensity(r.a, r.b); break;
-        case DensityBetaFn: got = BetaFunction(r.a, r.b); break;
-        case DensityChi: got = ChiSquareDensity(r.a, (i32)r.b); break;
-        case DensityLogNormal: got = LogNormalDensity(r.a, r.b, r.c); break;
-        case DensityBeta: got = BetaDensity(r.a, r.b, r.c, r.d, r.e); break;
+            case DensityT: got = TDensity(r.a, r.b); break;
+            case DensityBetaFn: got = BetaFunction(r.a, r.b); break;
+            case DensityChi: got = ChiSquareDensity(r.a, (i32)r.b); break;
+            case DensityLogNormal: got = LogNormalDensity(r.a, r.b, r.c); break;
+            case DensityBeta: got = BetaDensity(r.a, r.b, r.c, r.d, r.e); break;
         }
         report.Check(got, r.expected, 1e-13, r.a, r.b, r.c);
     }
@@ -170,12 +186,12 @@ TEST(BesselReference, PublishedApproximationsAndRecurrences) {
     ErrorReport j("BesselJ"), y("BesselY"), i("BesselI"), k("BesselK");
     for (const RefBessel& r : kBesselRef) {
         switch (r.kind) {
-        case BesselKindJ: j.Check(BesselJ(r.n, r.x), r.expected, r.tol, r.n, r.x); break;
-        case BesselKindY: y.Check(BesselY(r.n, r.x), r.expected, r.tol, r.n, r.x); break;
-        case BesselKindI: i.Check(BesselI(r.n, r.x), r.expected, r.tol, r.n, r.x); break;
-        case BesselKindK: k.Check(BesselK(r.n, r.x), r.expected, r.tol, r.n, r.x); break;
+            case BesselKindJ: j.Check(BesselJ(r.n, r.x), r.expected, r.tol, r.n, r.x); break;
+            case BesselKindY: y.Check(BesselY(r.n, r.x), r.expected, r.tol, r.n, r.x); break;
+            case BesselKindI: i.Check(BesselI(r.n, r.x), r.expected, r.tol, r.n, r.x); break;
+            case BesselKindK: k.Check(BesselK(r.n, r.x), r.expected, r.tol, r.n, r.x); break;
         }
     }
 }
 
-}  // namespace
+} // namespace

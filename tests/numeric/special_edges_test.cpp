@@ -139,7 +139,7 @@ TEST(InverseBetaRatio, ReproducesTheProbabilityOverManyShapes) {
             for (double p : {1e-8, 0.01, 0.3, 0.5, 0.8, 0.999}) {
                 double y = 0.0;
                 double x = InverseBetaRatio(a, b, p, &y);
-                if (x == 0.0 || y == 0.0) continue;  // the root underflows
+                if (x == 0.0 || y == 0.0) continue; // the root underflows
                 // Evaluate at whichever of x and 1 - x is held exactly, and
                 // compare the smaller tail.
                 double lower = x <= 0.5 ? IncompleteBetaRatio(x, a, b) : IncompleteBetaRatioUpper(y, b, a);
@@ -216,10 +216,13 @@ TEST(InverseChiSquare, DocumentedValues) {
     EXPECT_TRUE(std::isnan(InverseChiSquareUpperTail(0.5, 0)));
     EXPECT_TRUE(std::isnan(InverseChiSquareUpperTail(NAN, 3)));
     EXPECT_LT(Rel(InverseChiSquareUpperTail(0.05, 2), 5.99146454711), 1e-11);
-    struct Case { double p; i32 n; double x; } cases[] = {
-        {0.05, 1, 3.84145882069}, {0.3, 1, 1.07419417086}, {0.7, 1, 0.148471861833},
-        {0.5, 3, 2.36597388438}, {0.01, 30, 50.8921813115}, {0.999, 100, 61.9179392069},
-        {1e-10, 5, 55.5623985182}, {0.9999, 4, 0.0284184752}};
+    struct Case {
+        double p;
+        i32 n;
+        double x;
+    } cases[] = {{0.05, 1, 3.84145882069},  {0.3, 1, 1.07419417086},   {0.7, 1, 0.148471861833},
+                 {0.5, 3, 2.36597388438},   {0.01, 30, 50.8921813115}, {0.999, 100, 61.9179392069},
+                 {1e-10, 5, 55.5623985182}, {0.9999, 4, 0.0284184752}};
     for (const Case& c : cases) {
         double x = InverseChiSquareUpperTail(c.p, c.n);
         EXPECT_LT(Rel(x, c.x), 1e-8) << c.p << " " << c.n;
@@ -353,21 +356,57 @@ TEST(Bessel, ExactValuesSymmetryAndBranches) {
 
 TEST(NotANumber, PassesThroughEveryKernelTheBodiesCall) {
     const double n = NAN;
-    double one[] = {
-        GammaFunction(n), LogGamma(n), LogOnePlus(n), LogOnePlusMinusX(n), ExpMinusOne(n), LogRatio(n, 2),
-        LogRatio(2, n), LogGammaOnePlus(n), NormalCdf(n), InverseNormalCdf(n), NormalDensity(n, 0, 1),
-        LogNormalCdf(n, 0, 1), ChiSquareUpperTail(n, 3), IncompleteGammaUpper(n, 2), IncompleteGammaUpper(2, n),
-        IncompleteGammaLower(n, 0.5), IncompleteGammaLower(0.5, n), PoissonCumulative(n, 3),
-        PoissonCumulative(3, n), PoissonProbability(n, 2), InverseChiSquareUpperTail(n, 4),
-        ErrorFunction(n), ComplementaryErrorFunction(n), ErrorFunctionBetween(n, 1), ErrorFunctionBetween(1, n),
-        ExponentialCdf(n, 1), GammaDistCdf(n, 2, 1), GammaDistCdf(1, n, 1), WeibullCdf(n, 1, 1),
-        FDistUpperTail(n, 3, 4), TDistUpperTail(n, 3), TDistUpperTail(1, n), TDistUpperTail(n, 0.5),
-        IncompleteBetaRatio(n, 2, 3), IncompleteBetaRatio(0.5, n, 3), IncompleteBetaRatio(0.5, 2, n),
-        IncompleteBetaRatioUpper(n, 2, 3), IncompleteBetaRatioUpper(0.5, 2, n), BetaDistCdf(n, 2, 3, 0, 1),
-        InverseBetaRatio(2, 3, n, nullptr), InverseBetaRatio(0.5, 0.3, n, nullptr), BetaDistInverse(n, 2, 3, 0, 1),
-        TDistLower(n, 3), ChiSquareCdf(n, 3), BinomialProbability(3, 10, n), BinomialCumulative(3, 10, n),
-        BesselJ(2, n), BesselY(1, n), BesselI(3, n), BesselK(0, n)};
+    double one[] = {GammaFunction(n),
+                    LogGamma(n),
+                    LogOnePlus(n),
+                    LogOnePlusMinusX(n),
+                    ExpMinusOne(n),
+                    LogRatio(n, 2),
+                    LogRatio(2, n),
+                    LogGammaOnePlus(n),
+                    NormalCdf(n),
+                    InverseNormalCdf(n),
+                    NormalDensity(n, 0, 1),
+                    LogNormalCdf(n, 0, 1),
+                    ChiSquareUpperTail(n, 3),
+                    IncompleteGammaUpper(n, 2),
+                    IncompleteGammaUpper(2, n),
+                    IncompleteGammaLower(n, 0.5),
+                    IncompleteGammaLower(0.5, n),
+                    PoissonCumulative(n, 3),
+                    PoissonCumulative(3, n),
+                    PoissonProbability(n, 2),
+                    InverseChiSquareUpperTail(n, 4),
+                    ErrorFunction(n),
+                    ComplementaryErrorFunction(n),
+                    ErrorFunctionBetween(n, 1),
+                    ErrorFunctionBetween(1, n),
+                    ExponentialCdf(n, 1),
+                    GammaDistCdf(n, 2, 1),
+                    GammaDistCdf(1, n, 1),
+                    WeibullCdf(n, 1, 1),
+                    FDistUpperTail(n, 3, 4),
+                    TDistUpperTail(n, 3),
+                    TDistUpperTail(1, n),
+                    TDistUpperTail(n, 0.5),
+                    IncompleteBetaRatio(n, 2, 3),
+                    IncompleteBetaRatio(0.5, n, 3),
+                    IncompleteBetaRatio(0.5, 2, n),
+                    IncompleteBetaRatioUpper(n, 2, 3),
+                    IncompleteBetaRatioUpper(0.5, 2, n),
+                    BetaDistCdf(n, 2, 3, 0, 1),
+                    InverseBetaRatio(2, 3, n, nullptr),
+                    InverseBetaRatio(0.5, 0.3, n, nullptr),
+                    BetaDistInverse(n, 2, 3, 0, 1),
+                    TDistLower(n, 3),
+                    ChiSquareCdf(n, 3),
+                    BinomialProbability(3, 10, n),
+                    BinomialCumulative(3, 10, n),
+                    BesselJ(2, n),
+                    BesselY(1, n),
+                    BesselI(3, n),
+                    BesselK(0, n)};
     for (size_t i = 0; i < sizeof one / sizeof one[0]; i++) EXPECT_TRUE(std::isnan(one[i])) << i;
 }
 
-}  // namespace
+} // namespace

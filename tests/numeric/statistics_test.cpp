@@ -18,8 +18,8 @@ struct Fit {
     std::vector<i32> lindep;
     double sserr = 0;
     explicit Fit(int n)
-        : np(n), d(n), rbar(n * (n - 1) / 2 + 1), thetab(n), tol(n), work(n), beta(n),
-          rinv(n * (n - 1) / 2 + 1), covmat(n * (n - 1) / 2 + n), sterr(n), lindep(n) {}
+        : np(n), d(n), rbar(n * (n - 1) / 2 + 1), thetab(n), tol(n), work(n), beta(n), rinv(n * (n - 1) / 2 + 1),
+          covmat(n * (n - 1) / 2 + n), sterr(n), lindep(n) {}
     void Add(std::vector<double> x, double y) {
         QrIncludeRow(np, 1.0, x.data(), y, d.data(), rbar.data(), thetab.data(), &sserr);
     }
@@ -136,7 +136,8 @@ TEST(Seasonality, RepeatedPatternsAndShortSeries) {
     DoubleArrayAppend(&v, 5);
     EXPECT_EQ(SeasonalityDetect(&v), 1);
     DoubleArrayClear(&v, 0);
-    for (int r = 0; r < 4; r++) for (double x : {1.0, 2.0, 3.0}) DoubleArrayAppend(&v, x);
+    for (int r = 0; r < 4; r++)
+        for (double x : {1.0, 2.0, 3.0}) DoubleArrayAppend(&v, x);
     EXPECT_EQ(SeasonalityDetect(&v), 3);
     DoubleArrayClear(&v, 0);
     // A rising series with a period of 4 on top.
@@ -169,4 +170,4 @@ TEST(WorkBlocks, TooManyParametersAreRefusedBeforeAllocating) {
     EXPECT_EQ(LeastSquaresStatistics(y, x, 1, 1, 2, 50000, 1, 0, 1, out, na), 0);
 }
 
-}  // namespace
+} // namespace

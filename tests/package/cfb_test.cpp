@@ -25,7 +25,7 @@ std::string Pattern(size_t n, u32 seed) {
 const FILETIME kNoTime = {0, 0};
 
 class CfbTest : public PackageFileTest {
-protected:
+  protected:
     void SetUp() override {
         PackageFileTest::SetUp();
         PrepareCfbReader(&r);
@@ -134,13 +134,12 @@ TEST_F(CfbTest, StreamsRoundTripAndOpenInOlefile) {
 
     std::string python = PythonWith("olefile");
     if (python.empty()) GTEST_SKIP() << "olefile is not installed";
-    std::string script =
-        "import sys, olefile, hashlib\n"
-        "o = olefile.OleFileIO(sys.argv[1], raise_defects=olefile.DEFECT_INCORRECT)\n"
-        "for path in sorted(o.listdir(streams=True, storages=False)):\n"
-        "    d = o.openstream(path).read()\n"
-        "    print('/'.join(path), len(d), hashlib.md5(d).hexdigest()[:8])\n"
-        "print(o.root.clsid)\n";
+    std::string script = "import sys, olefile, hashlib\n"
+                         "o = olefile.OleFileIO(sys.argv[1], raise_defects=olefile.DEFECT_INCORRECT)\n"
+                         "for path in sorted(o.listdir(streams=True, storages=False)):\n"
+                         "    d = o.openstream(path).read()\n"
+                         "    print('/'.join(path), len(d), hashlib.md5(d).hexdigest()[:8])\n"
+                         "print(o.root.clsid)\n";
     WriteHost("check.py", script);
     std::string out;
     ASSERT_EQ(Run(python + " '" + Host("check.py") + "' '" + Host("f.cfb") + "'", &out), 0) << out;
@@ -154,10 +153,9 @@ TEST_F(CfbTest, StreamsRoundTripAndOpenInOlefile) {
     const u8 patchBytes[] = {0xD4, 0xC3, 0xB2, 0xA1};
     memcpy(&patched[600], patchBytes, 4);
     patched[5000] = char(0xEF), patched[5001] = char(0xBE);
-    std::string want = "Exact 4096 " + md5(at4096) + "\n" + "Padded 4096 " + md5(padded) + "\n" +
-                       "Patched 5002 " + md5(patched) + "\n" + "Small 100 " + md5(mini) + "\n" +
-                       "Under 4095 " + md5(at4095) + "\n" + "Workbook 70000 " + md5(big) + "\n" +
-                       "_VBA_PROJECT_CUR/Workbook 5 " + md5("inner") + "\n" +
+    std::string want = "Exact 4096 " + md5(at4096) + "\n" + "Padded 4096 " + md5(padded) + "\n" + "Patched 5002 " +
+                       md5(patched) + "\n" + "Small 100 " + md5(mini) + "\n" + "Under 4095 " + md5(at4095) + "\n" +
+                       "Workbook 70000 " + md5(big) + "\n" + "_VBA_PROJECT_CUR/Workbook 5 " + md5("inner") + "\n" +
                        "04030201-0605-0807-090A-0B0C0D0E0F10\n";
     EXPECT_EQ(out, want);
 }
@@ -222,10 +220,9 @@ TEST_F(CfbTest, MoreThan109FatSectorsUseTheDifat) {
     std::string python = PythonWith("olefile");
     if (python.empty()) GTEST_SKIP() << "olefile is not installed";
     std::string out;
-    WriteHost("check.py",
-              "import sys, olefile\n"
-              "o = olefile.OleFileIO(sys.argv[1], raise_defects=olefile.DEFECT_INCORRECT)\n"
-              "print(len(o.openstream('Big').read()))\n");
+    WriteHost("check.py", "import sys, olefile\n"
+                          "o = olefile.OleFileIO(sys.argv[1], raise_defects=olefile.DEFECT_INCORRECT)\n"
+                          "print(len(o.openstream('Big').read()))\n");
     ASSERT_EQ(Run(python + " '" + Host("check.py") + "' '" + Host("d.cfb") + "'", &out), 0) << out;
     EXPECT_EQ(out, "7600000\n");
 }
@@ -238,7 +235,7 @@ TEST_F(CfbTest, RefusedHeaders) {
     ASSERT_TRUE(CfbFinishFile(&w));
     std::string good = ReadHost("v.cfb");
     std::string v4 = good;
-    v4[26] = 4;  // major version 4 (4096-byte sectors)
+    v4[26] = 4; // major version 4 (4096-byte sectors)
     v4[30] = 12;
     WriteHost("v4.cfb", v4);
     EXPECT_FALSE(CfbOpenFile(&r, Device("v4.cfb").c_str()));
@@ -327,4 +324,4 @@ TEST_F(CfbTest, DamagedChainsAndTreesEndCleanly) {
     }
 }
 
-}  // namespace
+} // namespace

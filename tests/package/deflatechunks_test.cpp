@@ -62,4 +62,4 @@ TEST(DeflateInChunks, SameOutputEveryRun) {
     FreeBlock(&b);
 }
 
-}  // namespace
+} // namespace

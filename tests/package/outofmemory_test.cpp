@@ -16,7 +16,7 @@
 namespace {
 
 class OutOfMemoryTest : public PackageFileTest {
-protected:
+  protected:
     void TearDown() override {
         SetAllocFailureCountdown(0);
         PackageFileTest::TearDown();
@@ -115,4 +115,4 @@ TEST_F(OutOfMemoryTest, EveryAllocationMayFail) {
     ZipCloseArchive(&a);
 }
 
-}  // namespace
+} // namespace

@@ -14,7 +14,7 @@
 #include "platform/utf8.h"
 
 class PackageFileTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         char pattern[] = "/tmp/gm_package_XXXXXX";
         ASSERT_NE(mkdtemp(pattern), nullptr);

@@ -9,7 +9,7 @@
 namespace {
 
 class PartWriterTest : public ::testing::Test {
-protected:
+  protected:
     void TearDown() override { InitZipWriter(&w); }
     std::string Take() {
         std::string s(reinterpret_cast<char*>(w.part.data), size_t(w.part.count));
@@ -111,4 +111,4 @@ TEST_F(PartWriterTest, BinaryHelpers) {
     EXPECT_EQ(Take(), std::string("\3\0\0\0\x1E\1\0\0\0\0\0", 11));
 }
 
-}  // namespace
+} // namespace

@@ -32,8 +32,7 @@ std::string Tokens(XmlReader* r, const std::string& text, i32 encoding = 0) {
         }
         if (kind == XmlKindStartTag) {
             out += "<" + U8(XmlNodeName(r));
-            for (i32 i = 0; i < XmlAttrCount(r); ++i)
-                out += " " + U8(XmlAttrName(r, i)) + "=" + U8(XmlAttrValue(r, i));
+            for (i32 i = 0; i < XmlAttrCount(r); ++i) out += " " + U8(XmlAttrName(r, i)) + "=" + U8(XmlAttrValue(r, i));
             out += ">";
         } else if (kind == XmlKindEndTag) {
             out += "</" + U8(XmlNodeName(r)) + ">";
@@ -50,7 +49,7 @@ struct XmlCase {
 };
 
 class XmlReaderTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { r = NewXmlReader(); }
     void TearDown() override { FreeXmlReader(&r); }
     XmlReader* r = nullptr;
@@ -117,8 +116,7 @@ TEST_F(XmlReaderTest, Utf16InputReadsTheSame) {
 }
 
 TEST_F(XmlReaderTest, EntityDecoding) {
-    EXPECT_EQ(Tokens(r, "<a>&lt;&#65;&#x42;&amp;amp;&unknown;&#X41;</a>"),
-              "<a> '<AB&amp;&unknown;&#X41;' </a> END");
+    EXPECT_EQ(Tokens(r, "<a>&lt;&#65;&#x42;&amp;amp;&unknown;&#X41;</a>"), "<a> '<AB&amp;&unknown;&#X41;' </a> END");
     EXPECT_EQ(Tokens(r, "<a v='&quot;&apos;&#;&#x;&amp'/>"), "<a v=\"'&#;&#x;&amp> </a> END");
     // A reference beyond 16 bits is one character (a surrogate pair).
     EXPECT_EQ(Tokens(r, "<a>&#x1F600;&#128512;</a>"), "<a> '\xF0\x9F\x98\x80\xF0\x9F\x98\x80' </a> END");
@@ -151,7 +149,7 @@ TEST_F(XmlReaderTest, SkipElementStopsAtTheFirstEndTagOfTheName) {
     XmlReaderInit(r, text, i32(strlen(text)), 0);
     ASSERT_EQ(XmlNextToken(r), XmlKindStartTag);
     EXPECT_EQ(XmlSkipElement(r, u"a"), 0);
-    EXPECT_EQ(r->position, 7);  // after the inner <a/>
+    EXPECT_EQ(r->position, 7); // after the inner <a/>
     EXPECT_EQ(XmlNextToken(r), XmlKindEndTag);
     EXPECT_EQ(XmlSkipElement(r, u"zz"), 1);
 }
@@ -195,7 +193,7 @@ TEST(XmlValueParsers, Numbers) {
     EXPECT_EQ(XmlParseNumber(u".5"), 0.5);
     EXPECT_EQ(XmlParseNumber(u"5."), 5);
     EXPECT_EQ(XmlParseNumber(u"0.1"), 0.1);
-    EXPECT_EQ(XmlParseNumber(u"0.30000000000000004"), 0.3);  // 15 significant digits
+    EXPECT_EQ(XmlParseNumber(u"0.30000000000000004"), 0.3); // 15 significant digits
     EXPECT_EQ(XmlParseNumber(u"1e999"), 0);
     EXPECT_EQ(XmlParseNumber(u"abc"), 0);
     EXPECT_EQ(XmlParseNumber(u"1E"), 0);
@@ -235,4 +233,4 @@ TEST(FindSortedName, BinarySearchByCodeUnit) {
     EXPECT_EQ(FindSortedName(table, 0, u"Id"), -1);
 }
 
-}  // namespace
+} // namespace

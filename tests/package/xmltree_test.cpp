@@ -118,8 +118,8 @@ TEST(XmlTree, Axes) {
 
 TEST(XmlTree, MalformedPathsSelectNothing) {
     Doc d(u"<r><a/><namespaceA/></r>");
-    for (const char16_t* path : {u"r/", u"r///a", u"r/namespace::x", u"r/namespaceA", u"r/.x", u"r/..[1]",
-                                  u"r/a[1", u"r/a[1]b", u"/", u"//", u"r/[1]", u"r/child::", u"r/@"})
+    for (const char16_t* path : {u"r/", u"r///a", u"r/namespace::x", u"r/namespaceA", u"r/.x", u"r/..[1]", u"r/a[1",
+                                 u"r/a[1]b", u"/", u"//", u"r/[1]", u"r/child::", u"r/@"})
         EXPECT_EQ(d.Names(path), "-") << Utf16ToUtf8(path);
 }
 
@@ -193,4 +193,4 @@ TEST(XPathNextStep, SplitsSteps) {
     StrBufClear(&step, 1);
 }
 
-}  // namespace
+} // namespace

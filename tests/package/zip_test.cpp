@@ -15,7 +15,7 @@
 namespace {
 
 class ZipTest : public PackageFileTest {
-protected:
+  protected:
     // Writes members {name, method, bytes} with the package writer.
     struct Member {
         const char16_t* name;
@@ -64,12 +64,13 @@ protected:
 
 TEST_F(ZipTest, WrittenPackagesReadBackAndPassOutsideTools) {
     std::string big;
-    for (int i = 0; i < 20000; ++i) big += "<c r=\"A" + std::to_string(i) + "\"><v>" + std::to_string(i * 7) + "</v></c>";
+    for (int i = 0; i < 20000; ++i)
+        big += "<c r=\"A" + std::to_string(i) + "\"><v>" + std::to_string(i * 7) + "</v></c>";
     ASSERT_TRUE(WritePackage("p.zip", {{u"[Content_Types].xml", 8, "<Types/>"},
-                                        {u"xl/worksheets/sheet1.xml", 8, big},
-                                        {u"xl/media/image1.png", 0, std::string("\x89PNG\0\1\2", 7)},
-                                        {u"empty.bin", 8, ""},
-                                        {u"d\u00e9j\u00e0/\u20ac\U0001F600.txt", 0, "x"}}));
+                                       {u"xl/worksheets/sheet1.xml", 8, big},
+                                       {u"xl/media/image1.png", 0, std::string("\x89PNG\0\1\2", 7)},
+                                       {u"empty.bin", 8, ""},
+                                       {u"d\u00e9j\u00e0/\u20ac\U0001F600.txt", 0, "x"}}));
     ZipArchive a{};
     ResetZipArchive(&a);
     ASSERT_TRUE(ZipOpenArchive(&a, Device("p.zip").c_str()));
@@ -101,13 +102,12 @@ TEST_F(ZipTest, WrittenPackagesReadBackAndPassOutsideTools) {
     EXPECT_EQ(out, "5\n");
     std::string python = PythonWith("zipfile");
     ASSERT_FALSE(python.empty());
-    std::string script =
-        "import sys, zipfile, warnings\n"
-        "warnings.simplefilter('error')\n"
-        "z = zipfile.ZipFile(sys.argv[1])\n"
-        "assert z.testzip() is None\n"
-        "for i in z.infolist(): z.read(i); assert i.date_time == (1980,1,1,0,0,0)\n"
-        "print(len(z.infolist()), z.read('empty.bin') == b'')\n";
+    std::string script = "import sys, zipfile, warnings\n"
+                         "warnings.simplefilter('error')\n"
+                         "z = zipfile.ZipFile(sys.argv[1])\n"
+                         "assert z.testzip() is None\n"
+                         "for i in z.infolist(): z.read(i); assert i.date_time == (1980,1,1,0,0,0)\n"
+                         "print(len(z.infolist()), z.read('empty.bin') == b'')\n";
     WriteHost("check.py", script);
     EXPECT_EQ(Run(python + " '" + Host("check.py") + "' '" + Host("p.zip") + "'", &out), 0) << out;
     EXPECT_EQ(out, "5 True\n");
@@ -169,11 +169,11 @@ TEST_F(ZipTest, EndRecordScan) {
     // An end record with unequal entry counts or a disk number is passed
     // over: here the only record is damaged, so the open fails.
     std::string disk = HandArchive("m", "data");
-    disk[disk.size() - 18] = 1;  // number of this disk
+    disk[disk.size() - 18] = 1; // number of this disk
     WriteHost("disk.zip", disk);
     EXPECT_FALSE(ZipOpenArchive(&a, Device("disk.zip").c_str()));
     std::string counts = HandArchive("m", "data");
-    counts[counts.size() - 14] = 2;  // entries on this disk
+    counts[counts.size() - 14] = 2; // entries on this disk
     WriteHost("counts.zip", counts);
     EXPECT_FALSE(ZipOpenArchive(&a, Device("counts.zip").c_str()));
     // The empty archive.
@@ -186,7 +186,8 @@ TEST_F(ZipTest, EndRecordScan) {
 TEST_F(ZipTest, NamesCaseAndBackslashes) {
     ZipArchive a{};
     ResetZipArchive(&a);
-    ASSERT_TRUE(WritePackage("n.zip", {{u"xl\\workbook.xml", 0, "back"}, {u"Dup.txt", 0, "first"}, {u"dup.TXT", 0, "second"}}));
+    ASSERT_TRUE(
+        WritePackage("n.zip", {{u"xl\\workbook.xml", 0, "back"}, {u"Dup.txt", 0, "first"}, {u"dup.TXT", 0, "second"}}));
     ASSERT_TRUE(ZipOpenArchive(&a, Device("n.zip").c_str()));
     ASSERT_TRUE(ZipOpenPart(&a, u"xl/workbook.xml"));
     EXPECT_EQ(Bytes(&a), "back");
@@ -196,7 +197,9 @@ TEST_F(ZipTest, NamesCaseAndBackslashes) {
     ZipCloseArchive(&a);
     // A name's invalid bytes become U+FFFD; a four-byte sequence is one
     // character (a surrogate pair).
-    char16_t* name = ZipReadUtf8Name(reinterpret_cast<const u8*>("a\x80" "b\xF0\x9F\x98\x80"), 7);
+    char16_t* name = ZipReadUtf8Name(reinterpret_cast<const u8*>("a\x80"
+                                                                 "b\xF0\x9F\x98\x80"),
+                                     7);
     EXPECT_EQ(std::u16string(name), u"a\uFFFDb\U0001F600");
     FreeBlock(&name);
 }
@@ -250,7 +253,7 @@ TEST_F(ZipTest, HostileMembersFailCleanly) {
     EXPECT_FALSE(ZipOpenEntry(&a, u"m"));
     ZipCloseArchive(&a);
     std::string outside = HandArchive("m", "data");
-    outside[outside.find("PK\1\2") + 42] = 0x70;  // local header offset
+    outside[outside.find("PK\1\2") + 42] = 0x70; // local header offset
     WriteHost("out.zip", outside);
     ASSERT_TRUE(ZipOpenArchive(&a, Device("out.zip").c_str()));
     EXPECT_FALSE(ZipOpenEntry(&a, u"m"));
@@ -294,4 +297,4 @@ TEST_F(ZipTest, WriterFormsAndLimits) {
     EXPECT_FALSE(ZipCreateArchive(&w, u"\\no\\such\\folder\\x.zip"));
 }
 
-}  // namespace
+} // namespace

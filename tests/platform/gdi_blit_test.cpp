@@ -42,12 +42,11 @@ TEST(GdiBlit, EveryTernaryOperationFollowsItsTruthTable) {
 TEST(GdiBlit, NamedOperationsAndPatBlt) {
     struct Case {
         DWORD rop;
-        u32 expect;  // pattern 0x00FF00, source 0x0000FF, dest 0xFF0000
+        u32 expect; // pattern 0x00FF00, source 0x0000FF, dest 0xFF0000
     } cases[] = {
-        {SRCCOPY, 0x0000FF},   {SRCPAINT, 0xFF00FF},   {SRCAND, 0x000000},
-        {SRCINVERT, 0xFF00FF}, {NOTSRCCOPY, 0xFFFF00}, {DSTINVERT, 0x00FFFF},
-        {PATCOPY, 0x00FF00},   {PATINVERT, 0xFFFF00},  {BLACKNESS, 0x000000},
-        {WHITENESS, 0xFFFFFF}, {MERGECOPY, 0x000000},  {SRCERASE, 0x0000FF},
+        {SRCCOPY, 0x0000FF},    {SRCPAINT, 0xFF00FF},  {SRCAND, 0x000000},    {SRCINVERT, 0xFF00FF},
+        {NOTSRCCOPY, 0xFFFF00}, {DSTINVERT, 0x00FFFF}, {PATCOPY, 0x00FF00},   {PATINVERT, 0xFFFF00},
+        {BLACKNESS, 0x000000},  {WHITENESS, 0xFFFFFF}, {MERGECOPY, 0x000000}, {SRCERASE, 0x0000FF},
     };
     GdiCanvasFixture source(2, 1), dest(2, 1);
     source.bits[0] = 0x0000FF;
@@ -133,7 +132,7 @@ TEST(GdiBlit, OverlappingCopyWithinOneBitmap) {
 }
 
 TEST(GdiBlit, MonochromeSourcePaintsTextAndBackgroundColours) {
-    const u8 rows[2][2] = {{0xA0, 0}, {0x50, 0}};  // word-aligned rows: 1010, 0101
+    const u8 rows[2][2] = {{0xA0, 0}, {0x50, 0}}; // word-aligned rows: 1010, 0101
     HBITMAP mono = CreateBitmap(4, 2, 1, 1, rows);
     HDC mem = CreateCompatibleDC(nullptr);
     HGDIOBJ old = SelectObject(mem, mono);
@@ -141,8 +140,8 @@ TEST(GdiBlit, MonochromeSourcePaintsTextAndBackgroundColours) {
     SetTextColor(dest.dc, RGB(255, 0, 0));
     SetBkColor(dest.dc, RGB(0, 0, 255));
     BitBlt(dest.dc, 0, 0, 4, 2, mem, 0, 0, SRCCOPY);
-    EXPECT_EQ(dest.At(0, 0), 0x0000FFu);  // 1 bit: background
-    EXPECT_EQ(dest.At(1, 0), 0xFF0000u);  // 0 bit: text
+    EXPECT_EQ(dest.At(0, 0), 0x0000FFu); // 1 bit: background
+    EXPECT_EQ(dest.At(1, 0), 0xFF0000u); // 0 bit: text
     EXPECT_EQ(dest.At(0, 1), 0xFF0000u);
     EXPECT_EQ(dest.At(1, 1), 0x0000FFu);
     // Colour into monochrome: the source background colour becomes 1.
@@ -175,7 +174,7 @@ TEST(GdiBrush, MonochromePatternIsAnchoredAtTheBrushOrigin) {
     for (int y = 0; y < 8; y++) rows[y][0] = (y & 1) ? 0xAA : 0x55;
     HBITMAP bm = CreateBitmap(8, 8, 1, 1, rows);
     HBRUSH brush = CreatePatternBrush(bm);
-    DeleteObject(bm);  // the brush keeps its own copy
+    DeleteObject(bm); // the brush keeps its own copy
     GdiCanvasFixture f(16, 16);
     SetTextColor(f.dc, RGB(255, 0, 0));
     SetBkColor(f.dc, RGB(0, 0, 255));
@@ -198,7 +197,7 @@ TEST(GdiBrush, ColourPatternAndSelectedBrushSurviveDeletion) {
     HBRUSH brush = CreatePatternBrush(tile.bitmap);
     GdiCanvasFixture f(16, 16);
     SelectObject(f.dc, brush);
-    EXPECT_TRUE(DeleteObject(brush));  // selected: freed when released
+    EXPECT_TRUE(DeleteObject(brush)); // selected: freed when released
     PatBlt(f.dc, 0, 0, 16, 16, PATCOPY);
     EXPECT_EQ(f.At(1, 0), 0xC0C0C0u);
     EXPECT_EQ(f.At(9, 8), 0xC0C0C0u);
@@ -236,7 +235,7 @@ TEST(GdiBrush, HatchBrushPaintsItsBackgroundOnlyWhenOpaque) {
 TEST(GdiDib, DepthsAndRowOrder) {
     struct Case {
         int bpp;
-        int height;  // negative: top-down
+        int height; // negative: top-down
     } cases[] = {{1, 4}, {4, 4}, {8, -4}, {16, 4}, {24, 4}, {24, -4}, {32, 4}, {32, -4}};
     for (const Case& c : cases) {
         struct {
@@ -282,12 +281,12 @@ TEST(GdiDib, CoreHeaderAndPaletteColoursAndBadHeaders) {
     struct {
         BITMAPCOREHEADER h;
         RGBTRIPLE colors[2];
-    } core{{12, 3, 2, 1, 1}, {{0, 0, 255}, {0, 255, 0}}};  // red, green
+    } core{{12, 3, 2, 1, 1}, {{0, 0, 255}, {0, 255, 0}}}; // red, green
     void* bits = nullptr;
     HDC dc = CreateCompatibleDC(nullptr);
     HBITMAP bm = CreateDIBSection(dc, reinterpret_cast<BITMAPINFO*>(&core), DIB_RGB_COLORS, &bits, nullptr, 0);
     ASSERT_NE(bm, nullptr);
-    static_cast<u8*>(bits)[0] = 0x40;  // bottom row: pixel 1 is entry 1
+    static_cast<u8*>(bits)[0] = 0x40; // bottom row: pixel 1 is entry 1
     HGDIOBJ old = SelectObject(dc, bm);
     EXPECT_EQ(GetPixel(dc, 0, 1), RGB(255, 0, 0));
     EXPECT_EQ(GetPixel(dc, 1, 1), RGB(0, 255, 0));
@@ -341,7 +340,7 @@ TEST(GdiDib, GetDIBitsGivesBottomUpBgrRows) {
     info.bmiHeader.biBitCount = 24;
     u8 out[2 * 12];
     std::memset(out, 0xEE, sizeof out);
-    SelectObject(f.dc, f.oldBitmap);  // not selected while read
+    SelectObject(f.dc, f.oldBitmap); // not selected while read
     EXPECT_EQ(GetDIBits(f.dc, f.bitmap, 0, 2, out, &info, DIB_RGB_COLORS), 2);
     f.oldBitmap = SelectObject(f.dc, f.bitmap);
     // Row 0 in memory is the bottom row of the picture.
@@ -360,15 +359,15 @@ TEST(GdiDib, StretchDIBitsDrawsPackedBitsBottomUp) {
         u8 bits[2][4];
     } packed{{40, 1, 2, 1, 24, BI_RGB, 0, 0, 0, 0, 0}, {{0, 0, 255, 0}, {255, 0, 0, 0}}};
     GdiCanvasFixture f(2, 4);
-    StretchDIBits(f.dc, 0, 0, 2, 4, 0, 0, 1, 2, packed.bits, reinterpret_cast<BITMAPINFO*>(&packed.h),
-                  DIB_RGB_COLORS, SRCCOPY);
-    EXPECT_EQ(f.At(0, 0), 0x0000FFu);  // the last row in memory is the top
+    StretchDIBits(f.dc, 0, 0, 2, 4, 0, 0, 1, 2, packed.bits, reinterpret_cast<BITMAPINFO*>(&packed.h), DIB_RGB_COLORS,
+                  SRCCOPY);
+    EXPECT_EQ(f.At(0, 0), 0x0000FFu); // the last row in memory is the top
     EXPECT_EQ(f.At(1, 3), 0xFF0000u);
 }
 
 TEST(GdiBitmap, CompatibleBitmapsAndSelectionRules) {
     HDC mem = CreateCompatibleDC(nullptr);
-    HBITMAP mono = CreateCompatibleBitmap(mem, 4, 4);  // a new memory context holds 1x1 mono
+    HBITMAP mono = CreateCompatibleBitmap(mem, 4, 4); // a new memory context holds 1x1 mono
     BITMAP bm;
     GetObjectW(mono, sizeof bm, &bm);
     EXPECT_EQ(bm.bmBitsPixel, 1);
@@ -380,20 +379,20 @@ TEST(GdiBitmap, CompatibleBitmapsAndSelectionRules) {
     HDC other = CreateCompatibleDC(nullptr);
     HGDIOBJ old = SelectObject(mem, colour);
     EXPECT_NE(old, nullptr);
-    EXPECT_EQ(SelectObject(other, colour), nullptr);  // one context at a time
+    EXPECT_EQ(SelectObject(other, colour), nullptr); // one context at a time
     EXPECT_EQ(SelectObject(mem, old), colour);
     EXPECT_NE(SelectObject(other, colour), nullptr);
     DeleteDC(other);
     DeleteObject(colour);
     DeleteObject(mono);
     DeleteDC(mem);
-    EXPECT_FALSE(DeleteObject(colour));  // a stale handle is refused
+    EXPECT_FALSE(DeleteObject(colour)); // a stale handle is refused
     EXPECT_EQ(GetStockObject(99), nullptr);
-    EXPECT_TRUE(DeleteObject(GetStockObject(BLACK_PEN)));  // stock objects stay
+    EXPECT_TRUE(DeleteObject(GetStockObject(BLACK_PEN))); // stock objects stay
     EXPECT_EQ(GetObjectType(GetStockObject(BLACK_PEN)), OBJ_PEN);
 }
 
-}  // namespace
+} // namespace
 
 namespace {
 
@@ -413,7 +412,7 @@ TEST(GdiBitmap, BitmapResourcesLoadAsDeviceBitmaps) {
     HDC mem = CreateCompatibleDC(nullptr);
     HGDIOBJ old = SelectObject(mem, bm);
     EXPECT_EQ(GetPixel(mem, 0, 0), RGB(0, 0, 0));
-    EXPECT_EQ(GetPixel(mem, 1, 0), RGB(255, 255, 255));  // the bottom row comes first
+    EXPECT_EQ(GetPixel(mem, 1, 0), RGB(255, 255, 255)); // the bottom row comes first
     EXPECT_EQ(GetPixel(mem, 0, 1), RGB(255, 255, 255));
     SelectObject(mem, old);
     DeleteObject(bm);
@@ -421,7 +420,7 @@ TEST(GdiBitmap, BitmapResourcesLoadAsDeviceBitmaps) {
     EXPECT_EQ(LoadBitmapW(nullptr, reinterpret_cast<LPCWSTR>(static_cast<uintptr_t>(9999))), nullptr);
 }
 
-}  // namespace
+} // namespace
 
 namespace {
 
@@ -439,7 +438,7 @@ TEST(GdiDib, DrawingIntoMonochromeAndIndexedSections) {
     PatBlt(dc, 0, 0, 16, 8, WHITENESS);
     EXPECT_EQ(static_cast<u8*>(bits)[0], 0xFF);
     SelectObject(dc, GetStockObject(BLACK_BRUSH));
-    Rectangle(dc, 0, 0, 8, 2);  // rows 0 and 1, pixels 0..7
+    Rectangle(dc, 0, 0, 8, 2); // rows 0 and 1, pixels 0..7
     EXPECT_EQ(static_cast<u8*>(bits)[0], 0x00);
     EXPECT_EQ(static_cast<u8*>(bits)[1], 0xFF);
     PatBlt(dc, 0, 0, 4, 1, DSTINVERT);
@@ -450,7 +449,7 @@ TEST(GdiDib, DrawingIntoMonochromeAndIndexedSections) {
     // 4 bits: a red pen picks the red entry.
     info.h = BITMAPINFOHEADER{40, 4, -2, 1, 4, BI_RGB, 0, 0, 0, 4, 0};
     info.colors[0] = RGBQUAD{255, 255, 255, 0};
-    info.colors[1] = RGBQUAD{0, 0, 250, 0};  // nearly red
+    info.colors[1] = RGBQUAD{0, 0, 250, 0}; // nearly red
     info.colors[2] = RGBQUAD{0, 250, 0, 0};
     info.colors[3] = RGBQUAD{0, 0, 0, 0};
     HBITMAP four = CreateDIBSection(dc, reinterpret_cast<BITMAPINFO*>(&info), DIB_RGB_COLORS, &bits, nullptr, 0);
@@ -468,10 +467,10 @@ TEST(GdiDib, DrawingIntoMonochromeAndIndexedSections) {
     SelectObject(dc, old);
     u8 rows[2][4] = {};
     EXPECT_EQ(GetDIBits(dc, four, 0, 2, rows, reinterpret_cast<BITMAPINFO*>(&out), DIB_RGB_COLORS), 2);
-    EXPECT_EQ(rows[1][0], 0x01);  // bottom-up: the top row comes last
+    EXPECT_EQ(rows[1][0], 0x01); // bottom-up: the top row comes last
     EXPECT_EQ(out.colors[1].rgbRed, 250);
     DeleteObject(four);
     DeleteDC(dc);
 }
 
-}  // namespace
+} // namespace

@@ -13,10 +13,8 @@ TEST(GdiRegion, CombineTableAndQueries) {
         int kind;
         POINT in, out;
     } cases[] = {
-        {RGN_AND, 25, SIMPLEREGION, {7, 7}, {2, 2}},
-        {RGN_OR, 175, COMPLEXREGION, {2, 2}, {12, 2}},
-        {RGN_XOR, 150, COMPLEXREGION, {2, 2}, {7, 7}},
-        {RGN_DIFF, 75, COMPLEXREGION, {2, 2}, {7, 7}},
+        {RGN_AND, 25, SIMPLEREGION, {7, 7}, {2, 2}},     {RGN_OR, 175, COMPLEXREGION, {2, 2}, {12, 2}},
+        {RGN_XOR, 150, COMPLEXREGION, {2, 2}, {7, 7}},   {RGN_DIFF, 75, COMPLEXREGION, {2, 2}, {7, 7}},
         {RGN_COPY, 100, SIMPLEREGION, {7, 7}, {12, 12}},
     };
     for (const Case& c : cases) {
@@ -90,7 +88,7 @@ TEST(GdiClip, EveryPrimitiveStaysInsideTheClip) {
     GdiCanvasFixture f(40, 40);
     HRGN clip = CreateRectRgn(10, 10, 30, 30);
     SelectClipRgn(f.dc, clip);
-    DeleteObject(clip);  // the context keeps a copy
+    DeleteObject(clip); // the context keeps a copy
     HPEN pen = CreatePen(PS_SOLID, 5, RGB(0, 0, 0));
     SelectObject(f.dc, pen);
     SelectObject(f.dc, GetStockObject(GRAY_BRUSH));
@@ -144,7 +142,7 @@ TEST(GdiState, RestoreDCBringsBackObjectsColoursModesClipAndOrigin) {
     RECT box;
     EXPECT_EQ(GetClipBox(f.dc, &box), SIMPLEREGION);
     EXPECT_EQ(box.right, 20);
-    EXPECT_FALSE(RestoreDC(f.dc, 1));  // nothing saved any more
+    EXPECT_FALSE(RestoreDC(f.dc, 1)); // nothing saved any more
     EXPECT_FALSE(RestoreDC(f.dc, -1));
     // A pen deleted while a saved state holds it lives until restored away.
     SaveDC(f.dc);
@@ -238,7 +236,7 @@ TEST(GdiSurfaceDC, WindowContextIsTranslatedAndLimitedToItsVisiblePart) {
     EXPECT_EQ(box.right, 20);
     EXPECT_EQ(box.bottom, 30);
     SaveDC(dc);
-    SelectClipRgn(dc, nullptr);  // never wider than the visible part
+    SelectClipRgn(dc, nullptr); // never wider than the visible part
     RECT all{-50, -50, 200, 200};
     FillRect(dc, &all, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
     RestoreDC(dc, -1);
@@ -278,4 +276,4 @@ TEST(GdiSurfaceDC, WindowContextIsTranslatedAndLimitedToItsVisiblePart) {
     GdiSurfaceFree(&screen);
 }
 
-}  // namespace
+} // namespace

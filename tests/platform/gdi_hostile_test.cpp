@@ -103,4 +103,4 @@ TEST(GdiHostile, OversizedBitmapsAreRefused) {
     DeleteObject(bm);
 }
 
-}  // namespace
+} // namespace

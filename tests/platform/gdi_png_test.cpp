@@ -73,4 +73,4 @@ TEST(GdiPng, ScreenshotFilesOfSurfacesAndBitmaps) {
     rmdir(dir);
 }
 
-}  // namespace
+} // namespace

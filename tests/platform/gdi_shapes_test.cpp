@@ -64,7 +64,7 @@ TEST(GdiLines, WidePenIsCentredOnThePath) {
     EXPECT_EQ(box.top, 9);
     EXPECT_EQ(box.bottom, 12);
     EXPECT_EQ(box.left, 5);
-    EXPECT_EQ(box.right, 20);  // flat caps: the end point stays out
+    EXPECT_EQ(box.right, 20); // flat caps: the end point stays out
 }
 
 TEST(GdiLines, DashedPenLeavesGapsAndOpaqueModeFillsThem) {
@@ -170,7 +170,7 @@ TEST(GdiShapes, EllipseStaysInsideItsBoxAndIsSymmetric) {
             EXPECT_EQ(f.Ink(x, y), f.Ink(5 + 24 - x, y)) << x << "," << y;
             EXPECT_EQ(f.Ink(x, y), f.Ink(x, 7 + 20 - y)) << x << "," << y;
         }
-    EXPECT_FALSE(f.Ink(5, 7));  // corners are outside
+    EXPECT_FALSE(f.Ink(5, 7)); // corners are outside
 }
 
 TEST(GdiShapes, EllipseOutlineSurroundsTheFill) {
@@ -232,7 +232,7 @@ TEST(GdiShapes, RoundRectArcPieAndChordDrawInsideTheBox) {
     EXPECT_FALSE(f.Ink(2, 2));
     EXPECT_TRUE(f.Ink(15, 2));
     f.Clear(RGB(255, 255, 255));
-    Pie(f.dc, 0, 0, 40, 40, 40, 20, 20, 0);  // the upper right quarter
+    Pie(f.dc, 0, 0, 40, 40, 40, 20, 20, 0); // the upper right quarter
     EXPECT_TRUE(f.Ink(28, 12));
     EXPECT_FALSE(f.Ink(10, 30));
     f.Clear(RGB(255, 255, 255));
@@ -241,7 +241,7 @@ TEST(GdiShapes, RoundRectArcPieAndChordDrawInsideTheBox) {
     EXPECT_FALSE(f.Ink(10, 30));
     f.Clear(RGB(255, 255, 255));
     Chord(f.dc, 0, 0, 40, 40, 40, 20, 20, 0);
-    EXPECT_FALSE(f.Ink(22, 18));  // the chord cuts off the centre
+    EXPECT_FALSE(f.Ink(22, 18)); // the chord cuts off the centre
     EXPECT_TRUE(f.Ink(32, 8));
 }
 
@@ -294,14 +294,14 @@ TEST(GdiRop2, XorDrawingTwiceRestoresThePicture) {
     SelectObject(f.dc, GetStockObject(NULL_BRUSH));
     SetROP2(f.dc, R2_XORPEN);
     for (int pass = 0; pass < 2; pass++) {
-        Rectangle(f.dc, 3, 3, 33, 28);  // the selection ring
+        Rectangle(f.dc, 3, 3, 33, 28); // the selection ring
         POINT drag[3] = {{0, 39}, {20, 10}, {39, 30}};
         Polyline(f.dc, drag, 3);
         MoveToEx(f.dc, 12, 2, nullptr);
         LineTo(f.dc, 12, 38);
         if (pass == 0) {
             EXPECT_NE(std::vector<u32>(f.bits, f.bits + 1600), before);
-            EXPECT_EQ(f.At(4, 15), 0xFFFFFFu ^ 0xFFFFFFu);  // white XOR white
+            EXPECT_EQ(f.At(4, 15), 0xFFFFFFu ^ 0xFFFFFFu); // white XOR white
         }
     }
     EXPECT_EQ(std::vector<u32>(f.bits, f.bits + 1600), before);
@@ -325,9 +325,8 @@ TEST(GdiMath, MulDivRoundsHalfAwayFromZero) {
     struct Case {
         int a, b, c, expect;
     } cases[] = {
-        {10, 3, 4, 8},  {5, 1, 2, 3},     {-5, 1, 2, -3},       {5, -1, 2, -3},
-        {7, 1, 0, -1},  {1, 1, 3, 0},     {2, 1, 3, 1},         {-2, 1, 3, -1},
-        {1 << 30, 8, 4, -1}, {0x40000000, 2, 4, 0x20000000},
+        {10, 3, 4, 8},  {5, 1, 2, 3}, {-5, 1, 2, -3}, {5, -1, 2, -3},      {7, 1, 0, -1},
+        {1, 1, 3, 0},   {2, 1, 3, 1}, {-2, 1, 3, -1}, {1 << 30, 8, 4, -1}, {0x40000000, 2, 4, 0x20000000},
         {-7, -7, 7, 7},
     };
     for (const Case& c : cases) EXPECT_EQ(MulDiv(c.a, c.b, c.c), c.expect) << c.a << "*" << c.b << "/" << c.c;
@@ -350,4 +349,4 @@ TEST(GdiMath, RectangleHelpers) {
     EXPECT_FALSE(PtInRect(&b, POINT{15, 5}));
 }
 
-}  // namespace
+} // namespace

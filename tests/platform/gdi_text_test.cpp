@@ -43,12 +43,12 @@ TEST(GdiText, MetricsAreConsistentAndPitchBitMeansVariable) {
     EXPECT_EQ(tm.tmInternalLeading, tm.tmHeight - 13);
     EXPECT_GT(tm.tmAveCharWidth, 0);
     EXPECT_GE(tm.tmMaxCharWidth, tm.tmAveCharWidth);
-    EXPECT_EQ(tm.tmPitchAndFamily & TMPF_FIXED_PITCH, TMPF_FIXED_PITCH);  // variable
+    EXPECT_EQ(tm.tmPitchAndFamily & TMPF_FIXED_PITCH, TMPF_FIXED_PITCH); // variable
     EXPECT_EQ(tm.tmPitchAndFamily & 0xF0, FF_SWISS);
     HFONT mono = MakeFont(u"Courier New", -13);
     HGDIOBJ old = SelectObject(f.dc, mono);
     GetTextMetricsW(f.dc, &tm);
-    EXPECT_EQ(tm.tmPitchAndFamily & TMPF_FIXED_PITCH, 0);  // fixed
+    EXPECT_EQ(tm.tmPitchAndFamily & TMPF_FIXED_PITCH, 0); // fixed
     EXPECT_EQ(tm.tmPitchAndFamily & 0xF0, FF_MODERN);
     SIZE i, w;
     GetTextExtentPoint32W(f.dc, u"iiii", 4, &i);
@@ -170,8 +170,8 @@ TEST(GdiText, EscapementTurnsTheTextAboutTheReferencePoint) {
     RECT ink = f.InkBox();
     ASSERT_LT(ink.left, ink.right);
     EXPECT_GT(ink.bottom - ink.top, 2 * (ink.right - ink.left));
-    EXPECT_LE(ink.bottom, 151);  // upwards from the point
-    EXPECT_GE(ink.left, 29);     // the cell lies to the right of the point
+    EXPECT_LE(ink.bottom, 151); // upwards from the point
+    EXPECT_GE(ink.left, 29);    // the cell lies to the right of the point
 }
 
 TEST(GdiText, FallbackFacesDrawScriptsTheFaceLacks) {
@@ -232,10 +232,14 @@ TEST(GdiFonts, EnumerationGivesPitchFamilyAndCharsetAndStops) {
     EnumFontsW(dc, nullptr, CountAll, reinterpret_cast<LPARAM>(&count));
     EXPECT_GE(count, 6);
     int first = 0;
-    EXPECT_EQ(EnumFontsW(dc, nullptr, [](const LOGFONTW*, const TEXTMETRICW*, DWORD, LPARAM d) {
-        ++*reinterpret_cast<int*>(d);
-        return 0;
-    }, reinterpret_cast<LPARAM>(&first)), 0);
+    EXPECT_EQ(EnumFontsW(
+                  dc, nullptr,
+                  [](const LOGFONTW*, const TEXTMETRICW*, DWORD, LPARAM d) {
+                      ++*reinterpret_cast<int*>(d);
+                      return 0;
+                  },
+                  reinterpret_cast<LPARAM>(&first)),
+              0);
     EXPECT_EQ(first, 1);
     DeleteDC(dc);
 }
@@ -247,7 +251,7 @@ TEST(GdiFonts, FontObjectKeepsItsLogfont) {
     in.lfItalic = 1;
     in.lfCharSet = 238;
     in.lfPitchAndFamily = VARIABLE_PITCH | FF_SWISS;
-    for (int i = 0; i < LF_FACESIZE; i++) in.lfFaceName[i] = u'A';  // no terminator
+    for (int i = 0; i < LF_FACESIZE; i++) in.lfFaceName[i] = u'A'; // no terminator
     HFONT f = CreateFontIndirectW(&in);
     LOGFONTW out;
     EXPECT_EQ(GetObjectW(f, sizeof out, &out), int(sizeof out));
@@ -258,7 +262,7 @@ TEST(GdiFonts, FontObjectKeepsItsLogfont) {
     HDC dc = CreateCompatibleDC(nullptr);
     SelectObject(dc, f);
     TEXTMETRICW tm;
-    EXPECT_TRUE(GetTextMetricsW(dc, &tm));  // an unknown face still measures
+    EXPECT_TRUE(GetTextMetricsW(dc, &tm)); // an unknown face still measures
     EXPECT_EQ(tm.tmCharSet, 238);
     EXPECT_EQ(tm.tmItalic, 1);
     DeleteDC(dc);
@@ -274,7 +278,7 @@ TEST(GdiText, DrawTextAlignsMeasuresAndBreaksWords) {
     EXPECT_EQ(calc.right, sz.cx);
     EXPECT_EQ(calc.bottom, h);
     EXPECT_EQ(h, sz.cy);
-    EXPECT_EQ(f.InkCount(), 0);  // measuring draws nothing
+    EXPECT_EQ(f.InkCount(), 0); // measuring draws nothing
     RECT box{0, 0, 200, 40};
     DrawTextW(f.dc, u"Sample", -1, &box, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
     RECT ink = f.InkBox();
@@ -293,4 +297,4 @@ TEST(GdiText, DrawTextAlignsMeasuresAndBreaksWords) {
     EXPECT_GT(a.right, b.right);
 }
 
-}  // namespace
+} // namespace

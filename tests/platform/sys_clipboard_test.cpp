@@ -19,7 +19,7 @@ void* TextBlock(const std::u16string& text) {
 }
 
 class ClipboardTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { PlatformResetClipboard(); }
     void TearDown() override {
         PlatformSetClipboardBridge(nullptr);
@@ -32,7 +32,7 @@ TEST_F(ClipboardTest, FormatsSetAreTheFormatsOffered) {
     UINT html = RegisterClipboardFormatW(u"HTML Format");
     EXPECT_GE(own, 0xC000u);
     EXPECT_NE(own, html);
-    EXPECT_EQ(RegisterClipboardFormatW(u"gridmoor"), own);  // the same id every time
+    EXPECT_EQ(RegisterClipboardFormatW(u"gridmoor"), own); // the same id every time
     EXPECT_EQ(RegisterClipboardFormatW(u""), 0u);
     char16_t name[32];
     EXPECT_EQ(GetClipboardFormatNameW(html, name, 32), 11);
@@ -44,20 +44,20 @@ TEST_F(ClipboardTest, FormatsSetAreTheFormatsOffered) {
     void* ansi = LocalAlloc(LMEM_FIXED, 6);
     memcpy(ansi, "a\tb\r\n", 6);
     SetClipboardData(CF_TEXT, ansi);
-    EXPECT_EQ(SetClipboardData(own, nullptr), nullptr);  // a mark with no data
+    EXPECT_EQ(SetClipboardData(own, nullptr), nullptr); // a mark with no data
     CloseClipboard();
 
     struct Case {
         UINT format;
         bool available;
     };
-    for (const Case& c : {Case{own, true}, Case{CF_UNICODETEXT, true}, Case{CF_TEXT, true},
-                          Case{CF_DIB, false}, Case{CF_BITMAP, false}, Case{html, false}})
+    for (const Case& c : {Case{own, true}, Case{CF_UNICODETEXT, true}, Case{CF_TEXT, true}, Case{CF_DIB, false},
+                          Case{CF_BITMAP, false}, Case{html, false}})
         EXPECT_EQ(IsClipboardFormatAvailable(c.format) != 0, c.available) << c.format;
     EXPECT_EQ(CountClipboardFormats(), 3);
     EXPECT_EQ(GetClipboardOwner(), FakeWindow(1));
 
-    EXPECT_EQ(GetClipboardData(CF_TEXT), nullptr);  // only while open
+    EXPECT_EQ(GetClipboardData(CF_TEXT), nullptr); // only while open
     ASSERT_TRUE(OpenClipboard(FakeWindow(2)));
     EXPECT_EQ(std::u16string(static_cast<char16_t*>(GetClipboardData(CF_UNICODETEXT))), u"a\tb\r\n");
     EXPECT_EQ(GetClipboardData(own), nullptr);
@@ -132,7 +132,8 @@ TEST_F(ClipboardTest, UnicodeTextIsBridgedToTheDesktop) {
     EXPECT_EQ(desktop.writes, 0);
     CloseClipboard();
     EXPECT_EQ(desktop.writes, 1);
-    EXPECT_EQ(desktop.text, "Gr\xC3\xBC\xC3\x9F" "e \xF0\x9F\x98\x80");
+    EXPECT_EQ(desktop.text, "Gr\xC3\xBC\xC3\x9F"
+                            "e \xF0\x9F\x98\x80");
     // Our own text coming back is not another program's copy.
     EXPECT_TRUE(IsClipboardFormatAvailable(own));
 
@@ -146,16 +147,15 @@ TEST_F(ClipboardTest, UnicodeTextIsBridgedToTheDesktop) {
 
     // Another program copies text on the desktop: it replaces everything.
     desktop.text = "from elsewhere";
-    desktop.readable = false;  // the desktop cannot be asked just now
+    desktop.readable = false; // the desktop cannot be asked just now
     EXPECT_TRUE(IsClipboardFormatAvailable(CF_DIB));
     desktop.readable = true;
     EXPECT_FALSE(IsClipboardFormatAvailable(CF_DIB));
     ASSERT_TRUE(OpenClipboard(FakeWindow(1)));
-    EXPECT_EQ(std::u16string(static_cast<char16_t*>(GetClipboardData(CF_UNICODETEXT))),
-              u"from elsewhere");
-    EXPECT_EQ(GetClipboardData(CF_TEXT), nullptr);  // nothing is made from it
+    EXPECT_EQ(std::u16string(static_cast<char16_t*>(GetClipboardData(CF_UNICODETEXT))), u"from elsewhere");
+    EXPECT_EQ(GetClipboardData(CF_TEXT), nullptr); // nothing is made from it
     CloseClipboard();
-    EXPECT_EQ(desktop.writes, 2);  // reading wrote nothing back
+    EXPECT_EQ(desktop.writes, 2); // reading wrote nothing back
 }
 
 TEST_F(ClipboardTest, BitmapsAreReleasedThroughTheGdiHook) {
@@ -166,7 +166,7 @@ TEST_F(ClipboardTest, BitmapsAreReleasedThroughTheGdiHook) {
     ASSERT_TRUE(OpenClipboard(FakeWindow(1)));
     EmptyClipboard();
     SetClipboardData(CF_BITMAP, &bitmap);
-    SetClipboardData(CF_BITMAP, &bitmap);  // the same handle again is kept
+    SetClipboardData(CF_BITMAP, &bitmap); // the same handle again is kept
     EXPECT_EQ(released, 0);
     EmptyClipboard();
     EXPECT_EQ(released, 1);
@@ -184,4 +184,4 @@ TEST(LocalMemory, BlocksKnowTheirSize) {
     EXPECT_EQ(LocalSize(nullptr), 0u);
 }
 
-}  // namespace
+} // namespace

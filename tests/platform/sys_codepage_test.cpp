@@ -16,12 +16,10 @@ std::u16string ToWide(UINT cp, const std::string& bytes, DWORD flags = 0) {
     return out;
 }
 
-std::string ToBytes(UINT cp, const std::u16string& text, const char* def = nullptr,
-                    BOOL* usedDefault = nullptr) {
+std::string ToBytes(UINT cp, const std::u16string& text, const char* def = nullptr, BOOL* usedDefault = nullptr) {
     int n = WideCharToMultiByte(cp, 0, text.data(), int(text.size()), nullptr, 0, def, usedDefault);
     std::string out(size_t(n), '\0');
-    if (n > 0)
-        WideCharToMultiByte(cp, 0, text.data(), int(text.size()), out.data(), n, def, usedDefault);
+    if (n > 0) WideCharToMultiByte(cp, 0, text.data(), int(text.size()), out.data(), n, def, usedDefault);
     return out;
 }
 
@@ -32,13 +30,17 @@ TEST(CodePage, RoundTripsInTheFilePages) {
         std::string bytes;
     };
     const Case cases[] = {
-        {1252, u"caf\u00E9 \u20AC5", "caf\xE9 \x80" "5"},
-        {932, u"\u65E5\u672C\uFF76", "\x93\xFA\x96\x7B\xB6"},  // kanji, half-width katakana
+        {1252, u"caf\u00E9 \u20AC5",
+         "caf\xE9 \x80"
+         "5"},
+        {932, u"\u65E5\u672C\uFF76", "\x93\xFA\x96\x7B\xB6"}, // kanji, half-width katakana
         {936, u"\u4E2D\u6587", "\xD6\xD0\xCE\xC4"},
         {949, u"\uD55C\uAE00", "\xC7\xD1\xB1\xDB"},
         {950, u"\u7E41\u9AD4", "\xC1\x63\xC5\xE9"},
         {1251, u"\u041F\u0440\u0438", "\xCF\xF0\xE8"},
-        {1250, u"\u0141\u00F3d\u017A", "\xA3\xF3" "d\x9F"},
+        {1250, u"\u0141\u00F3d\u017A",
+         "\xA3\xF3"
+         "d\x9F"},
         {CP_UTF8, u"a\u00E9\U0001F600", "a\xC3\xA9\xF0\x9F\x98\x80"},
     };
     for (const Case& c : cases) {
@@ -49,8 +51,8 @@ TEST(CodePage, RoundTripsInTheFilePages) {
 }
 
 TEST(CodePage, EveryPageAFileMayNameIsValid) {
-    for (UINT cp : {874u, 932u, 936u, 949u, 950u, 1250u, 1251u, 1252u, 1253u, 1254u, 1255u, 1256u,
-                    1257u, 1258u, 437u, 850u, 852u, 866u, 10000u, 65001u})
+    for (UINT cp : {874u,  932u,  936u,  949u,  950u, 1250u, 1251u, 1252u, 1253u,  1254u,
+                    1255u, 1256u, 1257u, 1258u, 437u, 850u,  852u,  866u,  10000u, 65001u})
         EXPECT_TRUE(IsValidCodePage(cp)) << cp;
     for (UINT cp : {2u, 1234u, 65535u}) EXPECT_FALSE(IsValidCodePage(cp)) << cp;
 }
@@ -67,7 +69,7 @@ TEST(CodePage, UnmappableCharactersTakeTheDefault) {
     BOOL used = FALSE;
     EXPECT_EQ(ToBytes(1252, u"a\u65E5b", nullptr, &used), "a?b");
     EXPECT_TRUE(used);
-    EXPECT_EQ(ToBytes(1252, u"a\U0001F600b", "#", &used), "a#b");  // one pair, one default
+    EXPECT_EQ(ToBytes(1252, u"a\U0001F600b", "#", &used), "a#b"); // one pair, one default
     EXPECT_TRUE(used);
     EXPECT_EQ(ToBytes(1252, u"plain", nullptr, &used), "plain");
     EXPECT_FALSE(used);
@@ -134,21 +136,25 @@ TEST(Utf8, SurrogatePairsAndInvalidBytes) {
         std::u16string text;
     };
     const Case decode[] = {
-        {"\xF0\x9F\x98\x80", u"\U0001F600"},      // one four-byte sequence is one pair
-        {"a\xC3(", u"a\uFFFD("},                  // the broken sequence keeps the next byte
-        {"\xE2\x82", u"\uFFFD"},                  // truncated at the end
-        {"\x80x", u"\uFFFDx"},                    // stray continuation byte
-        {"\xC0\xAF", u"\uFFFD"},                  // overlong
-        {"\xED\xA0\x80", u"\uFFFD"},              // an encoded surrogate
-        {"\xF4\x90\x80\x80", u"\uFFFD"},          // beyond U+10FFFF
-        {"\xFF" "b", u"\uFFFD" "b"},
+        {"\xF0\x9F\x98\x80", u"\U0001F600"}, // one four-byte sequence is one pair
+        {"a\xC3(", u"a\uFFFD("},             // the broken sequence keeps the next byte
+        {"\xE2\x82", u"\uFFFD"},             // truncated at the end
+        {"\x80x", u"\uFFFDx"},               // stray continuation byte
+        {"\xC0\xAF", u"\uFFFD"},             // overlong
+        {"\xED\xA0\x80", u"\uFFFD"},         // an encoded surrogate
+        {"\xF4\x90\x80\x80", u"\uFFFD"},     // beyond U+10FFFF
+        {"\xFF"
+         "b",
+         u"\uFFFD"
+         "b"},
     };
     for (const Case& c : decode) EXPECT_EQ(Utf8ToUtf16(c.bytes), c.text);
     EXPECT_EQ(Utf16ToUtf8(u"\U0001F600"), "\xF0\x9F\x98\x80");
     const char16_t lone[] = {u'a', 0xD800, u'b', 0};
-    EXPECT_EQ(Utf16ToUtf8(lone), "a\xEF\xBF\xBD" "b");
+    EXPECT_EQ(Utf16ToUtf8(lone), "a\xEF\xBF\xBD"
+                                 "b");
     const char16_t trailing[] = {0xDC00, 0};
     EXPECT_EQ(Utf16ToUtf8(trailing), "\xEF\xBF\xBD");
 }
 
-}  // namespace
+} // namespace

@@ -32,7 +32,7 @@ TEST_F(FileTest, DevicePathsMapUnderTheRoot) {
     const Case cases[] = {
         {u"\\Book1.xlsx", "/Book1.xlsx"},
         {u"\\My Documents\\a.txt", "/My Documents/a.txt"},
-        {u"relative.txt", "/relative.txt"},  // the current folder is the root
+        {u"relative.txt", "/relative.txt"}, // the current folder is the root
         {u"\\", "/"},
     };
     for (const Case& c : cases) EXPECT_EQ(DevicePathToHost(c.device), root_ + c.hostTail);
@@ -49,13 +49,12 @@ TEST_F(FileTest, CaseInsensitiveLookupFindsFoldersAndFiles) {
         bool found;
     };
     const Case cases[] = {
-        {u"\\Docs\\Sub\\Report.TXT", true}, {u"\\docs\\sub\\report.txt", true},
-        {u"\\DOCS\\SUB\\REPORT.txt", true}, {u"\\docs\\missing\\report.txt", false},
-        {u"\\docs\\sub\\report.tx", false},
+        {u"\\Docs\\Sub\\Report.TXT", true},      {u"\\docs\\sub\\report.txt", true}, {u"\\DOCS\\SUB\\REPORT.txt", true},
+        {u"\\docs\\missing\\report.txt", false}, {u"\\docs\\sub\\report.tx", false},
     };
     for (const Case& c : cases) {
-        HANDLE h = CreateFileW(c.path, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
-                               FILE_ATTRIBUTE_NORMAL, nullptr);
+        HANDLE h =
+            CreateFileW(c.path, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
         EXPECT_EQ(h != INVALID_HANDLE_VALUE, c.found) << Utf16ToUtf8(c.path);
         if (h != INVALID_HANDLE_VALUE) {
             EXPECT_EQ(ReadAll(h), "hello");
@@ -68,8 +67,8 @@ TEST_F(FileTest, CaseInsensitiveLookupFindsFoldersAndFiles) {
 
 TEST_F(FileTest, NewFileInAFolderOfAnotherCaseLandsInThatFolder) {
     MakeHostDir("Docs");
-    HANDLE h = CreateFileW(u"\\docs\\new.txt", GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
-                           FILE_ATTRIBUTE_NORMAL, nullptr);
+    HANDLE h =
+        CreateFileW(u"\\docs\\new.txt", GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
     ASSERT_NE(h, INVALID_HANDLE_VALUE);
     DWORD n;
     ASSERT_TRUE(WriteFile(h, "abc", 3, &n, nullptr));
@@ -84,20 +83,17 @@ TEST_F(FileTest, CreationModes) {
         const char16_t* path;
         DWORD creation;
         bool opens;
-        std::string afterWritingX;  // the file after writing "X" at the start
+        std::string afterWritingX; // the file after writing "X" at the start
     };
     const Case cases[] = {
-        {u"\\old.txt", OPEN_EXISTING, true, "X2345"},
-        {u"\\none.txt", OPEN_EXISTING, false, "<missing>"},
-        {u"\\old.txt", CREATE_ALWAYS, true, "X"},
-        {u"\\new1.txt", CREATE_ALWAYS, true, "X"},
-        {u"\\old.txt", OPEN_ALWAYS, true, "X"},  // after the truncation above
-        {u"\\new2.txt", OPEN_ALWAYS, true, "X"},
-        {u"\\old.txt", CREATE_NEW, false, "X"},
+        {u"\\old.txt", OPEN_EXISTING, true, "X2345"}, {u"\\none.txt", OPEN_EXISTING, false, "<missing>"},
+        {u"\\old.txt", CREATE_ALWAYS, true, "X"},     {u"\\new1.txt", CREATE_ALWAYS, true, "X"},
+        {u"\\old.txt", OPEN_ALWAYS, true, "X"}, // after the truncation above
+        {u"\\new2.txt", OPEN_ALWAYS, true, "X"},      {u"\\old.txt", CREATE_NEW, false, "X"},
     };
     for (const Case& c : cases) {
-        HANDLE h = CreateFileW(c.path, GENERIC_READ | GENERIC_WRITE, 0, nullptr, c.creation,
-                               FILE_ATTRIBUTE_NORMAL, nullptr);
+        HANDLE h =
+            CreateFileW(c.path, GENERIC_READ | GENERIC_WRITE, 0, nullptr, c.creation, FILE_ATTRIBUTE_NORMAL, nullptr);
         std::string name = Utf16ToUtf8(c.path + 1);
         EXPECT_EQ(h != INVALID_HANDLE_VALUE, c.opens) << name << " " << c.creation;
         if (h != INVALID_HANDLE_VALUE) {
@@ -111,8 +107,8 @@ TEST_F(FileTest, CreationModes) {
 
 TEST_F(FileTest, ReadsAreShortAtTheEndAndSeeksGoEveryWay) {
     MakeHostFile("data.bin", "0123456789");
-    HANDLE h = CreateFileW(u"\\data.bin", GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
-                           FILE_ATTRIBUTE_NORMAL, nullptr);
+    HANDLE h = CreateFileW(u"\\data.bin", GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL,
+                           nullptr);
     ASSERT_NE(h, INVALID_HANDLE_VALUE);
     struct Case {
         LONG distance;
@@ -121,8 +117,8 @@ TEST_F(FileTest, ReadsAreShortAtTheEndAndSeeksGoEveryWay) {
         std::string next3;
     };
     const Case cases[] = {
-        {4, FILE_BEGIN, 4, "456"},  {-2, FILE_CURRENT, 5, "567"}, {-3, FILE_END, 7, "789"},
-        {0, FILE_END, 10, ""},      {8, FILE_BEGIN, 8, "89"},
+        {4, FILE_BEGIN, 4, "456"}, {-2, FILE_CURRENT, 5, "567"}, {-3, FILE_END, 7, "789"},
+        {0, FILE_END, 10, ""},     {8, FILE_BEGIN, 8, "89"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(SetFilePointer(h, c.distance, nullptr, c.method), c.position);
@@ -139,23 +135,23 @@ TEST_F(FileTest, ReadsAreShortAtTheEndAndSeeksGoEveryWay) {
 }
 
 TEST_F(FileTest, PositionsBeyondFourGigabytes) {
-    HANDLE h = CreateFileW(u"\\big.bin", GENERIC_READ | GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
-                           FILE_ATTRIBUTE_NORMAL, nullptr);
+    HANDLE h = CreateFileW(u"\\big.bin", GENERIC_READ | GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL,
+                           nullptr);
     ASSERT_NE(h, INVALID_HANDLE_VALUE);
-    LONG high = 1;  // 4 GiB + 16
+    LONG high = 1; // 4 GiB + 16
     DWORD low = SetFilePointer(h, 16, &high, FILE_BEGIN);
     ASSERT_NE(low, INVALID_SET_FILE_POINTER);
     EXPECT_EQ(low, 16u);
     EXPECT_EQ(high, 1);
     DWORD n;
-    ASSERT_TRUE(WriteFile(h, "Z", 1, &n, nullptr));  // a sparse file
+    ASSERT_TRUE(WriteFile(h, "Z", 1, &n, nullptr)); // a sparse file
     DWORD sizeHigh = 0;
     EXPECT_EQ(GetFileSize(h, &sizeHigh), 17u);
     EXPECT_EQ(sizeHigh, 1u);
-    high = -1;  // -17 as a 64-bit distance: 4 GiB from the start
+    high = -1; // -17 as a 64-bit distance: 4 GiB from the start
     EXPECT_EQ(SetFilePointer(h, -17, &high, FILE_END), 0u);
     EXPECT_EQ(high, 1);
-    high = -2;  // -(4 GiB + 17) from the end: the start
+    high = -2; // -(4 GiB + 17) from the end: the start
     EXPECT_EQ(SetFilePointer(h, -17, &high, FILE_END), 0u);
     EXPECT_EQ(high, 0);
     high = 0;
@@ -177,9 +173,9 @@ TEST_F(FileTest, CopyMoveDeleteAndFolders) {
     EXPECT_TRUE(CopyFileW(u"\\a.txt", u"\\B.txt", FALSE));
     EXPECT_EQ(ReadHostFile("b.txt"), "alpha");
     EXPECT_FALSE(CopyFileW(u"\\none.txt", u"\\d.txt", FALSE));
-    EXPECT_FALSE(CopyFileW(u"\\a.txt", u"\\A.TXT", FALSE));  // onto itself
+    EXPECT_FALSE(CopyFileW(u"\\a.txt", u"\\A.TXT", FALSE)); // onto itself
     EXPECT_EQ(ReadHostFile("a.txt"), "alpha");
-    EXPECT_TRUE(MoveFileW(u"\\a.txt", u"\\A.txt"));  // a change of case only
+    EXPECT_TRUE(MoveFileW(u"\\a.txt", u"\\A.txt")); // a change of case only
     EXPECT_EQ(ReadHostFile("A.txt"), "alpha");
     EXPECT_FALSE(HostExists("a.txt"));
     EXPECT_EQ(Search(u"\\a.txt"), std::vector<std::string>{"A.txt"});
@@ -189,7 +185,7 @@ TEST_F(FileTest, CopyMoveDeleteAndFolders) {
     EXPECT_EQ(GetLastError(), ERROR_ALREADY_EXISTS);
     EXPECT_TRUE(MoveFileW(u"\\c.txt", u"\\folder\\c2.txt"));
     EXPECT_EQ(ReadHostFile("Folder/c2.txt"), "alpha");
-    EXPECT_FALSE(RemoveDirectoryW(u"\\FOLDER"));  // not empty
+    EXPECT_FALSE(RemoveDirectoryW(u"\\FOLDER")); // not empty
     EXPECT_TRUE(DeleteFileW(u"\\Folder\\C2.TXT"));
     EXPECT_TRUE(RemoveDirectoryW(u"\\FOLDER"));
     EXPECT_FALSE(HostExists("Folder"));
@@ -203,7 +199,7 @@ TEST_F(FileTest, AttributesKeepFolderAndReadOnly) {
     EXPECT_EQ(GetFileAttributesW(u"\\F.txt"), FILE_ATTRIBUTE_ARCHIVE);
     EXPECT_EQ(GetFileAttributesW(u"\\D"), FILE_ATTRIBUTE_DIRECTORY);
     EXPECT_EQ(GetFileAttributesW(u"\\none"), INVALID_FILE_ATTRIBUTES);
-    if (geteuid() != 0) {  // the superuser may write anything
+    if (geteuid() != 0) { // the superuser may write anything
         EXPECT_TRUE(SetFileAttributesW(u"\\f.txt", FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_HIDDEN));
         EXPECT_EQ(GetFileAttributesW(u"\\f.txt"), FILE_ATTRIBUTE_ARCHIVE | FILE_ATTRIBUTE_READONLY);
         HANDLE h = CreateFileW(u"\\f.txt", GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, 0, nullptr);
@@ -231,8 +227,7 @@ std::vector<std::string> Search(const char16_t* pattern) {
 
 TEST_F(FileTest, FindFirstNextMatchesIgnoringCaseInNameOrder) {
     MakeHostDir("Dir");
-    for (const char* n : {"Dir/b.TXT", "Dir/a.txt", "Dir/C.csv", "Dir/README", "Dir/a1.txt",
-                          "Dir/ab.txt"})
+    for (const char* n : {"Dir/b.TXT", "Dir/a.txt", "Dir/C.csv", "Dir/README", "Dir/a1.txt", "Dir/ab.txt"})
         MakeHostFile(n, "1234");
     MakeHostDir("Dir/Sub.d");
     using V = std::vector<std::string>;
@@ -330,4 +325,4 @@ TEST_F(FileTest, SpecialFoldersAreDevicePaths) {
     PlatformSetSpecialFolder(CSIDL_TEMPLATES, nullptr);
 }
 
-}  // namespace
+} // namespace

@@ -19,7 +19,7 @@ inline int RemoveTreeEntry(const char* path, const struct stat*, int, struct FTW
 }
 
 class DeviceRootTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         char tmpl[] = "/tmp/gm-sys-XXXXXX";
         ASSERT_NE(mkdtemp(tmpl), nullptr);

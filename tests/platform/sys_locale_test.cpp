@@ -16,7 +16,7 @@ std::u16string Item(LCTYPE type) {
 }
 
 class LocaleTest : public ::testing::Test {
-protected:
+  protected:
     void TearDown() override { PlatformSetLocale("C"); }
 };
 
@@ -44,14 +44,15 @@ struct LocaleCase {
 };
 
 const LocaleCase kLocales[] = {
-    {"en_US", 0x0409, u"ENU", u".", u",", u",", u"/", u"0", u"MM/dd/yyyy", u":", u"$",
-     u"January", u"Mar", u"Monday", u"Sun", u"6", u"1", u"1", u"1", u"1"},
-    {"de_DE", 0x0407, u"DEU", u",", u".", u";", u".", u"1", u"dd.MM.yyyy", u":", u"\u20AC",
-     u"Januar", u"M\u00E4r", u"Montag", u"So", u"0", u"0", u"9", u"49", u"8"},
-    {"fr_FR", 0x040C, u"FRA", u",", u"\u202F", u";", u"/", u"1", u"dd/MM/yyyy", u":", u"\u20AC",
-     u"janvier", u"mars", u"lundi", u"dim.", u"0", u"0", u"9", u"33", u"8"},
-    {"ja_JP", 0x0411, u"JPN", u".", u",", u",", u"/", u"2", u"yyyy/MM/dd", u":", u"\uFFE5",
-     u"1\u6708", u"3\u6708", u"\u6708\u66DC\u65E5", u"\u65E5", u"6", u"0", u"9", u"81", u"2"},
+    {"en_US", 0x0409,     u"ENU", u".",      u",",   u",", u"/", u"0", u"MM/dd/yyyy", u":",
+     u"$",    u"January", u"Mar", u"Monday", u"Sun", u"6", u"1", u"1", u"1",          u"1"},
+    {"de_DE",   0x0407,    u"DEU",      u",",      u".",  u";", u".", u"1", u"dd.MM.yyyy", u":",
+     u"\u20AC", u"Januar", u"M\u00E4r", u"Montag", u"So", u"0", u"0", u"9", u"49",         u"8"},
+    {"fr_FR",   0x040C,     u"FRA",  u",",     u"\u202F", u";", u"/", u"1", u"dd/MM/yyyy", u":",
+     u"\u20AC", u"janvier", u"mars", u"lundi", u"dim.",   u"0", u"0", u"9", u"33",         u"8"},
+    {"ja_JP",   0x0411,        u"JPN", u".",      u",",       u",",       u"/",
+     u"2",      u"yyyy/MM/dd", u":",   u"\uFFE5", u"1\u6708", u"3\u6708", u"\u6708\u66DC\u65E5",
+     u"\u65E5", u"6",          u"0",   u"9",      u"81",      u"2"},
 };
 
 TEST_F(LocaleTest, ItemsOfExplicitLocales) {
@@ -96,7 +97,7 @@ TEST_F(LocaleTest, TimePicturesAndAmPm) {
     EXPECT_EQ(Item(LOCALE_S1159), u"AM");
     EXPECT_EQ(Item(LOCALE_SLONGDATE), u"dddd, d. MMMM yyyy");
     ASSERT_EQ(PlatformSetLocale("ja_JP"), 1);
-    EXPECT_EQ(Item(LOCALE_STIMEFORMAT), u"HH:mm:ss");  // the kanji separators become ":"
+    EXPECT_EQ(Item(LOCALE_STIMEFORMAT), u"HH:mm:ss"); // the kanji separators become ":"
     EXPECT_EQ(Item(LOCALE_S1159), u"\u5348\u524D");
     EXPECT_EQ(Item(LOCALE_SLONGDATE), u"yyyy'\u5E74'MM'\u6708'dd'\u65E5'");
     EXPECT_EQ(Item(LOCALE_ICURRDIGITS), u"0");
@@ -127,11 +128,14 @@ TEST_F(LocaleTest, TheEnvironmentNamesTheLocale) {
     setenv("LC_NUMERIC", "fr_FR.UTF-8", 1);
     EXPECT_EQ(PlatformSetLocale(nullptr), 1);
     EXPECT_EQ(Item(LOCALE_SDECIMAL), u",");
-    setenv("LC_ALL", "de_DE.UTF-8", 1);  // LC_ALL comes first
+    setenv("LC_ALL", "de_DE.UTF-8", 1); // LC_ALL comes first
     EXPECT_EQ(PlatformSetLocale(nullptr), 1);
     EXPECT_EQ(Item(LOCALE_SMONTHNAME1), u"Januar");
     unsetenv("LC_NUMERIC");
-    if (saved) setenv("LC_ALL", keep.c_str(), 1); else unsetenv("LC_ALL");
+    if (saved)
+        setenv("LC_ALL", keep.c_str(), 1);
+    else
+        unsetenv("LC_ALL");
 }
 
 TEST_F(LocaleTest, BufferRulesAndNumbers) {
@@ -159,9 +163,9 @@ TEST_F(LocaleTest, AbbreviatedLanguageNamesOfChineseVariants) {
         const char* name;
         const char16_t* abbrev;
     };
-    for (const Case& c : {Case{"zh_CN", u"CHS"}, Case{"zh_TW", u"CHT"}, Case{"zh_HK", u"ZHH"},
-                          Case{"zh_SG", u"ZHI"}, Case{"pt_BR", u"PTB"}, Case{"pl_PL", u"PLK"}}) {
-        if (PlatformSetLocale(c.name) != 1) continue;  // locale data not installed
+    for (const Case& c : {Case{"zh_CN", u"CHS"}, Case{"zh_TW", u"CHT"}, Case{"zh_HK", u"ZHH"}, Case{"zh_SG", u"ZHI"},
+                          Case{"pt_BR", u"PTB"}, Case{"pl_PL", u"PLK"}}) {
+        if (PlatformSetLocale(c.name) != 1) continue; // locale data not installed
         EXPECT_EQ(Item(LOCALE_SABBREVLANGNAME), c.abbrev) << c.name;
     }
 }
@@ -178,14 +182,13 @@ TEST(CompareString, CodePointOrderWithOptionalFolding) {
         {u"abc", u"ABC", SORT_STRINGSORT, CSTR_GREATER_THAN},
         {u"abc", u"ABC", SORT_STRINGSORT | NORM_IGNORECASE, CSTR_EQUAL},
         {u"ab", u"abc", SORT_STRINGSORT, CSTR_LESS_THAN},
-        {u"a-b", u"ab", SORT_STRINGSORT, CSTR_LESS_THAN},  // punctuation counts
+        {u"a-b", u"ab", SORT_STRINGSORT, CSTR_LESS_THAN}, // punctuation counts
         {u"\u00C9", u"\u00E9", NORM_IGNORECASE, CSTR_EQUAL},
         {u"_", u"a", NORM_IGNORECASE, CSTR_LESS_THAN},
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(CompareStringW(LOCALE_USER_DEFAULT, c.flags, c.a, -1, c.b, -1), c.result);
+    for (const Case& c : cases) EXPECT_EQ(CompareStringW(LOCALE_USER_DEFAULT, c.flags, c.a, -1, c.b, -1), c.result);
     EXPECT_EQ(CompareStringW(LOCALE_USER_DEFAULT, 0, u"abX", 2, u"abY", 2), CSTR_EQUAL);
     EXPECT_EQ(CompareStringW(LOCALE_USER_DEFAULT, 0, nullptr, 0, u"a", 1), 0);
 }
 
-}  // namespace
+} // namespace

@@ -31,8 +31,7 @@ TEST(CommandLine, SplitsByTheDeviceQuotingRules) {
 TEST(Processes, StartWaitAndExitCode) {
     char16_t args[] = u"-c \"exit 3\"";
     PROCESS_INFORMATION pi{};
-    ASSERT_TRUE(CreateProcessW(u"sh", args, nullptr, nullptr, FALSE, 0, nullptr, nullptr, nullptr,
-                               &pi));
+    ASSERT_TRUE(CreateProcessW(u"sh", args, nullptr, nullptr, FALSE, 0, nullptr, nullptr, nullptr, &pi));
     EXPECT_GT(pi.dwProcessId, 0u);
     EXPECT_EQ(WaitForSingleObject(pi.hProcess, 10000), WAIT_OBJECT_0);
     DWORD code = 0;
@@ -42,16 +41,15 @@ TEST(Processes, StartWaitAndExitCode) {
     EXPECT_TRUE(CloseHandle(pi.hThread));
 
     PROCESS_INFORMATION none{};
-    EXPECT_FALSE(CreateProcessW(u"gridmoor-no-such-program", nullptr, nullptr, nullptr, FALSE, 0,
-                                nullptr, nullptr, nullptr, &none));
+    EXPECT_FALSE(CreateProcessW(u"gridmoor-no-such-program", nullptr, nullptr, nullptr, FALSE, 0, nullptr, nullptr,
+                                nullptr, &none));
     EXPECT_EQ(GetLastError(), ERROR_FILE_NOT_FOUND);
 }
 
 TEST(Processes, HandlesClosedAtOnceStillReapTheChild) {
     char16_t args[] = u"-c true";
     PROCESS_INFORMATION pi{};
-    ASSERT_TRUE(CreateProcessW(u"sh", args, nullptr, nullptr, FALSE, 0, nullptr, nullptr, nullptr,
-                               &pi));
+    ASSERT_TRUE(CreateProcessW(u"sh", args, nullptr, nullptr, FALSE, 0, nullptr, nullptr, nullptr, &pi));
     CloseHandle(pi.hProcess);
     CloseHandle(pi.hThread);
 }
@@ -71,7 +69,7 @@ TEST(ShellExecute, HeadlessRunsRecordAndStartNothing) {
     EXPECT_TRUE(ShellExecuteExW(&info));
     info.lpFile = u"";
     EXPECT_FALSE(ShellExecuteExW(&info));
-    info.lpFile = u"-rf";  // a relative name is taken from the root, never as an option
+    info.lpFile = u"-rf"; // a relative name is taken from the root, never as an option
     EXPECT_TRUE(ShellExecuteExW(&info));
     const std::vector<ShellHandOff>& log = PlatformShellHandOffs();
     ASSERT_EQ(log.size(), 3u);
@@ -93,18 +91,16 @@ TEST(ShellExecute, TheHelpViewerOpensTheHelpFileAtItsAnchor) {
     PlatformSetResourceFolder("/opt/gridmoor/resources");
     char16_t line[] = u"file:GmrHelp.htm#Main_Contents";
     PROCESS_INFORMATION pi{};
-    ASSERT_TRUE(CreateProcessW(u"peghelp.exe", line, nullptr, nullptr, FALSE, 0, nullptr, nullptr,
-                               nullptr, &pi));
+    ASSERT_TRUE(CreateProcessW(u"peghelp.exe", line, nullptr, nullptr, FALSE, 0, nullptr, nullptr, nullptr, &pi));
     EXPECT_EQ(WaitForSingleObject(pi.hProcess, 0), WAIT_OBJECT_0);
     CloseHandle(pi.hProcess);
     CloseHandle(pi.hThread);
     ASSERT_EQ(PlatformShellHandOffs().size(), 1u);
-    EXPECT_EQ(PlatformShellHandOffs()[0].target,
-              "file:///opt/gridmoor/resources/GmrHelp.htm#Main_Contents");
+    EXPECT_EQ(PlatformShellHandOffs()[0].target, "file:///opt/gridmoor/resources/GmrHelp.htm#Main_Contents");
     // Only a file of the resources folder.
     char16_t escape[] = u"file:..\\..\\etc\\passwd";
-    EXPECT_FALSE(CreateProcessW(u"\\Windows\\PEGHELP.EXE", escape, nullptr, nullptr, FALSE, 0,
-                                nullptr, nullptr, nullptr, &pi));
+    EXPECT_FALSE(
+        CreateProcessW(u"\\Windows\\PEGHELP.EXE", escape, nullptr, nullptr, FALSE, 0, nullptr, nullptr, nullptr, &pi));
     EXPECT_EQ(PlatformShellHandOffs().size(), 1u);
     PlatformSetResourceFolder(nullptr);
     PlatformClearShellHandOffs();
@@ -146,4 +142,4 @@ TEST(DynamicLibraries, HostLibrariesAndTheBuiltInShell) {
     EXPECT_NE(LoadLibraryW(u"\\Windows\\ceshell.dll"), nullptr);
 }
 
-}  // namespace
+} // namespace

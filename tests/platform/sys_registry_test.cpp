@@ -15,7 +15,7 @@ namespace {
 const char16_t* kOptions = u"Software\\Orrin Labs\\Gridmoor\\Options";
 
 class RegistryTest : public DeviceRootTest {
-protected:
+  protected:
     void SetUp() override {
         DeviceRootTest::SetUp();
         file_ = Host("settings.reg");
@@ -28,8 +28,7 @@ protected:
     }
     HKEY Create(const char16_t* path) {
         HKEY key = nullptr;
-        EXPECT_EQ(RegCreateKeyExW(HKEY_CURRENT_USER, path, 0, nullptr, 0, KEY_ALL_ACCESS, nullptr,
-                                  &key, nullptr),
+        EXPECT_EQ(RegCreateKeyExW(HKEY_CURRENT_USER, path, 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &key, nullptr),
                   ERROR_SUCCESS);
         return key;
     }
@@ -39,14 +38,12 @@ protected:
                   ERROR_SUCCESS);
     }
     static void SetDword(HKEY key, const char16_t* name, DWORD v) {
-        ASSERT_EQ(RegSetValueExW(key, name, 0, REG_DWORD, reinterpret_cast<const BYTE*>(&v), 4),
-                  ERROR_SUCCESS);
+        ASSERT_EQ(RegSetValueExW(key, name, 0, REG_DWORD, reinterpret_cast<const BYTE*>(&v), 4), ERROR_SUCCESS);
     }
     static std::u16string GetString(HKEY key, const char16_t* name) {
         char16_t buf[300] = {};
         DWORD size = sizeof buf - 2, type = 0;
-        if (RegQueryValueExW(key, name, nullptr, &type, reinterpret_cast<BYTE*>(buf), &size) != 0)
-            return u"<missing>";
+        if (RegQueryValueExW(key, name, nullptr, &type, reinterpret_cast<BYTE*>(buf), &size) != 0) return u"<missing>";
         EXPECT_EQ(type, REG_SZ);
         return buf;
     }
@@ -61,11 +58,9 @@ TEST_F(RegistryTest, SetQueryAndTypes) {
     const BYTE layout[6] = {0, 1, 0x85, 0, 0xFF, 7};
     ASSERT_EQ(RegSetValueExW(key, u"CmdBarData", 0, REG_BINARY, layout, 6), ERROR_SUCCESS);
 
-    EXPECT_EQ(GetString(key, u"username"), u"J\u00F6rg \"J\" M\u00FCller");  // names ignore case
+    EXPECT_EQ(GetString(key, u"username"), u"J\u00F6rg \"J\" M\u00FCller"); // names ignore case
     DWORD v = 0, size = 4, type = 0;
-    EXPECT_EQ(RegQueryValueExW(key, u"DefSheets", nullptr, &type, reinterpret_cast<BYTE*>(&v),
-                               &size),
-              ERROR_SUCCESS);
+    EXPECT_EQ(RegQueryValueExW(key, u"DefSheets", nullptr, &type, reinterpret_cast<BYTE*>(&v), &size), ERROR_SUCCESS);
     EXPECT_EQ(type, REG_DWORD);
     EXPECT_EQ(v, 3u);
     // The size alone, then a buffer too small: what fits is read.
@@ -77,32 +72,28 @@ TEST_F(RegistryTest, SetQueryAndTypes) {
     EXPECT_EQ(RegQueryValueExW(key, u"CmdBarData", nullptr, &type, part, &size), ERROR_SUCCESS);
     EXPECT_EQ(size, 4u);
     EXPECT_EQ(memcmp(part, layout, 4), 0);
-    EXPECT_EQ(RegQueryValueExW(key, u"Nothing", nullptr, &type, part, &size),
-              LONG(ERROR_FILE_NOT_FOUND));
+    EXPECT_EQ(RegQueryValueExW(key, u"Nothing", nullptr, &type, part, &size), LONG(ERROR_FILE_NOT_FOUND));
     RegCloseKey(key);
 }
 
 TEST_F(RegistryTest, KeysOpenIgnoringCaseAndMissingOnesFail) {
     HKEY missing = nullptr;
-    EXPECT_EQ(RegOpenKeyExW(HKEY_CURRENT_USER, kOptions, 0, KEY_READ, &missing),
-              LONG(ERROR_FILE_NOT_FOUND));
+    EXPECT_EQ(RegOpenKeyExW(HKEY_CURRENT_USER, kOptions, 0, KEY_READ, &missing), LONG(ERROR_FILE_NOT_FOUND));
     EXPECT_EQ(missing, nullptr);
     HKEY key = Create(kOptions);
     DWORD disposition = 0;
     HKEY again = nullptr;
-    EXPECT_EQ(RegCreateKeyExW(HKEY_CURRENT_USER, u"software\\ORRIN LABS\\gridmoor\\options", 0,
-                              nullptr, 0, KEY_ALL_ACCESS, nullptr, &again, &disposition),
+    EXPECT_EQ(RegCreateKeyExW(HKEY_CURRENT_USER, u"software\\ORRIN LABS\\gridmoor\\options", 0, nullptr, 0,
+                              KEY_ALL_ACCESS, nullptr, &again, &disposition),
               ERROR_SUCCESS);
     EXPECT_EQ(disposition, REG_OPENED_EXISTING_KEY);
     SetDword(key, u"X", 5);
     DWORD v = 0, size = 4;
-    EXPECT_EQ(RegQueryValueExW(again, u"x", nullptr, nullptr, reinterpret_cast<BYTE*>(&v), &size),
-              ERROR_SUCCESS);
+    EXPECT_EQ(RegQueryValueExW(again, u"x", nullptr, nullptr, reinterpret_cast<BYTE*>(&v), &size), ERROR_SUCCESS);
     EXPECT_EQ(v, 5u);
     // The keys above were made on the way.
     HKEY parent = nullptr;
-    EXPECT_EQ(RegOpenKeyExW(HKEY_CURRENT_USER, u"Software\\Orrin Labs", 0, KEY_READ, &parent),
-              ERROR_SUCCESS);
+    EXPECT_EQ(RegOpenKeyExW(HKEY_CURRENT_USER, u"Software\\Orrin Labs", 0, KEY_READ, &parent), ERROR_SUCCESS);
     RegCloseKey(parent);
     RegCloseKey(again);
     RegCloseKey(key);
@@ -111,7 +102,7 @@ TEST_F(RegistryTest, KeysOpenIgnoringCaseAndMissingOnesFail) {
 TEST_F(RegistryTest, EnumerateAndDelete) {
     HKEY recent = Create(u"Software\\Orrin Labs\\Gridmoor\\Recent files");
     for (const char16_t* name : {u"File1", u"File2", u"File3"}) SetString(recent, name, name);
-    SetString(recent, u"File2", u"changed");  // keeps its place
+    SetString(recent, u"File2", u"changed"); // keeps its place
     std::vector<std::u16string> names;
     for (DWORD i = 0;; ++i) {
         char16_t name[64];
@@ -125,8 +116,7 @@ TEST_F(RegistryTest, EnumerateAndDelete) {
     EXPECT_EQ(names, (std::vector<std::u16string>{u"File1", u"File2", u"File3"}));
     char16_t tiny[3];
     DWORD tinyLength = 3;
-    EXPECT_EQ(RegEnumValueW(recent, 0, tiny, &tinyLength, nullptr, nullptr, nullptr, nullptr),
-              ERROR_MORE_DATA);
+    EXPECT_EQ(RegEnumValueW(recent, 0, tiny, &tinyLength, nullptr, nullptr, nullptr, nullptr), ERROR_MORE_DATA);
 
     EXPECT_EQ(RegDeleteValueW(recent, u"file2"), ERROR_SUCCESS);
     EXPECT_EQ(GetString(recent, u"File2"), u"<missing>");
@@ -134,27 +124,23 @@ TEST_F(RegistryTest, EnumerateAndDelete) {
 
     HKEY options = Create(kOptions);
     HKEY gridmoor = nullptr;
-    ASSERT_EQ(RegOpenKeyExW(HKEY_CURRENT_USER, u"Software\\Orrin Labs\\Gridmoor", 0, KEY_READ,
-                            &gridmoor),
+    ASSERT_EQ(RegOpenKeyExW(HKEY_CURRENT_USER, u"Software\\Orrin Labs\\Gridmoor", 0, KEY_READ, &gridmoor),
               ERROR_SUCCESS);
     std::vector<std::u16string> keys;
     for (DWORD i = 0;; ++i) {
         char16_t name[64];
         DWORD length = 64;
-        if (RegEnumKeyExW(gridmoor, i, name, &length, nullptr, nullptr, nullptr, nullptr) != 0)
-            break;
+        if (RegEnumKeyExW(gridmoor, i, name, &length, nullptr, nullptr, nullptr, nullptr) != 0) break;
         keys.push_back(name);
     }
     EXPECT_EQ(keys, (std::vector<std::u16string>{u"Options", u"Recent files"}));
 
     EXPECT_EQ(RegDeleteKeyW(HKEY_CURRENT_USER, u"Software\\Orrin Labs"), ERROR_SUCCESS);
     HKEY gone = nullptr;
-    EXPECT_EQ(RegOpenKeyExW(HKEY_CURRENT_USER, kOptions, 0, KEY_READ, &gone),
-              LONG(ERROR_FILE_NOT_FOUND));
+    EXPECT_EQ(RegOpenKeyExW(HKEY_CURRENT_USER, kOptions, 0, KEY_READ, &gone), LONG(ERROR_FILE_NOT_FOUND));
     // A handle to a deleted key no longer takes values.
     DWORD v = 1;
-    EXPECT_NE(RegSetValueExW(options, u"X", 0, REG_DWORD, reinterpret_cast<BYTE*>(&v), 4),
-              ERROR_SUCCESS);
+    EXPECT_NE(RegSetValueExW(options, u"X", 0, REG_DWORD, reinterpret_cast<BYTE*>(&v), 4), ERROR_SUCCESS);
     RegCloseKey(gridmoor);
     RegCloseKey(options);
     RegCloseKey(recent);
@@ -165,13 +151,12 @@ TEST_F(RegistryTest, ValuesPersistInTheSettingsFileExactly) {
     SetString(key, u"FontName", u"Tahoma");
     SetString(key, u"Tricky", u"a\\b\"c\nd;=[x]");
     SetDword(key, u"FocusCellColor", 0x0050B000);
-    const BYTE odd[3] = {0x41, 0x00, 0x42};  // a REG_SZ without its terminator
+    const BYTE odd[3] = {0x41, 0x00, 0x42}; // a REG_SZ without its terminator
     ASSERT_EQ(RegSetValueExW(key, u"Odd", 0, REG_SZ, odd, 3), ERROR_SUCCESS);
     ASSERT_EQ(RegSetValueExW(key, u"Empty", 0, REG_BINARY, nullptr, 0), ERROR_SUCCESS);
     RegCloseKey(key);
     std::string text = ReadHostFile("settings.reg");
-    EXPECT_NE(text.find("[HKEY_CURRENT_USER\\Software\\Orrin Labs\\Gridmoor\\Options]"),
-              std::string::npos);
+    EXPECT_NE(text.find("[HKEY_CURRENT_USER\\Software\\Orrin Labs\\Gridmoor\\Options]"), std::string::npos);
     EXPECT_NE(text.find("\"FontName\"=\"Tahoma\""), std::string::npos);
     EXPECT_NE(text.find("\"FocusCellColor\"=dword:0050b000"), std::string::npos);
 
@@ -200,27 +185,24 @@ TEST_F(RegistryTest, ValuesPersistInTheSettingsFileExactly) {
 }
 
 TEST_F(RegistryTest, DamagedLinesOfTheFileAreSkipped) {
-    MakeHostFile("damaged.reg",
-                 "garbage line\n"
-                 "\"Orphan\"=dword:1\n"
-                 "[HKEY_CURRENT_USER\\A]\r\n"
-                 "\"Good\"=dword:0000002a\r\n"
-                 "\"Bad\"=dword:zz\n"
-                 "\"Unclosed=\"x\"\n"
-                 "\"Hex\"=hex:01,02,zz\n"
-                 "[HKEY_CURRENT_USER\\B\n"
-                 "\"Text\"=\"ok\"\n");
+    MakeHostFile("damaged.reg", "garbage line\n"
+                                "\"Orphan\"=dword:1\n"
+                                "[HKEY_CURRENT_USER\\A]\r\n"
+                                "\"Good\"=dword:0000002a\r\n"
+                                "\"Bad\"=dword:zz\n"
+                                "\"Unclosed=\"x\"\n"
+                                "\"Hex\"=hex:01,02,zz\n"
+                                "[HKEY_CURRENT_USER\\B\n"
+                                "\"Text\"=\"ok\"\n");
     PlatformSetRegistryFile(Host("damaged.reg").c_str());
     HKEY a = nullptr;
     ASSERT_EQ(RegOpenKeyExW(HKEY_CURRENT_USER, u"A", 0, KEY_READ, &a), ERROR_SUCCESS);
     DWORD v = 0, size = 4;
-    EXPECT_EQ(RegQueryValueExW(a, u"Good", nullptr, nullptr, reinterpret_cast<BYTE*>(&v), &size),
-              ERROR_SUCCESS);
+    EXPECT_EQ(RegQueryValueExW(a, u"Good", nullptr, nullptr, reinterpret_cast<BYTE*>(&v), &size), ERROR_SUCCESS);
     EXPECT_EQ(v, 42u);
     for (const char16_t* name : {u"Bad", u"Unclosed", u"Hex", u"Text", u"Orphan"}) {
         size = 4;
-        EXPECT_NE(RegQueryValueExW(a, name, nullptr, nullptr, reinterpret_cast<BYTE*>(&v), &size),
-                  ERROR_SUCCESS);
+        EXPECT_NE(RegQueryValueExW(a, name, nullptr, nullptr, reinterpret_cast<BYTE*>(&v), &size), ERROR_SUCCESS);
     }
     RegCloseKey(a);
 }
@@ -235,7 +217,7 @@ TEST_F(RegistryTest, OwnerDefaultsToTheAccountName) {
     ASSERT_EQ(RegQueryValueExW(owner, u"Owner", nullptr, nullptr, record, &size), ERROR_SUCCESS);
     EXPECT_EQ(size, 638u);
     EXPECT_EQ(std::u16string(reinterpret_cast<char16_t*>(record)), u"Ada Lovelace");
-    EXPECT_EQ(reinterpret_cast<char16_t*>(record)[36], 0);  // no company
+    EXPECT_EQ(reinterpret_cast<char16_t*>(record)[36], 0); // no company
     // A stored value wins.
     SetString(owner, u"Name", u"Grace Hopper");
     EXPECT_EQ(GetString(owner, u"Name"), u"Grace Hopper");
@@ -256,4 +238,4 @@ TEST_F(RegistryTest, MemoryOnlyRegistryWritesNoFile) {
     EXPECT_FALSE(HostExists("settings.reg"));
 }
 
-}  // namespace
+} // namespace

@@ -41,7 +41,7 @@ TEST(Threads, AWorkerSignalsAndEnds) {
     EXPECT_EQ(s.status.load(std::memory_order_acquire), 7);
     EXPECT_TRUE(GetExitCodeThread(worker, &code));
     EXPECT_EQ(code, 42u);
-    EXPECT_EQ(WaitForSingleObject(worker, 0), WAIT_OBJECT_0);  // stays signalled
+    EXPECT_EQ(WaitForSingleObject(worker, 0), WAIT_OBJECT_0); // stays signalled
     CloseHandle(worker);
     CloseHandle(s.ready);
     CloseHandle(s.go);
@@ -66,7 +66,7 @@ TEST(Events, AutomaticAndManualReset) {
     HANDLE automatic = CreateEventW(nullptr, FALSE, TRUE, nullptr);
     HANDLE manual = CreateEventW(nullptr, TRUE, TRUE, nullptr);
     EXPECT_EQ(WaitForSingleObject(automatic, 0), WAIT_OBJECT_0);
-    EXPECT_EQ(WaitForSingleObject(automatic, 0), WAIT_TIMEOUT);  // the wait reset it
+    EXPECT_EQ(WaitForSingleObject(automatic, 0), WAIT_TIMEOUT); // the wait reset it
     EXPECT_EQ(WaitForSingleObject(manual, 0), WAIT_OBJECT_0);
     EXPECT_EQ(WaitForSingleObject(manual, 0), WAIT_OBJECT_0);
     ResetEvent(manual);
@@ -88,7 +88,7 @@ TEST(Waits, AnyOrAllOfSeveral) {
     EXPECT_EQ(WaitForMultipleObjects(2, both, FALSE, 10), WAIT_TIMEOUT);
     SetEvent(b);
     EXPECT_EQ(WaitForMultipleObjects(2, both, TRUE, 10), WAIT_TIMEOUT);
-    EXPECT_EQ(WaitForSingleObject(b, 0), WAIT_OBJECT_0);  // the failed wait-all took nothing
+    EXPECT_EQ(WaitForSingleObject(b, 0), WAIT_OBJECT_0); // the failed wait-all took nothing
     SetEvent(a);
     SetEvent(b);
     EXPECT_EQ(WaitForMultipleObjects(2, both, TRUE, 0), WAIT_OBJECT_0);
@@ -110,7 +110,7 @@ DWORD Count(void* p) {
     for (int i = 0; i < 2000; ++i) {
         InterlockedIncrement(&c->interlocked);
         WaitForSingleObject(c->mutex, INFINITE);
-        WaitForSingleObject(c->mutex, INFINITE);  // the owner may take it again
+        WaitForSingleObject(c->mutex, INFINITE); // the owner may take it again
         ++c->plain;
         ReleaseMutex(c->mutex);
         ReleaseMutex(c->mutex);
@@ -130,14 +130,14 @@ TEST(Sync, MutexCriticalSectionAndInterlockedKeepCounts) {
     EXPECT_EQ(c.interlocked, 8000);
     EXPECT_EQ(c.plain, 8000);
     EXPECT_EQ(c.guarded, 8000);
-    EXPECT_FALSE(ReleaseMutex(c.mutex));  // not ours
+    EXPECT_FALSE(ReleaseMutex(c.mutex)); // not ours
     for (HANDLE w : workers) CloseHandle(w);
     CloseHandle(c.mutex);
     DeleteCriticalSection(&c.cs);
 
     volatile LONG v = 5;
     EXPECT_EQ(InterlockedExchange(&v, 9), 5);
-    EXPECT_EQ(InterlockedCompareExchange(&v, 1, 8), 9);  // no match: unchanged
+    EXPECT_EQ(InterlockedCompareExchange(&v, 1, 8), 9); // no match: unchanged
     EXPECT_EQ(InterlockedCompareExchange(&v, 1, 9), 9);
     EXPECT_EQ(v, 1);
     EXPECT_EQ(InterlockedExchangeAdd(&v, 10), 1);
@@ -152,9 +152,9 @@ TEST(Sync, SemaphoreCounts) {
     LONG previous = -1;
     EXPECT_TRUE(ReleaseSemaphore(s, 3, &previous));
     EXPECT_EQ(previous, 0);
-    EXPECT_FALSE(ReleaseSemaphore(s, 1, nullptr));  // beyond the maximum
+    EXPECT_FALSE(ReleaseSemaphore(s, 1, nullptr)); // beyond the maximum
     CloseHandle(s);
     EXPECT_EQ(CreateSemaphoreW(nullptr, 4, 3, nullptr), nullptr);
 }
 
-}  // namespace
+} // namespace

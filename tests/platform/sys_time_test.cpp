@@ -9,7 +9,7 @@
 namespace {
 
 class ClockTest : public ::testing::Test {
-protected:
+  protected:
     void TearDown() override {
         PlatformSetClockAdvanceHook(nullptr, nullptr);
         PlatformReleaseClock();
@@ -24,9 +24,9 @@ TEST(FileTimes, CalendarConversionsBothWays) {
         WORD dayOfWeek;
     };
     const Case cases[] = {
-        {{1601, 1, 0, 1, 0, 0, 0, 0}, 0, 1},                                 // a Monday
-        {{1970, 1, 0, 1, 0, 0, 0, 0}, kFileTimeUnixEpoch, 4},                // a Thursday
-        {{2000, 2, 0, 29, 12, 30, 15, 250}, 125963010152500000LL, 2},       // a leap day
+        {{1601, 1, 0, 1, 0, 0, 0, 0}, 0, 1},                          // a Monday
+        {{1970, 1, 0, 1, 0, 0, 0, 0}, kFileTimeUnixEpoch, 4},         // a Thursday
+        {{2000, 2, 0, 29, 12, 30, 15, 250}, 125963010152500000LL, 2}, // a leap day
         {{2024, 12, 0, 31, 23, 59, 59, 999}, 133801631999990000LL, 2},
     };
     for (const Case& c : cases) {
@@ -81,7 +81,7 @@ TEST_F(ClockTest, APinnedClockServesEveryTimeFunction) {
     EXPECT_EQ(CompareFileTime(&back, &now), 0);
 
     DWORD ticks = GetTickCount();
-    Sleep(1500);  // advances instead of blocking
+    Sleep(1500); // advances instead of blocking
     EXPECT_EQ(GetTickCount() - ticks, 1500u);
     GetSystemTime(&utc);
     EXPECT_EQ(utc.wSecond, 27);
@@ -92,7 +92,7 @@ TEST_F(ClockTest, AdvancingCallsTheHook) {
     static int calls = 0;
     calls = 0;
     PlatformSetClockAdvanceHook([](void* c) { *static_cast<int*>(c) += 1; }, &calls);
-    PlatformAdvanceClock(10);  // a real clock is not moved
+    PlatformAdvanceClock(10); // a real clock is not moved
     EXPECT_EQ(calls, 0);
     PlatformPinClock(kFileTimeUnixEpoch);
     PlatformAdvanceClock(10);
@@ -160,4 +160,4 @@ TEST(SystemInformation, StackRegionOfTheCallingThread) {
     EXPECT_EQ(VirtualQuery(nullptr, &info, sizeof info), 0u);
 }
 
-}  // namespace
+} // namespace

@@ -13,9 +13,9 @@ TEST(WideRuntime, CaseMappingCoversNonAscii) {
         char16_t lower, upper;
     };
     const Case cases[] = {
-        {u'a', u'A'},      {u'z', u'Z'},      {u'\u00E9', u'\u00C9'}, {u'\u00FC', u'\u00DC'},
-        {u'\u0436', u'\u0416'}, {u'\u03B1', u'\u0391'}, {u'\u0105', u'\u0104'},
-        {u'\uFF41', u'\uFF21'},  // full-width letters
+        {u'a', u'A'},           {u'z', u'Z'},           {u'\u00E9', u'\u00C9'},
+        {u'\u00FC', u'\u00DC'}, {u'\u0436', u'\u0416'}, {u'\u03B1', u'\u0391'},
+        {u'\u0105', u'\u0104'}, {u'\uFF41', u'\uFF21'}, // full-width letters
     };
     for (const Case& c : cases) {
         EXPECT_EQ(towupper(c.lower), c.upper) << int(c.lower);
@@ -67,12 +67,11 @@ TEST(WideRuntime, CharacterClasses) {
         bool in;
     };
     const Case cases[] = {
-        {u'a', _ALPHA, true},      {u'\u00E9', _ALPHA, true}, {u'\u65E5', _ALPHA, true},
-        {u'1', _ALPHA, false},     {u'1', _DIGIT, true},      {u'\uFF11', _DIGIT, false},
-        {u'\t', _CONTROL, true},   {u'\x7F', _CONTROL, true}, {u'\u0085', _CONTROL, true},
-        {u' ', _CONTROL, false},   {u'A', _UPPER, true},      {u'A', _LOWER, false},
-        {u'\u00E9', _LOWER, true}, {u' ', _SPACE, true},      {u'\u3000', _SPACE, true},
-        {u',', _PUNCT, true},      {u'F', _HEX, true},        {u'g', _HEX, false},
+        {u'a', _ALPHA, true},        {u'\u00E9', _ALPHA, true},  {u'\u65E5', _ALPHA, true}, {u'1', _ALPHA, false},
+        {u'1', _DIGIT, true},        {u'\uFF11', _DIGIT, false}, {u'\t', _CONTROL, true},   {u'\x7F', _CONTROL, true},
+        {u'\u0085', _CONTROL, true}, {u' ', _CONTROL, false},    {u'A', _UPPER, true},      {u'A', _LOWER, false},
+        {u'\u00E9', _LOWER, true},   {u' ', _SPACE, true},       {u'\u3000', _SPACE, true}, {u',', _PUNCT, true},
+        {u'F', _HEX, true},          {u'g', _HEX, false},
     };
     for (const Case& c : cases) EXPECT_EQ(iswctype(c.c, c.mask) != 0, c.in) << int(c.c);
 }
@@ -85,10 +84,18 @@ TEST(WideRuntime, WcstolReadsAsFarAsItCan) {
         size_t used;
     };
     const Case cases[] = {
-        {u"123", 10, 123, 3},          {u"  -42xyz", 10, -42, 5},  {u"+7", 10, 7, 2},
-        {u"abc", 10, 0, 0},            {u"", 10, 0, 0},            {u"-", 10, 0, 0},
-        {u"FF0000", 16, 0xFF0000, 6},  {u"0x1f", 16, 31, 4},       {u"ffzz", 16, 255, 2},
-        {u"0x", 16, 0, 1},             {u"010", 0, 8, 3},          {u"0x10", 0, 16, 4},
+        {u"123", 10, 123, 3},
+        {u"  -42xyz", 10, -42, 5},
+        {u"+7", 10, 7, 2},
+        {u"abc", 10, 0, 0},
+        {u"", 10, 0, 0},
+        {u"-", 10, 0, 0},
+        {u"FF0000", 16, 0xFF0000, 6},
+        {u"0x1f", 16, 31, 4},
+        {u"ffzz", 16, 255, 2},
+        {u"0x", 16, 0, 1},
+        {u"010", 0, 8, 3},
+        {u"0x10", 0, 16, 4},
         {u"99999999999999999999", 10, LONG_MAX, 20},
         {u"-99999999999999999999", 10, LONG_MIN, 21},
     };
@@ -119,4 +126,4 @@ TEST(WideRuntime, SearchAndCopy) {
     EXPECT_EQ(wcslen(buf), 6u);
 }
 
-}  // namespace
+} // namespace

@@ -24,8 +24,7 @@ constexpr int kLarge = 108;
 constexpr int kPageEdit = 201;
 constexpr int kPageCheck = 202;
 
-constexpr DWORD kDialogStyle =
-    WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_CENTER | DS_SETFONT;
+constexpr DWORD kDialogStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_CENTER | DS_SETFONT;
 constexpr DWORD kPageStyle = WS_CHILD | WS_DISABLED | WS_CAPTION | DS_SETFONT;
 
 inline constexpr DlgItemTemplate kFormItems[] = {
@@ -36,26 +35,27 @@ inline constexpr DlgItemTemplate kFormItems[] = {
     {u"COMBOBOX", kSize, CBS_DROPDOWNLIST | WS_TABSTOP | WS_VISIBLE, 0, 66, 44, 58, 60, nullptr},
     {u"BUTTON", kSmall, BS_AUTORADIOBUTTON | WS_TABSTOP | WS_GROUP | WS_VISIBLE, 0, 3, 78, 40, 10, u"Small"},
     {u"BUTTON", kLarge, BS_AUTORADIOBUTTON | WS_VISIBLE, 0, 46, 78, 40, 10, u"Large"},
-    {u"EDIT", kNotes, ES_MULTILINE | ES_WANTRETURN | WS_BORDER | WS_TABSTOP | WS_GROUP | WS_VISIBLE, 0, 66, 62, 58, 14, nullptr},
+    {u"EDIT", kNotes, ES_MULTILINE | ES_WANTRETURN | WS_BORDER | WS_TABSTOP | WS_GROUP | WS_VISIBLE, 0, 66, 62, 58, 14,
+     nullptr},
     {u"BUTTON", IDCANCEL, BS_PUSHBUTTON | WS_TABSTOP | WS_GROUP | WS_VISIBLE, 0, 80, 92, 44, 14, u"Cancel"},
 };
-inline constexpr DlgTemplate kForm = {kFormId, kDialogStyle, WS_EX_CAPTIONOKBTN, 0, 0, 128, 110,
-                               u"Form", u"Tahoma", 8, kFormItems,
-                               int(sizeof(kFormItems) / sizeof(kFormItems[0]))};
+inline constexpr DlgTemplate kForm = {
+    kFormId, kDialogStyle, WS_EX_CAPTIONOKBTN, 0, 0,          128,
+    110,     u"Form",      u"Tahoma",          8, kFormItems, int(sizeof(kFormItems) / sizeof(kFormItems[0]))};
 static_assert(DlgTemplateCheck(kForm, nullptr, 0) == kTemplateSound);
 
 inline constexpr DlgItemTemplate kPageOneItems[] = {
     {u"EDIT", kPageEdit, ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP | WS_VISIBLE, 0, 4, 4, 80, 12, nullptr},
 };
-inline constexpr DlgTemplate kPageOne = {kPageOneId, kPageStyle, 0, 0, 0, 128, 85, u"One", u"Tahoma", 8,
-                                  kPageOneItems, 1};
+inline constexpr DlgTemplate kPageOne = {kPageOneId, kPageStyle,    0, 0, 0, 128, 85, u"One", u"Tahoma",
+                                         8,          kPageOneItems, 1};
 static_assert(DlgTemplateCheck(kPageOne, nullptr, 0) == kTemplateSound);
 
 inline constexpr DlgItemTemplate kPageTwoItems[] = {
     {u"BUTTON", kPageCheck, BS_AUTO3STATE | WS_TABSTOP | WS_VISIBLE, 0, 4, 4, 80, 10, u"Mixed"},
 };
-inline constexpr DlgTemplate kPageTwo = {kPageTwoId, kPageStyle, 0, 0, 0, 128, 85, u"Two", u"Tahoma", 8,
-                                  kPageTwoItems, 1};
+inline constexpr DlgTemplate kPageTwo = {kPageTwoId, kPageStyle,    0, 0, 0, 128, 85, u"Two", u"Tahoma",
+                                         8,          kPageTwoItems, 1};
 static_assert(DlgTemplateCheck(kPageTwo, nullptr, 0) == kTemplateSound);
 
 // A class the build-time check accepts because the template names it as
@@ -65,8 +65,8 @@ inline constexpr const char16_t* kCustomClasses[] = {kPickerClass};
 inline constexpr DlgItemTemplate kBrokenItems[] = {
     {kPickerClass, 301, WS_VISIBLE, 0, 4, 4, 40, 12, nullptr},
 };
-inline constexpr DlgTemplate kBroken = {kBrokenClassId, kDialogStyle, 0, 0, 0, 100, 60, u"Broken",
-                                 u"Tahoma", 8, kBrokenItems, 1};
+inline constexpr DlgTemplate kBroken = {
+    kBrokenClassId, kDialogStyle, 0, 0, 0, 100, 60, u"Broken", u"Tahoma", 8, kBrokenItems, 1};
 static_assert(DlgTemplateCheck(kBroken, kCustomClasses, 1) == kTemplateSound);
 static_assert(DlgTemplateCheck(kBroken, nullptr, 0) == kTemplateUnknownClass);
 
@@ -77,4 +77,4 @@ inline void RegisterAll() {
     PlatformRegisterDialogTemplate(&kBroken);
 }
 
-}  // namespace test_dialogs
+} // namespace test_dialogs

@@ -90,7 +90,7 @@ TEST_F(BandTest, MenuBarTracksItsPopupsOnTheOwner) {
     ASSERT_TRUE(CommandBar_InsertMenubar(menuBar, nullptr, 100, 0));
     HMENU menu = CommandBar_GetMenu(menuBar, 0);
     ASSERT_NE(menu, nullptr);
-    EXPECT_EQ(CommandBar_GetMenu(menuBar, 0), menu);  // the same handle every time
+    EXPECT_EQ(CommandBar_GetMenu(menuBar, 0), menu); // the same handle every time
     RECT r;
     GetWindowRect(menuBar, &r);
     Seen().clear();
@@ -166,7 +166,7 @@ TEST_F(BandTest, AdornmentsCloseAndAskForHelp) {
     TestTap(wr.right - 10, wr.top + 10);
     Pump();
     EXPECT_EQ(CountSeen(main, WM_CLOSE), 1);
-    TestTap(wr.right - 10 - 40, wr.top + 10);  // close, OK, then help leftwards
+    TestTap(wr.right - 10 - 40, wr.top + 10); // close, OK, then help leftwards
     Pump();
     EXPECT_EQ(CountSeen(main, WM_HELP), 1);
 }
@@ -199,4 +199,4 @@ TEST_F(BandTest, DraggingABandByItsGripperMovesIt) {
     EXPECT_EQ(restore.cxRestored, 320u);
 }
 
-}  // namespace
+} // namespace

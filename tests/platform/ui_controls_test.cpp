@@ -59,9 +59,9 @@ TEST_F(ControlsTest, EditUndoTogglesAndGroupsTyping) {
     EXPECT_EQ(Text(e), u"abcde");
     EXPECT_TRUE(SendMessageW(e, EM_CANUNDO, 0, 0));
     EXPECT_TRUE(SendMessageW(e, WM_UNDO, 0, 0));
-    EXPECT_EQ(Text(e), u"ab");  // the whole run of typing at once
+    EXPECT_EQ(Text(e), u"ab"); // the whole run of typing at once
     EXPECT_TRUE(SendMessageW(e, EM_UNDO, 0, 0));
-    EXPECT_EQ(Text(e), u"abcde");  // undoing again redoes
+    EXPECT_EQ(Text(e), u"abcde"); // undoing again redoes
     // Backspaces form one group of their own.
     TestTypeKey(VK_BACK, false, false);
     TestTypeKey(VK_BACK, false, false);
@@ -202,7 +202,7 @@ TEST_F(ControlsTest, CheckBoxStatesAndNotifications) {
     EXPECT_EQ(CountCommand(top, 20, BN_CLICKED), 3);
     SendMessageW(b, BM_SETCHECK, BST_INDETERMINATE, 0);
     EXPECT_EQ(SendMessageW(b, BM_GETCHECK, 0, 0), 2);
-    EXPECT_EQ(CountCommand(top, 20, BN_CLICKED), 3);  // setting never tells
+    EXPECT_EQ(CountCommand(top, 20, BN_CLICKED), 3); // setting never tells
     // BM_SETSTYLE turns it into a two-state box.
     SendMessageW(b, BM_SETSTYLE, BS_AUTOCHECKBOX, 0);
     SendMessageW(b, BM_SETCHECK, BST_UNCHECKED, 0);
@@ -276,9 +276,8 @@ TEST_F(ControlsTest, DropDownListChoosesWithKeysAndTaps) {
     HWND c = Control(top, WC_COMBOBOX, CBS_DROPDOWNLIST, 40, 10, 10, 100, 120);
     RECT wr;
     GetWindowRect(c, &wr);
-    EXPECT_LT(wr.bottom - wr.top, 40);  // the field is one line; the list drops
-    for (const char16_t* s : {u"one", u"two"})
-        SendMessageW(c, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(s));
+    EXPECT_LT(wr.bottom - wr.top, 40); // the field is one line; the list drops
+    for (const char16_t* s : {u"one", u"two"}) SendMessageW(c, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(s));
     SendMessageW(c, CB_INSERTSTRING, WPARAM(-1), reinterpret_cast<LPARAM>(u"three"));
     SendMessageW(c, CB_INSERTSTRING, 0, reinterpret_cast<LPARAM>(u"zero"));
     EXPECT_EQ(SendMessageW(c, CB_GETCOUNT, 0, 0), 4);
@@ -312,8 +311,7 @@ TEST_F(ControlsTest, DropDownListChoosesWithKeysAndTaps) {
 
 TEST_F(ControlsTest, EditableComboTellsEditChanges) {
     HWND c = Control(top, WC_COMBOBOX, CBS_DROPDOWN | CBS_SORT, 41, 10, 10, 100, 120);
-    for (const char16_t* s : {u"b", u"a"})
-        SendMessageW(c, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(s));
+    for (const char16_t* s : {u"b", u"a"}) SendMessageW(c, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(s));
     Seen().clear();
     SendMessageW(c, CB_SETCURSEL, 1, 0);
     char16_t buf[32];
@@ -341,4 +339,4 @@ TEST_F(ControlsTest, StaticNotifiesOnlyWithSsNotify) {
     (void)loud;
 }
 
-}  // namespace
+} // namespace

@@ -24,41 +24,41 @@ FormResult* form = nullptr;
 
 INT_PTR FormProc(HWND dlg, UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
-    case WM_INITDIALOG: {
-        form->initCount++;
-        form->dialog = dlg;
-        form->param = lParam;
-        for (const char16_t* c : {u"Red", u"green", u"Blue"})
-            SendDlgItemMessageW(dlg, kColours, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(c));
-        for (const char16_t* s : {u"S", u"M", u"L"})
-            SendDlgItemMessageW(dlg, kSize, CB_INSERTSTRING, WPARAM(-1), reinterpret_cast<LPARAM>(s));
-        SendDlgItemMessageW(dlg, kSize, CB_SETCURSEL, 1, 0);
-        SetDlgItemTextW(dlg, kName, u"start");
-        return TRUE;
-    }
-    case WM_COMMAND:
-        if (LOWORD(wParam) == IDOK) {
-            form->okCount++;
-            char16_t buf[64];
-            GetDlgItemTextW(dlg, kName, buf, 64);
-            if (buf[0] == u'!') {
-                // A failed check keeps the dialog open.
+        case WM_INITDIALOG: {
+            form->initCount++;
+            form->dialog = dlg;
+            form->param = lParam;
+            for (const char16_t* c : {u"Red", u"green", u"Blue"})
+                SendDlgItemMessageW(dlg, kColours, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(c));
+            for (const char16_t* s : {u"S", u"M", u"L"})
+                SendDlgItemMessageW(dlg, kSize, CB_INSERTSTRING, WPARAM(-1), reinterpret_cast<LPARAM>(s));
+            SendDlgItemMessageW(dlg, kSize, CB_SETCURSEL, 1, 0);
+            SetDlgItemTextW(dlg, kName, u"start");
+            return TRUE;
+        }
+        case WM_COMMAND:
+            if (LOWORD(wParam) == IDOK) {
+                form->okCount++;
+                char16_t buf[64];
+                GetDlgItemTextW(dlg, kName, buf, 64);
+                if (buf[0] == u'!') {
+                    // A failed check keeps the dialog open.
+                    return TRUE;
+                }
+                form->name = buf;
+                form->agree = int(IsDlgButtonChecked(dlg, kAgree));
+                form->colour = int(SendDlgItemMessageW(dlg, kColours, LB_GETCURSEL, 0, 0));
+                form->size = int(SendDlgItemMessageW(dlg, kSize, CB_GETCURSEL, 0, 0));
+                form->large = int(IsDlgButtonChecked(dlg, kLarge));
+                EndDialog(dlg, IDOK);
                 return TRUE;
             }
-            form->name = buf;
-            form->agree = int(IsDlgButtonChecked(dlg, kAgree));
-            form->colour = int(SendDlgItemMessageW(dlg, kColours, LB_GETCURSEL, 0, 0));
-            form->size = int(SendDlgItemMessageW(dlg, kSize, CB_GETCURSEL, 0, 0));
-            form->large = int(IsDlgButtonChecked(dlg, kLarge));
-            EndDialog(dlg, IDOK);
-            return TRUE;
-        }
-        if (LOWORD(wParam) == IDCANCEL) {
-            EndDialog(dlg, IDCANCEL);
-            return TRUE;
-        }
-        return FALSE;
-    default: return FALSE;
+            if (LOWORD(wParam) == IDCANCEL) {
+                EndDialog(dlg, IDCANCEL);
+                return TRUE;
+            }
+            return FALSE;
+        default: return FALSE;
     }
 }
 
@@ -87,9 +87,9 @@ struct DialogTest : UiTest {
 
 TEST_F(DialogTest, ScriptSetsFieldsPressesOkAndReadsBack) {
     DialogScript script;
-    script.actions = {Act(kDlgGetText, kName), Act(kDlgSetText, kName, 0, u"Ada"),
+    script.actions = {Act(kDlgGetText, kName),      Act(kDlgSetText, kName, 0, u"Ada"),
                       Act(kDlgSetCheck, kAgree, 1), Act(kDlgSelect, kColours, 2),
-                      Act(kDlgSelect, kSize, 0), Act(kDlgSetCheck, kLarge, 1),
+                      Act(kDlgSelect, kSize, 0),    Act(kDlgSetCheck, kLarge, 1),
                       Act(kDlgGetSelection, kSize), Act(kDlgClick, IDOK)};
     EXPECT_EQ(Run(&script), IDOK);
     EXPECT_EQ(result.initCount, 1);
@@ -98,7 +98,7 @@ TEST_F(DialogTest, ScriptSetsFieldsPressesOkAndReadsBack) {
     EXPECT_EQ(script.actions[6].outValue, 0);
     EXPECT_EQ(result.name, u"Ada");
     EXPECT_EQ(result.agree, 1);
-    EXPECT_EQ(result.colour, 2);  // sorted: Blue, green, Red
+    EXPECT_EQ(result.colour, 2); // sorted: Blue, green, Red
     EXPECT_EQ(result.size, 0);
     EXPECT_EQ(result.large, 1);
     EXPECT_FALSE(IsWindow(result.dialog));
@@ -125,9 +125,8 @@ TEST_F(DialogTest, OwnerIsDisabledWhileTheDialogRuns) {
 
 TEST_F(DialogTest, FailedCheckKeepsTheDialogOpen) {
     DialogScript script;
-    script.actions = {Act(kDlgSetText, kName, 0, u"!bad"), Act(kDlgClick, IDOK),
-                      Act(kDlgGetText, kName), Act(kDlgSetText, kName, 0, u"good"),
-                      Act(kDlgClick, IDOK)};
+    script.actions = {Act(kDlgSetText, kName, 0, u"!bad"), Act(kDlgClick, IDOK), Act(kDlgGetText, kName),
+                      Act(kDlgSetText, kName, 0, u"good"), Act(kDlgClick, IDOK)};
     EXPECT_EQ(Run(&script), IDOK);
     EXPECT_EQ(result.okCount, 2);
     EXPECT_EQ(script.actions[2].outText, u"!bad");
@@ -144,10 +143,10 @@ TEST_F(DialogTest, KeyboardTabEnterAndEscape) {
     DialogScript script;
     // The first tab stop (the name) has the focus; Tab moves to the check
     // box, Space checks it, Enter is the caption's OK.
-    script.actions = {Act(kDlgType, 0, 0, u"xy"), Act(kDlgKey, 0, VK_TAB),
-                      Act(kDlgKey, 0, VK_SPACE), Act(kDlgKey, 0, VK_RETURN)};
+    script.actions = {Act(kDlgType, 0, 0, u"xy"), Act(kDlgKey, 0, VK_TAB), Act(kDlgKey, 0, VK_SPACE),
+                      Act(kDlgKey, 0, VK_RETURN)};
     EXPECT_EQ(Run(&script), IDOK);
-    EXPECT_EQ(result.name, u"xy");  // focusing selects all, typing replaces it
+    EXPECT_EQ(result.name, u"xy"); // focusing selects all, typing replaces it
     EXPECT_EQ(result.agree, 1);
 
     DialogScript cancel;
@@ -260,9 +259,9 @@ TEST_F(DialogTest, GetDlgItemIntReadsOnlyLeadingDigits) {
         BOOL ok;
     };
     const Case cases[] = {
-        {u"42", FALSE, 42, TRUE},    {u"  7x", FALSE, 0, FALSE}, {u" 7 ", FALSE, 7, TRUE},  {u"-5", FALSE, 0, FALSE},
-        {u"-5", TRUE, UINT(-5), TRUE}, {u"abc", FALSE, 0, FALSE}, {u"", FALSE, 0, FALSE},
-        {u"99999999999", FALSE, 0, FALSE},
+        {u"42", FALSE, 42, TRUE}, {u"  7x", FALSE, 0, FALSE},        {u" 7 ", FALSE, 7, TRUE},
+        {u"-5", FALSE, 0, FALSE}, {u"-5", TRUE, UINT(-5), TRUE},     {u"abc", FALSE, 0, FALSE},
+        {u"", FALSE, 0, FALSE},   {u"99999999999", FALSE, 0, FALSE},
     };
     HWND edit = Control(owner, WC_EDIT, 0, 50, 0, 0, 50, 20);
     for (const Case& c : cases) {
@@ -299,7 +298,7 @@ TEST_F(DialogTest, NestedDialogIsOwnedByTheOuterOne) {
     EXPECT_TRUE(outerDisabled);
 }
 
-}  // namespace
+} // namespace
 
 namespace {
 
@@ -329,4 +328,4 @@ TEST_F(DialogTest, PaintsInTheSystemColoursWithTheCaptionOk) {
     EXPECT_EQ(caption, ScreenColour(GetSysColor(COLOR_ACTIVECAPTION)));
 }
 
-}  // namespace
+} // namespace

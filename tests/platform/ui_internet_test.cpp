@@ -141,4 +141,4 @@ TEST_F(InternetTest, RefusesOtherSchemesAndUnreachableHosts) {
     InternetCloseHandle(session);
 }
 
-}  // namespace
+} // namespace

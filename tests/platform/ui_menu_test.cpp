@@ -61,7 +61,7 @@ TEST_F(MenuTest, ItemsChangeByCommandAndByPosition) {
     int deleted = 0;
     while (DeleteMenu(file, 0, MF_BYPOSITION)) deleted++;
     EXPECT_EQ(deleted, 3);
-    EXPECT_FALSE(IsMenu(deep));  // deleted with its item
+    EXPECT_FALSE(IsMenu(deep)); // deleted with its item
     EXPECT_TRUE(DestroyMenu(bar));
     EXPECT_FALSE(IsMenu(file));
     EXPECT_FALSE(AppendMenuW(file, MF_STRING, 1, u"x"));
@@ -80,8 +80,7 @@ TEST_F(MenuTest, PopupChoiceIsPreparedByInitMenuPopup) {
     greyOnInit = nullptr;
 
     TestPushAnswer(kModalPopupMenu, 20);
-    EXPECT_EQ(TrackPopupMenu(popup, TPM_RETURNCMD | TPM_BOTTOMALIGN | TPM_CENTERALIGN, 100, 100, 0,
-                             owner, nullptr),
+    EXPECT_EQ(TrackPopupMenu(popup, TPM_RETURNCMD | TPM_BOTTOMALIGN | TPM_CENTERALIGN, 100, 100, 0, owner, nullptr),
               20);
     ASSERT_EQ(initialised.size(), 2u);
     EXPECT_EQ(initialised[0], popup);
@@ -165,4 +164,4 @@ TEST_F(MenuTest, AcceleratorSendsItsCommand) {
     DestroyAcceleratorTable(acc);
 }
 
-}  // namespace
+} // namespace

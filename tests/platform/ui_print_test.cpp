@@ -100,7 +100,7 @@ TEST_F(PrintTest, TwoPagesBecomeOnePdf) {
         ASSERT_NE(at, std::string::npos) << info;
         std::string pages = info.substr(at + 6, info.find('\n', at) - at - 6);
         EXPECT_EQ(pages.substr(pages.find_first_not_of(' ')), "2") << info;
-        EXPECT_NE(info.find("595.2"), std::string::npos) << info;  // A4 width in points
+        EXPECT_NE(info.find("595.2"), std::string::npos) << info; // A4 width in points
     }
 }
 
@@ -173,4 +173,4 @@ TEST_F(PrintTest, FileDialogAnswersAreCheckedAndDelivered) {
     EXPECT_EQ(last->kind, kModalSaveFile);
 }
 
-}  // namespace
+} // namespace

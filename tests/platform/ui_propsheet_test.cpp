@@ -13,7 +13,7 @@ namespace {
 using namespace test_dialogs;
 
 struct SharedState {
-    std::vector<std::pair<int, UINT>> events;  // page index, notification
+    std::vector<std::pair<int, UINT>> events; // page index, notification
     std::u16string edit;
     int check = -1;
     bool vetoLeavingOne = false;
@@ -142,9 +142,8 @@ TEST_F(SheetTest, VetoedPageChangeKeepsThePage) {
 
 TEST_F(SheetTest, FailingPageKeepsTheSheetOpenOnOk) {
     DialogScript script;
-    script.actions = {Act(kDlgSetText, kPageEdit, 0, u"bad"), Act(kDlgClick, IDOK),
-                      Act(kDlgGetText, kPageEdit), Act(kDlgSetText, kPageEdit, 0, u"fine"),
-                      Act(kDlgClick, IDOK)};
+    script.actions = {Act(kDlgSetText, kPageEdit, 0, u"bad"), Act(kDlgClick, IDOK), Act(kDlgGetText, kPageEdit),
+                      Act(kDlgSetText, kPageEdit, 0, u"fine"), Act(kDlgClick, IDOK)};
     PushScript(&script, kModalPropertySheet);
     EXPECT_EQ(PropertySheetW(&header), 1);
     EXPECT_EQ(script.actions[2].outText, u"bad");
@@ -157,7 +156,7 @@ TEST_F(SheetTest, StartPageIsClampedAndDirectAnswersSkipTheSheet) {
     script.actions = {Act(kDlgGetCheck, kPageCheck), Act(kDlgClick, IDOK)};
     PushScript(&script, kModalPropertySheet);
     EXPECT_EQ(PropertySheetW(&header), 1);
-    EXPECT_EQ(script.actions[0].outValue, 0);  // the check box exists: page two
+    EXPECT_EQ(script.actions[0].outValue, 0); // the check box exists: page two
     EXPECT_EQ(state.initCount[0], 0);
     TestPushAnswer(kModalPropertySheet, 0);
     EXPECT_EQ(PropertySheetW(&header), 0);
@@ -188,7 +187,7 @@ TEST_F(SheetTest, WizardGoesNextBackAndFinish) {
     EXPECT_EQ(Count(0, PSN_WIZNEXT), 2);
     EXPECT_EQ(Count(1, PSN_WIZBACK), 1);
     EXPECT_EQ(Count(1, PSN_WIZFINISH), 1);
-    EXPECT_EQ(state.initCount[0], 1);  // created once, kept while hidden
+    EXPECT_EQ(state.initCount[0], 1); // created once, kept while hidden
     EXPECT_EQ(state.edit, u"w");
 }
 
@@ -268,4 +267,4 @@ TEST_F(SheetTest, StatusBarPartsTextsAndDoubleTap) {
     EXPECT_EQ(notifyCodes, (std::vector<UINT>{NM_CLICK, NM_DBLCLK}));
 }
 
-}  // namespace
+} // namespace

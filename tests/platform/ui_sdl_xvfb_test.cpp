@@ -22,7 +22,6 @@ using namespace test_dialogs;
 
 constexpr char kChildVar[] = "GM_UI_XVFB_CHILD";
 
-
 XInput* input = nullptr;
 void* display = nullptr;
 int windowX = 0, windowY = 0;
@@ -54,7 +53,7 @@ void TapAndEnter(HWND, UINT, UINT_PTR id, DWORD) {
     input->fakeMotion(display, -1, windowX + r.left + 5, windowY + (r.top + r.bottom) / 2, 0);
     input->fakeButton(display, 1, 1, 0);
     input->fakeButton(display, 1, 0, 0);
-    input->Key(display, 0xFF0D);  // Return
+    input->Key(display, 0xFF0D); // Return
     input->flush(display);
 }
 
@@ -78,7 +77,7 @@ void AnswerTheForm(HWND, UINT, UINT_PTR id, DWORD) {
     KillTimer(nullptr, id);
     input->Key(display, 'a');
     input->Key(display, 'b');
-    input->Key(display, 0xFF09);  // Tab
+    input->Key(display, 0xFF09); // Tab
     input->flush(display);
     SetTimer(nullptr, 0, 300, CheckTheBox);
 }
@@ -92,8 +91,8 @@ TEST(UiSdlChild, AnswersAFormWithKeysAndTaps) {
     wc.lpfnWndProc = DefWindowProcW;
     wc.lpszClassName = u"UiXvfbMain";
     ASSERT_NE(RegisterClassW(&wc), 0);
-    HWND main = CreateWindowExW(0, u"UiXvfbMain", u"Gridmoor", WS_VISIBLE, CW_USEDEFAULT, CW_USEDEFAULT,
-                                CW_USEDEFAULT, CW_USEDEFAULT, nullptr, nullptr, nullptr, nullptr);
+    HWND main = CreateWindowExW(0, u"UiXvfbMain", u"Gridmoor", WS_VISIBLE, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT,
+                                CW_USEDEFAULT, nullptr, nullptr, nullptr, nullptr);
     ASSERT_NE(main, nullptr);
     PumpFor(500, [] { return false; });
     SDL_Window* sdlWindow = nullptr;
@@ -125,13 +124,13 @@ TEST(UiSdl, UnderXvfb) {
     ASSERT_GT(n, 0);
     self[n] = 0;
     std::string log = testing::TempDir() + "gm_ui_xvfb_" + std::to_string(getpid()) + ".log";
-    std::string command = "ASAN_OPTIONS=detect_leaks=0 GM_HEADLESS=0 GM_SCREEN=320x240 " +
-                          std::string(kChildVar) + "=1 xvfb-run -a -s '-screen 0 800x600x24' '" + self +
-                          "' --gtest_filter=UiSdlChild.* >" + log + " 2>&1";
+    std::string command = "ASAN_OPTIONS=detect_leaks=0 GM_HEADLESS=0 GM_SCREEN=320x240 " + std::string(kChildVar) +
+                          "=1 xvfb-run -a -s '-screen 0 800x600x24' '" + self + "' --gtest_filter=UiSdlChild.* >" +
+                          log + " 2>&1";
     int status = system(command.c_str());
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 0) << "child log: " << log;
     if (!HasFailure()) remove(log.c_str());
 }
 
-}  // namespace
+} // namespace

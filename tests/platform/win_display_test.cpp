@@ -9,10 +9,10 @@ namespace {
 using WinDisplay = WinTest;
 
 TEST_F(WinDisplay, TheMainWindowFollowsTheScreenSize) {
-    HWND main = CreateWindowExW(0, u"Rec", u"main", WS_VISIBLE, CW_USEDEFAULT, CW_USEDEFAULT,
-                                CW_USEDEFAULT, CW_USEDEFAULT, nullptr, nullptr, nullptr, nullptr);
-    HWND popup = CreateWindowExW(0, u"Rec", u"", WS_POPUP | WS_VISIBLE, 10, 10, 50, 50, main,
-                                 nullptr, nullptr, nullptr);
+    HWND main = CreateWindowExW(0, u"Rec", u"main", WS_VISIBLE, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT,
+                                CW_USEDEFAULT, nullptr, nullptr, nullptr, nullptr);
+    HWND popup =
+        CreateWindowExW(0, u"Rec", u"", WS_POPUP | WS_VISIBLE, 10, 10, 50, 50, main, nullptr, nullptr, nullptr);
     Pump();
     Seen().clear();
     PlatformResizeScreen(400, 300);
@@ -23,11 +23,11 @@ TEST_F(WinDisplay, TheMainWindowFollowsTheScreenSize) {
     ASSERT_EQ(CountSeen(main, WM_SIZE), 1);
     EXPECT_EQ(Seen().back().lParam, MAKELPARAM(400, 300));
     GetWindowRect(popup, &r);
-    EXPECT_EQ(r.right, 60);  // popups keep their place
+    EXPECT_EQ(r.right, 60); // popups keep their place
     SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
     EXPECT_EQ(work.right, 400);
     RECT update;
-    EXPECT_TRUE(GetUpdateRect(main, &update, FALSE));  // all of it repaints
+    EXPECT_TRUE(GetUpdateRect(main, &update, FALSE)); // all of it repaints
 }
 
 TEST_F(WinDisplay, MinimisingAndRestoringAreTold) {
@@ -49,7 +49,7 @@ TEST_F(WinDisplay, TheDesktopKeyboardActivatesTheProgram) {
     Seen().clear();
     InputActivate(false);
     EXPECT_EQ(SeenOf(main, WM_ACTIVATE), (std::vector<UINT>{UINT(WA_INACTIVE)}));
-    EXPECT_EQ(GetAsyncKeyState(VK_SHIFT), 0);  // held keys are forgotten
+    EXPECT_EQ(GetAsyncKeyState(VK_SHIFT), 0); // held keys are forgotten
     InputActivate(true);
     EXPECT_EQ(SeenOf(main, WM_ACTIVATE), (std::vector<UINT>{UINT(WA_INACTIVE), UINT(WA_ACTIVE)}));
     EXPECT_EQ(GetForegroundWindow(), main);
@@ -59,17 +59,16 @@ TEST_F(WinDisplay, ClosingAPopupGivesTheFocusBackWhereItWas) {
     HWND main = Top();
     HWND edit = Child(main, 2, 0, 0, 50, 20);
     SetFocus(edit);
-    HWND list = CreateWindowExW(0, u"Rec", u"", WS_POPUP | WS_VISIBLE, 10, 10, 40, 40, edit,
-                                nullptr, nullptr, nullptr);
-    EXPECT_EQ(GetParent(list), main);  // owned by the top-level window
+    HWND list = CreateWindowExW(0, u"Rec", u"", WS_POPUP | WS_VISIBLE, 10, 10, 40, 40, edit, nullptr, nullptr, nullptr);
+    EXPECT_EQ(GetParent(list), main); // owned by the top-level window
     EXPECT_EQ(GetActiveWindow(), list);
     EXPECT_EQ(GetFocus(), list);
     DestroyWindow(list);
     EXPECT_EQ(GetActiveWindow(), main);
     EXPECT_EQ(GetFocus(), edit);
     // Hiding works the same way.
-    HWND other = CreateWindowExW(0, u"Rec", u"", WS_POPUP | WS_VISIBLE, 10, 10, 40, 40, main,
-                                 nullptr, nullptr, nullptr);
+    HWND other =
+        CreateWindowExW(0, u"Rec", u"", WS_POPUP | WS_VISIBLE, 10, 10, 40, 40, main, nullptr, nullptr, nullptr);
     EXPECT_EQ(GetFocus(), other);
     ShowWindow(other, SW_HIDE);
     EXPECT_EQ(GetActiveWindow(), main);
@@ -89,4 +88,4 @@ TEST_F(WinDisplay, DisabledChildrenLetTapsReachTheirParent) {
     EXPECT_EQ(CountSeen(child, WM_LBUTTONDOWN), 0);
 }
 
-}  // namespace
+} // namespace

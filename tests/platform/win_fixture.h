@@ -53,8 +53,7 @@ struct WinTest : ::testing::Test {
         PlatformReleaseClock();
         Seen().clear();
     }
-    static void RegisterRecording(const char16_t* name, UINT style, int extra,
-                                  WNDPROC proc = RecordingProc) {
+    static void RegisterRecording(const char16_t* name, UINT style, int extra, WNDPROC proc = RecordingProc) {
         WNDCLASSW wc{};
         wc.style = style;
         wc.lpfnWndProc = proc;
@@ -63,11 +62,9 @@ struct WinTest : ::testing::Test {
         ASSERT_NE(RegisterClassW(&wc), 0);
     }
     static HWND Top(int x = 0, int y = 0, int w = 320, int h = 240, const char16_t* cls = u"Rec") {
-        return CreateWindowExW(0, cls, u"top", WS_VISIBLE, x, y, w, h, nullptr, nullptr, nullptr,
-                               nullptr);
+        return CreateWindowExW(0, cls, u"top", WS_VISIBLE, x, y, w, h, nullptr, nullptr, nullptr, nullptr);
     }
-    static HWND Child(HWND parent, int id, int x, int y, int w, int h, const char16_t* cls = u"Rec",
-                      DWORD style = 0) {
+    static HWND Child(HWND parent, int id, int x, int y, int w, int h, const char16_t* cls = u"Rec", DWORD style = 0) {
         return CreateWindowExW(0, cls, u"", WS_CHILD | WS_VISIBLE | style, x, y, w, h, parent,
                                reinterpret_cast<void*>(intptr_t(id)), nullptr, nullptr);
     }

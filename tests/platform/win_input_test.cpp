@@ -13,8 +13,7 @@ std::u16string TypedInto(HWND w) {
     MSG m;
     while (PeekMessageW(&m, nullptr, 0, 0, PM_REMOVE)) {
         TranslateMessage(&m);
-        if (m.hwnd == w && (m.message == WM_CHAR || m.message == WM_SYSCHAR))
-            chars += char16_t(m.wParam);
+        if (m.hwnd == w && (m.message == WM_CHAR || m.message == WM_SYSCHAR)) chars += char16_t(m.wParam);
         DispatchMessageW(&m);
     }
     return chars;
@@ -40,14 +39,13 @@ TEST_F(WinInput, TapsGoToTheDeepestWindowInClientCoordinates) {
 
 TEST_F(WinInput, CaptureTakesTapsOutsideEveryWindow) {
     HWND top = Top(0, 0, 100, 100);
-    HWND list = CreateWindowExW(0, u"Rec", u"", WS_POPUP | WS_VISIBLE, 20, 20, 30, 30, top, nullptr,
-                                nullptr, nullptr);
+    HWND list = CreateWindowExW(0, u"Rec", u"", WS_POPUP | WS_VISIBLE, 20, 20, 30, 30, top, nullptr, nullptr, nullptr);
     Pump();
     SetCapture(list);
     EXPECT_EQ(GetCapture(), list);
     Seen().clear();
-    TestTap(200, 200);  // outside every window
-    TestTap(5, 5);      // over the owner
+    TestTap(200, 200); // outside every window
+    TestTap(5, 5);     // over the owner
     Pump();
     std::vector<LPARAM> downs;
     for (const SeenMessage& m : Seen())
@@ -57,7 +55,7 @@ TEST_F(WinInput, CaptureTakesTapsOutsideEveryWindow) {
         }
     ASSERT_EQ(downs.size(), 2u);
     EXPECT_EQ(GET_X_LPARAM(downs[0]), 180);
-    EXPECT_EQ(GET_X_LPARAM(downs[1]), -15);  // negative: left of the list
+    EXPECT_EQ(GET_X_LPARAM(downs[1]), -15); // negative: left of the list
     EXPECT_EQ(GET_Y_LPARAM(downs[1]), -15);
     ReleaseCapture();
     Seen().clear();
@@ -68,8 +66,8 @@ TEST_F(WinInput, CaptureTakesTapsOutsideEveryWindow) {
 
 TEST_F(WinInput, DoubleClicksOnlyForClassesThatAskForThem) {
     HWND plain = Top(0, 0, 100, 100, u"Rec");
-    HWND dbl = CreateWindowExW(0, u"RecDbl", u"", WS_POPUP | WS_VISIBLE, 150, 0, 100, 100, nullptr,
-                               nullptr, nullptr, nullptr);
+    HWND dbl =
+        CreateWindowExW(0, u"RecDbl", u"", WS_POPUP | WS_VISIBLE, 150, 0, 100, 100, nullptr, nullptr, nullptr, nullptr);
     Pump();
     Seen().clear();
     TestTap(10, 10);
@@ -83,7 +81,7 @@ TEST_F(WinInput, DoubleClicksOnlyForClassesThatAskForThem) {
     PlatformAdvanceClock(100);
     TestTap(162, 12);
     PlatformAdvanceClock(100);
-    TestTap(162, 12);  // a third tap starts a new pair
+    TestTap(162, 12); // a third tap starts a new pair
     Pump();
     EXPECT_EQ(CountSeen(dbl, WM_LBUTTONDOWN), 2);
     EXPECT_EQ(CountSeen(dbl, WM_LBUTTONDBLCLK), 1);
@@ -138,7 +136,7 @@ TEST_F(WinInput, KeyDataCarriesScanCodeAltAndRelease) {
     Pump();
     ASSERT_GE(Seen().size(), 4u);
     EXPECT_EQ(Seen()[0].message, WM_KEYDOWN);
-    EXPECT_EQ((Seen()[0].lParam >> 16) & 0xFF, 0x53);  // the keypad's "."
+    EXPECT_EQ((Seen()[0].lParam >> 16) & 0xFF, 0x53); // the keypad's "."
     std::vector<UINT> sysDowns = SeenOf(w, WM_SYSKEYDOWN);
     EXPECT_EQ(sysDowns, (std::vector<UINT>{VK_MENU, VK_RETURN}));
     for (const SeenMessage& m : Seen()) {
@@ -161,16 +159,13 @@ TEST_F(WinInput, TranslateMessageMakesTheLayoutsCharacters) {
         std::u16string chars;
     };
     const Case cases[] = {
-        {'A', false, false, u"a"},      {'A', true, false, u"A"},
-        {'1', true, false, u"!"},       {'2', true, false, u"\""},
-        {VK_OEM_7, false, false, u"#"}, {VK_OEM_3, false, false, u"'"},
-        {VK_OEM_3, true, false, u"@"},  {VK_OEM_PLUS, true, false, u"+"},
-        {VK_OEM_4, true, false, u"{"},  {VK_OEM_8, false, false, u"`"},
-        {VK_RETURN, false, false, u"\r"}, {VK_TAB, false, false, u"\t"},
-        {VK_ESCAPE, false, false, u"\x1b"}, {VK_BACK, false, false, u"\b"},
-        {'M', false, true, u"\r"},      {'C', false, true, u"\x03"},
-        {VK_LEFT, false, false, u""},   {VK_F2, false, false, u""},
-        {VK_SPACE, false, false, u" "}, {VK_ADD, false, false, u"+"},
+        {'A', false, false, u"a"},          {'A', true, false, u"A"},         {'1', true, false, u"!"},
+        {'2', true, false, u"\""},          {VK_OEM_7, false, false, u"#"},   {VK_OEM_3, false, false, u"'"},
+        {VK_OEM_3, true, false, u"@"},      {VK_OEM_PLUS, true, false, u"+"}, {VK_OEM_4, true, false, u"{"},
+        {VK_OEM_8, false, false, u"`"},     {VK_RETURN, false, false, u"\r"}, {VK_TAB, false, false, u"\t"},
+        {VK_ESCAPE, false, false, u"\x1b"}, {VK_BACK, false, false, u"\b"},   {'M', false, true, u"\r"},
+        {'C', false, true, u"\x03"},        {VK_LEFT, false, false, u""},     {VK_F2, false, false, u""},
+        {VK_SPACE, false, false, u" "},     {VK_ADD, false, false, u"+"},
     };
     for (const Case& c : cases) {
         TestTypeKey(c.vk, c.shift, c.ctrl);
@@ -209,7 +204,7 @@ TEST_F(WinInput, DesktopTextCarriesItsKeysScanCode) {
     InputKey(VK_DECIMAL, 0x53, false, true, false);
     InputKey(VK_OEM_PERIOD, 0x34, true, true, false);
     InputText(u".", 1);
-    InputText(u"\u00e9", 1);  // text without a key of its own
+    InputText(u"\u00e9", 1); // text without a key of its own
     TypedInto(w);
     std::vector<LPARAM> data;
     for (const SeenMessage& m : Seen())
@@ -228,15 +223,14 @@ TEST_F(WinInput, TypedKeysGiveTheSendKeysCharacters) {
         bool shift;
     };
     const Case cases[] = {
-        {u'!', 49, true},  {u'"', 50, true},  {u'$', 52, true},  {u'&', 55, true},
-        {u'*', 56, true},  {u'(', 57, true},  {u')', 48, true},  {u'#', 222, false},
-        {u'\'', 192, false}, {u'@', 192, true}, {u',', 188, false}, {u'-', 189, false},
-        {u'.', 190, false}, {u'/', 191, false}, {u'<', 188, true}, {u'_', 189, true},
-        {u'>', 190, true}, {u'?', 191, true}, {u';', 186, false}, {u'=', 187, false},
-        {u':', 186, true}, {u'[', 219, false}, {u'\\', 220, false}, {u']', 221, false},
-        {u'{', 219, true}, {u'|', 220, true}, {u'}', 221, true}, {u'`', 223, false},
-        {u'%', 53, true},  {u'+', 187, true}, {u'^', 54, true},  {u'~', 222, true},
-        {u'a', 65, false}, {u'Z', 90, true},  {u'5', 53, false}, {u' ', 32, false},
+        {u'!', 49, true},   {u'"', 50, true},   {u'$', 52, true},    {u'&', 55, true},    {u'*', 56, true},
+        {u'(', 57, true},   {u')', 48, true},   {u'#', 222, false},  {u'\'', 192, false}, {u'@', 192, true},
+        {u',', 188, false}, {u'-', 189, false}, {u'.', 190, false},  {u'/', 191, false},  {u'<', 188, true},
+        {u'_', 189, true},  {u'>', 190, true},  {u'?', 191, true},   {u';', 186, false},  {u'=', 187, false},
+        {u':', 186, true},  {u'[', 219, false}, {u'\\', 220, false}, {u']', 221, false},  {u'{', 219, true},
+        {u'|', 220, true},  {u'}', 221, true},  {u'`', 223, false},  {u'%', 53, true},    {u'+', 187, true},
+        {u'^', 54, true},   {u'~', 222, true},  {u'a', 65, false},   {u'Z', 90, true},    {u'5', 53, false},
+        {u' ', 32, false},
     };
     for (const Case& c : cases) {
         TestTypeKey(c.vk, c.shift, false);
@@ -308,9 +302,9 @@ TEST_F(WinInput, PostKeybdMessageTypesCharactersIntoTheFocus) {
 
 TEST_F(WinInput, AcceleratorTableSendsCommands) {
     const ACCEL table50[] = {
-        {FVIRTKEY | FALT, VK_OEM_PLUS, 389},           {FVIRTKEY | FCONTROL, VK_INSERT, 132},
-        {FVIRTKEY | FSHIFT, VK_INSERT, 133},           {FVIRTKEY | FALT, VK_PRIOR, 491},
-        {FVIRTKEY | FSHIFT | FALT, VK_PRIOR, 491},     {FVIRTKEY | FALT, VK_NEXT, 492},
+        {FVIRTKEY | FALT, VK_OEM_PLUS, 389},       {FVIRTKEY | FCONTROL, VK_INSERT, 132},
+        {FVIRTKEY | FSHIFT, VK_INSERT, 133},       {FVIRTKEY | FALT, VK_PRIOR, 491},
+        {FVIRTKEY | FSHIFT | FALT, VK_PRIOR, 491}, {FVIRTKEY | FALT, VK_NEXT, 492},
         {FVIRTKEY | FSHIFT | FALT, VK_NEXT, 492},
     };
     PlatformRegisterAccelerators(50, table50, 7);
@@ -327,7 +321,7 @@ TEST_F(WinInput, AcceleratorTableSendsCommands) {
     TestTypeKey(VK_OEM_PLUS, false, false);
     TestTypeKey(VK_NEXT, true, false);
     TestInjectKey(VK_MENU, false);
-    TestTypeKey(VK_INSERT, false, false);  // no modifier: no command
+    TestTypeKey(VK_INSERT, false, false); // no modifier: no command
     MSG m;
     while (PeekMessageW(&m, nullptr, 0, 0, PM_REMOVE)) {
         if (TranslateAcceleratorW(w, acc, &m)) continue;
@@ -355,7 +349,7 @@ TEST_F(WinInput, CompositionStartsUpdatesAndCommits) {
             HIMC imc = ImmGetContext(w);
             char16_t buf[8] = {};
             LONG bytes = ImmGetCompositionStringW(imc, GCS_COMPSTR, buf, sizeof(buf));
-            EXPECT_EQ(bytes, 2);  // the latest composition, one character
+            EXPECT_EQ(bytes, 2); // the latest composition, one character
             ImmReleaseContext(w, imc);
         }
         DispatchMessageW(&m);
@@ -377,4 +371,4 @@ TEST_F(WinInput, CompositionStartsUpdatesAndCommits) {
     EXPECT_EQ(CountSeen(w, WM_IME_CHAR), 0);
 }
 
-}  // namespace
+} // namespace

@@ -47,17 +47,18 @@ struct WinInstance : WinTest {
     }
     void TearDown() override {
         InstanceStopListening();
-        if (hadRuntime) setenv("XDG_RUNTIME_DIR", oldRuntime.c_str(), 1);
-        else unsetenv("XDG_RUNTIME_DIR");
+        if (hadRuntime)
+            setenv("XDG_RUNTIME_DIR", oldRuntime.c_str(), 1);
+        else
+            unsetenv("XDG_RUNTIME_DIR");
         std::filesystem::remove_all(runtime);
         WinTest::TearDown();
     }
 };
 
 TEST_F(WinInstance, SecondStartHandsOverItsCommandLine) {
-    CreateWindowExW(0, u"GridmoorTest", u"Gridmoor", WS_VISIBLE, 0, 0, 100, 100, nullptr, nullptr,
-                    nullptr, nullptr);
-    ASSERT_EQ(InstanceStartOrForward(u"GridmoorTest", u""), 0);  // the first one listens
+    CreateWindowExW(0, u"GridmoorTest", u"Gridmoor", WS_VISIBLE, 0, 0, 100, 100, nullptr, nullptr, nullptr, nullptr);
+    ASSERT_EQ(InstanceStartOrForward(u"GridmoorTest", u""), 0); // the first one listens
     std::string path = InstanceSocketPath(u"GridmoorTest");
     EXPECT_EQ(path, runtime + "/GridmoorTest.sock");
     struct stat st;
@@ -66,9 +67,8 @@ TEST_F(WinInstance, SecondStartHandsOverItsCommandLine) {
     // The second instance runs on another thread here; it blocks until the
     // first has taken the text, so the queue must keep running meanwhile.
     int forwarded = -2;
-    std::thread second([&forwarded] {
-        forwarded = InstanceStartOrForward(u"GridmoorTest", u"\\My Documents\\Bücher.xlsx");
-    });
+    std::thread second(
+        [&forwarded] { forwarded = InstanceStartOrForward(u"GridmoorTest", u"\\My Documents\\Bücher.xlsx"); });
     auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
     while (received.empty() && std::chrono::steady_clock::now() < deadline) {
         PlatformWaitEvents(50);
@@ -99,4 +99,4 @@ TEST_F(WinInstance, WithoutARuntimeFolderAPrivateOneIsUsed) {
     EXPECT_EQ(InstanceSocketPath(u"GridmoorTest").find("relative"), std::string::npos);
 }
 
-}  // namespace
+} // namespace

@@ -13,8 +13,7 @@ TEST_F(WinMsgBox, ScriptedAnswersAreTakenInOrderAndLogged) {
     HWND owner = Top();
     TestPushAnswer(kModalMessageBox, IDNO);
     TestPushAnswer(kModalMessageBox, IDOK);
-    EXPECT_EQ(MessageBoxW(owner, u"Save changes?", u"Gridmoor", MB_YESNOCANCEL | MB_ICONEXCLAMATION),
-              IDNO);
+    EXPECT_EQ(MessageBoxW(owner, u"Save changes?", u"Gridmoor", MB_YESNOCANCEL | MB_ICONEXCLAMATION), IDNO);
     EXPECT_EQ(MessageBoxW(owner, u"Done", u"Gridmoor", MB_OK | 0x40000 | 0x100000), IDOK);
     EXPECT_EQ(TestPendingAnswers(), 0u);
     ASSERT_EQ(TestLogCount(), 2u);
@@ -62,7 +61,7 @@ TEST_F(WinMsgBox, AnAnswerForAnotherKindIsNotTaken) {
     TestPushAnswer(kModalOpenFile, 1);
     MessageBoxW(nullptr, u"Which?", u"Gridmoor", MB_YESNO);
     EXPECT_EQ(missing.calls, 1);
-    EXPECT_EQ(TestPendingAnswers(), 1u);  // still there for the file dialog
+    EXPECT_EQ(TestPendingAnswers(), 1u); // still there for the file dialog
 }
 
 TEST(WinMsgBoxDeath, AnUnansweredBoxEndsAHeadlessRunAtOnce) {
@@ -87,4 +86,4 @@ TEST_F(WinMsgBox, BeepsAndOutOfMemoryAreLogged) {
     EXPECT_EQ(TestLogEntry(1)->kind, kLogOutOfMemory);
 }
 
-}  // namespace
+} // namespace

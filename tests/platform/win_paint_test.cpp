@@ -32,7 +32,7 @@ LRESULT FillProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
 LRESULT IgnorePaintProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == WM_PAINT) {
         paints.push_back(PaintRecord{hwnd, RECT{}});
-        return 0;  // never validates
+        return 0; // never validates
     }
     return DefWindowProcW(hwnd, message, wParam, lParam);
 }
@@ -46,10 +46,8 @@ struct WinPaint : WinTest {
     }
     static HWND Filled(HWND parent, COLORREF colour, int x, int y, int w, int h) {
         HWND hwnd = parent == nullptr
-                        ? CreateWindowExW(0, u"Fill", u"", WS_POPUP, x, y, w, h, nullptr, nullptr,
-                                          nullptr, nullptr)
-                        : CreateWindowExW(0, u"Fill", u"", WS_CHILD, x, y, w, h, parent, nullptr,
-                                          nullptr, nullptr);
+                        ? CreateWindowExW(0, u"Fill", u"", WS_POPUP, x, y, w, h, nullptr, nullptr, nullptr, nullptr)
+                        : CreateWindowExW(0, u"Fill", u"", WS_CHILD, x, y, w, h, parent, nullptr, nullptr, nullptr);
         SetWindowLongW(hwnd, 0, LONG_PTR(colour));
         ShowWindow(hwnd, SW_SHOW);
         return hwnd;
@@ -72,7 +70,7 @@ TEST_F(WinPaint, InvalidAreasAccumulateUntilBeginPaint) {
     EXPECT_EQ(u.left, 10);
     EXPECT_EQ(u.bottom, 80);
     Pump();
-    ASSERT_EQ(paints.size(), 1u);  // one WM_PAINT for both
+    ASSERT_EQ(paints.size(), 1u); // one WM_PAINT for both
     EXPECT_EQ(paints[0].rcPaint.left, 10);
     EXPECT_EQ(paints[0].rcPaint.top, 10);
     EXPECT_EQ(paints[0].rcPaint.right, 70);
@@ -91,10 +89,10 @@ TEST_F(WinPaint, PaintIsClippedToTheInvalidAreaAndNothingIsErased) {
     Pump();
     EXPECT_EQ(Px(10, 10), kBlue);
     EXPECT_EQ(Px(19, 19), kBlue);
-    EXPECT_EQ(Px(20, 20), kRed);    // right and bottom edges are outside
-    EXPECT_EQ(Px(30, 30), kRed);    // between the two areas: untouched
+    EXPECT_EQ(Px(20, 20), kRed); // right and bottom edges are outside
+    EXPECT_EQ(Px(30, 30), kRed); // between the two areas: untouched
     EXPECT_EQ(Px(60, 70), kBlue);
-    EXPECT_EQ(Px(60, 20), kRed);    // inside the bounds but not invalid
+    EXPECT_EQ(Px(60, 20), kRed); // inside the bounds but not invalid
 }
 
 TEST_F(WinPaint, ParentNeverPaintsOverVisibleChildren) {
@@ -103,7 +101,7 @@ TEST_F(WinPaint, ParentNeverPaintsOverVisibleChildren) {
     Pump();
     EXPECT_EQ(Px(25, 25), kGreen);
     paints.clear();
-    InvalidateRect(top, nullptr, FALSE);  // the child's area stays the child's
+    InvalidateRect(top, nullptr, FALSE); // the child's area stays the child's
     Pump();
     ASSERT_EQ(paints.size(), 1u);
     EXPECT_EQ(paints[0].hwnd, top);
@@ -126,8 +124,8 @@ TEST_F(WinPaint, UncoveringRepaintsWhatWasUnderAPopup) {
     paints.clear();
     DestroyWindow(popup);
     Pump();
-    EXPECT_EQ(Px(30, 30), kGreen);  // the child repainted its part
-    EXPECT_EQ(Px(60, 60), kRed);    // and the parent its own
+    EXPECT_EQ(Px(30, 30), kGreen); // the child repainted its part
+    EXPECT_EQ(Px(60, 60), kRed);   // and the parent its own
     EXPECT_EQ(paints.size(), 2u);
 }
 
@@ -137,16 +135,15 @@ TEST_F(WinPaint, UpdateWindowPaintsAtOnce) {
     SetWindowLongW(w, 0, LONG_PTR(RGB(0, 0, 255)));
     InvalidateRect(w, nullptr, FALSE);
     paints.clear();
-    UpdateWindow(w);  // no loop in between
+    UpdateWindow(w); // no loop in between
     EXPECT_EQ(paints.size(), 1u);
     EXPECT_EQ(Px(10, 10), kBlue);
-    UpdateWindow(w);  // nothing invalid: nothing painted
+    UpdateWindow(w); // nothing invalid: nothing painted
     EXPECT_EQ(paints.size(), 1u);
 }
 
 TEST_F(WinPaint, AHandlerThatNeverValidatesIsNotAskedForEver) {
-    HWND w = CreateWindowExW(0, u"Ignore", u"", WS_VISIBLE, 0, 0, 50, 50, nullptr, nullptr,
-                             nullptr, nullptr);
+    HWND w = CreateWindowExW(0, u"Ignore", u"", WS_VISIBLE, 0, 0, 50, 50, nullptr, nullptr, nullptr, nullptr);
     Pump();
     EXPECT_EQ(paints.size(), 1u);
     RECT u;
@@ -164,9 +161,9 @@ TEST_F(WinPaint, GetDcDrawsOnTheVisibleClientOnly) {
     FillRect(dc, &all, b);
     DeleteObject(b);
     ReleaseDC(top, dc);
-    EXPECT_EQ(Px(15, 15), kGreen);  // the child
+    EXPECT_EQ(Px(15, 15), kGreen); // the child
     EXPECT_EQ(Px(40, 40), kBlue);
-    EXPECT_EQ(Px(75, 75), 0xFFFFFFu);  // outside the window: the white screen
+    EXPECT_EQ(Px(75, 75), 0xFFFFFFu); // outside the window: the white screen
     EXPECT_EQ(Px(5, 5), kWhite);
 }
 
@@ -186,4 +183,4 @@ TEST_F(WinPaint, ScreenshotOfOneWindowHasItsSize) {
     EXPECT_EQ((head[20] << 24) | (head[21] << 16) | (head[22] << 8) | head[23], 32);
 }
 
-}  // namespace
+} // namespace

@@ -103,7 +103,7 @@ TEST_F(WinQueue, SendMessageReentersTheProcedure) {
     EXPECT_EQ(Seen()[0].wParam, 1u);
     EXPECT_EQ(Seen()[1].wParam, 2u);
     EXPECT_EQ(Seen()[2].wParam, 3u);
-    EXPECT_EQ(Seen()[3].lParam, 30);  // the innermost answer reached its caller
+    EXPECT_EQ(Seen()[3].lParam, 30); // the innermost answer reached its caller
     EXPECT_EQ(Seen()[4].lParam, 20);
 }
 
@@ -159,7 +159,7 @@ TEST_F(WinQueue, SendFromWorkerRunsOnTheQueueThread) {
         PeekMessageW(&m, nullptr, 0, 0, PM_REMOVE);
     }
     worker.join();
-    EXPECT_EQ(answer.load(), 3);  // "top"
+    EXPECT_EQ(answer.load(), 3); // "top"
 }
 
 TEST_F(WinQueue, IdleWaitUsesNoProcessorTime) {
@@ -178,10 +178,9 @@ TEST_F(WinQueue, IdleWaitUsesNoProcessorTime) {
 TEST_F(WinQueue, AFilteredWaitIgnoresOtherWindowsDueTimers) {
     PlatformReleaseClock();
     HWND a = Top();
-    HWND b = CreateWindowExW(0, u"Rec", u"", WS_POPUP | WS_VISIBLE, 0, 0, 10, 10, nullptr, nullptr,
-                             nullptr, nullptr);
+    HWND b = CreateWindowExW(0, u"Rec", u"", WS_POPUP | WS_VISIBLE, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
     Pump();
-    SetTimer(a, 1, 10, nullptr);  // due at once, but not for b's loop
+    SetTimer(a, 1, 10, nullptr); // due at once, but not for b's loop
     std::thread worker([b] {
         std::this_thread::sleep_for(std::chrono::milliseconds(200));
         PostMessageW(b, WM_APP + 1, 0, 0);
@@ -209,7 +208,7 @@ TEST_F(WinQueue, MessagePosPacksSignedCoordinates) {
     DWORD pos = GetMessagePos();
     EXPECT_EQ(GET_X_LPARAM(LPARAM(pos)), -5);
     EXPECT_EQ(GET_Y_LPARAM(LPARAM(pos)), 300);
-    EXPECT_EQ(GET_X_LPARAM(m.lParam), -15);  // client coordinates, left of the window
+    EXPECT_EQ(GET_X_LPARAM(m.lParam), -15); // client coordinates, left of the window
     EXPECT_EQ(GET_Y_LPARAM(m.lParam), 290);
 }
 
@@ -225,4 +224,4 @@ TEST_F(WinQueue, ThreadMessagesAreNotDispatchedToWindows) {
     EXPECT_TRUE(Seen().empty());
 }
 
-}  // namespace
+} // namespace

@@ -41,36 +41,35 @@ std::vector<unsigned> keyOrder;
 
 LRESULT ProbeProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
-    case WM_PAINT: {
-        PAINTSTRUCT ps;
-        HDC dc = BeginPaint(hwnd, &ps);
-        Fill(dc, 0, 0, 2000, 2000, RGB(255, 255, 255));
-        if (tapped) Fill(dc, tapAt.x - 5, tapAt.y - 5, tapAt.x + 5, tapAt.y + 5, RGB(0, 0, 0));
-        if (gotChar) Fill(dc, 0, 0, 20, 20, RGB(255, 0, 0));
-        if (gotKey) Fill(dc, 40, 0, 60, 20, RGB(0, 0, 255));
-        EndPaint(hwnd, &ps);
-        return 0;
-    }
-    case WM_LBUTTONDOWN:
-        tapped = true;
-        tapAt = POINT{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
-        InvalidateRect(hwnd, nullptr, FALSE);
-        return 0;
-    case WM_CHAR:
-        if (wParam == 'x') gotChar = true;
-        InvalidateRect(hwnd, nullptr, FALSE);
-        return 0;
-    case WM_KEYDOWN:
-    case WM_KEYUP:
-        keyOrder.push_back((message == WM_KEYUP ? 0x100 : 0) | unsigned(wParam));
-        if (message == WM_KEYUP) return 0;
-        if (wParam == 'X') gotKey = true;
-        InvalidateRect(hwnd, nullptr, FALSE);
-        return 0;
-    default: return DefWindowProcW(hwnd, message, wParam, lParam);
+        case WM_PAINT: {
+            PAINTSTRUCT ps;
+            HDC dc = BeginPaint(hwnd, &ps);
+            Fill(dc, 0, 0, 2000, 2000, RGB(255, 255, 255));
+            if (tapped) Fill(dc, tapAt.x - 5, tapAt.y - 5, tapAt.x + 5, tapAt.y + 5, RGB(0, 0, 0));
+            if (gotChar) Fill(dc, 0, 0, 20, 20, RGB(255, 0, 0));
+            if (gotKey) Fill(dc, 40, 0, 60, 20, RGB(0, 0, 255));
+            EndPaint(hwnd, &ps);
+            return 0;
+        }
+        case WM_LBUTTONDOWN:
+            tapped = true;
+            tapAt = POINT{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
+            InvalidateRect(hwnd, nullptr, FALSE);
+            return 0;
+        case WM_CHAR:
+            if (wParam == 'x') gotChar = true;
+            InvalidateRect(hwnd, nullptr, FALSE);
+            return 0;
+        case WM_KEYDOWN:
+        case WM_KEYUP:
+            keyOrder.push_back((message == WM_KEYUP ? 0x100 : 0) | unsigned(wParam));
+            if (message == WM_KEYUP) return 0;
+            if (wParam == 'X') gotKey = true;
+            InvalidateRect(hwnd, nullptr, FALSE);
+            return 0;
+        default: return DefWindowProcW(hwnd, message, wParam, lParam);
     }
 }
-
 
 // While the message box runs its own loop, this timer procedure saves what
 // the screen shows and presses Enter through the X server.
@@ -82,7 +81,7 @@ bool boxShotTaken = false;
 void AnswerTheBox(HWND, UINT, UINT_PTR id, DWORD) {
     KillTimer(nullptr, id);
     boxShotTaken = TestScreenshot(boxShot.c_str()) != 0;
-    unsigned code = boxInput->keysymToKeycode(boxDisplay, 0xFF0D);  // Return
+    unsigned code = boxInput->keysymToKeycode(boxDisplay, 0xFF0D); // Return
     boxInput->fakeKey(boxDisplay, code, 1, 0);
     boxInput->fakeKey(boxDisplay, code, 0, 0);
     boxInput->flush(boxDisplay);
@@ -98,11 +97,10 @@ TEST(WinSdlChild, ShowsTapsAndKeysFromTheXServer) {
     wc.lpfnWndProc = ProbeProc;
     wc.lpszClassName = u"XvfbProbe";
     ASSERT_NE(RegisterClassW(&wc), 0);
-    HWND w = CreateWindowExW(0, u"XvfbProbe", u"Gridmoor probe", WS_VISIBLE, CW_USEDEFAULT,
-                             CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, nullptr, nullptr, nullptr,
-                             nullptr);
+    HWND w = CreateWindowExW(0, u"XvfbProbe", u"Gridmoor probe", WS_VISIBLE, CW_USEDEFAULT, CW_USEDEFAULT,
+                             CW_USEDEFAULT, CW_USEDEFAULT, nullptr, nullptr, nullptr, nullptr);
     ASSERT_NE(w, nullptr);
-    PumpFor(500, [] { return false; });  // let the desktop window appear
+    PumpFor(500, [] { return false; }); // let the desktop window appear
 
     SDL_Window* sdlWindow = nullptr;
     for (Uint32 id = 1; id < 10 && sdlWindow == nullptr; id++) sdlWindow = SDL_GetWindowFromID(id);
@@ -117,7 +115,7 @@ TEST(WinSdlChild, ShowsTapsAndKeysFromTheXServer) {
     x.fakeMotion(display, -1, wx + 100, wy + 80, 0);
     x.fakeButton(display, 1, 1, 0);
     x.fakeButton(display, 1, 0, 0);
-    unsigned code = x.keysymToKeycode(display, 0x78);  // "x"
+    unsigned code = x.keysymToKeycode(display, 0x78); // "x"
     x.fakeKey(display, code, 1, 0);
     x.fakeKey(display, code, 0, 0);
     x.flush(display);
@@ -134,7 +132,7 @@ TEST(WinSdlChild, ShowsTapsAndKeysFromTheXServer) {
     // modifier is up again afterwards (a Shift that stayed down turned every
     // later Enter into Shift+Enter).
     keyOrder.clear();
-    unsigned shiftCode = x.keysymToKeycode(display, 0xFFE1);  // Shift_L
+    unsigned shiftCode = x.keysymToKeycode(display, 0xFFE1); // Shift_L
     x.fakeKey(display, shiftCode, 1, 0);
     x.fakeKey(display, code, 1, 0);
     x.fakeKey(display, code, 0, 0);
@@ -153,8 +151,7 @@ TEST(WinSdlChild, ShowsTapsAndKeysFromTheXServer) {
     boxDisplay = display;
     boxShot = std::string(shot) + ".box.png";
     SetTimer(nullptr, 0, 300, AnswerTheBox);
-    int answer = MessageBoxW(w, u"Save the changes?", u"Gridmoor",
-                             MB_YESNO | MB_DEFBUTTON2 | MB_ICONQUESTION);
+    int answer = MessageBoxW(w, u"Save the changes?", u"Gridmoor", MB_YESNO | MB_DEFBUTTON2 | MB_ICONQUESTION);
     EXPECT_EQ(answer, IDNO);
     EXPECT_TRUE(boxShotTaken);
     EXPECT_TRUE(IsWindowEnabled(w));
@@ -186,8 +183,8 @@ TEST(WinSdl, UnderXvfb) {
     self[n] = 0;
     std::string shot = testing::TempDir() + "gm_xvfb_" + std::to_string(getpid()) + ".png";
     // The desktop libraries keep allocations of their own until exit.
-    std::string command = "ASAN_OPTIONS=detect_leaks=0 GM_HEADLESS=0 GM_SCREEN=320x240 " + std::string(kChildVar) + "='" + shot +
-                          "' xvfb-run -a -s '-screen 0 800x600x24' '" + self +
+    std::string command = "ASAN_OPTIONS=detect_leaks=0 GM_HEADLESS=0 GM_SCREEN=320x240 " + std::string(kChildVar) +
+                          "='" + shot + "' xvfb-run -a -s '-screen 0 800x600x24' '" + self +
                           "' --gtest_filter=WinSdlChild.* >" + shot + ".log 2>&1";
     int status = system(command.c_str());
     ASSERT_TRUE(WIFEXITED(status));
@@ -199,9 +196,9 @@ TEST(WinSdl, UnderXvfb) {
     auto px = [&s](int x, int y) {
         return reinterpret_cast<const u32*>(reinterpret_cast<const u8*>(s.pixels) + size_t(y) * size_t(s.stride))[x];
     };
-    EXPECT_EQ(px(100, 80), 0x000000u);   // the tap
-    EXPECT_EQ(px(5, 5), 0xFF0000u);      // the character from SDL's text input
-    EXPECT_EQ(px(50, 5), 0x0000FFu);     // the key-down
+    EXPECT_EQ(px(100, 80), 0x000000u); // the tap
+    EXPECT_EQ(px(5, 5), 0xFF0000u);    // the character from SDL's text input
+    EXPECT_EQ(px(50, 5), 0x0000FFu);   // the key-down
     EXPECT_EQ(px(200, 200), 0xFFFFFFu);
     GdiSurfaceFree(&s);
     // The box covers the middle of the screen with its own colours.
@@ -223,4 +220,4 @@ TEST(WinSdl, UnderXvfb) {
     }
 }
 
-}  // namespace
+} // namespace

@@ -106,7 +106,7 @@ TEST_F(WinTimer, SleepOnThePinnedClockFiresDueTimers) {
     Pump();
     Seen().clear();
     SetTimer(w, 8, 600, nullptr);
-    Sleep(600);  // no real wait: the pinned clock advances
+    Sleep(600); // no real wait: the pinned clock advances
     Pump();
     EXPECT_EQ(CountSeen(w, WM_TIMER), 1);
 }
@@ -122,4 +122,4 @@ TEST_F(WinTimer, RealClockTimerWakesGetMessage) {
     EXPECT_EQ(m.wParam, 1u);
 }
 
-}  // namespace
+} // namespace

@@ -29,16 +29,13 @@ struct XInput {
         openDisplay = reinterpret_cast<void* (*)(const char*)>(dlsym(x11, "XOpenDisplay"));
         closeDisplay = reinterpret_cast<int (*)(void*)>(dlsym(x11, "XCloseDisplay"));
         flush = reinterpret_cast<int (*)(void*)>(dlsym(x11, "XFlush"));
-        keysymToKeycode =
-            reinterpret_cast<unsigned char (*)(void*, unsigned long)>(dlsym(x11, "XKeysymToKeycode"));
-        fakeMotion = reinterpret_cast<int (*)(void*, int, int, int, unsigned long)>(
-            dlsym(xtst, "XTestFakeMotionEvent"));
-        fakeButton = reinterpret_cast<int (*)(void*, unsigned, int, unsigned long)>(
-            dlsym(xtst, "XTestFakeButtonEvent"));
-        fakeKey = reinterpret_cast<int (*)(void*, unsigned, int, unsigned long)>(
-            dlsym(xtst, "XTestFakeKeyEvent"));
-        return openDisplay && closeDisplay && flush && keysymToKeycode && fakeMotion && fakeButton &&
-               fakeKey;
+        keysymToKeycode = reinterpret_cast<unsigned char (*)(void*, unsigned long)>(dlsym(x11, "XKeysymToKeycode"));
+        fakeMotion =
+            reinterpret_cast<int (*)(void*, int, int, int, unsigned long)>(dlsym(xtst, "XTestFakeMotionEvent"));
+        fakeButton =
+            reinterpret_cast<int (*)(void*, unsigned, int, unsigned long)>(dlsym(xtst, "XTestFakeButtonEvent"));
+        fakeKey = reinterpret_cast<int (*)(void*, unsigned, int, unsigned long)>(dlsym(xtst, "XTestFakeKeyEvent"));
+        return openDisplay && closeDisplay && flush && keysymToKeycode && fakeMotion && fakeButton && fakeKey;
     }
     void Key(void* d, unsigned long sym) {
         unsigned code = keysymToKeycode(d, sym);
@@ -48,8 +45,7 @@ struct XInput {
 };
 
 // Runs the message loop for a while, or until done() holds.
-template <typename Done>
-inline void PumpFor(int ms, Done done) {
+template <typename Done> inline void PumpFor(int ms, Done done) {
     auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
     MSG m;
     while (std::chrono::steady_clock::now() < deadline && !done()) {

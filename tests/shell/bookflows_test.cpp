@@ -46,13 +46,15 @@ FormatResult ReadFakeText(Workbook* book, const FormatInput* input) {
 }
 
 // A BIFF8 file here is one that starts with "BIFF8"; its reader succeeds.
-i32 ProbeFakeBiff8(const u8* head, i32 count) { return count >= 5 && std::string(reinterpret_cast<const char*>(head), 5) == "BIFF8"; }
+i32 ProbeFakeBiff8(const u8* head, i32 count) {
+    return count >= 5 && std::string(reinterpret_cast<const char*>(head), 5) == "BIFF8";
+}
 FormatResult ReadFakeBiff8(Workbook*, const FormatInput*) { return FormatOk(); }
 
-}  // namespace
+} // namespace
 
 class LifecycleFlows : public Lifecycle {
-protected:
+  protected:
     void SetUp() override {
         Lifecycle::SetUp();
         LastSeparator = 0;
@@ -98,7 +100,7 @@ TEST_F(LifecycleFlows, NewWorkbookTakesTheOlderTemplateWhenOnlyItExists) {
     ASSERT_TRUE(NewWorkbook());
     ASSERT_EQ(OpenWorkbooks.count, 1);
     EXPECT_EQ(Names()[0], u"Book1");
-    EXPECT_EQ(BookAt(0)->fileType, 18u);  // kept, so that Save goes through Save As
+    EXPECT_EQ(BookAt(0)->fileType, 18u); // kept, so that Save goes through Save As
 }
 
 TEST_F(LifecycleFlows, ClosingTheCurrentBookPicksTheNextShownOne) {
@@ -180,7 +182,7 @@ TEST_F(LifecycleFlows, ClosingRenumbersUndoRecordsAndMacroFrames) {
     EXPECT_EQ(UndoStack.data[1]->book, 1);
     EXPECT_EQ(UndoStack.data[1]->snapshot.book, 1);
     EXPECT_EQ(f->book, 1);
-    EXPECT_EQ(CurrentBook, 1);  // Book3, current before, stays current
+    EXPECT_EQ(CurrentBook, 1); // Book3, current before, stays current
     EXPECT_EQ(BookName(ActiveBook()), u"Book3");
 }
 
@@ -189,8 +191,12 @@ TEST_F(LifecycleFlows, BackgroundBooksGoWithTheLastWorkbookThatNeedsThem) {
     ASSERT_TRUE(CreateWorkbook(u"\\d\\Other.xlsx", 1));
     ASSERT_TRUE(CreateWorkbook(u"\\d\\Source.xlsx", 1));
     BookAt(2)->windowState = WindowBackground;
-    AddExternBookByPath(0, u"\x01\x03" u"d\x03" u"source.xlsx");
-    AddExternBookByPath(1, u"\x01\x03" u"d\x03" u"Source.xlsx");
+    AddExternBookByPath(0, u"\x01\x03"
+                           u"d\x03"
+                           u"source.xlsx");
+    AddExternBookByPath(1, u"\x01\x03"
+                           u"d\x03"
+                           u"Source.xlsx");
     CurrentBook = 0;
     EXPECT_EQ(CloseWorkbook(0, CloseAsk), 0);
     EXPECT_EQ(Names(), (std::vector<std::u16string>{u"\\d\\Other.xlsx", u"\\d\\Source.xlsx"}));
@@ -211,7 +217,7 @@ TEST_F(LifecycleFlows, SavingUnderTheNameOfAnotherOpenFileIsRefused) {
 TEST_F(LifecycleFlows, ReaderKindsComeFromTheExtension) {
     struct Case {
         const char16_t* path;
-        u32 fileType;  // 0: no format opens it
+        u32 fileType; // 0: no format opens it
     } cases[] = {{u"\\a.CSV", 2},   {u"\\a.txt", 1},   {u"\\a.xls", 7},   {u"\\a.XLT", 8},
                  {u"\\a.xlsx", 19}, {u"\\a.xlsm", 21}, {u"\\a.xltx", 20}, {u"\\a.xltm", 22},
                  {u"\\a.ods", 23},  {u"\\a.xlsb", 25}, {u"\\a.pxl", 3},   {u"\\a.pxt", 4},
@@ -257,7 +263,7 @@ TEST_F(LifecycleFlows, AnUntouchedBook1GivesWayToTheOpenedFile) {
     EXPECT_EQ(Names(), (std::vector<std::u16string>{u"\\one.csv"}));
     EXPECT_EQ(CurrentBook, 0);
     EXPECT_EQ(SheetName(0, 0), u"one");
-    EXPECT_EQ(Events.back(), u"NewSheet:\\one.csv/Sheet1");  // macros not allowed: no open events
+    EXPECT_EQ(Events.back(), u"NewSheet:\\one.csv/Sheet1"); // macros not allowed: no open events
     ASSERT_TRUE(NewWorkbook());
     BookAt(1)->dirty = 1;
     ASSERT_TRUE(OpenWorkbookFile(u"\\two.csv", 1, 1, 0, 0, nullptr));
@@ -269,8 +275,10 @@ TEST_F(LifecycleFlows, AnUntouchedBook1GivesWayToTheOpenedFile) {
 
 TEST_F(LifecycleFlows, TheSeparatorAndFileTypeFollowTheReaderKind) {
     MakeFile("A.CSV", "1;2");
-    MakeFile("u.csv", "\xEF\xBB\xBF" "1,2");
-    MakeFile("u.txt", "\xEF\xBB\xBF" "1\t2");
+    MakeFile("u.csv", "\xEF\xBB\xBF"
+                      "1,2");
+    MakeFile("u.txt", "\xEF\xBB\xBF"
+                      "1\t2");
     MakeFile("forced.xls", "1|2");
     ASSERT_TRUE(OpenWorkbookFile(u"\\A.CSV", 0, 1, 0, 0, nullptr));
     EXPECT_EQ(LastSeparator, ListSeparator);
@@ -292,7 +300,7 @@ TEST_F(LifecycleFlows, AnOpenFileOfTheSameNameIsActivatedNotRead) {
     MakeFile("one/Data.csv", "1");
     MakeFile("two/DATA.CSV", "2");
     ASSERT_TRUE(OpenWorkbookFile(u"\\one\\Data.csv", 0, 0, 1, 1, nullptr));
-    EXPECT_EQ(CurrentBook, -1);  // a background open changes no current workbook
+    EXPECT_EQ(CurrentBook, -1); // a background open changes no current workbook
     EXPECT_EQ(BookAt(0)->windowState, WindowBackground);
     ASSERT_TRUE(NewWorkbook());
     EXPECT_EQ(CurrentBook, 1);
@@ -324,7 +332,7 @@ TEST_F(LifecycleFlows, OpenEventsRunOnlyForAllowedVisibleOpens) {
     MakeFile("a.csv", "1");
     MakeFile("b.csv", "1");
     AllowMacros = 1;
-    ASSERT_TRUE(OpenWorkbookFile(u"\\a.csv", 0, 0, 1, 1, nullptr));  // background: never
+    ASSERT_TRUE(OpenWorkbookFile(u"\\a.csv", 0, 0, 1, 1, nullptr)); // background: never
     EXPECT_EQ(std::count(Events.begin(), Events.end(), u"Open:\\a.csv"), 0);
     ASSERT_TRUE(OpenWorkbookFile(u"\\b.csv", 0, 1, 0, 0, nullptr));
     EXPECT_EQ(Events.back(), u"Open:\\b.csv");
@@ -348,7 +356,7 @@ TEST_F(LifecycleFlows, LinksToClosedWorkbooksAskUnlessAnswered) {
     EXPECT_EQ(c->calcState, CalcDone);
     EXPECT_EQ(BookAt(0)->dirty, 0u);
     const size_t shown = TestLogCount();
-    UpdateLinksAfterOpen(1, 0);  // answered in advance: no question
+    UpdateLinksAfterOpen(1, 0); // answered in advance: no question
     EXPECT_EQ(TestLogCount(), shown);
     EXPECT_EQ(c->calcState, CalcDone);
 }

@@ -58,7 +58,7 @@ struct Controls : RunningProgram {
         CellFormat f;
         InitCellFormat(&f);
         f.fillPattern = 1;
-        f.patternColour = 10;  // red in the default palette
+        f.patternColour = 10; // red in the default palette
         const u32 format = u32(CellFormatArrayIntern(&b->cellFormats, &f));
         SheetGrid* g = ActiveGrid();
         i32 index = 0;
@@ -162,10 +162,10 @@ TEST_F(Controls, ScrollMessagesMoveTheScrollingPane) {
 }
 
 TEST_F(Controls, FrozenRowsAndColumnsStayWhileTheLowerRightPaneScrolls) {
-    Fill(0, 0);  // in the frozen corner
-    Fill(0, 3);  // frozen row, scrolling column
-    Fill(5, 0);  // scrolling row, frozen column
-    Fill(5, 3);  // scrolling both ways
+    Fill(0, 0); // in the frozen corner
+    Fill(0, 3); // frozen row, scrolling column
+    Fill(5, 0); // scrolling row, frozen column
+    Fill(5, 3); // scrolling both ways
     Freeze(2, 2);
     const SheetGrid* g = ActiveGrid();
     EXPECT_EQ(Info(VScrollControl).nMin, 2) << "the range starts at the first scrolling row";
@@ -283,7 +283,7 @@ TEST_F(Controls, RowNumbersOfAFilteredRangeAreBlueBelowItsHeader) {
     DefinedName* n = NewDefinedName();
     const char16_t code[2] = {char16_t(BuiltinFilterDatabase + 1), 0};
     SetWideString(&n->name, code);
-    n->scope = 1;  // the first sheet
+    n->scope = 1; // the first sheet
     n->flags = NameHidden;
     CompileFormula({0, CurrentBook, 0, 0, 0, 1}, u"=Sheet1!$A$2:$B$6", 'R', &n->formula);
     DefinedNameArrayAppend(&b->names, n);
@@ -309,4 +309,4 @@ TEST_F(Controls, RowNumbersOfAFilteredRangeAreBlueBelowItsHeader) {
     for (const Case& c : cases) EXPECT_EQ(blueIn(c.row), c.blue) << c.row;
 }
 
-}  // namespace
+} // namespace

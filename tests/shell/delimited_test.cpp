@@ -13,11 +13,10 @@ namespace {
 using DelimitedTest = FilesTest;
 
 TEST_F(DelimitedTest, FieldsQuotesAndLineBreaks) {
-    ASSERT_TRUE(Open("q.csv",
-                     "a,\"b,c\",d\r\n"
-                     "\"say \"\"hi\"\"\",\"two\nlines\",\"ab\"cd\n"
-                     "x,,z\r"
-                     "un\"quoted,\"\",last"));
+    ASSERT_TRUE(Open("q.csv", "a,\"b,c\",d\r\n"
+                              "\"say \"\"hi\"\"\",\"two\nlines\",\"ab\"cd\n"
+                              "x,,z\r"
+                              "un\"quoted,\"\",last"));
     EXPECT_EQ(ActiveBook()->fileType, 2u);
     EXPECT_EQ(Text(0, 0), "a");
     EXPECT_EQ(Text(0, 1), "b,c");
@@ -26,12 +25,12 @@ TEST_F(DelimitedTest, FieldsQuotesAndLineBreaks) {
     EXPECT_EQ(Text(1, 1), "two\nlines");
     EXPECT_TRUE(FormatOf(1, 1)->flags & CellFormatWrapText);
     EXPECT_FALSE(FormatOf(1, 0)->flags & CellFormatWrapText);
-    EXPECT_EQ(Text(1, 2), "abcd");  // text after the closing quote joins the field
+    EXPECT_EQ(Text(1, 2), "abcd"); // text after the closing quote joins the field
     EXPECT_EQ(Text(2, 0), "x");
-    EXPECT_EQ(At(2, 1), nullptr);  // an empty field stores nothing
+    EXPECT_EQ(At(2, 1), nullptr); // an empty field stores nothing
     EXPECT_EQ(Text(2, 2), "z");
     EXPECT_EQ(Text(3, 0), "un\"quoted");
-    ASSERT_NE(At(3, 1), nullptr);  // a quoted empty field is an empty cell
+    ASSERT_NE(At(3, 1), nullptr); // a quoted empty field is an empty cell
     EXPECT_EQ(At(3, 1)->value.tag, u32(ValEmpty));
     EXPECT_EQ(Text(3, 2), "last");
     EXPECT_EQ(ActiveBook()->dirty, 0u);
@@ -44,14 +43,14 @@ TEST_F(DelimitedTest, FieldsAreEnteredAsTyped) {
     EXPECT_NE(NumberFormatOf(0, 0).find("yy"), std::string::npos) << NumberFormatOf(0, 0);
     EXPECT_DOUBLE_EQ(Number(0, 1), 0.1);
     EXPECT_EQ(NumberFormatOf(0, 1), "0%");
-    EXPECT_EQ(Number(0, 2), 7);  // leading zeros go, as when typed
+    EXPECT_EQ(Number(0, 2), 7); // leading zeros go, as when typed
     EXPECT_EQ(At(0, 3)->value.tag, u32(ValBoolean));
     EXPECT_EQ(At(0, 4)->value.tag, u32(ValError));
     const Cell* sum = At(0, 7);
     ASSERT_NE(sum, nullptr);
     EXPECT_TRUE(CellHasFormula(sum));
     EXPECT_EQ(sum->value.tag, u32(ValNumber));
-    EXPECT_EQ(sum->value.number, 3);  // calculated by the opener
+    EXPECT_EQ(sum->value.number, 3); // calculated by the opener
     EXPECT_EQ(NumberFormatOf(0, 8), "General");
     EXPECT_EQ(Text(0, 9), "'x");
     // Words the classifier knows, beside texts that begin like none of them.
@@ -85,11 +84,13 @@ TEST_F(DelimitedTest, EncodingsDecideTheFileType) {
         const char* text;
     } cases[] = {
         {"plain,ascii\n", 2, "plain"},
-        {"\xEF\xBB\xBF" "caf\xC3\xA9\n", 26, "caf\xC3\xA9"},
+        {"\xEF\xBB\xBF"
+         "caf\xC3\xA9\n",
+         26, "caf\xC3\xA9"},
         {"caf\xC3\xA9\n", 26, "caf\xC3\xA9"},
-        {"caf\xE9\n", 2, "caf\xC3\xA9"},                          // the ANSI code page
-        {"\xE2\x80\x9Cq\xE2\x80\x9D\n", 26, "\xE2\x80\x9Cq\xE2\x80\x9D"},  // an unquoted field
-        {"\xF0\x9F\x98\x80!\n", 26, "\xF0\x9F\x98\x80!"},          // one character, a surrogate pair
+        {"caf\xE9\n", 2, "caf\xC3\xA9"},                                  // the ANSI code page
+        {"\xE2\x80\x9Cq\xE2\x80\x9D\n", 26, "\xE2\x80\x9Cq\xE2\x80\x9D"}, // an unquoted field
+        {"\xF0\x9F\x98\x80!\n", 26, "\xF0\x9F\x98\x80!"},                 // one character, a surrogate pair
     };
     i32 n = 0;
     for (const Case& c : cases) {
@@ -106,7 +107,8 @@ TEST_F(DelimitedTest, EncodingsDecideTheFileType) {
 TEST_F(DelimitedTest, DamagedFilesFailAndLeaveNothingOpen) {
     const std::string wide(16384, ',');
     const char* cases[] = {
-        "\xEF\xBB\xBF" "a\xFF\n",   // a byte-order mark, then invalid UTF-8
+        "\xEF\xBB\xBF"
+        "a\xFF\n", // a byte-order mark, then invalid UTF-8
         "a,\"never closed\n",
     };
     for (const char* bytes : cases) {
@@ -116,7 +118,7 @@ TEST_F(DelimitedTest, DamagedFilesFailAndLeaveNothingOpen) {
         EXPECT_NE(Messages().find("Invalid data in input file"), std::string::npos);
         TestClearLog();
     }
-    EXPECT_FALSE(Open("wide.csv", wide + "x\n", true));  // a field past the last column
+    EXPECT_FALSE(Open("wide.csv", wide + "x\n", true)); // a field past the last column
     EXPECT_TRUE(Open("edge.csv", std::string(16383, ',') + "x\n"));
     EXPECT_EQ(Text(0, 16383), "x");
 }
@@ -128,14 +130,14 @@ TEST_F(DelimitedTest, DetectionLooksAtTheFirstKilobyteOnly) {
     EXPECT_EQ(DetectTextEncoding(f), TextEncodingAnsi);
     EXPECT_EQ(TextFileReadChar(f), 'a');
     FreeTextFile(&f);
-    MakeFile("cut.csv", std::string(1023, 'a') + "\xE2\x80\x9C");  // cut off by the probe's end
+    MakeFile("cut.csv", std::string(1023, 'a') + "\xE2\x80\x9C"); // cut off by the probe's end
     f = TextFileOpenRead(u"\\cut.csv");
     EXPECT_EQ(DetectTextEncoding(f), TextEncodingUtf8);
     FreeTextFile(&f);
     MakeFile("bom.csv", "\xEF\xBB\xBFz");
     f = TextFileOpenRead(u"\\bom.csv");
     EXPECT_EQ(DetectTextEncoding(f), TextEncodingUtf8);
-    EXPECT_EQ(TextFileReadChar(f), 'z');  // placed behind the mark
+    EXPECT_EQ(TextFileReadChar(f), 'z'); // placed behind the mark
     FreeTextFile(&f);
 }
 
@@ -146,10 +148,10 @@ struct Typed {
 };
 
 class DelimitedWriteTest : public FilesTest {
-protected:
+  protected:
     void Fill(std::initializer_list<Typed> cells) {
         ASSERT_TRUE(NewWorkbook());
-        ActiveBook()->dirty = 1;  // not an untouched Book1 that an open replaces
+        ActiveBook()->dirty = 1; // not an untouched Book1 that an open replaces
         for (const Typed& t : cells)
             ASSERT_TRUE(ParseTextField(&Grid()->cells, t.row, t.col, Utf8ToUtf16(t.text).c_str()));
     }
@@ -166,12 +168,19 @@ TEST_F(DelimitedWriteTest, LayoutOfRowsAndSeparators) {
     WorkbookArrayFree(&OpenWorkbooks, 1);
     CurrentBook = -1;
     ASSERT_TRUE(NewWorkbook());
-    EXPECT_EQ(Write(2), "");  // a sheet without cells
+    EXPECT_EQ(Write(2), ""); // a sheet without cells
 }
 
 TEST_F(DelimitedWriteTest, QuotingAndShownTexts) {
-    Fill({{0, 0, "x,y"}, {0, 1, "tab\there"}, {0, 2, "say \"hi\""}, {0, 3, "\xE2\x80\x9D"}, {0, 4, "TRUE"},
-          {0, 5, "#DIV/0!"}, {0, 6, "0.1"}, {0, 7, "=1/3"}, {0, 8, "caf\xC3\xA9"}});
+    Fill({{0, 0, "x,y"},
+          {0, 1, "tab\there"},
+          {0, 2, "say \"hi\""},
+          {0, 3, "\xE2\x80\x9D"},
+          {0, 4, "TRUE"},
+          {0, 5, "#DIV/0!"},
+          {0, 6, "0.1"},
+          {0, 7, "=1/3"},
+          {0, 8, "caf\xC3\xA9"}});
     Workbook* b = ActiveBook();
     // 1234.5 shown as "#,##0.00" holds the list separator.
     const CellValue none{};
@@ -193,7 +202,7 @@ TEST_F(DelimitedWriteTest, QuotingAndShownTexts) {
               "\"1,234.50\",\"007\",,,,,,,\r\n");
     const std::string tabs = Write(1);
     EXPECT_NE(tabs.find("x,y\t\"tab\there\"\t"), std::string::npos) << tabs;
-    EXPECT_NE(Write(2).find("caf\xE9\r\n"), std::string::npos);  // the ANSI code page, no mark
+    EXPECT_NE(Write(2).find("caf\xE9\r\n"), std::string::npos); // the ANSI code page, no mark
     EXPECT_FALSE(Exists("out.txt.gmsave"));
 }
 
@@ -202,12 +211,18 @@ TEST_F(DelimitedWriteTest, ShowFormulasWritesTheFormulas) {
     SetShowFormulas(Grid(), 1);
     EXPECT_EQ(Write(2), "2,=A1*3\r\n");
     SetShowFormulas(Grid(), 0);
-    EXPECT_EQ(Write(2), "2,6\r\n");  // calculated for the save
+    EXPECT_EQ(Write(2), "2,6\r\n"); // calculated for the save
 }
 
 TEST_F(DelimitedWriteTest, RoundTripKeepsTheQuirks) {
-    Fill({{0, 0, "one, two"}, {0, 1, "line\nbreak"}, {0, 2, "\"quoted\""}, {1, 0, "1/2/2024"}, {1, 1, "007"},
-          {1, 2, "5%"}, {2, 0, "=A2+1"}, {2, 2, "gr\xC3\xBC\xC3\x9F"}});
+    Fill({{0, 0, "one, two"},
+          {0, 1, "line\nbreak"},
+          {0, 2, "\"quoted\""},
+          {1, 0, "1/2/2024"},
+          {1, 1, "007"},
+          {1, 2, "5%"},
+          {2, 0, "=A2+1"},
+          {2, 2, "gr\xC3\xBC\xC3\x9F"}});
     for (u32 type : {2u, 26u, 1u}) {
         SCOPED_TRACE(type);
         const char16_t* name = type == 1 ? u"\\rt.txt" : u"\\rt.csv";
@@ -218,10 +233,10 @@ TEST_F(DelimitedWriteTest, RoundTripKeepsTheQuirks) {
         EXPECT_EQ(Text(0, 0), "one, two");
         EXPECT_EQ(Text(0, 1), "line\nbreak");
         EXPECT_EQ(Text(0, 2), "\"quoted\"");
-        EXPECT_EQ(Number(1, 0), 45293);    // the date comes back as a date
-        EXPECT_EQ(Number(1, 1), 7);        // leading zeros are lost, as in any CSV
+        EXPECT_EQ(Number(1, 0), 45293); // the date comes back as a date
+        EXPECT_EQ(Number(1, 1), 7);     // leading zeros are lost, as in any CSV
         EXPECT_DOUBLE_EQ(Number(1, 2), 0.05);
-        EXPECT_EQ(Number(2, 0), 45294);    // the value of the formula, not the formula
+        EXPECT_EQ(Number(2, 0), 45294); // the value of the formula, not the formula
         EXPECT_FALSE(CellHasFormula(At(2, 0)));
         EXPECT_EQ(Text(2, 2), "gr\xC3\xBC\xC3\x9F");
         EXPECT_EQ(ActiveBook()->fileType, type == 2 ? 2u : type);
@@ -230,4 +245,4 @@ TEST_F(DelimitedWriteTest, RoundTripKeepsTheQuirks) {
     }
 }
 
-}  // namespace
+} // namespace

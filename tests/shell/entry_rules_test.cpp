@@ -50,16 +50,13 @@ TEST_F(EntryRules, AValidationAlertIsAnsweredByItsStyle) {
     struct Case {
         u32 style;
         int answer;
-        bool stored;     // the typed value stays in the cell
-        i32 modeAfter;   // the edit mode after the answer
+        bool stored;   // the typed value stays in the cell
+        i32 modeAfter; // the edit mode after the answer
         UINT buttons;
     } cases[] = {
-        {0, IDRETRY, false, 2, MB_RETRYCANCEL},
-        {0, IDCANCEL, false, 0, MB_RETRYCANCEL},
-        {1, IDYES, true, 0, MB_YESNOCANCEL},
-        {1, IDNO, false, 2, MB_YESNOCANCEL},
-        {1, IDCANCEL, false, 0, MB_YESNOCANCEL},
-        {2, IDOK, true, 0, MB_OKCANCEL},
+        {0, IDRETRY, false, 2, MB_RETRYCANCEL},  {0, IDCANCEL, false, 0, MB_RETRYCANCEL},
+        {1, IDYES, true, 0, MB_YESNOCANCEL},     {1, IDNO, false, 2, MB_YESNOCANCEL},
+        {1, IDCANCEL, false, 0, MB_YESNOCANCEL}, {2, IDOK, true, 0, MB_OKCANCEL},
         {2, IDCANCEL, false, 0, MB_OKCANCEL},
     };
     for (const Case& c : cases) {
@@ -79,8 +76,8 @@ TEST_F(EntryRules, AValidationAlertIsAnsweredByItsStyle) {
         const ModalLogEntry* box = TestLogEntry(TestLogCount() - 1);
         EXPECT_EQ(box->flags & 0xF, c.buttons);
         EXPECT_EQ(box->caption, u"Gridmoor");
-        const std::u16string expected = c.style == 1 ? u"The value you entered is not valid.\n\nContinue?"
-                                                     : u"The value you entered is not valid.";
+        const std::u16string expected =
+            c.style == 1 ? u"The value you entered is not valid.\n\nContinue?" : u"The value you entered is not valid.";
         EXPECT_EQ(box->text, expected);
         EXPECT_EQ(Number(0, 0), c.stored ? 2.5 : 7);
         EXPECT_EQ(AppUiState.cellEditMode, c.modeAfter);
@@ -201,7 +198,7 @@ TEST_F(EntryRules, TypedAddressesBecomeLinksUnlessQuoted) {
     SetAutoHyperlink(1);
     struct Case {
         const char16_t* typed;
-        const char16_t* target;  // null: no link
+        const char16_t* target; // null: no link
     } cases[] = {
         {u"www.example.com", u"http://www.example.com"},
         {u"someone@example.com", u"mailto://someone@example.com"},
@@ -255,10 +252,10 @@ TEST_F(EntryRules, AnEntryTakesTheQuoteWrapAndTheRunsOfTheEdit) {
     // A run at the first character gives the cell its font; runs past the
     // text go.
     Workbook* b = ActiveBook();
-    const i32 bold = FontArrayAddFace(&b->fonts, b->fonts.data[0]->faceName, 1, 0, 0, 0, 0,
-                                      b->fonts.data[0]->height, 32767);
-    const i32 italic = FontArrayAddFace(&b->fonts, b->fonts.data[0]->faceName, 0, 1, 0, 0, 0,
-                                        b->fonts.data[0]->height, 32767);
+    const i32 bold =
+        FontArrayAddFace(&b->fonts, b->fonts.data[0]->faceName, 1, 0, 0, 0, 0, b->fonts.data[0]->height, 32767);
+    const i32 italic =
+        FontArrayAddFace(&b->fonts, b->fonts.data[0]->faceName, 0, 1, 0, 0, 0, b->fonts.data[0]->height, 32767);
     Select(2, 0);
     Type(u"abcd");
     TextRunArrayAppendRun(&AppUiState.editRuns[0], 0, bold);
@@ -275,14 +272,14 @@ TEST_F(EntryRules, AnEntryTakesTheQuoteWrapAndTheRunsOfTheEdit) {
     EXPECT_EQ(AppUiState.editRuns[0].count, 0);
 }
 
-}  // namespace
+} // namespace
 
 namespace {
 
 TEST_F(EntryRules, EditingARichTextCellKeepsItsRunsInStep) {
     Workbook* b = ActiveBook();
-    const i32 bold = FontArrayAddFace(&b->fonts, b->fonts.data[0]->faceName, 1, 0, 0, 0, 0,
-                                      b->fonts.data[0]->height, 32767);
+    const i32 bold =
+        FontArrayAddFace(&b->fonts, b->fonts.data[0]->faceName, 1, 0, 0, 0, 0, b->fonts.data[0]->height, 32767);
     Type(u"abcd\r");
     TextRunArray runs{};
     TextRunArrayAppendRun(&runs, 2, bold);
@@ -332,4 +329,4 @@ TEST_F(EntryRules, AnArrayEntryOverMergedCellsIsRefused) {
     Key(VK_ESCAPE);
 }
 
-}  // namespace
+} // namespace

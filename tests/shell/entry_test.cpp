@@ -128,7 +128,7 @@ TEST_F(Entry, ArrowsCommitWhileEnteringAndTabMovesRight) {
     EXPECT_EQ(Active().column, 1);
 }
 
-}  // namespace
+} // namespace
 
 namespace {
 
@@ -191,7 +191,7 @@ TEST_F(Stylus, ATapWhileEditingCommitsFirst) {
     EXPECT_EQ(Active().column, 2);
 }
 
-}  // namespace
+} // namespace
 
 namespace {
 
@@ -216,7 +216,7 @@ TEST_F(Entry, TheEditShowsInsideTheCellWithItsCaret) {
     EXPECT_LE(dark(c), empty + 2);
 }
 
-}  // namespace
+} // namespace
 
 namespace {
 
@@ -227,7 +227,7 @@ TEST_F(Entry, F2EditsTheContentAndADigitInAPercentCellKeepsItsSign) {
     EXPECT_EQ(AppUiState.cellEditMode, 2);
     EXPECT_EQ(Bar(), u"5");
     Type(u"1");
-    Key(VK_LEFT);  // editing: the caret moves, nothing is committed
+    Key(VK_LEFT); // editing: the caret moves, nothing is committed
     EXPECT_EQ(AppUiState.cellEditMode, 2);
     Key(VK_RETURN);
     EXPECT_EQ(Number(0, 0), 51);
@@ -271,7 +271,7 @@ TEST_F(Entry, CtrlArrowKeysJumpFromTheMainWindow) {
     EXPECT_EQ(Active().row, 0);
 }
 
-}  // namespace
+} // namespace
 
 namespace {
 
@@ -293,7 +293,7 @@ TEST_F(Entry, EnterMovesAsTheOptionsSay) {
     }
 }
 
-}  // namespace
+} // namespace
 
 namespace {
 
@@ -316,4 +316,4 @@ TEST_F(Stylus, ADragBelowTheCellsScrollsAndExtends) {
     EXPECT_EQ(GetCapture(), nullptr);
 }
 
-}  // namespace
+} // namespace

@@ -125,7 +125,7 @@ struct FileCommands : ::testing::Test {
     }
 };
 
-constexpr i32 kCsvEntry = 12;  // "CSV (Comma delimited)" in the Save As list
+constexpr i32 kCsvEntry = 12; // "CSV (Comma delimited)" in the Save As list
 
 TEST_F(FileCommands, TypedCellsSavedAsCsvThenSavedInPlace) {
     EXPECT_TRUE(IsCommandAvailable(114));
@@ -147,7 +147,7 @@ TEST_F(FileCommands, TypedCellsSavedAsCsvThenSavedInPlace) {
     Command(113);
     EXPECT_EQ(AppUiState.cellEditMode, 0);
     EXPECT_EQ(Slurp("typed.csv"), "1\r\n2\r\n3\r\n40\r\n");
-    EXPECT_EQ(Shown(kModalSaveFile), 1u);  // no second dialog
+    EXPECT_EQ(Shown(kModalSaveFile), 1u); // no second dialog
 }
 
 TEST_F(FileCommands, CtrlShortcutsRunTheFileCommands) {
@@ -163,7 +163,7 @@ TEST_F(FileCommands, CtrlShortcutsRunTheFileCommands) {
 }
 
 TEST_F(FileCommands, AnEntryThatCannotBeStoredStopsTheCommand) {
-    TestPushAnswer(kModalMessageBox, IDOK);  // the formula's error
+    TestPushAnswer(kModalMessageBox, IDOK); // the formula's error
     Type(u"=SUM(");
     Command(113);
     EXPECT_EQ(AppUiState.cellEditMode, 2);
@@ -205,7 +205,7 @@ TEST_F(FileCommands, NewAndCloseWithTheSaveQuestion) {
     Command(110);
     EXPECT_EQ(OpenWorkbooks.count, before + 1);
     Type(u"9\r");
-    TestPushAnswer(kModalMessageBox, IDNO);  // do not save the changes
+    TestPushAnswer(kModalMessageBox, IDNO); // do not save the changes
     Command(112);
     EXPECT_EQ(OpenWorkbooks.count, before);
     EXPECT_NE(Messages().find("Do you want to save the changes"), std::string::npos) << Messages();
@@ -239,7 +239,7 @@ TEST_F(FileCommands, PrintsTwoPagesDownTheSheet) {
         ASSERT_NE(at, std::string::npos) << info;
         std::string pages = info.substr(at + 6, info.find('\n', at) - at - 6);
         EXPECT_EQ(pages.substr(pages.find_first_not_of(' ')), "2") << info;
-        EXPECT_NE(info.find("612 x 792"), std::string::npos) << info;  // Letter
+        EXPECT_NE(info.find("612 x 792"), std::string::npos) << info; // Letter
     }
     // The selection alone fits on one page.
     ActiveGrid()->selection = Area{0, 3, 0, 0};
@@ -276,7 +276,7 @@ TEST(FileDialogFilters, MacroFilterTextsBecomeDialogLists) {
     char16_t out[256];
     EXPECT_TRUE(ConvertFilterText(u"Text Files, *.txt; *.csv,All Files (*.*) ,*.*", out, 256));
     constexpr char16_t expected[] = u"Text Files\0*.txt;*.csv\0All Files (*.*) \0*.*\0";
-    constexpr size_t n = sizeof expected / sizeof expected[0];  // both closing NULs
+    constexpr size_t n = sizeof expected / sizeof expected[0]; // both closing NULs
     EXPECT_EQ(std::u16string(out, n), std::u16string(expected, n));
     char16_t small[8];
     EXPECT_FALSE(ConvertFilterText(u"Description,*.x", small, 8));
@@ -284,4 +284,4 @@ TEST(FileDialogFilters, MacroFilterTextsBecomeDialogLists) {
     EXPECT_EQ(small[7], 0);
 }
 
-}  // namespace
+} // namespace

@@ -19,7 +19,7 @@ TEST(Adler32, MatchesTheStandardChecksum) {
     for (size_t i = 0; i < mixed.size(); ++i) mixed[i] = u8((i * 131) ^ (i >> 7));
     const std::vector<std::vector<u8>> cases = {
         {'W', 'i', 'k', 'i', 'p', 'e', 'd', 'i', 'a'},
-        std::vector<u8>(5553, 255),  // one full block and one byte more, every byte high
+        std::vector<u8>(5553, 255), // one full block and one byte more, every byte high
         std::vector<u8>(5552 * 3 + 17, 0xFE),
         mixed,
     };
@@ -45,8 +45,8 @@ TEST(DeflateToHeap, RawDeflateInflatesBack) {
         SCOPED_TRACE(source.size());
         u8* packed = nullptr;
         u32 packedLength = 0;
-        u8* result = DeflateToHeap(reinterpret_cast<const u8*>(source.data()), u32(source.size()), &packed,
-                                   &packedLength);
+        u8* result =
+            DeflateToHeap(reinterpret_cast<const u8*>(source.data()), u32(source.size()), &packed, &packedLength);
         ASSERT_NE(result, nullptr);
         EXPECT_EQ(result, packed);
         if (source.size() > 1000) {
@@ -68,4 +68,4 @@ TEST(DeflateToHeap, RawDeflateInflatesBack) {
     }
 }
 
-}  // namespace
+} // namespace

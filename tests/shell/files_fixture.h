@@ -31,7 +31,7 @@
 #include "shell/saveflow.h"
 
 class FilesTest : public ::testing::Test {
-protected:
+  protected:
     std::string root;
 
     void SetUp() override {

@@ -53,8 +53,8 @@ struct Typist {
     // state when it handles the key, which may be after the key went up.
     void Key(unsigned long sym, bool shift = false, bool ctrl = false, int pause = 150) {
         const bool held = shift || ctrl;
-        if (shift) Press(0xFFE1, true);  // Shift_L
-        if (ctrl) Press(0xFFE3, true);   // Control_L
+        if (shift) Press(0xFFE1, true); // Shift_L
+        if (ctrl) Press(0xFFE3, true);  // Control_L
         if (held) Wait(150);
         Press(sym, true);
         if (held) Wait(400);
@@ -109,28 +109,28 @@ TEST(FilesXvfbChild, TypesASumAndSavesItAsCsv) {
         Wait(100);
     }
     ASSERT_TRUE(up) << Slurp(folder + "/program.log");
-    Wait(8000);  // the first paint, slow on a loaded machine
+    Wait(8000); // the first paint, slow on a loaded machine
     // Keys go to the window under the pointer when no window manager runs.
     t.x.fakeMotion(t.display, -1, 600, 500, 0);
     t.x.flush(t.display);
     Wait(500);
 
     t.Text("1");
-    t.Key(0xFF0D, false, false, 600);  // Return
+    t.Key(0xFF0D, false, false, 600); // Return
     t.Text("2");
     t.Key(0xFF0D, false, false, 600);
     t.Text("=sum(a1:a2)");
     t.Key(0xFF0D, false, false, 1000);
-    t.Key('s', false, true, 2000);  // Ctrl+S: a workbook never saved goes to Save As
+    t.Key('s', false, true, 2000); // Ctrl+S: a workbook never saved goes to Save As
     // The dialog: the list has the focus; Tab to the name (selected whole),
     // the path, Tab to the type, down to "CSV (Comma delimited)", Enter.
-    t.Key(0xFF09, false, false, 800);  // Tab
+    t.Key(0xFF09, false, false, 800); // Tab
     std::string device = folder + "/typed";
     for (char& c : device)
         if (c == '/') c = '\\';
     t.Text(device);
     t.Key(0xFF09, false, false, 800);
-    for (int i = 0; i < 11; ++i) t.Key(0xFF54, false, false, 250);  // Down
+    for (int i = 0; i < 11; ++i) t.Key(0xFF54, false, false, 250); // Down
     t.Key(0xFF0D, false, false, 800);
 
     const std::string csv = folder + "/typed.csv";
@@ -169,4 +169,4 @@ TEST(FilesXvfb, RealProgramSavesACsv) {
     if (!HasFailure()) std::filesystem::remove_all(folder);
 }
 
-}  // namespace
+} // namespace

@@ -42,15 +42,15 @@ TEST(SecondInstance, TheRealProgramForwardsItsFileToTheRunningOne) {
     ASSERT_EQ(RegisterWindowClasses(), 0);
     CreateMainWindow();
     ASSERT_NE(MainWindow, nullptr);
-    ASSERT_EQ(InstanceStartOrForward(kProductName, u""), 0);  // the first instance listens
+    ASSERT_EQ(InstanceStartOrForward(kProductName, u""), 0); // the first instance listens
     InitApplication(u"", SW_SHOW);
     const i32 before = OpenWorkbooks.count;
     std::ofstream(dir + "/sent.xlsx") << "not really a workbook";
     // The opener answers a file it cannot read with a message.
     TestPushAnswer(kModalMessageBox, IDOK);
     TestClearLog();
-    const std::string cmd = "GM_HEADLESS=1 '" + program + "' '" + dir + "/sent.xlsx' >/dev/null 2>&1; echo $? > '" +
-                            dir + "/rc' &";
+    const std::string cmd =
+        "GM_HEADLESS=1 '" + program + "' '" + dir + "/sent.xlsx' >/dev/null 2>&1; echo $? > '" + dir + "/rc' &";
     ASSERT_EQ(std::system(cmd.c_str()), 0);
     bool seen = false;
     for (int i = 0; i < 200 && !seen; ++i) {
@@ -68,7 +68,7 @@ TEST(SecondInstance, TheRealProgramForwardsItsFileToTheRunningOne) {
     std::ifstream rc(dir + "/rc");
     int code = -1;
     rc >> code;
-    EXPECT_EQ(code, 0);  // the second instance ends after the hand-over
+    EXPECT_EQ(code, 0); // the second instance ends after the hand-over
     InstanceStopListening();
     ClearFileFormats();
     WorkbookArrayFree(&OpenWorkbooks, 1);
@@ -77,9 +77,11 @@ TEST(SecondInstance, TheRealProgramForwardsItsFileToTheRunningOne) {
     MainWindow = nullptr;
     TestClearAnswers();
     TestResetWindowSystem(320, 240);
-    if (oldRuntime != nullptr) setenv("XDG_RUNTIME_DIR", saved.c_str(), 1);
-    else unsetenv("XDG_RUNTIME_DIR");
+    if (oldRuntime != nullptr)
+        setenv("XDG_RUNTIME_DIR", saved.c_str(), 1);
+    else
+        unsetenv("XDG_RUNTIME_DIR");
     std::filesystem::remove_all(dir);
 }
 
-}  // namespace
+} // namespace

@@ -30,9 +30,8 @@ TEST_F(Keys, CtrlShortcutsRunTheirCommands) {
         bool shift;
         const char* what;
     } cases[] = {
-        {'B', false, "bold"},    {'I', false, "italic"},     {'U', false, "underline"},
-        {'A', false, "all"},     {VK_SPACE, false, "columns"}, {VK_SPACE, true, "all"},
-        {'E', false, "edit"},
+        {'B', false, "bold"},         {'I', false, "italic"},  {'U', false, "underline"}, {'A', false, "all"},
+        {VK_SPACE, false, "columns"}, {VK_SPACE, true, "all"}, {'E', false, "edit"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -112,7 +111,7 @@ TEST_F(Keys, DeleteClearsContentsKeepingFormatsAndUndoPutsThemBack) {
     EXPECT_TRUE(Empty(0, 0));
     EXPECT_TRUE(Empty(1, 0));
     ASSERT_NE(At(0, 0), nullptr);
-    EXPECT_EQ(FormatOf(0, 0)->numberFormat, 9u);  // the cell stays with its format
+    EXPECT_EQ(FormatOf(0, 0)->numberFormat, 9u); // the cell stays with its format
     ASSERT_GE(UndoStack.count, 1);
     EXPECT_EQ(UndoStack.data[UndoStack.count - 1]->code, UndoClear);
     Key('Z', false, true);
@@ -143,7 +142,7 @@ TEST_F(Keys, DateAndTimeKeysTypeTheClockIntoTheEntry) {
     Select(1, 0);
     Key(188, false, true);
     Key(VK_RETURN);
-    EXPECT_EQ(Number(1, 0), 46088);  // 7 March 2026
+    EXPECT_EQ(Number(1, 0), 46088); // 7 March 2026
     // On a protected sheet the key is not offered; the command itself
     // refuses a locked cell with the message.
     SetSheetProtected(ActiveSheetOf(ActiveBook()), 1);
@@ -157,7 +156,7 @@ TEST_F(Keys, DateAndTimeKeysTypeTheClockIntoTheEntry) {
     EXPECT_EQ(LastBox(), u"Cell is protected.\nUnprotect sheet first.");
 }
 
-}  // namespace
+} // namespace
 
 namespace {
 
@@ -177,8 +176,8 @@ TEST_F(Keys, TheInCellCaretBlinksOnTimerEight) {
         Pump();
         p = TestScreenPixel(x, y);
     }
-    EXPECT_GT(seen[0] & 0xFF, 0xA0u);  // hidden
-    EXPECT_LT(seen[1] & 0xFF, 0x60u);  // shown again
+    EXPECT_GT(seen[0] & 0xFF, 0xA0u); // hidden
+    EXPECT_LT(seen[1] & 0xFF, 0x60u); // shown again
     EXPECT_GT(seen[2] & 0xFF, 0xA0u);
     // A selection stops the blinking.
     SendMessageW(FormulaBarEdit, EM_SETSEL, 0, 2);
@@ -192,7 +191,7 @@ TEST_F(Keys, TheInCellCaretBlinksOnTimerEight) {
     Key(VK_ESCAPE);
 }
 
-}  // namespace
+} // namespace
 
 namespace {
 
@@ -236,4 +235,4 @@ TEST_F(Keys, AMacroShortcutKeyGoesBeforeTheBuiltInShortcut) {
     EXPECT_TRUE(MacroCellsRun.empty());
 }
 
-}  // namespace
+} // namespace

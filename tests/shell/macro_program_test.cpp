@@ -124,7 +124,8 @@ TEST_F(MacroProgram, AnOpenedWorkbooksOpenEventRunsItsMacro) {
     AddEntry(0, -1, u"Root Entry", VbaEntryRoot);
     AddEntry(1, 0, u"VBA", VbaEntryStorage);
     const std::vector<u8> dir = DirStream({"ThisWorkbook", "Sheet1"});
-    AddEntry(2, 1, u"dir", VbaEntryStream, Compress(std::string(reinterpret_cast<const char*>(dir.data()), dir.size())));
+    AddEntry(2, 1, u"dir", VbaEntryStream,
+             Compress(std::string(reinterpret_cast<const char*>(dir.data()), dir.size())));
     AddEntry(3, 1, u"_VBA_PROJECT", VbaEntryStream, {0xCC, 0x61, 0xFF, 0xFF, 0x00, 0x03, 0x00});
     AddEntry(4, 1, u"ThisWorkbook", VbaEntryStream,
              Compress("Attribute VB_Name = \"ThisWorkbook\"\r\n"
@@ -145,8 +146,8 @@ TEST_F(MacroProgram, AnOpenedWorkbooksOpenEventRunsItsMacro) {
     WorkbookArrayFree(&OpenWorkbooks, 1);
     CurrentBook = -1;
 
-    TestPushAnswer(kModalMessageBox, IDYES);  // the macros may run
-    TestPushAnswer(kModalMessageBox, IDOK);   // the macro's own box
+    TestPushAnswer(kModalMessageBox, IDYES); // the macros may run
+    TestPushAnswer(kModalMessageBox, IDOK);  // the macro's own box
     ASSERT_TRUE(OpenWorkbookFile(u"\\book.xlsm", 0, 1, 1, 0, nullptr));
     Pump();
     std::vector<std::string> texts;
@@ -174,4 +175,4 @@ TEST_F(MacroProgram, AnOpenedWorkbooksOpenEventRunsItsMacro) {
     EXPECT_EQ(MacroEvents.FireSheetCalculate, &FireSheetCalculate);
 }
 
-}  // namespace
+} // namespace

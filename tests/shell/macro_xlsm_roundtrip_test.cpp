@@ -49,14 +49,13 @@ const void* volatile kLinked[] = {
     reinterpret_cast<const void*>(&CallFunctionProcedure),
 };
 
-constexpr char16_t kModuleText[] =
-    u"Attribute VB_Name = \"Module1\"\r\n"
-    u"Function Twice(x)\r\n"
-    u"    Twice = x * 2\r\n"
-    u"End Function\r\n";
+constexpr char16_t kModuleText[] = u"Attribute VB_Name = \"Module1\"\r\n"
+                                   u"Function Twice(x)\r\n"
+                                   u"    Twice = x * 2\r\n"
+                                   u"End Function\r\n";
 
 class MacroXlsmRoundTrip : public ::testing::Test {
-protected:
+  protected:
     std::string folder;
 
     void SetUp() override {
@@ -156,12 +155,11 @@ TEST_F(MacroXlsmRoundTrip, FunctionProcedureSurvivesSaveAndOpen) {
         CurrentBook = 0;
         EXPECT_EQ(Eval(0, u"=Twice(21)"), setting == MacroSecurityAlways ? "42" : "#" + std::to_string(ErrName));
         RemoveWorkbookAt(0);
-        ASSERT_EQ(RegOpenKeyExW(HKEY_CURRENT_USER, u"Software\\Orrin Labs\\Gridmoor\\Options", 0, KEY_ALL_ACCESS,
-                                &key),
+        ASSERT_EQ(RegOpenKeyExW(HKEY_CURRENT_USER, u"Software\\Orrin Labs\\Gridmoor\\Options", 0, KEY_ALL_ACCESS, &key),
                   ERROR_SUCCESS);
         RegDeleteValueW(key, u"MacroSecurity");
         RegCloseKey(key);
     }
 }
 
-}  // namespace
+} // namespace

@@ -37,4 +37,4 @@ TEST_F(MainWindowMessages, CompositionStartsAnEntryUnlessTheCellIsLocked) {
     EXPECT_EQ(AppUiState.cellEditMode, 0);
 }
 
-}  // namespace
+} // namespace

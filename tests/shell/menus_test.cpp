@@ -118,7 +118,7 @@ TEST_F(Menus, TopLevelTextsFollowTheLanguageAndPopupsFollowAtTheNextOpening) {
     struct Case {
         i32 language;
         const char16_t* top[4];
-        const char16_t* undo;  // Edit, position 0
+        const char16_t* undo; // Edit, position 0
     } cases[] = {
         {0, {u"File", u"Edit", u"Insert", u"Format"}, u"&Undo\tCtrl+Z"},
         {9, {u"Datei", u"Bearbeiten", u"Einfügen", u"Format"}, u"&Rückgängig\tStrg+Z"},
@@ -140,7 +140,7 @@ TEST_F(Menus, TopLevelTextsFollowTheLanguageAndPopupsFollowAtTheNextOpening) {
         {24, {u"แฟ้ม", u"แก้ไข", u"แทรก", u"รูปแบบ"}, u"เลิกทำ(&U)\tCtrl+Z"},
         {10, {u"Fájl", u"Szerkesztés", u"Beszúrás", u"Formátum"}, u"&Visszavonás\tCtrl+Z"},
         {22, {u"Tệp", u"Sửa", u"Chèn", u"Định dạng"}, u"&Hoàn tác\tCtrl+Z"},
-        {30, {u"File", u"Edit", u"Insert", u"Format"}, u"&Undo\tCtrl+Z"},  // out of range: English
+        {30, {u"File", u"Edit", u"Insert", u"Format"}, u"&Undo\tCtrl+Z"}, // out of range: English
     };
     for (const Case& c : cases) {
         CurrentLanguage = c.language;
@@ -184,7 +184,7 @@ TEST_F(Menus, EnglishTextsOfEveryPopup) {
 }
 
 TEST_F(Menus, LanguagePopupNamesEachLanguageOnceAndChecksTheCurrentOne) {
-    CurrentLanguage = 6;  // Dutch: position 15
+    CurrentLanguage = 6; // Dutch: position 15
     HMENU m = Open({3, 5, 5});
     ASSERT_EQ(GetMenuItemCount(m), 25);
     EXPECT_EQ(Text(m, 0), u"EN English");
@@ -202,34 +202,40 @@ TEST_F(Menus, PredicatesByState) {
         const char* name;
         i32 value;
     };
-#define P(f, v) Expect{f, #f, v}
+#define P(f, v)                                                                                                        \
+    Expect { f, #f, v }
     struct Case {
         const char* state;
         Setup setup;
         std::vector<Expect> expects;
     } cases[] = {
-        {"no workbook", [](Menus*) { CloseAllWorkbooks(); },
+        {"no workbook",
+         [](Menus*) { CloseAllWorkbooks(); },
          {P(CanFileNew, 1), P(CanFileOpen, 1), P(CanFileRecent, 1), P(CanFileClose, 0), P(CanFileSave, 0),
           P(CanFilePrint, 0), P(CanFileWindow, 0), P(CanEditCopy, 0), P(CanEditUndo, 0), P(CanFormatFile, 0),
           P(CanFormatCells, 0), P(CanInsertCells, 0), P(CanUnhideWorkbook, 0)}},
-        {"cell edit open", [](Menus*) { AppUiState.cellEditMode = 1; },
-         {P(CanFileClose, 1), P(CanFileSave, 1), P(CanFileSaveAs, 1), P(CanEditCut, 1), P(CanEditCopy, 1),
-          P(CanInsertFunction, 1), P(CanInsertName, 1), P(CanEditClearAll, 1), P(CanFormatCells, 1),
-          P(CanFormatBold, 1), P(CanFormatItalic, 1), P(CanFormatUnderline, 1), P(CanInsertDateTime, 1),
-          P(CanFileNew, 0), P(CanFileOpen, 0), P(CanFilePrint, 0), P(CanEditFill, 0), P(CanEditDelete, 0),
-          P(CanEditFind, 0), P(CanEditPasteSpecial, 0), P(CanFormatFile, 0)}},
-        {"protected worksheet", [](Menus*) { SetSheetProtected(Active(), 1); },
-         {P(CanFormatCells, 0), P(CanEditDelete, 0), P(CanInsertCells, 0), P(CanInsertRows, 0),
-          P(CanInsertColumns, 0), P(CanEditReplace, 0), P(CanDataSort, 0), P(CanDataTextToColumns, 0),
-          P(CanInsertDateTime, 0), P(CanEditFind, 1), P(CanEditGoTo, 1), P(CanEditFill, 1), P(CanDataMenu, 1)}},
-        {"chart sheet", [](Menus* t) { t->UseChartSheet(); },
+        {"cell edit open",
+         [](Menus*) { AppUiState.cellEditMode = 1; },
+         {P(CanFileClose, 1),      P(CanFileSave, 1),       P(CanFileSaveAs, 1),   P(CanEditCut, 1),
+          P(CanEditCopy, 1),       P(CanInsertFunction, 1), P(CanInsertName, 1),   P(CanEditClearAll, 1),
+          P(CanFormatCells, 1),    P(CanFormatBold, 1),     P(CanFormatItalic, 1), P(CanFormatUnderline, 1),
+          P(CanInsertDateTime, 1), P(CanFileNew, 0),        P(CanFileOpen, 0),     P(CanFilePrint, 0),
+          P(CanEditFill, 0),       P(CanEditDelete, 0),     P(CanEditFind, 0),     P(CanEditPasteSpecial, 0),
+          P(CanFormatFile, 0)}},
+        {"protected worksheet",
+         [](Menus*) { SetSheetProtected(Active(), 1); },
+         {P(CanFormatCells, 0), P(CanEditDelete, 0), P(CanInsertCells, 0), P(CanInsertRows, 0), P(CanInsertColumns, 0),
+          P(CanEditReplace, 0), P(CanDataSort, 0), P(CanDataTextToColumns, 0), P(CanInsertDateTime, 0),
+          P(CanEditFind, 1), P(CanEditGoTo, 1), P(CanEditFill, 1), P(CanDataMenu, 1)}},
+        {"chart sheet",
+         [](Menus* t) { t->UseChartSheet(); },
          {P(CanEditCopy, 1), P(CanEditCut, 0), P(CanEditPaste, 0), P(CanToggleGridlines, 0), P(CanZoom, 0),
           P(CanFormatSheet, 1), P(CanDataMenu, 0), P(CanFormatCells, 1)}},
-        {"control selected", [](Menus*) { Grid()->selectedObject = 0; },
+        {"control selected",
+         [](Menus*) { Grid()->selectedObject = 0; },
          {P(CanEditCopy, 0), P(CanEditCut, 0), P(CanEditFill, 0), P(CanInsertHyperlink, 0), P(CanEditGoTo, 1),
           P(CanInsertChartObject, 1)}},
-        {"AutoFilter hiding rows", [](Menus* t) { t->AutoFilter(true); },
-         {P(CanInsertCells, 0), P(CanInsertRows, 1)}},
+        {"AutoFilter hiding rows", [](Menus* t) { t->AutoFilter(true); }, {P(CanInsertCells, 0), P(CanInsertRows, 1)}},
         {"AutoFilter hiding rows, whole rows selected",
          [](Menus* t) {
              t->AutoFilter(true);
@@ -237,7 +243,10 @@ TEST_F(Menus, PredicatesByState) {
          },
          {P(CanInsertCells, 1), P(CanInsertColumns, 0), P(CanInsertRows, 1)}},
         {"AutoFilter hiding nothing", [](Menus* t) { t->AutoFilter(false); }, {P(CanInsertCells, 1)}},
-        {"whole columns selected", [](Menus*) { SelectArea(Area{0, MaxRow, 1, 2}); },
+        {"whole columns selected",
+         [](Menus*) {
+             SelectArea(Area{0, MaxRow, 1, 2});
+         },
          {P(CanInsertRows, 0), P(CanInsertColumns, 1)}},
         {"the only sheet", [](Menus*) {}, {P(CanHideSheet, 0), P(CanEditDeleteSheet, 0), P(CanUnhideSheet, 0)}},
         {"a second sheet", [](Menus* t) { t->AddSheets(1); }, {P(CanHideSheet, 1), P(CanEditDeleteSheet, 1)}},
@@ -267,21 +276,21 @@ TEST_F(Menus, NoWorkbookGreysWhatNeedsOne) {
     CloseAllWorkbooks();
     HMENU file = Open({0});
     EXPECT_EQ(Greyed(file, 0), !Offered(110, true));
-    EXPECT_FALSE(Greyed(file, 2));  // Recent
+    EXPECT_FALSE(Greyed(file, 2)); // Recent
     EXPECT_TRUE(Greyed(file, 3));
     EXPECT_TRUE(Greyed(file, 4));
     EXPECT_TRUE(Greyed(file, 5));
-    EXPECT_TRUE(Greyed(file, 6));  // Window
+    EXPECT_TRUE(Greyed(file, 6)); // Window
     EXPECT_TRUE(Greyed(file, 8));
-    EXPECT_FALSE(Greyed(file, 10));  // Exit
+    EXPECT_FALSE(Greyed(file, 10)); // Exit
     HMENU format = Open({3});
     EXPECT_TRUE(Greyed(format, 1));
     EXPECT_TRUE(Greyed(format, 4));  // File
-    EXPECT_FALSE(Greyed(format, 5));  // Program
+    EXPECT_FALSE(Greyed(format, 5)); // Program
     EXPECT_EQ(Text(format, 0), u"C&ells...\tCtrl+1");
     EXPECT_EQ(Text(Open({1}), 8), u"&Delete...");
     EXPECT_EQ(Text(Open({2}), 0), u"C&ells");
-    EXPECT_TRUE(Checked(Open({3, 3, 6}), 5));  // Custom
+    EXPECT_TRUE(Checked(Open({3, 3, 6}), 5)); // Custom
 }
 
 TEST_F(Menus, ACommandWithoutItsHandlerStaysGreyedWhateverItsPredicate) {
@@ -302,7 +311,7 @@ TEST_F(Menus, ACommandWithoutItsHandlerStaysGreyedWhateverItsPredicate) {
 TEST_F(Menus, DeleteAndInsertCellsNameWhatTheyWillDo) {
     struct Case {
         const char* state;
-        i32 filter;  // 0 none, 2 AutoFilter hiding nothing, 3 hiding rows
+        i32 filter; // 0 none, 2 AutoFilter hiding nothing, 3 hiding rows
         Area selection;
         const char16_t* deleteText;
         const char16_t* cellsText;
@@ -330,7 +339,7 @@ TEST_F(Menus, DeleteAndInsertCellsNameWhatTheyWillDo) {
 
 TEST_F(Menus, FormatMenuNamesItsTargetAndFreezeState) {
     EXPECT_EQ(Text(Open({3}), 0), u"C&ells...\tCtrl+1");
-    Grid()->selectedObject = 0;  // an object of no drawing or picture kind
+    Grid()->selectedObject = 0; // an object of no drawing or picture kind
     EXPECT_EQ(Text(Open({3}), 0), u"C&ontrol...");
     Grid()->selectedObject = -1;
     HMENU format = Open({3});
@@ -340,7 +349,7 @@ TEST_F(Menus, FormatMenuNamesItsTargetAndFreezeState) {
     format = Open({3});
     EXPECT_EQ(Text(format, 8), u"Un&freeze Panes");
     EXPECT_FALSE(Checked(format, 8));
-    CurrentLanguage = 6;  // Dutch keeps the freeze text and checks it
+    CurrentLanguage = 6; // Dutch keeps the freeze text and checks it
     format = Open({3});
     EXPECT_EQ(Text(format, 8), u"T&itels blokkeren");
     EXPECT_TRUE(Checked(format, 8));
@@ -352,10 +361,10 @@ TEST_F(Menus, FormatMenuNamesItsTargetAndFreezeState) {
 TEST_F(Menus, SheetMenuShowsProtectionViewFlagsAndZoom) {
     HMENU sheet = Open({3, 3});
     EXPECT_EQ(Text(sheet, 7), u"&Protect...");
-    EXPECT_TRUE(Checked(sheet, 3));   // gridlines
-    EXPECT_TRUE(Checked(sheet, 4));   // headings
-    EXPECT_TRUE(Checked(sheet, 5));   // zeros
-    EXPECT_FALSE(Checked(sheet, 8));  // formulas
+    EXPECT_TRUE(Checked(sheet, 3));  // gridlines
+    EXPECT_TRUE(Checked(sheet, 4));  // headings
+    EXPECT_TRUE(Checked(sheet, 5));  // zeros
+    EXPECT_FALSE(Checked(sheet, 8)); // formulas
     SetShowGridlines(Grid(), 0);
     SetShowFormulas(Grid(), 1);
     SetSheetProtected(Active(), 1);
@@ -402,7 +411,7 @@ TEST_F(Menus, ProgramAndFileChecksFollowTheSettings) {
     EXPECT_TRUE(Checked(file, 0));
     EXPECT_FALSE(Checked(file, 1));
     EXPECT_TRUE(Checked(file, 2));
-    EXPECT_TRUE(Greyed(file, 4));  // nothing hidden to unhide
+    EXPECT_TRUE(Greyed(file, 4)); // nothing hidden to unhide
 }
 
 TEST_F(Menus, FilterPopupChecksAutoFilterAndOffersShowAllOnlyWhileRowsAreHidden) {
@@ -424,10 +433,10 @@ TEST_F(Menus, FilterPopupChecksAutoFilterAndOffersShowAllOnlyWhileRowsAreHidden)
 TEST_F(Menus, RecentPopupShortensLongNamesAndKeepsIdsByEntry) {
     StrArray& files = AppUiState.recentFiles;
     StrArrayFree(&files, 1);
-    const std::u16string name33 = u"abcdefghijklmnopqrstuvwxyz012.xlsx";  // 33 characters
+    const std::u16string name33 = u"abcdefghijklmnopqrstuvwxyz012.xlsx"; // 33 characters
     const std::u16string name32(32, u'b');
-    for (const std::u16string& path : {u"\\docs\\" + name33, u"\\docs\\" + name32, std::u16string(u"\\docs\\"),
-                                       std::u16string(u"plain.csv")})
+    for (const std::u16string& path :
+         {u"\\docs\\" + name33, u"\\docs\\" + name32, std::u16string(u"\\docs\\"), std::u16string(u"plain.csv")})
         ASSERT_TRUE(StrArrayAppendCopy(&files, path.c_str()));
     HMENU m = Open({0, 2});
     ASSERT_EQ(GetMenuItemCount(m), 3);
@@ -435,7 +444,7 @@ TEST_F(Menus, RecentPopupShortensLongNamesAndKeepsIdsByEntry) {
     EXPECT_EQ(GetMenuItemID(m, 0), 118u);
     EXPECT_EQ(Text(m, 1), name32);
     EXPECT_EQ(GetMenuItemID(m, 1), 119u);
-    EXPECT_EQ(Text(m, 2), u"plain.csv");  // the empty name part added nothing
+    EXPECT_EQ(Text(m, 2), u"plain.csv"); // the empty name part added nothing
     EXPECT_EQ(GetMenuItemID(m, 2), 121u);
     // Rebuilt from scratch at each opening.
     StrArrayFree(&files, 1);
@@ -461,7 +470,7 @@ TEST_F(Menus, WindowListCommandsActivateTheirWorkbook) {
     EXPECT_EQ(CurrentBook, 0);
     SendMessageW(MainWindow, WM_COMMAND, 541, 0);
     EXPECT_EQ(CurrentBook, 1);
-    SendMessageW(MainWindow, WM_COMMAND, 543, 0);  // beyond the open workbooks
+    SendMessageW(MainWindow, WM_COMMAND, 543, 0); // beyond the open workbooks
     EXPECT_EQ(CurrentBook, 1);
 }
 
@@ -474,16 +483,16 @@ TEST_F(Menus, CtrlTabCyclesThroughShownWorkbooks) {
     EXPECT_EQ(CurrentBook, 2);
     TestTypeKey(VK_TAB, false, true);
     Pump();
-    EXPECT_EQ(CurrentBook, 0);  // wraps past the hidden one
+    EXPECT_EQ(CurrentBook, 0); // wraps past the hidden one
     TestTypeKey(VK_TAB, true, true);
     Pump();
-    EXPECT_EQ(CurrentBook, 2);  // backwards from the first
+    EXPECT_EQ(CurrentBook, 2); // backwards from the first
     TestTypeKey(VK_F6, false, true);
     Pump();
     EXPECT_EQ(CurrentBook, 0);
     OpenWorkbooks.data[2]->windowState = WindowBackground;
     CycleWorkbook(0);
-    EXPECT_EQ(CurrentBook, 0);  // the only shown one stays current
+    EXPECT_EQ(CurrentBook, 0); // the only shown one stays current
 }
 
 TEST_F(Menus, HidingMovesToTheNextShownWorkbookAndTheLastLeavesNone) {
@@ -491,15 +500,15 @@ TEST_F(Menus, HidingMovesToTheNextShownWorkbookAndTheLastLeavesNone) {
     ActivateWorkbook(1);
     HideWorkbook(1);
     EXPECT_EQ(OpenWorkbooks.data[1]->windowState, u32(WindowHidden));
-    EXPECT_EQ(CurrentBook, 2);  // the first shown one after it
+    EXPECT_EQ(CurrentBook, 2); // the first shown one after it
     HideWorkbook(2);
-    EXPECT_EQ(CurrentBook, 0);  // none after it: the nearest before
+    EXPECT_EQ(CurrentBook, 0); // none after it: the nearest before
     HideWorkbook(0);
     EXPECT_EQ(CurrentBook, -1);
     EXPECT_EQ(ActiveGrid(), nullptr);
     EXPECT_TRUE(CanUnhideWorkbook());
     EXPECT_FALSE(CanHideWorkbook());
-    Pump();  // the empty window paints
+    Pump(); // the empty window paints
     UnhideWorkbook(2);
     EXPECT_EQ(CurrentBook, 2);
     EXPECT_EQ(OpenWorkbooks.data[2]->windowState, u32(WindowShown));
@@ -552,13 +561,13 @@ TEST_F(Menus, HideAndUnhideCommandsPushTheirUndoRecords) {
 
 TEST_F(Menus, StatusBarDoubleTapOpensTheFunctionMenu) {
     AppUiState.statusBar.function = 0;
-    TestPushAnswer(kModalPopupMenu, 7);  // Sum
+    TestPushAnswer(kModalPopupMenu, 7); // Sum
     NMHDR header{};
     header.hwndFrom = StatusBar;
     header.code = NM_DBLCLK;
     SendMessageW(MainWindow, WM_NOTIFY, 0, reinterpret_cast<LPARAM>(&header));
     EXPECT_EQ(AppUiState.statusBar.function, 6);
-    TestPushAnswer(kModalPopupMenu, 0);  // dismissed
+    TestPushAnswer(kModalPopupMenu, 0); // dismissed
     ShowStatusFunctionMenu(POINT{10, 10});
     EXPECT_EQ(AppUiState.statusBar.function, 6);
 }
@@ -566,7 +575,7 @@ TEST_F(Menus, StatusBarDoubleTapOpensTheFunctionMenu) {
 TEST_F(Menus, SheetListOffersOnlyVisibleSheets) {
     AddSheets(2);
     ActiveBook()->sheets.data[1]->hidden = 1;
-    TestPushAnswer(kModalPopupMenu, 2);  // the hidden sheet has no item
+    TestPushAnswer(kModalPopupMenu, 2); // the hidden sheet has no item
     ShowSheetListMenu(POINT{10, 300});
     EXPECT_EQ(ActiveBook()->activeSheet, 0);
     TestPushAnswer(kModalPopupMenu, 3);
@@ -591,7 +600,7 @@ TEST_F(Menus, SheetListOffersOnlyVisibleSheets) {
 TEST_F(Menus, AutoShapeItemsFormAGridOfImages) {
     HMENU lines = Popup({2, 10, 1, 6, 0});
     ASSERT_EQ(GetMenuItemCount(lines), 6);
-    const UINT ids[6] = {194, 197, 195, 198, 196, 199};  // two rows of three
+    const UINT ids[6] = {194, 197, 195, 198, 196, 199}; // two rows of three
     for (int i = 0; i < 6; ++i) {
         EXPECT_EQ(GetMenuItemID(lines, i), ids[i]) << i;
         const UINT state = GetMenuState(lines, UINT(i), MF_BYPOSITION);
@@ -647,19 +656,19 @@ TEST_F(Menus, LanguageCommandSwitchesTheInterfaceWhileTheProgramRuns) {
     NumberFormatArray& formats = ActiveBook()->numberFormats;
     ASSERT_GT(formats.count, 0);
     ASSERT_TRUE(SetWideString(&formats.data[0]->displayText, u"cached"));
-    ASSERT_TRUE(RunCommand(434));  // position 6: German
+    ASSERT_TRUE(RunCommand(434)); // position 6: German
     EXPECT_EQ(CurrentLanguage, 9);
     EXPECT_EQ(Text(MainMenu(), 0), u"Datei");
     EXPECT_EQ(formats.data[0]->displayText, nullptr);
     EXPECT_TRUE(Checked(Open({3, 5, 5}), 6));
     ASSERT_TRUE(SetWideString(&formats.data[0]->displayText, u"cached"));
-    RunCommand(434);  // the current language again: nothing happens
+    RunCommand(434); // the current language again: nothing happens
     EXPECT_NE(formats.data[0]->displayText, nullptr);
-    RunCommand(443);  // position 15: Dutch
+    RunCommand(443); // position 15: Dutch
     EXPECT_EQ(CurrentLanguage, 6);
     EXPECT_EQ(Text(MainMenu(), 3), u"Opmaak");
     RunCommand(428);
     EXPECT_EQ(Text(MainMenu(), 0), u"File");
 }
 
-}  // namespace
+} // namespace

@@ -17,4 +17,4 @@ TEST_F(FilesTest, AReaderGivesItsReasonBeforeTheOpenFails) {
     EXPECT_EQ(CurrentBook, 0);
 }
 
-}  // namespace
+} // namespace

@@ -34,7 +34,7 @@ TEST(Language, StoredValuesAndLocaleCodes) {
     struct Code {
         const char16_t* code;
         i32 index;
-    } codes[] = {{u"JPN", 12}, {u"ZHH", 3}, {u"CHS", 2}, {u"chs", 2}, {u"ZHX", 0}, {u"DEU", 9},
+    } codes[] = {{u"JPN", 12}, {u"ZHH", 3}, {u"CHS", 2}, {u"chs", 2},  {u"ZHX", 0}, {u"DEU", 9},
                  {u"PTB", 1},  {u"ENU", 0}, {u"", 0},    {u"SVE", 19}, {u"ukr", 23}};
     for (const Code& c : codes) EXPECT_EQ(LanguageOfLocaleCode(c.code), c.index);
     EXPECT_GE(ResolveUiLanguage(-1), 0);
@@ -76,15 +76,15 @@ TEST_F(Options, TheSettingsFileWinsWhenItExists) {
     LoadRecentFiles();
     EXPECT_EQ(AppUiState.statusBar.shown, 0u);
     EXPECT_EQ(AppUiState.statusBar.function, 3);
-    EXPECT_EQ(DefaultSheetCount, 1);        // negative: the default
-    EXPECT_EQ(FontSize, 200);  // "FontSize " is another key
+    EXPECT_EQ(DefaultSheetCount, 1); // negative: the default
+    EXPECT_EQ(FontSize, 200);        // "FontSize " is another key
     EXPECT_EQ(std::u16string(FontName), u"Tahoma");
     EXPECT_EQ(CurrentLanguage, 9);
-    EXPECT_EQ(AppUiState.bandWords[0], 0u);  // Standard band stored hidden
-    EXPECT_EQ(CmdBarData[1].style, 0x85u);   // and added without the hidden bit
+    EXPECT_EQ(AppUiState.bandWords[0], 0u); // Standard band stored hidden
+    EXPECT_EQ(CmdBarData[1].style, 0x85u);  // and added without the hidden bit
     EXPECT_EQ(AppUiState.bandWords[2], 1u);
     EXPECT_EQ(FocusActiveCell, 1u);
-    ASSERT_EQ(AppUiState.recentFiles.count, 2);  // at most DefFileMRU entries
+    ASSERT_EQ(AppUiState.recentFiles.count, 2); // at most DefFileMRU entries
     EXPECT_EQ(std::u16string(AppUiState.recentFiles.data[1]), u"\\b.xlsx");
     // Saving rewrites values in place and keeps the comment and the order.
     AppUiState.statusBar.function = 6;
@@ -94,7 +94,7 @@ TEST_F(Options, TheSettingsFileWinsWhenItExists) {
     EXPECT_EQ(ini.rfind("; my settings\r\n[Options]\r\nStsBarShow=0\r\nStsBarFunc=6; count nums\r\n", 0), 0u) << ini;
     EXPECT_NE(ini.find("FontSize =300\r\n"), std::string::npos);
     EXPECT_NE(ini.find("StdStyle=141\r\n"), std::string::npos);
-    EXPECT_NE(ini.find("File2=\\b.xlsx\r\nFile3=\\c.xlsx"), std::string::npos);  // the list was full: no end mark
+    EXPECT_NE(ini.find("File2=\\b.xlsx\r\nFile3=\\c.xlsx"), std::string::npos); // the list was full: no end mark
 }
 
 // The standard font and the focus-cell colour are one setting each: what
@@ -141,7 +141,7 @@ TEST_F(Options, WithoutASettingsFileTheRegistryKeepsThem) {
     EXPECT_EQ(AppUiState.appOptionFlags, 0x20u);
     ASSERT_EQ(AppUiState.recentFiles.count, 1);
     EXPECT_EQ(std::u16string(AppUiState.recentFiles.data[0]), u"\\x.xlsx");
-    EXPECT_FALSE(std::filesystem::exists(dir + "/gridmoor.ini"));  // nothing creates the file
+    EXPECT_FALSE(std::filesystem::exists(dir + "/gridmoor.ini")); // nothing creates the file
 }
 
-}  // namespace
+} // namespace

@@ -11,7 +11,7 @@
 namespace {
 
 class SaveFlowTest : public FilesTest {
-protected:
+  protected:
     void SetUp() override {
         FilesTest::SetUp();
         ASSERT_TRUE(NewWorkbook());
@@ -38,8 +38,8 @@ TEST(FileTypeTables, ExtensionsAndNumbers) {
         const char16_t* in;
         const char16_t* out;
     } strips[] = {
-        {u"\\a\\Book1.xls", u"\\a\\Book1"}, {u"B.XLSX", u"B"},        {u"c.", u"c"},
-        {u"d.txt.bak", u"d.txt.bak"},      {u"\\x.y\\e", u"\\x.y\\e"}, {u"f.csv.ods", u"f.csv"},
+        {u"\\a\\Book1.xls", u"\\a\\Book1"}, {u"B.XLSX", u"B"},          {u"c.", u"c"},
+        {u"d.txt.bak", u"d.txt.bak"},       {u"\\x.y\\e", u"\\x.y\\e"}, {u"f.csv.ods", u"f.csv"},
     };
     for (const Strip& s : strips) {
         char16_t buf[64];
@@ -66,10 +66,10 @@ TEST_F(SaveFlowTest, SaveAsToEachAvailableType) {
     struct Case {
         u32 type;
         const char* file;
-        const char* start;  // the file's first bytes
+        const char* start; // the file's first bytes
     } cases[] = {
-        {19, "out.xlsx", "PK"}, {20, "out.xltx", "PK"}, {21, "out.xlsm", "PK"}, {22, "out.xltm", "PK"},
-        {25, "out.xlsb", "PK"}, {2, "out.csv", "42\r\n"}, {26, "u8.csv", "42\r\n"},  {1, "out.txt", "42\r\n"},
+        {19, "out.xlsx", "PK"}, {20, "out.xltx", "PK"},   {21, "out.xlsm", "PK"},   {22, "out.xltm", "PK"},
+        {25, "out.xlsb", "PK"}, {2, "out.csv", "42\r\n"}, {26, "u8.csv", "42\r\n"}, {1, "out.txt", "42\r\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);
@@ -140,9 +140,9 @@ TEST_F(SaveFlowTest, TheDialogNameIsCleanedAndGetsTheEntrysExtension) {
         const char16_t* typed;
         const char* saved;
     } cases[] = {
-        {u"\\\\one.", "one.xlsx"},          // two backslashes and a trailing period
+        {u"\\\\one.", "one.xlsx"}, // two backslashes and a trailing period
         {u"\\two.xls", "two.xlsx"},
-        {u"\\three.old", "three.old.xlsx"},   // an unknown extension stays
+        {u"\\three.old", "three.old.xlsx"}, // an unknown extension stays
         {u"\\four\uFF0E.", "four.xlsx"},
     };
     for (const Case& c : cases) {
@@ -166,7 +166,7 @@ TEST_F(SaveFlowTest, SaveInPlaceAndTheReplaceQuestion) {
     ASSERT_TRUE(SaveWorkbookAs(CurrentBook));
     ActiveBook()->dirty = 1;
     TestClearLog();
-    EXPECT_TRUE(SaveWorkbook(CurrentBook));  // in place, no question
+    EXPECT_TRUE(SaveWorkbook(CurrentBook)); // in place, no question
     EXPECT_EQ(TestLogCount(), 0u);
     EXPECT_EQ(ActiveBook()->dirty, 0u);
     ActiveBook()->dirty = 1;
@@ -192,7 +192,7 @@ TEST_F(SaveFlowTest, QuestionsAboutSheetsMacrosAndNames) {
     EXPECT_FALSE(SaveWorkbookAs(CurrentBook));
     EXPECT_FALSE(Exists("multi.csv"));
     EXPECT_NE(Messages().find("does not support workbooks that contain multiple sheets"), std::string::npos);
-    EXPECT_FALSE(SaveWorkbookChecked(CurrentBook, u"\\quiet.csv", 2, 1, 1, 0));  // quiet refuses
+    EXPECT_FALSE(SaveWorkbookChecked(CurrentBook, u"\\quiet.csv", 2, 1, 1, 0)); // quiet refuses
     AnswerSaveDialog(u"\\multi", Entry(2));
     TestPushAnswer(kModalMessageBox, IDOK);
     EXPECT_TRUE(SaveWorkbookAs(CurrentBook));
@@ -215,11 +215,11 @@ TEST_F(SaveFlowTest, AMacroSheetTurnsTheTypeMacroEnabled) {
     EXPECT_TRUE(Exists("mac.xlsm"));
     EXPECT_FALSE(Exists("mac.xlsx"));
     EXPECT_EQ(ActiveBook()->fileType, 21u);
-    EXPECT_FALSE(SaveWorkbookChecked(CurrentBook, u"\\q.xlsx", 19, 1, 1, 0));  // quiet refuses
+    EXPECT_FALSE(SaveWorkbookChecked(CurrentBook, u"\\q.xlsx", 19, 1, 1, 0)); // quiet refuses
     // Save As proposes the macro-enabled entry.
     TestPushAnswer(kModalSaveFile, 0);
     ActiveBook()->fileType = 19;
     EXPECT_FALSE(SaveWorkbookAs(CurrentBook));
 }
 
-}  // namespace
+} // namespace

@@ -42,13 +42,13 @@ TEST(CommandTable, HoldsEveryIdOnceAndOnlyBuiltCommandsAreAvailable) {
         available += IsCommandAvailable(e.id);
     }
     EXPECT_EQ(ids.size(), size_t(kCommandCount));
-    EXPECT_GE(available, 1);  // File > Exit and the commands built since
+    EXPECT_GE(available, 1); // File > Exit and the commands built since
     EXPECT_TRUE(IsCommandAvailable(127));
     for (int gap : {200, 210, 243, 272, 301, 318, 540}) EXPECT_EQ(FindCommand(u16(gap)), nullptr) << gap;
     EXPECT_EQ(U(FindCommand(389)->name), u"CmdAutoSum");
     EXPECT_EQ(U(FindCommand(481)->name), u"CmdFormatProgramToolbarEntry");
     EXPECT_FALSE(IsCommandAvailable(131));
-    EXPECT_EQ(RunCommand(131), 0);  // unavailable: nothing happens
+    EXPECT_EQ(RunCommand(131), 0); // unavailable: nothing happens
 }
 
 TEST(CommandLine, QuotesAndTextAfterAKnownExtension) {
@@ -56,7 +56,7 @@ TEST(CommandLine, QuotesAndTextAfterAKnownExtension) {
     RegisterProgramFileFormats();
     struct Case {
         const char16_t* text;
-        const char16_t* path;  // null: refused
+        const char16_t* path; // null: refused
     } cases[] = {
         {u"\\docs\\a.xlsx", u"\\docs\\a.xlsx"},
         {u"\"\\docs\\my file.xlsx\"", u"\\docs\\my file.xlsx"},
@@ -118,13 +118,13 @@ TEST_F(SettingsFile, ReadingFollowsTheLineRules) {
     } cases[] = {
         {"[Options]\r\nFontSize=240\r\n", u"Options", u"FontSize", u"240"},
         {"[options]\nfontsize=240\n", u"Options", u"FontSize", u"240"},
-        {"[Options]\r\nFontSize =240\r\n", u"Options", u"FontSize", u"<default>"},  // the blank belongs to the key
+        {"[Options]\r\nFontSize =240\r\n", u"Options", u"FontSize", u"<default>"}, // the blank belongs to the key
         {"[Options]\r\nStsBarFunc=3 ;sum\r\n", u"Options", u"StsBarFunc", u"3 "},
         {"[Options]\r\n  Key= a b \r\n", u"Options", u"Key", u" a b "},
-        {"Key=1\r\n[Options]\r\n", u"Options", u"Key", u"<default>"},  // before any section
+        {"Key=1\r\n[Options]\r\n", u"Options", u"Key", u"<default>"}, // before any section
         {"[Options]\r\n;Key=1\r\n", u"Options", u"Key", u"<default>"},
         {"[Options]\r\nKey=\r\n", u"Options", u"Key", u""},
-        {"[A]\r\nKey=1\r\n[A]\r\nOther=2\r\n", u"A", u"Other", u"<default>"},  // only the first section
+        {"[A]\r\nKey=1\r\n[A]\r\nOther=2\r\n", u"A", u"Other", u"<default>"}, // only the first section
         {"[Options]\r\nnoequals\r\nFontSize=240\r\n", u"Options", u"FontSize", u"<default>"},
         {"[Options]\rKey=cr\r", u"Options", u"Key", u"cr"},
         {"[Options]\r\nKey=1\r\nKey=2\r\n", u"Options", u"Key", u"1"},
@@ -153,9 +153,10 @@ TEST_F(SettingsFile, WritingKeepsCommentsAndOrder) {
     IniWriteInt(u"Options", u"C", 3, u"\\s.ini");
     EXPECT_EQ(Read(), "; mine\r\n[Options]\r\nA=42;note\r\n; keep\r\nB=2\r\nC=3\r\n[Recent files]\r\nFile1=x\r\n");
     IniWriteString(u"New", u"K", u"v", u"\\s.ini");
-    EXPECT_EQ(Read(),
-              "; mine\r\n[Options]\r\nA=42;note\r\n; keep\r\nB=2\r\nC=3\r\n[Recent files]\r\nFile1=x\r\n[New]\r\nK=v\r\n");
-    Write("[Options]\nA=1");  // no final line end, lone LF
+    EXPECT_EQ(
+        Read(),
+        "; mine\r\n[Options]\r\nA=42;note\r\n; keep\r\nB=2\r\nC=3\r\n[Recent files]\r\nFile1=x\r\n[New]\r\nK=v\r\n");
+    Write("[Options]\nA=1"); // no final line end, lone LF
     IniWriteString(u"Options", u"B", u"2", u"\\s.ini");
     EXPECT_EQ(Read(), "[Options]\r\nA=1\r\nB=2\r\n");
     Write("");
@@ -195,14 +196,9 @@ TEST(StatusSummary, TwoNumbersShowTheSumAndTextsCountOnly) {
         i32 function;
         const char16_t* text;
     } cases[] = {
-        {{0, 0, 0, 0}, 6, u""},
-        {{0, 1, 0, 0}, 6, u"Sum=3"},
-        {{0, 2, 0, 0}, 1, u"Average=2.33333333333333"},
-        {{2, 3, 0, 0}, 6, u"Sum=4"},
-        {{3, 3, 0, 0}, 2, u""},
-        {{0, 3, 0, 0}, 2, u"Count=4"},
-        {{0, 3, 0, 0}, 4, u"Max=4"},
-        {{0, 3, 0, 0}, 0, u""},
+        {{0, 0, 0, 0}, 6, u""},      {{0, 1, 0, 0}, 6, u"Sum=3"}, {{0, 2, 0, 0}, 1, u"Average=2.33333333333333"},
+        {{2, 3, 0, 0}, 6, u"Sum=4"}, {{3, 3, 0, 0}, 2, u""},      {{0, 3, 0, 0}, 2, u"Count=4"},
+        {{0, 3, 0, 0}, 4, u"Max=4"}, {{0, 3, 0, 0}, 0, u""},
     };
     for (const Case& c : cases) {
         g->selection = c.area;
@@ -262,7 +258,7 @@ TEST_F(ShellStart, ASecondInstancesFileArrivesThroughCopyData) {
     COPYDATASTRUCT data{0, DWORD(sizeof text), const_cast<char16_t*>(text)};
     EXPECT_EQ(SendMessageW(MainWindow, WM_COPYDATA, 0, reinterpret_cast<LPARAM>(&data)), 1);
     Pump();
-    EXPECT_EQ(OpenWorkbooks.count, before);  // a missing file changes nothing
+    EXPECT_EQ(OpenWorkbooks.count, before); // a missing file changes nothing
 }
 
-}  // namespace
+} // namespace

@@ -138,7 +138,7 @@ TEST_F(Undo, CtrlZUndoesAndAnOpenEditUndoesItsTyping) {
 TEST_F(Undo, TheButtonFollowsTheStack) {
     ASSERT_NE(StandardBar, nullptr);
     auto enabled = [] { return SendMessageW(StandardBar, TB_ISBUTTONENABLED, 130, 0) != 0; };
-    EXPECT_FALSE(enabled());  // nothing done yet
+    EXPECT_FALSE(enabled()); // nothing done yet
     Type(u"1\r");
     EXPECT_TRUE(enabled());
     UndoOnce();
@@ -363,8 +363,8 @@ struct SnapshotPaste : Undo {
 };
 
 TEST_F(SnapshotPaste, OperationsCombineWithWhatIsThere) {
-    Enter(0, 0, u"3");   // A1, the source
-    Enter(0, 1, u"10");  // B1
+    Enter(0, 0, u"3");  // A1, the source
+    Enter(0, 1, u"10"); // B1
     Enter(1, 0, u"=B1");
     Enter(2, 0, u"2");
     Enter(3, 0, u"x");
@@ -405,7 +405,7 @@ TEST_F(SnapshotPaste, SkipBlanksAndTranspose) {
     EXPECT_EQ(Number(0, 4), 3);
     EXPECT_EQ(Number(1, 3), 2);
     ASSERT_TRUE(CellHasFormula(At(1, 4)));
-    EXPECT_EQ(Number(1, 4), 2);  // =D1+1
+    EXPECT_EQ(Number(1, 4), 2); // =D1+1
 }
 
 TEST_F(SnapshotPaste, WholeColumnsCarryTheirWidthsIntoEveryTile) {
@@ -419,4 +419,4 @@ TEST_F(SnapshotPaste, WholeColumnsCarryTheirWidthsIntoEveryTile) {
     EXPECT_NE(ColumnRunArrayGet(&g->columnRuns, 5)->width, 3000);
 }
 
-}  // namespace
+} // namespace

@@ -17,7 +17,7 @@
 #include "platform/utf8.h"
 
 class OoxmlReadTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         char pattern[] = "/tmp/gm_ooxml_XXXXXX";
         ASSERT_NE(mkdtemp(pattern), nullptr);

@@ -8,8 +8,8 @@ namespace {
 
 std::string FormulaOf(const Cell* c) {
     if (c == nullptr || !CellHasFormula(c)) return "<no formula>";
-    return Utf16ToUtf8(FormulaToText(0, CurrentBook, CellTokens(c), c->row, c->column, 0, 0,
-                                     FormulaTextA1 | FormulaTextNoEquals));
+    return Utf16ToUtf8(
+        FormulaToText(0, CurrentBook, CellTokens(c), c->row, c->column, 0, 0, FormulaTextA1 | FormulaTextNoEquals));
 }
 
 TEST_F(OoxmlReadTest, OpenpyxlWorkbook) {
@@ -19,7 +19,7 @@ TEST_F(OoxmlReadTest, OpenpyxlWorkbook) {
     EXPECT_EQ(Name(1), "Hidden");
     EXPECT_EQ(book->sheets.data[1]->hidden, 1u);
     EXPECT_EQ(book->sheets.data[0]->hidden, 0u);
-    EXPECT_EQ(book->activeSheet, 2);  // the book view's, not the last read
+    EXPECT_EQ(book->activeSheet, 2); // the book view's, not the last read
 
     EXPECT_DOUBLE_EQ(Number(0, 0, 0), 1.5);
     EXPECT_EQ(Text(0, 0, 1), "hello");
@@ -30,7 +30,7 @@ TEST_F(OoxmlReadTest, OpenpyxlWorkbook) {
     EXPECT_DOUBLE_EQ(Number(0, 0, 3), -42);
     EXPECT_EQ(FormulaOf(At(0, 1, 0)), "A1*2");
     EXPECT_EQ(FormulaOf(At(0, 1, 1)), "SUM(A1,D1)");
-    EXPECT_EQ(At(0, 1, 0)->calcState, CalcNeeded);  // no cached value: must be calculated
+    EXPECT_EQ(At(0, 1, 0)->calcState, CalcNeeded); // no cached value: must be calculated
     EXPECT_EQ(Text(0, 4, 0), "tall");
     EXPECT_EQ(Text(1, 0, 0), "secret");
     EXPECT_DOUBLE_EQ(Number(2, 2, 2), 3);
@@ -86,7 +86,7 @@ TEST_F(OoxmlReadTest, XlsxwriterWorkbook) {
     EXPECT_EQ(Text(0, 0, 1), "text one");
     EXPECT_EQ(Text(0, 1, 1), "text one");
     EXPECT_EQ(Text(0, 2, 1), "a&b <c>");
-    EXPECT_DOUBLE_EQ(Number(0, 3, 0), 60.25);  // the cached result
+    EXPECT_DOUBLE_EQ(Number(0, 3, 0), 60.25); // the cached result
     EXPECT_EQ(At(0, 3, 0)->calcState, CalcDone);
     EXPECT_EQ(FormulaOf(At(0, 3, 0)), "SUM(A1:A3)");
     EXPECT_EQ(Text(0, 3, 1), "big");
@@ -94,7 +94,7 @@ TEST_F(OoxmlReadTest, XlsxwriterWorkbook) {
     // The array formula over A5:A6: both cells hold its tokens, the record keeps its area.
     EXPECT_EQ(FormulaOf(At(0, 4, 0)), FormulaOf(At(0, 5, 0)));
     EXPECT_NE(FormulaOf(At(0, 4, 0)), "<no formula>");
-    ASSERT_EQ(Grid(0)->arrayFormulas.count, 2);  // A5:A6, and XLOOKUP written as a one-cell array
+    ASSERT_EQ(Grid(0)->arrayFormulas.count, 2); // A5:A6, and XLOOKUP written as a one-cell array
     EXPECT_EQ(Grid(0)->arrayFormulas.data[0]->area.lastRow, 5);
     EXPECT_EQ(Grid(0)->arrayFormulas.data[0]->formula.tokenBytes, 0);
     const Cell* bf = At(0, 6, 0);
@@ -167,7 +167,7 @@ TEST_F(OoxmlReadTest, SharedAndArrayFormulasAndNames) {
     }
     ASSERT_NE(area, nullptr);
     EXPECT_EQ(area->scope, 1);
-    EXPECT_EQ(twice, 1);  // the second definition replaced the first
+    EXPECT_EQ(twice, 1); // the second definition replaced the first
     const DefinedName* t = FindDefinedName(&book->names, -1, u"Twice");
     ASSERT_NE(t, nullptr);
     EXPECT_EQ(Utf16ToUtf8(FormulaToText(0, CurrentBook, &t->formula, 0, 0, 0, 0, FormulaTextA1 | FormulaTextNoEquals)),
@@ -189,14 +189,14 @@ TEST_F(OoxmlReadTest, SharedStringsAndStylesByHand) {
     EXPECT_EQ(runFont->weight, 700);
     EXPECT_EQ(runFont->height, 240);
     TextRunArrayClear(&unpacked, 1);
-    EXPECT_EQ(Text(0, 0, 2), "");  // an item without text keeps its place
+    EXPECT_EQ(Text(0, 0, 2), ""); // an item without text keeps its place
 
     ASSERT_EQ(book->fonts.count >= 2, true);
     EXPECT_EQ(book->fonts.data[0]->height, 220);
     EXPECT_EQ(Utf8(book->fonts.data[0]->faceName), "Calibri");
     ASSERT_EQ(book->cellFormats.count, 3);
     const CellFormat* f1 = book->cellFormats.data[1];
-    EXPECT_EQ(f1->font, 1u);  // applyFont="0" still takes its fontId
+    EXPECT_EQ(f1->font, 1u); // applyFont="0" still takes its fontId
     EXPECT_EQ(f1->numberFormat, 164u);
     EXPECT_EQ(Utf8(NumberFormatText(&book->numberFormats, 164)), "0.000");
     EXPECT_EQ(f1->fillPattern, 1u);
@@ -214,7 +214,7 @@ TEST_F(OoxmlReadTest, SharedStringsAndStylesByHand) {
     EXPECT_EQ(Grid(0)->columnRuns.data[0]->props.width, 3200);
 }
 
-}  // namespace
+} // namespace
 
 namespace {
 
@@ -230,7 +230,7 @@ TEST_F(OoxmlReadTest, PageSetupMarginsAndPrintOptions) {
     EXPECT_DOUBLE_EQ(p->footerMargin, 0.35);
     EXPECT_EQ(p->paper, 9u);
     EXPECT_EQ(p->landscape, 1u);
-    EXPECT_EQ(p->fitToPages, 1u);  // fitToWidth 0 and fitToHeight 2
+    EXPECT_EQ(p->fitToPages, 1u); // fitToWidth 0 and fitToHeight 2
     EXPECT_EQ(p->fitWidth, 0u);
     EXPECT_EQ(p->fitHeight, 2u);
     EXPECT_EQ(p->comments, 1u);
@@ -244,10 +244,10 @@ TEST_F(OoxmlReadTest, PageSetupMarginsAndPrintOptions) {
     EXPECT_EQ(p->centreHorizontally, 1u);
     EXPECT_EQ(p->centreVertically, 0u);
     EXPECT_EQ(Utf8(p->header), "&CTitle");
-    EXPECT_EQ(p->footer, footerBefore);  // only the odd header is read
+    EXPECT_EQ(p->footer, footerBefore); // only the odd header is read
 }
 
-}  // namespace
+} // namespace
 
 namespace {
 
@@ -262,26 +262,26 @@ TEST_F(OoxmlReadTest, PrinterSettingsOfASheet) {
     EXPECT_EQ(p->orientation, 2u);
     EXPECT_EQ(p->paperSize, 9u);
     EXPECT_EQ(Utf8(p->formName), "A4");
-    EXPECT_EQ(p->logPixels, 0u);  // beyond the structure's size
+    EXPECT_EQ(p->logPixels, 0u); // beyond the structure's size
     ASSERT_EQ(p->driverExtra, 4u);
     ASSERT_NE(p->extraData, nullptr);
     EXPECT_EQ(p->extraData[3], 4);
 }
 
-}  // namespace
+} // namespace
 
 namespace {
 
 TEST_F(OoxmlReadTest, TargetsOfOtherForms) {
     ASSERT_EQ(Read("targets.xlsx"), 1);
-    ASSERT_EQ(book->sheets.count, 3);  // the entry without a relationship makes no sheet
+    ASSERT_EQ(book->sheets.count, 3); // the entry without a relationship makes no sheet
     EXPECT_EQ(Name(0), "Abs");
-    EXPECT_DOUBLE_EQ(Number(0, 0, 0), 7);  // an absolute Target names the same part
+    EXPECT_DOUBLE_EQ(Number(0, 0, 0), 7); // an absolute Target names the same part
     EXPECT_TRUE(IsWorksheet(book->sheets.data[1]));
-    EXPECT_EQ(Grid(1)->cells.count, 0);  // a dialog sheet stays an empty worksheet
+    EXPECT_EQ(Grid(1)->cells.count, 0); // a dialog sheet stays an empty worksheet
     EXPECT_TRUE(IsChartSheet(book->sheets.data[2]));
     EXPECT_EQ(book->sheets.data[2]->hidden, 2u);
-    EXPECT_EQ(book->activeSheet, 0);  // a tab beyond the sheets falls back to the first
+    EXPECT_EQ(book->activeSheet, 0); // a tab beyond the sheets falls back to the first
 }
 
-}  // namespace
+} // namespace

@@ -31,7 +31,7 @@ TEST_F(OoxmlReadTest, DamagedPartsAreSkippedNotFatal) {
     book = first;
     CurrentBook = 0;
 
-    EXPECT_EQ(Read("bad_noworkbook.xlsx"), 1);  // no sheets, no crash
+    EXPECT_EQ(Read("bad_noworkbook.xlsx"), 1); // no sheets, no crash
     EXPECT_EQ(book->sheets.count, 0);
 
     EXPECT_EQ(Read("bad_notxml.xlsx"), 1);
@@ -42,7 +42,7 @@ TEST_F(OoxmlReadTest, DamagedPartsAreSkippedNotFatal) {
     ASSERT_EQ(book->sheets.count, 1);
     EXPECT_EQ(Text(0, 0, 2), "abc");
     ASSERT_NE(At(0, 0, 0), nullptr);
-    EXPECT_EQ(At(0, 0, 0)->value.tag, ValEmpty);  // index 99 of 3 strings
+    EXPECT_EQ(At(0, 0, 0)->value.tag, ValEmpty); // index 99 of 3 strings
     EXPECT_EQ(At(0, 0, 1)->value.tag, ValEmpty);
 
     EXPECT_EQ(Read("bad_styleindex.xlsx"), 1);
@@ -58,11 +58,11 @@ TEST_F(OoxmlReadTest, DamagedPartsAreSkippedNotFatal) {
     const Cell* a1 = At(0, 0, 0);
     ASSERT_NE(a1, nullptr);
     ASSERT_TRUE(CellHasFormula(a1));
-    EXPECT_EQ(CellTokens(a1)->bytes.data[0], 0x17);  // kept as its text, a string constant
+    EXPECT_EQ(CellTokens(a1)->bytes.data[0], 0x17); // kept as its text, a string constant
     EXPECT_DOUBLE_EQ(Number(0, 0, 0), 0);
 
     EXPECT_EQ(Read("bad_refs.xlsx"), 1);
-    EXPECT_EQ(Grid(0)->cells.count, 1);  // only A1 lies in the grid
+    EXPECT_EQ(Grid(0)->cells.count, 1); // only A1 lies in the grid
     EXPECT_DOUBLE_EQ(Number(0, 0, 0), 4);
     EXPECT_EQ(Grid(0)->mergedAreas.count, 0);
 
@@ -89,4 +89,4 @@ TEST_F(OoxmlReadTest, MacroSheetsAreRefusedInXlsxOnly) {
     EXPECT_EQ(Text(1, 0, 0), "macro");
 }
 
-}  // namespace
+} // namespace

@@ -63,15 +63,15 @@ TEST_F(OoxmlReadTest, HandWrittenFilterVariants) {
     ASSERT_EQ(Read("features_hand.xlsx"), 1);
     SheetGrid* g = Grid(0);
     EXPECT_TRUE(IsAutoFilterMode(g));
-    ASSERT_EQ(g->filterColumns.count, 4);  // A1:D9; colId 7 lies outside and is dropped
+    ASSERT_EQ(g->filterColumns.count, 4); // A1:D9; colId 7 lies outside and is dropped
     const AutoFilterColumn* a = g->filterColumns.data[0];
-    EXPECT_EQ(a->orJoin, 0u);  // and="1"; the third customFilter is not kept
+    EXPECT_EQ(a->orJoin, 0u); // and="1"; the third customFilter is not kept
     EXPECT_EQ(Criterion(&a->condition1), "6/4/3");
     EXPECT_EQ(Criterion(&a->condition2), "6/3/8");
     // The first non-empty value, as an equality; the rest are not kept.
     EXPECT_EQ(Criterion(&g->filterColumns.data[1]->condition1), "6/2/pear");
     EXPECT_EQ(g->filterColumns.data[1]->condition2.kind, 0u);
-    EXPECT_EQ(g->filterColumns.data[1]->count, 10);  // the top-10 defaults of a new column
+    EXPECT_EQ(g->filterColumns.data[1]->count, 10); // the top-10 defaults of a new column
     const AutoFilterColumn* top = g->filterColumns.data[2];
     EXPECT_EQ(top->topMode, 1u);
     EXPECT_EQ(top->top, 0u);
@@ -81,7 +81,7 @@ TEST_F(OoxmlReadTest, HandWrittenFilterVariants) {
     const AutoFilterColumn* d = g->filterColumns.data[3];
     EXPECT_EQ(d->orJoin, 1u);
     EXPECT_EQ(Criterion(&d->condition1), "6/5/x");
-    EXPECT_EQ(Criterion(&d->condition2), "6/0/y");  // no operator: the value alone
+    EXPECT_EQ(Criterion(&d->condition2), "6/0/y"); // no operator: the value alone
 }
 
 TEST_F(OoxmlReadTest, HandWrittenConditionalFormats) {
@@ -92,7 +92,7 @@ TEST_F(OoxmlReadTest, HandWrittenConditionalFormats) {
     EXPECT_EQ(AreasText(&cf->areas), "1,1:3,1 1,3:1,3");
     ASSERT_EQ(cf->rules.count, 3);
     const CondFormatRule* ends = cf->rules.data[0];
-    EXPECT_EQ(ends->type, 0u);  // endsWith is not evaluated
+    EXPECT_EQ(ends->type, 0u); // endsWith is not evaluated
     EXPECT_EQ(ends->op, 11u);
     EXPECT_EQ(ends->format.fontPresent, 1u);
     EXPECT_EQ(ends->format.strikeout, 1u);
@@ -101,10 +101,10 @@ TEST_F(OoxmlReadTest, HandWrittenConditionalFormats) {
 
     const CondFormatRule* cell = cf->rules.data[1];
     EXPECT_EQ(cell->type, 1u);
-    EXPECT_EQ(cell->op, 2u);  // notBetween; the third formula is not kept
+    EXPECT_EQ(cell->op, 2u); // notBetween; the third formula is not kept
     EXPECT_EQ(TextAt(&cell->formula1, 1, 1), "$A$1");
-    EXPECT_EQ(TextAt(&cell->formula2, 1, 1), "B2+1");  // relative to the first cell
-    EXPECT_EQ(TextAt(&cell->formula2, 2, 1), "B3+1");  // and moved with the cell
+    EXPECT_EQ(TextAt(&cell->formula2, 1, 1), "B2+1"); // relative to the first cell
+    EXPECT_EQ(TextAt(&cell->formula2, 2, 1), "B3+1"); // and moved with the cell
     const CondDiffFormat* f = &cell->format;
     EXPECT_EQ(f->fontPresent, 0u);
     EXPECT_EQ(f->borderPresent, 1u);
@@ -115,7 +115,7 @@ TEST_F(OoxmlReadTest, HandWrittenConditionalFormats) {
     EXPECT_EQ(f->rightPresent, 0u);
     EXPECT_EQ(f->bottomPresent, 0u);
     EXPECT_EQ(f->fillPresent, 1u);
-    EXPECT_EQ(f->pattern, 9u);  // darkGrid
+    EXPECT_EQ(f->pattern, 9u); // darkGrid
     EXPECT_EQ(f->patternColour, 12u);
     EXPECT_EQ(f->background, 13u);
 
@@ -123,7 +123,7 @@ TEST_F(OoxmlReadTest, HandWrittenConditionalFormats) {
     EXPECT_EQ(expr->type, 2u);
     EXPECT_EQ(TextAt(&expr->formula1, 1, 1), "B2>0");
     CondDiffFormat none{};
-    EXPECT_EQ(memcmp(&expr->format, &none, sizeof none), 0);  // dxfId 9 names no format
+    EXPECT_EQ(memcmp(&expr->format, &none, sizeof none), 0); // dxfId 9 names no format
 }
 
 TEST_F(OoxmlReadTest, HandWrittenValidations) {
@@ -140,14 +140,14 @@ TEST_F(OoxmlReadTest, HandWrittenValidations) {
     EXPECT_EQ(bare->areas.count, 0);
     EXPECT_EQ(bare->rule.type, ValidateTextLength);
     EXPECT_EQ(bare->rule.op, ValidateLess);
-    EXPECT_EQ(TextAt(&bare->rule.formula1, 0, 0), "A1+1");  // measured from A1
+    EXPECT_EQ(TextAt(&bare->rule.formula1, 0, 0), "A1+1"); // measured from A1
 
     const DataValidation* x14 = g->validations.data[2];
     EXPECT_EQ(x14->rule.type, ValidateList);
     EXPECT_EQ(x14->rule.ignoreBlank, 1u);
     EXPECT_EQ(x14->rule.showInputMessage, 1u);
     EXPECT_EQ(x14->rule.showErrorAlert, 1u);
-    EXPECT_EQ(x14->rule.op, ValidateBetween);  // the extension keeps no operator and no titles
+    EXPECT_EQ(x14->rule.op, ValidateBetween); // the extension keeps no operator and no titles
     EXPECT_EQ(x14->rule.inputTitle, nullptr);
     EXPECT_EQ(AreasText(&x14->areas), "0,4:3,4");
     EXPECT_EQ(TextAt(&x14->rule.formula1, 0, 0), "'Other sheet'!$A$1:$A$3");
@@ -159,7 +159,7 @@ TEST_F(OoxmlReadTest, HandWrittenHyperlinksTabColourAndComments) {
     ASSERT_EQ(g->hyperlinks.count, 3);
     const Hyperlink* lost = g->hyperlinks.data[0];
     EXPECT_EQ(lost->kind, 1u);
-    EXPECT_EQ(lost->target, nullptr);  // its relationship is missing
+    EXPECT_EQ(lost->target, nullptr); // its relationship is missing
     const Hyperlink* inside = g->hyperlinks.data[1];
     EXPECT_EQ(inside->area.lastRow, 8);
     EXPECT_EQ(inside->area.lastColumn, 1);
@@ -174,12 +174,12 @@ TEST_F(OoxmlReadTest, HandWrittenHyperlinksTabColourAndComments) {
     const DrawingObject* b3 = CommentAt(g, 2, 1);
     ASSERT_NE(b3, nullptr);
     EXPECT_EQ(U8(b3->author), "Second");
-    EXPECT_EQ(U8(b3->text), "Second: the note");  // the runs joined, the phonetic run left out
+    EXPECT_EQ(U8(b3->text), "Second: the note"); // the runs joined, the phonetic run left out
     const DrawingObject* c1 = CommentAt(g, 0, 2);
     ASSERT_NE(c1, nullptr);
-    EXPECT_EQ(c1->author, nullptr);  // authorId 7 names no author
-    EXPECT_EQ(U8(c1->text), "bare");  // the plain form without runs
-    const DrawingObject* a1 = CommentAt(g, 0, 0);  // no ref: A1
+    EXPECT_EQ(c1->author, nullptr);               // authorId 7 names no author
+    EXPECT_EQ(U8(c1->text), "bare");              // the plain form without runs
+    const DrawingObject* a1 = CommentAt(g, 0, 0); // no ref: A1
     ASSERT_NE(a1, nullptr);
     EXPECT_EQ(U8(a1->author), "First");
     EXPECT_EQ(U8(book->fonts.data[a1->fontIndex]->faceName), "Tahoma");
@@ -242,11 +242,11 @@ TEST_F(OoxmlReadTest, XlsxwriterFeatures) {
     ASSERT_EQ(g->condFormats.count, 1);
     const CondFormatRuleArray* rules = &g->condFormats.data[0]->rules;
     ASSERT_EQ(rules->count, 3);
-    EXPECT_EQ(rules->data[0]->op, 7u);  // >=
+    EXPECT_EQ(rules->data[0]->op, 7u); // >=
     EXPECT_EQ(TextAt(&rules->data[0]->formula1, 1, 0), "30");
     EXPECT_EQ(rules->data[0]->format.bottomStyle, 1u);
     EXPECT_EQ(TextAt(&rules->data[1]->formula1, 1, 0), "MOD($A2,20)=0");
-    EXPECT_EQ(rules->data[2]->type, 0u);  // a colour scale
+    EXPECT_EQ(rules->data[2]->type, 0u); // a colour scale
 
     ASSERT_EQ(g->validations.count, 2);
     EXPECT_EQ(TextAt(&g->validations.data[0]->rule.formula1, 1, 1), "Lists!$A$1:$A$3");
@@ -270,7 +270,7 @@ TEST_F(OoxmlReadTest, XlsxwriterFeatures) {
     EXPECT_EQ(book->sheets.data[0]->tabColour, u32(PaletteNearestIndex(CurrentBook, RGB(0xFF, 0x99, 0))));
 }
 
-}  // namespace
+} // namespace
 
 namespace {
 
@@ -282,17 +282,16 @@ TEST_F(OoxmlReadTest, ChartSheetKeepsItsSheetFields) {
                      " xmlns:r=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships\"><sheets>"
                      "<sheet name=\"S\" sheetId=\"1\" r:id=\"rId1\"/><sheet name=\"C\" sheetId=\"2\" r:id=\"rId2\"/>"
                      "</sheets></workbook>";
-    std::string rels =
-        "<Relationships><Relationship Id=\"rId1\" Type=\"t\" Target=\"worksheets/sheet1.xml\"/>"
-        "<Relationship Id=\"rId2\" Type=\"t\" Target=\"chartsheets/sheet1.xml\"/></Relationships>";
+    std::string rels = "<Relationships><Relationship Id=\"rId1\" Type=\"t\" Target=\"worksheets/sheet1.xml\"/>"
+                       "<Relationship Id=\"rId2\" Type=\"t\" Target=\"chartsheets/sheet1.xml\"/></Relationships>";
     std::string sheet = std::string("<worksheet ") + ns + "><sheetData/></worksheet>";
     std::string chart = std::string("<chartsheet ") + ns +
                         "><sheetPr codeName=\"Chart1\"><tabColor indexed=\"10\"/></sheetPr>"
                         "<sheetProtection content=\"0\" password=\"CC1A\"/><drawing r:id=\"rId1\"/></chartsheet>";
     const std::pair<const char16_t*, std::string> parts[] = {{u"xl/workbook.xml", wb},
-                                                              {u"xl/_rels/workbook.xml.rels", rels},
-                                                              {u"xl/worksheets/sheet1.xml", sheet},
-                                                              {u"xl/chartsheets/sheet1.xml", chart}};
+                                                             {u"xl/_rels/workbook.xml.rels", rels},
+                                                             {u"xl/worksheets/sheet1.xml", sheet},
+                                                             {u"xl/chartsheets/sheet1.xml", chart}};
     ZipWriter w{};
     InitZipWriter(&w);
     ASSERT_TRUE(ZipCreateArchive(&w, u"\\chart.xlsx"));
@@ -309,8 +308,8 @@ TEST_F(OoxmlReadTest, ChartSheetKeepsItsSheetFields) {
     EXPECT_EQ(c->type, SheetChart);
     EXPECT_EQ(U8(c->codeName), "Chart1");
     EXPECT_EQ(c->tabColour, u32(PaletteNearestIndex(CurrentBook, book->palette[10])));
-    EXPECT_EQ(c->isProtected, 1u);  // content="0" still protects
+    EXPECT_EQ(c->isProtected, 1u); // content="0" still protects
     EXPECT_EQ(c->protectionHash, 0xCC1Au);
 }
 
-}  // namespace
+} // namespace

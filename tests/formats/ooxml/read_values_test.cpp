@@ -11,8 +11,11 @@ TEST(OoxmlValues, CellReferencesAndAreas) {
         const char16_t* text;
         Area area;
     } cases[] = {
-        {u"A1", {0, 0, 0, 0}},     {u"B3:D7", {2, 6, 1, 3}},  {u"AA10", {9, 9, 26, 26}},
-        {u"A1:B2 D4", {0, 1, 0, 1}}, {u"XFD1048576", {1048575, 1048575, 16383, 16383}},
+        {u"A1", {0, 0, 0, 0}},
+        {u"B3:D7", {2, 6, 1, 3}},
+        {u"AA10", {9, 9, 26, 26}},
+        {u"A1:B2 D4", {0, 1, 0, 1}},
+        {u"XFD1048576", {1048575, 1048575, 16383, 16383}},
     };
     for (const Case& c : cases) {
         Area a{};
@@ -23,7 +26,7 @@ TEST(OoxmlValues, CellReferencesAndAreas) {
         EXPECT_EQ(a.lastColumn, c.area.lastColumn) << Utf16ToUtf8(c.text);
     }
     EXPECT_EQ(ColumnFromCellRef(u"", 0, 0), -1);
-    EXPECT_EQ(RowFromCellRef(u"A", 0, 1), -1);  // no digits: outside the grid, never a read past the span
+    EXPECT_EQ(RowFromCellRef(u"A", 0, 1), -1); // no digits: outside the grid, never a read past the span
 }
 
 TEST(OoxmlValues, NamesColoursAndEscapes) {
@@ -47,7 +50,7 @@ TEST(OoxmlValues, NamesColoursAndEscapes) {
         c->colour = colours[i];
         PushThemeColour(&theme, c);
     }
-    EXPECT_EQ(ThemeColourByIndex(0, &theme), 0xFFFFFFu);  // index 0 is lt1
+    EXPECT_EQ(ThemeColourByIndex(0, &theme), 0xFFFFFFu); // index 0 is lt1
     EXPECT_EQ(ThemeColourByIndex(1, &theme), 0u);
     EXPECT_EQ(ThemeColourByIndex(4, &theme), 0x4472C4u);
     EXPECT_EQ(ThemeColourByIndex(12, &theme), 0u);
@@ -57,7 +60,10 @@ TEST(OoxmlValues, NamesColoursAndEscapes) {
     struct Escape {
         const char16_t* in;
         const char16_t* out;
-    } escapes[] = {{u"a_x000D_b", u"a\rb"}, {u"_X000D_", u"_X000D_"}, {u"_x00D_", u"_x00D_"}, {u"x_y_", u"x_y_"},
+    } escapes[] = {{u"a_x000D_b", u"a\rb"},
+                   {u"_X000D_", u"_X000D_"},
+                   {u"_x00D_", u"_x00D_"},
+                   {u"x_y_", u"x_y_"},
                    {u"_x0041__x0042_", u"AB"}};
     for (const Escape& e : escapes) {
         char16_t* d = DecodeCharEscapes(e.in);
@@ -71,7 +77,7 @@ TEST(OoxmlValues, BinaryFields) {
     EXPECT_EQ(XlsbColourToIndex(indexed, 8, 0, nullptr, 9), 64u);
     const u8 automatic[8] = {0, 5, 0, 0, 0, 0, 0, 0};
     EXPECT_EQ(XlsbColourToIndex(automatic, 8, 0, nullptr, 9), 9u);
-    EXPECT_EQ(XlsbColourToIndex(indexed, 4, 0, nullptr, 9), 9u);  // runs past the record
+    EXPECT_EQ(XlsbColourToIndex(indexed, 4, 0, nullptr, 9), 9u); // runs past the record
     const u8 text[] = {2, 0, 0, 0, 'h', 0, 'i', 0};
     u32 next = 0;
     char16_t* s = XlsbReadWideString(text, 8, 0, &next);
@@ -120,7 +126,7 @@ TEST(OoxmlValues, RelationshipPartNames) {
 
 // Formula texts of package parts, compiled on a one-sheet workbook.
 class OoxmlFormulaTest : public OoxmlReadTest {
-protected:
+  protected:
     void SetUp() override {
         OoxmlReadTest::SetUp();
         Sheet* s = NewSheet();
@@ -143,7 +149,7 @@ TEST_F(OoxmlFormulaTest, TextsBecomeTypedFormulas) {
     StrArray books{};
     StrArrayAppendCopy(&books, u"Book2.xlsx");
     EXPECT_EQ(Compile(u"SUM(A1:A3)"), "=SUM(A1:A3)");
-    EXPECT_EQ(Compile(u"\"[1]\""), "=\"[1]\"");  // a bracket inside a string is copied
+    EXPECT_EQ(Compile(u"\"[1]\""), "=\"[1]\""); // a bracket inside a string is copied
     EXPECT_EQ(Compile(u"_xlfn.XLOOKUP(A1,B:B,C:C)").find("=XLOOKUP("), 0u);
     EXPECT_NE(Compile(u"[1]Sheet1!A1", &books).find("Book2.xlsx"), std::string::npos);
     // The index 9 names no book and "[" with digits to the end names nothing:
@@ -189,4 +195,4 @@ TEST_F(OoxmlReadTest, UserSeparatorsComeBackAfterTheRead) {
     ThousandsSeparator = u',';
 }
 
-}  // namespace
+} // namespace

@@ -28,7 +28,10 @@ struct Records {
 
 struct Payload {
     std::vector<u8> b;
-    Payload& U8(u32 v) { b.push_back(u8(v)); return *this; }
+    Payload& U8(u32 v) {
+        b.push_back(u8(v));
+        return *this;
+    }
     Payload& U16(u32 v) { return U8(v & 0xFF).U8(v >> 8); }
     Payload& U32(u32 v) { return U16(v & 0xFFFF).U16(v >> 16); }
     Payload& F64(double d) {
@@ -62,7 +65,7 @@ TEST_F(OoxmlReadTest, BinaryWorkbookSheetsAndCells) {
     wb.Add(144, {});
     wb.Add(357, {});
     wb.Add(362, Payload().U32(2).U32(0).U32(0).U32(0).U32(0).U32(1).U32(1).b);
-    wb.Add(362, Payload().U32(1000).U32(0).b);  // a count beyond the record reads what is there
+    wb.Add(362, Payload().U32(1000).U32(0).b); // a count beyond the record reads what is there
     // A workbook name "Five" = 5 (tInt), workbook scope.
     wb.Add(39, Payload().U16(0).U8(0).U8(0).U8(0).U32(0xFFFFFFFFu).Str(u"Five").U32(3).U8(0x1E).U16(5).U32(0).b);
     wb.Add(132, {});
@@ -71,27 +74,26 @@ TEST_F(OoxmlReadTest, BinaryWorkbookSheetsAndCells) {
     sst.Add(19, Payload().U8(0).Str(u"shared text").b);
     sst.Add(19, Payload().U8(1).Str(u"rich").U32(1).U16(2).U16(0).b);
     Records sheet;
-    sheet.Add(0, Payload().U32(4).U32(0).U16(400).U8(0).U8(0x20).b);  // row 5, 20 pt, custom height
-    sheet.Add(5, Payload().Cell(2, 0).F64(1.5).b);                      // C5 = 1.5
-    sheet.Add(2, Payload().Cell(3, 0).U32((12345u << 2) | 2 | 1).b);    // D5 = 123.45 (RK integer / 100)
-    sheet.Add(7, Payload().Cell(4, 0).U32(0).b);                        // E5 = shared string 0
-    sheet.Add(3, Payload().Cell(5, 0).U8(0x2B).b);                      // F5 = error byte outside the codes
-    sheet.Add(4, Payload().Cell(6, 999).U8(1).b);                       // G5 = TRUE, format out of range
+    sheet.Add(0, Payload().U32(4).U32(0).U16(400).U8(0).U8(0x20).b); // row 5, 20 pt, custom height
+    sheet.Add(5, Payload().Cell(2, 0).F64(1.5).b);                   // C5 = 1.5
+    sheet.Add(2, Payload().Cell(3, 0).U32((12345u << 2) | 2 | 1).b); // D5 = 123.45 (RK integer / 100)
+    sheet.Add(7, Payload().Cell(4, 0).U32(0).b);                     // E5 = shared string 0
+    sheet.Add(3, Payload().Cell(5, 0).U8(0x2B).b);                   // F5 = error byte outside the codes
+    sheet.Add(4, Payload().Cell(6, 999).U8(1).b);                    // G5 = TRUE, format out of range
     // H5 = 5 with the formula "=5" (tInt 5) and a cached 5.
     sheet.Add(9, Payload().Cell(7, 0).F64(5).U16(0).U32(3).U8(0x1E).U16(5).U32(0).b);
-    sheet.Add(6, Payload().Cell(8, 0).Str(u"inline").b);                // BrtCellSt: no cell
-    sheet.Add(60, Payload().U32(1).U32(2).U32(3000).U32(0).U8(1).b);    // columns B:C hidden
-    sheet.Add(176, Payload().U32(0).U32(1).U32(0).U32(1).b);            // merge A1:B2
-    sheet.Add(176, Payload().U32(5).U32(1).U32(0).U32(1).b);            // backwards: dropped
+    sheet.Add(6, Payload().Cell(8, 0).Str(u"inline").b);             // BrtCellSt: no cell
+    sheet.Add(60, Payload().U32(1).U32(2).U32(3000).U32(0).U8(1).b); // columns B:C hidden
+    sheet.Add(176, Payload().U32(0).U32(1).U32(0).U32(1).b);         // merge A1:B2
+    sheet.Add(176, Payload().U32(5).U32(1).U32(0).U32(1).b);         // backwards: dropped
     sheet.Add(535, Payload().U16(0xCAFE).U32(1).b);
-    sheet.Add(9999, Payload().U32(7).b);                                // unknown record
+    sheet.Add(9999, Payload().U32(7).b); // unknown record
     // A record whose size runs past the part ends the read.
     sheet.VarUInt(5);
     sheet.VarUInt(100);
     sheet.bytes.push_back(1);
-    const char* rels =
-        "<Relationships><Relationship Id=\"rId1\" Type=\"t\" Target=\"worksheets/sheet1.bin\"/>"
-        "<Relationship Id=\"rId2\" Type=\"t\" Target=\"worksheets/sheet2.bin\"/></Relationships>";
+    const char* rels = "<Relationships><Relationship Id=\"rId1\" Type=\"t\" Target=\"worksheets/sheet1.bin\"/>"
+                       "<Relationship Id=\"rId2\" Type=\"t\" Target=\"worksheets/sheet2.bin\"/></Relationships>";
     ZipWriter w{};
     InitZipWriter(&w);
     ASSERT_TRUE(ZipCreateArchive(&w, u"\\book.xlsb"));
@@ -128,7 +130,7 @@ TEST_F(OoxmlReadTest, BinaryWorkbookSheetsAndCells) {
     EXPECT_EQ(Grid(0)->mergedAreas.count, 1);
     EXPECT_EQ(book->sheets.data[0]->protectionHash, 0xCAFEu);
     EXPECT_TRUE(IsSheetProtected(book->sheets.data[0]));
-    EXPECT_EQ(Grid(1)->cells.count, 0);  // its part is missing
+    EXPECT_EQ(Grid(1)->cells.count, 0); // its part is missing
     ASSERT_EQ(book->externBooks.count, 1);
     EXPECT_EQ(book->externBooks.data[0]->bookNumber, 1u);
     ASSERT_EQ(book->externSheets.count, 2);
@@ -139,4 +141,4 @@ TEST_F(OoxmlReadTest, BinaryWorkbookSheetsAndCells) {
     EXPECT_EQ(five->formula.tokenBytes, 3);
 }
 
-}  // namespace
+} // namespace

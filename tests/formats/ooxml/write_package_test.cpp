@@ -16,7 +16,7 @@
 namespace {
 
 class XlsxWriteTest : public PackageFileTest {
-protected:
+  protected:
     Workbook* book = nullptr;
     i32 bookIndex = -1;
 
@@ -114,9 +114,10 @@ protected:
     }
 };
 
-#define REQUIRE_OPENPYXL()                                                                 \
-    if (PythonWith("openpyxl").empty()) GTEST_SKIP() << "python3 -c \"import openpyxl\" fails: " \
-                                                        "install python3-openpyxl for the peer tests"
+#define REQUIRE_OPENPYXL()                                                                                             \
+    if (PythonWith("openpyxl").empty())                                                                                \
+    GTEST_SKIP() << "python3 -c \"import openpyxl\" fails: "                                                           \
+                    "install python3-openpyxl for the peer tests"
 
 TEST_F(XlsxWriteTest, PackagePassesUnzipAndNamesTheStandardParts) {
     AddSheet(u"Sheet1");
@@ -129,8 +130,9 @@ TEST_F(XlsxWriteTest, PackagePassesUnzipAndNamesTheStandardParts) {
                                "xl/worksheets/sheet1.xml", "xl/theme/theme1.xml", "xl/sharedStrings.xml",
                                "docProps/core.xml", "docProps/app.xml", "[Content_Types].xml"})
         EXPECT_NE(out.find(member), std::string::npos) << member;
-    EXPECT_NE(Member("a.xlsx", "xl/workbook.xml").find("xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\""),
-              std::string::npos);
+    EXPECT_NE(
+        Member("a.xlsx", "xl/workbook.xml").find("xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\""),
+        std::string::npos);
     EXPECT_NE(Member("a.xlsx", "_rels/.rels")
                   .find("Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/officeDocument\" "
                         "Target=\"xl/workbook.xml\""),
@@ -176,8 +178,13 @@ TEST_F(XlsxWriteTest, PeerReadsValuesAndSheetNames) {
     struct NumberCase {
         double v;
         const char* expected;
-    } numbers[] = {{3, "3"}, {2147483648.0, "2147483648"}, {-2147483648.0, "-2147483648"}, {0.1, "0.1"},
-                   {0.1 + 0.2, "0.30000000000000004"}, {1.0 / 3, "0.3333333333333333"}, {1e300, "1e+300"},
+    } numbers[] = {{3, "3"},
+                   {2147483648.0, "2147483648"},
+                   {-2147483648.0, "-2147483648"},
+                   {0.1, "0.1"},
+                   {0.1 + 0.2, "0.30000000000000004"},
+                   {1.0 / 3, "0.3333333333333333"},
+                   {1e300, "1e+300"},
                    {-2.5e-10, "-2.5e-10"}};
     i32 row = 0;
     for (const NumberCase& c : numbers) PutNumber(0, row++, 0, c.v);
@@ -190,23 +197,21 @@ TEST_F(XlsxWriteTest, PeerReadsValuesAndSheetNames) {
     SetErrDivZero(&Put(0, 6, 1)->value);
     PutNumber(1, 0, 0, 42);
     ASSERT_EQ(Save("v.xlsx"), 1);
-    std::string out = Peer("v.xlsx",
-                           "print(wb.sheetnames)\n"
-                           "ws = wb.worksheets[0]\n"
-                           "for r in range(1, 9): print(repr(ws.cell(r, 1).value))\n"
-                           "for r in range(1, 8): print(ascii(ws.cell(r, 2).value))\n"
-                           "print(wb.worksheets[1].sheet_state, wb.worksheets[1]['A1'].value)\n");
+    std::string out = Peer("v.xlsx", "print(wb.sheetnames)\n"
+                                     "ws = wb.worksheets[0]\n"
+                                     "for r in range(1, 9): print(repr(ws.cell(r, 1).value))\n"
+                                     "for r in range(1, 8): print(ascii(ws.cell(r, 2).value))\n"
+                                     "print(wb.worksheets[1].sheet_state, wb.worksheets[1]['A1'].value)\n");
     std::string expected = "['Data & <more>', 'Second']\n";
     for (const NumberCase& c : numbers) expected += std::string(c.expected) + "\n";
-    expected +=
-        "'a & b < c > d \"q\" \\'x\\''\n"
-        "' leading and trailing '\n"
-        "'\\xe9\\u4e2d\\U0001f600'\n"
-        "'a & b < c > d \"q\" \\'x\\''\n"
-        "'under_x0041_score'\n"
-        "True\n"
-        "'#DIV/0!'\n"
-        "hidden 42\n";
+    expected += "'a & b < c > d \"q\" \\'x\\''\n"
+                "' leading and trailing '\n"
+                "'\\xe9\\u4e2d\\U0001f600'\n"
+                "'a & b < c > d \"q\" \\'x\\''\n"
+                "'under_x0041_score'\n"
+                "True\n"
+                "'#DIV/0!'\n"
+                "hidden 42\n";
     EXPECT_EQ(out, expected);
 }
 
@@ -236,7 +241,7 @@ TEST_F(XlsxWriteTest, PeerReadsFormulasAndUncalculatedFormulasKeepTheirText) {
     AddSheet(u"F");
     PutNumber(0, 0, 0, 2);
     PutNumber(0, 1, 0, 3);
-    PutFormula(0, 2, 0, u"=SUM(A1:A2)*2");  // never calculated: no value
+    PutFormula(0, 2, 0, u"=SUM(A1:A2)*2"); // never calculated: no value
     PutFormula(0, 3, 0, u"=IF(A1>1,\"big & <x>\",\"small\")");
     SetString(&Put(0, 3, 0)->value, u"big & <x>");
     PutFormula(0, 4, 0, u"=A1=2");
@@ -247,9 +252,8 @@ TEST_F(XlsxWriteTest, PeerReadsFormulasAndUncalculatedFormulasKeepTheirText) {
     EXPECT_NE(sheet.find("t=\"str\"><f>IF(A1&gt;1,\"big &amp; &lt;x&gt;\",\"small\")</f><v>big &amp; &lt;x&gt;</v>"),
               std::string::npos)
         << sheet;
-    std::string out = Peer("f.xlsx",
-                           "ws = wb.active\n"
-                           "for r in range(3, 6): print(ws.cell(r, 1).value)\n");
+    std::string out = Peer("f.xlsx", "ws = wb.active\n"
+                                     "for r in range(3, 6): print(ws.cell(r, 1).value)\n");
     EXPECT_EQ(out, "=SUM(A1:A2)*2\n=IF(A1>1,\"big & <x>\",\"small\")\n=A1=2\n");
 }
 
@@ -288,12 +292,11 @@ TEST_F(XlsxWriteTest, PeerReadsStylesOfUsedFormatsOnly) {
     EXPECT_NE(styles.find("<cellXfs count=\"3\">"), std::string::npos) << styles;
     EXPECT_NE(styles.find("<fills count=\"3\">"), std::string::npos) << styles;
     EXPECT_EQ(styles.find("numFmtId=\"14\" formatCode"), std::string::npos);
-    std::string out = Peer("st.xlsx",
-                           "c = wb.active['A1']\n"
-                           "print(c.font.name, c.font.sz, c.font.b, c.font.i, c.font.color.indexed)\n"
-                           "print(c.fill.patternType, c.fill.fgColor.indexed, c.border.top.style)\n"
-                           "print(c.alignment.horizontal, c.alignment.wrap_text, c.number_format)\n"
-                           "print(wb.active['A2'].is_date)\n");
+    std::string out = Peer("st.xlsx", "c = wb.active['A1']\n"
+                                      "print(c.font.name, c.font.sz, c.font.b, c.font.i, c.font.color.indexed)\n"
+                                      "print(c.fill.patternType, c.fill.fgColor.indexed, c.border.top.style)\n"
+                                      "print(c.alignment.horizontal, c.alignment.wrap_text, c.number_format)\n"
+                                      "print(wb.active['A2'].is_date)\n");
     EXPECT_EQ(out, "Arial 14.0 True True 10\nsolid 13 medium\ncenter True 0.000\" m\"\nTrue\n");
 }
 
@@ -314,11 +317,10 @@ TEST_F(XlsxWriteTest, PeerReadsNamesMergesAndViews) {
     CompileFormula({0, bookIndex, 0, 0, 0, 1}, u"='My Sheet'!$A$1:$A$3", 'R', &n->formula);
     DefinedNameArrayAppend(&book->names, n);
     ASSERT_EQ(Save("m.xlsx"), 1);
-    std::string out = Peer("m.xlsx",
-                           "ws = wb.active\n"
-                           "print([str(r) for r in ws.merged_cells.ranges])\n"
-                           "print(ws.freeze_panes, ws.sheet_view.zoomScale)\n"
-                           "print(wb.defined_names['Total'].attr_text)\n");
+    std::string out = Peer("m.xlsx", "ws = wb.active\n"
+                                     "print([str(r) for r in ws.merged_cells.ranges])\n"
+                                     "print(ws.freeze_panes, ws.sheet_view.zoomScale)\n"
+                                     "print(wb.defined_names['Total'].attr_text)\n");
     EXPECT_EQ(out, "['B2:D3']\nA2 150\n'My Sheet'!$A$1:$A$3\n");
 }
 
@@ -378,8 +380,9 @@ TEST_F(XlsxWriteTest, MacroEnabledTypesNameTheirWorkbookContentType) {
     ASSERT_EQ(Save("t.xltm", FileTypeXltm), 1);
     std::string types = Member("t.xltm", "[Content_Types].xml");
     EXPECT_NE(types.find("application/vnd.ms-excel.template.macroEnabled.main+xml"), std::string::npos);
-    EXPECT_NE(types.find("PartName=\"/xl/macrosheets/sheet1.xml\" ContentType=\"application/vnd.ms-excel.macrosheet+xml\""),
-              std::string::npos);
+    EXPECT_NE(
+        types.find("PartName=\"/xl/macrosheets/sheet1.xml\" ContentType=\"application/vnd.ms-excel.macrosheet+xml\""),
+        std::string::npos);
     EXPECT_NE(Member("t.xltm", "xl/_rels/workbook.xml.rels")
                   .find("http://schemas.microsoft.com/office/2006/relationships/xlMacrosheet"),
               std::string::npos);
@@ -408,7 +411,17 @@ TEST_F(XlsxWriteTest, PrinterSettingsAreWrittenBackAsTheirImage) {
     for (i32 i = 0; i < 2; ++i) {
         std::string part = Member("p.xlsx", "xl/printerSettings/printerSettings" + std::to_string(i + 1) + ".bin");
         ASSERT_EQ(part.size(), cases[i].bytes + 3);
-        EXPECT_EQ(part.substr(0, 20), std::string("0\0" "1\0" "2\0" "3\0" "4\0" "5\0" "6\0" "7\0" "8\0" "9\0", 20));
+        EXPECT_EQ(part.substr(0, 20), std::string("0\0"
+                                                  "1\0"
+                                                  "2\0"
+                                                  "3\0"
+                                                  "4\0"
+                                                  "5\0"
+                                                  "6\0"
+                                                  "7\0"
+                                                  "8\0"
+                                                  "9\0",
+                                                  20));
         EXPECT_EQ(part.substr(20, 44), std::string(44, '\0'));
         EXPECT_EQ(part.substr(part.size() - 3), "\x07\x08\x09");
         std::string rels = Member("p.xlsx", "xl/worksheets/_rels/sheet" + std::to_string(i + 1) + ".xml.rels");
@@ -460,10 +473,9 @@ TEST_F(XlsxWriteTest, PeerReadsTheAutoFilter) {
                          "val=\"30\"/></customFilters></filterColumn></autoFilter>"),
               std::string::npos)
         << sheet;
-    std::string out = Peer("af.xlsx",
-                           "af = wb.active.auto_filter\n"
-                           "print(af.ref, [c.colId for c in af.filterColumn])\n"
-                           "print(af.filterColumn[0].filters.filter)\n");
+    std::string out = Peer("af.xlsx", "af = wb.active.auto_filter\n"
+                                      "print(af.ref, [c.colId for c in af.filterColumn])\n"
+                                      "print(af.filterColumn[0].filters.filter)\n");
     EXPECT_EQ(out, "A1:C4 [0, 2]\n['a&b']\n");
 }
 
@@ -479,11 +491,16 @@ TEST_F(XlsxWriteTest, BinaryPackageHasBinaryPartsAndTheirTypes) {
                                "xl/worksheets/_rels/sheet1.bin.rels"})
         EXPECT_NE(out.find(member), std::string::npos) << member;
     std::string types = Member("b.xlsb", "[Content_Types].xml");
-    EXPECT_NE(types.find("<Default Extension=\"bin\" ContentType=\"application/vnd.ms-excel.sheet.binary.macroEnabled.main\"/>"),
-              std::string::npos);
-    EXPECT_NE(types.find("<Override PartName=\"/xl/worksheets/sheet1.bin\" ContentType=\"application/vnd.ms-excel.worksheet\"/>"
-                         "<Override PartName=\"/xl/worksheets/binaryIndex1.bin\" ContentType=\"application/vnd.ms-excel.binIndexWs\"/>"),
-              std::string::npos)
+    EXPECT_NE(
+        types.find(
+            "<Default Extension=\"bin\" ContentType=\"application/vnd.ms-excel.sheet.binary.macroEnabled.main\"/>"),
+        std::string::npos);
+    EXPECT_NE(
+        types.find(
+            "<Override PartName=\"/xl/worksheets/sheet1.bin\" ContentType=\"application/vnd.ms-excel.worksheet\"/>"
+            "<Override PartName=\"/xl/worksheets/binaryIndex1.bin\" "
+            "ContentType=\"application/vnd.ms-excel.binIndexWs\"/>"),
+        std::string::npos)
         << types;
     EXPECT_EQ(types.find("/xl/workbook.xml"), std::string::npos);
     EXPECT_NE(Member("b.xlsb", "xl/worksheets/_rels/sheet1.bin.rels")
@@ -530,7 +547,8 @@ TEST_F(XlsxWriteTest, DocumentPropertiesEscapeTheDescriptionAndListNamesSorted) 
                        "<vt:lpstr>beta</vt:lpstr><vt:lpstr>zeta</vt:lpstr></vt:vector></TitlesOfParts>"),
               std::string::npos)
         << app;
-    EXPECT_NE(app.find("<vt:lpstr>Named Ranges</vt:lpstr></vt:variant><vt:variant><vt:i4>3</vt:i4>"), std::string::npos);
+    EXPECT_NE(app.find("<vt:lpstr>Named Ranges</vt:lpstr></vt:variant><vt:variant><vt:i4>3</vt:i4>"),
+              std::string::npos);
 }
 
-}  // namespace
+} // namespace

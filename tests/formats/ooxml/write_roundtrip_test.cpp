@@ -93,13 +93,15 @@ std::string CondFormatsText(i32 book, const SheetGrid* g) {
     std::string out;
     for (i32 i = 0; i < g->condFormats.count; ++i) {
         const CondFormat* cf = g->condFormats.data[i];
-        i32 r0 = cf->areas.count ? cf->areas.data[0]->firstRow : 0, c0 = cf->areas.count ? cf->areas.data[0]->firstColumn : 0;
+        i32 r0 = cf->areas.count ? cf->areas.data[0]->firstRow : 0,
+            c0 = cf->areas.count ? cf->areas.data[0]->firstColumn : 0;
         std::string rules;
         for (i32 k = 0; k < cf->rules.count; ++k) {
             const CondFormatRule* r = cf->rules.data[k];
             if (r->type != 1 && r->type != 2) continue;
-            rules += std::to_string(r->type) + "/" + std::to_string(r->op) + " " + FormulaText(book, &r->formula1, r0, c0) +
-                     " ; " + FormulaText(book, r->type == 1 && r->op <= 2 ? &r->formula2 : &r->formula1, r0, c0) + " [";
+            rules += std::to_string(r->type) + "/" + std::to_string(r->op) + " " +
+                     FormulaText(book, &r->formula1, r0, c0) + " ; " +
+                     FormulaText(book, r->type == 1 && r->op <= 2 ? &r->formula2 : &r->formula1, r0, c0) + " [";
             const u32* w = reinterpret_cast<const u32*>(&r->format);
             for (size_t j = 0; j < sizeof r->format / 4; ++j) rules += std::to_string(w[j]) + ",";
             rules += "] ";
@@ -114,13 +116,14 @@ std::string ValidationsText(i32 book, const SheetGrid* g) {
     for (i32 i = 0; i < g->validations.count; ++i) {
         const DataValidation* v = g->validations.data[i];
         const ValidationRule* r = &v->rule;
-        i32 r0 = v->areas.count ? v->areas.data[0]->firstRow : 0, c0 = v->areas.count ? v->areas.data[0]->firstColumn : 0;
+        i32 r0 = v->areas.count ? v->areas.data[0]->firstRow : 0,
+            c0 = v->areas.count ? v->areas.data[0]->firstColumn : 0;
         char buf[96];
         snprintf(buf, sizeof buf, "%u %u %u %u %u %u %u %u ", r->type, r->alertStyle, r->explicitList, r->ignoreBlank,
                  r->noDropDown, r->showInputMessage, r->showErrorAlert, r->op);
-        out += buf + U8(r->inputTitle) + "|" + U8(r->errorTitle) + "|" + U8(r->inputMessage) + "|" + U8(r->errorMessage) +
-               "|" + FormulaText(book, &r->formula1, r0, c0) + "|" + FormulaText(book, &r->formula2, r0, c0) + "|" +
-               AreaListText(&v->areas) + "\n";
+        out += buf + U8(r->inputTitle) + "|" + U8(r->errorTitle) + "|" + U8(r->inputMessage) + "|" +
+               U8(r->errorMessage) + "|" + FormulaText(book, &r->formula1, r0, c0) + "|" +
+               FormulaText(book, &r->formula2, r0, c0) + "|" + AreaListText(&v->areas) + "\n";
     }
     return out;
 }
@@ -142,7 +145,8 @@ std::string CommentsText(const SheetGrid* g) {
     for (i32 i = 0; i < g->drawingObjects.count; ++i) {
         const DrawingObject* o = g->drawingObjects.data[i];
         if (o->objectType != ObjComment) continue;
-        out += std::to_string(o->noteRow) + "," + std::to_string(o->noteColumn) + " " + U8(o->author) + ": " + U8(o->text) + "\n";
+        out += std::to_string(o->noteRow) + "," + std::to_string(o->noteColumn) + " " + U8(o->author) + ": " +
+               U8(o->text) + "\n";
     }
     return out;
 }
@@ -163,7 +167,7 @@ std::string FiltersText(const SheetGrid* g) {
 }
 
 class XlsxRoundTrip : public OoxmlReadTest, public ::testing::WithParamInterface<const char*> {
-protected:
+  protected:
     // binary: a formula never calculated comes back with the value 0, since
     // every binary formula record carries a value.
     void CompareBooks(i32 ia, i32 ib, i32 binary = 0) {
@@ -277,7 +281,8 @@ TEST_P(XlsxRoundTrip, SavedBinaryPackageOpensAgainWithTheSameModel) {
     if (name.find("macro") != std::string::npos) book->fileType = FileTypeXlsm;
     std::ifstream in(std::string(GM_SOURCE_DIR) + "/tests/data/ooxml/" + name, std::ios::binary);
     std::string bytes((std::istreambuf_iterator<char>(in)), {});
-    ASSERT_EQ(ReadXlsxFile(WriteFile(name.find("macro") != std::string::npos ? "in.xlsm" : "in.xlsx", bytes).c_str()), 1);
+    ASSERT_EQ(ReadXlsxFile(WriteFile(name.find("macro") != std::string::npos ? "in.xlsm" : "in.xlsx", bytes).c_str()),
+              1);
     i32 first = CurrentBook;
     ASSERT_EQ(WriteXlsxFile(first, u"\\saved.xlsb", FileTypeXlsb), 1);
     std::string out;
@@ -332,9 +337,12 @@ TEST_F(XlsxRoundTrip, PeerReadsSavedFeatures) {
 // .xlsb) as a compound file and read again; the cache streams are dropped on
 // reading and a macro-free package gets no project.
 TEST_F(XlsxRoundTrip, MacroProjectIsWrittenBackAndReadAgain) {
-    struct Entry { const char16_t* name; i32 id, parent, type, size; };
-    const Entry entries[] = {{u"Root Entry", 0, -1, 5, 0}, {u"VBA", 1, 0, 1, 0}, {u"dir", 2, 1, 2, 37},
-                             {u"__SRP_0", 3, 1, 2, 12}, {u"Module1", 4, 1, 2, 5000}, {u"PROJECT", 5, 0, 2, 4096},
+    struct Entry {
+        const char16_t* name;
+        i32 id, parent, type, size;
+    };
+    const Entry entries[] = {{u"Root Entry", 0, -1, 5, 0}, {u"VBA", 1, 0, 1, 0},        {u"dir", 2, 1, 2, 37},
+                             {u"__SRP_0", 3, 1, 2, 12},    {u"Module1", 4, 1, 2, 5000}, {u"PROJECT", 5, 0, 2, 4096},
                              {u"empty", 6, 1, 2, 0}};
     for (const Entry& e : entries) {
         VbaStorageEntry* v = NewVbaStorageEntry();
@@ -375,8 +383,9 @@ TEST_F(XlsxRoundTrip, MacroProjectIsWrittenBackAndReadAgain) {
     Run("unzip -l '" + folder + "/plain.xlsx'", &out);
     EXPECT_EQ(out.find("vbaProject"), std::string::npos) << out;
     Run("unzip -p '" + folder + "/macro.xlsm' '\\[Content_Types].xml' xl/_rels/workbook.xml.rels", &out);
-    EXPECT_NE(out.find("/xl/vbaProject.bin\" ContentType=\"application/vnd.ms-office.vbaProject\""), std::string::npos) << out;
+    EXPECT_NE(out.find("/xl/vbaProject.bin\" ContentType=\"application/vnd.ms-office.vbaProject\""), std::string::npos)
+        << out;
     EXPECT_NE(out.find("http://schemas.microsoft.com/office/2006/relationships/vbaProject"), std::string::npos) << out;
 }
 
-}  // namespace
+} // namespace

@@ -70,7 +70,7 @@ TEST_F(MacroCompile, DimDeclaresVariablesAndFixedArrays) {
     EXPECT_EQ(GetFixedStringLength(Var(p, 3)), 65526);
     EXPECT_EQ(Var(p, 4)->currentType, MacroTypeEmpty);
     EXPECT_EQ(Var(p, 5)->currentType, MacroTypeNothing);
-    EXPECT_EQ(Var(p, 6)->declaredType, MacroTypeVariant);  // a keyword declared as a name
+    EXPECT_EQ(Var(p, 6)->declaredType, MacroTypeVariant); // a keyword declared as a name
 
     ASSERT_TRUE(Compile(u"Option Base 1\nSub T()\nDim a(3)\nEnd Sub")) << error;
     EXPECT_EQ(Var(Procedure(0), 0)->elements.count, 3);
@@ -117,9 +117,10 @@ TEST_F(MacroCompile, LabelsAndLineNumbers) {
 }
 
 TEST_F(MacroCompile, AttributeLinesGiveShortcutAndDescription) {
-    ASSERT_TRUE(Compile(u"Attribute VB_Name = \"Module1\"\nSub A()\nAttribute A.VB_Description = \"two\\nlines \\\\ \\q\"\n"
-                        u"Attribute A.VB_ProcData.VB_Invoke_Func = \"k\\n14\"\nx = 1\nEnd Sub\n"
-                        u"Sub B()\nAttribute B.VB_ProcData.VB_Invoke_Func = \"1\\n14\"\nEnd Sub"))
+    ASSERT_TRUE(
+        Compile(u"Attribute VB_Name = \"Module1\"\nSub A()\nAttribute A.VB_Description = \"two\\nlines \\\\ \\q\"\n"
+                u"Attribute A.VB_ProcData.VB_Invoke_Func = \"k\\n14\"\nx = 1\nEnd Sub\n"
+                u"Sub B()\nAttribute B.VB_ProcData.VB_Invoke_Func = \"1\\n14\"\nEnd Sub"))
         << error;
     EXPECT_EQ(Procedure(0)->shortcutKey, u'k');
     EXPECT_EQ(compiletest::Narrow(Procedure(0)->description), "two\r\nlines \\ \\q");
@@ -209,9 +210,9 @@ TEST_F(MacroCompile, DeclarationErrorsWithTheirLines) {
          "Sub Attribute description duplicated", 1},
         {u"Sub A()\nAttribute A.VB_ProcData.VB_Invoke_Func \"k\"\nEnd Sub", "Sub Attribute shortcut error", 1},
         {u"Sub A()\nAttribute A.VB_ProcData.VB_Invoke_Func = k\nEnd Sub", "Sub Attribute shortcut missing", 1},
-        {u"Sub A()\nAttribute A.VB_ProcData.VB_Invoke_Func = \"k\" 1\nEnd Sub", "Sub Attribute shortcut extra data",
-         1},
-        {u"Sub A()\nAttribute A.VB_ProcData.VB_Invoke_Func = \"1\"\nAttribute A.VB_ProcData.VB_Invoke_Func = \"k\"\nEnd Sub",
+        {u"Sub A()\nAttribute A.VB_ProcData.VB_Invoke_Func = \"k\" 1\nEnd Sub", "Sub Attribute shortcut extra data", 1},
+        {u"Sub A()\nAttribute A.VB_ProcData.VB_Invoke_Func = \"1\"\nAttribute A.VB_ProcData.VB_Invoke_Func = "
+         u"\"k\"\nEnd Sub",
          "Sub Attribute shortcut duplicated", 1},
         {u"Sub A()\nAttribute A.VB_HelpID = 1\nEnd Sub", "Sub Attribute keyword invalid", 1},
         {u"Sub A()\nAttribute A VB_Description = \"d\"\nEnd Sub", "Sub Attribute qualifier invalid", 1},
@@ -284,11 +285,8 @@ TEST_F(MacroCompile, TypeNamesAndSubNames) {
         const char* name;
         i32 parameters;
     } cases[] = {
-        {u"Sub Hello()", 1, "Hello", 0},
-        {u"sub  Go ( a )", 1, "Go", 1},
-        {u"Sub X", 0, "", 0},
-        {u"Sub ()", 0, "", 0},
-        {u"Function F()", 0, "", 0},
+        {u"Sub Hello()", 1, "Hello", 0}, {u"sub  Go ( a )", 1, "Go", 1}, {u"Sub X", 0, "", 0},
+        {u"Sub ()", 0, "", 0},           {u"Function F()", 0, "", 0},
     };
     for (const auto& c : cases) {
         StrBuf name{};
@@ -302,4 +300,4 @@ TEST_F(MacroCompile, TypeNamesAndSubNames) {
     }
 }
 
-}  // namespace
+} // namespace

@@ -53,7 +53,8 @@ TEST_F(MacroCompile, WithBlockMembersStartWithTheWithObject) {
 }
 
 TEST_F(MacroCompile, ProcedureNamesBecomeCallsAndTheOwnNameIsTheResult) {
-    ASSERT_TRUE(Compile(u"Function F(n)\nF = G(n) + 1\nEnd Function\nSub G(a)\nEnd Sub\nSub H()\nG 1\nCall G(2)\nEnd Sub"));
+    ASSERT_TRUE(
+        Compile(u"Function F(n)\nF = G(n) + 1\nEnd Function\nSub G(a)\nEnd Sub\nSub H()\nG 1\nCall G(2)\nEnd Sub"));
     // In F, F is the result variable (slot 0) and G, defined later, a call.
     EXPECT_EQ(Code(0), "L0 L1 n1 call1 1 + let EOL");
     EXPECT_EQ(Code(2), "1 n1 call1 EOL 2 n1 call1 EOL");
@@ -101,4 +102,4 @@ TEST_F(MacroCompile, OperatorPrecedenceTable) {
     EXPECT_EQ(MacroOperatorPrecedence(MacroOperatorSet), MacroOperatorPrecedence(MacroOperatorAssign));
 }
 
-}  // namespace
+} // namespace

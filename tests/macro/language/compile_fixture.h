@@ -17,20 +17,72 @@ namespace compiletest {
 using ::Narrow;
 
 inline const char* const kOpcodeNames[] = {
-    "OpCaseTest", "OpCaseElseMark", "OpCaseIsEqual", "OpCaseEnd", "OpCaseIsGreater", "OpCaseIsGreaterEqual",
-    "OpCaseIsLess", "OpCaseIsLessEqual", "OpCaseIsNotEqual", "OpCaseRange", "OpCaseValue", "OpClose",
-    "OpDoMark", "OpDoUntil", "OpDoWhile", "OpElse", "OpElseIfMark", "OpEnd", "OpEndSelect", "OpEndWith",
-    "OpErase", "OpExitDo", "OpExitFor", "OpExitFunction", "OpExitSub", "OpFor", "OpForEach", "OpGet",
-    "OpGoSub", "OpGoTo", "OpIf", "OpIfLine", "OpInput", "OpLineInput", "OpLock", "OpLoop", "OpLoopUntil",
-    "OpLoopWhile", "OpMid", "OpNext", "OpNextEach", "OpOnErrorGoTo0", "OpOnErrorGoTo",
-    "OpOnErrorResumeNext", "OpOnGoSub", "OpOnGoTo", "OpOpen", "OpPrint", "OpPut", "OpReDim",
-    "OpReDimPreserve", "OpResume", "OpResumeNext", "OpResumeLabel", "OpReturn", "OpSeek", "OpSelect",
-    "OpUnlock", "OpWidth", "OpWith", "OpWrite",
+    "OpCaseTest",
+    "OpCaseElseMark",
+    "OpCaseIsEqual",
+    "OpCaseEnd",
+    "OpCaseIsGreater",
+    "OpCaseIsGreaterEqual",
+    "OpCaseIsLess",
+    "OpCaseIsLessEqual",
+    "OpCaseIsNotEqual",
+    "OpCaseRange",
+    "OpCaseValue",
+    "OpClose",
+    "OpDoMark",
+    "OpDoUntil",
+    "OpDoWhile",
+    "OpElse",
+    "OpElseIfMark",
+    "OpEnd",
+    "OpEndSelect",
+    "OpEndWith",
+    "OpErase",
+    "OpExitDo",
+    "OpExitFor",
+    "OpExitFunction",
+    "OpExitSub",
+    "OpFor",
+    "OpForEach",
+    "OpGet",
+    "OpGoSub",
+    "OpGoTo",
+    "OpIf",
+    "OpIfLine",
+    "OpInput",
+    "OpLineInput",
+    "OpLock",
+    "OpLoop",
+    "OpLoopUntil",
+    "OpLoopWhile",
+    "OpMid",
+    "OpNext",
+    "OpNextEach",
+    "OpOnErrorGoTo0",
+    "OpOnErrorGoTo",
+    "OpOnErrorResumeNext",
+    "OpOnGoSub",
+    "OpOnGoTo",
+    "OpOpen",
+    "OpPrint",
+    "OpPut",
+    "OpReDim",
+    "OpReDimPreserve",
+    "OpResume",
+    "OpResumeNext",
+    "OpResumeLabel",
+    "OpReturn",
+    "OpSeek",
+    "OpSelect",
+    "OpUnlock",
+    "OpWidth",
+    "OpWith",
+    "OpWrite",
 };
 
 inline const char* const kOperatorNames[] = {
-    "&", "*", "+", "-", "/", "<", "=", ">", "\\", "^", "<=", "<>", ">=", "let", "set", "lset", "rset",
-    "plus", "neg", ":=", "Mod", "Is", "Like", "Not", "And", "Or", "Xor", "Eqv", "Imp",
+    "&",    "*",    "+",    "-",   "/",  "<",   "=",  ">",    "\\",  "^",   "<=", "<>",  ">=",  "let", "set",
+    "lset", "rset", "plus", "neg", ":=", "Mod", "Is", "Like", "Not", "And", "Or", "Xor", "Eqv", "Imp",
 };
 
 // One word: keywords and members by their text, literals by their value,
@@ -39,29 +91,29 @@ inline const char* const kOperatorNames[] = {
 inline std::string Word(const MacroModule* module, MacroToken w) {
     u32 v = MacroTokenOperand(w);
     switch (MacroTokenClassOf(w)) {
-    case TokKeyword:
-        if (v >= MacroOpcodeFirst && v <= MacroOpcodeLast) return kOpcodeNames[v - MacroOpcodeFirst];
-        return v < u32(MacroKeywordCount) ? Narrow(MacroKeywordTable[v]) : "kw?";
-    case TokMember: return v < u32(MacroIdentifierCount) ? "." + Narrow(MacroIdentifierTable[v]) : "m?";
-    case TokUserName: return "u:" + Narrow(MacroPoolIdentifier(module, w));
-    case TokString: return "\"" + Narrow(MacroPoolString(module, w)) + "\"";
-    case TokInteger: return std::to_string(MacroPoolInteger(module, w, nullptr));
-    case TokDouble: return std::to_string(MacroPoolDouble(module, w, nullptr)) + "d";
-    case TokOperator: return v < 29 ? kOperatorNames[v] : "op?";
-    case TokPunct: return w == MacroEndOfLine ? "EOL" : w == MacroEndOfStatement ? ":" : std::string(1, char(v));
-    case TokCount: return ((v & MacroCountMemberBit) ? "m" : "n") + std::to_string(v & MacroCountMax);
-    case TokLocalVar: return "L" + std::to_string(v);
-    case TokModuleVar: return "M" + std::to_string(v);
-    case TokCodePos: return "@" + std::to_string(v);
-    case TokLine: return "line" + std::to_string(v);
-    case TokWith: return "With";
-    case TokCall: return "call" + std::to_string(v);
-    default: return w == 0 ? "0" : "?";
+        case TokKeyword:
+            if (v >= MacroOpcodeFirst && v <= MacroOpcodeLast) return kOpcodeNames[v - MacroOpcodeFirst];
+            return v < u32(MacroKeywordCount) ? Narrow(MacroKeywordTable[v]) : "kw?";
+        case TokMember: return v < u32(MacroIdentifierCount) ? "." + Narrow(MacroIdentifierTable[v]) : "m?";
+        case TokUserName: return "u:" + Narrow(MacroPoolIdentifier(module, w));
+        case TokString: return "\"" + Narrow(MacroPoolString(module, w)) + "\"";
+        case TokInteger: return std::to_string(MacroPoolInteger(module, w, nullptr));
+        case TokDouble: return std::to_string(MacroPoolDouble(module, w, nullptr)) + "d";
+        case TokOperator: return v < 29 ? kOperatorNames[v] : "op?";
+        case TokPunct: return w == MacroEndOfLine ? "EOL" : w == MacroEndOfStatement ? ":" : std::string(1, char(v));
+        case TokCount: return ((v & MacroCountMemberBit) ? "m" : "n") + std::to_string(v & MacroCountMax);
+        case TokLocalVar: return "L" + std::to_string(v);
+        case TokModuleVar: return "M" + std::to_string(v);
+        case TokCodePos: return "@" + std::to_string(v);
+        case TokLine: return "line" + std::to_string(v);
+        case TokWith: return "With";
+        case TokCall: return "call" + std::to_string(v);
+        default: return w == 0 ? "0" : "?";
     }
 }
 
 class MacroCompile : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { module = NewMacroModule(); }
     void TearDown() override { FreeMacroModule(&module); }
 
@@ -146,4 +198,4 @@ protected:
     i32 line = -1;
 };
 
-}  // namespace compiletest
+} // namespace compiletest

@@ -12,7 +12,7 @@
 namespace {
 
 class MacroLexer : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { module = NewMacroModule(); }
     void TearDown() override { FreeMacroModule(&module); }
 
@@ -43,7 +43,7 @@ TEST_F(MacroLexer, MinusBeforeADigitBelongsToTheNumber) {
     EXPECT_EQ(Lex(u"x = a-1"), (std::vector<MacroToken>{User(u"x"), Op(MacroOperatorEqual), User(u"a"), Int(-1), Eol}));
     EXPECT_EQ(Lex(u"x=-1"), (std::vector<MacroToken>{User(u"x"), Op(MacroOperatorEqual), Int(-1), Eol}));
     EXPECT_EQ(Lex(u"x = a - 1"), (std::vector<MacroToken>{User(u"x"), Op(MacroOperatorEqual), User(u"a"),
-                                                           Op(MacroOperatorSubtract), Int(1), Eol}));
+                                                          Op(MacroOperatorSubtract), Int(1), Eol}));
     // A full-width or katakana minus is a sign only before a digit.
     EXPECT_EQ(Lex(u"\uFF0D5 \u30FC7"), (std::vector<MacroToken>{Int(-5), Int(-7), Eol}));
     EXPECT_EQ(Lex(u"a \uFF0D b"), (std::vector<MacroToken>{User(u"a"), MacroPunctWord(0xFF0D), User(u"b"), Eol}));
@@ -56,14 +56,27 @@ TEST_F(MacroLexer, NumbersAndTheirSuffixes) {
         double value;
     };
     const Row rows[] = {
-        {u"0", 0, 0},           {u"10", 0, 10},          {u"10%", 0, 10},        {u"10&", 0, 10},
-        {u"10#", 0, 10},        {u"1.5", 1, 1.5},        {u"1.5#", 1, 1.5},      {u"1.5!", 1, 1.5},
-        {u"1.", 1, 1.0},        {u".5", 1, 0.5},         {u"-.25", 1, -0.25},    {u"-3.75", 1, -3.75},
-        {u"2147483647", 0, 2147483647.0},  {u"-2147483648", 0, -2147483648.0},
+        {u"0", 0, 0},
+        {u"10", 0, 10},
+        {u"10%", 0, 10},
+        {u"10&", 0, 10},
+        {u"10#", 0, 10},
+        {u"1.5", 1, 1.5},
+        {u"1.5#", 1, 1.5},
+        {u"1.5!", 1, 1.5},
+        {u"1.", 1, 1.0},
+        {u".5", 1, 0.5},
+        {u"-.25", 1, -0.25},
+        {u"-3.75", 1, -3.75},
+        {u"2147483647", 0, 2147483647.0},
+        {u"-2147483648", 0, -2147483648.0},
         // Beyond the 32-bit range a whole number is a double, not its low bits.
-        {u"2147483648", 1, 2147483648.0},  {u"-2147483649", 1, -2147483649.0},
-        {u"3000000000#", 1, 3000000000.0}, {u"4294967297", 1, 4294967297.0},
-        {u"\uFF11\uFF12", 0, 12}, {u"3\uFF0E5", 1, 3.5},
+        {u"2147483648", 1, 2147483648.0},
+        {u"-2147483649", 1, -2147483649.0},
+        {u"3000000000#", 1, 3000000000.0},
+        {u"4294967297", 1, 4294967297.0},
+        {u"\uFF11\uFF12", 0, 12},
+        {u"3\uFF0E5", 1, 3.5},
     };
     for (const Row& r : rows) {
         std::vector<MacroToken> t = Lex(r.text);
@@ -107,7 +120,7 @@ TEST_F(MacroLexer, ComparisonAndNamedArgumentPairsMayHoldBlanks) {
         {u"a & b", {Op(MacroOperatorConcat)}},
         {u"a \\ b", {Op(MacroOperatorIntDivide)}},
         {u"a ^ b", {Op(MacroOperatorPower)}},
-        {u"a \uFF0B b", {MacroPunctWord(0xFF0B)}},  // full-width operators are not operators
+        {u"a \uFF0B b", {MacroPunctWord(0xFF0B)}}, // full-width operators are not operators
     };
     for (const Row& r : rows) {
         std::vector<MacroToken> want{User(u"a")};
@@ -125,8 +138,7 @@ TEST_F(MacroLexer, NamesAreClassifiedConstantFirst) {
     EXPECT_EQ(Lex(u"MsgBox msgbox MSGBOX"),
               (std::vector<MacroToken>{MakeMacroToken(TokKeyword, 215), Kw(u"MsgBox"), Kw(u"MsgBox"), Eol}));
     EXPECT_EQ(Lex(u"Left$ Left"), (std::vector<MacroToken>{MakeMacroToken(TokKeyword, 180), Kw(u"Left"), Eol}));
-    EXPECT_EQ(Lex(u"Application.Worksheets"),
-              (std::vector<MacroToken>{0x20044, MacroPunctPeriod, 0x205A2, Eol}));
+    EXPECT_EQ(Lex(u"Application.Worksheets"), (std::vector<MacroToken>{0x20044, MacroPunctPeriod, 0x205A2, Eol}));
     EXPECT_EQ(Lex(u"DocumentProperty LinkSource"), (std::vector<MacroToken>{0xF0001, 0xF0002, Eol}));
     EXPECT_EQ(Lex(u"Range"), (std::vector<MacroToken>{Member(u"Range"), Eol}));
 }
@@ -136,7 +148,7 @@ TEST_F(MacroLexer, UserNamesInternIgnoringCase) {
     ASSERT_EQ(t.size(), 10u);
     EXPECT_EQ(t[0], t[1]);
     EXPECT_EQ(MacroTokenClassOf(t[0]), u32(TokUserName));
-    EXPECT_EQ(std::u16string(MacroPoolIdentifier(module, t[0])), u"my_var1");  // kept as first written
+    EXPECT_EQ(std::u16string(MacroPoolIdentifier(module, t[0])), u"my_var1"); // kept as first written
     EXPECT_NE(t[2], t[3]);
     EXPECT_EQ(std::u16string(MacroPoolIdentifier(module, t[2])), u"s$");
     EXPECT_EQ(std::u16string(MacroPoolIdentifier(module, t[4])), u"n");
@@ -167,12 +179,11 @@ TEST_F(MacroLexer, CommentsBlanksAndPunctuation) {
     EXPECT_EQ(Lex(u""), (std::vector<MacroToken>{Eol}));
     EXPECT_EQ(Lex(u" \t\u3000\x19 "), (std::vector<MacroToken>{Eol}));
     EXPECT_EQ(Lex(u"x = 1 ' note"), (std::vector<MacroToken>{User(u"x"), Op(MacroOperatorEqual), Int(1), Eol}));
-    EXPECT_EQ(Lex(u"(#1, a; )"),
-              (std::vector<MacroToken>{MacroPunctLeftParen, MacroPunctHash, Int(1), MacroPunctComma, User(u"a"),
-                                       MacroPunctSemicolon, MacroPunctRightParen, Eol}));
-    EXPECT_EQ(Lex(u"?!@[\u4E00"), (std::vector<MacroToken>{MacroPunctWord(u'?'), MacroPunctWord(u'!'),
-                                                            MacroPunctWord(u'@'), MacroPunctWord(u'['),
-                                                            MacroPunctWord(0x4E00), Eol}));
+    EXPECT_EQ(Lex(u"(#1, a; )"), (std::vector<MacroToken>{MacroPunctLeftParen, MacroPunctHash, Int(1), MacroPunctComma,
+                                                          User(u"a"), MacroPunctSemicolon, MacroPunctRightParen, Eol}));
+    EXPECT_EQ(Lex(u"?!@[\u4E00"),
+              (std::vector<MacroToken>{MacroPunctWord(u'?'), MacroPunctWord(u'!'), MacroPunctWord(u'@'),
+                                       MacroPunctWord(u'['), MacroPunctWord(0x4E00), Eol}));
 }
 
 TEST_F(MacroLexer, NextTokenStaysAtTheEnd) {
@@ -199,4 +210,4 @@ TEST_F(MacroLexer, APoolThatCannotGrowFailsTheLine) {
     EXPECT_EQ(Lex(u"x"), (std::vector<MacroToken>{User(u"x"), Eol}));
 }
 
-}  // namespace
+} // namespace

@@ -60,7 +60,7 @@ TEST(MacroLines, ContinuationsJoinAndKeepTheirLineRange) {
 TEST(MacroLines, CommentsAndBlankLinesAreRemoved) {
     struct Row {
         const char16_t* in;
-        const char16_t* out;  // null: the line is dropped
+        const char16_t* out; // null: the line is dropped
     };
     const Row rows[] = {
         {u"x = 1 ' note", u"x = 1"},
@@ -82,8 +82,10 @@ TEST(MacroLines, CommentsAndBlankLinesAreRemoved) {
     for (const Row& r : rows) {
         Joined j = Join({r.in});
         ASSERT_EQ(j.ok, 1) << Narrow(r.in);
-        if (r.out == nullptr) EXPECT_TRUE(j.lines.empty()) << Narrow(r.in);
-        else EXPECT_EQ(j.lines, (std::vector<std::u16string>{r.out})) << Narrow(r.in);
+        if (r.out == nullptr)
+            EXPECT_TRUE(j.lines.empty()) << Narrow(r.in);
+        else
+            EXPECT_EQ(j.lines, (std::vector<std::u16string>{r.out})) << Narrow(r.in);
     }
 }
 
@@ -91,7 +93,7 @@ TEST(MacroLines, AnUnclosedStringIsAnErrorAtItsEditorLine) {
     Joined j = Join({u"Attribute VB_Name = \"Module1\"", u"Sub A()", u"x = \"abc", u"End Sub"});
     EXPECT_EQ(j.ok, 0);
     EXPECT_EQ(j.error, u"String literal has missing closing quote");
-    EXPECT_EQ(j.errorLine, 1);  // physical line 2 less one Attribute line
+    EXPECT_EQ(j.errorLine, 1); // physical line 2 less one Attribute line
 }
 
 TEST(MacroLines, AttributeLinesAreCountedAndKept) {
@@ -124,12 +126,15 @@ TEST(MacroLines, ConditionalBranchesChooseTheActiveLines) {
         {"elseif taken",
          {u"#If Mac Then", u"a", u"#ElseIf Win64 Then", u"b", u"#ElseIf Win32 Then", u"c", u"#Else", u"d", u"#End If"},
          {u"b"}},
-        {"else after nothing taken", {u"#If Mac Then", u"a", u"#ElseIf Win16 Then", u"b", u"#Else", u"c", u"#End If"},
+        {"else after nothing taken",
+         {u"#If Mac Then", u"a", u"#ElseIf Win16 Then", u"b", u"#Else", u"c", u"#End If"},
          {u"c"}},
         {"nested in skipped branch stays skipped",
-         {u"#If Mac Then", u"#If Win32 Then", u"a", u"#Else", u"b", u"#End If", u"#End If", u"c"}, {u"c"}},
+         {u"#If Mac Then", u"#If Win32 Then", u"a", u"#Else", u"b", u"#End If", u"#End If", u"c"},
+         {u"c"}},
         {"nested in taken branch",
-         {u"#If Win32 Then", u"#If Mac Then", u"a", u"#Else", u"b", u"#End If", u"c", u"#End If"}, {u"b", u"c"}},
+         {u"#If Win32 Then", u"#If Mac Then", u"a", u"#Else", u"b", u"#End If", u"c", u"#End If"},
+         {u"b", u"c"}},
         {"directive with comment", {u"#If Win32 Then ' always", u"a", u"#End If ' done"}, {u"a"}},
         {"blanks and case", {u"  #  if  WIN32  then", u"a", u"#end   if"}, {u"a"}},
         {"full-width hash", {u"\uFF03If Win32 Then", u"a", u"\uFF03End If"}, {u"a"}},
@@ -200,7 +205,7 @@ TEST(MacroLines, DirectiveExpressionsEvaluate) {
         {u"False", 0},
         {u"1 + 2 * 3 = 7", 1},
         {u"(1 + 2) * 3 = 9", 1},
-        {u"2 ^ 3 ^ 2 = 512", 1},  // ^ groups from the right
+        {u"2 ^ 3 ^ 2 = 512", 1}, // ^ groups from the right
         {u"-2 ^ 2 = -4", 1},
         {u"2 ^ -1 = 0.5", 1},
         {u"(5) - 2 = 3", 1},
@@ -239,9 +244,9 @@ TEST(MacroLines, DirectiveExpressionsEvaluate) {
 }
 
 TEST(MacroLines, ConstValuesFeedLaterDirectives) {
-    EXPECT_EQ(Active({u"#Const Level = 2", u"#Const Verbose = Level > 1 And Win32", u"#If Verbose Then", u"a",
-                      u"#End If"}),
-              (std::vector<std::u16string>{u"a"}));
+    EXPECT_EQ(
+        Active({u"#Const Level = 2", u"#Const Verbose = Level > 1 And Win32", u"#If Verbose Then", u"a", u"#End If"}),
+        (std::vector<std::u16string>{u"a"}));
     EXPECT_EQ(Active({u"#Const Name = \"beta\"", u"#If Name = \"BETA\" Then", u"a", u"#End If"}),
               (std::vector<std::u16string>{u"a"}));
     // A #Const in a skipped branch still defines its name.
@@ -249,4 +254,4 @@ TEST(MacroLines, ConstValuesFeedLaterDirectives) {
               (std::vector<std::u16string>{u"a"}));
 }
 
-}  // namespace
+} // namespace

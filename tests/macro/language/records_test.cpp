@@ -61,7 +61,7 @@ TEST(MacroRecords, ProjectTreeFreesWhole) {
     MacroProcedureArrayDelete(&project->modules.data[1]->procedures, 0);
     FreeVbaProject(&project);
     EXPECT_EQ(project, nullptr);
-    FreeVbaProject(&project);  // null is ignored
+    FreeVbaProject(&project); // null is ignored
 }
 
 TEST(MacroRecords, ReleaseZeroesScalarsAndKeepsTheRecordUsable) {
@@ -181,4 +181,4 @@ TEST_F(MacroContextFiles, CloseDirSearchTwiceIsHarmless) {
     FreeMacroContext(&c);
 }
 
-}  // namespace
+} // namespace

@@ -75,9 +75,9 @@ TEST_F(ModuleFixture, PoolsInternByTheirOwnEquality) {
 }
 
 TEST_F(ModuleFixture, SameIntegerLabelAndGoToTargetGiveOneWord) {
-    ASSERT_TRUE(EmitIntegerLiteral(module, procedure, 10));  // the label "10"
+    ASSERT_TRUE(EmitIntegerLiteral(module, procedure, 10)); // the label "10"
     ASSERT_TRUE(EmitIntegerLiteral(module, procedure, 3));
-    ASSERT_TRUE(EmitIntegerLiteral(module, procedure, 10));  // GoTo 10
+    ASSERT_TRUE(EmitIntegerLiteral(module, procedure, 10)); // GoTo 10
     ASSERT_EQ(procedure->code.count, 3);
     EXPECT_EQ(procedure->code.data[0], procedure->code.data[2]);
     EXPECT_NE(procedure->code.data[0], procedure->code.data[1]);
@@ -92,17 +92,26 @@ TEST_F(ModuleFixture, PlaceholdersArePatched) {
     PatchCodePos(procedure, at, MacroCodePosition(procedure));
     EXPECT_EQ(procedure->code.data[at], 0xD0003u);
     EXPECT_TRUE(MacroCodeFullyPatched(procedure));
-    EmitMacroWord(procedure, 0);  // the placeholder in front of OpCaseEnd
+    EmitMacroWord(procedure, 0); // the placeholder in front of OpCaseEnd
     EXPECT_FALSE(MacroCodeFullyPatched(procedure));
-    PatchCodePos(procedure, 99, 1);  // outside the code: ignored
+    PatchCodePos(procedure, 99, 1); // outside the code: ignored
 }
 
 TEST_F(ModuleFixture, WalkersFindStatementAndLineEnds) {
     // Line 4: x = 1 : y = 2 / line 5: End
     const MacroToken code[] = {
-        MacroLineWord(4), MacroLocalVarHandle(0), 0x50000, MacroOperatorWord(MacroOperatorAssign),
-        MacroEndOfStatement, MacroLocalVarHandle(1), 0x50001, MacroOperatorWord(MacroOperatorAssign),
-        MacroEndOfLine, MacroLineWord(5), MacroOpcodeWord(OpEnd), MacroEndOfLine,
+        MacroLineWord(4),
+        MacroLocalVarHandle(0),
+        0x50000,
+        MacroOperatorWord(MacroOperatorAssign),
+        MacroEndOfStatement,
+        MacroLocalVarHandle(1),
+        0x50001,
+        MacroOperatorWord(MacroOperatorAssign),
+        MacroEndOfLine,
+        MacroLineWord(5),
+        MacroOpcodeWord(OpEnd),
+        MacroEndOfLine,
     };
     for (MacroToken w : code) EmitMacroWord(procedure, w);
     const MacroTokenArray* c = &procedure->code;
@@ -117,4 +126,4 @@ TEST_F(ModuleFixture, WalkersFindStatementAndLineEnds) {
     EXPECT_EQ(MacroCodeLineAt(&empty, 0), -1);
 }
 
-}  // namespace
+} // namespace

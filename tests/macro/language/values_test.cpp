@@ -56,7 +56,7 @@ TEST(MacroVariable, NewRecordIsAllZero) {
     EXPECT_EQ(v->flags, 0u);
     EXPECT_EQ(v->elements.count, 0);
     MacroVariable* none = nullptr;
-    FreeMacroVariable(&none);  // a null pointer is ignored
+    FreeMacroVariable(&none); // a null pointer is ignored
 }
 
 TEST(MacroVariable, FlagAccessorsKeepTheOtherFields) {
@@ -87,7 +87,7 @@ TEST(MacroVariable, ScalarIsLittleEndian) {
     EXPECT_EQ(v->scalar[3], 1);
     SetMacroInt16(v, -1);
     EXPECT_EQ(GetMacroInt16(v), -1);
-    EXPECT_EQ(v->scalar[2], 2);  // the bytes above 16 bits are untouched
+    EXPECT_EQ(v->scalar[2], 2); // the bytes above 16 bits are untouched
     SetMacroDouble(v, -2.5);
     EXPECT_EQ(GetMacroDouble(v), -2.5);
     SetMacroSingle(v, 1.5f);
@@ -120,12 +120,12 @@ TEST(ClearMacroVariable, ResultTypeAndWord2ByCurrentType) {
         {MacroClassFont, 0, true},
         {MacroClassInterior, 0, true},
         {MacroTypeByRefAlias, 0, false},
-        {0x100001, 0x100001, true},   // Application.AutoFormatAsYouTypeReplaceHyperlinks
-        {0x1000CF, 0x1000CF, true},   // Range.Font.Bold
-        {0x100020, 0x100020, false},  // AxisTitle.Caption
-        {0x10002F, 0, false},         // AxisTitle.Characters
-        {0x10008A, 0, true},          // not assigned
-        {0x1000F3, MacroTypeNothing, false},  // Series.Format
+        {0x100001, 0x100001, true},          // Application.AutoFormatAsYouTypeReplaceHyperlinks
+        {0x1000CF, 0x1000CF, true},          // Range.Font.Bold
+        {0x100020, 0x100020, false},         // AxisTitle.Caption
+        {0x10002F, 0, false},                // AxisTitle.Characters
+        {0x10008A, 0, true},                 // not assigned
+        {0x1000F3, MacroTypeNothing, false}, // Series.Format
         {0x100109, 0, true},
         {0x100128, 0, false},
         {0x100158, 0x100158, true},
@@ -149,7 +149,7 @@ TEST(ClearMacroVariable, ResultTypeAndWord2ByCurrentType) {
         EXPECT_EQ(v->halves[0], 0);
         EXPECT_EQ(GetMacroInt32(v), 0);
         EXPECT_EQ(v->declaredType, MacroTypeVariant);
-        v->words[2] = 0;  // not owned: nothing to free
+        v->words[2] = 0; // not owned: nothing to free
     }
 }
 
@@ -195,7 +195,7 @@ TEST(ReleaseMacroVariable, ZeroesEverything) {
     EXPECT_EQ(v->flags, 0u);
     EXPECT_EQ(v->lowerBounds.data, nullptr);
     EXPECT_EQ(v->elements.data, nullptr);
-    MakeString(v, u"again");  // the record is usable after release
+    MakeString(v, u"again"); // the record is usable after release
 }
 
 TEST(AssignMacroVariable, StringGetsItsOwnText) {
@@ -230,12 +230,18 @@ TEST(AssignMacroVariable, Word2SharedOrDroppedByType) {
         bool shared;
     };
     const Case cases[] = {
-        {MacroClassRange, true},          {MacroClassShape, true},
-        {MacroClassFont, true},           {MacroClassDocumentProperty, true},
-        {MacroClassDocumentProperties, false}, {MacroTypeByRefAlias, true},
-        {MacroTypeLong, false},           {0x100022, true},
-        {0x100020, false},                {0x100101, true},
-        {0x100100, false},                {0x10011E, true},
+        {MacroClassRange, true},
+        {MacroClassShape, true},
+        {MacroClassFont, true},
+        {MacroClassDocumentProperty, true},
+        {MacroClassDocumentProperties, false},
+        {MacroTypeByRefAlias, true},
+        {MacroTypeLong, false},
+        {0x100022, true},
+        {0x100020, false},
+        {0x100101, true},
+        {0x100100, false},
+        {0x10011E, true},
         {0x10011F, false},
     };
     for (const Case& c : cases) {
@@ -347,7 +353,7 @@ TEST(MacroArrayElement, RowMajorAddressing) {
         EXPECT_EQ(MacroArrayElementIndex(a, s, 2), c.index) << c.s0 << "," << c.s1;
     }
     const i32 one[1] = {1};
-    EXPECT_EQ(MacroArrayElementIndex(a, one, 1), -1);  // wrong number of subscripts
+    EXPECT_EQ(MacroArrayElementIndex(a, one, 1), -1); // wrong number of subscripts
     const i32 s[2] = {2, 1};
     ASSERT_NE(MacroArrayElement(a, s, 2), nullptr);
     EXPECT_EQ(GetMacroInt32(MacroArrayElement(a, s, 2)), 3);
@@ -362,9 +368,9 @@ TEST(MacroArrayElement, NegativeBoundsAndHugeExtents) {
     IntArrayAppend(&a->lowerBounds, INT32_MIN);
     IntArrayAppend(&a->upperBounds, INT32_MAX);
     const i32 s[2] = {-4, INT32_MIN};
-    EXPECT_EQ(MacroArrayElementIndex(a, s, 2), -1);  // beyond a 32-bit index
+    EXPECT_EQ(MacroArrayElementIndex(a, s, 2), -1); // beyond a 32-bit index
     EXPECT_EQ(MacroArrayElementCount(a, INT32_MAX), -1);
     EXPECT_EQ(MacroArrayElement(a, s, 2), nullptr);
 }
 
-}  // namespace
+} // namespace

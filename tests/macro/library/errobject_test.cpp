@@ -81,4 +81,4 @@ TEST_F(ErrObject, ErrorFunctionGivesTheTextOfANumber) {
     EXPECT_EQ(Text(), u"Subscript out of range");
 }
 
-}  // namespace
+} // namespace

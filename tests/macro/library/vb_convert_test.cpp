@@ -6,12 +6,18 @@ using VbConvert = VbFixture;
 
 TEST_F(VbConvert, NumericConversionsTruncateAndNarrow) {
     ExpectNumberCases({
-        {u"CInt", 40000, MacroTypeInteger, -25536}, {u"CInt", -2.5, MacroTypeInteger, -2},
-        {u"CInt", 2.7, MacroTypeInteger, 2},        {u"CByte", 300, MacroTypeByte, 44},
-        {u"CLng", -2.9, MacroTypeLong, -2},         {u"CLngPtr", 7.9, MacroTypeLongPtr, 7},
-        {u"CLngLng", 5e12, MacroTypeLongLong, 5e12}, {u"CCur", 12.9, MacroTypeCurrency, 12},
-        {u"CDbl", 1.25, MacroTypeDouble, 1.25},     {u"CSng", 0.5, MacroTypeSingle, 0.5},
-        {u"CBool", 0.5, MacroTypeBoolean, -1},      {u"CBool", 0, MacroTypeBoolean, 0},
+        {u"CInt", 40000, MacroTypeInteger, -25536},
+        {u"CInt", -2.5, MacroTypeInteger, -2},
+        {u"CInt", 2.7, MacroTypeInteger, 2},
+        {u"CByte", 300, MacroTypeByte, 44},
+        {u"CLng", -2.9, MacroTypeLong, -2},
+        {u"CLngPtr", 7.9, MacroTypeLongPtr, 7},
+        {u"CLngLng", 5e12, MacroTypeLongLong, 5e12},
+        {u"CCur", 12.9, MacroTypeCurrency, 12},
+        {u"CDbl", 1.25, MacroTypeDouble, 1.25},
+        {u"CSng", 0.5, MacroTypeSingle, 0.5},
+        {u"CBool", 0.5, MacroTypeBoolean, -1},
+        {u"CBool", 0, MacroTypeBoolean, 0},
         {u"CVErr", 7.5, MacroTypeError, 7},
     });
     EXPECT_EQ(Run(u"CVErr", {Int(7)}), 0);
@@ -70,7 +76,10 @@ TEST_F(VbConvert, StrLeavesRoomForTheSignOfAVariable) {
         MacroToken argument;
         const char16_t* text;
     } cases[] = {
-        {Int(5), u"5"}, {LocalInteger(5), u" 5"}, {LocalInteger(-5), u"-5"}, {Dbl(0.5), u"0.5"},
+        {Int(5), u"5"},
+        {LocalInteger(5), u" 5"},
+        {LocalInteger(-5), u"-5"},
+        {Dbl(0.5), u"0.5"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(Run(u"Str", {c.argument}), 0);
@@ -182,10 +191,14 @@ TEST_F(VbConvert, TypeNameAndVarType) {
         MacroToken declared, current;
         const char16_t* name;
     } named[] = {
-        {MacroTypeVariant, MacroTypeNull, u"Null"},       {MacroTypeVariant, MacroTypeNothing, u"Nothing"},
-        {MacroTypeVariant, MacroTypeError, u"Error"},     {MacroTypeVariant, MacroTypeDate, u"Date"},
-        {MacroTypeCurrency, MacroTypeCurrency, u"Currency"}, {MacroTypeByte, MacroTypeByte, u"Byte"},
-        {MacroTypeString, MacroTypeString, u"String"},   {MacroTypeBoolean, MacroTypeBoolean, u"Boolean"},
+        {MacroTypeVariant, MacroTypeNull, u"Null"},
+        {MacroTypeVariant, MacroTypeNothing, u"Nothing"},
+        {MacroTypeVariant, MacroTypeError, u"Error"},
+        {MacroTypeVariant, MacroTypeDate, u"Date"},
+        {MacroTypeCurrency, MacroTypeCurrency, u"Currency"},
+        {MacroTypeByte, MacroTypeByte, u"Byte"},
+        {MacroTypeString, MacroTypeString, u"String"},
+        {MacroTypeBoolean, MacroTypeBoolean, u"Boolean"},
         {MacroTypeVariant, MacroClassWorksheets, u"Worksheets"},
     };
     for (const Named& n : named) {
@@ -286,12 +299,8 @@ TEST_F(VbConvert, PartitionAlignsBothParts) {
         i32 number, start, stop, interval;
         const char16_t* text;
     } cases[] = {
-        {25, 0, 100, 10, u"  20:  29"},
-        {-5, 0, 100, 10, u"    :  -1"},
-        {150, 0, 100, 10, u" 101:    "},
-        {99, 0, 100, 10, u"  90:  99"},
-        {100, 0, 100, 10, u" 100: 100"},
-        {5, 1, 9, 3, u" 4: 6"},
+        {25, 0, 100, 10, u"  20:  29"}, {-5, 0, 100, 10, u"    :  -1"},  {150, 0, 100, 10, u" 101:    "},
+        {99, 0, 100, 10, u"  90:  99"}, {100, 0, 100, 10, u" 100: 100"}, {5, 1, 9, 3, u" 4: 6"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(Run(u"Partition", {Int(c.number), Int(c.start), Int(c.stop), Int(c.interval)}), 0);
@@ -313,4 +322,4 @@ TEST_F(VbConvert, ConstantsAndCount) {
     EXPECT_EQ(Run(u"Count", {}), 13);
 }
 
-}  // namespace
+} // namespace

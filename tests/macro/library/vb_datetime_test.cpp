@@ -30,7 +30,7 @@ const MacroToken kTimeWord = KeywordWord(u"Time");
 const MacroToken kTimeDollarWord = KeywordWord(u"Time$");
 
 class MacroCallTest : public ::testing::Test {
-protected:
+  protected:
     MacroModule* module = nullptr;
     MacroContext* context = nullptr;
 
@@ -427,4 +427,4 @@ TEST_F(MacroCallTest, FormatDateTimeNamedFormats) {
     ExpectError(13);
 }
 
-}  // namespace
+} // namespace

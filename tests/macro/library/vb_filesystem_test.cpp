@@ -11,7 +11,7 @@
 namespace {
 
 class FileSystemTest : public OpsFixture {
-protected:
+  protected:
     TempRoot root;
 
     // Calls a built-in with the arguments given; its result, or null.
@@ -22,8 +22,8 @@ protected:
         builtin(context);
         return Result();
     }
-    template <class... A> MacroVariable* CallPair(void (*builtin)(MacroContext*, MacroToken), MacroToken word,
-                                                  A... args) {
+    template <class... A>
+    MacroVariable* CallPair(void (*builtin)(MacroContext*, MacroToken), MacroToken word, A... args) {
         EndStatement();
         (Push(args), ...);
         Push(MacroArgCountWord(u32(sizeof...(args))));
@@ -31,8 +31,9 @@ protected:
         return Result();
     }
     i32 Open(const char16_t* name, i32 mode, i32 number) {
-        i32 access = mode == MacroOpenInput ? MacroAccessRead : mode == MacroOpenOutput ? MacroAccessWrite
-                                                                                       : MacroAccessReadWrite;
+        i32 access = mode == MacroOpenInput    ? MacroAccessRead
+                     : mode == MacroOpenOutput ? MacroAccessWrite
+                                               : MacroAccessReadWrite;
         EndStatement();
         Push(Str(name), Int(mode), Int(access), Int(0), Int(1), Int(number), Int(0));
         ExecOpen(context, &run, OpOpen);
@@ -112,7 +113,7 @@ TEST_F(FileSystemTest, FilesByName) {
     MacroVariable* when = Call(VbFileDateTime, Str(u"\\f.txt"));
     ASSERT_NE(when, nullptr);
     EXPECT_EQ(when->currentType, MacroTypeDouble);
-    EXPECT_GT(GetMacroDouble(when), 45000.0);  // a serial of this century
+    EXPECT_GT(GetMacroDouble(when), 45000.0); // a serial of this century
     EXPECT_EQ(GetMacroInt16(Call(VbGetAttr, Str(u"\\none.txt"))), -1);
     EXPECT_EQ(context->pendingError, 0);
     EXPECT_EQ(GetMacroInt16(Call(VbGetAttr, Str(u"\\f.txt"))) & FILE_ATTRIBUTE_DIRECTORY, 0);
@@ -163,4 +164,4 @@ TEST_F(FileSystemTest, TheDeviceHasNoCurrentFolderNorEnvironment) {
     EXPECT_EQ(context->pendingError, 13);
 }
 
-}  // namespace
+} // namespace

@@ -96,4 +96,4 @@ TEST_F(VbFinance, UnrepresentableResults) {
     EXPECT_EQ(Run(u"Pmt", {Str(u"abc"), Int(12), Int(1000)}), 13);
 }
 
-}  // namespace
+} // namespace

@@ -138,18 +138,18 @@ struct VbFixture : ::testing::Test {
         MacroVariable* v = Result();
         if (!v) return -12345;
         switch (v->currentType) {
-        case MacroTypeDouble:
-        case MacroTypeDate: return GetMacroDouble(v);
-        case MacroTypeSingle: return GetMacroSingle(v);
-        case MacroTypeInteger:
-        case MacroTypeBoolean: return GetMacroInt16(v);
-        case MacroTypeByte: return GetMacroByte(v);
-        case MacroTypeLong:
-        case MacroTypeLongPtr:
-        case MacroTypeError: return GetMacroInt32(v);
-        case MacroTypeLongLong:
-        case MacroTypeCurrency: return double(GetMacroInt64(v));
-        default: ADD_FAILURE() << "not a number: " << std::hex << v->currentType; return -12345;
+            case MacroTypeDouble:
+            case MacroTypeDate: return GetMacroDouble(v);
+            case MacroTypeSingle: return GetMacroSingle(v);
+            case MacroTypeInteger:
+            case MacroTypeBoolean: return GetMacroInt16(v);
+            case MacroTypeByte: return GetMacroByte(v);
+            case MacroTypeLong:
+            case MacroTypeLongPtr:
+            case MacroTypeError: return GetMacroInt32(v);
+            case MacroTypeLongLong:
+            case MacroTypeCurrency: return double(GetMacroInt64(v));
+            default: ADD_FAILURE() << "not a number: " << std::hex << v->currentType; return -12345;
         }
     }
     // A keyword called with one Double: the type and the number of its result.

@@ -16,14 +16,16 @@ std::string Utf8(const StrBuf& b) {
     std::string s;
     for (i32 i = 0; i < b.count; ++i) {
         const char16_t c = b.data[i];
-        if (c < 0x80) s += char(c);
-        else s += "?";
+        if (c < 0x80)
+            s += char(c);
+        else
+            s += "?";
     }
     return s;
 }
 
 class FormatTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { SetEnglishLocaleDefaults(); }
     void TearDown() override {
         SetEnglishLocaleDefaults();
@@ -229,4 +231,4 @@ TEST_F(FormatTest, GeneralDateWritesOnlyThePartsPresent) {
     EXPECT_EQ(Named(u"General Date", 0), "");
 }
 
-}  // namespace
+} // namespace

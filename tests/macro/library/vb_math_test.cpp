@@ -32,7 +32,7 @@ TEST_F(VbMath, AbsKeepsTheTypeOfANumericVariable) {
 
 TEST_F(VbMath, IntegerPartsTruncateTowardZero) {
     ExpectNumberCases({
-        {u"Fix", 100000.5, MacroTypeInteger, -31072},  // low 16 bits of 100000
+        {u"Fix", 100000.5, MacroTypeInteger, -31072}, // low 16 bits of 100000
         {u"Fix", -2.7, MacroTypeInteger, -2},
         {u"Int", 100000.5, MacroTypeDouble, 100000},
         {u"Int", -2.5, MacroTypeDouble, -2},
@@ -105,4 +105,4 @@ TEST_F(VbMath, RandomizeReseedsTheSharedGenerator) {
     EXPECT_LE(first, 1);
 }
 
-}  // namespace
+} // namespace

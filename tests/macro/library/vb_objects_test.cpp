@@ -29,7 +29,7 @@ struct VbObjects : MacroBookFixture {
 
 TEST_F(VbObjects, IsEmptyLooksAtTheTopLeftCellOnly) {
     Workbook* book = AddBook(1);
-    PutNumber(book, 0, 1, 1, 5);  // B2
+    PutNumber(book, 0, 1, 1, 5); // B2
     MacroToken range = TempRange(book, 0, Area{0, 2, 0, 2});
     MacroVariable* r = Call(u"IsEmpty", {range});
     ASSERT_NE(r, nullptr);
@@ -91,4 +91,4 @@ TEST_F(VbObjects, ConversionsReadTheTopLeftCell) {
     EXPECT_EQ(Text(GetMacroStringText(r)), u" 2.5");
 }
 
-}  // namespace
+} // namespace

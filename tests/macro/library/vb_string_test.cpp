@@ -6,7 +6,7 @@ using VbString = VbFixture;
 
 struct TextCase {
     const char16_t* keyword;
-    std::initializer_list<const char16_t*> texts;  // string literals; "#n" an integer literal n
+    std::initializer_list<const char16_t*> texts; // string literals; "#n" an integer literal n
     const char16_t* expected;
 };
 
@@ -16,8 +16,7 @@ class VbStringTable : public VbFixture {
         SCOPED_TRACE(Narrow(c.keyword) + " -> " + Narrow(c.expected));
         MacroToken handles[6];
         i32 n = 0;
-        for (const char16_t* t : c.texts)
-            handles[n++] = t[0] == u'#' ? Int(std::stoi(Narrow(t + 1))) : Str(t);
+        for (const char16_t* t : c.texts) handles[n++] = t[0] == u'#' ? Int(std::stoi(Narrow(t + 1))) : Str(t);
         context->pendingError = 0;
         MacroTokenArrayClear(&context->stack, 0);
         for (i32 i = 0; i < n; ++i) MacroTokenArrayAppend(&context->stack, handles[i]);
@@ -202,4 +201,4 @@ TEST_F(VbString, AscBReadsTheFirstByteOfTheCodePage) {
     EXPECT_EQ(Number(), 65);
 }
 
-}  // namespace
+} // namespace

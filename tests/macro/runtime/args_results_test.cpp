@@ -15,7 +15,7 @@ namespace {
 
 // A context running in a module of the open workbook.
 class ResultsFixture : public BookFixture {
-protected:
+  protected:
     MacroModule* module = nullptr;
     MacroContext* context = nullptr;
     void SetUp() override {
@@ -96,8 +96,8 @@ TEST_F(ResultsFixture, ScalarWorksheetValues) {
     struct Case {
         CellValue value;
         MacroToken declared, current;
-        double number;  // Double and Boolean
-        i32 error;      // Error
+        double number; // Double and Boolean
+        i32 error;     // Error
     };
     CellValue empty{}, number{}, truth{}, na{}, gettingData{}, ref{}, div0{};
     SetEmpty(&empty);
@@ -108,12 +108,9 @@ TEST_F(ResultsFixture, ScalarWorksheetValues) {
     SetErrRef(&ref);
     SetErrDivZero(&div0);
     const Case cases[] = {
-        {empty, MacroTypeDouble, MacroTypeDouble, 0, 0},
-        {number, MacroTypeDouble, MacroTypeDouble, -1.25, 0},
-        {truth, MacroTypeBoolean, MacroTypeBoolean, -1, 0},
-        {na, MacroTypeVariant, MacroTypeError, 0, 2042},
-        {gettingData, MacroTypeVariant, MacroTypeError, 0, 2042},
-        {ref, MacroTypeVariant, MacroTypeError, 0, 2023},
+        {empty, MacroTypeDouble, MacroTypeDouble, 0, 0},          {number, MacroTypeDouble, MacroTypeDouble, -1.25, 0},
+        {truth, MacroTypeBoolean, MacroTypeBoolean, -1, 0},       {na, MacroTypeVariant, MacroTypeError, 0, 2042},
+        {gettingData, MacroTypeVariant, MacroTypeError, 0, 2042}, {ref, MacroTypeVariant, MacroTypeError, 0, 2023},
         {div0, MacroTypeVariant, MacroTypeError, 0, 2007},
     };
     for (const Case& c : cases) {
@@ -157,12 +154,12 @@ TEST_F(ResultsFixture, ArrayArrivesAsVariantArrayFromZero) {
     for (i32 i = 0; i < 6; ++i) {
         CellValue* e = NewCellValue();
         switch (i) {
-        case 0: SetNumber(e, 1); break;
-        case 1: SetString(e, u"b"); break;
-        case 2: SetFalse(e); break;
-        case 3: SetErrNum(e); break;
-        case 4: SetEmpty(e); break;
-        default: SetNumber(e, 6); break;
+            case 0: SetNumber(e, 1); break;
+            case 1: SetString(e, u"b"); break;
+            case 2: SetFalse(e); break;
+            case 3: SetErrNum(e); break;
+            case 4: SetEmpty(e); break;
+            default: SetNumber(e, 6); break;
         }
         CellValueArrayAppend(&a.array->elements, e);
     }
@@ -278,4 +275,4 @@ TEST_F(ResultsFixture, HandlesReadAsWorksheetValues) {
     ClearValue(&out);
 }
 
-}  // namespace
+} // namespace

@@ -16,9 +16,7 @@ struct ArgsFixture : ::testing::Test {
         FreeMacroContext(&context);
         FreeMacroModule(&module);
     }
-    MacroToken Literal(i32 value) {
-        return MakeMacroToken(TokInteger, u32(MacroInternInteger(module, value)));
-    }
+    MacroToken Literal(i32 value) { return MakeMacroToken(TokInteger, u32(MacroInternInteger(module, value))); }
     MacroToken Named(const char16_t* name, MacroToken value) {
         MacroVariable* v = NewMacroVariable();
         v->declaredType = v->currentType = MacroTypeNamedArg;
@@ -36,7 +34,7 @@ struct ArgsFixture : ::testing::Test {
 const char16_t* const kNames[] = {u"Prompt", nullptr, u"Title", u"Default"};
 
 TEST_F(ArgsFixture, PositionalArgumentsFillSlotsInOrder) {
-    MacroTokenArrayAppend(&context->stack, 0x40000);  // an entry below the call stays
+    MacroTokenArrayAppend(&context->stack, 0x40000); // an entry below the call stays
     const MacroToken a = Literal(1), b = Literal(2);
     Call({a, b});
     MacroToken slots[4];
@@ -71,8 +69,8 @@ TEST_F(ArgsFixture, WrongCountGives450AndLeavesArguments) {
         MacroToken slots[4] = {7, 7, 7, 7};
         EXPECT_EQ(FetchMacroArgs(context, c.minimum, c.maximum, nullptr, slots), 0);
         EXPECT_EQ(context->pendingError, MacroErrWrongArgCount);
-        EXPECT_EQ(context->stack.count, c.given);  // the marker is gone, the arguments stay
-        EXPECT_EQ(slots[0], 7u);                   // no slot touched
+        EXPECT_EQ(context->stack.count, c.given); // the marker is gone, the arguments stay
+        EXPECT_EQ(slots[0], 7u);                  // no slot touched
     }
 }
 
@@ -113,7 +111,7 @@ TEST_F(ArgsFixture, NamedArgumentErrors448) {
     EXPECT_EQ(s[0], Literal(1));
     run([&] { Call({Named(u"Nope", Literal(1))}); }, "unknown name");
     s = run([&] { Call({Named(u"Title", Literal(1)), Literal(2)}); }, "positional after named");
-    EXPECT_EQ(s[1], MacroTypeMissing);  // even though slot 1 was free
+    EXPECT_EQ(s[1], MacroTypeMissing); // even though slot 1 was free
     EXPECT_EQ(s[2], Literal(1));
     EXPECT_EQ(s[3], MacroTypeMissing);
 }
@@ -135,4 +133,4 @@ TEST_F(ArgsFixture, WithoutATableNamedArgumentsArePositional) {
     EXPECT_EQ(slots[0], n);
 }
 
-}  // namespace
+} // namespace

@@ -7,7 +7,7 @@
 namespace {
 
 class ArrayStatementsTest : public OpsFixture {
-protected:
+  protected:
     // ReDim [Preserve] of handle with the bounds given as (low, high) pairs.
     void ReDim(u32 opcode, MacroToken handle, std::initializer_list<std::pair<MacroToken, MacroToken>> bounds) {
         EndStatement();
@@ -90,7 +90,7 @@ TEST_F(ArrayStatementsTest, MemoryRunningOutLeavesAnEmptyArray) {
         SetAllocFailureCountdown(0);
         ExpectConsistent(Var(a));
         i32 e = context->pendingError;
-        EXPECT_TRUE(e == 0 || e == 9 || e == 13) << e;  // a conversion may run short too
+        EXPECT_TRUE(e == 0 || e == 9 || e == 13) << e; // a conversion may run short too
     }
 }
 
@@ -124,13 +124,13 @@ TEST_F(ArrayStatementsTest, EraseByArrayKind) {
 TEST_F(ArrayStatementsTest, MidStatementOverwritesInPlace) {
     struct Case {
         i32 start;
-        i32 length;  // -1: not given
+        i32 length; // -1: not given
         const char16_t* value;
         const char16_t* result;
         i32 error;
     } cases[] = {
-        {2, 3, u"XY", u"aXYdef", 0},    {5, -1, u"XYZ", u"abcdXY", 0}, {7, -1, u"X", u"abcdef", 5},
-        {0, -1, u"X", u"abcdef", 5},    {1, 0, u"XYZ", u"abcdef", 0},  {1, -1, u"", u"abcdef", 0},
+        {2, 3, u"XY", u"aXYdef", 0},  {5, -1, u"XYZ", u"abcdXY", 0}, {7, -1, u"X", u"abcdef", 5},
+        {0, -1, u"X", u"abcdef", 5},  {1, 0, u"XYZ", u"abcdef", 0},  {1, -1, u"", u"abcdef", 0},
         {6, 9, u"XYZ", u"abcdeX", 0},
     };
     for (const Case& c : cases) {
@@ -147,4 +147,4 @@ TEST_F(ArrayStatementsTest, MidStatementOverwritesInPlace) {
     EXPECT_EQ(context->pendingError, 13);
 }
 
-}  // namespace
+} // namespace

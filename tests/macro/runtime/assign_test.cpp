@@ -27,7 +27,7 @@ void Reset() {
     flags.clear();
     statusBarCalls = 0;
 }
-}  // namespace assignfakes
+} // namespace assignfakes
 
 namespace {
 
@@ -36,9 +36,7 @@ void RangeInteriorColorIndexLet(MacroContext*, MacroVariable*, i32 n) { assignfa
 void ChartObjectLeftLet(MacroContext*, MacroVariable*, double x) { assignfakes::doubles.push_back(x); }
 void ApplicationCalculationLet(i32 n) { assignfakes::integers.push_back(n); }
 void RangeFontBoldLet(MacroContext*, MacroVariable*, i32 b) { assignfakes::flags.push_back(b); }
-void RangeNumberFormatLet(MacroContext*, MacroVariable*, const char16_t* text) {
-    assignfakes::texts.push_back(text);
-}
+void RangeNumberFormatLet(MacroContext*, MacroVariable*, const char16_t* text) { assignfakes::texts.push_back(text); }
 void ApplicationStatusBarLet(const char16_t* text) {
     ++assignfakes::statusBarCalls;
     assignfakes::statusBarNull = text == nullptr;
@@ -173,7 +171,7 @@ TEST_F(Assignment, VariantFromRangeCells) {
     EXPECT_EQ(v->elements.data[0]->currentType, MacroTypeDouble);
     EXPECT_EQ(v->elements.data[1]->currentType, MacroTypeString);
     EXPECT_EQ(v->elements.data[2]->currentType, MacroTypeBoolean);
-    EXPECT_EQ(v->elements.data[3]->currentType, MacroTypeEmpty);  // an error
+    EXPECT_EQ(v->elements.data[3]->currentType, MacroTypeEmpty); // an error
     EXPECT_EQ(v->elements.data[0]->declaredType, MacroTypeVariant);
 
     // One cell gives its value; an error cell a Double 0; an empty cell Empty.
@@ -247,8 +245,8 @@ TEST_F(Assignment, NumbersByDeclaredType) {
 }
 
 TEST_F(Assignment, TargetsThatCannotTakeAValue) {
-    const MacroToken types[] = {MacroTypeCurrency, MacroTypeLongPtr, MacroTypeObject, MacroClassWorksheet,
-                                KindRangeFont, MacroTypeNone};
+    const MacroToken types[] = {MacroTypeCurrency,   MacroTypeLongPtr, MacroTypeObject,
+                                MacroClassWorksheet, KindRangeFont,    MacroTypeNone};
     for (MacroToken t : types) {
         context->pendingError = 0;
         MacroVariable* v = Declared(t);
@@ -300,7 +298,7 @@ TEST_F(Assignment, StringArrayFromRange) {
     EXPECT_EQ(a->upperBounds.data[1], 1);
     EXPECT_EQ(Text(GetMacroStringText(a->elements.data[0])), u"1.5");
     EXPECT_EQ(Text(GetMacroStringText(a->elements.data[1])), u"TRUE");
-    EXPECT_EQ(Text(GetMacroStringText(a->elements.data[2])), u"<null>");  // an error gives the empty text
+    EXPECT_EQ(Text(GetMacroStringText(a->elements.data[2])), u"<null>"); // an error gives the empty text
     EXPECT_EQ(a->elements.data[2]->currentType, MacroTypeString);
     // A literal cannot fill an array.
     StoreMacroValue(context, a, Str(u"x"));
@@ -501,4 +499,4 @@ TEST_F(Assignment, HandlesAndTheReDimCheck) {
     EXPECT_EQ(ResolveMacroHandle(context, Int(1)), nullptr);
 }
 
-}  // namespace
+} // namespace

@@ -13,7 +13,8 @@ struct Conversions : MacroBookFixture {
     Workbook* book = AddBook(2);
     MacroToken Range(Area a, i32 sheet = 0) { return TempRange(book, sheet, a); }
     MacroToken Worksheet(i32 sheet) {
-        MacroVariable* v = PushWorksheet(context, MacroClassWorksheet, MacroClassWorksheet, book, book->sheets.data[sheet]);
+        MacroVariable* v =
+            PushWorksheet(context, MacroClassWorksheet, MacroClassWorksheet, book, book->sheets.data[sheet]);
         (void)v;
         return MacroTokenArrayPop(&context->stack);
     }
@@ -106,7 +107,7 @@ TEST_F(Conversions, ToString) {
     struct Row {
         const char* what;
         MacroToken handle;
-        const char16_t* text;  // null: the null text of an omitted argument
+        const char16_t* text; // null: the null text of an omitted argument
     };
     const Row rows[] = {
         {"True", TempNumber(MacroTypeBoolean, 1), u"TRUE"},
@@ -141,7 +142,7 @@ TEST_F(Conversions, ToColumn) {
     struct Row {
         const char* what;
         MacroToken handle;
-        i32 column;  // 0: fails
+        i32 column; // 0: fails
     };
     const Row rows[] = {
         {"1.9 truncated", Dbl(1.9), 1},
@@ -176,7 +177,7 @@ TEST_F(Conversions, CompareValues) {
         const char* what;
         MacroToken left;
         MacroToken right;
-        i32 result;  // 2: fails
+        i32 result; // 2: fails
     };
     const Row rows[] = {
         {"number before text of its digits", Int(5), Str(u"5"), -1},
@@ -222,18 +223,18 @@ TEST_F(Conversions, OptionCompareTextIgnoresCase) {
     EXPECT_EQ(c, -1);
 }
 
-}  // namespace
+} // namespace
 
 namespace {
 
 // Every type a value can have, through every conversion: a result or error
 // 13, never a read outside the value.
 TEST_F(Conversions, EveryTypeConvertsOrFails) {
-    std::vector<MacroToken> types = {MacroTypeNone,     MacroTypeBoolean, MacroTypeByte,     MacroTypeCurrency,
-                                     MacroTypeDate,     MacroTypeDouble,  MacroTypeEmpty,    MacroTypeError,
-                                     MacroTypeInteger,  MacroTypeLong,    MacroTypeLongLong, MacroTypeLongPtr,
-                                     MacroTypeMissing,  MacroTypeNothing, MacroTypeNull,     MacroTypeObject,
-                                     MacroTypeSingle,   MacroTypeString,  MacroTypeVariant,  MacroTypeNamedArg};
+    std::vector<MacroToken> types = {MacroTypeNone,    MacroTypeBoolean, MacroTypeByte,     MacroTypeCurrency,
+                                     MacroTypeDate,    MacroTypeDouble,  MacroTypeEmpty,    MacroTypeError,
+                                     MacroTypeInteger, MacroTypeLong,    MacroTypeLongLong, MacroTypeLongPtr,
+                                     MacroTypeMissing, MacroTypeNothing, MacroTypeNull,     MacroTypeObject,
+                                     MacroTypeSingle,  MacroTypeString,  MacroTypeVariant,  MacroTypeNamedArg};
     for (i32 i = 0; i < 54; ++i) types.push_back(MacroClassIds[i]);
     for (MacroToken k = FirstPropertyKind; k <= LastPropertyKind; ++k) types.push_back(k);
     for (MacroToken t : types) {
@@ -269,4 +270,4 @@ TEST_F(Conversions, EveryTypeConvertsOrFails) {
     }
 }
 
-}  // namespace
+} // namespace

@@ -11,14 +11,15 @@
 namespace {
 
 class FileStatementsTest : public OpsFixture {
-protected:
+  protected:
     TempRoot root;
 
     // Open name For mode Access access Lock lock As #number Len = length.
     i32 Open(const char16_t* name, i32 mode, i32 number, i32 access = 0, i32 length = 0) {
         if (access == 0)
-            access = mode == MacroOpenInput ? MacroAccessRead : mode == MacroOpenOutput ? MacroAccessWrite
-                                                                                       : MacroAccessReadWrite;
+            access = mode == MacroOpenInput    ? MacroAccessRead
+                     : mode == MacroOpenOutput ? MacroAccessWrite
+                                               : MacroAccessReadWrite;
         EndStatement();
         Push(Str(name), Int(mode), Int(access), Int(0), Int(1), Int(number), Int(length));
         ExecOpen(context, &run, OpOpen);
@@ -71,10 +72,10 @@ protected:
 TEST_F(FileStatementsTest, WriteQuotesTextsAndUsesAPointInEveryLocale) {
     DecimalSeparator = u',';
     ASSERT_EQ(Open(u"\\w.txt", MacroOpenOutput, 1), 0);
-    ASSERT_EQ(Print(OpWrite, 1,
-                    {Value(), Dbl(1.5), Int(MacroPrintComma), Value(), Str(u"a b"), Int(MacroPrintComma), Value(),
-                     Bool(1)}),
-              0);
+    ASSERT_EQ(
+        Print(OpWrite, 1,
+              {Value(), Dbl(1.5), Int(MacroPrintComma), Value(), Str(u"a b"), Int(MacroPrintComma), Value(), Bool(1)}),
+        0);
     ASSERT_EQ(Print(OpWrite, 1, {Value(), Local(MacroTypeVariant), Int(MacroPrintComma), Value(), Bool(0)}), 0);
     Close({1});
     SetEnglishLocaleDefaults();
@@ -91,12 +92,11 @@ TEST_F(FileStatementsTest, PrintItemsAndLineEnds) {
     EXPECT_EQ(Print(OpPrint, 2, {Int(9)}), 13);
     EXPECT_EQ(Print(OpPrint, 3, {}), 52);
     Close({});
-    EXPECT_EQ(root.Read("p.txt"),
-              "xy\r\n"
-              "x\r\n"
-              "a             b\r\n"
-              "   s\r\n"
-              " t\r\n");
+    EXPECT_EQ(root.Read("p.txt"), "xy\r\n"
+                                  "x\r\n"
+                                  "a             b\r\n"
+                                  "   s\r\n"
+                                  " t\r\n");
 }
 
 TEST_F(FileStatementsTest, WidthFoldsTabColumns) {
@@ -106,7 +106,7 @@ TEST_F(FileStatementsTest, WidthFoldsTabColumns) {
     ExecSeekWidth(context, &run, OpWidth);
     Print(OpPrint, 1, {Value(), Str(u"ab"), Int(MacroPrintTab), Int(9), Value(), Str(u"c")});
     Close({1});
-    EXPECT_EQ(root.Read("t.txt"), "ab c\r\n");  // column 8 mod 5
+    EXPECT_EQ(root.Read("t.txt"), "ab c\r\n"); // column 8 mod 5
 }
 
 TEST_F(FileStatementsTest, InputReadsWhatWriteWrote) {
@@ -121,7 +121,7 @@ TEST_F(FileStatementsTest, InputReadsWhatWriteWrote) {
     ASSERT_EQ(Input(1, {v, q1, q2}), 0);
     EXPECT_EQ(Var(v)->currentType, MacroTypeDouble);
     EXPECT_EQ(GetMacroDouble(Var(v)), 12);
-    EXPECT_EQ(Text(Var(q1)), u"\"x");  // quotes do not protect the comma
+    EXPECT_EQ(Text(Var(q1)), u"\"x"); // quotes do not protect the comma
     EXPECT_EQ(Text(Var(q2)), u"y\"");
     MacroToken line = Local(MacroTypeVariant);
     ASSERT_EQ(LineInput(1, line), 0);
@@ -145,7 +145,7 @@ TEST_F(FileStatementsTest, InputChecksTheVariablesType) {
     SetMacroInt32(Var(n), 3);
     EXPECT_EQ(Input(1, {n}), 13);
     EXPECT_EQ(GetMacroInt32(Var(n)), 3);
-    EXPECT_EQ(Input(1, {n}), 13);  // a quoted text into a Long
+    EXPECT_EQ(Input(1, {n}), 13); // a quoted text into a Long
     MacroToken s = Local(MacroTypeString), m = Local(MacroTypeInteger);
     ASSERT_EQ(Input(1, {s, m}), 0);
     EXPECT_EQ(Text(Var(s)), u"abc");
@@ -159,8 +159,8 @@ TEST_F(FileStatementsTest, OpenRefusals) {
         i32 mode, number, access, error;
     } cases[] = {
         {u"\\o.txt", MacroOpenOutput, 1, 0, 0},
-        {u"\\sub\\..\\o.txt", MacroOpenOutput, 2, 0, 55},  // the same file name
-        {u"\\other.txt", MacroOpenAppend, 1, 0, 55},       // the same number
+        {u"\\sub\\..\\o.txt", MacroOpenOutput, 2, 0, 55}, // the same file name
+        {u"\\other.txt", MacroOpenAppend, 1, 0, 55},      // the same number
         {u"\\x.txt", MacroOpenBinary, 512, 0, 52},
         {u"\\x.txt", MacroOpenBinary, 0, 0, 52},
         {u"\\missing.txt", MacroOpenInput, 3, 0, 75},
@@ -176,7 +176,7 @@ TEST_F(FileStatementsTest, OpenRefusals) {
         EXPECT_EQ(Open(c.name, c.mode, c.number, c.access), c.error);
     }
     EXPECT_EQ(context->openFiles.count, 3);
-    Close({9, 4});  // 9 is not open: ignored
+    Close({9, 4}); // 9 is not open: ignored
     EXPECT_EQ(context->pendingError, 0);
     EXPECT_EQ(context->openFiles.count, 2);
     EndStatement();
@@ -226,9 +226,9 @@ TEST_F(FileStatementsTest, PutAndGetRecords) {
     MacroToken v2 = Local(MacroTypeVariant);
     ASSERT_EQ(Get(1, MacroTypeMissing, l2), 0);
     EXPECT_EQ(GetMacroInt32(Var(l2)), -2);
-    ASSERT_EQ(Get(1, MacroTypeMissing, s2), 0);  // its former length: 3
+    ASSERT_EQ(Get(1, MacroTypeMissing, s2), 0); // its former length: 3
     EXPECT_EQ(Text(Var(s2)), u"hey");
-    ASSERT_EQ(Get(1, Int(10), n2), 0);  // byte 10, counting from 1
+    ASSERT_EQ(Get(1, Int(10), n2), 0); // byte 10, counting from 1
     EXPECT_EQ(GetMacroInt32(Var(n2)), 5);
     ASSERT_EQ(Get(1, MacroTypeMissing, v2), 0);
     EXPECT_EQ(Var(v2)->currentType, MacroTypeString);
@@ -306,4 +306,4 @@ TEST_F(FileStatementsTest, FreeingTheContextClosesItsFiles) {
     EXPECT_EQ(root.Read("c.txt"), "z");
 }
 
-}  // namespace
+} // namespace

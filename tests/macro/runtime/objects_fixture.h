@@ -101,14 +101,14 @@ struct MacroBookFixture : ::testing::Test {
         MacroToken h = 0;
         MacroVariable* v = Temp(type, type, &h);
         switch (type) {
-        case MacroTypeBoolean: SetMacroInt16(v, x != 0 ? -1 : 0); break;
-        case MacroTypeByte: SetMacroByte(v, u8(x)); break;
-        case MacroTypeInteger: SetMacroInt16(v, i16(x)); break;
-        case MacroTypeLong:
-        case MacroTypeError: SetMacroInt32(v, i32(x)); break;
-        case MacroTypeLongLong: SetMacroInt64(v, i64(x)); break;
-        case MacroTypeSingle: SetMacroSingle(v, float(x)); break;
-        default: SetMacroDouble(v, x); break;
+            case MacroTypeBoolean: SetMacroInt16(v, x != 0 ? -1 : 0); break;
+            case MacroTypeByte: SetMacroByte(v, u8(x)); break;
+            case MacroTypeInteger: SetMacroInt16(v, i16(x)); break;
+            case MacroTypeLong:
+            case MacroTypeError: SetMacroInt32(v, i32(x)); break;
+            case MacroTypeLongLong: SetMacroInt64(v, i64(x)); break;
+            case MacroTypeSingle: SetMacroSingle(v, float(x)); break;
+            default: SetMacroDouble(v, x); break;
         }
         return h;
     }

@@ -181,8 +181,8 @@ TEST_F(ObjectValues, SubObjectKindsCarryTheParentPayload) {
     MacroVariable* bold = PushRangeProperty(context, font, KindRangeFontBold, KindRangeFontBold);
     MacroVariable* chars = PushRangeCharacters(context, MacroClassCharacters, KindRangeCharacters, book,
                                                book->sheets.data[0], &area, 2, 3);
-    MacroVariable* charsBold = PushRangeCharactersProperty(context, chars, KindRangeCharactersFontBold,
-                                                           KindRangeCharactersFontBold);
+    MacroVariable* charsBold =
+        PushRangeCharactersProperty(context, chars, KindRangeCharactersFontBold, KindRangeCharactersFontBold);
     EXPECT_NE(bold->currentType, charsBold->currentType);
     EXPECT_TRUE(MacroPayloadsEqual(range, bold));
     Area a{};
@@ -202,8 +202,7 @@ TEST_F(ObjectValues, SubObjectKindsCarryTheParentPayload) {
 TEST_F(ObjectValues, BorderIndexSharesTheFirstRowWord) {
     Workbook* book = AddBook(1);
     Area area{70000, 80000, 2, 3};
-    MacroVariable* v =
-        PushBorder(context, MacroClassBorder, KindRangeBorder, book, book->sheets.data[0], &area, 7);
+    MacroVariable* v = PushBorder(context, MacroClassBorder, KindRangeBorder, book, book->sheets.data[0], &area, 7);
     EXPECT_EQ(u32(GetMacroInt32(v)) >> 24, 7u);
     Area a{};
     i32 index = 0;
@@ -235,7 +234,7 @@ TEST_F(ObjectValues, PaletteEntries) {
 TEST_F(ObjectValues, ChartOfAChartSheetIsTheSheetsOwn) {
     Workbook* book = AddBook(2, true);
     Sheet* chartSheet = book->sheets.data[1];
-    static int standIn;  // the sheet's chart; only its address is used
+    static int standIn; // the sheet's chart; only its address is used
     chartSheet->content = &standIn;
     MacroVariable* v = PushChart(context, MacroClassChart, MacroClassChart, book, chartSheet, nullptr);
     Chart* chart = nullptr;
@@ -339,4 +338,4 @@ TEST_F(ObjectValues, NamedArgumentHalves) {
     EXPECT_EQ(value, 0xB0002u);
 }
 
-}  // namespace
+} // namespace

@@ -17,7 +17,7 @@
 #include "tests/model/model_fixture.h"
 
 class OpsFixture : public BookFixture {
-protected:
+  protected:
     MacroModule* module = nullptr;
     MacroProcedure* procedure = nullptr;
     MacroContext* context = nullptr;

@@ -11,8 +11,8 @@
 // does not link: each answers what the test sets.  The fixture installs
 // them as the object model's table.
 namespace readfakes {
-i32 locked = 1;             // tri-state
-double columnWidth = 8.43;  // -1.0 mixed
+i32 locked = 1;            // tri-state
+double columnWidth = 8.43; // -1.0 mixed
 const char16_t* statusText = nullptr;
 i32 numberFormatCalls = 0;
 
@@ -45,7 +45,7 @@ void Install() {
     model.ApplicationStatusBarGet = ApplicationStatusBarGet;
     InstallMacroObjectModel(model);
 }
-}  // namespace readfakes
+} // namespace readfakes
 
 namespace {
 
@@ -90,7 +90,7 @@ TEST_F(PropertyReads, ScalarsAndErrors) {
         MacroToken type;
         double stored;
         u32 tag;
-        double number;  // or the error index
+        double number; // or the error index
     };
     const Row rows[] = {
         {"Byte above 127", MacroTypeByte, 200, ValNumber, 200},
@@ -205,7 +205,7 @@ TEST_F(PropertyReads, ConversionsGoThroughTheGetters) {
     readfakes::columnWidth = 12.5;
     EXPECT_EQ(MacroValueToDouble(context, handleOf(KindRangeColumnWidth), &x), 1);
     EXPECT_EQ(x, 12.5);
-    readfakes::columnWidth = -1.0;  // the columns differ
+    readfakes::columnWidth = -1.0; // the columns differ
     EXPECT_EQ(MacroValueToDouble(context, handleOf(KindRangeColumnWidth), &x), 0);
     EXPECT_EQ(context->pendingError, 13);
     readfakes::columnWidth = 8.43;
@@ -256,7 +256,7 @@ TEST_F(PropertyReads, VariantArrays) {
     EXPECT_EQ(value.array->columns, 5u);
     EXPECT_EQ(ArrayElement(&value, 0, 4)->number, 5);
 
-    MacroVariable* two = Array(2, 3);  // 1 x 3
+    MacroVariable* two = Array(2, 3); // 1 x 3
     ReadPropertyRef(context, two, &value);
     ASSERT_EQ(value.tag, ValArray);
     EXPECT_EQ(value.array->rows, 1u);
@@ -264,7 +264,7 @@ TEST_F(PropertyReads, VariantArrays) {
 
     SetNumber(&value, 7);
     ReadPropertyRef(context, Array(3, 2), &value);
-    EXPECT_EQ(value.tag, ValNumber);  // three dimensions: nothing
+    EXPECT_EQ(value.tag, ValNumber); // three dimensions: nothing
     // A Variant that is no array has no value either.
     MacroToken h = 0;
     ReadPropertyRef(context, Temp(MacroTypeVariant, MacroTypeVariant, &h), &value);
@@ -282,4 +282,4 @@ TEST_F(PropertyReads, WholePaletteIsOneRow) {
     EXPECT_EQ(ArrayElement(&value, 0, 55)->number, 63 * 3);
 }
 
-}  // namespace
+} // namespace

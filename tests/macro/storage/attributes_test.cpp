@@ -25,20 +25,19 @@ char16_t* HeapText(const char16_t* s) {
     return copy;
 }
 
-constexpr char16_t kModuleText[] =
-    u"Attribute VB_Name = \"Module1\"\r\n"                // 0
-    u"Sub Macro1()\r\n"                                   // 1
-    u"    x = 1\r\n"                                      // 2
-    u"End Sub\r\n"                                        // 3
-    u"Sub Macro2(a, _\r\n"                                // 4
-    u"    b)\r\n"                                         // 5
-    u"Attribute Macro2.VB_Description = \"old\"\r\n"      // 6
-    u"End Sub\r\n"                                        // 7
-    u"Function Macro3()\r\n"                              // 8
-    u"End Function\r\n";                                  // 9
+constexpr char16_t kModuleText[] = u"Attribute VB_Name = \"Module1\"\r\n"           // 0
+                                   u"Sub Macro1()\r\n"                              // 1
+                                   u"    x = 1\r\n"                                 // 2
+                                   u"End Sub\r\n"                                   // 3
+                                   u"Sub Macro2(a, _\r\n"                           // 4
+                                   u"    b)\r\n"                                    // 5
+                                   u"Attribute Macro2.VB_Description = \"old\"\r\n" // 6
+                                   u"End Sub\r\n"                                   // 7
+                                   u"Function Macro3()\r\n"                         // 8
+                                   u"End Function\r\n";                             // 9
 
 class MacroAttributes : public ::testing::Test {
-protected:
+  protected:
     Workbook* book = nullptr;
     MacroModule* module = nullptr;
 
@@ -66,9 +65,7 @@ protected:
             << "line " << line << ": " << std::string(Text(error).begin(), Text(error).end());
     }
 
-    MacroProcedure* Procedure(const char16_t* name) {
-        return MacroProcedureArrayFindName(&module->procedures, name);
-    }
+    MacroProcedure* Procedure(const char16_t* name) { return MacroProcedureArrayFindName(&module->procedures, name); }
 
     // Every procedure as name@first-last.
     std::string Lines() {
@@ -122,10 +119,11 @@ TEST_F(MacroAttributes, ShortcutLineIsInsertedThenReplaced) {
 // behind the attribute lines already there.
 TEST_F(MacroAttributes, ShortcutAfterContinuedDeclarationAndOtherAttributes) {
     ASSERT_EQ(SetShortcutAttribute(u"Module1\uFF0EMacro2", u'k'), 1);
-    EXPECT_NE(Text(module->source).find(u"    b)\r\n"
-                                        u"Attribute Macro2.VB_Description = \"old\"\r\n"
-                                        u"Attribute Macro2.VB_ProcData.VB_Invoke_Func = \"k\\n14\"\r\n"
-                                        u"End Sub\r\n"),
+    EXPECT_NE(Text(module->source)
+                  .find(u"    b)\r\n"
+                        u"Attribute Macro2.VB_Description = \"old\"\r\n"
+                        u"Attribute Macro2.VB_ProcData.VB_Invoke_Func = \"k\\n14\"\r\n"
+                        u"End Sub\r\n"),
               std::u16string::npos);
     EXPECT_EQ(Lines(), "Macro1@1-1 Macro2@4-5 Macro3@9-9");
     ExpectLinesAsCompiled();
@@ -137,9 +135,10 @@ TEST_F(MacroAttributes, DescriptionIsEscapedAndCompilesBack) {
     const char16_t* description = u"Path C:\\temp\r\nsays \"hi\"";
     ASSERT_EQ(SetDescriptionAttribute(u"Module1.Macro1", HeapText(description)), 1);
     EXPECT_EQ(Text(GetMacroDescription(u"Module1.Macro1")), description);
-    EXPECT_NE(Text(module->source).find(u"Sub Macro1()\r\n"
-                                        u"Attribute Macro1.VB_Description = \"Path C:\\\\temp\\nsays \"\"hi\"\"\"\r\n"
-                                        u"    x = 1\r\n"),
+    EXPECT_NE(Text(module->source)
+                  .find(u"Sub Macro1()\r\n"
+                        u"Attribute Macro1.VB_Description = \"Path C:\\\\temp\\nsays \"\"hi\"\"\"\r\n"
+                        u"    x = 1\r\n"),
               std::u16string::npos);
     ExpectLinesAsCompiled();
     EXPECT_EQ(Text(GetMacroDescription(u"Module1.Macro1")), description);
@@ -203,7 +202,7 @@ TEST(AttributeText, EscapeAndUnescape) {
         {u"one\r\ntwo", u"one\\ntwo"},
         {u"cr\ralone", u"cr\ralone"},
         {u"lf\nalone", u"lf\nalone"},
-        {u"\\n", u"\\\\n"},  // a backslash before n, not a line break
+        {u"\\n", u"\\\\n"}, // a backslash before n, not a line break
         {u"end\\", u"end\\\\"},
     };
     for (const Case& c : cases) {
@@ -234,4 +233,4 @@ TEST(AttributeText, Lines) {
     FreeBlock(&line);
 }
 
-}  // namespace
+} // namespace

@@ -17,7 +17,7 @@
 namespace {
 
 class MacroModuleCompile : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         book = NewWorkbookRecord();
         WorkbookArrayAppend(&OpenWorkbooks, book);
@@ -94,7 +94,7 @@ TEST_F(MacroModuleCompile, AFailedModuleReportsItsFirstErrorAndLine) {
     const char16_t* error = nullptr;
     EXPECT_FALSE(CompileMacroModule(index, m, &line, &error));
     EXPECT_EQ(compiletest::Narrow(error), "Next without For");
-    EXPECT_EQ(line, 3);  // CR LF, CR and LF each end one line; the empty line counts
+    EXPECT_EQ(line, 3); // CR LF, CR and LF each end one line; the empty line counts
     EXPECT_EQ(m->compileState, MacroCompileFailed);
     EXPECT_EQ(book->names.count, 0);
 }
@@ -117,8 +117,8 @@ TEST(MacroErrorBox, ShowsModuleLineNumberAndText) {
     wc.lpfnWndProc = OwnerProc;
     wc.lpszClassName = u"MacroErrorOwner";
     ASSERT_NE(RegisterClassW(&wc), 0);
-    HWND owner = CreateWindowExW(0, u"MacroErrorOwner", u"owner", WS_VISIBLE, 0, 0, 320, 240, nullptr, nullptr,
-                                 nullptr, nullptr);
+    HWND owner = CreateWindowExW(0, u"MacroErrorOwner", u"owner", WS_VISIBLE, 0, 0, 320, 240, nullptr, nullptr, nullptr,
+                                 nullptr);
     ASSERT_NE(owner, nullptr);
     TestClearLog();
     TestPushAnswer(kModalMessageBox, IDOK);
@@ -136,4 +136,4 @@ TEST(MacroErrorBox, ShowsModuleLineNumberAndText) {
     TestResetWindowSystem(320, 240);
 }
 
-}  // namespace
+} // namespace

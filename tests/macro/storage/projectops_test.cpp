@@ -28,7 +28,7 @@ void RecordRefill(HWND dialog, const char16_t* select) {
 }
 
 class ProjectOps : public ::testing::Test {
-protected:
+  protected:
     Workbook* book = nullptr;
 
     void SetUp() override {
@@ -78,8 +78,8 @@ protected:
         std::string out;
         for (i32 i = 0; i < book->macroStorage.count; ++i) {
             const VbaStorageEntry* e = book->macroStorage.data[i];
-            out += (i ? " " : "") + Narrow(e->name) + ":" + std::to_string(e->entryId) + ":" +
-                   std::to_string(e->parentId);
+            out +=
+                (i ? " " : "") + Narrow(e->name) + ":" + std::to_string(e->entryId) + ":" + std::to_string(e->parentId);
         }
         return out;
     }
@@ -184,7 +184,7 @@ TEST_F(ProjectOps, DocumentModulesTakeTheFirstFreeNames) {
     SetWideString(&book->codeName, u"MyBook");
     AddSheet(SheetWorksheet, u"Sheet1");
     Sheet* second = AddSheet(SheetWorksheet, nullptr);
-    AddSheet(SheetWorksheet, u"sheet3");  // taken whatever its case
+    AddSheet(SheetWorksheet, u"sheet3"); // taken whatever its case
     Sheet* chart = AddSheet(SheetChart, nullptr);
     Sheet* macro = AddSheet(SheetMacro, nullptr);
     Sheet* sixth = AddSheet(SheetWorksheet, u"");
@@ -216,9 +216,8 @@ TEST_F(ProjectOps, ModulesKeepTheirOrderInTheProjectAndTheStorage) {
     Add(u"Sheet1", MacroKindSheetModule, 0);
     Add(u"Sheet2", MacroKindSheetModule, 1);
     EXPECT_EQ(ModuleNames(), "ThisWorkbook Sheet1 Sheet2 Chart1 alpha Beta Gamma");
-    EXPECT_EQ(Entries(),
-              "Root Entry:0:-1 VBA:1:0 ThisWorkbook:2:1 Sheet1:3:1 Sheet2:4:1 Chart1:5:1 alpha:6:1 Beta:7:1 "
-              "Gamma:8:1 _VBA_PROJECT:9:1 dir:10:1 PROJECTwm:11:0 PROJECT:12:0");
+    EXPECT_EQ(Entries(), "Root Entry:0:-1 VBA:1:0 ThisWorkbook:2:1 Sheet1:3:1 Sheet2:4:1 Chart1:5:1 alpha:6:1 Beta:7:1 "
+                         "Gamma:8:1 _VBA_PROJECT:9:1 dir:10:1 PROJECTwm:11:0 PROJECT:12:0");
     EXPECT_EQ(ModulesReadBack(), "ThisWorkbook(d) Sheet1(d) Sheet2(d) Chart1(d) alpha Beta Gamma");
     const std::string info = StreamText(u"PROJECT");
     EXPECT_NE(info.find("Document=ThisWorkbook/&H00000000\r\nDocument=Sheet1/&H00000000\r\n"), std::string::npos);
@@ -258,10 +257,16 @@ TEST_F(ProjectOps, RenumberedStorageTakesItsStreamsAlong) {
         i32 id, parent, type;
     };
     const Row rows[] = {
-        {u"Root Entry", 0, -1, VbaEntryRoot}, {u"VBA", 3, 0, VbaEntryStorage},  {u"Module1", 7, 3, VbaEntryStream},
-        {u"Module2", 8, 3, VbaEntryStream},   {u"_VBA_PROJECT", 9, 3, VbaEntryStream}, {u"dir", 10, 3, VbaEntryStream},
-        {u"Forms", 11, 0, VbaEntryStorage},  {u"f", 12, 11, VbaEntryStream},   {u"PROJECT", 1, 0, VbaEntryStream},
-        {u"Module1", 2, 0, VbaEntryStream},  // a root stream of a module's name is no module's
+        {u"Root Entry", 0, -1, VbaEntryRoot},
+        {u"VBA", 3, 0, VbaEntryStorage},
+        {u"Module1", 7, 3, VbaEntryStream},
+        {u"Module2", 8, 3, VbaEntryStream},
+        {u"_VBA_PROJECT", 9, 3, VbaEntryStream},
+        {u"dir", 10, 3, VbaEntryStream},
+        {u"Forms", 11, 0, VbaEntryStorage},
+        {u"f", 12, 11, VbaEntryStream},
+        {u"PROJECT", 1, 0, VbaEntryStream},
+        {u"Module1", 2, 0, VbaEntryStream}, // a root stream of a module's name is no module's
     };
     for (const Row& r : rows) {
         VbaStorageEntry* e = NewVbaStorageEntry();
@@ -335,4 +340,4 @@ TEST_F(ProjectOps, OutOfMemoryLeavesTheWorkbookAsItWas) {
     EXPECT_EQ(ModuleNames(), "Module1");
 }
 
-}  // namespace
+} // namespace

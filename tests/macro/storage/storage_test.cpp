@@ -109,7 +109,7 @@ TEST(OvbaCompression, CopyTokenSplitFollowsBytesProduced) {
         const i32 firstCopy = 3 + flagBytes + lead;
         const u32 token = packed[size_t(firstCopy)] | (packed[size_t(firstCopy) + 1] << 8);
         const i32 bitCount = lead == 16 ? 4 : 5;
-        EXPECT_EQ(token >> (16 - bitCount), 0u) << lead;  // distance 1
+        EXPECT_EQ(token >> (16 - bitCount), 0u) << lead; // distance 1
         const u32 maxLength = (0xFFFFu >> bitCount) + 3;
         EXPECT_EQ((token & (0xFFFFu >> bitCount)) + 3, lead == 16 ? 3000u : maxLength) << lead;
     }
@@ -120,11 +120,8 @@ TEST(OvbaCompression, DamagedContainersStayInsideTheBuffers) {
     // start, a header cut off, a raw chunk shorter than 4096 bytes and a
     // size field running past the end.
     const std::vector<std::vector<u8>> cases = {
-        {0x01, 0x02, 0xB0, 0x01, 0x00, 0x00},
-        {0x01, 0x04, 0xB0, 0x02, 0x61, 0x00, 0x10},
-        {0x01, 0x03},
-        {0x01, 0xFF, 0x3F, 0x61, 0x62},
-        {0x01, 0xFF, 0xBF, 0x00, 0x61, 0x62},
+        {0x01, 0x02, 0xB0, 0x01, 0x00, 0x00}, {0x01, 0x04, 0xB0, 0x02, 0x61, 0x00, 0x10}, {0x01, 0x03},
+        {0x01, 0xFF, 0x3F, 0x61, 0x62},       {0x01, 0xFF, 0xBF, 0x00, 0x61, 0x62},
     };
     for (const auto& c : cases) {
         ByteBuf out{};
@@ -176,7 +173,7 @@ struct DirBuilder {
 std::u16string Str(const char16_t* s) { return s != nullptr ? std::u16string(s) : std::u16string(u"(null)"); }
 
 class StorageTest : public ::testing::Test {
-protected:
+  protected:
     Workbook* book = nullptr;
 
     VbaStorageEntry* AddEntry(const char16_t* name, i32 type, const std::vector<u8>& data = {}) {
@@ -489,7 +486,8 @@ TEST_F(StorageTest, ProtectionStatesDecryptToUnprotectedAndVisible) {
             encrypted2 = encrypted1, encrypted1 = enc[i], unencrypted1 = b;
         }
         const size_t ignored = (seed & 6) / 2;
-        const u32 length = plain[ignored] | (plain[ignored + 1] << 8) | (plain[ignored + 2] << 16) | (u32(plain[ignored + 3]) << 24);
+        const u32 length =
+            plain[ignored] | (plain[ignored + 1] << 8) | (plain[ignored + 2] << 16) | (u32(plain[ignored + 3]) << 24);
         EXPECT_EQ(plain.size(), ignored + 4 + length);
         return std::vector<u8>(plain.begin() + std::ptrdiff_t(ignored + 4), plain.end());
     };
@@ -539,4 +537,4 @@ TEST(ConvertToCodePage, TextsAndEmptyTexts) {
     FreeBlock(&bytes);
 }
 
-}  // namespace
+} // namespace
