@@ -35,22 +35,22 @@
 struct CellValue;
 
 // The classes with a member dispatcher.
-#define GM_MACRO_MEMBER_CLASSES(X)                                                                                     \
-    X(Application)                                                                                                     \
-    X(AutoFilter) X(Axes) X(Axis) X(AxisTitle) X(Border) X(Borders) X(Characters) X(Chart) X(ChartFormat)              \
-        X(ChartObject) X(ChartObjects) X(Charts) X(ChartTitle) X(ColorFormat) X(Comment) X(Comments)                   \
-            X(ConnectorFormat) X(DocumentProperties) X(DocumentProperty) X(FillFormat) X(Filter) X(Filters) X(Font)    \
-                X(FormatCondition) X(FormatConditions) X(Hyperlink) X(Hyperlinks) X(Interior) X(LineFormat) X(Name)    \
-                    X(Names) X(PageSetup) X(Range) X(RecentFile) X(RecentFiles) X(Series) X(SeriesCollection) X(Shape) \
-                        X(Shapes) X(Sheets) X(Sort) X(SortField) X(SortFields) X(Tab) X(TextFrame) X(Validation)       \
-                            X(Window) X(Windows) X(Workbook) X(Workbooks) X(Worksheet) X(WorksheetFunction)            \
-                                X(Worksheets)
+// clang-format off
+#define GM_MACRO_MEMBER_CLASSES(X)                                                                    \
+    X(Application) X(AutoFilter) X(Axes) X(Axis) X(AxisTitle) X(Border) X(Borders) X(Characters)     \
+    X(Chart) X(ChartFormat) X(ChartObject) X(ChartObjects) X(Charts) X(ChartTitle) X(ColorFormat)    \
+    X(Comment) X(Comments) X(ConnectorFormat) X(DocumentProperties) X(DocumentProperty)              \
+    X(FillFormat) X(Filter) X(Filters) X(Font) X(FormatCondition) X(FormatConditions)                \
+    X(Hyperlink) X(Hyperlinks) X(Interior) X(LineFormat) X(Name) X(Names) X(PageSetup) X(Range)      \
+    X(RecentFile) X(RecentFiles) X(Series) X(SeriesCollection) X(Shape) X(Shapes) X(Sheets)          \
+    X(Sort) X(SortField) X(SortFields) X(Tab) X(TextFrame) X(Validation) X(Window) X(Windows)        \
+    X(Workbook) X(Workbooks) X(Worksheet) X(WorksheetFunction) X(Worksheets)
 
 // The collections whose items a subscript gives (c(i) for c.Item(i)).
-#define GM_MACRO_ITEM_COLLECTIONS(X)                                                                                   \
-    X(Comments)                                                                                                        \
-    X(ChartObjects) X(Shapes) X(Charts) X(Sheets) X(Worksheets) X(FormatConditions) X(Hyperlinks) X(Names) X(Windows)  \
-        X(Workbooks) X(DocumentProperties)
+#define GM_MACRO_ITEM_COLLECTIONS(X)                                                                  \
+    X(Comments) X(ChartObjects) X(Shapes) X(Charts) X(Sheets) X(Worksheets) X(FormatConditions)      \
+    X(Hyperlinks) X(Names) X(Windows) X(Workbooks) X(DocumentProperties)
+// clang-format on
 
 enum MacroMemberClassSlot : i32 {
 #define GM_MEMBER_SLOT(C) MemberSlot##C,
