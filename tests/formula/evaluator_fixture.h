@@ -13,6 +13,7 @@
 #include "formula/recalc.h"
 #include "foundation/locale.h"
 #include "model/coercion.h"
+#include "model/definedname.h"
 #include "model/externsheets.h"
 #include "model/workbook.h"
 #include "tests/formula/sheet_setup.h"
@@ -162,5 +163,17 @@ class EvalFixture : public ::testing::Test {
     std::string ValueAt(i32 row, i32 col, i32 sheet = 0) {
         Cell* c = FindCell(Grid(sheet), row, col);
         return c != nullptr ? Show(&c->value) : "none";
+    }
+    // A defined name of the workbook (scope 0) or of sheet scope - 1, its
+    // formula compiled with relative references.
+    DefinedName* AddName(const char16_t* text, const char16_t* formula, i32 scope) {
+        DefinedName* n = NewDefinedName();
+        SetWideString(&n->name, text);
+        n->scope = scope;
+        DefinedNameArrayAppend(&book->names, n);
+        if (formula != nullptr)
+            CompileFormula({0, bookIndex, scope > 0 ? scope - 1 : 0, 0, 0, 1}, formula, 'R', &n->formula,
+                           {.relative = 1});
+        return n;
     }
 };

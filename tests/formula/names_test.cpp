@@ -4,19 +4,7 @@
 
 namespace {
 
-class NamesTest : public EvalFixture {
-  protected:
-    DefinedName* AddName(const char16_t* text, const char16_t* formula, i32 scope) {
-        DefinedName* n = NewDefinedName();
-        SetWideString(&n->name, text);
-        n->scope = scope;
-        DefinedNameArrayAppend(&book->names, n);
-        if (formula != nullptr)
-            CompileFormula({0, bookIndex, scope > 0 ? scope - 1 : 0, 0, 0, 1}, formula, 'R', &n->formula,
-                           {.relative = 1});
-        return n;
-    }
-};
+using NamesTest = EvalFixture;
 
 TEST_F(NamesTest, SheetNameWinsOnItsSheet) {
     AddName(u"Rate", u"=5", 0);

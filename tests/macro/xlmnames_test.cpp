@@ -24,16 +24,6 @@ class NamesTest : public EvalFixture {
         ResetMacroEventSink();
         EvalFixture::TearDown();
     }
-    DefinedName* AddName(const char16_t* text, const char16_t* formula, i32 scope) {
-        DefinedName* n = NewDefinedName();
-        SetWideString(&n->name, text);
-        n->scope = scope;
-        DefinedNameArrayAppend(&book->names, n);
-        if (formula != nullptr)
-            CompileFormula({0, bookIndex, scope > 0 ? scope - 1 : 0, 0, 0, 1}, formula, 'R', &n->formula,
-                           {.relative = 1});
-        return n;
-    }
 };
 
 TEST_F(NamesTest, MacroStackFlags) {

@@ -19,6 +19,7 @@
 #include "foundation/memory.h"
 #include "model/appoptions.h"
 #include "tests/model/message_host.h"
+#include "tests/model/workbook_folder.h"
 #include "model/booklifecycle.h"
 #include "model/eventsink.h"
 #include "model/undo.h"
@@ -73,25 +74,13 @@ static MacroEventSink RecordingSink() {
     return s;
 }
 
-static i32 RemoveEntry(const char* path, const struct stat*, int, struct FTW*) { return remove(path); }
-
 class Lifecycle : public ::testing::Test {
   protected:
     std::string root;
 
     void SetUp() override {
-        TestResetWindowSystem(0, 0);
-        char tmpl[] = "/tmp/gm-life-XXXXXX";
-        ASSERT_NE(mkdtemp(tmpl), nullptr);
-        root = tmpl;
-        PlatformSetFileRoot(root.c_str());
-        mkdir((root + "/Templates").c_str(), 0777);
-        PlatformSetSpecialFolder(CSIDL_TEMPLATES, (root + "/Templates").c_str());
-        SetEnglishLocaleDefaults();
-        NewBookCounter = 0;
-        CalculationManual = 0;
-        AppUiState.newSheetCount = 1;
-        AppUiState.recentFileLimit = 4;
+        root = OpenWorkbookFolder("gm-life");
+        ASSERT_FALSE(root.empty());
         Events.clear();
         CancelBeforeClose = 0;
         AllowMacros = 0;
@@ -99,20 +88,11 @@ class Lifecycle : public ::testing::Test {
         InstallMessageBoxHost();
     }
     void TearDown() override {
-        EXPECT_EQ(TestPendingAnswers(), 0u);
-        TestClearAnswers();
-        TestClearLog();
-        ClearUndoStack();
+        CloseWorkbookFolder(root);
         for (MacroFrame* f : Frames) delete f;
         Frames.clear();
-        WorkbookArrayFree(&OpenWorkbooks, 1);
-        CurrentBook = -1;
-        ClearUiState();
         ResetMacroEventSink();
         ResetAppHost();
-        PlatformSetSpecialFolder(CSIDL_TEMPLATES, nullptr);
-        PlatformSetFileRoot("/");
-        nftw(root.c_str(), RemoveEntry, 16, FTW_DEPTH | FTW_PHYS);
     }
     void MakeFile(const std::string& rel, const std::string& bytes) {
         FILE* f = fopen((root + "/" + rel).c_str(), "wb");

@@ -11,6 +11,7 @@
 #include <sys/stat.h>
 
 #include "formats/registry.h"
+#include "tests/model/workbook_folder.h"
 #include "foundation/locale.h"
 #include "model/appoptions.h"
 #include "model/booklifecycle.h"
@@ -35,33 +36,14 @@ class FilesTest : public ::testing::Test {
     std::string root;
 
     void SetUp() override {
-        TestResetWindowSystem(0, 0);
-        char tmpl[] = "/tmp/gm-files-XXXXXX";
-        ASSERT_NE(mkdtemp(tmpl), nullptr);
-        root = tmpl;
-        PlatformSetFileRoot(root.c_str());
-        mkdir((root + "/Templates").c_str(), 0777);
-        PlatformSetSpecialFolder(CSIDL_TEMPLATES, (root + "/Templates").c_str());
-        SetEnglishLocaleDefaults();
-        NewBookCounter = 0;
-        CalculationManual = 0;
-        AppUiState.newSheetCount = 1;
-        AppUiState.recentFileLimit = 4;
+        root = OpenWorkbookFolder("gm-files");
+        ASSERT_FALSE(root.empty());
         AppUiState.defaultSaveFormat = 19;
         RegisterProgramFileFormats();
     }
     void TearDown() override {
-        EXPECT_EQ(TestPendingAnswers(), 0u);
-        TestClearAnswers();
-        TestClearLog();
-        ClearUndoStack();
-        WorkbookArrayFree(&OpenWorkbooks, 1);
-        CurrentBook = -1;
-        ClearUiState();
+        CloseWorkbookFolder(root);
         ClearFileFormats();
-        PlatformSetSpecialFolder(CSIDL_TEMPLATES, nullptr);
-        PlatformSetFileRoot("/");
-        std::system(("rm -rf '" + root + "'").c_str());
     }
 
     void MakeFile(const std::string& rel, const std::string& bytes) {
