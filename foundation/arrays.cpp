@@ -55,12 +55,6 @@ void DoubleArraySort(DoubleArray* a) {
     std::stable_sort(a->data, a->data + a->count, [](double x, double y) { return x - y < 0; });
 }
 
-i32 DoubleArrayFind(const DoubleArray* a, double v) {
-    for (i32 i = 0; i < a->count; ++i)
-        if (a->data[i] == v) return i;
-    return -1;
-}
-
 i32 PointArrayAppend(PointArray* a, Point p) {
     if (!GrowArrayAppend(a, p)) return -1;
     return a->count - 1;

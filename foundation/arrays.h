@@ -28,7 +28,6 @@ i32 IntArrayFind(const IntArray* a, i32 v);
 
 inline double DoubleArrayAt(const DoubleArray* a, i32 i) { return a->data[i]; }
 void DoubleArraySort(DoubleArray* a);
-i32 DoubleArrayFind(const DoubleArray* a, double v);
 
 // Points keep their own Append, which returns the new element's index.
 struct Point {

@@ -286,14 +286,6 @@ void CellArrayUsedExtent(const CellArray* cells, CellPos* out) {
     }
 }
 
-static int CompareCellSlots(const void* x, const void* y) {
-    return CompareCells(*static_cast<Cell* const*>(x), *static_cast<Cell* const*>(y));
-}
-
-void CellArraySort(CellArray* cells) {
-    if (cells->count > 1) qsort(cells->data, size_t(cells->count), sizeof(Cell*), CompareCellSlots);
-}
-
 i32 CellArrayIsSorted(const CellArray* cells) {
     for (i32 i = 1; i < cells->count; ++i)
         if (CompareCells(cells->data[i - 1], cells->data[i]) >= 0) return 0;

@@ -92,7 +92,6 @@ i32 CellArrayMinCol(const CellArray* cells);
 // The largest row and column of cells holding a formula or a non-empty value;
 // (0, 0) when none.
 void CellArrayUsedExtent(const CellArray* cells, CellPos* out);
-void CellArraySort(CellArray* cells);
 
 // The file readers' append: a new cell at (row, col) with a copy of the
 // value, a copy of the tokens (state 0, precedents scanned on worksheets)
