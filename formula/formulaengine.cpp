@@ -9,7 +9,6 @@
 FormulaEngine FormulaEngineEntries() {
     FormulaEngine e;
     e.EnsureCellCalculated = EnsureCellCalculated;
-    e.RecalcAll = RecalcAll;
     e.ScanFormulaPrecedents = ScanFormulaPrecedents;
     e.EvaluateFormula = CheckEvalStackThenEvaluate;
     e.FormulaToText = FormulaToText;

@@ -1,9 +1,9 @@
 // The macro language as the layers below it see it: the workbook and sheet
 // events, running a macro or an event procedure, the Function procedures
-// that formulas call, and compiling and freeing a workbook's project.
+// that formulas call, and what the macro sheets' runner and call stack answer.
 //
-// The model, the formula engine, the grid and the readers raise events and
-// free macro projects without linking the macro language: they call through
+// The model, the formula engine and editing raise events and ask about
+// running macros without linking the macro language: they call through
 // this table, which the shell fills at start-up (shell/tables.cpp) with the
 // macro language's entry points.  Until then every entry behaves as a
 // program without macros: events do nothing and cancel nothing, no Function
@@ -21,26 +21,19 @@ struct EvalContext;
 struct Hyperlink;
 struct Sheet;
 struct Workbook;
-struct TokenArray;
 template <typename T> struct GrowArray;
 
 struct MacroEventSink {
     // Events.  The i32 results are the procedure's Cancel (1 cancels).
     void (*FireWorkbookOpen)() = [] {};
     i32 (*FireWorkbookBeforeClose)(Workbook* workbook) = [](Workbook*) { return 0; };
-    i32 (*FireWorkbookBeforeSave)(Workbook* workbook, i32 saveAsUi) = [](Workbook*, i32) { return 0; };
-    void (*FireWorkbookAfterSave)(Workbook* workbook, i32 success) = [](Workbook*, i32) {};
-    i32 (*FireWorkbookBeforePrint)(Workbook* workbook) = [](Workbook*) { return 0; };
     void (*FireWorkbookNewSheet)(Workbook* workbook, Sheet* sheet) = [](Workbook*, Sheet*) {};
     void (*FireSheetActivate)(Workbook* workbook, Sheet* sheet) = [](Workbook*, Sheet*) {};
     void (*FireSheetDeactivate)(Workbook* workbook, Sheet* sheet) = [](Workbook*, Sheet*) {};
-    void (*FireSheetBeforeDelete)(Workbook* workbook, Sheet* sheet) = [](Workbook*, Sheet*) {};
     i32 (*FireSheetBeforeDoubleClick)(Workbook* workbook, Sheet* sheet, i32 row,
                                       i32 column) = [](Workbook*, Sheet*, i32, i32) { return 0; };
     void (*FireSheetCalculate)(Workbook* workbook, Sheet* sheet) = [](Workbook*, Sheet*) {};
     void (*FireSheetChange)(Workbook* workbook, Sheet* sheet, const Area* area) = [](Workbook*, Sheet*, const Area*) {};
-    void (*FireSheetFollowHyperlink)(Workbook* workbook, Sheet* sheet, Hyperlink* hyperlink) = [](Workbook*, Sheet*,
-                                                                                                  Hyperlink*) {};
     void (*FireSheetSelectionChange)() = [] {};
     void (*RunEventProcedure)(i32 book, const char16_t* moduleName, const char16_t* procedureName, i32 code,
                               Workbook* workbook, Sheet* sheet, const Area* area, i32* cancel, i32 flag,
@@ -64,14 +57,8 @@ struct MacroEventSink {
     void (*RunXlmMacro)(i32 book, i32 sheet, i32 row, i32 column, GrowArray<CellValue*>* arguments, i32 argumentCount,
                         CellValue* result, const CellValue* argumentValue, i32 quiet) =
         [](i32, i32, i32, i32, GrowArray<CellValue*>*, i32, CellValue*, const CellValue*, i32) {};
-    void (*RunAutoOpenMacro)(const TokenArray* tokens, i32 book, i32 sheet,
-                             const char16_t* fileName) = [](const TokenArray*, i32, i32, const char16_t*) {};
     // The ON.SHEET macros of the active sheet (kind 1 activation, 0 deactivation).
     void (*RunOnSheetMacros)(i32 kind) = [](i32) {};
-    // An ON.ENTRY macro given as text relative to a workbook and sheet.
-    void (*RunMacroByReferenceText)(const char16_t* macroText, const char16_t* bookName, const char16_t* sheetName,
-                                    i32 withCaller, i32 callerBook, i32 callerSheet, i32 callerRow, i32 callerColumn) =
-        [](const char16_t*, const char16_t*, const char16_t*, i32, i32, i32, i32, i32) {};
     i32 (*XlmMacroRunning)(i32* quiet) = [](i32*) { return 0; };
     i32 (*IsRunningMacroCell)(i32 book, i32 sheet, i32 row, i32 column) = [](i32, i32, i32, i32) { return 0; };
     i32 (*XlmStackHoldsBook)(i32 book) = [](i32) { return 0; };
@@ -79,9 +66,6 @@ struct MacroEventSink {
     // and an inserted sheet.
     void (*XlmStackBookRemoved)(i32 book) = [](i32) {};
     void (*XlmStackSheetInserted)(i32 book, i32 index) = [](i32, i32) {};
-
-    // A workbook's project.
-    void (*CompileWorkbookMacros)(i32 book) = [](i32) {};
 };
 
 // The sink in force.  Read it as MacroEvents.Entry(...); replace it only

@@ -46,7 +46,6 @@ enum : u32 {
 struct FormulaEngine {
     // Calculation.
     void (*EnsureCellCalculated)(i32 book, i32 sheet, Cell* cell) = [](i32, i32, Cell*) {};
-    void (*RecalcAll)(u32 fireEvents) = [](u32) {};
     // Records what a newly stored formula cell depends on.
     i32 (*ScanFormulaPrecedents)(Cell* cell) = [](Cell*) { return 0; };
     // A formula that belongs to no cell (a validation rule, a chart series):

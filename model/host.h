@@ -31,7 +31,6 @@ i32 DefaultMessageAnswer(u32 flags);
 
 struct AppHost {
     // The main window and its bars (shell).
-    void (*LayoutMainWindow)() = [] {};
     // Lays out and repaints the window after its areas changed.
     void (*RefreshMainWindow)() = [] {};
     // The wait cursor: 1 takes it for one more step, 0 gives one back.
@@ -49,9 +48,6 @@ struct AppHost {
     void (*ShowSheetListMenu)(POINT at) = [](POINT) {};
     void (*InvalidateSheetTabs)() = [] {};
     void (*EditUndo)() = [] {};
-    void (*GetTemplatesFolder)(HWND owner, char16_t* buffer, i32 folder) = [](HWND, char16_t* buffer, i32) {
-        if (buffer != nullptr) buffer[0] = 0;
-    };
     void (*RefillMacroModuleList)(HWND dialog, const char16_t* select) = [](HWND, const char16_t*) {};
     // The open flow: a file opened as File Open does (1 when open), and an
     // external workbook opened in the background for a reference (1 and its
@@ -70,13 +66,10 @@ struct AppHost {
 
     // The grid view (grid).
     void (*ComputeDefaultColumnWidth)() = [] {};
-    void (*SetActiveSheetTopRow)(i32 row) = [](i32) {};
-    void (*SetActiveSheetLeftColumn)(i32 column) = [](i32) {};
     void (*InvalidateArea)(const Area* area, i32 widen) = [](const Area*, i32) {};
     void (*InvalidateGridRect)() = [] {};
     void (*ScrollSheetTabsToActive)() = [] {};
     void (*MarkScrollRangesDirty)() = [] {};
-    void (*RelayoutObjects)(i32 book, i32 sheet) = [](i32, i32) {};
     // Fits the rows of an area to their texts (measured on the screen); 1 when
     // a height changed.
     i32 (*AutoFitRange)(i32 book, i32 sheet, const Area* area, i32 recordUndo, i32 unhide) = [](i32, i32, const Area*,
@@ -99,7 +92,6 @@ struct AppHost {
 
     // Cell entry and the editing commands (editing).
     void (*CancelCellEdit)() = [] {};
-    void (*InsertPointModeReference)() = [] {};
     void (*AdjustClipboardSnapshotBook)(i32 closedBook) = [](i32) {};
     void (*StoreCell)(i32 book, i32 sheet, const Cell* source, i32 recalc, i32 fitRow) = [](i32, i32, const Cell*, i32,
                                                                                             i32) {};

@@ -18,18 +18,14 @@
 #include "grid/selection.h"
 #include "grid/sheettabs.h"
 #include "grid/sheetview.h"
-#include "macro/storage/compile_module.h"
-#include "macro/language/compiler.h"
 #include "macro/events.h"
 #include "macro/runtime/objectmodel.h"
-#include "macro/language/records.h"
 #include "macro/run.h"
 #include "macro/run_formula.h"
 #include "macro/xlmrunner.h"
 #include "macro/xlmstack.h"
 #include "model/eventsink.h"
 #include "model/host.h"
-#include "model/workbookopen.h"
 #include "platform/msgbox.h"
 #include "shell/busycursor.h"
 #include "shell/keyboard.h"
@@ -44,7 +40,6 @@ namespace {
 
 AppHost ProgramHost() {
     AppHost h;
-    h.LayoutMainWindow = LayoutMainWindow;
     h.RefreshMainWindow = RefreshMainWindow;
     h.SetBusyCursor = SetBusyCursor;
     h.BusyCursorDepth = [] { return BusyCursorDepth; };
@@ -64,8 +59,6 @@ AppHost ProgramHost() {
     };
 
     h.ComputeDefaultColumnWidth = ComputeDefaultColumnWidth;
-    h.SetActiveSheetTopRow = SetActiveSheetTopRow;
-    h.SetActiveSheetLeftColumn = SetActiveSheetLeftColumn;
     h.InvalidateArea = InvalidateArea;
     h.InvalidateGridRect = InvalidateGridRect;
     h.ScrollSheetTabsToActive = ScrollSheetTabsToActive;
@@ -73,7 +66,6 @@ AppHost ProgramHost() {
         VScrollRangeDirty = 1;
         HScrollRangeDirty = 1;
     };
-    h.RelayoutObjects = RelayoutObjects;
     h.AutoFitRange = AutoFitRange;
     h.LayoutObjectRect = LayoutObjectRect;
     h.AnchorBesideCell = AnchorBesideCell;
@@ -94,29 +86,21 @@ MacroEventSink ProgramMacroEvents() {
     MacroEventSink s;
     s.FireWorkbookOpen = FireWorkbookOpen;
     s.FireWorkbookBeforeClose = FireWorkbookBeforeClose;
-    s.FireWorkbookBeforeSave = FireWorkbookBeforeSave;
-    s.FireWorkbookAfterSave = FireWorkbookAfterSave;
-    s.FireWorkbookBeforePrint = FireWorkbookBeforePrint;
     s.FireWorkbookNewSheet = FireWorkbookNewSheet;
     s.FireSheetActivate = FireSheetActivate;
     s.FireSheetDeactivate = FireSheetDeactivate;
-    s.FireSheetBeforeDelete = FireSheetBeforeDelete;
     s.FireSheetBeforeDoubleClick = FireSheetBeforeDoubleClick;
     s.FireSheetCalculate = FireSheetCalculate;
     s.FireSheetChange = FireSheetChange;
-    s.FireSheetFollowHyperlink = FireSheetFollowHyperlink;
     s.FireSheetSelectionChange = FireSheetSelectionChange;
     s.RunEventProcedure = RunEventProcedure;
     s.RunMacroByName = RunMacroByName;
     s.MacrosAllowedForWorkbook = MacrosAllowedForWorkbook;
     s.FindFunctionProcedure = FindFunctionProcedure;
     s.CallFunctionProcedure = CallFunctionProcedure;
-    s.CompileWorkbookMacros = CompileWorkbookMacros;
 
     s.RunXlmMacro = RunXlmMacro;
-    s.RunAutoOpenMacro = RunAutoOpenMacro;
     s.RunOnSheetMacros = RunOnSheetMacros;
-    s.RunMacroByReferenceText = RunMacroByReferenceText;
     s.XlmMacroRunning = XlmMacroRunning;
     s.IsRunningMacroCell = IsRunningMacroCell;
     s.XlmStackHoldsBook = XlmStackHoldsBook;

@@ -11,16 +11,9 @@ class DragSelect : public GridFixture {
   protected:
     void SetUp() override {
         GridFixture::SetUp();
-        // The model's drag scrolls the sheet through the host's grid view.
-        AppHost host;
-        host.SetActiveSheetTopRow = SetActiveSheetTopRow;
-        InstallAppHost(host);
         Paint();
     }
-    void TearDown() override {
-        ResetAppHost();
-        GridFixture::TearDown();
-    }
+    void TearDown() override { GridFixture::TearDown(); }
     // Drags from the active cell to the point; the scroll state and the
     // selection's rows as the drag leaves them.
     Area Drag(i32 x, i32 y, i32 mode = 0, i32* scrolled = nullptr) {

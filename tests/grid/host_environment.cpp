@@ -14,7 +14,6 @@ namespace {
 struct GridHostEnvironment : ::testing::Environment {
     void SetUp() override {
         AppHost h;
-        h.RelayoutObjects = RelayoutObjects;
         h.LayoutObjectRect = LayoutObjectRect;
         h.AnchorBesideCell = AnchorBesideCell;
         h.InvalidateSheetArea = InvalidateSheetArea;
