@@ -8,7 +8,7 @@
 #include "functions/bodies.h"
 #include "functions/frame.h"
 #include "functions/refs.h"
-#include "functions/valuewalk.h"
+#include "functions/numberwalk.h"
 #include "model/coercion.h"
 #include "model/externsheets.h"
 #include "model/sheet.h"

@@ -1,4 +1,4 @@
-// The value walk of the statistical and logical bodies: each argument's
+// The number walk of the statistical and logical bodies: each argument's
 // numbers (and, by policy, the text and booleans it holds) are handed to a
 // visitor in walk order; the first error met ends the walk as the result.
 #pragma once

@@ -1,6 +1,6 @@
-// The value walk of the statistical and logical bodies over their
+// The number walk of the statistical and logical bodies over their
 // arguments, references and arrays (the contract is in the header).
-#include "functions/valuewalk.h"
+#include "functions/numberwalk.h"
 
 #include <cmath>
 
