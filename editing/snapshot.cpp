@@ -2,6 +2,8 @@
 // operations.
 #include "editing/snapshot.h"
 
+#include "editing/insertdelete.h"
+#include "editing/snapshotobjects.h"
 #include "editing/storecell.h"
 #include "foundation/cellformat.h"
 #include "foundation/locale.h"
@@ -192,7 +194,7 @@ i32 CaptureRangeSnapshot(RangeSnapshot* snap, i32 book, i32 sheet, const Area* a
     const CaptureFrame frame{BookAt(book), g, *area, visibleOnly != 0};
     if ((what & SnapCells) && !CaptureCells(&frame, s->isProtected != 0, snap)) return 0;
     if (!CaptureLists(&frame, what, snap)) return 0;
-    // Drawing objects and comments are copied once the sheet holds them.
+    if (!CaptureSnapshotObjects(snap, g, area, visibleOnly, what)) return 0;
     if (visibleOnly) {
         snap->area.lastRow -= CountHiddenRows(g, area->firstRow, area->lastRow);
         snap->area.lastColumn -= CountHiddenColumns(g, area->firstColumn, area->lastColumn);
@@ -630,5 +632,5 @@ void PasteSnapshot(const RangeSnapshot* snap, i32 book, i32 sheet, const Area* d
 i32 ShiftCellsOnActiveSheet(const Area* area, i32 dRow, i32 dCol, i32 flag) {
     const Workbook* b = ActiveBook();
     if (b == nullptr) return 0;
-    return Host.ShiftCells(CurrentBook, b->activeSheet, area, dRow, dCol, flag);
+    return ShiftCells(CurrentBook, b->activeSheet, area, dRow, dCol, flag);
 }

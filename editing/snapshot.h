@@ -39,6 +39,6 @@ void PasteSnapshotCell(const RangeSnapshot* snap, i32 what, i32 sr, i32 sc, i32 
 i32 MergeConnectorRules(ConnectorRuleArray* dst, const ConnectorRuleArray* src);
 i32 CellFormatIndexAt(i32 book, i32 sheet, i32 row, i32 col);
 // Moves the cells of an area of the active sheet by a number of rows or
-// columns, with everything that refers to them; 0 when the program has no
-// shifting engine.
+// columns, with everything that refers to them; 0 when the sheet holds no
+// cells.
 i32 ShiftCellsOnActiveSheet(const Area* area, i32 dRow, i32 dCol, i32 flag);

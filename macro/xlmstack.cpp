@@ -92,3 +92,23 @@ void XlmStackSheetInserted(i32 book, i32 index) {
         if (f->book == book && f->sheet >= index) ++f->sheet;
     }
 }
+
+void XlmStackSheetRemoved(i32 book, i32 index) {
+    for (i32 i = 0; i < XlmCallStack.frames.count; ++i) {
+        XlmFrame* f = XlmCallStack.frames.data[i];
+        if (f->book == book && f->sheet > index) --f->sheet;
+    }
+}
+
+void XlmStackSheetMoved(i32 book, i32 from, i32 to) {
+    for (i32 i = 0; i < XlmCallStack.frames.count; ++i) {
+        XlmFrame* f = XlmCallStack.frames.data[i];
+        if (f->book != book) continue;
+        if (f->sheet == from)
+            f->sheet = to > from ? to - 1 : to;
+        else if (from < f->sheet && f->sheet < to)
+            --f->sheet;
+        else if (to <= f->sheet && f->sheet < from)
+            ++f->sheet;
+    }
+}

@@ -70,3 +70,7 @@ i32 XlmStackHoldsBook(i32 book);
 void XlmStackBookRemoved(i32 book);
 // Renumbers the frames' sheets of book after a sheet was inserted at index.
 void XlmStackSheetInserted(i32 book, i32 index);
+// ... after the sheet at index was removed (frames above it come down).
+void XlmStackSheetRemoved(i32 book, i32 index);
+// ... after the sheet at from moved before the sheet at position to.
+void XlmStackSheetMoved(i32 book, i32 from, i32 to);

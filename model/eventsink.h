@@ -63,9 +63,11 @@ struct MacroEventSink {
     i32 (*IsRunningMacroCell)(i32 book, i32 sheet, i32 row, i32 column) = [](i32, i32, i32, i32) { return 0; };
     i32 (*XlmStackHoldsBook)(i32 book) = [](i32) { return 0; };
     // The running macros' book and sheet indexes follow a closed workbook
-    // and an inserted sheet.
+    // and an inserted, removed or moved sheet.
     void (*XlmStackBookRemoved)(i32 book) = [](i32) {};
     void (*XlmStackSheetInserted)(i32 book, i32 index) = [](i32, i32) {};
+    void (*XlmStackSheetRemoved)(i32 book, i32 index) = [](i32, i32) {};
+    void (*XlmStackSheetMoved)(i32 book, i32 from, i32 to) = [](i32, i32, i32) {};
 };
 
 // The sink in force.  Read it as MacroEvents.Entry(...); replace it only

@@ -22,6 +22,7 @@
 struct Area;
 struct Cell;
 struct DrawingObject;
+struct GridPos;
 
 // The button a message box takes when Enter is pressed: the one its
 // MB_DEFBUTTONn bits name, else the first of its set (IDOK for MB_OK and
@@ -96,10 +97,17 @@ struct AppHost {
     void (*StoreCell)(i32 book, i32 sheet, const Cell* source, i32 recalc, i32 fitRow) = [](i32, i32, const Cell*, i32,
                                                                                             i32) {};
     void (*RecalcAfterCellStore)(i32 book, i32 sheet, const Cell* cell) = [](i32, i32, const Cell*) {};
-    // The shifting engine of inserts and deletes; 1 when it shifted (a
-    // program without it shifts nothing).
-    i32 (*ShiftCells)(i32 book, i32 sheet, const Area* region, i32 dRow, i32 dCol,
-                      i32 wholeRowInsert) = [](i32, i32, const Area*, i32, i32, i32) { return 0; };
+
+    // What inserting and deleting cells asks of the view (grid, dialogs).
+    // An anchor position moved by a number of pixels along the sheet's rows
+    // (columns); the objects' rectangles made again; the sheet's selection
+    // set again so that it is redrawn; the Insert or Delete dialog (insert
+    // 1 or 0) with the shift choice 1-4 in and out, 1 OK or 0 Cancel.
+    void (*ScrollRowPos)(i32 book, i32 sheet, GridPos* pos, i32 pixels) = [](i32, i32, GridPos*, i32) {};
+    void (*ScrollColumnPos)(i32 book, i32 sheet, GridPos* pos, i32 pixels) = [](i32, i32, GridPos*, i32) {};
+    void (*RefreshDrawingObjects)() = [] {};
+    void (*ReselectSheet)(i32 book, i32 sheet) = [](i32, i32) {};
+    i32 (*ShowShiftCellsDialog)(i32 insert, i32* choice) = [](i32, i32*) { return 1; };
 };
 
 // The table in force.  Read it as Host.Entry(...); replace it only through

@@ -57,6 +57,18 @@ static i32 AppendColumnRunsInArea(ColumnRunArray* out, const SheetGrid* g, const
     return 1;
 }
 
+SavedFormula* NewSavedFormula() {
+    SavedFormula* f = nullptr;
+    AllocZeroed(&f, sizeof(SavedFormula));
+    return f;
+}
+
+void FreeSavedFormula(SavedFormula** slot) {
+    if (*slot == nullptr) return;
+    ByteBufClear(&(*slot)->tokens.bytes, 1);
+    FreeBlock(slot);
+}
+
 UndoRecord* NewUndoRecord() {
     UndoRecord* r = nullptr;
     AllocZeroed(&r, sizeof(UndoRecord));
@@ -71,6 +83,7 @@ void ClearUndoRecord(UndoRecord* r) {
     FreeBlock(&r->nameText);
     ByteBufClear(&r->nameFormula.bytes, 1);
     IntArrayClear(&r->integers, 1);
+    SavedFormulaArrayClear(&r->savedFormulas, 1);
     RangeSnapshot empty = {};
     UndoRecord zero = {};
     zero.snapshot = empty;

@@ -61,6 +61,26 @@ struct RangeSnapshot {
 i32 CaptureRangeSnapshot(RangeSnapshot* snap, i32 book, i32 sheet, const Area* area, u32 visibleOnly, u32 what);
 void ReleaseRangeSnapshot(RangeSnapshot* snap);
 
+// A formula as it was before an insert or delete rewrote its references,
+// so that the undo can put back what the rewrite could not invert (a
+// reference turned into #REF!, an area cut short).  kind: a cell at (sheet,
+// row, column), the defined name at index, or formula part of the drawing
+// object at index of sheet (parts 0-2; 3 and up the series formulas of its
+// chart, four per series; index -1 the chart of a chart sheet).
+enum : u32 { SavedCellFormula = 0, SavedNameFormula = 1, SavedObjectFormula = 2 };
+struct SavedFormula {
+    u32 kind;
+    i32 sheet;
+    i32 row;
+    i32 column;
+    i32 index;
+    i32 part;
+    TokenArray tokens;
+};
+SavedFormula* NewSavedFormula();
+void FreeSavedFormula(SavedFormula** slot);
+GM_ARRAY_OF_RECORDS(SavedFormulaArray, SavedFormula)
+
 struct UndoRecord {
     i32 book;
     i32 code;
@@ -90,6 +110,7 @@ struct UndoRecord {
     i32 rowsFlag;
     IntArray integers;
     i32 sheetPosition;
+    SavedFormulaArray savedFormulas;
 };
 UndoRecord* NewUndoRecord();
 void FreeUndoRecord(UndoRecord** slot);
@@ -99,9 +120,7 @@ GM_ARRAY_OF_RECORDS(UndoRecordArray, UndoRecord)
 constexpr i32 UndoStackLimit = 16;
 extern UndoRecordArray UndoStack;
 
-// Undo codes.  Codes 4, 5, 9 and 10 are never pushed: an insert or delete
-// of whole rows or columns pushes 8 or 36, and its replay does what they
-// name.
+// Undo codes.
 enum : i32 {
     UndoCellEntry = 0,
     UndoClear = 1,

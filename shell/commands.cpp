@@ -6,6 +6,7 @@
 #include "shell/commands.h"
 
 #include "shell/filecmds.h"
+#include "shell/insertcmds.h"
 
 #include "platform/message.h"
 #include "platform/window.h"
@@ -66,7 +67,7 @@ const CommandEntry CommandTable[kCommandCount] = {
     {144, nullptr, u"CmdEditClearFormats"},
     {145, CmdEditClearContents, u"CmdEditClearContents"},
     {146, nullptr, u"CmdEditClearComments"},
-    {147, nullptr, u"CmdEditDelete"},
+    {147, CmdEditDelete, u"CmdEditDelete"},
     {148, nullptr, u"CmdEditDeleteSheet"},
     {149, nullptr, u"CmdEditMoveOrCopySheet"},
     {150, nullptr, u"CmdEditFind"},
@@ -74,13 +75,13 @@ const CommandEntry CommandTable[kCommandCount] = {
     {152, nullptr, u"CmdEditGoTo"},
     {153, CmdEditCell, u"CmdEditCell"},
     {154, nullptr, u"CmdEditVba"},
-    {160, nullptr, u"CmdInsertCells"},
-    {161, nullptr, u"CmdInsertRows"},
-    {162, nullptr, u"CmdInsertColumns"},
-    {163, nullptr, u"CmdInsertWorksheet"},
+    {160, CmdInsertCells, u"CmdInsertCells"},
+    {161, CmdInsertRows, u"CmdInsertRows"},
+    {162, CmdInsertColumns, u"CmdInsertColumns"},
+    {163, CmdInsertWorksheet, u"CmdInsertWorksheet"},
     {165, nullptr, u"CmdInsertChartSheet"},
     {166, nullptr, u"CmdInsertChartObject"},
-    {167, nullptr, u"CmdInsertMacroSheet"},
+    {167, CmdInsertMacroSheet, u"CmdInsertMacroSheet"},
     {168, nullptr, u"CmdInsertFunction"},
     {389, nullptr, u"CmdAutoSum"},
     {170, nullptr, u"CmdInsertNameDefine"},

@@ -5,6 +5,7 @@
 // and by the tests that run the whole program.
 #include "shell/tables.h"
 
+#include "dialogs/shiftcells.h"
 #include "formula/dispatch.h"
 #include "formula/formulaengine.h"
 #include "functions/bodytable.h"
@@ -26,6 +27,8 @@
 #include "macro/xlmstack.h"
 #include "model/eventsink.h"
 #include "model/host.h"
+#include "model/sheet.h"
+#include "model/workbook.h"
 #include "platform/msgbox.h"
 #include "shell/busycursor.h"
 #include "shell/keyboard.h"
@@ -79,6 +82,17 @@ AppHost ProgramHost() {
     h.CancelCellEdit = CancelCellEdit;
     h.StoreCell = StoreCell;
     h.RecalcAfterCellStore = RecalcAfterCellStore;
+
+    h.ScrollRowPos = ScrollRowPos;
+    h.ScrollColumnPos = ScrollColumnPos;
+    h.RefreshDrawingObjects = RefreshDrawingObjects;
+    h.ReselectSheet = [](i32 book, i32 sheet) {
+        const SheetGrid* g = SheetGridOf(SheetAt(book, sheet));
+        if (g == nullptr) return;
+        const Area selection = g->selection;
+        SetSheetSelection(book, sheet, &selection, 0, g->activeCell.row, g->activeCell.column, 0);
+    };
+    h.ShowShiftCellsDialog = [](i32 insert, i32* choice) { return ShowShiftCellsDialog(MainWindow, insert, choice); };
     return h;
 }
 
@@ -106,6 +120,8 @@ MacroEventSink ProgramMacroEvents() {
     s.XlmStackHoldsBook = XlmStackHoldsBook;
     s.XlmStackBookRemoved = XlmStackBookRemoved;
     s.XlmStackSheetInserted = XlmStackSheetInserted;
+    s.XlmStackSheetRemoved = XlmStackSheetRemoved;
+    s.XlmStackSheetMoved = XlmStackSheetMoved;
     return s;
 }
 

@@ -2,7 +2,10 @@
 // then removed.  There is no redo.
 #include "shell/undo.h"
 
+#include "editing/insertdelete.h"
+#include "editing/sheetops.h"
 #include "editing/snapshot.h"
+#include "editing/snapshotobjects.h"
 #include "formula/recalc.h"
 #include "foundation/shellservices.h"
 #include "grid/anchoring.h"
@@ -29,7 +32,8 @@
 #include "shell/cmdbands.h"
 #include "shell/shell.h"
 
-UndoReplayServices UndoServices = {};
+UndoReplayServices UndoServices = {RemoveSheetAndRenumber, MoveSheet, MarkNamesChanged, RestoreSnapshotObjects,
+                                   RemoveAddedObjects};
 
 namespace {
 
@@ -95,6 +99,7 @@ void UndoInsert(const UndoRecord* r) {
     }
     Paste(r, ListValidations | ListCondFormats);
     if (!r->rowsFlag && SpansAllRows(&sel)) RestoreColumnRunsFromUndo();
+    RestoreShiftedFormulas(r);
 }
 
 // A delete pulled the cells after the recorded selection over it: they go
@@ -114,6 +119,7 @@ void UndoDelete(const UndoRecord* r) {
     Paste(r, u32(SnapOwnPositions) | ListValidations | ListCondFormats | ListHyperlinks);
     RestoreRowRecordsFromUndo();
     if (!r->rowsFlag && SpansAllRows(&sel)) RestoreColumnRunsFromUndo();
+    RestoreShiftedFormulas(r);
 }
 
 void UndoDeletedSheet(const UndoRecord* r, u32 type) {
@@ -318,7 +324,10 @@ void Restore(UndoRecord* r) {
             break;
         case UndoObjectDrawn:
         case UndoPictureInserted: ObjectsOut(r, 0); break;
-        case UndoMoveSheet: UndoServices.MoveSheet(r->book, r->sheetPosition, r->sheet); break;
+        case UndoMoveSheet:
+            // Back before the sheet that now stands at its old index.
+            UndoServices.MoveSheet(r->book, r->sheetPosition, r->sheet > r->sheetPosition ? r->sheet + 1 : r->sheet);
+            break;
         case UndoTextToColumns:
             Clear(r, 0, 0);
             Paste(r, 0);

@@ -6,9 +6,9 @@
 struct CommandEntry;
 struct RangeSnapshot;
 
-// The replay operations of the sheet list and the drawing objects that
-// the program does not build yet: null until they are, and an undo that
-// needs a missing one cannot be done.
+// The replay operations of the sheet list, the names and the drawing
+// objects (editing/sheetops.h, editing/snapshotobjects.h).  A test may put
+// its own in; an undo that needs a null one cannot be done.
 struct UndoReplayServices {
     void (*RemoveSheetAndRenumber)(i32 book, i32 sheet);
     void (*MoveSheet)(i32 book, i32 from, i32 to);

@@ -267,6 +267,8 @@ TEST_F(Undo, ADefinedNameGetsItsOldFormulaBack) {
 // that it cannot be done and changes nothing: the record stays on top.
 // With the operation there, the same record is replayed.
 TEST_F(Undo, AnUndoWithoutItsOperationSaysItCannotBeDone) {
+    const UndoReplayServices program = UndoServices;
+    UndoServices = UndoReplayServices{};
     ASSERT_TRUE(InsertSheet(CurrentBook, 1, nullptr, SheetWorksheet, 0, 0));
     const i32 codes[] = {UndoMoveSheet, UndoInsertWorksheet, UndoCopySheet, UndoObjectDrawn};
     for (i32 code : codes) {
@@ -297,7 +299,7 @@ TEST_F(Undo, AnUndoWithoutItsOperationSaysItCannotBeDone) {
     UndoServices.MoveSheet = [](i32, i32, i32) { ++moves; };
     ASSERT_TRUE(PushSheetUndo(CurrentBook, 1, UndoMoveSheet));
     EXPECT_EQ(UndoTopRecord(), UndoDone);
-    UndoServices = UndoReplayServices{};
+    UndoServices = program;
     EXPECT_EQ(moves, 1);
     EXPECT_EQ(UndoStack.count, 0);
 }

@@ -1,0 +1,200 @@
+// Sheet removal and moves with the renumbering of every sheet index: name
+// scopes (sheet index + 1), the own-book extern-sheet entries of 3-D
+// references, the running macros' frames and the active sheet.
+#include "editing/sheetops.h"
+
+#include "editing/refadjust.h"
+#include "editing/storecell.h"
+#include "formula/recalc.h"
+#include "foundation/memory.h"
+#include "model/celldisplay.h"
+#include "model/chart.h"
+#include "model/definedname.h"
+#include "model/drawingobject.h"
+#include "model/eventsink.h"
+#include "model/externref.h"
+#include "model/host.h"
+#include "model/sheet.h"
+#include "model/workbook.h"
+#include "platform/wcrt.h"
+
+namespace {
+
+i32 OwnBookEntry(const Workbook* b) {
+    for (i32 i = 0; i < b->externBooks.count; ++i)
+        if (b->externBooks.data[i]->bookNumber == 1) return i;
+    return -1;
+}
+
+// The three series formulas and the name of every series of a chart.
+template <class F> i32 ForEachSeriesFormula(Chart* chart, F f) {
+    i32 any = 0;
+    for (i32 k = 0; chart != nullptr && k < chart->series.count; ++k) {
+        ChartSeries* cs = chart->series.data[k];
+        TokenArray* fs[] = {&cs->nameFormula, &cs->categoriesFormula, &cs->valuesFormula, &cs->sizesFormula};
+        for (TokenArray* t : fs)
+            if (t->tokenBytes > 0) any |= f(t);
+    }
+    return any;
+}
+
+// Every 3-D reference through extern sheet x becomes an error reference.
+void MarkRefsThroughDeleted(i32 book, i32 x) {
+    Workbook* b = BookAt(book);
+    for (i32 i = 0; i < b->names.count; ++i) {
+        DefinedName* n = b->names.data[i];
+        if (n->formula.tokenBytes > 0 && MarkExternSheetRefsDeleted(x, &n->formula)) n->dirty = 1;
+    }
+    auto mark = [x](TokenArray* t) { return MarkExternSheetRefsDeleted(x, t); };
+    for (i32 s = 0; s < b->sheets.count; ++s) {
+        Sheet* sheet = b->sheets.data[s];
+        if (IsChartSheet(sheet)) {
+            ForEachSeriesFormula(static_cast<Chart*>(sheet->content), mark);
+            continue;
+        }
+        SheetGrid* g = SheetGridOf(sheet);
+        if (g == nullptr) continue;
+        for (i32 c = 0; c < g->cells.count; ++c) {
+            Cell* cell = g->cells.data[c];
+            if (!CellHasFormula(cell) || !MarkExternSheetRefsDeleted(x, &CellFormulaPart(cell)->tokens)) continue;
+            if (IsWorksheet(sheet)) {
+                ScanFormulaPrecedents(cell);
+                cell->calcState = CalcNeeded;
+                RecalcAfterCellStore(book, s, cell);
+            }
+        }
+        for (i32 k = 0; k < g->drawingObjects.count; ++k) {
+            DrawingObject* o = g->drawingObjects.data[k];
+            for (TokenArray& t : o->formulas)
+                if (t.tokenBytes > 0) MarkExternSheetRefsDeleted(x, &t);
+            ForEachSeriesFormula(o->chart, mark);
+        }
+    }
+}
+
+} // namespace
+
+i32 MoveIndex(i32 from, i32 to, i32 index) {
+    if (index == from) return to > from ? to - 1 : to;
+    if (from < index && index < to) return index - 1;
+    if (to <= index && index < from) return index + 1;
+    return index;
+}
+
+void MarkNameChanged(i32 book, i32 index) {
+    Workbook* b = BookAt(book);
+    if (b == nullptr || index < 0 || index >= b->names.count) return;
+    b->names.data[index]->dirty = 1;
+    RecalcAll(1);
+    RepaintConditionalFormatAreas();
+}
+
+void MarkNamesChanged(i32 book) {
+    Workbook* b = BookAt(book);
+    if (b == nullptr) return;
+    for (i32 i = 0; i < b->names.count; ++i) b->names.data[i]->dirty = 1;
+    MarkWorkbookDirty(book);
+    RepaintConditionalFormatAreas();
+}
+
+void RenumberNameRefsInBook(i32 book, i32 removed, i32 replacement) {
+    Workbook* b = BookAt(book);
+    if (b == nullptr) return;
+    for (i32 i = 0; i < b->names.count; ++i) {
+        DefinedName* n = b->names.data[i];
+        if (n->formula.tokenBytes > 0) RenumberNameRefs(book, &n->formula, removed, replacement);
+    }
+    for (i32 s = 0; s < b->sheets.count; ++s) {
+        Sheet* sheet = b->sheets.data[s];
+        SheetGrid* g = SheetGridOf(sheet);
+        if (g == nullptr) continue;
+        for (i32 c = 0; c < g->cells.count; ++c) {
+            Cell* cell = g->cells.data[c];
+            if (!CellHasFormula(cell)) continue;
+            if (RenumberNameRefs(book, &CellFormulaPart(cell)->tokens, removed, replacement) && IsWorksheet(sheet)) {
+                cell->calcState = CalcNeeded;
+                RecalcAfterCellStore(book, s, cell);
+            }
+        }
+    }
+    RepaintConditionalFormatAreas();
+}
+
+void RemoveSheetAndRenumber(i32 book, i32 s) {
+    Workbook* b = BookAt(book);
+    if (b == nullptr || s < 0 || s >= b->sheets.count) return;
+    SheetArrayDelete(&b->sheets, s);
+    for (i32 r = b->names.count - 1; r >= 0; --r) {
+        DefinedName* n = b->names.data[r];
+        if (n->scope == s + 1) {
+            i32 q = -1;
+            for (i32 i = 0; i < b->names.count && q < 0; ++i) {
+                const DefinedName* other = b->names.data[i];
+                if (other->scope == 0 && other->name != nullptr && n->name != nullptr &&
+                    _wcsicmp(other->name, n->name) == 0)
+                    q = i;
+            }
+            if (q < 0 && !IsSheetFilterDatabaseName(n, s)) {
+                DefinedName* global = NewDefinedName();
+                if (global != nullptr && SetWideString(&global->name, n->name) &&
+                    DefinedNameArrayAppend(&b->names, global))
+                    q = b->names.count - 1;
+                else
+                    FreeDefinedName(&global);
+            }
+            // Users of a removed filter name without a namesake name one
+            // past the remaining names, which reads as #NAME?.
+            if (q < 0) q = b->names.count;
+            RenumberNameRefsInBook(book, r, q);
+            DefinedNameArrayDelete(&b->names, r);
+        } else if (n->scope > s + 1) {
+            --n->scope;
+        }
+    }
+    MacroEvents.XlmStackSheetRemoved(book, s);
+    const i32 own = OwnBookEntry(b);
+    for (i32 x = 0; own >= 0 && x < b->externSheets.count; ++x) {
+        ExternSheet* xs = b->externSheets.data[x];
+        if (xs->book != own) continue;
+        if (xs->firstSheet != s && xs->lastSheet != s) {
+            if (xs->firstSheet > s) --xs->firstSheet;
+            if (xs->lastSheet > s) --xs->lastSheet;
+        } else {
+            MarkRefsThroughDeleted(book, x);
+        }
+    }
+    if (b->activeSheet > s) --b->activeSheet;
+    if (b->activeSheet >= b->sheets.count) b->activeSheet = b->sheets.count - 1;
+    b->dirty = 1;
+}
+
+void MoveSheet(i32 book, i32 from, i32 to) {
+    Workbook* b = BookAt(book);
+    if (b == nullptr || from < 0 || from >= b->sheets.count || to < 0 || to > b->sheets.count) return;
+    const i32 at = MoveIndex(from, to, from);
+    if (at != from) {
+        Sheet* moved = SheetArrayRemoveAt(&b->sheets, from);
+        SheetArrayInsert(&b->sheets, at, moved);
+    }
+    for (i32 i = 0; i < b->names.count; ++i) {
+        DefinedName* n = b->names.data[i];
+        if (n->scope > 0) n->scope = MoveIndex(from, to, n->scope - 1) + 1;
+    }
+    const i32 own = OwnBookEntry(b);
+    for (i32 x = 0; own >= 0 && x < b->externSheets.count; ++x) {
+        ExternSheet* xs = b->externSheets.data[x];
+        if (xs->book != own || xs->firstSheet < 0) continue;
+        xs->firstSheet = MoveIndex(from, to, xs->firstSheet);
+        xs->lastSheet = MoveIndex(from, to, xs->lastSheet);
+        if (xs->firstSheet > xs->lastSheet) {
+            const i32 t = xs->firstSheet;
+            xs->firstSheet = xs->lastSheet;
+            xs->lastSheet = t;
+        }
+    }
+    MacroEvents.XlmStackSheetMoved(book, from, to);
+    b->activeSheet = at;
+    if (at != from) b->dirty = 1;
+    Host.ScrollSheetTabsToActive();
+    Host.InvalidateSheetTabs();
+}

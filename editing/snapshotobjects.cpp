@@ -1,0 +1,104 @@
+// Drawing objects in range snapshots.
+#include "editing/snapshotobjects.h"
+
+#include "editing/snapshot.h"
+#include "model/drawinghelpers.h"
+#include "model/drawingobject.h"
+#include "model/sheet.h"
+#include "model/workbook.h"
+
+namespace {
+
+i32 InArea(const Area* a, i32 row, i32 col) { return AreaContainsCell(a, row, col); }
+
+i32 TakeObject(RangeSnapshot* snap, const SheetGrid* g, const DrawingObject* o, i32 dRow, i32 dCol) {
+    DrawingObject* copy = NewDrawingObject();
+    if (copy == nullptr) return 0;
+    CopyDrawingObject(copy, o);
+    copy->anchor[0].row.index += dRow;
+    copy->anchor[1].row.index += dRow;
+    copy->anchor[0].column.index += dCol;
+    copy->anchor[1].column.index += dCol;
+    if (o->objectType == ObjComment) {
+        copy->noteRow += dRow;
+        copy->noteColumn += dCol;
+    }
+    if (!DrawingObjectArrayAppend(&snap->drawingObjects, copy)) {
+        FreeDrawingObject(&copy);
+        return 0;
+    }
+    if (IsConnectorShape(o)) {
+        if (const ConnectorRule* rule = ConnectorRuleArrayFind(&g->connectorRules, o->shapeId)) {
+            ConnectorRule* r = NewConnectorRule();
+            if (r == nullptr) return 0;
+            CopyConnectorRule(r, rule);
+            if (!GrowArrayAppend(&snap->connectorRules, r)) {
+                FreeConnectorRule(&r);
+                return 0;
+            }
+        }
+    }
+    return 1;
+}
+
+} // namespace
+
+i32 CaptureSnapshotObjects(RangeSnapshot* snap, const SheetGrid* g, const Area* area, u32 visibleOnly, u32 what) {
+    if ((what & (SnapObjects | SnapComments)) == 0) return 1;
+    for (i32 i = 0; i < g->drawingObjects.count; ++i) {
+        const DrawingObject* o = g->drawingObjects.data[i];
+        i32 row = o->anchor[0].row.index, col = o->anchor[0].column.index;
+        i32 take = 0;
+        if (what & SnapObjects) {
+            if (o->placement == PlaceMoveAndSize)
+                take = InArea(area, row, col) && InArea(area, o->anchor[1].row.index, o->anchor[1].column.index);
+            else if (o->placement == PlaceMoveOnly)
+                take = InArea(area, row, col);
+        }
+        if ((what & SnapComments) && o->objectType == ObjComment && o->placement == PlaceFixed) {
+            row = o->noteRow;
+            col = o->noteColumn;
+            take = InArea(area, row, col);
+        }
+        if (!take) continue;
+        i32 dRow = 0, dCol = 0;
+        if (visibleOnly) {
+            if (IsRowHidden(g, row)) continue;
+            if (const Workbook* b = BookAt(snap->book); IsColumnHiddenOrZero(b, g, col)) continue;
+            dRow = row > area->firstRow ? -CountHiddenRows(g, area->firstRow, row - 1) : 0;
+            dCol = col > area->firstColumn ? -CountHiddenColumns(g, area->firstColumn, col - 1) : 0;
+        }
+        if (!TakeObject(snap, g, o, dRow, dCol)) return 0;
+    }
+    return 1;
+}
+
+void RestoreSnapshotObjects(const RangeSnapshot* snap) {
+    SheetGrid* g = SheetGridOf(SheetAt(snap->book, snap->sheet));
+    if (g == nullptr) return;
+    const UndoRecord* owner = UndoStack.count > 0 ? UndoRecordArrayLast(&UndoStack) : nullptr;
+    const IntArray* at = owner != nullptr && &owner->snapshot == snap ? &owner->integers : nullptr;
+    for (i32 i = 0; i < snap->drawingObjects.count; ++i) {
+        DrawingObject* copy = NewDrawingObject();
+        if (copy == nullptr) return;
+        CopyDrawingObject(copy, snap->drawingObjects.data[i]);
+        i32 index = g->drawingObjects.count;
+        if (at != nullptr && i < at->count && at->data[i] >= 0 && at->data[i] <= g->drawingObjects.count)
+            index = at->data[i];
+        if (!DrawingObjectArrayInsert(&g->drawingObjects, index, copy)) {
+            FreeDrawingObject(&copy);
+            return;
+        }
+    }
+    MergeConnectorRules(&g->connectorRules, &snap->connectorRules);
+}
+
+void RemoveAddedObjects(const RangeSnapshot* snap, i32 from) {
+    SheetGrid* g = SheetGridOf(SheetAt(snap->book, snap->sheet));
+    if (g == nullptr) return;
+    for (i32 k = from < 0 ? 0 : from; k < snap->drawingObjects.count; ++k) {
+        const u32 id = snap->drawingObjects.data[k]->shapeId;
+        for (i32 i = g->drawingObjects.count - 1; i >= 0; --i)
+            if (g->drawingObjects.data[i]->shapeId == id) DeleteDrawingObjectAt(g, i);
+    }
+}
