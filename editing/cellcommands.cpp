@@ -35,6 +35,11 @@ const char16_t* ShiftText(const StrArray* args) {
                                                                                                    : nullptr;
 }
 
+void ReplaceText(char16_t** slot, const char16_t* text) {
+    FreeBlock(slot);
+    SetWideString(slot, text);
+}
+
 // A present shift text must read as a number 1-4; it becomes its canonical
 // text.  0 when it is invalid.
 i32 CanonicalShift(StrArray* args) {
@@ -43,7 +48,7 @@ i32 CanonicalShift(StrArray* args) {
     double v = 0;
     if (!ParseNumberText(text, &v) || v < 1 || v > 4 || v != i32(v)) return 0;
     const char16_t digit[2] = {char16_t(u'0' + i32(v)), 0};
-    SetWideString(&args->data[0], digit);
+    ReplaceText(&args->data[0], digit);
     return 1;
 }
 
@@ -53,7 +58,7 @@ void SetShift(StrArray* args, i32 choice) {
         StrArrayAppendCopy(args, digit);
         return;
     }
-    SetWideString(&args->data[0], digit);
+    ReplaceText(&args->data[0], digit);
 }
 
 // Asks through the dialog (which writes the choice back), or reads the

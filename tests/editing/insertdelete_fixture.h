@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <deque>
 #include <map>
 #include <string>
 #include <vector>
@@ -111,6 +112,9 @@ class SheetFixture : public BookFixture {
         ResetAppHost();
         BookFixture::TearDown();
     }
+    // An area named in A1 notation, kept for the rest of the test.
+    const Area* Rng(const char* text) { return &areas.emplace_back(ParseArea(text)); }
+    std::deque<Area> areas;
     void Put(const SheetText& cells, i32 sheet = 0) { PutCells(CurrentBook, sheet, cells); }
     SheetText Dump(i32 sheet = 0, i32 bookIndex = -1) {
         return DumpSheet(bookIndex < 0 ? CurrentBook : bookIndex, sheet);

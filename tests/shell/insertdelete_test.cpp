@@ -6,6 +6,7 @@
 #include "../editing/insertdelete_fixture.h"
 #include "editing/cellcommands.h"
 #include "editing/insertdelete.h"
+#include "formula/recalc.h"
 #include "model/definedname.h"
 #include "model/sheetlists.h"
 #include "model/validation.h"
@@ -111,6 +112,18 @@ TEST_F(InsertDelete, EachOperationRewritesTheReferencesAndUndoGivesTheSheetBack)
         EXPECT_EQ(UndoTopRecord(), UndoDone);
         EXPECT_EQ(DumpSheet(CurrentBook, 0), before) << ShowSheet(DumpSheet(CurrentBook, 0));
     }
+}
+
+TEST_F(InsertDelete, AMovedCellThatAsksForItsRowIsCalculatedAgain) {
+    PutCells(CurrentBook, 0, {{"A3", "=ROW()"}, {"B1", "=A3*2"}});
+    RecalcAll(0);
+    InsertCellsDownOnActiveSheet(nullptr, &(const Area&)Area{1, 2, 0, MaxColumn});
+    ASSERT_EQ(DumpSheet(CurrentBook, 0), (SheetText{{"A5", "=ROW()"}, {"B1", "=A5*2"}}));
+    EXPECT_EQ(FindCell(ActiveGrid(), 4, 0)->value.number, 5);
+    EXPECT_EQ(FindCell(ActiveGrid(), 0, 1)->value.number, 10);
+    EXPECT_EQ(UndoTopRecord(), UndoDone);
+    EXPECT_EQ(FindCell(ActiveGrid(), 2, 0)->value.number, 3);
+    EXPECT_EQ(FindCell(ActiveGrid(), 0, 1)->value.number, 6);
 }
 
 } // namespace
