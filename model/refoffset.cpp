@@ -304,3 +304,42 @@ void OffsetFormulaReferences(i32 mode, TokenArray* tokens, i32 sourceBook, i32 t
         off = TokenEnd(buf, off) + 1;
     }
 }
+
+SaveExternBookArray SaveExternBooks = {};
+
+SaveExternBook* NewSaveExternBook() {
+    SaveExternBook* b = nullptr;
+    AllocZeroed(&b, sizeof(SaveExternBook));
+    return b;
+}
+
+void FreeSaveExternBook(SaveExternBook** slot) {
+    if (*slot == nullptr) return;
+    FreeBlock(&(*slot)->name);
+    FreeBlock(slot);
+}
+
+static i32 AppendSaveExternBook(const char16_t* name, u32 id) {
+    SaveExternBook* b = NewSaveExternBook();
+    if (b == nullptr) return -1;
+    b->id = id;
+    if ((name != nullptr && !SetWideString(&b->name, name)) || !SaveExternBookArrayAppend(&SaveExternBooks, b)) {
+        FreeSaveExternBook(&b);
+        return -1;
+    }
+    return SaveExternBooks.count - 1;
+}
+
+i32 FindOrAddSaveExternBook(const char16_t* name) {
+    for (i32 i = 0; i < SaveExternBooks.count; ++i) {
+        const SaveExternBook* b = SaveExternBooks.data[i];
+        if (b->id == 0 && b->name != nullptr && name != nullptr && _wcsicmp(b->name, name) == 0) return i;
+    }
+    return AppendSaveExternBook(name != nullptr ? name : u"", 0);
+}
+
+i32 FindOrAddSaveExternBookById(u32 id) {
+    for (i32 i = 0; i < SaveExternBooks.count; ++i)
+        if (SaveExternBooks.data[i]->id == id && SaveExternBooks.data[i]->name == nullptr) return i;
+    return AppendSaveExternBook(nullptr, id);
+}

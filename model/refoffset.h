@@ -5,6 +5,7 @@
 #pragma once
 
 #include "foundation/area.h"
+#include "foundation/growarray.h"
 #include "model/tokens.h"
 
 enum : i32 {
@@ -29,3 +30,21 @@ i32 TransposeArea(Area* area, u32* relBits, i32 dRow, i32 dCol, const Area* regi
 // be made.
 i32 MapExternSheet(i32 sourceBook, i32 externSheet, i32 targetBook);
 i32 IsActiveSheetExternSheet(i32 book, i32 externSheet);
+
+// The external workbooks a BIFF5 or Pocket writer collects while it writes:
+// named ones (id 0), and the entries of the workbook itself and of the
+// add-in functions, told by their id word.
+struct SaveExternBook {
+    char16_t* name; // null for an entry by id
+    u32 id;
+};
+SaveExternBook* NewSaveExternBook();
+void FreeSaveExternBook(SaveExternBook** slot);
+GM_ARRAY_OF_RECORDS(SaveExternBookArray, SaveExternBook)
+extern SaveExternBookArray SaveExternBooks;
+// The index of the named entry (compared without case among those of id
+// 0), appended when missing; -1 when memory ran out.
+i32 FindOrAddSaveExternBook(const char16_t* name);
+// The index of the entry with that id word, appended without a name when
+// missing; -1 when memory ran out.
+i32 FindOrAddSaveExternBookById(u32 id);

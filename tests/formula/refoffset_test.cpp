@@ -120,3 +120,16 @@ TEST_F(RefOffset, CopiesIntoAnotherWorkbookKeepSheetsAndNames) {
     EXPECT_EQ(Text(0, &t), u"=Rate*2");
     ByteBufClear(&t.bytes, 1);
 }
+
+TEST_F(RefOffset, TheWritersExternBooksAreFoundByNameOrId) {
+    const i32 a = FindOrAddSaveExternBook(u"\\d\\Prices.xls");
+    EXPECT_EQ(FindOrAddSaveExternBook(u"\\D\\PRICES.XLS"), a);
+    const i32 self = FindOrAddSaveExternBookById(1);
+    EXPECT_NE(self, a);
+    EXPECT_EQ(FindOrAddSaveExternBookById(1), self);
+    EXPECT_NE(FindOrAddSaveExternBookById(2), self);
+    // A named entry never answers for an id, nor an id entry for a name.
+    EXPECT_NE(FindOrAddSaveExternBook(u""), self);
+    EXPECT_EQ(SaveExternBooks.count, 4);
+    SaveExternBookArrayClear(&SaveExternBooks, 1);
+}
