@@ -71,9 +71,11 @@ TEST_F(Keys, CtrlShortcutsRunTheirCommands) {
     Key('Z', false, true);
     EXPECT_TRUE(Bold(0, 0));
     EXPECT_TRUE(Bold(1, 0));
-    // A key without a built shortcut is not consumed and does nothing.
+    // Ctrl+minus asks how to delete the cells; Cancel changes nothing.
     const i32 records = UndoStack.count;
+    TestPushAnswer(kModalDialog, IDCANCEL);
     Key(189, false, true);
+    EXPECT_EQ(TestPendingAnswers(), 0u);
     EXPECT_EQ(UndoStack.count, records);
     EXPECT_EQ(Number(0, 0), 1);
 }
