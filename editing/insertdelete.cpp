@@ -864,6 +864,34 @@ void DeleteVisibleCellsUpOnActiveSheet(const Area* area) {
     if (const Workbook* b = ActiveBook()) DeleteVisibleCellsUp(CurrentBook, b->activeSheet, area, 1);
 }
 
+namespace {
+
+void DropCoveredAreas(AreaArray* list) {
+    for (i32 i = list->count - 1; i >= 0; --i) {
+        const Area* a = list->data[i];
+        for (i32 j = 0; j < list->count; ++j) {
+            const Area* b = list->data[j];
+            if (j == i || a->firstRow < b->firstRow || a->lastRow > b->lastRow || a->firstColumn < b->firstColumn ||
+                a->lastColumn > b->lastColumn)
+                continue;
+            // Of two equal Areas the later one goes.
+            if (AreasEqual(a, b) && j > i) continue;
+            AreaArrayDelete(list, i);
+            break;
+        }
+    }
+    AreaArrayMerge(list);
+}
+
+} // namespace
+
+void TidyRuleAreas(i32 book, i32 sheet) {
+    SheetGrid* g = GridAt(book, sheet);
+    if (g == nullptr) return;
+    for (i32 i = 0; i < g->validations.count; ++i) DropCoveredAreas(&g->validations.data[i]->areas);
+    for (i32 i = 0; i < g->condFormats.count; ++i) DropCoveredAreas(&g->condFormats.data[i]->areas);
+}
+
 void RestoreShiftedFormulas(const UndoRecord* record) {
     Workbook* b = record != nullptr ? BookAt(record->book) : nullptr;
     if (b == nullptr) return;

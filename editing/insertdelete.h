@@ -56,3 +56,7 @@ void ShowAutoFilterBlocksMessage();
 // The undo replay of an insert or delete: the formulas whose references
 // the shift rewrote get their old tokens back (call after shifting back).
 void RestoreShiftedFormulas(const UndoRecord* record);
+// The undo replay pastes the deleted part of a rule's areas back next to
+// the part the shift back stretched over it already: an Area another one
+// of the same rule covers goes, and neighbours are joined.
+void TidyRuleAreas(i32 book, i32 sheet);

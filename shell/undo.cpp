@@ -100,6 +100,7 @@ void UndoInsert(const UndoRecord* r) {
     Paste(r, ListValidations | ListCondFormats);
     if (!r->rowsFlag && SpansAllRows(&sel)) RestoreColumnRunsFromUndo();
     RestoreShiftedFormulas(r);
+    TidyRuleAreas(r->book, r->sheet);
 }
 
 // A delete pulled the cells after the recorded selection over it: they go
@@ -120,6 +121,7 @@ void UndoDelete(const UndoRecord* r) {
     RestoreRowRecordsFromUndo();
     if (!r->rowsFlag && SpansAllRows(&sel)) RestoreColumnRunsFromUndo();
     RestoreShiftedFormulas(r);
+    TidyRuleAreas(r->book, r->sheet);
 }
 
 void UndoDeletedSheet(const UndoRecord* r, u32 type) {

@@ -8,6 +8,7 @@
 #include "editing/insertdelete.h"
 #include "formula/recalc.h"
 #include "model/definedname.h"
+#include "model/drawingobject.h"
 #include "model/sheetlists.h"
 #include "model/validation.h"
 #include "platform/testhooks.h"
@@ -124,6 +125,76 @@ TEST_F(InsertDelete, AMovedCellThatAsksForItsRowIsCalculatedAgain) {
     EXPECT_EQ(UndoTopRecord(), UndoDone);
     EXPECT_EQ(FindCell(ActiveGrid(), 2, 0)->value.number, 3);
     EXPECT_EQ(FindCell(ActiveGrid(), 0, 1)->value.number, 6);
+}
+
+TEST_F(InsertDelete, UndoGivesBackRulesNamesAndObjectsOfDeletedRows) {
+    SheetGrid* g = ActiveGrid();
+    DataValidation* v = NewDataValidation();
+    const Area va{0, 9, 0, 0};
+    AreaArrayAppendCopy(&v->areas, &va);
+    GrowArrayAppend(&g->validations, v);
+    DefinedName* n = NewDefinedName();
+    SetWideString(&n->name, u"Two");
+    CompileFormula({0, CurrentBook, 0, 0, 0, 1}, u"=Sheet1!$A$2", 'R', &n->formula);
+    DefinedNameArrayAppend(&ActiveBook()->names, n);
+    DrawingObject* o = NewDrawingObject();
+    o->placement = PlaceMoveAndSize;
+    o->objectType = 1;
+    o->shapeId = 1025;
+    o->anchor[0] = AnchorCorner{{1, 0}, {1, 0}};
+    o->anchor[1] = AnchorCorner{{2, 0}, {2, 0}};
+    GrowArrayAppend(&g->drawingObjects, o);
+    PutCells(CurrentBook, 0, {{"A2", "2"}, {"B1", "=Two+A5"}});
+    const SheetText before = DumpSheet(CurrentBook, 0);
+
+    DeleteCellsUpOnActiveSheet(&(const Area&)Area{1, 2, 0, MaxColumn});
+    EXPECT_EQ(DumpSheet(CurrentBook, 0), (SheetText{{"B1", "=Two+A3"}}));
+    EXPECT_EQ(Narrow(FormulaToText(0, CurrentBook, &n->formula, 0, 0, 0, 0, FormulaTextA1)), "=#REF!");
+    EXPECT_EQ(g->drawingObjects.count, 0);
+    ASSERT_EQ(g->validations.count, 1);
+    EXPECT_EQ(g->validations.data[0]->areas.count, 1);
+    EXPECT_EQ(g->validations.data[0]->areas.data[0]->lastRow, 7);
+
+    ASSERT_EQ(UndoTopRecord(), UndoDone);
+    EXPECT_EQ(DumpSheet(CurrentBook, 0), before);
+    EXPECT_EQ(Narrow(FormulaToText(0, CurrentBook, &ActiveBook()->names.data[0]->formula, 0, 0, 0, 0, FormulaTextA1)),
+              "=Sheet1!$A$2");
+    ASSERT_EQ(g->drawingObjects.count, 1);
+    EXPECT_EQ(g->drawingObjects.data[0]->anchor[0].row.index, 1);
+    ASSERT_EQ(g->validations.count, 1);
+    ASSERT_EQ(g->validations.data[0]->areas.count, 1);
+    EXPECT_TRUE(AreasEqual(g->validations.data[0]->areas.data[0], &va));
+}
+
+TEST_F(InsertDelete, TheMenuCommandsFollowTheirPredicates) {
+    PutCells(CurrentBook, 0, {{"A1", "1"}, {"A2", "=A1"}});
+    // Insert Rows widens the selection to whole rows.
+    SelectArea(Area{0, 0, 1, 1});
+    ASSERT_TRUE(IsCommandEnabled(161));
+    RunCommand(161);
+    EXPECT_EQ(DumpSheet(CurrentBook, 0), (SheetText{{"A2", "1"}, {"A3", "=A2"}}));
+    EXPECT_EQ(UndoStack.data[UndoStack.count - 1]->code, UndoRemoveInsertedRows);
+    // Insert Cells asks; OK takes the proposal (shift down: values below).
+    SelectArea(Area{0, 0, 0, 0});
+    TestPushAnswer(kModalDialog, IDOK);
+    RunCommand(160);
+    EXPECT_EQ(TestPendingAnswers(), 0u);
+    EXPECT_EQ(DumpSheet(CurrentBook, 0), (SheetText{{"A3", "1"}, {"A4", "=A3"}}));
+    // Edit Delete of whole columns needs no question.
+    SelectArea(Area{0, MaxRow, 0, 0});
+    EXPECT_FALSE(IsCommandEnabled(161)); // the selection spans all rows
+    RunCommand(147);
+    EXPECT_TRUE(DumpSheet(CurrentBook, 0).empty());
+    // A protected sheet greys them all.
+    ActiveSheetOf(ActiveBook())->isProtected = 1;
+    for (u16 id : {147, 160, 161, 162}) EXPECT_FALSE(IsCommandEnabled(id)) << id;
+    ActiveSheetOf(ActiveBook())->isProtected = 0;
+    // A new worksheet goes after the last and its undo removes it again.
+    const i32 sheets = ActiveBook()->sheets.count;
+    RunCommand(163);
+    EXPECT_EQ(ActiveBook()->sheets.count, sheets + 1);
+    EXPECT_EQ(UndoTopRecord(), UndoDone);
+    EXPECT_EQ(ActiveBook()->sheets.count, sheets);
 }
 
 } // namespace
