@@ -81,10 +81,13 @@ TEST_F(Shifting, NamesMoveTheirAbsolutePartsOnly) {
     DefinedName* fixed = AddName(u"Fixed", u"=Sheet1!$A$5");
     DefinedName* both = AddName(u"Span", u"=Sheet1!$B$2:$B$9");
     DefinedName* other = AddName(u"Other", u"=Sheet2!$A$5");
+    // The print area is a built-in name like any other.
+    DefinedName* print = AddName(u"\x07", u"=Sheet1!$A$1:$D$20", 1);
     DeleteCellsUp(0, 0, Rng("2:3"), 0);
     EXPECT_EQ(Text(&fixed->formula), "=Sheet1!$A$3");
     EXPECT_EQ(Text(&both->formula), "=Sheet1!$B$2:$B$7");
     EXPECT_EQ(Text(&other->formula), "=Sheet2!$A$5");
+    EXPECT_EQ(Text(&print->formula), "=Sheet1!$A$1:$D$18");
     // A relative part is an offset from the cell of use: it never moves.
     DefinedName* rel = AddName(u"Rel", u"=Sheet1!A5");
     const TokenArray before = [&] {
@@ -202,6 +205,34 @@ TEST_F(Shifting, InsertedRowsTakeTheRowAboveAndColumnsTheDefaults) {
     DeleteCellsLeft(0, 0, Rng("B:C"), 0);
     ASSERT_NE(ColumnRunArrayGetOrNull(&Grid()->columnRuns, 1), nullptr);
     EXPECT_EQ(ColumnRunArrayGetOrNull(&Grid()->columnRuns, 2), nullptr);
+}
+
+TEST_F(Shifting, ArraysMergedAreasAndHyperlinksMoveWithTheirCells) {
+    SheetGrid* g = Grid();
+    ArrayFormula* af = NewArrayFormula();
+    af->area = ParseArea("B5:C6");
+    ArrayFormulaArrayAppend(&g->arrayFormulas, af);
+    AddMergedArea(g, Rng("E5:F5"));
+    auto link = [&](const char* area) {
+        Hyperlink* h = NewHyperlink();
+        h->kind = 1;
+        h->area = ParseArea(area);
+        GrowArrayAppend(&g->hyperlinks, h);
+        return h;
+    };
+    Hyperlink* inside = link("B8");
+    Hyperlink* across = link("A1:B9");
+    Hyperlink* gone = link("H3");
+    InsertCellsDown(nullptr, 0, 0, Rng("3:4"), 0);
+    EXPECT_TRUE(AreasEqual(&af->area, Rng("B7:C8")));
+    EXPECT_TRUE(AreasEqual(g->mergedAreas.data[0], Rng("E7:F7")));
+    EXPECT_TRUE(AreasEqual(&inside->area, Rng("B10")));
+    EXPECT_TRUE(AreasEqual(&across->area, Rng("A1:B11")));
+    // A delete removes the hyperlinks of the deleted cells.
+    (void)gone;
+    DeleteCellsUp(0, 0, Rng("5:5"), 0);
+    EXPECT_EQ(g->hyperlinks.count, 2);
+    EXPECT_TRUE(AreasEqual(&inside->area, Rng("B9")));
 }
 
 TEST_F(Shifting, DeletingRowsThatReachTheLastRowOnlyEmptiesThem) {
