@@ -26,8 +26,6 @@
 #include "foundation/area.h"
 #include "platform/wintypes.h"
 
-struct UndoRecord;
-
 void InsertCellsDown(HWND owner, i32 book, i32 sheet, const Area* area, i32 undo);
 void InsertCellsRight(HWND owner, i32 book, i32 sheet, const Area* area, i32 undo);
 void InsertCellsDownOnActiveSheet(HWND owner, const Area* area);
@@ -43,20 +41,7 @@ void DeleteCellsUpOnActiveSheet(const Area* area);
 void DeleteCellsLeftOnActiveSheet(const Area* area);
 void DeleteVisibleCellsUpOnActiveSheet(const Area* area);
 
-// Moves region by (dRow, dCol) (one of them 0) with everything that refers
-// to it; 1 when the sheet has cells to move.  wholeRowInsert: the inserted
-// rows take the record of the row above them.
-i32 ShiftCells(i32 book, i32 sheet, const Area* region, i32 dRow, i32 dCol, i32 wholeRowInsert);
-
 // Shows all rows of the sheet's filter range without undo and ends the
 // filter mode.
 void RemoveAutoFilter(i32 book, i32 sheet);
 void ShowAutoFilterBlocksMessage();
-
-// The undo replay of an insert or delete: the formulas whose references
-// the shift rewrote get their old tokens back (call after shifting back).
-void RestoreShiftedFormulas(const UndoRecord* record);
-// The undo replay pastes the deleted part of a rule's areas back next to
-// the part the shift back stretched over it already: an Area another one
-// of the same rule covers goes, and neighbours are joined.
-void TidyRuleAreas(i32 book, i32 sheet);

@@ -2,7 +2,7 @@
 // operations.
 #include "editing/snapshot.h"
 
-#include "editing/insertdelete.h"
+#include "editing/shiftcells.h"
 #include "editing/snapshotobjects.h"
 #include "editing/storecell.h"
 #include "foundation/cellformat.h"

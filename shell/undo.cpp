@@ -2,7 +2,7 @@
 // then removed.  There is no redo.
 #include "shell/undo.h"
 
-#include "editing/insertdelete.h"
+#include "editing/shiftcells.h"
 #include "editing/sheetops.h"
 #include "editing/snapshot.h"
 #include "editing/snapshotobjects.h"

@@ -1,0 +1,25 @@
+// The shifting engine under inserts and deletes (editing/insertdelete.h):
+// a region of a sheet moves by a number of rows or columns, with everything
+// that refers to positions on that sheet.
+#pragma once
+
+#include "foundation/area.h"
+
+struct UndoRecord;
+
+// Moves region by (dRow, dCol) (one of them 0) with everything that refers
+// to it; 1 when the sheet has cells to move.  wholeRowInsert: the inserted
+// rows take the record of the row above them.
+i32 ShiftCells(i32 book, i32 sheet, const Area* region, i32 dRow, i32 dCol, i32 wholeRowInsert);
+// The same, keeping in the record (when not null) the old tokens of every
+// formula the shift rewrites.
+i32 ShiftCellsKeepingFormulas(UndoRecord* record, i32 book, i32 sheet, const Area* region, i32 dRow, i32 dCol,
+                              i32 wholeRowInsert);
+
+// The undo replay of an insert or delete: the formulas whose references
+// the shift rewrote get their old tokens back (call after shifting back).
+void RestoreShiftedFormulas(const UndoRecord* record);
+// The undo replay pastes the deleted part of a rule's areas back next to
+// the part the shift back stretched over it already: an Area another one
+// of the same rule covers goes, and neighbours are joined.
+void TidyRuleAreas(i32 book, i32 sheet);
