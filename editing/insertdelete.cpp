@@ -1,7 +1,6 @@
-// Insert and delete of cells, rows and columns, and the shifting engine
-// under them.
+// Insert and delete of cells, rows and columns: the guards, the undo
+// record, the cells an operation destroys, then the shift.
 #include "editing/insertdelete.h"
-
 
 #include "editing/shiftcells.h"
 #include "formula/recalc.h"
@@ -17,7 +16,8 @@
 
 namespace {
 
-constexpr u32 InsertSnapshotMask = 562; // cells, array formulas, validations, condition formats, row records
+// Cells, array formulas, validations, conditional formats and row records.
+constexpr u32 InsertSnapshotMask = 562;
 constexpr u32 DeleteSnapshotMask = SnapAll;
 
 i32 RowsIn(const Area& a, i32 row) { return row >= a.firstRow && row <= a.lastRow; }
