@@ -5,6 +5,8 @@
 
 #include "editing/refadjust.h"
 #include "editing/sheetops.h"
+#include "editing/snapshotobjects.h"
+#include "model/drawingobject.h"
 #include "insertdelete_fixture.h"
 #include "model/chart.h"
 #include "model/definedname.h"
@@ -132,6 +134,28 @@ TEST_F(Refs, ChartSeriesFollowTheirCells) {
     AdjustChartSeriesRefs(CurrentBook, 0, chart, shift);
     EXPECT_EQ(Text(&s->valuesFormula), "=Sheet1!$B$4:$B$11");
     FreeChart(&chart);
+}
+
+TEST_F(Refs, ObjectsAnOperationAddedGoAgainByTheirIds) {
+    RangeSnapshot snap{};
+    snap.book = CurrentBook;
+    snap.sheet = 0;
+    for (u32 id : {11u, 12u, 13u}) {
+        DrawingObject* o = NewDrawingObject();
+        o->shapeId = id;
+        GrowArrayAppend(&Grid()->drawingObjects, o);
+        if (id == 11) continue;
+        DrawingObject* copy = NewDrawingObject();
+        copy->shapeId = id;
+        GrowArrayAppend(&snap.drawingObjects, copy);
+    }
+    RemoveAddedObjects(&snap, 1); // only the copies from index 1 on: 13
+    ASSERT_EQ(Grid()->drawingObjects.count, 2);
+    EXPECT_EQ(Grid()->drawingObjects.data[1]->shapeId, 12u);
+    // And objects an operation took come back as copies.
+    RestoreSnapshotObjects(&snap);
+    EXPECT_EQ(Grid()->drawingObjects.count, 4);
+    ReleaseRangeSnapshot(&snap);
 }
 
 } // namespace

@@ -6,6 +6,8 @@
 #include "../editing/insertdelete_fixture.h"
 #include "editing/cellcommands.h"
 #include "editing/insertdelete.h"
+#include "editing/sheetops.h"
+#include "model/sheetinsert.h"
 #include "formula/recalc.h"
 #include "model/definedname.h"
 #include "model/drawingobject.h"
@@ -195,6 +197,30 @@ TEST_F(InsertDelete, TheMenuCommandsFollowTheirPredicates) {
     EXPECT_EQ(ActiveBook()->sheets.count, sheets + 1);
     EXPECT_EQ(UndoTopRecord(), UndoDone);
     EXPECT_EQ(ActiveBook()->sheets.count, sheets);
+}
+
+TEST_F(InsertDelete, UndoingASheetMovePutsItBackEitherWay) {
+    ASSERT_GE(InsertSheetInCurrentBook(ActiveBook()->sheets.count, u"Second", SheetWorksheet, 0, 0), 0);
+    ASSERT_GE(InsertSheetInCurrentBook(ActiveBook()->sheets.count, u"Third", SheetWorksheet, 0, 0), 0);
+    auto names = [] {
+        std::string s;
+        for (i32 i = 0; i < ActiveBook()->sheets.count; ++i) s += Narrow(ActiveBook()->sheets.data[i]->name) + " ";
+        return s;
+    };
+    const std::string before = names();
+    struct Move {
+        i32 from, to;
+    } moves[] = {{2, 0}, {0, 3}};
+    for (const Move& m : moves) {
+        SCOPED_TRACE(m.from);
+        ClearUndoStack();
+        ASSERT_TRUE(PushSheetUndo(CurrentBook, m.from, UndoMoveSheet));
+        MoveSheet(CurrentBook, m.from, m.to);
+        UndoStack.data[0]->sheetPosition = ActiveBook()->activeSheet;
+        ASSERT_NE(names(), before);
+        EXPECT_EQ(UndoTopRecord(), UndoDone);
+        EXPECT_EQ(names(), before);
+    }
 }
 
 } // namespace
