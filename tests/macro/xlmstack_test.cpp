@@ -56,4 +56,19 @@ TEST_F(RunningMacros, InsertingASheetMovesTheFramesAtAndAfterIt) {
     EXPECT_EQ(otherBook->sheet, 1);
 }
 
+TEST_F(RunningMacros, RemovingOrMovingASheetRenumbersTheFrames) {
+    XlmFrame* first = Push(0, 0);
+    XlmFrame* third = Push(0, 2);
+    XlmFrame* otherBook = Push(1, 2);
+    XlmStackSheetRemoved(0, 1);
+    EXPECT_EQ(first->sheet, 0);
+    EXPECT_EQ(third->sheet, 1);
+    EXPECT_EQ(otherBook->sheet, 2);
+    // Sheet 0 moved before position 2: it lands at 1, the one at 1 at 0.
+    XlmStackSheetMoved(0, 0, 2);
+    EXPECT_EQ(first->sheet, 1);
+    EXPECT_EQ(third->sheet, 0);
+    EXPECT_EQ(otherBook->sheet, 2);
+}
+
 } // namespace
