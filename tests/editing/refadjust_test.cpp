@@ -32,6 +32,48 @@ struct Refs : SheetFixture {
     }
 };
 
+// The core rule, corner code by corner code: rows 2:3 deleted, two rows
+// inserted above row 5, columns B:C deleted.
+TEST_F(Refs, AnAreaMovesGrowsShrinksOrGoesByItsCorners) {
+    const CellShift deleteRows{Area{3, MaxRow, 0, MaxColumn}, -2, 0};
+    const CellShift insertRows{Area{4, MaxRow - 2, 0, MaxColumn}, 2, 0};
+    const CellShift deleteCols{Area{0, MaxRow, 3, MaxColumn}, 0, -2};
+    struct Case {
+        const CellShift* shift;
+        const char* before;
+        const char* after; // null: deleted
+    } cases[] = {
+        {&deleteRows, "A1:A2", "A1:A1"},
+        {&deleteRows, "A2:A3", nullptr},
+        {&deleteRows, "A2:A5", "A2:A3"},
+        {&deleteRows, "A3:A4", "A2:A2"},
+        {&deleteRows, "A4:A6", "A2:A4"},
+        {&deleteRows, "A1:A10", "A1:A8"},
+        {&insertRows, "A5:A1048576", "A7:A1048576"},
+        {&insertRows, "A1048575:A1048576", nullptr},
+        {&insertRows, "A1:A4", "A1:A4"},
+        {&deleteCols, "A1:B1", "A1:A1"},
+        {&deleteCols, "B1:E1", "B1:C1"},
+        {&deleteCols, "D1:F1", "B1:D1"},
+        {&deleteCols, "A1:F1", "A1:D1"},
+        {&deleteCols, "B1:C9", nullptr},
+    };
+    for (const Case& c : cases) {
+        Area x = ParseArea(c.before);
+        i32 changed = 0, deleted = 0;
+        AdjustArea(*c.shift, &x, &changed, &deleted);
+        if (c.after == nullptr) {
+            EXPECT_TRUE(changed && deleted) << c.before;
+            continue;
+        }
+        EXPECT_FALSE(deleted) << c.before;
+        const Area want = ParseArea(c.after);
+        EXPECT_TRUE(AreasEqual(&x, &want))
+            << c.before << " gave " << CellName(x.firstRow, x.firstColumn) << ":" << CellName(x.lastRow, x.lastColumn);
+        EXPECT_EQ(changed, !AreasEqual(&want, &(const Area&)ParseArea(c.before))) << c.before;
+    }
+}
+
 TEST_F(Refs, NameIndexesCloseTheGapOfARemovedName) {
     // The name at 3 went, its users now name 7 (6 after the removal).
     struct Case {
