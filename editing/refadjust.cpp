@@ -3,6 +3,7 @@
 // tokens; every other token is skipped by its length.
 #include "editing/refadjust.h"
 
+#include "formula/recalc.h"
 #include "model/chart.h"
 #include "model/definedname.h"
 #include "model/externref.h"
@@ -524,6 +525,8 @@ i32 MoveCutTokens(CutMove* m, TokenArray* tokens, i32 formulaSheet) {
 } // namespace
 
 i32 MoveCutReferences(i32 book, i32 sheet, const Area* cut, i32 destSheet, i32 dRow, i32 dCol) {
+    // Formulas that changed have their precedents made again and need
+    // calculation; the caller recalculates once the paste is done.
     Workbook* b = BookAt(book);
     if (b == nullptr || cut == nullptr) return 0;
     CutMove m{book, sheet, destSheet, dRow, dCol, *cut, -1};
@@ -548,6 +551,7 @@ i32 MoveCutReferences(i32 book, i32 sheet, const Area* cut, i32 destSheet, i32 d
             if (i == sheet && AreaContainsCell(cut, cell->row, cell->column)) continue;
             if (MoveCutTokens(&m, &CellFormulaPart(cell)->tokens, i)) {
                 any = 1;
+                if (IsWorksheet(s)) ScanFormulaPrecedents(cell);
                 cell->calcState = CalcNeeded;
             }
         }

@@ -77,5 +77,6 @@ i32 OffsetRelativeArea(i32 dRow, i32 dCol, Area* a, u32 mask);
 // wholly inside the cut block of (book, sheet) follows it to (destSheet,
 // cut moved by dRow, dCol).  References on another sheet become (or stay)
 // 3-D references to the destination.  Formulas inside the cut block itself
-// are the paste's (its cut mode moves them).  1 when a formula changed.
+// are the paste's (its cut mode moves them): call this before the paste
+// moves the cells.  1 when a formula changed.
 i32 MoveCutReferences(i32 book, i32 sheet, const Area* cut, i32 destSheet, i32 dRow, i32 dCol);
