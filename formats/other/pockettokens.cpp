@@ -106,6 +106,8 @@ void RecordJumps(Converter* c, const u8* src, i32 from, i32 to) {
 i32 FixJumps(Converter* c) {
     for (i32 i = 0; i < c->jumps.count; ++i) {
         const Jump& j = c->jumps.data[i];
+        // Every jump lands on a token of the formula or just behind it.
+        if (j.target > c->fromEnd) return 0;
         const i32 v = MapOffset(c, j.target) - MapOffset(c, j.base) - j.extra;
         if (v < 0 || v > 0xFFFF) return 0;
         TokPutU16(&c->out, j.patch, u32(v));
