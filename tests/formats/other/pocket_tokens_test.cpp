@@ -103,8 +103,8 @@ TEST_F(PocketTokensTest, WhatTheFormatCannotHoldIsRefusedAndWrittenAsNA) {
         std::u16string text;
         i32 version; // 0 both
     } cases[] = {
-        {u"A1:B2 B2:C3", 0},  {u"SUM({1,2})", 0},   {u"NOW()", 0},           {u"SUMPRODUCT(A1:A2,B1:B2)", 0},
-        {longText, 0},        {u"+A1", 1},          {u"SUM(A1:A2,B1:B2)", -1}, // accepted: a plain call
+        {u"A1:B2 B2:C3", 0}, {u"SUM({1,2})", 0},        {u"NOW()", 0}, {u"SUMPRODUCT(A1:A2,B1:B2)", 0}, {longText, 0},
+        {u"+A1", 1},         {u"SUM(A1:A2,B1:B2)", -1}, // accepted: a plain call
         {u"(A1:B2,C3)", 0},
     };
     for (const Case& c : cases) {
@@ -136,10 +136,7 @@ TEST_F(PocketTokensTest, ReferencesBeyondTheSmallSheetBecomeReferenceErrors) {
         const char16_t* text;
         u8 base;
     } cases[] = {
-        {u"A20001", tRefErr},
-        {u"IW1", tRefErr},
-        {u"A1:B20000", tAreaErr},
-        {u"Sheet2!A20001", tRefErr3d},
+        {u"A20001", tRefErr},           {u"IW1", tRefErr}, {u"A1:B20000", tAreaErr}, {u"Sheet2!A20001", tRefErr3d},
         {u"Sheet2!A1:KA2", tAreaErr3d},
     };
     for (const Case& c : cases) {
@@ -214,16 +211,16 @@ TEST_F(PocketTokensTest, RelativeOffsetsOfNamesAreSigned) {
 
 TEST_F(PocketTokensTest, MalformedBytesAreRefused) {
     const std::vector<std::vector<u8>> cases = {
-        {0x17, 5, 'a'},                                   // text cut short
-        {0x24, 0x01},                                     // reference cut short
-        {0x19, 0x04, 0x02, 0x00, 0x01, 0x00},             // CHOOSE without all its offsets
-        {0x19, 0x01, 0x00, 0x00},                         // an attribute the format does not have
+        {0x17, 5, 'a'},                                                     // text cut short
+        {0x24, 0x01},                                                       // reference cut short
+        {0x19, 0x04, 0x02, 0x00, 0x01, 0x00},                               // CHOOSE without all its offsets
+        {0x19, 0x01, 0x00, 0x00},                                           // an attribute the format does not have
         {0x3A, 0x01, 0x00, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, // another workbook
         {0x3A, 0xFF, 0xFF, 0, 0, 0, 0, 0, 0, 0, 0, 2, 0, 1, 0, 0, 0, 0},    // last sheet before first
-        {0x01, 0, 0, 0, 0},                               // a shared-formula reference
-        {0x20, 0, 0, 0, 0, 0, 0, 0},                      // an array constant
-        {0x2E},                                           // no such token
-        {0x1E, 0x01, 0x00, 0x19, 0x02, 0xFF, 0xFF},      // a jump far past the end
+        {0x01, 0, 0, 0, 0},                                                 // a shared-formula reference
+        {0x20, 0, 0, 0, 0, 0, 0, 0},                                        // an array constant
+        {0x2E},                                                             // no such token
+        {0x1E, 0x01, 0x00, 0x19, 0x02, 0xFF, 0xFF},                         // a jump far past the end
     };
     for (i32 version : {1, 2}) {
         for (const std::vector<u8>& c : cases) {
