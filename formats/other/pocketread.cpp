@@ -19,7 +19,6 @@
 
 namespace {
 
-constexpr i32 kMaxTextUnits = 65535;
 constexpr i32 kDefaultDigitWidth = 7;
 
 struct PxlRead {
