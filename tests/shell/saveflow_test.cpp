@@ -6,6 +6,7 @@
 #include "formats/ooxml/xlsxread.h"
 #include "formats/other/delimited.h"
 #include "formats/other/filetype.h"
+#include "foundation/locale.h"
 #include "model/sheetinsert.h"
 #include "tests/model/message_host.h"
 
@@ -62,6 +63,33 @@ TEST(FileTypeTables, ExtensionsAndNumbers) {
     EXPECT_EQ(FileFormatToFileType(62), 26);
     EXPECT_EQ(FileFormatToFileType(51), 19);
     EXPECT_EQ(FileFormatToFileType(1), 17);
+}
+
+TEST(FileTypeTables, TheSaveAsNamesOfEveryLanguageKeepTheFormatWords) {
+    EXPECT_EQ(Utf16ToUtf8(SaveAsFilterTypeName(0, 9)), "OOXML Arbeitsmappe");
+    EXPECT_EQ(Utf16ToUtf8(SaveAsFilterTypeName(0, 1)), "OOXML Pasta de Trabalho");
+    EXPECT_EQ(Utf16ToUtf8(SaveAsFilterTypeName(9, 0)), "Pocket 2.0 Workbook");
+    EXPECT_EQ(Utf16ToUtf8(SaveAsFilterTypeName(25, 0)), "CSV (Comma delimited) UTF-8");
+    EXPECT_EQ(Utf16ToUtf8(SaveAsFilterTypeName(0, 99)), "OOXML Workbook"); // out of range: English
+    for (i32 language = 0; language < InterfaceLanguageCount; ++language) {
+        for (i32 e = 0; e < kSaveAsEntryCount; ++e) {
+            const std::string english = Utf16ToUtf8(SaveAsFilterTypeName(e, 0));
+            const std::string name = Utf16ToUtf8(SaveAsFilterTypeName(e, language));
+            SCOPED_TRACE(std::to_string(language) + " " + english);
+            EXPECT_EQ(name, Utf16ToUtf8(SaveAsFilterTypeNames[language * kSaveAsEntryCount + e]));
+            for (const char* word : {"OOXML ", "BIFF", "Pocket ", "CSV"}) {
+                if (english.rfind(word, 0) == 0) {
+                    EXPECT_EQ(name.rfind(english.substr(0, english.find(' ')), 0), 0u);
+                }
+            }
+            if (english == "PDF") {
+                EXPECT_EQ(name, "PDF");
+            }
+            if (english.size() > 6 && english.substr(english.size() - 6) == " UTF-8") {
+                EXPECT_EQ(name.substr(name.size() - 6), " UTF-8");
+            }
+        }
+    }
 }
 
 TEST_F(SaveFlowTest, SaveAsToEachAvailableType) {
@@ -225,7 +253,7 @@ TEST_F(SaveFlowTest, SaveAsToEveryTypeAsksWhatTheTypeCannotHold) {
         if (macros) ActiveBook()->sheets.data[1]->type = SheetMacro;
         for (i32 e = 0; e < kSaveAsEntryCount; ++e) {
             const u32 type = FilterIndexToFileType[e];
-            SCOPED_TRACE(std::string(macros ? "with macros, " : "") + Utf16ToUtf8(SaveAsFilterTypeNames[e]));
+            SCOPED_TRACE(std::string(macros ? "with macros, " : "") + Utf16ToUtf8(SaveAsFilterTypeName(e, 0)));
             TestClearLog();
             const Workbook* before = ActiveBook();
             const std::string nameBefore = Name();
