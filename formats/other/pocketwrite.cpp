@@ -152,6 +152,21 @@ void WriteXf(PxlWrite* w, const CellFormat* f) {
     ByteBufAppendBytes(w->out, x, sizeof x);
 }
 
+// The formula of a cell or name in the small form, #N/A for one the format
+// cannot hold (also one too long for its length field).
+void EncodeFormula(PxlWrite* w, const TokenArray* tokens, const PxlFormulaSite* site) {
+    ByteBufClear(&w->formula, 0);
+    if (w->version == 1)
+        EncodePxlV1FormulaOrNA(&w->formula, tokens, site);
+    else
+        EncodePxlV2FormulaOrNA(&w->formula, tokens, site);
+    if (w->formula.count > 0xFFFF) {
+        ByteBufClear(&w->formula, 0);
+        ByteBufAppendByte(&w->formula, 0x1C);
+        ByteBufAppendByte(&w->formula, 0x2A);
+    }
+}
+
 void WriteWorkbookPart(PxlWrite* w, ByteBuf* scratch) {
     const Workbook* b = w->book;
     U8(w, PxlBof);
@@ -205,12 +220,8 @@ void WriteWorkbookPart(PxlWrite* w, ByteBuf* scratch) {
     StrBuf nameText = {};
     for (i32 i = 0; i < b->names.count; ++i) {
         const DefinedName* n = b->names.data[i];
-        ByteBufClear(&w->formula, 0);
         const PxlFormulaSite site = {w->bookIndex, -1, 0, 0, nullptr};
-        if (w->version == 1)
-            EncodePxlV1FormulaOrNA(&w->formula, &n->formula, &site);
-        else
-            EncodePxlV2FormulaOrNA(&w->formula, &n->formula, &site);
+        EncodeFormula(w, &n->formula, &site);
         const i32 length = EncodeText(w, BuiltinNameText(n->name, &nameText, 0), kMaxShortText, scratch);
         U8(w, PxlName);
         U16(w, 0);
@@ -256,8 +267,11 @@ void WriteColumns(PxlWrite* w, const SheetGrid* g) {
 }
 
 void WriteRow(PxlWrite* w, const SheetGrid* g, i32 row) {
+    // A row without a record of its own has the sheet's default height and
+    // visibility, and no custom height.
     RowProps p{};
     GetRowRecord(g, row, &p);
+    if (RowInfoArrayGet(&g->rows, row) == nullptr) p.customHeight = 0;
     const i32 twips = p.height > 0 ? p.height : g->defaultRowHeight;
     U8(w, PxlRow);
     U16(w, u32(row));
@@ -276,12 +290,8 @@ void CellHead(PxlWrite* w, u8 id, const Cell* c) {
 void WriteCell(PxlWrite* w, const SheetGrid* g, i32 sheet, const Cell* c, ByteBuf* scratch) {
     const CellValue& v = c->value;
     if (CellHasFormula(c)) {
-        ByteBufClear(&w->formula, 0);
         const PxlFormulaSite site = {w->bookIndex, sheet, c->row, c->column, &w->sheetRefs};
-        if (w->version == 1)
-            EncodePxlV1FormulaOrNA(&w->formula, CellTokens(c), &site);
-        else
-            EncodePxlV2FormulaOrNA(&w->formula, CellTokens(c), &site);
+        EncodeFormula(w, CellTokens(c), &site);
         CellHead(w, PxlFormula, c);
         u8 result[8] = {};
         switch (v.tag) {
