@@ -318,7 +318,10 @@ i32 Decode(i32 version, TokenArray* tokens, const u8* bytes, i32 length, const P
                 size = kPxlExternBytes + kPxlSheetSpanBytes + (area ? kPxlAreaBytes : kPxlRefBytes);
                 if (!need(size)) break;
                 const i32 first = i32(BufGetU16(p, kPxlExternBytes)), last = i32(BufGetU16(p, kPxlExternBytes + 2));
-                const i32 xs = first <= last ? OwnExternSheet(site->book, BufGetI16(p, 0), first, last) : -1;
+                // Sheets the workbook does not have make the formula damaged.
+                const Workbook* b = BookAt(site->book);
+                const bool known = b != nullptr && first <= last && last < b->sheets.count;
+                const i32 xs = known ? OwnExternSheet(site->book, BufGetI16(p, 0), first, last) : -1;
                 if (xs < 0 || xs > 0xFFFF) {
                     c.ok = 0;
                     break;

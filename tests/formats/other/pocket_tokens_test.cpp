@@ -217,6 +217,7 @@ TEST_F(PocketTokensTest, MalformedBytesAreRefused) {
         {0x19, 0x01, 0x00, 0x00},                                           // an attribute the format does not have
         {0x3A, 0x01, 0x00, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, // another workbook
         {0x3A, 0xFF, 0xFF, 0, 0, 0, 0, 0, 0, 0, 0, 2, 0, 1, 0, 0, 0, 0},    // last sheet before first
+        {0x3A, 0xFF, 0xFF, 0, 0, 0, 0, 0, 0, 0, 0, 3, 0, 3, 0, 0, 0, 0},    // a sheet the workbook lacks
         {0x01, 0, 0, 0, 0},                                                 // a shared-formula reference
         {0x20, 0, 0, 0, 0, 0, 0, 0},                                        // an array constant
         {0x2E},                                                             // no such token
