@@ -498,6 +498,28 @@ TEST_F(PocketRoundTripTest, TheRecordsSayWhatTheSmallFormatKeeps) {
     EXPECT_TRUE(saw);
 }
 
+TEST_F(PocketWorkbookTest, AFormulaThatCannotBeReadKeepsTheCellsValue) {
+    // Version 2: one sheet "S"; a name and a cell whose formulas hold a
+    // token the format does not have.
+    std::vector<u8> bytes = {PxlBof, 14, 1, 5, 0, PxlBoundSheet, 0, 1, 'S', 0};
+    const std::vector<u8> name = {PxlName, 0, 0, 1, 1, 0, 0xFF, 0xFF, 'N', 0, 0x2E};
+    bytes.insert(bytes.end(), name.begin(), name.end());
+    const std::vector<u8> sheet = {PxlEof, PxlBof, 14, 1, 16, 0, PxlFormula, 0, 0, 0, 0, 0};
+    bytes.insert(bytes.end(), sheet.begin(), sheet.end());
+    u8 result[8];
+    BufPutDouble(result, 0, 4.0);
+    bytes.insert(bytes.end(), result, result + 8);
+    const std::vector<u8> tail = {0, 1, 0, 0x2E, PxlEof};
+    bytes.insert(bytes.end(), tail.begin(), tail.end());
+    const i32 b = ReadBack(bytes, 2);
+    ASSERT_GE(b, 0);
+    const Cell* c = At(b, 0, 0, 0);
+    EXPECT_EQ(Value(c), "n:4.000000");
+    EXPECT_FALSE(CellHasFormula(c));
+    ASSERT_EQ(BookAt(b)->names.count, 1);
+    EXPECT_EQ(BookAt(b)->names.data[0]->formula.tokenBytes, 0);
+}
+
 TEST_F(PocketWorkbookTest, DamagedFilesAreRefused) {
     struct Case {
         const char* file;
