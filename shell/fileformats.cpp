@@ -1,12 +1,12 @@
 // The program's file formats: which readers and writers each file type has.
-// The types without a reader (the BIFF versions, the Pocket workbooks,
-// OpenDocument) are known by their extension, so that opening one says that
-// its data cannot be read.
+// The types without a reader (the BIFF versions, OpenDocument) are known by
+// their extension, so that opening one says that its data cannot be read.
 #include "shell/fileformats.h"
 
 #include "formats/biffprobe.h"
 #include "formats/ooxml/ooxmlformat.h"
 #include "formats/other/filetype.h"
+#include "formats/other/pocket.h"
 #include "formats/other/textformat.h"
 #include "foundation/buffers.h"
 #include "model/appoptions.h"
@@ -26,10 +26,10 @@ struct ProgramFormat {
 constexpr ProgramFormat kProgramFormats[] = {
     {1, FormatOpens, nullptr, ReadTextWorkbook, WriteTextWorkbook},    // text
     {2, FormatOpens, nullptr, ReadTextWorkbook, WriteTextWorkbook},    // CSV
-    {3, FormatOpens, nullptr, nullptr, nullptr},                       // Pocket 1.0
-    {4, FormatOpens, nullptr, nullptr, nullptr},                       // Pocket 1.0 template
-    {5, FormatOpens, nullptr, nullptr, nullptr},                       // Pocket 2.0
-    {6, FormatOpens, nullptr, nullptr, nullptr},                       // Pocket 2.0 template
+    {3, FormatOpens, ProbePxlV1, ReadPxlWorkbook, WritePxlWorkbook},   // Pocket 1.0
+    {4, FormatOpens, ProbePxlV1, ReadPxlWorkbook, WritePxlWorkbook},   // Pocket 1.0 template
+    {5, FormatOpens, ProbePxlV2, ReadPxlWorkbook, WritePxlWorkbook},   // Pocket 2.0
+    {6, FormatOpens, ProbePxlV2, ReadPxlWorkbook, WritePxlWorkbook},   // Pocket 2.0 template
     {7, FormatOpens, ProbeBiff2, nullptr, nullptr},                    // BIFF2
     {8, FormatOpens, ProbeBiff2, nullptr, nullptr},                    // BIFF2 template
     {9, FormatOpens, ProbeBiff3, nullptr, nullptr},                    // BIFF3
@@ -69,6 +69,7 @@ void ShowFormatMessage(const FormatResult& result, const char16_t* path) {
             StrBufAppend(&text, u"Unable to open output file\n");
             StrBufAppend(&text, path != nullptr ? path : u"");
             break;
+        case FormatMessagePasswordProtected: StrBufAppend(&text, u"This file is password protected"); break;
         case FormatMessageMacroSheets: {
             const char16_t* extension = PathExtensionOf(path);
             StrBufAppend(&text, u"Cannot open ");

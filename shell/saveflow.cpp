@@ -8,6 +8,7 @@
 #include "formats/other/filetype.h"
 #include "formats/registry.h"
 #include "foundation/buffers.h"
+#include "foundation/locale.h"
 #include "foundation/memory.h"
 #include "foundation/shellservices.h"
 #include "macro/events.h"
@@ -39,7 +40,7 @@ void ShowUnavailableType(u32 type) {
         if (FilterIndexToFileType[e] == type) entry = e;
     StrBuf text = {};
     StrBufAppend(&text, u"This version of the program cannot save files of the type \"");
-    StrBufAppend(&text, entry >= 0 ? SaveAsFilterTypeNames[entry] : u"?");
+    StrBufAppend(&text, entry >= 0 ? SaveAsFilterTypeName(entry, CurrentLanguage) : u"?");
     StrBufAppend(&text, u"\".\nChoose another file type in Save As.");
     Ask(StrBufCStr(&text), MB_OK);
     StrBufClear(&text, 1);
@@ -158,7 +159,7 @@ i32 SaveUntitledWorkbook() { return SaveWorkbookAs(CurrentBook); }
 i32 ShowSaveAsDialog(i32 book, const char16_t* name, u32 type) {
     StrBuf filter = {};
     for (i32 e = 0; e < kSaveAsEntryCount; ++e) {
-        StrBufAppend(&filter, SaveAsFilterTypeNames[e]);
+        StrBufAppend(&filter, SaveAsFilterTypeName(e, CurrentLanguage));
         StrBufAppend(&filter, u" (*.");
         StrBufAppend(&filter, SaveAsFilterExtensions[e]);
         StrBufAppendChar(&filter, u')');

@@ -23,10 +23,13 @@ enum : u32 {
 
 // Indexed by file type; index 0 is the empty string.
 extern const char16_t* const FileTypeExtensions[kFileTypeCount + 1];
-// The Save As entries in dialog order: kSaveAsEntryCount extensions and
-// names.
+// The Save As entries in dialog order: kSaveAsEntryCount extensions, and
+// their names in every interface language, language-major (the name of
+// entry e in language l is element l * kSaveAsEntryCount + e).
 extern const char16_t* const* const SaveAsFilterExtensions;
-extern const char16_t* const SaveAsFilterTypeNames[kSaveAsEntryCount];
+extern const char16_t* const* const SaveAsFilterTypeNames;
+// The name of an entry in a language (English for one out of range).
+const char16_t* SaveAsFilterTypeName(i32 entry, i32 language);
 // File type to the 0-based Save As entry (-1 for type 0); kFileTypeCount + 1
 // entries.
 extern const i8* const FileTypeToFilterIndex;

@@ -6,7 +6,9 @@
 #include "formats/ooxml/xlsxread.h"
 #include "formats/other/delimited.h"
 #include "formats/other/filetype.h"
+#include "foundation/locale.h"
 #include "model/sheetinsert.h"
+#include "tests/model/message_host.h"
 
 namespace {
 
@@ -14,6 +16,7 @@ class SaveFlowTest : public FilesTest {
   protected:
     void SetUp() override {
         FilesTest::SetUp();
+        InstallMessageBoxHost(); // the questions are real boxes, whatever ran before
         ASSERT_TRUE(NewWorkbook());
         CellValue v{};
         SetNumber(&v, 42);
@@ -62,6 +65,33 @@ TEST(FileTypeTables, ExtensionsAndNumbers) {
     EXPECT_EQ(FileFormatToFileType(1), 17);
 }
 
+TEST(FileTypeTables, TheSaveAsNamesOfEveryLanguageKeepTheFormatWords) {
+    EXPECT_EQ(Utf16ToUtf8(SaveAsFilterTypeName(0, 9)), "OOXML Arbeitsmappe");
+    EXPECT_EQ(Utf16ToUtf8(SaveAsFilterTypeName(0, 1)), "OOXML Pasta de Trabalho");
+    EXPECT_EQ(Utf16ToUtf8(SaveAsFilterTypeName(9, 0)), "Pocket 2.0 Workbook");
+    EXPECT_EQ(Utf16ToUtf8(SaveAsFilterTypeName(25, 0)), "CSV (Comma delimited) UTF-8");
+    EXPECT_EQ(Utf16ToUtf8(SaveAsFilterTypeName(0, 99)), "OOXML Workbook"); // out of range: English
+    for (i32 language = 0; language < InterfaceLanguageCount; ++language) {
+        for (i32 e = 0; e < kSaveAsEntryCount; ++e) {
+            const std::string english = Utf16ToUtf8(SaveAsFilterTypeName(e, 0));
+            const std::string name = Utf16ToUtf8(SaveAsFilterTypeName(e, language));
+            SCOPED_TRACE(std::to_string(language) + " " + english);
+            EXPECT_EQ(name, Utf16ToUtf8(SaveAsFilterTypeNames[language * kSaveAsEntryCount + e]));
+            for (const char* word : {"OOXML ", "BIFF", "Pocket ", "CSV"}) {
+                if (english.rfind(word, 0) == 0) {
+                    EXPECT_EQ(name.rfind(english.substr(0, english.find(' ')), 0), 0u);
+                }
+            }
+            if (english == "PDF") {
+                EXPECT_EQ(name, "PDF");
+            }
+            if (english.size() > 6 && english.substr(english.size() - 6) == " UTF-8") {
+                EXPECT_EQ(name.substr(name.size() - 6), " UTF-8");
+            }
+        }
+    }
+}
+
 TEST_F(SaveFlowTest, SaveAsToEachAvailableType) {
     struct Case {
         u32 type;
@@ -91,9 +121,12 @@ TEST_F(SaveFlowTest, SaveAsToEachAvailableType) {
 }
 
 TEST_F(SaveFlowTest, TypesWithoutAWriterSayWhyAndChangeNothing) {
-    for (u32 type : {17u, 23u, 5u, 24u}) {
+    for (u32 type = 1; type <= u32(kFileTypeCount); ++type) {
+        const FormatRow* row = FormatRowOfType(type);
+        if (row != nullptr && row->writer != nullptr) continue;
         SCOPED_TRACE(type);
         AnswerSaveDialog(u"\\other", Entry(type));
+        if (IsSingleSheetFileType(type) && ActiveBook()->sheets.count > 1) TestPushAnswer(kModalMessageBox, IDOK);
         TestPushAnswer(kModalMessageBox, IDOK);
         EXPECT_FALSE(SaveWorkbookAs(CurrentBook));
         EXPECT_NE(Messages().find("cannot save files of the type"), std::string::npos);
@@ -206,6 +239,100 @@ TEST_F(SaveFlowTest, QuestionsAboutSheetsMacrosAndNames) {
     TestPushAnswer(kModalMessageBox, IDOK);
     EXPECT_FALSE(SaveWorkbookChecked(0, u"\\CLASH.csv", 2, 1, 1, 0));
     EXPECT_NE(Messages().find("same name as another open file"), std::string::npos);
+}
+
+TEST_F(SaveFlowTest, SaveAsToEveryTypeAsksWhatTheTypeCannotHold) {
+    // Two worksheets, then a macro sheet as well: the single-sheet types ask
+    // about the sheets, the two OOXML types without macros about the macros,
+    // and every type is written by its registry row or says it cannot be.
+    InsertSheet(CurrentBook, 1, nullptr, SheetWorksheet, 0, 0);
+    ActiveBook()->activeSheet = 0;
+    const char* sheetsQuestion = "does not support workbooks that contain multiple sheets";
+    const char* macroQuestion = "contains a macro sheet and cannot be saved with a non-macro file type";
+    for (bool macros : {false, true}) {
+        if (macros) ActiveBook()->sheets.data[1]->type = SheetMacro;
+        for (i32 e = 0; e < kSaveAsEntryCount; ++e) {
+            const u32 type = FilterIndexToFileType[e];
+            SCOPED_TRACE(std::string(macros ? "with macros, " : "") + Utf16ToUtf8(SaveAsFilterTypeName(e, 0)));
+            TestClearLog();
+            const Workbook* before = ActiveBook();
+            const std::string nameBefore = Name();
+            const u32 typeBefore = before->fileType;
+            const std::string stem = std::string(macros ? "m" : "p") + std::to_string(e);
+            AnswerSaveDialog(Utf8ToUtf16("\\" + stem).c_str(), e + 1);
+            const bool asksSheets = IsSingleSheetFileType(type) != 0;
+            const bool asksMacros = macros && (type == 19 || type == 20);
+            if (asksSheets) TestPushAnswer(kModalMessageBox, IDOK);
+            if (asksMacros) TestPushAnswer(kModalMessageBox, IDOK);
+            const u32 written = asksMacros ? (type == 19 ? 21u : 22u) : type;
+            const FormatRow* row = FormatRowOfType(written);
+            const bool writes = row != nullptr && row->writer != nullptr;
+            if (!writes) TestPushAnswer(kModalMessageBox, IDOK);
+            ActiveBook()->dirty = 1;
+            EXPECT_EQ(SaveWorkbookAs(CurrentBook), writes ? 1 : 0);
+            const std::string messages = Messages();
+            EXPECT_EQ(messages.find(sheetsQuestion) != std::string::npos, asksSheets) << messages;
+            EXPECT_EQ(messages.find(macroQuestion) != std::string::npos, asksMacros) << messages;
+            EXPECT_EQ(messages.find("cannot save files of the type") != std::string::npos, !writes) << messages;
+            const std::string file = stem + "." + Utf16ToUtf8(FileTypeExtensions[written]);
+            EXPECT_EQ(Exists(file), writes);
+            if (writes && type != FileTypePdf) {
+                EXPECT_EQ(Name(), "\\" + file);
+                EXPECT_EQ(ActiveBook()->fileType, written);
+                EXPECT_EQ(ActiveBook()->dirty, 0u);
+            } else {
+                // An export, or nothing written: the workbook stays as it was.
+                EXPECT_EQ(Name(), nameBefore);
+                EXPECT_EQ(ActiveBook()->fileType, typeBefore);
+                EXPECT_EQ(ActiveBook()->dirty, 1u);
+            }
+        }
+    }
+}
+
+TEST_F(SaveFlowTest, PocketWorkbooksSaveAndOpenWithTheirTypes) {
+    Cell* c = FindCell(Grid(), 0, 0);
+    ASSERT_NE(c, nullptr);
+    struct Case {
+        u32 type;
+        const char* file;
+    } cases[] = {{3, "v1.pxl"}, {4, "v1t.pxt"}, {5, "v2.pxl"}, {6, "v2t.pxt"}};
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.file);
+        ASSERT_TRUE(SaveWorkbookChecked(CurrentBook, Device(k.file).c_str(), k.type, 0, 0, 0));
+        ASSERT_TRUE(OpenWorkbookFile(Device(k.file).c_str(), 0, 1, 1, 0, nullptr));
+        EXPECT_EQ(ActiveBook()->fileType, k.type);
+        EXPECT_EQ(Number(0, 0), 42);
+        // A Pocket template saves as the Pocket workbook of its version.
+        if (k.type == 4 || k.type == 6) {
+            const std::string stem = "fromtemplate" + std::to_string(k.type);
+            AnswerSaveDialog(Utf8ToUtf16("\\" + stem).c_str(), 0);
+            ASSERT_TRUE(SaveWorkbook(CurrentBook));
+            EXPECT_EQ(Name(), "\\" + stem + ".pxl");
+            EXPECT_EQ(ActiveBook()->fileType, k.type - 1);
+        }
+        CurrentBook = 0;
+    }
+    EXPECT_EQ(Messages(), "");
+    // A file that cannot be written says so with its path.
+    mkdir((root + "/locked.pxl.gmsave").c_str(), 0777);
+    TestPushAnswer(kModalMessageBox, IDOK);
+    EXPECT_FALSE(SaveWorkbookChecked(CurrentBook, u"\\locked.pxl", 5, 0, 1, 0));
+    EXPECT_EQ(Messages(), "Unable to open output file\n\\locked.pxl|");
+    // A password-protected file says so before the open's own message.
+    TestClearLog();
+    const std::string password = {9, 14, 1, 5, 0, 47, 10};
+    TestPushAnswer(kModalMessageBox, IDOK);
+    EXPECT_FALSE(Open("secret.pxl", password, true));
+    EXPECT_EQ(Messages(), "This file is password protected|Invalid data in input file|");
+}
+
+TEST_F(SaveFlowTest, ANewWorkbookWithMacrosProposesTheMacroEnabledType) {
+    ActiveBook()->sheets.data[0]->type = SheetMacro;
+    AnswerSaveDialog(u"\\Book1", 0); // the proposed entry
+    ASSERT_TRUE(SaveWorkbook(CurrentBook));
+    EXPECT_TRUE(Exists("Book1.xlsm"));
+    EXPECT_EQ(ActiveBook()->fileType, 21u);
 }
 
 TEST_F(SaveFlowTest, AMacroSheetTurnsTheTypeMacroEnabled) {

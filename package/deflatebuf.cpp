@@ -1,5 +1,5 @@
 // In-memory raw deflate, and Adler-32.
-#include "shell/deflatebuf.h"
+#include "package/deflatebuf.h"
 
 #include "foundation/memory.h"
 #include "package/zipwriter.h"

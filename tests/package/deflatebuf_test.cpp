@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "foundation/memory.h"
-#include "shell/deflatebuf.h"
+#include "package/deflatebuf.h"
 
 namespace {
 
