@@ -798,24 +798,31 @@ void RenderSection(StrBuf* out, HDC dc, const char16_t* t, i32 n, const SectionF
             lastWasHour = 1;
         } else if (c == u's' || c == u'S') {
             lastWasHour = 0;
-            double unit = std::pow(10.0, r->k);
-            if (StartsWithNoCase(t, i, n, u"ss.00")) {
+            // s or ss, then its decimals: "." and a run of zeros, as many
+            // digits of the second's fraction (rounded to the section's
+            // decimals) as there are zeros.
+            i32 j = i + 1;
+            i32 twoDigits = j < n && (t[j] == u's' || t[j] == u'S');
+            if (twoDigits) ++j;
+            if (twoDigits)
                 AppendTwoDigits(out, r->second);
-                Put(out, DecimalSeparator);
-                AppendTwoDigits(out, i64(std::floor(double(r->t) * 100 / unit)) % 100);
-                i += 5;
-            } else if (StartsWithNoCase(t, i, n, u"ss.0")) {
-                AppendTwoDigits(out, r->second);
-                Put(out, DecimalSeparator);
-                Put(out, char16_t(u'0' + i64(std::floor(double(r->t) * 10 / unit)) % 10));
-                i += 4;
-            } else if (StartsWithNoCase(t, i, n, u"ss")) {
-                AppendTwoDigits(out, r->second);
-                i += 2;
-            } else {
+            else
                 AppendNumberDigits(out, double(r->second), 0);
-                ++i;
+            i32 zeros = 0;
+            while (j + 1 + zeros < n && t[j] == u'.' && t[j + 1 + zeros] == u'0') ++zeros;
+            i32 digits = zeros < r->k ? zeros : r->k;
+            if (digits > 0) {
+                i64 unit = 1;
+                for (i32 d = 0; d < r->k; ++d) unit *= 10;
+                i64 fraction = r->t % unit;
+                Put(out, DecimalSeparator);
+                for (i32 d = 0; d < digits; ++d) {
+                    unit /= 10;
+                    Put(out, char16_t(u'0' + (fraction / unit) % 10));
+                }
+                j += 1 + zeros;
             }
+            i = j;
         } else if (IsOpenBracket(c)) {
             double elapsedHours = 24 * r->wholeDays + double(r->hour24);
             double elapsedMinutes = elapsedHours * 60 + double(r->minute);
