@@ -171,6 +171,8 @@ i32 ReadXlsxFile(LPCWSTR path, i32* messageId) {
         ZipCloseArchive(&archive);
         return 0;
     }
+    // Every text of the package may carry the "_xHHHH_" character escapes.
+    reader->decodeXEscapes = 1;
     SavedSeparators saved = SetInvariantSeparators();
     SheetArrayFree(&book->sheets, 0);
     book->activeSheet = 0;

@@ -1,6 +1,6 @@
 // Converters shared by the part readers: cell references to areas, colour
-// attributes to palette indexes, style names to numbers, the _xHHHH_
-// character escapes, and the colour and string fields of binary records.
+// attributes to palette indexes, style names to numbers, and the colour and
+// string fields of binary records.
 #include "formats/ooxml/xlsxread.h"
 
 #include "foundation/colour.h"
@@ -178,31 +178,6 @@ u32 PatternFromName(const char16_t* name) {
     if (name == nullptr) return 0;
     i32 i = FindSortedName(names, 19, name);
     return i < 0 ? 0 : patterns[i];
-}
-
-char16_t* DecodeCharEscapes(const char16_t* text) {
-    i32 n = TextLength(text);
-    char16_t* out = nullptr;
-    if (!AllocBlock(&out, size_t(n + 1) * sizeof(char16_t))) return nullptr;
-    i32 o = 0;
-    for (i32 i = 0; i < n; ++i) {
-        if (text[i] == u'_' && i + 6 < n && text[i + 1] == u'x' && text[i + 6] == u'_') {
-            i32 v = 0, ok = 1;
-            for (i32 k = 2; k < 6; ++k) {
-                i32 d = HexDigit(text[i + k]);
-                if (d < 0) ok = 0;
-                v = v * 16 + d;
-            }
-            if (ok) {
-                out[o++] = char16_t(v);
-                i += 6;
-                continue;
-            }
-        }
-        out[o++] = text[i];
-    }
-    out[o] = 0;
-    return out;
 }
 
 u32 XlsbColourToIndex(const u8* buffer, u32 size, u32 offset, const ThemeColourArray* theme, u32 defaultIndex) {

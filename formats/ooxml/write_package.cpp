@@ -371,6 +371,7 @@ i32 WriteXlsxFile(i32 book, LPCWSTR path, u32 fileType, i32* messageId) {
     }
     XlsxSaveState s = {};
     InitZipWriter(&s.zip);
+    s.zip.xEscapes = 1;
     s.book = book;
     s.fileType = fileType;
     if (!ZipCreateArchive(&s.zip, pendingPath)) {

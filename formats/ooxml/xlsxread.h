@@ -275,6 +275,5 @@ void XlsxReadFillColour(const XmlReader* r, u32* index, const ThemeColourArray* 
 u32 NearestIndexOfRgb(u32 rrggbb);
 u32 BorderStyleFromName(const char16_t* name);
 u32 PatternFromName(const char16_t* name);
-char16_t* DecodeCharEscapes(const char16_t* text);
 u32 XlsbColourToIndex(const u8* buffer, u32 size, u32 offset, const ThemeColourArray* theme, u32 defaultIndex);
 char16_t* XlsbReadWideString(const u8* buffer, u32 size, u32 offset, u32* next);

@@ -30,6 +30,22 @@ TEST_F(PartWriterTest, TextAndEscaping) {
     EXPECT_EQ(Take(), " t=\"a_x005f_b_x000a_\"");
     PartWriteAttrXEscaped(&w, "t", u"\t\r");
     EXPECT_EQ(Take(), " t=\"_x0009__x000d_\"");
+    // The OOXML character escapes: what XML cannot carry, and an underscore
+    // that would read as an escape; in attribute values the whitespace
+    // controls go as character references.
+    w.xEscapes = 1;
+    PartWriteEscapedText(&w, u"a\x03"
+                             u"b_x0001_c_x_\t");
+    EXPECT_EQ(Take(), "a_x0003_b_x005F_x0001_c_x_\t");
+    PartWriteEscapedTextN(&w, u"\x1F<\xFFFEzz", 3);
+    EXPECT_EQ(Take(), "_x001F_&lt;_xFFFE_");
+    PartWriteAttrText(&w, "v", u"1\n2\x01");
+    EXPECT_EQ(Take(), " v=\"1&#10;2_x0001_\"");
+    PartWriteAttrXEscaped(&w, "t", u"a_b\x02");
+    EXPECT_EQ(Take(), " t=\"a_x005f_b_x0002_\"");
+    PartWriteEscapedChar(&w, u'\x07');
+    EXPECT_EQ(Take(), "_x0007_");
+    w.xEscapes = 0;
     // UTF-8: two, three and four bytes; a lone surrogate as U+FFFD.
     PartWriteText(&w, u"\u00e9\u20ac\U0001F600\xD800.");
     EXPECT_EQ(Take(), "\xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80\xEF\xBF\xBD.");

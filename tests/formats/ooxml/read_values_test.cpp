@@ -57,19 +57,6 @@ TEST(OoxmlValues, NamesColoursAndEscapes) {
     EXPECT_EQ(ThemeColourByIndex(-1, &theme), 0u);
     FreeThemeColourList(&theme, 1);
 
-    struct Escape {
-        const char16_t* in;
-        const char16_t* out;
-    } escapes[] = {{u"a_x000D_b", u"a\rb"},
-                   {u"_X000D_", u"_X000D_"},
-                   {u"_x00D_", u"_x00D_"},
-                   {u"x_y_", u"x_y_"},
-                   {u"_x0041__x0042_", u"AB"}};
-    for (const Escape& e : escapes) {
-        char16_t* d = DecodeCharEscapes(e.in);
-        EXPECT_EQ(Utf16ToUtf8(d), Utf16ToUtf8(e.out));
-        FreeBlock(&d);
-    }
 }
 
 TEST(OoxmlValues, BinaryFields) {
