@@ -139,6 +139,12 @@ TEST_F(OoxmlFormulaTest, TextsBecomeTypedFormulas) {
     EXPECT_EQ(Compile(u"\"[1]\""), "=\"[1]\""); // a bracket inside a string is copied
     EXPECT_EQ(Compile(u"_xlfn.XLOOKUP(A1,B:B,C:C)").find("=XLOOKUP("), 0u);
     EXPECT_NE(Compile(u"[1]Sheet1!A1", &books).find("Book2.xlsx"), std::string::npos);
+    // Empty arguments are missing arguments, as in a typed formula.
+    EXPECT_EQ(Compile(u"NPV(0.1,,110)"), "=NPV(0.1,,110)");
+    EXPECT_EQ(Compile(u"SUM(,1)"), "=SUM(,1)");
+    EXPECT_EQ(Compile(u"IF(,1,2)"), "=IF(,1,2)");
+    EXPECT_EQ(Compile(u"1+IF(A1,SUM(,1),NPV(0.1,,110))"), "=1+IF(A1,SUM(,1),NPV(0.1,,110))");
+    EXPECT_EQ(Compile(u"SUM()").substr(0, 2), "=\""); // no argument at all: still text
     // The index 9 names no book and "[" with digits to the end names nothing:
     // neither reads outside the list.
     Compile(u"[9]Sheet1!A1", &books);
