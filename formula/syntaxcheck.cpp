@@ -274,8 +274,8 @@ i32 CheckFormulaSyntax(i32 language, i32 book, i32 sheet, const char16_t* text, 
     return CheckExpr(&k, start, end, unionAllowed, formatOut, 0);
 }
 
-i32 CheckStoredFormulaSyntax(i32 language, i32 book, i32 sheet, const char16_t* text, i32 start, i32 end,
-                             i32 a1Style, i32 baseRow, i32 baseCol) {
+i32 CheckStoredFormulaSyntax(i32 language, i32 book, i32 sheet, const char16_t* text, i32 start, i32 end, i32 a1Style,
+                             i32 baseRow, i32 baseCol) {
     if (text == nullptr || start < 0 || end <= start) return -1;
     Check k{language, book, sheet, text, a1Style, baseRow, baseCol, 1};
     return CheckExpr(&k, start, end, 1, nullptr, 0);

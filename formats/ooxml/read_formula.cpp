@@ -86,7 +86,8 @@ void XlsxCompileFormula(const char16_t* text, TokenArray* target, i32 valueClass
     const Workbook* b = BookAt(book);
     i32 sheet = b != nullptr ? b->activeSheet : -1;
     i32 n = buffer.count;
-    if (typed != nullptr && n > 1 && CheckStoredFormulaSyntax(0, book, sheet, typed, 1, n, 1, anchorRow, anchorCol) == n) {
+    if (typed != nullptr && n > 1 &&
+        CheckStoredFormulaSyntax(0, book, sheet, typed, 1, n, 1, anchorRow, anchorCol) == n) {
         CompileFormula({0, book, sheet, anchorRow, anchorCol, 1}, typed, valueClass ? 'V' : 'R', target,
                        {.relative = relative, .relativeRow = anchorRow, .relativeColumn = anchorCol});
     } else {

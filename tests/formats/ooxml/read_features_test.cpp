@@ -1,6 +1,8 @@
 // The feature elements of worksheet parts: AutoFilter, conditional formats,
 // validations, hyperlinks, the tab colour and comments, from files of two
 // outside producers and from a hand-written file of legal variants.
+#include <vector>
+
 #include "ooxml_fixture.h"
 
 #include "model/drawingobject.h"
@@ -310,6 +312,62 @@ TEST_F(OoxmlReadTest, ChartSheetKeepsItsSheetFields) {
     EXPECT_EQ(c->tabColour, u32(PaletteNearestIndex(CurrentBook, book->palette[10])));
     EXPECT_EQ(c->isProtected, 1u); // content="0" still protects
     EXPECT_EQ(c->protectionHash, 0xCC1Au);
+}
+
+} // namespace
+
+namespace {
+
+// A package of worksheets from their sheetData bodies, named as given.
+void WriteSheetsPackage(const char16_t* path, const std::vector<std::pair<std::string, std::string>>& sheets) {
+    const char* ns = "xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\"";
+    std::string wb = std::string("<workbook ") + ns +
+                     " xmlns:r=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships\"><sheets>";
+    std::string rels = "<Relationships>";
+    std::vector<std::pair<std::u16string, std::string>> parts;
+    for (size_t i = 0; i < sheets.size(); ++i) {
+        std::string n = std::to_string(i + 1);
+        wb += "<sheet name=\"" + sheets[i].first + "\" sheetId=\"" + n + "\" r:id=\"rId" + n + "\"/>";
+        rels += "<Relationship Id=\"rId" + n + "\" Type=\"t\" Target=\"worksheets/sheet" + n + ".xml\"/>";
+        parts.push_back(
+            {Utf8ToUtf16("xl/worksheets/sheet" + n + ".xml"),
+             std::string("<worksheet ") + ns + "><sheetData>" + sheets[i].second + "</sheetData></worksheet>"});
+    }
+    parts.push_back({u"xl/workbook.xml", wb + "</sheets></workbook>"});
+    parts.push_back({u"xl/_rels/workbook.xml.rels", rels + "</Relationships>"});
+    ZipWriter w{};
+    InitZipWriter(&w);
+    ASSERT_TRUE(ZipCreateArchive(&w, path));
+    for (const auto& p : parts) {
+        ZipBeginPart(&w, p.first.c_str(), 8);
+        PartWriteBytes(&w, p.second.data(), i32(p.second.size()));
+        ZipEndPart(&w);
+    }
+    ASSERT_TRUE(ZipFinishArchive(&w));
+    ByteBufClear(&w.part, 1);
+}
+
+// openpyxl writes an array formula into its first cell only: every cell of
+// the area gets the formula.
+TEST_F(OoxmlReadTest, ArrayFormulaFillsItsWholeArea) {
+    WriteSheetsPackage(
+        u"\\array.xlsx",
+        {{"S", "<row r=\"1\"><c r=\"A1\"><v>1</v></c><c r=\"B1\"><f t=\"array\" ref=\"B1:C2\">A1:A2*2</f>"
+               "<v>2</v></c></row><row r=\"2\"><c r=\"A2\"><v>3</v></c><c r=\"C2\"><v>9</v></c></row>"}});
+    ASSERT_EQ(ReadXlsxFile(u"\\array.xlsx"), 1);
+    std::string first = FormulaOf(At(0, 0, 1));
+    EXPECT_EQ(first, "A1:A2*2");
+    for (auto [r, c] : {std::pair{0, 2}, {1, 1}, {1, 2}}) {
+        ASSERT_NE(At(0, r, c), nullptr) << r << "," << c;
+        EXPECT_EQ(FormulaOf(At(0, r, c)), first) << r << "," << c;
+    }
+    // A damaged file's area of the whole sheet costs a bounded number of cells.
+    NewBook(FileTypeXlsx);
+    book = OpenWorkbooks.data[CurrentBook];
+    WriteSheetsPackage(u"\\huge.xlsx",
+                       {{"S", "<row r=\"1\"><c r=\"A1\"><f t=\"array\" ref=\"A1:XFD1048576\">1</f></c></row>"}});
+    ASSERT_EQ(ReadXlsxFile(u"\\huge.xlsx"), 1);
+    EXPECT_LE(Grid(0)->cells.count, 100001);
 }
 
 } // namespace
