@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "foundation/binfile.h"
+#include "foundation/colour.h"
 #include "platform/utf8.h"
 #include "platform/wcrt.h"
 
@@ -284,8 +285,11 @@ void PartWriteBinColour(ZipWriter* w, const COLORREF* palette, i32 index) {
         c = RGB(255, 255, 255);
     else if (index >= 0 && index < 64 && palette != nullptr)
         c = palette[index];
-    ByteBufAppendByte(&w->part, 3); // valid RGB, indexed colour
-    ByteBufAppendByte(&w->part, u8(index));
+    // An entry that holds a colour of its own goes as that RGB value, so
+    // that other programs see the exact colour; the others as the index.
+    bool own = palette != nullptr && index >= 8 && index < 64 && palette[index] != DefaultPalette[index];
+    ByteBufAppendByte(&w->part, own ? 5 : 3); // valid RGB, and an RGB or an indexed colour
+    ByteBufAppendByte(&w->part, own ? 0 : u8(index));
     ByteBufAppendU16(&w->part, 0); // tint
     ByteBufAppendByte(&w->part, GetRValue(c));
     ByteBufAppendByte(&w->part, GetGValue(c));

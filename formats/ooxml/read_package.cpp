@@ -179,6 +179,7 @@ i32 ReadXlsxFile(LPCWSTR path, i32* messageId) {
     u32 fileType = book->fileType;
     XlsxReadLists lists{};
 
+    XlsxBeginColourRead();
     XlsxReadTheme(&archive, reader, &lists.themeColours);
     XlsxReadStyles(&archive, reader, fileType, &lists.themeColours, &lists.fills, &lists.borders, &lists.diffFormats);
     XlsxReadSharedStrings(&archive, reader, fileType, &lists.sharedStrings);

@@ -383,7 +383,9 @@ i32 WriteXlsxFile(i32 book, LPCWSTR path, u32 fileType, i32* messageId) {
     char16_t savedList = ListSeparator, savedDecimal = DecimalSeparator;
     ListSeparator = u',';
     DecimalSeparator = u'.';
+    XlsxSetWritePalette(wb->palette);
     i32 ok = WritePackage(&s, wb, path);
+    XlsxSetWritePalette(nullptr);
     ListSeparator = savedList;
     DecimalSeparator = savedDecimal;
     InitZipWriter(&s.zip);
