@@ -17,6 +17,7 @@ struct Check {
     i32 language, book, sheet;
     const char16_t* text;
     i32 a1Style, baseRow, baseCol;
+    i32 storedText; // a formula read from a file: see CheckStoredFormulaSyntax
 };
 
 i32 CheckExpr(const Check* k, i32 start, i32 end, i32 unionAllowed, i32* formatOut, i32 depth);
@@ -221,7 +222,8 @@ i32 CheckArgs(const Check* k, i32 before, i32 end, const char* classes, i32* for
         i32 e = CheckExpr(k, argStart, end, 0, formatOut, depth + 1);
         if (e < 0) return -1;
         i32 required = classes[a] >= 'A' && classes[a] <= 'Z';
-        if (required && e <= argStart) return -1;
+        i32 betweenSeparators = a > 0 || (e < end && IsListSeparatorChar(text[e]));
+        if (required && e <= argStart && !(k->storedText && betweenSeparators)) return -1;
         prev = e;
     }
     if (a == 0) prev = SkipSpaces(text, argStart, end);
@@ -270,6 +272,13 @@ i32 CheckFormulaSyntax(i32 language, i32 book, i32 sheet, const char16_t* text, 
     if (text == nullptr || start < 0 || end <= start) return -1;
     Check k{language, book, sheet, text, a1Style, baseRow, baseCol};
     return CheckExpr(&k, start, end, unionAllowed, formatOut, 0);
+}
+
+i32 CheckStoredFormulaSyntax(i32 language, i32 book, i32 sheet, const char16_t* text, i32 start, i32 end, i32 a1Style,
+                             i32 baseRow, i32 baseCol) {
+    if (text == nullptr || start < 0 || end <= start) return -1;
+    Check k{language, book, sheet, text, a1Style, baseRow, baseCol, 1};
+    return CheckExpr(&k, start, end, 1, nullptr, 0);
 }
 
 i32 CheckCallArguments(i32 language, i32 book, i32 sheet, const char16_t* text, i32 before, i32 end,

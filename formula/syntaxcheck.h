@@ -30,6 +30,12 @@ extern const char AnyArgumentsClasses[255];
 // with a number format stores it.
 i32 CheckFormulaSyntax(i32 language, i32 book, i32 sheet, const char16_t* text, i32 start, i32 end, i32 unionAllowed,
                        i32* formatOut, i32 a1Style, i32 baseRow, i32 baseCol);
+// As CheckFormulaSyntax (union allowed, no format) for the text of a formula
+// stored in a file, where a required argument may be left empty between
+// separators, =NPV(0.1,,110): it compiles to the missing argument.  Typed
+// text must give every required argument.
+i32 CheckStoredFormulaSyntax(i32 language, i32 book, i32 sheet, const char16_t* text, i32 start, i32 end, i32 a1Style,
+                             i32 baseRow, i32 baseCol);
 // The index after the closing parenthesis of the call whose opening
 // parenthesis is the first after before, or -1.
 i32 CheckCallArguments(i32 language, i32 book, i32 sheet, const char16_t* text, i32 before, i32 end,

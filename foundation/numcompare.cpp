@@ -2,6 +2,9 @@
 #include "foundation/numcompare.h"
 
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 
 static double Tolerance(double a, double b) {
     double x = std::fabs(a), y = std::fabs(b);
@@ -20,6 +23,57 @@ double RoundToDecimals(double x, i32 n) {
     double p = std::pow(10.0, n);
     double r = std::floor(std::fabs(x) * p + 0.5) / p;
     return negative ? -r : r;
+}
+
+double RoundDecimal(double x, i32 n, i32 mode) {
+    if (!std::isfinite(x) || x == 0 || n > 400) return x;
+    if (n < -400) n = -400;
+    // Most values lie clearly off the point where the rounding turns, and
+    // there the binary value rounds as its decimal form does.
+    static const double tens[23] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                    1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    if (n >= 0 && n <= 22) {
+        double p = tens[n];
+        double y = std::fabs(x) * p;
+        if (y < 1e15) {
+            double whole = std::floor(y);
+            double fraction = y - whole;
+            double margin = y * 1e-14 + 1e-12;
+            double r = -1;
+            if (mode == RoundModeHalfAway) {
+                if (std::fabs(fraction - 0.5) > margin) r = fraction > 0.5 ? whole + 1 : whole;
+            } else if (fraction > margin && fraction < 1 - margin) {
+                r = mode == RoundModeUp ? whole + 1 : whole;
+            }
+            if (r == 0) return 0.0;
+            if (r > 0) return x < 0 ? -(r / p) : r / p;
+        }
+    }
+    // d.dddddddddddddde+XX: the 15 significant digits and the exponent.
+    char text[40];
+    std::snprintf(text, sizeof text, "%.14e", std::fabs(x));
+    char digits[15];
+    digits[0] = text[0];
+    std::memcpy(digits + 1, text + 2, 14);
+    i32 exponent = std::atoi(text + 17);
+    // The digits kept: those down to the place of 10^-n.
+    i64 keep = i64(exponent) + 1 + n;
+    if (keep >= 15) return x;
+    i64 kept = 0;
+    for (i64 k = 0; k < keep; ++k) kept = kept * 10 + (digits[k] - '0');
+    i32 up = 0;
+    if (mode == RoundModeHalfAway) {
+        up = keep >= 0 && digits[keep] >= '5';
+    } else if (mode == RoundModeUp) {
+        up = keep < 0;
+        for (i64 k = keep < 0 ? 0 : keep; k < 15 && !up; ++k) up = digits[k] != '0';
+    }
+    if (up) ++kept;
+    if (kept == 0) return 0.0;
+    // kept * 10^-n, read back as the nearest double.
+    std::snprintf(text, sizeof text, "%llde%d", static_cast<long long>(kept), -n);
+    double r = std::strtod(text, nullptr);
+    return x < 0 ? -r : r;
 }
 
 i32 SignOfInt(i32 i) { return i < 0 ? -1 : i > 0 ? 1 : 0; }

@@ -18,6 +18,13 @@ i32 ApproxGreaterOrEqual(double a, double b);
 i32 ApproxLessOrEqual(double a, double b);
 // Half away from zero to n decimals (n < 0 rounds to tens, hundreds ...).
 double RoundToDecimals(double x, i32 n);
+// How RoundDecimal settles the digits after the last kept place.
+enum : i32 { RoundModeHalfAway = 0, RoundModeUp = 1, RoundModeDown = 2 };
+// Rounds x to n decimals (n < 0 rounds to tens, hundreds ...) on its decimal
+// form of 15 significant digits, the form in which it is shown, rather than
+// on the binary double: 1.005 is 1.01 to 2 decimals.  Up rounds away from
+// zero, Down toward zero.
+double RoundDecimal(double x, i32 n, i32 mode);
 i32 SignOfInt(i32 i);
 i32 SignOfDouble(double x);
 i32 IsInsideEllipse(i32 dx, i32 dy, i32 rx, i32 ry);

@@ -44,6 +44,36 @@ double G(const RateProblem& p, double r) { return AnnuityFutureValue(r, p.nper, 
 
 i32 IsZero(double x) { return ApproxEqual(x, 0); }
 
+// The slope of G at r (r not 0).
+double GSlope(const RateProblem& p, double r) {
+    double f = std::pow(1.0 + r, p.nper);
+    double df = p.nper * std::pow(1.0 + r, p.nper - 1.0);
+    double t = p.type;
+    double da = t * ((f - 1.0) / r) + (1.0 + t * r) * ((df * r - (f - 1.0)) / (r * r));
+    return -(da * p.pmt + df * p.pv);
+}
+
+// Carries a rate the halving search found, to within half a step of the root,
+// on to full precision by Newton's method.  A Newton step that leaves the
+// search's last interval [lo, hi] or does not bring G nearer 0 ends the walk
+// with the best rate so far, so the halving result stays the fallback.
+double RefineRate(const RateProblem& p, double r, double lo, double hi) {
+    double g = G(p, r);
+    for (i32 i = 0; i < 60 && g != 0 && std::fabs(r) > 1e-12; ++i) {
+        double slope = GSlope(p, r);
+        if (!std::isfinite(slope) || slope == 0) break;
+        double next = r - g / slope;
+        if (!std::isfinite(next) || next < lo || next > hi) break;
+        double gn = G(p, next);
+        if (!(std::fabs(gn) < std::fabs(g))) break;
+        double step = std::fabs(next - r);
+        r = next;
+        g = gn;
+        if (step <= 1e-16 * std::fabs(r)) break;
+    }
+    return r;
+}
+
 void PeriodPart(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx, i32 interest) {
     const double defaults[6] = {0, 0, 0, 0, 0, 0};
     double v[6];
@@ -163,13 +193,14 @@ void FnRATE(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx
     double r = x / 2, h = x / 2;
     for (i32 count = 0; count < 25; ++count) {
         double gr = G(p, r);
+        double span = std::fabs(h);
         if (IsZero(gr)) {
-            SetNumber(result, r);
+            SetNumber(result, RefineRate(p, r, r - span, r + span));
             return;
         }
         h = h / 2;
         if (std::fabs(h) < 1e-7) {
-            SetNumber(result, r);
+            SetNumber(result, RefineRate(p, r, r - span, r + span));
             return;
         }
         if ((gr < 0 && g0 < 0) || (!(gr < 0) && !(g0 < 0)))

@@ -162,7 +162,8 @@ i32 MatchCriterion(const CellValue* criterion, const CellValue* value, i32 prefi
     const char16_t* o = t + len;
     Operand operand{};
     if (op == CmpNone) {
-        if (!t[0]) return v->tag == ValEmpty;
+        // An empty criterion matches empty cells and empty texts alike.
+        if (!t[0]) return v->tag == ValEmpty || (v->tag == ValString && !v->text[0]);
         ReadOperand(t, &operand);
         if (v->tag != ValString)
             return (v->tag == ValNumber || v->tag == ValBoolean || v->tag == ValError) && EqualsOperand(v, &operand);

@@ -216,7 +216,8 @@ void FnN(CellValue* args, i32, CellValue* result, const EvalContext* ctx) {
 
 void FnNA(CellValue*, i32, CellValue* result, const EvalContext*) { SetErrNA(result); }
 
-void FnTYPE(CellValue* args, i32, CellValue* result, const EvalContext* ctx) {
+void FnTYPE(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
+    if (argc < 1) return SetErrValue(result);
     CellValue* a = &args[0];
     switch (a->tag) {
         case ValNumber:
@@ -224,6 +225,8 @@ void FnTYPE(CellValue* args, i32, CellValue* result, const EvalContext* ctx) {
         case ValBoolean:
         case ValError:
         case ValArray: SetNumber(result, a->tag); return;
+        // A reference to an empty cell arrives already read, as an empty value.
+        case ValEmpty: SetNumber(result, 0); return;
         case ValRefList:
         case ValArea: SetNumber(result, SingleTag(a, ctx)); return;
         default: SetErrValue(result); return;

@@ -148,6 +148,16 @@ i32 NumberAndDigits(CellValue* args, i32 argc, CellValue* result, const EvalCont
     return 1;
 }
 
+// ROUND, ROUNDUP and ROUNDDOWN: the number rounded as it is shown, to the
+// digits of the second argument (truncated).
+void RoundBody(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx, i32 mode) {
+    double x = 0, d = 0;
+    if (!NumberArg(args, argc, 0, 0, result, ctx, &x) || !NumberArg(args, argc, 1, 0, result, ctx, &d)) return;
+    d = std::isnan(d) ? 0 : std::trunc(d);
+    i32 places = d > 1000 ? 1000 : d < -1000 ? -1000 : i32(d);
+    SetNumber(result, RoundDecimal(x, places, mode));
+}
+
 double RoundHalfAway(double x, double p) { return std::copysign(std::floor(std::fabs(x) * p + 0.5) / p, x); }
 
 } // namespace
@@ -163,20 +173,15 @@ void FnTRUNC(CellValue* args, i32 argc, CellValue* result, const EvalContext* ct
 }
 
 void FnROUND(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
-    double x = 0, p = 1;
-    if (NumberAndDigits(args, argc, result, ctx, &x, &p)) SetNumber(result, RoundHalfAway(x, p));
+    RoundBody(args, argc, result, ctx, RoundModeHalfAway);
 }
 
 void FnROUNDDOWN(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
-    double x = 0, p = 1;
-    if (NumberAndDigits(args, argc, result, ctx, &x, &p))
-        SetNumber(result, std::copysign(std::floor(std::fabs(x) * p) / p, x));
+    RoundBody(args, argc, result, ctx, RoundModeDown);
 }
 
 void FnROUNDUP(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
-    double x = 0, p = 1;
-    if (NumberAndDigits(args, argc, result, ctx, &x, &p))
-        SetNumber(result, std::copysign(std::ceil(std::fabs(x) * p) / p, x));
+    RoundBody(args, argc, result, ctx, RoundModeUp);
 }
 
 void FnMROUND(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {

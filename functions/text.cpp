@@ -347,7 +347,7 @@ void FnFIXED(CellValue* args, i32 argc, CellValue* result, const EvalContext* ct
         noCommas = args[2].boolean;
     }
     i32 decimals = TruncToI32(d);
-    x = RoundToDecimals(x, decimals);
+    x = RoundDecimal(x, decimals, RoundModeHalfAway);
     TextBuf f;
     StrBufAppend(&f.b, noCommas ? u"0" : u"#,##0");
     AppendDecimalPart(&f.b, decimals < MaxFormatDecimals ? decimals : MaxFormatDecimals);
@@ -359,7 +359,7 @@ void FnDOLLAR(CellValue* args, i32 argc, CellValue* result, const EvalContext* c
     if (!NumberArgument(args, 0, result, ctx, &x) || !OptionalNumberArgument(args, argc, 1, result, ctx, 2, &d)) return;
     i32 decimals = TruncToI32(d);
     if (decimals > MaxFormatDecimals) decimals = MaxFormatDecimals;
-    x = RoundToDecimals(x, decimals);
+    x = RoundDecimal(x, decimals, RoundModeHalfAway);
     const char16_t* currency = CurrencySymbol ? CurrencySymbol : u"$";
     TextBuf f;
     StrBufAppend(&f.b, currency);

@@ -187,6 +187,9 @@ i32 AppendItem(StrBuf* out, const CellValue* v, const EvalContext* ctx, CellValu
     return ok;
 }
 
+// What ignore_empty leaves out: an empty value and an empty text.
+bool IsEmptyItem(const CellValue* v) { return v->tag == ValEmpty || (v->tag == ValString && v->text[0] == 0); }
+
 struct JoinState {
     StrBuf out{};
     i32 cut = 0;
@@ -207,7 +210,7 @@ struct JoinState {
 i32 JoinArray(JoinState* s, const CellValue* a, u32 modulus, const EvalContext* ctx, CellValue* result) {
     for (i32 k = 0; k < a->array->elements.count; k++) {
         const CellValue* e = a->array->elements.data[k];
-        if (e->tag == ValEmpty && s->ignoreEmpty) continue;
+        if (s->ignoreEmpty && IsEmptyItem(e)) continue;
         if (!AppendItem(&s->out, e, ctx, result)) return 0;
         s->Delimiter(modulus ? i32(u32(k) % modulus) : 0);
         if (s->out.count > MaxTextLength) return 0;
@@ -320,6 +323,7 @@ void FnTEXTJOIN(CellValue* args, i32 argc, CellValue* result, const EvalContext*
             case ValString:
             case ValBoolean:
             case ValError:
+                if (s.ignoreEmpty && IsEmptyItem(v)) break;
                 if (!AppendItem(&s.out, v, ctx, result)) return;
                 s.Delimiter(0);
                 break;
@@ -357,7 +361,10 @@ void FnTEXTJOIN(CellValue* args, i32 argc, CellValue* result, const EvalContext*
                     for (i32 c = a.firstColumn; c <= a.lastColumn && s.out.count <= MaxTextLength; c++) {
                         CellValue cell{};
                         ReadCellValue(ctx->workbook, ctx->sheet, r, c, &cell);
-                        if (cell.tag == ValEmpty && s.ignoreEmpty) continue;
+                        if (s.ignoreEmpty && IsEmptyItem(&cell)) {
+                            ClearValue(&cell);
+                            continue;
+                        }
                         i32 ok = AppendItem(&s.out, &cell, ctx, result);
                         ClearValue(&cell);
                         if (!ok) return;

@@ -60,13 +60,8 @@ inline void Put(StrBuf* out, char16_t c) {
 const double kTens[23] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
                           1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
 
-// RoundToDecimals for a non-negative x, with the exact powers of ten of the
-// table where they reach.
-inline double RoundPlaces(double x, i32 n) {
-    if (n > 22) return RoundToDecimals(x, n);
-    double p = kTens[n];
-    return std::floor(x * p + 0.5) / p;
-}
+// A value rounded to the places a code shows, on its 15-digit decimal form.
+inline double RoundPlaces(double x, i32 n) { return RoundDecimal(x, n, RoundModeHalfAway); }
 
 void CountSignificantDecimals(DigitText* d) {
     d->sigDecimals = 0;
@@ -483,7 +478,7 @@ void AppendGeneral(StrBuf* out, HDC dc, double v, i32 width) {
             while (TextWidthOf(dc, text, i32(wcslen(text))) > avail) {
                 i32 shown = CountAfterSeparator(text);
                 if (shown <= 0) break;
-                text = NumberToText(RoundToDecimals(v, shown - 1), 15);
+                text = NumberToText(RoundPlaces(v, shown - 1), 15);
             }
         } else {
             for (i32 p = 14; p >= 1 && TextWidthOf(dc, text, i32(wcslen(text))) > avail; --p) text = NumberToText(v, p);
@@ -798,24 +793,31 @@ void RenderSection(StrBuf* out, HDC dc, const char16_t* t, i32 n, const SectionF
             lastWasHour = 1;
         } else if (c == u's' || c == u'S') {
             lastWasHour = 0;
-            double unit = std::pow(10.0, r->k);
-            if (StartsWithNoCase(t, i, n, u"ss.00")) {
+            // s or ss, then its decimals: "." and a run of zeros, as many
+            // digits of the second's fraction (rounded to the section's
+            // decimals) as there are zeros.
+            i32 j = i + 1;
+            i32 twoDigits = j < n && (t[j] == u's' || t[j] == u'S');
+            if (twoDigits) ++j;
+            if (twoDigits)
                 AppendTwoDigits(out, r->second);
-                Put(out, DecimalSeparator);
-                AppendTwoDigits(out, i64(std::floor(double(r->t) * 100 / unit)) % 100);
-                i += 5;
-            } else if (StartsWithNoCase(t, i, n, u"ss.0")) {
-                AppendTwoDigits(out, r->second);
-                Put(out, DecimalSeparator);
-                Put(out, char16_t(u'0' + i64(std::floor(double(r->t) * 10 / unit)) % 10));
-                i += 4;
-            } else if (StartsWithNoCase(t, i, n, u"ss")) {
-                AppendTwoDigits(out, r->second);
-                i += 2;
-            } else {
+            else
                 AppendNumberDigits(out, double(r->second), 0);
-                ++i;
+            i32 zeros = 0;
+            while (j + 1 + zeros < n && t[j] == u'.' && t[j + 1 + zeros] == u'0') ++zeros;
+            i32 digits = zeros < r->k ? zeros : r->k;
+            if (digits > 0) {
+                i64 unit = 1;
+                for (i32 d = 0; d < r->k; ++d) unit *= 10;
+                i64 fraction = r->t % unit;
+                Put(out, DecimalSeparator);
+                for (i32 d = 0; d < digits; ++d) {
+                    unit /= 10;
+                    Put(out, char16_t(u'0' + (fraction / unit) % 10));
+                }
+                j += 1 + zeros;
             }
+            i = j;
         } else if (IsOpenBracket(c)) {
             double elapsedHours = 24 * r->wholeDays + double(r->hour24);
             double elapsedMinutes = elapsedHours * 60 + double(r->minute);
@@ -894,12 +896,12 @@ double ScaleForExponent(double v, const SectionFacts* f, RenderState* r) {
         m *= std::pow(10.0, double(p));
         return std::isfinite(m) ? m : DBL_MAX;
     };
-    double m = RoundToDecimals(scale(e), f->decPlaces > 30 ? 30 : f->decPlaces);
+    double m = RoundPlaces(scale(e), f->decPlaces > 30 ? 30 : f->decPlaces);
     if (v > 0 && f->intHashes == 0) {
         double limit = f->intPlaces < 300 ? std::pow(10.0, f->intPlaces) : DBL_MAX;
         if (m >= limit) {
             ++e;
-            m = RoundToDecimals(scale(e), f->decPlaces > 30 ? 30 : f->decPlaces);
+            m = RoundPlaces(scale(e), f->decPlaces > 30 ? 30 : f->decPlaces);
         }
     }
     r->expNegative = e < 0;

@@ -19,13 +19,19 @@ double AnnuityPayment(double rate, double nper, double pv, double fv, i32 type) 
     return ((f * pv + fv) * rate) / ((type * rate + 1.0) * (1.0 - f));
 }
 
-double AnnuityPrincipalPart(double rate, double per, double nper, double pv, double fv, i32 type) {
+// The interest of period per is the rate on the balance carried into it.
+// With payments at the start of each period (type 1) the first payment
+// falls before any interest, and every later period's interest is that of
+// the end-of-period balance discounted by one period.
+double AnnuityInterestPart(double rate, double per, double nper, double pv, double fv, i32 type) {
     double pmt = AnnuityPayment(rate, nper, pv, fv, type);
-    return AnnuityFutureValue(rate, per - 1.0, pmt, pv, type) - AnnuityFutureValue(rate, per, pmt, pv, type);
+    if (type != 0 && per <= 1.0) return 0.0;
+    double interest = AnnuityFutureValue(rate, per - 1.0, pmt, pv, type) * rate;
+    return type != 0 ? interest / (1.0 + type * rate) : interest;
 }
 
-double AnnuityInterestPart(double rate, double per, double nper, double pv, double fv, i32 type) {
-    return AnnuityPayment(rate, nper, pv, fv, type) - AnnuityPrincipalPart(rate, per, nper, pv, fv, type);
+double AnnuityPrincipalPart(double rate, double per, double nper, double pv, double fv, i32 type) {
+    return AnnuityPayment(rate, nper, pv, fv, type) - AnnuityInterestPart(rate, per, nper, pv, fv, type);
 }
 
 double DdbDepreciation(double cost, double salvage, double life, i32 period, double factor) {

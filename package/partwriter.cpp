@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "foundation/binfile.h"
+#include "foundation/colour.h"
 #include "platform/utf8.h"
 #include "platform/wcrt.h"
 
@@ -58,18 +59,55 @@ inline const char* EscapeOf(char16_t c, bool attribute) {
     }
 }
 
-void AppendEscaped(ByteBuf* out, const char16_t* s, bool attribute) {
+// A unit XML 1.0 cannot carry at all.
+inline bool IsXmlForbidden(char16_t c) {
+    return (c < 0x20 && c != 9 && c != 10 && c != 13) || c == 0xFFFE || c == 0xFFFF;
+}
+
+// Whether the n units at p begin with "_xHHHH_".
+bool LooksLikeXEscape(const char16_t* p, size_t n) {
+    if (n < 7 || p[0] != u'_' || p[1] != u'x' || p[6] != u'_') return false;
+    for (i32 i = 2; i < 6; ++i) {
+        char16_t c = p[i];
+        if (!((c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'f') || (c >= u'A' && c <= u'F'))) return false;
+    }
+    return true;
+}
+
+void AppendXEscape(ByteBuf* out, char16_t c) {
+    static const char kHex[] = "0123456789ABCDEF";
+    char text[8] = {'_', 'x', kHex[(c >> 12) & 15], kHex[(c >> 8) & 15], kHex[(c >> 4) & 15], kHex[c & 15], '_', 0};
+    ByteBufAppendCStr(out, text);
+}
+
+// The n units at s, escaped for text or an attribute value; with xEscapes
+// the OOXML character escapes too.  In an attribute value a tab, LF or CR
+// goes as a character reference, which the value's whitespace folding
+// leaves alone.
+void AppendEscapedN(ByteBuf* out, const char16_t* s, size_t n, bool attribute, bool xEscapes) {
     if (s == nullptr) return;
     const char16_t* run = s;
-    const char16_t* p = s;
-    for (; *p != 0; ++p) {
+    const char16_t* end = s + n;
+    for (const char16_t* p = s; p < end; ++p) {
         const char* rep = EscapeOf(*p, attribute);
-        if (rep == nullptr) continue;
+        bool x = xEscapes && (IsXmlForbidden(*p) || (*p == u'_' && LooksLikeXEscape(p, size_t(end - p))));
+        bool space = xEscapes && attribute && (*p == 9 || *p == 10 || *p == 13);
+        if (rep == nullptr && !x && !space) continue;
         AppendUtf8(out, run, size_t(p - run));
-        ByteBufAppendCStr(out, rep);
+        if (x) {
+            AppendXEscape(out, *p);
+        } else if (space) {
+            ByteBufAppendCStr(out, *p == 9 ? "&#9;" : *p == 10 ? "&#10;" : "&#13;");
+        } else {
+            ByteBufAppendCStr(out, rep);
+        }
         run = p + 1;
     }
-    AppendUtf8(out, run, size_t(p - run));
+    AppendUtf8(out, run, size_t(end - run));
+}
+
+void AppendEscaped(ByteBuf* out, const char16_t* s, bool attribute, bool xEscapes) {
+    if (s != nullptr) AppendEscapedN(out, s, wcslen(s), attribute, xEscapes);
 }
 
 void AttrOpen(ZipWriter* w, const char* name) {
@@ -96,17 +134,23 @@ void PartWriteChar(ZipWriter* w, char16_t c) {
     ByteBufAppendBytes(&w->part, bytes, Utf8EncodeOne(cp, bytes));
 }
 
-void PartWriteEscapedText(ZipWriter* w, const char16_t* text) { AppendEscaped(&w->part, text, false); }
+void PartWriteEscapedText(ZipWriter* w, const char16_t* text) { AppendEscaped(&w->part, text, false, w->xEscapes); }
+
+void PartWriteEscapedTextN(ZipWriter* w, const char16_t* text, i32 n) {
+    if (n > 0) AppendEscapedN(&w->part, text, size_t(n), false, w->xEscapes);
+}
 
 void PartWriteEscapedChar(ZipWriter* w, char16_t c) {
     const char* rep = EscapeOf(c, false);
-    if (rep != nullptr)
+    if (w->xEscapes && IsXmlForbidden(c))
+        AppendXEscape(&w->part, c);
+    else if (rep != nullptr)
         ByteBufAppendCStr(&w->part, rep);
     else
         PartWriteChar(w, c);
 }
 
-void PartWriteAttrEscapedValue(ZipWriter* w, const char16_t* text) { AppendEscaped(&w->part, text, true); }
+void PartWriteAttrEscapedValue(ZipWriter* w, const char16_t* text) { AppendEscaped(&w->part, text, true, w->xEscapes); }
 
 void PartWriteInt(ZipWriter* w, i32 v) {
     char buf[16];
@@ -178,11 +222,25 @@ void PartWriteAttrXEscaped(ZipWriter* w, const char* name, const char16_t* value
                 case u'\n': StrBufAppend(&b, u"_x000a_"); break;
                 case u'\r': StrBufAppend(&b, u"_x000d_"); break;
                 case u'_': StrBufAppend(&b, u"_x005f_"); break;
-                default: StrBufAppendChar(&b, *p); break;
+                default:
+                    if (IsXmlForbidden(*p)) {
+                        char16_t hex[8];
+                        static const char16_t kHex[] = u"0123456789abcdef";
+                        hex[0] = u'_', hex[1] = u'x', hex[6] = u'_', hex[7] = 0;
+                        for (i32 k = 0; k < 4; ++k) hex[2 + k] = kHex[(*p >> (12 - 4 * k)) & 15];
+                        StrBufAppend(&b, hex);
+                    } else {
+                        StrBufAppendChar(&b, *p);
+                    }
+                    break;
             }
         }
     }
-    PartWriteAttrText(w, name, StrBufCStr(&b));
+    // Every underscore is escaped already: the value goes without the
+    // writer's own character escapes, which would escape them again.
+    AttrOpen(w, name);
+    AppendEscaped(&w->part, StrBufCStr(&b), true, false);
+    AttrClose(w);
     StrBufClear(&b, 1);
 }
 
@@ -227,8 +285,11 @@ void PartWriteBinColour(ZipWriter* w, const COLORREF* palette, i32 index) {
         c = RGB(255, 255, 255);
     else if (index >= 0 && index < 64 && palette != nullptr)
         c = palette[index];
-    ByteBufAppendByte(&w->part, 3); // valid RGB, indexed colour
-    ByteBufAppendByte(&w->part, u8(index));
+    // An entry that holds a colour of its own goes as that RGB value, so
+    // that other programs see the exact colour; the others as the index.
+    bool own = palette != nullptr && index >= 8 && index < 64 && palette[index] != DefaultPalette[index];
+    ByteBufAppendByte(&w->part, own ? 5 : 3); // valid RGB, and an RGB or an indexed colour
+    ByteBufAppendByte(&w->part, own ? 0 : u8(index));
     ByteBufAppendU16(&w->part, 0); // tint
     ByteBufAppendByte(&w->part, GetRValue(c));
     ByteBufAppendByte(&w->part, GetGValue(c));

@@ -21,6 +21,8 @@ void PartWriteAscii(ZipWriter* w, const char* text);
 void PartWriteText(ZipWriter* w, const char16_t* text);
 void PartWriteChar(ZipWriter* w, char16_t c);
 void PartWriteEscapedText(ZipWriter* w, const char16_t* text);
+// The first n units of text, escaped as PartWriteEscapedText does.
+void PartWriteEscapedTextN(ZipWriter* w, const char16_t* text, i32 n);
 void PartWriteEscapedChar(ZipWriter* w, char16_t c);
 void PartWriteAttrEscapedValue(ZipWriter* w, const char16_t* text);
 void PartWriteInt(ZipWriter* w, i32 v);

@@ -395,6 +395,7 @@ template <int E> i32 ScanText(XmlReader* r, i32 decodeFrom) {
             r->position = save;
         }
         if (amp) XmlDecodeEntities(&r->nodeText, decodeFrom);
+        if (r->decodeXEscapes) XmlDecodeXEscapes(&r->nodeText, 0);
         Terminate(r, &r->nodeText);
         return ReturnNode(r, XmlKindText, kTagOpen);
     }
@@ -407,6 +408,7 @@ void AttrBegin(XmlReader* r) {
 // The attribute value is complete at the end of the pool.
 void AttrDone(XmlReader* r, bool amp) {
     if (amp && !r->noMemory) XmlDecodeEntities(&r->attrPool, GrowArrayLast(&r->attrOffsets));
+    if (r->decodeXEscapes && !r->noMemory) XmlDecodeXEscapes(&r->attrPool, GrowArrayLast(&r->attrOffsets));
     Append(r, &r->attrPool, char16_t(0));
 }
 
@@ -638,6 +640,40 @@ const char16_t* LocalPart(const char16_t* name) {
 }
 
 } // namespace
+
+void XmlDecodeXEscapes(StrBuf* text, i32 from) {
+    char16_t* t = text->data;
+    i32 n = text->count;
+    i32 i = from;
+    while (i < n && t[i] != u'_') ++i;
+    if (i >= n) return;
+    auto hex = [](char16_t c) -> i32 {
+        if (c >= u'0' && c <= u'9') return c - u'0';
+        if (c >= u'a' && c <= u'f') return c - u'a' + 10;
+        if (c >= u'A' && c <= u'F') return c - u'A' + 10;
+        return -1;
+    };
+    i32 out = i;
+    while (i < n) {
+        if (t[i] == u'_' && i + 6 < n && t[i + 1] == u'x' && t[i + 6] == u'_') {
+            i32 v = 0;
+            i32 k = 2;
+            for (; k < 6; ++k) {
+                i32 d = hex(t[i + k]);
+                if (d < 0) break;
+                v = v * 16 + d;
+            }
+            if (k == 6) {
+                // A NUL cannot stand inside a text: it is left out.
+                if (v != 0) t[out++] = char16_t(v);
+                i += 7;
+                continue;
+            }
+        }
+        t[out++] = t[i++];
+    }
+    text->count = out;
+}
 
 void XmlDecodeEntities(StrBuf* text, i32 from) {
     char16_t* t = text->data;

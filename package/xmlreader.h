@@ -48,6 +48,9 @@ struct XmlReader {
     GrowArray<i32> attrOffsets;
     i32 localNameOffset; // offset in tagName after the first ':'
     i32 noMemory;        // a buffer could not grow: the stream ends
+    // Set by an OOXML read: "_xHHHH_" in texts and attribute values stands
+    // for the character HHHH (kept across XmlReaderInit).
+    i32 decodeXEscapes;
 };
 
 XmlReader* NewXmlReader();
@@ -76,3 +79,6 @@ FILETIME XmlParseDateTime(const char16_t* value);
 // Decodes the five named references and numeric character references of
 // text[from..count) in place.
 void XmlDecodeEntities(StrBuf* text, i32 from);
+// Replaces each "_xHHHH_" (four hexadecimal digits, either case) in text from
+// index from on by the character HHHH, in place.
+void XmlDecodeXEscapes(StrBuf* text, i32 from);

@@ -77,6 +77,7 @@ void InitZipWriter(ZipWriter* w) {
     w->compressor = nullptr;
     w->position = 0;
     w->failed = 0;
+    w->xEscapes = 0;
 }
 
 i32 ZipCreateArchive(ZipWriter* w, LPCWSTR path) {

@@ -23,6 +23,10 @@ struct ZipWriter {
     libdeflate_compressor* compressor;
     i64 position; // where the next member's local header goes
     i32 failed;
+    // Set by an OOXML write: the escaping text writers put a character XML
+    // cannot carry as "_xHHHH_", and an underscore that would read as such
+    // an escape as "_x005F_", so every text comes back as it was.
+    i32 xEscapes;
 };
 
 void InitZipWriter(ZipWriter* w);

@@ -11,29 +11,24 @@ namespace {
 // Field slots: 0..7 the property strings, 8 created, 9 last printed.
 enum : i32 { PropCreated = 8, PropLastPrinted = 9, PropNone = -1 };
 
-void StoreProperty(Workbook* book, i32 field, const char16_t* text, i32 decode) {
+void StoreProperty(Workbook* book, i32 field, const char16_t* text) {
     if (field == PropCreated) {
         book->created = XmlParseDateTime(text);
     } else if (field == PropLastPrinted) {
         // The model keeps the package's second date in this field.
         book->modified = XmlParseDateTime(text);
-    } else if (decode) {
-        char16_t* decoded = DecodeCharEscapes(text);
-        if (decoded == nullptr) return;
-        FreeBlock(&book->properties[field]);
-        book->properties[field] = decoded;
     } else {
         XlsxSetText(&book->properties[field], text);
     }
 }
 
-void ReadPropertyElement(XmlReader* r, Workbook* book, i32 field, i32 decode) {
+void ReadPropertyElement(XmlReader* r, Workbook* book, i32 field) {
     StrBuf name{};
     StrBufAppend(&name, XmlNodeName(r));
     for (;;) {
         i32 kind = XmlNextToken(r);
         if (XlsxIsEndOf(r, kind, StrBufCStr(&name))) break;
-        if (kind == XmlKindText) StoreProperty(book, field, XmlNodeText(r), decode);
+        if (kind == XmlKindText) StoreProperty(book, field, XmlNodeText(r));
     }
     StrBufClear(&name, 1);
 }
@@ -53,7 +48,7 @@ void ReadPropsPart(ZipArchive* a, XmlReader* r, const char16_t* part, const char
             continue;
         }
         i32 i = FindSortedName(names, n, XmlNodeName(r));
-        if (i >= 0) ReadPropertyElement(r, book, fields[i], wcscmp(names[i], u"description") == 0);
+        if (i >= 0) ReadPropertyElement(r, book, fields[i]);
     }
     ZipClosePart(a);
 }

@@ -264,14 +264,9 @@ void ReadDataValidation(XmlReader* r, SheetGrid* g, const StrArray* externBooks)
             XlsxSetText(&rule->inputTitle, a);
         else if (wcscmp(name, u"errorTitle") == 0)
             XlsxSetText(&rule->errorTitle, a);
-        else if (wcscmp(name, u"prompt") == 0 || wcscmp(name, u"error") == 0) {
-            char16_t** slot = name[0] == u'p' ? &rule->inputMessage : &rule->errorMessage;
-            char16_t* decoded = DecodeCharEscapes(a);
-            if (decoded != nullptr) {
-                FreeBlock(slot);
-                *slot = decoded;
-            }
-        } else if (wcscmp(name, u"sqref") == 0)
+        else if (wcscmp(name, u"prompt") == 0 || wcscmp(name, u"error") == 0)
+            XlsxSetText(name[0] == u'p' ? &rule->inputMessage : &rule->errorMessage, a);
+        else if (wcscmp(name, u"sqref") == 0)
             XlsxParseSqref(&v->areas, a);
     }
     i32 row = 0, col = 0;

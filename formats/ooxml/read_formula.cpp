@@ -6,7 +6,7 @@
 #include "formats/ooxml/xlsxread.h"
 
 #include "formula/compiler.h"
-#include "model/cellinput.h"
+#include "formula/syntaxcheck.h"
 #include "model/workbook.h"
 #include "platform/wcrt.h"
 
@@ -85,9 +85,9 @@ void XlsxCompileFormula(const char16_t* text, TokenArray* target, i32 valueClass
     i32 book = CurrentBook;
     const Workbook* b = BookAt(book);
     i32 sheet = b != nullptr ? b->activeSheet : -1;
-    if (typed != nullptr && buffer.count > 1 &&
-        ParseCellInput({0, book, sheet, anchorRow, anchorCol, 1}, typed, nullptr, nullptr, nullptr, nullptr, nullptr,
-                       nullptr) == CellInputFormula) {
+    i32 n = buffer.count;
+    if (typed != nullptr && n > 1 &&
+        CheckStoredFormulaSyntax(0, book, sheet, typed, 1, n, 1, anchorRow, anchorCol) == n) {
         CompileFormula({0, book, sheet, anchorRow, anchorCol, 1}, typed, valueClass ? 'V' : 'R', target,
                        {.relative = relative, .relativeRow = anchorRow, .relativeColumn = anchorCol});
     } else {

@@ -171,12 +171,15 @@ i32 ReadXlsxFile(LPCWSTR path, i32* messageId) {
         ZipCloseArchive(&archive);
         return 0;
     }
+    // Every text of the package may carry the "_xHHHH_" character escapes.
+    reader->decodeXEscapes = 1;
     SavedSeparators saved = SetInvariantSeparators();
     SheetArrayFree(&book->sheets, 0);
     book->activeSheet = 0;
     u32 fileType = book->fileType;
     XlsxReadLists lists{};
 
+    XlsxBeginColourRead();
     XlsxReadTheme(&archive, reader, &lists.themeColours);
     XlsxReadStyles(&archive, reader, fileType, &lists.themeColours, &lists.fills, &lists.borders, &lists.diffFormats);
     XlsxReadSharedStrings(&archive, reader, fileType, &lists.sharedStrings);

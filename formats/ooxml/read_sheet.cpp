@@ -498,6 +498,29 @@ void ReadSheetData(SheetRead* s) {
         if (XlsxIsEndOf(s->r, kind, u"sheetData")) break;
         if (kind == XmlKindStartTag && wcscmp(XmlNodeName(s->r), u"row") == 0) ReadRow(s);
     }
+    // A file may hold only the first cell of an array formula (openpyxl
+    // writes no others): every cell of the area gets the formula, and the
+    // open's calculation gives each its element of the result.  A damaged
+    // file's areas cost at most kArrayFillBudget new cells a sheet.
+    constexpr i64 kArrayFillBudget = 100000;
+    i64 budget = kArrayFillBudget;
+    for (i32 i = 0; i < s->grid->arrayFormulas.count && budget > 0; ++i) {
+        const ArrayFormula* af = s->grid->arrayFormulas.data[i];
+        if (af->formula.tokenBytes == 0) continue;
+        Area a = af->area;
+        NormalizeArea(&a);
+        for (i32 r = a.firstRow; r <= a.lastRow && budget > 0; ++r) {
+            for (i32 c = a.firstColumn; c <= a.lastColumn && budget > 0; ++c) {
+                const Cell* held = FindCell(s->grid, r, c);
+                if (held != nullptr && CellHasFormula(held)) continue;
+                Cell* cell = GetOrInsertCell(s->grid, r, c);
+                if (cell == nullptr) break;
+                SetCellFormula(cell, &af->formula);
+                cell->calcState = CalcNeeded;
+                --budget;
+            }
+        }
+    }
     // Every cell holds its own copy of an array formula's tokens; the
     // records keep only their areas.
     for (i32 i = 0; i < s->grid->arrayFormulas.count; ++i) InitTokenArray(&s->grid->arrayFormulas.data[i]->formula);

@@ -1,6 +1,6 @@
 // Converters shared by the part readers: cell references to areas, colour
-// attributes to palette indexes, style names to numbers, the _xHHHH_
-// character escapes, and the colour and string fields of binary records.
+// attributes to palette indexes, style names to numbers, and the colour and
+// string fields of binary records.
 #include "formats/ooxml/xlsxread.h"
 
 #include "foundation/colour.h"
@@ -104,7 +104,42 @@ u32 ThemeColourByIndex(i32 index, const ThemeColourArray* theme) {
     return 0;
 }
 
-u32 NearestIndexOfRgb(u32 rrggbb) { return u32(PaletteNearestIndex(CurrentBook, SwapRedBlue(rrggbb))); }
+namespace {
+
+// The palette entries the read has handed out (matched, named by index or
+// taken for a colour of the file's own), bit n for entry n.
+u64 gPaletteTaken = 0;
+
+void MarkPaletteTaken(i32 index) {
+    if (index >= 0 && index < PaletteSize) gPaletteTaken |= u64(1) << index;
+}
+
+} // namespace
+
+void XlsxBeginColourRead() { gPaletteTaken = 0; }
+
+u32 NearestIndexOfRgb(u32 rrggbb) {
+    COLORREF rgb = SwapRedBlue(rrggbb);
+    Workbook* b = BookAt(CurrentBook);
+    if (b == nullptr) return u32(PaletteNearestIndex(CurrentBook, rgb));
+    for (i32 i = 8; i < PaletteSize; ++i) {
+        if (b->palette[i] == rgb) {
+            MarkPaletteTaken(i);
+            return u32(i);
+        }
+    }
+    // A colour the palette lacks takes an entry no colour of the file has
+    // used yet, from the last one down, so that it is kept exactly; only
+    // when every entry is in use does it become the nearest one.
+    for (i32 i = PaletteSize - 1; i >= 8; --i) {
+        if (!(gPaletteTaken & (u64(1) << i))) {
+            b->palette[i] = rgb;
+            MarkPaletteTaken(i);
+            return u32(i);
+        }
+    }
+    return u32(PaletteNearestIndex(CurrentBook, rgb));
+}
 
 namespace {
 
@@ -123,6 +158,7 @@ void XlsxReadPaletteColour(const XmlReader* r, u32* colour, const ThemeColourArr
         const char16_t* value = XmlAttrValue(r, i);
         if (wcscmp(name, u"indexed") == 0) {
             i32 n = XmlParseInt(value);
+            MarkPaletteTaken(n);
             if (n >= 0 && n < PaletteSize) *colour = SwapRedBlue(PaletteColourOf(n));
         } else if (wcscmp(name, u"rgb") == 0) {
             *colour = ArgbTextToRgb(value);
@@ -142,6 +178,7 @@ void XlsxReadFillColour(const XmlReader* r, u32* index, const ThemeColourArray* 
         if (wcscmp(name, u"indexed") == 0) {
             i32 n = XmlParseInt(value);
             if (n < 0) continue;
+            MarkPaletteTaken(n);
             *index = u32(n);
             if (n < PaletteSize) colour = SwapRedBlue(PaletteColourOf(n));
         } else if (wcscmp(name, u"rgb") == 0) {
@@ -180,37 +217,12 @@ u32 PatternFromName(const char16_t* name) {
     return i < 0 ? 0 : patterns[i];
 }
 
-char16_t* DecodeCharEscapes(const char16_t* text) {
-    i32 n = TextLength(text);
-    char16_t* out = nullptr;
-    if (!AllocBlock(&out, size_t(n + 1) * sizeof(char16_t))) return nullptr;
-    i32 o = 0;
-    for (i32 i = 0; i < n; ++i) {
-        if (text[i] == u'_' && i + 6 < n && text[i + 1] == u'x' && text[i + 6] == u'_') {
-            i32 v = 0, ok = 1;
-            for (i32 k = 2; k < 6; ++k) {
-                i32 d = HexDigit(text[i + k]);
-                if (d < 0) ok = 0;
-                v = v * 16 + d;
-            }
-            if (ok) {
-                out[o++] = char16_t(v);
-                i += 6;
-                continue;
-            }
-        }
-        out[o++] = text[i];
-    }
-    out[o] = 0;
-    return out;
-}
-
 u32 XlsbColourToIndex(const u8* buffer, u32 size, u32 offset, const ThemeColourArray* theme, u32 defaultIndex) {
     if (buffer == nullptr || offset > size || size - offset < 7) return defaultIndex;
     const u8* p = buffer + offset;
     switch ((p[0] >> 1) & 3) {
         case 0: return defaultIndex;
-        case 1: return p[1];
+        case 1: MarkPaletteTaken(p[1]); return p[1];
         case 2: return NearestIndexOfRgb((u32(p[4]) << 16) | (u32(p[5]) << 8) | p[6]);
         default: {
             i16 tint = i16(u16(p[2] | (p[3] << 8)));

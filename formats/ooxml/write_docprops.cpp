@@ -113,7 +113,17 @@ char16_t* XlsxEscapeText(const char16_t* text) {
             case 10: StrBufAppendAscii(&out, "_x000a_"); break;
             case 13: StrBufAppendAscii(&out, "_x000d_"); break;
             case u'_': StrBufAppendAscii(&out, "_x005f_"); break;
-            default: StrBufAppendChar(&out, *p); break;
+            default:
+                if ((*p < 0x20) || *p == 0xFFFE || *p == 0xFFFF) {
+                    static const char kHex[] = "0123456789abcdef";
+                    char hex[8] = {
+                        '_', 'x', kHex[(*p >> 12) & 15], kHex[(*p >> 8) & 15], kHex[(*p >> 4) & 15], kHex[*p & 15],
+                        '_', 0};
+                    StrBufAppendAscii(&out, hex);
+                } else {
+                    StrBufAppendChar(&out, *p);
+                }
+                break;
         }
     }
     return StrBufCStr(&out);
@@ -134,8 +144,13 @@ void XlsxWriteCoreProps(ZipWriter* w, const Workbook* book) {
     WriteTextElement(w, "dc:creator", p[PropAuthor]);
     WriteOptionalElement(w, "cp:keywords", p[PropKeywords]);
     if (IsPresent(p[PropComments])) {
+        // Escaped in full already: the writer's own escapes would escape
+        // its underscores again.
         char16_t* escaped = XlsxEscapeText(p[PropComments]);
+        i32 xEscapes = w->xEscapes;
+        w->xEscapes = 0;
         WriteTextElement(w, "dc:description", escaped);
+        w->xEscapes = xEscapes;
         FreeBlock(&escaped);
     }
     WriteTextElement(w, "cp:lastModifiedBy", p[PropAuthor]);

@@ -371,6 +371,7 @@ i32 WriteXlsxFile(i32 book, LPCWSTR path, u32 fileType, i32* messageId) {
     }
     XlsxSaveState s = {};
     InitZipWriter(&s.zip);
+    s.zip.xEscapes = 1;
     s.book = book;
     s.fileType = fileType;
     if (!ZipCreateArchive(&s.zip, pendingPath)) {
@@ -382,7 +383,9 @@ i32 WriteXlsxFile(i32 book, LPCWSTR path, u32 fileType, i32* messageId) {
     char16_t savedList = ListSeparator, savedDecimal = DecimalSeparator;
     ListSeparator = u',';
     DecimalSeparator = u'.';
+    XlsxSetWritePalette(wb->palette);
     i32 ok = WritePackage(&s, wb, path);
+    XlsxSetWritePalette(nullptr);
     ListSeparator = savedList;
     DecimalSeparator = savedDecimal;
     InitZipWriter(&s.zip);

@@ -149,6 +149,12 @@ void XlsxWriteVbaProject(ZipWriter* zip, i32 book, LPCWSTR path);
 // A sheet's printer settings part, numbered n; nothing when it has none.
 void XlsxWritePrinterSettings(ZipWriter* w, const Sheet* sheet, i32 n);
 
+// A palette colour of the workbook being written (XlsxSetWritePalette, null
+// after the write): indexed while the entry holds its default colour, else
+// the entry's own RGB value, so that other programs see the exact colour.
+void XlsxSetWritePalette(const COLORREF* palette);
+void XlsxWriteColourAttr(ZipWriter* w, u32 index);
+
 // Document properties, theme and external links.
 void XlsxWriteCoreProps(ZipWriter* w, const Workbook* book);
 void XlsxWriteAppProps(ZipWriter* w, i32 book);

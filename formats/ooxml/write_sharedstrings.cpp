@@ -71,41 +71,13 @@ i32 ComparePackedRuns(const u8* a, const u8* b) {
 
 i32 StartsOrEndsWithSpace(const char16_t* text, i32 n) { return n > 0 && (text[0] == u' ' || text[n - 1] == u' '); }
 
-// Characters XML cannot carry (controls other than tab, LF and CR) travel
-// in the package's own escape "_xHHHH_"; an underscore that would read as
-// such an escape is itself escaped, so the text comes back as it was.
-i32 LooksLikeEscape(const char16_t* p, i32 left) {
-    if (left < 7 || p[1] != u'x' || p[6] != u'_') return 0;
-    for (i32 i = 2; i < 6; ++i)
-        if (!((p[i] >= u'0' && p[i] <= u'9') || (p[i] >= u'a' && p[i] <= u'f') || (p[i] >= u'A' && p[i] <= u'F')))
-            return 0;
-    return 1;
-}
-
-void AppendHexEscape(StrBuf* out, char16_t c) {
-    static const char kHex[] = "0123456789ABCDEF";
-    StrBufAppendAscii(out, "_x");
-    for (i32 shift = 12; shift >= 0; shift -= 4) StrBufAppendChar(out, char16_t(kHex[(c >> shift) & 15]));
-    StrBufAppendChar(out, u'_');
-}
-
-StrBuf gPiece;
-
-// A "t" element of n characters of text.
+// A "t" element of n characters of text.  The writer's character escapes
+// carry the characters XML cannot.
 void WriteT(ZipWriter* w, const char16_t* text, i32 n) {
-    gPiece.count = 0;
-    for (i32 i = 0; i < n; ++i) {
-        char16_t c = text[i];
-        if ((c < 0x20 && c != 9 && c != 10 && c != 13) || c == 0xFFFE || c == 0xFFFF ||
-            (c == u'_' && LooksLikeEscape(text + i, n - i)))
-            AppendHexEscape(&gPiece, c);
-        else
-            StrBufAppendChar(&gPiece, c);
-    }
     PartWriteAscii(w, "<t");
     if (StartsOrEndsWithSpace(text, n)) PartWriteAttr(w, "xml:space", "preserve");
     PartWriteAscii(w, ">");
-    PartWriteEscapedText(w, StrBufCStr(&gPiece));
+    PartWriteEscapedTextN(w, text, n);
     PartWriteAscii(w, "</t>");
 }
 
@@ -218,5 +190,4 @@ void XlsxWriteSharedStrings(ZipWriter* w, i32 count, const Workbook* book, const
     for (i32 i = 0; i < table->count; ++i) WriteSi(w, book, table->data[i]);
     PartWriteAscii(w, "</sst>");
     ZipEndPart(w);
-    StrBufClear(&gPiece, 1);
 }

@@ -108,7 +108,7 @@ void WriteSheetPr(ZipWriter* w, const Sheet* sheet, const SheetGrid* g) {
         return;
     }
     PartWriteAscii(w, "><tabColor");
-    PartWriteAttrInt(w, "indexed", i32(sheet->tabColour));
+    XlsxWriteColourAttr(w, sheet->tabColour);
     PartWriteAscii(w, "/></sheetPr>");
 }
 
@@ -744,7 +744,7 @@ void XlsxWriteChartSheetShell(ZipWriter* w, const Sheet* sheet, i32 number) {
         PartWriteAscii(w, ">");
         if (tab) {
             PartWriteAscii(w, "<tabColor");
-            PartWriteAttrInt(w, "indexed", i32(sheet->tabColour));
+            XlsxWriteColourAttr(w, sheet->tabColour);
             PartWriteAscii(w, "/>");
         }
         PartWriteAscii(w, "</sheetPr>");

@@ -12,6 +12,37 @@
 
 namespace {
 
+// The palette of the workbook being written.
+const COLORREF* gWritePalette = nullptr;
+
+} // namespace
+
+void XlsxSetWritePalette(const COLORREF* palette) { gWritePalette = palette; }
+
+void XlsxWriteColourAttr(ZipWriter* w, u32 index) {
+    if (gWritePalette != nullptr && index >= 8 && index < u32(PaletteSize) &&
+        gWritePalette[index] != DefaultPalette[index]) {
+        PartWriteAscii(w, " rgb=\"FF");
+        PartWriteRgbHex(w, gWritePalette[index]);
+        PartWriteAscii(w, "\"");
+    } else {
+        PartWriteAttrInt(w, "indexed", i32(index));
+    }
+}
+
+namespace {
+
+void WriteIndexedColour(ZipWriter* w, const char* element, u32 index) {
+    PartWriteAscii(w, "<");
+    PartWriteAscii(w, element);
+    XlsxWriteColourAttr(w, index);
+    PartWriteAscii(w, "/>");
+}
+
+} // namespace
+
+namespace {
+
 using FillList = GrowArray<StyleFill>;
 using BorderList = GrowArray<StyleBorder>;
 using StyleLists = XlsxStyleLists;
@@ -160,13 +191,6 @@ void WriteNumFmts(ZipWriter* w, const Workbook* book, const IntArray* ids) {
     PartWriteAscii(w, "</numFmts>");
 }
 
-void WriteValElement(ZipWriter* w, const char* name, const char* attr, i32 v) {
-    PartWriteAscii(w, "<");
-    PartWriteAscii(w, name);
-    PartWriteAttrInt(w, attr, v);
-    PartWriteAscii(w, "/>");
-}
-
 void WriteFont(ZipWriter* w, const Font* f) {
     PartWriteAscii(w, "<font>");
     XlsxWriteFontProperties(w, f, "name");
@@ -206,8 +230,8 @@ void WriteFill(ZipWriter* w, const StyleFill& f) {
         return;
     }
     PartWriteAscii(w, ">");
-    if (f.foreground != 64) WriteValElement(w, "fgColor", "indexed", i32(f.foreground));
-    if (f.background != 65) WriteValElement(w, "bgColor", "indexed", i32(f.background));
+    if (f.foreground != 64) WriteIndexedColour(w, "fgColor", f.foreground);
+    if (f.background != 65) WriteIndexedColour(w, "bgColor", f.background);
     PartWriteAscii(w, "</patternFill></fill>");
 }
 
@@ -231,7 +255,7 @@ void XlsxWriteBorderSide(ZipWriter* w, const char* edge, u32 style, u32 colour) 
     if (colour == 64)
         PartWriteAttr(w, "auto", "1");
     else
-        PartWriteAttrInt(w, "indexed", i32(colour));
+        XlsxWriteColourAttr(w, colour);
     PartWriteAscii(w, "/></");
     PartWriteAscii(w, edge);
     PartWriteAscii(w, ">");
@@ -337,13 +361,6 @@ void WriteDxfFlag(ZipWriter* w, const char* element, u32 on) {
     PartWriteAscii(w, "<");
     PartWriteAscii(w, element);
     PartWriteAttr(w, "val", on ? "1" : "0");
-    PartWriteAscii(w, "/>");
-}
-
-void WriteIndexedColour(ZipWriter* w, const char* element, u32 index) {
-    PartWriteAscii(w, "<");
-    PartWriteAscii(w, element);
-    PartWriteAttrInt(w, "indexed", i32(index));
     PartWriteAscii(w, "/>");
 }
 
@@ -528,7 +545,7 @@ void XlsxWriteFontProperties(ZipWriter* w, const Font* f, const char* faceElemen
     // entry, so that it reads back as automatic.
     if (f->colour != FontColourAuto) {
         PartWriteAscii(w, "<color");
-        PartWriteAttrInt(w, "indexed", i32(f->colour));
+        XlsxWriteColourAttr(w, f->colour);
         PartWriteAscii(w, "/>");
     }
     PartWriteAscii(w, "<");

@@ -271,10 +271,13 @@ u32 ThemeColourByIndex(i32 index, const ThemeColourArray* theme);
 // Applies the colour attributes of the current element to *colour (0x00RRGGBB).
 void XlsxReadPaletteColour(const XmlReader* r, u32* colour, const ThemeColourArray* theme);
 void XlsxReadFillColour(const XmlReader* r, u32* index, const ThemeColourArray* theme);
-// The palette index nearest to a 0x00RRGGBB colour in the workbook read.
+// The palette index of a 0x00RRGGBB colour in the workbook read: the entry
+// that holds it, else a free entry set to it (the colour is kept exactly),
+// else the nearest entry.  XlsxBeginColourRead starts a read: every entry
+// is free again.
 u32 NearestIndexOfRgb(u32 rrggbb);
+void XlsxBeginColourRead();
 u32 BorderStyleFromName(const char16_t* name);
 u32 PatternFromName(const char16_t* name);
-char16_t* DecodeCharEscapes(const char16_t* text);
 u32 XlsbColourToIndex(const u8* buffer, u32 size, u32 offset, const ThemeColourArray* theme, u32 defaultIndex);
 char16_t* XlsbReadWideString(const u8* buffer, u32 size, u32 offset, u32* next);

@@ -33,6 +33,40 @@ TEST(NumCompare, RoundToDecimals) {
     for (const Case& c : cases) EXPECT_DOUBLE_EQ(RoundToDecimals(c.x, c.n), c.r) << c.x;
 }
 
+// Rounding works on the 15-digit decimal form: 1.005 is stored as
+// 1.00499999999999989..., yet it is 1.01 to two places.
+TEST(NumCompare, RoundDecimal) {
+    struct Case {
+        double x;
+        i32 n;
+        i32 mode;
+        double r;
+    } cases[] = {
+        {1.005, 2, RoundModeHalfAway, 1.01},
+        {0.285, 2, RoundModeHalfAway, 0.29},
+        {-1.005, 2, RoundModeHalfAway, -1.01},
+        {2.675, 2, RoundModeHalfAway, 2.68},
+        {1.0049, 2, RoundModeHalfAway, 1.0},
+        {2.5, 0, RoundModeHalfAway, 3},
+        {1250, -2, RoundModeHalfAway, 1300},
+        {1249, -2, RoundModeHalfAway, 1200},
+        {0.004, 2, RoundModeHalfAway, 0},
+        {0.0004, 2, RoundModeUp, 0.01},
+        {0.1 + 0.2, 1, RoundModeUp, 0.3},
+        {-0.1 - 0.2, 1, RoundModeUp, -0.3},
+        {0.3 - 0.1, 1, RoundModeDown, 0.2},
+        {3.7, 0, RoundModeDown, 3},
+        {-3.2, 0, RoundModeUp, -4},
+        {123456789012345.0, 20, RoundModeHalfAway, 123456789012345.0},
+        {5e-324, 400, RoundModeHalfAway, 5e-324},
+        {7, -400, RoundModeHalfAway, 0},
+        {1e300, -299, RoundModeHalfAway, 1e300},
+    };
+    for (const Case& c : cases) EXPECT_EQ(RoundDecimal(c.x, c.n, c.mode), c.r) << c.x << " to " << c.n;
+    EXPECT_EQ(RoundDecimal(-0.004, 2, RoundModeHalfAway), 0.0);
+    EXPECT_FALSE(std::signbit(RoundDecimal(-0.004, 2, RoundModeHalfAway)));
+}
+
 TEST(NumCompare, SignsEllipseAngleFraction) {
     EXPECT_EQ(SignOfDouble(-0.0), 0);
     EXPECT_EQ(SignOfDouble(-1e-300), -1);

@@ -96,3 +96,29 @@ TEST_F(CondAggTest, SumifsMaxifsMinifs) {
               {u"=MAXIFS(A1:A3,C1:C3,\">0\")", "5"},
               {u"=MINIFS(A1:A3,C1:C3,\">0\")", "-2"}});
 }
+
+namespace {
+
+// The empty criterion "" matches an empty cell and an empty text (a formula
+// giving ""), in every function that takes criteria.
+TEST_F(FunctionsTest, EmptyCriterionMatchesEmptyText) {
+    PutFormula(0, 1, u"=\"\""); // B1
+    PutText(1, 1, u"x");        // B2
+    Put(0, 2, 1);               // C1
+    Put(1, 2, 10);              // C2
+    Put(2, 2, 100);             // C3
+    static const FormulaCase cases[] = {
+        {u"=COUNTIF(B1:B3,\"\")", "2"},
+        {u"=COUNTIFS(B1:B3,\"\")", "2"},
+        {u"=SUMIF(B1:B3,\"\",C1:C3)", "101"},
+        {u"=SUMIFS(C1:C3,B1:B3,\"\")", "101"},
+        {u"=AVERAGEIF(B1:B3,\"\",C1:C3)", "50.5"},
+        {u"=AVERAGEIFS(C1:C3,B1:B3,\"\")", "50.5"},
+        {u"=MAXIFS(C1:C3,B1:B3,\"\")", "100"},
+        {u"=MINIFS(C1:C3,B1:B3,\"\")", "1"},
+        {u"=COUNTIF(B1:B3,\"=\")", "1"},
+    };
+    CHECK_CASES(cases);
+}
+
+} // namespace

@@ -69,12 +69,13 @@ TEST_F(InfoTest, NAndType) {
               {u"=TYPE(\"a\")", "2"},
               {u"=TYPE({1,2})", "64"},
               {u"=TYPE(NA())", "16"},
-              {u"=TYPE(A1)", "1"}});
+              {u"=TYPE(A1)", "1"},
+              {u"=TYPE(Z1)", "0"},
+              {u"=TYPE()", "#VALUE!"}});
     CellValue ref{};
     Area a{4, 4, 2, 2};
     SetAreaValue(&ref, &a);
     EXPECT_EQ("0", Call(FnTYPE, {ref}));
-    EXPECT_EQ("#VALUE!", Call(FnTYPE, {Empty()}));
     ClearValue(&ref);
 }
 

@@ -172,6 +172,12 @@ TEST_F(MathTest, Rounding) {
               {u"=ROUND(-2.5,0)", "-3"},
               {u"=ROUND(1234.5678,-2)", "1200"},
               {u"=ROUND(1.25,1.9)", "1.3"},
+              // Rounded as shown, on 15 significant digits.
+              {u"=ROUND(1.005,2)", "1.01"},
+              {u"=ROUND(0.285,2)", "0.29"},
+              {u"=ROUNDUP(0.1+0.2,1)", "0.3"},
+              {u"=ROUNDDOWN(-(0.3-0.1),1)", "-0.2"},
+              {u"=ROUND(5,-400)", "0"},
               {u"=ROUNDDOWN(-3.7,0)", "-3"},
               {u"=ROUNDUP(-3.2,0)", "-4"},
               {u"=TRUNC(-3.7)", "-3"},

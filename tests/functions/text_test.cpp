@@ -152,6 +152,9 @@ TEST_F(TextTest, CaseBlanksAndRepeats) {
 
 TEST_F(TextTest, Conversions) {
     CheckAll({{u"=TEXT(0.5,\"0%\")", "\"50%\""},
+              {u"=TEXT(1.005,\"0.00\")", "\"1.01\""},
+              {u"=FIXED(1.005,2)", "\"1.01\""},
+              {u"=DOLLAR(0.285,2)", "\"$0.29\""},
               {u"=TEXT(\"x\",\"0\")", "#VALUE!"},
               {u"=VALUE(\"abc\")", "#VALUE!"},
               {u"=VALUE(\"12\")", "12"},

@@ -51,9 +51,14 @@ TEST_F(TextSplitTest, TextJoin) {
     PutText(2, 0, u"x");
     PutText(2, 1, u"y");
     PutText(2, 2, u"z");
+    PutFormula(0, 3, u"=\"\""); // D1: a formula giving the empty text
+    PutText(1, 3, u"q");           // D2
     CheckAll({{u"=TEXTJOIN(\",\",TRUE,A1:C1)", "\"a,b\""},
               {u"=TEXTJOIN(\",\",FALSE,A1:C1)", "\"a,,b\""},
-              {u"=TEXTJOIN(\",\",TRUE,\"a\",\"\",\"b\")", "\"a,,b\""},
+              {u"=TEXTJOIN(\", \",TRUE,\"a\",\"\",\"b\")", "\"a, b\""},
+              {u"=TEXTJOIN(\", \",FALSE,\"a\",\"\",\"b\")", "\"a, , b\""},
+              {u"=TEXTJOIN(\",\",TRUE,{\"a\",\"\";\"\",\"b\"})", "\"a,b\""},
+              {u"=TEXTJOIN(\",\",TRUE,D1:D3)", "\"q\""},
               {u"=TEXTJOIN(\",\",TRUE,A2:C2)", "\"1,#N/A,TRUE\""},
               {u"=TEXTJOIN({\",\",\";\"},TRUE,A3:C3)", "\"x,y;z\""},
               {u"=TEXTJOIN(\"-\",TRUE,{1,2;3,4})", "\"1-2-3-4\""},

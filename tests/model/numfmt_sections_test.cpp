@@ -165,6 +165,10 @@ TEST_F(FormatSections, DateCodes) {
 TEST_F(FormatSections, BuiltinTableAndLocaleCodes) {
     EXPECT_EQ(Text(BuiltinNumberFormatCode(13)), "# ?\?/?\?");
     EXPECT_EQ(BuiltinNumberFormatCode(23), nullptr);
+    // The file format's own list: files that name only the id expect these.
+    EXPECT_EQ(Text(BuiltinNumberFormatCode(15)), "d-mmm-yy");
+    EXPECT_EQ(Text(BuiltinNumberFormatCode(16)), "d-mmm");
+    EXPECT_EQ(Text(BuiltinNumberFormatCode(17)), "mmm-yy");
     EXPECT_EQ(Text(WorkbookBuiltinFormatCode(14)), "m\\/d\\/yyyy");
     EXPECT_EQ(Text(WorkbookBuiltinFormatCode(5)), "$#,##0_);($#,##0)");
     EXPECT_EQ(Text(WorkbookBuiltinFormatCode(8)), "$#,##0.00_);[Red]($#,##0.00)");

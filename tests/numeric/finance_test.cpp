@@ -27,8 +27,13 @@ TEST(Annuity, PrincipalAndInterestParts) {
     for (int per = 1; per <= 12; per++) sum += AnnuityPrincipalPart(0.01, per, 12, 5000, 0, 0);
     EXPECT_NEAR(sum, -5000, 1e-9);
     EXPECT_NEAR(AnnuityInterestPart(0.1, 1, 2, 1000, 0, 0), -100, 1e-10);
-    double pmt = AnnuityPayment(0.1, 2, 1000, 0, 1);
-    EXPECT_NEAR(AnnuityInterestPart(0.1, 1, 2, 1000, 0, 1), -0.1 * (1000 + pmt), 1e-10);
+    // Payments at the start: the first carries no interest, and the
+    // principal parts still repay the whole loan.
+    EXPECT_EQ(AnnuityInterestPart(0.1, 1, 3, 8000, 0, 1), 0.0);
+    EXPECT_NEAR(AnnuityInterestPart(0.1, 3, 3, 8000, 0, 1), -265.8610, 1e-4);
+    sum = 0;
+    for (int per = 1; per <= 12; per++) sum += AnnuityPrincipalPart(0.01, per, 12, 5000, 0, 1);
+    EXPECT_NEAR(sum, -5000, 1e-9);
 }
 
 TEST(Depreciation, DoubleDecliningBalance) {

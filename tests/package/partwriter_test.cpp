@@ -2,8 +2,11 @@
 // binary record helpers, read straight from the part buffer.
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include <string>
 
+#include "foundation/colour.h"
 #include "package/partwriter.h"
 
 namespace {
@@ -30,6 +33,22 @@ TEST_F(PartWriterTest, TextAndEscaping) {
     EXPECT_EQ(Take(), " t=\"a_x005f_b_x000a_\"");
     PartWriteAttrXEscaped(&w, "t", u"\t\r");
     EXPECT_EQ(Take(), " t=\"_x0009__x000d_\"");
+    // The OOXML character escapes: what XML cannot carry, and an underscore
+    // that would read as an escape; in attribute values the whitespace
+    // controls go as character references.
+    w.xEscapes = 1;
+    PartWriteEscapedText(&w, u"a\x03"
+                             u"b_x0001_c_x_\t");
+    EXPECT_EQ(Take(), "a_x0003_b_x005F_x0001_c_x_\t");
+    PartWriteEscapedTextN(&w, u"\x1F<\xFFFEzz", 3);
+    EXPECT_EQ(Take(), "_x001F_&lt;_xFFFE_");
+    PartWriteAttrText(&w, "v", u"1\n2\x01");
+    EXPECT_EQ(Take(), " v=\"1&#10;2_x0001_\"");
+    PartWriteAttrXEscaped(&w, "t", u"a_b\x02");
+    EXPECT_EQ(Take(), " t=\"a_x005f_b_x0002_\"");
+    PartWriteEscapedChar(&w, u'\x07');
+    EXPECT_EQ(Take(), "_x0007_");
+    w.xEscapes = 0;
     // UTF-8: two, three and four bytes; a lone surrogate as U+FFFD.
     PartWriteText(&w, u"\u00e9\u20ac\U0001F600\xD800.");
     EXPECT_EQ(Take(), "\xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80\xEF\xBF\xBD.");
@@ -89,10 +108,17 @@ TEST_F(PartWriterTest, BinaryHelpers) {
     PartWriteU32(&w, 0xA1B2C3D4);
     PartWriteDouble(&w, 1.0);
     EXPECT_EQ(Take(), std::string("\xFF\x34\x12\xD4\xC3\xB2\xA1\0\0\0\0\0\0\xF0\x3F", 15));
-    COLORREF palette[64] = {};
-    palette[10] = RGB(0x11, 0x22, 0x33);
+    COLORREF palette[64];
+    std::memcpy(palette, DefaultPalette, sizeof palette);
+    palette[12] = RGB(0x11, 0x22, 0x33); // an entry with a colour of its own
+    auto colour = [](char kind, char index, COLORREF c) {
+        return std::string{kind, index, 0, 0, char(GetRValue(c)), char(GetGValue(c)), char(GetBValue(c)), '\xFF'};
+    };
     PartWriteBinColour(&w, palette, 10);
-    EXPECT_EQ(Take(), std::string("\3\x0A\0\0\x11\x22\x33\xFF", 8));
+    EXPECT_EQ(Take(), colour(3, 10, DefaultPalette[10]));
+    // The own colour goes as an RGB colour, so other programs see it.
+    PartWriteBinColour(&w, palette, 12);
+    EXPECT_EQ(Take(), colour(5, 0, RGB(0x11, 0x22, 0x33)));
     PartWriteBinColour(&w, palette, 65);
     EXPECT_EQ(Take(), std::string("\3\x41\0\0\xFF\xFF\xFF\xFF", 8));
     PartWriteBinColour(&w, palette, 32767);
@@ -102,10 +128,10 @@ TEST_F(PartWriterTest, BinaryHelpers) {
     EXPECT_EQ(Take(), std::string("\3\xC8\0\0\0\0\0\xFF", 8));
     PartWriteBinBorderSide(&w, palette, 0, 10);
     EXPECT_EQ(Take(), std::string("\0\0\1\0\0\0\0\0\0\0", 10));
-    PartWriteBinBorderSide(&w, palette, 2, 10);
-    EXPECT_EQ(Take(), std::string("\2\0\3\x0A\0\0\x11\x22\x33\xFF", 10));
+    PartWriteBinBorderSide(&w, palette, 2, 12);
+    EXPECT_EQ(Take(), std::string("\2\0", 2) + colour(5, 0, RGB(0x11, 0x22, 0x33)));
     PartWriteBinColourStyle(&w, palette, 10, 5);
-    EXPECT_EQ(Take(), std::string("\3\x0A\0\0\x11\x22\x33\xFF\5\0", 10));
+    EXPECT_EQ(Take(), colour(3, 10, DefaultPalette[10]) + std::string("\5\0", 2));
     const u8 tokens[] = {0x1E, 1, 0};
     PartWriteFormulaBytes(&w, tokens, 3, nullptr, 0);
     EXPECT_EQ(Take(), std::string("\3\0\0\0\x1E\1\0\0\0\0\0", 11));

@@ -124,6 +124,25 @@ TEST_F(XmlReaderTest, EntityDecoding) {
     EXPECT_EQ(Tokens(r, "<a>&#99999999999999999999;</a>").substr(0, 5), "<a> '");
 }
 
+// The OOXML character escapes, when the reader is asked for them: in texts
+// and attribute values, after the entities.
+TEST_F(XmlReaderTest, XEscapeDecoding) {
+    EXPECT_EQ(Tokens(r, "<a v='_x0041_'>_x0041_</a>"), "<a v=_x0041_> '_x0041_' </a> END");
+    r->decodeXEscapes = 1;
+    static const XmlCase cases[] = {
+        {"<a>a_x000D_b</a>", "<a> 'a\rb' </a> END"},
+        {"<a>_X000D_ _x00D_ x_y_</a>", "<a> '_X000D_ _x00D_ x_y_' </a> END"},
+        {"<a>_x0041__x0042_</a>", "<a> 'AB' </a> END"},
+        {"<a>a_x005F_x0001_b</a>", "<a> 'a_x0001_b' </a> END"},
+        {"<a>_x005f_&amp;_x0000_</a>", "<a> '_&' </a> END"},
+        {"<a v='a_x000a_b' w='_x005F_'/>", "<a v=a\nb w=_> </a> END"},
+        {"<a>_x004</a>", "<a> '_x004' </a> END"},
+    };
+    for (const XmlCase& c : cases) {
+        EXPECT_EQ(Tokens(r, c.text), c.tokens) << c.text;
+    }
+}
+
 TEST_F(XmlReaderTest, AccessorsOffTheirNodeKind) {
     const char* text = "<a x='1'>t</a>";
     XmlReaderInit(r, text, i32(strlen(text)), 0);

@@ -10,11 +10,19 @@
 #include <string>
 
 #include "formats/ooxml/xlsxread.h"
+#include "formula/formulatext.h"
 #include "foundation/locale.h"
 #include "model/numfmt.h"
 #include "model/workbook.h"
 #include "platform/file.h"
 #include "platform/utf8.h"
+
+// A cell's formula as text, without "=".
+inline std::string FormulaOf(const Cell* c) {
+    if (c == nullptr || !CellHasFormula(c)) return "<no formula>";
+    return Utf16ToUtf8(
+        FormulaToText(0, CurrentBook, CellTokens(c), c->row, c->column, 0, 0, FormulaTextA1 | FormulaTextNoEquals));
+}
 
 class OoxmlReadTest : public ::testing::Test {
   protected:

@@ -6,11 +6,6 @@
 
 namespace {
 
-std::string FormulaOf(const Cell* c) {
-    if (c == nullptr || !CellHasFormula(c)) return "<no formula>";
-    return Utf16ToUtf8(
-        FormulaToText(0, CurrentBook, CellTokens(c), c->row, c->column, 0, 0, FormulaTextA1 | FormulaTextNoEquals));
-}
 
 TEST_F(OoxmlReadTest, OpenpyxlWorkbook) {
     ASSERT_EQ(Read("openpyxl_basic.xlsx"), 1);

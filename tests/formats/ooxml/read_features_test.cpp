@@ -1,6 +1,8 @@
 // The feature elements of worksheet parts: AutoFilter, conditional formats,
 // validations, hyperlinks, the tab colour and comments, from files of two
 // outside producers and from a hand-written file of legal variants.
+#include <vector>
+
 #include "ooxml_fixture.h"
 
 #include "model/drawingobject.h"
@@ -9,6 +11,7 @@
 #include "model/sheetlists.h"
 #include "package/partwriter.h"
 #include "package/zipwriter.h"
+#include "formats/ooxml/write_package.h"
 
 namespace {
 
@@ -310,6 +313,97 @@ TEST_F(OoxmlReadTest, ChartSheetKeepsItsSheetFields) {
     EXPECT_EQ(c->tabColour, u32(PaletteNearestIndex(CurrentBook, book->palette[10])));
     EXPECT_EQ(c->isProtected, 1u); // content="0" still protects
     EXPECT_EQ(c->protectionHash, 0xCC1Au);
+}
+
+} // namespace
+
+namespace {
+
+// A package of worksheets from their sheetData bodies, named as given.
+void WriteSheetsPackage(const char16_t* path, const std::vector<std::pair<std::string, std::string>>& sheets,
+                        const std::string& beforeData = "", const std::string& styles = "") {
+    const char* ns = "xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\"";
+    std::string wb = std::string("<workbook ") + ns +
+                     " xmlns:r=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships\"><sheets>";
+    std::string rels = "<Relationships>";
+    std::vector<std::pair<std::u16string, std::string>> parts;
+    for (size_t i = 0; i < sheets.size(); ++i) {
+        std::string n = std::to_string(i + 1);
+        wb += "<sheet name=\"" + sheets[i].first + "\" sheetId=\"" + n + "\" r:id=\"rId" + n + "\"/>";
+        rels += "<Relationship Id=\"rId" + n + "\" Type=\"t\" Target=\"worksheets/sheet" + n + ".xml\"/>";
+        parts.push_back({Utf8ToUtf16("xl/worksheets/sheet" + n + ".xml"),
+                         std::string("<worksheet ") + ns + ">" + (i == 0 ? beforeData : "") + "<sheetData>" +
+                             sheets[i].second + "</sheetData></worksheet>"});
+    }
+    parts.push_back({u"xl/workbook.xml", wb + "</sheets></workbook>"});
+    if (!styles.empty()) {
+        rels += "<Relationship Id=\"rIdS\" Type=\"t\" Target=\"styles.xml\"/>";
+        parts.push_back({u"xl/styles.xml", std::string("<styleSheet ") + ns + ">" + styles + "</styleSheet>"});
+    }
+    parts.push_back({u"xl/_rels/workbook.xml.rels", rels + "</Relationships>"});
+    ZipWriter w{};
+    InitZipWriter(&w);
+    ASSERT_TRUE(ZipCreateArchive(&w, path));
+    for (const auto& p : parts) {
+        ZipBeginPart(&w, p.first.c_str(), 8);
+        PartWriteBytes(&w, p.second.data(), i32(p.second.size()));
+        ZipEndPart(&w);
+    }
+    ASSERT_TRUE(ZipFinishArchive(&w));
+    ByteBufClear(&w.part, 1);
+}
+
+// openpyxl writes an array formula into its first cell only: every cell of
+// the area gets the formula.
+TEST_F(OoxmlReadTest, ArrayFormulaFillsItsWholeArea) {
+    WriteSheetsPackage(
+        u"\\array.xlsx",
+        {{"S", "<row r=\"1\"><c r=\"A1\"><v>1</v></c><c r=\"B1\"><f t=\"array\" ref=\"B1:C2\">A1:A2*2</f>"
+               "<v>2</v></c></row><row r=\"2\"><c r=\"A2\"><v>3</v></c><c r=\"C2\"><v>9</v></c></row>"}});
+    ASSERT_EQ(ReadXlsxFile(u"\\array.xlsx"), 1);
+    std::string first = FormulaOf(At(0, 0, 1));
+    EXPECT_EQ(first, "A1:A2*2");
+    for (auto [r, c] : {std::pair{0, 2}, {1, 1}, {1, 2}}) {
+        ASSERT_NE(At(0, r, c), nullptr) << r << "," << c;
+        EXPECT_EQ(FormulaOf(At(0, r, c)), first) << r << "," << c;
+    }
+    // A damaged file's area of the whole sheet costs a bounded number of cells.
+    NewBook(FileTypeXlsx);
+    book = OpenWorkbooks.data[CurrentBook];
+    WriteSheetsPackage(u"\\huge.xlsx",
+                       {{"S", "<row r=\"1\"><c r=\"A1\"><f t=\"array\" ref=\"A1:XFD1048576\">1</f></c></row>"}});
+    ASSERT_EQ(ReadXlsxFile(u"\\huge.xlsx"), 1);
+    EXPECT_LE(Grid(0)->cells.count, 100001);
+}
+
+// Colours are kept exactly: one the palette lacks takes a palette entry of
+// its own and is written back as its RGB value.
+TEST_F(OoxmlReadTest, ColoursOfTheFileAreKeptExactly) {
+    WriteSheetsPackage(u"\\colours.xlsx", {{"S", "<row r=\"1\"><c r=\"A1\" s=\"1\"><v>1</v></c></row>"}},
+                       "<sheetPr><tabColor rgb=\"FF00B050\"/></sheetPr>",
+                       "<fonts count=\"2\"><font><sz val=\"11\"/><name val=\"Calibri\"/></font>"
+                       "<font><color rgb=\"FF9C0006\"/><sz val=\"11\"/><name val=\"Calibri\"/></font></fonts>"
+                       "<fills count=\"3\"><fill><patternFill patternType=\"none\"/></fill><fill><patternFill "
+                       "patternType=\"gray125\"/></fill><fill><patternFill patternType=\"solid\"><fgColor "
+                       "rgb=\"FFFFC7CE\"/></patternFill></fill></fills>"
+                       "<cellXfs count=\"2\"><xf fontId=\"0\" fillId=\"0\"/><xf fontId=\"1\" fillId=\"2\" "
+                       "applyFill=\"1\"/></cellXfs>");
+    ASSERT_EQ(ReadXlsxFile(u"\\colours.xlsx"), 1);
+    EXPECT_EQ(book->palette[book->sheets.data[0]->tabColour], RGB(0x00, 0xB0, 0x50));
+    const CellFormat* f = book->cellFormats.data[At(0, 0, 0)->format];
+    EXPECT_EQ(book->palette[f->patternColour], RGB(0xFF, 0xC7, 0xCE));
+    EXPECT_EQ(book->palette[book->fonts.data[f->font]->colour], RGB(0x9C, 0x00, 0x06));
+
+    ASSERT_EQ(WriteXlsxFile(CurrentBook, u"\\saved.xlsx", FileTypeXlsx), 1);
+    std::string out;
+    FILE* p = popen(("unzip -p '" + folder + "/saved.xlsx' xl/worksheets/sheet1.xml xl/styles.xml").c_str(), "r");
+    ASSERT_NE(p, nullptr);
+    char buf[4096];
+    for (size_t n; (n = fread(buf, 1, sizeof buf, p)) > 0;) out.append(buf, n);
+    pclose(p);
+    EXPECT_NE(out.find("<tabColor rgb=\"FF00B050\"/>"), std::string::npos) << out;
+    EXPECT_NE(out.find("<fgColor rgb=\"FFFFC7CE\"/>"), std::string::npos) << out;
+    EXPECT_NE(out.find("<color rgb=\"FF9C0006\"/>"), std::string::npos) << out;
 }
 
 } // namespace

@@ -57,19 +57,6 @@ TEST(OoxmlValues, NamesColoursAndEscapes) {
     EXPECT_EQ(ThemeColourByIndex(-1, &theme), 0u);
     FreeThemeColourList(&theme, 1);
 
-    struct Escape {
-        const char16_t* in;
-        const char16_t* out;
-    } escapes[] = {{u"a_x000D_b", u"a\rb"},
-                   {u"_X000D_", u"_X000D_"},
-                   {u"_x00D_", u"_x00D_"},
-                   {u"x_y_", u"x_y_"},
-                   {u"_x0041__x0042_", u"AB"}};
-    for (const Escape& e : escapes) {
-        char16_t* d = DecodeCharEscapes(e.in);
-        EXPECT_EQ(Utf16ToUtf8(d), Utf16ToUtf8(e.out));
-        FreeBlock(&d);
-    }
 }
 
 TEST(OoxmlValues, BinaryFields) {
@@ -152,6 +139,12 @@ TEST_F(OoxmlFormulaTest, TextsBecomeTypedFormulas) {
     EXPECT_EQ(Compile(u"\"[1]\""), "=\"[1]\""); // a bracket inside a string is copied
     EXPECT_EQ(Compile(u"_xlfn.XLOOKUP(A1,B:B,C:C)").find("=XLOOKUP("), 0u);
     EXPECT_NE(Compile(u"[1]Sheet1!A1", &books).find("Book2.xlsx"), std::string::npos);
+    // Empty arguments are missing arguments, as in a typed formula.
+    EXPECT_EQ(Compile(u"NPV(0.1,,110)"), "=NPV(0.1,,110)");
+    EXPECT_EQ(Compile(u"SUM(,1)"), "=SUM(,1)");
+    EXPECT_EQ(Compile(u"IF(,1,2)"), "=IF(,1,2)");
+    EXPECT_EQ(Compile(u"1+IF(A1,SUM(,1),NPV(0.1,,110))"), "=1+IF(A1,SUM(,1),NPV(0.1,,110))");
+    EXPECT_EQ(Compile(u"SUM()").substr(0, 2), "=\""); // no argument at all: still text
     // The index 9 names no book and "[" with digits to the end names nothing:
     // neither reads outside the list.
     Compile(u"[9]Sheet1!A1", &books);

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "formats/ooxml/write_package.h"
+#include "formats/ooxml/xlsxread.h"
 #include "formats/registry.h"
 #include "formula/compiler.h"
 #include "foundation/memory.h"
@@ -255,6 +256,52 @@ TEST_F(XlsxWriteTest, PeerReadsFormulasAndUncalculatedFormulasKeepTheirText) {
     std::string out = Peer("f.xlsx", "ws = wb.active\n"
                                      "for r in range(3, 6): print(ws.cell(r, 1).value)\n");
     EXPECT_EQ(out, "=SUM(A1:A2)*2\n=IF(A1>1,\"big & <x>\",\"small\")\n=A1=2\n");
+}
+
+// Characters XML cannot carry travel as "_xHHHH_" in every text the writer
+// puts out (formula results and formula texts too, not only shared
+// strings), and a text that looks like such an escape comes back unchanged:
+// the saved file is valid XML for a peer, and saving it again gives the
+// same parts.
+TEST_F(XlsxWriteTest, ControlCharactersAndEscapeLookalikesSurviveSaving) {
+    REQUIRE_OPENPYXL();
+    AddSheet(u"Esc");
+    PutFormula(0, 0, 0, u"=CHAR(3)");
+    SetString(&Put(0, 0, 0)->value, u"\x03");
+    PutText(0, 1, 0, u"a_x0001_b");
+    PutText(0, 2, 0, u"tab\there\x02");
+    PutFormula(0, 3, 0, u"=\"_x0041_\"&\"\x01\"");
+    SetString(&Put(0, 3, 0)->value, u"_x0041_\x01");
+    ASSERT_EQ(Save("e.xlsx"), 1);
+    std::string sheet = Member("e.xlsx", "xl/worksheets/sheet1.xml");
+    EXPECT_EQ(sheet.find('\x03'), std::string::npos) << sheet;
+    EXPECT_EQ(sheet.find('\x01'), std::string::npos) << sheet;
+    // openpyxl refuses a part that is not valid XML; it decodes the
+    // underscore escape of shared strings (and leaves other escapes be).
+    std::string out = Peer("e.xlsx", "ws = wb.active\n"
+                                     "print(ws['A1'].value, ws['A2'].value)\n");
+    EXPECT_EQ(out, "=CHAR(3) a_x0001_b\n");
+
+    // Read back, saved again: the same texts and the same parts.
+    Workbook* second = NewWorkbookRecord();
+    ResetWorkbookPalette(second);
+    second->fileType = FileTypeXlsx;
+    FontArrayAppend(&second->fonts, NewFont());
+    CellFormatArrayAppend(&second->cellFormats, NewCellFormat());
+    WorkbookArrayAppend(&OpenWorkbooks, second);
+    CurrentBook = OpenWorkbooks.count - 1;
+    ASSERT_EQ(ReadXlsxFile(Device("e.xlsx").c_str()), 1);
+    SheetGrid* g = SheetGridOf(second->sheets.data[0]);
+    const char16_t* expected[] = {u"\x03", u"a_x0001_b", u"tab\there\x02", u"_x0041_\x01"};
+    for (i32 r = 0; r < 4; ++r) {
+        const Cell* c = FindCell(g, r, 0);
+        ASSERT_NE(c, nullptr);
+        ASSERT_EQ(c->value.tag, ValString) << r;
+        EXPECT_EQ(Utf16ToUtf8(c->value.text), Utf16ToUtf8(expected[r])) << r;
+    }
+    ASSERT_EQ(WriteXlsxFile(CurrentBook, Device("e2.xlsx").c_str(), FileTypeXlsx, nullptr), 1);
+    EXPECT_EQ(Member("e2.xlsx", "xl/worksheets/sheet1.xml"), sheet);
+    EXPECT_EQ(Member("e2.xlsx", "xl/sharedStrings.xml"), Member("e.xlsx", "xl/sharedStrings.xml"));
 }
 
 TEST_F(XlsxWriteTest, PeerReadsStylesOfUsedFormatsOnly) {
