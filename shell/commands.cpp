@@ -6,6 +6,7 @@
 #include "shell/commands.h"
 
 #include "shell/filecmds.h"
+#include "shell/formatcmds.h"
 
 #include "platform/message.h"
 #include "platform/window.h"
@@ -243,7 +244,7 @@ const CommandEntry CommandTable[kCommandCount] = {
     {339, nullptr, u"CmdInsertHyperlink"},
     {174, CmdInsertDate, u"CmdInsertDate"},
     {175, CmdInsertTime, u"CmdInsertTime"},
-    {390, nullptr, u"CmdFormatCells"},
+    {390, CmdFormatCells, u"CmdFormatCells"},
     {391, nullptr, u"CmdFormatRowHeight"},
     {392, nullptr, u"CmdFormatRowAutoFit"},
     {393, nullptr, u"CmdFormatRowHide"},

@@ -1,0 +1,7 @@
+// The commands that open the formatting sheets: Format Cells, Page Setup
+// and Program Options.
+#pragma once
+
+#include "shell/commands.h"
+
+void CmdFormatCells(u16 id, const CommandEntry* entry);
