@@ -282,7 +282,7 @@ const CommandEntry CommandTable[kCommandCount] = {
     {424, nullptr, u"CmdFormatProgramFormulaBar"},
     {425, nullptr, u"CmdFormatProgramStatusBar"},
     {426, nullptr, u"CmdFormatProgramFullScreen"},
-    {427, nullptr, u"CmdFormatProgramOptions"},
+    {427, CmdFormatProgramOptions, u"CmdFormatProgramOptions"},
     {428, CmdFormatProgramLanguage, u"CmdFormatProgramLanguage"},
     {429, CmdFormatProgramLanguage, u"CmdFormatProgramLanguage"},
     {430, CmdFormatProgramLanguage, u"CmdFormatProgramLanguage"},

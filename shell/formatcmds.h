@@ -5,3 +5,4 @@
 #include "shell/commands.h"
 
 void CmdFormatCells(u16 id, const CommandEntry* entry);
+void CmdFormatProgramOptions(u16 id, const CommandEntry* entry);

@@ -49,6 +49,23 @@ struct SheetScript {
         script.actions.push_back(a);
         return *this;
     }
+    // Reads a picker's value (CB_GETCURSEL); Picked(i) gives it afterwards.
+    SheetScript& ReadPicker(int id) {
+        targets.push_back({id, 0});
+        DialogAction a{};
+        a.kind = kDlgCall;
+        a.context = &targets.back();
+        a.callback = [](HWND sheet, void* context) {
+            auto* t = static_cast<std::pair<int, INT_PTR>*>(context);
+            HWND picker = DialogScriptItem(sheet, t->first);
+            t->second = picker != nullptr ? SendMessageW(picker, 327, 0, 0) : -99;
+        };
+        script.actions.push_back(a);
+        return *this;
+    }
+    INT_PTR Picked(size_t action) const {
+        return static_cast<const std::pair<int, INT_PTR>*>(script.actions[action].context)->second;
+    }
     // A tap on an edge of the border sample (control 642).
     SheetScript& Edge(INT_PTR edge) {
         targets.push_back({642, edge});
