@@ -269,7 +269,7 @@ const CommandEntry CommandTable[kCommandCount] = {
     {412, nullptr, u"CmdFormatSheetProtect"},
     {413, nullptr, u"CmdFormatSheetFormulas"},
     {414, nullptr, u"CmdFormatSheetTabColor"},
-    {415, nullptr, u"CmdFormatSheetPageSetup"},
+    {415, CmdFormatSheetPageSetup, u"CmdFormatSheetPageSetup"},
     {416, nullptr, u"CmdFormatFileVerticalScrollbar"},
     {417, nullptr, u"CmdFormatFileHorizontalScrollbar"},
     {418, nullptr, u"CmdFormatFileSheetTabs"},

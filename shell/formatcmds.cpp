@@ -9,6 +9,7 @@
 
 #include "dialogs/formatcells.h"
 #include "dialogs/options.h"
+#include "dialogs/pagesetup.h"
 #include "formula/recalc.h"
 #include "foundation/memory.h"
 #include "foundation/shellservices.h"
@@ -94,4 +95,8 @@ void CmdFormatProgramOptions(u16, const CommandEntry*) {
     ClearProgramOptionsRecord(&r);
     FreeBlock(&owner);
     FreeBlock(&company);
+}
+
+void CmdFormatSheetPageSetup(u16, const CommandEntry*) {
+    if (ActiveBook() != nullptr && AppUiState.cellEditMode == 0) RunPageSetupCommand();
 }

@@ -6,3 +6,4 @@
 
 void CmdFormatCells(u16 id, const CommandEntry* entry);
 void CmdFormatProgramOptions(u16 id, const CommandEntry* entry);
+void CmdFormatSheetPageSetup(u16 id, const CommandEntry* entry);
