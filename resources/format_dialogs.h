@@ -72,10 +72,10 @@ inline constexpr DlgItemTemplate kAlignmentItems[] = {
 
 // Font: face and size, the effects in two columns, colour and sample.
 inline constexpr DlgItemTemplate kFontItems[] = {
-    {u"STATIC", 622, kLabel, 0, 4, 4, 80, 8, nullptr},
-    {u"COMBOBOX", 623, kDropList | CBS_SORT, 0, 4, 13, 80, 90, nullptr},
-    {u"STATIC", 625, kLabel, 0, 88, 4, 36, 8, nullptr},
-    {u"EDIT", 626, kEdit, 0, 88, 13, 36, 12, nullptr},
+    {u"STATIC", 622, kLabel, 0, 4, 4, 74, 8, nullptr},
+    {u"COMBOBOX", 623, kDropList | CBS_SORT, 0, 4, 13, 74, 90, nullptr},
+    {u"STATIC", 625, kLabel, 0, 82, 4, 42, 8, nullptr},
+    {u"EDIT", 626, kEdit, 0, 82, 13, 42, 12, nullptr},
     {u"STATIC", 624, kLabel, 0, 4, 28, 120, 8, nullptr},
     {u"BUTTON", 629, kCheck, 0, 4, 37, 58, 10, nullptr},
     {u"BUTTON", 630, kCheck, 0, 64, 37, 60, 10, nullptr},
@@ -151,7 +151,7 @@ inline constexpr DlgItemTemplate kSetupSheetItems[] = {
     {u"EDIT", 1466, kEdit, 0, 4, 59, 120, 12, nullptr},
     {u"BUTTON", 1467, kCheck, 0, 4, 74, 120, 10, nullptr},
     {u"STATIC", 1468, kLabel, 0, 4, 87, 120, 8, nullptr},
-    {u"BUTTON", 1469, kRadioFirst, 0, 8, 97, 56, 10, nullptr},
+    {u"BUTTON", 1469, kRadioFirst, 0, 4, 97, 62, 10, nullptr},
     {u"BUTTON", 1470, kRadio, 0, 66, 97, 58, 10, nullptr},
 };
 
