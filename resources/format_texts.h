@@ -504,4 +504,34 @@ inline constexpr MenuTextBlock<4> kDirectionTexts{{
     MenuTextRow<4>{23, {u"Униз", u"Праворуч", u"Угору", u"Ліворуч"}},
     MenuTextRow<4>{24, {u"ลง", u"ขวา", u"ขึ้น", u"ซ้าย"}},
 }};
+
+// The words the pickers, the colour grids and the border sample draw.
+enum ControlText : int { kCtNone, kCtAuto, kCtAutomatic, kCtSample, kCtTextCount };
+inline constexpr MenuTextBlock<kCtTextCount> kControlTexts{{
+    MenuTextRow<kCtTextCount>{0, {u"None", u"Auto", u"Automatic", u"Text"}},
+    MenuTextRow<kCtTextCount>{1, {u"Nenhum", u"Auto", u"Automático", u"Texto"}},
+    MenuTextRow<kCtTextCount>{2, {u"无", u"自动", u"自动", u"文本"}},
+    MenuTextRow<kCtTextCount>{3, {u"無", u"自動", u"自動", u"文字"}},
+    MenuTextRow<kCtTextCount>{4, {u"Žádná", u"Auto", u"Automaticky", u"Text"}},
+    MenuTextRow<kCtTextCount>{5, {u"Ingen", u"Auto", u"Automatisk", u"Tekst"}},
+    MenuTextRow<kCtTextCount>{6, {u"Geen", u"Auto", u"Automatisch", u"Tekst"}},
+    MenuTextRow<kCtTextCount>{7, {u"Ei mitään", u"Auto", u"Automaattinen", u"Teksti"}},
+    MenuTextRow<kCtTextCount>{8, {u"Aucun", u"Auto", u"Automatique", u"Texte"}},
+    MenuTextRow<kCtTextCount>{9, {u"Keine", u"Auto", u"Automatisch", u"Text"}},
+    MenuTextRow<kCtTextCount>{10, {u"Nincs", u"Auto", u"Automatikus", u"Szöveg"}},
+    MenuTextRow<kCtTextCount>{11, {u"Nessuno", u"Auto", u"Automatico", u"Testo"}},
+    MenuTextRow<kCtTextCount>{12, {u"なし", u"自動", u"自動", u"文字列"}},
+    MenuTextRow<kCtTextCount>{13, {u"없음", u"자동", u"자동", u"텍스트"}},
+    MenuTextRow<kCtTextCount>{14, {u"Ingen", u"Auto", u"Automatisk", u"Tekst"}},
+    MenuTextRow<kCtTextCount>{15, {u"Brak", u"Auto", u"Automatyczny", u"Tekst"}},
+    MenuTextRow<kCtTextCount>{16, {u"Niciuna", u"Auto", u"Automat", u"Text"}},
+    MenuTextRow<kCtTextCount>{17, {u"Нет", u"Авто", u"Авто", u"Текст"}},
+    MenuTextRow<kCtTextCount>{18, {u"Ninguno", u"Auto", u"Automático", u"Texto"}},
+    MenuTextRow<kCtTextCount>{19, {u"Ingen", u"Auto", u"Automatisk", u"Text"}},
+    MenuTextRow<kCtTextCount>{20, {u"Yok", u"Otomatik", u"Otomatik", u"Metin"}},
+    MenuTextRow<kCtTextCount>{21, {u"Tidak ada", u"Oto", u"Otomatis", u"Teks"}},
+    MenuTextRow<kCtTextCount>{22, {u"Không", u"Tự động", u"Tự động", u"Văn bản"}},
+    MenuTextRow<kCtTextCount>{23, {u"Немає", u"Авто", u"Авто", u"Текст"}},
+    MenuTextRow<kCtTextCount>{24, {u"ไม่มี", u"อัตโนมัติ", u"อัตโนมัติ", u"ข้อความ"}},
+}};
 // clang-format on
