@@ -1,13 +1,14 @@
 // The commands that open the formatting sheets.  Format Cells formats the
-// cells of the selection; while a cell is edited, or with an object or a
-// chart sheet active, the sheets for those are not part of the program
-// yet and the command does nothing.
+// cells of the selection, or the selected object; while a cell is edited,
+// or with a chart selected or a chart sheet active, the sheets for those
+// are not part of the program yet and the command does nothing.
 #include "shell/formatcmds.h"
 
 #include <cstring>
 #include <utility>
 
 #include "dialogs/formatcells.h"
+#include "dialogs/formatobject.h"
 #include "dialogs/options.h"
 #include "dialogs/pagesetup.h"
 #include "formula/recalc.h"
@@ -40,7 +41,14 @@ void CmdFormatCells(u16, const CommandEntry*) {
     const Sheet* s = ActiveSheetOf(b);
     if (s == nullptr || !IsGridSheet(s)) return;
     const SheetGrid* g = ActiveGrid();
-    if (g == nullptr || g->selectedObject >= 0) return;
+    if (g == nullptr) return;
+    if (g->selectedObject >= 0) {
+        // Charts have a sheet of their own, not part of the program yet.
+        const DrawingObject* o =
+            g->selectedObject < g->drawingObjects.count ? g->drawingObjects.data[g->selectedObject] : nullptr;
+        if (o != nullptr && o->objectType != 5) RunFormatObjectCommand();
+        return;
+    }
     RunFormatCellsCommand();
 }
 

@@ -11,7 +11,10 @@
 #include "foundation/locale.h"
 #include "platform/control.h"
 #include "platform/propsheet.h"
+#include "model/drawingobject.h"
+#include "model/sheetgrid.h"
 #include "resources/format_dialogs.h"
+#include "resources/object_dialogs.h"
 #include "shell/commands.h"
 
 #include "entry_fixture.h"
@@ -50,7 +53,11 @@ void Report(int id, const std::u16string& text, int need, int room) {
 void CheckPage(HWND sheet, void*) {
     HWND page = HWND(SendMessageW(sheet, PSM_GETCURRENTPAGEHWND, 0, 0));
     if (page == nullptr) return;
-    for (const DlgTemplate& t : format_dialogs::kTemplates) {
+    std::vector<const DlgTemplate*> all;
+    for (const DlgTemplate& t : format_dialogs::kTemplates) all.push_back(&t);
+    for (const DlgTemplate& t : object_dialogs::kTemplates) all.push_back(&t);
+    for (const DlgTemplate* tp : all) {
+        const DlgTemplate& t = *tp;
         if (t.cx != format_dialogs::kStandardWidth) continue;
         for (int i = 0; i < t.itemCount; ++i) {
             const DlgItemTemplate& item = t.items[i];
@@ -115,6 +122,20 @@ TEST_F(DialogLayout, EveryTextFitsInEveryLanguage) {
         Walk(415, 3, &misfits);
         Walk(427, 4, &misfits);
     }
+    // The object pages: a rectangle and one control of each page kind.
+    for (i32 type : {2, 11, 17, 18, 20, 19}) {
+        SheetGrid* g = ActiveGrid();
+        DrawingObject* o = NewDrawingObject();
+        o->objectType = type;
+        o->shapeId = u32(1025 + g->drawingObjects.count);
+        DrawingObjectArrayAppend(&g->drawingObjects, o);
+        g->selectedObject = g->drawingObjects.count - 1;
+        for (Language = 0; Language < 25; ++Language) {
+            CurrentLanguage = Language;
+            Walk(390, 5, &misfits);
+        }
+    }
+    ActiveGrid()->selectedObject = -1;
     std::string all;
     for (const std::string& m : misfits) all += m + "\n";
     EXPECT_TRUE(misfits.empty()) << misfits.size() << " texts do not fit:\n" << all;
