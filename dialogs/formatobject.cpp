@@ -302,8 +302,8 @@ void InitColorsPage(HWND page) {
                        : GetShapeProp(o, kLineColourProp, &colour) ? ShownColour(colour)
                                                                    : kPickerAutomatic;
     SendDlgItemMessageW(page, kLinePicker, CB_SETCURSEL, WPARAM(stroke), 0);
-    u32 width = kDefaultLineWidth;
-    GetShapeProp(o, kLineWidthProp, &width);
+    u32 width = kDefaultLineWidth, stored = 0;
+    if (GetShapeProp(o, kLineWidthProp, &stored)) width = stored;
     SetDlgItemTextW(page, kWeightField, NumberToText(double(width) * 72 / 914400, 15));
     for (int id : {1048, int(kWeightField), 1050}) EnableDlgItem(page, id, !IsCheckOrOption(o));
     u32 begin = 0, end = 0;

@@ -45,15 +45,15 @@ template <int N> constexpr DlgTemplate Page(int id, i16 width, const DlgItemTemp
 
 // clang-format off
 
-// Number: categories at the left, places, the custom code and the
-// workbook's codes at the right.
+// Number: the categories, then the places, the custom code and the
+// workbook's codes under them.
 inline constexpr DlgItemTemplate kNumberItems[] = {
-    {u"LISTBOX", 592, kList, 0, 4, 4, 56, 100, nullptr},
-    {u"STATIC", 593, kLabel, 0, 64, 4, 60, 8, nullptr},
-    {u"EDIT", 596, kEdit, 0, 64, 13, 28, 12, nullptr},
-    {u"msctls_updown32", 597, kSpin, 0, 92, 13, 10, 12, nullptr},
-    {u"EDIT", 594, kEdit, 0, 64, 30, 60, 12, nullptr},
-    {u"LISTBOX", 595, kList, 0, 64, 45, 60, 59, nullptr},
+    {u"LISTBOX", 592, kList, 0, 4, 4, 120, 42, nullptr},
+    {u"STATIC", 593, kLabel, 0, 4, 52, 76, 8, nullptr},
+    {u"EDIT", 596, kEdit, 0, 82, 50, 28, 12, nullptr},
+    {u"msctls_updown32", 597, kSpin, 0, 110, 50, 10, 12, nullptr},
+    {u"EDIT", 594, kEdit, 0, 4, 65, 120, 12, nullptr},
+    {u"LISTBOX", 595, kList, 0, 4, 79, 120, 28, nullptr},
 };
 
 // Alignment: the two lists, the three boxes and the angle.

@@ -78,6 +78,17 @@ void CheckPage(HWND sheet, void*) {
                 }
                 continue;
             }
+            if (item.id == 592) { // the number categories
+                const int n = int(SendMessageW(c, LB_GETCOUNT, 0, 0));
+                for (int k = 0; k < n; ++k) {
+                    char16_t text[256] = {};
+                    if (SendMessageW(c, LB_GETTEXTLEN, WPARAM(k), 0) >= 256) continue;
+                    SendMessageW(c, LB_GETTEXT, WPARAM(k), reinterpret_cast<LPARAM>(text));
+                    const int need = Width(c, text), room = r.right - r.left - 18;
+                    if (need > room) Report(item.id, text, need, room);
+                }
+                continue;
+            }
             if (cls != u"STATIC" && cls != u"BUTTON") continue;
             char16_t text[512] = {};
             GetWindowTextW(c, text, 512);
