@@ -35,6 +35,11 @@ INT_PTR ProtectionPageProc(HWND page, UINT message, WPARAM wParam, LPARAM lParam
 // Patterns otherwise; 1 when closed with OK.
 INT_PTR ShowFormatCellsSheet(HWND owner, FormatDialogState* state);
 
+// A one-page "Font" sheet with the caption for one font outside the cell
+// formats; the choices are written back into the font on OK.
+struct Font;
+void EditFontWithSheet(HWND owner, const char16_t* caption, Font* font);
+
 // The comparison of two cell formats of the active workbook: the known word
 // of every attribute on which they differ drops to 0 (number format, font,
 // alignment, wrap, rotation, pattern and its colours, protection).

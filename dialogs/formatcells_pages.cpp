@@ -5,6 +5,7 @@
 #include "dialogs/customcontrols.h"
 #include "dialogs/dialogcommon.h"
 #include "dialogs/formatcells.h"
+#include "foundation/font.h"
 #include "foundation/locale.h"
 #include "foundation/memory.h"
 #include "foundation/numberformatlist.h"
@@ -386,7 +387,10 @@ LONG_PTR LeaveFontPage(HWND page) {
     if (colour != kPickerMixed) StoreAttribute(&s->colour, colour);
     ReadAttributeCheck(page, kBoldCheck, &s->bold, 1, 0);
     ReadAttributeCheck(page, kItalicCheck, &s->italic, 1, 0);
-    ReadAttributeCheck(page, kUnderlineCheck, &s->underline, 1, 0);
+    // A checked box keeps the kind of underline there is (double,
+    // accounting) instead of making it single.
+    if (!(IsDlgItemChecked(page, kUnderlineCheck) && s->underline.known && s->underline.value != 0))
+        ReadAttributeCheck(page, kUnderlineCheck, &s->underline, 1, 0);
     ReadAttributeCheck(page, kStrikeoutCheck, &s->strikeout, 1, 0);
     if (s->mode != 1 && SendDlgItemMessageW(page, kSuperscriptCheck, BM_GETCHECK, 0, 0) != BST_INDETERMINATE) {
         const i32 script = IsDlgItemChecked(page, kSuperscriptCheck) ? 1
@@ -682,4 +686,42 @@ INT_PTR ShowFormatCellsSheet(HWND owner, FormatDialogState* state) {
     }
     const i32 start = state->mode == 0 ? FormatSheetStartPage : FormatSheetStartPage - 2;
     return ShowPropertySheet(Text(kFcCaption), pages, count, start, owner);
+}
+
+void EditFontWithSheet(HWND owner, const char16_t* caption, Font* font) {
+    if (font == nullptr) return;
+    RegisterFormatDialogTemplates();
+    FormatDialogState s{};
+    s.mode = 3;
+    s.faceKnown = 1;
+    if (font->faceName != nullptr) ReplaceText(&s.faceName, font->faceName);
+    const struct {
+        FormatAttribute* a;
+        i32 value;
+    } known[] = {{&s.height, font->height},
+                 {&s.colour, font->colour == FontColourAuto ? -1 : i32(font->colour)},
+                 {&s.bold, font->weight > 400},
+                 {&s.italic, (font->style & FontStyleItalic) != 0},
+                 {&s.underline, i32(font->underline)},
+                 {&s.strikeout, (font->style & FontStyleStrikeout) != 0},
+                 {&s.script, font->script}};
+    for (const auto& k : known) {
+        k.a->known = 1;
+        k.a->value = k.value;
+    }
+    PROPSHEETPAGEW page;
+    InitPropertyPage(&page, 620 + UseLargeTemplates(), Text(kFcFont), FontPageProc, reinterpret_cast<LPARAM>(&s));
+    const i32 startPage = FormatSheetStartPage;
+    if (ShowPropertySheet(caption, &page, 1, 0, owner) == 1) {
+        if (s.faceName != nullptr) SetFontFaceName(font, s.faceName);
+        font->weight = s.bold.value ? 700 : 400;
+        font->style = s.italic.value ? font->style | FontStyleItalic : font->style & ~FontStyleItalic;
+        font->underline = u32(s.underline.value);
+        font->style = s.strikeout.value ? font->style | FontStyleStrikeout : font->style & ~FontStyleStrikeout;
+        font->script = s.script.value;
+        font->height = s.height.value;
+        font->colour = s.colour.value < 0 ? FontColourAuto : u32(s.colour.value);
+    }
+    FormatSheetStartPage = startPage;
+    ResetFormatDialogState(&s);
 }

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "dialogs/dialogcommon.h"
+#include "dialogs/customcontrols.h"
 #include "dialogs/formatcells.h"
 #include "foundation/font.h"
 #include "foundation/locale.h"
@@ -35,6 +36,11 @@ struct FormatCells : ProgramFixture {
         for (int i = 0; i < boxes; ++i) TestPushAnswer(kModalMessageBox, IDOK);
         RunCommand(390);
         Pump();
+    }
+    std::u16string Caption() {
+        for (size_t i = TestLogCount(); i > 0; --i)
+            if (TestLogEntry(i - 1)->kind == kModalPropertySheet) return TestLogEntry(i - 1)->caption;
+        return u"";
     }
     void Enter(const char16_t* text) {
         Type(text);
@@ -312,15 +318,7 @@ TEST_F(FormatCells, TextsFollowTheInterfaceLanguage) {
     Run(s);
     CurrentLanguage = 0;
     EXPECT_EQ(s.TextOf(bold), u"Fett");
-    bool caption = false;
-    for (size_t i = 0; i < TestLogCount(); ++i)
-        if (TestLogEntry(i)->kind == kModalPropertySheet && TestLogEntry(i)->caption == u"Zellen formatieren")
-            caption = true;
-    if (!caption)
-        for (size_t i = 0; i < TestLogCount(); ++i)
-            if (TestLogEntry(i)->kind == kModalPropertySheet && TestLogEntry(i)->text == u"Zellen formatieren")
-                caption = true;
-    EXPECT_TRUE(caption);
+    EXPECT_EQ(Caption(), u"Zellen formatieren");
 }
 
 TEST_F(FormatCells, StateComparison) {
@@ -346,6 +344,47 @@ TEST_F(FormatCells, StateComparison) {
     ResetFormatDialogState(&state);
     ResetFormatDialogState(nullptr);
     EXPECT_EQ(state.formatText, nullptr);
+}
+
+TEST_F(FormatCells, AConditionsFormatHasThreePagesAndItsOwnClear) {
+    FormatDialogState state{};
+    state.mode = 1;
+    state.bold.known = state.colour.known = state.height.known = 1;
+    state.bold.value = 1;
+    state.height.value = 240;
+    SheetScript s;
+    const size_t face = s.Next();
+    s.Do(kDlgGetEnabled, 623).Click(635);
+    const size_t bold = s.Next();
+    s.Do(kDlgGetCheck, 629).Page(2).Pick(656, 12).ReadPicker(654).Ok();
+    s.Push();
+    EXPECT_EQ(ShowFormatCellsSheet(MainWindow, &state), 1);
+    EXPECT_EQ(s.Value(face), 0);
+    EXPECT_EQ(s.Value(bold), INT_PTR(BST_INDETERMINATE));
+    EXPECT_EQ(state.bold.known, 0);
+    EXPECT_EQ(state.height.known, 1);            // Clear leaves the size alone
+    EXPECT_EQ(s.Picked(bold + 3), kPickerMixed); // no solid fill in a condition
+    EXPECT_EQ(state.patternColour1.value, 12);
+    ResetFormatDialogState(&state);
+}
+
+TEST_F(FormatCells, TheFontSheetEditsOneFont) {
+    Font font{};
+    SetFontFaceName(&font, u"Tahoma");
+    font.height = 200;
+    font.weight = 400;
+    font.underline = 2;
+    font.colour = FontColourAuto;
+    SheetScript s;
+    s.Check(630, BST_CHECKED).SetText(626, u"12").Ok();
+    s.Push();
+    EditFontWithSheet(MainWindow, u"Title Font", &font);
+    EXPECT_EQ(font.height, 240);
+    EXPECT_TRUE(font.style & FontStyleItalic);
+    EXPECT_EQ(font.underline, 2u); // the double underline stays
+    EXPECT_EQ(font.colour, FontColourAuto);
+    EXPECT_EQ(Caption(), u"Title Font");
+    ClearFont(&font);
 }
 
 } // namespace

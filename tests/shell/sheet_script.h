@@ -29,6 +29,7 @@ struct SheetScript {
     SheetScript& Check(int id, INT_PTR state) { return Do(kDlgSetCheck, id, state); }
     SheetScript& Select(int id, INT_PTR index) { return Do(kDlgSelect, id, index); }
     SheetScript& Ok() { return Do(kDlgClick, IDOK); }
+    SheetScript& Click(int id) { return Do(kDlgClick, id); }
     SheetScript& Cancel() { return Do(kDlgClick, IDCANCEL); }
     // The index of the action added next, to read its result afterwards.
     size_t Next() const { return script.actions.size(); }
