@@ -16,6 +16,7 @@
 #include "formula/compiler.h"
 #include "foundation/locale.h"
 #include "foundation/memory.h"
+#include "foundation/richtext.h"
 #include "foundation/shellservices.h"
 #include "grid/sheetview.h"
 #include "model/formulaengine.h"
@@ -170,6 +171,18 @@ LONG_PTR LeaveTextPage(HWND page) {
     SetText(&o->text, text);
     FreeBlock(&text);
     if (o->objectType == kTypeGroupBox) o->noThreeD = !IsDlgItemChecked(page, kThreeDBox);
+    // Runs past the end of the new text go; a run at the first character
+    // becomes the object's font.
+    TextRunArray runs{};
+    UnpackTextRuns(o->textRuns, &runs);
+    FreeBlock(&o->textRuns);
+    TrimTextRuns(&runs, o->text != nullptr ? o->text : u"");
+    if (runs.count > 0 && runs.data[0]->position == 0) {
+        o->fontIndex = runs.data[0]->font;
+        TextRunArrayDelete(&runs, 0);
+    }
+    o->textRuns = PackTextRuns(&runs);
+    TextRunArrayClear(&runs, 1);
     return 0;
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "dialogs/dialogcommon.h"
+#include "foundation/richtext.h"
 #include "model/drawingobject.h"
 #include "model/sheetgrid.h"
 #include "model/undo.h"
@@ -191,6 +192,21 @@ TEST_F(FormatObject, TheCellSheetKeepsItsStartPage) {
     s.Page(1).Cancel();
     Run(s);
     EXPECT_EQ(FormatSheetStartPage, 3);
+}
+
+TEST_F(FormatObject, AShorterTextDropsItsLaterRunsAndTheFirstRunBecomesTheFont) {
+    DrawingObject* o = Add(6);
+    TextRunArray runs{};
+    TextRunArrayAppendRun(&runs, 0, 3);
+    TextRunArrayAppendRun(&runs, 10, 4);
+    o->textRuns = PackTextRuns(&runs);
+    TextRunArrayClear(&runs, 1);
+    SheetScript s;
+    s.SetText(973, u"abc").Ok();
+    Run(s);
+    EXPECT_EQ(Live()->fontIndex, 3);
+    EXPECT_EQ(Live()->textRuns, nullptr);
+    EXPECT_EQ(std::u16string(Live()->text), u"abc");
 }
 
 } // namespace
