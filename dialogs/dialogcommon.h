@@ -13,9 +13,19 @@
 #pragma once
 
 #include "dialogs/formatstate.h"
+#include "foundation/arrays.h"
 #include "platform/dialog.h"
 #include "platform/propsheet.h"
 #include "platform/wintypes.h"
+
+// The parameter of the dialogs of commands that macros can also call: the
+// argument texts in the form a macro call gives them, and the command's
+// result.  The dialog presets its controls from the texts and, on OK,
+// replaces them with the user's choices for the command's parser.
+struct CommandDialogArgs {
+    StrArray* arguments;
+    void* result;
+};
 
 // The answer to PSN_KILLACTIVE that keeps a page whose fields failed.
 constexpr LONG_PTR kKeepPage = 2;

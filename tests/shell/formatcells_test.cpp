@@ -13,6 +13,8 @@
 #include "foundation/numberformatlist.h"
 #include "model/numfmt.h"
 #include "model/undo.h"
+#include "platform/propsheet.h"
+#include "platform/sysinfo.h"
 #include "model/workbook.h"
 #include "shell/commands.h"
 #include "shell/undo.h"
@@ -385,6 +387,51 @@ TEST_F(FormatCells, TheFontSheetEditsOneFont) {
     EXPECT_EQ(font.colour, FontColourAuto);
     EXPECT_EQ(Caption(), u"Title Font");
     ClearFont(&font);
+}
+
+TEST_F(FormatCells, MixedNumberFormatsSelectNoCategory) {
+    Enter(u"5\r25%\r");
+    SelectArea(Area{0, 1, 0, 0});
+    SheetScript s;
+    const size_t category = s.Next();
+    s.Do(kDlgGetSelection, 592);
+    const size_t places = s.Next();
+    s.Do(kDlgGetEnabled, 596);
+    const size_t code = s.Next();
+    s.Do(kDlgGetEnabled, 594).Ok();
+    Run(s);
+    EXPECT_EQ(s.Value(category), -1);
+    EXPECT_EQ(s.Value(places), 0);
+    EXPECT_EQ(s.Value(code), 0);
+    EXPECT_EQ(CodeOf(0, 0), u"General");
+    EXPECT_EQ(CodeOf(1, 0), u"0%");
+    EXPECT_EQ(UndoStack.count, 0); // nothing touched, nothing applied
+}
+
+INT_PTR WidePage = -1;
+
+// Whether the shown page is as wide as the larger template.
+void MeasurePage(HWND sheet, void*) {
+    HWND page = HWND(SendMessageW(sheet, PSM_GETCURRENTPAGEHWND, 0, 0));
+    RECT r{};
+    GetClientRect(page, &r);
+    RECT units{0, 0, 148, 0};
+    MapDialogRect(page, &units);
+    WidePage = r.right >= units.right ? 1 : 0;
+}
+
+TEST_F(FormatCells, NewerSystemsUseTheLargerPages) {
+    for (DWORD minor : {20u, 2u}) {
+        PlatformSetOsVersion(minor == 2 ? 5 : 4, minor);
+        Select(0, 0);
+        SheetScript s;
+        s.Do(kDlgCall, 0);
+        s.script.actions.back().callback = MeasurePage;
+        s.Cancel();
+        Run(s);
+        EXPECT_EQ(WidePage, minor == 2 ? 1 : 0);
+    }
+    PlatformSetOsVersion(4, 20);
 }
 
 } // namespace
