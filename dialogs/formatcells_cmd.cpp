@@ -346,7 +346,7 @@ struct FormatApplier {
         return at >= 0 ? at : i32(index);
     }
 
-    void SetBorder(CellFormat* f, i32 side, const FormatBorder& b) {
+    static void SetBorder(CellFormat* f, i32 side, const FormatBorder& b) {
         const u32 style = u32(b.style), colour = u32(b.colour);
         switch (side) {
             case kBorderTop: f->topStyle = style, f->topColour = colour; break;
@@ -357,7 +357,9 @@ struct FormatApplier {
     }
 
     // The borders of a position: the outer edges on the selection's edges,
-    // the inner lines on both cells beside them.
+    // the inner lines on both cells beside them.  A row of -1 (a column
+    // run) or a column of -1 (a row record) stands for every position
+    // inside the selection along that direction.
     void ApplyBorders(CellFormat* f, i32 row, i32 col) {
         const FormatBorder* e = state->borders;
         const Area& s = selection;
@@ -366,11 +368,11 @@ struct FormatApplier {
         if (e[kBorderLeft].changed && col == s.firstColumn) SetBorder(f, kBorderLeft, e[kBorderLeft]);
         if (e[kBorderRight].changed && col == s.lastColumn) SetBorder(f, kBorderRight, e[kBorderRight]);
         const FormatBorder& h = e[kBorderInsideHorizontal];
-        if (h.changed && row > s.firstRow) SetBorder(f, kBorderTop, h);
-        if (h.changed && row < s.lastRow) SetBorder(f, kBorderBottom, h);
+        if (h.changed && (row < 0 || row > s.firstRow)) SetBorder(f, kBorderTop, h);
+        if (h.changed && (row < 0 || row < s.lastRow)) SetBorder(f, kBorderBottom, h);
         const FormatBorder& v = e[kBorderInsideVertical];
-        if (v.changed && col > s.firstColumn) SetBorder(f, kBorderLeft, v);
-        if (v.changed && col < s.lastColumn) SetBorder(f, kBorderRight, v);
+        if (v.changed && (col < 0 || col > s.firstColumn)) SetBorder(f, kBorderLeft, v);
+        if (v.changed && (col < 0 || col < s.lastColumn)) SetBorder(f, kBorderRight, v);
     }
 
     i32 HasBorderChange() const {
@@ -409,6 +411,39 @@ struct FormatApplier {
     }
 };
 
+// The cells just outside a changed outer edge lose their border on that
+// edge, so that the edge shows what the selection now has.
+void ClearFacingBorders(Workbook* b, SheetGrid* g, const Area& area, const FormatBorder* e) {
+    const struct {
+        i32 edge;
+        i32 facing;
+        i32 row, col; // the line of neighbours: a fixed row or column, -1 the other
+    } sides[] = {{kBorderTop, kBorderBottom, area.firstRow - 1, -1},
+                 {kBorderBottom, kBorderTop, area.lastRow + 1, -1},
+                 {kBorderLeft, kBorderRight, -1, area.firstColumn - 1},
+                 {kBorderRight, kBorderLeft, -1, area.lastColumn + 1}};
+    for (const auto& side : sides) {
+        if (!e[side.edge].changed) continue;
+        if ((side.row < 0 && side.col < 0) || side.row > kLastRow || side.col > kLastColumn) continue;
+        for (i32 i = 0; i < g->cells.count; ++i) {
+            Cell* c = g->cells.data[i];
+            const bool onLine =
+                side.col == -1 ? c->row == side.row && c->column >= area.firstColumn && c->column <= area.lastColumn
+                               : c->column == side.col && c->row >= area.firstRow && c->row <= area.lastRow;
+            if (!onLine) continue;
+            const CellFormat* old = CellFormatAt(b, c->format);
+            if (old == nullptr || SideOf(old, side.facing).style == 0) continue;
+            CellFormat f;
+            CopyCellFormat(&f, old);
+            FormatBorder none{1, 1, 0, 0};
+            FormatApplier::SetBorder(&f, side.facing, none);
+            const i32 at = CellFormatArrayIntern(&b->cellFormats, &f);
+            if (at >= 0) c->format = u32(at);
+            if (c->calcState == CalcDisplayed) c->calcState = CalcDone;
+        }
+    }
+}
+
 i32 AnythingChanged(const FormatDialogState* s, i32 numberFormat) {
     if (numberFormat >= 0 || s->faceChanged) return 1;
     for (i32 i = 0;; ++i) {
@@ -440,12 +475,19 @@ i32 ApplyFormatDialogState(const FormatDialogState* state) {
     }
     if (!AnythingChanged(state, numberFormat)) return 0;
     const Area area = g->selection;
-    if (!PushRangeUndo(UndoFormatCells, CurrentBook, b->activeSheet, &area, kFormatUndoParts)) return 0;
+    const FormatBorder* e = state->borders;
+    // A changed outer edge replaces the facing border of the cells across
+    // it, which would otherwise go on showing: the undo record keeps them.
+    Area kept = area;
+    if (e[kBorderTop].changed && kept.firstRow > 0) --kept.firstRow;
+    if (e[kBorderBottom].changed && kept.lastRow < kLastRow) ++kept.lastRow;
+    if (e[kBorderLeft].changed && kept.firstColumn > 0) --kept.firstColumn;
+    if (e[kBorderRight].changed && kept.lastColumn < kLastColumn) ++kept.lastColumn;
+    if (!PushRangeUndo(UndoFormatCells, CurrentBook, b->activeSheet, &kept, kFormatUndoParts)) return 0;
     FormatApplier ap{b, state, numberFormat, area, std::vector<i32>(size_t(b->cellFormats.count), -1)};
-    const i64 positions = i64(AreaRowCount(&area)) * i64(AreaColumnCount(&area));
-    if (positions <= kEveryPositionLimit) {
-        for (i32 row = area.firstRow; row <= area.lastRow; ++row)
-            for (i32 col = area.firstColumn; col <= area.lastColumn; ++col) {
+    const auto every = [&](i32 r1, i32 r2, i32 c1, i32 c2) {
+        for (i32 row = r1; row <= r2; ++row)
+            for (i32 col = c1; col <= c2; ++col) {
                 const i32 format = GetCellFormatIndex(g, row, col);
                 Cell* c = GetOrInsertCell(g, row, col);
                 if (c == nullptr) continue;
@@ -455,26 +497,44 @@ i32 ApplyFormatDialogState(const FormatDialogState* state) {
                 }
                 ApplyToCell(&ap, c);
             }
+    };
+    const bool allRows = area.firstRow == 0 && area.lastRow == kLastRow;
+    const bool allColumns = area.firstColumn == 0 && area.lastColumn == kLastColumn;
+    const i64 positions = i64(AreaRowCount(&area)) * i64(AreaColumnCount(&area));
+    if (!allRows && !allColumns && positions <= kEveryPositionLimit) {
+        every(area.firstRow, area.lastRow, area.firstColumn, area.lastColumn);
     } else {
         for (i32 i = 0; i < g->cells.count; ++i) {
             Cell* c = g->cells.data[i];
             if (AreaContainsCell(&area, c->row, c->column)) ApplyToCell(&ap, c);
         }
-        if (area.firstRow == 0 && area.lastRow == kLastRow)
+        if (allRows) {
             for (i32 col = area.firstColumn; col <= area.lastColumn; ++col) {
                 ColumnProps p = *ColumnRunArrayGet(&g->columnRuns, col);
-                p.format = ap.Changed(p.format, 0, col);
+                p.format = ap.Changed(p.format, -1, col);
                 ColumnRunArraySet(&g->columnRuns, col, &p);
             }
-        else if (area.firstColumn == 0 && area.lastColumn == kLastColumn)
+        } else if (allColumns) {
             for (i32 row = area.firstRow; row <= area.lastRow; ++row) {
                 RowProps p{};
                 if (const RowProps* old = RowInfoArrayGet(&g->rows, row)) p = *old;
-                p.format = u32(ap.Changed(p.customFormat ? i32(p.format) : 0, row, 0));
+                p.format = u32(ap.Changed(p.customFormat ? i32(p.format) : 0, row, -1));
                 p.customFormat = 1;
                 RowInfoArraySet(&g->rows, row, &p);
             }
+        }
+        // The outer edges along the whole rows or columns are the cells'
+        // own.
+        if (allRows && (e[kBorderTop].changed || e[kBorderBottom].changed)) {
+            if (e[kBorderTop].changed) every(area.firstRow, area.firstRow, area.firstColumn, area.lastColumn);
+            if (e[kBorderBottom].changed) every(area.lastRow, area.lastRow, area.firstColumn, area.lastColumn);
+        }
+        if (allColumns && !allRows && AreaRowCount(&area) <= kEveryPositionLimit) {
+            if (e[kBorderLeft].changed) every(area.firstRow, area.lastRow, area.firstColumn, area.firstColumn);
+            if (e[kBorderRight].changed) every(area.firstRow, area.lastRow, area.lastColumn, area.lastColumn);
+        }
     }
+    ClearFacingBorders(b, g, area, e);
     if (state->merge.changed) {
         DeleteMergedAreasInArea(g, &area);
         if (state->merge.value && (area.firstRow != area.lastRow || area.firstColumn != area.lastColumn))

@@ -434,4 +434,39 @@ TEST_F(FormatCells, NewerSystemsUseTheLargerPages) {
     PlatformSetOsVersion(4, 20);
 }
 
+TEST_F(FormatCells, ChangingAnEdgeReplacesTheBorderAcrossIt) {
+    // A1 has a bottom line; A2's top edge set to none takes it away, and
+    // undo brings it back.
+    Select(0, 0);
+    SheetScript bottom;
+    bottom.Page(kFormatPageBorder).Edge(kBorderBottom).Ok();
+    Run(bottom);
+    ClearUndoStack();
+    Select(1, 0);
+    SheetScript none;
+    none.Page(kFormatPageBorder).Pick(644, 0).Edge(kBorderTop).Ok();
+    Run(none);
+    EXPECT_EQ(FormatOf(0, 0)->bottomStyle, 0u);
+    EXPECT_EQ(FormatOf(1, 0)->topStyle, 0u);
+    RunCommand(130);
+    Pump();
+    EXPECT_EQ(FormatOf(0, 0)->bottomStyle, 1u);
+}
+
+TEST_F(FormatCells, WholeRowsAndColumnsTakeTheirRecordsAndRuns) {
+    SelectArea(Area{2, 3, 0, 16383});
+    SheetScript bold;
+    bold.Page(kFormatPageFont).Check(629, BST_CHECKED).Ok();
+    Run(bold);
+    EXPECT_LT(ActiveGrid()->cells.count, 10);
+    EXPECT_EQ(FontOf(3, 500)->weight, 700);
+    EXPECT_EQ(FontOf(4, 500)->weight, 400);
+    SelectArea(Area{0, 1048575, 1, 1});
+    SheetScript top;
+    top.Page(kFormatPageBorder).Edge(kBorderTop).Ok();
+    Run(top);
+    EXPECT_EQ(FormatOf(0, 1)->topStyle, 1u);
+    EXPECT_EQ(FormatOf(5, 1)->topStyle, 0u);
+}
+
 } // namespace
