@@ -115,15 +115,6 @@ void GetDlgItemNumber(HWND dialog, int id, double* out) {
     if (!ReadDlgItemNumber(dialog, id, out)) *out = 0;
 }
 
-void FillListTexts(HWND dialog, int id, const char16_t* const* texts, i32 n, i32 combo) {
-    for (i32 i = 0; i < n; ++i) {
-        if (combo)
-            SendDlgItemMessageW(dialog, id, CB_INSERTSTRING, WPARAM(-1), reinterpret_cast<LPARAM>(texts[i]));
-        else
-            SendDlgItemMessageW(dialog, id, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(texts[i]));
-    }
-}
-
 void ShowAttributeCheck(HWND page, int id, const FormatAttribute* a, i32 checkedValue) {
     if (!a->known) {
         SendDlgItemMessageW(page, id, BM_SETSTYLE, BS_AUTO3STATE, 0);

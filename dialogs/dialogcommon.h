@@ -69,8 +69,6 @@ void FocusAndSelectDlgItem(HWND dialog, int id);
 i32 ReadDlgItemNumber(HWND dialog, int id, double* out);
 // The same, 0 when the field cannot be read.
 void GetDlgItemNumber(HWND dialog, int id, double* out);
-// Fills a list or combo box with n texts.
-void FillListTexts(HWND dialog, int id, const char16_t* const* texts, i32 n, i32 combo);
 
 // The mixed-value convention of the format pages: a uniform attribute
 // shows its value in an automatic two-state box; an attribute that differs

@@ -469,4 +469,10 @@ TEST_F(FormatCells, WholeRowsAndColumnsTakeTheirRecordsAndRuns) {
     EXPECT_EQ(FormatOf(5, 1)->topStyle, 0u);
 }
 
+TEST_F(FormatCells, ADialogWithoutItsTemplateGivesMinusOne) {
+    EXPECT_EQ(ShowModalDialog(
+                  9999, [](HWND, UINT, WPARAM, LPARAM) -> INT_PTR { return FALSE; }, 0, nullptr),
+              -1);
+}
+
 } // namespace
