@@ -6,6 +6,7 @@
 #include <initializer_list>
 
 #include "dialogs/customcontrols.h"
+#include "foundation/locale.h"
 #include "grid/cellpaint.h"
 #include "grid/gdiprims.h"
 #include "model/sheetgrid.h"
@@ -13,10 +14,11 @@
 #include "platform/message.h"
 #include "platform/sysinfo.h"
 #include "platform/wcrt.h"
+#include "resources/format_texts.h"
 
 namespace {
 
-constexpr char16_t kSampleText[] = u"Text";
+const char16_t* SampleText() { return kControlTexts.At(CurrentLanguage, kCtSample); }
 
 // The edge code of each picked region t (0..31) of one layout.
 struct EdgeRow {
@@ -101,7 +103,7 @@ void Paint(HWND hwnd) {
     HFONT font = reinterpret_cast<HFONT>(SendMessageW(GetParent(hwnd), WM_GETFONT, 0, 0));
     HGDIOBJ oldFont = font != nullptr ? SelectObject(dc, font) : nullptr;
     SIZE text{};
-    MeasureTextSpan(dc, nullptr, kSampleText, 0, i32(wcslen(kSampleText)), &text);
+    MeasureTextSpan(dc, nullptr, SampleText(), 0, i32(wcslen(SampleText())), &text);
     const i32 cx = text.cx, cy = text.cy;
     const BorderLayout layout = BorderSampleLayout(state);
     const bool columns = layout == kLayoutRow || layout == kLayoutBlock;
@@ -126,7 +128,7 @@ void Paint(HWND hwnd) {
     SetBkMode(dc, TRANSPARENT);
     SetTextColor(dc, RGB(0, 0, 0));
     auto say = [&](i32 x, i32 y) {
-        ExtTextOutW(dc, x, y, 0, nullptr, kSampleText, UINT(wcslen(kSampleText)), nullptr);
+        ExtTextOutW(dc, x, y, 0, nullptr, SampleText(), UINT(wcslen(SampleText())), nullptr);
     };
     switch (layout) {
         case kLayoutSingle: say(xc, yc); break;

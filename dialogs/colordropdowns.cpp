@@ -3,6 +3,7 @@
 // current colour and applies a tapped colour through the button's command.
 #include "dialogs/customcontrols.h"
 #include "foundation/font.h"
+#include "foundation/locale.h"
 #include "foundation/shellservices.h"
 #include "grid/cellattr.h"
 #include "grid/gdiprims.h"
@@ -11,6 +12,7 @@
 #include "model/workbook.h"
 #include "platform/message.h"
 #include "platform/wcrt.h"
+#include "resources/format_texts.h"
 
 i32 FillColorChoice = -1;
 i32 FontColorChoice = -1;
@@ -22,14 +24,14 @@ constexpr u16 kFillColorCommand = 477;
 constexpr u16 kFontColorCommand = 478;
 
 struct ColourGrid {
-    const char16_t* topText;
+    i32 topText; // the word of the top row
     i32* choice;
     u16 command;
     bool fill;
 };
 
-const ColourGrid kFillGrid{u"None", &FillColorChoice, kFillColorCommand, true};
-const ColourGrid kFontGrid{u"Automatic", &FontColorChoice, kFontColorCommand, false};
+const ColourGrid kFillGrid{kCtNone, &FillColorChoice, kFillColorCommand, true};
+const ColourGrid kFontGrid{kCtAutomatic, &FontColorChoice, kFontColorCommand, false};
 
 // -1 the top row, -2 when the cells differ (or a hatch pattern shows).
 bool CellColour(const Workbook* b, const CellFormat* f, bool fill, i32* out) {
@@ -94,11 +96,11 @@ void PaintGrid(HWND hwnd, const ColourGrid& grid) {
     const i32 cw = (W - 1) / 8, ch = (H - 1) / 8;
     HGDIOBJ oldFont = SelectObject(dc, UiFont != nullptr ? HGDIOBJ(UiFont) : GetStockObject(SYSTEM_FONT));
     SIZE size{};
-    MeasureTextSpan(dc, nullptr, grid.topText, 0, i32(wcslen(grid.topText)), &size);
+    const char16_t* top = kControlTexts.At(CurrentLanguage, grid.topText);
+    MeasureTextSpan(dc, nullptr, top, 0, i32(wcslen(top)), &size);
     SetBkMode(dc, TRANSPARENT);
     SetTextColor(dc, RGB(0, 0, 0));
-    ExtTextOutW(dc, (W - size.cx) / 2, (ch - size.cy) / 2, 0, nullptr, grid.topText, UINT(wcslen(grid.topText)),
-                nullptr);
+    ExtTextOutW(dc, (W - size.cx) / 2, (ch - size.cy) / 2, 0, nullptr, top, UINT(wcslen(top)), nullptr);
     SelectObject(dc, oldFont);
     SelectObject(dc, GetStockObject(SYSTEM_FONT));
     const Workbook* b = ActiveBook();

@@ -8,6 +8,7 @@
 #include "dialogs/chartstrokes.h"
 #include "dialogs/customcontrols.h"
 #include "foundation/colour.h"
+#include "foundation/locale.h"
 #include "grid/cellpaint.h"
 #include "grid/gdiprims.h"
 #include "model/workbook.h"
@@ -16,6 +17,7 @@
 #include "platform/message.h"
 #include "platform/sysinfo.h"
 #include "platform/wcrt.h"
+#include "resources/format_texts.h"
 
 const i32 BorderStyleOrder[14] = {0, 12, 7, 13, 4, 10, 11, 8, 9, 2, 3, 5, 1, 6};
 const i32 BorderStyleCell[14] = {0, 12, 9, 10, 4, 11, 13, 2, 7, 8, 5, 6, 1, 3};
@@ -35,9 +37,9 @@ constexpr PickerClass kPickers[6] = {
     {u"MarkerPickerList", 72, 59, 2, 6}, {u"PatternPickerList", 72, 67, 3, 7}, {u"BorderPickerList", 72, 67, 2, 7},
 };
 
-constexpr char16_t kNoneText[] = u"None";
-constexpr char16_t kAutoText[] = u"Auto";
-constexpr char16_t kAutomaticText[] = u"Automatic";
+const char16_t* NoneText() { return kControlTexts.At(CurrentLanguage, kCtNone); }
+const char16_t* AutoText() { return kControlTexts.At(CurrentLanguage, kCtAuto); }
+const char16_t* AutomaticText() { return kControlTexts.At(CurrentLanguage, kCtAutomatic); }
 
 i32 Value(HWND picker) { return i32(GetWindowLongW(picker, 0)); }
 u32 Options(HWND picker) { return u32(GetWindowLongW(picker, 4)); }
@@ -126,9 +128,9 @@ void PaintPicker(HWND hwnd, PickerKind kind) {
         case kColor: {
             const u32 options = Options(hwnd);
             if (v == kPickerNone)
-                DrawLabel(dc, font, tx, ty, kNoneText, &field);
+                DrawLabel(dc, font, tx, ty, NoneText(), &field);
             else if (v == kPickerAutomatic)
-                DrawLabel(dc, font, tx, ty, (options & kPickerOfferNone) ? kAutoText : kAutomaticText, &field);
+                DrawLabel(dc, font, tx, ty, (options & kPickerOfferNone) ? AutoText() : AutomaticText(), &field);
             else if (v >= 0) {
                 HBRUSH brush = CreateSolidBrush(PickerColour(options, v));
                 HGDIOBJ old = SelectObject(dc, brush);
@@ -140,7 +142,7 @@ void PaintPicker(HWND hwnd, PickerKind kind) {
         }
         case kLine:
             if (v == 5)
-                DrawLabel(dc, font, tx, ty, kNoneText, &field);
+                DrawLabel(dc, font, tx, ty, NoneText(), &field);
             else
                 DrawStyledPolyline(dc, v, field.left + 2, midY, field.right - 2, midY, 0, 0, 100);
             break;
@@ -149,15 +151,15 @@ void PaintPicker(HWND hwnd, PickerKind kind) {
             break;
         case kMarker:
             if (v == -1)
-                DrawLabel(dc, font, tx, ty, kAutoText, &field);
+                DrawLabel(dc, font, tx, ty, AutoText(), &field);
             else if (v == 0)
-                DrawLabel(dc, font, tx, ty, kNoneText, &field);
+                DrawLabel(dc, font, tx, ty, NoneText(), &field);
             else
                 DrawChartMarker(dc, v, (field.left + field.right) / 2, midY, 0, 1, 0, 100);
             break;
         case kPattern:
             if (v == 0)
-                DrawLabel(dc, font, tx, ty, kNoneText, nullptr);
+                DrawLabel(dc, font, tx, ty, NoneText(), nullptr);
             else if (v > 0) {
                 const RECT box{field.left + 2, field.top + 2, field.right - 2, field.bottom - 2};
                 PatternSample(dc, v, &box);
@@ -165,7 +167,7 @@ void PaintPicker(HWND hwnd, PickerKind kind) {
             break;
         case kBorder:
             if (v == 0)
-                DrawLabel(dc, font, tx, ty, kNoneText, nullptr);
+                DrawLabel(dc, font, tx, ty, NoneText(), nullptr);
             else if (v > 0)
                 DrawHorizontalBorderLine(dc, field.left + 2, field.right - 2, midY, v & 0xFF, 0, 1);
             break;
@@ -237,10 +239,10 @@ void PaintList(HWND list, PickerKind kind) {
         case kColor: {
             const u32 options = Options(picker);
             if (options & kPickerOfferNone) {
-                DrawCentred(dc, font, 0, W / 2, 1, kAutoText);
-                DrawCentred(dc, font, W / 2, W, 1, kNoneText);
+                DrawCentred(dc, font, 0, W / 2, 1, AutoText());
+                DrawCentred(dc, font, W / 2, W, 1, NoneText());
             } else {
-                DrawCentred(dc, font, 0, W, 1, kAutomaticText);
+                DrawCentred(dc, font, 0, W, 1, AutomaticText());
             }
             for (i32 row = 1; row < 8; ++row)
                 for (i32 col = 0; col < 8; ++col) {
@@ -264,7 +266,7 @@ void PaintList(HWND list, PickerKind kind) {
                 const i32 row = k / 2, col = k % 2;
                 const i32 x0 = 4 + col * cw, top = 2 + row * ch;
                 if (k == 5)
-                    DrawCentred(dc, font, x0, x0 + cw - 6, top, kNoneText);
+                    DrawCentred(dc, font, x0, x0 + cw - 6, top, NoneText());
                 else
                     DrawStyledPolyline(dc, k, x0, (2 * top + ch - 2) / 2, x0 + cw - 6, (2 * top + ch - 2) / 2, 0, 0,
                                        100);
@@ -282,8 +284,8 @@ void PaintList(HWND list, PickerKind kind) {
             break;
         }
         case kMarker:
-            DrawCentred(dc, font, 2, 2 + cw - 2, 1, kAutoText);
-            DrawCentred(dc, font, 2 + cw, 2 + 2 * cw - 2, 1, kNoneText);
+            DrawCentred(dc, font, 2, 2 + cw - 2, 1, AutoText());
+            DrawCentred(dc, font, 2 + cw, 2 + 2 * cw - 2, 1, NoneText());
             for (i32 k = 2; k <= 10; ++k) {
                 const i32 row = k / 2, col = k % 2, top = 2 + row * ch;
                 DrawChartMarker(dc, k - 1, col * cw + (cw + 2) / 2, (2 * top + ch - 2) / 2, 0, 1, 0, 100);
@@ -292,9 +294,9 @@ void PaintList(HWND list, PickerKind kind) {
             break;
         case kPattern: {
             HGDIOBJ old = font != nullptr ? SelectObject(dc, font) : nullptr;
-            const i32 tw = TextWidth(dc, kNoneText);
+            const i32 tw = TextWidth(dc, NoneText());
             if (old != nullptr) SelectObject(dc, old);
-            DrawLabel(dc, font, (3 * cw - tw + 2) / 2, 1, kNoneText, nullptr);
+            DrawLabel(dc, font, (3 * cw - tw + 2) / 2, 1, NoneText(), nullptr);
             for (i32 p = 1; p <= 18; ++p) {
                 const i32 row = (p + 2) / 3, col = (p + 2) % 3;
                 const RECT box{2 + col * cw, 2 + row * ch, 2 + col * cw + cw - 2, 2 + row * ch + ch - 2};
@@ -314,7 +316,7 @@ void PaintList(HWND list, PickerKind kind) {
                 const i32 x0 = 4 + col * cw;
                 const i32 style = BorderStyleOrder[k];
                 if (style == 0)
-                    DrawCentred(dc, font, x0, x0 + cw - 6, 1, kNoneText);
+                    DrawCentred(dc, font, x0, x0 + cw - 6, 1, NoneText());
                 else
                     DrawHorizontalBorderLine(dc, x0, x0 + cw - 6, row * ch + (ch + 2) / 2, style, 0, 1);
             }

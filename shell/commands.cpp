@@ -6,6 +6,7 @@
 #include "shell/commands.h"
 
 #include "shell/filecmds.h"
+#include "shell/formatcmds.h"
 #include "shell/insertcmds.h"
 
 #include "platform/message.h"
@@ -244,7 +245,7 @@ const CommandEntry CommandTable[kCommandCount] = {
     {339, nullptr, u"CmdInsertHyperlink"},
     {174, CmdInsertDate, u"CmdInsertDate"},
     {175, CmdInsertTime, u"CmdInsertTime"},
-    {390, nullptr, u"CmdFormatCells"},
+    {390, CmdFormatCells, u"CmdFormatCells"},
     {391, nullptr, u"CmdFormatRowHeight"},
     {392, nullptr, u"CmdFormatRowAutoFit"},
     {393, nullptr, u"CmdFormatRowHide"},
@@ -269,7 +270,7 @@ const CommandEntry CommandTable[kCommandCount] = {
     {412, nullptr, u"CmdFormatSheetProtect"},
     {413, nullptr, u"CmdFormatSheetFormulas"},
     {414, nullptr, u"CmdFormatSheetTabColor"},
-    {415, nullptr, u"CmdFormatSheetPageSetup"},
+    {415, CmdFormatSheetPageSetup, u"CmdFormatSheetPageSetup"},
     {416, nullptr, u"CmdFormatFileVerticalScrollbar"},
     {417, nullptr, u"CmdFormatFileHorizontalScrollbar"},
     {418, nullptr, u"CmdFormatFileSheetTabs"},
@@ -282,7 +283,7 @@ const CommandEntry CommandTable[kCommandCount] = {
     {424, nullptr, u"CmdFormatProgramFormulaBar"},
     {425, nullptr, u"CmdFormatProgramStatusBar"},
     {426, nullptr, u"CmdFormatProgramFullScreen"},
-    {427, nullptr, u"CmdFormatProgramOptions"},
+    {427, CmdFormatProgramOptions, u"CmdFormatProgramOptions"},
     {428, CmdFormatProgramLanguage, u"CmdFormatProgramLanguage"},
     {429, CmdFormatProgramLanguage, u"CmdFormatProgramLanguage"},
     {430, CmdFormatProgramLanguage, u"CmdFormatProgramLanguage"},

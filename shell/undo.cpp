@@ -223,6 +223,19 @@ i32 ActivatesItsSheet(i32 code) {
              code == UndoUnhideSheet || code == UndoMoveSheet);
 }
 
+// A Format Object change: the record holds the object as it was.
+void RestoreFormattedObject(UndoRecord* r) {
+    SheetGrid* g = RecordGrid(r);
+    if (g == nullptr || r->snapshot.drawingObjects.count == 0) return;
+    DrawingObject* before = r->snapshot.drawingObjects.data[0];
+    for (i32 i = 0; i < g->drawingObjects.count; ++i)
+        if (g->drawingObjects.data[i]->shapeId == before->shapeId) {
+            SwapDrawingObjects(g->drawingObjects.data[i], before);
+            InvalidateGridRect();
+            return;
+        }
+}
+
 void Restore(UndoRecord* r) {
     const Area& area = r->snapshot.area;
     switch (r->code) {
@@ -326,6 +339,7 @@ void Restore(UndoRecord* r) {
             break;
         case UndoObjectDrawn:
         case UndoPictureInserted: ObjectsOut(r, 0); break;
+        case UndoObjectFormat: RestoreFormattedObject(r); break;
         case UndoMoveSheet:
             // Back before the sheet that now stands at its old index.
             UndoServices.MoveSheet(r->book, r->sheetPosition, r->sheet > r->sheetPosition ? r->sheet + 1 : r->sheet);

@@ -1,0 +1,84 @@
+// What every dialog and property page of the program shares: showing a
+// dialog from a resource template or a property sheet from page templates,
+// the start page of the format sheets, the larger page templates of newer
+// systems, the message box of a failed check, and the small control
+// helpers the page procedures use.
+//
+// Pages talk to their sheet through WM_NOTIFY: PSN_SETACTIVE answers 0;
+// PSN_KILLACTIVE (also sent when OK is pressed) reads the page's controls
+// into the sheet's shared record and answers 0, or shows the check's
+// message and answers kKeepPage, which keeps the page and the sheet open.
+// The caller of a sheet applies the shared record only when the sheet
+// returns 1; any other result leaves the model as it was.
+#pragma once
+
+#include "dialogs/formatstate.h"
+#include "foundation/arrays.h"
+#include "platform/dialog.h"
+#include "platform/propsheet.h"
+#include "platform/wintypes.h"
+
+// The parameter of the dialogs of commands that macros can also call: the
+// argument texts in the form a macro call gives them, and the command's
+// result.  The dialog presets its controls from the texts and, on OK,
+// replaces them with the user's choices for the command's parser.
+struct CommandDialogArgs {
+    StrArray* arguments;
+    void* result;
+};
+
+// The answer to PSN_KILLACTIVE that keeps a page whose fields failed.
+constexpr LONG_PTR kKeepPage = 2;
+
+// The page a format sheet (Format Cells, Format Chart) opens on: each of
+// their pages writes its position here when it becomes active.
+extern i32 FormatSheetStartPage;
+
+// 1 on systems of version 5.2 and later, whose pages use the larger
+// template (id + 1) where a page has one.
+i32 UseLargeTemplates();
+
+// Registers the templates of the formatting sheets once.
+void RegisterFormatDialogTemplates();
+
+// The dialog of a template, modal over owner (the main window when null):
+// the EndDialog value, -1 when the template is missing.
+INT_PTR ShowModalDialog(int templateId, DLGPROC proc, LPARAM param, HWND owner);
+// One page record: the template, its localised title, the procedure and the
+// sheet's shared record.
+void InitPropertyPage(PROPSHEETPAGEW* page, int templateId, const char16_t* title, DLGPROC proc, LPARAM shared);
+// The modal sheet: 1 when closed with OK.
+INT_PTR ShowPropertySheet(const char16_t* caption, const PROPSHEETPAGEW* pages, i32 count, i32 start, HWND owner);
+
+// The message of a failed check, owned by the dialog or page, captioned
+// with the product name.
+void ShowDialogMessage(HWND owner, const char16_t* text);
+// The page's answer to a notification (DWL_MSGRESULT); returns TRUE.
+INT_PTR SetPageResult(HWND page, LONG_PTR result);
+
+void ShowDlgItem(HWND dialog, int id, i32 show);
+void EnableDlgItem(HWND dialog, int id, i32 enable);
+void SetDlgItemCheck(HWND dialog, int id, i32 checked);
+i32 IsDlgItemChecked(HWND dialog, int id);
+// The control's text as a heap string, null when empty.
+char16_t* GetDlgItemTextAlloc(HWND dialog, int id);
+// Focuses the control and selects all of its text.
+void FocusAndSelectDlgItem(HWND dialog, int id);
+// The field read as typed input (its first 31 characters): 0 when empty or
+// not a number.
+i32 ReadDlgItemNumber(HWND dialog, int id, double* out);
+// The same, 0 when the field cannot be read.
+void GetDlgItemNumber(HWND dialog, int id, double* out);
+
+// The mixed-value convention of the format pages: a uniform attribute
+// shows its value in an automatic two-state box; an attribute that differs
+// across the selection an indeterminate three-state box.  checkedValue is
+// the value that checks the box (any non-zero value when -1).
+void ShowAttributeCheck(HWND page, int id, const FormatAttribute* a, i32 checkedValue);
+// A definite box sets the attribute, with its changed flag, when the
+// attribute was unknown or held another value; an indeterminate box leaves
+// it alone.
+void ReadAttributeCheck(HWND page, int id, FormatAttribute* a, i32 checkedValue, i32 clearedValue);
+// An attribute the page chose: stored with its changed flag unless it is
+// the known value already.
+void StoreAttribute(FormatAttribute* a, i32 value);

@@ -1,0 +1,628 @@
+// The pages of the Format Object sheet and its command.  Every page edits
+// the one copy of the object that the command made; only OK puts the copy
+// in the object's place.  Reference fields (cell link, input range, macro)
+// are read as references on the active sheet; a field that is not one
+// keeps its page with "Reference is not valid".
+#include "dialogs/formatobject.h"
+
+#include <cmath>
+#include <cstring>
+#include <string>
+
+#include "dialogs/customcontrols.h"
+#include "dialogs/dialogcommon.h"
+#include "dialogs/formatcells.h"
+#include "drawing/shapeaccessors.h"
+#include "formula/compiler.h"
+#include "foundation/locale.h"
+#include "foundation/memory.h"
+#include "foundation/richtext.h"
+#include "foundation/shellservices.h"
+#include "grid/sheetview.h"
+#include "model/formulaengine.h"
+#include "model/lexer_number.h"
+#include "model/sheetgrid.h"
+#include "model/undo.h"
+#include "model/workbook.h"
+#include "platform/control.h"
+#include "platform/wcrt.h"
+#include "resources/format_texts.h"
+#include "resources/object_dialogs.h"
+#include "resources/object_texts.h"
+
+namespace {
+
+enum : i32 {
+    kTypeLine = 1,
+    kTypeRectangle = 2,
+    kTypeOval = 3,
+    kTypeArc = 4,
+    kTypeTextBox = 6,
+    kTypeButton = 7,
+    kTypePicture = 8,
+    kTypePolygon = 9,
+    kTypeCheckBox = 11,
+    kTypeOptionButton = 12,
+    kTypeLabel = 14,
+    kTypeSpinner = 16,
+    kTypeScrollBar = 17,
+    kTypeListBox = 18,
+    kTypeGroupBox = 19,
+    kTypeDropDown = 20,
+    kTypeShape = 30,
+};
+
+// Formula slots of an object.
+constexpr i32 kMacroSlot = 0;
+constexpr i32 kLinkSlot = 1;
+constexpr i32 kInputSlot = 2;
+
+constexpr u32 kFillColourProp = 385;
+constexpr u32 kFillFlagsProp = 447;
+constexpr u32 kLineColourProp = 448;
+constexpr u32 kLineFlagsProp = 511;
+constexpr u32 kLineWidthProp = 459;
+constexpr u32 kStartArrowProp = 464;
+constexpr u32 kEndArrowProp = 465;
+constexpr u32 kPaletteColour = 0x08000000;
+constexpr u32 kDefaultLineWidth = 9525; // EMU, 0.75 pt
+
+const char16_t* Text(int i) { return kFormatObjectTexts.At(CurrentLanguage, i); }
+
+DrawingObject* ObjectOf(HWND page) { return reinterpret_cast<DrawingObject*>(GetWindowLongPtrW(page, GWL_USERDATA)); }
+
+void Keep(HWND page, LPARAM lParam) {
+    SetWindowLongPtrW(page, GWL_USERDATA, reinterpret_cast<const PROPSHEETPAGEW*>(lParam)->lParam);
+}
+
+INT_PTR Notify(HWND page, LPARAM lParam, LONG_PTR (*leave)(HWND)) {
+    const NMHDR* nm = reinterpret_cast<const NMHDR*>(lParam);
+    if (nm->code == PSN_SETACTIVE) return SetPageResult(page, 0);
+    if (nm->code == PSN_KILLACTIVE) return SetPageResult(page, leave(page));
+    return FALSE;
+}
+
+void SetLabels(HWND page, const int (*pairs)[2], int n) {
+    for (int i = 0; i < n; ++i) SetDlgItemTextW(page, pairs[i][0], Text(pairs[i][1]));
+}
+
+void SetText(char16_t** slot, const char16_t* text) {
+    FreeBlock(slot);
+    if (text == nullptr) return;
+    const size_t n = wcslen(text);
+    if (AllocBlock(slot, (n + 1) * sizeof(char16_t))) memcpy(*slot, text, (n + 1) * sizeof(char16_t));
+}
+
+// The reference of a formula slot as the field shows it, without "=".
+void ShowRefField(HWND page, int id, const TokenArray* tokens) {
+    if (tokens->tokenBytes == 0) return;
+    const char16_t* text =
+        Engine.FormulaToText(CurrentLanguage, CurrentBook, tokens, 0, 0, 0, 0, FormulaTextA1 | FormulaTextNoEquals);
+    SetDlgItemTextW(page, id, text != nullptr ? text : u"");
+}
+
+// Reads a reference field into the slot: empty removes it; 0 (with the
+// message shown) when the text is no reference.  With names allowed a
+// single defined name is taken whatever it refers to.
+i32 ReadRefField(HWND page, int id, TokenArray* out, i32 allowNames) {
+    char16_t* text = GetDlgItemTextAlloc(page, id);
+    if (text == nullptr) {
+        InitTokenArray(out);
+        return 1;
+    }
+    Workbook* b = ActiveBook();
+    const std::u16string formula = u"=" + std::u16string(text);
+    FreeBlock(&text);
+    TokenArray tokens{};
+    FormulaSite site{CurrentLanguage, CurrentBook, b != nullptr ? b->activeSheet : 0, 0, 0, 1};
+    if (b != nullptr) CompileFormula(site, formula.c_str(), 'R', &tokens);
+    i32 ok = tokens.tokenBytes > 0;
+    if (ok) {
+        SheetSpan span{};
+        Area area{};
+        const u8 first = tokens.bytes.data[0];
+        const i32 isName = (first & 0x1F) == (tName & 0x1F) || (first & 0x1F) == (tNameX & 0x1F);
+        const i32 lone = isName && tokens.tokenBytes == ((first & 0x1F) == (tName & 0x1F) ? 5 : 7);
+        ok = (allowNames && lone) || EvalTokensToReference(CurrentBook, b->activeSheet, &tokens, &span, &area, 0, 0);
+    }
+    if (!ok) {
+        InitTokenArray(&tokens);
+        ShowDialogMessage(page, Text(kFoBadReference));
+        FocusAndSelectDlgItem(page, id);
+        return 0;
+    }
+    InitTokenArray(out);
+    SwapTokenArrays(out, &tokens);
+    return 1;
+}
+
+u32 ReadUnsigned(HWND page, int id) {
+    BOOL ok = FALSE;
+    return GetDlgItemInt(page, id, &ok, FALSE);
+}
+
+i32 Clamp(u32 v, i32 lo, i32 hi) { return v > u32(hi) ? hi : i32(v) < lo ? lo : i32(v); }
+
+void ShowThreeD(HWND page, int id, const DrawingObject* o) {
+    SetDlgItemTextW(page, id, Text(kFo3D));
+    SetDlgItemCheck(page, id, o->noThreeD == 0);
+}
+
+// Text (and the Control page of buttons, labels and group boxes)
+
+enum : int { kTextLabel = 972, kTextField = 973, kThreeDBox = 974, kFontButton = 975 };
+
+void InitTextPage(HWND page) {
+    DrawingObject* o = ObjectOf(page);
+    SetDlgItemTextW(page, kTextLabel, Text(kFoText));
+    SetDlgItemTextW(page, kTextField, o->text != nullptr ? o->text : u"");
+    // The single-page Font sheet for selected characters is not part of the
+    // program yet: the button stays hidden.
+    ShowDlgItem(page, kFontButton, 0);
+    if (o->objectType == kTypeGroupBox)
+        ShowThreeD(page, kThreeDBox, o);
+    else
+        ShowDlgItem(page, kThreeDBox, 0);
+}
+
+LONG_PTR LeaveTextPage(HWND page) {
+    DrawingObject* o = ObjectOf(page);
+    char16_t* text = GetDlgItemTextAlloc(page, kTextField);
+    SetText(&o->text, text);
+    FreeBlock(&text);
+    if (o->objectType == kTypeGroupBox) o->noThreeD = !IsDlgItemChecked(page, kThreeDBox);
+    // Runs past the end of the new text go; a run at the first character
+    // becomes the object's font.
+    TextRunArray runs{};
+    UnpackTextRuns(o->textRuns, &runs);
+    FreeBlock(&o->textRuns);
+    TrimTextRuns(&runs, o->text != nullptr ? o->text : u"");
+    if (runs.count > 0 && runs.data[0]->position == 0) {
+        o->fontIndex = runs.data[0]->font;
+        TextRunArrayDelete(&runs, 0);
+    }
+    o->textRuns = PackTextRuns(&runs);
+    TextRunArrayClear(&runs, 1);
+    return 0;
+}
+
+// Check box and option button
+
+enum : int { kCheckText = 983, kUnchecked = 985, kChecked = 986, kMixed = 987, kCheckLink = 989, kCheck3D = 990 };
+
+void InitCheckPage(HWND page) {
+    DrawingObject* o = ObjectOf(page);
+    static constexpr int kLabels[][2] = {{982, kFoText},         {984, kFoValue},    {kUnchecked, kFoUnchecked},
+                                         {kChecked, kFoChecked}, {kMixed, kFoMixed}, {988, kFoCellLink}};
+    SetLabels(page, kLabels, 6);
+    SetDlgItemTextW(page, kCheckText, o->text != nullptr ? o->text : u"");
+    EnableDlgItem(page, kMixed, o->objectType == kTypeCheckBox);
+    const int value = o->value == 0 ? kUnchecked : o->value == 1 ? kChecked : kMixed;
+    CheckRadioButton(page, kUnchecked, kMixed, value);
+    ShowRefField(page, kCheckLink, &o->formulas[kLinkSlot]);
+    ShowThreeD(page, kCheck3D, o);
+}
+
+LONG_PTR LeaveCheckPage(HWND page) {
+    DrawingObject* o = ObjectOf(page);
+    char16_t* text = GetDlgItemTextAlloc(page, kCheckText);
+    SetText(&o->text, text);
+    FreeBlock(&text);
+    if (!ReadRefField(page, kCheckLink, &o->formulas[kLinkSlot], 0)) return kKeepPage;
+    o->value = IsDlgItemChecked(page, kUnchecked) ? 0 : IsDlgItemChecked(page, kChecked) ? 1 : 2;
+    o->noThreeD = !IsDlgItemChecked(page, kCheck3D);
+    return 0;
+}
+
+// List box and drop-down
+
+void InitListPage(HWND page, int first) {
+    DrawingObject* o = ObjectOf(page);
+    SetDlgItemTextW(page, first, Text(kFoInputRange));
+    SetDlgItemTextW(page, first + 2, Text(kFoCellLink));
+    ShowRefField(page, first + 1, &o->formulas[kInputSlot]);
+    ShowRefField(page, first + 3, &o->formulas[kLinkSlot]);
+    if (first == 1012) {
+        SetDlgItemTextW(page, 1016, Text(kFoDropLines));
+        SetDlgItemInt(page, 1017, UINT(o->dropLines), FALSE);
+        ShowThreeD(page, 1018, o);
+    } else {
+        ShowThreeD(page, 1006, o);
+    }
+}
+
+LONG_PTR LeaveListPage(HWND page, int first) {
+    DrawingObject* o = ObjectOf(page);
+    if (!ReadRefField(page, first + 1, &o->formulas[kInputSlot], 0)) return kKeepPage;
+    if (!ReadRefField(page, first + 3, &o->formulas[kLinkSlot], 0)) return kKeepPage;
+    if (first == 1012) {
+        o->dropLines = Clamp(ReadUnsigned(page, 1017), 0, 30000);
+        o->noThreeD = !IsDlgItemChecked(page, 1018);
+    } else {
+        o->noThreeD = !IsDlgItemChecked(page, 1006);
+    }
+    return 0;
+}
+
+// Scroll bar and spinner
+
+void InitScrollPage(HWND page) {
+    DrawingObject* o = ObjectOf(page);
+    static constexpr int kLabels[][2] = {{1022, kFoCurrent},   {1024, kFoMinimum},    {1026, kFoMaximum},
+                                         {1028, kFoIncrement}, {1030, kFoPageChange}, {1032, kFoCellLink}};
+    SetLabels(page, kLabels, 6);
+    SetDlgItemInt(page, 1023, UINT(o->value), FALSE);
+    SetDlgItemInt(page, 1025, UINT(o->minValue), FALSE);
+    SetDlgItemInt(page, 1027, UINT(o->maxValue), FALSE);
+    SetDlgItemInt(page, 1029, UINT(o->increment), FALSE);
+    SetDlgItemInt(page, 1031, UINT(o->pageChange), FALSE);
+    const i32 scrollBar = o->objectType == kTypeScrollBar;
+    for (int id : {1030, 1031}) EnableDlgItem(page, id, scrollBar);
+    ShowRefField(page, 1033, &o->formulas[kLinkSlot]);
+    ShowThreeD(page, 1034, o);
+}
+
+LONG_PTR LeaveScrollPage(HWND page) {
+    DrawingObject* o = ObjectOf(page);
+    o->value = i32(ReadUnsigned(page, 1023));
+    const u32 minimum = ReadUnsigned(page, 1025);
+    o->minValue = minimum >= 0x80000000u ? 0 : i32(minimum);
+    o->maxValue = Clamp(ReadUnsigned(page, 1027), 0, 30000);
+    if (o->minValue > o->maxValue) {
+        ShowDialogMessage(page, Text(kFoMinMaxMessage));
+        return kKeepPage;
+    }
+    o->increment = Clamp(ReadUnsigned(page, 1029), 0, 30000);
+    o->pageChange = Clamp(ReadUnsigned(page, 1031), 0, 30000);
+    if (!ReadRefField(page, 1033, &o->formulas[kLinkSlot], 0)) return kKeepPage;
+    o->noThreeD = !IsDlgItemChecked(page, 1034);
+    return 0;
+}
+
+// Colors and Lines
+
+enum : int { kFillPicker = 1044, kLinePicker = 1047, kWeightField = 1049, kBeginArrow = 1053, kEndArrow = 1055 };
+
+i32 HasArrows(const DrawingObject* o) { return IsLineOrConnector(o) || IsCalloutShape(o); }
+i32 IsCheckOrOption(const DrawingObject* o) {
+    return o->objectType == kTypeCheckBox || o->objectType == kTypeOptionButton;
+}
+
+i32 ShownColour(u32 prop) {
+    const u32 index = prop & 0xFFFF;
+    return index >= 64 ? kPickerAutomatic : i32(index);
+}
+
+void InitColorsPage(HWND page) {
+    DrawingObject* o = ObjectOf(page);
+    static constexpr int kLabels[][2] = {{1042, kFoFill},   {1043, kFoColor},  {1045, kFoLine},
+                                         {1046, kFoColor},  {1048, kFoWeight}, {1050, kFoPoints},
+                                         {1051, kFoArrows}, {1052, kFoBegin},  {1054, kFoEnd}};
+    SetLabels(page, kLabels, 9);
+    SendDlgItemMessageW(page, kFillPicker, kPickerSetOptions, kPickerOfferNone, 0);
+    SendDlgItemMessageW(page, kLinePicker, kPickerSetOptions, kPickerOfferNone, 0);
+    u32 v = 0;
+    const i32 line = IsLineOrConnector(o);
+    for (int id : {1043, int(kFillPicker)}) EnableDlgItem(page, id, !line);
+    const i32 filled = GetShapeProp(o, kFillFlagsProp, &v) ? (v & 0x10) != 0 : 1;
+    u32 colour = 0;
+    const i32 fill = !filled                                     ? kPickerNone
+                     : GetShapeProp(o, kFillColourProp, &colour) ? ShownColour(colour)
+                                                                 : kPickerAutomatic;
+    SendDlgItemMessageW(page, kFillPicker, CB_SETCURSEL, WPARAM(fill), 0);
+    const i32 drawn = GetShapeProp(o, kLineFlagsProp, &v) ? (v & 0x8) != 0 : 1;
+    const i32 stroke = !drawn                                      ? kPickerNone
+                       : GetShapeProp(o, kLineColourProp, &colour) ? ShownColour(colour)
+                                                                   : kPickerAutomatic;
+    SendDlgItemMessageW(page, kLinePicker, CB_SETCURSEL, WPARAM(stroke), 0);
+    u32 width = kDefaultLineWidth, stored = 0;
+    if (GetShapeProp(o, kLineWidthProp, &stored)) width = stored;
+    SetDlgItemTextW(page, kWeightField, NumberToText(double(width) * 72 / 914400, 15));
+    for (int id : {1048, int(kWeightField), 1050}) EnableDlgItem(page, id, !IsCheckOrOption(o));
+    u32 begin = 0, end = 0;
+    GetShapeProp(o, kStartArrowProp, &begin);
+    GetShapeProp(o, kEndArrowProp, &end);
+    SendDlgItemMessageW(page, kBeginArrow, CB_SETCURSEL, begin, 0);
+    SendDlgItemMessageW(page, kEndArrow, CB_SETCURSEL, end, 0);
+    for (int id : {1051, 1052, int(kBeginArrow), 1054, int(kEndArrow)}) EnableDlgItem(page, id, HasArrows(o));
+}
+
+LONG_PTR LeaveColorsPage(HWND page) {
+    DrawingObject* o = ObjectOf(page);
+    if (!IsLineOrConnector(o)) {
+        const i32 fill = i32(SendDlgItemMessageW(page, kFillPicker, CB_GETCURSEL, 0, 0));
+        if (fill == kPickerNone) {
+            SetShapeProp(o, kFillFlagsProp, 0x110000);
+        } else {
+            SetShapeProp(o, kFillFlagsProp, 0x110010);
+            SetShapeProp(o, kFillColourProp, kPaletteColour + u32(fill == kPickerAutomatic ? 65 : fill));
+        }
+    }
+    const i32 line = i32(SendDlgItemMessageW(page, kLinePicker, CB_GETCURSEL, 0, 0));
+    if (line == kPickerNone) {
+        SetShapeProp(o, kLineFlagsProp, 0x80000);
+    } else {
+        SetShapeProp(o, kLineFlagsProp, 0x80008);
+        SetShapeProp(o, kLineColourProp, kPaletteColour + u32(line == kPickerAutomatic ? 64 : line));
+    }
+    if (!IsCheckOrOption(o)) {
+        double points = 0;
+        GetDlgItemNumber(page, kWeightField, &points);
+        if (!(points >= 0 && points <= 1584)) {
+            ShowDialogMessage(page, Text(kFoWeightMessage));
+            FocusAndSelectDlgItem(page, kWeightField);
+            return kKeepPage;
+        }
+        const u32 emu = u32(std::llround(points * 12700));
+        if (emu == kDefaultLineWidth)
+            RemoveShapeProp(o, kLineWidthProp);
+        else
+            SetShapeProp(o, kLineWidthProp, emu);
+    }
+    if (HasArrows(o)) {
+        const struct {
+            int id;
+            u32 prop;
+        } arrows[] = {{kBeginArrow, kStartArrowProp}, {kEndArrow, kEndArrowProp}};
+        for (const auto& a : arrows) {
+            const LRESULT style = SendDlgItemMessageW(page, a.id, CB_GETCURSEL, 0, 0);
+            if (style == 0)
+                RemoveShapeProp(o, a.prop);
+            else
+                SetShapeProp(o, a.prop, u32(style));
+        }
+    }
+    return 0;
+}
+
+// Macro
+
+LONG_PTR LeaveMacroPage(HWND page) {
+    return ReadRefField(page, 1059, &ObjectOf(page)->formulas[kMacroSlot], 1) ? 0 : kKeepPage;
+}
+
+// Properties
+
+enum : int { kMoveAndSize = 1063, kMoveOnly = 1064, kFixed = 1065, kPrintBox = 1066, kNameField = 1068 };
+
+std::u16string DefaultName(const DrawingObject* o) {
+    DrawingObject unnamed = *o; // a shallow view: only read
+    unnamed.name = nullptr;
+    const char16_t* name = GetDrawingObjectName(&unnamed);
+    return name != nullptr ? name : u"";
+}
+
+void InitPropertiesPage(HWND page) {
+    DrawingObject* o = ObjectOf(page);
+    static constexpr int kLabels[][2] = {{1062, kFoPositioning},   {kMoveAndSize, kFoMoveAndSize},
+                                         {kMoveOnly, kFoMoveOnly}, {kFixed, kFoFixed},
+                                         {kPrintBox, kFoPrint},    {1067, kFoName}};
+    SetLabels(page, kLabels, 6);
+    EnableDlgItem(page, kMoveAndSize, CanMoveAndSizeWithCells(o));
+    CheckRadioButton(page, kMoveAndSize, kFixed,
+                     o->placement == 0   ? kMoveAndSize
+                     : o->placement == 2 ? kMoveOnly
+                                         : kFixed);
+    SetDlgItemCheck(page, kPrintBox, IsObjectPrintable(o));
+    const std::u16string name = o->name != nullptr ? std::u16string(o->name) : DefaultName(o);
+    SetDlgItemTextW(page, kNameField, name.c_str());
+}
+
+LONG_PTR LeavePropertiesPage(HWND page) {
+    DrawingObject* o = ObjectOf(page);
+    o->placement = IsDlgItemChecked(page, kMoveAndSize) ? 0 : IsDlgItemChecked(page, kMoveOnly) ? 2 : 3;
+    SetObjectPrintable(o, IsDlgItemChecked(page, kPrintBox));
+    char16_t* text = GetDlgItemTextAlloc(page, kNameField);
+    const std::u16string current = o->name != nullptr ? std::u16string(o->name) : DefaultName(o);
+    if (text == nullptr) {
+        FreeBlock(&o->name);
+    } else if (current != text) {
+        FreeBlock(&o->name);
+        if (DefaultName(o) != text) SetText(&o->name, text);
+    }
+    FreeBlock(&text);
+    return 0;
+}
+
+// The page list of an object type.
+enum PageKind : i32 {
+    kPageText,
+    kPageControlText,
+    kPageGroup,
+    kPageCheck,
+    kPageList,
+    kPageDrop,
+    kPageScroll,
+    kPageAlignment,
+    kPageColors
+};
+
+struct PageChoice {
+    i32 kinds[4];
+    i32 count;
+    int caption;
+};
+
+PageChoice PagesOf(const DrawingObject* o) {
+    switch (o->objectType) {
+        case kTypeLine:
+        case kTypePolygon: return {{kPageColors}, 1, kFoDrawingCaption};
+        case kTypeRectangle:
+        case kTypeOval:
+        case kTypeArc:
+        case kTypeTextBox: return {{kPageText, kPageAlignment, kPageColors}, 3, kFoDrawingCaption};
+        case kTypeButton: return {{kPageControlText, kPageAlignment}, 2, kFoControlCaption};
+        case kTypePicture: return {{}, 0, kFoPictureCaption};
+        case kTypeCheckBox:
+        case kTypeOptionButton: return {{kPageCheck, kPageColors}, 2, kFoControlCaption};
+        case kTypeLabel: return {{kPageControlText}, 1, kFoControlCaption};
+        case kTypeSpinner:
+        case kTypeScrollBar: return {{kPageScroll}, 1, kFoControlCaption};
+        case kTypeListBox: return {{kPageList}, 1, kFoControlCaption};
+        case kTypeGroupBox: return {{kPageGroup}, 1, kFoControlCaption};
+        case kTypeDropDown: return {{kPageDrop}, 1, kFoControlCaption};
+        case kTypeShape:
+            if (ShapeTypeCanHaveText(o)) return {{kPageText, kPageAlignment, kPageColors}, 3, kFoDrawingCaption};
+            return {{kPageColors}, 1, kFoDrawingCaption};
+        default: return {{}, 0, kFoDrawingCaption};
+    }
+}
+
+} // namespace
+
+INT_PTR ObjectTextPageProc(HWND page, UINT message, WPARAM, LPARAM lParam) {
+    if (message == WM_INITDIALOG) {
+        Keep(page, lParam);
+        InitTextPage(page);
+        return TRUE;
+    }
+    return message == WM_NOTIFY ? Notify(page, lParam, LeaveTextPage) : FALSE;
+}
+
+INT_PTR ObjectCheckPageProc(HWND page, UINT message, WPARAM, LPARAM lParam) {
+    if (message == WM_INITDIALOG) {
+        Keep(page, lParam);
+        InitCheckPage(page);
+        return TRUE;
+    }
+    return message == WM_NOTIFY ? Notify(page, lParam, LeaveCheckPage) : FALSE;
+}
+
+INT_PTR ObjectListPageProc(HWND page, UINT message, WPARAM, LPARAM lParam) {
+    if (message == WM_INITDIALOG) {
+        Keep(page, lParam);
+        InitListPage(page, 1002);
+        return TRUE;
+    }
+    return message == WM_NOTIFY ? Notify(page, lParam, [](HWND p) { return LeaveListPage(p, 1002); }) : FALSE;
+}
+
+INT_PTR ObjectDropDownPageProc(HWND page, UINT message, WPARAM, LPARAM lParam) {
+    if (message == WM_INITDIALOG) {
+        Keep(page, lParam);
+        InitListPage(page, 1012);
+        return TRUE;
+    }
+    return message == WM_NOTIFY ? Notify(page, lParam, [](HWND p) { return LeaveListPage(p, 1012); }) : FALSE;
+}
+
+INT_PTR ObjectScrollPageProc(HWND page, UINT message, WPARAM, LPARAM lParam) {
+    if (message == WM_INITDIALOG) {
+        Keep(page, lParam);
+        InitScrollPage(page);
+        return TRUE;
+    }
+    return message == WM_NOTIFY ? Notify(page, lParam, LeaveScrollPage) : FALSE;
+}
+
+INT_PTR ObjectColorsPageProc(HWND page, UINT message, WPARAM, LPARAM lParam) {
+    if (message == WM_INITDIALOG) {
+        Keep(page, lParam);
+        InitColorsPage(page);
+        return TRUE;
+    }
+    return message == WM_NOTIFY ? Notify(page, lParam, LeaveColorsPage) : FALSE;
+}
+
+INT_PTR ObjectMacroPageProc(HWND page, UINT message, WPARAM, LPARAM lParam) {
+    if (message == WM_INITDIALOG) {
+        Keep(page, lParam);
+        SetDlgItemTextW(page, 1058, Text(kFoReference));
+        ShowRefField(page, 1059, &ObjectOf(page)->formulas[kMacroSlot]);
+        return TRUE;
+    }
+    return message == WM_NOTIFY ? Notify(page, lParam, LeaveMacroPage) : FALSE;
+}
+
+INT_PTR ObjectPropertiesPageProc(HWND page, UINT message, WPARAM, LPARAM lParam) {
+    if (message == WM_INITDIALOG) {
+        Keep(page, lParam);
+        InitPropertiesPage(page);
+        return TRUE;
+    }
+    return message == WM_NOTIFY ? Notify(page, lParam, LeavePropertiesPage) : FALSE;
+}
+
+INT_PTR ShowFormatObjectSheet(DrawingObject* copy) {
+    RegisterFormatDialogTemplates();
+    for (const DlgTemplate& t : object_dialogs::kTemplates)
+        if (FindDialogTemplate(t.id) == nullptr) PlatformRegisterDialogTemplate(&t);
+    const i32 large = UseLargeTemplates();
+    FormatDialogState align{};
+    align.mode = 2;
+    align.horizontalAlign.known = align.verticalAlign.known = 1;
+    align.horizontalAlign.value = copy->textAlignH;
+    align.verticalAlign.value = copy->textAlignV;
+    const PageChoice choice = PagesOf(copy);
+    PROPSHEETPAGEW pages[6];
+    i32 n = 0;
+    const LPARAM object = reinterpret_cast<LPARAM>(copy);
+    for (i32 i = 0; i < choice.count; ++i) {
+        switch (choice.kinds[i]) {
+            case kPageText:
+                InitPropertyPage(&pages[n++], 1070 + large, Text(kFoTextTitle), ObjectTextPageProc, object);
+                break;
+            case kPageControlText:
+                InitPropertyPage(&pages[n++], 1070 + large, Text(kFoControlTitle), ObjectTextPageProc, object);
+                break;
+            case kPageGroup:
+                InitPropertyPage(&pages[n++], 970 + large, Text(kFoControlTitle), ObjectTextPageProc, object);
+                break;
+            case kPageCheck:
+                InitPropertyPage(&pages[n++], 980 + large, Text(kFoControlTitle), ObjectCheckPageProc, object);
+                break;
+            case kPageList:
+                InitPropertyPage(&pages[n++], 1000 + large, Text(kFoControlTitle), ObjectListPageProc, object);
+                break;
+            case kPageDrop:
+                InitPropertyPage(&pages[n++], 1010 + large, Text(kFoControlTitle), ObjectDropDownPageProc, object);
+                break;
+            case kPageScroll:
+                InitPropertyPage(&pages[n++], 1020 + large, Text(kFoControlTitle), ObjectScrollPageProc, object);
+                break;
+            case kPageAlignment:
+                InitPropertyPage(&pages[n++], 600 + large, kFormatCellsTexts.At(CurrentLanguage, kFcAlignment),
+                                 AlignmentPageProc, reinterpret_cast<LPARAM>(&align));
+                break;
+            default:
+                InitPropertyPage(&pages[n++], 1040 + large, Text(kFoColorsTitle), ObjectColorsPageProc, object);
+                break;
+        }
+    }
+    InitPropertyPage(&pages[n++], 1056 + large, Text(kFoMacroTitle), ObjectMacroPageProc, object);
+    InitPropertyPage(&pages[n++], 1060 + large, Text(kFoPropertiesTitle), ObjectPropertiesPageProc, object);
+    // The cell sheet's start page survives this sheet, which shares a page.
+    const i32 startPage = FormatSheetStartPage;
+    const INT_PTR result = ShowPropertySheet(Text(choice.caption), pages, n, 0, MainWindow);
+    FormatSheetStartPage = startPage;
+    if (result == 1) {
+        if (align.horizontalAlign.changed) copy->textAlignH = align.horizontalAlign.value;
+        if (align.verticalAlign.changed) copy->textAlignV = align.verticalAlign.value;
+    }
+    ResetFormatDialogState(&align);
+    return result;
+}
+
+void RunFormatObjectCommand() {
+    Workbook* b = ActiveBook();
+    SheetGrid* g = ActiveGrid();
+    if (b == nullptr || g == nullptr || g->selectedObject < 0 || g->selectedObject >= g->drawingObjects.count) return;
+    DrawingObject* live = g->drawingObjects.data[g->selectedObject];
+    DrawingObject copy;
+    InitDrawingObject(&copy);
+    CopyDrawingObject(&copy, live);
+    if (ShowFormatObjectSheet(&copy) == 1 && !DrawingObjectsEqual(live, &copy) &&
+        PushSheetUndo(CurrentBook, b->activeSheet, UndoObjectFormat)) {
+        // The record keeps the object as it was; undo swaps it back.
+        UndoRecord* r = UndoStack.data[UndoStack.count - 1];
+        DrawingObject* before = NewDrawingObject();
+        if (before != nullptr) {
+            CopyDrawingObject(before, live);
+            if (!DrawingObjectArrayAppend(&r->snapshot.drawingObjects, before)) FreeDrawingObject(&before);
+        }
+        SwapDrawingObjects(live, &copy);
+        b->dirty = 1;
+        InvalidateGridRect();
+    }
+    ClearDrawingObject(&copy);
+}

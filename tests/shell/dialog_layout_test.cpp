@@ -1,0 +1,155 @@
+// The formatting sheets laid out in every interface language: each label,
+// check box and option text, and each item of a drop-down list, fits the
+// width its control has on the page (the program's fonts installed).  The
+// lists of font faces and paper names hold names that no 240-pixel page
+// can show whole; they are left out.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "foundation/locale.h"
+#include "platform/control.h"
+#include "platform/propsheet.h"
+#include "model/drawingobject.h"
+#include "model/sheetgrid.h"
+#include "resources/format_dialogs.h"
+#include "resources/object_dialogs.h"
+#include "shell/commands.h"
+
+#include "entry_fixture.h"
+#include "sheet_script.h"
+
+namespace {
+
+std::vector<std::string>* Misfits = nullptr;
+i32 Language = 0;
+
+std::string Narrow(const std::u16string& s) {
+    std::string out;
+    for (char16_t c : s) out += c < 128 ? char(c) : '?';
+    return out;
+}
+
+int Width(HWND control, const char16_t* text) {
+    HDC dc = GetDC(control);
+    HGDIOBJ old = SelectObject(dc, HFONT(SendMessageW(control, WM_GETFONT, 0, 0)));
+    std::u16string shown;
+    for (const char16_t* p = text; *p != 0; ++p)
+        if (*p != u'&') shown += *p;
+    SIZE size{};
+    GetTextExtentPoint32W(dc, shown.c_str(), int(shown.size()), &size);
+    SelectObject(dc, old);
+    ReleaseDC(control, dc);
+    return size.cx;
+}
+
+void Report(int id, const std::u16string& text, int need, int room) {
+    Misfits->push_back("language " + std::to_string(Language) + " control " + std::to_string(id) + " \"" +
+                       Narrow(text) + "\" needs " + std::to_string(need) + " has " + std::to_string(room));
+}
+
+// Every text control of the shown page against its width.
+void CheckPage(HWND sheet, void*) {
+    HWND page = HWND(SendMessageW(sheet, PSM_GETCURRENTPAGEHWND, 0, 0));
+    if (page == nullptr) return;
+    std::vector<const DlgTemplate*> all;
+    for (const DlgTemplate& t : format_dialogs::kTemplates) all.push_back(&t);
+    for (const DlgTemplate& t : object_dialogs::kTemplates) all.push_back(&t);
+    for (const DlgTemplate* tp : all) {
+        const DlgTemplate& t = *tp;
+        if (t.cx != format_dialogs::kStandardWidth) continue;
+        for (int i = 0; i < t.itemCount; ++i) {
+            const DlgItemTemplate& item = t.items[i];
+            HWND c = GetDlgItem(page, item.id);
+            if (c == nullptr || !IsWindowVisible(c)) continue;
+            RECT r{};
+            GetClientRect(c, &r);
+            const std::u16string cls = item.className;
+            if (cls == u"COMBOBOX") {
+                const int n = int(SendMessageW(c, CB_GETCOUNT, 0, 0));
+                for (int k = 0; k < n; ++k) {
+                    char16_t text[256] = {};
+                    if (SendMessageW(c, CB_GETLBTEXTLEN, WPARAM(k), 0) >= 256) continue;
+                    SendMessageW(c, CB_GETLBTEXT, WPARAM(k), reinterpret_cast<LPARAM>(text));
+                    const int need = Width(c, text), room = r.right - r.left - 20;
+                    if (need > room && item.id != 1382 && item.id != 623 && item.id != 1432)
+                        Report(item.id, text, need, room);
+                }
+                continue;
+            }
+            if (item.id == 592) { // the number categories
+                const int n = int(SendMessageW(c, LB_GETCOUNT, 0, 0));
+                for (int k = 0; k < n; ++k) {
+                    char16_t text[256] = {};
+                    if (SendMessageW(c, LB_GETTEXTLEN, WPARAM(k), 0) >= 256) continue;
+                    SendMessageW(c, LB_GETTEXT, WPARAM(k), reinterpret_cast<LPARAM>(text));
+                    const int need = Width(c, text), room = r.right - r.left - 18;
+                    if (need > room) Report(item.id, text, need, room);
+                }
+                continue;
+            }
+            if (cls != u"STATIC" && cls != u"BUTTON") continue;
+            char16_t text[512] = {};
+            GetWindowTextW(c, text, 512);
+            if (text[0] == 0) continue;
+            const DWORD kind = item.style & 0xF;
+            const bool box = cls == u"BUTTON" && kind != BS_PUSHBUTTON && kind != BS_DEFPUSHBUTTON;
+            // Labels two or more lines high wrap their text.
+            if (cls == u"STATIC" && item.cy >= 16) continue;
+            const int need = Width(c, text), room = r.right - r.left - (box ? 16 : 0);
+            if (need > room) Report(item.id, text, need, room);
+        }
+    }
+}
+
+struct DialogLayout : ProgramFixture {
+    void TearDown() override {
+        CurrentLanguage = 0;
+        ProgramFixture::TearDown();
+    }
+    void Walk(u16 command, int pages, std::vector<std::string>* misfits) {
+        SheetScript s;
+        for (int p = 0; p < pages; ++p) {
+            s.Page(p);
+            DialogAction a{};
+            a.kind = kDlgCall;
+            a.callback = CheckPage;
+            s.script.actions.push_back(a);
+        }
+        s.Cancel();
+        s.Push();
+        Misfits = misfits;
+        RunCommand(command);
+        Pump();
+    }
+};
+
+TEST_F(DialogLayout, EveryTextFitsInEveryLanguage) {
+    std::vector<std::string> misfits;
+    for (Language = 0; Language < 25; ++Language) {
+        CurrentLanguage = Language;
+        Walk(390, 6, &misfits);
+        Walk(415, 3, &misfits);
+        Walk(427, 4, &misfits);
+    }
+    // The object pages: a rectangle and one control of each page kind.
+    for (i32 type : {2, 11, 17, 18, 20, 19}) {
+        SheetGrid* g = ActiveGrid();
+        DrawingObject* o = NewDrawingObject();
+        o->objectType = type;
+        o->shapeId = u32(1025 + g->drawingObjects.count);
+        DrawingObjectArrayAppend(&g->drawingObjects, o);
+        g->selectedObject = g->drawingObjects.count - 1;
+        for (Language = 0; Language < 25; ++Language) {
+            CurrentLanguage = Language;
+            Walk(390, 5, &misfits);
+        }
+    }
+    ActiveGrid()->selectedObject = -1;
+    std::string all;
+    for (const std::string& m : misfits) all += m + "\n";
+    EXPECT_TRUE(misfits.empty()) << misfits.size() << " texts do not fit:\n" << all;
+}
+
+} // namespace

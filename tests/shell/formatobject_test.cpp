@@ -1,0 +1,212 @@
+// Format > Drawing / Control / Picture in the running program: the pages by
+// object type, the checks of the Colors and Lines, control and Properties
+// pages, OK putting the edited copy in place with one undo record, undo
+// swapping it back, and Cancel changing nothing.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "dialogs/dialogcommon.h"
+#include "foundation/richtext.h"
+#include "model/drawingobject.h"
+#include "model/sheetgrid.h"
+#include "model/undo.h"
+#include "model/workbook.h"
+#include "platform/propsheet.h"
+#include "shell/commands.h"
+
+#include "entry_fixture.h"
+#include "sheet_script.h"
+
+namespace {
+
+struct FormatObject : ProgramFixture {
+    DrawingObject* Add(i32 type) {
+        SheetGrid* g = ActiveGrid();
+        DrawingObject* o = NewDrawingObject();
+        o->objectType = type;
+        o->shapeId = u32(1025 + g->drawingObjects.count);
+        o->objectId = g->drawingObjects.count + 1;
+        DrawingObjectArrayAppend(&g->drawingObjects, o);
+        g->selectedObject = g->drawingObjects.count - 1;
+        ClearUndoStack();
+        return o;
+    }
+    DrawingObject* Live() { return ActiveGrid()->drawingObjects.data[ActiveGrid()->selectedObject]; }
+    void Run(SheetScript& s, int boxes = 0) {
+        s.Push();
+        for (int i = 0; i < boxes; ++i) TestPushAnswer(kModalMessageBox, IDOK);
+        RunCommand(390);
+        Pump();
+    }
+    u32 Prop(u32 id) {
+        u32 v = 0;
+        return GetShapeProp(Live(), id, &v) ? v : 0xFFFFFFFFu;
+    }
+    std::u16string Caption() {
+        for (size_t i = TestLogCount(); i > 0; --i)
+            if (TestLogEntry(i - 1)->kind == kModalPropertySheet) return TestLogEntry(i - 1)->caption;
+        return u"";
+    }
+};
+
+// The number of pages a sheet has: the last page index that shows a page.
+struct PageCount {
+    static void Count(HWND sheet, void* context) {
+        int* n = static_cast<int*>(context);
+        *n = 0;
+        for (int i = 0; i < 8; ++i) {
+            SendMessageW(sheet, PSM_SETCURSEL, WPARAM(i), 0);
+            HWND page = HWND(SendMessageW(sheet, PSM_GETCURRENTPAGEHWND, 0, 0));
+            if (page != nullptr && GetDlgItem(page, 1068) != nullptr) {
+                *n = i + 1; // Properties is always the last page
+                return;
+            }
+        }
+    }
+};
+
+TEST_F(FormatObject, PagesAndCaptionFollowTheObjectType) {
+    struct Case {
+        i32 type;
+        int pages;
+        const char16_t* caption;
+    } cases[] = {{2, 5, u"Format Drawing"},  {8, 2, u"Format Picture"},  {1, 3, u"Format Drawing"},
+                 {11, 4, u"Format Control"}, {17, 3, u"Format Control"}, {7, 4, u"Format Control"}};
+    for (const Case& c : cases) {
+        Add(c.type);
+        int pages = -1;
+        SheetScript s;
+        s.Do(kDlgCall, 0);
+        s.script.actions.back().callback = PageCount::Count;
+        s.script.actions.back().context = &pages;
+        s.Cancel();
+        Run(s);
+        EXPECT_EQ(pages, c.pages) << c.type;
+        EXPECT_EQ(Caption(), c.caption) << c.type;
+    }
+}
+
+TEST_F(FormatObject, FillAndLineColoursAndWeight) {
+    DrawingObject* o = Add(2);
+    SetShapeProp(o, 385, 0x08000000 + 12);
+    SheetScript s;
+    s.Page(2).Pick(1044, -3).Pick(1047, -1).SetText(1049, u"1").Ok();
+    Run(s);
+    EXPECT_EQ(Prop(447), 0x110000u);
+    EXPECT_EQ(Prop(385), 0x08000000u + 12); // the old colour stays
+    EXPECT_EQ(Prop(511), 0x80008u);
+    EXPECT_EQ(Prop(448), 0x08000000u + 64);
+    EXPECT_EQ(Prop(459), 12700u);
+    ASSERT_EQ(UndoStack.count, 1);
+    EXPECT_EQ(UndoStack.data[0]->code, UndoObjectFormat);
+    SheetScript again;
+    again.Page(2).Pick(1044, -1).SetText(1049, u"0.75").Ok();
+    Run(again);
+    EXPECT_EQ(Prop(385), 0x08000000u + 65);
+    EXPECT_EQ(Prop(459), 0xFFFFFFFFu);
+    RunCommand(130);
+    Pump();
+    EXPECT_EQ(Prop(459), 12700u);
+}
+
+TEST_F(FormatObject, LineWeightIsChecked) {
+    Add(2);
+    SheetScript s;
+    s.Page(2).SetText(1049, u"1585").Ok();
+    const size_t kept = s.Next();
+    s.Do(kDlgGetText, 1049).Cancel();
+    Run(s, 1);
+    EXPECT_EQ(LastBox(), u"Line weight must be between 0 and 1584");
+    EXPECT_EQ(s.TextOf(kept), u"1585");
+    EXPECT_EQ(UndoStack.count, 0);
+}
+
+TEST_F(FormatObject, ScrollBarLimits) {
+    Add(17);
+    SheetScript s;
+    s.SetText(1025, u"10").SetText(1027, u"5").Ok();
+    s.SetText(1025, u"5").SetText(1029, u"50000").Ok();
+    Run(s, 1);
+    EXPECT_EQ(LastBox(), u"Maximum must be greater than minimum");
+    EXPECT_EQ(Live()->minValue, 5);
+    EXPECT_EQ(Live()->maxValue, 5);
+    EXPECT_EQ(Live()->increment, 30000);
+}
+
+TEST_F(FormatObject, DropDownLinesAndLinks) {
+    Add(20);
+    SheetScript s;
+    s.SetText(1013, u"A1:A5").SetText(1015, u"B1").SetText(1017, u"50000").Ok();
+    Run(s);
+    EXPECT_EQ(Live()->dropLines, 30000);
+    EXPECT_GT(Live()->formulas[1].tokenBytes, 0);
+    EXPECT_GT(Live()->formulas[2].tokenBytes, 0);
+    SheetScript clear;
+    clear.SetText(1015, u"").SetText(1013, u"1+2").Ok().SetText(1013, u"").Ok();
+    Run(clear, 1);
+    EXPECT_EQ(LastBox(), u"Reference is not valid");
+    EXPECT_EQ(Live()->formulas[1].tokenBytes, 0);
+    EXPECT_EQ(Live()->formulas[2].tokenBytes, 0);
+}
+
+TEST_F(FormatObject, CheckBoxValueAndShading) {
+    Add(11);
+    SheetScript s;
+    s.SetText(983, u"Agree").Check(987, BST_CHECKED).Check(990, BST_UNCHECKED).Ok();
+    Run(s);
+    EXPECT_EQ(std::u16string(Live()->text), u"Agree");
+    EXPECT_EQ(Live()->value, 2);
+    EXPECT_EQ(Live()->noThreeD, 1);
+}
+
+TEST_F(FormatObject, TypingTheDefaultNameLeavesTheObjectUnnamed) {
+    Add(2);
+    SheetScript s;
+    s.Page(4);
+    const size_t shown = s.Next();
+    s.Do(kDlgGetText, 1068).SetText(1068, u"Box").Check(1065, BST_CHECKED).Ok();
+    Run(s);
+    ASSERT_NE(Live()->name, nullptr);
+    EXPECT_EQ(std::u16string(Live()->name), u"Box");
+    EXPECT_EQ(Live()->placement, 3);
+    SheetScript back;
+    back.Page(4).SetText(1068, s.TextOf(shown).c_str()).Ok();
+    Run(back);
+    EXPECT_EQ(Live()->name, nullptr);
+}
+
+TEST_F(FormatObject, CancelChangesNothing) {
+    Add(2);
+    SheetScript s;
+    s.Page(0).SetText(973, u"changed").Page(2).SetText(1049, u"3").Cancel();
+    Run(s);
+    EXPECT_EQ(Live()->text, nullptr);
+    EXPECT_EQ(UndoStack.count, 0);
+}
+
+TEST_F(FormatObject, TheCellSheetKeepsItsStartPage) {
+    FormatSheetStartPage = 3;
+    Add(2);
+    SheetScript s;
+    s.Page(1).Cancel();
+    Run(s);
+    EXPECT_EQ(FormatSheetStartPage, 3);
+}
+
+TEST_F(FormatObject, AShorterTextDropsItsLaterRunsAndTheFirstRunBecomesTheFont) {
+    DrawingObject* o = Add(6);
+    TextRunArray runs{};
+    TextRunArrayAppendRun(&runs, 0, 3);
+    TextRunArrayAppendRun(&runs, 10, 4);
+    o->textRuns = PackTextRuns(&runs);
+    TextRunArrayClear(&runs, 1);
+    SheetScript s;
+    s.SetText(973, u"abc").Ok();
+    Run(s);
+    EXPECT_EQ(Live()->fontIndex, 3);
+    EXPECT_EQ(Live()->textRuns, nullptr);
+    EXPECT_EQ(std::u16string(Live()->text), u"abc");
+}
+
+} // namespace
