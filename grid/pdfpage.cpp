@@ -1,0 +1,273 @@
+// Page content of the PDF export.  Every line is stroked with its own
+// colour, dash and width set before its path; a cell's text is one text
+// object whose glyphs are named by number in the fonts of pdffonts.h.
+#include "grid/pdfpage.h"
+
+#include "foundation/cellformat.h"
+#include "foundation/font.h"
+#include "grid/cellattr.h"
+#include "grid/celldisplay.h"
+#include "grid/gdiprims.h"
+#include "grid/pdfout.h"
+#include "model/cell.h"
+#include "model/units.h"
+#include "model/workbook.h"
+
+namespace {
+
+constexpr double kLine = 0.75; // points between the lines of a border
+constexpr u32 kMaxBorderStyle = 13;
+constexpr u32 kPaletteLast = 63;
+constexpr u32 kSolidFill = 1;
+constexpr u32 kNoFillColour = 64;
+constexpr u32 kTextNumberFormat = 49;
+
+void AppendColour(ByteBuf* b, COLORREF c, const char* op) {
+    PdfAppendNumberBlank(b, GetRValue(c) / 255.0);
+    PdfAppendNumberBlank(b, GetGValue(c) / 255.0);
+    PdfAppendNumberBlank(b, GetBValue(c) / 255.0);
+    ByteBufAppendCStr(b, op);
+    ByteBufAppendCStr(b, "\r\n");
+}
+
+// How many lines a style draws and where they lie.
+enum LineShape { OneLine, TwoLines, ThickLines, DoubleLines };
+LineShape ShapeOf(u32 style) {
+    switch (style) {
+        case 2:
+        case 8:
+        case 10:
+        case 12:
+        case 13: return TwoLines;
+        case 5: return ThickLines;
+        case 6: return DoubleLines;
+        default: return OneLine;
+    }
+}
+
+enum Side { Top, Left, Bottom, Right };
+
+// One side of a cell.  The edge line runs from a to b along the side at
+// position at (y for horizontal sides, x for vertical ones); inward is the
+// sign that points into the cell.
+void DrawSide(ByteBuf* content, Side side, u32 style, COLORREF colour, double a, double b, double at,
+              bool outerAllowed) {
+    const bool horizontal = side == Top || side == Bottom;
+    const double inward = side == Top ? -1 : side == Bottom ? 1 : side == Left ? 1 : -1;
+    // The parallel line of two-line styles lies above on horizontal sides
+    // and to the left on vertical ones.
+    const double parallel = horizontal ? 1 : -1;
+    const char* dash = PdfBorderDashPattern(style);
+    auto line = [&](double offset, double shorten, const char* pattern) {
+        const double p = at + offset;
+        if (horizontal)
+            PdfDrawLine(content, a + shorten, p, b - shorten, p, colour, pattern);
+        else
+            PdfDrawLine(content, p, a - shorten, p, b + shorten, colour, pattern);
+    };
+    // A line outside the cell on the bottom and right sides belongs to the
+    // page's last row or column only.
+    auto outside = [&](double offset) { return offset * inward < 0; };
+    auto allowed = [&](double offset) {
+        return outerAllowed || !(side == Bottom || side == Right) || !outside(offset);
+    };
+    switch (ShapeOf(style)) {
+        case OneLine: line(0, 0, dash); break;
+        case TwoLines:
+            line(0, 0, style == 13 ? "[1.5 4 7 4] 1" : dash);
+            if (allowed(parallel * kLine)) line(parallel * kLine, 0, dash);
+            break;
+        case ThickLines:
+            line(0, 0, dash);
+            if (allowed(kLine)) line(kLine, 0, dash);
+            if (allowed(-kLine)) line(-kLine, 0, dash);
+            break;
+        case DoubleLines:
+            for (double offset : {kLine, -kLine}) {
+                if (!allowed(offset)) continue;
+                const bool inner = offset * inward > 0;
+                line(offset, inner ? kLine : 0, dash);
+            }
+            break;
+    }
+}
+
+u32 KindOf(const Workbook* b, const Cell* c) {
+    if (c->value.tag == ValNumber) {
+        const CellFormat* f = CellFormatAt(b, c->format);
+        if (f != nullptr && f->numberFormat == kTextNumberFormat) return ValString;
+    }
+    return c->value.tag;
+}
+
+void WriteText(PdfPageState* page, const PdfCellBox& box, Cell* cell, const CellDrawAttributes& at) {
+    const Workbook* b = BookAt(page->book);
+    if (cell->calcState < CalcDisplayed || CellDisplayText(cell) == nullptr)
+        CellDisplayText(page->dc, page->book, page->sheet, cell);
+    const char16_t* text = CellDisplayText(cell);
+    if (text == nullptr || text[0] == 0) return;
+    i32 length = 0;
+    while (text[length] != 0) ++length;
+    const CellFormat* format = CellFormatAt(b, cell->format);
+    const u32 fontIndex = format != nullptr ? format->font : 0;
+    const Font* font = fontIndex < u32(b->fonts.count) ? b->fonts.data[fontIndex] : nullptr;
+    HFONT handle = GetZoomedFontHandle(page->book, i32(fontIndex), 100);
+    if (font == nullptr || handle == nullptr) return;
+    if (!PdfShapeText(page->fonts, handle, text, length, &page->runs)) return;
+    HGDIOBJ previous = SelectObject(page->dc, handle);
+    SIZE extent{};
+    MeasureTextSpan(page->dc, nullptr, text, 0, length, &extent);
+    TEXTMETRICW metrics{};
+    GetTextMetricsW(page->dc, &metrics);
+    SelectObject(page->dc, previous);
+    const double dpiX = ScreenDpiX > 0 ? ScreenDpiX : 96, dpiY = ScreenDpiY > 0 ? ScreenDpiY : 96;
+    const double textWidth = extent.cx * 72.0 / dpiX, textHeight = extent.cy * 72.0 / dpiY;
+    const double inset = 2 * 72.0 / dpiX;
+    const double ascent = metrics.tmAscent * 72.0 / dpiY;
+    double x = box.x + inset;
+    u32 align = at.horizontalAlign;
+    if (align == 0) {
+        const u32 kind = KindOf(b, cell);
+        align = kind == ValNumber ? 3 : (kind == ValBoolean || kind == ValError) ? 2 : 1;
+    }
+    switch (align) {
+        case 2:
+        case 6: x = box.x + (box.width - textWidth) / 2; break;
+        case 3: x = box.x + box.width - textWidth - inset; break;
+        default: break;
+    }
+    double top = box.y;
+    switch (at.verticalAlign) {
+        case 1: top = box.y - (box.height - textHeight) / 2; break;
+        case 2: top = box.y - (box.height - textHeight); break;
+        default: break;
+    }
+    const double baseline = top - ascent;
+    const double size = font->height * 0.05;
+    u32 colour = cell->displayColour != kColourAutomatic ? cell->displayColour : font->colour;
+    if (colour > kPaletteLast) colour = 0;
+
+    ByteBuf* c = &page->content;
+    ByteBufAppendCStr(c, "BT\r\n");
+    AppendColour(c, ResolveColourIndex(b, colour), "rg");
+    bool moved = false, oblique = false, bold = false;
+    for (const PdfGlyphRun& run : page->runs) {
+        if (size_t(run.font) >= page->fontsOnPage.size()) page->fontsOnPage.resize(size_t(run.font) + 1, false);
+        page->fontsOnPage[size_t(run.font)] = true;
+        ByteBufAppendCStr(c, "/F");
+        PdfAppendNumberBlank(c, run.font + 1);
+        PdfAppendNumber(c, size);
+        ByteBufAppendCStr(c, " Tf\r\n");
+        if (!moved || run.oblique != oblique) {
+            // A face with no italic is slanted; the matrix keeps the pen
+            // where the previous run left it only when nothing changes, so
+            // the slant is set once for the text's first run.
+            if (!moved) {
+                ByteBufAppendCStr(c, run.oblique ? "1 0 0.2 1 " : "1 0 0 1 ");
+                PdfAppendNumberBlank(c, x);
+                PdfAppendNumber(c, baseline);
+                ByteBufAppendCStr(c, " Tm\r\n");
+            }
+            moved = true;
+            oblique = run.oblique;
+        }
+        if (run.embolden != bold) {
+            // A face with no bold is drawn with its outline stroked too.
+            if (run.embolden) {
+                ByteBufAppendCStr(c, "2 Tr ");
+                PdfAppendNumber(c, size * 0.03);
+                ByteBufAppendCStr(c, " w\r\n");
+                AppendColour(c, ResolveColourIndex(b, colour), "RG");
+            } else {
+                ByteBufAppendCStr(c, "0 Tr\r\n");
+            }
+            bold = run.embolden;
+        }
+        ByteBufAppendByte(c, '<');
+        ByteBufAppendBytes(c, run.hex.data, run.hex.count);
+        ByteBufAppendCStr(c, "> Tj\r\n");
+    }
+    ByteBufAppendCStr(c, "ET\r\n");
+}
+
+} // namespace
+
+const char* PdfBorderDashPattern(u32 style) {
+    // clang-format off
+    static const char* const kPatterns[kMaxBorderStyle + 1] = {
+        nullptr, "[] 0", "[] 0", "[1.65 2] 0", "[0.65 3] 0", "[] 0", "[] 0", "[0.25 2] 0",
+        "[1.65 2] 0", "[1.5 4 7 4] 0", "[1.5 4 7 4] 0", "[1.5 4 7 4 1.5 4] 0", "[1.5 4 7 4 1.5 4] 0",
+        "[1.5 4 7 4] 0",
+    };
+    // clang-format on
+    return style <= kMaxBorderStyle ? kPatterns[style] : nullptr;
+}
+
+void PdfDrawLine(ByteBuf* content, double x1, double y1, double x2, double y2, COLORREF colour, const char* dash) {
+    AppendColour(content, colour, "RG");
+    ByteBufAppendCStr(content, dash);
+    ByteBufAppendCStr(content, " d\r\n0.75 w\r\n2 J\r\n");
+    PdfAppendNumberBlank(content, x1);
+    PdfAppendNumber(content, y1);
+    ByteBufAppendCStr(content, " m\r\n");
+    PdfAppendNumberBlank(content, x2);
+    PdfAppendNumber(content, y2);
+    ByteBufAppendCStr(content, " l\r\nS\r\n");
+}
+
+void PdfWritePageContent(PdfPageState* page, const PdfCellBox& box, Cell* cell, i32 printGridlines) {
+    const Workbook* b = BookAt(page->book);
+    CellDrawAttributes at{};
+    GetCellDrawAttributes(page->book, page->sheet, box.row, box.column, printGridlines, &at);
+    ByteBuf* c = &page->content;
+    const double right = box.x + box.width, bottom = box.y - box.height;
+    if (at.fillPattern == kSolidFill && at.patternColour != kNoFillColour) {
+        const COLORREF fill = ResolveColourIndex(b, at.patternColour > kPaletteLast ? 0 : at.patternColour);
+        AppendColour(c, fill, "RG");
+        AppendColour(c, fill, "rg");
+        PdfAppendNumberBlank(c, box.x);
+        PdfAppendNumberBlank(c, box.y);
+        PdfAppendNumberBlank(c, box.width);
+        PdfAppendNumberBlank(c, -box.height);
+        ByteBufAppendCStr(c, "re\r\nf\r\n");
+    }
+    struct SideSpec {
+        Side side;
+        u32 style, colour;
+        bool drawn;
+    };
+    SideSpec sides[4] = {{Top, at.topStyle, at.topColour, box.firstRow},
+                         {Left, at.leftStyle, at.leftColour, box.firstColumn},
+                         {Bottom, at.bottomStyle, at.bottomColour, true},
+                         {Right, at.rightStyle, at.rightColour, true}};
+    for (SideSpec& s : sides) {
+        if (!s.drawn) continue;
+        if (s.style == 0 && printGridlines && (s.side == Top || s.side == Left))
+            s.style = 1, s.colour = kGridlineColour;
+        if (s.style == 0 || s.style > kMaxBorderStyle) continue;
+        const COLORREF colour = ResolveColourIndex(b, s.colour > kPaletteLast ? 0 : s.colour);
+        switch (s.side) {
+            case Top:
+                DrawSide(c, Top, s.style, colour, box.firstColumn ? box.x : box.x + kLine, right, box.y, true);
+                break;
+            case Left:
+                DrawSide(c, Left, s.style, colour, box.firstRow ? box.y : box.y - kLine, bottom, box.x, true);
+                break;
+            case Bottom: DrawSide(c, Bottom, s.style, colour, box.x + kLine, right, bottom, box.lastRow); break;
+            case Right: DrawSide(c, Right, s.style, colour, box.y - kLine, bottom, right, box.lastColumn); break;
+        }
+    }
+    if (cell != nullptr && cell->value.tag != ValEmpty) WriteText(page, box, cell, at);
+}
+
+void PdfWriteImagePlacement(ByteBuf* content, const PdfPlacedImage& placed) {
+    ByteBufAppendCStr(content, "q\r\n");
+    PdfAppendNumber(content, placed.x2 - placed.x1);
+    ByteBufAppendCStr(content, " 0 0 ");
+    PdfAppendNumberBlank(content, placed.y1 - placed.y2);
+    PdfAppendNumberBlank(content, placed.x1);
+    PdfAppendNumber(content, placed.y2);
+    ByteBufAppendCStr(content, " cm\r\n/Image");
+    PdfAppendNumber(content, placed.image);
+    ByteBufAppendCStr(content, " Do\r\nQ\r\n");
+}

@@ -1,0 +1,495 @@
+// PDF export judged by other programs: qpdf checks the structure, pdfinfo
+// counts the pages, pdftotext reads the text back in reading order, pdffonts
+// lists the embedded fonts and pdfimages the images.  Beside them, the page
+// division and the drawing of single cells.
+#include "tests/grid/grid_fixture.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <sstream>
+#include <string>
+#include <unistd.h>
+
+#include "foundation/font.h"
+#include "foundation/pagesetup.h"
+#include "grid/pagedivision.h"
+#include "grid/pdfexport.h"
+#include "grid/pdfout.h"
+#include "grid/pdfpage.h"
+#include "model/definedname.h"
+#include "model/drawingobject.h"
+#include "model/picture.h"
+#include "model/sheet.h"
+#include "model/sheetgrid.h"
+#include "platform/dialog.h"
+#include "platform/file.h"
+#include "platform/png.h"
+#include "resources/pdfoptions_dialog.h"
+
+namespace {
+
+struct ToolRun {
+    int code;
+    std::string out;
+};
+
+ToolRun Shell(const std::string& command) {
+    ToolRun r{-1, {}};
+    FILE* p = popen((command + " 2>&1").c_str(), "r");
+    if (p == nullptr) return r;
+    char buffer[4096];
+    size_t n = 0;
+    while ((n = fread(buffer, 1, sizeof buffer, p)) > 0) r.out.append(buffer, n);
+    const int status = pclose(p);
+    r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return r;
+}
+
+int PageCountOf(const std::string& info) {
+    const size_t at = info.find("Pages:");
+    return at == std::string::npos ? -1 : std::atoi(info.c_str() + at + 6);
+}
+
+// The words of pdftotext's output, in order.
+std::vector<std::string> Words(const std::string& text) {
+    std::istringstream in(text);
+    std::vector<std::string> words;
+    for (std::string w; in >> w;) words.push_back(w);
+    return words;
+}
+
+class PdfExport : public GridFixture {
+  protected:
+    std::string folder;
+
+    void SetUp() override {
+        GridFixture::SetUp();
+        char pattern[] = "/tmp/gm_pdf_XXXXXX";
+        folder = mkdtemp(pattern);
+        PlatformSetFileRoot(folder.c_str());
+        PdfHooks = PdfExportHooks{};
+    }
+    void TearDown() override {
+        PdfHooks = PdfExportHooks{};
+        PlatformSetFileRoot("/");
+        (void)!system(("rm -rf '" + folder + "'").c_str());
+        GridFixture::TearDown();
+    }
+    std::string HostFile() { return folder + "/out.pdf"; }
+    i32 Export(u32 scope, i32* message = nullptr) {
+        PdfExportOptions options{scope};
+        i32 id = 0;
+        const i32 ok = WritePdfDocument(CurrentBook, u"\\out.pdf", &options, &id);
+        if (message != nullptr) *message = id;
+        return ok;
+    }
+    ToolRun Tool(const std::string& tool, const std::string& arguments = "") {
+        return Shell(tool + " " + arguments + " '" + HostFile() + "'" + (tool == "pdftotext" ? " -" : ""));
+    }
+    void ExpectValid() {
+        const ToolRun check = Tool("qpdf", "--check");
+        EXPECT_EQ(check.code, 0) << check.out;
+        EXPECT_NE(check.out.find("No syntax or stream encoding errors"), std::string::npos) << check.out;
+    }
+    u32 AddFont(const char16_t* face, bool bold, bool italic, u32 colour = kColourAutomatic) {
+        return u32(FontArrayAddFace(&book->fonts, face, bold, italic, 0, 0, 0, 200, colour));
+    }
+    Sheet* AddSheet(const char16_t* name, u32 type, u32 hidden) {
+        Sheet* s = NewSheet();
+        SetSheetName(s, name);
+        s->zoom = 100;
+        s->type = type;
+        s->hidden = hidden;
+        s->content = type == SheetChart ? nullptr : NewSheetGrid();
+        SheetArrayAppend(&book->sheets, s);
+        return s;
+    }
+    SheetPageSetup& PageSetup() { return book->sheets.data[0]->pageSetup; }
+    DrawingObject* AddObject(i32 type, i32 c1, i32 r1, i32 c2, i32 r2) {
+        DrawingObject* o = NewDrawingObject();
+        o->objectType = type;
+        o->objectFlags = ObjectPrintable;
+        o->anchor[0] = {{c1, 0}, {r1, 0}};
+        o->anchor[1] = {{c2, 512}, {r2, 128}};
+        DrawingObjectArrayAppend(&Grid()->drawingObjects, o);
+        return o;
+    }
+    // A small PNG picture in the store; its 1-based index.
+    i32 AddPngPicture() {
+        GdiSurface s{};
+        EXPECT_TRUE(GdiSurfaceInit(&s, 8, 6));
+        for (i32 i = 0; i < 8 * 6; ++i) s.pixels[i] = 0x3366CC;
+        u8* data = nullptr;
+        size_t size = 0;
+        EXPECT_TRUE(PngEncodeSurface(&s, nullptr, &data, &size));
+        GdiSurfaceFree(&s);
+        Picture* p = NewPicture();
+        AllocBlock(&p->bytes, u32(size));
+        std::memcpy(p->bytes, data, size);
+        p->size = u32(size);
+        free(data);
+        GrowArrayAppend(&book->pictures, p);
+        return book->pictures.count;
+    }
+};
+
+// A formatted sheet: fonts of several faces and weights, a fill, borders,
+// numbers and texts, and characters outside Latin-1.
+TEST_F(PdfExport, FormattedSheetIsValidWithSearchableTextAndEmbeddedFonts) {
+    CellFormat bold = Plain();
+    bold.font = AddFont(u"Arial", true, false);
+    CellFormat filled = Plain();
+    filled.fillPattern = 1;
+    filled.patternColour = 13; // yellow
+    filled.font = AddFont(u"Times New Roman", false, true, 10);
+    CellFormat boxed = Plain();
+    boxed.topStyle = boxed.bottomStyle = boxed.leftStyle = boxed.rightStyle = 1;
+    const u32 fBold = AddFormat(bold), fFilled = AddFormat(filled), fBoxed = AddFormat(boxed);
+    PutText(0, 0, u"Region", fBold);
+    PutText(0, 1, u"Amount", fBold);
+    PutText(1, 0, u"North(a)\\b", fFilled);
+    PutNumber(1, 1, 1234.5, fBoxed);
+    PutText(2, 0, u"Zürich");
+    PutText(2, 1, u"北京");
+    ASSERT_EQ(Export(PrintScopeActiveSheet), 1);
+    ExpectValid();
+    EXPECT_EQ(PageCountOf(Tool("pdfinfo").out), 1);
+    const std::vector<std::string> words = Words(Tool("pdftotext", "-layout").out);
+    const std::vector<std::string> expected = {"Region", "Amount", "North(a)\\b", "1234.5", "Zürich", "北京"};
+    EXPECT_EQ(words, expected);
+    // Every font embedded as a subset, one per face that draws something.
+    const ToolRun fonts = Tool("pdffonts");
+    EXPECT_NE(fonts.out.find("LiberationSans-Bold"), std::string::npos) << fonts.out;
+    EXPECT_NE(fonts.out.find("LiberationSerif-Italic"), std::string::npos) << fonts.out;
+    EXPECT_NE(fonts.out.find("WenQuanYi"), std::string::npos) << fonts.out;
+    std::istringstream lines(fonts.out);
+    std::string line;
+    i32 listed = 0;
+    while (std::getline(lines, line)) {
+        if (line.find("CID TrueType") == std::string::npos) continue;
+        ++listed;
+        EXPECT_NE(line.find("Identity-H       yes yes yes"), std::string::npos) << line;
+    }
+    EXPECT_GE(listed, 3);
+}
+
+// Words' boxes from pdftotext -bbox: a number of a general cell ends two
+// pixels before the cell's right edge, a text starts two pixels after the
+// left edge.
+TEST_F(PdfExport, GeneralAlignmentKeepsTwoPixelsFromTheEdge) {
+    PutNumber(0, 0, 42);
+    PutText(0, 1, u"word");
+    ASSERT_EQ(Export(PrintScopeActiveSheet), 1);
+    const std::string html = Tool("pdftotext", "-bbox").out;
+    auto box = [&](const std::string& word, double* xMin, double* xMax) {
+        const size_t at = html.find(">" + word + "<");
+        ASSERT_NE(at, std::string::npos) << html;
+        const size_t start = html.rfind("<word", at);
+        std::sscanf(html.c_str() + html.find("xMin=\"", start) + 6, "%lf", xMin);
+        std::sscanf(html.c_str() + html.find("xMax=\"", start) + 6, "%lf", xMax);
+    };
+    double x0 = 0, x1 = 0, t0 = 0, t1 = 0;
+    box("42", &x0, &x1);
+    box("word", &t0, &t1);
+    const double left = PageSetup().leftMargin * 72, width = ColumnWidthPoints(CurrentBook, 0, 0);
+    const double inset = 2 * 72.0 / ScreenDpiX;
+    EXPECT_NEAR(x1, left + width - inset, 1.0);
+    EXPECT_NEAR(t0, left + width + inset, 1.0);
+}
+
+TEST_F(PdfExport, MultiPageSheetHasThePagesOfItsDivisionInPageOrder) {
+    for (i32 r = 0; r < 150; ++r)
+        for (i32 c = 0; c < 20; ++c) PutNumber(r, c, r * 100 + c);
+    SheetPages pages{};
+    ASSERT_TRUE(DivideSheetIntoPages(CurrentBook, 0, PrintScopeActiveSheet, &pages));
+    const i32 count = SheetPageCount(&pages);
+    ASSERT_GT(pages.rowStarts.count - 1, 1);
+    ASSERT_GT(pages.columnStarts.count - 1, 1);
+    const i32 secondColumnStrip = pages.columnStarts.data[1], secondRowStrip = pages.rowStarts.data[1];
+    ClearSheetPages(&pages);
+    for (const u32 order : {0u, 1u}) {
+        PageSetup().pageOrder = order;
+        ASSERT_EQ(Export(PrintScopeActiveSheet), 1);
+        ExpectValid();
+        EXPECT_EQ(PageCountOf(Tool("pdfinfo").out), count);
+        // Page 2 is the upper right page, or with the order down then
+        // across the lower left one.
+        const std::vector<std::string> words = Words(Tool("pdftotext", "-f 2 -l 2").out);
+        ASSERT_FALSE(words.empty());
+        const i32 first = order ? secondRowStrip * 100 : secondColumnStrip;
+        EXPECT_EQ(words.front(), std::to_string(first)) << "order " << order;
+    }
+}
+
+TEST_F(PdfExport, PicturesAndChartsArePlacedOnTheirPages) {
+    const i32 picture = AddPngPicture();
+    PutText(0, 0, u"Picture");
+    SetPictureIndex(AddObject(ObjPicture, 1, 1, 3, 4), picture);
+    // The same stored picture twice is one image object.
+    SetPictureIndex(AddObject(ObjPicture, 1, 6, 3, 9), picture);
+    ASSERT_EQ(Export(PrintScopeActiveSheet), 1);
+    ExpectValid();
+    ToolRun images = Tool("pdfimages", "-list");
+    EXPECT_NE(images.out.find("image       8     6  rgb"), std::string::npos) << images.out;
+    i32 lines = 0;
+    for (char ch : images.out) lines += ch == '\n';
+    EXPECT_EQ(lines, 2 + 2) << images.out; // two placements of one object
+
+    // A chart goes through the painter the chart layer installs.
+    static i32 painted = 0;
+    painted = 0;
+    PdfHooks.paintChart = [](i32, i32, const DrawingObject*, HDC dc, const RECT* rect) {
+        ++painted;
+        SetDCBrushColor(dc, RGB(200, 0, 0));
+        FillRect(dc, rect, HBRUSH(GetStockObject(DC_BRUSH)));
+        return 1;
+    };
+    AddObject(ObjChart, 4, 1, 8, 12);
+    ASSERT_EQ(Export(PrintScopeActiveSheet), 1);
+    ExpectValid();
+    EXPECT_EQ(painted, 1);
+    images = Tool("pdfimages", "-list");
+    lines = 0;
+    for (char ch : images.out) lines += ch == '\n';
+    EXPECT_EQ(lines, 2 + 3) << images.out;
+}
+
+TEST_F(PdfExport, WorkbookScopeLeavesOutHiddenAndChartSheets) {
+    PutText(0, 0, u"first");
+    AddSheet(u"Hidden", SheetWorksheet, 1);
+    AddSheet(u"Chart1", SheetChart, 0);
+    AddSheet(u"Third", SheetWorksheet, 0);
+    ASSERT_EQ(Export(PrintScopeWorkbook), 1);
+    ExpectValid();
+    EXPECT_EQ(PageCountOf(Tool("pdfinfo").out), 2);
+    ASSERT_EQ(Export(PrintScopeActiveSheet), 1);
+    EXPECT_EQ(PageCountOf(Tool("pdfinfo").out), 1);
+}
+
+TEST_F(PdfExport, SelectionScopeExportsTheSelection) {
+    for (i32 r = 0; r < 10; ++r) PutText(r, 0, r == 4 ? u"picked" : u"other");
+    Grid()->selection = {4, 4, 0, 0};
+    ASSERT_EQ(Export(PrintScopeSelection), 1);
+    EXPECT_EQ(Words(Tool("pdftotext").out), std::vector<std::string>{"picked"});
+}
+
+TEST_F(PdfExport, OptionsDialogChoosesTheScopeAndCancelWritesNothing) {
+    PutText(0, 0, u"one");
+    AddSheet(u"Sheet2", SheetWorksheet, 0);
+    PdfOptions = {PrintScopeActiveSheet};
+    TestPushAnswer(kModalDialog, IDCANCEL);
+    i32 message = -1;
+    EXPECT_EQ(ExportPdfFile(CurrentBook, u"\\out.pdf", &message), 0);
+    EXPECT_EQ(message, FormatMessageNone);
+    EXPECT_NE(access(HostFile().c_str(), F_OK), 0);
+
+    DialogScript script;
+    script.actions.push_back(
+        DialogAction{kDlgSetCheck, kPdfOptionsWorkbook, BST_CHECKED, {}, nullptr, nullptr, 0, {}, false});
+    script.actions.push_back(DialogAction{kDlgClick, IDOK, 0, {}, nullptr, nullptr, 0, {}, false});
+    TestPushAnswerFull(ScriptedAnswer{kModalDialog, IDOK, {}, 0, &script});
+    EXPECT_EQ(ExportPdfFile(CurrentBook, u"\\out.pdf", &message), 1);
+    EXPECT_EQ(PageCountOf(Tool("pdfinfo").out), 2);
+    EXPECT_EQ(PdfOptions.scope, u32(PrintScopeWorkbook)); // the next export starts with it
+    PdfOptions = {PrintScopeActiveSheet};
+}
+
+TEST_F(PdfExport, AFileThatCannotBeCreatedIsReportedAndTheOldFileKept) {
+    PutText(0, 0, u"x");
+    i32 message = 0;
+    EXPECT_EQ(WritePdfDocument(CurrentBook, u"\\missing\\out.pdf", &PdfOptions, &message), 0);
+    EXPECT_EQ(message, FormatMessageCannotOpenOutput);
+    // A write that fails half-way leaves the previous file as it was.
+    FILE* f = std::fopen(HostFile().c_str(), "w");
+    std::fputs("old", f);
+    std::fclose(f);
+    for (i32 r = 0; r < 300; ++r) PutNumber(r, 0, r);
+    SetAllocFailureCountdown(40);
+    EXPECT_EQ(Export(PrintScopeActiveSheet, &message), 0);
+    SetAllocFailureCountdown(0);
+    EXPECT_EQ(message, FormatMessageCannotOpenOutput);
+    EXPECT_EQ(Shell("cat '" + HostFile() + "'").out, "old");
+}
+
+// The page division.
+class PdfPageDivision : public PdfExport {
+  protected:
+    SheetPages pages{};
+    void TearDown() override {
+        ClearSheetPages(&pages);
+        PdfExport::TearDown();
+    }
+    void Divide() { ASSERT_TRUE(DivideSheetIntoPages(CurrentBook, 0, PrintScopeActiveSheet, &pages)); }
+    std::vector<i32> Starts(const IntArray& a) { return std::vector<i32>(a.data, a.data + a.count); }
+};
+
+TEST_F(PdfPageDivision, ASmallRangeIsOnePageCentredWhenAsked) {
+    PutText(3, 2, u"c");
+    PageSetup().centreHorizontally = PageSetup().centreVertically = 1;
+    Divide();
+    EXPECT_EQ(SheetPageCount(&pages), 1);
+    EXPECT_EQ(Starts(pages.columnStarts), (std::vector<i32>{0, 3}));
+    ASSERT_EQ(Export(PrintScopeActiveSheet), 1);
+    const std::string html = Tool("pdftotext", "-bbox").out;
+    double xMin = 0, yMin = 0;
+    const size_t at = html.find("<word");
+    ASSERT_NE(at, std::string::npos);
+    std::sscanf(html.c_str() + html.find("xMin=\"", at) + 6, "%lf", &xMin);
+    std::sscanf(html.c_str() + html.find("yMin=\"", at) + 6, "%lf", &yMin);
+    // Columns A to C and rows 1 to 4 sit in the middle of the paper.
+    const double width = ColumnWidthPoints(CurrentBook, 0, 0) * 3, height = RowHeightPoints(CurrentBook, 0, 0) * 4;
+    const double left = (pages.paperWidth - width) / 2 + 2 * width / 3;
+    const double top = (pages.paperHeight - height) / 2 + 3 * height / 4;
+    EXPECT_NEAR(xMin, left, 2.0);
+    EXPECT_NEAR(yMin, top, RowHeightPoints(CurrentBook, 0, 0));
+}
+
+TEST_F(PdfPageDivision, AColumnWiderThanThePageHasAPageOfItsOwn) {
+    PutText(0, 4, u"e");
+    ColumnProps wide = DefaultColumnProps;
+    wide.width = 256 * 200;
+    wide.flags = 2;
+    ColumnRunArraySet(&Grid()->columnRuns, 2, &wide);
+    Divide();
+    EXPECT_EQ(Starts(pages.columnStarts), (std::vector<i32>{0, 2, 3, 5}));
+}
+
+TEST_F(PdfPageDivision, TitleRowsRepeatOnEveryPage) {
+    for (i32 r = 0; r < 200; ++r) PutText(r, 0, r < 2 ? u"Title" : u"row");
+    // Print_Titles: rows 1 and 2, as the sheet's built-in name.
+    DefinedName* n = NewDefinedName();
+    const char16_t name[2] = {char16_t(BuiltinPrintTitles + 1), 0};
+    SetWideString(&n->name, name);
+    n->scope = 1;
+    const u8 tokens[15] = {tArea3d, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0xFF, 0x3F};
+    ByteBufAppendBytes(&n->formula.bytes, tokens, 15);
+    n->formula.tokenBytes = 15;
+    DefinedNameArrayAppend(&book->names, n);
+    Area rows{}, columns{};
+    GetPrintTitles(CurrentBook, 0, &rows, &columns);
+    EXPECT_EQ(rows.firstRow, 0);
+    EXPECT_EQ(rows.lastRow, 1);
+    EXPECT_EQ(columns.firstColumn, -1);
+    Divide();
+    EXPECT_EQ(pages.range.firstRow, 2);
+    ASSERT_GT(SheetPageCount(&pages), 1);
+    ASSERT_EQ(Export(PrintScopeActiveSheet), 1);
+    for (i32 page = 1; page <= SheetPageCount(&pages); ++page) {
+        const std::vector<std::string> words =
+            Words(Tool("pdftotext", "-f " + std::to_string(page) + " -l " + std::to_string(page)).out);
+        ASSERT_GE(words.size(), 3u);
+        EXPECT_EQ(words[0], "Title");
+        EXPECT_EQ(words[1], "Title");
+        EXPECT_EQ(words[2], "row");
+    }
+}
+
+// The drawing of single cells, read from the content text.
+class PdfCellContent : public PdfExport {
+  protected:
+    PdfFontSet fonts;
+    PdfPageState page{};
+    void SetUp() override {
+        PdfExport::SetUp();
+        page.dc = GetDC(hwnd);
+        page.book = CurrentBook;
+        page.fonts = &fonts;
+    }
+    void TearDown() override {
+        ReleaseDC(hwnd, page.dc);
+        ByteBufClear(&page.content, 1);
+        for (PdfGlyphRun& r : page.runs) ByteBufClear(&r.hex, 1);
+        PdfExport::TearDown();
+    }
+    std::string Draw(i32 row, i32 col, bool firstRow, bool firstColumn, i32 gridlines) {
+        page.content.count = 0;
+        i32 index = 0;
+        Cell* cell = FindCellIndex(&Grid()->cells, row, col, &index) ? Grid()->cells.data[index] : nullptr;
+        PdfCellBox box{row, col, 100, 500, 48, 12.75, firstRow, firstColumn, false, false};
+        PdfWritePageContent(&page, box, cell, gridlines);
+        return std::string(reinterpret_cast<const char*>(page.content.data), size_t(page.content.count));
+    }
+};
+
+TEST_F(PdfCellContent, SolidFillIsARectangleDownFromTheTopCorner) {
+    CellFormat f = Plain();
+    f.fillPattern = 1;
+    f.patternColour = 13;
+    PutText(0, 0, u"", AddFormat(f));
+    const std::string c = Draw(0, 0, false, false, 0);
+    EXPECT_NE(c.find("1 1 0 rg\r\n100 500 48 -12.75 re\r\nf\r\n"), std::string::npos) << c;
+}
+
+TEST_F(PdfCellContent, BordersAndGridlines) {
+    CellFormat f = Plain();
+    f.rightStyle = 1;
+    PutText(0, 0, u"", AddFormat(f));
+    // The shared side is drawn once: as the left cell's right side, never
+    // as the right cell's left side unless that cell starts the page.
+    const std::string left = Draw(0, 0, false, false, 0);
+    EXPECT_NE(left.find("148 499.25 m\r\n148 487.25 l\r\nS"), std::string::npos) << left;
+    EXPECT_EQ(Draw(0, 1, false, false, 0).find(" m\r\n"), std::string::npos);
+    // Printed gridlines: the page's first row and column get top and left
+    // lines in colour 22, every cell its bottom and right ones.
+    const std::string edge = Draw(5, 5, true, true, 1);
+    const COLORREF grey = ResolveColourIndex(book, kGridlineColour);
+    char colour[64];
+    ByteBuf text{};
+    for (const u32 part : {GetRValue(grey), GetGValue(grey), GetBValue(grey)})
+        PdfAppendNumberBlank(&text, part / 255.0);
+    std::snprintf(colour, sizeof colour, "%.*sRG", int(text.count), reinterpret_cast<const char*>(text.data));
+    ByteBufClear(&text, 1);
+    i32 strokes = 0;
+    for (size_t at = edge.find(colour); at != std::string::npos; at = edge.find(colour, at + 1)) ++strokes;
+    EXPECT_EQ(strokes, 4) << edge;
+    EXPECT_NE(edge.find("100 500 m\r\n148 500 l"), std::string::npos) << edge;
+    EXPECT_NE(edge.find("100 500 m\r\n100 487.25 l"), std::string::npos) << edge;
+}
+
+TEST_F(PdfCellContent, DashPatternsByStyle) {
+    // clang-format off
+    const struct { u32 style; const char* dash; } cases[] = {
+        {0, nullptr}, {1, "[] 0"}, {3, "[1.65 2] 0"}, {4, "[0.65 3] 0"}, {7, "[0.25 2] 0"},
+        {9, "[1.5 4 7 4] 0"}, {11, "[1.5 4 7 4 1.5 4] 0"}, {13, "[1.5 4 7 4] 0"}, {14, nullptr},
+    };
+    // clang-format on
+    for (const auto& c : cases) {
+        const char* dash = PdfBorderDashPattern(c.style);
+        if (c.dash == nullptr)
+            EXPECT_EQ(dash, nullptr) << c.style;
+        else
+            EXPECT_STREQ(dash, c.dash) << c.style;
+    }
+    // Lines a style draws on an inner bottom side: the outer lines of thick
+    // and double borders belong to the page's last row only.
+    const struct {
+        u32 style;
+        i32 lines;
+    } counts[] = {{1, 1}, {2, 2}, {5, 2}, {6, 1}, {13, 2}};
+    for (const auto& c : counts) {
+        CellFormat f = Plain();
+        f.bottomStyle = c.style;
+        PutText(0, 0, u"", AddFormat(f));
+        const std::string s = Draw(0, 0, false, false, 0);
+        i32 n = 0;
+        for (size_t at = s.find(" l\r\n"); at != std::string::npos; at = s.find(" l\r\n", at + 1)) ++n;
+        EXPECT_EQ(n, c.lines) << "style " << c.style << "\n" << s;
+    }
+}
+
+TEST(PdfNumbers, ContentNumbersUseAPointAndNoTrailingZeros) {
+    // clang-format off
+    const struct { double v; const char* text; } cases[] = {
+        {0, "0"}, {-0.00001, "0"}, {12.75, "12.75"}, {-3.5, "-3.5"}, {1.0 / 3, "0.3333"}, {612, "612"},
+        {0.00005, "0.0001"},
+    };
+    // clang-format on
+    for (const auto& c : cases) {
+        ByteBuf b{};
+        PdfAppendNumber(&b, c.v);
+        EXPECT_EQ(std::string(reinterpret_cast<const char*>(b.data), size_t(b.count)), c.text) << c.v;
+        ByteBufClear(&b, 1);
+    }
+}
+
+} // namespace
