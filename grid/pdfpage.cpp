@@ -8,8 +8,12 @@
 #include "grid/cellattr.h"
 #include "grid/celldisplay.h"
 #include "grid/gdiprims.h"
+#include "grid/geometry.h"
+#include "grid/pagedivision.h"
 #include "grid/pdfout.h"
 #include "model/cell.h"
+#include "model/sheet.h"
+#include "model/sheetgrid.h"
 #include "model/units.h"
 #include "model/workbook.h"
 
@@ -100,8 +104,26 @@ u32 KindOf(const Workbook* b, const Cell* c) {
     return c->value.tag;
 }
 
-void WriteText(PdfPageState* page, const PdfCellBox& box, Cell* cell, const CellDrawAttributes& at) {
+// Whether the cell at (row, col) holds a value to show, which stops a text
+// running over into it.
+bool NeighbourHoldsValue(const PdfPageState* page, i32 row, i32 col) {
+    const SheetGrid* g = SheetGridOf(SheetAt(page->book, page->sheet));
+    i32 index = 0;
+    return g != nullptr && col >= 0 && col <= MaxColumn && FindCellIndex(&g->cells, row, col, &index) &&
+           g->cells.data[index]->value.tag != ValEmpty;
+}
+
+void WriteText(PdfPageState* page, PdfCellBox box, Cell* cell, const CellDrawAttributes& at) {
     const Workbook* b = BookAt(page->book);
+    // A merged area's text is laid out in the whole area.
+    if (at.merged != nullptr) {
+        if (box.row != at.merged->firstRow || box.column != at.merged->firstColumn) return;
+        box.width = box.height = 0;
+        for (i32 c = at.merged->firstColumn; c <= at.merged->lastColumn; ++c)
+            box.width += ColumnWidthPoints(page->book, page->sheet, c);
+        for (i32 r = at.merged->firstRow; r <= at.merged->lastRow; ++r)
+            box.height += RowHeightPoints(page->book, page->sheet, r);
+    }
     if (cell->calcState < CalcDisplayed || CellDisplayText(cell) == nullptr)
         CellDisplayText(page->dc, page->book, page->sheet, cell);
     const char16_t* text = CellDisplayText(cell);
@@ -148,6 +170,21 @@ void WriteText(PdfPageState* page, const PdfCellBox& box, Cell* cell, const Cell
     if (colour > kPaletteLast) colour = 0;
 
     ByteBuf* c = &page->content;
+    // A text wider than its cell runs over empty neighbours only, as on the
+    // screen: next to a cell with a value it is cut at the cell's edge.
+    const bool clipLeft = x < box.x && (at.merged != nullptr || NeighbourHoldsValue(page, box.row, box.column - 1));
+    const bool clipRight = x + textWidth > box.x + box.width &&
+                           (at.merged != nullptr || NeighbourHoldsValue(page, box.row, box.column + 1));
+    if (clipLeft || clipRight) {
+        const double left = clipLeft || x > box.x ? box.x : x;
+        const double right = clipRight || x + textWidth < box.x + box.width ? box.x + box.width : x + textWidth;
+        ByteBufAppendCStr(c, "q\r\n");
+        PdfAppendNumberBlank(c, left);
+        PdfAppendNumberBlank(c, box.y);
+        PdfAppendNumberBlank(c, right - left);
+        PdfAppendNumberBlank(c, -box.height);
+        ByteBufAppendCStr(c, "re\r\nW\r\nn\r\n");
+    }
     ByteBufAppendCStr(c, "BT\r\n");
     AppendColour(c, ResolveColourIndex(b, colour), "rg");
     bool moved = false, oblique = false, bold = false;
@@ -188,6 +225,7 @@ void WriteText(PdfPageState* page, const PdfCellBox& box, Cell* cell, const Cell
         ByteBufAppendCStr(c, "> Tj\r\n");
     }
     ByteBufAppendCStr(c, "ET\r\n");
+    if (clipLeft || clipRight) ByteBufAppendCStr(c, "Q\r\n");
 }
 
 } // namespace

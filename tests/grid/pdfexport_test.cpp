@@ -477,6 +477,34 @@ TEST_F(PdfCellContent, DashPatternsByStyle) {
     }
 }
 
+TEST_F(PdfCellContent, ALongTextRunsOverEmptyNeighboursOnly) {
+    PutText(0, 0, u"a text far wider than its column");
+    EXPECT_EQ(Draw(0, 0, true, true, 0).find("W\r\nn\r\n"), std::string::npos);
+    PutNumber(0, 1, 7);
+    const std::string clipped = Draw(0, 0, true, true, 0);
+    EXPECT_NE(clipped.find("q\r\n100 500 48 -12.75 re\r\nW\r\nn\r\nBT"), std::string::npos) << clipped;
+    EXPECT_NE(clipped.find("ET\r\nQ\r\n"), std::string::npos) << clipped;
+}
+
+TEST_F(PdfExport, AMergedAreasTextIsCentredInTheWholeArea) {
+    CellFormat centred = Plain();
+    centred.horizontalAlign = 2;
+    PutText(0, 0, u"middle", AddFormat(centred));
+    PutText(1, 0, u"x");
+    Area* merged = NewArea();
+    *merged = {0, 0, 0, 2};
+    GrowArrayAppend(&Grid()->mergedAreas, merged);
+    ASSERT_EQ(Export(PrintScopeActiveSheet), 1);
+    const std::string html = Tool("pdftotext", "-bbox").out;
+    const size_t at = html.rfind("<word", html.find(">middle<"));
+    ASSERT_NE(at, std::string::npos) << html;
+    double xMin = 0, xMax = 0;
+    std::sscanf(html.c_str() + html.find("xMin=\"", at) + 6, "%lf", &xMin);
+    std::sscanf(html.c_str() + html.find("xMax=\"", at) + 6, "%lf", &xMax);
+    const double left = PageSetup().leftMargin * 72, width = 3 * ColumnWidthPoints(CurrentBook, 0, 0);
+    EXPECT_NEAR((xMin + xMax) / 2, left + width / 2, 1.0);
+}
+
 TEST(PdfNumbers, ContentNumbersUseAPointAndNoTrailingZeros) {
     // clang-format off
     const struct { double v; const char* text; } cases[] = {
