@@ -120,7 +120,12 @@ i32 GetPrintRange(i32 book, i32 sheet, i32 scope, Area* out) {
     const DefinedName* area = FindPrintAreaName(&b->names, sheet);
     i32 at = 0;
     if (scope == PrintScopeSelection) {
+        // A selection of whole rows or columns prints as far as the sheet
+        // has something to print, not to the sheet's end.
         range = g->selection;
+        const CellPos last = SheetPrintExtent(book, sheet);
+        if (range.lastRow > last.row) range.lastRow = last.row;
+        if (range.lastColumn > i32(last.column)) range.lastColumn = i32(last.column);
     } else if (area == nullptr || !NextNameArea(&area->formula, &at, &range)) {
         const CellPos last = SheetPrintExtent(book, sheet);
         range = {0, last.row, 0, i32(last.column)};

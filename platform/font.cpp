@@ -645,8 +645,8 @@ const FontFaceFile* FontFaceFileOf(i32 number) {
         d->italicAngle = double(post->italicAngle) / 65536.0;
     d->fixedPitch = e->fixed;
     d->serif = e->family == FF_ROMAN;
-    d->cff = FT_Get_Sfnt_Table(ft, FT_SFNT_MAXP) != nullptr &&
-             FT_Load_Sfnt_Table(ft, FT_MAKE_TAG('C', 'F', 'F', ' '), 0, nullptr, nullptr) == 0;
+    FT_ULong cffLength = 0;
+    d->cff = FT_Load_Sfnt_Table(ft, FT_MAKE_TAG('C', 'F', 'F', ' '), 0, nullptr, &cffLength) == 0 && cffLength > 0;
     e->data = std::move(d);
     return e->data.get();
 }

@@ -151,11 +151,12 @@ TEST_F(PdfExport, FormattedSheetIsValidWithSearchableTextAndEmbeddedFonts) {
     PutNumber(1, 1, 1234.5, fBoxed);
     PutText(2, 0, u"Zürich");
     PutText(2, 1, u"北京");
+    PutText(3, 0, u"ภาษาไทย");
     ASSERT_EQ(Export(PrintScopeActiveSheet), 1);
     ExpectValid();
     EXPECT_EQ(PageCountOf(Tool("pdfinfo").out), 1);
     const std::vector<std::string> words = Words(Tool("pdftotext", "-layout").out);
-    const std::vector<std::string> expected = {"Region", "Amount", "North(a)\\b", "1234.5", "Zürich", "北京"};
+    const std::vector<std::string> expected = {"Region", "Amount", "North(a)\\b", "1234.5", "Zürich", "北京", "ภาษาไทย"};
     EXPECT_EQ(words, expected);
     // Every font embedded as a subset, one per face that draws something.
     const ToolRun fonts = Tool("pdffonts");
@@ -171,6 +172,8 @@ TEST_F(PdfExport, FormattedSheetIsValidWithSearchableTextAndEmbeddedFonts) {
         EXPECT_NE(line.find("Identity-H       yes yes yes"), std::string::npos) << line;
     }
     EXPECT_GE(listed, 3);
+    // A face with CFF outlines is embedded whole, as an OpenType file.
+    EXPECT_NE(fonts.out.find("Loma"), std::string::npos) << fonts.out;
 }
 
 // Words' boxes from pdftotext -bbox: a number of a general cell ends two
@@ -271,6 +274,9 @@ TEST_F(PdfExport, SelectionScopeExportsTheSelection) {
     Grid()->selection = {4, 4, 0, 0};
     ASSERT_EQ(Export(PrintScopeSelection), 1);
     EXPECT_EQ(Words(Tool("pdftotext").out), std::vector<std::string>{"picked"});
+    // Whole columns selected print only as far as the used cells.
+    Grid()->selection = {0, MaxRow, 0, MaxColumn};
+    EXPECT_EQ(CountSheetPages(CurrentBook, 0, PrintScopeSelection), 1);
 }
 
 TEST_F(PdfExport, OptionsDialogChoosesTheScopeAndCancelWritesNothing) {
