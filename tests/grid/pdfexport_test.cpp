@@ -104,6 +104,18 @@ class PdfExport : public GridFixture {
         SheetArrayAppend(&book->sheets, s);
         return s;
     }
+    // Print_Titles of rows first to last, as the sheet's built-in name.
+    void SetTitleRows(i32 first, i32 last) {
+        DefinedName* n = NewDefinedName();
+        const char16_t name[2] = {char16_t(BuiltinPrintTitles + 1), 0};
+        SetWideString(&n->name, name);
+        n->scope = 1;
+        const u8 tokens[15] = {tArea3d, 0, 0, u8(first), u8(first >> 8), 0,   0, u8(last), u8(last >> 8),
+                               0,       0, 0, 0,         0xFF,           0x3F};
+        ByteBufAppendBytes(&n->formula.bytes, tokens, 15);
+        n->formula.tokenBytes = 15;
+        DefinedNameArrayAppend(&book->names, n);
+    }
     SheetPageSetup& PageSetup() { return book->sheets.data[0]->pageSetup; }
     DrawingObject* AddObject(i32 type, i32 c1, i32 r1, i32 c2, i32 r2) {
         DrawingObject* o = NewDrawingObject();
@@ -156,7 +168,8 @@ TEST_F(PdfExport, FormattedSheetIsValidWithSearchableTextAndEmbeddedFonts) {
     ExpectValid();
     EXPECT_EQ(PageCountOf(Tool("pdfinfo").out), 1);
     const std::vector<std::string> words = Words(Tool("pdftotext", "-layout").out);
-    const std::vector<std::string> expected = {"Region", "Amount", "North(a)\\b", "1234.5", "Zürich", "北京", "ภาษาไทย"};
+    const std::vector<std::string> expected = {"Region", "Amount", "North(a)\\b", "1234.5",
+                                               "Zürich", "北京",   "ภาษาไทย"};
     EXPECT_EQ(words, expected);
     // Every font embedded as a subset, one per face that draws something.
     const ToolRun fonts = Tool("pdffonts");
@@ -255,6 +268,34 @@ TEST_F(PdfExport, PicturesAndChartsArePlacedOnTheirPages) {
     lines = 0;
     for (char ch : images.out) lines += ch == '\n';
     EXPECT_EQ(lines, 2 + 3) << images.out;
+}
+
+// A picture belongs to the page that holds its top-left anchor cell, and
+// lies below the title rows repeated there.
+TEST_F(PdfExport, APictureIsDrawnOnlyOnThePageOfItsAnchorBelowTheTitles) {
+    for (i32 r = 0; r < 120; ++r) PutNumber(r, 0, r);
+    SetTitleRows(0, 0);
+    SheetPages pages{};
+    ASSERT_TRUE(DivideSheetIntoPages(CurrentBook, 0, PrintScopeActiveSheet, &pages));
+    const i32 secondPageRow = pages.rowStarts.data[1];
+    const double top = pages.paperHeight - pages.topMargin - pages.titleHeight;
+    ClearSheetPages(&pages);
+    DrawingObject* o = AddObject(ObjPicture, 1, secondPageRow, 2, secondPageRow + 1);
+    o->anchor[1].row.fraction = 0;
+    SetPictureIndex(o, AddPngPicture());
+    ASSERT_EQ(Export(PrintScopeActiveSheet), 1);
+    ExpectValid();
+    const std::string list = Tool("pdfimages", "-list").out;
+    EXPECT_NE(list.find("\n   2     0 image"), std::string::npos) << list;
+    EXPECT_EQ(list.find("\n   1     0 image"), std::string::npos) << list;
+    // The placement's matrix: width 0 0 height left bottom.
+    const std::string qdf = folder + "/out.qdf";
+    ASSERT_EQ(Shell("qpdf --qdf --object-streams=disable '" + HostFile() + "' '" + qdf + "'").code, 0);
+    const std::string text = Shell("grep -a ' cm' '" + qdf + "'").out;
+    double w = 0, h = 0, x = 0, y = 0;
+    ASSERT_EQ(std::sscanf(text.c_str(), "%lf 0 0 %lf %lf %lf cm", &w, &h, &x, &y), 4) << text;
+    EXPECT_NEAR(y + h, top, 0.01);
+    EXPECT_NEAR(h, RowHeightPoints(CurrentBook, 0, secondPageRow), 0.01);
 }
 
 TEST_F(PdfExport, WorkbookScopeLeavesOutHiddenAndChartSheets) {
@@ -362,15 +403,7 @@ TEST_F(PdfPageDivision, AColumnWiderThanThePageHasAPageOfItsOwn) {
 
 TEST_F(PdfPageDivision, TitleRowsRepeatOnEveryPage) {
     for (i32 r = 0; r < 200; ++r) PutText(r, 0, r < 2 ? u"Title" : u"row");
-    // Print_Titles: rows 1 and 2, as the sheet's built-in name.
-    DefinedName* n = NewDefinedName();
-    const char16_t name[2] = {char16_t(BuiltinPrintTitles + 1), 0};
-    SetWideString(&n->name, name);
-    n->scope = 1;
-    const u8 tokens[15] = {tArea3d, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0xFF, 0x3F};
-    ByteBufAppendBytes(&n->formula.bytes, tokens, 15);
-    n->formula.tokenBytes = 15;
-    DefinedNameArrayAppend(&book->names, n);
+    SetTitleRows(0, 1);
     Area rows{}, columns{};
     GetPrintTitles(CurrentBook, 0, &rows, &columns);
     EXPECT_EQ(rows.firstRow, 0);
