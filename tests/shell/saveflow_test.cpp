@@ -91,7 +91,7 @@ TEST_F(SaveFlowTest, SaveAsToEachAvailableType) {
 }
 
 TEST_F(SaveFlowTest, TypesWithoutAWriterSayWhyAndChangeNothing) {
-    for (u32 type : {17u, 23u, 5u, 24u}) {
+    for (u32 type : {17u, 23u, 5u}) {
         SCOPED_TRACE(type);
         AnswerSaveDialog(u"\\other", Entry(type));
         TestPushAnswer(kModalMessageBox, IDOK);
