@@ -224,6 +224,9 @@ void WriteText(PdfPageState* page, PdfCellBox box, Cell* cell, const CellDrawAtt
         ByteBufAppendBytes(c, run.hex.data, run.hex.count);
         ByteBufAppendCStr(c, "> Tj\r\n");
     }
+    // The rendering mode outlives the text object: the next text starts
+    // filled only.
+    if (bold) ByteBufAppendCStr(c, "0 Tr\r\n");
     ByteBufAppendCStr(c, "ET\r\n");
     if (clipLeft || clipRight) ByteBufAppendCStr(c, "Q\r\n");
 }
