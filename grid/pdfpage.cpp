@@ -51,47 +51,47 @@ LineShape ShapeOf(u32 style) {
 
 enum Side { Top, Left, Bottom, Right };
 
+// Which of a side's lines a cell draws.  An edge between two cells is drawn
+// by the cell above (left of) it, with the lines on its own side of the
+// edge; the lines of a thick or double border inside the cell below (right
+// of) it are drawn by that cell, and by the upper one only for the page's
+// last row (column).  A page's first row and column draw their top and left
+// sides whole.
+enum SideLines { AllLines, NoOuterLines, InnerLinesOnly };
+
 // One side of a cell.  The edge line runs from a to b along the side at
-// position at (y for horizontal sides, x for vertical ones); inward is the
-// sign that points into the cell.
-void DrawSide(ByteBuf* content, Side side, u32 style, COLORREF colour, double a, double b, double at,
-              bool outerAllowed) {
+// position at (y for horizontal sides, x for vertical ones).
+void DrawSide(ByteBuf* content, Side side, u32 style, COLORREF colour, double a, double b, double at, SideLines which) {
     const bool horizontal = side == Top || side == Bottom;
+    // The sign of an offset that points into the cell.
     const double inward = side == Top ? -1 : side == Bottom ? 1 : side == Left ? 1 : -1;
     // The parallel line of two-line styles lies above on horizontal sides
     // and to the left on vertical ones.
     const double parallel = horizontal ? 1 : -1;
     const char* dash = PdfBorderDashPattern(style);
     auto line = [&](double offset, double shorten, const char* pattern) {
+        const double into = offset * inward;
+        if ((which == NoOuterLines && into < 0) || (which == InnerLinesOnly && into <= 0)) return;
         const double p = at + offset;
         if (horizontal)
             PdfDrawLine(content, a + shorten, p, b - shorten, p, colour, pattern);
         else
             PdfDrawLine(content, p, a - shorten, p, b + shorten, colour, pattern);
     };
-    // A line outside the cell on the bottom and right sides belongs to the
-    // page's last row or column only.
-    auto outside = [&](double offset) { return offset * inward < 0; };
-    auto allowed = [&](double offset) {
-        return outerAllowed || !(side == Bottom || side == Right) || !outside(offset);
-    };
     switch (ShapeOf(style)) {
         case OneLine: line(0, 0, dash); break;
         case TwoLines:
             line(0, 0, style == 13 ? "[1.5 4 7 4] 1" : dash);
-            if (allowed(parallel * kLine)) line(parallel * kLine, 0, dash);
+            line(parallel * kLine, 0, dash);
             break;
         case ThickLines:
             line(0, 0, dash);
-            if (allowed(kLine)) line(kLine, 0, dash);
-            if (allowed(-kLine)) line(-kLine, 0, dash);
+            line(kLine, 0, dash);
+            line(-kLine, 0, dash);
             break;
         case DoubleLines:
-            for (double offset : {kLine, -kLine}) {
-                if (!allowed(offset)) continue;
-                const bool inner = offset * inward > 0;
-                line(offset, inner ? kLine : 0, dash);
-            }
+            // The line inside the cell is shorter by a line at both ends.
+            for (double offset : {kLine, -kLine}) line(offset, offset * inward > 0 ? kLine : 0, dash);
             break;
     }
 }
@@ -275,27 +275,26 @@ void PdfWritePageContent(PdfPageState* page, const PdfCellBox& box, Cell* cell, 
     struct SideSpec {
         Side side;
         u32 style, colour;
-        bool drawn;
+        SideLines which;
     };
-    SideSpec sides[4] = {{Top, at.topStyle, at.topColour, box.firstRow},
-                         {Left, at.leftStyle, at.leftColour, box.firstColumn},
-                         {Bottom, at.bottomStyle, at.bottomColour, true},
-                         {Right, at.rightStyle, at.rightColour, true}};
+    SideSpec sides[4] = {{Top, at.topStyle, at.topColour, box.firstRow ? AllLines : InnerLinesOnly},
+                         {Left, at.leftStyle, at.leftColour, box.firstColumn ? AllLines : InnerLinesOnly},
+                         {Bottom, at.bottomStyle, at.bottomColour, box.lastRow ? AllLines : NoOuterLines},
+                         {Right, at.rightStyle, at.rightColour, box.lastColumn ? AllLines : NoOuterLines}};
     for (SideSpec& s : sides) {
-        if (!s.drawn) continue;
-        if (s.style == 0 && printGridlines && (s.side == Top || s.side == Left))
+        if (s.style == 0 && printGridlines && s.which == AllLines && (s.side == Top || s.side == Left))
             s.style = 1, s.colour = kGridlineColour;
         if (s.style == 0 || s.style > kMaxBorderStyle) continue;
         const COLORREF colour = ResolveColourIndex(b, s.colour > kPaletteLast ? 0 : s.colour);
         switch (s.side) {
             case Top:
-                DrawSide(c, Top, s.style, colour, box.firstColumn ? box.x : box.x + kLine, right, box.y, true);
+                DrawSide(c, Top, s.style, colour, box.firstColumn ? box.x : box.x + kLine, right, box.y, s.which);
                 break;
             case Left:
-                DrawSide(c, Left, s.style, colour, box.firstRow ? box.y : box.y - kLine, bottom, box.x, true);
+                DrawSide(c, Left, s.style, colour, box.firstRow ? box.y : box.y - kLine, bottom, box.x, s.which);
                 break;
-            case Bottom: DrawSide(c, Bottom, s.style, colour, box.x + kLine, right, bottom, box.lastRow); break;
-            case Right: DrawSide(c, Right, s.style, colour, box.y - kLine, bottom, right, box.lastColumn); break;
+            case Bottom: DrawSide(c, Bottom, s.style, colour, box.x + kLine, right, bottom, s.which); break;
+            case Right: DrawSide(c, Right, s.style, colour, box.y - kLine, bottom, right, s.which); break;
         }
     }
     if (cell != nullptr && cell->value.tag != ValEmpty) WriteText(page, box, cell, at);

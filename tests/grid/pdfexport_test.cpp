@@ -499,20 +499,37 @@ TEST_F(PdfCellContent, DashPatternsByStyle) {
         else
             EXPECT_STREQ(dash, c.dash) << c.style;
     }
-    // Lines a style draws on an inner bottom side: the outer lines of thick
-    // and double borders belong to the page's last row only.
+    // Lines a style draws on the sides of an edge inside the page: the
+    // upper cell's bottom side has the edge and the lines above it, the
+    // lower cell's top side the lines below it, so that thick and double
+    // borders are whole and nothing is drawn twice.
     const struct {
         u32 style;
-        i32 lines;
-    } counts[] = {{1, 1}, {2, 2}, {5, 2}, {6, 1}, {13, 2}};
+        i32 bottomLines, topLines;
+    } counts[] = {{1, 1, 0}, {2, 2, 0}, {5, 2, 1}, {6, 1, 1}, {13, 2, 0}};
     for (const auto& c : counts) {
-        CellFormat f = Plain();
-        f.bottomStyle = c.style;
-        PutText(0, 0, u"", AddFormat(f));
-        const std::string s = Draw(0, 0, false, false, 0);
-        i32 n = 0;
-        for (size_t at = s.find(" l\r\n"); at != std::string::npos; at = s.find(" l\r\n", at + 1)) ++n;
-        EXPECT_EQ(n, c.lines) << "style " << c.style << "\n" << s;
+        CellFormat above = Plain(), below = Plain();
+        above.bottomStyle = c.style;
+        below.topStyle = c.style;
+        PutText(0, 0, u"", AddFormat(above));
+        PutText(1, 0, u"", AddFormat(below));
+        auto lines = [](const std::string& s) {
+            i32 n = 0;
+            for (size_t at = s.find(" l\r\n"); at != std::string::npos; at = s.find(" l\r\n", at + 1)) ++n;
+            return n;
+        };
+        PdfCellBox upper{0, 0, 100, 500, 48, 12.75, false, false, false, false};
+        PdfCellBox lower{1, 0, 100, 487.25, 48, 12.75, false, false, false, false};
+        auto draw = [&](const PdfCellBox& box) {
+            page.content.count = 0;
+            i32 index = 0;
+            FindCellIndex(&Grid()->cells, box.row, 0, &index);
+            PdfWritePageContent(&page, box, Grid()->cells.data[index], 0);
+            return std::string(reinterpret_cast<const char*>(page.content.data), size_t(page.content.count));
+        };
+        const std::string up = draw(upper), down = draw(lower);
+        EXPECT_EQ(lines(up), c.bottomLines) << "style " << c.style << "\n" << up;
+        EXPECT_EQ(lines(down), c.topLines) << "style " << c.style << "\n" << down;
     }
 }
 
