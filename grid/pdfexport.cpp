@@ -10,6 +10,7 @@
 #include "foundation/binfile.h"
 #include "foundation/buffers.h"
 #include "foundation/memory.h"
+#include "foundation/pagesetup.h"
 #include "foundation/shellservices.h"
 #include "grid/geometry.h"
 #include "grid/pdffonts.h"
@@ -60,6 +61,7 @@ struct Document {
     std::vector<ExportImage> images;
     i32 pageCount;
     i32 imageBase, fontBase;
+    bool blankPage; // no sheet gives a page
     PdfFontSet fonts;
 };
 
@@ -417,6 +419,22 @@ i32 WriteBody(Document* d, HDC dc) {
             PdfEndObject(out);
         }
     }
+    if (d->blankPage) {
+        // The paper a new sheet would have.
+        SheetPageSetup setup{};
+        SetPageSetupDefaults(&setup);
+        ExportSheet blank{0, {}};
+        const i32 paper = FindPaperSize(setup.paper) >= 0 ? FindPaperSize(setup.paper) : FindPaperSize(1);
+        blank.pages.paperWidth = paper >= 0 ? PaperSizes[paper].width * 0.05 : 612;
+        blank.pages.paperHeight = paper >= 0 ? PaperSizes[paper].height * 0.05 : 792;
+        ClearSheetPageSetup(&setup);
+        page.content.count = 0;
+        page.fontsOnPage.clear();
+        WritePageObject(d, blank, 0, page, {});
+        PdfBeginObject(out, 4, &d->offsets);
+        if (!PdfWriteDeflatedStream(out, "", nullptr, 0)) out->failed = 1;
+        PdfEndObject(out);
+    }
     ByteBufClear(&page.content, 1);
     for (PdfGlyphRun& r : page.runs) ByteBufClear(&r.hex, 1);
 
@@ -465,6 +483,9 @@ i32 WritePdfDocument(i32 book, const char16_t* fileName, const PdfExportOptions*
     d.b = b;
     PdfOutInit(&d.out, h);
     CollectSheetsAndImages(&d, *options);
+    // A document needs a page: with no sheet to show it has one blank one.
+    d.blankPage = d.pageCount == 0;
+    if (d.blankPage) d.pageCount = 1;
     d.imageBase = 3 + 2 * d.pageCount;
     d.fontBase = d.imageBase + i32(d.images.size());
     d.offsets.assign(size_t(d.fontBase), 0);

@@ -308,6 +308,13 @@ TEST_F(PdfExport, WorkbookScopeLeavesOutHiddenAndChartSheets) {
     EXPECT_EQ(PageCountOf(Tool("pdfinfo").out), 2);
     ASSERT_EQ(Export(PrintScopeActiveSheet), 1);
     EXPECT_EQ(PageCountOf(Tool("pdfinfo").out), 1);
+    // With only a chart sheet to show, the document is one blank page.
+    book->activeSheet = 2;
+    ASSERT_EQ(Export(PrintScopeActiveSheet), 1);
+    ExpectValid();
+    EXPECT_EQ(PageCountOf(Tool("pdfinfo").out), 1);
+    EXPECT_EQ(Words(Tool("pdftotext").out), std::vector<std::string>{});
+    book->activeSheet = 0;
 }
 
 TEST_F(PdfExport, SelectionScopeExportsTheSelection) {
