@@ -285,9 +285,13 @@ void WriteRgbImage(PdfOut* out, const u32* pixels, i32 width, i32 height, i32 st
 }
 
 // A JPEG goes in as it is; its frame header gives the size and colours.
+// Its markers are walked up to the start of the scan, and it must end with
+// the end-of-image marker, so that a cut or damaged file is not passed on.
 bool WriteJpegImage(PdfOut* out, const u8* bytes, u32 size) {
+    if (size < 4 || bytes[size - 2] != 0xFF || bytes[size - 1] != 0xD9) return false;
     u32 at = 2;
     bool adobe = false;
+    i32 width = 0, height = 0, components = 0;
     while (at + 4 <= size) {
         if (bytes[at] != 0xFF) return false;
         const u8 marker = bytes[at + 1];
@@ -301,47 +305,32 @@ bool WriteJpegImage(PdfOut* out, const u8* bytes, u32 size) {
         const bool frame = marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
         if (frame) {
             if (length < 8) return false;
-            const i32 height = i32(bytes[at + 5]) << 8 | bytes[at + 6];
-            const i32 width = i32(bytes[at + 7]) << 8 | bytes[at + 8];
-            const i32 components = bytes[at + 9];
-            if (width <= 0 || height <= 0 || (components != 1 && components != 3 && components != 4)) return false;
-            char dictionary[192];
-            std::snprintf(dictionary, sizeof dictionary,
-                          "/Type/XObject/Subtype/Image/Width %d/Height %d/ColorSpace/%s/BitsPerComponent 8%s"
-                          "/Interpolate true/Filter/DCTDecode",
-                          width, height,
-                          components == 1   ? "DeviceGray"
-                          : components == 3 ? "DeviceRGB"
-                                            : "DeviceCMYK",
-                          components == 4 && adobe ? "/Decode[1 0 1 0 1 0 1 0]" : "");
-            PdfWriteRawStream(out, dictionary, bytes, size);
-            return true;
+            height = i32(bytes[at + 5]) << 8 | bytes[at + 6];
+            width = i32(bytes[at + 7]) << 8 | bytes[at + 8];
+            components = bytes[at + 9];
         }
+        if (marker == 0xDA) break; // the scan: the header is complete
         at += 2 + length;
     }
-    return false;
+    if (at + 4 > size || bytes[at + 1] != 0xDA || width <= 0 || height <= 0 ||
+        (components != 1 && components != 3 && components != 4))
+        return false;
+    char dictionary[192];
+    std::snprintf(dictionary, sizeof dictionary,
+                  "/Type/XObject/Subtype/Image/Width %d/Height %d/ColorSpace/%s/BitsPerComponent 8%s"
+                  "/Interpolate true/Filter/DCTDecode",
+                  width, height,
+                  components == 1   ? "DeviceGray"
+                  : components == 3 ? "DeviceRGB"
+                                    : "DeviceCMYK",
+                  components == 4 && adobe ? "/Decode[1 0 1 0 1 0 1 0]" : "");
+    PdfWriteRawStream(out, dictionary, bytes, size);
+    return true;
 }
 
-void WritePictureImage(PdfOut* out, const Picture* picture) {
-    const u8* bytes = picture != nullptr ? picture->bytes : nullptr;
-    const u32 size = picture != nullptr ? picture->size : 0;
-    if (bytes != nullptr && size > 3 && bytes[0] == 0xFF && bytes[1] == 0xD8 && WriteJpegImage(out, bytes, size))
-        return;
-    GdiSurface surface{};
-    if (bytes != nullptr && size > 8 && bytes[0] == 0x89 && bytes[1] == 'P' &&
-        PngDecodeSurface(bytes, size, &surface)) {
-        WriteRgbImage(out, surface.pixels, surface.width, surface.height, surface.stride);
-        GdiSurfaceFree(&surface);
-        return;
-    }
-    // A picture this writer cannot decode shows as a blank square.
-    const u32 white = 0xFFFFFF;
-    WriteRgbImage(out, &white, 1, 1, 4);
-}
-
-void WriteChartImage(PdfOut* out, i32 book, const ExportImage& e) {
-    const i32 width = std::clamp(i32(e.width * kChartPixelsPerPoint + 0.5), 1, kChartMaxPixels);
-    const i32 height = std::clamp(i32(e.height * kChartPixelsPerPoint + 0.5), 1, kChartMaxPixels);
+// Draws into a white 32-bit bitmap of the size and writes it as an image;
+// a bitmap that cannot be made is written as a blank square.
+template <class Draw> void WriteDrawnImage(PdfOut* out, i32 width, i32 height, Draw draw) {
     BITMAPINFO info{};
     info.bmiHeader.biSize = sizeof info.bmiHeader;
     info.bmiHeader.biWidth = width;
@@ -358,13 +347,74 @@ void WriteChartImage(PdfOut* out, i32 book, const ExportImage& e) {
         HGDIOBJ old = SelectObject(dc, bitmap);
         const RECT rect{0, 0, width, height};
         FillRect(dc, &rect, HBRUSH(GetStockObject(WHITE_BRUSH)));
-        PdfHooks.paintChart(book, e.sheet, e.chart, dc, &rect);
+        draw(dc, rect);
         GdiFlush();
         WriteRgbImage(out, static_cast<const u32*>(bits), width, height, width * 4);
         SelectObject(dc, old);
     }
     if (bitmap != nullptr) DeleteObject(bitmap);
     if (dc != nullptr) DeleteDC(dc);
+}
+
+u32 ReadU32(const u8* p) { return u32(p[0]) | u32(p[1]) << 8 | u32(p[2]) << 16 | u32(p[3]) << 24; }
+
+// A device-independent bitmap, with or without its file header; false when
+// its header, colour table or rows do not fit in the bytes.
+bool WriteDibImage(PdfOut* out, const u8* bytes, u32 size) {
+    u32 info = 0, offBits = 0;
+    if (size >= 14 && bytes[0] == 'B' && bytes[1] == 'M') {
+        info = 14;
+        offBits = ReadU32(bytes + 10);
+    }
+    if (info + 40 > size) return false;
+    const u32 header = ReadU32(bytes + info);
+    if (header != 40 && header != 108 && header != 124) return false;
+    const i32 width = i32(ReadU32(bytes + info + 4)), height = i32(ReadU32(bytes + info + 8));
+    const u32 bpp = u32(bytes[info + 14]) | u32(bytes[info + 15]) << 8;
+    const u32 compression = ReadU32(bytes + info + 16);
+    u32 colours = ReadU32(bytes + info + 32);
+    if (width <= 0 || width > kChartMaxPixels * 4 || height == 0 || height < -kChartMaxPixels * 4 ||
+        height > kChartMaxPixels * 4 || (compression != 0 && compression != 3) ||
+        (bpp != 1 && bpp != 4 && bpp != 8 && bpp != 16 && bpp != 24 && bpp != 32) || colours > 256)
+        return false;
+    if (colours == 0 && bpp <= 8) colours = 1u << bpp;
+    const u32 table = header + (compression == 3 && header == 40 ? 12 : 0) + colours * 4;
+    if (offBits == 0) offBits = info + table;
+    const u64 stride = (u64(width) * bpp + 31) / 32 * 4;
+    const u64 rows = u64(height < 0 ? -i64(height) : height);
+    if (info + table > size || offBits > size || stride * rows > size - offBits) return false;
+    const i32 shownHeight = i32(rows);
+    WriteDrawnImage(out, width, shownHeight, [&](HDC dc, const RECT&) {
+        SetDIBitsToDevice(dc, 0, 0, DWORD(width), DWORD(shownHeight), 0, 0, 0, UINT(shownHeight), bytes + offBits,
+                          reinterpret_cast<const BITMAPINFO*>(bytes + info), DIB_RGB_COLORS);
+    });
+    return true;
+}
+
+void WritePictureImage(PdfOut* out, const Picture* picture) {
+    const u8* bytes = picture != nullptr ? picture->bytes : nullptr;
+    const u32 size = picture != nullptr ? picture->size : 0;
+    if (bytes != nullptr && size > 3 && bytes[0] == 0xFF && bytes[1] == 0xD8 && WriteJpegImage(out, bytes, size))
+        return;
+    GdiSurface surface{};
+    if (bytes != nullptr && size > 8 && bytes[0] == 0x89 && bytes[1] == 'P' &&
+        PngDecodeSurface(bytes, size, &surface)) {
+        WriteRgbImage(out, surface.pixels, surface.width, surface.height, surface.stride);
+        GdiSurfaceFree(&surface);
+        return;
+    }
+    if (bytes != nullptr && WriteDibImage(out, bytes, size)) return;
+    // A picture this writer cannot decode (a metafile) shows as a blank
+    // square.
+    const u32 white = 0xFFFFFF;
+    WriteRgbImage(out, &white, 1, 1, 4);
+}
+
+void WriteChartImage(PdfOut* out, i32 book, const ExportImage& e) {
+    const i32 width = std::clamp(i32(e.width * kChartPixelsPerPoint + 0.5), 1, kChartMaxPixels);
+    const i32 height = std::clamp(i32(e.height * kChartPixelsPerPoint + 0.5), 1, kChartMaxPixels);
+    WriteDrawnImage(out, width, height,
+                    [&](HDC dc, const RECT& rect) { PdfHooks.paintChart(book, e.sheet, e.chart, dc, &rect); });
 }
 
 void WriteCrossReference(Document* d) {

@@ -6,6 +6,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <sstream>
 #include <string>
 #include <unistd.h>
@@ -125,6 +126,14 @@ class PdfExport : public GridFixture {
         o->anchor[1] = {{c2, 512}, {r2, 128}};
         DrawingObjectArrayAppend(&Grid()->drawingObjects, o);
         return o;
+    }
+    i32 AddPicture(const std::vector<u8>& bytes) {
+        Picture* p = NewPicture();
+        AllocBlock(&p->bytes, u32(bytes.size()));
+        std::memcpy(p->bytes, bytes.data(), bytes.size());
+        p->size = u32(bytes.size());
+        GrowArrayAppend(&book->pictures, p);
+        return book->pictures.count;
     }
     // A small PNG picture in the store; its 1-based index.
     i32 AddPngPicture() {
@@ -296,6 +305,45 @@ TEST_F(PdfExport, APictureIsDrawnOnlyOnThePageOfItsAnchorBelowTheTitles) {
     ASSERT_EQ(std::sscanf(text.c_str(), "%lf 0 0 %lf %lf %lf cm", &w, &h, &x, &y), 4) << text;
     EXPECT_NEAR(y + h, top, 0.01);
     EXPECT_NEAR(h, RowHeightPoints(CurrentBook, 0, secondPageRow), 0.01);
+}
+
+// Each kind of stored picture becomes an image: PNG decoded, JPEG as it
+// is, bitmaps with and without their file header; a damaged one a blank.
+TEST_F(PdfExport, PictureFormats) {
+    auto le32 = [](std::vector<u8>* b, u32 v) {
+        for (i32 i = 0; i < 4; ++i) b->push_back(u8(v >> (8 * i)));
+    };
+    // A 4 x 2 bitmap of 24-bit rows.
+    std::vector<u8> dib;
+    le32(&dib, 40), le32(&dib, 4), le32(&dib, 2), dib.push_back(1), dib.push_back(0), dib.push_back(24),
+        dib.push_back(0);
+    for (i32 i = 0; i < 6; ++i) le32(&dib, 0);
+    for (i32 i = 0; i < 2 * 12; ++i) dib.push_back(u8(i * 10));
+    std::vector<u8> bmp = {'B', 'M'};
+    le32(&bmp, u32(14 + dib.size())), le32(&bmp, 0), le32(&bmp, 14 + 40);
+    bmp.insert(bmp.end(), dib.begin(), dib.end());
+    const std::vector<u8> damaged(bmp.begin(), bmp.end() - 8);
+    // A 5 x 3 colour JPEG (tests/data/pdf/make_small_jpeg.sh), whole and cut.
+    std::ifstream in(std::string(GM_SOURCE_DIR) + "/tests/data/pdf/small.jpg", std::ios::binary);
+    const std::vector<u8> jpeg((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    ASSERT_GT(jpeg.size(), 100u);
+    const std::vector<u8> cutJpeg(jpeg.begin(), jpeg.begin() + 100);
+    struct Case {
+        std::vector<u8> bytes;
+        const char* listed; // pdfimages' width, height and colour columns
+    } cases[] = {{bmp, "4     2  rgb"},
+                 {dib, "4     2  rgb"},
+                 {jpeg, "5     3  rgb"},
+                 {damaged, "1     1  rgb"},
+                 {cutJpeg, "1     1  rgb"}};
+    i32 row = 0;
+    for (const Case& c : cases)
+        SetPictureIndex(AddObject(ObjPicture, 1, row, 2, row + 1), AddPicture(c.bytes)), row += 3;
+    ASSERT_EQ(Export(PrintScopeActiveSheet), 1);
+    ExpectValid();
+    const std::string list = Tool("pdfimages", "-list").out;
+    for (const Case& c : cases) EXPECT_NE(list.find(c.listed), std::string::npos) << c.listed << "\n" << list;
+    EXPECT_NE(list.find("jpeg"), std::string::npos) << list;
 }
 
 TEST_F(PdfExport, WorkbookScopeLeavesOutHiddenAndChartSheets) {
