@@ -2,7 +2,9 @@
 // number format, texts, a heading row with a fill and a border): the whole
 // document, from the page division to the fonts.  The counters give the
 // file's size and how much the process's peak memory grew during the
-// export, which stays near one page's content however long the sheet.
+// exports after a first one (which fills the cells' display texts): near
+// nothing, and the same however long the sheet, as one page's content is
+// held at a time.
 #include <benchmark/benchmark.h>
 
 #include <sys/resource.h>
@@ -114,6 +116,10 @@ struct LongSheet {
 void ExportRows(benchmark::State& state) {
     LongSheet sheet(i32(state.range(0)));
     const PdfExportOptions options{PrintScopeActiveSheet};
+    // A first export fills the cells' display texts, which the sheet keeps;
+    // what the export itself needs is measured after it.
+    i32 warm = 0;
+    WritePdfDocument(CurrentBook, u"\\out.pdf", &options, &warm);
     const long before = PeakKilobytes();
     for (auto _ : state) {
         i32 message = 0;

@@ -10,7 +10,7 @@
 #include "grid/pdffonts.h"
 #include "platform/gdi.h"
 
-struct DrawingObject;
+struct Cell;
 
 // The state a page is built with; the document owns it across pages.
 struct PdfPageState {
@@ -36,7 +36,7 @@ const char* PdfBorderDashPattern(u32 style);
 // One stroked line: colour, dash, width 0.75 and square caps, then the path.
 void PdfDrawLine(ByteBuf* content, double x1, double y1, double x2, double y2, COLORREF colour, const char* dash);
 // Appends one cell (cell is its stored record, or null).
-void PdfWritePageContent(PdfPageState* page, const PdfCellBox& box, struct Cell* cell, i32 printGridlines);
+void PdfWritePageContent(PdfPageState* page, const PdfCellBox& box, Cell* cell, i32 printGridlines);
 
 // An object drawn on the page: its image number (1-based) and its corners.
 struct PdfPlacedImage {
