@@ -131,8 +131,9 @@ i32 PdfWriteFonts(PdfOut* out, const PdfFontSet* set, i32 base, std::vector<i64>
         const i32 unitsPerEm = file != nullptr ? file->unitsPerEm : 1000;
         std::vector<u8> subset;
         const bool truetype = file != nullptr && !file->cff;
+        // A face whose licence forbids embedding is named only.
         const bool embedded =
-            file != nullptr &&
+            file != nullptr && file->embeddable &&
             (truetype ? SubsetTrueTypeFace(file->bytes, file->index, f.used, &subset) != 0 : file->index == 0);
         const char* name = file != nullptr ? file->postscriptName.c_str() : "Font";
 

@@ -637,9 +637,12 @@ const FontFaceFile* FontFaceFileOf(i32 number) {
     d->bbox[3] = i32(ft->bbox.yMax);
     d->italicAngle = 0;
     d->weight = (ft->style_flags & FT_STYLE_FLAG_BOLD) ? 700 : 400;
+    d->embeddable = true;
     if (TT_OS2* os2 = static_cast<TT_OS2*>(FT_Get_Sfnt_Table(ft, FT_SFNT_OS2))) {
         if (os2->version >= 2 && os2->sCapHeight > 0) d->capHeight = os2->sCapHeight;
         if (os2->usWeightClass > 0) d->weight = os2->usWeightClass;
+        // Restricted licence: bits 0-3 equal to 2.
+        d->embeddable = (os2->fsType & 0x000F) != 0x0002;
     }
     if (TT_Postscript* post = static_cast<TT_Postscript*>(FT_Get_Sfnt_Table(ft, FT_SFNT_POST)))
         d->italicAngle = double(post->italicAngle) / 65536.0;

@@ -26,7 +26,8 @@ struct FontFaceFile {
     i32 weight;
     bool fixedPitch;
     bool serif;
-    bool cff; // outlines in a CFF table rather than glyf
+    bool cff;        // outlines in a CFF table rather than glyf
+    bool embeddable; // the face's licence bits allow embedding it
 };
 
 struct FontGlyphRef {
