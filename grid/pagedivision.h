@@ -45,7 +45,10 @@ void GetPrintTitles(i32 book, i32 sheet, Area* rows, Area* columns);
 i32 GetPrintRange(i32 book, i32 sheet, i32 scope, Area* out);
 // Divides the sheet into pages; 0 (and p empty) for a sheet without a grid.
 i32 DivideSheetIntoPages(i32 book, i32 sheet, i32 scope, SheetPages* p);
-inline i32 SheetPageCount(const SheetPages* p) { return (p->rowStarts.count - 1) * (p->columnStarts.count - 1); }
+inline i32 SheetPageCount(const SheetPages* p) {
+    return p->rowStarts.count < 2 || p->columnStarts.count < 2 ? 0
+                                                               : (p->rowStarts.count - 1) * (p->columnStarts.count - 1);
+}
 // The row strip and column strip of page k of the sheet.
 void SheetPageStrips(const SheetPages* p, i32 k, i32* rowStrip, i32* columnStrip);
 // The number of pages of the sheet; 0 for a sheet without a cell grid.

@@ -37,6 +37,8 @@ namespace {
 // Charts are drawn at twice the points of their box.
 constexpr double kChartPixelsPerPoint = 2.0;
 constexpr i32 kChartMaxPixels = 4096;
+// The largest bitmap picture side taken.
+constexpr i32 kBitmapMaxPixels = 16384;
 
 // One exported sheet and its pages.
 struct ExportSheet {
@@ -373,8 +375,8 @@ bool WriteDibImage(PdfOut* out, const u8* bytes, u32 size) {
     const u32 bpp = u32(bytes[info + 14]) | u32(bytes[info + 15]) << 8;
     const u32 compression = ReadU32(bytes + info + 16);
     u32 colours = ReadU32(bytes + info + 32);
-    if (width <= 0 || width > kChartMaxPixels * 4 || height == 0 || height < -kChartMaxPixels * 4 ||
-        height > kChartMaxPixels * 4 || (compression != 0 && compression != 3) ||
+    if (width <= 0 || width > kBitmapMaxPixels || height == 0 || height < -kBitmapMaxPixels ||
+        height > kBitmapMaxPixels || (compression != 0 && compression != 3) ||
         (bpp != 1 && bpp != 4 && bpp != 8 && bpp != 16 && bpp != 24 && bpp != 32) || colours > 256)
         return false;
     if (colours == 0 && bpp <= 8) colours = 1u << bpp;
