@@ -113,6 +113,57 @@ bool NeighbourHoldsValue(const PdfPageState* page, i32 row, i32 col) {
            g->cells.data[index]->value.tag != ValEmpty;
 }
 
+// One line of a cell's text: its characters and its width in pixels.
+struct TextLine {
+    i32 start, count;
+    i32 width;
+};
+
+i32 SpanWidth(HDC dc, const char16_t* text, i32 start, i32 count) {
+    SIZE size{};
+    MeasureTextSpan(dc, nullptr, text, start, count, &size);
+    return size.cx;
+}
+
+// The lines of one paragraph [start, end) of a wrapped text in the width:
+// words are taken while they fit, a first word wider than the whole width
+// is cut between characters, and blanks at the end of a line take no room.
+void BreakParagraph(HDC dc, const char16_t* text, i32 start, i32 end, i32 width, std::vector<TextLine>* lines) {
+    auto trimmed = [&](i32 from, i32 to) {
+        while (to > from && text[to - 1] == u' ') --to;
+        return to;
+    };
+    i32 lineStart = start;
+    do {
+        i32 fit = lineStart; // the end of the words taken, blanks included
+        while (fit < end) {
+            i32 next = fit;
+            while (next < end && text[next] != u' ') ++next;
+            while (next < end && text[next] == u' ') ++next;
+            if (fit > lineStart && SpanWidth(dc, text, lineStart, trimmed(lineStart, next) - lineStart) > width) break;
+            fit = next;
+        }
+        i32 e = trimmed(lineStart, fit);
+        if (e - lineStart > 1 && SpanWidth(dc, text, lineStart, e - lineStart) > width) {
+            while (e - lineStart > 1 && SpanWidth(dc, text, lineStart, e - lineStart) > width) --e;
+            fit = e;
+        }
+        lines->push_back({lineStart, e - lineStart, SpanWidth(dc, text, lineStart, e - lineStart)});
+        lineStart = fit;
+    } while (lineStart < end);
+}
+
+// The lines of a wrapped text: its paragraphs, each broken in the width.
+void BreakLines(HDC dc, const char16_t* text, i32 length, i32 width, std::vector<TextLine>* lines) {
+    for (i32 at = 0;;) {
+        i32 end = at;
+        while (end < length && text[end] != u'\r' && text[end] != u'\n') ++end;
+        BreakParagraph(dc, text, at, end, width, lines);
+        if (end >= length) break;
+        at = end + (text[end] == u'\r' && end + 1 < length && text[end + 1] == u'\n' ? 2 : 1);
+    }
+}
+
 void WriteText(PdfPageState* page, PdfCellBox box, Cell* cell, const CellDrawAttributes& at) {
     const Workbook* b = BookAt(page->book);
     // A merged area's text is laid out in the whole area.
@@ -135,49 +186,60 @@ void WriteText(PdfPageState* page, PdfCellBox box, Cell* cell, const CellDrawAtt
     const Font* font = fontIndex < u32(b->fonts.count) ? b->fonts.data[fontIndex] : nullptr;
     HFONT handle = GetZoomedFontHandle(page->book, i32(fontIndex), 100);
     if (font == nullptr || handle == nullptr) return;
-    if (!PdfShapeText(page->fonts, handle, text, length, &page->runs)) return;
+    const double dpiX = ScreenDpiX > 0 ? ScreenDpiX : 96, dpiY = ScreenDpiY > 0 ? ScreenDpiY : 96;
+    const double inset = 2 * 72.0 / dpiX;
+    const bool wrap = format != nullptr && (format->flags & CellFormatWrapText) != 0;
+
     HGDIOBJ previous = SelectObject(page->dc, handle);
     SIZE extent{};
     MeasureTextSpan(page->dc, nullptr, text, 0, length, &extent);
     TEXTMETRICW metrics{};
     GetTextMetricsW(page->dc, &metrics);
+    std::vector<TextLine> lines;
+    if (wrap)
+        BreakLines(page->dc, text, length, i32((box.width - 2 * inset) * dpiX / 72.0), &lines);
+    else
+        lines.push_back({0, length, extent.cx});
     SelectObject(page->dc, previous);
-    const double dpiX = ScreenDpiX > 0 ? ScreenDpiX : 96, dpiY = ScreenDpiY > 0 ? ScreenDpiY : 96;
-    const double textWidth = extent.cx * 72.0 / dpiX, textHeight = extent.cy * 72.0 / dpiY;
-    const double inset = 2 * 72.0 / dpiX;
+    const double lineHeight = (wrap ? metrics.tmHeight : extent.cy) * 72.0 / dpiY;
+    const double textHeight = lineHeight * double(lines.size());
     const double ascent = metrics.tmAscent * 72.0 / dpiY;
-    double x = box.x + inset;
     u32 align = at.horizontalAlign;
     if (align == 0) {
         const u32 kind = KindOf(b, cell);
         align = kind == ValNumber ? 3 : (kind == ValBoolean || kind == ValError) ? 2 : 1;
     }
-    switch (align) {
-        case 2:
-        case 6: x = box.x + (box.width - textWidth) / 2; break;
-        case 3: x = box.x + box.width - textWidth - inset; break;
-        default: break;
-    }
+    auto lineX = [&](double width) {
+        switch (align) {
+            case 2:
+            case 6: return box.x + (box.width - width) / 2;
+            case 3: return box.x + box.width - width - inset;
+            default: return box.x + inset;
+        }
+    };
     double top = box.y;
     switch (at.verticalAlign) {
         case 1: top = box.y - (box.height - textHeight) / 2; break;
         case 2: top = box.y - (box.height - textHeight); break;
         default: break;
     }
-    const double baseline = top - ascent;
     const double size = font->height * 0.05;
     u32 colour = cell->displayColour != kColourAutomatic ? cell->displayColour : font->colour;
     if (colour > kPaletteLast) colour = 0;
 
     ByteBuf* c = &page->content;
-    // A text wider than its cell runs over empty neighbours only, as on the
-    // screen: next to a cell with a value it is cut at the cell's edge.
-    const bool clipLeft = x < box.x && (at.merged != nullptr || NeighbourHoldsValue(page, box.row, box.column - 1));
-    const bool clipRight = x + textWidth > box.x + box.width &&
-                           (at.merged != nullptr || NeighbourHoldsValue(page, box.row, box.column + 1));
+    // A wrapped text stays in its cell.  Another text wider than its cell
+    // runs over empty neighbours only, as on the screen: next to a cell with
+    // a value it is cut at the cell's edge.
+    const double firstWidth = lines.front().width * 72.0 / dpiX;
+    const double x = lineX(firstWidth);
+    const bool clipLeft =
+        wrap || (x < box.x && (at.merged != nullptr || NeighbourHoldsValue(page, box.row, box.column - 1)));
+    const bool clipRight = wrap || (x + firstWidth > box.x + box.width &&
+                                    (at.merged != nullptr || NeighbourHoldsValue(page, box.row, box.column + 1)));
     if (clipLeft || clipRight) {
         const double left = clipLeft || x > box.x ? box.x : x;
-        const double right = clipRight || x + textWidth < box.x + box.width ? box.x + box.width : x + textWidth;
+        const double right = clipRight || x + firstWidth < box.x + box.width ? box.x + box.width : x + firstWidth;
         ByteBufAppendCStr(c, "q\r\n");
         PdfAppendNumberBlank(c, left);
         PdfAppendNumberBlank(c, box.y);
@@ -187,42 +249,39 @@ void WriteText(PdfPageState* page, PdfCellBox box, Cell* cell, const CellDrawAtt
     }
     ByteBufAppendCStr(c, "BT\r\n");
     AppendColour(c, ResolveColourIndex(b, colour), "rg");
-    bool moved = false, oblique = false, bold = false;
-    for (const PdfGlyphRun& run : page->runs) {
-        if (size_t(run.font) >= page->fontsOnPage.size()) page->fontsOnPage.resize(size_t(run.font) + 1, false);
-        page->fontsOnPage[size_t(run.font)] = true;
-        ByteBufAppendCStr(c, "/F");
-        PdfAppendNumberBlank(c, run.font + 1);
-        PdfAppendNumber(c, size);
-        ByteBufAppendCStr(c, " Tf\r\n");
-        if (!moved || run.oblique != oblique) {
-            // A face with no italic is slanted; the matrix keeps the pen
-            // where the previous run left it only when nothing changes, so
-            // the slant is set once for the text's first run.
-            if (!moved) {
-                ByteBufAppendCStr(c, run.oblique ? "1 0 0.2 1 " : "1 0 0 1 ");
-                PdfAppendNumberBlank(c, x);
-                PdfAppendNumber(c, baseline);
-                ByteBufAppendCStr(c, " Tm\r\n");
+    bool bold = false;
+    for (size_t i = 0; i < lines.size(); ++i) {
+        const TextLine& line = lines[i];
+        if (!PdfShapeText(page->fonts, handle, text + line.start, line.count, &page->runs) || page->runs.empty())
+            continue;
+        // A face with no italic is slanted by the text matrix.
+        ByteBufAppendCStr(c, page->runs.front().oblique ? "1 0 0.2 1 " : "1 0 0 1 ");
+        PdfAppendNumberBlank(c, lineX(line.width * 72.0 / dpiX));
+        PdfAppendNumber(c, top - ascent - lineHeight * double(i));
+        ByteBufAppendCStr(c, " Tm\r\n");
+        for (const PdfGlyphRun& run : page->runs) {
+            if (size_t(run.font) >= page->fontsOnPage.size()) page->fontsOnPage.resize(size_t(run.font) + 1, false);
+            page->fontsOnPage[size_t(run.font)] = true;
+            ByteBufAppendCStr(c, "/F");
+            PdfAppendNumberBlank(c, run.font + 1);
+            PdfAppendNumber(c, size);
+            ByteBufAppendCStr(c, " Tf\r\n");
+            if (run.embolden != bold) {
+                // A face with no bold is drawn with its outline stroked too.
+                if (run.embolden) {
+                    ByteBufAppendCStr(c, "2 Tr ");
+                    PdfAppendNumber(c, size * 0.03);
+                    ByteBufAppendCStr(c, " w\r\n");
+                    AppendColour(c, ResolveColourIndex(b, colour), "RG");
+                } else {
+                    ByteBufAppendCStr(c, "0 Tr\r\n");
+                }
+                bold = run.embolden;
             }
-            moved = true;
-            oblique = run.oblique;
+            ByteBufAppendByte(c, '<');
+            ByteBufAppendBytes(c, run.hex.data, run.hex.count);
+            ByteBufAppendCStr(c, "> Tj\r\n");
         }
-        if (run.embolden != bold) {
-            // A face with no bold is drawn with its outline stroked too.
-            if (run.embolden) {
-                ByteBufAppendCStr(c, "2 Tr ");
-                PdfAppendNumber(c, size * 0.03);
-                ByteBufAppendCStr(c, " w\r\n");
-                AppendColour(c, ResolveColourIndex(b, colour), "RG");
-            } else {
-                ByteBufAppendCStr(c, "0 Tr\r\n");
-            }
-            bold = run.embolden;
-        }
-        ByteBufAppendByte(c, '<');
-        ByteBufAppendBytes(c, run.hex.data, run.hex.count);
-        ByteBufAppendCStr(c, "> Tj\r\n");
     }
     // The rendering mode outlives the text object: the next text starts
     // filled only.

@@ -346,6 +346,63 @@ TEST_F(PdfExport, PictureFormats) {
     EXPECT_NE(list.find("jpeg"), std::string::npos) << list;
 }
 
+// A wrapped text is broken into lines in its cell's width, at its line
+// breaks and between words, and a word wider than the cell between its
+// characters; the lines stack down from the top.
+TEST_F(PdfExport, WrappedTextIsBrokenIntoLinesInTheCell) {
+    CellFormat wrapped = Plain();
+    wrapped.flags |= CellFormatWrapText;
+    wrapped.verticalAlign = 0;
+    const u32 f = AddFormat(wrapped);
+    PutText(0, 0, u"alpha beta gamma delta", f);
+    PutText(0, 1, u"one\ntwo", f);
+    PutText(0, 2, u"abcdefghijklmnopqrstuvwxyz", f);
+    RowInfo* r = NewRowInfo();
+    r->row = 0;
+    r->props.height = 20 * 80;
+    r->props.customHeight = 1;
+    RowInfoArrayAppend(&Grid()->rows, r);
+    ASSERT_EQ(Export(PrintScopeActiveSheet), 1);
+    ExpectValid();
+    const std::string html = Tool("pdftotext", "-bbox").out;
+    const double left = PageSetup().leftMargin * 72, width = ColumnWidthPoints(CurrentBook, 0, 0);
+    // Each word's box: its left and right edge and its top.
+    struct Word {
+        std::string text;
+        double xMin, xMax, yMin;
+    };
+    std::vector<Word> words;
+    for (size_t at = html.find("<word"); at != std::string::npos; at = html.find("<word", at + 1)) {
+        Word w{};
+        std::sscanf(html.c_str() + html.find("xMin=\"", at) + 6, "%lf", &w.xMin);
+        std::sscanf(html.c_str() + html.find("yMin=\"", at) + 6, "%lf", &w.yMin);
+        std::sscanf(html.c_str() + html.find("xMax=\"", at) + 6, "%lf", &w.xMax);
+        const size_t from = html.find('>', at) + 1;
+        w.text = html.substr(from, html.find('<', from) - from);
+        words.push_back(w);
+    }
+    auto find = [&](const std::string& t) {
+        for (const Word& w : words)
+            if (w.text == t) return w;
+        ADD_FAILURE() << t << "\n" << html;
+        return Word{};
+    };
+    const Word alpha = find("alpha"), gamma = find("gamma"), one = find("one"), two = find("two");
+    EXPECT_GT(gamma.yMin, alpha.yMin + 5); // a line further down
+    EXPECT_NEAR(gamma.xMin, alpha.xMin, 0.5);
+    EXPECT_GT(two.yMin, one.yMin + 5);
+    for (const Word& w : words) {
+        if (w.xMin < left + width) {
+            EXPECT_LE(w.xMax, left + width + 0.5) << w.text;
+        }
+    }
+    // The long word comes out whole across its lines.
+    std::string letters;
+    for (const Word& w : words)
+        if (w.xMin >= left + 2 * width) letters += w.text;
+    EXPECT_EQ(letters, "abcdefghijklmnopqrstuvwxyz");
+}
+
 TEST_F(PdfExport, WorkbookScopeLeavesOutHiddenAndChartSheets) {
     PutText(0, 0, u"first");
     AddSheet(u"Hidden", SheetWorksheet, 1);
