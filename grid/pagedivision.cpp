@@ -68,6 +68,19 @@ void SplitStrips(IntArray* starts, i32 first, i32 last, double room, double (*si
 
 double RowPoints(i32 book, i32 sheet, i32 row) { return RowHeightPoints(book, sheet, row); }
 
+bool IsPrintedObject(const DrawingObject* o) {
+    return o != nullptr && !IsDrawingObjectHidden(o) && (o->objectFlags & ObjectPrintable) != 0 &&
+           o->placement != PlaceCellButton && o->objectType != ObjComment;
+}
+
+// A sheet with no stored cell and no printed object has nothing to print.
+bool HasSomethingToPrint(const SheetGrid* g) {
+    if (g->cells.count > 0) return true;
+    for (i32 i = 0; i < g->drawingObjects.count; ++i)
+        if (IsPrintedObject(g->drawingObjects.data[i])) return true;
+    return false;
+}
+
 } // namespace
 
 void ClearSheetPages(SheetPages* p) {
@@ -87,8 +100,7 @@ CellPos SheetPrintExtent(i32 book, i32 sheet) {
     CellArrayUsedExtent(&g->cells, &last);
     for (i32 i = 0; i < g->drawingObjects.count; ++i) {
         const DrawingObject* o = g->drawingObjects.data[i];
-        if (o == nullptr || IsDrawingObjectHidden(o) || (o->objectFlags & ObjectPrintable) == 0) continue;
-        if (o->placement == PlaceCellButton || o->objectType == ObjComment) continue;
+        if (!IsPrintedObject(o)) continue;
         if (o->anchor[1].row.index > last.row) last.row = o->anchor[1].row.index;
         if (o->anchor[1].column.index > i32(last.column)) last.column = u16(o->anchor[1].column.index);
     }
@@ -127,6 +139,7 @@ i32 GetPrintRange(i32 book, i32 sheet, i32 scope, Area* out) {
         if (range.lastRow > last.row) range.lastRow = last.row;
         if (range.lastColumn > i32(last.column)) range.lastColumn = i32(last.column);
     } else if (area == nullptr || !NextNameArea(&area->formula, &at, &range)) {
+        if (!HasSomethingToPrint(g)) return 0;
         const CellPos last = SheetPrintExtent(book, sheet);
         range = {0, last.row, 0, i32(last.column)};
     }

@@ -41,7 +41,9 @@ CellPos SheetPrintExtent(i32 book, i32 sheet);
 // Title rows and columns of the sheet's Print_Titles name; each firstRow
 // (firstColumn) is -1 when there are none.
 void GetPrintTitles(i32 book, i32 sheet, Area* rows, Area* columns);
-// The range printed for the scope; 0 for a sheet without a cell grid.
+// The range printed for the scope; 0 for a sheet without a cell grid, and
+// for one with nothing to print (no stored cell, no printed object) unless
+// a selection or a print area names the range.
 i32 GetPrintRange(i32 book, i32 sheet, i32 scope, Area* out);
 // Divides the sheet into pages; 0 (and p empty) for a sheet without a grid.
 i32 DivideSheetIntoPages(i32 book, i32 sheet, i32 scope, SheetPages* p);

@@ -407,13 +407,22 @@ TEST_F(PdfExport, WorkbookScopeLeavesOutHiddenAndChartSheets) {
     PutText(0, 0, u"first");
     AddSheet(u"Hidden", SheetWorksheet, 1);
     AddSheet(u"Chart1", SheetChart, 0);
-    AddSheet(u"Third", SheetWorksheet, 0);
+    Sheet* third = AddSheet(u"Third", SheetWorksheet, 0);
+    AddSheet(u"Empty", SheetWorksheet, 0);
+    Cell* c = NewCell();
+    c->row = 2;
+    CellArrayAppend(&static_cast<SheetGrid*>(third->content)->cells, c);
     ASSERT_EQ(Export(PrintScopeWorkbook), 1);
     ExpectValid();
     EXPECT_EQ(PageCountOf(Tool("pdfinfo").out), 2);
     ASSERT_EQ(Export(PrintScopeActiveSheet), 1);
     EXPECT_EQ(PageCountOf(Tool("pdfinfo").out), 1);
-    // With only a chart sheet to show, the document is one blank page.
+    // An empty sheet has nothing to print; with nothing else to show (an
+    // empty sheet, a chart sheet) the document is one blank page.
+    book->activeSheet = 4;
+    EXPECT_EQ(CountSheetPages(CurrentBook, 4, PrintScopeActiveSheet), 0);
+    ASSERT_EQ(Export(PrintScopeActiveSheet), 1);
+    EXPECT_EQ(PageCountOf(Tool("pdfinfo").out), 1);
     book->activeSheet = 2;
     ASSERT_EQ(Export(PrintScopeActiveSheet), 1);
     ExpectValid();
@@ -434,7 +443,8 @@ TEST_F(PdfExport, SelectionScopeExportsTheSelection) {
 
 TEST_F(PdfExport, OptionsDialogChoosesTheScopeAndCancelWritesNothing) {
     PutText(0, 0, u"one");
-    AddSheet(u"Sheet2", SheetWorksheet, 0);
+    Sheet* second = AddSheet(u"Sheet2", SheetWorksheet, 0);
+    CellArrayAppend(&static_cast<SheetGrid*>(second->content)->cells, NewCell());
     PdfOptions = {PrintScopeActiveSheet};
     TestPushAnswer(kModalDialog, IDCANCEL);
     i32 message = -1;
