@@ -13,10 +13,12 @@
 #include FT_FREETYPE_H
 #include FT_OUTLINE_H
 #include FT_SIZES_H
+#include FT_ADVANCES_H
 #include FT_TRUETYPE_TABLES_H
 
 #include <algorithm>
 #include <cmath>
+#include <fstream>
 #include <cstdlib>
 #include <cstring>
 #include <map>
@@ -25,6 +27,7 @@
 #include <unordered_map>
 
 #include "platform/font.h"
+#include "platform/fontfile.h"
 #include "platform/utf8.h"
 
 namespace {
@@ -98,6 +101,9 @@ FT_Library Library() {
 
 struct FaceEntry {
     FT_Face face = nullptr;
+    i32 id = 0; // its number for FontFaceFileOf
+    std::string file;
+    std::unique_ptr<FontFaceFile> data; // read on first use
     BYTE family = FF_SWISS;
     bool fixed = false;
     int winAscent = 0; // font units
@@ -109,6 +115,12 @@ struct FaceEntry {
 std::map<std::pair<std::string, int>, std::unique_ptr<FaceEntry>>& Faces() {
     static std::map<std::pair<std::string, int>, std::unique_ptr<FaceEntry>> faces;
     return faces;
+}
+
+// The open faces by number.
+std::vector<FaceEntry*>& FaceNumbers() {
+    static std::vector<FaceEntry*> numbers;
+    return numbers;
 }
 
 FaceEntry* OpenFace(const std::string& file, int index) {
@@ -124,6 +136,9 @@ FaceEntry* OpenFace(const std::string& file, int index) {
     }
     auto e = std::make_unique<FaceEntry>();
     e->face = face;
+    e->file = file;
+    e->id = i32(FaceNumbers().size());
+    FaceNumbers().push_back(e.get());
     e->fixed = FT_IS_FIXED_WIDTH(face);
     e->winAscent = face->ascender;
     e->winDescent = -face->descender;
@@ -571,4 +586,70 @@ int EnumFontsW(HDC, LPCWSTR face, FONTENUMPROCW callback, LPARAM data) {
 
 int EnumFontFamiliesW(HDC dc, LPCWSTR face, FONTENUMPROCW callback, LPARAM data) {
     return EnumFontsW(dc, face, callback, data);
+}
+
+// ---------------------------------------------------------------------------
+// Face files.
+
+BOOL FontGlyphForCodepoint(HFONT font, u32 codepoint, FontGlyphRef* out) {
+    FontInstance* fi = FontInstanceOf(font);
+    if (fi == nullptr || out == nullptr) return FALSE;
+    FaceEntry* face = fi->face;
+    FT_UInt gi = FT_Get_Char_Index(face->face, codepoint);
+    if (gi == 0 && codepoint >= 0x20) {
+        if (!fi->fallbacksOpened) OpenFallbacks(fi);
+        for (const FallbackSize& f : fi->fallbacks) {
+            const FT_UInt g = FT_Get_Char_Index(f.face->face, codepoint);
+            if (g != 0) {
+                face = f.face;
+                gi = g;
+                break;
+            }
+        }
+    }
+    i32 advance = 0;
+    FT_Fixed units = 0;
+    if (FT_Get_Advance(face->face, gi, FT_LOAD_NO_SCALE, &units) == 0) advance = i32(units);
+    *out = FontGlyphRef{face->id, gi, advance, fi->embolden, fi->oblique};
+    return TRUE;
+}
+
+const FontFaceFile* FontFaceFileOf(i32 number) {
+    if (number < 0 || size_t(number) >= FaceNumbers().size()) return nullptr;
+    FaceEntry* e = FaceNumbers()[size_t(number)];
+    if (e->data) return e->data.get();
+    std::ifstream in(e->file, std::ios::binary);
+    if (!in) return nullptr;
+    auto d = std::make_unique<FontFaceFile>();
+    d->bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    if (d->bytes.empty()) return nullptr;
+    FT_Face ft = e->face;
+    d->index = i32(ft->face_index & 0xFFFF);
+    const char* ps = FT_Get_Postscript_Name(ft);
+    d->postscriptName = ps != nullptr ? ps : "Font";
+    d->unitsPerEm = ft->units_per_EM > 0 ? ft->units_per_EM : 1000;
+    d->ascender = e->winAscent;
+    d->descender = -e->winDescent;
+    d->capHeight = e->winAscent;
+    d->bbox[0] = i32(ft->bbox.xMin);
+    d->bbox[1] = i32(ft->bbox.yMin);
+    d->bbox[2] = i32(ft->bbox.xMax);
+    d->bbox[3] = i32(ft->bbox.yMax);
+    d->italicAngle = 0;
+    d->weight = (ft->style_flags & FT_STYLE_FLAG_BOLD) ? 700 : 400;
+    d->embeddable = true;
+    if (TT_OS2* os2 = static_cast<TT_OS2*>(FT_Get_Sfnt_Table(ft, FT_SFNT_OS2))) {
+        if (os2->version >= 2 && os2->sCapHeight > 0) d->capHeight = os2->sCapHeight;
+        if (os2->usWeightClass > 0) d->weight = os2->usWeightClass;
+        // Restricted licence: bits 0-3 equal to 2.
+        d->embeddable = (os2->fsType & 0x000F) != 0x0002;
+    }
+    if (TT_Postscript* post = static_cast<TT_Postscript*>(FT_Get_Sfnt_Table(ft, FT_SFNT_POST)))
+        d->italicAngle = double(post->italicAngle) / 65536.0;
+    d->fixedPitch = e->fixed;
+    d->serif = e->family == FF_ROMAN;
+    FT_ULong cffLength = 0;
+    d->cff = FT_Load_Sfnt_Table(ft, FT_MAKE_TAG('C', 'F', 'F', ' '), 0, nullptr, &cffLength) == 0 && cffLength > 0;
+    e->data = std::move(d);
+    return e->data.get();
 }

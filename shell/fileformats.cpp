@@ -9,6 +9,7 @@
 #include "formats/other/pocket.h"
 #include "formats/other/textformat.h"
 #include "foundation/buffers.h"
+#include "grid/pdfexport.h"
 #include "model/appoptions.h"
 #include "platform/msgbox.h"
 
@@ -47,7 +48,7 @@ constexpr ProgramFormat kProgramFormats[] = {
     {21, FormatOpens, nullptr, ReadOoxmlWorkbook, WriteOoxmlWorkbook}, // .xlsm
     {22, FormatOpens, nullptr, ReadOoxmlWorkbook, WriteOoxmlWorkbook}, // .xltm
     {23, FormatOpens, nullptr, nullptr, nullptr},                      // OpenDocument
-    {24, 0, nullptr, nullptr, nullptr},                                // PDF: written by printing
+    {24, 0, nullptr, nullptr, WritePdfWorkbook},                       // PDF: an export
     {25, FormatOpens, nullptr, ReadOoxmlWorkbook, WriteOoxmlWorkbook}, // .xlsb
     // CSV UTF-8 files open as CSV, whose reader tells the encoding.
     {26, 0, nullptr, nullptr, WriteTextWorkbook},

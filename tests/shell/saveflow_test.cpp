@@ -268,6 +268,8 @@ TEST_F(SaveFlowTest, SaveAsToEveryTypeAsksWhatTheTypeCannotHold) {
             const FormatRow* row = FormatRowOfType(written);
             const bool writes = row != nullptr && row->writer != nullptr;
             if (!writes) TestPushAnswer(kModalMessageBox, IDOK);
+            // The PDF export asks for its options first.
+            if (writes && written == FileTypePdf) TestPushAnswer(kModalDialog, IDOK);
             ActiveBook()->dirty = 1;
             EXPECT_EQ(SaveWorkbookAs(CurrentBook), writes ? 1 : 0);
             const std::string messages = Messages();

@@ -1,0 +1,140 @@
+// PDF export of a sheet of 10,000 rows by 10 columns (numbers through a
+// number format, texts, a heading row with a fill and a border): the whole
+// document, from the page division to the fonts.  The counters give the
+// file's size and how much the process's peak memory grew during the
+// exports after a first one (which fills the cells' display texts): near
+// nothing, and the same however long the sheet, as one page's content is
+// held at a time.
+#include <benchmark/benchmark.h>
+
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <string>
+
+#include "foundation/shellservices.h"
+#include "grid/cellattr.h"
+#include "grid/geometry.h"
+#include "grid/pdfexport.h"
+#include "model/cell.h"
+#include "model/sheet.h"
+#include "model/sheetgrid.h"
+#include "model/units.h"
+#include "model/workbook.h"
+#include "platform/file.h"
+#include "platform/testhooks.h"
+#include "platform/window.h"
+
+namespace {
+
+LRESULT Proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    return DefWindowProcW(hwnd, message, wParam, lParam);
+}
+
+long PeakKilobytes() {
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    return u.ru_maxrss;
+}
+
+struct LongSheet {
+    std::string folder;
+    explicit LongSheet(i32 rows) {
+        TestResetWindowSystem(1024, 768);
+        ReadScreenDpi();
+        char pattern[] = "/tmp/gm_bench_pdf_XXXXXX";
+        folder = mkdtemp(pattern);
+        PlatformSetFileRoot(folder.c_str());
+        Workbook* book = NewWorkbookRecord();
+        ResetWorkbookPalette(book);
+        book->defaultColumnChars = 8;
+        FontArrayAddFace(&book->fonts, FontName, 0, 0, 0, 0, 0, FontSize, kColourAutomatic);
+        FontArrayAddFace(&book->fonts, FontName, 1, 0, 0, 0, 0, FontSize, 10);
+        CellFormat f;
+        InitCellFormat(&f);
+        CellFormatArrayIntern(&book->cellFormats, &f);
+        f.numberFormat = 4; // #,##0.00
+        const u32 money = u32(CellFormatArrayIntern(&book->cellFormats, &f));
+        InitCellFormat(&f);
+        f.font = 1;
+        f.fillPattern = 1;
+        f.patternColour = 13;
+        f.bottomStyle = 2;
+        f.bottomColour = 64;
+        const u32 heading = u32(CellFormatArrayIntern(&book->cellFormats, &f));
+        Sheet* s = NewSheet();
+        SetSheetName(s, u"Sheet1");
+        s->zoom = 100;
+        s->type = SheetWorksheet;
+        SheetGrid* g = NewSheetGrid();
+        s->content = g;
+        SheetArrayAppend(&book->sheets, s);
+        WorkbookArrayAppend(&OpenWorkbooks, book);
+        CurrentBook = 0;
+        book->activeSheet = 0;
+        WNDCLASSW wc{};
+        wc.lpfnWndProc = Proc;
+        wc.lpszClassName = u"BenchPdf";
+        RegisterClassW(&wc);
+        MainWindow = CreateWindowExW(0, u"BenchPdf", u"", WS_POPUP | WS_VISIBLE, 0, 0, 1024, 768, nullptr, nullptr,
+                                     nullptr, nullptr);
+        ComputeDefaultColumnWidth();
+        for (i32 r = 0; r < rows; ++r)
+            for (i32 c = 0; c < 10; ++c) {
+                CellValue v{};
+                u32 format = 0;
+                if (r == 0) {
+                    SetString(&v, u"Heading");
+                    format = heading;
+                } else if (c % 3 == 2) {
+                    SetString(&v, u"text");
+                } else {
+                    SetNumber(&v, r * 10.5 + c);
+                    format = money;
+                }
+                Cell* cell = NewCell();
+                cell->row = r;
+                cell->column = u16(c);
+                cell->format = format;
+                cell->displayColour = kColourAutomatic;
+                CopyValue(&cell->value, &v);
+                ClearValue(&v);
+                CellArrayAppend(&g->cells, cell);
+            }
+    }
+    ~LongSheet() {
+        WorkbookArrayFree(&OpenWorkbooks, 1);
+        CurrentBook = -1;
+        MainWindow = nullptr;
+        PlatformSetFileRoot("/");
+        std::remove((folder + "/out.pdf").c_str());
+        rmdir(folder.c_str());
+    }
+};
+
+void ExportRows(benchmark::State& state) {
+    LongSheet sheet(i32(state.range(0)));
+    const PdfExportOptions options{PrintScopeActiveSheet};
+    // A first export fills the cells' display texts, which the sheet keeps;
+    // what the export itself needs is measured after it.
+    i32 warm = 0;
+    WritePdfDocument(CurrentBook, u"\\out.pdf", &options, &warm);
+    const long before = PeakKilobytes();
+    for (auto _ : state) {
+        i32 message = 0;
+        if (!WritePdfDocument(CurrentBook, u"\\out.pdf", &options, &message)) state.SkipWithError("export failed");
+    }
+    FILE* f = std::fopen((sheet.folder + "/out.pdf").c_str(), "rb");
+    long size = 0;
+    if (f != nullptr) {
+        std::fseek(f, 0, SEEK_END);
+        size = std::ftell(f);
+        std::fclose(f);
+    }
+    state.counters["file_kB"] = double(size) / 1024;
+    state.counters["peak_growth_kB"] = double(PeakKilobytes() - before);
+}
+BENCHMARK(ExportRows)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+} // namespace

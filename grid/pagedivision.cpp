@@ -1,0 +1,208 @@
+// Page division: strips of columns and rows filled while the next one still
+// fits in the room the paper leaves after margins and titles.  Hidden rows
+// and columns measure 0 and take no room.
+#include "grid/pagedivision.h"
+
+#include "foundation/pagesetup.h"
+#include "grid/geometry.h"
+#include "model/cell.h"
+#include "model/definedname.h"
+#include "model/drawingobject.h"
+#include "model/externsheets.h"
+#include "model/sheet.h"
+#include "model/sheetgrid.h"
+#include "model/tokens.h"
+#include "model/units.h"
+#include "model/workbook.h"
+
+namespace {
+
+constexpr double kPointsPerInch = 72.0;
+
+// An area of a reference token of a name's formula; the walk understands
+// the forms names hold (references, 3-D references, their unions).
+i32 NextNameArea(const TokenArray* f, i32* at, Area* out) {
+    const ByteBuf* b = &f->bytes;
+    const i32 end = f->tokenBytes < b->count ? f->tokenBytes : b->count;
+    while (*at < end) {
+        const u8 base = TokenBaseId(b->data[*at]);
+        const i32 p = *at;
+        switch (base) {
+            case tMemFunc: *at += 3; break;
+            case tUnion: *at += 1; break;
+            case tRef3d:
+                if (p + 9 > end) return 0;
+                out->firstRow = out->lastRow = TokGetRow(b, p + 3);
+                out->firstColumn = out->lastColumn = TokGetCol(b, p + 7);
+                *at += 9;
+                return 1;
+            case tArea3d:
+                if (p + 15 > end) return 0;
+                out->firstRow = TokGetRow(b, p + 3);
+                out->lastRow = TokGetRow(b, p + 7);
+                out->firstColumn = TokGetCol(b, p + 11);
+                out->lastColumn = TokGetCol(b, p + 13);
+                *at += 15;
+                return 1;
+            default: return 0;
+        }
+    }
+    return 0;
+}
+
+void SplitStrips(IntArray* starts, i32 first, i32 last, double room, double (*size)(i32, i32, i32), i32 book,
+                 i32 sheet) {
+    IntArrayAppend(starts, first);
+    double used = size(book, sheet, first);
+    for (i32 i = first + 1; i <= last; ++i) {
+        const double s = size(book, sheet, i);
+        if (used + s > room) {
+            IntArrayAppend(starts, i);
+            used = s;
+        } else {
+            used += s;
+        }
+    }
+    IntArrayAppend(starts, last + 1);
+}
+
+double RowPoints(i32 book, i32 sheet, i32 row) { return RowHeightPoints(book, sheet, row); }
+
+bool IsPrintedObject(const DrawingObject* o) {
+    return o != nullptr && !IsDrawingObjectHidden(o) && (o->objectFlags & ObjectPrintable) != 0 &&
+           o->placement != PlaceCellButton && o->objectType != ObjComment;
+}
+
+// A sheet with no stored cell and no printed object has nothing to print.
+bool HasSomethingToPrint(const SheetGrid* g) {
+    if (g->cells.count > 0) return true;
+    for (i32 i = 0; i < g->drawingObjects.count; ++i)
+        if (IsPrintedObject(g->drawingObjects.data[i])) return true;
+    return false;
+}
+
+} // namespace
+
+void ClearSheetPages(SheetPages* p) {
+    IntArrayClear(&p->rowStarts, 1);
+    IntArrayClear(&p->columnStarts, 1);
+    *p = SheetPages{};
+}
+
+double ColumnWidthPoints(i32 book, i32 sheet, i32 col) {
+    return ColumnWidthPixels100(book, sheet, col) * kPointsPerInch / (ScreenDpiX > 0 ? ScreenDpiX : 96);
+}
+
+CellPos SheetPrintExtent(i32 book, i32 sheet) {
+    CellPos last{};
+    const SheetGrid* g = SheetGridOf(SheetAt(book, sheet));
+    if (g == nullptr) return last;
+    CellArrayUsedExtent(&g->cells, &last);
+    for (i32 i = 0; i < g->drawingObjects.count; ++i) {
+        const DrawingObject* o = g->drawingObjects.data[i];
+        if (!IsPrintedObject(o)) continue;
+        if (o->anchor[1].row.index > last.row) last.row = o->anchor[1].row.index;
+        if (o->anchor[1].column.index > i32(last.column)) last.column = u16(o->anchor[1].column.index);
+    }
+    return last;
+}
+
+void GetPrintTitles(i32 book, i32 sheet, Area* rows, Area* columns) {
+    *rows = {-1, -1, -1, -1};
+    *columns = {-1, -1, -1, -1};
+    const Workbook* b = BookAt(book);
+    if (b == nullptr) return;
+    const DefinedName* n = FindPrintTitlesName(&b->names, sheet);
+    if (n == nullptr) return;
+    i32 at = 0;
+    Area a{};
+    while (NextNameArea(&n->formula, &at, &a)) {
+        if (a.firstColumn == 0 && a.lastColumn >= MaxColumn)
+            *rows = a;
+        else if (a.firstRow == 0 && a.lastRow >= MaxRow)
+            *columns = a;
+    }
+}
+
+i32 GetPrintRange(i32 book, i32 sheet, i32 scope, Area* out) {
+    const Workbook* b = BookAt(book);
+    const SheetGrid* g = SheetGridOf(SheetAt(book, sheet));
+    if (b == nullptr || g == nullptr) return 0;
+    Area range{};
+    const DefinedName* area = FindPrintAreaName(&b->names, sheet);
+    i32 at = 0;
+    if (scope == PrintScopeSelection) {
+        // A selection of whole rows or columns prints as far as the sheet
+        // has something to print, not to the sheet's end.
+        range = g->selection;
+        const CellPos last = SheetPrintExtent(book, sheet);
+        if (range.lastRow > last.row) range.lastRow = last.row;
+        if (range.lastColumn > i32(last.column)) range.lastColumn = i32(last.column);
+    } else if (area == nullptr || !NextNameArea(&area->formula, &at, &range)) {
+        if (!HasSomethingToPrint(g)) return 0;
+        const CellPos last = SheetPrintExtent(book, sheet);
+        range = {0, last.row, 0, i32(last.column)};
+    }
+    Area rows{}, columns{};
+    GetPrintTitles(book, sheet, &rows, &columns);
+    if (rows.firstRow >= 0 && range.firstRow <= rows.lastRow) range.firstRow = rows.lastRow + 1;
+    if (columns.firstColumn >= 0 && range.firstColumn <= columns.lastColumn) range.firstColumn = columns.lastColumn + 1;
+    if (range.lastRow < range.firstRow) range.lastRow = range.firstRow;
+    if (range.lastColumn < range.firstColumn) range.lastColumn = range.firstColumn;
+    if (range.lastRow > MaxRow) range.firstRow = range.lastRow = MaxRow;
+    if (range.lastColumn > MaxColumn) range.firstColumn = range.lastColumn = MaxColumn;
+    *out = range;
+    return 1;
+}
+
+i32 DivideSheetIntoPages(i32 book, i32 sheet, i32 scope, SheetPages* p) {
+    ClearSheetPages(p);
+    const Sheet* s = SheetAt(book, sheet);
+    if (s == nullptr || SheetGridOf(s) == nullptr || !GetPrintRange(book, sheet, scope, &p->range)) return 0;
+    const SheetPageSetup& setup = s->pageSetup;
+    i32 paper = FindPaperSize(setup.paper);
+    if (paper < 0) paper = FindPaperSize(1);
+    const double width = paper >= 0 ? PaperSizes[paper].width * 0.05 : 612.0;
+    const double height = paper >= 0 ? PaperSizes[paper].height * 0.05 : 792.0;
+    p->paperWidth = setup.landscape ? height : width;
+    p->paperHeight = setup.landscape ? width : height;
+    p->leftMargin = setup.leftMargin * kPointsPerInch;
+    p->rightMargin = setup.rightMargin * kPointsPerInch;
+    p->topMargin = setup.topMargin * kPointsPerInch;
+    p->bottomMargin = setup.bottomMargin * kPointsPerInch;
+    p->printableWidth = p->paperWidth - p->leftMargin - p->rightMargin;
+    p->printableHeight = p->paperHeight - p->topMargin - p->bottomMargin;
+    p->downThenAcross = setup.pageOrder != 0;
+    p->centreHorizontally = setup.centreHorizontally;
+    p->centreVertically = setup.centreVertically;
+    p->printGridlines = setup.printGridlines;
+    GetPrintTitles(book, sheet, &p->titleRows, &p->titleColumns);
+    if (p->titleRows.firstRow >= 0)
+        for (i32 r = p->titleRows.firstRow; r <= p->titleRows.lastRow; ++r) p->titleHeight += RowPoints(book, sheet, r);
+    if (p->titleColumns.firstColumn >= 0)
+        for (i32 c = p->titleColumns.firstColumn; c <= p->titleColumns.lastColumn; ++c)
+            p->titleWidth += ColumnWidthPoints(book, sheet, c);
+    SplitStrips(&p->columnStarts, p->range.firstColumn, p->range.lastColumn, p->printableWidth - p->titleWidth,
+                ColumnWidthPoints, book, sheet);
+    SplitStrips(&p->rowStarts, p->range.firstRow, p->range.lastRow, p->printableHeight - p->titleHeight, RowPoints,
+                book, sheet);
+    return 1;
+}
+
+void SheetPageStrips(const SheetPages* p, i32 k, i32* rowStrip, i32* columnStrip) {
+    const i32 columns = p->columnStarts.count - 1, rows = p->rowStarts.count - 1;
+    if (p->downThenAcross) {
+        *rowStrip = rows > 0 ? k % rows : 0;
+        *columnStrip = rows > 0 ? k / rows : 0;
+    } else {
+        *rowStrip = columns > 0 ? k / columns : 0;
+        *columnStrip = columns > 0 ? k % columns : 0;
+    }
+}
+
+i32 CountSheetPages(i32 book, i32 sheet, i32 scope) {
+    SheetPages p{};
+    const i32 count = DivideSheetIntoPages(book, sheet, scope, &p) ? SheetPageCount(&p) : 0;
+    ClearSheetPages(&p);
+    return count;
+}

@@ -1,0 +1,57 @@
+// The division of a sheet's printed range into pages of its paper, in
+// points (1/72 inch): the paper and margins of the sheet's page setup, the
+// print titles repeated on every page, the range printed (the selection,
+// the print area, or the used cells with the printable objects), and the
+// first row and column of every page.
+//
+// Invariants of a SheetPages:
+//   1. rowStarts and columnStarts ascend strictly; each ends with the row
+//      (column) after the range, so page strip i runs from starts[i] up to,
+//      not including, starts[i + 1].
+//   2. Every page strip holds at least one row (column), however tall (wide).
+//   3. The range starts after the title rows and columns.
+#pragma once
+
+#include "foundation/arrays.h"
+#include "foundation/area.h"
+
+// What is exported or printed.
+enum : i32 { PrintScopeSelection = 0, PrintScopeActiveSheet = 1, PrintScopeWorkbook = 2 };
+
+struct SheetPages {
+    double paperWidth, paperHeight; // points, orientation applied
+    double leftMargin, rightMargin, topMargin, bottomMargin;
+    double printableWidth, printableHeight;
+    Area titleRows;    // firstRow -1: none
+    Area titleColumns; // firstColumn -1: none
+    double titleWidth, titleHeight;
+    Area range;
+    IntArray rowStarts;
+    IntArray columnStarts;
+    u32 downThenAcross; // page order: down the rows first
+    u32 centreHorizontally, centreVertically;
+    u32 printGridlines;
+};
+
+void ClearSheetPages(SheetPages* p);
+double ColumnWidthPoints(i32 book, i32 sheet, i32 col);
+// The last row and column of the used cells and of the printable objects
+// that are not cell buttons or comments.
+CellPos SheetPrintExtent(i32 book, i32 sheet);
+// Title rows and columns of the sheet's Print_Titles name; each firstRow
+// (firstColumn) is -1 when there are none.
+void GetPrintTitles(i32 book, i32 sheet, Area* rows, Area* columns);
+// The range printed for the scope; 0 for a sheet without a cell grid, and
+// for one with nothing to print (no stored cell, no printed object) unless
+// a selection or a print area names the range.
+i32 GetPrintRange(i32 book, i32 sheet, i32 scope, Area* out);
+// Divides the sheet into pages; 0 (and p empty) for a sheet without a grid.
+i32 DivideSheetIntoPages(i32 book, i32 sheet, i32 scope, SheetPages* p);
+inline i32 SheetPageCount(const SheetPages* p) {
+    return p->rowStarts.count < 2 || p->columnStarts.count < 2 ? 0
+                                                               : (p->rowStarts.count - 1) * (p->columnStarts.count - 1);
+}
+// The row strip and column strip of page k of the sheet.
+void SheetPageStrips(const SheetPages* p, i32 k, i32* rowStrip, i32* columnStrip);
+// The number of pages of the sheet; 0 for a sheet without a cell grid.
+i32 CountSheetPages(i32 book, i32 sheet, i32 scope);
