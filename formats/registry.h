@@ -35,6 +35,8 @@ enum : i32 {
     FormatMessageCannotOpenOutput = 2,
     // "Cannot open " the path's extension " file containing Macro sheets"
     FormatMessageMacroSheets = 3,
+    // "This file is password protected"
+    FormatMessagePasswordProtected = 4,
 };
 
 struct FormatResult {

@@ -4,6 +4,7 @@
 // its data cannot be read.
 #include "shell/fileformats.h"
 
+#include "formats/biff/biff8format.h"
 #include "formats/biffprobe.h"
 #include "formats/ooxml/ooxmlformat.h"
 #include "formats/other/filetype.h"
@@ -40,8 +41,8 @@ constexpr ProgramFormat kProgramFormats[] = {
     {14, FormatOpens, nullptr, nullptr, nullptr},                      // BIFF5 template
     {15, FormatOpens, nullptr, nullptr, nullptr},                      // BIFF7
     {16, FormatOpens, nullptr, nullptr, nullptr},                      // BIFF7 template
-    {17, FormatOpens, nullptr, nullptr, nullptr},                      // BIFF8
-    {18, FormatOpens, nullptr, nullptr, nullptr},                      // BIFF8 template
+    {17, FormatOpens, ProbeCompoundFile, ReadBiff8Workbook, WriteBiff8Workbook}, // BIFF8
+    {18, FormatOpens, ProbeCompoundFile, ReadBiff8Workbook, WriteBiff8Workbook}, // BIFF8 template
     {19, FormatOpens, nullptr, ReadOoxmlWorkbook, WriteOoxmlWorkbook}, // .xlsx
     {20, FormatOpens, nullptr, ReadOoxmlWorkbook, WriteOoxmlWorkbook}, // .xltx
     {21, FormatOpens, nullptr, ReadOoxmlWorkbook, WriteOoxmlWorkbook}, // .xlsm
@@ -69,6 +70,7 @@ void ShowFormatMessage(const FormatResult& result, const char16_t* path) {
             StrBufAppend(&text, u"Unable to open output file\n");
             StrBufAppend(&text, path != nullptr ? path : u"");
             break;
+        case FormatMessagePasswordProtected: StrBufAppend(&text, u"This file is password protected"); break;
         case FormatMessageMacroSheets: {
             const char16_t* extension = PathExtensionOf(path);
             StrBufAppend(&text, u"Cannot open ");
