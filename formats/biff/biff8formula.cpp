@@ -544,8 +544,12 @@ i32 EncodeToken(EncodeInput* in, Conversion* c, i32 off, i32 end, i32 baseRow, i
             Put16(t, fn & ~0x1000u);
             return 1;
         }
+        case tErr:
+        case tBool:
+        case tInt:
+        case tNum:
         case tName:
-            ByteBufAppendBytes(t, p + off, 5);
+            ByteBufAppendBytes(t, p + off, end - off + 1);
             return 1;
         case tRef:
         case tRefErr:

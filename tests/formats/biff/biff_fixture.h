@@ -19,6 +19,26 @@
 #include "platform/utf8.h"
 
 class BiffTest : public ::testing::Test {
+  public:
+    static std::string Utf8(const char16_t* s) { return s == nullptr ? std::string("<null>") : Utf16ToUtf8(s); }
+    static std::string ValueText(const Cell* c) {
+        if (c == nullptr) return "<none>";
+        char buf[64];
+        switch (c->value.tag) {
+            case ValEmpty: return "empty";
+            case ValNumber: snprintf(buf, sizeof buf, "n:%.15g", c->value.number); return buf;
+            case ValString: return "s:" + Utf8(c->value.text);
+            case ValBoolean: return c->value.boolean ? "b:1" : "b:0";
+            case ValError: snprintf(buf, sizeof buf, "e:%u", c->value.error); return buf;
+            default: return "other";
+        }
+    }
+    static std::string FormulaOf(i32 bookIndex, const Cell* c) {
+        if (c == nullptr || !CellHasFormula(c)) return "";
+        return Utf8(FormulaToText(0, bookIndex, CellTokens(c), c->row, c->column, c->row, c->column,
+                                  FormulaTextA1 | FormulaTextNoEquals));
+    }
+
   protected:
     void SetUp() override {
         char pattern[] = "/tmp/gm_biff_XXXXXX";
@@ -108,26 +128,6 @@ class BiffTest : public ::testing::Test {
 
     static SheetGrid* Grid(const Workbook* b, i32 sheet) { return SheetGridOf(b->sheets.data[sheet]); }
     static const Cell* At(const Workbook* b, i32 sheet, i32 row, i32 col) { return FindCell(Grid(b, sheet), row, col); }
-    static std::string Utf8(const char16_t* s) { return s == nullptr ? std::string("<null>") : Utf16ToUtf8(s); }
-
-    static std::string ValueText(const Cell* c) {
-        if (c == nullptr) return "<none>";
-        char buf[64];
-        switch (c->value.tag) {
-            case ValEmpty: return "empty";
-            case ValNumber: snprintf(buf, sizeof buf, "n:%.15g", c->value.number); return buf;
-            case ValString: return "s:" + Utf8(c->value.text);
-            case ValBoolean: return c->value.boolean ? "b:1" : "b:0";
-            case ValError: snprintf(buf, sizeof buf, "e:%u", c->value.error); return buf;
-            default: return "other";
-        }
-    }
-    static std::string FormulaOf(i32 bookIndex, const Cell* c) {
-        if (c == nullptr || !CellHasFormula(c)) return "";
-        return Utf8(FormulaToText(0, bookIndex, CellTokens(c), c->row, c->column, c->row, c->column,
-                                  FormulaTextA1 | FormulaTextNoEquals));
-    }
-
     std::string folder;
     Workbook* book = nullptr;
 };
