@@ -34,6 +34,16 @@ i32 CompareTextCells(const Cell* a, const Cell* b) {
     return ComparePackedRuns(CellTextRuns(a), CellTextRuns(b));
 }
 
+// FNV-1a over the text's code units and the packed runs.
+u32 ContentHash(const Cell* c) {
+    u32 h = 2166136261u;
+    for (const char16_t* p = c->value.text; *p != 0; ++p) h = (h ^ *p) * 16777619u;
+    const u8* runs = CellTextRuns(c);
+    if (runs != nullptr)
+        for (u32 i = 0, n = 2 + 4 * Get16(runs); i < n; ++i) h = (h ^ runs[i]) * 16777619u;
+    return h;
+}
+
 i32 TextLength(const char16_t* t) {
     i32 n = 0;
     while (t[n] != 0) ++n;
@@ -158,31 +168,67 @@ void CollectSharedStrings(i32 book, SharedStringTable* table) {
     *table = SharedStringTable{};
     Workbook* wb = BookAt(book);
     if (wb == nullptr) return;
+    GrowArray<const Cell*> cells{};
     for (i32 s = 0; s < wb->sheets.count; ++s) {
         const SheetGrid* g = SheetGridOf(wb->sheets.data[s]);
         if (g == nullptr) continue;
-        for (i32 i = 0; i < g->cells.count; ++i) {
-            const Cell* c = g->cells.data[i];
-            if (!IsSharedStringCell(c)) continue;
-            ++table->totalCount;
-            GrowArrayAppend(&table->entries, c);
-        }
+        for (i32 i = 0; i < g->cells.count; ++i)
+            if (IsSharedStringCell(g->cells.data[i])) GrowArrayAppend(&cells, static_cast<const Cell*>(g->cells.data[i]));
     }
-    // Sorting once and dropping neighbours keeps collecting at n log n,
-    // however many texts repeat.
-    const Cell** first = table->entries.data;
-    const Cell** last = first + table->entries.count;
-    std::sort(first, last, [](const Cell* a, const Cell* b) { return CompareTextCells(a, b) < 0; });
-    last = std::unique(first, last, [](const Cell* a, const Cell* b) { return CompareTextCells(a, b) == 0; });
-    table->entries.count = i32(last - first);
+    table->totalCount = u32(cells.count);
+    u32 capacity = 16;
+    while (capacity < u32(cells.count) * 2) capacity *= 2;
+    // Distinct texts are found by a hash of their content, so that only
+    // they are sorted, however many cells repeat them.
+    IntArray byContent{}, unique{};
+    IntArray ofCell{}; // per collected cell: its entry in unique
+    IntArrayReserve(&byContent, i32(capacity));
+    for (u32 i = 0; i < capacity; ++i) IntArrayAppend(&byContent, -1);
+    IntArrayReserve(&ofCell, cells.count);
+    for (i32 i = 0; i < cells.count; ++i) {
+        const Cell* c = cells.data[i];
+        u32 h = ContentHash(c) & (capacity - 1);
+        while (byContent.data[h] >= 0 && CompareTextCells(cells.data[unique.data[byContent.data[h]]], c) != 0)
+            h = (h + 1) & (capacity - 1);
+        if (byContent.data[h] < 0) {
+            byContent.data[h] = unique.count;
+            IntArrayAppend(&unique, i);
+        }
+        IntArrayAppend(&ofCell, byContent.data[h]);
+    }
+    // Sort the distinct texts; rank maps a distinct text to its place.
+    IntArray order{}, rank{};
+    for (i32 k = 0; k < unique.count; ++k) IntArrayAppend(&order, k);
+    std::sort(order.data, order.data + order.count, [&](i32 a, i32 b) {
+        return CompareTextCells(cells.data[unique.data[a]], cells.data[unique.data[b]]) < 0;
+    });
+    IntArrayReserve(&rank, unique.count);
+    rank.count = unique.count;
+    for (i32 k = 0; k < order.count; ++k) {
+        rank.data[order.data[k]] = k;
+        GrowArrayAppend(&table->entries, cells.data[unique.data[order.data[k]]]);
+    }
+    for (i32 i = 0; i < cells.count; ++i) IntArrayAppend(&table->walkIndexes, rank.data[ofCell.data[i]]);
+    table->walk = cells;
+    cells = GrowArray<const Cell*>{};
+    IntArrayClear(&byContent, 1);
+    IntArrayClear(&unique, 1);
+    IntArrayClear(&ofCell, 1);
+    IntArrayClear(&order, 1);
+    IntArrayClear(&rank, 1);
+    GrowArrayClearPlain(&cells, 1);
 }
 
 void FreeSharedStringTable(SharedStringTable* table) {
     GrowArrayClearPlain(&table->entries, 1);
+    GrowArrayClearPlain(&table->walk, 1);
+    IntArrayClear(&table->walkIndexes, 1);
     table->totalCount = 0;
 }
 
-i32 FindSharedString(const Cell* cell, const SharedStringTable* table) {
+i32 FindSharedString(const Cell* cell, SharedStringTable* table) {
+    if (table->next < table->walk.count && table->walk.data[table->next] == cell)
+        return table->walkIndexes.data[table->next++];
     i32 lo = 0, hi = table->entries.count;
     while (lo < hi) {
         i32 mid = lo + (hi - lo) / 2;

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "formats/biff/biffrecords.h"
+#include "foundation/arrays.h"
 #include "model/cell.h"
 
 // The writer's table: one cell per distinct (text, runs), in the order of
@@ -13,14 +14,20 @@
 struct SharedStringTable {
     GrowArray<const Cell*> entries;
     u32 totalCount; // text cells, duplicates included
+    // The text cells in collection order with their indexes: the writer
+    // asks for them in that order, so the next one is tried first.
+    GrowArray<const Cell*> walk;
+    IntArray walkIndexes;
+    i32 next;
 };
 
 // 1 when the cell holds a constant text (no formula, a string value).
 i32 IsSharedStringCell(const Cell* cell);
 void CollectSharedStrings(i32 book, SharedStringTable* table);
 void FreeSharedStringTable(SharedStringTable* table);
-// The index of the cell's (text, runs) in the table; -1 when absent.
-i32 FindSharedString(const Cell* cell, const SharedStringTable* table);
+// The index of the cell's (text, runs) in the table, by binary search
+// unless it is the next text cell in collection order; -1 when absent.
+i32 FindSharedString(const Cell* cell, SharedStringTable* table);
 // SST and EXTSST.
 void WriteBiff8SharedStrings(BiffWriter* w, const SharedStringTable* table);
 
