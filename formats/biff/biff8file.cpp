@@ -20,17 +20,6 @@ constexpr char16_t kPendingSuffix[] = u".gmsave";
 
 u32 Get16(const u8* p) { return u32(p[0]) | (u32(p[1]) << 8); }
 
-// Passes over a substream nested in the current one (an embedded chart)
-// up to its EOF; 0 when the stream ends first.
-i32 SkipSubstream(BiffStream* s) {
-    i32 depth = 1;
-    while (BiffNextRecord(s)) {
-        if (s->id == BiffBof) ++depth;
-        if (s->id == BiffEof && --depth == 0) return 1;
-    }
-    return 0;
-}
-
 void FinishBiffRead(Biff8Read* r, i32 takeActiveTab) {
     Workbook* book = r->book;
     if (takeActiveTab) {
@@ -111,11 +100,11 @@ i32 ReadBiff8Stream(Biff8Read* r, const u8* data, u32 size) {
             Sheet* sheet = index < book->sheets.count ? book->sheets.data[index] : nullptr;
             if (sheet == nullptr) {
                 // A substream without a BOUNDSHEET of its own.
-                if (!SkipSubstream(&r->s)) break;
+                if (!BiffSkipSubstream(&r->s)) break;
                 continue;
             }
             book->activeSheet = index;
-            i32 ok = dt == 0x20 || sheet->type == 6 ? SkipSubstream(&r->s) : Biff8ReadSheet(r, sheet);
+            i32 ok = dt == 0x20 || sheet->type == 6 ? BiffSkipSubstream(&r->s) : Biff8ReadSheet(r, sheet);
             if (!ok) {
                 FinishBiffRead(r, 0);
                 return 0;

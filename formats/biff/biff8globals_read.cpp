@@ -90,7 +90,10 @@ void ReadXf(Biff8Read* r) {
     CellFormat* cf = NewCellFormat();
     if (cf == nullptr) return;
     ClearCellFormat(cf);
-    cf->font = u32(BiffFontIndexToInternal(i32(u16at(0))));
+    // A font the file does not have becomes the default font, so that no
+    // one indexes past the font list.
+    i32 font = BiffFontIndexToInternal(i32(u16at(0)));
+    cf->font = font < book->fonts.count ? u32(font) : 0;
     u32 numberFormat = u16at(2);
     cf->numberFormat = NumberFormatArrayFindId(&book->numberFormats, numberFormat) < book->numberFormats.count
                            ? numberFormat

@@ -37,8 +37,10 @@ struct SheetRead {
     Cell* lastCell; // the last formula cell, for its STRING record
 };
 
+// The most recent formulas are searched first: cells refer to the shared
+// formula that came just before them.
 KeptFormula* FindKept(const GrowArray<KeptFormula*>* list, i32 row, i32 col) {
-    for (i32 i = 0; i < list->count; ++i)
+    for (i32 i = list->count - 1; i >= 0; --i)
         if (list->data[i]->row == row && list->data[i]->col == col) return list->data[i];
     return nullptr;
 }
@@ -506,6 +508,12 @@ i32 Biff8ReadSheet(Biff8Read* r, Sheet* sheet) {
         if (r->s.id == BiffEof) {
             ok = 1;
             break;
+        }
+        // An embedded chart's substream lies inside the sheet's; its
+        // records are passed over.
+        if (r->s.id == BiffBof) {
+            if (!BiffSkipSubstream(&r->s)) break;
+            continue;
         }
         // A sheet without a grid (a module sheet) is passed over.
         if (sr.grid != nullptr) ReadSheetRecord(&sr);

@@ -67,6 +67,15 @@ i32 BiffPeekNextId(const BiffStream* s) {
     return i32(Get16(s->data + s->position));
 }
 
+i32 BiffSkipSubstream(BiffStream* s) {
+    i32 depth = 1;
+    while (BiffNextRecord(s)) {
+        if (s->id == BiffBof) ++depth;
+        if (s->id == BiffEof && --depth == 0) return 1;
+    }
+    return 0;
+}
+
 u32 BiffU8(BiffField* f) {
     if (BiffLeft(f) < 1) {
         f->bad = 1;

@@ -140,6 +140,10 @@ i32 BiffNextRecord(BiffStream* s);
 // The id of the record after the current one without stepping; -1 at the end.
 i32 BiffPeekNextId(const BiffStream* s);
 
+// Passes over the rest of a substream whose BOF is the current record, up
+// to its EOF, nested substreams included; 0 when the stream ends first.
+i32 BiffSkipSubstream(BiffStream* s);
+
 // A cursor over one body: reads past the end give zero and set bad.
 struct BiffField {
     const u8* p;

@@ -90,6 +90,19 @@ TEST_F(BiffDamageTest, SubstreamWalkFollowsTheSheetList) {
     EXPECT_EQ(ValueText(At(book, 0, 0, 0)), "n:1");
     EXPECT_EQ(ValueText(At(book, 1, 0, 0)), "n:2");
     EXPECT_EQ(Grid(book, 2)->cells.count, 0);
+    // An embedded chart's substream inside a sheet does not end the sheet.
+    WorkbookArrayFree(&OpenWorkbooks, 1);
+    book = NewBook(17);
+    std::vector<u8> withChart = Sheet(0x10, 4, false);
+    std::vector<u8> chart = Sheet(0x20, 5);
+    withChart.insert(withChart.end(), chart.begin(), chart.end());
+    std::vector<u8> after = Sheet(0x10, 6);
+    // The second number cell of the sheet, at B1, after the chart.
+    after[4 + 16 + 4 + 2] = 1;
+    withChart.insert(withChart.end(), after.begin() + 20, after.end());
+    EXPECT_EQ(Read(Stream({"A"}, {withChart})), 2);
+    EXPECT_EQ(ValueText(At(book, 0, 0, 0)), "n:4");
+    EXPECT_EQ(ValueText(At(book, 0, 0, 1)), "n:6");
     // A substream of another type is passed over record by record.
     WorkbookArrayFree(&OpenWorkbooks, 1);
     book = NewBook(17);
