@@ -31,7 +31,8 @@ Workbook* NewCurrentBook() {
     FontArrayAppend(&b->fonts, f);
     CellFormatArrayAppend(&b->cellFormats, NewCellFormat());
     for (i32 id = 0; id <= 49; ++id)
-        if (const char16_t* code = WorkbookBuiltinFormatCode(id)) NumberFormatArrayAddBuiltin(&b->numberFormats, u32(id), code);
+        if (const char16_t* code = WorkbookBuiltinFormatCode(id))
+            NumberFormatArrayAddBuiltin(&b->numberFormats, u32(id), code);
     WorkbookArrayAppend(&OpenWorkbooks, b);
     CurrentBook = OpenWorkbooks.count - 1;
     return b;
@@ -72,7 +73,7 @@ const char16_t* LargeFile() {
     folder = mkdtemp(pattern);
     PlatformSetFileRoot(folder.c_str());
     FillLargeBook();
-    WriteBiff8Workbook(CurrentBook, u"\\large.xls", 17);
+    WriteBiff8Book(CurrentBook, u"\\large.xls", 17);
     WorkbookArrayFree(&OpenWorkbooks, 1);
     CurrentBook = -1;
     return u"\\large.xls";
@@ -84,7 +85,7 @@ void BM_OpenLargeXls(benchmark::State& state) {
         Workbook* b = NewCurrentBook();
         HANDLE h = CreateFileW(path, GENERIC_READ, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
         FormatInput input{path, h, nullptr, 17};
-        if (ReadBiff8Workbook(b, &input).code != FormatDone) state.SkipWithError("read failed");
+        if (ReadBiff8Book(b, &input).code != FormatDone) state.SkipWithError("read failed");
         CloseHandle(h);
         if (SheetGridOf(b->sheets.data[0])->cells.count != kRows * kCols) state.SkipWithError("cell count");
         state.PauseTiming();

@@ -31,7 +31,8 @@ Workbook* NewCurrentBook() {
     FontArrayAppend(&b->fonts, f);
     CellFormatArrayAppend(&b->cellFormats, NewCellFormat());
     for (i32 id = 0; id <= 49; ++id)
-        if (const char16_t* code = WorkbookBuiltinFormatCode(id)) NumberFormatArrayAddBuiltin(&b->numberFormats, u32(id), code);
+        if (const char16_t* code = WorkbookBuiltinFormatCode(id))
+            NumberFormatArrayAddBuiltin(&b->numberFormats, u32(id), code);
     WorkbookArrayAppend(&OpenWorkbooks, b);
     CurrentBook = OpenWorkbooks.count - 1;
     return b;
@@ -71,7 +72,7 @@ void BM_SaveLargeXls(benchmark::State& state) {
     PlatformSetFileRoot(folder.c_str());
     FillLargeBook();
     for (auto _ : state)
-        if (WriteBiff8Workbook(CurrentBook, u"\\large.xls", 17).code != FormatDone) state.SkipWithError("save failed");
+        if (WriteBiff8Book(CurrentBook, u"\\large.xls", 17).code != FormatDone) state.SkipWithError("save failed");
     WorkbookArrayFree(&OpenWorkbooks, 1);
     CurrentBook = -1;
     state.counters["cells"] = double(kRows) * kCols;

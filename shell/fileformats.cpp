@@ -41,8 +41,8 @@ constexpr ProgramFormat kProgramFormats[] = {
     {14, FormatOpens, nullptr, nullptr, nullptr},                      // BIFF5 template
     {15, FormatOpens, nullptr, nullptr, nullptr},                      // BIFF7
     {16, FormatOpens, nullptr, nullptr, nullptr},                      // BIFF7 template
-    {17, FormatOpens, ProbeCompoundFile, ReadBiff8Workbook, WriteBiff8Workbook}, // BIFF8
-    {18, FormatOpens, ProbeCompoundFile, ReadBiff8Workbook, WriteBiff8Workbook}, // BIFF8 template
+    {17, FormatOpens, ProbeBiff8, ReadBiff8Book, WriteBiff8Book},      // BIFF8
+    {18, FormatOpens, ProbeBiff8, ReadBiff8Book, WriteBiff8Book},      // BIFF8 template
     {19, FormatOpens, nullptr, ReadOoxmlWorkbook, WriteOoxmlWorkbook}, // .xlsx
     {20, FormatOpens, nullptr, ReadOoxmlWorkbook, WriteOoxmlWorkbook}, // .xltx
     {21, FormatOpens, nullptr, ReadOoxmlWorkbook, WriteOoxmlWorkbook}, // .xlsm

@@ -307,17 +307,17 @@ void Biff8ReadPrinterSettings(BiffStream* s, Sheet* sheet) {
     u32* words[] = {&ps->specVersion, &ps->driverVersion, &ps->size, &ps->driverExtra};
     for (i32 k = 0; k < 4; ++k) *words[k] = Get16(p + 66 + 2 * k);
     ps->fields = Get32(p + 74);
-    u32* shorts[] = {&ps->orientation, &ps->paperSize,    &ps->paperLength, &ps->paperWidth,
-                     &ps->scale,       &ps->copies,       &ps->defaultSource, &ps->printQuality,
-                     &ps->colour,      &ps->duplex,       &ps->yResolution, &ps->ttOption};
+    u32* shorts[] = {&ps->orientation, &ps->paperSize, &ps->paperLength,   &ps->paperWidth,
+                     &ps->scale,       &ps->copies,    &ps->defaultSource, &ps->printQuality,
+                     &ps->colour,      &ps->duplex,    &ps->yResolution,   &ps->ttOption};
     for (i32 k = 0; k < 12; ++k) *shorts[k] = Get16(p + 78 + 2 * k);
     u32 fixed = ps->size;
     if (fixed > 100 && n >= 104) ps->collate = Get16(p + 102);
     if (fixed > 102 && n >= 168) ps->formName = DeviceText(p + 104);
     if (fixed >= 167 && n >= 170) ps->logPixels = Get16(p + 168);
-    u32* longs[] = {&ps->bitsPerPel,   &ps->pelsWidth,   &ps->pelsHeight, &ps->displayFlags, &ps->displayFrequency,
-                    &ps->icmMethod,    &ps->icmIntent,   &ps->mediaType,  &ps->ditherType,   &ps->reserved1,
-                    &ps->reserved2,    &ps->panningWidth, &ps->panningHeight};
+    u32* longs[] = {&ps->bitsPerPel, &ps->pelsWidth,    &ps->pelsHeight,   &ps->displayFlags, &ps->displayFrequency,
+                    &ps->icmMethod,  &ps->icmIntent,    &ps->mediaType,    &ps->ditherType,   &ps->reserved1,
+                    &ps->reserved2,  &ps->panningWidth, &ps->panningHeight};
     for (i32 k = 0; k < 13; ++k) {
         u32 at = 170 + 4 * u32(k);
         if (fixed >= at - 1 && n >= at + 4) *longs[k] = Get32(p + at);

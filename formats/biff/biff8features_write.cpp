@@ -285,8 +285,8 @@ void WritePlsRecord(BiffWriter* w, const Sheet* sheet) {
     if (fixed > 100) ByteBufAppendU16(&b, p->collate);
     if (fixed > 102) text32(p->formName);
     if (fixed > 166) ByteBufAppendU16(&b, p->logPixels);
-    const u32 longs[13] = {p->bitsPerPel, p->pelsWidth,  p->pelsHeight, p->displayFlags, p->displayFrequency,
-                           p->icmMethod,  p->icmIntent,  p->mediaType,  p->ditherType,   p->reserved1,
+    const u32 longs[13] = {p->bitsPerPel, p->pelsWidth,    p->pelsHeight,   p->displayFlags, p->displayFrequency,
+                           p->icmMethod,  p->icmIntent,    p->mediaType,    p->ditherType,   p->reserved1,
                            p->reserved2,  p->panningWidth, p->panningHeight};
     for (i32 k = 0; k < 13; ++k)
         if (fixed > 168 + 4 * u32(k)) ByteBufAppendU32(&b, longs[k]);
@@ -313,7 +313,8 @@ void WriteAutoFilterRecords(BiffWriter* w, i32 book, i32 sheet) {
         const AutoFilterColumn* c = g->filterColumns.data[i];
         if (!c->topMode && c->condition1.kind == 0) continue;
         i32 text1 = !c->topMode && c->condition1.text != nullptr && c->condition1.text[0] != 0;
-        i32 text2 = !c->topMode && c->condition2.kind == 6 && c->condition2.text != nullptr && c->condition2.text[0] != 0;
+        i32 text2 =
+            !c->topMode && c->condition2.kind == 6 && c->condition2.text != nullptr && c->condition2.text[0] != 0;
         BiffBeginRecord(w, BiffAutoFilter);
         BiffPutU16(w, u32(i));
         BiffPutU16(w, (c->orJoin & 1) | (!c->topMode && c->condition1.op == 2 ? 0x04 : 0) |
@@ -322,8 +323,10 @@ void WriteAutoFilterRecords(BiffWriter* w, i32 book, i32 sheet) {
                           ((u32(c->count) & 0x1FF) << 7));
         PutCondition(w, &c->condition1, text1);
         PutCondition(w, &c->condition2, text2);
-        if (text1) BiffPutString8(w, c->condition1.text, Length(c->condition1.text) > 255 ? 255 : Length(c->condition1.text));
-        if (text2) BiffPutString8(w, c->condition2.text, Length(c->condition2.text) > 255 ? 255 : Length(c->condition2.text));
+        if (text1)
+            BiffPutString8(w, c->condition1.text, Length(c->condition1.text) > 255 ? 255 : Length(c->condition1.text));
+        if (text2)
+            BiffPutString8(w, c->condition2.text, Length(c->condition2.text) > 255 ? 255 : Length(c->condition2.text));
         BiffEndRecord(w);
     }
 }

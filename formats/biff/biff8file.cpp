@@ -26,7 +26,8 @@ void FinishBiffRead(Biff8Read* r, i32 takeActiveTab) {
         book->activeSheet = r->activeTab >= 0 && r->activeTab < book->sheets.count ? r->activeTab : 0;
         Host.RefreshMainWindow();
     }
-    if (book->activeSheet >= book->sheets.count) book->activeSheet = book->sheets.count > 0 ? book->sheets.count - 1 : 0;
+    if (book->activeSheet >= book->sheets.count)
+        book->activeSheet = book->sheets.count > 0 ? book->sheets.count - 1 : 0;
 }
 
 void FreeReadState(Biff8Read* r) {
@@ -36,7 +37,7 @@ void FreeReadState(Biff8Read* r) {
 
 } // namespace
 
-i32 ProbeCompoundFile(const u8* head, i32 count) {
+i32 ProbeBiff8(const u8* head, i32 count) {
     static const u8 magic[8] = {0xD0, 0xCF, 0x11, 0xE0, 0xA1, 0xB1, 0x1A, 0xE1};
     if (head == nullptr || count < 8) return 0;
     for (i32 i = 0; i < 8; ++i)
@@ -63,8 +64,7 @@ i32 DetectBiffVersion(HANDLE file, const char16_t* path, CfbReader* reader) {
         return 0;
     }
     u32 id = CfbReadU16(reader), length = CfbReadU16(reader);
-    u32 version = CfbReadU16(reader), type = CfbReadU16(reader), build = CfbReadU16(reader),
-        year = CfbReadU16(reader);
+    u32 version = CfbReadU16(reader), type = CfbReadU16(reader), build = CfbReadU16(reader), year = CfbReadU16(reader);
     i32 result = 0;
     if (id == BiffBof && length >= 8 && reader->streamSize >= 12 && type == 5) {
         if (version == 0x0500)
@@ -136,7 +136,7 @@ i32 ReadBiff8StreamBytes(const u8* data, u32 size, i32* messageId) {
     return result;
 }
 
-FormatResult ReadBiff8Workbook(Workbook* book, const FormatInput* input) {
+FormatResult ReadBiff8Book(Workbook* book, const FormatInput* input) {
     if (book == nullptr || input == nullptr) return FormatFailure(FormatMessageInvalidData);
     CfbReader cfb;
     PrepareCfbReader(&cfb);
@@ -172,7 +172,7 @@ FormatResult ReadBiff8Workbook(Workbook* book, const FormatInput* input) {
     return result ? FormatOk() : FormatFailure(r.messageId);
 }
 
-FormatResult WriteBiff8Workbook(i32 book, const char16_t* path, u32) {
+FormatResult WriteBiff8Book(i32 book, const char16_t* path, u32) {
     Workbook* wb = BookAt(book);
     if (wb == nullptr || path == nullptr) return FormatFailure(FormatMessageCannotOpenOutput);
     // A read-only file is not replaced: renaming over it would succeed

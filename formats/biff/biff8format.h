@@ -9,15 +9,15 @@
 struct CfbReader;
 
 // 1 when the first bytes are those of a compound file.
-i32 ProbeCompoundFile(const u8* head, i32 count);
+i32 ProbeBiff8(const u8* head, i32 count);
 
 // 0 (not a BIFF file), 2, 3 or 4 (a plain file, the handle at offset 0),
 // or 5, 7 or 8 (a compound file whose "Workbook" or "Book" stream starts
 // with the globals BOF of that version; the stream is left open in reader).
 i32 DetectBiffVersion(HANDLE file, const char16_t* path, CfbReader* reader);
 
-FormatResult ReadBiff8Workbook(Workbook* book, const FormatInput* input);
-FormatResult WriteBiff8Workbook(i32 book, const char16_t* path, u32 fileType);
+FormatResult ReadBiff8Book(Workbook* book, const FormatInput* input);
+FormatResult WriteBiff8Book(i32 book, const char16_t* path, u32 fileType);
 
 // Reads the workbook stream held in memory into the current workbook; 1 on
 // success, else 0 with the reason in *messageId.

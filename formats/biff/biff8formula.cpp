@@ -90,12 +90,13 @@ u32 ColumnField(u32 v) { return (v & 0xFF) | (v & 0xC000); }
 // program's 20 and 14 bits.
 void WidenRelative(u32* row, u32* col, i32 baseRow, i32 baseCol) {
     if ((*col & TokRowRelative) && u32(baseRow) + *row > 65535) *row += 0xF0000;
-    if ((*col & TokColumnRelative) && u32(baseCol) + (*col & 0xFF) > 255) *col = (*col & 0xC000) | ((*col & 0xFF) + 0x3F00);
+    if ((*col & TokColumnRelative) && u32(baseCol) + (*col & 0xFF) > 255)
+        *col = (*col & 0xC000) | ((*col & 0xFF) + 0x3F00);
 }
 
 struct DecodeInput {
     const u8* p;
-    i32 n;     // token bytes
+    i32 n; // token bytes
     const u8* extra;
     i32 extraBytes;
     i32 extraAt;
@@ -220,9 +221,9 @@ i32 DecodeToken(DecodeInput* in, Conversion* c, i32 off, i32 baseRow, i32 baseCo
             if (!need(2)) return -1;
             u8 sub = p[off + 1];
             i32 data = (sub >= 1 && sub <= 3) || sub == 6 || sub == 7 || (sub >= 12 && sub <= 16) || sub == 29 ? 4
-                       : sub == 10 || sub == 11                                                             ? 13
-                       : sub == 25                                                                          ? 12
-                                                                                                            : 0;
+                       : sub == 10 || sub == 11                                                                ? 13
+                       : sub == 25                                                                             ? 12
+                                                                                                               : 0;
             if (!need(2 + data)) return -1;
             ByteBufAppendBytes(t, p + off, 2 + data);
             return off + 2 + data;
@@ -548,9 +549,7 @@ i32 EncodeToken(EncodeInput* in, Conversion* c, i32 off, i32 end, i32 baseRow, i
         case tBool:
         case tInt:
         case tNum:
-        case tName:
-            ByteBufAppendBytes(t, p + off, end - off + 1);
-            return 1;
+        case tName: ByteBufAppendBytes(t, p + off, end - off + 1); return 1;
         case tRef:
         case tRefErr:
         case tRefN: {
@@ -614,9 +613,7 @@ i32 EncodeToken(EncodeInput* in, Conversion* c, i32 off, i32 end, i32 baseRow, i
             NoteJump(c, t->count, end + 1 + i32(Get16(p + off + 1)), outPos + 3);
             Put16(t, Get16(p + off + 1));
             return 1;
-        case tNameX:
-            ByteBufAppendBytes(t, p + off, 7);
-            return 1;
+        case tNameX: ByteBufAppendBytes(t, p + off, 7); return 1;
         case tRef3d:
         case tRefErr3d: {
             u32 row = Get32(p + off + 3), col = Get16(p + off + 7);
@@ -705,13 +702,12 @@ i32 EncodeBiff8Formula(RawFormula* out, const TokenArray* tokens, i32 baseRow, i
     return ok;
 }
 
-void ReadBiff8Formula(TokenArray* out, const u8* bytes, i32 tokenBytes, i32 extraBytes, char resultClass,
-                      i32 shared, i32 array, i32 baseRow, i32 baseCol) {
+void ReadBiff8Formula(TokenArray* out, const u8* bytes, i32 tokenBytes, i32 extraBytes, char resultClass, i32 shared,
+                      i32 array, i32 baseRow, i32 baseCol) {
     DecodeBiff8Formula(out, bytes, tokenBytes, extraBytes, baseRow, baseCol);
     if (out->tokenBytes == 0 || !TokensCallAddinName(out, CurrentBook)) return;
     Workbook* book = BookAt(CurrentBook);
-    const char16_t* printed =
-        FormulaToText(CurrentLanguage, CurrentBook, out, baseRow, baseCol, 0, 0, FormulaTextA1);
+    const char16_t* printed = FormulaToText(CurrentLanguage, CurrentBook, out, baseRow, baseCol, 0, 0, FormulaTextA1);
     StrBuf text{};
     StrBufAppend(&text, printed);
     FormulaSite site{CurrentLanguage, CurrentBook, book != nullptr ? book->activeSheet : 0, baseRow, baseCol, 1};

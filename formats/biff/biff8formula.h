@@ -21,8 +21,8 @@ i32 EncodeBiff8Formula(RawFormula* out, const TokenArray* tokens, i32 baseRow, i
 
 // The decoder, then, for a formula that calls add-in functions by name, a
 // print and a compile that turn those calls into built-in calls.
-void ReadBiff8Formula(TokenArray* out, const u8* bytes, i32 tokenBytes, i32 extraBytes, char resultClass,
-                      i32 shared, i32 array, i32 baseRow, i32 baseCol);
+void ReadBiff8Formula(TokenArray* out, const u8* bytes, i32 tokenBytes, i32 extraBytes, char resultClass, i32 shared,
+                      i32 array, i32 baseRow, i32 baseCol);
 // The encoder after recompiling a formula that calls functions BIFF8 holds
 // only as add-in calls; =#N/A in place of a formula BIFF8 cannot hold.
 // Returns 1 when the formula itself was written.

@@ -95,9 +95,8 @@ void ReadXf(Biff8Read* r) {
     i32 font = BiffFontIndexToInternal(i32(u16at(0)));
     cf->font = font < book->fonts.count ? u32(font) : 0;
     u32 numberFormat = u16at(2);
-    cf->numberFormat = NumberFormatArrayFindId(&book->numberFormats, numberFormat) < book->numberFormats.count
-                           ? numberFormat
-                           : 0;
+    cf->numberFormat =
+        NumberFormatArrayFindId(&book->numberFormats, numberFormat) < book->numberFormats.count ? numberFormat : 0;
     cf->flags = (type & 0x01 ? CellFormatLocked : 0) | (type & 0x02 ? CellFormatFormulaHidden : 0) |
                 (type & 0x08 ? CellFormatQuotePrefix : 0) | (p[6] & 0x08 ? CellFormatWrapText : 0);
     cf->horizontalAlign = p[6] & 7;

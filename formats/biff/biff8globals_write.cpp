@@ -129,14 +129,15 @@ void WriteCellXf(BiffWriter* w, const CellFormat* f) {
     BiffPutU16(w, f->numberFormat);
     BiffPutU16(w, (f->flags & CellFormatLocked ? 0x01 : 0) | (f->flags & CellFormatFormulaHidden ? 0x02 : 0) |
                       (f->flags & CellFormatQuotePrefix ? 0x08 : 0));
-    BiffPutU16(w, (f->horizontalAlign & 7) | (f->flags & CellFormatWrapText ? 0x08 : 0) | ((f->verticalAlign & 7) << 4) |
-                      ((f->rotation & 0xFF) << 8));
+    BiffPutU16(w, (f->horizontalAlign & 7) | (f->flags & CellFormatWrapText ? 0x08 : 0) |
+                      ((f->verticalAlign & 7) << 4) | ((f->rotation & 0xFF) << 8));
     BiffPutU16(w, 0);
     BiffPutU16(w, (f->leftStyle & 15) | ((f->rightStyle & 15) << 4) | ((f->topStyle & 15) << 8) |
                       ((f->bottomStyle & 15) << 12));
     BiffPutU16(w, (f->leftColour & 0x7F) | ((f->rightColour & 0x7F) << 7));
     BiffPutU32(w, (f->topColour & 0x7F) | ((f->bottomColour & 0x7F) << 7) | ((f->fillPattern & 0x3F) << 26));
-    u32 fore = f->patternColour > 63 ? 64 : f->patternColour, back = f->backgroundColour > 63 ? 65 : f->backgroundColour;
+    u32 fore = f->patternColour > 63 ? 64 : f->patternColour,
+        back = f->backgroundColour > 63 ? 65 : f->backgroundColour;
     BiffPutU16(w, fore | (back << 7));
     BiffEndRecord(w);
 }
@@ -196,8 +197,7 @@ void WriteBoundSheets(Biff8Write* s, const Workbook* book) {
 // Compiling a formula that calls functions BIFF8 holds only as add-in
 // calls adds the add-in book and its names, so that the SUPBOOK and
 // EXTERNNAME records written next hold every name the formulas refer to.
-void PrepareLateFunctionNames(i32 book, i32 sheet, const TokenArray* tokens, char cls, i32 shared, i32 row,
-                              i32 col) {
+void PrepareLateFunctionNames(i32 book, i32 sheet, const TokenArray* tokens, char cls, i32 shared, i32 row, i32 col) {
     if (tokens == nullptr || tokens->tokenBytes == 0 || !TokensUseLateFunctionIds(tokens)) return;
     StrBuf text{};
     StrBufAppend(&text, FormulaToText(CurrentLanguage, book, tokens, row, col, 0, 0, FormulaTextA1));
@@ -215,7 +215,8 @@ void PrepareLateFunctionNames(i32 book, i32 sheet, const TokenArray* tokens, cha
 
 void PrepareFormulas(i32 book) {
     Workbook* wb = BookAt(book);
-    for (i32 i = 0; i < wb->names.count; ++i) PrepareLateFunctionNames(book, 0, &wb->names.data[i]->formula, 'R', 0, 0, 0);
+    for (i32 i = 0; i < wb->names.count; ++i)
+        PrepareLateFunctionNames(book, 0, &wb->names.data[i]->formula, 'R', 0, 0, 0);
     for (i32 s = 0; s < wb->sheets.count; ++s) {
         const SheetGrid* g = SheetGridOf(wb->sheets.data[s]);
         if (g == nullptr) continue;

@@ -23,7 +23,8 @@ constexpr u8 kSummaryFormat[16] = {0xE0, 0x85, 0x9F, 0xF2, 0xF9, 0x4F, 0x68, 0x1
 constexpr u8 kDocumentFormat[16] = {0x02, 0xD5, 0xCD, 0xD5, 0x9C, 0x2E, 0x1B, 0x10,
                                     0x93, 0x97, 0x08, 0x00, 0x2B, 0x2C, 0xF9, 0xAE};
 constexpr char16_t kSummaryName[] = u"\x0005SummaryInformation";
-constexpr char16_t kDocumentName[] = u"\x0005" u"DocumentSummaryInformation";
+constexpr char16_t kDocumentName[] = u"\x0005"
+                                     u"DocumentSummaryInformation";
 
 u32 Get16(const u8* p) { return u32(p[0]) | (u32(p[1]) << 8); }
 u32 Get32(const u8* p) { return Get16(p) | (Get16(p + 2) << 16); }
@@ -40,8 +41,7 @@ void AppendAnsi(ByteBuf* out, u32 codePage, const char16_t* text) {
     i32 bytes = WideCharToMultiByte(codePage, 0, text, n, nullptr, 0, nullptr, nullptr);
     if (bytes <= 0) return;
     if (!ByteBufReserve(out, out->count + bytes)) return;
-    WideCharToMultiByte(codePage, 0, text, n, reinterpret_cast<char*>(out->data + out->count), bytes, nullptr,
-                        nullptr);
+    WideCharToMultiByte(codePage, 0, text, n, reinterpret_cast<char*>(out->data + out->count), bytes, nullptr, nullptr);
     out->count += bytes;
 }
 

@@ -19,8 +19,8 @@ struct Biff8Read {
     i32 boundSheets;
     i32 activeTab;
     i32 sheetsRead;
-    i32 fonts;    // FONT records met
-    i32 cellXfs;  // cell XF records met
+    i32 fonts;     // FONT records met
+    i32 cellXfs;   // cell XF records met
     i32 messageId; // the reason of a failed read, FormatMessage*
 };
 

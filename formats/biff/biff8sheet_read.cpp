@@ -134,8 +134,8 @@ void ReadFormulaCell(SheetRead* sr, BiffField* f) {
     sr->lastCell = cell;
     if (cell == nullptr) return;
     if (flags & 0x01) SetCellVolatile(cell, 1);
-    cell->calcState = (flags & 0x02) || (CellHasFormula(cell) && TokensCallHyperlink(CellTokens(cell))) ? CalcNeeded
-                                                                                                      : CalcDone;
+    cell->calcState =
+        (flags & 0x02) || (CellHasFormula(cell) && TokensCallHyperlink(CellTokens(cell))) ? CalcNeeded : CalcDone;
 }
 
 void ReadCellRecord(SheetRead* sr) {
@@ -403,7 +403,8 @@ void ReadColumnInfo(SheetRead* sr) {
     const ColumnRun* prev = ColumnRunArrayLast(&sr->grid->columnRuns);
     if (prev != nullptr && i32(first) <= prev->last) first = u32(prev->last + 1);
     if (first > last) return;
-    if (!(flags & ColumnCustomWidth) && ((flags & ColumnHidden) || (flags & ColumnBestFit) || (width != 0 && width != 2048)))
+    if (!(flags & ColumnCustomWidth) &&
+        ((flags & ColumnHidden) || (flags & ColumnBestFit) || (width != 0 && width != 2048)))
         flags |= ColumnCustomWidth;
     ColumnProps props{};
     props.width = i32(width);

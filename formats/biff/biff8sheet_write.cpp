@@ -45,8 +45,8 @@ i32 IsRkNumberCell(const Cell* c) {
 }
 
 i32 IsEmptyValueCell(const Cell* c) {
-    return !CellHasFormula(c) && c->value.tag != ValNumber && c->value.tag != ValString &&
-           c->value.tag != ValBoolean && c->value.tag != ValError;
+    return !CellHasFormula(c) && c->value.tag != ValNumber && c->value.tag != ValString && c->value.tag != ValBoolean &&
+           c->value.tag != ValError;
 }
 
 struct SheetWrite {
@@ -370,7 +370,8 @@ void WritePageSetup(SheetWrite* sw) {
     BiffPutU16(w, ps->rowOutlineLevels);
     BiffPutU16(w, ps->columnOutlineLevels);
     BiffEndRecord(w);
-    WriteRecord2U16(w, BiffDefaultRowHeight, (sw->g->rowsHiddenByDefault ? 2 : 0) | (sw->g->defaultRowCustomHeight ? 1 : 0),
+    WriteRecord2U16(w, BiffDefaultRowHeight,
+                    (sw->g->rowsHiddenByDefault ? 2 : 0) | (sw->g->defaultRowCustomHeight ? 1 : 0),
                     u32(sw->g->defaultRowHeight));
     WriteRecordU16(w, BiffWsBool, ps->fitToPages ? 0x05C1 : 0x04C1);
     WriteBiff8StringRecord(w, BiffHeader, ps->header);
@@ -566,7 +567,8 @@ void Biff8WriteSheet(Biff8Write* s, i32 sheet) {
         WriteRecordU16(w, BiffStandardWidth, u32(g->ownDefaultColumnWidth) & 0xFFFF);
     WriteMergedCells(w, g);
     Biff8WriteSheetLists(w, s->book, sheet);
-    if (record->codeName != nullptr && record->codeName[0] != 0) WriteBiff8StringRecord(w, BiffCodeName, record->codeName);
+    if (record->codeName != nullptr && record->codeName[0] != 0)
+        WriteBiff8StringRecord(w, BiffCodeName, record->codeName);
 }
 
 i32 BuildBiff8Stream(i32 book, ByteBuf* out) {
@@ -579,7 +581,8 @@ i32 BuildBiff8Stream(i32 book, ByteBuf* out) {
     for (i32 i = 0; i < wb->sheets.count && !s.w.failed; ++i) {
         Sheet* sheet = wb->sheets.data[i];
         if (i < s.boundSheetPositions.count) BiffPatchU32(&s.w, u32(s.boundSheetPositions.data[i]), BiffPosition(&s.w));
-        u32 dt = sheet->type == SheetWorksheet || sheet->type == SheetMacro || sheet->type == SheetChart ? sheet->type : 6;
+        u32 dt =
+            sheet->type == SheetWorksheet || sheet->type == SheetMacro || sheet->type == SheetChart ? sheet->type : 6;
         WriteBiff8Bof(&s.w, dt);
         if (SheetGridOf(sheet) != nullptr)
             Biff8WriteSheet(&s, i);

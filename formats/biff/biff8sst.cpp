@@ -173,7 +173,8 @@ void CollectSharedStrings(i32 book, SharedStringTable* table) {
         const SheetGrid* g = SheetGridOf(wb->sheets.data[s]);
         if (g == nullptr) continue;
         for (i32 i = 0; i < g->cells.count; ++i)
-            if (IsSharedStringCell(g->cells.data[i])) GrowArrayAppend(&cells, static_cast<const Cell*>(g->cells.data[i]));
+            if (IsSharedStringCell(g->cells.data[i]))
+                GrowArrayAppend(&cells, static_cast<const Cell*>(g->cells.data[i]));
     }
     table->totalCount = u32(cells.count);
     u32 capacity = 16;
@@ -288,7 +289,8 @@ void WriteBiff8SharedStrings(BiffWriter* w, const SharedStringTable* table) {
         }
         for (u32 k = 0; k < runCount; ++k) {
             u8 b[4];
-            u32 position = Get16(packed + 2 + 4 * k), font = u32(BiffFontIndexFromInternal(i32(Get16(packed + 4 + 4 * k))));
+            u32 position = Get16(packed + 2 + 4 * k),
+                font = u32(BiffFontIndexFromInternal(i32(Get16(packed + 4 + 4 * k))));
             b[0] = u8(position), b[1] = u8(position >> 8), b[2] = u8(font), b[3] = u8(font >> 8);
             PutSstBytes(&s, b, 4);
         }

@@ -120,9 +120,13 @@ void WriteBiffVbaStorage(CfbWriter* w, const Workbook* book) {
 
 void WriteCompObjStream(CfbWriter* w, const Workbook* book) {
     if (book->macroStorage.count == 0) return;
-    static const u8 head[28] = {1,    0,    0xFE, 0xFF, 3,    0x0A, 0, 0, 0xFF, 0xFF, 0xFF, 0xFF, 0x20, 0x08,
-                                0x02, 0x00, 0,    0,    0,    0,    0xC0, 0, 0, 0,    0,    0,    0,    0x46};
-    if (CfbCreateStream(w, 0, u"\x0001" u"CompObj", 1) < 0) return;
+    static const u8 head[28] = {1,    0,    0xFE, 0xFF, 3, 0x0A, 0,    0, 0xFF, 0xFF, 0xFF, 0xFF, 0x20, 0x08,
+                                0x02, 0x00, 0,    0,    0, 0,    0xC0, 0, 0,    0,    0,    0,    0,    0x46};
+    if (CfbCreateStream(w, 0,
+                        u"\x0001"
+                        u"CompObj",
+                        1) < 0)
+        return;
     CfbWriteBytes(w, head, 28);
     auto text = [w](const char* s, u32 n) {
         CfbWriteU32(w, n);

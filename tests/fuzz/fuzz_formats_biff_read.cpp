@@ -28,7 +28,8 @@ Workbook* NewCurrentBook() {
     FontArrayAppend(&b->fonts, f);
     CellFormatArrayAppend(&b->cellFormats, NewCellFormat());
     for (i32 id = 0; id <= 49; ++id)
-        if (const char16_t* code = WorkbookBuiltinFormatCode(id)) NumberFormatArrayAddBuiltin(&b->numberFormats, u32(id), code);
+        if (const char16_t* code = WorkbookBuiltinFormatCode(id))
+            NumberFormatArrayAddBuiltin(&b->numberFormats, u32(id), code);
     WorkbookArrayAppend(&OpenWorkbooks, b);
     CurrentBook = OpenWorkbooks.count - 1;
     return b;
@@ -49,15 +50,16 @@ const std::string& Folder() {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string& folder = Folder();
     Workbook* book = NewCurrentBook();
-    if (size >= 8 && ProbeCompoundFile(data, i32(size))) {
+    if (size >= 8 && ProbeBiff8(data, i32(size))) {
         std::string host = folder + "/input.xls";
         FILE* f = fopen(host.c_str(), "wb");
         if (f != nullptr) {
             fwrite(data, 1, size, f);
             fclose(f);
-            HANDLE h = CreateFileW(u"\\input.xls", GENERIC_READ, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+            HANDLE h =
+                CreateFileW(u"\\input.xls", GENERIC_READ, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
             FormatInput input{u"\\input.xls", h, nullptr, 17};
-            ReadBiff8Workbook(book, &input);
+            ReadBiff8Book(book, &input);
             if (h != INVALID_HANDLE_VALUE) CloseHandle(h);
         }
     } else {

@@ -111,7 +111,7 @@ class BiffTest : public ::testing::Test {
     FormatResult Open(const std::u16string& path) {
         HANDLE h = CreateFileW(path.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
         FormatInput input{path.c_str(), h, nullptr, 17};
-        FormatResult r = ReadBiff8Workbook(BookAt(CurrentBook), &input);
+        FormatResult r = ReadBiff8Book(BookAt(CurrentBook), &input);
         if (h != INVALID_HANDLE_VALUE) CloseHandle(h);
         return r;
     }
@@ -119,7 +119,7 @@ class BiffTest : public ::testing::Test {
 
     // Saves the current workbook and opens the file into a new current one.
     Workbook* SaveAndReopen(const std::string& name) {
-        FormatResult w = WriteBiff8Workbook(CurrentBook, DevicePath(name).c_str(), 17);
+        FormatResult w = WriteBiff8Book(CurrentBook, DevicePath(name).c_str(), 17);
         EXPECT_EQ(w.code, FormatDone);
         Workbook* again = NewBook(17);
         EXPECT_EQ(Open(DevicePath(name)).code, FormatDone);

@@ -99,8 +99,11 @@ TEST_F(BiffFormulaTest, FileFormsConvert) {
         // A tStr of three plain characters.
         {"string", {0x17, 3, 0, 'a', 'b', 'c'}, 6, 0, "\"abc\""},
         // An array constant with an empty element reads it as 0.
-        {"empty element", {0x60, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0x01, 0, 0, 0, 0, 0, 0, 0xF0, 0x3F}, 8,
-         0, "{0,1}"},
+        {"empty element",
+         {0x60, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0x01, 0, 0, 0, 0, 0, 0, 0xF0, 0x3F},
+         8,
+         0,
+         "{0,1}"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -119,8 +122,8 @@ TEST_F(BiffFormulaTest, FileFormsConvert) {
 TEST_F(BiffFormulaTest, JumpsShrinkAroundDroppedTokens) {
     // IF(TRUE, tTbl-row, 2): the IF jump spans the 5 bytes of the table
     // token that the program drops, and so does the GOTO's target.
-    const u8 bytes[] = {0x1D, 1, 0x19, 0x02, 9, 0, 0x02, 0, 0, 0, 0, 0x19, 0x08, 3, 0, 0x1E, 2, 0, 0x19, 0x08, 3, 0,
-                        0x42, 3, 1, 0};
+    const u8 bytes[] = {0x1D, 1, 0x19, 0x02, 9, 0,    0x02, 0, 0, 0,    0, 0x19, 0x08,
+                        3,    0, 0x1E, 2,    0, 0x19, 0x08, 3, 0, 0x42, 3, 1,    0};
     TokenArray t{};
     DecodeBiff8Formula(&t, bytes, i32(sizeof bytes), 0, 0, 0);
     ASSERT_GT(t.tokenBytes, 0);
@@ -135,7 +138,10 @@ TEST_F(BiffFormulaTest, ReferencesBeyondTheFileGridBecomeReferenceErrors) {
         const char16_t* text;
         u8 id;
     };
-    const Case cases[] = {{u"=A70000", 0x2A}, {u"=IZ1", 0x2A}, {u"=A1:A70000", 0x2B}, {u"=Sheet2!XFD1", 0x3C},
+    const Case cases[] = {{u"=A70000", 0x2A},
+                          {u"=IZ1", 0x2A},
+                          {u"=A1:A70000", 0x2B},
+                          {u"=Sheet2!XFD1", 0x3C},
                           {u"=Sheet2!A1:XFC2", 0x3D}};
     for (const Case& c : cases) {
         SCOPED_TRACE(Utf8(c.text));

@@ -45,9 +45,9 @@ TEST_F(BiffTest, BasicCorpusGivesSheetsValuesAndFormulas) {
         SCOPED_TRACE(testing::Message() << "cell " << c.row << "," << c.col);
         ASSERT_NE(cell, nullptr);
         {
-        if (c.value != nullptr) {
-            EXPECT_EQ(ValueText(cell), c.value);
-        }
+            if (c.value != nullptr) {
+                EXPECT_EQ(ValueText(cell), c.value);
+            }
         }
         EXPECT_EQ(FormulaOf(CurrentBook, cell), c.formula);
     }
@@ -60,8 +60,9 @@ TEST_F(BiffTest, StylesCorpusGivesFormatsMergesAndView) {
     ASSERT_EQ(OpenCorpus("xlwt_styles.xls").code, FormatDone);
     auto numberFormat = [&](i32 row) {
         const Cell* c = At(book, 0, row, 0);
-        return c == nullptr ? std::string("<none>")
-                            : Utf8(NumberFormatText(&book->numberFormats, book->cellFormats.data[c->format]->numberFormat));
+        return c == nullptr
+                   ? std::string("<none>")
+                   : Utf8(NumberFormatText(&book->numberFormats, book->cellFormats.data[c->format]->numberFormat));
     };
     EXPECT_EQ(numberFormat(1), "#,##0.00");
     EXPECT_EQ(numberFormat(2), "YYYY-MM-DD");

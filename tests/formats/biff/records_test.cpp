@@ -89,8 +89,8 @@ TEST(BiffFields, ReadsPastTheBodyGiveZeroAndStayBad) {
 TEST(BiffStreams, CutRecordEndsTheWalkAndContinuedReadsCrossRecords) {
     // A record of 2 bytes, one of 6 bytes, then a header promising more
     // than the stream holds.
-    const u8 data[] = {0x01, 0x00, 0x02, 0x00, 'a', 'b', 0x3C, 0x00, 0x06, 0x00, 'c', 'd',
-                       'e', 'f', 'g', 'h', 0x09, 0x00, 0x10, 0x00, 1};
+    const u8 data[] = {0x01, 0x00, 0x02, 0x00, 'a', 'b',  0x3C, 0x00, 0x06, 0x00, 'c',
+                       'd',  'e',  'f',  'g',  'h', 0x09, 0x00, 0x10, 0x00, 1};
     BiffStream s;
     InitBiffStream(&s, data, sizeof data);
     ASSERT_TRUE(BiffNextRecord(&s));
@@ -114,10 +114,10 @@ TEST(BiffSharedFormulas, RelativeReferencesBecomePlainAtTheCell) {
     EXPECT_EQ(t[1] | (t[2] << 8) | (t[3] << 16), 9);
     EXPECT_EQ((t[5] | (t[6] << 8)) & 0x3FFF, 5);
     EXPECT_EQ(t[7], 0x25);
-    EXPECT_EQ(t[8], 5);           // absolute first row kept
-    EXPECT_EQ(t[12], 11);         // relative last row: 1 + 10
-    EXPECT_EQ(t[16] & 0x3F, 3);   // column 0 + 3
-    EXPECT_EQ(t[18] & 0x3F, 4);   // column 1 + 3
+    EXPECT_EQ(t[8], 5);         // absolute first row kept
+    EXPECT_EQ(t[12], 11);       // relative last row: 1 + 10
+    EXPECT_EQ(t[16] & 0x3F, 3); // column 0 + 3
+    EXPECT_EQ(t[18] & 0x3F, 4); // column 1 + 3
 }
 
 TEST(BiffWriterRecords, LengthsArePatchedAndOversizedBodiesFail) {

@@ -38,7 +38,8 @@ std::string ModelDump(const Workbook* b) {
             }
             u32 format = c->format < u32(b->cellFormats.count) ? b->cellFormats.data[c->format]->numberFormat : 0;
             snprintf(buf, sizeof buf, "cell %d %d %d ", s, c->row, c->column);
-            out += buf + kind + " " + value + " | " + BiffTest::Utf8(NumberFormatText(&b->numberFormats, format)) + "\n";
+            out +=
+                buf + kind + " " + value + " | " + BiffTest::Utf8(NumberFormatText(&b->numberFormats, format)) + "\n";
         }
         std::set<std::tuple<i32, i32, i32, i32>> merges;
         for (i32 i = 0; i < g->mergedAreas.count; ++i) {

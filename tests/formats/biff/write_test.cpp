@@ -275,7 +275,7 @@ TEST_F(BiffWriteTest, FormulaResultsAreCalculatedAndReadByXlrd) {
     ASSERT_EQ(formulas.size(), 5u);
     EXPECT_EQ(formulas[1]->body[6], 3); // the empty text: no STRING record
     EXPECT_EQ(Of(sheet, BiffString).size(), 1u);
-    ASSERT_EQ(WriteBiff8Workbook(CurrentBook, DevicePath("results.xls").c_str(), 17).code, FormatDone);
+    ASSERT_EQ(WriteBiff8Book(CurrentBook, DevicePath("results.xls").c_str(), 17).code, FormatDone);
     std::string command = "/usr/bin/python3 -c \"import xlrd; s=xlrd.open_workbook('" + HostPath("results.xls") +
                           "').sheet_by_index(0); print([s.cell(0,c).value for c in range(6)])\"";
     FILE* p = popen(command.c_str(), "r");
@@ -291,18 +291,18 @@ TEST_F(BiffWriteTest, AFailedSaveKeepsThePreviousFile) {
     WriteBytes("old.xls", "previous contents");
     // The new file cannot be made beside the target: nothing is replaced.
     std::system(("mkdir '" + HostPath("old.xls.gmsave") + "'").c_str());
-    FormatResult r = WriteBiff8Workbook(CurrentBook, DevicePath("old.xls").c_str(), 17);
+    FormatResult r = WriteBiff8Book(CurrentBook, DevicePath("old.xls").c_str(), 17);
     EXPECT_EQ(r.code, FormatFailed);
     EXPECT_EQ(r.messageId, FormatMessageCannotOpenOutput);
     EXPECT_TRUE(ReadBytes("old.xls") == "previous contents");
     // The target cannot be replaced (it is a folder): the new file goes away.
     std::system(("mkdir '" + HostPath("folder.xls") + "'").c_str());
-    EXPECT_EQ(WriteBiff8Workbook(CurrentBook, DevicePath("folder.xls").c_str(), 17).code, FormatFailed);
+    EXPECT_EQ(WriteBiff8Book(CurrentBook, DevicePath("folder.xls").c_str(), 17).code, FormatFailed);
     EXPECT_TRUE(ReadBytes("folder.xls.gmsave").empty());
-    EXPECT_EQ(WriteBiff8Workbook(CurrentBook, DevicePath("sub\\none.xls").c_str(), 17).code, FormatFailed);
+    EXPECT_EQ(WriteBiff8Book(CurrentBook, DevicePath("sub\\none.xls").c_str(), 17).code, FormatFailed);
     // A good save replaces the file whole.
     std::system(("rmdir '" + HostPath("old.xls.gmsave") + "'").c_str());
-    EXPECT_EQ(WriteBiff8Workbook(CurrentBook, DevicePath("old.xls").c_str(), 17).code, FormatDone);
+    EXPECT_EQ(WriteBiff8Book(CurrentBook, DevicePath("old.xls").c_str(), 17).code, FormatDone);
     EXPECT_EQ(ReadBytes("old.xls").substr(0, 4), "\xD0\xCF\x11\xE0");
 }
 
