@@ -68,8 +68,16 @@ TEST_F(SaveFlowTest, SaveAsToEachAvailableType) {
         const char* file;
         const char* start; // the file's first bytes
     } cases[] = {
-        {19, "out.xlsx", "PK"}, {20, "out.xltx", "PK"},   {21, "out.xlsm", "PK"},   {22, "out.xltm", "PK"},
-        {25, "out.xlsb", "PK"}, {2, "out.csv", "42\r\n"}, {26, "u8.csv", "42\r\n"}, {1, "out.txt", "42\r\n"},
+        {19, "out.xlsx", "PK"},
+        {20, "out.xltx", "PK"},
+        {21, "out.xlsm", "PK"},
+        {22, "out.xltm", "PK"},
+        {25, "out.xlsb", "PK"},
+        {2, "out.csv", "42\r\n"},
+        {26, "u8.csv", "42\r\n"},
+        {1, "out.txt", "42\r\n"},
+        {17, "out.xls", "\xD0\xCF\x11\xE0"},
+        {18, "out.xlt", "\xD0\xCF\x11\xE0"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);
@@ -91,7 +99,7 @@ TEST_F(SaveFlowTest, SaveAsToEachAvailableType) {
 }
 
 TEST_F(SaveFlowTest, TypesWithoutAWriterSayWhyAndChangeNothing) {
-    for (u32 type : {17u, 23u, 5u, 24u}) {
+    for (u32 type : {13u, 23u, 5u, 24u}) {
         SCOPED_TRACE(type);
         AnswerSaveDialog(u"\\other", Entry(type));
         TestPushAnswer(kModalMessageBox, IDOK);

@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "formats/biff/biffrecords.h"
+#include "package/cfbreader.h"
+#include "package/cfbwriter.h"
 #include "tests/formats/biff/biff_fixture.h"
 
 namespace {
@@ -141,6 +143,81 @@ TEST_F(BiffDamageTest, NotACompoundFileOrNoWorkbookStreamGivesInvalidData) {
     EXPECT_EQ(Open(WriteBytes("empty.xls", "")).code, FormatFailed);
     std::string header("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8);
     EXPECT_EQ(Open(WriteBytes("cut.xls", header + std::string(100, '\0'))).code, FormatFailed);
+}
+
+} // namespace
+
+namespace {
+
+// A compound file whose streams hold the given bytes.
+void MakeCompoundFile(const char16_t* path, const std::vector<std::pair<const char16_t*, std::vector<u8>>>& streams) {
+    CfbWriter w;
+    InitCfbWriter(&w);
+    static const u8 clsid[16] = {};
+    ASSERT_TRUE(CfbCreateFile(&w, path, clsid));
+    for (const auto& [name, bytes] : streams) {
+        CfbCreateStream(&w, 0, name, 0);
+        CfbWriteBytes(&w, bytes.data(), i64(bytes.size()));
+        CfbCloseWriteStream(&w);
+    }
+    CfbFinishFile(&w);
+}
+
+std::vector<u8> GlobalsBof(u32 version, u32 type, u32 build, u32 year, u32 length = 16) {
+    std::vector<u8> b = {0x09,          0x08,      u8(length),     0,        u8(version),  u8(version >> 8), u8(type),
+                         u8(type >> 8), u8(build), u8(build >> 8), u8(year), u8(year >> 8)};
+    b.resize(4 + length);
+    return b;
+}
+
+TEST_F(BiffTest, DetectionTellsTheVersionByTheFirstRecord) {
+    struct Case {
+        const char* name;
+        std::vector<std::pair<const char16_t*, std::vector<u8>>> streams;
+        i32 version;
+    };
+    const Case cases[] = {
+        {"biff8", {{u"Workbook", GlobalsBof(0x0600, 5, 0, 0)}}, 8},
+        {"biff5 of 1995", {{u"Book", GlobalsBof(0x0500, 5, 3218, 1995)}}, 5},
+        {"biff7", {{u"Book", GlobalsBof(0x0500, 5, 6818, 1996)}}, 7},
+        {"biff5 of 1993", {{u"Book", GlobalsBof(0x0500, 5, 9999, 1993)}}, 5},
+        {"both streams", {{u"Book", GlobalsBof(0x0500, 5, 3218, 1995)}, {u"Workbook", GlobalsBof(0x0600, 5, 0, 0)}}, 8},
+        {"short bof", {{u"Workbook", GlobalsBof(0x0600, 5, 0, 0, 6)}}, 0},
+        {"sheet bof", {{u"Workbook", GlobalsBof(0x0600, 16, 0, 0)}}, 0},
+        {"no workbook", {{u"Other", GlobalsBof(0x0600, 5, 0, 0)}}, 0},
+    };
+    i32 n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::u16string path = DevicePath("detect" + std::to_string(n++) + ".xls");
+        MakeCompoundFile(path.c_str(), c.streams);
+        HANDLE h = CreateFileW(path.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+        CfbReader r;
+        PrepareCfbReader(&r);
+        EXPECT_EQ(DetectBiffVersion(h, path.c_str(), &r), c.version);
+        CfbCloseFile(&r);
+        CloseHandle(h);
+    }
+    struct Plain {
+        std::string bytes;
+        i32 version;
+    };
+    const Plain plain[] = {{std::string("\x09\x00\x04\x00", 4), 2},
+                           {std::string("\x09\x02\x06\x00", 4), 3},
+                           {std::string("\x09\x04\x06\x00", 4), 4},
+                           {std::string("\x09\x08\x10\x00", 4), 0},
+                           {std::string("\x09", 1), 0}};
+    for (const Plain& p : plain) {
+        std::u16string path = WriteBytes("plain.xls", p.bytes);
+        HANDLE h = CreateFileW(path.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+        CfbReader r;
+        PrepareCfbReader(&r);
+        EXPECT_EQ(DetectBiffVersion(h, path.c_str(), &r), p.version);
+        CfbCloseFile(&r);
+        CloseHandle(h);
+    }
+    // The reader of this format takes only the BIFF8 files.
+    EXPECT_EQ(Open(DevicePath("detect1.xls")).messageId, FormatMessageInvalidData);
 }
 
 } // namespace
