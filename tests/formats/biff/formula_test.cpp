@@ -170,6 +170,26 @@ TEST_F(BiffFormulaTest, FormulasTheFileCannotHoldAreWrittenAsNotAvailable) {
     }
 }
 
+TEST_F(BiffFormulaTest, LateFunctionsTravelAsAddInCallsByName) {
+    TokenArray compiled = Compile(u"=EDATE(A1,1)");
+    RawFormula raw{};
+    ASSERT_EQ(Biff8WriteFormula(&raw, &compiled, CurrentBook, 0, 'V', 0, 0, 0, 0), 1);
+    // The add-in book and its name were added for the SUPBOOK and EXTERNNAME
+    // records; the call is a tNameX followed by the by-name function.
+    ASSERT_EQ(book->externBooks.count, 1);
+    EXPECT_EQ(book->externBooks.data[0]->bookNumber, 2u);
+    EXPECT_EQ(Utf8(book->externBooks.data[0]->names.data[0]->name), "EDATE");
+    EXPECT_EQ(TokenBaseId(raw.bytes.data[0]), tNameX);
+    EXPECT_EQ(raw.bytes.data[raw.tokenBytes - 2] | (raw.bytes.data[raw.tokenBytes - 1] << 8), 255);
+    // Read back, it calls the built-in function again.
+    TokenArray back{};
+    ReadBiff8Formula(&back, raw.bytes.data, raw.tokenBytes, raw.extraBytes, 'V', 0, 0, 0, 0);
+    EXPECT_EQ(Hex(back.bytes.data, back.bytes.count), Hex(compiled.bytes.data, compiled.bytes.count));
+    InitTokenArray(&compiled);
+    InitTokenArray(&raw);
+    InitTokenArray(&back);
+}
+
 TEST_F(BiffFormulaTest, CutFormulasStopInsideTheirBytes) {
     // Every prefix of a formula with strings, areas and an array constant
     // decodes without reading past it.
