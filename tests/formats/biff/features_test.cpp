@@ -6,6 +6,7 @@
 
 #include "formats/biff/biff8propsets.h"
 #include "formula/compiler.h"
+#include "model/chart.h"
 #include "model/condformat.h"
 #include "model/sheetlists.h"
 #include "model/validation.h"
@@ -283,6 +284,31 @@ TEST_F(BiffFeaturesTest, PropertiesAndMacroStorageComeBack) {
     EXPECT_EQ(std::string(buf, got),
               "['\\x01CompObj', '\\x05DocumentSummaryInformation', '\\x05SummaryInformation', 'Workbook', "
               "'_VBA_PROJECT_CUR/VBA/Module1', '_VBA_PROJECT_CUR/VBA/dir']\nb'Title' b'Author' b'Company'\n");
+}
+
+TEST_F(BiffFeaturesTest, ChartSheetsKeepTheirPlaceInTheSheetList) {
+    Sheet* chart = NewSheet();
+    chart->type = SheetChart;
+    chart->zoom = 100;
+    chart->content = NewChart();
+    SetSheetName(chart, u"Chart1");
+    SheetArrayAppend(&book->sheets, chart);
+    CellValue v{};
+    SetNumber(&v, 5);
+    CellArrayAppendNew(&grid->cells, 0, 0, 0, &v, nullptr, nullptr);
+    Workbook* again = SaveAndReopen("chart.xls");
+    ASSERT_EQ(again->sheets.count, 3);
+    EXPECT_TRUE(IsChartSheet(again->sheets.data[2]));
+    EXPECT_EQ(Utf8(again->sheets.data[2]->name), "Chart1");
+    EXPECT_EQ(ValueText(At(again, 0, 0, 0)), "n:5");
+    std::string command = "/usr/bin/python3 -c \"import xlrd; b=xlrd.open_workbook('" + HostPath("chart.xls") +
+                          "'); print(b.sheet_names(), b.sheet_by_index(0).cell(0,0).value)\" 2>&1";
+    FILE* p = popen(command.c_str(), "r");
+    ASSERT_NE(p, nullptr);
+    char buf[512] = {};
+    size_t got = fread(buf, 1, sizeof buf - 1, p);
+    pclose(p);
+    EXPECT_EQ(std::string(buf, got), "['Sheet1', 'My Sheet'] 5.0\n");
 }
 
 } // namespace
