@@ -3,6 +3,7 @@
 // their extension, so that opening one says that its data cannot be read.
 #include "shell/fileformats.h"
 
+#include "formats/biff/biff8format.h"
 #include "formats/biffprobe.h"
 #include "formats/ooxml/ooxmlformat.h"
 #include "formats/other/filetype.h"
@@ -41,8 +42,8 @@ constexpr ProgramFormat kProgramFormats[] = {
     {14, FormatOpens, nullptr, nullptr, nullptr},                      // BIFF5 template
     {15, FormatOpens, nullptr, nullptr, nullptr},                      // BIFF7
     {16, FormatOpens, nullptr, nullptr, nullptr},                      // BIFF7 template
-    {17, FormatOpens, nullptr, nullptr, nullptr},                      // BIFF8
-    {18, FormatOpens, nullptr, nullptr, nullptr},                      // BIFF8 template
+    {17, FormatOpens, ProbeBiff8, ReadBiff8Book, WriteBiff8Book},      // BIFF8
+    {18, FormatOpens, ProbeBiff8, ReadBiff8Book, WriteBiff8Book},      // BIFF8 template
     {19, FormatOpens, nullptr, ReadOoxmlWorkbook, WriteOoxmlWorkbook}, // .xlsx
     {20, FormatOpens, nullptr, ReadOoxmlWorkbook, WriteOoxmlWorkbook}, // .xltx
     {21, FormatOpens, nullptr, ReadOoxmlWorkbook, WriteOoxmlWorkbook}, // .xlsm

@@ -98,8 +98,9 @@ TEST_F(SaveFlowTest, SaveAsToEachAvailableType) {
         const char* file;
         const char* start; // the file's first bytes
     } cases[] = {
-        {19, "out.xlsx", "PK"}, {20, "out.xltx", "PK"},   {21, "out.xlsm", "PK"},   {22, "out.xltm", "PK"},
-        {25, "out.xlsb", "PK"}, {2, "out.csv", "42\r\n"}, {26, "u8.csv", "42\r\n"}, {1, "out.txt", "42\r\n"},
+        {19, "out.xlsx", "PK"},      {20, "out.xltx", "PK"},      {21, "out.xlsm", "PK"},   {22, "out.xltm", "PK"},
+        {25, "out.xlsb", "PK"},      {2, "out.csv", "42\r\n"},    {26, "u8.csv", "42\r\n"}, {1, "out.txt", "42\r\n"},
+        {17, "out.xls", "\xD0\xCF"}, {18, "out.xlt", "\xD0\xCF"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);

@@ -1,0 +1,100 @@
+// Opening an .xls of a million cells (the 100,000 x 10 of the other formats
+// benchmarks): half the cells numbers, half shared strings.
+// The file is made once by the program's own writer; the benchmark times
+// the whole read (compound file, globals, shared strings, cells).
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <string>
+
+#include "formats/biff/biff8format.h"
+#include "model/numfmt.h"
+#include "model/workbook.h"
+#include "platform/file.h"
+
+namespace {
+
+// A sheet of the file holds 65,536 rows, so the million cells lie in
+// 50,000 rows of 20 columns.
+constexpr int kRows = 50000;
+constexpr int kCols = 20;
+constexpr int kStrings = 5000;
+
+Workbook* NewCurrentBook() {
+    Workbook* b = NewWorkbookRecord();
+    ResetWorkbookPalette(b);
+    b->fileType = 17;
+    Font* f = NewFont();
+    f->height = 200;
+    SetFontFaceName(f, u"Arial");
+    FontArrayAppend(&b->fonts, f);
+    CellFormatArrayAppend(&b->cellFormats, NewCellFormat());
+    for (i32 id = 0; id <= 49; ++id)
+        if (const char16_t* code = WorkbookBuiltinFormatCode(id))
+            NumberFormatArrayAddBuiltin(&b->numberFormats, u32(id), code);
+    WorkbookArrayAppend(&OpenWorkbooks, b);
+    CurrentBook = OpenWorkbooks.count - 1;
+    return b;
+}
+
+// A workbook of one sheet with the large block of cells, current.
+void FillLargeBook() {
+    Workbook* b = NewCurrentBook();
+    Sheet* s = NewSheet();
+    s->type = SheetWorksheet;
+    s->zoom = 100;
+    s->content = NewSheetGrid();
+    SetSheetName(s, u"Sheet1");
+    SheetArrayAppend(&b->sheets, s);
+    SheetGrid* g = SheetGridOf(s);
+    CellArrayReserve(&g->cells, kRows * kCols);
+    char16_t text[32];
+    for (int r = 0; r < kRows; ++r)
+        for (int c = 0; c < kCols; ++c) {
+            CellValue v{};
+            if (c < kCols / 2) {
+                SetNumber(&v, r * 10 + c + 0.25);
+            } else {
+                char buf[32];
+                int n = snprintf(buf, sizeof buf, "text %d", (r * 7 + c) % kStrings);
+                for (int k = 0; k <= n; ++k) text[k] = char16_t(buf[k]);
+                SetString(&v, text);
+            }
+            CellArrayAppendNew(&g->cells, r, c, 0, &v, nullptr, nullptr);
+            ClearValue(&v);
+        }
+}
+
+const char16_t* LargeFile() {
+    static std::string folder;
+    if (!folder.empty()) return u"\\large.xls";
+    char pattern[] = "/tmp/gm_bench_biff_XXXXXX";
+    folder = mkdtemp(pattern);
+    PlatformSetFileRoot(folder.c_str());
+    FillLargeBook();
+    WriteBiff8Book(CurrentBook, u"\\large.xls", 17);
+    WorkbookArrayFree(&OpenWorkbooks, 1);
+    CurrentBook = -1;
+    return u"\\large.xls";
+}
+
+void BM_OpenLargeXls(benchmark::State& state) {
+    const char16_t* path = LargeFile();
+    for (auto _ : state) {
+        Workbook* b = NewCurrentBook();
+        HANDLE h = CreateFileW(path, GENERIC_READ, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+        FormatInput input{path, h, nullptr, 17};
+        if (ReadBiff8Book(b, &input).code != FormatDone) state.SkipWithError("read failed");
+        CloseHandle(h);
+        if (SheetGridOf(b->sheets.data[0])->cells.count != kRows * kCols) state.SkipWithError("cell count");
+        state.PauseTiming();
+        WorkbookArrayFree(&OpenWorkbooks, 1);
+        CurrentBook = -1;
+        state.ResumeTiming();
+    }
+    state.counters["cells"] = double(kRows) * kCols;
+}
+BENCHMARK(BM_OpenLargeXls)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+} // namespace

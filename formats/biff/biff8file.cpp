@@ -1,0 +1,213 @@
+// The frame of a BIFF8 file: detection of the BIFF version, the compound
+// file's streams, the walk over the substreams of "Workbook" on reading,
+// and the safe save that writes a new file beside the target and replaces
+// the target only when the whole file was written.
+#include "formats/biff/biff8format.h"
+
+#include "formats/biff/biff8propsets.h"
+#include "formats/biff/biff8read.h"
+#include "foundation/memory.h"
+#include "model/host.h"
+#include "model/vbastorage.h"
+#include "model/workbook.h"
+#include "package/cfbreader.h"
+#include "package/cfbwriter.h"
+#include "platform/file.h"
+
+namespace {
+
+constexpr char16_t kPendingSuffix[] = u".gmsave";
+
+u32 Get16(const u8* p) { return u32(p[0]) | (u32(p[1]) << 8); }
+
+void FinishBiffRead(Biff8Read* r, i32 takeActiveTab) {
+    Workbook* book = r->book;
+    if (takeActiveTab) {
+        book->activeSheet = r->activeTab >= 0 && r->activeTab < book->sheets.count ? r->activeTab : 0;
+        Host.RefreshMainWindow();
+    }
+    if (book->activeSheet >= book->sheets.count)
+        book->activeSheet = book->sheets.count > 0 ? book->sheets.count - 1 : 0;
+}
+
+void FreeReadState(Biff8Read* r) {
+    IntArrayClear(&r->xfMap, 1);
+    RichStringArrayClear(&r->strings, 1);
+}
+
+} // namespace
+
+i32 ProbeBiff8(const u8* head, i32 count) {
+    static const u8 magic[8] = {0xD0, 0xCF, 0x11, 0xE0, 0xA1, 0xB1, 0x1A, 0xE1};
+    if (head == nullptr || count < 8) return 0;
+    for (i32 i = 0; i < 8; ++i)
+        if (head[i] != magic[i]) return 0;
+    return 1;
+}
+
+i32 DetectBiffVersion(HANDLE file, const char16_t* path, CfbReader* reader) {
+    u8 head[2] = {};
+    DWORD got = 0;
+    if (file == INVALID_HANDLE_VALUE || SetFilePointer(file, 0, nullptr, FILE_BEGIN) != 0 ||
+        !ReadFile(file, head, 2, &got, nullptr) || got < 2)
+        return 0;
+    u32 first = Get16(head);
+    if (first == 0x0009 || first == 0x0209 || first == 0x0409) {
+        SetFilePointer(file, 0, nullptr, FILE_BEGIN);
+        return first == 0x0009 ? 2 : first == 0x0209 ? 3 : 4;
+    }
+    if (first != 0xCFD0 || !CfbOpenFile(reader, path)) return 0;
+    i32 index = CfbFindStream(reader, 0, u"Workbook");
+    if (index < 0) index = CfbFindStream(reader, 0, u"Book");
+    if (index < 0 || !CfbOpenStream(reader, index)) {
+        CfbCloseFile(reader);
+        return 0;
+    }
+    u32 id = CfbReadU16(reader), length = CfbReadU16(reader);
+    u32 version = CfbReadU16(reader), type = CfbReadU16(reader), build = CfbReadU16(reader), year = CfbReadU16(reader);
+    i32 result = 0;
+    if (id == BiffBof && length >= 8 && reader->streamSize >= 12 && type == 5) {
+        if (version == 0x0500)
+            result = year < 1994 || build == 2412 || build == 3218 || build == 3321 ? 5 : 7;
+        else if (version == 0x0600)
+            result = 8;
+    }
+    if (result == 0) {
+        CfbCloseFile(reader);
+        return 0;
+    }
+    CfbSeek(reader, 0);
+    return result;
+}
+
+i32 ReadBiff8Stream(Biff8Read* r, const u8* data, u32 size) {
+    InitBiffStream(&r->s, data, size);
+    r->messageId = FormatMessageInvalidData;
+    Workbook* book = r->book;
+    while (BiffNextRecord(&r->s)) {
+        if (r->s.id != BiffBof) continue;
+        BiffField f = BiffBody(&r->s);
+        BiffU16(&f);
+        u32 dt = BiffU16(&f);
+        if (f.bad) continue;
+        if (dt == 5) {
+            if (!Biff8ReadGlobals(r)) {
+                FinishBiffRead(r, 0);
+                return 0;
+            }
+        } else if (dt == 0x20 || dt == 6 || dt == 0x10 || dt == 0x40) {
+            i32 index = r->sheetsRead++;
+            Sheet* sheet = index < book->sheets.count ? book->sheets.data[index] : nullptr;
+            if (sheet == nullptr) {
+                // A substream without a BOUNDSHEET of its own.
+                if (!BiffSkipSubstream(&r->s)) break;
+                continue;
+            }
+            book->activeSheet = index;
+            i32 ok = dt == 0x20 || sheet->type == 6 ? BiffSkipSubstream(&r->s) : Biff8ReadSheet(r, sheet);
+            if (!ok) {
+                FinishBiffRead(r, 0);
+                return 0;
+            }
+        } else {
+            continue;
+        }
+        if (r->boundSheets > 0 && r->sheetsRead == r->boundSheets) {
+            FinishBiffRead(r, 1);
+            return 2;
+        }
+    }
+    if (r->s.truncated && r->sheetsRead == 0) {
+        FinishBiffRead(r, 0);
+        return 0;
+    }
+    FinishBiffRead(r, 1);
+    return 1;
+}
+
+i32 ReadBiff8StreamBytes(const u8* data, u32 size, i32* messageId) {
+    Biff8Read r{};
+    r.bookIndex = CurrentBook;
+    r.book = BookAt(CurrentBook);
+    if (r.book == nullptr) return 0;
+    i32 result = ReadBiff8Stream(&r, data, size);
+    if (messageId != nullptr) *messageId = result ? FormatMessageNone : r.messageId;
+    FreeReadState(&r);
+    return result;
+}
+
+FormatResult ReadBiff8Book(Workbook* book, const FormatInput* input) {
+    if (book == nullptr || input == nullptr) return FormatFailure(FormatMessageInvalidData);
+    CfbReader cfb;
+    PrepareCfbReader(&cfb);
+    i32 version = DetectBiffVersion(input->handle, input->path, &cfb);
+    if (version != 8) {
+        CfbCloseFile(&cfb);
+        return FormatFailure(FormatMessageInvalidData);
+    }
+    // The whole stream is read at once: no stream is longer than its file.
+    u32 size = cfb.streamSize;
+    if (i64(size) > cfb.fileSize) size = u32(cfb.fileSize);
+    u8* data = nullptr;
+    if (size > 0 && !AllocBlock(&data, size)) {
+        CfbCloseFile(&cfb);
+        return FormatFailure(FormatMessageInvalidData);
+    }
+    u32 got = size > 0 ? u32(CfbRead(&cfb, data, i32(size))) : 0;
+    CfbCloseStream(&cfb);
+    Biff8Read r{};
+    r.bookIndex = CurrentBook;
+    r.book = book;
+    i32 result = ReadBiff8Stream(&r, data, got);
+    FreeBlock(&data);
+    FreeReadState(&r);
+    // The property sets and the macro storage belong to a workbook whose
+    // every sheet was read.
+    if (result == 2) {
+        ReadSummaryInformation(&cfb, book);
+        ReadDocumentSummaryInformation(&cfb, book);
+        ReadBiffVbaStorage(&cfb, book);
+    }
+    CfbCloseFile(&cfb);
+    return result ? FormatOk() : FormatFailure(r.messageId);
+}
+
+FormatResult WriteBiff8Book(i32 book, const char16_t* path, u32) {
+    Workbook* wb = BookAt(book);
+    if (wb == nullptr || path == nullptr) return FormatFailure(FormatMessageCannotOpenOutput);
+    // A read-only file is not replaced: renaming over it would succeed
+    // where writing it would not.
+    DWORD attributes = GetFileAttributesW(path);
+    if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY))
+        return FormatFailure(FormatMessageCannotOpenOutput);
+    ByteBuf stream{};
+    if (!BuildBiff8Stream(book, &stream)) {
+        ByteBufClear(&stream, 1);
+        return FormatFailure(FormatMessageCannotOpenOutput);
+    }
+    StrBuf pending{};
+    StrBufAppend(&pending, path);
+    StrBufAppend(&pending, kPendingSuffix);
+    const char16_t* pendingPath = StrBufCStr(&pending);
+    CfbWriter w;
+    InitCfbWriter(&w);
+    static const u8 rootClsid[16] = {0x20, 0x08, 0x02, 0x00, 0, 0, 0, 0, 0xC0, 0, 0, 0, 0, 0, 0, 0x46};
+    i32 ok = CfbCreateFile(&w, pendingPath, rootClsid);
+    if (ok) {
+        ok = CfbCreateStream(&w, 0, u"Workbook", 0) >= 0;
+        if (ok) {
+            CfbWriteBytes(&w, stream.data, stream.count);
+            CfbCloseWriteStream(&w);
+        }
+        WriteBiffVbaStorage(&w, wb);
+        WriteSummaryInformation(&w, book);
+        WriteDocumentSummaryInformation(&w, book);
+        WriteCompObjStream(&w, wb);
+        ok = CfbFinishFile(&w) && ok && !w.failed;
+    }
+    ByteBufClear(&stream, 1);
+    if (ok && !MoveFileW(pendingPath, path)) ok = 0;
+    if (!ok) DeleteFileW(pendingPath);
+    StrBufClear(&pending, 1);
+    return ok ? FormatOk() : FormatFailure(FormatMessageCannotOpenOutput);
+}

@@ -1,0 +1,26 @@
+// The BIFF8 workbook files (.xls, .xlt) as rows of the file-format
+// registry, and the steps of their reading and writing that other folders
+// and the tests use.
+#pragma once
+
+#include "formats/registry.h"
+#include "foundation/buffers.h"
+
+struct CfbReader;
+
+// 1 when the first bytes are those of a compound file.
+i32 ProbeBiff8(const u8* head, i32 count);
+
+// 0 (not a BIFF file), 2, 3 or 4 (a plain file, the handle at offset 0),
+// or 5, 7 or 8 (a compound file whose "Workbook" or "Book" stream starts
+// with the globals BOF of that version; the stream is left open in reader).
+i32 DetectBiffVersion(HANDLE file, const char16_t* path, CfbReader* reader);
+
+FormatResult ReadBiff8Book(Workbook* book, const FormatInput* input);
+FormatResult WriteBiff8Book(i32 book, const char16_t* path, u32 fileType);
+
+// Reads the workbook stream held in memory into the current workbook; 1 on
+// success, else 0 with the reason in *messageId.
+i32 ReadBiff8StreamBytes(const u8* data, u32 size, i32* messageId);
+// Builds the workbook stream of a workbook in memory; 0 when memory ran out.
+i32 BuildBiff8Stream(i32 book, ByteBuf* out);

@@ -1,0 +1,750 @@
+// The BIFF8 formula converter.  Both directions walk the input token by
+// token, write each token in the output form and note, for every jump
+// offset (tAttr IF, CHOOSE, GOTO) and sub-expression length (tMem*), where
+// the field went and which input position it pointed at.  Once every input
+// token's output position is known, the noted fields are rewritten.
+#include "formats/biff/biff8formula.h"
+
+#include <cstring>
+
+#include "formula/compiler.h"
+#include "formula/formulatext.h"
+#include "foundation/locale.h"
+#include "model/tokenscan.h"
+#include "model/workbook.h"
+
+namespace {
+
+u32 Get16(const u8* p) { return u32(p[0]) | (u32(p[1]) << 8); }
+u32 Get32(const u8* p) { return Get16(p) | (Get16(p + 2) << 16); }
+
+struct PendingJump {
+    i32 outField; // output position of the 16-bit field
+    i32 inTarget; // input position it points at
+    i32 outBase;  // output position the new value counts from
+};
+
+// What one walk builds: the output tokens and extra part, the output
+// position of every input position that starts a token (-1 elsewhere) and
+// the jumps to fix.
+struct Conversion {
+    ByteBuf tokens;
+    ByteBuf extra;
+    IntArray positions;
+    GrowArray<PendingJump> jumps;
+    i32 failed;
+};
+
+void FreeConversion(Conversion* c) {
+    ByteBufClear(&c->tokens, 1);
+    ByteBufClear(&c->extra, 1);
+    IntArrayClear(&c->positions, 1);
+    GrowArrayClearPlain(&c->jumps, 1);
+}
+
+void Put8(ByteBuf* b, u32 v) { ByteBufAppendByte(b, u8(v)); }
+void Put16(ByteBuf* b, u32 v) { ByteBufAppendU16(b, v); }
+void Put32(ByteBuf* b, u32 v) { ByteBufAppendU32(b, v); }
+
+void NoteJump(Conversion* c, i32 outField, i32 inTarget, i32 outBase) {
+    GrowArrayAppend(&c->jumps, PendingJump{outField, inTarget, outBase});
+}
+
+// Rewrites the noted fields from the position map; a field whose target is
+// no token start of the input keeps its value.
+void FixJumps(Conversion* c, i32 inputBytes) {
+    for (i32 i = 0; i < c->jumps.count; ++i) {
+        const PendingJump& j = c->jumps.data[i];
+        if (j.inTarget < 0 || j.inTarget > inputBytes) continue;
+        i32 target = c->positions.data[j.inTarget];
+        if (target < 0) continue;
+        i32 v = target - j.outBase;
+        if (v < 0) v = 0;
+        ByteBufPutU16(&c->tokens, j.outField, u32(v));
+    }
+}
+
+i32 FinishConversion(Conversion* c, TokenArray* out) {
+    InitTokenArray(out);
+    if (c->failed) return 0;
+    out->tokenBytes = c->tokens.count;
+    out->extraBytes = c->extra.count;
+    ByteBufAppendBuf(&out->bytes, &c->tokens);
+    ByteBufAppendBuf(&out->bytes, &c->extra);
+    return 1;
+}
+
+// ---- Decoding: file to program. ----
+
+// The area rule: a whole column or row of the file stays whole in the
+// program's larger grid.
+void WidenArea(u32* r1, u32* r2, u32* c1, u32* c2) {
+    if (*r1 == 0 && *r2 == 65535) *r2 = 1048575;
+    if ((*c1 & 0x3FFF) == 0 && (*c2 & 0x3FFF) == 255) *c2 = (*c2 & 0xC000) | 16383;
+}
+
+// A file column field: the low byte and the two relative flags.
+u32 ColumnField(u32 v) { return (v & 0xFF) | (v & 0xC000); }
+
+// A relative offset of the file (16-bit row, 8-bit column) widened to the
+// program's 20 and 14 bits.
+void WidenRelative(u32* row, u32* col, i32 baseRow, i32 baseCol) {
+    if ((*col & TokRowRelative) && u32(baseRow) + *row > 65535) *row += 0xF0000;
+    if ((*col & TokColumnRelative) && u32(baseCol) + (*col & 0xFF) > 255)
+        *col = (*col & 0xC000) | ((*col & 0xFF) + 0x3F00);
+}
+
+struct DecodeInput {
+    const u8* p;
+    i32 n; // token bytes
+    const u8* extra;
+    i32 extraBytes;
+    i32 extraAt;
+};
+
+// Converts one array constant of the file's extra part; 0 when it is cut.
+i32 DecodeArrayConstant(DecodeInput* in, Conversion* c) {
+    const u8* e = in->extra + in->extraAt;
+    i32 avail = in->extraBytes - in->extraAt;
+    if (avail < 3) return 0;
+    u32 cols = u32(e[0]) + 1, rows = Get16(e + 1) + 1;
+    i32 at = 3;
+    u64 count = u64(rows) * cols;
+    // Every element of the file takes at least four bytes.
+    if (count * 4 > u64(avail - at)) {
+        Put32(&c->extra, 1);
+        Put32(&c->extra, 1);
+        Put8(&c->extra, 4);
+        Put8(&c->extra, 0x2A);
+        Put16(&c->extra, 0);
+        Put8(&c->extra, 0);
+        in->extraAt = in->extraBytes;
+        return 1;
+    }
+    Put32(&c->extra, rows);
+    Put32(&c->extra, cols);
+    u64 i = 0;
+    for (; i < count; ++i) {
+        if (avail - at < 1) break;
+        u8 type = e[at];
+        if (type == 0x00 || type == 0x01) {
+            if (avail - at < 9) break;
+            Put8(&c->extra, 0);
+            if (type == 0)
+                ByteBufAppendBytes(&c->extra, "\0\0\0\0\0\0\0\0", 8);
+            else
+                ByteBufAppendBytes(&c->extra, e + at + 1, 8);
+            at += 9;
+        } else if (type == 0x02) {
+            if (avail - at < 4) break;
+            u32 n = Get16(e + at + 1), wide = e[at + 3] & 1;
+            if (u32(avail - at - 4) < n * (wide ? 2 : 1)) break;
+            Put8(&c->extra, 1);
+            Put16(&c->extra, n);
+            for (u32 k = 0; k < n; ++k) Put16(&c->extra, wide ? Get16(e + at + 4 + 2 * k) : e[at + 4 + k]);
+            at += 4 + i32(n * (wide ? 2 : 1));
+        } else if (type == 0x04 || type == 0x10) {
+            if (avail - at < 9) break;
+            if (type == 0x04) {
+                Put8(&c->extra, 2);
+                Put8(&c->extra, e[at + 1] != 0);
+            } else {
+                Put8(&c->extra, 4);
+                Put8(&c->extra, e[at + 1]);
+                Put16(&c->extra, 0);
+                Put8(&c->extra, 0);
+            }
+            at += 9;
+        } else {
+            break;
+        }
+    }
+    // What the file does not give becomes #N/A, so the shape stays.
+    for (; i < count; ++i) {
+        Put8(&c->extra, 4);
+        Put8(&c->extra, 0x2A);
+        Put16(&c->extra, 0);
+        Put8(&c->extra, 0);
+    }
+    in->extraAt += at;
+    return 1;
+}
+
+i32 DecodeMemArea(DecodeInput* in, Conversion* c) {
+    const u8* e = in->extra + in->extraAt;
+    i32 avail = in->extraBytes - in->extraAt;
+    if (avail < 2) return 0;
+    u32 count = Get16(e);
+    if (u32(avail - 2) / 8 < count) count = u32(avail - 2) / 8;
+    Put32(&c->extra, count);
+    for (u32 k = 0; k < count; ++k) {
+        const u8* a = e + 2 + 8 * k;
+        u32 r1 = Get16(a), r2 = Get16(a + 2), c1 = Get16(a + 4) & 0xFF, c2 = Get16(a + 6) & 0xFF;
+        WidenArea(&r1, &r2, &c1, &c2);
+        Put32(&c->extra, r1);
+        Put32(&c->extra, r2);
+        Put32(&c->extra, c1);
+        Put32(&c->extra, c2);
+    }
+    in->extraAt += 2 + i32(8 * Get16(e) <= u32(avail - 2) ? 8 * Get16(e) : 8 * count);
+    return 1;
+}
+
+// Decodes the token at off; the input offset after it, or -1 when the
+// token runs past the token bytes.
+i32 DecodeToken(DecodeInput* in, Conversion* c, i32 off, i32 baseRow, i32 baseCol) {
+    const u8* p = in->p;
+    i32 n = in->n;
+    u8 id = p[off];
+    u8 base = TokenBaseId(id);
+    auto need = [&](i32 bytes) { return n - off >= bytes; };
+    ByteBuf* t = &c->tokens;
+    i32 outPos = t->count;
+    switch (base) {
+        case tExp:
+            if (!need(5)) return -1;
+            Put8(t, id);
+            Put32(t, Get16(p + off + 1));
+            Put32(&c->extra, Get16(p + off + 3) & 0xFF);
+            return off + 5;
+        case tTbl: return need(5) ? off + 5 : -1;
+        case tStr: {
+            if (!need(3)) return -1;
+            u32 count = p[off + 1], wide = p[off + 2] & 1;
+            if (!need(3 + i32(count * (wide ? 2 : 1)))) return -1;
+            Put8(t, id);
+            Put16(t, count);
+            for (u32 k = 0; k < count; ++k) Put16(t, wide ? Get16(p + off + 3 + 2 * k) : p[off + 3 + k]);
+            return off + 3 + i32(count * (wide ? 2 : 1));
+        }
+        case tExtended: {
+            if (!need(2)) return -1;
+            u8 sub = p[off + 1];
+            i32 data = (sub >= 1 && sub <= 3) || sub == 6 || sub == 7 || (sub >= 12 && sub <= 16) || sub == 29 ? 4
+                       : sub == 10 || sub == 11                                                                ? 13
+                       : sub == 25                                                                             ? 12
+                                                                                                               : 0;
+            if (!need(2 + data)) return -1;
+            ByteBufAppendBytes(t, p + off, 2 + data);
+            return off + 2 + data;
+        }
+        case tAttr: {
+            if (!need(4)) return -1;
+            u8 type = p[off + 1];
+            u32 data = Get16(p + off + 2);
+            if (type == 0x00) type = AttrGoto;
+            Put8(t, id);
+            Put8(t, type);
+            if (type == AttrChoose) {
+                if (!need(4 + 2 * i32(data + 1))) return -1;
+                Put16(t, data);
+                for (u32 k = 0; k <= data; ++k) {
+                    NoteJump(c, t->count, off + 4 + i32(Get16(p + off + 4 + 2 * k)), outPos + 4);
+                    Put16(t, Get16(p + off + 4 + 2 * k));
+                }
+                return off + 4 + 2 * i32(data + 1);
+            }
+            if (type == AttrIf) NoteJump(c, t->count, off + 4 + i32(data), outPos + 4);
+            if (type == AttrGoto) NoteJump(c, t->count, off + 5 + i32(data), outPos + 5);
+            if (type == AttrSum || type == 0x20 || type == 0x21) data = 0;
+            Put16(t, data);
+            return off + 4;
+        }
+        case tErr:
+        case tBool:
+            if (!need(2)) return -1;
+            ByteBufAppendBytes(t, p + off, 2);
+            return off + 2;
+        case tInt:
+        case tFunc:
+            if (!need(3)) return -1;
+            ByteBufAppendBytes(t, p + off, 3);
+            return off + 3;
+        case tNum:
+            if (!need(9)) return -1;
+            ByteBufAppendBytes(t, p + off, 9);
+            return off + 9;
+        case tArray:
+            if (!need(8)) return -1;
+            Put8(t, id);
+            for (i32 k = 0; k < 14; ++k) Put8(t, 0);
+            if (!DecodeArrayConstant(in, c)) c->failed = 1;
+            return off + 8;
+        case tFuncVar: {
+            if (!need(4)) return -1;
+            u32 argc = p[off + 1], fn = Get16(p + off + 2);
+            Put8(t, id);
+            Put8(t, argc & 0x7F);
+            Put16(t, (argc & 0x80) ? (fn | 0x1000) : fn);
+            return off + 4;
+        }
+        case tName:
+            if (!need(5)) return -1;
+            ByteBufAppendBytes(t, p + off, 5);
+            return off + 5;
+        case tRef:
+        case tRefErr:
+        case tRefN: {
+            if (!need(5)) return -1;
+            u32 row = Get16(p + off + 1), col = ColumnField(Get16(p + off + 3));
+            if (base == tRefN) WidenRelative(&row, &col, baseRow, baseCol);
+            Put8(t, id);
+            Put32(t, row);
+            Put16(t, col);
+            return off + 5;
+        }
+        case tArea:
+        case tAreaErr:
+        case tAreaN: {
+            if (!need(9)) return -1;
+            u32 r1 = Get16(p + off + 1), r2 = Get16(p + off + 3);
+            u32 c1 = ColumnField(Get16(p + off + 5)), c2 = ColumnField(Get16(p + off + 7));
+            if (base == tAreaN) {
+                WidenRelative(&r1, &c1, baseRow, baseCol);
+                WidenRelative(&r2, &c2, baseRow, baseCol);
+            }
+            WidenArea(&r1, &r2, &c1, &c2);
+            Put8(t, id);
+            Put32(t, r1);
+            Put32(t, r2);
+            Put16(t, c1);
+            Put16(t, c2);
+            return off + 9;
+        }
+        case tMemArea:
+        case tMemErr:
+        case tMemNoMem:
+            if (!need(7)) return -1;
+            Put8(t, id);
+            if (base == tMemArea)
+                Put32(t, 0);
+            else
+                ByteBufAppendBytes(t, p + off + 1, 4);
+            NoteJump(c, t->count, off + 7 + i32(Get16(p + off + 5)), outPos + 7);
+            Put16(t, Get16(p + off + 5));
+            if (base == tMemArea && !DecodeMemArea(in, c)) c->failed = 1;
+            return off + 7;
+        case tMemFunc:
+            if (!need(3)) return -1;
+            Put8(t, id);
+            NoteJump(c, t->count, off + 3 + i32(Get16(p + off + 1)), outPos + 3);
+            Put16(t, Get16(p + off + 1));
+            return off + 3;
+        case 0x2E:
+        case 0x2F: return need(3) ? off + 3 : -1;
+        case tNameX:
+            if (!need(7)) return -1;
+            ByteBufAppendBytes(t, p + off, 7);
+            return off + 7;
+        case tRef3d:
+        case tRefErr3d: {
+            if (!need(7)) return -1;
+            Put8(t, id);
+            Put16(t, Get16(p + off + 1));
+            Put32(t, Get16(p + off + 3));
+            Put16(t, ColumnField(Get16(p + off + 5)));
+            return off + 7;
+        }
+        case tArea3d:
+        case tAreaErr3d: {
+            if (!need(11)) return -1;
+            u32 r1 = Get16(p + off + 3), r2 = Get16(p + off + 5);
+            u32 c1 = ColumnField(Get16(p + off + 7)), c2 = ColumnField(Get16(p + off + 9));
+            WidenArea(&r1, &r2, &c1, &c2);
+            Put8(t, id);
+            Put16(t, Get16(p + off + 1));
+            Put32(t, r1);
+            Put32(t, r2);
+            Put16(t, c1);
+            Put16(t, c2);
+            return off + 11;
+        }
+        default:
+            // Operators, parentheses, the missing argument and the ids
+            // without fields of their own.
+            Put8(t, id);
+            return off + 1;
+    }
+}
+
+// ---- Encoding: program to file. ----
+
+struct EncodeInput {
+    const u8* p;
+    i32 n;
+    const u8* extra;
+    i32 extraBytes;
+    i32 extraAt;
+};
+
+// Narrows an area of the program's grid: whole columns and rows keep their
+// meaning in the file's smaller grid.
+void NarrowArea(u32* r1, u32* r2, u32* c1, u32* c2) {
+    if (*r1 == 0 && *r2 == 1048575) *r2 = 65535;
+    if ((*c1 & 0x3FFF) == 0 && (*c2 & 0x3FFF) == 16383) *c2 = (*c2 & 0xC000) | 255;
+}
+
+void PutFileColumn(ByteBuf* t, u32 col) { Put16(t, (col & 0xFF) | (col & 0xC000)); }
+
+i32 OutsideFileGrid(u32 row, u32 col) { return row > 65535 || (col & 0x3FFF) > 255; }
+
+// A relative part made absolute, or back into a file offset.
+u32 AbsoluteRow(u32 row, u32 col, i32 baseRow) { return (col & TokRowRelative) ? (row + u32(baseRow)) & 0xFFFFF : row; }
+u32 AbsoluteCol(u32 col, i32 baseCol) {
+    return (col & TokColumnRelative) ? (col & 0xC000) | ((col + u32(baseCol)) & 0x3FFF) : col;
+}
+u32 OffsetRow(u32 row, u32 col, i32 baseRow) {
+    return (col & TokRowRelative) ? (row - u32(baseRow) + 65536) & 0xFFFF : row;
+}
+u32 OffsetCol(u32 col, i32 baseCol) {
+    return (col & TokColumnRelative) ? (col & 0xC000) | (((col & 0x3FFF) - u32(baseCol) + 256) & 0xFF) : col;
+}
+
+i32 EncodeArrayConstant(EncodeInput* in, Conversion* c) {
+    const u8* e = in->extra + in->extraAt;
+    i32 avail = in->extraBytes - in->extraAt;
+    if (avail < 8) return 0;
+    u32 rows = Get32(e), cols = Get32(e + 4);
+    if (rows == 0 || cols == 0 || rows > 65536 || cols > 256) return 0;
+    Put8(&c->extra, cols - 1);
+    Put16(&c->extra, rows - 1);
+    i32 at = 8;
+    for (u64 i = 0, count = u64(rows) * cols; i < count; ++i) {
+        if (avail - at < 1) return 0;
+        u8 type = e[at];
+        if (type == 0) {
+            if (avail - at < 9) return 0;
+            Put8(&c->extra, 0x01);
+            ByteBufAppendBytes(&c->extra, e + at + 1, 8);
+            at += 9;
+        } else if (type == 1) {
+            if (avail - at < 3) return 0;
+            u32 n = Get16(e + at + 1);
+            if (u32(avail - at - 3) < 2 * n) return 0;
+            const u8* s = e + at + 3;
+            u32 wide = 0;
+            for (u32 k = 0; k < n; ++k)
+                if (s[2 * k + 1] != 0) wide = 1;
+            Put8(&c->extra, 0x02);
+            Put16(&c->extra, n);
+            Put8(&c->extra, wide);
+            for (u32 k = 0; k < n; ++k) {
+                if (wide)
+                    Put16(&c->extra, Get16(s + 2 * k));
+                else
+                    Put8(&c->extra, s[2 * k]);
+            }
+            at += 3 + i32(2 * n);
+        } else if (type == 2 || type == 4) {
+            if (avail - at < (type == 2 ? 2 : 5)) return 0;
+            Put8(&c->extra, type == 2 ? 0x04 : 0x10);
+            Put8(&c->extra, e[at + 1]);
+            for (i32 k = 0; k < 7; ++k) Put8(&c->extra, 0);
+            at += type == 2 ? 2 : 5;
+        } else {
+            return 0;
+        }
+    }
+    in->extraAt += at;
+    return 1;
+}
+
+i32 EncodeMemArea(EncodeInput* in, Conversion* c) {
+    const u8* e = in->extra + in->extraAt;
+    i32 avail = in->extraBytes - in->extraAt;
+    if (avail < 4) return 0;
+    u32 count = Get32(e);
+    if (count > 65535 || u32(avail - 4) / 16 < count) return 0;
+    Put16(&c->extra, count);
+    for (u32 k = 0; k < count; ++k) {
+        const u8* a = e + 4 + 16 * k;
+        u32 r1 = Get32(a), r2 = Get32(a + 4), c1 = Get32(a + 8), c2 = Get32(a + 12);
+        NarrowArea(&r1, &r2, &c1, &c2);
+        if (r1 > 65535 || r2 > 65535 || c1 > 255 || c2 > 255) return 0;
+        Put16(&c->extra, r1);
+        Put16(&c->extra, r2);
+        Put16(&c->extra, c1);
+        Put16(&c->extra, c2);
+    }
+    in->extraAt += 4 + i32(16 * count);
+    return 1;
+}
+
+// Encodes the token at off, whose last byte is end; 0 when the formula
+// cannot be held by the file.
+i32 EncodeToken(EncodeInput* in, Conversion* c, i32 off, i32 end, i32 baseRow, i32 baseCol) {
+    const u8* p = in->p;
+    u8 id = p[off];
+    u8 base = TokenBaseId(id);
+    ByteBuf* t = &c->tokens;
+    i32 outPos = t->count;
+    switch (base) {
+        case tExp: {
+            if (in->extraBytes - in->extraAt < 4) return 0;
+            Put8(t, id);
+            Put16(t, Get32(p + off + 1));
+            Put16(t, Get32(in->extra + in->extraAt) & 0xFF);
+            in->extraAt += 4;
+            return 1;
+        }
+        case tTbl:
+        case tExtended: return 0;
+        case tStr: {
+            u32 count = Get16(p + off + 1);
+            if (count > 255) count = 255;
+            u32 wide = 0;
+            for (u32 k = 0; k < count; ++k)
+                if (p[off + 3 + 2 * k + 1] != 0) wide = 1;
+            Put8(t, id);
+            Put8(t, count);
+            Put8(t, wide);
+            for (u32 k = 0; k < count; ++k) {
+                if (wide)
+                    Put16(t, Get16(p + off + 3 + 2 * k));
+                else
+                    Put8(t, p[off + 3 + 2 * k]);
+            }
+            return 1;
+        }
+        case tAttr: {
+            u8 type = p[off + 1];
+            u32 data = Get16(p + off + 2);
+            if (type & AttrIfError) return 0;
+            Put8(t, id);
+            Put8(t, type);
+            if (type == AttrChoose) {
+                Put16(t, data);
+                for (u32 k = 0; k <= data; ++k) {
+                    NoteJump(c, t->count, off + 4 + i32(Get16(p + off + 4 + 2 * k)), outPos + 4);
+                    Put16(t, Get16(p + off + 4 + 2 * k));
+                }
+                return 1;
+            }
+            if (type == AttrIf) NoteJump(c, t->count, off + 4 + i32(data), outPos + 4);
+            if (type == AttrGoto) NoteJump(c, t->count, off + 5 + i32(data), outPos + 5);
+            if (type == AttrSum || type == 0x20 || type == 0x21) data = 0;
+            Put16(t, data);
+            return 1;
+        }
+        case tArray:
+            Put8(t, id);
+            for (i32 k = 0; k < 7; ++k) Put8(t, 0);
+            return EncodeArrayConstant(in, c);
+        case tFunc: {
+            u32 fn = Get16(p + off + 1);
+            if ((fn & 0xF000) == 0 && fn != 255 && fn > 368) return 0;
+            ByteBufAppendBytes(t, p + off, 3);
+            return 1;
+        }
+        case tFuncVar: {
+            u32 argc = p[off + 1], fn = Get16(p + off + 2);
+            if (argc > 30) return 0;
+            if ((fn & 0xF000) == 0 && fn != 255 && fn > 368) return 0;
+            Put8(t, id);
+            Put8(t, argc | ((fn & 0x1000) ? 0x80 : 0));
+            Put16(t, fn & ~0x1000u);
+            return 1;
+        }
+        case tErr:
+        case tBool:
+        case tInt:
+        case tNum:
+        case tName: ByteBufAppendBytes(t, p + off, end - off + 1); return 1;
+        case tRef:
+        case tRefErr:
+        case tRefN: {
+            u32 row = Get32(p + off + 1), col = Get16(p + off + 5);
+            u32 absRow = row, absCol = col;
+            if (base == tRefN) {
+                absRow = AbsoluteRow(row, col, baseRow);
+                absCol = AbsoluteCol(col, baseCol);
+            }
+            u8 outId = id;
+            if (base != tRefErr && OutsideFileGrid(absRow, absCol)) outId = 0x2A;
+            if (base == tRefN) {
+                absRow = OffsetRow(absRow, col, baseRow);
+                absCol = OffsetCol(absCol, baseCol);
+            }
+            Put8(t, outId);
+            Put16(t, absRow & 0xFFFF);
+            PutFileColumn(t, absCol);
+            return 1;
+        }
+        case tArea:
+        case tAreaErr:
+        case tAreaN: {
+            u32 r1 = Get32(p + off + 1), r2 = Get32(p + off + 5), c1 = Get16(p + off + 9), c2 = Get16(p + off + 11);
+            if (base == tAreaN) {
+                r1 = AbsoluteRow(r1, c1, baseRow);
+                r2 = AbsoluteRow(r2, c2, baseRow);
+                c1 = AbsoluteCol(c1, baseCol);
+                c2 = AbsoluteCol(c2, baseCol);
+            }
+            NarrowArea(&r1, &r2, &c1, &c2);
+            u8 outId = id;
+            if (base != tAreaErr && (OutsideFileGrid(r1, c1) || OutsideFileGrid(r2, c2))) outId = 0x2B;
+            if (base == tAreaN) {
+                u32 fc1 = c1, fc2 = c2;
+                r1 = OffsetRow(r1, fc1, baseRow);
+                r2 = OffsetRow(r2, fc2, baseRow);
+                c1 = OffsetCol(c1, baseCol);
+                c2 = OffsetCol(c2, baseCol);
+            }
+            Put8(t, outId);
+            Put16(t, r1 & 0xFFFF);
+            Put16(t, r2 & 0xFFFF);
+            PutFileColumn(t, c1);
+            PutFileColumn(t, c2);
+            return 1;
+        }
+        case tMemArea:
+        case tMemErr:
+        case tMemNoMem:
+            Put8(t, id);
+            if (base == tMemArea)
+                Put32(t, 0);
+            else
+                ByteBufAppendBytes(t, p + off + 1, 4);
+            NoteJump(c, t->count, end + 1 + i32(Get16(p + off + 5)), outPos + 7);
+            Put16(t, Get16(p + off + 5));
+            return base == tMemArea ? EncodeMemArea(in, c) : 1;
+        case tMemFunc:
+            Put8(t, id);
+            NoteJump(c, t->count, end + 1 + i32(Get16(p + off + 1)), outPos + 3);
+            Put16(t, Get16(p + off + 1));
+            return 1;
+        case tNameX: ByteBufAppendBytes(t, p + off, 7); return 1;
+        case tRef3d:
+        case tRefErr3d: {
+            u32 row = Get32(p + off + 3), col = Get16(p + off + 7);
+            u8 outId = id;
+            if (base == tRef3d && OutsideFileGrid(row, col)) outId = 0x3C;
+            Put8(t, outId);
+            Put16(t, Get16(p + off + 1));
+            Put16(t, row & 0xFFFF);
+            PutFileColumn(t, col);
+            return 1;
+        }
+        case tArea3d:
+        case tAreaErr3d: {
+            u32 r1 = Get32(p + off + 3), r2 = Get32(p + off + 7), c1 = Get16(p + off + 11), c2 = Get16(p + off + 13);
+            NarrowArea(&r1, &r2, &c1, &c2);
+            u8 outId = id;
+            if (base == tArea3d && (OutsideFileGrid(r1, c1) || OutsideFileGrid(r2, c2))) outId = 0x3D;
+            Put8(t, outId);
+            Put16(t, Get16(p + off + 1));
+            Put16(t, r1 & 0xFFFF);
+            Put16(t, r2 & 0xFFFF);
+            PutFileColumn(t, c1);
+            PutFileColumn(t, c2);
+            return 1;
+        }
+        default:
+            if (end != off) return 0;
+            Put8(t, id);
+            return 1;
+    }
+}
+
+} // namespace
+
+void DecodeBiff8Formula(TokenArray* out, const u8* bytes, i32 tokenBytes, i32 extraBytes, i32 baseRow, i32 baseCol) {
+    InitTokenArray(out);
+    if (bytes == nullptr || tokenBytes <= 0) return;
+    if (extraBytes < 0) extraBytes = 0;
+    Conversion c{};
+    IntArrayReserve(&c.positions, tokenBytes + 1);
+    for (i32 i = 0; i <= tokenBytes; ++i) IntArrayAppend(&c.positions, -1);
+    DecodeInput in{bytes, tokenBytes, bytes + tokenBytes, extraBytes, 0};
+    i32 off = 0;
+    while (off < tokenBytes && !c.failed) {
+        c.positions.data[off] = c.tokens.count;
+        i32 next = DecodeToken(&in, &c, off, baseRow, baseCol);
+        if (next < 0) break;
+        off = next;
+    }
+    if (off <= tokenBytes) c.positions.data[off] = c.tokens.count;
+    FixJumps(&c, tokenBytes);
+    TokenArray raw{};
+    if (FinishConversion(&c, &raw) &&
+        !SetTokenArrayBytes(out, raw.bytes.data, raw.tokenBytes, raw.bytes.data + raw.tokenBytes, raw.extraBytes))
+        InitTokenArray(out);
+    ByteBufClear(&raw.bytes, 1);
+    FreeConversion(&c);
+}
+
+i32 EncodeBiff8Formula(RawFormula* out, const TokenArray* tokens, i32 baseRow, i32 baseCol) {
+    if (tokens == nullptr || tokens->tokenBytes <= 0) {
+        InitTokenArray(out);
+        return 1;
+    }
+    const u8* p = tokens->bytes.data;
+    i32 n = tokens->tokenBytes;
+    Conversion c{};
+    IntArrayReserve(&c.positions, n + 1);
+    for (i32 i = 0; i <= n; ++i) IntArrayAppend(&c.positions, -1);
+    EncodeInput in{p, n, p + n, tokens->extraBytes, 0};
+    for (i32 off = 0; off < n && !c.failed;) {
+        i32 end = 0;
+        c.positions.data[off] = c.tokens.count;
+        if (!TokenEndChecked(p, n, off, &end) || !EncodeToken(&in, &c, off, end, baseRow, baseCol)) c.failed = 1;
+        off = end + 1;
+    }
+    c.positions.data[n] = c.tokens.count;
+    FixJumps(&c, n);
+    RawFormula raw{};
+    i32 ok = FinishConversion(&c, &raw);
+    if (ok) {
+        InitTokenArray(out);
+        *out = raw;
+    }
+    FreeConversion(&c);
+    return ok;
+}
+
+void ReadBiff8Formula(TokenArray* out, const u8* bytes, i32 tokenBytes, i32 extraBytes, char resultClass, i32 shared,
+                      i32 array, i32 baseRow, i32 baseCol) {
+    DecodeBiff8Formula(out, bytes, tokenBytes, extraBytes, baseRow, baseCol);
+    if (out->tokenBytes == 0 || !TokensCallAddinName(out, CurrentBook)) return;
+    Workbook* book = BookAt(CurrentBook);
+    const char16_t* printed = FormulaToText(CurrentLanguage, CurrentBook, out, baseRow, baseCol, 0, 0, FormulaTextA1);
+    StrBuf text{};
+    StrBufAppend(&text, printed);
+    FormulaSite site{CurrentLanguage, CurrentBook, book != nullptr ? book->activeSheet : 0, baseRow, baseCol, 1};
+    CompileMode mode{};
+    mode.relative = shared;
+    mode.relativeRow = baseRow;
+    mode.relativeColumn = baseCol;
+    mode.arrayFormula = array;
+    CompileFormula(site, StrBufCStr(&text), resultClass, out, mode);
+    StrBufClear(&text, 1);
+}
+
+i32 Biff8WriteFormula(RawFormula* out, const TokenArray* tokens, i32 book, i32 sheet, char resultClass, i32 shared,
+                      i32 array, i32 baseRow, i32 baseCol) {
+    TokenArray recompiled{};
+    const TokenArray* source = tokens;
+    if (tokens != nullptr && tokens->tokenBytes > 0 && TokensUseLateFunctionIds(tokens)) {
+        StrBuf text{};
+        StrBufAppend(&text, FormulaToText(CurrentLanguage, book, tokens, baseRow, baseCol, 0, 0, FormulaTextA1));
+        FormulaSite site{CurrentLanguage, book, sheet, baseRow, baseCol, 1};
+        CompileMode mode{};
+        mode.relative = shared;
+        mode.relativeRow = baseRow;
+        mode.relativeColumn = baseCol;
+        mode.arrayFormula = array;
+        mode.addinForm = 1;
+        CompileFormula(site, StrBufCStr(&text), resultClass, &recompiled, mode);
+        StrBufClear(&text, 1);
+        source = &recompiled;
+    }
+    i32 ok = EncodeBiff8Formula(out, source, baseRow, baseCol);
+    ByteBufClear(&recompiled.bytes, 1);
+    if (ok) return 1;
+    // =#N/A stands for what the file cannot hold.
+    InitTokenArray(out);
+    out->tokenBytes = 2;
+    ByteBufAppendByte(&out->bytes, tErr);
+    ByteBufAppendByte(&out->bytes, 0x2A);
+    return 0;
+}

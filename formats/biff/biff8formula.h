@@ -1,0 +1,30 @@
+// Formula conversion between the token strings of BIFF8 files and the
+// program's TokenArray form.  The two differ in the widths of rows (16 and
+// 20 bits), columns (8 and 14 bits), strings (8-bit or UTF-16 against
+// UTF-16 only), array constants and a few token layouts, so every jump
+// offset and sub-expression length is recomputed after the walk.
+//
+// The decoder never reads outside the cce + cb bytes it is given: a token
+// or an extra part cut short ends the formula there.  The encoder refuses
+// (returns 0, output untouched) what BIFF8 cannot hold.
+#pragma once
+
+#include "model/tokens.h"
+
+// The file's bytes of one formula: tokenBytes (cce) token bytes, then
+// extraBytes (cb) bytes of extra data, in one buffer.
+using RawFormula = TokenArray;
+
+void DecodeBiff8Formula(TokenArray* out, const u8* bytes, i32 tokenBytes, i32 extraBytes, i32 baseRow, i32 baseCol);
+// 1 when converted; 0 when the formula cannot be held by BIFF8.
+i32 EncodeBiff8Formula(RawFormula* out, const TokenArray* tokens, i32 baseRow, i32 baseCol);
+
+// The decoder, then, for a formula that calls add-in functions by name, a
+// print and a compile that turn those calls into built-in calls.
+void ReadBiff8Formula(TokenArray* out, const u8* bytes, i32 tokenBytes, i32 extraBytes, char resultClass, i32 shared,
+                      i32 array, i32 baseRow, i32 baseCol);
+// The encoder after recompiling a formula that calls functions BIFF8 holds
+// only as add-in calls; =#N/A in place of a formula BIFF8 cannot hold.
+// Returns 1 when the formula itself was written.
+i32 Biff8WriteFormula(RawFormula* out, const TokenArray* tokens, i32 book, i32 sheet, char resultClass, i32 shared,
+                      i32 array, i32 baseRow, i32 baseCol);

@@ -1,0 +1,141 @@
+// The macro storage of a BIFF8 file: "_VBA_PROJECT_CUR" copied whole into
+// the workbook's kept entries on reading and rebuilt from them on writing,
+// with the CompObj stream that marks a workbook with macros.
+#include "formats/biff/biff8propsets.h"
+
+#include "foundation/memory.h"
+#include "model/vbastorage.h"
+#include "model/workbook.h"
+#include "package/cfbreader.h"
+#include "package/cfbwriter.h"
+
+namespace {
+
+// A directory larger than this is not a macro project.
+constexpr i32 kMaxEntries = 65536;
+
+u32 EntryU32(const CfbReader* r, i32 index, i32 offset) {
+    const u8* p = r->directory + i64(index) * kCfbEntrySize + offset;
+    return u32(p[0]) | (u32(p[1]) << 8) | (u32(p[2]) << 16) | (u32(p[3]) << 24);
+}
+
+FILETIME EntryTime(const CfbReader* r, i32 index, i32 offset) {
+    return FILETIME{EntryU32(r, index, offset), EntryU32(r, index, offset + 4)};
+}
+
+// The children of a storage in directory-index order, each reached once:
+// an entry met again (a damaged directory whose links loop) is not taken.
+void ChildrenOf(const CfbReader* r, i32 storage, u8* seen, IntArray* out) {
+    IntArray stack{};
+    u32 child = EntryU32(r, storage, 76);
+    if (child < u32(r->entryCount)) IntArrayAppend(&stack, i32(child));
+    while (stack.count > 0) {
+        i32 x = stack.data[--stack.count];
+        if (seen[x]) continue;
+        seen[x] = 1;
+        IntArrayAppend(out, x);
+        u32 left = EntryU32(r, x, 68), right = EntryU32(r, x, 72);
+        if (left < u32(r->entryCount)) IntArrayAppend(&stack, i32(left));
+        if (right < u32(r->entryCount)) IntArrayAppend(&stack, i32(right));
+    }
+    IntArrayClear(&stack, 1);
+    for (i32 i = 1; i < out->count; ++i)
+        for (i32 j = i; j > 0 && out->data[j - 1] > out->data[j]; --j) {
+            i32 t = out->data[j];
+            out->data[j] = out->data[j - 1];
+            out->data[j - 1] = t;
+        }
+}
+
+void KeepEntry(CfbReader* r, Workbook* book, u8* seen, i32 parent, i32 index) {
+    VbaStorageEntry* e = NewVbaStorageEntry();
+    if (e == nullptr) return;
+    if (!VbaStorageEntryArrayAppend(&book->macroStorage, e)) {
+        FreeVbaStorageEntry(&e);
+        return;
+    }
+    e->name = CfbEntryName(r, index);
+    e->entryId = index;
+    e->parentId = parent;
+    e->entryType = r->directory[i64(index) * kCfbEntrySize + 66];
+    if (e->entryType != VbaEntryStream) {
+        e->created = EntryTime(r, index, 100);
+        e->modified = EntryTime(r, index, 108);
+        IntArray children{};
+        ChildrenOf(r, index, seen, &children);
+        for (i32 i = 0; i < children.count; ++i) KeepEntry(r, book, seen, index, children.data[i]);
+        IntArrayClear(&children, 1);
+        return;
+    }
+    u32 size = EntryU32(r, index, 120);
+    // No stream is longer than the file that holds it.
+    if (size == 0 || i64(size) > r->fileSize || !AllocBlock(&e->data, size)) return;
+    if (CfbOpenStream(r, index)) {
+        CfbRead(r, e->data, i32(size));
+        CfbCloseStream(r);
+        e->size = i32(size);
+    } else {
+        FreeBlock(&e->data);
+    }
+}
+
+void WriteStorageEntries(CfbWriter* w, const VbaStorageEntryArray* list, i32 parentId, i32 storage, i32 depth) {
+    if (depth > list->count) return;
+    static const u8 zeroClsid[16] = {};
+    for (i32 i = 0; i < list->count; ++i) {
+        const VbaStorageEntry* e = list->data[i];
+        if (e->parentId != parentId || e->entryId == parentId) continue;
+        if (e->entryType == VbaEntryStorage || e->entryType == VbaEntryRoot) {
+            const char16_t* name = e->entryType == VbaEntryRoot ? u"_VBA_PROJECT_CUR" : e->name;
+            if (name == nullptr) continue;
+            i32 entry = CfbAddStorage(w, storage, name, zeroClsid, e->created, e->modified);
+            if (entry >= 0) WriteStorageEntries(w, list, e->entryId, entry, depth + 1);
+        } else if (e->entryType == VbaEntryStream && e->name != nullptr) {
+            if (CfbCreateStream(w, storage, e->name, e->size < 4096) < 0) continue;
+            if (e->data != nullptr && e->size > 0) CfbWriteBytes(w, e->data, e->size);
+            CfbCloseWriteStream(w);
+        }
+    }
+}
+
+} // namespace
+
+void ReadBiffVbaStorage(CfbReader* r, Workbook* book) {
+    if (r->directory == nullptr || r->entryCount > kMaxEntries) return;
+    i32 index = CfbFindStream(r, 0, u"_VBA_PROJECT_CUR");
+    if (index < 0) return;
+    u8* seen = nullptr;
+    if (!AllocZeroed(&seen, u32(r->entryCount))) return;
+    seen[0] = 1;
+    seen[index] = 1;
+    KeepEntry(r, book, seen, 0, index);
+    FreeBlock(&seen);
+    DropSrpStreams(book);
+}
+
+void WriteBiffVbaStorage(CfbWriter* w, const Workbook* book) {
+    if (book->macroStorage.count == 0) return;
+    WriteStorageEntries(w, &book->macroStorage, book->macroStorage.data[0]->parentId, 0, 0);
+}
+
+void WriteCompObjStream(CfbWriter* w, const Workbook* book) {
+    if (book->macroStorage.count == 0) return;
+    static const u8 head[28] = {1,    0,    0xFE, 0xFF, 3, 0x0A, 0,    0, 0xFF, 0xFF, 0xFF, 0xFF, 0x20, 0x08,
+                                0x02, 0x00, 0,    0,    0, 0,    0xC0, 0, 0,    0,    0,    0,    0,    0x46};
+    if (CfbCreateStream(w, 0,
+                        u"\x0001"
+                        u"CompObj",
+                        1) < 0)
+        return;
+    CfbWriteBytes(w, head, 28);
+    auto text = [w](const char* s, u32 n) {
+        CfbWriteU32(w, n);
+        CfbWriteBytes(w, s, n);
+    };
+    text("Microsoft Excel Worksheet", 26);
+    text("Biff8", 6);
+    text("Excel.Sheet.8", 14);
+    CfbWriteU32(w, 0x71B239F4);
+    CfbWriteZeros(w, 12);
+    CfbCloseWriteStream(w);
+}

@@ -1,0 +1,397 @@
+// The shared record layer of the BIFF readers and writers.
+#include "formats/biff/biffrecords.h"
+
+#include <cmath>
+#include <cstring>
+
+#include "foundation/memory.h"
+
+namespace {
+
+u32 Get16(const u8* p) { return u32(p[0]) | (u32(p[1]) << 8); }
+
+u64 DoubleBits(double x) {
+    u64 bits;
+    memcpy(&bits, &x, 8);
+    return bits;
+}
+
+// Form 0 holds when the low half of the bit pattern and the two low bits of
+// the high half are zero.
+i32 HasShortPattern(double x) {
+    u64 bits = DoubleBits(x);
+    return u32(bits) == 0 && (u32(bits >> 32) & 3) == 0;
+}
+
+// Form 2 holds when the integer part, as a signed 30-bit value, gives x back.
+i32 IsRkInteger(double x, i32* out) {
+    if (!(x > -2147483648.0 && x < 2147483648.0)) return 0;
+    i32 i = i32(x);
+    i32 narrowed = i32(u32(i) << 2) >> 2;
+    if (double(narrowed) != x) return 0;
+    *out = narrowed;
+    return 1;
+}
+
+} // namespace
+
+void InitBiffStream(BiffStream* s, const u8* data, u32 size) {
+    *s = BiffStream{};
+    s->data = data;
+    s->size = size;
+}
+
+i32 BiffNextRecord(BiffStream* s) {
+    if (s->position >= s->size) return 0;
+    if (s->size - s->position < 4) {
+        s->truncated = 1;
+        s->position = s->size;
+        return 0;
+    }
+    const u8* h = s->data + s->position;
+    u32 length = Get16(h + 2);
+    if (s->size - s->position - 4 < length) {
+        s->truncated = 1;
+        s->position = s->size;
+        return 0;
+    }
+    s->id = Get16(h);
+    s->length = length;
+    s->body = h + 4;
+    s->position += 4 + length;
+    return 1;
+}
+
+i32 BiffPeekNextId(const BiffStream* s) {
+    if (s->position >= s->size || s->size - s->position < 4) return -1;
+    return i32(Get16(s->data + s->position));
+}
+
+i32 BiffSkipSubstream(BiffStream* s) {
+    i32 depth = 1;
+    while (BiffNextRecord(s)) {
+        if (s->id == BiffBof) ++depth;
+        if (s->id == BiffEof && --depth == 0) return 1;
+    }
+    return 0;
+}
+
+u32 BiffU8(BiffField* f) {
+    if (BiffLeft(f) < 1) {
+        f->bad = 1;
+        f->at = f->n;
+        return 0;
+    }
+    return f->p[f->at++];
+}
+
+u32 BiffU16(BiffField* f) {
+    if (BiffLeft(f) < 2) {
+        f->bad = 1;
+        f->at = f->n;
+        return 0;
+    }
+    u32 v = Get16(f->p + f->at);
+    f->at += 2;
+    return v;
+}
+
+i32 BiffI16(BiffField* f) { return i32(i16(u16(BiffU16(f)))); }
+
+u32 BiffU32(BiffField* f) {
+    if (BiffLeft(f) < 4) {
+        f->bad = 1;
+        f->at = f->n;
+        return 0;
+    }
+    u32 v = Get16(f->p + f->at) | (Get16(f->p + f->at + 2) << 16);
+    f->at += 4;
+    return v;
+}
+
+double BiffDouble(BiffField* f) {
+    const u8* p = BiffTake(f, 8);
+    double d = 0;
+    if (p != nullptr) memcpy(&d, p, 8);
+    return d;
+}
+
+void BiffSkip(BiffField* f, u32 n) {
+    if (BiffLeft(f) < n) {
+        f->bad = 1;
+        f->at = f->n;
+        return;
+    }
+    f->at += n;
+}
+
+const u8* BiffTake(BiffField* f, u32 n) {
+    if (BiffLeft(f) < n) {
+        f->bad = 1;
+        f->at = f->n;
+        return nullptr;
+    }
+    const u8* p = f->p + f->at;
+    f->at += n;
+    return p;
+}
+
+char16_t* BiffReadString8(BiffField* f, u32 count) {
+    u32 flags = BiffU8(f);
+    if (f->bad) return nullptr;
+    u32 unit = (flags & 1) ? 2 : 1;
+    const u8* p = BiffTake(f, count * unit);
+    if (p == nullptr) return nullptr;
+    char16_t* text = nullptr;
+    if (!AllocBlock(&text, (count + 1) * 2)) return nullptr;
+    for (u32 i = 0; i < count; ++i) text[i] = unit == 2 ? char16_t(Get16(p + 2 * i)) : char16_t(p[i]);
+    text[count] = 0;
+    return text;
+}
+
+char16_t* BiffReadString16Count(BiffField* f) {
+    u32 count = BiffU16(f);
+    return f->bad ? nullptr : BiffReadString8(f, count);
+}
+
+char16_t* BiffReadString8Count(BiffField* f) {
+    u32 count = BiffU8(f);
+    return f->bad ? nullptr : BiffReadString8(f, count);
+}
+
+i32 BiffReadContinued(BiffContinued* c, u8* out, u32 n) {
+    while (n > 0) {
+        u32 left = c->stream->length > c->at ? c->stream->length - c->at : 0;
+        if (left == 0) {
+            if (!BiffNextRecord(c->stream)) return 0;
+            c->at = 0;
+            continue;
+        }
+        u32 take = left < n ? left : n;
+        if (out != nullptr) {
+            memcpy(out, c->stream->body + c->at, take);
+            out += take;
+        }
+        c->at += take;
+        n -= take;
+    }
+    return 1;
+}
+
+i32 BiffSkipContinued(BiffContinued* c, u32 n) { return BiffReadContinued(c, nullptr, n); }
+
+double DecodeRkNumber(u32 rk) {
+    double v;
+    if (rk & 2) {
+        v = double(i32(rk) >> 2);
+    } else {
+        u64 bits = u64(rk & 0xFFFFFFFCu) << 32;
+        memcpy(&v, &bits, 8);
+    }
+    return (rk & 1) ? v * 0.01 : v;
+}
+
+i32 ChooseRkForm(double x) {
+    i32 i = 0;
+    if (HasShortPattern(x)) return 0;
+    if (IsRkInteger(x, &i)) return 2;
+    double y = x * 100.0;
+    if (!std::isfinite(y)) return -1;
+    if (HasShortPattern(y)) return 1;
+    if (IsRkInteger(y, &i)) return 3;
+    return -1;
+}
+
+u32 EncodeRkNumber(double x) {
+    i32 i = 0;
+    switch (ChooseRkForm(x)) {
+        case 0: return u32(DoubleBits(x) >> 32);
+        case 1: return u32(DoubleBits(x * 100.0) >> 32) + 1;
+        case 2: IsRkInteger(x, &i); return u32(i) * 4 + 2;
+        case 3: {
+            double y = x * 100.0 + 4e-12;
+            return u32(i32(y)) * 4 + 3;
+        }
+        default: return 0;
+    }
+}
+
+i32 BiffFontIndexToInternal(i32 index) { return index < 5 ? index : index - 4; }
+i32 BiffFontIndexFromInternal(i32 index) { return index == 0 ? 0 : index + 4; }
+i32 BiffXfIndexFromInternal(i32 index) { return index == 0 ? 15 : index + 20; }
+
+i32 TextNeedsUnicode(const char16_t* text) {
+    for (const char16_t* p = text; p != nullptr && *p != 0; ++p)
+        if (*p > 255) return 1;
+    return 0;
+}
+
+i32 IsUrlText(const char16_t* text) {
+    if (text == nullptr) return 0;
+    i32 n = 0;
+    while (text[n] != 0) ++n;
+    for (i32 k = 1; k <= n - 2; ++k)
+        if ((text[k] == u':' || text[k] == u'\uFF1A') && text[k + 1] == u'/') return 1;
+    return 0;
+}
+
+void MakeSharedFormulaAbsolute(u8* tokens, i32 tokenBytes, i32 row, i32 col) {
+    auto shiftRow = [&](i32 off, u32 colField) {
+        if (colField & TokRowRelative) {
+            u32 r = (u32(tokens[off]) | u32(tokens[off + 1]) << 8 | u32(tokens[off + 2]) << 16 |
+                     u32(tokens[off + 3]) << 24);
+            r = (r + u32(row)) & 0xFFFFF;
+            for (i32 k = 0; k < 4; ++k) tokens[off + k] = u8(r >> (8 * k));
+        }
+    };
+    auto shiftCol = [&](i32 off) {
+        u32 c = Get16(tokens + off);
+        if (c & TokColumnRelative) {
+            c = (c & 0xC000) | ((c + u32(col)) & 0x3FFF);
+            tokens[off] = u8(c);
+            tokens[off + 1] = u8(c >> 8);
+        }
+    };
+    for (i32 off = 0; off < tokenBytes;) {
+        i32 end = 0;
+        if (!TokenEndChecked(tokens, tokenBytes, off, &end)) return;
+        u8 base = TokenBaseId(tokens[off]);
+        if (base == tRefN) {
+            tokens[off] = u8(tokens[off] - 8);
+            shiftRow(off + 1, Get16(tokens + off + 5));
+            shiftCol(off + 5);
+        } else if (base == tAreaN) {
+            tokens[off] = u8(tokens[off] - 8);
+            shiftRow(off + 1, Get16(tokens + off + 9));
+            shiftRow(off + 5, Get16(tokens + off + 11));
+            shiftCol(off + 9);
+            shiftCol(off + 11);
+        }
+        off = end + 1;
+    }
+}
+
+void InitBiffWriter(BiffWriter* w) {
+    *w = BiffWriter{};
+    w->recordStart = -1;
+}
+
+void FreeBiffWriter(BiffWriter* w) {
+    ByteBufClear(&w->out, 1);
+    w->recordStart = -1;
+}
+
+void BiffBeginRecord(BiffWriter* w, u32 id) {
+    w->recordStart = w->out.count;
+    BiffPutU16(w, id);
+    BiffPutU16(w, 0);
+}
+
+void BiffEndRecord(BiffWriter* w) {
+    if (w->recordStart < 0) return;
+    i32 length = w->out.count - w->recordStart - 4;
+    if (length < 0 || u32(length) > kBiffMaxBody) w->failed = 1;
+    if (w->out.count >= w->recordStart + 4) ByteBufPutU16(&w->out, w->recordStart + 2, u32(length));
+    w->recordStart = -1;
+}
+
+void BiffPutU8(BiffWriter* w, u32 v) {
+    if (!ByteBufReserve(&w->out, w->out.count + 1)) {
+        w->failed = 1;
+        return;
+    }
+    w->out.data[w->out.count++] = u8(v);
+}
+
+void BiffPutU16(BiffWriter* w, u32 v) {
+    if (!ByteBufAppendU16(&w->out, v)) w->failed = 1;
+}
+
+void BiffPutU32(BiffWriter* w, u32 v) {
+    if (!ByteBufAppendU32(&w->out, v)) w->failed = 1;
+}
+
+void BiffPutDouble(BiffWriter* w, double v) { BiffPutBytes(w, &v, 8); }
+
+void BiffPutBytes(BiffWriter* w, const void* p, i32 n) {
+    if (n > 0 && !ByteBufAppendBytes(&w->out, p, n)) w->failed = 1;
+}
+
+void BiffPutZeros(BiffWriter* w, i32 n) {
+    if (n <= 0) return;
+    if (!ByteBufReserve(&w->out, w->out.count + n)) {
+        w->failed = 1;
+        return;
+    }
+    memset(w->out.data + w->out.count, 0, size_t(n));
+    w->out.count += n;
+}
+
+void BiffPatchU32(BiffWriter* w, u32 position, u32 v) {
+    if (position + 4 <= u32(w->out.count)) ByteBufPutU32(&w->out, i32(position), v);
+}
+
+void BiffPutChars(BiffWriter* w, const char16_t* text, i32 count, i32 bit16) {
+    if (count <= 0) return;
+    i32 bytes = bit16 ? 2 * count : count;
+    if (!ByteBufReserve(&w->out, w->out.count + bytes)) {
+        w->failed = 1;
+        return;
+    }
+    u8* p = w->out.data + w->out.count;
+    for (i32 i = 0; i < count; ++i) {
+        if (bit16) {
+            p[2 * i] = u8(text[i]);
+            p[2 * i + 1] = u8(text[i] >> 8);
+        } else {
+            p[i] = u8(text[i]);
+        }
+    }
+    w->out.count += bytes;
+}
+
+i32 BiffString8Bytes(const char16_t* text, i32 count) {
+    i32 wide = 0;
+    for (i32 i = 0; i < count; ++i)
+        if (text[i] > 255) wide = 1;
+    return 1 + (wide ? 2 * count : count);
+}
+
+void BiffPutString8(BiffWriter* w, const char16_t* text, i32 count) {
+    i32 wide = 0;
+    for (i32 i = 0; i < count; ++i)
+        if (text[i] > 255) wide = 1;
+    BiffPutU8(w, u32(wide));
+    BiffPutChars(w, text, count, wide);
+}
+
+void BiffPutString16Count(BiffWriter* w, const char16_t* text) {
+    i32 n = 0;
+    while (text != nullptr && text[n] != 0) ++n;
+    BiffPutU16(w, u32(n));
+    BiffPutString8(w, text, n);
+}
+
+void WriteEmptyRecord(BiffWriter* w, u32 id) {
+    BiffBeginRecord(w, id);
+    BiffEndRecord(w);
+}
+
+void WriteRecordU16(BiffWriter* w, u32 id, u32 value) {
+    BiffBeginRecord(w, id);
+    BiffPutU16(w, value);
+    BiffEndRecord(w);
+}
+
+void WriteRecord2U16(BiffWriter* w, u32 id, u32 a, u32 b) {
+    BiffBeginRecord(w, id);
+    BiffPutU16(w, a);
+    BiffPutU16(w, b);
+    BiffEndRecord(w);
+}
+
+void WriteBiff8StringRecord(BiffWriter* w, u32 id, const char16_t* text) {
+    BiffBeginRecord(w, id);
+    if (text != nullptr && text[0] != 0) BiffPutString16Count(w, text);
+    BiffEndRecord(w);
+}

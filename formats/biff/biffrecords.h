@@ -1,0 +1,239 @@
+// The record layer that every BIFF reader and writer shares: walking the
+// records of a stream held in memory, reading a record's fields without
+// ever leaving its body, records that go on in CONTINUE records, RK numbers,
+// the font and cell-format index mappings, and the record writer that builds
+// a stream in memory and patches positions known only later.
+//
+// Guarantees of the reading side:
+//   1. BiffNextRecord never hands out a record whose body runs past the end
+//      of the stream: a cut record ends the walk (truncated is set).
+//   2. A BiffField never reads outside its body: a field beyond the end
+//      reads as zero and sets bad, which stays set.
+//   3. A continued read or skip crosses only into records that exist.
+#pragma once
+
+#include "foundation/buffers.h"
+#include "foundation/richtext.h"
+#include "model/tokens.h"
+
+constexpr u32 kBiffMaxBody = 8224;
+
+enum : u16 {
+    BiffFormula = 0x0006,
+    BiffEof = 0x000A,
+    BiffCalcCount = 0x000C,
+    BiffCalcMode = 0x000D,
+    BiffPrecision = 0x000E,
+    BiffRefMode = 0x000F,
+    BiffDelta = 0x0010,
+    BiffIteration = 0x0011,
+    BiffProtect = 0x0012,
+    BiffPassword = 0x0013,
+    BiffHeader = 0x0014,
+    BiffFooter = 0x0015,
+    BiffExternSheet = 0x0017,
+    BiffName = 0x0018,
+    BiffWindowProtect = 0x0019,
+    BiffSelection = 0x001D,
+    BiffDateMode = 0x0022,
+    BiffExternName = 0x0023,
+    BiffLeftMargin = 0x0026,
+    BiffRightMargin = 0x0027,
+    BiffTopMargin = 0x0028,
+    BiffBottomMargin = 0x0029,
+    BiffPrintHeaders = 0x002A,
+    BiffPrintGridlines = 0x002B,
+    BiffFilePass = 0x002F,
+    BiffFont = 0x0031,
+    BiffContinue = 0x003C,
+    BiffWindow1 = 0x003D,
+    BiffBackup = 0x0040,
+    BiffPane = 0x0041,
+    BiffCodePage = 0x0042,
+    BiffPls = 0x004D,
+    BiffDefColWidth = 0x0055,
+    BiffWriteAccess = 0x005C,
+    BiffSaveRecalc = 0x005F,
+    BiffObjProtect = 0x0063,
+    BiffColInfo = 0x007D,
+    BiffGuts = 0x0080,
+    BiffWsBool = 0x0081,
+    BiffGridSet = 0x0082,
+    BiffHCenter = 0x0083,
+    BiffVCenter = 0x0084,
+    BiffBoundSheet = 0x0085,
+    BiffCountry = 0x008C,
+    BiffHideObj = 0x008D,
+    BiffPalette = 0x0092,
+    BiffStandardWidth = 0x0099,
+    BiffFilterMode = 0x009B,
+    BiffFnGroupCount = 0x009C,
+    BiffAutoFilterInfo = 0x009D,
+    BiffAutoFilter = 0x009E,
+    BiffScl = 0x00A0,
+    BiffSetup = 0x00A1,
+    BiffMulRk = 0x00BD,
+    BiffMulBlank = 0x00BE,
+    BiffMms = 0x00C1,
+    BiffObProj = 0x00D3,
+    BiffRString = 0x00D6,
+    BiffDbCell = 0x00D7,
+    BiffBookBool = 0x00DA,
+    BiffScenProtect = 0x00DD,
+    BiffXf = 0x00E0,
+    BiffInterfaceHdr = 0x00E1,
+    BiffInterfaceEnd = 0x00E2,
+    BiffMergedCells = 0x00E5,
+    BiffMsoDrawingGroup = 0x00EB,
+    BiffMsoDrawing = 0x00EC,
+    BiffSst = 0x00FC,
+    BiffLabelSst = 0x00FD,
+    BiffExtSst = 0x00FF,
+    BiffTabId = 0x013D,
+    BiffUsesElfs = 0x0160,
+    BiffDsf = 0x0161,
+    BiffSupBook = 0x01AE,
+    BiffProt4Rev = 0x01AF,
+    BiffCondFmt = 0x01B0,
+    BiffCf = 0x01B1,
+    BiffDVal = 0x01B2,
+    BiffRefreshAll = 0x01B7,
+    BiffHLink = 0x01B8,
+    BiffCodeName = 0x01BA,
+    BiffProt4RevPass = 0x01BC,
+    BiffDv = 0x01BE,
+    BiffDimensions = 0x0200,
+    BiffBlank = 0x0201,
+    BiffNumber = 0x0203,
+    BiffLabel = 0x0204,
+    BiffBoolErr = 0x0205,
+    BiffString = 0x0207,
+    BiffRow = 0x0208,
+    BiffIndex = 0x020B,
+    BiffArray = 0x0221,
+    BiffDefaultRowHeight = 0x0225,
+    BiffTable = 0x0236,
+    BiffWindow2 = 0x023E,
+    BiffRk = 0x027E,
+    BiffStyle = 0x0293,
+    BiffFormat = 0x041E,
+    BiffShrFmla = 0x04BC,
+    BiffBof = 0x0809,
+    BiffSheetExt = 0x0862,
+};
+
+// A stream of records held in memory.
+struct BiffStream {
+    const u8* data;
+    u32 size;
+    u32 position; // of the next record header
+    u32 id;       // the current record
+    u32 length;
+    const u8* body;
+    i32 truncated; // a record header or body ran past the end
+};
+
+void InitBiffStream(BiffStream* s, const u8* data, u32 size);
+// Steps to the next record: 1 with id, length and body set; 0 at the end
+// of the stream or at a cut record.
+i32 BiffNextRecord(BiffStream* s);
+// The id of the record after the current one without stepping; -1 at the end.
+i32 BiffPeekNextId(const BiffStream* s);
+
+// Passes over the rest of a substream whose BOF is the current record, up
+// to its EOF, nested substreams included; 0 when the stream ends first.
+i32 BiffSkipSubstream(BiffStream* s);
+
+// A cursor over one body: reads past the end give zero and set bad.
+struct BiffField {
+    const u8* p;
+    u32 n;
+    u32 at;
+    i32 bad;
+};
+
+inline BiffField BiffBody(const BiffStream* s) { return {s->body, s->length, 0, 0}; }
+inline BiffField BiffFieldOf(const u8* p, u32 n) { return {p, n, 0, 0}; }
+u32 BiffU8(BiffField* f);
+u32 BiffU16(BiffField* f);
+i32 BiffI16(BiffField* f);
+u32 BiffU32(BiffField* f);
+double BiffDouble(BiffField* f);
+void BiffSkip(BiffField* f, u32 n);
+inline u32 BiffLeft(const BiffField* f) { return f->at < f->n ? f->n - f->at : 0; }
+// The unread bytes, or null when n of them are not there (sets bad).
+const u8* BiffTake(BiffField* f, u32 n);
+
+// A BIFF8 string body of count characters (flag byte, then 8-bit or 16-bit
+// units); null and bad set when the body is too short.  The caller frees it.
+char16_t* BiffReadString8(BiffField* f, u32 count);
+// A string led by a u16 count, or a u8 count.
+char16_t* BiffReadString16Count(BiffField* f);
+char16_t* BiffReadString8Count(BiffField* f);
+
+// Continued reading: a position within the current record of a stream; when
+// more bytes are asked for than it has left, the following records (of any
+// id) supply the rest.  0 when the stream ends first.
+struct BiffContinued {
+    BiffStream* stream;
+    u32 at;
+};
+i32 BiffReadContinued(BiffContinued* c, u8* out, u32 n);
+i32 BiffSkipContinued(BiffContinued* c, u32 n);
+
+// RK numbers.
+double DecodeRkNumber(u32 rk);
+// 0, 1, 2 or 3; -1 when the number has no RK form.
+i32 ChooseRkForm(double x);
+u32 EncodeRkNumber(double x);
+
+// Index mappings between the workbook's lists and the file's numbering.
+i32 BiffFontIndexToInternal(i32 index);
+i32 BiffFontIndexFromInternal(i32 index);
+i32 BiffXfIndexFromInternal(i32 index);
+
+// 1 when some character is above 255.
+i32 TextNeedsUnicode(const char16_t* text);
+// True when a character at 1 <= k <= length - 2 is ':' (or U+FF1A) followed
+// by '/'.
+i32 IsUrlText(const char16_t* text);
+
+// Rewrites in place the relative-offset references of a shared formula (in
+// the program's token form) into plain references for the cell at (row,
+// col).  The tokens must have passed CheckTokenBytes.
+void MakeSharedFormulaAbsolute(u8* tokens, i32 tokenBytes, i32 row, i32 col);
+
+// The record writer: the stream is built in memory, each record by
+// BiffBeginRecord, its fields, BiffEndRecord (which fills in the length).
+struct BiffWriter {
+    ByteBuf out;
+    i32 recordStart; // -1 outside a record
+    i32 failed;      // memory ran out, or a body grew beyond kBiffMaxBody
+};
+void InitBiffWriter(BiffWriter* w);
+void FreeBiffWriter(BiffWriter* w);
+inline u32 BiffPosition(const BiffWriter* w) { return u32(w->out.count); }
+void BiffBeginRecord(BiffWriter* w, u32 id);
+void BiffEndRecord(BiffWriter* w);
+void BiffPutU8(BiffWriter* w, u32 v);
+void BiffPutU16(BiffWriter* w, u32 v);
+void BiffPutU32(BiffWriter* w, u32 v);
+void BiffPutDouble(BiffWriter* w, double v);
+void BiffPutBytes(BiffWriter* w, const void* p, i32 n);
+void BiffPutZeros(BiffWriter* w, i32 n);
+void BiffPatchU32(BiffWriter* w, u32 position, u32 v);
+// The characters of a text, 8-bit when bit16 is 0 (low bytes) else 16-bit.
+void BiffPutChars(BiffWriter* w, const char16_t* text, i32 count, i32 bit16);
+// Flag byte and characters, 8-bit when possible.
+void BiffPutString8(BiffWriter* w, const char16_t* text, i32 count);
+// u16 count, flag byte, characters.
+void BiffPutString16Count(BiffWriter* w, const char16_t* text);
+// The byte size of BiffPutString8 for the text.
+i32 BiffString8Bytes(const char16_t* text, i32 count);
+
+void WriteEmptyRecord(BiffWriter* w, u32 id);
+void WriteRecordU16(BiffWriter* w, u32 id, u32 value);
+void WriteRecord2U16(BiffWriter* w, u32 id, u32 a, u32 b);
+// A record of u16 count, flag byte and characters; an empty body without a
+// text.
+void WriteBiff8StringRecord(BiffWriter* w, u32 id, const char16_t* text);
