@@ -1,0 +1,246 @@
+// The frame of the chart renderer: the drawing context, the two entries
+// that fill it (screen and other devices), RenderChart with its fixed order
+// of drawing and dispatch by chart type, the chart-area and plot-area fills
+// and borders, and the colours, fonts and text measurement every chart
+// part uses.
+#include <cmath>
+
+#include "charts/chartdraw.h"
+#include "charts/drawchart.h"
+#include "charts/lines.h"
+#include "foundation/colour.h"
+#include "foundation/font.h"
+#include "foundation/muldiv.h"
+#include "grid/gdiprims.h"
+#include "model/lexer_number.h"
+#include "model/numfmt.h"
+#include "model/sheet.h"
+#include "model/units.h"
+#include "model/valuetext.h"
+#include "model/workbook.h"
+#include "platform/wcrt.h"
+
+ChartDrawContext ChartDraw;
+
+namespace {
+
+i32 Round(double x) { return i32(std::floor(x + 0.5)); }
+
+// The lengths at one resolution: the vertical ones scaled by sy, the
+// horizontal ones by sx, both as numerator / denominator pairs.
+void FillContext(HDC hdc, const RECT* rect, i32 dpiX, i32 dpiY, i32 printing) {
+    ChartDrawContext& c = ChartDraw;
+    c = ChartDrawContext{};
+    const i32 sx = ScreenDpiX > 0 ? ScreenDpiX : 96, sy = ScreenDpiY > 0 ? ScreenDpiY : 96;
+    c.screenUnitX = Round(sx * 1.5 / 72);
+    c.screenUnitY = Round(sy * 1.5 / 72);
+    c.unitX = MulDivRound(c.screenUnitX, dpiX, sx);
+    c.unitY = MulDivRound(c.screenUnitY, dpiY, sy);
+    c.titleGap = MulDivRound(2, dpiY, sy);
+    c.categoryLabelGap = 0;
+    c.horizontalLabelGap = MulDivRound(2, dpiY, sy);
+    c.barCategoryLabelGap = 0;
+    c.verticalLabelGap = MulDivRound(2, dpiX, sx);
+    c.legendSymbolGap = MulDivRound(2, dpiX, sx);
+    c.legendEntryGap = MulDivRound(5, dpiX, sx);
+    c.legendRowGap = MulDivRound(5, dpiY, sy);
+    c.minorInsideTick = MulDivRound(2, dpiY, 96);
+    c.minorOutsideTick = MulDivRound(3, dpiY, 96);
+    c.majorInsideTick = MulDivRound(3, dpiY, 96);
+    c.majorOutsideTick = MulDivRound(4, dpiY, 96);
+    c.outerRect = *rect;
+    // The plot inset is 3 pt at the screen's resolution.
+    const i32 ix = Round(sx * 3.0 / 72), iy = Round(sy * 3.0 / 72);
+    c.plotRect = RECT{rect->left + ix, rect->top + iy, rect->right - ix, rect->bottom - iy};
+    c.printing = printing;
+    c.printDpi = printing ? dpiY : 0;
+    c.hdc = hdc;
+}
+
+} // namespace
+
+void DrawChart(Chart* chart, HDC hdc, const RECT* rect) {
+    if (chart == nullptr || hdc == nullptr || rect == nullptr) return;
+    const i32 sx = ScreenDpiX > 0 ? ScreenDpiX : 96, sy = ScreenDpiY > 0 ? ScreenDpiY : 96;
+    FillContext(hdc, rect, sx, sy, 0);
+    RenderChart(chart);
+}
+
+void DrawChartOnDevice(Chart* chart, HDC hdc, const RECT* rect, i32 dpiX, i32 dpiY) {
+    if (chart == nullptr || hdc == nullptr || rect == nullptr || dpiX <= 0 || dpiY <= 0) return;
+    FillContext(hdc, rect, dpiX, dpiY, 1);
+    RenderChart(chart);
+}
+
+void RenderChart(Chart* chart) {
+    HDC dc = ChartDraw.hdc;
+    const int oldMode = SetBkMode(dc, TRANSPARENT);
+    DrawChartAreaFill(chart);
+    DrawChartAreaBorder(chart);
+    if (chart->series.count == 0) {
+        SetBkMode(dc, oldMode);
+        return;
+    }
+    SeriesValueList list = {};
+    EvaluateChartData(chart, CurrentBook, &list);
+    i32 counts[3] = {0, 0, 0};
+    const i32 type = chart->type;
+    if (type != ChartPie && type != ChartDoughnut) ComputeAxisRange(chart, &counts[1], &list, ChartAxisY);
+    if (type == ChartScatter || type == ChartBubble) ComputeAxisRange(chart, &counts[0], &list, ChartAxisX);
+    if (type == ChartBubble) ComputeAxisRange(chart, &counts[2], &list, ChartAxisSize);
+    const i32 n = counts[1];
+    if (type != ChartSurface) {
+        DrawChartTitle(chart, &list);
+        DrawChartLegend(chart, &list);
+        if (type != ChartPie && type != ChartDoughnut && type != ChartRadar) {
+            DrawVerticalAxisTitle(chart);
+            DrawHorizontalAxisTitle(chart);
+        }
+    }
+    switch (type) {
+        case ChartColumn: RenderColumnChart(chart, &list, n); break;
+        case ChartBar: RenderBarChart(chart, &list, n); break;
+        case ChartLine: RenderLineChart(chart, &list, n); break;
+        case ChartPie: RenderPieChart(chart, &list); break;
+        case ChartDoughnut: RenderDoughnutChart(chart, &list); break;
+        case ChartScatter: RenderScatterChart(chart, &list); break;
+        case ChartArea: RenderAreaChart(chart, &list, n); break;
+        case ChartRadar: RenderRadarChart(chart, &list, n); break;
+        case ChartBubble: RenderBubbleChart(chart, &list); break;
+        default: break;
+    }
+    SeriesValueListClear(&list, 1);
+    SetBkMode(dc, oldMode);
+}
+
+COLORREF ChartColour(i32 index) { return ChartPaletteColour(index); }
+
+i32 SeriesColourIndex(i32 colour, i32 seriesIndex) {
+    return colour >= ChartAutoColour ? AutoSeriesColourIndex(seriesIndex) : colour;
+}
+
+i32 ActiveSheetZoom() {
+    const Workbook* b = ActiveBook();
+    const Sheet* s = b != nullptr ? SheetAt(CurrentBook, b->activeSheet) : nullptr;
+    return s != nullptr && s->zoom > 0 ? s->zoom : 100;
+}
+
+static const Font* ChartFont(i32 index) {
+    const Workbook* b = ActiveBook();
+    if (b == nullptr || b->fonts.count == 0) return nullptr;
+    if (index < 0 || index >= b->fonts.count) index = 0;
+    return b->fonts.data[index];
+}
+
+COLORREF FontTextColour(i32 fontIndex) {
+    const Font* f = ChartFont(fontIndex);
+    if (f == nullptr || f->colour == FontColourAuto || f->colour >= u32(PaletteSize)) return RGB(0, 0, 0);
+    return ChartColour(i32(f->colour));
+}
+
+HGDIOBJ SelectChartFont(i32 fontIndex) {
+    const Workbook* b = ActiveBook();
+    HFONT font = nullptr;
+    if (b != nullptr && b->fonts.count > 0) {
+        if (fontIndex < 0 || fontIndex >= b->fonts.count) fontIndex = 0;
+        font = ChartDraw.printing ? GetFontHandleAtDpi(fontIndex, ChartDraw.printDpi)
+                                  : GetSheetFontHandle(CurrentBook, fontIndex, b->activeSheet);
+    }
+    if (font == nullptr) font = HFONT(GetStockObject(DEFAULT_GUI_FONT));
+    return SelectObject(ChartDraw.hdc, font);
+}
+
+void MeasureChartString(const char16_t* text, SIZE* size) {
+    *size = SIZE{0, 0};
+    if (text == nullptr || *text == 0) return;
+    MeasureTextSpan(ChartDraw.hdc, nullptr, text, 0, i32(wcslen(text)), size);
+}
+
+const char16_t* FormatChartValue(double value, i32 formatIndex) {
+    const char16_t* format = GetXfNumberFormatText(u32(formatIndex < 0 ? 0 : formatIndex));
+    if (format == nullptr) format = u"General";
+    const char16_t* text = FormatNumber(nullptr, value, format, 0, nullptr);
+    return text != nullptr ? text : u"";
+}
+
+void MeasureChartText(double value, i32 formatIndex, i32 fontIndex, SIZE* size) {
+    static char16_t text[256];
+    const char16_t* t = FormatChartValue(value, formatIndex);
+    i32 i = 0;
+    for (; t[i] != 0 && i < 255; ++i) text[i] = t[i];
+    text[i] = 0;
+    HGDIOBJ old = SelectChartFont(fontIndex);
+    MeasureChartString(text, size);
+    SelectObject(ChartDraw.hdc, old);
+}
+
+void ChartTextOut(i32 x, i32 y, const char16_t* text) {
+    if (text == nullptr || *text == 0) return;
+    ExtTextOutW(ChartDraw.hdc, x, y, 0, nullptr, reinterpret_cast<LPCWSTR>(text), UINT(wcslen(text)), nullptr);
+}
+
+i32 ArrayCount(const CellValue* v) { return v != nullptr && v->tag == ValArray ? v->array->elements.count : 0; }
+
+const CellValue* ArrayAt(const CellValue* v, i32 i) {
+    return i >= 0 && i < ArrayCount(v) ? v->array->elements.data[i] : nullptr;
+}
+
+i32 IsNumberAt(const CellValue* v, i32 i, double* out) {
+    const CellValue* e = ArrayAt(v, i);
+    if (e == nullptr || e->tag != ValNumber) return 0;
+    *out = e->number;
+    return 1;
+}
+
+const char16_t* CategoryText(const CellValue* categories, i32 index) {
+    static char16_t buffer[512];
+    const CellValue* e = ArrayAt(categories, index);
+    const char16_t* t = u"";
+    if (e != nullptr && e->tag == ValNumber)
+        t = NumberToText(e->number, 15);
+    else if (e != nullptr && e->tag == ValString)
+        t = e->text;
+    i32 i = 0;
+    for (; t != nullptr && t[i] != 0 && i < 511; ++i) buffer[i] = t[i];
+    buffer[i] = 0;
+    return buffer;
+}
+
+void FillSolidRect(i32 left, i32 top, i32 right, i32 bottom, COLORREF colour) {
+    if (right <= left || bottom <= top) return;
+    HBRUSH brush = CreateSolidBrush(colour);
+    const RECT r{left, top, right, bottom};
+    FillRect(ChartDraw.hdc, &r, brush);
+    DeleteObject(brush);
+}
+
+void DrawChartAreaFill(const Chart* chart) {
+    if (chart->outerFill == ChartNoColour) return;
+    const RECT& r = ChartDraw.outerRect;
+    FillSolidRect(r.left, r.top, r.right, r.bottom, ChartColour(chart->outerFill == ChartAutoFill ? 1 : chart->outerFill));
+}
+
+void DrawChartAreaBorder(const Chart* chart) {
+    const ChartLineFormat& l = chart->outerLine;
+    if (l.style == ChartLineNone) return;
+    const RECT& r = ChartDraw.outerRect;
+    DrawChartRectOutline(ChartDraw.hdc, l.style, l.weight, l.colour, ChartAutoColour, 22, r.left, r.top, r.right - 1,
+                         r.bottom - 1);
+}
+
+void DrawPlotAreaFill(const Chart* chart) {
+    if (chart->innerFill == ChartNoColour || chart->innerFill == ChartAutoFill) return;
+    const RECT& r = ChartDraw.plotRect;
+    FillSolidRect(r.left, r.top, r.right, r.bottom, ChartColour(chart->innerFill));
+}
+
+void DrawPlotAreaBorder(const Chart* chart) {
+    const ChartLineFormat& l = chart->innerLine;
+    if (l.style == ChartLineNone) return;
+    const RECT& r = ChartDraw.plotRect;
+    DrawChartRectOutline(ChartDraw.hdc, l.style, l.weight, l.colour, ChartAutoColour, 22, r.left, r.top, r.right, r.bottom);
+}
+
+void DrawSolidSegment(i32 x1, i32 y1, i32 x2, i32 y2, i32 colour, i32 weight) {
+    DrawStyledPolyline(ChartDraw.hdc, 0, x1, y1, x2, y2, colour, weight, ActiveSheetZoom());
+}
