@@ -68,6 +68,10 @@ void DrawAreaFills(const Chart* chart, const SeriesValueList* sets, i32 n, i32 b
     HDC dc = ChartDraw.hdc;
     WalkStack(chart, sets, n, baseY, [&](i32 s, const ChartSeries* series, const CellValue*, const Stack& st) {
         if (series->fillColour == ChartNoColour) return;
+        // A band of no height anywhere covers nothing.
+        i32 height = 0;
+        for (i32 k = 0; k < n && !height; ++k) height = st.top[size_t(k)] != st.bottom[size_t(k)];
+        if (!height) return;
         std::vector<POINT> pts;
         for (i32 k = 0; k < n; ++k) pts.push_back(POINT{st.x[size_t(k)], st.bottom[size_t(k)]});
         for (i32 k = n - 1; k >= 0; --k) pts.push_back(POINT{st.x[size_t(k)], st.top[size_t(k)]});
