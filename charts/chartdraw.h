@@ -44,6 +44,9 @@ struct ChartDrawContext {
 extern ChartDrawContext ChartDraw;
 
 void RenderChart(Chart* chart);
+// RenderChart with the series already evaluated.
+void RenderChartData(Chart* chart, const SeriesValueList* sets);
+void DrawChartWithData(Chart* chart, HDC hdc, const RECT* rect, const SeriesValueList* sets);
 
 // Colours and text.
 COLORREF ChartColour(i32 paletteIndex);

@@ -14,3 +14,15 @@ void DrawChart(Chart* chart, HDC hdc, const RECT* rect);
 // device and the fonts are made at its vertical resolution; line widths and
 // the plot inset stay in screen pixels.
 void DrawChartOnDevice(Chart* chart, HDC hdc, const RECT* rect, i32 dpiX, i32 dpiY);
+
+// The screen painter's entry: the drawing DrawChart makes, taken from the
+// image kept of the last drawing of the same chart when neither the chart
+// record, the values its series give, the palette, the zoom nor the size
+// changed since.  So a repaint of the sheet draws afresh only the charts
+// whose data changed.  A chart whose chart area is not filled is always
+// drawn afresh (the cells show through it).
+void DrawChartOnScreen(Chart* chart, HDC hdc, const RECT* rect);
+// Forgets every kept image.
+void FreeChartImages();
+// The number of drawings DrawChartOnScreen made afresh so far.
+i32 ChartImageRenders();

@@ -66,6 +66,13 @@ void DrawChart(Chart* chart, HDC hdc, const RECT* rect) {
     RenderChart(chart);
 }
 
+void DrawChartWithData(Chart* chart, HDC hdc, const RECT* rect, const SeriesValueList* sets) {
+    if (chart == nullptr || hdc == nullptr || rect == nullptr || sets == nullptr) return;
+    const i32 sx = ScreenDpiX > 0 ? ScreenDpiX : 96, sy = ScreenDpiY > 0 ? ScreenDpiY : 96;
+    FillContext(hdc, rect, sx, sy, 0);
+    RenderChartData(chart, sets);
+}
+
 void DrawChartOnDevice(Chart* chart, HDC hdc, const RECT* rect, i32 dpiX, i32 dpiY) {
     if (chart == nullptr || hdc == nullptr || rect == nullptr || dpiX <= 0 || dpiY <= 0) return;
     FillContext(hdc, rect, dpiX, dpiY, 1);
@@ -73,6 +80,13 @@ void DrawChartOnDevice(Chart* chart, HDC hdc, const RECT* rect, i32 dpiX, i32 dp
 }
 
 void RenderChart(Chart* chart) {
+    SeriesValueList list = {};
+    if (chart->series.count > 0) EvaluateChartData(chart, CurrentBook, &list);
+    RenderChartData(chart, &list);
+    SeriesValueListClear(&list, 1);
+}
+
+void RenderChartData(Chart* chart, const SeriesValueList* sets) {
     HDC dc = ChartDraw.hdc;
     const int oldMode = SetBkMode(dc, TRANSPARENT);
     DrawChartAreaFill(chart);
@@ -81,35 +95,32 @@ void RenderChart(Chart* chart) {
         SetBkMode(dc, oldMode);
         return;
     }
-    SeriesValueList list = {};
-    EvaluateChartData(chart, CurrentBook, &list);
     i32 counts[3] = {0, 0, 0};
     const i32 type = chart->type;
-    if (type != ChartPie && type != ChartDoughnut) ComputeAxisRange(chart, &counts[1], &list, ChartAxisY);
-    if (type == ChartScatter || type == ChartBubble) ComputeAxisRange(chart, &counts[0], &list, ChartAxisX);
-    if (type == ChartBubble) ComputeAxisRange(chart, &counts[2], &list, ChartAxisSize);
+    if (type != ChartPie && type != ChartDoughnut) ComputeAxisRange(chart, &counts[1], sets, ChartAxisY);
+    if (type == ChartScatter || type == ChartBubble) ComputeAxisRange(chart, &counts[0], sets, ChartAxisX);
+    if (type == ChartBubble) ComputeAxisRange(chart, &counts[2], sets, ChartAxisSize);
     const i32 n = counts[1];
     if (type != ChartSurface) {
-        DrawChartTitle(chart, &list);
-        DrawChartLegend(chart, &list);
+        DrawChartTitle(chart, sets);
+        DrawChartLegend(chart, sets);
         if (type != ChartPie && type != ChartDoughnut && type != ChartRadar) {
             DrawVerticalAxisTitle(chart);
             DrawHorizontalAxisTitle(chart);
         }
     }
     switch (type) {
-        case ChartColumn: RenderColumnChart(chart, &list, n); break;
-        case ChartBar: RenderBarChart(chart, &list, n); break;
-        case ChartLine: RenderLineChart(chart, &list, n); break;
-        case ChartPie: RenderPieChart(chart, &list); break;
-        case ChartDoughnut: RenderDoughnutChart(chart, &list); break;
-        case ChartScatter: RenderScatterChart(chart, &list); break;
-        case ChartArea: RenderAreaChart(chart, &list, n); break;
-        case ChartRadar: RenderRadarChart(chart, &list, n); break;
-        case ChartBubble: RenderBubbleChart(chart, &list); break;
+        case ChartColumn: RenderColumnChart(chart, sets, n); break;
+        case ChartBar: RenderBarChart(chart, sets, n); break;
+        case ChartLine: RenderLineChart(chart, sets, n); break;
+        case ChartPie: RenderPieChart(chart, sets); break;
+        case ChartDoughnut: RenderDoughnutChart(chart, sets); break;
+        case ChartScatter: RenderScatterChart(chart, sets); break;
+        case ChartArea: RenderAreaChart(chart, sets, n); break;
+        case ChartRadar: RenderRadarChart(chart, sets, n); break;
+        case ChartBubble: RenderBubbleChart(chart, sets); break;
         default: break;
     }
-    SeriesValueListClear(&list, 1);
     SetBkMode(dc, oldMode);
 }
 

@@ -5,6 +5,7 @@
 // it takes to make it work.
 #include "shell/commands.h"
 
+#include "shell/chartcmds.h"
 #include "shell/filecmds.h"
 
 #include "platform/message.h"
@@ -78,8 +79,8 @@ const CommandEntry CommandTable[kCommandCount] = {
     {161, nullptr, u"CmdInsertRows"},
     {162, nullptr, u"CmdInsertColumns"},
     {163, nullptr, u"CmdInsertWorksheet"},
-    {165, nullptr, u"CmdInsertChartSheet"},
-    {166, nullptr, u"CmdInsertChartObject"},
+    {165, CmdInsertChartSheet, u"CmdInsertChartSheet"},
+    {166, CmdInsertChartObject, u"CmdInsertChartObject"},
     {167, nullptr, u"CmdInsertMacroSheet"},
     {168, nullptr, u"CmdInsertFunction"},
     {389, nullptr, u"CmdAutoSum"},

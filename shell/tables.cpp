@@ -5,6 +5,7 @@
 // and by the tests that run the whole program.
 #include "shell/tables.h"
 
+#include "charts/drawchart.h"
 #include "formula/dispatch.h"
 #include "formula/formulaengine.h"
 #include "functions/bodytable.h"
@@ -70,6 +71,8 @@ AppHost ProgramHost() {
     h.LayoutObjectRect = LayoutObjectRect;
     h.AnchorBesideCell = AnchorBesideCell;
     h.InvalidateSheetArea = InvalidateSheetArea;
+    h.DrawChartOnScreen = DrawChartOnScreen;
+    h.DrawChartOnDevice = DrawChartOnDevice;
     h.ColumnToX = ColumnToX;
     h.RowToY = RowToY;
     h.ColumnWidthPixels100 = ColumnWidthPixels100;
