@@ -79,7 +79,9 @@ void ComputeAxisRange(Chart* chart, i32* count, const SeriesValueList* sets, i32
     double low = 0, high = 0;
     i32 n = 0;
     for (i32 i = 0; i < sets->count; ++i) {
-        const CellValue* v = &sets->data[i]->slots[a == ChartAxisX ? SeriesCategories : a == ChartAxisY ? SeriesValues : SeriesSizes];
+        const CellValue* v = &sets->data[i]->slots[a == ChartAxisX   ? SeriesCategories
+                                                   : a == ChartAxisY ? SeriesValues
+                                                                     : SeriesSizes];
         i32 c = 0;
         double mn = 0, mx = 0;
         if (v->tag == ValArray) ScanSeriesRange(v, &c, &mn, &mx, stacked, &totals, logScale);

@@ -72,7 +72,8 @@ void HorizontalAxisTick(const ChartLineFormat& l, i32 kind, i32 x, i32 y, i32 in
 void ValueTicks(const Chart* chart, i32 x, i32 kind, double unit, i32 inside, i32 outside) {
     const ChartAxis* y = &chart->axes[ChartAxisY];
     if (y->axisLine.style == ChartLineNone || kind == TickNone || !(unit > 0)) return;
-    ForEachValueRow(chart, unit, [&](i32 row, double) { VerticalAxisTick(y->axisLine, kind, x, row, inside, outside); });
+    ForEachValueRow(chart, unit,
+                    [&](i32 row, double) { VerticalAxisTick(y->axisLine, kind, x, row, inside, outside); });
 }
 
 i32 CategoryX(i32 k, i32 n, i32 parts) {
@@ -138,7 +139,8 @@ void DrawValueLabels(const Chart* chart, i32 x, i32 format) {
     const ChartAxis* y = &chart->axes[ChartAxisY];
     if (y->labelPosition == TickLabelNone || !(y->majorUnit > 0)) return;
     HDC dc = ChartDraw.hdc;
-    const COLORREF oldColour = SetTextColor(dc, y->labelColour == ChartAutoColour ? RGB(0, 0, 0) : ChartColour(y->labelColour));
+    const COLORREF oldColour =
+        SetTextColor(dc, y->labelColour == ChartAutoColour ? RGB(0, 0, 0) : ChartColour(y->labelColour));
     HGDIOBJ oldFont = SelectChartFont(y->labelFont);
     const i32 right = x - ChartDraw.verticalLabelGap - ChartDraw.majorOutsideTick;
     ForEachValueRow(chart, y->majorUnit, [&](i32 row, double v) {
@@ -157,16 +159,22 @@ void DrawCategoryAxisLine(const Chart* chart, i32 y) {
     StyledLine(l, ChartDraw.plotRect.left, y, ChartDraw.plotRect.right, y);
 }
 
-void DrawCategoryMinorGridlines(const Chart* chart, i32 n) { CategoryGridlines(chart->axes[ChartAxisX].minorGridline, n, 2); }
+void DrawCategoryMinorGridlines(const Chart* chart, i32 n) {
+    CategoryGridlines(chart->axes[ChartAxisX].minorGridline, n, 2);
+}
 
-void DrawCategoryMajorGridlines(const Chart* chart, i32 n) { CategoryGridlines(chart->axes[ChartAxisX].majorGridline, n, 1); }
+void DrawCategoryMajorGridlines(const Chart* chart, i32 n) {
+    CategoryGridlines(chart->axes[ChartAxisX].majorGridline, n, 1);
+}
 
 void DrawCategoryMinorTicks(const Chart* chart, i32 y, i32 n) {
-    CategoryTicks(chart, y, n, chart->axes[ChartAxisX].minorTick, 2, ChartDraw.minorInsideTick, ChartDraw.minorOutsideTick);
+    CategoryTicks(chart, y, n, chart->axes[ChartAxisX].minorTick, 2, ChartDraw.minorInsideTick,
+                  ChartDraw.minorOutsideTick);
 }
 
 void DrawCategoryMajorTicks(const Chart* chart, i32 y, i32 n) {
-    CategoryTicks(chart, y, n, chart->axes[ChartAxisX].majorTick, 1, ChartDraw.majorInsideTick, ChartDraw.majorOutsideTick);
+    CategoryTicks(chart, y, n, chart->axes[ChartAxisX].majorTick, 1, ChartDraw.majorInsideTick,
+                  ChartDraw.majorOutsideTick);
 }
 
 void DrawCategoryLabels(const Chart* chart, i32 y, i32 n, const SeriesData* first) {
@@ -175,7 +183,8 @@ void DrawCategoryLabels(const Chart* chart, i32 y, i32 n, const SeriesData* firs
     const CellValue* xs = &first->slots[SeriesCategories];
     if (xs->tag != ValArray) return;
     HDC dc = ChartDraw.hdc;
-    const COLORREF oldColour = SetTextColor(dc, x->labelColour == ChartAutoColour ? RGB(0, 0, 0) : ChartColour(x->labelColour));
+    const COLORREF oldColour =
+        SetTextColor(dc, x->labelColour == ChartAutoColour ? RGB(0, 0, 0) : ChartColour(x->labelColour));
     HGDIOBJ oldFont = SelectChartFont(x->labelFont);
     const i32 count = ArrayCount(xs) < n ? ArrayCount(xs) : n;
     const i32 interval = x->labelInterval < 1 ? 1 : x->labelInterval;

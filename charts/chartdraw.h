@@ -145,7 +145,8 @@ void RenderRadarChart(const Chart* chart, const SeriesValueList* sets, i32 n);
 void RenderBubbleChart(const Chart* chart, const SeriesValueList* sets);
 // The frame of the column and line renderers, with the data pass between
 // the category axis line and the category labels.
-void RenderColumnFrame(const Chart* chart, const SeriesValueList* sets, i32 n, void (*data)(const Chart*, const SeriesValueList*, i32, i32));
+void RenderColumnFrame(const Chart* chart, const SeriesValueList* sets, i32 n,
+                       void (*data)(const Chart*, const SeriesValueList*, i32, i32));
 // The horizontal value axis of scatter and bubble charts.
 void DrawXValueMinorGridlines(const Chart* chart);
 void DrawXValueMajorGridlines(const Chart* chart);

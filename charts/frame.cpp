@@ -228,7 +228,8 @@ void FillSolidRect(i32 left, i32 top, i32 right, i32 bottom, COLORREF colour) {
 void DrawChartAreaFill(const Chart* chart) {
     if (chart->outerFill == ChartNoColour) return;
     const RECT& r = ChartDraw.outerRect;
-    FillSolidRect(r.left, r.top, r.right, r.bottom, ChartColour(chart->outerFill == ChartAutoFill ? 1 : chart->outerFill));
+    FillSolidRect(r.left, r.top, r.right, r.bottom,
+                  ChartColour(chart->outerFill == ChartAutoFill ? 1 : chart->outerFill));
 }
 
 void DrawChartAreaBorder(const Chart* chart) {
@@ -249,7 +250,8 @@ void DrawPlotAreaBorder(const Chart* chart) {
     const ChartLineFormat& l = chart->innerLine;
     if (l.style == ChartLineNone) return;
     const RECT& r = ChartDraw.plotRect;
-    DrawChartRectOutline(ChartDraw.hdc, l.style, l.weight, l.colour, ChartAutoColour, 22, r.left, r.top, r.right, r.bottom);
+    DrawChartRectOutline(ChartDraw.hdc, l.style, l.weight, l.colour, ChartAutoColour, 22, r.left, r.top, r.right,
+                         r.bottom);
 }
 
 void DrawSolidSegment(i32 x1, i32 y1, i32 x2, i32 y2, i32 colour, i32 weight) {

@@ -41,7 +41,8 @@ i32 CollectEntries(const Chart* chart, const SeriesValueList* sets, LegendEntrie
     if (pie) {
         const ChartSeries* first = chart->series.data[0];
         const SeriesData* d = sets->count > 0 ? sets->data[0] : nullptr;
-        if (d == nullptr || (first->categoriesFormula.tokenBytes == 0 && first->valuesFormula.tokenBytes == 0)) return 0;
+        if (d == nullptr || (first->categoriesFormula.tokenBytes == 0 && first->valuesFormula.tokenBytes == 0))
+            return 0;
         xs = &d->slots[SeriesCategories];
         n = ArrayCount(xs);
     } else {
@@ -118,7 +119,8 @@ void LayoutChartLegend(const Chart* chart, i32 cw, i32 ch, i32 maxW, i32 h) {
             break;
     }
     if (chart->legendFill != ChartNoColour)
-        FillSolidRect(l.left, l.top, l.right, l.bottom, ChartColour(chart->legendFill == ChartAutoFill ? 1 : chart->legendFill));
+        FillSolidRect(l.left, l.top, l.right, l.bottom,
+                      ChartColour(chart->legendFill == ChartAutoFill ? 1 : chart->legendFill));
     const ChartLineFormat& f = chart->legendLine;
     if (f.style != ChartLineNone)
         DrawChartRectOutline(ChartDraw.hdc, f.style, f.weight, f.colour, ChartAutoColour, 0, l.left, l.top, l.right,

@@ -43,8 +43,8 @@ i32 ChartLineWidth(i32 weight, i32 zoom) {
 
 i32 GetDefaultMarkerStyle(i32 i) { return kDefaultMarkers[(i < 0 ? -i : i) % 9]; }
 
-void DrawChartRectOutline(HDC dc, i32 style, i32 weight, i32 colour, i32 autoMarker, i32 autoColour, i32 left,
-                          i32 top, i32 right, i32 bottom) {
+void DrawChartRectOutline(HDC dc, i32 style, i32 weight, i32 colour, i32 autoMarker, i32 autoColour, i32 left, i32 top,
+                          i32 right, i32 bottom) {
     if (colour == autoMarker) colour = autoColour;
     const Workbook* b = ActiveBook();
     const Sheet* s = b != nullptr ? SheetAt(CurrentBook, b->activeSheet) : nullptr;

@@ -17,8 +17,8 @@ void DrawStyledPolyline(HDC dc, i32 style, i32 x1, i32 y1, i32 x2, i32 y2, i32 c
 void DrawChartMarker(HDC dc, i32 style, i32 x, i32 y, i32 lineColour, i32 fillColour, i32 seriesIndex, i32 sizeTwips);
 // The four sides of a rectangle at the active sheet's zoom; colour is
 // replaced by autoColour when it equals autoMarker.
-void DrawChartRectOutline(HDC dc, i32 style, i32 weight, i32 colour, i32 autoMarker, i32 autoColour, i32 left,
-                          i32 top, i32 right, i32 bottom);
+void DrawChartRectOutline(HDC dc, i32 style, i32 weight, i32 colour, i32 autoMarker, i32 autoColour, i32 left, i32 top,
+                          i32 right, i32 bottom);
 // The default marker of series i.
 i32 GetDefaultMarkerStyle(i32 i);
 // A palette colour of the current workbook (the default palette without one).

@@ -24,8 +24,7 @@ struct Stack {
         const RECT& p = ChartDraw.plotRect;
         const i32 W = p.right - p.left;
         x.resize(size_t(n));
-        for (i32 k = 0; k < n; ++k)
-            x[size_t(k)] = p.left + 1 + MulDivRound(W, 2 * k + 1, 2 * n);
+        for (i32 k = 0; k < n; ++k) x[size_t(k)] = p.left + 1 + MulDivRound(W, 2 * k + 1, 2 * n);
         bottom.assign(size_t(n), base);
         top.assign(size_t(n), base);
         totals.assign(size_t(n), 0);
@@ -147,7 +146,8 @@ void RenderAreaChart(const Chart* chart, const SeriesValueList* sets, i32 n) {
     RECT& p = ChartDraw.plotRect;
     i32 baseY;
     if (y->maximum >= 0 && y->minimum < 0) {
-        baseY = Trunc(std::floor(p.bottom - double(p.bottom - p.top) * (-y->minimum) / (y->maximum - y->minimum) + 0.5));
+        baseY =
+            Trunc(std::floor(p.bottom - double(p.bottom - p.top) * (-y->minimum) / (y->maximum - y->minimum) + 0.5));
     } else {
         ReserveBottomCategoryLabels(chart);
         baseY = p.bottom;

@@ -86,7 +86,8 @@ void BarValueLabels(const Chart* chart, i32 axisY, i32 format) {
     const ChartAxis* y = &chart->axes[ChartAxisY];
     if (y->labelPosition == TickLabelNone || !(y->majorUnit > 0)) return;
     HDC dc = ChartDraw.hdc;
-    const COLORREF oldColour = SetTextColor(dc, y->labelColour == ChartAutoColour ? RGB(0, 0, 0) : ChartColour(y->labelColour));
+    const COLORREF oldColour =
+        SetTextColor(dc, y->labelColour == ChartAutoColour ? RGB(0, 0, 0) : ChartColour(y->labelColour));
     HGDIOBJ oldFont = SelectChartFont(y->labelFont);
     const i32 top = axisY + ChartDraw.horizontalLabelGap + ChartDraw.majorOutsideTick;
     ForEachValueColumn(chart, y->majorUnit, [&](i32 x, double v) {
@@ -105,7 +106,8 @@ void BarCategoryLabels(const Chart* chart, i32 axisX, i32 n, const SeriesData* f
     const CellValue* xs = &first->slots[SeriesCategories];
     if (xs->tag != ValArray) return;
     HDC dc = ChartDraw.hdc;
-    const COLORREF oldColour = SetTextColor(dc, x->labelColour == ChartAutoColour ? RGB(0, 0, 0) : ChartColour(x->labelColour));
+    const COLORREF oldColour =
+        SetTextColor(dc, x->labelColour == ChartAutoColour ? RGB(0, 0, 0) : ChartColour(x->labelColour));
     HGDIOBJ oldFont = SelectChartFont(x->labelFont);
     const i32 count = ArrayCount(xs) < n ? ArrayCount(xs) : n;
     const i32 interval = x->labelInterval < 1 ? 1 : x->labelInterval;

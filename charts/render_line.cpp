@@ -39,8 +39,14 @@ struct LinePoints {
 LinePoints PointsOf(const Chart* chart, i32 n) {
     const ChartAxis* a = &chart->axes[ChartAxisY];
     const RECT& p = ChartDraw.plotRect;
-    return LinePoints{a->minimum,       a->maximum,      double(p.right - p.left), double(p.left), double(p.bottom),
-                      double(p.bottom - p.top), n, ChartAxisIsLogScale(a)};
+    return LinePoints{a->minimum,
+                      a->maximum,
+                      double(p.right - p.left),
+                      double(p.left),
+                      double(p.bottom),
+                      double(p.bottom - p.top),
+                      n,
+                      ChartAxisIsLogScale(a)};
 }
 
 // Solid lines go out as one polyline per unbroken run, which draws the
@@ -173,4 +179,6 @@ void LineData(const Chart* chart, const SeriesValueList* sets, i32 n, i32) {
 
 } // namespace
 
-void RenderLineChart(const Chart* chart, const SeriesValueList* sets, i32 n) { RenderColumnFrame(chart, sets, n, LineData); }
+void RenderLineChart(const Chart* chart, const SeriesValueList* sets, i32 n) {
+    RenderColumnFrame(chart, sets, n, LineData);
+}

@@ -30,7 +30,8 @@ double SeriesTotal(const CellValue* values) {
     return total;
 }
 
-void DrawSlice(const ChartSeries* series, i32 seriesIndex, i32 point, i32 cx, i32 cy, double rho, double a0, double a1) {
+void DrawSlice(const ChartSeries* series, i32 seriesIndex, i32 point, i32 cx, i32 cy, double rho, double a0,
+               double a1) {
     HDC dc = ChartDraw.hdc;
     const i32 fill = series->fillColour;
     const i32 fillIndex = fill == ChartAutoColour ? AutoSeriesColourIndex(point) : fill;
@@ -38,7 +39,8 @@ void DrawSlice(const ChartSeries* series, i32 seriesIndex, i32 point, i32 cx, i3
     const ChartLineFormat l = SeriesLine(series);
     HPEN pen = nullptr;
     if (l.style == 0)
-        pen = CreatePen(PS_SOLID, 1, ChartColour(l.colour >= ChartAutoColour ? AutoSeriesColourIndex(point) : l.colour));
+        pen =
+            CreatePen(PS_SOLID, 1, ChartColour(l.colour >= ChartAutoColour ? AutoSeriesColourIndex(point) : l.colour));
     else if (fill != ChartNoColour)
         pen = CreatePen(PS_SOLID, 1, ChartColour(fillIndex));
     HGDIOBJ oldBrush = SelectObject(dc, brush != nullptr ? HGDIOBJ(brush) : GetStockObject(NULL_BRUSH));
@@ -183,10 +185,9 @@ void RenderPieChart(const Chart* chart, const SeriesValueList* sets) {
             for (i32 i = 0; i < ArrayCount(values); ++i) {
                 double v = 0;
                 const i32 number = IsNumberAt(values, i, &v);
-                const char16_t* t = first->labelShowsValue ? (number ? NumberToText(v, 15) : u"")
-                                                           : first->labelShowsCategory
-                                                                 ? CategoryText(&data->slots[SeriesCategories], i)
-                                                                 : u"";
+                const char16_t* t = first->labelShowsValue      ? (number ? NumberToText(v, 15) : u"")
+                                    : first->labelShowsCategory ? CategoryText(&data->slots[SeriesCategories], i)
+                                                                : u"";
                 SIZE s;
                 MeasureChartString(t, &s);
                 if (s.cx > widest) widest = s.cx;
@@ -208,7 +209,8 @@ void RenderPieChart(const Chart* chart, const SeriesValueList* sets) {
     DrawPlotAreaBorder(chart);
     if (first == nullptr || !SeriesDrawn(first, data)) return;
     DrawSlices(first, 0, &data->slots[SeriesValues], cx, cy, r);
-    if (ShowsLabels(first)) DrawSliceLabels(first, &data->slots[SeriesValues], &data->slots[SeriesCategories], cx, cy, r, -1);
+    if (ShowsLabels(first))
+        DrawSliceLabels(first, &data->slots[SeriesValues], &data->slots[SeriesCategories], cx, cy, r, -1);
 }
 
 void RenderDoughnutChart(const Chart* chart, const SeriesValueList* sets) {

@@ -76,7 +76,8 @@ void ValueLabels(const Chart* chart, const Radar& g, i32 format) {
     const ChartAxis* a = &chart->axes[ChartAxisY];
     if (a->labelPosition == TickLabelNone || !(a->majorUnit > 0)) return;
     HDC dc = ChartDraw.hdc;
-    const COLORREF oldColour = SetTextColor(dc, a->labelColour == ChartAutoColour ? RGB(0, 0, 0) : ChartColour(a->labelColour));
+    const COLORREF oldColour =
+        SetTextColor(dc, a->labelColour == ChartAutoColour ? RGB(0, 0, 0) : ChartColour(a->labelColour));
     HGDIOBJ oldFont = SelectChartFont(a->labelFont);
     ForEachScaleStep(g.m, g.M, a->majorUnit, [&](i32 k, double v) {
         const i32 yk = Trunc(g.cy - k * g.r * a->majorUnit / (g.M - g.m) + 0.5);
@@ -141,7 +142,8 @@ void Markers(const Chart* chart, const Radar& g, const SeriesValueList* sets) {
             if (RadarPoint(g, values, i, &rho, &v) != 1) continue;
             const POINT p = g.At(g.Angle(i), rho);
             if (p.y <= ChartDraw.plotRect.bottom)
-                DrawChartMarker(ChartDraw.hdc, style, p.x, p.y, series->markerForeground, series->markerBackground, s, size);
+                DrawChartMarker(ChartDraw.hdc, style, p.x, p.y, series->markerForeground, series->markerBackground, s,
+                                size);
         }
     }
 }
@@ -192,7 +194,8 @@ void CategoryLabels(const Chart* chart, const Radar& g, const SeriesData* first)
     const CellValue* xs = &first->slots[SeriesCategories];
     if (xs->tag != ValArray) return;
     HDC dc = ChartDraw.hdc;
-    const COLORREF oldColour = SetTextColor(dc, x->labelColour == ChartAutoColour ? RGB(0, 0, 0) : ChartColour(x->labelColour));
+    const COLORREF oldColour =
+        SetTextColor(dc, x->labelColour == ChartAutoColour ? RGB(0, 0, 0) : ChartColour(x->labelColour));
     HGDIOBJ oldFont = SelectChartFont(x->labelFont);
     const i32 m = ArrayCount(xs) < g.n ? ArrayCount(xs) : g.n;
     const i32 n = g.n;
@@ -245,7 +248,8 @@ void RenderRadarChart(const Chart* chart, const SeriesValueList* sets, i32 n) {
     }
     Radar g{n, (p.left + p.right) / 2, (p.top + p.bottom) / 2, 0, 0, y->minimum, y->maximum, ChartAxisIsLogScale(y)};
     g.r = ((p.right - p.left) < (p.bottom - p.top) ? (p.right - p.left) : (p.bottom - p.top)) / 2;
-    if (first != nullptr && first->slots[SeriesCategories].tag == ValArray && x->labelPosition != TickLabelNone && n > 0) {
+    if (first != nullptr && first->slots[SeriesCategories].tag == ValArray && x->labelPosition != TickLabelNone &&
+        n > 0) {
         HGDIOBJ old = SelectChartFont(x->labelFont);
         const CellValue* xs = &first->slots[SeriesCategories];
         const i32 m = ArrayCount(xs) < n ? ArrayCount(xs) : n;
@@ -278,8 +282,8 @@ void RenderRadarChart(const Chart* chart, const SeriesValueList* sets, i32 n) {
         const i32 zoom = ActiveSheetZoom();
         for (i32 j = 0; j < n; ++j) {
             const POINT q = g.At(g.Angle(j), g.r);
-            DrawStyledPolyline(ChartDraw.hdc, y->axisLine.style, g.cx, g.cy, q.x, q.y, FrameLineColour(y->axisLine.colour),
-                               y->axisLine.weight, zoom);
+            DrawStyledPolyline(ChartDraw.hdc, y->axisLine.style, g.cx, g.cy, q.x, q.y,
+                               FrameLineColour(y->axisLine.colour), y->axisLine.weight, zoom);
         }
     }
     Ticks(chart, g, y->minorTick, y->minorUnit, ChartDraw.minorOutsideTick);

@@ -39,9 +39,16 @@ Placement PlacementOf(const Chart* chart) {
     const ChartAxis* x = &chart->axes[ChartAxisX];
     const ChartAxis* y = &chart->axes[ChartAxisY];
     const RECT& p = ChartDraw.plotRect;
-    return Placement{x->minimum,       x->maximum,       y->minimum,
-                     y->maximum,       double(p.left),   double(p.right - p.left),
-                     double(p.bottom), double(p.bottom - p.top), ChartAxisIsLogScale(x), ChartAxisIsLogScale(y)};
+    return Placement{x->minimum,
+                     x->maximum,
+                     y->minimum,
+                     y->maximum,
+                     double(p.left),
+                     double(p.right - p.left),
+                     double(p.bottom),
+                     double(p.bottom - p.top),
+                     ChartAxisIsLogScale(x),
+                     ChartAxisIsLogScale(y)};
 }
 
 // Walks the points of a series: f(i, kind, px, py, yValue) with the kind
@@ -104,7 +111,8 @@ void DrawScatterMarkers(const Chart* chart, const SeriesValueList* sets) {
         const i32 size = MulDivRound(series->markerSize, zoom, 100);
         ForEachPoint(pl, sets->data[s], [&](i32, Kind k, i32 px, i32 py) {
             if (k == kValid && py <= ChartDraw.plotRect.bottom)
-                DrawChartMarker(ChartDraw.hdc, style, px, py, series->markerForeground, series->markerBackground, s, size);
+                DrawChartMarker(ChartDraw.hdc, style, px, py, series->markerForeground, series->markerBackground, s,
+                                size);
         });
     }
 }
@@ -181,7 +189,8 @@ template <typename F> void ForEachBubble(const Chart* chart, const Placement& pl
         double size;
         if (!IsNumberAt(z, i, &size)) return;
         if (!(size > 0) && !chart->bubbleShowNegative) return;
-        const double f0 = M > 0 ? (chart->bubbleSizeRepresents == 1 ? std::sqrt(std::fabs(size) / M) : std::fabs(size) / M) : 0;
+        const double f0 =
+            M > 0 ? (chart->bubbleSizeRepresents == 1 ? std::sqrt(std::fabs(size) / M) : std::fabs(size) / M) : 0;
         const i32 rp = Trunc(0.00135 * chart->bubbleScale * H * f0 + 0.5);
         f(i, px, py, size, rp);
     });
@@ -248,7 +257,8 @@ void DrawBubbleLabels(const Chart* chart, const SeriesValueList* sets) {
 
 // The frame of both types, with the data passes between the horizontal
 // axis line and the horizontal axis's tick labels.
-void RenderXYFrame(const Chart* chart, const SeriesValueList* sets, void (*data)(const Chart*, const SeriesValueList*)) {
+void RenderXYFrame(const Chart* chart, const SeriesValueList* sets,
+                   void (*data)(const Chart*, const SeriesValueList*)) {
     const ChartAxis* x = &chart->axes[ChartAxisX];
     const ChartAxis* y = &chart->axes[ChartAxisY];
     const i32 xFormat = sets->count > 0 ? i32(sets->data[0]->formats[SeriesCategories]) : 0;
@@ -359,7 +369,8 @@ void DrawXValueTickLabels(const Chart* chart, i32 ya, i32 format) {
     const ChartAxis* x = &chart->axes[ChartAxisX];
     if (x->labelPosition == TickLabelNone || !(x->majorUnit > 0)) return;
     HDC dc = ChartDraw.hdc;
-    const COLORREF oldColour = SetTextColor(dc, x->labelColour == ChartAutoColour ? RGB(0, 0, 0) : ChartColour(x->labelColour));
+    const COLORREF oldColour =
+        SetTextColor(dc, x->labelColour == ChartAutoColour ? RGB(0, 0, 0) : ChartColour(x->labelColour));
     HGDIOBJ oldFont = SelectChartFont(x->labelFont);
     const i32 top = ya + ChartDraw.horizontalLabelGap + ChartDraw.majorOutsideTick;
     ForEachXPosition(chart, x->majorUnit, [&](i32 xk, double v) {

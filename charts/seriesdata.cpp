@@ -54,9 +54,9 @@ i32 MakeAreaReference(TokenArray* t, i32 externSheet, const Area* a) {
     ByteBufClear(&t->bytes, 1);
     *t = TokenArray{};
     ByteBufAppendByte(&t->bytes, tArea3d);
-    if (!TokAppendU16(&t->bytes, u32(externSheet)) ||
-        !TokAppendU32(&t->bytes, u32(a->firstRow)) || !TokAppendU32(&t->bytes, u32(a->lastRow)) ||
-        !TokAppendU16(&t->bytes, u32(a->firstColumn)) || !TokAppendU16(&t->bytes, u32(a->lastColumn)))
+    if (!TokAppendU16(&t->bytes, u32(externSheet)) || !TokAppendU32(&t->bytes, u32(a->firstRow)) ||
+        !TokAppendU32(&t->bytes, u32(a->lastRow)) || !TokAppendU16(&t->bytes, u32(a->firstColumn)) ||
+        !TokAppendU16(&t->bytes, u32(a->lastColumn)))
         return 0;
     t->tokenBytes = t->bytes.count;
     return 1;
@@ -66,8 +66,8 @@ i32 MakeCellReference(TokenArray* t, i32 externSheet, i32 row, i32 column) {
     ByteBufClear(&t->bytes, 1);
     *t = TokenArray{};
     ByteBufAppendByte(&t->bytes, tRef3d);
-    if (!TokAppendU16(&t->bytes, u32(externSheet)) ||
-        !TokAppendU32(&t->bytes, u32(row)) || !TokAppendU16(&t->bytes, u32(column)))
+    if (!TokAppendU16(&t->bytes, u32(externSheet)) || !TokAppendU32(&t->bytes, u32(row)) ||
+        !TokAppendU16(&t->bytes, u32(column)))
         return 0;
     t->tokenBytes = t->bytes.count;
     return 1;

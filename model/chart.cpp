@@ -170,13 +170,12 @@ i32 ChartsEqual(const Chart* a, const Chart* b) {
     for (i32 i = 0; i < 3; ++i)
         if (!AxesEqual(a->axes[i], b->axes[i])) return 0;
     if (a->legendShown != b->legendShown || a->legendPlacement != b->legendPlacement ||
-        a->legendFont != b->legendFont || !LinesEqual(a->legendLine, b->legendLine) ||
-        a->legendFill != b->legendFill || a->selectionKind != b->selectionKind ||
-        a->selectionIndex != b->selectionIndex || a->selectionPoint != b->selectionPoint ||
-        a->grouping != b->grouping || a->varyColors != b->varyColors || !LinesEqual(a->outerLine, b->outerLine) ||
-        a->outerFill != b->outerFill || !LinesEqual(a->innerLine, b->innerLine) || a->innerFill != b->innerFill ||
-        a->bubbleScale != b->bubbleScale || a->bubbleSizeRepresents != b->bubbleSizeRepresents ||
-        a->bubbleShowNegative != b->bubbleShowNegative)
+        a->legendFont != b->legendFont || !LinesEqual(a->legendLine, b->legendLine) || a->legendFill != b->legendFill ||
+        a->selectionKind != b->selectionKind || a->selectionIndex != b->selectionIndex ||
+        a->selectionPoint != b->selectionPoint || a->grouping != b->grouping || a->varyColors != b->varyColors ||
+        !LinesEqual(a->outerLine, b->outerLine) || a->outerFill != b->outerFill ||
+        !LinesEqual(a->innerLine, b->innerLine) || a->innerFill != b->innerFill || a->bubbleScale != b->bubbleScale ||
+        a->bubbleSizeRepresents != b->bubbleSizeRepresents || a->bubbleShowNegative != b->bubbleShowNegative)
         return 0;
     if (a->series.count != b->series.count) return 0;
     for (i32 i = 0; i < a->series.count; ++i)

@@ -115,7 +115,7 @@ struct Chart {
     i32 outerFill;
     ChartLineFormat innerLine;
     i32 innerFill;
-    i32 bubbleScale; // per cent, 0..300
+    i32 bubbleScale;          // per cent, 0..300
     i32 bubbleSizeRepresents; // 1 area, 2 width
     i32 bubbleShowNegative;
 };

@@ -129,7 +129,8 @@ class ChartFixture : public ::testing::Test {
         ASSERT_EQ(ref.height, kHeight);
         int differ = 0;
         for (int y = 0; y < kHeight; ++y) {
-            const u32* row = reinterpret_cast<const u32*>(reinterpret_cast<const u8*>(ref.pixels) + size_t(y) * ref.stride);
+            const u32* row =
+                reinterpret_cast<const u32*>(reinterpret_cast<const u8*>(ref.pixels) + size_t(y) * ref.stride);
             for (int x = 0; x < kWidth; ++x) differ += (row[x] & 0xFFFFFF) != At(x, y);
         }
         GdiSurfaceFree(&ref);

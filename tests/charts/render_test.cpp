@@ -46,14 +46,12 @@ void MixedSigns(ChartFixture* f, Chart*) {
 const ImageCase kCases[] = {
     {"column_clustered", ChartColumn, [](ChartFixture* f, Chart* c) { ThreeSeries(f, c), Gridlines(c); }},
     {"column_negative", ChartColumn, MixedSigns},
-    {"column_outline_only",
-     ChartColumn,
+    {"column_outline_only", ChartColumn,
      [](ChartFixture* f, Chart* c) {
          ThreeSeries(f, c);
          for (i32 i = 0; i < c->series.count; ++i) c->series.data[i]->fillColour = -1;
      }},
-    {"column_log",
-     ChartColumn,
+    {"column_log", ChartColumn,
      [](ChartFixture* f, Chart* c) {
          F(f)->PutColumn(0, 0, {5, 100, 2000, 0.5, 30});
          F(f)->AddSeries(u"=Sheet1!$A$1:$A$5");
@@ -63,8 +61,7 @@ const ImageCase kCases[] = {
     {"bar_clustered", ChartBar, [](ChartFixture* f, Chart* c) { ThreeSeries(f, c), Gridlines(c); }},
     {"bar_negative", ChartBar, MixedSigns},
     {"line_markers", ChartLine, [](ChartFixture* f, Chart* c) { ThreeSeries(f, c), Gridlines(c); }},
-    {"line_gaps",
-     ChartLine,
+    {"line_gaps", ChartLine,
      [](ChartFixture* f, Chart* c) {
          F(f)->PutColumn(0, 0, {1, NAN, 3, 4, 2});
          F(f)->AddSeries(u"=Sheet1!$A$1:$A$5");
@@ -72,8 +69,7 @@ const ImageCase kCases[] = {
          c->series.data[1]->linePattern = 1;
          c->series.data[1]->lineWeight = 1;
      }},
-    {"line_no_line_markers_only",
-     ChartLine,
+    {"line_no_line_markers_only", ChartLine,
      [](ChartFixture* f, Chart* c) {
          ThreeSeries(f, c);
          for (i32 i = 0; i < c->series.count; ++i) c->series.data[i]->linePattern = 5;
@@ -81,8 +77,7 @@ const ImageCase kCases[] = {
     {"area_stacked", ChartArea, [](ChartFixture* f, Chart* c) { ThreeSeries(f, c), Gridlines(c); }},
     {"area_negative", ChartArea, MixedSigns},
     {"pie", ChartPie, [](ChartFixture* f, Chart*) { F(f)->AddSeries(u"={1,1,2,3,1}"); }},
-    {"pie_fixed_fill_dashed",
-     ChartPie,
+    {"pie_fixed_fill_dashed", ChartPie,
      [](ChartFixture* f, Chart* c) {
          F(f)->AddSeries(u"={1,2,3}");
          c->series.data[0]->fillColour = 44;
@@ -91,36 +86,31 @@ const ImageCase kCases[] = {
      }},
     {"pie_negative", ChartPie, [](ChartFixture* f, Chart*) { F(f)->AddSeries(u"={-1,3}"); }},
     {"doughnut", ChartDoughnut, [](ChartFixture* f, Chart* c) { ThreeSeries(f, c); }},
-    {"scatter_lines",
-     ChartScatter,
+    {"scatter_lines", ChartScatter,
      [](ChartFixture* f, Chart* c) {
          F(f)->AddSeries(u"={3,1,4,1,5}", u"={3,1,2,5,4}");
          F(f)->AddSeries(u"={-2,2,-1,3,0}", u"={-1,0,1,2,3}");
          Gridlines(c);
          c->axes[ChartAxisX].majorGridline.style = 2;
      }},
-    {"scatter_markers_only",
-     ChartScatter,
+    {"scatter_markers_only", ChartScatter,
      [](ChartFixture* f, Chart* c) {
          F(f)->AddSeries(u"={1,4,9,16,25}", u"={1,2,3,4,5}");
          c->series.data[0]->linePattern = 5;
          c->series.data[0]->markerType = 8;
      }},
-    {"radar",
-     ChartRadar,
+    {"radar", ChartRadar,
      [](ChartFixture* f, Chart* c) {
          F(f)->AddSeries(u"={4,3,5,2,4,3}");
          F(f)->AddSeries(u"={2,5,1,4,3,5}");
          Gridlines(c);
      }},
-    {"bubble",
-     ChartBubble,
+    {"bubble", ChartBubble,
      [](ChartFixture* f, Chart*) {
          F(f)->AddSeries(u"={2,5,3,8}", u"={1,2,3,4}", u"={1,4,2,9}");
          F(f)->AddSeries(u"={6,2,7}", u"={1.5,3,3.5}", u"={3,1,5}");
      }},
-    {"bubble_negative_widths",
-     ChartBubble,
+    {"bubble_negative_widths", ChartBubble,
      [](ChartFixture* f, Chart* c) {
          F(f)->AddSeries(u"={2,5,3}", u"={1,2,3}", u"={2,-2,1}");
          c->bubbleShowNegative = 1;
