@@ -196,13 +196,18 @@ void DrawCategoryLabels(const Chart* chart, i32 y, i32 n, const SeriesData* firs
     // categories than the axis has room for, the labels stay readable and
     // the drawing stays quick.
     i32 lastRight = -2147483647;
+    double lastHalf = 0;
     for (i32 k = 0; k < count; k += interval) {
+        const double centre = p.left + (2.0 * k + 1) * W / (2.0 * n);
+        // A label as wide as the last one measured would overlap the last
+        // one drawn.
+        if (centre - lastHalf <= lastRight) continue;
         const CellValue* e = ArrayAt(xs, k);
         const char16_t* text = e->tag == ValNumber ? FormatChartValue(e->number, format) : CategoryText(xs, k);
         SIZE s;
         MeasureChartString(text, &s);
-        const double centre = p.left + (2.0 * k + 1) * W / (2.0 * n);
         const i32 left = RoundHalfUp(centre - s.cx / 2.0);
+        lastHalf = s.cx / 2.0;
         if (left <= lastRight) continue;
         ChartTextOut(left, top, text);
         if (s.cx > 0) lastRight = left + s.cx;

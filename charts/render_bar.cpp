@@ -116,13 +116,18 @@ void BarCategoryLabels(const Chart* chart, i32 axisX, i32 n, const SeriesData* f
     const i32 right = axisX - ChartDraw.barCategoryLabelGap - ChartDraw.majorOutsideTick;
     const i32 format = i32(first->formats[SeriesCategories]);
     i32 lastTop = 2147483647;
+    double lastHalf = 0;
     for (i32 k = 0; k < count; k += interval) {
+        const double centre = p.bottom - (2.0 * k + 1) * H / (2.0 * n);
+        // A label as tall as the last one measured would overlap the last
+        // one drawn.
+        if (centre + lastHalf >= lastTop) continue;
         const CellValue* e = ArrayAt(xs, k);
         const char16_t* text = e->tag == ValNumber ? FormatChartValue(e->number, format) : CategoryText(xs, k);
         SIZE s;
         MeasureChartString(text, &s);
-        const double centre = p.bottom - (2.0 * k + 1) * H / (2.0 * n);
         const i32 top = RoundHalfUp(centre - s.cy / 2.0);
+        lastHalf = s.cy / 2.0;
         // Labels that would overlap the one below are left out.
         if (top + s.cy > lastTop) continue;
         ChartTextOut(right - s.cx, top, text);

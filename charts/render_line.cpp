@@ -49,25 +49,73 @@ LinePoints PointsOf(const Chart* chart, i32 n) {
                       ChartAxisIsLogScale(a)};
 }
 
-// Solid lines go out as one polyline per unbroken run, which draws the
-// same pixels as one two-point polyline per segment and keeps a line of
-// many thousand points quick.
+// A solid line walks its points a pixel column at a time.  A column that
+// several points fall in is the vertical run from their lowest to their
+// highest pixel, entered at the first point and left at the last, so the
+// line between columns goes from the last point of one to the first of the
+// next.  A one-pixel line draws each run as one rectangle; a wider one
+// walks the column's first, lowest, highest and last point.  Both cover
+// the pixels that a segment per pair of points covers, and a line of many
+// thousand points is drawn in a few hundred steps.
 struct SolidRun {
     GrowArray<POINT> points = {};
+    i32 width = 1;
+    HBRUSH brush = nullptr;
+    i32 open = 0, x = 0, first = 0, low = 0, high = 0, last = 0, count = 0;
+    i32 have = 0, px = 0, py = 0; // the last point of the column before
     ~SolidRun() { GrowArrayClearPlain(&points, 1); }
+    void Put(i32 ax, i32 ay) {
+        if (points.count > 0 && points.data[points.count - 1].x == ax && points.data[points.count - 1].y == ay) return;
+        GrowArrayAppend(&points, POINT{ax, ay});
+    }
+    void CloseColumn() {
+        if (!open) return;
+        open = 0;
+        if (width > 1) {
+            Put(x, first);
+            Put(x, low);
+            Put(x, high);
+            Put(x, last);
+            return;
+        }
+        if (have) {
+            const POINT seg[2] = {{px, py}, {x, first}};
+            Polyline(ChartDraw.hdc, seg, 2);
+        }
+        if (count > 1 && high > low) {
+            const RECT r{x, low, x + 1, high + 1};
+            FillRect(ChartDraw.hdc, &r, brush);
+        }
+        have = 1;
+        px = x;
+        py = last;
+    }
+    void Point(i32 ax, i32 ay) {
+        if (open && ax == x) {
+            if (ay < low) low = ay;
+            if (ay > high) high = ay;
+            last = ay;
+            ++count;
+            return;
+        }
+        CloseColumn();
+        open = 1;
+        x = ax;
+        first = low = high = last = ay;
+        count = 1;
+    }
     void Flush() {
+        CloseColumn();
         if (points.count >= 2) Polyline(ChartDraw.hdc, points.data, points.count);
         points.count = 0;
+        have = 0;
     }
     void Segment(i32 x0, i32 y0, i32 x1, i32 y1) {
-        if (points.count == 0 || points.data[points.count - 1].x != x0 || points.data[points.count - 1].y != y0) {
+        if (!open || x != x0 || last != y0) {
             Flush();
-            GrowArrayAppend(&points, POINT{x0, y0});
+            Point(x0, y0);
         }
-        // A point on the pixel of the last one adds nothing.
-        const POINT& last = points.data[points.count - 1];
-        if (last.x == x1 && last.y == y1) return;
-        GrowArrayAppend(&points, POINT{x1, y1});
+        Point(x1, y1);
     }
 };
 
@@ -84,9 +132,13 @@ void DrawLineSeries(const Chart* chart, i32 n, const SeriesValueList* sets) {
         SolidRun run;
         HPEN pen = nullptr;
         HGDIOBJ oldPen = nullptr;
+        HBRUSH brush = nullptr;
         if (l.style == 0) {
-            pen = CreatePen(PS_SOLID, ChartLineWidth(l.weight, zoom), ChartColour(colour));
+            run.width = ChartLineWidth(l.weight, zoom);
+            pen = CreatePen(PS_SOLID, run.width, ChartColour(colour));
             oldPen = SelectObject(ChartDraw.hdc, pen);
+            brush = CreateSolidBrush(ChartColour(colour));
+            run.brush = brush;
         }
         i32 have = 0, px = 0, py = 0;
         for (i32 i = 0; i < ArrayCount(values); ++i) {
@@ -112,6 +164,7 @@ void DrawLineSeries(const Chart* chart, i32 n, const SeriesValueList* sets) {
             run.Flush();
             SelectObject(ChartDraw.hdc, oldPen);
             DeleteObject(pen);
+            DeleteObject(brush);
         }
     }
 }
