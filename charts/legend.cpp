@@ -13,16 +13,63 @@ namespace {
 
 i32 IsEmptyText(const char16_t* t) { return t == nullptr || *t == 0; }
 
-// A copy of the text without CR and LF (axis titles are one line).
-char16_t* OneLine(const char16_t* t) {
-    char16_t* out = nullptr;
-    const i32 n = i32(wcslen(t));
-    if (!AllocZeroed(&out, sizeof(char16_t) * size_t(n + 1))) return nullptr;
-    i32 j = 0;
-    for (i32 i = 0; i < n; ++i)
-        if (t[i] != u'\r' && t[i] != u'\n') out[j++] = t[i];
-    out[j] = 0;
-    return out;
+// The font of character i of a rich text: that of the last run starting at
+// or before it, else the text's own font.
+i32 FontAt(const u8* runs, i32 i, i32 baseFont) {
+    i32 font = baseFont;
+    for (i32 k = 0; k < RichRunCount(runs); ++k) {
+        i32 start = 0, f = 0;
+        RichRunAt(runs, k, &start, &f);
+        if (start <= i) font = f;
+    }
+    return font;
+}
+
+// The next position after i where a run starts, or end.
+i32 NextRunStart(const u8* runs, i32 i, i32 end) {
+    i32 next = end;
+    for (i32 k = 0; k < RichRunCount(runs); ++k) {
+        i32 start = 0, f = 0;
+        RichRunAt(runs, k, &start, &f);
+        if (start > i && start < next) next = start;
+    }
+    return next;
+}
+
+// text[start, end) as rich text: each piece in its run's font and colour,
+// side by side from (x, y), their tops on y.  Measures only when draw is 0;
+// CR and LF take no room.  The size is the sum of the widths and the
+// tallest piece.
+SIZE RichLine(const char16_t* text, i32 start, i32 end, i32 baseFont, const u8* runs, i32 x, i32 y, i32 draw) {
+    HDC dc = ChartDraw.hdc;
+    SIZE total{0, 0};
+    for (i32 a = start; a < end;) {
+        const i32 b = NextRunStart(runs, a, end);
+        const i32 font = FontAt(runs, a, baseFont);
+        HGDIOBJ old = SelectChartFont(font);
+        SIZE s{0, 0};
+        MeasureTextSpan(dc, nullptr, text, a, b - a, &s);
+        if (draw) {
+            const COLORREF oldColour = SetTextColor(dc, FontTextColour(font));
+            i32 px = x + total.cx;
+            for (i32 i = a; i < b; ++i) {
+                if (text[i] == u'\r' || text[i] == u'\n') continue;
+                i32 j = i;
+                while (j < b && text[j] != u'\r' && text[j] != u'\n') ++j;
+                SIZE piece{0, 0};
+                MeasureTextSpan(dc, nullptr, text, i, j - i, &piece);
+                ExtTextOutW(dc, px, y, 0, nullptr, reinterpret_cast<LPCWSTR>(text + i), UINT(j - i), nullptr);
+                px += piece.cx;
+                i = j - 1;
+            }
+            SetTextColor(dc, oldColour);
+        }
+        SelectObject(dc, old);
+        total.cx += s.cx;
+        if (s.cy > total.cy) total.cy = s.cy;
+        a = b;
+    }
+    return total;
 }
 
 struct LegendEntries {
@@ -129,12 +176,10 @@ void LayoutChartLegend(const Chart* chart, i32 cw, i32 ch, i32 maxW, i32 h) {
 
 // The text in the title font, rotated to read upwards, at the left of the
 // plot region.
-void DrawRotatedText(const char16_t* text, i32 font, COLORREF background) {
+void DrawRotatedText(const char16_t* text, i32 font, const u8* runs, COLORREF background) {
     HDC dc = ChartDraw.hdc;
-    HGDIOBJ old = SelectChartFont(font);
-    SIZE s;
-    MeasureChartString(text, &s);
-    SelectObject(dc, old);
+    const i32 n = i32(wcslen(text));
+    const SIZE s = RichLine(text, 0, n, font, runs, 0, 0, 0);
     if (s.cx <= 0 || s.cy <= 0) return;
     HDC flat = CreateCompatibleDC(dc);
     HDC turned = CreateCompatibleDC(dc);
@@ -148,11 +193,8 @@ void DrawRotatedText(const char16_t* text, i32 font, COLORREF background) {
         DeleteObject(brush);
         HDC screen = ChartDraw.hdc;
         ChartDraw.hdc = flat;
-        HGDIOBJ oldFont = SelectChartFont(font);
         SetBkMode(flat, TRANSPARENT);
-        SetTextColor(flat, FontTextColour(font));
-        ChartTextOut(0, 0, text);
-        SelectObject(flat, oldFont);
+        RichLine(text, 0, n, font, runs, 0, 0, 1);
         ChartDraw.hdc = screen;
         for (i32 y = 0; y < s.cy; ++y)
             for (i32 x = 0; x < s.cx; ++x) SetPixelV(turned, y, s.cx - x - 1, GetPixel(flat, x, y));
@@ -175,42 +217,35 @@ void DrawChartTitle(const Chart* chart, const SeriesValueList* sets) {
     (void)sets;
     char16_t* owned = nullptr;
     const char16_t* text = chart->titleText;
+    const u8* runs = chart->titleRuns;
     if (IsEmptyText(text)) {
         if (chart->type != ChartPie || chart->series.count == 0) return;
         owned = GetChartSeriesName(CurrentBook, chart, 0);
         text = owned;
+        runs = nullptr;
         if (IsEmptyText(text)) {
             FreeBlock(&owned);
             return;
         }
     }
-    HDC dc = ChartDraw.hdc;
-    HGDIOBJ oldFont = SelectChartFont(chart->titleFont);
-    const COLORREF oldColour = SetTextColor(dc, FontTextColour(chart->titleFont));
     RECT& p = ChartDraw.plotRect;
     const i32 n = i32(wcslen(text));
     for (i32 start = 0; start <= n;) {
         i32 end = start;
         while (end < n && text[end] != u'\n') ++end;
-        SIZE s{0, 0};
-        MeasureTextSpan(dc, nullptr, text, start, end - start, &s);
+        SIZE s = RichLine(text, start, end, chart->titleFont, runs, 0, 0, 0);
         if (s.cy == 0) {
             // An empty line still takes the height of a line.
+            HGDIOBJ old = SelectChartFont(chart->titleFont);
             MeasureChartString(u"0", &s);
+            SelectObject(ChartDraw.hdc, old);
             s.cx = 0;
         }
-        if (end > start) {
-            i32 len = end - start;
-            if (len > 0 && text[start + len - 1] == u'\r') --len;
-            ExtTextOutW(dc, p.left + ((p.right - p.left) - s.cx) / 2, p.top, 0, nullptr,
-                        reinterpret_cast<LPCWSTR>(text + start), UINT(len), nullptr);
-        }
+        RichLine(text, start, end, chart->titleFont, runs, p.left + ((p.right - p.left) - s.cx) / 2, p.top, 1);
         p.top += s.cy;
         start = end + 1;
     }
     p.top += ChartDraw.titleGap;
-    SetTextColor(dc, oldColour);
-    SelectObject(dc, oldFont);
     FreeBlock(&owned);
 }
 
@@ -270,27 +305,18 @@ void DrawChartLegend(const Chart* chart, const SeriesValueList* sets) {
 void DrawVerticalAxisTitle(const Chart* chart) {
     const ChartAxis* axis = &chart->axes[chart->type == ChartBar ? ChartAxisX : ChartAxisY];
     if (IsEmptyText(axis->titleText)) return;
-    char16_t* text = OneLine(axis->titleText);
-    if (text == nullptr) return;
     const i32 fill = chart->outerFill == ChartAutoFill || chart->outerFill == ChartNoColour ? 1 : chart->outerFill;
-    DrawRotatedText(text, axis->titleFont, ChartColour(fill));
-    FreeBlock(&text);
+    DrawRotatedText(axis->titleText, axis->titleFont, axis->titleRuns, ChartColour(fill));
 }
 
 void DrawHorizontalAxisTitle(const Chart* chart) {
     const ChartAxis* axis = &chart->axes[chart->type == ChartBar ? ChartAxisY : ChartAxisX];
     if (IsEmptyText(axis->titleText)) return;
-    char16_t* text = OneLine(axis->titleText);
-    if (text == nullptr) return;
-    HDC dc = ChartDraw.hdc;
-    HGDIOBJ oldFont = SelectChartFont(axis->titleFont);
-    const COLORREF oldColour = SetTextColor(dc, FontTextColour(axis->titleFont));
-    SIZE s;
-    MeasureChartString(text, &s);
+    const char16_t* text = axis->titleText;
+    const i32 n = i32(wcslen(text));
+    const SIZE s = RichLine(text, 0, n, axis->titleFont, axis->titleRuns, 0, 0, 0);
     RECT& p = ChartDraw.plotRect;
-    ChartTextOut(p.left + ((p.right - p.left) - s.cx) / 2, p.bottom - ChartDraw.horizontalLabelGap - s.cy, text);
+    RichLine(text, 0, n, axis->titleFont, axis->titleRuns, p.left + ((p.right - p.left) - s.cx) / 2,
+             p.bottom - ChartDraw.horizontalLabelGap - s.cy, 1);
     p.bottom -= s.cy + ChartDraw.horizontalLabelGap;
-    SetTextColor(dc, oldColour);
-    SelectObject(dc, oldFont);
-    FreeBlock(&text);
 }

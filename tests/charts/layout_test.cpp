@@ -6,6 +6,7 @@
 
 #include "chart_fixture.h"
 #include "foundation/memory.h"
+#include "foundation/richtext.h"
 
 namespace {
 
@@ -52,6 +53,20 @@ TEST_F(ChartLayout, ATitleOfTwoLinesTakesBothLinesAndTheGap) {
     EXPECT_EQ(AfterTitleAndLegend().top, 4); // a column chart has no title of its own
     chart->type = ChartPie;
     EXPECT_GT(AfterTitleAndLegend().top, 4); // a pie takes its series' name
+}
+
+TEST_F(ChartLayout, ARichTitleLineIsAsTallAsItsTallestRun) {
+    AddSeries(u"={1,2}");
+    SetWideString(&chart->titleText, u"Big and small");
+    const i32 big = InternFontVariant(0, 1, 480);
+    TextRunArray runs = {};
+    TextRunArrayAppendRun(&runs, 0, big);
+    TextRunArrayAppendRun(&runs, 4, chart->titleFont);
+    chart->titleRuns = PackTextRuns(&runs);
+    TextRunArrayClear(&runs, 1);
+    const RECT p = AfterTitleAndLegend();
+    EXPECT_EQ(p.top, 4 + LineHeight(big) + ChartDraw.titleGap);
+    EXPECT_GT(LineHeight(big), LineHeight(chart->titleFont));
 }
 
 TEST_F(ChartLayout, LegendsTakeTheirSideAndAreCentred) {
