@@ -3,18 +3,21 @@
 // drawing it again.
 //
 // Invariants:
-//   1. An image is used only when the chart record (with the scale its
-//      last drawing stored), the evaluated series values, the palette, the
-//      sheet's zoom and the rectangle's size all equal those of the drawing
-//      that made it; every draw evaluates the series, so a changed cell,
-//      near or far, is always seen.
+//   1. An image is used only when the workbook, its font count, the chart
+//      record (with the scale its last drawing stored), the evaluated
+//      series values and names, the palette, the sheet's zoom and the
+//      rectangle's size all equal those of the drawing that made it; every
+//      draw evaluates the series, so a changed cell, near or far, is always
+//      seen.
 //   2. At most kImages images are kept; the oldest is dropped.
 //   3. The images hold plain pixels, no device objects.
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "charts/chartdraw.h"
 #include "charts/drawchart.h"
+#include "foundation/memory.h"
 #include "model/workbook.h"
 #include "platform/wcrt.h"
 
@@ -27,12 +30,15 @@ struct ChartImage {
     Chart record = {};
     SeriesValueList data = {};
     COLORREF palette[PaletteSize] = {};
-    i32 zoom = 0, width = 0, height = 0;
+    const Workbook* book = nullptr;
+    i32 fonts = 0, zoom = 0, width = 0, height = 0;
+    std::vector<std::u16string> names;
     std::vector<u32> pixels;
     void Clear() {
         ClearChart(&record);
         SeriesValueListClear(&data, 1);
         pixels.clear();
+        names.clear();
         owner = nullptr;
     }
 };
@@ -68,6 +74,16 @@ i32 SameValue(const CellValue* a, const CellValue* b) {
         }
         default: return 0;
     }
+}
+
+std::vector<std::u16string> SeriesNames(const Chart* chart) {
+    std::vector<std::u16string> out;
+    for (i32 i = 0; i < chart->series.count; ++i) {
+        char16_t* n = GetChartSeriesName(CurrentBook, chart, i);
+        out.push_back(n != nullptr ? n : u"");
+        FreeBlock(&n);
+    }
+    return out;
 }
 
 i32 SameData(const SeriesValueList* a, const SeriesValueList* b) {
@@ -108,12 +124,14 @@ void DrawChartOnScreen(Chart* chart, HDC hdc, const RECT* rect) {
     COLORREF palette[PaletteSize];
     for (i32 i = 0; i < PaletteSize; ++i) palette[i] = b != nullptr ? b->palette[i] : 0;
     const i32 zoom = ActiveSheetZoom();
+    const i32 fonts = b != nullptr ? b->fonts.count : 0;
+    std::vector<std::u16string> names = SeriesNames(chart);
     ChartImage* found = nullptr;
     for (ChartImage& image : store.images)
         if (image.owner == chart) found = &image;
-    if (found != nullptr && found->width == w && found->height == h && found->zoom == zoom &&
-        memcmp(found->palette, palette, sizeof palette) == 0 && ChartsEqual(&found->record, chart) &&
-        SameData(&found->data, &data)) {
+    if (found != nullptr && found->book == b && found->fonts == fonts && found->names == names && found->width == w &&
+        found->height == h && found->zoom == zoom && memcmp(found->palette, palette, sizeof palette) == 0 &&
+        ChartsEqual(&found->record, chart) && SameData(&found->data, &data)) {
         Blit(hdc, rect, *found);
         SeriesValueListClear(&data, 1);
         return;
@@ -152,6 +170,9 @@ void DrawChartOnScreen(Chart* chart, HDC hdc, const RECT* rect) {
     CopyChart(&found->record, chart);
     found->data = data;
     memcpy(found->palette, palette, sizeof palette);
+    found->book = b;
+    found->fonts = fonts;
+    found->names = names;
     found->zoom = zoom;
     found->width = w;
     found->height = h;

@@ -120,4 +120,24 @@ TEST_F(ChartCommands, ACellChangeRedrawsOnlyTheChartsThatUseIt) {
     EXPECT_EQ(ChartImageRenders(), start + 3);
 }
 
+TEST_F(ChartCommands, RenamingASeriesRedrawsItsChart) {
+    Enter(0, 0, u"Year");
+    Enter(0, 1, u"North");
+    Enter(0, 2, u"South");
+    for (i32 r = 1; r < 3; ++r)
+        for (i32 c = 0; c < 3; ++c) Enter(r, c, c == 0 ? u"2020" : u"5");
+    SelectArea(Area{0, 2, 0, 2});
+    Command(166);
+    ASSERT_EQ(ActiveGrid()->drawingObjects.count, 1);
+    Chart* chart = ActiveGrid()->drawingObjects.data[0]->chart;
+    ASSERT_EQ(chart->series.count, 2);
+    chart->legendShown = 1;
+    ActiveGrid()->selectedObject = -1;
+    Repaint();
+    const i32 start = ChartImageRenders();
+    Enter(0, 1, u"East"); // the first series' name: the legend changes
+    Repaint();
+    EXPECT_EQ(ChartImageRenders(), start + 1);
+}
+
 } // namespace
