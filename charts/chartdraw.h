@@ -66,7 +66,13 @@ const char16_t* CategoryText(const CellValue* categories, i32 index);
 i32 ArrayCount(const CellValue* v);
 const CellValue* ArrayAt(const CellValue* v, i32 i);
 i32 IsNumberAt(const CellValue* v, i32 i, double* out);
-inline i32 Trunc(double x) { return x >= 2147483647.0 ? 2147483647 : x <= -2147483648.0 ? (-2147483647 - 1) : i32(x); }
+// Truncation toward zero, held to pixel coordinates that leave room for the
+// arithmetic done on them (NaN gives 0).
+constexpr double kPixelLimit = 536870912.0;
+inline i32 Trunc(double x) {
+    if (!(x == x)) return 0;
+    return x >= kPixelLimit ? i32(kPixelLimit) : x <= -kPixelLimit ? -i32(kPixelLimit) : i32(x);
+}
 // Frame fills and borders.
 void DrawChartAreaFill(const Chart* chart);
 void DrawChartAreaBorder(const Chart* chart);

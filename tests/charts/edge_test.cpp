@@ -133,3 +133,48 @@ TEST_F(ChartEdges, AChartWhoseDataSheetWasDeletedDrawsAnEmptyPlot) {
 }
 
 } // namespace
+
+namespace {
+
+// Fixed scales a file or a macro may store: every type draws them without
+// a crash, a hang or a scale that cannot be divided by.
+TEST_F(ChartEdges, HostileFixedScalesDrawWithoutHarm) {
+    struct Scale {
+        u32 flags;
+        double minimum, maximum, major, minor;
+    };
+    const double inf = 1.0 / 0.0;
+    const Scale scales[] = {
+        {0, 5, 5, 1, 0},          // no span
+        {0, 10, -10, 1, 0.5},     // reversed
+        {0, 0, 1e300, 1e-300, 0}, // steps beyond counting
+        {0, -1e308, 1e308, 1, 1}, // a span that overflows
+        {0, 0, 10, -1, -1},       // negative units
+        {LogScale, 300, 400, 1, 1},
+        {LogScale, -400, -300, 1, 0},
+        {0, inf, inf, inf, inf},
+    };
+    AddSeries(u"={1,-2,3,0,5}", u"={1,2,3,4,5}", u"={1,2,-3,4,0}");
+    for (const Scale& k : scales)
+        for (i32 type = 0; type < ChartTypeCount; ++type) {
+            chart->type = type;
+            chart->bubbleShowNegative = 1;
+            chart->legendShown = 1;
+            chart->series.data[0]->labelShowsValue = 1;
+            chart->series.data[0]->labelShowsPercentage = 1;
+            for (i32 a = 0; a < 3; ++a) {
+                ChartAxis* axis = &chart->axes[a];
+                axis->flags = k.flags;
+                axis->minimum = k.minimum;
+                axis->maximum = k.maximum;
+                axis->majorUnit = k.major;
+                axis->minorUnit = k.minor;
+                axis->majorGridline.style = axis->minorGridline.style = 0;
+                axis->minorTick = TickAcross;
+            }
+            Draw();
+        }
+    SUCCEED();
+}
+
+} // namespace
