@@ -101,13 +101,11 @@ void RenderChartData(Chart* chart, const SeriesValueList* sets) {
     if (type == ChartScatter || type == ChartBubble) ComputeAxisRange(chart, &counts[0], sets, ChartAxisX);
     if (type == ChartBubble) ComputeAxisRange(chart, &counts[2], sets, ChartAxisSize);
     const i32 n = counts[1];
-    if (type != ChartSurface) {
-        DrawChartTitle(chart, sets);
-        DrawChartLegend(chart, sets);
-        if (type != ChartPie && type != ChartDoughnut && type != ChartRadar) {
-            DrawVerticalAxisTitle(chart);
-            DrawHorizontalAxisTitle(chart);
-        }
+    DrawChartTitle(chart, sets);
+    DrawChartLegend(chart, sets);
+    if (type != ChartPie && type != ChartDoughnut && type != ChartRadar) {
+        DrawVerticalAxisTitle(chart);
+        DrawHorizontalAxisTitle(chart);
     }
     switch (type) {
         case ChartColumn: RenderColumnChart(chart, sets, n); break;
