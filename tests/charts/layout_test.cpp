@@ -121,4 +121,22 @@ TEST_F(ChartLayout, ClusteredColumnsShareTheirCategoryAndKeepEmptySlots) {
     EXPECT_EQ(s1[0].first, s0[1].second + 1);
 }
 
+TEST_F(ChartLayout, APrinterScalesTheLengthsButNotTheInset) {
+    const RECT r{0, 0, kWidth, kHeight};
+    DrawChart(chart, dc, &r);
+    EXPECT_EQ(ChartDraw.unitX, 2);
+    EXPECT_EQ(ChartDraw.unitY, 2);
+    EXPECT_EQ(ChartDraw.plotRect.left, 4);
+    EXPECT_EQ(ChartDraw.printing, 0);
+    DrawChartOnDevice(chart, dc, &r, 300, 300);
+    EXPECT_EQ(ChartDraw.unitX, 6);
+    EXPECT_EQ(ChartDraw.unitY, 6);
+    EXPECT_EQ(ChartDraw.majorOutsideTick, 13);
+    EXPECT_EQ(ChartDraw.minorInsideTick, 6);
+    EXPECT_EQ(ChartDraw.legendEntryGap, 16);
+    EXPECT_EQ(ChartDraw.plotRect.left, 4);
+    EXPECT_EQ(ChartDraw.printing, 1);
+    EXPECT_EQ(ChartDraw.printDpi, 300);
+}
+
 } // namespace
