@@ -74,6 +74,35 @@ const ImageCase kCases[] = {
          ThreeSeries(f, c);
          for (i32 i = 0; i < c->series.count; ++i) c->series.data[i]->linePattern = 5;
      }},
+    {"line_every_marker", ChartLine,
+     [](ChartFixture* f, Chart* c) {
+         const char16_t* rows[] = {u"={1,1,1}", u"={2,2,2}", u"={3,3,3}", u"={4,4,4}", u"={5,5,5}",
+                                   u"={6,6,6}", u"={7,7,7}", u"={8,8,8}", u"={9,9,9}"};
+         for (i32 m = 1; m <= 9; ++m) {
+             F(f)->AddSeries(rows[m - 1]);
+             ChartSeries* s = c->series.data[m - 1];
+             s->linePattern = 5;
+             s->markerType = m;
+             s->markerSize = 160;
+         }
+     }},
+    {"line_every_style", ChartLine,
+     [](ChartFixture* f, Chart* c) {
+         const char16_t* rows[] = {u"={1,2,1}", u"={2,3,2}", u"={3,4,3}", u"={4,5,4}",
+                                   u"={5,6,5}", u"={6,7,6}", u"={7,8,7}", u"={8,9,8}"};
+         const i32 styles[] = {0, 1, 2, 3, 4, 6, 7, 8};
+         for (i32 i = 0; i < 8; ++i) {
+             F(f)->AddSeries(rows[i]);
+             c->series.data[i]->linePattern = u32(styles[i]);
+             c->series.data[i]->lineWeight = i % 3 - 1;
+             c->series.data[i]->markerType = 0;
+         }
+     }},
+    {"radar_gap_not_closed", ChartRadar,
+     [](ChartFixture* f, Chart*) {
+         F(f)->AddSeries(u"={3,#N/A,4,2,5}");
+         F(f)->AddSeries(u"={1,2,3}");
+     }},
     {"area_stacked", ChartArea, [](ChartFixture* f, Chart* c) { ThreeSeries(f, c), Gridlines(c); }},
     {"area_negative", ChartArea, MixedSigns},
     {"pie", ChartPie, [](ChartFixture* f, Chart*) { F(f)->AddSeries(u"={1,1,2,3,1}"); }},
