@@ -66,6 +66,17 @@ void BM_LineChart100kDraw(benchmark::State& state) {
 }
 BENCHMARK(BM_LineChart100kDraw)->Unit(benchmark::kMillisecond);
 
+// The same chart with the automatic markers a chart made from a selection
+// has.
+void BM_LineChart100kDrawWithMarkers(benchmark::State& state) {
+    LineChart100k& f = Fixture();
+    const RECT r{0, 0, LineChart100k::kW, LineChart100k::kH};
+    f.chart->series.data[0]->markerType = -1;
+    for (auto _ : state) DrawChart(f.chart, f.dc, &r);
+    f.chart->series.data[0]->markerType = 0;
+}
+BENCHMARK(BM_LineChart100kDrawWithMarkers)->Unit(benchmark::kMillisecond);
+
 void BM_LineChart100kScreenRepaintUnchanged(benchmark::State& state) {
     LineChart100k& f = Fixture();
     const RECT r{0, 0, LineChart100k::kW, LineChart100k::kH};

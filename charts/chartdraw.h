@@ -159,3 +159,18 @@ void DrawXValueMajorGridlines(const Chart* chart);
 void DrawXValueMinorTicks(const Chart* chart, i32 ya);
 void DrawXValueMajorTicks(const Chart* chart, i32 ya);
 void DrawXValueTickLabels(const Chart* chart, i32 ya, i32 format);
+
+// The markers of one series, one point at a time.  Where the marker's
+// line and fill resolve to one colour (as the automatic colours do), its
+// ink is one colour, so the order of the markers does not matter: a point
+// already marked is left out, and on the screen the marker is drawn once
+// into a stamp that is then copied to each point (the same pixels, as the
+// shapes have integer corners).
+struct MarkerPass {
+    i32 style, lineColour, fillColour, seriesIndex, sizeTwips;
+    void Mark(i32 x, i32 y);
+    ~MarkerPass();
+    struct Stamp;
+    Stamp* stamp = nullptr;
+    i32 single = -1; // unknown until the first marker
+};

@@ -4,6 +4,7 @@
 // and borders, and the colours, fonts and text measurement every chart
 // part uses.
 #include <cmath>
+#include <unordered_set>
 
 #include "charts/chartdraw.h"
 #include "charts/drawchart.h"
@@ -255,3 +256,106 @@ void DrawPlotAreaBorder(const Chart* chart) {
 void DrawSolidSegment(i32 x1, i32 y1, i32 x2, i32 y2, i32 colour, i32 weight) {
     DrawStyledPolyline(ChartDraw.hdc, 0, x1, y1, x2, y2, colour, weight, ActiveSheetZoom());
 }
+
+// The stamp of a one-colour marker: a mask that clears its ink and an
+// image that paints it, centred on (c, c); and the points marked so far.
+struct MarkerPass::Stamp {
+    std::unordered_set<u64> seen;
+    HDC mask = nullptr, ink = nullptr;
+    HBITMAP maskBits = nullptr, inkBits = nullptr;
+    HGDIOBJ oldMask = nullptr, oldInk = nullptr;
+    i32 size = 0, c = 0;
+    ~Stamp() {
+        if (mask != nullptr) SelectObject(mask, oldMask), DeleteDC(mask);
+        if (ink != nullptr) SelectObject(ink, oldInk), DeleteDC(ink);
+        if (maskBits != nullptr) DeleteObject(maskBits);
+        if (inkBits != nullptr) DeleteObject(inkBits);
+    }
+};
+
+namespace {
+
+HBITMAP NewDib(HDC dc, i32 size, u32** bits) {
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
+    info.bmiHeader.biWidth = size;
+    info.bmiHeader.biHeight = -size;
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    void* p = nullptr;
+    HBITMAP b = CreateDIBSection(dc, &info, DIB_RGB_COLORS, &p, nullptr, 0);
+    *bits = static_cast<u32*>(p);
+    return b != nullptr && p != nullptr ? b : nullptr;
+}
+
+// Draws the marker on white and on black: a pixel is ink where either
+// changed.  0 when the stamp cannot be made (the markers are then drawn
+// one by one).
+i32 MakeStamp(MarkerPass::Stamp* st, const MarkerPass& m) {
+    i32 s = TwipsToPixelsY(m.sizeTwips);
+    if (s < 1) s = 1;
+    const i32 h = (s + 1) / 2;
+    st->c = h + 3;
+    st->size = 2 * st->c + 1;
+    const i32 n = st->size * st->size;
+    u32 *white = nullptr, *black = nullptr, *maskPixels = nullptr, *inkPixels = nullptr;
+    HDC a = CreateCompatibleDC(nullptr), b = CreateCompatibleDC(nullptr);
+    HBITMAP wa = a != nullptr ? NewDib(a, st->size, &white) : nullptr;
+    HBITMAP wb = b != nullptr ? NewDib(b, st->size, &black) : nullptr;
+    st->mask = CreateCompatibleDC(nullptr);
+    st->ink = CreateCompatibleDC(nullptr);
+    st->maskBits = st->mask != nullptr ? NewDib(st->mask, st->size, &maskPixels) : nullptr;
+    st->inkBits = st->ink != nullptr ? NewDib(st->ink, st->size, &inkPixels) : nullptr;
+    const i32 ok = wa != nullptr && wb != nullptr && st->maskBits != nullptr && st->inkBits != nullptr;
+    if (ok) {
+        HGDIOBJ oa = SelectObject(a, wa), ob = SelectObject(b, wb);
+        for (i32 i = 0; i < n; ++i) white[i] = 0xFFFFFF, black[i] = 0;
+        DrawChartMarker(a, m.style, st->c, st->c, m.lineColour, m.fillColour, m.seriesIndex, m.sizeTwips);
+        DrawChartMarker(b, m.style, st->c, st->c, m.lineColour, m.fillColour, m.seriesIndex, m.sizeTwips);
+        for (i32 i = 0; i < n; ++i) {
+            const u32 w = white[i] & 0xFFFFFF, k = black[i] & 0xFFFFFF;
+            const i32 isInk = w != 0xFFFFFF || k != 0;
+            maskPixels[i] = isInk ? 0 : 0xFFFFFF;
+            inkPixels[i] = isInk ? (w != 0xFFFFFF ? w : k) : 0;
+        }
+        SelectObject(a, oa);
+        SelectObject(b, ob);
+        st->oldMask = SelectObject(st->mask, st->maskBits);
+        st->oldInk = SelectObject(st->ink, st->inkBits);
+    }
+    if (wa != nullptr) DeleteObject(wa);
+    if (wb != nullptr) DeleteObject(wb);
+    if (a != nullptr) DeleteDC(a);
+    if (b != nullptr) DeleteDC(b);
+    return ok;
+}
+
+} // namespace
+
+void MarkerPass::Mark(i32 x, i32 y) {
+    if (single < 0) {
+        const i32 line = lineColour == ChartAutoColour ? AutoSeriesColourIndex(seriesIndex) : lineColour;
+        const i32 fill = fillColour == ChartAutoColour ? AutoSeriesColourIndex(seriesIndex) : fillColour;
+        single = line == fill || fill == ChartNoColour || line == ChartNoColour;
+        if (single) {
+            stamp = new Stamp();
+            // A printer or a file page gets its markers drawn as shapes.
+            if (ChartDraw.printing || !MakeStamp(stamp, *this)) {
+                delete stamp;
+                stamp = new Stamp();
+            }
+        }
+    }
+    if (single) {
+        if (!stamp->seen.insert((u64(u32(x)) << 32) | u32(y)).second) return;
+        if (stamp->mask != nullptr && stamp->oldMask != nullptr) {
+            const i32 left = x - stamp->c, top = y - stamp->c;
+            BitBlt(ChartDraw.hdc, left, top, stamp->size, stamp->size, stamp->mask, 0, 0, SRCAND);
+            BitBlt(ChartDraw.hdc, left, top, stamp->size, stamp->size, stamp->ink, 0, 0, SRCPAINT);
+            return;
+        }
+    }
+    DrawChartMarker(ChartDraw.hdc, style, x, y, lineColour, fillColour, seriesIndex, sizeTwips);
+}
+
+MarkerPass::~MarkerPass() { delete stamp; }

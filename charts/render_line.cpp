@@ -178,11 +178,12 @@ void DrawLineMarkers(const Chart* chart, i32 n, const SeriesValueList* sets) {
         const i32 style = series->markerType == -1 ? GetDefaultMarkerStyle(s) : series->markerType;
         const i32 size = MulDivRound(series->markerSize, zoom, 100);
         const CellValue* values = &sets->data[s]->slots[SeriesValues];
+        MarkerPass pass{style, series->markerForeground, series->markerBackground, s, size};
         for (i32 i = 0; i < ArrayCount(values); ++i) {
             i32 x, y;
             double v;
             if (pts.At(values, i, &x, &y, &v) != kPoint || y > ChartDraw.plotRect.bottom) continue;
-            DrawChartMarker(ChartDraw.hdc, style, x, y, series->markerForeground, series->markerBackground, s, size);
+            pass.Mark(x, y);
         }
     }
 }

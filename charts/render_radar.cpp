@@ -137,13 +137,12 @@ void Markers(const Chart* chart, const Radar& g, const SeriesValueList* sets) {
         const i32 style = series->markerType == -1 ? GetDefaultMarkerStyle(s) : series->markerType;
         const i32 size = MulDivRound(series->markerSize, zoom, 100);
         const CellValue* values = &sets->data[s]->slots[SeriesValues];
+        MarkerPass pass{style, series->markerForeground, series->markerBackground, s, size};
         for (i32 i = 0; i < ArrayCount(values); ++i) {
             double rho, v;
             if (RadarPoint(g, values, i, &rho, &v) != 1) continue;
             const POINT p = g.At(g.Angle(i), rho);
-            if (p.y <= ChartDraw.plotRect.bottom)
-                DrawChartMarker(ChartDraw.hdc, style, p.x, p.y, series->markerForeground, series->markerBackground, s,
-                                size);
+            if (p.y <= ChartDraw.plotRect.bottom) pass.Mark(p.x, p.y);
         }
     }
 }

@@ -109,10 +109,9 @@ void DrawScatterMarkers(const Chart* chart, const SeriesValueList* sets) {
         if (!XYDrawn(series, sets->data[s]) || series->markerType == 0) continue;
         const i32 style = series->markerType == -1 ? GetDefaultMarkerStyle(s) : series->markerType;
         const i32 size = MulDivRound(series->markerSize, zoom, 100);
+        MarkerPass pass{style, series->markerForeground, series->markerBackground, s, size};
         ForEachPoint(pl, sets->data[s], [&](i32, Kind k, i32 px, i32 py) {
-            if (k == kValid && py <= ChartDraw.plotRect.bottom)
-                DrawChartMarker(ChartDraw.hdc, style, px, py, series->markerForeground, series->markerBackground, s,
-                                size);
+            if (k == kValid && py <= ChartDraw.plotRect.bottom) pass.Mark(px, py);
         });
     }
 }
