@@ -115,3 +115,31 @@ TEST_F(ChartStrokes, PieSlicesFollowTheirShareClockwiseFromNoon) {
 }
 
 } // namespace
+
+namespace {
+
+// Markers stamped on the screen and drawn one by one for a device give the
+// same pixels, dense and overlapping as they are.
+TEST_F(ChartStrokes, StampedMarkersMatchMarkersDrawnOneByOne) {
+    for (i32 r = 0; r < 600; ++r) PutNumber(r, 0, (r * 37) % 23);
+    chart->type = ChartLine;
+    AddSeries(u"=Sheet1!$A$1:$A$600");
+    AddSeries(u"={1,5,2,8,3}");
+    chart->series.data[1]->markerType = 8;
+    chart->series.data[1]->markerBackground = 44; // two colours: drawn one by one
+    HideLabels();
+    for (const i32 style : {1, 2, 3, 4, 5, 6, 7, 8, 9}) {
+        chart->series.data[0]->markerType = style;
+        Clear();
+        Draw();
+        std::vector<u32> screen(bits, bits + kWidth * kHeight);
+        Clear();
+        const RECT r{0, 0, kWidth, kHeight};
+        DrawChartOnDevice(chart, dc, &r, 96, 96);
+        int differ = 0;
+        for (int i = 0; i < kWidth * kHeight; ++i) differ += (screen[size_t(i)] & 0xFFFFFF) != (bits[i] & 0xFFFFFF);
+        EXPECT_EQ(differ, 0) << "marker " << style;
+    }
+}
+
+} // namespace
