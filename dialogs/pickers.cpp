@@ -5,7 +5,7 @@
 // with CBN_SELCHANGE.  The pickers have no keyboard interface.
 #include <cmath>
 
-#include "dialogs/chartstrokes.h"
+#include "charts/lines.h"
 #include "dialogs/customcontrols.h"
 #include "foundation/colour.h"
 #include "foundation/locale.h"

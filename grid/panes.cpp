@@ -5,6 +5,8 @@
 #include "grid/geometry.h"
 #include "grid/selection.h"
 #include "grid/sheetview.h"
+#include "model/drawingobject.h"
+#include "model/host.h"
 #include "model/workbook.h"
 #include "platform/control.h"
 #include "platform/message.h"
@@ -200,7 +202,6 @@ i32 GetPaneViews(PaneView out[4]) {
 }
 
 i32 PaneRectOperation(HDC dc, i32 mode, i32 object, const RECT* screen, const RECT* pane, const POINT* extra) {
-    (void)object;
     RECT meet;
     if (!ClipToPane(screen, pane, &meet)) return 0;
     switch (mode) {
@@ -215,6 +216,18 @@ i32 PaneRectOperation(HDC dc, i32 mode, i32 object, const RECT* screen, const RE
         case kPaneExcludeClip:
             if (dc != nullptr) ExcludeClipRect(dc, meet.left, meet.top, meet.right, meet.bottom);
             return 0;
+        case kPanePaintObject: {
+            // Chart objects; the drawing layer paints the other kinds.
+            const SheetGrid* g = ActiveGrid();
+            if (dc == nullptr || g == nullptr || object < 0 || object >= g->drawingObjects.count) return 0;
+            DrawingObject* o = g->drawingObjects.data[object];
+            if (o->objectType != ObjChart || o->chart == nullptr) return 0;
+            SaveDC(dc);
+            IntersectClipRect(dc, meet.left, meet.top, meet.right, meet.bottom);
+            Host.DrawChartOnScreen(o->chart, dc, screen);
+            RestoreDC(dc, -1);
+            return 1;
+        }
         default: return 0; // the drawing layer's own operations are not part of the program yet
     }
 }

@@ -30,7 +30,6 @@
 #include "resources/pdfoptions_dialog.h"
 
 PdfExportOptions PdfOptions = {PrintScopeActiveSheet};
-PdfExportHooks PdfHooks;
 
 namespace {
 
@@ -74,7 +73,7 @@ bool IsPrintedPicture(const DrawingObject* o) {
 
 bool IsPrintedChart(const DrawingObject* o) {
     return o != nullptr && o->objectType == ObjChart && (o->objectFlags & ObjectPrintable) != 0 &&
-           !IsDrawingObjectHidden(o) && PdfHooks.paintChart != nullptr;
+           !IsDrawingObjectHidden(o) && o->chart != nullptr;
 }
 
 // The image number (1-based) of an object of the sheet, or 0.
@@ -412,11 +411,14 @@ void WritePictureImage(PdfOut* out, const Picture* picture) {
     WriteRgbImage(out, &white, 1, 1, 4);
 }
 
-void WriteChartImage(PdfOut* out, i32 book, const ExportImage& e) {
+void WriteChartImage(PdfOut* out, const ExportImage& e) {
     const i32 width = std::clamp(i32(e.width * kChartPixelsPerPoint + 0.5), 1, kChartMaxPixels);
     const i32 height = std::clamp(i32(e.height * kChartPixelsPerPoint + 0.5), 1, kChartMaxPixels);
-    WriteDrawnImage(out, width, height,
-                    [&](HDC dc, const RECT& rect) { PdfHooks.paintChart(book, e.sheet, e.chart, dc, &rect); });
+    WriteDrawnImage(out, width, height, [&](HDC dc, const RECT& rect) {
+        // The chart layer draws it, at the image's resolution.
+        const i32 dpi = i32(72 * kChartPixelsPerPoint);
+        Host.DrawChartOnDevice(e.chart->chart, dc, &rect, dpi, dpi);
+    });
 }
 
 void WriteCrossReference(Document* d) {
@@ -496,7 +498,7 @@ i32 WriteBody(Document* d, HDC dc) {
         if (e.picture > 0)
             WritePictureImage(out, d->b->pictures.data[e.picture - 1]);
         else
-            WriteChartImage(out, d->book, e);
+            WriteChartImage(out, e);
         PdfEndObject(out);
     }
     // The fonts' numbers were fixed before their count was known: the

@@ -29,14 +29,6 @@ struct PdfExportOptions {
 // The choice the options dialog starts with: the last one made in this run.
 extern PdfExportOptions PdfOptions;
 
-// Drawing of objects whose painters live above the grid.  An embedded chart
-// is drawn by paintChart into a device context of rect's size; without a
-// painter charts are left out of the document.
-struct PdfExportHooks {
-    i32 (*paintChart)(i32 book, i32 sheet, const DrawingObject* chart, HDC dc, const RECT* rect) = nullptr;
-};
-extern PdfExportHooks PdfHooks;
-
 // Writes the document; never replaces an existing file with a partial one.
 // 0 with *messageId (FormatMessageCannotOpenOutput) when it was not written.
 i32 WritePdfDocument(i32 book, const char16_t* fileName, const PdfExportOptions* options, i32* messageId);

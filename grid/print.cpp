@@ -14,6 +14,7 @@
 #include "grid/geometry.h"
 #include "grid/celldisplay.h"
 #include "model/celldisplay.h"
+#include "model/host.h"
 #include "model/cell.h"
 #include "model/sheet.h"
 #include "model/sheetgrid.h"
@@ -236,6 +237,10 @@ void PrintSheetPage(HDC dc, CellPos start, i32 lastRow, i32 lastCol, CellPos* ne
     EndPage(dc);
 }
 
-// Charts are drawn by the chart subsystem; until it is part of the program
-// a chart sheet prints as an empty page.
-void PrintChartSheetPage(HDC dc, const RECT* rect, const PrintUnits* units) { (void)dc, (void)rect, (void)units; }
+// The chart subsystem draws the chart at the printer's resolution.
+void PrintChartSheetPage(HDC dc, const RECT* rect, const PrintUnits* units) {
+    const Workbook* b = ActiveBook();
+    Sheet* s = b != nullptr ? SheetAt(CurrentBook, b->activeSheet) : nullptr;
+    if (s == nullptr || !IsChartSheet(s) || s->content == nullptr || rect == nullptr || units == nullptr) return;
+    Host.DrawChartOnDevice(static_cast<Chart*>(s->content), dc, rect, units->printerX, units->printerY);
+}

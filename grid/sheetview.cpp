@@ -16,6 +16,8 @@
 #include "grid/celldisplay.h"
 #include "model/celldisplay.h"
 #include "model/drawinghelpers.h"
+#include "model/drawingobject.h"
+#include "model/host.h"
 #include "model/qualifiedref.h"
 #include "model/sheetgrid.h"
 #include "model/valuetext.h"
@@ -401,6 +403,12 @@ void PaintSheetView(HWND hwnd, HDC dc, const RECT* update) {
     RECT sheetRect{Layout.left, Layout.viewTop, Layout.cellsRight, Layout.cellsBottom};
     if (g == nullptr) {
         FillRect(dc, &sheetRect, HBRUSH(GetStockObject(WHITE_BRUSH)));
+        if (IsChartSheet(s) && s->content != nullptr) {
+            SaveDC(dc);
+            IntersectClipRect(dc, sheetRect.left, sheetRect.top, sheetRect.right, sheetRect.bottom);
+            Host.DrawChartOnScreen(static_cast<Chart*>(s->content), dc, &sheetRect);
+            RestoreDC(dc, -1);
+        }
     } else {
         const int oldMode = SetBkMode(dc, TRANSPARENT);
         b->circular = 0;
@@ -412,6 +420,13 @@ void PaintSheetView(HWND hwnd, HDC dc, const RECT* update) {
             IntersectClipRect(dc, rows.left, rows.top, rows.right, rows.bottom);
             PaintPaneRows(dc, update->top, update->bottom < Layout.cellsBottom ? update->bottom : Layout.cellsBottom,
                           update->right);
+            // Chart objects over the cells, in every pane that shows them.
+            for (i32 i = 0; i < g->drawingObjects.count; ++i) {
+                const DrawingObject* o = g->drawingObjects.data[i];
+                if (o->objectType != ObjChart || o->chart == nullptr) continue;
+                RECT r = o->rect;
+                ForEachPaneRect(dc, kPanePaintObject, i, &r, nullptr);
+            }
             RestoreDC(dc, -1);
         }
         if (g->selectedObject < 0) PaintSelectionFrame(dc, g);

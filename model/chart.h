@@ -1,9 +1,23 @@
 // Chart: the record of a chart sheet's chart and of an embedded chart
-// object's chart, its series in drawing order.
+// object's chart: its type, title, series in drawing order, three axes,
+// legend, the borders and fills of the chart and plot areas and the bubble
+// options.  Every file format, the object model, undo and the renderer
+// share this one record.
+//
+// Colours are palette indexes 0..63 or 77 automatic line or text colour,
+// 78 automatic fill, -1 none (fills only).  Fonts are indexes into the
+// workbook's font list, which only grows, so they never dangle.
 //
 // Ownership: a chart sheet owns its Chart through Sheet::content, an
 // embedded chart object (type 5) through DrawingObject::chart, a deleted
-// chart sheet's undo record through its chart; a Chart owns its series.
+// chart sheet's undo record through its chart; a Chart owns its title text
+// and runs, its series and its axes' titles.
+//
+// Invariants:
+//   1. InitChart leaves a record at its defaults; ClearChart leaves it all
+//      zero (owning nothing), ready to be freed or copied into.
+//   2. On a logarithmic axis (LogScale) minimum, maximum, majorUnit and
+//      minorUnit hold decimal exponents.
 #pragma once
 
 #include "foundation/growarray.h"
@@ -12,13 +26,155 @@
 GM_ARRAY_OF_RECORDS(ChartSeriesArray, ChartSeries)
 GM_ARRAY_RECORD_COPY(ChartSeriesArray, ChartSeries)
 
-struct Chart {
-    ChartSeriesArray series;
+enum : i32 {
+    ChartColumn = 0,
+    ChartBar = 1,
+    ChartLine = 2,
+    ChartPie = 3,
+    ChartScatter = 4,
+    ChartArea = 5,
+    ChartDoughnut = 6,
+    ChartRadar = 7,
+    ChartSurface = 8, // listed, refused, never drawn or written
+    ChartBubble = 9,
 };
+constexpr i32 ChartTypeCount = 10;
+
+constexpr i32 ChartAutoColour = 77;
+constexpr i32 ChartAutoFill = 78;
+constexpr i32 ChartNoColour = -1;
+
+// Line styles: 0 solid, 1 dash, 2 dot, 3 dash-dot, 4 dash-dot-dot, 5 none,
+// 6 alternate pixels, 7 three of four, 8 one of four.
+constexpr i32 ChartLineNone = 5;
+// Weights: -1 hairline, 0 narrow, 1 medium, 2 wide.
+constexpr i32 ChartLineHairline = -1;
+
+struct ChartLineFormat {
+    i32 style;
+    i32 colour;
+    i32 weight;
+};
+
+enum : i32 { LegendBottom = 0, LegendCorner = 1, LegendTop = 2, LegendRight = 3, LegendLeft = 4 };
+enum : i32 { TickNone = 0, TickInside = 1, TickOutside = 2, TickAcross = 3 };
+enum : i32 { TickLabelNone = 0, TickLabelLow = 1, TickLabelHigh = 2, TickLabelNextToAxis = 3 };
+
+enum : u32 {
+    AutoMin = 1,
+    AutoMax = 2,
+    AutoMajor = 4,
+    AutoMinor = 8,
+    AutoCross = 16,
+    LogScale = 32,
+};
+
+enum : i32 { ChartAxisX = 0, ChartAxisY = 1, ChartAxisSize = 2 };
+
+struct ChartAxis {
+    char16_t* titleText;
+    i32 titleFont;
+    u8* titleRuns;
+    ChartLineFormat axisLine;
+    ChartLineFormat majorGridline;
+    ChartLineFormat minorGridline;
+    i32 majorTick;
+    i32 minorTick;
+    i32 labelPosition;
+    i32 labelBackground; // 1 transparent, 2 opaque
+    i32 labelColour;
+    i32 labelFont;
+    u32 flags;
+    double minimum;
+    double maximum;
+    double majorUnit;
+    double minorUnit;
+    double crossValue;
+    i32 labelInterval;
+    i32 tickInterval;
+};
+
+struct Chart {
+    i32 type;
+    char16_t* titleText;
+    i32 titleFont;
+    u8* titleRuns;
+    ChartSeriesArray series;
+    ChartAxis axes[3];
+    i32 legendShown;
+    i32 legendPlacement;
+    i32 legendFont;
+    ChartLineFormat legendLine;
+    i32 legendFill;
+    i32 selectionKind;
+    i32 selectionIndex;
+    i32 selectionPoint;
+    i32 grouping;   // as an OOXML file gave it; every chart draws unstacked
+    i32 varyColors; // as an OOXML file gave it
+    ChartLineFormat outerLine;
+    i32 outerFill;
+    ChartLineFormat innerLine;
+    i32 innerFill;
+    i32 bubbleScale;          // per cent, 0..300
+    i32 bubbleSizeRepresents; // 1 area, 2 width
+    i32 bubbleShowNegative;
+};
+
+// The Format Chart command's working copy: the chart and the label fonts of
+// its three axes (carrying each axis's label colour) and the legend font.
+struct ChartEditState {
+    Chart chart;
+    Font axisFonts[3];
+    Font legendFont;
+};
+
+// A zero-filled record at its defaults in the current workbook; null when
+// memory runs out.
 Chart* NewChart();
+void InitChart(Chart* chart);
+void InitChartAxis(ChartAxis* axis);
 void ClearChart(Chart* chart);
+void ClearChartAxis(ChartAxis* axis);
 void FreeChart(Chart** slot);
-// Into a destination whose own series are released first.
+// Into a destination whose own members are released first.
 void CopyChart(Chart* dst, const Chart* src);
+void CopyChartAxis(ChartAxis* dst, const ChartAxis* src);
 i32 ChartsEqual(const Chart* a, const Chart* b);
 void SwapCharts(Chart* a, Chart* b);
+void ClearChartEditState(ChartEditState* state);
+
+// The font of a workbook with the weight and height asked for, interned in
+// its font list (0 without the workbook); InternFont clears the copy's
+// cached handles and interns it.
+i32 InternFont(i32 book, Font* font);
+i32 InternFontVariant(i32 book, i32 bold, i32 heightTwips);
+
+// The automatic-scale and logarithmic flags of an axis.
+void ChartAxisSetAutoMin(ChartAxis* a, i32 on);
+void ChartAxisEnableAutoMin(ChartAxis* a);
+void ChartAxisDisableAutoMin(ChartAxis* a);
+i32 ChartAxisIsAutoMin(const ChartAxis* a);
+i32 ChartAxisHasFixedMin(const ChartAxis* a);
+void ChartAxisSetAutoMax(ChartAxis* a, i32 on);
+void ChartAxisEnableAutoMax(ChartAxis* a);
+void ChartAxisDisableAutoMax(ChartAxis* a);
+i32 ChartAxisIsAutoMax(const ChartAxis* a);
+i32 ChartAxisHasFixedMax(const ChartAxis* a);
+void ChartAxisSetAutoMajor(ChartAxis* a, i32 on);
+void ChartAxisEnableAutoMajor(ChartAxis* a);
+void ChartAxisDisableAutoMajor(ChartAxis* a);
+i32 ChartAxisIsAutoMajor(const ChartAxis* a);
+i32 ChartAxisHasFixedMajor(const ChartAxis* a);
+void ChartAxisSetAutoMinor(ChartAxis* a, i32 on);
+void ChartAxisEnableAutoMinor(ChartAxis* a);
+void ChartAxisDisableAutoMinor(ChartAxis* a);
+i32 ChartAxisIsAutoMinor(const ChartAxis* a);
+i32 ChartAxisHasFixedMinor(const ChartAxis* a);
+void ChartAxisDisableAutoCross(ChartAxis* a);
+i32 ChartAxisHasFixedCross(const ChartAxis* a);
+// The three return the flags as they were before the change.
+u32 ChartAxisSetLogScale(ChartAxis* a, i32 on);
+u32 ChartAxisEnableLogScale(ChartAxis* a);
+u32 ChartAxisDisableLogScale(ChartAxis* a);
+i32 ChartAxisIsLogScale(const ChartAxis* a);
+i32 ChartAxisIsLinearScale(const ChartAxis* a);

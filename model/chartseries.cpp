@@ -6,6 +6,7 @@
 #include "model/externsheets.h"
 #include "model/formulaengine.h"
 #include "model/numbercollect.h"
+#include "model/qualifiedref.h"
 #include "model/workbook.h"
 
 ChartSeries* NewChartSeries() {
@@ -135,6 +136,14 @@ static void ExcludeHiddenCellsOf(CellValue* v, i32 book) {
     AreaArray kept = {};
     for (i32 k = 0; k < v->refs->areas.count; ++k) {
         const Area* a = v->refs->areas.data[k];
+        // An area hidden whole, or not hidden at all, stays as it is.
+        i32 rowsShown = 0, columnsShown = 0, rowsHidden = 0, columnsHidden = 0;
+        for (i32 r = a->firstRow; r <= a->lastRow; ++r) IsRowHidden(g, r) ? ++rowsHidden : ++rowsShown;
+        for (i32 c = a->firstColumn; c <= a->lastColumn; ++c) ColumnIsHidden(g, c) ? ++columnsHidden : ++columnsShown;
+        if (rowsShown == 0 || columnsShown == 0 || (rowsHidden == 0 && columnsHidden == 0)) {
+            AreaArrayAppendCopy(&kept, a);
+            continue;
+        }
         for (i32 r = a->firstRow; r <= a->lastRow; ++r) {
             if (IsRowHidden(g, r)) continue;
             i32 c = a->firstColumn;
@@ -155,6 +164,21 @@ static void ExcludeHiddenCellsOf(CellValue* v, i32 book) {
     AreaArrayClear(&kept, 1);
 }
 
+// A text becomes 0 (except as a category), a boolean 1 or 0, an error
+// other than #N/A 0.
+static void CleanElements(CellValue* v, i32 slot) {
+    for (i32 i = 0; i < v->array->elements.count; ++i) {
+        CellValue* e = v->array->elements.data[i];
+        if (e->tag == ValString && slot != SeriesCategories) {
+            SetZero(e);
+        } else if (e->tag == ValBoolean) {
+            SetNumber(e, e->boolean ? 1 : 0);
+        } else if (e->tag == ValError && e->error != ErrNA) {
+            SetZero(e);
+        }
+    }
+}
+
 // The cell format of the first cell a 3-D reference or area token names.
 static u32 FirstCellFormat(i32 book, const TokenArray* t) {
     const ByteBuf* buf = &t->bytes;
@@ -172,11 +196,83 @@ static u32 FirstCellFormat(i32 book, const TokenArray* t) {
     return 0;
 }
 
+// A reference that is one 3-D area or cell token on one sheet, read from
+// the cell store row by row without the formula engine, which keeps a
+// series of many thousand cells quick: the same values, in the same order,
+// as the evaluation and the cut of hidden rows and columns give.  0 when the
+// tokens are anything else (the caller evaluates them).
+static i32 ReadReferenceDirect(i32 book, const TokenArray* t, CellValue* v) {
+    const ByteBuf* buf = &t->bytes;
+    if (t->tokenBytes <= 0 || buf->count < t->tokenBytes) return 0;
+    const u8 base = TokenBaseId(buf->data[0]);
+    if (!((base == tArea3d && t->tokenBytes == 15) || (base == tRef3d && t->tokenBytes == 9))) return 0;
+    SheetSpan span = {book, 0, 0, 0};
+    if (!ResolveExternSheet(static_cast<i32>(TokGetU16(buf, 1)), &span) || span.firstSheet != span.lastSheet) return 0;
+    const SheetGrid* g = SheetGridOf(SheetAt(span.book, span.firstSheet));
+    if (g == nullptr) return 0;
+    Area a = {};
+    if (base == tArea3d) {
+        a = Area{TokGetRow(buf, 3), TokGetRow(buf, 7), TokGetCol(buf, 11), TokGetCol(buf, 13)};
+    } else {
+        a.firstRow = a.lastRow = TokGetRow(buf, 3);
+        a.firstColumn = a.lastColumn = TokGetCol(buf, 7);
+    }
+    if (a.firstRow > a.lastRow || a.firstColumn > a.lastColumn) return 0;
+    i32 visibleRows = 0, visibleColumns = 0;
+    for (i32 r = a.firstRow; r <= a.lastRow; ++r) visibleRows += !IsRowHidden(g, r);
+    for (i32 c = a.firstColumn; c <= a.lastColumn; ++c) visibleColumns += !ColumnIsHidden(g, c);
+    // An area hidden whole is charted whole.
+    const i32 allRows = visibleRows == 0, allColumns = visibleColumns == 0;
+    const i64 n = i64(allRows ? AreaRowCount(&a) : visibleRows) * (allColumns ? AreaColumnCount(&a) : visibleColumns);
+    if (n <= 0 || n > 0x7FFFFFF) return 0;
+    SetEmptyArray(v, 1, u32(n));
+    if (v->tag != ValArray) return 0;
+    i32 index = 0;
+    FindCellIndex(&g->cells, a.firstRow, a.firstColumn, &index);
+    for (i32 r = a.firstRow; r <= a.lastRow; ++r) {
+        if (!allRows && IsRowHidden(g, r)) continue;
+        // The cells of a row follow those of the row before: a short walk
+        // from where that row ended, else a search.
+        i32 steps = 0;
+        while (index < g->cells.count && steps < 8 &&
+               (g->cells.data[index]->row < r ||
+                (g->cells.data[index]->row == r && g->cells.data[index]->column < a.firstColumn))) {
+            ++index;
+            ++steps;
+        }
+        if (steps == 8) FindCellIndex(&g->cells, r, a.firstColumn, &index);
+        for (i32 c = a.firstColumn; c <= a.lastColumn; ++c) {
+            if (!allColumns && ColumnIsHidden(g, c)) continue;
+            while (index < g->cells.count && g->cells.data[index]->row == r && g->cells.data[index]->column < c)
+                ++index;
+            CellValue* e = NewCellValue();
+            if (e == nullptr || !CellValueArrayAppend(&v->array->elements, e)) {
+                FreeValue(&e);
+                ClearValue(v);
+                return 0;
+            }
+            if (index >= g->cells.count) continue;
+            const Cell* cell = g->cells.data[index];
+            if (cell->row != r || cell->column != c) continue;
+            if (CellHasFormula(cell) && cell->calcState != CalcDone && cell->calcState != CalcDisplayed)
+                GetCellValue(span.book, span.firstSheet, r, c, e);
+            else
+                CopyValue(e, &cell->value);
+        }
+    }
+    return 1;
+}
+
 static void FillSlot(i32 book, const TokenArray* t, i32 slot, SeriesData* data) {
     CellValue* v = &data->slots[slot];
     ClearValue(v);
     data->formats[slot] = 0;
     if (t->tokenBytes == 0) return;
+    if (ReadReferenceDirect(book, t, v)) {
+        data->formats[slot] = FirstCellFormat(book, t);
+        CleanElements(v, slot);
+        return;
+    }
     const Workbook* b = BookAt(book);
     const EvalContext ctx = {book, b != nullptr ? b->activeSheet : 0, 0, 0, 0};
     if (!Engine.EvaluateFormula(t, v, &ctx)) return;
@@ -210,16 +306,7 @@ static void FillSlot(i32 book, const TokenArray* t, i32 slot, SeriesData* data) 
         SwapValues(v->array->elements.data[0], &one);
         ClearValue(&one);
     }
-    for (i32 i = 0; i < v->array->elements.count; ++i) {
-        CellValue* e = v->array->elements.data[i];
-        if (e->tag == ValString && slot != SeriesCategories) {
-            SetZero(e);
-        } else if (e->tag == ValBoolean) {
-            SetNumber(e, e->boolean ? 1 : 0);
-        } else if (e->tag == ValError && e->error != ErrNA) {
-            SetZero(e);
-        }
-    }
+    CleanElements(v, slot);
 }
 
 void FillSeriesData(i32 book, const ChartSeries* series, SeriesData* data) {

@@ -21,6 +21,8 @@
 
 struct Area;
 struct Cell;
+struct Chart;
+struct DeviceContext;
 struct DrawingObject;
 struct GridPos;
 
@@ -90,6 +92,14 @@ struct AppHost {
     void (*MeasureTahomaText)(RECT* out, const char16_t* text) = [](RECT* out, const char16_t*) {
         if (out != nullptr) *out = RECT{};
     };
+
+    // Charts (charts): a chart drawn on the screen into a rectangle of a
+    // device context, and drawn for a device of another resolution (the
+    // printer).
+    void (*DrawChartOnScreen)(Chart* chart, DeviceContext* dc, const RECT* rect) = [](Chart*, DeviceContext*,
+                                                                                     const RECT*) {};
+    void (*DrawChartOnDevice)(Chart* chart, DeviceContext* dc, const RECT* rect, i32 dpiX,
+                              i32 dpiY) = [](Chart*, DeviceContext*, const RECT*, i32, i32) {};
 
     // Cell entry and the editing commands (editing).
     void (*CancelCellEdit)() = [] {};

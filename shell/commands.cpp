@@ -5,6 +5,7 @@
 // it takes to make it work.
 #include "shell/commands.h"
 
+#include "shell/chartcmds.h"
 #include "shell/filecmds.h"
 #include "shell/formatcmds.h"
 #include "shell/insertcmds.h"
@@ -80,8 +81,8 @@ const CommandEntry CommandTable[kCommandCount] = {
     {161, CmdInsertRows, u"CmdInsertRows"},
     {162, CmdInsertColumns, u"CmdInsertColumns"},
     {163, CmdInsertWorksheet, u"CmdInsertWorksheet"},
-    {165, nullptr, u"CmdInsertChartSheet"},
-    {166, nullptr, u"CmdInsertChartObject"},
+    {165, CmdInsertChartSheet, u"CmdInsertChartSheet"},
+    {166, CmdInsertChartObject, u"CmdInsertChartObject"},
     {167, CmdInsertMacroSheet, u"CmdInsertMacroSheet"},
     {168, nullptr, u"CmdInsertFunction"},
     {389, nullptr, u"CmdAutoSum"},

@@ -5,6 +5,7 @@
 // and by the tests that run the whole program.
 #include "shell/tables.h"
 
+#include "charts/drawchart.h"
 #include "dialogs/shiftcells.h"
 #include "formula/dispatch.h"
 #include "formula/formulaengine.h"
@@ -73,6 +74,8 @@ AppHost ProgramHost() {
     h.LayoutObjectRect = LayoutObjectRect;
     h.AnchorBesideCell = AnchorBesideCell;
     h.InvalidateSheetArea = InvalidateSheetArea;
+    h.DrawChartOnScreen = DrawChartOnScreen;
+    h.DrawChartOnDevice = DrawChartOnDevice;
     h.ColumnToX = ColumnToX;
     h.RowToY = RowToY;
     h.ColumnWidthPixels100 = ColumnWidthPixels100;

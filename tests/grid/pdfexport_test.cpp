@@ -15,6 +15,8 @@
 #include "foundation/pagesetup.h"
 #include "grid/pagedivision.h"
 #include "grid/pdfexport.h"
+#include "model/chart.h"
+#include "model/host.h"
 #include "grid/pdfout.h"
 #include "grid/pdfpage.h"
 #include "model/definedname.h"
@@ -68,14 +70,15 @@ class PdfExport : public GridFixture {
         char pattern[] = "/tmp/gm_pdf_XXXXXX";
         folder = mkdtemp(pattern);
         PlatformSetFileRoot(folder.c_str());
-        PdfHooks = PdfExportHooks{};
+        savedHost = Host;
     }
     void TearDown() override {
-        PdfHooks = PdfExportHooks{};
+        Host = savedHost;
         PlatformSetFileRoot("/");
         (void)!system(("rm -rf '" + folder + "'").c_str());
         GridFixture::TearDown();
     }
+    AppHost savedHost;
     std::string HostFile() { return folder + "/out.pdf"; }
     i32 Export(u32 scope, i32* message = nullptr) {
         PdfExportOptions options{scope};
@@ -263,13 +266,12 @@ TEST_F(PdfExport, PicturesAndChartsArePlacedOnTheirPages) {
     // A chart goes through the painter the chart layer installs.
     static i32 painted = 0;
     painted = 0;
-    PdfHooks.paintChart = [](i32, i32, const DrawingObject*, HDC dc, const RECT* rect) {
+    Host.DrawChartOnDevice = [](Chart*, DeviceContext* dc, const RECT* rect, i32, i32) {
         ++painted;
         SetDCBrushColor(dc, RGB(200, 0, 0));
         FillRect(dc, rect, HBRUSH(GetStockObject(DC_BRUSH)));
-        return 1;
     };
-    AddObject(ObjChart, 4, 1, 8, 12);
+    AddObject(ObjChart, 4, 1, 8, 12)->chart = NewChart();
     ASSERT_EQ(Export(PrintScopeActiveSheet), 1);
     ExpectValid();
     EXPECT_EQ(painted, 1);

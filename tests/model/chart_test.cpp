@@ -5,7 +5,9 @@
 
 #include <cstring>
 
+#include "foundation/memory.h"
 #include "model/chart.h"
+#include "platform/wcrt.h"
 #include "model/drawingobject.h"
 #include "model/picture.h"
 #include "model/sheet.h"
@@ -76,6 +78,77 @@ TEST(ChartRecord, AWorkbookFreesItsChartSheetsAndPictures) {
     GrowArrayAppend(&b->pictures, p);
     FreeWorkbook(&b);
     EXPECT_EQ(b, nullptr);
+}
+
+TEST(ChartRecord, ANewChartHasTheDefaultsOfAColumnChart) {
+    Chart* c = NewChart();
+    ASSERT_NE(c, nullptr);
+    EXPECT_EQ(c->type, ChartColumn);
+    EXPECT_EQ(c->series.count, 0);
+    EXPECT_EQ(c->titleText, nullptr);
+    EXPECT_EQ(c->legendShown, 0);
+    EXPECT_EQ(c->outerFill, ChartAutoFill);
+    EXPECT_EQ(c->innerFill, ChartAutoFill);
+    EXPECT_EQ(c->bubbleScale, 100);
+    EXPECT_EQ(c->bubbleSizeRepresents, 1);
+    for (const ChartAxis& a : c->axes) {
+        EXPECT_EQ(a.axisLine.style, 0);
+        EXPECT_EQ(a.axisLine.colour, ChartAutoColour);
+        EXPECT_EQ(a.axisLine.weight, ChartLineHairline);
+        EXPECT_EQ(a.majorGridline.style, ChartLineNone);
+        EXPECT_EQ(a.minorGridline.style, ChartLineNone);
+        EXPECT_EQ(a.majorTick, TickOutside);
+        EXPECT_EQ(a.minorTick, TickNone);
+        EXPECT_EQ(a.labelPosition, TickLabelNextToAxis);
+        EXPECT_EQ(a.flags, 31u);
+        EXPECT_EQ(a.labelInterval, 1);
+        EXPECT_EQ(a.tickInterval, 1);
+    }
+    FreeChart(&c);
+}
+
+TEST(ChartRecord, AxisFlagsChangeOneBitAndTheLogSetterReturnsTheOldFlags) {
+    ChartAxis a = {};
+    InitChartAxis(&a);
+    EXPECT_EQ(ChartAxisSetLogScale(&a, 1), 31u);
+    EXPECT_EQ(a.flags, 63u);
+    EXPECT_TRUE(ChartAxisIsLogScale(&a));
+    EXPECT_EQ(ChartAxisDisableLogScale(&a), 63u);
+    EXPECT_TRUE(ChartAxisIsLinearScale(&a));
+    ChartAxisDisableAutoMin(&a);
+    EXPECT_TRUE(ChartAxisHasFixedMin(&a));
+    EXPECT_FALSE(ChartAxisIsAutoMin(&a));
+    ChartAxisSetAutoMax(&a, 0);
+    ChartAxisDisableAutoCross(&a);
+    EXPECT_EQ(a.flags, 31u & ~(AutoMin | AutoMax | AutoCross));
+    ChartAxisEnableAutoMin(&a);
+    ChartAxisSetAutoMajor(&a, 1);
+    EXPECT_TRUE(ChartAxisIsAutoMajor(&a) && ChartAxisIsAutoMin(&a) && ChartAxisHasFixedMax(&a));
+}
+
+TEST(ChartRecord, TitlesAreOwnedSoClearCopyAndSwapLeaveNothingDangling) {
+    Chart* a = ChartWithSeries(3);
+    SetWideString(&a->titleText, u"Sales");
+    SetWideString(&a->axes[1].titleText, u"Units");
+    Chart* b = NewChart();
+    CopyChart(b, a);
+    EXPECT_NE(b->titleText, a->titleText);
+    EXPECT_TRUE(ChartsEqual(a, b));
+    ClearChart(b);
+    ClearChart(b); // twice is harmless
+    EXPECT_EQ(b->titleText, nullptr);
+    CopyChart(b, a);
+    FreeChart(&a);
+    ASSERT_EQ(b->series.count, 3); // the copy keeps its own series
+    EXPECT_EQ(b->series.data[2]->lineColour, 12);
+    EXPECT_EQ(wcscmp(b->axes[1].titleText, u"Units"), 0);
+    Chart* c = NewChart();
+    SwapCharts(b, c);
+    SwapCharts(b, c);
+    EXPECT_EQ(b->series.count, 3);
+    EXPECT_EQ(c->series.count, 0);
+    FreeChart(&b);
+    FreeChart(&c);
 }
 
 } // namespace

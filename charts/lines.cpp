@@ -1,10 +1,11 @@
 // Chart line styles and markers.
-#include "dialogs/chartstrokes.h"
+#include "charts/lines.h"
 
 #include <cstdlib>
 
 #include "foundation/colour.h"
 #include "model/units.h"
+#include "model/sheet.h"
 #include "model/workbook.h"
 
 namespace {
@@ -22,26 +23,42 @@ constexpr u32 kStyleMasks[9] = {
     0x88888888u, // one pixel of four
 };
 
-COLORREF PaletteColour(i32 index) {
+i32 Resolve(i32 colour, i32 series) { return colour == 77 ? AutoSeriesColourIndex(series) : colour; }
+
+constexpr i32 kDefaultMarkers[9] = {2, 1, 3, 4, 5, 8, 9, 6, 7};
+
+} // namespace
+
+COLORREF ChartPaletteColour(i32 index) {
     const Workbook* b = ActiveBook();
     if (index < 0 || index >= PaletteSize) return RGB(0, 0, 0);
     return b != nullptr ? b->palette[index] : DefaultPalette[index];
 }
 
-i32 LineWidth(i32 weight, i32 zoom) {
+i32 ChartLineWidth(i32 weight, i32 zoom) {
     if (weight < 0) return 1;
     const i32 w = TwipsToPixelsY((weight + 1) * 20 * zoom / 100);
     return w < 1 ? 1 : w;
 }
 
-i32 Resolve(i32 colour, i32 series) { return colour == 77 ? AutoSeriesColourIndex(series) : colour; }
+i32 GetDefaultMarkerStyle(i32 i) { return kDefaultMarkers[(i < 0 ? -i : i) % 9]; }
 
-} // namespace
+void DrawChartRectOutline(HDC dc, i32 style, i32 weight, i32 colour, i32 autoMarker, i32 autoColour, i32 left, i32 top,
+                          i32 right, i32 bottom) {
+    if (colour == autoMarker) colour = autoColour;
+    const Workbook* b = ActiveBook();
+    const Sheet* s = b != nullptr ? SheetAt(CurrentBook, b->activeSheet) : nullptr;
+    const i32 zoom = s != nullptr && s->zoom > 0 ? s->zoom : 100;
+    DrawStyledPolyline(dc, style, left, top, right, top, colour, weight, zoom);
+    DrawStyledPolyline(dc, style, right, top, right, bottom, colour, weight, zoom);
+    DrawStyledPolyline(dc, style, right, bottom, left, bottom, colour, weight, zoom);
+    DrawStyledPolyline(dc, style, left, bottom, left, top, colour, weight, zoom);
+}
 
 void DrawStyledPolyline(HDC dc, i32 style, i32 x1, i32 y1, i32 x2, i32 y2, i32 colour, i32 weight, i32 zoom) {
     if (style < 0 || style > 8 || style == 5) return;
-    const COLORREF c = PaletteColour(colour);
-    const i32 w = LineWidth(weight, zoom);
+    const COLORREF c = ChartPaletteColour(colour);
+    const i32 w = ChartLineWidth(weight, zoom);
     if (style == 0) {
         HPEN pen = CreatePen(PS_SOLID, w, c);
         HGDIOBJ old = SelectObject(dc, pen);
@@ -86,9 +103,9 @@ void DrawStyledPolyline(HDC dc, i32 style, i32 x1, i32 y1, i32 x2, i32 y2, i32 c
 void DrawChartMarker(HDC dc, i32 style, i32 x, i32 y, i32 lineColour, i32 fillColour, i32 seriesIndex, i32 sizeTwips) {
     if (style < 1 || style > 9) return;
     const i32 line = Resolve(lineColour, seriesIndex), fill = Resolve(fillColour, seriesIndex);
-    HPEN pen = line >= 0 ? CreatePen(PS_SOLID, 1, PaletteColour(line)) : nullptr;
-    HBRUSH lineBrush = line >= 0 ? CreateSolidBrush(PaletteColour(line)) : nullptr;
-    HBRUSH fillBrush = fill >= 0 ? CreateSolidBrush(PaletteColour(fill)) : nullptr;
+    HPEN pen = line >= 0 ? CreatePen(PS_SOLID, 1, ChartPaletteColour(line)) : nullptr;
+    HBRUSH lineBrush = line >= 0 ? CreateSolidBrush(ChartPaletteColour(line)) : nullptr;
+    HBRUSH fillBrush = fill >= 0 ? CreateSolidBrush(ChartPaletteColour(fill)) : nullptr;
     HGDIOBJ oldPen = SelectObject(dc, pen != nullptr ? HGDIOBJ(pen) : GetStockObject(NULL_PEN));
     HGDIOBJ oldBrush = SelectObject(dc, fillBrush != nullptr ? HGDIOBJ(fillBrush) : GetStockObject(NULL_BRUSH));
     i32 s = TwipsToPixelsY(sizeTwips);

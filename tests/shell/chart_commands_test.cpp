@@ -1,0 +1,143 @@
+// Insert > Chart in the running program: a chart object and a chart sheet
+// made from the selection and painted, and a change of a cell repainting
+// only the charts whose data it changes.
+#include "charts/drawchart.h"
+#include "entry_fixture.h"
+#include "foundation/colour.h"
+#include "grid/geometry.h"
+#include "grid/panes.h"
+#include "model/chart.h"
+#include "model/drawingobject.h"
+#include "model/sheet.h"
+
+namespace {
+
+struct ChartCommands : ProgramFixture {
+    void Enter(i32 row, i32 col, const char16_t* text) {
+        Select(row, col);
+        Type(text);
+        Key(VK_RETURN);
+    }
+    void Command(WPARAM id) {
+        SendMessageW(MainWindow, WM_COMMAND, id, 0);
+        Pump();
+    }
+    void Repaint() {
+        InvalidateRect(MainWindow, nullptr, FALSE);
+        Pump();
+    }
+    u32 SeriesRgb(i32 s) {
+        const COLORREF c = ActiveBook()->palette[AutoSeriesColourIndex(s)];
+        return (u32(GetRValue(c)) << 16) | (u32(GetGValue(c)) << 8) | GetBValue(c);
+    }
+    int SeriesPixels(const RECT& r, i32 s) {
+        int n = 0;
+        for (int y = r.top; y < r.bottom; ++y)
+            for (int x = r.left; x < r.right; ++x) n += (TestScreenPixel(x, y) & 0xFFFFFF) == SeriesRgb(s);
+        return n;
+    }
+    // The client rectangle of object i (the sheet is not scrolled).
+    RECT ObjectRect(i32 i) {
+        RECT r = ActiveGrid()->drawingObjects.data[i]->rect;
+        PaneView panes[4];
+        EXPECT_EQ(GetPaneViews(panes), 1);
+        const i32 sheet = ActiveBook()->activeSheet;
+        OffsetRect(&r, panes[0].rect.left - ColumnToX(CurrentBook, sheet, panes[0].firstColumn, 0),
+                   panes[0].rect.top - RowToY(CurrentBook, sheet, panes[0].firstRow, 0));
+        RECT client;
+        GetClientRect(MainWindow, &client);
+        IntersectRect(&r, &r, &client);
+        return r;
+    }
+};
+
+TEST_F(ChartCommands, AChartObjectIsMadeFromTheSelectionAndPainted) {
+    Enter(0, 0, u"Sales");
+    Enter(1, 0, u"4");
+    Enter(2, 0, u"7");
+    Enter(3, 0, u"2");
+    SelectArea(Area{0, 3, 0, 0});
+    Command(166);
+    SheetGrid* g = ActiveGrid();
+    ASSERT_EQ(g->drawingObjects.count, 1);
+    const DrawingObject* o = g->drawingObjects.data[0];
+    ASSERT_EQ(o->objectType, ObjChart);
+    ASSERT_NE(o->chart, nullptr);
+    ASSERT_EQ(o->chart->series.count, 1);
+    EXPECT_EQ(std::u16string(o->chart->axes[ChartAxisY].titleText), u"Sales");
+    EXPECT_EQ(g->selectedObject, 0);
+    Repaint();
+    const RECT r = ObjectRect(0);
+    ASSERT_GT(r.right - r.left, 50);
+    EXPECT_GT(SeriesPixels(r, 0), 100);
+    if (const char* dir = getenv("GM_CHART_SCREENSHOT")) TestScreenshot(dir);
+}
+
+TEST_F(ChartCommands, AChartSheetIsAppendedAndShowsTheChart) {
+    Enter(0, 0, u"1");
+    Enter(1, 0, u"3");
+    Enter(2, 0, u"2");
+    SelectArea(Area{0, 2, 0, 0});
+    const i32 before = ActiveBook()->sheets.count;
+    Command(165);
+    Workbook* b = ActiveBook();
+    ASSERT_EQ(b->sheets.count, before + 1);
+    EXPECT_EQ(b->activeSheet, before);
+    const Sheet* s = SheetAt(CurrentBook, b->activeSheet);
+    ASSERT_TRUE(IsChartSheet(s));
+    ASSERT_EQ(static_cast<const Chart*>(s->content)->series.count, 1);
+    Repaint();
+    RECT client;
+    GetClientRect(MainWindow, &client);
+    EXPECT_GT(SeriesPixels(client, 0), 1000);
+}
+
+TEST_F(ChartCommands, ACellChangeRedrawsOnlyTheChartsThatUseIt) {
+    for (i32 r = 0; r < 3; ++r) {
+        Enter(r, 0, u"5");
+        Enter(r, 2, u"6");
+    }
+    Enter(0, 4, u"=A1*2"); // a formula between a cell and the second chart
+    Enter(1, 4, u"1");
+    SelectArea(Area{0, 2, 0, 0});
+    Command(166);
+    SelectArea(Area{0, 2, 4, 4});
+    Command(166);
+    ASSERT_EQ(ActiveGrid()->drawingObjects.count, 2);
+    ActiveGrid()->selectedObject = -1;
+    Repaint();
+    const i32 start = ChartImageRenders();
+    Repaint();
+    EXPECT_EQ(ChartImageRenders(), start); // nothing changed: both images reused
+    Enter(10, 10, u"99");                  // no chart uses K11
+    Repaint();
+    EXPECT_EQ(ChartImageRenders(), start);
+    Enter(1, 4, u"8"); // only the second chart reads E2
+    Repaint();
+    EXPECT_EQ(ChartImageRenders(), start + 1);
+    Enter(0, 0, u"9"); // A1 feeds the first chart and, through E1, the second
+    Repaint();
+    EXPECT_EQ(ChartImageRenders(), start + 3);
+}
+
+TEST_F(ChartCommands, RenamingASeriesRedrawsItsChart) {
+    Enter(0, 0, u"Year");
+    Enter(0, 1, u"North");
+    Enter(0, 2, u"South");
+    for (i32 r = 1; r < 3; ++r)
+        for (i32 c = 0; c < 3; ++c) Enter(r, c, c == 0 ? u"2020" : u"5");
+    SelectArea(Area{0, 2, 0, 2});
+    Command(166);
+    ASSERT_EQ(ActiveGrid()->drawingObjects.count, 1);
+    Chart* chart = ActiveGrid()->drawingObjects.data[0]->chart;
+    ASSERT_EQ(chart->series.count, 2);
+    chart->legendShown = 1;
+    ActiveGrid()->selectedObject = -1;
+    Repaint();
+    const i32 start = ChartImageRenders();
+    Enter(0, 1, u"East"); // the first series' name: the legend changes
+    Repaint();
+    EXPECT_EQ(ChartImageRenders(), start + 1);
+}
+
+} // namespace
