@@ -70,6 +70,19 @@ struct Workbook {
     // 1 when the user did not allow the macros of the workbook on opening
     // it: none of them runs, also not for its formulas.
     u32 macrosDisabled;
+    // ContentNotKept bits: what the file the workbook came from held that
+    // the workbook does not keep.
+    u32 contentNotKept;
+};
+
+// Content of a file that the readers pass over: the open names it once, and
+// the Save flow warns before it replaces that file.
+enum : u32 {
+    ContentNotKeptDrawings = 1, // drawing objects and pictures
+    ContentNotKeptCharts = 2,
+    ContentNotKeptComments = 4,
+    ContentNotKeptRuleKinds = 8, // colour scales, data bars and icon sets
+    ContentNotKeptSparklines = 16,
 };
 
 Workbook* NewWorkbookRecord();

@@ -12,6 +12,7 @@
 #include "foundation/buffers.h"
 #include "grid/pdfexport.h"
 #include "model/appoptions.h"
+#include "model/workbook.h"
 #include "platform/msgbox.h"
 
 namespace {
@@ -82,5 +83,35 @@ void ShowFormatMessage(const FormatResult& result, const char16_t* path) {
         default: break;
     }
     if (text.count > 0) ShowAppMessage(StrBufCStr(&text), MB_OK);
+    StrBufClear(&text, 1);
+}
+
+void AppendContentNotKept(StrBuf* text, u32 bits) {
+    static const struct {
+        u32 bit;
+        const char16_t* name;
+    } kinds[] = {
+        {ContentNotKeptDrawings, u"drawing objects and pictures"},
+        {ContentNotKeptCharts, u"charts"},
+        {ContentNotKeptComments, u"comments"},
+        {ContentNotKeptRuleKinds, u"colour scales, data bars and icon sets"},
+        {ContentNotKeptSparklines, u"sparklines"},
+    };
+    i32 first = 1;
+    for (const auto& k : kinds) {
+        if (!(bits & k.bit)) continue;
+        if (!first) StrBufAppend(text, u", ");
+        StrBufAppend(text, k.name);
+        first = 0;
+    }
+}
+
+void ShowContentNotKept(u32 bits) {
+    if (bits == 0) return;
+    StrBuf text = {};
+    StrBufAppend(&text, u"This file holds content that is not kept: ");
+    AppendContentNotKept(&text, bits);
+    StrBufAppend(&text, u".\nIt will be missing when the workbook is saved.");
+    ShowAppMessage(StrBufCStr(&text), MB_OK | MB_ICONINFORMATION);
     StrBufClear(&text, 1);
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "formats/registry.h"
+#include "foundation/buffers.h"
 
 // Registers a row for every file type, with the readers and writers that
 // are part of the program.
@@ -10,3 +11,9 @@ void RegisterProgramFileFormats();
 // Shows the message of a failed read or write of path; nothing for a result
 // without a message.
 void ShowFormatMessage(const FormatResult& result, const char16_t* path);
+// Appends to text the names of the kinds of content of bits
+// (ContentNotKept), separated by commas.
+void AppendContentNotKept(StrBuf* text, u32 bits);
+// After an open: says once what the file held that will be missing when the
+// workbook is saved.
+void ShowContentNotKept(u32 bits);

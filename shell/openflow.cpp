@@ -253,6 +253,7 @@ i32 OpenWorkbookFile(const char16_t* path, i32 addToRecent, i32 show, i32 linkAn
         if (addToRecent) AddRecentFile(path);
         ResetViewAfterBookSwitch();
         ScrollSheetTabsToActive();
+        ShowContentNotKept(b->contentNotKept);
         UpdateLinksAfterOpen(linkAnswerGiven, linkAnswer);
         // Open macros and events run only for a workbook whose macros the
         // user allows.

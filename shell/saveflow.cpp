@@ -226,6 +226,19 @@ i32 SaveWorkbookChecked(i32 book, const char16_t* path, u32 fileType, i32 quiet,
     if (b == nullptr || path == nullptr || path[0] == 0) return 0;
     if (CheckSaveNameNotOpen(book, path)) return 0;
     if (confirmReplace && ConfirmReplaceFile(path)) return 0;
+    // Replacing the file the workbook came from loses what the workbook did
+    // not keep of it.
+    const i32 replacesSource = b->fileName != nullptr && _wcsicmp(b->fileName, path) == 0;
+    if (replacesSource && b->contentNotKept != 0) {
+        if (quiet) return 0;
+        StrBuf text = {};
+        StrBufAppend(&text, u"The file holds content that is not kept: ");
+        AppendContentNotKept(&text, b->contentNotKept);
+        StrBufAppend(&text, u".\nSaving over it loses that content. To save anyway, click OK.");
+        const i32 answer = Ask(StrBufCStr(&text), MB_OKCANCEL);
+        StrBufClear(&text, 1);
+        if (answer != IDOK) return 0;
+    }
     if (IsSingleSheetFileType(fileType) && b->sheets.count > 1) {
         if (quiet) return 0;
         if (Ask(u"The selected file type does not support workbooks that contain multiple sheets.\n"
@@ -247,6 +260,8 @@ i32 SaveWorkbookChecked(i32 book, const char16_t* path, u32 fileType, i32 quiet,
     }
     const i32 result = WriteWorkbookFile(book, StrBufCStr(&target), fileType, adoptName);
     StrBufClear(&target, 1);
+    // The file now holds what the workbook holds.
+    if (result && replacesSource && BookAt(book) == b) b->contentNotKept = 0;
     return result;
 }
 

@@ -104,6 +104,8 @@ i32 ReadBiff8Stream(Biff8Read* r, const u8* data, u32 size) {
                 continue;
             }
             book->activeSheet = index;
+            // A chart sheet keeps its place and name, not its chart.
+            if (dt == 0x20) book->contentNotKept |= ContentNotKeptCharts;
             i32 ok = dt == 0x20 || sheet->type == 6 ? BiffSkipSubstream(&r->s) : Biff8ReadSheet(r, sheet);
             if (!ok) {
                 FinishBiffRead(r, 0);

@@ -493,6 +493,9 @@ void ReadSheetRecord(SheetRead* sr) {
             if (!f.bad && colour >= 8 && colour <= 63) sheet->tabColour = colour;
             break;
         }
+        // Drawing objects, pictures and comments are not read yet.
+        case BiffMsoDrawing: sr->r->book->contentNotKept |= ContentNotKeptDrawings; break;
+        case BiffNote: sr->r->book->contentNotKept |= ContentNotKeptComments; break;
         default: Biff8ReadSheetList(sr->r, sheet); break;
     }
 }
@@ -513,6 +516,7 @@ i32 Biff8ReadSheet(Biff8Read* r, Sheet* sheet) {
         // An embedded chart's substream lies inside the sheet's; its
         // records are passed over.
         if (r->s.id == BiffBof) {
+            r->book->contentNotKept |= ContentNotKeptCharts;
             if (!BiffSkipSubstream(&r->s)) break;
             continue;
         }

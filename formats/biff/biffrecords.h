@@ -34,6 +34,7 @@ enum : u16 {
     BiffExternSheet = 0x0017,
     BiffName = 0x0018,
     BiffWindowProtect = 0x0019,
+    BiffNote = 0x001C,
     BiffSelection = 0x001D,
     BiffDateMode = 0x0022,
     BiffExternName = 0x0023,

@@ -179,6 +179,7 @@ void ReadCfRule(XmlReader* r, CondFormat* cf, const StrArray* externBooks, const
                 XlsxCompileFormula(StrBufCStr(&text), slot, 1, 1, row, col, externBooks);
         } else if (wcscmp(name, u"extLst") == 0 || wcscmp(name, u"colorScale") == 0 || wcscmp(name, u"dataBar") == 0 ||
                    wcscmp(name, u"iconSet") == 0) {
+            if (name[0] != u'e') XlsxNoteNotKept(ContentNotKeptRuleKinds);
             XmlSkipElement(r, name[0] == u'e'   ? u"extLst"
                               : name[0] == u'c' ? u"colorScale"
                               : name[0] == u'd' ? u"dataBar"
@@ -477,10 +478,13 @@ void XlsxReadWorksheetExtLst(XmlReader* r, SheetGrid* g, const StrArray* externB
         const char16_t* name = XmlNodeName(r);
         if (wcscmp(name, u"dataValidation") == 0)
             ReadX14DataValidation(r, g, externBooks);
-        else if (wcscmp(name, u"sparklineGroups") == 0)
+        else if (wcscmp(name, u"sparklineGroups") == 0) {
+            XlsxNoteNotKept(ContentNotKeptSparklines);
             XmlSkipElement(r, u"sparklineGroups");
-        else if (wcscmp(name, u"conditionalFormattings") == 0)
+        } else if (wcscmp(name, u"conditionalFormattings") == 0) {
+            XlsxNoteNotKept(ContentNotKeptRuleKinds);
             XmlSkipElement(r, u"conditionalFormattings");
+        }
     }
 }
 

@@ -118,6 +118,10 @@ void MarkPaletteTaken(i32 index) {
 
 void XlsxBeginColourRead() { gPaletteTaken = 0; }
 
+void XlsxNoteNotKept(u32 what) {
+    if (Workbook* b = BookAt(CurrentBook)) b->contentNotKept |= what;
+}
+
 u32 NearestIndexOfRgb(u32 rrggbb) {
     COLORREF rgb = SwapRedBlue(rrggbb);
     Workbook* b = BookAt(CurrentBook);

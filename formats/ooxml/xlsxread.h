@@ -277,6 +277,9 @@ void XlsxReadFillColour(const XmlReader* r, u32* index, const ThemeColourArray* 
 // is free again.
 u32 NearestIndexOfRgb(u32 rrggbb);
 void XlsxBeginColourRead();
+// Notes content of the package that the workbook read does not keep
+// (ContentNotKept bits).
+void XlsxNoteNotKept(u32 what);
 u32 BorderStyleFromName(const char16_t* name);
 u32 PatternFromName(const char16_t* name);
 u32 XlsbColourToIndex(const u8* buffer, u32 size, u32 offset, const ThemeColourArray* theme, u32 defaultIndex);

@@ -390,6 +390,12 @@ def make_hand():
                                        '<c r="A1048577"><v>3</v></c><c r="A1"><v>4</v></c></row></sheetData>'
                                        '<mergeCells><mergeCell ref="ZZZZ9:A1"/></mergeCells>')])
     make_hand_features()
+    # Content the reader passes over: a colour scale and a drawing.
+    package("not_kept.xlsx", [sheet_xml('<sheetData><row r="1"><c r="A1"><v>1</v></c></row></sheetData>'
+                                        '<conditionalFormatting sqref="A1:A3"><cfRule type="colorScale" priority="1">'
+                                        '<colorScale><cfvo type="min"/><cfvo type="max"/><color rgb="FFF8696B"/>'
+                                        '<color rgb="FF63BE7B"/></colorScale></cfRule></conditionalFormatting>'
+                                        '<drawing r:id="rId9"/>')])
     macro = sheet_xml('<sheetData><row r="1"><c r="A1" t="str"><v>macro</v></c></row></sheetData>', root="xm:macrosheet")
     package("macro_in_xlsx.xlsx", [sheet_xml("<sheetData/>"), macro], types=[WS_TYPE, MS_TYPE])
 
