@@ -299,9 +299,6 @@ void ClearCellContentsInArea(i32 book, i32 sheet, const Area* area, i32 hyperlin
     DeleteHyperlinksInArea(g, area, hyperlinkMode);
 }
 
-namespace {
-
-// Clear Contents, then row fitting, the changed mark and the repaint.
 void ClearRangeContents(i32 book, i32 sheet, const Area* area, i32 hyperlinkMode) {
     ClearCellContentsInArea(book, sheet, area, hyperlinkMode);
     AutoFitEnteredRows(book, sheet, area);
@@ -312,8 +309,6 @@ void ClearRangeContents(i32 book, i32 sheet, const Area* area, i32 hyperlinkMode
         Host.UpdateFormulaBar();
     }
 }
-
-} // namespace
 
 i32 ClearContentsWithUndo() {
     const Workbook* b = ActiveBook();

@@ -30,6 +30,9 @@ void AutoFitEnteredRows(i32 book, i32 sheet, const Area* area);
 // Empties the contents of the area's cells (formats stay), recalculates,
 // removes the array formulas inside it and its hyperlinks by mode.
 void ClearCellContentsInArea(i32 book, i32 sheet, const Area* area, i32 hyperlinkMode);
+// ClearCellContentsInArea, then row fitting, the changed mark and the
+// repaint.
+void ClearRangeContents(i32 book, i32 sheet, const Area* area, i32 hyperlinkMode);
 // Clear Contents on the selection (the Delete key), with undo; 0 when the
 // protection or an array formula refused it.
 i32 ClearContentsWithUndo();

@@ -1,0 +1,68 @@
+// Moving the references into a cut block: the plain references of the cut
+// sheet's own formulas.  References from other sheets and names keep their
+// targets here.
+#include "editing/moverefs.h"
+
+#include "formula/recalc.h"
+#include "model/sheet.h"
+#include "model/sheetgrid.h"
+#include "model/tokens.h"
+#include "model/workbook.h"
+
+namespace {
+
+i32 Inside(const Area* a, const Area* region) {
+    return a->firstRow >= region->firstRow && a->lastRow <= region->lastRow && a->firstColumn >= region->firstColumn &&
+           a->lastColumn <= region->lastColumn;
+}
+
+i32 MoveTokens(TokenArray* t, const Area* from, i32 dRow, i32 dCol) {
+    ByteBuf* buf = &t->bytes;
+    i32 changed = 0;
+    for (i32 off = 0; off < t->tokenBytes; off = TokenEnd(buf, off)) {
+        const u8 base = TokenBaseId(buf->data[off]);
+        if (base != tRef && base != tArea) continue;
+        const i32 p = off + 1;
+        const bool area = base == tArea;
+        Area a;
+        const u32 c1 = TokGetU16(buf, area ? p + 8 : p + 4);
+        const u32 c2 = area ? TokGetU16(buf, p + 10) : c1;
+        a.firstRow = TokGetRow(buf, p);
+        a.lastRow = area ? TokGetRow(buf, p + 4) : a.firstRow;
+        a.firstColumn = i32(c1 & 0x3FFF);
+        a.lastColumn = i32(c2 & 0x3FFF);
+        if (!Inside(&a, from)) continue;
+        const u32 flags1 = c1 & 0xC000, flags2 = c2 & 0xC000;
+        TokPutU32(buf, p, u32(a.firstRow + dRow));
+        if (area) {
+            TokPutU32(buf, p + 4, u32(a.lastRow + dRow));
+            TokPutU16(buf, p + 8, u32(a.firstColumn + dCol) | flags1);
+            TokPutU16(buf, p + 10, u32(a.lastColumn + dCol) | flags2);
+        } else {
+            TokPutU16(buf, p + 4, u32(a.firstColumn + dCol) | flags1);
+        }
+        changed = 1;
+    }
+    return changed;
+}
+
+} // namespace
+
+i32 MoveReferencesForCut(i32 book, i32 fromSheet, const Area* from, i32 toSheet, const Area* to) {
+    if (fromSheet != toSheet) return 0;
+    SheetGrid* g = SheetGridOf(SheetAt(book, fromSheet));
+    if (g == nullptr) return 0;
+    const i32 dRow = to->firstRow - from->firstRow, dCol = to->firstColumn - from->firstColumn;
+    i32 count = 0;
+    for (i32 i = 0; i < g->cells.count; ++i) {
+        Cell* c = g->cells.data[i];
+        if (!CellHasFormula(c) || AreaContainsCell(to, c->row, c->column)) continue;
+        CellFormula* part = CellFormulaPart(c);
+        if (part != nullptr && MoveTokens(&part->tokens, from, dRow, dCol)) {
+            ScanFormulaPrecedents(c);
+            c->calcState = CalcNeeded;
+            ++count;
+        }
+    }
+    return count;
+}
