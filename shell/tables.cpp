@@ -8,6 +8,7 @@
 #include "formula/dispatch.h"
 #include "formula/formulaengine.h"
 #include "functions/bodytable.h"
+#include "editing/clipboard.h"
 #include "editing/storecell.h"
 #include "foundation/shellservices.h"
 #include "grid/anchoring.h"
@@ -28,6 +29,8 @@
 #include "model/host.h"
 #include "platform/msgbox.h"
 #include "shell/busycursor.h"
+#include "shell/editcmds.h"
+#include "shell/menus_services.h"
 #include "shell/keyboard.h"
 #include "shell/fileformats.h"
 #include "shell/menus.h"
@@ -79,6 +82,9 @@ AppHost ProgramHost() {
     h.CancelCellEdit = CancelCellEdit;
     h.StoreCell = StoreCell;
     h.RecalcAfterCellStore = RecalcAfterCellStore;
+    h.UpdatePasteButton = UpdatePasteButton;
+    h.AdjustClipboardSnapshotBook = AdjustClipboardSnapshotBook;
+    h.CellDisplayTextCopy = GetCellDisplayText;
     return h;
 }
 
@@ -113,6 +119,8 @@ MacroEventSink ProgramMacroEvents() {
 
 void InstallProgramTables() {
     InstallAppHost(ProgramHost());
+    MenuLinks.InternalClipboardMarked = InternalClipboardMarked;
+    MenuLinks.ClearInternalClipboard = ClearInternalClipboard;
     InstallMacroEventSink(ProgramMacroEvents());
     RegisterFunctionBodies({FunctionBodyTable, size_t(FunctionBodyTableCount)});
     RegisterProgramFileFormats();
