@@ -392,9 +392,12 @@ void TakeSourceContent(Cell* scratch, const Cell* src, const RangeSnapshot* snap
     CopyTokenArray(&tokens, CellTokens(src));
     if (dr != sr || dc != sc || book != snap->book || transpose) {
         const Area* region = &snap->area;
-        if (transpose)
-            OffsetFormulaReferences(OffsetTranspose, &tokens, snap->book, book, dr - sr, dc - sc, region,
-                                    dr - (sc - region->firstColumn), dc - (sr - region->firstRow));
+        if (transpose) {
+            // The block's pasted corner, and its offset from the copied one.
+            const i32 anchorRow = dr - (sc - region->firstColumn), anchorColumn = dc - (sr - region->firstRow);
+            OffsetFormulaReferences(OffsetTranspose, &tokens, snap->book, book, anchorRow - region->firstRow,
+                                    anchorColumn - region->firstColumn, region, anchorRow, anchorColumn);
+        }
         else
             OffsetFormulaReferences(cut ? OffsetCut : OffsetCopy, &tokens, snap->book, book, dr - sr, dc - sc, region,
                                     0, 0);
