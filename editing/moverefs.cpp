@@ -11,12 +11,21 @@
 
 namespace {
 
+// Grows a to cover b as well.
+void GrowToCover(Area* a, const Area* b) {
+    if (b->firstRow < a->firstRow) a->firstRow = b->firstRow;
+    if (b->lastRow > a->lastRow) a->lastRow = b->lastRow;
+    if (b->firstColumn < a->firstColumn) a->firstColumn = b->firstColumn;
+    if (b->lastColumn > a->lastColumn) a->lastColumn = b->lastColumn;
+}
+
 i32 Inside(const Area* a, const Area* region) {
     return a->firstRow >= region->firstRow && a->lastRow <= region->lastRow && a->firstColumn >= region->firstColumn &&
            a->lastColumn <= region->lastColumn;
 }
 
-i32 MoveTokens(TokenArray* t, const Area* from, i32 dRow, i32 dCol) {
+// With apply 0 only tells whether a reference would move.
+i32 MoveTokens(TokenArray* t, const Area* from, i32 dRow, i32 dCol, i32 apply = 1) {
     ByteBuf* buf = &t->bytes;
     i32 changed = 0;
     for (i32 off = 0; off < t->tokenBytes; off = TokenEnd(buf, off)) {
@@ -32,6 +41,7 @@ i32 MoveTokens(TokenArray* t, const Area* from, i32 dRow, i32 dCol) {
         a.firstColumn = i32(c1 & 0x3FFF);
         a.lastColumn = i32(c2 & 0x3FFF);
         if (!Inside(&a, from)) continue;
+        if (!apply) return 1;
         const u32 flags1 = c1 & 0xC000, flags2 = c2 & 0xC000;
         TokPutU32(buf, p, u32(a.firstRow + dRow));
         if (area) {
@@ -65,4 +75,24 @@ i32 MoveReferencesForCut(i32 book, i32 fromSheet, const Area* from, i32 toSheet,
         }
     }
     return count;
+}
+
+i32 CutReferencesBounds(i32 book, i32 fromSheet, const Area* from, i32 toSheet, const Area* to, Area* bounds) {
+    if (fromSheet != toSheet) return 0;
+    SheetGrid* g = SheetGridOf(SheetAt(book, fromSheet));
+    if (g == nullptr) return 0;
+    i32 any = 0;
+    for (i32 i = 0; i < g->cells.count; ++i) {
+        Cell* c = g->cells.data[i];
+        if (!CellHasFormula(c) || AreaContainsCell(to, c->row, c->column)) continue;
+        CellFormula* part = CellFormulaPart(c);
+        if (part == nullptr || !MoveTokens(&part->tokens, from, 0, 0, 0)) continue;
+        const Area one{c->row, c->row, i32(c->column), i32(c->column)};
+        if (!any)
+            *bounds = one;
+        else
+            GrowToCover(bounds, &one);
+        any = 1;
+    }
+    return any;
 }

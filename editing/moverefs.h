@@ -12,3 +12,7 @@
 // references already moved and are left alone.  Returns the number of
 // formulas changed.
 i32 MoveReferencesForCut(i32 book, i32 fromSheet, const Area* from, i32 toSheet, const Area* to);
+// The bounding area, on sheet toSheet, of the cells whose formulas
+// MoveReferencesForCut would change (so that the paste's undo record can
+// hold them); 0 when there are none.
+i32 CutReferencesBounds(i32 book, i32 fromSheet, const Area* from, i32 toSheet, const Area* to, Area* bounds);

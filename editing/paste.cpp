@@ -27,6 +27,14 @@ const u32 PasteClipboardFormats[4] = {CF_UNICODETEXT, CF_TEXT, CF_DIB, CF_BITMAP
 
 namespace {
 
+// Grows a to cover b as well.
+void GrowToCover(Area* a, const Area* b) {
+    if (b->firstRow < a->firstRow) a->firstRow = b->firstRow;
+    if (b->lastRow > a->lastRow) a->lastRow = b->lastRow;
+    if (b->firstColumn < a->firstColumn) a->firstColumn = b->firstColumn;
+    if (b->lastColumn > a->lastColumn) a->lastColumn = b->lastColumn;
+}
+
 const char16_t kDifferentSize[] = u"Clipboard and selection different size";
 const char16_t kNoRoom[] = u"No room to paste data";
 // Cells, column runs, array formulas, merged areas, validations,
@@ -236,7 +244,18 @@ i32 PasteOwnSnapshot(i32 book, i32 sheet, const Area* dest, const PasteRequest* 
     }
     Area u{};
     BoundingArea(&list, &u);
-    PushPasteUndo(book, sheet, &u);
+    // A cut's paste also changes the formulas that refer into the cut
+    // block: its undo record holds them too.
+    Area to{};
+    const bool cut = ClipboardIsCut && snap->book == book;
+    if (cut) {
+        const Area* first = list.data[0];
+        to = Area{first->firstRow, first->firstRow + height - 1, first->firstColumn, first->firstColumn + width - 1};
+    }
+    Area undoArea = u, referring{};
+    if (cut && CutReferencesBounds(book, snap->sheet, &snap->area, sheet, &to, &referring))
+        GrowToCover(&undoArea, &referring);
+    PushPasteUndo(book, sheet, &undoArea);
     const i32 mode = r->mode;
     for (i32 i = 0; i < list.count; ++i)
         ClearSheetListsInArea(g, list.data[i], ReplacedLists(mode),
@@ -245,12 +264,7 @@ i32 PasteOwnSnapshot(i32 book, i32 sheet, const Area* dest, const PasteRequest* 
     for (i32 i = 0; i < list.count; ++i)
         PasteSnapshot(snap, book, sheet, list.data[i], mode, 0, r->operation, r->skipBlanks, r->transpose,
                       i32(ClipboardIsCut), 0, mask);
-    if (ClipboardIsCut && snap->book == book && list.count > 0) {
-        const Area* first = list.data[0];
-        const Area to{first->firstRow, first->firstRow + height - 1, first->firstColumn,
-                      first->firstColumn + width - 1};
-        MoveReferencesForCut(book, snap->sheet, &snap->area, sheet, &to);
-    }
+    if (cut) MoveReferencesForCut(book, snap->sheet, &snap->area, sheet, &to);
     RecalcAfterRangeChange(book, sheet, &u);
     if (r->select) ExtendSelection(book, sheet, &u);
     AreaArrayClear(&list, 1);
