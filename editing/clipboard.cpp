@@ -3,6 +3,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <vector>
 
 #include "editing/entryrules.h"
 #include "editing/rangeformat.h"
@@ -58,6 +59,31 @@ void AppendCellText(const RangeSnapshot* snap, i32 showFormulas, const Cell* cel
     StrBufAppendValue(out, &cell->value);
 }
 
+i32 SheetShowsFormulas(i32 book, i32 sheet);
+
+// The text of every snapshot cell, made once for both text forms: cell i's
+// text is all[start[i], start[i + 1]).
+struct CellTexts {
+    StrBuf all{};
+    std::vector<i32> start;
+    ~CellTexts() { StrBufClear(&all, 1); }
+};
+
+void MakeCellTexts(const RangeSnapshot* snap, CellTexts* t) {
+    const i32 showFormulas = SheetShowsFormulas(snap->book, snap->sheet);
+    t->start.reserve(size_t(snap->cells.count) + 1);
+    StrBufReserve(&t->all, snap->cells.count * 8);
+    for (i32 i = 0; i < snap->cells.count; ++i) {
+        t->start.push_back(t->all.count);
+        AppendCellText(snap, showFormulas, snap->cells.data[i], &t->all);
+    }
+    t->start.push_back(t->all.count);
+}
+
+void AppendText(const CellTexts* t, i32 i, StrBuf* out) {
+    StrBufAppendN(out, t->all.data + t->start[size_t(i)], t->start[size_t(i) + 1] - t->start[size_t(i)]);
+}
+
 i32 SheetShowsFormulas(i32 book, i32 sheet) {
     const SheetGrid* g = SheetGridOf(SheetAt(book, sheet));
     return g != nullptr && GetShowFormulas(g);
@@ -76,60 +102,112 @@ void AppendHex2(ByteBuf* out, u32 v) {
     ByteBufAppendCStr(out, two);
 }
 
-void AppendUtf8(ByteBuf* out, const char16_t* text) {
+// UTF-8 of a UTF-16 text: a surrogate pair is one four-byte sequence, a
+// lone surrogate becomes U+FFFD.
+void AppendUtf8(ByteBuf* out, const char16_t* text, i32 length = -1) {
     if (text == nullptr) return;
-    if (const char* u = WideToUtf8(text)) ByteBufAppendCStr(out, u);
+    for (i32 i = 0; length < 0 ? text[i] != 0 : i < length; ++i) {
+        u32 c = text[i];
+        if (c < 0x80) {
+            ByteBufAppendByte(out, u8(c));
+            continue;
+        }
+        if (c >= 0xD800 && c <= 0xDBFF && (length < 0 || i + 1 < length) && text[i + 1] >= 0xDC00 &&
+            text[i + 1] <= 0xDFFF) {
+            c = 0x10000 + ((c - 0xD800) << 10) + (u32(text[i + 1]) - 0xDC00);
+            ++i;
+        } else if (c >= 0xD800 && c <= 0xDFFF) {
+            c = 0xFFFD;
+        }
+        if (c < 0x800) {
+            ByteBufAppendByte(out, u8(0xC0 | (c >> 6)));
+        } else if (c < 0x10000) {
+            ByteBufAppendByte(out, u8(0xE0 | (c >> 12)));
+            ByteBufAppendByte(out, u8(0x80 | ((c >> 6) & 0x3F)));
+        } else {
+            ByteBufAppendByte(out, u8(0xF0 | (c >> 18)));
+            ByteBufAppendByte(out, u8(0x80 | ((c >> 12) & 0x3F)));
+            ByteBufAppendByte(out, u8(0x80 | ((c >> 6) & 0x3F)));
+        }
+        ByteBufAppendByte(out, u8(0x80 | (c & 0x3F)));
+    }
 }
 
 // The ">" of "<td>" gives way to the cell's style: font, size, colour and
 // alignment, then the bold, italic and underline elements around the text.
-void AppendStyledCell(ByteBuf* out, const Workbook* b, const Cell* cell, const char16_t* text) {
-    const CellFormat* f = EntryCellFormat(b, cell->format);
+// The opening of the element depends only on the cell format and on the
+// kind of value (for the general alignment), so it is made once for each.
+struct StyleCache {
+    ByteBuf opening[3]; // number, text, other value
+    ByteBuf closing;
+    bool made = false;
+};
+
+i32 ValueKind(const Cell* cell) { return cell->value.tag == ValNumber ? 0 : cell->value.tag == ValString ? 1 : 2; }
+
+void MakeStyle(StyleCache* cache, const Workbook* b, u32 format) {
+    const CellFormat* f = EntryCellFormat(b, format);
     const Font* font = nullptr;
     if (f != nullptr && f->font < u32(b->fonts.count)) font = b->fonts.data[f->font];
-    ByteBufAppendCStr(out, "<td style=\"font-family:'");
-    if (font != nullptr) AppendUtf8(out, font->faceName);
-    ByteBufAppendCStr(out, "';font-size:");
+    ByteBuf head{};
+    ByteBufAppendCStr(&head, "<td style=\"font-family:'");
+    if (font != nullptr) AppendUtf8(&head, font->faceName);
+    ByteBufAppendCStr(&head, "';font-size:");
     StrBuf size{};
     StrBufAppendNumberDot(&size, font != nullptr ? font->height * 0.05 : 10.0);
-    AppendUtf8(out, StrBufCStr(&size));
+    AppendUtf8(&head, size.data, size.count);
     StrBufClear(&size, 1);
-    ByteBufAppendCStr(out, "pt;color:#");
+    ByteBufAppendCStr(&head, "pt;color:#");
     COLORREF rgb = 0;
     const u32 colour = font != nullptr ? font->colour : kAutomaticFontColour;
     if (colour < u32(PaletteSize))
         rgb = b->palette[colour];
     else if (colour == kSystemWhite)
         rgb = RGB(255, 255, 255);
-    else if (colour != kSystemBlack)
-        rgb = 0;
-    AppendHex2(out, GetRValue(rgb));
-    AppendHex2(out, GetGValue(rgb));
-    AppendHex2(out, GetBValue(rgb));
-    ByteBufAppendByte(out, ';');
-    const u32 align = f != nullptr ? f->horizontalAlign : 0;
-    if (align == 2) {
-        ByteBufAppendCStr(out, "text-align:center;");
-    } else if (align == 3) {
-        ByteBufAppendCStr(out, "text-align:right;");
-    } else if (align == 0) {
-        if (cell->value.tag == ValNumber)
-            ByteBufAppendCStr(out, "text-align:right;");
-        else if (cell->value.tag != ValString)
-            ByteBufAppendCStr(out, "text-align:center;");
-    }
-    ByteBufAppendCStr(out, "\">");
+    AppendHex2(&head, GetRValue(rgb));
+    AppendHex2(&head, GetGValue(rgb));
+    AppendHex2(&head, GetBValue(rgb));
+    ByteBufAppendByte(&head, ';');
     const bool bold = font != nullptr && font->weight > 400;
     const bool italic = font != nullptr && (font->style & FontStyleItalic) != 0;
     const bool underline = font != nullptr && font->underline != 0;
-    if (bold) ByteBufAppendCStr(out, "<b>");
-    if (italic) ByteBufAppendCStr(out, "<i>");
-    if (underline) ByteBufAppendCStr(out, "<u>");
-    AppendUtf8(out, text);
-    if (underline) ByteBufAppendCStr(out, "</u>");
-    if (italic) ByteBufAppendCStr(out, "</i>");
-    if (bold) ByteBufAppendCStr(out, "</b>");
-    ByteBufAppendCStr(out, "</td>");
+    const u32 align = f != nullptr ? f->horizontalAlign : 0;
+    for (i32 kind = 0; kind < 3; ++kind) {
+        ByteBuf* o = &cache->opening[kind];
+        ByteBufAppendBuf(o, &head);
+        if (align == 2 || (align == 0 && kind == 2))
+            ByteBufAppendCStr(o, "text-align:center;");
+        else if (align == 3 || (align == 0 && kind == 0))
+            ByteBufAppendCStr(o, "text-align:right;");
+        ByteBufAppendCStr(o, "\">");
+        if (bold) ByteBufAppendCStr(o, "<b>");
+        if (italic) ByteBufAppendCStr(o, "<i>");
+        if (underline) ByteBufAppendCStr(o, "<u>");
+    }
+    if (underline) ByteBufAppendCStr(&cache->closing, "</u>");
+    if (italic) ByteBufAppendCStr(&cache->closing, "</i>");
+    if (bold) ByteBufAppendCStr(&cache->closing, "</b>");
+    ByteBufAppendCStr(&cache->closing, "</td>");
+    ByteBufClear(&head, 1);
+    cache->made = true;
+}
+
+void FreeStyles(std::vector<StyleCache>* styles) {
+    for (StyleCache& c : *styles) {
+        for (ByteBuf& o : c.opening) ByteBufClear(&o, 1);
+        ByteBufClear(&c.closing, 1);
+    }
+}
+
+void AppendStyledCell(ByteBuf* out, const Workbook* b, std::vector<StyleCache>* styles, const Cell* cell,
+                      const StrBuf* text) {
+    const u32 format = cell->format < u32(b->cellFormats.count) ? cell->format : 0;
+    if (styles->size() <= format) styles->resize(format + 1);
+    StyleCache* c = &(*styles)[format];
+    if (!c->made) MakeStyle(c, b, format);
+    ByteBufAppendBuf(out, &c->opening[ValueKind(cell)]);
+    AppendUtf8(out, text->data, text->count);
+    ByteBufAppendBuf(out, &c->closing);
 }
 
 i32 FindBytes(const ByteBuf* b, const char* what) {
@@ -177,8 +255,9 @@ void FormatDecimal8(char* buffer, u32 value) {
     }
 }
 
-void BuildClipboardText(const RangeSnapshot* snap, StrBuf* out) {
-    const i32 showFormulas = SheetShowsFormulas(snap->book, snap->sheet);
+namespace {
+
+void TextForm(const RangeSnapshot* snap, const CellTexts* texts, StrBuf* out) {
     const Area& a = snap->area;
     i32 i = 0;
     for (i32 r = a.firstRow; r <= a.lastRow; ++r) {
@@ -189,7 +268,7 @@ void BuildClipboardText(const RangeSnapshot* snap, StrBuf* out) {
             if (c->column < a.firstColumn || c->column > a.lastColumn) continue;
             for (; column < c->column; ++column) StrBufAppendChar(out, u'\t');
             const i32 before = out->count;
-            AppendCellText(snap, showFormulas, c, out);
+            AppendText(texts, i, out);
             if (out->count > before) kept = out->count;
         }
         StrBufTruncate(out, kept);
@@ -199,11 +278,23 @@ void BuildClipboardText(const RangeSnapshot* snap, StrBuf* out) {
     if (IsCopyWithoutFinalLineBreak() && out->count >= 2) StrBufTruncate(out, out->count - 2);
 }
 
-i32 BuildClipboardHtml(const RangeSnapshot* snap, ByteBuf* out) {
+} // namespace
+
+void BuildClipboardText(const RangeSnapshot* snap, StrBuf* out) {
+    CellTexts texts;
+    MakeCellTexts(snap, &texts);
+    TextForm(snap, &texts, out);
+}
+
+namespace {
+
+i32 HtmlForm(const RangeSnapshot* snap, const CellTexts* texts, ByteBuf* out) {
     const Workbook* b = BookAt(snap->book);
     if (b == nullptr) return 0;
     const i32 showFormulas = SheetShowsFormulas(snap->book, snap->sheet);
     const Area& a = snap->area;
+    // About a hundred bytes a cell: reserved once instead of grown.
+    ByteBufReserve(out, 256 + snap->cells.count * 128);
     ByteBufAppendCStr(out, kHtmlHeader);
     ByteBufAppendCStr(out, "<table>");
     i32 lastRow = a.firstRow - 1, lastColumn = a.firstColumn - 1;
@@ -215,6 +306,7 @@ i32 BuildClipboardHtml(const RangeSnapshot* snap, ByteBuf* out) {
     if (lastRow > a.lastRow) lastRow = a.lastRow;
     if (lastColumn > a.lastColumn) lastColumn = a.lastColumn;
     StrBuf text{};
+    std::vector<StyleCache> styles;
     i32 i = 0;
     for (i32 r = a.firstRow; r <= lastRow; ++r) {
         ByteBufAppendCStr(out, "<tr>");
@@ -222,14 +314,13 @@ i32 BuildClipboardHtml(const RangeSnapshot* snap, ByteBuf* out) {
             while (i < snap->cells.count && (snap->cells.data[i]->row < r ||
                                              (snap->cells.data[i]->row == r && snap->cells.data[i]->column < col)))
                 ++i;
-            const Cell* c = i < snap->cells.count && snap->cells.data[i]->row == r &&
-                                    snap->cells.data[i]->column == col
+            const Cell* c = i < snap->cells.count && snap->cells.data[i]->row == r && snap->cells.data[i]->column == col
                                 ? snap->cells.data[i]
                                 : nullptr;
             bool hasText = false;
             if (c != nullptr) {
                 StrBufClear(&text, 0);
-                AppendCellText(snap, showFormulas, c, &text);
+                AppendText(texts, i, &text);
                 hasText = showFormulas ? CellTextInLanguage(snap->book, c, CurrentLanguage) != nullptr
                                        : (CellHasFormula(c) || c->value.tag != ValEmpty || text.count > 0);
             }
@@ -237,11 +328,12 @@ i32 BuildClipboardHtml(const RangeSnapshot* snap, ByteBuf* out) {
                 ByteBufAppendCStr(out, "<td></td>");
                 continue;
             }
-            AppendStyledCell(out, b, c, StrBufCStr(&text));
+            AppendStyledCell(out, b, &styles, c, &text);
         }
         ByteBufAppendCStr(out, "</tr>");
     }
     StrBufClear(&text, 1);
+    FreeStyles(&styles);
     ByteBufAppendCStr(out, "</table><!--EndFragment-->\r\n</body>\r\n</html>");
     char digits[8];
     struct Field {
@@ -260,10 +352,20 @@ i32 BuildClipboardHtml(const RangeSnapshot* snap, ByteBuf* out) {
     return 1;
 }
 
-void WriteClipboardHtml() {
+} // namespace
+
+i32 BuildClipboardHtml(const RangeSnapshot* snap, ByteBuf* out) {
+    CellTexts texts;
+    MakeCellTexts(snap, &texts);
+    return HtmlForm(snap, &texts, out);
+}
+
+namespace {
+
+void PutHtml(const CellTexts* texts) {
     const UINT format = RegisterClipboardFormatW(u"HTML Format");
     ByteBuf html{};
-    if (BuildClipboardHtml(&ClipboardSnapshot, &html)) {
+    if (HtmlForm(&ClipboardSnapshot, texts, &html)) {
         // The block is four bytes longer than the text, zeroed.
         void* block = LocalAlloc(LPTR, size_t(html.count) + 4);
         if (block != nullptr) {
@@ -274,18 +376,39 @@ void WriteClipboardHtml() {
     ByteBufClear(&html, 1);
 }
 
+} // namespace
+
+void WriteClipboardHtml() {
+    CellTexts texts;
+    MakeCellTexts(&ClipboardSnapshot, &texts);
+    PutHtml(&texts);
+}
+
 void WriteClipboardData() {
+    CellTexts texts;
+    MakeCellTexts(&ClipboardSnapshot, &texts);
     StrBuf text{};
-    BuildClipboardText(&ClipboardSnapshot, &text);
+    TextForm(&ClipboardSnapshot, &texts, &text);
     const char16_t* wide = StrBufCStr(&text);
     if (!OpenClipboard(MainWindow)) {
         StrBufClear(&text, 1);
         return;
     }
     EmptyClipboard();
-    WriteClipboardHtml();
+    PutHtml(&texts);
     PutBlock(CF_UNICODETEXT, wide, (size_t(text.count) + 1) * sizeof(char16_t));
-    if (const char* ansi = WideToAnsi(ClipboardSnapshot.book, wide)) PutBlock(CF_TEXT, ansi, strlen(ansi) + 1);
+    // Plain ASCII is the same in every ANSI code page.
+    bool ascii = true;
+    for (i32 i = 0; i < text.count && ascii; ++i) ascii = text.data[i] < 0x80;
+    if (ascii) {
+        ByteBuf bytes{};
+        for (i32 i = 0; i < text.count; ++i) ByteBufAppendByte(&bytes, u8(text.data[i]));
+        ByteBufAppendByte(&bytes, 0);
+        PutBlock(CF_TEXT, bytes.data, size_t(bytes.count));
+        ByteBufClear(&bytes, 1);
+    } else if (const char* ansi = WideToAnsi(ClipboardSnapshot.book, wide)) {
+        PutBlock(CF_TEXT, ansi, strlen(ansi) + 1);
+    }
     SetClipboardData(OwnClipboardFormatId(), nullptr);
     CloseClipboard();
     StrBufClear(&text, 1);

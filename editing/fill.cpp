@@ -47,10 +47,9 @@ void FillFromSource(i32 book, i32 sheet, const Area* s, const Area* t, i32 undo,
     if (PasteTargetAreas(book, sheet, t, &list, AreaRowCount(s), AreaColumnCount(s))) {
         if (undo) PushRangeUndo(code, book, sheet, t, kFillUndoWhat);
         for (i32 i = 0; i < list.count; ++i)
-            ClearSheetListsInArea(g, list.data[i],
-                                  ListArrayFormulas | ListMergedAreas | ListValidations | ListCondFormats |
-                                      ListHyperlinks,
-                                  1);
+            ClearSheetListsInArea(
+                g, list.data[i],
+                ListArrayFormulas | ListMergedAreas | ListValidations | ListCondFormats | ListHyperlinks, 1);
         for (i32 i = 0; i < list.count; ++i)
             PasteSnapshot(&snap, book, sheet, list.data[i], PasteAll, 0, PasteOpNone, 0, 0, 0, 0, kFillPasteLists);
         RecalcAfterRangeChange(book, sheet, t);
@@ -157,7 +156,8 @@ void FillSeries(i32 book, i32 sheet, const Area* a, const SeriesRequest* r, i32 
     std::vector<u32> format(size_t(lines), 0);
     std::vector<u8> running(size_t(lines), 0);
     for (i32 line = 0; line < lines; ++line) {
-        const Cell* start = FindCell(g, rows ? a->firstRow + line : a->firstRow, rows ? a->firstColumn : a->firstColumn + line);
+        const Cell* start =
+            FindCell(g, rows ? a->firstRow + line : a->firstRow, rows ? a->firstColumn : a->firstColumn + line);
         if (start == nullptr || start->value.tag != ValNumber) continue;
         x[size_t(line)] = start->value.number;
         format[size_t(line)] = start->format;

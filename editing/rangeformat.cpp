@@ -100,8 +100,7 @@ i32 ChangeTextRuns(Workbook* b, Cell* cell, i32 baseFont, const FormatChange* c)
     }
     const i32 newBase = whole ? ChangedFont(b, baseFont, c) : baseFont;
     TextRunArrayNormalize(&runs, length);
-    if (runs.count > 0 && runs.data[0]->position == 0 && runs.data[0]->font == newBase)
-        TextRunArrayDelete(&runs, 0);
+    if (runs.count > 0 && runs.data[0]->position == 0 && runs.data[0]->font == newBase) TextRunArrayDelete(&runs, 0);
     SetCellTextRuns(cell, PackTextRuns(&runs));
     TextRunArrayClear(&runs, 1);
     return newBase;
@@ -152,8 +151,10 @@ void FollowNeighbour(i32 book, i32 sheet, i32 row, i32 col, Side facing, const F
     const CellFormat* now = EntryCellFormat(b, u32(index));
     if (now == nullptr) return;
     CellFormat f = *now;
-    u32* style = facing == Top ? &f.topStyle : facing == Bottom ? &f.bottomStyle : facing == Left ? &f.leftStyle
-                                                                                                  : &f.rightStyle;
+    u32* style = facing == Top      ? &f.topStyle
+                 : facing == Bottom ? &f.bottomStyle
+                 : facing == Left   ? &f.leftStyle
+                                    : &f.rightStyle;
     u32* colour = facing == Top      ? &f.topColour
                   : facing == Bottom ? &f.bottomColour
                   : facing == Left   ? &f.leftColour
@@ -340,11 +341,11 @@ i32 ApplyChangeToFormat(i32 book, i32 index, const FormatChange* c, i32 row, i32
     if (Set(c, FmtPattern) || Set(c, FmtPatternForeground) || Set(c, FmtPatternBackground)) {
         if (Set(c, FmtPattern)) f.fillPattern = Value(c, FmtPattern);
         if (Set(c, FmtPatternForeground))
-            f.patternColour = c->pairs[FmtPatternForeground].value < 0 ? kAutomaticForeground
-                                                                        : Value(c, FmtPatternForeground);
+            f.patternColour =
+                c->pairs[FmtPatternForeground].value < 0 ? kAutomaticForeground : Value(c, FmtPatternForeground);
         if (Set(c, FmtPatternBackground))
-            f.backgroundColour = c->pairs[FmtPatternBackground].value < 0 ? kAutomaticBackground
-                                                                          : Value(c, FmtPatternBackground);
+            f.backgroundColour =
+                c->pairs[FmtPatternBackground].value < 0 ? kAutomaticBackground : Value(c, FmtPatternBackground);
         if (f.fillPattern == 0) {
             f.backgroundColour = kAutomaticBackground;
             if (Set(c, FmtPattern))

@@ -6,6 +6,7 @@
 #include "foundation/cellformat.h"
 #include "foundation/locale.h"
 #include "formula/formulatext.h"
+#include "formula/recalc.h"
 #include "model/textrecognition.h"
 #include "model/tokens.h"
 #include "model/appoptions.h"
@@ -397,8 +398,7 @@ void TakeSourceContent(Cell* scratch, const Cell* src, const RangeSnapshot* snap
             const i32 anchorRow = dr - (sc - region->firstColumn), anchorColumn = dc - (sr - region->firstRow);
             OffsetFormulaReferences(OffsetTranspose, &tokens, snap->book, book, anchorRow - region->firstRow,
                                     anchorColumn - region->firstColumn, region, anchorRow, anchorColumn);
-        }
-        else
+        } else
             OffsetFormulaReferences(cut ? OffsetCut : OffsetCopy, &tokens, snap->book, book, dr - sr, dc - sc, region,
                                     0, 0);
     }
@@ -432,6 +432,38 @@ void MarkChangedAndRepaint(i32 book, i32 sheet, i32 sizesPasted) {
         Host.MarkScrollRangesDirty();
     }
     if (AppUiState.cellEditMode != 0) Host.CancelCellEdit();
+}
+
+// While a tile of a plain paste is pasted, its cells are collected here
+// (in row-then-column order) and merged into the store in one pass, so
+// that a large paste does not insert cell by cell into the sorted store.
+CellArray* PasteBatch = nullptr;
+
+// Merges the sorted batch into the sorted store; the tile's positions hold
+// no stored cell.
+void MergeBatch(SheetGrid* g, CellArray* batch) {
+    if (batch->count == 0) return;
+    CellArray merged{};
+    if (!CellArrayReserve(&merged, g->cells.count + batch->count)) {
+        // Out of memory: the slow path still keeps the store sorted.
+        for (i32 i = 0; i < batch->count; ++i) {
+            i32 at = 0;
+            FindCellIndex(&g->cells, batch->data[i]->row, batch->data[i]->column, &at);
+            if (!CellArrayInsert(&g->cells, at, batch->data[i])) FreeCell(&batch->data[i]);
+        }
+        batch->count = 0;
+        return;
+    }
+    i32 a = 0, b = 0;
+    while (a < g->cells.count || b < batch->count) {
+        const bool takeStore =
+            b >= batch->count || (a < g->cells.count && CompareCells(g->cells.data[a], batch->data[b]) < 0);
+        merged.data[merged.count++] = takeStore ? g->cells.data[a++] : batch->data[b++];
+    }
+    g->cells.count = 0;
+    batch->count = 0;
+    CellArraySwap(&g->cells, &merged);
+    GrowArrayClearPlain(&merged, 1);
 }
 
 // Deletes the stored cells of T; with skipBlanks only those whose snapshot
@@ -520,7 +552,18 @@ void PasteSnapshotCell(const RangeSnapshot* snap, i32 what, i32 sr, i32 sc, i32 
         if (nowEmpty && format == PositionDefaultFormat(&g->columnRuns, &g->rows, dr, dc)) {
             if (DeleteCellAt(g, dr, dc) && recalc) RecalcAfterCellChange(book, sheet, dr, dc);
         } else {
-            StoreCell(book, sheet, scratch, recalc, 0);
+            if (PasteBatch != nullptr) {
+                // StoreCell's bookkeeping, without the search and insert.
+                if (CellHasFormula(scratch)) {
+                    if (IsWorksheet(s)) ScanFormulaPrecedents(scratch);
+                    scratch->calcState = CalcNeeded;
+                } else {
+                    scratch->calcState = scratch->value.tag != ValEmpty ? CalcDone : CalcDisplayed;
+                }
+                if (CellArrayAppend(PasteBatch, scratch)) scratch = nullptr;
+            } else {
+                StoreCell(book, sheet, scratch, recalc, 0);
+            }
         }
     }
     if (src != nullptr &&
@@ -607,11 +650,16 @@ void PasteSnapshot(const RangeSnapshot* snap, i32 book, i32 sheet, const Area* d
                                           ListComments | ListHyperlinks,
                                       1);
                 DeleteCellsOfTile(g, &T, snap, skipBlanks);
+                CellArray batch{};
+                PasteBatch = &batch;
                 for (i32 i = 0; i < snap->cells.count; ++i) {
                     const Cell* c = snap->cells.data[i];
                     PasteSnapshotCell(snap, PasteAll, c->row, c->column, book, sheet, r0 + c->row - from.firstRow,
                                       c0 + c->column - from.firstColumn, 0, PasteOpNone, 0, 0, 0, 0);
                 }
+                PasteBatch = nullptr;
+                MergeBatch(g, &batch);
+                CellArrayClear(&batch, 1);
                 // A merged area whose first cell held nothing comes back too.
                 for (i32 i = 0; i < snap->mergedAreas.count; ++i) {
                     Area m = *snap->mergedAreas.data[i];
@@ -619,7 +667,7 @@ void PasteSnapshot(const RangeSnapshot* snap, i32 book, i32 sheet, const Area* d
                     OffsetArea(&m, r0 - from.firstRow, c0 - from.firstColumn);
                     AddMergedArea(g, &m);
                 }
-                RecalcAfterRangeChange(book, sheet, &T);
+                if (recalc) RecalcAfterRangeChange(book, sheet, &T);
             }
             PasteSnapshotLists(g, snap, r0 - from.firstRow, c0 - from.firstColumn, wholeHyperlinks, transpose,
                                mask & (ListValidations | ListCondFormats | ListHyperlinks));

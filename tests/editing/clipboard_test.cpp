@@ -98,8 +98,7 @@ TEST_F(Clipboard, TheHtmlFormCarriesOffsetsFontsAndAlignment) {
                      "<td style=\"font-family:'Tahoma';font-size:10pt;color:#"),
               std::string::npos)
         << s;
-    EXPECT_NE(s.find(";text-align:right;\"><b>TRUE</b></td></tr></table><!--EndFragment-->"), std::string::npos)
-        << s;
+    EXPECT_NE(s.find(";text-align:right;\"><b>TRUE</b></td></tr></table><!--EndFragment-->"), std::string::npos) << s;
     ByteBufClear(&html, 1);
     ReleaseRangeSnapshot(&snap);
 }

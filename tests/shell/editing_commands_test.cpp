@@ -41,9 +41,7 @@ std::string Narrow(const std::u16string& s) {
     return out;
 }
 
-std::string CellName(i32 row, i32 col) {
-    return Narrow(FormatA1CellRef(row, col, 0, 0));
-}
+std::string CellName(i32 row, i32 col) { return Narrow(FormatA1CellRef(row, col, 0, 0)); }
 
 struct Editing : ProgramFixture {
     void SetUp() override {
@@ -187,7 +185,6 @@ TEST_F(Editing, CopyAndPasteInEachModeAndOperation) {
     }
 }
 
-
 TEST_F(Editing, RefusedPastesShowTheirMessageAndChangeNothing) {
     struct Case {
         const char* name;
@@ -198,8 +195,7 @@ TEST_F(Editing, RefusedPastesShowTheirMessageAndChangeNothing) {
         {"not a multiple", "D1:F3", "Clipboard and selection different size", nullptr},
         {"no room below", "D1048576", "No room to paste data", nullptr},
         {"no room right", "XFD1", "No room to paste data", nullptr},
-        {"part of an array", "D1",
-         "You cannot change part of an array",
+        {"part of an array", "D1", "You cannot change part of an array",
          [](SheetGrid* g, Sheet*) {
              ArrayFormula* af = NewArrayFormula();
              af->area = Area{1, 3, 4, 4};
@@ -210,9 +206,8 @@ TEST_F(Editing, RefusedPastesShowTheirMessageAndChangeNothing) {
              const Area m{1, 2, 4, 5};
              AddMergedArea(g, &m);
          }},
-        {"locked cells", "D1", "Cell is protected.\nUnprotect sheet first.", [](SheetGrid*, Sheet* s) {
-             s->isProtected = 1;
-         }},
+        {"locked cells", "D1", "Cell is protected.\nUnprotect sheet first.",
+         [](SheetGrid*, Sheet* s) { s->isProtected = 1; }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -325,17 +320,22 @@ TEST_F(Editing, FillSeriesOfEachType) {
         const char* after;
     } cases[] = {
         {"linear, step 2, stop 7", {1, SeriesLinear, SeriesDays, 1, 2, 1, 7}, "A1=1", "A1:F1", "A1=1;B1=3;C1=5;D1=7"},
-        {"negative step, stop -3", {1, SeriesLinear, SeriesDays, 1, -2, 1, -3}, "A1=3", "A1:F1",
+        {"negative step, stop -3",
+         {1, SeriesLinear, SeriesDays, 1, -2, 1, -3},
+         "A1=3",
+         "A1:F1",
          "A1=3;B1=1;C1=-1;D1=-3"},
         {"growth", {1, SeriesGrowth, SeriesDays, 1, 2, 0, 0}, "A1=3", "A1:D1", "A1=3;B1=6;C1=12;D1=24"},
         {"repeat", {1, 4, SeriesDays, 1, 2, 0, 0}, "A1=3", "A1:C1", "A1=3;B1=3;C1=3"},
-        {"in columns", {2, SeriesLinear, SeriesDays, 0, 1, 0, 0}, "A1=1;B1=10;C1=x", "A1:C3",
+        {"in columns",
+         {2, SeriesLinear, SeriesDays, 0, 1, 0, 0},
+         "A1=1;B1=10;C1=x",
+         "A1:C3",
          "A1=1;B1=10;C1=x;A2=2;B2=11;A3=3;B3=12"},
         // 31 January 2023 by month: 3 March (the day overflows); by weekday
         // from Friday 6 January 2023: Monday 9 January.
         {"months", {1, SeriesDate, SeriesMonths, 1, 1, 0, 0}, "A1=44957", "A1:B1", "A1=44957;B1=44988"},
-        {"weekdays", {1, SeriesDate, SeriesWeekdays, 1, 1, 0, 0}, "A1=44932", "A1:C1",
-         "A1=44932;B1=44935;C1=44936"},
+        {"weekdays", {1, SeriesDate, SeriesWeekdays, 1, 1, 0, 0}, "A1=44932", "A1:C1", "A1=44932;B1=44935;C1=44936"},
         {"days", {1, SeriesDate, SeriesDays, 1, 7, 0, 0}, "A1=44932", "A1:B1", "A1=44932;B1=44939"},
         {"years", {1, SeriesDate, SeriesYears, 1, 1, 0, 0}, "A1=44957", "A1:B1", "A1=44957;B1=45322"},
     };
@@ -481,8 +481,7 @@ TEST_F(Editing, AutoSumGuessesItsRangeOrWritesTheSums) {
         {"nothing to add", "B1=x", "B5", "=SUM()", nullptr},
         {"a row of numbers", "A1=1;B1=2;C1=3;D1=4", "A1:D1", "", "A1=1;B1=2;C1=3;D1=4;E1==SUM(A1:D1)"},
         {"a row with room inside", "A1=1;B1=2;C1=3", "A1:D1", "", "A1=1;B1=2;C1=3;D1==SUM(A1:C1)"},
-        {"a block", "A1=1;B1=x;C1=3;A4=4;C4=5", "A1:C4", "",
-         "A1=1;B1=x;C1=3;A4=4;C4=5;A5==SUM(A1:A4);C5==SUM(C1:C4)"},
+        {"a block", "A1=1;B1=x;C1=3;A4=4;C4=5", "A1:C4", "", "A1=1;B1=x;C1=3;A4=4;C4=5;A5==SUM(A1:A4);C5==SUM(C1:C4)"},
         {"a block that has its sums", "A1=1;A2==SUM(A1)", "A1:A2", "", "A1=1;A2==SUM(A1)"},
     };
     for (const Case& c : cases) {
