@@ -2,6 +2,7 @@
 // operations.
 #include "editing/snapshot.h"
 
+#include "editing/cellhelpers.h"
 #include "editing/storecell.h"
 #include "foundation/cellformat.h"
 #include "foundation/locale.h"
@@ -247,14 +248,7 @@ const Cell* SnapshotCellAt(const RangeSnapshot* snap, i32 row, i32 col) {
 
 // A cell format of the source workbook as an index of the destination's
 // list (the same index within one workbook).
-i32 TranslateFormat(i32 fromBook, i32 toBook, i32 index) {
-    if (fromBook == toBook) return index;
-    const Workbook* from = BookAt(fromBook);
-    Workbook* to = BookAt(toBook);
-    if (from == nullptr || to == nullptr || index < 0 || index >= from->cellFormats.count) return 0;
-    const i32 at = CellFormatArrayIntern(&to->cellFormats, from->cellFormats.data[index]);
-    return at >= 0 ? at : 0;
-}
+i32 TranslateFormat(i32 fromBook, i32 toBook, i32 index) { return TranslateCellFormat(fromBook, index, toBook); }
 
 const CellFormat* FormatOf(const Workbook* b, i32 index) {
     return index >= 0 && index < b->cellFormats.count ? b->cellFormats.data[index] : nullptr;

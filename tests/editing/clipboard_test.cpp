@@ -11,6 +11,7 @@
 #include "editing/paste.h"
 #include "foundation/cellformat.h"
 #include "foundation/font.h"
+#include "foundation/numberformatlist.h"
 #include "model/appoptions.h"
 #include "model/host.h"
 #include "model/undo.h"
@@ -123,6 +124,44 @@ TEST_F(Clipboard, TheOwnCopyLastsWhileItsMarkIsOnTheClipboard) {
     // Nothing pasteable at all.
     PlatformClipboardForeignReplace(0, nullptr, 0);
     EXPECT_EQ(PasteClipboard(0, 0, &b2, &r), 0);
+}
+
+TEST_F(Clipboard, APasteIntoAnotherWorkbookTakesTheFontAndNumberFormatAlong) {
+    Cell* c = Put(0, 0);
+    SetNumber(&c->value, 3);
+    CellFormat f;
+    InitCellFormat(&f);
+    f.font = 1; // bold, colour 10
+    f.numberFormat = u32(NumberFormatArrayIntern(&book->numberFormats, u"0.000\" kg\""));
+    c->format = u32(CellFormatArrayIntern(&book->cellFormats, &f));
+    Workbook* other = NewWorkbookRecord();
+    ResetWorkbookPalette(other);
+    CellFormat plain;
+    InitCellFormat(&plain);
+    CellFormatArrayIntern(&other->cellFormats, &plain);
+    Font* only = NewFont();
+    SetFontFaceName(only, u"Arial");
+    only->height = 240;
+    only->weight = 400;
+    FontArrayAppend(&other->fonts, only);
+    Sheet* s = NewSheet();
+    SetSheetName(s, u"Sheet1");
+    s->type = SheetWorksheet;
+    s->content = NewSheetGrid();
+    SheetArrayAppend(&other->sheets, s);
+    WorkbookArrayAppend(&OpenWorkbooks, other);
+    const Area a1{0, 0, 0, 0};
+    CopyRange(0, 0, &a1, 0);
+    PasteRequest r;
+    ASSERT_EQ(PasteClipboard(1, 0, &a1, &r), 1);
+    const Cell* pasted = FindCell(SheetGridOf(s), 0, 0);
+    ASSERT_NE(pasted, nullptr);
+    const CellFormat* got = other->cellFormats.data[pasted->format];
+    const Font* font = other->fonts.data[got->font];
+    EXPECT_EQ(std::u16string(font->faceName), u"Tahoma");
+    EXPECT_EQ(font->weight, 700);
+    EXPECT_EQ(font->colour, 10u);
+    EXPECT_EQ(std::u16string(NumberFormatText(&other->numberFormats, got->numberFormat)), u"0.000\" kg\"");
 }
 
 TEST_F(Clipboard, EightDigitOffsets) {
