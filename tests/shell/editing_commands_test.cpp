@@ -278,6 +278,38 @@ TEST_F(Editing, CopyPutsTabbedTextOnTheClipboardAndPasteReadsOtherProgramsText) 
     EXPECT_EQ(ActiveGrid()->selection.lastRow, 2);
     UndoOnce();
     EXPECT_EQ(Dump(), "F2=old;G2=old");
+
+    // A clipboard another program emptied offers nothing: the predicate
+    // forgets a stale own copy and the Paste button goes grey.
+    Copy(A("F2"));
+    PlatformClipboardForeignReplace(0, nullptr, 0);
+    EXPECT_FALSE(CanEditPaste());
+    EXPECT_FALSE(ClipboardHoldsSnapshot);
+    Run(133);
+    EXPECT_EQ(SendMessageW(StandardBar, TB_ISBUTTONENABLED, 133, 0), 0);
+}
+
+TEST_F(Editing, AFilteredCopyTakesTheVisibleCellsOnly) {
+    Put("A1=1;A2=hidden;A3=3;B3==A3*2");
+    RowProps hidden{};
+    hidden.hidden = 1;
+    RowInfoArraySet(&ActiveGrid()->rows, 1, &hidden);
+    SetAdvancedFilterMode(ActiveGrid());
+    Copy(A("A1:B3"));
+    ASSERT_TRUE(ClipboardHoldsSnapshot);
+    EXPECT_TRUE(ClipboardSnapshot.visibleOnly);
+    SelectArea(A("D5"));
+    Run(133); // values and formats: the formula arrives as its value
+    EXPECT_EQ(Dump(), "A1=1;A2=hidden;A3=3;B3==A3*2;D5=1;D6=3;E6=6");
+    // A merged cell cut by a hidden row cannot be copied.
+    const Area merged{0, 2, 2, 2};
+    AddMergedArea(ActiveGrid(), &merged);
+    ReleaseClipboardData();
+    TestPushAnswer(kModalMessageBox, IDOK);
+    Copy(A("A1:C3"));
+    EXPECT_EQ(Narrow(LastBox()), "You cannot change part of a merged cell");
+    EXPECT_FALSE(ClipboardHoldsSnapshot);
+    ClearFilterMode(ActiveGrid());
 }
 
 TEST_F(Editing, FillCopiesTheEdgeRowOrColumnWithItsFormulasMoved) {
