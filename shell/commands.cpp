@@ -62,7 +62,7 @@ const CommandEntry CommandTable[kCommandCount] = {
     {138, CmdEditFillUp, u"CmdEditFillUp"},
     {139, CmdEditFillLeft, u"CmdEditFillLeft"},
     {140, nullptr, u"CmdEditFillSeries"},
-    {141, nullptr, u"CmdEditFillJustify"},
+    {141, CmdEditFillJustify, u"CmdEditFillJustify"},
     {143, CmdEditClearAll, u"CmdEditClearAll"},
     {144, CmdEditClearFormats, u"CmdEditClearFormats"},
     {145, CmdEditClearContents, u"CmdEditClearContents"},

@@ -538,4 +538,40 @@ TEST_F(Editing, AutoSumGuessesItsRangeOrWritesTheSums) {
     }
 }
 
+TEST_F(Editing, JustifyReflowsTheFirstColumnsTexts) {
+    struct Case {
+        const char* name;
+        const char* before;
+        const char* select;
+        i32 width; // of column A, 1/256 of a digit
+        const char* after;
+        const char* message;
+    } cases[] = {
+        {"texts around an empty cell", "A1=aa;A2=;A3=cc", "A1:A3", 20 * 256, "A1=aa;A3=cc", ""},
+        {"cells never filled join", "A1=aa;A3=cc", "A1:A3", 20 * 256, "A1=aa cc", ""},
+        {"a narrow column keeps words whole", "A1=alpha beta gamma", "A1:A3", 2 * 256, "A1=alpha;A2=beta;A3=gamma", ""},
+        {"numbers refuse", "A1=aa;A2=5", "A1:A2", 20 * 256, "A1=aa;A2=5",
+         "Cannot justify cells containing numbers or formulas"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Reset();
+        ColumnProps p{c.width, 0, ColumnCustomWidth};
+        ColumnRunArraySet(&ActiveGrid()->columnRuns, 0, &p);
+        Put(c.before);
+        const std::string before = Dump();
+        if (c.message[0] != 0) TestPushAnswer(kModalMessageBox, IDOK);
+        SelectArea(A(c.select));
+        Run(141);
+        EXPECT_EQ(Dump(), c.after);
+        if (c.message[0] != 0) {
+            EXPECT_EQ(Narrow(LastBox()), c.message);
+        }
+        if (UndoStack.count > 0) {
+            UndoOnce();
+            EXPECT_EQ(Dump(), before);
+        }
+    }
+}
+
 } // namespace
