@@ -11,6 +11,11 @@
 #include <vector>
 
 #include "editing/clear.h"
+#include "foundation/font.h"
+#include "foundation/memory.h"
+#include "foundation/richtext.h"
+#include "model/chart.h"
+#include "model/chartseries.h"
 #include "editing/clipboard.h"
 #include "editing/fill.h"
 #include "editing/paste.h"
@@ -572,6 +577,122 @@ TEST_F(Editing, JustifyReflowsTheFirstColumnsTexts) {
             EXPECT_EQ(Dump(), before);
         }
     }
+}
+
+TEST_F(Editing, FormattingToolbarFollowsTheActiveCell) {
+    Put("A1=one;B1=two");
+    // Left on a left-aligned active cell goes back to general.
+    SelectArea(A("A1:B1"));
+    Run(474);
+    EXPECT_EQ(Fmt(0, 1)->horizontalAlign, 1u);
+    Run(474);
+    EXPECT_EQ(Fmt(0, 1)->horizontalAlign, 0u);
+    // Bold follows the active cell: bold there makes the whole selection
+    // not bold.
+    SelectArea(A("A1"));
+    Run(471);
+    EXPECT_TRUE(IsFontBold(ActiveBook()->fonts.data[Fmt(0, 0)->font]));
+    SelectArea(A("A1:B1"));
+    Run(471);
+    EXPECT_FALSE(IsFontBold(ActiveBook()->fonts.data[Fmt(0, 0)->font]));
+    EXPECT_FALSE(IsFontBold(ActiveBook()->fonts.data[Fmt(0, 1)->font]));
+    // Fill Color, then with no fill colour chosen: the pattern goes.
+    Run(477);
+    EXPECT_EQ(Fmt(0, 1)->fillPattern, 1u);
+    EXPECT_EQ(Fmt(0, 1)->patternColour, u32(CurrentFillColour));
+    const i32 kept = CurrentFillColour;
+    CurrentFillColour = -1;
+    Run(477);
+    CurrentFillColour = kept;
+    EXPECT_EQ(Fmt(0, 1)->fillPattern, 0u);
+    EXPECT_EQ(Fmt(0, 1)->patternColour, 64u);
+    // Each press is one undo step.
+    EXPECT_EQ(UndoStack.count, 6);
+}
+
+TEST_F(Editing, BoldOnRichTextChangesItsRuns) {
+    Put("A1=one two");
+    Cell* c = At(0, 0);
+    Font italic{};
+    CopyFont(&italic, ActiveBook()->fonts.data[0]);
+    italic.screenFont = italic.scriptFont = italic.resolutionFont = nullptr;
+    italic.cachedZoom = 0;
+    SetFontItalic(&italic, 1);
+    const i32 italicFont = FontArrayIntern(&ActiveBook()->fonts, &italic);
+    FreeBlock(&italic.faceName);
+    TextRunArray runs{};
+    TextRunArrayAppendRun(&runs, 4, italicFont);
+    SetCellTextRuns(c, PackTextRuns(&runs));
+    TextRunArrayClear(&runs, 1);
+    SelectArea(A("A1"));
+    FormatChange bold{};
+    SetFormatChange(&bold, FmtBold, 1);
+    ApplyFormatToSelection(&bold);
+    ClearFormatChange(&bold);
+    UnpackTextRuns(CellTextRuns(At(0, 0)), &runs);
+    ASSERT_EQ(runs.count, 1);
+    EXPECT_EQ(runs.data[0]->position, 4);
+    EXPECT_TRUE(IsFontBold(ActiveBook()->fonts.data[runs.data[0]->font]));
+    EXPECT_TRUE(IsFontItalic(ActiveBook()->fonts.data[runs.data[0]->font]));
+    EXPECT_TRUE(IsFontBold(ActiveBook()->fonts.data[Fmt(0, 0)->font]));
+    TextRunArrayClear(&runs, 1);
+}
+
+TEST_F(Editing, ACutOnAProtectedSheetLeavesItsUnlockedCellsEditable) {
+    Put("A1=1;A2=2");
+    FormatChange unlock{};
+    SetFormatChange(&unlock, FmtLocked, 0);
+    SelectArea(A("A1:A2"));
+    ApplyFormatToSelection(&unlock);
+    ClearFormatChange(&unlock);
+    ActiveSheetOf(ActiveBook())->isProtected = 1;
+    Run(131);
+    EXPECT_EQ(Dump(), "");
+    EXPECT_FALSE(IsCellFormatLocked(Fmt(0, 0)));
+    EXPECT_FALSE(IsCellFormatLocked(Fmt(1, 0)));
+    ActiveSheetOf(ActiveBook())->isProtected = 0;
+}
+
+TEST_F(Editing, APasteOntoAFilteredRangeFillsOnlyTheVisibleBlocks) {
+    Put("A1=7");
+    Copy(A("A1"));
+    RowProps hidden{};
+    hidden.hidden = 1;
+    RowInfoArraySet(&ActiveGrid()->rows, 3, &hidden);
+    SetAdvancedFilterMode(ActiveGrid());
+    SelectArea(A("C3:C6"));
+    Run(133);
+    EXPECT_EQ(Dump(), "A1=7;C3=7;C5=7;C6=7");
+    ClearFilterMode(ActiveGrid());
+}
+
+TEST_F(Editing, TheClearCommandsTypedForms) {
+    Put("A1=1");
+    SelectArea(A("A1"));
+    EXPECT_EQ(ClearCellsCommand(u"5"), -1);
+    EXPECT_EQ(ClearCellsCommand(u"x"), -1);
+    EXPECT_EQ(Dump(), "A1=1");
+    EXPECT_EQ(ClearCellsCommand(nullptr), 1); // contents by default
+    EXPECT_EQ(Dump(), "");
+
+    // Removing an independent series takes the series linked to it along
+    // and renumbers the links after it.
+    Chart* chart = NewChart();
+    for (i32 link : {0, 1, 0, 3, 1}) {
+        ChartSeries* s = NewChartSeries();
+        s->parentSeries = link;
+        ChartSeriesArrayAppend(&chart->series, s);
+    }
+    DeleteChartSeries(&chart->series, 0);
+    ASSERT_EQ(chart->series.count, 2);
+    EXPECT_EQ(chart->series.data[0]->parentSeries, 0);
+    EXPECT_EQ(chart->series.data[1]->parentSeries, 1);
+    EXPECT_EQ(ClearChartCommand(chart, u"2"), 1);
+    EXPECT_EQ(chart->series.count, 2);
+    EXPECT_EQ(ClearChartCommand(chart, u"4"), -1);
+    EXPECT_EQ(ClearChartCommand(chart, nullptr), 1);
+    EXPECT_EQ(chart->series.count, 0);
+    FreeChart(&chart);
 }
 
 } // namespace
