@@ -22,6 +22,7 @@
 #include "foundation/locale.h"
 #include "platform/clipboard.h"
 #include "platform/msgbox.h"
+#include "platform/wcrt.h"
 
 u32 ClipboardHoldsSnapshot = 0;
 u32 ClipboardIsCut = 0;
@@ -102,18 +103,30 @@ void AppendHex2(ByteBuf* out, u32 v) {
     ByteBufAppendCStr(out, two);
 }
 
+// Appends without a call per byte: room is made once, then copied.
+bool Room(ByteBuf* out, i32 n) { return out->count + n <= out->capacity || ByteBufReserve(out, out->count + n); }
+
+void Put(ByteBuf* out, const void* bytes, i32 n) {
+    if (n <= 0 || !Room(out, n)) return;
+    memcpy(out->data + out->count, bytes, size_t(n));
+    out->count += n;
+}
+
+void PutBuf(ByteBuf* out, const ByteBuf* part) { Put(out, part->data, part->count); }
+
 // UTF-8 of a UTF-16 text: a surrogate pair is one four-byte sequence, a
 // lone surrogate becomes U+FFFD.
 void AppendUtf8(ByteBuf* out, const char16_t* text, i32 length = -1) {
     if (text == nullptr) return;
-    for (i32 i = 0; length < 0 ? text[i] != 0 : i < length; ++i) {
+    if (length < 0) length = i32(wcslen(text));
+    if (!Room(out, length * 3)) return;
+    for (i32 i = 0; i < length; ++i) {
         u32 c = text[i];
         if (c < 0x80) {
-            ByteBufAppendByte(out, u8(c));
+            out->data[out->count++] = u8(c);
             continue;
         }
-        if (c >= 0xD800 && c <= 0xDBFF && (length < 0 || i + 1 < length) && text[i + 1] >= 0xDC00 &&
-            text[i + 1] <= 0xDFFF) {
+        if (c >= 0xD800 && c <= 0xDBFF && i + 1 < length && text[i + 1] >= 0xDC00 && text[i + 1] <= 0xDFFF) {
             c = 0x10000 + ((c - 0xD800) << 10) + (u32(text[i + 1]) - 0xDC00);
             ++i;
         } else if (c >= 0xD800 && c <= 0xDFFF) {
@@ -205,9 +218,9 @@ void AppendStyledCell(ByteBuf* out, const Workbook* b, std::vector<StyleCache>* 
     if (styles->size() <= format) styles->resize(format + 1);
     StyleCache* c = &(*styles)[format];
     if (!c->made) MakeStyle(c, b, format);
-    ByteBufAppendBuf(out, &c->opening[ValueKind(cell)]);
+    PutBuf(out, &c->opening[ValueKind(cell)]);
     AppendUtf8(out, text->data, text->count);
-    ByteBufAppendBuf(out, &c->closing);
+    PutBuf(out, &c->closing);
 }
 
 i32 FindBytes(const ByteBuf* b, const char* what) {
@@ -305,11 +318,11 @@ i32 HtmlForm(const RangeSnapshot* snap, const CellTexts* texts, ByteBuf* out) {
     }
     if (lastRow > a.lastRow) lastRow = a.lastRow;
     if (lastColumn > a.lastColumn) lastColumn = a.lastColumn;
-    StrBuf text{};
+    StrBuf text{}; // a view into the texts, never owning
     std::vector<StyleCache> styles;
     i32 i = 0;
     for (i32 r = a.firstRow; r <= lastRow; ++r) {
-        ByteBufAppendCStr(out, "<tr>");
+        Put(out, "<tr>", 4);
         for (i32 col = a.firstColumn; col <= lastColumn; ++col) {
             while (i < snap->cells.count && (snap->cells.data[i]->row < r ||
                                              (snap->cells.data[i]->row == r && snap->cells.data[i]->column < col)))
@@ -319,22 +332,23 @@ i32 HtmlForm(const RangeSnapshot* snap, const CellTexts* texts, ByteBuf* out) {
                                 : nullptr;
             bool hasText = false;
             if (c != nullptr) {
-                StrBufClear(&text, 0);
-                AppendText(texts, i, &text);
+                text.data = texts->all.data + texts->start[size_t(i)];
+                text.count = texts->start[size_t(i) + 1] - texts->start[size_t(i)];
                 hasText = showFormulas ? CellTextInLanguage(snap->book, c, CurrentLanguage) != nullptr
                                        : (CellHasFormula(c) || c->value.tag != ValEmpty || text.count > 0);
             }
             if (!hasText) {
-                ByteBufAppendCStr(out, "<td></td>");
+                Put(out, "<td></td>", 9);
                 continue;
             }
             AppendStyledCell(out, b, &styles, c, &text);
         }
-        ByteBufAppendCStr(out, "</tr>");
+        Put(out, "</tr>", 5);
     }
-    StrBufClear(&text, 1);
     FreeStyles(&styles);
-    ByteBufAppendCStr(out, "</table><!--EndFragment-->\r\n</body>\r\n</html>");
+    ByteBufAppendCStr(out, "</table>");
+    const i32 endFragment = out->count;
+    ByteBufAppendCStr(out, "<!--EndFragment-->\r\n</body>\r\n</html>");
     char digits[8];
     struct Field {
         i32 at;
@@ -343,7 +357,7 @@ i32 HtmlForm(const RangeSnapshot* snap, const CellTexts* texts, ByteBuf* out) {
     const Field fields[] = {{23, u32(FindBytes(out, "<html>"))},
                             {41, u32(out->count)},
                             {65, u32(FindBytes(out, "<!--StartFrag"))},
-                            {87, u32(FindBytes(out, "<!--EndFrag"))}};
+                            {87, u32(endFragment)}};
     for (const Field& f : fields) {
         FormatDecimal8(digits, f.value);
         ByteBufPutBytes(out, f.at, digits, 8);

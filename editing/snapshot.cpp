@@ -432,6 +432,8 @@ void MarkChangedAndRepaint(i32 book, i32 sheet, i32 sizesPasted) {
 // (in row-then-column order) and merged into the store in one pass, so
 // that a large paste does not insert cell by cell into the sorted store.
 CellArray* PasteBatch = nullptr;
+// The snapshot cell being pasted in such a tile (no search for it).
+const Cell* PasteSource = nullptr;
 
 // Merges the sorted batch into the sorted store; the tile's positions hold
 // no stored cell.
@@ -488,8 +490,9 @@ void PasteSnapshotCell(const RangeSnapshot* snap, i32 what, i32 sr, i32 sc, i32 
     Workbook* b = BookAt(book);
     if (g == nullptr || b == nullptr || dr < 0 || dr > MaxRow || dc < 0 || dc > MaxColumn) return;
     const i32 snapDefault = PositionDefaultFormat(&snap->columnRuns, &snap->rowRecords, sr, sc);
-    const Cell* src = SnapshotCellAt(snap, sr, sc);
-    const Cell* D = FindCell(g, dr, dc);
+    const Cell* src = PasteSource != nullptr ? PasteSource : SnapshotCellAt(snap, sr, sc);
+    // A batched tile was emptied first: nothing is stored at the position.
+    const Cell* D = PasteBatch != nullptr ? nullptr : FindCell(g, dr, dc);
     Cell* scratch = NewCell();
     if (scratch == nullptr) return;
     switch (what) {
@@ -511,8 +514,10 @@ void PasteSnapshotCell(const RangeSnapshot* snap, i32 what, i32 sr, i32 sc, i32 
     scratch->column = u16(dc);
     if (PrecedentRefArray* p = CellPrecedents(scratch)) PrecedentRefArrayClear(p, 1);
 
-    i32 format = GetCellFormatIndex(g, dr, dc);
-    if (what != PasteFormulas && what != PasteValues) {
+    i32 format = 0;
+    if (what == PasteFormulas || what == PasteValues) {
+        format = GetCellFormatIndex(g, dr, dc);
+    } else {
         format = TranslateFormat(snap->book, book, src != nullptr ? i32(src->format) : snapDefault);
         CellFormat look = {};
         const CellFormat* f = FormatOf(b, format);
@@ -648,9 +653,11 @@ void PasteSnapshot(const RangeSnapshot* snap, i32 book, i32 sheet, const Area* d
                 PasteBatch = &batch;
                 for (i32 i = 0; i < snap->cells.count; ++i) {
                     const Cell* c = snap->cells.data[i];
+                    PasteSource = c;
                     PasteSnapshotCell(snap, PasteAll, c->row, c->column, book, sheet, r0 + c->row - from.firstRow,
                                       c0 + c->column - from.firstColumn, 0, PasteOpNone, 0, 0, 0, 0);
                 }
+                PasteSource = nullptr;
                 PasteBatch = nullptr;
                 MergeBatch(g, &batch);
                 CellArrayClear(&batch, 1);
