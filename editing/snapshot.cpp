@@ -2,6 +2,8 @@
 // operations.
 #include "editing/snapshot.h"
 
+#include <algorithm>
+
 #include "editing/cellhelpers.h"
 #include "editing/storecell.h"
 #include "foundation/cellformat.h"
@@ -626,6 +628,9 @@ void PasteSnapshot(const RangeSnapshot* snap, i32 book, i32 sheet, const Area* d
         sizesPasted = 1;
     }
     const bool plain = what == PasteAll && operation == PasteOpNone && !transpose && !cut;
+    // The cells of every plain tile, merged into the store once at the end.
+    CellArray batch{};
+    bool recalcTiles = false;
     for (i32 r0 = dest->firstRow; r0 <= dest->lastRow; r0 += height) {
         for (i32 c0 = dest->firstColumn; c0 <= dest->lastColumn; c0 += width) {
             if (mask & SnapOwnPositions) {
@@ -649,7 +654,6 @@ void PasteSnapshot(const RangeSnapshot* snap, i32 book, i32 sheet, const Area* d
                                           ListComments | ListHyperlinks,
                                       1);
                 DeleteCellsOfTile(g, &T, snap, skipBlanks);
-                CellArray batch{};
                 PasteBatch = &batch;
                 for (i32 i = 0; i < snap->cells.count; ++i) {
                     const Cell* c = snap->cells.data[i];
@@ -659,8 +663,6 @@ void PasteSnapshot(const RangeSnapshot* snap, i32 book, i32 sheet, const Area* d
                 }
                 PasteSource = nullptr;
                 PasteBatch = nullptr;
-                MergeBatch(g, &batch);
-                CellArrayClear(&batch, 1);
                 // A merged area whose first cell held nothing comes back too.
                 for (i32 i = 0; i < snap->mergedAreas.count; ++i) {
                     Area m = *snap->mergedAreas.data[i];
@@ -668,7 +670,7 @@ void PasteSnapshot(const RangeSnapshot* snap, i32 book, i32 sheet, const Area* d
                     OffsetArea(&m, r0 - from.firstRow, c0 - from.firstColumn);
                     AddMergedArea(g, &m);
                 }
-                if (recalc) RecalcAfterRangeChange(book, sheet, &T);
+                recalcTiles = recalc != 0;
             }
             PasteSnapshotLists(g, snap, r0 - from.firstRow, c0 - from.firstColumn, wholeHyperlinks, transpose,
                                mask & (ListValidations | ListCondFormats | ListHyperlinks));
@@ -676,6 +678,15 @@ void PasteSnapshot(const RangeSnapshot* snap, i32 book, i32 sheet, const Area* d
         }
         if (mask & SnapOwnPositions) break;
     }
+    if (batch.count > 0) {
+        // Tiles side by side interleave by row: the batch is sorted first.
+        if (!CellArrayIsSorted(&batch))
+            std::sort(batch.data, batch.data + batch.count,
+                      [](const Cell* a, const Cell* b) { return CompareCells(a, b) < 0; });
+        MergeBatch(g, &batch);
+    }
+    CellArrayClear(&batch, 1);
+    if (recalcTiles) RecalcAfterRangeChange(book, sheet, dest);
     MarkChangedAndRepaint(book, sheet, sizesPasted);
 }
 
