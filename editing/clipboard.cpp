@@ -31,7 +31,6 @@ RangeSnapshot ClipboardSnapshot = {};
 namespace {
 
 constexpr u32 kAutomaticFontColour = 32767;
-constexpr u32 kSystemBlack = 64;
 constexpr u32 kSystemWhite = 65;
 // Array formulas, merged areas, validations, conditional formats and
 // hyperlinks: the lists a cut takes with it.
