@@ -23,6 +23,10 @@ constexpr u32 kFlagFormulaHidden = 2;
 constexpr u32 kFlagWrap = 16;
 constexpr u32 kAutomaticForeground = 64;
 constexpr u32 kAutomaticBackground = 65;
+// Above this many positions a range that is neither whole rows nor whole
+// columns formats only its stored cells: a cell for every position would
+// not fit in memory.
+constexpr i64 kMakeCellsLimit = 1 << 20;
 constexpr u32 kUndoFormatWhat = SnapCells | SnapColumnRuns | SnapArrayFormulas | SnapMergedAreas | SnapRowRecords;
 
 bool Set(const FormatChange* c, i32 pair) { return c->pairs[pair].set != 0; }
@@ -209,14 +213,21 @@ void MergeArea(i32 book, i32 sheet, const Area* a) {
     AddMergedArea(g, a);
 }
 
-void FormatPosition(i32 book, i32 sheet, const Area* a, i32 row, i32 col, const FormatChange* c, bool makeCells) {
+// A position without a cell gets a new empty one in the batch (merged into
+// the store afterwards, in row-then-column order).
+void FormatPosition(i32 book, i32 sheet, const Area* a, i32 row, i32 col, const FormatChange* c, CellArray* batch) {
     SheetGrid* g = SheetGridOf(SheetAt(book, sheet));
     if (Cell* cell = FindCell(g, row, col)) {
         SetCellFormatIndex(cell, ApplyChangeToFormat(book, i32(cell->format), c, row, col, a, cell));
-    } else if (makeCells) {
-        NewEmptyCellAt(book, sheet, row, col,
-                       ApplyChangeToFormat(book, GetCellFormatIndex(g, row, col), c, row, col, a, nullptr));
+        return;
     }
+    Cell* made = NewCell();
+    if (made == nullptr) return;
+    made->row = row;
+    made->column = u16(col);
+    made->format = u32(ApplyChangeToFormat(book, GetCellFormatIndex(g, row, col), c, row, col, a, nullptr));
+    made->calcState = CalcDisplayed;
+    if (!CellArrayAppend(batch, made)) FreeCell(&made);
 }
 
 void FormatWholeRows(i32 book, i32 sheet, const Area* a, const FormatChange* c) {
@@ -381,12 +392,24 @@ void ApplyFormatToRange(i32 book, i32 sheet, const Area* area, const FormatChang
         FormatWholeColumns(book, sheet, area, c);
     } else if (IsWholeRowArea(area)) {
         FormatWholeRows(book, sheet, area, c);
+    } else if (i64(AreaRowCount(area)) * AreaColumnCount(area) > kMakeCellsLimit) {
+        i32 i = 0;
+        FindCellIndex(&g->cells, area->firstRow, area->firstColumn, &i);
+        for (; i < g->cells.count && g->cells.data[i]->row <= area->lastRow; ++i) {
+            Cell* cell = g->cells.data[i];
+            if (cell->column < area->firstColumn || cell->column > area->lastColumn) continue;
+            SetCellFormatIndex(cell,
+                               ApplyChangeToFormat(book, i32(cell->format), c, cell->row, cell->column, area, cell));
+        }
     } else {
+        CellArray batch{};
         for (i32 r = area->firstRow; r <= area->lastRow; ++r)
             for (i32 col = area->firstColumn; col <= area->lastColumn; ++col) {
-                FormatPosition(book, sheet, area, r, col, c, true);
+                FormatPosition(book, sheet, area, r, col, c, &batch);
                 FollowNeighbours(book, sheet, area, r, col, c);
             }
+        MergeCellsIntoStore(g, &batch);
+        CellArrayClear(&batch, 1);
     }
     RecalcAfterRangeChange(book, sheet, area);
     b->dirty = 1;
