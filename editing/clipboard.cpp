@@ -379,10 +379,11 @@ void PutHtml(const CellTexts* texts) {
     const UINT format = RegisterClipboardFormatW(u"HTML Format");
     ByteBuf html{};
     if (HtmlForm(&ClipboardSnapshot, texts, &html)) {
-        // The block is four bytes longer than the text, zeroed.
-        void* block = LocalAlloc(LPTR, size_t(html.count) + 4);
+        // The block is four bytes longer than the text; they are zeros.
+        void* block = LocalAlloc(LMEM_FIXED, size_t(html.count) + 4);
         if (block != nullptr) {
             memcpy(block, html.data, size_t(html.count));
+            memset(static_cast<u8*>(block) + html.count, 0, 4);
             if (SetClipboardData(format, block) == nullptr) LocalFree(block);
         }
     }
