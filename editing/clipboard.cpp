@@ -102,16 +102,8 @@ void AppendHex2(ByteBuf* out, u32 v) {
     ByteBufAppendCStr(out, two);
 }
 
-// Appends without a call per byte: room is made once, then copied.
+// Room for n more bytes, made once.
 bool Room(ByteBuf* out, i32 n) { return out->count + n <= out->capacity || ByteBufReserve(out, out->count + n); }
-
-void Put(ByteBuf* out, const void* bytes, i32 n) {
-    if (n <= 0 || !Room(out, n)) return;
-    memcpy(out->data + out->count, bytes, size_t(n));
-    out->count += n;
-}
-
-void PutBuf(ByteBuf* out, const ByteBuf* part) { Put(out, part->data, part->count); }
 
 // UTF-8 of a UTF-16 text: a surrogate pair is one four-byte sequence, a
 // lone surrogate becomes U+FFFD.
@@ -211,24 +203,6 @@ void FreeStyles(std::vector<StyleCache>* styles) {
     }
 }
 
-void AppendStyledCell(ByteBuf* out, const Workbook* b, std::vector<StyleCache>* styles, const Cell* cell,
-                      const StrBuf* text) {
-    const u32 format = cell->format < u32(b->cellFormats.count) ? cell->format : 0;
-    if (styles->size() <= format) styles->resize(format + 1);
-    StyleCache* c = &(*styles)[format];
-    if (!c->made) MakeStyle(c, b, format);
-    PutBuf(out, &c->opening[ValueKind(cell)]);
-    AppendUtf8(out, text->data, text->count);
-    PutBuf(out, &c->closing);
-}
-
-i32 FindBytes(const ByteBuf* b, const char* what) {
-    const size_t n = strlen(what);
-    for (i32 i = 0; i + i32(n) <= b->count; ++i)
-        if (memcmp(b->data + i, what, n) == 0) return i;
-    return 0;
-}
-
 } // namespace
 
 u32 OwnClipboardFormatId() { return RegisterClipboardFormatW(u"Gridmoor"); }
@@ -300,15 +274,63 @@ void BuildClipboardText(const RangeSnapshot* snap, StrBuf* out) {
 
 namespace {
 
-i32 HtmlForm(const RangeSnapshot* snap, const CellTexts* texts, ByteBuf* out) {
-    const Workbook* b = BookAt(snap->book);
-    if (b == nullptr) return 0;
+// UTF-8 of a UTF-16 text into out (null: only measured); the byte count.
+// A surrogate pair is one four-byte sequence, a lone surrogate U+FFFD.
+i32 EncodeUtf8(const char16_t* text, i32 length, u8* out) {
+    i32 n = 0;
+    auto put = [&](u32 v) {
+        if (out != nullptr) out[n] = u8(v);
+        ++n;
+    };
+    for (i32 i = 0; i < length; ++i) {
+        u32 c = text[i];
+        if (c < 0x80) {
+            put(c);
+            continue;
+        }
+        if (c >= 0xD800 && c <= 0xDBFF && i + 1 < length && text[i + 1] >= 0xDC00 && text[i + 1] <= 0xDFFF) {
+            c = 0x10000 + ((c - 0xD800) << 10) + (u32(text[i + 1]) - 0xDC00);
+            ++i;
+        } else if (c >= 0xD800 && c <= 0xDFFF) {
+            c = 0xFFFD;
+        }
+        if (c < 0x800) {
+            put(0xC0 | (c >> 6));
+        } else if (c < 0x10000) {
+            put(0xE0 | (c >> 12));
+            put(0x80 | ((c >> 6) & 0x3F));
+        } else {
+            put(0xF0 | (c >> 18));
+            put(0x80 | ((c >> 12) & 0x3F));
+            put(0x80 | ((c >> 6) & 0x3F));
+        }
+        put(0x80 | (c & 0x3F));
+    }
+    return n;
+}
+
+// Where the HTML form goes: a first pass only measures it, the second
+// writes it into a block of exactly that size.
+struct HtmlSink {
+    u8* base; // null while measuring
+    i64 n;
+    void Put(const void* bytes, i32 k) {
+        if (base != nullptr) memcpy(base + n, bytes, size_t(k));
+        n += k;
+    }
+    void PutBuf(const ByteBuf* b) { Put(b->data, b->count); }
+    void PutText(const char* t) { Put(t, i32(strlen(t))); }
+    void Utf8(const char16_t* t, i32 length) { n += EncodeUtf8(t, length, base != nullptr ? base + n : nullptr); }
+};
+
+// The whole form into the sink (its header's numbers still zero); the
+// offset of the end fragment.
+i64 HtmlBody(const RangeSnapshot* snap, const CellTexts* texts, const Workbook* b, std::vector<StyleCache>* styles,
+             HtmlSink* out) {
     const i32 showFormulas = SheetShowsFormulas(snap->book, snap->sheet);
     const Area& a = snap->area;
-    // About a hundred bytes a cell: reserved once instead of grown.
-    ByteBufReserve(out, 256 + snap->cells.count * 128);
-    ByteBufAppendCStr(out, kHtmlHeader);
-    ByteBufAppendCStr(out, "<table>");
+    out->PutText(kHtmlHeader);
+    out->PutText("<table>");
     i32 lastRow = a.firstRow - 1, lastColumn = a.firstColumn - 1;
     for (i32 i = 0; i < snap->cells.count; ++i) {
         const Cell* c = snap->cells.data[i];
@@ -317,11 +339,9 @@ i32 HtmlForm(const RangeSnapshot* snap, const CellTexts* texts, ByteBuf* out) {
     }
     if (lastRow > a.lastRow) lastRow = a.lastRow;
     if (lastColumn > a.lastColumn) lastColumn = a.lastColumn;
-    StrBuf text{}; // a view into the texts, never owning
-    std::vector<StyleCache> styles;
     i32 i = 0;
     for (i32 r = a.firstRow; r <= lastRow; ++r) {
-        Put(out, "<tr>", 4);
+        out->Put("<tr>", 4);
         for (i32 col = a.firstColumn; col <= lastColumn; ++col) {
             while (i < snap->cells.count && (snap->cells.data[i]->row < r ||
                                              (snap->cells.data[i]->row == r && snap->cells.data[i]->column < col)))
@@ -329,40 +349,59 @@ i32 HtmlForm(const RangeSnapshot* snap, const CellTexts* texts, ByteBuf* out) {
             const Cell* c = i < snap->cells.count && snap->cells.data[i]->row == r && snap->cells.data[i]->column == col
                                 ? snap->cells.data[i]
                                 : nullptr;
+            const char16_t* text = nullptr;
+            i32 length = 0;
             bool hasText = false;
             if (c != nullptr) {
-                text.data = texts->all.data + texts->start[size_t(i)];
-                text.count = texts->start[size_t(i) + 1] - texts->start[size_t(i)];
+                text = texts->all.data + texts->start[size_t(i)];
+                length = texts->start[size_t(i) + 1] - texts->start[size_t(i)];
                 hasText = showFormulas ? CellTextInLanguage(snap->book, c, CurrentLanguage) != nullptr
-                                       : (CellHasFormula(c) || c->value.tag != ValEmpty || text.count > 0);
+                                       : (CellHasFormula(c) || c->value.tag != ValEmpty || length > 0);
             }
             if (!hasText) {
-                Put(out, "<td></td>", 9);
+                out->Put("<td></td>", 9);
                 continue;
             }
-            AppendStyledCell(out, b, &styles, c, &text);
+            const u32 format = c->format < u32(b->cellFormats.count) ? c->format : 0;
+            if (styles->size() <= format) styles->resize(format + 1);
+            StyleCache* style = &(*styles)[format];
+            if (!style->made) MakeStyle(style, b, format);
+            out->PutBuf(&style->opening[ValueKind(c)]);
+            out->Utf8(text, length);
+            out->PutBuf(&style->closing);
         }
-        Put(out, "</tr>", 5);
+        out->Put("</tr>", 5);
+    }
+    out->PutText("</table>");
+    const i64 endFragment = out->n;
+    out->PutText("<!--EndFragment-->\r\n</body>\r\n</html>");
+    return endFragment;
+}
+
+// Writes the form into a block of size + 1 + extra bytes made by make
+// (the zero and the extra bytes zeroed); null when the form is too large
+// or no block could be made.
+template <class Make> u8* HtmlForm(const RangeSnapshot* snap, const CellTexts* texts, i32 extra, i64* size, Make make) {
+    const Workbook* b = BookAt(snap->book);
+    if (b == nullptr) return nullptr;
+    std::vector<StyleCache> styles;
+    HtmlSink measure{nullptr, 0};
+    HtmlBody(snap, texts, b, &styles, &measure);
+    u8* block = measure.n < i64(UINT32_MAX) - 16 ? make(size_t(measure.n) + 1 + size_t(extra)) : nullptr;
+    if (block != nullptr) {
+        HtmlSink write{block, 0};
+        const i64 endFragment = HtmlBody(snap, texts, b, &styles, &write);
+        memset(block + write.n, 0, size_t(1 + extra));
+        char digits[8];
+        const i64 fields[4][2] = {{23, 97}, {41, write.n}, {65, 111}, {87, endFragment}};
+        for (const auto& f : fields) {
+            FormatDecimal8(digits, u32(f[1]));
+            memcpy(block + f[0], digits, 8);
+        }
+        *size = write.n;
     }
     FreeStyles(&styles);
-    ByteBufAppendCStr(out, "</table>");
-    const i32 endFragment = out->count;
-    ByteBufAppendCStr(out, "<!--EndFragment-->\r\n</body>\r\n</html>");
-    char digits[8];
-    struct Field {
-        i32 at;
-        u32 value;
-    };
-    const Field fields[] = {{23, u32(FindBytes(out, "<html>"))},
-                            {41, u32(out->count)},
-                            {65, u32(FindBytes(out, "<!--StartFrag"))},
-                            {87, u32(endFragment)}};
-    for (const Field& f : fields) {
-        FormatDecimal8(digits, f.value);
-        ByteBufPutBytes(out, f.at, digits, 8);
-    }
-    ByteBufAppendByte(out, 0);
-    return 1;
+    return block;
 }
 
 } // namespace
@@ -370,24 +409,24 @@ i32 HtmlForm(const RangeSnapshot* snap, const CellTexts* texts, ByteBuf* out) {
 i32 BuildClipboardHtml(const RangeSnapshot* snap, ByteBuf* out) {
     CellTexts texts;
     MakeCellTexts(snap, &texts);
-    return HtmlForm(snap, &texts, out);
+    i64 size = 0;
+    ByteBufClear(out, 0);
+    u8* block = HtmlForm(snap, &texts, 0, &size,
+                         [out](size_t bytes) -> u8* { return ByteBufReserve(out, i32(bytes)) ? out->data : nullptr; });
+    if (block == nullptr) return 0;
+    out->count = i32(size) + 1;
+    return 1;
 }
 
 namespace {
 
 void PutHtml(const CellTexts* texts) {
     const UINT format = RegisterClipboardFormatW(u"HTML Format");
-    ByteBuf html{};
-    if (HtmlForm(&ClipboardSnapshot, texts, &html)) {
-        // The block is four bytes longer than the text; they are zeros.
-        void* block = LocalAlloc(LMEM_FIXED, size_t(html.count) + 4);
-        if (block != nullptr) {
-            memcpy(block, html.data, size_t(html.count));
-            memset(static_cast<u8*>(block) + html.count, 0, 4);
-            if (SetClipboardData(format, block) == nullptr) LocalFree(block);
-        }
-    }
-    ByteBufClear(&html, 1);
+    i64 size = 0;
+    // The block is four bytes longer than the text with its zero.
+    u8* block = HtmlForm(&ClipboardSnapshot, texts, 4, &size,
+                         [](size_t bytes) { return static_cast<u8*>(LocalAlloc(LMEM_FIXED, bytes)); });
+    if (block != nullptr && SetClipboardData(format, block) == nullptr) LocalFree(block);
 }
 
 } // namespace
