@@ -51,7 +51,13 @@ void AppendCellText(const RangeSnapshot* snap, i32 showFormulas, const Cell* cel
         StrBufAppend(out, CellDisplayText(cell));
         return;
     }
-    if (char16_t* made = Host.CellDisplayTextCopy(snap->book, snap->sheet, const_cast<Cell*>(cell))) {
+    // A copy is never calculated: it shows the value it was copied with.
+    Cell* copy = const_cast<Cell*>(cell);
+    const u8 state = copy->calcState;
+    if (copy->calcState == CalcNeeded) copy->calcState = CalcDone;
+    char16_t* made = Host.CellDisplayTextCopy(snap->book, snap->sheet, copy);
+    copy->calcState = state;
+    if (made != nullptr) {
         StrBufAppend(out, made);
         FreeBlock(&made);
         return;
