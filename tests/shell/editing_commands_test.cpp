@@ -24,6 +24,7 @@
 #include "editing/storecell.h"
 #include "formula/recalc.h"
 #include "model/drawinghelpers.h"
+#include "model/drawingobject.h"
 #include "model/reftext.h"
 #include "model/sheet.h"
 #include "model/sheetlists.h"
@@ -693,6 +694,23 @@ TEST_F(Editing, TheClearCommandsTypedForms) {
     EXPECT_EQ(ClearChartCommand(chart, nullptr), 1);
     EXPECT_EQ(chart->series.count, 0);
     FreeChart(&chart);
+}
+
+TEST_F(Editing, ClearAllWithAShapeSelectedDeletesTheShape) {
+    Put("A1=stays");
+    DrawingObject* shape = NewDrawingObject();
+    shape->objectType = ObjRectangle;
+    const i32 index = AddDrawingObject(CurrentBook, SheetNo(), shape, 0);
+    ASSERT_GE(index, 0);
+    ActiveGrid()->selectedObject = index;
+    SelectArea(A("A1"));
+    Run(143);
+    EXPECT_EQ(ActiveGrid()->drawingObjects.count, 0);
+    EXPECT_EQ(ActiveGrid()->selectedObject, -1);
+    EXPECT_EQ(Dump(), "A1=stays");
+    ASSERT_EQ(UndoStack.count, 1);
+    EXPECT_EQ(UndoRecordArrayLast(&UndoStack)->code, UndoObjectDeleted);
+    EXPECT_EQ(UndoRecordArrayLast(&UndoStack)->snapshot.drawingObjects.count, 1);
 }
 
 } // namespace
