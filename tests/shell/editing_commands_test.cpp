@@ -713,4 +713,44 @@ TEST_F(Editing, ClearAllWithAShapeSelectedDeletesTheShape) {
     EXPECT_EQ(UndoRecordArrayLast(&UndoStack)->snapshot.drawingObjects.count, 1);
 }
 
+TEST_F(Editing, PasteWithoutBordersAndValuesWithFormats) {
+    Put("A1=2;A2==A1*3");
+    FormatChange look{};
+    SetFormatChange(&look, FmtBold, 1);
+    SetFormatChange(&look, FmtBottomStyle, 1);
+    SelectArea(A("A1:A2"));
+    ApplyFormatToSelection(&look);
+    ClearFormatChange(&look);
+    FormatChange top{};
+    SetFormatChange(&top, FmtTopStyle, 2);
+    SelectArea(A("D1"));
+    ApplyFormatToSelection(&top);
+    ClearFormatChange(&top);
+    Copy(A("A1:A2"));
+    struct Case {
+        const char* name;
+        i32 mode;
+        const char* after;
+        u32 d1Top, d2Bottom;
+    } cases[] = {
+        {"all but borders", PasteAllButBorders, "D1=2;D2==D1*3", 2, 0},
+        {"values and formats", PasteValuesAndFormats, "D1=2;D2=6", 0, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PasteRequest r;
+        r.mode = c.mode;
+        r.special = 1;
+        EXPECT_EQ(Paste(A("D1"), r), 1);
+        std::string dest, all = Dump() + ";";
+        for (size_t at = 0, end = 0; (end = all.find(';', at)) != std::string::npos; at = end + 1)
+            if (all[at] == 'D') dest += (dest.empty() ? "" : ";") + all.substr(at, end - at);
+        EXPECT_EQ(dest, c.after);
+        EXPECT_TRUE(IsFontBold(ActiveBook()->fonts.data[Fmt(0, 3)->font]));
+        EXPECT_EQ(Fmt(0, 3)->topStyle, c.d1Top);
+        EXPECT_EQ(Fmt(1, 3)->bottomStyle, c.d2Bottom);
+        UndoOnce();
+    }
+}
+
 } // namespace
