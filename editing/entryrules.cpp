@@ -13,6 +13,7 @@
 #include "model/celldisplay.h"
 #include "model/coercion.h"
 #include "model/columnruns.h"
+#include "model/drawinghelpers.h"
 #include "model/eventsink.h"
 #include "model/host.h"
 #include "model/sheet.h"
@@ -212,6 +213,31 @@ i32 AreaHasProtectedCell(i32 book, i32 sheet, const Area* area) {
     return 1;
 }
 
+i32 FilteredRangeHasHiddenParts(i32 book, i32 sheet, const Area* area) {
+    const SheetGrid* g = SheetGridOf(SheetAt(book, sheet));
+    if (g == nullptr || area == nullptr || !IsSheetFiltered(book, sheet)) return 0;
+    return CountHiddenRows(g, area->firstRow, area->lastRow) != 0 ||
+           CountHiddenColumns(g, area->firstColumn, area->lastColumn) != 0;
+}
+
+void ShowMergedCellError() { Host.ShowMessage(u"You cannot change part of a merged cell", u"Gridmoor", MB_OK); }
+
+i32 RangeSplitsMergedCell(i32 book, i32 sheet, const Area* area) {
+    const SheetGrid* g = SheetGridOf(SheetAt(book, sheet));
+    if (g == nullptr || area == nullptr) return 0;
+    for (i32 i = 0; i < g->mergedAreas.count; ++i) {
+        Area cut{};
+        if (!IntersectAreas(g->mergedAreas.data[i], area, &cut)) continue;
+        const i32 rows = CountHiddenRows(g, cut.firstRow, cut.lastRow);
+        const i32 cols = CountHiddenColumns(g, cut.firstColumn, cut.lastColumn);
+        if ((rows > 0 && rows < AreaRowCount(&cut)) || (cols > 0 && cols < AreaColumnCount(&cut))) {
+            ShowMergedCellError();
+            return 1;
+        }
+    }
+    return 0;
+}
+
 i32 ValidationIndexAt(i32 row, i32 col) {
     const SheetGrid* g = ActiveGrid();
     return g != nullptr ? FindValidationAt(g, row, col) : -1;
@@ -299,9 +325,6 @@ void ClearCellContentsInArea(i32 book, i32 sheet, const Area* area, i32 hyperlin
     DeleteHyperlinksInArea(g, area, hyperlinkMode);
 }
 
-namespace {
-
-// Clear Contents, then row fitting, the changed mark and the repaint.
 void ClearRangeContents(i32 book, i32 sheet, const Area* area, i32 hyperlinkMode) {
     ClearCellContentsInArea(book, sheet, area, hyperlinkMode);
     AutoFitEnteredRows(book, sheet, area);
@@ -312,8 +335,6 @@ void ClearRangeContents(i32 book, i32 sheet, const Area* area, i32 hyperlinkMode
         Host.UpdateFormulaBar();
     }
 }
-
-} // namespace
 
 i32 ClearContentsWithUndo() {
     const Workbook* b = ActiveBook();

@@ -13,6 +13,13 @@
 // sheet is protected and a position of the area has a locked format.
 i32 AreaHasProtectedCell(i32 book, i32 sheet, const Area* area);
 
+// 1 when the sheet is filtered and the area holds a hidden row or column.
+i32 FilteredRangeHasHiddenParts(i32 book, i32 sheet, const Area* area);
+// 1 after showing "You cannot change part of a merged cell" when a merged
+// area that meets the area is partly hidden inside it.
+i32 RangeSplitsMergedCell(i32 book, i32 sheet, const Area* area);
+void ShowMergedCellError();
+
 // The index of the validation covering the cell on the active sheet of the
 // current workbook; -1 for none.
 i32 ValidationIndexAt(i32 row, i32 col);
@@ -30,6 +37,9 @@ void AutoFitEnteredRows(i32 book, i32 sheet, const Area* area);
 // Empties the contents of the area's cells (formats stay), recalculates,
 // removes the array formulas inside it and its hyperlinks by mode.
 void ClearCellContentsInArea(i32 book, i32 sheet, const Area* area, i32 hyperlinkMode);
+// ClearCellContentsInArea, then row fitting, the changed mark and the
+// repaint.
+void ClearRangeContents(i32 book, i32 sheet, const Area* area, i32 hyperlinkMode);
 // Clear Contents on the selection (the Delete key), with undo; 0 when the
 // protection or an array formula refused it.
 i32 ClearContentsWithUndo();

@@ -2,12 +2,16 @@
 // operations.
 #include "editing/snapshot.h"
 
+#include <algorithm>
+
+#include "editing/cellhelpers.h"
 #include "editing/shiftcells.h"
 #include "editing/snapshotobjects.h"
 #include "editing/storecell.h"
 #include "foundation/cellformat.h"
 #include "foundation/locale.h"
 #include "formula/formulatext.h"
+#include "formula/recalc.h"
 #include "model/textrecognition.h"
 #include "model/tokens.h"
 #include "model/appoptions.h"
@@ -248,14 +252,7 @@ const Cell* SnapshotCellAt(const RangeSnapshot* snap, i32 row, i32 col) {
 
 // A cell format of the source workbook as an index of the destination's
 // list (the same index within one workbook).
-i32 TranslateFormat(i32 fromBook, i32 toBook, i32 index) {
-    if (fromBook == toBook) return index;
-    const Workbook* from = BookAt(fromBook);
-    Workbook* to = BookAt(toBook);
-    if (from == nullptr || to == nullptr || index < 0 || index >= from->cellFormats.count) return 0;
-    const i32 at = CellFormatArrayIntern(&to->cellFormats, from->cellFormats.data[index]);
-    return at >= 0 ? at : 0;
-}
+i32 TranslateFormat(i32 fromBook, i32 toBook, i32 index) { return TranslateCellFormat(fromBook, index, toBook); }
 
 const CellFormat* FormatOf(const Workbook* b, i32 index) {
     return index >= 0 && index < b->cellFormats.count ? b->cellFormats.data[index] : nullptr;
@@ -394,10 +391,12 @@ void TakeSourceContent(Cell* scratch, const Cell* src, const RangeSnapshot* snap
     CopyTokenArray(&tokens, CellTokens(src));
     if (dr != sr || dc != sc || book != snap->book || transpose) {
         const Area* region = &snap->area;
-        if (transpose)
-            OffsetFormulaReferences(OffsetTranspose, &tokens, snap->book, book, dr - sr, dc - sc, region,
-                                    dr - (sc - region->firstColumn), dc - (sr - region->firstRow));
-        else
+        if (transpose) {
+            // The block's pasted corner, and its offset from the copied one.
+            const i32 anchorRow = dr - (sc - region->firstColumn), anchorColumn = dc - (sr - region->firstRow);
+            OffsetFormulaReferences(OffsetTranspose, &tokens, snap->book, book, anchorRow - region->firstRow,
+                                    anchorColumn - region->firstColumn, region, anchorRow, anchorColumn);
+        } else
             OffsetFormulaReferences(cut ? OffsetCut : OffsetCopy, &tokens, snap->book, book, dr - sr, dc - sc, region,
                                     0, 0);
     }
@@ -433,6 +432,13 @@ void MarkChangedAndRepaint(i32 book, i32 sheet, i32 sizesPasted) {
     if (AppUiState.cellEditMode != 0) Host.CancelCellEdit();
 }
 
+// While a tile of a plain paste is pasted, its cells are collected here
+// (in row-then-column order) and merged into the store in one pass, so
+// that a large paste does not insert cell by cell into the sorted store.
+CellArray* PasteBatch = nullptr;
+// The snapshot cell being pasted in such a tile (no search for it).
+const Cell* PasteSource = nullptr;
+
 // Deletes the stored cells of T; with skipBlanks only those whose snapshot
 // position holds a cell.
 void DeleteCellsOfTile(SheetGrid* g, const Area* T, const RangeSnapshot* snap, i32 skipBlanks) {
@@ -461,8 +467,9 @@ void PasteSnapshotCell(const RangeSnapshot* snap, i32 what, i32 sr, i32 sc, i32 
     Workbook* b = BookAt(book);
     if (g == nullptr || b == nullptr || dr < 0 || dr > MaxRow || dc < 0 || dc > MaxColumn) return;
     const i32 snapDefault = PositionDefaultFormat(&snap->columnRuns, &snap->rowRecords, sr, sc);
-    const Cell* src = SnapshotCellAt(snap, sr, sc);
-    const Cell* D = FindCell(g, dr, dc);
+    const Cell* src = PasteSource != nullptr ? PasteSource : SnapshotCellAt(snap, sr, sc);
+    // A batched tile was emptied first: nothing is stored at the position.
+    const Cell* D = PasteBatch != nullptr ? nullptr : FindCell(g, dr, dc);
     Cell* scratch = NewCell();
     if (scratch == nullptr) return;
     switch (what) {
@@ -484,8 +491,10 @@ void PasteSnapshotCell(const RangeSnapshot* snap, i32 what, i32 sr, i32 sc, i32 
     scratch->column = u16(dc);
     if (PrecedentRefArray* p = CellPrecedents(scratch)) PrecedentRefArrayClear(p, 1);
 
-    i32 format = GetCellFormatIndex(g, dr, dc);
-    if (what != PasteFormulas && what != PasteValues) {
+    i32 format = 0;
+    if (what == PasteFormulas || what == PasteValues) {
+        format = GetCellFormatIndex(g, dr, dc);
+    } else {
         format = TranslateFormat(snap->book, book, src != nullptr ? i32(src->format) : snapDefault);
         CellFormat look = {};
         const CellFormat* f = FormatOf(b, format);
@@ -519,7 +528,18 @@ void PasteSnapshotCell(const RangeSnapshot* snap, i32 what, i32 sr, i32 sc, i32 
         if (nowEmpty && format == PositionDefaultFormat(&g->columnRuns, &g->rows, dr, dc)) {
             if (DeleteCellAt(g, dr, dc) && recalc) RecalcAfterCellChange(book, sheet, dr, dc);
         } else {
-            StoreCell(book, sheet, scratch, recalc, 0);
+            if (PasteBatch != nullptr) {
+                // StoreCell's bookkeeping, without the search and insert.
+                if (CellHasFormula(scratch)) {
+                    if (IsWorksheet(s)) ScanFormulaPrecedents(scratch);
+                    scratch->calcState = CalcNeeded;
+                } else {
+                    scratch->calcState = scratch->value.tag != ValEmpty ? CalcDone : CalcDisplayed;
+                }
+                if (CellArrayAppend(PasteBatch, scratch)) scratch = nullptr;
+            } else {
+                StoreCell(book, sheet, scratch, recalc, 0);
+            }
         }
     }
     if (src != nullptr &&
@@ -583,6 +603,9 @@ void PasteSnapshot(const RangeSnapshot* snap, i32 book, i32 sheet, const Area* d
         sizesPasted = 1;
     }
     const bool plain = what == PasteAll && operation == PasteOpNone && !transpose && !cut;
+    // The cells of every plain tile, merged into the store once at the end.
+    CellArray batch{};
+    bool recalcTiles = false;
     for (i32 r0 = dest->firstRow; r0 <= dest->lastRow; r0 += height) {
         for (i32 c0 = dest->firstColumn; c0 <= dest->lastColumn; c0 += width) {
             if (mask & SnapOwnPositions) {
@@ -606,11 +629,15 @@ void PasteSnapshot(const RangeSnapshot* snap, i32 book, i32 sheet, const Area* d
                                           ListComments | ListHyperlinks,
                                       1);
                 DeleteCellsOfTile(g, &T, snap, skipBlanks);
+                PasteBatch = &batch;
                 for (i32 i = 0; i < snap->cells.count; ++i) {
                     const Cell* c = snap->cells.data[i];
+                    PasteSource = c;
                     PasteSnapshotCell(snap, PasteAll, c->row, c->column, book, sheet, r0 + c->row - from.firstRow,
                                       c0 + c->column - from.firstColumn, 0, PasteOpNone, 0, 0, 0, 0);
                 }
+                PasteSource = nullptr;
+                PasteBatch = nullptr;
                 // A merged area whose first cell held nothing comes back too.
                 for (i32 i = 0; i < snap->mergedAreas.count; ++i) {
                     Area m = *snap->mergedAreas.data[i];
@@ -618,7 +645,7 @@ void PasteSnapshot(const RangeSnapshot* snap, i32 book, i32 sheet, const Area* d
                     OffsetArea(&m, r0 - from.firstRow, c0 - from.firstColumn);
                     AddMergedArea(g, &m);
                 }
-                RecalcAfterRangeChange(book, sheet, &T);
+                recalcTiles = recalc != 0;
             }
             PasteSnapshotLists(g, snap, r0 - from.firstRow, c0 - from.firstColumn, wholeHyperlinks, transpose,
                                mask & (ListValidations | ListCondFormats | ListHyperlinks));
@@ -626,7 +653,41 @@ void PasteSnapshot(const RangeSnapshot* snap, i32 book, i32 sheet, const Area* d
         }
         if (mask & SnapOwnPositions) break;
     }
+    if (batch.count > 0) {
+        // Tiles side by side interleave by row: the batch is sorted first.
+        if (!CellArrayIsSorted(&batch))
+            std::sort(batch.data, batch.data + batch.count,
+                      [](const Cell* a, const Cell* b) { return CompareCells(a, b) < 0; });
+        MergeCellsIntoStore(g, &batch);
+    }
+    CellArrayClear(&batch, 1);
+    if (recalcTiles) RecalcAfterRangeChange(book, sheet, dest);
     MarkChangedAndRepaint(book, sheet, sizesPasted);
+}
+
+void MergeCellsIntoStore(SheetGrid* g, CellArray* batch) {
+    if (batch->count == 0) return;
+    CellArray merged{};
+    if (!CellArrayReserve(&merged, g->cells.count + batch->count)) {
+        // Out of memory: the slow path still keeps the store sorted.
+        for (i32 i = 0; i < batch->count; ++i) {
+            i32 at = 0;
+            FindCellIndex(&g->cells, batch->data[i]->row, batch->data[i]->column, &at);
+            if (!CellArrayInsert(&g->cells, at, batch->data[i])) FreeCell(&batch->data[i]);
+        }
+        batch->count = 0;
+        return;
+    }
+    i32 a = 0, b = 0;
+    while (a < g->cells.count || b < batch->count) {
+        const bool takeStore =
+            b >= batch->count || (a < g->cells.count && CompareCells(g->cells.data[a], batch->data[b]) < 0);
+        merged.data[merged.count++] = takeStore ? g->cells.data[a++] : batch->data[b++];
+    }
+    g->cells.count = 0;
+    batch->count = 0;
+    CellArraySwap(&g->cells, &merged);
+    GrowArrayClearPlain(&merged, 1);
 }
 
 i32 ShiftCellsOnActiveSheet(const Area* area, i32 dRow, i32 dCol, i32 flag) {

@@ -38,6 +38,10 @@ void PasteSnapshotCell(const RangeSnapshot* snap, i32 what, i32 sr, i32 sc, i32 
 // or is appended; 0 when memory ran out.
 i32 MergeConnectorRules(ConnectorRuleArray* dst, const ConnectorRuleArray* src);
 i32 CellFormatIndexAt(i32 book, i32 sheet, i32 row, i32 col);
+// Moves the cells of a sorted batch into the sorted store in one pass; no
+// batch cell may share a position with a stored one.  The batch is left
+// empty.
+void MergeCellsIntoStore(SheetGrid* g, CellArray* batch);
 // Moves the cells of an area of the active sheet by a number of rows or
 // columns, with everything that refers to them; 0 when the sheet holds no
 // cells.

@@ -104,6 +104,11 @@ struct AppHost {
     // Cell entry and the editing commands (editing).
     void (*CancelCellEdit)() = [] {};
     void (*AdjustClipboardSnapshotBook)(i32 closedBook) = [](i32) {};
+    // The text a cell shows, made afresh without a width limit, as a heap
+    // string the caller frees; null when the view cannot make it.
+    char16_t* (*CellDisplayTextCopy)(i32 book, i32 sheet, Cell* cell) = [](i32, i32, Cell*) -> char16_t* {
+        return nullptr;
+    };
     void (*StoreCell)(i32 book, i32 sheet, const Cell* source, i32 recalc, i32 fitRow) = [](i32, i32, const Cell*, i32,
                                                                                             i32) {};
     void (*RecalcAfterCellStore)(i32 book, i32 sheet, const Cell* cell) = [](i32, i32, const Cell*) {};

@@ -64,8 +64,9 @@ TBBUTTON Button(int image, int id, BYTE style = TBSTYLE_BUTTON) {
     b.iBitmap = image;
     b.idCommand = id;
     b.fsStyle = style;
-    // Undo starts greyed: nothing has been done yet.
-    i32 on = id != 0 && IsCommandAvailable(u16(id)) && (id != 130 || CanEditUndo());
+    // Undo starts greyed: nothing has been done yet; Paste follows what the
+    // clipboard holds.
+    i32 on = id != 0 && IsCommandAvailable(u16(id)) && (id != 130 || CanEditUndo()) && (id != 133 || CanEditPaste());
     b.fsState = on ? TBSTATE_ENABLED : 0;
     return b;
 }

@@ -1,6 +1,8 @@
 // The Ctrl shortcuts of the main window and the commands only keys reach.
 #include "shell/shortcuts.h"
 
+#include "editing/rangeformat.h"
+
 #include <cstdio>
 
 #include "foundation/cellformat.h"
@@ -107,25 +109,6 @@ char16_t KeyCharacter(WPARAM key) {
     return char16_t(towupper(char16_t(c & 0xFFFF)));
 }
 
-// A new font index from the old one with one switch changed.
-i32 SwitchedFont(Workbook* b, i32 font, i32 kind, i32 on) {
-    if (font < 0 || font >= b->fonts.count) font = 0;
-    if (b->fonts.count == 0) return -1;
-    Font f{};
-    CopyFont(&f, b->fonts.data[font]);
-    f.cachedZoom = 0;
-    f.screenFont = f.scriptFont = f.resolutionFont = nullptr;
-    switch (kind) {
-        case 1: SetFontBold(&f, on); break;
-        case 2: SetFontItalic(&f, on); break;
-        case 3: SetFontUnderline(&f, on ? 1 : 0); break;
-        default: break;
-    }
-    const i32 index = FontArrayIntern(&b->fonts, &f);
-    FreeBlock(&f.faceName);
-    return index;
-}
-
 i32 FontSwitchOf(const Font* f, i32 kind) {
     switch (kind) {
         case 1: return IsFontBold(f);
@@ -134,33 +117,6 @@ i32 FontSwitchOf(const Font* f, i32 kind) {
         default: return 0;
     }
 }
-
-// The cell takes the switch in its own font and in the fonts of its runs.
-void SwitchCellFont(Workbook* b, Cell* c, i32 kind, i32 on) {
-    const CellFormat* now = CellFormatAt(b, c->format);
-    if (now == nullptr) return;
-    CellFormat f;
-    CopyCellFormat(&f, now);
-    const i32 font = SwitchedFont(b, i32(f.font), kind, on);
-    if (font >= 0) f.font = u32(font);
-    const i32 index = CellFormatArrayIntern(&b->cellFormats, &f);
-    if (index >= 0) c->format = u32(index);
-    if (CellTextRuns(c) != nullptr) {
-        TextRunArray runs{};
-        UnpackTextRuns(CellTextRuns(c), &runs);
-        for (i32 i = 0; i < runs.count; ++i) {
-            const i32 changed = SwitchedFont(b, runs.data[i]->font, kind, on);
-            if (changed >= 0) runs.data[i]->font = changed;
-        }
-        SetCellTextRuns(c, PackTextRuns(&runs));
-        TextRunArrayClear(&runs, 1);
-    }
-    if (c->calcState == CalcDisplayed) c->calcState = CalcDone;
-}
-
-// Above this many positions only the stored cells of the selection take a
-// font switch; smaller selections get cells of their own where none is.
-constexpr i64 kFormatEveryPositionLimit = 1 << 16;
 
 } // namespace
 
@@ -278,36 +234,18 @@ void CmdEditClearContents(u16, const CommandEntry*) {
 void ToggleFontAttribute(i32 kind) {
     Workbook* b = ActiveBook();
     SheetGrid* g = ActiveGrid();
-    if (b == nullptr || g == nullptr || !IsGridSheet(ActiveSheetOf(b))) return;
+    if (b == nullptr || g == nullptr || !IsGridSheet(ActiveSheetOf(b)) || b->fonts.count == 0) return;
     ClearEndKeyMode();
     const Area area = g->selection;
     if (AreaHasProtectedCell(CurrentBook, b->activeSheet, &area)) return;
+    // The whole selection follows the active cell's font.
     const CellFormat* active = CellFormatAt(b, u32(GetCellFormatIndex(g, g->activeCell.row, g->activeCell.column)));
     const i32 font = active != nullptr ? i32(active->font) : 0;
-    if (b->fonts.count == 0) return;
     const i32 on = !FontSwitchOf(b->fonts.data[font < b->fonts.count ? font : 0], kind);
-    PushRangeUndo(UndoFormatCells, CurrentBook, b->activeSheet, &area, SnapCells | SnapColumnRuns | SnapRowRecords);
-    const i64 positions = i64(AreaRowCount(&area)) * i64(AreaColumnCount(&area));
-    if (positions <= kFormatEveryPositionLimit) {
-        for (i32 row = area.firstRow; row <= area.lastRow; ++row)
-            for (i32 col = area.firstColumn; col <= area.lastColumn; ++col) {
-                const i32 format = GetCellFormatIndex(g, row, col);
-                Cell* c = GetOrInsertCell(g, row, col);
-                if (c == nullptr) continue;
-                if (c->value.tag == ValEmpty && !CellHasFormula(c) && c->calcState == 0) {
-                    c->format = u32(format);
-                    c->calcState = CalcDisplayed;
-                }
-                SwitchCellFont(b, c, kind, on);
-            }
-    } else {
-        for (i32 i = 0; i < g->cells.count; ++i) {
-            Cell* c = g->cells.data[i];
-            if (AreaContainsCell(&area, c->row, c->column)) SwitchCellFont(b, c, kind, on);
-        }
-    }
-    b->dirty = 1;
-    InvalidateGridRect();
+    FormatChange change{};
+    SetFormatChange(&change, kind == 1 ? FmtBold : kind == 2 ? FmtItalic : FmtUnderline, on);
+    ApplyFormatToSelectionWithUndo(&change);
+    ClearFormatChange(&change);
     FireSheetChange(b, SheetAt(CurrentBook, b->activeSheet), &area);
 }
 

@@ -1,4 +1,5 @@
 // Start-up and shutdown.
+#include "editing/clipboard.h"
 #include "dialogs/customcontrols.h"
 #include "dialogs/scrollcontrol.h"
 #include "foundation/arrays.h"
@@ -235,6 +236,7 @@ void FreeAppGlobals() {
     FreeBlock(&AppUiState.companyName);
     StrArrayFree(&AppUiState.recentFiles, 1);
     SetCustomStatusText(nullptr);
+    ReleaseClipboardData();
 }
 
 void SaveStateOnExit() {

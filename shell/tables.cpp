@@ -10,6 +10,7 @@
 #include "formula/dispatch.h"
 #include "formula/formulaengine.h"
 #include "functions/bodytable.h"
+#include "editing/clipboard.h"
 #include "editing/storecell.h"
 #include "foundation/shellservices.h"
 #include "grid/anchoring.h"
@@ -32,6 +33,8 @@
 #include "model/workbook.h"
 #include "platform/msgbox.h"
 #include "shell/busycursor.h"
+#include "shell/editcmds.h"
+#include "shell/menus_services.h"
 #include "shell/keyboard.h"
 #include "shell/fileformats.h"
 #include "shell/menus.h"
@@ -96,6 +99,9 @@ AppHost ProgramHost() {
         SetSheetSelection(book, sheet, &selection, 0, g->activeCell.row, g->activeCell.column, 0);
     };
     h.ShowShiftCellsDialog = [](i32 insert, i32* choice) { return ShowShiftCellsDialog(MainWindow, insert, choice); };
+    h.UpdatePasteButton = UpdatePasteButton;
+    h.AdjustClipboardSnapshotBook = AdjustClipboardSnapshotBook;
+    h.CellDisplayTextCopy = GetCellDisplayText;
     return h;
 }
 
@@ -132,6 +138,8 @@ MacroEventSink ProgramMacroEvents() {
 
 void InstallProgramTables() {
     InstallAppHost(ProgramHost());
+    MenuLinks.InternalClipboardMarked = InternalClipboardMarked;
+    MenuLinks.ClearInternalClipboard = ClearInternalClipboard;
     InstallMacroEventSink(ProgramMacroEvents());
     RegisterFunctionBodies({FunctionBodyTable, size_t(FunctionBodyTableCount)});
     RegisterProgramFileFormats();

@@ -1,0 +1,206 @@
+// The clear operations and the Clear command.
+#include "editing/clear.h"
+
+#include "editing/entryrules.h"
+#include "editing/snapshot.h"
+#include "editing/storecell.h"
+#include "model/columnruns.h"
+#include "model/drawinghelpers.h"
+#include "model/condformat.h"
+#include "model/drawingobject.h"
+#include "model/eventsink.h"
+#include "model/host.h"
+#include "model/textrecognition.h"
+#include "model/sheet.h"
+#include "model/sheetlists.h"
+#include "model/workbook.h"
+#include "platform/wcrt.h"
+
+namespace {
+
+constexpr u32 kClearUndoWhat = 895;
+
+struct ActiveRange {
+    i32 book;
+    i32 sheet;
+    Area area;
+};
+
+bool ActiveSelection(ActiveRange* out) {
+    const Workbook* b = ActiveBook();
+    const SheetGrid* g = ActiveGrid();
+    if (b == nullptr || g == nullptr || !IsGridSheet(ActiveSheetOf(b))) return false;
+    *out = ActiveRange{CurrentBook, b->activeSheet, g->selection};
+    return true;
+}
+
+void FireChange(i32 book, i32 sheet, const Area* area) {
+    MacroEvents.FireSheetChange(BookAt(book), SheetAt(book, sheet), area);
+}
+
+// The type as a whole number from lo to hi; 0 when it is not one.
+i32 ReadType(const char16_t* text, i32 fallback, i32 hi) {
+    if (text == nullptr || text[0] == 0) return fallback;
+    double x = 0;
+    if (!ParseNumberText(text, &x) || x != double(i32(x)) || x < 1 || x > hi) return 0;
+    return i32(x);
+}
+
+} // namespace
+
+void ClearFormats(i32 book, i32 sheet, const Area* a) {
+    SheetGrid* g = SheetGridOf(SheetAt(book, sheet));
+    Workbook* b = BookAt(book);
+    if (g == nullptr || b == nullptr) return;
+    if (a->firstRow == 0 && a->lastRow == MaxRow) {
+        for (i32 col = a->firstColumn; col <= a->lastColumn; ++col) {
+            const ColumnProps* now = ColumnRunArrayGetOrNull(&g->columnRuns, col);
+            if (now == nullptr || now->format == 0) continue;
+            ColumnProps p = *now;
+            p.format = 0;
+            ColumnRunArraySet(&g->columnRuns, col, &p);
+        }
+    }
+    i32 i = 0;
+    FindCellIndex(&g->cells, a->firstRow, a->firstColumn, &i);
+    for (; i < g->cells.count; ++i) {
+        Cell* c = g->cells.data[i];
+        if (c->row > a->lastRow) break;
+        if (c->column < a->firstColumn || c->column > a->lastColumn) continue;
+        c->format = 0;
+        if (c->calcState == CalcDisplayed) c->calcState = CalcDone;
+    }
+    RecalcAfterRangeChange(book, sheet, a);
+    Host.MarkScrollRangesDirty();
+    DeleteMergedAreasInArea(g, a);
+    b->dirty = 1;
+    if (book == CurrentBook) Host.InvalidateGridRect();
+}
+
+void ClearFormatsOnActiveSheet(const Area* area) {
+    const Workbook* b = ActiveBook();
+    if (b != nullptr) ClearFormats(CurrentBook, b->activeSheet, area);
+}
+
+void ClearComments(i32 book, i32 sheet, const Area* a) {
+    SheetGrid* g = SheetGridOf(SheetAt(book, sheet));
+    Workbook* b = BookAt(book);
+    if (g == nullptr || b == nullptr) return;
+    DeleteCommentsInArea(g, a);
+    b->dirty = 1;
+    if (book == CurrentBook && b->activeSheet == sheet) Host.InvalidateGridRect();
+}
+
+i32 ClearAll(i32 book, i32 sheet, const Area* a, i32 undo) {
+    SheetGrid* g = SheetGridOf(SheetAt(book, sheet));
+    if (g == nullptr) return 0;
+    if (AreaHasProtectedCell(book, sheet, a)) return 0;
+    if (WarnIfAreaSplitsArray(g, a)) return 0;
+    if (undo) PushRangeUndo(UndoClear, book, sheet, a, kClearUndoWhat);
+    ClearFormats(book, sheet, a);
+    ClearRangeContents(book, sheet, a, 2);
+    ClearComments(book, sheet, a);
+    TrimValidationAreas(g, a);
+    TrimConditionalFormatAreas(g, a);
+    FireChange(book, sheet, a);
+    return 1;
+}
+
+i32 ClearAllOnActiveSheet() {
+    ActiveRange r{};
+    return ActiveSelection(&r) ? ClearAll(r.book, r.sheet, &r.area, 1) : 0;
+}
+
+i32 ClearFormatsWithUndo() {
+    ActiveRange r{};
+    if (!ActiveSelection(&r) || AreaHasProtectedCell(r.book, r.sheet, &r.area)) return 0;
+    PushRangeUndo(UndoClear, r.book, r.sheet, &r.area, kClearUndoWhat);
+    ClearFormats(r.book, r.sheet, &r.area);
+    FireChange(r.book, r.sheet, &r.area);
+    return 1;
+}
+
+i32 ClearCommentsWithUndo(i32 book, i32 sheet, const Area* area) {
+    if (AreaHasProtectedCell(book, sheet, area)) return 0;
+    PushRangeUndo(UndoClear, book, sheet, area, kClearUndoWhat);
+    ClearComments(book, sheet, area);
+    return 1;
+}
+
+i32 ClearCommentsOnActiveSheet() {
+    ActiveRange r{};
+    return ActiveSelection(&r) ? ClearCommentsWithUndo(r.book, r.sheet, &r.area) : 0;
+}
+
+void DeleteSelectedObject() {
+    const Workbook* b = ActiveBook();
+    SheetGrid* g = ActiveGrid();
+    if (b == nullptr || g == nullptr) return;
+    const i32 i = g->selectedObject;
+    if (i < 0 || i >= g->drawingObjects.count) return;
+    g->selectedObject = -1;
+    if (PushSheetUndo(CurrentBook, b->activeSheet, UndoObjectDeleted)) {
+        UndoRecord* record = UndoRecordArrayLast(&UndoStack);
+        const DrawingObject* o = g->drawingObjects.data[i];
+        DrawingObject* copy = NewDrawingObject();
+        if (copy != nullptr) {
+            CopyDrawingObject(copy, o);
+            if (!GrowArrayAppend(&record->snapshot.drawingObjects, copy)) FreeDrawingObject(&copy);
+        }
+        IntArrayAppend(&record->integers, i);
+        // The rules the object is the connector of, else those that end at it.
+        ConnectorRuleArray own{};
+        for (i32 k = 0; k < g->connectorRules.count; ++k) {
+            const ConnectorRule* rule = g->connectorRules.data[k];
+            if (rule->connectorShape == o->shapeId) {
+                GrowArrayClearPlain(&own, 0);
+                GrowArrayAppend(&own, const_cast<ConnectorRule*>(rule));
+                break;
+            }
+            if (rule->beginShape == o->shapeId || rule->endShape == o->shapeId)
+                GrowArrayAppend(&own, const_cast<ConnectorRule*>(rule));
+        }
+        MergeConnectorRules(&record->snapshot.connectorRules, &own);
+        GrowArrayClearPlain(&own, 1);
+    }
+    DeleteDrawingObjectAt(g, i);
+    BookAt(CurrentBook)->dirty = 1;
+    Host.InvalidateGridRect();
+}
+
+void DeleteChartSeries(ChartSeriesArray* list, i32 i) {
+    if (i < 0 || i >= list->count) return;
+    if (list->data[i]->parentSeries == 0) {
+        for (i32 k = list->count - 1; k >= 0; --k) {
+            if (k == i || list->data[k]->parentSeries != i + 1) continue;
+            DeleteChartSeries(list, k);
+            if (k < i) {
+                // The series and the link value sought move down by one.
+                --i;
+            }
+        }
+    }
+    for (i32 k = 0; k < list->count; ++k)
+        if (list->data[k]->parentSeries > i + 1) --list->data[k]->parentSeries;
+    ChartSeriesArrayDelete(list, i);
+}
+
+i32 ClearCellsCommand(const char16_t* text) {
+    const i32 type = ReadType(text, ClearTypeContents, 4);
+    if (type == 0) return -1;
+    switch (type) {
+        case ClearTypeAll: ClearAllOnActiveSheet(); break;
+        case ClearTypeFormats: ClearFormatsWithUndo(); break;
+        case ClearTypeContents: ClearContentsWithUndo(); break;
+        default: ClearCommentsOnActiveSheet(); break;
+    }
+    return 1;
+}
+
+i32 ClearChartCommand(Chart* chart, const char16_t* text) {
+    const i32 type = ReadType(text, 1, 3);
+    if (type == 0) return -1;
+    if (chart != nullptr && type != 2)
+        while (chart->series.count > 0) DeleteChartSeries(&chart->series, 0);
+    return 1;
+}

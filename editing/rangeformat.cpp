@@ -1,0 +1,440 @@
+// Applying a FormatChange to cells, row records and column runs.
+#include "editing/rangeformat.h"
+
+#include "editing/entryrules.h"
+#include "editing/snapshot.h"
+#include "editing/storecell.h"
+#include "foundation/cellformat.h"
+#include "foundation/font.h"
+#include "foundation/memory.h"
+#include "foundation/richtext.h"
+#include "model/celldisplay.h"
+#include "model/columnruns.h"
+#include "model/host.h"
+#include "model/sheet.h"
+#include "model/sheetlists.h"
+#include "model/workbook.h"
+#include "platform/wcrt.h"
+
+namespace {
+
+constexpr u32 kFlagLocked = 1;
+constexpr u32 kFlagFormulaHidden = 2;
+constexpr u32 kFlagWrap = 16;
+constexpr u32 kAutomaticForeground = 64;
+constexpr u32 kAutomaticBackground = 65;
+// Above this many positions a range that is neither whole rows nor whole
+// columns formats only its stored cells: a cell for every position would
+// not fit in memory.
+constexpr i64 kMakeCellsLimit = 1 << 20;
+constexpr u32 kUndoFormatWhat = SnapCells | SnapColumnRuns | SnapArrayFormulas | SnapMergedAreas | SnapRowRecords;
+
+bool Set(const FormatChange* c, i32 pair) { return c->pairs[pair].set != 0; }
+u32 Value(const FormatChange* c, i32 pair) { return u32(c->pairs[pair].value); }
+
+bool AnyFontPair(const FormatChange* c) {
+    for (i32 p = FmtFaceName; p <= FmtFontColour; ++p)
+        if (Set(c, p)) return true;
+    return false;
+}
+
+// The font index that font becomes under the change (interned).
+i32 ChangedFont(Workbook* b, i32 font, const FormatChange* c) {
+    if (b->fonts.count == 0) return font;
+    if (font < 0 || font >= b->fonts.count) font = 0;
+    Font f{};
+    CopyFont(&f, b->fonts.data[font]);
+    f.cachedZoom = 0;
+    f.screenFont = f.scriptFont = f.resolutionFont = nullptr;
+    if (Set(c, FmtFaceName) && c->faceName != nullptr) SetFontFaceName(&f, c->faceName);
+    if (Set(c, FmtBold)) f.weight = Value(c, FmtBold) ? 700 : 400;
+    if (Set(c, FmtItalic)) SetFontItalic(&f, i32(Value(c, FmtItalic)));
+    if (Set(c, FmtUnderline)) f.underline = Value(c, FmtUnderline);
+    if (Set(c, FmtStrikeout)) SetFontStrikeout(&f, i32(Value(c, FmtStrikeout)));
+    if (Set(c, FmtScript)) f.script = i32(Value(c, FmtScript));
+    if (Set(c, FmtFontHeight)) f.height = i32(Value(c, FmtFontHeight));
+    if (Set(c, FmtFontColour)) f.colour = Value(c, FmtFontColour);
+    const i32 index = FontArrayIntern(&b->fonts, &f);
+    FreeBlock(&f.faceName);
+    return index >= 0 ? index : font;
+}
+
+// The runs of a rich text take the font change within the character range;
+// returns the new base font (the font of the text outside any run).
+i32 ChangeTextRuns(Workbook* b, Cell* cell, i32 baseFont, const FormatChange* c) {
+    const i32 length = i32(wcslen(cell->value.text));
+    i32 first = c->pairs[FmtCharRange].set ? i32(c->pairs[FmtCharRange].set) : 0;
+    i32 count = c->pairs[FmtCharRange].value;
+    const bool whole = first == 0 && count == 0;
+    if (whole) count = length;
+    if (first > length) first = length;
+    const i32 end = first + count > length ? length : first + count;
+    TextRunArray runs{};
+    UnpackTextRuns(CellTextRuns(cell), &runs);
+    if (runs.count == 0 || runs.data[0]->position > 0) {
+        TextRun* head = NewTextRun();
+        if (head != nullptr) {
+            head->position = 0;
+            head->font = baseFont;
+            TextRunArrayInsert(&runs, 0, head);
+        }
+    }
+    // Split at the range's ends so that every run lies inside or outside it.
+    auto fontAt = [&](i32 position) {
+        i32 font = baseFont;
+        for (i32 i = 0; i < runs.count && runs.data[i]->position <= position; ++i) font = runs.data[i]->font;
+        return font;
+    };
+    auto splitAt = [&](i32 position) {
+        if (position <= 0 || position >= length) return;
+        i32 i = 0;
+        while (i < runs.count && runs.data[i]->position < position) ++i;
+        if (i < runs.count && runs.data[i]->position == position) return;
+        TextRun* r = NewTextRun();
+        if (r == nullptr) return;
+        r->position = position;
+        r->font = fontAt(position);
+        TextRunArrayInsert(&runs, i, r);
+    };
+    splitAt(first);
+    splitAt(end);
+    for (i32 i = 0; i < runs.count; ++i) {
+        TextRun* r = runs.data[i];
+        if (r->position >= first && r->position < end) r->font = ChangedFont(b, r->font, c);
+    }
+    const i32 newBase = whole ? ChangedFont(b, baseFont, c) : baseFont;
+    TextRunArrayNormalize(&runs, length);
+    if (runs.count > 0 && runs.data[0]->position == 0 && runs.data[0]->font == newBase) TextRunArrayDelete(&runs, 0);
+    SetCellTextRuns(cell, PackTextRuns(&runs));
+    TextRunArrayClear(&runs, 1);
+    return newBase;
+}
+
+// The pair of the border on one side of a position: its outline pair on the
+// Area's edge, else the inner pair.
+struct BorderPairs {
+    i32 top, bottom, left, right; // style pairs; the colour pair follows each
+};
+BorderPairs PairsAt(const Area* a, i32 row, i32 col) {
+    return BorderPairs{row == a->firstRow ? FmtTopStyle : FmtInnerHorizontalStyle,
+                       row == a->lastRow ? FmtBottomStyle : FmtInnerHorizontalStyle,
+                       col == a->firstColumn ? FmtLeftStyle : FmtInnerVerticalStyle,
+                       col == a->lastColumn ? FmtRightStyle : FmtInnerVerticalStyle};
+}
+
+void SetBorder(const FormatChange* c, i32 pair, u32* style, u32* colour) {
+    if (Set(c, pair)) *style = Value(c, pair);
+    if (Set(c, pair + 1)) *colour = Value(c, pair + 1);
+}
+
+Cell* NewEmptyCellAt(i32 book, i32 sheet, i32 row, i32 col, i32 format) {
+    Cell* scratch = NewCell();
+    if (scratch == nullptr) return nullptr;
+    scratch->row = row;
+    scratch->column = u16(col);
+    scratch->format = u32(format);
+    StoreCell(book, sheet, scratch, 0, 0);
+    FreeCell(&scratch);
+    return FindCell(SheetGridOf(SheetAt(book, sheet)), row, col);
+}
+
+void SetCellFormatIndex(Cell* c, i32 format) {
+    if (c->format != u32(format) && c->calcState == CalcDisplayed) c->calcState = CalcDone;
+    c->format = u32(format);
+}
+
+// The neighbour across one edge takes the new border on its facing side
+// when it already has a border there.
+enum Side { Top, Bottom, Left, Right };
+void FollowNeighbour(i32 book, i32 sheet, i32 row, i32 col, Side facing, const FormatChange* c, i32 pair) {
+    Workbook* b = BookAt(book);
+    SheetGrid* g = SheetGridOf(SheetAt(book, sheet));
+    if (row < 0 || row > MaxRow || col < 0 || col > MaxColumn) return;
+    Cell* cell = FindCell(g, row, col);
+    const i32 index = cell != nullptr ? i32(cell->format) : GetCellFormatIndex(g, row, col);
+    const CellFormat* now = EntryCellFormat(b, u32(index));
+    if (now == nullptr) return;
+    CellFormat f = *now;
+    u32* style = facing == Top      ? &f.topStyle
+                 : facing == Bottom ? &f.bottomStyle
+                 : facing == Left   ? &f.leftStyle
+                                    : &f.rightStyle;
+    u32* colour = facing == Top      ? &f.topColour
+                  : facing == Bottom ? &f.bottomColour
+                  : facing == Left   ? &f.leftColour
+                                     : &f.rightColour;
+    if (*style == 0) return;
+    SetBorder(c, pair, style, colour);
+    const i32 at = CellFormatArrayIntern(&b->cellFormats, &f);
+    if (at < 0 || at == index) return;
+    if (cell != nullptr)
+        SetCellFormatIndex(cell, at);
+    else
+        NewEmptyCellAt(book, sheet, row, col, at);
+}
+
+bool Flagged(const FormatChange* c, i32 pair) { return Set(c, pair) || Set(c, pair + 1); }
+
+// The outside neighbours of a position on the Area's edges.
+void FollowNeighbours(i32 book, i32 sheet, const Area* a, i32 row, i32 col, const FormatChange* c) {
+    if (row == a->firstRow && row > 0 && Flagged(c, FmtTopStyle))
+        FollowNeighbour(book, sheet, row - 1, col, Bottom, c, FmtTopStyle);
+    if (row == a->lastRow && row < MaxRow && Flagged(c, FmtBottomStyle))
+        FollowNeighbour(book, sheet, row + 1, col, Top, c, FmtBottomStyle);
+    if (col == a->firstColumn && col > 0 && Flagged(c, FmtLeftStyle))
+        FollowNeighbour(book, sheet, row, col - 1, Right, c, FmtLeftStyle);
+    if (col == a->lastColumn && col < MaxColumn && Flagged(c, FmtRightStyle))
+        FollowNeighbour(book, sheet, row, col + 1, Left, c, FmtRightStyle);
+}
+
+// Merging: the first cell with contents (in row-then-column order) moves
+// to the top-left corner, the rest of the Area is emptied.
+void MergeArea(i32 book, i32 sheet, const Area* a) {
+    SheetGrid* g = SheetGridOf(SheetAt(book, sheet));
+    Cell* kept = nullptr;
+    i32 i = 0;
+    FindCellIndex(&g->cells, a->firstRow, a->firstColumn, &i);
+    for (; i < g->cells.count && kept == nullptr; ++i) {
+        const Cell* c = g->cells.data[i];
+        if (c->row > a->lastRow) break;
+        if (c->column < a->firstColumn || c->column > a->lastColumn) continue;
+        if (!CellHasFormula(c) && c->value.tag == ValEmpty) continue;
+        kept = NewCell();
+        if (kept != nullptr) CopyCell(kept, c);
+    }
+    ClearRangeContents(book, sheet, a, 1);
+    ClearSheetListsInArea(g, a, ListHyperlinks | ListMergedAreas | ListArrayFormulas, 1);
+    if (kept != nullptr) {
+        kept->row = a->firstRow;
+        kept->column = u16(a->firstColumn);
+        StoreCell(book, sheet, kept, 1, 1);
+        FreeCell(&kept);
+    }
+    AddMergedArea(g, a);
+}
+
+// A position without a cell gets a new empty one in the batch (merged into
+// the store afterwards, in row-then-column order).
+void FormatPosition(i32 book, i32 sheet, const Area* a, i32 row, i32 col, const FormatChange* c, CellArray* batch) {
+    SheetGrid* g = SheetGridOf(SheetAt(book, sheet));
+    if (Cell* cell = FindCell(g, row, col)) {
+        SetCellFormatIndex(cell, ApplyChangeToFormat(book, i32(cell->format), c, row, col, a, cell));
+        return;
+    }
+    Cell* made = NewCell();
+    if (made == nullptr) return;
+    made->row = row;
+    made->column = u16(col);
+    made->format = u32(ApplyChangeToFormat(book, GetCellFormatIndex(g, row, col), c, row, col, a, nullptr));
+    made->calcState = CalcDisplayed;
+    if (!CellArrayAppend(batch, made)) FreeCell(&made);
+}
+
+void FormatWholeRows(i32 book, i32 sheet, const Area* a, const FormatChange* c) {
+    SheetGrid* g = SheetGridOf(SheetAt(book, sheet));
+    for (i32 r = a->firstRow; r <= a->lastRow; ++r) {
+        RowProps p{};
+        GetRowRecord(g, r, &p);
+        const i32 old = p.customFormat ? i32(p.format) : 0;
+        p.format = u32(ApplyChangeToFormat(book, old, c, r, -1, a, nullptr));
+        p.customFormat = 1;
+        RowInfoArraySet(&g->rows, r, &p);
+    }
+    // Stored cells take the change; under a column run a cell is made so
+    // that the row's new format shows through the run.
+    for (i32 r = a->firstRow; r <= a->lastRow; ++r) {
+        const RowProps* rec = RowInfoArrayGet(&g->rows, r);
+        const i32 rowFormat = rec != nullptr ? i32(rec->format) : 0;
+        for (i32 k = 0; k < g->columnRuns.count; ++k) {
+            const ColumnRun* run = g->columnRuns.data[k];
+            for (i32 col = run->first; col <= run->last; ++col)
+                if (FindCell(g, r, col) == nullptr) NewEmptyCellAt(book, sheet, r, col, rowFormat);
+        }
+        i32 begin = 0, end = 0;
+        RowCellRange(g, r, 0, MaxColumn, &begin, &end);
+        for (i32 i = begin; i < end; ++i) {
+            Cell* cell = g->cells.data[i];
+            SetCellFormatIndex(cell, ApplyChangeToFormat(book, i32(cell->format), c, r, cell->column, a, cell));
+        }
+    }
+}
+
+void FormatWholeColumns(i32 book, i32 sheet, const Area* a, const FormatChange* c) {
+    SheetGrid* g = SheetGridOf(SheetAt(book, sheet));
+    for (i32 col = a->firstColumn; col <= a->lastColumn; ++col) {
+        const ColumnProps* now = ColumnRunArrayGetOrNull(&g->columnRuns, col);
+        ColumnProps p = now != nullptr ? *now : ColumnProps{};
+        p.format = ApplyChangeToFormat(book, now != nullptr ? now->format : 0, c, -1, col, a, nullptr);
+        ColumnRunArraySet(&g->columnRuns, col, &p);
+    }
+    // The runs beside the formatted columns follow their facing borders.
+    Workbook* b = BookAt(book);
+    auto followRun = [&](i32 col, Side facing, i32 pair) {
+        if (col < 0 || col > MaxColumn || !Flagged(c, pair)) return;
+        const ColumnProps* now = ColumnRunArrayGetOrNull(&g->columnRuns, col);
+        if (now == nullptr) return;
+        const CellFormat* f0 = EntryCellFormat(b, u32(now->format));
+        if (f0 == nullptr) return;
+        CellFormat f = *f0;
+        u32* style = facing == Left ? &f.leftStyle : &f.rightStyle;
+        if (*style == 0) return;
+        SetBorder(c, pair, style, facing == Left ? &f.leftColour : &f.rightColour);
+        ColumnProps p = *now;
+        const i32 at = CellFormatArrayIntern(&b->cellFormats, &f);
+        if (at >= 0) p.format = at;
+        ColumnRunArraySet(&g->columnRuns, col, &p);
+    };
+    followRun(a->firstColumn - 1, Right, FmtLeftStyle);
+    followRun(a->lastColumn + 1, Left, FmtRightStyle);
+    // Rows with a format of their own get cells, so that the columns' new
+    // format shows there; stored cells take the change.
+    for (i32 k = 0; k < g->rows.count; ++k) {
+        const RowInfo* rec = g->rows.data[k];
+        if (!rec->props.customFormat) continue;
+        for (i32 col = a->firstColumn; col <= a->lastColumn; ++col)
+            if (FindCell(g, rec->row, col) == nullptr) {
+                const ColumnProps* p = ColumnRunArrayGetOrNull(&g->columnRuns, col);
+                NewEmptyCellAt(book, sheet, rec->row, col, p != nullptr ? p->format : 0);
+            }
+    }
+    for (i32 i = 0; i < g->cells.count; ++i) {
+        Cell* cell = g->cells.data[i];
+        if (cell->column < a->firstColumn || cell->column > a->lastColumn) continue;
+        SetCellFormatIndex(cell, ApplyChangeToFormat(book, i32(cell->format), c, cell->row, cell->column, a, cell));
+    }
+}
+
+} // namespace
+
+void SetFormatChange(FormatChange* change, i32 pair, i32 value) {
+    if (pair < 0 || pair >= FmtPairCount) return;
+    change->pairs[pair].set = 1;
+    change->pairs[pair].value = value;
+}
+
+void SetFormatChangeFaceName(FormatChange* change, const char16_t* face) {
+    SetWideString(&change->faceName, face);
+    change->pairs[FmtFaceName].set = 1;
+}
+
+void ClearFormatChange(FormatChange* change) {
+    FreeBlock(&change->faceName);
+    *change = FormatChange{};
+}
+
+i32 ApplyChangeToFormat(i32 book, i32 index, const FormatChange* c, i32 row, i32 col, const Area* area, Cell* cell) {
+    Workbook* b = BookAt(book);
+    if (b == nullptr) return index;
+    const CellFormat* from = EntryCellFormat(b, u32(index));
+    CellFormat f;
+    if (from != nullptr)
+        f = *from;
+    else
+        InitCellFormat(&f);
+    if (Set(c, FmtNumberFormat)) f.numberFormat = Value(c, FmtNumberFormat);
+    if (Set(c, FmtHorizontalAlign)) f.horizontalAlign = Value(c, FmtHorizontalAlign);
+    if (Set(c, FmtVerticalAlign)) f.verticalAlign = Value(c, FmtVerticalAlign);
+    if (Set(c, FmtWrap)) f.flags = Value(c, FmtWrap) ? (f.flags | kFlagWrap) : (f.flags & ~kFlagWrap);
+    if (Set(c, FmtRotation)) f.rotation = Value(c, FmtRotation);
+    if (AnyFontPair(c)) {
+        const bool ranged = c->pairs[FmtCharRange].set != 0 || c->pairs[FmtCharRange].value != 0;
+        if (cell != nullptr && !CellHasFormula(cell) && cell->value.tag == ValString && cell->value.text != nullptr &&
+            cell->value.text[0] != 0 && (CellTextRuns(cell) != nullptr || ranged))
+            f.font = u32(ChangeTextRuns(b, cell, i32(f.font), c));
+        else
+            f.font = u32(ChangedFont(b, i32(f.font), c));
+    }
+    const BorderPairs p = PairsAt(area, row, col);
+    SetBorder(c, p.top, &f.topStyle, &f.topColour);
+    SetBorder(c, p.bottom, &f.bottomStyle, &f.bottomColour);
+    SetBorder(c, p.left, &f.leftStyle, &f.leftColour);
+    SetBorder(c, p.right, &f.rightStyle, &f.rightColour);
+    if (Set(c, FmtPattern) || Set(c, FmtPatternForeground) || Set(c, FmtPatternBackground)) {
+        if (Set(c, FmtPattern)) f.fillPattern = Value(c, FmtPattern);
+        if (Set(c, FmtPatternForeground))
+            f.patternColour =
+                c->pairs[FmtPatternForeground].value < 0 ? kAutomaticForeground : Value(c, FmtPatternForeground);
+        if (Set(c, FmtPatternBackground))
+            f.backgroundColour =
+                c->pairs[FmtPatternBackground].value < 0 ? kAutomaticBackground : Value(c, FmtPatternBackground);
+        if (f.fillPattern == 0) {
+            f.backgroundColour = kAutomaticBackground;
+            if (Set(c, FmtPattern))
+                f.patternColour = kAutomaticForeground;
+            else if (Set(c, FmtPatternForeground))
+                f.fillPattern = 1;
+        }
+    }
+    if (Set(c, FmtLocked)) f.flags = Value(c, FmtLocked) ? (f.flags | kFlagLocked) : (f.flags & ~kFlagLocked);
+    if (Set(c, FmtFormulaHidden))
+        f.flags = Value(c, FmtFormulaHidden) ? (f.flags | kFlagFormulaHidden) : (f.flags & ~kFlagFormulaHidden);
+    const i32 at = CellFormatArrayIntern(&b->cellFormats, &f);
+    return at >= 0 ? at : index;
+}
+
+void ApplyFormatToRange(i32 book, i32 sheet, const Area* area, const FormatChange* c) {
+    SheetGrid* g = SheetGridOf(SheetAt(book, sheet));
+    Workbook* b = BookAt(book);
+    if (g == nullptr || b == nullptr || area == nullptr) return;
+    if (Set(c, FmtMerge)) {
+        if (Value(c, FmtMerge) == 1) {
+            if (!IsSingleCellOrMergedArea(g, area)) MergeArea(book, sheet, area);
+        } else {
+            for (i32 i = g->mergedAreas.count - 1; i >= 0; --i) {
+                const Area* m = g->mergedAreas.data[i];
+                if (m->firstRow >= area->firstRow && m->lastRow <= area->lastRow &&
+                    m->firstColumn >= area->firstColumn && m->lastColumn <= area->lastColumn)
+                    AreaArrayDelete(&g->mergedAreas, i);
+            }
+        }
+    }
+    if (IsWholeColumnArea(area)) {
+        FormatWholeColumns(book, sheet, area, c);
+    } else if (IsWholeRowArea(area)) {
+        FormatWholeRows(book, sheet, area, c);
+    } else if (i64(AreaRowCount(area)) * AreaColumnCount(area) > kMakeCellsLimit) {
+        i32 i = 0;
+        FindCellIndex(&g->cells, area->firstRow, area->firstColumn, &i);
+        for (; i < g->cells.count && g->cells.data[i]->row <= area->lastRow; ++i) {
+            Cell* cell = g->cells.data[i];
+            if (cell->column < area->firstColumn || cell->column > area->lastColumn) continue;
+            SetCellFormatIndex(cell,
+                               ApplyChangeToFormat(book, i32(cell->format), c, cell->row, cell->column, area, cell));
+        }
+    } else {
+        CellArray batch{};
+        for (i32 r = area->firstRow; r <= area->lastRow; ++r)
+            for (i32 col = area->firstColumn; col <= area->lastColumn; ++col) {
+                FormatPosition(book, sheet, area, r, col, c, &batch);
+                FollowNeighbours(book, sheet, area, r, col, c);
+            }
+        MergeCellsIntoStore(g, &batch);
+        CellArrayClear(&batch, 1);
+    }
+    RecalcAfterRangeChange(book, sheet, area);
+    b->dirty = 1;
+    if (Set(c, FmtFaceName) || Set(c, FmtBold) || Set(c, FmtItalic) || Set(c, FmtFontHeight) || Set(c, FmtWrap))
+        AutoFitEnteredRows(book, sheet, area);
+    if (book == CurrentBook && b->activeSheet == sheet) {
+        if (Set(c, FmtNumberFormat) || Set(c, FmtFontColour)) MarkActiveAreaCellsCalculated(area);
+        if (Set(c, FmtNumberFormat) || Set(c, FmtMerge) || Set(c, FmtFormulaHidden)) Host.UpdateFormulaBar();
+        Host.InvalidateGridRect();
+    }
+}
+
+void ApplyFormatToSelection(const FormatChange* change) {
+    const Workbook* b = ActiveBook();
+    const SheetGrid* g = ActiveGrid();
+    if (b == nullptr || g == nullptr) return;
+    const Area area = g->selection;
+    ApplyFormatToRange(CurrentBook, b->activeSheet, &area, change);
+}
+
+void ApplyFormatToSelectionWithUndo(const FormatChange* change) {
+    const Workbook* b = ActiveBook();
+    const SheetGrid* g = ActiveGrid();
+    if (b == nullptr || g == nullptr) return;
+    const Area area = g->selection;
+    PushRangeUndo(UndoFormatCells, CurrentBook, b->activeSheet, &area, kUndoFormatWhat);
+    ApplyFormatToSelection(change);
+}

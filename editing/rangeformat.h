@@ -1,0 +1,81 @@
+// Format changes over a range.  Every change of cell formatting (the
+// Format Cells sheet, the formatting toolbar, a cut on a protected sheet,
+// the object model) is one FormatChange request applied by
+// ApplyFormatToRange: the request names, pair by pair, which attribute is
+// set and to what; everything it does not name stays as each cell has it.
+//
+// Guarantees of ApplyFormatToRange:
+//   1. every position of an Area that is neither whole rows nor whole
+//      columns holds a cell afterwards (its new format must show there);
+//   2. the facing border of a neighbour across a flagged outside edge
+//      follows the new border, but only where the neighbour had one;
+//   3. every resulting cell format and font is interned in the workbook's
+//      lists (an equal entry is reused).
+#pragma once
+
+#include "foundation/area.h"
+
+struct Cell;
+
+// The pairs of a request.
+enum : i32 {
+    FmtNumberFormat = 0,
+    FmtHorizontalAlign = 1,
+    FmtVerticalAlign = 2,
+    FmtWrap = 3,
+    FmtMerge = 4,
+    FmtRotation = 5,
+    FmtFaceName = 6,
+    FmtBold = 7,
+    FmtItalic = 8,
+    FmtUnderline = 9,
+    FmtStrikeout = 10,
+    FmtScript = 11,
+    FmtFontHeight = 12,
+    FmtFontColour = 13,
+    FmtCharRange = 14, // first character and count, both 0 for the whole text; no flag
+    FmtTopStyle = 15,
+    FmtTopColour = 16,
+    FmtLeftStyle = 17,
+    FmtLeftColour = 18,
+    FmtBottomStyle = 19,
+    FmtBottomColour = 20,
+    FmtRightStyle = 21,
+    FmtRightColour = 22,
+    FmtInnerVerticalStyle = 23,
+    FmtInnerVerticalColour = 24,
+    FmtInnerHorizontalStyle = 25,
+    FmtInnerHorizontalColour = 26,
+    FmtPattern = 27,
+    FmtPatternForeground = 28, // -1 automatic
+    FmtPatternBackground = 29, // -1 automatic
+    FmtLocked = 30,
+    FmtFormulaHidden = 31,
+    FmtPairCount = 32,
+};
+
+struct FormatChange {
+    struct Pair {
+        u32 set; // non-zero: the attribute is changed
+        i32 value;
+    } pairs[FmtPairCount];
+    char16_t* faceName; // the value of FmtFaceName, owned by the request
+};
+
+// Flags a pair with its value.
+void SetFormatChange(FormatChange* change, i32 pair, i32 value);
+// Flags the face name with a copy of the text.
+void SetFormatChangeFaceName(FormatChange* change, const char16_t* face);
+// Zeroes the request and frees its face name.
+void ClearFormatChange(FormatChange* change);
+
+// The cell format that index becomes under the change at (row, col) of the
+// area: row -1 for a column run, column -1 for a row record; cell, when
+// given, may carry rich-text runs that take the font change.
+i32 ApplyChangeToFormat(i32 book, i32 index, const FormatChange* change, i32 row, i32 col, const Area* area,
+                        Cell* cell);
+void ApplyFormatToRange(i32 book, i32 sheet, const Area* area, const FormatChange* change);
+// On the selection of the active sheet of the current workbook.
+void ApplyFormatToSelection(const FormatChange* change);
+// With undo code 16 first.
+void ApplyFormatToSelectionWithUndo(const FormatChange* change);

@@ -1,0 +1,185 @@
+// The real program and the desktop clipboard under an X server: a range
+// copied with Ctrl+C is read by xclip as tab-separated text, and text that
+// xclip put on the clipboard is pasted into cells with Ctrl+V (read back by
+// copying the pasted cells).  The test runs itself again under xvfb-run;
+// the child starts the program and types through XTest.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <thread>
+#include <array>
+
+#include "tests/platform/xinput_fixture.h"
+
+namespace {
+
+constexpr char kChildVar[] = "GM_CLIPBOARD_XVFB_DIR";
+
+std::string ProgramPath() {
+    char self[4096];
+    const ssize_t n = readlink("/proc/self/exe", self, sizeof self - 1);
+    if (n <= 0) return "";
+    self[n] = 0;
+    return (std::filesystem::path(self).parent_path() / "gridmoor").string();
+}
+
+std::string Slurp(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), {});
+}
+
+void Wait(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
+
+// Types as a person would on the U.S. layout of the X server.
+struct Typist {
+    XInput x;
+    void* display = nullptr;
+
+    void Press(unsigned long sym, bool down) {
+        x.fakeKey(display, x.keysymToKeycode(display, sym), down ? 1 : 0, 0);
+        x.flush(display);
+    }
+    // A modifier is held well around its key: the program reads the key
+    // state when it handles the key, which may be after the key went up.
+    void Key(unsigned long sym, bool shift = false, bool ctrl = false, int pause = 150) {
+        const bool held = shift || ctrl;
+        if (shift) Press(0xFFE1, true); // Shift_L
+        if (ctrl) Press(0xFFE3, true);  // Control_L
+        if (held) Wait(150);
+        Press(sym, true);
+        if (held) Wait(400);
+        Press(sym, false);
+        if (held) Wait(150);
+        if (ctrl) Press(0xFFE3, false);
+        if (shift) Press(0xFFE1, false);
+        Wait(pause);
+    }
+    void Text(const std::string& text) {
+        for (char c : text) {
+            const bool upper = c >= 'A' && c <= 'Z';
+            const bool shifted = upper || std::string("()!:_\"%").find(c) != std::string::npos;
+            unsigned long sym = static_cast<unsigned char>(c);
+            if (upper) sym = static_cast<unsigned long>(c - 'A' + 'a');
+            Key(sym, shifted);
+        }
+    }
+};
+
+// The desktop clipboard's text, as xclip reads it.
+std::string ReadClipboard() {
+    std::string out;
+    FILE* p = popen("xclip -o -selection clipboard 2>/dev/null", "r");
+    if (p == nullptr) return out;
+    std::array<char, 256> buf{};
+    size_t n = 0;
+    while ((n = fread(buf.data(), 1, buf.size(), p)) > 0) out.append(buf.data(), n);
+    pclose(p);
+    return out;
+}
+
+TEST(ClipboardXvfbChild, CopiesToAndPastesFromTheDesktop) {
+    const char* dir = getenv(kChildVar);
+    if (dir == nullptr) GTEST_SKIP() << "runs only as the child of ClipboardXvfb.RealProgramUsesTheDesktopClipboard";
+    const std::string program = ProgramPath();
+    ASSERT_TRUE(std::filesystem::exists(program));
+    const std::string folder = dir;
+
+    const pid_t pid = fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        setenv("XDG_RUNTIME_DIR", folder.c_str(), 1);
+        setenv("XDG_CONFIG_HOME", (folder + "/config").c_str(), 1);
+        setenv("GM_HEADLESS", "0", 1);
+        setenv("ASAN_OPTIONS", "detect_leaks=0", 1);
+        (void)!freopen((folder + "/program.log").c_str(), "w", stdout);
+        (void)!freopen((folder + "/program.log").c_str(), "a", stderr);
+        execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
+        _exit(127);
+    }
+
+    Typist t;
+    ASSERT_TRUE(t.x.Load()) << "libX11 and libXtst are needed to send input";
+    t.display = t.x.openDisplay(nullptr);
+    ASSERT_NE(t.display, nullptr);
+    bool up = false;
+    for (int i = 0; i < 600 && !up; ++i) {
+        for (const auto& e : std::filesystem::directory_iterator(folder))
+            if (e.is_socket()) up = true;
+        Wait(100);
+    }
+    ASSERT_TRUE(up) << Slurp(folder + "/program.log");
+    Wait(8000);
+    t.x.fakeMotion(t.display, -1, 600, 500, 0);
+    t.x.flush(t.display);
+    Wait(500);
+
+    // A1 "a", A2 "b"; select A1:A2 and copy.
+    t.Text("a");
+    t.Key(0xFF0D, false, false, 600);
+    t.Text("b");
+    t.Key(0xFF0D, false, false, 600);
+    t.Key(0xFF52, false, false, 300); // Up
+    t.Key(0xFF52, false, false, 300);
+    t.Key(0xFF54, true, false, 400); // Shift+Down
+    t.Key('c', false, true, 1500);   // Ctrl+C
+    std::string copied;
+    for (int i = 0; i < 50 && copied.empty(); ++i, Wait(100)) copied = ReadClipboard();
+    EXPECT_EQ(copied, "a\r\nb\r\n") << Slurp(folder + "/program.log");
+
+    // Another program's text, pasted at C1 and copied back.
+    ASSERT_EQ(system("printf '5\\t=2*4' | xclip -selection clipboard"), 0);
+    Wait(1000);
+    t.Key(0xFF52, false, false, 300); // Up: A1 alone
+    t.Key(0xFF53, false, false, 300); // Right
+    t.Key(0xFF53, false, false, 300);
+    t.Key('v', false, true, 1500);   // Ctrl+V
+    t.Key(0xFF53, true, false, 400); // Shift+Right: C1:D1
+    t.Key('c', false, true, 1500);
+    std::string back;
+    for (int i = 0; i < 50; ++i, Wait(100)) {
+        back = ReadClipboard();
+        if (back.find('8') != std::string::npos) break;
+    }
+    EXPECT_EQ(back, "5\t8\r\n") << Slurp(folder + "/program.log");
+    t.x.closeDisplay(t.display);
+    kill(pid, SIGTERM);
+    int status = 0;
+    for (int i = 0; i < 50 && waitpid(pid, &status, WNOHANG) == 0; ++i) Wait(100);
+    if (waitpid(pid, &status, WNOHANG) == 0) {
+        kill(pid, SIGKILL);
+        waitpid(pid, &status, 0);
+    }
+}
+
+TEST(ClipboardXvfb, RealProgramUsesTheDesktopClipboard) {
+    if (system("command -v xvfb-run >/dev/null 2>&1") != 0 || system("command -v xclip >/dev/null 2>&1") != 0)
+        GTEST_SKIP() << "xvfb-run or xclip is not installed; the real program was not run";
+    if (!std::filesystem::exists(ProgramPath())) GTEST_SKIP() << "the program is not built";
+    char self[4096];
+    const ssize_t n = readlink("/proc/self/exe", self, sizeof self - 1);
+    ASSERT_GT(n, 0);
+    self[n] = 0;
+    char tmpl[] = "/tmp/gmclipXXXXXX";
+    ASSERT_NE(mkdtemp(tmpl), nullptr);
+    const std::string folder = tmpl;
+    mkdir((folder + "/config").c_str(), 0700);
+    const std::string command = std::string(kChildVar) + "='" + folder +
+                                "' ASAN_OPTIONS=detect_leaks=0 xvfb-run -a -s '-screen 0 1024x768x24' '" + self +
+                                "' --gtest_filter=ClipboardXvfbChild.* > '" + folder + "/child.log' 2>&1";
+    const int status = system(command.c_str());
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << Slurp(folder + "/child.log");
+    if (!HasFailure()) std::filesystem::remove_all(folder);
+}
+
+} // namespace
