@@ -1,10 +1,11 @@
 // The program's file formats: which readers and writers each file type has.
-// The types without a reader (the BIFF versions, the Pocket workbooks,
-// OpenDocument) are known by their extension, so that opening one says that
+// The types without a reader (the BIFF versions, the Pocket workbooks)
+// are known by their extension, so that opening one says that
 // its data cannot be read.
 #include "shell/fileformats.h"
 
 #include "formats/biffprobe.h"
+#include "formats/ods/odsformat.h"
 #include "formats/ooxml/ooxmlformat.h"
 #include "formats/other/filetype.h"
 #include "formats/other/textformat.h"
@@ -46,7 +47,7 @@ constexpr ProgramFormat kProgramFormats[] = {
     {20, FormatOpens, nullptr, ReadOoxmlWorkbook, WriteOoxmlWorkbook}, // .xltx
     {21, FormatOpens, nullptr, ReadOoxmlWorkbook, WriteOoxmlWorkbook}, // .xlsm
     {22, FormatOpens, nullptr, ReadOoxmlWorkbook, WriteOoxmlWorkbook}, // .xltm
-    {23, FormatOpens, nullptr, nullptr, nullptr},                      // OpenDocument
+    {23, FormatOpens, nullptr, ReadOdsWorkbook, WriteOdsWorkbook},    // OpenDocument
     {24, 0, nullptr, nullptr, nullptr},                                // PDF: written by printing
     {25, FormatOpens, nullptr, ReadOoxmlWorkbook, WriteOoxmlWorkbook}, // .xlsb
     // CSV UTF-8 files open as CSV, whose reader tells the encoding.
