@@ -327,6 +327,7 @@ void ReadDatabaseRange(OdsRead* rd) {
              TokGetCol(&tokens.bytes, 16)};
     }
     SheetSpan span{};
+    span.referringBook = rd->book;
     if (externSheet >= 0 && ResolveExternSheet(externSheet, &span) && span.book == rd->book &&
         span.firstSheet >= 0 && span.firstSheet < book->sheets.count) {
         const i32 sheet = span.firstSheet;

@@ -61,7 +61,10 @@ i32 MatchesNoCase(const char16_t* text, i32 i, const char16_t* word) {
 i32 CurrencyAt(const char16_t* text, i32 i) {
     const char16_t* symbol = CurrencySymbol != nullptr && CurrencySymbol[0] != 0 ? CurrencySymbol : u"$";
     i32 n = i32(wcslen(symbol));
-    return wcsncmp(text + i, symbol, size_t(n)) == 0 ? n : 0;
+    if (wcsncmp(text + i, symbol, size_t(n)) == 0) return n;
+    // The signs of other currencies written into a code stand for themselves.
+    char16_t c = text[i];
+    return c == u'$' || c == 0xA3 || c == 0xA4 || c == 0xA5 || (c >= 0x20A0 && c <= 0x20CF) ? 1 : 0;
 }
 
 i32 RunLength(const char16_t* text, i32 i) {

@@ -1,0 +1,249 @@
+// Files this program saves: read back by this program with the same cells,
+// formulas, formats, rules and names; read by python3-odf with the same
+// cells and formulas; and the package as OpenDocument wants it.
+#include <sys/stat.h>
+
+#include <array>
+#include <map>
+#include <memory>
+#include <sstream>
+
+#include "model/condformat.h"
+#include "model/definedname.h"
+#include "model/sheetlists.h"
+#include "model/validation.h"
+#include "package/ziparchive.h"
+#include "tests/formats/ods/ods_fixture.h"
+
+namespace {
+
+std::string RunCommand(const std::string& command) {
+    std::string out;
+    std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
+    if (!pipe) return out;
+    std::array<char, 4096> buffer{};
+    size_t n;
+    while ((n = fread(buffer.data(), 1, buffer.size(), pipe.get())) > 0) out.append(buffer.data(), n);
+    return out;
+}
+
+// Every stored cell with a value or a formula: "sheet row col" to
+// "value | formula | format code".
+using CellMap = std::map<std::string, std::string>;
+
+CellMap Cells(OdsTest* t) {
+    CellMap out;
+    for (i32 s = 0; s < t->book->sheets.count; ++s) {
+        SheetGrid* g = t->Grid(s);
+        if (g == nullptr) continue;
+        for (i32 i = 0; i < g->cells.count; ++i) {
+            const Cell* c = g->cells.data[i];
+            std::string value = t->Value(s, c->row, c->column);
+            std::string formula = t->Formula(s, c->row, c->column);
+            if (value == "empty" && formula.empty()) continue;
+            std::ostringstream key;
+            key << s << " " << c->row << " " << c->column;
+            out[key.str()] = value + " | " + formula + " | " + OdsTest::Utf8(t->FormatCode(s, c->row, c->column));
+        }
+    }
+    return out;
+}
+
+} // namespace
+
+class OdsWriteTest : public OdsTest {
+  public:
+    i32 Save(const std::string& name) {
+        i32 message = 0;
+        return WriteOdsFile(CurrentBook, DevicePath(name).c_str(), &message);
+    }
+    // Reads a saved file into a second workbook, made current.
+    i32 Reopen(const std::string& name) {
+        first = book;
+        book = NewBook();
+        return ReadOdsFile(DevicePath(name).c_str());
+    }
+    Workbook* first = nullptr;
+};
+
+TEST_F(OdsWriteTest, CorpusFilesRoundTripWithTheSameCells) {
+    for (const char* name : {"values.ods", "styles.ods", "features.ods"}) {
+        SCOPED_TRACE(name);
+        ASSERT_EQ(Read(name), 1);
+        CellMap before = Cells(this);
+        ASSERT_EQ(Save("out.ods"), 1);
+        ASSERT_EQ(Reopen("out.ods"), 1);
+        CellMap after = Cells(this);
+        EXPECT_EQ(before, after);
+        ASSERT_EQ(book->sheets.count, first->sheets.count);
+        for (i32 s = 0; s < book->sheets.count; ++s) {
+            EXPECT_EQ(Name(s), Utf8(first->sheets.data[s]->name));
+            EXPECT_EQ(book->sheets.data[s]->hidden, first->sheets.data[s]->hidden);
+        }
+        WorkbookArrayFree(&OpenWorkbooks, 1);
+        book = NewBook();
+    }
+}
+
+TEST_F(OdsWriteTest, RulesNamesMergesAndFormatsRoundTrip) {
+    ASSERT_EQ(Read("features.ods"), 1);
+    ASSERT_EQ(Save("f.ods"), 1);
+    ASSERT_EQ(Reopen("f.ods"), 1);
+    SheetGrid* g = Grid(0);
+    const DataValidation* whole = g->validations.data[FindValidationAt(g, 0, 0)];
+    EXPECT_EQ(whole->rule.type, ValidateWhole);
+    EXPECT_EQ(whole->areas.data[0]->lastRow, 9);
+    const DataValidation* list = g->validations.data[FindValidationAt(g, 3, 1)];
+    EXPECT_EQ(list->rule.type, ValidateList);
+    EXPECT_EQ(list->rule.explicitList, 1u);
+    EXPECT_EQ(Utf8(list->rule.inputMessage), "Pick one");
+    EXPECT_EQ(list->rule.alertStyle, 1u);
+    EXPECT_GE(DefinedNameArrayIndexOf(&book->names, -1, u"Total"), 0);
+    EXPECT_GE(DefinedNameArrayIndexOf(&book->names, -1, u"My_Range"), 0);
+    EXPECT_GE(DefinedNameArrayIndexOf(&book->names, -1, u"Twice"), 0);
+    EXPECT_TRUE(IsAutoFilterMode(g));
+    EXPECT_EQ(Formula(1, 0, 0), "Total*2");
+
+    WorkbookArrayFree(&OpenWorkbooks, 1);
+    book = NewBook();
+    ASSERT_EQ(Read("styles.ods"), 1);
+    ASSERT_EQ(Save("s.ods"), 1);
+    ASSERT_EQ(Reopen("s.ods"), 1);
+    EXPECT_EQ(Shown(0, 0, 3), "01/05/2024");
+    EXPECT_EQ(Shown(0, 0, 4), "13:30");
+    EXPECT_EQ(Shown(0, 0, 6), "-€3.50");
+    const CellFormat* boxed = Format(0, 1, 1);
+    EXPECT_EQ(boxed->topStyle, 1u);
+    EXPECT_EQ(boxed->leftStyle, 0u);
+    EXPECT_EQ(book->fonts.data[Format(0, 1, 0)->font]->weight, 700);
+    EXPECT_EQ(Format(0, 1, 2)->fillPattern, 1u);
+    EXPECT_EQ(RowInfoArrayGet(&Grid(0)->rows, 0)->height, 720);
+    EXPECT_EQ(Grid(0)->columnRuns.data[0]->props.width, 95 * 256 / 7);
+
+    WorkbookArrayFree(&OpenWorkbooks, 1);
+    book = NewBook();
+    ASSERT_EQ(Read("values.ods"), 1);
+    ASSERT_EQ(Save("v.ods"), 1);
+    ASSERT_EQ(Reopen("v.ods"), 1);
+    ASSERT_EQ(Grid(0)->mergedAreas.count, 1);
+    EXPECT_EQ(Grid(0)->mergedAreas.data[0]->lastRow, 7);
+    ASSERT_EQ(Grid(0)->hyperlinks.count, 1);
+    EXPECT_EQ(Utf8(Grid(0)->hyperlinks.data[0]->text), "Second!B2");
+}
+
+TEST_F(OdsWriteTest, SavedFilesReadInPythonOdfWithTheSameCellsAndFormulas) {
+    ASSERT_EQ(Read("values.ods"), 1);
+    ASSERT_EQ(Save("py.ods"), 1);
+    std::string dump = RunCommand("/usr/bin/python3 '" + std::string(GM_SOURCE_DIR) +
+                                  "/tests/data/ods/dump_cells.py' '" + HostPath("py.ods") + "' 2>&1");
+    std::map<std::string, std::array<std::string, 4>> seen;
+    std::istringstream lines(dump);
+    for (std::string line; std::getline(lines, line);) {
+        std::array<std::string, 7> f;
+        std::istringstream fields(line);
+        for (auto& x : f) std::getline(fields, x, '\t');
+        seen[f[0] + " " + f[1] + " " + f[2]] = {f[3], f[4], f[5], f[6]};
+    }
+    ASSERT_FALSE(seen.empty()) << dump;
+    CellMap ours = Cells(this);
+    for (const auto& [key, text] : ours) {
+        SCOPED_TRACE(key);
+        ASSERT_TRUE(seen.count(key)) << dump;
+        const auto& p = seen[key];
+        if (text.rfind("n:", 0) == 0) {
+            EXPECT_EQ(p[0], "float");
+            EXPECT_DOUBLE_EQ(std::stod(p[1]), std::stod(text.substr(2)));
+        } else if (text.rfind("s:", 0) == 0) {
+            EXPECT_EQ(p[0], "string");
+            EXPECT_EQ(p[1], text.substr(2, text.find(" | ") - 2).c_str() == std::string("two\r\nlines")
+                                ? std::string("two\\nlines")
+                                : text.substr(2, text.find(" | ") - 2));
+        } else if (text.rfind("b:", 0) == 0) {
+            EXPECT_EQ(p[0], "boolean");
+            EXPECT_EQ(p[1], text[2] == '1' ? "true" : "false");
+        }
+        const size_t bar = text.find(" | ");
+        const bool hasFormula = text.substr(bar + 3, text.rfind(" | ") - bar - 3) != "";
+        EXPECT_EQ(!p[2].empty(), hasFormula);
+    }
+    EXPECT_EQ(seen.size(), ours.size());
+    EXPECT_EQ(seen["0 1 0"][2], "of:=SUM([.A1:.A1];[.F3])");
+    EXPECT_EQ(seen["0 1 1"][2], "of:=[$Second.A1]*3");
+    EXPECT_EQ(seen["0 1 2"][2], "of:=[$'Third one'.$B$2]+1");
+    EXPECT_EQ(seen["0 1 6"][2], "of:=IF([.A1]>1;1;0)");
+    EXPECT_EQ(seen["0 0 0"][3], "1.5");
+}
+
+TEST_F(OdsWriteTest, PackageStartsWithTheStoredMediaTypeAndListsItsParts) {
+    ASSERT_EQ(Read("values.ods"), 1);
+    ASSERT_EQ(Save("p.ods"), 1);
+    std::ifstream in(HostPath("p.ods"), std::ios::binary);
+    std::string bytes((std::istreambuf_iterator<char>(in)), {});
+    ASSERT_GT(bytes.size(), 80u);
+    EXPECT_EQ(bytes.substr(30, 8), "mimetype");
+    EXPECT_EQ(bytes[8], 0); // stored
+    EXPECT_EQ(bytes.substr(38, 46), "application/vnd.oasis.opendocument.spreadsheet");
+    std::string test = RunCommand("unzip -t '" + HostPath("p.ods") + "' 2>&1");
+    EXPECT_NE(test.find("No errors detected"), std::string::npos) << test;
+    std::string manifest = RunCommand("unzip -p '" + HostPath("p.ods") + "' META-INF/manifest.xml");
+    for (const char* part : {"\"/\"", "\"styles.xml\"", "\"content.xml\"", "\"meta.xml\""})
+        EXPECT_NE(manifest.find(part), std::string::npos) << part;
+}
+
+TEST_F(OdsWriteTest, SeparatorsOfTheUserAreKept) {
+    ASSERT_EQ(Read("values.ods"), 1);
+    ListSeparator = u';';
+    DecimalSeparator = u',';
+    ASSERT_EQ(Save("sep.ods"), 1);
+    EXPECT_EQ(ListSeparator, u';');
+    EXPECT_EQ(DecimalSeparator, u',');
+    std::string content = RunCommand("unzip -p '" + HostPath("sep.ods") + "' content.xml");
+    EXPECT_NE(content.find("office:value=\"1.5\""), std::string::npos);
+    ListSeparator = u',';
+    DecimalSeparator = u'.';
+}
+
+TEST_F(OdsWriteTest, FailedSaveKeepsThePreviousFile) {
+    ASSERT_EQ(Read("values.ods"), 1);
+    // A folder that does not exist: nothing is written, the failure is told.
+    i32 message = 0;
+    EXPECT_EQ(WriteOdsFile(CurrentBook, u"\\missing\\x.ods", &message), 0);
+    EXPECT_EQ(message, FormatMessageCannotOpenOutput);
+    // A target that cannot be replaced keeps what it held, and the package
+    // written beside it is removed.
+    ASSERT_EQ(mkdir(HostPath("old.ods").c_str(), 0755), 0);
+    WriteFile("old.ods/inside", "previous");
+    EXPECT_EQ(Save("old.ods"), 0);
+    std::ifstream in(HostPath("old.ods/inside"), std::ios::binary);
+    std::string bytes((std::istreambuf_iterator<char>(in)), {});
+    EXPECT_EQ(bytes, "previous");
+    struct stat st{};
+    EXPECT_NE(stat(HostPath("old.ods.gmsave").c_str(), &st), 0);
+    // A file that can be replaced is, by the complete package.
+    WriteFile("new.ods", "previous");
+    EXPECT_EQ(Save("new.ods"), 1);
+    WorkbookArrayFree(&OpenWorkbooks, 1);
+    book = NewBook();
+    EXPECT_EQ(ReadOdsFile(DevicePath("new.ods").c_str()), 1);
+    EXPECT_EQ(Value(0, 0, 0), "n:1.5");
+}
+
+TEST_F(OdsWriteTest, EmptyWorkbookIsOneRunOfRowsAndColumns) {
+    ASSERT_EQ(Read("values.ods"), 1);
+    // Keep one empty sheet.
+    SheetArrayFree(&book->sheets, 0);
+    Sheet* s = NewSheet();
+    SheetArrayAppend(&book->sheets, s);
+    book->activeSheet = 0;
+    s->type = SheetWorksheet;
+    s->content = NewSheetGrid();
+    SetSheetName(s, u"Empty");
+    ASSERT_EQ(Save("e.ods"), 1);
+    std::string content = RunCommand("unzip -p '" + HostPath("e.ods") + "' content.xml");
+    EXPECT_NE(content.find("table:number-columns-repeated=\"16384\" table:default-cell-style-name=\"Default\"/>"
+                           "<table:table-row table:number-rows-repeated=\"1048576\""),
+              std::string::npos)
+        << content.substr(0, 4000);
+    EXPECT_NE(content.find("<table:table-cell table:number-columns-repeated=\"16384\"/></table:table-row>"),
+              std::string::npos);
+}
