@@ -175,6 +175,9 @@ struct OdsRead {
     i32 sheet;         // the sheet of the table being read
     i32 repeatedCells; // copies made by repeats on this sheet
     GrowArray<OdsRowRecord> rowRecords;
+    StrBuf cellAttrPool; // the attribute values of the cell being read
+    StrBuf cellText;     // its paragraphs
+    StrBuf cellLink;     // its first hyperlink
 };
 void FreeOdsReadLists(OdsRead* rd);
 
@@ -192,7 +195,8 @@ const char16_t* OdsAttr(const XmlReader* r, const char16_t* name);
 // after the first are preceded by CR LF, text:s adds its blanks, every text
 // node at any depth is appended.  Stops at the end of the element.
 void OdsReadParagraphs(XmlReader* r, const char16_t* element, StrBuf* out);
-// The text of one text:p (standing on its start tag) appended to out.
+// The text of one text:p (standing on its start tag) appended to out (none
+// when out is null); the first hyperlink's href to href when it is empty.
 void OdsReadParagraphText(XmlReader* r, StrBuf* out, StrBuf* href);
 
 // Styles (read_styles.cpp).

@@ -11,6 +11,9 @@
 #include "model/workbook.h"
 #include "platform/wcrt.h"
 
+#include <cstring>
+#include <string_view>
+
 namespace {
 
 struct SavedSeparators {
@@ -36,18 +39,58 @@ void AddSheetForTable(OdsRead* rd) {
     SetSheetName(s, name);
 }
 
+// The first pass needs only the table start tags.  They are found by their
+// '<' without reading what lies between them: comments, CDATA sections and
+// processing instructions are passed over as the reader passes them, and a
+// declaration ends the scan where it ends the reader.  Markup cannot stand
+// inside attribute values or text, so every '<' met is a node's start.
 void ReadSheetNames(OdsRead* rd) {
-    if (!ZipOpenPart(rd->zip, u"content.xml")) return;
-    XmlReaderInit(rd->xml, rd->zip->data, i32(rd->zip->size), 0);
+    const std::string_view text(reinterpret_cast<const char*>(rd->zip->data), rd->zip->size);
+    // Without comments, CDATA sections and declarations, and with the
+    // prefix that every producer gives its elements, the start tags are
+    // found by their text; the walk from '<' to '<' is needed otherwise.
+    const i32 plain = memmem(text.data(), text.size(), "<!", 2) == nullptr &&
+                      memmem(text.data(), text.size(), "<table ", 7) == nullptr;
+    size_t pos = 0;
     for (;;) {
-        i32 kind = XmlNextToken(rd->xml);
-        if (kind == XmlKindEnd) break;
-        if (kind != XmlKindStartTag || !OdsNameIs(XmlNodeName(rd->xml), u"table")) continue;
-        AddSheetForTable(rd);
-        // Tables do not nest: everything up to its end is passed over.
-        if (XmlSkipElement(rd->xml, u"table")) break;
+        if (plain) {
+            // Prefixed table start tags (a table without attributes has no
+            // name and makes no sheet, so the blank is always there).
+            const void* hit = memmem(text.data() + pos, text.size() - pos, ":table ", 7);
+            if (hit == nullptr) break;
+            size_t m = size_t(static_cast<const char*>(hit) - text.data());
+            size_t at = m;
+            while (at > 0 && text[at - 1] != '<' && text[at - 1] != ' ' && text[at - 1] != '>' && m - at < 64) --at;
+            pos = m + 7;
+            if (at == 0 || text[at - 1] != '<') continue;
+            at -= 1;
+            XmlReaderInit(rd->xml, text.data() + at, i32(text.size() - at), 0);
+            if (XmlNextToken(rd->xml) == XmlKindStartTag) AddSheetForTable(rd);
+            continue;
+        }
+        size_t at = text.find('<', pos);
+        if (at == std::string_view::npos) break;
+        std::string_view rest = text.substr(at);
+        if (rest.starts_with("<!--") || rest.starts_with("<![CDATA[") || rest.starts_with("<?")) {
+            const char* close = rest[1] == '?' ? "?>" : rest[2] == '-' ? "-->" : "]]>";
+            size_t end = text.find(close, at + 2);
+            if (end == std::string_view::npos) break;
+            pos = end + 1;
+            continue;
+        }
+        if (rest.starts_with("<!")) break;
+        size_t end = 1;
+        while (end < rest.size() && rest[end] != ' ' && rest[end] != '>' && rest[end] != '/' && rest[end] != '\t' &&
+               rest[end] != '\n' && rest[end] != '\r')
+            ++end;
+        std::string_view name = rest.substr(1, end - 1);
+        size_t colon = name.rfind(':');
+        if ((colon == std::string_view::npos ? name : name.substr(colon + 1)) == "table") {
+            XmlReaderInit(rd->xml, text.data() + at, i32(rest.size()), 0);
+            if (XmlNextToken(rd->xml) == XmlKindStartTag) AddSheetForTable(rd);
+        }
+        pos = at + 1;
     }
-    ZipClosePart(rd->zip);
 }
 
 void ReadSpreadsheet(OdsRead* rd) {
@@ -71,7 +114,6 @@ void ReadSpreadsheet(OdsRead* rd) {
 }
 
 void ReadContent(OdsRead* rd) {
-    if (!ZipOpenPart(rd->zip, u"content.xml")) return;
     XmlReader* r = rd->xml;
     XmlReaderInit(r, rd->zip->data, i32(rd->zip->size), 0);
     for (;;) {
@@ -89,7 +131,6 @@ void ReadContent(OdsRead* rd) {
     OdsLineStyleArrayClear(&rd->columnStyles, 1);
     OdsLineStyleArrayClear(&rd->rowStyles, 1);
     OdsTableStyleArrayClear(&rd->tableStyles, 1);
-    ZipClosePart(rd->zip);
 }
 
 // The description's _xHHHH_ escapes stand for the characters they name.
@@ -176,14 +217,14 @@ void OdsReadParagraphText(XmlReader* r, StrBuf* out, StrBuf* href) {
         i32 kind = XmlNextToken(r);
         if (OdsIsEndOf(r, kind, u"p")) return;
         if (kind == XmlKindText) {
-            StrBufAppend(out, XmlNodeText(r));
+            if (out != nullptr) StrBufAppend(out, XmlNodeText(r));
         } else if (kind == XmlKindStartTag) {
             const char16_t* name = XmlNodeName(r);
             if (OdsNameIs(name, u"s")) {
                 const char16_t* c = OdsAttr(r, u"c");
                 i32 n = c != nullptr ? XmlParseInt(c) : 1;
                 if (n > 1024) n = 1024;
-                for (i32 k = 0; k < n; ++k) StrBufAppendChar(out, u' ');
+                for (i32 k = 0; out != nullptr && k < n; ++k) StrBufAppendChar(out, u' ');
             } else if (OdsNameIs(name, u"a") && href != nullptr) {
                 const char16_t* link = OdsAttr(r, u"href");
                 if (link != nullptr && href->count == 0) StrBufAppend(href, link);
@@ -213,6 +254,9 @@ void FreeOdsReadLists(OdsRead* rd) {
     OdsTableStyleArrayClear(&rd->tableStyles, 1);
     OdsValidationArrayClear(&rd->validations, 1);
     GrowArrayClearPlain(&rd->rowRecords, 1);
+    StrBufClear(&rd->cellAttrPool, 1);
+    StrBufClear(&rd->cellText, 1);
+    StrBufClear(&rd->cellLink, 1);
 }
 
 i32 ReadOdsFile(const char16_t* path) {
@@ -238,7 +282,9 @@ i32 ReadOdsFile(const char16_t* path) {
     rd.book = CurrentBook;
 
     OdsReadStyles(&rd);
-    ReadSheetNames(&rd);
+    // content.xml is inflated once for both of its passes.
+    const i32 hasContent = ZipOpenPart(&archive, u"content.xml");
+    if (hasContent) ReadSheetNames(&rd);
     // A package without a usable table still gives a workbook to work in.
     if (book->sheets.count == 0) {
         Sheet* s = NewSheet();
@@ -250,7 +296,10 @@ i32 ReadOdsFile(const char16_t* path) {
             FreeSheet(&s);
         }
     }
-    ReadContent(&rd);
+    if (hasContent) {
+        ReadContent(&rd);
+        ZipClosePart(&archive);
+    }
     ReadMeta(&rd);
 
     FreeXmlReader(&reader);

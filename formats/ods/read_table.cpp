@@ -58,6 +58,14 @@ const char16_t* const kCellAttrs[AttrCount] = {
     u"value-type",
 };
 
+// The common attributes first, by their length, then the sorted table.
+i32 CellAttrIndex(const char16_t* name) {
+    if (OdsNameIs(name, u"value-type")) return AttrValueType;
+    if (OdsNameIs(name, u"value")) return AttrValue;
+    if (OdsNameIs(name, u"style-name")) return AttrStyleName;
+    return FindSortedName(kCellAttrs, AttrCount, name);
+}
+
 enum : i32 { TypeNone = -1, TypeBoolean, TypeCurrency, TypeDate, TypeFloat, TypePercentage, TypeString, TypeTime };
 const char16_t* const kValueTypes[] = {u"boolean", u"currency", u"date", u"float", u"percentage", u"string", u"time"};
 
@@ -202,10 +210,27 @@ i32 CopyCells(OdsRead* rd, SheetGrid* g, i32 from, i32 to, i32 row, i32 columnSh
     return 1;
 }
 
-// Appends a cell and its copies for the following columns.
-void StoreRepeated(OdsRead* rd, SheetGrid* g, i32 row, i32 col, i32 repeat, i32 format, const CellValue* v,
+// Appends a cell and its copies for the following columns; the value may be
+// taken from v.
+void StoreRepeated(OdsRead* rd, SheetGrid* g, i32 row, i32 col, i32 repeat, i32 format, CellValue* v,
                    const TokenArray* tokens, u8 calcState) {
-    Cell* c = CellArrayAppendNew(&g->cells, row, col, format, v, tokens, nullptr);
+    Cell* c = nullptr;
+    const Cell* last = CellArrayLast(&g->cells);
+    if (tokens == nullptr && (last == nullptr || last->row < row || (last->row == row && last->column < col))) {
+        // A value in reading order: the value moves into the new cell.
+        c = NewCell();
+        if (c == nullptr) return;
+        c->row = row;
+        c->column = u16(col);
+        c->format = u32(format);
+        SwapValues(&c->value, v);
+        if (!CellArrayAppend(&g->cells, c)) {
+            FreeCell(&c);
+            return;
+        }
+    } else {
+        c = CellArrayAppendNew(&g->cells, row, col, format, v, tokens, nullptr);
+    }
     if (c == nullptr) return;
     c->calcState = calcState;
     i32 index = g->cells.count - 1;
@@ -219,31 +244,51 @@ void ReadCell(OdsRead* rd, i32 row, i32* column, i32 covered) {
     Workbook* book = BookAt(rd->book);
     const i32 col = *column;
     const char16_t* own = covered ? u"covered-table-cell" : u"table-cell";
-    // Attribute values are copied: the children's nodes replace them.
-    char16_t* attrs[AttrCount] = {};
+    // Attribute values are copied into the read's pool: the children's
+    // nodes replace the reader's.
+    StrBuf* pool = &rd->cellAttrPool;
+    StrBufClear(pool, 0);
+    i32 offsets[AttrCount];
+    for (i32& o : offsets) o = -1;
     for (i32 i = 0; i < XmlAttrCount(r); ++i) {
-        i32 k = FindSortedName(kCellAttrs, AttrCount, XmlAttrName(r, i));
-        if (k >= 0) SetWideString(&attrs[k], XmlAttrValue(r, i));
+        i32 k = CellAttrIndex(XmlAttrName(r, i));
+        if (k < 0) continue;
+        offsets[k] = pool->count;
+        StrBufAppend(pool, XmlAttrValue(r, i));
+        StrBufAppendChar(pool, 0);
     }
+    const char16_t* attrs[AttrCount];
+    for (i32 k = 0; k < AttrCount; ++k) attrs[k] = offsets[k] >= 0 && pool->data != nullptr ? pool->data + offsets[k] : nullptr;
     i32 repeat = CountAttr(attrs[AttrColumnsRepeated], 1);
     *column = col + repeat > OdsMaxColumn + 1 ? OdsMaxColumn + 1 : col + repeat;
     const i32 inSheet = g != nullptr && book != nullptr && row <= OdsMaxRow && col <= OdsMaxColumn;
     if (repeat > OdsMaxColumn + 1 - col) repeat = OdsMaxColumn + 1 - col;
 
+    const i32 wantText = attrs[AttrStringValue] == nullptr &&
+                         (attrs[AttrValueType] == nullptr || OdsNameIs(attrs[AttrValueType], u"string"));
     // The text of the paragraphs; objects and comments are not text.
-    StrBuf text = {}, href = {};
+    StrBuf& text = rd->cellText;
+    StrBuf& href = rd->cellLink;
+    StrBufClear(&text, 0);
+    StrBufClear(&href, 0);
     i32 paragraphs = 0;
     for (;;) {
         i32 kind = XmlNextToken(r);
         if (OdsIsEndOf(r, kind, own)) break;
         if (kind != XmlKindStartTag) continue;
         const char16_t* name = XmlNodeName(r);
-        i32 object = FindSortedName(kCellObjects, 7, name);
-        if (object >= 0) {
-            if (XmlSkipElement(r, kCellObjects[object])) break;
+        const i32 paragraph = name[0] == u'p' && name[1] == 0;
+        if (!paragraph) {
+            i32 object = FindSortedName(kCellObjects, 7, name);
+            if (object >= 0 && XmlSkipElement(r, kCellObjects[object])) break;
             continue;
         }
-        if (covered || !OdsNameIs(name, u"p")) continue;
+        if (covered) continue;
+        // Only a string cell without its own value needs the text itself.
+        if (!wantText) {
+            OdsReadParagraphText(r, nullptr, &href);
+            continue;
+        }
         if (paragraphs++ > 0) StrBufAppend(&text, u"\r\n");
         OdsReadParagraphText(r, &text, &href);
     }
@@ -348,9 +393,6 @@ void ReadCell(OdsRead* rd, i32 row, i32* column, i32 covered) {
             StoreRepeated(rd, g, row, col, repeat, format, &v, nullptr, CalcDisplayed);
         }
     }
-    StrBufClear(&href, 1);
-    StrBufClear(&text, 1);
-    for (char16_t*& a : attrs) FreeBlock(&a);
 }
 
 void ReadRow(OdsRead* rd, i32* rowCounter) {
