@@ -294,7 +294,8 @@ i32 WriteCell(TableWriter* t, i32 i) {
     const i32 merged = MergedState(t, row, col, &area);
     PartWriteAscii(z, merged == 2 ? "<table:covered-table-cell" : "<table:table-cell");
     if (cell->format == 0 || cell->format >= u32(t->book->cellFormats.count)) {
-        PartWriteAscii(z, " table:style-name=\"Default\"");
+        // A cell without a style takes its column's, which is mostly Default.
+        if (ColumnRunArrayGet(&g->columnRuns, col)->format != 0) PartWriteAscii(z, " table:style-name=\"Default\"");
     } else {
         PartWriteAscii(z, " table:style-name=\"ce");
         PartWriteInt(z, i32(cell->format) + 1);
