@@ -352,7 +352,8 @@ void ReadCell(OdsRead* rd, i32 row, i32* column, i32 covered) {
             if (v.tag == ValString && v.text == nullptr) SetEmptyString(&v);
             u8 state = v.tag == ValEmpty ? CalcDisplayed : CalcDone;
             if (tokens.tokenBytes != 0 && TokensCallHyperlink(&tokens)) state = CalcNeeded;
-            if (tokens.tokenBytes != 0 && v.tag == ValEmpty) state = CalcNeeded;
+            // A formula without a stored result is calculated when it can be.
+            if (tokens.tokenBytes != 0 && type == TypeNone) state = CalcNeeded;
             const i32 copies = type != TypeNone || fillOrBorder || tokens.tokenBytes != 0 ? repeat : 1;
             StoreRepeated(rd, g, row, col, copies, format, &v, tokens.tokenBytes != 0 ? &tokens : nullptr, state);
             ClearValue(&v);

@@ -9,12 +9,14 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <utility>
 
 #include "formats/ods/odsformat.h"
 #include "formula/formulatext.h"
 #include "foundation/locale.h"
 #include "model/numfmt.h"
 #include "model/workbook.h"
+#include "package/partwriter.h"
 #include "platform/file.h"
 #include "platform/utf8.h"
 
@@ -69,6 +71,32 @@ class OdsTest : public ::testing::Test {
     std::u16string DevicePath(const std::string& name) const { return Utf8ToUtf16("\\" + name); }
 
     i32 Read(const std::string& name) { return ReadOdsFile(Corpus(name).c_str()); }
+
+    // A package of the given parts (an empty text leaves the part out) read
+    // into the current workbook.
+    i32 ReadParts(const std::string& content, const std::string& styles = "", const std::string& meta = "") {
+        ZipWriter w{};
+        InitZipWriter(&w);
+        if (!ZipCreateArchive(&w, u"\\parts.ods")) return -1;
+        const std::pair<const char16_t*, const std::string*> parts[] = {
+            {u"styles.xml", &styles}, {u"content.xml", &content}, {u"meta.xml", &meta}};
+        for (const auto& [name, text] : parts) {
+            if (text->empty()) continue;
+            ZipBeginPart(&w, name, 8);
+            PartWriteBytes(&w, text->data(), i32(text->size()));
+            ZipEndPart(&w);
+        }
+        ZipFinishArchive(&w);
+        ByteBufClear(&w.part, 1);
+        return ReadOdsFile(u"\\parts.ods");
+    }
+    // content.xml with one table of the given rows and automatic styles.
+    static std::string Content(const std::string& rows, const std::string& automatic = "",
+                               const std::string& name = "S") {
+        return "<office:document-content><office:automatic-styles>" + automatic +
+               "</office:automatic-styles><office:body><office:spreadsheet><table:table table:name=\"" + name +
+               "\">" + rows + "</table:table></office:spreadsheet></office:body></office:document-content>";
+    }
 
     SheetGrid* Grid(i32 sheet) { return SheetGridOf(book->sheets.data[sheet]); }
     const Cell* At(i32 sheet, i32 row, i32 col) { return FindCell(Grid(sheet), row, col); }
