@@ -11,6 +11,7 @@
 // the running validation number.
 #pragma once
 
+#include "foundation/cellformat.h"
 #include "foundation/growarray.h"
 #include "foundation/records.h"
 #include "model/columnruns.h"
@@ -19,6 +20,14 @@
 
 struct Workbook;
 
+// A cell style that carries the rules of one conditional format: the cell
+// format of its cells and the format's place in its sheet.
+struct OdsCondStyle {
+    i32 sheet;
+    i32 condFormat;
+    u32 cellFormat;
+};
+
 struct OdsWrite {
     ZipWriter zip;
     i32 book;
@@ -26,7 +35,20 @@ struct OdsWrite {
     GrowArray<RowProps> rowStyles;       // distinct row properties; the default last
     GrowArray<ColumnProps> columnStyles; // distinct column properties; co1 the default
     i32 defaultRowStyle;                 // 1-based
+    GrowArray<OdsCondStyle> condStyles;  // "cf" + 1-based entry
 };
+
+// The conditional cell styles of all sheets, gathered before styles.xml.
+void OdsCollectCondStyles(OdsWrite* w);
+// The styles the rules apply (office:styles of styles.xml).
+void OdsWriteRuleStyles(OdsWrite* w);
+// The automatic cell styles with the rules' maps (content.xml).
+void OdsWriteCondCellStyles(OdsWrite* w);
+// The 1-based conditional style of a cell, 0 when no rule covers it.
+i32 OdsCondStyleOf(const OdsWrite* w, i32 sheet, i32 row, i32 col, u32 cellFormat);
+// The properties of a cell format, written inside a cell style element.
+void OdsWriteCellFormatProperties(OdsWrite* w, const CellFormat* f);
+i32 OdsCellFormatNeedsProperties(const CellFormat* f);
 
 void OdsWriteStyles(OdsWrite* w);
 void OdsWriteFontFaces(OdsWrite* w);

@@ -116,41 +116,12 @@ void WriteCellStyles(OdsWrite* w) {
             PartWriteInt(z, i32(f->numberFormat));
             PartWriteAscii(z, "\"");
         }
-        const i32 cell = f->verticalAlign != 2 || IsCellFormatWrapText(f) ||
-                         (f->fillPattern != 0 && f->patternColour != 64) || f->topStyle != 0 || f->bottomStyle != 0 ||
-                         f->leftStyle != 0 || f->rightStyle != 0 || f->rotation != 0;
-        const i32 paragraph = f->horizontalAlign != 0;
-        const i32 text = f->font != 0;
-        if (!cell && !paragraph && !text) {
+        if (!OdsCellFormatNeedsProperties(f)) {
             PartWriteAscii(z, "/>");
             continue;
         }
         PartWriteAscii(z, ">");
-        if (cell) {
-            PartWriteAscii(z, "<style:table-cell-properties");
-            if (f->topStyle == f->bottomStyle && f->topStyle == f->leftStyle && f->topStyle == f->rightStyle &&
-                f->topColour == f->bottomColour && f->topColour == f->leftColour && f->topColour == f->rightColour) {
-                if (f->topStyle != 0) OdsWriteBorderAttr(w, "border", f->topStyle, f->topColour);
-            } else {
-                OdsWriteBorderAttr(w, "border-bottom", f->bottomStyle, f->bottomColour);
-                OdsWriteBorderAttr(w, "border-left", f->leftStyle, f->leftColour);
-                OdsWriteBorderAttr(w, "border-right", f->rightStyle, f->rightColour);
-                OdsWriteBorderAttr(w, "border-top", f->topStyle, f->topColour);
-            }
-            if (f->fillPattern == 1) OdsWriteColourAttr(w, "fo:background-color", f->patternColour);
-            if (f->verticalAlign != 2)
-                PartWriteAttr(z, "style:vertical-align",
-                              f->verticalAlign == 0 ? "top" : f->verticalAlign == 1 ? "middle" : "");
-            if (IsCellFormatWrapText(f)) PartWriteAttr(z, "fo:wrap-option", "wrap");
-            if (f->rotation != 0 && f->rotation <= 180) PartWriteAttrInt(z, "style:rotation-angle", i32(f->rotation));
-            PartWriteAscii(z, "/>");
-        }
-        if (paragraph) {
-            static const char* const kAligns[] = {"", "start", "center", "end", "", "justify", "", ""};
-            PartWriteAttr(z, "<style:paragraph-properties fo:text-align", kAligns[f->horizontalAlign & 7]);
-            PartWriteAscii(z, "/>");
-        }
-        if (text) OdsWriteTextProperties(w, i32(f->font));
+        OdsWriteCellFormatProperties(w, f);
         PartWriteAscii(z, "</style:style>");
     }
 }
@@ -216,6 +187,44 @@ void WriteBody(OdsWrite* w) {
 
 } // namespace
 
+i32 OdsCellFormatNeedsProperties(const CellFormat* f) {
+    return f->verticalAlign != 2 || IsCellFormatWrapText(f) || (f->fillPattern != 0 && f->patternColour != 64) ||
+           f->topStyle != 0 || f->bottomStyle != 0 || f->leftStyle != 0 || f->rightStyle != 0 || f->rotation != 0 ||
+           f->horizontalAlign != 0 || f->font != 0;
+}
+
+void OdsWriteCellFormatProperties(OdsWrite* w, const CellFormat* f) {
+    ZipWriter* z = &w->zip;
+    const i32 cell = f->verticalAlign != 2 || IsCellFormatWrapText(f) ||
+                     (f->fillPattern != 0 && f->patternColour != 64) || f->topStyle != 0 || f->bottomStyle != 0 ||
+                     f->leftStyle != 0 || f->rightStyle != 0 || f->rotation != 0;
+    if (cell) {
+        PartWriteAscii(z, "<style:table-cell-properties");
+        if (f->topStyle == f->bottomStyle && f->topStyle == f->leftStyle && f->topStyle == f->rightStyle &&
+            f->topColour == f->bottomColour && f->topColour == f->leftColour && f->topColour == f->rightColour) {
+            if (f->topStyle != 0) OdsWriteBorderAttr(w, "border", f->topStyle, f->topColour);
+        } else {
+            OdsWriteBorderAttr(w, "border-bottom", f->bottomStyle, f->bottomColour);
+            OdsWriteBorderAttr(w, "border-left", f->leftStyle, f->leftColour);
+            OdsWriteBorderAttr(w, "border-right", f->rightStyle, f->rightColour);
+            OdsWriteBorderAttr(w, "border-top", f->topStyle, f->topColour);
+        }
+        if (f->fillPattern == 1) OdsWriteColourAttr(w, "fo:background-color", f->patternColour);
+        if (f->verticalAlign != 2)
+            PartWriteAttr(z, "style:vertical-align", f->verticalAlign == 0 ? "top" : f->verticalAlign == 1 ? "middle" : "");
+        if (IsCellFormatWrapText(f)) PartWriteAttr(z, "fo:wrap-option", "wrap");
+        if (f->rotation != 0 && f->rotation <= 180) PartWriteAttrInt(z, "style:rotation-angle", i32(f->rotation));
+        PartWriteAscii(z, "/>");
+    }
+    if (f->horizontalAlign != 0) {
+        static const char* const kAligns[] = {"", "start", "center", "end", "", "justify", "", ""};
+        PartWriteAscii(z, "<style:paragraph-properties");
+        PartWriteAttr(z, "fo:text-align", kAligns[f->horizontalAlign & 7]);
+        PartWriteAscii(z, "/>");
+    }
+    if (f->font != 0) OdsWriteTextProperties(w, i32(f->font));
+}
+
 void OdsWriteContent(OdsWrite* w) {
     ZipWriter* z = &w->zip;
     CollectStyles(w);
@@ -234,6 +243,7 @@ void OdsWriteContent(OdsWrite* w) {
     OdsWriteFontFaces(w);
     PartWriteAscii(z, "<office:automatic-styles>");
     WriteCellStyles(w);
+    OdsWriteCondCellStyles(w);
     WriteColumnStyles(w);
     WriteRowStyles(w);
     WriteTableStyles(w);

@@ -102,6 +102,7 @@ void WriteMeta(ZipWriter* z, const Workbook* book) {
 void ClearWriteState(OdsWrite* w) {
     GrowArrayClearPlain(&w->rowStyles, 1);
     GrowArrayClearPlain(&w->columnStyles, 1);
+    GrowArrayClearPlain(&w->condStyles, 1);
 }
 
 } // namespace
@@ -131,6 +132,7 @@ i32 WriteOdsFile(i32 book, const char16_t* path, i32* messageId) {
         DecimalSeparator = u'.';
         CurrentBook = book;
         WriteMimetype(&w.zip);
+        OdsCollectCondStyles(&w);
         OdsWriteStyles(&w);
         OdsWriteContent(&w);
         WriteManifest(&w.zip);

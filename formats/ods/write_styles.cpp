@@ -507,7 +507,9 @@ void WriteOfficeStyles(OdsWrite* w) {
     PartWriteAscii(z, "<style:style style:name=\"Default\" style:family=\"table-cell\"><style:table-cell-properties "
                       "style:vertical-align=\"automatic\" fo:background-color=\"transparent\"/>");
     OdsWriteTextProperties(w, 0);
-    PartWriteAscii(z, "</style:style><draw:marker draw:name=\"ah1\" svg:viewBox=\"0 0 20 30\" "
+    PartWriteAscii(z, "</style:style>");
+    OdsWriteRuleStyles(w);
+    PartWriteAscii(z, "<draw:marker draw:name=\"ah1\" svg:viewBox=\"0 0 20 30\" "
                       "svg:d=\"m10 0-10 30h20z\"/></office:styles>");
 }
 

@@ -28,6 +28,7 @@ struct TableWriter {
     ZipWriter* z;
     const Workbook* book;
     const Sheet* sheet;
+    i32 sheetIndex;
     const SheetGrid* g;
     i32 validationsBefore;
     i32 r, c;
@@ -293,7 +294,12 @@ i32 WriteCell(TableWriter* t, i32 i) {
     const Area* area = nullptr;
     const i32 merged = MergedState(t, row, col, &area);
     PartWriteAscii(z, merged == 2 ? "<table:covered-table-cell" : "<table:table-cell");
-    if (cell->format == 0 || cell->format >= u32(t->book->cellFormats.count)) {
+    const i32 condStyle = OdsCondStyleOf(t->w, t->sheetIndex, row, col, cell->format);
+    if (condStyle > 0) {
+        PartWriteAscii(z, " table:style-name=\"cf");
+        PartWriteInt(z, condStyle);
+        PartWriteAscii(z, "\"");
+    } else if (cell->format == 0 || cell->format >= u32(t->book->cellFormats.count)) {
         // A cell without a style takes its column's, which is mostly Default.
         if (ColumnRunArrayGet(&g->columnRuns, col)->format != 0) PartWriteAscii(z, " table:style-name=\"Default\"");
     } else {
@@ -338,7 +344,8 @@ i32 WriteCell(TableWriter* t, i32 i) {
             const Cell* n = g->cells.data[next];
             if (n->row != row || n->column != col + (next - i) || n->format != cell->format || CellHasFormula(n) ||
                 !SameValue(&n->value, v) || MergedState(t, row, n->column, nullptr) != 0 ||
-                HyperlinkAt(g, row, n->column) != nullptr || FindValidationAt(g, row, n->column) != validation)
+                HyperlinkAt(g, row, n->column) != nullptr || FindValidationAt(g, row, n->column) != validation ||
+                OdsCondStyleOf(t->w, t->sheetIndex, row, n->column, n->format) != condStyle)
                 break;
             ++next;
         }
@@ -380,6 +387,7 @@ void OdsWriteTable(OdsWrite* w, i32 sheetIndex, i32 validationsBefore) {
     t.z = z;
     t.book = w->wb;
     t.sheet = sheet;
+    t.sheetIndex = sheetIndex;
     t.g = g;
     t.validationsBefore = validationsBefore;
     t.r = -1;

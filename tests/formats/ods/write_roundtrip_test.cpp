@@ -117,6 +117,13 @@ TEST_F(OdsWriteTest, RulesNamesMergesAndFormatsRoundTrip) {
     EXPECT_EQ(boxed->leftStyle, 0u);
     EXPECT_EQ(book->fonts.data[Format(0, 1, 0)->font]->weight, 700);
     EXPECT_EQ(Format(0, 1, 2)->fillPattern, 1u);
+    ASSERT_EQ(Grid(0)->condFormats.count, 1);
+    const CondFormat* cf = Grid(0)->condFormats.data[0];
+    ASSERT_EQ(cf->rules.count, 1);
+    EXPECT_EQ(cf->rules.data[0]->op, 7u);
+    EXPECT_EQ(cf->rules.data[0]->format.patternColour, 13u);
+    ASSERT_EQ(cf->areas.count, 1);
+    EXPECT_EQ(cf->areas.data[0]->lastColumn, 1);
     EXPECT_EQ(RowInfoArrayGet(&Grid(0)->rows, 0)->height, 720);
     EXPECT_EQ(Grid(0)->columnRuns.data[0]->props.width, 95 * 256 / 7);
 
