@@ -15,6 +15,8 @@
 #include "foundation/dates.h"
 #include "foundation/memory.h"
 #include "model/cell.h"
+#include "model/drawinghelpers.h"
+#include "model/drawingobject.h"
 #include "model/tokenscan.h"
 #include "model/selection.h"
 #include "model/sheetlists.h"
@@ -191,6 +193,50 @@ void AddHyperlink(SheetGrid* g, const char16_t* href, i32 row, i32 col) {
     if (!GrowArrayAppend(&g->hyperlinks, h)) FreeHyperlink(&h);
 }
 
+// A comment of the cell: its author (the last dc:creator text) and its
+// paragraphs, made a hidden comment box beside the cell.
+void ReadAnnotation(OdsRead* rd, i32 row, i32 col, i32 inSheet) {
+    XmlReader* r = rd->xml;
+    StrBuf text = {}, author = {};
+    i32 paragraphs = 0;
+    for (;;) {
+        i32 kind = XmlNextToken(r);
+        if (OdsIsEndOf(r, kind, u"annotation")) break;
+        if (kind != XmlKindStartTag) continue;
+        const char16_t* name = XmlNodeName(r);
+        if (OdsNameIs(name, u"creator")) {
+            StrBufClear(&author, 0);
+            for (;;) {
+                i32 k = XmlNextToken(r);
+                if (OdsIsEndOf(r, k, u"creator")) break;
+                if (k == XmlKindText) {
+                    StrBufClear(&author, 0);
+                    StrBufAppend(&author, XmlNodeText(r));
+                }
+            }
+        } else if (OdsNameIs(name, u"p")) {
+            if (paragraphs++ > 0) StrBufAppend(&text, u"\r\n");
+            OdsReadParagraphText(r, &text, nullptr);
+        }
+    }
+    if (inSheet) {
+        DrawingObject* obj = NewDrawingObject();
+        if (obj != nullptr) {
+            obj->shapeFlags = 0x00000A00;
+            obj->noteRow = row;
+            obj->noteColumn = col;
+            i32 font = GetTahomaFontIndex();
+            obj->fontIndex = font > 0 ? font : 0;
+            SetWideString(&obj->text, text.count > 0 ? StrBufCStr(&text) : u"");
+            if (author.count > 0) SetWideString(&obj->author, StrBufCStr(&author));
+            // The sheet takes the object, or frees it when it cannot.
+            CreateCommentShape(rd->book, rd->sheet, obj);
+        }
+    }
+    StrBufClear(&author, 1);
+    StrBufClear(&text, 1);
+}
+
 // Copies cells [from, to) of the array with a changed row or column; 0 when
 // the sheet's bound on repeated cells is reached.
 i32 CopyCells(OdsRead* rd, SheetGrid* g, i32 from, i32 to, i32 row, i32 columnShift) {
@@ -278,6 +324,10 @@ void ReadCell(OdsRead* rd, i32 row, i32* column, i32 covered) {
         if (kind != XmlKindStartTag) continue;
         const char16_t* name = XmlNodeName(r);
         const i32 paragraph = name[0] == u'p' && name[1] == 0;
+        if (!paragraph && !covered && OdsNameIs(name, u"annotation")) {
+            ReadAnnotation(rd, row, col, inSheet);
+            continue;
+        }
         if (!paragraph) {
             i32 object = FindSortedName(kCellObjects, 7, name);
             if (object >= 0 && XmlSkipElement(r, kCellObjects[object])) break;

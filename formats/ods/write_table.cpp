@@ -8,15 +8,18 @@
 // rows, writes the empty rows between and the empty cells before C.  Empty
 // rows are grouped by equal row properties; a row that a merged area
 // crosses is written alone, with covered cells where the area lies.
-// Objects are not written here: a sheet's drawing objects are not part of
-// what this writer saves.
+// Comments are written inside the cell they belong to; the other drawing
+// objects of a sheet are not part of what this writer saves.
 #include "formats/ods/odswrite.h"
 
 #include "model/cell.h"
+#include "model/drawingobject.h"
 #include "model/numfmt.h"
 #include "model/sheetlists.h"
 #include "model/workbook.h"
 #include "platform/wcrt.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -36,6 +39,8 @@ struct TableWriter {
     i32 maxMergedColumn;
     RowProps defaultRow;
     StrBuf text;
+    GrowArray<const DrawingObject*> notes; // the sheet's comments by cell
+    i32 nextNote;
 };
 
 i32 RowStyleIndex(const TableWriter* t, const RowProps& p) {
@@ -284,6 +289,41 @@ void WriteCellText(TableWriter* t, const char16_t* text, const Hyperlink* link) 
     PartWriteAscii(z, "</text:p>");
 }
 
+i32 NoteBefore(const DrawingObject* n, i32 row, i32 col) {
+    return n->noteRow < row || (n->noteRow == row && n->noteColumn < col);
+}
+
+void WriteAnnotation(TableWriter* t, const DrawingObject* note) {
+    ZipWriter* z = t->z;
+    PartWriteAscii(z, "<office:annotation>");
+    if (note->author != nullptr && note->author[0] != 0) {
+        PartWriteAscii(z, "<dc:creator>");
+        PartWriteEscapedText(z, note->author);
+        PartWriteAscii(z, "</dc:creator>");
+    }
+    if (note->text == nullptr || note->text[0] == 0)
+        PartWriteAscii(z, "<text:p/>");
+    else
+        OdsWriteParagraphs(t->w, note->text);
+    PartWriteAscii(z, "</office:annotation>");
+}
+
+// Comments at positions before (row, col) that hold no cell, each in a
+// cell element of its own.
+void WriteNotesBefore(TableWriter* t, i32 row, i32 col) {
+    while (t->nextNote < t->notes.count && NoteBefore(t->notes.data[t->nextNote], row, col)) {
+        const DrawingObject* n = t->notes.data[t->nextNote++];
+        if (n->noteRow > kLastRow || n->noteColumn > kLastColumn || n->noteRow < t->r ||
+            (n->noteRow == t->r && n->noteColumn <= t->c))
+            continue;
+        AdvanceToCell(t, n->noteRow, n->noteColumn);
+        const i32 covered = MergedState(t, n->noteRow, n->noteColumn, nullptr) == 2;
+        PartWriteAscii(t->z, covered ? "<table:covered-table-cell>" : "<table:table-cell>");
+        WriteAnnotation(t, n);
+        PartWriteAscii(t->z, covered ? "</table:covered-table-cell>" : "</table:table-cell>");
+    }
+}
+
 // Writes the cell at index i; the index of the next cell to write.
 i32 WriteCell(TableWriter* t, i32 i) {
     ZipWriter* z = t->z;
@@ -337,11 +377,17 @@ i32 WriteCell(TableWriter* t, i32 i) {
         PartWriteAttrInt(z, "table:number-rows-spanned", area->lastRow - area->firstRow + 1);
     }
     const Hyperlink* link = HyperlinkAt(g, row, col);
+    const DrawingObject* note = nullptr;
+    if (t->nextNote < t->notes.count && t->notes.data[t->nextNote]->noteRow == row &&
+        t->notes.data[t->nextNote]->noteColumn == col)
+        note = t->notes.data[t->nextNote++];
+    const DrawingObject* following = t->nextNote < t->notes.count ? t->notes.data[t->nextNote] : nullptr;
     // Equal neighbours without formulas, merges or links share one element.
     i32 next = i + 1;
-    if (!hasFormula && merged == 0 && link == nullptr) {
+    if (!hasFormula && merged == 0 && link == nullptr && note == nullptr) {
         while (next < g->cells.count) {
             const Cell* n = g->cells.data[next];
+            if (following != nullptr && following->noteRow == row && following->noteColumn == n->column) break;
             if (n->row != row || n->column != col + (next - i) || n->format != cell->format || CellHasFormula(n) ||
                 !SameValue(&n->value, v) || MergedState(t, row, n->column, nullptr) != 0 ||
                 HyperlinkAt(g, row, n->column) != nullptr || FindValidationAt(g, row, n->column) != validation ||
@@ -352,12 +398,14 @@ i32 WriteCell(TableWriter* t, i32 i) {
         if (next - i > 1) PartWriteAttrInt(z, "table:number-columns-repeated", next - i);
     }
     t->c = col + (next - i) - 1;
-    if (v->tag != ValNumber && !textValue && v->tag != ValBoolean) {
+    const i32 shown = v->tag == ValNumber || textValue || v->tag == ValBoolean;
+    if (!shown && note == nullptr) {
         PartWriteAscii(z, "/>");
         return next;
     }
     PartWriteAscii(z, ">");
-    WriteCellText(t, textValue ? v->text : ShownText(t, cell), link);
+    if (note != nullptr) WriteAnnotation(t, note);
+    if (shown) WriteCellText(t, textValue ? v->text : ShownText(t, cell), link);
     PartWriteAscii(z, merged == 2 ? "</table:covered-table-cell>" : "</table:table-cell>");
     return next;
 }
@@ -402,17 +450,25 @@ void OdsWriteTable(OdsWrite* w, i32 sheetIndex, i32 validationsBefore) {
     for (i32 i = 0; i < t.merged.count; ++i)
         if (t.merged.data[i]->lastColumn > t.maxMergedColumn) t.maxMergedColumn = t.merged.data[i]->lastColumn;
     WriteColumns(&t);
+    for (i32 i = 0; i < g->drawingObjects.count; ++i)
+        if (g->drawingObjects.data[i]->objectType == ObjComment) GrowArrayAppend(&t.notes, (const DrawingObject*)g->drawingObjects.data[i]);
+    std::sort(t.notes.data, t.notes.data + t.notes.count, [](const DrawingObject* a, const DrawingObject* b) {
+        return a->noteRow != b->noteRow ? a->noteRow < b->noteRow : a->noteColumn < b->noteColumn;
+    });
     for (i32 i = 0; i < g->cells.count;) {
         const Cell* c = g->cells.data[i];
         if (c->row > kLastRow || c->column > kLastColumn) {
             ++i;
             continue;
         }
+        WriteNotesBefore(&t, c->row, c->column);
         i = WriteCell(&t, i);
     }
+    WriteNotesBefore(&t, kLastRow + 1, 0);
     AdvanceToCell(&t, kLastRow + 1, 0);
     OdsWriteNamedExpressions(w, sheetIndex + 1);
     PartWriteAscii(z, "</table:table>");
     AreaArrayClear(&t.merged, 1);
+    GrowArrayClearPlain(&t.notes, 1);
     StrBufClear(&t.text, 1);
 }

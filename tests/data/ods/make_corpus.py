@@ -4,7 +4,7 @@
 # committed, so the tests themselves need no Python.
 import os
 
-from odf import number, style, table, text
+from odf import dc, number, office, style, table, text
 from odf.opendocument import OpenDocumentSpreadsheet
 from odf.style import (ParagraphProperties, Style, TableCellProperties, TableColumnProperties,
                        TableProperties, TableRowProperties, TextProperties)
@@ -266,7 +266,20 @@ def features_book():
     t = table.Table(name="Other")
     r = table.TableRow()
     t.addElement(r)
-    cell(r, "5", "float", "5", formula="of:=Total*2")
+    c = cell(r, "5", "float", "5", formula="of:=Total*2")
+    note = office.Annotation()
+    note.addElement(dc.Creator(text="Ann"))
+    note.addElement(text.P(text="first line"))
+    note.addElement(text.P(text="second line"))
+    c.insertBefore(note, c.childNodes[0])
+    r = table.TableRow()
+    t.addElement(r)
+    r.addElement(table.TableCell(numbercolumnsrepeated=2))
+    lone = table.TableCell()
+    note = office.Annotation()
+    note.addElement(text.P(text="on an empty cell"))
+    lone.addElement(note)
+    r.addElement(lone)
     doc.spreadsheet.addElement(t)
     names = table.NamedExpressions()
     names.addElement(table.NamedRange(name="Total", cellrangeaddress="$Data.$A$1", basecelladdress="$Data.$A$1"))

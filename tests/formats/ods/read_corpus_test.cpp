@@ -3,6 +3,8 @@
 // rules and names.
 #include "model/condformat.h"
 #include "model/definedname.h"
+#include "model/drawinghelpers.h"
+#include "model/drawingobject.h"
 #include "model/sheetlists.h"
 #include "model/validation.h"
 #include "tests/formats/ods/ods_fixture.h"
@@ -218,4 +220,17 @@ TEST_F(OdsCorpusTest, ValidationsNamesAndDatabaseRanges) {
     EXPECT_TRUE(IsAutoFilterMode(g));
     const char16_t filter[] = {char16_t(BuiltinFilterDatabase + 1), 0};
     EXPECT_EQ(nameFormula(filter, 1), "Data!$A$1:$C$10");
+}
+
+TEST_F(OdsCorpusTest, CommentsBecomeHiddenCommentBoxes) {
+    ASSERT_EQ(Read("features.ods"), 1);
+    const DrawingObject* first = FindCommentShape(Grid(1), 0, 0);
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->objectType, ObjComment);
+    EXPECT_EQ(Utf8(first->text), "first line\r\nsecond line");
+    EXPECT_EQ(Utf8(first->author), "Ann");
+    const DrawingObject* lone = FindCommentShape(Grid(1), 1, 2);
+    ASSERT_NE(lone, nullptr);
+    EXPECT_EQ(Utf8(lone->text), "on an empty cell");
+    EXPECT_EQ(Value(1, 0, 0), "n:5");
 }

@@ -10,6 +10,8 @@
 
 #include "model/condformat.h"
 #include "model/definedname.h"
+#include "model/drawinghelpers.h"
+#include "model/drawingobject.h"
 #include "model/sheetlists.h"
 #include "model/validation.h"
 #include "package/ziparchive.h"
@@ -103,6 +105,10 @@ TEST_F(OdsWriteTest, RulesNamesMergesAndFormatsRoundTrip) {
     EXPECT_GE(DefinedNameArrayIndexOf(&book->names, -1, u"Twice"), 0);
     EXPECT_TRUE(IsAutoFilterMode(g));
     EXPECT_EQ(Formula(1, 0, 0), "Total*2");
+    ASSERT_NE(FindCommentShape(Grid(1), 0, 0), nullptr);
+    EXPECT_EQ(Utf8(FindCommentShape(Grid(1), 0, 0)->text), "first line\r\nsecond line");
+    EXPECT_EQ(Utf8(FindCommentShape(Grid(1), 0, 0)->author), "Ann");
+    ASSERT_NE(FindCommentShape(Grid(1), 1, 2), nullptr);
 
     WorkbookArrayFree(&OpenWorkbooks, 1);
     book = NewBook();
