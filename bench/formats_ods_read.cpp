@@ -56,8 +56,10 @@ const char16_t* LargePackage() {
     char buf[256];
     for (int r = 0; r < kRows; ++r) {
         content += "<table:table-row table:style-name=\"ro1\">";
-        snprintf(buf, sizeof buf, "<table:table-cell office:value-type=\"string\"><text:p>Item %d</text:p>"
-                                  "</table:table-cell>", r);
+        snprintf(buf, sizeof buf,
+                 "<table:table-cell office:value-type=\"string\"><text:p>Item %d</text:p>"
+                 "</table:table-cell>",
+                 r);
         content += buf;
         for (int c = 1; c < kCols; ++c) {
             double v = r * 1.25 + c / 8.0;

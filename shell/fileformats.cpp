@@ -47,7 +47,7 @@ constexpr ProgramFormat kProgramFormats[] = {
     {20, FormatOpens, nullptr, ReadOoxmlWorkbook, WriteOoxmlWorkbook}, // .xltx
     {21, FormatOpens, nullptr, ReadOoxmlWorkbook, WriteOoxmlWorkbook}, // .xlsm
     {22, FormatOpens, nullptr, ReadOoxmlWorkbook, WriteOoxmlWorkbook}, // .xltm
-    {23, FormatOpens, nullptr, ReadOdsWorkbook, WriteOdsWorkbook},    // OpenDocument
+    {23, FormatOpens, nullptr, ReadOdsWorkbook, WriteOdsWorkbook},     // OpenDocument
     {24, 0, nullptr, nullptr, nullptr},                                // PDF: written by printing
     {25, FormatOpens, nullptr, ReadOoxmlWorkbook, WriteOoxmlWorkbook}, // .xlsb
     // CSV UTF-8 files open as CSV, whose reader tells the encoding.

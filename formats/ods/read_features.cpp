@@ -46,10 +46,10 @@ void ReadMessage(OdsRead* rd, OdsValidation* v, i32 error) {
     (error ? v->errorDisplay : v->helpDisplay) = XmlParseBool(OdsAttr(r, u"display"));
     if (error) {
         const char16_t* type = OdsAttr(r, u"message-type");
-        v->errorStyle = type == nullptr                          ? 0
-                        : wcscmp(type, u"warning") == 0          ? 1
-                        : wcscmp(type, u"information") == 0      ? 2
-                                                                 : 0;
+        v->errorStyle = type == nullptr                     ? 0
+                        : wcscmp(type, u"warning") == 0     ? 1
+                        : wcscmp(type, u"information") == 0 ? 2
+                                                            : 0;
     }
     StrBuf text = {};
     OdsReadParagraphs(r, error ? u"error-message" : u"help-message", &text);
@@ -181,7 +181,8 @@ void RuleFromCondition(OdsRead* rd, const char16_t* condition, ValidationRule* r
 // The differential format that an applied style gives a rule.
 void DiffFormatOfStyle(OdsRead* rd, const OdsStyle* s, CondDiffFormat* f) {
     char16_t* const* p = s->fields;
-    if (p[OdsLineThrough] != nullptr) f->fontPresent = f->strikeoutPresent = 1, f->strikeout = OdsIsSolid(p[OdsLineThrough]);
+    if (p[OdsLineThrough] != nullptr)
+        f->fontPresent = f->strikeoutPresent = 1, f->strikeout = OdsIsSolid(p[OdsLineThrough]);
     if (p[OdsFontStyle] != nullptr) f->fontPresent = f->italicPresent = 1, f->italic = OdsIsItalic(p[OdsFontStyle]);
     if (p[OdsFontWeight] != nullptr) f->fontPresent = f->boldPresent = 1, f->bold = OdsIsBold(p[OdsFontWeight]);
     if (p[OdsUnderline] != nullptr)
@@ -308,8 +309,7 @@ void ReadDatabaseRange(OdsRead* rd) {
     XmlReader* r = rd->xml;
     Workbook* book = BookAt(rd->book);
     const char16_t* target = OdsAttr(r, u"target-range-address");
-    if (book == nullptr || !XmlParseBool(OdsAttr(r, u"display-filter-buttons")) || target == nullptr ||
-        target[0] == 0)
+    if (book == nullptr || !XmlParseBool(OdsAttr(r, u"display-filter-buttons")) || target == nullptr || target[0] == 0)
         return;
     TokenArray tokens{};
     OdsCompileAddress(rd, target, &tokens);
@@ -328,8 +328,8 @@ void ReadDatabaseRange(OdsRead* rd) {
     }
     SheetSpan span{};
     span.referringBook = rd->book;
-    if (externSheet >= 0 && ResolveExternSheet(externSheet, &span) && span.book == rd->book &&
-        span.firstSheet >= 0 && span.firstSheet < book->sheets.count) {
+    if (externSheet >= 0 && ResolveExternSheet(externSheet, &span) && span.book == rd->book && span.firstSheet >= 0 &&
+        span.firstSheet < book->sheets.count) {
         const i32 sheet = span.firstSheet;
         SheetGrid* g = SheetGridOf(book->sheets.data[sheet]);
         if (a.firstRow > a.lastRow) std::swap(a.firstRow, a.lastRow);

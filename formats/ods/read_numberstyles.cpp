@@ -40,10 +40,12 @@ enum ChildKind : u8 {
 
 // The children of every number-style element, sorted by local name; a
 // kind per element and part.
-const char16_t* const kChildNames[] = {u"am-pm",    u"currency-symbol", u"day",     u"day-of-week",
-                                       u"fraction", u"hours",           u"map",     u"minutes",
-                                       u"month",    u"number",          u"scientific-number", u"seconds",
-                                       u"text",     u"text-content",    u"text-properties",   u"year"};
+const char16_t* const kChildNames[] = {u"am-pm",       u"currency-symbol",   u"day",
+                                       u"day-of-week", u"fraction",          u"hours",
+                                       u"map",         u"minutes",           u"month",
+                                       u"number",      u"scientific-number", u"seconds",
+                                       u"text",        u"text-content",      u"text-properties",
+                                       u"year"};
 constexpr i32 kChildCount = 16;
 
 const char16_t* const kElements[] = {u"currency-style",   u"date-style", u"number-style",

@@ -193,8 +193,8 @@ OdsStyle* AddCellStyle(OdsRead* rd, const XmlReader* r) {
 }
 
 void ReadPageLayout(OdsRead* rd) {
-    static const char16_t* const kNames[] = {u"first-page-number", u"margin-bottom",    u"margin-left",
-                                             u"margin-right",      u"margin-top",       u"print-orientation",
+    static const char16_t* const kNames[] = {u"first-page-number", u"margin-bottom", u"margin-left",
+                                             u"margin-right",      u"margin-top",    u"print-orientation",
                                              u"print-page-order",  u"scale-to"};
     XmlReader* r = rd->xml;
     OdsPageLayout* p = NewOdsPageLayout();
@@ -203,8 +203,7 @@ void ReadPageLayout(OdsRead* rd) {
     for (;;) {
         i32 kind = XmlNextToken(r);
         if (OdsIsEndOf(r, kind, u"page-layout")) return;
-        if (kind != XmlKindStartTag || p == nullptr || !OdsNameIs(XmlNodeName(r), u"page-layout-properties"))
-            continue;
+        if (kind != XmlKindStartTag || p == nullptr || !OdsNameIs(XmlNodeName(r), u"page-layout-properties")) continue;
         for (i32 i = 0; i < XmlAttrCount(r); ++i) {
             i32 k = FindSortedName(kNames, OdsPageFieldCount, XmlAttrName(r, i));
             if (k >= 0) SetWideString(&p->fields[k], XmlAttrValue(r, i));
@@ -265,8 +264,7 @@ void OdsReadStyles(OdsRead* rd) {
         if (kind == XmlKindEnd) break;
         const char16_t* name = XmlNodeName(r);
         if (kind == XmlKindEndTag) {
-            if (OdsNameIs(name, u"automatic-styles") || OdsNameIs(name, u"master-styles") ||
-                OdsNameIs(name, u"styles"))
+            if (OdsNameIs(name, u"automatic-styles") || OdsNameIs(name, u"master-styles") || OdsNameIs(name, u"styles"))
                 container = 0;
             continue;
         }
@@ -380,7 +378,10 @@ i32 OdsParseRgb(const char16_t* text, COLORREF* out) {
     i32 digits = 0;
     for (const char16_t* p = text + 1; *p != 0 && digits < 8; ++p, ++digits) {
         char16_t c = *p;
-        i32 d = c >= u'0' && c <= u'9' ? c - u'0' : c >= u'a' && c <= u'f' ? c - u'a' + 10 : c >= u'A' && c <= u'F' ? c - u'A' + 10 : -1;
+        i32 d = c >= u'0' && c <= u'9'   ? c - u'0'
+                : c >= u'a' && c <= u'f' ? c - u'a' + 10
+                : c >= u'A' && c <= u'F' ? c - u'A' + 10
+                                         : -1;
         if (d < 0) break;
         v = v * 16 + u32(d);
     }
@@ -457,11 +458,10 @@ i32 OdsStyleFormatIndex(OdsRead* rd, const char16_t* name) {
         double v = 0;
         if (n > 2 && ParseNumberSpan(p[OdsFontSize], 0, n - 2, &v, 0) && v > 0 && v < 410) points = v;
     }
-    i32 font = FontArrayAddFace(&book->fonts, p[OdsFontName] != nullptr ? p[OdsFontName] : u"Arial",
-                                OdsIsBold(p[OdsFontWeight]), OdsIsItalic(p[OdsFontStyle]),
-                                u32(OdsIsUnderlined(p[OdsUnderline])), OdsIsSolid(p[OdsLineThrough]), 0,
-                                PointsToTwips(points),
-                                p[OdsColour] != nullptr ? u32(OdsParseColour(rd->book, p[OdsColour])) : 32767u);
+    i32 font = FontArrayAddFace(
+        &book->fonts, p[OdsFontName] != nullptr ? p[OdsFontName] : u"Arial", OdsIsBold(p[OdsFontWeight]),
+        OdsIsItalic(p[OdsFontStyle]), u32(OdsIsUnderlined(p[OdsUnderline])), OdsIsSolid(p[OdsLineThrough]), 0,
+        PointsToTwips(points), p[OdsColour] != nullptr ? u32(OdsParseColour(rd->book, p[OdsColour])) : 32767u);
     f.font = font > 0 ? u32(font) : 0;
     const char16_t* code = OdsNumberStyleCode(&rd->numberStyles, p[OdsDataStyle]);
     if (code != nullptr) {

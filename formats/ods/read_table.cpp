@@ -304,7 +304,8 @@ void ReadCell(OdsRead* rd, i32 row, i32* column, i32 covered) {
         StrBufAppendChar(pool, 0);
     }
     const char16_t* attrs[AttrCount];
-    for (i32 k = 0; k < AttrCount; ++k) attrs[k] = offsets[k] >= 0 && pool->data != nullptr ? pool->data + offsets[k] : nullptr;
+    for (i32 k = 0; k < AttrCount; ++k)
+        attrs[k] = offsets[k] >= 0 && pool->data != nullptr ? pool->data + offsets[k] : nullptr;
     i32 repeat = CountAttr(attrs[AttrColumnsRepeated], 1);
     *column = col + repeat > OdsMaxColumn + 1 ? OdsMaxColumn + 1 : col + repeat;
     const i32 inSheet = g != nullptr && book != nullptr && row <= OdsMaxRow && col <= OdsMaxColumn;
@@ -351,8 +352,7 @@ void ReadCell(OdsRead* rd, i32 row, i32* column, i32 covered) {
         if (styleName != nullptr) {
             format = OdsStyleFormatIndex(rd, styleName);
             style = OdsFindStyle(&rd->cellStyles, styleName);
-            if (style != nullptr && style->conditions.count > 0)
-                OdsApplyConditionalStyle(rd, style, row, col, repeat);
+            if (style != nullptr && style->conditions.count > 0) OdsApplyConditionalStyle(rd, style, row, col, repeat);
         } else {
             format = ColumnRunArrayGet(&g->columnRuns, col)->format;
         }
@@ -379,7 +379,9 @@ void ReadCell(OdsRead* rd, i32 row, i32* column, i32 covered) {
                     break;
                 case TypeCurrency:
                 case TypeFloat:
-                case TypePercentage: SetNumber(&v, attrs[AttrValue] != nullptr ? XmlParseNumber(attrs[AttrValue]) : 0); break;
+                case TypePercentage:
+                    SetNumber(&v, attrs[AttrValue] != nullptr ? XmlParseNumber(attrs[AttrValue]) : 0);
+                    break;
                 case TypeDate: {
                     double serial = 0;
                     ParseIsoDate(attrs[AttrDateValue], &serial);
@@ -407,7 +409,8 @@ void ReadCell(OdsRead* rd, i32 row, i32* column, i32 covered) {
             const i32 copies = type != TypeNone || fillOrBorder || tokens.tokenBytes != 0 ? repeat : 1;
             StoreRepeated(rd, g, row, col, copies, format, &v, tokens.tokenBytes != 0 ? &tokens : nullptr, state);
             ClearValue(&v);
-            i32 matrixCols = attrs[AttrMatrixColumnsSpanned] != nullptr ? XmlParseInt(attrs[AttrMatrixColumnsSpanned]) : 0;
+            i32 matrixCols =
+                attrs[AttrMatrixColumnsSpanned] != nullptr ? XmlParseInt(attrs[AttrMatrixColumnsSpanned]) : 0;
             i32 matrixRows = attrs[AttrMatrixRowsSpanned] != nullptr ? XmlParseInt(attrs[AttrMatrixRowsSpanned]) : 0;
             if (hasFormula && tokens.tokenBytes != 0 && matrixCols > 0 && matrixRows > 0) {
                 ArrayFormula* af = NewArrayFormula();

@@ -36,9 +36,8 @@ void AppendCondition(OdsWrite* w, const CondFormatRule* r, i32 row, i32 col, Str
         StrBufAppendChar(out, u')');
         return;
     }
-    static const char16_t* const kOps[] = {u"",   u"cell-content-is-between(", u"cell-content-is-not-between(",
-                                           u"=",  u"!=",                       u">",
-                                           u"<",  u">=",                       u"<="};
+    static const char16_t* const kOps[] = {
+        u"", u"cell-content-is-between(", u"cell-content-is-not-between(", u"=", u"!=", u">", u"<", u">=", u"<="};
     if (r->op < 1 || r->op > 8) return;
     if (r->op <= 2) {
         StrBufAppend(out, kOps[r->op]);
@@ -131,7 +130,7 @@ void OdsWriteCondCellStyles(OdsWrite* w) {
         const Sheet* sheet = w->wb->sheets.data[c.sheet];
         const CondFormat* cf = SheetGridOf(sheet)->condFormats.data[c.condFormat];
         const CellFormat* f = c.cellFormat < u32(w->wb->cellFormats.count) ? w->wb->cellFormats.data[c.cellFormat]
-                                                                          : w->wb->cellFormats.data[0];
+                                                                           : w->wb->cellFormats.data[0];
         PartWriteAscii(z, "<style:style style:name=\"cf");
         PartWriteInt(z, i + 1);
         PartWriteAscii(z, "\" style:family=\"table-cell\" style:parent-style-name=\"Default\"");

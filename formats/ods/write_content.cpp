@@ -211,7 +211,10 @@ void OdsWriteCellFormatProperties(OdsWrite* w, const CellFormat* f) {
         }
         if (f->fillPattern == 1) OdsWriteColourAttr(w, "fo:background-color", f->patternColour);
         if (f->verticalAlign != 2)
-            PartWriteAttr(z, "style:vertical-align", f->verticalAlign == 0 ? "top" : f->verticalAlign == 1 ? "middle" : "");
+            PartWriteAttr(z, "style:vertical-align",
+                          f->verticalAlign == 0   ? "top"
+                          : f->verticalAlign == 1 ? "middle"
+                                                  : "");
         if (IsCellFormatWrapText(f)) PartWriteAttr(z, "fo:wrap-option", "wrap");
         if (f->rotation != 0 && f->rotation <= 180) PartWriteAttrInt(z, "style:rotation-angle", i32(f->rotation));
         PartWriteAscii(z, "/>");
@@ -330,10 +333,11 @@ void OdsWriteValidations(OdsWrite* w) {
                     // Bounds that are plain numbers keep their kind.
                     if (r->op == ValidateBetween && r->formula1.tokenBytes == 9 && r->formula2.tokenBytes == 9 &&
                         r->formula1.bytes.data[0] == tNum && r->formula2.bytes.data[0] == tNum) {
-                        StrBufAppend(&condition, r->type == ValidateTextLength ? u"oooc:cell-content-text-length-is-between("
-                                                 : r->type == ValidateWhole
-                                                     ? u"oooc:cell-content-is-whole-number() and cell-content-is-between("
-                                                     : u"oooc:cell-content-is-decimal-number() and cell-content-is-between(");
+                        StrBufAppend(&condition,
+                                     r->type == ValidateTextLength ? u"oooc:cell-content-text-length-is-between("
+                                     : r->type == ValidateWhole
+                                         ? u"oooc:cell-content-is-whole-number() and cell-content-is-between("
+                                         : u"oooc:cell-content-is-decimal-number() and cell-content-is-between(");
                         StrBufAppend(&condition, OdsFormulaText(w, &r->formula1, row, col));
                         StrBufAppendChar(&condition, u',');
                         StrBufAppend(&condition, OdsFormulaText(w, &r->formula2, row, col));
@@ -409,8 +413,8 @@ void OdsWriteNamedExpressions(OdsWrite* w, i32 scope) {
         // are the program's own.
         if (IsDefinedNameHidden(n) || IsMacroFunctionName(n) || IsMacroProcedureName(n)) continue;
         const u8 first = TokenBaseId(n->formula.bytes.data[0]);
-        const i32 single = (n->formula.tokenBytes == 9 && first == tRef3d) ||
-                           (n->formula.tokenBytes == 15 && first == tArea3d);
+        const i32 single =
+            (n->formula.tokenBytes == 9 && first == tRef3d) || (n->formula.tokenBytes == 15 && first == tArea3d);
         const char16_t* text = OdsFormulaText(w, &n->formula, 0, 0);
         PartWriteAscii(z, single ? "<table:named-range" : "<table:named-expression");
         PartWriteAttrText(z, "table:name", BuiltinNameText(n->name, &nameBuffer, 0));

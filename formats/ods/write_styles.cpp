@@ -205,18 +205,18 @@ SectionShape ShapeOf(const char16_t* t, const GrowArray<LetterRun>* runs) {
         }
         ++i;
     }
-    s.kind = date                      ? KindDate
-             : time                    ? KindTime
-             : currency                ? KindCurrency
-             : percent                 ? KindPercentage
-             : exponent                ? KindScientific
+    s.kind = date                                ? KindDate
+             : time                              ? KindTime
+             : currency                          ? KindCurrency
+             : percent                           ? KindPercentage
+             : exponent                          ? KindScientific
              : text && !digitsSeen && !s.general ? KindText
-                                       : KindNumber;
+                                                 : KindNumber;
     return s;
 }
 
-const char* const kStyleTags[] = {"number:number-style", "number:number-style", "number:percentage-style",
-                                  "number:currency-style", "number:date-style", "number:time-style",
+const char* const kStyleTags[] = {"number:number-style",   "number:number-style", "number:percentage-style",
+                                  "number:currency-style", "number:date-style",   "number:time-style",
                                   "number:text-style"};
 
 void WriteStyleName(ZipWriter* z, u32 id, i32 section) {
@@ -627,8 +627,8 @@ void OdsWriteTextProperties(OdsWrite* w, i32 fontIndex) {
     PartWriteAttr(z, "style:font-weight-asian", weight);
     PartWriteAttr(z, "style:font-weight-complex", weight);
     const char16_t* face = f->faceName != nullptr ? f->faceName : u"Arial";
-    for (const char* name : {"style:font-name", "style:font-name-asian", "style:font-name-complex",
-                             "fo:font-family", "style:font-family-asian", "style:font-family-complex"})
+    for (const char* name : {"style:font-name", "style:font-name-asian", "style:font-name-complex", "fo:font-family",
+                             "style:font-family-asian", "style:font-family-complex"})
         PartWriteAttrText(z, name, face);
     PartWriteAscii(z, "/>");
 }

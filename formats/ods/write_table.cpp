@@ -214,7 +214,8 @@ void WriteColumns(TableWriter* t) {
 const Hyperlink* HyperlinkAt(const SheetGrid* g, i32 row, i32 col) {
     for (i32 i = g->hyperlinks.count - 1; i >= 0; --i) {
         const Hyperlink* h = g->hyperlinks.data[i];
-        if (row >= h->area.firstRow && row <= h->area.lastRow && col >= h->area.firstColumn && col <= h->area.lastColumn)
+        if (row >= h->area.firstRow && row <= h->area.lastRow && col >= h->area.firstColumn &&
+            col <= h->area.lastColumn)
             return h;
     }
     return nullptr;
@@ -239,7 +240,8 @@ const char16_t* ShownText(TableWriter* t, const Cell* cell) {
         StrBufAppend(&t->text, cell->value.boolean ? u"TRUE" : u"FALSE");
         return StrBufCStr(&t->text);
     }
-    const CellFormat* f = cell->format < u32(t->book->cellFormats.count) ? t->book->cellFormats.data[cell->format] : nullptr;
+    const CellFormat* f =
+        cell->format < u32(t->book->cellFormats.count) ? t->book->cellFormats.data[cell->format] : nullptr;
     const char16_t* code = NumberFormatText(&t->book->numberFormats, f != nullptr ? f->numberFormat : 0);
     StrBufAppend(&t->text, FormatNumber(nullptr, cell->value.number, code, 0, nullptr));
     return StrBufCStr(&t->text);
@@ -451,7 +453,8 @@ void OdsWriteTable(OdsWrite* w, i32 sheetIndex, i32 validationsBefore) {
         if (t.merged.data[i]->lastColumn > t.maxMergedColumn) t.maxMergedColumn = t.merged.data[i]->lastColumn;
     WriteColumns(&t);
     for (i32 i = 0; i < g->drawingObjects.count; ++i)
-        if (g->drawingObjects.data[i]->objectType == ObjComment) GrowArrayAppend(&t.notes, (const DrawingObject*)g->drawingObjects.data[i]);
+        if (g->drawingObjects.data[i]->objectType == ObjComment)
+            GrowArrayAppend(&t.notes, (const DrawingObject*)g->drawingObjects.data[i]);
     std::sort(t.notes.data, t.notes.data + t.notes.count, [](const DrawingObject* a, const DrawingObject* b) {
         return a->noteRow != b->noteRow ? a->noteRow < b->noteRow : a->noteColumn < b->noteColumn;
     });

@@ -94,8 +94,8 @@ class OdsTest : public ::testing::Test {
     static std::string Content(const std::string& rows, const std::string& automatic = "",
                                const std::string& name = "S") {
         return "<office:document-content><office:automatic-styles>" + automatic +
-               "</office:automatic-styles><office:body><office:spreadsheet><table:table table:name=\"" + name +
-               "\">" + rows + "</table:table></office:spreadsheet></office:body></office:document-content>";
+               "</office:automatic-styles><office:body><office:spreadsheet><table:table table:name=\"" + name + "\">" +
+               rows + "</table:table></office:spreadsheet></office:body></office:document-content>";
     }
 
     SheetGrid* Grid(i32 sheet) { return SheetGridOf(book->sheets.data[sheet]); }
@@ -121,7 +121,8 @@ class OdsTest : public ::testing::Test {
         const Cell* c = At(sheet, row, col);
         if (c == nullptr || !CellHasFormula(c)) return "";
         book->activeSheet = sheet;
-        return Utf8(FormulaToText(0, CurrentBook, CellTokens(c), row, col, row, col, FormulaTextA1 | FormulaTextNoEquals));
+        return Utf8(
+            FormulaToText(0, CurrentBook, CellTokens(c), row, col, row, col, FormulaTextA1 | FormulaTextNoEquals));
     }
     // The text the cell shows through its number format.
     std::string Shown(i32 sheet, i32 row, i32 col) {

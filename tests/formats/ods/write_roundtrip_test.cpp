@@ -230,7 +230,7 @@ TEST_F(OdsWriteTest, FailedSaveKeepsThePreviousFile) {
     std::ifstream in(HostPath("old.ods/inside"), std::ios::binary);
     std::string bytes((std::istreambuf_iterator<char>(in)), {});
     EXPECT_EQ(bytes, "previous");
-    struct stat st{};
+    struct stat st {};
     EXPECT_NE(stat(HostPath("old.ods.gmsave").c_str(), &st), 0);
     // A file that can be replaced is, by the complete package.
     WriteFile("new.ods", "previous");
