@@ -68,8 +68,9 @@ TEST_F(SaveFlowTest, SaveAsToEachAvailableType) {
         const char* file;
         const char* start; // the file's first bytes
     } cases[] = {
-        {19, "out.xlsx", "PK"}, {20, "out.xltx", "PK"},   {21, "out.xlsm", "PK"},   {22, "out.xltm", "PK"},
-        {25, "out.xlsb", "PK"}, {2, "out.csv", "42\r\n"}, {26, "u8.csv", "42\r\n"}, {1, "out.txt", "42\r\n"},
+        {19, "out.xlsx", "PK"},   {20, "out.xltx", "PK"},   {21, "out.xlsm", "PK"},
+        {22, "out.xltm", "PK"},   {25, "out.xlsb", "PK"},   {2, "out.csv", "42\r\n"},
+        {26, "u8.csv", "42\r\n"}, {1, "out.txt", "42\r\n"}, {23, "out.ods", "PK"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);
@@ -88,10 +89,13 @@ TEST_F(SaveFlowTest, SaveAsToEachAvailableType) {
     // A saved .xlsx opens again with its value.
     ASSERT_TRUE(OpenWorkbookFile(u"\\out.xlsx", 0, 1, 1, 0, nullptr));
     EXPECT_EQ(Number(0, 0), 42);
+    // So does a saved .ods.
+    ASSERT_TRUE(OpenWorkbookFile(u"\\out.ods", 0, 1, 1, 0, nullptr));
+    EXPECT_EQ(Number(0, 0), 42);
 }
 
 TEST_F(SaveFlowTest, TypesWithoutAWriterSayWhyAndChangeNothing) {
-    for (u32 type : {17u, 23u, 5u, 24u}) {
+    for (u32 type : {17u, 5u, 24u}) {
         SCOPED_TRACE(type);
         AnswerSaveDialog(u"\\other", Entry(type));
         TestPushAnswer(kModalMessageBox, IDOK);
