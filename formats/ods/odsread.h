@@ -178,6 +178,11 @@ struct OdsRead {
     StrBuf cellAttrPool; // the attribute values of the cell being read
     StrBuf cellText;     // its paragraphs
     StrBuf cellLink;     // its first hyperlink
+    // The last cell style named by a cell, its record and format: neighbours
+    // mostly share one.
+    StrBuf lastStyleName;
+    const OdsStyle* lastStyle;
+    i32 lastStyleFormat;
 };
 void FreeOdsReadLists(OdsRead* rd);
 

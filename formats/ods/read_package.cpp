@@ -260,6 +260,7 @@ void FreeOdsReadLists(OdsRead* rd) {
     StrBufClear(&rd->cellAttrPool, 1);
     StrBufClear(&rd->cellText, 1);
     StrBufClear(&rd->cellLink, 1);
+    StrBufClear(&rd->lastStyleName, 1);
 }
 
 i32 ReadOdsFile(const char16_t* path) {

@@ -350,8 +350,14 @@ void ReadCell(OdsRead* rd, i32 row, i32* column, i32 covered) {
         i32 format = 0;
         const OdsStyle* style = nullptr;
         if (styleName != nullptr) {
-            format = OdsStyleFormatIndex(rd, styleName);
-            style = OdsFindStyle(&rd->cellStyles, styleName);
+            if (rd->lastStyleName.count == 0 || !OdsNameIs(StrBufCStr(&rd->lastStyleName), styleName)) {
+                StrBufClear(&rd->lastStyleName, 0);
+                StrBufAppend(&rd->lastStyleName, styleName);
+                rd->lastStyleFormat = OdsStyleFormatIndex(rd, styleName);
+                rd->lastStyle = OdsFindStyle(&rd->cellStyles, styleName);
+            }
+            format = rd->lastStyleFormat;
+            style = rd->lastStyle;
             if (style != nullptr && style->conditions.count > 0) OdsApplyConditionalStyle(rd, style, row, col, repeat);
         } else {
             format = ColumnRunArrayGet(&g->columnRuns, col)->format;

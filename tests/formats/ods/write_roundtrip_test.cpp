@@ -260,3 +260,57 @@ TEST_F(OdsWriteTest, EmptyWorkbookIsOneRunOfRowsAndColumns) {
     EXPECT_NE(content.find("<table:table-cell table:number-columns-repeated=\"16384\"/></table:table-row>"),
               std::string::npos);
 }
+
+TEST_F(OdsWriteTest, RunsSpansBlanksLinksAndHiddenLinesAsWritten) {
+    ASSERT_EQ(ReadParts(Content("<table:table-row><table:table-cell office:value-type=\"string\"><text:p>abc</text:p>"
+                                "</table:table-cell><table:table-cell office:value-type=\"string\"><text:p>abc</text:p>"
+                                "</table:table-cell><table:table-cell office:value-type=\"string\"><text:p>abc"
+                                "</text:p></table:table-cell><table:table-cell office:value-type=\"string\"><text:p>"
+                                "ABC</text:p></table:table-cell><table:table-cell table:formula=\"of:=1/0\"/>"
+                                "<table:table-cell office:value-type=\"string\"><text:p><text:s text:c=\"3\"/>x"
+                                "</text:p></table:table-cell><table:table-cell office:value-type=\"string\">"
+                                "<text:p><text:a xlink:href=\"#Other.B2\">go</text:a></text:p></table:table-cell>"
+                                "</table:table-row>",
+                                "", "S") +
+                            "",
+                        ""),
+              1);
+    SheetGrid* g = Grid(0);
+    Area merge{2, 3, 2, 3}; // C3:D4 without a cell at its top-left
+    AreaArrayAppendCopy(&g->mergedAreas, &merge);
+    RowProps hidden{};
+    hidden.hidden = 1;
+    RowInfoArraySet(&g->rows, 0, &hidden);
+    // A hidden row after the last cell comes back with the default: rows
+    // past the data are not kept.
+    RowInfoArraySet(&g->rows, 5, &hidden);
+    ColumnProps column{};
+    column.width = 2000;
+    column.flags = ColumnHidden | ColumnCustomWidth;
+    ColumnRunArrayAddRun(&g->columnRuns, 9, 9, &column);
+    ASSERT_EQ(Save("w.ods"), 1);
+    std::string content = RunCommand("unzip -p '" + HostPath("w.ods") + "' content.xml");
+    auto has = [&](const std::string& s) { return content.find(s) != std::string::npos; };
+    EXPECT_TRUE(has("table:number-columns-repeated=\"3\"><text:p>abc</text:p>")) << content.substr(0, 3000);
+    EXPECT_TRUE(has("<text:p>ABC</text:p>"));
+    EXPECT_TRUE(has("table:formula=\"of:=1/0\"/>"));
+    EXPECT_TRUE(has("<text:p><text:s text:c=\"3\"/>x</text:p>"));
+    EXPECT_TRUE(has("<text:a xlink:href=\"#Other.B2\">go</text:a>"));
+    EXPECT_FALSE(has("table:number-rows-spanned"));
+    EXPECT_TRUE(has("<table:covered-table-cell table:number-columns-repeated=\"1\"") ||
+                has("<table:covered-table-cell/>"));
+    EXPECT_TRUE(has("table:visibility=\"collapse\"/>"));
+    EXPECT_TRUE(has("table:visibility=\"collapse\">"));
+
+    ASSERT_EQ(Reopen("w.ods"), 1);
+    EXPECT_EQ(Value(0, 0, 2), "s:abc");
+    EXPECT_EQ(Value(0, 0, 3), "s:ABC");
+    EXPECT_EQ(Formula(0, 0, 4), "1/0");
+    EXPECT_EQ(Value(0, 0, 5), "s:   x");
+    EXPECT_EQ(Utf8(Grid(0)->hyperlinks.data[0]->text), "Other!B2");
+    ASSERT_NE(RowInfoArrayGet(&Grid(0)->rows, 0), nullptr);
+    EXPECT_EQ(RowInfoArrayGet(&Grid(0)->rows, 0)->hidden, 1u);
+    EXPECT_EQ(RowInfoArrayGet(&Grid(0)->rows, 5), nullptr);
+    const ColumnProps* hiddenColumn = ColumnRunArrayGet(&Grid(0)->columnRuns, 9);
+    EXPECT_TRUE(hiddenColumn->flags & ColumnHidden);
+}
