@@ -266,7 +266,15 @@ void AppendDatePart(const XmlReader* r, StrBuf* code, ChildKind kind, i32 timeSt
             if (timeStyle && !truncate) StrBufAppendChar(code, u']');
             break;
         case KindMinutes: StrBufAppend(code, isLong ? u"mm" : u"m"); break;
-        case KindSeconds: StrBufAppend(code, isLong ? u"ss" : u"s"); break;
+        case KindSeconds: {
+            StrBufAppend(code, isLong ? u"ss" : u"s");
+            i32 decimals = IntAttr(r, u"decimal-places");
+            if (decimals > 0) {
+                StrBufAppendChar(code, u'.');
+                AppendRepeated(code, u'0', decimals);
+            }
+            break;
+        }
         case KindAmPm: StrBufAppend(code, u"AM/PM"); break;
         default: break;
     }
@@ -316,11 +324,28 @@ void OdsReadNumberStyle(OdsRead* rd, const char16_t* elementName, i32 fromStyles
             case KindDigits: AppendDigits(r, &code, 0); break;
             case KindDigitsGeneral: AppendDigits(r, &code, 1); break;
             case KindScientific: AppendScientific(r, &code); break;
-            case KindFraction:
-                AppendRepeated(&code, u'?', IntAttr(r, u"max-numerator-digits"));
+            case KindFraction: {
+                // An integer part when its digits are given; the numerator's
+                // digits, else its least; a fixed denominator or its digits.
+                i32 hasInteger = 0, hasMax = 0;
+                i32 n = IntAttr(r, u"min-integer-digits", &hasInteger);
+                if (hasInteger) {
+                    if (n == 0)
+                        StrBufAppendChar(&code, u'#');
+                    else
+                        AppendRepeated(&code, u'0', n);
+                    StrBufAppendChar(&code, u' ');
+                }
+                i32 numerator = IntAttr(r, u"max-numerator-digits", &hasMax);
+                AppendRepeated(&code, u'?', hasMax ? numerator : IntAttr(r, u"min-numerator-digits"));
                 StrBufAppendChar(&code, u'/');
-                AppendRepeated(&code, u'?', IntAttr(r, u"min-denominator-digits"));
+                const char16_t* fixed = OdsAttr(r, u"denominator-value");
+                if (fixed != nullptr && XmlParseInt(fixed) > 0)
+                    StrBufAppendInt(&code, XmlParseInt(fixed));
+                else
+                    AppendRepeated(&code, u'?', IntAttr(r, u"min-denominator-digits"));
                 break;
+            }
             case KindTextQuoted:
             case KindTextDoubled:
             case KindTextUnquoted: AppendChildText(r, kChildNames[child], &code, k); break;

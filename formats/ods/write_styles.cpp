@@ -43,10 +43,16 @@ constexpr Namespace kStylesNamespaces[] = {
 
 enum Kind : i32 { KindNumber, KindScientific, KindPercentage, KindCurrency, KindDate, KindTime, KindText };
 
+// A fraction's digits: before the blank, the numerator's and the denominator's.
+struct FractionShape {
+    i32 present, integerDigits, hasInteger, numeratorDigits, denominatorDigits, denominatorValue;
+};
+
 // What a section holds, worked out before anything is written.
 struct SectionShape {
     i32 kind;
     i32 integerDigits, decimalPlaces, exponentDigits, grouping, scaleCommas, general, elapsed;
+    FractionShape fraction;
 };
 
 i32 IsDigitChar(char16_t c) { return c == u'0' || c == u'#' || c == u'?'; }
@@ -113,6 +119,42 @@ i32 IsMinuteRun(const GrowArray<LetterRun>* runs, i32 at) {
         return 0;
     }
     return 0;
+}
+
+// A fraction outside quotes: digit placeholders, '/', digits or placeholders.
+FractionShape FractionOf(const char16_t* t) {
+    FractionShape f{};
+    i32 quoted = 0;
+    for (i32 i = 0; t[i] != 0; ++i) {
+        if (t[i] == u'"') quoted = !quoted;
+        if (quoted || t[i] != u'/' || i == 0 || !IsDigitChar(t[i - 1])) continue;
+        i32 a = i;
+        while (a > 0 && IsDigitChar(t[a - 1])) --a;
+        f.numeratorDigits = i - a;
+        i32 b = i + 1;
+        i32 value = 0, fixed = 1;
+        while (IsDigitChar(t[b]) || (t[b] >= u'1' && t[b] <= u'9')) {
+            if (t[b] >= u'0' && t[b] <= u'9')
+                value = value * 10 + (t[b] - u'0');
+            else
+                fixed = 0;
+            ++b;
+        }
+        if (b == i + 1) continue;
+        f.denominatorDigits = b - i - 1;
+        if (fixed && value > 0) f.denominatorValue = value;
+        // The integer part: placeholders before a blank before the numerator.
+        i32 c = a - 1;
+        while (c >= 0 && t[c] == u' ') --c;
+        if (c < a - 1)
+            for (; c >= 0 && IsDigitChar(t[c]); --c) {
+                f.hasInteger = 1;
+                if (t[c] == u'0') ++f.integerDigits;
+            }
+        f.present = 1;
+        return f;
+    }
+    return f;
 }
 
 SectionShape ShapeOf(const char16_t* t, const GrowArray<LetterRun>* runs) {
@@ -205,6 +247,7 @@ SectionShape ShapeOf(const char16_t* t, const GrowArray<LetterRun>* runs) {
         }
         ++i;
     }
+    if (!date && !time) s.fraction = FractionOf(t);
     s.kind = date                                ? KindDate
              : time                              ? KindTime
              : currency                          ? KindCurrency
@@ -358,17 +401,44 @@ void WriteSectionContent(OdsWrite* w, const char16_t* t, const SectionShape& s, 
         if (dated && (l == u'd' || l == u'm' || l == u'y' || l == u'h' || l == u's')) {
             flush();
             i32 run = RunLength(t, i);
+            i32 decimals = 0;
+            if (l == u's' && t[i + run] == u'.' && t[i + run + 1] == u'0')
+                while (t[i + run + 1 + decimals] == u'0') ++decimals;
+            if (decimals > 0) {
+                // Fractions of seconds stand in the seconds element's decimals.
+                PartWriteAscii(z, run == 1 ? "<number:seconds" : "<number:seconds number:style=\"long\"");
+                PartWriteAttrInt(z, "number:decimal-places", decimals);
+                PartWriteAscii(z, "/>");
+                i += run + 1 + decimals;
+                continue;
+            }
             WriteDatePart(z, l, run, l == u'm' && IsMinuteRun(runs, i), 0);
             i += run;
-            // Fractions of seconds stand in the seconds element's decimals.
-            if (l == u's' && t[i] == u'.' && t[i + 1] == u'0')
-                while (t[i] == u'.' || t[i] == u'0') ++i;
             continue;
         }
         if (c == u'@') {
             flush();
             PartWriteAscii(z, "<number:text-content/>");
             ++i;
+            continue;
+        }
+        if (!dated && s.fraction.present && (IsDigitChar(c) || c == u'/')) {
+            if (!numberWritten) {
+                flush();
+                PartWriteAscii(z, "<number:fraction");
+                if (s.fraction.hasInteger) PartWriteAttrInt(z, "number:min-integer-digits", s.fraction.integerDigits);
+                PartWriteAttrInt(z, "number:min-numerator-digits", s.fraction.numeratorDigits);
+                PartWriteAttrInt(z, "number:max-numerator-digits", s.fraction.numeratorDigits);
+                if (s.fraction.denominatorValue > 0)
+                    PartWriteAttrInt(z, "number:denominator-value", s.fraction.denominatorValue);
+                else
+                    PartWriteAttrInt(z, "number:min-denominator-digits", s.fraction.denominatorDigits);
+                PartWriteAscii(z, "/>");
+                numberWritten = 1;
+            }
+            // The blank between the integer and the numerator is the element's.
+            ++i;
+            while (t[i] == u' ' && (IsDigitChar(t[i + 1]) || t[i + 1] == u'/')) ++i;
             continue;
         }
         if (!dated && (IsDigitChar(c) || c == u'.' || c == u',' ||
@@ -403,7 +473,6 @@ void WriteNumberStyle(OdsWrite* w, u32 id, const FormatSection& sec, i32 section
     GrowArray<LetterRun> runs{};
     CollectLetterRuns(t, &runs);
     SectionShape s = ShapeOf(t, &runs);
-    if (s.kind == KindText) s.kind = KindNumber;
     const char* tag = kStyleTags[s.kind];
     PartWriteAscii(z, "<");
     PartWriteAscii(z, tag);

@@ -7,6 +7,7 @@
 #include <map>
 #include <memory>
 #include <sstream>
+#include <vector>
 
 #include "model/condformat.h"
 #include "model/definedname.h"
@@ -313,4 +314,39 @@ TEST_F(OdsWriteTest, RunsSpansBlanksLinksAndHiddenLinesAsWritten) {
     EXPECT_EQ(RowInfoArrayGet(&Grid(0)->rows, 5), nullptr);
     const ColumnProps* hiddenColumn = ColumnRunArrayGet(&Grid(0)->columnRuns, 9);
     EXPECT_TRUE(hiddenColumn->flags & ColumnHidden);
+}
+
+// Every built-in number format, saved and read again, shows each sample
+// value as it did.
+TEST_F(OdsWriteTest, BuiltinNumberFormatsShowTheSameTexts) {
+    ASSERT_EQ(ReadParts(Content("")), 1);
+    SheetGrid* g = Grid(0);
+    const double samples[] = {1234.5678, -1234.5678, 0, 0.25, 45413.5729166667};
+    std::vector<u32> ids;
+    // Engineering notation (##0.0E+0) has no OpenDocument form: its exponent
+    // steps are lost.
+    for (i32 i = 0; i < book->numberFormats.count; ++i)
+        if (book->numberFormats.data[i]->id != 0 && book->numberFormats.data[i]->id != 48)
+            ids.push_back(book->numberFormats.data[i]->id);
+    for (size_t k = 0; k < ids.size(); ++k) {
+        CellFormat f;
+        InitCellFormat(&f);
+        f.numberFormat = ids[k];
+        i32 format = CellFormatArrayIntern(&book->cellFormats, &f);
+        for (i32 s = 0; s < 5; ++s) {
+            CellValue v{};
+            SetNumber(&v, samples[s]);
+            CellArrayAppendNew(&g->cells, i32(k), s, format, &v, nullptr, nullptr);
+        }
+    }
+    std::vector<std::string> before;
+    for (size_t k = 0; k < ids.size(); ++k)
+        for (i32 s = 0; s < 5; ++s) before.push_back(Shown(0, i32(k), s));
+    ASSERT_EQ(Save("n.ods"), 1);
+    ASSERT_EQ(Reopen("n.ods"), 1);
+    for (size_t k = 0; k < ids.size(); ++k)
+        for (i32 s = 0; s < 5; ++s)
+            EXPECT_EQ(Shown(0, i32(k), s), before[k * 5 + s])
+                << "format " << ids[k] << " " << Utf8(NumberFormatText(&first->numberFormats, ids[k])) << " read as "
+                << Utf8(FormatCode(0, i32(k), s));
 }
