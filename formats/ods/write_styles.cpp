@@ -223,14 +223,14 @@ SectionShape ShapeOf(const char16_t* t, const GrowArray<LetterRun>* runs) {
             i += 2;
             continue;
         }
-        if (c == u',' && digitsSeen && !point) {
+        if (c == u',' && digitsSeen) {
             // Commas after the last digit scale; commas between digits group.
             i32 j = i;
             while (t[j] == u',') ++j;
-            if (IsDigitChar(t[j]))
-                s.grouping = 1;
-            else
+            if (!IsDigitChar(t[j]))
                 s.scaleCommas = j - i;
+            else if (!point)
+                s.grouping = 1;
             i = j;
             continue;
         }
@@ -422,7 +422,8 @@ void WriteSectionContent(OdsWrite* w, const char16_t* t, const SectionShape& s, 
             ++i;
             continue;
         }
-        if (!dated && s.fraction.present && (IsDigitChar(c) || c == u'/')) {
+        if (!dated && s.fraction.present &&
+            (IsDigitChar(c) || c == u'/' || (numberWritten && c >= u'1' && c <= u'9'))) {
             if (!numberWritten) {
                 flush();
                 PartWriteAscii(z, "<number:fraction");

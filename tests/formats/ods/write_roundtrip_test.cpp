@@ -323,6 +323,11 @@ TEST_F(OdsWriteTest, BuiltinNumberFormatsShowTheSameTexts) {
     SheetGrid* g = Grid(0);
     const double samples[] = {1234.5678, -1234.5678, 0, 0.25, 45413.5729166667};
     std::vector<u32> ids;
+    // Codes of the usual producers besides the built-in ones.
+    for (const char16_t* code : {u"#,##0.00 \"kg\"", u"[Red]0.00;[Blue]-0.00", u"yyyy-mm-dd hh:mm:ss", u"[h]:mm:ss",
+                                 u"0.0,", u"#,##0,,\"M\"", u"d mmmm yyyy", u"dddd", u"mmm-yy", u"hh:mm AM/PM", u"# ?/8",
+                                 u"0.000%", u"\"Total: \"0", u"0;-0;\"zero\";\"text: \"@"})
+        NumberFormatArrayIntern(&book->numberFormats, code);
     // Engineering notation (##0.0E+0) has no OpenDocument form: its exponent
     // steps are lost.
     for (i32 i = 0; i < book->numberFormats.count; ++i)
