@@ -145,47 +145,68 @@ TEST_F(OdsWriteTest, RulesNamesMergesAndFormatsRoundTrip) {
     EXPECT_EQ(Utf8(Grid(0)->hyperlinks.data[0]->text), "Second!B2");
 }
 
-TEST_F(OdsWriteTest, SavedFilesReadInPythonOdfWithTheSameCellsAndFormulas) {
-    ASSERT_EQ(Read("values.ods"), 1);
-    ASSERT_EQ(Save("py.ods"), 1);
-    std::string dump = RunCommand("/usr/bin/python3 '" + std::string(GM_SOURCE_DIR) +
-                                  "/tests/data/ods/dump_cells.py' '" + HostPath("py.ods") + "' 2>&1");
+// What python3-odf reads of a saved file: "sheet row col" to value type,
+// value, formula and shown text.
+std::map<std::string, std::array<std::string, 4>> PythonCells(const std::string& path, std::string* dump) {
+    *dump = RunCommand("/usr/bin/python3 '" + std::string(GM_SOURCE_DIR) + "/tests/data/ods/dump_cells.py' '" + path +
+                       "' 2>&1");
     std::map<std::string, std::array<std::string, 4>> seen;
-    std::istringstream lines(dump);
+    std::istringstream lines(*dump);
     for (std::string line; std::getline(lines, line);) {
         std::array<std::string, 7> f;
         std::istringstream fields(line);
         for (auto& x : f) std::getline(fields, x, '\t');
         seen[f[0] + " " + f[1] + " " + f[2]] = {f[3], f[4], f[5], f[6]};
     }
-    ASSERT_FALSE(seen.empty()) << dump;
-    CellMap ours = Cells(this);
-    for (const auto& [key, text] : ours) {
-        SCOPED_TRACE(key);
-        ASSERT_TRUE(seen.count(key)) << dump;
-        const auto& p = seen[key];
-        if (text.rfind("n:", 0) == 0) {
-            EXPECT_EQ(p[0], "float");
-            EXPECT_DOUBLE_EQ(std::stod(p[1]), std::stod(text.substr(2)));
-        } else if (text.rfind("s:", 0) == 0) {
-            EXPECT_EQ(p[0], "string");
-            EXPECT_EQ(p[1], text.substr(2, text.find(" | ") - 2).c_str() == std::string("two\r\nlines")
-                                ? std::string("two\\nlines")
-                                : text.substr(2, text.find(" | ") - 2));
-        } else if (text.rfind("b:", 0) == 0) {
-            EXPECT_EQ(p[0], "boolean");
-            EXPECT_EQ(p[1], text[2] == '1' ? "true" : "false");
+    return seen;
+}
+
+TEST_F(OdsWriteTest, SavedFilesReadInPythonOdfWithTheSameCellsAndFormulas) {
+    for (const char* name : {"values.ods", "styles.ods", "features.ods"}) {
+        SCOPED_TRACE(name);
+        WorkbookArrayFree(&OpenWorkbooks, 1);
+        book = NewBook();
+        ASSERT_EQ(Read(name), 1);
+        ASSERT_EQ(Save("py.ods"), 1);
+        std::string dump;
+        auto seen = PythonCells(HostPath("py.ods"), &dump);
+        ASSERT_FALSE(seen.empty()) << dump;
+        CellMap ours = Cells(this);
+        for (const auto& [key, text] : ours) {
+            SCOPED_TRACE(key);
+            ASSERT_TRUE(seen.count(key)) << dump;
+            const auto& p = seen[key];
+            const size_t bar = text.find(" | ");
+            const std::string value = text.substr(0, bar);
+            if (value.rfind("n:", 0) == 0) {
+                EXPECT_EQ(p[0], "float");
+                EXPECT_DOUBLE_EQ(std::stod(p[1]), std::stod(value.substr(2)));
+            } else if (value.rfind("s:", 0) == 0) {
+                EXPECT_EQ(p[0], "string");
+                std::string expected = value.substr(2);
+                for (size_t at; (at = expected.find("\r\n")) != std::string::npos;) expected.replace(at, 2, "\\n");
+                EXPECT_EQ(p[1], expected);
+            } else if (value.rfind("b:", 0) == 0) {
+                EXPECT_EQ(p[0], "boolean");
+                EXPECT_EQ(p[1], value[2] == '1' ? "true" : "false");
+            }
+            const bool hasFormula = text.substr(bar + 3, text.rfind(" | ") - bar - 3) != "";
+            EXPECT_EQ(!p[2].empty(), hasFormula);
         }
-        const size_t bar = text.find(" | ");
-        const bool hasFormula = text.substr(bar + 3, text.rfind(" | ") - bar - 3) != "";
-        EXPECT_EQ(!p[2].empty(), hasFormula);
+        EXPECT_EQ(seen.size(), ours.size());
+        if (std::string(name) == "values.ods") {
+            EXPECT_EQ(seen["0 1 0"][2], "of:=SUM([.A1:.A1];[.F3])");
+            EXPECT_EQ(seen["0 1 1"][2], "of:=[$Second.A1]*3");
+            EXPECT_EQ(seen["0 1 2"][2], "of:=[$'Third one'.$B$2]+1");
+            EXPECT_EQ(seen["0 1 6"][2], "of:=IF([.A1]>1;1;0)");
+            EXPECT_EQ(seen["0 0 0"][3], "1.5");
+        }
+        if (std::string(name) == "styles.ods") {
+            EXPECT_EQ(seen["0 0 1"][3], "1,235");
+            EXPECT_EQ(seen["0 0 3"][3], "01/05/2024");
+            EXPECT_EQ(seen["0 0 6"][3], "-€3.50");
+        }
     }
-    EXPECT_EQ(seen.size(), ours.size());
-    EXPECT_EQ(seen["0 1 0"][2], "of:=SUM([.A1:.A1];[.F3])");
-    EXPECT_EQ(seen["0 1 1"][2], "of:=[$Second.A1]*3");
-    EXPECT_EQ(seen["0 1 2"][2], "of:=[$'Third one'.$B$2]+1");
-    EXPECT_EQ(seen["0 1 6"][2], "of:=IF([.A1]>1;1;0)");
-    EXPECT_EQ(seen["0 0 0"][3], "1.5");
 }
 
 TEST_F(OdsWriteTest, PackageStartsWithTheStoredMediaTypeAndListsItsParts) {
