@@ -296,9 +296,22 @@ void ReadCell(OdsRead* rd, i32 row, i32* column, i32 covered) {
     StrBufClear(pool, 0);
     i32 offsets[AttrCount];
     for (i32& o : offsets) o = -1;
+    // The value type and the number are taken at once, without a copy.
+    i32 type = TypeNone, hasNumber = 0;
+    double number = 0;
     for (i32 i = 0; i < XmlAttrCount(r); ++i) {
         i32 k = CellAttrIndex(XmlAttrName(r, i));
         if (k < 0) continue;
+        if (k == AttrValueType) {
+            const char16_t* t = XmlAttrValue(r, i);
+            type = OdsNameIs(t, u"float") ? TypeFloat : FindSortedName(kValueTypes, 7, t);
+            continue;
+        }
+        if (k == AttrValue) {
+            number = XmlParseNumber(XmlAttrValue(r, i));
+            hasNumber = 1;
+            continue;
+        }
         offsets[k] = pool->count;
         StrBufAppend(pool, XmlAttrValue(r, i));
         StrBufAppendChar(pool, 0);
@@ -311,8 +324,7 @@ void ReadCell(OdsRead* rd, i32 row, i32* column, i32 covered) {
     const i32 inSheet = g != nullptr && book != nullptr && row <= OdsMaxRow && col <= OdsMaxColumn;
     if (repeat > OdsMaxColumn + 1 - col) repeat = OdsMaxColumn + 1 - col;
 
-    const i32 wantText = attrs[AttrStringValue] == nullptr &&
-                         (attrs[AttrValueType] == nullptr || OdsNameIs(attrs[AttrValueType], u"string"));
+    const i32 wantText = attrs[AttrStringValue] == nullptr && (type == TypeNone || type == TypeString);
     // The text of the paragraphs; objects and comments are not text.
     StrBuf& text = rd->cellText;
     StrBuf& href = rd->cellLink;
@@ -345,7 +357,6 @@ void ReadCell(OdsRead* rd, i32 row, i32* column, i32 covered) {
     }
 
     if (inSheet && !covered) {
-        i32 type = attrs[AttrValueType] != nullptr ? FindSortedName(kValueTypes, 7, attrs[AttrValueType]) : TypeNone;
         const char16_t* styleName = attrs[AttrStyleName];
         i32 format = 0;
         const OdsStyle* style = nullptr;
@@ -385,9 +396,7 @@ void ReadCell(OdsRead* rd, i32 row, i32* column, i32 covered) {
                     break;
                 case TypeCurrency:
                 case TypeFloat:
-                case TypePercentage:
-                    SetNumber(&v, attrs[AttrValue] != nullptr ? XmlParseNumber(attrs[AttrValue]) : 0);
-                    break;
+                case TypePercentage: SetNumber(&v, hasNumber ? number : 0); break;
                 case TypeDate: {
                     double serial = 0;
                     ParseIsoDate(attrs[AttrDateValue], &serial);
