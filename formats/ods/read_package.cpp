@@ -11,7 +11,6 @@
 #include "model/workbook.h"
 #include "platform/wcrt.h"
 
-#include <cstring>
 #include <string_view>
 
 namespace {
@@ -46,31 +45,15 @@ void AddSheetForTable(OdsRead* rd) {
 // inside attribute values or text, so every '<' met is a node's start.
 void ReadSheetNames(OdsRead* rd) {
     const std::string_view text(reinterpret_cast<const char*>(rd->zip->data), rd->zip->size);
-    // Without comments, CDATA sections and declarations, and with the
-    // prefix that every producer gives its elements, the start tags are
-    // found by their text; the walk from '<' to '<' is needed otherwise.
-    const i32 plain = memmem(text.data(), text.size(), "<!", 2) == nullptr &&
-                      memmem(text.data(), text.size(), "<table ", 7) == nullptr;
     size_t pos = 0;
     for (;;) {
-        if (plain) {
-            // Prefixed table start tags (a table without attributes has no
-            // name and makes no sheet, so the blank is always there).
-            const void* hit = memmem(text.data() + pos, text.size() - pos, ":table ", 7);
-            if (hit == nullptr) break;
-            size_t m = size_t(static_cast<const char*>(hit) - text.data());
-            size_t at = m;
-            while (at > 0 && text[at - 1] != '<' && text[at - 1] != ' ' && text[at - 1] != '>' && m - at < 64) --at;
-            pos = m + 7;
-            if (at == 0 || text[at - 1] != '<') continue;
-            at -= 1;
-            XmlReaderInit(rd->xml, text.data() + at, i32(text.size() - at), 0);
-            if (XmlNextToken(rd->xml) == XmlKindStartTag) AddSheetForTable(rd);
-            continue;
-        }
         size_t at = text.find('<', pos);
         if (at == std::string_view::npos) break;
         std::string_view rest = text.substr(at);
+        if (rest.size() > 1 && rest[1] == '/') { // an end tag
+            pos = at + 2;
+            continue;
+        }
         if (rest.starts_with("<!--") || rest.starts_with("<![CDATA[") || rest.starts_with("<?")) {
             const char* close = rest[1] == '?' ? "?>" : rest[2] == '-' ? "-->" : "]]>";
             size_t end = text.find(close, at + 2);
