@@ -211,6 +211,10 @@ void OdsReadParagraphText(XmlReader* r, StrBuf* out, StrBuf* href) {
                 i32 n = c != nullptr ? XmlParseInt(c) : 1;
                 if (n > 1024) n = 1024;
                 for (i32 k = 0; out != nullptr && k < n; ++k) StrBufAppendChar(out, u' ');
+            } else if (OdsNameIs(name, u"tab")) {
+                if (out != nullptr) StrBufAppendChar(out, u'\t');
+            } else if (OdsNameIs(name, u"line-break")) {
+                if (out != nullptr) StrBufAppend(out, u"\r\n");
             } else if (OdsNameIs(name, u"a") && href != nullptr) {
                 const char16_t* link = OdsAttr(r, u"href");
                 if (link != nullptr && href->count == 0) StrBufAppend(href, link);

@@ -285,7 +285,12 @@ void WriteCellText(TableWriter* t, const char16_t* text, const Hyperlink* link) 
             link = nullptr;
             continue;
         }
-        PartWriteEscapedChar(z, *p);
+        // XML has no place for control characters: a tab has its element,
+        // the others are dropped.
+        if (*p == u'\t')
+            PartWriteAscii(z, "<text:tab/>");
+        else if (*p >= 0x20 && *p != 0xFFFE && *p != 0xFFFF)
+            PartWriteEscapedChar(z, *p);
     }
     if (link != nullptr) PartWriteAscii(z, "</text:a>");
     PartWriteAscii(z, "</text:p>");
@@ -369,7 +374,12 @@ i32 WriteCell(TableWriter* t, i32 i) {
         PartWriteAttrNumber(z, "office:value", v->number);
     } else if (textValue) {
         PartWriteAttr(z, "office:value-type", "string");
-        if (hasFormula) PartWriteAttrText(z, "office:string-value", v->text);
+        if (hasFormula) {
+            StrBufClear(&t->text, 0);
+            for (const char16_t* p = v->text; *p != 0; ++p)
+                if (*p >= 0x20 || *p == u'\t' || *p == u'\n' || *p == u'\r') StrBufAppendChar(&t->text, *p);
+            PartWriteAttrText(z, "office:string-value", StrBufCStr(&t->text));
+        }
     } else if (v->tag == ValBoolean) {
         PartWriteAttr(z, "office:value-type", "boolean");
         PartWriteAttr(z, "office:boolean-value", v->boolean ? "true" : "false");

@@ -310,6 +310,11 @@ TEST_F(OdsWriteTest, RunsSpansBlanksLinksAndHiddenLinesAsWritten) {
     column.width = 2000;
     column.flags = ColumnHidden | ColumnCustomWidth;
     ColumnRunArrayAddRun(&g->columnRuns, 9, 9, &column);
+    // Control characters have no place in XML: a tab is kept, others dropped.
+    CellValue controls{};
+    SetString(&controls, u"a\tb\u0001c");
+    CellArrayAppendNew(&g->cells, 0, 20, 0, &controls, nullptr, nullptr);
+    ClearValue(&controls);
     ASSERT_EQ(Save("w.ods"), 1);
     std::string content = RunCommand("unzip -p '" + HostPath("w.ods") + "' content.xml");
     auto has = [&](const std::string& s) { return content.find(s) != std::string::npos; };
@@ -329,6 +334,7 @@ TEST_F(OdsWriteTest, RunsSpansBlanksLinksAndHiddenLinesAsWritten) {
     EXPECT_EQ(Value(0, 0, 3), "s:ABC");
     EXPECT_EQ(Formula(0, 0, 4), "1/0");
     EXPECT_EQ(Value(0, 0, 5), "s:   x");
+    EXPECT_EQ(Value(0, 0, 20), "s:a\tbc");
     EXPECT_EQ(Utf8(Grid(0)->hyperlinks.data[0]->text), "Other!B2");
     ASSERT_NE(RowInfoArrayGet(&Grid(0)->rows, 0), nullptr);
     EXPECT_EQ(RowInfoArrayGet(&Grid(0)->rows, 0)->hidden, 1u);
