@@ -41,6 +41,7 @@ struct TableWriter {
     StrBuf text;
     GrowArray<const DrawingObject*> notes; // the sheet's comments by cell
     i32 nextNote;
+    GrowArray<const char16_t*> codes; // the number-format code of each cell format
 };
 
 i32 RowStyleIndex(const TableWriter* t, const RowProps& p) {
@@ -240,9 +241,7 @@ const char16_t* ShownText(TableWriter* t, const Cell* cell) {
         StrBufAppend(&t->text, cell->value.boolean ? u"TRUE" : u"FALSE");
         return StrBufCStr(&t->text);
     }
-    const CellFormat* f =
-        cell->format < u32(t->book->cellFormats.count) ? t->book->cellFormats.data[cell->format] : nullptr;
-    const char16_t* code = NumberFormatText(&t->book->numberFormats, f != nullptr ? f->numberFormat : 0);
+    const char16_t* code = cell->format < u32(t->codes.count) ? t->codes.data[cell->format] : u"General";
     StrBufAppend(&t->text, FormatNumber(nullptr, cell->value.number, code, 0, nullptr));
     return StrBufCStr(&t->text);
 }
@@ -462,6 +461,8 @@ void OdsWriteTable(OdsWrite* w, i32 sheetIndex, i32 validationsBefore) {
     for (i32 i = 0; i < t.merged.count; ++i)
         if (t.merged.data[i]->lastColumn > t.maxMergedColumn) t.maxMergedColumn = t.merged.data[i]->lastColumn;
     WriteColumns(&t);
+    for (i32 i = 0; i < w->wb->cellFormats.count; ++i)
+        GrowArrayAppend(&t.codes, NumberFormatText(&w->wb->numberFormats, w->wb->cellFormats.data[i]->numberFormat));
     for (i32 i = 0; i < g->drawingObjects.count; ++i)
         if (g->drawingObjects.data[i]->objectType == ObjComment)
             GrowArrayAppend(&t.notes, (const DrawingObject*)g->drawingObjects.data[i]);
@@ -483,5 +484,6 @@ void OdsWriteTable(OdsWrite* w, i32 sheetIndex, i32 validationsBefore) {
     PartWriteAscii(z, "</table:table>");
     AreaArrayClear(&t.merged, 1);
     GrowArrayClearPlain(&t.notes, 1);
+    GrowArrayClearPlain(&t.codes, 1);
     StrBufClear(&t.text, 1);
 }
