@@ -20,6 +20,8 @@
 #include "platform/wcrt.h"
 
 #include <algorithm>
+#include <charconv>
+#include <cstring>
 
 namespace {
 
@@ -234,6 +236,36 @@ i32 SameValue(const CellValue* a, const CellValue* b) {
     }
 }
 
+// The text of a number with at most 15 significant digits, as
+// FormatXmlNumber gives it; a number whose shortest exact form has no more
+// digits and needs no exponent is that form, found without rounding.
+const char* ValueText(double v, char* buf, i32 size) {
+    const double a = v < 0 ? -v : v;
+    if (a >= 1e-4 && a < 1e15) {
+        std::to_chars_result r = std::to_chars(buf, buf + size - 1, v, std::chars_format::fixed);
+        if (r.ec == std::errc()) {
+            i32 digits = 0, started = 0;
+            for (const char* p = buf; p < r.ptr; ++p) {
+                if (*p < '0' || *p > '9') continue;
+                started = started || *p != '0';
+                digits += started;
+            }
+            if (digits <= 15) {
+                *r.ptr = 0;
+                return buf;
+            }
+        }
+    }
+    return FormatXmlNumber(v);
+}
+
+i32 IsGeneralCode(const char16_t* code) {
+    static const char16_t kGeneral[] = u"general";
+    for (i32 i = 0; i < 7; ++i)
+        if (code[i] == 0 || (code[i] | 0x20) != kGeneral[i]) return 0;
+    return code[7] == 0;
+}
+
 // The shown text of a number or boolean cell.
 const char16_t* ShownText(TableWriter* t, const Cell* cell) {
     StrBufClear(&t->text, 0);
@@ -246,8 +278,28 @@ const char16_t* ShownText(TableWriter* t, const Cell* cell) {
     return StrBufCStr(&t->text);
 }
 
+// Plain ASCII without blanks at the start and without characters XML
+// escapes is copied as it stands.
+i32 WritePlainText(ZipWriter* z, const char16_t* text) {
+    char buf[256];
+    i32 n = 0;
+    if (text[0] == u' ') return 0;
+    for (; text[n] != 0; ++n) {
+        const char16_t c = text[n];
+        if (n >= i32(sizeof buf) || c < 0x20 || c > 0x7E || c == u'&' || c == u'<' || c == u'>' || c == u'\'' ||
+            c == u'"')
+            return 0;
+        buf[n] = char(c);
+    }
+    PartWriteAscii(z, "<text:p>");
+    PartWriteBytes(z, buf, n);
+    PartWriteAscii(z, "</text:p>");
+    return 1;
+}
+
 void WriteCellText(TableWriter* t, const char16_t* text, const Hyperlink* link) {
     ZipWriter* z = t->z;
+    if (link == nullptr && WritePlainText(z, text)) return;
     PartWriteAscii(z, "<text:p>");
     if (link != nullptr) {
         PartWriteAscii(z, "<text:a xlink:href=\"");
@@ -368,9 +420,12 @@ i32 WriteCell(TableWriter* t, i32 i) {
     }
     const CellValue* v = &cell->value;
     const i32 textValue = v->tag == ValString && v->text != nullptr && v->text[0] != 0;
+    char number[64];
+    const char* numberText = nullptr;
     if (v->tag == ValNumber) {
+        numberText = ValueText(v->number, number, i32(sizeof number));
         PartWriteAttr(z, "office:value-type", "float");
-        PartWriteAttrNumber(z, "office:value", v->number);
+        PartWriteAttr(z, "office:value", numberText);
     } else if (textValue) {
         PartWriteAttr(z, "office:value-type", "string");
         if (hasFormula) {
@@ -416,7 +471,15 @@ i32 WriteCell(TableWriter* t, i32 i) {
     }
     PartWriteAscii(z, ">");
     if (note != nullptr) WriteAnnotation(t, note);
-    if (shown) WriteCellText(t, textValue ? v->text : ShownText(t, cell), link);
+    if (shown && numberText != nullptr && link == nullptr && cell->format < u32(t->codes.count) &&
+        IsGeneralCode(t->codes.data[cell->format]) && strchr(numberText, 'E') == nullptr) {
+        // A General number shows the text of its value.
+        PartWriteAscii(z, "<text:p>");
+        PartWriteAscii(z, numberText);
+        PartWriteAscii(z, "</text:p>");
+    } else if (shown) {
+        WriteCellText(t, textValue ? v->text : ShownText(t, cell), link);
+    }
     PartWriteAscii(z, merged == 2 ? "</table:covered-table-cell>" : "</table:table-cell>");
     return next;
 }

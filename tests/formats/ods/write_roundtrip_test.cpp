@@ -181,6 +181,9 @@ TEST_F(OdsWriteTest, SavedFilesReadInPythonOdfWithTheSameCellsAndFormulas) {
             if (value.rfind("n:", 0) == 0) {
                 EXPECT_EQ(p[0], "float");
                 EXPECT_DOUBLE_EQ(std::stod(p[1]), std::stod(value.substr(2)));
+                i32 sheet = 0, row = 0, col = 0;
+                sscanf(key.c_str(), "%d %d %d", &sheet, &row, &col);
+                EXPECT_EQ(p[3], Shown(sheet, row, col));
             } else if (value.rfind("s:", 0) == 0) {
                 EXPECT_EQ(p[0], "string");
                 std::string expected = value.substr(2);
