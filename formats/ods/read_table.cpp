@@ -77,6 +77,34 @@ const char16_t* const kCellObjects[] = {u"annotation", u"connector", u"control",
 
 SheetGrid* GridOfRead(const OdsRead* rd) { return SheetGridOf(SheetAt(rd->book, rd->sheet)); }
 
+// office:value: a plain decimal of at most 15 digits is an integer over a
+// power of ten, both exact in a double, so one division rounds it
+// correctly; anything else goes to the reader's full number parser.
+double ValueNumber(const char16_t* text) {
+    static const double kPowers[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                     1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    const char16_t* p = text;
+    const i32 negative = *p == u'-';
+    if (negative) ++p;
+    i64 mantissa = 0;
+    i32 digits = 0, decimals = -1;
+    for (; *p != 0; ++p) {
+        if (*p >= u'0' && *p <= u'9') {
+            mantissa = mantissa * 10 + (*p - u'0');
+            if (++digits > 15) return XmlParseNumber(text);
+            if (decimals >= 0) ++decimals;
+        } else if (*p == u'.' && decimals < 0) {
+            decimals = 0;
+        } else {
+            return XmlParseNumber(text);
+        }
+    }
+    if (digits == 0) return XmlParseNumber(text);
+    double v = double(mantissa);
+    if (decimals > 0) v /= kPowers[decimals];
+    return negative ? -v : v;
+}
+
 i32 CountAttr(const char16_t* value, i32 absent) {
     if (value == nullptr) return absent;
     i32 n = XmlParseInt(value);
@@ -308,7 +336,7 @@ void ReadCell(OdsRead* rd, i32 row, i32* column, i32 covered) {
             continue;
         }
         if (k == AttrValue) {
-            number = XmlParseNumber(XmlAttrValue(r, i));
+            number = ValueNumber(XmlAttrValue(r, i));
             hasNumber = 1;
             continue;
         }

@@ -308,3 +308,30 @@ TEST_F(OdsReadRules, DocumentTypesAndCommentsAreNoEntrance) {
     ASSERT_EQ(book->sheets.count, 1);
     EXPECT_EQ(Value(0, 0, 0), "n:1");
 }
+
+TEST_F(OdsReadRules, NumbersAreReadAsThePackageReaderReadsThem) {
+    const char* const texts[] = {"0.1",
+                                 "123.456",
+                                 "-7.25",
+                                 "1e3",
+                                 "0.30000000000000004",
+                                 "999999999999999",
+                                 "0.000123456789012",
+                                 "12345678901234567",
+                                 "+5",
+                                 "1.5E-7",
+                                 "-0.0000001"};
+    std::string row = "<table:table-row>";
+    for (const char* t : texts)
+        row += std::string("<table:table-cell office:value-type=\"float\" office:value=\"") + t + "\"/>";
+    ASSERT_EQ(ReadParts(Content(row + "</table:table-row>")), 1);
+    for (i32 i = 0; i < i32(sizeof texts / sizeof texts[0]); ++i) {
+        const Cell* c = At(0, 0, i);
+        ASSERT_NE(c, nullptr) << texts[i];
+        // As the package reader parses numbers (at most 15 significant digits).
+        EXPECT_EQ(c->value.number, XmlParseNumber(Utf8ToUtf16(texts[i]).c_str())) << texts[i];
+        if (std::string(texts[i]).size() < 16) {
+            EXPECT_EQ(c->value.number, std::strtod(texts[i], nullptr)) << texts[i];
+        }
+    }
+}
