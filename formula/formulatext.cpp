@@ -356,7 +356,10 @@ const char16_t* FormulaToText(i32 language, i32 book, const TokenArray* tokens, 
             case tRange: {
                 static const char16_t* const ops[] = {u"+", u"-",  u"*", u"/",  u"^", u"&",    u"<", u"<=",
                                                       u"=", u">=", u">", u"<>", u" ", nullptr, u":"};
-                const char16_t* op = base == tUnion ? ListSeparatorText() : ops[base - tAdd];
+                // OpenFormula writes the union as '~' and the intersection as '!'.
+                const char16_t* op = base == tUnion   ? (od ? u"~" : ListSeparatorText())
+                                     : base == tIsect ? (od ? u"!" : u" ")
+                                                      : ops[base - tAdd];
                 InsertAt(&w, Pop(&w), op);
                 break;
             }

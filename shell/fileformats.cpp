@@ -1,10 +1,11 @@
 // The program's file formats: which readers and writers each file type has.
-// The types without a reader (the BIFF versions, OpenDocument) are known by
-// their extension, so that opening one says that its data cannot be read.
+// The types without a reader (the older BIFF versions) are known by their
+// extension, so that opening one says that its data cannot be read.
 #include "shell/fileformats.h"
 
 #include "formats/biff/biff8format.h"
 #include "formats/biffprobe.h"
+#include "formats/ods/odsformat.h"
 #include "formats/ooxml/ooxmlformat.h"
 #include "formats/other/filetype.h"
 #include "formats/other/pocket.h"
@@ -49,7 +50,7 @@ constexpr ProgramFormat kProgramFormats[] = {
     {20, FormatOpens, nullptr, ReadOoxmlWorkbook, WriteOoxmlWorkbook}, // .xltx
     {21, FormatOpens, nullptr, ReadOoxmlWorkbook, WriteOoxmlWorkbook}, // .xlsm
     {22, FormatOpens, nullptr, ReadOoxmlWorkbook, WriteOoxmlWorkbook}, // .xltm
-    {23, FormatOpens, nullptr, nullptr, nullptr},                      // OpenDocument
+    {23, FormatOpens, nullptr, ReadOdsWorkbook, WriteOdsWorkbook},     // OpenDocument
     {24, 0, nullptr, nullptr, WritePdfWorkbook},                       // PDF: an export
     {25, FormatOpens, nullptr, ReadOoxmlWorkbook, WriteOoxmlWorkbook}, // .xlsb
     // CSV UTF-8 files open as CSV, whose reader tells the encoding.

@@ -101,6 +101,7 @@ TEST_F(SaveFlowTest, SaveAsToEachAvailableType) {
         {19, "out.xlsx", "PK"},      {20, "out.xltx", "PK"},      {21, "out.xlsm", "PK"},   {22, "out.xltm", "PK"},
         {25, "out.xlsb", "PK"},      {2, "out.csv", "42\r\n"},    {26, "u8.csv", "42\r\n"}, {1, "out.txt", "42\r\n"},
         {17, "out.xls", "\xD0\xCF"}, {18, "out.xlt", "\xD0\xCF"},
+        {23, "out.ods", "PK"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);
@@ -118,6 +119,9 @@ TEST_F(SaveFlowTest, SaveAsToEachAvailableType) {
     EXPECT_EQ(Messages(), "");
     // A saved .xlsx opens again with its value.
     ASSERT_TRUE(OpenWorkbookFile(u"\\out.xlsx", 0, 1, 1, 0, nullptr));
+    EXPECT_EQ(Number(0, 0), 42);
+    // So does a saved .ods.
+    ASSERT_TRUE(OpenWorkbookFile(u"\\out.ods", 0, 1, 1, 0, nullptr));
     EXPECT_EQ(Number(0, 0), 42);
 }
 

@@ -1,0 +1,117 @@
+// Opening a 100,000 x 10 .ods: a float, a text and a formatted number in
+// each row, the usual trailing million empty rows, as a package with
+// content.xml, styles.xml and meta.xml.  The whole read is measured.
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "formats/ods/odsformat.h"
+#include "model/workbook.h"
+#include "package/partwriter.h"
+#include "package/zipwriter.h"
+#include "platform/file.h"
+
+namespace {
+
+constexpr int kRows = 100000;
+constexpr int kCols = 10;
+
+void Part(ZipWriter* w, const char16_t* name, const std::string& text, u32 method) {
+    ZipBeginPart(w, name, method);
+    PartWriteBytes(w, text.data(), i32(text.size()));
+    ZipEndPart(w);
+}
+
+const char16_t* LargePackage() {
+    static std::string folder;
+    if (!folder.empty()) return u"\\large.ods";
+    char pattern[] = "/tmp/gm_bench_ods_XXXXXX";
+    folder = mkdtemp(pattern);
+    PlatformSetFileRoot(folder.c_str());
+    ZipWriter w{};
+    InitZipWriter(&w);
+    ZipCreateArchive(&w, u"\\large.ods");
+    Part(&w, u"mimetype", "application/vnd.oasis.opendocument.spreadsheet", 0);
+    const std::string ns = "xmlns:office=\"urn:oasis:names:tc:opendocument:xmlns:office:1.0\" "
+                           "xmlns:style=\"urn:oasis:names:tc:opendocument:xmlns:style:1.0\" "
+                           "xmlns:table=\"urn:oasis:names:tc:opendocument:xmlns:table:1.0\" "
+                           "xmlns:text=\"urn:oasis:names:tc:opendocument:xmlns:text:1.0\" "
+                           "xmlns:number=\"urn:oasis:names:tc:opendocument:xmlns:datastyle:1.0\"";
+    Part(&w, u"styles.xml",
+         "<?xml version=\"1.0\"?><office:document-styles " + ns +
+             "><office:styles><number:number-style style:name=\"N4\"><number:number number:decimal-places=\"2\" "
+             "number:min-integer-digits=\"1\" number:grouping=\"true\"/></number:number-style>"
+             "<style:style style:name=\"money\" style:family=\"table-cell\" style:data-style-name=\"N4\"/>"
+             "</office:styles></office:document-styles>",
+         8);
+    std::string content = "<?xml version=\"1.0\"?><office:document-content " + ns +
+                          "><office:automatic-styles><style:style style:name=\"ro1\" style:family=\"table-row\">"
+                          "<style:table-row-properties style:row-height=\"0.178in\" "
+                          "style:use-optimal-row-height=\"true\"/></style:style></office:automatic-styles>"
+                          "<office:body><office:spreadsheet><table:table table:name=\"Data\">"
+                          "<table:table-column table:number-columns-repeated=\"16384\"/>";
+    content.reserve(size_t(kRows) * 700);
+    char buf[256];
+    for (int r = 0; r < kRows; ++r) {
+        content += "<table:table-row table:style-name=\"ro1\">";
+        snprintf(buf, sizeof buf,
+                 "<table:table-cell office:value-type=\"string\"><text:p>Item %d</text:p>"
+                 "</table:table-cell>",
+                 r);
+        content += buf;
+        for (int c = 1; c < kCols; ++c) {
+            double v = r * 1.25 + c / 8.0;
+            snprintf(buf, sizeof buf,
+                     "<table:table-cell%s office:value-type=\"float\" office:value=\"%.15g\"><text:p>%.15g"
+                     "</text:p></table:table-cell>",
+                     c == 3 ? " table:style-name=\"money\"" : "", v, v);
+            content += buf;
+        }
+        content += "<table:table-cell table:number-columns-repeated=\"16374\"/></table:table-row>";
+    }
+    content += "<table:table-row table:style-name=\"ro1\" table:number-rows-repeated=\"948476\"><table:table-cell "
+               "table:number-columns-repeated=\"16384\"/></table:table-row></table:table></office:spreadsheet>"
+               "</office:body></office:document-content>";
+    Part(&w, u"content.xml", content, 8);
+    Part(&w, u"meta.xml", "<?xml version=\"1.0\"?><office:document-meta " + ns + "/>", 8);
+    ZipFinishArchive(&w);
+    ByteBufClear(&w.part, 1);
+    return u"\\large.ods";
+}
+
+Workbook* NewCurrentBook() {
+    Workbook* b = NewWorkbookRecord();
+    ResetWorkbookPalette(b);
+    b->fileType = FileTypeOds;
+    Font* f = NewFont();
+    f->height = 200;
+    f->weight = 400;
+    f->colour = FontColourAuto;
+    SetFontFaceName(f, u"Arial");
+    FontArrayAppend(&b->fonts, f);
+    CellFormatArrayAppend(&b->cellFormats, NewCellFormat());
+    NumberFormatArrayAddBuiltin(&b->numberFormats, 0, u"General");
+    WorkbookArrayAppend(&OpenWorkbooks, b);
+    CurrentBook = OpenWorkbooks.count - 1;
+    return b;
+}
+
+void BM_OpenLargeOds(benchmark::State& state) {
+    const char16_t* path = LargePackage();
+    for (auto _ : state) {
+        Workbook* b = NewCurrentBook();
+        if (!ReadOdsFile(path)) state.SkipWithError("read failed");
+        const SheetGrid* g = SheetGridOf(b->sheets.data[0]);
+        if (g->cells.count != kRows * kCols) state.SkipWithError("cell count");
+        state.PauseTiming();
+        WorkbookArrayFree(&OpenWorkbooks, 1);
+        CurrentBook = -1;
+        state.ResumeTiming();
+    }
+    state.counters["cells"] = double(kRows) * kCols;
+}
+BENCHMARK(BM_OpenLargeOds)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+} // namespace

@@ -1,0 +1,82 @@
+// Saving a 100,000 x 10 workbook as .ods: numbers, repeated and distinct
+// texts, a few formats.  The whole save is measured, from the style lists
+// to renaming the finished package over the target.
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "formats/ods/odsformat.h"
+#include "model/workbook.h"
+#include "platform/file.h"
+
+namespace {
+
+i32 MakeBook(i32 rows, i32 cols) {
+    Workbook* book = NewWorkbookRecord();
+    ResetWorkbookPalette(book);
+    Font* font = NewFont();
+    SetFontFaceName(font, u"Arial");
+    font->height = 200;
+    font->weight = 400;
+    font->colour = FontColourAuto;
+    FontArrayAppend(&book->fonts, font);
+    NumberFormatArrayAddBuiltin(&book->numberFormats, 0, u"General");
+    NumberFormatArrayAddBuiltin(&book->numberFormats, 4, u"#,##0.00");
+    CellFormat f;
+    InitCellFormat(&f);
+    CellFormatArrayIntern(&book->cellFormats, &f);
+    f.numberFormat = 4;
+    u32 money = u32(CellFormatArrayIntern(&book->cellFormats, &f));
+    Sheet* s = NewSheet();
+    SetSheetName(s, u"Data");
+    s->zoom = 100;
+    s->type = SheetWorksheet;
+    SheetGrid* g = NewSheetGrid();
+    g->defaultRowHeight = 255;
+    s->content = g;
+    SheetArrayAppend(&book->sheets, s);
+    CellArrayReserve(&g->cells, rows * cols);
+    char16_t text[32];
+    for (i32 r = 0; r < rows; ++r) {
+        for (i32 c = 0; c < cols; ++c) {
+            Cell* cell = NewCell();
+            cell->row = r;
+            cell->column = u16(c);
+            if (c == 0) {
+                std::string t = "Item " + std::to_string(r);
+                for (size_t i = 0; i <= t.size(); ++i) text[i] = char16_t(i < t.size() ? t[i] : 0);
+                SetString(&cell->value, text);
+            } else if (c == 1) {
+                SetString(&cell->value, r % 3 == 0 ? u"North" : r % 3 == 1 ? u"South" : u"East");
+            } else {
+                SetNumber(&cell->value, c == 2 ? r : r * 1.25 + c / 7.0);
+                if (c == 3) cell->format = money;
+            }
+            cell->calcState = 2;
+            CellArrayAppend(&g->cells, cell);
+        }
+    }
+    WorkbookArrayAppend(&OpenWorkbooks, book);
+    CurrentBook = OpenWorkbooks.count - 1;
+    return OpenWorkbooks.count - 1;
+}
+
+void BM_SaveOds100kBy10(benchmark::State& state) {
+    char pattern[] = "/tmp/gm_bench_ods_XXXXXX";
+    if (mkdtemp(pattern) == nullptr) {
+        state.SkipWithError("no temporary folder");
+        return;
+    }
+    PlatformSetFileRoot(pattern);
+    i32 book = MakeBook(100000, 10);
+    for (auto _ : state) {
+        i32 message = 0;
+        if (!WriteOdsFile(book, u"\\bench.ods", &message)) state.SkipWithError("save failed");
+    }
+    WorkbookArrayFree(&OpenWorkbooks, 1);
+    std::system((std::string("rm -rf '") + pattern + "'").c_str());
+}
+BENCHMARK(BM_SaveOds100kBy10)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+} // namespace

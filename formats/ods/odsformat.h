@@ -1,0 +1,18 @@
+// OpenDocument spreadsheets (.ods, file type 23) as a row of the
+// file-format registry: the reader fills the current workbook from a
+// package, the writer saves a workbook as one.
+#pragma once
+
+#include "formats/registry.h"
+
+constexpr u32 FileTypeOds = 23;
+
+// 1 when the package was read into the current workbook, 0 when the file
+// is no zip archive.
+i32 ReadOdsFile(const char16_t* path);
+// 1 when the whole package was written and has replaced the file at path;
+// else 0 with the message id, the previous file untouched.
+i32 WriteOdsFile(i32 book, const char16_t* path, i32* messageId);
+
+FormatResult ReadOdsWorkbook(Workbook* book, const FormatInput* input);
+FormatResult WriteOdsWorkbook(i32 book, const char16_t* path, u32 fileType);

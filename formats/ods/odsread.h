@@ -1,0 +1,259 @@
+// Reading OpenDocument spreadsheets (.ods) into the current workbook.
+//
+// ReadOdsFile is the frame (read_package.cpp): it opens the package, reads
+// styles.xml, walks content.xml twice (first the table names, so that
+// every sheet exists before a formula is compiled, then everything), then
+// meta.xml.  The working lists of one read live in one OdsRead record.
+//
+// Every part is read by the same element walk: names are compared by their
+// local name (the XML reader drops the prefix), a handler reads the
+// attributes of its start tag and then takes nodes up to the end tag of its
+// own local name; a start tag that it knows goes to its child handler, any
+// other start tag is passed over so that its children meet the same loop.
+// Wrappers that a handler does not know (row groups, header rows) are thus
+// transparent.  The end of the input ends every handler at once.
+//
+// What comes from outside is input: repeat counts and spans are cut at the
+// sheet's last row and column, empty repeats store nothing, and the copies
+// that repeats of stored cells make are bounded per sheet.
+#pragma once
+
+#include "foundation/arrays.h"
+#include "foundation/cellformat.h"
+#include "foundation/records.h"
+#include "foundation/buffers.h"
+#include "foundation/growarray.h"
+#include "model/tokens.h"
+#include "package/xmlreader.h"
+#include "package/ziparchive.h"
+
+struct Workbook;
+struct Sheet;
+struct SheetGrid;
+struct Cell;
+
+constexpr i32 OdsMaxRow = 1048575;
+constexpr i32 OdsMaxColumn = 16383;
+// The most cells that repeats of stored cells may add to one sheet.
+constexpr i32 OdsMaxRepeatedCells = 4 << 20;
+
+// The property texts of a cell style, in the order in which a style takes
+// them from its parents.
+enum : i32 {
+    OdsDataStyle = 0,
+    OdsBackground,
+    OdsBorder,
+    OdsBorderBottom,
+    OdsBorderLeft,
+    OdsBorderRight,
+    OdsBorderTop,
+    OdsRotation,
+    OdsVerticalAlign,
+    OdsWrap,
+    OdsColour,
+    OdsFontName,
+    OdsFontSize,
+    OdsFontStyle,
+    OdsFontWeight,
+    OdsLineThrough,
+    OdsUnderline,
+    OdsTextAlign,
+    OdsStyleFieldCount
+};
+
+// A cell style of styles.xml or a table-cell automatic style of content.xml.
+struct OdsStyle {
+    char16_t* name;
+    char16_t* parent;
+    i32 formatIndex; // -1 until OdsStyleFormatIndex resolves it
+    char16_t* fields[OdsStyleFieldCount];
+    StrArray conditions; // one entry per style:map, in step
+    StrArray applied;
+    StrArray baseCells;
+};
+OdsStyle* NewOdsStyle();
+void FreeOdsStyle(OdsStyle** slot);
+GM_ARRAY_OF_RECORDS(OdsStyleArray, OdsStyle)
+
+struct OdsNumberStyle {
+    char16_t* name;
+    char16_t* code; // null while its element is being read
+};
+OdsNumberStyle* NewOdsNumberStyle();
+void FreeOdsNumberStyle(OdsNumberStyle** slot);
+GM_ARRAY_OF_RECORDS(OdsNumberStyleArray, OdsNumberStyle)
+
+enum : i32 {
+    OdsFirstPageNumber = 0,
+    OdsMarginBottom,
+    OdsMarginLeft,
+    OdsMarginRight,
+    OdsMarginTop,
+    OdsPrintOrientation,
+    OdsPrintPageOrder,
+    OdsScaleTo,
+    OdsPageFieldCount
+};
+struct OdsPageLayout {
+    char16_t* name;
+    char16_t* fields[OdsPageFieldCount];
+};
+OdsPageLayout* NewOdsPageLayout();
+void FreeOdsPageLayout(OdsPageLayout** slot);
+GM_ARRAY_OF_RECORDS(OdsPageLayoutArray, OdsPageLayout)
+
+struct OdsMasterPage {
+    char16_t* name;
+    char16_t* pageLayout;
+};
+OdsMasterPage* NewOdsMasterPage();
+void FreeOdsMasterPage(OdsMasterPage** slot);
+GM_ARRAY_OF_RECORDS(OdsMasterPageArray, OdsMasterPage)
+
+struct OdsTableStyle {
+    char16_t* name;
+    char16_t* masterPage;
+    i32 hasDisplay;
+    i32 display;
+};
+OdsTableStyle* NewOdsTableStyle();
+void FreeOdsTableStyle(OdsTableStyle** slot);
+GM_ARRAY_OF_RECORDS(OdsTableStyleArray, OdsTableStyle)
+
+// Column and row styles share one record: a size (column units or twips)
+// and the optimal-size flag, each with its given flag.
+struct OdsLineStyle {
+    char16_t* name;
+    i32 hasSize;
+    i32 size;
+    i32 hasOptimal;
+    i32 optimal;
+};
+OdsLineStyle* NewOdsLineStyle();
+void FreeOdsLineStyle(OdsLineStyle** slot);
+GM_ARRAY_OF_RECORDS(OdsLineStyleArray, OdsLineStyle)
+
+// One table:content-validation as read, with the cells that name it.
+struct OdsValidation {
+    char16_t* name;
+    char16_t* condition;
+    i32 allowEmpty;
+    char16_t* helpTitle;
+    i32 helpDisplay;
+    char16_t* helpText;
+    char16_t* errorTitle;
+    i32 errorDisplay;
+    i32 errorStyle;
+    char16_t* errorText;
+    IntArray sheets, rows, columns;
+};
+OdsValidation* NewOdsValidation();
+void FreeOdsValidation(OdsValidation** slot);
+GM_ARRAY_OF_RECORDS(OdsValidationArray, OdsValidation)
+
+// A row record of the table being read: rows first to last share props.
+struct OdsRowRecord {
+    i32 first, last;
+    RowProps props;
+};
+
+// The working state of one read.
+struct OdsRead {
+    ZipArchive* zip;
+    XmlReader* xml;
+    i32 book;
+    OdsStyleArray cellStyles;
+    OdsNumberStyleArray numberStyles;
+    OdsMasterPageArray masterPages;
+    OdsPageLayoutArray pageLayouts;
+    // Per content pass.
+    OdsLineStyleArray columnStyles;
+    OdsLineStyleArray rowStyles;
+    OdsTableStyleArray tableStyles;
+    OdsValidationArray validations;
+    // Per table.
+    i32 sheet;         // the sheet of the table being read
+    i32 repeatedCells; // copies made by repeats on this sheet
+    GrowArray<OdsRowRecord> rowRecords;
+    StrBuf cellAttrPool; // the attribute values of the cell being read
+    StrBuf cellText;     // its paragraphs
+    StrBuf cellLink;     // its first hyperlink
+    // The last cell style named by a cell, its record and format: neighbours
+    // mostly share one.
+    StrBuf lastStyleName;
+    const OdsStyle* lastStyle;
+    i32 lastStyleFormat;
+};
+void FreeOdsReadLists(OdsRead* rd);
+
+// Element walk helpers.
+inline i32 OdsNameIs(const char16_t* a, const char16_t* b) {
+    while (*a != 0 && *a == *b) ++a, ++b;
+    return *a == *b;
+}
+// 1 when the node ends the element of that local name (or the input).
+i32 OdsIsEndOf(const XmlReader* r, i32 kind, const char16_t* name);
+// The value of the attribute of that local name on the current start tag,
+// or null.
+const char16_t* OdsAttr(const XmlReader* r, const char16_t* name);
+// Appends the text of text:p paragraphs inside the element: paragraphs
+// after the first are preceded by CR LF, text:s adds its blanks, every text
+// node at any depth is appended.  Stops at the end of the element.
+void OdsReadParagraphs(XmlReader* r, const char16_t* element, StrBuf* out);
+// The text of one text:p (standing on its start tag) appended to out (none
+// when out is null); the first hyperlink's href to href when it is empty.
+void OdsReadParagraphText(XmlReader* r, StrBuf* out, StrBuf* href);
+
+// Styles (read_styles.cpp).
+void OdsReadStyles(OdsRead* rd);
+void OdsReadAutomaticStyles(OdsRead* rd);
+OdsStyle* OdsFindStyle(const OdsStyleArray* list, const char16_t* name);
+i32 OdsStyleFormatIndex(OdsRead* rd, const char16_t* name);
+double OdsParseLength(const char16_t* text);
+i32 OdsParseRgb(const char16_t* text, COLORREF* out);
+i32 OdsParseColour(i32 book, const char16_t* text);
+i32 OdsBorderLineStyle(const char16_t* text);
+i32 OdsBorderColour(i32 book, const char16_t* text);
+i32 CellFormatHasFillOrBorder(const CellFormat* f);
+i32 OdsIsBold(const char16_t* text);
+i32 OdsIsItalic(const char16_t* text);
+i32 OdsIsUnderlined(const char16_t* text);
+i32 OdsIsSolid(const char16_t* text);
+
+// Number styles (read_numberstyles.cpp): the element stands on its start
+// tag; fromStyles selects the styles.xml variant of the children.
+void OdsReadNumberStyle(OdsRead* rd, const char16_t* element, i32 fromStyles);
+i32 OdsIsNumberStyleElement(const char16_t* name);
+const char16_t* OdsNumberStyleCode(const OdsNumberStyleArray* list, const char16_t* name);
+
+// Tables (read_table.cpp).
+void OdsReadTable(OdsRead* rd);
+
+// Formulas (read_formula.cpp).
+struct OdsFormulaRequest {
+    i32 asValue;
+    i32 relative;
+    i32 baseRow, baseColumn;
+    i32 addEquals;
+    i32 rewrite;
+    i32 startInReference;
+};
+// Rewrites text[start, end) from OpenFormula into the program's syntax.
+void OdsRewriteFormula(const char16_t* text, i32 start, i32 end, const OdsFormulaRequest& q, StrBuf* out);
+// Converts and compiles into tokens (emptied first) for the sheet rd->sheet.
+void OdsParseFormulaText(OdsRead* rd, const char16_t* text, i32 start, i32 end, TokenArray* tokens,
+                         const OdsFormulaRequest& q);
+// A cell formula by its prefix; 0 when the prefix is unknown (no tokens).
+i32 OdsCompileCellFormula(OdsRead* rd, const char16_t* formula, i32 row, i32 col, TokenArray* tokens);
+// An address such as Sheet1.A1:.B5 as a reference formula.
+void OdsCompileAddress(OdsRead* rd, const char16_t* address, TokenArray* tokens);
+// A formula of one string constant (at most 255 characters).
+void OdsStringFormula(const char16_t* text, TokenArray* tokens);
+
+// Rules and names (read_features.cpp).
+void OdsReadContentValidations(OdsRead* rd);
+void OdsAddCellToValidation(OdsRead* rd, const char16_t* name, i32 row, i32 col);
+void OdsMakeValidationRules(OdsRead* rd);
+void OdsApplyConditionalStyle(OdsRead* rd, const OdsStyle* style, i32 row, i32 col, i32 repeat);
+void OdsReadNamedExpressions(OdsRead* rd, i32 scope);
+void OdsReadDatabaseRanges(OdsRead* rd);

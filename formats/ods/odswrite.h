@@ -1,0 +1,69 @@
+// Writing OpenDocument spreadsheets: the state of one save and the part
+// writers.  The package is written beside the target and replaces it only
+// when every part was written (write_package.cpp); the parts, in package
+// order: mimetype (stored), styles.xml (write_styles.cpp), content.xml
+// (write_content.cpp with the tables of write_table.cpp), the manifest and
+// meta.xml.  Every part is one line of XML after its declaration.
+//
+// Style names: "N" + number-format id for number styles, "ce" + cell-format
+// index + 1 for cell styles, "co"/"ro" + the 1-based entry of the column or
+// row style list, "ta", "pm" and "mp" + the 1-based sheet number, "val" +
+// the running validation number.
+#pragma once
+
+#include "foundation/cellformat.h"
+#include "foundation/growarray.h"
+#include "foundation/records.h"
+#include "model/columnruns.h"
+#include "model/tokens.h"
+#include "package/partwriter.h"
+
+struct Workbook;
+
+// A cell style that carries the rules of one conditional format: the cell
+// format of its cells and the format's place in its sheet.
+struct OdsCondStyle {
+    i32 sheet;
+    i32 condFormat;
+    u32 cellFormat;
+};
+
+struct OdsWrite {
+    ZipWriter zip;
+    i32 book;
+    Workbook* wb;
+    GrowArray<RowProps> rowStyles;       // distinct row properties; the default last
+    GrowArray<ColumnProps> columnStyles; // distinct column properties; co1 the default
+    i32 defaultRowStyle;                 // 1-based
+    GrowArray<OdsCondStyle> condStyles;  // "cf" + 1-based entry
+};
+
+// The conditional cell styles of all sheets, gathered before styles.xml.
+void OdsCollectCondStyles(OdsWrite* w);
+// The styles the rules apply (office:styles of styles.xml).
+void OdsWriteRuleStyles(OdsWrite* w);
+// The automatic cell styles with the rules' maps (content.xml).
+void OdsWriteCondCellStyles(OdsWrite* w);
+// The 1-based conditional style of a cell, 0 when no rule covers it.
+i32 OdsCondStyleOf(const OdsWrite* w, i32 sheet, i32 row, i32 col, u32 cellFormat);
+// The properties of a cell format, written inside a cell style element.
+void OdsWriteCellFormatProperties(OdsWrite* w, const CellFormat* f);
+i32 OdsCellFormatNeedsProperties(const CellFormat* f);
+
+void OdsWriteStyles(OdsWrite* w);
+void OdsWriteFontFaces(OdsWrite* w);
+void OdsWriteTextProperties(OdsWrite* w, i32 fontIndex);
+void OdsWriteBorderAttr(OdsWrite* w, const char* name, u32 style, u32 colour);
+void OdsWriteColourAttr(OdsWrite* w, const char* name, u32 colourIndex);
+void OdsWriteContent(OdsWrite* w);
+// The tables of the body, one per sheet.
+void OdsWriteTable(OdsWrite* w, i32 sheetIndex, i32 validationsBefore);
+// Validations, named ranges and database ranges of the body.
+void OdsWriteValidations(OdsWrite* w);
+void OdsWriteNamedExpressions(OdsWrite* w, i32 scope);
+void OdsWriteDatabaseRanges(OdsWrite* w);
+void OdsWriteParagraphs(OdsWrite* w, const char16_t* text);
+// The formula of tokens in OpenFormula form, without a leading '='.
+const char16_t* OdsFormulaText(OdsWrite* w, const TokenArray* tokens, i32 row, i32 col);
+// A sheet name for an address: quoted with apostrophes when it needs them.
+void OdsAppendSheetName(StrBuf* out, const char16_t* name);

@@ -1,0 +1,468 @@
+// The rules and names of content.xml: data validations (read whole, then
+// turned into the sheets' rules when the spreadsheet ends, once every cell
+// that names one has been met), conditional formats from the style:map
+// entries of cell styles, named ranges and expressions of workbook and
+// sheet scope, and database ranges that carry an AutoFilter.
+#include "formats/ods/odsread.h"
+
+#include "formula/lexer_builtinnames.h"
+#include "foundation/memory.h"
+#include "model/drawinghelpers.h"
+#include "model/externsheets.h"
+#include "model/lexer_number.h"
+#include "model/reftext.h"
+#include "model/sheetlists.h"
+#include "model/workbook.h"
+#include "platform/wcrt.h"
+
+#include <utility>
+
+OdsValidation* NewOdsValidation() {
+    OdsValidation* v = nullptr;
+    AllocZeroed(&v, sizeof(OdsValidation));
+    return v;
+}
+
+void FreeOdsValidation(OdsValidation** slot) {
+    OdsValidation* v = *slot;
+    if (v == nullptr) return;
+    IntArrayClear(&v->columns, 1);
+    IntArrayClear(&v->rows, 1);
+    IntArrayClear(&v->sheets, 1);
+    FreeBlock(&v->errorText);
+    FreeBlock(&v->errorTitle);
+    FreeBlock(&v->helpText);
+    FreeBlock(&v->helpTitle);
+    FreeBlock(&v->condition);
+    FreeBlock(&v->name);
+    FreeBlock(slot);
+}
+
+namespace {
+
+void ReadMessage(OdsRead* rd, OdsValidation* v, i32 error) {
+    XmlReader* r = rd->xml;
+    SetWideString(error ? &v->errorTitle : &v->helpTitle, OdsAttr(r, u"title"));
+    (error ? v->errorDisplay : v->helpDisplay) = XmlParseBool(OdsAttr(r, u"display"));
+    if (error) {
+        const char16_t* type = OdsAttr(r, u"message-type");
+        v->errorStyle = type == nullptr                     ? 0
+                        : wcscmp(type, u"warning") == 0     ? 1
+                        : wcscmp(type, u"information") == 0 ? 2
+                                                            : 0;
+    }
+    StrBuf text = {};
+    OdsReadParagraphs(r, error ? u"error-message" : u"help-message", &text);
+    if (text.count > 0) SetWideString(error ? &v->errorText : &v->helpText, StrBufCStr(&text));
+    StrBufClear(&text, 1);
+}
+
+void ReadValidation(OdsRead* rd) {
+    XmlReader* r = rd->xml;
+    OdsValidation* v = NewOdsValidation();
+    if (v != nullptr && !OdsValidationArrayAppend(&rd->validations, v)) FreeOdsValidation(&v);
+    if (v != nullptr) {
+        SetWideString(&v->name, OdsAttr(r, u"name"));
+        SetWideString(&v->condition, OdsAttr(r, u"condition"));
+        v->allowEmpty = XmlParseBool(OdsAttr(r, u"allow-empty-cell"));
+    }
+    for (;;) {
+        i32 kind = XmlNextToken(r);
+        if (OdsIsEndOf(r, kind, u"content-validation")) return;
+        if (kind != XmlKindStartTag || v == nullptr) continue;
+        const char16_t* name = XmlNodeName(r);
+        if (OdsNameIs(name, u"help-message"))
+            ReadMessage(rd, v, 0);
+        else if (OdsNameIs(name, u"error-message"))
+            ReadMessage(rd, v, 1);
+    }
+}
+
+i32 StartsWith(const char16_t* text, const char16_t* prefix, i32* length) {
+    i32 n = i32(wcslen(prefix));
+    *length = n;
+    return wcsncmp(text, prefix, size_t(n)) == 0;
+}
+
+// A formula of one number constant.
+void NumberFormula(const char16_t* text, i32 start, i32 end, TokenArray* tokens) {
+    double v = 0;
+    while (start < end && text[start] == u' ') ++start;
+    while (end > start && text[end - 1] == u' ') --end;
+    ParseNumberSpan(text, start, end, &v, 0);
+    ByteBuf bytes{};
+    ByteBufAppendByte(&bytes, tNum);
+    ByteBufAppendBytes(&bytes, &v, 8);
+    InitTokenArray(tokens);
+    SetTokenArrayBytes(tokens, bytes.data, bytes.count, nullptr, 0);
+    ByteBufClear(&bytes, 1);
+}
+
+// A list of quoted strings separated by ';' becomes the explicit list of
+// the rule: one string constant whose items are separated by the character 0.
+i32 ExplicitList(const char16_t* text, i32 start, i32 end, ValidationRule* rule) {
+    StrBuf items = {};
+    i32 i = start, ok = 1, count = 0;
+    while (ok && i < end) {
+        while (i < end && text[i] == u' ') ++i;
+        if (i >= end || text[i] != u'"') {
+            ok = 0;
+            break;
+        }
+        if (count++ > 0) StrBufAppendChar(&items, 0);
+        for (++i;; ++i) {
+            if (i >= end) {
+                ok = 0;
+                break;
+            }
+            if (text[i] == u'"') {
+                if (i + 1 < end && text[i + 1] == u'"') {
+                    StrBufAppendChar(&items, u'"');
+                    ++i;
+                    continue;
+                }
+                ++i;
+                break;
+            }
+            StrBufAppendChar(&items, text[i]);
+        }
+        while (ok && i < end && text[i] == u' ') ++i;
+        if (ok && i < end && text[i] != u';') ok = 0;
+        ++i;
+    }
+    if (ok && count > 0 && items.count <= 255) {
+        ByteBuf bytes{};
+        ByteBufAppendByte(&bytes, tStr);
+        ByteBufAppendU16(&bytes, u32(items.count));
+        for (i32 k = 0; k < items.count; ++k) ByteBufAppendU16(&bytes, items.data[k]);
+        InitTokenArray(&rule->formula1);
+        SetTokenArrayBytes(&rule->formula1, bytes.data, bytes.count, nullptr, 0);
+        ByteBufClear(&bytes, 1);
+        rule->explicitList = 1;
+    } else {
+        ok = 0;
+    }
+    StrBufClear(&items, 1);
+    return ok;
+}
+
+void RuleFromCondition(OdsRead* rd, const char16_t* condition, ValidationRule* rule) {
+    if (condition == nullptr) return;
+    i32 n = 0;
+    const i32 length = i32(wcslen(condition));
+    if (StartsWith(condition, u"of:cell-content-is-in-list(", &n)) {
+        rule->type = ValidateList;
+        if (length - 1 > n && !ExplicitList(condition, n, length - 1, rule)) {
+            OdsFormulaRequest q{.addEquals = 1, .rewrite = 1};
+            OdsParseFormulaText(rd, condition, n, length - 1, &rule->formula1, q);
+        }
+        return;
+    }
+    static const struct {
+        const char16_t* prefix;
+        u32 type;
+    } kNumeric[] = {
+        {u"oooc:cell-content-is-decimal-number() and cell-content-is-between(", ValidateDecimal},
+        {u"oooc:cell-content-is-whole-number() and cell-content-is-between(", ValidateWhole},
+        {u"oooc:cell-content-text-length-is-between(", ValidateTextLength},
+    };
+    for (const auto& k : kNumeric) {
+        if (!StartsWith(condition, k.prefix, &n)) continue;
+        const char16_t* comma = wcschr(condition + n, u',');
+        if (comma == nullptr || length - 1 <= n) return;
+        rule->type = k.type;
+        i32 c = i32(comma - condition);
+        NumberFormula(condition, n, c, &rule->formula1);
+        NumberFormula(condition, c + 1, length - 1, &rule->formula2);
+        return;
+    }
+}
+
+// The differential format that an applied style gives a rule.
+void DiffFormatOfStyle(OdsRead* rd, const OdsStyle* s, CondDiffFormat* f) {
+    char16_t* const* p = s->fields;
+    if (p[OdsLineThrough] != nullptr)
+        f->fontPresent = f->strikeoutPresent = 1, f->strikeout = OdsIsSolid(p[OdsLineThrough]);
+    if (p[OdsFontStyle] != nullptr) f->fontPresent = f->italicPresent = 1, f->italic = OdsIsItalic(p[OdsFontStyle]);
+    if (p[OdsFontWeight] != nullptr) f->fontPresent = f->boldPresent = 1, f->bold = OdsIsBold(p[OdsFontWeight]);
+    if (p[OdsUnderline] != nullptr)
+        f->fontPresent = f->underlinePresent = 1, f->underline = OdsIsUnderlined(p[OdsUnderline]);
+    if (p[OdsColour] != nullptr)
+        f->fontPresent = f->colourPresent = 1, f->colour = u32(OdsParseColour(rd->book, p[OdsColour]));
+    struct Side {
+        i32 field;
+        u32 *present, *style, *colour;
+    };
+    const Side sides[] = {{OdsBorderLeft, &f->leftPresent, &f->leftStyle, &f->leftColour},
+                          {OdsBorderRight, &f->rightPresent, &f->rightStyle, &f->rightColour},
+                          {OdsBorderTop, &f->topPresent, &f->topStyle, &f->topColour},
+                          {OdsBorderBottom, &f->bottomPresent, &f->bottomStyle, &f->bottomColour}};
+    for (const Side& side : sides) {
+        const char16_t* t = p[side.field];
+        if (t == nullptr) continue;
+        f->borderPresent = *side.present = 1;
+        i32 none = wcscmp(t, u"none") == 0;
+        *side.style = none ? 0 : u32(OdsBorderLineStyle(t));
+        *side.colour = none ? 0 : u32(OdsBorderColour(rd->book, t));
+    }
+    if (p[OdsBackground] != nullptr) {
+        f->fillPresent = f->patternPresent = f->patternColourPresent = f->backgroundPresent = 1;
+        if (wcscmp(p[OdsBackground], u"transparent") == 0) {
+            f->pattern = 0, f->patternColour = 64, f->background = 65;
+        } else {
+            f->pattern = 1, f->patternColour = u32(OdsParseColour(rd->book, p[OdsBackground])), f->background = 64;
+        }
+    }
+}
+
+struct ConditionPrefix {
+    const char16_t* prefix;
+    u32 type, op;
+};
+// clang-format off
+constexpr ConditionPrefix kConditions[] = {
+    {u"cell-content()=", CondRuleCellValue, 3},  {u"cell-content()!=", CondRuleCellValue, 4},
+    {u"cell-content()<=", CondRuleCellValue, 8}, {u"cell-content()<", CondRuleCellValue, 6},
+    {u"cell-content()>=", CondRuleCellValue, 7}, {u"cell-content()>", CondRuleCellValue, 5},
+    {u"cell-content-is-between(", CondRuleCellValue, 1}, {u"cell-content-is-not-between(", CondRuleCellValue, 2},
+    {u"is-true-formula(msoxl:", CondRuleFormula, 0}, {u"is-true-formula(", CondRuleFormula, 0},
+};
+// clang-format on
+
+// The rule of one style:map; 0 when its condition is not one this reader
+// knows (the rule is then not made).
+i32 RuleOfMap(OdsRead* rd, const OdsStyle* style, i32 index, CondFormatRule* rule) {
+    const char16_t* condition = style->conditions.data[index];
+    const i32 length = i32(wcslen(condition));
+    for (i32 k = 0; k < i32(sizeof kConditions / sizeof kConditions[0]); ++k) {
+        i32 n = 0;
+        if (!StartsWith(condition, kConditions[k].prefix, &n)) continue;
+        rule->type = kConditions[k].type;
+        rule->op = kConditions[k].op;
+        OdsFormulaRequest q{.asValue = 1, .addEquals = 1, .rewrite = 1};
+        if (rule->type == CondRuleFormula) {
+            TokenArray base{};
+            OdsCompileAddress(rd, style->baseCells.data[index], &base);
+            // A base cell that is no single reference leaves the first cell.
+            if (base.tokenBytes >= 9 && (TokenBaseId(base.bytes.data[0]) == tRef3d)) {
+                q.baseRow = TokGetRow(&base.bytes, 3);
+                q.baseColumn = TokGetCol(&base.bytes, 7);
+            }
+            InitTokenArray(&base);
+            q.relative = 1;
+            q.rewrite = k == 9;
+            if (length - 1 > n) OdsParseFormulaText(rd, condition, n, length - 1, &rule->formula1, q);
+        } else if (rule->op <= 2) {
+            const char16_t* comma = wcschr(condition + n, u',');
+            if (comma == nullptr) return 0;
+            i32 c = i32(comma - condition);
+            OdsParseFormulaText(rd, condition, n, c, &rule->formula1, q);
+            if (length - 1 > c + 1) OdsParseFormulaText(rd, condition, c + 1, length - 1, &rule->formula2, q);
+        } else {
+            OdsParseFormulaText(rd, condition, n, length, &rule->formula1, q);
+        }
+        const OdsStyle* applied = OdsFindStyle(&rd->cellStyles, style->applied.data[index]);
+        if (applied != nullptr) DiffFormatOfStyle(rd, applied, &rule->format);
+        return 1;
+    }
+    return 0;
+}
+
+void ReadNamedItem(OdsRead* rd, i32 scope, i32 range) {
+    XmlReader* r = rd->xml;
+    Workbook* book = BookAt(rd->book);
+    const char16_t* name = OdsAttr(r, u"name");
+    const char16_t* text = OdsAttr(r, range ? u"cell-range-address" : u"expression");
+    if (book == nullptr || name == nullptr || name[0] == 0 || text == nullptr) return;
+    StrBuf typed = {}, code = {};
+    StrBufAppend(&typed, name);
+    for (i32 i = 0; i < typed.count; ++i)
+        if (typed.data[i] == u' ' || typed.data[i] == 0x3000) typed.data[i] = u'_';
+    BuiltinNameToCode(StrBufCStr(&typed), &code);
+    DefinedName* n = NewDefinedName();
+    if (n != nullptr && SetWideString(&n->name, StrBufCStr(&code))) {
+        n->scope = scope;
+        OdsFormulaRequest q{.addEquals = 1, .rewrite = 1, .startInReference = range};
+        // An expression may carry the namespace prefix of a cell formula.
+        i32 skip = 0;
+        if (!range && wcsncmp(text, u"of:=", 4) == 0)
+            skip = 4;
+        else if (!range && wcsncmp(text, u"oooc:=", 6) == 0)
+            skip = 6;
+        else if (!range && wcsncmp(text, u"msoxl:=", 7) == 0)
+            skip = 7, q.rewrite = 0;
+        OdsParseFormulaText(rd, text, skip, i32(wcslen(text)), &n->formula, q);
+        if (code.count == 1 && code.data[0] == BuiltinFilterDatabase + 1) SetDefinedNameHidden(n, 1);
+        i32 at = DefinedNameArrayIndexOf(&book->names, scope - 1, n->name);
+        if (at >= 0)
+            DefinedNameArraySet(&book->names, at, n);
+        else if (!DefinedNameArrayAppend(&book->names, n))
+            FreeDefinedName(&n);
+    } else {
+        FreeDefinedName(&n);
+    }
+    StrBufClear(&code, 1);
+    StrBufClear(&typed, 1);
+}
+
+void ReadDatabaseRange(OdsRead* rd) {
+    XmlReader* r = rd->xml;
+    Workbook* book = BookAt(rd->book);
+    const char16_t* target = OdsAttr(r, u"target-range-address");
+    if (book == nullptr || !XmlParseBool(OdsAttr(r, u"display-filter-buttons")) || target == nullptr || target[0] == 0)
+        return;
+    TokenArray tokens{};
+    OdsCompileAddress(rd, target, &tokens);
+    const u8* t = tokens.bytes.data;
+    i32 externSheet = -1;
+    Area a{};
+    if (tokens.tokenBytes == 15 && TokenBaseId(t[0]) == tArea3d) {
+        externSheet = i32(TokGetU16(&tokens.bytes, 1));
+        a = {TokGetRow(&tokens.bytes, 3), TokGetRow(&tokens.bytes, 7), TokGetCol(&tokens.bytes, 11),
+             TokGetCol(&tokens.bytes, 13)};
+    } else if (tokens.tokenBytes == 19 && TokenBaseId(t[0]) == tRef3d && TokenBaseId(t[9]) == tRef3d &&
+               t[18] == tRange) {
+        externSheet = i32(TokGetU16(&tokens.bytes, 1));
+        a = {TokGetRow(&tokens.bytes, 3), TokGetRow(&tokens.bytes, 12), TokGetCol(&tokens.bytes, 7),
+             TokGetCol(&tokens.bytes, 16)};
+    }
+    SheetSpan span{};
+    span.referringBook = rd->book;
+    if (externSheet >= 0 && ResolveExternSheet(externSheet, &span) && span.book == rd->book && span.firstSheet >= 0 &&
+        span.firstSheet < book->sheets.count) {
+        const i32 sheet = span.firstSheet;
+        SheetGrid* g = SheetGridOf(book->sheets.data[sheet]);
+        if (a.firstRow > a.lastRow) std::swap(a.firstRow, a.lastRow);
+        if (a.firstColumn > a.lastColumn) std::swap(a.firstColumn, a.lastColumn);
+        if (g != nullptr) {
+            DefinedName* n = NewDefinedName();
+            char16_t code[2] = {char16_t(BuiltinFilterDatabase + 1), 0};
+            if (n != nullptr && SetWideString(&n->name, code)) {
+                n->scope = sheet + 1;
+                SetDefinedNameHidden(n, 1);
+                // The filter database is one absolute area of its sheet.
+                StrBuf text = {};
+                StrBufAppend(&text, u"='");
+                AppendWithinQuotes(&text, book->sheets.data[sheet]->name);
+                StrBufAppend(&text, u"'!");
+                StrBufAppend(&text, FormatA1CellRef(a.firstRow, a.firstColumn, 1, 1));
+                StrBufAppendChar(&text, u':');
+                StrBufAppend(&text, FormatA1CellRef(a.lastRow, a.lastColumn, 1, 1));
+                OdsFormulaRequest q{};
+                OdsParseFormulaText(rd, StrBufCStr(&text), 0, text.count, &n->formula, q);
+                StrBufClear(&text, 1);
+                i32 at = DefinedNameArrayIndexOf(&book->names, sheet, code);
+                if (at >= 0)
+                    DefinedNameArraySet(&book->names, at, n);
+                else if (!DefinedNameArrayAppend(&book->names, n))
+                    FreeDefinedName(&n);
+            } else {
+                FreeDefinedName(&n);
+            }
+            SetAutoFilterMode(g);
+            CreateAutoFilterButtons(rd->book, sheet, &a);
+        }
+    }
+    InitTokenArray(&tokens);
+}
+
+} // namespace
+
+void OdsReadContentValidations(OdsRead* rd) {
+    for (;;) {
+        i32 kind = XmlNextToken(rd->xml);
+        if (OdsIsEndOf(rd->xml, kind, u"content-validations")) return;
+        if (kind == XmlKindStartTag && OdsNameIs(XmlNodeName(rd->xml), u"content-validation")) ReadValidation(rd);
+    }
+}
+
+void OdsAddCellToValidation(OdsRead* rd, const char16_t* name, i32 row, i32 col) {
+    for (i32 i = 0; i < rd->validations.count; ++i) {
+        OdsValidation* v = rd->validations.data[i];
+        if (v->name == nullptr || wcscmp(v->name, name) != 0) continue;
+        IntArrayAppend(&v->sheets, rd->sheet);
+        IntArrayAppend(&v->rows, row);
+        IntArrayAppend(&v->columns, col);
+        return;
+    }
+}
+
+void OdsMakeValidationRules(OdsRead* rd) {
+    Workbook* book = BookAt(rd->book);
+    if (book == nullptr) return;
+    const i32 savedSheet = rd->sheet;
+    for (i32 i = 0; i < rd->validations.count; ++i) {
+        const OdsValidation* ov = rd->validations.data[i];
+        if (ov->sheets.count == 0) continue;
+        DataValidation dv{};
+        ValidationRule* rule = &dv.rule;
+        rule->alertStyle = u32(ov->errorStyle);
+        rule->ignoreBlank = u32(ov->allowEmpty);
+        rule->showInputMessage = u32(ov->helpDisplay);
+        rule->showErrorAlert = u32(ov->errorDisplay);
+        SetWideString(&rule->inputTitle, ov->helpTitle);
+        SetWideString(&rule->errorTitle, ov->errorTitle);
+        SetWideString(&rule->inputMessage, ov->helpText);
+        SetWideString(&rule->errorMessage, ov->errorText);
+        rd->sheet = ov->sheets.data[0];
+        RuleFromCondition(rd, ov->condition, rule);
+        for (i32 k = 0; k < ov->sheets.count; ++k) {
+            SheetGrid* g = SheetGridOf(SheetAt(rd->book, ov->sheets.data[k]));
+            if (g == nullptr) continue;
+            i32 at = FindOrAddValidation(g, &dv);
+            if (at < 0) continue;
+            Area a{ov->rows.data[k], ov->rows.data[k], ov->columns.data[k], ov->columns.data[k]};
+            AreaArrayAppendCopy(&g->validations.data[at]->areas, &a);
+        }
+        ClearValidationRule(rule);
+    }
+    rd->sheet = savedSheet;
+    OdsValidationArrayClear(&rd->validations, 1);
+    // Adjacent areas are joined once, after every cell is in.
+    for (i32 s = 0; s < book->sheets.count; ++s) {
+        SheetGrid* g = SheetGridOf(book->sheets.data[s]);
+        if (g == nullptr) continue;
+        for (i32 i = 0; i < g->validations.count; ++i) AreaArrayMerge(&g->validations.data[i]->areas);
+        for (i32 i = 0; i < g->condFormats.count; ++i) AreaArrayMerge(&g->condFormats.data[i]->areas);
+    }
+}
+
+void OdsApplyConditionalStyle(OdsRead* rd, const OdsStyle* style, i32 row, i32 col, i32 repeat) {
+    SheetGrid* g = SheetGridOf(SheetAt(rd->book, rd->sheet));
+    if (g == nullptr) return;
+    CondFormatRuleArray rules{};
+    for (i32 i = 0; i < style->conditions.count; ++i) {
+        CondFormatRule* rule = NewCondFormatRule();
+        if (rule == nullptr) break;
+        if (!RuleOfMap(rd, style, i, rule) || !CondFormatRuleArrayAppend(&rules, rule)) FreeCondFormatRule(&rule);
+    }
+    if (rules.count > 0) {
+        i32 at = FindOrAddCondFormat(g, rules.data, rules.count, 0);
+        if (at >= 0) {
+            Area a{row, row, col, col + repeat - 1};
+            AreaArrayAppendCopy(&g->condFormats.data[at]->areas, &a);
+        }
+    }
+    CondFormatRuleArrayClear(&rules, 1);
+}
+
+void OdsReadNamedExpressions(OdsRead* rd, i32 scope) {
+    for (;;) {
+        i32 kind = XmlNextToken(rd->xml);
+        if (OdsIsEndOf(rd->xml, kind, u"named-expressions")) return;
+        if (kind != XmlKindStartTag) continue;
+        const char16_t* name = XmlNodeName(rd->xml);
+        if (OdsNameIs(name, u"named-range"))
+            ReadNamedItem(rd, scope, 1);
+        else if (OdsNameIs(name, u"named-expression"))
+            ReadNamedItem(rd, scope, 0);
+    }
+}
+
+void OdsReadDatabaseRanges(OdsRead* rd) {
+    for (;;) {
+        i32 kind = XmlNextToken(rd->xml);
+        if (OdsIsEndOf(rd->xml, kind, u"database-ranges")) return;
+        if (kind == XmlKindStartTag && OdsNameIs(XmlNodeName(rd->xml), u"database-range")) ReadDatabaseRange(rd);
+    }
+}

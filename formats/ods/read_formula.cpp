@@ -1,0 +1,210 @@
+// OpenFormula text turned into the program's formula syntax and compiled.
+//
+// OpenDocument writes references in brackets with a period between sheet
+// and cell ([.A1], [Sheet2.B3:.C4]), ';' between arguments, '!' for the
+// intersection and '~' for the union.  A character state machine rewrites
+// a span of such text (the states are numbered as in the table below); the
+// result is compiled with ';' as the list separator, in English, for the
+// sheet being read.  Text the compiler's syntax check refuses becomes a
+// string constant, so the cell shows what it could not understand.
+//
+//   0 outside references       1 inside a quoted name   2 inside a string
+//   3 start of a reference     4 inside a sheet name    5 cell part
+//   6 inside a quoted sheet    7 after '$' outside      8 inside a $$name
+//   9 after '.' outside       10 after ".$"
+#include "formats/ods/odsread.h"
+
+#include "formula/compiler.h"
+#include "foundation/locale.h"
+#include "model/cellinput.h"
+#include "model/qualifiedref.h"
+#include "model/workbook.h"
+#include "platform/wcrt.h"
+
+namespace {
+
+i32 NameChar(char16_t c) { return IsNameStartChar(c); }
+
+} // namespace
+
+void OdsRewriteFormula(const char16_t* text, i32 start, i32 end, const OdsFormulaRequest& q, StrBuf* out) {
+    if (q.addEquals) StrBufAppendChar(out, u'=');
+    if (!q.rewrite) {
+        StrBufAppendN(out, text + start, end - start);
+        return;
+    }
+    i32 state = q.startInReference ? 3 : 0;
+    for (i32 i = start; i < end; ++i) {
+        char16_t c = text[i];
+        switch (state) {
+            case 0:
+                switch (c) {
+                    case u'[': state = 3; break;
+                    case u'.': state = 9; break;
+                    case u'\'':
+                        StrBufAppendChar(out, c);
+                        state = 1;
+                        break;
+                    case u'"':
+                        StrBufAppendChar(out, c);
+                        state = 2;
+                        break;
+                    case u'$': state = 7; break;
+                    case u'!': StrBufAppendChar(out, u' '); break;
+                    case u'~': StrBufAppendChar(out, u','); break;
+                    case u' ':
+                        // A blank between two name characters is part of a name.
+                        if (out->count > 0 && NameChar(out->data[out->count - 1]) && i + 1 < end &&
+                            NameChar(text[i + 1]))
+                            StrBufAppendChar(out, u'_');
+                        break;
+                    default: StrBufAppendChar(out, c); break;
+                }
+                break;
+            case 1:
+                StrBufAppendChar(out, c);
+                if (c == u'\'') state = 0;
+                break;
+            case 2:
+                StrBufAppendChar(out, c);
+                if (c == u'"') state = 0;
+                break;
+            case 3:
+                if (c == u'$') {
+                    StrBufAppendChar(out, u'\'');
+                    state = 4;
+                } else if (c == u'\'') {
+                    StrBufAppendChar(out, u'\'');
+                    state = 6;
+                } else if (c == u'.') {
+                    state = 5;
+                } else {
+                    StrBufAppendChar(out, u'\'');
+                    StrBufAppendChar(out, c);
+                    state = 4;
+                }
+                break;
+            case 4:
+                if (c == u'.') {
+                    StrBufAppend(out, u"'!");
+                    state = 5;
+                } else if (c != u'\'') {
+                    StrBufAppendChar(out, c);
+                }
+                break;
+            case 5:
+                if (c == u':') {
+                    StrBufAppendChar(out, c);
+                    state = 3;
+                } else if (c == u']') {
+                    state = 0;
+                } else {
+                    StrBufAppendChar(out, c);
+                }
+                break;
+            case 6:
+                if (c == u'\'') {
+                    // A doubled quote inside the name stands for one quote.
+                    if (i + 1 < end && text[i + 1] == u'\'') {
+                        StrBufAppend(out, u"''");
+                        ++i;
+                        break;
+                    }
+                    StrBufAppend(out, u"'!");
+                    state = 3;
+                } else {
+                    StrBufAppendChar(out, c);
+                }
+                break;
+            case 7:
+                if (c == u'$') {
+                    state = 8;
+                } else {
+                    StrBufAppendChar(out, u'$');
+                    StrBufAppendChar(out, c);
+                    state = 0;
+                }
+                break;
+            case 8:
+                if (c == u' ') {
+                    StrBufAppendChar(out, u'_');
+                } else {
+                    StrBufAppendChar(out, c);
+                    if (!NameChar(c)) state = 0;
+                }
+                break;
+            case 9:
+                if (c == u'$') {
+                    state = 10;
+                } else {
+                    StrBufAppendChar(out, u'.');
+                    StrBufAppendChar(out, c);
+                    state = 0;
+                }
+                break;
+            case 10:
+                if (c == u'$') {
+                    StrBufAppendChar(out, u'!');
+                    state = 8;
+                } else {
+                    StrBufAppend(out, u".$");
+                    StrBufAppendChar(out, c);
+                    state = 0;
+                }
+                break;
+            default: break;
+        }
+    }
+}
+
+void OdsStringFormula(const char16_t* text, TokenArray* tokens) {
+    i32 n = text == nullptr ? 0 : i32(wcslen(text));
+    if (n > 255) n = 255;
+    ByteBuf bytes{};
+    ByteBufAppendByte(&bytes, 0x17); // a string constant
+    ByteBufAppendU16(&bytes, u32(n));
+    for (i32 i = 0; i < n; ++i) ByteBufAppendU16(&bytes, text[i]);
+    InitTokenArray(tokens);
+    if (bytes.count == 3 + 2 * n) SetTokenArrayBytes(tokens, bytes.data, bytes.count, nullptr, 0);
+    ByteBufClear(&bytes, 1);
+}
+
+void OdsParseFormulaText(OdsRead* rd, const char16_t* text, i32 start, i32 end, TokenArray* tokens,
+                         const OdsFormulaRequest& q) {
+    InitTokenArray(tokens);
+    if (text == nullptr || end <= start) return;
+    StrBuf buffer{};
+    StrBufReserve(&buffer, end - start + 2);
+    OdsRewriteFormula(text, start, end, q, &buffer);
+    const char16_t* typed = StrBufCStr(&buffer);
+    ListSeparator = q.rewrite ? u';' : u',';
+    const FormulaSite site{0, rd->book, rd->sheet, q.baseRow, q.baseColumn, 1};
+    i32 kind = ParseCellInput(site, typed, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
+    if (kind == CellInputFormula)
+        CompileFormula(site, typed, q.asValue ? 'V' : 'R', tokens,
+                       {.relative = q.relative, .relativeRow = q.baseRow, .relativeColumn = q.baseColumn});
+    else if (typed != nullptr && typed[0] == u'=')
+        OdsStringFormula(typed, tokens);
+    StrBufClear(&buffer, 1);
+}
+
+i32 OdsCompileCellFormula(OdsRead* rd, const char16_t* formula, i32 row, i32 col, TokenArray* tokens) {
+    if (formula == nullptr) return 0;
+    i32 skip = 0, rewrite = 1;
+    if (wcsncmp(formula, u"of:=", 4) == 0)
+        skip = 3;
+    else if (wcsncmp(formula, u"oooc:=", 6) == 0)
+        skip = 5;
+    else if (wcsncmp(formula, u"msoxl:=", 7) == 0)
+        skip = 6, rewrite = 0;
+    else
+        return 0;
+    OdsFormulaRequest q{.asValue = 1, .baseRow = row, .baseColumn = col, .rewrite = rewrite};
+    OdsParseFormulaText(rd, formula, skip, i32(wcslen(formula)), tokens, q);
+    return 1;
+}
+
+void OdsCompileAddress(OdsRead* rd, const char16_t* address, TokenArray* tokens) {
+    OdsFormulaRequest q{.addEquals = 1, .rewrite = 1, .startInReference = 1};
+    OdsParseFormulaText(rd, address, 0, address != nullptr ? i32(wcslen(address)) : 0, tokens, q);
+}

@@ -1,0 +1,507 @@
+// The style records of an OpenDocument read: page layouts, master pages and
+// cell styles of styles.xml, the automatic styles of content.xml, and the
+// conversion of a cell style into a CellFormat of the workbook, made once
+// per style when a cell, a column or a covered cell first names it.
+//
+// A style keeps its property texts as written; they are interpreted only
+// when the style is converted.  Lists are searched by name, first match.
+#include "formats/ods/odsread.h"
+
+#include "foundation/memory.h"
+#include "model/lexer_number.h"
+#include "model/units.h"
+#include "model/workbook.h"
+#include "platform/wcrt.h"
+
+OdsStyle* NewOdsStyle() {
+    OdsStyle* s = nullptr;
+    if (!AllocZeroed(&s, sizeof(OdsStyle))) return nullptr;
+    s->formatIndex = -1;
+    return s;
+}
+
+void FreeOdsStyle(OdsStyle** slot) {
+    OdsStyle* s = *slot;
+    if (s == nullptr) return;
+    StrArrayFree(&s->baseCells, 1);
+    StrArrayFree(&s->applied, 1);
+    StrArrayFree(&s->conditions, 1);
+    for (char16_t*& f : s->fields) FreeBlock(&f);
+    FreeBlock(&s->parent);
+    FreeBlock(&s->name);
+    FreeBlock(slot);
+}
+
+OdsNumberStyle* NewOdsNumberStyle() {
+    OdsNumberStyle* s = nullptr;
+    AllocZeroed(&s, sizeof(OdsNumberStyle));
+    return s;
+}
+
+void FreeOdsNumberStyle(OdsNumberStyle** slot) {
+    if (*slot == nullptr) return;
+    FreeBlock(&(*slot)->code);
+    FreeBlock(&(*slot)->name);
+    FreeBlock(slot);
+}
+
+OdsPageLayout* NewOdsPageLayout() {
+    OdsPageLayout* p = nullptr;
+    AllocZeroed(&p, sizeof(OdsPageLayout));
+    return p;
+}
+
+void FreeOdsPageLayout(OdsPageLayout** slot) {
+    if (*slot == nullptr) return;
+    for (char16_t*& f : (*slot)->fields) FreeBlock(&f);
+    FreeBlock(&(*slot)->name);
+    FreeBlock(slot);
+}
+
+OdsMasterPage* NewOdsMasterPage() {
+    OdsMasterPage* m = nullptr;
+    AllocZeroed(&m, sizeof(OdsMasterPage));
+    return m;
+}
+
+void FreeOdsMasterPage(OdsMasterPage** slot) {
+    if (*slot == nullptr) return;
+    FreeBlock(&(*slot)->pageLayout);
+    FreeBlock(&(*slot)->name);
+    FreeBlock(slot);
+}
+
+OdsTableStyle* NewOdsTableStyle() {
+    OdsTableStyle* t = nullptr;
+    AllocZeroed(&t, sizeof(OdsTableStyle));
+    return t;
+}
+
+void FreeOdsTableStyle(OdsTableStyle** slot) {
+    if (*slot == nullptr) return;
+    FreeBlock(&(*slot)->masterPage);
+    FreeBlock(&(*slot)->name);
+    FreeBlock(slot);
+}
+
+OdsLineStyle* NewOdsLineStyle() {
+    OdsLineStyle* l = nullptr;
+    AllocZeroed(&l, sizeof(OdsLineStyle));
+    return l;
+}
+
+void FreeOdsLineStyle(OdsLineStyle** slot) {
+    if (*slot == nullptr) return;
+    FreeBlock(&(*slot)->name);
+    FreeBlock(slot);
+}
+
+namespace {
+
+// Which property element an attribute belongs to.
+enum : u32 { InParagraph = 1, InCell = 2, InText = 4 };
+
+struct PropertyAttr {
+    const char16_t* name; // local name, sorted
+    u32 element;
+    i32 field;
+};
+// clang-format off
+constexpr PropertyAttr kPropertyAttrs[] = {
+    {u"background-color", InCell, OdsBackground},
+    {u"border", InCell, OdsBorder},
+    {u"border-bottom", InCell, OdsBorderBottom},
+    {u"border-left", InCell, OdsBorderLeft},
+    {u"border-right", InCell, OdsBorderRight},
+    {u"border-top", InCell, OdsBorderTop},
+    {u"color", InText, OdsColour},
+    {u"font-name", InText, OdsFontName},
+    {u"font-size", InText, OdsFontSize},
+    {u"font-style", InText, OdsFontStyle},
+    {u"font-weight", InText, OdsFontWeight},
+    {u"rotation-angle", InCell, OdsRotation},
+    {u"text-align", InParagraph, OdsTextAlign},
+    {u"text-line-through-style", InText, OdsLineThrough},
+    {u"text-underline-style", InText, OdsUnderline},
+    {u"vertical-align", InCell, OdsVerticalAlign},
+    {u"wrap-option", InCell, OdsWrap},
+};
+// clang-format on
+constexpr i32 kPropertyAttrCount = sizeof kPropertyAttrs / sizeof kPropertyAttrs[0];
+
+i32 FindPropertyAttr(const char16_t* name) {
+    i32 lo = 0, hi = kPropertyAttrCount - 1;
+    while (lo <= hi) {
+        i32 mid = (lo + hi) / 2;
+        i32 c = wcscmp(kPropertyAttrs[mid].name, name);
+        if (c == 0) return mid;
+        if (c < 0)
+            lo = mid + 1;
+        else
+            hi = mid - 1;
+    }
+    return -1;
+}
+
+void ReadPropertyAttrs(const XmlReader* r, OdsStyle* s, u32 element) {
+    for (i32 i = 0; i < XmlAttrCount(r); ++i) {
+        i32 k = FindPropertyAttr(XmlAttrName(r, i));
+        if (k >= 0 && (kPropertyAttrs[k].element & element) != 0)
+            SetWideString(&s->fields[kPropertyAttrs[k].field], XmlAttrValue(r, i));
+    }
+}
+
+void ReadMap(const XmlReader* r, OdsStyle* s) {
+    const char16_t* c = OdsAttr(r, u"condition");
+    const char16_t* a = OdsAttr(r, u"apply-style-name");
+    const char16_t* b = OdsAttr(r, u"base-cell-address");
+    StrArrayAppendCopy(&s->conditions, c != nullptr ? c : u"");
+    StrArrayAppendCopy(&s->applied, a != nullptr ? a : u"");
+    StrArrayAppendCopy(&s->baseCells, b != nullptr ? b : u"");
+}
+
+// The children of a cell style up to the end of its style:style; maps are
+// taken only from automatic styles.
+void ReadCellStyleChildren(XmlReader* r, OdsStyle* s, i32 withMaps) {
+    for (;;) {
+        i32 kind = XmlNextToken(r);
+        if (OdsIsEndOf(r, kind, u"style")) return;
+        if (kind != XmlKindStartTag) continue;
+        const char16_t* name = XmlNodeName(r);
+        if (OdsNameIs(name, u"paragraph-properties"))
+            ReadPropertyAttrs(r, s, InParagraph);
+        else if (OdsNameIs(name, u"table-cell-properties"))
+            ReadPropertyAttrs(r, s, InCell);
+        else if (OdsNameIs(name, u"text-properties"))
+            ReadPropertyAttrs(r, s, InText);
+        else if (withMaps && OdsNameIs(name, u"map"))
+            ReadMap(r, s);
+    }
+}
+
+OdsStyle* AddCellStyle(OdsRead* rd, const XmlReader* r) {
+    OdsStyle* s = NewOdsStyle();
+    if (s == nullptr) return nullptr;
+    if (!OdsStyleArrayAppend(&rd->cellStyles, s)) {
+        FreeOdsStyle(&s);
+        return nullptr;
+    }
+    SetWideString(&s->name, OdsAttr(r, u"name"));
+    SetWideString(&s->parent, OdsAttr(r, u"parent-style-name"));
+    SetWideString(&s->fields[OdsDataStyle], OdsAttr(r, u"data-style-name"));
+    return s;
+}
+
+void ReadPageLayout(OdsRead* rd) {
+    static const char16_t* const kNames[] = {u"first-page-number", u"margin-bottom", u"margin-left",
+                                             u"margin-right",      u"margin-top",    u"print-orientation",
+                                             u"print-page-order",  u"scale-to"};
+    XmlReader* r = rd->xml;
+    OdsPageLayout* p = NewOdsPageLayout();
+    if (p != nullptr && !OdsPageLayoutArrayAppend(&rd->pageLayouts, p)) FreeOdsPageLayout(&p);
+    if (p != nullptr) SetWideString(&p->name, OdsAttr(r, u"name"));
+    for (;;) {
+        i32 kind = XmlNextToken(r);
+        if (OdsIsEndOf(r, kind, u"page-layout")) return;
+        if (kind != XmlKindStartTag || p == nullptr || !OdsNameIs(XmlNodeName(r), u"page-layout-properties")) continue;
+        for (i32 i = 0; i < XmlAttrCount(r); ++i) {
+            i32 k = FindSortedName(kNames, OdsPageFieldCount, XmlAttrName(r, i));
+            if (k >= 0) SetWideString(&p->fields[k], XmlAttrValue(r, i));
+        }
+    }
+}
+
+void AddMasterPage(OdsRead* rd) {
+    OdsMasterPage* m = NewOdsMasterPage();
+    if (m == nullptr) return;
+    if (!OdsMasterPageArrayAppend(&rd->masterPages, m)) {
+        FreeOdsMasterPage(&m);
+        return;
+    }
+    SetWideString(&m->name, OdsAttr(rd->xml, u"name"));
+    SetWideString(&m->pageLayout, OdsAttr(rd->xml, u"page-layout-name"));
+}
+
+OdsLineStyle* AddLineStyle(OdsLineStyleArray* list, const char16_t* name) {
+    OdsLineStyle* l = NewOdsLineStyle();
+    if (l == nullptr) return nullptr;
+    if (!OdsLineStyleArrayAppend(list, l)) {
+        FreeOdsLineStyle(&l);
+        return nullptr;
+    }
+    SetWideString(&l->name, name);
+    return l;
+}
+
+// A column width in the model's units: the length in pixels of the screen,
+// one pixel added for the grid line, over the digit width.
+i32 ColumnUnitsOfLength(const OdsRead* rd, const char16_t* text) {
+    double px = OdsParseLength(text) * ScreenDpiX + 0.5;
+    if (px < 0) px = 0;
+    if (px > 4000) px = 4000;
+    const Workbook* b = BookAt(rd->book);
+    i32 digit = b == nullptr || b->digitWidth == 0 ? 7 : i32(b->digitWidth);
+    return (i32(px) + 1) * 256 / digit;
+}
+
+i32 TwipsOfLength(const char16_t* text) {
+    double twips = OdsParseLength(text) * 1440 + 0.5;
+    if (twips < 0) twips = 0;
+    if (twips > 8190) twips = 8190;
+    return i32(twips);
+}
+
+} // namespace
+
+void OdsReadStyles(OdsRead* rd) {
+    if (!ZipOpenPart(rd->zip, u"styles.xml")) return;
+    XmlReader* r = rd->xml;
+    XmlReaderInit(r, rd->zip->data, i32(rd->zip->size), 0);
+    // 1 automatic styles, 2 master styles, 3 common styles.
+    i32 container = 0;
+    for (;;) {
+        i32 kind = XmlNextToken(r);
+        if (kind == XmlKindEnd) break;
+        const char16_t* name = XmlNodeName(r);
+        if (kind == XmlKindEndTag) {
+            if (OdsNameIs(name, u"automatic-styles") || OdsNameIs(name, u"master-styles") || OdsNameIs(name, u"styles"))
+                container = 0;
+            continue;
+        }
+        if (kind != XmlKindStartTag) continue;
+        if (OdsNameIs(name, u"automatic-styles"))
+            container = 1;
+        else if (OdsNameIs(name, u"master-styles"))
+            container = 2;
+        else if (OdsNameIs(name, u"styles"))
+            container = 3;
+        else if (container == 1 && OdsNameIs(name, u"page-layout"))
+            ReadPageLayout(rd);
+        else if (container == 2 && OdsNameIs(name, u"master-page"))
+            AddMasterPage(rd);
+        else if (container == 3 && OdsIsNumberStyleElement(name))
+            OdsReadNumberStyle(rd, name, 1);
+        else if (container == 3 && OdsNameIs(name, u"style")) {
+            OdsStyle* s = AddCellStyle(rd, r);
+            if (s != nullptr) ReadCellStyleChildren(r, s, 0);
+        }
+    }
+    ZipClosePart(rd->zip);
+}
+
+void OdsReadAutomaticStyles(OdsRead* rd) {
+    XmlReader* r = rd->xml;
+    for (;;) {
+        i32 kind = XmlNextToken(r);
+        if (OdsIsEndOf(r, kind, u"automatic-styles")) return;
+        if (kind != XmlKindStartTag) continue;
+        const char16_t* name = XmlNodeName(r);
+        if (OdsIsNumberStyleElement(name)) {
+            // Currency styles are read from styles.xml only.
+            if (!OdsNameIs(name, u"currency-style")) OdsReadNumberStyle(rd, name, 0);
+            continue;
+        }
+        if (!OdsNameIs(name, u"style")) continue;
+        const char16_t* family = OdsAttr(r, u"family");
+        if (family == nullptr) continue;
+        if (OdsNameIs(family, u"table-cell")) {
+            OdsStyle* s = AddCellStyle(rd, r);
+            if (s != nullptr) ReadCellStyleChildren(r, s, 1);
+            continue;
+        }
+        const char16_t* styleName = OdsAttr(r, u"name");
+        if (OdsNameIs(family, u"table")) {
+            OdsTableStyle* t = NewOdsTableStyle();
+            if (t != nullptr && !OdsTableStyleArrayAppend(&rd->tableStyles, t)) FreeOdsTableStyle(&t);
+            if (t == nullptr) continue;
+            SetWideString(&t->name, styleName);
+            SetWideString(&t->masterPage, OdsAttr(r, u"master-page-name"));
+            for (;;) {
+                i32 k = XmlNextToken(r);
+                if (OdsIsEndOf(r, k, u"style")) break;
+                if (k != XmlKindStartTag || !OdsNameIs(XmlNodeName(r), u"table-properties")) continue;
+                const char16_t* display = OdsAttr(r, u"display");
+                if (display != nullptr) {
+                    t->hasDisplay = 1;
+                    t->display = XmlParseBool(display);
+                }
+            }
+            continue;
+        }
+        i32 column = OdsNameIs(family, u"table-column");
+        if (!column && !OdsNameIs(family, u"table-row")) continue;
+        OdsLineStyle* l = AddLineStyle(column ? &rd->columnStyles : &rd->rowStyles, styleName);
+        for (;;) {
+            i32 k = XmlNextToken(r);
+            if (OdsIsEndOf(r, k, u"style")) break;
+            if (k != XmlKindStartTag || l == nullptr) continue;
+            if (!OdsNameIs(XmlNodeName(r), column ? u"table-column-properties" : u"table-row-properties")) continue;
+            const char16_t* size = OdsAttr(r, column ? u"column-width" : u"row-height");
+            const char16_t* optimal = OdsAttr(r, column ? u"use-optimal-column-width" : u"use-optimal-row-height");
+            if (size != nullptr) {
+                l->hasSize = 1;
+                l->size = column ? ColumnUnitsOfLength(rd, size) : TwipsOfLength(size);
+            }
+            if (optimal != nullptr) {
+                l->hasOptimal = 1;
+                l->optimal = XmlParseBool(optimal);
+            }
+        }
+    }
+}
+
+OdsStyle* OdsFindStyle(const OdsStyleArray* list, const char16_t* name) {
+    if (name == nullptr) return nullptr;
+    for (i32 i = 0; i < list->count; ++i)
+        if (list->data[i]->name != nullptr && OdsNameIs(list->data[i]->name, name)) return list->data[i];
+    return nullptr;
+}
+
+double OdsParseLength(const char16_t* text) {
+    static const char16_t* const kUnits[] = {u"cm", u"in", u"mm", u"pt"};
+    static const double kPerInch[] = {2.54, 1, 25.4, 72};
+    if (text == nullptr) return 0;
+    i32 n = i32(wcslen(text));
+    if (n < 3) return 0;
+    for (i32 u = 0; u < 4; ++u) {
+        if (_wcsicmp(text + n - 2, kUnits[u]) != 0) continue;
+        double v = 0;
+        if (!ParseNumberSpan(text, 0, n - 2, &v, 0)) return 0;
+        return v / kPerInch[u];
+    }
+    return 0;
+}
+
+i32 OdsParseRgb(const char16_t* text, COLORREF* out) {
+    if (text == nullptr || text[0] == 0) return 0;
+    u32 v = 0;
+    i32 digits = 0;
+    for (const char16_t* p = text + 1; *p != 0 && digits < 8; ++p, ++digits) {
+        char16_t c = *p;
+        i32 d = c >= u'0' && c <= u'9'   ? c - u'0'
+                : c >= u'a' && c <= u'f' ? c - u'a' + 10
+                : c >= u'A' && c <= u'F' ? c - u'A' + 10
+                                         : -1;
+        if (d < 0) break;
+        v = v * 16 + u32(d);
+    }
+    if (digits == 0) return 0;
+    *out = RGB((v >> 16) & 0xFF, (v >> 8) & 0xFF, v & 0xFF);
+    return 1;
+}
+
+i32 OdsParseColour(i32 book, const char16_t* text) {
+    COLORREF rgb = 0;
+    OdsParseRgb(text, &rgb);
+    return PaletteNearestIndex(book, rgb);
+}
+
+i32 OdsBorderColour(i32 book, const char16_t* text) {
+    i32 n = text != nullptr ? i32(wcslen(text)) : 0;
+    return OdsParseColour(book, n >= 7 ? text + n - 7 : text);
+}
+
+i32 OdsBorderLineStyle(const char16_t* text) {
+    if (text == nullptr) return 1;
+    const char16_t* blank = wcschr(text, u' ');
+    const char16_t* word = blank != nullptr ? blank + 1 : text;
+    if (wcsncmp(word, u"double", 6) == 0) return 6;
+    if (wcsncmp(word, u"solid", 5) != 0) return 1;
+    if (wcsncmp(text, u"thin ", 5) == 0) return 1;
+    if (wcsncmp(text, u"thick ", 6) == 0) return 5;
+    if (blank == nullptr) return 1;
+    StrBuf width = {};
+    StrBufAppendN(&width, text, i32(blank - text));
+    double inches = OdsParseLength(StrBufCStr(&width));
+    StrBufClear(&width, 1);
+    return inches < 0.024 ? 1 : 2;
+}
+
+i32 CellFormatHasFillOrBorder(const CellFormat* f) {
+    return f->fillPattern != 0 || f->topStyle != 0 || f->bottomStyle != 0 || f->leftStyle != 0 || f->rightStyle != 0;
+}
+
+i32 OdsIsBold(const char16_t* text) {
+    if (text == nullptr) return 0;
+    if (wcscmp(text, u"bold") == 0) return 1;
+    // A numeric weight is bold from the semi-bold weights on.
+    return text[0] >= u'1' && text[0] <= u'9' && XmlParseInt(text) >= 600;
+}
+i32 OdsIsItalic(const char16_t* text) { return text != nullptr && wcscmp(text, u"italic") == 0; }
+i32 OdsIsUnderlined(const char16_t* text) { return text != nullptr && wcscmp(text, u"none") != 0; }
+i32 OdsIsSolid(const char16_t* text) { return text != nullptr && wcscmp(text, u"solid") == 0; }
+
+i32 OdsStyleFormatIndex(OdsRead* rd, const char16_t* name) {
+    OdsStyle* s = OdsFindStyle(&rd->cellStyles, name);
+    Workbook* book = BookAt(rd->book);
+    if (s == nullptr || book == nullptr) return 0;
+    if (s->formatIndex != -1) return s->formatIndex;
+    // Inheritance: the nearest ancestor gives each text the style lacks; the
+    // walk ends after as many steps as there are styles (a cycle).
+    const OdsStyle* a = s;
+    for (i32 steps = 0; steps < rd->cellStyles.count && a->parent != nullptr; ++steps) {
+        a = OdsFindStyle(&rd->cellStyles, a->parent);
+        if (a == nullptr) break;
+        for (i32 f = 0; f < OdsStyleFieldCount; ++f) {
+            if (f >= OdsBorderBottom && f <= OdsBorderTop && s->fields[OdsBorder] != nullptr) continue;
+            if (s->fields[f] == nullptr && a->fields[f] != nullptr) SetWideString(&s->fields[f], a->fields[f]);
+        }
+    }
+    char16_t** p = s->fields;
+    CellFormat f;
+    InitCellFormat(&f);
+    f.patternColour = 64;
+    f.backgroundColour = 65;
+    double points = 10;
+    if (p[OdsFontSize] != nullptr) {
+        i32 n = i32(wcslen(p[OdsFontSize]));
+        double v = 0;
+        if (n > 2 && ParseNumberSpan(p[OdsFontSize], 0, n - 2, &v, 0) && v > 0 && v < 410) points = v;
+    }
+    i32 font = FontArrayAddFace(
+        &book->fonts, p[OdsFontName] != nullptr ? p[OdsFontName] : u"Arial", OdsIsBold(p[OdsFontWeight]),
+        OdsIsItalic(p[OdsFontStyle]), u32(OdsIsUnderlined(p[OdsUnderline])), OdsIsSolid(p[OdsLineThrough]), 0,
+        PointsToTwips(points), p[OdsColour] != nullptr ? u32(OdsParseColour(rd->book, p[OdsColour])) : 32767u);
+    f.font = font > 0 ? u32(font) : 0;
+    const char16_t* code = OdsNumberStyleCode(&rd->numberStyles, p[OdsDataStyle]);
+    if (code != nullptr) {
+        i32 id = NumberFormatArrayIntern(&book->numberFormats, code);
+        if (id > 0) f.numberFormat = u32(id);
+    }
+    if (p[OdsWrap] != nullptr && wcscmp(p[OdsWrap], u"wrap") == 0) EnableCellFormatWrapText(&f);
+    static const char16_t* const kAligns[] = {u"center", u"end", u"justify", u"left", u"right", u"start"};
+    static const u32 kAlignValues[] = {2, 3, 5, 1, 3, 1};
+    i32 k = p[OdsTextAlign] != nullptr ? FindSortedName(kAligns, 6, p[OdsTextAlign]) : -1;
+    if (k >= 0) f.horizontalAlign = kAlignValues[k];
+    static const char16_t* const kVAligns[] = {u"automatic", u"bottom", u"middle", u"top"};
+    static const u32 kVAlignValues[] = {2, 2, 1, 0};
+    k = p[OdsVerticalAlign] != nullptr ? FindSortedName(kVAligns, 4, p[OdsVerticalAlign]) : -1;
+    if (k >= 0) f.verticalAlign = kVAlignValues[k];
+    if (p[OdsRotation] != nullptr) {
+        i32 angle = XmlParseInt(p[OdsRotation]);
+        f.rotation = angle >= 0 && angle <= 180 ? u32(angle) : 0;
+    }
+    if (p[OdsBackground] != nullptr && wcscmp(p[OdsBackground], u"transparent") != 0) {
+        f.fillPattern = 1;
+        f.patternColour = u32(OdsParseColour(rd->book, p[OdsBackground]));
+        f.backgroundColour = 64;
+    }
+    struct Side {
+        i32 field;
+        u32* style;
+        u32* colour;
+    };
+    const Side sides[] = {{OdsBorderTop, &f.topStyle, &f.topColour},
+                          {OdsBorderBottom, &f.bottomStyle, &f.bottomColour},
+                          {OdsBorderLeft, &f.leftStyle, &f.leftColour},
+                          {OdsBorderRight, &f.rightStyle, &f.rightColour}};
+    for (const Side& side : sides) {
+        const char16_t* t = p[side.field] != nullptr ? p[side.field] : p[OdsBorder];
+        if (t == nullptr || wcscmp(t, u"none") == 0) continue;
+        *side.style = u32(OdsBorderLineStyle(t));
+        *side.colour = u32(OdsBorderColour(rd->book, t));
+    }
+    i32 index = CellFormatArrayIntern(&book->cellFormats, &f);
+    s->formatIndex = index > 0 ? index : 0;
+    return s->formatIndex;
+}

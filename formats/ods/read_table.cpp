@@ -1,0 +1,690 @@
+// One table:table of content.xml read into its sheet: the columns as column
+// runs, the rows as row records, the cells with their values, formulas,
+// formats, merges, array formulas and hyperlinks, the sheet's page setup,
+// protection and visibility.
+//
+// Cells are appended in reading order (row by row, left to right), so the
+// cell array stays sorted without an insertion.  OpenDocument fills whole
+// rows and columns with repeated empty elements: an empty cell without a
+// fill or a border is not stored, so such repeats cost nothing; a repeat of
+// a stored cell makes copies, cut at the sheet's last row and column and
+// bounded per sheet (OdsMaxRepeatedCells).  Row records are turned into the
+// sheet's row list only up to the last row that holds a cell.
+#include "formats/ods/odsread.h"
+
+#include "foundation/dates.h"
+#include "foundation/memory.h"
+#include "model/cell.h"
+#include "model/drawinghelpers.h"
+#include "model/drawingobject.h"
+#include "model/tokenscan.h"
+#include "model/selection.h"
+#include "model/sheetlists.h"
+#include "model/workbook.h"
+#include "platform/wcrt.h"
+
+namespace {
+
+// The attributes of a table:table-cell, sorted by local name.
+enum : i32 {
+    AttrBooleanValue,
+    AttrContentValidationName,
+    AttrDateValue,
+    AttrFormula,
+    AttrColumnsRepeated,
+    AttrColumnsSpanned,
+    AttrMatrixColumnsSpanned,
+    AttrMatrixRowsSpanned,
+    AttrRowsSpanned,
+    AttrStringValue,
+    AttrStyleName,
+    AttrTimeValue,
+    AttrValue,
+    AttrValueType,
+    AttrCount
+};
+const char16_t* const kCellAttrs[AttrCount] = {
+    u"boolean-value",
+    u"content-validation-name",
+    u"date-value",
+    u"formula",
+    u"number-columns-repeated",
+    u"number-columns-spanned",
+    u"number-matrix-columns-spanned",
+    u"number-matrix-rows-spanned",
+    u"number-rows-spanned",
+    u"string-value",
+    u"style-name",
+    u"time-value",
+    u"value",
+    u"value-type",
+};
+
+// The common attributes first, by their length, then the sorted table.
+i32 CellAttrIndex(const char16_t* name) {
+    if (OdsNameIs(name, u"value-type")) return AttrValueType;
+    if (OdsNameIs(name, u"value")) return AttrValue;
+    if (OdsNameIs(name, u"style-name")) return AttrStyleName;
+    return FindSortedName(kCellAttrs, AttrCount, name);
+}
+
+enum : i32 { TypeNone = -1, TypeBoolean, TypeCurrency, TypeDate, TypeFloat, TypePercentage, TypeString, TypeTime };
+const char16_t* const kValueTypes[] = {u"boolean", u"currency", u"date", u"float", u"percentage", u"string", u"time"};
+
+// The elements inside a cell that are not its text: objects and comments.
+const char16_t* const kCellObjects[] = {u"annotation", u"connector", u"control", u"custom-shape",
+                                        u"frame",      u"g",         u"line"};
+
+SheetGrid* GridOfRead(const OdsRead* rd) { return SheetGridOf(SheetAt(rd->book, rd->sheet)); }
+
+void NoteNotKept(const OdsRead* rd, u32 what) {
+    if (Workbook* b = BookAt(rd->book)) b->contentNotKept |= what;
+}
+
+// office:value: a plain decimal of at most 15 digits is an integer over a
+// power of ten, both exact in a double, so one division rounds it
+// correctly; anything else goes to the reader's full number parser.
+double ValueNumber(const char16_t* text) {
+    static const double kPowers[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                     1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    const char16_t* p = text;
+    const i32 negative = *p == u'-';
+    if (negative) ++p;
+    i64 mantissa = 0;
+    i32 digits = 0, decimals = -1;
+    for (; *p != 0; ++p) {
+        if (*p >= u'0' && *p <= u'9') {
+            mantissa = mantissa * 10 + (*p - u'0');
+            if (++digits > 15) return XmlParseNumber(text);
+            if (decimals >= 0) ++decimals;
+        } else if (*p == u'.' && decimals < 0) {
+            decimals = 0;
+        } else {
+            return XmlParseNumber(text);
+        }
+    }
+    if (digits == 0) return XmlParseNumber(text);
+    double v = double(mantissa);
+    if (decimals > 0) v /= kPowers[decimals];
+    return negative ? -v : v;
+}
+
+i32 CountAttr(const char16_t* value, i32 absent) {
+    if (value == nullptr) return absent;
+    i32 n = XmlParseInt(value);
+    return n < 1 ? 1 : n;
+}
+
+i32 ParseDigits(const char16_t* p, i32 n, i32* out) {
+    i32 v = 0;
+    for (i32 i = 0; i < n; ++i) {
+        if (p[i] < u'0' || p[i] > u'9') return 0;
+        v = v * 10 + (p[i] - u'0');
+    }
+    *out = v;
+    return 1;
+}
+
+// A date value YYYY-MM-DD with an optional time of day THH:MM:SS[.f]; the
+// serial of the 1900 system with the time as its fraction.
+i32 ParseIsoDate(const char16_t* text, double* serial) {
+    if (text == nullptr) return 0;
+    const char16_t* p = text;
+    i32 negative = *p == u'-';
+    if (negative) ++p;
+    i32 year = 0, month = 0, day = 0;
+    if (!ParseDigits(p, 4, &year) || p[4] != u'-' || !ParseDigits(p + 5, 2, &month) || p[7] != u'-' ||
+        !ParseDigits(p + 8, 2, &day) || negative || month < 1 || month > 12 || day < 1 ||
+        day > DaysInMonth(year, month))
+        return 0;
+    double v = DateToSerial(year, month, day);
+    p += 10;
+    if (*p == u'T') {
+        i32 h = 0, m = 0, s = 0;
+        if (!ParseDigits(p + 1, 2, &h) || p[3] != u':' || !ParseDigits(p + 4, 2, &m)) return 0;
+        p += 6;
+        double seconds = 0;
+        if (*p == u':') {
+            if (!ParseDigits(p + 1, 2, &s)) return 0;
+            seconds = s;
+            p += 3;
+            if (*p == u'.' || *p == u',') {
+                double scale = 0.1;
+                for (++p; *p >= u'0' && *p <= u'9'; ++p, scale /= 10) seconds += (*p - u'0') * scale;
+            }
+        }
+        v += ((h * 60.0 + m) * 60.0 + seconds) / 86400.0;
+    }
+    if (v < 0 || v > kMaxDateSerial + 1) return 0;
+    *serial = v;
+    return 1;
+}
+
+// An ISO 8601 duration such as PT12H30M15S, -P1DT2H or PT0.5S, in days.
+i32 ParseDuration(const char16_t* text, double* days) {
+    if (text == nullptr) return 0;
+    const char16_t* p = text;
+    i32 negative = *p == u'-';
+    if (negative) ++p;
+    if (*p++ != u'P') return 0;
+    double total = 0;
+    i32 inTime = 0, parts = 0;
+    while (*p != 0) {
+        if (*p == u'T' && !inTime) {
+            inTime = 1;
+            ++p;
+            continue;
+        }
+        double v = 0;
+        i32 digits = 0;
+        for (; *p >= u'0' && *p <= u'9' && digits < 12; ++p, ++digits) v = v * 10 + (*p - u'0');
+        if (*p == u'.' || *p == u',') {
+            double scale = 0.1;
+            for (++p; *p >= u'0' && *p <= u'9'; ++p, scale /= 10, ++digits) v += (*p - u'0') * scale;
+        }
+        if (digits == 0) return 0;
+        switch (*p++) {
+            case u'D': total += v; break;
+            case u'H': total += v / 24; break;
+            case u'M':
+                if (!inTime) return 0; // months have no fixed length
+                total += v / 1440;
+                break;
+            case u'S': total += v / 86400; break;
+            default: return 0;
+        }
+        ++parts;
+    }
+    if (parts == 0) return 0;
+    *days = negative ? -total : total;
+    return 1;
+}
+
+// A hyperlink href: the address before '#', the location after it with its
+// last '.' turned into '!'.
+void AddHyperlink(SheetGrid* g, const char16_t* href, i32 row, i32 col) {
+    Hyperlink* h = NewHyperlink();
+    if (h == nullptr) return;
+    h->kind = 1;
+    h->area = {row, row, col, col};
+    const char16_t* hash = wcschr(href, u'#');
+    StrBuf part = {};
+    StrBufAppendN(&part, href, hash != nullptr ? i32(hash - href) : i32(wcslen(href)));
+    if (part.count > 0) SetWideString(&h->target, StrBufCStr(&part));
+    if (hash != nullptr && hash[1] != 0) {
+        StrBufClear(&part, 0);
+        StrBufAppend(&part, hash + 1);
+        for (i32 i = part.count - 1; i >= 0; --i)
+            if (part.data[i] == u'.') {
+                part.data[i] = u'!';
+                break;
+            }
+        SetWideString(&h->text, StrBufCStr(&part));
+    }
+    StrBufClear(&part, 1);
+    if (!GrowArrayAppend(&g->hyperlinks, h)) FreeHyperlink(&h);
+}
+
+// A comment of the cell: its author (the last dc:creator text) and its
+// paragraphs, made a hidden comment box beside the cell.
+void ReadAnnotation(OdsRead* rd, i32 row, i32 col, i32 inSheet) {
+    XmlReader* r = rd->xml;
+    StrBuf text = {}, author = {};
+    i32 paragraphs = 0;
+    for (;;) {
+        i32 kind = XmlNextToken(r);
+        if (OdsIsEndOf(r, kind, u"annotation")) break;
+        if (kind != XmlKindStartTag) continue;
+        const char16_t* name = XmlNodeName(r);
+        if (OdsNameIs(name, u"creator")) {
+            StrBufClear(&author, 0);
+            for (;;) {
+                i32 k = XmlNextToken(r);
+                if (OdsIsEndOf(r, k, u"creator")) break;
+                if (k == XmlKindText) {
+                    StrBufClear(&author, 0);
+                    StrBufAppend(&author, XmlNodeText(r));
+                }
+            }
+        } else if (OdsNameIs(name, u"p")) {
+            if (paragraphs++ > 0) StrBufAppend(&text, u"\r\n");
+            OdsReadParagraphText(r, &text, nullptr);
+        }
+    }
+    if (inSheet) {
+        DrawingObject* obj = NewDrawingObject();
+        if (obj != nullptr) {
+            obj->shapeFlags = 0x00000A00;
+            obj->noteRow = row;
+            obj->noteColumn = col;
+            i32 font = GetTahomaFontIndex();
+            obj->fontIndex = font > 0 ? font : 0;
+            SetWideString(&obj->text, text.count > 0 ? StrBufCStr(&text) : u"");
+            if (author.count > 0) SetWideString(&obj->author, StrBufCStr(&author));
+            // The sheet takes the object, or frees it when it cannot.
+            CreateCommentShape(rd->book, rd->sheet, obj);
+        }
+    }
+    StrBufClear(&author, 1);
+    StrBufClear(&text, 1);
+}
+
+// Copies cells [from, to) of the array with a changed row or column; 0 when
+// the sheet's bound on repeated cells is reached.
+i32 CopyCells(OdsRead* rd, SheetGrid* g, i32 from, i32 to, i32 row, i32 columnShift) {
+    for (i32 i = from; i < to; ++i) {
+        if (rd->repeatedCells >= OdsMaxRepeatedCells) return 0;
+        Cell* c = NewCell();
+        if (c == nullptr) return 0;
+        CopyCell(c, g->cells.data[i]);
+        if (row >= 0) c->row = row;
+        c->column = u16(c->column + columnShift);
+        if (!CellArrayAppend(&g->cells, c)) {
+            FreeCell(&c);
+            return 0;
+        }
+        ++rd->repeatedCells;
+    }
+    return 1;
+}
+
+// Appends a cell and its copies for the following columns; the value may be
+// taken from v.
+void StoreRepeated(OdsRead* rd, SheetGrid* g, i32 row, i32 col, i32 repeat, i32 format, CellValue* v,
+                   const TokenArray* tokens, u8 calcState) {
+    Cell* c = nullptr;
+    const Cell* last = CellArrayLast(&g->cells);
+    if (tokens == nullptr && (last == nullptr || last->row < row || (last->row == row && last->column < col))) {
+        // A value in reading order: the value moves into the new cell.
+        c = NewCell();
+        if (c == nullptr) return;
+        c->row = row;
+        c->column = u16(col);
+        c->format = u32(format);
+        SwapValues(&c->value, v);
+        if (!CellArrayAppend(&g->cells, c)) {
+            FreeCell(&c);
+            return;
+        }
+    } else {
+        c = CellArrayAppendNew(&g->cells, row, col, format, v, tokens, nullptr);
+    }
+    if (c == nullptr) return;
+    c->calcState = calcState;
+    i32 index = g->cells.count - 1;
+    for (i32 k = 1; k < repeat; ++k)
+        if (!CopyCells(rd, g, index, index + 1, -1, k)) break;
+}
+
+void ReadCell(OdsRead* rd, i32 row, i32* column, i32 covered) {
+    XmlReader* r = rd->xml;
+    SheetGrid* g = GridOfRead(rd);
+    Workbook* book = BookAt(rd->book);
+    const i32 col = *column;
+    const char16_t* own = covered ? u"covered-table-cell" : u"table-cell";
+    // Attribute values are copied into the read's pool: the children's
+    // nodes replace the reader's.
+    StrBuf* pool = &rd->cellAttrPool;
+    StrBufClear(pool, 0);
+    i32 offsets[AttrCount];
+    for (i32& o : offsets) o = -1;
+    // The value type and the number are taken at once, without a copy.
+    i32 type = TypeNone, hasNumber = 0;
+    double number = 0;
+    for (i32 i = 0; i < XmlAttrCount(r); ++i) {
+        i32 k = CellAttrIndex(XmlAttrName(r, i));
+        if (k < 0) continue;
+        if (k == AttrValueType) {
+            const char16_t* t = XmlAttrValue(r, i);
+            type = OdsNameIs(t, u"float") ? TypeFloat : FindSortedName(kValueTypes, 7, t);
+            continue;
+        }
+        if (k == AttrValue) {
+            number = ValueNumber(XmlAttrValue(r, i));
+            hasNumber = 1;
+            continue;
+        }
+        offsets[k] = pool->count;
+        StrBufAppend(pool, XmlAttrValue(r, i));
+        StrBufAppendChar(pool, 0);
+    }
+    const char16_t* attrs[AttrCount];
+    for (i32 k = 0; k < AttrCount; ++k)
+        attrs[k] = offsets[k] >= 0 && pool->data != nullptr ? pool->data + offsets[k] : nullptr;
+    i32 repeat = CountAttr(attrs[AttrColumnsRepeated], 1);
+    *column = col + repeat > OdsMaxColumn + 1 ? OdsMaxColumn + 1 : col + repeat;
+    const i32 inSheet = g != nullptr && book != nullptr && row <= OdsMaxRow && col <= OdsMaxColumn;
+    if (repeat > OdsMaxColumn + 1 - col) repeat = OdsMaxColumn + 1 - col;
+
+    const i32 wantText = attrs[AttrStringValue] == nullptr && (type == TypeNone || type == TypeString);
+    // The text of the paragraphs; objects and comments are not text.
+    StrBuf& text = rd->cellText;
+    StrBuf& href = rd->cellLink;
+    StrBufClear(&text, 0);
+    StrBufClear(&href, 0);
+    i32 paragraphs = 0;
+    for (;;) {
+        i32 kind = XmlNextToken(r);
+        if (OdsIsEndOf(r, kind, own)) break;
+        if (kind != XmlKindStartTag) continue;
+        const char16_t* name = XmlNodeName(r);
+        const i32 paragraph = name[0] == u'p' && name[1] == 0;
+        if (!paragraph && !covered && OdsNameIs(name, u"annotation")) {
+            ReadAnnotation(rd, row, col, inSheet);
+            continue;
+        }
+        if (!paragraph) {
+            i32 object = FindSortedName(kCellObjects, 7, name);
+            // Drawing objects, controls and charts are not read yet.
+            if (object >= 0) NoteNotKept(rd, ContentNotKeptDrawings);
+            if (object >= 0 && XmlSkipElement(r, kCellObjects[object])) break;
+            continue;
+        }
+        if (covered) continue;
+        // Only a string cell without its own value needs the text itself.
+        if (!wantText) {
+            OdsReadParagraphText(r, nullptr, &href);
+            continue;
+        }
+        if (paragraphs++ > 0) StrBufAppend(&text, u"\r\n");
+        OdsReadParagraphText(r, &text, &href);
+    }
+
+    if (inSheet && !covered) {
+        const char16_t* styleName = attrs[AttrStyleName];
+        i32 format = 0;
+        const OdsStyle* style = nullptr;
+        if (styleName != nullptr) {
+            if (rd->lastStyleName.count == 0 || !OdsNameIs(StrBufCStr(&rd->lastStyleName), styleName)) {
+                StrBufClear(&rd->lastStyleName, 0);
+                StrBufAppend(&rd->lastStyleName, styleName);
+                rd->lastStyleFormat = OdsStyleFormatIndex(rd, styleName);
+                rd->lastStyle = OdsFindStyle(&rd->cellStyles, styleName);
+            }
+            format = rd->lastStyleFormat;
+            style = rd->lastStyle;
+            if (style != nullptr && style->conditions.count > 0) OdsApplyConditionalStyle(rd, style, row, col, repeat);
+        } else {
+            format = ColumnRunArrayGet(&g->columnRuns, col)->format;
+        }
+        if (format < 0 || format >= book->cellFormats.count) format = 0;
+        if (attrs[AttrContentValidationName] != nullptr)
+            OdsAddCellToValidation(rd, attrs[AttrContentValidationName], row, col);
+        i32 rows = CountAttr(attrs[AttrRowsSpanned], 1), cols = CountAttr(attrs[AttrColumnsSpanned], 1);
+        if (rows > OdsMaxRow + 1 - row) rows = OdsMaxRow + 1 - row;
+        if (cols > OdsMaxColumn + 1 - col) cols = OdsMaxColumn + 1 - col;
+        const i32 spans = rows > 1 || cols > 1;
+        const i32 fillOrBorder = CellFormatHasFillOrBorder(book->cellFormats.data[format]);
+        TokenArray tokens{};
+        i32 hasFormula = attrs[AttrFormula] != nullptr;
+        if (hasFormula) OdsCompileCellFormula(rd, attrs[AttrFormula], row, col, &tokens);
+        if (tokens.tokenBytes == 0) {
+            const ArrayFormula* af = ArrayFormulaArrayFindCell(&g->arrayFormulas, row, col);
+            if (af != nullptr) CopyTokenArray(&tokens, &af->formula);
+        }
+        if (type != TypeNone || hasFormula || spans || fillOrBorder || tokens.tokenBytes != 0) {
+            CellValue v{};
+            switch (type) {
+                case TypeBoolean:
+                    SetBoolean(&v, attrs[AttrBooleanValue] != nullptr && wcscmp(attrs[AttrBooleanValue], u"true") == 0);
+                    break;
+                case TypeCurrency:
+                case TypeFloat:
+                case TypePercentage: SetNumber(&v, hasNumber ? number : 0); break;
+                case TypeDate: {
+                    double serial = 0;
+                    ParseIsoDate(attrs[AttrDateValue], &serial);
+                    SetNumber(&v, serial);
+                    break;
+                }
+                case TypeTime: {
+                    double days = 0;
+                    ParseDuration(attrs[AttrTimeValue], &days);
+                    SetNumber(&v, days);
+                    break;
+                }
+                case TypeString:
+                    SetString(&v, attrs[AttrStringValue] != nullptr ? attrs[AttrStringValue] : StrBufCStr(&text));
+                    break;
+                default:
+                    if (hasFormula) SetEmptyString(&v);
+                    break;
+            }
+            if (v.tag == ValString && v.text == nullptr) SetEmptyString(&v);
+            u8 state = v.tag == ValEmpty ? CalcDisplayed : CalcDone;
+            if (tokens.tokenBytes != 0 && TokensCallHyperlink(&tokens)) state = CalcNeeded;
+            // A formula without a stored result is calculated when it can be.
+            if (tokens.tokenBytes != 0 && type == TypeNone) state = CalcNeeded;
+            const i32 copies = type != TypeNone || fillOrBorder || tokens.tokenBytes != 0 ? repeat : 1;
+            StoreRepeated(rd, g, row, col, copies, format, &v, tokens.tokenBytes != 0 ? &tokens : nullptr, state);
+            ClearValue(&v);
+            i32 matrixCols =
+                attrs[AttrMatrixColumnsSpanned] != nullptr ? XmlParseInt(attrs[AttrMatrixColumnsSpanned]) : 0;
+            i32 matrixRows = attrs[AttrMatrixRowsSpanned] != nullptr ? XmlParseInt(attrs[AttrMatrixRowsSpanned]) : 0;
+            if (hasFormula && tokens.tokenBytes != 0 && matrixCols > 0 && matrixRows > 0) {
+                ArrayFormula* af = NewArrayFormula();
+                if (af != nullptr) {
+                    af->area = {row, row + matrixRows - 1 > OdsMaxRow ? OdsMaxRow : row + matrixRows - 1, col,
+                                col + matrixCols - 1 > OdsMaxColumn ? OdsMaxColumn : col + matrixCols - 1};
+                    CopyTokenArray(&af->formula, &tokens);
+                    if (!ArrayFormulaArrayAppend(&g->arrayFormulas, af)) FreeArrayFormula(&af);
+                }
+            }
+        }
+        InitTokenArray(&tokens);
+        if (spans) {
+            Area a{row, row + rows - 1, col, col + cols - 1};
+            AreaArrayAppendCopy(&g->mergedAreas, &a);
+        }
+        if (href.count > 0) AddHyperlink(g, StrBufCStr(&href), row, col);
+    } else if (inSheet) {
+        // A covered cell: the anchor's format unless it names its own style.
+        i32 format = -1;
+        if (attrs[AttrStyleName] != nullptr) {
+            format = OdsStyleFormatIndex(rd, attrs[AttrStyleName]);
+        } else {
+            for (i32 i = 0; i < g->mergedAreas.count; ++i) {
+                const Area* a = g->mergedAreas.data[i];
+                if (row < a->firstRow || row > a->lastRow || col < a->firstColumn || col > a->lastColumn) continue;
+                const Cell* anchor = FindCell(g, a->firstRow, a->firstColumn);
+                format = anchor != nullptr ? i32(anchor->format) : 0;
+                break;
+            }
+        }
+        if (format >= 0) {
+            CellValue v{};
+            StoreRepeated(rd, g, row, col, repeat, format, &v, nullptr, CalcDisplayed);
+        }
+    }
+}
+
+void ReadRow(OdsRead* rd, i32* rowCounter) {
+    XmlReader* r = rd->xml;
+    SheetGrid* g = GridOfRead(rd);
+    const i32 row = *rowCounter;
+    i32 repeat = CountAttr(OdsAttr(r, u"number-rows-repeated"), 1);
+    *rowCounter = row + repeat > OdsMaxRow + 1 ? OdsMaxRow + 1 : row + repeat;
+    if (repeat > OdsMaxRow + 1 - row) repeat = OdsMaxRow + 1 - row;
+    RowProps props{};
+    const OdsLineStyle* style = nullptr;
+    const char16_t* styleName = OdsAttr(r, u"style-name");
+    for (i32 i = 0; styleName != nullptr && i < rd->rowStyles.count; ++i)
+        if (rd->rowStyles.data[i]->name != nullptr && wcscmp(rd->rowStyles.data[i]->name, styleName) == 0) {
+            style = rd->rowStyles.data[i];
+            break;
+        }
+    // A row of optimal height keeps the default height: it fits its content.
+    if (style != nullptr && style->hasSize && !(style->hasOptimal && style->optimal)) {
+        props.height = style->size;
+        props.customHeight = 1;
+    }
+    const char16_t* visibility = OdsAttr(r, u"visibility");
+    if (visibility != nullptr && wcscmp(visibility, u"collapse") == 0) props.hidden = 1;
+    if (g != nullptr && row <= OdsMaxRow &&
+        ((props.height != 0 && props.height != g->defaultRowHeight) || props.hidden)) {
+        OdsRowRecord rec{row, row + repeat - 1, props};
+        GrowArrayAppend(&rd->rowRecords, rec);
+    }
+    const i32 firstCell = g != nullptr ? g->cells.count : 0;
+    i32 column = 0;
+    for (;;) {
+        i32 kind = XmlNextToken(r);
+        if (OdsIsEndOf(r, kind, u"table-row")) break;
+        if (kind != XmlKindStartTag) continue;
+        const char16_t* name = XmlNodeName(r);
+        if (OdsNameIs(name, u"table-cell"))
+            ReadCell(rd, row, &column, 0);
+        else if (OdsNameIs(name, u"covered-table-cell"))
+            ReadCell(rd, row, &column, 1);
+    }
+    if (g == nullptr || row > OdsMaxRow) return;
+    const i32 lastCell = g->cells.count;
+    for (i32 k = 1; k < repeat && lastCell > firstCell; ++k)
+        if (!CopyCells(rd, g, firstCell, lastCell, row + k, 0)) break;
+}
+
+void ReadColumn(OdsRead* rd, i32* columnCounter) {
+    XmlReader* r = rd->xml;
+    SheetGrid* g = GridOfRead(rd);
+    const i32 col = *columnCounter;
+    i32 repeat = CountAttr(OdsAttr(r, u"number-columns-repeated"), 1);
+    *columnCounter = col + repeat > OdsMaxColumn + 1 ? OdsMaxColumn + 1 : col + repeat;
+    if (g == nullptr || col > OdsMaxColumn) return;
+    if (repeat > OdsMaxColumn + 1 - col) repeat = OdsMaxColumn + 1 - col;
+    ColumnProps props{};
+    const char16_t* cellStyle = OdsAttr(r, u"default-cell-style-name");
+    if (cellStyle != nullptr) props.format = OdsStyleFormatIndex(rd, cellStyle);
+    const char16_t* styleName = OdsAttr(r, u"style-name");
+    for (i32 i = 0; styleName != nullptr && i < rd->columnStyles.count; ++i) {
+        const OdsLineStyle* s = rd->columnStyles.data[i];
+        if (s->name == nullptr || wcscmp(s->name, styleName) != 0) continue;
+        if (s->hasSize) {
+            props.width = s->size;
+            props.flags |= ColumnCustomWidth;
+        }
+        if (s->hasOptimal && s->optimal) props.flags |= ColumnBestFit | ColumnCustomWidth;
+        break;
+    }
+    const char16_t* visibility = OdsAttr(r, u"visibility");
+    if (visibility != nullptr && wcscmp(visibility, u"collapse") == 0) {
+        props.flags |= ColumnHidden | ColumnCustomWidth;
+        props.flags &= ~ColumnBestFit;
+    }
+    // Columns with nothing of their own need no run.
+    if (props.format == 0 && props.flags == 0) return;
+    ColumnRunArrayAddRun(&g->columnRuns, col, col + repeat - 1, &props);
+}
+
+// The page setup that the table style's master page and page layout give.
+void ApplyTableStyle(OdsRead* rd, Sheet* sheet, const char16_t* styleName) {
+    const OdsTableStyle* t = nullptr;
+    for (i32 i = 0; styleName != nullptr && i < rd->tableStyles.count; ++i)
+        if (rd->tableStyles.data[i]->name != nullptr && wcscmp(rd->tableStyles.data[i]->name, styleName) == 0) {
+            t = rd->tableStyles.data[i];
+            break;
+        }
+    if (t == nullptr) return;
+    if (t->hasDisplay) sheet->hidden = t->display ? 0 : 1;
+    const OdsMasterPage* m = nullptr;
+    for (i32 i = 0; t->masterPage != nullptr && i < rd->masterPages.count; ++i)
+        if (rd->masterPages.data[i]->name != nullptr && wcscmp(rd->masterPages.data[i]->name, t->masterPage) == 0) {
+            m = rd->masterPages.data[i];
+            break;
+        }
+    const OdsPageLayout* p = nullptr;
+    for (i32 i = 0; m != nullptr && m->pageLayout != nullptr && i < rd->pageLayouts.count; ++i)
+        if (rd->pageLayouts.data[i]->name != nullptr && wcscmp(rd->pageLayouts.data[i]->name, m->pageLayout) == 0) {
+            p = rd->pageLayouts.data[i];
+            break;
+        }
+    if (p == nullptr) return;
+    SheetPageSetup* s = &sheet->pageSetup;
+    const char16_t* const* f = p->fields;
+    if (f[OdsPrintOrientation] != nullptr) {
+        if (wcscmp(f[OdsPrintOrientation], u"landscape") == 0) s->landscape = 1;
+        if (wcscmp(f[OdsPrintOrientation], u"portrait") == 0) s->landscape = 0;
+    }
+    if (f[OdsScaleTo] != nullptr) {
+        i32 n = i32(wcslen(f[OdsScaleTo]));
+        if (n > 1 && f[OdsScaleTo][n - 1] == u'%') {
+            StrBuf number = {};
+            StrBufAppendN(&number, f[OdsScaleTo], n - 1);
+            double v = XmlParseNumber(StrBufCStr(&number));
+            StrBufClear(&number, 1);
+            if (v >= 10 && v <= 400) s->scale = u32(v);
+        }
+    }
+    if (f[OdsFirstPageNumber] != nullptr && wcscmp(f[OdsFirstPageNumber], u"continue") != 0) {
+        s->useFirstPageNumber = 1;
+        s->firstPageNumber = u32(XmlParseInt(f[OdsFirstPageNumber]));
+    }
+    if (f[OdsMarginTop] != nullptr) s->topMargin = OdsParseLength(f[OdsMarginTop]);
+    if (f[OdsMarginBottom] != nullptr) s->bottomMargin = OdsParseLength(f[OdsMarginBottom]);
+    if (f[OdsMarginLeft] != nullptr) s->leftMargin = OdsParseLength(f[OdsMarginLeft]);
+    if (f[OdsMarginRight] != nullptr) s->rightMargin = OdsParseLength(f[OdsMarginRight]);
+    if (f[OdsPrintPageOrder] != nullptr) {
+        if (wcscmp(f[OdsPrintPageOrder], u"ltr") == 0) s->pageOrder = 0;
+        if (wcscmp(f[OdsPrintPageOrder], u"ttb") == 0) s->pageOrder = 1;
+    }
+}
+
+// The row records become the sheet's row list up to its last used row.
+void StoreRowRecords(OdsRead* rd, SheetGrid* g) {
+    i32 lastUsed = g->cells.count > 0 ? g->cells.data[g->cells.count - 1]->row : -1;
+    for (i32 i = 0; i < rd->rowRecords.count; ++i) {
+        const OdsRowRecord& rec = rd->rowRecords.data[i];
+        if (rec.first > lastUsed) break;
+        i32 last = rec.last < lastUsed ? rec.last : lastUsed;
+        for (i32 row = rec.first; row <= last; ++row) RowInfoArraySet(&g->rows, row, &rec.props);
+    }
+    GrowArrayClearPlain(&rd->rowRecords, 0);
+}
+
+} // namespace
+
+void OdsReadTable(OdsRead* rd) {
+    XmlReader* r = rd->xml;
+    const char16_t* name = OdsAttr(r, u"name");
+    if (name == nullptr || name[0] == 0 || wcslen(name) >= 32) {
+        XmlSkipElement(r, u"table");
+        return;
+    }
+    Workbook* book = BookAt(rd->book);
+    Sheet* sheet = SheetAt(rd->book, rd->sheet);
+    SheetGrid* g = SheetGridOf(sheet);
+    if (book == nullptr || g == nullptr) {
+        XmlSkipElement(r, u"table");
+        ++rd->sheet;
+        return;
+    }
+    book->activeSheet = rd->sheet;
+    rd->repeatedCells = 0;
+    const char16_t* protectedText = OdsAttr(r, u"protected");
+    if (protectedText != nullptr && protectedText[0] != 0) SetSheetProtected(sheet, XmlParseBool(protectedText));
+    ApplyTableStyle(rd, sheet, OdsAttr(r, u"style-name"));
+
+    static const char16_t* const kChildren[] = {u"forms",  u"named-expressions", u"scenario",
+                                                u"shapes", u"table-column",      u"table-row"};
+    i32 rowCounter = 0, columnCounter = 0;
+    for (;;) {
+        i32 kind = XmlNextToken(r);
+        if (OdsIsEndOf(r, kind, u"table")) break;
+        if (kind != XmlKindStartTag) continue;
+        i32 k = FindSortedName(kChildren, 6, XmlNodeName(r));
+        switch (k) {
+            case 0:
+            case 3:
+                NoteNotKept(rd, ContentNotKeptDrawings);
+                XmlSkipElement(r, kChildren[k]);
+                break;
+            case 2: XmlSkipElement(r, kChildren[k]); break;
+            case 1: OdsReadNamedExpressions(rd, rd->sheet + 1); break;
+            case 4: ReadColumn(rd, &columnCounter); break;
+            case 5: ReadRow(rd, &rowCounter); break;
+            default: break;
+        }
+    }
+    ExpandSelectionToMergedCells(g);
+    StoreRowRecords(rd, g);
+    ++rd->sheet;
+}

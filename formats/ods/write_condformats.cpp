@@ -1,0 +1,167 @@
+// Conditional formats in an OpenDocument package.  OpenDocument hangs the
+// rules on cell styles: a cell under a rule gets an automatic cell style
+// "cf<n>" with its cell format's own properties and one style:map per rule,
+// and each rule's differential format is a common style "cfd<sheet>_<format>_
+// <rule>" of styles.xml that the map applies.  Rules cover the stored cells
+// of their areas.
+#include "formats/ods/odswrite.h"
+
+#include "model/condformat.h"
+#include "model/reftext.h"
+#include "model/workbook.h"
+
+namespace {
+
+i32 CondFormatAt(const SheetGrid* g, i32 row, i32 col) {
+    for (i32 i = 0; i < g->condFormats.count; ++i)
+        if (AreaArrayFindCell(&g->condFormats.data[i]->areas, row, col) != nullptr) return i;
+    return -1;
+}
+
+void WriteRuleStyleName(ZipWriter* z, i32 sheet, i32 format, i32 rule) {
+    PartWriteAscii(z, "cfd");
+    PartWriteInt(z, sheet);
+    PartWriteAscii(z, "_");
+    PartWriteInt(z, format);
+    PartWriteAscii(z, "_");
+    PartWriteInt(z, rule);
+}
+
+// The condition of a rule, its formulas relative to the first cell of the
+// format's areas.
+void AppendCondition(OdsWrite* w, const CondFormatRule* r, i32 row, i32 col, StrBuf* out) {
+    if (r->type == CondRuleFormula) {
+        StrBufAppend(out, u"is-true-formula(");
+        StrBufAppend(out, OdsFormulaText(w, &r->formula1, row, col));
+        StrBufAppendChar(out, u')');
+        return;
+    }
+    static const char16_t* const kOps[] = {
+        u"", u"cell-content-is-between(", u"cell-content-is-not-between(", u"=", u"!=", u">", u"<", u">=", u"<="};
+    if (r->op < 1 || r->op > 8) return;
+    if (r->op <= 2) {
+        StrBufAppend(out, kOps[r->op]);
+        StrBufAppend(out, OdsFormulaText(w, &r->formula1, row, col));
+        StrBufAppendChar(out, u',');
+        StrBufAppend(out, OdsFormulaText(w, &r->formula2, row, col));
+        StrBufAppendChar(out, u')');
+        return;
+    }
+    StrBufAppend(out, u"cell-content()");
+    StrBufAppend(out, kOps[r->op]);
+    StrBufAppend(out, OdsFormulaText(w, &r->formula1, row, col));
+}
+
+void WriteDiffProperties(OdsWrite* w, const CondDiffFormat* f) {
+    ZipWriter* z = &w->zip;
+    if (f->borderPresent || f->fillPresent) {
+        PartWriteAscii(z, "<style:table-cell-properties");
+        if (f->fillPresent && f->patternPresent) {
+            if (f->pattern == 0)
+                PartWriteAttr(z, "fo:background-color", "transparent");
+            else
+                OdsWriteColourAttr(w, "fo:background-color", f->patternColour);
+        }
+        if (f->bottomPresent) OdsWriteBorderAttr(w, "border-bottom", f->bottomStyle, f->bottomColour);
+        if (f->leftPresent) OdsWriteBorderAttr(w, "border-left", f->leftStyle, f->leftColour);
+        if (f->rightPresent) OdsWriteBorderAttr(w, "border-right", f->rightStyle, f->rightColour);
+        if (f->topPresent) OdsWriteBorderAttr(w, "border-top", f->topStyle, f->topColour);
+        PartWriteAscii(z, "/>");
+    }
+    if (f->fontPresent) {
+        PartWriteAscii(z, "<style:text-properties");
+        if (f->colourPresent) OdsWriteColourAttr(w, "fo:color", f->colour);
+        if (f->boldPresent) PartWriteAttr(z, "fo:font-weight", f->bold ? "bold" : "normal");
+        if (f->italicPresent) PartWriteAttr(z, "fo:font-style", f->italic ? "italic" : "normal");
+        if (f->underlinePresent) PartWriteAttr(z, "style:text-underline-style", f->underline ? "solid" : "none");
+        if (f->strikeoutPresent) PartWriteAttr(z, "style:text-line-through-style", f->strikeout ? "solid" : "none");
+        PartWriteAscii(z, "/>");
+    }
+}
+
+} // namespace
+
+void OdsCollectCondStyles(OdsWrite* w) {
+    for (i32 s = 0; s < w->wb->sheets.count; ++s) {
+        const SheetGrid* g = SheetGridOf(w->wb->sheets.data[s]);
+        if (g == nullptr || g->condFormats.count == 0) continue;
+        for (i32 i = 0; i < g->cells.count; ++i) {
+            const Cell* c = g->cells.data[i];
+            i32 cf = CondFormatAt(g, c->row, c->column);
+            if (cf < 0 || OdsCondStyleOf(w, s, c->row, c->column, c->format) > 0) continue;
+            GrowArrayAppend(&w->condStyles, OdsCondStyle{s, cf, c->format});
+        }
+    }
+}
+
+i32 OdsCondStyleOf(const OdsWrite* w, i32 sheet, i32 row, i32 col, u32 cellFormat) {
+    if (w->condStyles.count == 0) return 0;
+    const SheetGrid* g = SheetGridOf(w->wb->sheets.data[sheet]);
+    i32 cf = g != nullptr ? CondFormatAt(g, row, col) : -1;
+    if (cf < 0) return 0;
+    for (i32 i = 0; i < w->condStyles.count; ++i) {
+        const OdsCondStyle& c = w->condStyles.data[i];
+        if (c.sheet == sheet && c.condFormat == cf && c.cellFormat == cellFormat) return i + 1;
+    }
+    return 0;
+}
+
+void OdsWriteRuleStyles(OdsWrite* w) {
+    ZipWriter* z = &w->zip;
+    for (i32 s = 0; s < w->wb->sheets.count; ++s) {
+        const SheetGrid* g = SheetGridOf(w->wb->sheets.data[s]);
+        for (i32 f = 0; g != nullptr && f < g->condFormats.count; ++f) {
+            const CondFormat* cf = g->condFormats.data[f];
+            for (i32 r = 0; r < cf->rules.count; ++r) {
+                PartWriteAscii(z, "<style:style style:name=\"");
+                WriteRuleStyleName(z, s, f, r);
+                PartWriteAscii(z, "\" style:family=\"table-cell\" style:parent-style-name=\"Default\">");
+                WriteDiffProperties(w, &cf->rules.data[r]->format);
+                PartWriteAscii(z, "</style:style>");
+            }
+        }
+    }
+}
+
+void OdsWriteCondCellStyles(OdsWrite* w) {
+    ZipWriter* z = &w->zip;
+    for (i32 i = 0; i < w->condStyles.count; ++i) {
+        const OdsCondStyle& c = w->condStyles.data[i];
+        const Sheet* sheet = w->wb->sheets.data[c.sheet];
+        const CondFormat* cf = SheetGridOf(sheet)->condFormats.data[c.condFormat];
+        const CellFormat* f = c.cellFormat < u32(w->wb->cellFormats.count) ? w->wb->cellFormats.data[c.cellFormat]
+                                                                           : w->wb->cellFormats.data[0];
+        PartWriteAscii(z, "<style:style style:name=\"cf");
+        PartWriteInt(z, i + 1);
+        PartWriteAscii(z, "\" style:family=\"table-cell\" style:parent-style-name=\"Default\"");
+        if (f->numberFormat != 0) {
+            PartWriteAscii(z, " style:data-style-name=\"N");
+            PartWriteInt(z, i32(f->numberFormat));
+            PartWriteAscii(z, "\"");
+        }
+        PartWriteAscii(z, ">");
+        OdsWriteCellFormatProperties(w, f);
+        Area first{};
+        if (cf->areas.count > 0) first = *cf->areas.data[0];
+        StrBuf base = {};
+        OdsAppendSheetName(&base, sheet->name);
+        StrBufAppendChar(&base, u'.');
+        StrBufAppend(&base, FormatA1CellRef(first.firstRow, first.firstColumn, 0, 0));
+        for (i32 r = 0; r < cf->rules.count; ++r) {
+            StrBuf condition = {};
+            AppendCondition(w, cf->rules.data[r], first.firstRow, first.firstColumn, &condition);
+            if (condition.count > 0) {
+                PartWriteAscii(z, "<style:map");
+                PartWriteAttrText(z, "style:condition", StrBufCStr(&condition));
+                PartWriteAscii(z, " style:apply-style-name=\"");
+                WriteRuleStyleName(z, c.sheet, c.condFormat, r);
+                PartWriteAscii(z, "\"");
+                PartWriteAttrText(z, "style:base-cell-address", StrBufCStr(&base));
+                PartWriteAscii(z, "/>");
+            }
+            StrBufClear(&condition, 1);
+        }
+        StrBufClear(&base, 1);
+        PartWriteAscii(z, "</style:style>");
+    }
+}

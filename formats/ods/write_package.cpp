@@ -1,0 +1,157 @@
+// The frame of an OpenDocument save: the package written beside the target
+// under a pending name, the parts in package order, and the target replaced
+// only by a complete package; the small parts the frame writes itself:
+// mimetype, the manifest and meta.xml.
+#include "formats/ods/odsformat.h"
+
+#include "formats/ods/odswrite.h"
+#include "foundation/locale.h"
+#include "model/appoptions.h"
+#include "model/sheetinsert.h"
+#include "model/workbook.h"
+#include "platform/file.h"
+#include "platform/wcrt.h"
+
+namespace {
+
+constexpr char16_t kPendingSuffix[] = u".gmsave";
+constexpr char kMediaType[] = "application/vnd.oasis.opendocument.spreadsheet";
+
+void WriteMimetype(ZipWriter* z) {
+    ZipBeginPart(z, u"mimetype", 0);
+    PartWriteAscii(z, kMediaType);
+    ZipEndPart(z);
+}
+
+void WriteFileEntry(ZipWriter* z, const char* path, const char* type) {
+    PartWriteAscii(z, "<manifest:file-entry");
+    PartWriteAttr(z, "manifest:full-path", path);
+    PartWriteAttr(z, "manifest:media-type", type);
+    PartWriteAscii(z, "/>");
+}
+
+void WriteManifest(ZipWriter* z) {
+    ZipBeginXmlPart(z, u"META-INF/manifest.xml", 8);
+    PartWriteAscii(z, "<manifest:manifest");
+    PartWriteAttr(z, "xmlns:manifest", "urn:oasis:names:tc:opendocument:xmlns:manifest:1.0");
+    PartWriteAscii(z, ">");
+    WriteFileEntry(z, "/", kMediaType);
+    WriteFileEntry(z, "styles.xml", "text/xml");
+    WriteFileEntry(z, "content.xml", "text/xml");
+    WriteFileEntry(z, "meta.xml", "text/xml");
+    PartWriteAscii(z, "</manifest:manifest>");
+    ZipEndPart(z);
+}
+
+void WriteTextElement(ZipWriter* z, const char* tag, const char16_t* text, i32 always) {
+    if (!always && (text == nullptr || text[0] == 0)) return;
+    PartWriteAscii(z, "<");
+    PartWriteAscii(z, tag);
+    PartWriteAscii(z, ">");
+    if (text != nullptr) PartWriteEscapedText(z, text);
+    PartWriteAscii(z, "</");
+    PartWriteAscii(z, tag);
+    PartWriteAscii(z, ">");
+}
+
+// Control characters and a literal "_x" of the description as the
+// underscore escapes that the reader decodes.
+void AppendXEscaped(StrBuf* out, const char16_t* text) {
+    for (const char16_t* p = text; *p != 0; ++p) {
+        if ((*p < 0x20 && *p != u'\n' && *p != u'\r') || (p[0] == u'_' && p[1] == u'x')) {
+            static const char hex[] = "0123456789ABCDEF";
+            u32 v = *p;
+            StrBufAppendAscii(out, "_x");
+            for (i32 k = 12; k >= 0; k -= 4) StrBufAppendChar(out, char16_t(hex[(v >> k) & 15]));
+            StrBufAppendChar(out, u'_');
+        } else {
+            StrBufAppendChar(out, *p);
+        }
+    }
+}
+
+void WriteMeta(ZipWriter* z, const Workbook* book) {
+    ZipBeginXmlPart(z, u"meta.xml", 8);
+    PartWriteAscii(z, "<office:document-meta");
+    PartWriteAttr(z, "xmlns:office", "urn:oasis:names:tc:opendocument:xmlns:office:1.0");
+    PartWriteAttr(z, "xmlns:meta", "urn:oasis:names:tc:opendocument:xmlns:meta:1.0");
+    PartWriteAttr(z, "xmlns:dc", "http://purl.org/dc/elements/1.1/");
+    PartWriteAttr(z, "xmlns:xlink", "http://www.w3.org/1999/xlink");
+    PartWriteAttr(z, "office:version", "1.2");
+    PartWriteAscii(z, "><office:meta>");
+    PartWriteAscii(z, "<meta:generator>MicrosoftOffice/15.0 MicrosoftExcel/CalculationVersion-14420</meta:generator>");
+    WriteTextElement(z, "dc:title", book->properties[0], 0);
+    if (book->properties[4] != nullptr && book->properties[4][0] != 0) {
+        StrBuf escaped = {};
+        AppendXEscaped(&escaped, book->properties[4]);
+        WriteTextElement(z, "dc:description", StrBufCStr(&escaped), 0);
+        StrBufClear(&escaped, 1);
+    }
+    WriteTextElement(z, "dc:subject", book->properties[1], 0);
+    WriteTextElement(z, "meta:keyword", book->properties[3], 0);
+    WriteTextElement(z, "meta:initial-creator", book->properties[2], 1);
+    WriteTextElement(z, "dc:creator", AppUiState.userName, 1);
+    PartWriteAscii(z, "<meta:creation-date>");
+    PartWriteAscii(z, FormatIsoDateTime(book->created));
+    PartWriteAscii(z, "</meta:creation-date><dc:date>");
+    PartWriteAscii(z, FormatIsoDateTime(CurrentFileTime()));
+    PartWriteAscii(z, "</dc:date></office:meta></office:document-meta>");
+    ZipEndPart(z);
+}
+
+void ClearWriteState(OdsWrite* w) {
+    GrowArrayClearPlain(&w->rowStyles, 1);
+    GrowArrayClearPlain(&w->columnStyles, 1);
+    GrowArrayClearPlain(&w->condStyles, 1);
+}
+
+} // namespace
+
+i32 WriteOdsFile(i32 book, const char16_t* path, i32* messageId) {
+    Workbook* wb = BookAt(book);
+    if (wb == nullptr || path == nullptr) return 0;
+    StrBuf pending = {};
+    StrBufAppend(&pending, path);
+    StrBufAppend(&pending, kPendingSuffix);
+    const char16_t* pendingPath = StrBufCStr(&pending);
+    // A read-only file is not replaced: renaming over it would succeed where
+    // writing it would not.
+    DWORD attributes = GetFileAttributesW(path);
+    OdsWrite w{};
+    InitZipWriter(&w.zip);
+    w.book = book;
+    w.wb = wb;
+    i32 ok = !(attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY)) &&
+             ZipCreateArchive(&w.zip, pendingPath);
+    if (ok) {
+        // Formula texts and numbers in the OpenDocument forms, whatever the
+        // user's separators; the writer reads the workbook as the current one.
+        const char16_t savedList = ListSeparator, savedDecimal = DecimalSeparator;
+        const i32 savedBook = CurrentBook;
+        ListSeparator = u';';
+        DecimalSeparator = u'.';
+        CurrentBook = book;
+        WriteMimetype(&w.zip);
+        OdsCollectCondStyles(&w);
+        OdsWriteStyles(&w);
+        OdsWriteContent(&w);
+        WriteManifest(&w.zip);
+        WriteMeta(&w.zip, wb);
+        ok = ZipFinishArchive(&w.zip);
+        CurrentBook = savedBook;
+        ListSeparator = savedList;
+        DecimalSeparator = savedDecimal;
+        if (ok && !MoveFileW(pendingPath, path)) ok = 0;
+        if (!ok) DeleteFileW(pendingPath);
+    }
+    InitZipWriter(&w.zip);
+    ClearWriteState(&w);
+    if (!ok && messageId != nullptr) *messageId = FormatMessageCannotOpenOutput;
+    StrBufClear(&pending, 1);
+    return ok;
+}
+
+FormatResult WriteOdsWorkbook(i32 book, const char16_t* path, u32) {
+    i32 messageId = FormatMessageNone;
+    return WriteOdsFile(book, path, &messageId) ? FormatOk() : FormatFailure(messageId);
+}

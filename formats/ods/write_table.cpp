@@ -1,0 +1,552 @@
+// One table:table of content.xml: the sheet's columns, then every row from
+// the first to the last of the grid, each with its 16,384 columns, written
+// with repeat counts so that empty stretches cost one element each.
+//
+// The writer walks the cell store once, in row and column order.  Its state
+// is the row being written (r, -1 before the first) and the last column
+// written in it (c, -1 at the start of a row); AdvanceToCell(R, C) closes
+// rows, writes the empty rows between and the empty cells before C.  Empty
+// rows are grouped by equal row properties; a row that a merged area
+// crosses is written alone, with covered cells where the area lies.
+// Comments are written inside the cell they belong to; the other drawing
+// objects of a sheet are not part of what this writer saves.
+#include "formats/ods/odswrite.h"
+
+#include "model/cell.h"
+#include "model/drawingobject.h"
+#include "model/numfmt.h"
+#include "model/sheetlists.h"
+#include "model/workbook.h"
+#include "platform/wcrt.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cstring>
+
+namespace {
+
+constexpr i32 kLastRow = 1048575;
+constexpr i32 kLastColumn = 16383;
+
+struct TableWriter {
+    OdsWrite* w;
+    ZipWriter* z;
+    const Workbook* book;
+    const Sheet* sheet;
+    i32 sheetIndex;
+    const SheetGrid* g;
+    i32 validationsBefore;
+    i32 r, c;
+    AreaArray merged; // sorted copy of the grid's merged areas
+    i32 maxMergedColumn;
+    RowProps defaultRow;
+    StrBuf text;
+    GrowArray<const DrawingObject*> notes; // the sheet's comments by cell
+    i32 nextNote;
+    GrowArray<const char16_t*> codes; // the number-format code of each cell format
+};
+
+i32 RowStyleIndex(const TableWriter* t, const RowProps& p) {
+    for (i32 i = 0; i < t->w->rowStyles.count; ++i)
+        if (EqualRowProps(&t->w->rowStyles.data[i], &p)) return i + 1;
+    return 1;
+}
+
+RowProps PropsOfRow(const TableWriter* t, i32 row) {
+    const RowProps* p = RowInfoArrayGet(&t->g->rows, row);
+    if (p == nullptr) return t->defaultRow;
+    RowProps r = *p;
+    if (r.height == 0) r.height = t->g->defaultRowHeight;
+    return r;
+}
+
+i32 RowCrossesMerge(const TableWriter* t, i32 row) {
+    for (i32 i = 0; i < t->merged.count; ++i)
+        if (t->merged.data[i]->firstRow <= row && row <= t->merged.data[i]->lastRow) return 1;
+    return 0;
+}
+
+// 1 top-left of a merged area, 2 covered by one, 0 neither.
+i32 MergedState(const TableWriter* t, i32 row, i32 col, const Area** area) {
+    for (i32 i = 0; i < t->merged.count; ++i) {
+        const Area* a = t->merged.data[i];
+        if (row < a->firstRow || row > a->lastRow || col < a->firstColumn || col > a->lastColumn) continue;
+        if (area != nullptr) *area = a;
+        return row == a->firstRow && col == a->firstColumn ? 1 : 2;
+    }
+    return 0;
+}
+
+void WriteEmptyRun(TableWriter* t, i32 covered, i32 n) {
+    if (n <= 0) return;
+    PartWriteAscii(t->z, covered ? "<table:covered-table-cell" : "<table:table-cell");
+    if (n > 1) PartWriteAttrInt(t->z, "table:number-columns-repeated", n);
+    PartWriteAscii(t->z, "/>");
+}
+
+void WriteEmptyCells(TableWriter* t, i32 row, i32 first, i32 last) {
+    if (first > last) return;
+    i32 column = first;
+    if (t->maxMergedColumn >= first && RowCrossesMerge(t, row)) {
+        const i32 end = last < t->maxMergedColumn ? last : t->maxMergedColumn;
+        while (column <= end) {
+            i32 covered = MergedState(t, row, column, nullptr) == 2;
+            i32 n = 1;
+            while (column + n <= end && (MergedState(t, row, column + n, nullptr) == 2) == covered) ++n;
+            WriteEmptyRun(t, covered, n);
+            column += n;
+        }
+    }
+    WriteEmptyRun(t, 0, last - column + 1);
+}
+
+void OpenRow(TableWriter* t, i32 row, i32 n) {
+    RowProps p = PropsOfRow(t, row);
+    PartWriteAscii(t->z, "<table:table-row");
+    if (n > 1) PartWriteAttrInt(t->z, "table:number-rows-repeated", n);
+    PartWriteAscii(t->z, " table:style-name=\"ro");
+    PartWriteInt(t->z, RowStyleIndex(t, p));
+    PartWriteAscii(t->z, "\"");
+    if (p.hidden) PartWriteAttr(t->z, "table:visibility", "collapse");
+    PartWriteAscii(t->z, ">");
+}
+
+// The last row of the group that starts at a: rows with equal properties,
+// none crossed by a merged area, up to b.
+i32 GroupEnd(const TableWriter* t, i32 a, i32 b) {
+    if (RowCrossesMerge(t, a)) return a;
+    i32 e = b;
+    for (i32 i = 0; i < t->merged.count; ++i)
+        if (t->merged.data[i]->firstRow > a && t->merged.data[i]->firstRow - 1 < e) e = t->merged.data[i]->firstRow - 1;
+    const RowProps p = PropsOfRow(t, a);
+    const i32 isDefault = EqualRowProps(&p, &t->defaultRow);
+    const RowInfoArray* rows = &t->g->rows;
+    i32 k = 0;
+    RowInfoArrayFind(rows, a + 1, &k);
+    i32 last = a;
+    while (last < e) {
+        const i32 next = last + 1;
+        while (k < rows->count && rows->data[k]->row < next) ++k;
+        const i32 hasRecord = k < rows->count && rows->data[k]->row == next;
+        if (!hasRecord) {
+            if (!isDefault) break;
+            // Default rows up to the next record.
+            i32 until = k < rows->count ? rows->data[k]->row - 1 : e;
+            last = until < e ? until : e;
+            continue;
+        }
+        RowProps q = PropsOfRow(t, next);
+        if (!EqualRowProps(&p, &q)) break;
+        last = next;
+    }
+    return last;
+}
+
+void WriteEmptyRows(TableWriter* t, i32 a, i32 b) {
+    while (a <= b) {
+        i32 e = GroupEnd(t, a, b);
+        OpenRow(t, a, e - a + 1);
+        WriteEmptyCells(t, a, 0, kLastColumn);
+        PartWriteAscii(t->z, "</table:table-row>");
+        a = e + 1;
+    }
+}
+
+void AdvanceToCell(TableWriter* t, i32 row, i32 col) {
+    if (row > t->r) {
+        if (t->r >= 0) {
+            WriteEmptyCells(t, t->r, t->c + 1, kLastColumn);
+            PartWriteAscii(t->z, "</table:table-row>");
+        }
+        WriteEmptyRows(t, t->r + 1, row - 1);
+        if (row <= kLastRow) OpenRow(t, row, 1);
+        t->r = row;
+        t->c = -1;
+    }
+    WriteEmptyCells(t, t->r, t->c + 1, col - 1);
+    t->c = col;
+}
+
+void WriteColumns(TableWriter* t) {
+    const OdsWrite* w = t->w;
+    auto styleOf = [&](const ColumnProps& p) {
+        for (i32 i = 0; i < w->columnStyles.count; ++i)
+            if (w->columnStyles.data[i].width == p.width && w->columnStyles.data[i].flags == p.flags) return i + 1;
+        return 1;
+    };
+    ColumnProps d{};
+    d.width = HasOwnDefaultColumnWidth(t->g) && t->g->ownDefaultColumnWidth > 0 ? t->g->ownDefaultColumnWidth
+                                                                                : w->wb->defaultColumnWidth;
+    if (d.width <= 0) d.width = w->columnStyles.data[0].width;
+    const i32 defaultStyle = styleOf(d);
+    auto gap = [&](i32 n) {
+        if (n <= 0) return;
+        PartWriteAscii(t->z, "<table:table-column table:style-name=\"co");
+        PartWriteInt(t->z, defaultStyle);
+        PartWriteAscii(t->z, "\"");
+        if (n > 1) PartWriteAttrInt(t->z, "table:number-columns-repeated", n);
+        PartWriteAscii(t->z, " table:default-cell-style-name=\"Default\"/>");
+    };
+    i32 p = -1;
+    for (i32 i = 0; i < t->g->columnRuns.count; ++i) {
+        const ColumnRun* run = t->g->columnRuns.data[i];
+        if (run->first <= p || run->first > kLastColumn) continue;
+        gap(run->first - p - 1);
+        ColumnProps props = run->props;
+        if (props.width == 0 || !(props.flags & ColumnCustomWidth)) props.width = d.width;
+        props.format = 0;
+        const i32 last = run->last > kLastColumn ? kLastColumn : run->last;
+        PartWriteAscii(t->z, "<table:table-column table:style-name=\"co");
+        PartWriteInt(t->z, styleOf(props));
+        PartWriteAscii(t->z, "\"");
+        if (last > run->first) PartWriteAttrInt(t->z, "table:number-columns-repeated", last - run->first + 1);
+        if (run->props.format > 0) {
+            PartWriteAscii(t->z, " table:default-cell-style-name=\"ce");
+            PartWriteInt(t->z, run->props.format + 1);
+            PartWriteAscii(t->z, "\"");
+        } else {
+            PartWriteAscii(t->z, " table:default-cell-style-name=\"Default\"");
+        }
+        if (run->props.flags & ColumnHidden) PartWriteAttr(t->z, "table:visibility", "collapse");
+        PartWriteAscii(t->z, "/>");
+        p = last;
+    }
+    gap(kLastColumn - p);
+}
+
+const Hyperlink* HyperlinkAt(const SheetGrid* g, i32 row, i32 col) {
+    for (i32 i = g->hyperlinks.count - 1; i >= 0; --i) {
+        const Hyperlink* h = g->hyperlinks.data[i];
+        if (row >= h->area.firstRow && row <= h->area.lastRow && col >= h->area.firstColumn &&
+            col <= h->area.lastColumn)
+            return h;
+    }
+    return nullptr;
+}
+
+i32 SameValue(const CellValue* a, const CellValue* b) {
+    if (a->tag != b->tag) return 0;
+    switch (a->tag) {
+        case ValNumber: return a->number == b->number;
+        case ValString: return wcscmp(a->text != nullptr ? a->text : u"", b->text != nullptr ? b->text : u"") == 0;
+        case ValBoolean: return a->boolean == b->boolean;
+        case ValError: return a->error == b->error;
+        case ValEmpty: return 1;
+        default: return 0;
+    }
+}
+
+// The text of a number with at most 15 significant digits, as
+// FormatXmlNumber gives it; a number whose shortest exact form has no more
+// digits and needs no exponent is that form, found without rounding.
+const char* ValueText(double v, char* buf, i32 size) {
+    const double a = v < 0 ? -v : v;
+    if (a >= 1e-4 && a < 1e15) {
+        std::to_chars_result r = std::to_chars(buf, buf + size - 1, v, std::chars_format::fixed);
+        if (r.ec == std::errc()) {
+            i32 digits = 0, started = 0;
+            for (const char* p = buf; p < r.ptr; ++p) {
+                if (*p < '0' || *p > '9') continue;
+                started = started || *p != '0';
+                digits += started;
+            }
+            if (digits <= 15) {
+                *r.ptr = 0;
+                return buf;
+            }
+        }
+    }
+    return FormatXmlNumber(v);
+}
+
+i32 IsGeneralCode(const char16_t* code) {
+    static const char16_t kGeneral[] = u"general";
+    for (i32 i = 0; i < 7; ++i)
+        if (code[i] == 0 || (code[i] | 0x20) != kGeneral[i]) return 0;
+    return code[7] == 0;
+}
+
+// The shown text of a number or boolean cell.
+const char16_t* ShownText(TableWriter* t, const Cell* cell) {
+    StrBufClear(&t->text, 0);
+    if (cell->value.tag == ValBoolean) {
+        StrBufAppend(&t->text, cell->value.boolean ? u"TRUE" : u"FALSE");
+        return StrBufCStr(&t->text);
+    }
+    const char16_t* code = cell->format < u32(t->codes.count) ? t->codes.data[cell->format] : u"General";
+    StrBufAppend(&t->text, FormatNumber(nullptr, cell->value.number, code, 0, nullptr));
+    return StrBufCStr(&t->text);
+}
+
+// Plain ASCII without blanks at the start and without characters XML
+// escapes is copied as it stands.
+i32 WritePlainText(ZipWriter* z, const char16_t* text) {
+    char buf[256];
+    i32 n = 0;
+    if (text[0] == u' ') return 0;
+    for (; text[n] != 0; ++n) {
+        const char16_t c = text[n];
+        if (n >= i32(sizeof buf) || c < 0x20 || c > 0x7E || c == u'&' || c == u'<' || c == u'>' || c == u'\'' ||
+            c == u'"')
+            return 0;
+        buf[n] = char(c);
+    }
+    PartWriteAscii(z, "<text:p>");
+    PartWriteBytes(z, buf, n);
+    PartWriteAscii(z, "</text:p>");
+    return 1;
+}
+
+void WriteCellText(TableWriter* t, const char16_t* text, const Hyperlink* link) {
+    ZipWriter* z = t->z;
+    if (link == nullptr && WritePlainText(z, text)) return;
+    PartWriteAscii(z, "<text:p>");
+    if (link != nullptr) {
+        PartWriteAscii(z, "<text:a xlink:href=\"");
+        if (link->target != nullptr) PartWriteAttrEscapedValue(z, link->target);
+        if (link->text != nullptr && link->text[0] != 0) {
+            StrBuf location = {};
+            StrBufAppendChar(&location, u'#');
+            StrBufAppend(&location, link->text);
+            for (i32 i = 1; i < location.count; ++i)
+                if (location.data[i] == u'!') {
+                    location.data[i] = u'.';
+                    break;
+                }
+            PartWriteAttrEscapedValue(z, StrBufCStr(&location));
+            StrBufClear(&location, 1);
+        }
+        PartWriteAscii(z, "\">");
+    }
+    // Lines of the text are its paragraphs; leading blanks are counted.
+    const char16_t* p = text;
+    i32 blanks = 0;
+    while (p[blanks] == u' ' || p[blanks] == 0x3000) ++blanks;
+    if (blanks > 0) {
+        PartWriteAscii(z, "<text:s");
+        if (blanks > 1) PartWriteAttrInt(z, "text:c", blanks);
+        PartWriteAscii(z, "/>");
+        p += blanks;
+    }
+    for (; *p != 0; ++p) {
+        if (*p == u'\r' && p[1] == u'\n') continue;
+        if (*p == u'\n' || *p == u'\r') {
+            if (link != nullptr) PartWriteAscii(z, "</text:a>");
+            PartWriteAscii(z, "</text:p><text:p>");
+            link = nullptr;
+            continue;
+        }
+        // XML has no place for control characters: a tab has its element,
+        // the others are dropped.
+        if (*p == u'\t')
+            PartWriteAscii(z, "<text:tab/>");
+        else if (*p >= 0x20 && *p != 0xFFFE && *p != 0xFFFF)
+            PartWriteEscapedChar(z, *p);
+    }
+    if (link != nullptr) PartWriteAscii(z, "</text:a>");
+    PartWriteAscii(z, "</text:p>");
+}
+
+i32 NoteBefore(const DrawingObject* n, i32 row, i32 col) {
+    return n->noteRow < row || (n->noteRow == row && n->noteColumn < col);
+}
+
+void WriteAnnotation(TableWriter* t, const DrawingObject* note) {
+    ZipWriter* z = t->z;
+    PartWriteAscii(z, "<office:annotation>");
+    if (note->author != nullptr && note->author[0] != 0) {
+        PartWriteAscii(z, "<dc:creator>");
+        PartWriteEscapedText(z, note->author);
+        PartWriteAscii(z, "</dc:creator>");
+    }
+    if (note->text == nullptr || note->text[0] == 0)
+        PartWriteAscii(z, "<text:p/>");
+    else
+        OdsWriteParagraphs(t->w, note->text);
+    PartWriteAscii(z, "</office:annotation>");
+}
+
+// Comments at positions before (row, col) that hold no cell, each in a
+// cell element of its own.
+void WriteNotesBefore(TableWriter* t, i32 row, i32 col) {
+    while (t->nextNote < t->notes.count && NoteBefore(t->notes.data[t->nextNote], row, col)) {
+        const DrawingObject* n = t->notes.data[t->nextNote++];
+        if (n->noteRow > kLastRow || n->noteColumn > kLastColumn || n->noteRow < t->r ||
+            (n->noteRow == t->r && n->noteColumn <= t->c))
+            continue;
+        AdvanceToCell(t, n->noteRow, n->noteColumn);
+        const i32 covered = MergedState(t, n->noteRow, n->noteColumn, nullptr) == 2;
+        PartWriteAscii(t->z, covered ? "<table:covered-table-cell>" : "<table:table-cell>");
+        WriteAnnotation(t, n);
+        PartWriteAscii(t->z, covered ? "</table:covered-table-cell>" : "</table:table-cell>");
+    }
+}
+
+// Writes the cell at index i; the index of the next cell to write.
+i32 WriteCell(TableWriter* t, i32 i) {
+    ZipWriter* z = t->z;
+    const SheetGrid* g = t->g;
+    const Cell* cell = g->cells.data[i];
+    const i32 row = cell->row, col = cell->column;
+    AdvanceToCell(t, row, col);
+    const Area* area = nullptr;
+    const i32 merged = MergedState(t, row, col, &area);
+    PartWriteAscii(z, merged == 2 ? "<table:covered-table-cell" : "<table:table-cell");
+    const i32 condStyle = OdsCondStyleOf(t->w, t->sheetIndex, row, col, cell->format);
+    if (condStyle > 0) {
+        PartWriteAscii(z, " table:style-name=\"cf");
+        PartWriteInt(z, condStyle);
+        PartWriteAscii(z, "\"");
+    } else if (cell->format == 0 || cell->format >= u32(t->book->cellFormats.count)) {
+        // A cell without a style takes its column's, which is mostly Default.
+        if (ColumnRunArrayGet(&g->columnRuns, col)->format != 0) PartWriteAscii(z, " table:style-name=\"Default\"");
+    } else {
+        PartWriteAscii(z, " table:style-name=\"ce");
+        PartWriteInt(z, i32(cell->format) + 1);
+        PartWriteAscii(z, "\"");
+    }
+    const i32 validation = FindValidationAt(g, row, col);
+    if (validation >= 0) {
+        PartWriteAscii(z, " table:content-validation-name=\"val");
+        PartWriteInt(z, validation + t->validationsBefore + 1);
+        PartWriteAscii(z, "\"");
+    }
+    const i32 hasFormula = CellHasFormula(cell);
+    if (hasFormula) {
+        StrBufClear(&t->text, 0);
+        StrBufAppend(&t->text, u"of:=");
+        StrBufAppend(&t->text, OdsFormulaText(t->w, CellTokens(cell), row, col));
+        PartWriteAttrText(z, "table:formula", StrBufCStr(&t->text));
+    }
+    const CellValue* v = &cell->value;
+    const i32 textValue = v->tag == ValString && v->text != nullptr && v->text[0] != 0;
+    char number[64];
+    const char* numberText = nullptr;
+    if (v->tag == ValNumber) {
+        numberText = ValueText(v->number, number, i32(sizeof number));
+        PartWriteAttr(z, "office:value-type", "float");
+        PartWriteAttr(z, "office:value", numberText);
+    } else if (textValue) {
+        PartWriteAttr(z, "office:value-type", "string");
+        if (hasFormula) {
+            StrBufClear(&t->text, 0);
+            for (const char16_t* p = v->text; *p != 0; ++p)
+                if (*p >= 0x20 || *p == u'\t' || *p == u'\n' || *p == u'\r') StrBufAppendChar(&t->text, *p);
+            PartWriteAttrText(z, "office:string-value", StrBufCStr(&t->text));
+        }
+    } else if (v->tag == ValBoolean) {
+        PartWriteAttr(z, "office:value-type", "boolean");
+        PartWriteAttr(z, "office:boolean-value", v->boolean ? "true" : "false");
+    }
+    if (merged == 1) {
+        PartWriteAttrInt(z, "table:number-columns-spanned", area->lastColumn - area->firstColumn + 1);
+        PartWriteAttrInt(z, "table:number-rows-spanned", area->lastRow - area->firstRow + 1);
+    }
+    const Hyperlink* link = HyperlinkAt(g, row, col);
+    const DrawingObject* note = nullptr;
+    if (t->nextNote < t->notes.count && t->notes.data[t->nextNote]->noteRow == row &&
+        t->notes.data[t->nextNote]->noteColumn == col)
+        note = t->notes.data[t->nextNote++];
+    const DrawingObject* following = t->nextNote < t->notes.count ? t->notes.data[t->nextNote] : nullptr;
+    // Equal neighbours without formulas, merges or links share one element.
+    i32 next = i + 1;
+    if (!hasFormula && merged == 0 && link == nullptr && note == nullptr) {
+        while (next < g->cells.count) {
+            const Cell* n = g->cells.data[next];
+            if (following != nullptr && following->noteRow == row && following->noteColumn == n->column) break;
+            if (n->row != row || n->column != col + (next - i) || n->format != cell->format || CellHasFormula(n) ||
+                !SameValue(&n->value, v) || MergedState(t, row, n->column, nullptr) != 0 ||
+                HyperlinkAt(g, row, n->column) != nullptr || FindValidationAt(g, row, n->column) != validation ||
+                OdsCondStyleOf(t->w, t->sheetIndex, row, n->column, n->format) != condStyle)
+                break;
+            ++next;
+        }
+        if (next - i > 1) PartWriteAttrInt(z, "table:number-columns-repeated", next - i);
+    }
+    t->c = col + (next - i) - 1;
+    const i32 shown = v->tag == ValNumber || textValue || v->tag == ValBoolean;
+    if (!shown && note == nullptr) {
+        PartWriteAscii(z, "/>");
+        return next;
+    }
+    PartWriteAscii(z, ">");
+    if (note != nullptr) WriteAnnotation(t, note);
+    if (shown && numberText != nullptr && link == nullptr && cell->format < u32(t->codes.count) &&
+        IsGeneralCode(t->codes.data[cell->format]) && strchr(numberText, 'E') == nullptr) {
+        // A General number shows the text of its value.
+        PartWriteAscii(z, "<text:p>");
+        PartWriteAscii(z, numberText);
+        PartWriteAscii(z, "</text:p>");
+    } else if (shown) {
+        WriteCellText(t, textValue ? v->text : ShownText(t, cell), link);
+    }
+    PartWriteAscii(z, merged == 2 ? "</table:covered-table-cell>" : "</table:table-cell>");
+    return next;
+}
+
+} // namespace
+
+void OdsWriteTable(OdsWrite* w, i32 sheetIndex, i32 validationsBefore) {
+    const Sheet* sheet = w->wb->sheets.data[sheetIndex];
+    ZipWriter* z = &w->zip;
+    PartWriteAscii(z, "<table:table");
+    PartWriteAttrText(z, "table:name", sheet->name);
+    PartWriteAscii(z, " table:style-name=\"ta");
+    PartWriteInt(z, sheetIndex + 1);
+    PartWriteAscii(z, "\"");
+    if (IsSheetProtected(sheet)) PartWriteAttr(z, "table:protected", "true");
+    PartWriteAscii(z, ">");
+    const SheetGrid* g = SheetGridOf(sheet);
+    if (g == nullptr) {
+        // A chart sheet is a table with its name and nothing in it.
+        PartWriteAscii(z, "<table:table-column table:number-columns-repeated=\"16384\"/><table:table-row "
+                          "table:number-rows-repeated=\"1048576\"><table:table-cell "
+                          "table:number-columns-repeated=\"16384\"/></table:table-row></table:table>");
+        return;
+    }
+    TableWriter t{};
+    t.w = w;
+    t.z = z;
+    t.book = w->wb;
+    t.sheet = sheet;
+    t.sheetIndex = sheetIndex;
+    t.g = g;
+    t.validationsBefore = validationsBefore;
+    t.r = -1;
+    t.c = -1;
+    t.maxMergedColumn = -1;
+    t.defaultRow = RowProps{};
+    t.defaultRow.height = g->defaultRowHeight;
+    t.defaultRow.customHeight = g->defaultRowCustomHeight;
+    t.defaultRow.hidden = g->rowsHiddenByDefault;
+    AreaArrayCopy(&t.merged, &g->mergedAreas);
+    AreaArraySort(&t.merged);
+    for (i32 i = 0; i < t.merged.count; ++i)
+        if (t.merged.data[i]->lastColumn > t.maxMergedColumn) t.maxMergedColumn = t.merged.data[i]->lastColumn;
+    WriteColumns(&t);
+    for (i32 i = 0; i < w->wb->cellFormats.count; ++i)
+        GrowArrayAppend(&t.codes, NumberFormatText(&w->wb->numberFormats, w->wb->cellFormats.data[i]->numberFormat));
+    for (i32 i = 0; i < g->drawingObjects.count; ++i)
+        if (g->drawingObjects.data[i]->objectType == ObjComment)
+            GrowArrayAppend(&t.notes, (const DrawingObject*)g->drawingObjects.data[i]);
+    std::sort(t.notes.data, t.notes.data + t.notes.count, [](const DrawingObject* a, const DrawingObject* b) {
+        return a->noteRow != b->noteRow ? a->noteRow < b->noteRow : a->noteColumn < b->noteColumn;
+    });
+    for (i32 i = 0; i < g->cells.count;) {
+        const Cell* c = g->cells.data[i];
+        if (c->row > kLastRow || c->column > kLastColumn) {
+            ++i;
+            continue;
+        }
+        WriteNotesBefore(&t, c->row, c->column);
+        i = WriteCell(&t, i);
+    }
+    WriteNotesBefore(&t, kLastRow + 1, 0);
+    AdvanceToCell(&t, kLastRow + 1, 0);
+    OdsWriteNamedExpressions(w, sheetIndex + 1);
+    PartWriteAscii(z, "</table:table>");
+    AreaArrayClear(&t.merged, 1);
+    GrowArrayClearPlain(&t.notes, 1);
+    GrowArrayClearPlain(&t.codes, 1);
+    StrBufClear(&t.text, 1);
+}

@@ -1,0 +1,337 @@
+// The reader's rules, each shown on a small package: the OpenFormula
+// rewrite, number styles into codes, cell styles into formats, values of
+// each type, repeats and the sheet's bounds, damaged and hostile input.
+#include "formats/ods/odsread.h"
+#include "model/sheetlists.h"
+#include "tests/formats/ods/ods_fixture.h"
+
+namespace {
+
+std::string Rewrite(const char16_t* text, OdsFormulaRequest q) {
+    StrBuf out = {};
+    OdsRewriteFormula(text, 0, i32(std::char_traits<char16_t>::length(text)), q, &out);
+    std::string s = OdsTest::Utf8(StrBufCStr(&out));
+    StrBufClear(&out, 1);
+    return s;
+}
+
+// Cell styles of styles.xml, each giving one cell of row 1 in order.
+std::string StylesXml(const std::string& numberStyles, const std::string& cellStyles) {
+    return "<office:document-styles><office:styles>" + numberStyles + cellStyles +
+           "</office:styles></office:document-styles>";
+}
+
+std::string CellsWithStyles(i32 n) {
+    std::string row = "<table:table-row>";
+    for (i32 i = 0; i < n; ++i)
+        row += "<table:table-cell table:style-name=\"s" + std::to_string(i) +
+               "\" office:value-type=\"float\" office:value=\"1\"/>";
+    return row + "</table:table-row>";
+}
+
+} // namespace
+
+TEST(OdsFormulaRewrite, OpenFormulaBecomesTheProgramsSyntax) {
+    const OdsFormulaRequest formula{.rewrite = 1};
+    const OdsFormulaRequest address{.addEquals = 1, .rewrite = 1, .startInReference = 1};
+    const OdsFormulaRequest copied{.addEquals = 1, .rewrite = 0};
+    struct Case {
+        const char16_t* text;
+        OdsFormulaRequest q;
+        const char* expected;
+    };
+    // clang-format off
+    const Case cases[] = {
+        {u"=SUM([.A1:.B2])", formula, "=SUM(A1:B2)"},
+        {u"=[Sheet2.A1]*2", formula, "='Sheet2'!A1*2"},
+        {u"=[.A1]![.B1]", formula, "=A1 B1"},
+        {u"=SUM([.A1]~[.B1])", formula, "=SUM(A1,B1)"},
+        {u"=[.A1] + 1", formula, "=A1+1"},
+        {u"=1.5", formula, "=1.5"},
+        {u"=[$'My Sheet'.$B$3]", formula, "='My Sheet'!$B$3"},
+        {u"=['it''s'.A1]", formula, "='it''s'!A1"},
+        {u"=$$My Name+1", formula, "=My_Name+1"},
+        {u"=Sheet1.$$Rate", formula, "=Sheet1!Rate"},
+        {u"=\"[.A1] x\"&'a b'", formula, "=\"[.A1] x\"&'a b'"},
+        {u"=IF(A B;1;2)", formula, "=IF(A_B;1;2)"},
+        {u"$Sheet1.$A$1:.$B$5", address, "='Sheet1'!$A$1:$B$5"},
+        {u"Sheet1.A1:Sheet1.D20", address, "='Sheet1'!A1:'Sheet1'!D20"},
+        {u"SUM(A1,B1)", copied, "=SUM(A1,B1)"},
+    };
+    // clang-format on
+    for (const Case& c : cases) EXPECT_EQ(Rewrite(c.text, c.q), c.expected) << OdsTest::Utf8(c.text);
+}
+
+class OdsReadRules : public OdsTest {};
+
+TEST_F(OdsReadRules, CellFormulasByTheirPrefix) {
+    ASSERT_EQ(ReadParts(Content(
+                  "<table:table-row>"
+                  "<table:table-cell table:formula=\"of:=FOO(\" office:value-type=\"float\" office:value=\"2\"/>"
+                  "<table:table-cell table:formula=\"=1+1\" office:value-type=\"float\" office:value=\"3\"/>"
+                  "<table:table-cell table:formula=\"oooc:=[.A1]*2\" office:value-type=\"float\" office:value=\"4\"/>"
+                  "<table:table-cell table:formula=\"of:=[.A1]+1\"/>"
+                  "<table:table-cell table:formula=\"of:=SUM([.A1:.B1])\" "
+                  "table:number-matrix-columns-spanned=\"2\" table:number-matrix-rows-spanned=\"1\" "
+                  "office:value-type=\"float\" office:value=\"5\"/><table:table-cell office:value-type=\"float\" "
+                  "office:value=\"5\"/></table:table-row>")),
+              1);
+    // A text the compiler refuses is kept as a string constant; an unknown
+    // prefix leaves the stored value without a formula.
+    EXPECT_EQ(Formula(0, 0, 0), "\"=FOO(\"");
+    EXPECT_EQ(Value(0, 0, 0), "n:2");
+    EXPECT_EQ(Formula(0, 0, 1), "");
+    EXPECT_EQ(Value(0, 0, 1), "n:3");
+    EXPECT_EQ(Formula(0, 0, 2), "A1*2");
+    // Without a value type a formula cell is an empty text until calculated.
+    EXPECT_EQ(Value(0, 0, 3), "s:");
+    EXPECT_EQ(At(0, 0, 3)->calcState, CalcNeeded);
+    // The other cell of an array formula carries its tokens.
+    EXPECT_EQ(Grid(0)->arrayFormulas.count, 1);
+    EXPECT_EQ(Formula(0, 0, 5), "SUM(A1:B1)");
+}
+
+TEST_F(OdsReadRules, ValuesOfEachType) {
+    ASSERT_EQ(ReadParts(Content(
+                  "<table:table-row>"
+                  "<table:table-cell office:value-type=\"time\" office:time-value=\"PT12H30M15S\"/>"
+                  "<table:table-cell office:value-type=\"time\" office:time-value=\"PT1H\"/>"
+                  "<table:table-cell office:value-type=\"time\" office:time-value=\"PT36H00M00.5S\"/>"
+                  "<table:table-cell office:value-type=\"time\" office:time-value=\"bad\"/>"
+                  "<table:table-cell office:value-type=\"date\" office:date-value=\"2024-05-01\"/>"
+                  "<table:table-cell office:value-type=\"date\" office:date-value=\"2024-05-01T12:00:00\"/>"
+                  "<table:table-cell office:value-type=\"date\" office:date-value=\"2024-02-30\"/>"
+                  "<table:table-cell office:value-type=\"boolean\" office:boolean-value=\"false\"/>"
+                  "<table:table-cell office:value-type=\"float\" office:value=\"x\"/>"
+                  "<table:table-cell office:value-type=\"percentage\" office:value=\"1e999\"/>"
+                  "<table:table-cell office:value-type=\"string\" office:string-value=\"attr\"><text:p>p</text:p>"
+                  "</table:table-cell><table:table-cell office:value-type=\"string\"><text:p>a<text:s "
+                  "text:c=\"3\"/>b<text:span>c</text:span></text:p><text:p/></table:table-cell>"
+                  "</table:table-row>")),
+              1);
+    EXPECT_EQ(Value(0, 0, 0), "n:0.521006944444445");
+    EXPECT_EQ(Value(0, 0, 1), "n:0.0416666666666667");
+    EXPECT_EQ(Value(0, 0, 2), "n:1.50000578703704");
+    EXPECT_EQ(Value(0, 0, 3), "n:0");
+    EXPECT_EQ(Value(0, 0, 4), "n:45413");
+    EXPECT_EQ(Value(0, 0, 5), "n:45413.5");
+    EXPECT_EQ(Value(0, 0, 6), "n:0");
+    EXPECT_EQ(Value(0, 0, 7), "b:0");
+    EXPECT_EQ(Value(0, 0, 8), "n:0");
+    EXPECT_EQ(Value(0, 0, 10), "s:attr");
+    EXPECT_EQ(Value(0, 0, 11), "s:a   bc\r\n");
+}
+
+TEST_F(OdsReadRules, RepeatsCostNothingWhenEmptyAndStopAtTheSheetsEdge) {
+    // A million repeated rows of repeated empty cells, then a row past the
+    // sheet; a styled empty cell repeated 1000 times; a value repeated over
+    // the last column; a valued row repeated over the last row.
+    ASSERT_EQ(ReadParts(Content("<table:table-row table:number-rows-repeated=\"1048570\"><table:table-cell "
+                                "table:number-columns-repeated=\"16384\"/></table:table-row>"
+                                "<table:table-row><table:table-cell table:number-columns-repeated=\"16380\"/>"
+                                "<table:table-cell office:value-type=\"float\" office:value=\"7\" "
+                                "table:number-columns-repeated=\"9\"/><table:table-cell office:value-type=\"float\" "
+                                "office:value=\"8\"/></table:table-row>"
+                                "<table:table-row table:number-rows-repeated=\"100\"><table:table-cell "
+                                "office:value-type=\"float\" office:value=\"9\"/><table:table-cell "
+                                "table:style-name=\"boxed\" table:number-columns-repeated=\"1000\"/></table:table-row>"
+                                "<table:table-row><table:table-cell office:value-type=\"float\" office:value=\"1\"/>"
+                                "</table:table-row>",
+                                "<style:style style:name=\"boxed\" style:family=\"table-cell\">"
+                                "<style:table-cell-properties fo:border=\"0.06pt solid #000000\"/></style:style>")),
+              1);
+    SheetGrid* g = Grid(0);
+    // Row 1048570: columns 16380 to 16383 only; rows 1048571 to 1048575 (the
+    // rest of the repeat is cut) with 1001 cells each; nothing after them.
+    EXPECT_EQ(g->cells.count, 4 + 5 * 1001);
+    EXPECT_EQ(Value(0, 1048570, 16383), "n:7");
+    EXPECT_EQ(Value(0, 1048575, 0), "n:9");
+    EXPECT_NE(At(0, 1048575, 1000), nullptr);
+    for (i32 i = 1; i < g->cells.count; ++i) ASSERT_LT(CompareCells(g->cells.data[i - 1], g->cells.data[i]), 0);
+}
+
+TEST_F(OdsReadRules, RepeatedValuesAreBoundedPerSheet) {
+    ASSERT_EQ(ReadParts(Content("<table:table-row table:number-rows-repeated=\"1048576\"><table:table-cell "
+                                "office:value-type=\"float\" office:value=\"1\" "
+                                "table:number-columns-repeated=\"16384\"/></table:table-row>")),
+              1);
+    EXPECT_LE(Grid(0)->cells.count, OdsMaxRepeatedCells + 16384);
+    EXPECT_GE(Grid(0)->cells.count, 16384);
+}
+
+TEST_F(OdsReadRules, NumberStylesBecomeCodes) {
+    struct Case {
+        const char* style;
+        const char* code;
+    };
+    // clang-format off
+    const Case cases[] = {
+        {"<number:number-style style:name=\"n\"><number:number number:min-integer-digits=\"1\"/></number:number-style>", "General"},
+        {"<number:number-style style:name=\"n\"><number:number number:decimal-places=\"0\" number:min-integer-digits=\"1\"/></number:number-style>", "0"},
+        {"<number:number-style style:name=\"n\"><number:number number:decimal-places=\"2\" number:grouping=\"true\" number:min-integer-digits=\"1\"/></number:number-style>", "#,##0.00"},
+        {"<number:number-style style:name=\"n\"><number:number number:display-factor=\"1000\" number:min-integer-digits=\"1\"/></number:number-style>", "General,"},
+        {"<number:number-style style:name=\"n\"><number:number number:display-factor=\"1000\" number:decimal-places=\"1\" number:min-integer-digits=\"1\"/></number:number-style>", "0.0,"},
+        {"<number:number-style style:name=\"n\"><number:number number:grouping=\"true\" number:min-integer-digits=\"7\"/></number:number-style>", "0,000,000"},
+        {"<number:number-style style:name=\"n\"><number:scientific-number number:decimal-places=\"2\" number:min-integer-digits=\"1\" number:min-exponent-digits=\"2\"/></number:number-style>", "0.00E+00"},
+        {"<number:number-style style:name=\"n\"><number:fraction number:max-numerator-digits=\"1\" number:min-denominator-digits=\"2\"/></number:number-style>", "?/??"},
+        {"<number:number-style style:name=\"n\"><number:text>a\"b</number:text></number:number-style>", "\"a\"\"b\""},
+        {"<number:number-style style:name=\"n\"/>", ";;"},
+        {"<number:percentage-style style:name=\"n\"><number:number number:decimal-places=\"2\" number:min-integer-digits=\"1\"/><number:text>%</number:text></number:percentage-style>", "0.00%"},
+        {"<number:date-style style:name=\"n\"><number:day-of-week number:style=\"LONG\"/><number:text> </number:text><number:month number:textual=\"true\"/><number:year/></number:date-style>", "dddd\" \"mmmyy"},
+        {"<number:date-style style:name=\"n\"><number:day/><number:text>.</number:text><number:month/><number:text> </number:text><number:hours number:style=\"long\"/><number:text>:</number:text><number:minutes number:style=\"long\"/></number:date-style>", "d\".\"m\" \"hh\":\"mm"},
+        {"<number:time-style style:name=\"n\" number:truncate-on-overflow=\"false\"><number:hours/><number:text>:</number:text><number:minutes number:style=\"long\"/><number:text> </number:text><number:am-pm/></number:time-style>", "[h]\":\"mm\" \"AM/PM"},
+        {"<number:number-style style:name=\"p\"><number:number number:min-integer-digits=\"1\" number:decimal-places=\"1\"/></number:number-style>"
+         "<number:number-style style:name=\"n\"><number:text>x</number:text><style:map style:condition=\"value()&lt;0\" style:apply-style-name=\"p\"/></number:number-style>", "\"x\""},
+        {"<number:number-style style:name=\"p\"><number:number number:min-integer-digits=\"1\" number:decimal-places=\"1\"/></number:number-style>"
+         "<number:number-style style:name=\"m\"><number:text>-</number:text><number:number number:min-integer-digits=\"1\" number:decimal-places=\"1\"/></number:number-style>"
+         "<number:number-style style:name=\"z\"><number:text>nil</number:text></number:number-style>"
+         "<number:text-style style:name=\"n\"><number:text-content/><style:map style:condition=\"value()&gt;0\" style:apply-style-name=\"p\"/>"
+         "<style:map style:condition=\"value()&lt;0\" style:apply-style-name=\"m\"/><style:map style:condition=\"value()=0\" style:apply-style-name=\"z\"/></number:text-style>",
+         "0.0;\"-\"0.0;\"nil\";@"},
+    };
+    // clang-format on
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.style);
+        WorkbookArrayFree(&OpenWorkbooks, 1);
+        book = NewBook();
+        ASSERT_EQ(ReadParts(Content(CellsWithStyles(1)),
+                            StylesXml(c.style, "<style:style style:name=\"s0\" style:data-style-name=\"n\"/>")),
+                  1);
+        EXPECT_EQ(Utf8(FormatCode(0, 0, 0)), c.code);
+    }
+}
+
+TEST_F(OdsReadRules, CellStylesBecomeFormats) {
+    const std::string styles =
+        "<style:style style:name=\"s0\"><style:table-cell-properties fo:border=\"2.5pt solid #ff0000\"/></style:style>"
+        "<style:style style:name=\"s1\"><style:table-cell-properties fo:border=\"0.74pt solid #ff0000\"/></style:style>"
+        "<style:style style:name=\"s2\"><style:table-cell-properties fo:border=\"thick solid #000000\"/></style:style>"
+        "<style:style style:name=\"s3\"><style:table-cell-properties fo:border=\"1pt double #000000\"/></style:style>"
+        "<style:style style:name=\"s4\"><style:table-cell-properties fo:border=\"1pt dotted #000000\"/></style:style>"
+        "<style:style style:name=\"s5\"><style:text-properties fo:font-weight=\"700\"/>"
+        "<style:paragraph-properties fo:text-align=\"end\"/></style:style>"
+        "<style:style style:name=\"s6\"><style:text-properties fo:font-weight=\"normal\" fo:font-size=\"xpt\"/>"
+        "<style:table-cell-properties fo:background-color=\"transparent\"/></style:style>"
+        "<style:style style:name=\"s7\" style:parent-style-name=\"s8\"/>"
+        "<style:style style:name=\"s8\" style:parent-style-name=\"s7\"><style:text-properties "
+        "style:text-underline-style=\"solid\" fo:font-style=\"italic\"/></style:style>";
+    ASSERT_EQ(ReadParts(Content(CellsWithStyles(8)), StylesXml("", styles)), 1);
+    const u32 expected[] = {2, 1, 5, 6, 1};
+    for (i32 i = 0; i < 5; ++i) EXPECT_EQ(Format(0, 0, i)->topStyle, expected[i]) << i;
+    EXPECT_EQ(Format(0, 0, 0)->topColour, 10u);
+    EXPECT_EQ(book->fonts.data[Format(0, 0, 5)->font]->weight, 700);
+    EXPECT_EQ(Format(0, 0, 5)->horizontalAlign, 3u);
+    EXPECT_EQ(Format(0, 0, 6)->fillPattern, 0u);
+    EXPECT_EQ(book->fonts.data[Format(0, 0, 6)->font]->height, 200);
+    // A parent chain that returns to itself ends.
+    const Font* looped = book->fonts.data[Format(0, 0, 7)->font];
+    EXPECT_TRUE(IsFontItalic(looped));
+    EXPECT_NE(looped->underline, 0u);
+}
+
+TEST_F(OdsReadRules, SheetsFromTablesAndTheActiveSheet) {
+    const std::string content =
+        "<office:document-content><office:automatic-styles><style:style style:name=\"h\" style:family=\"table\">"
+        "<style:table-properties table:display=\"false\"/></style:style></office:automatic-styles><office:body>"
+        "<office:spreadsheet><table:table table:name=\"A\" table:style-name=\"h\"><table:table-row><table:table-cell "
+        "table:formula=\"of:=[C.A1]\" office:value-type=\"float\" office:value=\"1\"/></table:table-row></table:table>"
+        "<table:table table:name=\"0123456789012345678901234567890123456789\"/>"
+        "<table:table table:name=\"C\" table:style-name=\"h\"><table:table-row><table:table-cell "
+        "office:value-type=\"float\" office:value=\"3\"/></table:table-row></table:table>"
+        "</office:spreadsheet></office:body></office:document-content>";
+    ASSERT_EQ(ReadParts(content), 1);
+    ASSERT_EQ(book->sheets.count, 2);
+    EXPECT_EQ(Name(1), "C");
+    EXPECT_EQ(Value(1, 0, 0), "n:3");
+    EXPECT_EQ(Formula(0, 0, 0), "C!A1");
+    // Every sheet hidden: the first is active.
+    EXPECT_EQ(book->activeSheet, 0);
+}
+
+TEST_F(OdsReadRules, MetaAndDamagedPackages) {
+    const std::string meta = "<office:document-meta><office:meta><dc:title>T</dc:title><dc:description>a_x0009_b"
+                             "</dc:description><meta:creation-date>2024-05-01T13:45:00Z</meta:creation-date>"
+                             "</office:meta></office:document-meta>";
+    ASSERT_EQ(ReadParts(Content(""), "", meta), 1);
+    EXPECT_EQ(Utf8(book->properties[0]), "T");
+    EXPECT_EQ(Utf8(book->properties[4]), "a\tb");
+    EXPECT_NE(book->created.dwHighDateTime, 0u);
+    WorkbookArrayFree(&OpenWorkbooks, 1);
+    book = NewBook();
+    ASSERT_EQ(ReadParts(Content(""), "",
+                        "<office:document-meta><office:meta><meta:creation-date>2024-05-01T13:45:00"
+                        "</meta:creation-date></office:meta></office:document-meta>"),
+              1);
+    EXPECT_EQ(book->created.dwHighDateTime, 0u);
+
+    // Not a zip archive: 0, the separators as they were.
+    WorkbookArrayFree(&OpenWorkbooks, 1);
+    book = NewBook();
+    ListSeparator = u';';
+    DecimalSeparator = u',';
+    EXPECT_EQ(ReadOdsFile(WriteFile("not.ods", "this is no archive").c_str()), 0);
+    EXPECT_EQ(ListSeparator, u';');
+    EXPECT_EQ(DecimalSeparator, u',');
+    ListSeparator = u',';
+    DecimalSeparator = u'.';
+
+    // Without content.xml the workbook still has a sheet; cut-off XML keeps
+    // what came before the damage.
+    WorkbookArrayFree(&OpenWorkbooks, 1);
+    book = NewBook();
+    ASSERT_EQ(ReadParts("", "", meta), 1);
+    EXPECT_EQ(book->sheets.count, 1);
+    WorkbookArrayFree(&OpenWorkbooks, 1);
+    book = NewBook();
+    std::string cut = Content("<table:table-row><table:table-cell office:value-type=\"float\" office:value=\"1\"/>"
+                              "<table:table-cell office:value-type=\"float\" office:value=\"2\"/></table:table-row>");
+    ASSERT_EQ(ReadParts(cut.substr(0, cut.find("office:value=\"2\"")) + "<<<"), 1);
+    EXPECT_EQ(Value(0, 0, 0), "n:1");
+}
+
+TEST_F(OdsReadRules, DocumentTypesAndCommentsAreNoEntrance) {
+    // A document type could define entities: the reader refuses it and
+    // reads nothing of that part.
+    const std::string hostile = "<?xml version=\"1.0\"?><!DOCTYPE x [<!ENTITY a \"aaaaaaaaaa\"><!ENTITY b "
+                                "\"&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;\">]>" +
+                                Content("<table:table-row><table:table-cell office:value-type=\"string\">"
+                                        "<text:p>&b;</text:p></table:table-cell></table:table-row>");
+    ASSERT_EQ(ReadParts(hostile), 1);
+    ASSERT_EQ(book->sheets.count, 1);
+    EXPECT_EQ(Grid(0)->cells.count, 0);
+    // Comments are passed over, also ones that look like tables.
+    WorkbookArrayFree(&OpenWorkbooks, 1);
+    book = NewBook();
+    ASSERT_EQ(ReadParts(Content("<!-- <table:table table:name=\"Ghost\"> --><table:table-row><table:table-cell "
+                                "office:value-type=\"float\" office:value=\"1\"/></table:table-row>")),
+              1);
+    ASSERT_EQ(book->sheets.count, 1);
+    EXPECT_EQ(Value(0, 0, 0), "n:1");
+}
+
+TEST_F(OdsReadRules, NumbersAreReadAsThePackageReaderReadsThem) {
+    const char* const texts[] = {"0.1",
+                                 "123.456",
+                                 "-7.25",
+                                 "1e3",
+                                 "0.30000000000000004",
+                                 "999999999999999",
+                                 "0.000123456789012",
+                                 "12345678901234567",
+                                 "+5",
+                                 "1.5E-7",
+                                 "-0.0000001"};
+    std::string row = "<table:table-row>";
+    for (const char* t : texts)
+        row += std::string("<table:table-cell office:value-type=\"float\" office:value=\"") + t + "\"/>";
+    ASSERT_EQ(ReadParts(Content(row + "</table:table-row>")), 1);
+    for (i32 i = 0; i < i32(sizeof texts / sizeof texts[0]); ++i) {
+        const Cell* c = At(0, 0, i);
+        ASSERT_NE(c, nullptr) << texts[i];
+        // As the package reader parses numbers (at most 15 significant digits).
+        EXPECT_EQ(c->value.number, XmlParseNumber(Utf8ToUtf16(texts[i]).c_str())) << texts[i];
+        if (std::string(texts[i]).size() < 16) {
+            EXPECT_EQ(c->value.number, std::strtod(texts[i], nullptr)) << texts[i];
+        }
+    }
+}

@@ -1,0 +1,387 @@
+// Files this program saves: read back by this program with the same cells,
+// formulas, formats, rules and names; read by python3-odf with the same
+// cells and formulas; and the package as OpenDocument wants it.
+#include <sys/stat.h>
+
+#include <array>
+#include <map>
+#include <memory>
+#include <sstream>
+#include <vector>
+
+#include "model/condformat.h"
+#include "model/definedname.h"
+#include "model/drawinghelpers.h"
+#include "model/drawingobject.h"
+#include "model/sheetlists.h"
+#include "model/validation.h"
+#include "package/ziparchive.h"
+#include "tests/formats/ods/ods_fixture.h"
+
+namespace {
+
+std::string RunCommand(const std::string& command) {
+    std::string out;
+    std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
+    if (!pipe) return out;
+    std::array<char, 4096> buffer{};
+    size_t n;
+    while ((n = fread(buffer.data(), 1, buffer.size(), pipe.get())) > 0) out.append(buffer.data(), n);
+    return out;
+}
+
+// Every stored cell with a value or a formula: "sheet row col" to
+// "value | formula | format code".
+using CellMap = std::map<std::string, std::string>;
+
+CellMap Cells(OdsTest* t) {
+    CellMap out;
+    for (i32 s = 0; s < t->book->sheets.count; ++s) {
+        SheetGrid* g = t->Grid(s);
+        if (g == nullptr) continue;
+        for (i32 i = 0; i < g->cells.count; ++i) {
+            const Cell* c = g->cells.data[i];
+            std::string value = t->Value(s, c->row, c->column);
+            std::string formula = t->Formula(s, c->row, c->column);
+            if (value == "empty" && formula.empty()) continue;
+            std::ostringstream key;
+            key << s << " " << c->row << " " << c->column;
+            out[key.str()] = value + " | " + formula + " | " + OdsTest::Utf8(t->FormatCode(s, c->row, c->column));
+        }
+    }
+    return out;
+}
+
+} // namespace
+
+class OdsWriteTest : public OdsTest {
+  public:
+    i32 Save(const std::string& name) {
+        i32 message = 0;
+        return WriteOdsFile(CurrentBook, DevicePath(name).c_str(), &message);
+    }
+    // Reads a saved file into a second workbook, made current.
+    i32 Reopen(const std::string& name) {
+        first = book;
+        book = NewBook();
+        return ReadOdsFile(DevicePath(name).c_str());
+    }
+    Workbook* first = nullptr;
+};
+
+TEST_F(OdsWriteTest, CorpusFilesRoundTripWithTheSameCells) {
+    for (const char* name : {"values.ods", "styles.ods", "features.ods"}) {
+        SCOPED_TRACE(name);
+        ASSERT_EQ(Read(name), 1);
+        CellMap before = Cells(this);
+        ASSERT_EQ(Save("out.ods"), 1);
+        ASSERT_EQ(Reopen("out.ods"), 1);
+        CellMap after = Cells(this);
+        EXPECT_EQ(before, after);
+        ASSERT_EQ(book->sheets.count, first->sheets.count);
+        for (i32 s = 0; s < book->sheets.count; ++s) {
+            EXPECT_EQ(Name(s), Utf8(first->sheets.data[s]->name));
+            EXPECT_EQ(book->sheets.data[s]->hidden, first->sheets.data[s]->hidden);
+        }
+        WorkbookArrayFree(&OpenWorkbooks, 1);
+        book = NewBook();
+    }
+}
+
+TEST_F(OdsWriteTest, RulesNamesMergesAndFormatsRoundTrip) {
+    ASSERT_EQ(Read("features.ods"), 1);
+    ASSERT_EQ(Save("f.ods"), 1);
+    ASSERT_EQ(Reopen("f.ods"), 1);
+    SheetGrid* g = Grid(0);
+    const DataValidation* whole = g->validations.data[FindValidationAt(g, 0, 0)];
+    EXPECT_EQ(whole->rule.type, ValidateWhole);
+    EXPECT_EQ(whole->areas.data[0]->lastRow, 9);
+    const DataValidation* list = g->validations.data[FindValidationAt(g, 3, 1)];
+    EXPECT_EQ(list->rule.type, ValidateList);
+    EXPECT_EQ(list->rule.explicitList, 1u);
+    EXPECT_EQ(Utf8(list->rule.inputMessage), "Pick one");
+    EXPECT_EQ(list->rule.alertStyle, 1u);
+    EXPECT_GE(DefinedNameArrayIndexOf(&book->names, -1, u"Total"), 0);
+    EXPECT_GE(DefinedNameArrayIndexOf(&book->names, -1, u"My_Range"), 0);
+    EXPECT_GE(DefinedNameArrayIndexOf(&book->names, -1, u"Twice"), 0);
+    EXPECT_TRUE(IsAutoFilterMode(g));
+    EXPECT_EQ(Formula(1, 0, 0), "Total*2");
+    ASSERT_NE(FindCommentShape(Grid(1), 0, 0), nullptr);
+    EXPECT_EQ(Utf8(FindCommentShape(Grid(1), 0, 0)->text), "first line\r\nsecond line");
+    EXPECT_EQ(Utf8(FindCommentShape(Grid(1), 0, 0)->author), "Ann");
+    ASSERT_NE(FindCommentShape(Grid(1), 1, 2), nullptr);
+
+    WorkbookArrayFree(&OpenWorkbooks, 1);
+    book = NewBook();
+    ASSERT_EQ(Read("styles.ods"), 1);
+    ASSERT_EQ(Save("s.ods"), 1);
+    ASSERT_EQ(Reopen("s.ods"), 1);
+    EXPECT_EQ(Shown(0, 0, 3), "01/05/2024");
+    EXPECT_EQ(Shown(0, 0, 4), "13:30");
+    EXPECT_EQ(Shown(0, 0, 6), "-€3.50");
+    const CellFormat* boxed = Format(0, 1, 1);
+    EXPECT_EQ(boxed->topStyle, 1u);
+    EXPECT_EQ(boxed->leftStyle, 0u);
+    EXPECT_EQ(book->fonts.data[Format(0, 1, 0)->font]->weight, 700);
+    EXPECT_EQ(Format(0, 1, 2)->fillPattern, 1u);
+    ASSERT_EQ(Grid(0)->condFormats.count, 1);
+    const CondFormat* cf = Grid(0)->condFormats.data[0];
+    ASSERT_EQ(cf->rules.count, 1);
+    EXPECT_EQ(cf->rules.data[0]->op, 7u);
+    EXPECT_EQ(cf->rules.data[0]->format.patternColour, 13u);
+    ASSERT_EQ(cf->areas.count, 1);
+    EXPECT_EQ(cf->areas.data[0]->lastColumn, 1);
+    EXPECT_EQ(RowInfoArrayGet(&Grid(0)->rows, 0)->height, 720);
+    EXPECT_EQ(Grid(0)->columnRuns.data[0]->props.width, 95 * 256 / 7);
+
+    WorkbookArrayFree(&OpenWorkbooks, 1);
+    book = NewBook();
+    ASSERT_EQ(Read("values.ods"), 1);
+    ASSERT_EQ(Save("v.ods"), 1);
+    ASSERT_EQ(Reopen("v.ods"), 1);
+    ASSERT_EQ(Grid(0)->mergedAreas.count, 1);
+    EXPECT_EQ(Grid(0)->mergedAreas.data[0]->lastRow, 7);
+    ASSERT_EQ(Grid(0)->hyperlinks.count, 1);
+    EXPECT_EQ(Utf8(Grid(0)->hyperlinks.data[0]->text), "Second!B2");
+}
+
+// What python3-odf reads of a saved file: "sheet row col" to value type,
+// value, formula and shown text.
+std::map<std::string, std::array<std::string, 4>> PythonCells(const std::string& path, std::string* dump) {
+    *dump = RunCommand("/usr/bin/python3 '" + std::string(GM_SOURCE_DIR) + "/tests/data/ods/dump_cells.py' '" + path +
+                       "' 2>&1");
+    std::map<std::string, std::array<std::string, 4>> seen;
+    std::istringstream lines(*dump);
+    for (std::string line; std::getline(lines, line);) {
+        std::array<std::string, 7> f;
+        std::istringstream fields(line);
+        for (auto& x : f) std::getline(fields, x, '\t');
+        seen[f[0] + " " + f[1] + " " + f[2]] = {f[3], f[4], f[5], f[6]};
+    }
+    return seen;
+}
+
+TEST_F(OdsWriteTest, SavedFilesReadInPythonOdfWithTheSameCellsAndFormulas) {
+    for (const char* name : {"values.ods", "styles.ods", "features.ods"}) {
+        SCOPED_TRACE(name);
+        WorkbookArrayFree(&OpenWorkbooks, 1);
+        book = NewBook();
+        ASSERT_EQ(Read(name), 1);
+        ASSERT_EQ(Save("py.ods"), 1);
+        std::string dump;
+        auto seen = PythonCells(HostPath("py.ods"), &dump);
+        ASSERT_FALSE(seen.empty()) << dump;
+        CellMap ours = Cells(this);
+        for (const auto& [key, text] : ours) {
+            SCOPED_TRACE(key);
+            ASSERT_TRUE(seen.count(key)) << dump;
+            const auto& p = seen[key];
+            const size_t bar = text.find(" | ");
+            const std::string value = text.substr(0, bar);
+            if (value.rfind("n:", 0) == 0) {
+                EXPECT_EQ(p[0], "float");
+                EXPECT_DOUBLE_EQ(std::stod(p[1]), std::stod(value.substr(2)));
+                i32 sheet = 0, row = 0, col = 0;
+                sscanf(key.c_str(), "%d %d %d", &sheet, &row, &col);
+                EXPECT_EQ(p[3], Shown(sheet, row, col));
+            } else if (value.rfind("s:", 0) == 0) {
+                EXPECT_EQ(p[0], "string");
+                std::string expected = value.substr(2);
+                for (size_t at; (at = expected.find("\r\n")) != std::string::npos;) expected.replace(at, 2, "\\n");
+                EXPECT_EQ(p[1], expected);
+            } else if (value.rfind("b:", 0) == 0) {
+                EXPECT_EQ(p[0], "boolean");
+                EXPECT_EQ(p[1], value[2] == '1' ? "true" : "false");
+            }
+            const bool hasFormula = text.substr(bar + 3, text.rfind(" | ") - bar - 3) != "";
+            EXPECT_EQ(!p[2].empty(), hasFormula);
+        }
+        EXPECT_EQ(seen.size(), ours.size());
+        if (std::string(name) == "values.ods") {
+            EXPECT_EQ(seen["0 1 0"][2], "of:=SUM([.A1:.A1];[.F3])");
+            EXPECT_EQ(seen["0 1 1"][2], "of:=[$Second.A1]*3");
+            EXPECT_EQ(seen["0 1 2"][2], "of:=[$'Third one'.$B$2]+1");
+            EXPECT_EQ(seen["0 1 6"][2], "of:=IF([.A1]>1;1;0)");
+            EXPECT_EQ(seen["0 0 0"][3], "1.5");
+        }
+        if (std::string(name) == "styles.ods") {
+            EXPECT_EQ(seen["0 0 1"][3], "1,235");
+            EXPECT_EQ(seen["0 0 3"][3], "01/05/2024");
+            EXPECT_EQ(seen["0 0 6"][3], "-€3.50");
+        }
+    }
+}
+
+TEST_F(OdsWriteTest, PackageStartsWithTheStoredMediaTypeAndListsItsParts) {
+    ASSERT_EQ(Read("values.ods"), 1);
+    ASSERT_EQ(Save("p.ods"), 1);
+    std::ifstream in(HostPath("p.ods"), std::ios::binary);
+    std::string bytes((std::istreambuf_iterator<char>(in)), {});
+    ASSERT_GT(bytes.size(), 80u);
+    EXPECT_EQ(bytes.substr(30, 8), "mimetype");
+    EXPECT_EQ(bytes[8], 0); // stored
+    EXPECT_EQ(bytes.substr(38, 46), "application/vnd.oasis.opendocument.spreadsheet");
+    std::string test = RunCommand("unzip -t '" + HostPath("p.ods") + "' 2>&1");
+    EXPECT_NE(test.find("No errors detected"), std::string::npos) << test;
+    std::string manifest = RunCommand("unzip -p '" + HostPath("p.ods") + "' META-INF/manifest.xml");
+    for (const char* part : {"\"/\"", "\"styles.xml\"", "\"content.xml\"", "\"meta.xml\""})
+        EXPECT_NE(manifest.find(part), std::string::npos) << part;
+}
+
+TEST_F(OdsWriteTest, SeparatorsOfTheUserAreKept) {
+    ASSERT_EQ(Read("values.ods"), 1);
+    ListSeparator = u';';
+    DecimalSeparator = u',';
+    ASSERT_EQ(Save("sep.ods"), 1);
+    EXPECT_EQ(ListSeparator, u';');
+    EXPECT_EQ(DecimalSeparator, u',');
+    std::string content = RunCommand("unzip -p '" + HostPath("sep.ods") + "' content.xml");
+    EXPECT_NE(content.find("office:value=\"1.5\""), std::string::npos);
+    ListSeparator = u',';
+    DecimalSeparator = u'.';
+}
+
+TEST_F(OdsWriteTest, FailedSaveKeepsThePreviousFile) {
+    ASSERT_EQ(Read("values.ods"), 1);
+    // A folder that does not exist: nothing is written, the failure is told.
+    i32 message = 0;
+    EXPECT_EQ(WriteOdsFile(CurrentBook, u"\\missing\\x.ods", &message), 0);
+    EXPECT_EQ(message, FormatMessageCannotOpenOutput);
+    // A target that cannot be replaced keeps what it held, and the package
+    // written beside it is removed.
+    ASSERT_EQ(mkdir(HostPath("old.ods").c_str(), 0755), 0);
+    WriteFile("old.ods/inside", "previous");
+    EXPECT_EQ(Save("old.ods"), 0);
+    std::ifstream in(HostPath("old.ods/inside"), std::ios::binary);
+    std::string bytes((std::istreambuf_iterator<char>(in)), {});
+    EXPECT_EQ(bytes, "previous");
+    struct stat st {};
+    EXPECT_NE(stat(HostPath("old.ods.gmsave").c_str(), &st), 0);
+    // A file that can be replaced is, by the complete package.
+    WriteFile("new.ods", "previous");
+    EXPECT_EQ(Save("new.ods"), 1);
+    WorkbookArrayFree(&OpenWorkbooks, 1);
+    book = NewBook();
+    EXPECT_EQ(ReadOdsFile(DevicePath("new.ods").c_str()), 1);
+    EXPECT_EQ(Value(0, 0, 0), "n:1.5");
+}
+
+TEST_F(OdsWriteTest, EmptyWorkbookIsOneRunOfRowsAndColumns) {
+    ASSERT_EQ(Read("values.ods"), 1);
+    // Keep one empty sheet.
+    SheetArrayFree(&book->sheets, 0);
+    Sheet* s = NewSheet();
+    SheetArrayAppend(&book->sheets, s);
+    book->activeSheet = 0;
+    s->type = SheetWorksheet;
+    s->content = NewSheetGrid();
+    SetSheetName(s, u"Empty");
+    ASSERT_EQ(Save("e.ods"), 1);
+    std::string content = RunCommand("unzip -p '" + HostPath("e.ods") + "' content.xml");
+    EXPECT_NE(content.find("table:number-columns-repeated=\"16384\" table:default-cell-style-name=\"Default\"/>"
+                           "<table:table-row table:number-rows-repeated=\"1048576\""),
+              std::string::npos)
+        << content.substr(0, 4000);
+    EXPECT_NE(content.find("<table:table-cell table:number-columns-repeated=\"16384\"/></table:table-row>"),
+              std::string::npos);
+}
+
+TEST_F(OdsWriteTest, RunsSpansBlanksLinksAndHiddenLinesAsWritten) {
+    ASSERT_EQ(ReadParts(Content("<table:table-row><table:table-cell office:value-type=\"string\"><text:p>abc</text:p>"
+                                "</table:table-cell><table:table-cell office:value-type=\"string\"><text:p>abc</text:p>"
+                                "</table:table-cell><table:table-cell office:value-type=\"string\"><text:p>abc"
+                                "</text:p></table:table-cell><table:table-cell office:value-type=\"string\"><text:p>"
+                                "ABC</text:p></table:table-cell><table:table-cell table:formula=\"of:=1/0\"/>"
+                                "<table:table-cell office:value-type=\"string\"><text:p><text:s text:c=\"3\"/>x"
+                                "</text:p></table:table-cell><table:table-cell office:value-type=\"string\">"
+                                "<text:p><text:a xlink:href=\"#Other.B2\">go</text:a></text:p></table:table-cell>"
+                                "</table:table-row>",
+                                "", "S") +
+                            "",
+                        ""),
+              1);
+    SheetGrid* g = Grid(0);
+    Area merge{2, 3, 2, 3}; // C3:D4 without a cell at its top-left
+    AreaArrayAppendCopy(&g->mergedAreas, &merge);
+    RowProps hidden{};
+    hidden.hidden = 1;
+    RowInfoArraySet(&g->rows, 0, &hidden);
+    // A hidden row after the last cell comes back with the default: rows
+    // past the data are not kept.
+    RowInfoArraySet(&g->rows, 5, &hidden);
+    ColumnProps column{};
+    column.width = 2000;
+    column.flags = ColumnHidden | ColumnCustomWidth;
+    ColumnRunArrayAddRun(&g->columnRuns, 9, 9, &column);
+    // Control characters have no place in XML: a tab is kept, others dropped.
+    CellValue controls{};
+    SetString(&controls, u"a\tb\u0001c");
+    CellArrayAppendNew(&g->cells, 0, 20, 0, &controls, nullptr, nullptr);
+    ClearValue(&controls);
+    ASSERT_EQ(Save("w.ods"), 1);
+    std::string content = RunCommand("unzip -p '" + HostPath("w.ods") + "' content.xml");
+    auto has = [&](const std::string& s) { return content.find(s) != std::string::npos; };
+    EXPECT_TRUE(has("table:number-columns-repeated=\"3\"><text:p>abc</text:p>")) << content.substr(0, 3000);
+    EXPECT_TRUE(has("<text:p>ABC</text:p>"));
+    EXPECT_TRUE(has("table:formula=\"of:=1/0\"/>"));
+    EXPECT_TRUE(has("<text:p><text:s text:c=\"3\"/>x</text:p>"));
+    EXPECT_TRUE(has("<text:a xlink:href=\"#Other.B2\">go</text:a>"));
+    EXPECT_FALSE(has("table:number-rows-spanned"));
+    EXPECT_TRUE(has("<table:covered-table-cell table:number-columns-repeated=\"1\"") ||
+                has("<table:covered-table-cell/>"));
+    EXPECT_TRUE(has("table:visibility=\"collapse\"/>"));
+    EXPECT_TRUE(has("table:visibility=\"collapse\">"));
+
+    ASSERT_EQ(Reopen("w.ods"), 1);
+    EXPECT_EQ(Value(0, 0, 2), "s:abc");
+    EXPECT_EQ(Value(0, 0, 3), "s:ABC");
+    EXPECT_EQ(Formula(0, 0, 4), "1/0");
+    EXPECT_EQ(Value(0, 0, 5), "s:   x");
+    EXPECT_EQ(Value(0, 0, 20), "s:a\tbc");
+    EXPECT_EQ(Utf8(Grid(0)->hyperlinks.data[0]->text), "Other!B2");
+    ASSERT_NE(RowInfoArrayGet(&Grid(0)->rows, 0), nullptr);
+    EXPECT_EQ(RowInfoArrayGet(&Grid(0)->rows, 0)->hidden, 1u);
+    EXPECT_EQ(RowInfoArrayGet(&Grid(0)->rows, 5), nullptr);
+    const ColumnProps* hiddenColumn = ColumnRunArrayGet(&Grid(0)->columnRuns, 9);
+    EXPECT_TRUE(hiddenColumn->flags & ColumnHidden);
+}
+
+// Every built-in number format, saved and read again, shows each sample
+// value as it did.
+TEST_F(OdsWriteTest, BuiltinNumberFormatsShowTheSameTexts) {
+    ASSERT_EQ(ReadParts(Content("")), 1);
+    SheetGrid* g = Grid(0);
+    const double samples[] = {1234.5678, -1234.5678, 0, 0.25, 45413.5729166667};
+    std::vector<u32> ids;
+    // Codes of the usual producers besides the built-in ones.
+    for (const char16_t* code : {u"#,##0.00 \"kg\"", u"[Red]0.00;[Blue]-0.00", u"yyyy-mm-dd hh:mm:ss", u"[h]:mm:ss",
+                                 u"0.0,", u"#,##0,,\"M\"", u"d mmmm yyyy", u"dddd", u"mmm-yy", u"hh:mm AM/PM", u"# ?/8",
+                                 u"0.000%", u"\"Total: \"0", u"0;-0;\"zero\";\"text: \"@"})
+        NumberFormatArrayIntern(&book->numberFormats, code);
+    // Engineering notation (##0.0E+0) has no OpenDocument form: its exponent
+    // steps are lost.
+    for (i32 i = 0; i < book->numberFormats.count; ++i)
+        if (book->numberFormats.data[i]->id != 0 && book->numberFormats.data[i]->id != 48)
+            ids.push_back(book->numberFormats.data[i]->id);
+    for (size_t k = 0; k < ids.size(); ++k) {
+        CellFormat f;
+        InitCellFormat(&f);
+        f.numberFormat = ids[k];
+        i32 format = CellFormatArrayIntern(&book->cellFormats, &f);
+        for (i32 s = 0; s < 5; ++s) {
+            CellValue v{};
+            SetNumber(&v, samples[s]);
+            CellArrayAppendNew(&g->cells, i32(k), s, format, &v, nullptr, nullptr);
+        }
+    }
+    std::vector<std::string> before;
+    for (size_t k = 0; k < ids.size(); ++k)
+        for (i32 s = 0; s < 5; ++s) before.push_back(Shown(0, i32(k), s));
+    ASSERT_EQ(Save("n.ods"), 1);
+    ASSERT_EQ(Reopen("n.ods"), 1);
+    for (size_t k = 0; k < ids.size(); ++k)
+        for (i32 s = 0; s < 5; ++s)
+            EXPECT_EQ(Shown(0, i32(k), s), before[k * 5 + s])
+                << "format " << ids[k] << " " << Utf8(NumberFormatText(&first->numberFormats, ids[k])) << " read as "
+                << Utf8(FormatCode(0, i32(k), s));
+}
