@@ -53,6 +53,8 @@ bool IsCallParen(char16_t c) { return c == u'(' || c == 0xFF08; }
 
 constexpr char16_t kFuturePrefix[] = u"_xlfn.";
 constexpr i32 kFuturePrefixLength = 6;
+constexpr char16_t kSheetFunctionPrefix[] = u"_xlws.";
+constexpr i32 kSheetFunctionPrefixLength = 6;
 
 } // namespace
 
@@ -76,9 +78,21 @@ i32 LookupNewerFunctionName(i32 language, const char16_t* name) {
     if (row >= 0 || !name) return row;
     // Files name newer functions as "_xlfn." followed by the English name;
     // the prefix alone names nothing.
-    if (wcslen(name) > size_t(kFuturePrefixLength) && _wcsnicmp(name, kFuturePrefix, kFuturePrefixLength) == 0)
-        return FindNewerFunctionByName(language, name + kFuturePrefixLength);
+    if (wcslen(name) > size_t(kFuturePrefixLength) && _wcsnicmp(name, kFuturePrefix, kFuturePrefixLength) == 0) {
+        // SORT and FILTER come as "_xlfn._xlws.SORT" from files.
+        const char16_t* rest = name + kFuturePrefixLength;
+        if (wcslen(rest) > size_t(kSheetFunctionPrefixLength) &&
+            _wcsnicmp(rest, kSheetFunctionPrefix, kSheetFunctionPrefixLength) == 0)
+            rest += kSheetFunctionPrefixLength;
+        return FindNewerFunctionByName(language, rest);
+    }
     return -1;
+}
+
+i32 NewerFunctionCarriesSheetPrefix(const char16_t* englishName) {
+    if (englishName == nullptr) return 0;
+    if (_wcsnicmp(englishName, kFuturePrefix, kFuturePrefixLength) == 0) englishName += kFuturePrefixLength;
+    return _wcsicmp(englishName, u"SORT") == 0 || _wcsicmp(englishName, u"FILTER") == 0;
 }
 
 i32 FindFunctionRowById(i32 language, u32 id) {

@@ -101,6 +101,9 @@ i32 FindNewerFunctionByName(i32 language, const char16_t* name);
 // As FindNewerFunctionByName, also accepting the name behind a leading
 // "_xlfn." (the prefix compared ignoring case).
 i32 LookupNewerFunctionName(i32 language, const char16_t* name);
+// Whether files name the newer function (English name, with or without
+// "_xlfn.") with the further prefix "_xlws.": SORT and FILTER.
+i32 NewerFunctionCarriesSheetPrefix(const char16_t* englishName);
 
 // Number look-ups in a language's block (linear: used when formula text is
 // written): the row of the id, or -1.

@@ -166,6 +166,12 @@ void AppendDefinedName(Writer* w, const DefinedName* dn) {
     }
     if (future && !(w->flags & FormulaTextKeepXlfn) && wcslen(text) > 6 && _wcsnicmp(text, u"_xlfn.", 6) == 0)
         text += 6;
+    // Files name SORT and FILTER "_xlfn._xlws.SORT".
+    if (future && (w->flags & FormulaTextKeepXlfn) && _wcsnicmp(text, u"_xlfn.", 6) == 0 &&
+        NewerFunctionCarriesSheetPrefix(text) && _wcsnicmp(text + 6, u"_xlws.", 6) != 0) {
+        StrBufAppendAscii(out, "_xlfn._xlws.");
+        text += 6;
+    }
     if (w->flags & FormulaTextOpenDocument) StrBufAppendAscii(out, "$$");
     if ((w->flags & FormulaTextXlnm) && stored[0] >= 1 && stored[0] <= BuiltinNameCount)
         StrBufAppendAscii(out, "_xlnm.");

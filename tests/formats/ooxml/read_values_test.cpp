@@ -139,6 +139,17 @@ TEST_F(OoxmlFormulaTest, TextsBecomeTypedFormulas) {
     EXPECT_EQ(Compile(u"\"[1]\""), "=\"[1]\""); // a bracket inside a string is copied
     EXPECT_EQ(Compile(u"_xlfn.XLOOKUP(A1,B:B,C:C)").find("=XLOOKUP("), 0u);
     EXPECT_NE(Compile(u"[1]Sheet1!A1", &books).find("Book2.xlsx"), std::string::npos);
+    // SORT and FILTER as files name them, and written back so.
+    EXPECT_EQ(Compile(u"_xlfn._xlws.SORT(A1:A3)"), "=SORT(A1:A3)");
+    EXPECT_EQ(Compile(u"_xlfn._xlws.FILTER(A1:A3,B1:B3)"), "=FILTER(A1:A3,B1:B3)");
+    for (const char16_t* text : {u"_xlfn._xlws.SORT(A1:A3)", u"_xlfn.SORTBY(A1:A3,B1:B3)", u"_xlfn.XLOOKUP(1,A:A,B:B)"}) {
+        TokenArray t{};
+        XlsxCompileFormula(text, &t, 1, 0, 0, 0, nullptr);
+        EXPECT_EQ(Utf16ToUtf8(FormulaToText(0, CurrentBook, &t, 0, 0, 0, 0,
+                                            FormulaTextA1 | FormulaTextNoEquals | FormulaTextKeepXlfn)),
+                  Utf16ToUtf8(text));
+        InitTokenArray(&t);
+    }
     // Empty arguments are missing arguments, as in a typed formula.
     EXPECT_EQ(Compile(u"NPV(0.1,,110)"), "=NPV(0.1,,110)");
     EXPECT_EQ(Compile(u"SUM(,1)"), "=SUM(,1)");
