@@ -383,29 +383,6 @@ i32 SheetExists(i32 book, const char16_t* name) {
     return wb != nullptr && SheetArrayFindName(&wb->sheets, name) >= 0;
 }
 
-// The unquoted sheet or sheet span text[from, to): split at its first
-// colon into sheet1 and sheet2.
-i32 ReadSheetSpan(const char16_t* text, i32 from, i32 to, char16_t* sheet1, char16_t* sheet2, i32 mustExist, i32 book,
-                  i32 spanFirstFree) {
-    i32 colon = -1;
-    for (i32 k = from; k < to; ++k)
-        if (text[k] == u':') {
-            colon = k;
-            break;
-        }
-    if (colon < 0) {
-        if (!IsPlainSheetName(text, from, to, 0) || !CopySpan(sheet1, RefSheetChars, text, from, to)) return 0;
-    } else {
-        if (!IsPlainSheetName(text, from, colon, spanFirstFree) ||
-            !IsPlainSheetName(text, colon + 1, to, spanFirstFree) ||
-            !CopySpan(sheet1, RefSheetChars, text, from, colon) ||
-            !CopySpan(sheet2, RefSheetChars, text, colon + 1, to))
-            return 0;
-    }
-    if (mustExist && (!SheetExists(book, sheet1) || (sheet2[0] != 0 && !SheetExists(book, sheet2)))) return 0;
-    return 1;
-}
-
 // The quoted part from the character after the opening quote: the index of
 // the closing quote, or -1.
 i32 FindClosingQuote(const char16_t* text, i32 i, i32 end) {
@@ -420,6 +397,35 @@ i32 FindClosingQuote(const char16_t* text, i32 i, i32 end) {
         ++i;
     }
     return -1;
+}
+
+// The unquoted sheet or sheet span text[from, to): split at its first
+// colon into sheet1 and sheet2.
+i32 ReadSheetSpan(const char16_t* text, i32 from, i32 to, char16_t* sheet1, char16_t* sheet2, i32 mustExist, i32 book,
+                  i32 spanFirstFree) {
+    i32 colon = -1;
+    for (i32 k = from; k < to; ++k)
+        if (text[k] == u':') {
+            colon = k;
+            break;
+        }
+    if (colon < 0) {
+        if (!IsPlainSheetName(text, from, to, 0) || !CopySpan(sheet1, RefSheetChars, text, from, to)) return 0;
+    } else if (to - colon > 3 && text[colon + 1] == u'\'' && text[to - 1] == u'\'') {
+        // Data:'Plain Sheet': other programs quote the last sheet alone.
+        if (!IsPlainSheetName(text, from, colon, spanFirstFree) || !IsQuotedSheetName(text, colon + 2, to - 1) ||
+            FindClosingQuote(text, colon + 2, to) != to - 1 || !CopySpan(sheet1, RefSheetChars, text, from, colon) ||
+            !CopySpan(sheet2, RefSheetChars, text, colon + 2, to - 1))
+            return 0;
+    } else {
+        if (!IsPlainSheetName(text, from, colon, spanFirstFree) ||
+            !IsPlainSheetName(text, colon + 1, to, spanFirstFree) ||
+            !CopySpan(sheet1, RefSheetChars, text, from, colon) ||
+            !CopySpan(sheet2, RefSheetChars, text, colon + 1, to))
+            return 0;
+    }
+    if (mustExist && (!SheetExists(book, sheet1) || (sheet2[0] != 0 && !SheetExists(book, sheet2)))) return 0;
+    return 1;
 }
 
 // After a closing quote: "!" or, for a single sheet, ":" and an unquoted
@@ -690,7 +696,16 @@ i32 ParseReferenceQualifier(const char16_t* text, i32 start, i32 end, i32 book, 
         return FinishQuotedQualifier(text, close + 1, end, sheet2, single, 1, book);
     }
     i32 k = start;
-    while (k < end && !IsQualifierStop(text[k])) ++k;
+    while (k < end && !IsQualifierStop(text[k])) {
+        // A span's last sheet quoted alone may hold any character.
+        if (IsColonChar(text[k]) && k + 1 < end && text[k + 1] == u'\'') {
+            i32 close = FindClosingQuote(text, k + 2, end);
+            if (close < 0) return -1;
+            k = close + 1;
+            break;
+        }
+        ++k;
+    }
     if (k >= end || !IsExclamationChar(text[k])) return start;
     if (k == start) return -1;
     if (!ReadSheetSpan(text, start, k, sheet1, sheet2, 1, book, 1)) return -1;

@@ -111,6 +111,11 @@ TEST_F(RefTextTest, ParseReferenceQualifier) {
     static const Q cases[] = {
         {u"'C:\\dir\\[Book.xls]Sheet 1'!A1", 27, "C:\\dir\\", "Book.xls", "Sheet 1", ""},
         {u"Sheet1:Sheet2!A1", 14, "", "", "Sheet1", "Sheet2"},
+        // Other programs quote the last sheet of a span alone.
+        {u"Sheet1:'Sheet 1'!A1", 17, "", "", "Sheet1", "Sheet 1"},
+        {u"Sheet1:'Sheet2'!A1", 16, "", "", "Sheet1", "Sheet2"},
+        {u"Sheet1:'Nope'!A1", -1, "", "", "", ""},
+        {u"Sheet1:'Sheet2!A1", -1, "", "", "", ""},
         {u"'Sheet1'", -1, "", "", "", ""},
         {u"Sheet 1!A1", 0, "", "", "", ""},
         {u"[B*.xls]S!A1", -1, "", "", "", ""},
