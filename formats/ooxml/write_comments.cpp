@@ -10,15 +10,14 @@ namespace {
 
 const char16_t* TextOf(const char16_t* t) { return t != nullptr ? t : u""; }
 
-// Authors are kept as they are spelled: two that differ only in case stay
-// two, so that a save does not change a comment's author.  The list
-// borrows the texts.
+// Authors that differ only in case are one author, written as first seen
+// (other programs compare them so).  The list borrows the texts.
 void CollectAuthors(const SheetGrid* g, StrArray* authors) {
     for (i32 i = 0; i < g->drawingObjects.count; ++i) {
         const DrawingObject* obj = g->drawingObjects.data[i];
         if (obj->objectType != ObjComment) continue;
         const char16_t* a = TextOf(obj->author);
-        if (StrArrayFindExact(authors, a) < 0) GrowArrayAppend(authors, const_cast<char16_t*>(a));
+        if (StrArrayFind(authors, a) < 0) GrowArrayAppend(authors, const_cast<char16_t*>(a));
     }
 }
 
@@ -44,7 +43,7 @@ void WriteXmlPart(ZipWriter* w, i32 book, const SheetGrid* g, i32 n, const StrAr
         if (obj->objectType != ObjComment) continue;
         PartWriteAscii(w, "<comment");
         PartWriteAttrWide(w, u"ref", FormatA1CellRef(obj->noteRow, obj->noteColumn, 0, 0));
-        PartWriteAttrInt(w, "authorId", StrArrayFindExact(authors, TextOf(obj->author)));
+        PartWriteAttrInt(w, "authorId", StrArrayFind(authors, TextOf(obj->author)));
         PartWriteAttr(w, "shapeId", "0");
         PartWriteAscii(w, "><text><r><t xml:space=\"preserve\">");
         PartWriteEscapedText(w, TextOf(obj->text));
@@ -73,7 +72,7 @@ void WriteBinaryPart(ZipWriter* w, const SheetGrid* g, i32 n, const StrArray* au
         const DrawingObject* obj = g->drawingObjects.data[i];
         if (obj->objectType != ObjComment) continue;
         XlsbRecord(w, 635, 36);
-        PartWriteU32(w, u32(StrArrayFindExact(authors, TextOf(obj->author))));
+        PartWriteU32(w, u32(StrArrayFind(authors, TextOf(obj->author))));
         PartWriteU32(w, u32(obj->noteRow));
         PartWriteU32(w, u32(obj->noteRow));
         PartWriteU32(w, u32(obj->noteColumn));

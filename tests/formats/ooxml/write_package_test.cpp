@@ -8,6 +8,7 @@
 #include "formats/ooxml/write_package.h"
 #include "formats/ooxml/xlsxread.h"
 #include "formats/registry.h"
+#include "model/drawingobject.h"
 #include "formula/compiler.h"
 #include "foundation/memory.h"
 #include "platform/msgbox.h"
@@ -302,6 +303,29 @@ TEST_F(XlsxWriteTest, ControlCharactersAndEscapeLookalikesSurviveSaving) {
     ASSERT_EQ(WriteXlsxFile(CurrentBook, Device("e2.xlsx").c_str(), FileTypeXlsx, nullptr), 1);
     EXPECT_EQ(Member("e2.xlsx", "xl/worksheets/sheet1.xml"), sheet);
     EXPECT_EQ(Member("e2.xlsx", "xl/sharedStrings.xml"), Member("e.xlsx", "xl/sharedStrings.xml"));
+}
+
+// Comment authors that differ only in case are one author, spelled as
+// first seen.
+TEST_F(XlsxWriteTest, CommentAuthorsDifferingInCaseAreWrittenOnce) {
+    AddSheet(u"Notes");
+    const char16_t* authors[] = {u"Ann", u"ANN", u"Bob"};
+    for (i32 i = 0; i < 3; ++i) {
+        PutNumber(0, i, 0, i);
+        DrawingObject* o = NewDrawingObject();
+        o->objectType = ObjComment;
+        o->noteRow = i;
+        o->noteColumn = 0;
+        SetWideString(&o->author, authors[i]);
+        SetWideString(&o->text, u"note");
+        DrawingObjectArrayAppend(&Grid(0)->drawingObjects, o);
+    }
+    ASSERT_EQ(Save("c.xlsx"), 1);
+    std::string part = Member("c.xlsx", "xl/comments1.xml");
+    EXPECT_NE(part.find("<authors><author>Ann</author><author>Bob</author></authors>"), std::string::npos) << part;
+    EXPECT_EQ(part.find("ANN"), std::string::npos) << part;
+    EXPECT_NE(part.find("ref=\"A2\" authorId=\"0\""), std::string::npos) << part;
+    EXPECT_NE(part.find("ref=\"A3\" authorId=\"1\""), std::string::npos) << part;
 }
 
 TEST_F(XlsxWriteTest, PeerReadsStylesOfUsedFormatsOnly) {
