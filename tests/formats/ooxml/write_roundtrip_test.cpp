@@ -3,6 +3,7 @@
 // names); and the saved file passes unzip -t and opens in openpyxl.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cstdio>
 
 #include "model/drawingobject.h"
@@ -140,12 +141,16 @@ std::string HyperlinksText(const SheetGrid* g) {
     return out;
 }
 
+// Authors compare ignoring case: a save writes the spellings of one author
+// once.
 std::string CommentsText(const SheetGrid* g) {
     std::string out;
     for (i32 i = 0; i < g->drawingObjects.count; ++i) {
         const DrawingObject* o = g->drawingObjects.data[i];
         if (o->objectType != ObjComment) continue;
-        out += std::to_string(o->noteRow) + "," + std::to_string(o->noteColumn) + " " + U8(o->author) + ": " +
+        std::string author = U8(o->author);
+        for (char& ch : author) ch = char(std::tolower(static_cast<unsigned char>(ch)));
+        out += std::to_string(o->noteRow) + "," + std::to_string(o->noteColumn) + " " + author + ": " +
                U8(o->text) + "\n";
     }
     return out;
