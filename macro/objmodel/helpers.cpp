@@ -1,0 +1,149 @@
+// Shared helpers of the object model: formula text, references, snapshot
+// collections and the selection of one of their items.
+#include <utility>
+
+#include "foundation/buffers.h"
+#include "foundation/locale.h"
+#include "foundation/memory.h"
+#include "formula/compiler.h"
+#include "formula/evaluator.h"
+#include "macro/objmodel/internal.h"
+#include "macro/runtime/args.h"
+#include "model/cellinput.h"
+#include "model/cellvalue.h"
+#include "model/externsheets.h"
+#include "model/reftext.h"
+#include "model/workbook.h"
+#include "platform/wcrt.h"
+
+void MarkWorkbookChanged(Workbook* book) {
+    if (book != nullptr) book->dirty = 1;
+}
+
+void EvaluateFormulaText(i32 book, i32 sheet, const char16_t* text, CellValue* out) {
+    ClearValue(out);
+    if (text == nullptr || text[0] == 0) {
+        SetErrValue(out);
+        return;
+    }
+    StrBuf formula{};
+    if (text[0] != u'=') StrBufAppend(&formula, u"=");
+    StrBufAppend(&formula, text);
+    const FormulaSite site{CurrentLanguage, book, sheet, 0, 0, 1};
+    double number = 0;
+    u32 boolean = 0, error = 0;
+    const i32 kind = ParseCellInput(site, StrBufCStr(&formula), &number, &boolean, &error, nullptr, nullptr, nullptr);
+    if (kind != CellInputFormula) {
+        StrBufClear(&formula, 1);
+        SetErrValue(out);
+        return;
+    }
+    TokenArray tokens{};
+    CompileFormula(site, StrBufCStr(&formula), 'R', &tokens);
+    StrBufClear(&formula, 1);
+    if (tokens.tokenBytes == 0) {
+        SetErrValue(out);
+    } else {
+        const EvalContext ctx{book, sheet, 0, 0, 0};
+        CheckEvalStackThenEvaluate(&tokens, out, &ctx);
+    }
+    InitTokenArray(&tokens);
+}
+
+i32 ParseWholeA1Reference(const char16_t* text, Area* area) {
+    if (text == nullptr) return 0;
+    const i32 end = i32(wcslen(text));
+    i32 rel = 0, isRange = 0;
+    Area a{};
+    if (ParseCellReference(text, 0, end, 1, 0, 0, &a, &rel, &isRange) != end) return 0;
+    if (a.firstRow > a.lastRow) std::swap(a.firstRow, a.lastRow);
+    if (a.firstColumn > a.lastColumn) std::swap(a.firstColumn, a.lastColumn);
+    *area = a;
+    return 1;
+}
+
+i32 ReferenceValueTarget(i32 book, i32 sheet, const CellValue* value, RangeTarget* out) {
+    if (value->tag == ValArea) {
+        out->bookIndex = book;
+        out->sheetIndex = sheet;
+        out->area = *value->area;
+    } else if (value->tag == ValRefList && value->refs->areas.count > 0) {
+        SheetSpan span{book, 0, 0, 0};
+        if (!ResolveExternSheet(i32(value->refs->externSheet), &span)) return 0;
+        out->bookIndex = span.book;
+        out->sheetIndex = span.firstSheet;
+        out->area = *value->refs->areas.data[0];
+    } else {
+        return 0;
+    }
+    out->book = BookAt(out->bookIndex);
+    out->sheet = SheetAt(out->bookIndex, out->sheetIndex);
+    return out->sheet != nullptr;
+}
+
+// ---- Collections -------------------------------------------------------------------
+
+void** TakeItems(ItemList* list, i32* count) {
+    void** items = list->data;
+    *count = list->count;
+    *list = ItemList{};
+    return items;
+}
+
+void CollectSheets(const Workbook* book, ItemList* list, i32 worksheetsOnly) {
+    for (i32 i = 0; book != nullptr && i < book->sheets.count; ++i) {
+        Sheet* s = book->sheets.data[i];
+        if (!worksheetsOnly || IsWorksheet(s)) GrowArrayAppend(list, static_cast<void*>(s));
+    }
+}
+
+void CollectWorkbooks(ItemList* list) {
+    for (i32 i = 0; i < OpenWorkbooks.count; ++i) {
+        Workbook* b = OpenWorkbooks.data[i];
+        if (!IsWorkbookBackground(b)) GrowArrayAppend(list, static_cast<void*>(b));
+    }
+}
+
+void CollectNames(const Workbook* book, ItemList* list) {
+    for (i32 i = 0; book != nullptr && i < book->names.count; ++i) {
+        DefinedName* n = book->names.data[i];
+        if (n->formula.tokenBytes > 0) GrowArrayAppend(list, static_cast<void*>(n));
+    }
+}
+
+const char16_t* SheetKey(void* item) { return static_cast<Sheet*>(item)->name; }
+const char16_t* WorkbookKey(void* item) { return FileNamePart(static_cast<Workbook*>(item)->fileName); }
+const char16_t* NameKey(void* item) { return static_cast<DefinedName*>(item)->name; }
+
+i32 SelectItemIndex(MacroContext* context, MacroToken index, void* const* items, i32 count,
+                    const char16_t* (*keyOf)(void* item)) {
+    CellValue v{};
+    if (!HandleToCellValue(context, index, &v) || IsMissingArg(index)) {
+        ClearValue(&v);
+        RaiseError(context, ErrTypeMismatch);
+        return 0;
+    }
+    if (context->pendingError != 0) {
+        ClearValue(&v);
+        return 0;
+    }
+    i32 found = 0;
+    if (v.tag == ValNumber) {
+        const double n = v.number;
+        if (n >= 1 && n < double(count) + 1) found = i32(n);
+        if (found == 0) RaiseError(context, ErrSubscript);
+    } else if (v.tag == ValString) {
+        for (i32 i = 0; v.text != nullptr && v.text[0] != 0 && i < count; ++i) {
+            const char16_t* key = keyOf(items[i]);
+            if (key != nullptr && _wcsicmp(key, v.text) == 0) {
+                found = i + 1;
+                break;
+            }
+        }
+        if (found == 0) RaiseError(context, ErrSubscript);
+    } else {
+        RaiseError(context, ErrTypeMismatch);
+    }
+    ClearValue(&v);
+    return found;
+}

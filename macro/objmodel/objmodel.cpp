@@ -1,0 +1,15 @@
+// The object model's class table.
+#include "macro/objmodel/objmodel.h"
+
+#include "macro/objmodel/internal.h"
+#include "macro/runtime/objectmodel.h"
+
+void InstallObjectModel() {
+    static MacroObjectModel model{};
+    model = MacroObjectModel{};
+    InstallApplicationClass(&model);
+    InstallRangeClass(&model);
+    InstallWorkbookClasses(&model);
+    InstallSheetClasses(&model);
+    InstallMacroObjectModel(model);
+}
