@@ -134,7 +134,7 @@ void ApplicationCells(MacroContext* c) {
 void Lines(MacroContext* c, i32 columns) {
     MacroToken a[2];
     RangeTarget t;
-    if (!FetchMacroArgs(c, 1, 2, nullptr, a) || c->pendingError != 0) return;
+    if (!FetchMacroArgs(c, 1, 2, UnnamedArgs, a) || c->pendingError != 0) return;
     if (ActiveGridTarget(c, &t)) LinesOfActiveSheet(c, a[1], columns, t);
 }
 
@@ -177,7 +177,7 @@ void ApplicationIntersect(MacroContext* c) {
 void SheetCollection(MacroContext* c, i32 worksheetsOnly) {
     MacroToken a[2];
     RangeTarget t;
-    if (!FetchMacroArgs(c, 1, 2, nullptr, a) || c->pendingError != 0 || !ActiveTarget(c, &t)) return;
+    if (!FetchMacroArgs(c, 1, 2, UnnamedArgs, a) || c->pendingError != 0 || !ActiveTarget(c, &t)) return;
     ItemList list{};
     CollectSheets(t.book, &list, worksheetsOnly);
     if (IsMissingArg(a[1])) {
@@ -196,7 +196,7 @@ void ApplicationWorksheets(MacroContext* c) { SheetCollection(c, 1); }
 
 void ApplicationWorkbooks(MacroContext* c) {
     MacroToken a[2];
-    if (!FetchMacroArgs(c, 1, 2, nullptr, a) || c->pendingError != 0) return;
+    if (!FetchMacroArgs(c, 1, 2, UnnamedArgs, a) || c->pendingError != 0) return;
     ItemList list{};
     CollectWorkbooks(&list);
     if (IsMissingArg(a[1])) {
@@ -213,7 +213,7 @@ void ApplicationWorkbooks(MacroContext* c) {
 void ApplicationNames(MacroContext* c) {
     MacroToken a[2];
     RangeTarget t;
-    if (!FetchMacroArgs(c, 1, 2, nullptr, a) || c->pendingError != 0 || !ActiveTarget(c, &t)) return;
+    if (!FetchMacroArgs(c, 1, 2, UnnamedArgs, a) || c->pendingError != 0 || !ActiveTarget(c, &t)) return;
     ItemList list{};
     CollectNames(t.book, &list);
     if (IsMissingArg(a[1])) {

@@ -64,6 +64,8 @@ void RaiseError(MacroContext* context, i32 number) {
 
 i32 IsMissingArg(MacroToken handle) { return handle == MacroTypeMissing; }
 
+const char16_t* const UnnamedArgs[2] = {nullptr, nullptr};
+
 i32 FetchObjectOnly(MacroContext* context, MacroToken* object) {
     return FetchMacroArgs(context, 1, 1, nullptr, object) && context->pendingError == 0;
 }

@@ -13,6 +13,7 @@
 #include "model/cellvalue.h"
 #include "model/externsheets.h"
 #include "model/reftext.h"
+#include "macro/runtime/objects.h"
 #include "model/workbook.h"
 #include "platform/wcrt.h"
 
@@ -111,9 +112,28 @@ void CollectNames(const Workbook* book, ItemList* list) {
     }
 }
 
-const char16_t* SheetKey(void* item) { return static_cast<Sheet*>(item)->name; }
-const char16_t* WorkbookKey(void* item) { return FileNamePart(static_cast<Workbook*>(item)->fileName); }
-const char16_t* NameKey(void* item) { return static_cast<DefinedName*>(item)->name; }
+// A snapshot may list records that have gone since: a key is read only from
+// a record still in the model, found by its address.
+i32 IsLiveSheet(const void* item) {
+    for (i32 b = 0; b < OpenWorkbooks.count; ++b)
+        for (i32 i = 0; i < OpenWorkbooks.data[b]->sheets.count; ++i)
+            if (OpenWorkbooks.data[b]->sheets.data[i] == item) return 1;
+    return 0;
+}
+
+i32 IsLiveName(const void* item) {
+    for (i32 b = 0; b < OpenWorkbooks.count; ++b)
+        for (i32 i = 0; i < OpenWorkbooks.data[b]->names.count; ++i)
+            if (OpenWorkbooks.data[b]->names.data[i] == item) return 1;
+    return 0;
+}
+
+const char16_t* SheetKey(void* item) { return IsLiveSheet(item) ? static_cast<Sheet*>(item)->name : nullptr; }
+const char16_t* WorkbookKey(void* item) {
+    return WorkbookIndexOf(static_cast<Workbook*>(item)) >= 0 ? FileNamePart(static_cast<Workbook*>(item)->fileName)
+                                                              : nullptr;
+}
+const char16_t* NameKey(void* item) { return IsLiveName(item) ? static_cast<DefinedName*>(item)->name : nullptr; }
 
 i32 SelectItemIndex(MacroContext* context, MacroToken index, void* const* items, i32 count,
                     const char16_t* (*keyOf)(void* item)) {

@@ -65,6 +65,9 @@ void DropMemberCall(MacroContext* context);
 // ---- Arguments -----------------------------------------------------------------------
 
 i32 IsMissingArg(MacroToken handle);
+// The names of a member whose one argument after the object cannot be
+// named (naming it raises 448).
+extern const char16_t* const UnnamedArgs[2];
 // Fetches exactly the object (minimum and maximum 1); 0 on failure.
 i32 FetchObjectOnly(MacroContext* context, MacroToken* object);
 // The object variable of a handle (never null for a fetched object handle

@@ -249,7 +249,7 @@ void WorksheetUsedRange(MacroContext* c) {
 
 void WorksheetNames(MacroContext* c) {
     SheetCall call;
-    if (!BeginSheet(c, 1, 2, nullptr, &call)) return;
+    if (!BeginSheet(c, 1, 2, UnnamedArgs, &call)) return;
     ItemList list{};
     for (i32 i = 0; i < call.t.book->names.count; ++i) {
         DefinedName* n = call.t.book->names.data[i];

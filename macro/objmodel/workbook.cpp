@@ -86,7 +86,7 @@ void WorkbookActiveSheet(MacroContext* c) {
 
 void BookSheets(MacroContext* c, i32 worksheetsOnly) {
     BookCall call;
-    if (!BeginBook(c, 1, 2, nullptr, &call)) return;
+    if (!BeginBook(c, 1, 2, UnnamedArgs, &call)) return;
     ItemList list{};
     CollectSheets(call.book, &list, worksheetsOnly);
     if (IsMissingArg(call.args[1])) {
@@ -104,7 +104,7 @@ void WorkbookWorksheets(MacroContext* c) { BookSheets(c, 1); }
 
 void WorkbookNames(MacroContext* c) {
     BookCall call;
-    if (!BeginBook(c, 1, 2, nullptr, &call)) return;
+    if (!BeginBook(c, 1, 2, UnnamedArgs, &call)) return;
     ItemList list{};
     CollectNames(call.book, &list);
     if (IsMissingArg(call.args[1])) {
@@ -188,7 +188,7 @@ void WorkbooksItemRoutine(MacroContext* c, void** items, i32 count, MacroToken a
 
 void WorkbooksAdd(MacroContext* c) {
     MacroToken a[2];
-    if (!FetchMacroArgs(c, 1, 2, nullptr, a) || c->pendingError != 0) return;
+    if (!FetchMacroArgs(c, 1, 2, UnnamedArgs, a) || c->pendingError != 0) return;
     if (!IsMissingArg(a[1])) {
         // Templates are not supported here.
         RaiseError(c, ErrInvalidCall);

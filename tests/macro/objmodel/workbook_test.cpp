@@ -1,0 +1,133 @@
+// Application, workbooks, sheets and names in compiled macros.
+#include "model/definedname.h"
+#include "model/workbook.h"
+#include "tests/macro/objmodel/objmodel_fixture.h"
+
+namespace {
+
+using objtest::MacroCase;
+
+class BookMembers : public objtest::ObjectModelFixture {};
+
+TEST_F(BookMembers, SheetsAndWorksheets) {
+    const MacroCase cases[] = {
+        {u"s = Worksheets.Count & Sheets(\"sheet2\").Index & Sheets(1.9).Name", "22Sheet1", 0},
+        {u"s = Sheets(0).Name", "", 9},
+        {u"s = Sheets(3).Name", "", 9},
+        {u"s = Sheets(\"nope\").Name", "", 9},
+        {u"s = Sheets(True).Name", "", 13},
+        {u"s = Sheets(Index:=1).Name", "", 448},
+        {u"s = Worksheets.Item(2).Name & Worksheets.Parent.Name", "Sheet2m.xlsm", 0},
+        {u"Dim ws: For Each ws In Worksheets: s = s & ws.Name & \";\": Next", "Sheet1;Sheet2;", 0},
+        {u"s = Sheets(1).Next.Name & (Sheets(2).Next Is Nothing) & Sheets(2).Previous.Name", "Sheet2TRUESheet1", 0},
+        {u"s = ActiveSheet.Type & ActiveSheet.Parent.Name", "-4167m.xlsm", 0},
+        {u"Worksheets(\"Sheet2\").Activate: s = ActiveSheet.Name & ActiveCell.Address", "Sheet2$A$1", 0},
+        {u"s = Sheets(1).Interior", "", 438},
+    };
+    for (const MacroCase& c : cases) Check(c);
+}
+
+TEST_F(BookMembers, AddingRenamingHidingAndDeletingSheets) {
+    // Three new sheets go in front of the active sheet, the last one first.
+    auto o = RunBody(u"Set c = Worksheets\n Set w = Sheets.Add(Count:=3)\n s = w.Name & c.Count & Sheets.Count");
+    EXPECT_EQ(o.text, "Sheet52"
+                      "5");
+    EXPECT_EQ(o.error, 0);
+    std::string order;
+    for (i32 i = 0; i < Book()->sheets.count; ++i) order += Narrow(Book()->sheets.data[i]->name) + ",";
+    EXPECT_EQ(order, "Sheet5,Sheet4,Sheet3,Sheet1,Sheet2,");
+    EXPECT_EQ(RunBody(u"s = Sheets.Add(After:=Sheets(5)).Index").text, "6");
+    const MacroCase cases[] = {
+        {u"Sheets.Add Count:=0", "", 1004},
+        {u"Sheets.Add Type:=2", "", 1004},
+        {u"Sheets.Add Before:=Sheets(1), After:=Sheets(1)", "", 1004},
+        // Names with forbidden characters or clashing are ignored.
+        {u"Sheets(\"Sheet1\").Name = \"Data\": s = Sheets(\"DATA\").Name", "Data", 0},
+        {u"Sheets(\"Data\").Name = \"a/b\": Sheets(\"Data\").Name = \"sheet2\": s = Sheets(\"Data\").Index", "4", 0},
+        {u"Sheets(\"Data\").Name = \"DATA\": s = Sheets(4).Name", "DATA", 0},
+        {u"Sheets(2).Visible = 0: s = Sheets(2).Visible & Sheets(1).Visible", "0-1", 0},
+        {u"Sheets(2).Visible = -1: s = Sheets(2).Visible", "-1", 0},
+        {u"Sheets(1).Move After:=Sheets(3): s = Sheets(3).Name", "Sheet5", 0},
+    };
+    for (const MacroCase& c : cases) Check(c);
+    // Deleting goes on while another sheet is visible.
+    o = RunBody(u"Do While Sheets.Count > 1: Sheets(1).Delete: Loop\n s = Sheets(1).Delete & Sheets.Count");
+    EXPECT_EQ(o.text, "FALSE1");
+    EXPECT_EQ(Book()->sheets.count, 1);
+    // The last visible sheet cannot be hidden.
+    EXPECT_EQ(RunBody(u"Sheets(1).Visible = 0: s = Sheets(1).Visible").text, "-1");
+}
+
+TEST_F(BookMembers, StaleReferencesRaiseInsteadOfTouchingFreedRecords) {
+    const MacroCase cases[] = {
+        // Each case deletes the second sheet of three.
+        {u"Sheets.Add After:=Sheets(2): Set ws = Sheets(2): ws.Delete: s = ws.Name", "", 91},
+        {u"Sheets.Add After:=Sheets(2): Set c = Sheets: Sheets(2).Delete: s = c.Item(2).Name", "", 91},
+        {u"Sheets.Add After:=Sheets(2): Set c = Sheets: n = Sheets(2).Name: Sheets(2).Delete: s = c.Item(n).Name", "",
+         9},
+        {u"Set wb = Workbooks.Add: wb.Close False: s = wb.Name", "", 91},
+        {u"Names.Add \"N\", \"=1\": Set n = Names(\"N\"): n.Delete: s = Names.Count & n.Visible", "0TRUE", 0},
+    };
+    for (const MacroCase& c : cases) Check(c);
+}
+
+TEST_F(BookMembers, Workbooks) {
+    const MacroCase cases[] = {
+        {u"s = Workbooks.Count & ActiveWorkbook.Name & ThisWorkbook.FullName", "1m.xlsm\\m.xlsm", 0},
+        {u"s = Workbooks(\"M.XLSM\").Name & Workbooks(1).Worksheets.Count", "m.xlsm2", 0},
+        {u"s = Workbooks(\"\\x\\m.xlsm\").Name", "", 9},
+        {u"Dim b: For Each b In Workbooks: s = s & b.Name: Next", "m.xlsm", 0},
+        {u"ThisWorkbook.Saved = True: s = ThisWorkbook.Saved", "TRUE", 0},
+        {u"Workbooks.Open \"\\nowhere\\x.xlsx\"", "", 1004},
+        // Last: the macros run from the active workbook.
+        {u"Set wb = Workbooks.Add: s = Workbooks.Count & (ActiveWorkbook.Name = wb.Name)\n"
+         u" ThisWorkbook.Activate: s = s & ActiveWorkbook.Name",
+         "2TRUEm.xlsm", 0},
+    };
+    for (const MacroCase& c : cases) Check(c);
+}
+
+TEST_F(BookMembers, Names) {
+    Put(0, 0, 0, u"3");
+    const MacroCase cases[] = {
+        {u"Names.Add \"Sales\", \"=Sheet1!$A$1:$A$10\": s = Names(\"sales\").RefersTo", "=Sheet1!$A$1:$A$10", 0},
+        {u"s = Range(\"Sales\").Address & Names(\"Sales\").RefersToRange.Rows.Count", "$A$1:$A$1010", 0},
+        {u"Names.Add \"Sales\", \"=Sheet1!$B$2\": s = Names.Count & Range(\"sales\").Address", "1$B$2", 0},
+        {u"Names.Add \"B3\", \"=1\"", "", 5},
+        {u"Names.Add \"a b\", \"=1\"", "", 5},
+        {u"Names.Add \"Sheet1!Local\", \"=$A$1\": s = Names(\"Local\").Parent.Name & Worksheets(1).Names.Count",
+         "Sheet11", 0},
+        {u"Names.Add \"Num\", 5: s = Names(\"Num\").RefersToRange.Address", "", 1004},
+        {u"Names(\"Num\").Visible = False: s = Names(\"Num\").Visible", "FALSE", 0},
+        {u"Dim n: For Each n In Names: s = s & n.Name & \",\": Next", "Sales,Local,Num,", 0},
+        {u"s = Names(9).Name", "", 9},
+    };
+    for (const MacroCase& c : cases) Check(c);
+}
+
+TEST_F(BookMembers, ApplicationSettings) {
+    const MacroCase cases[] = {
+        {u"Application.Calculation = 2: s = Application.Calculation", "-4105", 0},
+        {u"Application.Calculation = xlCalculationManual: s = Application.Calculation", "-4135", 0},
+        {u"Application.EnableCancelKey = 7: s = Application.EnableCancelKey", "7", 0},
+        {u"Application.ScreenUpdating = False: s = Application.ScreenUpdating", "FALSE", 0},
+        {u"Application.DisplayAlerts = False: s = Application.DisplayAlerts", "FALSE", 0},
+        {u"Application.EnableEvents = False: s = Application.EnableEvents: Application.EnableEvents = True", "FALSE",
+         0},
+        {u"Application.StatusBar = \"busy\": s = Application.StatusBar", "busy", 0},
+        {u"Application.StatusBar = False: s = Application.StatusBar", "FALSE", 0},
+        {u"Application.StatusBar = True", "", 5},
+        {u"Application.MoveAfterReturnDirection = xlToRight: s = Application.MoveAfterReturnDirection", "-4161", 0},
+        {u"Application.CutCopyMode = 1: s = Application.CutCopyMode & Application.DefaultFilePath", "0\\", 0},
+        {u"s = Application.WindowState", "-4137", 0},
+        {u"Application.Calculation = \"abc\"", "", 13},
+        {u"s = Application.ActivePrinter", "", 5},
+        {u"s = Application.Interior", "", 438},
+        {u"s = Application.Range(\"A1\", \"B2\", \"C3\").Address", "", 450},
+    };
+    for (const MacroCase& c : cases) Check(c);
+    EXPECT_EQ(ScreenUpdatingOff, 1);
+    EXPECT_EQ(CalculationManual, 1);
+}
+
+} // namespace
