@@ -2,10 +2,14 @@
 #include <algorithm>
 #include <cwchar>
 
+#include "editing/entryrules.h"
+#include "editing/insertdelete.h"
+#include "editing/storecell.h"
 #include "foundation/cellformat.h"
 #include "foundation/locale.h"
 #include "foundation/memory.h"
 #include "formula/formulatext.h"
+#include "formula/recalc.h"
 #include "macro/language/tokencode.h"
 #include "macro/language/values.h"
 #include "macro/objmodel/internal.h"
@@ -16,6 +20,8 @@
 #include "macro/runtime/objects.h"
 #include "model/cell.h"
 #include "model/cellvalue.h"
+#include "model/host.h"
+#include "model/units.h"
 #include "model/qualifiedref.h"
 #include "model/reftext.h"
 #include "model/valuetext.h"
@@ -144,6 +150,165 @@ void RangeAddress(MacroContext* c) {
     if (external) flags |= RefTextSheet | RefTextBookAndSheet;
     PushString(c, MacroTypeString,
                FormatReferenceText(call.t.bookIndex, call.t.sheetIndex, &call.t.area, flags, baseRow, baseColumn, 0));
+}
+
+// Positions in points from the sheet's pixel geometry (the grid line
+// before a column or row), independent of scrolling.
+double PixelsToPoints(i32 pixels, i32 dpi) { return pixels * 72.0 / (dpi > 0 ? dpi : 96); }
+
+void Geometry(MacroContext* c, i32 which) {
+    RangeCall call;
+    if (!Begin(c, 1, 1, nullptr, &call)) return;
+    const Area& a = call.t.area;
+    const i32 b = call.t.bookIndex, s = call.t.sheetIndex;
+    double points = 0;
+    switch (which) {
+        case 0: points = PixelsToPoints(Host.ColumnToX(b, s, a.firstColumn, 0), ScreenDpiX); break;
+        case 1: points = PixelsToPoints(Host.RowToY(b, s, a.firstRow, 0), ScreenDpiY); break;
+        case 2:
+            points = PixelsToPoints(Host.ColumnToX(b, s, a.lastColumn + 1, 0) - Host.ColumnToX(b, s, a.firstColumn, 0),
+                                    ScreenDpiX);
+            break;
+        default:
+            points = PixelsToPoints(Host.RowToY(b, s, a.lastRow + 1, 0) - Host.RowToY(b, s, a.firstRow, 0), ScreenDpiY);
+            break;
+    }
+    PushDouble(c, MacroTypeDouble, MacroTypeDouble, points);
+}
+void RangeLeft(MacroContext* c) { Geometry(c, 0); }
+void RangeTop(MacroContext* c) { Geometry(c, 1); }
+void RangeWidth(MacroContext* c) { Geometry(c, 2); }
+void RangeHeight(MacroContext* c) { Geometry(c, 3); }
+
+// ---- Editing ----------------------------------------------------------------------
+
+// The selection of the range's sheet becomes area with (row, column)
+// active; the grid repaints what changed.
+void SelectOnSheet(const RangeTarget& t, const Area& area, i32 row, i32 column) {
+    SheetGrid* g = SheetGridOf(t.sheet);
+    if (g == nullptr) return;
+    g->selection = area;
+    g->activeCell.row = row;
+    g->activeCell.column = column;
+    Host.ReselectSheet(t.bookIndex, t.sheetIndex);
+}
+
+void RangeSelect(MacroContext* c) {
+    RangeCall call;
+    if (!Begin(c, 1, 1, nullptr, &call)) return;
+    const Area& a = call.t.area;
+    SelectOnSheet(call.t, a, a.firstRow, a.firstColumn);
+    PushBoolean(c, MacroTypeBoolean, 1);
+}
+
+void RangeActivate(MacroContext* c) {
+    RangeCall call;
+    if (!Begin(c, 1, 1, nullptr, &call)) return;
+    const SheetGrid* g = SheetGridOf(call.t.sheet);
+    if (g == nullptr) return;
+    const Area& a = call.t.area;
+    const Area& sel = g->selection;
+    const bool inside = a.firstRow >= sel.firstRow && a.firstRow <= sel.lastRow && a.firstColumn >= sel.firstColumn &&
+                        a.firstColumn <= sel.lastColumn;
+    SelectOnSheet(call.t, inside ? sel : a, a.firstRow, a.firstColumn);
+}
+
+void RangeClearContents(MacroContext* c) {
+    RangeCall call;
+    if (!Begin(c, 1, 1, nullptr, &call)) return;
+    ClearCellContentsInArea(call.t.bookIndex, call.t.sheetIndex, &call.t.area, 1);
+    RecalcAfterRangeChange(call.t.bookIndex, call.t.sheetIndex, &call.t.area);
+    MarkWorkbookChanged(call.t.book);
+    PushBoolean(c, MacroTypeBoolean, 1);
+}
+
+// After an insert (+1 down, +2 right) or delete (-1 up, -2 left) of area,
+// the Range variables of the running procedure on that sheet follow.
+void AdjustRangeVariables(MacroContext* c, const RangeTarget& t, i32 direction) {
+    const Area& a = t.area;
+    const i32 rows = RowsOf(a), columns = ColumnsOf(a);
+    auto adjust = [&](MacroVariable* v) {
+        const MacroToken type = v->currentType;
+        if (!IsRangeType(type) && type != KindRangeValue && type != KindRangeValue2) return;
+        RangeTarget r;
+        ResolveRange(v, &r.book, &r.bookIndex, &r.sheet, &r.sheetIndex, &r.area);
+        if (r.book != t.book || r.sheet != t.sheet || r.sheetIndex < 0) return;
+        Area x = r.area;
+        switch (direction) {
+            case 1:
+                if (x.firstRow >= a.firstRow) x.firstRow += rows;
+                if (x.lastRow >= a.firstRow) x.lastRow += rows;
+                break;
+            case 2:
+                if (x.firstColumn >= a.firstColumn) x.firstColumn += columns;
+                if (x.lastColumn >= a.firstColumn) x.lastColumn += columns;
+                break;
+            case -1:
+                if (x.firstRow > a.firstRow) x.firstRow = std::max(a.firstRow, x.firstRow - rows);
+                if (x.lastRow > a.firstRow) x.lastRow = std::max(a.firstRow, x.lastRow - rows);
+                break;
+            default:
+                if (x.firstColumn > a.firstColumn) x.firstColumn = std::max(a.firstColumn, x.firstColumn - columns);
+                if (x.lastColumn > a.firstColumn) x.lastColumn = std::max(a.firstColumn, x.lastColumn - columns);
+                break;
+        }
+        // What was pushed off the sheet stays at its edge.
+        x.lastRow = std::min(x.lastRow, LastRow);
+        x.firstRow = std::min(x.firstRow, x.lastRow);
+        x.lastColumn = std::min(x.lastColumn, LastColumn);
+        x.firstColumn = std::min(x.firstColumn, x.lastColumn);
+        SetVariableArea(v, &x);
+    };
+    for (i32 i = 0; i < c->locals.count; ++i) adjust(c->locals.data[i]);
+    for (i32 i = 0; c->module != nullptr && i < c->module->variables.count; ++i) adjust(c->module->variables.data[i]);
+    for (i32 i = 0; i < c->temporaries.count; ++i) adjust(c->temporaries.data[i]);
+}
+
+// The direction of an insert (down 1, right 2) or delete (up 1, left 2):
+// whole rows and columns decide, then Shift, then the shape.
+i32 EditDirection(MacroContext* c, const Area& a, MacroToken shift, i32 verticalCode, i32 horizontalCode) {
+    if (a.firstColumn == 0 && a.lastColumn == LastColumn) return 1;
+    if (a.firstRow == 0 && a.lastRow == LastRow) return 2;
+    if (IsMissingArg(shift)) return RowsOf(a) <= ColumnsOf(a) ? 1 : 2;
+    i32 code = 0;
+    if (!ArgInt(c, shift, &code)) return 0;
+    if (code == verticalCode) return 1;
+    if (code == horizontalCode) return 2;
+    RaiseError(c, ErrTypeMismatch);
+    return 0;
+}
+
+const char16_t* const kInsertNames[] = {nullptr, u"Shift", u"CopyOrigin"};
+
+void RangeInsert(MacroContext* c) {
+    RangeCall call;
+    if (!Begin(c, 1, 3, kInsertNames, &call) || GridOrMismatch(c, call.t) == nullptr) return;
+    const i32 d = EditDirection(c, call.t.area, call.args[1], -4121, -4161);
+    if (d == 0) return;
+    if (d == 1)
+        InsertCellsDown(c->ownerWindow, call.t.bookIndex, call.t.sheetIndex, &call.t.area, 0);
+    else
+        InsertCellsRight(c->ownerWindow, call.t.bookIndex, call.t.sheetIndex, &call.t.area, 0);
+    MarkWorkbookChanged(call.t.book);
+    AdjustRangeVariables(c, call.t, d);
+    PushBoolean(c, MacroTypeBoolean, 1);
+}
+
+const char16_t* const kDeleteNames[] = {nullptr, u"Shift"};
+
+void RangeDelete(MacroContext* c) {
+    RangeCall call;
+    if (!Begin(c, 1, 2, kDeleteNames, &call) || GridOrMismatch(c, call.t) == nullptr) return;
+    const i32 d = EditDirection(c, call.t.area, call.args[1], -4162, -4159);
+    if (d == 0) return;
+    if (d == 1)
+        DeleteCellsUp(call.t.bookIndex, call.t.sheetIndex, &call.t.area, 1);
+    else
+        DeleteCellsLeft(call.t.bookIndex, call.t.sheetIndex, &call.t.area, 1);
+    RecalcAll(1);
+    MarkWorkbookChanged(call.t.book);
+    AdjustRangeVariables(c, call.t, -d);
+    PushBoolean(c, MacroTypeBoolean, 1);
 }
 
 // ---- Child objects -----------------------------------------------------------------
@@ -757,22 +922,24 @@ const MemberRow kRangeMembers[] = {
     {u"PrefixCharacter", RangePrefixCharacter}, {u"Previous", RangePrevious}, {u"Range", RangeRange},
     {u"Resize", RangeResize}, {u"Row", RangeRow}, {u"Rows", RangeRows}, {u"SpecialCells", RangeSpecialCells},
     {u"Text", RangeText}, {u"Validation", RangeValidation}, {u"Value", RangeValue}, {u"Value2", RangeValue2},
-    {u"Worksheet", RangeParent},
+    {u"Worksheet", RangeParent}, {u"Activate", RangeActivate}, {u"ClearContents", RangeClearContents},
+    {u"Delete", RangeDelete}, {u"Height", RangeHeight}, {u"Insert", RangeInsert}, {u"Left", RangeLeft},
+    {u"Select", RangeSelect}, {u"Top", RangeTop}, {u"Width", RangeWidth},
     // Members whose commands this program does not have yet.
-    {u"Activate", nullptr}, {u"AddComment", nullptr}, {u"AdvancedFilter", nullptr}, {u"AllowEdit", nullptr},
+    {u"AddComment", nullptr}, {u"AdvancedFilter", nullptr}, {u"AllowEdit", nullptr},
     {u"AutoFilter", nullptr}, {u"AutoFit", nullptr}, {u"BorderAround", nullptr}, {u"Calculate", nullptr},
     {u"CalculateRowMajorOrder", nullptr}, {u"Characters", nullptr}, {u"Clear", nullptr},
-    {u"ClearComments", nullptr}, {u"ClearContents", nullptr}, {u"ClearFormats", nullptr},
+    {u"ClearComments", nullptr}, {u"ClearFormats", nullptr},
     {u"ClearHyperlinks", nullptr}, {u"ColumnWidth", nullptr}, {u"Comment", nullptr}, {u"Copy", nullptr},
-    {u"CreateNames", nullptr}, {u"Cut", nullptr}, {u"DataSeries", nullptr}, {u"Delete", nullptr},
+    {u"CreateNames", nullptr}, {u"Cut", nullptr}, {u"DataSeries", nullptr},
     {u"Dirty", nullptr}, {u"FillDown", nullptr}, {u"FillLeft", nullptr}, {u"FillRight", nullptr},
     {u"FillUp", nullptr}, {u"Find", nullptr}, {u"FormatConditions", nullptr}, {u"FormulaHidden", nullptr},
-    {u"Height", nullptr}, {u"Hidden", nullptr}, {u"HorizontalAlignment", nullptr}, {u"Hyperlinks", nullptr},
-    {u"Insert", nullptr}, {u"Justify", nullptr}, {u"Left", nullptr}, {u"Locked", nullptr}, {u"Merge", nullptr},
+    {u"Hidden", nullptr}, {u"HorizontalAlignment", nullptr}, {u"Hyperlinks", nullptr},
+    {u"Justify", nullptr}, {u"Locked", nullptr}, {u"Merge", nullptr},
     {u"MergeCells", nullptr}, {u"Name", nullptr}, {u"NoteText", nullptr}, {u"Orientation", nullptr},
     {u"PasteSpecial", nullptr}, {u"PrintPreview", nullptr}, {u"Replace", nullptr}, {u"RowHeight", nullptr},
-    {u"Select", nullptr}, {u"Show", nullptr}, {u"Sort", nullptr}, {u"Top", nullptr}, {u"UnMerge", nullptr},
-    {u"VerticalAlignment", nullptr}, {u"Width", nullptr}, {u"WrapText", nullptr},
+    {u"Show", nullptr}, {u"Sort", nullptr}, {u"UnMerge", nullptr},
+    {u"VerticalAlignment", nullptr}, {u"WrapText", nullptr},
     {u"AddCommentThreaded", nullptr}, {u"AddIndent", nullptr}, {u"AddressLocal", nullptr},
     {u"AllocateChanges", nullptr}, {u"ApplyNames", nullptr}, {u"ApplyOutlineStyles", nullptr}, {u"Areas", nullptr},
     {u"AutoComplete", nullptr}, {u"AutoFill", nullptr}, {u"AutoOutline", nullptr}, {u"CheckSpelling", nullptr},

@@ -120,6 +120,11 @@ void WorksheetVisible(MacroContext* c) {
     if (BeginSheet(c, 1, 1, nullptr, &call)) PushSheet(c, KindSheetVisible, call.t.book, call.t.sheet);
 }
 
+void WorksheetStandardHeight(MacroContext* c) {
+    SheetCall call;
+    if (BeginSheet(c, 1, 1, nullptr, &call)) PushSheet(c, KindWorksheetStandardHeight, call.t.book, call.t.sheet);
+}
+
 void WorksheetTab(MacroContext* c) {
     SheetCall call;
     if (BeginSheet(c, 1, 1, nullptr, &call)) PushTab(c, MacroClassTab, call.t.book, call.t.sheet);
@@ -744,13 +749,13 @@ const MemberRow kWorksheetMembers[] = {
     {u"Name", WorksheetName}, {u"Names", WorksheetNames}, {u"Next", WorksheetNext}, {u"Parent", WorksheetParent},
     {u"Previous", WorksheetPrevious}, {u"ProtectContents", WorksheetProtectContents},
     {u"ProtectDrawingObjects", WorksheetProtectContents}, {u"ProtectScenarios", WorksheetProtectContents},
-    {u"Range", WorksheetRange}, {u"Rows", WorksheetRows}, {u"Tab", WorksheetTab}, {u"Type", WorksheetType},
+    {u"Range", WorksheetRange}, {u"Rows", WorksheetRows}, {u"StandardHeight", WorksheetStandardHeight}, {u"Tab", WorksheetTab}, {u"Type", WorksheetType},
     {u"UsedRange", WorksheetUsedRange}, {u"Visible", WorksheetVisible},
     // Members whose commands this program does not have yet.
     {u"AutoFilter", nullptr}, {u"AutoFilterMode", nullptr}, {u"ChartObjects", nullptr}, {u"Comments", nullptr},
     {u"Copy", nullptr}, {u"FilterMode", nullptr}, {u"Hyperlinks", nullptr}, {u"PageSetup", nullptr},
     {u"Paste", nullptr}, {u"Protect", nullptr}, {u"Shapes", nullptr}, {u"ShowAllData", nullptr}, {u"Sort", nullptr},
-    {u"StandardHeight", nullptr}, {u"StandardWidth", nullptr}, {u"Unprotect", nullptr},
+    {u"StandardWidth", nullptr}, {u"Unprotect", nullptr},
     {u"CheckSpelling", nullptr}, {u"CircleInvalid", nullptr}, {u"CircularReference", nullptr},
     {u"ClearArrows", nullptr}, {u"ClearCircles", nullptr}, {u"CommentsThreaded", nullptr},
     {u"ConsolidationFunction", nullptr}, {u"ConsolidationOptions", nullptr}, {u"ConsolidationSources", nullptr},

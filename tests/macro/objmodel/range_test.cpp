@@ -130,3 +130,50 @@ TEST_F(RangeMembers, WritesStoreIntoCells) {
 }
 
 } // namespace
+
+namespace {
+
+class RangeEditing : public objtest::ObjectModelFixture {
+  protected:
+    void SetUp() override {
+        ObjectModelFixture::SetUp();
+        for (i32 r = 0; r < 5; ++r) Put(0, r, 0, Widen(std::to_string(r + 1)).c_str());
+    }
+};
+
+TEST_F(RangeEditing, InsertAndDeleteShiftCellsAndTheMacrosRanges) {
+    auto o = RunBody(u"Set r = Range(\"A5\")\n Rows(\"2:3\").Delete\n s = r.Address & Range(\"A3\").Value");
+    EXPECT_EQ(o.text, "$A$3"
+                      "5");
+    EXPECT_EQ(o.error, 0);
+    EXPECT_EQ(CellText(0, 1, 0), "4");
+    o = RunBody(u"Set r = Range(\"A1\")\n Rows(1).Insert\n s = r.Address & IsEmpty(Range(\"A1\").Value)");
+    EXPECT_EQ(o.text, "$A$2TRUE");
+    EXPECT_EQ(CellText(0, 1, 0), "1");
+    // Without Shift a wide block deletes upward, a tall one leftward.
+    EXPECT_EQ(RunBody(u"Range(\"A2:C2\").Delete").error, 0);
+    EXPECT_EQ(CellText(0, 1, 0), "4");
+    EXPECT_EQ(RunBody(u"Range(\"A1\").Insert Shift:=xlToRight").error, 0);
+    EXPECT_EQ(CellText(0, 0, 1), "");
+    EXPECT_EQ(CellText(0, 0, 0), "");
+    EXPECT_EQ(RunBody(u"Range(\"A1\").Insert Shift:=5").error, 13);
+}
+
+TEST_F(RangeEditing, ClearContentsSelectAndGeometry) {
+    EXPECT_EQ(RunBody(u"s = Range(\"A1:A2\").ClearContents").text, "TRUE");
+    EXPECT_EQ(CellText(0, 0, 0), "");
+    EXPECT_EQ(CellText(0, 2, 0), "3");
+    const auto o = RunBody(u"Range(\"B2:C3\").Select: s = Selection.Address & ActiveCell.Address\n"
+                           u" Range(\"C3\").Activate: s = s & Selection.Address & ActiveCell.Address");
+    EXPECT_EQ(o.text, "$B$2:$C$3$B$2$B$2:$C$3$C$3");
+    // Positions come from the sheet's pixel geometry at 96 dots per inch.
+    AppHost host = Host;
+    host.ColumnToX = [](i32, i32, i32 column, i32) { return column * 64 - 1; };
+    host.RowToY = [](i32, i32, i32 row, i32) { return row * 20 - 1; };
+    InstallAppHost(host);
+    EXPECT_EQ(
+        RunBody(u"s = Range(\"B2:C3\").Width & \"/\" & Range(\"B2:C3\").Height & \"/\" & Range(\"B2\").Left").text,
+        "96/30/47.25");
+}
+
+} // namespace
