@@ -227,6 +227,22 @@ void ApplicationNames(MacroContext* c) {
     GrowArrayRelease(&list);
 }
 
+void ApplicationWindows(MacroContext* c) {
+    MacroToken a[2];
+    if (!FetchMacroArgs(c, 1, 2, UnnamedArgs, a) || c->pendingError != 0) return;
+    ItemList list{};
+    CollectWorkbooks(&list);
+    if (IsMissingArg(a[1])) {
+        i32 count = 0;
+        void** items = TakeItems(&list, &count);
+        PushWindows(c, nullptr, count, items);
+        return;
+    }
+    const i32 n = SelectItemIndex(c, a[1], list.data, list.count, WorkbookKey);
+    if (n > 0) PushWindow(c, MacroClassWindow, static_cast<Workbook*>(list.data[n - 1]));
+    GrowArrayRelease(&list);
+}
+
 // Members that stand for nothing: the object is taken, no value pushed.
 void ApplicationNoValue(MacroContext* c) {
     MacroToken o;
@@ -326,7 +342,7 @@ const MemberRow kApplicationMembers[] = {
     {u"Cells", ApplicationCells}, {u"Columns", ApplicationColumns}, {u"Rows", ApplicationRows},
     {u"Range", ApplicationRange}, {u"Intersect", ApplicationIntersect}, {u"Selection", ApplicationSelection},
     {u"Sheets", ApplicationSheets}, {u"Worksheets", ApplicationWorksheets}, {u"Workbooks", ApplicationWorkbooks},
-    {u"Names", ApplicationNames}, {u"ThisWorkbook", ApplicationThisWorkbook},
+    {u"Names", ApplicationNames}, {u"Windows", ApplicationWindows}, {u"ThisWorkbook", ApplicationThisWorkbook},
     {u"WorksheetFunction", ApplicationWorksheetFunction},
     {u"XlFindLookIn", ApplicationNoValue}, {u"XlSearchOrder", ApplicationNoValue},
     {u"AutoFormatAsYouTypeReplaceHyperlinks", PushSetting<KindApplicationAutoFormatAsYouTypeReplaceHyperlinks>},
@@ -359,7 +375,7 @@ const MemberRow kApplicationMembers[] = {
     {u"RecentFiles", nullptr}, {u"SendKeys", nullptr}, {u"SheetsInNewWorkbook", nullptr},
     {u"StandardFontSize", nullptr}, {u"ThisCell", nullptr}, {u"Top", nullptr}, {u"Undo", nullptr},
     {u"UsableHeight", nullptr}, {u"UsableWidth", nullptr}, {u"Value", nullptr}, {u"Version", nullptr},
-    {u"Volatile", nullptr}, {u"Wait", nullptr}, {u"Width", nullptr}, {u"Windows", nullptr},
+    {u"Volatile", nullptr}, {u"Wait", nullptr}, {u"Width", nullptr}, 
     {u"ActivateMicrosoftApp", nullptr}, {u"ActivePrinter", nullptr}, {u"AddIns", nullptr},
     {u"AutoCorrect", nullptr}, {u"CommandBars", nullptr},
 };

@@ -144,6 +144,7 @@ void InstallApplicationClass(MacroObjectModel* model);
 void InstallRangeClass(MacroObjectModel* model);
 void InstallWorkbookClasses(MacroObjectModel* model);
 void InstallSheetClasses(MacroObjectModel* model);
+void InstallWindowClasses(MacroObjectModel* model);
 
 // Application's Range, Cells, Rows and Columns on the active sheet (a grid
 // sheet).

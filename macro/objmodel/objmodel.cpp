@@ -11,5 +11,6 @@ void InstallObjectModel() {
     InstallRangeClass(&model);
     InstallWorkbookClasses(&model);
     InstallSheetClasses(&model);
+    InstallWindowClasses(&model);
     InstallMacroObjectModel(model);
 }

@@ -118,6 +118,21 @@ void WorkbookNames(MacroContext* c) {
     GrowArrayRelease(&list);
 }
 
+void WorkbookWindows(MacroContext* c) {
+    BookCall call;
+    if (!BeginBook(c, 1, 2, UnnamedArgs, &call)) return;
+    if (!IsMissingArg(call.args[1])) {
+        void* one = call.book;
+        const i32 n = SelectItemIndex(c, call.args[1], &one, 1, WorkbookKey);
+        if (n > 0) PushWindow(c, MacroClassWindow, call.book);
+        return;
+    }
+    void** items = nullptr;
+    if (!AllocBlock(&items, sizeof(void*))) return;
+    items[0] = call.book;
+    PushWindows(c, call.book, 1, items);
+}
+
 const char16_t* const kCloseNames[] = {nullptr, u"SaveChanges", u"Filename", u"RouteWorkbook"};
 
 // Closes without saving when told not to save or when nothing changed; a
@@ -223,12 +238,12 @@ const MemberRow kWorkbookMembers[] = {
     {u"Activate", WorkbookActivate}, {u"ActiveSheet", WorkbookActiveSheet}, {u"Application", BookApplication},
     {u"Close", WorkbookClose}, {u"Creator", BookCreator}, {u"FullName", WorkbookFullName}, {u"Name", WorkbookName},
     {u"Names", WorkbookNames}, {u"Parent", WorkbookParent}, {u"Path", WorkbookPath}, {u"Saved", WorkbookSaved},
-    {u"Sheets", WorkbookSheets}, {u"Worksheets", WorkbookWorksheets},
+    {u"Sheets", WorkbookSheets}, {u"Worksheets", WorkbookWorksheets}, {u"Windows", WorkbookWindows},
     // Members whose commands this program does not have yet.
     {u"ActiveChart", nullptr}, {u"BuiltinDocumentProperties", nullptr}, {u"Charts", nullptr},
     {u"CodeName", nullptr}, {u"Colors", nullptr}, {u"Date1904", nullptr}, {u"FileFormat", nullptr},
     {u"PrintOut", nullptr}, {u"Protect", nullptr}, {u"Save", nullptr}, {u"SaveAs", nullptr},
-    {u"SaveCopyAs", nullptr}, {u"Unprotect", nullptr}, {u"Windows", nullptr},
+    {u"SaveCopyAs", nullptr}, {u"Unprotect", nullptr}, 
 };
 
 const MemberRow kWorkbooksMembers[] = {

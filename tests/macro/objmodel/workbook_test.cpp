@@ -131,3 +131,29 @@ TEST_F(BookMembers, ApplicationSettings) {
 }
 
 } // namespace
+
+namespace {
+
+class WindowMembers : public objtest::ObjectModelFixture {};
+
+TEST_F(WindowMembers, DisplayStateOfTheActiveSheet) {
+    const MacroCase cases[] = {
+        {u"ActiveWindow.DisplayGridlines = False: s = ActiveWindow.DisplayGridlines", "FALSE", 0},
+        {u"ActiveWindow.DisplayGridlines = True: s = ActiveWindow.DisplayGridlines", "TRUE", 0},
+        {u"ActiveWindow.DisplayWorkbookTabs = False: s = ActiveWindow.DisplayWorkbookTabs", "FALSE", 0},
+        {u"ActiveWindow.Zoom = 1000: s = ActiveWindow.Zoom", "400", 0},
+        {u"ActiveWindow.Zoom = 5: s = ActiveWindow.Zoom & ActiveWindow.ScrollRow & ActiveWindow.WindowNumber", "1011",
+         0},
+        {u"s = Windows.Count & Windows(1).Parent.Name & ThisWorkbook.Windows(1).ActiveSheet.Name", "1m.xlsmSheet1", 0},
+        {u"Dim w: For Each w In Windows: s = s & w.ActiveCell.Address: Next", "$A$1", 0},
+        {u"s = ActiveWindow.Split", "", 5},
+        {u"s = Windows(2).Zoom", "", 9},
+    };
+    for (const MacroCase& c : cases) Check(c);
+    const SheetGrid* g = SheetGridOf(Book()->sheets.data[0]);
+    EXPECT_TRUE(g->options & 2);
+    EXPECT_EQ(Book()->sheetTabs, 0u);
+    EXPECT_EQ(Book()->sheets.data[0]->zoom, 10);
+}
+
+} // namespace
