@@ -177,3 +177,29 @@ TEST_F(RangeEditing, ClearContentsSelectAndGeometry) {
 }
 
 } // namespace
+
+namespace {
+
+class RecalcAfterWrites : public objtest::ObjectModelFixture {};
+
+// Writes of constants skip the walk for formula cells while there are none;
+// a formula entered later, or a sheet with formulas that comes back whole,
+// is calculated again.
+TEST_F(RecalcAfterWrites, FormulasEnteredOrRestoredLaterStillFollowTheirPrecedents) {
+    auto o = RunBody(u"Range(\"C1\").Value = 2: Range(\"D1\").Formula = \"=C1*2\": Range(\"C1\").Value = 5\n"
+                     u" s = Range(\"D1\").Value");
+    EXPECT_EQ(o.text, "10");
+    EXPECT_EQ(RunBody(u"Range(\"D1\").ClearContents").error, 0);
+    // A sheet holding a formula leaves the workbook and comes back.
+    Put(1, 0, 1, u"=A1+1");
+    Sheet* second = Book()->sheets.data[1];
+    Book()->sheets.data[1] = nullptr;
+    Book()->sheets.count = 1;
+    EXPECT_EQ(RunBody(u"Range(\"A1\").Value = 1").error, 0);
+    Book()->sheets.data[1] = second;
+    Book()->sheets.count = 2;
+    EXPECT_EQ(RunBody(u"Worksheets(2).Range(\"A1\").Value = 41").error, 0);
+    EXPECT_EQ(CellText(1, 0, 1), "42");
+}
+
+} // namespace
