@@ -14,9 +14,11 @@
 #include "macro/run.h"
 #include "macro/runtime/args.h"
 #include "macro/runtime/assign.h"
+#include "macro/runtime/convert.h"
 #include "macro/runtime/objectmodel.h"
 #include "macro/runtime/objects.h"
 #include "model/appoptions.h"
+#include "model/cellvalue.h"
 #include "model/host.h"
 #include "model/workbook.h"
 #include "model/workbookopen.h"
@@ -334,6 +336,66 @@ void StatusBarLet(const char16_t* text) {
     Host.RefreshMainWindow();
 }
 
+// ---- Methods and information -------------------------------------------------------
+
+void PushFixedText(MacroContext* c, const char16_t* text) {
+    MacroToken o;
+    if (FetchObjectOnly(c, &o)) PushString(c, MacroTypeString, text);
+}
+void ApplicationName(MacroContext* c) { PushFixedText(c, u"Microsoft Excel"); }
+void ApplicationVersion(MacroContext* c) { PushFixedText(c, u"15.0"); }
+void ApplicationProductCode(MacroContext* c) { PushFixedText(c, u"{90150000-000F-0000-0000-0000000FF1CE}"); }
+void ApplicationPathSeparator(MacroContext* c) { PushFixedText(c, u"\\"); }
+
+void PushFixedLong(MacroContext* c, i32 value) {
+    MacroToken o;
+    if (FetchObjectOnly(c, &o)) PushLong(c, MacroTypeLong, MacroTypeLong, value);
+}
+void ApplicationBuild(MacroContext* c) { PushFixedLong(c, 5423); }
+void ApplicationCalculationVersion(MacroContext* c) { PushFixedLong(c, 152511); }
+
+void ApplicationReady(MacroContext* c) {
+    MacroToken o;
+    if (FetchObjectOnly(c, &o)) PushBoolean(c, MacroTypeBoolean, AppUiState.cellEditMode == 0);
+}
+
+// Every open workbook recalculated, in manual calculation too.
+void ApplicationCalculate(MacroContext* c) {
+    MacroToken o;
+    if (FetchObjectOnly(c, &o)) CalculateAllWorkbooks(1);
+}
+
+void Scaled(MacroContext* c, double factor) {
+    MacroToken a[2];
+    double x = 0;
+    if (!FetchMacroArgs(c, 2, 2, UnnamedArgs, a) || c->pendingError != 0 || !MacroValueToDouble(c, a[1], &x)) return;
+    PushDouble(c, MacroTypeDouble, MacroTypeDouble, x * factor);
+}
+void ApplicationCentimetersToPoints(MacroContext* c) { Scaled(c, 28.346456692913); }
+void ApplicationInchesToPoints(MacroContext* c) { Scaled(c, 72); }
+
+// The value of a formula text in the active sheet: a reference stays a
+// Range.
+void ApplicationEvaluate(MacroContext* c) {
+    static const char16_t* const names[] = {nullptr, u"Name"};
+    MacroToken a[2];
+    RangeTarget t;
+    if (!FetchMacroArgs(c, 2, 2, names, a) || c->pendingError != 0 || !ActiveTarget(c, &t)) return;
+    char16_t* text = nullptr;
+    if (!MacroValueToString(c, a[1], &text)) return;
+    CellValue v{};
+    EvaluateFormulaText(t.bookIndex, t.sheetIndex, text, &v);
+    FreeBlock(&text);
+    if (v.tag == ValArea && !IsAreaInSheet(*v.area)) SetErrRef(&v);
+    if (PushCellValue(c, &v) == nullptr) PushErrorValue(c, 2015);
+    ClearValue(&v);
+}
+
+void ApplicationUndo(MacroContext* c) {
+    MacroToken o;
+    if (FetchObjectOnly(c, &o)) Host.EditUndo();
+}
+
 // clang-format off
 const MemberRow kApplicationMembers[] = {
     {u"ActiveCell", ApplicationActiveCell}, {u"ActiveSheet", ApplicationActiveSheet},
@@ -344,6 +406,12 @@ const MemberRow kApplicationMembers[] = {
     {u"Sheets", ApplicationSheets}, {u"Worksheets", ApplicationWorksheets}, {u"Workbooks", ApplicationWorkbooks},
     {u"Names", ApplicationNames}, {u"Windows", ApplicationWindows}, {u"ThisWorkbook", ApplicationThisWorkbook},
     {u"WorksheetFunction", ApplicationWorksheetFunction},
+    {u"Build", ApplicationBuild}, {u"Calculate", ApplicationCalculate}, {u"CalculateFull", ApplicationCalculate},
+    {u"CalculateFullRebuild", ApplicationCalculate}, {u"CalculationVersion", ApplicationCalculationVersion},
+    {u"CentimetersToPoints", ApplicationCentimetersToPoints}, {u"Evaluate", ApplicationEvaluate},
+    {u"InchesToPoints", ApplicationInchesToPoints}, {u"Name", ApplicationName}, {u"Value", ApplicationName},
+    {u"PathSeparator", ApplicationPathSeparator}, {u"ProductCode", ApplicationProductCode},
+    {u"Ready", ApplicationReady}, {u"Undo", ApplicationUndo}, {u"Version", ApplicationVersion},
     {u"XlFindLookIn", ApplicationNoValue}, {u"XlSearchOrder", ApplicationNoValue},
     {u"AutoFormatAsYouTypeReplaceHyperlinks", PushSetting<KindApplicationAutoFormatAsYouTypeReplaceHyperlinks>},
     {u"Calculation", PushSetting<KindApplicationCalculation>},
@@ -363,18 +431,18 @@ const MemberRow kApplicationMembers[] = {
     {u"UserName", PushSetting<KindApplicationUserName>},
     {u"WindowState", PushSetting<KindApplicationWindowState>},
     // Members whose commands this program does not have yet.
-    {u"ActiveChart", nullptr}, {u"Build", nullptr}, {u"Calculate", nullptr}, {u"CalculateFull", nullptr},
-    {u"CalculateFullRebuild", nullptr}, {u"CalculationState", nullptr}, {u"CalculationVersion", nullptr},
-    {u"Caller", nullptr}, {u"Caption", nullptr}, {u"CentimetersToPoints", nullptr}, {u"Charts", nullptr},
+    {u"ActiveChart", nullptr},
+    {u"CalculationState", nullptr},
+    {u"Caller", nullptr}, {u"Caption", nullptr}, {u"Charts", nullptr},
     {u"ConvertFormula", nullptr}, {u"DefaultSaveFormat", nullptr}, {u"DisplayFormulaBar", nullptr},
-    {u"DisplayStatusBar", nullptr}, {u"Evaluate", nullptr}, {u"Excel4MacroSheets", nullptr},
+    {u"DisplayStatusBar", nullptr}, {u"Excel4MacroSheets", nullptr},
     {u"FindFile", nullptr}, {u"GetOpenFilename", nullptr}, {u"GetSaveAsFilename", nullptr}, {u"GoTo", nullptr},
-    {u"Height", nullptr}, {u"Hinstance", nullptr}, {u"HWnd", nullptr}, {u"InchesToPoints", nullptr},
-    {u"Left", nullptr}, {u"MouseAvailable", nullptr}, {u"Name", nullptr}, {u"Path", nullptr},
-    {u"PathSeparator", nullptr}, {u"ProductCode", nullptr}, {u"Quit", nullptr}, {u"Ready", nullptr},
+    {u"Height", nullptr}, {u"Hinstance", nullptr}, {u"HWnd", nullptr},
+    {u"Left", nullptr}, {u"MouseAvailable", nullptr}, {u"Path", nullptr},
+    {u"Quit", nullptr},
     {u"RecentFiles", nullptr}, {u"SendKeys", nullptr}, {u"SheetsInNewWorkbook", nullptr},
-    {u"StandardFontSize", nullptr}, {u"ThisCell", nullptr}, {u"Top", nullptr}, {u"Undo", nullptr},
-    {u"UsableHeight", nullptr}, {u"UsableWidth", nullptr}, {u"Value", nullptr}, {u"Version", nullptr},
+    {u"StandardFontSize", nullptr}, {u"ThisCell", nullptr}, {u"Top", nullptr},
+    {u"UsableHeight", nullptr}, {u"UsableWidth", nullptr},
     {u"Volatile", nullptr}, {u"Wait", nullptr}, {u"Width", nullptr}, 
     {u"ActivateMicrosoftApp", nullptr}, {u"ActivePrinter", nullptr}, {u"AddIns", nullptr},
     {u"AutoCorrect", nullptr}, {u"CommandBars", nullptr},

@@ -739,6 +739,57 @@ void NameVisibleLet(MacroContext* c, MacroVariable* p, i32 value) {
     MarkWorkbookChanged(call.book);
 }
 
+// ---- Tab ----------------------------------------------------------------------------
+
+void TabParent(MacroContext* c) {
+    SheetCall call;
+    if (BeginSheet(c, 1, 1, nullptr, &call)) PushSheetObject(c, call.t.book, call.t.sheet);
+}
+
+void TabColor(MacroContext* c) {
+    SheetCall call;
+    if (BeginSheet(c, 1, 1, nullptr, &call)) PushTab(c, KindTabColor, call.t.book, call.t.sheet);
+}
+
+void TabColorIndex(MacroContext* c) {
+    SheetCall call;
+    if (BeginSheet(c, 1, 1, nullptr, &call)) PushTab(c, KindTabColorIndex, call.t.book, call.t.sheet);
+}
+
+constexpr i32 XlColorIndexNone = -4142;
+
+i32 TabColorGet(MacroContext* c, MacroVariable* p) {
+    RangeTarget t;
+    if (!ResolveLiveSheet(c, p, &t)) return 0;
+    const u32 index = t.sheet->tabColour < u32(PaletteSize) ? t.sheet->tabColour : 0;
+    return i32(t.book->palette[index]);
+}
+
+void TabColorLet(MacroContext* c, MacroVariable* p, i32 value) {
+    RangeTarget t;
+    if (!ResolveLiveSheet(c, p, &t)) return;
+    t.sheet->tabColour = u32(PaletteNearestInTable(t.book, COLORREF(u32(value) & 0xFFFFFF)));
+    MarkWorkbookChanged(t.book);
+    if (t.book == ActiveBook()) Host.InvalidateSheetTabs();
+}
+
+i32 TabColorIndexGet(MacroContext* c, MacroVariable* p) {
+    RangeTarget t;
+    if (!ResolveLiveSheet(c, p, &t)) return 0;
+    return t.sheet->tabColour == 0 ? XlColorIndexNone : i32(t.sheet->tabColour) - 7;
+}
+
+void TabColorIndexLet(MacroContext* c, MacroVariable* p, i32 value) {
+    RangeTarget t;
+    if (!ResolveLiveSheet(c, p, &t)) return;
+    if (value == XlColorIndexNone)
+        t.sheet->tabColour = 0;
+    else if (value >= 1 && value <= 56)
+        t.sheet->tabColour = u32(value + 7);
+    MarkWorkbookChanged(t.book);
+    if (t.book == ActiveBook()) Host.InvalidateSheetTabs();
+}
+
 // ---- Tables ----------------------------------------------------------------------------
 
 // clang-format off
@@ -772,6 +823,11 @@ const MemberRow kWorksheetMembers[] = {
     {u"XmlDataQuery", nullptr}, {u"XmlMapQuery", nullptr},
 };
 
+const MemberRow kTabMembers[] = {
+    {u"Application", SheetApplication}, {u"Color", TabColor}, {u"ColorIndex", TabColorIndex},
+    {u"Creator", SheetCreator}, {u"Parent", TabParent}, {u"ThemeColor", nullptr}, {u"TintAndShade", nullptr},
+};
+
 const MemberRow kSheetsMembers[] = {
     {u"Add", SheetsAdd}, {u"Application", SheetApplication}, {u"Count", SheetsCount}, {u"Creator", SheetCreator},
     {u"Item", SheetsItem}, {u"Parent", SheetsParent},
@@ -796,12 +852,13 @@ const MemberRow kNameMembers[] = {
 };
 // clang-format on
 
-MemberIndex WorksheetIndexTable, SheetsIndexTable, NamesIndexTable, NameIndexTable;
+MemberIndex WorksheetIndexTable, SheetsIndexTable, NamesIndexTable, NameIndexTable, TabIndexTable;
 
 void WorksheetMembers(MacroContext* c, MacroToken word) { RunMemberOf(c, WorksheetIndexTable, word); }
 void SheetsMembers(MacroContext* c, MacroToken word) { RunMemberOf(c, SheetsIndexTable, word); }
 void NamesMembers(MacroContext* c, MacroToken word) { RunMemberOf(c, NamesIndexTable, word); }
 void NameMembers(MacroContext* c, MacroToken word) { RunMemberOf(c, NameIndexTable, word); }
+void TabMembers(MacroContext* c, MacroToken word) { RunMemberOf(c, TabIndexTable, word); }
 
 } // namespace
 
@@ -810,6 +867,12 @@ void InstallSheetClasses(MacroObjectModel* model) {
     BuildMemberIndex(&SheetsIndexTable, kSheetsMembers);
     BuildMemberIndex(&NamesIndexTable, kNamesMembers);
     BuildMemberIndex(&NameIndexTable, kNameMembers);
+    BuildMemberIndex(&TabIndexTable, kTabMembers);
+    model->members[MemberSlotTab] = TabMembers;
+    model->intGet[MacroPropertySlot(KindTabColor)] = TabColorGet;
+    model->intLet[MacroPropertySlot(KindTabColor)] = TabColorLet;
+    model->intGet[MacroPropertySlot(KindTabColorIndex)] = TabColorIndexGet;
+    model->intLet[MacroPropertySlot(KindTabColorIndex)] = TabColorIndexLet;
     model->members[MemberSlotWorksheet] = WorksheetMembers;
     model->members[MemberSlotSheets] = SheetsMembers;
     model->members[MemberSlotWorksheets] = SheetsMembers;

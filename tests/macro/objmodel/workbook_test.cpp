@@ -105,6 +105,25 @@ TEST_F(BookMembers, Names) {
     for (const MacroCase& c : cases) Check(c);
 }
 
+TEST_F(BookMembers, ApplicationInformationMethodsAndTabs) {
+    Put(0, 0, 0, u"4");
+    const MacroCase cases[] = {
+        {u"s = Application.Evaluate(\"1+2\") & Evaluate(\"A1*2\") & Application.Evaluate(\"A1\").Address", "38$A$1", 0},
+        {u"s = IsError(Application.Evaluate(\"\"))", "TRUE", 0},
+        {u"s = Application.InchesToPoints(2) & \"/\" & Application.PathSeparator & Application.Version", "144/\\15.0",
+         0},
+        {u"Application.Calculation = xlCalculationManual: Range(\"B1\").Formula = \"=A1+1\"\n"
+         u" Range(\"A1\").Value = 10: s = Range(\"B1\").Value: Application.Calculate: s = s & Range(\"B1\").Value\n"
+         u" Application.Calculation = xlCalculationAutomatic",
+         "511", 0},
+        {u"Sheets(1).Tab.ColorIndex = 3: s = Sheets(1).Tab.ColorIndex & Sheets(2).Tab.ColorIndex", "3-4142", 0},
+        {u"Sheets(1).Tab.ColorIndex = 57: s = Sheets(1).Tab.ColorIndex", "3", 0},
+        {u"Sheets(1).Tab.Color = RGB(255, 0, 0): s = Sheets(1).Tab.Color = RGB(255, 0, 0)", "TRUE", 0},
+        {u"Sheets(1).Tab.ColorIndex = xlColorIndexNone: s = Sheets(1).Tab.ColorIndex", "-4142", 0},
+    };
+    for (const MacroCase& c : cases) Check(c);
+}
+
 TEST_F(BookMembers, ApplicationSettings) {
     const MacroCase cases[] = {
         {u"Application.Calculation = 2: s = Application.Calculation", "-4105", 0},
