@@ -1,4 +1,5 @@
 // Worksheets, the Sheets collections and defined names.
+#include <cstring>
 #include <cwchar>
 
 #include "foundation/locale.h"
@@ -271,6 +272,72 @@ void WorksheetNames(MacroContext* c) {
     if (n > 0) PushName(c, MacroClassName, MacroClassName, call.t.book, static_cast<DefinedName*>(list.data[n - 1]));
     GrowArrayRelease(&list);
 }
+
+// The legacy 16-bit password verifier of the BIFF8 and Office Open XML
+// formats, over the password's bytes in the workbook's code page; 0 for no
+// password.
+u32 LegacyPasswordVerifier(i32 book, const char16_t* password) {
+    if (password == nullptr || password[0] == 0) return 0;
+    const char* bytes = WideToAnsi(book, password);
+    const i32 n = bytes != nullptr ? i32(strlen(bytes)) : 0;
+    u32 hash = 0;
+    for (i32 i = n - 1; i >= 0; --i) {
+        hash = ((hash >> 14) & 1) | ((hash << 1) & 0x7FFF);
+        hash ^= u8(bytes[i]);
+    }
+    hash = ((hash >> 14) & 1) | ((hash << 1) & 0x7FFF);
+    return (hash ^ 0xCE4B ^ u32(n)) & 0xFFFF;
+}
+
+// Protect (protect 1) and Unprotect: only the password counts; a wrong
+// password leaves the sheet protected without an error.
+void Protection(MacroContext* c, i32 protect) {
+    static const char16_t* const names[] = {nullptr,
+                                            u"Password",
+                                            u"DrawingObjects",
+                                            u"Contents",
+                                            u"Scenarios",
+                                            u"UserInterfaceOnly",
+                                            u"AllowFormattingCells",
+                                            u"AllowFormattingColumns",
+                                            u"AllowFormattingRows",
+                                            u"AllowInsertingColumns",
+                                            u"AllowInsertingRows",
+                                            u"AllowInsertingHyperlinks",
+                                            u"AllowDeletingColumns",
+                                            u"AllowDeletingRows",
+                                            u"AllowSorting",
+                                            u"AllowFiltering",
+                                            u"AllowUsingPivotTables"};
+    MacroToken a[17];
+    if (!FetchMacroArgs(c, protect ? 2 : 1, protect ? 17 : 2, names, a) || c->pendingError != 0) return;
+    RangeTarget t;
+    if (!ResolveLiveSheet(c, ObjectOf(c, a[0]), &t)) return;
+    char16_t* password = nullptr;
+    if (!IsMissingArg(a[1]) && !MacroValueToString(c, a[1], &password)) return;
+    const u32 verifier = LegacyPasswordVerifier(t.bookIndex, password);
+    FreeBlock(&password);
+    Sheet* s = t.sheet;
+    bool changed = false;
+    if (protect && !IsSheetProtected(s)) {
+        s->protectionHash = verifier;
+        SetSheetProtected(s, 1);
+        changed = true;
+    } else if (!protect && IsSheetProtected(s) && (s->protectionHash == 0 || s->protectionHash == verifier)) {
+        SetSheetProtected(s, 0);
+        s->protectionHash = 0;
+        changed = true;
+    }
+    if (changed) {
+        if (SheetGrid* g = SheetGridOf(s)) g->selectedObject = -1;
+        MarkWorkbookChanged(t.book);
+        Host.UpdateFormulaBar();
+        if (t.book == ActiveBook() && t.book->activeSheet == t.sheetIndex) Host.RefreshMainWindow();
+    }
+    PushBoolean(c, MacroTypeBoolean, 1);
+}
+void WorksheetProtect(MacroContext* c) { Protection(c, 1); }
+void WorksheetUnprotect(MacroContext* c) { Protection(c, 0); }
 
 // The sheet kinds (shared with chart sheets).
 const char16_t* SheetNameGet(MacroContext* c, MacroVariable* p) {
@@ -800,13 +867,13 @@ const MemberRow kWorksheetMembers[] = {
     {u"Name", WorksheetName}, {u"Names", WorksheetNames}, {u"Next", WorksheetNext}, {u"Parent", WorksheetParent},
     {u"Previous", WorksheetPrevious}, {u"ProtectContents", WorksheetProtectContents},
     {u"ProtectDrawingObjects", WorksheetProtectContents}, {u"ProtectScenarios", WorksheetProtectContents},
-    {u"Range", WorksheetRange}, {u"Rows", WorksheetRows}, {u"StandardHeight", WorksheetStandardHeight}, {u"Tab", WorksheetTab}, {u"Type", WorksheetType},
+    {u"Protect", WorksheetProtect}, {u"Unprotect", WorksheetUnprotect}, {u"Range", WorksheetRange}, {u"Rows", WorksheetRows}, {u"StandardHeight", WorksheetStandardHeight}, {u"Tab", WorksheetTab}, {u"Type", WorksheetType},
     {u"UsedRange", WorksheetUsedRange}, {u"Visible", WorksheetVisible},
     // Members whose commands this program does not have yet.
     {u"AutoFilter", nullptr}, {u"AutoFilterMode", nullptr}, {u"ChartObjects", nullptr}, {u"Comments", nullptr},
     {u"Copy", nullptr}, {u"FilterMode", nullptr}, {u"Hyperlinks", nullptr}, {u"PageSetup", nullptr},
-    {u"Paste", nullptr}, {u"Protect", nullptr}, {u"Shapes", nullptr}, {u"ShowAllData", nullptr}, {u"Sort", nullptr},
-    {u"StandardWidth", nullptr}, {u"Unprotect", nullptr},
+    {u"Paste", nullptr}, {u"Shapes", nullptr}, {u"ShowAllData", nullptr}, {u"Sort", nullptr},
+    {u"StandardWidth", nullptr}, 
     {u"CheckSpelling", nullptr}, {u"CircleInvalid", nullptr}, {u"CircularReference", nullptr},
     {u"ClearArrows", nullptr}, {u"ClearCircles", nullptr}, {u"CommentsThreaded", nullptr},
     {u"ConsolidationFunction", nullptr}, {u"ConsolidationOptions", nullptr}, {u"ConsolidationSources", nullptr},

@@ -48,6 +48,11 @@ TEST_F(BookMembers, AddingRenamingHidingAndDeletingSheets) {
         {u"Sheets(2).Visible = 0: s = Sheets(2).Visible & Sheets(1).Visible", "0-1", 0},
         {u"Sheets(2).Visible = -1: s = Sheets(2).Visible", "-1", 0},
         {u"Sheets(1).Move After:=Sheets(3): s = Sheets(3).Name", "Sheet5", 0},
+        // A wrong password leaves the protection; the right one lifts it.
+        {u"Sheets(1).Protect \"abc\": Sheets(1).Unprotect \"abd\": s = Sheets(1).ProtectContents", "TRUE", 0},
+        {u"Sheets(1).Unprotect \"abc\": s = Sheets(1).ProtectContents", "FALSE", 0},
+        {u"Sheets(1).Protect \"\": Sheets(1).Unprotect: s = Sheets(1).ProtectContents", "FALSE", 0},
+        {u"Sheets(1).Protect", "", 450},
     };
     for (const MacroCase& c : cases) Check(c);
     // Deleting goes on while another sheet is visible.
@@ -56,6 +61,13 @@ TEST_F(BookMembers, AddingRenamingHidingAndDeletingSheets) {
     EXPECT_EQ(Book()->sheets.count, 1);
     // The last visible sheet cannot be hidden.
     EXPECT_EQ(RunBody(u"Sheets(1).Visible = 0: s = Sheets(1).Visible").text, "-1");
+}
+
+TEST_F(BookMembers, ProtectionKeepsTheFilesPasswordVerifier) {
+    // The published verifier of "password".
+    EXPECT_EQ(RunBody(u"Worksheets(2).Protect Password:=\"password\"").error, 0);
+    EXPECT_EQ(Book()->sheets.data[1]->protectionHash, 0x83AFu);
+    EXPECT_TRUE(Book()->sheets.data[1]->isProtected);
 }
 
 TEST_F(BookMembers, StaleReferencesRaiseInsteadOfTouchingFreedRecords) {
