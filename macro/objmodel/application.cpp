@@ -308,7 +308,7 @@ void MoveAfterReturnDirectionLet(i32 value) {
 
 const char16_t* UserNameGet() { return AppUiState.userName != nullptr ? AppUiState.userName : u""; }
 void UserNameLet(const char16_t* text) {
-    SetWideString(&AppUiState.userName, text);
+    ReplaceText(&AppUiState.userName, text);
     if (!CalculationManual) RecalcAll(1);
 }
 
@@ -331,7 +331,7 @@ void StatusBarLet(const char16_t* text) {
     if (text == nullptr) {
         FreeBlock(&AppUiState.statusBar.text);
     } else {
-        SetWideString(&AppUiState.statusBar.text, text);
+        ReplaceText(&AppUiState.statusBar.text, text);
     }
     Host.RefreshMainWindow();
 }

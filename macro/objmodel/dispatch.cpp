@@ -1,5 +1,6 @@
 // Member tables and the argument and object look-ups every class uses.
 #include <algorithm>
+#include <cassert>
 #include <cmath>
 
 #include "macro/language/tokencode.h"
@@ -31,6 +32,8 @@ void BuildMemberIndex(MemberIndex* index, std::span<const MemberRow> rows) {
     MemberEntry* first = index->entries.data;
     std::sort(first, first + index->entries.count,
               [](const MemberEntry& a, const MemberEntry& b) { return a.word < b.word; });
+    // A member listed twice would hide one of its rows.
+    for (i32 i = 1; i < index->entries.count; ++i) assert(first[i - 1].word != first[i].word);
 }
 
 void DropMemberCall(MacroContext* context) {

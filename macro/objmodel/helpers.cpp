@@ -17,6 +17,14 @@
 #include "model/workbook.h"
 #include "platform/wcrt.h"
 
+i32 ReplaceText(char16_t** slot, const char16_t* text) {
+    char16_t* copy = nullptr;
+    if (!SetWideString(&copy, text)) return 0;
+    FreeBlock(slot);
+    *slot = copy;
+    return 1;
+}
+
 void MarkWorkbookChanged(Workbook* book) {
     if (book != nullptr) book->dirty = 1;
 }

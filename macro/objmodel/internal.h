@@ -107,6 +107,9 @@ i32 ActiveTarget(MacroContext* context, RangeTarget* out);
 
 // ---- Model helpers ---------------------------------------------------------------------
 
+// Replaces an owned text with a copy of text (which may be the old one);
+// 0 when memory runs out (the old text stays).
+i32 ReplaceText(char16_t** slot, const char16_t* text);
 // The workbook is marked modified; repaints are the grid's business.
 void MarkWorkbookChanged(Workbook* book);
 // Evaluates text as a formula of the sheet at its first cell (an "=" is put
@@ -145,6 +148,7 @@ void InstallRangeClass(MacroObjectModel* model);
 void InstallWorkbookClasses(MacroObjectModel* model);
 void InstallSheetClasses(MacroObjectModel* model);
 void InstallWindowClasses(MacroObjectModel* model);
+void InstallPageSetupClass(MacroObjectModel* model);
 
 // Application's Range, Cells, Rows and Columns on the active sheet (a grid
 // sheet).

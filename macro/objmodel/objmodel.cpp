@@ -12,5 +12,6 @@ void InstallObjectModel() {
     InstallWorkbookClasses(&model);
     InstallSheetClasses(&model);
     InstallWindowClasses(&model);
+    InstallPageSetupClass(&model);
     InstallMacroObjectModel(model);
 }

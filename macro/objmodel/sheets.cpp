@@ -126,6 +126,11 @@ void WorksheetStandardHeight(MacroContext* c) {
     if (BeginSheet(c, 1, 1, nullptr, &call)) PushSheet(c, KindWorksheetStandardHeight, call.t.book, call.t.sheet);
 }
 
+void WorksheetPageSetup(MacroContext* c) {
+    SheetCall call;
+    if (BeginSheet(c, 1, 1, nullptr, &call)) PushPageSetup(c, MacroClassPageSetup, call.t.book, call.t.sheet);
+}
+
 void WorksheetTab(MacroContext* c) {
     SheetCall call;
     if (BeginSheet(c, 1, 1, nullptr, &call)) PushTab(c, MacroClassTab, call.t.book, call.t.sheet);
@@ -790,7 +795,7 @@ char16_t* NameNameGet(MacroContext* c, MacroVariable* p) {
 void NameNameLet(MacroContext* c, MacroVariable* p, const char16_t* text) {
     NameCall call;
     if (!ResolveLiveName(c, p, &call)) return;
-    SetWideString(&call.name->name, text != nullptr ? text : u"");
+    ReplaceText(&call.name->name, text != nullptr ? text : u"");
     MarkWorkbookChanged(call.book);
 }
 
@@ -864,14 +869,14 @@ const MemberRow kWorksheetMembers[] = {
     {u"Activate", WorksheetActivate}, {u"Application", SheetApplication}, {u"Calculate", WorksheetCalculate},
     {u"Cells", WorksheetCells}, {u"CodeName", WorksheetCodeName}, {u"Columns", WorksheetColumns},
     {u"Creator", SheetCreator}, {u"Delete", WorksheetDelete}, {u"Index", WorksheetIndex}, {u"Move", WorksheetMove},
-    {u"Name", WorksheetName}, {u"Names", WorksheetNames}, {u"Next", WorksheetNext}, {u"Parent", WorksheetParent},
+    {u"Name", WorksheetName}, {u"Names", WorksheetNames}, {u"Next", WorksheetNext}, {u"PageSetup", WorksheetPageSetup}, {u"Parent", WorksheetParent},
     {u"Previous", WorksheetPrevious}, {u"ProtectContents", WorksheetProtectContents},
     {u"ProtectDrawingObjects", WorksheetProtectContents}, {u"ProtectScenarios", WorksheetProtectContents},
     {u"Protect", WorksheetProtect}, {u"Unprotect", WorksheetUnprotect}, {u"Range", WorksheetRange}, {u"Rows", WorksheetRows}, {u"StandardHeight", WorksheetStandardHeight}, {u"Tab", WorksheetTab}, {u"Type", WorksheetType},
     {u"UsedRange", WorksheetUsedRange}, {u"Visible", WorksheetVisible},
     // Members whose commands this program does not have yet.
     {u"AutoFilter", nullptr}, {u"AutoFilterMode", nullptr}, {u"ChartObjects", nullptr}, {u"Comments", nullptr},
-    {u"Copy", nullptr}, {u"FilterMode", nullptr}, {u"Hyperlinks", nullptr}, {u"PageSetup", nullptr},
+    {u"Copy", nullptr}, {u"FilterMode", nullptr}, {u"Hyperlinks", nullptr},
     {u"Paste", nullptr}, {u"Shapes", nullptr}, {u"ShowAllData", nullptr}, {u"Sort", nullptr},
     {u"StandardWidth", nullptr}, 
     {u"CheckSpelling", nullptr}, {u"CircleInvalid", nullptr}, {u"CircularReference", nullptr},

@@ -136,6 +136,32 @@ TEST_F(BookMembers, ApplicationInformationMethodsAndTabs) {
     for (const MacroCase& c : cases) Check(c);
 }
 
+TEST_F(BookMembers, PageSetup) {
+    const MacroCase cases[] = {
+        {u"Set p = Sheets(1).PageSetup\n p.LeftHeader = \"Left\": p.CenterHeader = \"Mid\": p.RightHeader = \"R&P\"\n"
+         u" s = p.CenterHeader & \"|\" & p.RightHeader",
+         "Mid|R&P", 0},
+        {u"Sheets(1).PageSetup.CenterHeader = \"\": s = Sheets(1).PageSetup.LeftHeader", "Left", 0},
+        {u"Sheets(1).PageSetup.LeftMargin = 36: s = Sheets(1).PageSetup.LeftMargin", "36", 0},
+        {u"Sheets(1).PageSetup.PaperSize = 100: s = Sheets(1).PageSetup.PaperSize", "9", 0},
+        {u"Sheets(1).PageSetup.FirstPageNumber = -4105: s = Sheets(1).PageSetup.FirstPageNumber", "1", 0},
+        {u"Sheets(1).PageSetup.Orientation = 3: s = Sheets(1).PageSetup.Orientation", "1", 0},
+        {u"Sheets(1).PageSetup.Orientation = xlLandscape: s = Sheets(1).PageSetup.Orientation", "2", 0},
+        {u"Sheets(1).PageSetup.PrintComments = 16: s = Sheets(1).PageSetup.PrintComments", "16", 0},
+        {u"Sheets(1).PageSetup.PrintComments = 5: s = Sheets(1).PageSetup.PrintComments", "-4142", 0},
+        {u"Sheets(1).PageSetup.PrintGridlines = True: s = Sheets(1).PageSetup.PrintGridlines & "
+         u"Sheets(1).PageSetup.Parent.Name",
+         "TRUESheet1", 0},
+        {u"s = Sheets(1).PageSetup.Pages", "", 5},
+    };
+    for (const MacroCase& c : cases) Check(c);
+    EXPECT_EQ(Narrow(Book()->sheets.data[0]->pageSetup.header), "&LLeft&RR&P");
+    // A header without section codes reads as three empty sections.
+    FreeBlock(&Book()->sheets.data[1]->pageSetup.header);
+    SetWideString(&Book()->sheets.data[1]->pageSetup.header, u"plain &La&Cb&Lc");
+    EXPECT_EQ(RunBody(u"s = Sheets(2).PageSetup.LeftHeader").text, "ac");
+}
+
 TEST_F(BookMembers, ApplicationSettings) {
     const MacroCase cases[] = {
         {u"Application.Calculation = 2: s = Application.Calculation", "-4105", 0},
