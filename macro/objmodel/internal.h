@@ -149,6 +149,7 @@ void InstallWorkbookClasses(MacroObjectModel* model);
 void InstallSheetClasses(MacroObjectModel* model);
 void InstallWindowClasses(MacroObjectModel* model);
 void InstallPageSetupClass(MacroObjectModel* model);
+void InstallDocumentPropertyClasses(MacroObjectModel* model);
 
 // Application's Range, Cells, Rows and Columns on the active sheet (a grid
 // sheet).

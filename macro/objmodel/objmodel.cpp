@@ -13,5 +13,6 @@ void InstallObjectModel() {
     InstallSheetClasses(&model);
     InstallWindowClasses(&model);
     InstallPageSetupClass(&model);
+    InstallDocumentPropertyClasses(&model);
     InstallMacroObjectModel(model);
 }

@@ -133,6 +133,11 @@ void WorkbookWindows(MacroContext* c) {
     PushWindows(c, call.book, 1, items);
 }
 
+void WorkbookBuiltinDocumentProperties(MacroContext* c) {
+    BookCall call;
+    if (BeginBook(c, 1, 1, nullptr, &call)) PushDocumentProperties(c, call.book);
+}
+
 const char16_t* const kCloseNames[] = {nullptr, u"SaveChanges", u"Filename", u"RouteWorkbook"};
 
 // Closes without saving when told not to save or when nothing changed; a
@@ -235,12 +240,12 @@ void WorkbooksOpen(MacroContext* c) {
 
 // clang-format off
 const MemberRow kWorkbookMembers[] = {
-    {u"Activate", WorkbookActivate}, {u"ActiveSheet", WorkbookActiveSheet}, {u"Application", BookApplication},
+    {u"Activate", WorkbookActivate}, {u"BuiltinDocumentProperties", WorkbookBuiltinDocumentProperties}, {u"ActiveSheet", WorkbookActiveSheet}, {u"Application", BookApplication},
     {u"Close", WorkbookClose}, {u"Creator", BookCreator}, {u"FullName", WorkbookFullName}, {u"Name", WorkbookName},
     {u"Names", WorkbookNames}, {u"Parent", WorkbookParent}, {u"Path", WorkbookPath}, {u"Saved", WorkbookSaved},
     {u"Sheets", WorkbookSheets}, {u"Worksheets", WorkbookWorksheets}, {u"Windows", WorkbookWindows},
     // Members whose commands this program does not have yet.
-    {u"ActiveChart", nullptr}, {u"BuiltinDocumentProperties", nullptr}, {u"Charts", nullptr},
+    {u"ActiveChart", nullptr}, {u"Charts", nullptr},
     {u"CodeName", nullptr}, {u"Colors", nullptr}, {u"Date1904", nullptr}, {u"FileFormat", nullptr},
     {u"PrintOut", nullptr}, {u"Protect", nullptr}, {u"Save", nullptr}, {u"SaveAs", nullptr},
     {u"SaveCopyAs", nullptr}, {u"Unprotect", nullptr}, 

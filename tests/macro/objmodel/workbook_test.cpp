@@ -162,6 +162,23 @@ TEST_F(BookMembers, PageSetup) {
     EXPECT_EQ(RunBody(u"s = Sheets(2).PageSetup.LeftHeader").text, "ac");
 }
 
+TEST_F(BookMembers, DocumentProperties) {
+    const MacroCase cases[] = {
+        {u"Set p = ThisWorkbook.BuiltinDocumentProperties\n p.Item(\"title\").Value = \"Report\"\n"
+         u" s = p.Item(1).Value & \"|\" & p.Count & \"|\" & p.Item(3).Name & \"|\" & p.Item(\"Security\")",
+         "Report|30|Author|0", 0},
+        {u"s = ThisWorkbook.BuiltinDocumentProperties.Item(31).Name", "", 9},
+        {u"s = ThisWorkbook.BuiltinDocumentProperties.Item(\"nope\").Name", "", 9},
+        {u"s = IsError(ThisWorkbook.BuiltinDocumentProperties.Item(\"Number of pages\").Value)", "TRUE", 0},
+        {u"ThisWorkbook.BuiltinDocumentProperties.Item(\"Template\").Value = \"x\"\n"
+         u" s = ThisWorkbook.BuiltinDocumentProperties.Item(\"Template\").Value & \"|\" & "
+         u"ThisWorkbook.BuiltinDocumentProperties.Item(\"Template\").Type",
+         "|4", 0},
+    };
+    for (const MacroCase& c : cases) Check(c);
+    EXPECT_EQ(Narrow(Book()->properties[0]), "Report");
+}
+
 TEST_F(BookMembers, ApplicationSettings) {
     const MacroCase cases[] = {
         {u"Application.Calculation = 2: s = Application.Calculation", "-4105", 0},
