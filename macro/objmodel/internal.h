@@ -150,6 +150,8 @@ void InstallSheetClasses(MacroObjectModel* model);
 void InstallWindowClasses(MacroObjectModel* model);
 void InstallPageSetupClass(MacroObjectModel* model);
 void InstallDocumentPropertyClasses(MacroObjectModel* model);
+void InstallRecentFileClasses(MacroObjectModel* model);
+void ApplicationRecentFiles(MacroContext* c);
 
 // Application's Range, Cells, Rows and Columns on the active sheet (a grid
 // sheet).

@@ -14,5 +14,6 @@ void InstallObjectModel() {
     InstallWindowClasses(&model);
     InstallPageSetupClass(&model);
     InstallDocumentPropertyClasses(&model);
+    InstallRecentFileClasses(&model);
     InstallMacroObjectModel(model);
 }

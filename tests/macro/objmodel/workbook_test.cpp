@@ -179,6 +179,23 @@ TEST_F(BookMembers, DocumentProperties) {
     EXPECT_EQ(Narrow(Book()->properties[0]), "Report");
 }
 
+TEST_F(BookMembers, RecentFiles) {
+    StrArrayFree(&AppUiState.recentFiles, 1);
+    AppUiState.recentFileLimit = 9;
+    const MacroCase cases[] = {
+        {u"RecentFiles.Add \"\\a.xlsx\": RecentFiles.Add \"\\b.xlsx\": s = RecentFiles.Count & RecentFiles(1).Name",
+         "2\\b.xlsx", 0},
+        {u"s = RecentFiles(3).Name", "", 9},
+        {u"Dim f: For Each f In RecentFiles: s = s & f.Index: Next", "12", 0},
+        {u"RecentFiles.Maximum = 1: s = RecentFiles.Maximum & RecentFiles.Count & RecentFiles.Item(1).Path",
+         "11\\b.xlsx", 0},
+        {u"RecentFiles.Maximum = 51", "", 5},
+        {u"Set f = RecentFiles(1): f.Delete: s = RecentFiles.Count: s = s & f.Name", "0", 9},
+    };
+    for (const MacroCase& c : cases) Check(c);
+    StrArrayFree(&AppUiState.recentFiles, 1);
+}
+
 TEST_F(BookMembers, ApplicationSettings) {
     const MacroCase cases[] = {
         {u"Application.Calculation = 2: s = Application.Calculation", "-4105", 0},
