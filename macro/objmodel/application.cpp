@@ -323,6 +323,9 @@ char16_t* DefaultFilePathGet() {
     return text;
 }
 
+i32 DefaultSaveFormatGet() { return FileTypeToXlFileFormat(AppUiState.defaultSaveFormat); }
+void DefaultSaveFormatLet(i32 value) { AppUiState.defaultSaveFormat = XlFileFormatToFileType(value); }
+
 i32 WindowStateGet() { return -4137; }
 void WindowStateLet(i32) { Host.RefreshMainWindow(); }
 
@@ -417,6 +420,7 @@ const MemberRow kApplicationMembers[] = {
     {u"Calculation", PushSetting<KindApplicationCalculation>},
     {u"CutCopyMode", PushSetting<KindApplicationCutCopyMode>},
     {u"DefaultFilePath", PushSetting<KindApplicationDefaultFilePath>},
+    {u"DefaultSaveFormat", PushSetting<KindApplicationDefaultSaveFormat>},
     {u"DisplayAlerts", PushSetting<KindApplicationDisplayAlerts>},
     {u"DisplayFullScreen", PushSetting<KindApplicationDisplayFullScreen>},
     {u"EditDirectlyInCell", PushSetting<KindApplicationEditDirectlyInCell>},
@@ -434,7 +438,7 @@ const MemberRow kApplicationMembers[] = {
     {u"ActiveChart", nullptr},
     {u"CalculationState", nullptr},
     {u"Caller", nullptr}, {u"Caption", nullptr}, {u"Charts", nullptr},
-    {u"ConvertFormula", nullptr}, {u"DefaultSaveFormat", nullptr}, {u"DisplayFormulaBar", nullptr},
+    {u"ConvertFormula", nullptr}, {u"DisplayFormulaBar", nullptr},
     {u"DisplayStatusBar", nullptr}, {u"Excel4MacroSheets", nullptr},
     {u"FindFile", nullptr}, {u"GetOpenFilename", nullptr}, {u"GetSaveAsFilename", nullptr}, {u"GoTo", nullptr},
     {u"Height", nullptr}, {u"Hinstance", nullptr}, {u"HWnd", nullptr},
@@ -474,6 +478,7 @@ void InstallApplicationClass(MacroObjectModel* model) {
     flag(KindApplicationMoveAfterReturn, MoveAfterReturnGet, MoveAfterReturnLet);
     flag(KindApplicationScreenUpdating, ScreenUpdatingGet, ScreenUpdatingLet);
     flag(KindApplicationWindowState, WindowStateGet, WindowStateLet);
+    flag(KindApplicationDefaultSaveFormat, DefaultSaveFormatGet, DefaultSaveFormatLet);
     flag(KindApplicationMoveAfterReturnDirection, MoveAfterReturnDirectionGet, MoveAfterReturnDirectionLet);
     model->appNewTextGet[slot(KindApplicationDefaultFilePath)] = DefaultFilePathGet;
     model->appTextLet[slot(KindApplicationDefaultFilePath)] = IgnoreText;

@@ -90,6 +90,63 @@ i32 ReferenceValueTarget(i32 book, i32 sheet, const CellValue* value, RangeTarge
     return out->sheet != nullptr;
 }
 
+i32 FileTypeToXlFileFormat(u32 fileType) {
+    switch (fileType) {
+        case 1: return -4158;
+        case 2: return 6;
+        case 7:
+        case 8: return 16;
+        case 9:
+        case 10: return 29;
+        case 11:
+        case 12: return 33;
+        case 13:
+        case 14:
+        case 15:
+        case 16: return 39;
+        case 17: return 56;
+        case 18: return 17;
+        case 20: return 54;
+        case 21: return 52;
+        case 22: return 53;
+        case 23: return 60;
+        case 25: return 50;
+        case 26: return 62;
+        default: return 51;
+    }
+}
+
+u32 XlFileFormatToFileType(i32 format) {
+    switch (format) {
+        case -4158:
+        case 19:
+        case 20:
+        case 21:
+        case 36:
+        case 42: return 1;
+        case 6:
+        case 22:
+        case 23:
+        case 24: return 2;
+        case 16:
+        case 27: return 7;
+        case 17: return 18;
+        case 29: return 9;
+        case 33:
+        case 35: return 11;
+        case 39: return 15;
+        case 43:
+        case 56: return 17;
+        case 50: return 25;
+        case 52: return 21;
+        case 53: return 22;
+        case 54: return 20;
+        case 60: return 23;
+        case 62: return 26;
+        default: return 19;
+    }
+}
+
 // ---- Collections -------------------------------------------------------------------
 
 void** TakeItems(ItemList* list, i32* count) {

@@ -122,6 +122,11 @@ i32 ParseWholeA1Reference(const char16_t* text, Area* area);
 // a reference list on its extern sheet.  0 for any other value.
 i32 ReferenceValueTarget(i32 book, i32 sheet, const CellValue* value, RangeTarget* out);
 
+// The FileFormat number of a file type and back (unknown ones give the
+// Open XML workbook).
+i32 FileTypeToXlFileFormat(u32 fileType);
+u32 XlFileFormatToFileType(i32 format);
+
 // ---- Collections -------------------------------------------------------------------------
 
 using ItemList = GrowArray<void*>;

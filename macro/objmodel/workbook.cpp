@@ -62,6 +62,12 @@ void WorkbookPath(MacroContext* c) {
     PushString(c, MacroTypeString, call.book->fileType == 0 && folder.empty() ? u"" : folder.c_str());
 }
 
+void WorkbookFileFormat(MacroContext* c) {
+    BookCall call;
+    if (BeginBook(c, 1, 1, nullptr, &call))
+        PushLong(c, MacroTypeLong, MacroTypeLong, FileTypeToXlFileFormat(call.book->fileType));
+}
+
 void WorkbookActivate(MacroContext* c) {
     BookCall call;
     if (BeginBook(c, 1, 1, nullptr, &call) && call.bookIndex != CurrentBook) ActivateWorkbook(call.bookIndex);
@@ -241,13 +247,12 @@ void WorkbooksOpen(MacroContext* c) {
 // clang-format off
 const MemberRow kWorkbookMembers[] = {
     {u"Activate", WorkbookActivate}, {u"BuiltinDocumentProperties", WorkbookBuiltinDocumentProperties}, {u"ActiveSheet", WorkbookActiveSheet}, {u"Application", BookApplication},
-    {u"Close", WorkbookClose}, {u"Creator", BookCreator}, {u"FullName", WorkbookFullName}, {u"Name", WorkbookName},
+    {u"Close", WorkbookClose}, {u"Creator", BookCreator}, {u"FileFormat", WorkbookFileFormat}, {u"FullName", WorkbookFullName}, {u"Name", WorkbookName},
     {u"Names", WorkbookNames}, {u"Parent", WorkbookParent}, {u"Path", WorkbookPath}, {u"Saved", WorkbookSaved},
     {u"Sheets", WorkbookSheets}, {u"Worksheets", WorkbookWorksheets}, {u"Windows", WorkbookWindows},
     // Members whose commands this program does not have yet.
     {u"ActiveChart", nullptr}, {u"Charts", nullptr},
-    {u"CodeName", nullptr}, {u"Colors", nullptr}, {u"Date1904", nullptr}, {u"FileFormat", nullptr},
-    {u"PrintOut", nullptr}, {u"Protect", nullptr}, {u"Save", nullptr}, {u"SaveAs", nullptr},
+    {u"CodeName", nullptr}, {u"Colors", nullptr}, {u"Date1904", nullptr}, {u"PrintOut", nullptr}, {u"Protect", nullptr}, {u"Save", nullptr}, {u"SaveAs", nullptr},
     {u"SaveCopyAs", nullptr}, {u"Unprotect", nullptr}, 
 };
 

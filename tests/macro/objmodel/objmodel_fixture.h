@@ -36,6 +36,7 @@ class ObjectModelFixture : public runtest::MacroRunFixture {
     void SetUp() override {
         MacroRunFixture::SetUp();
         InstallObjectModel();
+        savedSaveFormat = AppUiState.defaultSaveFormat;
     }
     void TearDown() override {
         ResetMacroObjectModel();
@@ -43,8 +44,11 @@ class ObjectModelFixture : public runtest::MacroRunFixture {
         CalculationManual = 0;
         AlertsSuppressed = 0;
         FreeBlock(&AppUiState.statusBar.text);
+        AppUiState.defaultSaveFormat = savedSaveFormat;
         MacroRunFixture::TearDown();
     }
+
+    u32 savedSaveFormat = 0;
 
     // Enters a text into a cell of the first workbook as typed input.
     void Put(i32 sheet, i32 row, i32 column, const char16_t* text) {

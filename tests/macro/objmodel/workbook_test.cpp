@@ -211,6 +211,10 @@ TEST_F(BookMembers, ApplicationSettings) {
         {u"Application.MoveAfterReturnDirection = xlToRight: s = Application.MoveAfterReturnDirection", "-4161", 0},
         {u"Application.CutCopyMode = 1: s = Application.CutCopyMode & Application.DefaultFilePath", "0\\", 0},
         {u"s = Application.WindowState", "-4137", 0},
+        // File formats map to file types and back; unknown ones are Open XML.
+        {u"Application.DefaultSaveFormat = 56: s = Application.DefaultSaveFormat", "56", 0},
+        {u"Application.DefaultSaveFormat = 12345: s = Application.DefaultSaveFormat", "51", 0},
+        {u"Application.DefaultSaveFormat = 43: s = Application.DefaultSaveFormat & ThisWorkbook.FileFormat", "5651", 0},
         {u"Application.Calculation = \"abc\"", "", 13},
         {u"s = Application.ActivePrinter", "", 5},
         {u"s = Application.Interior", "", 438},
