@@ -273,7 +273,37 @@ void EnsureCellCalculated(i32 book, i32 sheet, Cell* cell) {
 // state passes the filter (tested first, so that cells of other states cost
 // no look at their formula part).  A visitor returning 0 ends the walk.
 constexpr u32 AnyState = 0xF, PendingStates = 0x3, CalculatedStates = 0xC;
+// The formula generation at which a whole walk found no formula cell in any
+// open workbook: until a cell gains a formula part there is none to visit,
+// so a macro writing constants cell by cell does not walk its sheet each time.
+// The walk is trusted only while the open workbooks and their sheets are
+// those it saw, so that a sheet or workbook that comes back whole (an undone
+// sheet deletion) is walked again.  Cells enter a sheet only as copies
+// (StoreCell), which count as new formula parts.
+static u64 NoFormulaCellsAt = UINT64_MAX;
+static u64 NoFormulaCellsShape = 0;
+
+static u64 OpenBooksShape() {
+    u64 h = u64(OpenWorkbooks.count);
+    for (i32 b = 0; b < OpenWorkbooks.count; ++b) {
+        const Workbook* wb = OpenWorkbooks.data[b];
+        h = h * 1000003u + wb->generation + u64(wb->sheets.count);
+        for (i32 s = 0; s < wb->sheets.count; ++s) {
+            const Sheet* sheet = wb->sheets.data[s];
+            h = h * 1000003u + sheet->generation + sheet->type + u64(uintptr_t(sheet->content));
+        }
+    }
+    return h;
+}
+
+static i32 NoFormulaCells() {
+    return NoFormulaCellsAt == CellFormulaGeneration && NoFormulaCellsShape == OpenBooksShape();
+}
+
 template <class Visit> static void ForEachFormulaCell(u32 states, Visit visit) {
+    if (NoFormulaCells()) return;
+    const u64 generation = CellFormulaGeneration;
+    bool any = false;
     for (i32 b = 0; b < OpenWorkbooks.count; ++b) {
         Workbook* wb = OpenWorkbooks.data[b];
         for (i32 s = 0; s < wb->sheets.count; ++s) {
@@ -282,9 +312,15 @@ template <class Visit> static void ForEachFormulaCell(u32 states, Visit visit) {
             if (g == nullptr) continue;
             for (i32 i = 0; i < g->cells.count; ++i) {
                 Cell* c = g->cells.data[i];
-                if (((1u << (c->calcState & 3)) & states) && CellHasFormulaFast(c) && !visit(b, s, c)) return;
+                if (!CellHasFormulaFast(c)) continue;
+                any = true;
+                if (((1u << (c->calcState & 3)) & states) && !visit(b, s, c)) return;
             }
         }
+    }
+    if (!any) {
+        NoFormulaCellsAt = generation;
+        NoFormulaCellsShape = OpenBooksShape();
     }
 }
 
@@ -616,7 +652,7 @@ static void RecalcAllCells(u32 fireEvents, i32 allMarked) {
     GrowArray<CellPos> notify{};
     GrowArray<CellPos>* outer = CalculatedSheets;
     CalculatedSheets = &notify;
-    for (i32 b = 0; b < OpenWorkbooks.count; ++b) {
+    for (i32 b = 0; !NoFormulaCells() && b < OpenWorkbooks.count; ++b) {
         Workbook* wb = OpenWorkbooks.data[b];
         for (i32 s = 0; s < wb->sheets.count; ++s) {
             if (!IsWorksheet(wb->sheets.data[s])) continue;

@@ -76,6 +76,7 @@ void CopyCell(Cell* dst, const Cell* src) {
     if (s == nullptr) return;
     CellDetail* d = DetailOf(dst);
     if (d == nullptr) return;
+    if (s->formula.tokens.tokenBytes != 0 || s->formula.tokens.bytes.data != nullptr) ++CellFormulaGeneration;
     CopyCellFormula(&d->formula, &s->formula);
     SetWideString(&d->displayText, s->displayText);
     d->textRuns = CopyPackedRuns(s->textRuns);
@@ -91,7 +92,10 @@ const CellFormula* GetCellFormula(const Cell* cell) {
     return cell->detail != nullptr ? &cell->detail->formula : nullptr;
 }
 
+u64 CellFormulaGeneration = 0;
+
 CellFormula* CellFormulaPart(Cell* cell) {
+    ++CellFormulaGeneration;
     CellDetail* d = DetailOf(cell);
     return d != nullptr ? &d->formula : nullptr;
 }

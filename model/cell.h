@@ -54,6 +54,10 @@ GM_ARRAY_OF_RECORDS(CellArray, Cell)
 GM_ARRAY_RECORD_COPY(CellArray, Cell)
 
 // Formula part.
+// Counts the times a cell was given a formula part (CellFormulaPart, a copy
+// of a formula cell): while it stands still no cell anywhere has gained a
+// formula, so a walk that found none may be trusted again.
+extern u64 CellFormulaGeneration;
 i32 CellHasFormula(const Cell* cell);
 // The cell's tokens; an empty token array when it has no formula.
 const TokenArray* CellTokens(const Cell* cell);

@@ -22,7 +22,7 @@
 #include "grid/sheettabs.h"
 #include "grid/sheetview.h"
 #include "macro/events.h"
-#include "macro/runtime/objectmodel.h"
+#include "macro/objmodel/objmodel.h"
 #include "macro/run.h"
 #include "macro/run_formula.h"
 #include "macro/xlmrunner.h"
@@ -143,8 +143,6 @@ void InstallProgramTables() {
     InstallMacroEventSink(ProgramMacroEvents());
     RegisterFunctionBodies({FunctionBodyTable, size_t(FunctionBodyTableCount)});
     RegisterProgramFileFormats();
-    // The object model provides no class yet: its table stays empty, and
-    // every member and property a macro reaches through it is unsupported.
-    ResetMacroObjectModel();
+    InstallObjectModel();
     InstallFormulaEngine(FormulaEngineEntries());
 }

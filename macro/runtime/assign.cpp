@@ -300,6 +300,21 @@ void StoreVariant(MacroContext* context, MacroVariable* target, MacroToken sourc
             }
             if (!ok) Raise(context, ErrOutOfMemory);
         }
+    } else if (IsMacroValueKind(t)) {
+        // A property is read now: the variable keeps the value, not the
+        // property, so a later change of the property does not show in it.
+        CellValue value{};
+        ReadPropertyRef(context, src, &value);
+        if (context->pendingError != 0) {
+            ok = false;
+        } else if (value.tag == ValError) {
+            made->currentType = MacroTypeError;
+            SetMacroInt32(made, MacroErrorNumberOfCellError(value.error));
+        } else {
+            ok = CellToVariable(&value, made, MacroTypeEmpty);
+            if (!ok) Raise(context, ErrOutOfMemory);
+        }
+        ClearValue(&value);
     } else {
         AssignMacroVariable(made, src);
     }

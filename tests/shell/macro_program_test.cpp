@@ -175,4 +175,47 @@ TEST_F(MacroProgram, AnOpenedWorkbooksOpenEventRunsItsMacro) {
     EXPECT_EQ(MacroEvents.FireSheetCalculate, &FireSheetCalculate);
 }
 
+TEST_F(MacroProgram, AnOpenEventWorksOnTheWorkbookThroughTheObjectModel) {
+    AddEntry(0, -1, u"Root Entry", VbaEntryRoot);
+    AddEntry(1, 0, u"VBA", VbaEntryStorage);
+    const std::vector<u8> dir = DirStream({"ThisWorkbook"});
+    AddEntry(2, 1, u"dir", VbaEntryStream,
+             Compress(std::string(reinterpret_cast<const char*>(dir.data()), dir.size())));
+    AddEntry(3, 1, u"_VBA_PROJECT", VbaEntryStream, {0xCC, 0x61, 0xFF, 0xFF, 0x00, 0x03, 0x00});
+    AddEntry(
+        4, 1, u"ThisWorkbook", VbaEntryStream,
+        Compress("Attribute VB_Name = \"ThisWorkbook\"\r\n"
+                 "Sub Workbook_Open()\r\n"
+                 "    Dim i As Long\r\n"
+                 "    For i = 1 To 3\r\n"
+                 "        Worksheets(1).Cells(i, 1).Value = i * 10\r\n"
+                 "    Next\r\n"
+                 "    Range(\"B1\").Formula = \"=SUM(A1:A3)\"\r\n"
+                 "    Sheets.Add After:=Sheets(Sheets.Count)\r\n"
+                 "    ActiveSheet.Name = \"Report\"\r\n"
+                 "    Names.Add \"Total\", \"=Sheet1!$B$1\"\r\n"
+                 "    MsgBox ThisWorkbook.Name & \" \" & Worksheets(1).Range(\"B1\").Value & \" \" & Sheets.Count\r\n"
+                 "End Sub\r\n"));
+    AddEntry(6, 0, u"PROJECT", VbaEntryStream, {'I', 'D', '=', '"', '"', '\r', '\n'});
+    ASSERT_TRUE(SaveWorkbookChecked(CurrentBook, u"\\model.xlsm", 21, 1, 1, 0));
+    WorkbookArrayFree(&OpenWorkbooks, 1);
+    CurrentBook = -1;
+
+    TestPushAnswer(kModalMessageBox, IDYES); // the macros may run
+    TestPushAnswer(kModalMessageBox, IDOK);  // the macro's own box
+    ASSERT_TRUE(OpenWorkbookFile(u"\\model.xlsm", 0, 1, 1, 0, nullptr));
+    Pump();
+    std::vector<std::string> texts;
+    for (size_t i = 0; i < TestLogCount(); ++i)
+        if (TestLogEntry(i)->kind == kModalMessageBox) texts.push_back(Utf16ToUtf8(TestLogEntry(i)->text.c_str()));
+    ASSERT_EQ(texts.size(), 2u);
+    EXPECT_EQ(texts[1], "model.xlsm 60 2");
+    Workbook* b = ActiveBook();
+    ASSERT_EQ(b->sheets.count, 2);
+    EXPECT_EQ(Utf16ToUtf8(b->sheets.data[1]->name), "Report");
+    EXPECT_EQ(b->activeSheet, 1);
+    EXPECT_NE(FindDefinedName(&b->names, -1, u"Total"), nullptr);
+    EXPECT_TRUE(b->dirty);
+}
+
 } // namespace

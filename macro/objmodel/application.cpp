@@ -1,0 +1,493 @@
+// The Application class: the way in for every unqualified name, its
+// navigation members and its settings.
+#include <algorithm>
+
+#include "foundation/locale.h"
+#include "foundation/memory.h"
+#include "foundation/shellservices.h"
+#include "formula/recalc.h"
+#include "macro/events.h"
+#include "macro/interp.h"
+#include "macro/language/tokencode.h"
+#include "macro/language/values.h"
+#include "macro/objmodel/internal.h"
+#include "macro/run.h"
+#include "macro/runtime/args.h"
+#include "macro/runtime/assign.h"
+#include "macro/runtime/convert.h"
+#include "macro/runtime/objectmodel.h"
+#include "macro/runtime/objects.h"
+#include "model/appoptions.h"
+#include "model/cellvalue.h"
+#include "model/host.h"
+#include "model/workbook.h"
+#include "model/workbookopen.h"
+
+namespace {
+
+constexpr i32 XlCalculationManual = -4135;
+constexpr i32 XlCalculationAutomatic = -4105;
+
+void ApplicationSelf(MacroContext* c) {
+    MacroToken o;
+    if (FetchObjectOnly(c, &o)) PushApplicationObject(c);
+}
+
+void ApplicationCreator(MacroContext* c) {
+    MacroToken o;
+    if (FetchObjectOnly(c, &o)) PushLong(c, MacroTypeLong, MacroTypeLong, CreatorCode);
+}
+
+void ApplicationWorksheetFunction(MacroContext* c) {
+    MacroToken o;
+    if (FetchObjectOnly(c, &o)) PushObjectType(c, MacroClassWorksheetFunction, MacroClassWorksheetFunction);
+}
+
+void ApplicationActiveWorkbook(MacroContext* c) {
+    MacroToken o;
+    if (!FetchObjectOnly(c, &o)) return;
+    Workbook* b = ActiveBook();
+    if (b == nullptr)
+        PushObjectType(c, MacroClassWorkbook, MacroTypeNothing);
+    else
+        PushWorkbook(c, MacroClassWorkbook, b);
+}
+
+void ApplicationThisWorkbook(MacroContext* c) {
+    MacroToken o;
+    if (!FetchObjectOnly(c, &o)) return;
+    Workbook* b = c->workbook;
+    if (b == nullptr || WorkbookIndexOf(b) < 0) {
+        RaiseError(c, ErrObjectGone);
+        return;
+    }
+    PushWorkbook(c, MacroClassWorkbook, b);
+}
+
+void ApplicationActiveWindow(MacroContext* c) {
+    MacroToken o;
+    if (!FetchObjectOnly(c, &o)) return;
+    Workbook* b = ActiveBook();
+    if (b == nullptr)
+        PushObjectType(c, MacroClassWindow, MacroTypeNothing);
+    else
+        PushWindow(c, MacroClassWindow, b);
+}
+
+void ApplicationActiveSheet(MacroContext* c) {
+    MacroToken o;
+    RangeTarget t;
+    if (FetchObjectOnly(c, &o) && ActiveTarget(c, &t)) PushSheetObject(c, t.book, t.sheet);
+}
+
+void ApplicationActiveCell(MacroContext* c) {
+    MacroToken o;
+    RangeTarget t;
+    if (!FetchObjectOnly(c, &o) || !ActiveTarget(c, &t)) return;
+    const SheetGrid* g = SheetGridOf(t.sheet);
+    if (g == nullptr) {
+        RaiseError(c, ErrInvalidCall);
+        return;
+    }
+    const Area a{g->activeCell.row, g->activeCell.row, g->activeCell.column, g->activeCell.column};
+    PushRange(c, MacroClassRange, MacroClassRange, t.book, t.sheet, &a);
+}
+
+void ApplicationSelection(MacroContext* c) {
+    MacroToken o;
+    RangeTarget t;
+    if (!FetchObjectOnly(c, &o) || !ActiveTarget(c, &t)) return;
+    const SheetGrid* g = SheetGridOf(t.sheet);
+    if (g == nullptr) {
+        RaiseError(c, ErrTypeMismatch);
+        return;
+    }
+    if (g->selectedObject >= 0 && g->selectedObject < g->drawingObjects.count) {
+        PushShape(c, MacroClassShape, MacroClassShape, t.book, t.sheet, g->drawingObjects.data[g->selectedObject]);
+        return;
+    }
+    PushRange(c, MacroClassRange, MacroClassRange, t.book, t.sheet, &g->selection);
+}
+
+// The active sheet, which must hold cells.
+i32 ActiveGridTarget(MacroContext* c, RangeTarget* t) {
+    if (!ActiveTarget(c, t)) return 0;
+    if (SheetGridOf(t->sheet) != nullptr) return 1;
+    RaiseError(c, ErrTypeMismatch);
+    return 0;
+}
+
+const char16_t* const kRangeNames[] = {nullptr, u"Cell1", u"Cell2"};
+
+void ApplicationRange(MacroContext* c) {
+    MacroToken a[3];
+    RangeTarget t;
+    if (!FetchMacroArgs(c, 2, 3, kRangeNames, a) || c->pendingError != 0) return;
+    if (ActiveGridTarget(c, &t)) RangeOfActiveSheet(c, a[1], a[2], t);
+}
+
+void ApplicationCells(MacroContext* c) {
+    MacroToken a[3];
+    RangeTarget t;
+    if (!FetchMacroArgs(c, 1, 3, nullptr, a) || c->pendingError != 0) return;
+    if (ActiveGridTarget(c, &t)) CellsOfActiveSheet(c, a[1], a[2], t);
+}
+
+void Lines(MacroContext* c, i32 columns) {
+    MacroToken a[2];
+    RangeTarget t;
+    if (!FetchMacroArgs(c, 1, 2, UnnamedArgs, a) || c->pendingError != 0) return;
+    if (ActiveGridTarget(c, &t)) LinesOfActiveSheet(c, a[1], columns, t);
+}
+
+void ApplicationRows(MacroContext* c) { Lines(c, 0); }
+void ApplicationColumns(MacroContext* c) { Lines(c, 1); }
+
+void ApplicationIntersect(MacroContext* c) {
+    static const char16_t* const names[] = {
+        nullptr,  u"Arg1",  u"Arg2",  u"Arg3",  u"Arg4",  u"Arg5",  u"Arg6",  u"Arg7",  u"Arg8",  u"Arg9",  u"Arg10",
+        u"Arg11", u"Arg12", u"Arg13", u"Arg14", u"Arg15", u"Arg16", u"Arg17", u"Arg18", u"Arg19", u"Arg20", u"Arg21",
+        u"Arg22", u"Arg23", u"Arg24", u"Arg25", u"Arg26", u"Arg27", u"Arg28", u"Arg29", u"Arg30"};
+    MacroToken a[31];
+    if (!FetchMacroArgs(c, 3, 31, names, a) || c->pendingError != 0) return;
+    RangeTarget first;
+    if (!ResolveRangeArgLive(c, a[1], &first)) return;
+    Area common = first.area;
+    bool empty = false;
+    for (i32 i = 2; i < 31; ++i) {
+        if (IsMissingArg(a[i])) continue;
+        RangeTarget other;
+        if (!ResolveRangeArgLive(c, a[i], &other)) return;
+        if (empty) continue;
+        const Area& b = other.area;
+        if (other.book != first.book || other.sheet != first.sheet || b.firstRow > common.lastRow ||
+            b.lastRow < common.firstRow || b.firstColumn > common.lastColumn || b.lastColumn < common.firstColumn) {
+            empty = true;
+            continue;
+        }
+        common = Area{std::max(common.firstRow, b.firstRow), std::min(common.lastRow, b.lastRow),
+                      std::max(common.firstColumn, b.firstColumn), std::min(common.lastColumn, b.lastColumn)};
+    }
+    if (empty)
+        PushObjectType(c, MacroClassRange, MacroTypeNothing);
+    else
+        PushRange(c, MacroClassRange, MacroClassRange, first.book, first.sheet, &common);
+}
+
+// Collections of the active workbook: the collection, or with an Index its
+// item.
+void SheetCollection(MacroContext* c, i32 worksheetsOnly) {
+    MacroToken a[2];
+    RangeTarget t;
+    if (!FetchMacroArgs(c, 1, 2, UnnamedArgs, a) || c->pendingError != 0 || !ActiveTarget(c, &t)) return;
+    ItemList list{};
+    CollectSheets(t.book, &list, worksheetsOnly);
+    if (IsMissingArg(a[1])) {
+        i32 count = 0;
+        void** items = TakeItems(&list, &count);
+        PushSheets(c, t.book, count, items);
+        return;
+    }
+    const i32 n = SelectItemIndex(c, a[1], list.data, list.count, SheetKey);
+    if (n > 0) PushSheetObject(c, t.book, static_cast<Sheet*>(list.data[n - 1]));
+    GrowArrayRelease(&list);
+}
+
+void ApplicationSheets(MacroContext* c) { SheetCollection(c, 0); }
+void ApplicationWorksheets(MacroContext* c) { SheetCollection(c, 1); }
+
+void ApplicationWorkbooks(MacroContext* c) {
+    MacroToken a[2];
+    if (!FetchMacroArgs(c, 1, 2, UnnamedArgs, a) || c->pendingError != 0) return;
+    ItemList list{};
+    CollectWorkbooks(&list);
+    if (IsMissingArg(a[1])) {
+        i32 count = 0;
+        void** items = TakeItems(&list, &count);
+        PushWorkbooks(c, count, items);
+        return;
+    }
+    const i32 n = SelectItemIndex(c, a[1], list.data, list.count, WorkbookKey);
+    if (n > 0) PushWorkbook(c, MacroClassWorkbook, static_cast<Workbook*>(list.data[n - 1]));
+    GrowArrayRelease(&list);
+}
+
+void ApplicationNames(MacroContext* c) {
+    MacroToken a[2];
+    RangeTarget t;
+    if (!FetchMacroArgs(c, 1, 2, UnnamedArgs, a) || c->pendingError != 0 || !ActiveTarget(c, &t)) return;
+    ItemList list{};
+    CollectNames(t.book, &list);
+    if (IsMissingArg(a[1])) {
+        i32 count = 0;
+        void** items = TakeItems(&list, &count);
+        PushNames(c, t.book, count, items);
+        return;
+    }
+    const i32 n = SelectItemIndex(c, a[1], list.data, list.count, NameKey);
+    if (n > 0) PushName(c, MacroClassName, MacroClassName, t.book, static_cast<DefinedName*>(list.data[n - 1]));
+    GrowArrayRelease(&list);
+}
+
+void ApplicationWindows(MacroContext* c) {
+    MacroToken a[2];
+    if (!FetchMacroArgs(c, 1, 2, UnnamedArgs, a) || c->pendingError != 0) return;
+    ItemList list{};
+    CollectWorkbooks(&list);
+    if (IsMissingArg(a[1])) {
+        i32 count = 0;
+        void** items = TakeItems(&list, &count);
+        PushWindows(c, nullptr, count, items);
+        return;
+    }
+    const i32 n = SelectItemIndex(c, a[1], list.data, list.count, WorkbookKey);
+    if (n > 0) PushWindow(c, MacroClassWindow, static_cast<Workbook*>(list.data[n - 1]));
+    GrowArrayRelease(&list);
+}
+
+// Members that stand for nothing: the object is taken, no value pushed.
+void ApplicationNoValue(MacroContext* c) {
+    MacroToken o;
+    FetchObjectOnly(c, &o);
+}
+
+// ---- Settings ----------------------------------------------------------------------
+
+template <MacroToken Kind> void PushSetting(MacroContext* c) {
+    MacroToken o;
+    if (FetchObjectOnly(c, &o)) PushObjectType(c, Kind, Kind);
+}
+
+i32 CalculationGet() { return CalculationManual ? XlCalculationManual : XlCalculationAutomatic; }
+void CalculationLet(i32 value) { CalculationManual = value == XlCalculationManual; }
+
+i32 DisplayAlertsGet() { return !AlertsSuppressed; }
+void DisplayAlertsLet(i32 value) { AlertsSuppressed = !value; }
+
+i32 EnableEventsGet() { return !EventsDisabled; }
+void EnableEventsLet(i32 value) { EventsDisabled = !value; }
+
+i32 ScreenUpdatingGet() { return !ScreenUpdatingOff; }
+void ScreenUpdatingLet(i32 value) { ScreenUpdatingOff = !value; }
+
+i32 EnableCancelKeyGet() { return CancelKeyMode; }
+void EnableCancelKeyLet(i32 value) { CancelKeyMode = value; }
+
+i32 CutCopyModeGet() { return 0; }
+void IgnoreInt(i32) {}
+void IgnoreText(const char16_t*) {}
+
+i32 DisplayFullScreenGet() { return IsFullScreen() != 0; }
+void DisplayFullScreenLet(i32 value) {
+    SetFullScreenOption(value);
+    Host.RefreshMainWindow();
+}
+
+i32 EditDirectlyInCellGet() { return IsEditDirectlyInCell() != 0; }
+void EditDirectlyInCellLet(i32 value) { SetEditDirectlyInCell(value); }
+
+i32 MoveAfterReturnGet() { return IsMoveAfterReturn() != 0; }
+void MoveAfterReturnLet(i32 value) { SetMoveAfterReturn(value); }
+
+i32 AutoHyperlinkGet() { return GetAutoHyperlink() != 0; }
+void AutoHyperlinkLet(i32 value) { SetAutoHyperlink(value != 0); }
+
+// The xlDown, xlToRight, xlUp and xlToLeft numbers of the four directions.
+constexpr i32 kDirections[4] = {-4121, -4161, -4162, -4159};
+
+i32 MoveAfterReturnDirectionGet() {
+    const i32 d = GetMoveAfterReturnDirection();
+    return kDirections[d >= 0 && d < 4 ? d : 0];
+}
+// Another number leaves the setting as it is (the Application setters have
+// no context to raise an error on).
+void MoveAfterReturnDirectionLet(i32 value) {
+    for (i32 d = 0; d < 4; ++d)
+        if (kDirections[d] == value) SetMoveAfterReturnDirection(d);
+}
+
+const char16_t* UserNameGet() { return AppUiState.userName != nullptr ? AppUiState.userName : u""; }
+void UserNameLet(const char16_t* text) {
+    ReplaceText(&AppUiState.userName, text);
+    if (!CalculationManual) RecalcAll(1);
+}
+
+const char16_t* OrganizationNameGet() { return AppUiState.companyName != nullptr ? AppUiState.companyName : u""; }
+
+const char16_t* StandardFontGet() { return FontName != nullptr ? FontName : u""; }
+void StandardFontLet(const char16_t* text) { SetFontName(text); }
+
+char16_t* DefaultFilePathGet() {
+    char16_t* text = nullptr;
+    SetWideString(&text, u"\\");
+    return text;
+}
+
+i32 DefaultSaveFormatGet() { return FileTypeToXlFileFormat(AppUiState.defaultSaveFormat); }
+void DefaultSaveFormatLet(i32 value) { AppUiState.defaultSaveFormat = XlFileFormatToFileType(value); }
+
+i32 WindowStateGet() { return -4137; }
+void WindowStateLet(i32) { Host.RefreshMainWindow(); }
+
+const char16_t* StatusBarGet() { return AppUiState.statusBar.text; }
+void StatusBarLet(const char16_t* text) {
+    if (text == nullptr) {
+        FreeBlock(&AppUiState.statusBar.text);
+    } else {
+        ReplaceText(&AppUiState.statusBar.text, text);
+    }
+    Host.RefreshMainWindow();
+}
+
+// ---- Methods and information -------------------------------------------------------
+
+void PushFixedText(MacroContext* c, const char16_t* text) {
+    MacroToken o;
+    if (FetchObjectOnly(c, &o)) PushString(c, MacroTypeString, text);
+}
+void ApplicationName(MacroContext* c) { PushFixedText(c, u"Microsoft Excel"); }
+void ApplicationVersion(MacroContext* c) { PushFixedText(c, u"15.0"); }
+void ApplicationProductCode(MacroContext* c) { PushFixedText(c, u"{90150000-000F-0000-0000-0000000FF1CE}"); }
+void ApplicationPathSeparator(MacroContext* c) { PushFixedText(c, u"\\"); }
+
+void PushFixedLong(MacroContext* c, i32 value) {
+    MacroToken o;
+    if (FetchObjectOnly(c, &o)) PushLong(c, MacroTypeLong, MacroTypeLong, value);
+}
+void ApplicationBuild(MacroContext* c) { PushFixedLong(c, 5423); }
+void ApplicationCalculationVersion(MacroContext* c) { PushFixedLong(c, 152511); }
+
+void ApplicationReady(MacroContext* c) {
+    MacroToken o;
+    if (FetchObjectOnly(c, &o)) PushBoolean(c, MacroTypeBoolean, AppUiState.cellEditMode == 0);
+}
+
+// Every open workbook recalculated, in manual calculation too.
+void ApplicationCalculate(MacroContext* c) {
+    MacroToken o;
+    if (FetchObjectOnly(c, &o)) CalculateAllWorkbooks(1);
+}
+
+void Scaled(MacroContext* c, double factor) {
+    MacroToken a[2];
+    double x = 0;
+    if (!FetchMacroArgs(c, 2, 2, UnnamedArgs, a) || c->pendingError != 0 || !MacroValueToDouble(c, a[1], &x)) return;
+    PushDouble(c, MacroTypeDouble, MacroTypeDouble, x * factor);
+}
+void ApplicationCentimetersToPoints(MacroContext* c) { Scaled(c, 28.346456692913); }
+void ApplicationInchesToPoints(MacroContext* c) { Scaled(c, 72); }
+
+// The value of a formula text in the active sheet: a reference stays a
+// Range.
+void ApplicationEvaluate(MacroContext* c) {
+    static const char16_t* const names[] = {nullptr, u"Name"};
+    MacroToken a[2];
+    RangeTarget t;
+    if (!FetchMacroArgs(c, 2, 2, names, a) || c->pendingError != 0 || !ActiveTarget(c, &t)) return;
+    char16_t* text = nullptr;
+    if (!MacroValueToString(c, a[1], &text)) return;
+    CellValue v{};
+    EvaluateFormulaText(t.bookIndex, t.sheetIndex, text, &v);
+    FreeBlock(&text);
+    if (v.tag == ValArea && !IsAreaInSheet(*v.area)) SetErrRef(&v);
+    if (PushCellValue(c, &v) == nullptr) PushErrorValue(c, 2015);
+    ClearValue(&v);
+}
+
+void ApplicationUndo(MacroContext* c) {
+    MacroToken o;
+    if (FetchObjectOnly(c, &o)) Host.EditUndo();
+}
+
+// clang-format off
+const MemberRow kApplicationMembers[] = {
+    {u"ActiveCell", ApplicationActiveCell}, {u"ActiveSheet", ApplicationActiveSheet},
+    {u"ActiveWindow", ApplicationActiveWindow}, {u"ActiveWorkbook", ApplicationActiveWorkbook},
+    {u"Application", ApplicationSelf}, {u"Parent", ApplicationSelf}, {u"Creator", ApplicationCreator},
+    {u"Cells", ApplicationCells}, {u"Columns", ApplicationColumns}, {u"Rows", ApplicationRows},
+    {u"Range", ApplicationRange}, {u"Intersect", ApplicationIntersect}, {u"Selection", ApplicationSelection},
+    {u"Sheets", ApplicationSheets}, {u"Worksheets", ApplicationWorksheets}, {u"Workbooks", ApplicationWorkbooks},
+    {u"Names", ApplicationNames}, {u"RecentFiles", ApplicationRecentFiles}, {u"Windows", ApplicationWindows}, {u"ThisWorkbook", ApplicationThisWorkbook},
+    {u"WorksheetFunction", ApplicationWorksheetFunction},
+    {u"Build", ApplicationBuild}, {u"Calculate", ApplicationCalculate}, {u"CalculateFull", ApplicationCalculate},
+    {u"CalculateFullRebuild", ApplicationCalculate}, {u"CalculationVersion", ApplicationCalculationVersion},
+    {u"CentimetersToPoints", ApplicationCentimetersToPoints}, {u"Evaluate", ApplicationEvaluate},
+    {u"InchesToPoints", ApplicationInchesToPoints}, {u"Name", ApplicationName}, {u"Value", ApplicationName},
+    {u"PathSeparator", ApplicationPathSeparator}, {u"ProductCode", ApplicationProductCode},
+    {u"Ready", ApplicationReady}, {u"Undo", ApplicationUndo}, {u"Version", ApplicationVersion},
+    {u"XlFindLookIn", ApplicationNoValue}, {u"XlSearchOrder", ApplicationNoValue},
+    {u"AutoFormatAsYouTypeReplaceHyperlinks", PushSetting<KindApplicationAutoFormatAsYouTypeReplaceHyperlinks>},
+    {u"Calculation", PushSetting<KindApplicationCalculation>},
+    {u"CutCopyMode", PushSetting<KindApplicationCutCopyMode>},
+    {u"DefaultFilePath", PushSetting<KindApplicationDefaultFilePath>},
+    {u"DefaultSaveFormat", PushSetting<KindApplicationDefaultSaveFormat>},
+    {u"DisplayAlerts", PushSetting<KindApplicationDisplayAlerts>},
+    {u"DisplayFullScreen", PushSetting<KindApplicationDisplayFullScreen>},
+    {u"EditDirectlyInCell", PushSetting<KindApplicationEditDirectlyInCell>},
+    {u"EnableCancelKey", PushSetting<KindApplicationEnableCancelKey>},
+    {u"EnableEvents", PushSetting<KindApplicationEnableEvents>},
+    {u"MoveAfterReturn", PushSetting<KindApplicationMoveAfterReturn>},
+    {u"MoveAfterReturnDirection", PushSetting<KindApplicationMoveAfterReturnDirection>},
+    {u"OrganizationName", PushSetting<KindApplicationOrganizationName>},
+    {u"ScreenUpdating", PushSetting<KindApplicationScreenUpdating>},
+    {u"StandardFont", PushSetting<KindApplicationStandardFont>},
+    {u"StatusBar", PushSetting<KindApplicationStatusBar>},
+    {u"UserName", PushSetting<KindApplicationUserName>},
+    {u"WindowState", PushSetting<KindApplicationWindowState>},
+    // Members whose commands this program does not have yet.
+    {u"ActiveChart", nullptr},
+    {u"CalculationState", nullptr},
+    {u"Caller", nullptr}, {u"Caption", nullptr}, {u"Charts", nullptr},
+    {u"ConvertFormula", nullptr}, {u"DisplayFormulaBar", nullptr},
+    {u"DisplayStatusBar", nullptr}, {u"Excel4MacroSheets", nullptr},
+    {u"FindFile", nullptr}, {u"GetOpenFilename", nullptr}, {u"GetSaveAsFilename", nullptr}, {u"GoTo", nullptr},
+    {u"Height", nullptr}, {u"Hinstance", nullptr}, {u"HWnd", nullptr},
+    {u"Left", nullptr}, {u"MouseAvailable", nullptr}, {u"Path", nullptr},
+    {u"Quit", nullptr},
+    {u"SendKeys", nullptr}, {u"SheetsInNewWorkbook", nullptr},
+    {u"StandardFontSize", nullptr}, {u"ThisCell", nullptr}, {u"Top", nullptr},
+    {u"UsableHeight", nullptr}, {u"UsableWidth", nullptr},
+    {u"Volatile", nullptr}, {u"Wait", nullptr}, {u"Width", nullptr}, 
+    {u"ActivateMicrosoftApp", nullptr}, {u"ActivePrinter", nullptr}, {u"AddIns", nullptr},
+    {u"AutoCorrect", nullptr}, {u"CommandBars", nullptr},
+};
+// clang-format on
+
+MemberIndex ApplicationIndex;
+
+void ApplicationMembers(MacroContext* context, MacroToken word) { RunMemberOf(context, ApplicationIndex, word); }
+
+} // namespace
+
+void InstallApplicationClass(MacroObjectModel* model) {
+    BuildMemberIndex(&ApplicationIndex, kApplicationMembers);
+    model->members[MemberSlotApplication] = ApplicationMembers;
+    auto slot = [](MacroToken kind) { return MacroPropertySlot(kind); };
+    auto flag = [&](MacroToken kind, MacroAppIntGetter get, MacroAppIntSetter let) {
+        model->appIntGet[slot(kind)] = get;
+        model->appIntLet[slot(kind)] = let;
+    };
+    flag(KindApplicationAutoFormatAsYouTypeReplaceHyperlinks, AutoHyperlinkGet, AutoHyperlinkLet);
+    flag(KindApplicationCalculation, CalculationGet, CalculationLet);
+    flag(KindApplicationCutCopyMode, CutCopyModeGet, IgnoreInt);
+    flag(KindApplicationDisplayAlerts, DisplayAlertsGet, DisplayAlertsLet);
+    flag(KindApplicationDisplayFullScreen, DisplayFullScreenGet, DisplayFullScreenLet);
+    flag(KindApplicationEditDirectlyInCell, EditDirectlyInCellGet, EditDirectlyInCellLet);
+    flag(KindApplicationEnableCancelKey, EnableCancelKeyGet, EnableCancelKeyLet);
+    flag(KindApplicationEnableEvents, EnableEventsGet, EnableEventsLet);
+    flag(KindApplicationMoveAfterReturn, MoveAfterReturnGet, MoveAfterReturnLet);
+    flag(KindApplicationScreenUpdating, ScreenUpdatingGet, ScreenUpdatingLet);
+    flag(KindApplicationWindowState, WindowStateGet, WindowStateLet);
+    flag(KindApplicationDefaultSaveFormat, DefaultSaveFormatGet, DefaultSaveFormatLet);
+    flag(KindApplicationMoveAfterReturnDirection, MoveAfterReturnDirectionGet, MoveAfterReturnDirectionLet);
+    model->appNewTextGet[slot(KindApplicationDefaultFilePath)] = DefaultFilePathGet;
+    model->appTextLet[slot(KindApplicationDefaultFilePath)] = IgnoreText;
+    model->appBorrowedGet[slot(KindApplicationOrganizationName)] = OrganizationNameGet;
+    model->appTextLet[slot(KindApplicationOrganizationName)] = IgnoreText;
+    model->appBorrowedGet[slot(KindApplicationStandardFont)] = StandardFontGet;
+    model->appTextLet[slot(KindApplicationStandardFont)] = StandardFontLet;
+    model->appBorrowedGet[slot(KindApplicationUserName)] = UserNameGet;
+    model->appTextLet[slot(KindApplicationUserName)] = UserNameLet;
+    model->ApplicationStatusBarGet = StatusBarGet;
+    model->ApplicationStatusBarLet = StatusBarLet;
+}

@@ -1,0 +1,165 @@
+// What the classes of the object model share: the member tables behind the
+// dispatchers, argument and object look-ups, the change marks and the
+// collection helpers.
+//
+// Every member handler takes the running context only.  It fetches its
+// arguments (the object is argument 1), resolves the object, acts on the
+// model and pushes at most one result; on failure it sets the context's
+// pending error and pushes nothing.  An object whose workbook was closed or
+// whose sheet was deleted is detected by the resolvers (generation-checked
+// records) and raises error 91 before anything is touched.
+#pragma once
+
+#include <span>
+
+#include "foundation/area.h"
+#include "foundation/growarray.h"
+#include "macro/language/records.h"
+
+struct CellValue;
+struct Workbook;
+struct Sheet;
+struct MacroObjectModel;
+
+// Run-time errors of the object model.
+constexpr i32 ErrInvalidCall = 5;
+constexpr i32 ErrSubscript = 9;
+constexpr i32 ErrTypeMismatch = 13;
+constexpr i32 ErrObjectGone = 91;
+constexpr i32 ErrNoMember = 438;
+constexpr i32 ErrObjectDefined = 1004;
+
+constexpr i32 LastRow = 1048575;
+constexpr i32 LastColumn = 16383;
+constexpr i32 CreatorCode = 0x5843454C;
+
+// ---- Member tables ----------------------------------------------------------------
+
+using MemberHandler = void (*)(MacroContext* context);
+// A member by its name; a null handler is a member the class knows but does
+// not implement (error 5).
+struct MemberRow {
+    const char16_t* name;
+    MemberHandler handler;
+};
+// The rows resolved to the words the compiler writes for their names
+// (keyword or identifier tokens), sorted by word.
+struct MemberEntry {
+    MacroToken word;
+    MemberHandler handler;
+};
+struct MemberIndex {
+    GrowArray<MemberEntry> entries;
+};
+// Builds the index (again) from rows; names that are no word of the language
+// are left out.  Every word is resolved the way the lexer classifies it.
+void BuildMemberIndex(MemberIndex* index, std::span<const MemberRow> rows);
+// The word of a member name, or 0 when the language has no such word.
+MacroToken MemberWordOf(const char16_t* name);
+// Runs the handler of word, error 5 for a known member without one, else
+// drops the call with error 438.
+void RunMemberOf(MacroContext* context, const MemberIndex& index, MacroToken word);
+// Takes the call's marker and arguments off the stack.
+void DropMemberCall(MacroContext* context);
+
+// ---- Arguments -----------------------------------------------------------------------
+
+i32 IsMissingArg(MacroToken handle);
+// The names of a member whose one argument after the object cannot be
+// named (naming it raises 448).
+extern const char16_t* const UnnamedArgs[2];
+// Fetches exactly the object (minimum and maximum 1); 0 on failure.
+i32 FetchObjectOnly(MacroContext* context, MacroToken* object);
+// The object variable of a handle (never null for a fetched object handle
+// of a member call).
+MacroVariable* ObjectOf(MacroContext* context, MacroToken handle);
+// A number argument truncated toward zero to 32 bits; 0 with the error
+// pending.  Numbers beyond the 32-bit range give error 6.
+i32 ArgInt(MacroContext* context, MacroToken handle, i32* value);
+i32 ArgBool(MacroContext* context, MacroToken handle, i32* value);
+void RaiseError(MacroContext* context, i32 number);
+
+// ---- Resolved objects ------------------------------------------------------------------
+
+struct RangeTarget {
+    Workbook* book = nullptr;
+    Sheet* sheet = nullptr;
+    i32 bookIndex = -1;
+    i32 sheetIndex = -1;
+    Area area{};
+};
+// The range of a variable with a range payload; 0 with error 91 when its
+// workbook or sheet is gone.
+i32 ResolveLiveRange(MacroContext* context, const MacroVariable* v, RangeTarget* out);
+// The same for the sheet payload (Worksheet, Chart sheet, ...).
+i32 ResolveLiveSheet(MacroContext* context, const MacroVariable* v, RangeTarget* out);
+i32 ResolveLiveWorkbook(MacroContext* context, const MacroVariable* v, Workbook** book, i32* bookIndex);
+// A handle the caller gave as a Range: 13 when it is no range variable, 91
+// when its records are gone.
+i32 ResolveRangeArgLive(MacroContext* context, MacroToken handle, RangeTarget* out);
+// An area that lies inside the sheet (first not after last).
+i32 IsAreaInSheet(const Area& a);
+// Refuses an area outside the sheet with error 1004.
+i32 CheckAreaInSheet(MacroContext* context, const Area& a);
+
+// The active workbook and sheet; 0 with error 91 when no workbook is open.
+i32 ActiveTarget(MacroContext* context, RangeTarget* out);
+
+// ---- Model helpers ---------------------------------------------------------------------
+
+// Replaces an owned text with a copy of text (which may be the old one);
+// 0 when memory runs out (the old text stays).
+i32 ReplaceText(char16_t** slot, const char16_t* text);
+// The workbook is marked modified; repaints are the grid's business.
+void MarkWorkbookChanged(Workbook* book);
+// Evaluates text as a formula of the sheet at its first cell (an "=" is put
+// in front when missing); #VALUE! for text that is no formula.
+void EvaluateFormulaText(i32 book, i32 sheet, const char16_t* text, CellValue* out);
+// A text that must be one A1 reference as a whole (cells, areas, whole rows
+// or columns, "$" allowed), normalised; 0 when it is none.
+i32 ParseWholeA1Reference(const char16_t* text, Area* area);
+// The workbook and sheet of a reference value: an area is on (book, sheet),
+// a reference list on its extern sheet.  0 for any other value.
+i32 ReferenceValueTarget(i32 book, i32 sheet, const CellValue* value, RangeTarget* out);
+
+// The FileFormat number of a file type and back (unknown ones give the
+// Open XML workbook).
+i32 FileTypeToXlFileFormat(u32 fileType);
+u32 XlFileFormatToFileType(i32 format);
+
+// ---- Collections -------------------------------------------------------------------------
+
+using ItemList = GrowArray<void*>;
+// Hands the list's block over (the list is left empty).
+void** TakeItems(ItemList* list, i32* count);
+void CollectSheets(const Workbook* book, ItemList* list, i32 worksheetsOnly);
+void CollectWorkbooks(ItemList* list);
+void CollectNames(const Workbook* book, ItemList* list);
+// The 1-based number of the item an Index names among count items, by
+// number or by key text (keyOf gives an item's key); 0 with error 9 or 13.
+i32 SelectItemIndex(MacroContext* context, MacroToken index, void* const* items, i32 count,
+                    const char16_t* (*keyOf)(void* item));
+const char16_t* SheetKey(void* item);
+const char16_t* WorkbookKey(void* item);
+const char16_t* NameKey(void* item);
+
+// Pushes a sheet as Worksheet (a chart sheet as Chart).
+void PushSheetObject(MacroContext* context, Workbook* book, Sheet* sheet);
+
+// ---- The classes ---------------------------------------------------------------------------
+
+void InstallApplicationClass(MacroObjectModel* model);
+void InstallRangeClass(MacroObjectModel* model);
+void InstallWorkbookClasses(MacroObjectModel* model);
+void InstallSheetClasses(MacroObjectModel* model);
+void InstallWindowClasses(MacroObjectModel* model);
+void InstallPageSetupClass(MacroObjectModel* model);
+void InstallDocumentPropertyClasses(MacroObjectModel* model);
+void InstallRecentFileClasses(MacroObjectModel* model);
+void ApplicationRecentFiles(MacroContext* c);
+
+// Application's Range, Cells, Rows and Columns on the active sheet (a grid
+// sheet).
+void RangeOfActiveSheet(MacroContext* c, MacroToken cell1, MacroToken cell2, const RangeTarget& active);
+void CellsOfActiveSheet(MacroContext* c, MacroToken row, MacroToken column, const RangeTarget& active);
+void LinesOfActiveSheet(MacroContext* c, MacroToken index, i32 columns, const RangeTarget& active);

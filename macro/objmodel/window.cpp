@@ -1,0 +1,300 @@
+// The Window class and the Windows collection: how the active sheet of a
+// workbook is shown.
+#include <algorithm>
+
+#include "macro/language/tokencode.h"
+#include "macro/language/values.h"
+#include "macro/objmodel/internal.h"
+#include "macro/runtime/args.h"
+#include "macro/runtime/assign.h"
+#include "macro/runtime/objectmodel.h"
+#include "macro/runtime/objects.h"
+#include "model/booklifecycle.h"
+#include "model/cellvalue.h"
+#include "model/host.h"
+#include "model/workbook.h"
+
+namespace {
+
+struct WindowCall {
+    MacroToken args[2];
+    MacroVariable* self = nullptr;
+    Workbook* book = nullptr;
+    i32 bookIndex = -1;
+};
+
+i32 BeginWindow(MacroContext* c, WindowCall* call) {
+    if (!FetchObjectOnly(c, call->args)) return 0;
+    call->self = ObjectOf(c, call->args[0]);
+    if (call->self != nullptr) ResolveWindow(call->self, &call->book, &call->bookIndex);
+    if (call->bookIndex >= 0 && call->book != nullptr) return 1;
+    RaiseError(c, ErrObjectGone);
+    return 0;
+}
+
+void WindowApplication(MacroContext* c) {
+    MacroToken o;
+    if (FetchObjectOnly(c, &o)) PushApplicationObject(c);
+}
+
+void WindowCreator(MacroContext* c) {
+    MacroToken o;
+    if (FetchObjectOnly(c, &o)) PushLong(c, MacroTypeLong, MacroTypeLong, CreatorCode);
+}
+
+void WindowParent(MacroContext* c) {
+    WindowCall call;
+    if (BeginWindow(c, &call)) PushWorkbook(c, MacroClassWorkbook, call.book);
+}
+
+void WindowActivate(MacroContext* c) {
+    WindowCall call;
+    if (BeginWindow(c, &call) && call.bookIndex != CurrentBook) ActivateWorkbook(call.bookIndex);
+}
+
+void WindowActiveSheet(MacroContext* c) {
+    WindowCall call;
+    if (!BeginWindow(c, &call)) return;
+    if (Sheet* s = ActiveSheetOf(call.book))
+        PushSheetObject(c, call.book, s);
+    else
+        PushObjectType(c, MacroClassWorksheet, MacroTypeNothing);
+}
+
+// A range of the window's active sheet: the active cell, the selection or
+// the visible area.
+void WindowArea(MacroContext* c, i32 which, i32 noGridError) {
+    WindowCall call;
+    if (!BeginWindow(c, &call)) return;
+    Sheet* s = ActiveSheetOf(call.book);
+    const SheetGrid* g = s != nullptr ? SheetGridOf(s) : nullptr;
+    if (g == nullptr) {
+        RaiseError(c, noGridError);
+        return;
+    }
+    Area a = g->selection;
+    if (which == 0) a = Area{g->activeCell.row, g->activeCell.row, g->activeCell.column, g->activeCell.column};
+    if (which == 2) a = g->visibleArea;
+    if (!CheckAreaInSheet(c, a)) return;
+    PushRange(c, MacroClassRange, MacroClassRange, call.book, s, &a);
+}
+void WindowActiveCell(MacroContext* c) { WindowArea(c, 0, ErrInvalidCall); }
+void WindowRangeSelection(MacroContext* c) { WindowArea(c, 1, ErrInvalidCall); }
+void WindowVisibleRange(MacroContext* c) { WindowArea(c, 2, ErrObjectDefined); }
+
+void WindowNumber(MacroContext* c) {
+    WindowCall call;
+    if (BeginWindow(c, &call)) PushLong(c, MacroTypeLong, MacroTypeLong, 1);
+}
+
+template <MacroToken Kind> void PushWindowKind(MacroContext* c) {
+    WindowCall call;
+    if (BeginWindow(c, &call)) PushWindow(c, Kind, call.book);
+}
+
+// ---- Accessors --------------------------------------------------------------------
+
+// The window's workbook and the grid of its active sheet at the access.
+SheetGrid* WindowGrid(MacroContext* c, MacroVariable* p, Workbook** book, i32* bookIndex) {
+    Workbook* b = nullptr;
+    i32 index = -1;
+    ResolveWindow(p, &b, &index);
+    if (index < 0 || b == nullptr) {
+        RaiseError(c, ErrObjectGone);
+        return nullptr;
+    }
+    if (book != nullptr) *book = b;
+    if (bookIndex != nullptr) *bookIndex = index;
+    Sheet* s = ActiveSheetOf(b);
+    return s != nullptr ? SheetGridOf(s) : nullptr;
+}
+
+// The display option bits of the active sheet.
+template <u32 Bit> i32 OptionGet(MacroContext* c, MacroVariable* p) {
+    const SheetGrid* g = WindowGrid(c, p, nullptr, nullptr);
+    return g != nullptr && (g->options & Bit) != 0;
+}
+
+template <u32 Bit> void OptionLet(MacroContext* c, MacroVariable* p, i32 value) {
+    Workbook* b = nullptr;
+    i32 index = -1;
+    SheetGrid* g = WindowGrid(c, p, &b, &index);
+    if (g == nullptr) return;
+    g->options = value ? g->options | Bit : g->options & ~Bit;
+    MarkWorkbookChanged(b);
+    if (index == CurrentBook) Host.RefreshMainWindow();
+}
+
+// The scroll-bar and tab flags of the workbook.
+template <u32 Workbook::*Flag> i32 BookFlagGet(MacroContext* c, MacroVariable* p) {
+    Workbook* b = nullptr;
+    WindowGrid(c, p, &b, nullptr);
+    return b != nullptr && b->*Flag != 0;
+}
+
+template <u32 Workbook::*Flag> void BookFlagLet(MacroContext* c, MacroVariable* p, i32 value) {
+    Workbook* b = nullptr;
+    i32 index = -1;
+    WindowGrid(c, p, &b, &index);
+    if (b == nullptr) return;
+    b->*Flag = value != 0;
+    MarkWorkbookChanged(b);
+    if (index == CurrentBook) Host.RefreshMainWindow();
+}
+
+i32 ScrollRowGet(MacroContext* c, MacroVariable* p) {
+    const SheetGrid* g = WindowGrid(c, p, nullptr, nullptr);
+    return g != nullptr ? g->visibleArea.firstRow + 1 : 0;
+}
+
+i32 ScrollColumnGet(MacroContext* c, MacroVariable* p) {
+    const SheetGrid* g = WindowGrid(c, p, nullptr, nullptr);
+    return g != nullptr ? g->visibleArea.firstColumn + 1 : 0;
+}
+
+i32 ZoomGet(MacroContext* c, MacroVariable* p) {
+    Workbook* b = nullptr;
+    WindowGrid(c, p, &b, nullptr);
+    const Sheet* s = b != nullptr ? ActiveSheetOf(b) : nullptr;
+    return s != nullptr ? s->zoom : 0;
+}
+
+// A number is clamped to 10..400 per cent; other values change nothing.
+void ZoomLet(MacroVariable* p, const CellValue* value) {
+    Workbook* b = nullptr;
+    i32 index = -1;
+    ResolveWindow(p, &b, &index);
+    Sheet* s = index >= 0 && b != nullptr ? ActiveSheetOf(b) : nullptr;
+    if (s == nullptr || value->tag != ValNumber) return;
+    s->zoom = std::clamp(MacroTruncToInt(value->number), 10, 400);
+    MarkWorkbookChanged(b);
+    if (index == CurrentBook) Host.RefreshMainWindow();
+}
+
+i32 WindowVisibleGet(MacroContext* c, MacroVariable* p) {
+    Workbook* b = nullptr;
+    WindowGrid(c, p, &b, nullptr);
+    return b != nullptr && b->windowState == WindowShown;
+}
+
+double ConstantGet(MacroContext* c, MacroVariable* p, double value) {
+    Workbook* b = nullptr;
+    WindowGrid(c, p, &b, nullptr);
+    return b != nullptr ? value : 0;
+}
+double LeftGet(MacroContext* c, MacroVariable* p) { return ConstantGet(c, p, -2.75); }
+double TopGet(MacroContext* c, MacroVariable* p) { return ConstantGet(c, p, -22.25); }
+i32 WindowStateGet(MacroContext* c, MacroVariable* p) { return i32(ConstantGet(c, p, -4137)); }
+void IgnoreDouble(MacroContext*, MacroVariable*, double) {}
+void IgnoreInt(MacroContext*, MacroVariable*, i32) {}
+
+// ---- Windows ------------------------------------------------------------------------
+
+void WindowsCount(MacroContext* c) {
+    MacroToken o;
+    if (!FetchObjectOnly(c, &o)) return;
+    MacroVariable* v = ObjectOf(c, o);
+    PushLong(c, MacroTypeLong, MacroTypeLong, v != nullptr ? GetMacroItemCount(v) : 0);
+}
+
+// A window by number or by the file name part of a text.
+void PushWindowItem(MacroContext* c, void* const* items, i32 count, MacroToken index) {
+    const i32 n = SelectItemIndex(c, index, items, count, WorkbookKey);
+    if (n == 0) return;
+    if (WorkbookIndexOf(static_cast<Workbook*>(items[n - 1])) < 0) {
+        RaiseError(c, ErrObjectGone);
+        return;
+    }
+    PushWindow(c, MacroClassWindow, static_cast<Workbook*>(items[n - 1]));
+}
+
+const char16_t* const kItemNames[] = {nullptr, u"Index"};
+
+void WindowsItem(MacroContext* c) {
+    MacroToken a[2];
+    if (!FetchMacroArgs(c, 2, 2, kItemNames, a) || c->pendingError != 0) return;
+    MacroVariable* v = ObjectOf(c, a[0]);
+    if (v != nullptr) PushWindowItem(c, GetMacroItems(v), GetMacroItemCount(v), a[1]);
+}
+
+void WindowsItemRoutine(MacroContext* c, void** items, i32 count, MacroToken argument) {
+    PushWindowItem(c, items, count, argument);
+    FreeBlock(&items);
+}
+
+// clang-format off
+const MemberRow kWindowMembers[] = {
+    {u"Activate", WindowActivate}, {u"ActiveCell", WindowActiveCell}, {u"ActiveSheet", WindowActiveSheet},
+    {u"Application", WindowApplication}, {u"Creator", WindowCreator}, {u"Parent", WindowParent},
+    {u"RangeSelection", WindowRangeSelection}, {u"Selection", WindowRangeSelection},
+    {u"VisibleRange", WindowVisibleRange}, {u"WindowNumber", WindowNumber},
+    {u"DisplayFormulas", PushWindowKind<KindWindowDisplayFormulas>},
+    {u"DisplayGridlines", PushWindowKind<KindWindowDisplayGridlines>},
+    {u"DisplayHeadings", PushWindowKind<KindWindowDisplayHeadings>},
+    {u"DisplayHorizontalScrollBar", PushWindowKind<KindWindowDisplayHorizontalScrollBar>},
+    {u"DisplayVerticalScrollBar", PushWindowKind<KindWindowDisplayVerticalScrollBar>},
+    {u"DisplayWorkbookTabs", PushWindowKind<KindWindowDisplayWorkbookTabs>},
+    {u"DisplayZeros", PushWindowKind<KindWindowDisplayZeros>},
+    {u"FreezePanes", PushWindowKind<KindWindowFreezePanes>},
+    {u"Left", PushWindowKind<KindWindowLeft>}, {u"Top", PushWindowKind<KindWindowTop>},
+    {u"ScrollColumn", PushWindowKind<KindWindowScrollColumn>}, {u"ScrollRow", PushWindowKind<KindWindowScrollRow>},
+    {u"Visible", PushWindowKind<KindWindowVisible>}, {u"WindowState", PushWindowKind<KindWindowWindowState>},
+    {u"Zoom", PushWindowKind<KindWindowZoom>},
+    // Members whose commands this program does not have yet.
+    {u"ActivateNext", nullptr}, {u"ActivatePrevious", nullptr}, {u"ActiveChart", nullptr}, {u"Close", nullptr},
+    {u"Height", nullptr}, {u"Width", nullptr}, {u"LargeScroll", nullptr}, {u"SmallScroll", nullptr},
+    {u"PointsToScreenPixelsX", nullptr}, {u"PointsToScreenPixelsY", nullptr}, {u"UsableHeight", nullptr},
+    {u"UsableWidth", nullptr}, {u"ActivePane", nullptr}, {u"ActiveSheetView", nullptr},
+    {u"AutoFilterDateGrouping", nullptr}, {u"Caption", nullptr}, {u"DisplayOutline", nullptr},
+    {u"DisplayRightToLeft", nullptr}, {u"DisplayRuler", nullptr}, {u"DisplayWhitespace", nullptr},
+    {u"EnableResize", nullptr}, {u"GridlineColor", nullptr}, {u"GridlineColorIndex", nullptr}, {u"HWnd", nullptr},
+    {u"Index", nullptr}, {u"NewWindow", nullptr}, {u"OnWindow", nullptr}, {u"Panes", nullptr},
+    {u"PrintOut", nullptr}, {u"PrintPreview", nullptr}, {u"RangeFromPoint", nullptr}, {u"ScrollIntoView", nullptr},
+    {u"ScrollWorkbookTabs", nullptr}, {u"SelectedSheets", nullptr}, {u"SheetViews", nullptr}, {u"Split", nullptr},
+    {u"SplitColumn", nullptr}, {u"SplitHorizontal", nullptr}, {u"SplitRow", nullptr}, {u"SplitVertical", nullptr},
+    {u"TabRatio", nullptr}, {u"Type", nullptr}, {u"View", nullptr},
+};
+
+const MemberRow kWindowsMembers[] = {
+    {u"Application", WindowApplication}, {u"Count", WindowsCount}, {u"Creator", WindowCreator},
+    {u"Item", WindowsItem}, {u"Parent", WindowApplication}, {u"Arrange", nullptr},
+};
+// clang-format on
+
+MemberIndex WindowIndexTable, WindowsIndexTable;
+
+void WindowMembers(MacroContext* c, MacroToken word) { RunMemberOf(c, WindowIndexTable, word); }
+void WindowsMembers(MacroContext* c, MacroToken word) { RunMemberOf(c, WindowsIndexTable, word); }
+
+} // namespace
+
+void InstallWindowClasses(MacroObjectModel* model) {
+    BuildMemberIndex(&WindowIndexTable, kWindowMembers);
+    BuildMemberIndex(&WindowsIndexTable, kWindowsMembers);
+    model->members[MemberSlotWindow] = WindowMembers;
+    model->members[MemberSlotWindows] = WindowsMembers;
+    model->items[ItemSlotWindows] = WindowsItemRoutine;
+    auto flag = [&](MacroToken kind, MacroIntGetter get, MacroIntSetter let) {
+        model->intGet[MacroPropertySlot(kind)] = get;
+        model->intLet[MacroPropertySlot(kind)] = let;
+    };
+    flag(KindWindowDisplayFormulas, OptionGet<1>, OptionLet<1>);
+    flag(KindWindowDisplayGridlines, OptionGet<2>, OptionLet<2>);
+    flag(KindWindowDisplayHeadings, OptionGet<4>, OptionLet<4>);
+    flag(KindWindowDisplayZeros, OptionGet<16>, OptionLet<16>);
+    model->intGet[MacroPropertySlot(KindWindowFreezePanes)] = OptionGet<8>;
+    flag(KindWindowDisplayHorizontalScrollBar, BookFlagGet<&Workbook::hScrollBar>, BookFlagLet<&Workbook::hScrollBar>);
+    flag(KindWindowDisplayVerticalScrollBar, BookFlagGet<&Workbook::vScrollBar>, BookFlagLet<&Workbook::vScrollBar>);
+    flag(KindWindowDisplayWorkbookTabs, BookFlagGet<&Workbook::sheetTabs>, BookFlagLet<&Workbook::sheetTabs>);
+    model->intGet[MacroPropertySlot(KindWindowScrollRow)] = ScrollRowGet;
+    model->intGet[MacroPropertySlot(KindWindowScrollColumn)] = ScrollColumnGet;
+    model->intGet[MacroPropertySlot(KindWindowZoom)] = ZoomGet;
+    model->WindowZoomLet = ZoomLet;
+    model->intGet[MacroPropertySlot(KindWindowVisible)] = WindowVisibleGet;
+    model->doubleGet[MacroPropertySlot(KindWindowLeft)] = LeftGet;
+    model->doubleLet[MacroPropertySlot(KindWindowLeft)] = IgnoreDouble;
+    model->doubleGet[MacroPropertySlot(KindWindowTop)] = TopGet;
+    model->doubleLet[MacroPropertySlot(KindWindowTop)] = IgnoreDouble;
+    model->intGet[MacroPropertySlot(KindWindowWindowState)] = WindowStateGet;
+    model->intLet[MacroPropertySlot(KindWindowWindowState)] = IgnoreInt;
+}

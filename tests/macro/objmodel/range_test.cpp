@@ -1,0 +1,205 @@
+// Range members in compiled macros: references, navigation, values and
+// formulas, checked through what the macros read back and what the sheet
+// holds afterwards.
+#include "tests/macro/objmodel/objmodel_fixture.h"
+
+namespace {
+
+using objtest::MacroCase;
+
+class RangeMembers : public objtest::ObjectModelFixture {
+  protected:
+    void SetUp() override {
+        ObjectModelFixture::SetUp();
+        // A block A1:C3 with a corner neighbour D4, a column block F3:F6
+        // and B8 holding a formula.
+        const char16_t* block[3][3] = {{u"1", u"2", u"3"}, {u"4", u"x", u"6"}, {u"7", u"8", u"9"}};
+        for (i32 r = 0; r < 3; ++r)
+            for (i32 c = 0; c < 3; ++c) Put(0, r, c, block[r][c]);
+        Put(0, 3, 3, u"d");
+        for (i32 r = 2; r <= 5; ++r) Put(0, r, 5, u"5");
+        Put(0, 7, 1, u"=A1+1");
+    }
+};
+
+TEST_F(RangeMembers, ReferencesAndPositions) {
+    const MacroCase cases[] = {
+        {u"s = Range(\"C5\").Row & \",\" & Range(\"C5\").Column", "5,3", 0},
+        {u"s = Application.Range(\"A1\").Address = Range(\"A1\").Address", "TRUE", 0},
+        {u"s = Range(\"A1:C4\").Count & Range(\"A1:C4\").Columns.Count & Range(\"A1:C4\").Rows.Count", "1234", 0},
+        {u"s = Range(\"A1:C4\").EntireRow.Count & \"/\" & Range(\"A1:C4\").EntireRow.Cells.Count", "4/65536", 0},
+        {u"s = Range(\"A1\", \"B2\").Address = Range(\"A1:B2\").Address", "TRUE", 0},
+        {u"s = Range(\"B2\").Address", "$B$2", 0},
+        {u"s = Range(\"B2\").Address(False, False)", "B2", 0},
+        {u"s = Range(\"B2\").Address(ReferenceStyle:=-4150)", "R2C2", 0},
+        {u"s = Range(\"B2\").Address(False, False, -4150, RelativeTo:=Range(\"A1\"))", "R[1]C[1]", 0},
+        {u"s = Columns(1).Address & Rows(3).Address", "$A:$A$3:$3", 0},
+        {u"s = Range(\"B2\").Address(ReferenceStyle:=3)", "", 5},
+        {u"s = Range(\"A1\").Creator & Application.Application.Application.Creator", "14808036601480803660", 0},
+        {u"s = Range(\"A1\").Parent.Name & Range(\"A1\").Worksheet.Index", "Sheet11", 0},
+        {u"s = Range(\"1+2\").Row", "", 13},
+        {u"s = Range(\"Sheet2!B3\").Parent.Name", "Sheet2", 0},
+    };
+    for (const MacroCase& c : cases) Check(c);
+}
+
+TEST_F(RangeMembers, Navigation) {
+    const MacroCase cases[] = {
+        {u"s = Range(\"B2:D4\").Cells(1, 1).Address & Range(\"B2:D4\").Cells(2, 3).Address", "$B$2$D$3", 0},
+        {u"s = Range(\"B2:D4\").Cells(2, \"c\").Address", "$D$3", 0},
+        {u"s = Range(\"B2:D4\").Cells(4).Address & Range(\"B2:D4\").Cells(10).Address", "$B$3$B$5", 0},
+        {u"s = Range(\"B2:D4\").Cells(0).Address", "", 9},
+        {u"s = Cells(3, \"C\").Address & Cells(16385).Address", "$C$3$A$2", 0},
+        {u"s = Range(\"B2:D4\").Range(\"A1\").Address & Range(\"B2:D4\").Range(\"B2\").Address", "$B$2$C$3", 0},
+        {u"s = Range(\"B2:D4\").Range(\"A1\", \"B2\").Address", "$B$2:$C$3", 0},
+        {u"s = Range(\"A1:B2\").Item(1).Address", "$A$1:$B$2", 0},
+        {u"s = Range(\"A1:B2\").Item(2).Address", "", 5},
+        {u"s = Range(\"A1:C4\").Columns.Offset(0, 1).Count", "3", 0},
+        {u"s = Range(\"A1:C4\").Columns(2).Address & Range(\"A1:C4\").Rows(\"2:3\").Address", "$B$1:$B$4$A$2:$C$3", 0},
+        {u"s = Range(\"A1\").Columns(\"no\").Address", "", 5},
+        {u"s = Range(\"A1\").Rows(\"no\").Address", "", 13},
+        {u"s = Range(\"B2\").Resize(2, 3).Address", "$B$2:$D$3", 0},
+        {u"s = Range(\"A1\").Offset(-1, 0).Address", "", 1004},
+        {u"s = Range(\"B2:C3\").EntireRow.Address & Range(\"B2\").EntireColumn.Address", "$2:$3$B:$B", 0},
+        {u"s = Range(\"B2\").CurrentRegion.Address", "$A$1:$D$4", 0},
+        {u"s = Range(\"H10\").CurrentRegion.Address", "$H$10", 0},
+        {u"s = Range(\"F1\").End(xlDown).Address & Range(\"F3\").End(xlDown).Address", "$F$3$F$6", 0},
+        {u"s = Range(\"F6\").End(xlUp).Address & Range(\"A1\").End(xlToRight).Address", "$F$3$C$1", 0},
+        {u"s = Range(\"F7\").End(xlDown).Address", "$F$1048576", 0},
+        {u"s = Range(\"A1\").End(7).Address", "", 5},
+        {u"s = Worksheets(2).Range(\"C3\").SpecialCells(11).Address", "$A$1", 0},
+        {u"s = Range(\"A1\").SpecialCells(11).Address", "$F$8", 0},
+        {u"s = Range(\"XFD1\").Next.Address", "", 1004},
+        {u"s = Range(\"B1\").Previous.Address & Range(\"B1\").Next.Address", "$A$1$C$1", 0},
+        {u"s = Intersect(Range(\"A1:C3\"), Range(\"B2:D4\")).Address", "$B$2:$C$3", 0},
+        {u"s = Intersect(Range(\"A1\"), Range(\"C3\")) Is Nothing", "TRUE", 0},
+        {u"s = Intersect(Range(\"A1\"), Worksheets(2).Range(\"A1\")) Is Nothing", "TRUE", 0},
+        {u"s = Intersect(Range(\"A1\"), 5) Is Nothing", "", 13},
+        {u"s = Range(\"A1\").MergeArea.Address", "$A$1", 0},
+        {u"s = Range(\"A1\").CurrentArray.Address", "", 1004},
+    };
+    for (const MacroCase& c : cases) Check(c);
+}
+
+TEST_F(RangeMembers, MembersAndArguments) {
+    const MacroCase cases[] = {
+        // Known to the class but not built, and unknown to it.
+        {u"s = Range(\"A1\").AutoFill", "", 5},
+        {u"s = Range(\"A1\").Workbooks", "", 438},
+        {u"s = Range(\"A1\").Offset(1, 2, 3).Address", "", 450},
+        {u"s = Range(\"A1\").Offset(RowOffset:=1, RowOffset:=2).Address", "", 448},
+        {u"s = Range(\"A1\").Offset(ColumnOffset:=2).Address", "$C$1", 0},
+        {u"s = Range(\"A1\").Offset(RowOffset:=1, 2).Address", "", 448},
+    };
+    for (const MacroCase& c : cases) Check(c);
+}
+
+TEST_F(RangeMembers, ValuesAndFormulas) {
+    const MacroCase cases[] = {
+        {u"s = Range(\"A1\").Value + Range(\"B1\") + Cells(1, 3).Value2", "6", 0},
+        {u"s = Range(\"B8\").Value & Range(\"B8\").Formula & Range(\"A1\").Formula", "2=A1+1", 0},
+        {u"s = Range(\"B8\").FormulaR1C1", "=R[-7]C[-1]+1", 0},
+        {u"s = Range(\"B8\").HasFormula & IsNull(Range(\"A8:B8\").HasFormula) & Range(\"A1:B1\").HasFormula",
+         "TRUETRUEFALSE", 0},
+        {u"Dim v: v = Range(\"A1:B3\").Value: s = UBound(v, 1) & \"x\" & UBound(v, 2) & v(2, 1)", "3x24", 0},
+        {u"s = Range(\"B2\").Text & Range(\"Z99\").Text & Range(\"A1\").HasArray", "xFALSE", 0},
+        {u"s = Range(\"A1\").NumberFormat & Range(\"A1\").PrefixCharacter", "General", 0},
+    };
+    for (const MacroCase& c : cases) Check(c);
+}
+
+// Writes: what the cells hold afterwards.
+TEST_F(RangeMembers, WritesStoreIntoCells) {
+    EXPECT_EQ(RunBody(u"Range(\"H1:I2\").Value = 5").error, 0);
+    EXPECT_EQ(CellText(0, 1, 8), "5");
+    EXPECT_EQ(RunBody(u"Cells(3, 8).Value = \"=H1+I2\"").error, 0);
+    EXPECT_EQ(CellText(0, 2, 7), "10");
+    EXPECT_EQ(RunBody(u"Range(\"H4\").FormulaR1C1 = \"=R[-3]C*2\"").error, 0);
+    EXPECT_EQ(CellText(0, 3, 7), "10");
+    const auto o = RunBody(u"s = Range(\"H4\").Formula");
+    EXPECT_EQ(o.text, "=H1*2");
+    EXPECT_EQ(RunBody(u"Dim i: For i = 1 To 3: Cells(i, 10).Value = i * i: Next").error, 0);
+    EXPECT_EQ(CellText(0, 2, 9), "9");
+    EXPECT_EQ(RunBody(u"Range(\"H1:I2\").Value = \"\"").error, 0);
+    EXPECT_EQ(CellText(0, 0, 7), "");
+    // A range whose sheet is gone raises an error instead of writing.
+    const auto gone = RunBody(u"Dim rg: Set rg = Worksheets(2).Range(\"A1\")\n Worksheets(2).Delete\n rg.Value = 1\n"
+                              u" s = Err.Number: Err.Clear\n s = s & \"/\" & rg.Row");
+    EXPECT_EQ(gone.text, "91");
+    EXPECT_EQ(gone.error, 91);
+}
+
+} // namespace
+
+namespace {
+
+class RangeEditing : public objtest::ObjectModelFixture {
+  protected:
+    void SetUp() override {
+        ObjectModelFixture::SetUp();
+        for (i32 r = 0; r < 5; ++r) Put(0, r, 0, Widen(std::to_string(r + 1)).c_str());
+    }
+};
+
+TEST_F(RangeEditing, InsertAndDeleteShiftCellsAndTheMacrosRanges) {
+    auto o = RunBody(u"Set r = Range(\"A5\")\n Rows(\"2:3\").Delete\n s = r.Address & Range(\"A3\").Value");
+    EXPECT_EQ(o.text, "$A$3"
+                      "5");
+    EXPECT_EQ(o.error, 0);
+    EXPECT_EQ(CellText(0, 1, 0), "4");
+    o = RunBody(u"Set r = Range(\"A1\")\n Rows(1).Insert\n s = r.Address & IsEmpty(Range(\"A1\").Value)");
+    EXPECT_EQ(o.text, "$A$2TRUE");
+    EXPECT_EQ(CellText(0, 1, 0), "1");
+    // Without Shift a wide block deletes upward, a tall one leftward.
+    EXPECT_EQ(RunBody(u"Range(\"A2:C2\").Delete").error, 0);
+    EXPECT_EQ(CellText(0, 1, 0), "4");
+    EXPECT_EQ(RunBody(u"Range(\"A1\").Insert Shift:=xlToRight").error, 0);
+    EXPECT_EQ(CellText(0, 0, 1), "");
+    EXPECT_EQ(CellText(0, 0, 0), "");
+    EXPECT_EQ(RunBody(u"Range(\"A1\").Insert Shift:=5").error, 13);
+}
+
+TEST_F(RangeEditing, ClearContentsSelectAndGeometry) {
+    EXPECT_EQ(RunBody(u"s = Range(\"A1:A2\").ClearContents").text, "TRUE");
+    EXPECT_EQ(CellText(0, 0, 0), "");
+    EXPECT_EQ(CellText(0, 2, 0), "3");
+    const auto o = RunBody(u"Range(\"B2:C3\").Select: s = Selection.Address & ActiveCell.Address\n"
+                           u" Range(\"C3\").Activate: s = s & Selection.Address & ActiveCell.Address");
+    EXPECT_EQ(o.text, "$B$2:$C$3$B$2$B$2:$C$3$C$3");
+    // Positions come from the sheet's pixel geometry at 96 dots per inch.
+    AppHost host = Host;
+    host.ColumnToX = [](i32, i32, i32 column, i32) { return column * 64 - 1; };
+    host.RowToY = [](i32, i32, i32 row, i32) { return row * 20 - 1; };
+    InstallAppHost(host);
+    EXPECT_EQ(
+        RunBody(u"s = Range(\"B2:C3\").Width & \"/\" & Range(\"B2:C3\").Height & \"/\" & Range(\"B2\").Left").text,
+        "96/30/47.25");
+}
+
+} // namespace
+
+namespace {
+
+class RecalcAfterWrites : public objtest::ObjectModelFixture {};
+
+// Writes of constants skip the walk for formula cells while there are none;
+// a formula entered later, or a sheet with formulas that comes back whole,
+// is calculated again.
+TEST_F(RecalcAfterWrites, FormulasEnteredOrRestoredLaterStillFollowTheirPrecedents) {
+    auto o = RunBody(u"Range(\"C1\").Value = 2: Range(\"D1\").Formula = \"=C1*2\": Range(\"C1\").Value = 5\n"
+                     u" s = Range(\"D1\").Value");
+    EXPECT_EQ(o.text, "10");
+    EXPECT_EQ(RunBody(u"Range(\"D1\").ClearContents").error, 0);
+    // A sheet holding a formula leaves the workbook and comes back.
+    Put(1, 0, 1, u"=A1+1");
+    Sheet* second = Book()->sheets.data[1];
+    Book()->sheets.data[1] = nullptr;
+    Book()->sheets.count = 1;
+    EXPECT_EQ(RunBody(u"Range(\"A1\").Value = 1").error, 0);
+    Book()->sheets.data[1] = second;
+    Book()->sheets.count = 2;
+    EXPECT_EQ(RunBody(u"Worksheets(2).Range(\"A1\").Value = 41").error, 0);
+    EXPECT_EQ(CellText(1, 0, 1), "42");
+}
+
+} // namespace
