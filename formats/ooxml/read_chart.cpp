@@ -928,9 +928,10 @@ void ReadChartElement(const ChartRead& c) {
     });
 }
 
-void ReadChartSpace(const ChartRead& c) {
+// 1 when the element was read to its end tag.
+i32 ReadChartSpace(const ChartRead& c) {
     static constexpr const char16_t* kTable[] = {u"chart", u"externalData", u"spPr"};
-    Walk(c.r, u"chartSpace", kTable, [&](i32 i) {
+    return Walk(c.r, u"chartSpace", kTable, [&](i32 i) {
         switch (i) {
             case 0: ReadChartElement(c); break;
             case 1: XmlSkipElement(c.r, u"externalData"); break;
@@ -965,16 +966,13 @@ i32 XlsxReadChartPart(ZipArchive* a, XmlReader* r, const char16_t* target, Chart
     if (!opened) return 0;
     XmlReaderInit(r, a->data, i32(a->size), 0);
     const ChartRead c{r, books, theme, chart};
-    i32 sawChartSpace = 0;
+    i32 complete = 0;
     for (;;) {
         i32 kind = XmlNextToken(r);
         if (kind == XmlKindEnd) break;
-        if (kind == XmlKindStartTag && XlsxNameIs(XmlNodeName(r), u"chartSpace")) {
-            sawChartSpace = 1;
-            ReadChartSpace(c);
-        }
+        if (kind == XmlKindStartTag && XlsxNameIs(XmlNodeName(r), u"chartSpace")) complete = ReadChartSpace(c);
     }
-    i32 ok = sawChartSpace && !r->error;
+    i32 ok = complete && !r->error;
     ZipClosePart(a);
     return ok;
 }

@@ -420,6 +420,42 @@ TEST_F(ChartPartsTest, DamagedOrMissingPartsKeepTheWorkbook) {
     EXPECT_EQ(partOk, 0);
 }
 
+TEST_F(ChartPartsTest, FrameOfADamagedOrMissingChartPartStaysAnEmptyChart) {
+    // The corpus copied member by member, chart 1 cut short and chart 2 left
+    // out: the other charts and the cells open as before.
+    Corpus("charts_xlsxwriter.xlsx");
+    ZipArchive in{};
+    in.file = INVALID_HANDLE_VALUE;
+    in.openIndex = -1;
+    ASSERT_TRUE(ZipOpenArchive(&in, u"\\charts_xlsxwriter.xlsx"));
+    ZipWriter w{};
+    InitZipWriter(&w);
+    ASSERT_TRUE(ZipCreateArchive(&w, u"\\damaged.xlsx"));
+    for (i32 i = 0; i < in.entries.count; ++i) {
+        const std::string name = U8(in.entries.data[i]->name);
+        if (name == "xl/charts/chart2.xml") continue;
+        ASSERT_TRUE(ZipOpenPart(&in, in.entries.data[i]->name));
+        u32 size = name == "xl/charts/chart1.xml" ? in.size / 2 : in.size;
+        ZipBeginPart(&w, in.entries.data[i]->name, 8);
+        PartWriteBytes(&w, in.data, i32(size));
+        ZipEndPart(&w);
+        ZipClosePart(&in);
+    }
+    ZipCloseArchive(&in);
+    ASSERT_TRUE(ZipFinishArchive(&w));
+    ASSERT_EQ(ReadXlsxFile(u"\\damaged.xlsx"), 1);
+    ASSERT_EQ(Grid(0)->drawingObjects.count, 8);
+    for (i32 i : {0, 1}) {
+        const Chart* c = ObjectChart(0, i);
+        ASSERT_NE(c, nullptr);
+        EXPECT_EQ(c->series.count, 0) << i;
+        EXPECT_EQ(c->titleText, nullptr) << i;
+    }
+    EXPECT_EQ(ObjectChart(0, 2)->type, ChartLine);
+    EXPECT_EQ(ObjectChart(0, 2)->series.count, 2);
+    EXPECT_EQ(Text(0, 0, 1), "North");
+}
+
 // Saving: the saved package holds the same charts for our reader and for
 // openpyxl, in the XML and the binary package.
 class ChartSaveTest : public ChartPartsTest, public ::testing::WithParamInterface<const char*> {};
