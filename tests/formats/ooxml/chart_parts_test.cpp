@@ -456,6 +456,34 @@ TEST_F(ChartPartsTest, FrameOfADamagedOrMissingChartPartStaysAnEmptyChart) {
     EXPECT_EQ(Text(0, 0, 1), "North");
 }
 
+TEST_F(ChartPartsTest, ChartSheetKeepsItsSheetFieldsInBothPackages) {
+    ASSERT_EQ(Read("charts_xlsxwriter.xlsx"), 1);
+    const i32 first = CurrentBook;
+    Sheet* cs = book->sheets.data[1];
+    XlsxSetText(&cs->codeName, u"Chart_Trend");
+    cs->tabColour = 10;
+    cs->isProtected = 1;
+    cs->protectionHash = 0xCC1A;
+    cs->pageSetup.leftMargin = 1.25;
+    for (u32 type : {FileTypeXlsx, FileTypeXlsb}) {
+        const std::string name = type == FileTypeXlsb ? "fields.xlsb" : "fields.xlsx";
+        SCOPED_TRACE(name);
+        ASSERT_EQ(WriteXlsxFile(first, Utf8ToUtf16("\\" + name).c_str(), type), 1);
+        Workbook* again = NewBook(type);
+        ASSERT_EQ(ReadXlsxFile(Utf8ToUtf16("\\" + name).c_str()), 1);
+        ASSERT_EQ(again->sheets.count, 2);
+        const Sheet* back = again->sheets.data[1];
+        EXPECT_EQ(U8(back->codeName), "Chart_Trend");
+        EXPECT_EQ(again->palette[back->tabColour], book->palette[10]);
+        EXPECT_EQ(back->isProtected, 1u);
+        EXPECT_EQ(back->protectionHash & 0xFFFF, 0xCC1Au);
+        EXPECT_EQ(back->pageSetup.leftMargin, 1.25);
+        ASSERT_NE(back->content, nullptr);
+        EXPECT_EQ(U8(static_cast<const Chart*>(back->content)->titleText), "South trend");
+        CurrentBook = first;
+    }
+}
+
 // Saving: the saved package holds the same charts for our reader and for
 // openpyxl, in the XML and the binary package.
 class ChartSaveTest : public ChartPartsTest, public ::testing::WithParamInterface<const char*> {};
