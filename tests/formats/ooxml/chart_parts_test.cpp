@@ -394,6 +394,16 @@ TEST_F(ChartPartsTest, ChartPartRules) {
              EXPECT_TRUE(IsFontBold(f));
              EXPECT_EQ(f->colour, FontColourAuto);
          }},
+        {"colours: exact RGB, a theme colour with its luminance changed",
+         Part("", "<c:catAx><c:spPr><a:ln><a:solidFill><a:srgbClr val=\"123456\"/></a:solidFill></a:ln></c:spPr>"
+                  "</c:catAx><c:valAx><c:majorGridlines><c:spPr><a:ln><a:solidFill><a:schemeClr val=\"tx1\">"
+                  "<a:lumMod val=\"15000\"/><a:lumOff val=\"85000\"/></a:schemeClr></a:solidFill></a:ln>"
+                  "</c:spPr></c:majorGridlines></c:valAx>"),
+         [](const Chart* c, const Workbook* b) {
+             EXPECT_EQ(b->palette[c->axes[0].axisLine.colour], COLORREF(0x563412));
+             // Black (no theme here) lightened to 85 per cent: D9D9D9.
+             EXPECT_EQ(b->palette[c->axes[1].majorGridline.colour], COLORREF(0xD9D9D9));
+         }},
         {"unknown elements are passed over, an extension list is skipped",
          Part("<c:future><c:legend/></c:future>",
               "<c:extLst><c:lineChart/></c:extLst><c:barChart><c:whatever><c:ser/></c:whatever></c:barChart>"),
