@@ -15,6 +15,8 @@
 #include "model/chart.h"
 #include "model/coercion.h"
 #include "model/formulaengine.h"
+#include "model/numfmt.h"
+#include "model/valuetext.h"
 #include "platform/wcrt.h"
 
 namespace {
@@ -204,21 +206,27 @@ i32 HasText(const CellValueArray* e) {
     return 0;
 }
 
-void PointText(const ChartWrite& c, const CellValue* v) {
-    if (v->tag == ValNumber)
-        A(c.w, FormatXmlNumber(v->number));
-    else if (v->tag == ValString)
+// A category point as the cell shows it: a number through the number
+// format of the first category cell.
+void PointText(const ChartWrite& c, const CellValue* v, u32 format) {
+    if (v->tag == ValNumber) {
+        const char16_t* code = c.book == CurrentBook ? GetXfNumberFormatText(format) : nullptr;
+        if (code != nullptr)
+            PartWriteEscapedText(c.w, FormatNumber(nullptr, v->number, code, 0x7FFF, nullptr));
+        else
+            A(c.w, FormatXmlNumber(v->number));
+    } else if (v->tag == ValString)
         PartWriteEscapedText(c.w, v->text);
 }
 
-void StrCache(const ChartWrite& c, const CellValueArray* e) {
+void StrCache(const ChartWrite& c, const CellValueArray* e, u32 format) {
     A(c.w, "<c:strCache>");
     ValInt(c.w, "c:ptCount", e->count);
     for (i32 i = 0; i < e->count; ++i) {
         A(c.w, "<c:pt");
         PartWriteAttrInt(c.w, "idx", i);
         A(c.w, "><c:v>");
-        PointText(c, e->data[i]);
+        PointText(c, e->data[i], format);
         A(c.w, "</c:v></c:pt>");
     }
     A(c.w, "</c:strCache>");
@@ -351,12 +359,12 @@ void Series(const ChartWrite& c, const ChartSeries* s, const SeriesData* d, i32 
         if (!IsXY(type)) {
             A(c.w, "<c:cat><c:strRef>");
             FormulaElement(c, &s->categoriesFormula);
-            if (cats != nullptr) StrCache(c, cats);
+            if (cats != nullptr) StrCache(c, cats, d->formats[SeriesCategories]);
             A(c.w, "</c:strRef></c:cat>");
         } else if (HasText(cats)) {
             A(c.w, "<c:xVal><c:strRef>");
             FormulaElement(c, &s->categoriesFormula);
-            StrCache(c, cats);
+            StrCache(c, cats, d->formats[SeriesCategories]);
             A(c.w, "</c:strRef></c:xVal>");
         } else {
             NumberSource(c, "c:xVal", &s->categoriesFormula, &d->slots[SeriesCategories]);

@@ -494,6 +494,27 @@ TEST_F(ChartPartsTest, ChartSheetKeepsItsSheetFieldsInBothPackages) {
     }
 }
 
+TEST_F(ChartPartsTest, SavedCachesShowTheCellsAsFormatted) {
+    // Numeric categories are cached as the texts the cells show; a value
+    // that is no number is cached as 0.
+    ASSERT_EQ(Read("charts_xlsxwriter.xlsx"), 1);
+    CellFormat* two = NewCellFormat();
+    two->numberFormat = 2; // 0.00
+    ASSERT_TRUE(CellFormatArrayAppend(&book->cellFormats, two));
+    const u32 format = u32(book->cellFormats.count - 1);
+    for (i32 row = 1; row <= 4; ++row) const_cast<Cell*>(At(0, row, 1))->format = format;
+    SetString(&const_cast<Cell*>(At(0, 2, 2))->value, u"n/a");
+    ChartSeries* s = Grid(0)->drawingObjects.data[0]->chart->series.data[1];
+    XlsxCompileFormula(u"Data!$B$2:$B$5", &s->categoriesFormula, 0, 0, 0, 0, nullptr);
+    ASSERT_EQ(WriteXlsxFile(CurrentBook, u"\\cache.xlsx", FileTypeXlsx), 1);
+    std::string xml;
+    ASSERT_EQ(RunCommand("unzip -p '" + folder + "/cache.xlsx' xl/charts/chart1.xml", &xml), 0);
+    EXPECT_NE(xml.find("<c:pt idx=\"0\"><c:v>10.00</c:v></c:pt><c:pt idx=\"1\"><c:v>20.00</c:v>"), std::string::npos);
+    EXPECT_NE(xml.find("<c:pt idx=\"1\"><c:v>0</c:v></c:pt><c:pt idx=\"2\"><c:v>16</c:v>"), std::string::npos);
+    // Chart 1 of the package names its two axes by the chart number.
+    EXPECT_NE(xml.find("<c:axId val=\"1025\"/><c:axId val=\"1026\"/>"), std::string::npos);
+}
+
 // Saving: the saved package holds the same charts for our reader and for
 // openpyxl, in the XML and the binary package.
 class ChartSaveTest : public ChartPartsTest, public ::testing::WithParamInterface<const char*> {};
