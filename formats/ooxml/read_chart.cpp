@@ -514,9 +514,11 @@ i32 TickFromName(const char16_t* v, i32 fallback) {
 void ReadAxis(const ChartRead& c, ChartAxis* a, i32 isValue) {
     static constexpr const char16_t* kTable[] = {
         u"extLst",        u"majorGridlines", u"majorTickMark", u"majorUnit", u"minorGridlines",
-        u"minorTickMark", u"minorUnit",      u"scaling",       u"spPr",      u"tickLblSkip",
-        u"tickMarkSkip",  u"title",          u"txPr"};
+        u"minorTickMark", u"minorUnit",      u"scaling",       u"spPr",      u"tickLblPos",
+        u"tickLblSkip",   u"tickMarkSkip",   u"title",         u"txPr"};
     static constexpr const char16_t* kShape[] = {u"ln"};
+    static constexpr NameCode kLabelPositions[] = {
+        {u"high", TickLabelHigh}, {u"low", TickLabelLow}, {u"nextTo", TickLabelNextToAxis}, {u"none", TickLabelNone}};
     XmlReader* r = c.r;
     const char16_t* self = isValue ? u"valAx" : u"catAx";
     Walk(r, self, kTable, [&](i32 i) {
@@ -548,16 +550,21 @@ void ReadAxis(const ChartRead& c, ChartAxis* a, i32 isValue) {
                 });
                 break;
             case 9:
-                if (!isValue && v != nullptr && XmlParseInt(v) >= 1) a->labelInterval = XmlParseInt(v);
+                // The label position is kept, so that labels a file hides
+                // stay hidden.
+                a->labelPosition = CodeOf(kLabelPositions, v, a->labelPosition);
                 break;
             case 10:
-                if (!isValue && v != nullptr && XmlParseInt(v) >= 1) a->tickInterval = XmlParseInt(v);
+                if (!isValue && v != nullptr && XmlParseInt(v) >= 1) a->labelInterval = XmlParseInt(v);
                 break;
             case 11:
+                if (!isValue && v != nullptr && XmlParseInt(v) >= 1) a->tickInterval = XmlParseInt(v);
+                break;
+            case 12:
                 ReadTitle(r, c.theme, isValue ? TitleValueAxis : TitleCategoryAxis,
                           {&a->titleText, &a->titleFont, &a->titleRuns});
                 break;
-            case 12: {
+            case 13: {
                 i32 f = ReadTextPropsFont(r, c.theme);
                 if (f >= 0) {
                     a->labelFont = f;

@@ -58,8 +58,8 @@ std::string Summary(const Workbook* b, const Chart* c) {
              Formula(&r->valuesFormula) + "] [" + Formula(&r->sizesFormula) + "]" + buf + "\n";
     }
     for (const ChartAxis& a : c->axes) {
-        snprintf(buf, sizeof buf, " axis flags %u min %g max %g major %g grid %d ticks %d/%d", a.flags, a.minimum,
-                 a.maximum, a.majorUnit, a.majorGridline.style, a.majorTick, a.minorTick);
+        snprintf(buf, sizeof buf, " axis flags %u min %g max %g major %g grid %d ticks %d/%d labels %d", a.flags,
+                 a.minimum, a.maximum, a.majorUnit, a.majorGridline.style, a.majorTick, a.minorTick, a.labelPosition);
         s += buf + std::string(" title '") + U8(a.titleText) + "'\n";
     }
     return s;
@@ -273,10 +273,13 @@ TEST_F(ChartPartsTest, ChartPartRules) {
              EXPECT_EQ(c->innerFill, -1);
          }},
         {"a date axis takes no slot, a fourth axis is dropped",
-         Part("", "<c:catAx><c:majorTickMark val=\"in\"/></c:catAx><c:dateAx/><c:valAx><c:majorTickMark "
-                  "val=\"cross\"/></c:valAx><c:valAx/><c:valAx><c:majorTickMark val=\"none\"/></c:valAx>"),
+         Part("", "<c:catAx><c:majorTickMark val=\"in\"/><c:tickLblPos val=\"none\"/></c:catAx><c:dateAx/>"
+                  "<c:valAx><c:majorTickMark val=\"cross\"/></c:valAx><c:valAx/><c:valAx><c:majorTickMark "
+                  "val=\"none\"/></c:valAx>"),
          [](const Chart* c, const Workbook*) {
              EXPECT_EQ(c->axes[0].majorTick, TickInside);
+             EXPECT_EQ(c->axes[0].labelPosition, TickLabelNone);
+             EXPECT_EQ(c->axes[1].labelPosition, TickLabelNextToAxis);
              EXPECT_EQ(c->axes[1].majorTick, TickAcross);
              EXPECT_EQ(c->axes[2].majorTick, TickOutside);
          }},
