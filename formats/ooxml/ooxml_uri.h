@@ -49,6 +49,7 @@ constexpr const char* RelVbaProject = "http://schemas.microsoft.com/office/2006/
 constexpr const char* RelHyperlink = "http://schemas.openxmlformats.org/officeDocument/2006/relationships/hyperlink";
 constexpr const char* RelPrinterSettings =
     "http://schemas.openxmlformats.org/officeDocument/2006/relationships/printerSettings";
+constexpr const char* RelChart = "http://schemas.openxmlformats.org/officeDocument/2006/relationships/chart";
 constexpr const char* RelDrawing = "http://schemas.openxmlformats.org/officeDocument/2006/relationships/drawing";
 constexpr const char* RelVmlDrawing = "http://schemas.openxmlformats.org/officeDocument/2006/relationships/vmlDrawing";
 constexpr const char* RelComments = "http://schemas.openxmlformats.org/officeDocument/2006/relationships/comments";

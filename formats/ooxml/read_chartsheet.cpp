@@ -1,5 +1,5 @@
 // The chart-sheet part: what the sheet record holds of a chart sheet (its
-// tab colour, code name, protection and, from binary parts, its margins)
+// tab colour, code name, protection and margins)
 // and the relationship Id of its drawing.  The chart itself is the chart
 // reader's.
 #include <cstring>
@@ -113,6 +113,8 @@ void XlsxReadChartsheetPart(ZipArchive* a, XmlReader* r, u32 fileType, const cha
                 ReadSheetPr(r, sheet, theme);
             else if (wcscmp(n, u"sheetProtection") == 0)
                 ReadProtection(r, sheet);
+            else if (wcscmp(n, u"pageMargins") == 0)
+                XlsxReadPageMargins(r, sheet);
             else if (wcscmp(n, u"extLst") == 0)
                 XmlSkipElement(r, u"extLst");
             else if (wcscmp(n, u"drawing") == 0) {

@@ -4,10 +4,13 @@
 // exit.
 #include "formats/ooxml/xlsxread.h"
 
+#include "formats/ooxml/xlsxchart.h"
+
 #include "formats/registry.h"
 #include "foundation/locale.h"
 #include "foundation/memory.h"
 #include "foundation/shellservices.h"
+#include "model/chart.h"
 #include "model/workbook.h"
 #include "platform/wcrt.h"
 
@@ -100,6 +103,11 @@ void ReadWorksheetSteps(ZipArchive* a, XmlReader* r, u32 fileType, const char16_
     XlsxSheetLists sheetLists{};
     XlsxReadWorksheetPart(a, r, fileType, target, sheetRels, &l->externBooks, &l->sharedStrings, &l->themeColours,
                           &l->diffFormats, &sheetLists);
+    if (sheetLists.drawingId != nullptr) {
+        const Relationship* drawing = FindRelationshipById(sheetRels, sheetLists.drawingId);
+        if (drawing != nullptr && drawing->target != nullptr)
+            XlsxReadDrawingCharts(a, r, drawing->target, &l->externBooks, &l->themeColours);
+    }
     const Relationship* comments = LastRelationshipOfType(sheetRels, kCommentsType);
     if (comments != nullptr) XlsxReadCommentsPart(a, r, fileType, comments->target);
     const Relationship* printer = LastRelationshipOfType(sheetRels, kPrinterSettingsType);
@@ -132,10 +140,17 @@ void ReadSheets(ZipArchive* a, XmlReader* r, u32 fileType, XlsxReadLists* l) {
             case u'w':
             case u'm': ReadWorksheetSteps(a, r, fileType, target, &sheetRels, l); break;
             case u'c': {
-                // The sheet record's part of a chart sheet; its chart is the
-                // chart reader's.
+                // The sheet record's part of a chart sheet, then the chart its
+                // drawing names.
                 char16_t* drawingId = nullptr;
                 XlsxReadChartsheetPart(a, r, fileType, target, &drawingId, &l->themeColours);
+                Sheet* sheet = ActiveSheetOf(book);
+                if (sheet != nullptr && sheet->content == nullptr) sheet->content = NewChart();
+                const Relationship* drawing =
+                    drawingId != nullptr ? FindRelationshipById(&sheetRels, drawingId) : nullptr;
+                if (sheet != nullptr && drawing != nullptr && drawing->target != nullptr)
+                    XlsxReadChartsheetChart(a, r, drawing->target, static_cast<Chart*>(sheet->content), &l->externBooks,
+                                            &l->themeColours);
                 FreeBlock(&drawingId);
                 break;
             }

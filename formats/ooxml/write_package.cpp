@@ -9,6 +9,7 @@
 #include "foundation/locale.h"
 #include "foundation/memory.h"
 #include "formats/ooxml/ooxml_uri.h"
+#include "formats/ooxml/xlsxchart.h"
 #include "platform/file.h"
 #include "platform/wcrt.h"
 #include "foundation/shellservices.h"
@@ -148,8 +149,11 @@ void WriteSheets(XlsxSaveState* s, const Workbook* book) {
     for (i32 i = 0; i < book->sheets.count; ++i) {
         Sheet* sheet = book->sheets.data[i];
         if (sheet->type == SheetChart) {
-            // The workbook lists every chart sheet's part: it must exist.
-            if (s->fileType != FileTypeXlsb) XlsxWriteChartSheetShell(&s->zip, sheet, ++charts);
+            // The workbook lists every chart sheet's part: it is written
+            // with its drawing and chart in every package kind.
+            const i32 d = ++s->drawingCounter;
+            const i32 c = ++s->chartCounter;
+            XlsxWriteChartsheetParts(s, i, ++charts, d, c);
             continue;
         }
         SheetGrid* g = SheetGridOf(sheet);
@@ -187,6 +191,8 @@ void WriteSheets(XlsxSaveState* s, const Workbook* book) {
             StrBufClear(&target, 1);
         }
         XlsxWriteSheetRels(&s->zip, s->fileType, &s->sheetRelLines, w, m, sheet->type);
+        if (s->sheetDrawing > 0) XlsxWriteSheetChartDrawing(s, i, s->sheetDrawing, &s->chartCounter);
+        s->sheetDrawing = 0;
         StrArrayFree(&s->sheetRelLines, 0);
         if (comments > 0) XlsxWriteComments(s, g, comments);
         if (s->printerSettingsCounter > printerSettings) {

@@ -34,6 +34,9 @@ struct XlsxSaveState {
     StrArray sheetRelLines;            // whole Relationship elements of one sheet
     i32 printerSettingsCounter;
     u32 vmlPartsNeeded;
+    i32 drawingCounter; // drawing parts written so far
+    i32 chartCounter;   // chart parts written so far
+    i32 sheetDrawing;   // the drawing of the sheet being written, 0 for none
 };
 
 // Saves the workbook at index book to path as fileType (19 to 22, or 25
@@ -112,9 +115,9 @@ void XlsbWriteDiffFormats(ZipWriter* w, const COLORREF* palette, const DiffForma
 
 // Worksheets (write_sheet.cpp).
 void XlsxWriteSheet(XlsxSaveState* s, i32 sheet, i32 worksheetNumber, i32 macroSheetNumber, const Area* dataArea);
-// The part of a chart sheet with its name's view and page settings; the
-// chart itself is not kept by the model, so the sheet is saved empty.
-void XlsxWriteChartSheetShell(ZipWriter* w, const Sheet* sheet, i32 number);
+// The drawing element of a worksheet with chart objects: the next drawing
+// number in s->sheetDrawing and its relationship (XML or binary record).
+void XlsxWriteSheetDrawingRef(XlsxSaveState* s, const SheetGrid* g);
 void XlsxWriteSheetRels(ZipWriter* w, u32 fileType, const StrArray* lines, i32 worksheetNumber, i32 macroSheetNumber,
                         u32 sheetType);
 // The used range of a grid sheet: the cells' rows and columns, the first

@@ -721,47 +721,8 @@ void XlsxWriteSheet(XlsxSaveState* s, i32 sheet, i32 worksheetNumber, i32 macroS
     WritePageMargins(w, &c.sheet->pageSetup);
     WritePageSetup(w, &c.sheet->pageSetup, s);
     WriteHeaderFooter(w, &c.sheet->pageSetup);
+    XlsxWriteSheetDrawingRef(s, c.g);
     PartWriteAscii(w, c.sheet->type == SheetMacro ? "</xm:macrosheet>" : "</worksheet>");
-    ZipEndPart(w);
-}
-
-void XlsxWriteChartSheetShell(ZipWriter* w, const Sheet* sheet, i32 number) {
-    StrBuf name = {};
-    StrBufAppend(&name, u"xl/chartsheets/sheet");
-    StrBufAppendInt(&name, number);
-    StrBufAppend(&name, u".xml");
-    ZipBeginXmlPart(w, StrBufCStr(&name), 8);
-    StrBufClear(&name, 1);
-    PartWriteAscii(w, "<chartsheet");
-    PartWriteAttr(w, "xmlns", NsSpreadsheetMain);
-    PartWriteAttr(w, "xmlns:r", NsOfficeRelationships);
-    PartWriteAscii(w, ">");
-    i32 codeName = sheet->codeName != nullptr && sheet->codeName[0] != 0;
-    i32 tab = sheet->tabColour != 0 && sheet->tabColour < 64;
-    if (codeName || tab) {
-        PartWriteAscii(w, "<sheetPr");
-        if (codeName) PartWriteAttrText(w, "codeName", sheet->codeName);
-        PartWriteAscii(w, ">");
-        if (tab) {
-            PartWriteAscii(w, "<tabColor");
-            XlsxWriteColourAttr(w, sheet->tabColour);
-            PartWriteAscii(w, "/>");
-        }
-        PartWriteAscii(w, "</sheetPr>");
-    }
-    PartWriteAscii(w, "<sheetViews><sheetView workbookViewId=\"0\"/></sheetViews>");
-    WritePageMargins(w, &sheet->pageSetup);
-    PartWriteAscii(w, "</chartsheet>");
-    ZipEndPart(w);
-    // An empty relationship list: readers look for the sheet's drawing there.
-    StrBufAppend(&name, u"xl/chartsheets/_rels/sheet");
-    StrBufAppendInt(&name, number);
-    StrBufAppend(&name, u".xml.rels");
-    ZipBeginXmlPart(w, StrBufCStr(&name), 8);
-    StrBufClear(&name, 1);
-    PartWriteAscii(w, "<Relationships");
-    PartWriteAttr(w, "xmlns", NsPackageRelationships);
-    PartWriteAscii(w, "/>");
     ZipEndPart(w);
 }
 

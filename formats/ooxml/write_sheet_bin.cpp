@@ -601,6 +601,7 @@ void XlsbWriteSheet(XlsxSaveState* s, i32 sheet, i32 worksheetNumber, i32 macroS
     WriteBinCondFormats(&b);
     WriteBinValidations(&b);
     WritePrintAndMargins(&b);
+    XlsxWriteSheetDrawingRef(s, b.g);
     XlsbRecord(w, 130, 0);
     ZipEndPart(w);
 }

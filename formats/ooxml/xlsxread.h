@@ -225,7 +225,7 @@ void XlsxParseSqref(AreaArray* areas, const char16_t* text);
 void XlsxSizeFilterColumns(SheetGrid* g, const Area* area);
 
 // A chart-sheet part: the sheet's tab colour, code name, protection and
-// (binary) margins, and the relationship Id of its drawing into drawingId.
+// margins, and the relationship Id of its drawing into drawingId.
 void XlsxReadChartsheetPart(ZipArchive* a, XmlReader* r, u32 fileType, const char16_t* target, char16_t** drawingId,
                             const ThemeColourArray* theme);
 
