@@ -117,7 +117,9 @@ void ReadAnchor(XmlReader* r, const char16_t* self, i32 kind, FrameArray* frames
             XlsxSetText(&f.relId, Attr(r, u"id"));
         } else if (XlsxNameIs(n, u"sp") || XlsxNameIs(n, u"pic") || XlsxNameIs(n, u"grpSp") ||
                    XlsxNameIs(n, u"cxnSp")) {
-            // Shapes and pictures belong to the drawing reader.
+            // Shapes and pictures belong to the drawing reader, which is
+            // not there yet: the open names them.
+            XlsxNoteNotKept(ContentNotKeptDrawings);
             XmlSkipElement(r, n[0] == u's' ? u"sp" : n[0] == u'p' ? u"pic" : n[1] == u'r' ? u"grpSp" : u"cxnSp");
         }
     }

@@ -98,8 +98,6 @@ void XlsxReadChartsheetPart(ZipArchive* a, XmlReader* r, u32 fileType, const cha
     i32 opened = ZipOpenPart(a, StrBufCStr(&name));
     StrBufClear(&name, 1);
     if (!opened) return;
-    // The chart itself is not read: the sheet keeps its place and fields.
-    XlsxNoteNotKept(ContentNotKeptCharts);
     if (fileType == FileTypeXlsb) {
         ReadBinary(a->data, u32(a->size), sheet, drawingId, theme);
     } else {

@@ -571,11 +571,7 @@ void XlsxReadWorksheetBody(SheetRead* s, const char16_t* root) {
             case 1: ReadCols(s); break;
             case 2: XlsxReadConditionalFormatting(s->r, s->grid, s->externBooks, s->diffFormats); break;
             case 3: XlsxReadDataValidations(s->r, s->grid, s->externBooks); break;
-            case 4:
-                // The drawing part (shapes, pictures, charts) is not read.
-                XlsxNoteNotKept(ContentNotKeptDrawings);
-                ReadDrawingId(s, &s->out->drawingId);
-                break;
+            case 4: ReadDrawingId(s, &s->out->drawingId); break;
             case 5: XlsxReadWorksheetExtLst(s->r, s->grid, s->externBooks); break;
             case 6: XlsxReadHeaderFooter(s->r, s->sheet); break;
             case 7: XlsxReadHyperlinks(s->r, s->grid, s->rels); break;

@@ -34,8 +34,8 @@ TEST_F(FilesTest, ContentThatIsNotKeptIsNamedOnOpenAndBeforeSavingOverTheFile) {
     TestClearLog();
     TestPushAnswer(kModalMessageBox, IDOK);
     ASSERT_EQ(Open("kept.xlsx", bytes), 1);
-    EXPECT_EQ(Messages(), "This file holds content that is not kept: drawing objects and pictures, colour scales, "
-                          "data bars and icon sets.\nIt will be missing when the workbook is saved.|");
+    EXPECT_EQ(Messages(), "This file holds content that is not kept: colour scales, data bars and icon sets.\n"
+                          "It will be missing when the workbook is saved.|");
 
     TestClearLog();
     TestPushAnswer(kModalMessageBox, IDCANCEL);

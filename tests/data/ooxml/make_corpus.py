@@ -390,7 +390,8 @@ def make_hand():
                                        '<c r="A1048577"><v>3</v></c><c r="A1"><v>4</v></c></row></sheetData>'
                                        '<mergeCells><mergeCell ref="ZZZZ9:A1"/></mergeCells>')])
     make_hand_features()
-    # Content the reader passes over: a colour scale and a drawing.
+    # Content the reader passes over: a colour scale (the drawing it names
+    # is missing from the package).
     package("not_kept.xlsx", [sheet_xml('<sheetData><row r="1"><c r="A1"><v>1</v></c></row></sheetData>'
                                         '<conditionalFormatting sqref="A1:A3"><cfRule type="colorScale" priority="1">'
                                         '<colorScale><cfvo type="min"/><cfvo type="max"/><color rgb="FFF8696B"/>'
