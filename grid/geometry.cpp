@@ -48,10 +48,8 @@ void ComputeDefaultColumnWidth() {
 }
 
 i32 DefaultColumnWidth(i32 book, i32 sheet) {
-    const SheetGrid* g = GridAt(book, sheet);
     const Workbook* b = BookAt(book);
-    if (g == nullptr || b == nullptr) return 0;
-    return (g->options & GridUseBookColumnWidth) != 0 ? b->defaultColumnWidth : g->ownDefaultColumnWidth;
+    return b != nullptr ? SheetDefaultColumnWidth(b, GridAt(book, sheet)) : 0;
 }
 
 i32 ColumnWidthUnits(i32 book, i32 sheet, i32 col) {

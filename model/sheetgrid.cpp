@@ -127,6 +127,17 @@ void SetUseBookColumnWidth(SheetGrid* g) { g->options |= GridUseBookColumnWidth;
 void ClearUseBookColumnWidth(SheetGrid* g) { g->options &= ~GridUseBookColumnWidth; }
 i32 HasOwnDefaultColumnWidth(const SheetGrid* g) { return (g->options & GridUseBookColumnWidth) == 0; }
 
+i32 SheetDefaultColumnWidth(const Workbook* book, const SheetGrid* g) {
+    if (g == nullptr) return 0;
+    if ((g->options & GridUseBookColumnWidth) != 0) return book != nullptr ? book->defaultColumnWidth : 0;
+    return g->ownDefaultColumnWidth;
+}
+
+i32 ColumnRunFileWidth(const Workbook* book, const SheetGrid* g, const ColumnProps* p) {
+    if ((p->flags & ColumnCustomWidth) != 0 || (p->flags & ColumnHidden) != 0) return p->width;
+    return SheetDefaultColumnWidth(book, g);
+}
+
 void SetAutoFilterMode(SheetGrid* g) { g->filterMode = 1; }
 void SetAdvancedFilterMode(SheetGrid* g) { g->filterMode = 2; }
 void ClearFilterMode(SheetGrid* g) { g->filterMode = 0; }

@@ -130,6 +130,13 @@ i32 IsNotShowZeros(const SheetGrid* g);
 void SetUseBookColumnWidth(SheetGrid* g);
 void ClearUseBookColumnWidth(SheetGrid* g);
 i32 HasOwnDefaultColumnWidth(const SheetGrid* g);
+// The width of a column without one of its own: the workbook's or the
+// sheet's default (1/256 of the digit width).
+i32 SheetDefaultColumnWidth(const Workbook* book, const SheetGrid* g);
+// The width a file gets for a column run: its own with the custom-width
+// flag, else the default it shows with (a run holding only a format has no
+// width, which a file would read as a hidden column).
+i32 ColumnRunFileWidth(const Workbook* book, const SheetGrid* g, const ColumnProps* p);
 
 void SetAutoFilterMode(SheetGrid* g);
 void SetAdvancedFilterMode(SheetGrid* g);

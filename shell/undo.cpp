@@ -444,6 +444,8 @@ void RestoreColumnRunsFromUndo() {
     DeleteColumnRunsInArea(g, &r->snapshot.area);
     for (i32 i = 0; i < r->snapshot.columnRuns.count; ++i) {
         const ColumnRun* saved = r->snapshot.columnRuns.data[i];
+        // A run of the defaults is no run at all.
+        if (EqualColumnProps(&saved->props, &DefaultColumnProps)) continue;
         for (i32 c = saved->first; c <= saved->last; ++c) ColumnRunArraySet(&g->columnRuns, c, &saved->props);
     }
 }

@@ -342,7 +342,8 @@ void Biff8WriteCells(SheetWrite* sw, i32 firstRow, i32 lastRow, u32 indexSlots) 
     IntArrayClear(&starts, 1);
 }
 
-void WriteColInfoRecords(BiffWriter* w, const Workbook* book, const ColumnRunArray* runs) {
+void WriteColInfoRecords(BiffWriter* w, const Workbook* book, const SheetGrid* g) {
+    const ColumnRunArray* runs = &g->columnRuns;
     for (i32 i = 0; i < runs->count; ++i) {
         const ColumnRun* run = runs->data[i];
         if (run->first > kLastCol) break;
@@ -350,7 +351,7 @@ void WriteColInfoRecords(BiffWriter* w, const Workbook* book, const ColumnRunArr
         BiffBeginRecord(w, BiffColInfo);
         BiffPutU16(w, u32(run->first));
         BiffPutU16(w, u32(run->last > 256 ? 256 : run->last));
-        BiffPutU16(w, u32(run->props.width) & 0xFFFF);
+        BiffPutU16(w, u32(ColumnRunFileWidth(book, g, &run->props)) & 0xFFFF);
         BiffPutU16(w, XfOf(book, u32(run->props.format)));
         BiffPutU16(w, run->props.flags & 0xFFFF);
         BiffPutU16(w, 0);
@@ -553,7 +554,7 @@ void Biff8WriteSheet(Biff8Write* s, i32 sheet) {
     WriteRecordU16(w, BiffDefColWidth, book->defaultColumnChars != 0 ? book->defaultColumnChars : 8);
     if (IsSheetFiltered(s->book, sheet)) WriteEmptyRecord(w, BiffFilterMode);
     if (IsAutoFilterMode(g)) WriteAutoFilterRecords(w, s->book, sheet);
-    WriteColInfoRecords(w, book, &g->columnRuns);
+    WriteColInfoRecords(w, book, g);
     BiffBeginRecord(w, BiffDimensions);
     BiffPutU32(w, u32(firstRow));
     BiffPutU32(w, u32(lastRow + 1));

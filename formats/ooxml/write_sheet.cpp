@@ -218,7 +218,9 @@ void WriteCols(const SheetContext* c) {
         PartWriteAscii(w, "<col");
         PartWriteAttrInt(w, "min", r->first + 1);
         PartWriteAttrInt(w, "max", r->last + 1);
-        PartWriteAttrNumber(w, "width", r->props.width / 256.0);
+        // Without a known width the reader takes the default.
+        const i32 width = ColumnRunFileWidth(c->wb, g, &r->props);
+        if (width > 0 || (r->props.flags & ColumnHidden)) PartWriteAttrNumber(w, "width", width / 256.0);
         if (r->props.format != 0) PartWriteAttrInt(w, "style", StyleIndexOf(c->s, u32(r->props.format)));
         if (r->props.flags & 1) PartWriteAttr(w, "hidden", "1");
         if (r->props.flags & 4) PartWriteAttr(w, "bestFit", "1");

@@ -175,7 +175,7 @@ void WriteFormatInfo(const BinSheet* b) {
         XlsbRecord(w, 60, 18);
         PartWriteU32(w, u32(r->first));
         PartWriteU32(w, u32(r->last));
-        PartWriteU32(w, u32(r->props.width));
+        PartWriteU32(w, u32(ColumnRunFileWidth(b->wb, g, &r->props)));
         PartWriteU32(w, u32(StyleIndexOf(b->s, u32(r->props.format))));
         PartWriteU8(w, r->props.flags & 7);
         PartWriteU8(w, 0);

@@ -318,6 +318,12 @@ TEST_F(Undo, AHeaderDragIsUndoneWithTheKey) {
     Key('Z', false, true);
     EXPECT_EQ(ColumnWidthUnits(CurrentBook, 0, 1), before);
     EXPECT_EQ(UndoStack.count, 0);
+    // Undone, the column has no width of its own again: nothing that a
+    // file would read as a hidden column.
+    const ColumnProps* p = ColumnRunArrayGetOrNull(&ActiveGrid()->columnRuns, 1);
+    if (p != nullptr) {
+        EXPECT_NE(ColumnRunFileWidth(ActiveBook(), ActiveGrid(), p), 0);
+    }
 }
 
 TEST_F(Undo, ArrowsPointWhileAFormulaIsTyped) {
