@@ -93,11 +93,13 @@ HBITMAP StandardStrip() {
     return strip;
 }
 
-// A disabled button shows its image greyed: every pixel that is not the
-// button face becomes dark grey over a white copy one pixel down and right.
+// A disabled button shows its image greyed: every dark pixel becomes the
+// button shadow over a highlight copy one pixel down and right; light
+// pixels (white, yellow, the face) fade into the face.
+bool IsDarkPixel(COLORREF c) { return GetRValue(c) * 299 + GetGValue(c) * 587 + GetBValue(c) * 114 < 160 * 1000; }
+
 // The source image of w x h pixels is sampled onto size x size.
 void DrawGreyedImage(HDC dc, int left, int top, HDC src, int srcX, int w, int h, int size) {
-    const COLORREF face = GetSysColor(COLOR_BTNFACE);
     const COLORREF shadow = GetSysColor(COLOR_BTNSHADOW);
     const COLORREF light = GetSysColor(COLOR_BTNHIGHLIGHT);
     RECT area{left, top, left + size + 1, top + size + 1};
@@ -105,7 +107,7 @@ void DrawGreyedImage(HDC dc, int left, int top, HDC src, int srcX, int w, int h,
     for (int pass = 0; pass < 2; pass++)
         for (int y = 0; y < size; y++)
             for (int x = 0; x < size; x++) {
-                if (GetPixel(src, srcX + x * w / size, y * h / size) == face) continue;
+                if (!IsDarkPixel(GetPixel(src, srcX + x * w / size, y * h / size))) continue;
                 if (pass == 0)
                     SetPixelV(dc, left + x + 1, top + y + 1, light);
                 else

@@ -282,8 +282,8 @@ TEST_F(UiTest, StandardImagesAreDistinctPicturesWithGreyedForms) {
     for (int y = 0; y < 16; y++)
         for (int x = 0; x < 16; x++)
             EXPECT_EQ(shown[4][size_t(y * 16 + x)], shown[3][size_t(y * 16 + 15 - x)]) << x << "," << y;
-    // Disabled, each image keeps its shape in the two shades of an embossed
-    // button, and the greyed forms still tell the images apart.
+    // Disabled, each image keeps its outline in the two shades of an
+    // embossed button, and the greyed forms still tell the images apart.
     SelectObject(mem, old);
     DeleteObject(canvas);
     DeleteDC(mem);
@@ -297,8 +297,9 @@ TEST_F(UiTest, StandardImagesAreDistinctPicturesWithGreyedForms) {
         int shaded = 0;
         for (size_t p = 0; p < g.size(); p++) {
             EXPECT_TRUE(g[p] == face || g[p] == shadow || g[p] == light) << "image " << i << " pixel " << p;
-            // Where the picture is drawn, the greyed form shows the shadow.
-            if (shown[size_t(i)][p] != face) {
+            // Where the picture is dark, the greyed form shows the shadow.
+            const u32 c = shown[size_t(i)][p];
+            if (((c >> 16) & 0xFF) * 299 + ((c >> 8) & 0xFF) * 587 + (c & 0xFF) * 114 < 160 * 1000) {
                 EXPECT_EQ(g[p], shadow) << "image " << i << " pixel " << p;
                 shaded++;
             }
