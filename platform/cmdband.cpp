@@ -9,6 +9,7 @@
 #include "platform/control_internal.h"
 #include "platform/msgbox.h"
 #include "platform/restemplate.h"
+#include "platform/stdimages.h"
 #include "platform/window_internal.h"
 
 namespace {
@@ -20,6 +21,7 @@ constexpr int kButtonH = 22;
 constexpr int kSeparatorW = 6;
 constexpr int kArrowW = 10;
 constexpr int kAdornmentW = 20;
+constexpr int kImageSize = 16;
 
 // ---------------------------------------------------------------------------
 // Command bars.
@@ -72,29 +74,45 @@ HWND OwnerOf(HWND bar) {
     return parent;
 }
 
-// The standard set is drawn by the layer: a coloured glyph for each image.
+// The standard set is drawn by the layer from its pixel art.
 HBITMAP StandardStrip() {
     HDC screen = GetDC(nullptr);
-    HBITMAP strip = CreateCompatibleBitmap(screen, 16 * 15, 16);
+    HBITMAP strip = CreateCompatibleBitmap(screen, kStdImageSize * kStdImageCount, kStdImageSize);
     ReleaseDC(nullptr, screen);
     if (strip == nullptr) return nullptr;
     HDC dc = CreateCompatibleDC(nullptr);
     HGDIOBJ old = SelectObject(dc, strip);
-    RECT all{0, 0, 16 * 15, 16};
-    FillRect(dc, &all, GetSysColorBrush(COLOR_BTNFACE));
-    static const char16_t glyphs[] = u"XCPU?&NOS?$?#?!";
-    SetBkMode(dc, TRANSPARENT);
-    for (int i = 0; i < 15; i++) {
-        RECT r{i * 16 + 2, 2, i * 16 + 14, 14};
-        HBRUSH b = CreateSolidBrush(RGB(u8(40 + i * 13), u8(90 + (i * 37) % 120), u8(200 - i * 9)));
-        FrameRect(dc, &r, b);
-        DeleteObject(b);
-        SetTextColor(dc, GetSysColor(COLOR_BTNTEXT));
-        DrawTextW(dc, &glyphs[i], 1, &r, DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
-    }
+    for (int i = 0; i < kStdImageCount; i++)
+        for (int y = 0; y < kStdImageSize; y++)
+            for (int x = 0; x < kStdImageSize; x++) {
+                const unsigned c = StdImageColour(StdImagePixel(i, x, y));
+                SetPixelV(dc, i * kStdImageSize + x, y, RGB(u8(c >> 16), u8(c >> 8), u8(c)));
+            }
     SelectObject(dc, old);
     DeleteDC(dc);
     return strip;
+}
+
+// A disabled button shows its image greyed: every dark pixel becomes the
+// button shadow over a highlight copy one pixel down and right; light
+// pixels (white, yellow, the face) fade into the face.
+bool IsDarkPixel(COLORREF c) { return GetRValue(c) * 299 + GetGValue(c) * 587 + GetBValue(c) * 114 < 160 * 1000; }
+
+// The source image of w x h pixels is sampled onto size x size.
+void DrawGreyedImage(HDC dc, int left, int top, HDC src, int srcX, int w, int h, int size) {
+    const COLORREF shadow = GetSysColor(COLOR_BTNSHADOW);
+    const COLORREF light = GetSysColor(COLOR_BTNHIGHLIGHT);
+    RECT area{left, top, left + size + 1, top + size + 1};
+    FillRect(dc, &area, GetSysColorBrush(COLOR_BTNFACE));
+    for (int pass = 0; pass < 2; pass++)
+        for (int y = 0; y < size; y++)
+            for (int x = 0; x < size; x++) {
+                if (!IsDarkPixel(GetPixel(src, srcX + x * w / size, y * h / size))) continue;
+                if (pass == 0)
+                    SetPixelV(dc, left + x + 1, top + y + 1, light);
+                else
+                    SetPixelV(dc, left + x, top + y, shadow);
+            }
 }
 
 void LayoutBar(HWND bar, BarState* s) {
@@ -158,16 +176,13 @@ void PaintBar(HWND bar, BarState* s) {
         if (b.b.iBitmap >= 0 && size_t(b.b.iBitmap) < s->images.size() && src != nullptr) {
             const ImageRef& img = s->images[size_t(b.b.iBitmap)];
             HGDIOBJ old = SelectObject(src, img.bitmap);
-            StretchBlt(dc, r.left + 3, r.top + 3, 16, 16, src, img.index * img.width, 0, img.width, img.height,
-                       SRCCOPY);
+            if (enabled)
+                StretchBlt(dc, r.left + 3, r.top + 3, kImageSize, kImageSize, src, img.index * img.width, 0, img.width,
+                           img.height, SRCCOPY);
+            else
+                DrawGreyedImage(dc, r.left + 3, r.top + 3, src, img.index * img.width, img.width, img.height,
+                                kImageSize);
             SelectObject(src, old);
-            if (!enabled) {
-                // Disabled buttons are washed out.
-                RECT face{r.left + 3, r.top + 3, r.left + 19, r.top + 19};
-                HBRUSH wash = CreateHatchBrush(HS_DIAGCROSS, GetSysColor(COLOR_BTNFACE));
-                FillRect(dc, &face, wash);
-                DeleteObject(wash);
-            }
         }
         if (b.b.fsStyle & TBSTYLE_DROPDOWN) {
             int ax = r.right - kArrowW / 2 - 1, ay = (r.top + r.bottom) / 2;
@@ -594,6 +609,12 @@ LRESULT CommandBarProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
             return TRUE;
         }
         case TB_BUTTONCOUNT: return LRESULT(s->buttons.size());
+        case TB_GETBUTTON: {
+            auto* out = reinterpret_cast<TBBUTTON*>(lParam);
+            if (out == nullptr || wParam >= s->buttons.size()) return FALSE;
+            *out = s->buttons[wParam].b;
+            return TRUE;
+        }
         case TB_COMMANDTOINDEX: return IndexOfCommand(s, int(wParam));
         case TB_GETRECT: {
             int i = IndexOfCommand(s, int(wParam));

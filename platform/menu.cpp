@@ -304,7 +304,8 @@ bool EnsurePopupClass() {
 
 // Shows a popup at a point and runs it; the chosen command, 0 when dismissed.
 UINT RunPopup(HMENU menu, UINT flags, int x, int y, HWND owner) {
-    if (!EnsurePopupClass()) return 0;
+    // A popup without items (an empty list) is not opened at all.
+    if (menu->items.empty() || !EnsurePopupClass()) return 0;
     PopupState s{};
     s.menu = menu;
     s.owner = owner;

@@ -59,15 +59,16 @@ void RegisterStrip(int id, const char* const (*images)[16], int count) {
     FreeBlock(&bits);
 }
 
+i32 ButtonShouldBeEnabled(u16 id);
+
 TBBUTTON Button(int image, int id, BYTE style = TBSTYLE_BUTTON) {
     TBBUTTON b{};
     b.iBitmap = image;
     b.idCommand = id;
     b.fsStyle = style;
     // Undo starts greyed: nothing has been done yet; Paste follows what the
-    // clipboard holds.
-    i32 on = id != 0 && IsCommandAvailable(u16(id)) && (id != 130 || CanEditUndo()) && (id != 133 || CanEditPaste());
-    b.fsState = on ? TBSTATE_ENABLED : 0;
+    // clipboard holds; the Entry bar waits for a cell edit.
+    b.fsState = id != 0 && ButtonShouldBeEnabled(u16(id)) ? TBSTATE_ENABLED : 0;
     return b;
 }
 
@@ -196,3 +197,40 @@ void ReadBandLayout() {
         CmdBarData[i].width = i32(info.cx);
     }
 }
+
+namespace {
+
+// The bars whose buttons follow their commands.
+HWND* const kButtonBars[] = {&StandardBar, &FormattingBar, &EntryBar};
+
+i32 ButtonShouldBeEnabled(u16 id) {
+    // The Entry bar works only on an open cell edit.
+    if (id >= 482 && id <= 486) return AppUiState.cellEditMode != 0 && IsCommandAvailable(id);
+    return IsCommandEnabled(id);
+}
+
+void FlipBand(i32 word) {
+    AppUiState.bandWords[word] = AppUiState.bandWords[word] != 0 ? 0 : 1;
+    RefreshMainWindow();
+}
+
+} // namespace
+
+void UpdateCommandBarButtons() {
+    for (HWND* bar : kButtonBars) {
+        if (*bar == nullptr || !IsWindow(*bar)) continue;
+        const i32 count = i32(SendMessageW(*bar, TB_BUTTONCOUNT, 0, 0));
+        for (i32 i = 0; i < count; ++i) {
+            TBBUTTON b{};
+            if (!SendMessageW(*bar, TB_GETBUTTON, WPARAM(i), reinterpret_cast<LPARAM>(&b))) continue;
+            if ((b.fsStyle & TBSTYLE_SEP) || b.idCommand == 0) continue;
+            const i32 on = ButtonShouldBeEnabled(u16(b.idCommand));
+            if (on != ((b.fsState & TBSTATE_ENABLED) != 0))
+                SendMessageW(*bar, TB_ENABLEBUTTON, WPARAM(b.idCommand), on ? 1 : 0);
+        }
+    }
+}
+
+void CmdFormatProgramToolbarStandard(u16, const CommandEntry*) { FlipBand(0); }
+void CmdFormatProgramToolbarFormatting(u16, const CommandEntry*) { FlipBand(1); }
+void CmdFormatProgramToolbarEntry(u16, const CommandEntry*) { FlipBand(3); }

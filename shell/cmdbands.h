@@ -16,6 +16,15 @@ void RegisterToolbarBitmaps();
 // is enabled only while its command is available.
 void AddCommandBands();
 void ShowCommandBand(u32 bandId, i32 show);
+// Enables and greys every button of the three button bars as its command
+// is available now (the Entry bar's only while a cell is edited).
+void UpdateCommandBarButtons();
 i32 CommandBandsHeight();
 // The bands' present positions, styles and widths into the layout records.
 void ReadBandLayout();
+
+struct CommandEntry;
+// Program > Toolbars: each shows or hides its bar.
+void CmdFormatProgramToolbarStandard(u16 id, const CommandEntry* entry);
+void CmdFormatProgramToolbarFormatting(u16 id, const CommandEntry* entry);
+void CmdFormatProgramToolbarEntry(u16 id, const CommandEntry* entry);

@@ -6,6 +6,7 @@
 #include "shell/commands.h"
 
 #include "shell/chartcmds.h"
+#include "shell/cmdbands.h"
 #include "shell/editcmds.h"
 #include "shell/filecmds.h"
 #include "shell/formatcmds.h"
@@ -279,9 +280,9 @@ const CommandEntry CommandTable[kCommandCount] = {
     {419, CmdFormatFileHide, u"CmdFormatFileHide"},
     {420, CmdFormatFileUnhide, u"CmdFormatFileUnhide"},
     {421, nullptr, u"CmdFormatFileProperties"},
-    {422, nullptr, u"CmdFormatProgramToolbarStandard"},
-    {423, nullptr, u"CmdFormatProgramToolbarFormatting"},
-    {481, nullptr, u"CmdFormatProgramToolbarEntry"},
+    {422, CmdFormatProgramToolbarStandard, u"CmdFormatProgramToolbarStandard"},
+    {423, CmdFormatProgramToolbarFormatting, u"CmdFormatProgramToolbarFormatting"},
+    {481, CmdFormatProgramToolbarEntry, u"CmdFormatProgramToolbarEntry"},
     {424, nullptr, u"CmdFormatProgramFormulaBar"},
     {425, nullptr, u"CmdFormatProgramStatusBar"},
     {426, nullptr, u"CmdFormatProgramFullScreen"},

@@ -17,6 +17,7 @@
 #include "platform/message.h"
 #include "platform/process.h"
 #include "shell/bookswitch.h"
+#include "shell/cmdbands.h"
 #include "shell/commands.h"
 #include "shell/keyboard.h"
 #include "shell/menus.h"
@@ -193,8 +194,11 @@ const MessageEntry kMessageTable[25] = {
 LRESULT MainWndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     for (const MessageEntry& e : kMessageTable)
         if (e.message == message) {
-            if (e.handler != nullptr) return e.handler(hwnd, message, wParam, lParam);
-            break;
+            if (e.handler == nullptr) break;
+            const LRESULT result = e.handler(hwnd, message, wParam, lParam);
+            // What the message did may change which buttons can be used.
+            if (message != WM_PAINT) UpdateCommandBarButtons();
+            return result;
         }
     return DefWindowProcW(hwnd, message, wParam, lParam);
 }

@@ -261,6 +261,8 @@ int GridmoorMain(const char16_t* commandLine) {
         if (accelerators != nullptr && TranslateAcceleratorW(MainWindow, accelerators, &msg)) continue;
         TranslateMessage(&msg);
         DispatchMessageW(&msg);
+        // A key or tap in the formula bar may open or close a cell edit.
+        if (msg.hwnd != MainWindow && msg.message != WM_PAINT) UpdateCommandBarButtons();
     }
     if (accelerators != nullptr) DestroyAcceleratorTable(accelerators);
     SaveStateOnExit();

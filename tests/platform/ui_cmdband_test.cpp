@@ -3,6 +3,7 @@
 // and moving one by its gripper, with the layout read back.
 #include "tests/platform/ui_fixture.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -200,3 +201,110 @@ TEST_F(BandTest, DraggingABandByItsGripperMovesIt) {
 }
 
 } // namespace
+
+namespace {
+
+using Image = std::vector<u32>;
+
+// The 16 x 16 pixels a button of the bar shows, as painted on the screen.
+Image ButtonImage(HWND bar, int command) {
+    RECT br, wr;
+    SendMessageW(bar, TB_GETRECT, WPARAM(command), reinterpret_cast<LPARAM>(&br));
+    GetWindowRect(bar, &wr);
+    Image image;
+    for (int y = 0; y < 16; y++)
+        for (int x = 0; x < 16; x++)
+            image.push_back(TestScreenPixel(wr.left + br.left + 3 + x, wr.top + br.top + 3 + y));
+    return image;
+}
+
+int Differences(const Image& a, const Image& b) {
+    int n = 0;
+    for (size_t i = 0; i < a.size(); i++) n += a[i] != b[i];
+    return n;
+}
+
+u32 Screen(COLORREF c) { return (u32(GetRValue(c)) << 16) | (u32(GetGValue(c)) << 8) | GetBValue(c); }
+
+} // namespace
+
+// Every standard image is a picture of its own: drawn (not the blank face,
+// not the old framed letter placeholder), unlike every other image, and
+// greyed when its button is disabled.
+TEST_F(UiTest, StandardImagesAreDistinctPicturesWithGreyedForms) {
+    RegisterRecording(u"Wide", 0, 0, RecordingProc);
+    HWND main = Top(0, 0, 300, 80, u"Wide");
+    INITCOMMONCONTROLSEX icc{sizeof(icc), ICC_BAR_CLASSES | ICC_COOL_CLASSES};
+    ASSERT_TRUE(InitCommonControlsEx(&icc));
+    // Two bars, one under the other, hold the fifteen images side by side.
+    HWND bars[2];
+    for (int row = 0; row < 2; row++) {
+        bars[row] = CommandBar_Create(nullptr, main, 20 + row);
+        ASSERT_NE(bars[row], nullptr);
+        MoveWindow(bars[row], 0, row * 30, 280, 24, TRUE);
+        ASSERT_EQ(CommandBar_AddBitmap(bars[row], HINST_COMMCTRL, IDB_STD_SMALL_COLOR, 15, 16, 16), 0);
+        std::vector<TBBUTTON> buttons;
+        for (int i = row * 8; i < std::min(15, row * 8 + 8); i++)
+            buttons.push_back({i, 1000 + i, TBSTATE_ENABLED, TBSTYLE_BUTTON, {}, 0, 0});
+        ASSERT_TRUE(CommandBar_AddButtons(bars[row], UINT(buttons.size()), buttons.data()));
+    }
+    auto barOf = [&](int i) { return bars[i / 8]; };
+    UpdateWindow(main);
+    const u32 face = Screen(GetSysColor(COLOR_BTNFACE));
+    std::vector<Image> shown;
+    for (int i = 0; i < 15; i++) shown.push_back(ButtonImage(barOf(i), 1000 + i));
+    // The placeholders the images replace: a letter in a coloured square.
+    HDC screen = GetDC(nullptr);
+    HDC mem = CreateCompatibleDC(screen);
+    HBITMAP canvas = CreateCompatibleBitmap(screen, 16, 16);
+    ReleaseDC(nullptr, screen);
+    HGDIOBJ old = SelectObject(mem, canvas);
+    for (int i = 0; i < 15; i++) {
+        int drawn = 0;
+        for (u32 p : shown[size_t(i)]) drawn += p != face;
+        EXPECT_GE(drawn, 20) << "image " << i << " is nearly blank";
+        RECT all{0, 0, 16, 16}, r{2, 2, 14, 14};
+        FillRect(mem, &all, GetSysColorBrush(COLOR_BTNFACE));
+        HBRUSH b = CreateSolidBrush(RGB(u8(40 + i * 13), u8(90 + (i * 37) % 120), u8(200 - i * 9)));
+        FrameRect(mem, &r, b);
+        DeleteObject(b);
+        SetBkMode(mem, TRANSPARENT);
+        SetTextColor(mem, GetSysColor(COLOR_BTNTEXT));
+        DrawTextW(mem, &u"XCPU?&NOS?$?#?!"[i], 1, &r, DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+        Image placeholder;
+        for (int y = 0; y < 16; y++)
+            for (int x = 0; x < 16; x++) placeholder.push_back(Screen(GetPixel(mem, x, y)));
+        EXPECT_GE(Differences(shown[size_t(i)], placeholder), 40) << "image " << i << " looks like its placeholder";
+        for (int j = 0; j < i; j++)
+            EXPECT_GE(Differences(shown[size_t(i)], shown[size_t(j)]), 12) << "images " << i << " and " << j;
+    }
+    // Redo is Undo turned round.
+    for (int y = 0; y < 16; y++)
+        for (int x = 0; x < 16; x++)
+            EXPECT_EQ(shown[4][size_t(y * 16 + x)], shown[3][size_t(y * 16 + 15 - x)]) << x << "," << y;
+    // Disabled, each image keeps its outline in the two shades of an
+    // embossed button, and the greyed forms still tell the images apart.
+    SelectObject(mem, old);
+    DeleteObject(canvas);
+    DeleteDC(mem);
+    for (int i = 0; i < 15; i++) SendMessageW(barOf(i), TB_ENABLEBUTTON, WPARAM(1000 + i), FALSE);
+    UpdateWindow(main);
+    const u32 shadow = Screen(GetSysColor(COLOR_BTNSHADOW)), light = Screen(GetSysColor(COLOR_BTNHIGHLIGHT));
+    std::vector<Image> greyed;
+    for (int i = 0; i < 15; i++) greyed.push_back(ButtonImage(barOf(i), 1000 + i));
+    for (int i = 0; i < 15; i++) {
+        const Image& g = greyed[size_t(i)];
+        int shaded = 0;
+        for (size_t p = 0; p < g.size(); p++) {
+            EXPECT_TRUE(g[p] == face || g[p] == shadow || g[p] == light) << "image " << i << " pixel " << p;
+            // Where the picture is dark, the greyed form shows the shadow.
+            const u32 c = shown[size_t(i)][p];
+            if (((c >> 16) & 0xFF) * 299 + ((c >> 8) & 0xFF) * 587 + (c & 0xFF) * 114 < 160 * 1000) {
+                EXPECT_EQ(g[p], shadow) << "image " << i << " pixel " << p;
+                shaded++;
+            }
+        }
+        EXPECT_GT(shaded, 0);
+        for (int j = 0; j < i; j++) EXPECT_GT(Differences(g, greyed[size_t(j)]), 0) << "greyed " << i << " and " << j;
+    }
+}
