@@ -46,9 +46,8 @@ ChartTitleSlot ChartTitle(Chart* c) { return {&c->titleText, &c->titleFont, &c->
 ChartTitleSlot AxisTitle(ChartAxis* a) { return {&a->titleText, &a->titleFont, &a->titleRuns}; }
 
 void InitGeneralPage(HWND page) {
-    static constexpr int kLabels[][2] = {{kTitleLabel, kChTitle}, {kTitleFont, kChFont},
-                                         {kTypeLabel, kChType},   {kOuterLabel, kChOuter},
-                                         {kOuterFillLabel, kChFill}, {kInnerLabel, kChInner},
+    static constexpr int kLabels[][2] = {{kTitleLabel, kChTitle},   {kTitleFont, kChFont},      {kTypeLabel, kChType},
+                                         {kOuterLabel, kChOuter},   {kOuterFillLabel, kChFill}, {kInnerLabel, kChInner},
                                          {kInnerFillLabel, kChFill}};
     SetChartTexts(page, kLabels, 7);
     Chart* c = &GeneralState->chart;
@@ -187,11 +186,18 @@ void FillTickList(HWND page, int id, i32 tick) {
 }
 
 void InitAxisPage(HWND page, const AxisPage& p) {
-    static constexpr int kLabels[][2] = {
-        {kAxisTitleLabel, kChTitle},    {kAxisTitleFont, kChFont},   {kAxisLineLabel, kChAxis},
-        {kValuesCheck, kChValues},      {kLabelFont, kChFont},       {kLogCheck, kChLogarithmic},
-        {kMinCheck, kChMinimum},        {kMaxCheck, kChMaximum},     {kMajorCheck, kChMajor},
-        {kMinorCheck, kChMinor},        {kLabelIntervalLabel, kChLabelInterval}, {kTickIntervalLabel, kChTickInterval}};
+    static constexpr int kLabels[][2] = {{kAxisTitleLabel, kChTitle},
+                                         {kAxisTitleFont, kChFont},
+                                         {kAxisLineLabel, kChAxis},
+                                         {kValuesCheck, kChValues},
+                                         {kLabelFont, kChFont},
+                                         {kLogCheck, kChLogarithmic},
+                                         {kMinCheck, kChMinimum},
+                                         {kMaxCheck, kChMaximum},
+                                         {kMajorCheck, kChMajor},
+                                         {kMinorCheck, kChMinor},
+                                         {kLabelIntervalLabel, kChLabelInterval},
+                                         {kTickIntervalLabel, kChTickInterval}};
     SetChartTexts(page, kLabels, 12);
     const Chart* c = &(*p.state)->chart;
     const ChartAxis* a = AxisOf(p);
@@ -224,9 +230,7 @@ void AxisCommand(HWND page, const AxisPage& p, int id) {
     const i32 ticked = IsDlgItemChecked(page, id);
     switch (id) {
         case kAxisTitleFont: TitleFontButton(page, kAxisTitleEdit); return;
-        case kLabelFont:
-            EditFontWithSheet(page, ChartText(p.caption), &(*p.state)->axisFonts[p.axis]);
-            return;
+        case kLabelFont: EditFontWithSheet(page, ChartText(p.caption), &(*p.state)->axisFonts[p.axis]); return;
         case kValuesCheck: a->labelPosition = ticked ? TickLabelNextToAxis : TickLabelNone; break;
         case kLogCheck: ChartAxisSetLogScale(a, ticked); break;
         case kMinCheck: ChartAxisSetAutoMin(a, !ticked); break;
@@ -348,11 +352,16 @@ void EnableLegendControls(HWND page, i32 shown) {
 }
 
 void InitLegendPage(HWND page) {
-    static constexpr int kLabels[][2] = {{kShowLegend, kChShowLegend}, {kLegendFont, kChFont},
-                                         {kPlacementLabel, kChPlacement}, {825, kChBottom},
-                                         {826, kChCorner},                {827, kChTop},
-                                         {828, kChRight},                 {829, kChLeft},
-                                         {kLegendLineLabel, kChLineLabel}, {kLegendFillLabel, kChFill}};
+    static constexpr int kLabels[][2] = {{kShowLegend, kChShowLegend},
+                                         {kLegendFont, kChFont},
+                                         {kPlacementLabel, kChPlacement},
+                                         {825, kChBottom},
+                                         {826, kChCorner},
+                                         {827, kChTop},
+                                         {828, kChRight},
+                                         {829, kChLeft},
+                                         {kLegendLineLabel, kChLineLabel},
+                                         {kLegendFillLabel, kChFill}};
     SetChartTexts(page, kLabels, 10);
     const Chart* c = &LegendState->chart;
     SetDlgItemCheck(page, kShowLegend, c->legendShown);
@@ -401,8 +410,8 @@ void EnableBubbleOptionControls(HWND page, i32 on) {
 }
 
 void InitOptionsPage(HWND page) {
-    static constexpr int kLabels[][2] = {{kBubbleLabel, kChBubbleChart}, {kRepresentsLabel, kChSizeRepresents},
-                                         {kAreaRadio, kChAreaChoice},    {kWidthRadio, kChWidth},
+    static constexpr int kLabels[][2] = {{kBubbleLabel, kChBubbleChart},    {kRepresentsLabel, kChSizeRepresents},
+                                         {kAreaRadio, kChAreaChoice},       {kWidthRadio, kChWidth},
                                          {kNegativeCheck, kChShowNegative}, {kScaleLabel, kChScalePercent}};
     SetChartTexts(page, kLabels, 6);
     const Chart* c = &OptionsState->chart;
@@ -521,8 +530,8 @@ INT_PTR ShowFormatChartSheet(ChartEditState* state) {
         DLGPROC proc;
     };
     static constexpr PageRow kRows[6] = {
-        {750, kChGeneral, FormatChartGeneralPageProc}, {770, kChSeries, FormatChartSeriesPageProc},
-        {782, kChXAxis, FormatChartXAxisPageProc},     {782, kChYAxis, FormatChartYAxisPageProc},
+        {750, kChGeneral, FormatChartGeneralPageProc},  {770, kChSeries, FormatChartSeriesPageProc},
+        {782, kChXAxis, FormatChartXAxisPageProc},      {782, kChYAxis, FormatChartYAxisPageProc},
         {1580, kChOptions, FormatChartOptionsPageProc}, {820, kChLegend, FormatChartLegendPageProc},
     };
     PROPSHEETPAGEW pages[6];

@@ -54,14 +54,12 @@ FormulaSite ActiveSite() {
 // The formula text of a token array for a field, with its "=", or empty.
 std::u16string DlgRefText(const TokenArray* tokens) {
     if (tokens->tokenBytes == 0) return u"";
-    const char16_t* text = Engine.FormulaToText(CurrentLanguage, CurrentBook, tokens, 0, 0, 0, 0,
-                                                FormulaTextA1 | FormulaTextNoEquals);
+    const char16_t* text =
+        Engine.FormulaToText(CurrentLanguage, CurrentBook, tokens, 0, 0, 0, 0, FormulaTextA1 | FormulaTextNoEquals);
     return u"=" + std::u16string(text != nullptr ? text : u"");
 }
 
-void SetRefField(HWND page, int id, const TokenArray* tokens) {
-    SetDlgItemTextW(page, id, DlgRefText(tokens).c_str());
-}
+void SetRefField(HWND page, int id, const TokenArray* tokens) { SetDlgItemTextW(page, id, DlgRefText(tokens).c_str()); }
 
 // ---------------------------------------------------------------------------
 // Array constants
@@ -317,8 +315,7 @@ i32 ParseSeriesRange(const char16_t* text, i32 numericOnly, TokenArray* target) 
     const i32 kind = ParseCellInput(site, text, &number, &boolean, &error, nullptr, nullptr, nullptr);
     switch (kind) {
         case CellInputNothing: return numericOnly ? 0 : 1;
-        case CellInputNumber:
-            return StoreSingle(target, [number](ByteBuf* e) { AppendNumberElement(e, number); });
+        case CellInputNumber: return StoreSingle(target, [number](ByteBuf* e) { AppendNumberElement(e, number); });
         case CellInputBoolean:
             return StoreSingle(target, [boolean](ByteBuf* e) { AppendNumberElement(e, boolean ? 1 : 0); });
         case CellInputText:
@@ -447,8 +444,8 @@ void RefreshSeriesPageList(HWND page, i32 select) {
     for (i32 k = 0; k < c->series.count; ++k) {
         if (c->series.data[k]->parentSeries != 0) continue;
         char16_t* name = GetChartSeriesName(CurrentBook, c, k);
-        const LRESULT item =
-            SendDlgItemMessageW(page, kSeriesList, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(name != nullptr ? name : u""));
+        const LRESULT item = SendDlgItemMessageW(page, kSeriesList, LB_ADDSTRING, 0,
+                                                 reinterpret_cast<LPARAM>(name != nullptr ? name : u""));
         FreeBlock(&name);
         if (item < 0) continue;
         SendDlgItemMessageW(page, kSeriesList, LB_SETITEMDATA, WPARAM(item), LPARAM(k));
@@ -506,9 +503,8 @@ void EditChartSeries(HWND page, i32 index) {
     }
     const Workbook* b = ActiveBook();
     if (b != nullptr && b->fonts.count > 0)
-        CopyFont(&st.workingLabelFont, b->fonts.data[st.workingSeries.labelFont < u32(b->fonts.count)
-                                                         ? st.workingSeries.labelFont
-                                                         : 0]);
+        CopyFont(&st.workingLabelFont,
+                 b->fonts.data[st.workingSeries.labelFont < u32(b->fonts.count) ? st.workingSeries.labelFont : 0]);
     st.chart = c;
     if (ShowSeriesSheet(page, &st) != 1) {
         ClearSeriesEditState(&st);
@@ -793,7 +789,8 @@ INT_PTR FormatChartSeriesPageProc(HWND page, UINT message, WPARAM wParam, LPARAM
     switch (message) {
         case WM_INITDIALOG: {
             SeriesPageState = ChartPageParam<ChartEditState>(lParam);
-            static constexpr int kLabels[][2] = {{kNewButton, kChNew}, {kEditButton, kChEdit}, {kDeleteButton, kChDelete}};
+            static constexpr int kLabels[][2] = {
+                {kNewButton, kChNew}, {kEditButton, kChEdit}, {kDeleteButton, kChDelete}};
             SetChartTexts(page, kLabels, 3);
             SetRangeLabels(page);
             RefreshSeriesPageList(page, 0);

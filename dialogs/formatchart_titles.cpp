@@ -213,8 +213,8 @@ void SubclassTitleEdit(HWND page, int id, i32 which) {
     static constexpr WNDPROC kProcs[3] = {ChartTitleEditProc, ChartXAxisTitleEditProc, ChartYAxisTitleEditProc};
     HWND edit = GetDlgItem(page, id);
     if (edit == nullptr || which < 0 || which > 2) return;
-    TitleOldProc[which] = reinterpret_cast<WNDPROC>(
-        SetWindowLongPtrW(edit, GWL_WNDPROC, reinterpret_cast<LONG_PTR>(kProcs[which])));
+    TitleOldProc[which] =
+        reinterpret_cast<WNDPROC>(SetWindowLongPtrW(edit, GWL_WNDPROC, reinterpret_cast<LONG_PTR>(kProcs[which])));
 }
 
 void StartTitleEdit(const ChartTitleSlot& title) {
