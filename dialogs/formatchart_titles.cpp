@@ -239,6 +239,10 @@ void StoreTitleEdit(HWND page, int id, const ChartTitleSlot& title) {
     const i32 length = *title.text != nullptr ? i32(wcslen(*title.text)) : 0;
     for (i32 i = runs.count - 1; i >= 0; --i)
         if (runs.data[i]->position >= length && runs.data[i]->position != 0) TextRunArrayDelete(&runs, i);
+    // Text typed before the first run has moved it on: the characters
+    // before it keep the title's first font, and a run that only repeats
+    // that font goes.
+    if (runs.count > 0 && runs.data[0]->position > 0 && runs.data[0]->font == *title.font) TextRunArrayDelete(&runs, 0);
     if (runs.count > 0 && runs.data[0]->position == 0) {
         *title.font = runs.data[0]->font;
         TextRunArrayDelete(&runs, 0);
