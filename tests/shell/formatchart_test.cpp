@@ -390,6 +390,28 @@ TEST_F(FormatChart, ANewSeriesIsNamedAndReadsItsRanges) {
     EXPECT_TRUE(ChartsEqual(Live(), &before));
 }
 
+TEST_F(FormatChart, TheChartOfAChartSheet) {
+    SelectArea(Area{0, 3, 0, 2});
+    SendMessageW(MainWindow, WM_COMMAND, 165, 0);
+    Pump();
+    ClearUndoStack();
+    ASSERT_EQ(ActiveSheetOf(ActiveBook())->type, SheetChart);
+    Remember();
+    SheetScript outer, inner;
+    outer.Page(kChartPageSeries).Select(772, 0).Click(774).Ok();
+    inner.SetText(843, u"Renamed").Ok();
+    Run({&outer, &inner});
+    std::vector<std::u16string> captions;
+    for (size_t i = 0; i < TestLogCount(); ++i)
+        if (TestLogEntry(i)->kind == kModalPropertySheet) captions.push_back(TestLogEntry(i)->caption);
+    // Each sheet is logged as it closes: the nested one first.
+    EXPECT_EQ(captions, (std::vector<std::u16string>{u"Edit Series", u"Format Chart"}));
+    EXPECT_EQ(Text(&Live()->series.data[0]->nameFormula), "=\"Renamed\"");
+    ASSERT_EQ(UndoStack.count, 1);
+    Undo();
+    EXPECT_TRUE(ChartsEqual(Live(), &before));
+}
+
 TEST_F(FormatChart, CategoriesAreSharedByLineSeriesButNotByRadarSeries) {
     for (i32 type : {ChartLine, ChartRadar}) {
         Live()->type = type;
