@@ -162,14 +162,23 @@ void EnableAxisControls(HWND page, const ChartAxis* a) {
 }
 
 // Which controls the chart type shows; hidden ones keep their values.
+i32 ShowsScale(const AxisPage& p) {
+    const i32 type = (*p.state)->chart.type;
+    return p.axis == ChartAxisX ? type == ChartScatter : TypeIn(type, {0, 1, 2, 4, 5, 7, 8, 9});
+}
+
+i32 ShowsIntervals(const AxisPage& p) {
+    return p.axis == ChartAxisX && TypeIn((*p.state)->chart.type, {0, 1, 2, 5, 9});
+}
+
 void ShowAxisControls(HWND page, const AxisPage& p) {
     const i32 type = (*p.state)->chart.type;
     const i32 x = p.axis == ChartAxisX;
     const i32 title = TypeIn(type, {0, 1, 2, 4, 5, 8, 9});
     const i32 lines = x ? title : TypeIn(type, {0, 1, 2, 4, 5, 7, 8, 9});
     const i32 labels = TypeIn(type, {0, 1, 2, 4, 5, 7, 8, 9});
-    const i32 scale = x ? type == ChartScatter : labels;
-    const i32 intervals = x && TypeIn(type, {0, 1, 2, 5, 9});
+    const i32 scale = ShowsScale(p);
+    const i32 intervals = ShowsIntervals(p);
     for (int id : {kAxisTitleLabel, kAxisTitleEdit, kAxisTitleFont}) ShowDlgItem(page, id, title);
     for (int id = kAxisLineLabel; id <= kAxisWeight; ++id) ShowDlgItem(page, id, lines);
     for (int id = kMajorStyle; id <= kMinorTick; ++id) ShowDlgItem(page, id, lines);
@@ -291,11 +300,16 @@ LONG_PTR LeaveAxisPage(HWND page, const AxisPage& p) {
         a->labelInterval = ReadInterval(page, kLabelIntervalEdit);
         a->tickInterval = ReadInterval(page, kTickIntervalEdit);
     }
-    if (ChartAxisHasFixedMin(a) && ChartAxisHasFixedMax(a) && a->minimum >= a->maximum)
+    // Only what the page shows is checked: a value a file gave to a hidden
+    // field could not be corrected, and would hold the page for good.
+    const i32 scale = ShowsScale(p);
+    if (scale && ChartAxisHasFixedMin(a) && ChartAxisHasFixedMax(a) && a->minimum >= a->maximum)
         return FailAxisCheck(page, 0, kChMaxMessage);
-    if (!log && ChartAxisHasFixedMajor(a) && a->majorUnit <= 0) return FailAxisCheck(page, kMajorEdit, kChStepMessage);
-    if (!log && ChartAxisHasFixedMinor(a) && a->minorUnit <= 0) return FailAxisCheck(page, kMinorEdit, kChStepMessage);
-    if (p.axis == ChartAxisX) {
+    if (scale && !log && ChartAxisHasFixedMajor(a) && a->majorUnit <= 0)
+        return FailAxisCheck(page, kMajorEdit, kChStepMessage);
+    if (scale && !log && ChartAxisHasFixedMinor(a) && a->minorUnit <= 0)
+        return FailAxisCheck(page, kMinorEdit, kChStepMessage);
+    if (ShowsIntervals(p)) {
         if (a->labelInterval < 1 || a->labelInterval > kIntervalLimit)
             return FailAxisCheck(page, kLabelIntervalEdit, kChIntervalMessage);
         if (a->tickInterval < 1 || a->tickInterval > kIntervalLimit)

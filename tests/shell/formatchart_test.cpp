@@ -308,6 +308,18 @@ TEST_F(FormatChart, AxisChecksKeepThePage) {
         EXPECT_EQ(Messages(), std::vector<std::string>{k.message}) << k.message;
         EXPECT_TRUE(ChartsEqual(Live(), &before)) << k.message;
     }
+    // A hidden field is not checked: a pie chart's empty axis pages can be
+    // left whatever a file put into their scale.
+    Live()->type = ChartPie;
+    ChartAxis& y = Live()->axes[ChartAxisY];
+    ChartAxisDisableAutoMin(&y);
+    ChartAxisDisableAutoMax(&y);
+    y.minimum = y.maximum = 3;
+    SheetScript hidden;
+    hidden.Page(kChartPageYAxis).Page(kChartPageXAxis).Ok();
+    Run(hidden);
+    EXPECT_EQ(Messages(), std::vector<std::string>{});
+    Live()->type = ChartColumn;
     SheetScript fine;
     fine.Page(kChartPageXAxis).SetText(811, u"31999").SetText(813, u"2").Ok();
     Run(fine);
