@@ -233,6 +233,39 @@ TEST_F(FormatChart, TitleRunsFollowTheTypedText) {
     EXPECT_NE(c->titleFont, later);
 }
 
+TEST_F(FormatChart, TheFontButtonAndCtrlBFormatTheTitle) {
+    SetWideString(&Live()->titleText, u"Sales");
+    SheetScript outer, font;
+    outer.Click(754).Ok();
+    font.Check(630, BST_CHECKED).Ok(); // italic, for the whole title
+    Run({&outer, &font});
+    const Font f = *ActiveBook()->fonts.data[Live()->titleFont];
+    EXPECT_NE(f.style & FontStyleItalic, 0u);
+    EXPECT_EQ(Live()->titleRuns, nullptr);
+    const i32 italic = Live()->titleFont;
+    SheetScript bold;
+    bold.Do(kDlgFocus, 753);
+    bold.Do(kDlgCall, 0);
+    bold.script.actions.back().callback = [](HWND sheet, void*) {
+        SendMessageW(DialogScriptItem(sheet, 753), EM_SETSEL, 2, 4);
+    };
+    CtrlKey(&bold, 'B');
+    bold.Ok();
+    Run(bold);
+    EXPECT_EQ(Live()->titleFont, italic);
+    TextRunArray runs{};
+    UnpackTextRuns(Live()->titleRuns, &runs);
+    ASSERT_EQ(runs.count, 2);
+    EXPECT_EQ(runs.data[0]->position, 2);
+    // The title's font is bold: the key takes bold away from the two.
+    ASSERT_GT(f.weight, 400);
+    EXPECT_EQ(ActiveBook()->fonts.data[runs.data[0]->font]->weight, 400);
+    EXPECT_NE(ActiveBook()->fonts.data[runs.data[0]->font]->style & FontStyleItalic, 0u);
+    EXPECT_EQ(runs.data[1]->position, 4);
+    EXPECT_EQ(runs.data[1]->font, italic);
+    TextRunArrayClear(&runs, 1);
+}
+
 TEST_F(FormatChart, CtrlSemicolonInsertsTheDateAndCtrlZTakesItBack) {
     SetWideString(&Live()->titleText, u"Sales");
     SheetScript s;
