@@ -9,7 +9,7 @@
 // union closed by a parentheses token), one defined name, or an array
 // constant of numbers or, for category labels, of texts.
 #include <cstdio>
-#include <cstring>
+#include <string>
 
 #include "charts/seriesdata.h"
 #include "dialogs/chartpagekit.h"
@@ -483,18 +483,15 @@ void EditChartSeries(HWND page, i32 index) {
         CopyChartSeries(&st.workingSeries, c->series.data[index]);
     } else {
         InitWorkingSeries(&st.workingSeries);
-        char16_t name[64];
+        // The localised "Series%d" with the number of the new series.
         const std::u16string format = ChartText(kChSeriesFormat);
         const size_t at = format.find(u"%d");
         char digits[16];
         snprintf(digits, sizeof digits, "%d", count + 1);
-        std::u16string text = format.substr(0, at);
-        for (const char* d = digits; *d != 0; ++d) text += char16_t(*d);
-        if (at != std::u16string::npos) text += format.substr(at + 2);
-        const size_t n = text.size() < 63 ? text.size() : 63;
-        memcpy(name, text.data(), n * sizeof(char16_t));
-        name[n] = 0;
-        StoreStringFormula(name, &st.workingSeries.nameFormula);
+        std::u16string name = format.substr(0, at);
+        for (const char* d = digits; *d != 0; ++d) name += char16_t(*d);
+        if (at != std::u16string::npos) name += format.substr(at + 2);
+        StoreStringFormula(name.c_str(), &st.workingSeries.nameFormula);
         if (count > 0 && c->series.data[0]->categoriesFormula.tokenBytes > 0 &&
             TypeIn(c->type, {ChartColumn, ChartBar, ChartLine, ChartArea, ChartRadar}))
             CopyTokenArray(&st.workingSeries.categoriesFormula, &c->series.data[0]->categoriesFormula);
