@@ -12,10 +12,12 @@
 #include "dialogs/customcontrols.h"
 #include "dialogs/dialogcommon.h"
 #include "dialogs/formatchart.h"
+#include "formula/compiler.h"
 #include "foundation/font.h"
 #include "foundation/locale.h"
 #include "grid/selection.h"
 #include "model/chart.h"
+#include "model/definedname.h"
 #include "model/drawingobject.h"
 #include "model/formulaengine.h"
 #include "model/sheet.h"
@@ -685,6 +687,11 @@ struct SeriesRanges : ProgramFixture {
 
 TEST_F(SeriesRanges, TypedRangesBecomeTheirTokenForms) {
     InsertSheetInCurrentBook(1, u"Sheet2", SheetWorksheet, 0, 0);
+    DefinedName* sales = NewDefinedName();
+    SetWideString(&sales->name, u"Sales");
+    sales->scope = 0; // global
+    CompileFormula(FormulaSite{0, CurrentBook, 0, 0, 0, 1}, u"=Sheet1!$B$2:$B$4", 'R', &sales->formula);
+    DefinedNameArrayAppend(&ActiveBook()->names, sales);
     struct Case {
         const char16_t* text;
         i32 numericOnly;
@@ -701,6 +708,8 @@ TEST_F(SeriesRanges, TypedRangesBecomeTheirTokenForms) {
         {u"=(B2:B3,B5:B6)", 1, 1, "=(Sheet1!$B$2:$B$3,Sheet1!$B$5:$B$6)"},
         {u"=(Sheet1!B2,Sheet2!B3)", 1, 0, ""},
         {u"=SUM(B2:B6)", 1, 0, ""},
+        {u"=Sales", 1, 1, "=Sales"},
+        {u"=Sales+1", 1, 0, ""},
         {u"=B2+1", 1, 0, ""},
         {u"={1,\"a\",TRUE}", 1, 1, "{n1;n0;n1}"},
         {u"={1,\"a\",TRUE}", 0, 1, "{t1;ta;tTRUE}"},
