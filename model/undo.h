@@ -100,7 +100,7 @@ struct UndoRecord {
     Area selection;
     i32 drawingId;
     RangeSnapshot snapshot;
-    Chart* chart; // a whole chart record of a deleted chart sheet, owned
+    Chart* chart; // a whole chart record of a deleted chart sheet or a formatted chart, owned
     i32 nameIndex;
     u32 nameFlags;
     u16 nameShortWord;
@@ -187,6 +187,7 @@ enum : i32 {
     UndoHideWorkbook = 62,
     UndoUnhideWorkbook = 63,
     UndoFillJustify = 64,
+    UndoChartFormat = 65, // chart: the chart as it was; integers[0] the object's shape id
 };
 
 // Deletes record 0 when the stack is full.

@@ -1,13 +1,15 @@
 // The commands that open the formatting sheets.  Format Cells formats the
-// cells of the selection, or the selected object; while a cell is edited,
-// or with a chart selected or a chart sheet active, the sheets for those
-// are not part of the program yet and the command does nothing.
+// cells of the selection, the selected object, or the chart of a chart
+// sheet or of a selected chart object; while a cell is edited the Font
+// sheet for the edited text is not part of the program yet and the command
+// does nothing.
 #include "shell/formatcmds.h"
 
 #include <cstring>
 #include <utility>
 
 #include "dialogs/formatcells.h"
+#include "dialogs/formatchart.h"
 #include "dialogs/formatobject.h"
 #include "dialogs/options.h"
 #include "dialogs/pagesetup.h"
@@ -39,14 +41,20 @@ void CmdFormatCells(u16, const CommandEntry*) {
     Workbook* b = ActiveBook();
     if (b == nullptr || AppUiState.cellEditMode != 0) return;
     const Sheet* s = ActiveSheetOf(b);
+    if (s != nullptr && s->type == SheetChart) {
+        FormatActiveChart();
+        return;
+    }
     if (s == nullptr || !IsGridSheet(s)) return;
     const SheetGrid* g = ActiveGrid();
     if (g == nullptr) return;
     if (g->selectedObject >= 0) {
-        // Charts have a sheet of their own, not part of the program yet.
         const DrawingObject* o =
             g->selectedObject < g->drawingObjects.count ? g->drawingObjects.data[g->selectedObject] : nullptr;
-        if (o != nullptr && o->objectType != 5) RunFormatObjectCommand();
+        if (o != nullptr && o->objectType == ObjChart)
+            FormatActiveChart();
+        else if (o != nullptr)
+            RunFormatObjectCommand();
         return;
     }
     RunFormatCellsCommand();

@@ -236,6 +236,28 @@ void RestoreFormattedObject(UndoRecord* r) {
         }
 }
 
+// A Format Chart change: the record holds the chart as it was, of the
+// chart sheet or of the chart object with the recorded shape id.
+void RestoreFormattedChart(UndoRecord* r) {
+    Sheet* s = SheetAt(r->book, r->sheet);
+    if (s == nullptr || r->chart == nullptr) return;
+    if (s->type == SheetChart) {
+        SwapCharts(static_cast<Chart*>(s->content), r->chart);
+        InvalidateGridRect();
+        return;
+    }
+    SheetGrid* g = SheetGridOf(s);
+    if (g == nullptr || r->integers.count == 0) return;
+    for (i32 i = 0; i < g->drawingObjects.count; ++i) {
+        DrawingObject* o = g->drawingObjects.data[i];
+        if (i32(o->shapeId) == r->integers.data[0] && o->chart != nullptr) {
+            SwapCharts(o->chart, r->chart);
+            InvalidateGridRect();
+            return;
+        }
+    }
+}
+
 void Restore(UndoRecord* r) {
     const Area& area = r->snapshot.area;
     switch (r->code) {
@@ -340,6 +362,7 @@ void Restore(UndoRecord* r) {
         case UndoObjectDrawn:
         case UndoPictureInserted: ObjectsOut(r, 0); break;
         case UndoObjectFormat: RestoreFormattedObject(r); break;
+        case UndoChartFormat: RestoreFormattedChart(r); break;
         case UndoMoveSheet:
             // Back before the sheet that now stands at its old index.
             UndoServices.MoveSheet(r->book, r->sheetPosition, r->sheet > r->sheetPosition ? r->sheet + 1 : r->sheet);

@@ -11,8 +11,10 @@
 #include "foundation/locale.h"
 #include "platform/control.h"
 #include "platform/propsheet.h"
+#include "model/chart.h"
 #include "model/drawingobject.h"
 #include "model/sheetgrid.h"
+#include "resources/chart_dialogs.h"
 #include "resources/format_dialogs.h"
 #include "resources/object_dialogs.h"
 #include "shell/commands.h"
@@ -56,6 +58,7 @@ void CheckPage(HWND sheet, void*) {
     std::vector<const DlgTemplate*> all;
     for (const DlgTemplate& t : format_dialogs::kTemplates) all.push_back(&t);
     for (const DlgTemplate& t : object_dialogs::kTemplates) all.push_back(&t);
+    for (const DlgTemplate& t : chart_dialogs::kTemplates) all.push_back(&t);
     for (const DlgTemplate* tp : all) {
         const DlgTemplate& t = *tp;
         if (t.cx != format_dialogs::kStandardWidth) continue;
@@ -123,6 +126,28 @@ struct DialogLayout : ProgramFixture {
         RunCommand(command);
         Pump();
     }
+    // The Format Chart sheet of the selected chart object, then the New
+    // Series sheet opened from its Series page.
+    void WalkChart(std::vector<std::string>* misfits) {
+        SheetScript outer, inner;
+        for (SheetScript* s : {&outer, &inner})
+            for (int p = 0; p < (s == &outer ? 6 : 3); ++p) {
+                s->Page(p);
+                DialogAction a{};
+                a.kind = kDlgCall;
+                a.callback = CheckPage;
+                s->script.actions.push_back(a);
+                // A new series needs values before its Data page can be left.
+                if (s == &inner && p == 0) s->SetText(847, u"1").SetText(849, u"1");
+            }
+        outer.Page(1).Click(773).Cancel();
+        inner.Cancel();
+        outer.Push();
+        inner.Push();
+        Misfits = misfits;
+        RunCommand(390);
+        Pump();
+    }
 };
 
 TEST_F(DialogLayout, EveryTextFitsInEveryLanguage) {
@@ -144,6 +169,26 @@ TEST_F(DialogLayout, EveryTextFitsInEveryLanguage) {
         for (Language = 0; Language < 25; ++Language) {
             CurrentLanguage = Language;
             Walk(390, 5, &misfits);
+        }
+    }
+    ActiveGrid()->selectedObject = -1;
+    // A chart object of each type whose pages show other controls or list
+    // items: column, pie, line, scatter, bubble.
+    Select(0, 0);
+    TestInjectText(u"1");
+    Pump();
+    TestTypeKey(VK_RETURN, false, false);
+    Pump();
+    Select(0, 0);
+    SendMessageW(MainWindow, WM_COMMAND, 166, 0);
+    Pump();
+    Chart* chart = ActiveGrid()->drawingObjects.data[ActiveGrid()->selectedObject]->chart;
+    ASSERT_NE(chart, nullptr);
+    for (i32 type : {ChartColumn, ChartPie, ChartLine, ChartScatter, ChartBubble}) {
+        chart->type = type;
+        for (Language = 0; Language < 25; ++Language) {
+            CurrentLanguage = Language;
+            WalkChart(&misfits);
         }
     }
     ActiveGrid()->selectedObject = -1;
