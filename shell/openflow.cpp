@@ -94,6 +94,33 @@ void TemplatesFolder(char16_t* buffer) {
 
 } // namespace
 
+// The end of an open the user asked for: the recent list, the view, the
+// links question and, where the user allows the workbook's macros, its
+// open macros and events. A workbook that was open in the background is
+// asked about its macros here, as a fresh open would be.
+static void FinishUserOpen(const char16_t* path, i32 addToRecent, i32 linkAnswerGiven, i32 linkAnswer,
+                           i32 fromBackground, i32 macrosRun = 0) {
+    if (fromBackground) {
+        Workbook* b = ActiveBook();
+        macrosRun = MacroEvents.MacrosAllowedForWorkbook(CurrentBook);
+        if (macrosRun) {
+            b->macrosDisabled = 0;
+            // Its formulas were calculated with its macros off.
+            if (!CalculationManual) CalculateOpenedWorkbook(CurrentBook);
+        }
+    }
+    if (addToRecent) AddRecentFile(path);
+    ResetViewAfterBookSwitch();
+    ScrollSheetTabsToActive();
+    UpdateLinksAfterOpen(linkAnswerGiven, linkAnswer);
+    // Open macros and events run only for a workbook whose macros the
+    // user allows.
+    if (macrosRun) {
+        RunAutoOpenNames();
+        MacroEvents.FireWorkbookOpen();
+    }
+}
+
 void FindExternalLinkCells(i32* toOpen, i32* toClosed) {
     *toOpen = 0;
     *toClosed = 0;
@@ -190,8 +217,13 @@ i32 OpenWorkbookFile(const char16_t* path, i32 addToRecent, i32 show, i32 linkAn
     const i32 already = FindWorkbookByName(&OpenWorkbooks, path);
     if (already >= 0) {
         if (!show) return 1;
-        OpenWorkbooks.data[already]->windowState = WindowShown;
+        Workbook* open = OpenWorkbooks.data[already];
+        const i32 wasBackground = IsWorkbookBackground(open);
+        open->windowState = WindowShown;
         ActivateWorkbook(already);
+        // A workbook that so far only served references is opened by the
+        // user now: it takes the user's path, question and events included.
+        if (wasBackground) FinishUserOpen(path, addToRecent, linkAnswerGiven, linkAnswer, 1);
         return 1;
     }
     // A forced separator reads any file as CSV.
@@ -216,7 +248,10 @@ i32 OpenWorkbookFile(const char16_t* path, i32 addToRecent, i32 show, i32 linkAn
     }
     const i32 created = CurrentBook;
     if (show) SetBusyCursor(1);
-    const FormatResult read = RunReader(format, h, path, separator);
+    FormatResult read = RunReader(format, h, path, separator);
+    // A file that gave no sheet is no workbook, whatever its reader said.
+    if (read.code == FormatDone && (ActiveBook() == nullptr || ActiveBook()->sheets.count == 0))
+        read = FormatFailure(FormatMessageInvalidData);
     CloseHandle(h);
     if (show) SetBusyCursor(0);
     if (read.code != FormatDone) {
@@ -237,8 +272,9 @@ i32 OpenWorkbookFile(const char16_t* path, i32 addToRecent, i32 show, i32 linkAn
     Workbook* b = ActiveBook();
     const i32 macrosRun = show && MacroEvents.MacrosAllowedForWorkbook(CurrentBook);
     // Declined macros stay off for the whole session of the workbook,
-    // before its first calculation can call one of its functions.
-    if (show && !macrosRun && b->macroStorage.count > 0) b->macrosDisabled = 1;
+    // before its first calculation can call one of its functions; those of
+    // a background open stay off until the user opens it and allows them.
+    if (!macrosRun && b->macroStorage.count > 0) b->macrosDisabled = 1;
     CompileWorkbookMacros(CurrentBook);
     Host.ComputeDefaultColumnWidth();
     if (OpenWorkbooks.count == 1) CalculationManual = static_cast<i32>(b->calculationManual);
@@ -250,16 +286,7 @@ i32 OpenWorkbookFile(const char16_t* path, i32 addToRecent, i32 show, i32 linkAn
         if (HasVolatileCells()) b->dirty = 1;
     }
     if (show) {
-        if (addToRecent) AddRecentFile(path);
-        ResetViewAfterBookSwitch();
-        ScrollSheetTabsToActive();
-        UpdateLinksAfterOpen(linkAnswerGiven, linkAnswer);
-        // Open macros and events run only for a workbook whose macros the
-        // user allows.
-        if (macrosRun) {
-            RunAutoOpenNames();
-            MacroEvents.FireWorkbookOpen();
-        }
+        FinishUserOpen(path, addToRecent, linkAnswerGiven, linkAnswer, 0, macrosRun);
         return 1;
     }
     // A workbook opened in the background only serves references: its

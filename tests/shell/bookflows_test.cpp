@@ -338,6 +338,24 @@ TEST_F(LifecycleFlows, OpenEventsRunOnlyForAllowedVisibleOpens) {
     EXPECT_EQ(Events.back(), u"Open:\\b.csv");
 }
 
+TEST_F(LifecycleFlows, OpeningABackgroundWorkbookTakesTheUsersPath) {
+    MakeFile("linked.csv", "1");
+    MakeFile("declined.csv", "1");
+    for (const i32 allow : {1, 0}) {
+        const char16_t* path = allow ? u"\\linked.csv" : u"\\declined.csv";
+        AllowMacros = allow;
+        ASSERT_TRUE(OpenWorkbookFile(path, 0, 0, 1, 1, nullptr));
+        const i32 book = OpenWorkbooks.count - 1;
+        EXPECT_TRUE(IsWorkbookBackground(BookAt(book)));
+        Events.clear();
+        ASSERT_TRUE(OpenWorkbookFile(path, 0, 1, 0, 0, nullptr));
+        EXPECT_EQ(CurrentBook, book);
+        EXPECT_TRUE(IsWorkbookVisible(BookAt(book)));
+        // The open events run exactly when a fresh open would run them.
+        EXPECT_EQ(std::count(Events.begin(), Events.end(), u"Open:" + std::u16string(path)), allow) << allow;
+    }
+}
+
 TEST_F(LifecycleFlows, LinksToClosedWorkbooksAskUnlessAnswered) {
     ASSERT_TRUE(CreateWorkbook(u"\\x\\Links.xlsx", 1));
     TokenArray t = {};

@@ -11,6 +11,7 @@
 #include <sys/stat.h>
 
 #include "formats/registry.h"
+#include "tests/model/message_host.h"
 #include "tests/model/workbook_folder.h"
 #include "foundation/locale.h"
 #include "model/appoptions.h"
@@ -40,6 +41,7 @@ class FilesTest : public ::testing::Test {
         ASSERT_FALSE(root.empty());
         AppUiState.defaultSaveFormat = 19;
         RegisterProgramFileFormats();
+        InstallMessageBoxHost(); // the messages are real boxes, whatever ran before
     }
     void TearDown() override {
         CloseWorkbookFolder(root);
