@@ -70,6 +70,13 @@ struct Workbook {
     // 1 when the user did not allow the macros of the workbook on opening
     // it: none of them runs, also not for its formulas.
     u32 macrosDisabled;
+    // Set by the open of a file: its online functions send nothing (they
+    // show #GETTING_DATA and set onlineWanted) until the user allows the
+    // workbook's online content, and its formulas read no linked file until
+    // the user agrees to update the links.
+    u32 onlineHeld;
+    u32 onlineWanted;
+    u32 linksHeld;
 };
 
 Workbook* NewWorkbookRecord();

@@ -30,6 +30,7 @@
 #include "platform/folder.h"
 #include "platform/handle.h"
 #include "platform/msgbox.h"
+#include "platform/registry.h"
 #include "platform/wcrt.h"
 #include "platform/window.h"
 #include "shell/fileformats.h"
@@ -56,10 +57,66 @@ void CalculateOpenedWorkbook(i32 book) {
         const Sheet* sh = b->sheets.data[s];
         if (!IsWorksheet(sh)) continue;
         SheetGrid* g = SheetGridOf(sh);
-        for (i32 i = 0; g != nullptr && i < g->cells.count; ++i)
-            if (CellHasFormula(g->cells.data[i])) g->cells.data[i]->calcState = CalcNeeded;
+        for (i32 i = 0; g != nullptr && i < g->cells.count; ++i) {
+            Cell* c = g->cells.data[i];
+            if (!CellHasFormula(c)) continue;
+            // A cell that reads a closed workbook keeps the value the file
+            // gave until the user agrees to update the links.
+            i32 open = 0, notOpen = 0;
+            if (b->linksHeld && c->calcState >= CalcDone) TokensFirstExternRef(CellTokens(c), &open, &notOpen);
+            if (!notOpen) c->calcState = CalcNeeded;
+        }
     }
     RecalcAll(0);
+    InvalidateGridRect();
+}
+
+constexpr char16_t kOptionsKey[] = u"Software\\Orrin Labs\\Gridmoor\\Options";
+enum : DWORD { OnlineContentAsk = 0, OnlineContentAlways = 1, OnlineContentNever = 2 };
+
+// The setting "OnlineContent": whether the online functions of an opened
+// workbook may connect (0 ask once per workbook, 1 always, 2 never).
+DWORD OnlineContentSetting() {
+    HKEY key = nullptr;
+    if (RegOpenKeyExW(HKEY_CURRENT_USER, kOptionsKey, 0, KEY_READ, &key) != ERROR_SUCCESS) return OnlineContentAsk;
+    DWORD value = 0, type = 0, size = sizeof(value);
+    const LONG read = RegQueryValueExW(key, u"OnlineContent", nullptr, &type, reinterpret_cast<BYTE*>(&value), &size);
+    RegCloseKey(key);
+    if (read != ERROR_SUCCESS || type != REG_DWORD || value > OnlineContentNever) return OnlineContentAsk;
+    return value;
+}
+
+// After the user's open: a workbook whose online functions wanted to
+// connect is asked about once; allowed, they are calculated again and send
+// their requests. A workbook that wanted nothing is released, so that what
+// the user types from now on connects.
+void ReleaseOnlineContentAfterOpen() {
+    Workbook* b = ActiveBook();
+    if (b == nullptr || !b->onlineHeld) return;
+    if (b->onlineWanted) {
+        const DWORD setting = OnlineContentSetting();
+        const i32 yes = setting == OnlineContentAlways ||
+                        (setting == OnlineContentAsk &&
+                         ShowAppMessage(u"This workbook gets data from the Internet. Do you want to allow it?",
+                                        MB_YESNO | MB_ICONQUESTION) == IDYES);
+        if (!yes) return;
+    }
+    b->onlineHeld = 0;
+    if (!b->onlineWanted) return;
+    b->onlineWanted = 0;
+    i32 marked = 0;
+    for (i32 s = 0; s < b->sheets.count; ++s) {
+        const Sheet* sh = b->sheets.data[s];
+        if (!IsWorksheet(sh)) continue;
+        SheetGrid* g = SheetGridOf(sh);
+        for (i32 i = 0; g != nullptr && i < g->cells.count; ++i) {
+            Cell* c = g->cells.data[i];
+            if (!CellHasFormula(c) || c->value.tag != ValError || c->value.error != ErrGettingData) continue;
+            c->calcState = CalcNeeded;
+            marked = 1;
+        }
+    }
+    if (marked) RecalcAll(0);
     InvalidateGridRect();
 }
 
@@ -113,6 +170,7 @@ static void FinishUserOpen(const char16_t* path, i32 addToRecent, i32 linkAnswer
     ResetViewAfterBookSwitch();
     ScrollSheetTabsToActive();
     UpdateLinksAfterOpen(linkAnswerGiven, linkAnswer);
+    ReleaseOnlineContentAfterOpen();
     // Open macros and events run only for a workbook whose macros the
     // user allows.
     if (macrosRun) {
@@ -167,17 +225,17 @@ void MarkExternalLinkCellsDirty(i32 updateOpen, i32 updateClosed) {
 }
 
 void UpdateLinksAfterOpen(i32 linkAnswerGiven, i32 linkAnswer) {
-    const Workbook* b = ActiveBook();
+    Workbook* b = ActiveBook();
     if (b == nullptr) return;
     i32 anyExternal = 0;
     for (i32 i = 0; i < b->externBooks.count && !anyExternal; ++i) {
         const ExternBook* x = b->externBooks.data[i];
         anyExternal = x->bookNumber == 0 && x->path != nullptr;
     }
-    if (!anyExternal) return;
     i32 refsOpen = 0, refsClosed = 0;
-    FindExternalLinkCells(&refsOpen, &refsClosed);
+    if (anyExternal) FindExternalLinkCells(&refsOpen, &refsClosed);
     if (!refsClosed) {
+        b->linksHeld = 0;
         if (refsOpen) MarkExternalLinkCellsDirty(1, 0);
         return;
     }
@@ -185,10 +243,14 @@ void UpdateLinksAfterOpen(i32 linkAnswerGiven, i32 linkAnswer) {
     if (!linkAnswerGiven)
         yes = ShowAppMessage(u"This workbook contains links. Do you want to update them now?",
                              MB_YESNO | MB_ICONQUESTION) == IDYES;
-    if (yes)
+    // Linked files are read only once the answer is Yes; answered No, the
+    // workbook keeps the values its file gave.
+    if (yes) {
+        b->linksHeld = 0;
         MarkExternalLinkCellsDirty(refsOpen, 1);
-    else if (refsOpen)
+    } else if (refsOpen) {
         MarkExternalLinkCellsDirty(1, 0);
+    }
 }
 
 void RunAutoOpenNames() {
@@ -205,6 +267,9 @@ void RunAutoOpenNames() {
 }
 
 i32 OpenExternalBook(i32 referringBook, const char16_t* encodedPath, i32* bookIndex) {
+    // A workbook being opened reads no linked file before the links
+    // question is answered.
+    if (const Workbook* b = BookAt(referringBook); b != nullptr && b->linksHeld) return 0;
     ExternalBookContext context = {referringBook, -1};
     if (!EnsureExternalBookOpen(&context, encodedPath)) return 0;
     *bookIndex = context.result;
@@ -270,6 +335,8 @@ i32 OpenWorkbookFile(const char16_t* path, i32 addToRecent, i32 show, i32 linkAn
         previous = -1;
     }
     Workbook* b = ActiveBook();
+    b->onlineHeld = 1;
+    b->linksHeld = 1;
     const i32 macrosRun = show && MacroEvents.MacrosAllowedForWorkbook(CurrentBook);
     // Declined macros stay off for the whole session of the workbook,
     // before its first calculation can call one of its functions; those of
