@@ -37,6 +37,8 @@ enum : i32 {
     FormatMessageMacroSheets = 3,
     // "This file is password protected"
     FormatMessagePasswordProtected = 4,
+    // "Not enough memory to open the file"
+    FormatMessageOutOfMemory = 5,
 };
 
 struct FormatResult {

@@ -70,6 +70,7 @@ void ShowFormatMessage(const FormatResult& result, const char16_t* path) {
             StrBufAppend(&text, path != nullptr ? path : u"");
             break;
         case FormatMessagePasswordProtected: StrBufAppend(&text, u"This file is password protected"); break;
+        case FormatMessageOutOfMemory: StrBufAppend(&text, u"Not enough memory to open the file"); break;
         case FormatMessageMacroSheets: {
             const char16_t* extension = PathExtensionOf(path);
             StrBufAppend(&text, u"Cannot open ");

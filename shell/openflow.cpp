@@ -6,6 +6,8 @@
 // is the macro language itself).
 #include "shell/openflow.h"
 
+#include <new>
+
 #include "formats/other/filetype.h"
 #include "formats/registry.h"
 #include "formula/recalc.h"
@@ -127,7 +129,15 @@ FormatResult RunReader(const FormatRow* format, HANDLE h, const char16_t* path, 
     b->fileType = format->fileType;
     if (format->reader == nullptr) return FormatFailure(FormatMessageInvalidData);
     const FormatInput input = {path, h, separator, format->fileType};
-    return format->reader(b, &input);
+    // Whatever a reader meets, the open ends with its message: running out
+    // of memory is the reader's error, and no exception leaves it.
+    try {
+        return format->reader(b, &input);
+    } catch (const std::bad_alloc&) {
+        return FormatFailure(FormatMessageOutOfMemory);
+    } catch (...) {
+        return FormatFailure(FormatMessageInvalidData);
+    }
 }
 
 // The format of the file behind h by its first bytes; the file is back at
