@@ -39,6 +39,8 @@ enum : i32 {
     FormatMessagePasswordProtected = 4,
     // "Not enough memory to open the file"
     FormatMessageOutOfMemory = 5,
+    // "Unable to write output file\n" and the path
+    FormatMessageWriteFailed = 6,
 };
 
 struct FormatResult {

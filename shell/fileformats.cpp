@@ -69,6 +69,10 @@ void ShowFormatMessage(const FormatResult& result, const char16_t* path) {
             StrBufAppend(&text, u"Unable to open output file\n");
             StrBufAppend(&text, path != nullptr ? path : u"");
             break;
+        case FormatMessageWriteFailed:
+            StrBufAppend(&text, u"Unable to write output file\n");
+            StrBufAppend(&text, path != nullptr ? path : u"");
+            break;
         case FormatMessagePasswordProtected: StrBufAppend(&text, u"This file is password protected"); break;
         case FormatMessageOutOfMemory: StrBufAppend(&text, u"Not enough memory to open the file"); break;
         case FormatMessageMacroSheets: {

@@ -23,6 +23,7 @@
 #include "model/workbook.h"
 #include "platform/codepage.h"
 #include "platform/file.h"
+#include "platform/safefile.h"
 #include "platform/utf8.h"
 #include "platform/wcrt.h"
 
@@ -152,6 +153,10 @@ u32 HyperlinkFont(Workbook* b) {
 
 void ReportCannotWrite(i32* messageId) {
     if (messageId != nullptr) *messageId = FormatMessageCannotOpenOutput;
+}
+
+void ReportWriteFailed(i32* messageId) {
+    if (messageId != nullptr) *messageId = FormatMessageWriteFailed;
 }
 
 // The output of the writer: UTF-16 text converted and written in blocks;
@@ -473,13 +478,10 @@ i32 WriteDelimitedText(i32 book, const char16_t* fileName, u32 fileType, i32* me
         ReportCannotWrite(messageId);
         return 0;
     }
-    StrBuf pendingName = {};
-    StrBufAppend(&pendingName, fileName);
-    StrBufAppend(&pendingName, u".gmsave");
-    const char16_t* pending = StrBufCStr(&pendingName);
-    HANDLE h = FileCreate(pending);
+    // The new text replaces the previous file only when it is complete.
+    SafeSave save;
+    HANDLE h = SafeSaveBegin(&save, fileName) ? FileCreate(save.pending.c_str()) : INVALID_HANDLE_VALUE;
     if (h == INVALID_HANDLE_VALUE) {
-        StrBufClear(&pendingName, 1);
         ReportCannotWrite(messageId);
         return 0;
     }
@@ -492,12 +494,7 @@ i32 WriteDelimitedText(i32 book, const char16_t* fileName, u32 fileType, i32* me
     StrBufClear(&out.pending, 1);
     ByteBufClear(&out.bytes, 1);
     FileClose(h);
-    // The previous file is replaced only by a complete one.
-    if (ok && !MoveFileW(pending, fileName)) ok = 0;
-    if (!ok) {
-        DeleteFileW(pending);
-        ReportCannotWrite(messageId);
-    }
-    StrBufClear(&pendingName, 1);
+    if (ok) ok = SafeSaveCommit(&save);
+    if (!ok) ReportWriteFailed(messageId);
     return ok;
 }
