@@ -298,7 +298,7 @@ i32 WriteSheetRows(TextOut* out, i32 book, i32 sheet, const Workbook* b, SheetGr
 // from the read-ahead block, everything else through the decoder, which
 // also folds the line ends.
 inline i32 NextChar(TextFile* f) {
-    if (f->pendingUnit < 0 && f->bufPos < f->bufLen) {
+    if (f->pendingUnit < 0 && f->utf16 == 0 && f->bufPos < f->bufLen) {
         const u8 b = f->buf[f->bufPos];
         if (b < 0x80 && b != '\r' && b != '\n') {
             ++f->bufPos;
@@ -308,7 +308,9 @@ inline i32 NextChar(TextFile* f) {
     return TextFileReadChar(f);
 }
 
+// A NUL in a field would end its text: it is kept as U+FFFD.
 inline void AppendUnit(StrBuf* s, i32 c) {
+    if (c == 0) c = 0xFFFD;
     if (s->count + 1 < s->capacity)
         s->data[s->count++] = char16_t(c);
     else
@@ -323,6 +325,13 @@ i32 DetectTextEncoding(TextFile* file) {
     u8 bytes[kProbeBytes + 3];
     i32 start = 0;
     i32 n = i32(FileRead(file->handle, bytes, u32(size < kProbeBytes + 3 ? size : kProbeBytes + 3)));
+    // A UTF-16 byte-order mark gives the order of the units that follow.
+    file->utf16 = 0;
+    if (n >= 2 && ((bytes[0] == 0xFF && bytes[1] == 0xFE) || (bytes[0] == 0xFE && bytes[1] == 0xFF))) {
+        file->utf16 = bytes[0] == 0xFF ? 1 : 2;
+        TextFileSeek(file, 2);
+        return TextEncodingUtf16;
+    }
     const bool mark = n >= 3 && bytes[0] == 0xEF && bytes[1] == 0xBB && bytes[2] == 0xBF;
     if (mark) start = 3;
     if (n - start > kProbeBytes) n = start + kProbeBytes;
@@ -396,6 +405,7 @@ i32 ReadDelimitedText(TextFile* file, char16_t separator) {
     switch (DetectTextEncoding(file)) {
         case TextEncodingAnsi: file->utf8 = 0; break;
         case TextEncodingUtf8: file->utf8 = 1; break;
+        case TextEncodingUtf16: file->utf8 = 0; break;
         default: return 0;
     }
     LastFieldFormat.book = -1;
