@@ -175,13 +175,22 @@ class DelimitedWriteTest : public FilesTest {
 };
 
 TEST_F(DelimitedWriteTest, LayoutOfRowsAndSeparators) {
+    // Rows end at their last cell in both types.
     Fill({{0, 0, "a"}, {2, 2, "c"}});
-    EXPECT_EQ(Write(2), "a,,\r\n,,\r\n,,c\r\n");
+    EXPECT_EQ(Write(2), "a\r\n\r\n,,c\r\n");
     EXPECT_EQ(Write(1), "a\r\n\r\n\t\tc\r\n");
     WorkbookArrayFree(&OpenWorkbooks, 1);
     CurrentBook = -1;
     ASSERT_TRUE(NewWorkbook());
     EXPECT_EQ(Write(2), ""); // a sheet without cells
+}
+
+TEST_F(DelimitedWriteTest, ALoneFarCellCostsALinePerRowOnly) {
+    Fill({{1000, 1000, "far"}, {0, 0, "a"}});
+    const std::string out = Write(2);
+    EXPECT_EQ(out.size(), 1000 * 2 + 1 + 1000 + 5u);
+    EXPECT_EQ(out.substr(0, 5), "a\r\n\r\n");
+    EXPECT_EQ(out.substr(out.size() - 6), ",far\r\n");
 }
 
 TEST_F(DelimitedWriteTest, QuotingAndShownTexts) {
@@ -212,7 +221,7 @@ TEST_F(DelimitedWriteTest, QuotingAndShownTexts) {
 
     EXPECT_EQ(Write(26),
               "\"x,y\",tab\there,\"say \"\"hi\"\"\",\"\"\"\",TRUE,#DIV/0!,0.1,0.333333333333333,caf\xC3\xA9\r\n"
-              "\"1,234.50\",\"007\",,,,,,,\r\n");
+              "\"1,234.50\",\"007\"\r\n");
     const std::string tabs = Write(1);
     EXPECT_NE(tabs.find("x,y\t\"tab\there\"\t"), std::string::npos) << tabs;
     EXPECT_NE(Write(2).find("caf\xE9\r\n"), std::string::npos); // the ANSI code page, no mark
