@@ -55,11 +55,40 @@ void RewriteFormulaText(const char16_t* text, const StrArray* externBooks, StrBu
             if (i + 1 < n) ++i; // the "!" of a name of the own workbook
             continue;
         }
-        StrBufAppendChar(out, u'[');
         // An index beyond the links names no book: the brackets stay empty.
-        if (externBooks != nullptr && index <= externBooks->count && externBooks->data[index - 1] != nullptr)
-            StrBufAppend(out, externBooks->data[index - 1]);
+        const char16_t* path = nullptr;
+        if (externBooks != nullptr && index <= externBooks->count) path = externBooks->data[index - 1];
+        i32 cut = 0; // the file name after the book's folder
+        for (i32 k = 0; path != nullptr && path[k] != 0; ++k)
+            if (path[k] == u'\\' || path[k] == u'/') cut = k + 1;
+        if (cut == 0) {
+            StrBufAppendChar(out, u'[');
+            if (path != nullptr) StrBufAppend(out, path);
+            StrBufAppendChar(out, u']');
+            continue;
+        }
+        // A book with a folder is written as the typed form has it, the
+        // folder before the brackets and the whole prefix quoted:
+        // '\folder\[Book.xlsx]Sheet'!A1.
+        const i32 quoted = out->count > 1 && out->data[out->count - 1] == u'\'';
+        if (!quoted) StrBufAppendChar(out, u'\'');
+        auto appendQuoted = [&](const char16_t* from, i32 count) {
+            for (i32 k = 0; k < count; ++k) {
+                StrBufAppendChar(out, from[k]);
+                if (from[k] == u'\'') StrBufAppendChar(out, u'\'');
+            }
+        };
+        appendQuoted(path, cut);
+        StrBufAppendChar(out, u'[');
+        appendQuoted(path + cut, i32(wcslen(path + cut)));
         StrBufAppendChar(out, u']');
+        if (quoted) continue;
+        // The sheet name (or range of names) up to the "!", inside the quotes.
+        while (i + 1 < n && text[i + 1] != u'!') {
+            ++i;
+            appendQuoted(text + i, 1);
+        }
+        StrBufAppendChar(out, u'\'');
     }
 }
 
