@@ -77,6 +77,17 @@ struct Workbook {
     u32 onlineHeld;
     u32 onlineWanted;
     u32 linksHeld;
+    // What the reader of the file could not keep (OpenDropped bits); the
+    // open tells the user once.
+    u32 openDropped;
+};
+
+enum : u32 {
+    // Formulas the program cannot hold (nested too deep, too many
+    // arguments): their cached values are kept, or their text.
+    OpenDroppedFormulas = 1,
+    // Cell texts whose shared string the file does not have.
+    OpenDroppedTexts = 2,
 };
 
 Workbook* NewWorkbookRecord();

@@ -13,6 +13,7 @@
 #include "formula/recalc.h"
 #include "model/tokenscan.h"
 #include "macro/storage/compile_module.h"
+#include "foundation/buffers.h"
 #include "foundation/memory.h"
 #include "foundation/shellservices.h"
 #include "grid/sheettabs.h"
@@ -165,8 +166,22 @@ void TemplatesFolder(char16_t* buffer) {
 // links question and, where the user allows the workbook's macros, its
 // open macros and events. A workbook that was open in the background is
 // asked about its macros here, as a fresh open would be.
+// Says once what the reader could not keep of the file.
+static void TellWhatWasDropped(Workbook* b) {
+    if (b == nullptr || b->openDropped == 0) return;
+    StrBuf text = {};
+    StrBufAppend(&text, u"Some content of this file could not be read and will be missing when the workbook is saved:");
+    if (b->openDropped & OpenDroppedFormulas)
+        StrBufAppend(&text, u"\nformulas beyond the program's limits (kept as text, or as their values)");
+    if (b->openDropped & OpenDroppedTexts) StrBufAppend(&text, u"\ncell texts the file does not hold");
+    ShowAppMessage(StrBufCStr(&text), MB_OK | MB_ICONEXCLAMATION);
+    StrBufClear(&text, 1);
+    b->openDropped = 0;
+}
+
 static void FinishUserOpen(const char16_t* path, i32 addToRecent, i32 linkAnswerGiven, i32 linkAnswer,
                            i32 fromBackground, i32 macrosRun = 0) {
+    TellWhatWasDropped(ActiveBook());
     if (fromBackground) {
         Workbook* b = ActiveBook();
         macrosRun = MacroEvents.MacrosAllowedForWorkbook(CurrentBook);

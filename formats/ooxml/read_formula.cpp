@@ -106,8 +106,8 @@ void BuildStringFormula(const char16_t* text, TokenArray* target) {
     ByteBufClear(&bytes, 1);
 }
 
-void XlsxCompileFormula(const char16_t* text, TokenArray* target, i32 valueClass, i32 relative, i32 anchorRow,
-                        i32 anchorCol, const StrArray* externBooks) {
+i32 XlsxCompileFormula(const char16_t* text, TokenArray* target, i32 valueClass, i32 relative, i32 anchorRow,
+                       i32 anchorCol, const StrArray* externBooks) {
     StrBuf buffer{};
     RewriteFormulaText(text, externBooks, &buffer);
     const char16_t* typed = StrBufCStr(&buffer);
@@ -115,12 +115,16 @@ void XlsxCompileFormula(const char16_t* text, TokenArray* target, i32 valueClass
     const Workbook* b = BookAt(book);
     i32 sheet = b != nullptr ? b->activeSheet : -1;
     i32 n = buffer.count;
+    i32 compiled = 0;
     if (typed != nullptr && n > 1 &&
         CheckStoredFormulaSyntax(0, book, sheet, typed, 1, n, 1, anchorRow, anchorCol) == n) {
         CompileFormula({0, book, sheet, anchorRow, anchorCol, 1}, typed, valueClass ? 'V' : 'R', target,
                        {.relative = relative, .relativeRow = anchorRow, .relativeColumn = anchorCol});
-    } else {
+        compiled = target->tokenBytes != 0;
+    }
+    if (!compiled) {
         BuildStringFormula(typed, target);
     }
     StrBufClear(&buffer, 1);
+    return compiled;
 }

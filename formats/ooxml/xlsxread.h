@@ -257,8 +257,8 @@ void XlsxReadPrinterSettings(ZipArchive* a, const char16_t* target, PrinterSetti
 
 // Formulas from package text: compiled in English with the invariant
 // separators; a text that fails the syntax check becomes a string constant.
-void XlsxCompileFormula(const char16_t* text, TokenArray* target, i32 valueClass, i32 relative, i32 anchorRow,
-                        i32 anchorCol, const StrArray* externBooks);
+i32 XlsxCompileFormula(const char16_t* text, TokenArray* target, i32 valueClass, i32 relative, i32 anchorRow,
+                       i32 anchorCol, const StrArray* externBooks);
 // A token array holding one string constant of the text, cut to 255.
 void BuildStringFormula(const char16_t* text, TokenArray* target);
 

@@ -7,6 +7,8 @@
 #include "formula/dispatch.h"
 #include "functions/bodytable.h"
 #include "functions/web.h"
+#include "package/partwriter.h"
+#include "package/zipwriter.h"
 #include "platform/internet.h"
 #include "tests/functions/web_server.h"
 
@@ -40,6 +42,47 @@ TEST_F(FilesTest, AFileThatYieldsNoSheetFailsToOpen) {
         ASSERT_NE(ActiveBook(), nullptr);
         EXPECT_GT(ActiveBook()->sheets.count, 0);
     }
+}
+
+// A package whose cells hold what the program cannot keep: a formula nested
+// past the limit (its cached value stays) and a text index beyond the
+// shared strings. The open says so once.
+TEST_F(FilesTest, AnOpenTellsOnceWhatItCouldNotKeep) {
+    std::string deep = "1";
+    for (i32 i = 0; i < 300; ++i) deep = "ABS(" + deep + ")";
+    const char* ns = "xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\"";
+    const std::string sheet = std::string("<worksheet ") + ns + "><sheetData><row r=\"1\">" + "<c r=\"A1\"><f>" + deep +
+                              "</f><v>5</v></c>" +
+                              "<c r=\"B1\" t=\"s\"><v>99</v></c><c r=\"C1\"><v>7</v></c></row></sheetData></worksheet>";
+    const std::string wb = std::string("<workbook ") + ns +
+                           " xmlns:r=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships\"><sheets>"
+                           "<sheet name=\"S\" sheetId=\"1\" r:id=\"rId1\"/></sheets></workbook>";
+    const std::string rels = "<Relationships><Relationship Id=\"rId1\" Type=\"t\" "
+                             "Target=\"worksheets/sheet1.xml\"/></Relationships>";
+    ZipWriter w{};
+    InitZipWriter(&w);
+    ASSERT_TRUE(ZipCreateArchive(&w, u"\\lost.xlsx"));
+    for (const auto& p :
+         std::initializer_list<std::pair<const char16_t*, const std::string*>>{{u"xl/workbook.xml", &wb},
+                                                                               {u"xl/_rels/workbook.xml.rels", &rels},
+                                                                               {u"xl/worksheets/sheet1.xml", &sheet}}) {
+        ZipBeginPart(&w, p.first, 8);
+        PartWriteBytes(&w, p.second->data(), i32(p.second->size()));
+        ASSERT_TRUE(ZipEndPart(&w));
+    }
+    ASSERT_TRUE(ZipFinishArchive(&w));
+    InitZipWriter(&w);
+    ASSERT_TRUE(NewWorkbook());
+    TestClearLog();
+    TestPushAnswer(kModalMessageBox, IDOK);
+    ASSERT_EQ(OpenWorkbookFile(u"\\lost.xlsx", 0, 1, 1, 0, nullptr), 1);
+    EXPECT_EQ(
+        Messages(),
+        "Some content of this file could not be read and will be missing when the workbook is saved:\n"
+        "formulas beyond the program's limits (kept as text, or as their values)\ncell texts the file does not hold|");
+    EXPECT_EQ(Number(0, 0), 5);
+    EXPECT_FALSE(CellHasFormula(At(0, 0)));
+    EXPECT_EQ(Number(0, 2), 7);
 }
 
 // A CSV that would send a local workbook's contents to a server: nothing is
