@@ -67,9 +67,6 @@ i32 ParseSeriesRangeText(HWND page, i32 numericOnly, int control, TokenArray* ta
 // absolute) or one string.  0 when the formula is of another form.
 i32 ParseSeriesName(const char16_t* text, TokenArray* target);
 
-// Removes series index from the list, first with every series that belongs
-// to it (auxiliary index + 1), and renumbers the auxiliary links above it.
-void DeleteChartSeries(ChartSeriesArray* list, i32 index);
 
 // The chart of the active chart sheet, or of the selected chart object of
 // the active worksheet; null otherwise.

@@ -16,6 +16,8 @@
 #include "dialogs/dialogcommon.h"
 #include "dialogs/formatcells.h"
 #include "dialogs/formatchart.h"
+
+#include "editing/clear.h"
 #include "formula/compiler.h"
 #include "foundation/area.h"
 #include "foundation/memory.h"
@@ -372,19 +374,6 @@ i32 ParseSeriesName(const char16_t* text, TokenArray* target) {
         return 1;
     InitTokenArray(target);
     return 0;
-}
-
-void DeleteChartSeries(ChartSeriesArray* list, i32 index) {
-    if (index < 0 || index >= list->count) return;
-    if (list->data[index]->parentSeries == 0)
-        for (i32 j = list->count - 1; j >= 0; --j) {
-            if (j >= list->count || j == index || list->data[j]->parentSeries != index + 1) continue;
-            DeleteChartSeries(list, j);
-            if (j < index) --index;
-        }
-    for (i32 k = 0; k < list->count; ++k)
-        if (list->data[k]->parentSeries > index + 1) --list->data[k]->parentSeries;
-    ChartSeriesArrayDelete(list, index);
 }
 
 void ClearSeriesEditState(SeriesEditState* state) {

@@ -37,6 +37,10 @@ enum : i32 {
     FormatMessageMacroSheets = 3,
     // "This file is password protected"
     FormatMessagePasswordProtected = 4,
+    // "Not enough memory to open the file"
+    FormatMessageOutOfMemory = 5,
+    // "Unable to write output file\n" and the path
+    FormatMessageWriteFailed = 6,
 };
 
 struct FormatResult {

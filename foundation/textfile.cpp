@@ -39,6 +39,7 @@ void ClearTextFile(TextFile* f) {
     CloseTextFile(f);
     FreeBlock(&f->buf);
     f->utf8 = 0;
+    f->utf16 = 0;
 }
 
 void FreeTextFile(TextFile** f) {
@@ -187,6 +188,13 @@ i32 TextFileDecodeChar(TextFile* f) {
         return u;
     }
     i32 b = NextByte(f);
+    if (f->utf16 != 0 && b >= 0) {
+        // Units pass as they are, surrogates included; half a unit at the
+        // end is U+FFFD.
+        const i32 second = NextByte(f);
+        if (second < 0) return 0xFFFD;
+        return f->utf16 == 1 ? b | (second << 8) : (b << 8) | second;
+    }
     if (b < 0x80) return b; // ASCII, or -1 at the end
     return f->utf8 ? DecodeUtf8(f, b) : DecodeCodePage(f, b);
 }

@@ -1,6 +1,7 @@
 // TextFile: the program's character stream over a file.
 //
-// Reads UTF-16 characters from a file in the ANSI code page or in UTF-8,
+// Reads UTF-16 characters from a file in the ANSI code page, in UTF-8 or in
+// UTF-16 of either byte order (the reader of a file with a byte-order mark),
 // folding the three line-end conventions (CR, LF, CR LF) into one CR, and
 // writes UTF-16 text out in either encoding, never with a byte-order mark.
 // UTF-8 is decoded and encoded by whole characters: a character outside the
@@ -24,6 +25,7 @@ struct TextFile {
     i32 access;      // 1 read and write, 2 read only, 3 create or write; 0 closed
     u32 codePage;    // the ANSI code page when opened; 0 closed
     u32 utf8;        // nonzero: the text is UTF-8
+    u32 utf16;       // 1 the text is UTF-16 little-endian, 2 big-endian; 0 neither
     i32 pendingUnit; // the low surrogate of a pair whose high half was returned, or -1
     i64 bufStart;    // file position of buf[0]
     i32 bufLen;      // bytes in buf

@@ -24,6 +24,13 @@
 #include "platform/utf8.h"
 #include "platform/wcrt.h"
 
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
 WebRequestArray WebRequests{};
 
 namespace {
@@ -43,6 +50,105 @@ CRITICAL_SECTION* RequestLock() {
 }
 
 u32 NextSerial = 0;
+
+// The workers that download the requests: a few threads shared by all
+// requests, at most kRequestsPerHost of them talking to one host at once.
+// Requests wait in the queue in the order they were made.
+constexpr size_t kWebWorkers = 4;
+constexpr i32 kRequestsPerHost = 2;
+
+struct QueuedRequest {
+    WebRequest* request;
+    std::u16string host;
+};
+
+struct WebWorkerPool {
+    std::mutex lock;
+    std::condition_variable wake;
+    std::deque<QueuedRequest> queue;
+    std::vector<std::u16string> busyHosts; // one entry per running download
+    size_t workers = 0;
+};
+
+// Never freed: the workers may still wait on it when the program ends.
+WebWorkerPool* Pool() {
+    static WebWorkerPool* pool = new WebWorkerPool;
+    return pool;
+}
+
+// The host part of an address, lower case ("" when it has none).
+std::u16string UrlHost(const char16_t* url) {
+    const char16_t* p = url;
+    const char16_t* scheme = wcsstr(url, u"://");
+    if (scheme != nullptr) p = scheme + 3;
+    std::u16string host;
+    for (; *p != 0 && *p != u'/' && *p != u'?' && *p != u'#'; ++p) host.push_back(char16_t(towlower(*p)));
+    return host;
+}
+
+i32 HostBusyCount(const WebWorkerPool* pool, const std::u16string& host) {
+    i32 n = 0;
+    for (const std::u16string& h : pool->busyHosts) n += h == host;
+    return n;
+}
+
+void WebWorkerLoop() {
+    WebWorkerPool* pool = Pool();
+    for (;;) {
+        QueuedRequest next;
+        {
+            std::unique_lock<std::mutex> hold(pool->lock);
+            for (;;) {
+                auto it = pool->queue.begin();
+                while (it != pool->queue.end() && HostBusyCount(pool, it->host) >= kRequestsPerHost) ++it;
+                if (it != pool->queue.end()) {
+                    next = std::move(*it);
+                    pool->queue.erase(it);
+                    break;
+                }
+                pool->wake.wait(hold);
+            }
+            pool->busyHosts.push_back(next.host);
+        }
+        WebRequestThreadProc(next.request);
+        {
+            std::lock_guard<std::mutex> hold(pool->lock);
+            for (auto it = pool->busyHosts.begin(); it != pool->busyHosts.end(); ++it)
+                if (*it == next.host) {
+                    pool->busyHosts.erase(it);
+                    break;
+                }
+        }
+        pool->wake.notify_all();
+    }
+}
+
+// Hands a request to the workers, starting one more while there are fewer
+// than kWebWorkers; 0 when no worker exists to take it.
+i32 QueueWebRequest(WebRequest* r) {
+    WebWorkerPool* pool = Pool();
+    {
+        std::lock_guard<std::mutex> hold(pool->lock);
+        try {
+            pool->queue.push_back({r, UrlHost(r->url)});
+        } catch (...) {
+            return 0;
+        }
+        if (pool->workers < kWebWorkers) {
+            try {
+                std::thread(WebWorkerLoop).detach();
+                ++pool->workers;
+            } catch (...) {
+                if (pool->workers == 0) {
+                    pool->queue.pop_back();
+                    return 0;
+                }
+            }
+        }
+    }
+    pool->wake.notify_one();
+    return 1;
+}
 
 i32 FindRequestIndex(const EvalContext* ctx, const char16_t* url) {
     for (i32 i = WebRequests.count - 1; i >= 0; --i) {
@@ -121,6 +227,12 @@ u32 WebRequestStatus(const WebRequest* r) {
 
 void FetchUrlAsync(const EvalContext* ctx, const char16_t* url, CellValue* result) {
     SetErrGettingData(result);
+    // A workbook just opened sends nothing until the user allows its
+    // online content; the open flow asks when it finds it wanted.
+    if (Workbook* b = BookAt(ctx->workbook); b != nullptr && b->onlineHeld) {
+        b->onlineWanted = 1;
+        return;
+    }
     if (url == nullptr) url = u"";
     const i32 found = FindRequestIndex(ctx, url);
     if (found >= 0) {
@@ -152,15 +264,12 @@ void FetchUrlAsync(const EvalContext* ctx, const char16_t* url, CellValue* resul
     }
     r->serial = ++NextSerial;
     r->notify = MainWindow;
-    HANDLE thread = CreateThread(nullptr, 0, WebRequestThreadProc, r, 0, nullptr);
-    if (thread == nullptr) {
+    if (!QueueWebRequest(r)) {
         // No worker will ever finish it: fail it now so that the next
         // evaluation reports #VALUE! and the one after may try again.
         CriticalSectionLock hold(RequestLock());
         r->status = WebRequestFailed;
-        return;
     }
-    CloseHandle(thread);
 }
 
 DWORD WebRequestThreadProc(void* record) {
@@ -169,6 +278,14 @@ DWORD WebRequestThreadProc(void* record) {
 }
 
 void FetchWebRequest(WebRequest* r) {
+    {
+        // A request let go of while it waited for a worker is not sent.
+        CriticalSectionLock hold(RequestLock());
+        if (r->abandoned) {
+            FreeWebRequest(&r);
+            return;
+        }
+    }
     HINTERNET session = InternetOpenW(u"Gridmoor", INTERNET_OPEN_TYPE_PRECONFIG, nullptr, nullptr, 0);
     if (session == nullptr) return FinishWebRequest(r, WebRequestFailed, nullptr);
     HINTERNET request = InternetOpenUrlW(session, r->url, nullptr, 0, 0, 0);

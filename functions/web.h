@@ -1,6 +1,7 @@
 // Web requests of the online functions (WEBSERVICE, TRANSLATE,
 // DETECTLANGUAGE).  A download must not hold up recalculation: the first
-// evaluation registers a request and starts a worker thread for it, the cell
+// evaluation registers a request and queues it for a small pool of worker
+// threads (a few downloads at once, at most two to one host), the cell
 // shows #GETTING_DATA meanwhile, and when the reply is in the worker posts
 // WM_WEB_REQUEST_DONE to the main window, whose handler recalculates the
 // requesting cell on the UI thread; that evaluation takes the reply.
@@ -46,10 +47,12 @@ u32 WebRequestStatus(const WebRequest* r);
 
 // Sets result to #GETTING_DATA (starting a request for the calling cell and
 // URL when there is none), to the reply text of a finished request or to
-// #VALUE! for a failed one; a finished or failed request is forgotten.
+// #VALUE! for a failed one; a finished or failed request is forgotten.  A
+// workbook whose online content is held (onlineHeld) gets #GETTING_DATA and
+// nothing is sent.
 void FetchUrlAsync(const EvalContext* ctx, const char16_t* url, CellValue* result);
 
-// The worker thread's entry and its download.
+// The worker's step for one request and its download.
 DWORD WebRequestThreadProc(void* record);
 void FetchWebRequest(WebRequest* r);
 

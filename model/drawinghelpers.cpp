@@ -112,12 +112,18 @@ i32 IntersectRectangles(RECT* out, const RECT* a, const RECT* b) {
 }
 
 // The next object number of the sheet.  A copied grid does not carry the
-// counter, so the largest id present is never given out again.
+// counter, so the largest id present is never given out again: the objects
+// are looked through when the counter is behind the last object's id (so
+// that adding many objects one after the other stays linear).
 i32 NextObjectNumber(SheetGrid* g) {
     u32 last = g->lastObjectNumber;
-    for (i32 i = 0; i < g->drawingObjects.count; ++i) {
-        const i32 id = g->drawingObjects.data[i]->objectId;
-        if (id > 0 && static_cast<u32>(id) > last) last = static_cast<u32>(id);
+    const i32 n = g->drawingObjects.count;
+    const i32 lastId = n > 0 ? g->drawingObjects.data[n - 1]->objectId : 0;
+    if (last == 0 || (lastId > 0 && static_cast<u32>(lastId) > last)) {
+        for (i32 i = 0; i < n; ++i) {
+            const i32 id = g->drawingObjects.data[i]->objectId;
+            if (id > 0 && static_cast<u32>(id) > last) last = static_cast<u32>(id);
+        }
     }
     g->lastObjectNumber = last + 1;
     return static_cast<i32>(g->lastObjectNumber);

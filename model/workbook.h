@@ -70,19 +70,31 @@ struct Workbook {
     // 1 when the user did not allow the macros of the workbook on opening
     // it: none of them runs, also not for its formulas.
     u32 macrosDisabled;
+    // Set by the open of a file: its online functions send nothing (they
+    // show #GETTING_DATA and set onlineWanted) until the user allows the
+    // workbook's online content, and its formulas read no linked file until
+    // the user agrees to update the links.
+    u32 onlineHeld;
+    u32 onlineWanted;
+    u32 linksHeld;
     // ContentNotKept bits: what the file the workbook came from held that
     // the workbook does not keep.
     u32 contentNotKept;
 };
 
-// Content of a file that the readers pass over: the open names it once, and
-// the Save flow warns before it replaces that file.
+// Content of a file that the readers pass over or cannot hold: the open
+// names it once, and the Save flow warns before it replaces that file.
 enum : u32 {
     ContentNotKeptDrawings = 1, // drawing objects and pictures
     ContentNotKeptCharts = 2,
     ContentNotKeptComments = 4,
     ContentNotKeptRuleKinds = 8, // colour scales, data bars and icon sets
     ContentNotKeptSparklines = 16,
+    // Formulas the program cannot hold (nested too deep, too many
+    // arguments): their cached values are kept, or their text.
+    ContentNotKeptFormulas = 32,
+    // Cell texts whose shared string the file does not have.
+    ContentNotKeptTexts = 64,
 };
 
 Workbook* NewWorkbookRecord();

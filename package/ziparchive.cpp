@@ -89,6 +89,7 @@ void ResetZipArchive(ZipArchive* a) {
     a->size = 0;
     a->position = 0;
     a->fileSize = 0;
+    a->inflated = 0;
 }
 
 namespace {
@@ -195,10 +196,19 @@ i32 ZipInflate(const u8* compressed, u32 n, u8* out, u32 outSize) {
 
 namespace {
 
+u64 InflateBudget(const ZipArchive* a) {
+    const u64 scaled = u64(a->fileSize > 0 ? a->fileSize : 0) * kZipInflateFactor;
+    const u64 budget = scaled < kZipMaxMemberSize ? u64(kZipMaxMemberSize) : scaled;
+    return budget < kZipMaxInflatedTotal ? budget : kZipMaxInflatedTotal;
+}
+
 i32 LoadMember(ZipArchive* a, const ZipEntry* e) {
     u32 usize = e->uncompressedSize;
     u32 csize = e->compressedSize;
     if (usize > kZipMaxMemberSize) return 0;
+    // Members that each stay within the limit may still add up to a bomb.
+    if (a->inflated + usize > InflateBudget(a)) return 0;
+    a->inflated += usize;
     if (e->method == 8 && u64(usize) > u64(csize) * kMaxDeflateRatio + 1024) return 0;
     if (e->method != 0 && e->method != 8) return 0;
     u8 header[kLocalHeaderSize];

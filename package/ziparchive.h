@@ -7,7 +7,9 @@
 // A file from outside is never trusted: every offset and size is checked
 // against the file, inflation never writes past the declared size, a member
 // beyond the size limit or beyond deflate's greatest ratio is refused, and
-// a member whose bytes do not match its CRC-32 does not open.
+// a member whose bytes do not match its CRC-32 does not open.  All members
+// of one archive together inflate to at most a budget: a multiple of the
+// file's size, never less than one member's limit nor more than 4 GiB.
 #pragma once
 
 #include "foundation/growarray.h"
@@ -31,6 +33,10 @@ i32 PushZipEntry(ZipEntryArray* list, ZipEntry* e);
 
 // The largest member the reader loads (uncompressed bytes).
 constexpr u32 kZipMaxMemberSize = 256u << 20;
+// The inflation budget of an archive: kZipInflateFactor times the file's
+// size, at least kZipMaxMemberSize, at most kZipMaxInflatedTotal.
+constexpr u64 kZipInflateFactor = 128;
+constexpr u64 kZipMaxInflatedTotal = u64(4) << 30;
 
 struct ZipArchive {
     HANDLE file; // INVALID_HANDLE_VALUE when closed
@@ -40,6 +46,7 @@ struct ZipArchive {
     u32 size;
     i32 position;
     i64 fileSize;
+    u64 inflated; // bytes of all members loaded so far
 };
 
 void ResetZipArchive(ZipArchive* a);

@@ -120,13 +120,15 @@ HANDLE CreateFileW(LPCWSTR path, DWORD access, DWORD share, void* security, DWOR
     // An existing file or folder under another case is the same one on the
     // device, whatever the disposition.
     std::string host = ResolveExistingHostPath(path);
-    int fd = open(host.c_str(), oflags, 0666);
+    // The device knows files and folders only: a FIFO, a socket or a device
+    // (a link to /dev/zero) is refused, and opening one never waits.
+    int fd = open(host.c_str(), oflags | O_NONBLOCK, 0666);
     if (fd < 0) {
         SetLastError(LastErrorFromErrno(errno));
         return INVALID_HANDLE_VALUE;
     }
     struct stat st;
-    if (fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
+    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK) != 0) {
         close(fd);
         SetLastError(ERROR_ACCESS_DENIED);
         return INVALID_HANDLE_VALUE;

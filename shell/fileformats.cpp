@@ -73,7 +73,12 @@ void ShowFormatMessage(const FormatResult& result, const char16_t* path) {
             StrBufAppend(&text, u"Unable to open output file\n");
             StrBufAppend(&text, path != nullptr ? path : u"");
             break;
+        case FormatMessageWriteFailed:
+            StrBufAppend(&text, u"Unable to write output file\n");
+            StrBufAppend(&text, path != nullptr ? path : u"");
+            break;
         case FormatMessagePasswordProtected: StrBufAppend(&text, u"This file is password protected"); break;
+        case FormatMessageOutOfMemory: StrBufAppend(&text, u"Not enough memory to open the file"); break;
         case FormatMessageMacroSheets: {
             const char16_t* extension = PathExtensionOf(path);
             StrBufAppend(&text, u"Cannot open ");
@@ -97,6 +102,8 @@ void AppendContentNotKept(StrBuf* text, u32 bits) {
         {ContentNotKeptComments, u"comments"},
         {ContentNotKeptRuleKinds, u"colour scales, data bars and icon sets"},
         {ContentNotKeptSparklines, u"sparklines"},
+        {ContentNotKeptFormulas, u"formulas beyond the program's limits (kept as text, or as their values)"},
+        {ContentNotKeptTexts, u"cell texts the file does not hold"},
     };
     i32 first = 1;
     for (const auto& k : kinds) {

@@ -142,7 +142,7 @@ void UpdateFormulaBar() {
     if (FormulaBarEdit != nullptr) {
         const Workbook* b = ActiveBook();
         const Sheet* s = b != nullptr ? ActiveSheetOf(b) : nullptr;
-        if (b == nullptr) {
+        if (b == nullptr || s == nullptr) {
             SetWindowTextW(FormulaBarEdit, u"");
         } else if (!IsChartSheet(s)) {
             StrBuf text{};

@@ -1,5 +1,6 @@
 // The program's entry point: the command line's file named as a device
 // path, then the shell.
+#include <csignal>
 #include <unistd.h>
 
 #include <string>
@@ -8,6 +9,9 @@
 #include "shell/shell.h"
 
 int main(int argc, char** argv) {
+    // A peer that goes away (a socket client, a pipe) is an error code on
+    // the write, never the end of the program with its unsaved work.
+    signal(SIGPIPE, SIG_IGN);
     std::string arg;
     for (int i = 1; i < argc; ++i) {
         if (i > 1) arg += ' ';

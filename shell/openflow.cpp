@@ -6,11 +6,14 @@
 // is the macro language itself).
 #include "shell/openflow.h"
 
+#include <new>
+
 #include "formats/other/filetype.h"
 #include "formats/registry.h"
 #include "formula/recalc.h"
 #include "model/tokenscan.h"
 #include "macro/storage/compile_module.h"
+#include "foundation/buffers.h"
 #include "foundation/memory.h"
 #include "foundation/shellservices.h"
 #include "grid/sheettabs.h"
@@ -30,6 +33,7 @@
 #include "platform/folder.h"
 #include "platform/handle.h"
 #include "platform/msgbox.h"
+#include "platform/registry.h"
 #include "platform/wcrt.h"
 #include "platform/window.h"
 #include "shell/fileformats.h"
@@ -56,10 +60,66 @@ void CalculateOpenedWorkbook(i32 book) {
         const Sheet* sh = b->sheets.data[s];
         if (!IsWorksheet(sh)) continue;
         SheetGrid* g = SheetGridOf(sh);
-        for (i32 i = 0; g != nullptr && i < g->cells.count; ++i)
-            if (CellHasFormula(g->cells.data[i])) g->cells.data[i]->calcState = CalcNeeded;
+        for (i32 i = 0; g != nullptr && i < g->cells.count; ++i) {
+            Cell* c = g->cells.data[i];
+            if (!CellHasFormula(c)) continue;
+            // A cell that reads a closed workbook keeps the value the file
+            // gave until the user agrees to update the links.
+            i32 open = 0, notOpen = 0;
+            if (b->linksHeld && c->calcState >= CalcDone) TokensFirstExternRef(CellTokens(c), &open, &notOpen);
+            if (!notOpen) c->calcState = CalcNeeded;
+        }
     }
     RecalcAll(0);
+    InvalidateGridRect();
+}
+
+constexpr char16_t kOptionsKey[] = u"Software\\Orrin Labs\\Gridmoor\\Options";
+enum : DWORD { OnlineContentAsk = 0, OnlineContentAlways = 1, OnlineContentNever = 2 };
+
+// The setting "OnlineContent": whether the online functions of an opened
+// workbook may connect (0 ask once per workbook, 1 always, 2 never).
+DWORD OnlineContentSetting() {
+    HKEY key = nullptr;
+    if (RegOpenKeyExW(HKEY_CURRENT_USER, kOptionsKey, 0, KEY_READ, &key) != ERROR_SUCCESS) return OnlineContentAsk;
+    DWORD value = 0, type = 0, size = sizeof(value);
+    const LONG read = RegQueryValueExW(key, u"OnlineContent", nullptr, &type, reinterpret_cast<BYTE*>(&value), &size);
+    RegCloseKey(key);
+    if (read != ERROR_SUCCESS || type != REG_DWORD || value > OnlineContentNever) return OnlineContentAsk;
+    return value;
+}
+
+// After the user's open: a workbook whose online functions wanted to
+// connect is asked about once; allowed, they are calculated again and send
+// their requests. A workbook that wanted nothing is released, so that what
+// the user types from now on connects.
+void ReleaseOnlineContentAfterOpen() {
+    Workbook* b = ActiveBook();
+    if (b == nullptr || !b->onlineHeld) return;
+    if (b->onlineWanted) {
+        const DWORD setting = OnlineContentSetting();
+        const i32 yes = setting == OnlineContentAlways ||
+                        (setting == OnlineContentAsk &&
+                         ShowAppMessage(u"This workbook gets data from the Internet. Do you want to allow it?",
+                                        MB_YESNO | MB_ICONQUESTION) == IDYES);
+        if (!yes) return;
+    }
+    b->onlineHeld = 0;
+    if (!b->onlineWanted) return;
+    b->onlineWanted = 0;
+    i32 marked = 0;
+    for (i32 s = 0; s < b->sheets.count; ++s) {
+        const Sheet* sh = b->sheets.data[s];
+        if (!IsWorksheet(sh)) continue;
+        SheetGrid* g = SheetGridOf(sh);
+        for (i32 i = 0; g != nullptr && i < g->cells.count; ++i) {
+            Cell* c = g->cells.data[i];
+            if (!CellHasFormula(c) || c->value.tag != ValError || c->value.error != ErrGettingData) continue;
+            c->calcState = CalcNeeded;
+            marked = 1;
+        }
+    }
+    if (marked) RecalcAll(0);
     InvalidateGridRect();
 }
 
@@ -70,7 +130,15 @@ FormatResult RunReader(const FormatRow* format, HANDLE h, const char16_t* path, 
     b->fileType = format->fileType;
     if (format->reader == nullptr) return FormatFailure(FormatMessageInvalidData);
     const FormatInput input = {path, h, separator, format->fileType};
-    return format->reader(b, &input);
+    // Whatever a reader meets, the open ends with its message: running out
+    // of memory is the reader's error, and no exception leaves it.
+    try {
+        return format->reader(b, &input);
+    } catch (const std::bad_alloc&) {
+        return FormatFailure(FormatMessageOutOfMemory);
+    } catch (...) {
+        return FormatFailure(FormatMessageInvalidData);
+    }
 }
 
 // The format of the file behind h by its first bytes; the file is back at
@@ -93,6 +161,37 @@ void TemplatesFolder(char16_t* buffer) {
 }
 
 } // namespace
+
+// The end of an open the user asked for: the recent list, the view, the
+// links question and, where the user allows the workbook's macros, its
+// open macros and events. A workbook that was open in the background is
+// asked about its macros here, as a fresh open would be.
+static void FinishUserOpen(const char16_t* path, i32 addToRecent, i32 linkAnswerGiven, i32 linkAnswer,
+                           i32 fromBackground, i32 macrosRun = 0) {
+    // Says once what the file held that the workbook does not keep; the
+    // Save flow asks again before it replaces that file.
+    if (const Workbook* shown = ActiveBook()) ShowContentNotKept(shown->contentNotKept);
+    if (fromBackground) {
+        Workbook* b = ActiveBook();
+        macrosRun = MacroEvents.MacrosAllowedForWorkbook(CurrentBook);
+        if (macrosRun) {
+            b->macrosDisabled = 0;
+            // Its formulas were calculated with its macros off.
+            if (!CalculationManual) CalculateOpenedWorkbook(CurrentBook);
+        }
+    }
+    if (addToRecent) AddRecentFile(path);
+    ResetViewAfterBookSwitch();
+    ScrollSheetTabsToActive();
+    UpdateLinksAfterOpen(linkAnswerGiven, linkAnswer);
+    ReleaseOnlineContentAfterOpen();
+    // Open macros and events run only for a workbook whose macros the
+    // user allows.
+    if (macrosRun) {
+        RunAutoOpenNames();
+        MacroEvents.FireWorkbookOpen();
+    }
+}
 
 void FindExternalLinkCells(i32* toOpen, i32* toClosed) {
     *toOpen = 0;
@@ -140,17 +239,17 @@ void MarkExternalLinkCellsDirty(i32 updateOpen, i32 updateClosed) {
 }
 
 void UpdateLinksAfterOpen(i32 linkAnswerGiven, i32 linkAnswer) {
-    const Workbook* b = ActiveBook();
+    Workbook* b = ActiveBook();
     if (b == nullptr) return;
     i32 anyExternal = 0;
     for (i32 i = 0; i < b->externBooks.count && !anyExternal; ++i) {
         const ExternBook* x = b->externBooks.data[i];
         anyExternal = x->bookNumber == 0 && x->path != nullptr;
     }
-    if (!anyExternal) return;
     i32 refsOpen = 0, refsClosed = 0;
-    FindExternalLinkCells(&refsOpen, &refsClosed);
+    if (anyExternal) FindExternalLinkCells(&refsOpen, &refsClosed);
     if (!refsClosed) {
+        b->linksHeld = 0;
         if (refsOpen) MarkExternalLinkCellsDirty(1, 0);
         return;
     }
@@ -158,10 +257,14 @@ void UpdateLinksAfterOpen(i32 linkAnswerGiven, i32 linkAnswer) {
     if (!linkAnswerGiven)
         yes = ShowAppMessage(u"This workbook contains links. Do you want to update them now?",
                              MB_YESNO | MB_ICONQUESTION) == IDYES;
-    if (yes)
+    // Linked files are read only once the answer is Yes; answered No, the
+    // workbook keeps the values its file gave.
+    if (yes) {
+        b->linksHeld = 0;
         MarkExternalLinkCellsDirty(refsOpen, 1);
-    else if (refsOpen)
+    } else if (refsOpen) {
         MarkExternalLinkCellsDirty(1, 0);
+    }
 }
 
 void RunAutoOpenNames() {
@@ -178,6 +281,9 @@ void RunAutoOpenNames() {
 }
 
 i32 OpenExternalBook(i32 referringBook, const char16_t* encodedPath, i32* bookIndex) {
+    // A workbook being opened reads no linked file before the links
+    // question is answered.
+    if (const Workbook* b = BookAt(referringBook); b != nullptr && b->linksHeld) return 0;
     ExternalBookContext context = {referringBook, -1};
     if (!EnsureExternalBookOpen(&context, encodedPath)) return 0;
     *bookIndex = context.result;
@@ -190,8 +296,13 @@ i32 OpenWorkbookFile(const char16_t* path, i32 addToRecent, i32 show, i32 linkAn
     const i32 already = FindWorkbookByName(&OpenWorkbooks, path);
     if (already >= 0) {
         if (!show) return 1;
-        OpenWorkbooks.data[already]->windowState = WindowShown;
+        Workbook* open = OpenWorkbooks.data[already];
+        const i32 wasBackground = IsWorkbookBackground(open);
+        open->windowState = WindowShown;
         ActivateWorkbook(already);
+        // A workbook that so far only served references is opened by the
+        // user now: it takes the user's path, question and events included.
+        if (wasBackground) FinishUserOpen(path, addToRecent, linkAnswerGiven, linkAnswer, 1);
         return 1;
     }
     // A forced separator reads any file as CSV.
@@ -216,7 +327,10 @@ i32 OpenWorkbookFile(const char16_t* path, i32 addToRecent, i32 show, i32 linkAn
     }
     const i32 created = CurrentBook;
     if (show) SetBusyCursor(1);
-    const FormatResult read = RunReader(format, h, path, separator);
+    FormatResult read = RunReader(format, h, path, separator);
+    // A file that gave no sheet is no workbook, whatever its reader said.
+    if (read.code == FormatDone && (ActiveBook() == nullptr || ActiveBook()->sheets.count == 0))
+        read = FormatFailure(FormatMessageInvalidData);
     CloseHandle(h);
     if (show) SetBusyCursor(0);
     if (read.code != FormatDone) {
@@ -235,10 +349,13 @@ i32 OpenWorkbookFile(const char16_t* path, i32 addToRecent, i32 show, i32 linkAn
         previous = -1;
     }
     Workbook* b = ActiveBook();
+    b->onlineHeld = 1;
+    b->linksHeld = 1;
     const i32 macrosRun = show && MacroEvents.MacrosAllowedForWorkbook(CurrentBook);
     // Declined macros stay off for the whole session of the workbook,
-    // before its first calculation can call one of its functions.
-    if (show && !macrosRun && b->macroStorage.count > 0) b->macrosDisabled = 1;
+    // before its first calculation can call one of its functions; those of
+    // a background open stay off until the user opens it and allows them.
+    if (!macrosRun && b->macroStorage.count > 0) b->macrosDisabled = 1;
     CompileWorkbookMacros(CurrentBook);
     Host.ComputeDefaultColumnWidth();
     if (OpenWorkbooks.count == 1) CalculationManual = static_cast<i32>(b->calculationManual);
@@ -250,17 +367,7 @@ i32 OpenWorkbookFile(const char16_t* path, i32 addToRecent, i32 show, i32 linkAn
         if (HasVolatileCells()) b->dirty = 1;
     }
     if (show) {
-        if (addToRecent) AddRecentFile(path);
-        ResetViewAfterBookSwitch();
-        ScrollSheetTabsToActive();
-        ShowContentNotKept(b->contentNotKept);
-        UpdateLinksAfterOpen(linkAnswerGiven, linkAnswer);
-        // Open macros and events run only for a workbook whose macros the
-        // user allows.
-        if (macrosRun) {
-            RunAutoOpenNames();
-            MacroEvents.FireWorkbookOpen();
-        }
+        FinishUserOpen(path, addToRecent, linkAnswerGiven, linkAnswer, 0, macrosRun);
         return 1;
     }
     // A workbook opened in the background only serves references: its

@@ -15,6 +15,7 @@
 #include "model/units.h"
 #include "model/workbook.h"
 #include "formats/registry.h"
+#include "platform/safefile.h"
 #include "platform/clipboard.h"
 #include "platform/commctrl.h"
 #include "platform/control.h"
@@ -248,6 +249,8 @@ void SaveStateOnExit() {
 int GridmoorMain(const char16_t* commandLine) {
     // A running instance takes the command line and comes to the front.
     if (InstanceStartOrForward(kProductName, commandLine != nullptr ? commandLine : u"") == 1) return 0;
+    // What a killed run left behind: temporary files and unfinished saves.
+    RemoveStaleProgramFiles();
     InstallProgramTables();
     if (RegisterWindowClasses() != 0) return 1;
     CreateMainWindow();

@@ -55,11 +55,40 @@ void RewriteFormulaText(const char16_t* text, const StrArray* externBooks, StrBu
             if (i + 1 < n) ++i; // the "!" of a name of the own workbook
             continue;
         }
-        StrBufAppendChar(out, u'[');
         // An index beyond the links names no book: the brackets stay empty.
-        if (externBooks != nullptr && index <= externBooks->count && externBooks->data[index - 1] != nullptr)
-            StrBufAppend(out, externBooks->data[index - 1]);
+        const char16_t* path = nullptr;
+        if (externBooks != nullptr && index <= externBooks->count) path = externBooks->data[index - 1];
+        i32 cut = 0; // the file name after the book's folder
+        for (i32 k = 0; path != nullptr && path[k] != 0; ++k)
+            if (path[k] == u'\\' || path[k] == u'/') cut = k + 1;
+        if (cut == 0) {
+            StrBufAppendChar(out, u'[');
+            if (path != nullptr) StrBufAppend(out, path);
+            StrBufAppendChar(out, u']');
+            continue;
+        }
+        // A book with a folder is written as the typed form has it, the
+        // folder before the brackets and the whole prefix quoted:
+        // '\folder\[Book.xlsx]Sheet'!A1.
+        const i32 quoted = out->count > 1 && out->data[out->count - 1] == u'\'';
+        if (!quoted) StrBufAppendChar(out, u'\'');
+        auto appendQuoted = [&](const char16_t* from, i32 count) {
+            for (i32 k = 0; k < count; ++k) {
+                StrBufAppendChar(out, from[k]);
+                if (from[k] == u'\'') StrBufAppendChar(out, u'\'');
+            }
+        };
+        appendQuoted(path, cut);
+        StrBufAppendChar(out, u'[');
+        appendQuoted(path + cut, i32(wcslen(path + cut)));
         StrBufAppendChar(out, u']');
+        if (quoted) continue;
+        // The sheet name (or range of names) up to the "!", inside the quotes.
+        while (i + 1 < n && text[i + 1] != u'!') {
+            ++i;
+            appendQuoted(text + i, 1);
+        }
+        StrBufAppendChar(out, u'\'');
     }
 }
 
@@ -77,8 +106,8 @@ void BuildStringFormula(const char16_t* text, TokenArray* target) {
     ByteBufClear(&bytes, 1);
 }
 
-void XlsxCompileFormula(const char16_t* text, TokenArray* target, i32 valueClass, i32 relative, i32 anchorRow,
-                        i32 anchorCol, const StrArray* externBooks) {
+i32 XlsxCompileFormula(const char16_t* text, TokenArray* target, i32 valueClass, i32 relative, i32 anchorRow,
+                       i32 anchorCol, const StrArray* externBooks) {
     StrBuf buffer{};
     RewriteFormulaText(text, externBooks, &buffer);
     const char16_t* typed = StrBufCStr(&buffer);
@@ -86,12 +115,16 @@ void XlsxCompileFormula(const char16_t* text, TokenArray* target, i32 valueClass
     const Workbook* b = BookAt(book);
     i32 sheet = b != nullptr ? b->activeSheet : -1;
     i32 n = buffer.count;
+    i32 compiled = 0;
     if (typed != nullptr && n > 1 &&
         CheckStoredFormulaSyntax(0, book, sheet, typed, 1, n, 1, anchorRow, anchorCol) == n) {
         CompileFormula({0, book, sheet, anchorRow, anchorCol, 1}, typed, valueClass ? 'V' : 'R', target,
                        {.relative = relative, .relativeRow = anchorRow, .relativeColumn = anchorCol});
-    } else {
+        compiled = target->tokenBytes != 0;
+    }
+    if (!compiled) {
         BuildStringFormula(typed, target);
     }
     StrBufClear(&buffer, 1);
+    return compiled;
 }

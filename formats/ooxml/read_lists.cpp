@@ -45,6 +45,18 @@ void FreeRelationshipList(RelationshipArray* list, i32 freeStorage) {
 }
 i32 PushRelationship(RelationshipArray* list, Relationship* r) { return PushOwned(list, r); }
 
+void IndexRelationshipsById(const RelationshipArray* list, RelationshipIdIndex* out) {
+    out->clear();
+    for (i32 i = 0; list != nullptr && i < list->count; ++i)
+        if (list->data[i]->id != nullptr) out->emplace(list->data[i]->id, list->data[i]);
+}
+
+const Relationship* FindIndexedRelationship(const RelationshipIdIndex& index, const char16_t* id) {
+    if (id == nullptr) return nullptr;
+    const auto found = index.find(id);
+    return found != index.end() ? found->second : nullptr;
+}
+
 const Relationship* FindRelationshipById(const RelationshipArray* list, const char16_t* id) {
     if (list == nullptr || id == nullptr) return nullptr;
     for (i32 i = 0; i < list->count; ++i) {

@@ -128,8 +128,10 @@ void ReadSheets(ZipArchive* a, XmlReader* r, u32 fileType, XlsxReadLists* l) {
     // The sheets were created for the entries that have a relationship, in
     // entry order.
     i32 sheetIndex = 0;
+    RelationshipIdIndex byId;
+    IndexRelationshipsById(&l->workbookRels, &byId);
     for (i32 i = 0; i < l->sheetEntries.count; ++i) {
-        const Relationship* rel = FindRelationshipById(&l->workbookRels, l->sheetEntries.data[i]->relId);
+        const Relationship* rel = FindIndexedRelationship(byId, l->sheetEntries.data[i]->relId);
         if (rel == nullptr) continue;
         if (sheetIndex >= book->sheets.count) break;
         book->activeSheet = sheetIndex++;

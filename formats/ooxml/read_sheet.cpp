@@ -47,6 +47,7 @@ struct SheetRead {
     StrBuf valueText; // reused by every cell
     StrBuf formulaText;
     TokenArray tokens;
+    i32 formulaAsText; // the cell's formula could not be compiled
 };
 
 const char16_t* Attr(const XmlReader* r, const char16_t* name) {
@@ -280,7 +281,7 @@ void ReadCellFormula(SheetRead* s, i32 row, i32 col, i32* hasFormula) {
         }
     }
     if (gotText && s->formulaText.count > 0) {
-        XlsxCompileFormula(StrBufCStr(&s->formulaText), &s->tokens, 1, 0, 0, 0, s->externBooks);
+        s->formulaAsText = !XlsxCompileFormula(StrBufCStr(&s->formulaText), &s->tokens, 1, 0, 0, 0, s->externBooks);
         *hasFormula = s->tokens.tokenBytes != 0;
         if (type == 1 && hasRef) {
             ArrayFormula* af = NewArrayFormula();
@@ -363,6 +364,7 @@ void ReadCell(SheetRead* s, i32 rowOfElement, i32* columnCounter) {
     StrBufClear(&s->valueText, 0);
     i32 hasValue = 0, hasFormula = 0, complete = 0, sawFormula = 0;
     ResetTokens(&s->tokens);
+    s->formulaAsText = 0;
     for (;;) {
         i32 kind = XmlNextToken(s->r);
         if (kind == XmlKindEnd) break;
@@ -424,6 +426,8 @@ void ReadCell(SheetRead* s, i32 rowOfElement, i32* columnCounter) {
                     value.tag = ValString;
                     value.text = const_cast<char16_t*>(rs->text != nullptr ? rs->text : u"");
                     runs = &rs->runs;
+                } else {
+                    s->book->contentNotKept |= ContentNotKeptTexts;
                 }
                 break;
             }
@@ -431,6 +435,12 @@ void ReadCell(SheetRead* s, i32 rowOfElement, i32* columnCounter) {
                 if (s->valueText.count > 0) SetNumber(&value, XmlParseNumber(text));
                 break;
         }
+    }
+    // A formula this program cannot hold stays as its text, a text formula;
+    // a text too long for one gives way to the value the file has for it.
+    if (s->formulaAsText) {
+        s->book->contentNotKept |= ContentNotKeptFormulas;
+        if (value.tag != ValEmpty && s->formulaText.count + 1 > 255) hasFormula = 0;
     }
     // A formula without a cached result has never been calculated: it is
     // marked for calculation rather than shown empty.

@@ -10,6 +10,7 @@
 #include "model/workbook.h"
 #include "package/cfbreader.h"
 #include "platform/file.h"
+#include "platform/safefile.h"
 
 namespace {
 
@@ -88,40 +89,19 @@ void KeepEntry(CfbReader* r, Workbook* book, const i32* parents, i32 parent, i32
     }
 }
 
-// Writes the bytes to a new file named folder + "temp%04x.tmp" with the
-// first number that names no file; the name goes to out.  0 when none
-// could be made.
-i32 WriteTempFile(const char16_t* folder, const u8* data, u32 size, StrBuf* out) {
-    for (u32 n = 0; n < 65536; ++n) {
-        out->count = 0;
-        StrBufAppend(out, folder);
-        char name[16];
-        snprintf(name, sizeof name, "temp%04x.tmp", n);
-        StrBufAppendAscii(out, name);
-        HANDLE h = CreateFileW(StrBufCStr(out), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
-        if (h == INVALID_HANDLE_VALUE) {
-            if (GetFileAttributesW(StrBufCStr(out)) == INVALID_FILE_ATTRIBUTES) return 0; // the folder refuses
-            continue;
-        }
-        i32 ok = 1;
-        for (u32 at = 0; at < size && ok;) {
-            DWORD piece = size - at < 4096 ? size - at : 4096, written = 0;
-            ok = WriteFile(h, data + at, piece, &written, nullptr) && written == piece;
-            at += piece;
-        }
-        CloseHandle(h);
-        if (!ok) DeleteFileW(StrBufCStr(out));
-        return ok;
+// Writes the bytes into the temporary file; 0 when they could not be.
+i32 WriteTempFile(const ProgramTempFile* temp, const u8* data, u32 size) {
+    HANDLE h =
+        CreateFileW(temp->path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (h == INVALID_HANDLE_VALUE) return 0;
+    i32 ok = 1;
+    for (u32 at = 0; at < size && ok;) {
+        DWORD piece = size - at < 4096 ? size - at : 4096, written = 0;
+        ok = WriteFile(h, data + at, piece, &written, nullptr) && written == piece;
+        at += piece;
     }
-    return 0;
-}
-
-void FolderOf(LPCWSTR path, StrBuf* out) {
-    i32 cut = 0;
-    for (i32 i = 0; path != nullptr && path[i] != 0; ++i)
-        if (path[i] == u'\\') cut = i + 1;
-    for (i32 i = 0; i < cut; ++i) StrBufAppendChar(out, path[i]);
-    if (cut == 0) StrBufAppendChar(out, u'\\');
+    CloseHandle(h);
+    return ok;
 }
 
 } // namespace
@@ -135,25 +115,20 @@ void KeepStorageStreams(CfbReader* r, Workbook* book, i32 parent, i32 index) {
     FreeBlock(&parents);
 }
 
-void XlsxReadVbaProject(ZipArchive* a, LPCWSTR path) {
+void XlsxReadVbaProject(ZipArchive* a, LPCWSTR) {
     Workbook* book = BookAt(CurrentBook);
     if (book == nullptr || !ZipOpenPart(a, u"xl/vbaProject.bin")) return;
-    StrBuf folder{}, temp{};
-    FolderOf(path, &folder);
-    i32 written = WriteTempFile(StrBufCStr(&folder), a->data, u32(a->size), &temp);
-    // A package in a folder that cannot be written keeps its copy at the root.
-    if (!written) written = WriteTempFile(u"\\", a->data, u32(a->size), &temp);
+    // The project is read from a copy in the temporary folder, removed when
+    // the read ends whichever way it ends.
+    ProgramTempFile temp;
+    const i32 written = ProgramTempFileCreate(&temp) && WriteTempFile(&temp, a->data, u32(a->size));
     ZipClosePart(a);
-    if (written) {
-        CfbReader r;
-        PrepareCfbReader(&r);
-        if (CfbOpenFile(&r, StrBufCStr(&temp))) {
-            KeepStorageStreams(&r, book, -1, 0);
-            DropSrpStreams(book);
-        }
-        CfbCloseFile(&r);
-        DeleteFileW(StrBufCStr(&temp));
+    if (!written) return;
+    CfbReader r;
+    PrepareCfbReader(&r);
+    if (CfbOpenFile(&r, temp.path.c_str())) {
+        KeepStorageStreams(&r, book, -1, 0);
+        DropSrpStreams(book);
     }
-    StrBufClear(&folder, 1);
-    StrBufClear(&temp, 1);
+    CfbCloseFile(&r);
 }

@@ -8,6 +8,9 @@
 #include "model/workbook.h"
 #include "platform/wcrt.h"
 
+#include <string>
+#include <unordered_map>
+
 namespace {
 
 struct WorkbookRead {
@@ -17,7 +20,18 @@ struct WorkbookRead {
     StrArray* externIds;
     SheetEntryArray* entries;
     i32 activeSheet; // remembered from the book view
+    // The names read so far by scope and name without case, to their index
+    // in the book's list: a name defined again replaces the first.
+    std::unordered_map<std::u16string, i32> nameIndex;
 };
+
+std::u16string NameKey(i32 scope, const char16_t* name) {
+    std::u16string key;
+    for (char c : std::to_string(scope)) key.push_back(char16_t(c));
+    key.push_back(u'|');
+    for (const char16_t* p = name; *p != 0; ++p) key.push_back(char16_t(towlower(*p)));
+    return key;
+}
 
 void ReadWorkbookView(WorkbookRead* w) {
     for (i32 i = 0; i < XmlAttrCount(w->r); ++i) {
@@ -123,20 +137,26 @@ void ReadDefinedName(WorkbookRead* w) {
     }
     DefinedName* target = n;
     DefinedNameArray* names = &w->book->names;
-    for (i32 i = names->count - 1; i >= 0; --i) {
-        DefinedName* old = names->data[i];
-        if (old->scope == n->scope && old->name != nullptr && _wcsicmp(old->name, n->name) == 0) {
-            old->flags = n->flags;
-            old->shortcut = n->shortcut;
-            FreeDefinedName(&n);
-            target = old;
-            break;
-        }
-    }
-    if (target == n && !DefinedNameArrayAppend(names, n)) {
+    if (w->nameIndex.empty())
+        for (i32 i = 0; i < names->count; ++i)
+            if (names->data[i]->name != nullptr)
+                w->nameIndex.emplace(NameKey(names->data[i]->scope, names->data[i]->name), i);
+    const std::u16string key = NameKey(n->scope, n->name);
+    const auto found = w->nameIndex.find(key);
+    if (found != w->nameIndex.end()) {
+        DefinedName* old = names->data[found->second];
+        old->flags = n->flags;
+        old->shortcut = n->shortcut;
         FreeDefinedName(&n);
-        StrBufClear(&formula, 1);
-        return;
+        target = old;
+    }
+    if (target == n) {
+        if (!DefinedNameArrayAppend(names, n)) {
+            FreeDefinedName(&n);
+            StrBufClear(&formula, 1);
+            return;
+        }
+        w->nameIndex.emplace(key, names->count - 1);
     }
     XlsxCompileFormula(StrBufCStr(&formula), &target->formula, 0, 0, 0, 0, w->externIds);
     StrBufClear(&formula, 1);
@@ -303,9 +323,11 @@ void XlsbReadWorkbookRecords(WorkbookRead* w, const u8* data, u32 size) {
 void CreateSheetsFromEntries(const SheetEntryArray* entries, const RelationshipArray* rels) {
     Workbook* book = BookAt(CurrentBook);
     if (book == nullptr) return;
+    RelationshipIdIndex byId;
+    IndexRelationshipsById(rels, &byId);
     for (i32 i = 0; i < entries->count; ++i) {
         const SheetEntry* e = entries->data[i];
-        const Relationship* rel = FindRelationshipById(rels, e->relId);
+        const Relationship* rel = FindIndexedRelationship(byId, e->relId);
         if (rel == nullptr) continue;
         Sheet* s = NewSheet();
         if (s == nullptr) return;

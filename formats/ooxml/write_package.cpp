@@ -11,17 +11,18 @@
 #include "formats/ooxml/ooxml_uri.h"
 #include "formats/ooxml/xlsxchart.h"
 #include "platform/file.h"
+#include "platform/safefile.h"
 #include "platform/wcrt.h"
 #include "foundation/shellservices.h"
 
 namespace {
 
-// The new package is written to the target's name with this suffix, and
-// renamed over the target only when it is complete.
-constexpr char16_t kPendingSuffix[] = u".gmsave";
-
 void ReportCannotOpen(i32* messageId) {
     if (messageId != nullptr) *messageId = FormatMessageCannotOpenOutput;
+}
+
+void ReportWriteFailed(i32* messageId) {
+    if (messageId != nullptr) *messageId = FormatMessageWriteFailed;
 }
 
 void ClearSaveState(XlsxSaveState* s) {
@@ -362,27 +363,22 @@ void XlsxWriteContentTypes(XlsxSaveState* s, const Workbook* book) {
 i32 WriteXlsxFile(i32 book, LPCWSTR path, u32 fileType, i32* messageId) {
     Workbook* wb = BookAt(book);
     if (wb == nullptr || path == nullptr) return 0;
-    StrBuf pending = {};
-    StrBufAppend(&pending, path);
-    StrBufAppend(&pending, kPendingSuffix);
-    LPCWSTR pendingPath = StrBufCStr(&pending);
-
     // A read-only file is not replaced: renaming over it would succeed
     // where writing it would not.
     DWORD attributes = GetFileAttributesW(path);
     if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY)) {
         ReportCannotOpen(messageId);
-        StrBufClear(&pending, 1);
         return 0;
     }
+    // The new package replaces the previous file only when it is complete.
+    SafeSave save;
     XlsxSaveState s = {};
     InitZipWriter(&s.zip);
     s.zip.xEscapes = 1;
     s.book = book;
     s.fileType = fileType;
-    if (!ZipCreateArchive(&s.zip, pendingPath)) {
+    if (!SafeSaveBegin(&save, path) || !ZipCreateArchive(&s.zip, save.pending.c_str())) {
         ReportCannotOpen(messageId);
-        StrBufClear(&pending, 1);
         return 0;
     }
     // Formula texts and numbers are written in their invariant form.
@@ -396,13 +392,7 @@ i32 WriteXlsxFile(i32 book, LPCWSTR path, u32 fileType, i32* messageId) {
     DecimalSeparator = savedDecimal;
     InitZipWriter(&s.zip);
     ClearSaveState(&s);
-
-    // The previous file is replaced only by a complete package.
-    if (ok && !MoveFileW(pendingPath, path)) ok = 0;
-    if (!ok) {
-        DeleteFileW(pendingPath);
-        ReportCannotOpen(messageId);
-    }
-    StrBufClear(&pending, 1);
+    if (ok) ok = SafeSaveCommit(&save);
+    if (!ok) ReportWriteFailed(messageId);
     return ok;
 }

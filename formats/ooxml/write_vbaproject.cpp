@@ -8,24 +8,9 @@
 #include "model/vbastorage.h"
 #include "package/cfbwriter.h"
 #include "platform/file.h"
+#include "platform/safefile.h"
 
-namespace {
-
-// The first folder + "temp%04x.tmp" that names no file, into out; 0 when
-// every name is taken.
-i32 FreeTempName(const char16_t* folder, StrBuf* out) {
-    for (u32 n = 0; n < 65536; ++n) {
-        out->count = 0;
-        StrBufAppend(out, folder);
-        char name[16];
-        snprintf(name, sizeof name, "temp%04x.tmp", n);
-        StrBufAppendAscii(out, name);
-        if (GetFileAttributesW(StrBufCStr(out)) == INVALID_FILE_ATTRIBUTES) return 1;
-    }
-    return 0;
-}
-
-} // namespace
+namespace {} // namespace
 
 // A macro-free package (.xlsx, .xltx) holding a macro project is refused by
 // the programs that open it, so the project goes only into the types that
@@ -53,19 +38,18 @@ void XlsxWriteVbaStorageTree(CfbWriter* w, const VbaStorageEntryArray* list, i32
     }
 }
 
-void XlsxWriteVbaProject(ZipWriter* zip, i32 book, LPCWSTR path) {
+void XlsxWriteVbaProject(ZipWriter* zip, i32 book, LPCWSTR) {
     const Workbook* wb = BookAt(book);
     if (wb == nullptr || wb->macroStorage.count == 0) return;
-    StrBuf folder = {}, temp = {};
-    SavedFolderText(path, &folder);
-    i32 named = FreeTempName(StrBufCStr(&folder), &temp);
-    StrBufClear(&folder, 1);
+    // The project is built in the temporary folder, whatever folder the
+    // package goes to, and the file goes when the part is written.
+    ProgramTempFile temp;
     i32 written = 0;
-    if (named) {
+    if (ProgramTempFileCreate(&temp)) {
         CfbWriter w;
         InitCfbWriter(&w);
         static const u8 zeroClsid[16] = {};
-        if (CfbCreateFile(&w, StrBufCStr(&temp), zeroClsid)) {
+        if (CfbCreateFile(&w, temp.path.c_str(), zeroClsid)) {
             XlsxWriteVbaStorageTree(&w, &wb->macroStorage, wb->macroStorage.data[0]->entryId, 0, 0);
             written = CfbFinishFile(&w);
         }
@@ -74,7 +58,7 @@ void XlsxWriteVbaProject(ZipWriter* zip, i32 book, LPCWSTR path) {
     ZipBeginPart(zip, u"xl/vbaProject.bin", 8);
     if (written) {
         HANDLE h =
-            CreateFileW(StrBufCStr(&temp), GENERIC_READ, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+            CreateFileW(temp.path.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
         if (h != INVALID_HANDLE_VALUE) {
             u8 chunk[4096];
             for (;;) {
@@ -86,6 +70,4 @@ void XlsxWriteVbaProject(ZipWriter* zip, i32 book, LPCWSTR path) {
         }
     }
     ZipEndPart(zip);
-    if (named) DeleteFileW(StrBufCStr(&temp));
-    StrBufClear(&temp, 1);
 }

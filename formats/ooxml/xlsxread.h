@@ -29,6 +29,9 @@
 #include "package/xmlreader.h"
 #include "package/ziparchive.h"
 
+#include <string>
+#include <unordered_map>
+
 // File types of the package formats.
 enum : u32 { FileTypeXlsx = 19, FileTypeXltx = 20, FileTypeXlsm = 21, FileTypeXltm = 22, FileTypeXlsb = 25 };
 
@@ -45,6 +48,11 @@ void FreeRelationshipList(RelationshipArray* list, i32 freeStorage);
 i32 PushRelationship(RelationshipArray* list, Relationship* r);
 // The first relationship whose Id equals id (case-sensitive), or null.
 const Relationship* FindRelationshipById(const RelationshipArray* list, const char16_t* id);
+// The relationships by Id (the first of an Id, as the search finds it), for
+// the lookups of one entry each among many.
+using RelationshipIdIndex = std::unordered_map<std::u16string, const Relationship*>;
+void IndexRelationshipsById(const RelationshipArray* list, RelationshipIdIndex* out);
+const Relationship* FindIndexedRelationship(const RelationshipIdIndex& index, const char16_t* id);
 
 // One sheet named by the workbook part.
 struct SheetEntry {
@@ -249,8 +257,8 @@ void XlsxReadPrinterSettings(ZipArchive* a, const char16_t* target, PrinterSetti
 
 // Formulas from package text: compiled in English with the invariant
 // separators; a text that fails the syntax check becomes a string constant.
-void XlsxCompileFormula(const char16_t* text, TokenArray* target, i32 valueClass, i32 relative, i32 anchorRow,
-                        i32 anchorCol, const StrArray* externBooks);
+i32 XlsxCompileFormula(const char16_t* text, TokenArray* target, i32 valueClass, i32 relative, i32 anchorRow,
+                       i32 anchorCol, const StrArray* externBooks);
 // A token array holding one string constant of the text, cut to 255.
 void BuildStringFormula(const char16_t* text, TokenArray* target);
 

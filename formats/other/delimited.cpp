@@ -23,6 +23,7 @@
 #include "model/workbook.h"
 #include "platform/codepage.h"
 #include "platform/file.h"
+#include "platform/safefile.h"
 #include "platform/utf8.h"
 #include "platform/wcrt.h"
 
@@ -154,6 +155,10 @@ void ReportCannotWrite(i32* messageId) {
     if (messageId != nullptr) *messageId = FormatMessageCannotOpenOutput;
 }
 
+void ReportWriteFailed(i32* messageId) {
+    if (messageId != nullptr) *messageId = FormatMessageWriteFailed;
+}
+
 // The output of the writer: UTF-16 text converted and written in blocks;
 // a block that cannot be written whole marks the output failed.
 struct TextOut {
@@ -269,7 +274,7 @@ i32 WriteSheetRows(TextOut* out, i32 book, i32 sheet, const Workbook* b, SheetGr
     i32 next = 0; // the first cell of the store not yet passed
     for (i32 row = 0; row <= extent.row && !out->failed; ++row) {
         while (next < cells.count && cells.data[next]->row < row) ++next;
-        for (i32 col = 0; col <= i32(extent.column); ++col) {
+        for (i32 col = 0; col <= i32(extent.column) && next < cells.count && cells.data[next]->row == row; ++col) {
             while (next < cells.count && cells.data[next]->row == row && cells.data[next]->column < col) ++next;
             if (next < cells.count && cells.data[next]->row == row && cells.data[next]->column == col) {
                 Cell* cell = cells.data[next++];
@@ -278,8 +283,9 @@ i32 WriteSheetRows(TextOut* out, i32 book, i32 sheet, const Workbook* b, SheetGr
                 if (text.count > 0)
                     PutField(out, &text, separator, f != nullptr && (f->flags & CellFormatQuotePrefix) != 0);
             }
-            // Tab-delimited rows end at their last cell.
-            if (fileType == 1 && (next >= cells.count || cells.data[next]->row > row)) break;
+            // A row ends at its last cell: a lone cell far out costs one
+            // line per row above it, not a field per column of the sheet.
+            if (next >= cells.count || cells.data[next]->row > row) break;
             if (col < i32(extent.column)) PutChar(out, separator);
         }
         PutText(out, u"\r\n", 2);
@@ -293,7 +299,7 @@ i32 WriteSheetRows(TextOut* out, i32 book, i32 sheet, const Workbook* b, SheetGr
 // from the read-ahead block, everything else through the decoder, which
 // also folds the line ends.
 inline i32 NextChar(TextFile* f) {
-    if (f->pendingUnit < 0 && f->bufPos < f->bufLen) {
+    if (f->pendingUnit < 0 && f->utf16 == 0 && f->bufPos < f->bufLen) {
         const u8 b = f->buf[f->bufPos];
         if (b < 0x80 && b != '\r' && b != '\n') {
             ++f->bufPos;
@@ -303,7 +309,9 @@ inline i32 NextChar(TextFile* f) {
     return TextFileReadChar(f);
 }
 
+// A NUL in a field would end its text: it is kept as U+FFFD.
 inline void AppendUnit(StrBuf* s, i32 c) {
+    if (c == 0) c = 0xFFFD;
     if (s->count + 1 < s->capacity)
         s->data[s->count++] = char16_t(c);
     else
@@ -318,6 +326,13 @@ i32 DetectTextEncoding(TextFile* file) {
     u8 bytes[kProbeBytes + 3];
     i32 start = 0;
     i32 n = i32(FileRead(file->handle, bytes, u32(size < kProbeBytes + 3 ? size : kProbeBytes + 3)));
+    // A UTF-16 byte-order mark gives the order of the units that follow.
+    file->utf16 = 0;
+    if (n >= 2 && ((bytes[0] == 0xFF && bytes[1] == 0xFE) || (bytes[0] == 0xFE && bytes[1] == 0xFF))) {
+        file->utf16 = bytes[0] == 0xFF ? 1 : 2;
+        TextFileSeek(file, 2);
+        return TextEncodingUtf16;
+    }
     const bool mark = n >= 3 && bytes[0] == 0xEF && bytes[1] == 0xBB && bytes[2] == 0xBF;
     if (mark) start = 3;
     if (n - start > kProbeBytes) n = start + kProbeBytes;
@@ -391,6 +406,7 @@ i32 ReadDelimitedText(TextFile* file, char16_t separator) {
     switch (DetectTextEncoding(file)) {
         case TextEncodingAnsi: file->utf8 = 0; break;
         case TextEncodingUtf8: file->utf8 = 1; break;
+        case TextEncodingUtf16: file->utf8 = 0; break;
         default: return 0;
     }
     LastFieldFormat.book = -1;
@@ -473,13 +489,10 @@ i32 WriteDelimitedText(i32 book, const char16_t* fileName, u32 fileType, i32* me
         ReportCannotWrite(messageId);
         return 0;
     }
-    StrBuf pendingName = {};
-    StrBufAppend(&pendingName, fileName);
-    StrBufAppend(&pendingName, u".gmsave");
-    const char16_t* pending = StrBufCStr(&pendingName);
-    HANDLE h = FileCreate(pending);
+    // The new text replaces the previous file only when it is complete.
+    SafeSave save;
+    HANDLE h = SafeSaveBegin(&save, fileName) ? FileCreate(save.pending.c_str()) : INVALID_HANDLE_VALUE;
     if (h == INVALID_HANDLE_VALUE) {
-        StrBufClear(&pendingName, 1);
         ReportCannotWrite(messageId);
         return 0;
     }
@@ -492,12 +505,7 @@ i32 WriteDelimitedText(i32 book, const char16_t* fileName, u32 fileType, i32* me
     StrBufClear(&out.pending, 1);
     ByteBufClear(&out.bytes, 1);
     FileClose(h);
-    // The previous file is replaced only by a complete one.
-    if (ok && !MoveFileW(pending, fileName)) ok = 0;
-    if (!ok) {
-        DeleteFileW(pending);
-        ReportCannotWrite(messageId);
-    }
-    StrBufClear(&pendingName, 1);
+    if (ok) ok = SafeSaveCommit(&save);
+    if (!ok) ReportWriteFailed(messageId);
     return ok;
 }

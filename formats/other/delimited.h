@@ -13,7 +13,7 @@
 
 struct TextFile;
 
-enum : i32 { TextEncodingAnsi = 0, TextEncodingUtf8 = 1, TextEncodingInvalid = 2 };
+enum : i32 { TextEncodingAnsi = 0, TextEncodingUtf8 = 1, TextEncodingInvalid = 2, TextEncodingUtf16 = 3 };
 
 // Decides the encoding of an opened file from its byte-order mark and its
 // first 1024 bytes, and leaves the file at its first character (behind the

@@ -15,6 +15,7 @@
 #include "model/workbook.h"
 #include "platform/codepage.h"
 #include "platform/file.h"
+#include "platform/safefile.h"
 
 namespace {
 
@@ -423,22 +424,18 @@ i32 WritePxlFile(i32 book, i32 version, const char16_t* path, i32* messageId) {
     ByteBuf bytes = {};
     i32 ok = attributes == INVALID_FILE_ATTRIBUTES || !(attributes & FILE_ATTRIBUTE_READONLY);
     if (ok) PxlWriteWorkbook(book, version, &bytes);
-    StrBuf pendingName = {};
-    StrBufAppend(&pendingName, path);
-    StrBufAppend(&pendingName, u".gmsave");
-    const char16_t* pending = StrBufCStr(&pendingName);
-    if (ok) {
-        HANDLE h = BinFileCreate(pending);
-        ok = h != INVALID_HANDLE_VALUE;
-        if (ok) {
-            ok = FileWrite(h, bytes.data, u32(bytes.count)) == u32(bytes.count);
-            BinFileClose(h);
-            if (ok && !MoveFileW(pending, path)) ok = 0;
-            if (!ok) DeleteFileW(pending);
-        }
+    // The new file replaces the previous one only when it is complete.
+    SafeSave save;
+    HANDLE h = ok && SafeSaveBegin(&save, path) ? BinFileCreate(save.pending.c_str()) : INVALID_HANDLE_VALUE;
+    if (h == INVALID_HANDLE_VALUE) {
+        *messageId = FormatMessageCannotOpenOutput;
+        ByteBufClear(&bytes, 1);
+        return 0;
     }
-    if (!ok) *messageId = FormatMessageCannotOpenOutput;
-    StrBufClear(&pendingName, 1);
+    ok = FileWrite(h, bytes.data, u32(bytes.count)) == u32(bytes.count);
+    BinFileClose(h);
+    if (ok) ok = SafeSaveCommit(&save);
+    if (!ok) *messageId = FormatMessageWriteFailed;
     ByteBufClear(&bytes, 1);
     return ok;
 }

@@ -25,7 +25,8 @@ FormatResult ReadTextWorkbookWith(Workbook* book, const FormatInput* input, Deli
                                : input->fileType == FileTypeCsv ? ListSeparator
                                                                 : u'\t';
     const i32 ok = read(&tf, separator);
-    if (ok && input->fileType == FileTypeCsv && tf.utf8) book->fileType = FileTypeCsvUtf8;
+    // A Unicode CSV is saved again as one that keeps every character.
+    if (ok && input->fileType == FileTypeCsv && (tf.utf8 || tf.utf16)) book->fileType = FileTypeCsvUtf8;
     // The handle is the open flow's, which closes it.
     tf.handle = INVALID_HANDLE_VALUE;
     ClearTextFile(&tf);

@@ -390,6 +390,9 @@ i32 CompileProcedureEnd(MacroCompiler* c, i32 pos, i32* end) {
     if (isFunction && !c->procedure->isFunction) return Fail(c, u"End Function found in Sub");
     if (!isFunction && c->procedure->isFunction) return Fail(c, u"End Sub found in Function");
     if (!IsStatementEndWord(TokenAt(c, pos + 2))) return Fail(c, u"End of statement expected");
+    // After Then of a one-line If the If's jump would have no target.
+    for (i32 i = 0; i < c->blockKinds.count; ++i)
+        if (c->blockKinds.data[i] == OpIfLine) return Fail(c, u"If single-line format not currently supported");
     PatchExits(c, -1, isFunction ? OpExitFunction : OpExitSub, CodeCount(c));
     // Every block still open is an error here, the plain Do and With too:
     // their entries must not reach the next procedure, and a jump out of

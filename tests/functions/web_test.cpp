@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <filesystem>
 #include <thread>
 
 #include "foundation/memory.h"
@@ -315,6 +316,45 @@ TEST_F(WebTest, OutOfMemoryWhileRegisteringLeavesTheCellWaiting) {
         ClearValue(&r);
         EXPECT_TRUE(shown == "\"ok\"" || shown == "#GETTING_DATA" || shown == "#VALUE!") << n << " " << shown;
     }
+}
+
+// Threads of this process, from /proc.
+size_t ThreadCount() {
+    size_t n = 0;
+    for (const auto& e : std::filesystem::directory_iterator("/proc/self/task")) n += e.is_directory();
+    return n;
+}
+
+TEST_F(WebTest, ManyCellsShareAFewWorkers) {
+    server.Route("/many", "x");
+    server.CloseGate();
+    const size_t before = ThreadCount();
+    for (i32 row = 0; row < 60; ++row) PutFormula(row, 0, Formula("WEBSERVICE(\"", server.Base() + "/many").c_str());
+    RecalcAll(1);
+    EXPECT_EQ(60, WebRequests.count);
+    ASSERT_TRUE(server.WaitForRequests(1));
+    // A thread per cell would be 60 more; the pool keeps to a few.
+    EXPECT_LE(ThreadCount(), before + 4);
+    server.OpenGate();
+    for (i32 row = 0; row < 60; ++row) EXPECT_EQ("\"x\"", Settled(row, 0)) << row;
+    EXPECT_EQ(60u, server.Targets().size());
+}
+
+TEST_F(WebTest, AHeldWorkbookSendsNothing) {
+    server.Route("/held", "secret");
+    ActiveBook()->onlineHeld = 1;
+    PutFormula(0, 0, Formula("WEBSERVICE(\"", server.Base() + "/held").c_str());
+    RecalcAll(1);
+    EXPECT_EQ("#GETTING_DATA", ValueAt(0, 0));
+    EXPECT_EQ(0, WebRequests.count);
+    EXPECT_EQ(1u, ActiveBook()->onlineWanted);
+    Pump(100);
+    EXPECT_TRUE(server.Targets().empty());
+    // Allowed: the next calculation sends it.
+    ActiveBook()->onlineHeld = 0;
+    PutFormula(0, 0, Formula("WEBSERVICE(\"", server.Base() + "/held").c_str());
+    RecalcAll(1);
+    EXPECT_EQ("\"secret\"", Settled(0, 0));
 }
 
 TEST_F(WebTest, ClosingLeavesRunningRequestsToTheirWorkers) {

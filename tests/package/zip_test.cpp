@@ -275,6 +275,26 @@ TEST_F(ZipTest, HostileMembersFailCleanly) {
     }
 }
 
+TEST_F(ZipTest, MembersTogetherStayWithinTheArchivesBudget) {
+    // Three members of 100 MB of zeros in a file of a few hundred KB: each
+    // is within the member limit, together they pass the budget.
+    const std::string zeros(100u << 20, '\0');
+    ASSERT_TRUE(WritePackage("bomb.zip", {{u"a", 8, zeros}, {u"b", 8, zeros}, {u"c", 8, zeros}}));
+    ZipArchive a{};
+    ResetZipArchive(&a);
+    ASSERT_TRUE(ZipOpenArchive(&a, Device("bomb.zip").c_str()));
+    ASSERT_LT(a.fileSize, 1 << 20);
+    EXPECT_TRUE(ZipOpenEntry(&a, u"a"));
+    EXPECT_TRUE(ZipOpenEntry(&a, u"b"));
+    EXPECT_FALSE(ZipOpenEntry(&a, u"c"));
+    EXPECT_FALSE(ZipOpenEntry(&a, u"a")); // reading again counts again
+    ZipCloseArchive(&a);
+    // A new open of the archive starts a new budget.
+    ASSERT_TRUE(ZipOpenArchive(&a, Device("bomb.zip").c_str()));
+    EXPECT_TRUE(ZipOpenEntry(&a, u"c"));
+    ZipCloseArchive(&a);
+}
+
 TEST_F(ZipTest, WriterFormsAndLimits) {
     ZipWriter w{};
     InitZipWriter(&w);

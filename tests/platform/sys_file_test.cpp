@@ -326,3 +326,26 @@ TEST_F(FileTest, SpecialFoldersAreDevicePaths) {
 }
 
 } // namespace
+
+namespace {
+
+// Only files and folders exist on the device: a FIFO would hang a read and
+// a link to /dev/zero would never end, so neither opens, and neither waits.
+TEST_F(FileTest, OnlyRegularFilesOpen) {
+    ASSERT_EQ(mkfifo(Host("pipe.csv").c_str(), 0600), 0);
+    ASSERT_EQ(symlink("/dev/zero", Host("zero.csv").c_str()), 0);
+    MakeHostFile("plain.csv", "1");
+    for (const char16_t* path : {u"\\pipe.csv", u"\\zero.csv"}) {
+        for (DWORD access : {DWORD(GENERIC_READ), DWORD(GENERIC_WRITE)}) {
+            HANDLE h = CreateFileW(path, access, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+            EXPECT_EQ(h, INVALID_HANDLE_VALUE) << Utf16ToUtf8(path);
+            if (h != INVALID_HANDLE_VALUE) CloseHandle(h);
+        }
+    }
+    HANDLE h = CreateFileW(u"\\plain.csv", GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+    ASSERT_NE(h, INVALID_HANDLE_VALUE);
+    EXPECT_EQ(ReadAll(h), "1"); // a regular file reads as before, blocking
+    CloseHandle(h);
+}
+
+} // namespace

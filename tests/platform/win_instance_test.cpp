@@ -1,9 +1,15 @@
 // The single-instance socket: a second start hands its command line to the
 // running program, which receives it as WM_COPYDATA on its queue thread.
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <string>
 #include <thread>
@@ -78,6 +84,85 @@ TEST_F(WinInstance, SecondStartHandsOverItsCommandLine) {
     EXPECT_EQ(forwarded, 1);
     EXPECT_EQ(received, u"\\My Documents\\Bücher.xlsx");
     EXPECT_EQ(receivedBytes, DWORD((received.size() + 1) * 2));
+}
+
+// A raw client of the socket, connected and owned by the test.
+int ConnectRaw(const std::string& path) {
+    sockaddr_un addr{};
+    addr.sun_family = AF_UNIX;
+    memcpy(addr.sun_path, path.c_str(), path.size() + 1);
+    int fd = socket(AF_UNIX, SOCK_STREAM, 0);
+    if (fd >= 0 && connect(fd, reinterpret_cast<sockaddr*>(&addr), sizeof(addr)) != 0) {
+        close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+// Pumps the queue until the text arrives or the time is up.
+void PumpUntilReceived(int seconds) {
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+    while (received.empty() && std::chrono::steady_clock::now() < deadline) {
+        PlatformWaitEvents(50);
+        TestPumpUntilIdle(nullptr, nullptr);
+    }
+}
+
+TEST_F(WinInstance, BrokenOrSlowSendersLeaveTheProgramRunning) {
+    CreateWindowExW(0, u"GridmoorTest", u"Gridmoor", WS_VISIBLE, 0, 0, 100, 100, nullptr, nullptr, nullptr, nullptr);
+    ASSERT_EQ(InstanceStartOrForward(u"GridmoorTest", u""), 0);
+    const std::string path = InstanceSocketPath(u"GridmoorTest");
+
+    // A sender that closes before reading the acknowledgement: the text is
+    // still taken and the program is not killed by SIGPIPE.
+    int gone = ConnectRaw(path);
+    ASSERT_GE(gone, 0);
+    ASSERT_EQ(write(gone, "first", 5), 5);
+    close(gone);
+    PumpUntilReceived(5);
+    EXPECT_EQ(received, u"first");
+
+    // A silent sender keeps its connection open past the sender timeout; a
+    // new start meanwhile still reaches the running program, and the socket
+    // stays where it is.
+    received.clear();
+    int silent = ConnectRaw(path);
+    ASSERT_GE(silent, 0);
+    std::this_thread::sleep_for(std::chrono::milliseconds(2500));
+    struct stat before;
+    ASSERT_EQ(stat(path.c_str(), &before), 0);
+    int forwarded = -2;
+    std::thread second([&forwarded] { forwarded = InstanceSendToRunning(u"GridmoorTest", u"second"); });
+    PumpUntilReceived(5);
+    second.join();
+    close(silent);
+    EXPECT_EQ(forwarded, 1);
+    EXPECT_EQ(received, u"second");
+    struct stat after;
+    ASSERT_EQ(stat(path.c_str(), &after), 0);
+    EXPECT_EQ(before.st_ino, after.st_ino);
+}
+
+TEST_F(WinInstance, ASecondStartNeverRemovesALiveOwnersSocket) {
+    // A running program whose socket never answers: the lock beside it is
+    // held, so a start keeps trying and leaves the socket alone.
+    const std::string other = InstanceSocketPath(u"OtherClass");
+    int owner = socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un addr{};
+    addr.sun_family = AF_UNIX;
+    memcpy(addr.sun_path, other.c_str(), other.size() + 1);
+    ASSERT_EQ(bind(owner, reinterpret_cast<sockaddr*>(&addr), sizeof(addr)), 0);
+    ASSERT_EQ(listen(owner, 8), 0);
+    int lock = open((other + ".lock").c_str(), O_RDWR | O_CREAT, 0600);
+    ASSERT_EQ(flock(lock, LOCK_EX | LOCK_NB), 0);
+    struct stat before;
+    ASSERT_EQ(stat(other.c_str(), &before), 0);
+    EXPECT_EQ(InstanceStartOrForward(u"OtherClass", u"x"), -1);
+    struct stat still;
+    ASSERT_EQ(stat(other.c_str(), &still), 0);
+    EXPECT_EQ(still.st_ino, before.st_ino);
+    close(lock);
+    close(owner);
 }
 
 TEST_F(WinInstance, AStaleSocketFileDoesNotBlockStartUp) {

@@ -5,6 +5,8 @@
 #include "tests/model/lifecycle_fixture.h"
 
 #include <algorithm>
+#include <new>
+#include <stdexcept>
 
 #include "formats/registry.h"
 #include "formats/other/textformat.h"
@@ -50,6 +52,10 @@ i32 ProbeFakeBiff8(const u8* head, i32 count) {
     return count >= 5 && std::string(reinterpret_cast<const char*>(head), 5) == "BIFF8";
 }
 FormatResult ReadFakeBiff8(Workbook*, const FormatInput*) { return FormatOk(); }
+
+// Readers that run out of memory or fail in a library they call.
+FormatResult ReadThrowingMemory(Workbook*, const FormatInput*) { throw std::bad_alloc(); }
+FormatResult ReadThrowingOther(Workbook*, const FormatInput*) { throw std::runtime_error("deep"); }
 
 } // namespace
 
@@ -336,6 +342,48 @@ TEST_F(LifecycleFlows, OpenEventsRunOnlyForAllowedVisibleOpens) {
     EXPECT_EQ(std::count(Events.begin(), Events.end(), u"Open:\\a.csv"), 0);
     ASSERT_TRUE(OpenWorkbookFile(u"\\b.csv", 0, 1, 0, 0, nullptr));
     EXPECT_EQ(Events.back(), u"Open:\\b.csv");
+}
+
+TEST_F(LifecycleFlows, OpeningABackgroundWorkbookTakesTheUsersPath) {
+    MakeFile("linked.csv", "1");
+    MakeFile("declined.csv", "1");
+    for (const i32 allow : {1, 0}) {
+        const char16_t* path = allow ? u"\\linked.csv" : u"\\declined.csv";
+        AllowMacros = allow;
+        ASSERT_TRUE(OpenWorkbookFile(path, 0, 0, 1, 1, nullptr));
+        const i32 book = OpenWorkbooks.count - 1;
+        EXPECT_TRUE(IsWorkbookBackground(BookAt(book)));
+        Events.clear();
+        ASSERT_TRUE(OpenWorkbookFile(path, 0, 1, 0, 0, nullptr));
+        EXPECT_EQ(CurrentBook, book);
+        EXPECT_TRUE(IsWorkbookVisible(BookAt(book)));
+        // The open events run exactly when a fresh open would run them.
+        EXPECT_EQ(std::count(Events.begin(), Events.end(), u"Open:" + std::u16string(path)), allow) << allow;
+    }
+}
+
+TEST_F(LifecycleFlows, AReaderThatThrowsFailsTheOpenWithItsMessage) {
+    struct Case {
+        const char16_t* extension;
+        FormatResult (*reader)(Workbook*, const FormatInput*);
+        const char16_t* first;
+    } cases[] = {
+        {u"xlsx", ReadThrowingMemory, u"Not enough memory to open the file"},
+        {u"xltx", ReadThrowingOther, u"Invalid data in input file"},
+    };
+    ASSERT_TRUE(NewWorkbook());
+    for (const Case& c : cases) {
+        RegisterFileFormat({19, c.extension, FormatOpens, nullptr, c.reader, nullptr});
+        const std::u16string path = u"\\bad." + std::u16string(c.extension);
+        MakeFile("bad." + Utf16ToUtf8(c.extension), "PK");
+        TestClearLog();
+        TestPushAnswer(kModalMessageBox, IDOK);
+        if (c.reader == ReadThrowingMemory) TestPushAnswer(kModalMessageBox, IDOK);
+        EXPECT_EQ(OpenWorkbookFile(path.c_str(), 0, 1, 0, 0, nullptr), 0);
+        ASSERT_GT(TestLogCount(), 0u);
+        EXPECT_EQ(std::u16string(TestLogEntry(0)->text.c_str()), c.first);
+        EXPECT_EQ(OpenWorkbooks.count, 1);
+    }
 }
 
 TEST_F(LifecycleFlows, LinksToClosedWorkbooksAskUnlessAnswered) {

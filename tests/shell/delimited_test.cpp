@@ -78,8 +78,9 @@ TEST_F(DelimitedTest, TabTextAndAForcedSeparator) {
 }
 
 TEST_F(DelimitedTest, EncodingsDecideTheFileType) {
+    using namespace std::string_literals;
     struct Case {
-        const char* bytes;
+        std::string bytes;
         u32 type;
         const char* text;
     } cases[] = {
@@ -91,10 +92,22 @@ TEST_F(DelimitedTest, EncodingsDecideTheFileType) {
         {"caf\xE9\n", 2, "caf\xC3\xA9"},                                  // the ANSI code page
         {"\xE2\x80\x9Cq\xE2\x80\x9D\n", 26, "\xE2\x80\x9Cq\xE2\x80\x9D"}, // an unquoted field
         {"\xF0\x9F\x98\x80!\n", 26, "\xF0\x9F\x98\x80!"},                 // one character, a surrogate pair
+        // UTF-16 by its byte-order mark, in both orders, a pair included.
+        {"\xFF\xFE"
+         "c\0a\0f\0\xE9\0=\xD8\0\xDE,\0x\0\r\0\n\0"s,
+         26, "caf\xC3\xA9\xF0\x9F\x98\x80"},
+        {"\xFE\xFF"
+         "\0c\0a\0f\0\xE9\0,\0x\0\n"s,
+         26, "caf\xC3\xA9"},
+        // A NUL inside a field keeps the text around it.
+        {"ab\0cd,x\n"s, 2,
+         "ab\xEF\xBF\xBD"
+         "cd"},
+        {"\"q\0\"\n"s, 2, "q\xEF\xBF\xBD"},
     };
     i32 n = 0;
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.bytes);
+        SCOPED_TRACE(n);
         const std::string name = "enc" + std::to_string(n++) + ".csv";
         ASSERT_TRUE(Open(name, c.bytes));
         EXPECT_EQ(ActiveBook()->fileType, c.type);
@@ -162,13 +175,22 @@ class DelimitedWriteTest : public FilesTest {
 };
 
 TEST_F(DelimitedWriteTest, LayoutOfRowsAndSeparators) {
+    // Rows end at their last cell in both types.
     Fill({{0, 0, "a"}, {2, 2, "c"}});
-    EXPECT_EQ(Write(2), "a,,\r\n,,\r\n,,c\r\n");
+    EXPECT_EQ(Write(2), "a\r\n\r\n,,c\r\n");
     EXPECT_EQ(Write(1), "a\r\n\r\n\t\tc\r\n");
     WorkbookArrayFree(&OpenWorkbooks, 1);
     CurrentBook = -1;
     ASSERT_TRUE(NewWorkbook());
     EXPECT_EQ(Write(2), ""); // a sheet without cells
+}
+
+TEST_F(DelimitedWriteTest, ALoneFarCellCostsALinePerRowOnly) {
+    Fill({{1000, 1000, "far"}, {0, 0, "a"}});
+    const std::string out = Write(2);
+    EXPECT_EQ(out.size(), 1000 * 2 + 1 + 1000 + 5u);
+    EXPECT_EQ(out.substr(0, 5), "a\r\n\r\n");
+    EXPECT_EQ(out.substr(out.size() - 6), ",far\r\n");
 }
 
 TEST_F(DelimitedWriteTest, QuotingAndShownTexts) {
@@ -199,7 +221,7 @@ TEST_F(DelimitedWriteTest, QuotingAndShownTexts) {
 
     EXPECT_EQ(Write(26),
               "\"x,y\",tab\there,\"say \"\"hi\"\"\",\"\"\"\",TRUE,#DIV/0!,0.1,0.333333333333333,caf\xC3\xA9\r\n"
-              "\"1,234.50\",\"007\",,,,,,,\r\n");
+              "\"1,234.50\",\"007\"\r\n");
     const std::string tabs = Write(1);
     EXPECT_NE(tabs.find("x,y\t\"tab\there\"\t"), std::string::npos) << tabs;
     EXPECT_NE(Write(2).find("caf\xE9\r\n"), std::string::npos); // the ANSI code page, no mark

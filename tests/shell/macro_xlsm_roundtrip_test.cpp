@@ -6,6 +6,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 
 #include "formats/ooxml/write_package.h"
@@ -113,6 +114,12 @@ TEST_F(MacroXlsmRoundTrip, FunctionProcedureSurvivesSaveAndOpen) {
     TestPushAnswer(kModalMessageBox, IDYES);
     ASSERT_EQ(OpenWorkbookFile(u"\\Book.xlsm", 0, 1, 1, 0, nullptr), 1);
     EXPECT_EQ(TestPendingAnswers(), 0u);
+    // The project's copies went through the temporary folder and are gone:
+    // nothing but the package is left beside it.
+    for (const auto& e : std::filesystem::recursive_directory_iterator(folder))
+        if (e.is_regular_file()) {
+            EXPECT_EQ(e.path().filename(), "Book.xlsm") << e.path();
+        }
     ASSERT_EQ(OpenWorkbooks.count, 1);
     const i32 again = 0;
     CurrentBook = again;
@@ -134,6 +141,12 @@ TEST_F(MacroXlsmRoundTrip, FunctionProcedureSurvivesSaveAndOpen) {
     TestPushAnswer(kModalMessageBox, IDNO);
     ASSERT_EQ(OpenWorkbookFile(u"\\Book.xlsm", 0, 1, 1, 0, nullptr), 1);
     EXPECT_EQ(TestPendingAnswers(), 0u);
+    // The project's copies went through the temporary folder and are gone:
+    // nothing but the package is left beside it.
+    for (const auto& e : std::filesystem::recursive_directory_iterator(folder))
+        if (e.is_regular_file()) {
+            EXPECT_EQ(e.path().filename(), "Book.xlsm") << e.path();
+        }
     CurrentBook = 0;
     opened = BookAt(0);
     ASSERT_NE(opened->macroProject, nullptr);

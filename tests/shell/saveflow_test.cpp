@@ -3,6 +3,10 @@
 // that fail without losing the previous file or the workbook's state.
 #include "tests/shell/files_fixture.h"
 
+#include <csignal>
+#include <sys/resource.h>
+#include <unistd.h>
+
 #include "formats/ooxml/xlsxread.h"
 #include "formats/other/delimited.h"
 #include "formats/other/filetype.h"
@@ -332,6 +336,47 @@ TEST_F(SaveFlowTest, PocketWorkbooksSaveAndOpenWithTheirTypes) {
     TestPushAnswer(kModalMessageBox, IDOK);
     EXPECT_FALSE(Open("secret.pxl", password, true));
     EXPECT_EQ(Messages(), "This file is password protected|Invalid data in input file|");
+}
+
+// Each writer replaces its file safely: the mode and the link stay, and a
+// full disk is reported as a failed write with the old file kept.
+TEST_F(SaveFlowTest, SavesKeepModeAndLinksAndReportAFullDisk) {
+    struct Case {
+        u32 type;
+        const char* file;
+    } cases[] = {{2, "plain.csv"}, {19, "pack.xlsx"}, {5, "pocket.pxl"}};
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.file);
+        const std::string real = std::string("real-") + k.file;
+        MakeFile(real, "previous");
+        chmod((root + "/" + real).c_str(), 0600);
+        ASSERT_EQ(symlink(real.c_str(), (root + "/" + k.file).c_str()), 0);
+        ASSERT_TRUE(SaveWorkbookChecked(CurrentBook, Device(k.file).c_str(), k.type, 0, 0, 0));
+        struct stat link, target;
+        ASSERT_EQ(lstat((root + "/" + k.file).c_str(), &link), 0);
+        EXPECT_TRUE(S_ISLNK(link.st_mode));
+        ASSERT_EQ(stat((root + "/" + real).c_str(), &target), 0);
+        EXPECT_EQ(target.st_mode & 0777, 0600u);
+        EXPECT_NE(Slurp(real), "previous");
+        EXPECT_FALSE(Exists(real + ".gmsave"));
+
+        // The disk fills up while the file is written.
+        const std::string before = Slurp(real);
+        rlimit old{};
+        getrlimit(RLIMIT_FSIZE, &old);
+        signal(SIGXFSZ, SIG_IGN);
+        rlimit small = old;
+        small.rlim_cur = 2;
+        ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+        TestClearLog();
+        TestPushAnswer(kModalMessageBox, IDOK);
+        const i32 saved = SaveWorkbookChecked(CurrentBook, Device(k.file).c_str(), k.type, 0, 0, 0);
+        setrlimit(RLIMIT_FSIZE, &old);
+        EXPECT_FALSE(saved);
+        EXPECT_EQ(Messages(), "Unable to write output file\n\\" + std::string(k.file) + "|");
+        EXPECT_EQ(Slurp(real), before);
+        EXPECT_FALSE(Exists(real + ".gmsave"));
+    }
 }
 
 TEST_F(SaveFlowTest, ANewWorkbookWithMacrosProposesTheMacroEnabledType) {

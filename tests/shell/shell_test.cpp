@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <set>
 #include <sstream>
@@ -259,6 +260,24 @@ TEST_F(ShellStart, ASecondInstancesFileArrivesThroughCopyData) {
     EXPECT_EQ(SendMessageW(MainWindow, WM_COPYDATA, 0, reinterpret_cast<LPARAM>(&data)), 1);
     Pump();
     EXPECT_EQ(OpenWorkbooks.count, before); // a missing file changes nothing
+}
+
+TEST_F(ShellStart, ASentFileThatYieldsNoSheetIsRefused) {
+    char tmpl[] = "/tmp/gm_nosheet_XXXXXX";
+    const std::string dir = mkdtemp(tmpl);
+    std::ofstream(dir + "/empty.xlsx", std::ios::binary) << std::string("PK\x05\x06", 4) + std::string(18, '\0');
+    std::string device = dir + "/empty.xlsx";
+    for (char& c : device)
+        if (c == '/') c = '\\';
+    const std::u16string text(device.begin(), device.end());
+    const i32 before = OpenWorkbooks.count;
+    TestPushAnswer(kModalMessageBox, 1);
+    COPYDATASTRUCT data{0, DWORD((text.size() + 1) * 2), const_cast<char16_t*>(text.c_str())};
+    EXPECT_EQ(SendMessageW(MainWindow, WM_COPYDATA, 0, reinterpret_cast<LPARAM>(&data)), 1);
+    Pump();
+    EXPECT_EQ(OpenWorkbooks.count, before);
+    EXPECT_EQ(TestPendingAnswers(), 0u);
+    std::filesystem::remove_all(dir);
 }
 
 } // namespace

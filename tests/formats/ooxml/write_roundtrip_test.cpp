@@ -12,6 +12,8 @@
 #include "model/drawinghelpers.h"
 #include "model/sheetlists.h"
 #include "model/vbastorage.h"
+#include "formula/compiler.h"
+#include "model/booklifecycle.h"
 #include "tests/formats/ooxml/ooxml_fixture.h"
 
 namespace {
@@ -391,6 +393,34 @@ TEST_F(XlsxRoundTrip, MacroProjectIsWrittenBackAndReadAgain) {
     EXPECT_NE(out.find("/xl/vbaProject.bin\" ContentType=\"application/vnd.ms-office.vbaProject\""), std::string::npos)
         << out;
     EXPECT_NE(out.find("http://schemas.microsoft.com/office/2006/relationships/vbaProject"), std::string::npos) << out;
+}
+
+} // namespace
+
+namespace {
+
+// External references, with and without a folder, come back from the
+// program's own save as the references they were.
+TEST_F(OoxmlReadTest, ExternalReferencesSurviveTheSave) {
+    const char16_t* formulas[] = {u"=[Other.xlsx]Sheet1!A1", u"='\\d\\[Far.xlsx]Sheet1'!B2",
+                                  u"='\\d\\e\\[Deep.xlsx]Data'!$C$3+1"};
+    ASSERT_TRUE(CreateWorkbook(u"\\src.xlsx", 1));
+    book = BookAt(CurrentBook);
+    for (i32 i = 0; i < 3; ++i) {
+        TokenArray t = {};
+        CompileFormula({0, CurrentBook, 0, i, 0, 1}, formulas[i], 'V', &t);
+        ASSERT_GT(t.tokenBytes, 0u) << Utf16ToUtf8(formulas[i]);
+        Cell* c = GetOrInsertCell(Grid(0), i, 0);
+        SetCellFormula(c, &t);
+        ByteBufClear(&t.bytes, 1);
+    }
+    std::vector<std::string> before;
+    for (i32 i = 0; i < 3; ++i) before.push_back(FormulaOf(At(0, i, 0)));
+    const i32 first = CurrentBook;
+    ASSERT_EQ(WriteXlsxFile(first, u"\\links.xlsx", FileTypeXlsx), 1);
+    book = NewBook(FileTypeXlsx);
+    ASSERT_EQ(ReadXlsxFile(u"\\links.xlsx"), 1);
+    for (i32 i = 0; i < 3; ++i) EXPECT_EQ(FormulaOf(At(0, i, 0)), before[i]) << i;
 }
 
 } // namespace

@@ -227,6 +227,10 @@ TEST_F(MacroCompile, DeclarationErrorsWithTheirLines) {
         {u"Sub A()\nDo\nEnd Sub", "Do without Loop", 2},
         {u"Sub A()\nWith x\nEnd Sub", "With without End With", 2},
         {u"Sub A()\nIf x Then", "If without End If", 1},
+        // The procedure's end inside a one-line If would leave its jump
+        // without a target.
+        {u"Sub X()\nIf 0 Then End Sub", "If single-line format not currently supported", 1},
+        {u"Function F()\nIf 0 Then End Function\nEnd Function", "If single-line format not currently supported", 1},
         // Errors of the line preprocessor come through with their lines too.
         {u"Sub A()\nx = \"a\nEnd Sub", "String literal has missing closing quote", 1},
         // A line number followed directly by a statement is no label.
