@@ -225,7 +225,8 @@ void GuessSortHeader(i32 book, i32 sheet) {
         spec->hasHeader = 0;
         return;
     }
-    spec->hasHeader = LineKind(g, book, sheet, r, spec->byColumns, 0) != LineKind(g, book, sheet, r, spec->byColumns, 1);
+    spec->hasHeader =
+        LineKind(g, book, sheet, r, spec->byColumns, 0) != LineKind(g, book, sheet, r, spec->byColumns, 1);
 }
 
 void GuessSortHeaderActive() {

@@ -40,8 +40,8 @@ TEST(Wildcards, MatchWholeTexts) {
         i32 result;
     };
     const Case cases[] = {
-        {u"a~*c", u"a*c", 0, 1},  {u"a~*c", u"abc", 0, 0}, {u"abc~", u"abc~", 0, 1}, {u"*", u"", 0, 1},
-        {u"?", u"", 0, 0},        {u"ABC", u"abc", 1, 0},  {u"A*", u"abc", 1, 0},    {u"A*", u"abc", 0, 1},
+        {u"a~*c", u"a*c", 0, 1},    {u"a~*c", u"abc", 0, 0},  {u"abc~", u"abc~", 0, 1},   {u"*", u"", 0, 1},
+        {u"?", u"", 0, 0},          {u"ABC", u"abc", 1, 0},   {u"A*", u"abc", 1, 0},      {u"A*", u"abc", 0, 1},
         {u"*a?c*", u"xabcx", 0, 1}, {nullptr, nullptr, 0, 1}, {u"a*b*c", u"aXbYc", 1, 1},
     };
     for (const Case& c : cases)
@@ -75,11 +75,11 @@ TEST_F(Find, OrderByRowsAndByColumns) {
         const char* found;
     };
     const Case cases[] = {
-        {FindByRows, FindNext, "A1", "B1"},         {FindByRows, FindNext, "B1", "A2"},
-        {FindByRows, FindNext, "C3", "B1"},         {FindByRows, FindPrevious, "B1", "C3"},
-        {FindByRows, FindPrevious, "A2", "B1"},     {FindByColumns, FindNext, "A1", "A2"},
-        {FindByColumns, FindNext, "A2", "B1"},      {FindByColumns, FindNext, "C3", "A2"},
-        {FindByColumns, FindPrevious, "B1", "A2"},  {FindByColumns, FindPrevious, "A2", "C3"},
+        {FindByRows, FindNext, "A1", "B1"},        {FindByRows, FindNext, "B1", "A2"},
+        {FindByRows, FindNext, "C3", "B1"},        {FindByRows, FindPrevious, "B1", "C3"},
+        {FindByRows, FindPrevious, "A2", "B1"},    {FindByColumns, FindNext, "A1", "A2"},
+        {FindByColumns, FindNext, "A2", "B1"},     {FindByColumns, FindNext, "C3", "A2"},
+        {FindByColumns, FindPrevious, "B1", "A2"}, {FindByColumns, FindPrevious, "A2", "C3"},
     };
     for (const Case& c : cases) {
         FindSettings.searchOrder = c.order;
@@ -157,7 +157,6 @@ TEST_F(Find, ReplaceAllCountsTheCellsUnderOneUndoRecord) {
     EXPECT_EQ(count, 3);
     EXPECT_EQ(ShowSheet(Dump()), ShowSheet({{"A1", "=1*2"}, {"A2", "=2*3"}, {"B1", "1*1"}}));
     EXPECT_EQ(UndoStack.count, 1);
-
 }
 
 TEST_F(Find, ReplaceAllKeepsTheReplacementsBeforeABadFormula) {

@@ -211,14 +211,14 @@ TEST_F(View, ProtectionWithAndWithoutPassword) {
         u32 protectedAfter;
     };
     const Step steps[] = {
-        {0, nullptr, 0, 0},        // not protected
-        {1, nullptr, 1, 1},        // no password
-        {1, nullptr, 0, 1},        // already protected
-        {0, u"anything", 1, 0},    // no password stored: any text unprotects
-        {1, u"secret", 1, 1},      //
-        {0, nullptr, 0, 1},        // the password is needed
-        {0, u"Secret", 0, 1},      // case counts
-        {0, u"secret", 1, 0},      //
+        {0, nullptr, 0, 0},     // not protected
+        {1, nullptr, 1, 1},     // no password
+        {1, nullptr, 0, 1},     // already protected
+        {0, u"anything", 1, 0}, // no password stored: any text unprotects
+        {1, u"secret", 1, 1},   //
+        {0, nullptr, 0, 1},     // the password is needed
+        {0, u"Secret", 0, 1},   // case counts
+        {0, u"secret", 1, 0},   //
     };
     Sheet* s = book->sheets.data[0];
     for (const Step& st : steps) {
