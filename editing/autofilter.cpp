@@ -4,6 +4,7 @@
 // the records never outnumber the rows of a sheet.
 #include "editing/autofilter.h"
 
+#include "editing/sheetops.h"
 #include "editing/builtinnames.h"
 #include "editing/criteria.h"
 #include "editing/sort.h"
@@ -173,7 +174,7 @@ void UnhideRows(i32 book, i32 sheet, const Area* a, i32 undo) {
             }
         }
     }
-    MarkWorkbookDirty(book);
+    MarkBookChanged(book);
     AfterRowsChanged(book);
 }
 
@@ -217,7 +218,7 @@ i32 TurnOnAutoFilter(i32 book, i32 sheet, const Area* area) {
     SetAutoFilterMode(g);
     const Area header{area->firstRow, area->firstRow, area->firstColumn, area->lastColumn};
     CreateAutoFilterButtons(book, sheet, &header);
-    MarkWorkbookDirty(book);
+    MarkBookChanged(book);
     Host.RefreshMainWindow();
     return 1;
 }
@@ -229,7 +230,7 @@ void TurnOffAutoFilter(i32 book, i32 sheet) {
     if (GetFilterDatabaseArea(book, sheet, &f)) UnhideRows(book, sheet, &f, 0);
     RemoveAutoFilter(g);
     ClearFilterMode(g);
-    MarkWorkbookDirty(book);
+    MarkBookChanged(book);
     Host.RefreshMainWindow();
 }
 

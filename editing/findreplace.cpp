@@ -9,6 +9,7 @@
 // the nearest candidate kept.
 #include "editing/findreplace.h"
 
+#include "editing/sheetops.h"
 #include <string>
 
 #include "editing/snapshot.h"
@@ -275,7 +276,11 @@ i32 FindMatchingCell(i32 book, i32 sheet, const Area* selection, i32 startRow, i
     return WalkRows(w, n - 1, at - 1, 0, out);
 }
 
-i32 ReplaceInCell(i32 book, i32 sheet, const Cell* cell) {
+namespace {
+
+// The replacement of one cell, recalculated at once or (Replace All) with
+// the whole area afterwards.
+i32 ReplaceCellText(i32 book, i32 sheet, const Cell* cell, i32 recalc) {
     SheetGrid* g = SheetGridOf(SheetAt(book, sheet));
     const Workbook* b = BookAt(book);
     if (g == nullptr || cell == nullptr) return 0;
@@ -304,11 +309,17 @@ i32 ReplaceInCell(i32 book, i32 sheet, const Cell* cell) {
         if (outcome == EntryBadFormula) Message(u"There is an error in the formula you entered");
         return 0;
     }
-    RecalcAfterCellChange(book, sheet, row, col);
-    Host.UpdateFormulaBar();
-    MarkWorkbookDirty(book);
+    if (recalc) {
+        RecalcAfterCellChange(book, sheet, row, col);
+        Host.UpdateFormulaBar();
+    }
+    MarkBookChanged(book);
     return 1;
 }
+
+} // namespace
+
+i32 ReplaceInCell(i32 book, i32 sheet, const Cell* cell) { return ReplaceCellText(book, sheet, cell, 1); }
 
 i32 ReplaceAllInSheet(i32 book, i32 sheet, const Area* selection, i32 showNotFound, i32* count) {
     if (count != nullptr) *count = 0;
@@ -348,7 +359,7 @@ i32 ReplaceAllInSheet(i32 book, i32 sheet, const Area* selection, i32 showNotFou
             break;
         }
         const i32 row = c->row, col = c->column;
-        if (!ReplaceInCell(book, sheet, c)) {
+        if (!ReplaceCellText(book, sheet, c, 0)) {
             result = 0;
             break;
         }
@@ -357,6 +368,10 @@ i32 ReplaceAllInSheet(i32 book, i32 sheet, const Area* selection, i32 showNotFou
         --i;
     }
     if (count != nullptr) *count = done;
+    if (done > 0) {
+        RecalcAfterRangeChange(book, sheet, &undoArea);
+        Host.UpdateFormulaBar();
+    }
     const Workbook* b = BookAt(book);
     if (book == CurrentBook && b != nullptr && b->activeSheet == sheet) Host.InvalidateArea(&undoArea, 0);
     return result;

@@ -55,7 +55,7 @@ void DeleteSheet(i32 book, i32 s) {
     b->activeSheet = active < b->sheets.count ? active : b->sheets.count - 1;
     Host.RefreshMainWindow();
     Host.ScrollSheetTabsToActive();
-    MarkWorkbookDirty(book);
+    MarkBookChanged(book);
     Host.UpdateFormulaBar();
     if (isCurrent && b->activeSheet >= 0) MacroEvents.FireSheetActivate(b, b->sheets.data[b->activeSheet]);
 }
@@ -115,7 +115,7 @@ void SetSheetHidden(i32 book, i32 sheet, u32 state) {
     Workbook* b = BookAt(book);
     if (b == nullptr || sheet < 0 || sheet >= b->sheets.count) return;
     b->sheets.data[sheet]->hidden = state;
-    MarkWorkbookDirty(book);
+    MarkBookChanged(book);
     if (state != 0 && book == CurrentBook && sheet == b->activeSheet) {
         const i32 next = FindNeighbourVisibleSheet(book, sheet);
         if (next >= 0 && next != sheet) {
@@ -141,7 +141,7 @@ void UnhideSheet(i32 book, i32 sheet, i32 activate) {
     Workbook* b = BookAt(book);
     if (b == nullptr || sheet < 0 || sheet >= b->sheets.count) return;
     b->sheets.data[sheet]->hidden = 0;
-    MarkWorkbookDirty(book);
+    MarkBookChanged(book);
     if (activate && sheet != b->activeSheet) {
         if (book == CurrentBook) MacroEvents.FireSheetDeactivate(b, b->sheets.data[b->activeSheet]);
         b->activeSheet = sheet;
@@ -196,7 +196,7 @@ i32 RenameSheet(const char16_t* oldName, const char16_t* newName) {
     Host.EnableUndoButton();
     SetSheetName(sheet, newName);
     RecalcAll(1);
-    MarkWorkbookDirty(CurrentBook);
+    MarkBookChanged(CurrentBook);
     Host.InvalidateSheetTabs();
     Host.RefreshMainWindow();
     if (s == b->activeSheet) Host.UpdateFormulaBar();

@@ -8,6 +8,7 @@
 // store that the range's rows cover.
 #include "editing/sort.h"
 
+#include "editing/sheetops.h"
 #include <algorithm>
 #include <vector>
 
@@ -287,7 +288,8 @@ void FillKeyCells(const SheetGrid* g, const SortSpec* spec, const Area& body, So
     if (spec->byColumns) {
         for (i32 k = 0; k < keys; ++k)
             for (i32 l = 0; l < job->lines; ++l)
-                job->keys[size_t(l) * keys + k] = ValueOf(CellOf(g, spec, body, l, spec->keys.data[k]->offset), spec->matchCase);
+                job->keys[size_t(l) * keys + k] =
+                    ValueOf(CellOf(g, spec, body, l, spec->keys.data[k]->offset), spec->matchCase);
         return;
     }
     i32 begin = 0, end = 0;
@@ -407,7 +409,7 @@ i32 SortRange(i32 book, i32 sheet) {
         Host.InvalidateGridRect();
         Host.UpdateFormulaBar();
     }
-    MarkWorkbookDirty(book);
+    MarkBookChanged(book);
     return 1;
 }
 

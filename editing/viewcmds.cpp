@@ -2,6 +2,7 @@
 // undoable change pushes its record before the model changes.
 #include "editing/viewcmds.h"
 
+#include "editing/sheetops.h"
 #include "editing/sheetlist.h"
 #include "formula/recalc.h"
 #include "model/host.h"
@@ -40,13 +41,13 @@ void HideRecordsOverHiddenDefault(SheetGrid* g, const Area* a) {
 }
 
 void AfterRowChange(i32 book) {
-    MarkWorkbookDirty(book);
+    MarkBookChanged(book);
     RecalcAll(1);
     Host.RefreshMainWindow();
 }
 
 void AfterColumnChange(i32 book, i32 sheet) {
-    MarkWorkbookDirty(book);
+    MarkBookChanged(book);
     if (IsActive(book, sheet)) Host.RefreshMainWindow();
 }
 
@@ -207,7 +208,7 @@ i32 SetSheetProtection(i32 book, i32 sheet, i32 protect, const char16_t* passwor
         s->isProtected = 1;
     }
     if (SheetGrid* g = SheetGridOf(s); g != nullptr && IsActive(book, sheet)) g->selectedObject = -1;
-    MarkWorkbookDirty(book);
+    MarkBookChanged(book);
     Host.UpdateFormulaBar();
     if (IsActive(book, sheet)) Host.RefreshMainWindow();
     return 1;
