@@ -70,6 +70,10 @@ struct Workbook {
     // 1 when the user did not allow the macros of the workbook on opening
     // it: none of them runs, also not for its formulas.
     u32 macrosDisabled;
+    // Where the last Go To into this workbook came from.
+    i32 goToBook;
+    i32 goToSheet;
+    Area goToSelection;
 };
 
 Workbook* NewWorkbookRecord();
