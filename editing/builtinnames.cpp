@@ -34,10 +34,9 @@ i32 IndexOfBuiltin(const Workbook* b, i32 sheet, i32 builtin) {
 
 } // namespace
 
-i32 DefineBuiltinNameForAreas(i32 book, i32 sheet, i32 builtin, i32 refSheet, std::span<const Area> areas) {
-    Workbook* b = BookAt(book);
+i32 CompileAreaReference(i32 book, i32 refSheet, std::span<const Area> areas, TokenArray* out) {
     const Sheet* s = SheetAt(book, refSheet);
-    if (b == nullptr || s == nullptr || areas.empty()) return 0;
+    if (s == nullptr || areas.empty()) return 0;
     std::u16string text = u"=";
     for (size_t i = 0; i < areas.size(); ++i) {
         const Area& a = areas[i];
@@ -50,9 +49,18 @@ i32 DefineBuiltinNameForAreas(i32 book, i32 sheet, i32 builtin, i32 refSheet, st
         }
     }
     if (areas.size() > 1) text = u"=(" + text.substr(1) + u")";
+    CompileFormula({0, book, refSheet, 0, 0, 1}, text.c_str(), 'R', out);
+    return out->tokenBytes > 0;
+}
+
+i32 DefineBuiltinNameForAreas(i32 book, i32 sheet, i32 builtin, i32 refSheet, std::span<const Area> areas) {
+    Workbook* b = BookAt(book);
+    if (b == nullptr || SheetAt(book, sheet) == nullptr) return 0;
     TokenArray tokens{};
-    CompileFormula({0, book, sheet, 0, 0, 1}, text.c_str(), 'R', &tokens);
-    if (tokens.tokenBytes == 0) return 0;
+    if (!CompileAreaReference(book, refSheet, areas, &tokens)) {
+        InitTokenArray(&tokens);
+        return 0;
+    }
     i32 index = IndexOfBuiltin(b, sheet, builtin);
     if (index < 0) {
         DefinedName* n = NewDefinedName();

@@ -8,6 +8,11 @@
 #include "foundation/area.h"
 #include "platform/wintypes.h"
 
+struct TokenArray;
+
+// The tokens of an absolute 3-D reference to the areas of a sheet (a union
+// of them when there are several); 0 when it cannot be made.
+i32 CompileAreaReference(i32 book, i32 refSheet, std::span<const Area> areas, TokenArray* out);
 // Defines (or redefines) the built-in name local to sheet as an absolute
 // reference to areas of refSheet (a single cell when an area is one cell),
 // joined by the union operator; 1 done, 0 out of memory or no such sheet.

@@ -88,7 +88,7 @@ const CommandEntry CommandTable[kCommandCount] = {
     {389, nullptr, u"CmdAutoSum"},
     {170, nullptr, u"CmdInsertNameDefine"},
     {171, nullptr, u"CmdInsertNamePaste"},
-    {172, nullptr, u"CmdInsertNameCreate"},
+    {172, CmdInsertNameCreate, u"CmdInsertNameCreate"},
     {173, nullptr, u"CmdInsertComment"},
     {177, nullptr, u"CmdInsertControl"},
     {178, nullptr, u"CmdInsertControl"},

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "editing/autofilter.h"
+#include "editing/createnames.h"
 #include "editing/findreplace.h"
 #include "editing/sheetlist.h"
 #include "editing/sheetops.h"
@@ -280,4 +281,18 @@ void CmdDataShowAll(u16, const CommandEntry*) {
         ClearFilterCriterion(&c->condition2);
     }
     ApplyAutoFilterToActiveSheet();
+}
+
+// The "Create Names" answer's text holds the four sides (top, left,
+// bottom, right) as "1" or "0" each; an empty text keeps the guess.
+void CmdInsertNameCreate(u16, const CommandEntry*) {
+    std::u16string sides;
+    if (!CanRun() || ActiveGrid() == nullptr || !DialogAnswer(u"Create Names", &sides)) return;
+    char16_t flags[4][2] = {};
+    const char16_t* args[4] = {};
+    for (size_t i = 0; i < 4 && i < sides.size(); ++i) {
+        flags[i][0] = sides[i];
+        args[i] = flags[i];
+    }
+    CreateNamesCommand(args);
 }

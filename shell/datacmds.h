@@ -36,3 +36,4 @@ void CmdFormatSheetProtect(u16 id, const CommandEntry* entry);
 void CmdDataSort(u16 id, const CommandEntry* entry);
 void CmdDataAutoFilter(u16 id, const CommandEntry* entry);
 void CmdDataShowAll(u16 id, const CommandEntry* entry);
+void CmdInsertNameCreate(u16 id, const CommandEntry* entry);
