@@ -318,7 +318,7 @@ const CommandEntry CommandTable[kCommandCount] = {
     {466, nullptr, u"CmdDataAdvancedFilter"},
     {467, nullptr, u"CmdDataForm"},
     {468, nullptr, u"CmdDataValidation"},
-    {470, nullptr, u"CmdDataGoalSeek"},
+    {470, CmdDataGoalSeek, u"CmdDataGoalSeek"},
     {471, CmdFormatBold, u"CmdFormatBold"},
     {472, CmdFormatItalic, u"CmdFormatItalic"},
     {473, CmdFormatUnderline, u"CmdFormatUnderline"},

@@ -8,6 +8,7 @@
 #include "editing/autofilter.h"
 #include "editing/createnames.h"
 #include "editing/findreplace.h"
+#include "editing/goalseek.h"
 #include "editing/sheetlist.h"
 #include "editing/sheetops.h"
 #include "editing/sort.h"
@@ -295,4 +296,20 @@ void CmdInsertNameCreate(u16, const CommandEntry*) {
         args[i] = flags[i];
     }
     CreateNamesCommand(args);
+}
+
+// The "Goal Seek" answer's text holds the set cell, the target and the
+// changing cell, separated by tabs.
+void CmdDataGoalSeek(u16, const CommandEntry*) {
+    std::u16string text;
+    if (!CanRun() || ActiveGrid() == nullptr || !DialogAnswer(u"Goal Seek", &text)) return;
+    std::u16string parts[3];
+    for (size_t i = 0, k = 0; i < text.size() && k < 3; ++i) {
+        if (text[i] == u'\t')
+            ++k;
+        else
+            parts[k] += text[i];
+    }
+    const char16_t* args[3] = {parts[0].c_str(), parts[1].c_str(), parts[2].c_str()};
+    GoalSeekCommand(args, nullptr);
 }

@@ -37,3 +37,4 @@ void CmdDataSort(u16 id, const CommandEntry* entry);
 void CmdDataAutoFilter(u16 id, const CommandEntry* entry);
 void CmdDataShowAll(u16 id, const CommandEntry* entry);
 void CmdInsertNameCreate(u16 id, const CommandEntry* entry);
+void CmdDataGoalSeek(u16 id, const CommandEntry* entry);
