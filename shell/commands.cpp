@@ -87,7 +87,7 @@ const CommandEntry CommandTable[kCommandCount] = {
     {168, nullptr, u"CmdInsertFunction"},
     {389, nullptr, u"CmdAutoSum"},
     {170, nullptr, u"CmdInsertNameDefine"},
-    {171, nullptr, u"CmdInsertNamePaste"},
+    {171, CmdInsertNamePaste, u"CmdInsertNamePaste"},
     {172, CmdInsertNameCreate, u"CmdInsertNameCreate"},
     {173, nullptr, u"CmdInsertComment"},
     {177, nullptr, u"CmdInsertControl"},

@@ -9,6 +9,7 @@
 #include "editing/createnames.h"
 #include "editing/findreplace.h"
 #include "editing/goalseek.h"
+#include "editing/namelist.h"
 #include "editing/sheetlist.h"
 #include "editing/sheetops.h"
 #include "editing/sort.h"
@@ -312,4 +313,18 @@ void CmdDataGoalSeek(u16, const CommandEntry*) {
     }
     const char16_t* args[3] = {parts[0].c_str(), parts[1].c_str(), parts[2].c_str()};
     GoalSeekCommand(args, nullptr);
+}
+
+// Paste Name's "Paste List" (the dialog's answer OK) at the selection.
+void CmdInsertNamePaste(u16, const CommandEntry*) {
+    std::u16string unused;
+    const Workbook* b = ActiveBook();
+    const SheetGrid* g = ActiveGrid();
+    if (!CanRun() || g == nullptr || !DialogAnswer(u"Paste Name", &unused)) return;
+    Area written{};
+    if (PasteNameList(CurrentBook, b->activeSheet, &g->selection, 1, &written) && written.lastRow >= written.firstRow) {
+        const i32 inside = AreaContainsCell(&written, g->activeCell.row, g->activeCell.column);
+        SetSelection(&written, 1, inside ? g->activeCell.row : written.firstRow,
+                     inside ? g->activeCell.column : written.firstColumn, 0);
+    }
 }

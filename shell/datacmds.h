@@ -38,3 +38,4 @@ void CmdDataAutoFilter(u16 id, const CommandEntry* entry);
 void CmdDataShowAll(u16 id, const CommandEntry* entry);
 void CmdInsertNameCreate(u16 id, const CommandEntry* entry);
 void CmdDataGoalSeek(u16 id, const CommandEntry* entry);
+void CmdInsertNamePaste(u16 id, const CommandEntry* entry);
