@@ -334,7 +334,7 @@ const CommandEntry CommandTable[kCommandCount] = {
     {486, nullptr, u"CmdEntryNewLine"},
     {491, CmdScrollPageLeft, u"CmdScrollPageLeft"},
     {492, CmdScrollPageRight, u"CmdScrollPageRight"},
-    {469, nullptr, u"CmdDataTextToColumns"},
+    {469, CmdDataTextToColumns, u"CmdDataTextToColumns"},
 };
 
 const CommandEntry* FindCommand(u16 id) {

@@ -13,6 +13,7 @@
 #include "editing/sheetlist.h"
 #include "editing/sheetops.h"
 #include "editing/sort.h"
+#include "editing/texttocols.h"
 #include "editing/viewcmds.h"
 #include "foundation/shellservices.h"
 #include "grid/selection.h"
@@ -327,4 +328,29 @@ void CmdInsertNamePaste(u16, const CommandEntry*) {
         SetSelection(&written, 1, inside ? g->activeCell.row : written.firstRow,
                      inside ? g->activeCell.column : written.firstColumn, 0);
     }
+}
+
+// The wizard's answer (a property sheet named by its first step) gives the
+// delimiter characters as its text; the double quote is the qualifier.
+void CmdDataTextToColumns(u16, const CommandEntry*) {
+    const Workbook* b = ActiveBook();
+    const SheetGrid* g = ActiveGrid();
+    if (!CanRun() || g == nullptr || CheckTextToColumnsSelection(CurrentBook, b->activeSheet, &g->selection) != 0)
+        return;
+    ScriptedAnswer a{};
+    if (!TestTakeAnswer(kModalPropertySheet, u"Text to columns - Step 1 of 3", &a) || a.result != 1) return;
+    TextToColumnsState state{};
+    state.delimited = 1;
+    state.flags = SplitQuoteDouble;
+    for (char16_t c : a.text) {
+        switch (c) {
+            case u'\t': state.flags |= SplitAtTab; break;
+            case u';': state.flags |= SplitAtSemicolon; break;
+            case u',': state.flags |= SplitAtComma; break;
+            case u' ': state.flags |= SplitAtSpace; break;
+            default: state.flags |= SplitAtOther, state.other = c; break;
+        }
+    }
+    MeasureDelimitedColumns(&state, CurrentBook, b->activeSheet, &g->selection);
+    ParseTextToColumns(&state, CurrentBook, b->activeSheet, &g->selection);
 }

@@ -39,3 +39,4 @@ void CmdDataShowAll(u16 id, const CommandEntry* entry);
 void CmdInsertNameCreate(u16 id, const CommandEntry* entry);
 void CmdDataGoalSeek(u16 id, const CommandEntry* entry);
 void CmdInsertNamePaste(u16 id, const CommandEntry* entry);
+void CmdDataTextToColumns(u16 id, const CommandEntry* entry);
