@@ -224,6 +224,7 @@ struct SortBuffers {
     std::vector<i32> newOffset; // line → position
     std::vector<i32> rowStart;  // row sort: the store index of each line's first cell
     std::vector<Cell*> cells;   // row sort: the body rows' cells in their new order
+    std::vector<u8> sides;      // row sort: each cell's side of the range
 };
 
 // A moved formula follows its cell: relative references move with it.
@@ -238,29 +239,39 @@ void OffsetMovedFormula(i32 book, i32 sheet, Cell* c, i32 dRow, i32 dCol) {
 
 // Row sort: each body row is rebuilt from its own cells left and right of
 // the range and the range's cells of the line that moves there, so the
-// store stays ordered without a sort.
+// store stays ordered without a sort.  The cells are read once, in store
+// order, where each gets its new row and its side of the range; the
+// rebuilding then moves pointers only.
+enum : u8 { LeftOfRange = 0, InRange = 1, RightOfRange = 2 };
+
 void MoveRows(i32 book, i32 sheet, SheetGrid* g, const Area& body, SortBuffers* buf, i32 begin, i32 end) {
     const i32 lines = i32(buf->index.size());
-    for (i32 l = 0, i = begin; l <= lines; ++l) {
-        while (i < end && g->cells.data[i]->row < body.firstRow + l) ++i;
-        buf->rowStart[size_t(l)] = i;
+    i32 line = 0;
+    for (i32 i = begin; i < end; ++i) {
+        Cell* c = g->cells.data[i];
+        const i32 off = c->row - body.firstRow;
+        while (line <= off) buf->rowStart[size_t(line++)] = i;
+        const u8 side = c->column < body.firstColumn  ? LeftOfRange
+                        : c->column > body.lastColumn ? RightOfRange
+                                                      : InRange;
+        buf->sides[size_t(i - begin)] = side;
+        if (side != InRange) continue;
+        const i32 d = buf->newOffset[size_t(off)] - off;
+        if (d == 0) continue;
+        c->row += d;
+        OffsetMovedFormula(book, sheet, c, d, 0);
     }
+    while (line <= lines) buf->rowStart[size_t(line++)] = end;
+    auto side = [&](i32 i) { return buf->sides[size_t(i - begin)]; };
     size_t out = 0;
     for (i32 p = 0; p < lines; ++p) {
         const i32 from = buf->index[size_t(p)];
         const i32 own0 = buf->rowStart[size_t(p)], own1 = buf->rowStart[size_t(p) + 1];
         i32 i = own0;
-        for (; i < own1 && g->cells.data[i]->column < body.firstColumn; ++i) buf->cells[out++] = g->cells.data[i];
-        const i32 d = p - from;
-        for (i32 k = buf->rowStart[size_t(from)]; k < buf->rowStart[size_t(from) + 1]; ++k) {
-            Cell* c = g->cells.data[k];
-            if (c->column < body.firstColumn || c->column > body.lastColumn) continue;
-            buf->cells[out++] = c;
-            if (d == 0) continue;
-            c->row += d;
-            OffsetMovedFormula(book, sheet, c, d, 0);
-        }
-        while (i < own1 && g->cells.data[i]->column <= body.lastColumn) ++i;
+        for (; i < own1 && side(i) == LeftOfRange; ++i) buf->cells[out++] = g->cells.data[i];
+        for (i32 k = buf->rowStart[size_t(from)]; k < buf->rowStart[size_t(from) + 1]; ++k)
+            if (side(k) == InRange) buf->cells[out++] = g->cells.data[k];
+        while (i < own1 && side(i) != RightOfRange) ++i;
         for (; i < own1; ++i) buf->cells[out++] = g->cells.data[i];
     }
     std::copy(buf->cells.begin(), buf->cells.begin() + i32(out), g->cells.data + begin);
@@ -382,6 +393,7 @@ i32 SortRange(i32 book, i32 sheet) {
         if (!spec->byColumns && lines >= 2) {
             buf.rowStart.resize(size_t(lines) + 1);
             buf.cells.resize(size_t(end - begin));
+            buf.sides.resize(size_t(end - begin));
         }
     } catch (const std::bad_alloc&) {
         return 0;
