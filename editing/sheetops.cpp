@@ -81,6 +81,13 @@ i32 MoveIndex(i32 from, i32 to, i32 index) {
     return index;
 }
 
+void MarkBookChanged(i32 book) {
+    Workbook* b = BookAt(book);
+    if (b == nullptr) return;
+    b->dirty = 1;
+    Host.EnableSaveButton();
+}
+
 void MarkNameChanged(i32 book, i32 index) {
     Workbook* b = BookAt(book);
     if (b == nullptr || index < 0 || index >= b->names.count) return;

@@ -17,6 +17,9 @@ void MoveSheet(i32 book, i32 from, i32 to);
 // Where index lands when the item at from moves before position to.
 i32 MoveIndex(i32 from, i32 to, i32 index);
 
+// The workbook's changed flag (its Save button comes alive); no
+// recalculation.
+void MarkBookChanged(i32 book);
 void MarkNameChanged(i32 book, i32 index);
 // Every name of the workbook needs calculation again (the undo of a name
 // change).

@@ -10,10 +10,11 @@
 namespace {
 
 char16_t Fold(char16_t c) { return char16_t(towupper(c)); }
+char16_t Same(char16_t c) { return c; }
 
-// Iterative match with one backtrack point: linear in practice and never
-// exponential, whatever the number of asterisks.
-i32 WildcardSpan(const char16_t* p, i32 pn, const char16_t* t, i32 tn) {
+// Iterative match with one backtrack point: at most pattern × text steps
+// and never exponential, whatever the number of asterisks.
+template <char16_t (*F)(char16_t)> i32 WildcardSpan(const char16_t* p, i32 pn, const char16_t* t, i32 tn) {
     i32 pi = 0, ti = 0, starP = -1, starT = 0;
     while (ti < tn) {
         if (pi < pn && p[pi] == u'*') {
@@ -27,12 +28,12 @@ i32 WildcardSpan(const char16_t* p, i32 pn, const char16_t* t, i32 tn) {
             if (pc == u'~' && pi + 1 < pn) {
                 pc = p[pi + 1];
                 step = 2;
-                if (Fold(pc) == Fold(t[ti])) {
+                if (F(pc) == F(t[ti])) {
                     pi += step;
                     ++ti;
                     continue;
                 }
-            } else if (pc == u'?' || Fold(pc) == Fold(t[ti])) {
+            } else if (pc == u'?' || F(pc) == F(t[ti])) {
                 pi += step;
                 ++ti;
                 continue;
@@ -139,7 +140,14 @@ CompareOp ReadOperator(const char16_t* t, i32* len) {
 } // namespace
 
 i32 WildcardMatch(const char16_t* pattern, const char16_t* text) {
-    return WildcardSpan(pattern, i32(wcslen(pattern)), text, i32(wcslen(text)));
+    return WildcardSpan<Fold>(pattern, i32(wcslen(pattern)), text, i32(wcslen(text)));
+}
+
+i32 WildcardMatch(const char16_t* pattern, const char16_t* text, i32 matchCase) {
+    pattern = pattern != nullptr ? pattern : u"";
+    text = text != nullptr ? text : u"";
+    const i32 pn = i32(wcslen(pattern)), tn = i32(wcslen(text));
+    return matchCase ? WildcardSpan<Same>(pattern, pn, text, tn) : WildcardSpan<Fold>(pattern, pn, text, tn);
 }
 
 i32 MatchCriterion(const CellValue* criterion, const CellValue* value, i32 prefix) {

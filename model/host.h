@@ -73,6 +73,8 @@ struct AppHost {
     void (*InvalidateGridRect)() = [] {};
     void (*ScrollSheetTabsToActive)() = [] {};
     void (*MarkScrollRangesDirty)() = [] {};
+    // Makes a cell's display text as the sheet shows it (state 3 after).
+    void (*MakeCellDisplayText)(i32 book, i32 sheet, Cell* cell) = [](i32, i32, Cell*) {};
     // Fits the rows of an area to their texts (measured on the screen); 1 when
     // a height changed.
     i32 (*AutoFitRange)(i32 book, i32 sheet, const Area* area, i32 recordUndo, i32 unhide) = [](i32, i32, const Area*,

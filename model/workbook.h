@@ -77,6 +77,10 @@ struct Workbook {
     u32 onlineHeld;
     u32 onlineWanted;
     u32 linksHeld;
+    // Where the last Go To into this workbook came from.
+    i32 goToBook;
+    i32 goToSheet;
+    Area goToSelection;
     // ContentNotKept bits: what the file the workbook came from held that
     // the workbook does not keep.
     u32 contentNotKept;

@@ -73,6 +73,7 @@ AppHost ProgramHost() {
         VScrollRangeDirty = 1;
         HScrollRangeDirty = 1;
     };
+    h.MakeCellDisplayText = [](i32 book, i32 sheet, Cell* cell) { CellDisplayText(nullptr, book, sheet, cell); };
     h.AutoFitRange = AutoFitRange;
     h.LayoutObjectRect = LayoutObjectRect;
     h.AnchorBesideCell = AnchorBesideCell;

@@ -62,12 +62,11 @@ inline void PutCells(i32 book, i32 sheet, const SheetText& cells) {
     }
 }
 
-// Every stored cell: a formula's text, else its value as typed.
-inline SheetText DumpSheet(i32 book, i32 sheet) {
+// Every cell of a list: a formula's text, else its value as typed.
+inline SheetText DumpCells(i32 book, const CellArray* cells) {
     SheetText out;
-    const SheetGrid* g = SheetGridOf(SheetAt(book, sheet));
-    for (i32 i = 0; g != nullptr && i < g->cells.count; ++i) {
-        const Cell* c = g->cells.data[i];
+    for (i32 i = 0; i < cells->count; ++i) {
+        const Cell* c = cells->data[i];
         std::string text;
         if (CellHasFormula(c)) {
             text = Narrow(FormulaToText(0, book, CellTokens(c), c->row, c->column, c->row, c->column, FormulaTextA1));
@@ -77,12 +76,23 @@ inline SheetText DumpSheet(i32 book, i32 sheet) {
             text = buf;
         } else if (c->value.tag == ValString && c->value.text != nullptr) {
             text = Narrow(c->value.text);
+        } else if (c->value.tag == ValBoolean) {
+            text = c->value.boolean ? "TRUE" : "FALSE";
+        } else if (c->value.tag == ValError) {
+            static const char* const kErrors[] = {"#NULL!", "#DIV/0!", "#VALUE!", "#REF!", "#NAME?", "#NUM!", "#N/A"};
+            text = c->value.error < 7 ? kErrors[c->value.error] : "#?";
         } else {
             continue;
         }
         out[CellName(c->row, c->column)] = text;
     }
     return out;
+}
+
+// Every stored cell of a sheet.
+inline SheetText DumpSheet(i32 book, i32 sheet) {
+    const SheetGrid* g = SheetGridOf(SheetAt(book, sheet));
+    return g != nullptr ? DumpCells(book, &g->cells) : SheetText{};
 }
 
 inline std::string ShowSheet(const SheetText& t) {

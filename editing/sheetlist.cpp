@@ -1,0 +1,204 @@
+// Sheet deletion, visibility and renaming.  Each change pushes its undo
+// record first; a refused one changes nothing and pushes nothing.
+#include "editing/sheetlist.h"
+
+#include "editing/sheetops.h"
+#include "formula/recalc.h"
+#include "model/celldisplay.h"
+#include "model/eventsink.h"
+#include "model/host.h"
+#include "model/sheet.h"
+#include "model/undo.h"
+#include "model/workbook.h"
+#include "platform/msgbox.h"
+#include "platform/wcrt.h"
+
+namespace {
+
+void Swap(DrawingObjectArray* a, DrawingObjectArray* b) {
+    const DrawingObjectArray t = *a;
+    *a = *b;
+    *b = t;
+}
+
+void Swap(ConnectorRuleArray* a, ConnectorRuleArray* b) {
+    const ConnectorRuleArray t = *a;
+    *a = *b;
+    *b = t;
+}
+
+void Refuse(const char16_t* text) { Host.ShowMessage(text, u"Gridmoor", MB_OK | MB_ICONEXCLAMATION); }
+
+i32 IsRefusedCharacter(char16_t c) {
+    return c == u':' || c == 0xFF1A || c == u'\\' || c == u'/' || c == u'?' || c == u'*' || c == 0xFF0A;
+}
+
+} // namespace
+
+void DeleteSheet(i32 book, i32 s) {
+    Workbook* b = BookAt(book);
+    if (b == nullptr || s < 0 || s >= b->sheets.count) return;
+    const i32 isCurrent = book == CurrentBook;
+    if (isCurrent && s == b->activeSheet) MacroEvents.FireSheetDeactivate(b, b->sheets.data[s]);
+    i32 active = b->activeSheet;
+    if (s == active) {
+        active = -1;
+        for (i32 i = s + 1; i < b->sheets.count && active < 0; ++i)
+            if (b->sheets.data[i]->hidden == 0) active = i - 1;
+        for (i32 i = s - 1; i >= 1 && active < 0; --i)
+            if (b->sheets.data[i]->hidden == 0) active = i;
+        if (active < 0) active = 0;
+    } else if (s < active) {
+        --active;
+    }
+    RemoveSheetAndRenumber(book, s);
+    b->activeSheet = active < b->sheets.count ? active : b->sheets.count - 1;
+    Host.RefreshMainWindow();
+    Host.ScrollSheetTabsToActive();
+    MarkBookChanged(book);
+    Host.UpdateFormulaBar();
+    if (isCurrent && b->activeSheet >= 0) MacroEvents.FireSheetActivate(b, b->sheets.data[b->activeSheet]);
+}
+
+void DeleteSheetOfCurrentBook(i32 sheet) { DeleteSheet(CurrentBook, sheet); }
+
+i32 DeleteActiveSheetWithUndo() {
+    Workbook* b = ActiveBook();
+    if (b == nullptr || !OtherVisibleSheetExists()) return 0;
+    const i32 s = b->activeSheet;
+    Sheet* sheet = b->sheets.data[s];
+    if (IsChartSheet(sheet)) {
+        if (!PushSheetUndo(CurrentBook, s, UndoDeleteChartSheet)) return 0;
+        UndoRecord* r = UndoRecordArrayLast(&UndoStack);
+        r->chart = static_cast<Chart*>(sheet->content);
+        sheet->content = nullptr;
+    } else {
+        SheetGrid* g = SheetGridOf(sheet);
+        Area a{0, MaxRow, 0, MaxColumn};
+        i32 span[2] = {0, MaxRow};
+        if (g != nullptr) ClipSpanToLastUsedRow(g, span);
+        a.firstRow = span[0];
+        a.lastRow = span[1];
+        const i32 code = IsMacroSheet(sheet) ? UndoDeleteMacroSheet : UndoDeleteWorksheet;
+        if (!PushRangeUndo(code, CurrentBook, s, &a, 831)) return 0;
+        UndoRecord* r = UndoRecordArrayLast(&UndoStack);
+        if (g != nullptr) {
+            Swap(&r->snapshot.drawingObjects, &g->drawingObjects);
+            Swap(&r->snapshot.connectorRules, &g->connectorRules);
+        }
+    }
+    Host.EnableUndoButton();
+    DeleteSheetOfCurrentBook(s);
+    return 1;
+}
+
+i32 AnyOtherVisibleSheet(i32 book, i32 sheet) {
+    const Workbook* b = BookAt(book);
+    for (i32 i = 0; b != nullptr && i < b->sheets.count; ++i)
+        if (i != sheet && b->sheets.data[i]->hidden == 0) return 1;
+    return 0;
+}
+
+i32 OtherVisibleSheetExists() {
+    const Workbook* b = ActiveBook();
+    return b != nullptr && AnyOtherVisibleSheet(CurrentBook, b->activeSheet);
+}
+
+i32 AnyHiddenSheet() {
+    const Workbook* b = ActiveBook();
+    for (i32 i = 0; b != nullptr && i < b->sheets.count; ++i)
+        if (b->sheets.data[i]->hidden == 1) return 1;
+    return 0;
+}
+
+void SetSheetHidden(i32 book, i32 sheet, u32 state) {
+    Workbook* b = BookAt(book);
+    if (b == nullptr || sheet < 0 || sheet >= b->sheets.count) return;
+    b->sheets.data[sheet]->hidden = state;
+    MarkBookChanged(book);
+    if (state != 0 && book == CurrentBook && sheet == b->activeSheet) {
+        const i32 next = FindNeighbourVisibleSheet(book, sheet);
+        if (next >= 0 && next != sheet) {
+            MacroEvents.FireSheetDeactivate(b, b->sheets.data[sheet]);
+            b->activeSheet = next;
+            MacroEvents.FireSheetActivate(b, b->sheets.data[next]);
+        }
+    }
+    Host.InvalidateSheetTabs();
+    Host.RefreshMainWindow();
+}
+
+i32 HideActiveSheet(u32 state) {
+    Workbook* b = ActiveBook();
+    if (b == nullptr || !OtherVisibleSheetExists()) return 0;
+    if (!PushSheetUndo(CurrentBook, b->activeSheet, UndoHideSheet)) return 0;
+    Host.EnableUndoButton();
+    SetSheetHidden(CurrentBook, b->activeSheet, state);
+    return 1;
+}
+
+void UnhideSheet(i32 book, i32 sheet, i32 activate) {
+    Workbook* b = BookAt(book);
+    if (b == nullptr || sheet < 0 || sheet >= b->sheets.count) return;
+    b->sheets.data[sheet]->hidden = 0;
+    MarkBookChanged(book);
+    if (activate && sheet != b->activeSheet) {
+        if (book == CurrentBook) MacroEvents.FireSheetDeactivate(b, b->sheets.data[b->activeSheet]);
+        b->activeSheet = sheet;
+        if (book == CurrentBook) MacroEvents.FireSheetActivate(b, b->sheets.data[sheet]);
+    }
+    Host.InvalidateSheetTabs();
+    Host.RefreshMainWindow();
+}
+
+void RefreshSheetView(i32 book, i32 sheet) {
+    const Area all{0, MaxRow, 0, MaxColumn};
+    MarkAreaCellsCalculated(book, sheet, &all);
+    const Workbook* b = BookAt(book);
+    if (book == CurrentBook && b != nullptr && b->activeSheet == sheet) Host.InvalidateGridRect();
+}
+
+void RefreshActiveSheetView() {
+    if (const Workbook* b = ActiveBook()) RefreshSheetView(CurrentBook, b->activeSheet);
+}
+
+i32 ValidateSheetName(const char16_t* oldName, const char16_t* newName) {
+    if (oldName != nullptr && _wcsicmp(oldName, newName) == 0) return 0;
+    const size_t n = wcslen(newName);
+    if (n < 1 || n > 31) {
+        Refuse(u"Name must be 1-31 characters");
+        return SheetNameBadLength;
+    }
+    i32 bad = newName[0] == u'[' || newName[0] == u'\'';
+    for (size_t i = 0; i < n && !bad; ++i) bad = IsRefusedCharacter(newName[i]);
+    if (bad) {
+        Refuse(u"Name contains invalid characters");
+        return SheetNameBadCharacters;
+    }
+    const Workbook* b = ActiveBook();
+    if (b != nullptr && SheetArrayFindName(&b->sheets, newName) >= 0) {
+        Refuse(u"Name must be unique");
+        return SheetNameInUse;
+    }
+    return 0;
+}
+
+i32 RenameSheet(const char16_t* oldName, const char16_t* newName) {
+    Workbook* b = ActiveBook();
+    if (b == nullptr) return -1;
+    const i32 s = oldName != nullptr ? SheetArrayFindName(&b->sheets, oldName) : b->activeSheet;
+    if (s < 0) return -1;
+    Sheet* sheet = b->sheets.data[s];
+    if (newName == nullptr) return 1;
+    if (ValidateSheetName(sheet->name, newName) != 0) return -1;
+    if (wcscmp(sheet->name, newName) == 0) return 1;
+    if (!PushSheetUndo(CurrentBook, s, UndoRenameSheet)) return -1;
+    Host.EnableUndoButton();
+    SetSheetName(sheet, newName);
+    RecalcAll(1);
+    MarkBookChanged(CurrentBook);
+    Host.InvalidateSheetTabs();
+    Host.RefreshMainWindow();
+    if (s == b->activeSheet) Host.UpdateFormulaBar();
+    return 1;
+}

@@ -1,0 +1,356 @@
+// Sheet, view, find, sort and filter commands.  Each runs on the current
+// workbook's active sheet; refused operations show their message and
+// change nothing.
+#include "shell/datacmds.h"
+
+#include <string>
+
+#include "editing/autofilter.h"
+#include "editing/createnames.h"
+#include "editing/findreplace.h"
+#include "editing/goalseek.h"
+#include "editing/namelist.h"
+#include "editing/sheetlist.h"
+#include "editing/sheetops.h"
+#include "editing/sort.h"
+#include "editing/texttocols.h"
+#include "editing/viewcmds.h"
+#include "foundation/shellservices.h"
+#include "grid/selection.h"
+#include "model/appoptions.h"
+#include "model/booklifecycle.h"
+#include "model/externref.h"
+#include "model/drawinghelpers.h"
+#include "model/host.h"
+#include "model/qualifiedref.h"
+#include "model/sheet.h"
+#include "model/sheetlists.h"
+#include "model/undo.h"
+#include "model/workbook.h"
+#include "platform/msgbox.h"
+#include "platform/testhooks.h"
+#include "platform/wcrt.h"
+#include "shell/commands.h"
+#include "shell/shell.h"
+#include "shell/undo.h"
+
+namespace {
+
+// What a dialog that is not built yet returns: 1 and its text on OK.
+i32 DialogAnswer(const char16_t* caption, std::u16string* text) {
+    ScriptedAnswer a{};
+    if (!TestTakeAnswer(kModalDialog, caption, &a) || a.result != IDOK) return 0;
+    *text = a.text;
+    return 1;
+}
+
+i32 CanRun() { return ActiveBook() != nullptr && AppUiState.cellEditMode == 0; }
+
+const Area* Selection() {
+    const SheetGrid* g = ActiveGrid();
+    return g != nullptr ? &g->selection : nullptr;
+}
+
+void Warn(const char16_t* text) { MessageBoxW(MainWindow, text, u"Gridmoor", MB_OK | MB_ICONEXCLAMATION); }
+
+// Flips a grid option with its undo record.
+void FlipGridOption(u32 bit, i32 code) {
+    Workbook* b = ActiveBook();
+    SheetGrid* g = ActiveGrid();
+    if (!CanRun() || g == nullptr) return;
+    if (PushSheetUndo(CurrentBook, b->activeSheet, code)) EnableUndoButton();
+    g->options ^= bit;
+    MarkBookChanged(CurrentBook);
+    if (bit == GridShowZeros)
+        RefreshActiveSheetView();
+    else
+        RefreshMainWindow();
+}
+
+} // namespace
+
+i32 GoToRange(i32 book, i32 sheet, const Area* area, i32 scroll) {
+    Workbook* b = BookAt(book);
+    const Sheet* s = SheetAt(book, sheet);
+    if (b == nullptr || s == nullptr || s->hidden != 0 || area == nullptr) return 0;
+    if (const Workbook* current = ActiveBook(); current != nullptr) {
+        b->goToBook = CurrentBook;
+        b->goToSheet = current->activeSheet;
+        if (const SheetGrid* g = ActiveGrid()) b->goToSelection = g->selection;
+    }
+    if (book != CurrentBook) ActivateWorkbook(book);
+    if (b->activeSheet != sheet) ActivateSheet(book, sheet);
+    SetSelection(area, 1, area->firstRow, area->firstColumn, 1);
+    if (scroll) {
+        SetActiveSheetTopRow(area->firstRow);
+        SetActiveSheetLeftColumn(area->firstColumn);
+    }
+    return 1;
+}
+
+i32 FindNextCell(HWND owner, i32 showMessage) {
+    const Workbook* b = ActiveBook();
+    SheetGrid* g = ActiveGrid();
+    if (b == nullptr || g == nullptr) return 0;
+    FindResult r{};
+    if (!FindMatchingCell(CurrentBook, b->activeSheet, &g->selection, g->activeCell.row, g->activeCell.column, &r)) {
+        if (showMessage) MessageBoxW(owner, u"Not found", u"Gridmoor", MB_OK);
+        return 0;
+    }
+    const Area one{r.row, r.row, r.column, r.column};
+    if (FindSettings.within == 1)
+        GoToRange(CurrentBook, r.sheet, &one, 0);
+    else if (IsSingleCellOrMergedArea(g, &g->selection))
+        SelectCell(r.row, r.column, 1);
+    else
+        SetSelection(&g->selection, 1, r.row, r.column, 1);
+    return 1;
+}
+
+void CmdEditDeleteSheet(u16, const CommandEntry*) {
+    if (CanRun()) DeleteActiveSheetWithUndo();
+}
+
+// The answer's text is the search text.
+void CmdEditFind(u16, const CommandEntry*) {
+    std::u16string text;
+    if (!CanRun() || ActiveGrid() == nullptr || !DialogAnswer(u"Find", &text)) return;
+    FindSettings.replaceMode = 0;
+    SetFindText(text.c_str(), FindSettings.replaceText);
+    FindNextCell(MainWindow, 1);
+}
+
+// The answer's text is the search text, a tab, and the replacement;
+// OK replaces all.
+void CmdEditReplace(u16, const CommandEntry*) {
+    std::u16string text;
+    const Workbook* b = ActiveBook();
+    if (!CanRun() || ActiveGrid() == nullptr || !DialogAnswer(u"Replace", &text)) return;
+    const size_t tab = text.find(u'\t');
+    const std::u16string search = text.substr(0, tab);
+    const std::u16string replace = tab == std::u16string::npos ? u"" : text.substr(tab + 1);
+    FindSettings.replaceMode = 1;
+    FindSettings.lookIn = FindInFormulas;
+    SetFindText(search.c_str(), replace.c_str());
+    if (FindSettings.within == 0) {
+        ReplaceAllInSheet(CurrentBook, b->activeSheet, Selection(), 1, nullptr);
+        return;
+    }
+    for (i32 s = 0; s < b->sheets.count; ++s) {
+        const SheetGrid* g = SheetGridOf(b->sheets.data[s]);
+        if (g != nullptr && !ReplaceAllInSheet(CurrentBook, s, &g->selection, 0, nullptr)) break;
+    }
+}
+
+// The answer's text is a reference ("B2", "Sheet2!A1:C3").
+void CmdEditGoTo(u16, const CommandEntry*) {
+    std::u16string text;
+    Workbook* b = ActiveBook();
+    if (!CanRun() || !DialogAnswer(u"Go To", &text)) return;
+    Area area{};
+    i32 externSheet = -1, rel = 0, isRange = 0;
+    const i32 end = ParseQualifiedReference(text.c_str(), 0, i32(text.size()), 1, 0, 0, CurrentBook, &externSheet,
+                                            &area, &rel, &isRange);
+    if (end != i32(text.size())) {
+        Warn(u"Reference is not valid.");
+        return;
+    }
+    i32 sheet = b->activeSheet;
+    if (externSheet >= 0 && externSheet < b->externSheets.count) sheet = b->externSheets.data[externSheet]->firstSheet;
+    NormalizeArea(&area);
+    GoToRange(CurrentBook, sheet, &area, 0);
+}
+
+void CmdFormatRowHide(u16, const CommandEntry*) {
+    if (CanRun() && Selection() != nullptr) HideRows(CurrentBook, ActiveBook()->activeSheet, Selection(), 1);
+}
+void CmdFormatRowUnhide(u16, const CommandEntry*) {
+    if (CanRun() && Selection() != nullptr) UnhideRows(CurrentBook, ActiveBook()->activeSheet, Selection(), 1);
+}
+void CmdFormatColumnHide(u16, const CommandEntry*) {
+    if (CanRun() && Selection() != nullptr) HideColumnsOnActiveSheet(Selection());
+}
+void CmdFormatColumnUnhide(u16, const CommandEntry*) {
+    if (CanRun() && Selection() != nullptr) UnhideColumnsOnActiveSheet(Selection());
+}
+
+// The "Sheet Name" answer's text is the new name.
+void CmdFormatSheetRename(u16, const CommandEntry*) {
+    std::u16string name;
+    if (CanRun() && DialogAnswer(u"Sheet Name", &name)) RenameSheet(nullptr, name.c_str());
+}
+
+void CmdFormatSheetHide(u16, const CommandEntry*) {
+    if (CanRun()) HideActiveSheet(1);
+}
+
+// The "Unhide" answer's text names the sheet to show.
+void CmdFormatSheetUnhide(u16, const CommandEntry*) {
+    std::u16string name;
+    const Workbook* b = ActiveBook();
+    if (!CanRun() || !AnyHiddenSheet() || !DialogAnswer(u"Unhide", &name)) return;
+    const i32 s = SheetArrayFindName(&b->sheets, name.c_str());
+    if (s < 0 || b->sheets.data[s]->hidden != 1) return;
+    if (PushSheetUndo(CurrentBook, s, UndoUnhideSheet)) EnableUndoButton();
+    UnhideSheet(CurrentBook, s, 1);
+    ActivateSheet(CurrentBook, s);
+}
+
+void CmdFormatSheetGridlines(u16, const CommandEntry*) { FlipGridOption(GridShowGridlines, UndoGridlines); }
+void CmdFormatSheetHeadings(u16, const CommandEntry*) { FlipGridOption(GridShowHeaders, UndoHeadings); }
+void CmdFormatSheetZeroValues(u16, const CommandEntry*) { FlipGridOption(GridShowZeros, UndoZeroValues); }
+void CmdFormatSheetFormulas(u16, const CommandEntry*) { FlipGridOption(GridShowFormulas, UndoShowFormulas); }
+
+void CmdFormatSheetZoom(u16 id, const CommandEntry*) {
+    static constexpr i32 kZooms[] = {200, 150, 100, 75};
+    if (CanRun() && id >= 406 && id <= 409) ZoomActiveSheet(kZooms[id - 406]);
+}
+
+// The "Protect Sheet" or "Unprotect Sheet" answer's text is the password.
+void CmdFormatSheetProtect(u16, const CommandEntry*) {
+    const Workbook* b = ActiveBook();
+    if (!CanRun()) return;
+    const Sheet* s = ActiveSheetOf(b);
+    std::u16string password;
+    const i32 protect = !s->isProtected;
+    if (protect ? !DialogAnswer(u"Protect Sheet", &password)
+                : s->protectionHash != 0 && !DialogAnswer(u"Unprotect Sheet", &password))
+        return;
+    const i32 pushed = PushSheetUndo(CurrentBook, b->activeSheet, UndoProtectSheet);
+    if (SetActiveSheetProtection(protect, password.c_str())) {
+        if (pushed) EnableUndoButton();
+        return;
+    }
+    if (pushed) UndoRecordArrayDelete(&UndoStack, UndoStack.count - 1);
+    MessageBoxW(MainWindow, u"The password you supplied is not correct", u"Gridmoor", MB_OK);
+}
+
+// The "Sort" answer stands for the dialog's OK on the sheet's sort request,
+// which starts from the current region with one key at the active column.
+void CmdDataSort(u16, const CommandEntry*) {
+    const Workbook* b = ActiveBook();
+    SheetGrid* g = ActiveGrid();
+    if (!CanRun() || g == nullptr) return;
+    SortSpec saved{};
+    CopySortSpec(&saved, &g->sortRequest);
+    const Area before = g->sortRequest.range;
+    InitSortRange(CurrentBook, b->activeSheet);
+    if (!AreasEqual(&before, &g->sortRequest.range)) GuessSortHeaderActive();
+    if (g->sortRequest.keys.count == 0) {
+        SortKey* key = NewSortKey();
+        if (key != nullptr) {
+            key->offset = g->sortRequest.byColumns ? g->activeCell.row - g->sortRequest.range.firstRow
+                                                   : g->activeCell.column - g->sortRequest.range.firstColumn;
+            if (!SortKeyArrayAppend(&g->sortRequest.keys, key)) FreeSortKey(&key);
+        }
+    }
+    std::u16string unused;
+    if (DialogAnswer(u"Sort", &unused)) {
+        SortActiveSheet();
+    } else {
+        ClearSortSpec(&g->sortRequest);
+        CopySortSpec(&g->sortRequest, &saved);
+    }
+    ClearSortSpec(&saved);
+}
+
+void CmdDataAutoFilter(u16, const CommandEntry*) {
+    const Workbook* b = ActiveBook();
+    SheetGrid* g = ActiveGrid();
+    if (!CanRun() || g == nullptr) return;
+    if (IsAutoFilterMode(g)) {
+        TurnOffAutoFilter(CurrentBook, b->activeSheet);
+        return;
+    }
+    Area region = g->selection;
+    if (IsSingleCellArea(&region)) ExpandToCurrentRegion(g, region.firstRow, region.firstColumn, &region);
+    TurnOnAutoFilter(CurrentBook, b->activeSheet, &region);
+}
+
+void CmdDataShowAll(u16, const CommandEntry*) {
+    const Workbook* b = ActiveBook();
+    SheetGrid* g = ActiveGrid();
+    if (!CanRun() || g == nullptr || !IsAnyFilterMode(g)) return;
+    if (IsAdvancedFilterMode(g)) {
+        Area f{};
+        if (GetFilterDatabaseArea(CurrentBook, b->activeSheet, &f)) UnhideRows(CurrentBook, b->activeSheet, &f, 0);
+        ClearFilterMode(g);
+        return;
+    }
+    for (i32 i = 0; i < g->filterColumns.count; ++i) {
+        AutoFilterColumn* c = g->filterColumns.data[i];
+        c->topMode = 0;
+        ClearFilterCriterion(&c->condition1);
+        ClearFilterCriterion(&c->condition2);
+    }
+    ApplyAutoFilterToActiveSheet();
+}
+
+// The "Create Names" answer's text holds the four sides (top, left,
+// bottom, right) as "1" or "0" each; an empty text keeps the guess.
+void CmdInsertNameCreate(u16, const CommandEntry*) {
+    std::u16string sides;
+    if (!CanRun() || ActiveGrid() == nullptr || !DialogAnswer(u"Create Names", &sides)) return;
+    char16_t flags[4][2] = {};
+    const char16_t* args[4] = {};
+    for (size_t i = 0; i < 4 && i < sides.size(); ++i) {
+        flags[i][0] = sides[i];
+        args[i] = flags[i];
+    }
+    CreateNamesCommand(args);
+}
+
+// The "Goal Seek" answer's text holds the set cell, the target and the
+// changing cell, separated by tabs.
+void CmdDataGoalSeek(u16, const CommandEntry*) {
+    std::u16string text;
+    if (!CanRun() || ActiveGrid() == nullptr || !DialogAnswer(u"Goal Seek", &text)) return;
+    std::u16string parts[3];
+    for (size_t i = 0, k = 0; i < text.size() && k < 3; ++i) {
+        if (text[i] == u'\t')
+            ++k;
+        else
+            parts[k] += text[i];
+    }
+    const char16_t* args[3] = {parts[0].c_str(), parts[1].c_str(), parts[2].c_str()};
+    GoalSeekCommand(args, nullptr);
+}
+
+// Paste Name's "Paste List" (the dialog's answer OK) at the selection.
+void CmdInsertNamePaste(u16, const CommandEntry*) {
+    std::u16string unused;
+    const Workbook* b = ActiveBook();
+    const SheetGrid* g = ActiveGrid();
+    if (!CanRun() || g == nullptr || !DialogAnswer(u"Paste Name", &unused)) return;
+    Area written{};
+    if (PasteNameList(CurrentBook, b->activeSheet, &g->selection, 1, &written) && written.lastRow >= written.firstRow) {
+        const i32 inside = AreaContainsCell(&written, g->activeCell.row, g->activeCell.column);
+        SetSelection(&written, 1, inside ? g->activeCell.row : written.firstRow,
+                     inside ? g->activeCell.column : written.firstColumn, 0);
+    }
+}
+
+// The wizard's answer (a property sheet named by its first step) gives the
+// delimiter characters as its text; the double quote is the qualifier.
+void CmdDataTextToColumns(u16, const CommandEntry*) {
+    const Workbook* b = ActiveBook();
+    const SheetGrid* g = ActiveGrid();
+    if (!CanRun() || g == nullptr || CheckTextToColumnsSelection(CurrentBook, b->activeSheet, &g->selection) != 0)
+        return;
+    ScriptedAnswer a{};
+    if (!TestTakeAnswer(kModalPropertySheet, u"Text to columns - Step 1 of 3", &a) || a.result != 1) return;
+    TextToColumnsState state{};
+    state.delimited = 1;
+    state.flags = SplitQuoteDouble;
+    for (char16_t c : a.text) {
+        switch (c) {
+            case u'\t': state.flags |= SplitAtTab; break;
+            case u';': state.flags |= SplitAtSemicolon; break;
+            case u',': state.flags |= SplitAtComma; break;
+            case u' ': state.flags |= SplitAtSpace; break;
+            default: state.flags |= SplitAtOther, state.other = c; break;
+        }
+    }
+    MeasureDelimitedColumns(&state, CurrentBook, b->activeSheet, &g->selection);
+    ParseTextToColumns(&state, CurrentBook, b->activeSheet, &g->selection);
+}

@@ -1,0 +1,42 @@
+// The handlers of the sheet, view, find, sort and filter commands of the
+// Edit, Format and Data menus, and Go To.  Commands whose dialog is not
+// part of the program yet take what the dialog would return from the
+// scripted answers of the platform's test hooks (a kModalDialog answer
+// named by the dialog's caption: result IDOK or IDCANCEL, and its text).
+#pragma once
+
+#include "foundation/area.h"
+#include "platform/wintypes.h"
+
+struct CommandEntry;
+
+// Activates the sheet (a hidden one is refused: 0), selects the area with
+// the active cell at its top-left and remembers where Go To came from.
+i32 GoToRange(i32 book, i32 sheet, const Area* area, i32 scroll);
+// Find on the active sheet from its active cell; 1 found and selected.
+i32 FindNextCell(HWND owner, i32 showMessage);
+
+void CmdEditDeleteSheet(u16 id, const CommandEntry* entry);
+void CmdEditFind(u16 id, const CommandEntry* entry);
+void CmdEditReplace(u16 id, const CommandEntry* entry);
+void CmdEditGoTo(u16 id, const CommandEntry* entry);
+void CmdFormatRowHide(u16 id, const CommandEntry* entry);
+void CmdFormatRowUnhide(u16 id, const CommandEntry* entry);
+void CmdFormatColumnHide(u16 id, const CommandEntry* entry);
+void CmdFormatColumnUnhide(u16 id, const CommandEntry* entry);
+void CmdFormatSheetRename(u16 id, const CommandEntry* entry);
+void CmdFormatSheetHide(u16 id, const CommandEntry* entry);
+void CmdFormatSheetUnhide(u16 id, const CommandEntry* entry);
+void CmdFormatSheetGridlines(u16 id, const CommandEntry* entry);
+void CmdFormatSheetHeadings(u16 id, const CommandEntry* entry);
+void CmdFormatSheetZeroValues(u16 id, const CommandEntry* entry);
+void CmdFormatSheetFormulas(u16 id, const CommandEntry* entry);
+void CmdFormatSheetZoom(u16 id, const CommandEntry* entry);
+void CmdFormatSheetProtect(u16 id, const CommandEntry* entry);
+void CmdDataSort(u16 id, const CommandEntry* entry);
+void CmdDataAutoFilter(u16 id, const CommandEntry* entry);
+void CmdDataShowAll(u16 id, const CommandEntry* entry);
+void CmdInsertNameCreate(u16 id, const CommandEntry* entry);
+void CmdDataGoalSeek(u16 id, const CommandEntry* entry);
+void CmdInsertNamePaste(u16 id, const CommandEntry* entry);
+void CmdDataTextToColumns(u16 id, const CommandEntry* entry);

@@ -1,0 +1,145 @@
+// The sheet, view, find, sort and filter commands in the running program,
+// with the answers their dialogs would give, and Edit > Undo putting the
+// sheet back after each.
+#include <gtest/gtest.h>
+
+#include "../editing/insertdelete_fixture.h"
+#include "editing/findreplace.h"
+#include "model/sheetinsert.h"
+#include "model/undo.h"
+#include "platform/testhooks.h"
+#include "shell/commands.h"
+#include "shell/undo.h"
+
+#include "entry_fixture.h"
+
+namespace {
+
+struct DataCommands : ProgramFixture {
+    void SetUp() override {
+        ProgramFixture::SetUp();
+        ClearUndoStack();
+    }
+    void Answer(const char16_t* text, INT_PTR result = IDOK) {
+        ScriptedAnswer a{};
+        a.kind = kModalDialog;
+        a.result = result;
+        a.text = text;
+        TestPushAnswerFull(a);
+    }
+    Workbook* Book() { return ActiveBook(); }
+};
+
+TEST_F(DataCommands, SortAndItsUndo) {
+    PutCells(CurrentBook, 0, {{"A1", "Name"}, {"A2", "pear"}, {"A3", "apple"}, {"B2", "=A2&\"!\""}});
+    const SheetText before = DumpSheet(CurrentBook, 0);
+    Select(1, 0);
+    Answer(u"");
+    RunCommand(463);
+    EXPECT_EQ(DumpSheet(CurrentBook, 0),
+              (SheetText{{"A1", "Name"}, {"A2", "apple"}, {"A3", "pear"}, {"B3", "=A3&\"!\""}}));
+    EXPECT_EQ(UndoTopRecord(), UndoDone);
+    EXPECT_EQ(DumpSheet(CurrentBook, 0), before);
+
+    // Cancel leaves the sheet and the sort request as they were.
+    ActiveGrid()->sortRequest.matchCase = 1;
+    Answer(u"", IDCANCEL);
+    RunCommand(463);
+    EXPECT_EQ(DumpSheet(CurrentBook, 0), before);
+    EXPECT_EQ(ActiveGrid()->sortRequest.matchCase, 1);
+}
+
+TEST_F(DataCommands, RenameHideAndDeleteSheetsWithUndo) {
+    InsertSheetInCurrentBook(1, u"Data", SheetWorksheet, 0, 0);
+    Book()->activeSheet = 0;
+    Answer(u"Totals");
+    RunCommand(400);
+    EXPECT_EQ(Narrow(Book()->sheets.data[0]->name), "Totals");
+    Answer(u"data");
+    TestPushAnswer(kModalMessageBox, IDOK);
+    RunCommand(400);
+    ASSERT_GE(TestLogCount(), 1u);
+    EXPECT_EQ(Narrow(TestLogEntry(TestLogCount() - 1)->text), "Name must be unique");
+    EXPECT_EQ(UndoTopRecord(), UndoDone);
+    EXPECT_EQ(Narrow(Book()->sheets.data[0]->name), "Sheet1");
+
+    PutCells(CurrentBook, 0, {{"A1", "7"}, {"B1", "=A1+1"}});
+    PutCells(CurrentBook, 1, {{"A1", "=Sheet1!A1*2"}});
+    RunCommand(148);
+    EXPECT_EQ(Book()->sheets.count, 1);
+    EXPECT_EQ(DumpSheet(CurrentBook, 0)["A1"], "=#REF!*2");
+    EXPECT_EQ(UndoTopRecord(), UndoDone);
+    ASSERT_EQ(Book()->sheets.count, 2);
+    EXPECT_EQ(Narrow(Book()->sheets.data[0]->name), "Sheet1");
+    EXPECT_EQ(DumpSheet(CurrentBook, 0), (SheetText{{"A1", "7"}, {"B1", "=A1+1"}}));
+
+    Book()->activeSheet = 0;
+    RunCommand(401);
+    EXPECT_EQ(Book()->sheets.data[0]->hidden, 1u);
+    EXPECT_EQ(Book()->activeSheet, 1);
+    EXPECT_EQ(UndoTopRecord(), UndoDone);
+    EXPECT_EQ(Book()->sheets.data[0]->hidden, 0u);
+}
+
+TEST_F(DataCommands, FindGoesToTheNextMatchAndReplaceAllIsOneUndoStep) {
+    PutCells(CurrentBook, 0, {{"A1", "alpha"}, {"C2", "beta"}, {"B4", "alphabet"}});
+    Select(0, 0);
+    Answer(u"alph");
+    RunCommand(150);
+    EXPECT_EQ(Active().row, 3);
+    EXPECT_EQ(Active().column, 1);
+    Answer(u"zzz");
+    TestPushAnswer(kModalMessageBox, IDOK);
+    RunCommand(150);
+    EXPECT_EQ(Narrow(TestLogEntry(TestLogCount() - 1)->text), "Not found");
+
+    Answer(u"a\tA");
+    RunCommand(151);
+    EXPECT_EQ(DumpSheet(CurrentBook, 0), (SheetText{{"A1", "AlphA"}, {"C2", "betA"}, {"B4", "AlphAbet"}}));
+    EXPECT_EQ(UndoTopRecord(), UndoDone);
+    EXPECT_EQ(DumpSheet(CurrentBook, 0), (SheetText{{"A1", "alpha"}, {"C2", "beta"}, {"B4", "alphabet"}}));
+    ClearFindOptions();
+}
+
+TEST_F(DataCommands, ProtectWithAPasswordAndAWrongOneLeavesNoUndoRecord) {
+    Answer(u"pw");
+    RunCommand(412);
+    EXPECT_EQ(ActiveSheetOf(Book())->isProtected, 1u);
+    const i32 records = UndoStack.count;
+    Answer(u"nope");
+    TestPushAnswer(kModalMessageBox, IDOK);
+    RunCommand(412);
+    EXPECT_EQ(ActiveSheetOf(Book())->isProtected, 1u);
+    EXPECT_EQ(UndoStack.count, records);
+    EXPECT_EQ(Narrow(TestLogEntry(TestLogCount() - 1)->text), "The password you supplied is not correct");
+    Answer(u"pw");
+    RunCommand(412);
+    EXPECT_EQ(ActiveSheetOf(Book())->isProtected, 0u);
+}
+
+TEST_F(DataCommands, GoToAnotherSheetRemembersWhereItCameFrom) {
+    InsertSheetInCurrentBook(1, u"Data", SheetWorksheet, 0, 0);
+    Book()->activeSheet = 0;
+    Select(2, 2);
+    Answer(u"Data!B5:C6");
+    RunCommand(152);
+    EXPECT_EQ(Book()->activeSheet, 1);
+    EXPECT_EQ(Active().row, 4);
+    EXPECT_EQ(Active().column, 1);
+    EXPECT_EQ(Book()->goToSheet, 0);
+    EXPECT_EQ(Book()->goToSelection.firstRow, 2);
+}
+
+TEST_F(DataCommands, ZoomAndViewFlagsUndo) {
+    RunCommand(406);
+    EXPECT_EQ(ActiveSheetOf(Book())->zoom, 200);
+    const u32 options = ActiveGrid()->options;
+    RunCommand(403);
+    EXPECT_NE(ActiveGrid()->options, options);
+    EXPECT_EQ(UndoTopRecord(), UndoDone);
+    EXPECT_EQ(ActiveGrid()->options, options);
+    EXPECT_EQ(UndoTopRecord(), UndoDone);
+    EXPECT_EQ(ActiveSheetOf(Book())->zoom, 100);
+}
+
+} // namespace
