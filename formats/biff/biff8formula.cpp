@@ -9,8 +9,12 @@
 
 #include "formula/compiler.h"
 #include "formula/formulatext.h"
+#include "formats/biff/biffrecords.h"
+#include "foundation/memory.h"
+#include "model/externref.h"
 #include "foundation/locale.h"
 #include "model/tokenscan.h"
+#include "platform/wcrt.h"
 #include "model/workbook.h"
 
 namespace {
@@ -100,6 +104,8 @@ struct DecodeInput {
     const u8* extra;
     i32 extraBytes;
     i32 extraAt;
+    i32 version;                 // 2, 3, 4, 5 (BIFF5 and BIFF7) or 8
+    const SupBookArray* externs; // the EXTERNSHEET entries of the older versions
 };
 
 // Converts one array constant of the file's extra part; 0 when it is cut.
@@ -364,6 +370,469 @@ i32 DecodeToken(DecodeInput* in, Conversion* c, i32 off, i32 baseRow, i32 baseCo
             // without fields of their own.
             Put8(t, id);
             return off + 1;
+    }
+}
+
+// ---- Decoding the older versions (BIFF2 to BIFF7). ----
+
+// The row field of the older versions: 14 bits of row, the relative flags
+// in bits 14 and 15; they move to the program's column field.
+void OldReference(const u8* at, i32 version, u32* row, u32* col) {
+    (void)version;
+    u32 field = Get16(at);
+    *row = field & 0x3FFF;
+    *col = u32(at[2]) | (field & 0xC000);
+}
+
+void WidenOldRelative(u32* row, u32* col, i32 baseRow, i32 baseCol) {
+    if ((*col & TokRowRelative) && u32(baseRow) + *row > 16383) *row += 0xFC000;
+    if ((*col & TokColumnRelative) && u32(baseCol) + (*col & 0xFF) > 255)
+        *col = (*col & 0xC000) | ((*col & 0xFF) + 0x3F00);
+}
+
+void WidenOldArea(u32* r1, u32* r2, u32* c1, u32* c2) {
+    if (*r1 == 0 && *r2 == 16383) *r2 = 1048575;
+    if ((*c1 & 0x3FFF) == 0 && (*c2 & 0x3FFF) == 255) *c2 = (*c2 & 0xC000) | 16383;
+}
+
+void PutNaElement(Conversion* c) {
+    Put8(&c->extra, 4);
+    Put8(&c->extra, 0x2A);
+    Put16(&c->extra, 0);
+    Put8(&c->extra, 0);
+}
+
+void PutWideText(ByteBuf* b, const char16_t* text) {
+    u32 n = 0;
+    while (text[n] != 0 && n < 0xFFFF) ++n;
+    Put16(b, n);
+    for (u32 k = 0; k < n; ++k) Put16(b, text[k]);
+}
+
+// The array constant of the older versions: u8 columns (0 for 256), u16
+// rows, elements with 8-bit strings.
+i32 DecodeOldArrayConstant(DecodeInput* in, Conversion* c) {
+    const u8* e = in->extra + in->extraAt;
+    i32 avail = in->extraBytes - in->extraAt;
+    if (avail < 3) return 0;
+    u32 cols = e[0] == 0 ? 256 : e[0], rows = Get16(e + 1);
+    i32 at = 3;
+    u64 count = u64(rows) * cols;
+    // Every element of the file takes at least two bytes.
+    if (rows == 0 || count * 2 > u64(avail - at)) {
+        Put32(&c->extra, 1);
+        Put32(&c->extra, 1);
+        PutNaElement(c);
+        in->extraAt = in->extraBytes;
+        return 1;
+    }
+    Put32(&c->extra, rows);
+    Put32(&c->extra, cols);
+    u64 i = 0;
+    for (; i < count; ++i) {
+        if (avail - at < 1) break;
+        u8 type = e[at];
+        if (type == 0x00 || type == 0x01) {
+            if (avail - at < 9) break;
+            Put8(&c->extra, 0);
+            if (type == 0)
+                ByteBufAppendBytes(&c->extra, "\0\0\0\0\0\0\0\0", 8);
+            else
+                ByteBufAppendBytes(&c->extra, e + at + 1, 8);
+            at += 9;
+        } else if (type == 0x02) {
+            if (avail - at < 2) break;
+            u32 n = e[at + 1];
+            if (u32(avail - at - 2) < n) break;
+            char16_t* text = BiffAnsiBytesToWide(e + at + 2, n, CurrentBook);
+            Put8(&c->extra, 1);
+            PutWideText(&c->extra, text != nullptr ? text : u"");
+            FreeBlock(&text);
+            at += 2 + i32(n);
+        } else if (type == 0x04 || type == 0x10) {
+            if (avail - at < 9) break;
+            if (type == 0x04) {
+                Put8(&c->extra, 2);
+                Put8(&c->extra, e[at + 1] != 0);
+            } else {
+                PutNaElement(c);
+                c->extra.data[c->extra.count - 4] = e[at + 1];
+            }
+            at += 9;
+        } else {
+            break;
+        }
+    }
+    for (; i < count; ++i) PutNaElement(c);
+    in->extraAt += at;
+    return 1;
+}
+
+i32 DecodeOldMemArea(DecodeInput* in, Conversion* c) {
+    const u8* e = in->extra + in->extraAt;
+    i32 avail = in->extraBytes - in->extraAt;
+    if (avail < 2) return 0;
+    u32 stored = Get16(e), count = stored;
+    if (u32(avail - 2) / 6 < count) count = u32(avail - 2) / 6;
+    Put32(&c->extra, count);
+    for (u32 k = 0; k < count; ++k) {
+        const u8* a = e + 2 + 6 * k;
+        u32 r1 = Get16(a) & 0x3FFF, r2 = Get16(a + 2) & 0x3FFF, c1 = a[4], c2 = a[5];
+        WidenOldArea(&r1, &r2, &c1, &c2);
+        Put32(&c->extra, r1);
+        Put32(&c->extra, r2);
+        Put32(&c->extra, c1);
+        Put32(&c->extra, c2);
+    }
+    in->extraAt += 2 + i32(6 * count);
+    return 1;
+}
+
+// The external book of an EXTERNSHEET text of another file: character 1,
+// the encoded path, '[', the file name, ']', the sheet name.  Finds or
+// appends the book; its index, or -1.  *sheetAt is where the sheet name
+// starts.
+i32 OldExternalBook(const char16_t* text, i32* sheetAt) {
+    Workbook* wb = BookAt(CurrentBook);
+    if (wb == nullptr || text == nullptr) return -1;
+    i32 len = 0;
+    while (text[len] != 0) ++len;
+    i32 p = 0;
+    for (i32 k = 1; k < len; ++k)
+        if (text[k] == 3) p = k;
+    i32 q = len;
+    for (i32 k = p + 3; k < len; ++k)
+        if (text[k] == ']') {
+            q = k;
+            break;
+        }
+    *sheetAt = q < len ? q + 1 : len;
+    // The file name lies between the '[' after p and q.
+    i32 nameStart = p + 2 < q ? p + 2 : q;
+    StrBuf fileName{};
+    for (i32 k = nameStart; k < q; ++k) StrBufAppendChar(&fileName, text[k]);
+    ExternBookArray* books = &wb->externBooks;
+    i32 found = -1;
+    for (i32 i = 0; i < books->count && found < 0; ++i) {
+        const ExternBook* b = books->data[i];
+        if (b->bookNumber == 0 && b->path != nullptr &&
+            _wcsicmp(EncodedPathFileName(b->path), StrBufCStr(&fileName)) == 0)
+            found = i;
+    }
+    StrBufClear(&fileName, 1);
+    if (found >= 0) return found;
+    StrBuf path{};
+    for (i32 k = 0; k < q; ++k)
+        if (!(k == p + 1 && text[k] == '[')) StrBufAppendChar(&path, text[k]);
+    ExternBook* b = NewExternBook();
+    if (b != nullptr) {
+        b->bookNumber = 0;
+        SetWideString(&b->path, StrBufCStr(&path));
+        if (ExternBookArrayAppend(books, b))
+            found = books->count - 1;
+        else
+            FreeExternBook(&b);
+    }
+    StrBufClear(&path, 1);
+    return found;
+}
+
+const SupBook* OldSupBook(const DecodeInput* in, i32 index) {
+    if (in->externs == nullptr || index < 1 || index > in->externs->count) return nullptr;
+    return in->externs->data[index - 1];
+}
+
+// The program's extern sheet of a 3-D reference of the older form; -1 when
+// the workbook cannot take it, -2 when the reference names nothing this
+// program can hold (it becomes #REF!).
+i32 OldExternSheet(const DecodeInput* in, i32 index, i32 first, i32 last) {
+    if (index < 0) {
+        i32 book = AddExternBookById(CurrentBook, 1);
+        return book < 0 ? -1 : AddExternSheet(CurrentBook, book, first, last);
+    }
+    const SupBook* s = OldSupBook(in, index);
+    if (s == nullptr) return -2;
+    if (s->bookNumber == 3) {
+        i32 book = AddExternBookById(CurrentBook, 3);
+        return book < 0 ? -1 : AddExternSheet(CurrentBook, book, -2, -2);
+    }
+    if (s->bookNumber != 0 || s->name == nullptr || s->name[0] != 1) return -2;
+    i32 sheetAt = 0;
+    i32 book = OldExternalBook(s->name, &sheetAt);
+    if (book < 0) return -1;
+    Workbook* wb = BookAt(CurrentBook);
+    i32 f = AddExternBookSheet(&wb->externBooks, book, s->name + sheetAt), l = f;
+    if (last != index) {
+        const SupBook* s2 = OldSupBook(in, last);
+        i32 len = 0;
+        if (s2 != nullptr && s2->name != nullptr)
+            while (s2->name[len] != 0) ++len;
+        if (len >= sheetAt) l = AddExternBookSheet(&wb->externBooks, book, s2->name + sheetAt);
+    }
+    if (f < 0 || l < 0) return -1;
+    return AddExternSheet(CurrentBook, book, f, l);
+}
+
+// The name index of a tNameX of the older form, with its extern sheet in
+// *externSheet; -1 when the workbook cannot take it, -2 for #REF!.
+i32 OldExternName(const DecodeInput* in, i32 index, u32 nameIndex, i32* externSheet) {
+    i32 book = -1;
+    if (index < 0) {
+        book = AddExternBookById(CurrentBook, 1);
+        if (book < 0) return -1;
+        *externSheet = AddExternSheet(CurrentBook, book, -2, -2);
+        return *externSheet < 0 ? -1 : i32(nameIndex);
+    }
+    const SupBook* s = OldSupBook(in, index);
+    if (s == nullptr || nameIndex < 1 || i32(nameIndex) > s->names.count) return -2;
+    const ExternName* e = s->names.data[nameIndex - 1];
+    i32 sheetNumber = 0;
+    if (s->bookNumber == 0) {
+        if (s->name == nullptr) return -2;
+        i32 sheetAt = 0;
+        book = OldExternalBook(s->name, &sheetAt);
+        if (book < 0) return -1;
+        if (e->word != 0) {
+            const SupBook* named = OldSupBook(in, i32(e->word));
+            sheetNumber = -1;
+            if (named != nullptr && named->name != nullptr && named->name[0] == 1) {
+                i32 at = 0;
+                if (OldExternalBook(named->name, &at) >= 0) {
+                    Workbook* wb = BookAt(CurrentBook);
+                    i32 k = AddExternBookSheet(&wb->externBooks, book, named->name + at);
+                    if (k < 0) return -1;
+                    sheetNumber = 1 + k;
+                }
+            }
+        }
+    } else if (s->bookNumber == 2 || s->bookNumber == 3) {
+        book = AddExternBookById(CurrentBook, s->bookNumber);
+    } else {
+        return -2;
+    }
+    if (book < 0) return -1;
+    *externSheet = AddExternSheet(CurrentBook, book, -2, -2);
+    if (*externSheet < 0) return -1;
+    i32 k = FindOrAddExternName(CurrentBook, book, sheetNumber, e->name != nullptr ? e->name : u"");
+    return k < 0 ? -1 : k + 1;
+}
+
+void PutRefError(ByteBuf* t) {
+    Put8(t, tErr);
+    Put8(t, 0x17);
+}
+
+// Decodes a token of the older versions at off; -1 when it runs past the
+// token bytes, -2 when its layout is that of BIFF8.
+i32 DecodeOldToken(DecodeInput* in, Conversion* c, i32 off, i32 baseRow, i32 baseCol) {
+    const u8* p = in->p;
+    i32 n = in->n;
+    i32 v = in->version;
+    u8 id = p[off];
+    u8 base = TokenBaseId(id);
+    auto need = [&](i32 bytes) { return n - off >= bytes; };
+    ByteBuf* t = &c->tokens;
+    i32 outPos = t->count;
+    switch (base) {
+        case tExp:
+            if (v == 2) {
+                if (!need(4)) return -1;
+                Put8(t, id);
+                Put32(t, Get16(p + off + 1));
+                Put32(&c->extra, p[off + 3]);
+                return off + 4;
+            }
+            return -2;
+        case tTbl: return v == 2 ? (need(4) ? off + 4 : -1) : -2;
+        case tStr: {
+            if (!need(2)) return -1;
+            u32 count = p[off + 1];
+            if (!need(2 + i32(count))) return -1;
+            char16_t* text = BiffAnsiBytesToWide(p + off + 2, count, CurrentBook);
+            Put8(t, id);
+            PutWideText(t, text != nullptr ? text : u"");
+            FreeBlock(&text);
+            return off + 2 + i32(count);
+        }
+        case tAttr: {
+            if (v == 2) {
+                if (!need(3)) return -1;
+                u8 type = p[off + 1];
+                u32 data = p[off + 2];
+                if (type == 0x00) type = AttrGoto;
+                Put8(t, id);
+                Put8(t, type);
+                if (type == AttrChoose) {
+                    if (!need(3 + i32(data + 1))) return -1;
+                    Put16(t, data);
+                    for (u32 k = 0; k <= data; ++k) {
+                        NoteJump(c, t->count, off + 3 + i32(p[off + 3 + k]), outPos + 4);
+                        Put16(t, p[off + 3 + k]);
+                    }
+                    return off + 3 + i32(data + 1);
+                }
+                if (type == AttrIf || type == AttrGoto)
+                    NoteJump(c, t->count, off + 4 + i32(data), outPos + (type == AttrIf ? 4 : 5));
+                if (type == AttrSum || type == 0x20 || type == 0x21) data = 0;
+                Put16(t, data);
+                return off + 3;
+            }
+            if (v == 3 && need(4) && (p[off + 1] == 0x40 || p[off + 1] == 0x41)) {
+                Put8(t, id);
+                Put8(t, p[off + 1]);
+                Put8(t, 6);
+                Put8(t, p[off + 2]);
+                return off + 4;
+            }
+            return -2;
+        }
+        case tFunc:
+            if (v <= 3) {
+                if (!need(2)) return -1;
+                Put8(t, id);
+                Put16(t, p[off + 1]);
+                return off + 2;
+            }
+            if (v == 4 && need(3) && Get16(p + off + 1) == 102) {
+                Put8(t, u8(id + 1));
+                Put8(t, 3);
+                Put16(t, 102);
+                return off + 3;
+            }
+            return -2;
+        case tFuncVar:
+            if (v <= 3) {
+                if (!need(3)) return -1;
+                Put8(t, id);
+                Put8(t, p[off + 1]);
+                Put16(t, p[off + 2]);
+                return off + 3;
+            }
+            return -2;
+        case 0x38:
+            // tFuncCE of BIFF2 and BIFF3: a command called like a function.
+            if (v > 3) return -2;
+            if (!need(3)) return -1;
+            Put8(t, u8(id - 22));
+            Put8(t, p[off + 1]);
+            Put16(t, p[off + 2]);
+            return off + 3;
+        case 0x1A:
+            // tSheet and the name token after it: a reference into another
+            // file through an EXTERNNAME, which this reader does not keep.
+            if (v > 4) return -2;
+            return need(22) ? off + 22 : -1;
+        case 0x1B:
+            if (v > 4) return -2;
+            return need(5) ? off + 5 : -1;
+        case tName: {
+            i32 size = v == 2 ? 8 : v <= 4 ? 11 : 15;
+            if (!need(size)) return -1;
+            Put8(t, id);
+            Put32(t, Get16(p + off + 1));
+            return off + size;
+        }
+        case tRef:
+        case tRefErr:
+        case tRefN: {
+            if (!need(4)) return -1;
+            u32 row, col;
+            OldReference(p + off + 1, v, &row, &col);
+            if (base == tRefN) WidenOldRelative(&row, &col, baseRow, baseCol);
+            Put8(t, id);
+            Put32(t, row);
+            Put16(t, col);
+            return off + 4;
+        }
+        case tArea:
+        case tAreaErr:
+        case tAreaN: {
+            if (!need(7)) return -1;
+            u32 f1 = Get16(p + off + 1), f2 = Get16(p + off + 3);
+            u32 r1 = f1 & 0x3FFF, r2 = f2 & 0x3FFF;
+            u32 c1 = u32(p[off + 5]) | (f1 & 0xC000), c2 = u32(p[off + 6]) | (f2 & 0xC000);
+            if (base == tAreaN) {
+                WidenOldRelative(&r1, &c1, baseRow, baseCol);
+                WidenOldRelative(&r2, &c2, baseRow, baseCol);
+            }
+            WidenOldArea(&r1, &r2, &c1, &c2);
+            Put8(t, id);
+            Put32(t, r1);
+            Put32(t, r2);
+            Put16(t, c1);
+            Put16(t, c2);
+            return off + 7;
+        }
+        case tArray:
+            if (!need(8)) return -1;
+            Put8(t, id);
+            for (i32 k = 0; k < 14; ++k) Put8(t, 0);
+            if (!DecodeOldArrayConstant(in, c)) c->failed = 1;
+            return off + 8;
+        case tMemArea:
+            if (!need(7)) return -1;
+            Put8(t, id);
+            Put32(t, 0);
+            NoteJump(c, t->count, off + 7 + i32(Get16(p + off + 5)), outPos + 7);
+            Put16(t, Get16(p + off + 5));
+            if (!DecodeOldMemArea(in, c)) c->failed = 1;
+            return off + 7;
+        case tNameX: {
+            if (v < 5) return -2;
+            if (!need(25)) return -1;
+            i32 index = i32(i16(Get16(p + off + 1)));
+            i32 sheet = 0;
+            i32 name = OldExternName(in, index, Get16(p + off + 11), &sheet);
+            if (name == -1) {
+                c->failed = 1;
+                return off + 25;
+            }
+            if (name < 0) {
+                PutRefError(t);
+                return off + 25;
+            }
+            Put8(t, id);
+            Put16(t, u32(sheet));
+            Put32(t, u32(name));
+            return off + 25;
+        }
+        case tRef3d:
+        case tRefErr3d:
+        case tArea3d:
+        case tAreaErr3d: {
+            if (v < 5) return -2;
+            i32 area = base == tArea3d || base == tAreaErr3d;
+            i32 size = area ? 21 : 18;
+            if (!need(size)) return -1;
+            i32 index = i32(i16(Get16(p + off + 1)));
+            i32 first = i32(i16(Get16(p + off + 11))), last = i32(i16(Get16(p + off + 13)));
+            i32 sheet = OldExternSheet(in, index, first, last);
+            if (sheet == -1) {
+                c->failed = 1;
+                return off + size;
+            }
+            if (sheet < 0) {
+                PutRefError(t);
+                return off + size;
+            }
+            const u8* r = p + off + 15;
+            Put8(t, id);
+            Put16(t, u32(sheet));
+            if (!area) {
+                u32 row, col;
+                OldReference(r, v, &row, &col);
+                Put32(t, row);
+                Put16(t, col);
+            } else {
+                u32 f1 = Get16(r), f2 = Get16(r + 2);
+                Put32(t, f1 & 0x3FFF);
+                Put32(t, f2 & 0x3FFF);
+                Put16(t, u32(r[4]) | (f1 & 0xC000));
+                Put16(t, u32(r[5]) | (f2 & 0xC000));
+            }
+            return off + size;
+        }
+        default: return -2;
     }
 }
 
@@ -648,18 +1117,22 @@ i32 EncodeToken(EncodeInput* in, Conversion* c, i32 off, i32 end, i32 baseRow, i
 
 } // namespace
 
-void DecodeBiff8Formula(TokenArray* out, const u8* bytes, i32 tokenBytes, i32 extraBytes, i32 baseRow, i32 baseCol) {
+namespace {
+
+void DecodeFormula(TokenArray* out, const u8* bytes, i32 tokenBytes, i32 extraBytes, i32 baseRow, i32 baseCol,
+                   i32 version, const SupBookArray* externs) {
     InitTokenArray(out);
     if (bytes == nullptr || tokenBytes <= 0) return;
     if (extraBytes < 0) extraBytes = 0;
     Conversion c{};
     IntArrayReserve(&c.positions, tokenBytes + 1);
     for (i32 i = 0; i <= tokenBytes; ++i) IntArrayAppend(&c.positions, -1);
-    DecodeInput in{bytes, tokenBytes, bytes + tokenBytes, extraBytes, 0};
+    DecodeInput in{bytes, tokenBytes, bytes + tokenBytes, extraBytes, 0, version, externs};
     i32 off = 0;
     while (off < tokenBytes && !c.failed) {
         c.positions.data[off] = c.tokens.count;
-        i32 next = DecodeToken(&in, &c, off, baseRow, baseCol);
+        i32 next = version < 8 ? DecodeOldToken(&in, &c, off, baseRow, baseCol) : -2;
+        if (next == -2) next = DecodeToken(&in, &c, off, baseRow, baseCol);
         if (next < 0) break;
         off = next;
     }
@@ -671,6 +1144,41 @@ void DecodeBiff8Formula(TokenArray* out, const u8* bytes, i32 tokenBytes, i32 ex
         InitTokenArray(out);
     ByteBufClear(&raw.bytes, 1);
     FreeConversion(&c);
+}
+
+// A formula that calls add-in functions by name is printed and compiled
+// again, which turns those calls into built-in calls.
+void RecompileAddinCalls(TokenArray* out, char resultClass, i32 shared, i32 array, i32 baseRow, i32 baseCol) {
+    if (out->tokenBytes == 0 || !TokensCallAddinName(out, CurrentBook)) return;
+    Workbook* book = BookAt(CurrentBook);
+    const char16_t* printed = FormulaToText(CurrentLanguage, CurrentBook, out, baseRow, baseCol, 0, 0, FormulaTextA1);
+    StrBuf text{};
+    StrBufAppend(&text, printed);
+    FormulaSite site{CurrentLanguage, CurrentBook, book != nullptr ? book->activeSheet : 0, baseRow, baseCol, 1};
+    CompileMode mode{};
+    mode.relative = shared;
+    mode.relativeRow = baseRow;
+    mode.relativeColumn = baseCol;
+    mode.arrayFormula = array;
+    CompileFormula(site, StrBufCStr(&text), resultClass, out, mode);
+    StrBufClear(&text, 1);
+}
+
+} // namespace
+
+void DecodeBiff8Formula(TokenArray* out, const u8* bytes, i32 tokenBytes, i32 extraBytes, i32 baseRow, i32 baseCol) {
+    DecodeFormula(out, bytes, tokenBytes, extraBytes, baseRow, baseCol, 8, nullptr);
+}
+
+void DecodeOldBiffFormula(TokenArray* out, const u8* bytes, i32 tokenBytes, i32 extraBytes, i32 baseRow, i32 baseCol,
+                          i32 version, const SupBookArray* externs) {
+    DecodeFormula(out, bytes, tokenBytes, extraBytes, baseRow, baseCol, version, externs);
+}
+
+void ReadBiff5Formula(TokenArray* out, const u8* bytes, i32 tokenBytes, i32 extraBytes, const SupBookArray* externs,
+                      char resultClass, i32 shared, i32 array, i32 baseRow, i32 baseCol) {
+    DecodeFormula(out, bytes, tokenBytes, extraBytes, baseRow, baseCol, 5, externs);
+    RecompileAddinCalls(out, resultClass, shared, array, baseRow, baseCol);
 }
 
 i32 EncodeBiff8Formula(RawFormula* out, const TokenArray* tokens, i32 baseRow, i32 baseCol) {
@@ -705,19 +1213,7 @@ i32 EncodeBiff8Formula(RawFormula* out, const TokenArray* tokens, i32 baseRow, i
 void ReadBiff8Formula(TokenArray* out, const u8* bytes, i32 tokenBytes, i32 extraBytes, char resultClass, i32 shared,
                       i32 array, i32 baseRow, i32 baseCol) {
     DecodeBiff8Formula(out, bytes, tokenBytes, extraBytes, baseRow, baseCol);
-    if (out->tokenBytes == 0 || !TokensCallAddinName(out, CurrentBook)) return;
-    Workbook* book = BookAt(CurrentBook);
-    const char16_t* printed = FormulaToText(CurrentLanguage, CurrentBook, out, baseRow, baseCol, 0, 0, FormulaTextA1);
-    StrBuf text{};
-    StrBufAppend(&text, printed);
-    FormulaSite site{CurrentLanguage, CurrentBook, book != nullptr ? book->activeSheet : 0, baseRow, baseCol, 1};
-    CompileMode mode{};
-    mode.relative = shared;
-    mode.relativeRow = baseRow;
-    mode.relativeColumn = baseCol;
-    mode.arrayFormula = array;
-    CompileFormula(site, StrBufCStr(&text), resultClass, out, mode);
-    StrBufClear(&text, 1);
+    RecompileAddinCalls(out, resultClass, shared, array, baseRow, baseCol);
 }
 
 i32 Biff8WriteFormula(RawFormula* out, const TokenArray* tokens, i32 book, i32 sheet, char resultClass, i32 shared,

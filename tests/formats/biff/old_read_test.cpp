@@ -1,0 +1,145 @@
+// The hand-built workbooks of the older BIFF versions (made by
+// tests/data/biff/make_old.py) open with their values, formulas, formats
+// and sheet settings.
+#include "formats/registry.h"
+#include "model/columnruns.h"
+#include "model/definedname.h"
+#include "tests/formats/biff/biff_fixture.h"
+
+namespace {
+
+class OldBiffTest : public BiffTest {
+  protected:
+    // Opens a corpus file as the open flow does: the type of the file's
+    // extension, the reader of the compound-file rows.
+    FormatResult OpenOld(const std::string& name, u32 fileType) {
+        std::u16string path = Corpus(name);
+        HANDLE h = CreateFileW(path.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+        FormatInput input{path.c_str(), h, nullptr, fileType};
+        book->fileType = fileType;
+        FormatResult r = ReadBiffCompoundBook(book, &input);
+        if (h != INVALID_HANDLE_VALUE) CloseHandle(h);
+        return r;
+    }
+};
+
+struct CellCase {
+    i32 row, col;
+    const char* value;
+    const char* formula;
+};
+
+TEST_F(OldBiffTest, Biff5AndBiff7WorkbooksGiveCellsAndFormulas) {
+    struct FileCase {
+        const char* name;
+        u32 openType, expectedType;
+    };
+    const FileCase files[] = {
+        {"old_biff5.xls", 13, 13}, {"old_biff7.xls", 13, 15}, {"old_biff7.xls", 14, 16}, // opened as a template
+    };
+    const CellCase cells[] = {
+        {0, 0, "n:1.5", ""},
+        {0, 1, "n:12345", ""},
+        {0, 2, "n:7", ""},
+        {0, 3, "n:1.23", ""},
+        {1, 0, "s:Caf\u00e9 cr\u00e8me", ""},
+        {1, 1, "s:bold part", ""},
+        {1, 2, "b:1", ""},
+        {1, 3, "e:1", ""},
+        {1, 4, "empty", ""},
+        {2, 0, "n:24691.5", "$A$1+$B$1*2"},
+        {2, 1, "n:12354.73", "SUM($A$1:$D$1)"},
+        {2, 2, "s:big", "IF($A$1>1,\"big\",\"small\")"},
+        {2, 3, "n:84", "Data!$A$1*2"},
+        {2, 4, "n:0.5", "[Other.xls]Rates!$B$2"},
+        {2, 5, "b:1", "A1&\"x\""},
+    };
+    for (const FileCase& f : files) {
+        SCOPED_TRACE(f.name);
+        WorkbookArrayFree(&OpenWorkbooks, 1);
+        book = NewBook(f.openType);
+        ASSERT_EQ(OpenOld(f.name, f.openType).code, FormatDone);
+        EXPECT_EQ(book->fileType, f.expectedType);
+        ASSERT_EQ(book->sheets.count, 2);
+        EXPECT_EQ(Utf8(book->sheets.data[0]->name), "First");
+        EXPECT_EQ(Utf8(book->sheets.data[1]->name), "Data");
+        EXPECT_EQ(book->activeSheet, 1);
+        for (const CellCase& c : cells) {
+            SCOPED_TRACE(testing::Message() << "cell " << c.row << "," << c.col);
+            const Cell* cell = At(book, 0, c.row, c.col);
+            ASSERT_NE(cell, nullptr);
+            EXPECT_EQ(ValueText(cell), c.value);
+            EXPECT_EQ(FormulaOf(CurrentBook, cell), c.formula);
+        }
+        EXPECT_EQ(ValueText(At(book, 1, 0, 0)), "n:42");
+    }
+}
+
+TEST_F(OldBiffTest, Biff5GlobalsGiveFontsFormatsNamesAndSettings) {
+    ASSERT_EQ(OpenOld("old_biff5.xls", 13).code, FormatDone);
+    // Fonts 1 to 3 of the file repeat font 0 and are skipped.
+    ASSERT_EQ(book->fonts.count, 2);
+    EXPECT_EQ(Utf8(book->fonts.data[1]->faceName), "Courier New");
+    EXPECT_EQ(book->fonts.data[1]->weight, 700);
+    EXPECT_EQ(book->fonts.data[1]->height, 240);
+    EXPECT_EQ(Utf8(NumberFormatText(&book->numberFormats, 164)), "0.000");
+    EXPECT_EQ(Utf8(NumberFormatText(&book->numberFormats, 0)), "General");
+    EXPECT_EQ(book->codePage, 1252u);
+
+    // XF 16 of the file: font 5, format 164, centred, wrapped, a solid fill
+    // and borders; XF 18 a date format rotated by 90 degrees.
+    const CellFormat* cf = book->cellFormats.data[At(book, 0, 0, 1)->format];
+    EXPECT_EQ(cf->font, 1u);
+    EXPECT_EQ(cf->numberFormat, 164u);
+    EXPECT_EQ(cf->horizontalAlign, 2u);
+    EXPECT_EQ(cf->verticalAlign, 1u);
+    EXPECT_TRUE(cf->flags & CellFormatWrapText);
+    EXPECT_EQ(cf->fillPattern, 1u);
+    EXPECT_EQ(cf->patternColour, 10u);
+    EXPECT_EQ(cf->topStyle, 1u);
+    EXPECT_EQ(cf->leftStyle, 2u);
+    EXPECT_EQ(cf->bottomStyle, 5u);
+    const CellFormat* date = book->cellFormats.data[At(book, 0, 3, 0)->format];
+    EXPECT_EQ(date->numberFormat, 14u);
+    EXPECT_EQ(date->rotation, 90u);
+    EXPECT_EQ(At(book, 0, 1, 4)->format, At(book, 0, 0, 1)->format);
+
+    // Text runs keep their fonts through the font-index mapping.
+    // Packed as u16 count, then (u16 position, u16 font) pairs.
+    const u8* runs = CellTextRuns(At(book, 0, 1, 1));
+    ASSERT_NE(runs, nullptr);
+    auto word = [runs](i32 k) { return runs[2 * k] | (runs[2 * k + 1] << 8); };
+    EXPECT_EQ(word(0), 2);
+    EXPECT_EQ(word(1), 0);
+    EXPECT_EQ(word(2), 1);
+    EXPECT_EQ(word(3), 4);
+    EXPECT_EQ(word(4), 0);
+
+    // The global name and the one scoped to the sheet called Data.
+    ASSERT_EQ(book->names.count, 2);
+    EXPECT_EQ(Utf8(book->names.data[0]->name), "Total");
+    EXPECT_EQ(book->names.data[0]->scope, 0);
+    EXPECT_EQ(Utf8(FormulaToText(0, CurrentBook, &book->names.data[0]->formula, 0, 0, 0, 0,
+                                 FormulaTextA1 | FormulaTextNoEquals)),
+              "First!$A$1:$A$3");
+    EXPECT_EQ(Utf8(book->names.data[1]->name), "Local");
+    EXPECT_EQ(book->names.data[1]->scope, 2);
+
+    const SheetGrid* g = Grid(book, 0);
+    const ColumnProps* col = ColumnRunArrayGet(&g->columnRuns, 2);
+    EXPECT_EQ(col->width, 4000);
+    EXPECT_EQ(book->cellFormats.data[col->format]->numberFormat, 164u);
+    const RowProps* row = RowInfoArrayGet(&g->rows, 0);
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->height, 480);
+    EXPECT_TRUE(row->customHeight);
+    ASSERT_EQ(g->mergedAreas.count, 1);
+    EXPECT_EQ(g->mergedAreas.data[0]->firstRow, 5);
+    EXPECT_EQ(g->mergedAreas.data[0]->lastColumn, 1);
+    EXPECT_EQ(book->sheets.data[0]->zoom, 75);
+    EXPECT_EQ(Utf8(book->sheets.data[0]->pageSetup.header), "Page &P");
+    EXPECT_EQ(g->activeCell.row, 1);
+    EXPECT_EQ(g->activeCell.column, 1);
+}
+
+} // namespace
