@@ -32,12 +32,12 @@ constexpr ProgramFormat kProgramFormats[] = {
     {4, FormatOpens, ProbePxlV1, ReadPxlWorkbook, WritePxlWorkbook},     // Pocket 1.0 template
     {5, FormatOpens, ProbePxlV2, ReadPxlWorkbook, WritePxlWorkbook},     // Pocket 2.0
     {6, FormatOpens, ProbePxlV2, ReadPxlWorkbook, WritePxlWorkbook},     // Pocket 2.0 template
-    {7, FormatOpens, ProbeBiff2, nullptr, nullptr},                      // BIFF2
-    {8, FormatOpens, ProbeBiff2, nullptr, nullptr},                      // BIFF2 template
-    {9, FormatOpens, ProbeBiff3, nullptr, nullptr},                      // BIFF3
-    {10, FormatOpens, ProbeBiff3, nullptr, nullptr},                     // BIFF3 template
-    {11, FormatOpens, ProbeBiff4, nullptr, nullptr},                     // BIFF4
-    {12, FormatOpens, ProbeBiff4, nullptr, nullptr},                     // BIFF4 template
+    {7, FormatOpens, ProbeBiff2, ReadPlainBiffBook, nullptr},            // BIFF2
+    {8, FormatOpens, ProbeBiff2, ReadPlainBiffBook, nullptr},            // BIFF2 template
+    {9, FormatOpens, ProbeBiff3, ReadPlainBiffBook, nullptr},            // BIFF3
+    {10, FormatOpens, ProbeBiff3, ReadPlainBiffBook, nullptr},           // BIFF3 template
+    {11, FormatOpens, ProbeBiff4, ReadPlainBiffBook, nullptr},           // BIFF4
+    {12, FormatOpens, ProbeBiff4, ReadPlainBiffBook, nullptr},           // BIFF4 template
     {13, FormatOpens, ProbeBiff8, ReadBiffCompoundBook, nullptr},        // BIFF5
     {14, FormatOpens, ProbeBiff8, ReadBiffCompoundBook, nullptr},        // BIFF5 template
     {15, FormatOpens, ProbeBiff8, ReadBiffCompoundBook, nullptr},        // BIFF7

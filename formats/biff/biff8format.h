@@ -22,6 +22,12 @@ i32 IsTemplateFileType(u32 fileType);
 // Any compound-file BIFF workbook: detects the version and hands the file
 // to its reader; the workbook's type follows the version found.
 FormatResult ReadBiffCompoundBook(Workbook* book, const FormatInput* input);
+// The plain BIFF2, BIFF3 and BIFF4 worksheet files.
+FormatResult ReadPlainBiffBook(Workbook* book, const FormatInput* input);
+// Reads a plain file of that version held in memory into the first sheet
+// of the current workbook (made when missing), named after path; 1 unless
+// memory ran out.
+i32 ReadPlainBiffBytes(const u8* data, u32 size, i32 version, const char16_t* path);
 FormatResult ReadBiff8Book(Workbook* book, const FormatInput* input);
 FormatResult WriteBiff8Book(i32 book, const char16_t* path, u32 fileType);
 

@@ -256,10 +256,155 @@ def biff5_book(biff7):
     return bytes(stream)
 
 
+# ---- BIFF2, BIFF3 and BIFF4 ----
+
+def plain_sheet(version):
+    """One worksheet with the same cells in each version's own records."""
+    hi = 0 if version == 2 else 0x200
+    out = b""
+    if version == 2:
+        out += rec(0x0009, u16(2) + u16(0x10))
+    else:
+        out += rec(0x0009 | hi if version == 3 else 0x0409, u16(0) + u16(0x10) + u16(0))
+    out += rec(0x0042, u16(1252))
+    out += rec(0x000D, u16(0))                               # manual calculation
+    font_id = 0x0031 if version == 2 else 0x0231
+
+    def font(name, height, attr, colour=0x7FFF):
+        body = u16(height) + u16(attr)
+        if version != 2:
+            body += u16(colour)
+        return rec(font_id, body + text8(name))
+
+    out += font("Arial", 200, 0)
+    if version == 2:
+        out += rec(0x0045, u16(0x7FFF))
+    for _ in range(3):
+        out += font("Arial", 200, 0)
+    out += font("Times New Roman", 280, 0x0003, 10)          # bold italic, font 5
+    if version == 2:
+        out += rec(0x0045, u16(12))
+    # Formats: position 0 General, 1 "0.00", 2 "0.000%".
+    for k, code in enumerate(("General", "0.00", "0.000%")):
+        if version == 4:
+            out += rec(0x041E, u16(k) + text8(code))
+        else:
+            out += rec(0x001E, text8(code))
+    if version == 2:
+        out += rec(0x0043, u8(0) + u8(0) + u8(0x40) + u8(0))                 # XF 0
+        out += rec(0x0043, u8(5) + u8(0) + u8(0x40 | 1) + u8(2 | 0x08 | 0x80))  # XF 1
+        out += rec(0x0043, u8(0) + u8(0) + u8(0x40 | 2) + u8(0))             # XF 2
+        out += rec(0x0024, u8(1) + u8(3) + u16(3000))
+        out += rec(0x0025, u16(300))
+    else:
+        xf_id = 0x0243 if version == 3 else 0x0443
+
+        def xf(font, fmt, flags, align, fill=0, borders=b"\0\0\0\0"):
+            return rec(xf_id, u8(font) + u8(fmt) + u16(flags) + u8(align) + u8(0)
+                       + u16(fill) + borders)
+
+        out += xf(0, 0, 0x04, 0)                              # a style XF
+        out += xf(0, 0, 0x01, 0)                              # cell XF 0 (ixfe 1)
+        # ixfe 2: font 5, format 1, centred and wrapped, solid fill in colour
+        # 10, a thin top border in the automatic colour.
+        out += xf(5, 1, 0x01, 2 | 0x08 | (0x60 if version == 4 else 0), 1 | (10 << 6),
+                  bytes([0xC1, 0, 0, 0x12]))
+        out += xf(0, 2, 0x01, 0)                              # ixfe 3: percent
+        out += rec(0x007D, u16(1) + u16(3) + u16(3000) + u16(2) + u16(0) + u16(0))
+        out += rec(0x007D, u16(5) + u16(5) + u16(0) + u16(1) + u16(1) + u16(0))
+        out += rec(0x0225, u16(1) + u16(300))
+        if version == 4:
+            out += rec(0x0099, u16(2560))
+    xf_plain, xf_bold, xf_pct = (0, 1, 2) if version == 2 else (1, 2, 3)
+
+    def attrs(xf):
+        return u8(xf) + u8(0) + u8(0) if version == 2 else u16(xf)
+
+    def cell(rid2, rid, row, col, xf, body):
+        return rec(rid2 if version == 2 else rid, u16(row) + u16(col) + attrs(xf) + body)
+
+    if version == 2:
+        out += rec(0x0008, u16(0) + u16(0) + u16(4) + u16(0x8000 | 255) + u16(0) + u8(0) + u16(0))
+        out += rec(0x0008, u16(1) + u16(0) + u16(4) + u16(400) + u16(0) + u8(1) + u16(0)
+                   + u8(0) * 3 + u16(xf_bold))
+        out += cell(0x0002, None, 0, 0, xf_plain, u16(65535))
+    else:
+        out += rec(0x0208, u16(1) + u16(0) + u16(4) + u16(400) + u16(0) + u16(0)
+                   + u16(0x40 | 0x80) + u16(xf_bold))
+        out += cell(None, 0x027E, 0, 0, xf_plain, u32((65535 << 2) | 2))
+    out += cell(0x0003, 0x0203, 0, 1, xf_bold, f64(2.5))
+    out += cell(0x0003, 0x0203, 0, 2, xf_pct, f64(0.125))
+    lab = text8("na\u00efve", u8 if version == 2 else u16)
+    out += cell(0x0004, 0x0204, 1, 0, xf_plain, lab)
+    out += cell(0x0005, 0x0205, 1, 1, xf_plain, u8(1) + u8(0))
+    out += cell(0x0005, 0x0205, 1, 2, xf_plain, u8(0x07) + u8(1))
+    out += cell(0x0001, 0x0201, 1, 3, xf_bold, b"")
+
+    def formula(row, col, value, tokens):
+        rid = {2: 0x0006, 3: 0x0206, 4: 0x0406}[version]
+        if version == 2:
+            tail = u8(0) + u8(len(tokens))
+        else:
+            tail = u16(0) + u16(len(tokens))
+        return rec(rid, u16(row) + u16(col) + attrs(xf_plain) + value + tail + tokens)
+
+    # A3 =IF(A1>1,ABS(B1),0)
+    absb1 = t_ref(0, 1, False, False) + t_func(24, version)
+    if version == 2:
+        goto = u8(0x19) + u8(0x08) + u8(2)
+        # BIFF2 counts its offsets from one byte after the tAttr token.
+        if_ = u8(0x19) + u8(0x02) + u8(len(absb1) + len(goto) - 1)
+    else:
+        goto = u8(0x19) + u8(0x08) + u16(3 + (3 if version == 3 else 4) - 1)
+        if_ = u8(0x19) + u8(0x02) + u16(len(absb1) + len(goto))
+    tokens = (t_ref(0, 0, False, False) + t_int(1) + T_GT + if_ + absb1 + goto + t_int(0)
+              + t_funcvar(1, 3, version))
+    out += formula(2, 0, f64(65535.0), tokens)
+    # B3 =ROUND(B1*3,1) with a relative reference
+    out += formula(2, 1, f64(7.5), t_ref(0, 1) + t_int(3) + T_MUL + t_int(1) + t_func(27, version))
+    # C3 ="ab"&"c" with its string result
+    out += formula(2, 2, b"\0" * 6 + b"\xff\xff", t_str("ab") + t_str("c") + T_CONCAT)
+    out += rec(0x0007 | hi, text8("abc", u8 if version == 2 else u16))
+    if version == 4:
+        # D3 =VLOOKUP(1,A1:B2,2) stored as the fixed-argument call 102
+        out += formula(2, 3, f64(2.5), t_int(1) + t_area(0, 0, 1, 1) + t_int(2)
+                       + u8(0x41) + u16(102))
+    # An array formula over A5:A6: {=B1:B2*2}
+    exp = u8(0x01) + u16(4) + (u8(0) if version == 2 else u16(0))
+    arr = t_area(0, 1, 1, 1, tok=0x65) + t_int(2) + T_MUL
+    out += formula(4, 0, f64(5.0), exp)
+    if version == 2:
+        out += rec(0x0021, u16(4) + u16(5) + u8(0) + u8(0) + u8(0) + u8(len(arr)) + arr)
+    else:
+        out += rec(0x0221, u16(4) + u16(5) + u8(0) + u8(0) + u16(0) + u16(len(arr)) + arr)
+    out += formula(5, 0, f64(0.0), exp)
+    # The name Rate = 0.25
+    name_tokens = t_num(0.25)
+    if version == 2:
+        out += rec(0x0018, u8(0) + u8(0) + u8(0) + u8(4) + u8(len(name_tokens)) + b"Rate"
+                   + name_tokens + u8(len(name_tokens)))
+    else:
+        out += rec(0x0218, u16(0) + u8(0) + u8(4) + u16(len(name_tokens)) + b"Rate" + name_tokens)
+    if version == 2:
+        out += rec(0x003E, u8(0) + u8(1) + u8(1) + u8(0) + u8(1) + u16(2) + u8(1) + u8(1) + b"\0" * 5)
+    else:
+        out += rec(0x023E, u16(0x16) + u16(2) + u16(1) + u32(0))
+    out += rec(0x001D, u8(3) + u16(1) + u16(2) + u16(0) + u16(3)
+               + u16(1) + u16(2) + u8(2) + u8(3) + u16(7) + u16(8) + u8(0) + u8(0)
+               + u16(9) + u16(9) + u8(0) + u8(0))
+    out += rec(0x000A)
+    # A record after the EOF, which this program still reads.
+    out += cell(0x0003, 0x0203, 9, 0, xf_plain, f64(-1.0))
+    return out
+
+
 def main():
     for name, biff7 in (("old_biff5.xls", False), ("old_biff7.xls", True)):
         with open(name, "wb") as out:
             out.write(compound([("Book", biff5_book(biff7))]))
+    for version in (2, 3, 4):
+        with open("old_biff%d.xls" % version, "wb") as out:
+            out.write(plain_sheet(version))
 
 
 if __name__ == "__main__":

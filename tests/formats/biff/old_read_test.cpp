@@ -143,3 +143,118 @@ TEST_F(OldBiffTest, Biff5GlobalsGiveFontsFormatsNamesAndSettings) {
 }
 
 } // namespace
+
+namespace {
+
+class PlainBiffTest : public BiffTest {
+  protected:
+    FormatResult OpenPlain(const std::string& name, u32 fileType) {
+        std::u16string path = Corpus(name);
+        HANDLE h = CreateFileW(path.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+        FormatInput input{path.c_str(), h, nullptr, fileType};
+        FormatResult r = ReadPlainBiffBook(book, &input);
+        if (h != INVALID_HANDLE_VALUE) CloseHandle(h);
+        return r;
+    }
+    const CellFormat* FormatAt(i32 row, i32 col) { return book->cellFormats.data[At(book, 0, row, col)->format]; }
+};
+
+TEST_F(PlainBiffTest, WorksheetsOfEachVersionGiveValuesFormulasAndFormats) {
+    struct Version {
+        i32 version;
+        u32 fileType;
+    };
+    const Version versions[] = {{2, 7}, {3, 9}, {4, 11}};
+    for (const Version& ver : versions) {
+        std::string name = "old_biff" + std::to_string(ver.version) + ".xls";
+        SCOPED_TRACE(name);
+        WorkbookArrayFree(&OpenWorkbooks, 1);
+        book = NewBook(ver.fileType);
+        ASSERT_EQ(OpenPlain(name, ver.fileType).code, FormatDone);
+        EXPECT_EQ(book->fileType, ver.fileType);
+        ASSERT_EQ(book->sheets.count, 1);
+        EXPECT_EQ(Utf8(book->sheets.data[0]->name), "old_biff" + std::to_string(ver.version));
+        const CellCase cells[] = {
+            {0, 0, "n:65535", ""},
+            {0, 1, "n:2.5", ""},
+            {0, 2, "n:0.125", ""},
+            {1, 0, "s:na\u00efve", ""},
+            {1, 1, "b:1", ""},
+            {1, 2, "e:1", ""},
+            {1, 3, "empty", ""},
+            {2, 0, "n:65535", "IF($A$1>1,ABS($B$1),0)"},
+            {2, 1, "n:7.5", "ROUND(B1*3,1)"},
+            {2, 2, "s:abc", "\"ab\"&\"c\""},
+            {4, 0, "n:5", "$B$1:$B$2*2"},
+            {5, 0, "n:0", "$B$1:$B$2*2"},
+            {9, 0, "n:-1", ""}, // after the EOF record
+        };
+        for (const CellCase& c : cells) {
+            SCOPED_TRACE(testing::Message() << "cell " << c.row << "," << c.col);
+            const Cell* cell = At(book, 0, c.row, c.col);
+            ASSERT_NE(cell, nullptr);
+            EXPECT_EQ(ValueText(cell), c.value);
+            EXPECT_EQ(FormulaOf(CurrentBook, cell), c.formula);
+        }
+        if (ver.version == 4) {
+            // The fixed-argument VLOOKUP of BIFF4 becomes a call with three arguments.
+            EXPECT_EQ(FormulaOf(CurrentBook, At(book, 0, 2, 3)), "VLOOKUP(1,$A$1:$B$2,2)");
+        }
+        ASSERT_EQ(Grid(book, 0)->arrayFormulas.count, 1);
+        EXPECT_EQ(Grid(book, 0)->arrayFormulas.data[0]->area.lastRow, 5);
+
+        // Fonts 1 to 3 repeat font 0; the fifth record is the program's font 1.
+        ASSERT_EQ(book->fonts.count, 2);
+        EXPECT_EQ(Utf8(book->fonts.data[1]->faceName), "Times New Roman");
+        EXPECT_EQ(book->fonts.data[1]->weight, 700);
+        EXPECT_EQ(book->fonts.data[1]->colour, ver.version == 2 ? 12u : 10u);
+
+        const CellFormat* bold = FormatAt(0, 1);
+        EXPECT_EQ(bold->font, 1u);
+        EXPECT_EQ(Utf8(NumberFormatText(&book->numberFormats, bold->numberFormat)), "0.00");
+        EXPECT_EQ(Utf8(NumberFormatText(&book->numberFormats, FormatAt(0, 2)->numberFormat)), "0.000%");
+        EXPECT_EQ(bold->horizontalAlign, 2u);
+        if (ver.version == 2) {
+            EXPECT_EQ(bold->leftStyle, 1u);
+            EXPECT_EQ(bold->fillPattern, 17u);
+        } else {
+            EXPECT_TRUE(bold->flags & CellFormatWrapText);
+            EXPECT_EQ(bold->fillPattern, 1u);
+            EXPECT_EQ(bold->patternColour, 10u);
+            EXPECT_EQ(bold->topStyle, 1u);
+            EXPECT_EQ(bold->topColour, 64u); // the format's automatic colour
+            EXPECT_EQ(bold->rightStyle, 2u);
+            EXPECT_EQ(bold->rightColour, 2u);
+            EXPECT_EQ(bold->verticalAlign, ver.version == 4 ? 2u : FormatAt(0, 0)->verticalAlign);
+            EXPECT_EQ(bold->rotation, ver.version == 4 ? 255u : 0u);
+        }
+
+        const SheetGrid* g = Grid(book, 0);
+        const ColumnProps* col = ColumnRunArrayGet(&g->columnRuns, 2);
+        EXPECT_EQ(col->width, 3000);
+        EXPECT_TRUE(col->flags & ColumnCustomWidth);
+        if (ver.version != 2) {
+            EXPECT_TRUE(ColumnRunArrayGet(&g->columnRuns, 5)->flags & ColumnHidden);
+        }
+        const RowProps* row = RowInfoArrayGet(&g->rows, 1);
+        ASSERT_NE(row, nullptr);
+        EXPECT_EQ(row->height, 400);
+        EXPECT_TRUE(row->customFormat);
+        EXPECT_EQ(i32(row->format), At(book, 0, 0, 1)->format);
+        if (ver.version != 4) {
+            EXPECT_EQ(g->defaultRowHeight, 300);
+        }
+        EXPECT_EQ(g->activeCell.row, 1);
+        EXPECT_EQ(g->activeCell.column, 2);
+        EXPECT_EQ(g->selection.lastColumn, 3);
+        EXPECT_TRUE(book->calculationManual);
+
+        ASSERT_EQ(book->names.count, 1);
+        EXPECT_EQ(Utf8(book->names.data[0]->name), "Rate");
+        EXPECT_EQ(Utf8(FormulaToText(0, CurrentBook, &book->names.data[0]->formula, 0, 0, 0, 0,
+                                     FormulaTextA1 | FormulaTextNoEquals)),
+                  "0.25");
+    }
+}
+
+} // namespace
