@@ -38,10 +38,10 @@ constexpr ProgramFormat kProgramFormats[] = {
     {10, FormatOpens, ProbeBiff3, ReadPlainBiffBook, nullptr},           // BIFF3 template
     {11, FormatOpens, ProbeBiff4, ReadPlainBiffBook, nullptr},           // BIFF4
     {12, FormatOpens, ProbeBiff4, ReadPlainBiffBook, nullptr},           // BIFF4 template
-    {13, FormatOpens, ProbeBiff8, ReadBiffCompoundBook, nullptr},        // BIFF5
-    {14, FormatOpens, ProbeBiff8, ReadBiffCompoundBook, nullptr},        // BIFF5 template
-    {15, FormatOpens, ProbeBiff8, ReadBiffCompoundBook, nullptr},        // BIFF7
-    {16, FormatOpens, ProbeBiff8, ReadBiffCompoundBook, nullptr},        // BIFF7 template
+    {13, FormatOpens, ProbeBiff8, ReadBiffCompoundBook, WriteBiff5Book}, // BIFF5
+    {14, FormatOpens, ProbeBiff8, ReadBiffCompoundBook, WriteBiff5Book}, // BIFF5 template
+    {15, FormatOpens, ProbeBiff8, ReadBiffCompoundBook, WriteBiff5Book}, // BIFF7
+    {16, FormatOpens, ProbeBiff8, ReadBiffCompoundBook, WriteBiff5Book}, // BIFF7 template
     {17, FormatOpens, ProbeBiff8, ReadBiffCompoundBook, WriteBiff8Book}, // BIFF8
     {18, FormatOpens, ProbeBiff8, ReadBiffCompoundBook, WriteBiff8Book}, // BIFF8 template
     {19, FormatOpens, nullptr, ReadOoxmlWorkbook, WriteOoxmlWorkbook},   // .xlsx

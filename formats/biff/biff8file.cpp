@@ -6,6 +6,7 @@
 
 #include "formats/biff/biff8propsets.h"
 #include "formats/biff/biff8read.h"
+#include "formats/biff/biff8write.h"
 #include "foundation/memory.h"
 #include "model/host.h"
 #include "model/vbastorage.h"
@@ -257,7 +258,13 @@ FormatResult ReadBiff8Book(Workbook* book, const FormatInput* input) {
     return result ? FormatOk() : FormatFailure(r.messageId);
 }
 
-FormatResult WriteBiff8Book(i32 book, const char16_t* path, u32) {
+namespace {
+
+// Writes the compound file beside the target and replaces the target only
+// when the whole file was written.  BIFF5/7 files hold "Book" and the
+// property sets; BIFF8 files "Workbook", the kept macro storage and the
+// CompObj stream too.
+FormatResult WriteBiffCompound(i32 book, const char16_t* path, i32 version, u32 fileType) {
     Workbook* wb = BookAt(book);
     if (wb == nullptr || path == nullptr) return FormatFailure(FormatMessageCannotOpenOutput);
     // A read-only file is not replaced: renaming over it would succeed
@@ -266,7 +273,7 @@ FormatResult WriteBiff8Book(i32 book, const char16_t* path, u32) {
     if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY))
         return FormatFailure(FormatMessageCannotOpenOutput);
     ByteBuf stream{};
-    if (!BuildBiff8Stream(book, &stream)) {
+    if (!BuildBiffStream(book, version, fileType, &stream)) {
         ByteBufClear(&stream, 1);
         return FormatFailure(FormatMessageCannotOpenOutput);
     }
@@ -279,15 +286,15 @@ FormatResult WriteBiff8Book(i32 book, const char16_t* path, u32) {
     static const u8 rootClsid[16] = {0x20, 0x08, 0x02, 0x00, 0, 0, 0, 0, 0xC0, 0, 0, 0, 0, 0, 0, 0x46};
     i32 ok = CfbCreateFile(&w, pendingPath, rootClsid);
     if (ok) {
-        ok = CfbCreateStream(&w, 0, u"Workbook", 0) >= 0;
+        ok = CfbCreateStream(&w, 0, version == 8 ? u"Workbook" : u"Book", 0) >= 0;
         if (ok) {
             CfbWriteBytes(&w, stream.data, stream.count);
             CfbCloseWriteStream(&w);
         }
-        WriteBiffVbaStorage(&w, wb);
+        if (version == 8) WriteBiffVbaStorage(&w, wb);
         WriteSummaryInformation(&w, book);
         WriteDocumentSummaryInformation(&w, book);
-        WriteCompObjStream(&w, wb);
+        if (version == 8) WriteCompObjStream(&w, wb);
         ok = CfbFinishFile(&w) && ok && !w.failed;
     }
     ByteBufClear(&stream, 1);
@@ -295,4 +302,12 @@ FormatResult WriteBiff8Book(i32 book, const char16_t* path, u32) {
     if (!ok) DeleteFileW(pendingPath);
     StrBufClear(&pending, 1);
     return ok ? FormatOk() : FormatFailure(FormatMessageCannotOpenOutput);
+}
+
+} // namespace
+
+FormatResult WriteBiff8Book(i32 book, const char16_t* path, u32) { return WriteBiffCompound(book, path, 8, 17); }
+
+FormatResult WriteBiff5Book(i32 book, const char16_t* path, u32 fileType) {
+    return WriteBiffCompound(book, path, fileType == 15 || fileType == 16 ? 7 : 5, fileType);
 }

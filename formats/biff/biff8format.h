@@ -29,6 +29,8 @@ FormatResult ReadPlainBiffBook(Workbook* book, const FormatInput* input);
 // memory ran out.
 i32 ReadPlainBiffBytes(const u8* data, u32 size, i32 version, const char16_t* path);
 FormatResult ReadBiff8Book(Workbook* book, const FormatInput* input);
+// The BIFF5 (types 13, 14) and BIFF7 (15, 16) workbook files.
+FormatResult WriteBiff5Book(i32 book, const char16_t* path, u32 fileType);
 FormatResult WriteBiff8Book(i32 book, const char16_t* path, u32 fileType);
 
 // Reads the workbook stream held in memory into the current workbook; 1 on

@@ -12,6 +12,7 @@
 #include "formats/biff/biffrecords.h"
 #include "foundation/memory.h"
 #include "model/externref.h"
+#include "model/qualifiedref.h"
 #include "foundation/locale.h"
 #include "model/tokenscan.h"
 #include "platform/wcrt.h"
@@ -1115,6 +1116,405 @@ i32 EncodeToken(EncodeInput* in, Conversion* c, i32 off, i32 end, i32 baseRow, i
     }
 }
 
+// ---- Encoding the older form (BIFF5 and BIFF7). ----
+
+// The save list of EXTERNSHEET entries of the substream being written.
+i32 SaveEntry(SupBookArray* list, const char16_t* name) {
+    for (i32 i = 0; i < list->count; ++i) {
+        const SupBook* b = list->data[i];
+        if (b->bookNumber == 0 && b->name != nullptr && _wcsicmp(b->name, name) == 0) return i;
+    }
+    SupBook* b = NewSupBook();
+    if (b == nullptr) return -1;
+    SetWideString(&b->name, name);
+    if (!SupBookArrayAppend(list, b)) {
+        FreeSupBook(&b);
+        return -1;
+    }
+    return list->count - 1;
+}
+
+i32 SaveEntryById(SupBookArray* list, u32 kind) {
+    for (i32 i = 0; i < list->count; ++i)
+        if (list->data[i]->bookNumber == kind && list->data[i]->name == nullptr) return i;
+    SupBook* b = NewSupBook();
+    if (b == nullptr) return -1;
+    b->bookNumber = kind;
+    if (!SupBookArrayAppend(list, b)) {
+        FreeSupBook(&b);
+        return -1;
+    }
+    return list->count - 1;
+}
+
+// The 0-based index of {name, sheet} among the names of the 1-based entry.
+i32 SaveEntryName(SupBookArray* list, i32 entry, u32 sheet, const char16_t* name) {
+    if (entry < 1 || entry > list->count) return -1;
+    ExternNameArray* names = &list->data[entry - 1]->names;
+    for (i32 i = 0; i < names->count; ++i)
+        if (names->data[i]->word == sheet && _wcsicmp(names->data[i]->name, name) == 0) return i;
+    ExternName* n = NewExternName();
+    if (n == nullptr) return -1;
+    SetWideString(&n->name, name);
+    n->word = sheet;
+    if (!ExternNameArrayAppend(names, n)) {
+        FreeExternName(&n);
+        return -1;
+    }
+    return names->count - 1;
+}
+
+// An external book's path with '[' after its last character 3 (after the
+// first character when there is none) and ']' at the end.
+void BracketedPath(StrBuf* out, const char16_t* path) {
+    i32 len = 0, last = 0;
+    while (path[len] != 0) {
+        if (path[len] == 3) last = len;
+        ++len;
+    }
+    i32 at = last > 0 ? last + 1 : len > 0 ? 1 : 0;
+    for (i32 k = 0; k < len; ++k) {
+        if (k == at) StrBufAppendChar(out, '[');
+        StrBufAppendChar(out, path[k]);
+    }
+    if (at >= len) StrBufAppendChar(out, '[');
+    StrBufAppendChar(out, ']');
+}
+
+struct OldEncodeContext {
+    i32 book;
+    i32 sheet; // being written; -1 for defined names
+    SupBookArray* externs;
+};
+
+const char16_t* SheetNameOf(const Workbook* wb, i32 sheet) {
+    return sheet >= 0 && sheet < wb->sheets.count ? wb->sheets.data[sheet]->name : u"";
+}
+
+const char16_t* BookSheetName(const ExternBook* b, i32 sheet) {
+    return sheet >= 0 && sheet < b->sheetNames.count ? b->sheetNames.data[sheet] : u"";
+}
+
+// The three fields of a 3-D reference; 0 when the extern sheet is unknown.
+i32 OldExternFields(const OldEncodeContext* x, u32 externSheet, i32* index, i32* first, i32* last) {
+    const Workbook* wb = BookAt(x->book);
+    *index = *first = *last = 0;
+    if (wb == nullptr || externSheet >= u32(wb->externSheets.count)) return 0;
+    const ExternSheet* e = wb->externSheets.data[externSheet];
+    if (e->book < 0 || e->book >= wb->externBooks.count) return 1;
+    const ExternBook* b = wb->externBooks.data[e->book];
+    StrBuf text{};
+    i32 ok = 1;
+    switch (b->bookNumber) {
+        case 0: {
+            BracketedPath(&text, b->path != nullptr ? b->path : u"");
+            i32 base = text.count;
+            StrBufAppend(&text, BookSheetName(b, e->firstSheet));
+            i32 k = SaveEntry(x->externs, StrBufCStr(&text));
+            *index = k + 1;
+            *last = *index;
+            if (e->lastSheet != e->firstSheet) {
+                text.count = base;
+                StrBufAppend(&text, BookSheetName(b, e->lastSheet));
+                *last = SaveEntry(x->externs, StrBufCStr(&text)) + 1;
+            }
+            ok = k >= 0 && *last > 0;
+            break;
+        }
+        case 1: {
+            if (e->firstSheet == x->sheet) {
+                StrBufAppendChar(&text, 2);
+            } else {
+                StrBufAppendChar(&text, 3);
+                StrBufAppend(&text, SheetNameOf(wb, e->firstSheet));
+            }
+            i32 k = SaveEntry(x->externs, StrBufCStr(&text));
+            *index = -1 - k;
+            *first = e->firstSheet;
+            *last = e->lastSheet;
+            ok = k >= 0;
+            break;
+        }
+        case 3: {
+            i32 k = SaveEntryById(x->externs, 3);
+            *index = k + 1;
+            *last = *index;
+            ok = k >= 0;
+            break;
+        }
+        default: break;
+    }
+    StrBufClear(&text, 1);
+    return ok;
+}
+
+// EXTERNSHEET index and name index of a tNameX; 0 when it cannot be made.
+i32 OldExternNameFields(const OldEncodeContext* x, u32 externSheet, u32 nameIndex, i32* index, i32* name) {
+    const Workbook* wb = BookAt(x->book);
+    *index = *name = 0;
+    if (wb == nullptr || externSheet >= u32(wb->externSheets.count)) return 0;
+    const ExternSheet* e = wb->externSheets.data[externSheet];
+    if (e->book < 0 || e->book >= wb->externBooks.count) return 1;
+    const ExternBook* b = wb->externBooks.data[e->book];
+    const ExternName* en = nameIndex >= 1 && i32(nameIndex) <= b->names.count ? b->names.data[nameIndex - 1] : nullptr;
+    switch (b->bookNumber) {
+        case 0: {
+            if (en == nullptr) return 0;
+            i32 k = SaveEntry(x->externs, b->path != nullptr ? b->path : u"");
+            if (k < 0) return 0;
+            *index = k + 1;
+            u32 sheetRef = 0;
+            if (en->word != 0) {
+                StrBuf text{};
+                BracketedPath(&text, b->path != nullptr ? b->path : u"");
+                StrBufAppend(&text, BookSheetName(b, i32(en->word) - 1));
+                sheetRef = u32(SaveEntry(x->externs, StrBufCStr(&text)) + 1);
+                StrBufClear(&text, 1);
+            }
+            i32 n = SaveEntryName(x->externs, *index, sheetRef, en->name != nullptr ? en->name : u"");
+            *name = n + 1;
+            return n >= 0;
+        }
+        case 1: {
+            i32 k = SaveEntryById(x->externs, 1);
+            *index = -1 - k;
+            *name = i32(nameIndex);
+            return k >= 0;
+        }
+        case 2:
+        case 3: {
+            if (en == nullptr) return 0;
+            i32 k = SaveEntryById(x->externs, b->bookNumber);
+            if (k < 0) return 0;
+            *index = k + 1;
+            i32 n = SaveEntryName(x->externs, *index, 0, en->name != nullptr ? en->name : u"");
+            *name = n + 1;
+            return n >= 0;
+        }
+        default: return 1;
+    }
+}
+
+void PutOldRowField(ByteBuf* t, u32 row, u32 col) { Put16(t, (row & 0x3FFF) | (col & 0xC000)); }
+
+void NarrowOldArea(u32* r1, u32* r2, u32* c1, u32* c2) {
+    if (*r1 == 0 && *r2 == 1048575) *r2 = 16383;
+    if ((*c1 & 0x3FFF) == 0 && (*c2 & 0x3FFF) == 16383) *c2 = (*c2 & 0xC000) | 255;
+}
+
+i32 OutsideOldGrid(u32 row, u32 col) { return row > 16383 || (col & 0x3FFF) > 255; }
+
+u32 OldOffsetRow(u32 row, u32 col, i32 baseRow) {
+    return (col & TokRowRelative) ? (row - u32(baseRow) + 16384) & 0x3FFF : row;
+}
+
+i32 EncodeOldArrayConstant(EncodeInput* in, Conversion* c, i32 book) {
+    const u8* e = in->extra + in->extraAt;
+    i32 avail = in->extraBytes - in->extraAt;
+    if (avail < 8) return 0;
+    u32 rows = Get32(e), cols = Get32(e + 4);
+    if (rows == 0 || cols == 0 || rows > 16384 || cols > 256) return 0;
+    Put8(&c->extra, cols == 256 ? 0 : cols);
+    Put16(&c->extra, rows);
+    i32 at = 8;
+    for (u64 i = 0, count = u64(rows) * cols; i < count; ++i) {
+        if (avail - at < 1) return 0;
+        u8 type = e[at];
+        if (type == 0) {
+            if (avail - at < 9) return 0;
+            Put8(&c->extra, 0x01);
+            ByteBufAppendBytes(&c->extra, e + at + 1, 8);
+            at += 9;
+        } else if (type == 1) {
+            if (avail - at < 3) return 0;
+            u32 n = Get16(e + at + 1);
+            if (u32(avail - at - 3) < 2 * n) return 0;
+            StrBuf text{};
+            for (u32 k = 0; k < n; ++k) StrBufAppendChar(&text, char16_t(Get16(e + at + 3 + 2 * k)));
+            const char* bytes = WideToAnsi(book, StrBufCStr(&text));
+            u32 len = u32(strlen(bytes));
+            if (len > 255) len = 255;
+            Put8(&c->extra, 0x02);
+            Put8(&c->extra, len);
+            ByteBufAppendBytes(&c->extra, bytes, i32(len));
+            StrBufClear(&text, 1);
+            at += 3 + i32(2 * n);
+        } else if (type == 2 || type == 4) {
+            if (avail - at < (type == 2 ? 2 : 5)) return 0;
+            Put8(&c->extra, type == 2 ? 0x04 : 0x10);
+            Put8(&c->extra, e[at + 1]);
+            for (i32 k = 0; k < 7; ++k) Put8(&c->extra, 0);
+            at += type == 2 ? 2 : 5;
+        } else {
+            return 0;
+        }
+    }
+    in->extraAt += at;
+    return 1;
+}
+
+i32 EncodeOldMemArea(EncodeInput* in, Conversion* c) {
+    const u8* e = in->extra + in->extraAt;
+    i32 avail = in->extraBytes - in->extraAt;
+    if (avail < 4) return 0;
+    u32 count = Get32(e);
+    if (count > 65535 || u32(avail - 4) / 16 < count) return 0;
+    Put16(&c->extra, count);
+    for (u32 k = 0; k < count; ++k) {
+        const u8* a = e + 4 + 16 * k;
+        u32 r1 = Get32(a), r2 = Get32(a + 4), c1 = Get32(a + 8), c2 = Get32(a + 12);
+        NarrowOldArea(&r1, &r2, &c1, &c2);
+        if (r1 > 16383 || r2 > 16383 || c1 > 255 || c2 > 255) return 0;
+        Put16(&c->extra, r1);
+        Put16(&c->extra, r2);
+        Put8(&c->extra, c1);
+        Put8(&c->extra, c2);
+    }
+    in->extraAt += 4 + i32(16 * count);
+    return 1;
+}
+
+// Encodes a token into the BIFF5/7 form: 1, 0 when it cannot be held, -2
+// when its layout is that of BIFF8.
+i32 EncodeOldToken(EncodeInput* in, Conversion* c, i32 off, i32 end, i32 baseRow, i32 baseCol,
+                   const OldEncodeContext* x) {
+    const u8* p = in->p;
+    u8 id = p[off];
+    u8 base = TokenBaseId(id);
+    ByteBuf* t = &c->tokens;
+    switch (base) {
+        case tStr: {
+            u32 count = Get16(p + off + 1);
+            StrBuf text{};
+            for (u32 k = 0; k < count; ++k) StrBufAppendChar(&text, char16_t(Get16(p + off + 3 + 2 * k)));
+            const char* bytes = WideToAnsi(x->book, StrBufCStr(&text));
+            u32 len = u32(strlen(bytes));
+            if (len > 255) len = 255;
+            Put8(t, id);
+            Put8(t, len);
+            ByteBufAppendBytes(t, bytes, i32(len));
+            StrBufClear(&text, 1);
+            return 1;
+        }
+        case tArray:
+            Put8(t, id);
+            for (i32 k = 0; k < 7; ++k) Put8(t, 0);
+            return EncodeOldArrayConstant(in, c, x->book);
+        case tFunc:
+        case tFuncVar: {
+            u32 fn = base == tFunc ? Get16(p + off + 1) : Get16(p + off + 2);
+            if ((fn & 0xF000) == 0 && fn != 255 && fn > 357) return 0;
+            return -2;
+        }
+        case tName: {
+            u32 index = Get32(p + off + 1);
+            if (index > 65535) return 0;
+            Put8(t, id);
+            Put16(t, index);
+            for (i32 k = 0; k < 12; ++k) Put8(t, 0);
+            return 1;
+        }
+        case tRef:
+        case tRefErr:
+        case tRefN: {
+            u32 row = Get32(p + off + 1), col = Get16(p + off + 5);
+            u32 absRow = row, absCol = col;
+            if (base == tRefN) {
+                absRow = AbsoluteRow(row, col, baseRow);
+                absCol = AbsoluteCol(col, baseCol);
+            }
+            u8 outId = id;
+            if (base != tRefErr && OutsideOldGrid(absRow, absCol)) outId = u8((id & 0x60) | tRefErr);
+            if (base == tRefN) {
+                absRow = OldOffsetRow(absRow, col, baseRow);
+                absCol = OffsetCol(absCol, baseCol);
+            }
+            Put8(t, outId);
+            PutOldRowField(t, absRow, col);
+            Put8(t, absCol & 0xFF);
+            return 1;
+        }
+        case tArea:
+        case tAreaErr:
+        case tAreaN: {
+            u32 r1 = Get32(p + off + 1), r2 = Get32(p + off + 5), c1 = Get16(p + off + 9), c2 = Get16(p + off + 11);
+            if (base == tAreaN) {
+                r1 = AbsoluteRow(r1, c1, baseRow);
+                r2 = AbsoluteRow(r2, c2, baseRow);
+                c1 = AbsoluteCol(c1, baseCol);
+                c2 = AbsoluteCol(c2, baseCol);
+            }
+            NarrowOldArea(&r1, &r2, &c1, &c2);
+            u8 outId = id;
+            if (base != tAreaErr && (OutsideOldGrid(r1, c1) || OutsideOldGrid(r2, c2)))
+                outId = u8((id & 0x60) | tAreaErr);
+            if (base == tAreaN) {
+                r1 = OldOffsetRow(r1, c1, baseRow);
+                r2 = OldOffsetRow(r2, c2, baseRow);
+                c1 = OffsetCol(c1, baseCol);
+                c2 = OffsetCol(c2, baseCol);
+            }
+            Put8(t, outId);
+            PutOldRowField(t, r1, c1);
+            PutOldRowField(t, r2, c2);
+            Put8(t, c1 & 0xFF);
+            Put8(t, c2 & 0xFF);
+            return 1;
+        }
+        case tMemArea: {
+            i32 outPos = t->count;
+            Put8(t, id);
+            Put32(t, 0);
+            NoteJump(c, t->count, end + 1 + i32(Get16(p + off + 5)), outPos + 7);
+            Put16(t, Get16(p + off + 5));
+            return EncodeOldMemArea(in, c);
+        }
+        case tNameX: {
+            i32 index = 0, name = 0;
+            if (!OldExternNameFields(x, Get16(p + off + 1), Get32(p + off + 3), &index, &name)) return 0;
+            Put8(t, id);
+            Put16(t, u32(index));
+            for (i32 k = 0; k < 8; ++k) Put8(t, 0);
+            Put16(t, u32(name));
+            for (i32 k = 0; k < 12; ++k) Put8(t, 0);
+            return 1;
+        }
+        case tRef3d:
+        case tRefErr3d:
+        case tArea3d:
+        case tAreaErr3d: {
+            i32 area = base == tArea3d || base == tAreaErr3d;
+            i32 index = 0, first = 0, last = 0;
+            if (!OldExternFields(x, Get16(p + off + 1), &index, &first, &last)) return 0;
+            u8 outId = id;
+            u32 r1 = Get32(p + off + 3), r2 = r1, c1 = 0, c2 = 0;
+            if (area) {
+                r2 = Get32(p + off + 7);
+                c1 = Get16(p + off + 11);
+                c2 = Get16(p + off + 13);
+                NarrowOldArea(&r1, &r2, &c1, &c2);
+                if (base == tArea3d && (OutsideOldGrid(r1, c1) || OutsideOldGrid(r2, c2)))
+                    outId = u8((id & 0x60) | tAreaErr3d);
+            } else {
+                c1 = Get16(p + off + 7);
+                if (base == tRef3d && OutsideOldGrid(r1, c1)) outId = u8((id & 0x60) | tRefErr3d);
+            }
+            Put8(t, outId);
+            Put16(t, u32(index) & 0xFFFF);
+            for (i32 k = 0; k < 8; ++k) Put8(t, 0);
+            Put16(t, u32(first) & 0xFFFF);
+            Put16(t, u32(last) & 0xFFFF);
+            PutOldRowField(t, r1, c1);
+            if (area) PutOldRowField(t, r2, c2);
+            Put8(t, c1 & 0xFF);
+            if (area) Put8(t, c2 & 0xFF);
+            return 1;
+        }
+        case tExtended: return 0;
+        default: return -2;
+    }
+}
+
 } // namespace
 
 namespace {
@@ -1181,7 +1581,9 @@ void ReadBiff5Formula(TokenArray* out, const u8* bytes, i32 tokenBytes, i32 extr
     RecompileAddinCalls(out, resultClass, shared, array, baseRow, baseCol);
 }
 
-i32 EncodeBiff8Formula(RawFormula* out, const TokenArray* tokens, i32 baseRow, i32 baseCol) {
+namespace {
+
+i32 EncodeFormula(RawFormula* out, const TokenArray* tokens, i32 baseRow, i32 baseCol, const OldEncodeContext* old) {
     if (tokens == nullptr || tokens->tokenBytes <= 0) {
         InitTokenArray(out);
         return 1;
@@ -1195,7 +1597,13 @@ i32 EncodeBiff8Formula(RawFormula* out, const TokenArray* tokens, i32 baseRow, i
     for (i32 off = 0; off < n && !c.failed;) {
         i32 end = 0;
         c.positions.data[off] = c.tokens.count;
-        if (!TokenEndChecked(p, n, off, &end) || !EncodeToken(&in, &c, off, end, baseRow, baseCol)) c.failed = 1;
+        if (!TokenEndChecked(p, n, off, &end)) {
+            c.failed = 1;
+            break;
+        }
+        i32 done = old != nullptr ? EncodeOldToken(&in, &c, off, end, baseRow, baseCol, old) : -2;
+        if (done == -2) done = EncodeToken(&in, &c, off, end, baseRow, baseCol);
+        if (!done) c.failed = 1;
         off = end + 1;
     }
     c.positions.data[n] = c.tokens.count;
@@ -1210,20 +1618,17 @@ i32 EncodeBiff8Formula(RawFormula* out, const TokenArray* tokens, i32 baseRow, i
     return ok;
 }
 
-void ReadBiff8Formula(TokenArray* out, const u8* bytes, i32 tokenBytes, i32 extraBytes, char resultClass, i32 shared,
-                      i32 array, i32 baseRow, i32 baseCol) {
-    DecodeBiff8Formula(out, bytes, tokenBytes, extraBytes, baseRow, baseCol);
-    RecompileAddinCalls(out, resultClass, shared, array, baseRow, baseCol);
-}
-
-i32 Biff8WriteFormula(RawFormula* out, const TokenArray* tokens, i32 book, i32 sheet, char resultClass, i32 shared,
-                      i32 array, i32 baseRow, i32 baseCol) {
+// Formulas that call functions the file holds only as add-in calls are
+// compiled again with the add-in form, then encoded; =#N/A stands for
+// what the file cannot hold.
+i32 WriteFormula(RawFormula* out, const TokenArray* tokens, i32 book, i32 sheet, char resultClass, i32 shared,
+                 i32 array, i32 baseRow, i32 baseCol, const OldEncodeContext* old) {
     TokenArray recompiled{};
     const TokenArray* source = tokens;
     if (tokens != nullptr && tokens->tokenBytes > 0 && TokensUseLateFunctionIds(tokens)) {
         StrBuf text{};
         StrBufAppend(&text, FormulaToText(CurrentLanguage, book, tokens, baseRow, baseCol, 0, 0, FormulaTextA1));
-        FormulaSite site{CurrentLanguage, book, sheet, baseRow, baseCol, 1};
+        FormulaSite site{CurrentLanguage, book, sheet >= 0 ? sheet : 0, baseRow, baseCol, 1};
         CompileMode mode{};
         mode.relative = shared;
         mode.relativeRow = baseRow;
@@ -1234,13 +1639,41 @@ i32 Biff8WriteFormula(RawFormula* out, const TokenArray* tokens, i32 book, i32 s
         StrBufClear(&text, 1);
         source = &recompiled;
     }
-    i32 ok = EncodeBiff8Formula(out, source, baseRow, baseCol);
+    i32 ok = EncodeFormula(out, source, baseRow, baseCol, old);
     ByteBufClear(&recompiled.bytes, 1);
     if (ok) return 1;
-    // =#N/A stands for what the file cannot hold.
     InitTokenArray(out);
     out->tokenBytes = 2;
     ByteBufAppendByte(&out->bytes, tErr);
     ByteBufAppendByte(&out->bytes, 0x2A);
     return 0;
+}
+
+} // namespace
+
+i32 EncodeBiff8Formula(RawFormula* out, const TokenArray* tokens, i32 baseRow, i32 baseCol) {
+    return EncodeFormula(out, tokens, baseRow, baseCol, nullptr);
+}
+
+i32 EncodeBiff5Formula(RawFormula* out, const TokenArray* tokens, i32 book, i32 sheet, i32 baseRow, i32 baseCol,
+                       SupBookArray* externs) {
+    OldEncodeContext x{book, sheet, externs};
+    return EncodeFormula(out, tokens, baseRow, baseCol, &x);
+}
+
+i32 EncodeBiff5FormulaOrNa(RawFormula* out, const TokenArray* tokens, i32 book, i32 sheet, char resultClass, i32 shared,
+                           i32 array, i32 baseRow, i32 baseCol, SupBookArray* externs) {
+    OldEncodeContext x{book, sheet, externs};
+    return WriteFormula(out, tokens, book, sheet, resultClass, shared, array, baseRow, baseCol, &x);
+}
+
+void ReadBiff8Formula(TokenArray* out, const u8* bytes, i32 tokenBytes, i32 extraBytes, char resultClass, i32 shared,
+                      i32 array, i32 baseRow, i32 baseCol) {
+    DecodeBiff8Formula(out, bytes, tokenBytes, extraBytes, baseRow, baseCol);
+    RecompileAddinCalls(out, resultClass, shared, array, baseRow, baseCol);
+}
+
+i32 Biff8WriteFormula(RawFormula* out, const TokenArray* tokens, i32 book, i32 sheet, char resultClass, i32 shared,
+                      i32 array, i32 baseRow, i32 baseCol) {
+    return WriteFormula(out, tokens, book, sheet, resultClass, shared, array, baseRow, baseCol, nullptr);
 }

@@ -404,6 +404,21 @@ void BiffPutString16Count(BiffWriter* w, const char16_t* text) {
     BiffPutString8(w, text, n);
 }
 
+u32 BiffAnsiLength(i32 book, const char16_t* text, u32 maxBytes) {
+    if (text == nullptr || text[0] == 0) return 0;
+    u32 n = u32(strlen(WideToAnsi(book, text)));
+    return n < maxBytes ? n : maxBytes;
+}
+
+void BiffPutAnsi(BiffWriter* w, i32 book, const char16_t* text, i32 countBytes, u32 maxBytes) {
+    const char* bytes = text != nullptr && text[0] != 0 ? WideToAnsi(book, text) : "";
+    u32 n = u32(strlen(bytes));
+    if (n > maxBytes) n = maxBytes;
+    if (countBytes == 1) BiffPutU8(w, n);
+    if (countBytes == 2) BiffPutU16(w, n);
+    BiffPutBytes(w, bytes, i32(n));
+}
+
 void WriteEmptyRecord(BiffWriter* w, u32 id) {
     BiffBeginRecord(w, id);
     BiffEndRecord(w);

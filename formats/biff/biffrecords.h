@@ -241,6 +241,12 @@ void BiffPutString16Count(BiffWriter* w, const char16_t* text);
 // The byte size of BiffPutString8 for the text.
 i32 BiffString8Bytes(const char16_t* text, i32 count);
 
+// A text in the code page of workbook book, at most maxBytes of it, led by
+// a count of countBytes (0, 1 or 2) bytes.
+void BiffPutAnsi(BiffWriter* w, i32 book, const char16_t* text, i32 countBytes, u32 maxBytes);
+// The byte length BiffPutAnsi gives the text (without the count).
+u32 BiffAnsiLength(i32 book, const char16_t* text, u32 maxBytes);
+
 void WriteEmptyRecord(BiffWriter* w, u32 id);
 void WriteRecordU16(BiffWriter* w, u32 id, u32 value);
 void WriteRecord2U16(BiffWriter* w, u32 id, u32 a, u32 b);

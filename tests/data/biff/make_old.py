@@ -173,7 +173,7 @@ def biff5_book(biff7):
     g += biff5_xf(5, 164, False, align=2 | 0x08 | (1 << 4), pattern=1, fg=10,
                   borders=(1, 2, 0, 5))              # XF 16, cell format 1
     g += biff5_xf(0, 0, True)                        # XF 17, a style
-    g += biff5_xf(0, 14, False, align=0x200)         # XF 18, cell format 2: a date, rotated 90
+    g += biff5_xf(0, 15, False, align=0x200)         # XF 18, cell format 2: a date, rotated 90
     g += rec(0x0016, u16(2))
     g += rec(0x0017, u8(len("Data")) + b"\x03Data")  # a sheet of this workbook
     g += rec(0x0017, u8(17) + b"\x01[Other.xls]Rates")

@@ -100,7 +100,7 @@ TEST_F(OldBiffTest, Biff5GlobalsGiveFontsFormatsNamesAndSettings) {
     EXPECT_EQ(cf->leftStyle, 2u);
     EXPECT_EQ(cf->bottomStyle, 5u);
     const CellFormat* date = book->cellFormats.data[At(book, 0, 3, 0)->format];
-    EXPECT_EQ(date->numberFormat, 14u);
+    EXPECT_EQ(date->numberFormat, 15u);
     EXPECT_EQ(date->rotation, 90u);
     EXPECT_EQ(At(book, 0, 1, 4)->format, At(book, 0, 0, 1)->format);
 
@@ -256,5 +256,43 @@ TEST_F(PlainBiffTest, WorksheetsOfEachVersionGiveValuesFormulasAndFormats) {
                   "0.25");
     }
 }
+
+} // namespace
+
+namespace {
+
+// Saving in BIFF5 and BIFF7: the file opens again here with the same cells
+// and formulas, and python3-xlrd reads the same values and formats.  The
+// merged areas, which these versions cannot hold, are dropped.
+class OldBiffSave : public OldBiffTest, public ::testing::WithParamInterface<std::tuple<const char*, u32>> {};
+
+TEST_P(OldBiffSave, SavedFileReadsTheSameHereAndInXlrd) {
+    auto [name, fileType] = GetParam();
+    ASSERT_EQ(OpenOld(name, 13).code, FormatDone);
+    i32 first = CurrentBook;
+    ASSERT_EQ(WriteBiff5Book(first, DevicePath("saved.xls").c_str(), fileType).code, FormatDone);
+    Workbook* again = NewBook(13);
+    HANDLE h = CreateFileW(DevicePath("saved.xls").c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING,
+                           FILE_ATTRIBUTE_NORMAL, nullptr);
+    std::u16string path = DevicePath("saved.xls");
+    FormatInput input{path.c_str(), h, nullptr, 13};
+    ASSERT_EQ(ReadBiffCompoundBook(again, &input).code, FormatDone);
+    CloseHandle(h);
+    EXPECT_EQ(again->fileType, fileType);
+    EXPECT_EQ(CellsAndFormulas(CurrentBook), CellsAndFormulas(first));
+    EXPECT_EQ(again->names.count, BookAt(first)->names.count);
+    EXPECT_EQ(again->names.data[1]->scope, 2);
+    EXPECT_EQ(Grid(again, 0)->mergedAreas.count, 0);
+    // The text runs of the rich cell survive.
+    const u8* runs = CellTextRuns(At(again, 0, 1, 1));
+    ASSERT_NE(runs, nullptr);
+    EXPECT_EQ(runs[0], 2);
+    EXPECT_EQ(runs[4], 1);
+    EXPECT_EQ(XlrdDump(HostPath("saved.xls")), ModelDump(again));
+}
+
+INSTANTIATE_TEST_SUITE_P(Versions, OldBiffSave,
+                         ::testing::Combine(::testing::Values("old_biff5.xls", "old_biff7.xls"),
+                                            ::testing::Values(13u, 15u)));
 
 } // namespace
