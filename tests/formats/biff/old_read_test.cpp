@@ -296,3 +296,55 @@ INSTANTIATE_TEST_SUITE_P(Versions, OldBiffSave,
                                             ::testing::Values(13u, 15u)));
 
 } // namespace
+
+namespace {
+
+std::string Record(u16 id, const std::string& body) {
+    std::string r;
+    r += char(id & 0xFF);
+    r += char(id >> 8);
+    r += char(body.size() & 0xFF);
+    r += char(body.size() >> 8);
+    return r + body;
+}
+
+std::string Bof5(u16 type) {
+    return Record(0x0809,
+                  std::string("\x00\x05", 2) + char(type) + char(type >> 8) + std::string("\x6c\x09\xc9\x07", 4));
+}
+
+// Damaged "Book" streams: the read fails with the reason the open flow
+// shows, or ends early without touching memory it does not have.
+TEST_F(BiffTest, DamagedBiff5StreamsAreRefusedWithTheirReason) {
+    const std::string eof = Record(0x000A, "");
+    struct Case {
+        const char* what;
+        std::string stream;
+        i32 result, message;
+    };
+    const Case cases[] = {
+        {"password", Bof5(5) + Record(0x002F, std::string(4, '\0')) + eof, 0, FormatMessagePasswordProtected},
+        {"globals cut short", Bof5(5) + Record(0x0031, std::string(20, '\0')).substr(0, 10), 0,
+         FormatMessageInvalidData},
+        {"no BOUNDSHEET", Bof5(5) + eof, 1, FormatMessageNone},
+        // A FONT whose name count runs past the record, an XF of 3 bytes,
+        // an EXTERNSHEET of length 0 and a NAME whose formula length lies.
+        {"short records",
+         Bof5(5) + Record(0x0031, std::string("\xc8\x00\x00\x00\xff\x7f\x90\x01\x00\x00\x00\x00\x00\x00\x40", 15)) +
+             Record(0x00E0, "abc") + Record(0x0017, "") +
+             Record(0x0018, std::string("\x00\x00\x00\x01\xff\x00\x05\x00\x00\x00\x00\x00\x00\x00X", 15)) + eof,
+         1, FormatMessageNone},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        WorkbookArrayFree(&OpenWorkbooks, 1);
+        book = NewBook(13);
+        i32 message = -1;
+        EXPECT_EQ(ReadBiff5StreamBytes(reinterpret_cast<const u8*>(c.stream.data()), u32(c.stream.size()), &message) !=
+                      0,
+                  c.result != 0);
+        EXPECT_EQ(message, c.message);
+    }
+}
+
+} // namespace
