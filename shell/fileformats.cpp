@@ -26,31 +26,31 @@ struct ProgramFormat {
 
 // In file-type order; the extensions are the file-type table's.
 constexpr ProgramFormat kProgramFormats[] = {
-    {1, FormatOpens, nullptr, ReadTextWorkbook, WriteTextWorkbook},      // text
-    {2, FormatOpens, nullptr, ReadTextWorkbook, WriteTextWorkbook},      // CSV
-    {3, FormatOpens, ProbePxlV1, ReadPxlWorkbook, WritePxlWorkbook},     // Pocket 1.0
-    {4, FormatOpens, ProbePxlV1, ReadPxlWorkbook, WritePxlWorkbook},     // Pocket 1.0 template
-    {5, FormatOpens, ProbePxlV2, ReadPxlWorkbook, WritePxlWorkbook},     // Pocket 2.0
-    {6, FormatOpens, ProbePxlV2, ReadPxlWorkbook, WritePxlWorkbook},     // Pocket 2.0 template
-    {7, FormatOpens, ProbeBiff2, ReadPlainBiffBook, nullptr},            // BIFF2
-    {8, FormatOpens, ProbeBiff2, ReadPlainBiffBook, nullptr},            // BIFF2 template
-    {9, FormatOpens, ProbeBiff3, ReadPlainBiffBook, nullptr},            // BIFF3
-    {10, FormatOpens, ProbeBiff3, ReadPlainBiffBook, nullptr},           // BIFF3 template
-    {11, FormatOpens, ProbeBiff4, ReadPlainBiffBook, nullptr},           // BIFF4
-    {12, FormatOpens, ProbeBiff4, ReadPlainBiffBook, nullptr},           // BIFF4 template
-    {13, FormatOpens, ProbeBiff8, ReadBiffCompoundBook, WriteBiff5Book}, // BIFF5
-    {14, FormatOpens, ProbeBiff8, ReadBiffCompoundBook, WriteBiff5Book}, // BIFF5 template
-    {15, FormatOpens, ProbeBiff8, ReadBiffCompoundBook, WriteBiff5Book}, // BIFF7
-    {16, FormatOpens, ProbeBiff8, ReadBiffCompoundBook, WriteBiff5Book}, // BIFF7 template
-    {17, FormatOpens, ProbeBiff8, ReadBiffCompoundBook, WriteBiff8Book}, // BIFF8
-    {18, FormatOpens, ProbeBiff8, ReadBiffCompoundBook, WriteBiff8Book}, // BIFF8 template
-    {19, FormatOpens, nullptr, ReadOoxmlWorkbook, WriteOoxmlWorkbook},   // .xlsx
-    {20, FormatOpens, nullptr, ReadOoxmlWorkbook, WriteOoxmlWorkbook},   // .xltx
-    {21, FormatOpens, nullptr, ReadOoxmlWorkbook, WriteOoxmlWorkbook},   // .xlsm
-    {22, FormatOpens, nullptr, ReadOoxmlWorkbook, WriteOoxmlWorkbook},   // .xltm
-    {23, FormatOpens, nullptr, nullptr, nullptr},                        // OpenDocument
-    {24, 0, nullptr, nullptr, WritePdfWorkbook},                         // PDF: an export
-    {25, FormatOpens, nullptr, ReadOoxmlWorkbook, WriteOoxmlWorkbook},   // .xlsb
+    {1, FormatOpens, nullptr, ReadTextWorkbook, WriteTextWorkbook},       // text
+    {2, FormatOpens, nullptr, ReadTextWorkbook, WriteTextWorkbook},       // CSV
+    {3, FormatOpens, ProbePxlV1, ReadPxlWorkbook, WritePxlWorkbook},      // Pocket 1.0
+    {4, FormatOpens, ProbePxlV1, ReadPxlWorkbook, WritePxlWorkbook},      // Pocket 1.0 template
+    {5, FormatOpens, ProbePxlV2, ReadPxlWorkbook, WritePxlWorkbook},      // Pocket 2.0
+    {6, FormatOpens, ProbePxlV2, ReadPxlWorkbook, WritePxlWorkbook},      // Pocket 2.0 template
+    {7, FormatOpens, ProbeBiff2, ReadPlainBiffBook, WritePlainBiffBook},  // BIFF2
+    {8, FormatOpens, ProbeBiff2, ReadPlainBiffBook, WritePlainBiffBook},  // BIFF2 template
+    {9, FormatOpens, ProbeBiff3, ReadPlainBiffBook, WritePlainBiffBook},  // BIFF3
+    {10, FormatOpens, ProbeBiff3, ReadPlainBiffBook, WritePlainBiffBook}, // BIFF3 template
+    {11, FormatOpens, ProbeBiff4, ReadPlainBiffBook, WritePlainBiffBook}, // BIFF4
+    {12, FormatOpens, ProbeBiff4, ReadPlainBiffBook, WritePlainBiffBook}, // BIFF4 template
+    {13, FormatOpens, ProbeBiff8, ReadBiffCompoundBook, WriteBiff5Book},  // BIFF5
+    {14, FormatOpens, ProbeBiff8, ReadBiffCompoundBook, WriteBiff5Book},  // BIFF5 template
+    {15, FormatOpens, ProbeBiff8, ReadBiffCompoundBook, WriteBiff5Book},  // BIFF7
+    {16, FormatOpens, ProbeBiff8, ReadBiffCompoundBook, WriteBiff5Book},  // BIFF7 template
+    {17, FormatOpens, ProbeBiff8, ReadBiffCompoundBook, WriteBiff8Book},  // BIFF8
+    {18, FormatOpens, ProbeBiff8, ReadBiffCompoundBook, WriteBiff8Book},  // BIFF8 template
+    {19, FormatOpens, nullptr, ReadOoxmlWorkbook, WriteOoxmlWorkbook},    // .xlsx
+    {20, FormatOpens, nullptr, ReadOoxmlWorkbook, WriteOoxmlWorkbook},    // .xltx
+    {21, FormatOpens, nullptr, ReadOoxmlWorkbook, WriteOoxmlWorkbook},    // .xlsm
+    {22, FormatOpens, nullptr, ReadOoxmlWorkbook, WriteOoxmlWorkbook},    // .xltm
+    {23, FormatOpens, nullptr, nullptr, nullptr},                         // OpenDocument
+    {24, 0, nullptr, nullptr, WritePdfWorkbook},                          // PDF: an export
+    {25, FormatOpens, nullptr, ReadOoxmlWorkbook, WriteOoxmlWorkbook},    // .xlsb
     // CSV UTF-8 files open as CSV, whose reader tells the encoding.
     {26, 0, nullptr, nullptr, WriteTextWorkbook},
 };

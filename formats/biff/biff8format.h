@@ -28,6 +28,11 @@ FormatResult ReadPlainBiffBook(Workbook* book, const FormatInput* input);
 // of the current workbook (made when missing), named after path; 1 unless
 // memory ran out.
 i32 ReadPlainBiffBytes(const u8* data, u32 size, i32 version, const char16_t* path);
+// Saves the active sheet as a BIFF2 (types 7, 8), BIFF3 (9, 10) or BIFF4
+// (11, 12) worksheet file.
+FormatResult WritePlainBiffBook(i32 book, const char16_t* path, u32 fileType);
+// The stream of such a file, built in memory; 0 when memory ran out.
+i32 BuildPlainBiffStream(i32 book, i32 version, ByteBuf* out);
 FormatResult ReadBiff8Book(Workbook* book, const FormatInput* input);
 // The BIFF5 (types 13, 14) and BIFF7 (15, 16) workbook files.
 FormatResult WriteBiff5Book(i32 book, const char16_t* path, u32 fileType);

@@ -27,6 +27,7 @@ struct PendingJump {
     i32 outField; // output position of the 16-bit field
     i32 inTarget; // input position it points at
     i32 outBase;  // output position the new value counts from
+    i32 narrow;   // an 8-bit field (BIFF2)
 };
 
 // What one walk builds: the output tokens and extra part, the output
@@ -65,6 +66,11 @@ void FixJumps(Conversion* c, i32 inputBytes) {
         if (target < 0) continue;
         i32 v = target - j.outBase;
         if (v < 0) v = 0;
+        if (j.narrow) {
+            if (v > 255) c->failed = 1;
+            c->tokens.data[j.outField] = u8(v);
+            continue;
+        }
         ByteBufPutU16(&c->tokens, j.outField, u32(v));
     }
 }
@@ -1185,6 +1191,7 @@ struct OldEncodeContext {
     i32 book;
     i32 sheet; // being written; -1 for defined names
     SupBookArray* externs;
+    i32 version; // 2, 3, 4 or 5
 };
 
 const char16_t* SheetNameOf(const Workbook* wb, i32 sheet) {
@@ -1382,6 +1389,89 @@ i32 EncodeOldToken(EncodeInput* in, Conversion* c, i32 off, i32 end, i32 baseRow
     u8 id = p[off];
     u8 base = TokenBaseId(id);
     ByteBuf* t = &c->tokens;
+    i32 v = x->version;
+    if (v < 5) {
+        i32 outPos = t->count;
+        switch (base) {
+            case tExp:
+                if (v != 2) return -2;
+                if (in->extraBytes - in->extraAt < 4) return 0;
+                Put8(t, id);
+                Put16(t, Get32(p + off + 1));
+                Put8(t, Get32(in->extra + in->extraAt) & 0xFF);
+                in->extraAt += 4;
+                return 1;
+            case tFunc:
+            case tFuncVar: {
+                u32 fn = base == tFunc ? Get16(p + off + 1) : Get16(p + off + 2);
+                u32 limit = v == 2 ? 218 : v == 3 ? 246 : 335;
+                if ((fn & 0xF000) == 0 && fn != 255 && fn > limit) return 0;
+                if (base == tFuncVar && (p[off + 1] & 0x7F) > 30) return 0;
+                if (v == 4) return -2;
+                Put8(t, id);
+                if (base == tFuncVar) Put8(t, p[off + 1]);
+                Put8(t, fn & 0xFF);
+                return 1;
+            }
+            case tName: {
+                u32 index = Get32(p + off + 1);
+                if (index > 65535) return 0;
+                Put8(t, id);
+                Put16(t, index);
+                for (i32 k = 0; k < (v == 2 ? 5 : 8); ++k) Put8(t, 0);
+                return 1;
+            }
+            case tAttr: {
+                u8 type = p[off + 1];
+                u32 data = Get16(p + off + 2);
+                if (type & AttrIfError) return 0;
+                if (type == 0x40 || type == 0x41) {
+                    if (v == 2 || (v == 3 && (data & 0xFF) != 6)) return 0;
+                    if (v == 4) return -2;
+                    Put8(t, id);
+                    Put8(t, type);
+                    Put8(t, data >> 8);
+                    Put8(t, 0);
+                    return 1;
+                }
+                if (v != 2) return -2;
+                Put8(t, id);
+                Put8(t, type);
+                if (type == AttrChoose) {
+                    if (data > 255) return 0;
+                    Put8(t, data);
+                    for (u32 k = 0; k <= data; ++k) {
+                        GrowArrayAppend(
+                            &c->jumps, PendingJump{t->count, off + 4 + i32(Get16(p + off + 4 + 2 * k)), outPos + 3, 1});
+                        Put8(t, 0);
+                    }
+                    return 1;
+                }
+                if (type == AttrIf || type == AttrGoto) {
+                    i32 target = type == AttrIf ? off + 4 + i32(data) : off + 5 + i32(data);
+                    GrowArrayAppend(&c->jumps, PendingJump{t->count, target, outPos + 4, 1});
+                    Put8(t, 0);
+                    return 1;
+                }
+                if (data > 255) return 0;
+                Put8(t, type == AttrSum || type == 0x20 || type == 0x21 ? 0 : data);
+                return 1;
+            }
+            case tMemArea:
+            case tMemErr:
+            case tMemNoMem:
+            case tMemFunc:
+                if (v == 2) return 0;
+                break;
+            case tNameX:
+            case tRef3d:
+            case tRefErr3d:
+            case tArea3d:
+            case tAreaErr3d:
+            case tExtended: return 0;
+            default: break;
+        }
+    }
     switch (base) {
         case tStr: {
             u32 count = Get16(p + off + 1);
@@ -1657,13 +1747,23 @@ i32 EncodeBiff8Formula(RawFormula* out, const TokenArray* tokens, i32 baseRow, i
 
 i32 EncodeBiff5Formula(RawFormula* out, const TokenArray* tokens, i32 book, i32 sheet, i32 baseRow, i32 baseCol,
                        SupBookArray* externs) {
-    OldEncodeContext x{book, sheet, externs};
+    OldEncodeContext x{book, sheet, externs, 5};
     return EncodeFormula(out, tokens, baseRow, baseCol, &x);
+}
+
+i32 WritePlainBiffFormula(RawFormula* out, const TokenArray* tokens, i32 book, i32 version, i32 baseRow, i32 baseCol) {
+    OldEncodeContext x{book, -1, nullptr, version};
+    if (EncodeFormula(out, tokens, baseRow, baseCol, &x)) return 1;
+    InitTokenArray(out);
+    out->tokenBytes = 2;
+    ByteBufAppendByte(&out->bytes, tErr);
+    ByteBufAppendByte(&out->bytes, 0x2A);
+    return 0;
 }
 
 i32 EncodeBiff5FormulaOrNa(RawFormula* out, const TokenArray* tokens, i32 book, i32 sheet, char resultClass, i32 shared,
                            i32 array, i32 baseRow, i32 baseCol, SupBookArray* externs) {
-    OldEncodeContext x{book, sheet, externs};
+    OldEncodeContext x{book, sheet, externs, 5};
     return WriteFormula(out, tokens, book, sheet, resultClass, shared, array, baseRow, baseCol, &x);
 }
 

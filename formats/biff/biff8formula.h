@@ -33,6 +33,9 @@ i32 EncodeBiff5Formula(RawFormula* out, const TokenArray* tokens, i32 book, i32 
 // The add-in recompilation and =#N/A of Biff8WriteFormula around it.
 i32 EncodeBiff5FormulaOrNa(RawFormula* out, const TokenArray* tokens, i32 book, i32 sheet, char resultClass, i32 shared,
                            i32 array, i32 baseRow, i32 baseCol, SupBookArray* externs);
+// The encoder of the plain BIFF2, BIFF3 and BIFF4 files (version 2, 3 or
+// 4); =#N/A in place of what the version cannot hold (result 0).
+i32 WritePlainBiffFormula(RawFormula* out, const TokenArray* tokens, i32 book, i32 version, i32 baseRow, i32 baseCol);
 // 1 when converted; 0 when the formula cannot be held by BIFF8.
 i32 EncodeBiff8Formula(RawFormula* out, const TokenArray* tokens, i32 baseRow, i32 baseCol);
 

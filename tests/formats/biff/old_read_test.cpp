@@ -348,3 +348,48 @@ TEST_F(BiffTest, DamagedBiff5StreamsAreRefusedWithTheirReason) {
 }
 
 } // namespace
+
+namespace {
+
+std::string WithoutSheetLines(const std::string& dump) {
+    std::string out;
+    size_t at = 0;
+    while (at < dump.size()) {
+        size_t end = dump.find('\n', at);
+        if (end == std::string::npos) end = dump.size();
+        if (dump.compare(at, 6, "sheet ") != 0) out += dump.substr(at, end - at + 1);
+        at = end + 1;
+    }
+    return out;
+}
+
+// Saving a worksheet in each plain version: the file opens again here
+// with the same cells and formulas, and python3-xlrd reads the same values
+// and formats (the sheet is named after the file there and here alike).
+class PlainBiffSave : public PlainBiffTest, public ::testing::WithParamInterface<std::tuple<const char*, u32>> {};
+
+TEST_P(PlainBiffSave, SavedFileReadsTheSameHereAndInXlrd) {
+    auto [name, fileType] = GetParam();
+    ASSERT_EQ(OpenPlain(name, 7).code, FormatDone);
+    i32 first = CurrentBook;
+    ASSERT_EQ(WritePlainBiffBook(first, DevicePath("saved.xls").c_str(), fileType).code, FormatDone);
+    Workbook* again = NewBook(fileType);
+    book = again;
+    std::u16string path = DevicePath("saved.xls");
+    HANDLE h = CreateFileW(path.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    FormatInput input{path.c_str(), h, nullptr, fileType};
+    ASSERT_EQ(ReadPlainBiffBook(again, &input).code, FormatDone);
+    CloseHandle(h);
+    EXPECT_EQ(again->fileType, fileType);
+    EXPECT_EQ(CellsAndFormulas(CurrentBook), CellsAndFormulas(first));
+    EXPECT_EQ(Utf8(FormulaToText(0, CurrentBook, &again->names.data[0]->formula, 0, 0, 0, 0,
+                                 FormulaTextA1 | FormulaTextNoEquals)),
+              "0.25");
+    EXPECT_EQ(WithoutSheetLines(XlrdDump(HostPath("saved.xls"))), WithoutSheetLines(ModelDump(again)));
+}
+
+INSTANTIATE_TEST_SUITE_P(Versions, PlainBiffSave,
+                         ::testing::Combine(::testing::Values("old_biff2.xls", "old_biff3.xls"),
+                                            ::testing::Values(7u, 9u, 11u)));
+
+} // namespace
