@@ -14,6 +14,6 @@ void Biff8ReadPrinterSettings(BiffStream* s, Sheet* sheet);
 void Biff8ReadSheetList(Biff8Read* r, Sheet* sheet);
 
 void WritePlsRecord(BiffWriter* w, const Sheet* sheet);
-void WriteAutoFilterRecords(BiffWriter* w, i32 book, i32 sheet);
+void WriteAutoFilterRecords(BiffWriter* w, i32 book, i32 sheet, i32 version);
 // CONDFMT with CF, HLINK, DVAL with DV, in that order.
 void Biff8WriteSheetLists(BiffWriter* w, i32 book, i32 sheet);

@@ -261,7 +261,7 @@ void ReadHLink(BiffField* f, i32 book, SheetGrid* g) {
     if (!GrowArrayAppend(&g->hyperlinks, h)) FreeHyperlink(&h);
 }
 
-void ReadAutoFilterCondition(BiffField* f, const u8* cond, FilterCriterion* c) {
+void ReadAutoFilterCondition(BiffField* f, const u8* cond, FilterCriterion* c, i32 book, i32 old) {
     c->kind = cond[0];
     c->op = cond[1];
     if (c->kind == 2) {
@@ -273,25 +273,27 @@ void ReadAutoFilterCondition(BiffField* f, const u8* cond, FilterCriterion* c) {
         StrBufClear(&t, 1);
         c->kind = 6;
     } else if (c->kind == 6 && cond[6] != 0) {
-        c->text = BiffReadString8(f, cond[6]);
+        c->text = old ? BiffReadAnsi(f, cond[6], book) : BiffReadString8(f, cond[6]);
     }
 }
 
-void ReadAutoFilter(BiffField* f, SheetGrid* g) {
+void ReadAutoFilter(BiffField* f, SheetGrid* g, const Biff8Read* r) {
     const u8* p = BiffTake(f, 24);
     if (p == nullptr) return;
     u32 index = Get16(p), flags = Get16(p + 2);
     if (index >= u32(g->filterColumns.count)) return;
     AutoFilterColumn* c = g->filterColumns.data[index];
     c->orJoin = flags & 1;
+    // BIFF5 has no top-10 criteria: those bits mean nothing there.
+    if (r->version == 5) flags &= 0x000F;
     c->topMode = (flags >> 4) & 1;
     c->top = (flags >> 5) & 1;
     c->percent = (flags >> 6) & 1;
     c->count = i32(flags >> 7);
     ClearFilterCriterion(&c->condition1);
     ClearFilterCriterion(&c->condition2);
-    ReadAutoFilterCondition(f, p + 4, &c->condition1);
-    ReadAutoFilterCondition(f, p + 14, &c->condition2);
+    ReadAutoFilterCondition(f, p + 4, &c->condition1, r->bookIndex, BiffReadIsOld(r));
+    ReadAutoFilterCondition(f, p + 14, &c->condition2, r->bookIndex, BiffReadIsOld(r));
 }
 
 } // namespace
@@ -339,7 +341,11 @@ void Biff8ReadSheetList(Biff8Read* r, Sheet* sheet) {
     BiffField f = BiffBody(&r->s);
     SheetGrid* g = SheetGridOf(sheet);
     if (g == nullptr) return;
-    switch (r->s.id) {
+    // The older versions have no conditional formats, validations or
+    // hyperlinks records.
+    u32 id = r->s.id;
+    if (BiffReadIsOld(r) && id != BiffFilterMode && id != BiffAutoFilterInfo && id != BiffAutoFilter) return;
+    switch (id) {
         case BiffCondFmt: ReadCondFmt(&f, g); break;
         case BiffCf: ReadCf(&f, g); break;
         case BiffDVal: ReadDVal(&f, g); break;
@@ -362,7 +368,7 @@ void Biff8ReadSheetList(Biff8Read* r, Sheet* sheet) {
             }
             break;
         }
-        case BiffAutoFilter: ReadAutoFilter(&f, g); break;
+        case BiffAutoFilter: ReadAutoFilter(&f, g, r); break;
         default: break;
     }
 }

@@ -256,11 +256,11 @@ void WriteValidations(BiffWriter* w, i32 book, i32 sheet, const SheetGrid* g) {
     }
 }
 
-void PutCondition(BiffWriter* w, const FilterCriterion* c, i32 text) {
+void PutCondition(BiffWriter* w, const FilterCriterion* c, i32 text, i32 book, i32 old) {
     BiffPutU8(w, c->kind);
     BiffPutU8(w, c->op);
     BiffPutZeros(w, 4);
-    i32 n = text ? Length(c->text) : 0;
+    i32 n = !text ? 0 : old ? i32(BiffAnsiLength(book, c->text, 255)) : Length(c->text);
     BiffPutU8(w, u32(n > 255 ? 255 : n));
     BiffPutZeros(w, 3);
 }
@@ -303,14 +303,18 @@ void WritePlsRecord(BiffWriter* w, const Sheet* sheet) {
     ByteBufClear(&b, 1);
 }
 
-void WriteAutoFilterRecords(BiffWriter* w, i32 book, i32 sheet) {
+void WriteAutoFilterRecords(BiffWriter* w, i32 book, i32 sheet, i32 version) {
+    i32 old = version != 0 && version < 8;
     const SheetGrid* g = SheetGridOf(SheetAt(book, sheet));
     Area area{};
     i32 columns = GetFilterDatabaseArea(book, sheet, &area) ? area.lastColumn - area.firstColumn + 1 : 0;
     if (columns < 0) columns = 0;
     WriteRecordU16(w, BiffAutoFilterInfo, u32(columns));
     for (i32 i = 0; i < columns && i < g->filterColumns.count; ++i) {
-        const AutoFilterColumn* c = g->filterColumns.data[i];
+        AutoFilterColumn column = *g->filterColumns.data[i];
+        const AutoFilterColumn* c = &column;
+        // Only BIFF7 and BIFF8 hold top-10 criteria.
+        if (version == 5) column.topMode = column.top = column.percent = 0, column.count = 0;
         if (!c->topMode && c->condition1.kind == 0) continue;
         i32 text1 = !c->topMode && c->condition1.text != nullptr && c->condition1.text[0] != 0;
         i32 text2 =
@@ -321,12 +325,15 @@ void WriteAutoFilterRecords(BiffWriter* w, i32 book, i32 sheet) {
                           (!c->topMode && c->condition2.kind != 0 && c->condition2.op == 2 ? 0x08 : 0) |
                           (c->topMode ? 0x10 : 0) | (c->top ? 0x20 : 0) | (c->percent ? 0x40 : 0) |
                           ((u32(c->count) & 0x1FF) << 7));
-        PutCondition(w, &c->condition1, text1);
-        PutCondition(w, &c->condition2, text2);
-        if (text1)
-            BiffPutString8(w, c->condition1.text, Length(c->condition1.text) > 255 ? 255 : Length(c->condition1.text));
-        if (text2)
-            BiffPutString8(w, c->condition2.text, Length(c->condition2.text) > 255 ? 255 : Length(c->condition2.text));
+        PutCondition(w, &c->condition1, text1, book, old);
+        PutCondition(w, &c->condition2, text2, book, old);
+        for (const FilterCriterion* k : {&c->condition1, &c->condition2}) {
+            if (!(k == &c->condition1 ? text1 : text2)) continue;
+            if (old)
+                BiffPutAnsi(w, book, k->text, 0, 255);
+            else
+                BiffPutString8(w, k->text, Length(k->text) > 255 ? 255 : Length(k->text));
+        }
         BiffEndRecord(w);
     }
 }

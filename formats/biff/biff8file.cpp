@@ -207,7 +207,7 @@ FormatResult ReadBiffCompoundBook(Workbook* book, const FormatInput* input) {
     Biff8Read r{};
     r.bookIndex = CurrentBook;
     r.book = book;
-    r.version = 5;
+    r.version = version;
     i32 result = ReadBiff8Stream(&r, data, got);
     FreeBlock(&data);
     FreeReadState(&r);

@@ -528,9 +528,7 @@ void ReadSheetRecord(SheetRead* sr) {
             if (!f.bad && colour >= 8 && colour <= 63) sheet->tabColour = colour;
             break;
         }
-        default:
-            if (!BiffReadIsOld(sr->r)) Biff8ReadSheetList(sr->r, sheet);
-            break;
+        default: Biff8ReadSheetList(sr->r, sheet); break;
     }
 }
 

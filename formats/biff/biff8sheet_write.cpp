@@ -634,7 +634,7 @@ void Biff8WriteSheet(Biff8Write* s, i32 sheet) {
     BiffPatchU32(w, defColWidthSlot, BiffPosition(w));
     WriteRecordU16(w, BiffDefColWidth, book->defaultColumnChars != 0 ? book->defaultColumnChars : 8);
     if (IsSheetFiltered(s->book, sheet)) WriteEmptyRecord(w, BiffFilterMode);
-    if (IsAutoFilterMode(g) && !sw.old) WriteAutoFilterRecords(w, s->book, sheet);
+    if (IsAutoFilterMode(g)) WriteAutoFilterRecords(w, s->book, sheet, s->version);
     WriteColInfoRecords(w, book, &g->columnRuns);
     BiffBeginRecord(w, BiffDimensions);
     if (sw.old) {

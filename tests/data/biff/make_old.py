@@ -200,6 +200,11 @@ def biff5_book(biff7):
     s1 += rec(0x0017, u8(4) + b"\x03Data")
     s1 += rec(0x0017, u8(17) + b"\x01[Other.xls]Rates")
     s1 += rec(0x0055, u16(8))
+    # AutoFilter: a top-10 criterion (only BIFF7 holds those) on column A,
+    # a number condition (= 5, an RK value) on column B.
+    s1 += rec(0x009D, u16(2))
+    s1 += rec(0x009E, u16(0) + u16(0x10 | 0x20 | (10 << 7)) + b"\0" * 20)
+    s1 += rec(0x009E, u16(1) + u16(0) + u8(2) + u8(2) + u32((5 << 2) | 2) + u32(0) + b"\0" * 10)
     s1 += rec(0x007D, u16(1) + u16(2) + u16(4000) + u16(16) + u16(0) + u16(0))
     s1 += rec(0x0200, u16(0) + u16(8) + u16(0) + u16(6) + u16(0))
     s1 += rec(0x0208, u16(0) + u16(0) + u16(6) + u16(480) + u16(0) + u16(0) + u16(0x140) + u16(15))

@@ -72,6 +72,13 @@ TEST_F(OldBiffTest, Biff5AndBiff7WorkbooksGiveCellsAndFormulas) {
             EXPECT_EQ(FormulaOf(CurrentBook, cell), c.formula);
         }
         EXPECT_EQ(ValueText(At(book, 1, 0, 0)), "n:42");
+
+        // The top-10 bits count only in BIFF7; a number condition becomes text.
+        const SheetGrid* g = Grid(book, 0);
+        ASSERT_EQ(g->filterColumns.count, 2);
+        EXPECT_EQ(g->filterColumns.data[0]->topMode, f.expectedType == 13 ? 0u : 1u);
+        EXPECT_EQ(g->filterColumns.data[1]->condition1.kind, 6u);
+        EXPECT_EQ(Utf8(g->filterColumns.data[1]->condition1.text), "5");
     }
 }
 
