@@ -82,6 +82,24 @@ TEST_F(OldBiffTest, Biff5AndBiff7WorkbooksGiveCellsAndFormulas) {
     }
 }
 
+// Every compound-file row hands the file to the reader of its version:
+// a BIFF8 workbook met through the BIFF5 row still opens as BIFF8.
+TEST_F(OldBiffTest, CompoundFilesGoToTheReaderOfTheirVersion) {
+    struct Case {
+        const char* name;
+        u32 openType, expectedType;
+    };
+    const Case cases[] = {{"xlwt_basic.xls", 13, 17}, {"xlwt_basic.xls", 16, 18}, {"old_biff5.xls", 17, 13}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        WorkbookArrayFree(&OpenWorkbooks, 1);
+        book = NewBook(c.openType);
+        ASSERT_EQ(OpenOld(c.name, c.openType).code, FormatDone);
+        EXPECT_EQ(book->fileType, c.expectedType);
+        EXPECT_GT(book->sheets.count, 1);
+    }
+}
+
 TEST_F(OldBiffTest, Biff5GlobalsGiveFontsFormatsNamesAndSettings) {
     ASSERT_EQ(OpenOld("old_biff5.xls", 13).code, FormatDone);
     // Fonts 1 to 3 of the file repeat font 0 and are skipped.
