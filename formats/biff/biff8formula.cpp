@@ -13,6 +13,7 @@
 #include "foundation/memory.h"
 #include "model/externref.h"
 #include "model/qualifiedref.h"
+#include "model/reftext.h"
 #include "foundation/locale.h"
 #include "model/tokenscan.h"
 #include "platform/wcrt.h"
@@ -629,6 +630,79 @@ void PutRefError(ByteBuf* t) {
     Put8(t, 0x17);
 }
 
+// A tSheet pair of BIFF2 to BIFF4: the EXTERNSHEET entry names the book
+// and sheet, the EXTERNNAME its name token points at holds what is
+// referred to.  Writes nothing for what cannot be resolved; 0 when the
+// workbook cannot take the book or extern sheet.
+i32 DecodeSheetPair(DecodeInput* in, Conversion* c, const u8* pair) {
+    const SupBook* s = OldSupBook(in, i32(Get16(pair + 7)));
+    if (s == nullptr || s->name == nullptr) return 1;
+    const ExternName* e = nullptr;
+    u32 nameIndex = Get16(pair + 12);
+    if (nameIndex >= 1 && i32(nameIndex) <= s->names.count) e = s->names.data[nameIndex - 1];
+    if (e == nullptr || e->formula.tokenBytes == 0) return 1;
+    const char16_t* text = s->name;
+    StrBuf path{}, sheet{};
+    i32 open = -1, close = -1;
+    for (i32 k = 0; text[k] != 0; ++k) {
+        if (open < 0 && text[k] == '[')
+            open = k;
+        else if (open >= 0 && close < 0 && text[k] == ']')
+            close = k;
+    }
+    for (i32 k = 0; text[k] != 0; ++k) {
+        if (k == open || k == close) continue;
+        if (close >= 0 && k > close)
+            StrBufAppendChar(&sheet, text[k]);
+        else
+            StrBufAppendChar(&path, text[k]);
+    }
+    i32 book = 0;
+    const char16_t* pathText = StrBufCStr(&path);
+    if (_wcsicmp(pathText, u":") == 0 && _wcsicmp(StrBufCStr(&sheet), u":") == 0)
+        book = AddExternBookById(CurrentBook, 2);
+    else
+        book = AddExternBookByPath(CurrentBook, DecodeBiffPath(pathText, CurrentBook));
+    i32 ok = book >= 0;
+    const u8* f = e->formula.bytes.data;
+    u8 nameId = pair[11], first = f[0];
+    ByteBuf* t = &c->tokens;
+    if (ok && nameId == tName && first == tErr) {
+        i32 ix = AddExternSheet(CurrentBook, book, -2, -2);
+        i32 k = FindOrAddExternName(CurrentBook, book, 0, e->name != nullptr ? e->name : u"");
+        ok = ix >= 0 && k >= 0;
+        if (ok) {
+            Put8(t, tNameX);
+            Put16(t, u32(ix));
+            Put32(t, u32(k + 1));
+        }
+    } else if (ok && nameId == tName && (first == tRefErr || first == tAreaErr)) {
+        Put8(t, first == tRefErr ? tRefErr3d : tAreaErr3d);
+        for (i32 k = 0; k < (first == tRefErr ? 8 : 14); ++k) Put8(t, 0);
+    } else if (ok && nameId == 0x43 && (first == tRefN || first == tAreaN)) {
+        Workbook* wb = BookAt(CurrentBook);
+        i32 sh = wb != nullptr ? AddExternBookSheet(&wb->externBooks, book, StrBufCStr(&sheet)) : -1;
+        i32 ix = sh >= 0 ? AddExternSheet(CurrentBook, book, sh, sh) : -1;
+        ok = ix >= 0;
+        if (ok && first == tRefN && e->formula.tokenBytes >= 7) {
+            Put8(t, 0x5A);
+            Put16(t, u32(ix));
+            Put32(t, Get32(f + 1));
+            Put16(t, (Get16(f + 5) & 0x3FFF) | 0xC000);
+        } else if (ok && first == tAreaN && e->formula.tokenBytes >= 13) {
+            Put8(t, 0x5B);
+            Put16(t, u32(ix));
+            Put32(t, Get32(f + 1));
+            Put32(t, Get32(f + 5));
+            Put16(t, (Get16(f + 9) & 0x3FFF) | 0xC000);
+            Put16(t, (Get16(f + 11) & 0x3FFF) | 0xC000);
+        }
+    }
+    StrBufClear(&path, 1);
+    StrBufClear(&sheet, 1);
+    return ok;
+}
+
 // Decodes a token of the older versions at off; -1 when it runs past the
 // token bytes, -2 when its layout is that of BIFF8.
 i32 DecodeOldToken(DecodeInput* in, Conversion* c, i32 off, i32 baseRow, i32 baseCol) {
@@ -726,9 +800,11 @@ i32 DecodeOldToken(DecodeInput* in, Conversion* c, i32 off, i32 baseRow, i32 bas
             return off + 3;
         case 0x1A:
             // tSheet and the name token after it: a reference into another
-            // file through an EXTERNNAME, which this reader does not keep.
+            // file through an EXTERNNAME of an EXTERNSHEET entry.
             if (v > 4) return -2;
-            return need(22) ? off + 22 : -1;
+            if (!need(22)) return -1;
+            if (!DecodeSheetPair(in, c, p + off)) c->failed = 1;
+            return off + 22;
         case 0x1B:
             if (v > 4) return -2;
             return need(5) ? off + 5 : -1;

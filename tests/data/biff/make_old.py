@@ -374,6 +374,14 @@ def plain_sheet(version):
         # D3 =VLOOKUP(1,A1:B2,2) stored as the fixed-argument call 102
         out += formula(2, 3, f64(2.5), t_int(1) + t_area(0, 0, 1, 1) + t_int(2)
                        + u8(0x41) + u16(102))
+    if version != 2:
+        # D5 =[OTHER.XLS]Sheet1!B2 through an EXTERNNAME whose formula holds B2.
+        out += rec(0x0017, text8("\x01[OTHER.XLS]Sheet1"))
+        b2 = u8(0x2C) + u16(1) + u8(1)
+        out += rec(0x0223, u16(0) + text8("B2") + u16(len(b2)) + b2)
+        pair = u8(0x1A) + b"\0" * 6 + u16(1) + b"\0" * 2 + u8(0x43) + u16(1) + b"\0" * 8
+        assert len(pair) == 22
+        out += formula(4, 3, f64(9.0), pair)
     # An array formula over A5:A6: {=B1:B2*2}
     exp = u8(0x01) + u16(4) + (u8(0) if version == 2 else u16(0))
     arr = t_area(0, 1, 1, 1, tok=0x65) + t_int(2) + T_MUL

@@ -221,6 +221,11 @@ TEST_F(PlainBiffTest, WorksheetsOfEachVersionGiveValuesFormulasAndFormats) {
             EXPECT_EQ(ValueText(cell), c.value);
             EXPECT_EQ(FormulaOf(CurrentBook, cell), c.formula);
         }
+        if (ver.version != 2) {
+            const Cell* external = At(book, 0, 4, 3);
+            ASSERT_NE(external, nullptr);
+            EXPECT_EQ(FormulaOf(CurrentBook, external), "[OTHER.XLS]Sheet1!B2");
+        }
         if (ver.version == 4) {
             // The fixed-argument VLOOKUP of BIFF4 becomes a call with three arguments.
             EXPECT_EQ(FormulaOf(CurrentBook, At(book, 0, 2, 3)), "VLOOKUP(1,$A$1:$B$2,2)");
@@ -406,7 +411,12 @@ TEST_P(PlainBiffSave, SavedFileReadsTheSameHereAndInXlrd) {
     ASSERT_EQ(ReadPlainBiffBook(again, &input).code, FormatDone);
     CloseHandle(h);
     EXPECT_EQ(again->fileType, fileType);
-    EXPECT_EQ(CellsAndFormulas(CurrentBook), CellsAndFormulas(first));
+    // The plain versions hold no 3-D references: the external one is
+    // written as =#N/A.
+    std::string expected = CellsAndFormulas(first);
+    const std::string external = "=[OTHER.XLS]Sheet1!B2";
+    if (size_t at = expected.find(external); at != std::string::npos) expected.replace(at, external.size(), "=#N/A");
+    EXPECT_EQ(CellsAndFormulas(CurrentBook), expected);
     EXPECT_EQ(Utf8(FormulaToText(0, CurrentBook, &again->names.data[0]->formula, 0, 0, 0, 0,
                                  FormulaTextA1 | FormulaTextNoEquals)),
               "0.25");
