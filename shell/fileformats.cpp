@@ -1,6 +1,7 @@
 // The program's file formats: which readers and writers each file type has.
-// The types without a reader (the BIFF versions, OpenDocument) are known by
-// their extension, so that opening one says that its data cannot be read.
+// The types without a reader (OpenDocument) are known by their extension,
+// so that opening one says that its data cannot be read.  Every compound
+// .xls row takes the reader that detects the BIFF version inside.
 #include "shell/fileformats.h"
 
 #include "formats/biff/biff8format.h"
