@@ -16,6 +16,12 @@ u32 Get16(const u8* p) { return u32(p[0]) | (u32(p[1]) << 8); }
 u32 Get32(const u8* p) { return Get16(p) | (Get16(p + 2) << 16); }
 
 // 32 UTF-16 characters at p, the zero ones dropped.
+i32 Length(const char16_t* t) {
+    i32 n = 0;
+    while (t != nullptr && t[n] != 0) ++n;
+    return n;
+}
+
 char16_t* DeviceText(const u8* p) {
     char16_t buf[33];
     i32 n = 0;
@@ -335,6 +341,56 @@ void Biff8ReadPrinterSettings(BiffStream* s, Sheet* sheet) {
         ps->driverExtra = 0;
     }
     sheet->pageSetup.printerSettings = ps;
+}
+
+void Biff5ReadPrinterSettings(BiffStream* s, Sheet* sheet, i32 book) {
+    // The BIFF5/7 structure has 32-byte 8-bit names; it is widened into the
+    // BIFF8 layout, whose reader does the rest.
+    if (sheet->pageSetup.printerSettings != nullptr) return;
+    const u8* p = s->body;
+    u32 n = s->length;
+    if (n < 70 || Get16(p) != 0) return;
+    u32 size = Get16(p + 38), extra = Get16(p + 40);
+    ByteBuf b{};
+    ByteBufAppendU16(&b, 0);
+    auto wideName = [&](const u8* name) {
+        char16_t* text = BiffAnsiBytesToWide(name, 32, book);
+        for (i32 k = 0; k < 32; ++k) ByteBufAppendU16(&b, text != nullptr && k < Length(text) ? text[k] : 0);
+        FreeBlock(&text);
+    };
+    wideName(p + 2);
+    ByteBufAppendBytes(&b, p + 34, 36);
+    u32 wide = size + 32 + (size > 70 ? 32 : 0);
+    ByteBufPutU16(&b, 66 + 4, wide);
+    if (size > 68 && n >= 72) ByteBufAppendBytes(&b, p + 70, 2);
+    if (size > 70 && n >= 104) wideName(p + 72);
+    if (size > 102 && n >= 2 + size) ByteBufAppendBytes(&b, p + 104, i32(size - 102));
+    while (u32(b.count) < wide + 2) ByteBufAppendByte(&b, 0);
+    b.count = i32(wide + 2);
+    // The driver-extra bytes follow the structure, in CONTINUE records when
+    // the record ends first.
+    i32 ok = 1;
+    if (extra > 0) {
+        u8* bytes = nullptr;
+        ok = AllocZeroed(&bytes, extra);
+        BiffContinued c{s, 2 + size < n ? 2 + size : n};
+        if (ok && BiffReadContinued(&c, bytes, extra))
+            ByteBufAppendBytes(&b, bytes, i32(extra));
+        else
+            ByteBufPutU16(&b, 66 + 6, 0);
+        FreeBlock(&bytes);
+    }
+    if (ok && b.count <= 0xFFFF) {
+        ByteBuf record{};
+        ByteBufAppendU16(&record, BiffPls);
+        ByteBufAppendU16(&record, u32(b.count));
+        ByteBufAppendBuf(&record, &b);
+        BiffStream widened{};
+        InitBiffStream(&widened, record.data, u32(record.count));
+        if (BiffNextRecord(&widened)) Biff8ReadPrinterSettings(&widened, sheet);
+        ByteBufClear(&record, 1);
+    }
+    ByteBufClear(&b, 1);
 }
 
 void Biff8ReadSheetList(Biff8Read* r, Sheet* sheet) {

@@ -1,4 +1,5 @@
 // Writing the sheet lists and printer settings of a BIFF8 worksheet.
+#include <cstring>
 #include <initializer_list>
 
 #include "formats/biff/biff8features.h"
@@ -299,6 +300,46 @@ void WritePlsRecord(BiffWriter* w, const Sheet* sheet) {
         BiffPutBytes(w, b.data + at, n);
         BiffEndRecord(w);
         at += n;
+    }
+    ByteBufClear(&b, 1);
+}
+
+void Biff5WritePlsRecord(BiffWriter* w, const Sheet* sheet, i32 book) {
+    const PrinterSettings* p = sheet->pageSetup.printerSettings;
+    if (p == nullptr) return;
+    // The file's size counts its names as 32-byte fields.
+    u32 n = p->size > 102 ? p->size - 64 : p->size >= 32 ? p->size - 32 : 0;
+    if (n < 68) n = 68;
+    if (n > 156) n = 156;
+    ByteBuf b{};
+    ByteBufAppendU16(&b, 0);
+    auto name32 = [&b, book](const char16_t* t) {
+        const char* bytes = t != nullptr && t[0] != 0 ? WideToAnsi(book, t) : "";
+        for (i32 k = 0; k < 32; ++k) ByteBufAppendByte(&b, k < i32(strlen(bytes)) ? u8(bytes[k]) : 0);
+    };
+    name32(p->deviceName);
+    for (u32 v : {p->specVersion, p->driverVersion, n, p->driverExtra}) ByteBufAppendU16(&b, v);
+    ByteBufAppendU32(&b, p->fields);
+    for (u32 v : {p->orientation, p->paperSize, p->paperLength, p->paperWidth, p->scale, p->copies, p->defaultSource,
+                  p->printQuality, p->colour, p->duplex, p->yResolution, p->ttOption})
+        ByteBufAppendU16(&b, v);
+    if (n > 68) ByteBufAppendU16(&b, p->collate);
+    if (n > 70) name32(p->formName);
+    if (n > 102) ByteBufAppendU16(&b, p->logPixels);
+    const u32 longs[13] = {p->bitsPerPel, p->pelsWidth,    p->pelsHeight,   p->displayFlags, p->displayFrequency,
+                           p->icmMethod,  p->icmIntent,    p->mediaType,    p->ditherType,   p->reserved1,
+                           p->reserved2,  p->panningWidth, p->panningHeight};
+    for (i32 k = 0; k < 13; ++k)
+        if (n > 104 + 4 * u32(k)) ByteBufAppendU32(&b, longs[k]);
+    while (u32(b.count) < n + 2) ByteBufAppendByte(&b, 0);
+    b.count = i32(n + 2);
+    if (p->extraData != nullptr && p->driverExtra > 0) ByteBufAppendBytes(&b, p->extraData, i32(p->driverExtra));
+    for (i32 at = 0, id = BiffPls; at < b.count; id = BiffContinue) {
+        i32 len = b.count - at < 2080 ? b.count - at : 2080;
+        BiffBeginRecord(w, u32(id));
+        BiffPutBytes(w, b.data + at, len);
+        BiffEndRecord(w);
+        at += len;
     }
     ByteBufClear(&b, 1);
 }

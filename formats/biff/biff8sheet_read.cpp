@@ -477,7 +477,10 @@ void ReadSheetRecord(SheetRead* sr) {
         case BiffMergedCells: ReadViewRecord(sr); break;
         case BiffColInfo: ReadColumnInfo(sr); break;
         case BiffPls:
-            if (!BiffReadIsOld(sr->r)) Biff8ReadPrinterSettings(&sr->r->s, sheet);
+            if (BiffReadIsOld(sr->r))
+                Biff5ReadPrinterSettings(&sr->r->s, sheet, sr->r->bookIndex);
+            else
+                Biff8ReadPrinterSettings(&sr->r->s, sheet);
             break;
         case BiffExternSheet:
             if (BiffReadIsOld(sr->r)) Biff5ReadExternSheet(sr->r);

@@ -442,7 +442,10 @@ void WritePageSetup(SheetWrite* sw) {
         BiffPutDouble(w, margins[k]);
         BiffEndRecord(w);
     }
-    if (!sw->old) WritePlsRecord(w, sw->record);
+    if (sw->old)
+        Biff5WritePlsRecord(w, sw->record, sw->s->book);
+    else
+        WritePlsRecord(w, sw->record);
     BiffBeginRecord(w, BiffSetup);
     BiffPutU16(w, ps->paper);
     BiffPutU16(w, ps->scale);

@@ -206,6 +206,14 @@ def biff5_book(biff7):
     s1 += rec(0x009E, u16(0) + u16(0x10 | 0x20 | (10 << 7)) + b"\0" * 20)
     s1 += rec(0x009E, u16(1) + u16(0) + u8(2) + u8(2) + u32((5 << 2) | 2) + u32(0) + b"\0" * 10)
     s1 += rec(0x007D, u16(1) + u16(2) + u16(4000) + u16(16) + u16(0) + u16(0))
+    # Printer settings: a device structure of 104 bytes with 32-byte names,
+    # its 3000 driver-extra bytes going on in a CONTINUE record.
+    dev = (u16(0) + b"HP LaserJet".ljust(32, b"\0") + u16(0x0400) + u16(1) + u16(104) + u16(3000)
+           + u32(0x0F) + u16(1) + u16(9) + u16(0) + u16(0) + u16(100) + u16(1) + u16(7) + u16(600)
+           + u16(1) + u16(1) + u16(600) + u16(2) + u16(0) + b"A4".ljust(32, b"\0") + u16(96))
+    assert len(dev) == 106
+    pls = dev + bytes(k % 251 for k in range(3000))
+    s1 += rec(0x004D, pls[:2080]) + rec(0x003C, pls[2080:])
     s1 += rec(0x0200, u16(0) + u16(8) + u16(0) + u16(6) + u16(0))
     s1 += rec(0x0208, u16(0) + u16(0) + u16(6) + u16(480) + u16(0) + u16(0) + u16(0x140) + u16(15))
     s1 += rec(0x0203, u16(0) + u16(0) + u16(15) + f64(1.5))                   # A1 1.5

@@ -23,6 +23,19 @@ class OldBiffTest : public BiffTest {
     }
 };
 
+// The printer settings of the BIFF5/7 fixtures, widened to 64-byte names.
+void ExpectPrinterSettings(const Workbook* b) {
+    const PrinterSettings* ps = b->sheets.data[0]->pageSetup.printerSettings;
+    ASSERT_NE(ps, nullptr);
+    EXPECT_EQ(BiffTest::Utf8(ps->deviceName), "HP LaserJet");
+    EXPECT_EQ(BiffTest::Utf8(ps->formName), "A4");
+    EXPECT_EQ(ps->size, 168u);
+    EXPECT_EQ(ps->paperSize, 9u);
+    EXPECT_EQ(ps->logPixels, 96u);
+    ASSERT_EQ(ps->driverExtra, 3000u);
+    EXPECT_EQ(ps->extraData[2999], 2999 % 251);
+}
+
 struct CellCase {
     i32 row, col;
     const char* value;
@@ -79,6 +92,7 @@ TEST_F(OldBiffTest, Biff5AndBiff7WorkbooksGiveCellsAndFormulas) {
         EXPECT_EQ(g->filterColumns.data[0]->topMode, f.expectedType == 13 ? 0u : 1u);
         EXPECT_EQ(g->filterColumns.data[1]->condition1.kind, 6u);
         EXPECT_EQ(Utf8(g->filterColumns.data[1]->condition1.text), "5");
+        ExpectPrinterSettings(book);
     }
 }
 
@@ -313,6 +327,7 @@ TEST_P(OldBiffSave, SavedFileReadsTheSameHereAndInXlrd) {
     EXPECT_EQ(again->names.count, BookAt(first)->names.count);
     EXPECT_EQ(again->names.data[1]->scope, 2);
     EXPECT_EQ(Grid(again, 0)->mergedAreas.count, 0);
+    ExpectPrinterSettings(again);
     // The text runs of the rich cell survive.
     const u8* runs = CellTextRuns(At(again, 0, 1, 1));
     ASSERT_NE(runs, nullptr);
