@@ -234,7 +234,7 @@ void WriteRowCells(SheetWrite* sw, i32 row, i32* at) {
                     BiffPutU16(w, u32(row));
                     BiffPutU16(w, c->column);
                     BiffPutU16(w, xf);
-                    PutCellText(sw, c->value.text, 255);
+                    PutCellText(sw, c->value.text, 8216 - 1 - 2 * i32(kept));
                     if (kept > 0) {
                         BiffPutU8(w, kept);
                         for (u32 k = 0, n = 0; k < count && n < kept; ++k) {

@@ -432,6 +432,12 @@ TEST_P(PlainBiffSave, SavedFileReadsTheSameHereAndInXlrd) {
     const std::string external = "=[OTHER.XLS]Sheet1!B2";
     if (size_t at = expected.find(external); at != std::string::npos) expected.replace(at, external.size(), "=#N/A");
     EXPECT_EQ(CellsAndFormulas(CurrentBook), expected);
+    if (fileType != 7 && std::string(name) == "old_biff3.xls") {
+        // An automatic border colour stays automatic.
+        const CellFormat* bold = again->cellFormats.data[At(again, 0, 0, 1)->format];
+        EXPECT_EQ(bold->topStyle, 1u);
+        EXPECT_EQ(bold->topColour, 64u);
+    }
     EXPECT_EQ(Utf8(FormulaToText(0, CurrentBook, &again->names.data[0]->formula, 0, 0, 0, 0,
                                  FormulaTextA1 | FormulaTextNoEquals)),
               "0.25");
