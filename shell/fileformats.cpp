@@ -1,6 +1,6 @@
 // The program's file formats: which readers and writers each file type has.
-// The types without a reader (the older BIFF versions) are known by their
-// extension, so that opening one says that its data cannot be read.
+// Every compound .xls row takes the reader that detects the BIFF version
+// inside.
 #include "shell/fileformats.h"
 
 #include "formats/biff/biff8format.h"
@@ -28,31 +28,31 @@ struct ProgramFormat {
 
 // In file-type order; the extensions are the file-type table's.
 constexpr ProgramFormat kProgramFormats[] = {
-    {1, FormatOpens, nullptr, ReadTextWorkbook, WriteTextWorkbook},    // text
-    {2, FormatOpens, nullptr, ReadTextWorkbook, WriteTextWorkbook},    // CSV
-    {3, FormatOpens, ProbePxlV1, ReadPxlWorkbook, WritePxlWorkbook},   // Pocket 1.0
-    {4, FormatOpens, ProbePxlV1, ReadPxlWorkbook, WritePxlWorkbook},   // Pocket 1.0 template
-    {5, FormatOpens, ProbePxlV2, ReadPxlWorkbook, WritePxlWorkbook},   // Pocket 2.0
-    {6, FormatOpens, ProbePxlV2, ReadPxlWorkbook, WritePxlWorkbook},   // Pocket 2.0 template
-    {7, FormatOpens, ProbeBiff2, nullptr, nullptr},                    // BIFF2
-    {8, FormatOpens, ProbeBiff2, nullptr, nullptr},                    // BIFF2 template
-    {9, FormatOpens, ProbeBiff3, nullptr, nullptr},                    // BIFF3
-    {10, FormatOpens, ProbeBiff3, nullptr, nullptr},                   // BIFF3 template
-    {11, FormatOpens, ProbeBiff4, nullptr, nullptr},                   // BIFF4
-    {12, FormatOpens, ProbeBiff4, nullptr, nullptr},                   // BIFF4 template
-    {13, FormatOpens, nullptr, nullptr, nullptr},                      // BIFF5
-    {14, FormatOpens, nullptr, nullptr, nullptr},                      // BIFF5 template
-    {15, FormatOpens, nullptr, nullptr, nullptr},                      // BIFF7
-    {16, FormatOpens, nullptr, nullptr, nullptr},                      // BIFF7 template
-    {17, FormatOpens, ProbeBiff8, ReadBiff8Book, WriteBiff8Book},      // BIFF8
-    {18, FormatOpens, ProbeBiff8, ReadBiff8Book, WriteBiff8Book},      // BIFF8 template
-    {19, FormatOpens, nullptr, ReadOoxmlWorkbook, WriteOoxmlWorkbook}, // .xlsx
-    {20, FormatOpens, nullptr, ReadOoxmlWorkbook, WriteOoxmlWorkbook}, // .xltx
-    {21, FormatOpens, nullptr, ReadOoxmlWorkbook, WriteOoxmlWorkbook}, // .xlsm
-    {22, FormatOpens, nullptr, ReadOoxmlWorkbook, WriteOoxmlWorkbook}, // .xltm
-    {23, FormatOpens, nullptr, ReadOdsWorkbook, WriteOdsWorkbook},     // OpenDocument
-    {24, 0, nullptr, nullptr, WritePdfWorkbook},                       // PDF: an export
-    {25, FormatOpens, nullptr, ReadOoxmlWorkbook, WriteOoxmlWorkbook}, // .xlsb
+    {1, FormatOpens, nullptr, ReadTextWorkbook, WriteTextWorkbook},       // text
+    {2, FormatOpens, nullptr, ReadTextWorkbook, WriteTextWorkbook},       // CSV
+    {3, FormatOpens, ProbePxlV1, ReadPxlWorkbook, WritePxlWorkbook},      // Pocket 1.0
+    {4, FormatOpens, ProbePxlV1, ReadPxlWorkbook, WritePxlWorkbook},      // Pocket 1.0 template
+    {5, FormatOpens, ProbePxlV2, ReadPxlWorkbook, WritePxlWorkbook},      // Pocket 2.0
+    {6, FormatOpens, ProbePxlV2, ReadPxlWorkbook, WritePxlWorkbook},      // Pocket 2.0 template
+    {7, FormatOpens, ProbeBiff2, ReadPlainBiffBook, WritePlainBiffBook},  // BIFF2
+    {8, FormatOpens, ProbeBiff2, ReadPlainBiffBook, WritePlainBiffBook},  // BIFF2 template
+    {9, FormatOpens, ProbeBiff3, ReadPlainBiffBook, WritePlainBiffBook},  // BIFF3
+    {10, FormatOpens, ProbeBiff3, ReadPlainBiffBook, WritePlainBiffBook}, // BIFF3 template
+    {11, FormatOpens, ProbeBiff4, ReadPlainBiffBook, WritePlainBiffBook}, // BIFF4
+    {12, FormatOpens, ProbeBiff4, ReadPlainBiffBook, WritePlainBiffBook}, // BIFF4 template
+    {13, FormatOpens, ProbeBiff8, ReadBiffCompoundBook, WriteBiff5Book},  // BIFF5
+    {14, FormatOpens, ProbeBiff8, ReadBiffCompoundBook, WriteBiff5Book},  // BIFF5 template
+    {15, FormatOpens, ProbeBiff8, ReadBiffCompoundBook, WriteBiff5Book},  // BIFF7
+    {16, FormatOpens, ProbeBiff8, ReadBiffCompoundBook, WriteBiff5Book},  // BIFF7 template
+    {17, FormatOpens, ProbeBiff8, ReadBiffCompoundBook, WriteBiff8Book},  // BIFF8
+    {18, FormatOpens, ProbeBiff8, ReadBiffCompoundBook, WriteBiff8Book},  // BIFF8 template
+    {19, FormatOpens, nullptr, ReadOoxmlWorkbook, WriteOoxmlWorkbook},    // .xlsx
+    {20, FormatOpens, nullptr, ReadOoxmlWorkbook, WriteOoxmlWorkbook},    // .xltx
+    {21, FormatOpens, nullptr, ReadOoxmlWorkbook, WriteOoxmlWorkbook},    // .xlsm
+    {22, FormatOpens, nullptr, ReadOoxmlWorkbook, WriteOoxmlWorkbook},    // .xltm
+    {23, FormatOpens, nullptr, ReadOdsWorkbook, WriteOdsWorkbook},        // OpenDocument
+    {24, 0, nullptr, nullptr, WritePdfWorkbook},                          // PDF: an export
+    {25, FormatOpens, nullptr, ReadOoxmlWorkbook, WriteOoxmlWorkbook},    // .xlsb
     // CSV UTF-8 files open as CSV, whose reader tells the encoding.
     {26, 0, nullptr, nullptr, WriteTextWorkbook},
 };

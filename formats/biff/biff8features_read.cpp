@@ -16,6 +16,12 @@ u32 Get16(const u8* p) { return u32(p[0]) | (u32(p[1]) << 8); }
 u32 Get32(const u8* p) { return Get16(p) | (Get16(p + 2) << 16); }
 
 // 32 UTF-16 characters at p, the zero ones dropped.
+i32 Length(const char16_t* t) {
+    i32 n = 0;
+    while (t != nullptr && t[n] != 0) ++n;
+    return n;
+}
+
 char16_t* DeviceText(const u8* p) {
     char16_t buf[33];
     i32 n = 0;
@@ -261,7 +267,7 @@ void ReadHLink(BiffField* f, i32 book, SheetGrid* g) {
     if (!GrowArrayAppend(&g->hyperlinks, h)) FreeHyperlink(&h);
 }
 
-void ReadAutoFilterCondition(BiffField* f, const u8* cond, FilterCriterion* c) {
+void ReadAutoFilterCondition(BiffField* f, const u8* cond, FilterCriterion* c, i32 book, i32 old) {
     c->kind = cond[0];
     c->op = cond[1];
     if (c->kind == 2) {
@@ -273,25 +279,27 @@ void ReadAutoFilterCondition(BiffField* f, const u8* cond, FilterCriterion* c) {
         StrBufClear(&t, 1);
         c->kind = 6;
     } else if (c->kind == 6 && cond[6] != 0) {
-        c->text = BiffReadString8(f, cond[6]);
+        c->text = old ? BiffReadAnsi(f, cond[6], book) : BiffReadString8(f, cond[6]);
     }
 }
 
-void ReadAutoFilter(BiffField* f, SheetGrid* g) {
+void ReadAutoFilter(BiffField* f, SheetGrid* g, const Biff8Read* r) {
     const u8* p = BiffTake(f, 24);
     if (p == nullptr) return;
     u32 index = Get16(p), flags = Get16(p + 2);
     if (index >= u32(g->filterColumns.count)) return;
     AutoFilterColumn* c = g->filterColumns.data[index];
     c->orJoin = flags & 1;
+    // BIFF5 has no top-10 criteria: those bits mean nothing there.
+    if (r->version == 5) flags &= 0x000F;
     c->topMode = (flags >> 4) & 1;
     c->top = (flags >> 5) & 1;
     c->percent = (flags >> 6) & 1;
     c->count = i32(flags >> 7);
     ClearFilterCriterion(&c->condition1);
     ClearFilterCriterion(&c->condition2);
-    ReadAutoFilterCondition(f, p + 4, &c->condition1);
-    ReadAutoFilterCondition(f, p + 14, &c->condition2);
+    ReadAutoFilterCondition(f, p + 4, &c->condition1, r->bookIndex, BiffReadIsOld(r));
+    ReadAutoFilterCondition(f, p + 14, &c->condition2, r->bookIndex, BiffReadIsOld(r));
 }
 
 } // namespace
@@ -335,11 +343,65 @@ void Biff8ReadPrinterSettings(BiffStream* s, Sheet* sheet) {
     sheet->pageSetup.printerSettings = ps;
 }
 
+void Biff5ReadPrinterSettings(BiffStream* s, Sheet* sheet, i32 book) {
+    // The BIFF5/7 structure has 32-byte 8-bit names; it is widened into the
+    // BIFF8 layout, whose reader does the rest.
+    if (sheet->pageSetup.printerSettings != nullptr) return;
+    const u8* p = s->body;
+    u32 n = s->length;
+    if (n < 70 || Get16(p) != 0) return;
+    u32 size = Get16(p + 38), extra = Get16(p + 40);
+    ByteBuf b{};
+    ByteBufAppendU16(&b, 0);
+    auto wideName = [&](const u8* name) {
+        char16_t* text = BiffAnsiBytesToWide(name, 32, book);
+        for (i32 k = 0; k < 32; ++k) ByteBufAppendU16(&b, text != nullptr && k < Length(text) ? text[k] : 0);
+        FreeBlock(&text);
+    };
+    wideName(p + 2);
+    ByteBufAppendBytes(&b, p + 34, 36);
+    u32 wide = size + 32 + (size > 70 ? 32 : 0);
+    ByteBufPutU16(&b, 66 + 4, wide);
+    if (size > 68 && n >= 72) ByteBufAppendBytes(&b, p + 70, 2);
+    if (size > 70 && n >= 104) wideName(p + 72);
+    if (size > 102 && n >= 2 + size) ByteBufAppendBytes(&b, p + 104, i32(size - 102));
+    while (u32(b.count) < wide + 2) ByteBufAppendByte(&b, 0);
+    b.count = i32(wide + 2);
+    // The driver-extra bytes follow the structure, in CONTINUE records when
+    // the record ends first.
+    i32 ok = 1;
+    if (extra > 0) {
+        u8* bytes = nullptr;
+        ok = AllocZeroed(&bytes, extra);
+        BiffContinued c{s, 2 + size < n ? 2 + size : n};
+        if (ok && BiffReadContinued(&c, bytes, extra))
+            ByteBufAppendBytes(&b, bytes, i32(extra));
+        else
+            ByteBufPutU16(&b, 66 + 6, 0);
+        FreeBlock(&bytes);
+    }
+    if (ok && b.count <= 0xFFFF) {
+        ByteBuf record{};
+        ByteBufAppendU16(&record, BiffPls);
+        ByteBufAppendU16(&record, u32(b.count));
+        ByteBufAppendBuf(&record, &b);
+        BiffStream widened{};
+        InitBiffStream(&widened, record.data, u32(record.count));
+        if (BiffNextRecord(&widened)) Biff8ReadPrinterSettings(&widened, sheet);
+        ByteBufClear(&record, 1);
+    }
+    ByteBufClear(&b, 1);
+}
+
 void Biff8ReadSheetList(Biff8Read* r, Sheet* sheet) {
     BiffField f = BiffBody(&r->s);
     SheetGrid* g = SheetGridOf(sheet);
     if (g == nullptr) return;
-    switch (r->s.id) {
+    // The older versions have no conditional formats, validations or
+    // hyperlinks records.
+    u32 id = r->s.id;
+    if (BiffReadIsOld(r) && id != BiffFilterMode && id != BiffAutoFilterInfo && id != BiffAutoFilter) return;
+    switch (id) {
         case BiffCondFmt: ReadCondFmt(&f, g); break;
         case BiffCf: ReadCf(&f, g); break;
         case BiffDVal: ReadDVal(&f, g); break;
@@ -362,7 +424,7 @@ void Biff8ReadSheetList(Biff8Read* r, Sheet* sheet) {
             }
             break;
         }
-        case BiffAutoFilter: ReadAutoFilter(&f, g); break;
+        case BiffAutoFilter: ReadAutoFilter(&f, g, r); break;
         default: break;
     }
 }

@@ -1,4 +1,5 @@
 // Writing the sheet lists and printer settings of a BIFF8 worksheet.
+#include <cstring>
 #include <initializer_list>
 
 #include "formats/biff/biff8features.h"
@@ -256,11 +257,11 @@ void WriteValidations(BiffWriter* w, i32 book, i32 sheet, const SheetGrid* g) {
     }
 }
 
-void PutCondition(BiffWriter* w, const FilterCriterion* c, i32 text) {
+void PutCondition(BiffWriter* w, const FilterCriterion* c, i32 text, i32 book, i32 old) {
     BiffPutU8(w, c->kind);
     BiffPutU8(w, c->op);
     BiffPutZeros(w, 4);
-    i32 n = text ? Length(c->text) : 0;
+    i32 n = !text ? 0 : old ? i32(BiffAnsiLength(book, c->text, 255)) : Length(c->text);
     BiffPutU8(w, u32(n > 255 ? 255 : n));
     BiffPutZeros(w, 3);
 }
@@ -303,14 +304,58 @@ void WritePlsRecord(BiffWriter* w, const Sheet* sheet) {
     ByteBufClear(&b, 1);
 }
 
-void WriteAutoFilterRecords(BiffWriter* w, i32 book, i32 sheet) {
+void Biff5WritePlsRecord(BiffWriter* w, const Sheet* sheet, i32 book) {
+    const PrinterSettings* p = sheet->pageSetup.printerSettings;
+    if (p == nullptr) return;
+    // The file's size counts its names as 32-byte fields.
+    u32 n = p->size > 102 ? p->size - 64 : p->size >= 32 ? p->size - 32 : 0;
+    if (n < 68) n = 68;
+    if (n > 156) n = 156;
+    ByteBuf b{};
+    ByteBufAppendU16(&b, 0);
+    auto name32 = [&b, book](const char16_t* t) {
+        const char* bytes = t != nullptr && t[0] != 0 ? WideToAnsi(book, t) : "";
+        for (i32 k = 0; k < 32; ++k) ByteBufAppendByte(&b, k < i32(strlen(bytes)) ? u8(bytes[k]) : 0);
+    };
+    name32(p->deviceName);
+    for (u32 v : {p->specVersion, p->driverVersion, n, p->driverExtra}) ByteBufAppendU16(&b, v);
+    ByteBufAppendU32(&b, p->fields);
+    for (u32 v : {p->orientation, p->paperSize, p->paperLength, p->paperWidth, p->scale, p->copies, p->defaultSource,
+                  p->printQuality, p->colour, p->duplex, p->yResolution, p->ttOption})
+        ByteBufAppendU16(&b, v);
+    if (n > 68) ByteBufAppendU16(&b, p->collate);
+    if (n > 70) name32(p->formName);
+    if (n > 102) ByteBufAppendU16(&b, p->logPixels);
+    const u32 longs[13] = {p->bitsPerPel, p->pelsWidth,    p->pelsHeight,   p->displayFlags, p->displayFrequency,
+                           p->icmMethod,  p->icmIntent,    p->mediaType,    p->ditherType,   p->reserved1,
+                           p->reserved2,  p->panningWidth, p->panningHeight};
+    for (i32 k = 0; k < 13; ++k)
+        if (n > 104 + 4 * u32(k)) ByteBufAppendU32(&b, longs[k]);
+    while (u32(b.count) < n + 2) ByteBufAppendByte(&b, 0);
+    b.count = i32(n + 2);
+    if (p->extraData != nullptr && p->driverExtra > 0) ByteBufAppendBytes(&b, p->extraData, i32(p->driverExtra));
+    for (i32 at = 0, id = BiffPls; at < b.count; id = BiffContinue) {
+        i32 len = b.count - at < 2080 ? b.count - at : 2080;
+        BiffBeginRecord(w, u32(id));
+        BiffPutBytes(w, b.data + at, len);
+        BiffEndRecord(w);
+        at += len;
+    }
+    ByteBufClear(&b, 1);
+}
+
+void WriteAutoFilterRecords(BiffWriter* w, i32 book, i32 sheet, i32 version) {
+    i32 old = version != 0 && version < 8;
     const SheetGrid* g = SheetGridOf(SheetAt(book, sheet));
     Area area{};
     i32 columns = GetFilterDatabaseArea(book, sheet, &area) ? area.lastColumn - area.firstColumn + 1 : 0;
     if (columns < 0) columns = 0;
     WriteRecordU16(w, BiffAutoFilterInfo, u32(columns));
     for (i32 i = 0; i < columns && i < g->filterColumns.count; ++i) {
-        const AutoFilterColumn* c = g->filterColumns.data[i];
+        AutoFilterColumn column = *g->filterColumns.data[i];
+        const AutoFilterColumn* c = &column;
+        // Only BIFF7 and BIFF8 hold top-10 criteria.
+        if (version == 5) column.topMode = column.top = column.percent = 0, column.count = 0;
         if (!c->topMode && c->condition1.kind == 0) continue;
         i32 text1 = !c->topMode && c->condition1.text != nullptr && c->condition1.text[0] != 0;
         i32 text2 =
@@ -321,12 +366,15 @@ void WriteAutoFilterRecords(BiffWriter* w, i32 book, i32 sheet) {
                           (!c->topMode && c->condition2.kind != 0 && c->condition2.op == 2 ? 0x08 : 0) |
                           (c->topMode ? 0x10 : 0) | (c->top ? 0x20 : 0) | (c->percent ? 0x40 : 0) |
                           ((u32(c->count) & 0x1FF) << 7));
-        PutCondition(w, &c->condition1, text1);
-        PutCondition(w, &c->condition2, text2);
-        if (text1)
-            BiffPutString8(w, c->condition1.text, Length(c->condition1.text) > 255 ? 255 : Length(c->condition1.text));
-        if (text2)
-            BiffPutString8(w, c->condition2.text, Length(c->condition2.text) > 255 ? 255 : Length(c->condition2.text));
+        PutCondition(w, &c->condition1, text1, book, old);
+        PutCondition(w, &c->condition2, text2, book, old);
+        for (const FilterCriterion* k : {&c->condition1, &c->condition2}) {
+            if (!(k == &c->condition1 ? text1 : text2)) continue;
+            if (old)
+                BiffPutAnsi(w, book, k->text, 0, 255);
+            else
+                BiffPutString8(w, k->text, Length(k->text) > 255 ? 255 : Length(k->text));
+        }
         BiffEndRecord(w);
     }
 }

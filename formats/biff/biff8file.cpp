@@ -6,6 +6,7 @@
 
 #include "formats/biff/biff8propsets.h"
 #include "formats/biff/biff8read.h"
+#include "formats/biff/biff8write.h"
 #include "foundation/memory.h"
 #include "model/host.h"
 #include "model/vbastorage.h"
@@ -13,6 +14,7 @@
 #include "package/cfbreader.h"
 #include "package/cfbwriter.h"
 #include "platform/file.h"
+#include "platform/wcrt.h"
 
 namespace {
 
@@ -33,9 +35,35 @@ void FinishBiffRead(Biff8Read* r, i32 takeActiveTab) {
 void FreeReadState(Biff8Read* r) {
     IntArrayClear(&r->xfMap, 1);
     RichStringArrayClear(&r->strings, 1);
+    SupBookArrayClear(&r->externs, 1);
+}
+
+// A BIFF5/7 name's scope is an EXTERNSHEET entry of the globals naming its
+// sheet; it becomes the sheet's index + 1 (the sheet count + 1 when no sheet
+// has that name).  A name whose entry names no sheet stays global.
+void RemapNameScopes(Biff8Read* r) {
+    Workbook* book = r->book;
+    for (i32 i = 0; i < book->names.count; ++i) {
+        DefinedName* n = book->names.data[i];
+        if (n->scope == 0) continue;
+        const SupBook* s = n->scope <= r->externs.count ? r->externs.data[n->scope - 1] : nullptr;
+        if (s == nullptr || s->name == nullptr || s->name[0] == 0) {
+            n->scope = 0;
+            continue;
+        }
+        i32 found = book->sheets.count;
+        for (i32 k = 0; k < book->sheets.count; ++k)
+            if (_wcsicmp(book->sheets.data[k]->name, s->name + 1) == 0) {
+                found = k;
+                break;
+            }
+        n->scope = found + 1;
+    }
 }
 
 } // namespace
+
+i32 IsTemplateFileType(u32 fileType) { return fileType >= 7 && fileType <= 18 && fileType % 2 == 0; }
 
 i32 ProbeBiff8(const u8* head, i32 count) {
     static const u8 magic[8] = {0xD0, 0xCF, 0x11, 0xE0, 0xA1, 0xB1, 0x1A, 0xE1};
@@ -95,6 +123,7 @@ i32 ReadBiff8Stream(Biff8Read* r, const u8* data, u32 size) {
                 FinishBiffRead(r, 0);
                 return 0;
             }
+            if (BiffReadIsOld(r)) RemapNameScopes(r);
         } else if (dt == 0x20 || dt == 6 || dt == 0x10 || dt == 0x40) {
             i32 index = r->sheetsRead++;
             Sheet* sheet = index < book->sheets.count ? book->sheets.data[index] : nullptr;
@@ -114,6 +143,9 @@ i32 ReadBiff8Stream(Biff8Read* r, const u8* data, u32 size) {
         } else {
             continue;
         }
+        // The EXTERNSHEET entries of the older versions belong to their
+        // substream.
+        SupBookArrayClear(&r->externs, 0);
         if (r->boundSheets > 0 && r->sheetsRead == r->boundSheets) {
             FinishBiffRead(r, 1);
             return 2;
@@ -136,6 +168,60 @@ i32 ReadBiff8StreamBytes(const u8* data, u32 size, i32* messageId) {
     if (messageId != nullptr) *messageId = result ? FormatMessageNone : r.messageId;
     FreeReadState(&r);
     return result;
+}
+
+i32 ReadBiff5StreamBytes(const u8* data, u32 size, i32* messageId) {
+    Biff8Read r{};
+    r.bookIndex = CurrentBook;
+    r.book = BookAt(CurrentBook);
+    r.version = 5;
+    if (r.book == nullptr) return 0;
+    i32 result = ReadBiff8Stream(&r, data, size);
+    if (messageId != nullptr) *messageId = result ? FormatMessageNone : r.messageId;
+    FreeReadState(&r);
+    return result;
+}
+
+FormatResult ReadBiffCompoundBook(Workbook* book, const FormatInput* input) {
+    if (book == nullptr || input == nullptr) return FormatFailure(FormatMessageInvalidData);
+    CfbReader cfb;
+    PrepareCfbReader(&cfb);
+    i32 version = DetectBiffVersion(input->handle, input->path, &cfb);
+    if (version == 8) {
+        CfbCloseFile(&cfb);
+        FormatResult result = ReadBiff8Book(book, input);
+        if (result.code == FormatDone) book->fileType = IsTemplateFileType(input->fileType) ? 18 : 17;
+        return result;
+    }
+    if (version != 5 && version != 7) {
+        CfbCloseFile(&cfb);
+        return FormatFailure(FormatMessageInvalidData);
+    }
+    u32 size = cfb.streamSize;
+    if (i64(size) > cfb.fileSize) size = u32(cfb.fileSize);
+    u8* data = nullptr;
+    if (size > 0 && !AllocBlock(&data, size)) {
+        CfbCloseFile(&cfb);
+        return FormatFailure(FormatMessageInvalidData);
+    }
+    u32 got = size > 0 ? u32(CfbRead(&cfb, data, i32(size))) : 0;
+    CfbCloseStream(&cfb);
+    Biff8Read r{};
+    r.bookIndex = CurrentBook;
+    r.book = book;
+    r.version = version;
+    i32 result = ReadBiff8Stream(&r, data, got);
+    FreeBlock(&data);
+    FreeReadState(&r);
+    if (result == 2) {
+        ReadSummaryInformation(&cfb, book);
+        ReadDocumentSummaryInformation(&cfb, book);
+        ReadBiffVbaStorage(&cfb, book);
+    }
+    CfbCloseFile(&cfb);
+    if (!result) return FormatFailure(r.messageId);
+    book->fileType = (version == 5 ? 13 : 15) + (IsTemplateFileType(input->fileType) ? 1 : 0);
+    return FormatOk();
 }
 
 FormatResult ReadBiff8Book(Workbook* book, const FormatInput* input) {
@@ -174,7 +260,13 @@ FormatResult ReadBiff8Book(Workbook* book, const FormatInput* input) {
     return result ? FormatOk() : FormatFailure(r.messageId);
 }
 
-FormatResult WriteBiff8Book(i32 book, const char16_t* path, u32) {
+namespace {
+
+// Writes the compound file beside the target and replaces the target only
+// when the whole file was written.  BIFF5/7 files hold "Book" and the
+// property sets; BIFF8 files "Workbook", the kept macro storage and the
+// CompObj stream too.
+FormatResult WriteBiffCompound(i32 book, const char16_t* path, i32 version, u32 fileType) {
     Workbook* wb = BookAt(book);
     if (wb == nullptr || path == nullptr) return FormatFailure(FormatMessageCannotOpenOutput);
     // A read-only file is not replaced: renaming over it would succeed
@@ -183,7 +275,7 @@ FormatResult WriteBiff8Book(i32 book, const char16_t* path, u32) {
     if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY))
         return FormatFailure(FormatMessageCannotOpenOutput);
     ByteBuf stream{};
-    if (!BuildBiff8Stream(book, &stream)) {
+    if (!BuildBiffStream(book, version, fileType, &stream)) {
         ByteBufClear(&stream, 1);
         return FormatFailure(FormatMessageCannotOpenOutput);
     }
@@ -196,15 +288,15 @@ FormatResult WriteBiff8Book(i32 book, const char16_t* path, u32) {
     static const u8 rootClsid[16] = {0x20, 0x08, 0x02, 0x00, 0, 0, 0, 0, 0xC0, 0, 0, 0, 0, 0, 0, 0x46};
     i32 ok = CfbCreateFile(&w, pendingPath, rootClsid);
     if (ok) {
-        ok = CfbCreateStream(&w, 0, u"Workbook", 0) >= 0;
+        ok = CfbCreateStream(&w, 0, version == 8 ? u"Workbook" : u"Book", 0) >= 0;
         if (ok) {
             CfbWriteBytes(&w, stream.data, stream.count);
             CfbCloseWriteStream(&w);
         }
-        WriteBiffVbaStorage(&w, wb);
+        if (version == 8) WriteBiffVbaStorage(&w, wb);
         WriteSummaryInformation(&w, book);
         WriteDocumentSummaryInformation(&w, book);
-        WriteCompObjStream(&w, wb);
+        if (version == 8) WriteCompObjStream(&w, wb);
         ok = CfbFinishFile(&w) && ok && !w.failed;
     }
     ByteBufClear(&stream, 1);
@@ -212,4 +304,12 @@ FormatResult WriteBiff8Book(i32 book, const char16_t* path, u32) {
     if (!ok) DeleteFileW(pendingPath);
     StrBufClear(&pending, 1);
     return ok ? FormatOk() : FormatFailure(FormatMessageCannotOpenOutput);
+}
+
+} // namespace
+
+FormatResult WriteBiff8Book(i32 book, const char16_t* path, u32) { return WriteBiffCompound(book, path, 8, 17); }
+
+FormatResult WriteBiff5Book(i32 book, const char16_t* path, u32 fileType) {
+    return WriteBiffCompound(book, path, fileType == 15 || fileType == 16 ? 7 : 5, fileType);
 }

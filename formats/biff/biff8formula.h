@@ -11,11 +11,31 @@
 
 #include "model/tokens.h"
 
+#include "model/externref.h"
+
 // The file's bytes of one formula: tokenBytes (cce) token bytes, then
 // extraBytes (cb) bytes of extra data, in one buffer.
 using RawFormula = TokenArray;
 
 void DecodeBiff8Formula(TokenArray* out, const u8* bytes, i32 tokenBytes, i32 extraBytes, i32 baseRow, i32 baseCol);
+// The formulas of the older versions: version 2, 3, 4 or 5 (BIFF5 and
+// BIFF7); externs holds the file's EXTERNSHEET entries (may be null).
+void DecodeOldBiffFormula(TokenArray* out, const u8* bytes, i32 tokenBytes, i32 extraBytes, i32 baseRow, i32 baseCol,
+                          i32 version, const SupBookArray* externs);
+// The BIFF5/7 decoder, then the add-in recompilation of ReadBiff8Formula.
+void ReadBiff5Formula(TokenArray* out, const u8* bytes, i32 tokenBytes, i32 extraBytes, const SupBookArray* externs,
+                      char resultClass, i32 shared, i32 array, i32 baseRow, i32 baseCol);
+// The BIFF5/7 encoder: the EXTERNSHEET entries the formula needs are
+// found in, or added to, externs (the list of the substream being written;
+// sheet is its sheet, -1 for defined names).  0 when BIFF5 cannot hold it.
+i32 EncodeBiff5Formula(RawFormula* out, const TokenArray* tokens, i32 book, i32 sheet, i32 baseRow, i32 baseCol,
+                       SupBookArray* externs);
+// The add-in recompilation and =#N/A of Biff8WriteFormula around it.
+i32 EncodeBiff5FormulaOrNa(RawFormula* out, const TokenArray* tokens, i32 book, i32 sheet, char resultClass, i32 shared,
+                           i32 array, i32 baseRow, i32 baseCol, SupBookArray* externs);
+// The encoder of the plain BIFF2, BIFF3 and BIFF4 files (version 2, 3 or
+// 4); =#N/A in place of what the version cannot hold (result 0).
+i32 WritePlainBiffFormula(RawFormula* out, const TokenArray* tokens, i32 book, i32 version, i32 baseRow, i32 baseCol);
 // 1 when converted; 0 when the formula cannot be held by BIFF8.
 i32 EncodeBiff8Formula(RawFormula* out, const TokenArray* tokens, i32 baseRow, i32 baseCol);
 

@@ -20,7 +20,8 @@ void ReadBoundSheet(Biff8Read* r) {
     BiffU32(&f);
     u32 hidden = BiffU8(&f) & 3;
     u32 type = BiffU8(&f);
-    char16_t* name = BiffReadString8Count(&f);
+    char16_t* name = BiffReadText8Count(r, &f);
+    if (name != nullptr && wcslen(name) > 31) name[31] = 0;
     Workbook* book = r->book;
     if (r->boundSheets == 0) SheetArrayFree(&book->sheets, 0);
     ++r->boundSheets;
@@ -61,7 +62,7 @@ void ReadFont(Biff8Read* r) {
     font->pitchAndFamily = BiffU8(&f);
     font->charSet = BiffU8(&f);
     BiffU8(&f);
-    char16_t* face = BiffReadString8Count(&f);
+    char16_t* face = BiffReadText8Count(r, &f);
     SetFontFaceName(font, face != nullptr ? face : u"");
     FreeBlock(&face);
     if (r->fonts == 1) FontArrayClear(&r->book->fonts, 0);
@@ -72,7 +73,56 @@ void ReadFont(Biff8Read* r) {
     if (r->fonts == 1) Host.ComputeDefaultColumnWidth();
 }
 
+// The 16-byte cell format of BIFF5/7.
+void ReadXf5(Biff8Read* r, const u8* p) {
+    auto u16at = [p](i32 o) { return u32(p[o]) | (u32(p[o + 1]) << 8); };
+    Workbook* book = r->book;
+    if (r->cellXfs == 0) CellFormatArrayClear(&book->cellFormats, 0);
+    CellFormat* cf = NewCellFormat();
+    if (cf == nullptr) return;
+    ClearCellFormat(cf);
+    i32 font = BiffFontIndexToInternal(i32(u16at(0)));
+    cf->font = font < book->fonts.count ? u32(font) : 0;
+    u32 numberFormat = u16at(2);
+    cf->numberFormat =
+        NumberFormatArrayFindId(&book->numberFormats, numberFormat) < book->numberFormats.count ? numberFormat : 0;
+    u32 type = p[4];
+    cf->flags = (type & 0x01 ? CellFormatLocked : 0) | (type & 0x02 ? CellFormatFormulaHidden : 0) |
+                (type & 0x08 ? CellFormatQuotePrefix : 0) | (p[6] & 0x08 ? CellFormatWrapText : 0);
+    cf->horizontalAlign = p[6] & 7;
+    cf->verticalAlign = (p[6] >> 4) & 7;
+    static const u8 rotations[4] = {0, 255, 90, 180};
+    cf->rotation = rotations[p[7] & 3];
+    cf->fillPattern = p[10] & 0x3F;
+    cf->patternColour = p[8] & 0x7F;
+    cf->backgroundColour = (u16at(8) >> 7) & 0x7F;
+    cf->bottomStyle = (u16at(10) >> 6) & 7;
+    cf->bottomColour = p[11] >> 1;
+    cf->topStyle = p[12] & 7;
+    cf->leftStyle = (p[12] >> 3) & 7;
+    cf->rightStyle = (u16at(12) >> 6) & 7;
+    cf->topColour = p[13] >> 1;
+    cf->leftColour = p[14] & 0x7F;
+    cf->rightColour = (u16at(14) >> 7) & 0x7F;
+    if (!CellFormatArrayAppend(&book->cellFormats, cf)) {
+        FreeCellFormat(&cf);
+        IntArrayAppend(&r->xfMap, -1);
+        return;
+    }
+    IntArrayAppend(&r->xfMap, r->cellXfs++);
+}
+
 void ReadXf(Biff8Read* r) {
+    if (BiffReadIsOld(r)) {
+        BiffField f = BiffBody(&r->s);
+        const u8* p = BiffTake(&f, 16);
+        if (p == nullptr || (p[4] & 0x04)) {
+            IntArrayAppend(&r->xfMap, -1);
+            return;
+        }
+        ReadXf5(r, p);
+        return;
+    }
     BiffField f = BiffBody(&r->s);
     const u8* p = BiffTake(&f, 20);
     if (p == nullptr) {
@@ -124,7 +174,7 @@ void ReadXf(Biff8Read* r) {
 void ReadFormat(Biff8Read* r) {
     BiffField f = BiffBody(&r->s);
     u32 id = BiffU16(&f);
-    char16_t* text = BiffReadString16Count(&f);
+    char16_t* text = BiffReadIsOld(r) ? BiffReadAnsi8Count(&f, r->bookIndex) : BiffReadString16Count(&f);
     if (text == nullptr) return;
     const char16_t* stored = text;
     if (_wcsicmp(text, u"General") == 0) stored = u"General";
@@ -222,10 +272,34 @@ void ReadName(Biff8Read* r) {
     u32 shortcut = BiffU8(&f);
     u32 length = BiffU8(&f);
     u32 cce = BiffU16(&f);
-    BiffU16(&f);
-    u32 scope = BiffU16(&f);
-    BiffSkip(&f, 4);
-    char16_t* name = BiffReadString8(&f, length);
+    i32 old = BiffReadIsOld(r);
+    u32 scope = 0;
+    if (old) {
+        scope = BiffU16(&f);
+        BiffSkip(&f, 6);
+    } else {
+        BiffU16(&f);
+        scope = BiffU16(&f);
+        BiffSkip(&f, 4);
+    }
+    char16_t* name = nullptr;
+    if (old) {
+        // A built-in name's code byte is no character of the code page.
+        const u8* raw = BiffTake(&f, length);
+        if (raw != nullptr && length > 0 && raw[0] < 14) {
+            char16_t* rest = BiffAnsiBytesToWide(raw + 1, length - 1, r->bookIndex);
+            StrBuf b{};
+            StrBufAppendChar(&b, char16_t(raw[0]));
+            StrBufAppend(&b, rest);
+            FreeBlock(&rest);
+            SetWideString(&name, StrBufCStr(&b));
+            StrBufClear(&b, 1);
+        } else if (raw != nullptr) {
+            name = BiffAnsiBytesToWide(raw, length, r->bookIndex);
+        }
+    } else {
+        name = BiffReadString8(&f, length);
+    }
     if (name == nullptr) return;
     if (name[0] != 0 && name[0] < 14) name[0] = char16_t(name[0] + 1);
     DefinedName* n = NewDefinedName();
@@ -240,12 +314,63 @@ void ReadName(Biff8Read* r) {
     u32 rest = BiffLeft(&f);
     if (cce > 0 && cce <= rest) {
         const u8* bytes = BiffTake(&f, rest);
-        ReadBiff8Formula(&n->formula, bytes, i32(cce), i32(rest - cce), 'R', 0, 0, 0, 0);
+        if (old)
+            ReadBiff5Formula(&n->formula, bytes, i32(cce), i32(rest - cce), &r->externs, 'R', 0, 0, 0, 0);
+        else
+            ReadBiff8Formula(&n->formula, bytes, i32(cce), i32(rest - cce), 'R', 0, 0, 0, 0);
     }
     if (!DefinedNameArrayAppend(&r->book->names, n)) FreeDefinedName(&n);
 }
 
 } // namespace
+
+char16_t* BiffReadText8Count(Biff8Read* r, BiffField* f) {
+    return BiffReadIsOld(r) ? BiffReadAnsi8Count(f, r->bookIndex) : BiffReadString8Count(f);
+}
+
+char16_t* BiffReadText16Count(Biff8Read* r, BiffField* f) {
+    return BiffReadIsOld(r) ? BiffReadAnsi16Count(f, r->bookIndex) : BiffReadString16Count(f);
+}
+
+void Biff5ReadExternSheet(Biff8Read* r) {
+    BiffField f = BiffBody(&r->s);
+    u32 count = BiffU8(&f);
+    if (f.bad) return;
+    BiffField peek = f;
+    u32 first = BiffU8(&peek);
+    if (first == 3) ++count;
+    SupBook* b = NewSupBook();
+    if (b == nullptr) return;
+    b->bookNumber = 0;
+    if (count == 1 && first == 0)
+        b->bookNumber = 3;
+    else if (count == 1 && first == 4)
+        b->bookNumber = 1;
+    else if (count == 1 && first == 0x3A)
+        b->bookNumber = 2;
+    else
+        b->name = BiffReadAnsi(&f, count, r->bookIndex);
+    if (b->bookNumber == 0 && b->name == nullptr) SetWideString(&b->name, u"");
+    if (!SupBookArrayAppend(&r->externs, b)) FreeSupBook(&b);
+}
+
+void Biff5ReadExternName(Biff8Read* r) {
+    if (r->externs.count == 0) return;
+    BiffField f = BiffBody(&r->s);
+    BiffU16(&f);
+    u32 sheet = BiffU16(&f);
+    BiffU16(&f);
+    char16_t* name = BiffReadAnsi8Count(&f, r->bookIndex);
+    if (name == nullptr) return;
+    ExternName* n = NewExternName();
+    if (n == nullptr) {
+        FreeBlock(&name);
+        return;
+    }
+    n->name = name;
+    n->word = sheet;
+    if (!ExternNameArrayAppend(&r->externs.data[r->externs.count - 1]->names, n)) FreeExternName(&n);
+}
 
 i32 Biff8CellFormatOfXf(const Biff8Read* r, u32 xf) {
     if (xf >= u32(r->xfMap.count)) return 0;
@@ -265,9 +390,21 @@ i32 Biff8ReadGlobals(Biff8Read* r) {
             case BiffXf: ReadXf(r); break;
             case BiffFormat: ReadFormat(r); break;
             case BiffPalette: ReadPalette(r); break;
-            case BiffSupBook: ReadSupBook(r); break;
-            case BiffExternName: ReadExternName(r); break;
-            case BiffExternSheet: ReadExternSheet(r); break;
+            case BiffSupBook:
+                if (!BiffReadIsOld(r)) ReadSupBook(r);
+                break;
+            case BiffExternName:
+                if (BiffReadIsOld(r))
+                    Biff5ReadExternName(r);
+                else
+                    ReadExternName(r);
+                break;
+            case BiffExternSheet:
+                if (BiffReadIsOld(r))
+                    Biff5ReadExternSheet(r);
+                else
+                    ReadExternSheet(r);
+                break;
             case BiffName: ReadName(r); break;
             case BiffWindow1: {
                 BiffSkip(&f, 8);

@@ -380,7 +380,306 @@ void WriteNames(BiffWriter* w, i32 book) {
 
 void WriteBiff8Bof(BiffWriter* w, u32 dt) { WriteBof(w, dt); }
 
+void WriteBiffBof(Biff8Write* s, u32 dt) {
+    if (!BiffWriteIsOld(s)) {
+        WriteBof(&s->w, dt);
+        return;
+    }
+    i32 biff7 = s->version == 7;
+    BiffBeginRecord(&s->w, BiffBof);
+    BiffPutU16(&s->w, biff7 && dt != 5 ? 0x0600 : 0x0500);
+    BiffPutU16(&s->w, dt);
+    BiffPutU16(&s->w, biff7 ? 6818 : 2412);
+    BiffPutU16(&s->w, biff7 ? 1996 : 1993);
+    BiffEndRecord(&s->w);
+}
+
+namespace {
+
+// ---- The globals of BIFF5 and BIFF7. ----
+
+void WriteFont5(BiffWriter* w, i32 book, const Font* f) {
+    BiffBeginRecord(w, BiffFont);
+    BiffPutU16(w, u32(f->height));
+    BiffPutU16(w, (f->style & ~0x04u) | (f->underline ? 0x04 : 0));
+    BiffPutU16(w, f->colour);
+    BiffPutU16(w, u32(f->weight));
+    BiffPutU16(w, u32(f->script));
+    BiffPutU8(w, f->underline);
+    BiffPutU8(w, f->pitchAndFamily & 15);
+    BiffPutU8(w, f->charSet);
+    BiffPutU8(w, 0);
+    BiffPutAnsi(w, book, f->faceName, 1, 255);
+    BiffEndRecord(w);
+}
+
+void WriteFormats5(BiffWriter* w, i32 book, const Workbook* wb) {
+    for (i32 i = 0; i < wb->numberFormats.count; ++i) {
+        const NumberFormat* f = wb->numberFormats.data[i];
+        if (!FormatNeedsRecord(f)) continue;
+        BiffBeginRecord(w, BiffFormat);
+        BiffPutU16(w, f->id);
+        BiffPutAnsi(w, book, f->text, 1, 255);
+        BiffEndRecord(w);
+    }
+}
+
+void WriteBuiltinXf5(BiffWriter* w, i32 position) {
+    static const u16 styleFormats[5] = {43, 41, 44, 42, 9};
+    u32 font = position == 0 ? 0 : position <= 2 ? 1 : position <= 4 ? 2 : position >= 16 ? 1 : 0;
+    BiffBeginRecord(w, BiffXf);
+    BiffPutU16(w, font);
+    BiffPutU16(w, position >= 16 ? styleFormats[position - 16] : 0);
+    BiffPutU16(w, 0xFFF5);
+    BiffPutU16(w, position == 0 ? 0x0020 : position >= 16 ? 0xF820 : 0xF420);
+    BiffPutU16(w, 0x20C0);
+    BiffPutZeros(w, 6);
+    BiffEndRecord(w);
+}
+
+u32 LineStyle5(u32 style) { return style > 7 ? 3 : style; }
+
+void WriteCellXf5(BiffWriter* w, const CellFormat* f) {
+    BiffBeginRecord(w, BiffXf);
+    BiffPutU16(w, u32(BiffFontIndexFromInternal(i32(f->font))));
+    BiffPutU16(w, f->numberFormat);
+    BiffPutU16(w, (f->flags & CellFormatLocked ? 1 : 0) | (f->flags & CellFormatFormulaHidden ? 2 : 0) |
+                      (f->flags & CellFormatQuotePrefix ? 8 : 0));
+    u32 orientation = f->rotation == 255 ? 0x100 : f->rotation == 90 ? 0x200 : f->rotation == 180 ? 0x300 : 0;
+    BiffPutU16(w, (f->horizontalAlign & 7) | ((f->verticalAlign & 7) << 4) | (f->flags & CellFormatWrapText ? 8 : 0) |
+                      orientation);
+    u32 fore = f->patternColour > 63 ? 64 : f->patternColour,
+        back = f->backgroundColour > 63 ? 65 : f->backgroundColour;
+    BiffPutU16(w, fore | (back << 7));
+    BiffPutU16(w, (f->fillPattern & 0x3F) | (LineStyle5(f->bottomStyle) << 6) | ((f->bottomColour & 0x7F) << 9));
+    BiffPutU16(w, LineStyle5(f->topStyle) | (LineStyle5(f->leftStyle) << 3) | (LineStyle5(f->rightStyle) << 6) |
+                      ((f->topColour & 0x7F) << 9));
+    BiffPutU16(w, (f->leftColour & 0x7F) | ((f->rightColour & 0x7F) << 7));
+    BiffEndRecord(w);
+}
+
+void WriteXfs5(BiffWriter* w, const Workbook* book) {
+    for (i32 k = 0; k < 15; ++k) WriteBuiltinXf5(w, k);
+    CellFormat plain;
+    InitCellFormat(&plain);
+    WriteCellXf5(w, book->cellFormats.count > 0 ? book->cellFormats.data[0] : &plain);
+    for (i32 k = 16; k <= 20; ++k) WriteBuiltinXf5(w, k);
+    for (i32 i = 1; i < book->cellFormats.count; ++i) WriteCellXf5(w, book->cellFormats.data[i]);
+}
+
+void WritePalette5(BiffWriter* w, const Workbook* book) {
+    BiffBeginRecord(w, BiffPalette);
+    BiffPutU16(w, 56);
+    for (i32 i = 8; i < 64; ++i) {
+        COLORREF c = book->palette[i];
+        BiffPutU8(w, c & 0xFF);
+        BiffPutU8(w, (c >> 8) & 0xFF);
+        BiffPutU8(w, (c >> 16) & 0xFF);
+        BiffPutU8(w, 0);
+    }
+    BiffEndRecord(w);
+}
+
+void WriteBoundSheets5(Biff8Write* s, const Workbook* book) {
+    for (i32 i = 0; i < book->sheets.count; ++i) {
+        const Sheet* sheet = book->sheets.data[i];
+        BiffBeginRecord(&s->w, BiffBoundSheet);
+        IntArrayAppend(&s->boundSheetPositions, i32(BiffPosition(&s->w)));
+        BiffPutU32(&s->w, 0);
+        BiffPutU8(&s->w, sheet->hidden & 3);
+        BiffPutU8(&s->w, sheet->type == SheetWorksheet ? 0 : sheet->type == SheetMacro ? 1 : 2);
+        BiffPutAnsi(&s->w, s->book, sheet->name, 1, 255);
+        BiffEndRecord(&s->w);
+    }
+}
+
+// The entry of a sheet-scoped name: character 3 and the sheet's name.
+i32 ScopeEntry(Biff8Write* s, const Workbook* wb, i32 scope) {
+    if (scope < 1 || scope > wb->sheets.count) return -1;
+    StrBuf text{};
+    StrBufAppendChar(&text, 3);
+    StrBufAppend(&text, wb->sheets.data[scope - 1]->name);
+    i32 k = -1;
+    for (i32 i = 0; i < s->externs.count && k < 0; ++i)
+        if (s->externs.data[i]->bookNumber == 0 && s->externs.data[i]->name != nullptr &&
+            _wcsicmp(s->externs.data[i]->name, StrBufCStr(&text)) == 0)
+            k = i;
+    if (k < 0) {
+        SupBook* b = NewSupBook();
+        if (b != nullptr && SetWideString(&b->name, StrBufCStr(&text)) && SupBookArrayAppend(&s->externs, b))
+            k = s->externs.count - 1;
+        else
+            FreeSupBook(&b);
+    }
+    StrBufClear(&text, 1);
+    return k;
+}
+
+void WriteNames5(Biff8Write* s) {
+    BiffWriter* w = &s->w;
+    const Workbook* wb = BookAt(s->book);
+    for (i32 i = 0; i < wb->names.count; ++i) {
+        const DefinedName* n = wb->names.data[i];
+        RawFormula raw{};
+        if (n->formula.tokenBytes > 0)
+            EncodeBiff5FormulaOrNa(&raw, &n->formula, s->book, -1, 'R', 0, 0, 0, 0, &s->externs);
+        const char16_t* name = n->name != nullptr ? n->name : u"";
+        i32 builtin = name[0] >= 1 && name[0] <= 13;
+        StrBuf text{};
+        if (builtin)
+            StrBufAppend(&text, name + 1);
+        else
+            StrBufAppend(&text, name);
+        u32 length = BiffAnsiLength(s->book, StrBufCStr(&text), builtin ? 254 : 255) + (builtin ? 1 : 0);
+        i32 entry = n->scope > 0 ? ScopeEntry(s, wb, n->scope) : -1;
+        BiffBeginRecord(w, BiffName);
+        BiffPutU16(w, (n->flags & 0xFFDF) | (builtin ? 0x20 : 0));
+        BiffPutU8(w, n->shortcut & 0xFF);
+        BiffPutU8(w, length);
+        BiffPutU16(w, u32(raw.tokenBytes));
+        BiffPutU16(w, entry >= 0 ? u32(entry + 1) : 0);
+        BiffPutU16(w, entry >= 0 ? 1 : 0);
+        BiffPutU32(w, 0);
+        if (builtin) BiffPutU8(w, u32(name[0] - 1));
+        BiffPutAnsi(w, s->book, StrBufCStr(&text), 0, builtin ? 254 : 255);
+        BiffPutBytes(w, raw.bytes.data, raw.bytes.count);
+        BiffEndRecord(w);
+        StrBufClear(&text, 1);
+        InitTokenArray(&raw);
+    }
+}
+
+void WriteWriteAccess5(Biff8Write* s) {
+    const char16_t* user = AppUiState.userName;
+    if (Length(user) == 0) return;
+    BiffWriter* w = &s->w;
+    BiffBeginRecord(w, BiffWriteAccess);
+    u32 start = BiffPosition(w);
+    BiffPutAnsi(w, s->book, user, 1, 54);
+    while (BiffPosition(w) - start < 112) BiffPutU8(w, 0x20);
+    BiffEndRecord(w);
+}
+
+void Biff5WriteGlobals(Biff8Write* s) {
+    BiffWriter* w = &s->w;
+    Workbook* book = BookAt(s->book);
+    WriteBiffBof(s, 5);
+    WriteEmptyRecord(w, BiffInterfaceHdr);
+    WriteRecordU16(w, BiffMms, 0);
+    WriteEmptyRecord(w, 0x00BF);
+    WriteEmptyRecord(w, 0x00C0);
+    WriteEmptyRecord(w, BiffInterfaceEnd);
+    WriteWriteAccess5(s);
+    WriteRecordU16(w, BiffCodePage, book->codePage != 0 ? book->codePage : GetACP());
+    WriteRecordU16(w, BiffFnGroupCount, 14);
+    // The EXTERNSHEET entries the names need exist before the records that
+    // refer to them; the names are encoded again once the list is sorted.
+    for (i32 i = 0; i < book->names.count; ++i) {
+        const DefinedName* n = book->names.data[i];
+        RawFormula raw{};
+        if (n->formula.tokenBytes > 0)
+            EncodeBiff5FormulaOrNa(&raw, &n->formula, s->book, -1, 'R', 0, 0, 0, 0, &s->externs);
+        InitTokenArray(&raw);
+        if (n->scope > 0) ScopeEntry(s, book, n->scope);
+    }
+    for (i32 i = 0; i < book->sheets.count; ++i)
+        if (const SheetGrid* g = SheetGridOf(book->sheets.data[i]); g != nullptr && IsAutoFilterMode(g))
+            ScopeEntry(s, book, i + 1);
+    Biff5WriteExternSheets(s);
+    WriteNames5(s);
+    for (u32 id : {BiffWindowProtect, BiffProtect, BiffPassword}) WriteRecordU16(w, id, 0);
+    WriteWindow1(w, book);
+    WriteRecordU16(w, BiffBackup, 0);
+    WriteRecordU16(w, BiffHideObj, 0);
+    WriteRecordU16(w, BiffDateMode, book->dateSystem ? 1 : 0);
+    WriteRecordU16(w, BiffPrecision, 1);
+    WriteRecordU16(w, BiffBookBool, 0);
+    Font plain{};
+    plain.height = 200;
+    plain.weight = 400;
+    plain.colour = FontColourAuto;
+    plain.faceName = const_cast<char16_t*>(u"Arial");
+    const Font* first = book->fonts.count > 0 ? book->fonts.data[0] : &plain;
+    for (i32 k = 0; k < 4; ++k) WriteFont5(w, s->book, first);
+    for (i32 i = 1; i < book->fonts.count; ++i) WriteFont5(w, s->book, book->fonts.data[i]);
+    WriteFormats5(w, s->book, book);
+    WriteXfs5(w, book);
+    WriteStyleRecords(w);
+    WritePalette5(w, book);
+    WriteBoundSheets5(s, book);
+    if (book->defaultCountry != 0 || book->localeCountry != 0)
+        WriteRecord2U16(w, BiffCountry, book->defaultCountry, book->localeCountry);
+    WriteEmptyRecord(w, BiffEof);
+    SupBookArrayClear(&s->externs, 0);
+}
+
+// Rank of an entry in the order the format keeps.
+i32 EntryRank(const SupBook* b) {
+    i32 r = ClassifySupBook(b);
+    return r == 3 ? 2 : r;
+}
+
+} // namespace
+
+void Biff5WriteExternSheets(Biff8Write* s) {
+    SupBookArray* list = &s->externs;
+    for (i32 i = 0; i + 1 < list->count; ++i) {
+        i32 best = i;
+        for (i32 j = i + 1; j < list->count; ++j)
+            if (EntryRank(list->data[j]) < EntryRank(list->data[best])) best = j;
+        if (best == i) continue;
+        SupBook* t = list->data[i];
+        list->data[i] = list->data[best];
+        list->data[best] = t;
+        for (i32 k = 0; k < list->count; ++k) {
+            ExternNameArray* names = &list->data[k]->names;
+            for (i32 m = 0; m < names->count; ++m) {
+                if (names->data[m]->word == u32(i + 1))
+                    names->data[m]->word = u32(best + 1);
+                else if (names->data[m]->word == u32(best + 1))
+                    names->data[m]->word = u32(i + 1);
+            }
+        }
+    }
+    if (list->count == 0) return;
+    BiffWriter* w = &s->w;
+    WriteRecordU16(w, 0x0016, u32(list->count));
+    for (i32 i = 0; i < list->count; ++i) {
+        const SupBook* b = list->data[i];
+        BiffBeginRecord(w, BiffExternSheet);
+        switch (b->bookNumber) {
+            case 1: BiffPutU16(w, 0x0401); break;
+            case 2: BiffPutU16(w, 0x3A01); break;
+            case 3: BiffPutU16(w, 0x0001); break;
+            default: {
+                const char16_t* text = b->name != nullptr ? b->name : u"";
+                u32 n = BiffAnsiLength(s->book, text, 255);
+                BiffPutU8(w, text[0] == 3 && n > 0 ? n - 1 : n);
+                BiffPutAnsi(w, s->book, text, 0, 255);
+                break;
+            }
+        }
+        BiffEndRecord(w);
+        for (i32 k = 0; k < b->names.count; ++k) {
+            const ExternName* e = b->names.data[k];
+            BiffBeginRecord(w, BiffExternName);
+            BiffPutU16(w, 0);
+            BiffPutU16(w, e->word & 0xFFFF);
+            BiffPutU16(w, 0);
+            BiffPutAnsi(w, s->book, e->name, 1, 255);
+            BiffPutU16(w, 2);
+            BiffPutU8(w, 0x1C);
+            BiffPutU8(w, 0x17);
+            BiffEndRecord(w);
+        }
+    }
+}
+
 void Biff8WriteGlobals(Biff8Write* s) {
+    if (BiffWriteIsOld(s)) {
+        Biff5WriteGlobals(s);
+        return;
+    }
     BiffWriter* w = &s->w;
     Workbook* book = BookAt(s->book);
     WriteBof(w, 5);

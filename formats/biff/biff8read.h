@@ -5,6 +5,7 @@
 
 #include "formats/biff/biffrecords.h"
 #include "foundation/arrays.h"
+#include "model/externref.h"
 
 struct Workbook;
 struct Sheet;
@@ -22,7 +23,20 @@ struct Biff8Read {
     i32 fonts;     // FONT records met
     i32 cellXfs;   // cell XF records met
     i32 messageId; // the reason of a failed read, FormatMessage*
+    // 8, or 5 for a BIFF5/7 file: texts are 8-bit in the code page, and
+    // external references go through externs.
+    i32 version;
+    SupBookArray externs; // the EXTERNSHEET entries of the current substream
 };
+
+inline i32 BiffReadIsOld(const Biff8Read* r) { return r->version != 0 && r->version < 8; }
+// A text of the file led by a u8 or u16 count: 8-bit in the code page for
+// the older versions, BIFF8's string form otherwise.
+char16_t* BiffReadText8Count(Biff8Read* r, BiffField* f);
+char16_t* BiffReadText16Count(Biff8Read* r, BiffField* f);
+// EXTERNSHEET and EXTERNNAME records of a BIFF5/7 substream into externs.
+void Biff5ReadExternSheet(Biff8Read* r);
+void Biff5ReadExternName(Biff8Read* r);
 
 // Reads the whole "Workbook" stream held in data into the current
 // workbook; 1 on success.  On 0 read->messageId holds the reason.

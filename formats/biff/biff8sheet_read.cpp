@@ -10,6 +10,7 @@
 #include "foundation/memory.h"
 #include "model/tokenscan.h"
 #include "model/workbook.h"
+#include "platform/wcrt.h"
 
 namespace {
 
@@ -114,7 +115,11 @@ void ReadFormulaCell(SheetRead* sr, BiffField* f) {
             extraBytes = k->raw.extraBytes;
         }
     }
-    ReadBiff8Formula(&sr->tokens, bytes, tokenBytes, extraBytes, 'V', shared, array, i32(row), i32(col));
+    if (BiffReadIsOld(sr->r))
+        ReadBiff5Formula(&sr->tokens, bytes, tokenBytes, extraBytes, &sr->r->externs, 'V', shared, array, i32(row),
+                         i32(col));
+    else
+        ReadBiff8Formula(&sr->tokens, bytes, tokenBytes, extraBytes, 'V', shared, array, i32(row), i32(col));
     MakeSharedFormulaAbsolute(sr->tokens.bytes.data, sr->tokens.tokenBytes, i32(row), i32(col));
 
     CellValue v{};
@@ -184,12 +189,31 @@ void ReadCellRecord(SheetRead* sr) {
             if (!f.bad) AddCell(sr, row, col, xf, &v, nullptr, nullptr);
             return;
         }
-        case BiffLabel: {
+        case BiffLabel:
+        case BiffRString: {
             u32 row = BiffU16(&f), col = BiffU16(&f), xf = BiffU16(&f);
-            char16_t* text = BiffReadString16Count(&f);
+            char16_t* text = BiffReadText16Count(sr->r, &f);
             if (text == nullptr) return;
+            TextRunArray runs{};
+            if (s->id == BiffRString) {
+                // Runs at or past the end of the text are dropped.
+                i32 length = i32(wcslen(text));
+                u32 count = BiffU8(&f);
+                for (u32 i = 0; i < count; ++i) {
+                    u32 first = BiffU8(&f), font = BiffU8(&f);
+                    if (f.bad) break;
+                    if (i32(first) >= length) continue;
+                    TextRun* run = NewTextRun();
+                    if (run == nullptr) break;
+                    run->position = i32(first);
+                    i32 internal = BiffFontIndexToInternal(i32(font));
+                    run->font = internal < sr->r->book->fonts.count ? internal : 0;
+                    if (!TextRunArrayAppend(&runs, run)) FreeTextRun(&run);
+                }
+            }
             SetStringOwned(&v, text);
-            AddCell(sr, row, col, xf, &v, nullptr, nullptr);
+            AddCell(sr, row, col, xf, &v, nullptr, runs.count > 0 ? &runs : nullptr);
+            TextRunArrayClear(&runs, 1);
             ClearValue(&v);
             return;
         }
@@ -219,7 +243,8 @@ void ReadCellRecord(SheetRead* sr) {
             sr->lastCell = nullptr;
             u32 count = BiffU16(&f);
             if (cell == nullptr || count == 0 || f.bad) return;
-            char16_t* text = BiffReadString8(&f, count);
+            char16_t* text =
+                BiffReadIsOld(sr->r) ? BiffReadAnsi(&f, count, sr->r->bookIndex) : BiffReadString8(&f, count);
             if (text != nullptr) SetStringOwned(&cell->value, text);
             return;
         }
@@ -268,7 +293,8 @@ void ReadPageRecord(SheetRead* sr) {
         case BiffHeader:
         case BiffFooter: {
             if (s->length == 0) break;
-            char16_t* text = BiffReadString16Count(&f);
+            char16_t* text =
+                BiffReadIsOld(sr->r) ? BiffReadAnsi8Count(&f, sr->r->bookIndex) : BiffReadString16Count(&f);
             if (text == nullptr) break;
             char16_t** slot = s->id == BiffHeader ? &ps->header : &ps->footer;
             FreeBlock(slot);
@@ -425,6 +451,7 @@ void ReadSheetRecord(SheetRead* sr) {
         case BiffMulBlank:
         case BiffBlank:
         case BiffLabel:
+        case BiffRString:
         case BiffLabelSst:
         case BiffBoolErr:
         case BiffFormula:
@@ -449,7 +476,18 @@ void ReadSheetRecord(SheetRead* sr) {
         case BiffSelection:
         case BiffMergedCells: ReadViewRecord(sr); break;
         case BiffColInfo: ReadColumnInfo(sr); break;
-        case BiffPls: Biff8ReadPrinterSettings(&sr->r->s, sheet); break;
+        case BiffPls:
+            if (BiffReadIsOld(sr->r))
+                Biff5ReadPrinterSettings(&sr->r->s, sheet, sr->r->bookIndex);
+            else
+                Biff8ReadPrinterSettings(&sr->r->s, sheet);
+            break;
+        case BiffExternSheet:
+            if (BiffReadIsOld(sr->r)) Biff5ReadExternSheet(sr->r);
+            break;
+        case BiffExternName:
+            if (BiffReadIsOld(sr->r)) Biff5ReadExternName(sr->r);
+            break;
         case BiffCalcMode: {
             i32 v = BiffI16(&f);
             if (!f.bad) sr->r->book->calculationManual = v == 0;

@@ -3,6 +3,7 @@
 // them), the window records and the sheet lists.  Only what fits the
 // file's grid of 65536 rows and 256 columns is written.
 #include <cstring>
+#include <initializer_list>
 
 #include "formats/biff/biff8features.h"
 #include "formats/biff/biff8format.h"
@@ -15,7 +16,7 @@
 
 namespace {
 
-constexpr i32 kLastRow = 65535;
+constexpr i32 kLastRow = 65535; // BIFF8; the older versions end at 16383
 constexpr i32 kLastCol = 255;
 
 i32 Length(const char16_t* t) {
@@ -56,7 +57,30 @@ struct SheetWrite {
     i32 sheet;
     Sheet* record;
     SheetGrid* g;
+    i32 lastRow; // the file's last row
+    i32 old;     // BIFF5 or BIFF7
 };
+
+void EncodeCellFormula(SheetWrite* sw, RawFormula* raw, const TokenArray* tokens, i32 array, i32 row, i32 col) {
+    if (sw->old)
+        EncodeBiff5FormulaOrNa(raw, tokens, sw->s->book, sw->sheet, 'V', 0, array, row, col, &sw->s->externs);
+    else
+        Biff8WriteFormula(raw, tokens, sw->s->book, sw->sheet, 'V', 0, array, row, col);
+}
+
+// A text record body: a u16 count and the text, 8-bit in the code page for
+// the older versions.
+void PutCellText(SheetWrite* sw, const char16_t* text, i32 room) {
+    if (sw->old) {
+        BiffPutAnsi(sw->w, sw->s->book, text, 2, u32(room));
+        return;
+    }
+    i32 n = Length(text);
+    i32 wide = TextNeedsUnicode(text);
+    if (n > (wide ? room / 2 : room)) n = wide ? room / 2 : room;
+    BiffPutU16(sw->w, u32(n));
+    BiffPutString8(sw->w, text, n);
+}
 
 // Whether an empty cell is written: it carries a format of its own or of
 // its column, or lies in a merged area.
@@ -97,9 +121,9 @@ void WriteFormulaCell(SheetWrite* sw, Cell* c) {
     BiffWriter* w = sw->w;
     if (IsWorksheet(sw->record) && c->calcState < CalcDone) RecalcCell(sw->s->book, sw->sheet, c);
     const ArrayFormula* af = ArrayFormulaArrayFindCell(&sw->g->arrayFormulas, c->row, c->column);
-    i32 member = af != nullptr && af->area.firstRow <= kLastRow && af->area.firstColumn <= kLastCol;
+    i32 member = af != nullptr && af->area.firstRow <= sw->lastRow && af->area.firstColumn <= kLastCol;
     RawFormula raw{};
-    Biff8WriteFormula(&raw, CellTokens(c), sw->s->book, sw->sheet, 'V', 0, member, c->row, c->column);
+    EncodeCellFormula(sw, &raw, CellTokens(c), member, c->row, c->column);
     BiffBeginRecord(w, BiffFormula);
     BiffPutU16(w, u32(c->row));
     BiffPutU16(w, c->column);
@@ -120,7 +144,7 @@ void WriteFormulaCell(SheetWrite* sw, Cell* c) {
     if (member && af->area.firstRow == c->row && af->area.firstColumn == c->column) {
         BiffBeginRecord(w, BiffArray);
         BiffPutU16(w, u32(af->area.firstRow));
-        BiffPutU16(w, u32(af->area.lastRow < kLastRow ? af->area.lastRow : kLastRow));
+        BiffPutU16(w, u32(af->area.lastRow < sw->lastRow ? af->area.lastRow : sw->lastRow));
         BiffPutU8(w, u32(af->area.firstColumn));
         BiffPutU8(w, u32(af->area.lastColumn < kLastCol ? af->area.lastColumn : kLastCol));
         BiffPutZeros(w, 6);
@@ -132,13 +156,8 @@ void WriteFormulaCell(SheetWrite* sw, Cell* c) {
     if (c->value.tag == ValString && c->value.text[0] != 0) {
         // One STRING body holds at most 8224 bytes; a longer cached text is
         // cut there (the formula gives it back on the next calculation).
-        i32 n = Length(c->value.text);
-        i32 wide = TextNeedsUnicode(c->value.text);
-        i32 room = wide ? 4110 : 8221;
-        if (n > room) n = room;
         BiffBeginRecord(w, BiffString);
-        BiffPutU16(w, u32(n));
-        BiffPutString8(w, c->value.text, n);
+        PutCellText(sw, c->value.text, sw->old ? 8222 : 8221);
         BiffEndRecord(w);
     }
 }
@@ -202,6 +221,35 @@ void WriteRowCells(SheetWrite* sw, i32 row, i32* at) {
                 break;
             }
             case ValString: {
+                if (sw->old) {
+                    // The older versions keep the text in the cell record,
+                    // and its formatting runs in RSTRING (at most 255, each
+                    // starting within the first 255 characters).
+                    const u8* runs = CellTextRuns(c);
+                    u32 count = runs != nullptr ? u32(runs[0] | (runs[1] << 8)) : 0;
+                    u32 kept = 0;
+                    for (u32 k = 0; k < count; ++k)
+                        if (u32(runs[2 + 4 * k] | (runs[3 + 4 * k] << 8)) < 256 && kept < 255) ++kept;
+                    BiffBeginRecord(w, kept > 0 ? BiffRString : BiffLabel);
+                    BiffPutU16(w, u32(row));
+                    BiffPutU16(w, c->column);
+                    BiffPutU16(w, xf);
+                    PutCellText(sw, c->value.text, 8216 - 1 - 2 * i32(kept));
+                    if (kept > 0) {
+                        BiffPutU8(w, kept);
+                        for (u32 k = 0, n = 0; k < count && n < kept; ++k) {
+                            u32 at = u32(runs[2 + 4 * k] | (runs[3 + 4 * k] << 8));
+                            u32 font = u32(runs[4 + 4 * k] | (runs[5 + 4 * k] << 8));
+                            if (at >= 256) continue;
+                            BiffPutU8(w, at);
+                            BiffPutU8(w, u32(BiffFontIndexFromInternal(i32(font))) & 0xFF);
+                            ++n;
+                        }
+                    }
+                    BiffEndRecord(w);
+                    ++i;
+                    break;
+                }
                 i32 index = FindSharedString(c, &sw->s->strings);
                 BiffBeginRecord(w, BiffLabelSst);
                 BiffPutU16(w, u32(row));
@@ -375,8 +423,17 @@ void WritePageSetup(SheetWrite* sw) {
                     (sw->g->rowsHiddenByDefault ? 2 : 0) | (sw->g->defaultRowCustomHeight ? 1 : 0),
                     u32(sw->g->defaultRowHeight));
     WriteRecordU16(w, BiffWsBool, ps->fitToPages ? 0x05C1 : 0x04C1);
-    WriteBiff8StringRecord(w, BiffHeader, ps->header);
-    WriteBiff8StringRecord(w, BiffFooter, ps->footer);
+    if (sw->old) {
+        for (u32 id : {u32(BiffHeader), u32(BiffFooter)}) {
+            const char16_t* text = id == BiffHeader ? ps->header : ps->footer;
+            BiffBeginRecord(w, id);
+            if (text != nullptr && text[0] != 0) BiffPutAnsi(w, sw->s->book, text, 1, 255);
+            BiffEndRecord(w);
+        }
+    } else {
+        WriteBiff8StringRecord(w, BiffHeader, ps->header);
+        WriteBiff8StringRecord(w, BiffFooter, ps->footer);
+    }
     WriteRecordU16(w, BiffHCenter, ps->centreHorizontally ? 1 : 0);
     WriteRecordU16(w, BiffVCenter, ps->centreVertically ? 1 : 0);
     const double margins[4] = {ps->leftMargin, ps->rightMargin, ps->topMargin, ps->bottomMargin};
@@ -386,7 +443,10 @@ void WritePageSetup(SheetWrite* sw) {
         BiffPutDouble(w, margins[k]);
         BiffEndRecord(w);
     }
-    WritePlsRecord(w, sw->record);
+    if (sw->old)
+        Biff5WritePlsRecord(w, sw->record, sw->s->book);
+    else
+        WritePlsRecord(w, sw->record);
     BiffBeginRecord(w, BiffSetup);
     BiffPutU16(w, ps->paper);
     BiffPutU16(w, ps->scale);
@@ -426,16 +486,20 @@ void WriteWindowRecords(SheetWrite* sw) {
     BiffPutU16(w, (GetShowFormulas(g) ? 0x01 : 0) | (GetShowGridlines(g) ? 0x02 : 0) | (GetShowHeaders(g) ? 0x04 : 0) |
                       (frozen ? 0x08 : 0) | (GetShowZeros(g) ? 0x10 : 0) | 0x20 | 0x80 | (frozen ? 0x100 : 0) |
                       (active ? 0x600 : 0));
-    BiffPutU16(w, Clamp(frozen && freezeRow > 0 ? g->paneOrigins[0].row : g->visibleArea.firstRow, kLastRow));
+    BiffPutU16(w, Clamp(frozen && freezeRow > 0 ? g->paneOrigins[0].row : g->visibleArea.firstRow, sw->lastRow));
     BiffPutU16(w, Clamp(frozen && freezeCol > 0 ? g->paneOrigins[0].column : g->visibleArea.firstColumn, kLastCol));
-    BiffPutU32(w, 64);
-    BiffPutZeros(w, 8);
+    if (sw->old) {
+        BiffPutU32(w, 0);
+    } else {
+        BiffPutU32(w, 64);
+        BiffPutZeros(w, 8);
+    }
     BiffEndRecord(w);
     if (frozen) {
         BiffBeginRecord(w, BiffPane);
         BiffPutU16(w, freezeCol > 0 ? Clamp(freezeCol - g->paneOrigins[0].column, kLastCol) : 0);
-        BiffPutU16(w, freezeRow > 0 ? Clamp(freezeRow - g->paneOrigins[0].row, kLastRow) : 0);
-        BiffPutU16(w, Clamp(g->visibleArea.firstRow, kLastRow));
+        BiffPutU16(w, freezeRow > 0 ? Clamp(freezeRow - g->paneOrigins[0].row, sw->lastRow) : 0);
+        BiffPutU16(w, Clamp(g->visibleArea.firstRow, sw->lastRow));
         BiffPutU16(w, Clamp(g->visibleArea.firstColumn, kLastCol));
         BiffPutU16(w, (freezeCol > 0 ? 0 : 2) + (freezeRow > 0 ? 0 : 1));
         BiffEndRecord(w);
@@ -447,12 +511,12 @@ void WriteWindowRecords(SheetWrite* sw) {
     }
     BiffBeginRecord(w, BiffSelection);
     BiffPutU8(w, 3);
-    BiffPutU16(w, Clamp(g->activeCell.row, kLastRow));
+    BiffPutU16(w, Clamp(g->activeCell.row, sw->lastRow));
     BiffPutU16(w, Clamp(g->activeCell.column, kLastCol));
     BiffPutU16(w, 0);
     BiffPutU16(w, 1);
-    BiffPutU16(w, Clamp(g->selection.firstRow, kLastRow));
-    BiffPutU16(w, Clamp(g->selection.lastRow, kLastRow));
+    BiffPutU16(w, Clamp(g->selection.firstRow, sw->lastRow));
+    BiffPutU16(w, Clamp(g->selection.lastRow, sw->lastRow));
     BiffPutU8(w, Clamp(g->selection.firstColumn, kLastCol));
     BiffPutU8(w, Clamp(g->selection.lastColumn, kLastCol));
     BiffEndRecord(w);
@@ -493,7 +557,7 @@ void WriteChartSheet(Biff8Write* s, i32 sheet) {
         u32 d = Gcd(u32(record->zoom), 100);
         WriteRecord2U16(&s->w, BiffScl, u32(record->zoom) / d, 100 / d);
     }
-    if (record->codeName != nullptr && record->codeName[0] != 0)
+    if (record->codeName != nullptr && record->codeName[0] != 0 && !BiffWriteIsOld(s))
         WriteBiff8StringRecord(&s->w, BiffCodeName, record->codeName);
 }
 
@@ -502,7 +566,8 @@ void WriteChartSheet(Biff8Write* s, i32 sheet) {
 void Biff8WriteSheet(Biff8Write* s, i32 sheet) {
     Workbook* book = BookAt(s->book);
     Sheet* record = book->sheets.data[sheet];
-    SheetWrite sw{s, &s->w, book, sheet, record, SheetGridOf(record)};
+    SheetWrite sw{
+        s, &s->w, book, sheet, record, SheetGridOf(record), BiffWriteIsOld(s) ? 16383 : kLastRow, BiffWriteIsOld(s)};
     BiffWriter* w = &s->w;
     SheetGrid* g = sw.g;
 
@@ -518,7 +583,7 @@ void Biff8WriteSheet(Biff8Write* s, i32 sheet) {
             if (g->cells.data[0]->row < firstRow) firstRow = g->cells.data[0]->row;
             if (g->cells.data[g->cells.count - 1]->row > lastRow) lastRow = g->cells.data[g->cells.count - 1]->row;
         }
-        if (lastRow > kLastRow) lastRow = kLastRow;
+        if (lastRow > sw.lastRow) lastRow = sw.lastRow;
         if (firstRow > lastRow) firstRow = 0, lastRow = -1;
     }
     i32 blocks = lastRow >= firstRow ? (lastRow - firstRow) / 32 + 1 : 0;
@@ -529,9 +594,16 @@ void Biff8WriteSheet(Biff8Write* s, i32 sheet) {
     BiffBeginRecord(w, BiffIndex);
     u32 index = BiffPosition(w);
     BiffPutU32(w, 0);
-    BiffPutU32(w, u32(firstRow));
-    BiffPutU32(w, u32(lastRow + 1));
+    if (sw.old) {
+        BiffPutU16(w, u32(firstRow));
+        BiffPutU16(w, u32(lastRow + 1));
+    } else {
+        BiffPutU32(w, u32(firstRow));
+        BiffPutU32(w, u32(lastRow + 1));
+    }
+    u32 defColWidthSlot = BiffPosition(w);
     BiffPutU32(w, 0);
+    u32 blockSlots = BiffPosition(w);
     BiffPutZeros(w, 4 * blocks);
     BiffEndRecord(w);
 
@@ -550,41 +622,67 @@ void Biff8WriteSheet(Biff8Write* s, i32 sheet) {
         WriteRecordU16(w, BiffObjProtect, 1);
         if (record->protectionHash != 0) WriteRecordU16(w, BiffPassword, record->protectionHash);
     }
-    BiffPatchU32(w, index + 12, BiffPosition(w));
+    if (sw.old) {
+        // The EXTERNSHEET entries of this sheet's formulas, before the
+        // records that refer to them; the cells encode them again.
+        for (i32 i = 0; i < g->cells.count; ++i) {
+            const Cell* c = g->cells.data[i];
+            if (!CellHasFormula(c)) continue;
+            RawFormula raw{};
+            EncodeBiff5Formula(&raw, CellTokens(c), s->book, sheet, c->row, c->column, &s->externs);
+            InitTokenArray(&raw);
+        }
+        Biff5WriteExternSheets(s);
+    }
+    (void)index;
+    BiffPatchU32(w, defColWidthSlot, BiffPosition(w));
     WriteRecordU16(w, BiffDefColWidth, book->defaultColumnChars != 0 ? book->defaultColumnChars : 8);
     if (IsSheetFiltered(s->book, sheet)) WriteEmptyRecord(w, BiffFilterMode);
-    if (IsAutoFilterMode(g)) WriteAutoFilterRecords(w, s->book, sheet);
+    if (IsAutoFilterMode(g)) WriteAutoFilterRecords(w, s->book, sheet, s->version);
     WriteColInfoRecords(w, book, g);
     BiffBeginRecord(w, BiffDimensions);
-    BiffPutU32(w, u32(firstRow));
-    BiffPutU32(w, u32(lastRow + 1));
+    if (sw.old) {
+        BiffPutU16(w, u32(firstRow));
+        BiffPutU16(w, u32(lastRow + 1));
+    } else {
+        BiffPutU32(w, u32(firstRow));
+        BiffPutU32(w, u32(lastRow + 1));
+    }
     BiffPutU16(w, 0);
     BiffPutU16(w, u32(lastCol + 1));
     BiffPutU16(w, 0);
     BiffEndRecord(w);
-    if (blocks > 0) Biff8WriteCells(&sw, firstRow, lastRow, index + 16);
+    if (blocks > 0) Biff8WriteCells(&sw, firstRow, lastRow, blockSlots);
     WriteWindowRecords(&sw);
     if (HasOwnDefaultColumnWidth(g) && g->ownDefaultColumnWidth != 0)
         WriteRecordU16(w, BiffStandardWidth, u32(g->ownDefaultColumnWidth) & 0xFFFF);
+    if (sw.old) {
+        SupBookArrayClear(&s->externs, 0);
+        return;
+    }
     WriteMergedCells(w, g);
     Biff8WriteSheetLists(w, s->book, sheet);
     if (record->codeName != nullptr && record->codeName[0] != 0)
         WriteBiff8StringRecord(w, BiffCodeName, record->codeName);
 }
 
-i32 BuildBiff8Stream(i32 book, ByteBuf* out) {
+i32 BuildBiff8Stream(i32 book, ByteBuf* out) { return BuildBiffStream(book, 8, 17, out); }
+
+i32 BuildBiffStream(i32 book, i32 version, u32 fileType, ByteBuf* out) {
     Workbook* wb = BookAt(book);
     if (wb == nullptr) return 0;
     Biff8Write s{};
     InitBiffWriter(&s.w);
     s.book = book;
+    s.version = version;
+    s.fileType = fileType;
     Biff8WriteGlobals(&s);
     for (i32 i = 0; i < wb->sheets.count && !s.w.failed; ++i) {
         Sheet* sheet = wb->sheets.data[i];
         if (i < s.boundSheetPositions.count) BiffPatchU32(&s.w, u32(s.boundSheetPositions.data[i]), BiffPosition(&s.w));
         u32 dt =
             sheet->type == SheetWorksheet || sheet->type == SheetMacro || sheet->type == SheetChart ? sheet->type : 6;
-        WriteBiff8Bof(&s.w, dt);
+        WriteBiffBof(&s, dt);
         if (SheetGridOf(sheet) != nullptr)
             Biff8WriteSheet(&s, i);
         else if (IsChartSheet(sheet))
@@ -602,6 +700,7 @@ i32 BuildBiff8Stream(i32 book, ByteBuf* out) {
     }
     FreeSharedStringTable(&s.strings);
     IntArrayClear(&s.boundSheetPositions, 1);
+    SupBookArrayClear(&s.externs, 1);
     i32 ok = !s.w.failed;
     if (ok) {
         ByteBufClear(out, 1);

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "foundation/memory.h"
+#include "model/qualifiedref.h"
 
 namespace {
 
@@ -157,6 +158,37 @@ char16_t* BiffReadString16Count(BiffField* f) {
 char16_t* BiffReadString8Count(BiffField* f) {
     u32 count = BiffU8(f);
     return f->bad ? nullptr : BiffReadString8(f, count);
+}
+
+char16_t* BiffAnsiBytesToWide(const u8* p, u32 count, i32 book) {
+    char bytes[256 * 32 + 1];
+    u32 n = 0;
+    // The longest 8-bit text of a record fits the buffer; the conversion
+    // stops at the first NUL like every C string.
+    while (n < count && n < sizeof bytes - 1 && p[n] != 0) {
+        bytes[n] = char(p[n]);
+        ++n;
+    }
+    bytes[n] = 0;
+    char16_t* text = nullptr;
+    if (!SetWideString(&text, AnsiToWide(book, bytes)) || text == nullptr) SetWideString(&text, u"");
+    return text;
+}
+
+char16_t* BiffReadAnsi(BiffField* f, u32 count, i32 book) {
+    const u8* p = BiffTake(f, count);
+    if (f->bad) return nullptr;
+    return BiffAnsiBytesToWide(p != nullptr ? p : reinterpret_cast<const u8*>(""), count, book);
+}
+
+char16_t* BiffReadAnsi8Count(BiffField* f, i32 book) {
+    u32 count = BiffU8(f);
+    return f->bad ? nullptr : BiffReadAnsi(f, count, book);
+}
+
+char16_t* BiffReadAnsi16Count(BiffField* f, i32 book) {
+    u32 count = BiffU16(f);
+    return f->bad ? nullptr : BiffReadAnsi(f, count, book);
 }
 
 i32 BiffReadContinued(BiffContinued* c, u8* out, u32 n) {
@@ -370,6 +402,21 @@ void BiffPutString16Count(BiffWriter* w, const char16_t* text) {
     while (text != nullptr && text[n] != 0) ++n;
     BiffPutU16(w, u32(n));
     BiffPutString8(w, text, n);
+}
+
+u32 BiffAnsiLength(i32 book, const char16_t* text, u32 maxBytes) {
+    if (text == nullptr || text[0] == 0) return 0;
+    u32 n = u32(strlen(WideToAnsi(book, text)));
+    return n < maxBytes ? n : maxBytes;
+}
+
+void BiffPutAnsi(BiffWriter* w, i32 book, const char16_t* text, i32 countBytes, u32 maxBytes) {
+    const char* bytes = text != nullptr && text[0] != 0 ? WideToAnsi(book, text) : "";
+    u32 n = u32(strlen(bytes));
+    if (n > maxBytes) n = maxBytes;
+    if (countBytes == 1) BiffPutU8(w, n);
+    if (countBytes == 2) BiffPutU16(w, n);
+    BiffPutBytes(w, bytes, i32(n));
 }
 
 void WriteEmptyRecord(BiffWriter* w, u32 id) {

@@ -172,6 +172,16 @@ char16_t* BiffReadString8(BiffField* f, u32 count);
 char16_t* BiffReadString16Count(BiffField* f);
 char16_t* BiffReadString8Count(BiffField* f);
 
+// 8-bit text of the older versions, count bytes in the code page of
+// workbook book (the conversion ends at a NUL byte); null and bad set when
+// the body is too short.  The caller frees it.
+char16_t* BiffReadAnsi(BiffField* f, u32 count, i32 book);
+// The same led by a u8 or a u16 count.
+char16_t* BiffReadAnsi8Count(BiffField* f, i32 book);
+char16_t* BiffReadAnsi16Count(BiffField* f, i32 book);
+// count bytes at p widened with the code page of book; never null.
+char16_t* BiffAnsiBytesToWide(const u8* p, u32 count, i32 book);
+
 // Continued reading: a position within the current record of a stream; when
 // more bytes are asked for than it has left, the following records (of any
 // id) supply the rest.  0 when the stream ends first.
@@ -231,6 +241,12 @@ void BiffPutString8(BiffWriter* w, const char16_t* text, i32 count);
 void BiffPutString16Count(BiffWriter* w, const char16_t* text);
 // The byte size of BiffPutString8 for the text.
 i32 BiffString8Bytes(const char16_t* text, i32 count);
+
+// A text in the code page of workbook book, at most maxBytes of it, led by
+// a count of countBytes (0, 1 or 2) bytes.
+void BiffPutAnsi(BiffWriter* w, i32 book, const char16_t* text, i32 countBytes, u32 maxBytes);
+// The byte length BiffPutAnsi gives the text (without the count).
+u32 BiffAnsiLength(i32 book, const char16_t* text, u32 maxBytes);
 
 void WriteEmptyRecord(BiffWriter* w, u32 id);
 void WriteRecordU16(BiffWriter* w, u32 id, u32 value);

@@ -1,0 +1,97 @@
+// Formula conversion of the older versions: program tokens written in the
+// token form of BIFF2, BIFF3, BIFF4 or BIFF5/7 and read back come out as
+// they were compiled, and what a version cannot hold becomes =#N/A.
+#include <string>
+
+#include "formats/biff/biff8formula.h"
+#include "formula/compiler.h"
+#include "tests/formats/biff/biff_fixture.h"
+
+namespace {
+
+class OldFormulaTest : public BiffTest {
+  protected:
+    void SetUp() override {
+        BiffTest::SetUp();
+        AddSheet(book, u"Sheet1");
+        AddSheet(book, u"Sheet2");
+        book->activeSheet = 0;
+    }
+    TokenArray Compile(const char16_t* text) {
+        TokenArray t{};
+        FormulaSite site{0, CurrentBook, 0, 0, 0, 1};
+        CompileFormula(site, text, 'V', &t, CompileMode{});
+        return t;
+    }
+    std::string Text(const TokenArray* t) {
+        return Utf8(FormulaToText(0, CurrentBook, t, 0, 0, 0, 0, FormulaTextA1 | FormulaTextNoEquals));
+    }
+    // Writes in the version's form and reads back; 0 when the writer gave =#N/A.
+    i32 RoundTrip(const TokenArray* t, i32 version, TokenArray* back) {
+        RawFormula raw{};
+        SupBookArray externs{};
+        i32 ok = version == 5 ? EncodeBiff5Formula(&raw, t, CurrentBook, 0, 0, 0, &externs)
+                              : WritePlainBiffFormula(&raw, t, CurrentBook, version, 0, 0);
+        DecodeOldBiffFormula(back, raw.bytes.data, raw.tokenBytes, raw.extraBytes, 0, 0, version, &externs);
+        InitTokenArray(&raw);
+        SupBookArrayClear(&externs, 1);
+        return ok;
+    }
+};
+
+TEST_F(OldFormulaTest, WrittenAndReadBackGivesTheCompiledTokens) {
+    const char16_t* formulas[] = {
+        u"=IF(A1,ABS(B1),0)",
+        u"=IF(A1>0,\"pos\",IF(B2<0,\"neg\",\"zero\"))",
+        u"=CHOOSE(2,A1,\"two\",C3:D4)",
+        u"=SUM(A1:B3)*2-$C$4",
+        u"=\"caf\u00e9\"&\"cr\u00e8me\"",
+        u"=-A1%+2^3",
+        u"=SUM({1,\"a\";TRUE,#N/A})",
+        u"=SUM(A:A)+SUM(3:3)",
+        u"=VLOOKUP(1,A1:B2,2)",
+    };
+    for (i32 version : {2, 3, 4, 5}) {
+        for (const char16_t* f : formulas) {
+            SCOPED_TRACE(testing::Message() << "BIFF" << version << " " << Utf8(f));
+            TokenArray t = Compile(f);
+            ASSERT_GT(t.tokenBytes, 0);
+            TokenArray back{};
+            EXPECT_EQ(RoundTrip(&t, version, &back), 1);
+            EXPECT_EQ(Text(&back), Text(&t));
+            ASSERT_EQ(back.bytes.count, t.bytes.count);
+            EXPECT_EQ(memcmp(back.bytes.data, t.bytes.data, size_t(t.bytes.count)), 0);
+            InitTokenArray(&t);
+            InitTokenArray(&back);
+        }
+    }
+}
+
+TEST_F(OldFormulaTest, WhatAVersionCannotHoldIsWrittenAsNa) {
+    struct Case {
+        const char16_t* formula;
+        i32 version;
+        i32 converts;
+        const char* readBack;
+    };
+    const Case cases[] = {
+        {u"=FREQUENCY(A1:A3,B1:B2)", 3, 0, "#N/A"}, // function 252: beyond BIFF3
+        {u"=FREQUENCY(A1:A3,B1:B2)", 4, 1, "FREQUENCY(A1:A3,B1:B2)"},
+        {u"=POWER(2,3)", 4, 0, "#N/A"}, // function 337: beyond BIFF4
+        {u"=POWER(2,3)", 5, 1, "POWER(2,3)"},
+        {u"=Sheet2!A1", 4, 0, "#N/A"}, // no 3-D references before BIFF5
+        {u"=A20000", 5, 1, "#REF!"},   // beyond row 16384
+        {u"=Sheet2!A1", 5, 1, "Sheet2!A1"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "BIFF" << c.version << " " << Utf8(c.formula));
+        TokenArray t = Compile(c.formula);
+        TokenArray back{};
+        EXPECT_EQ(RoundTrip(&t, c.version, &back), c.converts);
+        EXPECT_EQ(Text(&back), c.readBack);
+        InitTokenArray(&t);
+        InitTokenArray(&back);
+    }
+}
+
+} // namespace

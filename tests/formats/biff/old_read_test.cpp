@@ -1,0 +1,451 @@
+// The hand-built workbooks of the older BIFF versions (made by
+// tests/data/biff/make_old.py) open with their values, formulas, formats
+// and sheet settings.
+#include "formats/registry.h"
+#include "model/columnruns.h"
+#include "model/definedname.h"
+#include "tests/formats/biff/biff_fixture.h"
+
+namespace {
+
+class OldBiffTest : public BiffTest {
+  protected:
+    // Opens a corpus file as the open flow does: the type of the file's
+    // extension, the reader of the compound-file rows.
+    FormatResult OpenOld(const std::string& name, u32 fileType) {
+        std::u16string path = Corpus(name);
+        HANDLE h = CreateFileW(path.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+        FormatInput input{path.c_str(), h, nullptr, fileType};
+        book->fileType = fileType;
+        FormatResult r = ReadBiffCompoundBook(book, &input);
+        if (h != INVALID_HANDLE_VALUE) CloseHandle(h);
+        return r;
+    }
+};
+
+// The printer settings of the BIFF5/7 fixtures, widened to 64-byte names.
+void ExpectPrinterSettings(const Workbook* b) {
+    const PrinterSettings* ps = b->sheets.data[0]->pageSetup.printerSettings;
+    ASSERT_NE(ps, nullptr);
+    EXPECT_EQ(BiffTest::Utf8(ps->deviceName), "HP LaserJet");
+    EXPECT_EQ(BiffTest::Utf8(ps->formName), "A4");
+    EXPECT_EQ(ps->size, 168u);
+    EXPECT_EQ(ps->paperSize, 9u);
+    EXPECT_EQ(ps->logPixels, 96u);
+    ASSERT_EQ(ps->driverExtra, 3000u);
+    EXPECT_EQ(ps->extraData[2999], 2999 % 251);
+}
+
+struct CellCase {
+    i32 row, col;
+    const char* value;
+    const char* formula;
+};
+
+TEST_F(OldBiffTest, Biff5AndBiff7WorkbooksGiveCellsAndFormulas) {
+    struct FileCase {
+        const char* name;
+        u32 openType, expectedType;
+    };
+    const FileCase files[] = {
+        {"old_biff5.xls", 13, 13}, {"old_biff7.xls", 13, 15}, {"old_biff7.xls", 14, 16}, // opened as a template
+    };
+    const CellCase cells[] = {
+        {0, 0, "n:1.5", ""},
+        {0, 1, "n:12345", ""},
+        {0, 2, "n:7", ""},
+        {0, 3, "n:1.23", ""},
+        {1, 0, "s:Caf\u00e9 cr\u00e8me", ""},
+        {1, 1, "s:bold part", ""},
+        {1, 2, "b:1", ""},
+        {1, 3, "e:1", ""},
+        {1, 4, "empty", ""},
+        {2, 0, "n:24691.5", "$A$1+$B$1*2"},
+        {2, 1, "n:12354.73", "SUM($A$1:$D$1)"},
+        {2, 2, "s:big", "IF($A$1>1,\"big\",\"small\")"},
+        {2, 3, "n:84", "Data!$A$1*2"},
+        {2, 4, "n:0.5", "[Other.xls]Rates!$B$2"},
+        {2, 5, "b:1", "A1&\"x\""},
+    };
+    for (const FileCase& f : files) {
+        SCOPED_TRACE(f.name);
+        WorkbookArrayFree(&OpenWorkbooks, 1);
+        book = NewBook(f.openType);
+        ASSERT_EQ(OpenOld(f.name, f.openType).code, FormatDone);
+        EXPECT_EQ(book->fileType, f.expectedType);
+        ASSERT_EQ(book->sheets.count, 2);
+        EXPECT_EQ(Utf8(book->sheets.data[0]->name), "First");
+        EXPECT_EQ(Utf8(book->sheets.data[1]->name), "Data");
+        EXPECT_EQ(book->activeSheet, 1);
+        for (const CellCase& c : cells) {
+            SCOPED_TRACE(testing::Message() << "cell " << c.row << "," << c.col);
+            const Cell* cell = At(book, 0, c.row, c.col);
+            ASSERT_NE(cell, nullptr);
+            EXPECT_EQ(ValueText(cell), c.value);
+            EXPECT_EQ(FormulaOf(CurrentBook, cell), c.formula);
+        }
+        EXPECT_EQ(ValueText(At(book, 1, 0, 0)), "n:42");
+
+        // The top-10 bits count only in BIFF7; a number condition becomes text.
+        const SheetGrid* g = Grid(book, 0);
+        ASSERT_EQ(g->filterColumns.count, 2);
+        EXPECT_EQ(g->filterColumns.data[0]->topMode, f.expectedType == 13 ? 0u : 1u);
+        EXPECT_EQ(g->filterColumns.data[1]->condition1.kind, 6u);
+        EXPECT_EQ(Utf8(g->filterColumns.data[1]->condition1.text), "5");
+        ExpectPrinterSettings(book);
+    }
+}
+
+// Every compound-file row hands the file to the reader of its version:
+// a BIFF8 workbook met through the BIFF5 row still opens as BIFF8.
+TEST_F(OldBiffTest, CompoundFilesGoToTheReaderOfTheirVersion) {
+    struct Case {
+        const char* name;
+        u32 openType, expectedType;
+    };
+    const Case cases[] = {{"xlwt_basic.xls", 13, 17}, {"xlwt_basic.xls", 16, 18}, {"old_biff5.xls", 17, 13}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        WorkbookArrayFree(&OpenWorkbooks, 1);
+        book = NewBook(c.openType);
+        ASSERT_EQ(OpenOld(c.name, c.openType).code, FormatDone);
+        EXPECT_EQ(book->fileType, c.expectedType);
+        EXPECT_GT(book->sheets.count, 1);
+    }
+}
+
+TEST_F(OldBiffTest, Biff5GlobalsGiveFontsFormatsNamesAndSettings) {
+    ASSERT_EQ(OpenOld("old_biff5.xls", 13).code, FormatDone);
+    // Fonts 1 to 3 of the file repeat font 0 and are skipped.
+    ASSERT_EQ(book->fonts.count, 2);
+    EXPECT_EQ(Utf8(book->fonts.data[1]->faceName), "Courier New");
+    EXPECT_EQ(book->fonts.data[1]->weight, 700);
+    EXPECT_EQ(book->fonts.data[1]->height, 240);
+    EXPECT_EQ(Utf8(NumberFormatText(&book->numberFormats, 164)), "0.000");
+    EXPECT_EQ(Utf8(NumberFormatText(&book->numberFormats, 0)), "General");
+    EXPECT_EQ(book->codePage, 1252u);
+
+    // XF 16 of the file: font 5, format 164, centred, wrapped, a solid fill
+    // and borders; XF 18 a date format rotated by 90 degrees.
+    const CellFormat* cf = book->cellFormats.data[At(book, 0, 0, 1)->format];
+    EXPECT_EQ(cf->font, 1u);
+    EXPECT_EQ(cf->numberFormat, 164u);
+    EXPECT_EQ(cf->horizontalAlign, 2u);
+    EXPECT_EQ(cf->verticalAlign, 1u);
+    EXPECT_TRUE(cf->flags & CellFormatWrapText);
+    EXPECT_EQ(cf->fillPattern, 1u);
+    EXPECT_EQ(cf->patternColour, 10u);
+    EXPECT_EQ(cf->topStyle, 1u);
+    EXPECT_EQ(cf->leftStyle, 2u);
+    EXPECT_EQ(cf->bottomStyle, 5u);
+    const CellFormat* date = book->cellFormats.data[At(book, 0, 3, 0)->format];
+    EXPECT_EQ(date->numberFormat, 15u);
+    EXPECT_EQ(date->rotation, 90u);
+    EXPECT_EQ(At(book, 0, 1, 4)->format, At(book, 0, 0, 1)->format);
+
+    // Text runs keep their fonts through the font-index mapping.
+    // Packed as u16 count, then (u16 position, u16 font) pairs.
+    const u8* runs = CellTextRuns(At(book, 0, 1, 1));
+    ASSERT_NE(runs, nullptr);
+    auto word = [runs](i32 k) { return runs[2 * k] | (runs[2 * k + 1] << 8); };
+    EXPECT_EQ(word(0), 2);
+    EXPECT_EQ(word(1), 0);
+    EXPECT_EQ(word(2), 1);
+    EXPECT_EQ(word(3), 4);
+    EXPECT_EQ(word(4), 0);
+
+    // The global name and the one scoped to the sheet called Data.
+    ASSERT_EQ(book->names.count, 2);
+    EXPECT_EQ(Utf8(book->names.data[0]->name), "Total");
+    EXPECT_EQ(book->names.data[0]->scope, 0);
+    EXPECT_EQ(Utf8(FormulaToText(0, CurrentBook, &book->names.data[0]->formula, 0, 0, 0, 0,
+                                 FormulaTextA1 | FormulaTextNoEquals)),
+              "First!$A$1:$A$3");
+    EXPECT_EQ(Utf8(book->names.data[1]->name), "Local");
+    EXPECT_EQ(book->names.data[1]->scope, 2);
+
+    const SheetGrid* g = Grid(book, 0);
+    const ColumnProps* col = ColumnRunArrayGet(&g->columnRuns, 2);
+    EXPECT_EQ(col->width, 4000);
+    EXPECT_EQ(book->cellFormats.data[col->format]->numberFormat, 164u);
+    const RowProps* row = RowInfoArrayGet(&g->rows, 0);
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->height, 480);
+    EXPECT_TRUE(row->customHeight);
+    ASSERT_EQ(g->mergedAreas.count, 1);
+    EXPECT_EQ(g->mergedAreas.data[0]->firstRow, 5);
+    EXPECT_EQ(g->mergedAreas.data[0]->lastColumn, 1);
+    EXPECT_EQ(book->sheets.data[0]->zoom, 75);
+    EXPECT_EQ(Utf8(book->sheets.data[0]->pageSetup.header), "Page &P");
+    EXPECT_EQ(g->activeCell.row, 1);
+    EXPECT_EQ(g->activeCell.column, 1);
+}
+
+} // namespace
+
+namespace {
+
+class PlainBiffTest : public BiffTest {
+  protected:
+    FormatResult OpenPlain(const std::string& name, u32 fileType) {
+        std::u16string path = Corpus(name);
+        HANDLE h = CreateFileW(path.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+        FormatInput input{path.c_str(), h, nullptr, fileType};
+        FormatResult r = ReadPlainBiffBook(book, &input);
+        if (h != INVALID_HANDLE_VALUE) CloseHandle(h);
+        return r;
+    }
+    const CellFormat* FormatAt(i32 row, i32 col) { return book->cellFormats.data[At(book, 0, row, col)->format]; }
+};
+
+TEST_F(PlainBiffTest, WorksheetsOfEachVersionGiveValuesFormulasAndFormats) {
+    struct Version {
+        i32 version;
+        u32 fileType;
+    };
+    const Version versions[] = {{2, 7}, {3, 9}, {4, 11}};
+    for (const Version& ver : versions) {
+        std::string name = "old_biff" + std::to_string(ver.version) + ".xls";
+        SCOPED_TRACE(name);
+        WorkbookArrayFree(&OpenWorkbooks, 1);
+        book = NewBook(ver.fileType);
+        ASSERT_EQ(OpenPlain(name, ver.fileType).code, FormatDone);
+        EXPECT_EQ(book->fileType, ver.fileType);
+        ASSERT_EQ(book->sheets.count, 1);
+        EXPECT_EQ(Utf8(book->sheets.data[0]->name), "old_biff" + std::to_string(ver.version));
+        const CellCase cells[] = {
+            {0, 0, "n:65535", ""},
+            {0, 1, "n:2.5", ""},
+            {0, 2, "n:0.125", ""},
+            {1, 0, "s:na\u00efve", ""},
+            {1, 1, "b:1", ""},
+            {1, 2, "e:1", ""},
+            {1, 3, "empty", ""},
+            {2, 0, "n:65535", "IF($A$1>1,ABS($B$1),0)"},
+            {2, 1, "n:7.5", "ROUND(B1*3,1)"},
+            {2, 2, "s:abc", "\"ab\"&\"c\""},
+            {4, 0, "n:5", "$B$1:$B$2*2"},
+            {5, 0, "n:0", "$B$1:$B$2*2"},
+            {9, 0, "n:-1", ""}, // after the EOF record
+        };
+        for (const CellCase& c : cells) {
+            SCOPED_TRACE(testing::Message() << "cell " << c.row << "," << c.col);
+            const Cell* cell = At(book, 0, c.row, c.col);
+            ASSERT_NE(cell, nullptr);
+            EXPECT_EQ(ValueText(cell), c.value);
+            EXPECT_EQ(FormulaOf(CurrentBook, cell), c.formula);
+        }
+        if (ver.version != 2) {
+            const Cell* external = At(book, 0, 4, 3);
+            ASSERT_NE(external, nullptr);
+            EXPECT_EQ(FormulaOf(CurrentBook, external), "[OTHER.XLS]Sheet1!B2");
+        }
+        if (ver.version == 4) {
+            // The fixed-argument VLOOKUP of BIFF4 becomes a call with three arguments.
+            EXPECT_EQ(FormulaOf(CurrentBook, At(book, 0, 2, 3)), "VLOOKUP(1,$A$1:$B$2,2)");
+        }
+        ASSERT_EQ(Grid(book, 0)->arrayFormulas.count, 1);
+        EXPECT_EQ(Grid(book, 0)->arrayFormulas.data[0]->area.lastRow, 5);
+
+        // Fonts 1 to 3 repeat font 0; the fifth record is the program's font 1.
+        ASSERT_EQ(book->fonts.count, 2);
+        EXPECT_EQ(Utf8(book->fonts.data[1]->faceName), "Times New Roman");
+        EXPECT_EQ(book->fonts.data[1]->weight, 700);
+        EXPECT_EQ(book->fonts.data[1]->colour, ver.version == 2 ? 12u : 10u);
+
+        const CellFormat* bold = FormatAt(0, 1);
+        EXPECT_EQ(bold->font, 1u);
+        EXPECT_EQ(Utf8(NumberFormatText(&book->numberFormats, bold->numberFormat)), "0.00");
+        EXPECT_EQ(Utf8(NumberFormatText(&book->numberFormats, FormatAt(0, 2)->numberFormat)), "0.000%");
+        EXPECT_EQ(bold->horizontalAlign, 2u);
+        if (ver.version == 2) {
+            EXPECT_EQ(bold->leftStyle, 1u);
+            EXPECT_EQ(bold->fillPattern, 17u);
+        } else {
+            EXPECT_TRUE(bold->flags & CellFormatWrapText);
+            EXPECT_EQ(bold->fillPattern, 1u);
+            EXPECT_EQ(bold->patternColour, 10u);
+            EXPECT_EQ(bold->topStyle, 1u);
+            EXPECT_EQ(bold->topColour, 64u); // the format's automatic colour
+            EXPECT_EQ(bold->rightStyle, 2u);
+            EXPECT_EQ(bold->rightColour, 2u);
+            EXPECT_EQ(bold->verticalAlign, ver.version == 4 ? 2u : FormatAt(0, 0)->verticalAlign);
+            EXPECT_EQ(bold->rotation, ver.version == 4 ? 255u : 0u);
+        }
+
+        const SheetGrid* g = Grid(book, 0);
+        const ColumnProps* col = ColumnRunArrayGet(&g->columnRuns, 2);
+        EXPECT_EQ(col->width, 3000);
+        EXPECT_TRUE(col->flags & ColumnCustomWidth);
+        if (ver.version != 2) {
+            EXPECT_TRUE(ColumnRunArrayGet(&g->columnRuns, 5)->flags & ColumnHidden);
+        }
+        const RowProps* row = RowInfoArrayGet(&g->rows, 1);
+        ASSERT_NE(row, nullptr);
+        EXPECT_EQ(row->height, 400);
+        EXPECT_TRUE(row->customFormat);
+        EXPECT_EQ(i32(row->format), At(book, 0, 0, 1)->format);
+        if (ver.version != 4) {
+            EXPECT_EQ(g->defaultRowHeight, 300);
+        }
+        EXPECT_EQ(g->activeCell.row, 1);
+        EXPECT_EQ(g->activeCell.column, 2);
+        EXPECT_EQ(g->selection.lastColumn, 3);
+        EXPECT_TRUE(book->calculationManual);
+
+        ASSERT_EQ(book->names.count, 1);
+        EXPECT_EQ(Utf8(book->names.data[0]->name), "Rate");
+        EXPECT_EQ(Utf8(FormulaToText(0, CurrentBook, &book->names.data[0]->formula, 0, 0, 0, 0,
+                                     FormulaTextA1 | FormulaTextNoEquals)),
+                  "0.25");
+    }
+}
+
+} // namespace
+
+namespace {
+
+// Saving in BIFF5 and BIFF7: the file opens again here with the same cells
+// and formulas, and python3-xlrd reads the same values and formats.  The
+// merged areas, which these versions cannot hold, are dropped.
+class OldBiffSave : public OldBiffTest, public ::testing::WithParamInterface<std::tuple<const char*, u32>> {};
+
+TEST_P(OldBiffSave, SavedFileReadsTheSameHereAndInXlrd) {
+    auto [name, fileType] = GetParam();
+    ASSERT_EQ(OpenOld(name, 13).code, FormatDone);
+    i32 first = CurrentBook;
+    ASSERT_EQ(WriteBiff5Book(first, DevicePath("saved.xls").c_str(), fileType).code, FormatDone);
+    Workbook* again = NewBook(13);
+    HANDLE h = CreateFileW(DevicePath("saved.xls").c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING,
+                           FILE_ATTRIBUTE_NORMAL, nullptr);
+    std::u16string path = DevicePath("saved.xls");
+    FormatInput input{path.c_str(), h, nullptr, 13};
+    ASSERT_EQ(ReadBiffCompoundBook(again, &input).code, FormatDone);
+    CloseHandle(h);
+    EXPECT_EQ(again->fileType, fileType);
+    EXPECT_EQ(CellsAndFormulas(CurrentBook), CellsAndFormulas(first));
+    EXPECT_EQ(again->names.count, BookAt(first)->names.count);
+    EXPECT_EQ(again->names.data[1]->scope, 2);
+    EXPECT_EQ(Grid(again, 0)->mergedAreas.count, 0);
+    ExpectPrinterSettings(again);
+    // The text runs of the rich cell survive.
+    const u8* runs = CellTextRuns(At(again, 0, 1, 1));
+    ASSERT_NE(runs, nullptr);
+    EXPECT_EQ(runs[0], 2);
+    EXPECT_EQ(runs[4], 1);
+    EXPECT_EQ(XlrdDump(HostPath("saved.xls")), ModelDump(again));
+}
+
+INSTANTIATE_TEST_SUITE_P(Versions, OldBiffSave,
+                         ::testing::Combine(::testing::Values("old_biff5.xls", "old_biff7.xls"),
+                                            ::testing::Values(13u, 15u)));
+
+} // namespace
+
+namespace {
+
+std::string Record(u16 id, const std::string& body) {
+    std::string r;
+    r += char(id & 0xFF);
+    r += char(id >> 8);
+    r += char(body.size() & 0xFF);
+    r += char(body.size() >> 8);
+    return r + body;
+}
+
+std::string Bof5(u16 type) {
+    return Record(0x0809,
+                  std::string("\x00\x05", 2) + char(type) + char(type >> 8) + std::string("\x6c\x09\xc9\x07", 4));
+}
+
+// Damaged "Book" streams: the read fails with the reason the open flow
+// shows, or ends early without touching memory it does not have.
+TEST_F(BiffTest, DamagedBiff5StreamsAreRefusedWithTheirReason) {
+    const std::string eof = Record(0x000A, "");
+    struct Case {
+        const char* what;
+        std::string stream;
+        i32 result, message;
+    };
+    const Case cases[] = {
+        {"password", Bof5(5) + Record(0x002F, std::string(4, '\0')) + eof, 0, FormatMessagePasswordProtected},
+        {"globals cut short", Bof5(5) + Record(0x0031, std::string(20, '\0')).substr(0, 10), 0,
+         FormatMessageInvalidData},
+        {"no BOUNDSHEET", Bof5(5) + eof, 1, FormatMessageNone},
+        // A FONT whose name count runs past the record, an XF of 3 bytes,
+        // an EXTERNSHEET of length 0 and a NAME whose formula length lies.
+        {"short records",
+         Bof5(5) + Record(0x0031, std::string("\xc8\x00\x00\x00\xff\x7f\x90\x01\x00\x00\x00\x00\x00\x00\x40", 15)) +
+             Record(0x00E0, "abc") + Record(0x0017, "") +
+             Record(0x0018, std::string("\x00\x00\x00\x01\xff\x00\x05\x00\x00\x00\x00\x00\x00\x00X", 15)) + eof,
+         1, FormatMessageNone},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        WorkbookArrayFree(&OpenWorkbooks, 1);
+        book = NewBook(13);
+        i32 message = -1;
+        EXPECT_EQ(ReadBiff5StreamBytes(reinterpret_cast<const u8*>(c.stream.data()), u32(c.stream.size()), &message) !=
+                      0,
+                  c.result != 0);
+        EXPECT_EQ(message, c.message);
+    }
+}
+
+} // namespace
+
+namespace {
+
+std::string WithoutSheetLines(const std::string& dump) {
+    std::string out;
+    size_t at = 0;
+    while (at < dump.size()) {
+        size_t end = dump.find('\n', at);
+        if (end == std::string::npos) end = dump.size();
+        if (dump.compare(at, 6, "sheet ") != 0) out += dump.substr(at, end - at + 1);
+        at = end + 1;
+    }
+    return out;
+}
+
+// Saving a worksheet in each plain version: the file opens again here
+// with the same cells and formulas, and python3-xlrd reads the same values
+// and formats (the sheet is named after the file there and here alike).
+class PlainBiffSave : public PlainBiffTest, public ::testing::WithParamInterface<std::tuple<const char*, u32>> {};
+
+TEST_P(PlainBiffSave, SavedFileReadsTheSameHereAndInXlrd) {
+    auto [name, fileType] = GetParam();
+    ASSERT_EQ(OpenPlain(name, 7).code, FormatDone);
+    i32 first = CurrentBook;
+    ASSERT_EQ(WritePlainBiffBook(first, DevicePath("saved.xls").c_str(), fileType).code, FormatDone);
+    Workbook* again = NewBook(fileType);
+    book = again;
+    std::u16string path = DevicePath("saved.xls");
+    HANDLE h = CreateFileW(path.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    FormatInput input{path.c_str(), h, nullptr, fileType};
+    ASSERT_EQ(ReadPlainBiffBook(again, &input).code, FormatDone);
+    CloseHandle(h);
+    EXPECT_EQ(again->fileType, fileType);
+    // The plain versions hold no 3-D references: the external one is
+    // written as =#N/A.
+    std::string expected = CellsAndFormulas(first);
+    const std::string external = "=[OTHER.XLS]Sheet1!B2";
+    if (size_t at = expected.find(external); at != std::string::npos) expected.replace(at, external.size(), "=#N/A");
+    EXPECT_EQ(CellsAndFormulas(CurrentBook), expected);
+    if (fileType != 7 && std::string(name) == "old_biff3.xls") {
+        // An automatic border colour stays automatic.
+        const CellFormat* bold = again->cellFormats.data[At(again, 0, 0, 1)->format];
+        EXPECT_EQ(bold->topStyle, 1u);
+        EXPECT_EQ(bold->topColour, 64u);
+    }
+    EXPECT_EQ(Utf8(FormulaToText(0, CurrentBook, &again->names.data[0]->formula, 0, 0, 0, 0,
+                                 FormulaTextA1 | FormulaTextNoEquals)),
+              "0.25");
+    EXPECT_EQ(WithoutSheetLines(XlrdDump(HostPath("saved.xls"))), WithoutSheetLines(ModelDump(again)));
+}
+
+INSTANTIATE_TEST_SUITE_P(Versions, PlainBiffSave,
+                         ::testing::Combine(::testing::Values("old_biff2.xls", "old_biff3.xls"),
+                                            ::testing::Values(7u, 9u, 11u)));
+
+} // namespace
