@@ -22,73 +22,13 @@
 #include "platform/gdi_internal.h"
 #include "platform/png.h"
 #include "tests/platform/xinput_fixture.h"
+#include "tests/shell/xvfb_typist.h"
 
 namespace {
 
 constexpr char kChildVar[] = "GM_CHART_XVFB_DIR";
 
-std::string ProgramPath() {
-    char self[4096];
-    const ssize_t n = readlink("/proc/self/exe", self, sizeof self - 1);
-    if (n <= 0) return "";
-    self[n] = 0;
-    return (std::filesystem::path(self).parent_path() / "gridmoor").string();
-}
-
-std::string Slurp(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string((std::istreambuf_iterator<char>(in)), {});
-}
-
-void Wait(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
-
-// Types as a person would on the U.S. layout of the X server.
-struct Typist {
-    XInput x;
-    void* display = nullptr;
-
-    void Press(unsigned long sym, bool down) {
-        x.fakeKey(display, x.keysymToKeycode(display, sym), down ? 1 : 0, 0);
-        x.flush(display);
-    }
-    // A modifier is held well around its key: the program reads the key
-    // state when it handles the key, which may be after the key went up.
-    void Key(unsigned long sym, bool shift = false, bool ctrl = false, int pause = 150) {
-        const bool held = shift || ctrl;
-        if (shift) Press(0xFFE1, true); // Shift_L
-        if (ctrl) Press(0xFFE3, true);  // Control_L
-        if (held) Wait(150);
-        Press(sym, true);
-        if (held) Wait(400);
-        Press(sym, false);
-        if (held) Wait(150);
-        if (ctrl) Press(0xFFE3, false);
-        if (shift) Press(0xFFE1, false);
-        Wait(pause);
-    }
-    void Text(const std::string& text) {
-        for (char c : text) {
-            const bool upper = c >= 'A' && c <= 'Z';
-            const bool shifted = upper || std::string("()!:_\"%").find(c) != std::string::npos;
-            unsigned long sym = static_cast<unsigned char>(c);
-            if (upper) sym = static_cast<unsigned long>(c - 'A' + 'a');
-            Key(sym, shifted);
-        }
-    }
-};
-
-// A left click at a screen position.
-void Click(Typist& t, int x, int y) {
-    t.x.fakeMotion(t.display, -1, x, y, 0);
-    t.x.flush(t.display);
-    Wait(400);
-    t.x.fakeButton(t.display, 1, 1, 0);
-    t.x.flush(t.display);
-    Wait(150);
-    t.x.fakeButton(t.display, 1, 0, 0);
-    t.x.flush(t.display);
-    Wait(1200);
-}
+using namespace xvfb;
 
 TEST(ChartXvfbChild, MakesAColumnChartFromTheSelection) {
     const char* dir = getenv(kChildVar);
