@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/model/opener_book.h"
+
 #include <cstdio>
 #include <set>
 #include <tuple>
@@ -58,24 +60,10 @@ class BiffTest : public ::testing::Test {
     // A workbook as the opener makes it: default font, format and number
     // formats, the palette; appended to the open workbooks and current.
     static Workbook* NewBook(u32 fileType) {
-        Workbook* b = NewWorkbookRecord();
-        ResetWorkbookPalette(b);
-        b->fileType = fileType;
+        Workbook* b = NewOpenerBook(fileType);
         b->codePage = 1252;
         b->textCodePage = 1252;
         b->hScrollBar = b->vScrollBar = b->sheetTabs = 1;
-        Font* f = NewFont();
-        f->height = 200;
-        f->weight = 400;
-        f->colour = FontColourAuto;
-        SetFontFaceName(f, u"Arial");
-        FontArrayAppend(&b->fonts, f);
-        CellFormatArrayAppend(&b->cellFormats, NewCellFormat());
-        for (i32 id = 0; id <= 49; ++id)
-            if (const char16_t* code = WorkbookBuiltinFormatCode(id))
-                NumberFormatArrayAddBuiltin(&b->numberFormats, u32(id), code);
-        WorkbookArrayAppend(&OpenWorkbooks, b);
-        CurrentBook = OpenWorkbooks.count - 1;
         return b;
     }
 

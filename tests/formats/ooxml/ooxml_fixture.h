@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/model/opener_book.h"
+
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
@@ -42,21 +44,7 @@ class OoxmlReadTest : public ::testing::Test {
     // A workbook as the opener makes it: default font, format and number
     // formats, the palette; appended to the open workbooks and current.
     static Workbook* NewBook(u32 fileType) {
-        Workbook* b = NewWorkbookRecord();
-        ResetWorkbookPalette(b);
-        b->fileType = fileType;
-        Font* f = NewFont();
-        f->height = 200;
-        f->weight = 400;
-        f->colour = FontColourAuto;
-        SetFontFaceName(f, u"Arial");
-        FontArrayAppend(&b->fonts, f);
-        CellFormatArrayAppend(&b->cellFormats, NewCellFormat());
-        for (i32 id = 0; id <= 49; ++id)
-            if (const char16_t* code = WorkbookBuiltinFormatCode(id))
-                NumberFormatArrayAddBuiltin(&b->numberFormats, u32(id), code);
-        WorkbookArrayAppend(&OpenWorkbooks, b);
-        CurrentBook = OpenWorkbooks.count - 1;
+        Workbook* b = NewOpenerBook(fileType);
         return b;
     }
 

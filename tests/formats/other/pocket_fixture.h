@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/model/opener_book.h"
+
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
@@ -85,23 +87,10 @@ class PocketTest : public ::testing::Test {
     // A workbook as the opener makes it (default font, format and number
     // formats, the palette), with worksheets, appended and current.
     static i32 NewBook(i32 sheets) {
-        Workbook* b = NewWorkbookRecord();
-        ResetWorkbookPalette(b);
+        Workbook* b = NewOpenerBook(0);
         b->codePage = b->textCodePage = 1252;
         b->digitWidth = 7;
         b->defaultColumnWidth = 8 * 256 + 5 * 256 / 7;
-        Font* f = NewFont();
-        f->height = 200;
-        f->weight = 400;
-        f->colour = FontColourAuto;
-        SetFontFaceName(f, u"Arial");
-        FontArrayAppend(&b->fonts, f);
-        CellFormatArrayAppend(&b->cellFormats, NewCellFormat());
-        for (i32 id = 0; id <= 49; ++id)
-            if (const char16_t* code = WorkbookBuiltinFormatCode(id))
-                NumberFormatArrayAddBuiltin(&b->numberFormats, u32(id), code);
-        WorkbookArrayAppend(&OpenWorkbooks, b);
-        CurrentBook = OpenWorkbooks.count - 1;
         for (i32 i = 0; i < sheets; ++i) AddSheet(SheetWorksheet, (u"Sheet" + std::u16string(1, u'1' + i)).c_str());
         b->activeSheet = 0;
         return CurrentBook;
