@@ -502,15 +502,16 @@ TEST_F(PocketWorkbookTest, AFormulaThatCannotBeReadKeepsTheCellsValue) {
     // Version 2: one sheet "S"; a name and a cell whose formulas hold a
     // token the format does not have.
     std::vector<u8> bytes = {PxlBof, 14, 1, 5, 0, PxlBoundSheet, 0, 1, 'S', 0};
-    const std::vector<u8> name = {PxlName, 0, 0, 1, 1, 0, 0xFF, 0xFF, 'N', 0, 0x2E};
-    bytes.insert(bytes.end(), name.begin(), name.end());
-    const std::vector<u8> sheet = {PxlEof, PxlBof, 14, 1, 16, 0, PxlFormula, 0, 0, 0, 0, 0};
-    bytes.insert(bytes.end(), sheet.begin(), sheet.end());
+    // Appended byte by byte (g++ 12 at -O3 misjudges a vector range insert).
+    auto append = [&](std::initializer_list<u8> part) {
+        for (u8 x : part) bytes.push_back(x);
+    };
+    append({PxlName, 0, 0, 1, 1, 0, 0xFF, 0xFF, 'N', 0, 0x2E});
+    append({PxlEof, PxlBof, 14, 1, 16, 0, PxlFormula, 0, 0, 0, 0, 0});
     u8 result[8];
     BufPutDouble(result, 0, 4.0);
-    bytes.insert(bytes.end(), result, result + 8);
-    const std::vector<u8> tail = {0, 1, 0, 0x2E, PxlEof};
-    bytes.insert(bytes.end(), tail.begin(), tail.end());
+    for (u8 x : result) bytes.push_back(x);
+    append({0, 1, 0, 0x2E, PxlEof});
     const i32 b = ReadBack(bytes, 2);
     ASSERT_GE(b, 0);
     const Cell* c = At(b, 0, 0, 0);
