@@ -142,6 +142,10 @@ void InputText(const char16_t* text, size_t count) {
     }
     LPARAM data = pendingTextKeyData != 0 ? pendingTextKeyData : 1;
     pendingTextKeyData = 0;
+    // A chord with Ctrl or Alt is a command, never typing (Ctrl+1 must not
+    // type "1"); Ctrl and Alt together are AltGr, which types.
+    const bool ctrl = KeyboardAsyncDown(VK_CONTROL), alt = KeyboardAsyncDown(VK_MENU);
+    if (ctrl != alt) return;
     for (size_t i = 0; i < count; i++) PostMessageW(target, WM_CHAR, text[i], data);
 }
 

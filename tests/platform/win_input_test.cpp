@@ -195,6 +195,32 @@ TEST_F(WinInput, DesktopKeysLeavePrintableCharactersToTextInput) {
     EXPECT_EQ(TypedInto(w), u"q\r");
 }
 
+// The desktop's text of a key held with Ctrl or Alt is not typed: the chord
+// is a command.  Ctrl and Alt together (AltGr) still type.
+TEST_F(WinInput, ChordsWithCtrlOrAltTypeNothing) {
+    HWND w = Top();
+    Pump();
+    InputKey(VK_CONTROL, 0x1D, true, true, false);
+    InputKey('1', 0x02, true, true, false);
+    InputText(u"1", 1);
+    InputKey('1', 0x02, false, true, false);
+    InputKey(VK_CONTROL, 0x1D, false, true, false);
+    InputKey(VK_MENU, 0x38, true, true, false);
+    InputKey('F', 0x21, true, true, false);
+    InputText(u"f", 1);
+    InputKey('F', 0x21, false, true, false);
+    InputKey(VK_MENU, 0x38, false, true, false);
+    InputKey(VK_CONTROL, 0x1D, true, true, false);
+    InputKey(VK_MENU, 0x38, true, true, false);
+    InputText(u"@", 1);
+    InputKey(VK_MENU, 0x38, false, true, false);
+    InputKey(VK_CONTROL, 0x1D, false, true, false);
+    InputKey('Q', 0x10, true, true, false);
+    InputText(u"q", 1);
+    InputKey('Q', 0x10, false, true, false);
+    EXPECT_EQ(TypedInto(w), u"@q");
+}
+
 TEST_F(WinInput, DesktopTextCarriesItsKeysScanCode) {
     HWND w = Top();
     Pump();
