@@ -13,12 +13,11 @@
 #include "model/workbook.h"
 #include "package/cfbreader.h"
 #include "package/cfbwriter.h"
+#include "platform/safefile.h"
 #include "platform/file.h"
 #include "platform/wcrt.h"
 
 namespace {
-
-constexpr char16_t kPendingSuffix[] = u".gmsave";
 
 u32 Get16(const u8* p) { return u32(p[0]) | (u32(p[1]) << 8); }
 
@@ -279,31 +278,32 @@ FormatResult WriteBiffCompound(i32 book, const char16_t* path, i32 version, u32 
         ByteBufClear(&stream, 1);
         return FormatFailure(FormatMessageCannotOpenOutput);
     }
-    StrBuf pending{};
-    StrBufAppend(&pending, path);
-    StrBufAppend(&pending, kPendingSuffix);
-    const char16_t* pendingPath = StrBufCStr(&pending);
+    // The new file replaces the previous one only when it is complete.
+    SafeSave save;
+    if (!SafeSaveBegin(&save, path)) {
+        ByteBufClear(&stream, 1);
+        return FormatFailure(FormatMessageCannotOpenOutput);
+    }
     CfbWriter w;
     InitCfbWriter(&w);
     static const u8 rootClsid[16] = {0x20, 0x08, 0x02, 0x00, 0, 0, 0, 0, 0xC0, 0, 0, 0, 0, 0, 0, 0x46};
-    i32 ok = CfbCreateFile(&w, pendingPath, rootClsid);
-    if (ok) {
-        ok = CfbCreateStream(&w, 0, version == 8 ? u"Workbook" : u"Book", 0) >= 0;
-        if (ok) {
-            CfbWriteBytes(&w, stream.data, stream.count);
-            CfbCloseWriteStream(&w);
-        }
-        if (version == 8) WriteBiffVbaStorage(&w, wb);
-        WriteSummaryInformation(&w, book);
-        WriteDocumentSummaryInformation(&w, book);
-        if (version == 8) WriteCompObjStream(&w, wb);
-        ok = CfbFinishFile(&w) && ok && !w.failed;
+    if (!CfbCreateFile(&w, save.pending.c_str(), rootClsid)) {
+        ByteBufClear(&stream, 1);
+        return FormatFailure(FormatMessageCannotOpenOutput);
     }
+    i32 ok = CfbCreateStream(&w, 0, version == 8 ? u"Workbook" : u"Book", 0) >= 0;
+    if (ok) {
+        CfbWriteBytes(&w, stream.data, stream.count);
+        CfbCloseWriteStream(&w);
+    }
+    if (version == 8) WriteBiffVbaStorage(&w, wb);
+    WriteSummaryInformation(&w, book);
+    WriteDocumentSummaryInformation(&w, book);
+    if (version == 8) WriteCompObjStream(&w, wb);
+    ok = CfbFinishFile(&w) && ok && !w.failed;
     ByteBufClear(&stream, 1);
-    if (ok && !MoveFileW(pendingPath, path)) ok = 0;
-    if (!ok) DeleteFileW(pendingPath);
-    StrBufClear(&pending, 1);
-    return ok ? FormatOk() : FormatFailure(FormatMessageCannotOpenOutput);
+    if (ok) ok = SafeSaveCommit(&save);
+    return ok ? FormatOk() : FormatFailure(FormatMessageWriteFailed);
 }
 
 } // namespace

@@ -14,6 +14,7 @@
 #include "formula/lexer_builtinnames.h"
 #include "foundation/memory.h"
 #include "model/workbook.h"
+#include "platform/safefile.h"
 #include "platform/file.h"
 
 namespace {
@@ -646,20 +647,19 @@ FormatResult WritePlainBiffBook(i32 book, const char16_t* path, u32 fileType) {
         ByteBufClear(&stream, 1);
         return FormatFailure(FormatMessageCannotOpenOutput);
     }
-    StrBuf pending{};
-    StrBufAppend(&pending, path);
-    StrBufAppend(&pending, u".gmsave");
-    const char16_t* pendingPath = StrBufCStr(&pending);
-    HANDLE h = CreateFileW(pendingPath, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
-    i32 ok = h != INVALID_HANDLE_VALUE;
-    if (ok) {
-        DWORD written = 0;
-        ok = WriteFile(h, stream.data, DWORD(stream.count), &written, nullptr) && written == DWORD(stream.count);
-        CloseHandle(h);
+    // The new file replaces the previous one only when it is complete.
+    SafeSave save;
+    HANDLE h = SafeSaveBegin(&save, path) ? CreateFileW(save.pending.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+                                                        FILE_ATTRIBUTE_NORMAL, nullptr)
+                                          : INVALID_HANDLE_VALUE;
+    if (h == INVALID_HANDLE_VALUE) {
+        ByteBufClear(&stream, 1);
+        return FormatFailure(FormatMessageCannotOpenOutput);
     }
+    DWORD written = 0;
+    i32 ok = WriteFile(h, stream.data, DWORD(stream.count), &written, nullptr) && written == DWORD(stream.count);
+    ok = CloseHandle(h) && ok;
     ByteBufClear(&stream, 1);
-    if (ok && !MoveFileW(pendingPath, path)) ok = 0;
-    if (!ok) DeleteFileW(pendingPath);
-    StrBufClear(&pending, 1);
-    return ok ? FormatOk() : FormatFailure(FormatMessageCannotOpenOutput);
+    if (ok) ok = SafeSaveCommit(&save);
+    return ok ? FormatOk() : FormatFailure(FormatMessageWriteFailed);
 }

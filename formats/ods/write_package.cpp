@@ -4,6 +4,8 @@
 // mimetype, the manifest and meta.xml.
 #include "formats/ods/odsformat.h"
 
+#include "platform/safefile.h"
+
 #include "formats/ods/odswrite.h"
 #include "foundation/locale.h"
 #include "model/appoptions.h"
@@ -14,7 +16,6 @@
 
 namespace {
 
-constexpr char16_t kPendingSuffix[] = u".gmsave";
 constexpr char kMediaType[] = "application/vnd.oasis.opendocument.spreadsheet";
 
 void WriteMimetype(ZipWriter* z) {
@@ -110,44 +111,46 @@ void ClearWriteState(OdsWrite* w) {
 i32 WriteOdsFile(i32 book, const char16_t* path, i32* messageId) {
     Workbook* wb = BookAt(book);
     if (wb == nullptr || path == nullptr) return 0;
-    StrBuf pending = {};
-    StrBufAppend(&pending, path);
-    StrBufAppend(&pending, kPendingSuffix);
-    const char16_t* pendingPath = StrBufCStr(&pending);
     // A read-only file is not replaced: renaming over it would succeed where
     // writing it would not.
     DWORD attributes = GetFileAttributesW(path);
+    if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY)) {
+        if (messageId != nullptr) *messageId = FormatMessageCannotOpenOutput;
+        return 0;
+    }
+    // The new package replaces the previous file only when it is complete.
+    SafeSave save;
     OdsWrite w{};
     InitZipWriter(&w.zip);
     w.book = book;
     w.wb = wb;
-    i32 ok = !(attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY)) &&
-             ZipCreateArchive(&w.zip, pendingPath);
-    if (ok) {
-        // Formula texts and numbers in the OpenDocument forms, whatever the
-        // user's separators; the writer reads the workbook as the current one.
-        const char16_t savedList = ListSeparator, savedDecimal = DecimalSeparator;
-        const i32 savedBook = CurrentBook;
-        ListSeparator = u';';
-        DecimalSeparator = u'.';
-        CurrentBook = book;
-        WriteMimetype(&w.zip);
-        OdsCollectCondStyles(&w);
-        OdsWriteStyles(&w);
-        OdsWriteContent(&w);
-        WriteManifest(&w.zip);
-        WriteMeta(&w.zip, wb);
-        ok = ZipFinishArchive(&w.zip);
-        CurrentBook = savedBook;
-        ListSeparator = savedList;
-        DecimalSeparator = savedDecimal;
-        if (ok && !MoveFileW(pendingPath, path)) ok = 0;
-        if (!ok) DeleteFileW(pendingPath);
+    if (!SafeSaveBegin(&save, path) || !ZipCreateArchive(&w.zip, save.pending.c_str())) {
+        InitZipWriter(&w.zip);
+        ClearWriteState(&w);
+        if (messageId != nullptr) *messageId = FormatMessageCannotOpenOutput;
+        return 0;
     }
+    // Formula texts and numbers in the OpenDocument forms, whatever the
+    // user's separators; the writer reads the workbook as the current one.
+    const char16_t savedList = ListSeparator, savedDecimal = DecimalSeparator;
+    const i32 savedBook = CurrentBook;
+    ListSeparator = u';';
+    DecimalSeparator = u'.';
+    CurrentBook = book;
+    WriteMimetype(&w.zip);
+    OdsCollectCondStyles(&w);
+    OdsWriteStyles(&w);
+    OdsWriteContent(&w);
+    WriteManifest(&w.zip);
+    WriteMeta(&w.zip, wb);
+    i32 ok = ZipFinishArchive(&w.zip);
+    CurrentBook = savedBook;
+    ListSeparator = savedList;
+    DecimalSeparator = savedDecimal;
     InitZipWriter(&w.zip);
     ClearWriteState(&w);
-    if (!ok && messageId != nullptr) *messageId = FormatMessageCannotOpenOutput;
-    StrBufClear(&pending, 1);
+    if (ok) ok = SafeSaveCommit(&save);
+    if (!ok && messageId != nullptr) *messageId = FormatMessageWriteFailed;
     return ok;
 }
 

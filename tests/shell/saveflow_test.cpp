@@ -104,8 +104,7 @@ TEST_F(SaveFlowTest, SaveAsToEachAvailableType) {
     } cases[] = {
         {19, "out.xlsx", "PK"},      {20, "out.xltx", "PK"},      {21, "out.xlsm", "PK"},   {22, "out.xltm", "PK"},
         {25, "out.xlsb", "PK"},      {2, "out.csv", "42\r\n"},    {26, "u8.csv", "42\r\n"}, {1, "out.txt", "42\r\n"},
-        {17, "out.xls", "\xD0\xCF"}, {18, "out.xlt", "\xD0\xCF"},
-        {23, "out.ods", "PK"},
+        {17, "out.xls", "\xD0\xCF"}, {18, "out.xlt", "\xD0\xCF"}, {23, "out.ods", "PK"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);
@@ -344,7 +343,8 @@ TEST_F(SaveFlowTest, SavesKeepModeAndLinksAndReportAFullDisk) {
     struct Case {
         u32 type;
         const char* file;
-    } cases[] = {{2, "plain.csv"}, {19, "pack.xlsx"}, {5, "pocket.pxl"}};
+    } cases[] = {{2, "plain.csv"}, {19, "pack.xlsx"}, {5, "pocket.pxl"},
+                 {17, "book.xls"}, {9, "old.xls"},    {23, "open.ods"}};
     for (const Case& k : cases) {
         SCOPED_TRACE(k.file);
         const std::string real = std::string("real-") + k.file;
