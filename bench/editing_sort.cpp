@@ -26,13 +26,13 @@ void BM_SortAMillionRowsByThreeKeys(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         SheetGrid* g = MakeBenchBook(Rows, 3, Fill);
-        SortSpec* spec = &g->sortRequest;
-        spec->range = Area{0, Rows - 1, 0, 2};
+        SortSpec* request = &g->sortRequest;
+        request->range = Area{0, Rows - 1, 0, 2};
         for (i32 k : {0, 1, 2}) {
             SortKey* key = NewSortKey();
             key->offset = k;
             key->descending = k == 1;
-            SortKeyArrayAppend(&spec->keys, key);
+            SortKeyArrayAppend(&request->keys, key);
         }
         state.ResumeTiming();
         benchmark::DoNotOptimize(SortRange(0, 0));

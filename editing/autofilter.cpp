@@ -277,23 +277,23 @@ i32 RunCustomAutoFilter(std::vector<std::u16string>* args) {
     return 1;
 }
 
-void RunAdvancedFilter(const AdvancedFilterSpec* spec) {
-    const i32 book = spec->list.book, sheet = spec->list.sheet;
+void RunAdvancedFilter(const AdvancedFilterSpec* request) {
+    const i32 book = request->list.book, sheet = request->list.sheet;
     SheetGrid* g = GridAt(book, sheet);
     if (g == nullptr) return;
     TurnOffAutoFilter(book, sheet);
-    const Area& list = spec->list.area;
-    const i32 inPlace = spec->action == 1;
-    SheetGrid* dest = inPlace ? nullptr : GridAt(spec->copyTo.book, spec->copyTo.sheet);
-    const i32 destRow = spec->copyTo.area.firstRow, destColumn = spec->copyTo.area.firstColumn;
+    const Area& list = request->list.area;
+    const i32 inPlace = request->action == 1;
+    SheetGrid* dest = inPlace ? nullptr : GridAt(request->copyTo.book, request->copyTo.sheet);
+    const i32 destRow = request->copyTo.area.firstRow, destColumn = request->copyTo.area.firstColumn;
     std::vector<i32> hide, selected;
     const EvalContext ctx{book, sheet, list.firstRow, list.firstColumn, 0};
     for (i32 r = list.firstRow; r <= list.lastRow; ++r) {
         RecalcRow(book, sheet, g, list, r);
-        i32 keep = !spec->hasCriteria || r == list.firstRow ||
-                   RowMatchesCriteria(book, sheet, &list, r, spec->criteria.book, spec->criteria.sheet,
-                                      &spec->criteria.area, &ctx);
-        if (keep && spec->uniqueRecords && r > list.firstRow + 1)
+        i32 keep = !request->hasCriteria || r == list.firstRow ||
+                   RowMatchesCriteria(book, sheet, &list, r, request->criteria.book, request->criteria.sheet,
+                                      &request->criteria.area, &ctx);
+        if (keep && request->uniqueRecords && r > list.firstRow + 1)
             for (size_t k = 0; k < selected.size() && keep; ++k)
                 if (selected[k] > list.firstRow && RowsEqual(g, list, selected[k], r)) keep = 0;
         if (keep) selected.push_back(r);
@@ -322,22 +322,22 @@ void RunAdvancedFilter(const AdvancedFilterSpec* spec) {
                 }
                 scratch->row = to;
                 scratch->column = u16(tc);
-                StoreCell(spec->copyTo.book, spec->copyTo.sheet, scratch, 0, 0);
+                StoreCell(request->copyTo.book, request->copyTo.sheet, scratch, 0, 0);
                 FreeCell(&scratch);
             }
         }
         const i32 lastRow = destRow + written - 1 > MaxRow ? MaxRow : destRow + written - 1;
         const i32 lastCol = destColumn + AreaColumnCount(&list) - 1;
         const Area out{destRow, lastRow, destColumn, lastCol > MaxColumn ? MaxColumn : lastCol};
-        if (written > 0) RecalcAfterRangeChange(spec->copyTo.book, spec->copyTo.sheet, &out);
+        if (written > 0) RecalcAfterRangeChange(request->copyTo.book, request->copyTo.sheet, &out);
         ClearUndoStack();
     }
     DefineBuiltinNameForArea(book, sheet, BuiltinFilterDatabase, sheet, &list);
-    if (!spec->hasCriteria)
+    if (!request->hasCriteria)
         RemoveBuiltinName(book, sheet, BuiltinCriteria);
     else
-        DefineBuiltinNameForArea(book, sheet, BuiltinCriteria, spec->criteria.sheet, &spec->criteria.area);
-    if (!inPlace && spec->hasCopyTo) {
-        DefineBuiltinNameForArea(book, sheet, BuiltinExtract, spec->copyTo.sheet, &spec->copyTo.area);
+        DefineBuiltinNameForArea(book, sheet, BuiltinCriteria, request->criteria.sheet, &request->criteria.area);
+    if (!inPlace && request->hasCopyTo) {
+        DefineBuiltinNameForArea(book, sheet, BuiltinExtract, request->copyTo.sheet, &request->copyTo.area);
     }
 }

@@ -51,4 +51,4 @@ struct AdvancedFilterSpec {
     SheetRange copyTo; // only its top-left cell counts
     i32 uniqueRecords;
 };
-void RunAdvancedFilter(const AdvancedFilterSpec* spec);
+void RunAdvancedFilter(const AdvancedFilterSpec* request);

@@ -115,7 +115,7 @@ i32 CompareValues(const SortValue& a, const SortValue& b, i32 matchCase) {
 }
 
 struct SortJob {
-    const SortSpec* spec;
+    const SortSpec* request;
     i32 lines;
     std::vector<SortValue> keys; // lines × keys
     std::vector<u8> descending;
@@ -129,7 +129,7 @@ i32 CompareKeys(const SortJob& job, const SortValue* A, const SortValue* B) {
             if (A[k].rank != B[k].rank) return A[k].rank == RankAbsent ? 1 : -1;
             continue;
         }
-        const i32 r = CompareValues(A[k], B[k], job.spec->matchCase);
+        const i32 r = CompareValues(A[k], B[k], job.request->matchCase);
         if (r != 0) return job.descending[size_t(k)] ? -r : r;
     }
     return 0;
@@ -176,10 +176,10 @@ void SortLines(const SortJob& job, std::vector<i32>* index) {
 }
 
 // The lines' range with the header left out.
-Area Body(const SortSpec* spec) {
-    Area a = spec->range;
-    if (spec->hasHeader) {
-        if (spec->byColumns)
+Area Body(const SortSpec* request) {
+    Area a = request->range;
+    if (request->hasHeader) {
+        if (request->byColumns)
             ++a.firstColumn;
         else
             ++a.firstRow;
@@ -189,27 +189,27 @@ Area Body(const SortSpec* spec) {
 
 // The cell of line (offset) and key position (offset) of a row or column
 // sort.
-Cell* CellOf(const SheetGrid* g, const SortSpec* spec, const Area& body, i32 line, i32 key) {
-    return spec->byColumns ? FindCell(g, body.firstRow + key, body.firstColumn + line)
-                           : FindCell(g, body.firstRow + line, body.firstColumn + key);
+Cell* CellOf(const SheetGrid* g, const SortSpec* request, const Area& body, i32 line, i32 key) {
+    return request->byColumns ? FindCell(g, body.firstRow + key, body.firstColumn + line)
+                              : FindCell(g, body.firstRow + line, body.firstColumn + key);
 }
 
-void BringKeysUpToDate(i32 book, i32 sheet, SheetGrid* g, const SortSpec* spec, const Area& body, i32 lines) {
-    for (i32 k = 0; k < spec->keys.count; ++k)
+void BringKeysUpToDate(i32 book, i32 sheet, SheetGrid* g, const SortSpec* request, const Area& body, i32 lines) {
+    for (i32 k = 0; k < request->keys.count; ++k)
         for (i32 l = 0; l < lines; ++l) {
-            Cell* c = CellOf(g, spec, body, l, spec->keys.data[k]->offset);
+            Cell* c = CellOf(g, request, body, l, request->keys.data[k]->offset);
             if (c != nullptr && CellHasFormula(c) && c->calcState < CalcDone) RecalcCell(book, sheet, c);
         }
 }
 
-void MoveComments(i32 book, i32 sheet, SheetGrid* g, const SortSpec* spec, const Area& body,
+void MoveComments(i32 book, i32 sheet, SheetGrid* g, const SortSpec* request, const Area& body,
                   const std::vector<i32>& newOffset) {
     for (i32 i = 0; i < g->drawingObjects.count; ++i) {
         DrawingObject* o = g->drawingObjects.data[i];
         if (o->objectType != ObjComment || !AreaContainsCell(&body, o->noteRow, o->noteColumn)) continue;
-        const i32 off = spec->byColumns ? o->noteColumn - body.firstColumn : o->noteRow - body.firstRow;
+        const i32 off = request->byColumns ? o->noteColumn - body.firstColumn : o->noteRow - body.firstRow;
         if (newOffset[size_t(off)] == off) continue;
-        if (spec->byColumns)
+        if (request->byColumns)
             o->noteColumn = body.firstColumn + newOffset[size_t(off)];
         else
             o->noteRow = body.firstRow + newOffset[size_t(off)];
@@ -294,13 +294,13 @@ void MoveColumns(i32 book, i32 sheet, SheetGrid* g, const Area& body, const Sort
 
 // The key cells of every line: one walk over the body's cells for a row
 // sort, a search per cell for a column sort.
-void FillKeyCells(const SheetGrid* g, const SortSpec* spec, const Area& body, SortJob* job) {
+void FillKeyCells(const SheetGrid* g, const SortSpec* request, const Area& body, SortJob* job) {
     const i32 keys = job->keyCount;
-    if (spec->byColumns) {
+    if (request->byColumns) {
         for (i32 k = 0; k < keys; ++k)
             for (i32 l = 0; l < job->lines; ++l)
                 job->keys[size_t(l) * keys + k] =
-                    ValueOf(CellOf(g, spec, body, l, spec->keys.data[k]->offset), spec->matchCase);
+                    ValueOf(CellOf(g, request, body, l, request->keys.data[k]->offset), request->matchCase);
         return;
     }
     i32 begin = 0, end = 0;
@@ -310,8 +310,8 @@ void FillKeyCells(const SheetGrid* g, const SortSpec* spec, const Area& body, So
         const Cell* c = g->cells.data[i];
         const i32 offset = c->column - body.firstColumn;
         for (i32 k = 0; k < keys; ++k)
-            if (spec->keys.data[k]->offset == offset)
-                job->keys[size_t(c->row - body.firstRow) * keys + k] = ValueOf(c, spec->matchCase);
+            if (request->keys.data[k]->offset == offset)
+                job->keys[size_t(c->row - body.firstRow) * keys + k] = ValueOf(c, request->matchCase);
     }
 }
 
@@ -354,15 +354,15 @@ void InitSortRange(i32 book, i32 sheet) {
 void GuessSortHeader(i32 book, i32 sheet) {
     SheetGrid* g = SheetGridOf(SheetAt(book, sheet));
     if (g == nullptr) return;
-    SortSpec* spec = &g->sortRequest;
-    const Area& r = spec->range;
-    const i32 lines = spec->byColumns ? AreaColumnCount(&r) : AreaRowCount(&r);
+    SortSpec* request = &g->sortRequest;
+    const Area& r = request->range;
+    const i32 lines = request->byColumns ? AreaColumnCount(&r) : AreaRowCount(&r);
     if (lines < 2) {
-        spec->hasHeader = 0;
+        request->hasHeader = 0;
         return;
     }
-    spec->hasHeader =
-        LineKind(g, book, sheet, r, spec->byColumns, 0) != LineKind(g, book, sheet, r, spec->byColumns, 1);
+    request->hasHeader =
+        LineKind(g, book, sheet, r, request->byColumns, 0) != LineKind(g, book, sheet, r, request->byColumns, 1);
 }
 
 void GuessSortHeaderActive() {
@@ -372,14 +372,14 @@ void GuessSortHeaderActive() {
 i32 SortRange(i32 book, i32 sheet) {
     SheetGrid* g = SheetGridOf(SheetAt(book, sheet));
     if (g == nullptr) return 0;
-    const SortSpec* spec = &g->sortRequest;
-    if (AreaMeetsMergedCells(g, &spec->range, 1) || WarnIfAreaMeetsArray(g, &spec->range)) return 0;
-    const Area body = Body(spec);
-    const i32 count = spec->byColumns ? AreaColumnCount(&body) : AreaRowCount(&body);
+    const SortSpec* request = &g->sortRequest;
+    if (AreaMeetsMergedCells(g, &request->range, 1) || WarnIfAreaMeetsArray(g, &request->range)) return 0;
+    const Area body = Body(request);
+    const i32 count = request->byColumns ? AreaColumnCount(&body) : AreaRowCount(&body);
     const i32 lines = count > 0 ? count : 0;
     // The tables are made before anything changes, so that running out of
     // memory leaves the sheet as it was and pushes nothing.
-    SortJob job{spec, lines, {}, {}, spec->keys.count};
+    SortJob job{request, lines, {}, {}, request->keys.count};
     SortBuffers buf;
     i32 begin = 0, end = 0;
     FindCellIndex(&g->cells, body.firstRow, body.firstColumn, &begin);
@@ -387,10 +387,10 @@ i32 SortRange(i32 book, i32 sheet) {
     if (end < begin) end = begin;
     try {
         job.keys.assign(size_t(lines) * size_t(job.keyCount), SortValue{RankAbsent, 0, {0}, {0, 0}});
-        for (i32 k = 0; k < job.keyCount; ++k) job.descending.push_back(spec->keys.data[k]->descending != 0);
+        for (i32 k = 0; k < job.keyCount; ++k) job.descending.push_back(request->keys.data[k]->descending != 0);
         buf.index.resize(size_t(lines));
         buf.newOffset.resize(size_t(lines));
-        if (!spec->byColumns && lines >= 2) {
+        if (!request->byColumns && lines >= 2) {
             buf.rowStart.resize(size_t(lines) + 1);
             buf.cells.resize(size_t(end - begin));
             buf.sides.resize(size_t(end - begin));
@@ -398,24 +398,24 @@ i32 SortRange(i32 book, i32 sheet) {
     } catch (const std::bad_alloc&) {
         return 0;
     }
-    if (!PushRangeUndo(UndoSort, book, sheet, &spec->range, SortUndoWhat)) return 0;
+    if (!PushRangeUndo(UndoSort, book, sheet, &request->range, SortUndoWhat)) return 0;
     Host.EnableUndoButton();
     if (lines >= 2) {
-        BringKeysUpToDate(book, sheet, g, spec, body, lines);
-        FillKeyCells(g, spec, body, &job);
+        BringKeysUpToDate(book, sheet, g, request, body, lines);
+        FillKeyCells(g, request, body, &job);
         SortBook = book;
         SortSheet = sheet;
         SortLines(job, &buf.index);
         for (i32 p = 0; p < lines; ++p) buf.newOffset[size_t(buf.index[size_t(p)])] = p;
-        if (spec->byColumns)
+        if (request->byColumns)
             MoveColumns(book, sheet, g, body, buf, begin, end);
         else
             MoveRows(book, sheet, g, body, &buf, begin, end);
-        MoveComments(book, sheet, g, spec, body, buf.newOffset);
+        MoveComments(book, sheet, g, request, body, buf.newOffset);
         SortBook = SortSheet = -1;
     }
-    DeleteHyperlinksInArea(g, &spec->range, 0);
-    RecalcAfterRangeChange(book, sheet, &spec->range);
+    DeleteHyperlinksInArea(g, &request->range, 0);
+    RecalcAfterRangeChange(book, sheet, &request->range);
     const Workbook* b = BookAt(book);
     if (book == CurrentBook && b != nullptr && b->activeSheet == sheet) {
         Host.InvalidateGridRect();

@@ -156,21 +156,23 @@ TEST_F(Filters, AHeaderOnlyRangeHidesNothing) {
 
 TEST_F(Filters, AdvancedFilterInPlaceAndByCopying) {
     Put({{"D1", "Qty"}, {"D2", ">6"}});
-    AdvancedFilterSpec spec{1, {CurrentBook, 0, ParseArea("A1:B6")}, 1, {CurrentBook, 0, ParseArea("D1:D2")}, 0, {}, 0};
-    RunAdvancedFilter(&spec);
+    AdvancedFilterSpec request{1, {CurrentBook, 0, ParseArea("A1:B6")}, 1, {CurrentBook, 0, ParseArea("D1:D2")}, 0, {},
+                               0};
+    RunAdvancedFilter(&request);
     EXPECT_EQ(Shown(), "34");
     EXPECT_TRUE(IsAdvancedFilterMode(Grid()));
     EXPECT_NE(FindBuiltinName(&book->names, 0, BuiltinCriteria), nullptr);
 
     // An empty criteria row selects every row, and the mode stays off.
     Put({{"D2", ""}});
-    RunAdvancedFilter(&spec);
+    RunAdvancedFilter(&request);
     EXPECT_EQ(Shown(), "23456");
     EXPECT_FALSE(IsAnyFilterMode(Grid()));
 
     Put({{"A7", "APPLE"}, {"B7", "5"}});
-    spec = AdvancedFilterSpec{2, {CurrentBook, 0, ParseArea("A1:B7")}, 0, {}, 1, {CurrentBook, 0, ParseArea("F1")}, 1};
-    RunAdvancedFilter(&spec);
+    request =
+        AdvancedFilterSpec{2, {CurrentBook, 0, ParseArea("A1:B7")}, 0, {}, 1, {CurrentBook, 0, ParseArea("F1")}, 1};
+    RunAdvancedFilter(&request);
     SheetText d = Dump();
     std::string copied;
     for (i32 r = 1; r <= 7; ++r) copied += d[CellName(r - 1, 5)] + ",";
