@@ -1001,22 +1001,39 @@ i32 EncodeArrayConstant(EncodeInput* in, Conversion* c) {
     return 1;
 }
 
-i32 EncodeMemArea(EncodeInput* in, Conversion* c) {
+void NarrowOldArea(u32* r1, u32* r2, u32* c1, u32* c2) {
+    if (*r1 == 0 && *r2 == 1048575) *r2 = 16383;
+    if ((*c1 & 0x3FFF) == 0 && (*c2 & 0x3FFF) == 16383) *c2 = (*c2 & 0xC000) | 255;
+}
+
+// The areas of a tMemArea token's extra data, narrowed to the grid of the
+// version written: BIFF8 keeps 16-bit rows and columns, BIFF5/7 14-bit rows
+// and 8-bit columns.  0 when an area does not fit.
+i32 EncodeMemAreaList(EncodeInput* in, Conversion* c, bool old) {
     const u8* e = in->extra + in->extraAt;
     i32 avail = in->extraBytes - in->extraAt;
     if (avail < 4) return 0;
     u32 count = Get32(e);
     if (count > 65535 || u32(avail - 4) / 16 < count) return 0;
     Put16(&c->extra, count);
+    const u32 lastRow = old ? 16383 : 65535;
     for (u32 k = 0; k < count; ++k) {
         const u8* a = e + 4 + 16 * k;
         u32 r1 = Get32(a), r2 = Get32(a + 4), c1 = Get32(a + 8), c2 = Get32(a + 12);
-        NarrowArea(&r1, &r2, &c1, &c2);
-        if (r1 > 65535 || r2 > 65535 || c1 > 255 || c2 > 255) return 0;
+        if (old)
+            NarrowOldArea(&r1, &r2, &c1, &c2);
+        else
+            NarrowArea(&r1, &r2, &c1, &c2);
+        if (r1 > lastRow || r2 > lastRow || c1 > 255 || c2 > 255) return 0;
         Put16(&c->extra, r1);
         Put16(&c->extra, r2);
-        Put16(&c->extra, c1);
-        Put16(&c->extra, c2);
+        if (old) {
+            Put8(&c->extra, c1);
+            Put8(&c->extra, c2);
+        } else {
+            Put16(&c->extra, c1);
+            Put16(&c->extra, c2);
+        }
     }
     in->extraAt += 4 + i32(16 * count);
     return 1;
@@ -1159,7 +1176,7 @@ i32 EncodeToken(EncodeInput* in, Conversion* c, i32 off, i32 end, i32 baseRow, i
                 ByteBufAppendBytes(t, p + off + 1, 4);
             NoteJump(c, t->count, end + 1 + i32(Get16(p + off + 5)), outPos + 7);
             Put16(t, Get16(p + off + 5));
-            return base == tMemArea ? EncodeMemArea(in, c) : 1;
+            return base == tMemArea ? EncodeMemAreaList(in, c, false) : 1;
         case tMemFunc:
             Put8(t, id);
             NoteJump(c, t->count, end + 1 + i32(Get16(p + off + 1)), outPos + 3);
@@ -1380,11 +1397,6 @@ i32 OldExternNameFields(const OldEncodeContext* x, u32 externSheet, u32 nameInde
 
 void PutOldRowField(ByteBuf* t, u32 row, u32 col) { Put16(t, (row & 0x3FFF) | (col & 0xC000)); }
 
-void NarrowOldArea(u32* r1, u32* r2, u32* c1, u32* c2) {
-    if (*r1 == 0 && *r2 == 1048575) *r2 = 16383;
-    if ((*c1 & 0x3FFF) == 0 && (*c2 & 0x3FFF) == 16383) *c2 = (*c2 & 0xC000) | 255;
-}
-
 i32 OutsideOldGrid(u32 row, u32 col) { return row > 16383 || (col & 0x3FFF) > 255; }
 
 u32 OldOffsetRow(u32 row, u32 col, i32 baseRow) {
@@ -1433,27 +1445,6 @@ i32 EncodeOldArrayConstant(EncodeInput* in, Conversion* c, i32 book) {
         }
     }
     in->extraAt += at;
-    return 1;
-}
-
-i32 EncodeOldMemArea(EncodeInput* in, Conversion* c) {
-    const u8* e = in->extra + in->extraAt;
-    i32 avail = in->extraBytes - in->extraAt;
-    if (avail < 4) return 0;
-    u32 count = Get32(e);
-    if (count > 65535 || u32(avail - 4) / 16 < count) return 0;
-    Put16(&c->extra, count);
-    for (u32 k = 0; k < count; ++k) {
-        const u8* a = e + 4 + 16 * k;
-        u32 r1 = Get32(a), r2 = Get32(a + 4), c1 = Get32(a + 8), c2 = Get32(a + 12);
-        NarrowOldArea(&r1, &r2, &c1, &c2);
-        if (r1 > 16383 || r2 > 16383 || c1 > 255 || c2 > 255) return 0;
-        Put16(&c->extra, r1);
-        Put16(&c->extra, r2);
-        Put8(&c->extra, c1);
-        Put8(&c->extra, c2);
-    }
-    in->extraAt += 4 + i32(16 * count);
     return 1;
 }
 
@@ -1633,7 +1624,7 @@ i32 EncodeOldToken(EncodeInput* in, Conversion* c, i32 off, i32 end, i32 baseRow
             Put32(t, 0);
             NoteJump(c, t->count, end + 1 + i32(Get16(p + off + 5)), outPos + 7);
             Put16(t, Get16(p + off + 5));
-            return EncodeOldMemArea(in, c);
+            return EncodeMemAreaList(in, c, true);
         }
         case tNameX: {
             i32 index = 0, name = 0;
