@@ -35,32 +35,15 @@ TEST(FilesXvfbChild, TypesASumAndSavesItAsCsv) {
     ASSERT_TRUE(std::filesystem::exists(program));
     const std::string folder = dir;
 
-    const pid_t pid = fork();
+    const pid_t pid = StartProgram(program, folder);
     ASSERT_GE(pid, 0);
-    if (pid == 0) {
-        // The program keeps to the test's folders: its instance socket and
-        // its settings.
-        setenv("XDG_RUNTIME_DIR", folder.c_str(), 1);
-        setenv("XDG_CONFIG_HOME", (folder + "/config").c_str(), 1);
-        setenv("GM_HEADLESS", "0", 1);
-        setenv("ASAN_OPTIONS", "detect_leaks=0", 1);
-        (void)!freopen((folder + "/program.log").c_str(), "w", stdout);
-        (void)!freopen((folder + "/program.log").c_str(), "a", stderr);
-        execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
-        _exit(127);
-    }
 
     Typist t;
     ASSERT_TRUE(t.x.Load()) << "libX11 and libXtst are needed to send input";
     t.display = t.x.openDisplay(nullptr);
     ASSERT_NE(t.display, nullptr);
     // The program is up once it listens for a second start.
-    bool up = false;
-    for (int i = 0; i < 600 && !up; ++i) {
-        for (const auto& e : std::filesystem::directory_iterator(folder))
-            if (e.is_socket()) up = true;
-        Wait(100);
-    }
+    const bool up = WaitForProgram(folder);
     ASSERT_TRUE(up) << Slurp(folder + "/program.log");
     Wait(8000); // the first paint, slow on a loaded machine
     // Keys go to the window under the pointer when no window manager runs.

@@ -3,6 +3,8 @@
 // typist that types and clicks through XTest on the U.S. layout.
 #pragma once
 
+#include <stdio.h>
+#include <stdlib.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -77,6 +79,32 @@ inline void Click(Typist& t, int x, int y) {
     t.x.fakeButton(t.display, 1, 0, 0);
     t.x.flush(t.display);
     Wait(1200);
+}
+
+// Starts the program in the child of a fork, with its instance socket, its
+// settings and its log in folder; the parent gets the child's id (-1 when
+// the fork failed).
+inline pid_t StartProgram(const std::string& program, const std::string& folder) {
+    const pid_t pid = fork();
+    if (pid != 0) return pid;
+    setenv("XDG_RUNTIME_DIR", folder.c_str(), 1);
+    setenv("XDG_CONFIG_HOME", (folder + "/config").c_str(), 1);
+    setenv("GM_HEADLESS", "0", 1);
+    setenv("ASAN_OPTIONS", "detect_leaks=0", 1);
+    (void)!freopen((folder + "/program.log").c_str(), "w", stdout);
+    (void)!freopen((folder + "/program.log").c_str(), "a", stderr);
+    execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
+    _exit(127);
+}
+
+// Whether the program's instance socket appeared in folder within a minute.
+inline bool WaitForProgram(const std::string& folder) {
+    for (int i = 0; i < 600; ++i) {
+        for (const auto& e : std::filesystem::directory_iterator(folder))
+            if (e.is_socket()) return true;
+        Wait(100);
+    }
+    return false;
 }
 
 } // namespace xvfb
