@@ -194,12 +194,34 @@ Cell* CellOf(const SheetGrid* g, const SortSpec* request, const Area& body, i32 
                               : FindCell(g, body.firstRow + line, body.firstColumn + key);
 }
 
+// The key cells' formulas are calculated first.  A row sort finds them in
+// one walk over the body's cells and keeps only their positions, because a
+// calculation may change the store (a spill adds and removes cells).
 void BringKeysUpToDate(i32 book, i32 sheet, SheetGrid* g, const SortSpec* request, const Area& body, i32 lines) {
-    for (i32 k = 0; k < request->keys.count; ++k)
-        for (i32 l = 0; l < lines; ++l) {
-            Cell* c = CellOf(g, request, body, l, request->keys.data[k]->offset);
-            if (c != nullptr && CellHasFormula(c) && c->calcState < CalcDone) RecalcCell(book, sheet, c);
-        }
+    if (request->byColumns) {
+        for (i32 k = 0; k < request->keys.count; ++k)
+            for (i32 l = 0; l < lines; ++l) {
+                Cell* c = CellOf(g, request, body, l, request->keys.data[k]->offset);
+                if (c != nullptr && CellHasFormula(c) && c->calcState < CalcDone) RecalcCell(book, sheet, c);
+            }
+        return;
+    }
+    std::vector<std::pair<i32, i32>> due;
+    i32 begin = 0, end = 0;
+    FindCellIndex(&g->cells, body.firstRow, body.firstColumn, &begin);
+    FindCellIndex(&g->cells, body.lastRow + 1, 0, &end);
+    for (i32 i = begin; i < end; ++i) {
+        const Cell* c = g->cells.data[i];
+        if (!CellHasFormula(c) || c->calcState >= CalcDone) continue;
+        for (i32 k = 0; k < request->keys.count; ++k)
+            if (c->column - body.firstColumn == request->keys.data[k]->offset) {
+                due.emplace_back(c->row, c->column);
+                break;
+            }
+    }
+    for (const auto& [row, column] : due)
+        if (Cell* c = FindCell(g, row, column); c != nullptr && CellHasFormula(c) && c->calcState < CalcDone)
+            RecalcCell(book, sheet, c);
 }
 
 void MoveComments(i32 book, i32 sheet, SheetGrid* g, const SortSpec* request, const Area& body,

@@ -111,6 +111,24 @@ TEST_F(Sorting, TheNearlyEqualNumbersKeepTheirExactOrder) {
     EXPECT_EQ(ShowSheet(Dump()), ShowSheet({{"A1", "1"}, {"A2", "=1+2^-52"}}));
 }
 
+// A key formula that is not calculated yet sorts by its calculated value,
+// not by the stale one it holds (its relative reference moves with it).
+TEST_F(Sorting, KeyFormulasAreCalculatedBeforeTheyAreCompared) {
+    Put({{"A1", "=C1"}, {"A2", "=C2"}, {"B1", "one"}, {"B2", "two"}, {"C1", "5"}, {"C2", "1"}});
+    for (const char* name : {"A1", "A2"}) {
+        i32 r, col;
+        ParseCellName(name, &r, &col);
+        Cell* c = FindCell(Grid(), r, col);
+        ASSERT_NE(c, nullptr);
+        c->calcState = CalcNeeded;
+        SetNumber(&c->value, name[1] == '1' ? 0 : 9); // the wrong order
+    }
+    SetSpec({"", {}, "A1:B2", {{0, 0}}, 0, 0, 0, {}});
+    ASSERT_EQ(SortRange(CurrentBook, 0), 1);
+    EXPECT_EQ(ShowSheet(Dump()),
+              ShowSheet({{"A1", "=C1"}, {"A2", "=C2"}, {"B1", "two"}, {"B2", "one"}, {"C1", "5"}, {"C2", "1"}}));
+}
+
 TEST_F(Sorting, AMergedAreaOrArrayFormulaRefusesTheSort) {
     Put({{"A1", "2"}, {"A2", "1"}});
     Area* m = NewArea();
