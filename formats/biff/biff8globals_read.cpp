@@ -1,6 +1,7 @@
 // The workbook-globals substream of a BIFF8 file, read into the current
 // workbook: settings, fonts, number formats, cell formats, palette, the
 // sheet list, external references, defined names and the shared strings.
+#include "formats/biff/biff8drawing.h"
 #include "formats/biff/biff8read.h"
 
 #include "formats/biff/biff8formula.h"
@@ -444,6 +445,9 @@ i32 Biff8ReadGlobals(Biff8Read* r) {
                 book->codeName = name;
                 break;
             }
+            case BiffMsoDrawingGroup:
+                if (!BiffReadIsOld(r)) Biff8ReadDrawingGroup(r);
+                break;
             case BiffSst:
                 if (!ReadBiff8SharedStrings(&r->s, &r->strings)) {
                     r->messageId = FormatMessageInvalidData;

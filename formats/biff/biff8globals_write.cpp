@@ -5,6 +5,7 @@
 #include <initializer_list>
 
 #include "formats/biff/biff8formula.h"
+#include "formats/biff/biff8drawing.h"
 #include "formats/biff/biff8write.h"
 #include "formula/compiler.h"
 #include "formula/formulatext.h"
@@ -723,6 +724,7 @@ void Biff8WriteGlobals(Biff8Write* s) {
     PrepareFormulas(s->book);
     WriteExternBooks(w, book);
     WriteNames(w, s->book);
+    Biff8WriteDrawingGroup(s, &s->pictures);
     CollectSharedStrings(s->book, &s->strings);
     WriteBiff8SharedStrings(w, &s->strings);
     WriteEmptyRecord(w, BiffEof);

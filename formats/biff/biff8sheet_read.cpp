@@ -6,6 +6,7 @@
 
 #include "formats/biff/biff8features.h"
 #include "formats/biff/biff8formula.h"
+#include "formats/biff/biff8drawing.h"
 #include "formats/biff/biff8read.h"
 #include "foundation/memory.h"
 #include "model/tokenscan.h"
@@ -36,6 +37,7 @@ struct SheetRead {
     GrowArray<KeptFormula*> arrays;
     TokenArray tokens;
     Cell* lastCell; // the last formula cell, for its STRING record
+    Biff8DrawingRead drawing;
 };
 
 // The most recent formulas are searched first: cells refer to the shared
@@ -444,6 +446,7 @@ void ReadSheetRecord(SheetRead* sr) {
     BiffField f = BiffBody(s);
     Sheet* sheet = sr->sheet;
     SheetGrid* g = sr->grid;
+    if (!BiffReadIsOld(sr->r) && sr->drawing.sheet >= 0 && Biff8ReadDrawingRecord(sr->r, &sr->drawing)) return;
     switch (s->id) {
         case BiffNumber:
         case BiffRk:
@@ -531,7 +534,7 @@ void ReadSheetRecord(SheetRead* sr) {
             if (!f.bad && colour >= 8 && colour <= 63) sheet->tabColour = colour;
             break;
         }
-        // Drawing objects, pictures and comments are not read yet.
+        // The older versions' objects are not read yet.
         case BiffMsoDrawing: sr->r->book->contentNotKept |= ContentNotKeptDrawings; break;
         case BiffNote: sr->r->book->contentNotKept |= ContentNotKeptComments; break;
         default: Biff8ReadSheetList(sr->r, sheet); break;
@@ -545,6 +548,10 @@ i32 Biff8ReadSheet(Biff8Read* r, Sheet* sheet) {
     sr.r = r;
     sr.sheet = sheet;
     sr.grid = SheetGridOf(sheet);
+    InitBiff8DrawingRead(&sr.drawing, -1);
+    if (IsWorksheet(sheet))
+        for (i32 i = 0; i < r->book->sheets.count; ++i)
+            if (r->book->sheets.data[i] == sheet) InitBiff8DrawingRead(&sr.drawing, i);
     i32 ok = 0;
     while (BiffNextRecord(&r->s)) {
         if (r->s.id == BiffEof) {
@@ -562,6 +569,7 @@ i32 Biff8ReadSheet(Biff8Read* r, Sheet* sheet) {
         if (sr.grid != nullptr) ReadSheetRecord(&sr);
         if (r->s.id != BiffFormula && r->s.id != BiffString) sr.lastCell = nullptr;
     }
+    if (sr.drawing.sheet >= 0) Biff8FinishDrawings(r, &sr.drawing);
     // Every cell holds its own copy of an array formula's tokens; the
     // records keep only their areas.
     if (sr.grid != nullptr)

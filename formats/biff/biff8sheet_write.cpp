@@ -8,6 +8,7 @@
 #include "formats/biff/biff8features.h"
 #include "formats/biff/biff8format.h"
 #include "formats/biff/biff8formula.h"
+#include "formats/biff/biff8drawing.h"
 #include "formats/biff/biff8write.h"
 #include "formula/recalc.h"
 #include "foundation/memory.h"
@@ -653,6 +654,7 @@ void Biff8WriteSheet(Biff8Write* s, i32 sheet) {
     BiffPutU16(w, 0);
     BiffEndRecord(w);
     if (blocks > 0) Biff8WriteCells(&sw, firstRow, lastRow, blockSlots);
+    if (!sw.old) Biff8WriteDrawings(s, sheet, &s->pictures);
     WriteWindowRecords(&sw);
     if (HasOwnDefaultColumnWidth(g) && g->ownDefaultColumnWidth != 0)
         WriteRecordU16(w, BiffStandardWidth, u32(g->ownDefaultColumnWidth) & 0xFFFF);
@@ -700,6 +702,7 @@ i32 BuildBiffStream(i32 book, i32 version, u32 fileType, ByteBuf* out) {
     }
     FreeSharedStringTable(&s.strings);
     IntArrayClear(&s.boundSheetPositions, 1);
+    IntArrayClear(&s.pictures, 1);
     SupBookArrayClear(&s.externs, 1);
     i32 ok = !s.w.failed;
     if (ok) {

@@ -16,6 +16,7 @@ struct Biff8Write {
     i32 version;
     u32 fileType;
     SupBookArray externs;
+    IntArray pictures; // the picture store indices written as BLIPs 1, 2, ...
 };
 
 inline i32 BiffWriteIsOld(const Biff8Write* s) { return s->version != 0 && s->version < 8; }

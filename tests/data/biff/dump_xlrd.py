@@ -5,6 +5,7 @@ fact, in the form the BIFF8 round-trip test builds from the program's model:
     sheet <index> <name>
     cell <sheet> <row> <col> <kind> <value> | <number format>
     merge <sheet> <first row> <last row> <first col> <last col>
+    note <sheet> <row> <col> <author> | <text, line breaks as \\n>
 
 Kinds: n number (repr with 15 significant digits), s text, b boolean,
 e error code.  Empty cells are left out.
@@ -34,3 +35,6 @@ for si in range(book.nsheets):
             print("cell %d %d %d %s %s | %s" % (si, r, c, kind, value, fmt))
     for (r1, r2, c1, c2) in sorted(sh.merged_cells):
         print("merge %d %d %d %d %d" % (si, r1, r2 - 1, c1, c2 - 1))
+    for (r, c) in sorted(sh.cell_note_map):
+        note = sh.cell_note_map[(r, c)]
+        print("note %d %d %d %s | %s" % (si, r, c, note.author, note.text.replace("\n", "\\n")))

@@ -8,6 +8,7 @@
 #include "tests/model/opener_book.h"
 
 #include <cstdio>
+#include <map>
 #include <set>
 #include <tuple>
 #include <cstdlib>
@@ -17,6 +18,7 @@
 
 #include "formats/biff/biff8format.h"
 #include "formula/formulatext.h"
+#include "model/drawingobject.h"
 #include "model/numfmt.h"
 #include "model/workbook.h"
 #include "platform/file.h"
@@ -162,6 +164,17 @@ inline std::string ModelDump(const Workbook* b) {
             snprintf(buf, sizeof buf, "merge %d %d %d %d %d\n", s, r1, r2, c1, c2);
             out += buf;
         }
+        std::map<std::pair<i32, i32>, std::string> notes;
+        for (i32 i = 0; i < g->drawingObjects.count; ++i) {
+            const DrawingObject* o = g->drawingObjects.data[i];
+            if (o->objectType != ObjComment) continue;
+            std::string text = BiffTest::Utf8(o->text != nullptr ? o->text : u"");
+            for (size_t at = 0; (at = text.find('\n', at)) != std::string::npos; at += 2) text.replace(at, 1, "\\n");
+            snprintf(buf, sizeof buf, "note %d %d %d ", s, o->noteRow, o->noteColumn);
+            notes[{o->noteRow, o->noteColumn}] =
+                buf + BiffTest::Utf8(o->author != nullptr ? o->author : u"") + " | " + text + "\n";
+        }
+        for (const auto& [at, line] : notes) out += line;
     }
     return out;
 }

@@ -1,0 +1,48 @@
+// Drawing objects, pictures and comments of BIFF8 workbooks: the OfficeArt
+// drawing group of the globals (the picture store), each worksheet's
+// drawing records with the OBJ, TXO and NOTE records of its objects.
+#pragma once
+
+#include "foundation/arrays.h"
+#include "platform/wintypes.h"
+
+struct Biff8Read;
+struct Biff8Write;
+struct Sheet;
+struct DrawingObject;
+
+// Where a worksheet's read stands between its drawing records: the object
+// the next OBJ completes (made by the last shape record), the object the
+// next TXO gives its text, and whether a CONTINUE is a shape record.
+struct Biff8DrawingRead {
+    i32 sheet;      // index of the sheet in the workbook
+    i32 pending;    // object waiting for its OBJ, or -1
+    i32 textObject; // object completed by the last OBJ, or -1
+    i32 continueIsDrawing;
+};
+void InitBiff8DrawingRead(Biff8DrawingRead* d, i32 sheet);
+
+// The MSODRAWINGGROUP record (the current one) and its CONTINUE records:
+// every BSE becomes a picture of the store, in BLIP order.
+void Biff8ReadDrawingGroup(Biff8Read* r);
+// The drawing records of a worksheet: MSODRAWING, a CONTINUE after an OBJ
+// or TXO, OBJ, TXO (with its CONTINUE records) and NOTE.  1 when the
+// current record was one of them.
+i32 Biff8ReadDrawingRecord(Biff8Read* r, Biff8DrawingRead* d);
+// After the sheet's last record: objects that never got their OBJ, and
+// pictures without a picture, are removed.
+void Biff8FinishDrawings(Biff8Read* r, Biff8DrawingRead* d);
+
+// The objects a BIFF8 file keeps of a sheet (not the list-validation arrow,
+// which the program makes, nor charts, whose records this writer does not
+// write).
+i32 Biff8KeepsObject(const DrawingObject* obj);
+// 1 when the object gets a ClientTextbox and a TXO record.
+i32 ObjectHasTextBox(const DrawingObject* obj);
+// The drawing group (MSODRAWINGGROUP with its CONTINUE records) and the
+// picture list it sets in pictures: the store indices (1-based) written as
+// BLIPs 1, 2, ...
+void Biff8WriteDrawingGroup(Biff8Write* s, IntArray* pictures);
+// The drawing records, OBJ, TXO and NOTE records of one worksheet; nothing
+// when it has no objects.
+void Biff8WriteDrawings(Biff8Write* s, i32 sheet, const IntArray* pictures);

@@ -1,0 +1,241 @@
+// Drawing objects through .xls: comments with their authors (read back by
+// xlrd as well), shapes with names and texts, controls with their links,
+// pictures stored once however often shown, connector rules, drawings and
+// pictures larger than one record, and damaged drawing records.
+#include <string>
+#include <vector>
+
+#include "formats/biff/biff8drawing.h"
+#include "formats/biff/biffrecords.h"
+#include "foundation/memory.h"
+#include "formula/compiler.h"
+#include "model/condformat.h"
+#include "model/drawinghelpers.h"
+#include "model/picture.h"
+#include "model/sheet.h"
+#include "tests/formats/biff/biff_fixture.h"
+
+namespace {
+
+class BiffDrawingTest : public BiffTest {
+  protected:
+    void SetUp() override {
+        BiffTest::SetUp();
+        grid = AddSheet(book, u"Sheet1");
+        AddSheet(book, u"Empty");
+        book->activeSheet = 0;
+    }
+    DrawingObject* AddObject(i32 type, i32 col, i32 row, i32 col2, i32 row2) {
+        DrawingObject* o = NewDrawingObject();
+        o->objectType = type;
+        o->placement = PlaceMoveAndSize;
+        o->objectFlags = 0x6011;
+        o->anchor[0].column = {col, 100};
+        o->anchor[0].row = {row, 50};
+        o->anchor[1].column = {col2, 0};
+        o->anchor[1].row = {row2, 0};
+        const i32 at = AddDrawingObject(CurrentBook, 0, o, 1);
+        EXPECT_GE(at, 0);
+        return o;
+    }
+    TokenArray Compile(const char16_t* text) {
+        TokenArray t{};
+        CompileFormula(FormulaSite{0, CurrentBook, 0, 0, 0, 1}, text, 'R', &t, CompileMode{});
+        return t;
+    }
+    i32 AddPicture(const std::string& bytes, u32 kind) {
+        Picture* p = NewPicture();
+        AllocBlock(&p->bytes, u32(bytes.size()));
+        memcpy(p->bytes, bytes.data(), bytes.size());
+        p->size = u32(bytes.size());
+        p->format = kind;
+        GrowArrayAppend(&book->pictures, p);
+        return book->pictures.count;
+    }
+    static std::string Text(const char16_t* t) { return Utf8(t != nullptr ? t : u""); }
+    SheetGrid* grid = nullptr;
+};
+
+std::string FakePng(size_t size) {
+    std::string b = "\x89PNG\r\n\x1a\n";
+    while (b.size() < size) b.push_back(char(b.size() * 7));
+    return b;
+}
+
+TEST_F(BiffDrawingTest, CommentsComeBackAndXlrdReadsThem) {
+    ASSERT_GE(AddCommentToCell(CurrentBook, 0, 2, 1, u"First line\nsecond"), 0);
+    ASSERT_GE(AddCommentToCell(CurrentBook, 0, 0, 3, u"Caf\u00e9 \u4e2d"), 0);
+    SetWideString(&FindCommentShape(grid, 2, 1)->author, u"Ann");
+    SetWideString(&FindCommentShape(grid, 0, 3)->author, u"Bo");
+    Workbook* again = SaveAndReopen("notes.xls");
+    const SheetGrid* g = Grid(again, 0);
+    const DrawingObject* a = FindCommentShape(g, 2, 1);
+    const DrawingObject* b = FindCommentShape(g, 0, 3);
+    ASSERT_NE(a, nullptr);
+    ASSERT_NE(b, nullptr);
+    EXPECT_EQ(Text(a->text), "First line\nsecond");
+    EXPECT_EQ(Text(a->author), "Ann");
+    EXPECT_EQ(Text(b->text), "Caf\u00e9 \u4e2d");
+    EXPECT_EQ(Text(b->author), "Bo");
+    EXPECT_TRUE(IsDrawingObjectHidden(a));
+    EXPECT_EQ(again->contentNotKept & (ContentNotKeptComments | ContentNotKeptDrawings), 0u);
+    EXPECT_EQ(XlrdDump(HostPath("notes.xls")), ModelDump(again));
+}
+
+TEST_F(BiffDrawingTest, ShapesAndControlsKeepTheirKindsTextsAndLinks) {
+    DrawingObject* box = AddObject(ObjTextBox, 1, 1, 4, 6);
+    SetWideString(&box->text, u"Hello, \u03a9");
+    SetWideString(&box->name, u"Box");
+    box->textAlignH = 2;
+    box->textAlignV = 1;
+    SetShapeProp(box, PropFillColor, 0x00FF00);
+    DrawingObject* shape = AddObject(ObjShape, 5, 1, 8, 4);
+    shape->presetType = 5;
+    DrawingObject* check = AddObject(ObjCheckBox, 1, 8, 3, 9);
+    check->value = 1;
+    check->formulas[1] = Compile(u"$C$20");
+    SetWideString(&check->text, u"Tick");
+    DrawingObject* spin = AddObject(ObjSpinner, 4, 8, 5, 10);
+    spin->value = 7, spin->minValue = 1, spin->maxValue = 30, spin->increment = 2, spin->pageChange = 5;
+    spin->formulas[1] = Compile(u"$D$20");
+    DrawingObject* list = AddObject(ObjListBox, 6, 8, 8, 14);
+    list->formulas[2] = Compile(u"$E$1:$E$5");
+    list->itemCount = 5, list->selection = 2;
+    DrawingObject* button = AddObject(ObjButton, 1, 16, 3, 18);
+    SetWideString(&button->text, u"Run");
+    button->formulas[0] = Compile(u"Sheet1!$A$1");
+
+    Workbook* again = SaveAndReopen("shapes.xls");
+    const SheetGrid* g = Grid(again, 0);
+    ASSERT_EQ(g->drawingObjects.count, 6);
+    const DrawingObject* o = g->drawingObjects.data[0];
+    EXPECT_EQ(o->objectType, ObjTextBox);
+    EXPECT_EQ(Text(o->text), "Hello, \u03a9");
+    EXPECT_EQ(Text(o->name), "Box");
+    EXPECT_EQ(o->textAlignH, 2);
+    EXPECT_EQ(o->textAlignV, 1);
+    u32 v = 0;
+    EXPECT_TRUE(GetShapeProp(o, PropFillColor, &v));
+    EXPECT_EQ(v, 0x00FF00u);
+    EXPECT_EQ(o->anchor[0].column.index, 1);
+    EXPECT_EQ(o->anchor[0].column.fraction, 100);
+    EXPECT_EQ(o->anchor[0].row.fraction, 50);
+    EXPECT_EQ(o->anchor[1].row.index, 6);
+    EXPECT_EQ(o->shapeId, box->shapeId);
+    EXPECT_EQ(g->drawingObjects.data[1]->objectType, ObjShape);
+    EXPECT_EQ(g->drawingObjects.data[1]->presetType, 5);
+    const DrawingObject* c = g->drawingObjects.data[2];
+    EXPECT_EQ(c->objectType, ObjCheckBox);
+    EXPECT_EQ(c->value, 1);
+    EXPECT_EQ(Text(c->text), "Tick");
+    EXPECT_EQ(Utf8(FormulaToText(0, CurrentBook, &c->formulas[1], 0, 0, 0, 0, FormulaTextA1 | FormulaTextNoEquals)),
+              "$C$20");
+    const DrawingObject* s = g->drawingObjects.data[3];
+    EXPECT_EQ(s->objectType, ObjSpinner);
+    EXPECT_EQ(std::vector<i32>({s->value, s->minValue, s->maxValue, s->increment, s->pageChange}),
+              std::vector<i32>({7, 1, 30, 2, 5}));
+    const DrawingObject* l = g->drawingObjects.data[4];
+    EXPECT_EQ(l->objectType, ObjListBox);
+    EXPECT_EQ(Utf8(FormulaToText(0, CurrentBook, &l->formulas[2], 0, 0, 0, 0, FormulaTextA1 | FormulaTextNoEquals)),
+              "$E$1:$E$5");
+    EXPECT_EQ(l->itemCount, 5);
+    EXPECT_EQ(l->selection, 2);
+    const DrawingObject* b = g->drawingObjects.data[5];
+    EXPECT_EQ(b->objectType, ObjButton);
+    EXPECT_EQ(Text(b->text), "Run");
+    EXPECT_NE(b->formulas[0].tokenBytes, 0);
+    EXPECT_EQ(Grid(again, 1)->drawingObjects.count, 0);
+}
+
+TEST_F(BiffDrawingTest, APictureShownTwiceIsStoredOnceAndKeepsItsBytes) {
+    const std::string png = FakePng(20000); // more than one record
+    const i32 index = AddPicture(png, 6);
+    AddPicture(FakePng(300), 6); // not shown: not written
+    for (i32 i = 0; i < 2; ++i) {
+        DrawingObject* p = AddObject(ObjPicture, 1 + 4 * i, 1, 3 + 4 * i, 5);
+        SetPictureIndex(p, index);
+    }
+    Workbook* again = SaveAndReopen("pictures.xls");
+    ASSERT_EQ(again->pictures.count, 1);
+    const Picture* p = again->pictures.data[0];
+    EXPECT_EQ(p->format, 6u);
+    ASSERT_EQ(p->size, png.size());
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(p->bytes), p->size), png);
+    const SheetGrid* g = Grid(again, 0);
+    ASSERT_EQ(g->drawingObjects.count, 2);
+    for (i32 i = 0; i < 2; ++i) {
+        EXPECT_EQ(g->drawingObjects.data[i]->objectType, ObjPicture);
+        EXPECT_EQ(GetPictureIndex(g->drawingObjects.data[i]), 1);
+    }
+}
+
+TEST_F(BiffDrawingTest, ManyObjectsAndConnectorRulesSurviveTheContinuedDrawing) {
+    // Enough shapes that the drawing passes 8,192 bytes and goes on in
+    // CONTINUE records.
+    std::vector<u32> ids;
+    for (i32 i = 0; i < 150; ++i) {
+        DrawingObject* o = AddObject(ObjRectangle, i % 20, i / 20 * 3, i % 20 + 1, i / 20 * 3 + 2);
+        SetWideString(&o->name, (u"Rect " + Utf8ToUtf16(std::to_string(i))).c_str());
+        ids.push_back(o->shapeId);
+    }
+    DrawingObject* line = AddObject(ObjShape, 2, 40, 6, 44);
+    line->presetType = 32;
+    line->shapeFlags |= ShapeConnector;
+    ConnectorRule* rule = NewConnectorRule();
+    rule->ruleId = 2;
+    rule->beginShape = ids[0];
+    rule->endShape = ids[1];
+    rule->connectorShape = line->shapeId;
+    rule->beginSite = 3;
+    rule->endSite = 1;
+    GrowArrayAppend(&grid->connectorRules, rule);
+
+    Workbook* again = SaveAndReopen("many.xls");
+    const SheetGrid* g = Grid(again, 0);
+    ASSERT_EQ(g->drawingObjects.count, 151);
+    for (i32 i = 0; i < 150; ++i) {
+        EXPECT_EQ(g->drawingObjects.data[i]->shapeId, ids[size_t(i)]);
+        EXPECT_EQ(Text(g->drawingObjects.data[i]->name), "Rect " + std::to_string(i));
+    }
+    ASSERT_EQ(g->connectorRules.count, 1);
+    const ConnectorRule* r = g->connectorRules.data[0];
+    EXPECT_EQ(std::vector<u32>(
+                  {r->ruleId, r->beginShape, r->endShape, r->connectorShape, u32(r->beginSite), u32(r->endSite)}),
+              std::vector<u32>({2, ids[0], ids[1], line->shapeId, 3, 1}));
+}
+
+// Every byte of the drawing records changed in turn (to 0xFF and to 0):
+// each copy opens or fails without reading outside its records.
+TEST_F(BiffDrawingTest, ChangedDrawingBytesNeverReadOutsideTheirRecords) {
+    DrawingObject* o = AddObject(ObjCheckBox, 1, 1, 3, 3);
+    SetWideString(&o->text, u"text");
+    SetWideString(&o->name, u"Named");
+    o->formulas[1] = Compile(u"$A$1");
+    ASSERT_GE(AddCommentToCell(CurrentBook, 0, 4, 4, u"note"), 0);
+    SetPictureIndex(AddObject(ObjPicture, 5, 5, 7, 7), AddPicture(FakePng(100), 6));
+    ByteBuf stream{};
+    ASSERT_TRUE(BuildBiff8Stream(CurrentBook, &stream));
+    const std::vector<u8> good(stream.data, stream.data + stream.count);
+    ByteBufClear(&stream, 1);
+    std::vector<std::pair<u32, u32>> bodies; // offset and length of each drawing record's body
+    BiffStream walk;
+    InitBiffStream(&walk, good.data(), u32(good.size()));
+    while (BiffNextRecord(&walk))
+        if (walk.id == BiffMsoDrawing || walk.id == BiffMsoDrawingGroup || walk.id == 0x005D || walk.id == 0x01B6 ||
+            walk.id == BiffNote || walk.id == BiffContinue)
+            bodies.emplace_back(u32(walk.body - good.data()), walk.length);
+    ASSERT_GE(bodies.size(), 5u);
+    for (const auto& [start, length] : bodies)
+        for (u32 i = 0; i < length; ++i)
+            for (u8 value : {u8(0xFF), u8(0x00)}) {
+                std::vector<u8> bad = good;
+                bad[start + i] = value;
+                WorkbookArrayFree(&OpenWorkbooks, 1);
+                CurrentBook = -1;
+                book = NewBook(17);
+                i32 message = 0;
+                ReadBiff8StreamBytes(bad.data(), u32(bad.size()), &message);
+            }
+}
+
+} // namespace
