@@ -25,8 +25,6 @@ constexpr u32 kStyleMasks[9] = {
 
 i32 Resolve(i32 colour, i32 series) { return colour == 77 ? AutoSeriesColourIndex(series) : colour; }
 
-constexpr i32 kDefaultMarkers[9] = {2, 1, 3, 4, 5, 8, 9, 6, 7};
-
 } // namespace
 
 COLORREF ChartPaletteColour(i32 index) {
@@ -40,8 +38,6 @@ i32 ChartLineWidth(i32 weight, i32 zoom) {
     const i32 w = TwipsToPixelsY((weight + 1) * 20 * zoom / 100);
     return w < 1 ? 1 : w;
 }
-
-i32 GetDefaultMarkerStyle(i32 i) { return kDefaultMarkers[(i < 0 ? -i : i) % 9]; }
 
 void DrawChartRectOutline(HDC dc, i32 style, i32 weight, i32 colour, i32 autoMarker, i32 autoColour, i32 left, i32 top,
                           i32 right, i32 bottom) {

@@ -19,8 +19,6 @@ void DrawChartMarker(HDC dc, i32 style, i32 x, i32 y, i32 lineColour, i32 fillCo
 // replaced by autoColour when it equals autoMarker.
 void DrawChartRectOutline(HDC dc, i32 style, i32 weight, i32 colour, i32 autoMarker, i32 autoColour, i32 left, i32 top,
                           i32 right, i32 bottom);
-// The default marker of series i.
-i32 GetDefaultMarkerStyle(i32 i);
 // A palette colour of the current workbook (the default palette without one).
 COLORREF ChartPaletteColour(i32 index);
 // The pixel width of a line weight at a zoom.

@@ -246,3 +246,8 @@ u32 ChartAxisDisableLogScale(ChartAxis* a) { return ChartAxisSetLogScale(a, 0); 
 i32 ChartAxisIsLogScale(const ChartAxis* a) { return (a->flags & LogScale) != 0; }
 i32 ChartAxisIsLinearScale(const ChartAxis* a) { return (a->flags & LogScale) == 0; }
 // clang-format on
+
+i32 GetDefaultMarkerStyle(i32 i) {
+    static constexpr i32 kDefaultMarkers[9] = {2, 1, 3, 4, 5, 8, 9, 6, 7};
+    return kDefaultMarkers[(i < 0 ? -i : i) % 9];
+}

@@ -149,6 +149,9 @@ void ClearChartEditState(ChartEditState* state);
 i32 InternFont(i32 book, Font* font);
 i32 InternFontVariant(i32 book, i32 bold, i32 heightTwips);
 
+// The marker style an automatic marker takes in series i.
+i32 GetDefaultMarkerStyle(i32 i);
+
 // The automatic-scale and logarithmic flags of an axis.
 void ChartAxisSetAutoMin(ChartAxis* a, i32 on);
 void ChartAxisEnableAutoMin(ChartAxis* a);

@@ -15,9 +15,10 @@ struct DrawingObject;
 // the next OBJ completes (made by the last shape record), the object the
 // next TXO gives its text, and whether a CONTINUE is a shape record.
 struct Biff8DrawingRead {
-    i32 sheet;      // index of the sheet in the workbook
-    i32 pending;    // object waiting for its OBJ, or -1
-    i32 textObject; // object completed by the last OBJ, or -1
+    i32 sheet;       // index of the sheet in the workbook
+    i32 pending;     // object waiting for its OBJ, or -1
+    i32 textObject;  // object completed by the last OBJ, or -1
+    i32 chartObject; // chart object whose substream comes next, or -1
     i32 continueIsDrawing;
 };
 void InitBiff8DrawingRead(Biff8DrawingRead* d, i32 sheet);
@@ -29,13 +30,15 @@ void Biff8ReadDrawingGroup(Biff8Read* r);
 // or TXO, OBJ, TXO (with its CONTINUE records) and NOTE.  1 when the
 // current record was one of them.
 i32 Biff8ReadDrawingRecord(Biff8Read* r, Biff8DrawingRead* d);
-// After the sheet's last record: objects that never got their OBJ, and
-// pictures without a picture, are removed.
+// The chart substream after a chart object's OBJ (the current record is
+// its BOF); 0 when the stream ends first.
+i32 Biff8ReadObjectChart(Biff8Read* r, Biff8DrawingRead* d);
+// After the sheet's last record: objects that never got their OBJ, charts
+// without their substream, and pictures without a picture, are removed.
 void Biff8FinishDrawings(Biff8Read* r, Biff8DrawingRead* d);
 
 // The objects a BIFF8 file keeps of a sheet (not the list-validation arrow,
-// which the program makes, nor charts, whose records this writer does not
-// write).
+// which the program makes).
 i32 Biff8KeepsObject(const DrawingObject* obj);
 // 1 when the object gets a ClientTextbox and a TXO record.
 i32 ObjectHasTextBox(const DrawingObject* obj);

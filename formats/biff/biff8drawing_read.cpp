@@ -6,10 +6,12 @@
 
 #include <cstring>
 
+#include "formats/biff/biff8chart.h"
 #include "formats/biff/biff8formula.h"
 #include "formats/biff/biff8read.h"
 #include "foundation/memory.h"
 #include "foundation/richtext.h"
+#include "model/chart.h"
 #include "model/condformat.h"
 #include "model/drawinghelpers.h"
 #include "model/drawingobject.h"
@@ -358,11 +360,9 @@ void ReadObj(Biff8Read* r, Biff8DrawingRead* d) {
     obj->textAlignV = 0;
     if (obj->objectType == ObjListBox || obj->objectType == ObjDropDown) obj->fontIndex = GetTahomaFontIndex();
     if (obj->objectType == ObjChart) {
-        // Charts inside a sheet are not read: the object is dropped and the
-        // open says so.
-        r->book->contentNotKept |= ContentNotKeptCharts;
-        DeleteDrawingObjectAt(g, index);
-        return;
+        // The chart comes in the substream that follows.
+        if (obj->chart == nullptr) obj->chart = NewChart();
+        d->chartObject = obj->chart != nullptr ? index : -1;
     }
     if (obj->objectType == ObjPicture) {
         const i32 picture = GetPictureIndex(obj);
@@ -448,7 +448,19 @@ void InitBiff8DrawingRead(Biff8DrawingRead* d, i32 sheet) {
     d->sheet = sheet;
     d->pending = -1;
     d->textObject = -1;
+    d->chartObject = -1;
     d->continueIsDrawing = 0;
+}
+
+i32 Biff8ReadObjectChart(Biff8Read* r, Biff8DrawingRead* d) {
+    DrawingObject* obj = ObjectAt(r, d, d->chartObject);
+    d->chartObject = -1;
+    if (obj == nullptr || obj->chart == nullptr) return BiffSkipSubstream(&r->s);
+    obj->rect = RECT{};
+    const i32 ok = Biff8ReadChartStream(r, obj->chart, nullptr);
+    // A substream that ends early leaves an object without its chart.
+    if (!ok) FreeChart(&obj->chart);
+    return ok;
 }
 
 void Biff8ReadDrawingGroup(Biff8Read* r) {
@@ -486,9 +498,10 @@ void Biff8FinishDrawings(Biff8Read* r, Biff8DrawingRead* d) {
     if (g == nullptr) return;
     for (i32 i = g->drawingObjects.count - 1; i >= 0; --i) {
         DrawingObject* obj = g->drawingObjects.data[i];
-        // An object whose OBJ never came has no kind and no number, and a
-        // cleared one nothing to show.
-        if (obj->objectId <= 0) {
+        // An object whose OBJ never came has no kind and no number, a
+        // cleared one nothing to show, a chart object without its substream
+        // no chart.
+        if (obj->objectId <= 0 || (obj->objectType == ObjChart && obj->chart == nullptr)) {
             DeleteDrawingObjectAt(g, i);
             continue;
         }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "drawing/shapeaccessors.h"
+#include "formats/biff/biff8chart.h"
 #include "formats/biff/biff8formula.h"
 #include "formats/biff/biff8write.h"
 #include "foundation/md4.h"
@@ -359,6 +360,10 @@ std::vector<u8> ObjBody(Biff8Write* s, i32 sheet, const SheetGrid* g, const std:
             b.push_back(0x00);
             b.push_back(0x0A);
             break;
+        case ObjChart:
+            cmo(o->objectFlags);
+            end();
+            break;
         case ObjComment:
             cmo(o->objectFlags);
             Put16(&b, 0x0D), Put16(&b, 22);
@@ -567,7 +572,8 @@ void PutNotes(BiffWriter* w, std::vector<DrawingObject*> comments) {
 } // namespace
 
 i32 Biff8KeepsObject(const DrawingObject* obj) {
-    return obj != nullptr && !obj->validationList && obj->objectType != ObjChart && obj->shapeId != 0;
+    return obj != nullptr && !obj->validationList && (obj->objectType != ObjChart || obj->chart != nullptr) &&
+           obj->shapeId != 0;
 }
 
 i32 ObjectHasTextBox(const DrawingObject* obj) {
@@ -705,6 +711,11 @@ void Biff8WriteDrawings(Biff8Write* s, i32 sheet, const IntArray* pictures) {
             PutHeader(&box, 0, 0, 0xF00D, 0);
             PutDrawingRecord(&d, box, 8);
             PutTxo(&s->w, o);
+        }
+        if (o->objectType == ObjChart) {
+            WriteBiff8Bof(&s->w, 0x20);
+            Biff8WriteChart(s, o->chart, nullptr);
+            WriteEmptyRecord(&s->w, BiffEof);
         }
         if (o->objectType == ObjComment) comments.push_back(o);
     }

@@ -2,12 +2,14 @@
 // file's streams, the walk over the substreams of "Workbook" on reading,
 // and the safe save that writes a new file beside the target and replaces
 // the target only when the whole file was written.
+#include "formats/biff/biff8chart.h"
 #include "formats/biff/biff8format.h"
 
 #include "formats/biff/biff8propsets.h"
 #include "formats/biff/biff8read.h"
 #include "formats/biff/biff8write.h"
 #include "foundation/memory.h"
+#include "model/chart.h"
 #include "model/host.h"
 #include "model/vbastorage.h"
 #include "model/workbook.h"
@@ -132,9 +134,17 @@ i32 ReadBiff8Stream(Biff8Read* r, const u8* data, u32 size) {
                 continue;
             }
             book->activeSheet = index;
-            // A chart sheet keeps its place and name, not its chart.
-            if (dt == 0x20) book->contentNotKept |= ContentNotKeptCharts;
-            i32 ok = dt == 0x20 || sheet->type == 6 ? BiffSkipSubstream(&r->s) : Biff8ReadSheet(r, sheet);
+            i32 ok = 0;
+            if (dt == 0x20 && IsChartSheet(sheet) && sheet->content != nullptr && !BiffReadIsOld(r)) {
+                ok = Biff8ReadChartStream(r, static_cast<Chart*>(sheet->content), sheet);
+            } else if (dt == 0x20 || sheet->type == 6) {
+                // The older versions' charts keep their sheet's place and
+                // name, not the chart.
+                if (dt == 0x20) book->contentNotKept |= ContentNotKeptCharts;
+                ok = BiffSkipSubstream(&r->s);
+            } else {
+                ok = Biff8ReadSheet(r, sheet);
+            }
             if (!ok) {
                 FinishBiffRead(r, 0);
                 return 0;

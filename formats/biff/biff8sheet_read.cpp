@@ -561,6 +561,10 @@ i32 Biff8ReadSheet(Biff8Read* r, Sheet* sheet) {
         // An embedded chart's substream lies inside the sheet's; its
         // records are passed over.
         if (r->s.id == BiffBof) {
+            if (sr.drawing.chartObject >= 0) {
+                if (!Biff8ReadObjectChart(r, &sr.drawing)) break;
+                continue;
+            }
             r->book->contentNotKept |= ContentNotKeptCharts;
             if (!BiffSkipSubstream(&r->s)) break;
             continue;

@@ -8,6 +8,7 @@
 #include "formats/biff/biff8features.h"
 #include "formats/biff/biff8format.h"
 #include "formats/biff/biff8formula.h"
+#include "formats/biff/biff8chart.h"
 #include "formats/biff/biff8drawing.h"
 #include "formats/biff/biff8write.h"
 #include "formula/recalc.h"
@@ -550,6 +551,8 @@ void WriteMergedCells(BiffWriter* w, const SheetGrid* g) {
 void WriteChartSheet(Biff8Write* s, i32 sheet) {
     const Workbook* book = BookAt(s->book);
     const Sheet* record = book->sheets.data[sheet];
+    if (!BiffWriteIsOld(s) && record->content != nullptr)
+        Biff8WriteChart(s, static_cast<const Chart*>(record->content), record);
     BiffBeginRecord(&s->w, BiffWindow2);
     BiffPutU16(&s->w, book->activeSheet == sheet ? 0x0602 : 0x0009);
     BiffPutZeros(&s->w, 8);

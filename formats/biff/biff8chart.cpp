@@ -1,0 +1,1431 @@
+// The chart substream of BIFF8 workbooks, written from a Chart and read back
+// into one.  The writer gives the records the chart does not hold their
+// fixed values; the reader walks blocks (BEGIN ... END) by the record that
+// opened them and skips whatever it does not take by its length.
+#include "formats/biff/biff8chart.h"
+
+#include <algorithm>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "formats/biff/biff8formula.h"
+#include "formats/biff/biff8read.h"
+#include "formats/biff/biff8write.h"
+#include "foundation/font.h"
+#include "foundation/locale.h"
+#include "foundation/memory.h"
+#include "foundation/richtext.h"
+#include "model/chart.h"
+#include "model/evaluator_context.h"
+#include "model/formulaengine.h"
+#include "model/coercion.h"
+#include "model/sheet.h"
+#include "model/workbook.h"
+#include "platform/wcrt.h"
+
+namespace {
+
+enum : u32 {
+    CrUnits = 0x1001,
+    CrChart = 0x1002,
+    CrSeries = 0x1003,
+    CrDataFormat = 0x1006,
+    CrLineFormat = 0x1007,
+    CrMarkerFormat = 0x1009,
+    CrAreaFormat = 0x100A,
+    CrPieFormat = 0x100B,
+    CrAttachedLabel = 0x100C,
+    CrSeriesText = 0x100D,
+    CrChartFormat = 0x1014,
+    CrLegend = 0x1015,
+    CrBar = 0x1017,
+    CrLine = 0x1018,
+    CrPie = 0x1019,
+    CrArea = 0x101A,
+    CrScatter = 0x101B,
+    CrAxis = 0x101D,
+    CrTick = 0x101E,
+    CrValueRange = 0x101F,
+    CrCatSerRange = 0x1020,
+    CrAxisLineFormat = 0x1021,
+    CrChartFormatLink = 0x1022,
+    CrDefaultText = 0x1024,
+    CrText = 0x1025,
+    CrFontX = 0x1026,
+    CrObjectLink = 0x1027,
+    CrFrame = 0x1032,
+    CrBegin = 0x1033,
+    CrEnd = 0x1034,
+    CrPlotArea = 0x1035,
+    CrRadar = 0x103E,
+    CrSurface = 0x103F,
+    CrRadarArea = 0x1040,
+    CrAxisParent = 0x1041,
+    CrShtProps = 0x1044,
+    CrSerToCrt = 0x1045,
+    CrAxesUsed = 0x1046,
+    CrSerParent = 0x104A,
+    CrSerAuxTrend = 0x104B,
+    CrPos = 0x104F,
+    CrAlRuns = 0x1050,
+    CrAi = 0x1051,
+    CrBarShape = 0x105F,
+    CrAxcExt = 0x1062,
+    CrDat = 0x1063,
+    CrPlotGrowth = 0x1064,
+    CrSiIndex = 0x1065,
+    BiffPrintSize = 0x0033,
+    BiffCellBlank = 0x0201,
+    BiffCellNumber = 0x0203,
+    BiffCellLabel = 0x0204,
+    BiffCellBoolErr = 0x0205,
+    BiffCellDimensions = 0x0200,
+};
+
+constexpr u32 kLiteralCategories = 1, kLiteralValues = 2, kLiteralSizes = 4;
+
+i32 Automatic(i32 colour) { return colour == ChartAutoColour; }
+
+COLORREF PaletteRgb(const Workbook* b, i32 index) {
+    if (index < 0 || index >= PaletteSize) return 0;
+    return b != nullptr ? b->palette[index] : DefaultPalette[index];
+}
+
+i32 Length(const char16_t* t) {
+    i32 n = 0;
+    while (t != nullptr && t[n] != 0) ++n;
+    return n;
+}
+
+i32 IsRoundType(i32 type) { return type == ChartPie || type == ChartDoughnut; }
+i32 IsXyType(i32 type) { return type == ChartScatter || type == ChartBubble; }
+
+// ---- writing ----
+
+struct ChartWriter {
+    Biff8Write* s;
+    BiffWriter* w;
+    const Workbook* book;
+    const Chart* chart;
+};
+
+void Begin(BiffWriter* w) { WriteEmptyRecord(w, CrBegin); }
+void End(BiffWriter* w) { WriteEmptyRecord(w, CrEnd); }
+
+void PutLineFormat(const ChartWriter& c, const ChartLineFormat& l) {
+    BiffBeginRecord(c.w, CrLineFormat);
+    BiffPutU32(c.w, Automatic(l.colour) ? 0 : PaletteRgb(c.book, l.colour));
+    BiffPutU16(c.w, u32(l.style));
+    BiffPutU16(c.w, u32(l.weight) & 0xFFFF);
+    BiffPutU16(c.w, !Automatic(l.colour) ? 0 : l.style == 0 && l.weight == -1 ? 9 : 8);
+    BiffPutU16(c.w, u32(l.colour) & 0xFFFF);
+    BiffEndRecord(c.w);
+}
+
+void PutAreaFormat(const ChartWriter& c, i32 fill) {
+    const i32 none = fill == ChartNoColour, automatic = fill == ChartAutoFill;
+    BiffBeginRecord(c.w, CrAreaFormat);
+    BiffPutU32(c.w, none || automatic ? 0x00FFFFFF : PaletteRgb(c.book, fill));
+    BiffPutU32(c.w, 0);
+    BiffPutU16(c.w, none ? 0 : 1);
+    BiffPutU16(c.w, automatic ? 1 : 0);
+    BiffPutU16(c.w, none || automatic ? 78 : u32(fill));
+    BiffPutU16(c.w, 77);
+    BiffEndRecord(c.w);
+}
+
+void PutSeriesAreaFormat(const ChartWriter& c, i32 fill) {
+    const i32 plain = fill >= 0 && fill < ChartAutoColour;
+    BiffBeginRecord(c.w, CrAreaFormat);
+    BiffPutU32(c.w, plain ? PaletteRgb(c.book, fill) : 0);
+    BiffPutU32(c.w, 0);
+    BiffPutU16(c.w, 1);
+    BiffPutU16(c.w, 1);
+    BiffPutU16(c.w, plain ? u32(fill) : 77);
+    BiffPutU16(c.w, 77);
+    BiffEndRecord(c.w);
+}
+
+void PutFrame(const ChartWriter& c, u32 kind, const ChartLineFormat& line, i32 fill) {
+    WriteRecord2U16(c.w, CrFrame, 0, kind);
+    Begin(c.w);
+    PutLineFormat(c, line);
+    PutAreaFormat(c, fill);
+    End(c.w);
+}
+
+void PutPos(BiffWriter* w, u32 mode, u32 a, u32 b, u32 x, u32 y) {
+    BiffBeginRecord(w, CrPos);
+    BiffPutU16(w, mode);
+    BiffPutU16(w, 2);
+    BiffPutU32(w, a);
+    BiffPutU32(w, b);
+    BiffPutU32(w, x);
+    BiffPutU32(w, y);
+    BiffEndRecord(w);
+}
+
+void PutFontX(BiffWriter* w, i32 font) { WriteRecordU16(w, CrFontX, u32(BiffFontIndexFromInternal(font))); }
+
+void PutAiLiteral(BiffWriter* w, u32 id) {
+    BiffBeginRecord(w, CrAi);
+    BiffPutU8(w, id);
+    BiffPutU8(w, 1);
+    BiffPutU16(w, 0);
+    BiffPutU16(w, 0);
+    BiffPutU16(w, 0);
+    BiffEndRecord(w);
+}
+
+void PutSeriesText(BiffWriter* w, const char16_t* text) {
+    i32 n = Length(text);
+    if (n > 255) n = 255;
+    BiffBeginRecord(w, CrSeriesText);
+    BiffPutU16(w, 0);
+    BiffPutU8(w, u32(n));
+    BiffPutString8(w, text != nullptr ? text : u"", n);
+    BiffEndRecord(w);
+}
+
+struct TextForm {
+    i32 x, y, dx, dy;
+    u32 flags;
+    u32 flags2;
+    u32 rotation;
+};
+
+const Font* FontAt(const Workbook* b, i32 font) {
+    return b != nullptr && font >= 0 && font < b->fonts.count ? b->fonts.data[font] : nullptr;
+}
+
+void PutText(const ChartWriter& c, const TextForm& f, i32 font) {
+    const Font* fo = FontAt(c.book, font);
+    const i32 automatic = fo == nullptr || fo->colour >= u32(PaletteSize);
+    BiffBeginRecord(c.w, CrText);
+    BiffPutU8(c.w, 2);
+    BiffPutU8(c.w, 2);
+    BiffPutU16(c.w, 1);
+    BiffPutU32(c.w, automatic ? 0 : PaletteRgb(c.book, i32(fo->colour)));
+    BiffPutU32(c.w, u32(f.x));
+    BiffPutU32(c.w, u32(f.y));
+    BiffPutU32(c.w, u32(f.dx));
+    BiffPutU32(c.w, u32(f.dy));
+    BiffPutU16(c.w, f.flags + (automatic ? 1 : 0));
+    BiffPutU16(c.w, automatic ? 77 : fo->colour);
+    BiffPutU16(c.w, f.flags2);
+    BiffPutU16(c.w, f.rotation);
+    BiffEndRecord(c.w);
+}
+
+void PutAlRuns(const ChartWriter& c, const char16_t* text, i32 font, const u8* packed) {
+    TextRunArray runs{};
+    UnpackTextRuns(packed, &runs);
+    if (runs.count > 0) {
+        std::vector<std::pair<u32, u32>> list;
+        if (runs.data[0]->position != 0) list.emplace_back(0, u32(BiffFontIndexFromInternal(font)));
+        for (i32 i = 0; i < runs.count; ++i)
+            list.emplace_back(u32(runs.data[i]->position), u32(BiffFontIndexFromInternal(runs.data[i]->font)));
+        list.emplace_back(u32(Length(text)), 0);
+        if (list.size() > 2000) list.resize(2000);
+        BiffBeginRecord(c.w, CrAlRuns);
+        BiffPutU16(c.w, u32(list.size()));
+        for (const auto& [position, f] : list) {
+            BiffPutU16(c.w, position);
+            BiffPutU16(c.w, f);
+        }
+        BiffEndRecord(c.w);
+    }
+    TextRunArrayClear(&runs, 1);
+}
+
+void PutObjectLink(BiffWriter* w, u32 target, u32 series, u32 point) {
+    BiffBeginRecord(w, CrObjectLink);
+    BiffPutU16(w, target);
+    BiffPutU16(w, series);
+    BiffPutU16(w, point);
+    BiffEndRecord(w);
+}
+
+// A title: the chart's (target 1), the Y axis's (2) or the X axis's (3).
+void PutTitle(const ChartWriter& c, const TextForm& f, u32 target, const char16_t* text, i32 font, const u8* runs,
+              u32 x2, u32 y2) {
+    PutText(c, f, font);
+    Begin(c.w);
+    PutPos(c.w, 2, 0, 0, x2, y2);
+    PutFontX(c.w, font);
+    PutAlRuns(c, text, font, runs);
+    PutAiLiteral(c.w, 0);
+    PutSeriesText(c.w, text);
+    PutObjectLink(c.w, target, 0, 0);
+    End(c.w);
+}
+
+// An AI record with a formula, or literal (type 1) when the formula is
+// empty or an array constant.
+void PutAiFormula(const ChartWriter& c, u32 id, const TokenArray* tokens, u32 emptyType) {
+    if (tokens->tokenBytes == 0) {
+        BiffBeginRecord(c.w, CrAi);
+        BiffPutU8(c.w, id);
+        BiffPutU8(c.w, emptyType);
+        BiffPutU16(c.w, 0);
+        BiffPutU16(c.w, 0);
+        BiffPutU16(c.w, 0);
+        BiffEndRecord(c.w);
+        return;
+    }
+    RawFormula raw{};
+    const Workbook* b = c.book;
+    Biff8WriteFormula(&raw, tokens, c.s->book, b != nullptr ? b->activeSheet : 0, 'R', 0, 0, 0, 0);
+    const i32 constant = raw.bytes.count == 8 && raw.bytes.data != nullptr && raw.bytes.data[0] == 0x60;
+    BiffBeginRecord(c.w, CrAi);
+    BiffPutU8(c.w, id);
+    BiffPutU8(c.w, constant ? 1 : 2);
+    BiffPutU16(c.w, 0);
+    BiffPutU16(c.w, 0);
+    if (constant) {
+        BiffPutU16(c.w, 0);
+    } else {
+        BiffPutU16(c.w, u32(raw.tokenBytes));
+        BiffPutBytes(c.w, raw.bytes.data, raw.bytes.count);
+    }
+    BiffEndRecord(c.w);
+    InitTokenArray(&raw);
+}
+
+u32 ArrayCount(const CellValue* v) { return v->tag == ValArray ? u32(v->array->elements.count) : 0; }
+
+// 1 when every element is a number or an error, else 3 (text).
+u32 DataType(const CellValue* v) {
+    if (v->tag != ValArray) return 1;
+    for (i32 i = 0; i < v->array->elements.count; ++i) {
+        const u32 t = v->array->elements.data[i]->tag;
+        if (t != ValNumber && t != ValError) return 3;
+    }
+    return 1;
+}
+
+// The series' name as a text: a string constant's text, or the evaluated
+// reference.
+char16_t* SeriesNameText(const ChartWriter& c, const ChartSeries* s) {
+    if (s->nameFormula.tokenBytes == 0) return nullptr;
+    const Workbook* b = c.book;
+    const EvalContext ctx = {c.s->book, b != nullptr ? b->activeSheet : 0, 0, 0, 0};
+    CellValue v = {};
+    if (Engine.EvaluateFormula(&s->nameFormula, &v, &ctx)) CoerceValue(&v, ValString, &ctx);
+    char16_t* text = nullptr;
+    SetWideString(&text, v.tag == ValString && v.text != nullptr ? v.text : u"");
+    ClearValue(&v);
+    return text;
+}
+
+void PutSeries(const ChartWriter& c, i32 index, const ChartSeries* s, const SeriesData& d) {
+    const i32 trend = s->parentSeries != 0;
+    BiffBeginRecord(c.w, CrSeries);
+    BiffPutU16(c.w, DataType(&d.slots[SeriesCategories]));
+    BiffPutU16(c.w, DataType(&d.slots[SeriesValues]));
+    BiffPutU16(c.w, ArrayCount(&d.slots[SeriesCategories]));
+    BiffPutU16(c.w, ArrayCount(&d.slots[SeriesValues]));
+    BiffPutU16(c.w, 1);
+    BiffPutU16(c.w, ArrayCount(&d.slots[SeriesSizes]));
+    BiffEndRecord(c.w);
+    Begin(c.w);
+    const i32 nameIsText = s->nameFormula.tokenBytes == 0 || s->nameFormula.bytes.data[0] == tStr;
+    if (nameIsText) {
+        PutAiLiteral(c.w, 0);
+    } else {
+        PutAiFormula(c, 0, &s->nameFormula, 1);
+    }
+    if (s->nameFormula.tokenBytes != 0) {
+        char16_t* name = SeriesNameText(c, s);
+        PutSeriesText(c.w, name);
+        FreeBlock(&name);
+    }
+    const TokenArray empty{};
+    PutAiFormula(c, 1, trend ? &empty : &s->valuesFormula, 1);
+    PutAiFormula(c, 2, trend ? &empty : &s->categoriesFormula, trend ? 1 : 0);
+    PutAiFormula(c, 3, trend ? &empty : &s->sizesFormula, trend ? 1 : 0);
+    // The data format: iss counts the earlier series with the same parent.
+    i32 iss = 0;
+    for (i32 i = 0; i < index; ++i)
+        if (c.chart->series.data[i]->parentSeries == s->parentSeries) ++iss;
+    BiffBeginRecord(c.w, CrDataFormat);
+    BiffPutU16(c.w, 0xFFFF);
+    BiffPutU16(c.w, u32(index));
+    BiffPutU16(c.w, u32(iss));
+    BiffPutU16(c.w, 0);
+    BiffEndRecord(c.w);
+    Begin(c.w);
+    WriteRecordU16(c.w, CrBarShape, 0);
+    PutLineFormat(c, ChartLineFormat{i32(s->linePattern), s->lineColour, s->lineWeight});
+    PutSeriesAreaFormat(c, s->fillColour);
+    WriteRecordU16(c.w, CrPieFormat, 0);
+    const i32 fore = s->markerForeground, back = s->markerBackground;
+    BiffBeginRecord(c.w, CrMarkerFormat);
+    BiffPutU32(c.w, fore == -1 || Automatic(fore) ? 0 : PaletteRgb(c.book, fore));
+    BiffPutU32(c.w, back == -1 || Automatic(back) ? 0 : PaletteRgb(c.book, back));
+    BiffPutU16(c.w, u32(s->markerType == -1 ? GetDefaultMarkerStyle(index) : s->markerType));
+    BiffPutU16(c.w, (s->markerType == -1 ? 1 : 0) + (back == -1 ? 0x10 : 0) + (fore == -1 ? 0x20 : 0));
+    BiffPutU16(c.w, fore == -1 ? 77 : u32(fore));
+    BiffPutU16(c.w, back == -1 ? 77 : u32(back));
+    BiffPutU32(c.w, u32(s->markerSize));
+    BiffEndRecord(c.w);
+    u32 label = 0;
+    if (s->labelShowsValue)
+        label = 1;
+    else if (s->labelShowsCategory && s->labelShowsPercentage)
+        label = 0x16;
+    else if (s->labelShowsCategory)
+        label = 0x10;
+    else if (s->labelShowsPercentage)
+        label = 0x02;
+    else if (s->labelShowsBubbleSize)
+        label = 0x20;
+    if (label != 0) WriteRecordU16(c.w, CrAttachedLabel, label);
+    End(c.w);
+    if (trend) {
+        WriteRecordU16(c.w, CrSerParent, u32(s->parentSeries));
+        BiffBeginRecord(c.w, CrSerAuxTrend);
+        BiffPutU8(c.w, s->trendlineType);
+        BiffPutU8(c.w, s->trendlineOrder);
+        BiffPutDouble(c.w, s->trendlineIntercept);
+        BiffPutU8(c.w, s->showEquation);
+        BiffPutU8(c.w, s->showRSquared);
+        BiffPutDouble(c.w, s->forecastForward);
+        BiffPutDouble(c.w, s->forecastBackward);
+        BiffEndRecord(c.w);
+    } else {
+        WriteRecordU16(c.w, CrSerToCrt, 0);
+    }
+    End(c.w);
+}
+
+void PutTick(const ChartWriter& c, const ChartAxis& a) {
+    BiffBeginRecord(c.w, CrTick);
+    BiffPutU8(c.w, u32(a.majorTick));
+    BiffPutU8(c.w, u32(a.minorTick));
+    BiffPutU8(c.w, u32(a.labelPosition));
+    BiffPutU8(c.w, u32(a.labelBackground));
+    BiffPutU32(c.w, Automatic(a.labelColour) ? 0 : PaletteRgb(c.book, a.labelColour));
+    BiffPutZeros(c.w, 16);
+    BiffPutU16(c.w, Automatic(a.labelColour) ? 0x23 : 0x22);
+    BiffPutU16(c.w, u32(a.labelColour) & 0xFFFF);
+    BiffPutU16(c.w, 0);
+    BiffEndRecord(c.w);
+}
+
+void PutValueRange(const ChartWriter& c, i32 which, const ChartAxis& a) {
+    // Minimum, maximum and major unit only with series, and never on the
+    // value axis of a pie or doughnut.
+    const i32 scaled = c.chart->series.count > 0 && !(which == ChartAxisY && IsRoundType(c.chart->type));
+    BiffBeginRecord(c.w, CrValueRange);
+    BiffPutDouble(c.w, scaled && ChartAxisHasFixedMin(&a) ? a.minimum : 0);
+    BiffPutDouble(c.w, scaled && ChartAxisHasFixedMax(&a) ? a.maximum : 0);
+    BiffPutDouble(c.w, scaled && ChartAxisHasFixedMajor(&a) ? a.majorUnit : 0);
+    BiffPutDouble(c.w, ChartAxisHasFixedMinor(&a) ? a.minorUnit : 0);
+    BiffPutDouble(c.w, ChartAxisHasFixedCross(&a) ? a.crossValue : 0);
+    BiffPutU16(c.w, a.flags);
+    BiffEndRecord(c.w);
+}
+
+void PutAxisLines(const ChartWriter& c, const ChartAxis& a) {
+    const ChartLineFormat& l = a.axisLine;
+    if (!Automatic(l.colour) || l.style != 0 || l.weight != -1) {
+        WriteRecordU16(c.w, CrAxisLineFormat, 0);
+        PutLineFormat(c, l);
+    }
+    if (a.majorGridline.style != ChartLineNone) {
+        WriteRecordU16(c.w, CrAxisLineFormat, 1);
+        PutLineFormat(c, a.majorGridline);
+    }
+    if (a.minorGridline.style != ChartLineNone) {
+        WriteRecordU16(c.w, CrAxisLineFormat, 2);
+        PutLineFormat(c, a.minorGridline);
+    }
+}
+
+void PutAxis(const ChartWriter& c, i32 which) {
+    const ChartAxis& a = c.chart->axes[which];
+    BiffBeginRecord(c.w, CrAxis);
+    BiffPutU16(c.w, u32(which));
+    BiffPutZeros(c.w, 16);
+    BiffEndRecord(c.w);
+    Begin(c.w);
+    if (which == ChartAxisX && !IsXyType(c.chart->type)) {
+        BiffBeginRecord(c.w, CrCatSerRange);
+        BiffPutU16(c.w, 1);
+        BiffPutU16(c.w, u32(a.labelInterval));
+        BiffPutU16(c.w, u32(a.tickInterval));
+        BiffPutU16(c.w, 1);
+        BiffEndRecord(c.w);
+        BiffBeginRecord(c.w, CrAxcExt);
+        for (u32 v : {0u, 0u, 1u, 0u, 1u, 0u, 0u, 0u, 0xEFu}) BiffPutU16(c.w, v);
+        BiffEndRecord(c.w);
+    } else {
+        PutValueRange(c, which, a);
+    }
+    PutTick(c, a);
+    PutFontX(c.w, a.labelFont);
+    PutAxisLines(c, a);
+    End(c.w);
+}
+
+void PutGroupRecord(const ChartWriter& c) {
+    const Chart* ch = c.chart;
+    BiffWriter* w = c.w;
+    switch (ch->type) {
+        case ChartColumn:
+        case ChartBar:
+            BiffBeginRecord(w, CrBar);
+            BiffPutU16(w, 0);
+            BiffPutU16(w, 50);
+            BiffPutU8(w, ch->type == ChartBar ? 1 : 0);
+            BiffPutU8(w, 0);
+            BiffEndRecord(w);
+            break;
+        case ChartLine: WriteRecordU16(w, CrLine, 0); break;
+        case ChartPie:
+        case ChartDoughnut:
+            BiffBeginRecord(w, CrPie);
+            BiffPutU16(w, 0);
+            BiffPutU16(w, ch->type == ChartDoughnut ? 50 : 0);
+            BiffPutU16(w, 0);
+            BiffEndRecord(w);
+            break;
+        case ChartScatter:
+        case ChartBubble:
+            BiffBeginRecord(w, CrScatter);
+            if (ch->type == ChartScatter) {
+                BiffPutU16(w, 100);
+                BiffPutU16(w, 1);
+                BiffPutU16(w, 0);
+            } else {
+                BiffPutU16(w, u32(ch->bubbleScale));
+                BiffPutU16(w, u32(ch->bubbleSizeRepresents));
+                BiffPutU16(w, 1 + (ch->bubbleShowNegative ? 2 : 0));
+            }
+            BiffEndRecord(w);
+            break;
+        case ChartArea: WriteRecordU16(w, CrArea, 1); break;
+        case ChartRadar:
+            WriteRecordU16(w, CrRadar,
+                           ch->series.count > 0 && ch->series.data[0]->categoriesFormula.tokenBytes != 0 ? 1 : 0);
+            break;
+        default: WriteRecordU16(w, CrSurface, 0); break;
+    }
+}
+
+void PutLegend(const ChartWriter& c) {
+    const Chart* ch = c.chart;
+    BiffBeginRecord(c.w, CrLegend);
+    BiffPutU32(c.w, 0xE3E);
+    BiffPutU32(c.w, 0x7FD);
+    BiffPutU32(c.w, 0x14C);
+    BiffPutU32(c.w, 0x8F);
+    BiffPutU8(c.w, u32(ch->legendPlacement));
+    BiffPutU8(c.w, 1);
+    BiffPutU16(c.w, 0x1F);
+    BiffEndRecord(c.w);
+    Begin(c.w);
+    PutPos(c.w, 5, 0xE3E, 0x7FD, 0, 0);
+    PutText(c, TextForm{-22, -348, 0, 0, 0x00B0, 0, 0}, ch->legendFont);
+    Begin(c.w);
+    PutPos(c.w, 2, 0, 0, 0, 0);
+    PutFontX(c.w, ch->legendFont);
+    PutAiLiteral(c.w, 0);
+    End(c.w);
+    if (!Automatic(ch->legendLine.colour) || ch->legendFill != ChartAutoFill)
+        PutFrame(c, 2, ch->legendLine, ch->legendFill);
+    End(c.w);
+}
+
+void PutDefaultText(const ChartWriter& c, u32 which) {
+    WriteRecordU16(c.w, CrDefaultText, which);
+    PutText(c, TextForm{-22, -348, 0, 0, 0x00B1, 0x1020, 0}, 0);
+    Begin(c.w);
+    PutPos(c.w, 2, 0, 0, 0, 0);
+    PutFontX(c.w, 0);
+    PutAiLiteral(c.w, 0);
+    End(c.w);
+}
+
+void PutLiteralCell(BiffWriter* w, i32 row, i32 col, const CellValue* v) {
+    switch (v->tag) {
+        case ValNumber:
+            BiffBeginRecord(w, BiffCellNumber);
+            BiffPutU16(w, u32(row));
+            BiffPutU16(w, u32(col));
+            BiffPutU16(w, 0);
+            BiffPutDouble(w, v->number);
+            break;
+        case ValString:
+            BiffBeginRecord(w, BiffCellLabel);
+            BiffPutU16(w, u32(row));
+            BiffPutU16(w, u32(col));
+            BiffPutU16(w, 0);
+            {
+                i32 n = Length(v->text);
+                if (n > 255) n = 255;
+                BiffPutU16(w, u32(n));
+                BiffPutString8(w, v->text, n);
+            }
+            break;
+        case ValBoolean:
+            BiffBeginRecord(w, BiffCellBoolErr);
+            BiffPutU16(w, u32(row));
+            BiffPutU16(w, u32(col));
+            BiffPutU16(w, 0);
+            BiffPutU8(w, v->boolean ? 1 : 0);
+            BiffPutU8(w, 0);
+            break;
+        case ValError:
+            // #N/A stays an error; any other error is written as 0.
+            if (v->error != ErrNA) {
+                BiffBeginRecord(w, BiffCellNumber);
+                BiffPutU16(w, u32(row));
+                BiffPutU16(w, u32(col));
+                BiffPutU16(w, 0);
+                BiffPutDouble(w, 0);
+                break;
+            }
+            BiffBeginRecord(w, BiffCellBoolErr);
+            BiffPutU16(w, u32(row));
+            BiffPutU16(w, u32(col));
+            BiffPutU16(w, 0);
+            BiffPutU8(w, ErrorIndexToBiffCode(v->error));
+            BiffPutU8(w, 1);
+            break;
+        default:
+            BiffBeginRecord(w, BiffCellBlank);
+            BiffPutU16(w, u32(row));
+            BiffPutU16(w, u32(col));
+            BiffPutU16(w, 0);
+            break;
+    }
+    BiffEndRecord(w);
+}
+
+void PutLiteralSection(const ChartWriter& c, u32 index, i32 slot, const std::vector<SeriesData>& data) {
+    WriteRecordU16(c.w, CrSiIndex, index);
+    u32 longest = 0;
+    for (const SeriesData& d : data) longest = std::max(longest, ArrayCount(&d.slots[slot]));
+    for (u32 j = 0; j < longest && j < 0xFFFF; ++j)
+        for (size_t i = 0; i < data.size(); ++i) {
+            if (c.chart->series.data[i]->parentSeries != 0) continue;
+            const CellValue* v = &data[i].slots[slot];
+            if (ArrayCount(v) > j) PutLiteralCell(c.w, i32(j), i32(i), v->array->elements.data[j]);
+        }
+}
+
+} // namespace
+
+void Biff8WriteChart(Biff8Write* s, const Chart* chart, const Sheet* chartSheet) {
+    BiffWriter* w = &s->w;
+    const Workbook* book = BookAt(s->book);
+    const ChartWriter c{s, w, book, chart};
+    std::vector<SeriesData> data(size_t(chart->series.count));
+    for (i32 i = 0; i < chart->series.count; ++i) {
+        FillSeriesData(s->book, chart->series.data[i], &data[size_t(i)]);
+        // The program's own 1, 2, 3 categories are not data of the file.
+        if (chart->series.data[i]->categoriesFormula.tokenBytes == 0)
+            ClearValue(&data[size_t(i)].slots[SeriesCategories]);
+    }
+
+    WriteEmptyRecord(w, BiffHeader);
+    WriteEmptyRecord(w, BiffFooter);
+    WriteRecordU16(w, BiffHCenter, 0);
+    WriteRecordU16(w, BiffVCenter, 0);
+    BiffBeginRecord(w, BiffSetup);
+    for (u32 v : {0u, 255u, 1u, 1u, 1u, 6u, 0xBA22u, 0x0062u}) BiffPutU16(w, v);
+    BiffPutDouble(w, 1.0);
+    BiffPutDouble(w, 1.0);
+    BiffPutU16(w, 0x6BEE);
+    BiffEndRecord(w);
+    WriteRecordU16(w, BiffPrintSize, 3);
+    if (chartSheet != nullptr && IsSheetProtected(chartSheet)) {
+        WriteRecordU16(w, BiffProtect, 1);
+        WriteRecordU16(w, BiffScenProtect, 1);
+        WriteRecordU16(w, BiffObjProtect, 1);
+        if (chartSheet->protectionHash != 0) WriteRecordU16(w, BiffPassword, chartSheet->protectionHash);
+    }
+    WriteRecordU16(w, CrUnits, 0);
+    BiffBeginRecord(w, CrChart);
+    BiffPutU32(w, 0);
+    BiffPutU32(w, 0);
+    BiffPutU32(w, 0x02F1C000);
+    BiffPutU32(w, 0x01BB4000);
+    BiffEndRecord(w);
+    Begin(w);
+    WriteRecord2U16(w, BiffScl, 1, 1);
+    BiffBeginRecord(w, CrPlotGrowth);
+    BiffPutU32(w, 0x00010000);
+    BiffPutU32(w, 0x00010000);
+    BiffEndRecord(w);
+    const ChartLineFormat& outer = chart->outerLine;
+    if (!(Automatic(outer.colour) && outer.style == ChartLineNone && outer.weight == -1 &&
+          chart->outerFill == ChartAutoFill))
+        PutFrame(c, 2, outer, chart->outerFill);
+    for (i32 i = 0; i < chart->series.count; ++i) PutSeries(c, i, chart->series.data[i], data[size_t(i)]);
+    BiffBeginRecord(w, CrShtProps);
+    BiffPutU16(w, 0x000E);
+    BiffPutU16(w, 0);
+    BiffEndRecord(w);
+    PutDefaultText(c, 2);
+    PutDefaultText(c, 3);
+    WriteRecordU16(w, CrAxesUsed, 1);
+    BiffBeginRecord(w, CrAxisParent);
+    BiffPutU16(w, 0);
+    BiffPutU32(w, 0xA3);
+    BiffPutU32(w, 500);
+    BiffPutU32(w, 0xD6F);
+    BiffPutU32(w, 0xCA0);
+    BiffEndRecord(w);
+    Begin(w);
+    PutPos(w, 2, 44, 429, 3559, 172);
+    if (!IsRoundType(chart->type)) {
+        PutAxis(c, ChartAxisX);
+        PutAxis(c, ChartAxisY);
+    }
+    const ChartAxis& x = chart->axes[ChartAxisX];
+    const ChartAxis& y = chart->axes[ChartAxisY];
+    if (x.titleText != nullptr)
+        PutTitle(c, TextForm{0x708, 0xEB6, 0x119, 0xA1, 0x0080, 0, 0}, 3, x.titleText, x.titleFont, x.titleRuns, 0x41,
+                 0x15);
+    if (y.titleText != nullptr)
+        PutTitle(c, TextForm{0x2D, 0x654, 0x62, 0x1C5, 0x0280, 0, 90}, 2, y.titleText, y.titleFont, y.titleRuns, 0x15,
+                 0x40);
+    WriteEmptyRecord(w, CrPlotArea);
+    PutFrame(c, 3, chart->innerLine, chart->innerFill);
+    BiffBeginRecord(w, CrChartFormat);
+    BiffPutZeros(w, 16);
+    BiffPutU16(w, IsRoundType(chart->type) ? 1 : 0);
+    BiffPutU16(w, 0);
+    BiffEndRecord(w);
+    Begin(w);
+    PutGroupRecord(c);
+    BiffBeginRecord(w, CrChartFormatLink);
+    BiffPutZeros(w, 10);
+    BiffEndRecord(w);
+    if (chart->legendShown) PutLegend(c);
+    End(w);
+    End(w); // AXISPARENT
+    if (chart->titleText != nullptr)
+        PutTitle(c, TextForm{0x732, 0x50, 0x142, 0xC4, 0x0080, 0x1030, 0}, 1, chart->titleText, chart->titleFont,
+                 chart->titleRuns, 0x3C, 0x16);
+    for (i32 i = 0; i < chart->series.count; ++i) {
+        const ChartSeries* se = chart->series.data[i];
+        if (!se->labelShowsValue && !se->labelShowsCategory && !se->labelShowsPercentage && !se->labelShowsBubbleSize)
+            continue;
+        u32 flags = 0x0090;
+        if (se->labelShowsValue) flags += 4;
+        if (se->labelShowsCategory && se->labelShowsPercentage)
+            flags += 0x800;
+        else if (se->labelShowsCategory)
+            flags += 0x4000;
+        else if (se->labelShowsPercentage)
+            flags += 0x1000;
+        if (se->labelShowsBubbleSize) flags += 0x2000;
+        PutText(c, TextForm{-33, -34, 0, 0, flags, se->labelPosition, 0}, i32(se->labelFont));
+        Begin(w);
+        PutPos(w, 2, 0, 0, 0, 0);
+        PutFontX(w, i32(se->labelFont));
+        PutAiLiteral(w, 0);
+        PutObjectLink(w, 4, u32(i), 0xFFFF);
+        End(w);
+    }
+    End(w); // CHART
+    u32 longest = 0;
+    for (const SeriesData& d : data)
+        for (i32 slot = 0; slot < 3; ++slot) longest = std::max(longest, ArrayCount(&d.slots[slot]));
+    BiffBeginRecord(w, BiffCellDimensions);
+    BiffPutU32(w, 0);
+    BiffPutU32(w, longest);
+    BiffPutU16(w, 0);
+    BiffPutU16(w, u32(chart->series.count));
+    BiffPutU16(w, 0);
+    BiffEndRecord(w);
+    PutLiteralSection(c, 2, SeriesCategories, data);
+    PutLiteralSection(c, 1, SeriesValues, data);
+    if (chart->type == ChartBubble) PutLiteralSection(c, 3, SeriesSizes, data);
+    for (SeriesData& d : data) ClearSeriesData(&d);
+}
+
+// ---- reading ----
+
+namespace {
+
+struct TextBlock {
+    char16_t* text;
+    i32 font;
+    TextRunArray runs;
+    u32 target;
+    u32 series;
+    u32 point;
+    u32 flags2;
+    i32 hasFont;
+};
+
+struct FrameBlock {
+    ChartLineFormat line;
+    i32 fill;
+};
+
+struct DataFormatBlock {
+    ChartLineFormat line;
+    i32 hasLine;
+    i32 fill;
+    i32 hasFill;
+    i32 markerType, markerFore, markerBack, markerSize;
+    i32 hasMarker;
+    u32 label;
+    i32 hasLabel;
+};
+
+// One open block: the record that opened it and what it fills.
+struct Block {
+    u32 id;
+    i32 index; // series, axis or AXISLINEFORMAT kind
+};
+
+struct ChartReader {
+    Biff8Read* r;
+    Chart* chart;
+    Sheet* sheet;
+    std::vector<Block> blocks;
+    u32 lastOpener;
+    i32 lastIndex;
+    TextBlock text;
+    FrameBlock frame;
+    DataFormatBlock format;
+    i32 axis;         // the axis of the open AXIS block
+    i32 axisLineKind; // the last AXISLINEFORMAT
+    i32 literalSlot;  // SIINDEX: -1 none
+    u32 textFlags2;   // of the last TEXT record, for its block
+    // Literal cells per series and slot.
+    std::vector<std::vector<std::vector<CellValue>>> literals;
+};
+
+u32 Top(const ChartReader& cr) { return cr.blocks.empty() ? 0 : cr.blocks.back().id; }
+i32 Inside(const ChartReader& cr, u32 id) {
+    for (const Block& b : cr.blocks)
+        if (b.id == id) return 1;
+    return 0;
+}
+
+ChartSeries* CurrentSeries(ChartReader& cr) {
+    for (size_t i = cr.blocks.size(); i-- > 0;)
+        if (cr.blocks[i].id == CrSeries) {
+            const i32 at = cr.blocks[i].index;
+            return at >= 0 && at < cr.chart->series.count ? cr.chart->series.data[at] : nullptr;
+        }
+    return nullptr;
+}
+
+ChartLineFormat ReadLine(BiffField* f) {
+    BiffU32(f);
+    ChartLineFormat l{};
+    l.style = i32(BiffU16(f));
+    l.weight = BiffI16(f);
+    const u32 flags = BiffU16(f);
+    const u32 index = BiffU16(f);
+    l.colour = (flags & 1) ? ChartAutoColour : i32(index);
+    return l;
+}
+
+i32 ReadFill(BiffField* f) {
+    BiffU32(f);
+    BiffU32(f);
+    const u32 pattern = BiffU16(f);
+    BiffU16(f);
+    const u32 fore = BiffU16(f);
+    return pattern == 0 ? ChartNoColour : i32(fore);
+}
+
+void ResetText(ChartReader& cr) {
+    FreeBlock(&cr.text.text);
+    TextRunArrayClear(&cr.text.runs, 1);
+    cr.text = TextBlock{};
+}
+
+void TakeTitle(char16_t** text, i32* font, u8** runs, TextBlock* t) {
+    if (t->text != nullptr) {
+        FreeBlock(text);
+        *text = t->text;
+        t->text = nullptr;
+    }
+    if (t->hasFont) *font = t->font;
+    // The first and the last run only frame the text.
+    TextRunArray inner{};
+    for (i32 i = 1; i + 1 < t->runs.count; ++i)
+        TextRunArrayAppendRun(&inner, t->runs.data[i]->position, t->runs.data[i]->font);
+    FreeBlock(runs);
+    *runs = PackTextRuns(&inner);
+    TextRunArrayClear(&inner, 1);
+}
+
+void ApplyText(ChartReader& cr) {
+    TextBlock& t = cr.text;
+    Chart* ch = cr.chart;
+    if (Inside(cr, CrLegend)) {
+        if (t.hasFont) ch->legendFont = t.font;
+        return;
+    }
+    if (Top(cr) == CrAxisParent) {
+        if (t.target == 2)
+            TakeTitle(&ch->axes[ChartAxisY].titleText, &ch->axes[ChartAxisY].titleFont, &ch->axes[ChartAxisY].titleRuns,
+                      &t);
+        if (t.target == 3)
+            TakeTitle(&ch->axes[ChartAxisX].titleText, &ch->axes[ChartAxisX].titleFont, &ch->axes[ChartAxisX].titleRuns,
+                      &t);
+        return;
+    }
+    if (Top(cr) != CrChart) return;
+    if (t.target == 1) {
+        TakeTitle(&ch->titleText, &ch->titleFont, &ch->titleRuns, &t);
+    } else if (t.target == 4 && t.series < u32(ch->series.count)) {
+        ChartSeries* s = ch->series.data[t.series];
+        if (t.hasFont) s->labelFont = u32(t.font);
+        if (t.point == 0xFFFF) s->labelPosition = t.flags2 & 0xF;
+    }
+}
+
+void ApplyLabel(ChartSeries* s, u32 label) {
+    s->labelShowsValue = label & 1;
+    s->labelShowsPercentage = (label >> 1) & 1;
+    s->labelShowsCategory = (label >> 4) & 1;
+    s->labelShowsBubbleSize = (label >> 5) & 1;
+}
+
+i32 HasLabel(const ChartSeries* s) {
+    return s->labelShowsValue || s->labelShowsPercentage || s->labelShowsCategory || s->labelShowsBubbleSize;
+}
+
+void ApplyDataFormat(ChartReader& cr) {
+    DataFormatBlock& d = cr.format;
+    if (Inside(cr, CrChartFormat)) {
+        if (d.hasLabel)
+            for (i32 i = 0; i < cr.chart->series.count; ++i)
+                if (!HasLabel(cr.chart->series.data[i])) ApplyLabel(cr.chart->series.data[i], d.label);
+        return;
+    }
+    ChartSeries* s = CurrentSeries(cr);
+    if (s == nullptr) return;
+    if (d.hasLine) {
+        s->linePattern = u32(d.line.style);
+        s->lineColour = d.line.colour;
+        s->lineWeight = d.line.weight;
+    }
+    if (d.hasFill) s->fillColour = d.fill;
+    if (d.hasMarker) {
+        s->markerType = d.markerType;
+        s->markerForeground = d.markerFore;
+        s->markerBackground = d.markerBack;
+        s->markerSize = d.markerSize;
+    }
+    if (d.hasLabel) ApplyLabel(s, d.label);
+}
+
+void ApplyFrame(ChartReader& cr) {
+    Chart* ch = cr.chart;
+    if (Top(cr) == CrLegend) {
+        ch->legendLine = cr.frame.line;
+        ch->legendFill = cr.frame.fill;
+    } else if (Top(cr) == CrAxisParent) {
+        ch->innerLine = cr.frame.line;
+        ch->innerFill = cr.frame.fill;
+    } else if (Top(cr) == CrChart) {
+        ch->outerLine = cr.frame.line;
+        ch->outerFill = cr.frame.fill;
+    }
+}
+
+void ReadAi(ChartReader& cr, BiffField* f) {
+    ChartSeries* s = CurrentSeries(cr);
+    const u32 id = BiffU8(f), type = BiffU8(f);
+    BiffU16(f);
+    BiffU16(f);
+    const u32 cce = BiffU16(f);
+    if (f->bad || s == nullptr || id > 3) return;
+    TokenArray* slots[4] = {&s->nameFormula, &s->valuesFormula, &s->categoriesFormula, &s->sizesFormula};
+    if (type == 1) {
+        static constexpr u32 kFlags[4] = {0, kLiteralValues, kLiteralCategories, kLiteralSizes};
+        s->literalData |= kFlags[id];
+        return;
+    }
+    if (type != 2 || cce == 0) return;
+    const u8* p = BiffTake(f, cce);
+    if (p == nullptr) return;
+    const u32 extra = BiffLeft(f);
+    InitTokenArray(slots[id]);
+    ReadBiff8Formula(slots[id], p, i32(cce), i32(extra), 'R', 0, 0, 0, 0);
+}
+
+// A string constant formula of the text.
+void StringFormula(const char16_t* text, TokenArray* target) {
+    i32 n = Length(text);
+    if (n > 255) n = 255;
+    ByteBuf bytes{};
+    ByteBufAppendByte(&bytes, tStr);
+    ByteBufAppendU16(&bytes, u32(n));
+    for (i32 i = 0; i < n; ++i) ByteBufAppendU16(&bytes, text[i]);
+    InitTokenArray(target);
+    SetTokenArrayBytes(target, bytes.data, bytes.count, nullptr, 0);
+    ByteBufClear(&bytes, 1);
+}
+
+char16_t* ReadSeriesTextRecord(BiffField* f) {
+    BiffU16(f);
+    const u32 n = BiffU8(f);
+    return f->bad ? nullptr : BiffReadString8(f, n);
+}
+
+void ReadLegendRecord(ChartReader& cr, BiffField* f) {
+    const u32 x = BiffU32(f), y = BiffU32(f);
+    BiffU32(f);
+    BiffU32(f);
+    const u32 placement = BiffU8(f);
+    if (f->bad) return;
+    Chart* ch = cr.chart;
+    ch->legendShown = 1;
+    if (placement != 7) {
+        ch->legendPlacement = placement <= 4 ? i32(placement) : LegendRight;
+        return;
+    }
+    // An undocked legend goes where its position puts it.
+    if (y >= 3001)
+        ch->legendPlacement = LegendBottom;
+    else if (y <= 1000)
+        ch->legendPlacement = x < 3000 ? LegendTop : LegendCorner;
+    else
+        ch->legendPlacement = x < 2000 ? LegendLeft : LegendRight;
+}
+
+void ReadAxisRecord(ChartReader& cr, u32 id, BiffField* f) {
+    if (cr.axis < 0 || cr.axis > 1) return;
+    ChartAxis* a = &cr.chart->axes[cr.axis];
+    switch (id) {
+        case CrAxisLineFormat: cr.axisLineKind = i32(BiffU16(f)); break;
+        case CrLineFormat: {
+            const ChartLineFormat l = ReadLine(f);
+            if (f->bad) break;
+            if (cr.axisLineKind == 0) a->axisLine = l;
+            if (cr.axisLineKind == 1) a->majorGridline = l;
+            if (cr.axisLineKind == 2) a->minorGridline = l;
+            break;
+        }
+        case CrTick: {
+            const u32 major = BiffU8(f), minor = BiffU8(f), position = BiffU8(f), background = BiffU8(f);
+            BiffSkip(f, 20);
+            BiffU16(f);
+            const u32 colour = BiffU16(f);
+            if (f->bad) break;
+            a->majorTick = i32(major), a->minorTick = i32(minor), a->labelPosition = i32(position);
+            a->labelBackground = i32(background), a->labelColour = i32(colour);
+            break;
+        }
+        case CrValueRange: {
+            const double mn = BiffDouble(f), mx = BiffDouble(f), major = BiffDouble(f), minor = BiffDouble(f),
+                         cross = BiffDouble(f);
+            const u32 flags = BiffU16(f);
+            if (f->bad) break;
+            a->minimum = mn, a->maximum = mx, a->majorUnit = major, a->minorUnit = minor, a->crossValue = cross;
+            a->flags = flags;
+            break;
+        }
+        case CrCatSerRange: {
+            BiffU16(f);
+            const u32 labels = BiffU16(f), ticks = BiffU16(f);
+            if (f->bad) break;
+            a->labelInterval = i32(labels), a->tickInterval = i32(ticks);
+            break;
+        }
+        case CrFontX: {
+            const u32 font = BiffU16(f);
+            if (!f->bad) a->labelFont = BiffFontIndexToInternal(i32(font));
+            break;
+        }
+        default: break;
+    }
+}
+
+void ReadGroupRecord(ChartReader& cr, u32 id, BiffField* f) {
+    Chart* ch = cr.chart;
+    switch (id) {
+        case CrBar: {
+            BiffU16(f);
+            BiffU16(f);
+            const u32 flags = BiffU16(f);
+            if (!f->bad) ch->type = (flags & 1) ? ChartBar : ChartColumn;
+            break;
+        }
+        case CrLine: ch->type = ChartLine; break;
+        case CrPie: {
+            BiffU16(f);
+            const u32 hole = BiffU16(f);
+            if (!f->bad) ch->type = hole != 0 ? ChartDoughnut : ChartPie;
+            break;
+        }
+        case CrArea: ch->type = ChartArea; break;
+        case CrScatter: {
+            const u32 ratio = BiffU16(f), kind = BiffU16(f), flags = BiffU16(f);
+            if (f->bad) break;
+            ch->type = (flags & 1) ? ChartBubble : ChartScatter;
+            if (flags & 1) {
+                ch->bubbleScale = i32(ratio);
+                ch->bubbleSizeRepresents = i32(kind);
+                ch->bubbleShowNegative = (flags >> 1) & 1;
+            }
+            break;
+        }
+        case CrRadar:
+        case CrRadarArea: ch->type = ChartRadar; break;
+        case CrSurface: ch->type = ChartSurface; break;
+        default: break;
+    }
+}
+
+void ReadLiteralCell(ChartReader& cr, u32 id, BiffField* f) {
+    const u32 row = BiffU16(f), col = BiffU16(f);
+    BiffU16(f);
+    if (f->bad || cr.literalSlot < 0 || col >= u32(cr.chart->series.count)) return;
+    CellValue v{};
+    switch (id) {
+        case BiffCellNumber: SetNumber(&v, BiffDouble(f)); break;
+        case BiffCellLabel: {
+            char16_t* text = BiffReadString16Count(f);
+            if (text == nullptr) return;
+            SetStringOwned(&v, text);
+            break;
+        }
+        case BiffCellBoolErr: {
+            const u32 value = BiffU8(f), error = BiffU8(f);
+            if (error)
+                SetError(&v, BiffCodeToErrorIndex(value));
+            else
+                SetBoolean(&v, value);
+            break;
+        }
+        default: return;
+    }
+    if (f->bad) {
+        ClearValue(&v);
+        return;
+    }
+    auto& cells = cr.literals[col][size_t(cr.literalSlot)];
+    // Cells come in row order; a gap is an empty element.
+    if (row > 65535) return;
+    while (cells.size() < row) cells.emplace_back(CellValue{});
+    if (cells.size() == row)
+        cells.push_back(v);
+    else
+        ClearValue(&v);
+}
+
+// The literal cells of a slot as a one-column array constant.
+void BuildLiteral(const std::vector<CellValue>& cells, TokenArray* target) {
+    u8 token[15] = {u8((tArray & 0x1F) | TokClassArray)};
+    ByteBuf extra{};
+    auto put32 = [&](u32 v) {
+        for (i32 i = 0; i < 4; ++i) ByteBufAppendByte(&extra, u8(v >> (8 * i)));
+    };
+    put32(u32(cells.size()));
+    put32(1);
+    for (const CellValue& v : cells) {
+        switch (v.tag) {
+            case ValNumber: {
+                u8 bytes[8];
+                memcpy(bytes, &v.number, 8);
+                ByteBufAppendByte(&extra, 0);
+                for (u8 b : bytes) ByteBufAppendByte(&extra, b);
+                break;
+            }
+            case ValString: {
+                const i32 n = Length(v.text);
+                ByteBufAppendByte(&extra, 1);
+                ByteBufAppendU16(&extra, u32(n));
+                for (i32 k = 0; k < n; ++k) ByteBufAppendU16(&extra, v.text[k]);
+                break;
+            }
+            case ValBoolean:
+                ByteBufAppendByte(&extra, 2);
+                ByteBufAppendByte(&extra, v.boolean ? 1 : 0);
+                break;
+            default:
+                // An error, or a cell the file left out.
+                ByteBufAppendByte(&extra, 4);
+                ByteBufAppendByte(&extra, u8(ErrorIndexToBiffCode(v.tag == ValError ? v.error : ErrNA)));
+                for (i32 k = 0; k < 3; ++k) ByteBufAppendByte(&extra, 0);
+                break;
+        }
+    }
+    InitTokenArray(target);
+    SetTokenArrayBytes(target, token, i32(sizeof token), extra.data, extra.count);
+    ByteBufClear(&extra, 1);
+}
+
+void FinishLiterals(ChartReader& cr) {
+    for (i32 i = 0; i < cr.chart->series.count && size_t(i) < cr.literals.size(); ++i) {
+        ChartSeries* s = cr.chart->series.data[i];
+        const struct {
+            i32 slot;
+            u32 flag;
+            TokenArray* target;
+        } slots[] = {{SeriesCategories, kLiteralCategories, &s->categoriesFormula},
+                     {SeriesValues, kLiteralValues, &s->valuesFormula},
+                     {SeriesSizes, kLiteralSizes, &s->sizesFormula}};
+        for (const auto& slot : slots) {
+            auto& cells = cr.literals[size_t(i)][size_t(slot.slot)];
+            if ((s->literalData & slot.flag) && !cells.empty()) BuildLiteral(cells, slot.target);
+            for (CellValue& v : cells) ClearValue(&v);
+        }
+    }
+}
+
+// A record inside or outside the blocks.
+void ReadRecord(ChartReader& cr) {
+    BiffStream* st = &cr.r->s;
+    const u32 id = st->id;
+    BiffField f = BiffBody(st);
+    Chart* ch = cr.chart;
+    switch (id) {
+        case CrBegin:
+            cr.blocks.push_back(Block{cr.lastOpener, cr.lastIndex});
+            if (cr.lastOpener == CrText) ResetText(cr), cr.text.flags2 = cr.textFlags2;
+            if (cr.lastOpener == CrFrame) cr.frame = FrameBlock{{ChartLineNone, ChartAutoColour, -1}, ChartAutoFill};
+            if (cr.lastOpener == CrDataFormat) cr.format = DataFormatBlock{};
+            if (cr.lastOpener == CrAxis) cr.axis = cr.lastIndex, cr.axisLineKind = -1;
+            cr.lastOpener = 0;
+            return;
+        case CrEnd: {
+            if (cr.blocks.empty()) return;
+            const Block b = cr.blocks.back();
+            cr.blocks.pop_back();
+            if (Inside(cr, CrDat) || b.id == CrDat) return;
+            if (b.id == CrText) ApplyText(cr), ResetText(cr);
+            if (b.id == CrFrame) ApplyFrame(cr);
+            if (b.id == CrDataFormat) ApplyDataFormat(cr);
+            if (b.id == CrAxis) cr.axis = -1;
+            return;
+        }
+        default: break;
+    }
+    // Records that may open a block name it for the BEGIN that follows.
+    cr.lastOpener = id;
+    cr.lastIndex = -1;
+    if (id == CrText && f.n >= 30) cr.textFlags2 = u32(f.p[28]) | (u32(f.p[29]) << 8);
+    const u32 top = Top(cr);
+    // A data table's block holds nothing the chart keeps.
+    if (Inside(cr, CrDat)) return;
+    if (top == CrText) {
+        switch (id) {
+            case CrFontX: {
+                const u32 font = BiffU16(&f);
+                if (!f.bad) cr.text.font = BiffFontIndexToInternal(i32(font)), cr.text.hasFont = 1;
+                break;
+            }
+            case CrAlRuns: {
+                const u32 n = BiffU16(&f);
+                for (u32 i = 0; i < n && !f.bad; ++i) {
+                    const u32 position = BiffU16(&f), font = BiffU16(&f);
+                    if (!f.bad) TextRunArrayAppendRun(&cr.text.runs, i32(position), BiffFontIndexToInternal(i32(font)));
+                }
+                break;
+            }
+            case CrSeriesText: {
+                char16_t* text = ReadSeriesTextRecord(&f);
+                if (text != nullptr) FreeBlock(&cr.text.text), cr.text.text = text;
+                break;
+            }
+            case CrObjectLink: {
+                const u32 target = BiffU16(&f), series = BiffU16(&f), point = BiffU16(&f);
+                if (!f.bad) cr.text.target = target, cr.text.series = series, cr.text.point = point;
+                break;
+            }
+            default: break;
+        }
+        return;
+    }
+    if (top == CrFrame) {
+        if (id == CrLineFormat) {
+            const ChartLineFormat l = ReadLine(&f);
+            if (!f.bad) cr.frame.line = l;
+        } else if (id == CrAreaFormat) {
+            const i32 fill = ReadFill(&f);
+            if (!f.bad) cr.frame.fill = fill;
+        }
+        return;
+    }
+    if (top == CrDataFormat) {
+        DataFormatBlock& d = cr.format;
+        switch (id) {
+            case CrLineFormat: {
+                const ChartLineFormat l = ReadLine(&f);
+                if (!f.bad) d.line = l, d.hasLine = 1;
+                break;
+            }
+            case CrAreaFormat: {
+                const i32 fill = ReadFill(&f);
+                if (!f.bad) d.fill = fill, d.hasFill = 1;
+                break;
+            }
+            case CrMarkerFormat: {
+                BiffU32(&f);
+                BiffU32(&f);
+                const u32 type = BiffU16(&f), flags = BiffU16(&f), fore = BiffU16(&f), back = BiffU16(&f);
+                const u32 size = BiffU32(&f);
+                if (f.bad) break;
+                d.markerType = (flags & 1) ? -1 : i32(type);
+                d.markerFore = (flags & 0x20) ? -1 : i32(fore);
+                d.markerBack = (flags & 0x10) ? -1 : i32(back);
+                d.markerSize = i32(size);
+                d.hasMarker = 1;
+                break;
+            }
+            case CrAttachedLabel: {
+                const u32 label = BiffU16(&f);
+                if (!f.bad) d.label = label, d.hasLabel = 1;
+                break;
+            }
+            default: break;
+        }
+        return;
+    }
+    if (top == CrAxis) {
+        ReadAxisRecord(cr, id, &f);
+        return;
+    }
+    if (top == CrSeries) {
+        ChartSeries* s = CurrentSeries(cr);
+        switch (id) {
+            case CrAi: ReadAi(cr, &f); break;
+            case CrSeriesText: {
+                char16_t* text = ReadSeriesTextRecord(&f);
+                if (text != nullptr && s != nullptr && s->nameFormula.tokenBytes == 0)
+                    StringFormula(text, &s->nameFormula);
+                FreeBlock(&text);
+                break;
+            }
+            case CrSerParent: {
+                const u32 parent = BiffU16(&f);
+                if (!f.bad && s != nullptr) s->parentSeries = i32(parent);
+                break;
+            }
+            case CrSerAuxTrend:
+                if (s != nullptr && f.n >= 28) {
+                    s->trendlineType = BiffU8(&f);
+                    s->trendlineOrder = BiffU8(&f);
+                    s->trendlineIntercept = BiffDouble(&f);
+                    s->showEquation = BiffU8(&f);
+                    s->showRSquared = BiffU8(&f);
+                    s->forecastForward = BiffDouble(&f);
+                    s->forecastBackward = BiffDouble(&f);
+                }
+                break;
+            default: break;
+        }
+        return;
+    }
+    if (top == CrChartFormat) {
+        if (id == CrLegend) ReadLegendRecord(cr, &f);
+        ReadGroupRecord(cr, id, &f);
+        return;
+    }
+    if (top == CrAxisParent) {
+        if (id == CrAxis) {
+            const u32 which = BiffU16(&f);
+            cr.lastIndex = f.bad ? -1 : i32(which);
+        }
+        return;
+    }
+    if (top == CrChart) {
+        if (id == CrSeries) {
+            ChartSeries* s = NewChartSeries();
+            if (s == nullptr) return;
+            BiffU16(&f);
+            BiffU16(&f);
+            s->words[0] = BiffU16(&f);
+            s->words[1] = BiffU16(&f);
+            BiffU16(&f);
+            s->words[2] = BiffU16(&f);
+            s->labelFont = u32(InternFontVariant(cr.r->bookIndex, 0, 200));
+            if (!ChartSeriesArrayAppend(&ch->series, s)) {
+                FreeChartSeries(&s);
+                return;
+            }
+            cr.lastIndex = ch->series.count - 1;
+            cr.literals.resize(size_t(ch->series.count));
+            cr.literals.back().resize(3);
+        }
+        return;
+    }
+    if (!cr.blocks.empty()) return;
+    // Records of the substream itself.
+    switch (id) {
+        case BiffSheetExt:
+            if (cr.sheet != nullptr) {
+                BiffSkip(&f, 16);
+                const u32 colour = BiffU8(&f) & 0x7F;
+                if (!f.bad && colour >= 8 && colour <= 63) cr.sheet->tabColour = colour;
+            }
+            break;
+        case BiffProtect:
+            if (cr.sheet != nullptr) {
+                const u32 v = BiffU16(&f);
+                if (!f.bad) SetSheetProtected(cr.sheet, v == 1);
+            }
+            break;
+        case BiffPassword:
+            if (cr.sheet != nullptr) {
+                const u32 v = BiffU16(&f);
+                if (!f.bad) cr.sheet->protectionHash = v;
+            }
+            break;
+        case BiffCodeName:
+            if (cr.sheet != nullptr) {
+                char16_t* name = BiffReadString16Count(&f);
+                if (name != nullptr) FreeBlock(&cr.sheet->codeName), cr.sheet->codeName = name;
+            }
+            break;
+        case CrSiIndex: {
+            const u32 v = BiffU16(&f);
+            cr.literalSlot = f.bad ? -1 : v == 1 ? SeriesValues : v == 2 ? SeriesCategories : v == 3 ? SeriesSizes : -1;
+            break;
+        }
+        case BiffCellNumber:
+        case BiffCellLabel:
+        case BiffCellBoolErr: ReadLiteralCell(cr, id, &f); break;
+        default: break;
+    }
+}
+
+} // namespace
+
+i32 Biff8ReadChartStream(Biff8Read* r, Chart* chart, Sheet* chartSheet) {
+    ChartReader cr{};
+    cr.r = r;
+    cr.chart = chart;
+    cr.sheet = chartSheet;
+    cr.axis = -1;
+    cr.literalSlot = -1;
+    // A file without a chart-level frame has a chart area without border
+    // and fill.
+    chart->outerLine.style = ChartLineNone;
+    chart->outerFill = ChartNoColour;
+    chart->legendShown = 0;
+    i32 ended = 0;
+    while (BiffNextRecord(&r->s)) {
+        if (r->s.id == BiffEof) {
+            ended = 1;
+            break;
+        }
+        // A nested substream is passed over whole.
+        if (r->s.id == BiffBof) {
+            if (!BiffSkipSubstream(&r->s)) break;
+            continue;
+        }
+        ReadRecord(cr);
+    }
+    FinishLiterals(cr);
+    ResetText(cr);
+    return ended;
+}
