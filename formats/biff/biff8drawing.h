@@ -49,3 +49,12 @@ void Biff8WriteDrawingGroup(Biff8Write* s, IntArray* pictures);
 // The drawing records, OBJ, TXO and NOTE records of one worksheet; nothing
 // when it has no objects.
 void Biff8WriteDrawings(Biff8Write* s, i32 sheet, const IntArray* pictures);
+
+// BIFF5/7: the OBJ, IMDATA, COORDLIST and NOTE records of a worksheet (1
+// when the current record was one of them), and their writer, which the
+// sheet writer calls after the cell records.  The object formulas' extern
+// sheets must be known before the sheet's EXTERNSHEET records:
+// Biff5RegisterObjectFormulas adds them.
+i32 Biff5ReadObjectRecord(Biff8Read* r, Biff8DrawingRead* d);
+void Biff5RegisterObjectFormulas(Biff8Write* s, i32 sheet);
+void Biff5WriteObjects(Biff8Write* s, i32 sheet);

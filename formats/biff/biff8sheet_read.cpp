@@ -446,7 +446,9 @@ void ReadSheetRecord(SheetRead* sr) {
     BiffField f = BiffBody(s);
     Sheet* sheet = sr->sheet;
     SheetGrid* g = sr->grid;
-    if (!BiffReadIsOld(sr->r) && sr->drawing.sheet >= 0 && Biff8ReadDrawingRecord(sr->r, &sr->drawing)) return;
+    if (sr->drawing.sheet >= 0 && (BiffReadIsOld(sr->r) ? Biff5ReadObjectRecord(sr->r, &sr->drawing)
+                                                        : Biff8ReadDrawingRecord(sr->r, &sr->drawing)))
+        return;
     switch (s->id) {
         case BiffNumber:
         case BiffRk:
@@ -534,9 +536,6 @@ void ReadSheetRecord(SheetRead* sr) {
             if (!f.bad && colour >= 8 && colour <= 63) sheet->tabColour = colour;
             break;
         }
-        // The older versions' objects are not read yet.
-        case BiffMsoDrawing: sr->r->book->contentNotKept |= ContentNotKeptDrawings; break;
-        case BiffNote: sr->r->book->contentNotKept |= ContentNotKeptComments; break;
         default: Biff8ReadSheetList(sr->r, sheet); break;
     }
 }

@@ -636,6 +636,7 @@ void Biff8WriteSheet(Biff8Write* s, i32 sheet) {
             EncodeBiff5Formula(&raw, CellTokens(c), s->book, sheet, c->row, c->column, &s->externs);
             InitTokenArray(&raw);
         }
+        Biff5RegisterObjectFormulas(s, sheet);
         Biff5WriteExternSheets(s);
     }
     (void)index;
@@ -657,7 +658,10 @@ void Biff8WriteSheet(Biff8Write* s, i32 sheet) {
     BiffPutU16(w, 0);
     BiffEndRecord(w);
     if (blocks > 0) Biff8WriteCells(&sw, firstRow, lastRow, blockSlots);
-    if (!sw.old) Biff8WriteDrawings(s, sheet, &s->pictures);
+    if (sw.old)
+        Biff5WriteObjects(s, sheet);
+    else
+        Biff8WriteDrawings(s, sheet, &s->pictures);
     WriteWindowRecords(&sw);
     if (HasOwnDefaultColumnWidth(g) && g->ownDefaultColumnWidth != 0)
         WriteRecordU16(w, BiffStandardWidth, u32(g->ownDefaultColumnWidth) & 0xFFFF);

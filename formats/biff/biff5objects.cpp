@@ -1,0 +1,758 @@
+// The drawing objects of BIFF5/7 worksheets: one OBJ record of the older
+// kind per object (a fixed common part, then a part by type), IMDATA with a
+// picture's data, COORDLIST with a polygon's points, and NOTE records that
+// carry the comments' texts.
+#include <algorithm>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "drawing/shapeaccessors.h"
+#include "formats/biff/biff8drawing.h"
+#include "formats/biff/biff8formula.h"
+#include "formats/biff/biff8read.h"
+#include "formats/biff/biff8write.h"
+#include "foundation/memory.h"
+#include "foundation/richtext.h"
+#include "model/drawinghelpers.h"
+#include "model/drawingobject.h"
+#include "model/picture.h"
+#include "model/qualifiedref.h"
+#include "model/sheet.h"
+#include "model/workbook.h"
+#include "platform/wcrt.h"
+
+namespace {
+
+enum : u32 { BiffObj = 0x005D, BiffImData = 0x007F, BiffCoordList = 0x00A9 };
+// The bytes one IMDATA or CONTINUE record carries.
+constexpr u32 ImDataChunk = 2068;
+constexpr u32 CommonBytes = 34;
+
+u32 Get16(const u8* p) { return u32(p[0]) | (u32(p[1]) << 8); }
+i32 GetI16(const u8* p) { return i32(i16(Get16(p))); }
+
+// ---- reading ----
+
+// The bytes of one OBJ record with checked access: reads past the end give 0.
+struct ObjBytes {
+    const u8* p;
+    u32 n;
+    u32 U8(u32 at) const { return at < n ? p[at] : 0; }
+    u32 U16(u32 at) const { return at + 2 <= n ? Get16(p + at) : 0; }
+    i32 I16(u32 at) const { return at + 2 <= n ? GetI16(p + at) : 0; }
+};
+
+// An object formula at at: u16 cce, four bytes, the tokens.  Returns the
+// offset after it (with the pad byte of an odd cce).
+u32 ReadFormulaAt(Biff8Read* r, const ObjBytes& b, u32 at, TokenArray* out) {
+    const u32 cce = b.U16(at);
+    if (cce == 0 || at + 6 + cce > b.n) return at + 6;
+    ReadBiff5Formula(out, b.p + at + 6, i32(cce), 0, &r->externs, 'R', 0, 0, 0, 0);
+    return at + 6 + cce + (cce & 1);
+}
+
+// A formula field: u16 size, then the formula; the offset after the field.
+u32 ReadFormulaField(Biff8Read* r, const ObjBytes& b, u32 at, TokenArray* out) {
+    const u32 size = b.U16(at);
+    if (size == 0) return at + 2;
+    ReadFormulaAt(r, b, at + 2, out);
+    return at + 2 + size;
+}
+
+// Text of count bytes in the workbook's code page; the offset after it,
+// padded to even.
+u32 ReadTextAt(Biff8Read* r, const ObjBytes& b, u32 at, u32 count, char16_t** out) {
+    if (count == 0 || at + count > b.n) return at + count + (count & 1);
+    char16_t* text = BiffAnsiBytesToWide(b.p + at, count, r->bookIndex);
+    FreeBlock(out);
+    *out = text;
+    return at + count + (count & 1);
+}
+
+void ReadFillBlock(DrawingObject* o, const ObjBytes& b) {
+    SetShapeProp(o, PropFillColor, b.U8(35) + 0x08000000);
+    SetShapeProp(o, PropFillBooleans, b.U8(36) != 0 ? 0x00110010 : 0x00110000);
+    SetShapeProp(o, PropLineColor, b.U8(38) + 0x08000000);
+    SetShapeProp(o, PropLineBooleans, b.U8(39) == 0xFF ? 0x00080000 : 0x00080008);
+}
+
+void ReadTextAlignment(DrawingObject* o, u32 flags) {
+    const u32 h = (flags >> 1) & 7, v = (flags >> 4) & 7;
+    o->textAlignH = h == 1 ? 1 : h == 2 ? 2 : h == 3 ? 3 : h == 4 ? 5 : 1;
+    o->textAlignV = v >= 1 && v <= 4 ? i32(v) - 1 : 0;
+}
+
+// Text boxes, buttons and labels: name, macro, text and runs after 70.
+void ReadTextObject(Biff8Read* r, DrawingObject* o, const ObjBytes& b) {
+    ReadTextAlignment(o, b.U16(54));
+    const u32 textLength = b.U16(44);
+    const u32 runBytes = o->objectType == ObjLabel ? 16 : b.U16(48);
+    u32 at = 70;
+    if (b.U16(30) != 0) {
+        const u32 n = b.U8(at);
+        char16_t* name = nullptr;
+        ReadTextAt(r, b, at + 1, n, &name);
+        if (name != nullptr) FreeBlock(&o->name), o->name = name;
+        at += 1 + n;
+        at += at & 1;
+    }
+    if (b.U16(26) != 0) at = ReadFormulaAt(r, b, at, &o->formulas[0]);
+    at = ReadTextAt(r, b, at, textLength, &o->text);
+    const u32 runs = runBytes >= 16 ? runBytes / 8 - 2 : 0;
+    o->fontIndex = BiffFontIndexToInternal(i32(b.U16(50)));
+    if (runBytes >= 8 && b.n >= runBytes) {
+        const u32 start = b.n - runBytes;
+        o->fontIndex = BiffFontIndexToInternal(i32(b.U16(start + 2)));
+        TextRunArray list{};
+        for (u32 i = 0; i < runs; ++i)
+            TextRunArrayAppendRun(&list, i32(b.U16(start + 8 + 8 * i)),
+                                  BiffFontIndexToInternal(i32(b.U16(start + 8 + 8 * i + 2))));
+        FreeBlock(&o->textRuns);
+        o->textRuns = PackTextRuns(&list);
+        TextRunArrayClear(&list, 1);
+    }
+}
+
+void ReadScrollPart(DrawingObject* o, const ObjBytes& b) {
+    o->value = b.I16(48);
+    o->minValue = b.I16(50);
+    o->maxValue = b.I16(52);
+    o->increment = b.I16(54);
+    o->pageChange = b.I16(56);
+    o->horizontal = i32(b.U16(58) & 1);
+}
+
+void ReadLine(DrawingObject* o, const ObjBytes& b) {
+    SetShapeProp(o, PropLineColor, b.U8(34) + 0x08000000);
+    SetShapeProp(o, PropLineBooleans, b.U8(35) == 0xFF ? 0x00080000 : 0x00080008);
+    // The low bits of the arrow word: this writer adds 0x0110 to the code.
+    switch (b.U8(38) & 0xF) {
+        case 1: SetShapeEndArrow(o, 5); break;
+        case 2: SetShapeEndArrow(o, 1); break;
+        case 3: SetShapeStartArrow(o, 5), SetShapeEndArrow(o, 5); break;
+        case 4: SetShapeStartArrow(o, 1), SetShapeEndArrow(o, 1); break;
+        default: break;
+    }
+    static constexpr u32 kFlips[4] = {0, ShapeFlipH, ShapeFlipH | ShapeFlipV, ShapeFlipV};
+    o->shapeFlags |= kFlips[b.U8(40) & 3];
+}
+
+DrawingObject* ReadObj(Biff8Read* r, const ObjBytes& b) {
+    if (b.n < CommonBytes) return nullptr;
+    DrawingObject* o = NewDrawingObject();
+    if (o == nullptr) return nullptr;
+    o->objectType = i32(b.U16(4));
+    o->objectId = i32(b.U16(6));
+    o->shapeFlags = 0x0A00;
+    const u32 flags = b.U16(8);
+    static constexpr i32 kPlacement[4] = {PlaceFixed, PlaceCellButton, PlaceMoveOnly, PlaceMoveAndSize};
+    o->placement = kPlacement[(flags >> 1) & 3];
+    o->objectFlags = ((flags & 0x2000) ? 0x80 : 0) + ((flags & 0x0400) ? 0x10 : 0) + ((flags & 0x0010) ? 1 : 0);
+    SetDrawingObjectVisible(o, (flags & 0x0100) == 0);
+    for (i32 corner = 0; corner < 2; ++corner) {
+        o->anchor[corner].column = {i32(b.U16(10 + 8 * corner)), i32(b.U16(12 + 8 * corner))};
+        o->anchor[corner].row = {i32(b.U16(14 + 8 * corner)), i32(b.U16(16 + 8 * corner))};
+    }
+    const i32 macro = b.U16(26) != 0;
+    switch (o->objectType) {
+        case ObjLine:
+            ReadLine(o, b);
+            if (macro) ReadFormulaAt(r, b, 42, &o->formulas[0]);
+            break;
+        case ObjRectangle:
+        case ObjOval:
+        case ObjArc:
+            ReadFillBlock(o, b);
+            if (o->objectType == ObjRectangle && (b.U8(42) & 1)) o->objectType = ObjShape, o->presetType = 2;
+            if (macro) ReadFormulaAt(r, b, 44, &o->formulas[0]);
+            break;
+        case ObjTextBox:
+            ReadFillBlock(o, b);
+            ReadTextObject(r, o, b);
+            break;
+        case ObjButton:
+        case ObjLabel: ReadTextObject(r, o, b); break;
+        case ObjPicture:
+            if (macro) ReadFormulaAt(r, b, 60, &o->formulas[0]);
+            break;
+        case ObjPolygon:
+            ReadFillBlock(o, b);
+            SetShapeProp(o, PropShapePath, (b.U8(45) & 1) ? 1 : 0);
+            if (macro) ReadFormulaAt(r, b, 66, &o->formulas[0]);
+            break;
+        case ObjCheckBox:
+        case ObjOptionButton: {
+            ReadFillBlock(o, b);
+            u32 at = (o->objectType == ObjCheckBox ? 76 : 88) + b.U16(30);
+            at = ReadFormulaField(r, b, at, &o->formulas[0]);
+            at = ReadFormulaField(r, b, at, &o->formulas[1]);
+            const u32 n = b.U16(at);
+            at = ReadTextAt(r, b, at + 2, n, &o->text);
+            o->value = i32(b.U8(at));
+            o->noThreeD = i32(b.U16(at + 6) & 1);
+            o->fontIndex = GetTahomaFontIndex();
+            break;
+        }
+        case ObjSpinner:
+        case ObjScrollBar: {
+            ReadScrollPart(o, b);
+            o->noThreeD = i32((b.U16(62) >> 3) & 1);
+            u32 at = ReadFormulaField(r, b, 64, &o->formulas[0]);
+            ReadFormulaField(r, b, at, &o->formulas[1]);
+            break;
+        }
+        case ObjListBox:
+        case ObjDropDown: {
+            ReadScrollPart(o, b);
+            const i32 font = BiffFontIndexToInternal(i32(b.U16(82)));
+            const Workbook* book = r->book;
+            o->fontIndex = font >= 0 && font < book->fonts.count ? font : GetTahomaFontIndex();
+            u32 at = o->objectType == ObjListBox ? 88 : 110;
+            at = ReadFormulaField(r, b, at, &o->formulas[0]);
+            at = ReadFormulaField(r, b, at, &o->formulas[1]);
+            at = ReadFormulaField(r, b, at, &o->formulas[2]);
+            o->itemCount = i32(b.U16(at));
+            o->selection = i32(b.U16(at + 2));
+            o->noThreeD = i32((b.U16(at + 4) >> 3) & 1);
+            if (o->objectType == ObjDropDown) o->dropLines = i32(b.U16(at + 10));
+            break;
+        }
+        case ObjGroupBox: {
+            u32 at = ReadFormulaField(r, b, 82, &o->formulas[0]);
+            const u32 n = b.U16(at);
+            at = ReadTextAt(r, b, at + 2, n, &o->text);
+            o->noThreeD = i32(b.U16(at + 4) & 1);
+            o->fontIndex = GetTahomaFontIndex();
+            break;
+        }
+        default: break;
+    }
+    return o;
+}
+
+void ReadImData(Biff8Read* r, Biff8DrawingRead* d) {
+    SheetGrid* g = SheetGridOf(SheetAt(r->bookIndex, d->sheet));
+    BiffField f = BiffBody(&r->s);
+    const u32 format = BiffU16(&f);
+    BiffU16(&f);
+    const u32 size = BiffU32(&f);
+    if (f.bad || g == nullptr || g->drawingObjects.count == 0) return;
+    // The data runs on through CONTINUE records; the size is checked
+    // against what is there.
+    std::vector<u8> data(r->s.body + 8, r->s.body + r->s.length);
+    while (data.size() < size && BiffPeekNextId(&r->s) == BiffContinue && BiffNextRecord(&r->s))
+        data.insert(data.end(), r->s.body, r->s.body + r->s.length);
+    if (data.size() < size || size == 0) return;
+    Picture* p = NewPicture();
+    if (p == nullptr || !AllocBlock(&p->bytes, size)) {
+        FreePicture(&p);
+        return;
+    }
+    memcpy(p->bytes, data.data(), size);
+    p->size = size;
+    p->format = format == 2 ? 3 : 7;
+    if (!GrowArrayAppend(&r->book->pictures, p)) {
+        FreePicture(&p);
+        return;
+    }
+    DrawingObject* o = g->drawingObjects.data[g->drawingObjects.count - 1];
+    if (o->objectType == ObjPicture) SetPictureIndex(o, r->book->pictures.count);
+}
+
+void ReadCoordList(Biff8Read* r, Biff8DrawingRead* d) {
+    SheetGrid* g = SheetGridOf(SheetAt(r->bookIndex, d->sheet));
+    if (g == nullptr || g->drawingObjects.count == 0) return;
+    DrawingObject* o = g->drawingObjects.data[g->drawingObjects.count - 1];
+    const u32 points = r->s.length / 4;
+    if (points == 0 || points > 0xFFFF) return;
+    u8* block = nullptr;
+    if (!AllocBlock(&block, 6 + 4 * points)) return;
+    block[0] = u8(points), block[1] = u8(points >> 8);
+    block[2] = u8(points), block[3] = u8(points >> 8);
+    block[4] = 4, block[5] = 0;
+    memcpy(block + 6, r->s.body, 4 * points);
+    SetShapePropBlock(o, PropVertices | PropComplex | PropPictureRef, block);
+    SetShapeProp(o, PropGeoRight, 0x4000);
+    SetShapeProp(o, PropGeoBottom, 0x4000);
+}
+
+void ReadNote(Biff8Read* r, Biff8DrawingRead* d) {
+    BiffField f = BiffBody(&r->s);
+    const u32 row = BiffU16(&f), col = BiffU16(&f), length = BiffU16(&f);
+    if (f.bad) return;
+    // The first record of a long note holds its start; the length counts
+    // the whole note.
+    const u32 here = std::min(length, BiffLeft(&f));
+    char16_t* text = BiffReadAnsi(&f, here, r->bookIndex);
+    if (text == nullptr) return;
+    SheetGrid* g = SheetGridOf(SheetAt(r->bookIndex, d->sheet));
+    // A long note goes on in NOTE records of row 0xFFFF.
+    if (row == 0xFFFF) {
+        DrawingObject* last = g != nullptr && d->textObject >= 0 && d->textObject < g->drawingObjects.count
+                                  ? g->drawingObjects.data[d->textObject]
+                                  : nullptr;
+        if (last != nullptr && last->objectType == ObjComment) {
+            std::u16string joined = last->text != nullptr ? last->text : u"";
+            joined += text;
+            char16_t* whole = nullptr;
+            if (SetWideString(&whole, joined.c_str())) FreeBlock(&last->text), last->text = whole;
+        }
+        FreeBlock(&text);
+        return;
+    }
+    DrawingObject* o = NewDrawingObject();
+    if (o == nullptr) {
+        FreeBlock(&text);
+        return;
+    }
+    o->shapeFlags = 0x0A00;
+    o->noteRow = i32(row);
+    o->noteColumn = i32(col & 0xFF);
+    o->text = text;
+    d->textObject = CreateCommentShape(r->bookIndex, d->sheet, o);
+}
+
+// ---- writing ----
+
+void Put16(std::vector<u8>* b, u32 at, u32 v) {
+    if (b->size() < at + 2) b->resize(at + 2);
+    (*b)[at] = u8(v);
+    (*b)[at + 1] = u8(v >> 8);
+}
+void Put32(std::vector<u8>* b, u32 at, u32 v) {
+    Put16(b, at, v & 0xFFFF);
+    Put16(b, at + 2, v >> 16);
+}
+void Put8(std::vector<u8>* b, u32 at, u32 v) {
+    if (b->size() < at + 1) b->resize(at + 1);
+    (*b)[at] = u8(v);
+}
+void Append16(std::vector<u8>* b, u32 v) { Put16(b, u32(b->size()), v); }
+
+// An object formula: u16 cce, four zero bytes, the tokens, a pad byte for
+// an odd cce; empty for an empty slot.
+std::vector<u8> Formula(Biff8Write* s, i32 sheet, const TokenArray* tokens) {
+    std::vector<u8> out;
+    if (tokens == nullptr || tokens->tokenBytes == 0) return out;
+    RawFormula raw{};
+    EncodeBiff5FormulaOrNa(&raw, tokens, s->book, sheet, 'R', 0, 0, 0, 0, &s->externs);
+    const u32 cce = u32(raw.tokenBytes);
+    if (cce > 0 && raw.bytes.data != nullptr) {
+        Append16(&out, cce);
+        out.insert(out.end(), 4, 0);
+        out.insert(out.end(), raw.bytes.data, raw.bytes.data + cce);
+        if (cce & 1) out.push_back(0);
+    }
+    InitTokenArray(&raw);
+    return out;
+}
+
+void AppendField(std::vector<u8>* b, const std::vector<u8>& formula) {
+    Append16(b, u32(formula.size()));
+    b->insert(b->end(), formula.begin(), formula.end());
+}
+
+// Text in the code page, padded to even; its byte length.
+u32 AppendText(Biff8Write* s, std::vector<u8>* b, const char16_t* text) {
+    if (text == nullptr || text[0] == 0) return 0;
+    const char* bytes = WideToAnsi(s->book, text);
+    u32 n = u32(strlen(bytes));
+    if (n > 0xFFFF) n = 0xFFFF;
+    b->insert(b->end(), bytes, bytes + n);
+    if (n & 1) b->push_back(0);
+    return n;
+}
+
+void AppendRuns(std::vector<u8>* b, const DrawingObject* o, u32 textLength) {
+    TextRunArray runs{};
+    UnpackTextRuns(o->textRuns, &runs);
+    auto run = [&](u32 position, u32 font) {
+        Append16(b, position);
+        Append16(b, font);
+        b->insert(b->end(), 4, 0);
+    };
+    run(0, u32(BiffFontIndexFromInternal(o->fontIndex)));
+    for (i32 i = 0; i < runs.count; ++i)
+        run(u32(runs.data[i]->position), u32(BiffFontIndexFromInternal(runs.data[i]->font)));
+    run(textLength, 0);
+    TextRunArrayClear(&runs, 1);
+}
+
+u32 RunBlockBytes(const DrawingObject* o) {
+    TextRunArray runs{};
+    UnpackTextRuns(o->textRuns, &runs);
+    const u32 n = u32(runs.count);
+    TextRunArrayClear(&runs, 1);
+    return 8 * n + 16;
+}
+
+u32 AlignmentFlags(const DrawingObject* o) {
+    const u32 h = o->textAlignH == 1 ? 2 : o->textAlignH == 2 ? 4 : o->textAlignH == 3 ? 6 : o->textAlignH == 5 ? 8 : 0;
+    const u32 v = o->textAlignV >= 0 && o->textAlignV <= 3 ? u32(o->textAlignV + 1) << 4 : 0;
+    return 0x0200 + h + v;
+}
+
+void PutFillBlock(std::vector<u8>* b, const DrawingObject* o) {
+    const i32 fill = GetShapeFillColor(o), line = GetShapeLineColor(o);
+    const i32 filled = ShapeHasFill(o), lined = ShapeHasLine(o);
+    Put8(b, 34, 9);
+    Put8(b, 35, u32(fill));
+    Put8(b, 36, filled ? 1 : 0);
+    Put8(b, 37, filled && fill >= 64 ? 1 : 0);
+    Put8(b, 38, u32(line));
+    Put8(b, 39, lined ? 0 : 0xFF);
+    Put8(b, 40, 1);
+    Put8(b, 41, lined && line >= 64 ? 1 : 0);
+}
+
+u32 ArrowWord(const DrawingObject* o, u32* direction) {
+    const i32 start = GetShapeStartArrow(o), end = GetShapeEndArrow(o);
+    if (start == 0 && end == 0) return 0;
+    if (start == 0) return end == 5 ? 1 : 2;
+    if (end == 0) {
+        *direction ^= 2;
+        return start == 5 ? 1 : 2;
+    }
+    return end == 5 ? 3 : 4;
+}
+
+i32 FirstOfGroup(const SheetGrid* g, i32 at) { return OptionButtonGroupOf(&g->drawingObjects, at) != -2; }
+
+const TokenArray* GroupLinkOf(const SheetGrid* g, i32 at) {
+    const i32 group = FindGroupBoxOfControl(&g->drawingObjects, at);
+    for (i32 i = 0; i < g->drawingObjects.count; ++i) {
+        const DrawingObject* o = g->drawingObjects.data[i];
+        if (o->objectType == ObjOptionButton && FindGroupBoxOfControl(&g->drawingObjects, i) == group &&
+            o->formulas[1].tokenBytes != 0)
+            return &o->formulas[1];
+    }
+    return nullptr;
+}
+
+i32 NextButtonOf(const SheetGrid* g, i32 at) {
+    const i32 group = FindGroupBoxOfControl(&g->drawingObjects, at);
+    const i32 n = g->drawingObjects.count;
+    for (i32 step = 1; step < n; ++step) {
+        const i32 i = (at + step) % n;
+        const DrawingObject* o = g->drawingObjects.data[i];
+        if (o->objectType == ObjOptionButton && FindGroupBoxOfControl(&g->drawingObjects, i) == group)
+            return o->objectId;
+    }
+    return g->drawingObjects.data[at]->objectId;
+}
+
+std::vector<u8> ObjRecord(Biff8Write* s, i32 sheet, const SheetGrid* g, i32 at, u32 number) {
+    const DrawingObject* o = g->drawingObjects.data[at];
+    // A rounded rectangle is a rectangle with its rounded bit.
+    const i32 rounded = o->objectType == ObjShape && o->presetType == 2;
+    const i32 type = rounded ? ObjRectangle : o->objectType;
+    std::vector<u8> b(CommonBytes, 0);
+    Put32(&b, 0, number);
+    Put16(&b, 4, u32(type));
+    Put16(&b, 6, u32(o->objectId));
+    static constexpr u32 kPlacementBits[4] = {6, 2, 4, 0};
+    u32 flags = 0x0200 + kPlacementBits[o->placement & 3];
+    if (o->placement == PlaceCellButton) flags += 0x8000;
+    if (o->objectFlags & 0x80) flags += 0x2000;
+    if (o->objectFlags & 0x10) flags += 0x0400;
+    if (IsDrawingObjectHidden(o)) flags += 0x0100;
+    if (o->objectFlags & 1) flags += 0x0010;
+    if (g->selectedObject == at) flags += 1;
+    Put16(&b, 8, flags);
+    for (i32 corner = 0; corner < 2; ++corner) {
+        Put16(&b, 10 + 8 * u32(corner), u32(o->anchor[corner].column.index));
+        Put16(&b, 12 + 8 * u32(corner), u32(o->anchor[corner].column.fraction));
+        Put16(&b, 14 + 8 * u32(corner), u32(o->anchor[corner].row.index));
+        Put16(&b, 16 + 8 * u32(corner), u32(o->anchor[corner].row.fraction));
+    }
+    const std::vector<u8> macro = ObjectTypeIsShapeLike(o) ? Formula(s, sheet, &o->formulas[0]) : std::vector<u8>{};
+    if (!macro.empty()) Put16(&b, 26, u32(macro.size()));
+    auto placeMacro = [&](u32 offset) {
+        b.resize(std::max<size_t>(b.size(), offset));
+        b.resize(offset);
+        b.insert(b.end(), macro.begin(), macro.end());
+    };
+    auto textPart = [&](u32 offset) {
+        // Macro, text and runs after the fixed part.
+        placeMacro(offset);
+        const u32 n = AppendText(s, &b, o->text);
+        Put16(&b, 44, n);
+        Put16(&b, 48, n > 0 ? RunBlockBytes(o) : 0);
+        if (n > 0) AppendRuns(&b, o, n);
+    };
+    switch (type) {
+        case ObjLine: {
+            const i32 line = GetShapeLineColor(o), lined = ShapeHasLine(o);
+            u32 direction = 0;
+            const u32 flips = o->shapeFlags & (ShapeFlipH | ShapeFlipV);
+            direction = flips == ShapeFlipH ? 1 : flips == ShapeFlipV ? 3 : flips != 0 ? 2 : 0;
+            const u32 arrow = ArrowWord(o, &direction);
+            Put8(&b, 34, u32(line));
+            Put8(&b, 35, lined ? 0 : 0xFF);
+            Put8(&b, 36, 1);
+            Put8(&b, 37, lined && line >= 64 ? 1 : 0);
+            Put16(&b, 38, 0x0110 + arrow);
+            Put8(&b, 40, direction);
+            placeMacro(42);
+            break;
+        }
+        case ObjRectangle:
+        case ObjOval:
+            PutFillBlock(&b, o);
+            Put8(&b, 42, rounded ? 1 : 0);
+            placeMacro(44);
+            break;
+        case ObjTextBox:
+            PutFillBlock(&b, o);
+            Put16(&b, 54, AlignmentFlags(o));
+            textPart(70);
+            break;
+        case ObjButton: {
+            Put32(&b, 34, 0x00014343);
+            Put32(&b, 38, 0x01010040);
+            Put16(&b, 54, AlignmentFlags(o));
+            if (o->text == nullptr || o->text[0] == 0) Put16(&b, 50, u32(BiffFontIndexFromInternal(o->fontIndex)));
+            b.resize(70);
+            const char* name = o->name != nullptr && o->name[0] != 0 ? WideToAnsi(s->book, o->name) : "";
+            u32 n = u32(strlen(name));
+            if (n > 255) n = 255;
+            Put16(&b, 30, n);
+            if (n > 0) {
+                b.push_back(u8(n));
+                b.insert(b.end(), name, name + n);
+                if (b.size() & 1) b.push_back(0);
+            }
+            textPart(u32(b.size()));
+            break;
+        }
+        case ObjPicture: {
+            const i32 index = GetPictureIndex(o);
+            const Workbook* book = BookAt(s->book);
+            const Picture* p = index >= 1 && index <= book->pictures.count ? book->pictures.data[index - 1] : nullptr;
+            Put32(&b, 34, 0x00000909);
+            Put32(&b, 38, 0x0001FF08);
+            Put16(&b, 44, p != nullptr && p->format == 3 ? 2 : 9);
+            Put16(&b, 54, 1);
+            placeMacro(60);
+            break;
+        }
+        case ObjCheckBox:
+        case ObjOptionButton: {
+            Put32(&b, 34, 0x00000909);
+            Put32(&b, 38, 0x0001FF40);
+            Put16(&b, 54, 0x0200);
+            b.resize(type == ObjCheckBox ? 76 : 88);
+            const i32 first = FirstOfGroup(g, at);
+            std::vector<u8> link;
+            if (type == ObjCheckBox) {
+                link = Formula(s, sheet, &o->formulas[1]);
+            } else if (first) {
+                link = Formula(s, sheet, GroupLinkOf(g, at));
+            }
+            AppendField(&b, Formula(s, sheet, &o->formulas[0]));
+            AppendField(&b, link);
+            const size_t lengthAt = b.size();
+            Append16(&b, 0);
+            Put16(&b, u32(lengthAt), AppendText(s, &b, o->text));
+            Append16(&b, u32(o->value));
+            b.insert(b.end(), 4, 0);
+            Append16(&b, o->noThreeD ? 3 : 2);
+            if (type == ObjOptionButton) {
+                Append16(&b, u32(NextButtonOf(g, at)));
+                Append16(&b, first ? 1 : 0);
+            }
+            break;
+        }
+        case ObjLabel:
+            Put32(&b, 34, 0x00004109);
+            Put32(&b, 38, 0x0001FF40);
+            Put16(&b, 54, 0x0200);
+            textPart(70);
+            break;
+        case ObjSpinner:
+        case ObjScrollBar:
+        case ObjListBox:
+        case ObjDropDown: {
+            const i32 arrow = type == ObjDropDown && o->placement == PlaceCellButton;
+            Put32(&b, 34, type == ObjListBox || type == ObjDropDown ? 0x00010909 : 0x00010909);
+            Put32(&b, 38,
+                  type == ObjSpinner     ? 0x01010040
+                  : type == ObjScrollBar ? 0x00010008
+                  : arrow                ? 0x0001FF08
+                                         : 0x0001FF40);
+            Put16(&b, 48, u32(o->value));
+            Put16(&b, 50, u32(o->minValue));
+            Put16(&b, 52, u32(o->maxValue));
+            Put16(&b, 54, u32(o->increment));
+            Put16(&b, 56, u32(o->pageChange));
+            Put16(&b, 58, u32(o->horizontal));
+            Put16(&b, 60, 16);
+            if (type == ObjSpinner || type == ObjScrollBar) {
+                Put16(&b, 62, (o->noThreeD ? 8 : 0) + (type == ObjScrollBar ? 1 : 0));
+                b.resize(64);
+                AppendField(&b, Formula(s, sheet, &o->formulas[0]));
+                AppendField(&b, Formula(s, sheet, &o->formulas[1]));
+                break;
+            }
+            if (type == ObjDropDown) {
+                Put16(&b, 62, arrow ? 1 : 0);
+                if (!arrow) Put32(&b, 68, 0x00010000);
+                if (arrow) Put32(&b, 72, 0x00000301);
+            }
+            Put16(&b, 82, u32(BiffFontIndexFromInternal(o->fontIndex)));
+            if (arrow) {
+                Put32(&b, 88, 0x00080002);
+                Put32(&b, 92, 0x00000057);
+            }
+            b.resize(type == ObjListBox ? 88 : 110);
+            AppendField(&b, Formula(s, sheet, &o->formulas[0]));
+            AppendField(&b, Formula(s, sheet, &o->formulas[1]));
+            AppendField(&b, Formula(s, sheet, &o->formulas[2]));
+            Append16(&b, u32(o->itemCount));
+            Append16(&b, u32(o->selection));
+            if (type == ObjListBox) {
+                Append16(&b, o->noThreeD ? 8 : 0);
+                break;
+            }
+            Append16(&b, arrow ? 0x0301 : o->noThreeD ? 8 : 0);
+            Append16(&b, 0);
+            u32 state = 0;
+            if (arrow) {
+                const i32 column = DrawingObjectOrdinal(g, o->objectId);
+                const i32 condition = column >= 0 && column < g->filterColumns.count &&
+                                      IsFilterColumnActive(g->filterColumns.data[column]);
+                state = condition ? 10 : 2;
+            }
+            Append16(&b, state);
+            Append16(&b, u32(o->dropLines));
+            Append16(&b, arrow ? 0x0057 : 8);
+            Append16(&b, 0);
+            break;
+        }
+        case ObjGroupBox: {
+            Put32(&b, 34, 0x00000909);
+            Put32(&b, 38, 0x01010040);
+            Put16(&b, 54, 0x0200);
+            b.resize(82);
+            AppendField(&b, Formula(s, sheet, &o->formulas[0]));
+            const size_t lengthAt = b.size();
+            Append16(&b, 0);
+            Put16(&b, u32(lengthAt), AppendText(s, &b, o->text));
+            b.insert(b.end(), 4, 0);
+            Append16(&b, o->noThreeD ? 1 : 0);
+            break;
+        }
+        default: break;
+    }
+    return b;
+}
+
+void PutImData(BiffWriter* w, const Picture* p) {
+    if (p == nullptr || p->bytes == nullptr || p->size == 0) return;
+    const u32 format = p->format == 3 ? 2 : 9;
+    std::vector<u8> head(8, 0);
+    Put16(&head, 0, format);
+    Put16(&head, 2, 1);
+    Put32(&head, 4, p->size);
+    u32 at = 0;
+    BiffBeginRecord(w, BiffImData);
+    BiffPutBytes(w, head.data(), 8);
+    const u32 first = std::min(p->size, ImDataChunk);
+    BiffPutBytes(w, p->bytes, i32(first));
+    BiffEndRecord(w);
+    for (at = first; at < p->size; at += ImDataChunk) {
+        BiffBeginRecord(w, BiffContinue);
+        BiffPutBytes(w, p->bytes + at, i32(std::min(ImDataChunk, p->size - at)));
+        BiffEndRecord(w);
+    }
+}
+
+// The pictures this writer gives as stored: a WMF, or a DIB with the
+// 12-byte core header.
+i32 WritesAsStored(const Picture* p) {
+    if (p == nullptr || p->bytes == nullptr || p->size < 12) return 0;
+    return p->format == 3 || (p->format == 7 && Get16(p->bytes) == 12);
+}
+
+} // namespace
+
+i32 Biff5ReadObjectRecord(Biff8Read* r, Biff8DrawingRead* d) {
+    switch (r->s.id) {
+        case BiffObj: {
+            const ObjBytes b{r->s.body, r->s.length};
+            DrawingObject* o = ReadObj(r, b);
+            if (o == nullptr) return 1;
+            // A chart's substream follows; the older versions' charts are
+            // not read.
+            if (o->objectType == ObjChart) {
+                r->book->contentNotKept |= ContentNotKeptCharts;
+                FreeDrawingObject(&o);
+                return 1;
+            }
+            AddDrawingObject(r->bookIndex, d->sheet, o, 0);
+            return 1;
+        }
+        case BiffImData: ReadImData(r, d); return 1;
+        case BiffCoordList: ReadCoordList(r, d); return 1;
+        case BiffNote: ReadNote(r, d); return 1;
+        default: return 0;
+    }
+}
+
+void Biff5RegisterObjectFormulas(Biff8Write* s, i32 sheet) {
+    const SheetGrid* g = SheetGridOf(SheetAt(s->book, sheet));
+    if (g == nullptr) return;
+    for (i32 i = 0; i < g->drawingObjects.count; ++i)
+        for (const TokenArray& t : g->drawingObjects.data[i]->formulas) Formula(s, sheet, &t);
+}
+
+void Biff5WriteObjects(Biff8Write* s, i32 sheet) {
+    const Workbook* book = BookAt(s->book);
+    const SheetGrid* g = SheetGridOf(SheetAt(s->book, sheet));
+    if (g == nullptr) return;
+    BiffWriter* w = &s->w;
+    u32 number = 0;
+    for (i32 i = 0; i < g->drawingObjects.count; ++i) {
+        const DrawingObject* o = g->drawingObjects.data[i];
+        // Comments, preset shapes and charts (whose older substream this
+        // writer does not make) get no OBJ record, nor does the program's
+        // own list-validation arrow.
+        const i32 rounded = o->objectType == ObjShape && o->presetType == 2;
+        if ((o->objectType > ObjDropDown && !rounded) || o->objectType == ObjChart || o->validationList) continue;
+        const Picture* picture = nullptr;
+        if (o->objectType == ObjPicture) {
+            const i32 index = GetPictureIndex(o);
+            picture = index >= 1 && index <= book->pictures.count ? book->pictures.data[index - 1] : nullptr;
+            // A picture with nothing to give is not written at all.
+            if (!WritesAsStored(picture)) continue;
+        }
+        const std::vector<u8> record = ObjRecord(s, sheet, g, i, ++number);
+        // An object whose texts and formulas do not fit one record is left
+        // out rather than written broken.
+        if (record.size() > kBiffMaxBody) continue;
+        BiffBeginRecord(w, BiffObj);
+        BiffPutBytes(w, record.data(), i32(record.size()));
+        BiffEndRecord(w);
+        if (picture != nullptr) PutImData(w, picture);
+    }
+    for (i32 i = 0; i < g->drawingObjects.count; ++i) {
+        const DrawingObject* o = g->drawingObjects.data[i];
+        if (o->objectType != ObjComment || o->text == nullptr || o->text[0] == 0) continue;
+        const char* bytes = WideToAnsi(s->book, o->text);
+        const u32 n = u32(strlen(bytes));
+        // A note longer than one record goes on in NOTE records of row
+        // 0xFFFF.
+        constexpr u32 Chunk = 2048;
+        for (u32 at = 0; at < n || at == 0; at += Chunk) {
+            const u32 take = std::min(Chunk, n - at);
+            BiffBeginRecord(w, BiffNote);
+            BiffPutU16(w, at == 0 ? u32(o->noteRow) : 0xFFFF);
+            BiffPutU16(w, at == 0 ? u32(o->noteColumn) : 0);
+            BiffPutU16(w, at == 0 ? n : take);
+            BiffPutBytes(w, bytes + at, i32(take));
+            BiffEndRecord(w);
+            if (n == 0) break;
+        }
+    }
+}

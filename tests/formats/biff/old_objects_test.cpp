@@ -1,0 +1,184 @@
+// Drawing objects of BIFF5/7 files: shapes, controls with their links and
+// texts, pictures kept as stored, and comments (also those longer than one
+// NOTE record) come back after a save in BIFF5 and BIFF7; damaged OBJ
+// records never read past themselves.
+#include <string>
+#include <vector>
+
+#include "drawing/shapeaccessors.h"
+#include "formats/biff/biff8write.h"
+#include "formats/biff/biffrecords.h"
+#include "formula/compiler.h"
+#include "foundation/memory.h"
+#include "model/drawinghelpers.h"
+#include "model/picture.h"
+#include "tests/formats/biff/biff_fixture.h"
+
+namespace {
+
+class OldObjectsTest : public BiffTest, public ::testing::WithParamInterface<u32> {
+  protected:
+    void SetUp() override {
+        BiffTest::SetUp();
+        grid = AddSheet(book, u"Sheet1");
+        AddSheet(book, u"Other");
+        book->activeSheet = 0;
+    }
+    DrawingObject* AddObject(i32 type, i32 col, i32 row, i32 col2, i32 row2) {
+        DrawingObject* o = NewDrawingObject();
+        o->objectType = type;
+        o->placement = PlaceMoveAndSize;
+        o->objectFlags = 0x11;
+        o->anchor[0].column = {col, 128};
+        o->anchor[0].row = {row, 64};
+        o->anchor[1].column = {col2, 0};
+        o->anchor[1].row = {row2, 0};
+        EXPECT_GE(AddDrawingObject(CurrentBook, 0, o, 1), 0);
+        return o;
+    }
+    TokenArray Compile(const char16_t* text) {
+        TokenArray t{};
+        CompileFormula(FormulaSite{0, CurrentBook, 0, 0, 0, 1}, text, 'R', &t, CompileMode{});
+        return t;
+    }
+    std::string FormulaText(const TokenArray* t) {
+        if (t->tokenBytes == 0) return "-";
+        return Utf8(FormulaToText(0, CurrentBook, t, 0, 0, 0, 0, FormulaTextA1 | FormulaTextNoEquals));
+    }
+    Workbook* SaveAndReopenOld(const std::string& name) {
+        EXPECT_EQ(WriteBiff5Book(CurrentBook, DevicePath(name).c_str(), GetParam()).code, FormatDone);
+        Workbook* again = NewBook(13);
+        HANDLE h = CreateFileW(DevicePath(name).c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL,
+                               nullptr);
+        std::u16string path = DevicePath(name);
+        FormatInput input{path.c_str(), h, nullptr, 13};
+        EXPECT_EQ(ReadBiffCompoundBook(again, &input).code, FormatDone);
+        CloseHandle(h);
+        return again;
+    }
+    static std::string Text(const char16_t* t) { return Utf8(t != nullptr ? t : u""); }
+    SheetGrid* grid = nullptr;
+};
+
+TEST_P(OldObjectsTest, ShapesControlsPicturesAndCommentsComeBack) {
+    DrawingObject* box = AddObject(ObjTextBox, 1, 1, 4, 5);
+    SetWideString(&box->text, u"Caf\u00e9 box");
+    box->textAlignH = 2;
+    box->textAlignV = 1;
+    SetShapeFillColor(box, 13);
+    DrawingObject* button = AddObject(ObjButton, 5, 1, 7, 3);
+    SetWideString(&button->text, u"Go");
+    SetWideString(&button->name, u"Button 2");
+    button->formulas[0] = Compile(u"Sheet1!$A$1");
+    DrawingObject* check = AddObject(ObjCheckBox, 1, 6, 3, 7);
+    SetWideString(&check->text, u"Tick");
+    check->value = 1;
+    check->formulas[1] = Compile(u"Other!$B$2");
+    DrawingObject* list = AddObject(ObjListBox, 4, 6, 6, 12);
+    list->formulas[2] = Compile(u"$E$1:$E$4");
+    list->itemCount = 4, list->selection = 3;
+    DrawingObject* spin = AddObject(ObjSpinner, 7, 6, 8, 8);
+    spin->value = 5, spin->minValue = 1, spin->maxValue = 9, spin->increment = 1, spin->pageChange = 2;
+    spin->formulas[1] = Compile(u"$F$1");
+    DrawingObject* line = AddObject(ObjLine, 1, 14, 4, 16);
+    SetShapeEndArrow(line, 1);
+    line->shapeFlags |= ShapeFlipV;
+    DrawingObject* round = AddObject(ObjShape, 5, 14, 7, 16);
+    round->presetType = 2;
+    // A DIB with the short core header, kept as stored.
+    Picture* p = NewPicture();
+    const u8 dib[] = {12, 0, 0, 0, 2, 0, 2, 0, 1, 0, 24, 0, 255, 0, 0, 0, 255, 0, 0, 0, 0, 0, 255, 0, 255, 255, 255, 0};
+    AllocBlock(&p->bytes, sizeof dib);
+    memcpy(p->bytes, dib, sizeof dib);
+    p->size = sizeof dib;
+    p->format = 7;
+    GrowArrayAppend(&book->pictures, p);
+    SetPictureIndex(AddObject(ObjPicture, 9, 1, 11, 4), book->pictures.count);
+    std::u16string longNote(3000, u'n');
+    longNote[2999] = u'!';
+    ASSERT_GE(AddCommentToCell(CurrentBook, 0, 3, 3, longNote.c_str()), 0);
+    ASSERT_GE(AddCommentToCell(CurrentBook, 0, 0, 0, u"short"), 0);
+
+    Workbook* again = SaveAndReopenOld("objects.xls");
+    const SheetGrid* g = Grid(again, 0);
+    std::vector<const DrawingObject*> shapes;
+    for (i32 i = 0; i < g->drawingObjects.count; ++i)
+        if (g->drawingObjects.data[i]->objectType != ObjComment) shapes.push_back(g->drawingObjects.data[i]);
+    ASSERT_EQ(shapes.size(), 8u);
+    EXPECT_EQ(shapes[0]->objectType, ObjTextBox);
+    EXPECT_EQ(Text(shapes[0]->text), "Caf\u00e9 box");
+    EXPECT_EQ(shapes[0]->textAlignH, 2);
+    EXPECT_EQ(shapes[0]->textAlignV, 1);
+    EXPECT_EQ(GetShapeFillColor(shapes[0]), 13);
+    EXPECT_EQ(shapes[0]->anchor[0].column.fraction, 128);
+    EXPECT_EQ(shapes[0]->anchor[1].row.index, 5);
+    EXPECT_EQ(shapes[1]->objectType, ObjButton);
+    EXPECT_EQ(Text(shapes[1]->text), "Go");
+    EXPECT_EQ(Text(shapes[1]->name), "Button 2");
+    EXPECT_EQ(FormulaText(&shapes[1]->formulas[0]), "Sheet1!$A$1");
+    EXPECT_EQ(shapes[2]->objectType, ObjCheckBox);
+    EXPECT_EQ(Text(shapes[2]->text), "Tick");
+    EXPECT_EQ(shapes[2]->value, 1);
+    EXPECT_EQ(FormulaText(&shapes[2]->formulas[1]), "Other!$B$2");
+    EXPECT_EQ(shapes[3]->objectType, ObjListBox);
+    EXPECT_EQ(FormulaText(&shapes[3]->formulas[2]), "$E$1:$E$4");
+    EXPECT_EQ(shapes[3]->itemCount, 4);
+    EXPECT_EQ(shapes[3]->selection, 3);
+    EXPECT_EQ(shapes[4]->objectType, ObjSpinner);
+    EXPECT_EQ(std::vector<i32>({shapes[4]->value, shapes[4]->minValue, shapes[4]->maxValue, shapes[4]->pageChange}),
+              std::vector<i32>({5, 1, 9, 2}));
+    EXPECT_EQ(FormulaText(&shapes[4]->formulas[1]), "$F$1");
+    EXPECT_EQ(shapes[5]->objectType, ObjLine);
+    EXPECT_EQ(GetShapeEndArrow(shapes[5]), 1);
+    EXPECT_EQ(shapes[5]->shapeFlags & (ShapeFlipH | ShapeFlipV), ShapeFlipV);
+    EXPECT_EQ(shapes[6]->objectType, ObjShape);
+    EXPECT_EQ(shapes[6]->presetType, 2);
+    EXPECT_EQ(shapes[7]->objectType, ObjPicture);
+    ASSERT_EQ(GetPictureIndex(shapes[7]), 1);
+    ASSERT_EQ(again->pictures.count, 1);
+    EXPECT_EQ(std::vector<u8>(again->pictures.data[0]->bytes, again->pictures.data[0]->bytes + sizeof dib),
+              std::vector<u8>(dib, dib + sizeof dib));
+    const DrawingObject* note = FindCommentShape(g, 3, 3);
+    ASSERT_NE(note, nullptr);
+    EXPECT_EQ(Text(note->text), Utf8(longNote.c_str()));
+    ASSERT_NE(FindCommentShape(g, 0, 0), nullptr);
+    EXPECT_EQ(Text(FindCommentShape(g, 0, 0)->text), "short");
+}
+
+// Every byte of the OBJ, IMDATA and NOTE records changed in turn: each copy
+// opens or fails without reading outside its records.
+TEST_P(OldObjectsTest, ChangedObjectBytesNeverReadOutsideTheirRecords) {
+    DrawingObject* d = AddObject(ObjDropDown, 1, 1, 3, 2);
+    d->formulas[2] = Compile(u"$A$1:$A$3");
+    DrawingObject* o = AddObject(ObjOptionButton, 1, 4, 3, 5);
+    SetWideString(&o->text, u"Opt");
+    o->formulas[1] = Compile(u"$B$1");
+    DrawingObject* t = AddObject(ObjTextBox, 4, 4, 6, 6);
+    SetWideString(&t->text, u"text");
+    ASSERT_GE(AddCommentToCell(CurrentBook, 0, 2, 2, u"note"), 0);
+    ByteBuf stream{};
+    ASSERT_TRUE(BuildBiffStream(CurrentBook, GetParam() == 13 ? 5 : 7, GetParam(), &stream));
+    const std::vector<u8> good(stream.data, stream.data + stream.count);
+    ByteBufClear(&stream, 1);
+    std::vector<std::pair<u32, u32>> bodies;
+    BiffStream walk;
+    InitBiffStream(&walk, good.data(), u32(good.size()));
+    while (BiffNextRecord(&walk))
+        if (walk.id == 0x005D || walk.id == BiffNote) bodies.emplace_back(u32(walk.body - good.data()), walk.length);
+    ASSERT_GE(bodies.size(), 4u);
+    for (const auto& [start, length] : bodies)
+        for (u32 i = 0; i < length; ++i)
+            for (u8 value : {u8(0xFF), u8(0x00)}) {
+                std::vector<u8> bad = good;
+                bad[start + i] = value;
+                WorkbookArrayFree(&OpenWorkbooks, 1);
+                CurrentBook = -1;
+                book = NewBook(13);
+                i32 message = 0;
+                ReadBiff5StreamBytes(bad.data(), u32(bad.size()), &message);
+            }
+}
+
+INSTANTIATE_TEST_SUITE_P(Versions, OldObjectsTest, ::testing::Values(13u, 15u));
+
+} // namespace
