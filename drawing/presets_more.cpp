@@ -1,0 +1,4 @@
+// Preset outlines beyond the basic shapes.
+#include "drawing/presets.h"
+
+ShapePathBuilder FindMorePresetBuilder(i32) { return nullptr; }
