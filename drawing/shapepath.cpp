@@ -314,18 +314,22 @@ void BuildShapePath(const DrawingObject* obj, HDC dc, ShapePath* path, const REC
     const bool line = ShapeHasLine(obj) != 0, fill = ShapeHasFill(obj) != 0;
     HPEN pen = nullptr;
     HBRUSH lineBrush = nullptr, fillBrush = nullptr, darkBrush = nullptr, shadedBrush = nullptr;
+    // Only the brushes some sub-path uses are made.
+    bool uses[7] = {};
+    for (i32 k = 0; k < path->subPathCount; ++k)
+        if (u32(path->kinds.data[k]) < 7) uses[path->kinds.data[k]] = true;
     if (line) {
         const COLORREF c = PaletteColour(book, GetShapeLineColor(obj), RGB(0, 0, 0));
         i32 width = EmuToPixelsY(GetShapeLineWidth(obj));
         if (width < 1) width = 1;
         pen = CreatePen(PS_SOLID, width, c);
-        lineBrush = CreateSolidBrush(c);
+        if (uses[PathLineFill]) lineBrush = CreateSolidBrush(c);
     }
     if (fill) {
         const COLORREF c = PaletteColour(book, GetShapeFillColor(obj), RGB(255, 255, 255));
-        fillBrush = CreateSolidBrush(c);
-        darkBrush = CreateSolidBrush(Scaled(c, 142));
-        shadedBrush = CreateSolidBrush(Scaled(c, 200));
+        if (uses[PathFill] || uses[PathFillStroke]) fillBrush = CreateSolidBrush(c);
+        if (uses[PathDarkFace]) darkBrush = CreateSolidBrush(Scaled(c, 142));
+        if (uses[PathShadedFace]) shadedBrush = CreateSolidBrush(Scaled(c, 200));
     }
     HGDIOBJ nullPen = GetStockObject(NULL_PEN), nullBrush = GetStockObject(NULL_BRUSH);
     const POINT* pts = reinterpret_cast<const POINT*>(path->points.data);
