@@ -1,0 +1,194 @@
+// Connection sites of objects and presets, the side of a shape a point lies
+// on, the connector box, and the routes chosen for free and joined ends.
+#include <gtest/gtest.h>
+
+#include "drawing/connectionsites.h"
+#include "drawing/connectors.h"
+#include "drawing/freeform.h"
+#include "drawing/presets.h"
+#include "foundation/muldiv.h"
+#include "model/sheet.h"
+#include "model/workbook.h"
+
+namespace {
+
+struct ObjectOwner {
+    DrawingObject* obj = NewDrawingObject();
+    ~ObjectOwner() { FreeDrawingObject(&obj); }
+};
+
+Point SiteOf(const DrawingObject* o, i32 n) {
+    Point p{-99, -99};
+    GetObjectConnectionSite(o, n, &p);
+    return p;
+}
+
+} // namespace
+
+TEST(ConnectionSites, RectangleSitesAndFlips) {
+    ObjectOwner o;
+    o.obj->objectType = ObjRectangle;
+    o.obj->rect = RECT{100, 50, 110, 56};
+    ASSERT_EQ(GetConnectionSiteCount(o.obj), 4);
+    const Point want[] = {{105, 50}, {100, 53}, {105, 55}, {109, 53}};
+    for (i32 n = 0; n < 4; ++n) {
+        EXPECT_EQ(SiteOf(o.obj, n).x, want[n].x) << n;
+        EXPECT_EQ(SiteOf(o.obj, n).y, want[n].y) << n;
+    }
+    o.obj->shapeFlags = ShapeFlipH;
+    EXPECT_EQ(SiteOf(o.obj, 1).x, 109);
+    EXPECT_EQ(SiteOf(o.obj, 3).x, 100);
+    EXPECT_EQ(SiteOf(o.obj, 4).x, -99); // no such site
+}
+
+TEST(ConnectionSites, CountsByKind) {
+    struct Case {
+        i32 type, preset, count;
+    };
+    const Case cases[] = {{ObjLine, 0, 2},    {ObjOval, 0, 8},   {ObjArc, 0, 3},    {ObjComment, 0, 0},
+                          {ObjGroup, 0, 0},   {ObjShape, 32, 0}, {ObjShape, 40, 0}, {ObjShape, 12, 5},
+                          {ObjShape, 5, 6},   {ObjShape, 63, 9}, {ObjShape, 73, 7}, {ObjShape, 150, 0},
+                          {ObjShape, 202, 4}, {ObjShape, 45, 5}, {ObjShape, 84, 8}, {ObjButton, 0, 4}};
+    for (const Case& c : cases) {
+        ObjectOwner o;
+        o.obj->objectType = c.type;
+        o.obj->presetType = c.preset;
+        EXPECT_EQ(GetConnectionSiteCount(o.obj), c.count) << c.type << " " << c.preset;
+    }
+}
+
+TEST(ConnectionSites, OvalDiagonalsAndPresetSites) {
+    ObjectOwner o;
+    o.obj->objectType = ObjOval;
+    o.obj->rect = RECT{0, 0, 41, 41};
+    const Point up = SiteOf(o.obj, 7); // upper right, 45 degrees
+    EXPECT_EQ(up.x - 20, 20 - up.y);
+    EXPECT_GT(up.x, 30);
+    o.obj->objectType = ObjShape;
+    o.obj->presetType = 5; // isosceles triangle, apex at a quarter of the width
+    SetShapeProp(o.obj, PropAdjust1, 5400);
+    EXPECT_EQ(SiteOf(o.obj, 0).x, 10);
+    EXPECT_EQ(SiteOf(o.obj, 0).y, 0);
+    EXPECT_EQ(SiteOf(o.obj, 5).x, 25);
+    o.obj->presetType = 45; // a callout: site 4 is its tip
+    SetShapeProp(o.obj, PropAdjust1, -5400);
+    SetShapeProp(o.obj, PropAdjust1 + 1, 43200);
+    EXPECT_EQ(SiteOf(o.obj, 4).x, -9); // scaled with truncation toward zero
+    EXPECT_EQ(SiteOf(o.obj, 4).y, 82);
+}
+
+TEST(ConnectionSites, AFreeformsVerticesAreItsSites) {
+    ObjectOwner o;
+    o.obj->objectType = ObjPolygon;
+    o.obj->rect = RECT{0, 0, 101, 51};
+    const Point v[] = {{0, 0}, {100, 0}, {100, 50}, {50, 25}, {0, 50}};
+    SetShapePropBlock(o.obj, PropVertices, NewVertexBlock(v, 5));
+    SetShapeProp(o.obj, PropGeoRight, 100);
+    SetShapeProp(o.obj, PropGeoBottom, 50);
+    SetShapeProp(o.obj, PropShapePath, 0);
+    ASSERT_EQ(GetConnectionSiteCount(o.obj), 5);
+    EXPECT_EQ(SiteOf(o.obj, 3).x, 50);
+    EXPECT_EQ(SiteOf(o.obj, 3).y, 25);
+}
+
+TEST(ConnectorRouting, SidesAndBoxes) {
+    const RECT s{0, 0, 90, 90};
+    EXPECT_EQ(GetPointSide(&s, POINT{45, 10}), kSideTop);
+    EXPECT_EQ(GetPointSide(&s, POINT{45, 80}), kSideBottom);
+    EXPECT_EQ(GetPointSide(&s, POINT{45, 45}), kSideRight); // the middle band is right
+    EXPECT_EQ(GetPointSide(&s, POINT{20, 45}), kSideLeft);
+    ObjectOwner c;
+    c.obj->objectType = ObjShape;
+    c.obj->presetType = PresetBentConnector3;
+    c.obj->shapeFlags = ShapeConnector;
+    SetShapeProp(c.obj, PropRotation, 0x5A0000);
+    const RECT r{10, 20, 110, 70};
+    RECT box;
+    GetConnectorBox(c.obj, &r, &box);
+    EXPECT_EQ(box.left, 110);
+    EXPECT_EQ(box.top, 20);
+    EXPECT_EQ(box.right, 10);
+    EXPECT_EQ(box.bottom, 70);
+    c.obj->shapeFlags |= ShapeFlipV;
+    GetConnectorBox(c.obj, &r, &box);
+    EXPECT_EQ(box.top, 70);
+    Point pts[6];
+    SetShapeProp(c.obj, PropRotation, 0);
+    EXPECT_EQ(GetBentConnector3Points(c.obj, 21, 11, pts), 4);
+    EXPECT_EQ(pts[1].x, 10);
+    EXPECT_EQ(pts[2].y, 10);
+}
+
+TEST(ConnectorRouting, FreeEnds) {
+    struct Case {
+        POINT s, e;
+        i32 preset, rotation;
+        bool h, v;
+    };
+    const Case cases[] = {
+        {{0, 0}, {100, 50}, 34, 0, false, false},   {{100, 0}, {0, 50}, 34, 180, false, true},
+        {{100, 50}, {0, 0}, 34, 180, false, false}, {{0, 50}, {100, 0}, 34, 0, false, true},
+        {{0, 0}, {50, 100}, 34, 90, true, false},   {{50, 100}, {0, 0}, 34, 270, true, false},
+    };
+    for (const Case& c : cases) {
+        ConnectorGeometry g{};
+        g.s = c.s;
+        g.e = c.e;
+        g.W = std::abs(c.e.x - c.s.x);
+        g.H = std::abs(c.e.y - c.s.y);
+        const ConnectorRoute r = ChooseBentConnectorRoute(g);
+        EXPECT_EQ(r.preset, c.preset);
+        EXPECT_EQ(r.rotation, c.rotation);
+        EXPECT_EQ(r.flipH, c.h);
+        EXPECT_EQ(r.flipV, c.v);
+        EXPECT_EQ(r.a1, 10800);
+    }
+}
+
+TEST(ConnectorRouting, JoinedEndsKeepClearOfTheShapes) {
+    // Only the start is joined, on its top side, and the end lies below:
+    // the route first leaves 24 pixels above the start shape.
+    ConnectorGeometry g{};
+    g.S = RECT{100, 100, 200, 160};
+    g.startJoined = true;
+    g.s = POINT{150, 100};
+    g.startSide = GetPointSide(&g.S, g.s);
+    g.e = POINT{300, 260};
+    g.W = 150;
+    g.H = 160;
+    const ConnectorRoute r = ChooseBentConnectorRoute(g);
+    EXPECT_EQ(r.preset, 34);
+    EXPECT_EQ(r.rotation, 270);
+    EXPECT_FALSE(r.flipH);
+    EXPECT_TRUE(r.flipV);
+    EXPECT_EQ(r.a1, -MulDivRound(24, 21600, 160));
+}
+
+TEST(ConnectorRouting, StylesDecideWhetherAndHowToRoute) {
+    SheetGrid* g = NewSheetGrid();
+    Sheet* s = NewSheet();
+    s->type = SheetWorksheet;
+    s->content = g;
+    Workbook* b = NewWorkbookRecord();
+    SheetArrayAppend(&b->sheets, s);
+    WorkbookArrayAppend(&OpenWorkbooks, b);
+    const i32 book = OpenWorkbooks.count - 1;
+    DrawingObject* c = NewDrawingObject();
+    c->objectType = ObjShape;
+    c->presetType = PresetStraightConnector;
+    c->shapeFlags = ShapeConnector;
+    c->shapeId = 1030;
+    c->rect = RECT{0, 0, 101, 51};
+    GrowArrayAppend(&g->drawingObjects, c);
+    ConnectorRule* rule = NewConnectorRule();
+    rule->connectorShape = 1030;
+    GrowArrayAppend(&g->connectorRules, rule);
+    EXPECT_EQ(RouteConnector(book, 0, c), 0); // no style: left alone
+    SetShapeProp(c, PropConnectorStyle, ConnectorStraight);
+    EXPECT_EQ(RouteConnector(book, 0, c), 0);
+    EXPECT_EQ(c->presetType, PresetStraightConnector);
+    SetShapeProp(c, PropConnectorStyle, ConnectorCurved);
+    EXPECT_EQ(RouteConnector(book, 0, c), 1);
+    EXPECT_EQ(c->presetType, 38); // the bent 34 made curved
+    WorkbookArrayFree(&OpenWorkbooks, 1);
+}
