@@ -24,3 +24,7 @@ enum : i32 {
 // The builders of the presets that the basic table does not hold; null
 // for a preset without an outline.
 ShapePathBuilder FindMorePresetBuilder(i32 preset);
+// The symbols, stars and pointer callouts; the block arrows, brackets and
+// braces.
+ShapePathBuilder FindSymbolPresetBuilder(i32 preset);
+ShapePathBuilder FindArrowPresetBuilder(i32 preset);

@@ -1,4 +1,7 @@
-// Preset outlines beyond the basic shapes.
+// The builders of the preset families beyond the basic shapes.
 #include "drawing/presets.h"
 
-ShapePathBuilder FindMorePresetBuilder(i32) { return nullptr; }
+ShapePathBuilder FindMorePresetBuilder(i32 preset) {
+    if (ShapePathBuilder b = FindSymbolPresetBuilder(preset)) return b;
+    return FindArrowPresetBuilder(preset);
+}

@@ -299,3 +299,68 @@ TEST(ShapeMapping, FlipsMirrorVerticesInTheirRectangle) {
     MapShapePathToRect(o.obj, &r, q, 1);
     EXPECT_EQ(q[0], (Point{109, 219}));
 }
+
+TEST(PresetOutlines, ArrowsCalloutsAndSymbolsAsPointTables) {
+    struct Case {
+        i32 preset;
+        i32 w, h;
+        std::vector<std::pair<u32, u32>> props;
+        i32 sub;
+        const char* points;
+    };
+    const Case cases[] = {
+        {66, 41, 21, {}, 0, "(0,10)(10,0)(10,5)(40,5)(40,15)(10,15)(10,20)"},
+        {66, 41, 21, {{PropAdjust1 + 1, 10800}}, 0, "(0,10)(10,0)(10,10)(40,10)(40,10)(10,10)(10,20)"},
+        {67, 21, 41, {}, 0, "(10,40)(0,30)(5,30)(5,0)(15,0)(15,30)(20,30)"},
+        {68, 21, 41, {}, 0, "(10,0)(20,10)(15,10)(15,40)(5,40)(5,10)(0,10)"},
+        {73, 200, 200, {}, 0, "(78,0)(119,56)(101,62)(153,110)(136,119)(200,200)(93,138)(113,128)(46,90)(70,77)(0,35)"},
+        {65, 40, 40, {}, 1, "(36,35)(39,35)(35,39)"},
+        {77, 41, 41, {}, 0, "(40,40)(13,40)(13,25)(7,25)(7,30)(0,20)(7,10)(7,15)(13,15)(13,0)(40,0)"},
+        {61,
+         40,
+         40,
+         {{PropAdjust1, 20000}, {PropAdjust1 + 1, 30000}},
+         0,
+         "(0,39)(0,0)(39,0)(39,39)(33,39)(37,56)(23,39)"},
+        {61, 40, 40, {{PropAdjust1, 10800}, {PropAdjust1 + 1, 10800}}, 0, "(39,0)(39,39)(0,39)(0,17)(20,20)(0,7)(0,0)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.preset);
+        ObjectOwner o;
+        o.obj->objectType = ObjShape;
+        o.obj->presetType = c.preset;
+        for (const auto& [id, v] : c.props) SetShapeProp(o.obj, id, v);
+        const Built b = Build(o.obj, c.w, c.h);
+        ASSERT_GT(i32(b.subs.size()), c.sub);
+        EXPECT_EQ(Show(b.subs[c.sub]), c.points);
+    }
+}
+
+TEST(PresetOutlines, StarsBracketsAndWaves) {
+    ObjectOwner o;
+    o.obj->objectType = ObjShape;
+    for (const auto& [preset, n] : {std::pair{58, 16}, {59, 32}, {92, 48}, {60, 64}}) {
+        o.obj->presetType = preset;
+        const Built b = Build(o.obj, 101, 81);
+        ASSERT_EQ(b.subs.size(), 1u);
+        EXPECT_EQ(i32(b.subs[0].size()), n) << preset;
+        EXPECT_EQ(b.subs[0][0], (Point{100, 40})); // starts at the rightmost point
+    }
+    // A bracket is filled on its open side and stroked along its curve.
+    o.obj->presetType = 85;
+    Built b = Build(o.obj, 11, 61);
+    ASSERT_EQ(b.kinds.size(), 2u);
+    EXPECT_EQ(b.kinds[0], PathFill);
+    EXPECT_EQ(b.kinds[1], PathStroke);
+    EXPECT_EQ(Show(b.subs[0]), Show(b.subs[1]));
+    EXPECT_EQ(b.subs[0].front(), (Point{10, 0}));
+    EXPECT_EQ(b.subs[0].back(), (Point{10, 60}));
+    // The wave without its skew spans the full width on both edges.
+    o.obj->presetType = 64;
+    b = Build(o.obj, 50, 40);
+    ASSERT_EQ(b.subs.size(), 1u);
+    EXPECT_EQ(b.subs[0].size(), 100u);
+    EXPECT_EQ(b.subs[0].front().x, 0);
+    EXPECT_EQ(b.subs[0][49].x, 49);
+    EXPECT_EQ(b.subs[0].back().x, 0);
+}
