@@ -5,6 +5,7 @@
 // last column, B = h - 1 the last row); adjust values come in 21600 units
 // and are scaled by GetShapeAdjustValue.
 #include <cmath>
+#include <cstdlib>
 #include <initializer_list>
 
 #include "drawing/planegeometry.h"
@@ -284,6 +285,121 @@ void BuildBentConnector5Path(const DrawingObject* obj, ShapePath* path) {
     BuildConnectorRoutePath(obj, path, AppendBentConnector5Route);
 }
 
+// Curved connectors follow the route of a bent connector as quarter
+// ellipses: from the route's first vertex through the middle of every inner
+// segment to its last vertex, each quarter leaving along the segment its
+// first point lies on and arriving along the one its second point lies on.
+void BuildCurvedConnectorPath(const DrawingObject* obj, ShapePath* path,
+                              i32 (*route)(const DrawingObject*, i32, i32, PointArray*)) {
+    u32 rotation = 0;
+    GetShapeProp(obj, PropRotation, &rotation);
+    const bool known = rotation == 0 || rotation == 0x005A0000 || rotation == 0x00B40000 || rotation == 0x010E0000;
+    // The two-segment curve takes a rotation it does not know as 90
+    // degrees; the others route such rotations as 0.
+    PointArray r{};
+    bool startsVertical = rotation == 0x005A0000 || rotation == 0x010E0000;
+    if (route == AppendBentConnector2Route && !known) {
+        const i32 R = path->width - 1, B = path->height - 1;
+        PointArrayAppend(&r, Point{R, 0});
+        PointArrayAppend(&r, Point{R, B});
+        PointArrayAppend(&r, Point{0, B});
+        startsVertical = true;
+    } else {
+        route(obj, path->width, path->height, &r);
+    }
+    BeginSubPath(path, PathStroke);
+    const i32 segments = r.count - 1;
+    if (segments >= 1 && segments <= 5) {
+        // The curve's points, and whether the route segment under each is
+        // vertical: segments alternate, the first as the rotation says.
+        Point pts[8];
+        bool vertical[8];
+        i32 n = 0;
+        pts[n] = r.data[0];
+        vertical[n++] = startsVertical;
+        for (i32 k = 1; k + 1 < segments; ++k) {
+            const Point a = r.data[k], b = r.data[k + 1];
+            pts[n] = Point{(a.x + b.x) / 2, (a.y + b.y) / 2};
+            vertical[n++] = startsVertical != (k % 2 == 1);
+        }
+        pts[n] = r.data[r.count - 1];
+        vertical[n++] = startsVertical != ((segments - 1) % 2 == 1);
+        for (i32 i = 0; i + 1 < n; ++i) {
+            const Point A = pts[i], E = pts[i + 1];
+            PointArray q{};
+            AppendQuarterEllipsePoints(std::abs(E.x - A.x), std::abs(E.y - A.y), &q);
+            const i32 skip = i == 0 ? 0 : 1; // the point two quarters share, once
+            if (!vertical[i]) {
+                // Leaves A horizontally: about (A.x, E.y), from (0, ry) out.
+                const i32 sx = E.x >= A.x ? 1 : -1, sy = A.y >= E.y ? 1 : -1;
+                for (i32 j = q.count - 1 - skip; j >= 0; --j)
+                    AddPathPoint(path, A.x + sx * q.data[j].x, E.y + sy * q.data[j].y);
+            } else {
+                // Leaves A vertically: about (E.x, A.y), from (rx, 0) in.
+                const i32 sx = A.x >= E.x ? 1 : -1, sy = E.y >= A.y ? 1 : -1;
+                for (i32 j = skip; j < q.count; ++j) AddPathPoint(path, E.x + sx * q.data[j].x, A.y + sy * q.data[j].y);
+            }
+            PointArrayClear(&q, 1);
+        }
+    }
+    PointArrayClear(&r, 1);
+    AppendCurvedConnectorArrowheads(obj, path);
+}
+
+void BuildCurvedConnector2Path(const DrawingObject* obj, ShapePath* path) {
+    BuildCurvedConnectorPath(obj, path, AppendBentConnector2Route);
+}
+void BuildCurvedConnector3Path(const DrawingObject* obj, ShapePath* path) {
+    BuildCurvedConnectorPath(obj, path, AppendBentConnector3Route);
+}
+void BuildCurvedConnector4Path(const DrawingObject* obj, ShapePath* path) {
+    BuildCurvedConnectorPath(obj, path, AppendBentConnector4Route);
+}
+void BuildCurvedConnector5Path(const DrawingObject* obj, ShapePath* path) {
+    BuildCurvedConnectorPath(obj, path, AppendBentConnector5Route);
+}
+
+// Line callouts: the box, the callout line of one to three segments from
+// adjust pairs, the accent bar at the line's last x in the accent-bar
+// variants, and the arrowheads.
+struct LineCallout {
+    i32 segments;
+    bool boxOutlined, accentBar;
+    i32 defaults[8];
+};
+
+// clang-format off
+constexpr LineCallout kLineCallouts[12] = {
+    {1, false, false, {0, 0, -1440, 4320}},
+    {2, false, false, {0, 0, 0, 4320, -1440, 4320}},
+    {3, false, false, {0, 0, 0, 0, 0, 4320, 23040, 4320}},
+    {1, false, true, {0, 0, -1800, 4320}},
+    {2, false, true, {0, 0, 0, 4320, -1800, 4320}},
+    {3, false, true, {0, 0, 0, 0, 0, 4320, 23400, 4320}},
+    {1, true, false, {0, 0, -1440, 4320}},
+    {2, true, false, {0, 0, 0, 4320, -1440, 4320}},
+    {3, true, false, {0, 0, 0, 0, 0, 4320, 23040, 4320}},
+    {1, true, true, {0, 0, -1800, 4320}},
+    {2, true, true, {0, 0, 0, 4320, -1800, 4320}},
+    {3, true, true, {0, 0, 0, 0, 0, 4320, 23400, 4320}},
+};
+// clang-format on
+
+void BuildLineCalloutPath(const DrawingObject* obj, ShapePath* path) {
+    const LineCallout& c = kLineCallouts[obj->presetType - 41];
+    const i32 R = path->width - 1, B = path->height - 1;
+    Poly(path, c.boxOutlined ? PathFillStroke : PathFill, {{0, 0}, {R, 0}, {R, B}, {0, B}});
+    Point p[4];
+    for (i32 i = 0; i <= c.segments; ++i)
+        p[i] = Point{Adj(obj, 2 * i + 1, R, c.defaults[2 * i]), Adj(obj, 2 * i + 2, B, c.defaults[2 * i + 1])};
+    BeginSubPath(path, PathStroke);
+    for (i32 i = 0; i <= c.segments; ++i) AddPathPoint(path, p[i].x, p[i].y);
+    const Point last = p[c.segments], before = p[c.segments - 1];
+    if (c.accentBar) Poly(path, PathStroke, {{last.x, 0}, {last.x, B}});
+    AppendArrowheadPath(obj, PropLineStartArrow, path, p[1].x, p[1].y, p[0].x, p[0].y);
+    AppendArrowheadPath(obj, PropLineEndArrow, path, before.x, before.y, last.x, last.y);
+}
+
 } // namespace
 
 ShapePathBuilder FindPresetBuilder(i32 preset) {
@@ -318,8 +434,14 @@ ShapePathBuilder FindPresetBuilder(i32 preset) {
         case 34: return BuildBentConnector3Path;
         case 35: return BuildBentConnector4Path;
         case 36: return BuildBentConnector5Path;
+        case 37: return BuildCurvedConnector2Path;
+        case 38: return BuildCurvedConnector3Path;
+        case 39: return BuildCurvedConnector4Path;
+        case 40: return BuildCurvedConnector5Path;
         case 55: return BuildChevronPath;
         case 56: return BuildRegularPentagonPath;
-        default: return FindMorePresetBuilder(preset);
+        default:
+            if (preset >= 41 && preset <= 52) return BuildLineCalloutPath;
+            return FindMorePresetBuilder(preset);
     }
 }

@@ -3,6 +3,7 @@
 // flipped objects onto their rectangle.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "drawing/planegeometry.h"
@@ -363,4 +364,49 @@ TEST(PresetOutlines, StarsBracketsAndWaves) {
     EXPECT_EQ(b.subs[0].front().x, 0);
     EXPECT_EQ(b.subs[0][49].x, 49);
     EXPECT_EQ(b.subs[0].back().x, 0);
+}
+
+TEST(PresetOutlines, CurvedConnectorsJoinTheRouteThroughItsSegmentMiddles) {
+    ObjectOwner o;
+    o.obj->objectType = ObjShape;
+    o.obj->presetType = 37;
+    Built b = Build(o.obj, 21, 11);
+    ASSERT_EQ(b.kinds.size(), 1u);
+    PointArray q{};
+    AppendQuarterEllipsePoints(20, 10, &q);
+    ASSERT_EQ(b.subs[0].size(), size_t(q.count));
+    for (i32 j = 0; j < q.count; ++j) // Q(R, B) taken downwards as (qx, B - qy)
+        EXPECT_EQ(b.subs[0][j], (Point{q.data[q.count - 1 - j].x, 10 - q.data[q.count - 1 - j].y}));
+    PointArrayClear(&q, 1);
+    o.obj->presetType = 38;
+    b = Build(o.obj, 41, 21);
+    const Pts& c = b.subs[0];
+    EXPECT_EQ(c.front(), (Point{0, 0}));
+    EXPECT_EQ(c.back(), (Point{40, 20}));
+    EXPECT_NE(std::find(c.begin(), c.end(), Point{20, 10}), c.end());
+    for (size_t k = 1; k < c.size(); ++k) EXPECT_FALSE(c[k] == c[k - 1]) << k;
+    // Rotated by 180 degrees the curve runs back from the bottom right.
+    SetShapeProp(o.obj, PropRotation, 0xB40000);
+    b = Build(o.obj, 41, 21);
+    EXPECT_EQ(b.subs[0].front(), (Point{40, 20}));
+    EXPECT_EQ(b.subs[0].back(), (Point{0, 0}));
+    // Arrowheads follow the curve's ends.
+    SetShapeProp(o.obj, PropLineEndArrow, 1);
+    EXPECT_EQ(Build(o.obj, 41, 21).kinds.size(), 2u);
+}
+
+TEST(PresetOutlines, LineCalloutsDefaultTailsLeaveTheBox) {
+    ObjectOwner o;
+    o.obj->objectType = ObjShape;
+    o.obj->presetType = 44; // one segment, no border, accent bar
+    Built b = Build(o.obj, 121, 61);
+    ASSERT_EQ(b.kinds.size(), 3u);
+    EXPECT_EQ(b.kinds[0], PathFill);
+    EXPECT_EQ(Show(b.subs[1]), "(0,0)(-9,12)");
+    EXPECT_EQ(Show(b.subs[2]), "(-9,0)(-9,60)");
+    o.obj->presetType = 49; // three segments with border: the tail ends right of the box
+    b = Build(o.obj, 121, 61);
+    EXPECT_EQ(b.kinds[0], PathFillStroke);
+    EXPECT_EQ(b.subs[1].size(), 4u);
+    EXPECT_GT(b.subs[1].back().x, 120);
 }
