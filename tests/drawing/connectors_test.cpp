@@ -4,7 +4,10 @@
 
 #include "drawing/connectionsites.h"
 #include "drawing/connectors.h"
+#include <cstring>
+
 #include "drawing/freeform.h"
+#include "drawing/freeformgeometry.h"
 #include "drawing/presets.h"
 #include "foundation/muldiv.h"
 #include "model/sheet.h"
@@ -191,4 +194,85 @@ TEST(ConnectorRouting, StylesDecideWhetherAndHowToRoute) {
     EXPECT_EQ(RouteConnector(book, 0, c), 1);
     EXPECT_EQ(c->presetType, 38); // the bent 34 made curved
     WorkbookArrayFree(&OpenWorkbooks, 1);
+}
+
+TEST(FreeformGeometry, VerticesSegmentsAndExtent) {
+    ObjectOwner o;
+    IntArray xs{}, ys{}, codes{};
+    for (i32 v : {0, 100, 100}) IntArrayAppend(&xs, v);
+    for (i32 v : {0, 0, 50}) IntArrayAppend(&ys, v);
+    ASSERT_EQ(SetShapeVertices(o.obj, &xs, &ys), 1);
+    const u8* v = GetShapePropBlock(o.obj, 325);
+    ASSERT_NE(v, nullptr);
+    const u8 want[18] = {3, 0, 3, 0, 0xF0, 0xFF, 0, 0, 0, 0, 100, 0, 0, 0, 100, 0, 50, 0};
+    EXPECT_EQ(std::memcmp(v, want, 18), 0);
+    u32 right = 0, bottom = 0;
+    GetShapeProp(o.obj, PropGeoRight, &right);
+    GetShapeProp(o.obj, PropGeoBottom, &bottom);
+    EXPECT_EQ(right, 100u);
+    EXPECT_EQ(bottom, 50u);
+    IntArrayAppend(&codes, 0x4000);
+    IntArrayAppend(&codes, 0x0002);
+    BuildFreeformGeometry(o.obj, &xs, &ys, &codes);
+    EXPECT_EQ(xs.count + ys.count + codes.count, 0);
+    const u8* s = GetShapePropBlock(o.obj, 326);
+    ASSERT_NE(s, nullptr);
+    const u8 seg[14] = {4, 0, 4, 0, 2, 0, 0x00, 0x40, 0x02, 0x00, 0x00, 0xAC, 0x00, 0x80};
+    EXPECT_EQ(std::memcmp(s, seg, 14), 0);
+    i32 n = 0;
+    for (i32 i = 0; i < o.obj->props.count; ++i) n += (o.obj->props.data[i]->id & 0xFFF) == 325;
+    EXPECT_EQ(n, 1); // the second call replaced the first vertices
+    u32 kind = 0;
+    GetShapeProp(o.obj, PropShapePath, &kind);
+    EXPECT_EQ(kind, 4u);
+    // All coordinates negative: the extent stays 0.
+    for (i32 v2 : {-5, -7}) IntArrayAppend(&xs, v2), IntArrayAppend(&ys, v2);
+    SetShapeVertices(o.obj, &xs, &ys);
+    GetShapeProp(o.obj, PropGeoRight, &right);
+    EXPECT_EQ(right, 0u);
+    IntArrayClear(&xs, 1);
+    IntArrayClear(&ys, 1);
+}
+
+TEST(FreeformPaths, StrokesAndPointCounts) {
+    PointArray line{};
+    for (i32 k = 0; k < 100; ++k) PointArrayAppend(&line, Point{k, 0});
+    EXPECT_EQ(SimplifyStroke(&line), 2);
+    PointArrayClear(&line, 1);
+    PointArray bend{};
+    for (i32 k = 0; k <= 50; ++k) PointArrayAppend(&bend, Point{k, k <= 25 ? k * 10 / 25 : (50 - k) * 10 / 25});
+    EXPECT_EQ(SimplifyStroke(&bend), 3);
+    EXPECT_EQ(bend.data[1].y, 10);
+    PointArrayClear(&bend, 1);
+    PointArray close{};
+    PointArrayAppend(&close, Point{0, 0});
+    PointArrayAppend(&close, Point{3, 0});
+    EXPECT_EQ(SimplifyStroke(&close), 2);
+    PointArrayClear(&close, 1);
+
+    ObjectOwner o;
+    o.obj->objectType = ObjShape;
+    const Point v[4] = {{0, 0}, {0, 100}, {100, 100}, {100, 0}};
+    SetShapePropBlock(o.obj, PropVertices, NewVertexBlock(v, 4));
+    SetShapeProp(o.obj, PropGeoRight, 100);
+    SetShapeProp(o.obj, PropGeoBottom, 100);
+    EXPECT_EQ(CountFreeformPoints(o.obj, 51, 51), 5); // closed by default
+    PointArray pts{};
+    BuildFreeformPath(o.obj, 51, 51, &pts);
+    ASSERT_EQ(pts.count, 5);
+    EXPECT_EQ(pts.data[2].x, 50);
+    EXPECT_EQ(pts.data[4].x, pts.data[0].x);
+    PointArrayClear(&pts, 1);
+    const u16 codes[] = {0x4000, 0xAD00, 0x2001, 0xAC00, 0x8000};
+    SetShapePropBlock(o.obj, PropSegmentInfo, NewSegmentBlock(codes, 5));
+    SetShapeProp(o.obj, PropShapePath, 4);
+    BuildFreeformPath(o.obj, 51, 51, &pts);
+    EXPECT_EQ(pts.count, CountFreeformPoints(o.obj, 51, 51));
+    EXPECT_EQ(pts.count, 50);
+    EXPECT_EQ(pts.data[pts.count - 1].x, 50);
+    PointArrayClear(&pts, 1);
+    o.obj->rect = RECT{0, 0, 1, 51};
+    BuildFreeformPath(o.obj, 1, 51, &pts);
+    for (i32 k = 0; k < pts.count; ++k) EXPECT_EQ(pts.data[k].x, 0);
+    PointArrayClear(&pts, 1);
 }
