@@ -28,3 +28,5 @@ ShapePathBuilder FindMorePresetBuilder(i32 preset);
 // braces.
 ShapePathBuilder FindSymbolPresetBuilder(i32 preset);
 ShapePathBuilder FindArrowPresetBuilder(i32 preset);
+// The flowchart symbols and the last basic shapes.
+ShapePathBuilder FindFlowchartPresetBuilder(i32 preset);

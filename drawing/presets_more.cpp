@@ -3,5 +3,6 @@
 
 ShapePathBuilder FindMorePresetBuilder(i32 preset) {
     if (ShapePathBuilder b = FindSymbolPresetBuilder(preset)) return b;
-    return FindArrowPresetBuilder(preset);
+    if (ShapePathBuilder b = FindArrowPresetBuilder(preset)) return b;
+    return FindFlowchartPresetBuilder(preset);
 }

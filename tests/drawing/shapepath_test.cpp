@@ -410,3 +410,40 @@ TEST(PresetOutlines, LineCalloutsDefaultTailsLeaveTheBox) {
     EXPECT_EQ(b.subs[1].size(), 4u);
     EXPECT_GT(b.subs[1].back().x, 120);
 }
+
+TEST(PresetOutlines, FlowchartSymbolsAndCallout90) {
+    struct Case {
+        i32 preset;
+        i32 w, h;
+        i32 sub;
+        const char* points;
+    };
+    const Case cases[] = {
+        {111, 50, 20, 0, "(10,0)(49,0)(40,19)(0,19)"},
+        {125, 40, 20, 0, "(0,0)(39,0)(0,19)(39,19)"}, // an hourglass
+        {124, 40, 20, 1, "(0,10)(40,10)"},            // the cross reaches column w
+        {124, 40, 20, 2, "(20,0)(20,20)"},
+        {177, 40, 50, 0, "(0,0)(39,0)(39,40)(20,49)(0,40)"},
+        {118, 40, 50, 0, "(0,10)(39,0)(39,49)(0,49)"},
+        {178, 101, 51, 1, "(-7,0)(-7,0)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.preset);
+        ObjectOwner o;
+        o.obj->objectType = ObjShape;
+        o.obj->presetType = c.preset;
+        const Built b = Build(o.obj, c.w, c.h);
+        ASSERT_GT(i32(b.subs.size()), c.sub);
+        EXPECT_EQ(Show(b.subs[c.sub]), c.points);
+    }
+    // The terminator's ends are half circles of the box's height.
+    ObjectOwner t;
+    t.obj->objectType = ObjShape;
+    t.obj->presetType = 116;
+    const Built b = Build(t.obj, 100, 30);
+    ASSERT_EQ(b.kinds.size(), 1u);
+    i32 minX = 1000, maxX = -1000;
+    for (const Point& p : b.subs[0]) minX = p.x < minX ? p.x : minX, maxX = p.x > maxX ? p.x : maxX;
+    EXPECT_EQ(minX, 0);
+    EXPECT_EQ(maxX, 99);
+}
