@@ -30,3 +30,6 @@ ShapePathBuilder FindSymbolPresetBuilder(i32 preset);
 ShapePathBuilder FindArrowPresetBuilder(i32 preset);
 // The flowchart symbols and the last basic shapes.
 ShapePathBuilder FindFlowchartPresetBuilder(i32 preset);
+// The rounded callout, the left-up and bent-up arrows, the sun, the double
+// brace and the double wave.
+ShapePathBuilder FindExtraPresetBuilder(i32 preset);

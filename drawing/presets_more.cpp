@@ -4,5 +4,6 @@
 ShapePathBuilder FindMorePresetBuilder(i32 preset) {
     if (ShapePathBuilder b = FindSymbolPresetBuilder(preset)) return b;
     if (ShapePathBuilder b = FindArrowPresetBuilder(preset)) return b;
-    return FindFlowchartPresetBuilder(preset);
+    if (ShapePathBuilder b = FindFlowchartPresetBuilder(preset)) return b;
+    return FindExtraPresetBuilder(preset);
 }

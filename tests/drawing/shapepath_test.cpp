@@ -447,3 +447,34 @@ TEST(PresetOutlines, FlowchartSymbolsAndCallout90) {
     EXPECT_EQ(minX, 0);
     EXPECT_EQ(maxX, 99);
 }
+
+TEST(PresetOutlines, SunRoundedCalloutArrowsAndDoubleShapes) {
+    ObjectOwner o;
+    o.obj->objectType = ObjShape;
+    o.obj->presetType = 183;
+    Built b = Build(o.obj, 100, 100);
+    ASSERT_EQ(b.kinds.size(), 9u); // the disc and eight rays
+    const Pts disc = Ellipse(50, 50);
+    ASSERT_EQ(b.subs[0].size(), disc.size());
+    EXPECT_EQ(b.subs[0][0], (Point{disc[0].x + 25, disc[0].y + 25}));
+    EXPECT_EQ(b.subs[1][0], (Point{99, 50})); // the first ray points right
+    o.obj->presetType = 62;
+    b = Build(o.obj, 60, 60);
+    ASSERT_EQ(b.kinds.size(), 1u);
+    EXPECT_EQ(b.subs[0].size(), Ellipse(20, 20).size() + 2);
+    Point tip{};
+    GetCalloutTipPoint(o.obj, 60, 60, &tip);
+    EXPECT_NE(std::find(b.subs[0].begin(), b.subs[0].end(), tip), b.subs[0].end());
+    o.obj->presetType = 89;
+    EXPECT_EQ(Build(o.obj, 80, 80).subs[0].size(), 12u);
+    o.obj->presetType = 90;
+    EXPECT_EQ(Build(o.obj, 80, 80).subs[0].size(), 9u);
+    o.obj->presetType = 188;
+    b = Build(o.obj, 81, 40);
+    EXPECT_EQ(b.subs[0].size(), 4u * 40);
+    o.obj->presetType = 186; // filled between its halves, each half outlined
+    b = Build(o.obj, 60, 60);
+    ASSERT_EQ(b.kinds.size(), 3u);
+    EXPECT_EQ(b.kinds[0], PathFill);
+    EXPECT_EQ(b.subs[1].size() + b.subs[2].size(), b.subs[0].size());
+}

@@ -1,0 +1,204 @@
+// Preset outlines of the rounded callout, the left-up and bent-up arrows,
+// the sun, the double brace and the double wave.
+#include <cmath>
+#include <initializer_list>
+
+#include "drawing/planegeometry.h"
+#include "drawing/presets.h"
+#include "drawing/shapepath.h"
+#include "foundation/muldiv.h"
+
+namespace {
+
+i32 Rnd(i32 v, i32 k, i32 n) { return MulDivRound(v, k, n); }
+i32 Adj(const DrawingObject* obj, i32 n, i32 scale, i32 def) {
+    return GetShapeAdjustValue(obj, PropAdjust1 + u32(n - 1), scale, def);
+}
+i32 Raw(const DrawingObject* obj, i32 n, i32 def) {
+    u32 v = 0;
+    return GetShapeProp(obj, PropAdjust1 + u32(n - 1), &v) ? i32(v) : def;
+}
+
+void Poly(ShapePath* path, i32 kind, std::initializer_list<Point> pts) {
+    BeginSubPath(path, kind);
+    for (const Point& p : pts) AddPathPoint(path, p.x, p.y);
+}
+
+void BuildRoundedRectangularCalloutPath(const DrawingObject* obj, ShapePath* path) {
+    const i32 w = path->width, h = path->height, R = w - 1, B = h - 1;
+    const i32 rx = Rnd(w, 1, 6), ry = Rnd(h, 1, 6);
+    PointArray e{};
+    const i32 n = AppendEllipsePoints(2 * rx, 2 * ry, &e);
+    const i32 q = n / 4;
+    const Point move[4] = {{w - 2 * rx, 0}, {0, 0}, {0, h - 2 * ry}, {w - 2 * rx, h - 2 * ry}};
+    for (i32 k = 0; k < e.count; ++k) {
+        const i32 quarter = q > 0 && k / q < 4 ? k / q : 3;
+        e.data[k].x += move[quarter].x;
+        e.data[k].y += move[quarter].y;
+    }
+    Point T{};
+    GetCalloutTipPoint(obj, w, h, &T);
+    const bool right = T.x > w / 2, lower = T.y > h / 2;
+    const bool vertical = w != 0 && h != 0 && std::fabs(double(T.y - h / 2)) / h > std::fabs(double(T.x - w / 2)) / w;
+    // Where the base point and the tip go in, and in which order.
+    Point P{};
+    i32 at = 0;
+    bool tipFirst = false;
+    if (right && lower && !vertical)
+        P = {R, Rnd(h, 7, 12)}, at = e.count, tipFirst = true;
+    else if (right && lower)
+        P = {Rnd(w, 7, 12), B}, at = 3 * q, tipFirst = false;
+    else if (right && !vertical)
+        P = {R, Rnd(h, 5, 12)}, at = 0, tipFirst = false;
+    else if (right)
+        P = {Rnd(w, 7, 12), 0}, at = q, tipFirst = true;
+    else if (lower && vertical)
+        P = {Rnd(w, 5, 12), B}, at = 3 * q, tipFirst = true;
+    else if (lower)
+        P = {0, Rnd(h, 7, 12)}, at = 2 * q, tipFirst = false;
+    else if (vertical)
+        P = {Rnd(w, 5, 12), 0}, at = q, tipFirst = false;
+    else
+        P = {0, Rnd(h, 5, 12)}, at = 2 * q, tipFirst = true;
+    if (at > e.count) at = e.count;
+    PointArrayInsert(&e, at, tipFirst ? P : T);
+    PointArrayInsert(&e, at, tipFirst ? T : P);
+    BeginSubPath(path, PathFillStroke);
+    for (i32 k = 0; k < e.count; ++k) AddPathPoint(path, e.data[k].x, e.data[k].y);
+    PointArrayClear(&e, 1);
+    InflateRect(&path->textRect, i32(-0.14644660940672624 * Rnd(w, 2, 6)), i32(-0.14644660940672624 * Rnd(h, 2, 6)));
+}
+
+void BuildLeftUpArrowPath(const DrawingObject* obj, ShapePath* path) {
+    const i32 w = path->width, h = path->height, R = w - 1, B = h - 1;
+    const i32 a1 = Raw(obj, 1, 9257), a2 = Raw(obj, 2, 18514), a3 = Raw(obj, 3, 6171);
+    const i32 X1 = Rnd(R, a1, 21600), X2 = Rnd(R, a2, 21600), X3 = Rnd(R, a3, 21600);
+    const i32 Y1 = Rnd(B, a1, 21600), Y2 = Rnd(B, a2, 21600), Y3 = Rnd(B, a3, 21600);
+    Poly(path, PathFillStroke,
+         {{(w + X1 - 1) / 2, 0},
+          {R, Y3},
+          {X2, Y3},
+          {X2, Y2},
+          {X3, Y2},
+          {X3, B},
+          {0, (h + Y1 - 1) / 2},
+          {X3, Y1},
+          {X3, B - Y2 + Y1},
+          {R - X2 + X1, B - Y2 + Y1},
+          {R - X2 + X1, Y3},
+          {X1, Y3}});
+    const i32 d = Y1 - (h + Y1 - 1) / 2;
+    if (d != 0) path->textRect.left += Rnd((h + Y1) / 2 - Y2, X3, d);
+    path->textRect.top += B - Y2 + Y1;
+    path->textRect.right -= R - X2;
+    path->textRect.bottom -= B - Y2;
+}
+
+void BuildBentUpArrowPath(const DrawingObject* obj, ShapePath* path) {
+    const i32 w = path->width, h = path->height, R = w - 1, B = h - 1;
+    const i32 a1 = Raw(obj, 1, 9257), a2 = Raw(obj, 2, 18514), a3 = Raw(obj, 3, 7200);
+    const i32 X1 = Rnd(R, a1, 21600), Xm = Rnd(R, (a1 + 21600) / 2, 21600), X2 = Rnd(R, a2, 21600);
+    const i32 Y3 = Rnd(B, a3, 21600), X4 = Rnd(R, a1 - a2 + 21600, 21600), Y4 = Rnd(B, a1 + 2 * (21600 - a2), 21600);
+    Poly(path, PathFillStroke, {{Xm, 0}, {R, Y3}, {X2, Y3}, {X2, B}, {0, B}, {0, Y4}, {X4, Y4}, {X4, Y3}, {X1, Y3}});
+    path->textRect.top += Rnd(h, 4, 6);
+    path->textRect.right -= Rnd(w, 2, 14);
+}
+
+void BuildSunPath(const DrawingObject* obj, ShapePath* path) {
+    const i32 w = path->width, h = path->height, R = w - 1, B = h - 1;
+    const i32 a = Adj(obj, 1, w, 5400), r = w / 2 - a, ry = Rnd(h, r, w), s = Rnd(h, 2, 10), u = Rnd(w, 2, 10);
+    BeginSubPath(path, PathFillStroke);
+    AddEllipse(path, 2 * r, 2 * ry, a, h / 2 - ry);
+    auto P = [&](double y, double x) {
+        Point p{};
+        EllipsePointAtAngle(w, h, SafeAtan2(y, x), &p);
+        return p;
+    };
+    auto D = [&](double y, double x) {
+        Point p{};
+        EllipsePointAtAngle(2 * r, 2 * ry, SafeAtan2(y, x), &p);
+        return Point{p.x + a, p.y + h / 2 - ry};
+    };
+    const double hh = h / 2, hw = w / 2;
+    struct Ray {
+        Point tip;
+        double ay, ax, by, bx;
+    };
+    const Ray rays[8] = {
+        {{R, h / 2}, -double(s), hw, double(s), hw},   {P(hh, hw), double(s), hw, hh, double(u)},
+        {{w / 2, 0}, hh, double(u), hh, -double(u)},   {P(hh, -hw), hh, -double(u), double(s), -hw},
+        {{0, h / 2}, double(s), -hw, -double(s), -hw}, {P(-hh, -hw), -double(s), -hw, -hh, -double(u)},
+        {{w / 2, B}, -hh, -double(u), -hh, double(u)}, {P(-hh, hw), -hh, double(u), -double(s), hw},
+    };
+    for (const Ray& ray : rays) {
+        auto toward = [&](Point p) { return Point{p.x + (ray.tip.x - p.x) / 4, p.y + (ray.tip.y - p.y) / 4}; };
+        Poly(path, PathFillStroke, {ray.tip, toward(D(ray.ay, ray.ax)), toward(D(ray.by, ray.bx))});
+    }
+    InflateRect(&path->textRect, i32(0.5 - 0.2928932188134525 * r) - a,
+                i32(0.5 - 0.2928932188134525 * ry) - Rnd(h, a, w));
+}
+
+void BuildDoubleBracePath(const DrawingObject* obj, ShapePath* path) {
+    const i32 w = path->width, h = path->height, R = w - 1, B = h - 1, m = w < h ? w : h, H = h / 2;
+    const i32 x = Adj(obj, 1, m, 1878);
+    PointArray q{};
+    AppendQuarterEllipsePoints(x, x, &q);
+    const i32 n = q.count;
+    auto V = [&](i32 j) { return Point{2 * x - q.data[n - 1 - j].x, x - q.data[n - 1 - j].y}; };
+    BeginSubPath(path, PathFill);
+    const i32 first = path->points.count;
+    for (i32 j = 0; j < n; ++j) AddPathPoint(path, V(j).x, V(j).y);
+    for (i32 j = n - 1; j >= 0; --j) AddPathPoint(path, 2 * x - V(j).x, H - V(j).y);
+    for (i32 j = 0; j < n; ++j) AddPathPoint(path, 2 * x - V(j).x, H + V(j).y);
+    for (i32 j = n - 1; j >= 0; --j) AddPathPoint(path, V(j).x, B - V(j).y);
+    for (i32 j = 0; j < n; ++j) AddPathPoint(path, R - V(j).x, B - V(j).y);
+    for (i32 j = n - 1; j >= 0; --j) AddPathPoint(path, R - 2 * x + V(j).x, H + V(j).y);
+    for (i32 j = 0; j < n; ++j) AddPathPoint(path, R - 2 * x + V(j).x, H - V(j).y);
+    for (i32 j = n - 1; j >= 0; --j) AddPathPoint(path, R - V(j).x, V(j).y);
+    PointArrayClear(&q, 1);
+    CopySubPath(path, PathStroke, first, 4 * n);
+    CopySubPath(path, PathStroke, first + 4 * n, 4 * n);
+    const i32 t = i32(x * 0.7071067811865475 + 0.5);
+    InflateRect(&path->textRect, -(t + x), -t);
+}
+
+void BuildDoubleWavePath(const DrawingObject* obj, ShapePath* path) {
+    const i32 w = path->width, h = path->height, R = w - 1, B = h - 1;
+    const i32 a = Adj(obj, 1, B, 1350);
+    i32 sT = 0, sB = 0, e = R;
+    u32 raw = 0;
+    if (GetShapeProp(obj, PropAdjust1 + 1, &raw)) {
+        const i32 v = i32(raw);
+        if (v > 10800) {
+            const i32 c = Rnd(R, v, 21600);
+            e = w + 2 * (w / 2 - c) - 1;
+            sB = w - e - 1;
+        } else {
+            sT = 2 * (w / 2 - Rnd(R, v, 21600));
+        }
+    }
+    const i32 p = (e - sT + 1) / 2;
+    BeginSubPath(path, PathFillStroke);
+    if (p < 1) return;
+    auto y = [&](i32 i) {
+        const double s = p > 1 ? 2.0 * i / (p - 1) - 1 : 0;
+        return i32((s * s - 1) * a * s * 2.594033722438392 + 0.5);
+    };
+    for (i32 k = 0; k < 2 * p; ++k) AddPathPoint(path, sT + k, a - y(k % p));
+    for (i32 k = 2 * p; k >= 1; --k) AddPathPoint(path, sB + k, B - a - y(k % p));
+    InflateRect(&path->textRect, -(sB + sT), -a);
+}
+
+} // namespace
+
+ShapePathBuilder FindExtraPresetBuilder(i32 preset) {
+    switch (preset) {
+        case 62: return BuildRoundedRectangularCalloutPath;
+        case 89: return BuildLeftUpArrowPath;
+        case 90: return BuildBentUpArrowPath;
+        case 183: return BuildSunPath;
+        case 186: return BuildDoubleBracePath;
+        case 188: return BuildDoubleWavePath;
+        default: return nullptr;
+    }
+}
