@@ -189,11 +189,164 @@ void BuildDoubleWavePath(const DrawingObject* obj, ShapePath* path) {
     InflateRect(&path->textRect, -(sB + sT), -a);
 }
 
+// The eleven puffs of the cloud callout: size, centre (in 10000ths of the
+// box) and the degrees of polar angle between which each rim shows.
+struct Puff {
+    i16 x, y, cx, cy;
+    double s, t;
+};
+// clang-format off
+constexpr Puff kPuffs[11] = {
+    {2167, 3000, 6083, 1500, 40, 165},   {2250, 3125, 7750, 1563, 0, 156},   {2330, 3250, 8670, 2900, 303, 82},
+    {3100, 4300, 8450, 4875, 275, 37},   {2600, 3750, 7300, 7000, 235, 65},  {3100, 4300, 5100, 7875, 202, 355},
+    {3167, 3875, 2875, 7438, 203, 304},  {2100, 2688, 1250, 6800, 135.5, 292}, {2063, 2700, 1083, 4725, 101, 270},
+    {3100, 4300, 2400, 3125, 47, 198},   {2667, 4250, 4333, 2375, 52, 150},
+};
+// clang-format on
+
+void AddCentredEllipse(ShapePath* path, i32 pw, i32 ph, Point c) {
+    AddEllipse(path, pw, ph, c.x - pw / 2, c.y - ph / 2);
+}
+
+void BuildCloudCalloutPath(const DrawingObject* obj, ShapePath* path) {
+    constexpr double kDegree = 3.141592653589793 / 180;
+    const i32 w = path->width, h = path->height, R = w - 1, B = h - 1;
+    Poly(path, PathFill,
+         {{Rnd(w, 3, 20), Rnd(h, 3, 20)},
+          {Rnd(w, 4, 5), Rnd(h, 3, 20)},
+          {Rnd(w, 4, 5), Rnd(h, 4, 5)},
+          {Rnd(w, 3, 20), Rnd(h, 4, 5)}});
+    for (const Puff& p : kPuffs) {
+        BeginSubPath(path, PathFill);
+        AddCentredEllipse(path, Rnd(w, p.x, 10000), Rnd(h, p.y, 10000),
+                          Point{Rnd(w, p.cx, 10000), Rnd(h, p.cy, 10000)});
+    }
+    for (const Puff& p : kPuffs) {
+        const i32 pw = Rnd(w, p.x, 10000), ph = Rnd(h, p.y, 10000);
+        const Point c{Rnd(w, p.cx, 10000), Rnd(h, p.cy, 10000)};
+        PointArray a{};
+        AppendEllipseArcPoints(pw, ph, EllipseParamToPolarAngle(p.s * kDegree, pw, ph),
+                               EllipseParamToPolarAngle(p.t * kDegree, pw, ph), &a);
+        BeginSubPath(path, PathStroke);
+        for (i32 k = 0; k < a.count; ++k) AddPathPoint(path, a.data[k].x + c.x - pw / 2, a.data[k].y + c.y - ph / 2);
+        PointArrayClear(&a, 1);
+    }
+    Point T{}, P{};
+    GetCalloutTipPoint(obj, w, h, &T);
+    EllipsePointAtAngle(w, h, SafeAtan2(h / 2 - T.y, T.x - w / 2), &P);
+    const Point b1{P.x + Rnd(T.x - P.x, 3, 11), P.y + Rnd(T.y - P.y, 3, 11)};
+    const Point b2{P.x + Rnd(T.x - P.x, 8, 11), P.y + Rnd(T.y - P.y, 8, 11)};
+    BeginSubPath(path, PathFillStroke);
+    AddCentredEllipse(path, Rnd(R, 1, 6), Rnd(B, 1, 6), b1);
+    BeginSubPath(path, PathFillStroke);
+    AddCentredEllipse(path, Rnd(R, 1, 9), Rnd(B, 1, 9), b2);
+    BeginSubPath(path, PathFillStroke);
+    AddCentredEllipse(path, Rnd(R, 1, 18), Rnd(B, 1, 18), T);
+    InflateRect(&path->textRect, i32(0.5 - 0.14644660940672624 * w), i32(0.5 - 0.14644660940672624 * h));
+}
+
+void BuildUTurnArrowPath(const DrawingObject*, ShapePath* path) {
+    const i32 w = path->width, h = path->height, R = w - 1, B = h - 1;
+    const i32 rx = Rnd(w, 17, 40), ry = Rnd(h, 17, 44), sx = Rnd(w, 3, 20), sy = Rnd(h, 5, 44);
+    auto quarter = [&](i32 qrx, i32 qry, bool up, i32 signX) {
+        PointArray q{};
+        AppendQuarterEllipsePoints(qrx, qry, &q);
+        for (i32 j = 0; j < q.count; ++j) {
+            const Point v = q.data[up ? j : q.count - 1 - j];
+            AddPathPoint(path, rx + signX * v.x, ry - v.y);
+        }
+        PointArrayClear(&q, 1);
+    };
+    BeginSubPath(path, PathFillStroke);
+    quarter(rx, ry, true, -1);
+    quarter(rx, ry, false, 1);
+    AddPathPoint(path, R, ry);
+    AddPathPoint(path, Rnd(w, 29, 40), Rnd(h, 29, 44));
+    AddPathPoint(path, Rnd(w, 9, 20), ry);
+    quarter(sx, sy, true, 1);
+    quarter(sx, sy, false, -1);
+    AddPathPoint(path, rx - sx, B);
+    AddPathPoint(path, 0, B);
+    path->textRect.top += ry;
+    path->textRect.right -= Rnd(w, 6, 8);
+}
+
+// The curved ribbons: the band bends along the parabola f.
+void BuildCurvedRibbon(const DrawingObject* obj, ShapePath* path, bool up) {
+    const i32 w = path->width, h = path->height, R = w - 1, B = h - 1;
+    const i32 a1 = Raw(obj, 1, 5400), a2 = Raw(obj, 2, up ? 16200 : 5400), a3 = Raw(obj, 3, up ? 2700 : 18900);
+    const i32 c1 = Rnd(R, a1, 21600), c9 = Rnd(R, a1 + 2700, 21600), c2 = Rnd(R, 18900 - a1, 21600),
+              c14 = Rnd(R, 21600 - a1, 21600);
+    const i32 k = up ? Rnd(h, a3, 21600) : Rnd(h, 21600 - a3, 21600);
+    const i32 d = up ? Rnd(B, 21600 - a3 - a2, 21600) : Rnd(B, a3 + a2 - 21600, 21600);
+    const i32 e = up ? Rnd(B, (9 * a3) / 16 + a2 / 2 - a3 - a2 + 21600, 21600)
+                     : Rnd(B, (21600 - a2) / 2 + (7 * (21600 - a3)) / 16, 21600);
+    auto f = [&](i32 x) {
+        const double s = R != 0 ? 2.0 * x / R - 1 : 0;
+        return i32(k * s * s);
+    };
+    auto run = [&](i32 from, i32 to, auto y) {
+        if (from <= to)
+            for (i32 x = from; x <= to; ++x) AddPathPoint(path, x, y(x));
+        else
+            for (i32 x = from; x >= to; --x) AddPathPoint(path, x, y(x));
+    };
+    BeginSubPath(path, PathFillStroke);
+    if (!up) {
+        run(0, c9, [&](i32 x) { return k - f(x); });
+        run(c1, c14, [&](i32 x) { return k + d - f(x); });
+        run(c2, R, [&](i32 x) { return k - f(x); });
+        AddPathPoint(path, Rnd(R, 7, 8), e);
+        run(R, c14, [&](i32 x) { return h - 1 - d - f(x); });
+        run(c14, c1, [&](i32 x) { return h - 1 - f(x); });
+        run(c1, 0, [&](i32 x) { return h - 1 - d - f(x); });
+        AddPathPoint(path, Rnd(R, 1, 8), e);
+        Poly(path, PathStroke, {{c1, k + d - f(c1)}, {c1, h - 1 - d - f(c1)}});
+        Poly(path, PathStroke, {{c14, k + d - f(c14)}, {c14, h - 1 - d - f(c14)}});
+        BeginSubPath(path, PathShadedFace);
+        run(c1, c9, [&](i32 x) { return k + d - f(x); });
+        AddPathPoint(path, c9, k - f(c9));
+        BeginSubPath(path, PathShadedFace);
+        run(c2, c14, [&](i32 x) { return k + d - f(x); });
+        AddPathPoint(path, c2, k - f(c2));
+        path->textRect.bottom -= Rnd(h, 1, 40);
+        path->textRect.top += Rnd(h, 1, 4);
+    } else {
+        run(0, c1, [&](i32 x) { return d + f(x); });
+        run(c1, c14, [&](i32 x) { return f(x); });
+        run(c14, R, [&](i32 x) { return d + f(x); });
+        AddPathPoint(path, Rnd(R, 7, 8), e);
+        run(R, c2, [&](i32 x) { return B - k + f(x); });
+        run(c14, c1, [&](i32 x) { return B - k - d + f(x); });
+        run(c9, 0, [&](i32 x) { return B - k + f(x); });
+        AddPathPoint(path, Rnd(R, 1, 8), e);
+        Poly(path, PathStroke, {{c1, d + f(c1)}, {c1, B - k - d + f(c1)}});
+        Poly(path, PathStroke, {{c14, d + f(c14)}, {c14, B - k - d + f(c14)}});
+        BeginSubPath(path, PathShadedFace);
+        run(c1, c9, [&](i32 x) { return B - k - d + f(x); });
+        AddPathPoint(path, c9, B - k + f(c9));
+        BeginSubPath(path, PathShadedFace);
+        run(c2, c14, [&](i32 x) { return B - k - d + f(x); });
+        AddPathPoint(path, c2, B - k + f(c2));
+        path->textRect.top += Rnd(h, 1, 40);
+        path->textRect.bottom -= Rnd(h, 1, 4);
+    }
+    path->textRect.left += Rnd(w, 1, 4);
+    path->textRect.right -= Rnd(w, 1, 4);
+}
+
+void BuildCurvedDownRibbonPath(const DrawingObject* obj, ShapePath* path) { BuildCurvedRibbon(obj, path, false); }
+void BuildCurvedUpRibbonPath(const DrawingObject* obj, ShapePath* path) { BuildCurvedRibbon(obj, path, true); }
+
 } // namespace
 
 ShapePathBuilder FindExtraPresetBuilder(i32 preset) {
     switch (preset) {
         case 62: return BuildRoundedRectangularCalloutPath;
+        case 101: return BuildUTurnArrowPath;
+        case 106: return BuildCloudCalloutPath;
+        case 107: return BuildCurvedDownRibbonPath;
+        case 108: return BuildCurvedUpRibbonPath;
         case 89: return BuildLeftUpArrowPath;
         case 90: return BuildBentUpArrowPath;
         case 183: return BuildSunPath;

@@ -478,3 +478,33 @@ TEST(PresetOutlines, SunRoundedCalloutArrowsAndDoubleShapes) {
     EXPECT_EQ(b.kinds[0], PathFill);
     EXPECT_EQ(b.subs[1].size() + b.subs[2].size(), b.subs[0].size());
 }
+
+TEST(PresetOutlines, CloudCalloutRibbonsAndUTurn) {
+    ObjectOwner o;
+    o.obj->objectType = ObjShape;
+    o.obj->presetType = 106;
+    Built b = Build(o.obj, 200, 100);
+    ASSERT_EQ(b.kinds.size(), 26u); // a rectangle, eleven puffs, eleven rims, three bubbles
+    EXPECT_EQ(b.kinds[0], PathFill);
+    EXPECT_EQ(b.kinds[12], PathStroke);
+    EXPECT_EQ(b.kinds[25], PathFillStroke);
+    Point tip{};
+    GetCalloutTipPoint(o.obj, 200, 100, &tip);
+    i32 minX = 1 << 20, maxX = -(1 << 20);
+    for (const Point& p : b.subs[25]) minX = std::min(minX, p.x), maxX = std::max(maxX, p.x);
+    EXPECT_NEAR((minX + maxX) / 2, tip.x, 1);
+    for (i32 preset : {107, 108}) {
+        o.obj->presetType = preset;
+        b = Build(o.obj, 101, 60);
+        ASSERT_EQ(b.kinds.size(), 5u) << preset;
+        EXPECT_EQ(b.subs[1][0].x, 25) << preset;
+        EXPECT_EQ(b.subs[2][0].x, 75) << preset;
+        EXPECT_EQ(b.kinds[3], PathShadedFace);
+        EXPECT_EQ(b.subs[3].back().x, 38) << preset;
+        EXPECT_EQ(b.subs[4].back().x, 63) << preset;
+    }
+    o.obj->presetType = 101;
+    b = Build(o.obj, 80, 88);
+    EXPECT_EQ(b.subs[0].front(), (Point{0, 34}));
+    EXPECT_EQ(b.subs[0].back(), (Point{0, 87}));
+}
