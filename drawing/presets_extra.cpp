@@ -338,11 +338,135 @@ void BuildCurvedRibbon(const DrawingObject* obj, ShapePath* path, bool up) {
 void BuildCurvedDownRibbonPath(const DrawingObject* obj, ShapePath* path) { BuildCurvedRibbon(obj, path, false); }
 void BuildCurvedUpRibbonPath(const DrawingObject* obj, ShapePath* path) { BuildCurvedRibbon(obj, path, true); }
 
+void BuildBentArrowPath(const DrawingObject* obj, ShapePath* path) {
+    const i32 w = path->width, h = path->height, R = w - 1, B = h - 1;
+    const i32 a = Adj(obj, 1, R, 15120), b = Adj(obj, 2, B, 2700);
+    const i32 ox = Rnd(w, 8, 14), s = Rnd(h, 6079, 21600), oy = Rnd(h, 12158, 21600) - b;
+    const i32 base = Rnd(B, 6079, 21600), ix = base != 0 ? Rnd(ox, b, base) : 0;
+    auto quarter = [&](i32 qrx, i32 qry, bool up) {
+        PointArray q{};
+        AppendQuarterEllipsePoints(qrx, qry, &q);
+        for (i32 j = 0; j < q.count; ++j) {
+            const Point v = q.data[up ? j : q.count - 1 - j];
+            AddPathPoint(path, ox - v.x, oy + b - v.y);
+        }
+        PointArrayClear(&q, 1);
+    };
+    BeginSubPath(path, PathFillStroke);
+    quarter(ox, oy, true);
+    for (const Point& p : {Point{a, b}, Point{a, 0}, Point{R, s}, Point{a, 2 * s}, Point{a, 2 * s - b}})
+        AddPathPoint(path, p.x, p.y);
+    quarter(ix, b, false);
+    AddPathPoint(path, ox - ix, B);
+    AddPathPoint(path, 0, B);
+    path->textRect.left += w / 2;
+    path->textRect.top += Rnd(h, 6, 46);
+    path->textRect.right -= Rnd(w, 3, 20);
+    path->textRect.bottom -= Rnd(h, 26, 46);
+}
+
+void BuildLeftRightUpArrowPath(const DrawingObject* obj, ShapePath* path) {
+    const i32 w = path->width, h = path->height, R = w - 1, B = h - 1;
+    const i32 a1 = Raw(obj, 1, 6480), a2 = Raw(obj, 2, 8640), x4 = Adj(obj, 3, B, 6171);
+    const i32 c1 = Rnd(R, a1, 21600), c2 = Rnd(R, a2, 21600);
+    const double r = w != 0 ? double(w - 2 * c1) / w : 0, q = h != 0 ? double(x4) / h : 0;
+    const i32 e = i32((((0.5 * r - 1.5) * r + 2) * r) * h);
+    const i32 f = e - 2 * ((3 * Rnd(h, c2 - c1, w)) / 2);
+    const i32 g = i32((0.7 - 0.2 * q) * q * w);
+    const i32 mid = B - (f + e) / 2, low = B - (e - f) / 2;
+    Poly(path, PathFillStroke,
+         {{w / 2, 0},
+          {R - c1, x4},
+          {R - c2, x4},
+          {R - c2, mid},
+          {R - g, mid},
+          {R - g, B - e},
+          {R, B - e / 2},
+          {R - g, B},
+          {R - g, low},
+          {g, low},
+          {g, B},
+          {0, B - e / 2},
+          {g, B - e},
+          {g, mid},
+          {c2, mid},
+          {c2, x4},
+          {c1, x4}});
+    const i32 y12 = B - e / 2, y13 = B - e, y14 = mid;
+    const i32 t = y13 != y12 ? Rnd(g, y14 - y12, y13 - y12) : 0;
+    path->textRect.left += t;
+    path->textRect.top += mid;
+    path->textRect.right -= t;
+    path->textRect.bottom -= h - low;
+}
+
+// Appends the vertices of a closed outline from index i to j, wrapping past
+// its last vertex when i > j; returns how many.
+i32 AddRun(ShapePath* path, const PointArray& o, i32 i, i32 j) {
+    i32 n = 0;
+    if (o.count == 0) return 0;
+    for (i32 k = i;; k = (k + 1) % o.count) {
+        AddPathPoint(path, o.data[k].x, o.data[k].y);
+        ++n;
+        if (k == j || n > o.count) break;
+    }
+    return n;
+}
+
+void BuildNoSymbolPath(const DrawingObject* obj, ShapePath* path) {
+    const i32 w = path->width, h = path->height, R = w - 1;
+    const i32 a = Adj(obj, 1, R, 2700), iw = w - 2 * a, ih = Rnd(h, iw, w), tb = Rnd(h, a, w);
+    PointArray O{}, I{};
+    AppendEllipsePoints(w, h, &O);
+    AppendEllipsePoints(iw, ih, &I);
+    const double ru = std::sqrt(double(iw) * iw * h * h + double(ih) * ih * w * w);
+    const double rv = std::sqrt(double(tb) * tb * w * w + double(a) * a * h * h);
+    const i32 ux = ru > 0 ? i32(double(iw) * ih * w / (2 * ru)) : 0,
+              uy = ru > 0 ? i32(double(iw) * ih * h / (2 * ru)) : 0;
+    const i32 vx = rv > 0 ? i32(double(tb) * a * w / (2 * rv)) : 0,
+              vy = rv > 0 ? i32(double(tb) * a * h / (2 * rv)) : 0;
+    auto nearest = [&](i32 x, i32 y) {
+        double angle = SafeAtan2(y, x);
+        if (angle < 0) angle += 2 * 3.141592653589793;
+        return FindEllipsePointByAngle(I.data, 0, I.count, iw / 2, ih / 2, angle);
+    };
+    const i32 iA = nearest(vx - ux, uy + vy), iB = nearest(-ux - vx, uy - vy);
+    const i32 iC = nearest(ux - vx, -uy - vy), iD = nearest(ux + vx, vy - uy);
+    for (i32 k = 0; k < I.count; ++k) I.data[k].x += a, I.data[k].y += (h - ih) / 2;
+    BeginSubPath(path, PathFill);
+    for (i32 k = 0; k < O.count; ++k) AddPathPoint(path, O.data[k].x, O.data[k].y);
+    if (O.count > 0) AddPathPoint(path, O.data[0].x, O.data[0].y);
+    const i32 inner = path->points.count;
+    for (i32 k = 0; k < I.count; ++k) AddPathPoint(path, I.data[k].x, I.data[k].y);
+    if (I.count > 0) AddPathPoint(path, I.data[0].x, I.data[0].y);
+    PointArrayReverseRange(&path->points, inner, path->points.count - inner);
+    BeginSubPath(path, PathStroke);
+    for (i32 k = 0; k < O.count; ++k) AddPathPoint(path, O.data[k].x, O.data[k].y);
+    if (O.count > 0) AddPathPoint(path, O.data[0].x, O.data[0].y);
+    BeginSubPath(path, PathFill);
+    AddRun(path, I, iA, iB);
+    AddRun(path, I, iC, iD);
+    if (I.count > 0) {
+        BeginSubPath(path, PathStroke);
+        AddRun(path, I, iD, iA);
+        AddPathPoint(path, I.data[iD].x, I.data[iD].y);
+        BeginSubPath(path, PathStroke);
+        AddRun(path, I, iB, iC);
+        AddPathPoint(path, I.data[iB].x, I.data[iB].y);
+    }
+    PointArrayClear(&O, 1);
+    PointArrayClear(&I, 1);
+    InflateRect(&path->textRect, i32(0.5 - 0.14644660940672624 * w), i32(0.5 - 0.14644660940672624 * h));
+}
+
 } // namespace
 
 ShapePathBuilder FindExtraPresetBuilder(i32 preset) {
     switch (preset) {
+        case 57: return BuildNoSymbolPath;
         case 62: return BuildRoundedRectangularCalloutPath;
+        case 91: return BuildBentArrowPath;
+        case 182: return BuildLeftRightUpArrowPath;
         case 101: return BuildUTurnArrowPath;
         case 106: return BuildCloudCalloutPath;
         case 107: return BuildCurvedDownRibbonPath;

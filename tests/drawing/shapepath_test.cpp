@@ -508,3 +508,24 @@ TEST(PresetOutlines, CloudCalloutRibbonsAndUTurn) {
     EXPECT_EQ(b.subs[0].front(), (Point{0, 34}));
     EXPECT_EQ(b.subs[0].back(), (Point{0, 87}));
 }
+
+TEST(PresetOutlines, NoSymbolBentArrowAndLeftRightUpArrow) {
+    ObjectOwner o;
+    o.obj->objectType = ObjShape;
+    o.obj->presetType = 57;
+    Built b = Build(o.obj, 80, 80);
+    ASSERT_EQ(b.kinds.size(), 5u); // ring, its rim, the bar, the two halves of the hole
+    EXPECT_EQ(b.kinds[0], PathFill);
+    EXPECT_EQ(b.kinds[2], PathFill);
+    EXPECT_EQ(b.subs[0].size(), Ellipse(80, 80).size() + Ellipse(60, 60).size() + 2);
+    EXPECT_EQ(b.subs[3].front(), b.subs[3].back()); // each half of the hole is closed
+    o.obj->presetType = 91;
+    b = Build(o.obj, 70, 70);
+    EXPECT_EQ(b.subs[0].back(), (Point{0, 69}));
+    o.obj->presetType = 182;
+    b = Build(o.obj, 100, 60);
+    ASSERT_EQ(b.subs[0].size(), 17u);
+    EXPECT_EQ(b.subs[0][0], (Point{50, 0}));
+    EXPECT_EQ(b.subs[0][6].x, 99); // the right arrow's tip
+    EXPECT_EQ(b.subs[0][11].x, 0); // the left arrow's tip
+}
