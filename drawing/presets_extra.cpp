@@ -459,10 +459,101 @@ void BuildNoSymbolPath(const DrawingObject* obj, ShapePath* path) {
     InflateRect(&path->textRect, i32(0.5 - 0.14644660940672624 * w), i32(0.5 - 0.14644660940672624 * h));
 }
 
+// The ribbons: a centre band with two tails and curled folds, all curls
+// made of one small quarter ellipse.  Each run of the quarter is recorded
+// so that the folds can copy it.
+struct RibbonRuns {
+    ShapePath* path;
+    PointArray q{};
+    i32 start[4][4] = {};
+    // Appends the quarter up (in order) or down, as (ox + sx qx, oy + sy qy);
+    // remembers where run r of sub-path s begins.
+    void Run(i32 s, i32 r, bool up, i32 ox, i32 sx, i32 oy, i32 sy) {
+        start[s][r] = path->points.count;
+        for (i32 j = 0; j < q.count; ++j) {
+            const Point v = q.data[up ? j : q.count - 1 - j];
+            AddPathPoint(path, ox + sx * v.x, oy + sy * v.y);
+        }
+    }
+    void Copy(i32 s, i32 r) {
+        for (i32 j = 0; j < q.count; ++j) {
+            const Point v = path->points.data[start[s][r] + j];
+            AddPathPoint(path, v.x, v.y);
+        }
+    }
+};
+
+void BuildRibbon(const DrawingObject* obj, ShapePath* path, bool up) {
+    const i32 w = path->width, h = path->height, R = w - 1, B = h - 1;
+    const i32 a = Adj(obj, 1, R, 5400), b = up ? B - Adj(obj, 2, B, 18900) : Adj(obj, 2, B, 2700);
+    const i32 rx = Rnd(w, 1, 32), ry = Rnd(b, 1, 4), c = Rnd(w, 3, 32);
+    RibbonRuns k{path};
+    AppendQuarterEllipsePoints(rx, ry, &k.q);
+    auto point = [&](i32 x, i32 y) { AddPathPoint(path, x, y); };
+    if (!up) {
+        BeginSubPath(path, PathFillStroke);
+        point(a, B - b), point(0, B - b), point(Rnd(w, 1, 8), (h - b) / 2), point(0, 0);
+        k.Run(0, 0, false, a + c, 1, ry, -1);
+        k.Run(0, 1, true, a + c, 1, ry + 1, 1);
+        k.Run(0, 2, false, a + rx, -1, 3 * ry + 1, -1);
+        BeginSubPath(path, PathFillStroke);
+        k.Run(1, 0, true, a + rx, -1, 3 * ry + 2, 1);
+        k.Run(1, 1, false, R - a - rx, 1, 3 * ry + 2, 1);
+        k.Run(1, 2, true, R - a - rx, 1, B - ry, 1);
+        k.Run(1, 3, false, a + rx, -1, B - ry, 1);
+        BeginSubPath(path, PathFillStroke);
+        point(R, 0), point(Rnd(w, 7, 8), (h - b) / 2), point(R, B - b), point(R - a, B - b);
+        k.Run(2, 0, true, R - a - rx, 1, 3 * ry + 1, -1);
+        k.Run(2, 1, false, R - a - c, -1, ry + 1, 1);
+        k.Run(2, 2, true, R - a - c, -1, ry, -1);
+    } else {
+        BeginSubPath(path, PathFillStroke);
+        point(a, b), point(0, b), point(Rnd(w, 1, 8), b + (h - b) / 2), point(0, B);
+        k.Run(0, 0, false, a + c, 1, B - ry, 1);
+        k.Run(0, 1, true, a + c, 1, B - ry - 1, -1);
+        k.Run(0, 2, false, a + rx, -1, B - 3 * ry - 1, 1);
+        BeginSubPath(path, PathFillStroke);
+        k.Run(1, 0, true, R - a - rx, 1, ry, -1);
+        k.Run(1, 1, false, a + rx, -1, ry, -1);
+        k.Run(1, 2, true, a + rx, -1, B - 3 * ry - 2, -1);
+        k.Run(1, 3, false, R - a - rx, 1, B - 3 * ry - 2, -1);
+        BeginSubPath(path, PathFillStroke);
+        point(R, B), point(Rnd(w, 7, 8), b + (h - b) / 2), point(R, b), point(R - a, b);
+        k.Run(2, 0, true, R - a - rx, 1, B - 3 * ry - 1, 1);
+        k.Run(2, 1, false, R - a - c, -1, B - ry - 1, -1);
+        k.Run(2, 2, true, R - a - c, -1, B - ry, 1);
+    }
+    // The folds: copies of curl runs closed by a corner point.
+    BeginSubPath(path, PathShadedFace);
+    i32 first = path->points.count;
+    k.Copy(0, 1);
+    k.Copy(0, 2);
+    k.Copy(1, up ? 2 : 0);
+    if (path->points.count > first) point(path->points.data[first].x, path->points.data[path->points.count - 1].y);
+    BeginSubPath(path, PathShadedFace);
+    first = path->points.count;
+    k.Copy(1, up ? 3 : 1);
+    k.Copy(2, 0);
+    k.Copy(2, 1);
+    if (path->points.count > first) point(path->points.data[path->points.count - 1].x, path->points.data[first].y);
+    PointArrayClear(&k.q, 1);
+    path->textRect.left += a;
+    path->textRect.right -= a;
+    if (up)
+        path->textRect.bottom -= b;
+    else
+        path->textRect.top += b;
+}
+
+void BuildDownRibbonPath(const DrawingObject* obj, ShapePath* path) { BuildRibbon(obj, path, false); }
+void BuildUpRibbonPath(const DrawingObject* obj, ShapePath* path) { BuildRibbon(obj, path, true); }
+
 } // namespace
 
 ShapePathBuilder FindExtraPresetBuilder(i32 preset) {
     switch (preset) {
+        case 53: return BuildDownRibbonPath;
+        case 54: return BuildUpRibbonPath;
         case 57: return BuildNoSymbolPath;
         case 62: return BuildRoundedRectangularCalloutPath;
         case 91: return BuildBentArrowPath;

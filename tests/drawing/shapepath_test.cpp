@@ -529,3 +529,21 @@ TEST(PresetOutlines, NoSymbolBentArrowAndLeftRightUpArrow) {
     EXPECT_EQ(b.subs[0][6].x, 99); // the right arrow's tip
     EXPECT_EQ(b.subs[0][11].x, 0); // the left arrow's tip
 }
+
+TEST(PresetOutlines, RibbonsFoldAtTheirCurls) {
+    for (i32 preset : {53, 54}) {
+        ObjectOwner o;
+        o.obj->objectType = ObjShape;
+        o.obj->presetType = preset;
+        const Built b = Build(o.obj, 160, 60);
+        ASSERT_EQ(b.kinds.size(), 5u) << preset;
+        // Curls of rnd(160 / 32) by a quarter of the band offset (7 pixels).
+        const size_t n = AppendQuarterEllipsePoints(5, 2, nullptr);
+        EXPECT_EQ(b.subs[0].size(), 3 * n + 4) << preset;
+        EXPECT_EQ(b.subs[1].size(), 4 * n) << preset;
+        EXPECT_EQ(b.subs[2].size(), 3 * n + 4) << preset;
+        EXPECT_EQ(b.kinds[3], PathShadedFace);
+        EXPECT_EQ(b.subs[3].size(), 3 * n + 1) << preset;
+        EXPECT_EQ(b.subs[4].size(), 3 * n + 1) << preset;
+    }
+}
