@@ -464,6 +464,29 @@ void GetConnectionSite(const DrawingObject* o, i32 n, Point* out) {
                   {R, Rnd(h, 17, 44)}},
                  out);
             return;
+        case 107:
+        case 108: {
+            const i32 q = Raw(o, 2, p == 107 ? 5400 : 16200), r = Raw(o, 3, p == 107 ? 18900 : 2700);
+            if (p == 107) {
+                const i32 y1 = Rnd(h, 21600 - r, 21600), y2 = Rnd(B, r + q - 21600, 21600);
+                const i32 y3 = Rnd(B, (21600 - r) * 7 / 16 + (21600 - q) / 2, 21600);
+                Pick(n, {{w / 2, y2 + y1}, {Rnd(R, 1, 8), y3}, {w / 2, B}, {Rnd(R, 7, 8), y3}}, out);
+            } else {
+                const i32 y1 = Rnd(h, r, 21600), y2 = Rnd(B, 21600 - r - q, 21600);
+                const i32 y3 = Rnd(B, 21600 - (7 * r) / 16 - q / 2, 21600);
+                Pick(n, {{w / 2, 0}, {Rnd(R, 1, 8), y3}, {w / 2, h - y2 - y1 - 1}, {Rnd(R, 7, 8), y3}}, out);
+            }
+            return;
+        }
+        case 182: {
+            const i32 pv = Raw(o, 1, 6480), qv = Raw(o, 2, 8640);
+            const i32 xp = Rnd(pv, R, 21600);
+            const double d = w != 0 ? double(w - 2 * xp) / w : 0;
+            const i32 k = i32(h * d * ((d / 2 - 1.5) * d + 2));
+            const i32 xq = Rnd(qv, R, 21600), mm = Rnd(h, xq - xp, w);
+            Pick(n, {{w / 2, 0}, {0, h - k / 2 - 1}, {w / 2, h - ((3 * mm / 2) * 2) / 2 - 1}, {R, h - k / 2 - 1}}, out);
+            return;
+        }
         case 111:
             Pick(n,
                  {{Rnd(w, 6, 10), 0},
@@ -516,9 +539,8 @@ void GetConnectionSite(const DrawingObject* o, i32 n, Point* out) {
             GetRectConnectionSite(o, n, out);
         return;
     }
-    // The presets whose sites are the rectangle's; presets whose sites are
-    // not transcribed here (the curved arrows and ribbons, the circular
-    // arrow, the three-way arrow) snap to the rectangle's sites as well.
+    // The presets whose sites are the rectangle's; the circular and curved
+    // arrows snap to the rectangle's sites as well.
     GetRectConnectionSite(o, n < 4 ? n : 3, out);
 }
 
