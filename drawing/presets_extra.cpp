@@ -548,6 +548,96 @@ void BuildRibbon(const DrawingObject* obj, ShapePath* path, bool up) {
 void BuildDownRibbonPath(const DrawingObject* obj, ShapePath* path) { BuildRibbon(obj, path, false); }
 void BuildUpRibbonPath(const DrawingObject* obj, ShapePath* path) { BuildRibbon(obj, path, true); }
 
+// The four quarters of an even-sized circle outline, each a run of the
+// outline taken through a vertex transform.
+struct Quarters {
+    PointArray pts{};
+    i32 n = 0;
+    explicit Quarters(i32 d) {
+        AppendEllipsePoints(d, d, &pts);
+        n = pts.count / 4;
+    }
+    ~Quarters() { PointArrayClear(&pts, 1); }
+    template <class F> void Emit(ShapePath* path, i32 quarter, F f) const {
+        for (i32 k = quarter * n; k < (quarter + 1) * n && k < pts.count; ++k) {
+            const Point v = f(pts.data[k].x, pts.data[k].y);
+            AddPathPoint(path, v.x, v.y);
+        }
+    }
+    template <class F> void Emit(ShapePath* path, std::initializer_list<i32> quarters, F f) const {
+        for (i32 q : quarters) Emit(path, q, f);
+    }
+};
+
+auto Move(i32 dx, i32 dy) {
+    return [dx, dy](i32 x, i32 y) { return Point{x + dx, y + dy}; };
+}
+
+void BuildScroll(const DrawingObject* obj, ShapePath* path, bool vertical) {
+    const i32 w = path->width, h = path->height, R = w - 1, B = h - 1;
+    const i32 a = Adj(obj, 1, R < B ? R : B, 2700);
+    if (a == 0) {
+        Poly(path, PathFillStroke, {{0, 0}, {R, 0}, {R, B}, {0, B}});
+        return;
+    }
+    const i32 r = a / 2, d = 2 * r, q = r / 2;
+    const Quarters Q(d), P(2 * q);
+    if (vertical) {
+        BeginSubPath(path, PathFillStroke);
+        Q.Emit(path, 0, Move(w - d, 0));
+        Q.Emit(path, {1, 2}, [&](i32 x, i32 y) { return Point{4 * r - 2 - x, y}; });
+        Q.Emit(path, 3, Move(w - d, 0));
+        BeginSubPath(path, PathShadedFace);
+        Q.Emit(path, 3, Move(2 * r - 1, 0));
+        P.Emit(path, {1, 2}, Move(3 * r - q, r));
+        BeginSubPath(path, PathFillStroke);
+        Q.Emit(path, {0, 1}, Move(2 * r - 1, 0));
+        Q.Emit(path, 0, [&](i32 x, i32 y) { return Point{x, B - y}; });
+        Q.Emit(path, 3, [&](i32 x, i32 y) { return Point{x + w + 1 - 4 * r, y + h - 2 * r}; });
+        AddPathPoint(path, w - 2 * r, 2 * r - 1);
+        P.Emit(path, {1, 2}, [&](i32 x, i32 y) { return Point{x + 3 * r - q, 2 * r - 1 - y}; });
+        BeginSubPath(path, PathFillStroke);
+        const i32 first = path->points.count;
+        P.Emit(path, {3, 0}, Move(r - q, h - 2 * r));
+        AddPathPoint(path, 2 * r - 1, h - 2 * r);
+        AddPathPoint(path, 2 * r - 1, path->points.count > first ? path->points.data[first].y : h - 2 * r);
+        BeginSubPath(path, PathShadedFace);
+        Q.Emit(path, {1, 2, 3}, Move(0, h - 2 * r));
+        P.Emit(path, {3, 0}, Move(r - q, h - 2 * r));
+        path->textRect.left += 2 * r;
+        path->textRect.top += 2 * r;
+        path->textRect.right -= 2 * r;
+        path->textRect.bottom -= r;
+        return;
+    }
+    BeginSubPath(path, PathFillStroke);
+    Q.Emit(path, {0, 1}, [&](i32 x, i32 y) { return Point{x, 4 * r - 2 - y}; });
+    Q.Emit(path, {2, 3}, Move(0, h - 2 * r));
+    BeginSubPath(path, PathShadedFace);
+    Q.Emit(path, 3, Move(0, 2 * r - 1));
+    P.Emit(path, {0, 1}, Move(2 * (r - q), 3 * r - q - 2));
+    BeginSubPath(path, PathFillStroke);
+    Q.Emit(path, {1, 2}, Move(0, 2 * r - 1));
+    P.Emit(path, {0, 1}, [&](i32 x, i32 y) { return Point{2 * r - 1 - x, y + 3 * r - q - 1}; });
+    AddPathPoint(path, 2 * r - 1, h - 2 * r);
+    Q.Emit(path, 3, [&](i32 x, i32 y) { return Point{x + w - 2 * r, y + h + 1 - 4 * r}; });
+    Q.Emit(path, 0, [&](i32 x, i32 y) { return Point{x + w - 2 * r, 2 * r - 1 - y}; });
+    BeginSubPath(path, PathFillStroke);
+    P.Emit(path, {2, 3}, Move(w - 2 * r, r - q));
+    AddPathPoint(path, w + 2 * (q - r) - 1, 2 * r - 1);
+    AddPathPoint(path, w - 2 * r, 2 * r - 1);
+    BeginSubPath(path, PathShadedFace);
+    Q.Emit(path, {3, 0, 1}, Move(w - 2 * r, 0));
+    P.Emit(path, {2, 3}, Move(w - 2 * r, r - q));
+    path->textRect.left += 2 * r;
+    path->textRect.top += 2 * r;
+    path->textRect.right -= r;
+    path->textRect.bottom -= 2 * r;
+}
+
+void BuildVerticalScrollPath(const DrawingObject* obj, ShapePath* path) { BuildScroll(obj, path, true); }
+void BuildHorizontalScrollPath(const DrawingObject* obj, ShapePath* path) { BuildScroll(obj, path, false); }
+
 } // namespace
 
 ShapePathBuilder FindExtraPresetBuilder(i32 preset) {
@@ -558,6 +648,8 @@ ShapePathBuilder FindExtraPresetBuilder(i32 preset) {
         case 62: return BuildRoundedRectangularCalloutPath;
         case 91: return BuildBentArrowPath;
         case 182: return BuildLeftRightUpArrowPath;
+        case 97: return BuildVerticalScrollPath;
+        case 98: return BuildHorizontalScrollPath;
         case 101: return BuildUTurnArrowPath;
         case 106: return BuildCloudCalloutPath;
         case 107: return BuildCurvedDownRibbonPath;

@@ -547,3 +547,22 @@ TEST(PresetOutlines, RibbonsFoldAtTheirCurls) {
         EXPECT_EQ(b.subs[4].size(), 3 * n + 1) << preset;
     }
 }
+
+TEST(PresetOutlines, ScrollsRollAtTheirEnds) {
+    for (i32 preset : {97, 98}) {
+        ObjectOwner o;
+        o.obj->objectType = ObjShape;
+        o.obj->presetType = preset;
+        Built b = Build(o.obj, 120, 90);
+        ASSERT_EQ(b.kinds.size(), 5u) << preset;
+        EXPECT_EQ(b.kinds[1], PathShadedFace);
+        EXPECT_EQ(b.kinds[4], PathShadedFace);
+        EXPECT_EQ(b.text.left, 10) << preset; // 2r with r = rnd(89 * 2700 / 21600) / 2
+        // Without a roll the scroll is a plain rectangle with its whole text area.
+        SetShapeProp(o.obj, PropAdjust1, 0);
+        b = Build(o.obj, 120, 90);
+        ASSERT_EQ(b.kinds.size(), 1u);
+        EXPECT_EQ(Show(b.subs[0]), "(0,0)(119,0)(119,89)(0,89)");
+        EXPECT_EQ(b.text.left, 0);
+    }
+}
