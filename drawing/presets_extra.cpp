@@ -638,6 +638,45 @@ void BuildScroll(const DrawingObject* obj, ShapePath* path, bool vertical) {
 void BuildVerticalScrollPath(const DrawingObject* obj, ShapePath* path) { BuildScroll(obj, path, true); }
 void BuildHorizontalScrollPath(const DrawingObject* obj, ShapePath* path) { BuildScroll(obj, path, false); }
 
+void BuildCircularArrowPath(const DrawingObject* obj, ShapePath* path) {
+    constexpr double kPi = 3.141592653589793;
+    const i32 w = path->width, h = path->height, R = w - 1, B = h - 1;
+    const double t1 = -(Raw(obj, 1, -180 * 65536) / 65536.0) * kPi / 180, t2 = -(Raw(obj, 2, 0) / 65536.0) * kPi / 180;
+    auto E = [&](double t) { return EllipseParamToPolarAngle(t, w, h); };
+    const i32 a3 = Raw(obj, 3, 5400), c = Rnd(R, a3, 21600), d1 = 2 * c, d2 = 2 * Rnd(B, a3, 21600);
+    const i32 cx = w / 2, cy = h / 2;
+    const double psi = E(t2);
+    BeginSubPath(path, PathFillStroke);
+    const i32 first = path->points.count;
+    PointArray arc{};
+    AppendEllipseArcPoints(w, h, E(t2), E(t1), &arc);
+    for (i32 k = 0; k < arc.count; ++k) AddPathPoint(path, arc.data[k].x, arc.data[k].y);
+    arc.count = 0;
+    AppendEllipseArcPoints(d1, d2, E(t2), E(t1), &arc);
+    for (i32 k = arc.count - 1; k >= 0; --k)
+        AddPathPoint(path, arc.data[k].x + (w - d1) / 2, arc.data[k].y + (h - d2) / 2);
+    PointArrayClear(&arc, 1);
+    if (path->points.count == first) return;
+    auto dist = [&](Point p) { return std::sqrt(double((p.x - cx) * (p.x - cx) + (p.y - cy) * (p.y - cy))); };
+    const double r0 = dist(path->points.data[first]), r1 = dist(path->points.data[path->points.count - 1]);
+    const double rho = r1 - r0 / 4;
+    const Point A1{i32(rho * std::cos(psi)) + cx, cy - i32(rho * std::sin(psi))};
+    const Point T{cx - i32(-1.25 * r0 * std::cos(psi)), cy - i32(1.25 * r0 * std::sin(psi))};
+    const double f4 = E(t2 - 3 * kPi / 4), f5 = E(t2 - kPi / 4);
+    const double d4x = std::cos(f4), d4y = -std::sin(f4), d5x = std::cos(f5), d5y = -std::sin(f5);
+    const double det = -d4x * d5y + d5x * d4y;
+    Point X = A1;
+    if (det != 0) {
+        const double ex = A1.x - T.x, ey = A1.y - T.y;
+        const double sT = (ex * -d5y + d5x * ey) / det;
+        X = Point{i32(T.x + sT * d4x), i32(T.y + sT * d4y)};
+    }
+    AddPathPoint(path, A1.x, A1.y);
+    AddPathPoint(path, X.x, X.y);
+    AddPathPoint(path, T.x, T.y);
+    InflateRect(&path->textRect, i32(0.5 - 0.14644660940672624 * w), i32(0.5 - 0.14644660940672624 * h));
+}
+
 } // namespace
 
 ShapePathBuilder FindExtraPresetBuilder(i32 preset) {
@@ -650,6 +689,7 @@ ShapePathBuilder FindExtraPresetBuilder(i32 preset) {
         case 182: return BuildLeftRightUpArrowPath;
         case 97: return BuildVerticalScrollPath;
         case 98: return BuildHorizontalScrollPath;
+        case 99: return BuildCircularArrowPath;
         case 101: return BuildUTurnArrowPath;
         case 106: return BuildCloudCalloutPath;
         case 107: return BuildCurvedDownRibbonPath;

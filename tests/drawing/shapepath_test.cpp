@@ -566,3 +566,16 @@ TEST(PresetOutlines, ScrollsRollAtTheirEnds) {
         EXPECT_EQ(b.text.left, 0);
     }
 }
+
+TEST(PresetOutlines, CircularArrowEndsInItsHead) {
+    ObjectOwner o;
+    o.obj->objectType = ObjShape;
+    o.obj->presetType = 99;
+    const Built b = Build(o.obj, 100, 100);
+    ASSERT_EQ(b.kinds.size(), 1u);
+    // The outer arc from the right round the top to the left, the inner arc
+    // back, then the head's three vertices.
+    EXPECT_EQ(b.subs[0].front(), (Point{99, 49}));
+    const Point tip = b.subs[0][b.subs[0].size() - 2];
+    EXPECT_GT(tip.y, 49); // the head points down past the arc's end
+}
