@@ -276,3 +276,25 @@ TEST(FreeformPaths, StrokesAndPointCounts) {
     for (i32 k = 0; k < pts.count; ++k) EXPECT_EQ(pts.data[k].x, 0);
     PointArrayClear(&pts, 1);
 }
+
+TEST(FreeformPaths, SegmentCodesPastTheVerticesStopTheWalk) {
+    // A damaged file: more line and curve codes than there are vertices.
+    ObjectOwner o;
+    o.obj->objectType = ObjPolygon;
+    const Point v[3] = {{0, 0}, {10, 0}, {10, 10}};
+    SetShapePropBlock(o.obj, PropVertices, NewVertexBlock(v, 3));
+    SetShapeProp(o.obj, PropGeoRight, 10);
+    SetShapeProp(o.obj, PropGeoBottom, 10);
+    SetShapeProp(o.obj, PropShapePath, 4);
+    const u16 codes[] = {0x4000, 0xAD00, 0x0001, 0x0001, 0x0001, 0x2001, 0x0001, 0x8000};
+    SetShapePropBlock(o.obj, PropSegmentInfo, NewSegmentBlock(codes, 8));
+    PointArray pts{};
+    BuildFreeformPath(o.obj, 11, 11, &pts);
+    EXPECT_EQ(pts.count, CountFreeformPoints(o.obj, 11, 11));
+    EXPECT_EQ(pts.count, 3);
+    PointArrayClear(&pts, 1);
+    o.obj->rect = RECT{0, 0, 11, 11};
+    EXPECT_LE(GetConnectionSiteCount(o.obj), 8);
+    Point site{};
+    for (i32 n = 0; n < GetConnectionSiteCount(o.obj); ++n) GetObjectConnectionSite(o.obj, n, &site);
+}
