@@ -2,6 +2,7 @@
 // the sun, the double brace and the double wave.
 #include <cmath>
 #include <initializer_list>
+#include <vector>
 
 #include "drawing/planegeometry.h"
 #include "drawing/presets.h"
@@ -677,6 +678,130 @@ void BuildCircularArrowPath(const DrawingObject* obj, ShapePath* path) {
     InflateRect(&path->textRect, i32(0.5 - 0.14644660940672624 * w), i32(0.5 - 0.14644660940672624 * h));
 }
 
+// The curved arrows: a band along a quarter ellipse (shaded where it
+// turns away) and the arrow's head at its end.
+struct CurvedArrowParts {
+    i32 a1, a2, a3;
+    std::vector<Point> q; // the quarter Q from (rx, 0) to the y axis
+};
+
+std::vector<Point> QuarterOf(i32 rx, i32 ry) {
+    PointArray a{};
+    AppendQuarterEllipsePoints(rx, ry, &a);
+    std::vector<Point> v(a.data, a.data + a.count);
+    PointArrayClear(&a, 1);
+    return v;
+}
+
+void Add(ShapePath* path, Point p) { AddPathPoint(path, p.x, p.y); }
+
+void BuildCurvedRightOrLeftArrow(const DrawingObject* obj, ShapePath* path, bool right) {
+    const i32 w = path->width, h = path->height, R = w - 1, B = h - 1;
+    const i32 a1 = Raw(obj, 1, 12960), a2 = Raw(obj, 2, 19440), a3 = Raw(obj, 3, right ? 14400 : 7200);
+    const i32 t = Rnd(B, (a2 - 10800) * 2 - a1, 21600), ry = Rnd(B, (a1 - a2 + 21600) / 2, 21600);
+    const i32 hx = Rnd(R, a3, 21600), hy = Rnd(B, 21600 - a2, 21600);
+    const std::vector<Point> Q = QuarterOf(R, ry);
+    const i32 n = i32(Q.size());
+    i32 i = 0, k = 0;
+    while (i < n && Q[i].y < t / 2) ++i;
+    while (k < n && (right ? Q[k].x > w - hx : Q[k].x > hx)) ++k;
+    const i32 tipY = Rnd(B, (a1 + 21600) / 2, 21600);
+    if (right) {
+        std::vector<Point> U(n);
+        for (i32 j = 0; j < n; ++j) U[j] = Point{R - Q[n - 1 - j].x, ry - Q[n - 1 - j].y};
+        auto L = [&](Point v) { return Point{v.x, 2 * ry + 1 - v.y}; };
+        BeginSubPath(path, PathShadedFace);
+        for (const Point& v : U) Add(path, v);
+        for (i32 j = n - 1; j >= n - i; --j) Add(path, L(U[j]));
+        for (i32 j = n - i - 1; j >= 0; --j) Add(path, Point{U[j].x, U[j].y + t});
+        BeginSubPath(path, PathFillStroke);
+        Point P{R, 0};
+        for (i32 j = n - 1; j >= n - k; --j) Add(path, P = L(U[j]));
+        Add(path, Point{P.x, P.y - hy});
+        Add(path, Point{R, tipY});
+        Add(path, Point{P.x, P.y + hy + t});
+        for (i32 j = n - k; j <= n - 1; ++j) Add(path, Point{L(U[j]).x, L(U[j]).y + t});
+    } else {
+        const i32 j0 = i < k ? i : k;
+        std::vector<Point> V(n);
+        for (i32 j = 0; j < n; ++j) V[j] = Point{Q[j].x, ry - Q[j].y};
+        auto M = [&](Point v) { return Point{v.x, 2 * ry - v.y}; };
+        BeginSubPath(path, PathShadedFace);
+        for (const Point& v : V) Add(path, v);
+        for (i32 j = n - 1; j >= 0; --j) Add(path, Point{V[j].x, V[j].y + t});
+        BeginSubPath(path, PathFillStroke);
+        for (i32 j = 0; j < j0; ++j) Add(path, Point{V[j].x, V[j].y + t});
+        Point P{0, 0};
+        for (i32 j = j0; j < k; ++j) Add(path, P = M(V[j]));
+        Add(path, Point{P.x, P.y - hy});
+        Add(path, Point{0, tipY});
+        Add(path, Point{P.x, P.y + hy + t});
+        for (i32 j = k - 1; j >= 0; --j) Add(path, Point{M(V[j]).x, M(V[j]).y + t});
+    }
+    path->textRect.left += Rnd(w, 3, 20);
+    path->textRect.top += Rnd(h, 11, 60);
+    path->textRect.right -= Rnd(w, 3, 20);
+    path->textRect.bottom -= Rnd(h, 17, 60);
+}
+
+void BuildCurvedUpOrDownArrow(const DrawingObject* obj, ShapePath* path, bool up) {
+    const i32 w = path->width, h = path->height, R = w - 1, B = h - 1;
+    const i32 a1 = Raw(obj, 1, 12960), a2 = Raw(obj, 2, 19440), a3 = Raw(obj, 3, up ? 7200 : 14400);
+    const i32 t = Rnd(R, (a2 - 10800) * 2 - a1, 21600), rx = Rnd(R, (a1 - a2 + 21600) / 2, 21600);
+    const i32 hy = Rnd(B, a3, 21600), hx = Rnd(R, 21600 - a2, 21600);
+    const std::vector<Point> Q = QuarterOf(rx, B);
+    const i32 n = i32(Q.size());
+    i32 i = 0, k = 0;
+    while (i < n && Q[n - 1 - i].x < t / 2) ++i;
+    while (k < n && (up ? Q[n - 1 - k].y > hy : Q[n - 1 - k].y > h - hy)) ++k;
+    const i32 tipX = Rnd(R, (a1 + 21600) / 2, 21600);
+    if (up) {
+        const i32 j0 = i < k ? i : k;
+        std::vector<Point> V(n);
+        for (i32 j = 0; j < n; ++j) V[j] = Point{rx - Q[j].x, Q[j].y};
+        auto M = [&](Point v) { return Point{2 * rx - v.x, v.y}; };
+        BeginSubPath(path, PathShadedFace);
+        for (const Point& v : V) Add(path, v);
+        for (i32 j = n - 1; j >= 0; --j) Add(path, Point{V[j].x + t, V[j].y});
+        BeginSubPath(path, PathFillStroke);
+        for (i32 j = n - 1; j >= n - j0; --j) Add(path, Point{V[j].x + t, V[j].y});
+        Point P{0, 0};
+        for (i32 j = n - j0 - 1; j >= n - k; --j) Add(path, P = M(V[j]));
+        Add(path, Point{P.x - hx, P.y});
+        Add(path, Point{tipX, 0});
+        Add(path, Point{P.x + hx + t, P.y});
+        for (i32 j = n - k; j <= n - 1; ++j) Add(path, Point{M(V[j]).x + t, M(V[j]).y});
+    } else {
+        std::vector<Point> U(n);
+        for (i32 j = 0; j < n; ++j) U[j] = Point{rx - Q[j].x, B - Q[j].y};
+        auto L = [&](Point v) { return Point{2 * rx + 1 - v.x, v.y}; };
+        BeginSubPath(path, PathShadedFace);
+        for (const Point& v : U) Add(path, v);
+        for (i32 j = n - 1; j >= n - i; --j) Add(path, L(U[j]));
+        for (i32 j = n - i - 1; j >= 0; --j) Add(path, Point{U[j].x + t, U[j].y});
+        BeginSubPath(path, PathFillStroke);
+        Point P{0, B};
+        for (i32 j = n - 1; j >= n - k; --j) Add(path, P = L(U[j]));
+        Add(path, Point{P.x - hx, P.y});
+        Add(path, Point{tipX, B});
+        Add(path, Point{P.x + hx + t, P.y});
+        for (i32 j = n - k; j <= n - 1; ++j) Add(path, Point{L(U[j]).x + t, L(U[j]).y});
+    }
+    path->textRect.left += Rnd(w, 11, 60);
+    path->textRect.top += Rnd(h, 3, 20);
+    path->textRect.right -= Rnd(w, 17, 60);
+    path->textRect.bottom -= Rnd(h, 3, 20);
+}
+
+void BuildCurvedRightArrowPath(const DrawingObject* obj, ShapePath* path) {
+    BuildCurvedRightOrLeftArrow(obj, path, true);
+}
+void BuildCurvedLeftArrowPath(const DrawingObject* obj, ShapePath* path) {
+    BuildCurvedRightOrLeftArrow(obj, path, false);
+}
+void BuildCurvedUpArrowPath(const DrawingObject* obj, ShapePath* path) { BuildCurvedUpOrDownArrow(obj, path, true); }
+void BuildCurvedDownArrowPath(const DrawingObject* obj, ShapePath* path) { BuildCurvedUpOrDownArrow(obj, path, false); }
+
 } // namespace
 
 ShapePathBuilder FindExtraPresetBuilder(i32 preset) {
@@ -691,6 +816,10 @@ ShapePathBuilder FindExtraPresetBuilder(i32 preset) {
         case 98: return BuildHorizontalScrollPath;
         case 99: return BuildCircularArrowPath;
         case 101: return BuildUTurnArrowPath;
+        case 102: return BuildCurvedRightArrowPath;
+        case 103: return BuildCurvedLeftArrowPath;
+        case 104: return BuildCurvedUpArrowPath;
+        case 105: return BuildCurvedDownArrowPath;
         case 106: return BuildCloudCalloutPath;
         case 107: return BuildCurvedDownRibbonPath;
         case 108: return BuildCurvedUpRibbonPath;

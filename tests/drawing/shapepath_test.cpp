@@ -579,3 +579,21 @@ TEST(PresetOutlines, CircularArrowEndsInItsHead) {
     const Point tip = b.subs[0][b.subs[0].size() - 2];
     EXPECT_GT(tip.y, 49); // the head points down past the arc's end
 }
+
+TEST(PresetOutlines, CurvedArrowsPointTheirHeadsAtTheTip) {
+    struct Case {
+        i32 preset;
+        Point tip;
+    };
+    // Defaults 12960 and 19440: the tip at 17280/21600 of the far side.
+    const Case cases[] = {{102, {99, 79}}, {103, {0, 79}}, {104, {79, 0}}, {105, {79, 99}}};
+    for (const Case& c : cases) {
+        ObjectOwner o;
+        o.obj->objectType = ObjShape;
+        o.obj->presetType = c.preset;
+        const Built b = Build(o.obj, 100, 100);
+        ASSERT_EQ(b.kinds.size(), 2u) << c.preset;
+        EXPECT_EQ(b.kinds[0], PathShadedFace);
+        EXPECT_NE(std::find(b.subs[1].begin(), b.subs[1].end(), c.tip), b.subs[1].end()) << c.preset;
+    }
+}
