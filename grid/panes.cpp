@@ -1,12 +1,15 @@
 // Frozen panes, the mapping of sheet rectangles into them, and scrolling.
 #include "grid/panes.h"
 
+#include "drawing/objectpaint.h"
+#include "drawing/shapeaccessors.h"
 #include "foundation/shellservices.h"
 #include "grid/geometry.h"
 #include "grid/selection.h"
 #include "grid/sheetview.h"
 #include "model/drawingobject.h"
 #include "model/host.h"
+#include "model/units.h"
 #include "model/workbook.h"
 #include "platform/control.h"
 #include "platform/message.h"
@@ -201,13 +204,56 @@ i32 GetPaneViews(PaneView out[4]) {
     return n;
 }
 
+namespace {
+
+const DrawingObject* PaneObject(i32 object) {
+    const SheetGrid* g = ActiveGrid();
+    if (g == nullptr || object < 0 || object >= g->drawingObjects.count) return nullptr;
+    return g->drawingObjects.data[object];
+}
+
+// A preset shape whose outline may leave its box (callouts, bent and curved
+// connectors with handles) is painted and invalidated over the whole pane.
+bool MayLeaveBox(const DrawingObject* o) {
+    return o != nullptr && o->objectType == ObjShape && ShapeMayExtendBeyondBox(o);
+}
+
+// Paints one object into one pane, clipped to the part of the pane it
+// covers: a line or connector with room for its pen and arrowheads.
+void PaintObjectInPane(HDC dc, const DrawingObject* o, const RECT* screen, const RECT* pane, const RECT* meet) {
+    RECT clip = *meet;
+    if (MayLeaveBox(o)) {
+        clip = *pane;
+    } else if (IsLineOrConnector(o)) {
+        i32 grow = EmuToPixelsY(GetShapeLineWidth(o));
+        if (grow < 6) grow = 5;
+        RECT wide = *screen;
+        InflateRect(&wide, grow, grow);
+        if (!IntersectRect(&clip, &wide, pane)) return;
+    }
+    InflateRect(&clip, 1, 1);
+    if (clip.left < pane->left + 1) clip.left = pane->left + 1;
+    if (clip.top < pane->top + 1) clip.top = pane->top + 1;
+    SaveDC(dc);
+    IntersectClipRect(dc, clip.left, clip.top, clip.right, clip.bottom);
+    PaintDrawingObject(o, dc, screen);
+    RestoreDC(dc, -1);
+}
+
+} // namespace
+
 i32 PaneRectOperation(HDC dc, i32 mode, i32 object, const RECT* screen, const RECT* pane, const POINT* extra) {
     RECT meet;
-    if (!ClipToPane(screen, pane, &meet)) return 0;
+    const DrawingObject* o = PaneObject(object);
+    const bool wholePane = (mode == kPanePaintObject || mode == kPaneInvalidate) && MayLeaveBox(o);
+    if (!ClipToPane(screen, pane, &meet)) {
+        if (!wholePane) return 0;
+        meet = *pane;
+    }
     switch (mode) {
         case kPaneInvalidate: {
             // A line has no area of its own: its pixels on either side repaint.
-            RECT r = meet;
+            RECT r = wholePane ? *pane : meet;
             if (IsLine(&r)) InflateRect(&r, 1, 1);
             if (MainWindow != nullptr) InvalidateRect(MainWindow, &r, FALSE);
             return 0;
@@ -216,19 +262,10 @@ i32 PaneRectOperation(HDC dc, i32 mode, i32 object, const RECT* screen, const RE
         case kPaneExcludeClip:
             if (dc != nullptr) ExcludeClipRect(dc, meet.left, meet.top, meet.right, meet.bottom);
             return 0;
-        case kPanePaintObject: {
-            // Chart objects; the drawing layer paints the other kinds.
-            const SheetGrid* g = ActiveGrid();
-            if (dc == nullptr || g == nullptr || object < 0 || object >= g->drawingObjects.count) return 0;
-            DrawingObject* o = g->drawingObjects.data[object];
-            if (o->objectType != ObjChart || o->chart == nullptr) return 0;
-            SaveDC(dc);
-            IntersectClipRect(dc, meet.left, meet.top, meet.right, meet.bottom);
-            Host.DrawChartOnScreen(o->chart, dc, screen);
-            RestoreDC(dc, -1);
-            return 1;
-        }
-        default: return 0; // the drawing layer's own operations are not part of the program yet
+        case kPanePaintObject:
+            if (dc != nullptr && o != nullptr) PaintObjectInPane(dc, o, screen, pane, &meet);
+            return 0;
+        default: return 0; // the selection and drawing tools add their own operations
     }
 }
 

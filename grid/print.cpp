@@ -5,6 +5,7 @@
 // fonts come out in printer pixels at their printed size.
 #include "grid/print.h"
 
+#include "grid/objectprint.h"
 #include "foundation/cellformat.h"
 #include "foundation/locale.h"
 #include "foundation/muldiv.h"
@@ -12,6 +13,7 @@
 #include "grid/cellpaint.h"
 #include "grid/condformat.h"
 #include "grid/geometry.h"
+#include "grid/objectprint.h"
 #include "grid/celldisplay.h"
 #include "model/celldisplay.h"
 #include "model/host.h"
@@ -233,6 +235,7 @@ void PrintSheetPage(HDC dc, CellPos start, i32 lastRow, i32 lastCol, CellPos* ne
     }
     next->row = row;
     next->column = endColumn;
+    PrintDrawingObjects(dc, start, *next, rect, zoom.saved);
     SetBkMode(dc, oldMode);
     EndPage(dc);
 }

@@ -1,6 +1,7 @@
 // Sheet view painting.
 #include "grid/sheetview.h"
 
+#include "drawing/shapeaccessors.h"
 #include "foundation/shellservices.h"
 #include "grid/headerresize.h"
 
@@ -420,10 +421,10 @@ void PaintSheetView(HWND hwnd, HDC dc, const RECT* update) {
             IntersectClipRect(dc, rows.left, rows.top, rows.right, rows.bottom);
             PaintPaneRows(dc, update->top, update->bottom < Layout.cellsBottom ? update->bottom : Layout.cellsBottom,
                           update->right);
-            // Chart objects over the cells, in every pane that shows them.
+            // The drawing layer over the cells, in every pane that shows it.
             for (i32 i = 0; i < g->drawingObjects.count; ++i) {
                 const DrawingObject* o = g->drawingObjects.data[i];
-                if (o->objectType != ObjChart || o->chart == nullptr) continue;
+                if (IsDrawingObjectHidden(o) || !IsDrawnObjectType(o)) continue;
                 RECT r = o->rect;
                 ForEachPaneRect(dc, kPanePaintObject, i, &r, nullptr);
             }

@@ -86,6 +86,9 @@ struct AppHost {
     void (*AnchorBesideCell)(i32 book, i32 sheet, DrawingObject* obj, i32 width,
                              i32 height) = [](i32, i32, DrawingObject*, i32, i32) {};
     void (*InvalidateSheetArea)(i32 book, i32 sheet, const Area* area) = [](i32, i32, const Area*) {};
+    // The pixels of object index of the active sheet (with its handles) made
+    // stale in every pane.
+    void (*InvalidateDrawingObject)(i32 index) = [](i32) {};
     // Sheet geometry in pixels for the drawing layer's anchors.
     i32 (*ColumnToX)(i32 book, i32 sheet, i32 column, i32 fraction) = [](i32, i32, i32, i32) { return 0; };
     i32 (*RowToY)(i32 book, i32 sheet, i32 row, i32 fraction) = [](i32, i32, i32, i32) { return 0; };
@@ -99,7 +102,7 @@ struct AppHost {
     // device context, and drawn for a device of another resolution (the
     // printer).
     void (*DrawChartOnScreen)(Chart* chart, DeviceContext* dc, const RECT* rect) = [](Chart*, DeviceContext*,
-                                                                                     const RECT*) {};
+                                                                                      const RECT*) {};
     void (*DrawChartOnDevice)(Chart* chart, DeviceContext* dc, const RECT* rect, i32 dpiX,
                               i32 dpiY) = [](Chart*, DeviceContext*, const RECT*, i32, i32) {};
 

@@ -76,6 +76,7 @@ AppHost ProgramHost() {
     h.MakeCellDisplayText = [](i32 book, i32 sheet, Cell* cell) { CellDisplayText(nullptr, book, sheet, cell); };
     h.AutoFitRange = AutoFitRange;
     h.LayoutObjectRect = LayoutObjectRect;
+    h.InvalidateDrawingObject = InvalidateDrawingObject;
     h.AnchorBesideCell = AnchorBesideCell;
     h.InvalidateSheetArea = InvalidateSheetArea;
     h.DrawChartOnScreen = DrawChartOnScreen;

@@ -2,6 +2,7 @@
 // then removed.  There is no redo.
 #include "shell/undo.h"
 
+#include "editing/objectmoves.h"
 #include "editing/shiftcells.h"
 #include "editing/sheetops.h"
 #include "editing/snapshot.h"
@@ -362,6 +363,8 @@ void Restore(UndoRecord* r) {
         case UndoObjectDrawn:
         case UndoPictureInserted: ObjectsOut(r, 0); break;
         case UndoObjectFormat: RestoreFormattedObject(r); break;
+        case UndoObjectsMoved:
+        case UndoObjectsResized: RestoreObjectMoves(r); break;
         case UndoChartFormat: RestoreFormattedChart(r); break;
         case UndoMoveSheet:
             // Back before the sheet that now stands at its old index.

@@ -11,6 +11,7 @@
 #include "grid/print.h"
 #include "foundation/muldiv.h"
 #include "foundation/records.h"
+#include "model/drawingobject.h"
 #include "model/sheetgrid.h"
 #include "platform/file.h"
 #include "platform/print.h"
@@ -93,3 +94,54 @@ TEST_F(PrintPage, ColumnsMakeStripsAndARowTallerThanThePageStandsAlone) {
 }
 
 } // namespace
+
+namespace {
+
+DrawingObject* AddFilledRectangle(SheetGrid* g, u32 flags) {
+    DrawingObject* o = NewDrawingObject();
+    o->objectType = ObjRectangle;
+    o->objectFlags = flags;
+    o->anchor[0].row.index = 1;
+    o->anchor[0].column.index = 1;
+    o->anchor[1].row.index = 4;
+    o->anchor[1].column.index = 3;
+    o->rect = RECT{60, 20, 200, 80};
+    SetShapeProp(o, PropFillColor, 0x0800000A);
+    GrowArrayAppend(&g->drawingObjects, o);
+    return o;
+}
+
+// A page painted into a bitmap at screen resolution: the colour at the
+// middle of the object's anchored cells, with and without its print flag.
+COLORREF PrintedMiddle(SheetGrid* g, u32 flags) {
+    AddFilledRectangle(g, flags);
+    HDC screen = GetDC(nullptr);
+    HDC mem = CreateCompatibleDC(screen);
+    HBITMAP bitmap = CreateCompatibleBitmap(screen, 800, 600);
+    ReleaseDC(nullptr, screen);
+    HGDIOBJ old = SelectObject(mem, bitmap);
+    const RECT rect{0, 0, 800, 600};
+    FillRect(mem, &rect, HBRUSH(GetStockObject(WHITE_BRUSH)));
+    PrintUnits same{96, 96, 96, 96, 0};
+    CellPos next{};
+    PrintSheetPage(mem, {0, 0}, 10, 5, &next, &rect, &same, 0);
+    const i32 x = ColumnWidthPixels(CurrentBook, 0, 0) + ColumnWidthPixels(CurrentBook, 0, 1) - 5;
+    const i32 y = RowHeightPixels(CurrentBook, 0, 0) + RowHeightPixels(CurrentBook, 0, 1) + 5;
+    const COLORREF c = GetPixel(mem, x, y);
+    SelectObject(mem, old);
+    DeleteObject(bitmap);
+    DeleteDC(mem);
+    return c;
+}
+
+} // namespace
+
+TEST_F(PrintPage, PrintableObjectsArePaintedOntoThePage) {
+    PutNumber(0, 0, 1);
+    EXPECT_EQ(PrintedMiddle(Grid(), ObjectPrintable), book->palette[10]);
+}
+
+TEST_F(PrintPage, ObjectsNotMarkedToPrintStayOffThePage) {
+    PutNumber(0, 0, 1);
+    EXPECT_EQ(PrintedMiddle(Grid(), 0), RGB(255, 255, 255));
+}
