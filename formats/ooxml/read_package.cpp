@@ -5,6 +5,7 @@
 #include "formats/ooxml/xlsxread.h"
 
 #include "formats/ooxml/xlsxchart.h"
+#include "formats/ooxml/xlsxdrawing.h"
 
 #include "formats/registry.h"
 #include "foundation/locale.h"
@@ -106,10 +107,15 @@ void ReadWorksheetSteps(ZipArchive* a, XmlReader* r, u32 fileType, const char16_
     if (sheetLists.drawingId != nullptr) {
         const Relationship* drawing = FindRelationshipById(sheetRels, sheetLists.drawingId);
         if (drawing != nullptr && drawing->target != nullptr)
-            XlsxReadDrawingCharts(a, r, drawing->target, &l->externBooks, &l->themeColours);
+            XlsxReadDrawingCharts(a, r, drawing->target, &l->externBooks, &l->themeColours, &l->media);
     }
     const Relationship* comments = LastRelationshipOfType(sheetRels, kCommentsType);
     if (comments != nullptr) XlsxReadCommentsPart(a, r, fileType, comments->target);
+    // The VML drawing holds the comment boxes' places and the controls.
+    if (sheetLists.legacyDrawingId != nullptr) {
+        const Relationship* vml = FindRelationshipById(sheetRels, sheetLists.legacyDrawingId);
+        if (vml != nullptr && vml->target != nullptr) XlsxReadVmlDrawing(a, r, vml->target, &l->externBooks);
+    }
     const Relationship* printer = LastRelationshipOfType(sheetRels, kPrinterSettingsType);
     Sheet* sheet = ActiveSheetOf(BookAt(CurrentBook));
     if (printer != nullptr && sheet != nullptr) {
@@ -174,6 +180,7 @@ void FreeXlsxReadLists(XlsxReadLists* l) {
     FreeRelationshipList(&l->workbookRels, 1);
     FreeSheetEntryList(&l->sheetEntries, 1);
     StrArrayFree(&l->externBooks, 1);
+    ClearMediaCache(&l->media);
 }
 
 i32 ReadXlsxFile(LPCWSTR path, i32* messageId) {

@@ -6,12 +6,17 @@
 #include "formats/ooxml/ooxml_uri.h"
 #include "formats/ooxml/write_package.h"
 #include "formats/ooxml/xlsxchart.h"
+#include "formats/ooxml/xlsxdrawing.h"
 #include "foundation/memory.h"
 #include "model/chart.h"
 #include "model/drawingobject.h"
 #include "model/host.h"
+#include "model/picture.h"
 #include "model/units.h"
+#include "model/workbook.h"
 #include "platform/wcrt.h"
+
+#include <cstring>
 
 namespace {
 
@@ -214,8 +219,226 @@ void WriteChartsheetBin(XlsxSaveState* s, const Sheet* sheet, i32 sheetIndex, i3
 i32 SheetHasChartObjects(const SheetGrid* g) {
     if (g == nullptr) return 0;
     for (i32 i = 0; i < g->drawingObjects.count; ++i)
-        if (IsWrittenChart(g->drawingObjects.data[i])) return 1;
+        if (IsDrawingPartObject(g->drawingObjects.data[i])) return 1;
     return 0;
+}
+
+i32 IsDrawingPartObject(const DrawingObject* o) {
+    if (o == nullptr || o->validationList || o->placement == PlaceCellButton) return 0;
+    switch (o->objectType) {
+        case ObjChart: return o->chart != nullptr;
+        case ObjPicture: return GetPictureIndex(o) >= 1;
+        case ObjLine:
+        case ObjRectangle:
+        case ObjOval:
+        case ObjArc:
+        case ObjTextBox:
+        case ObjPolygon:
+        case ObjShape: return 1;
+        default: return 0;
+    }
+}
+
+namespace {
+
+void WriteRgb(ZipWriter* w, const Workbook* book, u32 value) {
+    u32 index = value >= 0x08000000u ? value - 0x08000000u : value;
+    COLORREF c = book != nullptr && index < 64 ? book->palette[index] : 0;
+    if (value < 0x08000000u) c = value & 0xFFFFFF;
+    char hex[8];
+    snprintf(hex, sizeof hex, "%02X%02X%02X", unsigned(c & 0xFF), unsigned((c >> 8) & 0xFF),
+             unsigned((c >> 16) & 0xFF));
+    PartWriteAscii(w, "<a:srgbClr val=\"");
+    PartWriteAscii(w, hex);
+    PartWriteAscii(w, "\"/>");
+}
+
+void WriteFill(ZipWriter* w, const Workbook* book, const DrawingObject* o) {
+    u32 on = 0, colour = 0;
+    if (GetShapeProp(o, PropFillBooleans, &on) && (on & 0x10) == 0) {
+        PartWriteAscii(w, "<a:noFill/>");
+    } else if (GetShapeProp(o, PropFillColor, &colour)) {
+        PartWriteAscii(w, "<a:solidFill>");
+        WriteRgb(w, book, colour);
+        PartWriteAscii(w, "</a:solidFill>");
+    }
+}
+
+void WriteLine(ZipWriter* w, const Workbook* book, const DrawingObject* o) {
+    u32 on = 0, colour = 0, head = 0, tail = 0;
+    const i32 off = GetShapeProp(o, PropLineBooleans, &on) && (on & 0x8) == 0;
+    const i32 hasColour = GetShapeProp(o, PropLineColor, &colour);
+    GetShapeProp(o, PropLineStartArrow, &head);
+    GetShapeProp(o, PropLineEndArrow, &tail);
+    if (!off && !hasColour && head == 0 && tail == 0) return;
+    PartWriteAscii(w, "<a:ln>");
+    if (off) {
+        PartWriteAscii(w, "<a:noFill/>");
+    } else if (hasColour) {
+        PartWriteAscii(w, "<a:solidFill>");
+        WriteRgb(w, book, colour);
+        PartWriteAscii(w, "</a:solidFill>");
+    }
+    static const char* const kArrows[] = {"none", "triangle", "stealth", "diamond", "oval", "arrow"};
+    if (head > 0 && head < 6) {
+        PartWriteAscii(w, "<a:headEnd type=\"");
+        PartWriteAscii(w, kArrows[head]);
+        PartWriteAscii(w, "\"/>");
+    }
+    if (tail > 0 && tail < 6) {
+        PartWriteAscii(w, "<a:tailEnd type=\"");
+        PartWriteAscii(w, kArrows[tail]);
+        PartWriteAscii(w, "\"/>");
+    }
+    PartWriteAscii(w, "</a:ln>");
+}
+
+void WriteXfrm(ZipWriter* w, const DrawingObject* o) {
+    PartWriteAscii(w, "<a:xfrm");
+    if (o->shapeFlags & 0x40) PartWriteAscii(w, " flipH=\"1\"");
+    if (o->shapeFlags & 0x80) PartWriteAscii(w, " flipV=\"1\"");
+    PartWriteAscii(w, "><a:off x=\"0\" y=\"0\"/><a:ext cx=\"0\" cy=\"0\"/></a:xfrm>");
+}
+
+void WriteGeometry(ZipWriter* w, const char16_t* prst) {
+    PartWriteAscii(w, "<a:prstGeom");
+    PartWriteAttrText(w, "prst", prst);
+    PartWriteAscii(w, "><a:avLst/></a:prstGeom>");
+}
+
+void WriteNames(ZipWriter* w, i32 id, const DrawingObject* o, const char* fallback) {
+    PartWriteAscii(w, "<xdr:cNvPr");
+    PartWriteAttrInt(w, "id", id);
+    if (o->name != nullptr && o->name[0] != 0) {
+        PartWriteAttrText(w, "name", o->name);
+    } else {
+        PartWriteAscii(w, " name=\"");
+        PartWriteAscii(w, fallback);
+        PartWriteAscii(w, " ");
+        PartWriteInt(w, id - 1);
+        PartWriteAscii(w, "\"");
+    }
+    PartWriteAscii(w, "/>");
+}
+
+void WriteTextBody(ZipWriter* w, const DrawingObject* o) {
+    static const char* const kVertical[] = {"t", "ctr", "b", "just"};
+    static const char* const kHorizontal[] = {"l", "l", "ctr", "r", "l", "just"};
+    PartWriteAscii(w, "<xdr:txBody><a:bodyPr vertOverflow=\"clip\" wrap=\"square\" rtlCol=\"0\" anchor=\"");
+    PartWriteAscii(w, kVertical[o->textAlignV >= 0 && o->textAlignV < 4 ? o->textAlignV : 0]);
+    PartWriteAscii(w, "\"/><a:lstStyle/>");
+    const char* algn = kHorizontal[o->textAlignH >= 0 && o->textAlignH < 6 ? o->textAlignH : 0];
+    const char16_t* t = o->text;
+    do {
+        const char16_t* end = t;
+        while (*end != 0 && *end != u'\r' && *end != u'\n') ++end;
+        PartWriteAscii(w, "<a:p><a:pPr algn=\"");
+        PartWriteAscii(w, algn);
+        PartWriteAscii(w, "\"/>");
+        if (end > t) {
+            PartWriteAscii(w, "<a:r><a:t>");
+            PartWriteEscapedTextN(w, t, i32(end - t));
+            PartWriteAscii(w, "</a:t></a:r>");
+        }
+        PartWriteAscii(w, "</a:p>");
+        if (*end == u'\r' && end[1] == u'\n') ++end;
+        t = *end != 0 ? end + 1 : end;
+        if (*end == 0) break;
+    } while (true);
+    PartWriteAscii(w, "</xdr:txBody>");
+}
+
+// The media part number of a stored picture, taken on first use.
+i32 MediaNumber(XlsxSaveState* s, i32 storeIndex) {
+    for (i32 i = 0; i < s->media.count; ++i)
+        if (s->media.data[i] == storeIndex) return i + 1;
+    if (!GrowArrayAppend(&s->media, storeIndex)) return 0;
+    return s->media.count;
+}
+
+const char* MediaExt(const Picture* p) {
+    u8* bytes = nullptr;
+    u32 size = 0;
+    const char *ext = nullptr, *type = nullptr;
+    if (!MediaBytesOfPicture(p, &bytes, &size, &ext, &type)) return nullptr;
+    FreeBlock(&bytes);
+    return ext;
+}
+
+} // namespace
+
+void XlsxWriteDrawingObject(XlsxSaveState* s, i32 sheet, const DrawingObject* o, i32 id, StrArray* rels) {
+    (void)sheet;
+    ZipWriter* w = &s->zip;
+    const Workbook* book = BookAt(s->book);
+    if (o->objectType == ObjPicture) {
+        const i32 store = GetPictureIndex(o) - 1;
+        const char* ext = book != nullptr && store >= 0 && store < book->pictures.count
+                              ? MediaExt(book->pictures.data[store])
+                              : nullptr;
+        const i32 n = ext != nullptr ? MediaNumber(s, store) : 0;
+        PartWriteAscii(w, "<xdr:pic><xdr:nvPicPr>");
+        WriteNames(w, id, o, "Picture");
+        PartWriteAscii(w,
+                       "<xdr:cNvPicPr><a:picLocks noChangeAspect=\"1\"/></xdr:cNvPicPr></xdr:nvPicPr><xdr:blipFill>");
+        if (n > 0) {
+            StrBuf target{};
+            StrBufAppend(&target, u"../media/image");
+            StrBufAppendInt(&target, n);
+            StrBufAppendChar(&target, u'.');
+            for (const char* e = ext; *e != 0; ++e) StrBufAppendChar(&target, char16_t(*e));
+            const i32 k = XlsxAddRelLine(rels, RelImage, StrBufCStr(&target), nullptr);
+            StrBufClear(&target, 1);
+            PartWriteAscii(w, "<a:blip");
+            PartWriteAttr(w, "xmlns:r", NsOfficeRelationships);
+            PartWriteAscii(w, " r:embed=\"rId");
+            PartWriteInt(w, k);
+            PartWriteAscii(w, "\"/>");
+        }
+        PartWriteAscii(w, "<a:stretch><a:fillRect/></a:stretch></xdr:blipFill><xdr:spPr>");
+        WriteXfrm(w, o);
+        WriteGeometry(w, u"rect");
+        PartWriteAscii(w, "</xdr:spPr></xdr:pic>");
+        return;
+    }
+    const i32 connector = IsConnectorShape(o) || o->objectType == ObjLine;
+    if (connector) {
+        PartWriteAscii(w, "<xdr:cxnSp macro=\"\"><xdr:nvCxnSpPr>");
+        WriteNames(w, id, o, o->objectType == ObjLine ? "Line" : "Connector");
+        PartWriteAscii(w, "<xdr:cNvCxnSpPr/></xdr:nvCxnSpPr><xdr:spPr>");
+        WriteXfrm(w, o);
+        WriteGeometry(w, o->objectType == ObjLine ? u"line" : XlsxPresetName(o->presetType != 0 ? o->presetType : 32));
+        PartWriteAscii(w, "<a:noFill/>");
+        WriteLine(w, book, o);
+        PartWriteAscii(w, "</xdr:spPr></xdr:cxnSp>");
+        return;
+    }
+    const i32 textBox = o->objectType == ObjTextBox;
+    PartWriteAscii(w, "<xdr:sp macro=\"\" textlink=\"\"><xdr:nvSpPr>");
+    WriteNames(w, id, o, textBox ? "TextBox" : "Shape");
+    PartWriteAscii(w, textBox ? "<xdr:cNvSpPr txBox=\"1\"/>" : "<xdr:cNvSpPr/>");
+    PartWriteAscii(w, "</xdr:nvSpPr><xdr:spPr>");
+    WriteXfrm(w, o);
+    const char16_t* prst = o->objectType == ObjOval    ? u"ellipse"
+                           : o->objectType == ObjArc   ? u"arc"
+                           : o->objectType == ObjShape ? XlsxPresetName(o->presetType)
+                                                       : u"rect";
+    WriteGeometry(w, prst);
+    WriteFill(w, book, o);
+    WriteLine(w, book, o);
+    PartWriteAscii(w, "</xdr:spPr>");
+    if ((o->text != nullptr && o->text[0] != 0) || textBox) {
+        const DrawingObject* t = o;
+        DrawingObject empty{};
+        if (o->text == nullptr) {
+            empty.text = const_cast<char16_t*>(u"");
+            empty.textAlignH = o->textAlignH;
+            empty.textAlignV = o->textAlignV;
+            t = &empty;
+        }
+        WriteTextBody(w, t);
+    }
+    PartWriteAscii(w, "</xdr:sp>");
 }
 
 void XlsxWriteSheetChartDrawing(XlsxSaveState* s, i32 sheet, i32 d, i32* chartCounter) {
@@ -224,14 +447,15 @@ void XlsxWriteSheetChartDrawing(XlsxSaveState* s, i32 sheet, i32 d, i32* chartCo
     const SheetGrid* g = SheetGridOf(sh);
     if (g == nullptr) return;
     ZipWriter* w = &s->zip;
-    const i32 first = *chartCounter;
     AddOverride(s, "drawings/drawing", d, kDrawingType);
     BeginDrawing(w, d);
-    i32 k = 0;
+    StrArray rels{};
+    IntArray charts{};
+    i32 id = 1;
     for (i32 i = 0; i < g->drawingObjects.count; ++i) {
         const DrawingObject* o = g->drawingObjects.data[i];
-        if (!IsWrittenChart(o)) continue;
-        ++k;
+        if (!IsDrawingPartObject(o)) continue;
+        ++id;
         PartWriteAscii(w, "<xdr:twoCellAnchor");
         if (o->placement == PlaceFixed) PartWriteAttr(w, "editAs", "absolute");
         if (o->placement == PlaceMoveOnly) PartWriteAttr(w, "editAs", "oneCell");
@@ -240,8 +464,22 @@ void XlsxWriteSheetChartDrawing(XlsxSaveState* s, i32 sheet, i32 d, i32* chartCo
         NormalizeObjectAnchor(corners);
         WriteCorner(w, "from", s->book, sheet, g, corners[0]);
         WriteCorner(w, "to", s->book, sheet, g, corners[1]);
-        WriteFrame(w, k + 1, o->name, k, 0);
-        PartWriteAscii(w, "<xdr:clientData/></xdr:twoCellAnchor>");
+        if (IsWrittenChart(o)) {
+            const i32 c = *chartCounter + charts.count + 1;
+            StrBuf target{};
+            StrBufAppend(&target, u"../charts/chart");
+            StrBufAppendInt(&target, c);
+            StrBufAppend(&target, u".xml");
+            const i32 k = XlsxAddRelLine(&rels, RelChart, StrBufCStr(&target), nullptr);
+            StrBufClear(&target, 1);
+            GrowArrayAppend(&charts, i);
+            WriteFrame(w, id, o->name, k, 0);
+        } else {
+            XlsxWriteDrawingObject(s, sheet, o, id, &rels);
+        }
+        PartWriteAscii(w, (o->objectFlags & ObjectPrintable) || o->objectType == ObjChart
+                              ? "<xdr:clientData/></xdr:twoCellAnchor>"
+                              : "<xdr:clientData fPrintsWithSheet=\"0\"/></xdr:twoCellAnchor>");
     }
     PartWriteAscii(w, "</xdr:wsDr>");
     ZipEndPart(w);
@@ -250,24 +488,65 @@ void XlsxWriteSheetChartDrawing(XlsxSaveState* s, i32 sheet, i32 d, i32* chartCo
     PartWriteAscii(w, "<Relationships");
     PartWriteAttr(w, "xmlns", NsPackageRelationships);
     PartWriteAscii(w, ">");
-    for (i32 j = 1; j <= k; ++j) {
-        PartWriteAscii(w, "<Relationship Id=\"rId");
-        PartWriteInt(w, j);
-        PartWriteAscii(w, "\"");
-        PartWriteAttr(w, "Type", RelChart);
-        PartWriteAscii(w, " Target=\"../charts/chart");
-        PartWriteInt(w, first + j);
-        PartWriteAscii(w, ".xml\"/>");
-    }
+    for (i32 j = 0; j < rels.count; ++j) PartWriteText(w, rels.data[j]);
     PartWriteAscii(w, "</Relationships>");
     ZipEndPart(w);
+    StrArrayFree(&rels, 1);
 
-    for (i32 i = 0; i < g->drawingObjects.count; ++i) {
-        const DrawingObject* o = g->drawingObjects.data[i];
-        if (!IsWrittenChart(o)) continue;
+    for (i32 j = 0; j < charts.count; ++j) {
+        const DrawingObject* o = g->drawingObjects.data[charts.data[j]];
         const i32 c = ++*chartCounter;
         AddOverride(s, "charts/chart", c, kChartType);
         XlsxWriteChart(w, c, s->book, o->chart);
+    }
+    IntArrayClear(&charts, 1);
+}
+
+void XlsxWriteMediaParts(XlsxSaveState* s) {
+    const Workbook* book = BookAt(s->book);
+    if (book == nullptr) return;
+    for (i32 i = 0; i < s->media.count; ++i) {
+        const i32 k = s->media.data[i];
+        if (k < 0 || k >= book->pictures.count) continue;
+        u8* bytes = nullptr;
+        u32 size = 0;
+        const char *ext = nullptr, *type = nullptr;
+        if (!MediaBytesOfPicture(book->pictures.data[k], &bytes, &size, &ext, &type)) continue;
+        StrBuf name{};
+        StrBufAppend(&name, u"xl/media/image");
+        StrBufAppendInt(&name, i + 1);
+        StrBufAppendChar(&name, u'.');
+        for (const char* e = ext; *e != 0; ++e) StrBufAppendChar(&name, char16_t(*e));
+        // Compressed pictures gain nothing from deflate.
+        ZipBeginPart(&s->zip, StrBufCStr(&name), ext[0] == 'p' || ext[0] == 'j' ? 0 : 8);
+        StrBufClear(&name, 1);
+        PartWriteBytes(&s->zip, bytes, i32(size));
+        ZipEndPart(&s->zip);
+        FreeBlock(&bytes);
+    }
+}
+
+void XlsxWriteMediaDefaults(XlsxSaveState* s) {
+    const Workbook* book = BookAt(s->book);
+    if (book == nullptr) return;
+    const char* written[8] = {};
+    i32 n = 0;
+    for (i32 i = 0; i < s->media.count; ++i) {
+        const i32 k = s->media.data[i];
+        if (k < 0 || k >= book->pictures.count) continue;
+        u8* bytes = nullptr;
+        u32 size = 0;
+        const char *ext = nullptr, *type = nullptr;
+        if (!MediaBytesOfPicture(book->pictures.data[k], &bytes, &size, &ext, &type)) continue;
+        FreeBlock(&bytes);
+        i32 seen = 0;
+        for (i32 j = 0; j < n; ++j) seen |= strcmp(written[j], ext) == 0;
+        if (seen || n == 8) continue;
+        written[n++] = ext;
+        PartWriteAscii(&s->zip, "<Default");
+        PartWriteAttr(&s->zip, "Extension", ext);
+        PartWriteAttr(&s->zip, "ContentType", type);
+        PartWriteAscii(&s->zip, "/>");
     }
 }
 

@@ -6,6 +6,7 @@
 // of 1024 columns the offset of the group's first cell record, so that a
 // reader can seek into the part without parsing what comes before.
 #include "formats/ooxml/write_package.h"
+#include "formats/ooxml/xlsxdrawing.h"
 
 #include <cstring>
 
@@ -602,6 +603,7 @@ void XlsbWriteSheet(XlsxSaveState* s, i32 sheet, i32 worksheetNumber, i32 macroS
     WriteBinValidations(&b);
     WritePrintAndMargins(&b);
     XlsxWriteSheetDrawingRef(s, b.g);
+    XlsxWriteSheetVmlRef(s, b.g, &s->sheetVml);
     XlsbRecord(w, 130, 0);
     ZipEndPart(w);
 }

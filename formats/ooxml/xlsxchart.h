@@ -38,8 +38,19 @@ i32 XlsxReadChartPart(ZipArchive* a, XmlReader* r, const char16_t* target, Chart
 // The chart frames of a worksheet's drawing part (target as the sheet's
 // relationship gives it) become chart objects of the active sheet.  A frame
 // whose chart part is missing or damaged stays as an empty chart.
+// Shapes, text boxes, connectors and group members become objects at their
+// places, pictures objects that show the store's picture of their part.
+struct XlsxMediaCache;
 void XlsxReadDrawingCharts(ZipArchive* a, XmlReader* r, const char16_t* target, const StrArray* books,
-                           const ThemeColourArray* theme);
+                           const ThemeColourArray* theme, XlsxMediaCache* media);
+// The DrawingML preset name of a shape type ("rect" for one it has none).
+const char16_t* XlsxPresetName(i32 preset);
+// The palette index of the colour child of the current element.
+i32 XlsxReadColourIndex(XmlReader* r, const char16_t* self, const ThemeColourArray* theme);
+// The part a relationship target names from a part (for example
+// "xl/drawings/drawing1.xml" and "../media/image1.png" give
+// "xl/media/image1.png"); 0 when the target leaves the package.
+i32 XlsxPackagePartName(const char16_t* fromPart, const char16_t* target, StrBuf* out);
 // The chart of a chart sheet from the drawing its part names.
 void XlsxReadChartsheetChart(ZipArchive* a, XmlReader* r, const char16_t* drawingTarget, Chart* chart,
                              const StrArray* books, const ThemeColourArray* theme);

@@ -117,6 +117,13 @@ void FreeDiffFormatList(DiffFormatArray* list, i32 freeStorage);
 i32 PushDiffFormat(DiffFormatArray* list, DiffFormat* d);
 
 // The working lists of one package read; created empty, freed at its end.
+// Each media part read once per package read: the part's picture index in
+// the workbook's store (0-based), or -1 for a part missing or damaged.
+struct XlsxMediaCache {
+    StrArray parts;
+    IntArray indexes;
+};
+
 struct XlsxReadLists {
     ThemeColourArray themeColours;
     StyleFillArray fills;
@@ -126,6 +133,7 @@ struct XlsxReadLists {
     RelationshipArray workbookRels;
     SheetEntryArray sheetEntries;
     StrArray externBooks; // relationship Ids, then the link targets
+    XlsxMediaCache media;
 };
 void FreeXlsxReadLists(XlsxReadLists* lists);
 
