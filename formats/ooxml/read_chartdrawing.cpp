@@ -18,6 +18,18 @@
 
 namespace {
 
+// The name of the current element, kept while the reader moves on (the
+// reader's own name changes with every token).
+struct ElementName {
+    char16_t text[64];
+    explicit ElementName(const XmlReader* r) {
+        const char16_t* n = XmlNodeName(r);
+        i32 i = 0;
+        for (; n != nullptr && n[i] != 0 && i < 63; ++i) text[i] = n[i];
+        text[i] = 0;
+    }
+};
+
 // 1 when a relationship type is the given type.
 i32 IsType(const char16_t* type, const char* want) {
     for (; *type != 0 && char16_t(u8(*want)) == *type; ++type, ++want) {
@@ -314,7 +326,8 @@ void ReadXfrm(XmlReader* r, const char16_t* self, u32* flips, i64 off[2], i64 ex
         i32 k = XmlNextToken(r);
         if (XlsxIsEndOf(r, k, self)) return;
         if (k != XmlKindStartTag) continue;
-        const char16_t* n = XmlNodeName(r);
+        ElementName name(r);
+        const char16_t* n = name.text;
         i64* pair = XlsxNameIs(n, u"off")     ? off
                     : XlsxNameIs(n, u"ext")   ? ext
                     : XlsxNameIs(n, u"chOff") ? chOff
@@ -334,7 +347,8 @@ void ReadLine(XmlReader* r, Item* it, const ThemeColourArray* theme) {
         i32 k = XmlNextToken(r);
         if (XlsxIsEndOf(r, k, u"ln")) break;
         if (k != XmlKindStartTag) continue;
-        const char16_t* n = XmlNodeName(r);
+        ElementName name(r);
+        const char16_t* n = name.text;
         if (XlsxNameIs(n, u"noFill"))
             off = 1;
         else if (XlsxNameIs(n, u"solidFill"))
@@ -364,7 +378,8 @@ void ReadShapeProps(XmlReader* r, Item* it, const GroupMap* maps, i32 depth, con
         i32 k = XmlNextToken(r);
         if (XlsxIsEndOf(r, k, u"spPr")) return;
         if (k != XmlKindStartTag) continue;
-        const char16_t* n = XmlNodeName(r);
+        ElementName name(r);
+        const char16_t* n = name.text;
         if (XlsxNameIs(n, u"xfrm")) {
             i64 off[2] = {}, ext[2] = {}, scratch[2] = {};
             ReadXfrm(r, n, &it->flips, off, ext, scratch, scratch);
@@ -417,7 +432,8 @@ void ReadStyle(XmlReader* r, Item* it, const ThemeColourArray* theme) {
         i32 k = XmlNextToken(r);
         if (XlsxIsEndOf(r, k, u"style")) return;
         if (k != XmlKindStartTag) continue;
-        const char16_t* n = XmlNodeName(r);
+        ElementName name(r);
+        const char16_t* n = name.text;
         if (XlsxNameIs(n, u"fillRef") && it->what == ItemShape) {
             const char16_t* idx = Attr(r, u"idx");
             const i32 none = idx != nullptr && XmlParseInt(idx) == 0;
@@ -485,7 +501,8 @@ void ReadNonVisual(XmlReader* r, const char16_t* self, Item* it) {
         i32 k = XmlNextToken(r);
         if (XlsxIsEndOf(r, k, self)) return;
         if (k != XmlKindStartTag) continue;
-        const char16_t* n = XmlNodeName(r);
+        ElementName name(r);
+        const char16_t* n = name.text;
         if (XlsxNameIs(n, u"cNvPr")) {
             if (const char16_t* id = Attr(r, u"id")) it->objectId = XmlParseInt(id) & 0x3FF;
             XlsxSetText(&it->name, Attr(r, u"name"));
@@ -513,13 +530,11 @@ void ReadItem(XmlReader* r, const char16_t* self, i32 what, ChartFrame* f, const
         i32 k = XmlNextToken(r);
         if (XlsxIsEndOf(r, k, self)) break;
         if (k != XmlKindStartTag) continue;
-        const char16_t* n = XmlNodeName(r);
+        ElementName name(r);
+        const char16_t* n = name.text;
         if (XlsxNameIs(n, u"nvSpPr") || XlsxNameIs(n, u"nvCxnSpPr") || XlsxNameIs(n, u"nvPicPr") ||
             XlsxNameIs(n, u"nvGraphicFramePr")) {
-            char16_t name[20];
-            wcsncpy(name, n, 19);
-            name[19] = 0;
-            ReadNonVisual(r, name, &it);
+            ReadNonVisual(r, n, &it);
         } else if (XlsxNameIs(n, u"spPr")) {
             ReadShapeProps(r, &it, maps, depth, theme);
         } else if (XlsxNameIs(n, u"style")) {
@@ -562,7 +577,8 @@ void ReadGroup(XmlReader* r, ChartFrame* f, GroupMap* maps, i32 depth, const The
         i32 k = XmlNextToken(r);
         if (XlsxIsEndOf(r, k, u"grpSp")) return;
         if (k != XmlKindStartTag) continue;
-        const char16_t* n = XmlNodeName(r);
+        ElementName name(r);
+        const char16_t* n = name.text;
         if (XlsxNameIs(n, u"grpSpPr")) {
             for (;;) {
                 i32 k2 = XmlNextToken(r);
@@ -609,7 +625,8 @@ void ReadAnchor(XmlReader* r, const char16_t* self, i32 kind, FrameArray* frames
         i32 k = XmlNextToken(r);
         if (XlsxIsEndOf(r, k, self)) break;
         if (k != XmlKindStartTag) continue;
-        const char16_t* n = XmlNodeName(r);
+        ElementName name(r);
+        const char16_t* n = name.text;
         if (XlsxNameIs(n, u"from")) {
             ReadCorner(r, u"from", &f.fromCol, &f.fromColOff, &f.fromRow, &f.fromRowOff);
         } else if (XlsxNameIs(n, u"to")) {
@@ -647,7 +664,8 @@ void ReadAlternateContent(XmlReader* r, FrameArray* frames, const ThemeColourArr
         if (XlsxIsEndOf(r, kind, u"AlternateContent")) return;
         if (kind == XmlKindEndTag && XlsxNameIs(XmlNodeName(r), u"Choice")) inChoice = 0;
         if (kind != XmlKindStartTag) continue;
-        const char16_t* n = XmlNodeName(r);
+        ElementName name(r);
+        const char16_t* n = name.text;
         if (XlsxNameIs(n, u"Choice") && !inChoice)
             inChoice = 1;
         else if (XlsxNameIs(n, u"Fallback"))
@@ -673,7 +691,8 @@ i32 ReadFrames(ZipArchive* a, XmlReader* r, const char16_t* target, FrameArray* 
         i32 kind = XmlNextToken(r);
         if (kind == XmlKindEnd) break;
         if (kind != XmlKindStartTag) continue;
-        const char16_t* n = XmlNodeName(r);
+        ElementName name(r);
+        const char16_t* n = name.text;
         if (XlsxNameIs(n, u"twoCellAnchor"))
             ReadAnchor(r, u"twoCellAnchor", 0, frames, theme);
         else if (XlsxNameIs(n, u"oneCellAnchor"))

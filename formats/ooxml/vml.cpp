@@ -20,6 +20,18 @@
 
 namespace {
 
+// The name of the current element, kept while the reader moves on (the
+// reader's own name changes with every token).
+struct ElementName {
+    char16_t text[64];
+    explicit ElementName(const XmlReader* r) {
+        const char16_t* n = XmlNodeName(r);
+        i32 i = 0;
+        for (; n != nullptr && n[i] != 0 && i < 63; ++i) text[i] = n[i];
+        text[i] = 0;
+    }
+};
+
 struct ControlKind {
     const char16_t* name;
     i32 type;
@@ -94,7 +106,8 @@ void ReadClientData(XmlReader* r, VmlShape* s) {
         i32 k = XmlNextToken(r);
         if (XlsxIsEndOf(r, k, u"ClientData")) return;
         if (k != XmlKindStartTag) continue;
-        const char16_t* n = XmlNodeName(r);
+        ElementName name(r);
+        const char16_t* n = name.text;
         StrBuf text{};
         if (XlsxNameIs(n, u"Visible")) {
             s->visible = 1;
@@ -253,7 +266,8 @@ void XlsxReadVmlDrawing(ZipArchive* a, XmlReader* r, const char16_t* target, con
             i32 k = XmlNextToken(r);
             if (XlsxIsEndOf(r, k, u"shape")) break;
             if (k != XmlKindStartTag) continue;
-            const char16_t* n = XmlNodeName(r);
+            ElementName name(r);
+        const char16_t* n = name.text;
             if (XlsxNameIs(n, u"ClientData"))
                 ReadClientData(r, &s);
             else if (XlsxNameIs(n, u"textbox"))
