@@ -267,7 +267,7 @@ void XlsxReadVmlDrawing(ZipArchive* a, XmlReader* r, const char16_t* target, con
             if (XlsxIsEndOf(r, k, u"shape")) break;
             if (k != XmlKindStartTag) continue;
             ElementName name(r);
-        const char16_t* n = name.text;
+            const char16_t* n = name.text;
             if (XlsxNameIs(n, u"ClientData"))
                 ReadClientData(r, &s);
             else if (XlsxNameIs(n, u"textbox"))
