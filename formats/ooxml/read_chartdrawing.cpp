@@ -52,6 +52,7 @@ struct Item {
     char16_t* text;
     char16_t* macro;
     i32 objectId;
+    i32 shapeId; // the whole "id" of cNvPr
     i32 objectType;
     i32 preset;
     u32 flips;
@@ -504,7 +505,10 @@ void ReadNonVisual(XmlReader* r, const char16_t* self, Item* it) {
         ElementName name(r);
         const char16_t* n = name.text;
         if (XlsxNameIs(n, u"cNvPr")) {
-            if (const char16_t* id = Attr(r, u"id")) it->objectId = XmlParseInt(id) & 0x3FF;
+            if (const char16_t* id = Attr(r, u"id")) {
+                it->shapeId = XmlParseInt(id);
+                it->objectId = it->shapeId & 0x3FF;
+            }
             XlsxSetText(&it->name, Attr(r, u"name"));
         } else if (XlsxNameIs(n, u"cNvSpPr")) {
             const char16_t* tb = Attr(r, u"txBox");
@@ -796,7 +800,7 @@ constexpr u32 kChartProps[][2] = {
 } // namespace
 
 void XlsxReadDrawingCharts(ZipArchive* a, XmlReader* r, const char16_t* target, const StrArray* books,
-                           const ThemeColourArray* theme, XlsxMediaCache* media) {
+                           const ThemeColourArray* theme, XlsxMediaCache* media, const IntArray* controlIds) {
     Workbook* book = BookAt(CurrentBook);
     if (book == nullptr || target == nullptr) return;
     const i32 sheet = book->activeSheet;
@@ -820,6 +824,10 @@ void XlsxReadDrawingCharts(ZipArchive* a, XmlReader* r, const char16_t* target, 
         const ChartFrame& f = frames.data[i];
         for (i32 m = 0; m < f.items.count; ++m) {
             const Item& it = f.items.data[m];
+            i32 control = 0;
+            for (i32 c = 0; controlIds != nullptr && c < controlIds->count && it.what == ItemShape; ++c)
+                control |= controlIds->data[c] == it.shapeId;
+            if (control) continue;
             const Relationship* rel = nullptr;
             if (it.what == ItemChart && (rel = ChartRelationship(&rels, it.relId)) == nullptr) {
                 XlsxNoteNotKept(ContentNotKeptDrawings);

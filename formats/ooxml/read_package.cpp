@@ -104,18 +104,22 @@ void ReadWorksheetSteps(ZipArchive* a, XmlReader* r, u32 fileType, const char16_
     XlsxSheetLists sheetLists{};
     XlsxReadWorksheetPart(a, r, fileType, target, sheetRels, &l->externBooks, &l->sharedStrings, &l->themeColours,
                           &l->diffFormats, &sheetLists);
+    // The VML drawing holds the comment boxes' places and the controls,
+    // which the drawing part may repeat: their ids are taken first.
+    const Relationship* vml =
+        sheetLists.legacyDrawingId != nullptr ? FindRelationshipById(sheetRels, sheetLists.legacyDrawingId) : nullptr;
+    if (vml != nullptr && vml->target == nullptr) vml = nullptr;
+    IntArray controlIds{};
+    if (vml != nullptr) XlsxReadVmlDrawing(a, r, vml->target, &l->externBooks, &controlIds);
     if (sheetLists.drawingId != nullptr) {
         const Relationship* drawing = FindRelationshipById(sheetRels, sheetLists.drawingId);
         if (drawing != nullptr && drawing->target != nullptr)
-            XlsxReadDrawingCharts(a, r, drawing->target, &l->externBooks, &l->themeColours, &l->media);
+            XlsxReadDrawingCharts(a, r, drawing->target, &l->externBooks, &l->themeColours, &l->media, &controlIds);
     }
     const Relationship* comments = LastRelationshipOfType(sheetRels, kCommentsType);
     if (comments != nullptr) XlsxReadCommentsPart(a, r, fileType, comments->target);
-    // The VML drawing holds the comment boxes' places and the controls.
-    if (sheetLists.legacyDrawingId != nullptr) {
-        const Relationship* vml = FindRelationshipById(sheetRels, sheetLists.legacyDrawingId);
-        if (vml != nullptr && vml->target != nullptr) XlsxReadVmlDrawing(a, r, vml->target, &l->externBooks);
-    }
+    if (vml != nullptr) XlsxReadVmlDrawing(a, r, vml->target, &l->externBooks, nullptr);
+    IntArrayClear(&controlIds, 1);
     const Relationship* printer = LastRelationshipOfType(sheetRels, kPrinterSettingsType);
     Sheet* sheet = ActiveSheetOf(BookAt(CurrentBook));
     if (printer != nullptr && sheet != nullptr) {

@@ -244,7 +244,9 @@ void PlaceNote(VmlShape* s, i32 sheet, SheetGrid* g) {
 
 } // namespace
 
-void XlsxReadVmlDrawing(ZipArchive* a, XmlReader* r, const char16_t* target, const StrArray* books) {
+void XlsxReadVmlDrawing(ZipArchive* a, XmlReader* r, const char16_t* target, const StrArray* books,
+                        IntArray* controlIds) {
+    const i32 idsOnly = controlIds != nullptr;
     Workbook* book = BookAt(CurrentBook);
     SheetGrid* g = book != nullptr ? SheetGridOf(ActiveSheetOf(book)) : nullptr;
     if (g == nullptr || target == nullptr) return;
@@ -254,14 +256,19 @@ void XlsxReadVmlDrawing(ZipArchive* a, XmlReader* r, const char16_t* target, con
     StrBufClear(&name, 1);
     if (!opened) return;
     XmlReaderInit(r, a->data, i32(a->size), 0);
+    // Shape ids begin "_x0000_", which is no character escape here.
+    const i32 escapes = r->decodeXEscapes;
+    r->decodeXEscapes = 0;
     for (;;) {
         i32 kind = XmlNextToken(r);
         if (kind == XmlKindEnd) break;
         if (kind != XmlKindStartTag || !XlsxNameIs(XmlNodeName(r), u"shape")) continue;
         VmlShape s{};
         s.type = -1;
-        const char16_t* style = Attr(r, u"style");
-        i32 hiddenStyle = style != nullptr && wcsstr(style, u"visibility:hidden") != nullptr;
+        // "_x0000_s1025": the shape id 1025, which the drawing part's copy
+        // of the control carries too.
+        const char16_t* id = Attr(r, u"id");
+        const i32 shapeId = id != nullptr && wcslen(id) > 8 ? XmlParseInt(id + 8) : 0;
         for (;;) {
             i32 k = XmlNextToken(r);
             if (XlsxIsEndOf(r, k, u"shape")) break;
@@ -273,13 +280,16 @@ void XlsxReadVmlDrawing(ZipArchive* a, XmlReader* r, const char16_t* target, con
             else if (XlsxNameIs(n, u"textbox"))
                 ReadTextbox(r, &s);
         }
-        (void)hiddenStyle;
-        if (s.note)
+        if (idsOnly) {
+            if (s.type >= 0 && shapeId > 0) GrowArrayAppend(controlIds, shapeId);
+        } else if (s.note) {
             PlaceNote(&s, book->activeSheet, g);
-        else if (s.type >= 0)
+        } else if (s.type >= 0) {
             MakeControl(&s, book->activeSheet, g, books);
+        }
         ClearShape(&s);
     }
+    r->decodeXEscapes = escapes;
     ZipClosePart(a);
 }
 

@@ -40,9 +40,11 @@ i32 XlsxReadChartPart(ZipArchive* a, XmlReader* r, const char16_t* target, Chart
 // whose chart part is missing or damaged stays as an empty chart.
 // Shapes, text boxes, connectors and group members become objects at their
 // places, pictures objects that show the store's picture of their part.
+// Shapes whose id is among controlIds are the copies of controls that the
+// VML drawing made, and are passed over.
 struct XlsxMediaCache;
 void XlsxReadDrawingCharts(ZipArchive* a, XmlReader* r, const char16_t* target, const StrArray* books,
-                           const ThemeColourArray* theme, XlsxMediaCache* media);
+                           const ThemeColourArray* theme, XlsxMediaCache* media, const IntArray* controlIds);
 // The DrawingML preset name of a shape type ("rect" for one it has none).
 const char16_t* XlsxPresetName(i32 preset);
 // The palette index of the colour child of the current element.

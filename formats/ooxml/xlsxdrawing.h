@@ -40,8 +40,10 @@ i32 XlsxReadImagePart(ZipArchive* a, const char16_t* partName, XlsxMediaCache* c
 // The comment boxes and controls of a sheet's VML drawing (target as the
 // sheet's relationship gives it): controls become objects at their anchors;
 // comment boxes already read from the comments part take their anchor and
-// visibility.
-void XlsxReadVmlDrawing(ZipArchive* a, XmlReader* r, const char16_t* target, const StrArray* books);
+// visibility.  With controlIds, nothing is made: the shape ids of the
+// controls are appended to it.
+void XlsxReadVmlDrawing(ZipArchive* a, XmlReader* r, const char16_t* target, const StrArray* books,
+                        IntArray* controlIds);
 
 // Writing.  Objects of a worksheet that go to its drawing part, and those
 // that go to its VML drawing.

@@ -203,6 +203,10 @@ def make_hand():
                '<mc:Choice xmlns:a14="http://schemas.microsoft.com/office/drawing/2010/main" Requires="a14">' +
                anchor(8, 1, 10, 2, shape(40, "Check Box 1", "rect", text="Choice shape")) +
                '</mc:Choice><mc:Fallback>' + anchor(8, 1, 10, 2, pic(41, "rId1")) + '</mc:Fallback></mc:AlternateContent>')
+    # The drawing's copy of the VML spinner (shape id 1026).
+    control += ('<mc:AlternateContent xmlns:mc="http://schemas.openxmlformats.org/markup-compatibility/2006">'
+                '<mc:Choice xmlns:a14="http://schemas.microsoft.com/office/drawing/2010/main" Requires="a14">' +
+                anchor(4, 14, 5, 16, shape(1026, "Spinner 2", "rect")) + '</mc:Choice></mc:AlternateContent>')
     drawing = ('<?xml version="1.0" encoding="UTF-8"?><xdr:wsDr %s>' % XDR +
                anchor(1, 1, 3, 4, shape(2, "Oval 2", "ellipse", solid, text="Inside")) +
                anchor(4, 1, 6, 4, shape(3, "Text 3", "ellipse", txbox=True, text="Boxed"), ' editAs="oneCell"') +
