@@ -197,8 +197,10 @@ i32 XlsxReadWorksheetPart(ZipArchive* a, XmlReader* r, u32 fileType, const char1
                           const DiffFormatArray* diffFormats, XlsxSheetLists* out);
 struct SheetGrid;
 struct RowInfo;
+// rels resolves the hyperlinks' relationship Ids (may be null).
 i32 XlsbReadSheetRecords(const u8* data, u32 size, const StrArray* externBooks, const RichStringArray* sharedStrings,
-                         const ThemeColourArray* theme, const DiffFormatArray* diffFormats, XlsxSheetLists* out);
+                         const ThemeColourArray* theme, const DiffFormatArray* diffFormats, XlsxSheetLists* out,
+                         const RelationshipArray* rels = nullptr);
 // The view being read: pane state -1 none, 0 frozen, 1 frozen split, 2
 // split; panes bottomLeft 0, bottomRight 1, topLeft 2, topRight 3.
 struct XlsxViewState {

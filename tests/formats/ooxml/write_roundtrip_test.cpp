@@ -218,10 +218,7 @@ class XlsxRoundTrip : public OoxmlReadTest, public ::testing::WithParamInterface
             EXPECT_EQ(CondFormatsText(ia, ga), CondFormatsText(ib, gb));
             EXPECT_EQ(ValidationsText(ia, ga), ValidationsText(ib, gb));
             EXPECT_EQ(CommentsText(ga), CommentsText(gb));
-            // The binary sheet carries no hyperlink records.
-            if (!binary) {
-                EXPECT_EQ(HyperlinksText(ga), HyperlinksText(gb));
-            }
+            EXPECT_EQ(HyperlinksText(ga), HyperlinksText(gb));
             // A filter is saved with the range of the sheet's filter database.
             Area range{};
             if (GetFilterDatabaseArea(ia, s, &range)) {
