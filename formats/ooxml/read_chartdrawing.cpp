@@ -8,6 +8,8 @@
 #include "formats/ooxml/xlsxchart.h"
 #include "formats/ooxml/xlsxdrawing.h"
 #include "foundation/memory.h"
+#include "foundation/richtext.h"
+#include "foundation/font.h"
 #include "foundation/muldiv.h"
 #include "model/chart.h"
 #include "model/drawinghelpers.h"
@@ -63,6 +65,8 @@ struct Item {
     i32 connectorStyle;
     i32 inGroup;
     i64 x, y, cx, cy; // EMU from the anchor's first corner (group members)
+    i32 font;         // of the text's first run, -1 without runs
+    u8* runs;         // the other runs, packed
 };
 
 // One anchor of a drawing: its corners in EMU and what it holds.
@@ -78,6 +82,7 @@ struct ChartFrame {
 using FrameArray = GrowArray<ChartFrame>;
 
 void FreeItem(Item* it) {
+    FreeBlock(&it->runs);
     FreeBlock(&it->relId);
     FreeBlock(&it->name);
     FreeBlock(&it->text);
@@ -459,18 +464,66 @@ void ReadStyle(XmlReader* r, Item* it, const ThemeColourArray* theme) {
     }
 }
 
-// "txBody": the paragraphs' texts joined by CR LF; the last paragraph's
-// alignment.
-void ReadTextBody(XmlReader* r, const char16_t* self, Item* it) {
+// The character properties of a run ("rPr"): the font they make in the
+// workbook, starting from its first font.
+i32 ReadRunProps(XmlReader* r, const ThemeColourArray* theme) {
+    Workbook* book = BookAt(CurrentBook);
+    if (book == nullptr || book->fonts.count == 0) return 0;
+    const Font* base = book->fonts.data[0];
+    char16_t face[32] = {};
+    for (i32 i = 0; base->faceName != nullptr && base->faceName[i] != 0 && i < 31; ++i) face[i] = base->faceName[i];
+    i32 bold = 0, italic = 0, strike = 0, script = 0, height = base->height;
+    u32 underline = 0, colour = base->colour;
+    if (const char16_t* v = Attr(r, u"b")) bold = XmlParseBool(v);
+    if (const char16_t* v = Attr(r, u"i")) italic = XmlParseBool(v);
+    if (const char16_t* v = Attr(r, u"u")) underline = wcscmp(v, u"none") != 0 ? 1 : 0;
+    if (const char16_t* v = Attr(r, u"strike")) strike = wcscmp(v, u"sngStrike") == 0 || wcscmp(v, u"dblStrike") == 0;
+    if (const char16_t* v = Attr(r, u"sz")) {
+        const i32 sz = XmlParseInt(v);
+        if (sz >= 100 && sz <= 400000) height = sz / 5;
+    }
+    if (const char16_t* v = Attr(r, u"baseline")) {
+        const i32 b = XmlParseInt(v);
+        script = b > 0 ? 1 : b < 0 ? 2 : 0;
+    }
+    for (;;) {
+        i32 k = XmlNextToken(r);
+        if (XlsxIsEndOf(r, k, u"rPr")) break;
+        if (k != XmlKindStartTag) continue;
+        ElementName name(r);
+        const char16_t* n = name.text;
+        if (XlsxNameIs(n, u"latin")) {
+            const char16_t* t = Attr(r, u"typeface");
+            i32 i = 0;
+            for (; t != nullptr && t[i] != 0 && i < 31; ++i) face[i] = t[i];
+            if (t != nullptr && t[0] != 0) face[i] = 0;
+        } else if (XlsxNameIs(n, u"solidFill")) {
+            colour = u32(XlsxReadColourIndex(r, u"solidFill", theme));
+        } else if (XlsxNameIs(n, u"extLst") || XlsxNameIs(n, u"ln") || XlsxNameIs(n, u"gradFill") ||
+                   XlsxNameIs(n, u"effectLst") || XlsxNameIs(n, u"highlight") || XlsxNameIs(n, u"hlinkClick")) {
+            XmlSkipElement(r, n);
+        }
+    }
+    const i32 f = FontArrayAddFace(&book->fonts, face, bold, italic, underline, strike, script, height, colour);
+    return f >= 0 ? f : 0;
+}
+
+// "txBody": the paragraphs' texts joined by CR LF, the last paragraph's
+// alignment, and the fonts of the runs: the first run's becomes the
+// object's font, the others the packed runs.
+void ReadTextBody(XmlReader* r, const char16_t* self, Item* it, const ThemeColourArray* theme) {
     static constexpr NamedPreset kVertical[] = {{u"b", 2}, {u"ctr", 1}, {u"dist", 3}, {u"just", 3}, {u"t", 0}};
     static constexpr NamedPreset kHorizontal[] = {{u"ctr", 2}, {u"dist", 5}, {u"just", 5},    {u"justLow", 5},
                                                   {u"l", 1},   {u"r", 3},    {u"thaiDist", 5}};
     StrBuf text{};
-    i32 paragraphs = 0, inRun = 0;
+    TextRunArray runs{};
+    i32 paragraphs = 0, inText = 0, runFont = 0, inRun = 0;
     for (;;) {
         i32 k = XmlNextToken(r);
         if (XlsxIsEndOf(r, k, self)) break;
-        const char16_t* n = k == XmlKindStartTag || k == XmlKindEndTag ? XmlNodeName(r) : nullptr;
+        if (k != XmlKindStartTag && k != XmlKindEndTag && k != XmlKindText) continue;
+        ElementName name(r);
+        const char16_t* n = k == XmlKindText ? u"" : name.text;
         if (k == XmlKindStartTag && XlsxNameIs(n, u"bodyPr")) {
             if (const char16_t* a = Attr(r, u"anchor"))
                 for (const auto& v : kVertical)
@@ -478,21 +531,50 @@ void ReadTextBody(XmlReader* r, const char16_t* self, Item* it) {
         } else if (k == XmlKindStartTag && XlsxNameIs(n, u"p")) {
             if (paragraphs++ > 0) StrBufAppend(&text, u"\r\n");
             it->alignH = 1;
+            runFont = 0;
         } else if (k == XmlKindStartTag && XlsxNameIs(n, u"pPr")) {
             if (const char16_t* a = Attr(r, u"algn"))
                 for (const auto& v : kHorizontal)
                     if (wcscmp(a, v.name) == 0) it->alignH = v.preset;
-        } else if (k == XmlKindStartTag && XlsxNameIs(n, u"t")) {
+            XmlSkipElement(r, u"pPr");
+        } else if (k == XmlKindStartTag && XlsxNameIs(n, u"r")) {
+            // A run without properties keeps the font of the run before it.
             inRun = 1;
-        } else if (k == XmlKindEndTag && XlsxNameIs(n, u"t")) {
+        } else if (k == XmlKindEndTag && XlsxNameIs(n, u"r")) {
             inRun = 0;
-        } else if (k == XmlKindText && inRun) {
+        } else if (k == XmlKindStartTag && XlsxNameIs(n, u"rPr") && inRun) {
+            runFont = ReadRunProps(r, theme);
+        } else if (k == XmlKindStartTag && XlsxNameIs(n, u"t") && inRun) {
+            inText = 1;
+            TextRunArrayAppendRun(&runs, text.count, runFont);
+        } else if (k == XmlKindEndTag && XlsxNameIs(n, u"t")) {
+            inText = 0;
+        } else if (k == XmlKindText && inText) {
             StrBufAppend(&text, XmlNodeText(r));
-        } else if (k == XmlKindStartTag && XlsxNameIs(n, u"extLst")) {
+        } else if (k == XmlKindStartTag && (XlsxNameIs(n, u"extLst") || XlsxNameIs(n, u"lstStyle") ||
+                                            XlsxNameIs(n, u"endParaRPr") || XlsxNameIs(n, u"fld"))) {
             XmlSkipElement(r, n);
         }
     }
     XlsxSetText(&it->text, StrBufCStr(&text) != nullptr ? StrBufCStr(&text) : u"");
+    it->font = -1;
+    if (runs.count > 0) {
+        it->font = runs.data[0]->font;
+        TextRunArrayDelete(&runs, 0);
+        TrimTextRuns(&runs, it->text);
+        // Runs that change nothing are not kept.
+        i32 last = it->font;
+        for (i32 i = 0; i < runs.count;)
+            if (runs.data[i]->font == last) {
+                TextRunArrayDelete(&runs, i);
+            } else {
+                last = runs.data[i]->font;
+                ++i;
+            }
+        FreeBlock(&it->runs);
+        it->runs = PackTextRuns(&runs);
+    }
+    TextRunArrayClear(&runs, 1);
     StrBufClear(&text, 1);
 }
 
@@ -529,6 +611,7 @@ void ReadItem(XmlReader* r, const char16_t* self, i32 what, ChartFrame* f, const
     it.what = what;
     it.objectType = ObjShape;
     it.preset = 1;
+    it.font = -1;
     XlsxSetText(&it.macro, Attr(r, u"macro"));
     for (;;) {
         i32 k = XmlNextToken(r);
@@ -544,7 +627,7 @@ void ReadItem(XmlReader* r, const char16_t* self, i32 what, ChartFrame* f, const
         } else if (XlsxNameIs(n, u"style")) {
             ReadStyle(r, &it, theme);
         } else if (XlsxNameIs(n, u"txBody")) {
-            ReadTextBody(r, u"txBody", &it);
+            ReadTextBody(r, u"txBody", &it, theme);
         } else if (XlsxNameIs(n, u"blip")) {
             XlsxSetText(&it.relId, Attr(r, u"embed"));
         } else if (XlsxNameIs(n, u"chart") && what == ItemChart) {
@@ -893,6 +976,8 @@ void XlsxReadDrawingCharts(ZipArchive* a, XmlReader* r, const char16_t* target, 
                 if (it.headArrow != 0) SetShapeProp(o, PropLineStartArrow, u32(it.headArrow));
                 if (it.tailArrow != 0) SetShapeProp(o, PropLineEndArrow, u32(it.tailArrow));
                 if (it.text != nullptr && it.text[0] != 0) XlsxSetText(&o->text, it.text);
+                if (it.font >= 0) o->fontIndex = it.font;
+                if (it.runs != nullptr) o->textRuns = CopyPackedRuns(it.runs);
                 o->textAlignH = it.alignH;
                 o->textAlignV = it.alignV;
             }

@@ -11,6 +11,8 @@
 #include "model/chart.h"
 #include "model/drawingobject.h"
 #include "model/host.h"
+#include "foundation/font.h"
+#include "foundation/richtext.h"
 #include "model/picture.h"
 #include "model/units.h"
 #include "model/workbook.h"
@@ -321,30 +323,84 @@ void WriteNames(ZipWriter* w, i32 id, const DrawingObject* o, const char* fallba
     PartWriteAscii(w, "/>");
 }
 
-void WriteTextBody(ZipWriter* w, const DrawingObject* o) {
+// A run's character properties from its font.
+void WriteRunProps(ZipWriter* w, const Workbook* book, i32 fontIndex) {
+    const Font* f =
+        book != nullptr && fontIndex >= 0 && fontIndex < book->fonts.count ? book->fonts.data[fontIndex] : nullptr;
+    PartWriteAscii(w, "<a:rPr lang=\"en-US\"");
+    if (f == nullptr) {
+        PartWriteAscii(w, "/>");
+        return;
+    }
+    PartWriteAttrInt(w, "sz", f->height * 5);
+    if (IsFontBold(f)) PartWriteAscii(w, " b=\"1\"");
+    if (IsFontItalic(f)) PartWriteAscii(w, " i=\"1\"");
+    if (IsFontUnderlined(f)) PartWriteAscii(w, " u=\"sng\"");
+    if (IsFontStrikeout(f)) PartWriteAscii(w, " strike=\"sngStrike\"");
+    if (IsFontSuperscript(f)) PartWriteAscii(w, " baseline=\"30000\"");
+    if (IsFontSubscript(f)) PartWriteAscii(w, " baseline=\"-25000\"");
+    PartWriteAscii(w, ">");
+    if (f->colour < 64) {
+        PartWriteAscii(w, "<a:solidFill>");
+        WriteRgb(w, book, 0x08000000u + f->colour);
+        PartWriteAscii(w, "</a:solidFill>");
+    }
+    if (f->faceName != nullptr && f->faceName[0] != 0) {
+        PartWriteAscii(w, "<a:latin");
+        PartWriteAttrText(w, "typeface", f->faceName);
+        PartWriteAscii(w, "/>");
+    }
+    PartWriteAscii(w, "</a:rPr>");
+}
+
+// The text as paragraphs (one a line) of runs, one a font.
+void WriteTextBody(ZipWriter* w, const Workbook* book, const DrawingObject* o) {
     static const char* const kVertical[] = {"t", "ctr", "b", "just"};
     static const char* const kHorizontal[] = {"l", "l", "ctr", "r", "l", "just"};
     PartWriteAscii(w, "<xdr:txBody><a:bodyPr vertOverflow=\"clip\" wrap=\"square\" rtlCol=\"0\" anchor=\"");
     PartWriteAscii(w, kVertical[o->textAlignV >= 0 && o->textAlignV < 4 ? o->textAlignV : 0]);
     PartWriteAscii(w, "\"/><a:lstStyle/>");
     const char* algn = kHorizontal[o->textAlignH >= 0 && o->textAlignH < 6 ? o->textAlignH : 0];
-    const char16_t* t = o->text;
-    do {
-        const char16_t* end = t;
-        while (*end != 0 && *end != u'\r' && *end != u'\n') ++end;
+    TextRunArray runs{};
+    if (o->textRuns != nullptr) UnpackTextRuns(o->textRuns, &runs);
+    const char16_t* text = o->text != nullptr ? o->text : u"";
+    const i32 length = i32(wcslen(text));
+    // The font at a position, and where the next run starts.
+    auto fontAt = [&](i32 pos, i32* next) {
+        i32 font = o->fontIndex;
+        *next = length;
+        for (i32 i = 0; i < runs.count; ++i) {
+            if (runs.data[i]->position <= pos)
+                font = runs.data[i]->font;
+            else if (runs.data[i]->position < *next)
+                *next = runs.data[i]->position;
+        }
+        return font;
+    };
+    i32 pos = 0;
+    for (;;) {
+        i32 end = pos;
+        while (end < length && text[end] != u'\r' && text[end] != u'\n') ++end;
         PartWriteAscii(w, "<a:p><a:pPr algn=\"");
         PartWriteAscii(w, algn);
         PartWriteAscii(w, "\"/>");
-        if (end > t) {
-            PartWriteAscii(w, "<a:r><a:t>");
-            PartWriteEscapedTextN(w, t, i32(end - t));
+        for (i32 at = pos; at < end;) {
+            i32 next = 0;
+            const i32 font = fontAt(at, &next);
+            if (next > end || next <= at) next = end;
+            PartWriteAscii(w, "<a:r>");
+            WriteRunProps(w, book, font);
+            PartWriteAscii(w, "<a:t xml:space=\"preserve\">");
+            PartWriteEscapedTextN(w, text + at, next - at);
             PartWriteAscii(w, "</a:t></a:r>");
+            at = next;
         }
         PartWriteAscii(w, "</a:p>");
-        if (*end == u'\r' && end[1] == u'\n') ++end;
-        t = *end != 0 ? end + 1 : end;
-        if (*end == 0) break;
-    } while (true);
+        if (end >= length) break;
+        if (text[end] == u'\r' && end + 1 < length && text[end + 1] == u'\n') ++end;
+        pos = end + 1;
+    }
+    TextRunArrayClear(&runs, 1);
     PartWriteAscii(w, "</xdr:txBody>");
 }
 
@@ -427,17 +483,7 @@ void XlsxWriteDrawingObject(XlsxSaveState* s, i32 sheet, const DrawingObject* o,
     WriteFill(w, book, o);
     WriteLine(w, book, o);
     PartWriteAscii(w, "</xdr:spPr>");
-    if ((o->text != nullptr && o->text[0] != 0) || textBox) {
-        const DrawingObject* t = o;
-        DrawingObject empty{};
-        if (o->text == nullptr) {
-            empty.text = const_cast<char16_t*>(u"");
-            empty.textAlignH = o->textAlignH;
-            empty.textAlignV = o->textAlignV;
-            t = &empty;
-        }
-        WriteTextBody(w, t);
-    }
+    if ((o->text != nullptr && o->text[0] != 0) || textBox) WriteTextBody(w, book, o);
     PartWriteAscii(w, "</xdr:sp>");
 }
 

@@ -211,6 +211,11 @@ def make_hand():
                anchor(1, 1, 3, 4, shape(2, "Oval 2", "ellipse", solid, text="Inside")) +
                anchor(4, 1, 6, 4, shape(3, "Text 3", "ellipse", txbox=True, text="Boxed"), ' editAs="oneCell"') +
                anchor(1, 5, 3, 9, group) +
+               anchor(11, 1, 13, 4, '<xdr:sp macro="" textlink=""><xdr:nvSpPr><xdr:cNvPr id="50" name="Runs"/>'
+                      '<xdr:cNvSpPr txBox="1"/></xdr:nvSpPr><xdr:spPr><a:prstGeom prst="rect"/></xdr:spPr>'
+                      '<xdr:txBody><a:bodyPr/><a:p><a:r><a:rPr sz="1100"/><a:t>Hello</a:t></a:r></a:p><a:p><a:r>'
+                      '<a:rPr b="1" sz="1050"><a:solidFill><a:srgbClr val="FF0000"/></a:solidFill>'
+                      '<a:latin typeface="Arial"/></a:rPr><a:t>World</a:t></a:r></a:p></xdr:txBody></xdr:sp>') +
                anchor(4, 5, 6, 9, connector, ' editAs="absolute"') +
                anchor(1, 10, 2, 12, pic(5, "rId1")) +
                anchor(3, 10, 4, 12, pic(6, "rId1")) +

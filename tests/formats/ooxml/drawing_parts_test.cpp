@@ -16,6 +16,7 @@
 #include "model/drawingobject.h"
 #include "model/host.h"
 #include "foundation/memory.h"
+#include "foundation/richtext.h"
 #include "model/picture.h"
 #include "tests/formats/ooxml/ooxml_fixture.h"
 
@@ -59,6 +60,21 @@ std::string Describe(const Workbook* b, const DrawingObject* o) {
         std::string t = U8(o->text);
         for (size_t i = 0; (i = t.find("\r\n", i)) != std::string::npos;) t.replace(i, 2, "|");
         s += " '" + t + "'";
+    }
+    // Fonts of the text: the object's, then each run's position and font.
+    auto font = [&](i32 i) {
+        if (i < 0 || i >= b->fonts.count) return std::string("?");
+        const Font* f = b->fonts.data[i];
+        return std::to_string(f->height) + (IsFontBold(f) ? "b" : "") + U8(f->faceName);
+    };
+    if (o->textRuns != nullptr && (o->objectType == ObjShape || o->objectType == ObjTextBox)) {
+        TextRunArray runs{};
+        UnpackTextRuns(o->textRuns, &runs);
+        s += " [" + font(o->fontIndex);
+        for (i32 i = 0; i < runs.count; ++i)
+            s += " " + std::to_string(runs.data[i]->position) + ":" + font(runs.data[i]->font);
+        s += "]";
+        TextRunArrayClear(&runs, 1);
     }
     for (i32 f = 0; f < 3; ++f)
         if (o->formulas[f].tokenBytes != 0) s += " f" + std::to_string(f) + "=" + Formula(&o->formulas[f]);
@@ -139,20 +155,21 @@ TEST_F(DrawingPartsTest, OpenpyxlCorpusOpensWithImagesAndComments) {
 TEST_F(DrawingPartsTest, HandPackageShowsTheReadersRules) {
     ASSERT_EQ(Read("drawings_hand.xlsx"), 1);
     const std::vector<std::string> want = {
-        "t30 1,1-3,4 p3 'Inside'",         // ellipse with its fill, line and text
-        "t6 4,1-6,4 p1 'Boxed'",           // a text box keeps its kind whatever its outline
-        "t30 1,5-2,8 p3",                  // group members at their places in the group
-        "t30 2,8-4,11 p5",                 //
-        "t30 4,5-6,9 p34 connector",       // bent connector
-        "t8 1,10-2,12 pic6",               // one picture shown twice
-        "t8 3,10-4,12 pic6",               //
-        "t8 5,10-6,12 empty",              // missing part
-        "t8 7,10-8,12 empty",              // damaged part
-        "t8 9,10-10,12 empty",             // a target outside the package
-        "t2 8,1-10,2 'Choice shape'",      // the choice of alternate content, not its fallback
-        "t11 1,14-3,15 'Tick me' f1=$A$1", // VML check box
-        "t16 4,14-5,16",                   // VML spinner
-        "t20 6,14-8,15 f2=$A$1:$A$4",      // VML drop-down
+        "t30 1,1-3,4 p3 'Inside'",                              // ellipse with its fill, line and text
+        "t6 4,1-6,4 p1 'Boxed'",                                // a text box keeps its kind whatever its outline
+        "t30 1,5-2,8 p3",                                       // group members at their places in the group
+        "t30 2,8-4,11 p5",                                      //
+        "t6 11,1-13,4 p1 'Hello|World' [220Arial 7:210bArial]", // the first run's font, then one run
+        "t30 4,5-6,9 p34 connector",                            // bent connector
+        "t8 1,10-2,12 pic6",                                    // one picture shown twice
+        "t8 3,10-4,12 pic6",                                    //
+        "t8 5,10-6,12 empty",                                   // missing part
+        "t8 7,10-8,12 empty",                                   // damaged part
+        "t8 9,10-10,12 empty",                                  // a target outside the package
+        "t2 8,1-10,2 'Choice shape'",                           // the choice of alternate content, not its fallback
+        "t11 1,14-3,15 'Tick me' f1=$A$1",                      // VML check box
+        "t16 4,14-5,16",                                        // VML spinner
+        "t20 6,14-8,15 f2=$A$1:$A$4",                           // VML drop-down
     };
     EXPECT_EQ(Objects(book, 0), want);
     EXPECT_EQ(book->pictures.count, 1);
@@ -169,18 +186,18 @@ TEST_F(DrawingPartsTest, HandPackageShowsTheReadersRules) {
     EXPECT_EQ(oval->textAlignV, 1);
     EXPECT_EQ(U8(oval->name), "Oval 2");
     EXPECT_EQ(g->drawingObjects.data[1]->placement, PlaceMoveOnly);
-    const DrawingObject* connector = g->drawingObjects.data[4];
+    const DrawingObject* connector = g->drawingObjects.data[5];
     EXPECT_EQ(connector->placement, PlaceFixed);
     EXPECT_EQ(connector->shapeFlags & 0x80, 0x80u); // flipped vertically
     EXPECT_TRUE(GetShapeProp(connector, PropLineEndArrow, &v));
     EXPECT_EQ(v, 1u);
     EXPECT_TRUE(GetShapeProp(connector, PropConnectorStyle, &v));
     EXPECT_EQ(v, 1u);
-    const DrawingObject* check = g->drawingObjects.data[11];
+    const DrawingObject* check = g->drawingObjects.data[12];
     EXPECT_EQ(check->value, 1);
     EXPECT_EQ(check->noThreeD, 1);
-    EXPECT_EQ(g->drawingObjects.data[12]->value, 10); // 20 brought into 5..10
-    EXPECT_EQ(g->drawingObjects.data[13]->dropLines, 8);
+    EXPECT_EQ(g->drawingObjects.data[13]->value, 10); // 20 brought into 5..10
+    EXPECT_EQ(g->drawingObjects.data[14]->dropLines, 8);
 }
 
 // Media parts: every kind's stored form gives back the file it came from;
