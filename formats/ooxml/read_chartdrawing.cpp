@@ -5,6 +5,9 @@
 // only after the drawing part is closed (the package hands out one member at
 // a time and the reader is shared).
 #include "formats/ooxml/ooxml_uri.h"
+
+#include <cstring>
+
 #include "formats/ooxml/xlsxchart.h"
 #include "formats/ooxml/xlsxdrawing.h"
 #include "foundation/memory.h"
@@ -41,6 +44,21 @@ i32 IsType(const char16_t* type, const char* want) {
 i32 IsChartType(const char16_t* type) { return IsType(type, RelChart); }
 
 constexpr u32 kFlipH = 0x40, kFlipV = 0x80;
+// The ids under which the path blocks are stored.
+constexpr u32 kVertexBlockId = PropComplex | PropPictureRef | PropVertices;
+constexpr u32 kSegmentBlockId = PropComplex | PropPictureRef | PropSegmentInfo;
+
+// A copy of an array block (6-byte header, count elements of 2 or 4 bytes).
+u8* CopyBlock(const u8* b) {
+    if (b == nullptr) return nullptr;
+    const u32 count = u32(b[0]) | u32(b[1]) << 8;
+    const u32 size = u32(b[4]) | u32(b[5]) << 8;
+    const u32 bytes = 6 + count * (size == 0xFFF0 ? 4 : size);
+    u8* c = nullptr;
+    if (!AllocBlock(&c, bytes)) return nullptr;
+    memcpy(c, b, bytes);
+    return c;
+}
 
 // What one anchor holds.
 enum : i32 { ItemChart, ItemPicture, ItemShape, ItemConnector };
@@ -67,6 +85,10 @@ struct Item {
     i64 x, y, cx, cy; // EMU from the anchor's first corner (group members)
     i32 font;         // of the text's first run, -1 without runs
     u8* runs;         // the other runs, packed
+    i32 custom;       // a freeform: its path blocks and extent
+    u8* vertices;
+    u8* segments;
+    i32 geoRight, geoBottom;
 };
 
 // One anchor of a drawing: its corners in EMU and what it holds.
@@ -83,6 +105,8 @@ using FrameArray = GrowArray<ChartFrame>;
 
 void FreeItem(Item* it) {
     FreeBlock(&it->runs);
+    FreeBlock(&it->vertices);
+    FreeBlock(&it->segments);
     FreeBlock(&it->relId);
     FreeBlock(&it->name);
     FreeBlock(&it->text);
@@ -378,6 +402,85 @@ void ReadLine(XmlReader* r, Item* it, const ThemeColourArray* theme) {
     }
 }
 
+// An array block of the files: u16 count, count again, element size, then
+// the elements.
+u8* ArrayBlock(const GrowArray<u16>& values, i32 perElement, u32 elementSize) {
+    const u32 count = u32(values.count / perElement);
+    u8* b = nullptr;
+    if (!AllocZeroed(&b, 6 + 2 * u32(values.count))) return nullptr;
+    b[0] = u8(count);
+    b[1] = u8(count >> 8);
+    b[2] = b[0];
+    b[3] = b[1];
+    b[4] = u8(elementSize);
+    b[5] = u8(elementSize >> 8);
+    for (i32 i = 0; i < values.count; ++i) {
+        b[6 + 2 * i] = u8(values.data[i]);
+        b[7 + 2 * i] = u8(values.data[i] >> 8);
+    }
+    return b;
+}
+
+// "custGeom": the points and segments of all its paths.
+void ReadCustomGeometry(XmlReader* r, Item* it) {
+    it->custom = 1;
+    it->objectType = ObjShape;
+    it->preset = 0;
+    GrowArray<u16> points{}, segments{};
+    i32 figureStart = 0, inPathList = 0;
+    auto addPoint = [&](const XmlReader* rd) {
+        const char16_t* x = Attr(rd, u"x");
+        const char16_t* y = Attr(rd, u"y");
+        const i64 vx = ParseLong(x), vy = ParseLong(y);
+        if (vx > it->geoRight) it->geoRight = i32(vx > 0x7FFFFFFF ? 0x7FFFFFFF : vx);
+        if (vy > it->geoBottom) it->geoBottom = i32(vy > 0x7FFFFFFF ? 0x7FFFFFFF : vy);
+        GrowArrayAppend(&points, u16(vx));
+        GrowArrayAppend(&points, u16(vy));
+    };
+    for (;;) {
+        i32 k = XmlNextToken(r);
+        if (XlsxIsEndOf(r, k, u"custGeom")) break;
+        if (k != XmlKindStartTag) continue;
+        ElementName name(r);
+        const char16_t* n = name.text;
+        if (XlsxNameIs(n, u"pathLst")) {
+            inPathList = 1;
+        } else if (!inPathList) {
+            continue;
+        } else if (XlsxNameIs(n, u"path")) {
+            figureStart = points.count / 2;
+        } else if (XlsxNameIs(n, u"moveTo")) {
+            GrowArrayAppend(&segments, u16(0x4000));
+            figureStart = points.count / 2;
+        } else if (XlsxNameIs(n, u"lnTo")) {
+            GrowArrayAppend(&segments, u16(0xAC00));
+            GrowArrayAppend(&segments, u16(0x0001));
+        } else if (XlsxNameIs(n, u"cubicBezTo")) {
+            GrowArrayAppend(&segments, u16(0xAD00));
+            GrowArrayAppend(&segments, u16(0x2001));
+        } else if (XlsxNameIs(n, u"close")) {
+            GrowArrayAppend(&segments, u16(0xAC00));
+            GrowArrayAppend(&segments, u16(0x0001));
+            if (figureStart * 2 + 1 < points.count) {
+                const u16 x = points.data[figureStart * 2], y = points.data[figureStart * 2 + 1];
+                GrowArrayAppend(&points, x);
+                GrowArrayAppend(&points, y);
+            }
+        } else if (XlsxNameIs(n, u"pt")) {
+            addPoint(r);
+        }
+    }
+    if (!inPathList) return;
+    GrowArrayAppend(&segments, u16(0xAC00));
+    GrowArrayAppend(&segments, u16(0x8000));
+    FreeBlock(&it->vertices);
+    FreeBlock(&it->segments);
+    it->vertices = ArrayBlock(points, 2, 0xFFF0);
+    it->segments = ArrayBlock(segments, 1, 2);
+    GrowArrayClearPlain(&points, 1);
+    GrowArrayClearPlain(&segments, 1);
+}
+
 // "spPr" of a shape or connector; a group member's xfrm gives its place.
 void ReadShapeProps(XmlReader* r, Item* it, const GroupMap* maps, i32 depth, const ThemeColourArray* theme) {
     for (;;) {
@@ -424,6 +527,8 @@ void ReadShapeProps(XmlReader* r, Item* it, const GroupMap* maps, i32 depth, con
             it->fillOn = 1;
         } else if (XlsxNameIs(n, u"ln")) {
             ReadLine(r, it, theme);
+        } else if (XlsxNameIs(n, u"custGeom") && it->what == ItemShape) {
+            ReadCustomGeometry(r, it);
         } else if (XlsxNameIs(n, u"custGeom") || XlsxNameIs(n, u"gradFill") || XlsxNameIs(n, u"pattFill") ||
                    XlsxNameIs(n, u"blipFill") || XlsxNameIs(n, u"extLst") || XlsxNameIs(n, u"effectLst") ||
                    XlsxNameIs(n, u"scene3d") || XlsxNameIs(n, u"sp3d")) {
@@ -964,6 +1069,19 @@ void XlsxReadDrawingCharts(ZipArchive* a, XmlReader* r, const char16_t* target, 
                 if (it.what == ItemConnector) {
                     o->shapeFlags |= ShapeConnector;
                     SetShapeProp(o, PropConnectorStyle, u32(it.connectorStyle));
+                }
+                if (it.custom) {
+                    SetShapeProp(o, PropTextBooleans, 0x00080008);
+                    SetShapeProp(o, PropGeometryBooleans, 0x00010001);
+                    SetShapeProp(o, PropFillColor, 0x08000009);
+                    SetShapeProp(o, PropGroupBooleans, 0x00080000);
+                    if (it.vertices != nullptr && it.segments != nullptr) {
+                        SetShapeProp(o, PropGeoRight, u32(it.geoRight));
+                        SetShapeProp(o, PropGeoBottom, u32(it.geoBottom));
+                        SetShapeProp(o, PropShapePath, 4);
+                        SetShapePropBlock(o, kVertexBlockId, CopyBlock(it.vertices));
+                        SetShapePropBlock(o, kSegmentBlockId, CopyBlock(it.segments));
+                    }
                 }
                 if (it.fillSet) {
                     SetShapeProp(o, PropFillBooleans, it.fillOn ? 0x00110010 : 0x00110000);

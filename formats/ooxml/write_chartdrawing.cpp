@@ -308,6 +308,73 @@ void WriteGeometry(ZipWriter* w, const char16_t* prst) {
     PartWriteAscii(w, "><a:avLst/></a:prstGeom>");
 }
 
+u32 Block16(const u8* b, u32 at) { return u32(b[at]) | u32(b[at + 1]) << 8; }
+
+// A freeform's path from its vertex and segment blocks: moves, lines,
+// curves and closes, in the coordinates of its extent.  0 when the object
+// has no path.
+i32 WriteCustomGeometry(ZipWriter* w, const DrawingObject* o) {
+    const u8* v = GetShapePropBlock(o, PropVertices);
+    const u8* g = GetShapePropBlock(o, PropSegmentInfo);
+    if (v == nullptr || g == nullptr) return 0;
+    const u32 points = Block16(v, 0), segments = Block16(g, 0);
+    const u32 pointSize = Block16(v, 4) == 0xFFF0 ? 4 : Block16(v, 4);
+    if (pointSize != 4 || Block16(g, 4) != 2) return 0;
+    u32 right = 0, bottom = 0;
+    GetShapeProp(o, PropGeoRight, &right);
+    GetShapeProp(o, PropGeoBottom, &bottom);
+    PartWriteAscii(w, "<a:custGeom><a:avLst/><a:gdLst/><a:ahLst/><a:cxnLst/><a:rect l=\"0\" t=\"0\" r=\"r\" b=\"b\"/>"
+                      "<a:pathLst><a:path");
+    PartWriteAttrInt(w, "w", i32(right > 0 ? right : 21600));
+    PartWriteAttrInt(w, "h", i32(bottom > 0 ? bottom : 21600));
+    PartWriteAscii(w, ">");
+    u32 next = 0;
+    auto point = [&]() {
+        if (next >= points) return;
+        PartWriteAscii(w, "<a:pt");
+        PartWriteAttrInt(w, "x", i32(Block16(v, 6 + 4 * next)));
+        PartWriteAttrInt(w, "y", i32(Block16(v, 8 + 4 * next)));
+        PartWriteAscii(w, "/>");
+        ++next;
+    };
+    i32 open = 0;
+    for (u32 i = 0; i < segments; ++i) {
+        const u32 code = Block16(g, 6 + 2 * i);
+        const u32 kind = code >> 13, count = (code & 0x1FFF) != 0 ? (code & 0x1FFF) : 1;
+        switch (kind) {
+            case 0: // lines
+                for (u32 k = 0; k < count; ++k) {
+                    PartWriteAscii(w, "<a:lnTo>");
+                    point();
+                    PartWriteAscii(w, "</a:lnTo>");
+                }
+                break;
+            case 1: // curves of three points
+                for (u32 k = 0; k < count; ++k) {
+                    PartWriteAscii(w, "<a:cubicBezTo>");
+                    point();
+                    point();
+                    point();
+                    PartWriteAscii(w, "</a:cubicBezTo>");
+                }
+                break;
+            case 2:
+                PartWriteAscii(w, "<a:moveTo>");
+                point();
+                PartWriteAscii(w, "</a:moveTo>");
+                open = 1;
+                break;
+            case 3:
+                if (open) PartWriteAscii(w, "<a:close/>");
+                open = 0;
+                break;
+            default: break; // end, and the escapes that lead a line or curve
+        }
+    }
+    PartWriteAscii(w, "</a:path></a:pathLst></a:custGeom>");
+    return 1;
+}
+
 void WriteNames(ZipWriter* w, i32 id, const DrawingObject* o, const char* fallback) {
     PartWriteAscii(w, "<xdr:cNvPr");
     PartWriteAttrInt(w, "id", id);
@@ -479,7 +546,7 @@ void XlsxWriteDrawingObject(XlsxSaveState* s, i32 sheet, const DrawingObject* o,
                            : o->objectType == ObjArc   ? u"arc"
                            : o->objectType == ObjShape ? XlsxPresetName(o->presetType)
                                                        : u"rect";
-    WriteGeometry(w, prst);
+    if (!WriteCustomGeometry(w, o)) WriteGeometry(w, prst);
     WriteFill(w, book, o);
     WriteLine(w, book, o);
     PartWriteAscii(w, "</xdr:spPr>");

@@ -211,6 +211,11 @@ def make_hand():
                anchor(1, 1, 3, 4, shape(2, "Oval 2", "ellipse", solid, text="Inside")) +
                anchor(4, 1, 6, 4, shape(3, "Text 3", "ellipse", txbox=True, text="Boxed"), ' editAs="oneCell"') +
                anchor(1, 5, 3, 9, group) +
+               anchor(14, 1, 16, 4, '<xdr:sp macro="" textlink=""><xdr:nvSpPr><xdr:cNvPr id="60" name="Freeform 60"/>'
+                      '<xdr:cNvSpPr/></xdr:nvSpPr><xdr:spPr><a:custGeom><a:avLst/><a:pathLst><a:path w="100" h="50">'
+                      '<a:moveTo><a:pt x="0" y="0"/></a:moveTo><a:lnTo><a:pt x="100" y="0"/></a:lnTo>'
+                      '<a:lnTo><a:pt x="100" y="50"/></a:lnTo><a:close/></a:path></a:pathLst></a:custGeom>'
+                      '</xdr:spPr></xdr:sp>') +
                anchor(11, 1, 13, 4, '<xdr:sp macro="" textlink=""><xdr:nvSpPr><xdr:cNvPr id="50" name="Runs"/>'
                       '<xdr:cNvSpPr txBox="1"/></xdr:nvSpPr><xdr:spPr><a:prstGeom prst="rect"/></xdr:spPr>'
                       '<xdr:txBody><a:bodyPr/><a:p><a:r><a:rPr sz="1100"/><a:t>Hello</a:t></a:r></a:p><a:p><a:r>'

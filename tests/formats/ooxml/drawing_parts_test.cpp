@@ -56,6 +56,13 @@ std::string Describe(const Workbook* b, const DrawingObject* o) {
              (IsDrawingObjectHidden(o) ? " hidden" : " shown");
     }
     if (IsConnectorShape(o)) s += " connector";
+    if (const u8* v = GetShapePropBlock(o, PropVertices)) {
+        std::string points;
+        for (u32 i = 0, n = u32(v[0]) | u32(v[1]) << 8; i < n; ++i)
+            points += " " + std::to_string(v[6 + 4 * i] | v[7 + 4 * i] << 8) + "," +
+                      std::to_string(v[8 + 4 * i] | v[9 + 4 * i] << 8);
+        s += " path" + points;
+    }
     if (o->text != nullptr && o->text[0] != 0) {
         std::string t = U8(o->text);
         for (size_t i = 0; (i = t.find("\r\n", i)) != std::string::npos;) t.replace(i, 2, "|");
@@ -159,6 +166,7 @@ TEST_F(DrawingPartsTest, HandPackageShowsTheReadersRules) {
         "t6 4,1-6,4 p1 'Boxed'",                                // a text box keeps its kind whatever its outline
         "t30 1,5-2,8 p3",                                       // group members at their places in the group
         "t30 2,8-4,11 p5",                                      //
+        "t30 14,1-16,4 p0 path 0,0 100,0 100,50 0,0",           // a freeform's points, its close a line back
         "t6 11,1-13,4 p1 'Hello|World' [220Arial 7:210bArial]", // the first run's font, then one run
         "t30 4,5-6,9 p34 connector",                            // bent connector
         "t8 1,10-2,12 pic6",                                    // one picture shown twice
@@ -186,18 +194,28 @@ TEST_F(DrawingPartsTest, HandPackageShowsTheReadersRules) {
     EXPECT_EQ(oval->textAlignV, 1);
     EXPECT_EQ(U8(oval->name), "Oval 2");
     EXPECT_EQ(g->drawingObjects.data[1]->placement, PlaceMoveOnly);
-    const DrawingObject* connector = g->drawingObjects.data[5];
+    const DrawingObject* freeform = g->drawingObjects.data[4];
+    const u8* segments = GetShapePropBlock(freeform, PropSegmentInfo);
+    ASSERT_NE(segments, nullptr);
+    std::vector<u32> codes;
+    for (u32 i = 0, n = u32(segments[0]); i < n; ++i) codes.push_back(segments[6 + 2 * i] | segments[7 + 2 * i] << 8);
+    EXPECT_EQ(codes, (std::vector<u32>{0x4000, 0xAC00, 1, 0xAC00, 1, 0xAC00, 1, 0xAC00, 0x8000}));
+    EXPECT_TRUE(GetShapeProp(freeform, PropGeoRight, &v));
+    EXPECT_EQ(v, 100u);
+    EXPECT_TRUE(GetShapeProp(freeform, PropGeoBottom, &v));
+    EXPECT_EQ(v, 50u);
+    const DrawingObject* connector = g->drawingObjects.data[6];
     EXPECT_EQ(connector->placement, PlaceFixed);
     EXPECT_EQ(connector->shapeFlags & 0x80, 0x80u); // flipped vertically
     EXPECT_TRUE(GetShapeProp(connector, PropLineEndArrow, &v));
     EXPECT_EQ(v, 1u);
     EXPECT_TRUE(GetShapeProp(connector, PropConnectorStyle, &v));
     EXPECT_EQ(v, 1u);
-    const DrawingObject* check = g->drawingObjects.data[12];
+    const DrawingObject* check = g->drawingObjects.data[13];
     EXPECT_EQ(check->value, 1);
     EXPECT_EQ(check->noThreeD, 1);
-    EXPECT_EQ(g->drawingObjects.data[13]->value, 10); // 20 brought into 5..10
-    EXPECT_EQ(g->drawingObjects.data[14]->dropLines, 8);
+    EXPECT_EQ(g->drawingObjects.data[14]->value, 10); // 20 brought into 5..10
+    EXPECT_EQ(g->drawingObjects.data[15]->dropLines, 8);
 }
 
 // Media parts: every kind's stored form gives back the file it came from;
