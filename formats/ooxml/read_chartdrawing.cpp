@@ -76,6 +76,10 @@ struct Item {
     i32 objectType;
     i32 preset;
     u32 flips;
+    i32 rotation; // 16.16 degrees, 0 for none
+    i32 hidden;
+    i32 lineWidth; // EMU, 0 when not given
+    i32 dash;      // -1 when not given
     i32 fillSet, fillOn, fill;
     i32 lineSet, lineOn, line;
     i32 headArrow, tailArrow;
@@ -371,8 +375,24 @@ void ReadXfrm(XmlReader* r, const char16_t* self, u32* flips, i64 off[2], i64 ex
 }
 
 // A line's "ln": on or off, colour, arrowheads.
+// DrawingML preset dashes as OfficeArt line dashings.
+i32 DashingOfName(const char16_t* v) {
+    static constexpr NamedPreset kDashes[] = {
+        {u"dash", 6},       {u"dashDot", 8},       {u"dot", 5},    {u"lgDash", 7},
+        {u"lgDashDot", 9},  {u"lgDashDotDot", 10}, {u"solid", 0},  {u"sysDash", 1},
+        {u"sysDashDot", 3}, {u"sysDashDotDot", 4}, {u"sysDot", 2},
+    };
+    for (const auto& d : kDashes)
+        if (v != nullptr && wcscmp(v, d.name) == 0) return d.preset;
+    return -1;
+}
+
 void ReadLine(XmlReader* r, Item* it, const ThemeColourArray* theme) {
     i32 off = 0, colour = -1;
+    if (const char16_t* w = Attr(r, u"w")) {
+        const i64 v = ParseLong(w);
+        if (v > 0 && v <= 20116800) it->lineWidth = i32(v);
+    }
     for (;;) {
         i32 k = XmlNextToken(r);
         if (XlsxIsEndOf(r, k, u"ln")) break;
@@ -387,6 +407,8 @@ void ReadLine(XmlReader* r, Item* it, const ThemeColourArray* theme) {
             it->headArrow = ArrowOfName(Attr(r, u"type"));
         else if (XlsxNameIs(n, u"tailEnd"))
             it->tailArrow = ArrowOfName(Attr(r, u"type"));
+        else if (XlsxNameIs(n, u"prstDash"))
+            it->dash = DashingOfName(Attr(r, u"val"));
         else if (XlsxNameIs(n, u"extLst"))
             XmlSkipElement(r, n);
         else if (XlsxNameIs(n, u"gradFill") || XlsxNameIs(n, u"pattFill"))
@@ -491,6 +513,11 @@ void ReadShapeProps(XmlReader* r, Item* it, const GroupMap* maps, i32 depth, con
         const char16_t* n = name.text;
         if (XlsxNameIs(n, u"xfrm")) {
             i64 off[2] = {}, ext[2] = {}, scratch[2] = {};
+            // "rot" is in 1/60000 degree.
+            if (const char16_t* rot = Attr(r, u"rot")) {
+                const i64 v = ParseLong(rot) % 21600000;
+                it->rotation = i32(v * 65536 / 60000);
+            }
             ReadXfrm(r, n, &it->flips, off, ext, scratch, scratch);
             if (depth > 0) {
                 it->inGroup = 1;
@@ -697,6 +724,7 @@ void ReadNonVisual(XmlReader* r, const char16_t* self, Item* it) {
                 it->objectId = it->shapeId & 0x3FF;
             }
             XlsxSetText(&it->name, Attr(r, u"name"));
+            if (const char16_t* h = Attr(r, u"hidden")) it->hidden = XmlParseBool(h);
         } else if (XlsxNameIs(n, u"cNvSpPr")) {
             const char16_t* tb = Attr(r, u"txBox");
             if (tb != nullptr && XmlParseBool(tb)) {
@@ -717,6 +745,7 @@ void ReadItem(XmlReader* r, const char16_t* self, i32 what, ChartFrame* f, const
     it.objectType = ObjShape;
     it.preset = 1;
     it.font = -1;
+    it.dash = -1;
     XlsxSetText(&it.macro, Attr(r, u"macro"));
     for (;;) {
         i32 k = XmlNextToken(r);
@@ -1091,6 +1120,9 @@ void XlsxReadDrawingCharts(ZipArchive* a, XmlReader* r, const char16_t* target, 
                     SetShapeProp(o, PropLineBooleans, it.lineOn ? 0x00080008 : 0x00080000);
                     if (it.lineOn) SetShapeProp(o, PropLineColor, 0x08000000u + u32(it.line));
                 }
+                if (it.lineWidth > 0) SetShapeProp(o, PropLineWidth, u32(it.lineWidth));
+                if (it.dash >= 0) SetShapeProp(o, PropLineDashing, u32(it.dash));
+                if (it.rotation != 0) SetShapeProp(o, PropRotation, u32(it.rotation));
                 if (it.headArrow != 0) SetShapeProp(o, PropLineStartArrow, u32(it.headArrow));
                 if (it.tailArrow != 0) SetShapeProp(o, PropLineEndArrow, u32(it.tailArrow));
                 if (it.text != nullptr && it.text[0] != 0) XlsxSetText(&o->text, it.text);
@@ -1099,6 +1131,7 @@ void XlsxReadDrawingCharts(ZipArchive* a, XmlReader* r, const char16_t* target, 
                 o->textAlignH = it.alignH;
                 o->textAlignV = it.alignV;
             }
+            if (it.hidden) SetDrawingObjectVisible(o, 0);
             if (f.printed == 1) o->objectFlags |= ObjectPrintable;
             if (f.printed == 0) o->objectFlags &= ~ObjectPrintable;
             AddDrawingObject(CurrentBook, sheet, o, 1);

@@ -267,19 +267,30 @@ void WriteFill(ZipWriter* w, const Workbook* book, const DrawingObject* o) {
 }
 
 void WriteLine(ZipWriter* w, const Workbook* book, const DrawingObject* o) {
-    u32 on = 0, colour = 0, head = 0, tail = 0;
+    u32 on = 0, colour = 0, head = 0, tail = 0, width = 0, dash = 0;
     const i32 off = GetShapeProp(o, PropLineBooleans, &on) && (on & 0x8) == 0;
     const i32 hasColour = GetShapeProp(o, PropLineColor, &colour);
+    const i32 hasDash = GetShapeProp(o, PropLineDashing, &dash) && dash <= 10;
     GetShapeProp(o, PropLineStartArrow, &head);
     GetShapeProp(o, PropLineEndArrow, &tail);
-    if (!off && !hasColour && head == 0 && tail == 0) return;
-    PartWriteAscii(w, "<a:ln>");
+    GetShapeProp(o, PropLineWidth, &width);
+    if (!off && !hasColour && head == 0 && tail == 0 && width == 0 && !hasDash) return;
+    PartWriteAscii(w, "<a:ln");
+    if (width > 0 && width <= 20116800) PartWriteAttrInt(w, "w", i32(width));
+    PartWriteAscii(w, ">");
     if (off) {
         PartWriteAscii(w, "<a:noFill/>");
     } else if (hasColour) {
         PartWriteAscii(w, "<a:solidFill>");
         WriteRgb(w, book, colour);
         PartWriteAscii(w, "</a:solidFill>");
+    }
+    static const char* const kDashes[] = {"solid", "sysDash", "sysDot",  "sysDashDot", "sysDashDotDot", "dot",
+                                          "dash",  "lgDash",  "dashDot", "lgDashDot",  "lgDashDotDot"};
+    if (hasDash && !off) {
+        PartWriteAscii(w, "<a:prstDash val=\"");
+        PartWriteAscii(w, kDashes[dash]);
+        PartWriteAscii(w, "\"/>");
     }
     static const char* const kArrows[] = {"none", "triangle", "stealth", "diamond", "oval", "arrow"};
     if (head > 0 && head < 6) {
@@ -297,6 +308,12 @@ void WriteLine(ZipWriter* w, const Workbook* book, const DrawingObject* o) {
 
 void WriteXfrm(ZipWriter* w, const DrawingObject* o) {
     PartWriteAscii(w, "<a:xfrm");
+    u32 rotation = 0;
+    if (GetShapeProp(o, PropRotation, &rotation) && rotation != 0) {
+        i64 rot = i64(i32(rotation)) * 60000 / 65536 % 21600000;
+        if (rot < 0) rot += 21600000;
+        PartWriteAttrInt(w, "rot", i32(rot));
+    }
     if (o->shapeFlags & 0x40) PartWriteAscii(w, " flipH=\"1\"");
     if (o->shapeFlags & 0x80) PartWriteAscii(w, " flipV=\"1\"");
     PartWriteAscii(w, "><a:off x=\"0\" y=\"0\"/><a:ext cx=\"0\" cy=\"0\"/></a:xfrm>");
@@ -378,6 +395,7 @@ i32 WriteCustomGeometry(ZipWriter* w, const DrawingObject* o) {
 void WriteNames(ZipWriter* w, i32 id, const DrawingObject* o, const char* fallback) {
     PartWriteAscii(w, "<xdr:cNvPr");
     PartWriteAttrInt(w, "id", id);
+    if (IsDrawingObjectHidden(o)) PartWriteAscii(w, " hidden=\"1\"");
     if (o->name != nullptr && o->name[0] != 0) {
         PartWriteAttrText(w, "name", o->name);
     } else {

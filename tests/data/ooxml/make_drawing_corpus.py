@@ -175,20 +175,21 @@ def pic(i, rid):
             '<xdr:spPr><a:prstGeom prst="rect"><a:avLst/></a:prstGeom></xdr:spPr></xdr:pic>' % (i, i, rid))
 
 
-def shape(i, name, prst, extra="", text=None, txbox=False, xfrm=""):
+def shape(i, name, prst, extra="", text=None, txbox=False, xfrm="", hidden=False):
     body = ""
     if text is not None:
         body = ('<xdr:txBody><a:bodyPr anchor="ctr"/><a:lstStyle/><a:p><a:pPr algn="r"/><a:r><a:t>%s</a:t></a:r>'
                 '</a:p></xdr:txBody>' % text)
-    return ('<xdr:sp macro="" textlink=""><xdr:nvSpPr><xdr:cNvPr id="%d" name="%s"/><xdr:cNvSpPr%s/></xdr:nvSpPr>'
+    return ('<xdr:sp macro="" textlink=""><xdr:nvSpPr><xdr:cNvPr id="%d" name="%s"%s/><xdr:cNvSpPr%s/></xdr:nvSpPr>'
             '<xdr:spPr>%s<a:prstGeom prst="%s"><a:avLst/></a:prstGeom>%s</xdr:spPr>%s</xdr:sp>'
-            % (i, name, ' txBox="1"' if txbox else "", xfrm, prst, extra, body))
+            % (i, name, ' hidden="1"' if hidden else "", ' txBox="1"' if txbox else "", xfrm, prst, extra, body))
 
 
 def make_hand():
     sheet = ('<?xml version="1.0" encoding="UTF-8"?><worksheet %s><sheetData><row r="1"><c r="A1"><v>1</v></c>'
              '</row></sheetData><drawing r:id="rId1"/><legacyDrawing r:id="rId2"/></worksheet>' % NS)
-    solid = '<a:solidFill><a:srgbClr val="00FF00"/></a:solidFill><a:ln><a:solidFill><a:srgbClr val="FF0000"/></a:solidFill></a:ln>'
+    solid = ('<a:solidFill><a:srgbClr val="00FF00"/></a:solidFill><a:ln w="19050"><a:solidFill><a:srgbClr val="FF0000"/>'
+             '</a:solidFill><a:prstDash val="dash"/></a:ln>')
     group = ('<xdr:grpSp><xdr:nvGrpSpPr><xdr:cNvPr id="20" name="Group 20"/><xdr:cNvGrpSpPr/></xdr:nvGrpSpPr>'
              '<xdr:grpSpPr><a:xfrm><a:off x="0" y="0"/><a:ext cx="2000000" cy="1000000"/>'
              '<a:chOff x="0" y="0"/><a:chExt cx="1000000" cy="500000"/></a:xfrm></xdr:grpSpPr>' +
@@ -208,8 +209,8 @@ def make_hand():
                 '<mc:Choice xmlns:a14="http://schemas.microsoft.com/office/drawing/2010/main" Requires="a14">' +
                 anchor(4, 14, 5, 16, shape(1026, "Spinner 2", "rect")) + '</mc:Choice></mc:AlternateContent>')
     drawing = ('<?xml version="1.0" encoding="UTF-8"?><xdr:wsDr %s>' % XDR +
-               anchor(1, 1, 3, 4, shape(2, "Oval 2", "ellipse", solid, text="Inside")) +
-               anchor(4, 1, 6, 4, shape(3, "Text 3", "ellipse", txbox=True, text="Boxed"), ' editAs="oneCell"') +
+               anchor(1, 1, 3, 4, shape(2, "Oval 2", "ellipse", solid, text="Inside", xfrm='<a:xfrm rot="5400000"/>')) +
+               anchor(4, 1, 6, 4, shape(3, "Text 3", "ellipse", txbox=True, text="Boxed", hidden=True), ' editAs="oneCell"') +
                anchor(1, 5, 3, 9, group) +
                anchor(14, 1, 16, 4, '<xdr:sp macro="" textlink=""><xdr:nvSpPr><xdr:cNvPr id="60" name="Freeform 60"/>'
                       '<xdr:cNvSpPr/></xdr:nvSpPr><xdr:spPr><a:custGeom><a:avLst/><a:pathLst><a:path w="100" h="50">'

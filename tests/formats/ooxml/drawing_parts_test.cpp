@@ -56,6 +56,11 @@ std::string Describe(const Workbook* b, const DrawingObject* o) {
              (IsDrawingObjectHidden(o) ? " hidden" : " shown");
     }
     if (IsConnectorShape(o)) s += " connector";
+    if (o->objectType != ObjComment && IsDrawingObjectHidden(o)) s += " hidden";
+    for (u32 id : {u32(PropRotation), u32(PropLineWidth), u32(PropLineDashing)}) {
+        u32 v = 0;
+        if (GetShapeProp(o, id, &v)) s += " " + std::to_string(id) + "=" + std::to_string(v);
+    }
     if (const u8* v = GetShapePropBlock(o, PropVertices)) {
         std::string points;
         for (u32 i = 0, n = u32(v[0]) | u32(v[1]) << 8; i < n; ++i)
@@ -125,8 +130,8 @@ TEST_F(DrawingPartsTest, XlsxwriterCorpusOpensWithEveryObjectAtItsAnchor) {
         "t8 1,22-1,22 pic6",
         "t8 5,7-5,7 pic6",
         "t5 10,7-17,21",
-        "t6 7,1-9,4 p1 'Boxed text'",
-        "t6 7,7-10,13 p1 'First line|Second line'",
+        "t6 7,1-9,4 p1 459=9525 'Boxed text'",
+        "t6 7,7-10,13 p1 459=9525 'First line|Second line'",
         "t25 1,0-3,3 note 0,0 Ann hidden 'A note on the title'",
         "t25 2,1-4,5 note 2,1 Bob shown 'Second note'",
         "t7 10,1-11,2 'Press me' f0=say_hello",
@@ -162,8 +167,8 @@ TEST_F(DrawingPartsTest, OpenpyxlCorpusOpensWithImagesAndComments) {
 TEST_F(DrawingPartsTest, HandPackageShowsTheReadersRules) {
     ASSERT_EQ(Read("drawings_hand.xlsx"), 1);
     const std::vector<std::string> want = {
-        "t30 1,1-3,4 p3 'Inside'",                              // ellipse with its fill, line and text
-        "t6 4,1-6,4 p1 'Boxed'",                                // a text box keeps its kind whatever its outline
+        "t30 1,1-3,4 p3 4=5898240 459=19050 462=6 'Inside'",    // ellipse with its fill, line and text
+        "t6 4,1-6,4 p1 hidden 'Boxed'",                         // a text box keeps its kind whatever its outline
         "t30 1,5-2,8 p3",                                       // group members at their places in the group
         "t30 2,8-4,11 p5",                                      //
         "t30 14,1-16,4 p0 path 0,0 100,0 100,50 0,0",           // a freeform's points, its close a line back
