@@ -2,16 +2,17 @@
 // documents under xl/charts), the chart frames of drawing parts that name
 // them, and the parts of chart sheets.
 //
-// Reading: a worksheet's drawing part is walked for its chart frames
-// (graphicFrame with its anchor); each becomes a chart object holding a
-// Chart read from the part its relationship names.  A chart sheet's drawing
-// names the chart of the sheet.  Shapes and pictures of drawings are not
-// read here.
+// Reading: a worksheet's drawing part is walked for its anchors; each chart
+// frame becomes a chart object holding a Chart read from the part its
+// relationship names, and its shapes, pictures and connectors become
+// objects of their own (xlsxdrawing.h).  A chart sheet's drawing names the
+// chart of the sheet.
 //
 // Writing: every chart object of a worksheet gets a frame in the sheet's
-// drawing part and a chart part; every chart sheet gets its sheet part, a
-// drawing part with one frame and a chart part.  Drawings and charts are
-// numbered across the package in sheet order, object order.
+// drawing part, beside its other drawn objects, and a chart part; every
+// chart sheet gets its sheet part, a drawing part with one frame and a
+// chart part.  Drawings and charts are numbered across the package in sheet
+// order, object order.
 #pragma once
 
 #include "formats/ooxml/xlsxread.h"
