@@ -15,6 +15,7 @@
 #include "foundation/font.h"
 #include "foundation/muldiv.h"
 #include "model/chart.h"
+#include "model/condformat.h"
 #include "model/drawinghelpers.h"
 #include "model/host.h"
 #include "model/units.h"
@@ -93,6 +94,7 @@ struct Item {
     u8* vertices;
     u8* segments;
     i32 geoRight, geoBottom;
+    i32 beginId, beginSite, endId, endSite; // a connector's ends: cNvPr ids, 0 when free
 };
 
 // One anchor of a drawing: its corners in EMU and what it holds.
@@ -725,6 +727,18 @@ void ReadNonVisual(XmlReader* r, const char16_t* self, Item* it) {
             }
             XlsxSetText(&it->name, Attr(r, u"name"));
             if (const char16_t* h = Attr(r, u"hidden")) it->hidden = XmlParseBool(h);
+        } else if (XlsxNameIs(n, u"stCxn") || XlsxNameIs(n, u"endCxn")) {
+            const char16_t* id = Attr(r, u"id");
+            const char16_t* idx = Attr(r, u"idx");
+            const i32 shape = id != nullptr ? XmlParseInt(id) : 0;
+            const i32 site = idx != nullptr ? XmlParseInt(idx) : 0;
+            if (n[0] == u's') {
+                it->beginId = shape;
+                it->beginSite = site;
+            } else {
+                it->endId = shape;
+                it->endSite = site;
+            }
         } else if (XlsxNameIs(n, u"cNvSpPr")) {
             const char16_t* tb = Attr(r, u"txBox");
             if (tb != nullptr && XmlParseBool(tb)) {
@@ -1037,6 +1051,11 @@ void XlsxReadDrawingCharts(ZipArchive* a, XmlReader* r, const char16_t* target, 
     StrBuf drawingPart{};
     XlsxResolvePartName(StrBufCStr(&relative), &drawingPart);
     StrBufClear(&relative, 1);
+    // The file's ids of the objects made, and their shape ids, for the
+    // connectors' ends.
+    GrowArray<i32> fileIds{}, shapeIds{};
+    GrowArray<const Item*> connectors{};
+    GrowArray<u32> connectorShapes{};
     for (i32 i = 0; i < frames.count; ++i) {
         const ChartFrame& f = frames.data[i];
         for (i32 m = 0; m < f.items.count; ++m) {
@@ -1134,9 +1153,39 @@ void XlsxReadDrawingCharts(ZipArchive* a, XmlReader* r, const char16_t* target, 
             if (it.hidden) SetDrawingObjectVisible(o, 0);
             if (f.printed == 1) o->objectFlags |= ObjectPrintable;
             if (f.printed == 0) o->objectFlags &= ~ObjectPrintable;
-            AddDrawingObject(CurrentBook, sheet, o, 1);
+            const i32 at = AddDrawingObject(CurrentBook, sheet, o, 1);
+            if (at < 0) continue;
+            const u32 shapeId = g->drawingObjects.data[at]->shapeId;
+            if (it.shapeId > 0 && GrowArrayAppend(&fileIds, it.shapeId) && !GrowArrayAppend(&shapeIds, i32(shapeId)))
+                --fileIds.count;
+            if (it.what == ItemConnector && (it.beginId > 0 || it.endId > 0) && GrowArrayAppend(&connectors, &it) &&
+                !GrowArrayAppend(&connectorShapes, shapeId))
+                --connectors.count;
         }
     }
+    // A connector's rule: the shapes its ends are attached to, by the ids
+    // the sheet gave them.
+    auto shapeOf = [&](i32 fileId) -> u32 {
+        for (i32 k = 0; k < fileIds.count; ++k)
+            if (fileIds.data[k] == fileId) return u32(shapeIds.data[k]);
+        return 0;
+    };
+    for (i32 k = 0; k < connectors.count; ++k) {
+        const Item& it = *connectors.data[k];
+        ConnectorRule* rule = NewConnectorRule();
+        if (rule == nullptr) break;
+        rule->connectorShape = connectorShapes.data[k];
+        rule->beginShape = shapeOf(it.beginId);
+        rule->endShape = shapeOf(it.endId);
+        rule->beginSite = rule->beginShape != 0 ? it.beginSite : -1;
+        rule->endSite = rule->endShape != 0 ? it.endSite : -1;
+        rule->ruleId = u32(2 * (g->connectorRules.count + 2));
+        if (!GrowArrayAppend(&g->connectorRules, rule)) FreeConnectorRule(&rule);
+    }
+    GrowArrayClearPlain(&fileIds, 1);
+    GrowArrayClearPlain(&shapeIds, 1);
+    GrowArrayClearPlain(&connectors, 1);
+    GrowArrayClearPlain(&connectorShapes, 1);
     StrBufClear(&drawingPart, 1);
     FreeRelationshipList(&rels, 1);
     FreeFrames(&frames);

@@ -9,6 +9,7 @@
 #include "formats/ooxml/xlsxdrawing.h"
 #include "foundation/memory.h"
 #include "model/chart.h"
+#include "model/condformat.h"
 #include "model/drawingobject.h"
 #include "model/host.h"
 #include "foundation/font.h"
@@ -489,6 +490,44 @@ void WriteTextBody(ZipWriter* w, const Workbook* book, const DrawingObject* o) {
     PartWriteAscii(w, "</xdr:txBody>");
 }
 
+// The id a drawn object gets in its drawing part (objects numbered from 2
+// in order), 0 when the shape is not written there.
+i32 WrittenIdOf(const SheetGrid* g, u32 shapeId) {
+    i32 id = 1;
+    for (i32 i = 0; shapeId != 0 && i < g->drawingObjects.count; ++i) {
+        const DrawingObject* o = g->drawingObjects.data[i];
+        if (!IsDrawingPartObject(o)) continue;
+        ++id;
+        if (o->shapeId == shapeId) return id;
+    }
+    return 0;
+}
+
+// The ends of a connector attached to shapes.
+void WriteConnections(ZipWriter* w, const SheetGrid* g, const DrawingObject* o) {
+    const ConnectorRule* rule = g != nullptr ? ConnectorRuleArrayFind(&g->connectorRules, o->shapeId) : nullptr;
+    const i32 begin = rule != nullptr && rule->beginSite >= 0 ? WrittenIdOf(g, rule->beginShape) : 0;
+    const i32 end = rule != nullptr && rule->endSite >= 0 ? WrittenIdOf(g, rule->endShape) : 0;
+    if (begin == 0 && end == 0) {
+        PartWriteAscii(w, "<xdr:cNvCxnSpPr/>");
+        return;
+    }
+    PartWriteAscii(w, "<xdr:cNvCxnSpPr>");
+    if (begin != 0) {
+        PartWriteAscii(w, "<a:stCxn");
+        PartWriteAttrInt(w, "id", begin);
+        PartWriteAttrInt(w, "idx", rule->beginSite);
+        PartWriteAscii(w, "/>");
+    }
+    if (end != 0) {
+        PartWriteAscii(w, "<a:endCxn");
+        PartWriteAttrInt(w, "id", end);
+        PartWriteAttrInt(w, "idx", rule->endSite);
+        PartWriteAscii(w, "/>");
+    }
+    PartWriteAscii(w, "</xdr:cNvCxnSpPr>");
+}
+
 // The media part number of a stored picture, taken on first use.
 i32 MediaNumber(XlsxSaveState* s, i32 storeIndex) {
     for (i32 i = 0; i < s->media.count; ++i)
@@ -509,7 +548,6 @@ const char* MediaExt(const Picture* p) {
 } // namespace
 
 void XlsxWriteDrawingObject(XlsxSaveState* s, i32 sheet, const DrawingObject* o, i32 id, StrArray* rels) {
-    (void)sheet;
     ZipWriter* w = &s->zip;
     const Workbook* book = BookAt(s->book);
     if (o->objectType == ObjPicture) {
@@ -546,7 +584,10 @@ void XlsxWriteDrawingObject(XlsxSaveState* s, i32 sheet, const DrawingObject* o,
     if (connector) {
         PartWriteAscii(w, "<xdr:cxnSp macro=\"\"><xdr:nvCxnSpPr>");
         WriteNames(w, id, o, o->objectType == ObjLine ? "Line" : "Connector");
-        PartWriteAscii(w, "<xdr:cNvCxnSpPr/></xdr:nvCxnSpPr><xdr:spPr>");
+        const Sheet* sh =
+            book != nullptr && sheet >= 0 && sheet < book->sheets.count ? book->sheets.data[sheet] : nullptr;
+        WriteConnections(w, SheetGridOf(sh), o);
+        PartWriteAscii(w, "</xdr:nvCxnSpPr><xdr:spPr>");
         WriteXfrm(w, o);
         WriteGeometry(w, o->objectType == ObjLine ? u"line" : XlsxPresetName(o->presetType != 0 ? o->presetType : 32));
         PartWriteAscii(w, "<a:noFill/>");

@@ -196,7 +196,8 @@ def make_hand():
              shape(21, "Member A", "ellipse", xfrm='<a:xfrm><a:off x="0" y="0"/><a:ext cx="500000" cy="250000"/></a:xfrm>') +
              shape(22, "Member B", "triangle", xfrm='<a:xfrm><a:off x="500000" y="250000"/><a:ext cx="500000" cy="250000"/></a:xfrm>') +
              '</xdr:grpSp>')
-    connector = ('<xdr:cxnSp macro=""><xdr:nvCxnSpPr><xdr:cNvPr id="30" name="Connector 30"/><xdr:cNvCxnSpPr/>'
+    connector = ('<xdr:cxnSp macro=""><xdr:nvCxnSpPr><xdr:cNvPr id="30" name="Connector 30"/><xdr:cNvCxnSpPr>'
+                 '<a:stCxn id="2" idx="3"/><a:endCxn id="60" idx="0"/></xdr:cNvCxnSpPr>'
                  '</xdr:nvCxnSpPr><xdr:spPr><a:xfrm flipV="1"/><a:prstGeom prst="bentConnector3"><a:avLst/></a:prstGeom>'
                  '<a:ln><a:solidFill><a:srgbClr val="0000FF"/></a:solidFill><a:tailEnd type="triangle"/></a:ln>'
                  '</xdr:spPr></xdr:cxnSp>')

@@ -12,6 +12,7 @@
 #include "formats/ooxml/write_package.h"
 #include "formats/ooxml/xlsxchart.h"
 #include "formats/ooxml/xlsxdrawing.h"
+#include "model/condformat.h"
 #include "model/drawinghelpers.h"
 #include "model/drawingobject.h"
 #include "model/host.h"
@@ -96,8 +97,20 @@ std::string Describe(const Workbook* b, const DrawingObject* o) {
 std::vector<std::string> Objects(const Workbook* b, i32 sheet) {
     std::vector<std::string> out;
     const SheetGrid* g = SheetGridOf(b->sheets.data[sheet]);
-    for (i32 i = 0; g != nullptr && i < g->drawingObjects.count; ++i)
-        out.push_back(Describe(b, g->drawingObjects.data[i]));
+    auto indexOf = [&](u32 shapeId) {
+        for (i32 i = 0; i < g->drawingObjects.count; ++i)
+            if (g->drawingObjects.data[i]->shapeId == shapeId) return i;
+        return -1;
+    };
+    for (i32 i = 0; g != nullptr && i < g->drawingObjects.count; ++i) {
+        const DrawingObject* o = g->drawingObjects.data[i];
+        std::string s = Describe(b, o);
+        // A connector's ends: the objects (by index) and their sites.
+        if (const ConnectorRule* r = ConnectorRuleArrayFind(&g->connectorRules, o->shapeId))
+            s += " from " + std::to_string(indexOf(r->beginShape)) + ":" + std::to_string(r->beginSite) + " to " +
+                 std::to_string(indexOf(r->endShape)) + ":" + std::to_string(r->endSite);
+        out.push_back(s);
+    }
     return out;
 }
 
@@ -173,7 +186,7 @@ TEST_F(DrawingPartsTest, HandPackageShowsTheReadersRules) {
         "t30 2,8-4,11 p5",                                      //
         "t30 14,1-16,4 p0 path 0,0 100,0 100,50 0,0",           // a freeform's points, its close a line back
         "t6 11,1-13,4 p1 'Hello|World' [220Arial 7:210bArial]", // the first run's font, then one run
-        "t30 4,5-6,9 p34 connector",                            // bent connector
+        "t30 4,5-6,9 p34 connector from 0:3 to 4:0",            // bent connector
         "t8 1,10-2,12 pic6",                                    // one picture shown twice
         "t8 3,10-4,12 pic6",                                    //
         "t8 5,10-6,12 empty",                                   // missing part
