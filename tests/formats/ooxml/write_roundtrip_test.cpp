@@ -152,8 +152,8 @@ std::string CommentsText(const SheetGrid* g) {
         if (o->objectType != ObjComment) continue;
         std::string author = U8(o->author);
         for (char& ch : author) ch = char(std::tolower(static_cast<unsigned char>(ch)));
-        out += std::to_string(o->noteRow) + "," + std::to_string(o->noteColumn) + " " + author + ": " +
-               U8(o->text) + "\n";
+        out +=
+            std::to_string(o->noteRow) + "," + std::to_string(o->noteColumn) + " " + author + ": " + U8(o->text) + "\n";
     }
     return out;
 }
