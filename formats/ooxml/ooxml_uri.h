@@ -54,4 +54,5 @@ constexpr const char* RelDrawing = "http://schemas.openxmlformats.org/officeDocu
 constexpr const char* RelVmlDrawing = "http://schemas.openxmlformats.org/officeDocument/2006/relationships/vmlDrawing";
 constexpr const char* RelComments = "http://schemas.openxmlformats.org/officeDocument/2006/relationships/comments";
 constexpr const char* RelCtrlProp = "http://schemas.openxmlformats.org/officeDocument/2006/relationships/ctrlProp";
+constexpr const char* RelImage = "http://schemas.openxmlformats.org/officeDocument/2006/relationships/image";
 constexpr const char* RelBinaryIndex = "http://schemas.microsoft.com/office/2006/relationships/xlBinaryIndex";

@@ -5,10 +5,17 @@
 // only after the drawing part is closed (the package hands out one member at
 // a time and the reader is shared).
 #include "formats/ooxml/ooxml_uri.h"
+
+#include <cstring>
+
 #include "formats/ooxml/xlsxchart.h"
+#include "formats/ooxml/xlsxdrawing.h"
 #include "foundation/memory.h"
+#include "foundation/richtext.h"
+#include "foundation/font.h"
 #include "foundation/muldiv.h"
 #include "model/chart.h"
+#include "model/condformat.h"
 #include "model/drawinghelpers.h"
 #include "model/host.h"
 #include "model/units.h"
@@ -17,31 +24,108 @@
 
 namespace {
 
-// 1 when a relationship type is the chart type.
-i32 IsChartType(const char16_t* type) {
-    const char* want = RelChart;
+// The name of the current element, kept while the reader moves on (the
+// reader's own name changes with every token).
+struct ElementName {
+    char16_t text[64];
+    explicit ElementName(const XmlReader* r) {
+        const char16_t* n = XmlNodeName(r);
+        i32 i = 0;
+        for (; n != nullptr && n[i] != 0 && i < 63; ++i) text[i] = n[i];
+        text[i] = 0;
+    }
+};
+
+// 1 when a relationship type is the given type.
+i32 IsType(const char16_t* type, const char* want) {
     for (; *type != 0 && char16_t(u8(*want)) == *type; ++type, ++want) {
     }
     return *type == 0 && *want == 0;
 }
+i32 IsChartType(const char16_t* type) { return IsType(type, RelChart); }
 
-// One chart frame of a drawing: its anchor in EMU and its relationship Id.
+constexpr u32 kFlipH = 0x40, kFlipV = 0x80;
+// The ids under which the path blocks are stored.
+constexpr u32 kVertexBlockId = PropComplex | PropPictureRef | PropVertices;
+constexpr u32 kSegmentBlockId = PropComplex | PropPictureRef | PropSegmentInfo;
+
+// A copy of an array block (6-byte header, count elements of 2 or 4 bytes).
+u8* CopyBlock(const u8* b) {
+    if (b == nullptr) return nullptr;
+    const u32 count = u32(b[0]) | u32(b[1]) << 8;
+    const u32 size = u32(b[4]) | u32(b[5]) << 8;
+    const u32 bytes = 6 + count * (size == 0xFFF0 ? 4 : size);
+    u8* c = nullptr;
+    if (!AllocBlock(&c, bytes)) return nullptr;
+    memcpy(c, b, bytes);
+    return c;
+}
+
+// What one anchor holds.
+enum : i32 { ItemChart, ItemPicture, ItemShape, ItemConnector };
+
+// One object of an anchor: a chart frame, a picture, a shape or a
+// connector, with its place inside the anchor when it is a group member.
+struct Item {
+    i32 what;
+    char16_t* relId;
+    char16_t* name;
+    char16_t* text;
+    char16_t* macro;
+    i32 objectId;
+    i32 shapeId; // the whole "id" of cNvPr
+    i32 objectType;
+    i32 preset;
+    u32 flips;
+    i32 rotation; // 16.16 degrees, 0 for none
+    i32 hidden;
+    i32 lineWidth; // EMU, 0 when not given
+    i32 dash;      // -1 when not given
+    i32 fillSet, fillOn, fill;
+    i32 lineSet, lineOn, line;
+    i32 headArrow, tailArrow;
+    i32 alignH, alignV;
+    i32 connectorStyle;
+    i32 inGroup;
+    i64 x, y, cx, cy; // EMU from the anchor's first corner (group members)
+    i32 font;         // of the text's first run, -1 without runs
+    u8* runs;         // the other runs, packed
+    i32 custom;       // a freeform: its path blocks and extent
+    u8* vertices;
+    u8* segments;
+    i32 geoRight, geoBottom;
+    i32 beginId, beginSite, endId, endSite; // a connector's ends: cNvPr ids, 0 when free
+};
+
+// One anchor of a drawing: its corners in EMU and what it holds.
 struct ChartFrame {
     i32 kind; // 0 two cells, 1 one cell, 2 absolute
     i32 placement;
+    i32 printed; // -1 as the object kind has it
     i32 fromCol, fromRow, toCol, toRow;
     i64 fromColOff, fromRowOff, toColOff, toRowOff;
     i64 x, y, cx, cy;
-    char16_t* relId;
-    char16_t* name;
+    GrowArray<Item> items;
 };
 using FrameArray = GrowArray<ChartFrame>;
 
+void FreeItem(Item* it) {
+    FreeBlock(&it->runs);
+    FreeBlock(&it->vertices);
+    FreeBlock(&it->segments);
+    FreeBlock(&it->relId);
+    FreeBlock(&it->name);
+    FreeBlock(&it->text);
+    FreeBlock(&it->macro);
+}
+
+void FreeFrame(ChartFrame* f) {
+    for (i32 k = 0; k < f->items.count; ++k) FreeItem(&f->items.data[k]);
+    GrowArrayClearPlain(&f->items, 1);
+}
+
 void FreeFrames(FrameArray* frames) {
-    for (i32 i = 0; i < frames->count; ++i) {
-        FreeBlock(&frames->data[i].relId);
-        FreeBlock(&frames->data[i].name);
-    }
+    for (i32 i = 0; i < frames->count; ++i) FreeFrame(&frames->data[i]);
     GrowArrayClearPlain(frames, 1);
 }
 
@@ -80,11 +164,690 @@ void ReadCorner(XmlReader* r, const char16_t* self, i32* col, i64* colOff, i32* 
     }
 }
 
-// One anchor element; a frame is kept when it holds a chart reference.
-void ReadAnchor(XmlReader* r, const char16_t* self, i32 kind, FrameArray* frames) {
+struct NamedPreset {
+    const char16_t* name;
+    i32 preset;
+};
+// DrawingML preset geometries and their shape types; a name not listed is
+// drawn as a rectangle.
+// clang-format off
+constexpr NamedPreset kPresets[] = {
+    {u"accentBorderCallout1", 50},
+    {u"accentBorderCallout2", 51},
+    {u"accentBorderCallout3", 52},
+    {u"accentCallout1", 44},
+    {u"accentCallout2", 45},
+    {u"accentCallout3", 46},
+    {u"arc", 19},
+    {u"bentArrow", 91},
+    {u"bentConnector2", 34},
+    {u"bentConnector3", 34},
+    {u"bentConnector4", 34},
+    {u"bentConnector5", 34},
+    {u"bentUpArrow", 90},
+    {u"bevel", 84},
+    {u"blockArc", 95},
+    {u"borderCallout1", 47},
+    {u"borderCallout2", 48},
+    {u"borderCallout3", 49},
+    {u"bracePair", 186},
+    {u"bracketPair", 185},
+    {u"callout1", 41},
+    {u"callout2", 42},
+    {u"callout3", 43},
+    {u"can", 22},
+    {u"chevron", 55},
+    {u"circularArrow", 99},
+    {u"cloudCallout", 106},
+    {u"cube", 16},
+    {u"curvedConnector2", 38},
+    {u"curvedConnector3", 38},
+    {u"curvedConnector4", 38},
+    {u"curvedConnector5", 38},
+    {u"curvedDownArrow", 105},
+    {u"curvedLeftArrow", 103},
+    {u"curvedRightArrow", 102},
+    {u"curvedUpArrow", 104},
+    {u"diamond", 4},
+    {u"donut", 23},
+    {u"doubleWave", 188},
+    {u"downArrow", 67},
+    {u"downArrowCallout", 80},
+    {u"ellipse", 3},
+    {u"ellipseRibbon", 107},
+    {u"ellipseRibbon2", 108},
+    {u"flowChartAlternateProcess", 176},
+    {u"flowChartCollate", 125},
+    {u"flowChartConnector", 120},
+    {u"flowChartDecision", 110},
+    {u"flowChartDelay", 135},
+    {u"flowChartDisplay", 134},
+    {u"flowChartDocument", 114},
+    {u"flowChartExtract", 127},
+    {u"flowChartInputOutput", 111},
+    {u"flowChartInternalStorage", 113},
+    {u"flowChartMagneticDisk", 132},
+    {u"flowChartMagneticDrum", 133},
+    {u"flowChartMagneticTape", 131},
+    {u"flowChartManualInput", 118},
+    {u"flowChartManualOperation", 119},
+    {u"flowChartMerge", 128},
+    {u"flowChartMultidocument", 115},
+    {u"flowChartOffpageConnector", 177},
+    {u"flowChartOnlineStorage", 130},
+    {u"flowChartOr", 124},
+    {u"flowChartPredefinedProcess", 112},
+    {u"flowChartPreparation", 117},
+    {u"flowChartProcess", 109},
+    {u"flowChartPunchedCard", 121},
+    {u"flowChartPunchedTape", 122},
+    {u"flowChartSort", 126},
+    {u"flowChartSummingJunction", 123},
+    {u"flowChartTerminator", 116},
+    {u"foldedCorner", 65},
+    {u"heart", 74},
+    {u"hexagon", 9},
+    {u"homePlate", 15},
+    {u"horizontalScroll", 98},
+    {u"irregularSeal1", 71},
+    {u"irregularSeal2", 72},
+    {u"leftArrow", 66},
+    {u"leftArrowCallout", 77},
+    {u"leftBrace", 87},
+    {u"leftBracket", 85},
+    {u"leftRightArrow", 69},
+    {u"leftRightArrowCallout", 81},
+    {u"leftRightUpArrow", 182},
+    {u"leftUpArrow", 89},
+    {u"lightningBolt", 73},
+    {u"line", 20},
+    {u"moon", 184},
+    {u"noSmoking", 57},
+    {u"notchedRightArrow", 94},
+    {u"octagon", 10},
+    {u"parallelogram", 7},
+    {u"pentagon", 56},
+    {u"plaque", 21},
+    {u"plus", 11},
+    {u"quadArrow", 76},
+    {u"quadArrowCallout", 83},
+    {u"ribbon", 53},
+    {u"ribbon2", 54},
+    {u"rightArrow", 13},
+    {u"rightArrowCallout", 78},
+    {u"rightBrace", 88},
+    {u"rightBracket", 86},
+    {u"roundRect", 2},
+    {u"rtTriangle", 6},
+    {u"smileyFace", 96},
+    {u"star16", 59},
+    {u"star24", 92},
+    {u"star32", 60},
+    {u"star4", 187},
+    {u"star5", 12},
+    {u"star8", 58},
+    {u"straightConnector1", 32},
+    {u"stripedRightArrow", 93},
+    {u"sun", 183},
+    {u"trapezoid", 8},
+    {u"triangle", 5},
+    {u"upArrow", 68},
+    {u"upArrowCallout", 79},
+    {u"upDownArrow", 70},
+    {u"upDownArrowCallout", 82},
+    {u"uturnArrow", 101},
+    {u"verticalScroll", 97},
+    {u"wave", 64},
+    {u"wedgeEllipseCallout", 63},
+    {u"wedgeRectCallout", 61},
+    {u"wedgeRoundRectCallout", 62},
+};
+// clang-format on
+
+// The shape type of a preset name; -1 when it has none of its own.
+i32 PresetOfName(const char16_t* name) {
+    if (name == nullptr) return -1;
+    i32 lo = 0, hi = i32(sizeof kPresets / sizeof kPresets[0]) - 1;
+    while (lo <= hi) {
+        const i32 mid = (lo + hi) / 2;
+        const i32 c = wcscmp(name, kPresets[mid].name);
+        if (c == 0) return kPresets[mid].preset;
+        if (c < 0)
+            hi = mid - 1;
+        else
+            lo = mid + 1;
+    }
+    return -1;
+}
+
+i32 ArrowOfName(const char16_t* v) {
+    if (v == nullptr) return 0;
+    static constexpr NamedPreset kArrows[] = {{u"arrow", 5}, {u"diamond", 3}, {u"none", 0},
+                                              {u"oval", 4},  {u"stealth", 2}, {u"triangle", 1}};
+    for (const auto& a : kArrows)
+        if (wcscmp(v, a.name) == 0) return a.preset;
+    return 0;
+}
+
+// The transform of a group: child coordinates to the coordinates around it.
+struct GroupMap {
+    i64 off[2], ext[2], chOff[2], chExt[2];
+};
+
+i64 MapAxis(const GroupMap* maps, i32 depth, i32 axis, i64 v) {
+    for (i32 d = depth - 1; d >= 0; --d) {
+        const GroupMap& m = maps[d];
+        v = m.off[axis] + (m.chExt[axis] > 0 ? (v - m.chOff[axis]) * m.ext[axis] / m.chExt[axis] : 0);
+    }
+    return v;
+}
+
+i64 ScaleAxis(const GroupMap* maps, i32 depth, i32 axis, i64 v) {
+    for (i32 d = depth - 1; d >= 0; --d) {
+        const GroupMap& m = maps[d];
+        v = m.chExt[axis] > 0 ? v * m.ext[axis] / m.chExt[axis] : 0;
+    }
+    return v;
+}
+
+// An "xfrm": flips, offset and extent.
+void ReadXfrm(XmlReader* r, const char16_t* self, u32* flips, i64 off[2], i64 ext[2], i64 chOff[2], i64 chExt[2]) {
+    if (flips != nullptr) {
+        const char16_t* h = Attr(r, u"flipH");
+        const char16_t* v = Attr(r, u"flipV");
+        if (h != nullptr && XmlParseBool(h)) *flips |= kFlipH;
+        if (v != nullptr && XmlParseBool(v)) *flips |= kFlipV;
+    }
+    for (;;) {
+        i32 k = XmlNextToken(r);
+        if (XlsxIsEndOf(r, k, self)) return;
+        if (k != XmlKindStartTag) continue;
+        ElementName name(r);
+        const char16_t* n = name.text;
+        i64* pair = XlsxNameIs(n, u"off")     ? off
+                    : XlsxNameIs(n, u"ext")   ? ext
+                    : XlsxNameIs(n, u"chOff") ? chOff
+                    : XlsxNameIs(n, u"chExt") ? chExt
+                                              : nullptr;
+        if (pair == nullptr) continue;
+        const i32 isExt = pair == ext || pair == chExt;
+        pair[0] = ParseLong(Attr(r, isExt ? u"cx" : u"x"));
+        pair[1] = ParseLong(Attr(r, isExt ? u"cy" : u"y"));
+    }
+}
+
+// A line's "ln": on or off, colour, arrowheads.
+// DrawingML preset dashes as OfficeArt line dashings.
+i32 DashingOfName(const char16_t* v) {
+    static constexpr NamedPreset kDashes[] = {
+        {u"dash", 6},       {u"dashDot", 8},       {u"dot", 5},    {u"lgDash", 7},
+        {u"lgDashDot", 9},  {u"lgDashDotDot", 10}, {u"solid", 0},  {u"sysDash", 1},
+        {u"sysDashDot", 3}, {u"sysDashDotDot", 4}, {u"sysDot", 2},
+    };
+    for (const auto& d : kDashes)
+        if (v != nullptr && wcscmp(v, d.name) == 0) return d.preset;
+    return -1;
+}
+
+void ReadLine(XmlReader* r, Item* it, const ThemeColourArray* theme) {
+    i32 off = 0, colour = -1;
+    if (const char16_t* w = Attr(r, u"w")) {
+        const i64 v = ParseLong(w);
+        if (v > 0 && v <= 20116800) it->lineWidth = i32(v);
+    }
+    for (;;) {
+        i32 k = XmlNextToken(r);
+        if (XlsxIsEndOf(r, k, u"ln")) break;
+        if (k != XmlKindStartTag) continue;
+        ElementName name(r);
+        const char16_t* n = name.text;
+        if (XlsxNameIs(n, u"noFill"))
+            off = 1;
+        else if (XlsxNameIs(n, u"solidFill"))
+            colour = XlsxReadColourIndex(r, u"solidFill", theme);
+        else if (XlsxNameIs(n, u"headEnd"))
+            it->headArrow = ArrowOfName(Attr(r, u"type"));
+        else if (XlsxNameIs(n, u"tailEnd"))
+            it->tailArrow = ArrowOfName(Attr(r, u"type"));
+        else if (XlsxNameIs(n, u"prstDash"))
+            it->dash = DashingOfName(Attr(r, u"val"));
+        else if (XlsxNameIs(n, u"extLst"))
+            XmlSkipElement(r, n);
+        else if (XlsxNameIs(n, u"gradFill") || XlsxNameIs(n, u"pattFill"))
+            XmlSkipElement(r, n);
+    }
+    if (off) {
+        it->lineSet = 1;
+        it->lineOn = 0;
+    } else if (colour >= 0 || it->what != ItemConnector) {
+        it->lineSet = 1;
+        it->lineOn = 1;
+        it->line = colour >= 0 ? colour : 8;
+    }
+}
+
+// An array block of the files: u16 count, count again, element size, then
+// the elements.
+u8* ArrayBlock(const GrowArray<u16>& values, i32 perElement, u32 elementSize) {
+    const u32 count = u32(values.count / perElement);
+    u8* b = nullptr;
+    if (!AllocZeroed(&b, 6 + 2 * u32(values.count))) return nullptr;
+    b[0] = u8(count);
+    b[1] = u8(count >> 8);
+    b[2] = b[0];
+    b[3] = b[1];
+    b[4] = u8(elementSize);
+    b[5] = u8(elementSize >> 8);
+    for (i32 i = 0; i < values.count; ++i) {
+        b[6 + 2 * i] = u8(values.data[i]);
+        b[7 + 2 * i] = u8(values.data[i] >> 8);
+    }
+    return b;
+}
+
+// "custGeom": the points and segments of all its paths.
+void ReadCustomGeometry(XmlReader* r, Item* it) {
+    it->custom = 1;
+    it->objectType = ObjShape;
+    it->preset = 0;
+    GrowArray<u16> points{}, segments{};
+    i32 figureStart = 0, inPathList = 0;
+    auto addPoint = [&](const XmlReader* rd) {
+        const char16_t* x = Attr(rd, u"x");
+        const char16_t* y = Attr(rd, u"y");
+        const i64 vx = ParseLong(x), vy = ParseLong(y);
+        if (vx > it->geoRight) it->geoRight = i32(vx > 0x7FFFFFFF ? 0x7FFFFFFF : vx);
+        if (vy > it->geoBottom) it->geoBottom = i32(vy > 0x7FFFFFFF ? 0x7FFFFFFF : vy);
+        GrowArrayAppend(&points, u16(vx));
+        GrowArrayAppend(&points, u16(vy));
+    };
+    for (;;) {
+        i32 k = XmlNextToken(r);
+        if (XlsxIsEndOf(r, k, u"custGeom")) break;
+        if (k != XmlKindStartTag) continue;
+        ElementName name(r);
+        const char16_t* n = name.text;
+        if (XlsxNameIs(n, u"pathLst")) {
+            inPathList = 1;
+        } else if (!inPathList) {
+            continue;
+        } else if (XlsxNameIs(n, u"path")) {
+            figureStart = points.count / 2;
+        } else if (XlsxNameIs(n, u"moveTo")) {
+            GrowArrayAppend(&segments, u16(0x4000));
+            figureStart = points.count / 2;
+        } else if (XlsxNameIs(n, u"lnTo")) {
+            GrowArrayAppend(&segments, u16(0xAC00));
+            GrowArrayAppend(&segments, u16(0x0001));
+        } else if (XlsxNameIs(n, u"cubicBezTo")) {
+            GrowArrayAppend(&segments, u16(0xAD00));
+            GrowArrayAppend(&segments, u16(0x2001));
+        } else if (XlsxNameIs(n, u"close")) {
+            GrowArrayAppend(&segments, u16(0xAC00));
+            GrowArrayAppend(&segments, u16(0x0001));
+            if (figureStart * 2 + 1 < points.count) {
+                const u16 x = points.data[figureStart * 2], y = points.data[figureStart * 2 + 1];
+                GrowArrayAppend(&points, x);
+                GrowArrayAppend(&points, y);
+            }
+        } else if (XlsxNameIs(n, u"pt")) {
+            addPoint(r);
+        }
+    }
+    if (!inPathList) return;
+    GrowArrayAppend(&segments, u16(0xAC00));
+    GrowArrayAppend(&segments, u16(0x8000));
+    FreeBlock(&it->vertices);
+    FreeBlock(&it->segments);
+    it->vertices = ArrayBlock(points, 2, 0xFFF0);
+    it->segments = ArrayBlock(segments, 1, 2);
+    GrowArrayClearPlain(&points, 1);
+    GrowArrayClearPlain(&segments, 1);
+}
+
+// "spPr" of a shape or connector; a group member's xfrm gives its place.
+void ReadShapeProps(XmlReader* r, Item* it, const GroupMap* maps, i32 depth, const ThemeColourArray* theme) {
+    for (;;) {
+        i32 k = XmlNextToken(r);
+        if (XlsxIsEndOf(r, k, u"spPr")) return;
+        if (k != XmlKindStartTag) continue;
+        ElementName name(r);
+        const char16_t* n = name.text;
+        if (XlsxNameIs(n, u"xfrm")) {
+            i64 off[2] = {}, ext[2] = {}, scratch[2] = {};
+            // "rot" is in 1/60000 degree.
+            if (const char16_t* rot = Attr(r, u"rot")) {
+                const i64 v = ParseLong(rot) % 21600000;
+                it->rotation = i32(v * 65536 / 60000);
+            }
+            ReadXfrm(r, n, &it->flips, off, ext, scratch, scratch);
+            if (depth > 0) {
+                it->inGroup = 1;
+                it->x = MapAxis(maps, depth, 0, off[0]) - maps[0].off[0];
+                it->y = MapAxis(maps, depth, 1, off[1]) - maps[0].off[1];
+                it->cx = ScaleAxis(maps, depth, 0, ext[0]);
+                it->cy = ScaleAxis(maps, depth, 1, ext[1]);
+            }
+        } else if (XlsxNameIs(n, u"prstGeom")) {
+            const char16_t* prst = Attr(r, u"prst");
+            if (it->what == ItemConnector) {
+                const i32 p = PresetOfName(prst);
+                it->preset = p >= 0 ? p : 32;
+                it->connectorStyle = it->preset == 32 ? 0 : it->preset == 34 ? 1 : 2;
+            } else if (it->objectType == ObjTextBox) {
+                // A text box keeps its kind whatever its outline.
+            } else if (prst != nullptr && wcscmp(prst, u"line") == 0) {
+                it->objectType = ObjLine;
+                it->preset = 0;
+            } else if (prst != nullptr && wcscmp(prst, u"rect") == 0) {
+                it->objectType = ObjRectangle;
+                it->preset = 0;
+            } else {
+                const i32 p = PresetOfName(prst);
+                if (p >= 0) it->preset = p;
+            }
+            XmlSkipElement(r, u"prstGeom");
+        } else if (XlsxNameIs(n, u"noFill")) {
+            it->fillSet = 1;
+            it->fillOn = 0;
+        } else if (XlsxNameIs(n, u"solidFill")) {
+            it->fill = XlsxReadColourIndex(r, u"solidFill", theme);
+            it->fillSet = 1;
+            it->fillOn = 1;
+        } else if (XlsxNameIs(n, u"ln")) {
+            ReadLine(r, it, theme);
+        } else if (XlsxNameIs(n, u"custGeom") && it->what == ItemShape) {
+            ReadCustomGeometry(r, it);
+        } else if (XlsxNameIs(n, u"custGeom") || XlsxNameIs(n, u"gradFill") || XlsxNameIs(n, u"pattFill") ||
+                   XlsxNameIs(n, u"blipFill") || XlsxNameIs(n, u"extLst") || XlsxNameIs(n, u"effectLst") ||
+                   XlsxNameIs(n, u"scene3d") || XlsxNameIs(n, u"sp3d")) {
+            XmlSkipElement(r, n);
+        }
+    }
+}
+
+// "style": the references fill in what the shape's own properties left.
+void ReadStyle(XmlReader* r, Item* it, const ThemeColourArray* theme) {
+    for (;;) {
+        i32 k = XmlNextToken(r);
+        if (XlsxIsEndOf(r, k, u"style")) return;
+        if (k != XmlKindStartTag) continue;
+        ElementName name(r);
+        const char16_t* n = name.text;
+        if (XlsxNameIs(n, u"fillRef") && it->what == ItemShape) {
+            const char16_t* idx = Attr(r, u"idx");
+            const i32 none = idx != nullptr && XmlParseInt(idx) == 0;
+            const i32 c = XlsxReadColourIndex(r, u"fillRef", theme);
+            if (!it->fillSet) {
+                it->fillSet = 1;
+                it->fillOn = !none;
+                it->fill = c;
+            }
+        } else if (XlsxNameIs(n, u"lnRef")) {
+            const char16_t* idx = Attr(r, u"idx");
+            const i32 none = idx != nullptr && XmlParseInt(idx) == 0;
+            const i32 c = XlsxReadColourIndex(r, u"lnRef", theme);
+            if (!it->lineSet) {
+                it->lineSet = 1;
+                it->lineOn = !none;
+                it->line = c;
+            }
+        } else if (XlsxNameIs(n, u"effectRef") || XlsxNameIs(n, u"fontRef")) {
+            XmlSkipElement(r, n);
+        }
+    }
+}
+
+// The character properties of a run ("rPr"): the font they make in the
+// workbook, starting from its first font.
+i32 ReadRunProps(XmlReader* r, const ThemeColourArray* theme) {
+    Workbook* book = BookAt(CurrentBook);
+    if (book == nullptr || book->fonts.count == 0) return 0;
+    const Font* base = book->fonts.data[0];
+    char16_t face[32] = {};
+    for (i32 i = 0; base->faceName != nullptr && base->faceName[i] != 0 && i < 31; ++i) face[i] = base->faceName[i];
+    i32 bold = 0, italic = 0, strike = 0, script = 0, height = base->height;
+    u32 underline = 0, colour = base->colour;
+    if (const char16_t* v = Attr(r, u"b")) bold = XmlParseBool(v);
+    if (const char16_t* v = Attr(r, u"i")) italic = XmlParseBool(v);
+    if (const char16_t* v = Attr(r, u"u")) underline = wcscmp(v, u"none") != 0 ? 1 : 0;
+    if (const char16_t* v = Attr(r, u"strike")) strike = wcscmp(v, u"sngStrike") == 0 || wcscmp(v, u"dblStrike") == 0;
+    if (const char16_t* v = Attr(r, u"sz")) {
+        const i32 sz = XmlParseInt(v);
+        if (sz >= 100 && sz <= 400000) height = sz / 5;
+    }
+    if (const char16_t* v = Attr(r, u"baseline")) {
+        const i32 b = XmlParseInt(v);
+        script = b > 0 ? 1 : b < 0 ? 2 : 0;
+    }
+    for (;;) {
+        i32 k = XmlNextToken(r);
+        if (XlsxIsEndOf(r, k, u"rPr")) break;
+        if (k != XmlKindStartTag) continue;
+        ElementName name(r);
+        const char16_t* n = name.text;
+        if (XlsxNameIs(n, u"latin")) {
+            const char16_t* t = Attr(r, u"typeface");
+            i32 i = 0;
+            for (; t != nullptr && t[i] != 0 && i < 31; ++i) face[i] = t[i];
+            if (t != nullptr && t[0] != 0) face[i] = 0;
+        } else if (XlsxNameIs(n, u"solidFill")) {
+            colour = u32(XlsxReadColourIndex(r, u"solidFill", theme));
+        } else if (XlsxNameIs(n, u"extLst") || XlsxNameIs(n, u"ln") || XlsxNameIs(n, u"gradFill") ||
+                   XlsxNameIs(n, u"effectLst") || XlsxNameIs(n, u"highlight") || XlsxNameIs(n, u"hlinkClick")) {
+            XmlSkipElement(r, n);
+        }
+    }
+    const i32 f = FontArrayAddFace(&book->fonts, face, bold, italic, underline, strike, script, height, colour);
+    return f >= 0 ? f : 0;
+}
+
+// "txBody": the paragraphs' texts joined by CR LF, the last paragraph's
+// alignment, and the fonts of the runs: the first run's becomes the
+// object's font, the others the packed runs.
+void ReadTextBody(XmlReader* r, const char16_t* self, Item* it, const ThemeColourArray* theme) {
+    static constexpr NamedPreset kVertical[] = {{u"b", 2}, {u"ctr", 1}, {u"dist", 3}, {u"just", 3}, {u"t", 0}};
+    static constexpr NamedPreset kHorizontal[] = {{u"ctr", 2}, {u"dist", 5}, {u"just", 5},    {u"justLow", 5},
+                                                  {u"l", 1},   {u"r", 3},    {u"thaiDist", 5}};
+    StrBuf text{};
+    TextRunArray runs{};
+    i32 paragraphs = 0, inText = 0, runFont = 0, inRun = 0;
+    for (;;) {
+        i32 k = XmlNextToken(r);
+        if (XlsxIsEndOf(r, k, self)) break;
+        if (k != XmlKindStartTag && k != XmlKindEndTag && k != XmlKindText) continue;
+        ElementName name(r);
+        const char16_t* n = k == XmlKindText ? u"" : name.text;
+        if (k == XmlKindStartTag && XlsxNameIs(n, u"bodyPr")) {
+            if (const char16_t* a = Attr(r, u"anchor"))
+                for (const auto& v : kVertical)
+                    if (wcscmp(a, v.name) == 0) it->alignV = v.preset;
+        } else if (k == XmlKindStartTag && XlsxNameIs(n, u"p")) {
+            if (paragraphs++ > 0) StrBufAppend(&text, u"\r\n");
+            it->alignH = 1;
+            runFont = 0;
+        } else if (k == XmlKindStartTag && XlsxNameIs(n, u"pPr")) {
+            if (const char16_t* a = Attr(r, u"algn"))
+                for (const auto& v : kHorizontal)
+                    if (wcscmp(a, v.name) == 0) it->alignH = v.preset;
+            XmlSkipElement(r, u"pPr");
+        } else if (k == XmlKindStartTag && XlsxNameIs(n, u"r")) {
+            // A run without properties keeps the font of the run before it.
+            inRun = 1;
+        } else if (k == XmlKindEndTag && XlsxNameIs(n, u"r")) {
+            inRun = 0;
+        } else if (k == XmlKindStartTag && XlsxNameIs(n, u"rPr") && inRun) {
+            runFont = ReadRunProps(r, theme);
+        } else if (k == XmlKindStartTag && XlsxNameIs(n, u"t") && inRun) {
+            inText = 1;
+            TextRunArrayAppendRun(&runs, text.count, runFont);
+        } else if (k == XmlKindEndTag && XlsxNameIs(n, u"t")) {
+            inText = 0;
+        } else if (k == XmlKindText && inText) {
+            StrBufAppend(&text, XmlNodeText(r));
+        } else if (k == XmlKindStartTag && (XlsxNameIs(n, u"extLst") || XlsxNameIs(n, u"lstStyle") ||
+                                            XlsxNameIs(n, u"endParaRPr") || XlsxNameIs(n, u"fld"))) {
+            XmlSkipElement(r, n);
+        }
+    }
+    XlsxSetText(&it->text, StrBufCStr(&text) != nullptr ? StrBufCStr(&text) : u"");
+    it->font = -1;
+    if (runs.count > 0) {
+        it->font = runs.data[0]->font;
+        TextRunArrayDelete(&runs, 0);
+        TrimTextRuns(&runs, it->text);
+        // Runs that change nothing are not kept.
+        i32 last = it->font;
+        for (i32 i = 0; i < runs.count;)
+            if (runs.data[i]->font == last) {
+                TextRunArrayDelete(&runs, i);
+            } else {
+                last = runs.data[i]->font;
+                ++i;
+            }
+        FreeBlock(&it->runs);
+        it->runs = PackTextRuns(&runs);
+    }
+    TextRunArrayClear(&runs, 1);
+    StrBufClear(&text, 1);
+}
+
+// The non-visual properties: id and name, text-box flag, connections.
+void ReadNonVisual(XmlReader* r, const char16_t* self, Item* it) {
+    for (;;) {
+        i32 k = XmlNextToken(r);
+        if (XlsxIsEndOf(r, k, self)) return;
+        if (k != XmlKindStartTag) continue;
+        ElementName name(r);
+        const char16_t* n = name.text;
+        if (XlsxNameIs(n, u"cNvPr")) {
+            if (const char16_t* id = Attr(r, u"id")) {
+                it->shapeId = XmlParseInt(id);
+                it->objectId = it->shapeId & 0x3FF;
+            }
+            XlsxSetText(&it->name, Attr(r, u"name"));
+            if (const char16_t* h = Attr(r, u"hidden")) it->hidden = XmlParseBool(h);
+        } else if (XlsxNameIs(n, u"stCxn") || XlsxNameIs(n, u"endCxn")) {
+            const char16_t* id = Attr(r, u"id");
+            const char16_t* idx = Attr(r, u"idx");
+            const i32 shape = id != nullptr ? XmlParseInt(id) : 0;
+            const i32 site = idx != nullptr ? XmlParseInt(idx) : 0;
+            if (n[0] == u's') {
+                it->beginId = shape;
+                it->beginSite = site;
+            } else {
+                it->endId = shape;
+                it->endSite = site;
+            }
+        } else if (XlsxNameIs(n, u"cNvSpPr")) {
+            const char16_t* tb = Attr(r, u"txBox");
+            if (tb != nullptr && XmlParseBool(tb)) {
+                it->objectType = ObjTextBox;
+                it->preset = 1;
+            }
+        } else if (XlsxNameIs(n, u"extLst") || XlsxNameIs(n, u"hlinkClick") || XlsxNameIs(n, u"hlinkHover")) {
+            XmlSkipElement(r, n);
+        }
+    }
+}
+
+// One "sp", "cxnSp", "pic" or "graphicFrame".
+void ReadItem(XmlReader* r, const char16_t* self, i32 what, ChartFrame* f, const GroupMap* maps, i32 depth,
+              const ThemeColourArray* theme) {
+    Item it{};
+    it.what = what;
+    it.objectType = ObjShape;
+    it.preset = 1;
+    it.font = -1;
+    it.dash = -1;
+    XlsxSetText(&it.macro, Attr(r, u"macro"));
+    for (;;) {
+        i32 k = XmlNextToken(r);
+        if (XlsxIsEndOf(r, k, self)) break;
+        if (k != XmlKindStartTag) continue;
+        ElementName name(r);
+        const char16_t* n = name.text;
+        if (XlsxNameIs(n, u"nvSpPr") || XlsxNameIs(n, u"nvCxnSpPr") || XlsxNameIs(n, u"nvPicPr") ||
+            XlsxNameIs(n, u"nvGraphicFramePr")) {
+            ReadNonVisual(r, n, &it);
+        } else if (XlsxNameIs(n, u"spPr")) {
+            ReadShapeProps(r, &it, maps, depth, theme);
+        } else if (XlsxNameIs(n, u"style")) {
+            ReadStyle(r, &it, theme);
+        } else if (XlsxNameIs(n, u"txBody")) {
+            ReadTextBody(r, u"txBody", &it, theme);
+        } else if (XlsxNameIs(n, u"blip")) {
+            XlsxSetText(&it.relId, Attr(r, u"embed"));
+        } else if (XlsxNameIs(n, u"chart") && what == ItemChart) {
+            XlsxSetText(&it.relId, Attr(r, u"id"));
+        } else if (XlsxNameIs(n, u"xfrm") && what == ItemChart) {
+            i64 off[2] = {}, ext[2] = {}, scratch[2] = {};
+            ReadXfrm(r, n, nullptr, off, ext, scratch, scratch);
+            if (depth > 0) {
+                it.inGroup = 1;
+                it.x = MapAxis(maps, depth, 0, off[0]) - maps[0].off[0];
+                it.y = MapAxis(maps, depth, 1, off[1]) - maps[0].off[1];
+                it.cx = ScaleAxis(maps, depth, 0, ext[0]);
+                it.cy = ScaleAxis(maps, depth, 1, ext[1]);
+            }
+        } else if (XlsxNameIs(n, u"extLst")) {
+            XmlSkipElement(r, n);
+        }
+    }
+    // A frame that names no chart (an object of another program) and a
+    // picture without its part are not objects of ours.
+    if ((what == ItemChart || what == ItemPicture) && it.relId == nullptr) {
+        XlsxNoteNotKept(ContentNotKeptDrawings);
+        FreeItem(&it);
+        return;
+    }
+    if (!GrowArrayAppend(&f->items, it)) FreeItem(&it);
+}
+
+// A "grpSp": its members, each at its place inside the anchor.
+void ReadGroup(XmlReader* r, ChartFrame* f, GroupMap* maps, i32 depth, const ThemeColourArray* theme) {
+    GroupMap m{};
+    i32 mapped = 0;
+    for (;;) {
+        i32 k = XmlNextToken(r);
+        if (XlsxIsEndOf(r, k, u"grpSp")) return;
+        if (k != XmlKindStartTag) continue;
+        ElementName name(r);
+        const char16_t* n = name.text;
+        if (XlsxNameIs(n, u"grpSpPr")) {
+            for (;;) {
+                i32 k2 = XmlNextToken(r);
+                if (XlsxIsEndOf(r, k2, u"grpSpPr")) break;
+                if (k2 == XmlKindStartTag && XlsxNameIs(XmlNodeName(r), u"xfrm")) {
+                    ReadXfrm(r, u"xfrm", nullptr, m.off, m.ext, m.chOff, m.chExt);
+                    if (depth < 8) {
+                        maps[depth] = m;
+                        mapped = 1;
+                    }
+                }
+            }
+        } else if (XlsxNameIs(n, u"grpSp")) {
+            ReadGroup(r, f, maps, depth + mapped, theme);
+        } else if (XlsxNameIs(n, u"sp")) {
+            ReadItem(r, n, ItemShape, f, maps, depth + mapped, theme);
+        } else if (XlsxNameIs(n, u"cxnSp")) {
+            ReadItem(r, n, ItemConnector, f, maps, depth + mapped, theme);
+        } else if (XlsxNameIs(n, u"pic")) {
+            ReadItem(r, n, ItemPicture, f, maps, depth + mapped, theme);
+        } else if (XlsxNameIs(n, u"graphicFrame")) {
+            ReadItem(r, n, ItemChart, f, maps, depth + mapped, theme);
+        } else if (XlsxNameIs(n, u"extLst") || XlsxNameIs(n, u"nvGrpSpPr")) {
+            XmlSkipElement(r, n);
+        }
+    }
+}
+
+// One anchor element and what it holds.
+void ReadAnchor(XmlReader* r, const char16_t* self, i32 kind, FrameArray* frames, const ThemeColourArray* theme) {
     ChartFrame f{};
     f.kind = kind;
     f.placement = PlaceMoveAndSize;
+    f.printed = -1;
     if (kind == 0) {
         const char16_t* editAs = Attr(r, u"editAs");
         if (editAs != nullptr && XlsxNameIs(editAs, u"absolute")) f.placement = PlaceFixed;
@@ -92,45 +855,67 @@ void ReadAnchor(XmlReader* r, const char16_t* self, i32 kind, FrameArray* frames
     } else {
         f.placement = kind == 1 ? PlaceMoveOnly : PlaceFixed;
     }
-    i32 inFrame = 0;
+    GroupMap maps[8] = {};
     for (;;) {
         i32 k = XmlNextToken(r);
         if (XlsxIsEndOf(r, k, self)) break;
-        if (k == XmlKindEndTag && XlsxNameIs(XmlNodeName(r), u"graphicFrame")) inFrame = 0;
         if (k != XmlKindStartTag) continue;
-        const char16_t* n = XmlNodeName(r);
+        ElementName name(r);
+        const char16_t* n = name.text;
         if (XlsxNameIs(n, u"from")) {
             ReadCorner(r, u"from", &f.fromCol, &f.fromColOff, &f.fromRow, &f.fromRowOff);
         } else if (XlsxNameIs(n, u"to")) {
             ReadCorner(r, u"to", &f.toCol, &f.toColOff, &f.toRow, &f.toRowOff);
-        } else if (XlsxNameIs(n, u"pos") && !inFrame) {
+        } else if (XlsxNameIs(n, u"pos")) {
             f.x = ParseLong(Attr(r, u"x"));
             f.y = ParseLong(Attr(r, u"y"));
-        } else if (XlsxNameIs(n, u"ext") && !inFrame) {
+        } else if (XlsxNameIs(n, u"ext")) {
             f.cx = ParseLong(Attr(r, u"cx"));
             f.cy = ParseLong(Attr(r, u"cy"));
         } else if (XlsxNameIs(n, u"graphicFrame")) {
-            inFrame = 1;
-        } else if (XlsxNameIs(n, u"cNvPr") && inFrame) {
-            XlsxSetText(&f.name, Attr(r, u"name"));
-        } else if (XlsxNameIs(n, u"chart") && inFrame) {
-            XlsxSetText(&f.relId, Attr(r, u"id"));
-        } else if (XlsxNameIs(n, u"sp") || XlsxNameIs(n, u"pic") || XlsxNameIs(n, u"grpSp") ||
-                   XlsxNameIs(n, u"cxnSp")) {
-            // Shapes and pictures belong to the drawing reader, which is
-            // not there yet: the open names them.
-            XlsxNoteNotKept(ContentNotKeptDrawings);
-            XmlSkipElement(r, n[0] == u's' ? u"sp" : n[0] == u'p' ? u"pic" : n[1] == u'r' ? u"grpSp" : u"cxnSp");
+            ReadItem(r, n, ItemChart, &f, maps, 0, theme);
+        } else if (XlsxNameIs(n, u"sp")) {
+            ReadItem(r, n, ItemShape, &f, maps, 0, theme);
+        } else if (XlsxNameIs(n, u"cxnSp")) {
+            ReadItem(r, n, ItemConnector, &f, maps, 0, theme);
+        } else if (XlsxNameIs(n, u"pic")) {
+            ReadItem(r, n, ItemPicture, &f, maps, 0, theme);
+        } else if (XlsxNameIs(n, u"grpSp")) {
+            ReadGroup(r, &f, maps, 0, theme);
+        } else if (XlsxNameIs(n, u"clientData")) {
+            const char16_t* p = Attr(r, u"fPrintsWithSheet");
+            f.printed = p == nullptr || XmlParseBool(p) ? 1 : 0;
         }
     }
-    if (f.relId == nullptr || !GrowArrayAppend(frames, f)) {
-        FreeBlock(&f.relId);
-        FreeBlock(&f.name);
+    if (f.items.count == 0 || !GrowArrayAppend(frames, f)) FreeFrame(&f);
+}
+
+// The anchors of a choice of alternate content; the fallback repeats them
+// for programs that do not know the choice.
+void ReadAlternateContent(XmlReader* r, FrameArray* frames, const ThemeColourArray* theme) {
+    i32 inChoice = 0;
+    for (;;) {
+        i32 kind = XmlNextToken(r);
+        if (XlsxIsEndOf(r, kind, u"AlternateContent")) return;
+        if (kind == XmlKindEndTag && XlsxNameIs(XmlNodeName(r), u"Choice")) inChoice = 0;
+        if (kind != XmlKindStartTag) continue;
+        ElementName name(r);
+        const char16_t* n = name.text;
+        if (XlsxNameIs(n, u"Choice") && !inChoice)
+            inChoice = 1;
+        else if (XlsxNameIs(n, u"Fallback"))
+            XmlSkipElement(r, u"Fallback");
+        else if (inChoice && XlsxNameIs(n, u"twoCellAnchor"))
+            ReadAnchor(r, u"twoCellAnchor", 0, frames, theme);
+        else if (inChoice && XlsxNameIs(n, u"oneCellAnchor"))
+            ReadAnchor(r, u"oneCellAnchor", 1, frames, theme);
+        else if (inChoice && XlsxNameIs(n, u"absoluteAnchor"))
+            ReadAnchor(r, u"absoluteAnchor", 2, frames, theme);
     }
 }
 
-// Gathers the chart frames of the drawing part; 0 when it is missing.
-i32 ReadFrames(ZipArchive* a, XmlReader* r, const char16_t* target, FrameArray* frames) {
+// Gathers the anchors of the drawing part; 0 when it is missing.
+i32 ReadFrames(ZipArchive* a, XmlReader* r, const char16_t* target, FrameArray* frames, const ThemeColourArray* theme) {
     StrBuf name{};
     XlsxResolvePartName(target, &name);
     i32 opened = ZipOpenPart(a, StrBufCStr(&name));
@@ -141,13 +926,16 @@ i32 ReadFrames(ZipArchive* a, XmlReader* r, const char16_t* target, FrameArray* 
         i32 kind = XmlNextToken(r);
         if (kind == XmlKindEnd) break;
         if (kind != XmlKindStartTag) continue;
-        const char16_t* n = XmlNodeName(r);
+        ElementName name(r);
+        const char16_t* n = name.text;
         if (XlsxNameIs(n, u"twoCellAnchor"))
-            ReadAnchor(r, u"twoCellAnchor", 0, frames);
+            ReadAnchor(r, u"twoCellAnchor", 0, frames, theme);
         else if (XlsxNameIs(n, u"oneCellAnchor"))
-            ReadAnchor(r, u"oneCellAnchor", 1, frames);
+            ReadAnchor(r, u"oneCellAnchor", 1, frames, theme);
         else if (XlsxNameIs(n, u"absoluteAnchor"))
-            ReadAnchor(r, u"absoluteAnchor", 2, frames);
+            ReadAnchor(r, u"absoluteAnchor", 2, frames, theme);
+        else if (XlsxNameIs(n, u"AlternateContent"))
+            ReadAlternateContent(r, frames, theme);
     }
     ZipClosePart(a);
     return 1;
@@ -222,6 +1010,15 @@ void AnchorFromFrame(const ChartFrame& f, i32 sheet, const SheetGrid* g, AnchorC
         anchor[1] = AnchorCorner{ColumnPosOf(sheet, f.toCol, f.toColOff), RowPosOf(g, f.toRow, f.toRowOff)};
 }
 
+// A group member's corners: its place from the anchor's first corner.
+void AnchorOfMember(const ChartFrame& f, const Item& it, i32 sheet, const SheetGrid* g, AnchorCorner anchor[2]) {
+    const i32 col = f.kind == 2 ? 0 : f.fromCol, row = f.kind == 2 ? 0 : f.fromRow;
+    const i64 colOff = f.kind == 2 ? f.x : f.fromColOff, rowOff = f.kind == 2 ? f.y : f.fromRowOff;
+    const i64 x = it.x < 0 ? 0 : it.x, y = it.y < 0 ? 0 : it.y;
+    anchor[0] = AnchorCorner{ColumnPosOf(sheet, col, colOff + x), RowPosOf(g, row, rowOff + y)};
+    anchor[1] = AnchorCorner{ColumnPosOf(sheet, col, colOff + x + it.cx), RowPosOf(g, row, rowOff + y + it.cy)};
+}
+
 // The shape properties every chart object carries (fill, line and
 // protection as a new chart object has them).
 // clang-format off
@@ -234,7 +1031,7 @@ constexpr u32 kChartProps[][2] = {
 } // namespace
 
 void XlsxReadDrawingCharts(ZipArchive* a, XmlReader* r, const char16_t* target, const StrArray* books,
-                           const ThemeColourArray* theme) {
+                           const ThemeColourArray* theme, XlsxMediaCache* media, const IntArray* controlIds) {
     Workbook* book = BookAt(CurrentBook);
     if (book == nullptr || target == nullptr) return;
     const i32 sheet = book->activeSheet;
@@ -243,34 +1040,153 @@ void XlsxReadDrawingCharts(ZipArchive* a, XmlReader* r, const char16_t* target, 
     StrBuf relative{};
     RelativeTarget(target, &relative);
     FrameArray frames{};
-    if (!ReadFrames(a, r, StrBufCStr(&relative), &frames) || frames.count == 0) {
+    if (!ReadFrames(a, r, StrBufCStr(&relative), &frames, theme) || frames.count == 0) {
         FreeFrames(&frames);
         StrBufClear(&relative, 1);
         return;
     }
     RelationshipArray rels{};
     XlsxReadPartRels(a, r, StrBufCStr(&relative), &rels);
+    // The folder of the drawing, against which its targets resolve.
+    StrBuf drawingPart{};
+    XlsxResolvePartName(StrBufCStr(&relative), &drawingPart);
     StrBufClear(&relative, 1);
+    // The file's ids of the objects made, and their shape ids, for the
+    // connectors' ends.
+    GrowArray<i32> fileIds{}, shapeIds{};
+    GrowArray<const Item*> connectors{};
+    GrowArray<u32> connectorShapes{};
     for (i32 i = 0; i < frames.count; ++i) {
         const ChartFrame& f = frames.data[i];
-        const Relationship* rel = ChartRelationship(&rels, f.relId);
-        if (rel == nullptr) continue;
-        DrawingObject* o = NewDrawingObject();
-        if (o == nullptr) break;
-        o->objectType = ObjChart;
-        o->placement = f.placement;
-        o->objectFlags = 0x6011;
-        AnchorFromFrame(f, sheet, g, o->anchor);
-        for (const auto& p : kChartProps) SetShapeProp(o, p[0], p[1]);
-        if (f.name != nullptr) XlsxSetText(&o->name, f.name);
-        o->chart = NewChart();
-        if (o->chart == nullptr) {
-            FreeDrawingObject(&o);
-            break;
+        for (i32 m = 0; m < f.items.count; ++m) {
+            const Item& it = f.items.data[m];
+            i32 control = 0;
+            for (i32 c = 0; controlIds != nullptr && c < controlIds->count && it.what == ItemShape; ++c)
+                control |= controlIds->data[c] == it.shapeId;
+            if (control) continue;
+            const Relationship* rel = nullptr;
+            if (it.what == ItemChart && (rel = ChartRelationship(&rels, it.relId)) == nullptr) {
+                XlsxNoteNotKept(ContentNotKeptDrawings);
+                continue;
+            }
+            DrawingObject* o = NewDrawingObject();
+            if (o == nullptr) break;
+            o->placement = f.placement;
+            if (it.inGroup)
+                AnchorOfMember(f, it, sheet, g, o->anchor);
+            else
+                AnchorFromFrame(f, sheet, g, o->anchor);
+            if (it.name != nullptr) XlsxSetText(&o->name, it.name);
+            if (it.what == ItemChart) {
+                o->objectType = ObjChart;
+                o->objectFlags = 0x6011;
+                for (const auto& p : kChartProps) SetShapeProp(o, p[0], p[1]);
+                o->chart = NewChart();
+                if (o->chart == nullptr) {
+                    FreeDrawingObject(&o);
+                    break;
+                }
+                ReadChartOrReset(a, r, rel->target, o->chart, books, theme);
+                AddDrawingObject(CurrentBook, sheet, o, 1);
+                continue;
+            }
+            o->shapeFlags = 0x00000A00 | it.flips;
+            if (it.macro != nullptr && it.macro[0] != 0)
+                XlsxCompileFormula(it.macro, &o->formulas[0], 0, 0, 0, 0, books);
+            if (it.what == ItemPicture) {
+                o->objectType = ObjPicture;
+                o->presetType = 75;
+                o->objectFlags = 0x6011;
+                const Relationship* image = FindRelationshipById(&rels, it.relId);
+                i32 index = -1;
+                if (image != nullptr && image->target != nullptr && image->type != nullptr &&
+                    IsType(image->type, RelImage)) {
+                    StrBuf part{};
+                    if (XlsxPackagePartName(StrBufCStr(&drawingPart), image->target, &part))
+                        index = XlsxReadImagePart(a, StrBufCStr(&part), media);
+                    StrBufClear(&part, 1);
+                }
+                // A missing or damaged picture leaves an empty frame.
+                if (index >= 0)
+                    SetPictureIndex(o, index + 1);
+                else
+                    XlsxNoteNotKept(ContentNotKeptDrawings);
+            } else {
+                o->objectType = it.what == ItemConnector ? ObjShape : it.objectType;
+                o->presetType = it.preset;
+                if (it.what == ItemConnector) {
+                    o->shapeFlags |= ShapeConnector;
+                    SetShapeProp(o, PropConnectorStyle, u32(it.connectorStyle));
+                }
+                if (it.custom) {
+                    SetShapeProp(o, PropTextBooleans, 0x00080008);
+                    SetShapeProp(o, PropGeometryBooleans, 0x00010001);
+                    SetShapeProp(o, PropFillColor, 0x08000009);
+                    SetShapeProp(o, PropGroupBooleans, 0x00080000);
+                    if (it.vertices != nullptr && it.segments != nullptr) {
+                        SetShapeProp(o, PropGeoRight, u32(it.geoRight));
+                        SetShapeProp(o, PropGeoBottom, u32(it.geoBottom));
+                        SetShapeProp(o, PropShapePath, 4);
+                        SetShapePropBlock(o, kVertexBlockId, CopyBlock(it.vertices));
+                        SetShapePropBlock(o, kSegmentBlockId, CopyBlock(it.segments));
+                    }
+                }
+                if (it.fillSet) {
+                    SetShapeProp(o, PropFillBooleans, it.fillOn ? 0x00110010 : 0x00110000);
+                    if (it.fillOn) SetShapeProp(o, PropFillColor, 0x08000000u + u32(it.fill));
+                }
+                if (it.lineSet) {
+                    SetShapeProp(o, PropLineBooleans, it.lineOn ? 0x00080008 : 0x00080000);
+                    if (it.lineOn) SetShapeProp(o, PropLineColor, 0x08000000u + u32(it.line));
+                }
+                if (it.lineWidth > 0) SetShapeProp(o, PropLineWidth, u32(it.lineWidth));
+                if (it.dash >= 0) SetShapeProp(o, PropLineDashing, u32(it.dash));
+                if (it.rotation != 0) SetShapeProp(o, PropRotation, u32(it.rotation));
+                if (it.headArrow != 0) SetShapeProp(o, PropLineStartArrow, u32(it.headArrow));
+                if (it.tailArrow != 0) SetShapeProp(o, PropLineEndArrow, u32(it.tailArrow));
+                if (it.text != nullptr && it.text[0] != 0) XlsxSetText(&o->text, it.text);
+                if (it.font >= 0) o->fontIndex = it.font;
+                if (it.runs != nullptr) o->textRuns = CopyPackedRuns(it.runs);
+                o->textAlignH = it.alignH;
+                o->textAlignV = it.alignV;
+            }
+            if (it.hidden) SetDrawingObjectVisible(o, 0);
+            if (f.printed == 1) o->objectFlags |= ObjectPrintable;
+            if (f.printed == 0) o->objectFlags &= ~ObjectPrintable;
+            const i32 at = AddDrawingObject(CurrentBook, sheet, o, 1);
+            if (at < 0) continue;
+            const u32 shapeId = g->drawingObjects.data[at]->shapeId;
+            if (it.shapeId > 0 && GrowArrayAppend(&fileIds, it.shapeId) && !GrowArrayAppend(&shapeIds, i32(shapeId)))
+                --fileIds.count;
+            if (it.what == ItemConnector && (it.beginId > 0 || it.endId > 0) && GrowArrayAppend(&connectors, &it) &&
+                !GrowArrayAppend(&connectorShapes, shapeId))
+                --connectors.count;
         }
-        ReadChartOrReset(a, r, rel->target, o->chart, books, theme);
-        AddDrawingObject(CurrentBook, sheet, o, 1);
     }
+    // A connector's rule: the shapes its ends are attached to, by the ids
+    // the sheet gave them.
+    auto shapeOf = [&](i32 fileId) -> u32 {
+        for (i32 k = 0; k < fileIds.count; ++k)
+            if (fileIds.data[k] == fileId) return u32(shapeIds.data[k]);
+        return 0;
+    };
+    for (i32 k = 0; k < connectors.count; ++k) {
+        const Item& it = *connectors.data[k];
+        ConnectorRule* rule = NewConnectorRule();
+        if (rule == nullptr) break;
+        rule->connectorShape = connectorShapes.data[k];
+        rule->beginShape = shapeOf(it.beginId);
+        rule->endShape = shapeOf(it.endId);
+        rule->beginSite = rule->beginShape != 0 ? it.beginSite : -1;
+        rule->endSite = rule->endShape != 0 ? it.endSite : -1;
+        rule->ruleId = u32(2 * (g->connectorRules.count + 2));
+        if (!GrowArrayAppend(&g->connectorRules, rule)) FreeConnectorRule(&rule);
+    }
+    GrowArrayClearPlain(&fileIds, 1);
+    GrowArrayClearPlain(&shapeIds, 1);
+    GrowArrayClearPlain(&connectors, 1);
+    GrowArrayClearPlain(&connectorShapes, 1);
+    StrBufClear(&drawingPart, 1);
     FreeRelationshipList(&rels, 1);
     FreeFrames(&frames);
 }
@@ -281,16 +1197,32 @@ void XlsxReadChartsheetChart(ZipArchive* a, XmlReader* r, const char16_t* drawin
     StrBuf relative{};
     RelativeTarget(drawingTarget, &relative);
     FrameArray frames{};
-    ReadFrames(a, r, StrBufCStr(&relative), &frames);
+    ReadFrames(a, r, StrBufCStr(&relative), &frames, theme);
     RelationshipArray rels{};
     if (frames.count > 0) XlsxReadPartRels(a, r, StrBufCStr(&relative), &rels);
     StrBufClear(&relative, 1);
     for (i32 i = 0; i < frames.count; ++i) {
-        const Relationship* rel = ChartRelationship(&rels, frames.data[i].relId);
+        const ChartFrame& f = frames.data[i];
+        const Relationship* rel = nullptr;
+        for (i32 m = 0; m < f.items.count && rel == nullptr; ++m)
+            if (f.items.data[m].what == ItemChart) rel = ChartRelationship(&rels, f.items.data[m].relId);
         if (rel == nullptr) continue;
         ReadChartOrReset(a, r, rel->target, chart, books, theme);
         break;
     }
     FreeRelationshipList(&rels, 1);
     FreeFrames(&frames);
+}
+
+const char16_t* XlsxPresetName(i32 preset) {
+    switch (preset) {
+        case 0:
+        case 1: return u"rect";
+        case 34: return u"bentConnector3";
+        case 38: return u"curvedConnector3";
+        default: break;
+    }
+    for (const auto& p : kPresets)
+        if (p.preset == preset) return p.name;
+    return u"rect";
 }

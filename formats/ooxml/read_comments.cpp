@@ -1,6 +1,7 @@
 // The comments part of a worksheet: each comment becomes a comment object
 // on the sheet being read, with its cell, its author and its text.  The
-// comment boxes' VML shapes are not consulted; the boxes are made anew.
+// boxes are made anew; the sheet's VML drawing, read after this part, then
+// gives them the places and visibility it holds.
 #include "model/drawingobject.h"
 #include "formats/ooxml/xlsxread.h"
 #include "foundation/memory.h"

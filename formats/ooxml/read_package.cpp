@@ -5,6 +5,7 @@
 #include "formats/ooxml/xlsxread.h"
 
 #include "formats/ooxml/xlsxchart.h"
+#include "formats/ooxml/xlsxdrawing.h"
 
 #include "formats/registry.h"
 #include "foundation/locale.h"
@@ -103,13 +104,22 @@ void ReadWorksheetSteps(ZipArchive* a, XmlReader* r, u32 fileType, const char16_
     XlsxSheetLists sheetLists{};
     XlsxReadWorksheetPart(a, r, fileType, target, sheetRels, &l->externBooks, &l->sharedStrings, &l->themeColours,
                           &l->diffFormats, &sheetLists);
+    // The VML drawing holds the comment boxes' places and the controls,
+    // which the drawing part may repeat: their ids are taken first.
+    const Relationship* vml =
+        sheetLists.legacyDrawingId != nullptr ? FindRelationshipById(sheetRels, sheetLists.legacyDrawingId) : nullptr;
+    if (vml != nullptr && vml->target == nullptr) vml = nullptr;
+    IntArray controlIds{};
+    if (vml != nullptr) XlsxReadVmlDrawing(a, r, vml->target, &l->externBooks, &controlIds);
     if (sheetLists.drawingId != nullptr) {
         const Relationship* drawing = FindRelationshipById(sheetRels, sheetLists.drawingId);
         if (drawing != nullptr && drawing->target != nullptr)
-            XlsxReadDrawingCharts(a, r, drawing->target, &l->externBooks, &l->themeColours);
+            XlsxReadDrawingCharts(a, r, drawing->target, &l->externBooks, &l->themeColours, &l->media, &controlIds);
     }
     const Relationship* comments = LastRelationshipOfType(sheetRels, kCommentsType);
     if (comments != nullptr) XlsxReadCommentsPart(a, r, fileType, comments->target);
+    if (vml != nullptr) XlsxReadVmlDrawing(a, r, vml->target, &l->externBooks, nullptr);
+    IntArrayClear(&controlIds, 1);
     const Relationship* printer = LastRelationshipOfType(sheetRels, kPrinterSettingsType);
     Sheet* sheet = ActiveSheetOf(BookAt(CurrentBook));
     if (printer != nullptr && sheet != nullptr) {
@@ -174,6 +184,7 @@ void FreeXlsxReadLists(XlsxReadLists* l) {
     FreeRelationshipList(&l->workbookRels, 1);
     FreeSheetEntryList(&l->sheetEntries, 1);
     StrArrayFree(&l->externBooks, 1);
+    ClearMediaCache(&l->media);
 }
 
 i32 ReadXlsxFile(LPCWSTR path, i32* messageId) {

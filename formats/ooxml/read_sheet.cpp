@@ -664,7 +664,7 @@ i32 XlsxReadWorksheetPart(ZipArchive* a, XmlReader* r, u32 fileType, const char1
     StrBufClear(&name, 1);
     if (!opened) return 0;
     if (fileType == FileTypeXlsb) {
-        XlsbReadSheetRecords(a->data, a->size, externBooks, sharedStrings, theme, diffFormats, out);
+        XlsbReadSheetRecords(a->data, a->size, externBooks, sharedStrings, theme, diffFormats, out, sheetRels);
     } else {
         SheetRead s{};
         s.r = r;

@@ -457,6 +457,37 @@ void ReadFilterRecord(XlsbSheetRead* s, u32 id, const u8* p, u32 n) {
     }
 }
 
+// A wide string that may be null (count 0xFFFFFFFF); *next past it.
+char16_t* ReadNullableWideString(const u8* p, u32 n, u32 offset, u32* next) {
+    if (offset <= n && n - offset >= 4 && Get32(p + offset) == 0xFFFFFFFFu) {
+        *next = offset + 4;
+        return nullptr;
+    }
+    return XlsbReadWideString(p, n, offset, next);
+}
+
+// A hyperlink: its cells, its relationship (the address), its location in
+// the workbook; the tooltip and display text are not kept.
+void ReadHyperlinkRecord(const u8* p, u32 n, SheetGrid* g, const RelationshipArray* rels) {
+    if (n < 16 + 4) return;
+    Area area{i32(Get32(p)), i32(Get32(p + 4)), i32(Get32(p + 8)), i32(Get32(p + 12))};
+    if (!XlsxAreaInGrid(&area)) return;
+    u32 next = 16;
+    char16_t* relId = ReadNullableWideString(p, n, 16, &next);
+    char16_t* location = ReadNullableWideString(p, n, next, &next);
+    Hyperlink* h = NewHyperlink();
+    if (h != nullptr) {
+        h->kind = 1;
+        h->area = area;
+        const Relationship* rel = relId != nullptr && rels != nullptr ? FindRelationshipById(rels, relId) : nullptr;
+        if (rel != nullptr && rel->target != nullptr && rel->target[0] != 0) XlsxSetText(&h->target, rel->target);
+        if (location != nullptr && location[0] != 0) XlsxSetText(&h->text, location);
+        if (!GrowArrayAppend(&g->hyperlinks, h)) FreeHyperlink(&h);
+    }
+    FreeBlock(&relId);
+    FreeBlock(&location);
+}
+
 void ReadDrawingRecord(const u8* p, u32 n, char16_t** slot) {
     char16_t* id = XlsbReadWideString(p, n, 0, nullptr);
     if (id == nullptr) return;
@@ -467,7 +498,8 @@ void ReadDrawingRecord(const u8* p, u32 n, char16_t** slot) {
 } // namespace
 
 i32 XlsbReadSheetRecords(const u8* data, u32 size, const StrArray* externBooks, const RichStringArray* sharedStrings,
-                         const ThemeColourArray* theme, const DiffFormatArray* diffFormats, XlsxSheetLists* out) {
+                         const ThemeColourArray* theme, const DiffFormatArray* diffFormats, XlsxSheetLists* out,
+                         const RelationshipArray* rels) {
     (void)externBooks;
     Workbook* book = BookAt(CurrentBook);
     Sheet* sheet = ActiveSheetOf(book);
@@ -581,6 +613,7 @@ i32 XlsbReadSheetRecords(const u8* data, u32 size, const StrArray* externBooks, 
             case 551:
                 if (out != nullptr) ReadDrawingRecord(p, n, &out->legacyDrawingId);
                 break;
+            case 494: ReadHyperlinkRecord(p, n, grid, rels); break;
             default: break;
         }
         pos += n;

@@ -6,12 +6,20 @@
 #include "formats/ooxml/ooxml_uri.h"
 #include "formats/ooxml/write_package.h"
 #include "formats/ooxml/xlsxchart.h"
+#include "formats/ooxml/xlsxdrawing.h"
 #include "foundation/memory.h"
 #include "model/chart.h"
+#include "model/condformat.h"
 #include "model/drawingobject.h"
 #include "model/host.h"
+#include "foundation/font.h"
+#include "foundation/richtext.h"
+#include "model/picture.h"
 #include "model/units.h"
+#include "model/workbook.h"
 #include "platform/wcrt.h"
+
+#include <cstring>
 
 namespace {
 
@@ -214,8 +222,395 @@ void WriteChartsheetBin(XlsxSaveState* s, const Sheet* sheet, i32 sheetIndex, i3
 i32 SheetHasChartObjects(const SheetGrid* g) {
     if (g == nullptr) return 0;
     for (i32 i = 0; i < g->drawingObjects.count; ++i)
-        if (IsWrittenChart(g->drawingObjects.data[i])) return 1;
+        if (IsDrawingPartObject(g->drawingObjects.data[i])) return 1;
     return 0;
+}
+
+i32 IsDrawingPartObject(const DrawingObject* o) {
+    if (o == nullptr || o->validationList || o->placement == PlaceCellButton) return 0;
+    switch (o->objectType) {
+        case ObjChart: return o->chart != nullptr;
+        case ObjPicture: return GetPictureIndex(o) >= 1;
+        case ObjLine:
+        case ObjRectangle:
+        case ObjOval:
+        case ObjArc:
+        case ObjTextBox:
+        case ObjPolygon:
+        case ObjShape: return 1;
+        default: return 0;
+    }
+}
+
+namespace {
+
+void WriteRgb(ZipWriter* w, const Workbook* book, u32 value) {
+    u32 index = value >= 0x08000000u ? value - 0x08000000u : value;
+    COLORREF c = book != nullptr && index < 64 ? book->palette[index] : 0;
+    if (value < 0x08000000u) c = value & 0xFFFFFF;
+    char hex[8];
+    snprintf(hex, sizeof hex, "%02X%02X%02X", unsigned(c & 0xFF), unsigned((c >> 8) & 0xFF),
+             unsigned((c >> 16) & 0xFF));
+    PartWriteAscii(w, "<a:srgbClr val=\"");
+    PartWriteAscii(w, hex);
+    PartWriteAscii(w, "\"/>");
+}
+
+void WriteFill(ZipWriter* w, const Workbook* book, const DrawingObject* o) {
+    u32 on = 0, colour = 0;
+    if (GetShapeProp(o, PropFillBooleans, &on) && (on & 0x10) == 0) {
+        PartWriteAscii(w, "<a:noFill/>");
+    } else if (GetShapeProp(o, PropFillColor, &colour)) {
+        PartWriteAscii(w, "<a:solidFill>");
+        WriteRgb(w, book, colour);
+        PartWriteAscii(w, "</a:solidFill>");
+    }
+}
+
+void WriteLine(ZipWriter* w, const Workbook* book, const DrawingObject* o) {
+    u32 on = 0, colour = 0, head = 0, tail = 0, width = 0, dash = 0;
+    const i32 off = GetShapeProp(o, PropLineBooleans, &on) && (on & 0x8) == 0;
+    const i32 hasColour = GetShapeProp(o, PropLineColor, &colour);
+    const i32 hasDash = GetShapeProp(o, PropLineDashing, &dash) && dash <= 10;
+    GetShapeProp(o, PropLineStartArrow, &head);
+    GetShapeProp(o, PropLineEndArrow, &tail);
+    GetShapeProp(o, PropLineWidth, &width);
+    if (!off && !hasColour && head == 0 && tail == 0 && width == 0 && !hasDash) return;
+    PartWriteAscii(w, "<a:ln");
+    if (width > 0 && width <= 20116800) PartWriteAttrInt(w, "w", i32(width));
+    PartWriteAscii(w, ">");
+    if (off) {
+        PartWriteAscii(w, "<a:noFill/>");
+    } else if (hasColour) {
+        PartWriteAscii(w, "<a:solidFill>");
+        WriteRgb(w, book, colour);
+        PartWriteAscii(w, "</a:solidFill>");
+    }
+    static const char* const kDashes[] = {"solid", "sysDash", "sysDot",  "sysDashDot", "sysDashDotDot", "dot",
+                                          "dash",  "lgDash",  "dashDot", "lgDashDot",  "lgDashDotDot"};
+    if (hasDash && !off) {
+        PartWriteAscii(w, "<a:prstDash val=\"");
+        PartWriteAscii(w, kDashes[dash]);
+        PartWriteAscii(w, "\"/>");
+    }
+    static const char* const kArrows[] = {"none", "triangle", "stealth", "diamond", "oval", "arrow"};
+    if (head > 0 && head < 6) {
+        PartWriteAscii(w, "<a:headEnd type=\"");
+        PartWriteAscii(w, kArrows[head]);
+        PartWriteAscii(w, "\"/>");
+    }
+    if (tail > 0 && tail < 6) {
+        PartWriteAscii(w, "<a:tailEnd type=\"");
+        PartWriteAscii(w, kArrows[tail]);
+        PartWriteAscii(w, "\"/>");
+    }
+    PartWriteAscii(w, "</a:ln>");
+}
+
+void WriteXfrm(ZipWriter* w, const DrawingObject* o) {
+    PartWriteAscii(w, "<a:xfrm");
+    u32 rotation = 0;
+    if (GetShapeProp(o, PropRotation, &rotation) && rotation != 0) {
+        i64 rot = i64(i32(rotation)) * 60000 / 65536 % 21600000;
+        if (rot < 0) rot += 21600000;
+        PartWriteAttrInt(w, "rot", i32(rot));
+    }
+    if (o->shapeFlags & 0x40) PartWriteAscii(w, " flipH=\"1\"");
+    if (o->shapeFlags & 0x80) PartWriteAscii(w, " flipV=\"1\"");
+    PartWriteAscii(w, "><a:off x=\"0\" y=\"0\"/><a:ext cx=\"0\" cy=\"0\"/></a:xfrm>");
+}
+
+void WriteGeometry(ZipWriter* w, const char16_t* prst) {
+    PartWriteAscii(w, "<a:prstGeom");
+    PartWriteAttrText(w, "prst", prst);
+    PartWriteAscii(w, "><a:avLst/></a:prstGeom>");
+}
+
+u32 Block16(const u8* b, u32 at) { return u32(b[at]) | u32(b[at + 1]) << 8; }
+
+// A freeform's path from its vertex and segment blocks: moves, lines,
+// curves and closes, in the coordinates of its extent.  0 when the object
+// has no path.
+i32 WriteCustomGeometry(ZipWriter* w, const DrawingObject* o) {
+    const u8* v = GetShapePropBlock(o, PropVertices);
+    const u8* g = GetShapePropBlock(o, PropSegmentInfo);
+    if (v == nullptr || g == nullptr) return 0;
+    const u32 points = Block16(v, 0), segments = Block16(g, 0);
+    const u32 pointSize = Block16(v, 4) == 0xFFF0 ? 4 : Block16(v, 4);
+    if (pointSize != 4 || Block16(g, 4) != 2) return 0;
+    u32 right = 0, bottom = 0;
+    GetShapeProp(o, PropGeoRight, &right);
+    GetShapeProp(o, PropGeoBottom, &bottom);
+    PartWriteAscii(w, "<a:custGeom><a:avLst/><a:gdLst/><a:ahLst/><a:cxnLst/><a:rect l=\"0\" t=\"0\" r=\"r\" b=\"b\"/>"
+                      "<a:pathLst><a:path");
+    PartWriteAttrInt(w, "w", i32(right > 0 ? right : 21600));
+    PartWriteAttrInt(w, "h", i32(bottom > 0 ? bottom : 21600));
+    PartWriteAscii(w, ">");
+    u32 next = 0;
+    auto point = [&]() {
+        if (next >= points) return;
+        PartWriteAscii(w, "<a:pt");
+        PartWriteAttrInt(w, "x", i32(Block16(v, 6 + 4 * next)));
+        PartWriteAttrInt(w, "y", i32(Block16(v, 8 + 4 * next)));
+        PartWriteAscii(w, "/>");
+        ++next;
+    };
+    i32 open = 0;
+    for (u32 i = 0; i < segments; ++i) {
+        const u32 code = Block16(g, 6 + 2 * i);
+        const u32 kind = code >> 13, count = (code & 0x1FFF) != 0 ? (code & 0x1FFF) : 1;
+        switch (kind) {
+            case 0: // lines
+                for (u32 k = 0; k < count; ++k) {
+                    PartWriteAscii(w, "<a:lnTo>");
+                    point();
+                    PartWriteAscii(w, "</a:lnTo>");
+                }
+                break;
+            case 1: // curves of three points
+                for (u32 k = 0; k < count; ++k) {
+                    PartWriteAscii(w, "<a:cubicBezTo>");
+                    point();
+                    point();
+                    point();
+                    PartWriteAscii(w, "</a:cubicBezTo>");
+                }
+                break;
+            case 2:
+                PartWriteAscii(w, "<a:moveTo>");
+                point();
+                PartWriteAscii(w, "</a:moveTo>");
+                open = 1;
+                break;
+            case 3:
+                if (open) PartWriteAscii(w, "<a:close/>");
+                open = 0;
+                break;
+            default: break; // end, and the escapes that lead a line or curve
+        }
+    }
+    PartWriteAscii(w, "</a:path></a:pathLst></a:custGeom>");
+    return 1;
+}
+
+void WriteNames(ZipWriter* w, i32 id, const DrawingObject* o, const char* fallback) {
+    PartWriteAscii(w, "<xdr:cNvPr");
+    PartWriteAttrInt(w, "id", id);
+    if (IsDrawingObjectHidden(o)) PartWriteAscii(w, " hidden=\"1\"");
+    if (o->name != nullptr && o->name[0] != 0) {
+        PartWriteAttrText(w, "name", o->name);
+    } else {
+        PartWriteAscii(w, " name=\"");
+        PartWriteAscii(w, fallback);
+        PartWriteAscii(w, " ");
+        PartWriteInt(w, id - 1);
+        PartWriteAscii(w, "\"");
+    }
+    PartWriteAscii(w, "/>");
+}
+
+// A run's character properties from its font.
+void WriteRunProps(ZipWriter* w, const Workbook* book, i32 fontIndex) {
+    const Font* f =
+        book != nullptr && fontIndex >= 0 && fontIndex < book->fonts.count ? book->fonts.data[fontIndex] : nullptr;
+    PartWriteAscii(w, "<a:rPr lang=\"en-US\"");
+    if (f == nullptr) {
+        PartWriteAscii(w, "/>");
+        return;
+    }
+    PartWriteAttrInt(w, "sz", f->height * 5);
+    if (IsFontBold(f)) PartWriteAscii(w, " b=\"1\"");
+    if (IsFontItalic(f)) PartWriteAscii(w, " i=\"1\"");
+    if (IsFontUnderlined(f)) PartWriteAscii(w, " u=\"sng\"");
+    if (IsFontStrikeout(f)) PartWriteAscii(w, " strike=\"sngStrike\"");
+    if (IsFontSuperscript(f)) PartWriteAscii(w, " baseline=\"30000\"");
+    if (IsFontSubscript(f)) PartWriteAscii(w, " baseline=\"-25000\"");
+    PartWriteAscii(w, ">");
+    if (f->colour < 64) {
+        PartWriteAscii(w, "<a:solidFill>");
+        WriteRgb(w, book, 0x08000000u + f->colour);
+        PartWriteAscii(w, "</a:solidFill>");
+    }
+    if (f->faceName != nullptr && f->faceName[0] != 0) {
+        PartWriteAscii(w, "<a:latin");
+        PartWriteAttrText(w, "typeface", f->faceName);
+        PartWriteAscii(w, "/>");
+    }
+    PartWriteAscii(w, "</a:rPr>");
+}
+
+// The text as paragraphs (one a line) of runs, one a font.
+void WriteTextBody(ZipWriter* w, const Workbook* book, const DrawingObject* o) {
+    static const char* const kVertical[] = {"t", "ctr", "b", "just"};
+    static const char* const kHorizontal[] = {"l", "l", "ctr", "r", "l", "just"};
+    PartWriteAscii(w, "<xdr:txBody><a:bodyPr vertOverflow=\"clip\" wrap=\"square\" rtlCol=\"0\" anchor=\"");
+    PartWriteAscii(w, kVertical[o->textAlignV >= 0 && o->textAlignV < 4 ? o->textAlignV : 0]);
+    PartWriteAscii(w, "\"/><a:lstStyle/>");
+    const char* algn = kHorizontal[o->textAlignH >= 0 && o->textAlignH < 6 ? o->textAlignH : 0];
+    TextRunArray runs{};
+    if (o->textRuns != nullptr) UnpackTextRuns(o->textRuns, &runs);
+    const char16_t* text = o->text != nullptr ? o->text : u"";
+    const i32 length = i32(wcslen(text));
+    // The font at a position, and where the next run starts.
+    auto fontAt = [&](i32 pos, i32* next) {
+        i32 font = o->fontIndex;
+        *next = length;
+        for (i32 i = 0; i < runs.count; ++i) {
+            if (runs.data[i]->position <= pos)
+                font = runs.data[i]->font;
+            else if (runs.data[i]->position < *next)
+                *next = runs.data[i]->position;
+        }
+        return font;
+    };
+    i32 pos = 0;
+    for (;;) {
+        i32 end = pos;
+        while (end < length && text[end] != u'\r' && text[end] != u'\n') ++end;
+        PartWriteAscii(w, "<a:p><a:pPr algn=\"");
+        PartWriteAscii(w, algn);
+        PartWriteAscii(w, "\"/>");
+        for (i32 at = pos; at < end;) {
+            i32 next = 0;
+            const i32 font = fontAt(at, &next);
+            if (next > end || next <= at) next = end;
+            PartWriteAscii(w, "<a:r>");
+            WriteRunProps(w, book, font);
+            PartWriteAscii(w, "<a:t xml:space=\"preserve\">");
+            PartWriteEscapedTextN(w, text + at, next - at);
+            PartWriteAscii(w, "</a:t></a:r>");
+            at = next;
+        }
+        PartWriteAscii(w, "</a:p>");
+        if (end >= length) break;
+        if (text[end] == u'\r' && end + 1 < length && text[end + 1] == u'\n') ++end;
+        pos = end + 1;
+    }
+    TextRunArrayClear(&runs, 1);
+    PartWriteAscii(w, "</xdr:txBody>");
+}
+
+// The id a drawn object gets in its drawing part (objects numbered from 2
+// in order), 0 when the shape is not written there.
+i32 WrittenIdOf(const SheetGrid* g, u32 shapeId) {
+    i32 id = 1;
+    for (i32 i = 0; shapeId != 0 && i < g->drawingObjects.count; ++i) {
+        const DrawingObject* o = g->drawingObjects.data[i];
+        if (!IsDrawingPartObject(o)) continue;
+        ++id;
+        if (o->shapeId == shapeId) return id;
+    }
+    return 0;
+}
+
+// The ends of a connector attached to shapes.
+void WriteConnections(ZipWriter* w, const SheetGrid* g, const DrawingObject* o) {
+    const ConnectorRule* rule = g != nullptr ? ConnectorRuleArrayFind(&g->connectorRules, o->shapeId) : nullptr;
+    const i32 begin = rule != nullptr && rule->beginSite >= 0 ? WrittenIdOf(g, rule->beginShape) : 0;
+    const i32 end = rule != nullptr && rule->endSite >= 0 ? WrittenIdOf(g, rule->endShape) : 0;
+    if (begin == 0 && end == 0) {
+        PartWriteAscii(w, "<xdr:cNvCxnSpPr/>");
+        return;
+    }
+    PartWriteAscii(w, "<xdr:cNvCxnSpPr>");
+    if (begin != 0) {
+        PartWriteAscii(w, "<a:stCxn");
+        PartWriteAttrInt(w, "id", begin);
+        PartWriteAttrInt(w, "idx", rule->beginSite);
+        PartWriteAscii(w, "/>");
+    }
+    if (end != 0) {
+        PartWriteAscii(w, "<a:endCxn");
+        PartWriteAttrInt(w, "id", end);
+        PartWriteAttrInt(w, "idx", rule->endSite);
+        PartWriteAscii(w, "/>");
+    }
+    PartWriteAscii(w, "</xdr:cNvCxnSpPr>");
+}
+
+// The media part number of a stored picture, taken on first use.
+i32 MediaNumber(XlsxSaveState* s, i32 storeIndex) {
+    for (i32 i = 0; i < s->media.count; ++i)
+        if (s->media.data[i] == storeIndex) return i + 1;
+    if (!GrowArrayAppend(&s->media, storeIndex)) return 0;
+    return s->media.count;
+}
+
+const char* MediaExt(const Picture* p) {
+    u8* bytes = nullptr;
+    u32 size = 0;
+    const char *ext = nullptr, *type = nullptr;
+    if (!MediaBytesOfPicture(p, &bytes, &size, &ext, &type)) return nullptr;
+    FreeBlock(&bytes);
+    return ext;
+}
+
+} // namespace
+
+void XlsxWriteDrawingObject(XlsxSaveState* s, i32 sheet, const DrawingObject* o, i32 id, StrArray* rels) {
+    ZipWriter* w = &s->zip;
+    const Workbook* book = BookAt(s->book);
+    if (o->objectType == ObjPicture) {
+        const i32 store = GetPictureIndex(o) - 1;
+        const char* ext = book != nullptr && store >= 0 && store < book->pictures.count
+                              ? MediaExt(book->pictures.data[store])
+                              : nullptr;
+        const i32 n = ext != nullptr ? MediaNumber(s, store) : 0;
+        PartWriteAscii(w, "<xdr:pic><xdr:nvPicPr>");
+        WriteNames(w, id, o, "Picture");
+        PartWriteAscii(w,
+                       "<xdr:cNvPicPr><a:picLocks noChangeAspect=\"1\"/></xdr:cNvPicPr></xdr:nvPicPr><xdr:blipFill>");
+        if (n > 0) {
+            StrBuf target{};
+            StrBufAppend(&target, u"../media/image");
+            StrBufAppendInt(&target, n);
+            StrBufAppendChar(&target, u'.');
+            for (const char* e = ext; *e != 0; ++e) StrBufAppendChar(&target, char16_t(*e));
+            const i32 k = XlsxAddRelLine(rels, RelImage, StrBufCStr(&target), nullptr);
+            StrBufClear(&target, 1);
+            PartWriteAscii(w, "<a:blip");
+            PartWriteAttr(w, "xmlns:r", NsOfficeRelationships);
+            PartWriteAscii(w, " r:embed=\"rId");
+            PartWriteInt(w, k);
+            PartWriteAscii(w, "\"/>");
+        }
+        PartWriteAscii(w, "<a:stretch><a:fillRect/></a:stretch></xdr:blipFill><xdr:spPr>");
+        WriteXfrm(w, o);
+        WriteGeometry(w, u"rect");
+        PartWriteAscii(w, "</xdr:spPr></xdr:pic>");
+        return;
+    }
+    const i32 connector = IsConnectorShape(o) || o->objectType == ObjLine;
+    if (connector) {
+        PartWriteAscii(w, "<xdr:cxnSp macro=\"\"><xdr:nvCxnSpPr>");
+        WriteNames(w, id, o, o->objectType == ObjLine ? "Line" : "Connector");
+        const Sheet* sh =
+            book != nullptr && sheet >= 0 && sheet < book->sheets.count ? book->sheets.data[sheet] : nullptr;
+        WriteConnections(w, SheetGridOf(sh), o);
+        PartWriteAscii(w, "</xdr:nvCxnSpPr><xdr:spPr>");
+        WriteXfrm(w, o);
+        WriteGeometry(w, o->objectType == ObjLine ? u"line" : XlsxPresetName(o->presetType != 0 ? o->presetType : 32));
+        PartWriteAscii(w, "<a:noFill/>");
+        WriteLine(w, book, o);
+        PartWriteAscii(w, "</xdr:spPr></xdr:cxnSp>");
+        return;
+    }
+    const i32 textBox = o->objectType == ObjTextBox;
+    PartWriteAscii(w, "<xdr:sp macro=\"\" textlink=\"\"><xdr:nvSpPr>");
+    WriteNames(w, id, o, textBox ? "TextBox" : "Shape");
+    PartWriteAscii(w, textBox ? "<xdr:cNvSpPr txBox=\"1\"/>" : "<xdr:cNvSpPr/>");
+    PartWriteAscii(w, "</xdr:nvSpPr><xdr:spPr>");
+    WriteXfrm(w, o);
+    const char16_t* prst = o->objectType == ObjOval    ? u"ellipse"
+                           : o->objectType == ObjArc   ? u"arc"
+                           : o->objectType == ObjShape ? XlsxPresetName(o->presetType)
+                                                       : u"rect";
+    if (!WriteCustomGeometry(w, o)) WriteGeometry(w, prst);
+    WriteFill(w, book, o);
+    WriteLine(w, book, o);
+    PartWriteAscii(w, "</xdr:spPr>");
+    if ((o->text != nullptr && o->text[0] != 0) || textBox) WriteTextBody(w, book, o);
+    PartWriteAscii(w, "</xdr:sp>");
 }
 
 void XlsxWriteSheetChartDrawing(XlsxSaveState* s, i32 sheet, i32 d, i32* chartCounter) {
@@ -224,14 +619,15 @@ void XlsxWriteSheetChartDrawing(XlsxSaveState* s, i32 sheet, i32 d, i32* chartCo
     const SheetGrid* g = SheetGridOf(sh);
     if (g == nullptr) return;
     ZipWriter* w = &s->zip;
-    const i32 first = *chartCounter;
     AddOverride(s, "drawings/drawing", d, kDrawingType);
     BeginDrawing(w, d);
-    i32 k = 0;
+    StrArray rels{};
+    IntArray charts{};
+    i32 id = 1;
     for (i32 i = 0; i < g->drawingObjects.count; ++i) {
         const DrawingObject* o = g->drawingObjects.data[i];
-        if (!IsWrittenChart(o)) continue;
-        ++k;
+        if (!IsDrawingPartObject(o)) continue;
+        ++id;
         PartWriteAscii(w, "<xdr:twoCellAnchor");
         if (o->placement == PlaceFixed) PartWriteAttr(w, "editAs", "absolute");
         if (o->placement == PlaceMoveOnly) PartWriteAttr(w, "editAs", "oneCell");
@@ -240,8 +636,22 @@ void XlsxWriteSheetChartDrawing(XlsxSaveState* s, i32 sheet, i32 d, i32* chartCo
         NormalizeObjectAnchor(corners);
         WriteCorner(w, "from", s->book, sheet, g, corners[0]);
         WriteCorner(w, "to", s->book, sheet, g, corners[1]);
-        WriteFrame(w, k + 1, o->name, k, 0);
-        PartWriteAscii(w, "<xdr:clientData/></xdr:twoCellAnchor>");
+        if (IsWrittenChart(o)) {
+            const i32 c = *chartCounter + charts.count + 1;
+            StrBuf target{};
+            StrBufAppend(&target, u"../charts/chart");
+            StrBufAppendInt(&target, c);
+            StrBufAppend(&target, u".xml");
+            const i32 k = XlsxAddRelLine(&rels, RelChart, StrBufCStr(&target), nullptr);
+            StrBufClear(&target, 1);
+            GrowArrayAppend(&charts, i);
+            WriteFrame(w, id, o->name, k, 0);
+        } else {
+            XlsxWriteDrawingObject(s, sheet, o, id, &rels);
+        }
+        PartWriteAscii(w, (o->objectFlags & ObjectPrintable) || o->objectType == ObjChart
+                              ? "<xdr:clientData/></xdr:twoCellAnchor>"
+                              : "<xdr:clientData fPrintsWithSheet=\"0\"/></xdr:twoCellAnchor>");
     }
     PartWriteAscii(w, "</xdr:wsDr>");
     ZipEndPart(w);
@@ -250,24 +660,65 @@ void XlsxWriteSheetChartDrawing(XlsxSaveState* s, i32 sheet, i32 d, i32* chartCo
     PartWriteAscii(w, "<Relationships");
     PartWriteAttr(w, "xmlns", NsPackageRelationships);
     PartWriteAscii(w, ">");
-    for (i32 j = 1; j <= k; ++j) {
-        PartWriteAscii(w, "<Relationship Id=\"rId");
-        PartWriteInt(w, j);
-        PartWriteAscii(w, "\"");
-        PartWriteAttr(w, "Type", RelChart);
-        PartWriteAscii(w, " Target=\"../charts/chart");
-        PartWriteInt(w, first + j);
-        PartWriteAscii(w, ".xml\"/>");
-    }
+    for (i32 j = 0; j < rels.count; ++j) PartWriteText(w, rels.data[j]);
     PartWriteAscii(w, "</Relationships>");
     ZipEndPart(w);
+    StrArrayFree(&rels, 1);
 
-    for (i32 i = 0; i < g->drawingObjects.count; ++i) {
-        const DrawingObject* o = g->drawingObjects.data[i];
-        if (!IsWrittenChart(o)) continue;
+    for (i32 j = 0; j < charts.count; ++j) {
+        const DrawingObject* o = g->drawingObjects.data[charts.data[j]];
         const i32 c = ++*chartCounter;
         AddOverride(s, "charts/chart", c, kChartType);
         XlsxWriteChart(w, c, s->book, o->chart);
+    }
+    IntArrayClear(&charts, 1);
+}
+
+void XlsxWriteMediaParts(XlsxSaveState* s) {
+    const Workbook* book = BookAt(s->book);
+    if (book == nullptr) return;
+    for (i32 i = 0; i < s->media.count; ++i) {
+        const i32 k = s->media.data[i];
+        if (k < 0 || k >= book->pictures.count) continue;
+        u8* bytes = nullptr;
+        u32 size = 0;
+        const char *ext = nullptr, *type = nullptr;
+        if (!MediaBytesOfPicture(book->pictures.data[k], &bytes, &size, &ext, &type)) continue;
+        StrBuf name{};
+        StrBufAppend(&name, u"xl/media/image");
+        StrBufAppendInt(&name, i + 1);
+        StrBufAppendChar(&name, u'.');
+        for (const char* e = ext; *e != 0; ++e) StrBufAppendChar(&name, char16_t(*e));
+        // Compressed pictures gain nothing from deflate.
+        ZipBeginPart(&s->zip, StrBufCStr(&name), ext[0] == 'p' || ext[0] == 'j' ? 0 : 8);
+        StrBufClear(&name, 1);
+        PartWriteBytes(&s->zip, bytes, i32(size));
+        ZipEndPart(&s->zip);
+        FreeBlock(&bytes);
+    }
+}
+
+void XlsxWriteMediaDefaults(XlsxSaveState* s) {
+    const Workbook* book = BookAt(s->book);
+    if (book == nullptr) return;
+    const char* written[8] = {};
+    i32 n = 0;
+    for (i32 i = 0; i < s->media.count; ++i) {
+        const i32 k = s->media.data[i];
+        if (k < 0 || k >= book->pictures.count) continue;
+        u8* bytes = nullptr;
+        u32 size = 0;
+        const char *ext = nullptr, *type = nullptr;
+        if (!MediaBytesOfPicture(book->pictures.data[k], &bytes, &size, &ext, &type)) continue;
+        FreeBlock(&bytes);
+        i32 seen = 0;
+        for (i32 j = 0; j < n; ++j) seen |= strcmp(written[j], ext) == 0;
+        if (seen || n == 8) continue;
+        written[n++] = ext;
+        PartWriteAscii(&s->zip, "<Default");
+        PartWriteAttr(&s->zip, "Extension", ext);
+        PartWriteAttr(&s->zip, "ContentType", type);
+        PartWriteAscii(&s->zip, "/>");
     }
 }
 

@@ -10,6 +10,7 @@
 #include "foundation/memory.h"
 #include "formats/ooxml/ooxml_uri.h"
 #include "formats/ooxml/xlsxchart.h"
+#include "formats/ooxml/xlsxdrawing.h"
 #include "platform/file.h"
 #include "platform/safefile.h"
 #include "platform/wcrt.h"
@@ -34,6 +35,7 @@ void ClearSaveState(XlsxSaveState* s) {
     FreeDiffFormatList(&s->diffFormats, 1);
     StrArrayFree(&s->overrides, 1);
     StrArrayFree(&s->sheetRelLines, 1);
+    IntArrayClear(&s->media, 1);
 }
 
 void WriteRelationship(ZipWriter* w, const char* id, const char* type, const char16_t* target) {
@@ -98,6 +100,7 @@ void WriteContentDefaults(XlsxSaveState* s, const Workbook* book) {
     WriteDefault(w, "rels", "application/vnd.openxmlformats-package.relationships+xml");
     WriteDefault(w, "xml", "application/xml");
     if (s->vmlPartsNeeded) WriteDefault(w, "vml", "application/vnd.openxmlformats-officedocument.vmlDrawing");
+    XlsxWriteMediaDefaults(s);
 }
 
 void WriteSheetOverrides(ZipWriter* w, const Workbook* book, u32 fileType) {
@@ -193,7 +196,9 @@ void WriteSheets(XlsxSaveState* s, const Workbook* book) {
         }
         XlsxWriteSheetRels(&s->zip, s->fileType, &s->sheetRelLines, w, m, sheet->type);
         if (s->sheetDrawing > 0) XlsxWriteSheetChartDrawing(s, i, s->sheetDrawing, &s->chartCounter);
+        if (s->sheetVml > 0) XlsxWriteVmlDrawing(s, i, s->sheetVml);
         s->sheetDrawing = 0;
+        s->sheetVml = 0;
         StrArrayFree(&s->sheetRelLines, 0);
         if (comments > 0) XlsxWriteComments(s, g, comments);
         if (s->printerSettingsCounter > printerSettings) {
@@ -228,6 +233,7 @@ i32 WritePackage(XlsxSaveState* s, const Workbook* book, LPCWSTR path) {
     XlsxWriteWorkbookRels(&s->zip, book, s->fileType, s->sharedStrings.count > 0);
     XlsxWriteStyles(s, book);
     WriteSheets(s, book);
+    XlsxWriteMediaParts(s);
     XlsxWriteTheme(&s->zip);
     if (s->sharedStrings.count > 0 && s->fileType == FileTypeXlsb)
         XlsbWriteSharedStrings(&s->zip, s->sharedStringCount, &s->sharedStrings, &s->usedFonts);

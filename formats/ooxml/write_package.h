@@ -37,6 +37,9 @@ struct XlsxSaveState {
     i32 drawingCounter; // drawing parts written so far
     i32 chartCounter;   // chart parts written so far
     i32 sheetDrawing;   // the drawing of the sheet being written, 0 for none
+    i32 vmlCounter;     // VML drawings written so far
+    i32 sheetVml;       // the VML drawing of the sheet being written, 0 for none
+    IntArray media;     // store index of each media part written (part n at n - 1)
 };
 
 // Saves the workbook at index book to path as fileType (19 to 22, or 25

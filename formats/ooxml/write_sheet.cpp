@@ -9,6 +9,7 @@
 // list, and references and numbers formatted into small stack buffers that
 // go straight into the part buffer.
 #include "formats/ooxml/write_package.h"
+#include "formats/ooxml/xlsxdrawing.h"
 
 #include <charconv>
 #include <cstring>
@@ -724,6 +725,7 @@ void XlsxWriteSheet(XlsxSaveState* s, i32 sheet, i32 worksheetNumber, i32 macroS
     WritePageSetup(w, &c.sheet->pageSetup, s);
     WriteHeaderFooter(w, &c.sheet->pageSetup);
     XlsxWriteSheetDrawingRef(s, c.g);
+    XlsxWriteSheetVmlRef(s, c.g, &s->sheetVml);
     PartWriteAscii(w, c.sheet->type == SheetMacro ? "</xm:macrosheet>" : "</worksheet>");
     ZipEndPart(w);
 }

@@ -6,6 +6,7 @@
 // of 1024 columns the offset of the group's first cell record, so that a
 // reader can seek into the part without parsing what comes before.
 #include "formats/ooxml/write_package.h"
+#include "formats/ooxml/xlsxdrawing.h"
 
 #include <cstring>
 
@@ -541,6 +542,40 @@ void WriteBinValidations(const BinSheet* b) {
     XlsbRecord(w, 574, 0);
 }
 
+// A hyperlink: its cells, the relationship of its address (a null string
+// without one), its location, and empty tooltip and display texts.
+void WriteBinHyperlinks(const BinSheet* b) {
+    ZipWriter* w = b->w;
+    for (i32 i = 0; i < b->g->hyperlinks.count; ++i) {
+        const Hyperlink* h = b->g->hyperlinks.data[i];
+        if (h->kind == 0) continue;
+        char id[16] = {};
+        const i32 hasTarget = h->target != nullptr && h->target[0] != 0;
+        i32 idLength = 0;
+        if (hasTarget) {
+            const i32 n = XlsxAddRelLine(&b->s->sheetRelLines, RelHyperlink, h->target, "External");
+            idLength = snprintf(id, sizeof id, "rId%d", n);
+        }
+        const char16_t* location = h->text != nullptr ? h->text : u"";
+        const u32 locationLength = u32(wcslen(location));
+        XlsbRecord(w, 494, 16 + 4 + 2 * u32(idLength) + 4 + 2 * locationLength + 4 + 4);
+        PartWriteU32(w, u32(h->area.firstRow));
+        PartWriteU32(w, u32(h->area.lastRow));
+        PartWriteU32(w, u32(h->area.firstColumn));
+        PartWriteU32(w, u32(h->area.lastColumn));
+        if (hasTarget) {
+            PartWriteU32(w, u32(idLength));
+            for (i32 k = 0; k < idLength; ++k) PartWriteU16(w, u8(id[k]));
+        } else {
+            PartWriteU32(w, 0xFFFFFFFFu);
+        }
+        PartWriteU32(w, locationLength);
+        for (u32 k = 0; k < locationLength; ++k) PartWriteU16(w, location[k]);
+        PartWriteU32(w, 0);
+        PartWriteU32(w, 0);
+    }
+}
+
 void WritePrintAndMargins(const BinSheet* b) {
     ZipWriter* w = b->w;
     const SheetPageSetup* p = &b->sheet->pageSetup;
@@ -600,8 +635,10 @@ void XlsbWriteSheet(XlsxSaveState* s, i32 sheet, i32 worksheetNumber, i32 macroS
     WriteProtectionAndMerges(&b);
     WriteBinCondFormats(&b);
     WriteBinValidations(&b);
+    WriteBinHyperlinks(&b);
     WritePrintAndMargins(&b);
     XlsxWriteSheetDrawingRef(s, b.g);
+    XlsxWriteSheetVmlRef(s, b.g, &s->sheetVml);
     XlsbRecord(w, 130, 0);
     ZipEndPart(w);
 }

@@ -2,16 +2,17 @@
 // documents under xl/charts), the chart frames of drawing parts that name
 // them, and the parts of chart sheets.
 //
-// Reading: a worksheet's drawing part is walked for its chart frames
-// (graphicFrame with its anchor); each becomes a chart object holding a
-// Chart read from the part its relationship names.  A chart sheet's drawing
-// names the chart of the sheet.  Shapes and pictures of drawings are not
-// read here.
+// Reading: a worksheet's drawing part is walked for its anchors; each chart
+// frame becomes a chart object holding a Chart read from the part its
+// relationship names, and its shapes, pictures and connectors become
+// objects of their own (xlsxdrawing.h).  A chart sheet's drawing names the
+// chart of the sheet.
 //
 // Writing: every chart object of a worksheet gets a frame in the sheet's
-// drawing part and a chart part; every chart sheet gets its sheet part, a
-// drawing part with one frame and a chart part.  Drawings and charts are
-// numbered across the package in sheet order, object order.
+// drawing part, beside its other drawn objects, and a chart part; every
+// chart sheet gets its sheet part, a drawing part with one frame and a
+// chart part.  Drawings and charts are numbered across the package in sheet
+// order, object order.
 #pragma once
 
 #include "formats/ooxml/xlsxread.h"
@@ -38,8 +39,21 @@ i32 XlsxReadChartPart(ZipArchive* a, XmlReader* r, const char16_t* target, Chart
 // The chart frames of a worksheet's drawing part (target as the sheet's
 // relationship gives it) become chart objects of the active sheet.  A frame
 // whose chart part is missing or damaged stays as an empty chart.
+// Shapes, text boxes, connectors and group members become objects at their
+// places, pictures objects that show the store's picture of their part.
+// Shapes whose id is among controlIds are the copies of controls that the
+// VML drawing made, and are passed over.
+struct XlsxMediaCache;
 void XlsxReadDrawingCharts(ZipArchive* a, XmlReader* r, const char16_t* target, const StrArray* books,
-                           const ThemeColourArray* theme);
+                           const ThemeColourArray* theme, XlsxMediaCache* media, const IntArray* controlIds);
+// The DrawingML preset name of a shape type ("rect" for one it has none).
+const char16_t* XlsxPresetName(i32 preset);
+// The palette index of the colour child of the current element.
+i32 XlsxReadColourIndex(XmlReader* r, const char16_t* self, const ThemeColourArray* theme);
+// The part a relationship target names from a part (for example
+// "xl/drawings/drawing1.xml" and "../media/image1.png" give
+// "xl/media/image1.png"); 0 when the target leaves the package.
+i32 XlsxPackagePartName(const char16_t* fromPart, const char16_t* target, StrBuf* out);
 // The chart of a chart sheet from the drawing its part names.
 void XlsxReadChartsheetChart(ZipArchive* a, XmlReader* r, const char16_t* drawingTarget, Chart* chart,
                              const StrArray* books, const ThemeColourArray* theme);

@@ -117,6 +117,13 @@ void FreeDiffFormatList(DiffFormatArray* list, i32 freeStorage);
 i32 PushDiffFormat(DiffFormatArray* list, DiffFormat* d);
 
 // The working lists of one package read; created empty, freed at its end.
+// Each media part read once per package read: the part's picture index in
+// the workbook's store (0-based), or -1 for a part missing or damaged.
+struct XlsxMediaCache {
+    StrArray parts;
+    IntArray indexes;
+};
+
 struct XlsxReadLists {
     ThemeColourArray themeColours;
     StyleFillArray fills;
@@ -126,6 +133,7 @@ struct XlsxReadLists {
     RelationshipArray workbookRels;
     SheetEntryArray sheetEntries;
     StrArray externBooks; // relationship Ids, then the link targets
+    XlsxMediaCache media;
 };
 void FreeXlsxReadLists(XlsxReadLists* lists);
 
@@ -189,8 +197,10 @@ i32 XlsxReadWorksheetPart(ZipArchive* a, XmlReader* r, u32 fileType, const char1
                           const DiffFormatArray* diffFormats, XlsxSheetLists* out);
 struct SheetGrid;
 struct RowInfo;
+// rels resolves the hyperlinks' relationship Ids (may be null).
 i32 XlsbReadSheetRecords(const u8* data, u32 size, const StrArray* externBooks, const RichStringArray* sharedStrings,
-                         const ThemeColourArray* theme, const DiffFormatArray* diffFormats, XlsxSheetLists* out);
+                         const ThemeColourArray* theme, const DiffFormatArray* diffFormats, XlsxSheetLists* out,
+                         const RelationshipArray* rels = nullptr);
 // The view being read: pane state -1 none, 0 frozen, 1 frozen split, 2
 // split; panes bottomLeft 0, bottomRight 1, topLeft 2, topRight 3.
 struct XlsxViewState {

@@ -152,8 +152,8 @@ std::string CommentsText(const SheetGrid* g) {
         if (o->objectType != ObjComment) continue;
         std::string author = U8(o->author);
         for (char& ch : author) ch = char(std::tolower(static_cast<unsigned char>(ch)));
-        out += std::to_string(o->noteRow) + "," + std::to_string(o->noteColumn) + " " + author + ": " +
-               U8(o->text) + "\n";
+        out +=
+            std::to_string(o->noteRow) + "," + std::to_string(o->noteColumn) + " " + author + ": " + U8(o->text) + "\n";
     }
     return out;
 }
@@ -218,10 +218,7 @@ class XlsxRoundTrip : public OoxmlReadTest, public ::testing::WithParamInterface
             EXPECT_EQ(CondFormatsText(ia, ga), CondFormatsText(ib, gb));
             EXPECT_EQ(ValidationsText(ia, ga), ValidationsText(ib, gb));
             EXPECT_EQ(CommentsText(ga), CommentsText(gb));
-            // The binary sheet carries no hyperlink records.
-            if (!binary) {
-                EXPECT_EQ(HyperlinksText(ga), HyperlinksText(gb));
-            }
+            EXPECT_EQ(HyperlinksText(ga), HyperlinksText(gb));
             // A filter is saved with the range of the sheet's filter database.
             Area range{};
             if (GetFilterDatabaseArea(ia, s, &range)) {

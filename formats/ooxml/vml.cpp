@@ -1,0 +1,492 @@
+// The VML drawing of a worksheet: the boxes of its comments (so that other
+// programs show them) and its form controls, each a "shape" whose client
+// data names its kind, its anchor in cells and pixels, and the control's
+// settings.  Reading gives the comment boxes their places and makes the
+// controls; writing gives every comment and control its shape.
+#include "formats/ooxml/xlsxdrawing.h"
+
+#include "formats/ooxml/ooxml_uri.h"
+#include "formats/ooxml/write_package.h"
+#include "formats/ooxml/xlsxchart.h"
+#include "formula/formulatext.h"
+#include "foundation/memory.h"
+#include "foundation/muldiv.h"
+#include "model/drawinghelpers.h"
+#include "model/drawingobject.h"
+#include "model/host.h"
+#include "model/units.h"
+#include "model/workbook.h"
+#include "platform/wcrt.h"
+
+namespace {
+
+// The name of the current element, kept while the reader moves on (the
+// reader's own name changes with every token).
+struct ElementName {
+    char16_t text[64];
+    explicit ElementName(const XmlReader* r) {
+        const char16_t* n = XmlNodeName(r);
+        i32 i = 0;
+        for (; n != nullptr && n[i] != 0 && i < 63; ++i) text[i] = n[i];
+        text[i] = 0;
+    }
+};
+
+struct ControlKind {
+    const char16_t* name;
+    i32 type;
+};
+// clang-format off
+constexpr ControlKind kKinds[] = {
+    {u"Button", ObjButton}, {u"Checkbox", ObjCheckBox}, {u"CheckBox", ObjCheckBox}, {u"Dialog", ObjDialogFrame},
+    {u"Drop", ObjDropDown}, {u"Edit", ObjEditBox}, {u"GBox", ObjGroupBox}, {u"Label", ObjLabel},
+    {u"List", ObjListBox}, {u"Radio", ObjOptionButton}, {u"Scroll", ObjScrollBar}, {u"Spin", ObjSpinner},
+};
+// clang-format on
+
+i32 KindOfName(const char16_t* name) {
+    for (const auto& k : kKinds)
+        if (name != nullptr && wcscmp(name, k.name) == 0) return k.type;
+    return -1;
+}
+
+const char16_t* NameOfKind(i32 type) {
+    for (const auto& k : kKinds)
+        if (k.type == type) return k.name;
+    return nullptr;
+}
+
+const char16_t* Attr(const XmlReader* r, const char16_t* name) {
+    for (i32 i = 0; i < XmlAttrCount(r); ++i)
+        if (XlsxNameIs(XmlAttrName(r, i), name)) return XmlAttrValue(r, i);
+    return nullptr;
+}
+
+i32 ColumnPixels(i32 sheet, i32 col) {
+    const i32 px = Host.ColumnWidthPixels100(CurrentBook, sheet, col);
+    return px > 0 ? px : 64;
+}
+
+i32 RowPixels(const SheetGrid* g, i32 row) {
+    const i32 px = MulDivRound(RowHeightStored(g, row), 96, 1440);
+    return px > 0 ? px : 20;
+}
+
+// One VML shape as read.
+struct VmlShape {
+    i32 type; // -1 when not a control
+    i32 note;
+    i32 visible;
+    i32 anchorSet;
+    i32 anchor[8];
+    i32 row, column;
+    i32 checked;
+    StrBuf text;
+    StrBuf values[12];
+};
+enum : i32 { VFmlaLink, VFmlaRange, VFmlaMacro, VMin, VMax, VInc, VPage, VVal, VSel, VDropLines, VAutoFill, VAutoLine };
+constexpr const char16_t* kValueNames[] = {u"FmlaLink", u"FmlaRange", u"FmlaMacro", u"Min",
+                                           u"Max",      u"Inc",       u"Page",      u"Val",
+                                           u"Sel",      u"DropLines", u"AutoFill",  u"AutoLine"};
+
+void ClearShape(VmlShape* s) {
+    StrBufClear(&s->text, 1);
+    for (auto& v : s->values) StrBufClear(&v, 1);
+}
+
+const char16_t* ValueText(VmlShape* s, i32 which) {
+    return s->values[which].count > 0 ? StrBufCStr(&s->values[which]) : nullptr;
+}
+
+void ReadClientData(XmlReader* r, VmlShape* s) {
+    const char16_t* kind = Attr(r, u"ObjectType");
+    s->note = kind != nullptr && wcscmp(kind, u"Note") == 0;
+    s->type = KindOfName(kind);
+    for (;;) {
+        i32 k = XmlNextToken(r);
+        if (XlsxIsEndOf(r, k, u"ClientData")) return;
+        if (k != XmlKindStartTag) continue;
+        ElementName name(r);
+        const char16_t* n = name.text;
+        StrBuf text{};
+        if (XlsxNameIs(n, u"Visible")) {
+            s->visible = 1;
+        } else if (XlsxNameIs(n, u"Horiz") || XlsxNameIs(n, u"NoThreeD") || XlsxNameIs(n, u"NoThreeD2")) {
+            // Flags: their presence is the setting.
+            const i32 horiz = n[0] == u'H';
+            if (horiz) s->checked |= 0x100;
+            if (!horiz) s->checked |= 0x200;
+        } else if (XlsxNameIs(n, u"Anchor")) {
+            XlsxReadElementText(r, n, &text);
+            const char16_t* p = StrBufCStr(&text);
+            i32 count = 0;
+            while (p != nullptr && *p != 0 && count < 8) {
+                while (*p == u' ' || *p == u',' || *p == u'\r' || *p == u'\n' || *p == u'\t') ++p;
+                if (*p == 0) break;
+                s->anchor[count++] = XmlParseInt(p);
+                while (*p != 0 && *p != u',') ++p;
+            }
+            s->anchorSet = count == 8;
+        } else if (XlsxNameIs(n, u"Row") || XlsxNameIs(n, u"Column") || XlsxNameIs(n, u"Checked")) {
+            const char16_t first = n[0];
+            XlsxReadElementText(r, n, &text);
+            const i32 v = text.count > 0 ? XmlParseInt(StrBufCStr(&text)) : 0;
+            if (first == u'R') s->row = v;
+            if (first == u'C' && n[1] == u'o') s->column = v;
+            if (first == u'C' && n[1] == u'h') s->checked = (s->checked & ~0xFF) | (v & 0xFF);
+        } else {
+            for (i32 i = 0; i < 12; ++i)
+                if (XlsxNameIs(n, kValueNames[i])) {
+                    XlsxReadElementText(r, n, &text);
+                    StrBufClear(&s->values[i], 0);
+                    const char16_t* t = StrBufCStr(&text);
+                    StrBufAppend(&s->values[i], t != nullptr ? t : u"");
+                    break;
+                }
+        }
+        StrBufClear(&text, 1);
+    }
+}
+
+// The text of a text box: its paragraphs joined by CR LF.
+void ReadTextbox(XmlReader* r, VmlShape* s) {
+    i32 paragraphs = 0;
+    for (;;) {
+        i32 k = XmlNextToken(r);
+        if (XlsxIsEndOf(r, k, u"textbox")) return;
+        if (k == XmlKindStartTag && XlsxNameIs(XmlNodeName(r), u"div")) {
+            if (paragraphs++ > 0) StrBufAppend(&s->text, u"\r\n");
+        } else if (k == XmlKindStartTag && XlsxNameIs(XmlNodeName(r), u"br")) {
+            StrBufAppend(&s->text, u"\r\n");
+        } else if (k == XmlKindText) {
+            const char16_t* t = XmlNodeText(r);
+            // Line breaks of the markup's layout are not text.
+            i32 blank = 1;
+            for (const char16_t* p = t; p != nullptr && *p != 0; ++p)
+                if (*p != u' ' && *p != u'\r' && *p != u'\n' && *p != u'\t') blank = 0;
+            if (!blank) StrBufAppend(&s->text, t);
+        }
+    }
+}
+
+GridPos ColumnAt(i32 sheet, i32 col, i32 px) {
+    col = col < 0 ? 0 : col >= SheetColumns ? SheetColumns - 1 : col;
+    const i32 w = ColumnPixels(sheet, col);
+    px = px < 0 ? 0 : px > w ? w : px;
+    return GridPos{col, MulDivRound(px, 1024, w) > 1023 ? 1023 : MulDivRound(px, 1024, w)};
+}
+
+GridPos RowAt(const SheetGrid* g, i32 row, i32 px) {
+    row = row < 0 ? 0 : row >= SheetRows ? SheetRows - 1 : row;
+    const i32 h = RowPixels(g, row);
+    px = px < 0 ? 0 : px > h ? h : px;
+    return GridPos{row, MulDivRound(px, 256, h) > 255 ? 255 : MulDivRound(px, 256, h)};
+}
+
+void AnchorOf(VmlShape* s, i32 sheet, const SheetGrid* g, AnchorCorner anchor[2]) {
+    const i32* a = s->anchor;
+    anchor[0] = AnchorCorner{ColumnAt(sheet, a[0], a[1]), RowAt(g, a[2], a[3])};
+    anchor[1] = AnchorCorner{ColumnAt(sheet, a[4], a[5]), RowAt(g, a[6], a[7])};
+}
+
+i32 NumberOr(VmlShape* s, i32 which, i32 fallback) {
+    const char16_t* t = ValueText(s, which);
+    return t != nullptr && t[0] != 0 ? XmlParseInt(t) : fallback;
+}
+
+void Compile(const char16_t* text, TokenArray* target, const StrArray* books) {
+    if (text != nullptr && text[0] != 0) XlsxCompileFormula(text, target, 0, 0, 0, 0, books);
+}
+
+void MakeControl(VmlShape* s, i32 sheet, SheetGrid* g, const StrArray* books) {
+    DrawingObject* o = NewDrawingObject();
+    if (o == nullptr) return;
+    o->objectType = s->type;
+    o->shapeFlags = 0x00000A00;
+    o->objectFlags = 0x0011;
+    o->placement = PlaceMoveOnly;
+    if (s->anchorSet) AnchorOf(s, sheet, g, o->anchor);
+    if (s->text.count > 0) XlsxSetText(&o->text, StrBufCStr(&s->text));
+    o->value = s->checked & 0xFF;
+    o->value = NumberOr(s, VVal, o->value);
+    o->minValue = NumberOr(s, VMin, 0);
+    o->maxValue = NumberOr(s, VMax, 100);
+    o->increment = NumberOr(s, VInc, 1);
+    o->pageChange = NumberOr(s, VPage, 10);
+    o->selection = NumberOr(s, VSel, 0);
+    o->dropLines = NumberOr(s, VDropLines, 8);
+    o->horizontal = (s->checked & 0x100) != 0;
+    o->noThreeD = (s->checked & 0x200) != 0;
+    if (s->type == ObjSpinner || s->type == ObjScrollBar) {
+        if (o->value < o->minValue) o->value = o->minValue;
+        if (o->value > o->maxValue) o->value = o->maxValue;
+    }
+    Compile(ValueText(s, VFmlaMacro), &o->formulas[0], books);
+    Compile(ValueText(s, VFmlaLink), &o->formulas[1], books);
+    Compile(ValueText(s, VFmlaRange), &o->formulas[2], books);
+    if (s->type == ObjListBox || s->type == ObjDropDown) o->fontIndex = GetTahomaFontIndex();
+    o->textAlignV = 1;
+    o->textAlignH = s->type == ObjButton ? 2 : 1;
+    const char16_t* fill = ValueText(s, VAutoFill);
+    const char16_t* line = ValueText(s, VAutoLine);
+    if (fill != nullptr && wcscmp(fill, u"False") == 0) SetShapeProp(o, PropFillBooleans, 0x00110000);
+    if (line != nullptr && wcscmp(line, u"False") == 0) SetShapeProp(o, PropLineBooleans, 0x00080000);
+    AddDrawingObject(CurrentBook, sheet, o, 1);
+}
+
+// A comment box takes the place and visibility its shape gives.
+void PlaceNote(VmlShape* s, i32 sheet, SheetGrid* g) {
+    DrawingObject* o = FindCommentShape(g, s->row, s->column);
+    if (o == nullptr) return;
+    if (s->anchorSet) AnchorOf(s, sheet, g, o->anchor);
+    SetDrawingObjectVisible(o, s->visible);
+}
+
+} // namespace
+
+void XlsxReadVmlDrawing(ZipArchive* a, XmlReader* r, const char16_t* target, const StrArray* books,
+                        IntArray* controlIds) {
+    const i32 idsOnly = controlIds != nullptr;
+    Workbook* book = BookAt(CurrentBook);
+    SheetGrid* g = book != nullptr ? SheetGridOf(ActiveSheetOf(book)) : nullptr;
+    if (g == nullptr || target == nullptr) return;
+    StrBuf name{};
+    XlsxResolvePartName(target, &name);
+    const i32 opened = name.count > 0 && ZipOpenPart(a, StrBufCStr(&name));
+    StrBufClear(&name, 1);
+    if (!opened) return;
+    XmlReaderInit(r, a->data, i32(a->size), 0);
+    // Shape ids begin "_x0000_", which is no character escape here.
+    const i32 escapes = r->decodeXEscapes;
+    r->decodeXEscapes = 0;
+    for (;;) {
+        i32 kind = XmlNextToken(r);
+        if (kind == XmlKindEnd) break;
+        if (kind != XmlKindStartTag || !XlsxNameIs(XmlNodeName(r), u"shape")) continue;
+        VmlShape s{};
+        s.type = -1;
+        // "_x0000_s1025": the shape id 1025, which the drawing part's copy
+        // of the control carries too.
+        const char16_t* id = Attr(r, u"id");
+        const i32 shapeId = id != nullptr && wcslen(id) > 8 ? XmlParseInt(id + 8) : 0;
+        for (;;) {
+            i32 k = XmlNextToken(r);
+            if (XlsxIsEndOf(r, k, u"shape")) break;
+            if (k != XmlKindStartTag) continue;
+            ElementName name(r);
+            const char16_t* n = name.text;
+            if (XlsxNameIs(n, u"ClientData"))
+                ReadClientData(r, &s);
+            else if (XlsxNameIs(n, u"textbox"))
+                ReadTextbox(r, &s);
+        }
+        if (idsOnly) {
+            if (s.type >= 0 && shapeId > 0) GrowArrayAppend(controlIds, shapeId);
+        } else if (s.note) {
+            PlaceNote(&s, book->activeSheet, g);
+        } else if (s.type >= 0) {
+            MakeControl(&s, book->activeSheet, g, books);
+        }
+        ClearShape(&s);
+    }
+    r->decodeXEscapes = escapes;
+    ZipClosePart(a);
+}
+
+// Writing.
+
+i32 IsVmlObject(const DrawingObject* o) {
+    if (o == nullptr || o->validationList || o->placement == PlaceCellButton) return 0;
+    return o->objectType == ObjComment || NameOfKind(o->objectType) != nullptr;
+}
+
+i32 SheetHasVmlObjects(const SheetGrid* g) {
+    for (i32 i = 0; g != nullptr && i < g->drawingObjects.count; ++i)
+        if (IsVmlObject(g->drawingObjects.data[i])) return 1;
+    return 0;
+}
+
+void XlsxWriteSheetVmlRef(XlsxSaveState* s, const SheetGrid* g, i32* vml) {
+    *vml = 0;
+    if (!SheetHasVmlObjects(g)) return;
+    *vml = ++s->vmlCounter;
+    s->vmlPartsNeeded = 1;
+    StrBuf target{};
+    StrBufAppend(&target, u"../drawings/vmlDrawing");
+    StrBufAppendInt(&target, *vml);
+    StrBufAppend(&target, u".vml");
+    const i32 k = XlsxAddRelLine(&s->sheetRelLines, RelVmlDrawing, StrBufCStr(&target), nullptr);
+    StrBufClear(&target, 1);
+    ZipWriter* w = &s->zip;
+    if (s->fileType == FileTypeXlsb) {
+        char id[16];
+        const i32 n = snprintf(id, sizeof id, "rId%d", k);
+        XlsbRecord(w, 551, u32(4 + 2 * n));
+        PartWriteU32(w, u32(n));
+        for (i32 i = 0; i < n; ++i) PartWriteU16(w, u8(id[i]));
+    } else {
+        PartWriteAscii(w, "<legacyDrawing r:id=\"rId");
+        PartWriteInt(w, k);
+        PartWriteAscii(w, "\"/>");
+    }
+}
+
+namespace {
+
+void WriteValue(ZipWriter* w, const char* element, i32 v) {
+    PartWriteAscii(w, "<x:");
+    PartWriteAscii(w, element);
+    PartWriteAscii(w, ">");
+    PartWriteInt(w, v);
+    PartWriteAscii(w, "</x:");
+    PartWriteAscii(w, element);
+    PartWriteAscii(w, ">");
+}
+
+void WriteFormula(ZipWriter* w, const char* element, i32 book, const TokenArray* t) {
+    if (t->tokenBytes == 0) return;
+    PartWriteAscii(w, "<x:");
+    PartWriteAscii(w, element);
+    PartWriteAscii(w, ">");
+    PartWriteEscapedText(w, FormulaToText(0, book, t, 0, 0, 0, 0, FormulaTextA1 | FormulaTextNoEquals));
+    PartWriteAscii(w, "</x:");
+    PartWriteAscii(w, element);
+    PartWriteAscii(w, ">");
+}
+
+void WriteAnchor(ZipWriter* w, i32 book, i32 sheet, const SheetGrid* g, const DrawingObject* o) {
+    AnchorCorner c[2] = {o->anchor[0], o->anchor[1]};
+    NormalizeObjectAnchor(c);
+    i32 v[8];
+    for (i32 k = 0; k < 2; ++k) {
+        v[4 * k] = c[k].column.index;
+        v[4 * k + 1] = MulDivRound(c[k].column.fraction, ColumnPixels(sheet, c[k].column.index), 1024);
+        v[4 * k + 2] = c[k].row.index;
+        v[4 * k + 3] = MulDivRound(c[k].row.fraction, RowPixels(g, c[k].row.index), 256);
+    }
+    (void)book;
+    PartWriteAscii(w, "<x:Anchor>");
+    for (i32 k = 0; k < 8; ++k) {
+        if (k > 0) PartWriteAscii(w, ", ");
+        PartWriteInt(w, v[k]);
+    }
+    PartWriteAscii(w, "</x:Anchor>");
+}
+
+// The text of a box: one div, lines as breaks.
+void WriteTextbox(ZipWriter* w, const char16_t* text, const char* align) {
+    PartWriteAscii(w, "<v:textbox style=\"mso-direction-alt:auto\"><div style=\"text-align:");
+    PartWriteAscii(w, align);
+    PartWriteAscii(w, "\">");
+    if (text != nullptr && text[0] != 0) {
+        PartWriteAscii(w, "<font face=\"Tahoma\" size=\"160\" color=\"auto\">");
+        for (const char16_t* p = text; *p != 0; ++p) {
+            if (*p == u'\r' && p[1] == u'\n') continue;
+            if (*p == u'\n')
+                PartWriteAscii(w, "<br/>");
+            else
+                PartWriteEscapedChar(w, *p);
+        }
+        PartWriteAscii(w, "</font>");
+    }
+    PartWriteAscii(w, "</div></v:textbox>");
+}
+
+} // namespace
+
+void XlsxWriteVmlDrawing(XlsxSaveState* s, i32 sheet, i32 n) {
+    const Workbook* book = BookAt(s->book);
+    const SheetGrid* g = book != nullptr ? SheetGridOf(book->sheets.data[sheet]) : nullptr;
+    if (g == nullptr) return;
+    ZipWriter* w = &s->zip;
+    StrBuf name{};
+    StrBufAppend(&name, u"xl/drawings/vmlDrawing");
+    StrBufAppendInt(&name, n);
+    StrBufAppend(&name, u".vml");
+    ZipBeginPart(w, StrBufCStr(&name), 8);
+    StrBufClear(&name, 1);
+    PartWriteAscii(w,
+                   "<xml xmlns:v=\"urn:schemas-microsoft-com:vml\" xmlns:o=\"urn:schemas-microsoft-com:office:office\" "
+                   "xmlns:x=\"urn:schemas-microsoft-com:office:excel\">\n");
+    PartWriteAscii(w, "<o:shapelayout v:ext=\"edit\"><o:idmap v:ext=\"edit\" data=\"");
+    PartWriteInt(w, n);
+    PartWriteAscii(w, "\"/></o:shapelayout>\n");
+    PartWriteAscii(w, "<v:shapetype id=\"_x0000_t202\" coordsize=\"21600,21600\" o:spt=\"202\" "
+                      "path=\"m,l,21600r21600,l21600,xe\"><v:stroke joinstyle=\"miter\"/>"
+                      "<v:path gradientshapeok=\"t\" o:connecttype=\"rect\"/></v:shapetype>\n");
+    PartWriteAscii(w, "<v:shapetype id=\"_x0000_t201\" coordsize=\"21600,21600\" o:spt=\"201\" "
+                      "path=\"m,l,21600r21600,l21600,xe\"><v:stroke joinstyle=\"miter\"/>"
+                      "<v:path shadowok=\"f\" o:extrusionok=\"f\" strokeok=\"f\" fillok=\"f\" o:connecttype=\"rect\"/>"
+                      "<o:lock v:ext=\"edit\" shapetype=\"t\"/></v:shapetype>\n");
+    i32 k = 0;
+    for (i32 i = 0; i < g->drawingObjects.count; ++i) {
+        const DrawingObject* o = g->drawingObjects.data[i];
+        if (!IsVmlObject(o)) continue;
+        ++k;
+        const i32 note = o->objectType == ObjComment;
+        const i32 hidden = IsDrawingObjectHidden(o);
+        PartWriteAscii(w, "<v:shape id=\"_x0000_s");
+        PartWriteInt(w, n * 1024 + k);
+        PartWriteAscii(w, note ? "\" type=\"#_x0000_t202\"" : "\" type=\"#_x0000_t201\"");
+        PartWriteAscii(w, " style=\"position:absolute;margin-left:0;margin-top:0;width:96pt;height:55.5pt;z-index:");
+        PartWriteInt(w, k);
+        if (note) PartWriteAscii(w, hidden ? ";visibility:hidden\"" : ";visibility:visible\"");
+        if (!note) PartWriteAscii(w, "\"");
+        if (note) {
+            PartWriteAscii(w, " fillcolor=\"#ffffe1\" o:insetmode=\"auto\"><v:fill color2=\"#ffffe1\"/>"
+                              "<v:shadow on=\"t\" color=\"black\" obscured=\"t\"/><v:path o:connecttype=\"none\"/>");
+        } else {
+            PartWriteAscii(w, " o:button=\"t\" fillcolor=\"buttonFace [67]\" strokecolor=\"windowText [64]\" "
+                              "o:insetmode=\"auto\"><v:fill color2=\"buttonFace [67]\" o:detectmouseclick=\"t\"/>"
+                              "<o:lock v:ext=\"edit\" rotation=\"t\"/>");
+        }
+        WriteTextbox(w, o->text, o->objectType == ObjButton ? "center" : "left");
+        PartWriteAscii(w, "<x:ClientData ObjectType=\"");
+        PartWriteText(w, note ? u"Note" : NameOfKind(o->objectType));
+        PartWriteAscii(w, "\">");
+        if (o->placement != PlaceFixed) PartWriteAscii(w, "<x:MoveWithCells/>");
+        if (o->placement == PlaceMoveAndSize) PartWriteAscii(w, "<x:SizeWithCells/>");
+        WriteAnchor(w, s->book, sheet, g, o);
+        if (note) {
+            PartWriteAscii(w, "<x:AutoFill>False</x:AutoFill>");
+            WriteValue(w, "Row", o->noteRow);
+            WriteValue(w, "Column", o->noteColumn);
+            if (!hidden) PartWriteAscii(w, "<x:Visible/>");
+        } else {
+            u32 v = 0;
+            if (GetShapeProp(o, PropFillBooleans, &v) && v == 0x00110000)
+                PartWriteAscii(w, "<x:AutoFill>False</x:AutoFill>");
+            if (GetShapeProp(o, PropLineBooleans, &v) && v == 0x00080000)
+                PartWriteAscii(w, "<x:AutoLine>False</x:AutoLine>");
+            PartWriteAscii(w, o->objectFlags & ObjectPrintable ? "" : "<x:PrintObject>False</x:PrintObject>");
+            WriteFormula(w, "FmlaMacro", s->book, &o->formulas[0]);
+            WriteFormula(w, "FmlaLink", s->book, &o->formulas[1]);
+            WriteFormula(w, "FmlaRange", s->book, &o->formulas[2]);
+            switch (o->objectType) {
+                case ObjCheckBox:
+                case ObjOptionButton:
+                    if (o->value != 0) WriteValue(w, "Checked", o->value);
+                    break;
+                case ObjSpinner:
+                case ObjScrollBar:
+                    WriteValue(w, "Val", o->value);
+                    WriteValue(w, "Min", o->minValue);
+                    WriteValue(w, "Max", o->maxValue);
+                    WriteValue(w, "Inc", o->increment);
+                    WriteValue(w, "Page", o->pageChange);
+                    if (o->horizontal) PartWriteAscii(w, "<x:Horiz/>");
+                    break;
+                case ObjListBox:
+                case ObjDropDown:
+                    WriteValue(w, "Sel", o->selection);
+                    if (o->objectType == ObjDropDown) WriteValue(w, "DropLines", o->dropLines);
+                    break;
+                default: break;
+            }
+            if (o->noThreeD) PartWriteAscii(w, "<x:NoThreeD/>");
+        }
+        PartWriteAscii(w, "</x:ClientData></v:shape>\n");
+    }
+    PartWriteAscii(w, "</xml>\n");
+    ZipEndPart(w);
+}

@@ -1,0 +1,64 @@
+// Drawings of Office Open XML packages beyond charts: the media parts of
+// pictures, the shapes, pictures and connectors of drawing parts, and the
+// VML drawing that holds the comment boxes and form controls of a sheet.
+//
+// Reading: every picture part becomes one picture of the workbook's store,
+// once however many objects show it; a missing or damaged part leaves the
+// object an empty frame and the open notes it.  Writing: every picture of
+// the store that a saved object shows becomes one media part.
+#pragma once
+
+#include "formats/ooxml/xlsxread.h"
+#include "package/partwriter.h"
+
+struct Picture;
+struct XlsxSaveState;
+struct SheetGrid;
+struct DrawingObject;
+
+// Picture kinds, numbered as the picture types of the binary drawing
+// format; a picture of another file type keeps its bytes with kind 0.
+enum : u32 {
+    PictureKindOther = 0,
+    PictureKindEmf = 2,
+    PictureKindWmf = 3,
+    PictureKindJpeg = 5,
+    PictureKindPng = 6,
+    PictureKindDib = 7,
+};
+
+// The picture of a media file's bytes (ext without '.', any case): its
+// stored form, or null when the bytes are not a picture of that type.
+Picture* PictureFromMediaBytes(const u8* bytes, u32 size, const char16_t* ext);
+// The file form of a stored picture into a new block (FreeBlock), its
+// extension and content type; 0 when the picture has no file form.
+i32 MediaBytesOfPicture(const Picture* p, u8** bytes, u32* size, const char** ext, const char** contentType);
+
+void ClearMediaCache(XlsxMediaCache* c);
+i32 XlsxReadImagePart(ZipArchive* a, const char16_t* partName, XlsxMediaCache* cache);
+
+// The comment boxes and controls of a sheet's VML drawing (target as the
+// sheet's relationship gives it): controls become objects at their anchors;
+// comment boxes already read from the comments part take their anchor and
+// visibility.  With controlIds, nothing is made: the shape ids of the
+// controls are appended to it.
+void XlsxReadVmlDrawing(ZipArchive* a, XmlReader* r, const char16_t* target, const StrArray* books,
+                        IntArray* controlIds);
+
+// Writing.  Objects of a worksheet that go to its drawing part, and those
+// that go to its VML drawing.
+i32 IsDrawingPartObject(const DrawingObject* o);
+i32 IsVmlObject(const DrawingObject* o);
+i32 SheetHasVmlObjects(const SheetGrid* g);
+// The legacyDrawing element (or record) of a worksheet with VML objects:
+// the VML drawing number in *vml and its relationship.
+void XlsxWriteSheetVmlRef(XlsxSaveState* s, const SheetGrid* g, i32* vml);
+// The VML drawing part numbered n of the sheet.
+void XlsxWriteVmlDrawing(XlsxSaveState* s, i32 sheet, i32 n);
+// The objects (not charts) of a drawing part, numbered from the id given;
+// pictures add their relationships (image parts) to rels.
+void XlsxWriteDrawingObject(XlsxSaveState* s, i32 sheet, const DrawingObject* o, i32 id, StrArray* rels);
+// The media parts of the pictures that saved objects showed, with their
+// content-type defaults (after the sheets).
+void XlsxWriteMediaParts(XlsxSaveState* s);
+void XlsxWriteMediaDefaults(XlsxSaveState* s);
