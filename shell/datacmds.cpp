@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "dialogs/findreplace.h"
 #include "editing/autofilter.h"
 #include "editing/createnames.h"
 #include "editing/findreplace.h"
@@ -15,6 +16,7 @@
 #include "editing/sort.h"
 #include "editing/texttocols.h"
 #include "editing/viewcmds.h"
+#include "foundation/locale.h"
 #include "foundation/shellservices.h"
 #include "grid/selection.h"
 #include "model/appoptions.h"
@@ -30,6 +32,7 @@
 #include "platform/msgbox.h"
 #include "platform/testhooks.h"
 #include "platform/wcrt.h"
+#include "resources/find_texts.h"
 #include "shell/commands.h"
 #include "shell/shell.h"
 #include "shell/undo.h"
@@ -94,7 +97,7 @@ i32 FindNextCell(HWND owner, i32 showMessage) {
     if (b == nullptr || g == nullptr) return 0;
     FindResult r{};
     if (!FindMatchingCell(CurrentBook, b->activeSheet, &g->selection, g->activeCell.row, g->activeCell.column, &r)) {
-        if (showMessage) MessageBoxW(owner, u"Not found", u"Gridmoor", MB_OK);
+        if (showMessage) MessageBoxW(owner, kFindTexts.At(CurrentLanguage, kFtNotFound), u"Gridmoor", MB_OK);
         return 0;
     }
     const Area one{r.row, r.row, r.column, r.column};
@@ -111,35 +114,57 @@ void CmdEditDeleteSheet(u16, const CommandEntry*) {
     if (CanRun()) DeleteActiveSheetWithUndo();
 }
 
-// The answer's text is the search text.
-void CmdEditFind(u16, const CommandEntry*) {
-    std::u16string text;
-    if (!CanRun() || ActiveGrid() == nullptr || !DialogAnswer(u"Find", &text)) return;
-    FindSettings.replaceMode = 0;
-    SetFindText(text.c_str(), FindSettings.replaceText);
-    FindNextCell(MainWindow, 1);
+namespace {
+
+i32 ActiveSheetProtected() {
+    const Sheet* s = ActiveSheetOf(ActiveBook());
+    return s != nullptr && s->isProtected != 0;
 }
 
-// The answer's text is the search text, a tab, and the replacement;
-// OK replaces all.
-void CmdEditReplace(u16, const CommandEntry*) {
-    std::u16string text;
+// The match in the active cell replaced with undo, then the next match.
+void ReplaceActiveCell(HWND owner) {
     const Workbook* b = ActiveBook();
-    if (!CanRun() || ActiveGrid() == nullptr || !DialogAnswer(u"Replace", &text)) return;
-    const size_t tab = text.find(u'\t');
-    const std::u16string search = text.substr(0, tab);
-    const std::u16string replace = tab == std::u16string::npos ? u"" : text.substr(tab + 1);
-    FindSettings.replaceMode = 1;
-    FindSettings.lookIn = FindInFormulas;
-    SetFindText(search.c_str(), replace.c_str());
-    if (FindSettings.within == 0) {
-        ReplaceAllInSheet(CurrentBook, b->activeSheet, Selection(), 1, nullptr);
+    SheetGrid* g = ActiveGrid();
+    if (b == nullptr || g == nullptr) return;
+    Cell* c = FindCell(g, g->activeCell.row, g->activeCell.column);
+    if (c == nullptr || !CellMatchesFind(CurrentBook, b->activeSheet, c)) {
+        MessageBoxW(owner, kFindTexts.At(CurrentLanguage, kFtNotFound), u"Gridmoor", MB_OK);
         return;
     }
-    for (i32 s = 0; s < b->sheets.count; ++s) {
-        const SheetGrid* g = SheetGridOf(b->sheets.data[s]);
-        if (g != nullptr && !ReplaceAllInSheet(CurrentBook, s, &g->selection, 0, nullptr)) break;
+    if (!ReplaceInCell(CurrentBook, b->activeSheet, c)) return;
+    RefreshActiveSheetView();
+    FindNextCell(owner, 1);
+}
+
+// Replace All over the sheet's selection, or over every worksheet and
+// macro sheet of the book; 1 when nothing stopped it (and, on one sheet,
+// something was found).
+i32 ReplaceAllCells(HWND) {
+    const Workbook* b = ActiveBook();
+    if (b == nullptr || ActiveGrid() == nullptr) return 0;
+    i32 result = 1;
+    if (FindSettings.within == 0) {
+        result = ReplaceAllInSheet(CurrentBook, b->activeSheet, Selection(), 1, nullptr);
+    } else {
+        for (i32 s = 0; s < b->sheets.count && result; ++s) {
+            const SheetGrid* g = SheetGridOf(b->sheets.data[s]);
+            if (g != nullptr && !ReplaceAllInSheet(CurrentBook, s, &g->selection, 0, nullptr)) result = 0;
+        }
     }
+    RefreshActiveSheetView();
+    return result;
+}
+
+constexpr FindDialogOps kFindOps = {FindNextCell, ReplaceActiveCell, ReplaceAllCells, ActiveSheetProtected};
+
+} // namespace
+
+void CmdEditFind(u16, const CommandEntry*) {
+    if (CanRun() && ActiveGrid() != nullptr) ShowFindReplaceDialog(MainWindow, 0, &kFindOps);
+}
+
+void CmdEditReplace(u16, const CommandEntry*) {
+    if (CanRun() && ActiveGrid() != nullptr) ShowFindReplaceDialog(MainWindow, 1, &kFindOps);
 }
 
 // The answer's text is a reference ("B2", "Sheet2!A1:C3").

@@ -81,26 +81,6 @@ TEST_F(DataCommands, RenameHideAndDeleteSheetsWithUndo) {
     EXPECT_EQ(Book()->sheets.data[0]->hidden, 0u);
 }
 
-TEST_F(DataCommands, FindGoesToTheNextMatchAndReplaceAllIsOneUndoStep) {
-    PutCells(CurrentBook, 0, {{"A1", "alpha"}, {"C2", "beta"}, {"B4", "alphabet"}});
-    Select(0, 0);
-    Answer(u"alph");
-    RunCommand(150);
-    EXPECT_EQ(Active().row, 3);
-    EXPECT_EQ(Active().column, 1);
-    Answer(u"zzz");
-    TestPushAnswer(kModalMessageBox, IDOK);
-    RunCommand(150);
-    EXPECT_EQ(Narrow(TestLogEntry(TestLogCount() - 1)->text), "Not found");
-
-    Answer(u"a\tA");
-    RunCommand(151);
-    EXPECT_EQ(DumpSheet(CurrentBook, 0), (SheetText{{"A1", "AlphA"}, {"C2", "betA"}, {"B4", "AlphAbet"}}));
-    EXPECT_EQ(UndoTopRecord(), UndoDone);
-    EXPECT_EQ(DumpSheet(CurrentBook, 0), (SheetText{{"A1", "alpha"}, {"C2", "beta"}, {"B4", "alphabet"}}));
-    ClearFindOptions();
-}
-
 TEST_F(DataCommands, ProtectWithAPasswordAndAWrongOneLeavesNoUndoRecord) {
     Answer(u"pw");
     RunCommand(412);

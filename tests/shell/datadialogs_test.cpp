@@ -1,0 +1,185 @@
+// The dialogs of the sheet, find, sort and data commands driven through
+// scripted actions in the running program, with the sheet checked after.
+#include <gtest/gtest.h>
+
+#include "../editing/insertdelete_fixture.h"
+#include "editing/findreplace.h"
+#include "model/sheetinsert.h"
+#include "model/undo.h"
+#include "platform/dialog.h"
+#include "platform/testhooks.h"
+#include "shell/commands.h"
+#include "shell/undo.h"
+
+#include "entry_fixture.h"
+
+namespace {
+
+// A dialog's scripted actions, pushed as the answer of a plain dialog.
+struct DialogRun {
+    DialogScript script;
+    DialogRun& Do(i32 kind, int id, INT_PTR value = 0, const char16_t* text = u"") {
+        DialogAction a{};
+        a.kind = kind;
+        a.id = id;
+        a.value = value;
+        a.text = text;
+        script.actions.push_back(a);
+        return *this;
+    }
+    DialogRun& SetText(int id, const char16_t* text) { return Do(kDlgSetText, id, 0, text); }
+    DialogRun& Check(int id, INT_PTR state) { return Do(kDlgSetCheck, id, state); }
+    DialogRun& Select(int id, INT_PTR index) { return Do(kDlgSelect, id, index); }
+    DialogRun& Click(int id) { return Do(kDlgClick, id); }
+    DialogRun& Ok() { return Do(kDlgClick, IDOK); }
+    DialogRun& Cancel() { return Do(kDlgClick, IDCANCEL); }
+    DialogRun& Enabled(int id) { return Do(kDlgGetEnabled, id); }
+    DialogRun& Text(int id) { return Do(kDlgGetText, id); }
+    DialogRun& Selection(int id) { return Do(kDlgGetSelection, id); }
+    DialogRun& Call(void (*callback)(HWND, void*), void* context = nullptr) {
+        Do(kDlgCall, 0);
+        script.actions.back().callback = callback;
+        script.actions.back().context = context;
+        return *this;
+    }
+    size_t Next() const { return script.actions.size(); }
+    INT_PTR Value(size_t i) const { return script.actions[i].outValue; }
+    std::u16string TextOf(size_t i) const { return script.actions[i].outText; }
+    void PushDialog() {
+        ScriptedAnswer a{};
+        a.kind = kModalDialog;
+        a.actions = &script;
+        TestPushAnswerFull(a);
+    }
+};
+
+struct DataDialogs : ProgramFixture {
+    void SetUp() override {
+        ProgramFixture::SetUp();
+        ClearUndoStack();
+        ClearFindOptions();
+    }
+    void TearDown() override {
+        ClearFindOptions();
+        ProgramFixture::TearDown();
+    }
+    // Whether a message box with the text was shown since the log began.
+    bool Shown(const char* text) {
+        for (size_t i = 0; i < TestLogCount(); ++i)
+            if (TestLogEntry(i)->kind == kModalMessageBox && Narrow(TestLogEntry(i)->text) == text) return true;
+        return false;
+    }
+};
+
+TEST_F(DataDialogs, FindStepsThroughTheMatchesAndWraps) {
+    PutCells(CurrentBook, 0, {{"A1", "alpha"}, {"C2", "beta"}, {"B4", "alphabet"}});
+    Select(0, 0);
+    DialogRun d;
+    d.SetText(682, u"");
+    const size_t emptyOk = d.Next();
+    d.Enabled(IDOK).SetText(682, u"alph");
+    const size_t typedOk = d.Next();
+    d.Enabled(IDOK);
+    d.Ok(); // B4, then the palette
+    const size_t palette = d.Next();
+    d.Enabled(695);
+    d.Click(695); // wraps around to A1
+    d.Click(697); // the full form again, with the text typed before
+    const size_t typed = d.Next();
+    d.Text(682);
+    d.Cancel();
+    d.PushDialog();
+    RunCommand(150);
+    Pump();
+    EXPECT_EQ(d.Value(emptyOk), 0);
+    EXPECT_EQ(d.Value(typedOk), 1);
+    EXPECT_EQ(d.Value(palette), 1);
+    EXPECT_EQ(d.TextOf(typed), u"alph");
+    EXPECT_EQ(Active().row, 0);
+    EXPECT_EQ(Active().column, 0);
+    EXPECT_EQ(Narrow(FindSettings.searchText), "alph");
+
+    // Backwards from A1 with Shift held wraps to the last match.
+    DialogRun back;
+    back.Call([](HWND, void*) { TestSetKeyState(VK_SHIFT, true); });
+    back.Ok();
+    back.Call([](HWND, void*) { TestSetKeyState(VK_SHIFT, false); });
+    back.Click(698);
+    back.PushDialog();
+    RunCommand(150);
+    Pump();
+    EXPECT_EQ(Active().row, 3);
+    EXPECT_EQ(Active().column, 1);
+
+    // Nothing found: the message, and the dialog stays in its full form.
+    DialogRun none;
+    none.SetText(682, u"zzz").Ok();
+    const size_t still = none.Next();
+    none.Enabled(IDOK).Cancel();
+    none.PushDialog();
+    TestPushAnswer(kModalMessageBox, IDOK);
+    RunCommand(150);
+    Pump();
+    EXPECT_TRUE(Shown("Not found"));
+    EXPECT_EQ(none.Value(still), 1);
+}
+
+TEST_F(DataDialogs, ReplaceAllIsOneUndoStepAndReplaceGoesOneAtATime) {
+    PutCells(CurrentBook, 0, {{"A1", "alpha"}, {"C2", "beta"}, {"B4", "alphabet"}});
+    const SheetText before = DumpSheet(CurrentBook, 0);
+    Select(0, 0);
+    DialogRun all;
+    all.SetText(682, u"a").SetText(684, u"A").Click(694);
+    all.PushDialog();
+    RunCommand(151);
+    Pump();
+    EXPECT_EQ(DumpSheet(CurrentBook, 0), (SheetText{{"A1", "AlphA"}, {"C2", "betA"}, {"B4", "AlphAbet"}}));
+    EXPECT_EQ(UndoTopRecord(), UndoDone);
+    EXPECT_EQ(DumpSheet(CurrentBook, 0), before);
+
+    // Find switched to Replace: the active cell's match, then the next.
+    Select(0, 0);
+    DialogRun one;
+    one.SetText(682, u"beta").Click(693); // Replace...: into Replace mode
+    const size_t all2 = one.Next();
+    one.Enabled(694);
+    one.SetText(684, u"gamma").Ok(); // to C2
+    one.Click(699);                  // C2 replaced
+    one.Click(698);
+    one.PushDialog();
+    TestPushAnswer(kModalMessageBox, IDOK); // no further match
+    RunCommand(150);
+    Pump();
+    EXPECT_EQ(one.Value(all2), 1);
+    EXPECT_EQ(DumpSheet(CurrentBook, 0)["C2"], "gamma");
+    EXPECT_EQ(DumpSheet(CurrentBook, 0)["A1"], "alpha");
+
+    // On a protected sheet the replace buttons stay off.
+    ActiveSheetOf(ActiveBook())->isProtected = 1;
+    DialogRun locked;
+    locked.SetText(682, u"a");
+    const size_t r1 = locked.Next();
+    locked.Enabled(693).Enabled(694).Cancel();
+    locked.PushDialog();
+    RunCommand(150);
+    Pump();
+    EXPECT_EQ(locked.Value(r1), 0);
+    EXPECT_EQ(locked.Value(r1 + 1), 0);
+    ActiveSheetOf(ActiveBook())->isProtected = 0;
+}
+
+TEST_F(DataDialogs, ReplaceWithinTheWorkbookWithoutAMatchClosesSilently) {
+    InsertSheetInCurrentBook(1, u"Data", SheetWorksheet, 0, 0);
+    ActiveBook()->activeSheet = 0;
+    PutCells(CurrentBook, 0, {{"A1", "x"}});
+    DialogRun d;
+    d.SetText(682, u"nothing").Select(688, 1).Click(694);
+    d.PushDialog();
+    const size_t logged = TestLogCount();
+    RunCommand(151);
+    Pump();
+    EXPECT_EQ(TestLogCount(), logged + 1); // the dialog only
+    EXPECT_EQ(FindSettings.within, 1u);
+}
+
+} // namespace
