@@ -6,6 +6,7 @@
 #include <string>
 
 #include "dialogs/findreplace.h"
+#include "dialogs/sortdialog.h"
 #include "editing/autofilter.h"
 #include "editing/createnames.h"
 #include "editing/findreplace.h"
@@ -250,8 +251,8 @@ void CmdFormatSheetProtect(u16, const CommandEntry*) {
     MessageBoxW(MainWindow, u"The password you supplied is not correct", u"Gridmoor", MB_OK);
 }
 
-// The "Sort" answer stands for the dialog's OK on the sheet's sort request,
-// which starts from the current region with one key at the active column.
+// The Sort dialog on the sheet's sort request, from the current region or
+// the selection; anything but OK puts the request back as it was.
 void CmdDataSort(u16, const CommandEntry*) {
     const Workbook* b = ActiveBook();
     SheetGrid* g = ActiveGrid();
@@ -261,16 +262,7 @@ void CmdDataSort(u16, const CommandEntry*) {
     const Area before = g->sortRequest.range;
     InitSortRange(CurrentBook, b->activeSheet);
     if (!AreasEqual(&before, &g->sortRequest.range)) GuessSortHeaderActive();
-    if (g->sortRequest.keys.count == 0) {
-        SortKey* key = NewSortKey();
-        if (key != nullptr) {
-            key->offset = g->sortRequest.byColumns ? g->activeCell.row - g->sortRequest.range.firstRow
-                                                   : g->activeCell.column - g->sortRequest.range.firstColumn;
-            if (!SortKeyArrayAppend(&g->sortRequest.keys, key)) FreeSortKey(&key);
-        }
-    }
-    std::u16string unused;
-    if (DialogAnswer(u"Sort", &unused)) {
+    if (ShowSortDialog(MainWindow, CurrentBook, b->activeSheet) == IDOK && g->sortRequest.keys.count > 0) {
         SortActiveSheet();
     } else {
         ClearSortSpec(&g->sortRequest);

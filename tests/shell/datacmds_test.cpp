@@ -30,25 +30,6 @@ struct DataCommands : ProgramFixture {
     Workbook* Book() { return ActiveBook(); }
 };
 
-TEST_F(DataCommands, SortAndItsUndo) {
-    PutCells(CurrentBook, 0, {{"A1", "Name"}, {"A2", "pear"}, {"A3", "apple"}, {"B2", "=A2&\"!\""}});
-    const SheetText before = DumpSheet(CurrentBook, 0);
-    Select(1, 0);
-    Answer(u"");
-    RunCommand(463);
-    EXPECT_EQ(DumpSheet(CurrentBook, 0),
-              (SheetText{{"A1", "Name"}, {"A2", "apple"}, {"A3", "pear"}, {"B3", "=A3&\"!\""}}));
-    EXPECT_EQ(UndoTopRecord(), UndoDone);
-    EXPECT_EQ(DumpSheet(CurrentBook, 0), before);
-
-    // Cancel leaves the sheet and the sort request as they were.
-    ActiveGrid()->sortRequest.matchCase = 1;
-    Answer(u"", IDCANCEL);
-    RunCommand(463);
-    EXPECT_EQ(DumpSheet(CurrentBook, 0), before);
-    EXPECT_EQ(ActiveGrid()->sortRequest.matchCase, 1);
-}
-
 TEST_F(DataCommands, RenameHideAndDeleteSheetsWithUndo) {
     InsertSheetInCurrentBook(1, u"Data", SheetWorksheet, 0, 0);
     Book()->activeSheet = 0;

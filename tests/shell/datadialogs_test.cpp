@@ -182,4 +182,71 @@ TEST_F(DataDialogs, ReplaceWithinTheWorkbookWithoutAMatchClosesSilently) {
     EXPECT_EQ(FindSettings.within, 1u);
 }
 
+// The first line of the Sort dialog's key list, read by a script step.
+std::u16string FirstKeyLine;
+void ReadFirstKeyLine(HWND dialog, void*) {
+    char16_t text[128] = {};
+    SendDlgItemMessageW(dialog, 1604, LB_GETTEXT, 0, reinterpret_cast<LPARAM>(text));
+    FirstKeyLine = text;
+}
+
+TEST_F(DataDialogs, SortByAChosenKeyWithItsUndo) {
+    PutCells(CurrentBook, 0,
+             {{"A1", "Name"},
+              {"B1", "Qty"},
+              {"A2", "pear"},
+              {"B2", "3"},
+              {"A3", "apple"},
+              {"B3", "1"},
+              {"A4", "fig"},
+              {"B4", "2"},
+              {"C2", "=B2*2"}});
+    const SheetText before = DumpSheet(CurrentBook, 0);
+    Select(1, 0);
+    DialogRun d; // one key at the active column, named by its letter
+    d.Call(ReadFirstKeyLine).Check(1602, 1);
+    d.Select(1601, 1); // columns: every key goes, OK with it
+    const size_t noKeys = d.Next();
+    d.Enabled(IDOK).Select(1601, 0);
+    d.Select(1609, 1).Select(1610, 1).Click(1611).Call(ReadFirstKeyLine);
+    d.Ok();
+    d.PushDialog();
+    FirstKeyLine.clear();
+    RunCommand(463);
+    Pump();
+    EXPECT_EQ(d.Value(noKeys), 0);
+    EXPECT_EQ(FirstKeyLine, u"Qty, Descending");
+    EXPECT_EQ(DumpSheet(CurrentBook, 0), (SheetText{{"A1", "Name"},
+                                                    {"B1", "Qty"},
+                                                    {"A2", "pear"},
+                                                    {"B2", "3"},
+                                                    {"A3", "fig"},
+                                                    {"B3", "2"},
+                                                    {"A4", "apple"},
+                                                    {"B4", "1"},
+                                                    {"C2", "=B2*2"}}));
+    ASSERT_EQ(ActiveGrid()->sortRequest.keys.count, 1);
+    EXPECT_EQ(ActiveGrid()->sortRequest.keys.data[0]->offset, 1);
+    EXPECT_EQ(UndoTopRecord(), UndoDone);
+    EXPECT_EQ(DumpSheet(CurrentBook, 0), before);
+
+    // Opened again on the same range: the confirmed key first; moving,
+    // deleting and adding keys, then Cancel, leave the request as it was.
+    DialogRun again;
+    again.Call(ReadFirstKeyLine);
+    again.Check(1602, 0).Click(1611).Click(1605).Click(1606).Check(1603, 1);
+    again.Cancel();
+    again.PushDialog();
+    RunCommand(463);
+    Pump();
+    EXPECT_EQ(FirstKeyLine, u"Qty, Descending");
+    EXPECT_EQ(DumpSheet(CurrentBook, 0), before);
+    const SortSpec& spec = ActiveGrid()->sortRequest;
+    ASSERT_EQ(spec.keys.count, 1);
+    EXPECT_EQ(spec.keys.data[0]->offset, 1);
+    EXPECT_EQ(spec.keys.data[0]->descending, 1u);
+    EXPECT_EQ(spec.hasHeader, 1);
+    EXPECT_EQ(spec.matchCase, 0);
+}
+
 } // namespace

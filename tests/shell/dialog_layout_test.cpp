@@ -18,6 +18,7 @@
 #include "resources/format_dialogs.h"
 #include "resources/find_dialog.h"
 #include "resources/object_dialogs.h"
+#include "resources/sort_dialog.h"
 #include "shell/commands.h"
 
 #include "entry_fixture.h"
@@ -110,7 +111,7 @@ void CheckPage(HWND sheet, void*) {
 }
 
 // The plain dialogs of the data commands, each a template of its own.
-const DlgTemplate* const kPlainDialogs[] = {&find_dialog::kTemplate};
+const DlgTemplate* const kPlainDialogs[] = {&find_dialog::kTemplate, &sort_dialog::kTemplate};
 
 void CheckDialog(HWND dialog, void*) {
     for (const DlgTemplate* t : kPlainDialogs)
@@ -183,6 +184,14 @@ TEST_F(DialogLayout, EveryPlainDialogTextFitsInEveryLanguage) {
         a.actions = &find.script;
         TestPushAnswerFull(a);
         RunCommand(150);
+        Pump();
+        SheetScript sort; // keys named by letters, then by empty headers
+        sort.Do(kDlgCall, 0).script.actions.back().callback = CheckDialog;
+        sort.Check(1602, 1).Do(kDlgCall, 0).script.actions.back().callback = CheckDialog;
+        sort.Cancel();
+        a.actions = &sort.script;
+        TestPushAnswerFull(a);
+        RunCommand(463);
         Pump();
     }
     std::string all;
