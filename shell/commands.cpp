@@ -270,7 +270,7 @@ const CommandEntry CommandTable[kCommandCount] = {
     {408, CmdFormatSheetZoom, u"CmdFormatSheetZoom"},
     {409, CmdFormatSheetZoom, u"CmdFormatSheetZoom"},
     {410, nullptr, u"CmdFormatSheetZoomFitSelection"},
-    {411, nullptr, u"CmdFormatSheetZoomCustom"},
+    {411, CmdFormatSheetZoomCustom, u"CmdFormatSheetZoomCustom"},
     {412, CmdFormatSheetProtect, u"CmdFormatSheetProtect"},
     {413, CmdFormatSheetFormulas, u"CmdFormatSheetFormulas"},
     {414, nullptr, u"CmdFormatSheetTabColor"},

@@ -3,8 +3,10 @@
 // change nothing.
 #include "shell/datacmds.h"
 
+#include <algorithm>
 #include <string>
 
+#include "dialogs/fielddialog.h"
 #include "dialogs/findreplace.h"
 #include "dialogs/sortdialog.h"
 #include "editing/autofilter.h"
@@ -26,6 +28,7 @@
 #include "model/drawinghelpers.h"
 #include "model/host.h"
 #include "model/qualifiedref.h"
+#include "model/textrecognition.h"
 #include "model/sheet.h"
 #include "model/sheetlists.h"
 #include "model/undo.h"
@@ -33,6 +36,8 @@
 #include "platform/msgbox.h"
 #include "platform/testhooks.h"
 #include "platform/wcrt.h"
+#include "resources/field_dialogs.h"
+#include "resources/field_texts.h"
 #include "resources/find_texts.h"
 #include "shell/commands.h"
 #include "shell/shell.h"
@@ -54,8 +59,6 @@ const Area* Selection() {
     const SheetGrid* g = ActiveGrid();
     return g != nullptr ? &g->selection : nullptr;
 }
-
-void Warn(const char16_t* text) { MessageBoxW(MainWindow, text, u"Gridmoor", MB_OK | MB_ICONEXCLAMATION); }
 
 // Flips a grid option with its undo record.
 void FlipGridOption(u32 bit, i32 code) {
@@ -168,23 +171,83 @@ void CmdEditReplace(u16, const CommandEntry*) {
     if (CanRun() && ActiveGrid() != nullptr) ShowFindReplaceDialog(MainWindow, 1, &kFindOps);
 }
 
-// The answer's text is a reference ("B2", "Sheet2!A1:C3").
-void CmdEditGoTo(u16, const CommandEntry*) {
+namespace {
+
+// The last Go To target as an absolute reference, with the sheet before it
+// when it is on another sheet and the book when it is in another workbook.
+std::u16string GoToTargetText(const Workbook* b) {
+    const Workbook* target = BookAt(b->goToBook);
+    const Sheet* s = target != nullptr ? SheetAt(b->goToBook, b->goToSheet) : nullptr;
+    if (s == nullptr) return u"";
+    const Area& a = b->goToSelection;
     std::u16string text;
-    Workbook* b = ActiveBook();
-    if (!CanRun() || !DialogAnswer(u"Go To", &text)) return;
+    if (b->goToBook != CurrentBook || b->goToSheet != b->activeSheet) {
+        std::u16string prefix;
+        if (b->goToBook != CurrentBook && target->fileName != nullptr) {
+            const std::u16string path = target->fileName;
+            const size_t slash = path.find_last_of(u"\\/");
+            prefix = u"[" + path.substr(slash == std::u16string::npos ? 0 : slash + 1) + u"]";
+        }
+        prefix += s->name;
+        bool plain = !prefix.empty();
+        for (char16_t c : prefix) plain = plain && (IsNameStartChar(c) || (c >= u'0' && c <= u'9'));
+        text = plain ? prefix + u"!" : u"'" + prefix + u"'!";
+    }
+    auto cell = [](i32 row, i32 col) {
+        return u"$" + std::u16string(ColumnLetters(col)) + u"$" + std::u16string(RowNumberText(row));
+    };
+    text += cell(a.firstRow, a.firstColumn);
+    if (a.lastRow != a.firstRow || a.lastColumn != a.firstColumn) text += u":" + cell(a.lastRow, a.lastColumn);
+    return text;
+}
+
+// A reference (after an optional "="), entirely: the area and its sheet.
+i32 AcceptGoTo(HWND, const char16_t* typed, void*) {
+    const Workbook* b = ActiveBook();
+    const char16_t* text = typed[0] == u'=' ? typed + 1 : typed;
+    const i32 length = i32(std::char_traits<char16_t>::length(text));
+    if (length == 0) return 0;
     Area area{};
     i32 externSheet = -1, rel = 0, isRange = 0;
-    const i32 end = ParseQualifiedReference(text.c_str(), 0, i32(text.size()), 1, 0, 0, CurrentBook, &externSheet,
-                                            &area, &rel, &isRange);
-    if (end != i32(text.size())) {
-        Warn(u"Reference is not valid.");
-        return;
-    }
+    if (ParseQualifiedReference(text, 0, length, 1, 0, 0, CurrentBook, &externSheet, &area, &rel, &isRange) != length)
+        return 0;
     i32 sheet = b->activeSheet;
     if (externSheet >= 0 && externSheet < b->externSheets.count) sheet = b->externSheets.data[externSheet]->firstSheet;
+    const Sheet* s = SheetAt(CurrentBook, sheet);
+    if (s == nullptr || SheetGridOf(s) == nullptr) return 0;
     NormalizeArea(&area);
-    GoToRange(CurrentBook, sheet, &area, 0);
+    return GoToRange(CurrentBook, sheet, &area, 0);
+}
+
+// The zoom cut to a whole per cent, 10 to 400.
+i32 AcceptZoom(HWND dialog, const char16_t* typed, void*) {
+    double value = 0;
+    if (!ParseNumberText(typed, &value) || value < 10 || value >= 401) {
+        MessageBoxW(dialog, kFieldTexts.At(CurrentLanguage, kFdZoomRange), u"Gridmoor", MB_OK | MB_ICONEXCLAMATION);
+        return 0;
+    }
+    ZoomActiveSheet(i32(value));
+    return 1;
+}
+
+i32 AcceptSheetName(HWND, const char16_t* typed, void*) { return RenameSheet(nullptr, typed) == 1; }
+
+// The field's text into a buffer; the caller wipes it.
+INT_PTR AskField(int templateId, int caption, int label, i32 maxChars, char16_t* text, i32 size,
+                 i32 (*accept)(HWND, const char16_t*, void*)) {
+    FieldDialogRequest r{templateId, caption, label, maxChars, text, size, accept, nullptr};
+    return ShowFieldDialog(MainWindow, &r);
+}
+
+} // namespace
+
+void CmdEditGoTo(u16, const CommandEntry*) {
+    Workbook* b = ActiveBook();
+    if (!CanRun() || b == nullptr) return;
+    char16_t text[256] = {};
+    const std::u16string preset = GoToTargetText(b);
+    preset.copy(text, std::min<size_t>(preset.size(), 255));
+    AskField(kGoToDialog, kFdGoTo, kFdReference, 80, text, 256, AcceptGoTo);
 }
 
 void CmdFormatRowHide(u16, const CommandEntry*) {
@@ -200,10 +263,13 @@ void CmdFormatColumnUnhide(u16, const CommandEntry*) {
     if (CanRun() && Selection() != nullptr) UnhideColumnsOnActiveSheet(Selection());
 }
 
-// The "Sheet Name" answer's text is the new name.
 void CmdFormatSheetRename(u16, const CommandEntry*) {
-    std::u16string name;
-    if (CanRun() && DialogAnswer(u"Sheet Name", &name)) RenameSheet(nullptr, name.c_str());
+    const Sheet* s = CanRun() ? ActiveSheetOf(ActiveBook()) : nullptr;
+    if (s == nullptr) return;
+    char16_t text[64] = {};
+    const std::u16string preset = s->name;
+    preset.copy(text, std::min<size_t>(preset.size(), 63));
+    AskField(kSheetNameDialog, kFdSheetName, kFdSheetNameLabel, 32, text, 64, AcceptSheetName);
 }
 
 void CmdFormatSheetHide(u16, const CommandEntry*) {
@@ -232,23 +298,37 @@ void CmdFormatSheetZoom(u16 id, const CommandEntry*) {
     if (CanRun() && id >= 406 && id <= 409) ZoomActiveSheet(kZooms[id - 406]);
 }
 
-// The "Protect Sheet" or "Unprotect Sheet" answer's text is the password.
+void CmdFormatSheetZoomCustom(u16, const CommandEntry*) {
+    const Sheet* s = CanRun() ? ActiveSheetOf(ActiveBook()) : nullptr;
+    if (s == nullptr) return;
+    char16_t text[32] = {};
+    std::u16string preset;
+    for (char c : std::to_string(s->zoom)) preset += char16_t(c);
+    preset.copy(text, std::min<size_t>(preset.size(), 31));
+    AskField(kZoomDialog, kFdZoom, kFdPercent, 15, text, 32, AcceptZoom);
+}
+
+// Protect asks for an optional password, Unprotect for the password when
+// the sheet has one; the typed text is wiped once used.
 void CmdFormatSheetProtect(u16, const CommandEntry*) {
     const Workbook* b = ActiveBook();
     if (!CanRun()) return;
     const Sheet* s = ActiveSheetOf(b);
-    std::u16string password;
+    char16_t password[256] = {};
     const i32 protect = !s->isProtected;
-    if (protect ? !DialogAnswer(u"Protect Sheet", &password)
-                : s->protectionHash != 0 && !DialogAnswer(u"Unprotect Sheet", &password))
+    if (protect ? AskField(kProtectSheetDialog, kFdProtect, kFdPasswordOptional, 255, password, 256, nullptr) != IDOK
+                : s->protectionHash != 0 &&
+                      AskField(kUnprotectSheetDialog, kFdUnprotect, kFdPassword, 255, password, 256, nullptr) != IDOK)
         return;
     const i32 pushed = PushSheetUndo(CurrentBook, b->activeSheet, UndoProtectSheet);
-    if (SetActiveSheetProtection(protect, password.c_str())) {
+    const i32 done = SetActiveSheetProtection(protect, password);
+    std::fill(std::begin(password), std::end(password), u'\0');
+    if (done) {
         if (pushed) EnableUndoButton();
         return;
     }
     if (pushed) UndoRecordArrayDelete(&UndoStack, UndoStack.count - 1);
-    MessageBoxW(MainWindow, u"The password you supplied is not correct", u"Gridmoor", MB_OK);
+    MessageBoxW(MainWindow, kFieldTexts.At(CurrentLanguage, kFdWrongPassword), u"Gridmoor", MB_OK);
 }
 
 // The Sort dialog on the sheet's sort request, from the current region or

@@ -2,7 +2,8 @@
 // Edit, Format and Data menus, and Go To.  Commands whose dialog is not
 // part of the program yet take what the dialog would return from the
 // scripted answers of the platform's test hooks (a kModalDialog answer
-// named by the dialog's caption: result IDOK or IDCANCEL, and its text).
+// named by the dialog's caption: result IDOK or IDCANCEL, and its text);
+// the others open their dialogs.
 #pragma once
 
 #include "foundation/area.h"
@@ -32,6 +33,7 @@ void CmdFormatSheetHeadings(u16 id, const CommandEntry* entry);
 void CmdFormatSheetZeroValues(u16 id, const CommandEntry* entry);
 void CmdFormatSheetFormulas(u16 id, const CommandEntry* entry);
 void CmdFormatSheetZoom(u16 id, const CommandEntry* entry);
+void CmdFormatSheetZoomCustom(u16 id, const CommandEntry* entry);
 void CmdFormatSheetProtect(u16 id, const CommandEntry* entry);
 void CmdDataSort(u16 id, const CommandEntry* entry);
 void CmdDataAutoFilter(u16 id, const CommandEntry* entry);

@@ -182,6 +182,68 @@ TEST_F(DataDialogs, ReplaceWithinTheWorkbookWithoutAMatchClosesSilently) {
     EXPECT_EQ(FindSettings.within, 1u);
 }
 
+TEST_F(DataDialogs, GoToShowsWhereItCameFromAndZoomKeepsToItsRange) {
+    InsertSheetInCurrentBook(1, u"Data 2", SheetWorksheet, 0, 0);
+    ActiveBook()->activeSheet = 0;
+    Select(2, 2);
+    DialogRun go;
+    go.SetText(712, u"nonsense!!").Ok(); // refused without a message
+    go.SetText(712, u"='Data 2'!B5:C6").Ok();
+    go.PushDialog();
+    RunCommand(152);
+    Pump();
+    EXPECT_EQ(ActiveBook()->activeSheet, 1);
+    EXPECT_EQ(Active().row, 4);
+    DialogRun back;
+    const size_t preset = back.Next();
+    back.Text(712).Cancel();
+    back.PushDialog();
+    RunCommand(152);
+    Pump();
+    EXPECT_EQ(back.TextOf(preset), u"Sheet1!$C$3");
+    EXPECT_EQ(ActiveBook()->activeSheet, 1);
+
+    DialogRun zoom;
+    const size_t shown = zoom.Next();
+    zoom.Text(742).SetText(742, u"9.99").Ok().SetText(742, u"400.9").Ok();
+    zoom.PushDialog();
+    TestPushAnswer(kModalMessageBox, IDOK);
+    RunCommand(411);
+    Pump();
+    EXPECT_EQ(zoom.TextOf(shown), u"100");
+    EXPECT_TRUE(Shown("Zoom percent must be between 10 and 400"));
+    EXPECT_EQ(ActiveSheetOf(ActiveBook())->zoom, 400);
+    EXPECT_EQ(UndoTopRecord(), UndoDone);
+    EXPECT_EQ(ActiveSheetOf(ActiveBook())->zoom, 100);
+}
+
+TEST_F(DataDialogs, APasswordIsNeitherShownNorLogged) {
+    DialogRun protect;
+    protect.SetText(1252, u"s3cret").Ok();
+    protect.PushDialog();
+    RunCommand(412);
+    Pump();
+    const Sheet* s = ActiveSheetOf(ActiveBook());
+    EXPECT_EQ(s->isProtected, 1u);
+    EXPECT_NE(s->protectionHash, 0u);
+    const DlgTemplate* t = FindDialogTemplate(1250);
+    ASSERT_NE(t, nullptr);
+    EXPECT_NE(t->items[1].style & ES_PASSWORD, 0u);
+    DialogRun wrong;
+    wrong.SetText(1262, u"guess").Ok();
+    wrong.PushDialog();
+    TestPushAnswer(kModalMessageBox, IDOK);
+    RunCommand(412);
+    Pump();
+    EXPECT_TRUE(Shown("The password you supplied is not correct"));
+    EXPECT_EQ(s->isProtected, 1u);
+    for (size_t i = 0; i < TestLogCount(); ++i) {
+        const std::string text = Narrow(TestLogEntry(i)->text) + Narrow(TestLogEntry(i)->caption);
+        EXPECT_EQ(text.find("s3cret"), std::string::npos);
+        EXPECT_EQ(text.find("guess"), std::string::npos);
+    }
+}
+
 // The first line of the Sort dialog's key list, read by a script step.
 std::u16string FirstKeyLine;
 void ReadFirstKeyLine(HWND dialog, void*) {

@@ -16,6 +16,9 @@
 #include "model/sheetgrid.h"
 #include "resources/chart_dialogs.h"
 #include "resources/format_dialogs.h"
+#include "dialogs/fielddialog.h"
+#include "resources/field_dialogs.h"
+#include "resources/field_texts.h"
 #include "resources/find_dialog.h"
 #include "resources/object_dialogs.h"
 #include "resources/sort_dialog.h"
@@ -111,7 +114,10 @@ void CheckPage(HWND sheet, void*) {
 }
 
 // The plain dialogs of the data commands, each a template of its own.
-const DlgTemplate* const kPlainDialogs[] = {&find_dialog::kTemplate, &sort_dialog::kTemplate};
+const DlgTemplate* const kPlainDialogs[] = {&find_dialog::kTemplate,      &sort_dialog::kTemplate,
+                                            field_dialogs::kTemplates[0], field_dialogs::kTemplates[1],
+                                            field_dialogs::kTemplates[2], field_dialogs::kTemplates[3],
+                                            field_dialogs::kTemplates[4]};
 
 void CheckDialog(HWND dialog, void*) {
     for (const DlgTemplate* t : kPlainDialogs)
@@ -193,6 +199,20 @@ TEST_F(DialogLayout, EveryPlainDialogTextFitsInEveryLanguage) {
         TestPushAnswerFull(a);
         RunCommand(463);
         Pump();
+        static constexpr int kFields[][3] = {{kSheetNameDialog, kFdSheetName, kFdSheetNameLabel},
+                                             {kGoToDialog, kFdGoTo, kFdReference},
+                                             {kZoomDialog, kFdZoom, kFdPercent},
+                                             {kProtectSheetDialog, kFdProtect, kFdPasswordOptional},
+                                             {kUnprotectSheetDialog, kFdUnprotect, kFdPassword}};
+        for (const auto& f : kFields) {
+            SheetScript field;
+            field.Do(kDlgCall, 0).script.actions.back().callback = CheckDialog;
+            field.Cancel();
+            a.actions = &field.script;
+            TestPushAnswerFull(a);
+            FieldDialogRequest r{f[0], f[1], f[2], 15, nullptr, 0, nullptr, nullptr};
+            ShowFieldDialog(MainWindow, &r);
+        }
     }
     std::string all;
     for (const std::string& m : misfits) all += m + "\n";
