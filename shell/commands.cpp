@@ -61,7 +61,7 @@ const CommandEntry CommandTable[kCommandCount] = {
     {131, CmdEditCut, u"CmdEditCut"},
     {132, CmdEditCopy, u"CmdEditCopy"},
     {133, CmdEditPaste, u"CmdEditPaste"},
-    {134, nullptr, u"CmdEditPasteSpecial"},
+    {134, CmdEditPasteSpecial, u"CmdEditPasteSpecial"},
     {136, CmdEditFillDown, u"CmdEditFillDown"},
     {137, CmdEditFillRight, u"CmdEditFillRight"},
     {138, CmdEditFillUp, u"CmdEditFillUp"},

@@ -8,12 +8,15 @@
 
 #include "dialogs/fielddialog.h"
 #include "dialogs/findreplace.h"
+#include "dialogs/pastespecial.h"
 #include "dialogs/sortdialog.h"
 #include "editing/autofilter.h"
+#include "editing/clipboard.h"
 #include "editing/createnames.h"
 #include "editing/findreplace.h"
 #include "editing/goalseek.h"
 #include "editing/namelist.h"
+#include "editing/paste.h"
 #include "editing/sheetlist.h"
 #include "editing/sheetops.h"
 #include "editing/sort.h"
@@ -112,6 +115,18 @@ i32 FindNextCell(HWND owner, i32 showMessage) {
     else
         SetSelection(&g->selection, 1, r.row, r.column, 1);
     return 1;
+}
+
+// Paste Special of the program's own copy: the dialog's choices; another
+// program's data on the clipboard is pasted as a plain paste would.
+void CmdEditPasteSpecial(u16, const CommandEntry*) {
+    const SheetGrid* g = ActiveGrid();
+    if (!CanRun() || g == nullptr || g->selectedObject >= 0) return;
+    PasteRequest request;
+    if (OwnClipboardDataAvailable() && !ShowPasteSpecialDialog(MainWindow, &request)) return;
+    const Area area = g->selection;
+    PasteClipboard(CurrentBook, ActiveBook()->activeSheet, &area, &request);
+    RefreshActiveSheetView();
 }
 
 void CmdEditDeleteSheet(u16, const CommandEntry*) {

@@ -17,6 +17,7 @@ i32 GoToRange(i32 book, i32 sheet, const Area* area, i32 scroll);
 // Find on the active sheet from its active cell; 1 found and selected.
 i32 FindNextCell(HWND owner, i32 showMessage);
 
+void CmdEditPasteSpecial(u16 id, const CommandEntry* entry);
 void CmdEditDeleteSheet(u16 id, const CommandEntry* entry);
 void CmdEditFind(u16 id, const CommandEntry* entry);
 void CmdEditReplace(u16 id, const CommandEntry* entry);

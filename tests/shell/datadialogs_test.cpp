@@ -244,6 +244,47 @@ TEST_F(DataDialogs, APasswordIsNeitherShownNorLogged) {
     }
 }
 
+TEST_F(DataDialogs, PasteSpecialAddsTheCopiedValues) {
+    PutCells(CurrentBook, 0, {{"A1", "2"}, {"A2", "3"}, {"B1", "10"}, {"B2", "=A1*0"}});
+    SelectArea(Area{0, 1, 0, 0});
+    RunCommand(132); // Copy
+    Pump();
+    SelectArea(Area{0, 0, 2, 2});
+    DialogRun d;
+    d.Check(895, 1); // formats: no operation
+    const size_t off = d.Next();
+    d.Enabled(901).Check(894, 1); // values
+    const size_t on = d.Next();
+    d.Enabled(901).Check(901, 1).Check(905, 1).Ok();
+    d.PushDialog();
+    RunCommand(134);
+    Pump();
+    EXPECT_EQ(d.Value(off), 0);
+    EXPECT_EQ(d.Value(on), 1);
+    EXPECT_EQ(DumpSheet(CurrentBook, 0)["C1"], "2");
+    EXPECT_EQ(DumpSheet(CurrentBook, 0)["C2"], "3");
+
+    // Added onto a value and a formula, the formulas becoming values.
+    SelectArea(Area{0, 0, 1, 1});
+    DialogRun add;
+    add.Check(894, 1).Check(901, 1).Ok();
+    add.PushDialog();
+    RunCommand(134);
+    Pump();
+    EXPECT_EQ(DumpSheet(CurrentBook, 0)["B1"], "12");
+    EXPECT_EQ(UndoTopRecord(), UndoDone);
+    EXPECT_EQ(DumpSheet(CurrentBook, 0)["B1"], "10");
+
+    // Cancel pastes nothing.
+    DialogRun cancel;
+    cancel.Cancel();
+    cancel.PushDialog();
+    const SheetText now = DumpSheet(CurrentBook, 0);
+    RunCommand(134);
+    Pump();
+    EXPECT_EQ(DumpSheet(CurrentBook, 0), now);
+}
+
 // The first line of the Sort dialog's key list, read by a script step.
 std::u16string FirstKeyLine;
 void ReadFirstKeyLine(HWND dialog, void*) {

@@ -17,10 +17,13 @@
 #include "resources/chart_dialogs.h"
 #include "resources/format_dialogs.h"
 #include "dialogs/fielddialog.h"
+#include "dialogs/pastespecial.h"
+#include "editing/paste.h"
 #include "resources/field_dialogs.h"
 #include "resources/field_texts.h"
 #include "resources/find_dialog.h"
 #include "resources/object_dialogs.h"
+#include "resources/pastespecial_dialog.h"
 #include "resources/sort_dialog.h"
 #include "shell/commands.h"
 
@@ -117,7 +120,7 @@ void CheckPage(HWND sheet, void*) {
 const DlgTemplate* const kPlainDialogs[] = {&find_dialog::kTemplate,      &sort_dialog::kTemplate,
                                             field_dialogs::kTemplates[0], field_dialogs::kTemplates[1],
                                             field_dialogs::kTemplates[2], field_dialogs::kTemplates[3],
-                                            field_dialogs::kTemplates[4]};
+                                            field_dialogs::kTemplates[4], &pastespecial_dialog::kTemplate};
 
 void CheckDialog(HWND dialog, void*) {
     for (const DlgTemplate* t : kPlainDialogs)
@@ -213,6 +216,13 @@ TEST_F(DialogLayout, EveryPlainDialogTextFitsInEveryLanguage) {
             FieldDialogRequest r{f[0], f[1], f[2], 15, nullptr, 0, nullptr, nullptr};
             ShowFieldDialog(MainWindow, &r);
         }
+        SheetScript paste;
+        paste.Do(kDlgCall, 0).script.actions.back().callback = CheckDialog;
+        paste.Cancel();
+        a.actions = &paste.script;
+        TestPushAnswerFull(a);
+        PasteRequest request;
+        ShowPasteSpecialDialog(MainWindow, &request);
     }
     std::string all;
     for (const std::string& m : misfits) all += m + "\n";
