@@ -66,7 +66,7 @@ const CommandEntry CommandTable[kCommandCount] = {
     {137, CmdEditFillRight, u"CmdEditFillRight"},
     {138, CmdEditFillUp, u"CmdEditFillUp"},
     {139, CmdEditFillLeft, u"CmdEditFillLeft"},
-    {140, nullptr, u"CmdEditFillSeries"},
+    {140, CmdEditFillSeries, u"CmdEditFillSeries"},
     {141, CmdEditFillJustify, u"CmdEditFillJustify"},
     {143, CmdEditClearAll, u"CmdEditClearAll"},
     {144, CmdEditClearFormats, u"CmdEditClearFormats"},

@@ -9,10 +9,12 @@
 #include "dialogs/fielddialog.h"
 #include "dialogs/findreplace.h"
 #include "dialogs/pastespecial.h"
+#include "dialogs/series.h"
 #include "dialogs/sortdialog.h"
 #include "editing/autofilter.h"
 #include "editing/clipboard.h"
 #include "editing/createnames.h"
+#include "editing/fill.h"
 #include "editing/findreplace.h"
 #include "editing/goalseek.h"
 #include "editing/namelist.h"
@@ -126,6 +128,15 @@ void CmdEditPasteSpecial(u16, const CommandEntry*) {
     if (OwnClipboardDataAvailable() && !ShowPasteSpecialDialog(MainWindow, &request)) return;
     const Area area = g->selection;
     PasteClipboard(CurrentBook, ActiveBook()->activeSheet, &area, &request);
+    RefreshActiveSheetView();
+}
+
+// Fill Series over the selection with the Series dialog's choices.
+void CmdEditFillSeries(u16, const CommandEntry*) {
+    if (!CanRun() || ActiveGrid() == nullptr) return;
+    SeriesRequest request;
+    if (!ShowSeriesDialog(MainWindow, CurrentBook, ActiveBook()->activeSheet, &request)) return;
+    FillSeriesOnSelection(&request);
     RefreshActiveSheetView();
 }
 

@@ -18,6 +18,7 @@ i32 GoToRange(i32 book, i32 sheet, const Area* area, i32 scroll);
 i32 FindNextCell(HWND owner, i32 showMessage);
 
 void CmdEditPasteSpecial(u16 id, const CommandEntry* entry);
+void CmdEditFillSeries(u16 id, const CommandEntry* entry);
 void CmdEditDeleteSheet(u16 id, const CommandEntry* entry);
 void CmdEditFind(u16 id, const CommandEntry* entry);
 void CmdEditReplace(u16 id, const CommandEntry* entry);

@@ -285,6 +285,29 @@ TEST_F(DataDialogs, PasteSpecialAddsTheCopiedValues) {
     EXPECT_EQ(DumpSheet(CurrentBook, 0), now);
 }
 
+TEST_F(DataDialogs, FillSeriesProposesTheStepAndStopsAtTheStopValue) {
+    PutCells(CurrentBook, 0, {{"A1", "2"}, {"A2", "5"}});
+    SelectArea(Area{0, 5, 0, 0});
+    DialogRun d;
+    const size_t step = d.Next();
+    d.Text(943).Selection(932).Enabled(938).Check(936, 1);
+    const size_t dateUnits = d.Next();
+    d.Enabled(938).Check(934, 1).SetText(945, u"12").Ok();
+    d.PushDialog();
+    RunCommand(140);
+    Pump();
+    EXPECT_EQ(d.TextOf(step), u"3");
+    EXPECT_EQ(d.Value(step + 1), 1); // columns: the selection is taller than wide
+    EXPECT_EQ(d.Value(step + 2), 0);
+    EXPECT_EQ(d.Value(dateUnits), 1);
+    const SheetText after = DumpSheet(CurrentBook, 0);
+    EXPECT_EQ(after.at("A3"), "8");
+    EXPECT_EQ(after.at("A4"), "11");
+    EXPECT_EQ(after.count("A5"), 0u);
+    EXPECT_EQ(UndoTopRecord(), UndoDone);
+    EXPECT_EQ(DumpSheet(CurrentBook, 0), (SheetText{{"A1", "2"}, {"A2", "5"}}));
+}
+
 // The first line of the Sort dialog's key list, read by a script step.
 std::u16string FirstKeyLine;
 void ReadFirstKeyLine(HWND dialog, void*) {

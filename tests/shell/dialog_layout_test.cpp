@@ -23,6 +23,7 @@
 #include "resources/field_texts.h"
 #include "resources/find_dialog.h"
 #include "resources/object_dialogs.h"
+#include "resources/series_dialog.h"
 #include "resources/pastespecial_dialog.h"
 #include "resources/sort_dialog.h"
 #include "shell/commands.h"
@@ -223,6 +224,13 @@ TEST_F(DialogLayout, EveryPlainDialogTextFitsInEveryLanguage) {
         TestPushAnswerFull(a);
         PasteRequest request;
         ShowPasteSpecialDialog(MainWindow, &request);
+        SheetScript series; // with its date units on
+        series.Check(936, 1).Do(kDlgCall, 0).script.actions.back().callback = CheckDialog;
+        series.Cancel();
+        a.actions = &series.script;
+        TestPushAnswerFull(a);
+        RunCommand(140);
+        Pump();
     }
     std::string all;
     for (const std::string& m : misfits) all += m + "\n";
