@@ -5,11 +5,13 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "dialogs/fielddialog.h"
 #include "dialogs/findreplace.h"
 #include "dialogs/pastespecial.h"
 #include "dialogs/series.h"
+#include "dialogs/unhide.h"
 #include "dialogs/sortdialog.h"
 #include "editing/autofilter.h"
 #include "editing/clipboard.h"
@@ -302,13 +304,15 @@ void CmdFormatSheetHide(u16, const CommandEntry*) {
     if (CanRun()) HideActiveSheet(1);
 }
 
-// The "Unhide" answer's text names the sheet to show.
+// The Unhide dialog offers the hidden sheets (not the very hidden ones).
 void CmdFormatSheetUnhide(u16, const CommandEntry*) {
-    std::u16string name;
     const Workbook* b = ActiveBook();
-    if (!CanRun() || !AnyHiddenSheet() || !DialogAnswer(u"Unhide", &name)) return;
-    const i32 s = SheetArrayFindName(&b->sheets, name.c_str());
-    if (s < 0 || b->sheets.data[s]->hidden != 1) return;
+    if (!CanRun() || !AnyHiddenSheet()) return;
+    std::vector<UnhideChoice> choices;
+    for (i32 i = 0; i < b->sheets.count; ++i)
+        if (b->sheets.data[i]->hidden == 1) choices.push_back({b->sheets.data[i]->name, i});
+    const i32 s = ShowUnhideDialog(MainWindow, choices.data(), i32(choices.size()), 0);
+    if (s < 0 || s >= b->sheets.count || b->sheets.data[s]->hidden != 1) return;
     if (PushSheetUndo(CurrentBook, s, UndoUnhideSheet)) EnableUndoButton();
     UnhideSheet(CurrentBook, s, 1);
     ActivateSheet(CurrentBook, s);

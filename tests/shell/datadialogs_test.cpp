@@ -2,6 +2,8 @@
 // scripted actions in the running program, with the sheet checked after.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "../editing/insertdelete_fixture.h"
 #include "editing/findreplace.h"
 #include "model/sheetinsert.h"
@@ -306,6 +308,37 @@ TEST_F(DataDialogs, FillSeriesProposesTheStepAndStopsAtTheStopValue) {
     EXPECT_EQ(after.count("A5"), 0u);
     EXPECT_EQ(UndoTopRecord(), UndoDone);
     EXPECT_EQ(DumpSheet(CurrentBook, 0), (SheetText{{"A1", "2"}, {"A2", "5"}}));
+}
+
+TEST_F(DataDialogs, UnhideOffersTheHiddenSheetsOnly) {
+    InsertSheetInCurrentBook(1, u"Zeta", SheetWorksheet, 0, 0);
+    InsertSheetInCurrentBook(2, u"Alpha", SheetWorksheet, 0, 0);
+    InsertSheetInCurrentBook(3, u"Secret", SheetWorksheet, 0, 0);
+    ActiveBook()->sheets.data[1]->hidden = 1;
+    ActiveBook()->sheets.data[2]->hidden = 1;
+    ActiveBook()->sheets.data[3]->hidden = 2; // very hidden: never offered
+    ActiveBook()->activeSheet = 0;
+    static std::vector<std::u16string> listed;
+    listed.clear();
+    DialogRun d;
+    d.Call([](HWND dialog, void*) {
+        const int n = int(SendDlgItemMessageW(dialog, 1202, LB_GETCOUNT, 0, 0));
+        for (int i = 0; i < n; ++i) {
+            char16_t text[64] = {};
+            SendDlgItemMessageW(dialog, 1202, LB_GETTEXT, WPARAM(i), reinterpret_cast<LPARAM>(text));
+            listed.push_back(text);
+        }
+    });
+    d.Select(1202, 1).Ok(); // the second in sorted order: Zeta
+    d.PushDialog();
+    RunCommand(402);
+    Pump();
+    EXPECT_EQ(listed, (std::vector<std::u16string>{u"Alpha", u"Zeta"}));
+    EXPECT_EQ(ActiveBook()->sheets.data[1]->hidden, 0u);
+    EXPECT_EQ(ActiveBook()->activeSheet, 1);
+    EXPECT_EQ(ActiveBook()->sheets.data[2]->hidden, 1u);
+    EXPECT_EQ(UndoTopRecord(), UndoDone);
+    EXPECT_EQ(ActiveBook()->sheets.data[1]->hidden, 1u);
 }
 
 // The first line of the Sort dialog's key list, read by a script step.

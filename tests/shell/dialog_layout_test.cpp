@@ -18,10 +18,12 @@
 #include "resources/format_dialogs.h"
 #include "dialogs/fielddialog.h"
 #include "dialogs/pastespecial.h"
+#include "dialogs/unhide.h"
 #include "editing/paste.h"
 #include "resources/field_dialogs.h"
 #include "resources/field_texts.h"
 #include "resources/find_dialog.h"
+#include "resources/menus_dialogs.h"
 #include "resources/object_dialogs.h"
 #include "resources/series_dialog.h"
 #include "resources/pastespecial_dialog.h"
@@ -231,6 +233,15 @@ TEST_F(DialogLayout, EveryPlainDialogTextFitsInEveryLanguage) {
         TestPushAnswerFull(a);
         RunCommand(140);
         Pump();
+        for (i32 books = 0; books < 2; ++books) {
+            SheetScript unhide;
+            unhide.Do(kDlgCall, 0).script.actions.back().callback = CheckDialog;
+            unhide.Cancel();
+            a.actions = &unhide.script;
+            TestPushAnswerFull(a);
+            const UnhideChoice one{u"Sheet2", 1};
+            ShowUnhideDialog(MainWindow, &one, 1, books);
+        }
     }
     std::string all;
     for (const std::string& m : misfits) all += m + "\n";
