@@ -87,7 +87,7 @@ const CommandEntry CommandTable[kCommandCount] = {
     {165, CmdInsertChartSheet, u"CmdInsertChartSheet"},
     {166, CmdInsertChartObject, u"CmdInsertChartObject"},
     {167, CmdInsertMacroSheet, u"CmdInsertMacroSheet"},
-    {168, nullptr, u"CmdInsertFunction"},
+    {168, CmdInsertFunction, u"CmdInsertFunction"},
     {389, CmdAutoSum, u"CmdAutoSum"},
     {170, nullptr, u"CmdInsertNameDefine"},
     {171, CmdInsertNamePaste, u"CmdInsertNamePaste"},

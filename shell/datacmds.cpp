@@ -9,6 +9,7 @@
 
 #include "dialogs/fielddialog.h"
 #include "dialogs/findreplace.h"
+#include "dialogs/insertfunction.h"
 #include "dialogs/pastespecial.h"
 #include "dialogs/series.h"
 #include "dialogs/unhide.h"
@@ -28,6 +29,8 @@
 #include "editing/viewcmds.h"
 #include "foundation/locale.h"
 #include "foundation/shellservices.h"
+#include "grid/incelledit.h"
+#include "grid/navigation.h"
 #include "grid/selection.h"
 #include "model/appoptions.h"
 #include "model/booklifecycle.h"
@@ -47,6 +50,7 @@
 #include "resources/field_texts.h"
 #include "resources/find_texts.h"
 #include "shell/commands.h"
+#include "shell/keyboard.h"
 #include "shell/shell.h"
 #include "shell/undo.h"
 
@@ -140,6 +144,54 @@ void CmdEditFillSeries(u16, const CommandEntry*) {
     if (!ShowSeriesDialog(MainWindow, CurrentBook, ActiveBook()->activeSheet, &request)) return;
     FillSeriesOnSelection(&request);
     RefreshActiveSheetView();
+}
+
+// Insert Function: the chosen function's call into the formula bar, with
+// its argument names between the parentheses and the first one selected;
+// "=" leads it unless an entry is already under way past its start.
+void CmdInsertFunction(u16, const CommandEntry*) {
+    const Sheet* sheet = ActiveSheetOf(ActiveBook());
+    if (sheet == nullptr || ActiveGrid() == nullptr || FormulaBarEdit == nullptr) return;
+    InsertFunctionChoice f{};
+    if (!ShowInsertFunctionDialog(MainWindow, IsMacroSheet(sheet), &f)) return;
+    std::u16string text;
+    if (AppUiState.cellEditMode != 0) {
+        DWORD start = 0, end = 0;
+        SendMessageW(FormulaBarEdit, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+        if (start == 0) text = u"=";
+    } else {
+        text = u"=";
+        SendMessageW(FormulaBarEdit, EM_SETSEL, 0, -1);
+        ClearEndKeyMode();
+    }
+    text += f.name;
+    text += u"(";
+    const LRESULT before = [] {
+        DWORD start = 0, end = 0;
+        SendMessageW(FormulaBarEdit, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+        return LRESULT(start);
+    }();
+    const LRESULT inside = before + LRESULT(text.size());
+    char16_t hint[512] = {};
+    if (f.hasArguments) InsertedFunctionHint(f.hint, hint, 512);
+    text += hint;
+    text += u")";
+    SendMessageW(FormulaBarEdit, EM_REPLACESEL, 1, reinterpret_cast<LPARAM>(text.c_str()));
+    if (AppUiState.cellEditMode == 0) {
+        AppUiState.cellEditMode = 2;
+        AppUiState.editInCell = IsEditDirectlyInCell() ? 1 : 0;
+        ScrollActiveCellIntoView();
+        HideEditCaret(i32(AppUiState.editInCell));
+    }
+    SetFocus(FormulaBarEdit);
+    // The first argument name selected, or the caret after the call.
+    LRESULT first = 0;
+    while (hint[first] != 0 && hint[first] != ListSeparator) ++first;
+    if (hint[0] != 0)
+        SendMessageW(FormulaBarEdit, EM_SETSEL, WPARAM(inside), inside + first);
+    else
+        SendMessageW(FormulaBarEdit, EM_SETSEL, WPARAM(inside + 1), inside + 1);
+    InvalidateActiveCellSpan();
 }
 
 void CmdEditDeleteSheet(u16, const CommandEntry*) {

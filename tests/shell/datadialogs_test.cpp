@@ -8,6 +8,8 @@
 #include "editing/findreplace.h"
 #include "model/sheetinsert.h"
 #include "model/undo.h"
+#include "dialogs/insertfunction.h"
+#include "model/appoptions.h"
 #include "platform/dialog.h"
 #include "platform/testhooks.h"
 #include "shell/commands.h"
@@ -339,6 +341,58 @@ TEST_F(DataDialogs, UnhideOffersTheHiddenSheetsOnly) {
     EXPECT_EQ(ActiveBook()->sheets.data[2]->hidden, 1u);
     EXPECT_EQ(UndoTopRecord(), UndoDone);
     EXPECT_EQ(ActiveBook()->sheets.data[1]->hidden, 1u);
+}
+
+// Chooses the function named by the context in the Insert Function list.
+void PickFunction(HWND dialog, void* name) {
+    HWND list = GetDlgItem(dialog, 734);
+    const LRESULT at = SendMessageW(list, LB_FINDSTRINGEXACT, WPARAM(-1), reinterpret_cast<LPARAM>(name));
+    SendMessageW(list, LB_SETCURSEL, WPARAM(at), 0);
+    SendMessageW(dialog, WM_COMMAND, MAKEWPARAM(734, LBN_SELCHANGE), reinterpret_cast<LPARAM>(list));
+}
+
+TEST_F(DataDialogs, InsertFunctionPutsTheCallIntoTheFormulaBar) {
+    Select(0, 0);
+    DialogRun d;
+    d.Select(733, 3); // Math & Trig
+    d.Call(PickFunction, const_cast<char16_t*>(u"SUM"));
+    const size_t hint = d.Next();
+    d.Text(735).Ok();
+    d.PushDialog();
+    RunCommand(168);
+    Pump();
+    EXPECT_EQ(d.TextOf(hint), u"SUM(number1, [number2, ...])");
+    char16_t text[128] = {};
+    GetWindowTextW(FormulaBarEdit, text, 128);
+    EXPECT_EQ(std::u16string(text), u"=SUM(number1,[number2,])");
+    DWORD start = 0, end = 0;
+    SendMessageW(FormulaBarEdit, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+    EXPECT_EQ(start, 5u);
+    EXPECT_EQ(end, 12u);
+    EXPECT_NE(AppUiState.cellEditMode, 0u);
+    Key(VK_ESCAPE);
+    EXPECT_EQ(LastFunctionCategory, 3);
+
+    // The category is remembered; a function without arguments.
+    DialogRun now;
+    const size_t category = now.Next();
+    now.Selection(733).Select(733, 2).Call(PickFunction, const_cast<char16_t*>(u"NOW")).Ok();
+    now.PushDialog();
+    RunCommand(168);
+    Pump();
+    EXPECT_EQ(now.Value(category), 3);
+    GetWindowTextW(FormulaBarEdit, text, 128);
+    EXPECT_EQ(std::u16string(text), u"=NOW()");
+    Key(VK_RETURN);
+    ASSERT_NE(At(0, 0), nullptr);
+
+    // Cancel leaves the cell alone.
+    DialogRun cancel;
+    cancel.Cancel();
+    cancel.PushDialog();
+    RunCommand(168);
+    Pump();
+    EXPECT_EQ(AppUiState.cellEditMode, 0u);
 }
 
 // The first line of the Sort dialog's key list, read by a script step.

@@ -1,6 +1,7 @@
 // The real program under an X server opens the Find and Replace dialog
-// (Ctrl+F) and the Sort dialog (Format > Data > Sort by the menu's places
-// on the 1024 x 768 screen); a screenshot of each is taken with xwd and
+// (Ctrl+F), the Sort dialog (Format > Data > Sort) and the Insert Function
+// dialog (Insert > Function), the menus by their places on the 1024 x 768
+// screen; a screenshot of each is taken with xwd and
 // must differ from the sheet behind it where the dialog stands.  Set
 // GM_DIALOG_SCREENSHOTS to a folder to keep the pictures.  The test runs
 // itself again under xvfb-run.
@@ -107,6 +108,14 @@ TEST(DataDialogsXvfbChild, OpensFindAndSort) {
         ASSERT_TRUE(Grab(sort));
         Keep(sort);
         EXPECT_GT(Changed(sheet, sort), 20000) << "no Sort dialog on the screen; see " << sort;
+        t.Key(0xFF1B, false, false, 1500);
+        Click(t, 85, 12);   // Insert
+        Click(t, 114, 154); // Function...
+        Wait(2000);
+        const std::string function = folder + "/function.png";
+        ASSERT_TRUE(Grab(function));
+        Keep(function);
+        EXPECT_GT(Changed(sheet, function), 20000) << "no Insert Function dialog on the screen; see " << function;
         t.Key(0xFF1B, false, false, 1000);
     }
     t.x.closeDisplay(t.display);

@@ -24,6 +24,7 @@
 #include "resources/field_texts.h"
 #include "resources/find_dialog.h"
 #include "resources/menus_dialogs.h"
+#include "resources/insertfunction_dialog.h"
 #include "resources/object_dialogs.h"
 #include "resources/series_dialog.h"
 #include "resources/pastespecial_dialog.h"
@@ -232,6 +233,13 @@ TEST_F(DialogLayout, EveryPlainDialogTextFitsInEveryLanguage) {
         a.actions = &series.script;
         TestPushAnswerFull(a);
         RunCommand(140);
+        Pump();
+        SheetScript function;
+        function.Do(kDlgCall, 0).script.actions.back().callback = CheckDialog;
+        function.Cancel();
+        a.actions = &function.script;
+        TestPushAnswerFull(a);
+        RunCommand(168);
         Pump();
         for (i32 books = 0; books < 2; ++books) {
             SheetScript unhide;
