@@ -74,7 +74,7 @@ const CommandEntry CommandTable[kCommandCount] = {
     {146, CmdEditClearComments, u"CmdEditClearComments"},
     {147, CmdEditDelete, u"CmdEditDelete"},
     {148, CmdEditDeleteSheet, u"CmdEditDeleteSheet"},
-    {149, nullptr, u"CmdEditMoveOrCopySheet"},
+    {149, CmdEditMoveOrCopySheet, u"CmdEditMoveOrCopySheet"},
     {150, CmdEditFind, u"CmdEditFind"},
     {151, CmdEditReplace, u"CmdEditReplace"},
     {152, CmdEditGoTo, u"CmdEditGoTo"},

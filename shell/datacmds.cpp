@@ -10,6 +10,7 @@
 #include "dialogs/fielddialog.h"
 #include "dialogs/findreplace.h"
 #include "dialogs/insertfunction.h"
+#include "dialogs/movecopy.h"
 #include "dialogs/pastespecial.h"
 #include "dialogs/series.h"
 #include "dialogs/unhide.h"
@@ -192,6 +193,10 @@ void CmdInsertFunction(u16, const CommandEntry*) {
     else
         SendMessageW(FormulaBarEdit, EM_SETSEL, WPARAM(inside + 1), inside + 1);
     InvalidateActiveCellSpan();
+}
+
+void CmdEditMoveOrCopySheet(u16, const CommandEntry*) {
+    if (CanRun()) ShowMoveOrCopySheetDialog(MainWindow);
 }
 
 void CmdEditDeleteSheet(u16, const CommandEntry*) {

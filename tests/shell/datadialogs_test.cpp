@@ -395,6 +395,62 @@ TEST_F(DataDialogs, InsertFunctionPutsTheCallIntoTheFormulaBar) {
     EXPECT_EQ(AppUiState.cellEditMode, 0u);
 }
 
+TEST_F(DataDialogs, MoveOrCopyTheActiveSheet) {
+    InsertSheetInCurrentBook(1, u"Data", SheetWorksheet, 0, 0);
+    InsertSheetInCurrentBook(2, u"Gone", SheetWorksheet, 0, 0);
+    ActiveBook()->sheets.data[2]->hidden = 1;
+    ActiveBook()->activeSheet = 0;
+    PutCells(CurrentBook, 0, {{"A1", "5"}, {"B1", "=Sheet1!A1*2"}, {"C1", "=Data!A1"}});
+    static std::vector<std::u16string> listed;
+    listed.clear();
+    DialogRun copy;
+    copy.Call([](HWND dialog, void*) {
+        const int n = int(SendDlgItemMessageW(dialog, 1183, LB_GETCOUNT, 0, 0));
+        for (int i = 0; i < n; ++i) {
+            char16_t text[64] = {};
+            SendDlgItemMessageW(dialog, 1183, LB_GETTEXT, WPARAM(i), reinterpret_cast<LPARAM>(text));
+            listed.push_back(text);
+        }
+    });
+    copy.Select(1183, 2).Check(1184, 1).Ok(); // a copy at the end
+    copy.PushDialog();
+    RunCommand(149);
+    Pump();
+    EXPECT_EQ(listed, (std::vector<std::u16string>{u"Sheet1", u"Data", u"(move to end)"}));
+    ASSERT_EQ(ActiveBook()->sheets.count, 4);
+    const std::u16string copyName = ActiveBook()->sheets.data[3]->name;
+    const SheetText copied = DumpSheet(CurrentBook, 3);
+    EXPECT_EQ(copied.at("A1"), "5");
+    EXPECT_EQ(copied.at("B1"), "=" + Narrow(copyName) + "!A1*2");
+    EXPECT_EQ(copied.at("C1"), "=Data!A1");
+    EXPECT_EQ(DumpSheet(CurrentBook, 0).at("B1"), "=Sheet1!A1*2");
+    EXPECT_EQ(UndoTopRecord(), UndoDone);
+    EXPECT_EQ(ActiveBook()->sheets.count, 3);
+
+    // Moved behind Data; before its own neighbour it stays where it is.
+    ActiveBook()->activeSheet = 0;
+    DialogRun move;
+    move.Select(1183, 2).Ok();
+    move.PushDialog();
+    RunCommand(149);
+    Pump();
+    EXPECT_EQ(Narrow(ActiveBook()->sheets.data[0]->name), "Data");
+    EXPECT_EQ(Narrow(ActiveBook()->sheets.data[2]->name), "Sheet1");
+    EXPECT_EQ(DumpSheet(CurrentBook, 2).at("B1"), "=Sheet1!A1*2");
+    const i32 records = UndoStack.count;
+    DialogRun stay;
+    stay.Select(1183, 0).Ok(); // before itself
+    stay.PushDialog();
+    ActiveBook()->activeSheet = 0;
+    RunCommand(149);
+    Pump();
+    EXPECT_EQ(UndoStack.count, records);
+    EXPECT_EQ(Narrow(ActiveBook()->sheets.data[0]->name), "Data");
+    EXPECT_EQ(UndoTopRecord(), UndoDone);
+    EXPECT_EQ(Narrow(ActiveBook()->sheets.data[0]->name), "Sheet1");
+    EXPECT_EQ(Narrow(ActiveBook()->sheets.data[1]->name), "Data");
+}
+
 // The first line of the Sort dialog's key list, read by a script step.
 std::u16string FirstKeyLine;
 void ReadFirstKeyLine(HWND dialog, void*) {

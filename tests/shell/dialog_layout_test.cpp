@@ -25,6 +25,7 @@
 #include "resources/find_dialog.h"
 #include "resources/menus_dialogs.h"
 #include "resources/insertfunction_dialog.h"
+#include "resources/movecopy_dialog.h"
 #include "resources/object_dialogs.h"
 #include "resources/series_dialog.h"
 #include "resources/pastespecial_dialog.h"
@@ -233,6 +234,13 @@ TEST_F(DialogLayout, EveryPlainDialogTextFitsInEveryLanguage) {
         a.actions = &series.script;
         TestPushAnswerFull(a);
         RunCommand(140);
+        Pump();
+        SheetScript movecopy;
+        movecopy.Do(kDlgCall, 0).script.actions.back().callback = CheckDialog;
+        movecopy.Cancel();
+        a.actions = &movecopy.script;
+        TestPushAnswerFull(a);
+        RunCommand(149);
         Pump();
         SheetScript function;
         function.Do(kDlgCall, 0).script.actions.back().callback = CheckDialog;
