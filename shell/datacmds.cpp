@@ -9,6 +9,7 @@
 
 #include "dialogs/fielddialog.h"
 #include "dialogs/findreplace.h"
+#include "dialogs/goalseek.h"
 #include "dialogs/insertfunction.h"
 #include "dialogs/movecopy.h"
 #include "dialogs/pastespecial.h"
@@ -484,20 +485,26 @@ void CmdInsertNameCreate(u16, const CommandEntry*) {
     CreateNamesCommand(args);
 }
 
-// The "Goal Seek" answer's text holds the set cell, the target and the
-// changing cell, separated by tabs.
+// Goal Seek: the dialog's three texts (the set cell preset to the active
+// cell), the search as one undo step, and its status; Cancel there undoes
+// the change.
 void CmdDataGoalSeek(u16, const CommandEntry*) {
-    std::u16string text;
-    if (!CanRun() || ActiveGrid() == nullptr || !DialogAnswer(u"Goal Seek", &text)) return;
-    std::u16string parts[3];
-    for (size_t i = 0, k = 0; i < text.size() && k < 3; ++i) {
-        if (text[i] == u'\t')
-            ++k;
-        else
-            parts[k] += text[i];
-    }
-    const char16_t* args[3] = {parts[0].c_str(), parts[1].c_str(), parts[2].c_str()};
-    GoalSeekCommand(args, nullptr);
+    const SheetGrid* g = ActiveGrid();
+    if (!CanRun() || g == nullptr) return;
+    GoalSeekTexts texts{};
+    const std::u16string active =
+        std::u16string(ColumnLetters(g->activeCell.column)) + RowNumberText(g->activeCell.row);
+    active.copy(texts.text[0], std::min<size_t>(active.size(), 46));
+    if (!ShowGoalSeekDialog(MainWindow, &texts)) return;
+    const char16_t* args[3] = {texts.text[0], texts.text[1], texts.text[2]};
+    GoalSeekRequest result{};
+    const i32 records = UndoStack.count;
+    if (GoalSeekCommand(args, &result) < 0) return;
+    RefreshActiveSheetView();
+    if (ShowGoalSeekStatusDialog(MainWindow, result.target, result.result) != IDOK && UndoStack.count > records)
+        UndoTopRecord();
+    else
+        MarkBookChanged(CurrentBook);
 }
 
 // Paste Name's "Paste List" (the dialog's answer OK) at the selection.

@@ -451,6 +451,40 @@ TEST_F(DataDialogs, MoveOrCopyTheActiveSheet) {
     EXPECT_EQ(Narrow(ActiveBook()->sheets.data[1]->name), "Data");
 }
 
+TEST_F(DataDialogs, GoalSeekFindsTheValueAndItsStatusCanTakeItBack) {
+    PutCells(CurrentBook, 0, {{"A1", "2"}, {"B1", "=A1*3"}});
+    Select(0, 1);
+    DialogRun seek;
+    const size_t preset = seek.Next();
+    seek.Text(1232).SetText(1234, u"12").SetText(1236, u"A1").Ok();
+    seek.PushDialog();
+    DialogRun status;
+    const size_t line = status.Next();
+    status.Text(1242).Text(1246).Ok();
+    status.PushDialog();
+    RunCommand(470);
+    Pump();
+    EXPECT_EQ(seek.TextOf(preset), u"B1");
+    EXPECT_EQ(status.TextOf(line), u"found a solution");
+    EXPECT_EQ(status.TextOf(line + 1), u"12");
+    EXPECT_EQ(DumpSheet(CurrentBook, 0).at("A1"), "4");
+
+    // A set cell without a formula keeps the dialog open on its field;
+    // Cancel in the status puts the changing cell back.
+    DialogRun bad;
+    bad.SetText(1232, u"A1").SetText(1234, u"30").SetText(1236, u"A1").Ok();
+    bad.SetText(1232, u"B1").Ok();
+    bad.PushDialog();
+    TestPushAnswer(kModalMessageBox, IDOK);
+    DialogRun back;
+    back.Cancel();
+    back.PushDialog();
+    RunCommand(470);
+    Pump();
+    EXPECT_TRUE(Shown("Cell must contain a formula"));
+    EXPECT_EQ(DumpSheet(CurrentBook, 0).at("A1"), "4");
+}
+
 // The first line of the Sort dialog's key list, read by a script step.
 std::u16string FirstKeyLine;
 void ReadFirstKeyLine(HWND dialog, void*) {

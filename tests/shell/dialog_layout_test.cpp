@@ -17,6 +17,7 @@
 #include "resources/chart_dialogs.h"
 #include "resources/format_dialogs.h"
 #include "dialogs/fielddialog.h"
+#include "dialogs/goalseek.h"
 #include "dialogs/pastespecial.h"
 #include "dialogs/unhide.h"
 #include "editing/paste.h"
@@ -26,6 +27,7 @@
 #include "resources/menus_dialogs.h"
 #include "resources/insertfunction_dialog.h"
 #include "resources/movecopy_dialog.h"
+#include "resources/goalseek_dialog.h"
 #include "resources/object_dialogs.h"
 #include "resources/series_dialog.h"
 #include "resources/pastespecial_dialog.h"
@@ -235,6 +237,18 @@ TEST_F(DialogLayout, EveryPlainDialogTextFitsInEveryLanguage) {
         TestPushAnswerFull(a);
         RunCommand(140);
         Pump();
+        for (i32 step = 0; step < 2; ++step) {
+            SheetScript goal;
+            goal.Do(kDlgCall, 0).script.actions.back().callback = CheckDialog;
+            goal.Cancel();
+            a.actions = &goal.script;
+            TestPushAnswerFull(a);
+            GoalSeekTexts texts{};
+            if (step == 0)
+                ShowGoalSeekDialog(MainWindow, &texts);
+            else
+                ShowGoalSeekStatusDialog(MainWindow, 1, 2);
+        }
         SheetScript movecopy;
         movecopy.Do(kDlgCall, 0).script.actions.back().callback = CheckDialog;
         movecopy.Cancel();
