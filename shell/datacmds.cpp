@@ -12,6 +12,7 @@
 #include "dialogs/goalseek.h"
 #include "dialogs/insertfunction.h"
 #include "dialogs/movecopy.h"
+#include "dialogs/names.h"
 #include "dialogs/pastespecial.h"
 #include "dialogs/series.h"
 #include "dialogs/unhide.h"
@@ -57,14 +58,6 @@
 #include "shell/undo.h"
 
 namespace {
-
-// What a dialog that is not built yet returns: 1 and its text on OK.
-i32 DialogAnswer(const char16_t* caption, std::u16string* text) {
-    ScriptedAnswer a{};
-    if (!TestTakeAnswer(kModalDialog, caption, &a) || a.result != IDOK) return 0;
-    *text = a.text;
-    return 1;
-}
 
 i32 CanRun() { return ActiveBook() != nullptr && AppUiState.cellEditMode == 0; }
 
@@ -471,15 +464,18 @@ void CmdDataShowAll(u16, const CommandEntry*) {
     ApplyAutoFilterToActiveSheet();
 }
 
-// The "Create Names" answer's text holds the four sides (top, left,
-// bottom, right) as "1" or "0" each; an empty text keeps the guess.
+// Create Names: the sides the dialog starts from are guessed from the
+// selection's labels.
 void CmdInsertNameCreate(u16, const CommandEntry*) {
-    std::u16string sides;
-    if (!CanRun() || ActiveGrid() == nullptr || !DialogAnswer(u"Create Names", &sides)) return;
+    const SheetGrid* g = ActiveGrid();
+    if (!CanRun() || g == nullptr) return;
+    const LabelSides guess = GuessLabelSides(CurrentBook, ActiveBook()->activeSheet, &g->selection);
+    i32 sides[4] = {guess.top, guess.left, guess.bottom, guess.right};
+    if (!ShowCreateNamesDialog(MainWindow, sides)) return;
     char16_t flags[4][2] = {};
     const char16_t* args[4] = {};
-    for (size_t i = 0; i < 4 && i < sides.size(); ++i) {
-        flags[i][0] = sides[i];
+    for (i32 i = 0; i < 4; ++i) {
+        flags[i][0] = sides[i] ? u'1' : u'0';
         args[i] = flags[i];
     }
     CreateNamesCommand(args);
@@ -507,18 +503,38 @@ void CmdDataGoalSeek(u16, const CommandEntry*) {
         MarkBookChanged(CurrentBook);
 }
 
-// Paste Name's "Paste List" (the dialog's answer OK) at the selection.
+// Paste Name: the chosen name into the formula bar, or Paste List at the
+// selection.
 void CmdInsertNamePaste(u16, const CommandEntry*) {
-    std::u16string unused;
     const Workbook* b = ActiveBook();
     const SheetGrid* g = ActiveGrid();
-    if (!CanRun() || g == nullptr || !DialogAnswer(u"Paste Name", &unused)) return;
-    Area written{};
-    if (PasteNameList(CurrentBook, b->activeSheet, &g->selection, 1, &written) && written.lastRow >= written.firstRow) {
-        const i32 inside = AreaContainsCell(&written, g->activeCell.row, g->activeCell.column);
-        SetSelection(&written, 1, inside ? g->activeCell.row : written.firstRow,
-                     inside ? g->activeCell.column : written.firstColumn, 0);
+    if (b == nullptr || g == nullptr || FormulaBarEdit == nullptr) return;
+    PasteNameChoice choice{};
+    choice.editing = AppUiState.cellEditMode != 0;
+    if (!ShowPasteNameDialog(MainWindow, &choice)) return;
+    if (choice.pasteList) {
+        Area written{};
+        if (PasteNameList(CurrentBook, b->activeSheet, &g->selection, 1, &written) &&
+            written.lastRow >= written.firstRow) {
+            const i32 inside = AreaContainsCell(&written, g->activeCell.row, g->activeCell.column);
+            SetSelection(&written, 1, inside ? g->activeCell.row : written.firstRow,
+                         inside ? g->activeCell.column : written.firstColumn, 0);
+        }
+        return;
     }
+    if (AppUiState.cellEditMode != 0) {
+        SendMessageW(FormulaBarEdit, EM_REPLACESEL, 1, reinterpret_cast<LPARAM>(choice.name.c_str()));
+    } else {
+        const std::u16string text = u"=" + choice.name;
+        SetWindowTextW(FormulaBarEdit, text.c_str());
+        AppUiState.cellEditMode = 1;
+        AppUiState.editInCell = IsEditDirectlyInCell() ? 1 : 0;
+        ScrollActiveCellIntoView();
+        HideEditCaret(i32(AppUiState.editInCell));
+        SendMessageW(FormulaBarEdit, EM_SETSEL, WPARAM(text.size()), LPARAM(text.size()));
+    }
+    SetFocus(FormulaBarEdit);
+    InvalidateActiveCellSpan();
 }
 
 // The wizard's answer (a property sheet named by its first step) gives the

@@ -1,9 +1,8 @@
 // The handlers of the sheet, view, find, sort and filter commands of the
-// Edit, Format and Data menus, and Go To.  Commands whose dialog is not
-// part of the program yet take what the dialog would return from the
-// scripted answers of the platform's test hooks (a kModalDialog answer
-// named by the dialog's caption: result IDOK or IDCANCEL, and its text);
-// the others open their dialogs.
+// Edit, Format and Data menus, and Go To, each with its dialog.  Text to
+// Columns, whose wizard is not part of the program yet, takes what the
+// wizard would return from the scripted answers of the platform's test
+// hooks.
 #pragma once
 
 #include "foundation/area.h"

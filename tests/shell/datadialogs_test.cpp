@@ -485,6 +485,41 @@ TEST_F(DataDialogs, GoalSeekFindsTheValueAndItsStatusCanTakeItBack) {
     EXPECT_EQ(DumpSheet(CurrentBook, 0).at("A1"), "4");
 }
 
+TEST_F(DataDialogs, CreateNamesThenPasteOneAndTheList) {
+    PutCells(CurrentBook, 0, {{"A1", "Price"}, {"A2", "10"}, {"B1", "Tax"}, {"B2", "2"}});
+    SelectArea(Area{0, 1, 0, 1});
+    DialogRun create;
+    const size_t top = create.Next();
+    create.Do(kDlgGetCheck, 1392).Check(1393, 0).Ok(); // the top row only
+    create.PushDialog();
+    RunCommand(172);
+    Pump();
+    EXPECT_EQ(create.Value(top), 1);
+    ASSERT_EQ(ActiveBook()->names.count, 2);
+
+    Select(3, 0);
+    DialogRun paste;
+    paste.Select(1362, 1).Ok(); // sorted: Price, Tax
+    paste.PushDialog();
+    RunCommand(171);
+    Pump();
+    char16_t text[64] = {};
+    GetWindowTextW(FormulaBarEdit, text, 64);
+    EXPECT_EQ(std::u16string(text), u"=Tax");
+    Key(VK_RETURN);
+    EXPECT_EQ(DumpSheet(CurrentBook, 0).at("A4"), "=Tax");
+
+    Select(5, 0);
+    DialogRun list;
+    list.Click(1363);
+    list.PushDialog();
+    RunCommand(171);
+    Pump();
+    const SheetText after = DumpSheet(CurrentBook, 0);
+    EXPECT_EQ(after.at("A6"), "Price");
+    EXPECT_EQ(after.at("A7"), "Tax");
+}
+
 // The first line of the Sort dialog's key list, read by a script step.
 std::u16string FirstKeyLine;
 void ReadFirstKeyLine(HWND dialog, void*) {

@@ -28,6 +28,7 @@
 #include "resources/insertfunction_dialog.h"
 #include "resources/movecopy_dialog.h"
 #include "resources/goalseek_dialog.h"
+#include "resources/names_dialogs.h"
 #include "resources/object_dialogs.h"
 #include "resources/series_dialog.h"
 #include "resources/pastespecial_dialog.h"
@@ -248,6 +249,15 @@ TEST_F(DialogLayout, EveryPlainDialogTextFitsInEveryLanguage) {
                 ShowGoalSeekDialog(MainWindow, &texts);
             else
                 ShowGoalSeekStatusDialog(MainWindow, 1, 2);
+        }
+        for (u16 command : {171, 172}) {
+            SheetScript names;
+            names.Do(kDlgCall, 0).script.actions.back().callback = CheckDialog;
+            names.Cancel();
+            a.actions = &names.script;
+            TestPushAnswerFull(a);
+            RunCommand(command);
+            Pump();
         }
         SheetScript movecopy;
         movecopy.Do(kDlgCall, 0).script.actions.back().callback = CheckDialog;
