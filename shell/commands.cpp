@@ -280,7 +280,7 @@ const CommandEntry CommandTable[kCommandCount] = {
     {418, nullptr, u"CmdFormatFileSheetTabs"},
     {419, CmdFormatFileHide, u"CmdFormatFileHide"},
     {420, CmdFormatFileUnhide, u"CmdFormatFileUnhide"},
-    {421, nullptr, u"CmdFormatFileProperties"},
+    {421, CmdFormatFileProperties, u"CmdFormatFileProperties"},
     {422, CmdFormatProgramToolbarStandard, u"CmdFormatProgramToolbarStandard"},
     {423, CmdFormatProgramToolbarFormatting, u"CmdFormatProgramToolbarFormatting"},
     {481, CmdFormatProgramToolbarEntry, u"CmdFormatProgramToolbarEntry"},

@@ -14,6 +14,7 @@
 #include "dialogs/movecopy.h"
 #include "dialogs/names.h"
 #include "dialogs/pastespecial.h"
+#include "dialogs/properties.h"
 #include "dialogs/series.h"
 #include "dialogs/unhide.h"
 #include "dialogs/sortdialog.h"
@@ -191,6 +192,10 @@ void CmdInsertFunction(u16, const CommandEntry*) {
 
 void CmdEditMoveOrCopySheet(u16, const CommandEntry*) {
     if (CanRun()) ShowMoveOrCopySheetDialog(MainWindow);
+}
+
+void CmdFormatFileProperties(u16, const CommandEntry*) {
+    if (CanRun()) ShowPropertiesDialog(MainWindow);
 }
 
 void CmdEditDeleteSheet(u16, const CommandEntry*) {

@@ -20,6 +20,7 @@ void CmdEditPasteSpecial(u16 id, const CommandEntry* entry);
 void CmdEditFillSeries(u16 id, const CommandEntry* entry);
 void CmdInsertFunction(u16 id, const CommandEntry* entry);
 void CmdEditMoveOrCopySheet(u16 id, const CommandEntry* entry);
+void CmdFormatFileProperties(u16 id, const CommandEntry* entry);
 void CmdEditDeleteSheet(u16 id, const CommandEntry* entry);
 void CmdEditFind(u16 id, const CommandEntry* entry);
 void CmdEditReplace(u16 id, const CommandEntry* entry);

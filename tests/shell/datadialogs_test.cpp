@@ -9,6 +9,7 @@
 #include "model/sheetinsert.h"
 #include "model/undo.h"
 #include "dialogs/insertfunction.h"
+#include "foundation/memory.h"
 #include "model/appoptions.h"
 #include "platform/dialog.h"
 #include "platform/testhooks.h"
@@ -518,6 +519,26 @@ TEST_F(DataDialogs, CreateNamesThenPasteOneAndTheList) {
     const SheetText after = DumpSheet(CurrentBook, 0);
     EXPECT_EQ(after.at("A6"), "Price");
     EXPECT_EQ(after.at("A7"), "Tax");
+}
+
+TEST_F(DataDialogs, PropertiesAreShownAndStored) {
+    SetWideString(&ActiveBook()->properties[0], u"Budget");
+    DialogRun d;
+    const size_t title = d.Next();
+    d.Text(1552).SetText(1552, u"").SetText(1558, u"Ann").SetText(1564, u"plan, money").Ok();
+    d.PushDialog();
+    RunCommand(421);
+    Pump();
+    EXPECT_EQ(d.TextOf(title), u"Budget");
+    EXPECT_EQ(ActiveBook()->properties[0], nullptr);
+    EXPECT_EQ(std::u16string(ActiveBook()->properties[6]), u"Ann");
+    EXPECT_EQ(std::u16string(ActiveBook()->properties[3]), u"plan, money");
+    DialogRun cancel;
+    cancel.SetText(1558, u"Bob").Cancel();
+    cancel.PushDialog();
+    RunCommand(421);
+    Pump();
+    EXPECT_EQ(std::u16string(ActiveBook()->properties[6]), u"Ann");
 }
 
 // The first line of the Sort dialog's key list, read by a script step.
