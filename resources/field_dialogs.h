@@ -1,5 +1,5 @@
-// The small dialogs of one labelled field: Sheet Name (670), Go To (710),
-// Zoom (740), Protect Sheet (1250) and Unprotect Sheet (1260).  Each has
+// The small dialogs of one labelled field: Column Width (570), Sheet Name
+// (670), Go To (710), Zoom (740), Protect Sheet (1250) and Unprotect Sheet (1260).  Each has
 // its label at id + 1 and its edit at id + 2, and OK in the caption; the
 // two protection dialogs take a password that shows no characters.  Every
 // text is empty here.  Checked at build time.
@@ -9,7 +9,7 @@
 #include "platform/dialog.h"
 #include "platform/restemplate.h"
 
-constexpr int kSheetNameDialog = 670, kGoToDialog = 710, kZoomDialog = 740;
+constexpr int kColumnWidthDialog = 570, kSheetNameDialog = 670, kGoToDialog = 710, kZoomDialog = 740;
 constexpr int kProtectSheetDialog = 1250, kUnprotectSheetDialog = 1260;
 
 namespace field_dialogs {
@@ -43,6 +43,7 @@ inline constexpr const DlgTemplate* kTemplates[] = {
     &Field<kZoomDialog, kEdit>::kTemplate,
     &Field<kProtectSheetDialog, kEdit | ES_PASSWORD>::kTemplate,
     &Field<kUnprotectSheetDialog, kEdit | ES_PASSWORD>::kTemplate,
+    &Field<kColumnWidthDialog, kEdit>::kTemplate,
 };
 
 } // namespace field_dialogs

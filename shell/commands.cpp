@@ -254,7 +254,7 @@ const CommandEntry CommandTable[kCommandCount] = {
     {392, nullptr, u"CmdFormatRowAutoFit"},
     {393, CmdFormatRowHide, u"CmdFormatRowHide"},
     {394, CmdFormatRowUnhide, u"CmdFormatRowUnhide"},
-    {395, nullptr, u"CmdFormatColumnWidth"},
+    {395, CmdFormatColumnWidth, u"CmdFormatColumnWidth"},
     {396, nullptr, u"CmdFormatColumnAutoFit"},
     {397, CmdFormatColumnHide, u"CmdFormatColumnHide"},
     {398, CmdFormatColumnUnhide, u"CmdFormatColumnUnhide"},

@@ -4,6 +4,7 @@
 #include "shell/datacmds.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -33,6 +34,7 @@
 #include "editing/viewcmds.h"
 #include "foundation/locale.h"
 #include "foundation/shellservices.h"
+#include "grid/geometry.h"
 #include "grid/incelledit.h"
 #include "grid/navigation.h"
 #include "grid/selection.h"
@@ -41,6 +43,9 @@
 #include "model/externref.h"
 #include "model/drawinghelpers.h"
 #include "model/host.h"
+#include "model/celldisplay.h"
+#include "model/columnruns.h"
+#include "model/lexer_number.h"
 #include "model/qualifiedref.h"
 #include "model/textrecognition.h"
 #include "model/sheet.h"
@@ -314,6 +319,36 @@ i32 AcceptZoom(HWND dialog, const char16_t* typed, void*) {
     return 1;
 }
 
+// Column Width: an empty field changes nothing; 0 hides the columns.
+i32 AcceptColumnWidth(HWND dialog, const char16_t* typed, void*) {
+    SheetGrid* g = ActiveGrid();
+    if (g == nullptr || typed[0] == 0) return 1;
+    double chars = 0;
+    if (!ParseNumberText(typed, &chars) || chars < 0 || chars > 255) {
+        MessageBoxW(dialog, kFieldTexts.At(CurrentLanguage, kFdColumnWidthRange), u"Gridmoor",
+                    MB_OK | MB_ICONEXCLAMATION);
+        return 0;
+    }
+    const Area columns{0, MaxRow, g->selection.firstColumn, g->selection.lastColumn};
+    if (chars == 0) {
+        HideColumnsOnActiveSheet(&columns);
+        return 1;
+    }
+    const i32 sheet = ActiveBook()->activeSheet;
+    if (PushAreaUndoWithColumns(UndoColumnWidth, CurrentBook, sheet, &columns)) EnableUndoButton();
+    const i32 units = CharsToColumnUnits(CurrentBook, chars);
+    for (i32 col = columns.firstColumn; col <= columns.lastColumn; ++col) {
+        ColumnProps props = *ColumnRunArrayGet(&g->columnRuns, col);
+        props.width = units;
+        props.flags = (props.flags & ~(ColumnHidden | ColumnBestFit)) | ColumnCustomWidth;
+        ColumnRunArraySet(&g->columnRuns, col, &props);
+    }
+    MarkActiveAreaCellsCalculated(&columns);
+    MarkBookChanged(CurrentBook);
+    RefreshActiveSheetView();
+    return 1;
+}
+
 i32 AcceptSheetName(HWND, const char16_t* typed, void*) { return RenameSheet(nullptr, typed) == 1; }
 
 // The field's text into a buffer; the caller wipes it.
@@ -345,6 +380,25 @@ void CmdFormatColumnHide(u16, const CommandEntry*) {
 }
 void CmdFormatColumnUnhide(u16, const CommandEntry*) {
     if (CanRun() && Selection() != nullptr) UnhideColumnsOnActiveSheet(Selection());
+}
+
+// The field shows the width the selected columns share, in characters.
+void CmdFormatColumnWidth(u16, const CommandEntry*) {
+    const SheetGrid* g = ActiveGrid();
+    if (!CanRun() || g == nullptr) return;
+    const i32 sheet = ActiveBook()->activeSheet;
+    char16_t text[32] = {};
+    const i32 first = ColumnWidthUnits(CurrentBook, sheet, g->selection.firstColumn);
+    bool same = true;
+    for (i32 col = g->selection.firstColumn + 1; same && col <= g->selection.lastColumn; ++col)
+        same = ColumnWidthUnits(CurrentBook, sheet, col) == first;
+    if (same) {
+        const double chars = ColumnWidthChars(CurrentBook, sheet, g->selection.firstColumn);
+        const i32 digits = chars < 1 ? 3 : i32(std::floor(std::log10(chars))) + 3;
+        const std::u16string shown = NumberToText(chars, digits);
+        shown.copy(text, std::min<size_t>(shown.size(), 31));
+    }
+    AskField(kColumnWidthDialog, kFdColumnWidth, kFdColumnWidthLabel, 15, text, 32, AcceptColumnWidth);
 }
 
 void CmdFormatSheetRename(u16, const CommandEntry*) {

@@ -29,6 +29,7 @@ void CmdFormatRowHide(u16 id, const CommandEntry* entry);
 void CmdFormatRowUnhide(u16 id, const CommandEntry* entry);
 void CmdFormatColumnHide(u16 id, const CommandEntry* entry);
 void CmdFormatColumnUnhide(u16 id, const CommandEntry* entry);
+void CmdFormatColumnWidth(u16 id, const CommandEntry* entry);
 void CmdFormatSheetRename(u16 id, const CommandEntry* entry);
 void CmdFormatSheetHide(u16 id, const CommandEntry* entry);
 void CmdFormatSheetUnhide(u16 id, const CommandEntry* entry);

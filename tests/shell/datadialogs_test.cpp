@@ -10,7 +10,9 @@
 #include "model/undo.h"
 #include "dialogs/insertfunction.h"
 #include "foundation/memory.h"
+#include "grid/geometry.h"
 #include "model/appoptions.h"
+#include "model/lexer_number.h"
 #include "platform/dialog.h"
 #include "platform/testhooks.h"
 #include "shell/commands.h"
@@ -539,6 +541,33 @@ TEST_F(DataDialogs, PropertiesAreShownAndStored) {
     RunCommand(421);
     Pump();
     EXPECT_EQ(std::u16string(ActiveBook()->properties[6]), u"Ann");
+}
+
+TEST_F(DataDialogs, ColumnWidthSetsTheSelectedColumnsWithUndo) {
+    SelectArea(Area{0, 0, 1, 2});
+    const i32 before = ColumnWidthUnits(CurrentBook, 0, 1);
+    DialogRun d;
+    const size_t shown = d.Next();
+    d.Text(572).SetText(572, u"300").Ok().SetText(572, u"20").Ok();
+    d.PushDialog();
+    TestPushAnswer(kModalMessageBox, IDOK);
+    RunCommand(395);
+    Pump();
+    EXPECT_EQ(d.TextOf(shown), std::u16string(NumberToText(ColumnUnitsToChars(CurrentBook, before), 3)));
+    EXPECT_TRUE(Shown("Column width must be between 0 and 255"));
+    EXPECT_NEAR(ColumnWidthChars(CurrentBook, 0, 1), 20, 0.01);
+    EXPECT_NEAR(ColumnWidthChars(CurrentBook, 0, 2), 20, 0.01);
+    EXPECT_EQ(ColumnWidthUnits(CurrentBook, 0, 3), before);
+    EXPECT_EQ(UndoTopRecord(), UndoDone);
+    EXPECT_EQ(ColumnWidthUnits(CurrentBook, 0, 1), before);
+
+    // An empty field changes nothing.
+    DialogRun empty;
+    empty.SetText(572, u"").Ok();
+    empty.PushDialog();
+    RunCommand(395);
+    Pump();
+    EXPECT_EQ(ColumnWidthUnits(CurrentBook, 0, 2), before);
 }
 
 // The first line of the Sort dialog's key list, read by a script step.

@@ -126,10 +126,10 @@ void CheckPage(HWND sheet, void*) {
 }
 
 // The plain dialogs of the data commands, each a template of its own.
-const DlgTemplate* const kPlainDialogs[] = {&find_dialog::kTemplate,      &sort_dialog::kTemplate,
-                                            field_dialogs::kTemplates[0], field_dialogs::kTemplates[1],
-                                            field_dialogs::kTemplates[2], field_dialogs::kTemplates[3],
-                                            field_dialogs::kTemplates[4], &pastespecial_dialog::kTemplate};
+const DlgTemplate* const kPlainDialogs[] = {
+    &find_dialog::kTemplate,      &sort_dialog::kTemplate,      field_dialogs::kTemplates[0],
+    field_dialogs::kTemplates[1], field_dialogs::kTemplates[2], field_dialogs::kTemplates[3],
+    field_dialogs::kTemplates[4], field_dialogs::kTemplates[5], &pastespecial_dialog::kTemplate};
 
 void CheckDialog(HWND dialog, void*) {
     for (const DlgTemplate* t : kPlainDialogs)
@@ -215,7 +215,8 @@ TEST_F(DialogLayout, EveryPlainDialogTextFitsInEveryLanguage) {
                                              {kGoToDialog, kFdGoTo, kFdReference},
                                              {kZoomDialog, kFdZoom, kFdPercent},
                                              {kProtectSheetDialog, kFdProtect, kFdPasswordOptional},
-                                             {kUnprotectSheetDialog, kFdUnprotect, kFdPassword}};
+                                             {kUnprotectSheetDialog, kFdUnprotect, kFdPassword},
+                                             {kColumnWidthDialog, kFdColumnWidth, kFdColumnWidthLabel}};
         for (const auto& f : kFields) {
             SheetScript field;
             field.Do(kDlgCall, 0).script.actions.back().callback = CheckDialog;
