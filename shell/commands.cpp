@@ -273,7 +273,7 @@ const CommandEntry CommandTable[kCommandCount] = {
     {411, CmdFormatSheetZoomCustom, u"CmdFormatSheetZoomCustom"},
     {412, CmdFormatSheetProtect, u"CmdFormatSheetProtect"},
     {413, CmdFormatSheetFormulas, u"CmdFormatSheetFormulas"},
-    {414, nullptr, u"CmdFormatSheetTabColor"},
+    {414, CmdFormatSheetTabColor, u"CmdFormatSheetTabColor"},
     {415, CmdFormatSheetPageSetup, u"CmdFormatSheetPageSetup"},
     {416, nullptr, u"CmdFormatFileVerticalScrollbar"},
     {417, nullptr, u"CmdFormatFileHorizontalScrollbar"},

@@ -17,6 +17,7 @@
 #include "dialogs/pastespecial.h"
 #include "dialogs/properties.h"
 #include "dialogs/series.h"
+#include "dialogs/tabcolor.h"
 #include "dialogs/unhide.h"
 #include "dialogs/sortdialog.h"
 #include "editing/autofilter.h"
@@ -201,6 +202,10 @@ void CmdEditMoveOrCopySheet(u16, const CommandEntry*) {
 
 void CmdFormatFileProperties(u16, const CommandEntry*) {
     if (CanRun()) ShowPropertiesDialog(MainWindow);
+}
+
+void CmdFormatSheetTabColor(u16, const CommandEntry*) {
+    if (CanRun()) ShowTabColorDialog(MainWindow);
 }
 
 void CmdEditDeleteSheet(u16, const CommandEntry*) {

@@ -21,6 +21,7 @@ void CmdEditFillSeries(u16 id, const CommandEntry* entry);
 void CmdInsertFunction(u16 id, const CommandEntry* entry);
 void CmdEditMoveOrCopySheet(u16 id, const CommandEntry* entry);
 void CmdFormatFileProperties(u16 id, const CommandEntry* entry);
+void CmdFormatSheetTabColor(u16 id, const CommandEntry* entry);
 void CmdEditDeleteSheet(u16 id, const CommandEntry* entry);
 void CmdEditFind(u16 id, const CommandEntry* entry);
 void CmdEditReplace(u16 id, const CommandEntry* entry);

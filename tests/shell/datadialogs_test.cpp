@@ -570,6 +570,26 @@ TEST_F(DataDialogs, ColumnWidthSetsTheSelectedColumnsWithUndo) {
     EXPECT_EQ(ColumnWidthUnits(CurrentBook, 0, 2), before);
 }
 
+TEST_F(DataDialogs, TabColorStoresThePickedEntryAndEntryZeroAsNone) {
+    static INT_PTR shown = 0;
+    DialogRun d;
+    d.Call([](HWND dialog, void*) { shown = SendDlgItemMessageW(dialog, 1222, CB_GETCURSEL, 0, 0); });
+    d.Call([](HWND dialog, void*) { SendDlgItemMessageW(dialog, 1222, CB_SETCURSEL, 10, 0); }).Ok();
+    d.PushDialog();
+    RunCommand(414);
+    Pump();
+    EXPECT_EQ(shown, -1); // Automatic: no tab colour yet
+    EXPECT_EQ(ActiveSheetOf(ActiveBook())->tabColour, 10u);
+    DialogRun zero;
+    zero.Call([](HWND dialog, void*) { shown = SendDlgItemMessageW(dialog, 1222, CB_GETCURSEL, 0, 0); });
+    zero.Call([](HWND dialog, void*) { SendDlgItemMessageW(dialog, 1222, CB_SETCURSEL, 0, 0); }).Ok();
+    zero.PushDialog();
+    RunCommand(414);
+    Pump();
+    EXPECT_EQ(shown, 10);
+    EXPECT_EQ(ActiveSheetOf(ActiveBook())->tabColour, 0u);
+}
+
 // The first line of the Sort dialog's key list, read by a script step.
 std::u16string FirstKeyLine;
 void ReadFirstKeyLine(HWND dialog, void*) {

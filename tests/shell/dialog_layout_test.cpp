@@ -30,6 +30,7 @@
 #include "resources/goalseek_dialog.h"
 #include "resources/names_dialogs.h"
 #include "resources/object_dialogs.h"
+#include "resources/tabcolor_dialog.h"
 #include "resources/properties_dialog.h"
 #include "resources/series_dialog.h"
 #include "resources/pastespecial_dialog.h"
@@ -252,7 +253,7 @@ TEST_F(DialogLayout, EveryPlainDialogTextFitsInEveryLanguage) {
             else
                 ShowGoalSeekStatusDialog(MainWindow, 1, 2);
         }
-        for (u16 command : {171, 172, 421}) {
+        for (u16 command : {171, 172, 421, 414}) {
             SheetScript names;
             names.Do(kDlgCall, 0).script.actions.back().callback = CheckDialog;
             names.Cancel();
