@@ -1,5 +1,6 @@
-// Dialog template 1200, "Unhide": the hidden workbooks in a list, OK and
-// Cancel.  Checked at build time.
+// Dialog template 1200, "Unhide": a label over the hidden sheets or
+// workbooks in a sorted list, OK in the caption.  Every text is empty here;
+// the dialog sets them from the localised table.  Checked at build time.
 #pragma once
 
 #include "platform/control.h"
@@ -7,26 +8,25 @@
 #include "platform/restemplate.h"
 
 constexpr int kUnhideDialog = 1200;
-constexpr int kUnhideList = 1201;
+constexpr int kUnhideLabel = 1201;
+constexpr int kUnhideList = 1202;
 
 namespace unhide_dialog {
 
 inline constexpr DlgItemTemplate kItems[] = {
-    {u"STATIC", kNoControlId, SS_LEFT | WS_VISIBLE, 0, 4, 4, 120, 10, u"&Unhide workbook:"},
-    {u"LISTBOX", kUnhideList, LBS_NOTIFY | WS_BORDER | WS_VSCROLL | WS_TABSTOP | WS_GROUP | WS_VISIBLE, 0, 4, 16, 120,
-     56, nullptr},
-    {u"BUTTON", IDOK, BS_DEFPUSHBUTTON | WS_TABSTOP | WS_GROUP | WS_VISIBLE, 0, 30, 76, 44, 14, u"OK"},
-    {u"BUTTON", IDCANCEL, BS_PUSHBUTTON | WS_TABSTOP | WS_VISIBLE, 0, 80, 76, 44, 14, u"Cancel"},
+    {u"STATIC", kUnhideLabel, SS_LEFT | WS_VISIBLE, 0, 4, 4, 120, 8, nullptr},
+    {u"LISTBOX", kUnhideList, LBS_NOTIFY | LBS_SORT | WS_BORDER | WS_VSCROLL | WS_TABSTOP | WS_GROUP | WS_VISIBLE, 0, 4,
+     14, 120, 66, nullptr},
 };
 
 inline constexpr DlgTemplate kTemplate = {kUnhideDialog,
                                           WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_CENTER | DS_SETFONT,
-                                          0,
+                                          WS_EX_CAPTIONOKBTN,
                                           0,
                                           0,
                                           128,
-                                          94,
-                                          u"Unhide",
+                                          85,
+                                          nullptr,
                                           u"Tahoma",
                                           8,
                                           kItems,

@@ -1,6 +1,8 @@
 // Workbook switching, cycling and hiding.
 #include "shell/bookswitch.h"
 
+#include <vector>
+
 #include "model/booklifecycle.h"
 #include "model/host.h"
 #include "model/undo.h"
@@ -9,7 +11,7 @@
 #include "macro/xlmrunner.h"
 #include "platform/dialog.h"
 #include "platform/message.h"
-#include "resources/menus_dialogs.h"
+#include "dialogs/unhide.h"
 #include "foundation/shellservices.h"
 #include "shell/shell.h"
 
@@ -85,45 +87,16 @@ void UnhideWorkbookWithUndo(i32 book) {
     UnhideWorkbook(book);
 }
 
-namespace {
-
-// Each list entry carries the index of its workbook.
-INT_PTR UnhideWorkbookDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
-    HWND list = GetDlgItem(dialog, kUnhideList);
-    switch (message) {
-        case WM_INITDIALOG:
-            for (i32 b = 0; b < OpenWorkbooks.count; ++b) {
-                const Workbook* book = OpenWorkbooks.data[b];
-                if (book->windowState != WindowHidden) continue;
-                const char16_t* name = PathFileName(book->fileName);
-                const LRESULT at =
-                    SendMessageW(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(name != nullptr ? name : u""));
-                if (at >= 0) SendMessageW(list, LB_SETITEMDATA, WPARAM(at), LPARAM(b));
-            }
-            SendMessageW(list, LB_SETCURSEL, 0, 0);
-            return TRUE;
-        case WM_COMMAND: {
-            const WORD id = LOWORD(wParam);
-            if (id == IDOK || (id == kUnhideList && HIWORD(wParam) == LBN_DBLCLK)) {
-                const LRESULT at = SendMessageW(list, LB_GETCURSEL, 0, 0);
-                const i32 book = at >= 0 ? i32(SendMessageW(list, LB_GETITEMDATA, WPARAM(at), 0)) : -1;
-                EndDialog(dialog, IDOK);
-                if (book >= 0) UnhideWorkbookWithUndo(book);
-                return TRUE;
-            }
-            if (id == IDCANCEL) {
-                EndDialog(dialog, IDCANCEL);
-                return TRUE;
-            }
-            return FALSE;
-        }
-        default: return FALSE;
-    }
-}
-
-} // namespace
-
 INT_PTR ShowUnhideWorkbookDialog() {
-    if (FindDialogTemplate(kUnhideDialog) == nullptr) PlatformRegisterDialogTemplate(&unhide_dialog::kTemplate);
-    return DialogBoxParamW(AppInstance, MAKEINTRESOURCEW(kUnhideDialog), MainWindow, UnhideWorkbookDlgProc, 0);
+    std::vector<UnhideChoice> choices;
+    for (i32 b = 0; b < OpenWorkbooks.count; ++b) {
+        const Workbook* book = OpenWorkbooks.data[b];
+        if (book->windowState != WindowHidden) continue;
+        const char16_t* name = PathFileName(book->fileName);
+        choices.push_back({name != nullptr ? name : u"", b});
+    }
+    const i32 book = ShowUnhideDialog(MainWindow, choices.data(), i32(choices.size()), 1);
+    if (book < 0) return IDCANCEL;
+    UnhideWorkbookWithUndo(book);
+    return IDOK;
 }

@@ -1,8 +1,8 @@
 // The handlers of the sheet, view, find, sort and filter commands of the
-// Edit, Format and Data menus, and Go To.  Commands whose dialog is not
-// part of the program yet take what the dialog would return from the
-// scripted answers of the platform's test hooks (a kModalDialog answer
-// named by the dialog's caption: result IDOK or IDCANCEL, and its text).
+// Edit, Format and Data menus, and Go To, each with its dialog.  Text to
+// Columns, whose wizard is not part of the program yet, takes what the
+// wizard would return from the scripted answers of the platform's test
+// hooks.
 #pragma once
 
 #include "foundation/area.h"
@@ -16,6 +16,12 @@ i32 GoToRange(i32 book, i32 sheet, const Area* area, i32 scroll);
 // Find on the active sheet from its active cell; 1 found and selected.
 i32 FindNextCell(HWND owner, i32 showMessage);
 
+void CmdEditPasteSpecial(u16 id, const CommandEntry* entry);
+void CmdEditFillSeries(u16 id, const CommandEntry* entry);
+void CmdInsertFunction(u16 id, const CommandEntry* entry);
+void CmdEditMoveOrCopySheet(u16 id, const CommandEntry* entry);
+void CmdFormatFileProperties(u16 id, const CommandEntry* entry);
+void CmdFormatSheetTabColor(u16 id, const CommandEntry* entry);
 void CmdEditDeleteSheet(u16 id, const CommandEntry* entry);
 void CmdEditFind(u16 id, const CommandEntry* entry);
 void CmdEditReplace(u16 id, const CommandEntry* entry);
@@ -24,6 +30,7 @@ void CmdFormatRowHide(u16 id, const CommandEntry* entry);
 void CmdFormatRowUnhide(u16 id, const CommandEntry* entry);
 void CmdFormatColumnHide(u16 id, const CommandEntry* entry);
 void CmdFormatColumnUnhide(u16 id, const CommandEntry* entry);
+void CmdFormatColumnWidth(u16 id, const CommandEntry* entry);
 void CmdFormatSheetRename(u16 id, const CommandEntry* entry);
 void CmdFormatSheetHide(u16 id, const CommandEntry* entry);
 void CmdFormatSheetUnhide(u16 id, const CommandEntry* entry);
@@ -32,6 +39,7 @@ void CmdFormatSheetHeadings(u16 id, const CommandEntry* entry);
 void CmdFormatSheetZeroValues(u16 id, const CommandEntry* entry);
 void CmdFormatSheetFormulas(u16 id, const CommandEntry* entry);
 void CmdFormatSheetZoom(u16 id, const CommandEntry* entry);
+void CmdFormatSheetZoomCustom(u16 id, const CommandEntry* entry);
 void CmdFormatSheetProtect(u16 id, const CommandEntry* entry);
 void CmdDataSort(u16 id, const CommandEntry* entry);
 void CmdDataAutoFilter(u16 id, const CommandEntry* entry);

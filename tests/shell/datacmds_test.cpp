@@ -3,10 +3,13 @@
 // sheet back after each.
 #include <gtest/gtest.h>
 
+#include <deque>
+
 #include "../editing/insertdelete_fixture.h"
 #include "editing/findreplace.h"
 #include "model/sheetinsert.h"
 #include "model/undo.h"
+#include "platform/dialog.h"
 #include "platform/testhooks.h"
 #include "shell/commands.h"
 #include "shell/undo.h"
@@ -20,46 +23,44 @@ struct DataCommands : ProgramFixture {
         ProgramFixture::SetUp();
         ClearUndoStack();
     }
-    void Answer(const char16_t* text, INT_PTR result = IDOK) {
-        ScriptedAnswer a{};
-        a.kind = kModalDialog;
-        a.result = result;
-        a.text = text;
-        TestPushAnswerFull(a);
+    // The one-field dialog whose edit is editId: the text typed, then OK;
+    // a refused text leaves the dialog open for the Cancel after it.
+    void Field(int editId, const char16_t* text, bool thenCancel = false) {
+        scripts.emplace_back();
+        DialogScript& d = scripts.back();
+        for (i32 kind : {kDlgSetText, kDlgClick}) {
+            DialogAction a{};
+            a.kind = kind;
+            a.id = kind == kDlgSetText ? editId : IDOK;
+            a.text = text;
+            d.actions.push_back(a);
+        }
+        if (thenCancel) {
+            DialogAction a{};
+            a.kind = kDlgClick;
+            a.id = IDCANCEL;
+            d.actions.push_back(a);
+        }
+        ScriptedAnswer answer{};
+        answer.kind = kModalDialog;
+        answer.actions = &d;
+        TestPushAnswerFull(answer);
     }
+    std::deque<DialogScript> scripts;
     Workbook* Book() { return ActiveBook(); }
 };
-
-TEST_F(DataCommands, SortAndItsUndo) {
-    PutCells(CurrentBook, 0, {{"A1", "Name"}, {"A2", "pear"}, {"A3", "apple"}, {"B2", "=A2&\"!\""}});
-    const SheetText before = DumpSheet(CurrentBook, 0);
-    Select(1, 0);
-    Answer(u"");
-    RunCommand(463);
-    EXPECT_EQ(DumpSheet(CurrentBook, 0),
-              (SheetText{{"A1", "Name"}, {"A2", "apple"}, {"A3", "pear"}, {"B3", "=A3&\"!\""}}));
-    EXPECT_EQ(UndoTopRecord(), UndoDone);
-    EXPECT_EQ(DumpSheet(CurrentBook, 0), before);
-
-    // Cancel leaves the sheet and the sort request as they were.
-    ActiveGrid()->sortRequest.matchCase = 1;
-    Answer(u"", IDCANCEL);
-    RunCommand(463);
-    EXPECT_EQ(DumpSheet(CurrentBook, 0), before);
-    EXPECT_EQ(ActiveGrid()->sortRequest.matchCase, 1);
-}
 
 TEST_F(DataCommands, RenameHideAndDeleteSheetsWithUndo) {
     InsertSheetInCurrentBook(1, u"Data", SheetWorksheet, 0, 0);
     Book()->activeSheet = 0;
-    Answer(u"Totals");
+    Field(672, u"Totals");
     RunCommand(400);
     EXPECT_EQ(Narrow(Book()->sheets.data[0]->name), "Totals");
-    Answer(u"data");
+    Field(672, u"data", true);
     TestPushAnswer(kModalMessageBox, IDOK);
     RunCommand(400);
-    ASSERT_GE(TestLogCount(), 1u);
-    EXPECT_EQ(Narrow(TestLogEntry(TestLogCount() - 1)->text), "Name must be unique");
+    ASSERT_GE(TestLogCount(), 2u);
+    EXPECT_EQ(Narrow(TestLogEntry(TestLogCount() - 2)->text), "Name must be unique");
     EXPECT_EQ(UndoTopRecord(), UndoDone);
     EXPECT_EQ(Narrow(Book()->sheets.data[0]->name), "Sheet1");
 
@@ -81,38 +82,18 @@ TEST_F(DataCommands, RenameHideAndDeleteSheetsWithUndo) {
     EXPECT_EQ(Book()->sheets.data[0]->hidden, 0u);
 }
 
-TEST_F(DataCommands, FindGoesToTheNextMatchAndReplaceAllIsOneUndoStep) {
-    PutCells(CurrentBook, 0, {{"A1", "alpha"}, {"C2", "beta"}, {"B4", "alphabet"}});
-    Select(0, 0);
-    Answer(u"alph");
-    RunCommand(150);
-    EXPECT_EQ(Active().row, 3);
-    EXPECT_EQ(Active().column, 1);
-    Answer(u"zzz");
-    TestPushAnswer(kModalMessageBox, IDOK);
-    RunCommand(150);
-    EXPECT_EQ(Narrow(TestLogEntry(TestLogCount() - 1)->text), "Not found");
-
-    Answer(u"a\tA");
-    RunCommand(151);
-    EXPECT_EQ(DumpSheet(CurrentBook, 0), (SheetText{{"A1", "AlphA"}, {"C2", "betA"}, {"B4", "AlphAbet"}}));
-    EXPECT_EQ(UndoTopRecord(), UndoDone);
-    EXPECT_EQ(DumpSheet(CurrentBook, 0), (SheetText{{"A1", "alpha"}, {"C2", "beta"}, {"B4", "alphabet"}}));
-    ClearFindOptions();
-}
-
 TEST_F(DataCommands, ProtectWithAPasswordAndAWrongOneLeavesNoUndoRecord) {
-    Answer(u"pw");
+    Field(1252, u"pw");
     RunCommand(412);
     EXPECT_EQ(ActiveSheetOf(Book())->isProtected, 1u);
     const i32 records = UndoStack.count;
-    Answer(u"nope");
+    Field(1262, u"nope");
     TestPushAnswer(kModalMessageBox, IDOK);
     RunCommand(412);
     EXPECT_EQ(ActiveSheetOf(Book())->isProtected, 1u);
     EXPECT_EQ(UndoStack.count, records);
     EXPECT_EQ(Narrow(TestLogEntry(TestLogCount() - 1)->text), "The password you supplied is not correct");
-    Answer(u"pw");
+    Field(1262, u"pw");
     RunCommand(412);
     EXPECT_EQ(ActiveSheetOf(Book())->isProtected, 0u);
 }
@@ -121,7 +102,7 @@ TEST_F(DataCommands, GoToAnotherSheetRemembersWhereItCameFrom) {
     InsertSheetInCurrentBook(1, u"Data", SheetWorksheet, 0, 0);
     Book()->activeSheet = 0;
     Select(2, 2);
-    Answer(u"Data!B5:C6");
+    Field(712, u"Data!B5:C6");
     RunCommand(152);
     EXPECT_EQ(Book()->activeSheet, 1);
     EXPECT_EQ(Active().row, 4);

@@ -16,7 +16,25 @@
 #include "model/sheetgrid.h"
 #include "resources/chart_dialogs.h"
 #include "resources/format_dialogs.h"
+#include "dialogs/fielddialog.h"
+#include "dialogs/goalseek.h"
+#include "dialogs/pastespecial.h"
+#include "dialogs/unhide.h"
+#include "editing/paste.h"
+#include "resources/field_dialogs.h"
+#include "resources/field_texts.h"
+#include "resources/find_dialog.h"
+#include "resources/menus_dialogs.h"
+#include "resources/insertfunction_dialog.h"
+#include "resources/movecopy_dialog.h"
+#include "resources/goalseek_dialog.h"
+#include "resources/names_dialogs.h"
 #include "resources/object_dialogs.h"
+#include "resources/tabcolor_dialog.h"
+#include "resources/properties_dialog.h"
+#include "resources/series_dialog.h"
+#include "resources/pastespecial_dialog.h"
+#include "resources/sort_dialog.h"
 #include "shell/commands.h"
 
 #include "entry_fixture.h"
@@ -51,6 +69,51 @@ void Report(int id, const std::u16string& text, int need, int room) {
                        Narrow(text) + "\" needs " + std::to_string(need) + " has " + std::to_string(room));
 }
 
+// Every text control of a window made from the template against its width.
+void CheckControls(HWND window, const DlgTemplate& t) {
+    for (int i = 0; i < t.itemCount; ++i) {
+        const DlgItemTemplate& item = t.items[i];
+        HWND c = GetDlgItem(window, item.id);
+        if (c == nullptr || !IsWindowVisible(c)) continue;
+        RECT r{};
+        GetClientRect(c, &r);
+        const std::u16string cls = item.className;
+        if (cls == u"COMBOBOX") {
+            const int n = int(SendMessageW(c, CB_GETCOUNT, 0, 0));
+            for (int k = 0; k < n; ++k) {
+                char16_t text[256] = {};
+                if (SendMessageW(c, CB_GETLBTEXTLEN, WPARAM(k), 0) >= 256) continue;
+                SendMessageW(c, CB_GETLBTEXT, WPARAM(k), reinterpret_cast<LPARAM>(text));
+                const int need = Width(c, text), room = r.right - r.left - 20;
+                if (need > room && item.id != 1382 && item.id != 623 && item.id != 1432)
+                    Report(item.id, text, need, room);
+            }
+            continue;
+        }
+        if (item.id == 592) { // the number categories
+            const int n = int(SendMessageW(c, LB_GETCOUNT, 0, 0));
+            for (int k = 0; k < n; ++k) {
+                char16_t text[256] = {};
+                if (SendMessageW(c, LB_GETTEXTLEN, WPARAM(k), 0) >= 256) continue;
+                SendMessageW(c, LB_GETTEXT, WPARAM(k), reinterpret_cast<LPARAM>(text));
+                const int need = Width(c, text), room = r.right - r.left - 18;
+                if (need > room) Report(item.id, text, need, room);
+            }
+            continue;
+        }
+        if (cls != u"STATIC" && cls != u"BUTTON") continue;
+        char16_t text[512] = {};
+        GetWindowTextW(c, text, 512);
+        if (text[0] == 0) continue;
+        const DWORD kind = item.style & 0xF;
+        const bool box = cls == u"BUTTON" && kind != BS_PUSHBUTTON && kind != BS_DEFPUSHBUTTON;
+        // Labels two or more lines high wrap their text.
+        if (cls == u"STATIC" && item.cy >= 16) continue;
+        const int need = Width(c, text), room = r.right - r.left - (box ? 16 : 0);
+        if (need > room) Report(item.id, text, need, room);
+    }
+}
+
 // Every text control of the shown page against its width.
 void CheckPage(HWND sheet, void*) {
     HWND page = HWND(SendMessageW(sheet, PSM_GETCURRENTPAGEHWND, 0, 0));
@@ -59,51 +122,19 @@ void CheckPage(HWND sheet, void*) {
     for (const DlgTemplate& t : format_dialogs::kTemplates) all.push_back(&t);
     for (const DlgTemplate& t : object_dialogs::kTemplates) all.push_back(&t);
     for (const DlgTemplate& t : chart_dialogs::kTemplates) all.push_back(&t);
-    for (const DlgTemplate* tp : all) {
-        const DlgTemplate& t = *tp;
-        if (t.cx != format_dialogs::kStandardWidth) continue;
-        for (int i = 0; i < t.itemCount; ++i) {
-            const DlgItemTemplate& item = t.items[i];
-            HWND c = GetDlgItem(page, item.id);
-            if (c == nullptr || !IsWindowVisible(c)) continue;
-            RECT r{};
-            GetClientRect(c, &r);
-            const std::u16string cls = item.className;
-            if (cls == u"COMBOBOX") {
-                const int n = int(SendMessageW(c, CB_GETCOUNT, 0, 0));
-                for (int k = 0; k < n; ++k) {
-                    char16_t text[256] = {};
-                    if (SendMessageW(c, CB_GETLBTEXTLEN, WPARAM(k), 0) >= 256) continue;
-                    SendMessageW(c, CB_GETLBTEXT, WPARAM(k), reinterpret_cast<LPARAM>(text));
-                    const int need = Width(c, text), room = r.right - r.left - 20;
-                    if (need > room && item.id != 1382 && item.id != 623 && item.id != 1432)
-                        Report(item.id, text, need, room);
-                }
-                continue;
-            }
-            if (item.id == 592) { // the number categories
-                const int n = int(SendMessageW(c, LB_GETCOUNT, 0, 0));
-                for (int k = 0; k < n; ++k) {
-                    char16_t text[256] = {};
-                    if (SendMessageW(c, LB_GETTEXTLEN, WPARAM(k), 0) >= 256) continue;
-                    SendMessageW(c, LB_GETTEXT, WPARAM(k), reinterpret_cast<LPARAM>(text));
-                    const int need = Width(c, text), room = r.right - r.left - 18;
-                    if (need > room) Report(item.id, text, need, room);
-                }
-                continue;
-            }
-            if (cls != u"STATIC" && cls != u"BUTTON") continue;
-            char16_t text[512] = {};
-            GetWindowTextW(c, text, 512);
-            if (text[0] == 0) continue;
-            const DWORD kind = item.style & 0xF;
-            const bool box = cls == u"BUTTON" && kind != BS_PUSHBUTTON && kind != BS_DEFPUSHBUTTON;
-            // Labels two or more lines high wrap their text.
-            if (cls == u"STATIC" && item.cy >= 16) continue;
-            const int need = Width(c, text), room = r.right - r.left - (box ? 16 : 0);
-            if (need > room) Report(item.id, text, need, room);
-        }
-    }
+    for (const DlgTemplate* tp : all)
+        if (tp->cx == format_dialogs::kStandardWidth) CheckControls(page, *tp);
+}
+
+// The plain dialogs of the data commands, each a template of its own.
+const DlgTemplate* const kPlainDialogs[] = {
+    &find_dialog::kTemplate,      &sort_dialog::kTemplate,      field_dialogs::kTemplates[0],
+    field_dialogs::kTemplates[1], field_dialogs::kTemplates[2], field_dialogs::kTemplates[3],
+    field_dialogs::kTemplates[4], field_dialogs::kTemplates[5], &pastespecial_dialog::kTemplate};
+
+void CheckDialog(HWND dialog, void*) {
+    for (const DlgTemplate* t : kPlainDialogs)
+        if (GetDlgItem(dialog, t->items[0].id) != nullptr) CheckControls(dialog, *t);
 }
 
 struct DialogLayout : ProgramFixture {
@@ -149,6 +180,116 @@ struct DialogLayout : ProgramFixture {
         Pump();
     }
 };
+
+// The dialogs of the data commands in each of their layouts and modes.
+TEST_F(DialogLayout, EveryPlainDialogTextFitsInEveryLanguage) {
+    std::vector<std::string> misfits;
+    Misfits = &misfits;
+    Select(0, 0);
+    TestInjectText(u"x");
+    Pump();
+    TestTypeKey(VK_RETURN, false, false);
+    Pump();
+    Select(0, 0);
+    for (Language = 0; Language < 25; ++Language) {
+        CurrentLanguage = Language;
+        SheetScript find; // Find, Replace, then the palette of Replace
+        find.Do(kDlgCall, 0).script.actions.back().callback = CheckDialog;
+        find.Click(693).Do(kDlgCall, 0).script.actions.back().callback = CheckDialog;
+        find.SetText(682, u"x").Ok().Do(kDlgCall, 0).script.actions.back().callback = CheckDialog;
+        find.Click(698);
+        ScriptedAnswer a{};
+        a.kind = kModalDialog;
+        a.actions = &find.script;
+        TestPushAnswerFull(a);
+        RunCommand(150);
+        Pump();
+        SheetScript sort; // keys named by letters, then by empty headers
+        sort.Do(kDlgCall, 0).script.actions.back().callback = CheckDialog;
+        sort.Check(1602, 1).Do(kDlgCall, 0).script.actions.back().callback = CheckDialog;
+        sort.Cancel();
+        a.actions = &sort.script;
+        TestPushAnswerFull(a);
+        RunCommand(463);
+        Pump();
+        static constexpr int kFields[][3] = {{kSheetNameDialog, kFdSheetName, kFdSheetNameLabel},
+                                             {kGoToDialog, kFdGoTo, kFdReference},
+                                             {kZoomDialog, kFdZoom, kFdPercent},
+                                             {kProtectSheetDialog, kFdProtect, kFdPasswordOptional},
+                                             {kUnprotectSheetDialog, kFdUnprotect, kFdPassword},
+                                             {kColumnWidthDialog, kFdColumnWidth, kFdColumnWidthLabel}};
+        for (const auto& f : kFields) {
+            SheetScript field;
+            field.Do(kDlgCall, 0).script.actions.back().callback = CheckDialog;
+            field.Cancel();
+            a.actions = &field.script;
+            TestPushAnswerFull(a);
+            FieldDialogRequest r{f[0], f[1], f[2], 15, nullptr, 0, nullptr, nullptr};
+            ShowFieldDialog(MainWindow, &r);
+        }
+        SheetScript paste;
+        paste.Do(kDlgCall, 0).script.actions.back().callback = CheckDialog;
+        paste.Cancel();
+        a.actions = &paste.script;
+        TestPushAnswerFull(a);
+        PasteRequest request;
+        ShowPasteSpecialDialog(MainWindow, &request);
+        SheetScript series; // with its date units on
+        series.Check(936, 1).Do(kDlgCall, 0).script.actions.back().callback = CheckDialog;
+        series.Cancel();
+        a.actions = &series.script;
+        TestPushAnswerFull(a);
+        RunCommand(140);
+        Pump();
+        for (i32 step = 0; step < 2; ++step) {
+            SheetScript goal;
+            goal.Do(kDlgCall, 0).script.actions.back().callback = CheckDialog;
+            goal.Cancel();
+            a.actions = &goal.script;
+            TestPushAnswerFull(a);
+            GoalSeekTexts texts{};
+            if (step == 0)
+                ShowGoalSeekDialog(MainWindow, &texts);
+            else
+                ShowGoalSeekStatusDialog(MainWindow, 1, 2);
+        }
+        for (u16 command : {171, 172, 421, 414}) {
+            SheetScript names;
+            names.Do(kDlgCall, 0).script.actions.back().callback = CheckDialog;
+            names.Cancel();
+            a.actions = &names.script;
+            TestPushAnswerFull(a);
+            RunCommand(command);
+            Pump();
+        }
+        SheetScript movecopy;
+        movecopy.Do(kDlgCall, 0).script.actions.back().callback = CheckDialog;
+        movecopy.Cancel();
+        a.actions = &movecopy.script;
+        TestPushAnswerFull(a);
+        RunCommand(149);
+        Pump();
+        SheetScript function;
+        function.Do(kDlgCall, 0).script.actions.back().callback = CheckDialog;
+        function.Cancel();
+        a.actions = &function.script;
+        TestPushAnswerFull(a);
+        RunCommand(168);
+        Pump();
+        for (i32 books = 0; books < 2; ++books) {
+            SheetScript unhide;
+            unhide.Do(kDlgCall, 0).script.actions.back().callback = CheckDialog;
+            unhide.Cancel();
+            a.actions = &unhide.script;
+            TestPushAnswerFull(a);
+            const UnhideChoice one{u"Sheet2", 1};
+            ShowUnhideDialog(MainWindow, &one, 1, books);
+        }
+    }
+    std::string all;
+    for (const std::string& m : misfits) all += m + "\n";
+    EXPECT_TRUE(misfits.empty()) << misfits.size() << " texts do not fit:\n" << all;
+}
 
 TEST_F(DialogLayout, EveryTextFitsInEveryLanguage) {
     std::vector<std::string> misfits;

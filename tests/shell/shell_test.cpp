@@ -48,8 +48,8 @@ TEST(CommandTable, HoldsEveryIdOnceAndOnlyBuiltCommandsAreAvailable) {
     for (int gap : {200, 210, 243, 272, 301, 318, 540}) EXPECT_EQ(FindCommand(u16(gap)), nullptr) << gap;
     EXPECT_EQ(U(FindCommand(389)->name), u"CmdAutoSum");
     EXPECT_EQ(U(FindCommand(481)->name), u"CmdFormatProgramToolbarEntry");
-    EXPECT_FALSE(IsCommandAvailable(134));
-    EXPECT_EQ(RunCommand(134), 0); // unavailable: nothing happens
+    EXPECT_FALSE(IsCommandAvailable(154));
+    EXPECT_EQ(RunCommand(154), 0); // unavailable: nothing happens
 }
 
 TEST(CommandLine, QuotesAndTextAfterAKnownExtension) {
@@ -217,11 +217,11 @@ TEST_F(ShellStart, OpensANewWorkbookAndPaintsItsSheet) {
     const RECT c = CellClientRect(3, 2);
     ASSERT_FALSE(IsRectEmpty(&c));
     EXPECT_GE(c.top, kFormulaBarHeight);
-    // The bands hold the bars; buttons of commands not built are greyed.
+    // The bands hold the bars; the Insert Function button works.
     ASSERT_NE(CommandBands, nullptr);
     ASSERT_NE(StandardBar, nullptr);
     ASSERT_NE(EntryBar, nullptr);
-    EXPECT_EQ(SendMessageW(StandardBar, TB_ISBUTTONENABLED, 168, 0), 0);
+    EXPECT_NE(SendMessageW(StandardBar, TB_ISBUTTONENABLED, 168, 0), 0);
     EXPECT_EQ(SendMessageW(StandardBar, TB_BUTTONCOUNT, 0, 0), 12);
     EXPECT_GE(Layout.headerTop, CommandBandsHeight());
     EXPECT_GT(CommandBandsHeight(), kFormulaBarHeight);

@@ -1,0 +1,181 @@
+// Move or Copy Sheet.  The copy of a worksheet or macro sheet is a deep
+// copy of its grid; its shapes take a drawing id of their own, the names
+// local to the source get namesakes local to the copy, and the copy's
+// formulas that named the source name the copy.
+#include "editing/movecopysheet.h"
+
+#include "editing/sheetops.h"
+#include "model/chart.h"
+#include "model/condformat.h"
+#include "model/definedname.h"
+#include "model/drawinghelpers.h"
+#include "model/drawingobject.h"
+#include "model/externref.h"
+#include "model/externsheets.h"
+#include "model/formulaengine.h"
+#include "model/host.h"
+#include "model/sheet.h"
+#include "model/sheetinsert.h"
+#include "model/undo.h"
+#include "model/workbook.h"
+#include "platform/wcrt.h"
+
+namespace {
+
+// Whether extern-sheet entry index of the book names the book itself and
+// sheets first to last.
+i32 SelfSpan(i32 book, i32 index, i32 first, i32 last) {
+    SheetSpan span{book, -1, 0, 0};
+    return ResolveExternSheet(index, &span) && span.book == book && span.firstSheet == first && span.lastSheet == last;
+}
+
+i32 IndexFor(i32 book, i32 first, i32 last, i32* index) {
+    const SheetSpan span{book, book, first, last};
+    return GetExternSheetForSpan(&span, index);
+}
+
+void Renumber(u32* id, i32 drawingId) {
+    if (*id != 0) *id = (*id & 0x3FFu) | (u32(drawingId) << 10);
+}
+
+} // namespace
+
+i32 RetargetSheetReferences(i32 book, TokenArray* tokens, i32 from, i32 to) {
+    const Workbook* b = BookAt(book);
+    if (b == nullptr || tokens == nullptr) return 0;
+    i32 changed = 0;
+    for (i32 off = 0; off < tokens->tokenBytes;) {
+        const u8 id = tokens->bytes.data[off];
+        const u8 base = (id & 0x40) || (id & 0x20) ? u8((id & 0x1F) | 0x20) : id;
+        const i32 end = TokenEnd(&tokens->bytes, off);
+        if ((base == 0x3A || base == 0x3B) && off + 2 < tokens->tokenBytes) {
+            const i32 index = i32(TokGetU16(&tokens->bytes, off + 1));
+            i32 replacement = -1;
+            if (SelfSpan(book, index, from, from) && IndexFor(book, to, to, &replacement) && replacement != index) {
+                TokPutU16(&tokens->bytes, off + 1, u32(replacement));
+                changed = 1;
+            }
+        } else if (base == 0x39 && off + 4 < tokens->tokenBytes) {
+            const i32 index = i32(TokGetU16(&tokens->bytes, off + 1));
+            const i32 number = i32(TokGetU16(&tokens->bytes, off + 3));
+            const Workbook* bk = BookAt(book);
+            if (index >= 0 && index < bk->externSheets.count && bk->externSheets.data[index]->firstSheet == -2 &&
+                number >= 1 && number <= bk->names.count && bk->names.data[number - 1]->scope == from + 1) {
+                const DefinedName* n = bk->names.data[number - 1];
+                for (i32 k = 0; k < bk->names.count; ++k) {
+                    const DefinedName* m = bk->names.data[k];
+                    if (m->scope != to + 1 || m->name == nullptr || n->name == nullptr ||
+                        _wcsicmp(m->name, n->name) != 0)
+                        continue;
+                    TokPutU16(&tokens->bytes, off + 3, u32(k + 1));
+                    changed = 1;
+                    break;
+                }
+            }
+        }
+        off = end + 1;
+    }
+    return changed;
+}
+
+void MoveActiveSheet(i32 target) {
+    Workbook* b = BookAt(CurrentBook);
+    if (b == nullptr) return;
+    const i32 a = b->activeSheet;
+    if (target < 0 || target > b->sheets.count || target == a || target == a + 1) return;
+    if (PushSheetUndo(CurrentBook, a, UndoMoveSheet)) {
+        UndoStack.data[UndoStack.count - 1]->sheetPosition = target > a ? target - 1 : target;
+        Host.EnableUndoButton();
+    }
+    MoveSheet(CurrentBook, a, target);
+    MarkBookChanged(CurrentBook);
+    Host.InvalidateSheetTabs();
+    Host.RefreshMainWindow();
+}
+
+i32 CopyActiveSheet(i32 target) {
+    Workbook* b = BookAt(CurrentBook);
+    if (b == nullptr || target < 0 || target > b->sheets.count) return 0;
+    const i32 a = b->activeSheet;
+    const u32 type = b->sheets.data[a]->type;
+    const i32 pushed = PushSheetUndo(CurrentBook, a, UndoCopySheet);
+    if (!InsertSheetInCurrentBook(target, nullptr, type, 0, 0)) {
+        if (pushed) UndoRecordArrayDelete(&UndoStack, UndoStack.count - 1);
+        return 0;
+    }
+    if (pushed) {
+        UndoStack.data[UndoStack.count - 1]->sheetPosition = target;
+        Host.EnableUndoButton();
+    }
+    const i32 s = target > a ? a : a + 1;
+    Sheet* source = b->sheets.data[s];
+    Sheet* copy = b->sheets.data[target];
+    copy->pageSetup = source->pageSetup;
+    if (IsChartSheet(source) && source->content != nullptr && copy->content != nullptr) {
+        Chart* chart = static_cast<Chart*>(copy->content);
+        ClearChart(chart);
+        CopyChart(chart, static_cast<const Chart*>(source->content));
+    } else if (SheetGrid* to = SheetGridOf(copy); to != nullptr && SheetGridOf(source) != nullptr) {
+        const SheetGrid* from = SheetGridOf(source);
+        copy->zoom = source->zoom;
+        copy->tabColour = source->tabColour;
+        CopySheetGrid(to, from);
+        if (from->drawingId != 0) {
+            to->drawingId = 0;
+            EnsureSheetDrawingId(CurrentBook, to);
+            for (i32 i = 0; i < to->drawingObjects.count; ++i)
+                Renumber(&to->drawingObjects.data[i]->shapeId, to->drawingId);
+            for (i32 i = 0; i < to->connectorRules.count; ++i) {
+                ConnectorRule* r = to->connectorRules.data[i];
+                Renumber(&r->beginShape, to->drawingId);
+                Renumber(&r->endShape, to->drawingId);
+                Renumber(&r->connectorShape, to->drawingId);
+            }
+        }
+        // The source's local names get namesakes local to the copy.
+        const i32 names = b->names.count;
+        for (i32 i = 0; i < names; ++i) {
+            const DefinedName* n = b->names.data[i];
+            if (n->scope != s + 1) continue;
+            DefinedName* m = NewDefinedName();
+            if (m == nullptr) break;
+            CopyDefinedName(m, n);
+            m->scope = target + 1;
+            if (!DefinedNameArrayAppend(&b->names, m)) {
+                FreeDefinedName(&m);
+                break;
+            }
+        }
+        for (i32 i = names; i < b->names.count; ++i)
+            RetargetSheetReferences(CurrentBook, &b->names.data[i]->formula, s, target);
+        if (IsWorksheet(copy))
+            for (i32 i = 0; i < to->cells.count; ++i) {
+                Cell* c = to->cells.data[i];
+                const TokenArray* t = CellTokens(c);
+                if (t == nullptr) continue;
+                TokenArray moved{};
+                InitTokenArray(&moved);
+                CopyTokenArray(&moved, t);
+                if (RetargetSheetReferences(CurrentBook, &moved, s, target) && SetCellFormula(c, &moved))
+                    Engine.ScanFormulaPrecedents(c);
+                GrowArrayRelease(&moved.bytes);
+            }
+        for (i32 i = 0; i < to->drawingObjects.count; ++i) {
+            DrawingObject* o = to->drawingObjects.data[i];
+            for (TokenArray& f : o->formulas) RetargetSheetReferences(CurrentBook, &f, s, target);
+            if (o->chart == nullptr) continue;
+            for (i32 k = 0; k < o->chart->series.count; ++k) {
+                ChartSeries* series = o->chart->series.data[k];
+                RetargetSheetReferences(CurrentBook, &series->nameFormula, s, target);
+                RetargetSheetReferences(CurrentBook, &series->categoriesFormula, s, target);
+                RetargetSheetReferences(CurrentBook, &series->valuesFormula, s, target);
+                RetargetSheetReferences(CurrentBook, &series->sizesFormula, s, target);
+            }
+        }
+        Host.RefreshMainWindow();
+    }
+    MarkBookChanged(CurrentBook);
+    Host.InvalidateSheetTabs();
+    Host.UpdateFormulaBar();
+    return 1;
+}

@@ -1,0 +1,153 @@
+// The real program under an X server opens the Find and Replace dialog
+// (Ctrl+F), the Sort dialog (Format > Data > Sort) and the Insert Function
+// dialog (Insert > Function), the menus by their places on the 1024 x 768
+// screen; a screenshot of each is taken with xwd and
+// must differ from the sheet behind it where the dialog stands.  Set
+// GM_DIALOG_SCREENSHOTS to a folder to keep the pictures.  The test runs
+// itself again under xvfb-run.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "platform/gdi_internal.h"
+#include "platform/png.h"
+#include "tests/shell/xvfb_typist.h"
+
+namespace {
+
+constexpr char kChildVar[] = "GM_DIALOGS_XVFB_DIR";
+
+using namespace xvfb;
+
+bool Grab(const std::string& path) {
+    const std::string grab = "xwd -root -silent | convert xwd:- '" + path + "'";
+    return system(grab.c_str()) == 0;
+}
+
+// The pixels that differ between two screenshots of the same size.
+int Changed(const std::string& a, const std::string& b) {
+    GdiSurface s{}, t{};
+    if (!PngReadSurfaceFile(a.c_str(), &s)) return -1;
+    if (!PngReadSurfaceFile(b.c_str(), &t)) {
+        GdiSurfaceFree(&s);
+        return -1;
+    }
+    int n = 0;
+    if (s.width == t.width && s.height == t.height)
+        for (int y = 0; y < s.height; ++y) {
+            const u32* p = reinterpret_cast<const u32*>(reinterpret_cast<const u8*>(s.pixels) + size_t(y) * s.stride);
+            const u32* q = reinterpret_cast<const u32*>(reinterpret_cast<const u8*>(t.pixels) + size_t(y) * t.stride);
+            for (int x = 0; x < s.width; ++x) n += (p[x] & 0xFFFFFF) != (q[x] & 0xFFFFFF);
+        }
+    GdiSurfaceFree(&s);
+    GdiSurfaceFree(&t);
+    return n;
+}
+
+void Keep(const std::string& shot) {
+    if (const char* keep = getenv("GM_DIALOG_SCREENSHOTS"))
+        std::filesystem::copy_file(shot, std::string(keep) + "/" + std::filesystem::path(shot).filename().string(),
+                                   std::filesystem::copy_options::overwrite_existing);
+}
+
+TEST(DataDialogsXvfbChild, OpensFindAndSort) {
+    const char* dir = getenv(kChildVar);
+    if (dir == nullptr) GTEST_SKIP() << "runs only as the child of DataDialogsXvfb.RealProgramOpensItsDialogs";
+    const std::string folder = dir;
+    const pid_t pid = StartProgram(ProgramPath(), folder);
+    ASSERT_GE(pid, 0);
+    Typist t;
+    ASSERT_TRUE(t.x.Load()) << "libX11 and libXtst are needed to send input";
+    t.display = t.x.openDisplay(nullptr);
+    ASSERT_NE(t.display, nullptr);
+    ASSERT_TRUE(WaitForProgram(folder)) << Slurp(folder + "/program.log");
+    Wait(8000);
+    t.x.fakeMotion(t.display, -1, 600, 500, 0);
+    t.x.flush(t.display);
+    Wait(500);
+    for (const char* v : {"Fruit", "pear", "apple", "fig"}) {
+        t.Text(v);
+        t.Key(0xFF0D, false, false, 600); // Return
+    }
+    t.Key(0xFF52, false, false, 300); // Up: into the list
+    const std::string sheet = folder + "/sheet.png", find = folder + "/find.png", sort = folder + "/sort.png";
+    ASSERT_TRUE(Grab(sheet));
+    t.Key('f', false, true, 2000); // Ctrl+F
+    t.Text("app");
+    Wait(1000);
+    ASSERT_TRUE(Grab(find));
+    Keep(find);
+    EXPECT_GT(Changed(sheet, find), 20000) << "no Find dialog on the screen; see " << find;
+    t.Key(0xFF1B, false, false, 1500); // Escape
+    if (const char* menu = getenv("GM_DIALOGS_MENU_PROBE")) {
+        // Finding the menu's places: each click is followed by a picture.
+        int step = 0;
+        for (const char* p = menu; *p != 0;) {
+            const int x = atoi(p);
+            while (*p != 0 && *p != ',') ++p;
+            if (*p == ',') ++p;
+            const int y = atoi(p);
+            while (*p != 0 && *p != ';') ++p;
+            if (*p == ';') ++p;
+            Click(t, x, y);
+            const std::string shot = folder + "/probe" + std::to_string(step++) + ".png";
+            Grab(shot);
+            Keep(shot);
+        }
+    } else {
+        Click(t, 125, 12);  // Format
+        Click(t, 141, 198); // Data
+        Click(t, 280, 198); // Sort...
+        Wait(2000);
+        ASSERT_TRUE(Grab(sort));
+        Keep(sort);
+        EXPECT_GT(Changed(sheet, sort), 20000) << "no Sort dialog on the screen; see " << sort;
+        t.Key(0xFF1B, false, false, 1500);
+        Click(t, 85, 12);   // Insert
+        Click(t, 114, 154); // Function...
+        Wait(2000);
+        const std::string function = folder + "/function.png";
+        ASSERT_TRUE(Grab(function));
+        Keep(function);
+        EXPECT_GT(Changed(sheet, function), 20000) << "no Insert Function dialog on the screen; see " << function;
+        t.Key(0xFF1B, false, false, 1000);
+    }
+    t.x.closeDisplay(t.display);
+    kill(pid, SIGTERM);
+    int status = 0;
+    for (int i = 0; i < 50 && waitpid(pid, &status, WNOHANG) == 0; ++i) Wait(100);
+    if (waitpid(pid, &status, WNOHANG) == 0) {
+        kill(pid, SIGKILL);
+        waitpid(pid, &status, 0);
+    }
+}
+
+TEST(DataDialogsXvfb, RealProgramOpensItsDialogs) {
+    if (system("command -v xvfb-run >/dev/null 2>&1") != 0 || system("command -v xwd >/dev/null 2>&1") != 0 ||
+        system("command -v convert >/dev/null 2>&1") != 0)
+        GTEST_SKIP() << "xvfb-run, xwd and convert are needed; the real program was not run";
+    if (!std::filesystem::exists(ProgramPath())) GTEST_SKIP() << "the program is not built";
+    char self[4096];
+    const ssize_t n = readlink("/proc/self/exe", self, sizeof self - 1);
+    ASSERT_GT(n, 0);
+    self[n] = 0;
+    char tmpl[] = "/tmp/gmdlgxvfbXXXXXX";
+    ASSERT_NE(mkdtemp(tmpl), nullptr);
+    const std::string folder = tmpl;
+    mkdir((folder + "/config").c_str(), 0700);
+    const std::string command = std::string(kChildVar) + "='" + folder +
+                                "' ASAN_OPTIONS=detect_leaks=0 xvfb-run -a -s '-screen 0 1024x768x24' '" + self +
+                                "' --gtest_filter=DataDialogsXvfbChild.* > '" + folder + "/child.log' 2>&1";
+    const int status = system(command.c_str());
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << Slurp(folder + "/child.log");
+    if (!HasFailure()) std::filesystem::remove_all(folder);
+}
+
+} // namespace
