@@ -9,6 +9,7 @@
 #include "functions/bodies.h"
 #include "functions/criterion.h"
 #include "functions/frame.h"
+#include "functions/rangeindex.h"
 #include "functions/refs.h"
 #include "model/coercion.h"
 #include "model/externsheets.h"
@@ -283,6 +284,36 @@ i32 PrepareRange(CellValue* v, const EvalContext* ctx, CellValue* result, u32 ot
     return 1;
 }
 
+// The rectangle PrepareRange would read a reference from, when it would
+// read it without an error: 1 with its sheet and the area clipped to the
+// last used row.  Anything else (an array, several areas or sheets, an
+// area too large for an array) is left to PrepareRange.
+i32 IndexableRange(const CellValue* v, const EvalContext* ctx, i32* book, i32* sheet, Area* area) {
+    Area a{};
+    if (v->tag == ValRefList) {
+        if (v->refs->areas.count != 1) return 0;
+        SheetSpan span{};
+        span.referringBook = ctx->workbook;
+        if (!ResolveExternSheet(i32(v->refs->externSheet), &span) || span.firstSheet != span.lastSheet) return 0;
+        a = *v->refs->areas.data[0];
+    } else if (v->tag == ValArea) {
+        a = *v->area;
+    } else {
+        return 0;
+    }
+    if (!ReferenceSheet(v, ctx, book, sheet)) return 0;
+    SheetGrid* g = GridOfSheet(*book, *sheet);
+    if (g == nullptr) return 0;
+    i32 rows[2] = {a.firstRow, a.lastRow};
+    ClipSpanToLastUsedRow(g, rows);
+    a.lastRow = rows[1];
+    NormalizeArea(&a);
+    i64 n = (i64(a.lastRow) - a.firstRow + 1) * (i64(a.lastColumn) - a.firstColumn + 1);
+    if (a.lastRow < a.firstRow || a.lastColumn < a.firstColumn || n > MaxArrayElements) return 0;
+    *area = a;
+    return 1;
+}
+
 i32 SingleLookupValue(CellValue* v, const EvalContext* ctx, CellValue* result) {
     DerefToValueOrArray(v, ctx);
     if (v->tag == ValArray) ArrayElementForContext(v, ctx);
@@ -444,6 +475,23 @@ void PartOfArray(CellValue* result, const CellValue* a, i32 r, i32 c) {
 void FnMATCH(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
     CellValue* key = &args[0];
     if (!SingleLookupValue(key, ctx, result)) return;
+    // An exact match in a range of cells: the range's index, when it has one.
+    i32 ib = 0, is = 0;
+    Area ia{};
+    if (IndexableRange(&args[1], ctx, &ib, &is, &ia) &&
+        (ia.firstRow == ia.lastRow || ia.firstColumn == ia.lastColumn)) {
+        double type = 1;
+        if (!OptionalTruncated(args, argc, 2, 1, ctx, result, &type)) return;
+        if (type == 0 && key->tag != ValNumber && key->tag != ValString && key->tag != ValBoolean)
+            return SetErrNA(result);
+        if (type == 0 && RangeIndexTakesKey(key)) {
+            if (RangeIndex* x = RangeIndexFor(ib, is, ia)) {
+                i64 p = RangeIndexFindFirst(x, key);
+                if (p < 0) return SetErrNA(result);
+                return SetNumber(result, double(p + 1));
+            }
+        }
+    }
     if (!PrepareRange(&args[1], ctx, result, ErrNA)) return;
     double type = 1;
     if (!OptionalTruncated(args, argc, 2, 1, ctx, result, &type)) return;
@@ -539,6 +587,34 @@ void FnLOOKUP(CellValue* args, i32 argc, CellValue* result, const EvalContext* c
 void FnVLOOKUP(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
     CellValue* key = &args[0];
     if (!SingleLookupValue(key, ctx, result)) return;
+    // An exact lookup in a range of cells: the index of its first column,
+    // when it has one, and only the one cell of the answer is read.  The
+    // checks before it are those below, in their order.
+    i32 ib = 0, is = 0;
+    Area ia{};
+    if (IndexableRange(&args[1], ctx, &ib, &is, &ia)) {
+        double col = 0;
+        if (!ReadTruncated(&args[2], ctx, result, &col)) return;
+        u32 approximate = 1;
+        if (!ArgumentOmitted(args, argc, 3)) {
+            CoerceValue(&args[3], ValBoolean, ctx);
+            if (args[3].tag != ValBoolean) return CopyValue(result, &args[3]);
+            approximate = args[3].boolean;
+        }
+        if (col < 1) return SetErrValue(result);
+        if (col > double(ia.lastColumn - ia.firstColumn + 1)) return SetErrRef(result);
+        if (!approximate && (key->tag == ValNumber || key->tag == ValString || key->tag == ValBoolean) &&
+            RangeIndexTakesKey(key)) {
+            Area keys{ia.firstRow, ia.lastRow, ia.firstColumn, ia.firstColumn};
+            if (RangeIndex* x = RangeIndexFor(ib, is, keys)) {
+                i64 p = RangeIndexFindFirst(x, key);
+                if (p < 0) return SetErrNA(result);
+                ClearValue(result);
+                ReadCellValue(ib, is, ia.firstRow + i32(p), ia.firstColumn + i32(col) - 1, result);
+                return;
+            }
+        }
+    }
     if (!PrepareRange(&args[1], ctx, result, ErrNA)) return;
     double col = 0;
     if (!ReadTruncated(&args[2], ctx, result, &col)) return;
