@@ -529,6 +529,28 @@ void FnSUMIF(CellValue* args, i32 argc, CellValue* result, const EvalContext* ct
     }
     i32 rows = ClippedRows(range);
     double total = 0;
+    const Area& ra = range.area;
+    Area scanned{ra.firstRow, ra.firstRow + rows - 1, ra.firstColumn, ra.lastColumn};
+    if (RangeIndexesUsable && rows > 0 && IsIndexableArea(scanned)) {
+        const i64 cols = ra.lastColumn - ra.firstColumn + 1;
+        CriteriaArea one{range.book, range.sheet, scanned, &args[1]};
+        GrowArray<i64> hits{};
+        if (IndexedMatches(&one, 1, cols, i64(rows) * cols, &hits)) {
+            for (i32 i = 0; i < hits.count; ++i) {
+                i32 r = i32(hits.data[i] / cols), c = i32(hits.data[i] % cols);
+                double x;
+                if (hasSum) {
+                    i32 sr = sum.area.firstRow + r, sc = sum.area.firstColumn + c;
+                    if (sr <= MaxRow && sc <= MaxColumn && NumberAt(sum.book, sum.sheet, sr, sc, &x)) total += x;
+                } else if (NumberAt(range.book, range.sheet, ra.firstRow + r, ra.firstColumn + c, &x)) {
+                    total += x;
+                }
+            }
+            GrowArrayClearPlain(&hits, 1);
+            return SetNumber(result, total);
+        }
+        GrowArrayClearPlain(&hits, 1);
+    }
     CellValue v{}, s{};
     for (i32 r = 0; r < rows; ++r) {
         for (i32 c = 0; c <= range.area.lastColumn - range.area.firstColumn; ++c) {
