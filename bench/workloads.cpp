@@ -70,7 +70,11 @@ template <class Check> void OpenAndCalculate(benchmark::State& state, const char
         size_t before = mallinfo2().uordblks;
         Clock::time_point t0 = Clock::now();
         Workbook* b = NewCurrentBook();
-        if (!ReadXlsxFile(path)) state.SkipWithError("read failed");
+        if (!ReadXlsxFile(path)) {
+            state.SkipWithError("read failed");
+            CloseAll();
+            break;
+        }
         Clock::time_point t1 = Clock::now();
         RecalcAll(0);
         Clock::time_point t2 = Clock::now();
