@@ -8,7 +8,8 @@
 //               5,000 products, text and date functions; a summary of 192
 //               SUMIFS/COUNTIFS/AVERAGEIFS rows and SUMIF/MAXIFS per
 //               category; 1,000 more lookups into the n rows
-//   chain(n)    A1 = 1, A2..An = A(k-1)+1
+//   chain(n)    A1 = 1, A2..An = A(k-1)+1, 1,000,000 cells to a column,
+//               the first of a column referring to the last of the one before
 //   grid(n)     n rows of four numbers and =A*B+C-D/2
 //   wide(n)     n rows x 10 values, half numbers, half short shared texts
 #pragma once
@@ -243,6 +244,9 @@ inline const char16_t* SalesWorkbook(int rows) {
     return made.emplace(rows, path).first->second.c_str();
 }
 
+// A chain longer than a sheet's rows goes on in the next column.
+constexpr int ChainColumnRows = 1000000;
+
 inline const char16_t* ChainWorkbook(int rows) {
     static std::map<int, std::u16string> made;
     auto found = made.find(rows);
@@ -253,11 +257,19 @@ inline const char16_t* ChainWorkbook(int rows) {
     Strings strings;
     SheetXml s;
     s.x.reserve(size_t(rows) * 40);
-    s.Row(0);
-    s.Number(0, 1);
-    for (int r = 1; r < rows; ++r) {
+    const int columns = (rows + ChainColumnRows - 1) / ChainColumnRows;
+    for (int r = 0; r < ChainColumnRows && r < rows; ++r) {
         s.Row(r);
-        s.Formula(0, "A" + std::to_string(r) + "+1");
+        for (int c = 0; c < columns; ++c) {
+            const int k = c * ChainColumnRows + r; // the place in the chain
+            if (k >= rows) break;
+            if (k == 0)
+                s.Number(0, 1);
+            else if (r == 0)
+                s.Formula(c, CellName(c - 1, ChainColumnRows - 1) + "+1");
+            else
+                s.Formula(c, CellName(c, r - 1) + "+1");
+        }
     }
     std::vector<std::string> sheets{s.Finish()};
     WritePackage(path.c_str(), {"Sheet1"}, &sheets, strings);

@@ -4,7 +4,7 @@
 // calculate, read the values.  Each reports the open and the calculation
 // apart (open_s, calc_s) and the heap the workbook holds per cell.
 //   Sales/5000, Sales/50000   lookups and conditional aggregates
-//   Chain/1000000, /4000000   =A(n-1)+1
+//   Chain/1000000, /4000000   =A(n-1)+1, 1,000,000 to a column
 //   Grid/1000000              four numbers and =A*B+C-D/2 per row
 //   Wide/1000000              1,000,000 x 10 values, half short texts
 //   GridChangeOne             one input of the 1,000,000-row grid changed
@@ -84,10 +84,14 @@ template <class Check> void OpenAndCalculate(benchmark::State& state, const char
         cells = 0;
         for (i32 s = 0; s < b->sheets.count; ++s)
             if (const SheetGrid* g = SheetGridOf(b->sheets.data[s])) cells += g->cells.count;
-        if (!check()) state.SkipWithError("wrong values");
         state.PauseTiming();
+        const bool right = check();
         CloseAll();
         state.ResumeTiming();
+        if (!right) {
+            state.SkipWithError("wrong values");
+            break;
+        }
     }
     state.counters["open_s"] = open / double(state.iterations());
     state.counters["calc_s"] = calc / double(state.iterations());
@@ -114,7 +118,10 @@ BENCHMARK(BM_Sales)->Arg(5000)->Arg(50000)->Unit(benchmark::kMillisecond)->Itera
 void BM_Chain(benchmark::State& state) {
     const int rows = int(state.range(0));
     const char16_t* path = workbookgen::ChainWorkbook(rows);
-    OpenAndCalculate(state, path, [&] { return NumberAt(0, rows - 1, 0) == rows; });
+    OpenAndCalculate(state, path, [&] {
+        return NumberAt(0, (rows - 1) % workbookgen::ChainColumnRows, (rows - 1) / workbookgen::ChainColumnRows) ==
+               rows;
+    });
 }
 BENCHMARK(BM_Chain)->Arg(1000000)->Arg(4000000)->Unit(benchmark::kMillisecond)->Iterations(1);
 
