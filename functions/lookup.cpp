@@ -173,6 +173,37 @@ i32 CompareSameKind(const CellValue* a, const CellValue* b) {
 
 } // namespace
 
+namespace {
+
+// An exact HLOOKUP in a range of cells through the index of its first row:
+// 1 when it answered (the checks those of the array below, in their
+// order), 0 to go on with the array.
+i32 HLookupThroughIndex(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx, i32 book, i32 sheet,
+                        const Area& limited) {
+    const CellValue* v = &args[0];
+    if (!RangeIndexesUsable || !(v->tag == ValNumber || v->tag == ValString || v->tag == ValBoolean) ||
+        !RangeIndexTakesKey(v) || ArgumentOmitted(args, argc, 3) || args[3].tag != ValBoolean || args[3].boolean)
+        return 0;
+    const i64 rows = i64(limited.lastRow) - limited.firstRow + 1,
+              cols = i64(limited.lastColumn) - limited.firstColumn + 1;
+    if (rows < 1 || cols < 1 || rows * cols > MaxArrayElements) return 0;
+    double ri;
+    if (!NumberArgument(args, 2, result, ctx, &ri)) return 1;
+    i32 row = TruncToI32(ri);
+    if (row < 1) return SetErrValue(result), 1;
+    if (row > rows) return SetErrRef(result), 1;
+    RangeIndex* x =
+        RangeIndexFor(book, sheet, Area{limited.firstRow, limited.firstRow, limited.firstColumn, limited.lastColumn});
+    if (x == nullptr) return 0;
+    i64 p = RangeIndexFindFirst(x, v);
+    if (p < 0) return SetErrNA(result), 1;
+    ClearValue(result);
+    ReadCellValue(book, sheet, limited.firstRow + row - 1, limited.firstColumn + i32(p), result);
+    return 1;
+}
+
+} // namespace
+
 void FnHLOOKUP(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
     if (argc < 3) return SetErrValue(result);
     CellValue* v = &args[0];
@@ -185,6 +216,7 @@ void FnHLOOKUP(CellValue* args, i32 argc, CellValue* result, const EvalContext* 
         Area a;
         if (!OneAreaReference(table, ctx, &book, &sheet, &a, result, ErrNA)) return;
         Area limited = LimitedArea(book, sheet, a);
+        if (HLookupThroughIndex(args, argc, result, ctx, book, sheet, limited)) return;
         CellValue arr{};
         AreaToArray(&arr, book, sheet, &limited);
         SwapValues(table, &arr);
@@ -312,6 +344,20 @@ i32 IndexableRange(const CellValue* v, const EvalContext* ctx, i32* book, i32* s
     if (a.lastRow < a.firstRow || a.lastColumn < a.firstColumn || n > MaxArrayElements) return 0;
     *area = a;
     return 1;
+}
+
+// The rectangle an XLOOKUP or XMATCH lookup array is read from, when the
+// conversion of the reference would read it whole without an error: its
+// sheet, its rows and columns, and the area clipped to the last used row
+// (for the index: past the last used row no cell can match).
+i32 IndexableWholeRange(const CellValue* v, const EvalContext* ctx, i32* book, i32* sheet, i32* rows, i32* cols,
+                        Area* clipped) {
+    if (!IndexableRange(v, ctx, book, sheet, clipped)) return 0;
+    Area a = v->tag == ValArea ? *v->area : *v->refs->areas.data[0];
+    NormalizeArea(&a);
+    *rows = a.lastRow - a.firstRow + 1;
+    *cols = a.lastColumn - a.firstColumn + 1;
+    return i64(*rows) * *cols <= MaxArrayElements && (*rows == 1 || *cols == 1);
 }
 
 i32 SingleLookupValue(CellValue* v, const EvalContext* ctx, CellValue* result) {
@@ -673,7 +719,16 @@ void FnXLOOKUP(CellValue* args, i32 argc, CellValue* result, const EvalContext* 
         SetErrValue(result);
         return;
     }
-    if (!WholeArray(&args[1], ctx, result)) return;
+    // A lookup range of cells that converts without an error is converted
+    // only when its index cannot answer.
+    i32 ib = 0, is = 0, laRows = 0, laCols = 0;
+    Area ia{};
+    const i32 indexable = IndexableWholeRange(&args[1], ctx, &ib, &is, &laRows, &laCols, &ia);
+    if (!indexable) {
+        if (!WholeArray(&args[1], ctx, result)) return;
+        laRows = i32(args[1].array->rows);
+        laCols = i32(args[1].array->columns);
+    }
     if (ArgumentOmitted(args, argc, 2)) {
         SetErrValue(result);
         return;
@@ -707,9 +762,8 @@ void FnXLOOKUP(CellValue* args, i32 argc, CellValue* result, const EvalContext* 
     }
     i32 match = 0, search = 1;
     if (!ReadModes(args, argc, 4, ctx, result, &match, &search)) return;
-    const CellValue* la = &args[1];
-    i32 vertical = la->array->columns == 1;
-    if (vertical ? i32(la->array->rows) != rr : (la->array->rows != 1 || i32(la->array->columns) != rc)) {
+    i32 vertical = laCols == 1;
+    if (vertical ? laRows != rr : (laRows != 1 || laCols != rc)) {
         SetErrValue(result);
         return;
     }
@@ -717,7 +771,15 @@ void FnXLOOKUP(CellValue* args, i32 argc, CellValue* result, const EvalContext* 
         SetErrValue(result);
         return;
     }
-    i32 p = XLookupSearch(key, la, match, search);
+    i64 found = -2;
+    if (indexable && match == 0 && search == 1 &&
+        (key->tag == ValNumber || key->tag == ValString || key->tag == ValBoolean))
+        if (RangeIndex* x = RangeIndexFor(ib, is, ia)) found = RangeIndexFindFirstPlain(x, key);
+    if (found < -1) {
+        if (indexable && !WholeArray(&args[1], ctx, result)) return;
+        found = XLookupSearch(key, &args[1], match, search);
+    }
+    i32 p = i32(found);
     if (p < 0) {
         if (argc > 3 && args[3].tag != ValEmpty)
             CopyValue(result, &args[3]);
@@ -763,6 +825,21 @@ void FnXMATCH(CellValue* args, i32 argc, CellValue* result, const EvalContext* c
     if (ArgumentOmitted(args, argc, 1)) {
         SetErrValue(result);
         return;
+    }
+    i32 ib = 0, is = 0, ir = 0, ic = 0;
+    Area ia{};
+    if (IndexableWholeRange(&args[1], ctx, &ib, &is, &ir, &ic, &ia)) {
+        // The exact match from the first through the range's index; the
+        // checks before it are those below, in their order.
+        i32 match = 0, search = 1;
+        if (!ReadModes(args, argc, 2, ctx, result, &match, &search)) return;
+        if (!ModesValid(match, search)) return SetErrValue(result);
+        if (match == 0 && search == 1 && (key->tag == ValNumber || key->tag == ValString || key->tag == ValBoolean)) {
+            if (RangeIndex* x = RangeIndexFor(ib, is, ia)) {
+                i64 p = RangeIndexFindFirstPlain(x, key);
+                if (p >= -1) return p < 0 ? SetErrNA(result) : SetNumber(result, double(p + 1));
+            }
+        }
     }
     if (!WholeArray(&args[1], ctx, result)) return;
     i32 match = 0, search = 1;

@@ -38,6 +38,12 @@ std::u16string Folded(const char16_t* t, i32 n) {
     return s;
 }
 
+std::u16string Lowered(const char16_t* t) {
+    std::u16string s;
+    for (; *t; ++t) s.push_back(char16_t(towlower(*t)));
+    return s;
+}
+
 } // namespace
 
 struct RangeIndex {
@@ -53,6 +59,8 @@ struct RangeIndex {
     i32 numberTextsBuilt = 0;                           // made on first need
     std::vector<std::pair<i64, const char16_t*>> texts; // for numberTexts
     std::unordered_map<std::u16string, std::vector<i64>> folded;
+    std::unordered_map<std::u16string, i64> lowered; // first position, made on first need
+    i32 loweredBuilt = 0;
     std::vector<i64> booleans[2];
 };
 
@@ -98,6 +106,8 @@ void Build(RangeIndex* x, SheetGrid* g) {
     x->numberTextsBuilt = 0;
     x->texts.clear();
     x->folded.clear();
+    x->lowered.clear();
+    x->loweredBuilt = 0;
     x->booleans[0].clear();
     x->booleans[1].clear();
     for (i32 r = a.firstRow; r <= a.lastRow; ++r) {
@@ -224,6 +234,20 @@ i64 RangeIndexFindFirst(RangeIndex* x, const CellValue* key) {
             return it == x->folded.end() || it->second.empty() ? -1 : it->second.front();
         }
         default: return -1;
+    }
+}
+
+i64 RangeIndexFindFirstPlain(RangeIndex* x, const CellValue* key) {
+    if (key->tag != ValString) return RangeIndexFindFirst(x, key);
+    try {
+        if (!x->loweredBuilt) {
+            for (const auto& [pos, text] : x->texts) x->lowered.emplace(Lowered(text), pos);
+            x->loweredBuilt = 1;
+        }
+        auto it = x->lowered.find(Lowered(key->text));
+        return it == x->lowered.end() ? -1 : it->second;
+    } catch (const std::bad_alloc&) {
+        return -2;
     }
 }
 

@@ -29,6 +29,9 @@ RangeIndex* RangeIndexFor(i32 book, i32 sheet, const Area& area);
 i32 RangeIndexTakesKey(const CellValue* key);
 // The first position holding a value of key's kind equal to it, or -1.
 i64 RangeIndexFindFirst(RangeIndex* index, const CellValue* key);
+// The same with texts compared as _wcsicmp compares them (folded to lower
+// case, wildcard characters plain): the exact match of XLOOKUP and XMATCH.
+i64 RangeIndexFindFirstPlain(RangeIndex* index, const CellValue* key);
 // Whether the criterion is an equality the index answers.
 i32 RangeIndexTakesCriterion(const CellValue* criterion);
 // The ascending positions below limit that the criterion accepts; 0 when

@@ -35,19 +35,23 @@ class RangeIndexTest : public FunctionsTest {
     void RandomSheet(std::mt19937* rng, i32 rows) {
         static const char16_t* const texts[] = {u"apple", u"APPLE", u"Pear", u"pear", u"5",   u"5.0",
                                                 u"TRUE",  u"x",     u"",     u"kiwi", u"1e3", u"Apple "};
-        for (i32 r = 0; r < rows; ++r)
-            for (i32 c = 0; c < 3; ++c) {
-                switch ((*rng)() % 9) {
-                    case 0: break; // a gap
-                    case 1: Put(r, c, 5); break;
-                    case 2: Put(r, c, 5 * (1 + 1e-16)); break; // equal to 5 within the tolerance
-                    case 3: Put(r, c, double((*rng)() % 7)); break;
-                    case 4: Put(r, c, 1000); break;
-                    case 5: PutBool(r, c, (*rng)() % 2); break;
-                    case 6: PutError(r, c, ErrNA); break;
-                    default: PutText(r, c, texts[(*rng)() % 12]); break;
-                }
+        auto cells = [&](i32 r, i32 c) {
+            switch ((*rng)() % 9) {
+                case 0: break; // a gap
+                case 1: Put(r, c, 5); break;
+                case 2: Put(r, c, 5 * (1 + 1e-16)); break; // equal to 5 within the tolerance
+                case 3: Put(r, c, double((*rng)() % 7)); break;
+                case 4: Put(r, c, 1000); break;
+                case 5: PutBool(r, c, (*rng)() % 2); break;
+                case 6: PutError(r, c, ErrNA); break;
+                default: PutText(r, c, texts[(*rng)() % 12]); break;
             }
+        };
+        for (i32 r = 0; r < rows; ++r)
+            for (i32 c = 0; c < 3; ++c) cells(r, c);
+        // Three rows across for HLOOKUP.
+        for (i32 r = 0; r < 3; ++r)
+            for (i32 c = 4; c < 80; ++c) cells(r, c);
         ++CellStoreGeneration;
     }
 
@@ -62,9 +66,10 @@ class RangeIndexTest : public FunctionsTest {
 };
 
 TEST_F(RangeIndexTest, LookupsAndAggregatesMatchTheScan) {
-    const char16_t* const keys[] = {u"5",         u"5.0000000000000001", u"1000",  u"0",      u"3",
-                                    u"\"apple\"", u"\"PEAR\"",           u"\"5\"", u"TRUE",   u"FALSE",
-                                    u"\"kiwi\"",  u"\"none\"",           u"\"x\"", u"\"1e3\""};
+    const char16_t* const keys[] = {u"5",         u"5.0000000000000001", u"1000",  u"0",       u"3",
+                                    u"\"apple\"", u"\"PEAR\"",           u"\"5\"", u"TRUE",    u"FALSE",
+                                    u"\"kiwi\"",  u"\"none\"",           u"\"x\"", u"\"1e3\"", u"\"app*\"",
+                                    u"\"APPLE \""};
     const char16_t* const criteria[] = {u"5",        u"\"5\"",     u"\"=5\"", u"\"apple\"", u"\"=APPLE\"", u"TRUE",
                                         u"\"true\"", u"\"=TRUE\"", u"1000",   u"\"1e3\"",   u"\"kiwi\"",   u"\"=kiwi\"",
                                         u"\">3\"",   u"\"app*\"",  u"\"\"",   u"\"<>5\"",   u"0",          u"\"#N/A\""};
@@ -78,6 +83,13 @@ TEST_F(RangeIndexTest, LookupsAndAggregatesMatchTheScan) {
             Compare(u"=VLOOKUP(" + key + u",A1:C200,2,0)");
             Compare(u"=MATCH(" + key + u",B1:B200,0)");
             Compare(u"=MATCH(" + key + u",A3:A150,0)");
+            Compare(u"=XMATCH(" + key + u",B1:B200)");
+            Compare(u"=XMATCH(" + key + u",E2:CB2,0,1)");
+            Compare(u"=XLOOKUP(" + key + u",A1:A200,C1:C200)");
+            Compare(u"=XLOOKUP(" + key + u",A1:A200,B1:B200,\"none\",0)");
+            Compare(u"=XLOOKUP(" + key + u",E1:CB1,E3:CB3)");
+            Compare(u"=HLOOKUP(" + key + u",E1:CB3,3,FALSE)");
+            Compare(u"=HLOOKUP(" + key + u",E2:CB3,2,FALSE)");
         }
         for (const char16_t* c : criteria) {
             std::u16string crit = c;
