@@ -92,9 +92,15 @@ i32 MatchCellReference(const char16_t* t, i32 i, i32* colAbs, i32* col, i32* row
 }
 
 void AppendNumber(std::u16string* key, i32 x) {
-    char buf[16];
-    snprintf(buf, sizeof buf, "%d", x);
-    for (const char* p = buf; *p; ++p) key->push_back(char16_t(*p));
+    char16_t buf[12];
+    i32 n = 0;
+    u32 v = x < 0 ? u32(-(i64(x))) : u32(x);
+    do {
+        buf[n++] = char16_t(u'0' + v % 10);
+        v /= 10;
+    } while (v != 0);
+    if (x < 0) key->push_back(u'-');
+    while (n > 0) key->push_back(buf[--n]);
 }
 
 // The key of a formula text at (row, col); 0 when it has a part that
