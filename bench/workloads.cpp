@@ -135,10 +135,32 @@ void BM_Grid(benchmark::State& state) {
 }
 BENCHMARK(BM_Grid)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(1);
 
+// The heap a stored cell holds: its slot in the cell list, its record and
+// its own text, each block with the allocator's word in front of it.
+double CellHeapBytes(const Cell* c) {
+    double b = sizeof(Cell*) + double(malloc_usable_size(const_cast<Cell*>(c))) + sizeof(size_t);
+    if (c->value.tag == ValString) b += double(malloc_usable_size(c->value.text)) + sizeof(size_t);
+    return b;
+}
+
 void BM_Wide(benchmark::State& state) {
     const int rows = int(state.range(0));
     const char16_t* path = workbookgen::WideWorkbook(rows);
-    OpenAndCalculate(state, path, [&] { return NumberAt(0, rows - 1, 0) == (rows - 1) * 10.0 + 0.25; });
+    double numberCell = 0, textCell = 0;
+    OpenAndCalculate(state, path, [&] {
+        const SheetGrid* g = GridOfSheet(CurrentBook, 0);
+        double n = 0, t = 0, nb = 0, tb = 0;
+        for (i32 i = 0; i < g->cells.count; ++i) {
+            const Cell* c = g->cells.data[i];
+            (c->value.tag == ValString ? t : n) += 1;
+            (c->value.tag == ValString ? tb : nb) += CellHeapBytes(c);
+        }
+        numberCell = n ? nb / n : 0;
+        textCell = t ? tb / t : 0;
+        return NumberAt(0, rows - 1, 0) == (rows - 1) * 10.0 + 0.25;
+    });
+    state.counters["number_cell_B"] = numberCell;
+    state.counters["text_cell_B"] = textCell;
 }
 BENCHMARK(BM_Wide)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(1);
 
