@@ -15,6 +15,7 @@
 #include "model/coercion.h"
 #include "model/formulaengine.h"
 #include "model/sheetgrid.h"
+#include "model/workbook.h"
 #include "model/textrecognition.h"
 #include "platform/wcrt.h"
 
@@ -170,7 +171,9 @@ RangeIndex* RangeIndexFor(i32 book, i32 sheet, const Area& area) {
     if (!RangeIndexesUsable) return nullptr;
     const i64 rows = i64(area.lastRow) - area.firstRow + 1, cols = i64(area.lastColumn) - area.firstColumn + 1;
     if (rows <= 0 || cols <= 0 || cols > WidestIndexed || rows * cols < SmallestIndexed) return nullptr;
-    SheetGrid* g = GridOfSheet(book, sheet);
+    // Worksheets only: the cells of a macro sheet change as its macros run.
+    const Sheet* s = SheetAt(book, sheet);
+    SheetGrid* g = s != nullptr && IsWorksheet(s) ? GridOfSheet(book, sheet) : nullptr;
     if (g == nullptr) return nullptr;
     try {
         if (Indexes == nullptr) Indexes = new std::unordered_map<Key, std::unique_ptr<RangeIndex>, KeyHash>();
