@@ -8,6 +8,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 
 #include "bench/cellbytes.h"
@@ -66,5 +67,56 @@ void BM_OpenLargeCsv(benchmark::State& state) {
     state.counters["cells"] = double(kRows) * kCols;
 }
 BENCHMARK(BM_OpenLargeCsv)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The resident set in KiB: "VmRSS" now, "VmHWM" its peak since the last
+// reset (writing 5 to clear_refs resets the peak).
+long StatusKiB(const char* field) {
+    FILE* f = fopen("/proc/self/status", "r");
+    if (f == nullptr) return 0;
+    char line[256];
+    long kib = 0;
+    const size_t n = strlen(field);
+    while (fgets(line, sizeof line, f))
+        if (strncmp(line, field, n) == 0 && line[n] == ':') kib = atol(line + n + 1);
+    fclose(f);
+    return kib;
+}
+
+// One field of 64 MB: the peak memory of the open next to the file's size.
+void BM_OpenOneFieldCsv(benchmark::State& state) {
+    SetEnglishLocaleDefaults();
+    RegisterProgramFileFormats();
+    LargeCsv(); // the device root
+    const std::string folder = PlatformFileRoot();
+    const size_t bytes = 64u << 20;
+    {
+        FILE* f = fopen((folder + "/field.csv").c_str(), "wb");
+        std::string chunk(1 << 20, 'x');
+        for (size_t i = 0; i < bytes; i += chunk.size()) fwrite(chunk.data(), 1, chunk.size(), f);
+        fclose(f);
+    }
+    double peak = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        malloc_trim(0);
+        if (FILE* f = fopen("/proc/self/clear_refs", "w")) {
+            fputs("5", f);
+            fclose(f);
+        }
+        const long before = StatusKiB("VmRSS");
+        state.ResumeTiming();
+        if (!OpenWorkbookFile(u"\\field.csv", 0, 1, 1, 0, nullptr)) {
+            state.SkipWithError("open failed");
+            break;
+        }
+        state.PauseTiming();
+        peak = double(StatusKiB("VmHWM") - before) * 1024.0;
+        WorkbookArrayFree(&OpenWorkbooks, 1);
+        CurrentBook = -1;
+        state.ResumeTiming();
+    }
+    state.counters["peak_per_file_byte"] = peak / double(bytes);
+}
+BENCHMARK(BM_OpenOneFieldCsv)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 } // namespace

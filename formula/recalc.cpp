@@ -165,6 +165,9 @@ static void NoteCalculatedSheet(i32 book, i32 sheet) {
 
 static void EvaluateCell(i32 book, i32 sheet, Cell* cell, i32* aborted) {
     if (CalculatedSheets != nullptr) NoteCalculatedSheet(book, sheet);
+    // Counted before and after: an index read while the cell runs (a
+    // circular reference) is not trusted either.
+    ++*CellResultSlot(book, sheet, cell->column);
     ClearValue(&cell->value);
     SheetGrid* g = GridOfSheet(book, sheet);
     EvalContext ctx{book, sheet, cell->row, cell->column,
@@ -177,6 +180,7 @@ static void EvaluateCell(i32 book, i32 sheet, Cell* cell, i32* aborted) {
         DerefToValueOrArray(&cell->value, &ctx);
     if (cell->value.tag == ValEmpty) SetZero(&cell->value);
     cell->calcState = CalcDone;
+    ++*CellResultSlot(book, sheet, cell->column);
     ++RecalcEvaluatedCount;
 }
 
@@ -337,6 +341,7 @@ static i32 AreasOverlap(const Area* a, const Area* b) {
 }
 
 void MarkDependentsDirty(i32 book, i32 sheet, const Area* changed) {
+    ++CellStoreGeneration;
     Area ch = *changed;
     NormalizeArea(&ch);
     ForEachFormulaCell(CalculatedStates, [&](i32 b, i32 s, Cell* c) {
@@ -355,6 +360,7 @@ void MarkDependentsDirty(i32 book, i32 sheet, const Area* changed) {
 }
 
 void MarkRangeDirty(i32 book, i32 sheet, const Area* area) {
+    ++CellStoreGeneration;
     Sheet* s = SheetAt(book, sheet);
     SheetGrid* g = s != nullptr ? SheetGridOf(s) : nullptr;
     if (g == nullptr || area == nullptr) return;
@@ -379,6 +385,7 @@ void MarkWorkbookDirty(i32 book) {
 }
 
 void MarkAllWorkbooksDirty() {
+    ++CellStoreGeneration;
     ForEachFormulaCell(CalculatedStates, [](i32, i32, Cell* c) {
         c->calcState = CalcNeeded;
         return 1;
@@ -414,6 +421,7 @@ template <class Visit> static i32 ForNameReferences(const DefinedName* n, i32 bo
 }
 
 void MarkDependentNamesDirty(i32 book, i32 sheet, const Area* changed) {
+    ++CellStoreGeneration;
     Area ch = *changed;
     NormalizeArea(&ch);
     for (i32 b = 0; b < OpenWorkbooks.count; ++b) {
@@ -605,6 +613,7 @@ void CalculateAllWorkbooks(u32 fireEvents) {
 
 static void RecalcAllCells(u32 fireEvents, i32 allMarked) {
     RecalcEvaluatedCount = 0;
+    ++CellStoreGeneration;
     // Volatile names and cells.
     for (i32 b = 0; b < OpenWorkbooks.count; ++b) {
         Workbook* wb = OpenWorkbooks.data[b];
@@ -652,6 +661,11 @@ static void RecalcAllCells(u32 fireEvents, i32 allMarked) {
     GrowArray<CellPos> notify{};
     GrowArray<CellPos>* outer = CalculatedSheets;
     CalculatedSheets = &notify;
+    // The range indexes serve the walk; a walk inside a walk (a macro that
+    // recalculates) starts them afresh.
+    const u32 outerUsable = RangeIndexesUsable;
+    ++CellStoreGeneration;
+    RangeIndexesUsable = 1;
     for (i32 b = 0; !NoFormulaCells() && b < OpenWorkbooks.count; ++b) {
         Workbook* wb = OpenWorkbooks.data[b];
         for (i32 s = 0; s < wb->sheets.count; ++s) {
@@ -666,6 +680,8 @@ static void RecalcAllCells(u32 fireEvents, i32 allMarked) {
         }
     }
     CalculatedSheets = outer;
+    ++CellStoreGeneration;
+    RangeIndexesUsable = outerUsable;
     if (fireEvents)
         for (i32 i = 0; i < notify.count; ++i) {
             i32 book = notify.data[i].row, sheet = notify.data[i].column;

@@ -4,8 +4,10 @@
 #include "functions/bodies.h"
 #include "functions/criterion.h"
 #include "functions/frame.h"
+#include "functions/rangeindex.h"
 #include "functions/refs.h"
 #include "model/coercion.h"
+#include "model/formulaengine.h"
 #include "model/externsheets.h"
 #include "model/qualifiedref.h"
 #include "model/sheetgrid.h"
@@ -92,13 +94,141 @@ i32 AllAccept(CellValue* args, i32 first, const Pairs* pairs, i32 position) {
 
 } // namespace
 
+namespace {
+
+// ---- through the range indexes ----------------------------------------------
+// During the recalculation walk the criteria that are plain equalities are
+// answered by the indexes of their ranges; only the cells they accept are
+// read.  The positions come out ascending, so sums add in the order of the
+// scans they replace.
+
+// The cell at (row, col), calculated first when it is a formula not yet
+// calculated; null when none is stored.
+const Cell* CellAt(i32 book, i32 sheet, i32 row, i32 col) {
+    SheetGrid* g = GridOfSheet(book, sheet);
+    i32 i = 0;
+    if (g == nullptr || !FindCellNear(&g->cells, row, col, &i)) return nullptr;
+    Cell* c = g->cells.data[i];
+    if (c->calcState < CalcDone && CellHasFormulaFast(c)) Engine.EnsureCellCalculated(book, sheet, c);
+    return c;
+}
+
+i32 NumberAt(i32 book, i32 sheet, i32 row, i32 col, double* x) {
+    const Cell* c = CellAt(book, sheet, row, col);
+    if (c == nullptr || c->value.tag != ValNumber) return 0;
+    *x = c->value.number;
+    return 1;
+}
+
+// One criteria range as the scan would copy it: its area (normalised) and
+// its criterion.
+struct CriteriaArea {
+    i32 book;
+    i32 sheet;
+    Area area;
+    const CellValue* criterion;
+};
+
+i32 IsIndexableArea(const Area& a) {
+    i64 n = (i64(a.lastRow) - a.firstRow + 1) * (i64(a.lastColumn) - a.firstColumn + 1);
+    return a.firstRow <= a.lastRow && a.firstColumn <= a.lastColumn && n <= MaxArrayElements;
+}
+
+void KeepCommon(GrowArray<i64>* kept, const GrowArray<i64>* other) {
+    i32 w = 0, j = 0;
+    for (i32 i = 0; i < kept->count; ++i) {
+        while (j < other->count && other->data[j] < kept->data[i]) ++j;
+        if (j < other->count && other->data[j] == kept->data[i]) kept->data[w++] = kept->data[i];
+    }
+    kept->count = w;
+}
+
+// The positions below limit that every criterion accepts, ascending; 0 when
+// no criterion could go through an index (the caller scans).
+i32 IndexedMatches(const CriteriaArea* list, i32 count, i64 cols, i64 limit, GrowArray<i64>* out) {
+    if (!RangeIndexesUsable) return 0;
+    u8 done[128] = {};
+    i32 have = 0;
+    GrowArray<i64> found{};
+    for (i32 k = 0; k < count && k < 128; ++k) {
+        if (!RangeIndexTakesCriterion(list[k].criterion) || !IsIndexableArea(list[k].area)) continue;
+        RangeIndex* x = RangeIndexFor(list[k].book, list[k].sheet, list[k].area);
+        if (x == nullptr || !RangeIndexCriterionPositions(x, list[k].criterion, limit, have ? &found : out)) continue;
+        if (have) KeepCommon(out, &found);
+        have = 1;
+        done[k] = 1;
+    }
+    GrowArrayClearPlain(&found, 1);
+    if (!have) return 0;
+    for (i32 k = 0; k < count; ++k) {
+        if (k < 128 && done[k]) continue;
+        const Area& a = list[k].area;
+        i32 w = 0;
+        for (i32 i = 0; i < out->count; ++i) {
+            i64 p = out->data[i];
+            CellValue v{};
+            ReadCellValue(list[k].book, list[k].sheet, a.firstRow + i32(p / cols), a.firstColumn + i32(p % cols), &v);
+            if (MatchCriterion(list[k].criterion, &v, 0)) out->data[w++] = p;
+            ClearValue(&v);
+        }
+        out->count = w;
+    }
+    return 1;
+}
+
+// PreparePairs without the copies: the pairs' areas and criteria in list.
+// 1, or 0 with the error set as PreparePairs sets it, or -1 when an area is
+// one only the scan reads (it reports that area's error).
+i32 PairAreas(CellValue* args, i32 first, i32 last, const EvalContext* ctx, i32* rows, i32* cols, i32* rmin,
+              CriteriaArea* list, i32* count, CellValue* result) {
+    *count = 0;
+    for (i32 i = first; i + 1 <= last; i += 2) {
+        CellValue* r = &args[i];
+        if (r->tag == ValEmpty) {
+            SetErrValue(result);
+            return 0;
+        }
+        i32 book, sheet;
+        Area a;
+        if (!OneAreaReference(r, ctx, &book, &sheet, &a, result, ErrRef)) return 0;
+        i32 R = a.lastRow - a.firstRow + 1, C = a.lastColumn - a.firstColumn + 1;
+        if (*rows < 0) {
+            *rows = R;
+            *cols = C;
+        } else if (R != *rows || C != *cols) {
+            SetErrValue(result);
+            return 0;
+        }
+        Area limited = LimitedArea(book, sheet, a);
+        i32 used = limited.lastRow - limited.firstRow + 1;
+        if (*rmin < 0 || used < *rmin) *rmin = used;
+        if (!IsIndexableArea(limited) || *count >= 127) return -1;
+        DerefToValueOrArray(&args[i + 1], ctx);
+        list[(*count)++] = CriteriaArea{book, sheet, limited, &args[i + 1]};
+    }
+    return 1;
+}
+
+} // namespace
+
 void FnCOUNTIF(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
     if (argc < 2) return SetErrValue(result);
     i32 book, sheet;
     Area a;
     if (!OneAreaReference(&args[0], ctx, &book, &sheet, &a, result, ErrRef)) return;
+    const Area limited = LimitedArea(book, sheet, a);
+    if (RangeIndexesUsable && IsIndexableArea(limited)) {
+        DerefToValueOrArray(&args[1], ctx);
+        CriteriaArea one{book, sheet, limited, &args[1]};
+        GrowArray<i64> hits{};
+        i64 n = (i64(limited.lastRow) - limited.firstRow + 1) * (i64(limited.lastColumn) - limited.firstColumn + 1);
+        i32 ok = IndexedMatches(&one, 1, limited.lastColumn - limited.firstColumn + 1, n, &hits);
+        i32 count = hits.count;
+        GrowArrayClearPlain(&hits, 1);
+        if (ok) return SetNumber(result, count);
+    }
     CellValue arr{};
-    if (RangeArray(book, sheet, LimitedArea(book, sheet, a), &arr, result)) {
+    if (RangeArray(book, sheet, limited, &arr, result)) {
         DerefToValueOrArray(&args[1], ctx);
         i32 n = 0;
         for (i32 i = 0; i < arr.array->elements.count; ++i)
@@ -114,6 +244,17 @@ void FnCOUNTIFS(CellValue* args, i32 argc, CellValue* result, const EvalContext*
     Pairs pairs{};
     pairs.count = 0;
     i32 rows = -1, cols = 0, rmin = -1;
+    if (RangeIndexesUsable) {
+        CriteriaArea list[127];
+        i32 count = 0, rows2 = rows, cols2 = cols, rmin2 = rmin;
+        i32 k = PairAreas(args, 0, last, ctx, &rows2, &cols2, &rmin2, list, &count, result);
+        if (k == 0) return;
+        GrowArray<i64> hits{};
+        i32 ok = k == 1 && IndexedMatches(list, count, cols2, i64(rmin2) * cols2, &hits);
+        i32 n = hits.count;
+        GrowArrayClearPlain(&hits, 1);
+        if (ok) return SetNumber(result, n);
+    }
     if (!PreparePairs(args, 0, last, ctx, &rows, &cols, &rmin, &pairs, result)) return;
     i64 positions = i64(rmin) * cols;
     i32 n = 0;
@@ -163,6 +304,30 @@ void FnAVERAGEIFS(CellValue* args, i32 argc, CellValue* result, const EvalContex
     i32 rows = a.lastRow - a.firstRow + 1, cols = a.lastColumn - a.firstColumn + 1;
     Area limited = LimitedArea(book, sheet, a);
     i32 rmin = limited.lastRow - limited.firstRow + 1;
+    i32 last0 = LastWrittenArgument(args, argc);
+    if (RangeIndexesUsable && IsIndexableArea(limited) && !(last0 < 2 || last0 > 254 || last0 % 2 == 1)) {
+        CriteriaArea list[127];
+        i32 count = 0, rows2 = rows, cols2 = cols, rmin2 = rmin;
+        i32 k = PairAreas(args, 1, last0, ctx, &rows2, &cols2, &rmin2, list, &count, result);
+        if (k == 0) return;
+        GrowArray<i64> hits{};
+        if (k == 1 && IndexedMatches(list, count, cols2, i64(rmin2) * cols2, &hits)) {
+            double s = 0;
+            i32 n = 0;
+            for (i32 i = 0; i < hits.count; ++i) {
+                double x;
+                if (!NumberAt(book, sheet, limited.firstRow + i32(hits.data[i] / cols2),
+                              limited.firstColumn + i32(hits.data[i] % cols2), &x))
+                    continue;
+                s = x + s;
+                ++n;
+            }
+            GrowArrayClearPlain(&hits, 1);
+            if (n == 0) return SetErrDivZero(result);
+            return SetNumber(result, s / n);
+        }
+        GrowArrayClearPlain(&hits, 1);
+    }
     CellValue avg{};
     if (!RangeArray(book, sheet, limited, &avg, result)) return ClearValue(&avg);
     i32 last = LastWrittenArgument(args, argc);
@@ -285,6 +450,33 @@ void IfsFamily(CellValue* args, i32 argc, CellValue* result, const EvalContext* 
         SetZero(result);
         return;
     }
+    if (RangeIndexesUsable && i64(n) * cols <= MaxArrayElements) {
+        CriteriaArea list[127];
+        for (i32 k = 0; k < pairs; ++k) {
+            const Area& a = ranges[k].area;
+            list[k] = CriteriaArea{ranges[k].book, ranges[k].sheet,
+                                   Area{a.firstRow, a.firstRow + n - 1, a.firstColumn, a.lastColumn}, &args[2 * k + 2]};
+        }
+        GrowArray<i64> hits{};
+        if (IndexedMatches(list, pairs, cols, i64(n) * cols, &hits)) {
+            double acc = 0;
+            i32 counted = 0;
+            for (i32 i = 0; i < hits.count; ++i) {
+                double x;
+                if (!NumberAt(first.book, first.sheet, first.area.firstRow + i32(hits.data[i] / cols),
+                              first.area.firstColumn + i32(hits.data[i] % cols), &x))
+                    continue;
+                if (agg == AggSum)
+                    acc += x;
+                else if (!counted || (agg == AggMax ? x > acc : x < acc))
+                    acc = x;
+                counted = 1;
+            }
+            GrowArrayClearPlain(&hits, 1);
+            return SetNumber(result, counted ? acc : 0);
+        }
+        GrowArrayClearPlain(&hits, 1);
+    }
     // Only the first n rows are ever examined, so only they are read.
     CellValue values{};
     CellValue crit[127] = {};
@@ -337,6 +529,28 @@ void FnSUMIF(CellValue* args, i32 argc, CellValue* result, const EvalContext* ct
     }
     i32 rows = ClippedRows(range);
     double total = 0;
+    const Area& ra = range.area;
+    Area scanned{ra.firstRow, ra.firstRow + rows - 1, ra.firstColumn, ra.lastColumn};
+    if (RangeIndexesUsable && rows > 0 && IsIndexableArea(scanned)) {
+        const i64 cols = ra.lastColumn - ra.firstColumn + 1;
+        CriteriaArea one{range.book, range.sheet, scanned, &args[1]};
+        GrowArray<i64> hits{};
+        if (IndexedMatches(&one, 1, cols, i64(rows) * cols, &hits)) {
+            for (i32 i = 0; i < hits.count; ++i) {
+                i32 r = i32(hits.data[i] / cols), c = i32(hits.data[i] % cols);
+                double x;
+                if (hasSum) {
+                    i32 sr = sum.area.firstRow + r, sc = sum.area.firstColumn + c;
+                    if (sr <= MaxRow && sc <= MaxColumn && NumberAt(sum.book, sum.sheet, sr, sc, &x)) total += x;
+                } else if (NumberAt(range.book, range.sheet, ra.firstRow + r, ra.firstColumn + c, &x)) {
+                    total += x;
+                }
+            }
+            GrowArrayClearPlain(&hits, 1);
+            return SetNumber(result, total);
+        }
+        GrowArrayClearPlain(&hits, 1);
+    }
     CellValue v{}, s{};
     for (i32 r = 0; r < rows; ++r) {
         for (i32 c = 0; c <= range.area.lastColumn - range.area.firstColumn; ++c) {

@@ -220,3 +220,42 @@ i32 MatchCriterion(const CellValue* criterion, const CellValue* value, i32 prefi
         default: return 0;
     }
 }
+
+i32 ReadCriterionEquality(const CellValue* criterion, CriterionEquality* out) {
+    *out = CriterionEquality{0, 0, 0, nullptr, 0, -1};
+    switch (criterion->tag) {
+        case ValNumber:
+            out->numbers = out->numberTexts = 1;
+            out->number = criterion->number;
+            return 1;
+        case ValBoolean: out->boolean = criterion->boolean != 0; return 1;
+        case ValString: break;
+        default: return 0;
+    }
+    const char16_t* t = criterion->text;
+    i32 len = 0;
+    CompareOp op = ReadOperator(t, &len);
+    if (op != CmpNone && op != CmpEq) return 0;
+    const char16_t* o = t + len;
+    if (!o[0]) return 0;
+    for (const char16_t* p = o; *p; ++p)
+        if (*p == u'*' || *p == u'?' || *p == u'~') return 0;
+    Operand operand{};
+    ReadOperand(o, &operand);
+    const i32 n = i32(wcslen(o));
+    switch (operand.kind) {
+        case OpNumber:
+            // Texts: equal ignoring case (without "=") or reading as the
+            // number; other values: numbers equal to it.
+            out->numbers = out->numberTexts = 1;
+            out->number = operand.number;
+            if (op == CmpNone) out->text = o, out->textLength = n;
+            return 1;
+        case OpBoolean:
+            out->boolean = i32(operand.code);
+            if (op == CmpNone) out->text = o, out->textLength = n;
+            return 1;
+        case OpText: out->text = o, out->textLength = n; return 1;
+        default: return 0;
+    }
+}

@@ -12,3 +12,20 @@ i32 WildcardMatch(const char16_t* pattern, const char16_t* text, i32 matchCase);
 // Tests one value against one criterion; with prefix set a plain text
 // criterion also matches the texts that begin with it.
 i32 MatchCriterion(const CellValue* criterion, const CellValue* value, i32 prefix);
+
+// The equality a criterion stands for, when it is a plain one (a number, a
+// boolean, a text without wildcard characters, with or without a leading
+// "="): the values it accepts are the numbers equal to number (numbers set),
+// the texts that read as a number equal to it (numberTexts set), the texts
+// equal to text ignoring case (text set; textLength characters, pointing
+// into the criterion), and the booleans equal to boolean (when not -1).
+// 0 for every other criterion.
+struct CriterionEquality {
+    i32 numbers;
+    i32 numberTexts;
+    double number;
+    const char16_t* text;
+    i32 textLength;
+    i32 boolean;
+};
+i32 ReadCriterionEquality(const CellValue* criterion, CriterionEquality* out);

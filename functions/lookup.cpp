@@ -9,6 +9,7 @@
 #include "functions/bodies.h"
 #include "functions/criterion.h"
 #include "functions/frame.h"
+#include "functions/rangeindex.h"
 #include "functions/refs.h"
 #include "model/coercion.h"
 #include "model/externsheets.h"
@@ -172,6 +173,37 @@ i32 CompareSameKind(const CellValue* a, const CellValue* b) {
 
 } // namespace
 
+namespace {
+
+// An exact HLOOKUP in a range of cells through the index of its first row:
+// 1 when it answered (the checks those of the array below, in their
+// order), 0 to go on with the array.
+i32 HLookupThroughIndex(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx, i32 book, i32 sheet,
+                        const Area& limited) {
+    const CellValue* v = &args[0];
+    if (!RangeIndexesUsable || !(v->tag == ValNumber || v->tag == ValString || v->tag == ValBoolean) ||
+        !RangeIndexTakesKey(v) || ArgumentOmitted(args, argc, 3) || args[3].tag != ValBoolean || args[3].boolean)
+        return 0;
+    const i64 rows = i64(limited.lastRow) - limited.firstRow + 1,
+              cols = i64(limited.lastColumn) - limited.firstColumn + 1;
+    if (rows < 1 || cols < 1 || rows * cols > MaxArrayElements) return 0;
+    double ri;
+    if (!NumberArgument(args, 2, result, ctx, &ri)) return 1;
+    i32 row = TruncToI32(ri);
+    if (row < 1) return SetErrValue(result), 1;
+    if (row > rows) return SetErrRef(result), 1;
+    RangeIndex* x =
+        RangeIndexFor(book, sheet, Area{limited.firstRow, limited.firstRow, limited.firstColumn, limited.lastColumn});
+    if (x == nullptr) return 0;
+    i64 p = RangeIndexFindFirst(x, v);
+    if (p < 0) return SetErrNA(result), 1;
+    ClearValue(result);
+    ReadCellValue(book, sheet, limited.firstRow + row - 1, limited.firstColumn + i32(p), result);
+    return 1;
+}
+
+} // namespace
+
 void FnHLOOKUP(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
     if (argc < 3) return SetErrValue(result);
     CellValue* v = &args[0];
@@ -184,6 +216,7 @@ void FnHLOOKUP(CellValue* args, i32 argc, CellValue* result, const EvalContext* 
         Area a;
         if (!OneAreaReference(table, ctx, &book, &sheet, &a, result, ErrNA)) return;
         Area limited = LimitedArea(book, sheet, a);
+        if (HLookupThroughIndex(args, argc, result, ctx, book, sheet, limited)) return;
         CellValue arr{};
         AreaToArray(&arr, book, sheet, &limited);
         SwapValues(table, &arr);
@@ -281,6 +314,50 @@ i32 PrepareRange(CellValue* v, const EvalContext* ctx, CellValue* result, u32 ot
         return 0;
     }
     return 1;
+}
+
+// The rectangle PrepareRange would read a reference from, when it would
+// read it without an error: 1 with its sheet and the area clipped to the
+// last used row.  Anything else (an array, several areas or sheets, an
+// area too large for an array) is left to PrepareRange.
+i32 IndexableRange(const CellValue* v, const EvalContext* ctx, i32* book, i32* sheet, Area* area) {
+    Area a{};
+    if (v->tag == ValRefList) {
+        if (v->refs->areas.count != 1) return 0;
+        SheetSpan span{};
+        span.referringBook = ctx->workbook;
+        if (!ResolveExternSheet(i32(v->refs->externSheet), &span) || span.firstSheet != span.lastSheet) return 0;
+        a = *v->refs->areas.data[0];
+    } else if (v->tag == ValArea) {
+        a = *v->area;
+    } else {
+        return 0;
+    }
+    if (!ReferenceSheet(v, ctx, book, sheet)) return 0;
+    SheetGrid* g = GridOfSheet(*book, *sheet);
+    if (g == nullptr) return 0;
+    i32 rows[2] = {a.firstRow, a.lastRow};
+    ClipSpanToLastUsedRow(g, rows);
+    a.lastRow = rows[1];
+    NormalizeArea(&a);
+    i64 n = (i64(a.lastRow) - a.firstRow + 1) * (i64(a.lastColumn) - a.firstColumn + 1);
+    if (a.lastRow < a.firstRow || a.lastColumn < a.firstColumn || n > MaxArrayElements) return 0;
+    *area = a;
+    return 1;
+}
+
+// The rectangle an XLOOKUP or XMATCH lookup array is read from, when the
+// conversion of the reference would read it whole without an error: its
+// sheet, its rows and columns, and the area clipped to the last used row
+// (for the index: past the last used row no cell can match).
+i32 IndexableWholeRange(const CellValue* v, const EvalContext* ctx, i32* book, i32* sheet, i32* rows, i32* cols,
+                        Area* clipped) {
+    if (!IndexableRange(v, ctx, book, sheet, clipped)) return 0;
+    Area a = v->tag == ValArea ? *v->area : *v->refs->areas.data[0];
+    NormalizeArea(&a);
+    *rows = a.lastRow - a.firstRow + 1;
+    *cols = a.lastColumn - a.firstColumn + 1;
+    return i64(*rows) * *cols <= MaxArrayElements && (*rows == 1 || *cols == 1);
 }
 
 i32 SingleLookupValue(CellValue* v, const EvalContext* ctx, CellValue* result) {
@@ -444,6 +521,23 @@ void PartOfArray(CellValue* result, const CellValue* a, i32 r, i32 c) {
 void FnMATCH(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
     CellValue* key = &args[0];
     if (!SingleLookupValue(key, ctx, result)) return;
+    // An exact match in a range of cells: the range's index, when it has one.
+    i32 ib = 0, is = 0;
+    Area ia{};
+    if (IndexableRange(&args[1], ctx, &ib, &is, &ia) &&
+        (ia.firstRow == ia.lastRow || ia.firstColumn == ia.lastColumn)) {
+        double type = 1;
+        if (!OptionalTruncated(args, argc, 2, 1, ctx, result, &type)) return;
+        if (type == 0 && key->tag != ValNumber && key->tag != ValString && key->tag != ValBoolean)
+            return SetErrNA(result);
+        if (type == 0 && RangeIndexTakesKey(key)) {
+            if (RangeIndex* x = RangeIndexFor(ib, is, ia)) {
+                i64 p = RangeIndexFindFirst(x, key);
+                if (p < 0) return SetErrNA(result);
+                return SetNumber(result, double(p + 1));
+            }
+        }
+    }
     if (!PrepareRange(&args[1], ctx, result, ErrNA)) return;
     double type = 1;
     if (!OptionalTruncated(args, argc, 2, 1, ctx, result, &type)) return;
@@ -539,6 +633,34 @@ void FnLOOKUP(CellValue* args, i32 argc, CellValue* result, const EvalContext* c
 void FnVLOOKUP(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
     CellValue* key = &args[0];
     if (!SingleLookupValue(key, ctx, result)) return;
+    // An exact lookup in a range of cells: the index of its first column,
+    // when it has one, and only the one cell of the answer is read.  The
+    // checks before it are those below, in their order.
+    i32 ib = 0, is = 0;
+    Area ia{};
+    if (IndexableRange(&args[1], ctx, &ib, &is, &ia)) {
+        double col = 0;
+        if (!ReadTruncated(&args[2], ctx, result, &col)) return;
+        u32 approximate = 1;
+        if (!ArgumentOmitted(args, argc, 3)) {
+            CoerceValue(&args[3], ValBoolean, ctx);
+            if (args[3].tag != ValBoolean) return CopyValue(result, &args[3]);
+            approximate = args[3].boolean;
+        }
+        if (col < 1) return SetErrValue(result);
+        if (col > double(ia.lastColumn - ia.firstColumn + 1)) return SetErrRef(result);
+        if (!approximate && (key->tag == ValNumber || key->tag == ValString || key->tag == ValBoolean) &&
+            RangeIndexTakesKey(key)) {
+            Area keys{ia.firstRow, ia.lastRow, ia.firstColumn, ia.firstColumn};
+            if (RangeIndex* x = RangeIndexFor(ib, is, keys)) {
+                i64 p = RangeIndexFindFirst(x, key);
+                if (p < 0) return SetErrNA(result);
+                ClearValue(result);
+                ReadCellValue(ib, is, ia.firstRow + i32(p), ia.firstColumn + i32(col) - 1, result);
+                return;
+            }
+        }
+    }
     if (!PrepareRange(&args[1], ctx, result, ErrNA)) return;
     double col = 0;
     if (!ReadTruncated(&args[2], ctx, result, &col)) return;
@@ -597,7 +719,16 @@ void FnXLOOKUP(CellValue* args, i32 argc, CellValue* result, const EvalContext* 
         SetErrValue(result);
         return;
     }
-    if (!WholeArray(&args[1], ctx, result)) return;
+    // A lookup range of cells that converts without an error is converted
+    // only when its index cannot answer.
+    i32 ib = 0, is = 0, laRows = 0, laCols = 0;
+    Area ia{};
+    const i32 indexable = IndexableWholeRange(&args[1], ctx, &ib, &is, &laRows, &laCols, &ia);
+    if (!indexable) {
+        if (!WholeArray(&args[1], ctx, result)) return;
+        laRows = i32(args[1].array->rows);
+        laCols = i32(args[1].array->columns);
+    }
     if (ArgumentOmitted(args, argc, 2)) {
         SetErrValue(result);
         return;
@@ -631,9 +762,8 @@ void FnXLOOKUP(CellValue* args, i32 argc, CellValue* result, const EvalContext* 
     }
     i32 match = 0, search = 1;
     if (!ReadModes(args, argc, 4, ctx, result, &match, &search)) return;
-    const CellValue* la = &args[1];
-    i32 vertical = la->array->columns == 1;
-    if (vertical ? i32(la->array->rows) != rr : (la->array->rows != 1 || i32(la->array->columns) != rc)) {
+    i32 vertical = laCols == 1;
+    if (vertical ? laRows != rr : (laRows != 1 || laCols != rc)) {
         SetErrValue(result);
         return;
     }
@@ -641,7 +771,15 @@ void FnXLOOKUP(CellValue* args, i32 argc, CellValue* result, const EvalContext* 
         SetErrValue(result);
         return;
     }
-    i32 p = XLookupSearch(key, la, match, search);
+    i64 found = -2;
+    if (indexable && match == 0 && search == 1 &&
+        (key->tag == ValNumber || key->tag == ValString || key->tag == ValBoolean))
+        if (RangeIndex* x = RangeIndexFor(ib, is, ia)) found = RangeIndexFindFirstPlain(x, key);
+    if (found < -1) {
+        if (indexable && !WholeArray(&args[1], ctx, result)) return;
+        found = XLookupSearch(key, &args[1], match, search);
+    }
+    i32 p = i32(found);
     if (p < 0) {
         if (argc > 3 && args[3].tag != ValEmpty)
             CopyValue(result, &args[3]);
@@ -687,6 +825,21 @@ void FnXMATCH(CellValue* args, i32 argc, CellValue* result, const EvalContext* c
     if (ArgumentOmitted(args, argc, 1)) {
         SetErrValue(result);
         return;
+    }
+    i32 ib = 0, is = 0, ir = 0, ic = 0;
+    Area ia{};
+    if (IndexableWholeRange(&args[1], ctx, &ib, &is, &ir, &ic, &ia)) {
+        // The exact match from the first through the range's index; the
+        // checks before it are those below, in their order.
+        i32 match = 0, search = 1;
+        if (!ReadModes(args, argc, 2, ctx, result, &match, &search)) return;
+        if (!ModesValid(match, search)) return SetErrValue(result);
+        if (match == 0 && search == 1 && (key->tag == ValNumber || key->tag == ValString || key->tag == ValBoolean)) {
+            if (RangeIndex* x = RangeIndexFor(ib, is, ia)) {
+                i64 p = RangeIndexFindFirstPlain(x, key);
+                if (p >= -1) return p < 0 ? SetErrNA(result) : SetNumber(result, double(p + 1));
+            }
+        }
     }
     if (!WholeArray(&args[1], ctx, result)) return;
     i32 match = 0, search = 1;

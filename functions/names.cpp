@@ -307,6 +307,7 @@ i32 SetValuesInArea(i32 book, i32 sheet, const Area* area, const CellValue* valu
             if (cell != nullptr && CellHasFormula(cell)) {
                 CopyValue(&cell->value, e);
                 cell->calcState = CalcDone;
+                ++*CellResultSlot(book, sheet, col); // a result stored: indexes over it drop
             } else {
                 StoreConstant(book, sheet, g, row, col, e);
             }

@@ -63,6 +63,7 @@ void ClearCell(Cell* cell) {
 
 void CopyCell(Cell* dst, const Cell* src) {
     if (src == nullptr) return;
+    ++CellStoreGeneration;
     assert(src->calcState <= CalcDisplayed);
     dst->row = src->row;
     dst->column = src->column;
@@ -93,6 +94,9 @@ const CellFormula* GetCellFormula(const Cell* cell) {
 }
 
 u64 CellFormulaGeneration = 0;
+u32 RangeIndexesUsable = 0;
+u64 CellStoreGeneration = 0;
+u64 CellResultWrites[CellResultSlots] = {};
 
 CellFormula* CellFormulaPart(Cell* cell) {
     ++CellFormulaGeneration;
@@ -298,6 +302,7 @@ i32 CellArrayIsSorted(const CellArray* cells) {
 
 Cell* CellArrayAppendNew(CellArray* cells, i32 row, i32 col, i32 formatIndex, const CellValue* value,
                          const TokenArray* tokens, TextRunArray* runs) {
+    ++CellStoreGeneration;
     Cell* cell = NewCell();
     if (cell == nullptr) return nullptr;
     cell->row = row;

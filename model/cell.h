@@ -58,6 +58,21 @@ GM_ARRAY_RECORD_COPY(CellArray, Cell)
 // of a formula cell): while it stands still no cell anywhere has gained a
 // formula, so a walk that found none may be trusted again.
 extern u64 CellFormulaGeneration;
+
+// What the functions' range indexes (built over a range of cells to answer
+// lookups without a scan) rely on.  An index is used only while the
+// recalculation walk runs (RangeIndexesUsable), and only while the count of
+// structural changes (cells added, removed, copied over, marked dirty; the
+// walk's start and end) and the counts of results stored in its columns
+// stand still.  Results are counted in hashed slots per (book, sheet,
+// column): a shared slot only drops an index early.
+extern u32 RangeIndexesUsable;
+extern u64 CellStoreGeneration;
+constexpr i32 CellResultSlots = 4096;
+extern u64 CellResultWrites[CellResultSlots];
+inline u64* CellResultSlot(i32 book, i32 sheet, i32 col) {
+    return &CellResultWrites[u32(col + sheet * 131 + book * 8191) & u32(CellResultSlots - 1)];
+}
 i32 CellHasFormula(const Cell* cell);
 // The cell's tokens; an empty token array when it has no formula.
 const TokenArray* CellTokens(const Cell* cell);

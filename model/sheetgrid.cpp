@@ -171,6 +171,7 @@ Cell* FindCell(const SheetGrid* g, i32 row, i32 col) {
 Cell* GetOrInsertCell(SheetGrid* g, i32 row, i32 col) {
     i32 i;
     if (FindCellIndex(&g->cells, row, col, &i)) return g->cells.data[i];
+    ++CellStoreGeneration;
     Cell* c = NewCell();
     if (c == nullptr) return nullptr;
     c->row = row;
@@ -187,6 +188,7 @@ Cell* GetOrInsertCell(SheetGrid* g, i32 row, i32 col) {
 i32 DeleteCellAt(SheetGrid* g, i32 row, i32 col) {
     i32 i;
     if (!FindCellIndex(&g->cells, row, col, &i)) return 0;
+    ++CellStoreGeneration;
     CellArrayDelete(&g->cells, i);
     return 1;
 }

@@ -198,7 +198,7 @@ namespace {
 
 u64 InflateBudget(const ZipArchive* a) {
     const u64 scaled = u64(a->fileSize > 0 ? a->fileSize : 0) * kZipInflateFactor;
-    const u64 budget = scaled < kZipMaxMemberSize ? u64(kZipMaxMemberSize) : scaled;
+    const u64 budget = scaled < kZipSmallestBudget ? u64(kZipSmallestBudget) : scaled;
     return budget < kZipMaxInflatedTotal ? budget : kZipMaxInflatedTotal;
 }
 

@@ -6,10 +6,11 @@
 // central directory (so members written with data descriptors read too).
 // A file from outside is never trusted: every offset and size is checked
 // against the file, inflation never writes past the declared size, a member
-// beyond the size limit or beyond deflate's greatest ratio is refused, and
-// a member whose bytes do not match its CRC-32 does not open.  All members
-// of one archive together inflate to at most a budget: a multiple of the
-// file's size, never less than one member's limit nor more than 4 GiB.
+// beyond deflate's greatest ratio is refused, and a member whose bytes do
+// not match its CRC-32 does not open.  All members of one archive together
+// (and so each one) inflate to at most a budget relative to the file: a
+// multiple of the file's size, never less than a floor nor more than 4 GiB;
+// a member also stays below 2 GiB, which the readers index.
 #pragma once
 
 #include "foundation/growarray.h"
@@ -31,10 +32,11 @@ GM_ARRAY_OF_RECORDS(ZipEntryArray, ZipEntry)
 void FreeZipEntryList(ZipEntryArray* list);
 i32 PushZipEntry(ZipEntryArray* list, ZipEntry* e);
 
-// The largest member the reader loads (uncompressed bytes).
-constexpr u32 kZipMaxMemberSize = 256u << 20;
 // The inflation budget of an archive: kZipInflateFactor times the file's
-// size, at least kZipMaxMemberSize, at most kZipMaxInflatedTotal.
+// size, at least kZipSmallestBudget, at most kZipMaxInflatedTotal.
+constexpr u32 kZipSmallestBudget = 256u << 20;
+// The largest member the reader loads (uncompressed bytes).
+constexpr u32 kZipMaxMemberSize = 0x7FFFFFFFu;
 constexpr u64 kZipInflateFactor = 128;
 constexpr u64 kZipMaxInflatedTotal = u64(4) << 30;
 

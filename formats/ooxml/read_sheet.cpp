@@ -4,7 +4,12 @@
 // drawings for the package reader.
 #include "formats/ooxml/xlsxread.h"
 
+#include <new>
+#include <string>
+#include <unordered_map>
+
 #include "formula/compiler.h"
+#include "model/refoffset.h"
 #include "formula/formulatext.h"
 #include "model/tokenscan.h"
 #include "foundation/memory.h"
@@ -15,17 +20,193 @@
 namespace {
 
 // A shared-formula master of the sheetData being read: its area and its
-// formula as R1C1 text, so that each cell of the group compiles the same
-// formula moved to its own position.
+// tokens as compiled at the master cell, so that each cell of the group
+// gets the same formula moved to its own position (as a copy moves it),
+// without compiling it again.
 struct SharedFormula {
     Area area;
-    char16_t* r1c1;
+    i32 row;
+    i32 column;
+    TokenArray tokens;
 };
 
 void FreeSharedFormula(SharedFormula** slot) {
     if (*slot == nullptr) return;
-    FreeBlock(&(*slot)->r1c1);
+    InitTokenArray(&(*slot)->tokens);
     FreeBlock(slot);
+}
+
+// Formulas a producer wrote out one by one are mostly the same formula
+// moved: each text is keyed by its form with every cell reference written
+// relative to its cell (R1C1-like), and a text whose key was compiled
+// before gets those tokens moved to its cell.  A text with a
+// position-dependent part the key does not rewrite (a whole row or column
+// such as A:A) is compiled on its own.
+struct CompiledFormula {
+    TokenArray tokens;
+    i32 row;
+    i32 column;
+};
+struct FormulaCache {
+    std::unordered_map<std::u16string, CompiledFormula> byKey;
+    std::u16string key; // reused
+    ~FormulaCache() {
+        for (auto& [k, f] : byKey) InitTokenArray(&f.tokens);
+    }
+};
+constexpr size_t MostCachedFormulas = 4096;
+
+i32 IsNameChar(char16_t c) {
+    return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z') || (c >= u'0' && c <= u'9') || c == u'_' || c == u'.' ||
+           c == u'\\' || c == u'?' || c >= 0x80;
+}
+i32 IsLetter(char16_t c) { return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z'); }
+i32 IsDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
+
+// A cell reference at t[i] ([$]col[$]row, not part of a name, a function
+// or a sheet name): its length, else 0.
+i32 MatchCellReference(const char16_t* t, i32 i, i32* colAbs, i32* col, i32* rowAbs, i32* row) {
+    i32 j = i;
+    *colAbs = t[j] == u'$';
+    if (*colAbs) ++j;
+    i32 c = 0, letters = 0;
+    while (IsLetter(t[j]) && letters < 4) {
+        c = c * 26 + ((t[j] | 0x20) - u'a' + 1);
+        ++j;
+        ++letters;
+    }
+    if (letters == 0 || letters > 3 || c > MaxColumn + 1) return 0;
+    *rowAbs = t[j] == u'$';
+    if (*rowAbs) ++j;
+    i32 r = 0, digits = 0;
+    while (IsDigit(t[j]) && digits < 8) {
+        r = r * 10 + (t[j] - u'0');
+        ++j;
+        ++digits;
+    }
+    if (digits == 0 || digits > 7 || r < 1 || r > MaxRow + 1) return 0;
+    if (IsNameChar(t[j]) || t[j] == u'(' || t[j] == u'!' || t[j] == u'[' || t[j] == u'$') return 0;
+    *col = c - 1;
+    *row = r - 1;
+    return j - i;
+}
+
+void AppendNumber(std::u16string* key, i32 x) {
+    char16_t buf[12];
+    i32 n = 0;
+    u32 v = x < 0 ? u32(-(i64(x))) : u32(x);
+    do {
+        buf[n++] = char16_t(u'0' + v % 10);
+        v /= 10;
+    } while (v != 0);
+    if (x < 0) key->push_back(u'-');
+    while (n > 0) key->push_back(buf[--n]);
+}
+
+// The key of a formula text at (row, col); 0 when it has a part that
+// depends on the position and is not a cell reference.
+i32 RelativeFormulaKey(const char16_t* t, i32 row, i32 col, std::u16string* key) {
+    key->clear();
+    i32 lastWasReference = 0; // the text before ends with a cell reference
+    for (i32 i = 0; t[i];) {
+        char16_t ch = t[i];
+        if (ch == u'"' || ch == u'\'') {
+            // A text constant or a quoted sheet name, doubled quotes inside.
+            key->push_back(ch);
+            ++i;
+            for (;;) {
+                if (!t[i]) return 0;
+                key->push_back(t[i]);
+                if (t[i] == ch) {
+                    if (t[i + 1] != ch) break;
+                    key->push_back(t[++i]);
+                }
+                ++i;
+            }
+            ++i;
+            lastWasReference = 0;
+            continue;
+        }
+        if (ch == u'[') {
+            while (t[i] && t[i] != u']') key->push_back(t[i++]);
+            if (!t[i]) return 0;
+            key->push_back(t[i++]);
+            lastWasReference = 0;
+            continue;
+        }
+        const i32 startsName = i == 0 || !IsNameChar(t[i - 1]);
+        if (startsName && (ch == u'$' || IsLetter(ch))) {
+            i32 colAbs, c, rowAbs, r;
+            i32 n = MatchCellReference(t, i, &colAbs, &c, &rowAbs, &r);
+            if (n > 0) {
+                key->push_back(u'\x01');
+                key->push_back(colAbs ? u'C' : u'c');
+                AppendNumber(key, colAbs ? c : c - col);
+                key->push_back(rowAbs ? u'R' : u'r');
+                AppendNumber(key, rowAbs ? r : r - row);
+                key->push_back(u'\x01');
+                i += n;
+                lastWasReference = 1;
+                continue;
+            }
+        }
+        if (ch == u'$') return 0; // a whole row or column ($A:$A, $1:$1)
+        if (IsNameChar(ch)) {
+            while (IsNameChar(t[i])) key->push_back(t[i++]);
+            lastWasReference = 0;
+            continue;
+        }
+        if (ch == u':') {
+            // A range operator only between two cell references: A:A, 1:1
+            // and a name or a function around it are compiled on their own.
+            i32 colAbs, c, rowAbs, r;
+            if (!lastWasReference || MatchCellReference(t, i + 1, &colAbs, &c, &rowAbs, &r) == 0) return 0;
+        }
+        key->push_back(ch);
+        lastWasReference = 0;
+        ++i;
+    }
+    return 1;
+}
+
+// Compiles the text of a cell's formula into s->tokens, or moves the
+// tokens of the same formula compiled for another cell; 0 when the text
+// could not be compiled (s->tokens then hold it as text).
+i32 CompileCellFormula(FormulaCache* cache, const char16_t* text, i32 row, i32 col, TokenArray* tokens,
+                       const StrArray* externBooks) {
+    i32 keyed = 0;
+    if (cache != nullptr) {
+        try {
+            keyed = RelativeFormulaKey(text, row, col, &cache->key);
+            if (keyed) {
+                auto found = cache->byKey.find(cache->key);
+                if (found != cache->byKey.end()) {
+                    CopyTokenArray(tokens, &found->second.tokens);
+                    if (tokens->tokenBytes != 0) {
+                        OffsetFormulaReferences(OffsetCopy, tokens, CurrentBook, CurrentBook, row - found->second.row,
+                                                col - found->second.column, nullptr, 0, 0);
+                        return 1;
+                    }
+                }
+            }
+        } catch (const std::bad_alloc&) {
+            keyed = 0;
+        }
+    }
+    i32 compiled = XlsxCompileFormula(text, tokens, 1, 0, 0, 0, externBooks);
+    if (compiled && keyed && tokens->tokenBytes != 0) {
+        try {
+            if (cache->byKey.size() >= MostCachedFormulas) {
+                for (auto& [k, f] : cache->byKey) InitTokenArray(&f.tokens);
+                cache->byKey.clear();
+            }
+            CompiledFormula f{{}, row, col};
+            CopyTokenArray(&f.tokens, tokens);
+            if (!cache->byKey.emplace(cache->key, f).second) InitTokenArray(&f.tokens);
+        } catch (const std::bad_alloc&) {
+        }
+    }
+    return compiled;
 }
 
 using SharedFormulaArray = GrowArray<SharedFormula*>;
@@ -43,6 +224,7 @@ struct SheetRead {
     const DiffFormatArray* diffFormats;
     XlsxSheetLists* out;
     SharedFormulaArray shared;
+    FormulaCache* formulas; // null when it could not be made
     i32 rowCounter;
     StrBuf valueText; // reused by every cell
     StrBuf formulaText;
@@ -281,7 +463,8 @@ void ReadCellFormula(SheetRead* s, i32 row, i32 col, i32* hasFormula) {
         }
     }
     if (gotText && s->formulaText.count > 0) {
-        s->formulaAsText = !XlsxCompileFormula(StrBufCStr(&s->formulaText), &s->tokens, 1, 0, 0, 0, s->externBooks);
+        s->formulaAsText =
+            !CompileCellFormula(s->formulas, StrBufCStr(&s->formulaText), row, col, &s->tokens, s->externBooks);
         *hasFormula = s->tokens.tokenBytes != 0;
         if (type == 1 && hasRef) {
             ArrayFormula* af = NewArrayFormula();
@@ -294,9 +477,11 @@ void ReadCellFormula(SheetRead* s, i32 row, i32 col, i32* hasFormula) {
             SharedFormula* sf = nullptr;
             if (AllocZeroed(&sf, sizeof(SharedFormula))) {
                 sf->area = refArea;
-                const char16_t* text = FormulaToText(0, CurrentBook, &s->tokens, row, col, row, col, 0);
-                XlsxSetText(&sf->r1c1, text);
-                if (sf->r1c1 == nullptr || !GrowArrayAppend(&s->shared, sf)) FreeSharedFormula(&sf);
+                sf->row = row;
+                sf->column = col;
+                CopyTokenArray(&sf->tokens, &s->tokens);
+                if (s->formulaAsText || sf->tokens.tokenBytes == 0 || !GrowArrayAppend(&s->shared, sf))
+                    FreeSharedFormula(&sf);
             }
         }
         return;
@@ -313,7 +498,10 @@ void ReadCellFormula(SheetRead* s, i32 row, i32 col, i32* hasFormula) {
         if (row < sf->area.firstRow || row > sf->area.lastRow || col < sf->area.firstColumn ||
             col > sf->area.lastColumn)
             continue;
-        CompileFormula({0, CurrentBook, s->book->activeSheet, row, col, 0}, sf->r1c1, 'V', &s->tokens);
+        CopyTokenArray(&s->tokens, &sf->tokens);
+        if (s->tokens.tokenBytes != 0)
+            OffsetFormulaReferences(OffsetCopy, &s->tokens, CurrentBook, CurrentBook, row - sf->row, col - sf->column,
+                                    nullptr, 0, 0);
         *hasFormula = s->tokens.tokenBytes != 0;
         return;
     }
@@ -677,6 +865,7 @@ i32 XlsxReadWorksheetPart(ZipArchive* a, XmlReader* r, u32 fileType, const char1
         s.theme = theme;
         s.diffFormats = diffFormats;
         s.out = out;
+        s.formulas = new (std::nothrow) FormulaCache();
         XmlReaderInit(r, a->data, i32(a->size), 0);
         for (;;) {
             i32 kind = XmlNextToken(r);
@@ -688,6 +877,7 @@ i32 XlsxReadWorksheetPart(ZipArchive* a, XmlReader* r, u32 fileType, const char1
                 XlsxReadWorksheetBody(&s, u"macrosheet");
         }
         GrowArrayClearRecords(&s.shared, 1, FreeSharedFormula);
+        delete s.formulas;
         StrBufClear(&s.valueText, 1);
         StrBufClear(&s.formulaText, 1);
         InitTokenArray(&s.tokens);

@@ -309,14 +309,43 @@ inline i32 NextChar(TextFile* f) {
     return TextFileReadChar(f);
 }
 
+// A field never holds more units than the file has bytes left (a unit
+// takes at least one byte in every encoding read), so its buffer grows at
+// most to that bound: a file that is one long field takes its text once,
+// not half as much again.  A file that grew after its size was taken is
+// read only up to that size: a field at the bound takes no more.
+struct FieldBound {
+    i32 limit;   // the most units the field may hold, with its terminator
+    i32 reached; // the field met the bound
+};
+FieldBound Bound{};
+
+void StartField(TextFile* file, i64 fileSize, const StrBuf* field) {
+    const i64 left = fileSize - TextFileTell(file);
+    const i64 limit = i64(field->count) + (left > 0 ? left : 0) + 2;
+    Bound.limit = limit > INT32_MAX ? INT32_MAX : i32(limit);
+    Bound.reached = 0;
+}
+
 // A NUL in a field would end its text: it is kept as U+FFFD.
 inline void AppendUnit(StrBuf* s, i32 c) {
     if (c == 0) c = 0xFFFD;
-    if (s->count + 1 < s->capacity)
+    if (s->count + 1 < s->capacity) {
         s->data[s->count++] = char16_t(c);
-    else
-        StrBufAppendChar(s, char16_t(c));
+        return;
+    }
+    if (s->count + 1 >= Bound.limit) {
+        Bound.reached = 1;
+        return;
+    }
+    i64 want = i64(s->capacity) + s->capacity / 2;
+    if (want < 64) want = 64;
+    if (want > Bound.limit) want = Bound.limit;
+    if (GrowArrayReserve(s, i32(want))) s->data[s->count++] = char16_t(c);
 }
+
+// Fields this long that are text become the cell's text without a copy.
+constexpr i32 kTakenField = 1 << 16;
 
 } // namespace
 
@@ -343,7 +372,10 @@ i32 DetectTextEncoding(TextFile* file) {
     return valid && high ? TextEncodingUtf8 : TextEncodingAnsi;
 }
 
-i32 ParseTextField(CellArray* cells, i32 row, i32 column, const char16_t* text) {
+namespace {
+
+// ParseTextField; a long text field gives its buffer (owner) to the cell.
+i32 StoreTextField(CellArray* cells, i32 row, i32 column, const char16_t* text, StrBuf* owner) {
     Workbook* b = ActiveBook();
     if (b == nullptr) return 0;
     double number = 0;
@@ -384,10 +416,22 @@ i32 ParseTextField(CellArray* cells, i32 row, i32 column, const char16_t* text) 
             value.error = error;
             break;
         case CellInputText:
+            wrap = wcschr(text, u'\n') != nullptr;
+            if (owner != nullptr && owner->count >= kTakenField && owner->data == text) {
+                Cell* cell =
+                    CellArrayAppendNew(cells, row, column, FieldFormatIndex(b, 0, wrap, 0), &value, nullptr, nullptr);
+                if (cell == nullptr) return 0;
+                char16_t* taken = owner->data;
+                // The buffer keeps only the text and its terminator.
+                ReallocBlock(&taken, u32(owner->count + 1) * sizeof(char16_t));
+                cell->value.tag = ValString;
+                cell->value.text = taken;
+                *owner = StrBuf{};
+                return 1;
+            }
             // Borrowed: the store copies it.
             value.tag = ValString;
             value.text = const_cast<char16_t*>(text);
-            wrap = wcschr(text, u'\n') != nullptr;
             break;
         default: break;
     }
@@ -397,6 +441,12 @@ i32 ParseTextField(CellArray* cells, i32 row, i32 column, const char16_t* text) 
     if (cell == nullptr) return 0;
     if (kind == CellInputNothing) cell->calcState = CalcDisplayed;
     return 1;
+}
+
+} // namespace
+
+i32 ParseTextField(CellArray* cells, i32 row, i32 column, const char16_t* text) {
+    return StoreTextField(cells, row, column, text, nullptr);
 }
 
 i32 ReadDelimitedText(TextFile* file, char16_t separator) {
@@ -414,6 +464,7 @@ i32 ReadDelimitedText(TextFile* file, char16_t separator) {
     StrBuf field = {};
     i32 row = 0, column = 0;
     i32 ok = 1;
+    const i64 fileSize = FileSize(file->handle);
     i32 c = NextChar(file);
     // Each pass reads one field and the character that ends it.
     for (;;) {
@@ -422,6 +473,7 @@ i32 ReadDelimitedText(TextFile* file, char16_t separator) {
             // An empty field stores no cell.
         } else {
             StrBufClear(&field, 0);
+            StartField(file, fileSize, &field);
             if (IsQuote(c)) {
                 for (;;) {
                     c = NextChar(file);
@@ -429,8 +481,9 @@ i32 ReadDelimitedText(TextFile* file, char16_t separator) {
                         ok = 0; // the file ends inside quotes
                         break;
                     }
+                    if (Bound.reached) break; // the file grew while read
                     if (c == u'\r') {
-                        StrBufAppendChar(&field, u'\n');
+                        AppendUnit(&field, u'\n');
                         continue;
                     }
                     if (IsQuote(c)) {
@@ -446,15 +499,15 @@ i32 ReadDelimitedText(TextFile* file, char16_t separator) {
                 if (!ok) break;
             }
             // Unquoted text, and whatever follows a closing quote.
-            while (c >= 0 && c != u'\r' && c != separator) {
+            while (c >= 0 && c != u'\r' && c != separator && !Bound.reached) {
                 AppendUnit(&field, c);
                 c = NextChar(file);
             }
-            if (!ParseTextField(&g->cells, row, column, StrBufCStr(&field))) {
+            if (!StoreTextField(&g->cells, row, column, StrBufCStr(&field), &field)) {
                 ok = 0;
                 break;
             }
-            if (c < 0) break;
+            if (c < 0 || Bound.reached) break;
         }
         if (c == u'\r') {
             if (row >= MaxRow) {

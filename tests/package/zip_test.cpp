@@ -295,6 +295,26 @@ TEST_F(ZipTest, MembersTogetherStayWithinTheArchivesBudget) {
     ZipCloseArchive(&a);
 }
 
+TEST_F(ZipTest, TheMemberLimitIsTheBudgetOfTheFile) {
+    // A member larger than the budget's floor opens from a file that is
+    // large enough (here stored, so the file is as large as the member) ...
+    const std::string big((256u << 20) + (8u << 20), 'x');
+    ASSERT_TRUE(WritePackage("big.zip", {{u"sheet.xml", 0, big}}));
+    ZipArchive a{};
+    ResetZipArchive(&a);
+    ASSERT_TRUE(ZipOpenArchive(&a, Device("big.zip").c_str()));
+    EXPECT_TRUE(ZipOpenEntry(&a, u"sheet.xml"));
+    EXPECT_EQ(a.size, u32(big.size()));
+    ZipCloseArchive(&a);
+    // ... and not from a small one, where it is a bomb.
+    const std::string zeros((256u << 20) + (8u << 20), '\0');
+    ASSERT_TRUE(WritePackage("small.zip", {{u"sheet.xml", 8, zeros}}));
+    ASSERT_TRUE(ZipOpenArchive(&a, Device("small.zip").c_str()));
+    ASSERT_LT(a.fileSize, 2 << 20);
+    EXPECT_FALSE(ZipOpenEntry(&a, u"sheet.xml"));
+    ZipCloseArchive(&a);
+}
+
 TEST_F(ZipTest, WriterFormsAndLimits) {
     ZipWriter w{};
     InitZipWriter(&w);

@@ -136,6 +136,28 @@ TEST_F(DelimitedTest, DamagedFilesFailAndLeaveNothingOpen) {
     EXPECT_EQ(Text(0, 16383), "x");
 }
 
+TEST_F(DelimitedTest, LongFieldsAreReadWhole) {
+    // Fields longer than the read-ahead and than the size at which a text
+    // field's buffer becomes the cell's text, plain and quoted, with what a
+    // quoted field folds inside it; the file's last field ends the file.
+    std::string plain(300000, 'p');
+    plain[150000] = 'Q';
+    std::string quoted =
+        "\"" + std::string(100000, 'a') + "\"\"" + std::string(100000, 'b') + "\r\n" + std::string(100000, 'c') + "\"";
+    std::string expected = std::string(100000, 'a') + "\"" + std::string(100000, 'b') + "\n" + std::string(100000, 'c');
+    ASSERT_TRUE(Open("long.csv", plain + "," + quoted + ",7\r\nx," + plain));
+    EXPECT_EQ(Text(0, 0), plain);
+    EXPECT_EQ(Text(0, 1), expected);
+    EXPECT_TRUE(FormatOf(0, 1)->flags & CellFormatWrapText);
+    EXPECT_EQ(At(0, 2)->value.tag, u32(ValNumber));
+    EXPECT_EQ(Text(1, 0), "x");
+    EXPECT_EQ(Text(1, 1), plain);
+    // A long field that reads as a number is a number still.
+    ASSERT_TRUE(Open("number.csv", std::string(70000, '0') + "12"));
+    ASSERT_EQ(At(0, 0)->value.tag, u32(ValNumber));
+    EXPECT_EQ(At(0, 0)->value.number, 12);
+}
+
 TEST_F(DelimitedTest, DetectionLooksAtTheFirstKilobyteOnly) {
     MakeFile("late.csv", std::string(1024, 'a') + "\xC3\xA9");
     TextFile* f = TextFileOpenRead(u"\\late.csv");

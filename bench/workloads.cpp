@@ -1,0 +1,192 @@
+// Linked with every library (its name starts no folder): it needs the
+// reader, the formula engine and the function bodies together.
+// End to end on generated workbooks (bench/workbookgen.h): open the .xlsx,
+// calculate, read the values.  Each reports the open and the calculation
+// apart (open_s, calc_s) and the heap the workbook holds per cell.
+//   Sales/5000, Sales/50000   lookups and conditional aggregates
+//   Chain/1000000, /4000000   =A(n-1)+1, 1,000,000 to a column
+//   Grid/1000000              four numbers and =A*B+C-D/2 per row
+//   Wide/1000000              1,000,000 x 10 values, half short texts
+//   GridChangeOne             one input of the 1,000,000-row grid changed
+#include <benchmark/benchmark.h>
+#include <malloc.h>
+
+#include <chrono>
+
+#include "bench/workbookgen.h"
+#include "formats/ooxml/xlsxread.h"
+#include "formula/formulaengine.h"
+#include "formula/recalc.h"
+#include "functions/bodytable.h"
+#include "foundation/locale.h"
+#include "model/coercion.h"
+#include "model/workbook.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+void Setup() {
+    static bool done = false;
+    if (done) return;
+    done = true;
+    SetEnglishLocaleDefaults();
+    InstallFormulaEngine(FormulaEngineEntries());
+    RegisterFunctionBodies({FunctionBodyTable, size_t(FunctionBodyTableCount)});
+}
+
+Workbook* NewCurrentBook() {
+    Workbook* b = NewWorkbookRecord();
+    ResetWorkbookPalette(b);
+    b->fileType = FileTypeXlsx;
+    WorkbookArrayAppend(&OpenWorkbooks, b);
+    CurrentBook = OpenWorkbooks.count - 1;
+    return b;
+}
+
+void CloseAll() {
+    WorkbookArrayFree(&OpenWorkbooks, 1);
+    CurrentBook = -1;
+}
+
+double Seconds(Clock::time_point a, Clock::time_point b) { return std::chrono::duration<double>(b - a).count(); }
+
+double NumberAt(i32 sheet, i32 row, i32 col) {
+    CellValue v{};
+    ReadCellValue(CurrentBook, sheet, row, col, &v);
+    double x = v.tag == ValNumber ? v.number : -1e300;
+    ClearValue(&v);
+    return x;
+}
+
+// Opens and calculates; the counters get the mean of the two phases and
+// the heap per stored cell.
+template <class Check> void OpenAndCalculate(benchmark::State& state, const char16_t* path, Check check) {
+    Setup();
+    double open = 0, calc = 0;
+    size_t heap = 0;
+    i64 cells = 0;
+    for (auto _ : state) {
+        size_t before = mallinfo2().uordblks;
+        Clock::time_point t0 = Clock::now();
+        Workbook* b = NewCurrentBook();
+        if (!ReadXlsxFile(path)) {
+            state.SkipWithError("read failed");
+            CloseAll();
+            break;
+        }
+        Clock::time_point t1 = Clock::now();
+        RecalcAll(0);
+        Clock::time_point t2 = Clock::now();
+        open += Seconds(t0, t1);
+        calc += Seconds(t1, t2);
+        heap = mallinfo2().uordblks - before;
+        cells = 0;
+        for (i32 s = 0; s < b->sheets.count; ++s)
+            if (const SheetGrid* g = SheetGridOf(b->sheets.data[s])) cells += g->cells.count;
+        state.PauseTiming();
+        const bool right = check();
+        CloseAll();
+        state.ResumeTiming();
+        if (!right) {
+            state.SkipWithError("wrong values");
+            break;
+        }
+    }
+    state.counters["open_s"] = open / double(state.iterations());
+    state.counters["calc_s"] = calc / double(state.iterations());
+    state.counters["cells"] = double(cells);
+    state.counters["heap_B_per_cell"] = cells ? double(heap) / double(cells) : 0;
+}
+
+void BM_Sales(benchmark::State& state) {
+    const int rows = int(state.range(0));
+    const char16_t* path = workbookgen::SalesWorkbook(rows);
+    OpenAndCalculate(state, path, [&] {
+        // The amounts summed by category (SUMIF rows) equal the sum of the
+        // amount column, and every lookup found its order.
+        double total = 0, bySum = 0;
+        for (i32 r = 1; r <= rows; ++r) total += NumberAt(1, r, 6);
+        for (i32 c = 0; c < 12; ++c) bySum += NumberAt(2, 192 + c, 2);
+        for (i32 k = 0; k < workbookgen::Lookups; ++k)
+            if (NumberAt(3, k, 1) < 0) return false;
+        return std::abs(total - bySum) <= 1e-6 * total && total > 0;
+    });
+}
+BENCHMARK(BM_Sales)->Arg(5000)->Arg(50000)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+void BM_Chain(benchmark::State& state) {
+    const int rows = int(state.range(0));
+    const char16_t* path = workbookgen::ChainWorkbook(rows);
+    OpenAndCalculate(state, path, [&] {
+        return NumberAt(0, (rows - 1) % workbookgen::ChainColumnRows, (rows - 1) / workbookgen::ChainColumnRows) ==
+               rows;
+    });
+}
+BENCHMARK(BM_Chain)->Arg(1000000)->Arg(4000000)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+void BM_Grid(benchmark::State& state) {
+    const int rows = int(state.range(0));
+    const char16_t* path = workbookgen::GridWorkbook(rows);
+    OpenAndCalculate(state, path, [&] {
+        double r = rows - 1;
+        return NumberAt(0, rows - 1, 4) == (r + 1) * (r + 2) + (r + 3) - (r + 4) / 2;
+    });
+}
+BENCHMARK(BM_Grid)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// The heap a stored cell holds: its slot in the cell list, its record and
+// its own text, each block with the allocator's word in front of it.
+double CellHeapBytes(const Cell* c) {
+    double b = sizeof(Cell*) + double(malloc_usable_size(const_cast<Cell*>(c))) + sizeof(size_t);
+    if (c->value.tag == ValString) b += double(malloc_usable_size(c->value.text)) + sizeof(size_t);
+    return b;
+}
+
+void BM_Wide(benchmark::State& state) {
+    const int rows = int(state.range(0));
+    const char16_t* path = workbookgen::WideWorkbook(rows);
+    double numberCell = 0, textCell = 0;
+    OpenAndCalculate(state, path, [&] {
+        const SheetGrid* g = GridOfSheet(CurrentBook, 0);
+        double n = 0, t = 0, nb = 0, tb = 0;
+        for (i32 i = 0; i < g->cells.count; ++i) {
+            const Cell* c = g->cells.data[i];
+            (c->value.tag == ValString ? t : n) += 1;
+            (c->value.tag == ValString ? tb : nb) += CellHeapBytes(c);
+        }
+        numberCell = n ? nb / n : 0;
+        textCell = t ? tb / t : 0;
+        return NumberAt(0, rows - 1, 0) == (rows - 1) * 10.0 + 0.25;
+    });
+    state.counters["number_cell_B"] = numberCell;
+    state.counters["text_cell_B"] = textCell;
+}
+BENCHMARK(BM_Wide)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// One input of the opened 1,000,000-row grid changes, as the cell store
+// does it: its dependents marked, then the recalculation.
+void BM_GridChangeOne(benchmark::State& state) {
+    Setup();
+    const int rows = 1000000;
+    const char16_t* path = workbookgen::GridWorkbook(rows);
+    NewCurrentBook();
+    if (!ReadXlsxFile(path)) state.SkipWithError("read failed");
+    RecalcAll(0);
+    SheetGrid* g = GridOfSheet(CurrentBook, 0);
+    double x = 0;
+    i64 evaluated = 0;
+    for (auto _ : state) {
+        i32 row = rows / 2;
+        SetNumber(&FindCell(g, row, 1)->value, x += 1);
+        Area changed{row, row, 1, 1};
+        MarkDependentsDirty(CurrentBook, 0, &changed);
+        RecalcAll(0);
+        evaluated += RecalcEvaluatedCount;
+    }
+    state.counters["evaluated_per_change"] = double(evaluated) / double(state.iterations());
+    CloseAll();
+}
+BENCHMARK(BM_GridChangeOne)->Unit(benchmark::kMillisecond)->Iterations(20);
+
+} // namespace

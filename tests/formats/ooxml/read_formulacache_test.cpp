@@ -1,0 +1,131 @@
+// Formulas written one by one that are the same formula moved, and the
+// members of shared formulas, get the tokens the compiler gives each text at
+// its own cell: the reader moves the tokens of the first instead of
+// compiling again, and must land on the same bytes.
+#include <string>
+#include <vector>
+
+#include "formats/ooxml/xlsxread.h"
+#include "formula/formulatext.h"
+#include "ooxml_fixture.h"
+#include "package/partwriter.h"
+#include "package/zipwriter.h"
+
+namespace {
+
+constexpr char kNs[] = "xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\"";
+constexpr char kRelNs[] = "xmlns:r=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships\"";
+
+std::string CellName(i32 row, i32 col) {
+    std::string s;
+    for (i32 c = col + 1; c > 0; c = (c - 1) / 26) s.insert(s.begin(), char('A' + (c - 1) % 26));
+    return s + std::to_string(row + 1);
+}
+
+std::string Escaped(const std::string& t) {
+    std::string out;
+    for (char c : t)
+        out += c == '&' ? "&amp;" : c == '<' ? "&lt;" : c == '>' ? "&gt;" : c == '"' ? "&quot;" : std::string(1, c);
+    return out;
+}
+
+struct Placed {
+    i32 row, col;
+    std::string text; // the formula as written at (row, col)
+};
+
+class FormulaCacheTest : public OoxmlReadTest {
+  protected:
+    bool Write(const char16_t* path, const std::string& sheetData) {
+        std::vector<std::pair<std::u16string, std::string>> parts = {
+            {u"xl/workbook.xml", std::string("<workbook ") + kNs + " " + kRelNs +
+                                     "><sheets><sheet name=\"S1\" sheetId=\"1\" r:id=\"rId1\"/>"
+                                     "<sheet name=\"Data\" sheetId=\"2\" r:id=\"rId2\"/></sheets></workbook>"},
+            {u"xl/_rels/workbook.xml.rels",
+             "<Relationships><Relationship Id=\"rId1\" Type=\"t\" Target=\"worksheets/sheet1.xml\"/>"
+             "<Relationship Id=\"rId2\" Type=\"t\" Target=\"worksheets/sheet2.xml\"/></Relationships>"},
+            {u"xl/worksheets/sheet1.xml",
+             std::string("<worksheet ") + kNs + "><sheetData>" + sheetData + "</sheetData></worksheet>"},
+            {u"xl/worksheets/sheet2.xml", std::string("<worksheet ") + kNs + "><sheetData/></worksheet>"},
+        };
+        ZipWriter w{};
+        InitZipWriter(&w);
+        if (!ZipCreateArchive(&w, path)) return false;
+        bool ok = true;
+        for (const auto& p : parts) {
+            ZipBeginPart(&w, p.first.c_str(), 8);
+            PartWriteBytes(&w, p.second.data(), i32(p.second.size()));
+            ok = ZipEndPart(&w) && ok;
+        }
+        ok = ZipFinishArchive(&w) && ok;
+        InitZipWriter(&w);
+        return ok;
+    }
+};
+
+TEST_F(FormulaCacheTest, MovedFormulasGetTheTokensOfTheirOwnText) {
+    // Each formula (written for the cell at row r, column c) at three cells:
+    // the references move with the cell as a fill would move them.
+    struct Shape {
+        std::string (*text)(i32 r, i32 c);
+    };
+    const std::vector<Shape> shapes = {
+        {[](i32 r, i32 c) { return CellName(r - 1, c) + "+1"; }},
+        {[](i32 r, i32 c) { return "$A$1*" + CellName(r, c - 1); }},
+        {[](i32 r, i32) { return "SUM(A" + std::to_string(r) + ":B" + std::to_string(r + 2) + ")"; }},
+        {[](i32 r, i32) { return "SUM($A" + std::to_string(r) + ":B$3)"; }},
+        {[](i32 r, i32 c) { return "Data!" + CellName(r, c) + "+Data!$B$2"; }},
+        {[](i32 r, i32 c) { return "'Data'!" + CellName(r + 3, c + 1); }},
+        {[](i32, i32) { return std::string("SUM(A:A)"); }},
+        {[](i32, i32) { return std::string("SUM(B:B,1:1)"); }},
+        {[](i32 r, i32) { return "LOG10(A" + std::to_string(r) + ")"; }},
+        {[](i32 r, i32) { return "\"A" + std::to_string(r) + "\"&A" + std::to_string(r); }},
+        {[](i32 r, i32) { return "IF(A" + std::to_string(r) + ">0,\"x\",\"y\")"; }},
+        {[](i32 r, i32) { return "INDEX(Data!A" + std::to_string(r) + ":C" + std::to_string(r + 5) + ",2,2)"; }},
+        {[](i32 r, i32) { return "TRUE+1E5+A" + std::to_string(r); }},
+        {[](i32, i32) { return std::string("ROW()+COLUMN()"); }},
+        {[](i32 r, i32) { return "_xlfn.XLOOKUP(A" + std::to_string(r) + ",B1:B5,C1:C5)"; }},
+        {[](i32 r, i32) {
+            return "SUM(A" + std::to_string(r) + ":A" + std::to_string(r) + ")*$B" + std::to_string(r);
+        }},
+    };
+    std::vector<Placed> placed;
+    std::string data;
+    const i32 rows[] = {5, 9, 40};
+    for (i32 r : rows) {
+        data += "<row r=\"" + std::to_string(r + 1) + "\">";
+        for (size_t k = 0; k < shapes.size(); ++k) {
+            i32 c = i32(k) + 3 + (r == 40 ? 1 : 0);
+            std::string t = shapes[k].text(r, c);
+            data += "<c r=\"" + CellName(r, c) + "\"><f>" + Escaped(t) + "</f></c>";
+            placed.push_back({r, c, t});
+        }
+        data += "</row>";
+    }
+    // A shared formula: the master at D60, members below it.
+    data += "<row r=\"60\"><c r=\"D60\"><f t=\"shared\" ref=\"D60:D64\" si=\"0\">A60*2+$B$1</f></c></row>";
+    for (i32 r = 61; r <= 64; ++r)
+        data += "<row r=\"" + std::to_string(r) + "\"><c r=\"D" + std::to_string(r) +
+                "\"><f t=\"shared\" si=\"0\"/></c></row>";
+    for (i32 r = 60; r <= 64; ++r) placed.push_back({r - 1, 3, "A" + std::to_string(r) + "*2+$B$1"});
+
+    ASSERT_TRUE(Write(u"\\moved.xlsx", data));
+    ASSERT_TRUE(ReadXlsxFile(u"\\moved.xlsx"));
+    const SheetGrid* g = SheetGridOf(book->sheets.data[0]);
+    book->activeSheet = 0;
+    for (const Placed& p : placed) {
+        const Cell* cell = FindCell(g, p.row, p.col);
+        ASSERT_NE(cell, nullptr) << p.text;
+        TokenArray expected{};
+        std::u16string text(p.text.begin(), p.text.end());
+        XlsxCompileFormula(text.c_str(), &expected, 1, 0, 0, 0, nullptr);
+        const TokenArray* got = CellTokens(cell);
+        ASSERT_EQ(expected.tokenBytes, got->tokenBytes) << p.text << " at " << CellName(p.row, p.col);
+        EXPECT_EQ(std::string(reinterpret_cast<const char*>(expected.bytes.data), size_t(expected.bytes.count)),
+                  std::string(reinterpret_cast<const char*>(got->bytes.data), size_t(got->bytes.count)))
+            << p.text << " at " << CellName(p.row, p.col);
+        InitTokenArray(&expected);
+    }
+}
+
+} // namespace
