@@ -132,6 +132,18 @@ i32 ValidateEnteredArea(i32 book, i32 sheet, const Area* area, i32* outcome) {
     return 1;
 }
 
+bool AreaHoldsNumber(const SheetGrid* g, const Area* area) {
+    if (g == nullptr) return false;
+    i32 index = 0;
+    FindCellIndex(&g->cells, area->firstRow, area->firstColumn, &index);
+    for (; index < g->cells.count; ++index) {
+        const Cell* c = g->cells.data[index];
+        if (c->row > area->lastRow) break;
+        if (c->column >= area->firstColumn && c->column <= area->lastColumn && c->value.tag == ValNumber) return true;
+    }
+    return false;
+}
+
 // What follows a user's entry once its cells are stored.
 void FinishEntry(i32 book, i32 sheet, const Area* area, i32 kind) {
     Sheet* s = SheetAt(book, sheet);
@@ -145,6 +157,9 @@ void FinishEntry(i32 book, i32 sheet, const Area* area, i32 kind) {
     }
     RecalcAfterRangeChange(book, sheet, area);
     MacroEvents.FireSheetChange(BookAt(book), s, area);
+    // New numbers and dates widen a column whose width the user has not set,
+    // so that they do not show as '#' signs.
+    if (AreaHoldsNumber(g, area)) Host.AutoFitColumns(book, sheet, area, 0, 1);
     AutoFitEnteredRows(book, sheet, area);
     if (book == CurrentBook && ActiveBook() != nullptr && ActiveBook()->activeSheet == sheet)
         Host.InvalidateArea(area, 1);

@@ -166,6 +166,8 @@ void SetSheetSelection(i32 book, i32 sheet, const Area* area, i32 setActive, i32
         if (active) RefreshDrawingObjects();
     }
     if (active) InvalidateSelection();
+    // The formula-bar update above refreshed the summary of a moved active cell.
+    if (active && !setActive) Host.UpdateStatusSummary();
 }
 
 void SetSelection(const Area* area, i32 setActive, i32 row, i32 col, i32 scroll) {

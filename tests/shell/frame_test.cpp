@@ -1,0 +1,82 @@
+// The frame around the sheet: the status bar's summary of the selection,
+// and the widening of a column after a number is entered.
+#include "entry_fixture.h"
+
+#include "grid/geometry.h"
+#include "grid/selection.h"
+#include "model/columnruns.h"
+#include "platform/statusbar.h"
+#include "shell/statusbar.h"
+
+namespace {
+
+struct Frame : ProgramFixture {
+    std::u16string StatusPart(i32 part) {
+        char16_t text[256] = {};
+        SendMessageW(StatusBar, SB_GETTEXTW, WPARAM(part), reinterpret_cast<LPARAM>(text));
+        return text;
+    }
+    i32 Width(i32 col) { return ColumnWidthUnits(CurrentBook, ActiveBook()->activeSheet, col); }
+};
+
+// The summary follows every change of the selection, whether it moves the
+// active cell or only extends the selection, by keys or by a call.
+TEST_F(Frame, TheStatusSummaryFollowsAnySelection) {
+    AppUiState.statusBar.shown = 1;
+    AppUiState.statusBar.function = 6;
+    Type(u"1\r2\r4\rx\r");
+    SelectCell(0, 0, 1);
+    Pump();
+    EXPECT_EQ(StatusPart(1), u"");
+    Key(VK_DOWN, true);
+    EXPECT_EQ(StatusPart(1), u"Sum=3");
+    Key(VK_DOWN, true);
+    EXPECT_EQ(StatusPart(1), u"Sum=7");
+    Key(VK_UP, true);
+    EXPECT_EQ(StatusPart(1), u"Sum=3");
+    const Area some{1, 3, 0, 2};
+    SetSelection(&some, 0, 0, 0, 0);
+    EXPECT_EQ(StatusPart(1), u"Sum=6");
+    AppUiState.statusBar.function = 2;
+    SetSelection(&some, 0, 0, 0, 0);
+    EXPECT_EQ(StatusPart(1), u"Count=3");
+    // A macro's text stays while the selection moves, and the summary comes
+    // back when the text goes.
+    SetCustomStatusText(u"Working");
+    Key(VK_DOWN, true);
+    EXPECT_EQ(StatusPart(1), u"Working");
+    SetCustomStatusText(nullptr);
+    EXPECT_EQ(StatusPart(1), u"Count=3");
+}
+
+TEST_F(Frame, ANumberEntryWidensItsColumnOnlyWhenTheUserHasNotSetTheWidth) {
+    const i32 standard = Width(0);
+    // A text never widens; a long number in a date or thousands format does.
+    Type(u"a long piece of text\r");
+    EXPECT_EQ(Width(0), standard);
+    Select(0, 1);
+    Type(u"12/31/2026\r");
+    EXPECT_GT(Width(1), standard);
+    EXPECT_NE(ColumnRunArrayGet(&ActiveGrid()->columnRuns, 1)->flags & ColumnBestFit, 0u);
+    Select(0, 2);
+    Type(u"$1,234,567.00\r");
+    EXPECT_GT(Width(2), standard);
+    // A shorter number later keeps the wider column.
+    const i32 wide = Width(2);
+    Type(u"5\r");
+    EXPECT_EQ(Width(2), wide);
+    // A width the user set stays, whatever is typed.
+    ColumnProps props = *ColumnRunArrayGet(&ActiveGrid()->columnRuns, 3);
+    props.width = standard / 2;
+    props.flags = (props.flags & ~(ColumnBestFit | ColumnHidden)) | ColumnCustomWidth;
+    ColumnRunArraySet(&ActiveGrid()->columnRuns, 3, &props);
+    Select(0, 3);
+    Type(u"$1,234,567.00\r");
+    EXPECT_EQ(Width(3), standard / 2);
+    // A computed number widens as well.
+    Select(0, 4);
+    Type(u"=123456789*1000\r");
+    EXPECT_GT(Width(4), standard);
+}
+
+} // namespace
