@@ -105,6 +105,15 @@ void InputPointer(InputPointerKind kind, POINT screenPt) {
     PostMessageW(target, message, ModifierFlags(), pos);
 }
 
+void InputWheel(i32 delta, POINT screenPt) {
+    cursor.store(PackCursor(screenPt));
+    HWND target = GetCapture();
+    if (target == nullptr || !WindowIsLive(target)) target = WindowHitTest(screenPt);
+    if (target == nullptr || delta == 0) return;
+    const WPARAM w = (WPARAM(u16(i16(delta))) << 16) | (ModifierFlags() & 0xFFFF);
+    PostMessageW(target, WM_MOUSEWHEEL, w, MAKELPARAM(WORD(u16(screenPt.x)), WORD(u16(screenPt.y))));
+}
+
 void InputKey(UINT vk, UINT scan, bool down, bool textFollows, bool extended) {
     vk &= 0xFF;
     // GetAsyncKeyState would pump the display's events from inside this one

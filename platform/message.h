@@ -84,7 +84,10 @@ constexpr UINT WM_MOUSEMOVE = 0x0200;
 constexpr UINT WM_LBUTTONDOWN = 0x0201;
 constexpr UINT WM_LBUTTONUP = 0x0202;
 constexpr UINT WM_LBUTTONDBLCLK = 0x0203;
-constexpr UINT WM_MOUSELAST = 0x0209;
+constexpr UINT WM_MOUSEWHEEL = 0x020A;
+constexpr UINT WM_MOUSELAST = 0x020A;
+// One notch of the wheel, in the high word of WM_MOUSEWHEEL's wParam.
+constexpr i32 WHEEL_DELTA = 120;
 constexpr UINT WM_CAPTURECHANGED = 0x0215;
 constexpr UINT WM_IME_CHAR = 0x0286;
 constexpr UINT WM_CUT = 0x0300;

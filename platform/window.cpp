@@ -742,6 +742,10 @@ LRESULT DefWindowProcW(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
         case WM_CANCELMODE:
             if (GetCapture() == hwnd) ReleaseCapture();
             return 0;
+        case WM_MOUSEWHEEL:
+            // A child that does not scroll hands the wheel to its parent.
+            if (hwnd->parent != nullptr) return SendMessageW(hwnd->parent, message, wParam, lParam);
+            return 0;
         case WM_IME_CHAR: return SendMessageW(hwnd, WM_CHAR, wParam, lParam);
         case WM_IME_COMPOSITION:
             // A window that does not read the result string gets its characters.

@@ -4,6 +4,7 @@
 
 #include "grid/geometry.h"
 #include "grid/selection.h"
+#include "grid/sheetview.h"
 #include "model/columnruns.h"
 #include "platform/statusbar.h"
 #include "shell/statusbar.h"
@@ -77,6 +78,31 @@ TEST_F(Frame, ANumberEntryWidensItsColumnOnlyWhenTheUserHasNotSetTheWidth) {
     Select(0, 4);
     Type(u"=123456789*1000\r");
     EXPECT_GT(Width(4), standard);
+}
+
+// The wheel over the cells scrolls three rows a notch, with Shift three
+// columns; turned the other way it comes back.
+TEST_F(Frame, TheWheelScrollsTheSheetByRowsAndWithShiftByColumns) {
+    const SheetGrid* g = ActiveGrid();
+    const int x = Layout.cellsLeft + 20, y = Layout.cellsTop + 20;
+    TestInjectWheel(-1, x, y);
+    Pump();
+    EXPECT_EQ(g->visibleArea.firstRow, 3);
+    TestInjectWheel(-2, x, y);
+    Pump();
+    EXPECT_EQ(g->visibleArea.firstRow, 9);
+    TestInjectWheel(1, x, y);
+    Pump();
+    EXPECT_EQ(g->visibleArea.firstRow, 6);
+    TestSetKeyState(VK_SHIFT, true);
+    TestInjectWheel(-1, x, y);
+    Pump();
+    TestSetKeyState(VK_SHIFT, false);
+    EXPECT_EQ(g->visibleArea.firstColumn, 3);
+    EXPECT_EQ(g->visibleArea.firstRow, 6);
+    TestInjectWheel(5, x, y);
+    Pump();
+    EXPECT_EQ(g->visibleArea.firstRow, 0);
 }
 
 } // namespace
