@@ -74,6 +74,9 @@ constexpr UINT WM_IME_COMPOSITION = 0x010F;
 constexpr UINT WM_INITDIALOG = 0x0110;
 constexpr UINT WM_COMMAND = 0x0111;
 constexpr UINT WM_SYSCOMMAND = 0x0112;
+// WM_SYSCOMMAND for the menu keys: lParam the mnemonic character, 0 for
+// the menu bar itself (F10, or Alt pressed alone).
+constexpr WPARAM SC_KEYMENU = 0xF100;
 constexpr UINT WM_TIMER = 0x0113;
 constexpr UINT WM_HSCROLL = 0x0114;
 constexpr UINT WM_VSCROLL = 0x0115;
