@@ -2,6 +2,8 @@
 // and the widening of a column after a number is entered.
 #include "entry_fixture.h"
 
+#include "foundation/memory.h"
+#include "grid/celldisplay.h"
 #include "grid/geometry.h"
 #include "grid/selection.h"
 #include "grid/sheetview.h"
@@ -103,6 +105,71 @@ TEST_F(Frame, TheWheelScrollsTheSheetByRowsAndWithShiftByColumns) {
     TestInjectWheel(5, x, y);
     Pump();
     EXPECT_EQ(g->visibleArea.firstRow, 0);
+}
+
+// The platform's menu keys: Alt with a menu's letter opens that menu, F10
+// and Alt pressed alone choose the menu bar, where the arrows move and
+// Enter opens; the chord never types into the cell.
+TEST_F(Frame, AltLettersAndF10OpenTheMenus) {
+    auto lastMenu = [] {
+        for (size_t i = TestLogCount(); i > 0; --i)
+            if (TestLogEntry(i - 1)->kind == kModalPopupMenu) return TestLogEntry(i - 1)->text;
+        return std::u16string();
+    };
+    auto alt = [this](UINT key) {
+        TestInjectKey(VK_MENU, true);
+        if (key != 0) TestTypeKey(key, false, false);
+        TestInjectKey(VK_MENU, false);
+        Pump();
+    };
+    TestPushAnswer(kModalPopupMenu, 0);
+    alt('F');
+    EXPECT_EQ(TestPendingAnswers(), 0u);
+    EXPECT_NE(lastMenu().find(u"&New"), std::u16string::npos) << "File";
+    EXPECT_EQ(AppUiState.cellEditMode, 0);
+    EXPECT_TRUE(Empty(0, 0));
+    TestPushAnswer(kModalPopupMenu, 0);
+    alt('E');
+    EXPECT_NE(lastMenu().find(u"Undo"), std::u16string::npos) << "Edit";
+    // A letter no menu answers to does nothing.
+    alt('Q');
+    EXPECT_EQ(TestPendingAnswers(), 0u);
+    // F10 chooses the bar: Right moves to Edit, Enter opens it.
+    Key(VK_F10);
+    TestPushAnswer(kModalPopupMenu, 0);
+    Key(VK_RIGHT);
+    Key(VK_RETURN);
+    EXPECT_EQ(TestPendingAnswers(), 0u);
+    EXPECT_NE(lastMenu().find(u"Undo"), std::u16string::npos);
+    EXPECT_EQ(GetFocus(), MainWindow);
+    // Alt alone chooses the bar, Escape leaves it and typing goes to the
+    // sheet again.
+    alt(0);
+    EXPECT_NE(GetFocus(), MainWindow);
+    Key(VK_ESCAPE);
+    EXPECT_EQ(GetFocus(), MainWindow);
+    Type(u"7\r");
+    EXPECT_EQ(Number(0, 0), 7);
+    // Alt alone twice leaves the bar too.
+    alt(0);
+    alt(0);
+    EXPECT_EQ(GetFocus(), MainWindow);
+}
+
+// The built-in date and time formats follow the device's pictures of the
+// locale: in U.S. English a date shows without leading zeros and the hour
+// of a time without one.
+TEST_F(Frame, TypedDatesAndTimesShowInTheLocalesOwnPictures) {
+    auto shown = [this](i32 row) {
+        char16_t* text = GetCellDisplayText(CurrentBook, ActiveBook()->activeSheet, At(row, 0));
+        std::u16string out = text != nullptr ? text : u"";
+        FreeBlock(&text);
+        return out;
+    };
+    Type(u"3/4/2026\r0:00\r9:05\r");
+    EXPECT_EQ(shown(0), u"3/4/2026");
+    EXPECT_EQ(shown(1), u"0:00");
+    EXPECT_EQ(shown(2), u"9:05");
 }
 
 } // namespace
