@@ -172,4 +172,50 @@ TEST_F(Frame, TypedDatesAndTimesShowInTheLocalesOwnPictures) {
     EXPECT_EQ(shown(2), u"9:05");
 }
 
+// The formula bar's keys: F4 at the caret, F2 between entering and
+// editing, Ctrl+Shift+Enter for an array formula, Escape to cancel.
+TEST_F(Frame, FormulaBarKeysCycleReferencesEnterArraysAndCancel) {
+    Type(u"1\r2\r");
+    Select(0, 2);
+    Type(u"=A1+B2");
+    Key(VK_F4);
+    EXPECT_EQ(Bar(), u"=A1+$B$2");
+    Key(VK_F4);
+    EXPECT_EQ(Bar(), u"=A1+B$2");
+    // F2 switches to editing; the caret then moves inside the text.
+    Key(VK_F2);
+    EXPECT_EQ(AppUiState.cellEditMode, 2);
+    Key(VK_HOME);
+    Key(VK_RIGHT);
+    Key(VK_RIGHT);
+    Key(VK_F4);
+    EXPECT_EQ(Bar(), u"=$A$1+B$2");
+    // Ctrl+Z in the bar takes the last change back.
+    Key('Z', false, true);
+    EXPECT_EQ(Bar(), u"=A1+B$2");
+    Key('Z', false, true);
+    EXPECT_EQ(Bar(), u"=$A$1+B$2");
+    Key(VK_RETURN);
+    ASSERT_NE(At(0, 2), nullptr);
+    EXPECT_EQ(Number(0, 2), 1);
+    // Ctrl+Shift+Enter enters the formula as an array over the selection.
+    SelectArea(Area{0, 1, 3, 3});
+    Type(u"=A1:A2*10");
+    Key(VK_RETURN, true, true);
+    EXPECT_TRUE(IsInArrayFormula(ActiveGrid(), 0, 3));
+    EXPECT_TRUE(IsInArrayFormula(ActiveGrid(), 1, 3));
+    EXPECT_EQ(Number(0, 3), 10);
+    EXPECT_EQ(Number(1, 3), 20);
+    Select(0, 3);
+    UpdateFormulaBar();
+    EXPECT_EQ(Bar(), u"{=A1:A2*10}");
+    // Escape leaves the cell as it was.
+    Select(0, 0);
+    Type(u"=5");
+    Key(VK_ESCAPE);
+    EXPECT_EQ(AppUiState.cellEditMode, 0);
+    EXPECT_EQ(Number(0, 0), 1);
+    EXPECT_EQ(Bar(), u"1");
+}
+
 } // namespace
