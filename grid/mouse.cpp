@@ -2,6 +2,7 @@
 #include "grid/mouse.h"
 
 #include "foundation/area.h"
+#include "grid/celldrag.h"
 #include "grid/cellentry.h"
 #include "grid/headerresize.h"
 #include "grid/navigation.h"
@@ -20,6 +21,7 @@
 namespace {
 
 constexpr WPARAM kShiftKey = 0x4;
+constexpr WPARAM kCtrlKey = 0x8;
 constexpr UINT_PTR kDragScrollTimer = 1;
 
 i32 X(LPARAM point) { return GET_X_LPARAM(point); }
@@ -90,6 +92,8 @@ LRESULT MainWndLButtonDown(HWND, UINT, WPARAM keys, LPARAM point) {
     switch (zone) {
         case HitSelectAll: SelectWholeSheet(); return 0;
         case HitCell:
+            // The fill handle and the border of the selection drag cells.
+            if (!shift && BeginCellDragAt(X(point), Y(point), row, col)) return 0;
             if (shift) {
                 Area a = g->selection;
                 ExtendSelectionToCell(row, col, 0, &g->activeCell, &a);
@@ -122,6 +126,7 @@ LRESULT MainWndMouseMove(HWND, UINT, WPARAM keys, LPARAM point) {
     if (ColumnResize.active) return ColumnResizeMove(X(point)), 0;
     if (RowResize.active) return RowResizeMove(Y(point)), 0;
     if (PointMode.drag.active) return PointDragMove(X(point), Y(point)), 0;
+    if (CellDrag.kind != CellDragNone) return CellDragMove(X(point), Y(point)), 0;
     if (!DragSelection.dragging) return 0;
     // Beyond the cells the drag scrolls the view and keeps scrolling on a
     // timer for as long as the stylus stays out there.
@@ -129,7 +134,7 @@ LRESULT MainWndMouseMove(HWND, UINT, WPARAM keys, LPARAM point) {
     return 0;
 }
 
-LRESULT MainWndLButtonUp(HWND hwnd, UINT, WPARAM, LPARAM point) {
+LRESULT MainWndLButtonUp(HWND hwnd, UINT, WPARAM keys, LPARAM point) {
     for (UINT_PTR id = 1; id <= 7; ++id) KillTimer(hwnd, id);
     DragSelection.timer = 0;
     if (ColumnResize.active) return ColumnResizeEnd(), 0;
@@ -139,6 +144,7 @@ LRESULT MainWndLButtonUp(HWND hwnd, UINT, WPARAM, LPARAM point) {
         EndPointDrag();
         return 0;
     }
+    if (CellDrag.kind != CellDragNone) return EndCellDrag(X(point), Y(point), (keys & kCtrlKey) != 0), 0;
     if (!DragSelection.dragging) return 0;
     DragSelectionMove(X(point), Y(point));
     EndDragSelection();

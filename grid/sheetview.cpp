@@ -7,6 +7,7 @@
 #include "grid/cellattr.h"
 #include "grid/cellpaint.h"
 #include "grid/condformat.h"
+#include "grid/celldrag.h"
 #include "grid/gdiprims.h"
 #include "grid/geometry.h"
 #include "grid/incelledit.h"
@@ -430,6 +431,7 @@ void PaintSheetView(HWND hwnd, HDC dc, const RECT* update) {
             RestoreDC(dc, -1);
         }
         if (g->selectedObject < 0) PaintSelectionFrame(dc, g);
+        PaintCellDragFeedback(dc, g);
         PaintInCellEdit(dc);
         PaintResizeLines(dc);
         UpdateScrollRanges();

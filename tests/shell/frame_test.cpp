@@ -2,8 +2,12 @@
 // and the widening of a column after a number is entered.
 #include "entry_fixture.h"
 
+#include <array>
+
 #include "foundation/memory.h"
+#include "platform/input.h"
 #include "grid/celldisplay.h"
+#include "grid/celldrag.h"
 #include "grid/geometry.h"
 #include "grid/selection.h"
 #include "grid/sheetview.h"
@@ -216,6 +220,93 @@ TEST_F(Frame, FormulaBarKeysCycleReferencesEnterArraysAndCancel) {
     EXPECT_EQ(AppUiState.cellEditMode, 0);
     EXPECT_EQ(Number(0, 0), 1);
     EXPECT_EQ(Bar(), u"1");
+}
+
+// The stylus on the selection's frame: the fill handle repeats the
+// selection over the cells it is dragged across; the border moves the block
+// (references to it follow) and with Ctrl copies it; each is one undo step.
+TEST_F(Frame, FillHandleAndBorderDragsFillMoveAndCopy) {
+    auto drag = [this](POINT from, POINT to, bool ctrl) {
+        ClientToScreen(MainWindow, &from);
+        ClientToScreen(MainWindow, &to);
+        if (ctrl) TestSetKeyState(VK_CONTROL, true);
+        TestInjectPointer(kPointerDown, from.x, from.y);
+        Pump();
+        TestInjectPointer(kPointerMove, (from.x + to.x) / 2, (from.y + to.y) / 2);
+        Pump();
+        TestInjectPointer(kPointerMove, to.x, to.y);
+        Pump();
+        TestInjectPointer(kPointerUp, to.x, to.y);
+        Pump();
+        if (ctrl) TestSetKeyState(VK_CONTROL, false);
+    };
+    auto centre = [](i32 row, i32 col) {
+        const Area a{row, row, col, col};
+        const RECT r = AreaClientRect(&a);
+        return POINT{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+    };
+    Type(u"1\r2\r");
+    SelectArea(Area{0, 1, 0, 0});
+    InvalidateRect(MainWindow, nullptr, FALSE);
+    Pump();
+    const Area two{0, 1, 0, 0};
+    const RECT frame = AreaClientRect(&two);
+    ASSERT_EQ(CellDragZoneAt(ActiveGrid(), frame.right, frame.bottom), CellDragFill);
+    drag(POINT{frame.right, frame.bottom}, centre(4, 0), false);
+    EXPECT_EQ(Number(2, 0), 1);
+    EXPECT_EQ(Number(3, 0), 2);
+    EXPECT_EQ(Number(4, 0), 1);
+    EXPECT_EQ(Number(5, 0), 2);
+    EXPECT_TRUE(Empty(6, 0));
+    EXPECT_TRUE(AreasEqual(&ActiveGrid()->selection, std::array<Area, 1>{Area{0, 5, 0, 0}}.data()));
+    Key('Z', false, true);
+    EXPECT_TRUE(Empty(2, 0));
+    EXPECT_EQ(Number(1, 0), 2);
+
+    // A block of B1 with a formula in C1 that refers to it.
+    Select(0, 1);
+    Type(u"7\r");
+    Select(0, 2);
+    Type(u"=B1*2\r");
+    Select(0, 1);
+    InvalidateRect(MainWindow, nullptr, FALSE);
+    Pump();
+    const Area b1{0, 0, 1, 1};
+    const RECT cell = AreaClientRect(&b1);
+    const POINT border{cell.left - 1, (cell.top + cell.bottom) / 2};
+    ASSERT_EQ(CellDragZoneAt(ActiveGrid(), border.x, border.y), CellDragBlock);
+    drag(border, centre(2, 3), false); // to D3
+    EXPECT_EQ(Active().row, 2);
+    EXPECT_EQ(Active().column, 3);
+    EXPECT_TRUE(Empty(0, 1));
+    EXPECT_EQ(Number(2, 3), 7);
+    Select(0, 2);
+    UpdateFormulaBar();
+    EXPECT_EQ(Bar(), u"=D3*2");
+    EXPECT_EQ(Number(0, 2), 14);
+    Key('Z', false, true);
+    EXPECT_EQ(Number(0, 1), 7);
+    EXPECT_TRUE(Empty(2, 3));
+    Select(0, 2);
+    UpdateFormulaBar();
+    EXPECT_EQ(Bar(), u"=B1*2");
+
+    // With Ctrl the block is copied; the formula keeps its reference.
+    Select(0, 1);
+    InvalidateRect(MainWindow, nullptr, FALSE);
+    Pump();
+    // (The right border this time: a second press where the last one was
+    // would be a double tap.)
+    const POINT top{cell.right, (cell.top + cell.bottom) / 2};
+    ASSERT_EQ(CellDragZoneAt(ActiveGrid(), top.x, top.y), CellDragBlock);
+    drag(top, centre(3, 1), true); // to B4
+    EXPECT_EQ(Number(0, 1), 7);
+    EXPECT_EQ(Number(3, 1), 7);
+    Select(0, 2);
+    UpdateFormulaBar();
+    EXPECT_EQ(Bar(), u"=B1*2");
+    // A tap inside the cell is a plain selection, no drag.
+    EXPECT_EQ(CellDragZoneAt(ActiveGrid(), centre(0, 2).x, centre(0, 2).y), CellDragNone);
 }
 
 } // namespace
