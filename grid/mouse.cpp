@@ -2,6 +2,7 @@
 #include "grid/mouse.h"
 
 #include "foundation/area.h"
+#include "foundation/shellservices.h"
 #include "grid/celldrag.h"
 #include "grid/cellentry.h"
 #include "grid/headerresize.h"
@@ -10,6 +11,8 @@
 #include "grid/selection.h"
 #include "grid/sheetview.h"
 #include "model/appoptions.h"
+#include "model/drawinghelpers.h"
+#include "model/workbookopen.h"
 #include "model/eventsink.h"
 #include "model/host.h"
 #include "model/selection.h"
@@ -37,7 +40,40 @@ bool CommitOpenEdit() {
     return CommitCellEdit(0, 0) != 0;
 }
 
+constexpr UINT_PTR kCommentHoldTimer = 2;
+
+// The comment window of the held cell: at the cell's right edge and top, 15
+// by 5 widths of "0" in the workbook's first font.
+void ShowCommentPopup(HWND hwnd) {
+    const Workbook* b = ActiveBook();
+    if (b == nullptr || CommentPopup != nullptr) return;
+    const Area cell{CommentHold.row, CommentHold.row, CommentHold.column, CommentHold.column};
+    const RECT r = AreaClientRect(&cell);
+    if (IsRectEmpty(&r)) return;
+    SIZE unit{7, 14};
+    HDC dc = GetDC(hwnd);
+    HFONT font = GetSheetFontHandle(CurrentBook, 0, b->activeSheet);
+    HGDIOBJ old = font != nullptr ? SelectObject(dc, font) : nullptr;
+    GetTextExtentPoint32W(dc, u"0", 1, &unit);
+    if (old != nullptr) SelectObject(dc, old);
+    ReleaseDC(hwnd, dc);
+    CommentPopup = CreateWindowExW(0, u"Comment", u"", WS_CHILD | WS_VISIBLE | WS_BORDER, r.right, r.top,
+                                   15 * unit.cx, 5 * unit.cy, hwnd, nullptr, nullptr, reinterpret_cast<void*>(1));
+}
+
 } // namespace
+
+CommentHoldState CommentHold = {};
+HWND CommentPopup = nullptr;
+
+void EndCommentHold(HWND hwnd) {
+    if (CommentHold.timer) KillTimer(hwnd, kCommentHoldTimer);
+    CommentHold = CommentHoldState{};
+    if (CommentPopup != nullptr) {
+        if (IsWindow(CommentPopup)) DestroyWindow(CommentPopup);
+        CommentPopup = nullptr;
+    }
+}
 
 i32 HitTestSheetPoint(i32 x, i32 y, i32* row, i32* col) {
     const Workbook* b = ActiveBook();
@@ -100,6 +136,11 @@ LRESULT MainWndLButtonDown(HWND, UINT, WPARAM keys, LPARAM point) {
                 SetSelection(&a, 0, 0, 0, 0);
             } else {
                 SelectCell(row, col, 0);
+                // Held for a moment, a commented cell shows its comment.
+                if (FindCommentShapeIndex(g, row, col) >= 0) {
+                    CommentHold = CommentHoldState{1, row, col};
+                    SetTimer(MainWindow, kCommentHoldTimer, 500, nullptr);
+                }
             }
             BeginDragSelection(0);
             return 0;
@@ -121,8 +162,14 @@ LRESULT MainWndLButtonDown(HWND, UINT, WPARAM keys, LPARAM point) {
     }
 }
 
-LRESULT MainWndMouseMove(HWND, UINT, WPARAM keys, LPARAM point) {
+LRESULT MainWndMouseMove(HWND hwnd, UINT, WPARAM keys, LPARAM point) {
     (void)keys; // the capture, not the button word, says a drag goes on
+    if (CommentHold.timer || CommentPopup != nullptr) {
+        i32 row = -1, col = -1;
+        if (HitTestSheetPoint(X(point), Y(point), &row, &col) != HitCell || row != CommentHold.row ||
+            col != CommentHold.column)
+            EndCommentHold(hwnd);
+    }
     if (ColumnResize.active) return ColumnResizeMove(X(point)), 0;
     if (RowResize.active) return RowResizeMove(Y(point)), 0;
     if (PointMode.drag.active) return PointDragMove(X(point), Y(point)), 0;
@@ -135,6 +182,7 @@ LRESULT MainWndMouseMove(HWND, UINT, WPARAM keys, LPARAM point) {
 }
 
 LRESULT MainWndLButtonUp(HWND hwnd, UINT, WPARAM keys, LPARAM point) {
+    EndCommentHold(hwnd);
     for (UINT_PTR id = 1; id <= 7; ++id) KillTimer(hwnd, id);
     DragSelection.timer = 0;
     if (ColumnResize.active) return ColumnResizeEnd(), 0;
@@ -152,6 +200,12 @@ LRESULT MainWndLButtonUp(HWND hwnd, UINT, WPARAM keys, LPARAM point) {
 }
 
 LRESULT MainWndTimer(HWND hwnd, UINT, WPARAM id, LPARAM) {
+    if (id == kCommentHoldTimer) {
+        KillTimer(hwnd, id);
+        if (CommentHold.timer) ShowCommentPopup(hwnd);
+        CommentHold.timer = 0;
+        return 0;
+    }
     if (id == kDragScrollTimer && DragSelection.dragging) {
         const u32 p = DragSelection.lastPoint;
         SendMessageW(hwnd, WM_MOUSEMOVE, MK_LBUTTON, LPARAM(MAKELONG(WORD(p & 0xFFFF), WORD(p >> 16))));

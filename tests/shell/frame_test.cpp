@@ -8,6 +8,8 @@
 #include "platform/input.h"
 #include "grid/celldisplay.h"
 #include "grid/celldrag.h"
+#include "grid/mouse.h"
+#include "model/drawinghelpers.h"
 #include "grid/geometry.h"
 #include "grid/selection.h"
 #include "grid/sheetview.h"
@@ -307,6 +309,49 @@ TEST_F(Frame, FillHandleAndBorderDragsFillMoveAndCopy) {
     EXPECT_EQ(Bar(), u"=B1*2");
     // A tap inside the cell is a plain selection, no drag.
     EXPECT_EQ(CellDragZoneAt(ActiveGrid(), centre(0, 2).x, centre(0, 2).y), CellDragNone);
+}
+
+// A commented cell shows a red triangle; holding the stylus on it for half
+// a second shows the comment beside the cell until the stylus is lifted.
+TEST_F(Frame, ACommentShowsItsIndicatorAndPopsUpWhileHeld) {
+    ASSERT_GE(AddCommentToCell(CurrentBook, ActiveBook()->activeSheet, 2, 1, u"Check this figure"), 0);
+    InvalidateRect(MainWindow, nullptr, FALSE);
+    Pump();
+    const Area b3{2, 2, 1, 1};
+    const RECT cell = AreaClientRect(&b3);
+    POINT corner{cell.right - 2, cell.top + 1};
+    ClientToScreen(MainWindow, &corner);
+    EXPECT_EQ(TestScreenPixel(corner.x, corner.y), 0xFF0000u);
+    POINT inside{(cell.left + cell.right) / 2, (cell.top + cell.bottom) / 2};
+    ClientToScreen(MainWindow, &inside);
+    PlatformPinClockUtc(2026, 3, 4, 12, 0, 0);
+    TestInjectPointer(kPointerDown, inside.x, inside.y);
+    Pump();
+    EXPECT_EQ(CommentPopup, nullptr);
+    PlatformAdvanceClock(600);
+    Pump();
+    ASSERT_NE(CommentPopup, nullptr);
+    char16_t text[64] = {};
+    GetWindowTextW(GetDlgItem(CommentPopup, 1), text, 64);
+    EXPECT_EQ(std::u16string(text), u"Check this figure");
+    RECT box{};
+    GetWindowRect(CommentPopup, &box);
+    POINT right{cell.right, cell.top};
+    ClientToScreen(MainWindow, &right);
+    EXPECT_EQ(box.left, right.x);
+    EXPECT_EQ(box.top, right.y);
+    TestInjectPointer(kPointerUp, inside.x, inside.y);
+    Pump();
+    EXPECT_EQ(CommentPopup, nullptr);
+    // A cell without a comment starts no hold.
+    POINT other{inside.x, inside.y + (cell.bottom - cell.top) * 2};
+    TestInjectPointer(kPointerDown, other.x, other.y);
+    Pump();
+    PlatformAdvanceClock(2000);
+    Pump();
+    EXPECT_EQ(CommentPopup, nullptr);
+    TestInjectPointer(kPointerUp, other.x, other.y);
+    Pump();
 }
 
 } // namespace
