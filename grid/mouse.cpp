@@ -57,8 +57,8 @@ void ShowCommentPopup(HWND hwnd) {
     GetTextExtentPoint32W(dc, u"0", 1, &unit);
     if (old != nullptr) SelectObject(dc, old);
     ReleaseDC(hwnd, dc);
-    CommentPopup = CreateWindowExW(0, u"Comment", u"", WS_CHILD | WS_VISIBLE | WS_BORDER, r.right, r.top,
-                                   15 * unit.cx, 5 * unit.cy, hwnd, nullptr, nullptr, reinterpret_cast<void*>(1));
+    CommentPopup = CreateWindowExW(0, u"Comment", u"", WS_CHILD | WS_VISIBLE | WS_BORDER, r.right, r.top, 15 * unit.cx,
+                                   5 * unit.cy, hwnd, nullptr, nullptr, reinterpret_cast<void*>(1));
 }
 
 } // namespace
