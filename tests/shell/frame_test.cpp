@@ -15,6 +15,12 @@
 #include "grid/sheetview.h"
 #include "model/columnruns.h"
 #include "platform/statusbar.h"
+#include "platform/cmdband.h"
+#include "resources/menus_texts.h"
+#include "resources/status_texts.h"
+#include "shell/cmdbands.h"
+#include "shell/language.h"
+#include "shell/menus.h"
 #include "shell/statusbar.h"
 
 namespace {
@@ -352,6 +358,41 @@ TEST_F(Frame, ACommentShowsItsIndicatorAndPopsUpWhileHeld) {
     EXPECT_EQ(CommentPopup, nullptr);
     TestInjectPointer(kPointerUp, other.x, other.y);
     Pump();
+}
+
+// The interface language switched while the program runs: the menu bar,
+// the status bar's function names and its END indicator follow, in every
+// one of the 25 languages, and English comes back.
+TEST_F(Frame, TheLanguageSwitchesAtRunTime) {
+    AppUiState.statusBar.shown = 1;
+    AppUiState.statusBar.function = 6;
+    Type(u"1\r2\r");
+    const Area two{0, 1, 0, 0};
+    SetSelection(&two, 0, 0, 0, 0);
+    HMENU bar = CommandBar_GetMenu(MenuBar, 0);
+    ASSERT_NE(bar, nullptr);
+    for (i32 language = 0; language < kLanguageCount; ++language) {
+        SCOPED_TRACE(language);
+        SetInterfaceLanguage(language);
+        Pump();
+        char16_t title[64] = {};
+        GetMenuStringW(bar, 0, title, 64, MF_BYPOSITION);
+        EXPECT_EQ(std::u16string(title), kMenuBarTexts.At(language, 0));
+        SetSelection(&two, 0, 0, 0, 0);
+        EXPECT_EQ(StatusPart(1), std::u16string(kStatusFunctionTexts.At(language, 6)) + u"=3");
+        AppUiState.endKeyMode = 1;
+        UpdateEndModeIndicator();
+        EXPECT_EQ(StatusPart(2), kEndModeTexts.At(language, 0));
+        AppUiState.endKeyMode = 0;
+        UpdateEndModeIndicator();
+    }
+    // A sample read as it stands: German.
+    SetInterfaceLanguage(9);
+    SetSelection(&two, 0, 0, 0, 0);
+    EXPECT_EQ(StatusPart(1), u"Summe=3");
+    SetInterfaceLanguage(0);
+    SetSelection(&two, 0, 0, 0, 0);
+    EXPECT_EQ(StatusPart(1), u"Sum=3");
 }
 
 } // namespace
