@@ -115,17 +115,21 @@ void BM_FullRepaint(benchmark::State& state) {
 }
 BENCHMARK(BM_FullRepaint)->Unit(benchmark::kMillisecond);
 
-// One row down and back: the top row moves and the sheet is painted again.
+// One row down and back: the top row moves and what it made stale is
+// painted, as the window's paint would.
 void BM_ScrollOneRow(benchmark::State& state) {
     Sheet1024& sheet = TheSheet();
     HDC dc = GetDC(sheet.hwnd);
     RECT all{0, 0, 1024, 768};
     PaintSheetView(sheet.hwnd, dc, &all);
+    ValidateRect(sheet.hwnd, nullptr);
     i32 top = 0;
     for (auto _ : state) {
         top = 1 - top;
         SetActiveSheetTopRow(top);
-        PaintSheetView(sheet.hwnd, dc, &all);
+        RECT stale{};
+        if (GetUpdateRect(sheet.hwnd, &stale, FALSE)) PaintSheetView(sheet.hwnd, dc, &stale);
+        ValidateRect(sheet.hwnd, nullptr);
         benchmark::ClobberMemory();
     }
     SetActiveSheetTopRow(0);

@@ -3,12 +3,14 @@
 #include "entry_fixture.h"
 
 #include <array>
+#include <vector>
 
 #include "foundation/memory.h"
 #include "platform/input.h"
 #include "grid/celldisplay.h"
 #include "grid/celldrag.h"
 #include "grid/mouse.h"
+#include "grid/panes.h"
 #include "model/drawinghelpers.h"
 #include "grid/geometry.h"
 #include "grid/selection.h"
@@ -393,6 +395,34 @@ TEST_F(Frame, TheLanguageSwitchesAtRunTime) {
     SetInterfaceLanguage(0);
     SetSelection(&two, 0, 0, 0, 0);
     EXPECT_EQ(StatusPart(1), u"Sum=3");
+}
+
+// Scrolling by a row moves the pixels already shown and paints only the
+// rows that came into view: the screen is then the same as a whole repaint.
+TEST_F(Frame, ScrollingARowPaintsWhatAWholeRepaintWould) {
+    for (int i = 0; i < 30; ++i) Type(u"12345\t=A1*2\tsome text\r");
+    SelectArea(Area{3, 6, 0, 1});
+    SetActiveSheetTopRow(0);
+    InvalidateRect(MainWindow, nullptr, FALSE);
+    Pump();
+    auto screen = [] {
+        std::vector<u32> pixels;
+        POINT origin{0, 0};
+        ClientToScreen(MainWindow, &origin);
+        for (int y = Layout.viewTop; y < Layout.cellsBottom; ++y)
+            for (int x = Layout.left; x < Layout.cellsRight; ++x)
+                pixels.push_back(TestScreenPixel(origin.x + x, origin.y + y));
+        return pixels;
+    };
+    for (const WORD code : {WORD(SB_LINEDOWN), WORD(SB_LINEDOWN), WORD(SB_LINEUP)}) {
+        ScrollSheetVertically(code, 0);
+        Pump();
+        const std::vector<u32> scrolled = screen();
+        InvalidateRect(MainWindow, nullptr, FALSE);
+        Pump();
+        EXPECT_TRUE(scrolled == screen()) << "after scroll code " << code;
+    }
+    EXPECT_EQ(ActiveGrid()->visibleArea.firstRow, 1);
 }
 
 } // namespace
