@@ -289,7 +289,11 @@ i32 AutoFitRange(i32 book, i32 sheet, const Area* area, i32 recordUndo, i32 unhi
     s->zoom = 100;
     const i32 firstRow = area->firstRow < 0 ? 0 : area->firstRow;
     const i32 lastRow = area->lastRow > MaxRow ? MaxRow : area->lastRow;
+    bool changed = IsWholeColumnArea(area);
     for (i32 row = firstRow; row <= lastRow; ++row) {
+        const i32 heightBefore = RowHeightTwips(book, sheet, row);
+        const RowProps* recordBefore = RowInfoArrayGet(&g->rows, row);
+        const bool hiddenBefore = recordBefore != nullptr && recordBefore->hidden;
         i32 height = g->defaultRowHeight;
         i32 measured = 0;
         i32 begin = 0, end = 0;
@@ -328,10 +332,16 @@ i32 AutoFitRange(i32 book, i32 sheet, const Area* area, i32 recordUndo, i32 unhi
             props.hidden = unhide ? 0 : g->rowsHiddenByDefault;
             RowInfoArraySet(&g->rows, row, &props);
         }
+        const RowProps* recordAfter = RowInfoArrayGet(&g->rows, row);
+        if (RowHeightTwips(book, sheet, row) != heightBefore ||
+            (recordAfter != nullptr && recordAfter->hidden) != hiddenBefore)
+            changed = true;
         if (LastRecordRow(g) <= row) break;
     }
     s->zoom = zoom;
     ReleaseDC(MainWindow, dc);
+    // Rows that keep their heights need no new layout and no repaint.
+    if (!changed) return 1;
 
     // The texts of the fitted rows are laid out afresh at the next paint.
     Area rows{firstRow, lastRow, 0, MaxColumn};

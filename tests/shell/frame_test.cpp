@@ -9,6 +9,7 @@
 #include "platform/input.h"
 #include "grid/celldisplay.h"
 #include "grid/celldrag.h"
+#include "grid/cellentry.h"
 #include "grid/mouse.h"
 #include "grid/panes.h"
 #include "model/drawinghelpers.h"
@@ -423,6 +424,50 @@ TEST_F(Frame, ScrollingARowPaintsWhatAWholeRepaintWould) {
         EXPECT_TRUE(scrolled == screen()) << "after scroll code " << code;
     }
     EXPECT_EQ(ActiveGrid()->visibleArea.firstRow, 1);
+}
+
+// An entry paints again the cells it changed and the shown cells whose
+// values followed it, not the whole grid.
+TEST_F(Frame, AnEntryRepaintsItsCellAndItsDependentsOnly) {
+    Select(0, 1);
+    Type(u"=A1*2\r");
+    Select(5, 1);
+    Type(u"=A1+1\r");
+    Select(9, 5);
+    Type(u"=7\r");
+    Select(0, 0);
+    InvalidateRect(MainWindow, nullptr, FALSE);
+    Pump();
+    RECT stale{};
+    ASSERT_FALSE(GetUpdateRect(MainWindow, &stale, FALSE));
+    SetWindowTextW(FormulaBarEdit, u"21");
+    AppUiState.cellEditMode = 1;
+    ASSERT_TRUE(CommitCellEdit(0, 0));
+    ASSERT_TRUE(GetUpdateRect(MainWindow, &stale, FALSE));
+    const Area a1b1{0, 0, 0, 1};
+    const RECT cells = AreaClientRect(&a1b1);
+    // From the entered row (the text typed may run along it) down to the
+    // dependent in row 6; F10, which does not depend on A1, stays.
+    const Area b6{5, 5, 1, 1};
+    EXPECT_LE(stale.bottom, AreaClientRect(&b6).bottom + 4);
+    EXPECT_GE(stale.top, cells.top - 4);
+    Pump();
+    EXPECT_EQ(Number(0, 1), 42);
+    EXPECT_EQ(Number(5, 1), 22);
+    // What was painted is what a whole repaint shows.
+    auto screen = [] {
+        std::vector<u32> pixels;
+        POINT origin{0, 0};
+        ClientToScreen(MainWindow, &origin);
+        for (int y = Layout.cellsTop; y < Layout.cellsBottom; ++y)
+            for (int x = Layout.left; x < Layout.cellsRight; ++x)
+                pixels.push_back(TestScreenPixel(origin.x + x, origin.y + y));
+        return pixels;
+    };
+    const std::vector<u32> painted = screen();
+    InvalidateRect(MainWindow, nullptr, FALSE);
+    Pump();
+    EXPECT_TRUE(painted == screen());
 }
 
 } // namespace
