@@ -3,6 +3,7 @@
 
 #include "foundation/area.h"
 #include "foundation/shellservices.h"
+#include "grid/celldisplay.h"
 #include "grid/celldrag.h"
 #include "grid/cellentry.h"
 #include "grid/headerresize.h"
@@ -222,6 +223,32 @@ LRESULT MainWndLButtonDblClk(HWND hwnd, UINT message, WPARAM keys, LPARAM point)
         ClientToScreen(hwnd, &at);
         Host.ShowSheetListMenu(at);
         return 0;
+    }
+    // A double tap on a header border fits the columns (rows) to their
+    // contents: the selected whole columns (rows) that hold it, else it alone.
+    if (AppUiState.cellEditMode == 0 && (zone == HitColumnHeader || zone == HitRowHeader)) {
+        const SheetGrid* g = ActiveGrid();
+        const Workbook* b = ActiveBook();
+        if (zone == HitColumnHeader) {
+            const i32 target = ColumnBorderAt(col, X(point), nullptr);
+            if (target >= 0 && g != nullptr) {
+                Area a{0, MaxRow, target, target};
+                if (IsWholeColumnArea(&g->selection) && target >= g->selection.firstColumn &&
+                    target <= g->selection.lastColumn)
+                    a = g->selection;
+                AutoFitColumns(CurrentBook, b->activeSheet, &a, 0, 0);
+                return 0;
+            }
+        } else {
+            const i32 target = RowBorderAt(row, Y(point), nullptr);
+            if (target >= 0 && g != nullptr) {
+                Area a{target, target, 0, MaxColumn};
+                if (IsWholeRowArea(&g->selection) && target >= g->selection.firstRow && target <= g->selection.lastRow)
+                    a = g->selection;
+                Host.AutoFitRange(CurrentBook, b->activeSheet, &a, 0, 0);
+                return 0;
+            }
+        }
     }
     if (zone != HitCell) return MainWndLButtonDown(hwnd, message, keys, point);
     // The sheet's event procedures may take the double tap.

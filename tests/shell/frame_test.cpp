@@ -470,4 +470,23 @@ TEST_F(Frame, AnEntryRepaintsItsCellAndItsDependentsOnly) {
     EXPECT_TRUE(painted == screen());
 }
 
+// A double tap on a column header's right border fits the column to its
+// longest text.
+TEST_F(Frame, ADoubleTapOnAColumnBorderFitsTheColumn) {
+    Type(u"a long piece of text in one cell\r");
+    const i32 standard = Width(0);
+    const Area a1{0, 0, 0, 0};
+    const RECT cell = AreaClientRect(&a1);
+    POINT border{cell.right - 2, (Layout.headerTop + Layout.cellsTop) / 2};
+    ClientToScreen(MainWindow, &border);
+    for (int tap = 0; tap < 2; ++tap) {
+        TestInjectPointer(kPointerDown, border.x, border.y);
+        Pump();
+        TestInjectPointer(kPointerUp, border.x, border.y);
+        Pump();
+    }
+    EXPECT_GT(Width(0), standard * 2);
+    EXPECT_EQ(Text(0, 0), u"a long piece of text in one cell");
+}
+
 } // namespace
