@@ -6,6 +6,7 @@
 #include "foundation/shellservices.h"
 #include "grid/cellattr.h"
 #include "grid/geometry.h"
+#include "grid/selection.h"
 #include "grid/sheetview.h"
 #include "model/cell.h"
 #include "model/units.h"
@@ -96,8 +97,13 @@ struct Sheet1024 {
     }
 };
 
-void BM_FullRepaint(benchmark::State& state) {
+Sheet1024& TheSheet() {
     static Sheet1024 sheet;
+    return sheet;
+}
+
+void BM_FullRepaint(benchmark::State& state) {
+    Sheet1024& sheet = TheSheet();
     HDC dc = GetDC(sheet.hwnd);
     RECT all{0, 0, 1024, 768};
     PaintSheetView(sheet.hwnd, dc, &all); // display texts made once
@@ -108,5 +114,27 @@ void BM_FullRepaint(benchmark::State& state) {
     ReleaseDC(sheet.hwnd, dc);
 }
 BENCHMARK(BM_FullRepaint)->Unit(benchmark::kMillisecond);
+
+// One row down and back: the top row moves and what it made stale is
+// painted, as the window's paint would.
+void BM_ScrollOneRow(benchmark::State& state) {
+    Sheet1024& sheet = TheSheet();
+    HDC dc = GetDC(sheet.hwnd);
+    RECT all{0, 0, 1024, 768};
+    PaintSheetView(sheet.hwnd, dc, &all);
+    ValidateRect(sheet.hwnd, nullptr);
+    i32 top = 0;
+    for (auto _ : state) {
+        top = 1 - top;
+        SetActiveSheetTopRow(top);
+        RECT stale{};
+        if (GetUpdateRect(sheet.hwnd, &stale, FALSE)) PaintSheetView(sheet.hwnd, dc, &stale);
+        ValidateRect(sheet.hwnd, nullptr);
+        benchmark::ClobberMemory();
+    }
+    SetActiveSheetTopRow(0);
+    ReleaseDC(sheet.hwnd, dc);
+}
+BENCHMARK(BM_ScrollOneRow)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -132,10 +132,88 @@ i32 ValidateEnteredArea(i32 book, i32 sheet, const Area* area, i32* outcome) {
     return 1;
 }
 
+bool AreaHoldsNumber(const SheetGrid* g, const Area* area) {
+    if (g == nullptr) return false;
+    i32 index = 0;
+    FindCellIndex(&g->cells, area->firstRow, area->firstColumn, &index);
+    for (; index < g->cells.count; ++index) {
+        const Cell* c = g->cells.data[index];
+        if (c->row > area->lastRow) break;
+        if (c->column >= area->firstColumn && c->column <= area->lastColumn && c->value.tag == ValNumber) return true;
+    }
+    return false;
+}
+
+bool SameValue(const CellValue& a, const CellValue& b) {
+    if (a.tag != b.tag) return false;
+    switch (a.tag) {
+        case ValNumber: return a.number == b.number || (a.number != a.number && b.number != b.number);
+        case ValString: return wcscmp(a.text, b.text) == 0;
+        case ValBoolean: return a.boolean == b.boolean;
+        case ValError: return a.error == b.error;
+        case ValEmpty: return true;
+        default: return false;
+    }
+}
+
+// The values of the formula cells an entry may change that are on the
+// screen, kept before the recalculation, so that afterwards only the cells
+// whose values changed are painted again instead of the whole grid.
+struct ShownFormulaValues {
+    struct Shown {
+        i32 row, column;
+        CellValue value;
+    };
+    GrowArray<Shown> cells{};
+    bool active = false;
+
+    void Take(i32 book, i32 sheet, const SheetGrid* g) {
+        const Workbook* b = ActiveBook();
+        active =
+            g != nullptr && book == CurrentBook && b != nullptr && b->activeSheet == sheet && g->condFormats.count == 0;
+        if (!active) return;
+        // The rows shown: the frozen ones and those of the scrolling pane.
+        const Area& v = g->visibleArea;
+        for (i32 i = 0; i < g->cells.count; ++i) {
+            const Cell* c = g->cells.data[i];
+            if (!CellHasFormula(c)) continue;
+            const bool frozenRow = GetFrozenPanes(g) && c->row < g->paneOrigins[1].row;
+            const bool frozenColumn = GetFrozenPanes(g) && c->column < g->paneOrigins[1].column;
+            if (!frozenRow && (c->row < v.firstRow || c->row > v.lastRow)) continue;
+            if (!frozenColumn && (c->column < v.firstColumn || c->column > v.lastColumn)) continue;
+            Shown shown{c->row, c->column, CellValue{}};
+            CopyValue(&shown.value, &c->value);
+            if (!GrowArrayAppend(&cells, shown)) {
+                ClearValue(&shown.value);
+                active = false;
+                return;
+            }
+        }
+    }
+    void InvalidateChanged(const SheetGrid* g) {
+        for (i32 i = 0; i < cells.count; ++i) {
+            const Cell* c = FindCell(g, cells.data[i].row, cells.data[i].column);
+            if (c != nullptr && SameValue(c->value, cells.data[i].value)) continue;
+            const Area one{cells.data[i].row, cells.data[i].row, cells.data[i].column, cells.data[i].column};
+            Host.InvalidateArea(&one, 1);
+        }
+    }
+    ~ShownFormulaValues() {
+        for (i32 i = 0; i < cells.count; ++i) ClearValue(&cells.data[i].value);
+        GrowArrayClearPlain(&cells, 1);
+    }
+};
+
 // What follows a user's entry once its cells are stored.
 void FinishEntry(i32 book, i32 sheet, const Area* area, i32 kind) {
     Sheet* s = SheetAt(book, sheet);
     SheetGrid* g = SheetGridOf(s);
+    ShownFormulaValues shown;
+    shown.Take(book, sheet, g);
+    // The recalculation asks for the whole grid to be painted; an entry
+    // paints the cells it changed and those whose shown values changed.
+    const auto wholeGrid = Host.InvalidateGridRect;
+    if (shown.active) Host.InvalidateGridRect = [] {};
     if (kind == CellInputFormula && IsWorksheet(s)) {
         for (i32 row = area->firstRow; row <= area->lastRow; ++row)
             for (i32 col = area->firstColumn; col <= area->lastColumn; ++col) {
@@ -144,7 +222,12 @@ void FinishEntry(i32 book, i32 sheet, const Area* area, i32 kind) {
             }
     }
     RecalcAfterRangeChange(book, sheet, area);
+    Host.InvalidateGridRect = wholeGrid;
+    if (shown.active) shown.InvalidateChanged(g);
     MacroEvents.FireSheetChange(BookAt(book), s, area);
+    // New numbers and dates widen a column whose width the user has not set,
+    // so that they do not show as '#' signs.
+    if (AreaHoldsNumber(g, area)) Host.AutoFitColumns(book, sheet, area, 0, 1);
     AutoFitEnteredRows(book, sheet, area);
     if (book == CurrentBook && ActiveBook() != nullptr && ActiveBook()->activeSheet == sheet)
         Host.InvalidateArea(area, 1);

@@ -6,6 +6,7 @@
 #include "foundation/locale.h"
 #include "foundation/memory.h"
 #include "foundation/shellservices.h"
+#include "grid/anchoring.h"
 #include "grid/gdiprims.h"
 #include "grid/geometry.h"
 #include "model/host.h"
@@ -288,7 +289,11 @@ i32 AutoFitRange(i32 book, i32 sheet, const Area* area, i32 recordUndo, i32 unhi
     s->zoom = 100;
     const i32 firstRow = area->firstRow < 0 ? 0 : area->firstRow;
     const i32 lastRow = area->lastRow > MaxRow ? MaxRow : area->lastRow;
+    bool changed = IsWholeColumnArea(area);
     for (i32 row = firstRow; row <= lastRow; ++row) {
+        const i32 heightBefore = RowHeightTwips(book, sheet, row);
+        const RowProps* recordBefore = RowInfoArrayGet(&g->rows, row);
+        const bool hiddenBefore = recordBefore != nullptr && recordBefore->hidden;
         i32 height = g->defaultRowHeight;
         i32 measured = 0;
         i32 begin = 0, end = 0;
@@ -327,10 +332,16 @@ i32 AutoFitRange(i32 book, i32 sheet, const Area* area, i32 recordUndo, i32 unhi
             props.hidden = unhide ? 0 : g->rowsHiddenByDefault;
             RowInfoArraySet(&g->rows, row, &props);
         }
+        const RowProps* recordAfter = RowInfoArrayGet(&g->rows, row);
+        if (RowHeightTwips(book, sheet, row) != heightBefore ||
+            (recordAfter != nullptr && recordAfter->hidden) != hiddenBefore)
+            changed = true;
         if (LastRecordRow(g) <= row) break;
     }
     s->zoom = zoom;
     ReleaseDC(MainWindow, dc);
+    // Rows that keep their heights need no new layout and no repaint.
+    if (!changed) return 1;
 
     // The texts of the fitted rows are laid out afresh at the next paint.
     Area rows{firstRow, lastRow, 0, MaxColumn};
@@ -341,4 +352,106 @@ i32 AutoFitRange(i32 book, i32 sheet, const Area* area, i32 recordUndo, i32 unhi
     else
         RepaintConditionalFormatAreas();
     return 1;
+}
+
+namespace {
+
+// The widest line of one cell's text in characters at zoom 100, or -1 when
+// the cell has no line to measure.
+double CellTextWidthChars(HDC dc, i32 book, i32 sheet, const SheetGrid* g, Cell* cell, i32 zoom) {
+    char16_t* owned = nullptr;
+    const char16_t* text = nullptr;
+    if (GetShowFormulas(g)) {
+        text = CellEditText(book, cell);
+    } else {
+        owned = GetCellDisplayText(book, sheet, cell);
+        text = owned;
+    }
+    double widest = -1;
+    if (text != nullptr) {
+        HFONT font = StyleFontHandle(book, sheet, cell->format);
+        HGDIOBJ old = font != nullptr ? SelectObject(dc, font) : nullptr;
+        const u8* runs = cell->value.tag == ValString ? CellTextRuns(cell) : nullptr;
+        const i32 length = i32(wcslen(text));
+        for (i32 start = 0; start <= length;) {
+            i32 end = start;
+            while (end < length && text[end] != u'\n') ++end;
+            if (end > start) {
+                SIZE size{};
+                if (runs != nullptr)
+                    MeasureRichText(dc, nullptr, text, start, end - start, book, sheet, runs, &size);
+                else
+                    MeasureTextSpan(dc, nullptr, text, start, end - start, &size);
+                const i32 px = zoom != 100 && zoom > 0 ? MulDivRound(size.cx, 100, zoom) : size.cx;
+                const i32 digit = ColumnUnitsToPixels(book, 256);
+                const double chars = double(px) / (digit > 0 ? digit : 7);
+                if (chars > widest) widest = chars;
+            }
+            start = end + 1;
+        }
+        if (old != nullptr) SelectObject(dc, old);
+    }
+    FreeBlock(&owned);
+    return widest;
+}
+
+} // namespace
+
+void AutoFitColumns(i32 book, i32 sheet, const Area* area, i32 undo, i32 widenOnly) {
+    Workbook* b = BookAt(book);
+    Sheet* s = SheetAt(book, sheet);
+    SheetGrid* g = s != nullptr ? SheetGridOf(s) : nullptr;
+    if (b == nullptr || g == nullptr || area == nullptr) return;
+    HDC dc = GetDC(MainWindow);
+    if (dc == nullptr) return;
+    if (undo) PushAreaUndoWithColumns(UndoColumnWidth, book, sheet, area);
+    const i32 firstColumn = area->firstColumn < 0 ? 0 : area->firstColumn;
+    const i32 lastColumn = area->lastColumn > MaxColumn ? MaxColumn : area->lastColumn;
+    const i32 zoom = s->zoom > 0 ? s->zoom : 100;
+    bool changed = false;
+    for (i32 col = firstColumn; col <= lastColumn; ++col) {
+        double widest = -1;
+        i32 begin = 0;
+        FindCellIndex(&g->cells, area->firstRow, 0, &begin);
+        for (i32 k = begin; k < g->cells.count; ++k) {
+            Cell* cell = g->cells.data[k];
+            if (cell->row > area->lastRow) break;
+            if (cell->column != col) continue;
+            const Area* m = MergedAreaAt(g, cell->row, col);
+            if (m != nullptr && m->lastColumn > m->firstColumn) continue;
+            const double chars = CellTextWidthChars(dc, book, sheet, g, cell, zoom);
+            if (chars > widest) widest = chars;
+        }
+        if (widest < 0) continue;
+        if (widest > 255.0) widest = 255.0;
+        if (GetShowFormulas(g)) widest /= 2;
+        const i32 units = CharsToColumnUnits(book, widest);
+        const ColumnProps* present = ColumnRunArrayGet(&g->columnRuns, col);
+        ColumnProps props = *present;
+        if (widenOnly) {
+            const bool custom = (props.flags & ColumnCustomWidth) != 0, fitted = (props.flags & ColumnBestFit) != 0;
+            const i32 width = ColumnWidthUnits(book, sheet, col);
+            if (custom != fitted || width == 0 || units <= width) continue;
+        }
+        props.width = units;
+        props.flags =
+            (props.flags & ~(ColumnHidden | ColumnCustomWidth | ColumnBestFit)) | ColumnCustomWidth | ColumnBestFit;
+        ColumnRunArraySet(&g->columnRuns, col, &props);
+        changed = true;
+    }
+    ReleaseDC(MainWindow, dc);
+    if (!changed && widenOnly) return;
+    // The display texts of the fitted columns are made again at their new widths.
+    const Area columns{0, MaxRow, firstColumn, lastColumn};
+    MarkAreaCellsCalculated(book, sheet, &columns);
+    b->dirty = 1;
+    if (book == CurrentBook && sheet == b->activeSheet) Host.RefreshMainWindow();
+    RelayoutObjects(book, sheet);
+}
+
+void AutoFitSelectedColumns(i32 undo) {
+    const Workbook* b = ActiveBook();
+    const SheetGrid* g = ActiveGrid();
+    if (b == nullptr || g == nullptr) return;
+    AutoFitColumns(CurrentBook, b->activeSheet, &g->selection, undo, 0);
 }

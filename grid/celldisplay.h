@@ -25,3 +25,9 @@ char16_t* GetCellDisplayText(i32 book, i32 sheet, Cell* cell);
 // Returns 1, or 0 when the sheet has no cell grid or nothing can be
 // measured.
 i32 AutoFitRange(i32 book, i32 sheet, const Area* area, i32 recordUndo, i32 unhide);
+// Sets the widths of the area's columns to fit their cells' texts (at most
+// 255 characters).  With widenOnly a column only grows, and one whose width
+// the user set or that is hidden is left alone.
+void AutoFitColumns(i32 book, i32 sheet, const Area* area, i32 undo, i32 widenOnly);
+// AutoFitColumns over the active sheet's selection.
+void AutoFitSelectedColumns(i32 undo);

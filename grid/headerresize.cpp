@@ -170,42 +170,58 @@ void RowResizeEnd() {
     Finish();
 }
 
-i32 BeginColumnResizeAt(i32 column, i32 x) {
+i32 ColumnBorderAt(i32 column, i32 x, i32* edge) {
     const SheetGrid* g = ActiveGrid();
-    if (g == nullptr) return 0;
+    if (g == nullptr) return -1;
     const i32 left = ColumnLeftX(column);
     const i32 right = left + ColumnWidthPixels(CurrentBook, ActiveSheetIndexOf(), column);
     if (x - left < 4) {
         // The border left of the tapped column belongs to the nearest shown
         // column before it; the first column of the pane has none.
         i32 prev = column;
-        if (column <= LeftColumn(g) || !PrevShownColumn(g, column, &prev) || prev < LeftColumn(g)) return 0;
-        ColumnResizeBegin(prev, left);
-        return 1;
+        if (column <= LeftColumn(g) || !PrevShownColumn(g, column, &prev) || prev < LeftColumn(g)) return -1;
+        if (edge != nullptr) *edge = left;
+        return prev;
     }
     if (right - x < 6) {
-        ColumnResizeBegin(column, right);
-        return 1;
+        if (edge != nullptr) *edge = right;
+        return column;
     }
-    return 0;
+    return -1;
 }
 
-i32 BeginRowResizeAt(i32 row, i32 y) {
+i32 RowBorderAt(i32 row, i32 y, i32* edge) {
     const SheetGrid* g = ActiveGrid();
-    if (g == nullptr) return 0;
+    if (g == nullptr) return -1;
     const i32 top = RowTopY(row);
     const i32 bottom = top + RowHeightPixels(CurrentBook, ActiveSheetIndexOf(), row);
     if (y - top < 3) {
         i32 prev = row;
-        if (row <= TopRow(g) || !PrevShownRow(g, row, &prev) || prev < TopRow(g)) return 0;
-        RowResizeBegin(prev, top);
-        return 1;
+        if (row <= TopRow(g) || !PrevShownRow(g, row, &prev) || prev < TopRow(g)) return -1;
+        if (edge != nullptr) *edge = top;
+        return prev;
     }
     if (bottom - y < 5) {
-        RowResizeBegin(row, bottom);
-        return 1;
+        if (edge != nullptr) *edge = bottom;
+        return row;
     }
-    return 0;
+    return -1;
+}
+
+i32 BeginColumnResizeAt(i32 column, i32 x) {
+    i32 edge = 0;
+    const i32 target = ColumnBorderAt(column, x, &edge);
+    if (target < 0) return 0;
+    ColumnResizeBegin(target, edge);
+    return 1;
+}
+
+i32 BeginRowResizeAt(i32 row, i32 y) {
+    i32 edge = 0;
+    const i32 target = RowBorderAt(row, y, &edge);
+    if (target < 0) return 0;
+    RowResizeBegin(target, edge);
+    return 1;
 }
 
 void PaintResizeLines(HDC dc) {

@@ -38,6 +38,11 @@ void InvalidateColumnResizeLine();
 void InvalidateRowResizeLine();
 // A press at (x, y) in the column (row) header that falls on a border
 // starts a drag there; 1 when it did.
+// The column (row) whose border lies under a header point, or -1: near a
+// header's left (top) edge the nearest shown one before it; *edge gets the
+// border's position.
+i32 ColumnBorderAt(i32 column, i32 x, i32* edge);
+i32 RowBorderAt(i32 row, i32 y, i32* edge);
 i32 BeginColumnResizeAt(i32 column, i32 x);
 i32 BeginRowResizeAt(i32 row, i32 y);
 // The tracking line of a running drag, drawn by inverting, inside the

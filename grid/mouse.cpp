@@ -2,6 +2,9 @@
 #include "grid/mouse.h"
 
 #include "foundation/area.h"
+#include "foundation/shellservices.h"
+#include "grid/celldisplay.h"
+#include "grid/celldrag.h"
 #include "grid/cellentry.h"
 #include "grid/headerresize.h"
 #include "grid/navigation.h"
@@ -9,6 +12,8 @@
 #include "grid/selection.h"
 #include "grid/sheetview.h"
 #include "model/appoptions.h"
+#include "model/drawinghelpers.h"
+#include "model/workbookopen.h"
 #include "model/eventsink.h"
 #include "model/host.h"
 #include "model/selection.h"
@@ -20,6 +25,7 @@
 namespace {
 
 constexpr WPARAM kShiftKey = 0x4;
+constexpr WPARAM kCtrlKey = 0x8;
 constexpr UINT_PTR kDragScrollTimer = 1;
 
 i32 X(LPARAM point) { return GET_X_LPARAM(point); }
@@ -35,7 +41,40 @@ bool CommitOpenEdit() {
     return CommitCellEdit(0, 0) != 0;
 }
 
+constexpr UINT_PTR kCommentHoldTimer = 2;
+
+// The comment window of the held cell: at the cell's right edge and top, 15
+// by 5 widths of "0" in the workbook's first font.
+void ShowCommentPopup(HWND hwnd) {
+    const Workbook* b = ActiveBook();
+    if (b == nullptr || CommentPopup != nullptr) return;
+    const Area cell{CommentHold.row, CommentHold.row, CommentHold.column, CommentHold.column};
+    const RECT r = AreaClientRect(&cell);
+    if (IsRectEmpty(&r)) return;
+    SIZE unit{7, 14};
+    HDC dc = GetDC(hwnd);
+    HFONT font = GetSheetFontHandle(CurrentBook, 0, b->activeSheet);
+    HGDIOBJ old = font != nullptr ? SelectObject(dc, font) : nullptr;
+    GetTextExtentPoint32W(dc, u"0", 1, &unit);
+    if (old != nullptr) SelectObject(dc, old);
+    ReleaseDC(hwnd, dc);
+    CommentPopup = CreateWindowExW(0, u"Comment", u"", WS_CHILD | WS_VISIBLE | WS_BORDER, r.right, r.top, 15 * unit.cx,
+                                   5 * unit.cy, hwnd, nullptr, nullptr, reinterpret_cast<void*>(1));
+}
+
 } // namespace
+
+CommentHoldState CommentHold = {};
+HWND CommentPopup = nullptr;
+
+void EndCommentHold(HWND hwnd) {
+    if (CommentHold.timer) KillTimer(hwnd, kCommentHoldTimer);
+    CommentHold = CommentHoldState{};
+    if (CommentPopup != nullptr) {
+        if (IsWindow(CommentPopup)) DestroyWindow(CommentPopup);
+        CommentPopup = nullptr;
+    }
+}
 
 i32 HitTestSheetPoint(i32 x, i32 y, i32* row, i32* col) {
     const Workbook* b = ActiveBook();
@@ -90,12 +129,19 @@ LRESULT MainWndLButtonDown(HWND, UINT, WPARAM keys, LPARAM point) {
     switch (zone) {
         case HitSelectAll: SelectWholeSheet(); return 0;
         case HitCell:
+            // The fill handle and the border of the selection drag cells.
+            if (!shift && BeginCellDragAt(X(point), Y(point), row, col)) return 0;
             if (shift) {
                 Area a = g->selection;
                 ExtendSelectionToCell(row, col, 0, &g->activeCell, &a);
                 SetSelection(&a, 0, 0, 0, 0);
             } else {
                 SelectCell(row, col, 0);
+                // Held for a moment, a commented cell shows its comment.
+                if (FindCommentShapeIndex(g, row, col) >= 0) {
+                    CommentHold = CommentHoldState{1, row, col};
+                    SetTimer(MainWindow, kCommentHoldTimer, 500, nullptr);
+                }
             }
             BeginDragSelection(0);
             return 0;
@@ -117,11 +163,18 @@ LRESULT MainWndLButtonDown(HWND, UINT, WPARAM keys, LPARAM point) {
     }
 }
 
-LRESULT MainWndMouseMove(HWND, UINT, WPARAM keys, LPARAM point) {
+LRESULT MainWndMouseMove(HWND hwnd, UINT, WPARAM keys, LPARAM point) {
     (void)keys; // the capture, not the button word, says a drag goes on
+    if (CommentHold.timer || CommentPopup != nullptr) {
+        i32 row = -1, col = -1;
+        if (HitTestSheetPoint(X(point), Y(point), &row, &col) != HitCell || row != CommentHold.row ||
+            col != CommentHold.column)
+            EndCommentHold(hwnd);
+    }
     if (ColumnResize.active) return ColumnResizeMove(X(point)), 0;
     if (RowResize.active) return RowResizeMove(Y(point)), 0;
     if (PointMode.drag.active) return PointDragMove(X(point), Y(point)), 0;
+    if (CellDrag.kind != CellDragNone) return CellDragMove(X(point), Y(point)), 0;
     if (!DragSelection.dragging) return 0;
     // Beyond the cells the drag scrolls the view and keeps scrolling on a
     // timer for as long as the stylus stays out there.
@@ -129,7 +182,8 @@ LRESULT MainWndMouseMove(HWND, UINT, WPARAM keys, LPARAM point) {
     return 0;
 }
 
-LRESULT MainWndLButtonUp(HWND hwnd, UINT, WPARAM, LPARAM point) {
+LRESULT MainWndLButtonUp(HWND hwnd, UINT, WPARAM keys, LPARAM point) {
+    EndCommentHold(hwnd);
     for (UINT_PTR id = 1; id <= 7; ++id) KillTimer(hwnd, id);
     DragSelection.timer = 0;
     if (ColumnResize.active) return ColumnResizeEnd(), 0;
@@ -139,6 +193,7 @@ LRESULT MainWndLButtonUp(HWND hwnd, UINT, WPARAM, LPARAM point) {
         EndPointDrag();
         return 0;
     }
+    if (CellDrag.kind != CellDragNone) return EndCellDrag(X(point), Y(point), (keys & kCtrlKey) != 0), 0;
     if (!DragSelection.dragging) return 0;
     DragSelectionMove(X(point), Y(point));
     EndDragSelection();
@@ -146,6 +201,12 @@ LRESULT MainWndLButtonUp(HWND hwnd, UINT, WPARAM, LPARAM point) {
 }
 
 LRESULT MainWndTimer(HWND hwnd, UINT, WPARAM id, LPARAM) {
+    if (id == kCommentHoldTimer) {
+        KillTimer(hwnd, id);
+        if (CommentHold.timer) ShowCommentPopup(hwnd);
+        CommentHold.timer = 0;
+        return 0;
+    }
     if (id == kDragScrollTimer && DragSelection.dragging) {
         const u32 p = DragSelection.lastPoint;
         SendMessageW(hwnd, WM_MOUSEMOVE, MK_LBUTTON, LPARAM(MAKELONG(WORD(p & 0xFFFF), WORD(p >> 16))));
@@ -162,6 +223,32 @@ LRESULT MainWndLButtonDblClk(HWND hwnd, UINT message, WPARAM keys, LPARAM point)
         ClientToScreen(hwnd, &at);
         Host.ShowSheetListMenu(at);
         return 0;
+    }
+    // A double tap on a header border fits the columns (rows) to their
+    // contents: the selected whole columns (rows) that hold it, else it alone.
+    if (AppUiState.cellEditMode == 0 && (zone == HitColumnHeader || zone == HitRowHeader)) {
+        const SheetGrid* g = ActiveGrid();
+        const Workbook* b = ActiveBook();
+        if (zone == HitColumnHeader) {
+            const i32 target = ColumnBorderAt(col, X(point), nullptr);
+            if (target >= 0 && g != nullptr) {
+                Area a{0, MaxRow, target, target};
+                if (IsWholeColumnArea(&g->selection) && target >= g->selection.firstColumn &&
+                    target <= g->selection.lastColumn)
+                    a = g->selection;
+                AutoFitColumns(CurrentBook, b->activeSheet, &a, 0, 0);
+                return 0;
+            }
+        } else {
+            const i32 target = RowBorderAt(row, Y(point), nullptr);
+            if (target >= 0 && g != nullptr) {
+                Area a{target, target, 0, MaxColumn};
+                if (IsWholeRowArea(&g->selection) && target >= g->selection.firstRow && target <= g->selection.lastRow)
+                    a = g->selection;
+                Host.AutoFitRange(CurrentBook, b->activeSheet, &a, 0, 0);
+                return 0;
+            }
+        }
     }
     if (zone != HitCell) return MainWndLButtonDown(hwnd, message, keys, point);
     // The sheet's event procedures may take the double tap.

@@ -16,6 +16,17 @@ enum : i32 {
     HitBelowRight = 8,
 };
 
+// A press on a commented cell: held for 500 ms (timer 2) it shows the
+// comment in CommentPopup until the stylus leaves the cell or is lifted.
+struct CommentHoldState {
+    i32 timer; // 1 while timer 2 runs
+    i32 row, column;
+};
+extern CommentHoldState CommentHold;
+extern HWND CommentPopup;
+// Stops the hold's timer and closes its popup.
+void EndCommentHold(HWND hwnd);
+
 // The zone under a window point of the active sheet; *row and *col get the
 // cell or header under it (either may be null).
 i32 HitTestSheetPoint(i32 x, i32 y, i32* row, i32* col);

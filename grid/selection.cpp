@@ -67,16 +67,64 @@ void InvalidateColumnHeader(i32 col) {
     InvalidateRect(MainWindow, &r, FALSE);
 }
 
+namespace {
+
+// Scrolling a few rows on an unsplit sheet moves the pixels already on the
+// screen and repaints only the rows that came into view.  Whatever waits to
+// be painted is painted first, at the old position.  0 when the move cannot
+// be done that way (the caller repaints everything).
+i32 ScrollRowsInPlace(i32 book, i32 sheet, SheetGrid* g, i32 oldTop, i32 newTop) {
+    // An open edit's caret is drawn inverted on the screen: it must not move.
+    if (MainWindow == nullptr || oldTop == newTop || GetFrozenPanes(g) || AppUiState.cellEditMode != 0) return 0;
+    PaneLayout p;
+    GetPaneLayout(g, &p);
+    if (p.splitRow > 0 || p.splitColumn > 0) return 0;
+    const i32 height = Layout.cellsBottom - Layout.cellsTop;
+    i32 dy = 0;
+    for (i32 r = oldTop < newTop ? oldTop : newTop, end = oldTop < newTop ? newTop : oldTop; r < end; ++r) {
+        dy += RowHeightPixels(book, sheet, r);
+        if (dy >= height) return 0;
+    }
+    // The row numbers' column may need to widen: then the layout changes.
+    const GridLayout before = Layout;
+    const RECT client{Layout.left, Layout.viewTop, Layout.clientRight, Layout.clientBottom};
+    LayoutSheetView(&client, Layout.viewTop);
+    if (Layout.cellsLeft != before.cellsLeft || Layout.cellsTop != before.cellsTop) return 0;
+    HDC dc = GetDC(MainWindow);
+    if (dc == nullptr) return 0;
+    const i32 width = Layout.cellsRight - Layout.left;
+    RECT fresh{Layout.left, Layout.cellsTop, Layout.cellsRight, Layout.cellsBottom};
+    if (newTop > oldTop) {
+        BitBlt(dc, Layout.left, Layout.cellsTop, width, height - dy, dc, Layout.left, Layout.cellsTop + dy, SRCCOPY);
+        fresh.top = Layout.cellsBottom - dy;
+    } else {
+        BitBlt(dc, Layout.left, Layout.cellsTop + dy, width, height - dy, dc, Layout.left, Layout.cellsTop, SRCCOPY);
+        fresh.bottom = Layout.cellsTop + dy;
+    }
+    ReleaseDC(MainWindow, dc);
+    // The frame of a selection reaches 2 pixels past its cells: the rows on
+    // the seam paint again with the new ones.
+    InflateRect(&fresh, 0, 3);
+    InvalidateRect(MainWindow, &fresh, FALSE);
+    return 1;
+}
+
+} // namespace
+
 void SetSheetTopRow(i32 book, i32 sheet, i32 row) {
     SheetGrid* g = SheetGridOf(SheetAt(book, sheet));
     if (g == nullptr) return;
     PaneLayout p;
     GetPaneLayout(g, &p);
     row = row < p.splitRow ? p.splitRow : row > MaxRow ? MaxRow : row;
+    const i32 oldTop = g->visibleArea.firstRow;
+    const bool active = IsActiveSheet(book, sheet);
+    // What waits to be painted is painted where it is before the pixels move.
+    if (active && MainWindow != nullptr && row != oldTop) UpdateWindow(MainWindow);
     // With frozen panes the first origin stays the frozen pane's corner.
     if (!GetFrozenPanes(g)) g->paneOrigins[0].row = row;
     g->visibleArea.firstRow = row;
-    if (IsActiveSheet(book, sheet)) Host.RefreshMainWindow();
+    if (active && !ScrollRowsInPlace(book, sheet, g, oldTop, row)) Host.RefreshMainWindow();
 }
 
 void SetSheetLeftColumn(i32 book, i32 sheet, i32 col) {
@@ -166,6 +214,8 @@ void SetSheetSelection(i32 book, i32 sheet, const Area* area, i32 setActive, i32
         if (active) RefreshDrawingObjects();
     }
     if (active) InvalidateSelection();
+    // The formula-bar update above refreshed the summary of a moved active cell.
+    if (active && !setActive) Host.UpdateStatusSummary();
 }
 
 void SetSelection(const Area* area, i32 setActive, i32 row, i32 col, i32 scroll) {

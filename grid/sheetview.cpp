@@ -8,6 +8,7 @@
 #include "grid/cellattr.h"
 #include "grid/cellpaint.h"
 #include "grid/condformat.h"
+#include "grid/celldrag.h"
 #include "grid/gdiprims.h"
 #include "grid/geometry.h"
 #include "grid/incelledit.h"
@@ -21,6 +22,7 @@
 #include "model/host.h"
 #include "model/qualifiedref.h"
 #include "model/sheetgrid.h"
+#include "model/units.h"
 #include "model/valuetext.h"
 #include "platform/wcrt.h"
 
@@ -272,6 +274,17 @@ void PaintPaneRows(HDC dc, i32 clipTop, i32 clipBottom, i32 clipRight) {
         FillLightGrey(dc, Layout.left, y, Layout.cellsRight, Layout.cellsBottom);
 }
 
+// The red triangle in the top-right corner of a cell with a comment.
+void PaintCommentIndicator(HDC dc, const RECT* cell) {
+    const i32 w3 = PointsToPixelsX(3.75), h3 = PointsToPixelsY(3.75);
+    if (w3 <= 0 || h3 <= 0) return;
+    static HPEN red = CreatePen(PS_SOLID, 1, RGB(255, 0, 0));
+    for (i32 i = 0; i < h3; ++i) {
+        const i32 from = cell->right - MulDivRound(w3, h3 - i, h3) - 1;
+        DrawLine(dc, from, cell->top + i, cell->right, cell->top + i, red);
+    }
+}
+
 i32 PaintRowCells(HDC dc, i32 x, i32 top, i32 bottom, i32 first, i32 last, i32 row, i32 clipRight) {
     Workbook* b = ActiveBook();
     SheetGrid* g = ActiveGrid();
@@ -283,6 +296,9 @@ i32 PaintRowCells(HDC dc, i32 x, i32 top, i32 bottom, i32 first, i32 last, i32 r
     FindCellIndex(&g->cells, row, 0, &rowStart);
     FindCellIndex(&g->cells, row + 1, 0, &rowEnd);
     if (last > MaxColumn) last = MaxColumn;
+    bool comments = false;
+    for (i32 i = 0; i < g->drawingObjects.count && !comments; ++i)
+        comments = g->drawingObjects.data[i]->objectType == ObjComment;
     for (i32 col = first; col <= last; ++col) {
         if (x >= clipRight) break;
         const i32 w = ColumnWidthPixels(CurrentBook, sheet, col);
@@ -383,6 +399,15 @@ i32 PaintRowCells(HDC dc, i32 x, i32 top, i32 bottom, i32 first, i32 last, i32 r
                 PaintCell(dc, &rect, CellTextInLanguage(CurrentBook, c, 0), nullptr, nullptr, ValString, col, row,
                           index, 1, shade, nullptr);
         }
+        if (comments) {
+            // A merged area shows the triangle of its top-left cell's comment
+            // once, in its top-right cell.
+            const bool corner = merged == nullptr || (row == merged->firstRow && col == merged->lastColumn);
+            const i32 at = merged == nullptr ? FindCommentShapeIndex(g, row, col)
+                           : corner          ? FindCommentShapeIndex(g, merged->firstRow, merged->firstColumn)
+                                             : -1;
+            if (at >= 0) PaintCommentIndicator(dc, &rect);
+        }
         x += w;
     }
     return x;
@@ -431,6 +456,7 @@ void PaintSheetView(HWND hwnd, HDC dc, const RECT* update) {
             RestoreDC(dc, -1);
         }
         if (g->selectedObject < 0) PaintSelectionFrame(dc, g);
+        PaintCellDragFeedback(dc, g);
         PaintInCellEdit(dc);
         PaintResizeLines(dc);
         UpdateScrollRanges();

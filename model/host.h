@@ -48,6 +48,7 @@ struct AppHost {
     void (*UpdatePasteButton)() = [] {};
     void (*UpdateColorButtons)() = [] {};
     void (*UpdateEndModeIndicator)() = [] {};
+    void (*UpdateStatusSummary)() = [] {};
     void (*ShowSheetListMenu)(POINT at) = [](POINT) {};
     void (*InvalidateSheetTabs)() = [] {};
     void (*EditUndo)() = [] {};
@@ -79,6 +80,9 @@ struct AppHost {
     // a height changed.
     i32 (*AutoFitRange)(i32 book, i32 sheet, const Area* area, i32 recordUndo, i32 unhide) = [](i32, i32, const Area*,
                                                                                                 i32, i32) { return 0; };
+    // Fits the columns of an area to their texts; with widenOnly a column only grows.
+    void (*AutoFitColumns)(i32 book, i32 sheet, const Area* area, i32 undo, i32 widenOnly) = [](i32, i32, const Area*,
+                                                                                                i32, i32) {};
     // One object's rectangle from its anchor; a comment box anchored beside
     // its cell at a size in pixels; the pixels of an area of a sheet made
     // stale in every pane that shows them.

@@ -7,6 +7,8 @@
 
 #include "platform/backend.h"
 #include "platform/control_internal.h"
+#include "platform/keyboard.h"
+#include "platform/wcrt.h"
 #include "platform/msgbox.h"
 #include "platform/restemplate.h"
 #include "platform/stdimages.h"
@@ -55,6 +57,10 @@ struct BarState {
     int pressed; // a button index, or -1
     HWND owner;
     HWND tip; // the tooltip shown while a button is held
+    // The menu chosen with the keys (F10, Alt alone), or -1; the bar has the
+    // focus meanwhile and gives it back to focusBack.
+    int hot = -1;
+    HWND focusBack = nullptr;
 };
 
 std::vector<HWND>& MenuBars() {
@@ -155,8 +161,10 @@ void PaintBar(HWND bar, BarState* s) {
             char16_t text[64] = u"";
             GetMenuStringW(s->menu, UINT(i), text, 64, MF_BYPOSITION);
             bool grey = (GetMenuState(s->menu, UINT(i), MF_BYPOSITION) & MF_GRAYED) != 0;
-            SetTextColor(dc, GetSysColor(grey ? COLOR_GRAYTEXT : COLOR_MENUTEXT));
             RECT r = s->menuRects[i];
+            const bool hot = int(i) == s->hot;
+            if (hot) FillRect(dc, &r, GetSysColorBrush(COLOR_HIGHLIGHT));
+            SetTextColor(dc, GetSysColor(hot ? COLOR_HIGHLIGHTTEXT : grey ? COLOR_GRAYTEXT : COLOR_MENUTEXT));
             DrawTextW(dc, text, -1, &r, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
         }
     }
@@ -268,6 +276,109 @@ void TrackMenu(HWND bar, BarState* s, int index) {
     }
     UINT id = UINT(TrackPopupMenu(sub, TPM_LEFTALIGN | TPM_TOPALIGN | TPM_RETURNCMD, p.x, p.y, 0, owner, nullptr));
     if (id != 0 && IsWindow(owner)) SendMessageW(owner, WM_COMMAND, MAKEWPARAM(WORD(id), 0), 0);
+}
+
+// The menu whose title underlines the character ("&F" for F), else the
+// first unmarked title that starts with it, or -1.
+int MnemonicIndex(const BarState* s, char16_t c) {
+    if (s->menu == nullptr || c == 0) return -1;
+    for (size_t i = 0; i < s->menuRects.size(); i++) {
+        char16_t text[64] = u"";
+        GetMenuStringW(s->menu, UINT(i), text, 64, MF_BYPOSITION);
+        for (const char16_t* t = text; *t != 0 && t[1] != 0; ++t) {
+            if (*t != u'&') continue;
+            if (t[1] == u'&') {
+                ++t;
+                continue;
+            }
+            if (towlower(t[1]) == towlower(c)) return int(i);
+            break;
+        }
+    }
+    // A title without a mnemonic answers to its first letter.
+    for (size_t i = 0; i < s->menuRects.size(); i++) {
+        char16_t text[64] = u"";
+        GetMenuStringW(s->menu, UINT(i), text, 64, MF_BYPOSITION);
+        bool marked = false;
+        for (const char16_t* t = text; *t != 0; ++t) marked = marked || (*t == u'&' && t[1] != u'&');
+        if (!marked && text[0] != 0 && towlower(text[0]) == towlower(c)) return int(i);
+    }
+    return -1;
+}
+
+void LeaveMenuKeys(HWND bar, BarState* s) {
+    if (s->hot < 0) return;
+    s->hot = -1;
+    InvalidateRect(bar, nullptr, FALSE);
+    HWND back = s->focusBack;
+    s->focusBack = nullptr;
+    if (GetFocus() == bar && back != nullptr && IsWindow(back)) SetFocus(back);
+}
+
+// A key while a menu title is chosen with the keys: the arrows move along
+// the bar, Enter, Down and Space open the menu, a mnemonic opens its menu,
+// Escape, F10 and Alt leave.  1 when the key was used.
+bool MenuKey(HWND bar, BarState* s, UINT message, WPARAM key) {
+    if (s->hot < 0) return false;
+    const int count = int(s->menuRects.size());
+    if (message == WM_KEYDOWN || message == WM_SYSKEYDOWN) {
+        switch (key) {
+            case VK_LEFT:
+            case VK_RIGHT:
+                if (count > 0) s->hot = (s->hot + (key == VK_LEFT ? count - 1 : 1)) % count;
+                InvalidateRect(bar, nullptr, FALSE);
+                return true;
+            case VK_RETURN:
+            case VK_DOWN:
+            case VK_SPACE: {
+                const int index = s->hot;
+                LeaveMenuKeys(bar, s);
+                TrackMenu(bar, s, index);
+                return true;
+            }
+            case VK_ESCAPE:
+            case VK_F10: LeaveMenuKeys(bar, s); return true;
+            case VK_MENU: return true; // its key-up leaves
+            default: return message == WM_KEYDOWN;
+        }
+    }
+    if (message == WM_CHAR || message == WM_SYSCHAR) {
+        const int index = MnemonicIndex(s, char16_t(key));
+        if (index >= 0) {
+            LeaveMenuKeys(bar, s);
+            TrackMenu(bar, s, index);
+        }
+        return true;
+    }
+    return false;
+}
+
+// The menu keys of a top-level window: a mnemonic opens its menu at once;
+// without one the bar takes the keys with its first menu chosen.
+BOOL KeyMenu(HWND topLevel, char16_t c) {
+    for (HWND bar : MenuBars()) {
+        BarState* s = BarOf(bar);
+        if (s == nullptr || s->menu == nullptr || s->menuRects.empty() || WindowRoot(bar) != topLevel ||
+            !IsWindowVisible(bar))
+            continue;
+        if (c != 0) {
+            const int index = MnemonicIndex(s, c);
+            if (index < 0) return FALSE;
+            LeaveMenuKeys(bar, s);
+            TrackMenu(bar, s, index);
+            return TRUE;
+        }
+        if (s->hot >= 0) {
+            LeaveMenuKeys(bar, s);
+            return TRUE;
+        }
+        s->focusBack = GetFocus();
+        s->hot = 0;
+        SetFocus(bar);
+        InvalidateRect(bar, nullptr, FALSE);
+        return TRUE;
+    }
+    return FALSE;
 }
 
 void Press(HWND bar, BarState* s, int index, POINT p) {
@@ -523,6 +634,7 @@ LRESULT CommandBarProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
         st->menuAt = -1;
         ControlSetState(hwnd, st);
         PlatformSetMenuBarRedraw(RedrawMenuBars);
+        PlatformSetMenuBarKeys(KeyMenu);
         return 0;
     }
     auto* s = ControlState<BarState>(hwnd);
@@ -540,6 +652,22 @@ LRESULT CommandBarProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
         }
         case WM_PAINT: PaintBar(hwnd, s); return 0;
         case WM_SIZE: LayoutBar(hwnd, s); return 0;
+        case WM_KEYDOWN:
+        case WM_SYSKEYDOWN:
+        case WM_CHAR:
+        case WM_SYSCHAR:
+            if (MenuKey(hwnd, s, message, wParam)) return 0;
+            break;
+        case WM_SYSKEYUP:
+            if (wParam == VK_MENU && (lParam & kKeyDataAltAlone) != 0) LeaveMenuKeys(hwnd, s);
+            return 0;
+        case WM_KILLFOCUS:
+            if (s->hot >= 0) {
+                s->hot = -1;
+                s->focusBack = nullptr;
+                InvalidateRect(hwnd, nullptr, FALSE);
+            }
+            break;
         case WM_LBUTTONDOWN: {
             POINT p{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
             for (size_t i = 0; i < s->menuRects.size(); i++)
@@ -640,8 +768,9 @@ LRESULT CommandBarProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
             }
             return FALSE;
         }
-        default: return DefWindowProcW(hwnd, message, wParam, lParam);
+        default: break;
     }
+    return DefWindowProcW(hwnd, message, wParam, lParam);
 }
 
 LRESULT CommandBandsProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {

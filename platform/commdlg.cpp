@@ -15,10 +15,13 @@
 #include "platform/locale.h"
 #include "platform/print.h"
 #include "platform/testhooks.h"
+#include "platform/utf8.h"
 
 namespace {
 
 DWORD lastError = 0;
+// The folder of the last file chosen in this run.
+std::u16string lastFolder;
 
 constexpr int kIdFolder = 1088;
 constexpr int kIdList = 1120;
@@ -86,6 +89,32 @@ bool IsFolder(const std::u16string& path) {
     return a != INVALID_FILE_ATTRIBUTES && (a & FILE_ATTRIBUTE_DIRECTORY);
 }
 
+} // namespace
+
+std::u16string FileDialogTypedPath(const std::u16string& folder, const std::u16string& typed) {
+    if (!typed.empty() && typed[0] == u'/') return HostPathToDevice(Utf16ToUtf8(typed.c_str(), typed.size()));
+    if (typed.size() >= 2 && typed[0] == u'~' && typed[1] == u'/') {
+        const char* home = getenv("HOME");
+        if (home != nullptr && home[0] == '/')
+            return HostPathToDevice(std::string(home) + Utf16ToUtf8(typed.c_str() + 1, typed.size() - 1));
+    }
+    std::u16string name = typed;
+    std::replace(name.begin(), name.end(), u'/', u'\\');
+    return Join(folder, name);
+}
+
+std::u16string DocumentsFolder() {
+    LPITEMIDLIST list = nullptr;
+    char16_t folder[MAX_PATH] = u"";
+    if (SHGetSpecialFolderLocation(nullptr, CSIDL_PERSONAL, &list) == 0 && list != nullptr) {
+        SHGetPathFromIDList(list, folder);
+        ILFree(list);
+    }
+    return folder[0] != 0 ? folder : u"\\";
+}
+
+namespace {
+
 // Checks the path against the flags and hands it to the caller's record.
 BOOL Deliver(OPENFILENAMEW* ofn, std::u16string path, DWORD filterIndex) {
     size_t slash = path.rfind(u'\\');
@@ -109,6 +138,7 @@ BOOL Deliver(OPENFILENAMEW* ofn, std::u16string path, DWORD filterIndex) {
     }
     std::copy(path.begin(), path.end(), ofn->lpstrFile);
     ofn->lpstrFile[path.size()] = 0;
+    lastFolder = FolderOf(path);
     ofn->nFileOffset = WORD(nameAt);
     size_t dot = path.rfind(u'.');
     ofn->nFileExtension = WORD(dot != std::u16string::npos && dot > nameAt ? dot + 1 : 0);
@@ -208,7 +238,7 @@ INT_PTR FileDialogProc(HWND dlg, UINT message, WPARAM wParam, LPARAM lParam) {
         GetDlgItemTextW(dlg, kIdName, buf, MAX_PATH);
         std::u16string name = buf;
         if (name.empty()) return TRUE;
-        std::u16string path = Join(s->folder, name);
+        std::u16string path = FileDialogTypedPath(s->folder, name);
         if (IsFolder(path)) {
             s->folder = path;
             SetDlgItemTextW(dlg, kIdName, u"");
@@ -231,6 +261,21 @@ INT_PTR FileDialogProc(HWND dlg, UINT message, WPARAM wParam, LPARAM lParam) {
     return FALSE;
 }
 
+} // namespace
+
+std::u16string FileDialogStartFolder(const OPENFILENAMEW* ofn) {
+    std::vector<std::u16string> choices;
+    if (ofn->lpstrFile != nullptr && ofn->lpstrFile[0] == u'\\') choices.push_back(FolderOf(ofn->lpstrFile));
+    if (ofn->lpstrInitialDir != nullptr && *ofn->lpstrInitialDir) choices.push_back(ofn->lpstrInitialDir);
+    if (!lastFolder.empty()) choices.push_back(lastFolder);
+    choices.push_back(DocumentsFolder());
+    for (const std::u16string& f : choices)
+        if (IsFolder(f)) return f;
+    return u"\\";
+}
+
+namespace {
+
 BOOL RunFileDialog(OPENFILENAMEW* ofn, bool save) {
     lastError = 0;
     if (ofn == nullptr) return FALSE;
@@ -240,7 +285,11 @@ BOOL RunFileDialog(OPENFILENAMEW* ofn, bool save) {
     bool scripted = TestTakeAnswer(kind, title, &answer) != 0;
     if (scripted || TestAnswersRequired()) {
         BOOL ok = FALSE;
-        if (answer.result != 0) ok = Deliver(ofn, answer.text, DWORD(std::max(0, answer.index)));
+        if (answer.result != 0) {
+            const std::u16string& text = answer.text;
+            const bool host = !text.empty() && text[0] == u'/';
+            ok = Deliver(ofn, host ? FileDialogTypedPath(u"\\", text) : text, DWORD(std::max(0, answer.index)));
+        }
         TestLog(kind, ofn->hwndOwner, answer.text.c_str(), title, ofn->Flags, ok, scripted);
         return ok;
     }
@@ -249,9 +298,7 @@ BOOL RunFileDialog(OPENFILENAMEW* ofn, bool save) {
     s.save = save;
     s.filters = ParseFilters(ofn->lpstrFilter);
     s.filterIndex = ofn->nFilterIndex == 0 ? 1 : ofn->nFilterIndex;
-    s.folder = ofn->lpstrInitialDir != nullptr && *ofn->lpstrInitialDir ? ofn->lpstrInitialDir : u"\\";
-    if (ofn->lpstrFile != nullptr && ofn->lpstrFile[0] == u'\\') s.folder = FolderOf(ofn->lpstrFile);
-    if (!IsFolder(s.folder)) s.folder = u"\\";
+    s.folder = FileDialogStartFolder(ofn);
     static const DlgItemTemplate items[] = {
         {u"STATIC", kIdFolder, SS_LEFT | SS_NOPREFIX | WS_VISIBLE, 0, 4, 4, 180, 10, nullptr},
         {u"LISTBOX", kIdList, LBS_NOTIFY | WS_BORDER | WS_TABSTOP | WS_VISIBLE, 0, 4, 16, 180, 70, nullptr},
@@ -313,15 +360,7 @@ INT_PTR PrintDialogProc(HWND dlg, UINT message, WPARAM wParam, LPARAM lParam) {
     return FALSE;
 }
 
-std::u16string DefaultPdfPath() {
-    LPITEMIDLIST list = nullptr;
-    char16_t folder[MAX_PATH] = u"";
-    if (SHGetSpecialFolderLocation(nullptr, CSIDL_PERSONAL, &list) == 0 && list != nullptr) {
-        SHGetPathFromIDList(list, folder);
-        ILFree(list);
-    }
-    return Join(folder[0] != 0 ? folder : u"\\", u"Print.pdf");
-}
+std::u16string DefaultPdfPath() { return Join(DocumentsFolder(), u"Print.pdf"); }
 
 short LocalePaper() {
     char16_t buf[8] = u"";

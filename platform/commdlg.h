@@ -10,6 +10,8 @@
 // bits), and optionally a PrintAnswer in actions for margins and copies.
 #pragma once
 
+#include <string>
+
 #include "platform/gdi.h"
 #include "platform/window.h"
 
@@ -50,6 +52,16 @@ constexpr DWORD FNERR_BUFFERTOOSMALL = 0x3003;
 BOOL GetOpenFileNameW(OPENFILENAMEW* ofn);
 BOOL GetSaveFileNameW(OPENFILENAMEW* ofn);
 DWORD CommDlgExtendedError();
+// A name typed into a file dialog as a device path: one starting with "/"
+// (or "~/") is a host path, other slashes separate folders, and a relative
+// name is taken from the folder.
+std::u16string FileDialogTypedPath(const std::u16string& folder, const std::u16string& typed);
+// The folder a file dialog opens in: that of the path in lpstrFile, else
+// lpstrInitialDir, else the folder of the last file chosen in this run, else
+// the documents folder; each only when it exists.
+std::u16string FileDialogStartFolder(const OPENFILENAMEW* ofn);
+// The user's documents folder as a device path ("\\" when unknown).
+std::u16string DocumentsFolder();
 
 // The print dialog's record: the range chosen in the low two bits of
 // dwFlags, the printer context, and the margins.

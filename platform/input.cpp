@@ -28,6 +28,9 @@ bool lastDownValid = false;
 // characters carry it (its scan code tells the keypad's full stop apart).
 LPARAM pendingTextKeyData = 0;
 
+// Alt went down and no other key or tap followed yet.
+bool altAlone = false;
+
 bool composing = false;
 std::u16string compositionText;
 std::u16string resultText;
@@ -68,6 +71,7 @@ BOOL GetCursorPos(POINT* pt) {
 void InputPointer(InputPointerKind kind, POINT screenPt) {
     cursor.store(PackCursor(screenPt));
     if (kind == kPointerDown) {
+        altAlone = false;
         buttonDown = true;
         KeyboardSetAsyncState(VK_LBUTTON, true);
     } else if (kind == kPointerUp) {
@@ -105,6 +109,15 @@ void InputPointer(InputPointerKind kind, POINT screenPt) {
     PostMessageW(target, message, ModifierFlags(), pos);
 }
 
+void InputWheel(i32 delta, POINT screenPt) {
+    cursor.store(PackCursor(screenPt));
+    HWND target = GetCapture();
+    if (target == nullptr || !WindowIsLive(target)) target = WindowHitTest(screenPt);
+    if (target == nullptr || delta == 0) return;
+    const WPARAM w = (WPARAM(u16(i16(delta))) << 16) | (ModifierFlags() & 0xFFFF);
+    PostMessageW(target, WM_MOUSEWHEEL, w, MAKELPARAM(WORD(u16(screenPt.x)), WORD(u16(screenPt.y))));
+}
+
 void InputKey(UINT vk, UINT scan, bool down, bool textFollows, bool extended) {
     vk &= 0xFF;
     // GetAsyncKeyState would pump the display's events from inside this one
@@ -120,9 +133,16 @@ void InputKey(UINT vk, UINT scan, bool down, bool textFollows, bool extended) {
     if (alt) data |= kKeyDataAlt;
     if (wasDown) data |= LPARAM(1) << 30;
     if (!down) data |= (LPARAM(1) << 30) | (LPARAM(1) << 31);
+    if (vk == VK_MENU) {
+        if (down && !wasDown) altAlone = true;
+        if (!down && altAlone) data |= kKeyDataAltAlone;
+        if (!down) altAlone = false;
+    } else if (down) {
+        altAlone = false;
+    }
     pendingTextKeyData = (down && textFollows) ? (data & ~kKeyDataTextFollows) : 0;
     UINT message;
-    if (alt || vk == VK_MENU)
+    if (alt || vk == VK_MENU || vk == VK_F10)
         message = down ? WM_SYSKEYDOWN : WM_SYSKEYUP;
     else
         message = down ? WM_KEYDOWN : WM_KEYUP;

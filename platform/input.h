@@ -23,6 +23,11 @@ enum InputPointerKind : i32 {
 POINT InputCursorPos();
 BOOL GetCursorPos(POINT* pt);
 void InputPointer(InputPointerKind kind, POINT screenPt);
+// The wheel turned by delta (WHEEL_DELTA a notch, positive away from the
+// user) with the pointer at a screen point: WM_MOUSEWHEEL to the capturing
+// window, else to the window under the point, with the modifier keys in the
+// low word and the screen point in lParam.  Unhandled, it goes to the parent.
+void InputWheel(i32 delta, POINT screenPt);
 // A key went down or up.  textFollows marks desktop keys whose printable
 // characters arrive through InputText.
 void InputKey(UINT vk, UINT scan, bool down, bool textFollows, bool extended);

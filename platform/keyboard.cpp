@@ -279,7 +279,8 @@ BOOL TranslateMessage(const MSG* msg) {
     }
     if (c == 0 || c == 0xFFFF) return TRUE;
     // Printable characters of desktop keys come from the text input.
-    if (textFollows && c >= 32 && c != 127) return TRUE;
+    // An Alt chord's character is a menu key: the text input drops it.
+    if (textFollows && c >= 32 && c != 127 && !(m == WM_SYSKEYDOWN && !ctrl)) return TRUE;
     PostMessageW(msg->hwnd, m == WM_SYSKEYDOWN ? WM_SYSCHAR : WM_CHAR, c, msg->lParam);
     return TRUE;
 }

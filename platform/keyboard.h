@@ -88,6 +88,8 @@ constexpr UINT MAPVK_VK_TO_CHAR = 2;
 // The key-data bit that marks a key whose characters come from text input.
 constexpr LPARAM kKeyDataTextFollows = LPARAM(1) << 25;
 constexpr LPARAM kKeyDataAlt = LPARAM(1) << 29;
+// On the key-up of Alt: no other key went down while it was held.
+constexpr LPARAM kKeyDataAltAlone = LPARAM(1) << 26;
 
 // Translates a key-down into WM_CHAR (WM_SYSCHAR with Alt), posted to the
 // same window.  Returns TRUE for key messages.

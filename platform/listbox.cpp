@@ -310,6 +310,16 @@ LRESULT ListBoxProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
             return TRUE;
         }
         case LB_GETTOPINDEX: return s->top;
+        case WM_MOUSEWHEEL: {
+            // Three items a notch.
+            const int notches = int(i16(HIWORD(DWORD(wParam)))) / WHEEL_DELTA;
+            const int top = std::max(0, std::min(s->top - 3 * notches, n - VisibleCount(hwnd, s)));
+            if (top != s->top) {
+                s->top = top;
+                InvalidateRect(hwnd, nullptr, FALSE);
+            }
+            return 0;
+        }
         case LB_SETTOPINDEX: {
             int i = int(wParam);
             if (i < 0 || (i >= n && n > 0)) return LB_ERR;

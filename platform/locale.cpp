@@ -58,6 +58,95 @@ constexpr LocaleId kLocales[] = {
     {"is", "IS", 0x040F, "ISL", 1252}, {"hi", "IN", 0x0439, "HIN", 0},    {"ms", "MY", 0x043E, "MSL", 1252},
 };
 
+// The date and time pictures and the AM and PM texts that the device's
+// system gives each locale by default (its published national-language
+// defaults, UTF-8).  A null entry is left to the C library's data.
+struct LocalePictures {
+    LCID lcid;
+    const char* shortDate;
+    const char* longDate;
+    const char* time;
+    const char* am;
+    const char* pm;
+};
+
+// clang-format off
+constexpr LocalePictures kPictures[] = {
+    {0x0409, "M/d/yyyy", "dddd, MMMM d, yyyy", "h:mm:ss tt", "AM", "PM"},
+    {0x0809, "dd/MM/yyyy", "dd MMMM yyyy", "HH:mm:ss", nullptr, nullptr},
+    {0x0C09, "d/MM/yyyy", "dddd, d MMMM yyyy", "h:mm:ss tt", "AM", "PM"},
+    {0x1009, "dd/MM/yyyy", "MMMM d, yyyy", "h:mm:ss tt", "AM", "PM"},
+    {0x1409, "d/MM/yyyy", "dddd, d MMMM yyyy", "h:mm:ss tt", "a.m.", "p.m."},
+    {0x1809, "dd/MM/yyyy", "dd MMMM yyyy", "HH:mm:ss", nullptr, nullptr},
+    {0x1C09, "yyyy/MM/dd", "dd MMMM yyyy", "hh:mm:ss tt", "AM", "PM"},
+    {0x4009, "dd-MM-yyyy", "dd MMMM yyyy", "HH:mm:ss", nullptr, nullptr},
+    {0x0407, "dd.MM.yyyy", "dddd, d. MMMM yyyy", "HH:mm:ss", nullptr, nullptr},
+    {0x0807, "dd.MM.yyyy", "dddd, d. MMMM yyyy", "HH:mm:ss", nullptr, nullptr},
+    {0x0C07, "dd.MM.yyyy", "dddd, dd. MMMM yyyy", "HH:mm:ss", nullptr, nullptr},
+    {0x1007, "dd.MM.yyyy", "dddd, d. MMMM yyyy", "HH:mm:ss", nullptr, nullptr},
+    {0x1407, "dd.MM.yyyy", "dddd, d. MMMM yyyy", "HH:mm:ss", nullptr, nullptr},
+    {0x040C, "dd/MM/yyyy", "dddd d MMMM yyyy", "HH:mm:ss", nullptr, nullptr},
+    {0x080C, "dd-MM-yy", "dddd d MMMM yyyy", "HH:mm:ss", nullptr, nullptr},
+    {0x0C0C, "yyyy-MM-dd", "d MMMM yyyy", "HH:mm:ss", nullptr, nullptr},
+    {0x100C, "dd.MM.yyyy", "dddd, d MMMM yyyy", "HH:mm:ss", nullptr, nullptr},
+    {0x140C, "dd/MM/yyyy", "dddd d MMMM yyyy", "HH:mm:ss", nullptr, nullptr},
+    {0x0C0A, "dd/MM/yyyy", "dddd, d' de 'MMMM' de 'yyyy", "H:mm:ss", nullptr, nullptr},
+    {0x080A, "dd/MM/yyyy", "dddd, d' de 'MMMM' de 'yyyy", "hh:mm:ss tt", "a.m.", "p.m."},
+    {0x2C0A, "dd/MM/yyyy", "dddd, d' de 'MMMM' de 'yyyy", "hh:mm:ss tt", "a.m.", "p.m."},
+    {0x240A, "dd/MM/yyyy", "dddd, d' de 'MMMM' de 'yyyy", "hh:mm:ss tt", "a.m.", "p.m."},
+    {0x340A, "dd-MM-yyyy", "dddd, d' de 'MMMM' de 'yyyy", "H:mm:ss", nullptr, nullptr},
+    {0x540A, "M/d/yyyy", "dddd, MMMM dd' de 'yyyy", "h:mm:ss tt", "AM", "PM"},
+    {0x0410, "dd/MM/yyyy", "dddd d MMMM yyyy", "HH:mm:ss", nullptr, nullptr},
+    {0x0810, "dd.MM.yyyy", "dddd, d. MMMM yyyy", "HH:mm:ss", nullptr, nullptr},
+    {0x0411, "yyyy/MM/dd", "yyyy'\u5e74'M'\u6708'd'\u65e5'", "H:mm:ss", "\u5348\u524d", "\u5348\u5f8c"},
+    {0x0412, "yyyy-MM-dd", "yyyy'\ub144' M'\uc6d4' d'\uc77c' dddd", "tt h:mm:ss", "\uc624\uc804", "\uc624\ud6c4"},
+    {0x0404, "yyyy/M/d", "yyyy'\u5e74'M'\u6708'd'\u65e5'", "tt hh:mm:ss", "\u4e0a\u5348", "\u4e0b\u5348"},
+    {0x0804, "yyyy/M/d", "yyyy'\u5e74'M'\u6708'd'\u65e5'", "H:mm:ss", "\u4e0a\u5348", "\u4e0b\u5348"},
+    {0x0C04, "d/M/yyyy", "dddd, d MMMM, yyyy", "H:mm:ss", nullptr, nullptr},
+    {0x1004, "d/M/yyyy", "dddd, d MMMM, yyyy", "tt h:mm:ss", "AM", "PM"},
+    {0x1404, "d/M/yyyy", "dddd, d MMMM, yyyy", "H:mm:ss", nullptr, nullptr},
+    {0x0413, "d-M-yyyy", "dddd d MMMM yyyy", "H:mm:ss", nullptr, nullptr},
+    {0x0813, "d/MM/yyyy", "dddd d MMMM yyyy", "H:mm:ss", nullptr, nullptr},
+    {0x0416, "dd/MM/yyyy", "dddd, d' de 'MMMM' de 'yyyy", "HH:mm:ss", nullptr, nullptr},
+    {0x0816, "dd-MM-yyyy", "dddd, d' de 'MMMM' de 'yyyy", "HH:mm:ss", nullptr, nullptr},
+    {0x0419, "dd.MM.yyyy", "d MMMM yyyy '\u0433.'", "H:mm:ss", nullptr, nullptr},
+    {0x0415, "yyyy-MM-dd", "d MMMM yyyy", "HH:mm:ss", nullptr, nullptr},
+    {0x0405, "d.M.yyyy", "d. MMMM yyyy", "H:mm:ss", nullptr, nullptr},
+    {0x0406, "dd-MM-yyyy", "d. MMMM yyyy", "HH:mm:ss", nullptr, nullptr},
+    {0x040B, "d.M.yyyy", "d. MMMM'ta 'yyyy", "H:mm:ss", nullptr, nullptr},
+    {0x040E, "yyyy.MM.dd.", "yyyy. MMMM d.", "H:mm:ss", "de.", "du."},
+    {0x0414, "dd.MM.yyyy", "d. MMMM yyyy", "HH:mm:ss", nullptr, nullptr},
+    {0x0814, "dd.MM.yyyy", "d. MMMM yyyy", "HH:mm:ss", nullptr, nullptr},
+    {0x041D, "yyyy-MM-dd", "'den 'd MMMM yyyy", "HH:mm:ss", nullptr, nullptr},
+    {0x081D, "d.M.yyyy", "'den 'd MMMM yyyy", "HH:mm:ss", nullptr, nullptr},
+    {0x041F, "dd.MM.yyyy", "dd MMMM yyyy dddd", "HH:mm:ss", nullptr, nullptr},
+    {0x041E, "d/M/yyyy", "d MMMM yyyy", "H:mm:ss", nullptr, nullptr},
+    {0x0422, "dd.MM.yyyy", "d MMMM yyyy' \u0440.'", "H:mm:ss", nullptr, nullptr},
+    {0x042A, "dd/MM/yyyy", "dd MMMM yyyy", "h:mm:ss tt", "SA", "CH"},
+    {0x0421, "dd/MM/yyyy", "dd MMMM yyyy", "H:mm:ss", nullptr, nullptr},
+    {0x0418, "dd.MM.yyyy", "d MMMM yyyy", "HH:mm:ss", nullptr, nullptr},
+    {0x0408, "d/M/yyyy", "dddd, d MMMM yyyy", "h:mm:ss tt", "\u03c0\u03bc", "\u03bc\u03bc"},
+    {0x040D, "dd/MM/yyyy", "dddd dd MMMM yyyy", "HH:mm:ss", nullptr, nullptr},
+    {0x0C01, "dd/MM/yyyy", "dd MMMM, yyyy", "hh:mm:ss tt", "\u0635", "\u0645"},
+    {0x041B, "d.M.yyyy", "d. MMMM yyyy", "H:mm:ss", nullptr, nullptr},
+    {0x0424, "d.M.yyyy", "d. MMMM yyyy", "H:mm:ss", nullptr, nullptr},
+    {0x041A, "d.M.yyyy.", "d. MMMM yyyy.", "H:mm:ss", nullptr, nullptr},
+    {0x0403, "dd/MM/yyyy", "dddd, d' / 'MMMM' / 'yyyy", "H:mm:ss", nullptr, nullptr},
+    {0x0425, "d.MM.yyyy", "d. MMMM yyyy", "H:mm:ss", nullptr, nullptr},
+    {0x0426, "yyyy.MM.dd.", "dddd, yyyy'. gada 'd. MMMM", "H:mm:ss", nullptr, nullptr},
+    {0x0427, "yyyy.MM.dd", "yyyy 'm.' MMMM d 'd.'", "HH:mm:ss", nullptr, nullptr},
+    {0x040F, "d.M.yyyy", "d. MMMM yyyy", "HH:mm:ss", nullptr, nullptr},
+    {0x0439, "dd-MM-yyyy", "dd MMMM yyyy", "HH:mm:ss", nullptr, nullptr},
+    {0x043E, "dd/MM/yyyy", "dd MMMM yyyy", "H:mm:ss", nullptr, nullptr},
+};
+// clang-format on
+
+const LocalePictures* PicturesOf(LCID lcid) {
+    for (const LocalePictures& p : kPictures)
+        if (p.lcid == lcid) return &p;
+    return nullptr;
+}
+
 // The facts of one locale, as the C library states them (UTF-8).
 struct LocaleFacts {
     std::string name; // lang_TERRITORY
@@ -465,6 +554,105 @@ TimePicture DeriveTime(const LocaleFacts& f) {
     return t;
 }
 
+// The fields of a device picture ("dd.MM.yyyy", "tt h:mm:ss"): runs of one
+// picture letter, with the literal text between them (quotes removed).
+std::vector<PictureField> PictureFields(const std::string& picture) {
+    std::vector<PictureField> out;
+    for (size_t i = 0; i < picture.size();) {
+        const char c = picture[i];
+        if (c == '\'') {
+            size_t end = picture.find('\'', i + 1);
+            if (end == std::string::npos) end = picture.size();
+            AppendLiteral(&out, picture.substr(i + 1, end - i - 1));
+            i = end + 1;
+            continue;
+        }
+        if (strchr("dMyHhmst", c) != nullptr) {
+            size_t end = i;
+            while (end < picture.size() && picture[end] == c) ++end;
+            out.push_back({c == 'd' && end - i >= 3 ? 'w' : c, picture.substr(i, end - i)});
+            i = end;
+            continue;
+        }
+        AppendLiteral(&out, std::string(1, c));
+        ++i;
+    }
+    return out;
+}
+
+// The date items of a table's short date picture.
+DatePicture DateFromPicture(const std::string& picture) {
+    DatePicture p;
+    p.shortDate = picture;
+    std::vector<PictureField> fields = PictureFields(picture);
+    int seen = 0;
+    bool sepTaken = false;
+    for (const PictureField& x : fields) {
+        if (x.kind == 'd' || x.kind == 'M' || x.kind == 'y') {
+            if (seen++ == 0) p.order = x.kind == 'M' ? 0 : x.kind == 'd' ? 1 : 2;
+            if (x.kind == 'y') p.century = x.text.size() >= 4;
+            if (x.kind == 'd') p.dayZero = x.text.size() == 2;
+            if (x.kind == 'M') p.monthZero = x.text.size() == 2;
+        } else if (x.kind == 0 && seen == 1 && !sepTaken) {
+            const std::string trimmed = Trim(x.text.c_str());
+            p.separator = trimmed.empty() ? x.text : trimmed;
+            sepTaken = true;
+        }
+    }
+    return p;
+}
+
+// The order (0 M-d-y, 1 d-M-y, 2 y-M-d) of a long date picture's fields.
+int LongDateOrder(const std::string& picture) {
+    for (const PictureField& x : PictureFields(picture))
+        if (x.kind == 'd' || x.kind == 'M' || x.kind == 'y') return x.kind == 'M' ? 0 : x.kind == 'd' ? 1 : 2;
+    return 0;
+}
+
+// The time items of a table's time picture.
+TimePicture TimeFromPicture(const std::string& picture) {
+    TimePicture t;
+    t.picture = picture;
+    bool hour = false, minutes = false, mark = false, sepTaken = false;
+    for (const PictureField& x : PictureFields(picture)) {
+        if (x.kind == 'H' || x.kind == 'h') {
+            hour = true;
+            t.twentyFour = x.kind == 'H';
+            t.hourZero = x.text.size() == 2;
+            t.markFirst = mark;
+        } else if (x.kind == 'm') {
+            minutes = true;
+        } else if (x.kind == 't') {
+            mark = true;
+        } else if (x.kind == 0 && hour && !minutes && !sepTaken) {
+            t.separator = x.text;
+            sepTaken = true;
+        }
+    }
+    return t;
+}
+
+DatePicture DateItems(const LocaleFacts& f) {
+    const LocalePictures* p = PicturesOf(f.lcid);
+    return p != nullptr && p->shortDate != nullptr ? DateFromPicture(p->shortDate) : DeriveDate(f);
+}
+
+TimePicture TimeItems(const LocaleFacts& f) {
+    const LocalePictures* p = PicturesOf(f.lcid);
+    return p != nullptr && p->time != nullptr ? TimeFromPicture(p->time) : DeriveTime(f);
+}
+
+std::string LongDateItem(const LocaleFacts& f) {
+    const LocalePictures* p = PicturesOf(f.lcid);
+    return p != nullptr && p->longDate != nullptr ? std::string(p->longDate) : LongDate(f, DeriveDate(f));
+}
+
+std::string MarkItem(const LocaleFacts& f, bool pm) {
+    const LocalePictures* p = PicturesOf(f.lcid);
+    const char* text = p == nullptr ? nullptr : pm ? p->pm : p->am;
+    return text != nullptr ? std::string(text) : pm ? f.pm : f.am;
+}
+
 // ---- Numbers and currency ------------------------------------------------
 
 int NegativeCurrency(const LocaleFacts& f) {
@@ -602,21 +790,21 @@ bool ItemText(const LocaleFacts& f, LCTYPE type, std::string* out, bool* isNumbe
         case LOCALE_IPOSSEPBYSPACE: return number(f.pSpace);
         case LOCALE_INEGSYMPRECEDES: return number(f.nPrecedes);
         case LOCALE_INEGSEPBYSPACE: return number(f.nSpace);
-        case LOCALE_SDATE: *out = DeriveDate(f).separator; return true;
-        case LOCALE_SSHORTDATE: *out = DeriveDate(f).shortDate; return true;
-        case LOCALE_SLONGDATE: *out = LongDate(f, DeriveDate(f)); return true;
-        case LOCALE_IDATE:
-        case LOCALE_ILDATE: return number(DeriveDate(f).order);
-        case LOCALE_ICENTURY: return number(DeriveDate(f).century ? 1 : 0);
-        case LOCALE_IDAYLZERO: return number(DeriveDate(f).dayZero ? 1 : 0);
-        case LOCALE_IMONLZERO: return number(DeriveDate(f).monthZero ? 1 : 0);
-        case LOCALE_STIME: *out = DeriveTime(f).separator; return true;
-        case LOCALE_STIMEFORMAT: *out = DeriveTime(f).picture; return true;
-        case LOCALE_ITIME: return number(DeriveTime(f).twentyFour ? 1 : 0);
-        case LOCALE_ITLZERO: return number(DeriveTime(f).hourZero ? 1 : 0);
-        case LOCALE_ITIMEMARKPOSN: return number(DeriveTime(f).markFirst ? 1 : 0);
-        case LOCALE_S1159: *out = f.am; return true;
-        case LOCALE_S2359: *out = f.pm; return true;
+        case LOCALE_SDATE: *out = DateItems(f).separator; return true;
+        case LOCALE_SSHORTDATE: *out = DateItems(f).shortDate; return true;
+        case LOCALE_SLONGDATE: *out = LongDateItem(f); return true;
+        case LOCALE_IDATE: return number(DateItems(f).order);
+        case LOCALE_ILDATE: return number(LongDateOrder(LongDateItem(f)));
+        case LOCALE_ICENTURY: return number(DateItems(f).century ? 1 : 0);
+        case LOCALE_IDAYLZERO: return number(DateItems(f).dayZero ? 1 : 0);
+        case LOCALE_IMONLZERO: return number(DateItems(f).monthZero ? 1 : 0);
+        case LOCALE_STIME: *out = TimeItems(f).separator; return true;
+        case LOCALE_STIMEFORMAT: *out = TimeItems(f).picture; return true;
+        case LOCALE_ITIME: return number(TimeItems(f).twentyFour ? 1 : 0);
+        case LOCALE_ITLZERO: return number(TimeItems(f).hourZero ? 1 : 0);
+        case LOCALE_ITIMEMARKPOSN: return number(TimeItems(f).markFirst ? 1 : 0);
+        case LOCALE_S1159: *out = MarkItem(f, false); return true;
+        case LOCALE_S2359: *out = MarkItem(f, true); return true;
         case LOCALE_ICALENDARTYPE: return number(1);
         case LOCALE_IPAPERSIZE: return number(PaperSize(f));
         case LOCALE_IFIRSTDAYOFWEEK: return number(FirstDayOfWeek(f));

@@ -1,4 +1,6 @@
-// Regional settings from the C library's locale data.
+// Regional settings from the C library's locale data, with the date and
+// time pictures and AM and PM texts that the device's system gives each
+// locale it knows by number (its published defaults) taking precedence.
 //
 // The locale is the one named by LC_ALL, LC_NUMERIC or LANG (the first that
 // is set), or the one PlatformSetLocale names; "C", "POSIX" and names the C

@@ -596,6 +596,15 @@ BOOL InsertMenuItemW(HMENU menu, UINT item, BOOL byPosition, const MENUITEMINFOW
 
 void PlatformSetMenuBarRedraw(void (*redraw)(HWND hwnd)) { menuBarRedraw = redraw; }
 
+namespace {
+BOOL (*menuBarKeys)(HWND, char16_t) = nullptr;
+}
+
+void PlatformSetMenuBarKeys(BOOL (*keys)(HWND topLevel, char16_t mnemonic)) { menuBarKeys = keys; }
+BOOL PlatformMenuBarKey(HWND topLevel, char16_t mnemonic) {
+    return menuBarKeys != nullptr ? menuBarKeys(topLevel, mnemonic) : FALSE;
+}
+
 BOOL DrawMenuBar(HWND hwnd) {
     if (hwnd != nullptr && !IsWindow(hwnd)) return FALSE;
     if (menuBarRedraw != nullptr) menuBarRedraw(hwnd);

@@ -122,3 +122,7 @@ HMENU LoadMenuW(HINSTANCE instance, LPCWSTR name);
 // Called by DrawMenuBar: the command bar that shows a window's menu
 // registers how it is redrawn.
 void PlatformSetMenuBarRedraw(void (*redraw)(HWND hwnd));
+// The menu keyboard interface of a top-level window's menu bar, as the
+// command bar provides it (WM_SYSCOMMAND SC_KEYMENU in DefWindowProcW).
+void PlatformSetMenuBarKeys(BOOL (*keys)(HWND topLevel, char16_t mnemonic));
+BOOL PlatformMenuBarKey(HWND topLevel, char16_t mnemonic);

@@ -74,6 +74,9 @@ constexpr UINT WM_IME_COMPOSITION = 0x010F;
 constexpr UINT WM_INITDIALOG = 0x0110;
 constexpr UINT WM_COMMAND = 0x0111;
 constexpr UINT WM_SYSCOMMAND = 0x0112;
+// WM_SYSCOMMAND for the menu keys: lParam the mnemonic character, 0 for
+// the menu bar itself (F10, or Alt pressed alone).
+constexpr WPARAM SC_KEYMENU = 0xF100;
 constexpr UINT WM_TIMER = 0x0113;
 constexpr UINT WM_HSCROLL = 0x0114;
 constexpr UINT WM_VSCROLL = 0x0115;
@@ -84,7 +87,10 @@ constexpr UINT WM_MOUSEMOVE = 0x0200;
 constexpr UINT WM_LBUTTONDOWN = 0x0201;
 constexpr UINT WM_LBUTTONUP = 0x0202;
 constexpr UINT WM_LBUTTONDBLCLK = 0x0203;
-constexpr UINT WM_MOUSELAST = 0x0209;
+constexpr UINT WM_MOUSEWHEEL = 0x020A;
+constexpr UINT WM_MOUSELAST = 0x020A;
+// One notch of the wheel, in the high word of WM_MOUSEWHEEL's wParam.
+constexpr i32 WHEEL_DELTA = 120;
 constexpr UINT WM_CAPTURECHANGED = 0x0215;
 constexpr UINT WM_IME_CHAR = 0x0286;
 constexpr UINT WM_CUT = 0x0300;

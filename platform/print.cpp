@@ -18,7 +18,9 @@ struct PrintJob {
     bool started;
     bool inPage;
     bool failed;
-    std::vector<PdfPageImage> pages;
+    // The PDF file, written a page at a time as each page ends.
+    PdfFileWriter* writer;
+    int pageCount; // pages of the document written so far
 };
 
 std::map<HDC, PrintJob>& Jobs() {
@@ -62,8 +64,13 @@ int StartDocW(HDC dc, const DOCINFOW* info) {
     if (info != nullptr && info->lpszOutput != nullptr) job->path = info->lpszOutput;
     if (job->path.empty()) return SP_ERROR;
     job->title = info != nullptr && info->lpszDocName != nullptr ? info->lpszDocName : u"";
+    PdfAbandonFile(job->writer);
+    // A file that cannot be written fails the job at once.
+    job->writer = PdfBeginFile(ResolveExistingHostPath(job->path.c_str()), job->title.c_str());
+    if (job->writer == nullptr) return SP_ERROR;
     job->started = true;
-    job->pages.clear();
+    job->failed = false;
+    job->pageCount = 0;
     return 1;
 }
 
@@ -97,7 +104,11 @@ int EndPage(HDC dc) {
     image.y = GetDeviceCaps(dc, PHYSICALOFFSETY) * toPoints;
     image.drawWidth = page->width * toPoints;
     image.drawHeight = page->height * toPoints;
-    job->pages.push_back(std::move(image));
+    if (!PdfAddPage(job->writer, image)) {
+        job->failed = true;
+        return SP_ERROR;
+    }
+    ++job->pageCount;
     return 1;
 }
 
@@ -107,10 +118,13 @@ int EndDoc(HDC dc) {
     if (job->inPage) EndPage(dc);
     job = JobOf(dc);
     if (job == nullptr || !job->started) return SP_ERROR;
-    bool ok = !job->failed && !job->pages.empty() &&
-              PdfWriteImages(ResolveExistingHostPath(job->path.c_str()), job->title.c_str(), job->pages);
+    bool ok = false;
+    if (job->failed)
+        PdfAbandonFile(job->writer);
+    else
+        ok = PdfFinishFile(job->writer) != 0;
+    job->writer = nullptr;
     job->started = false;
-    job->pages.clear();
     return ok ? 1 : SP_ERROR;
 }
 
@@ -119,6 +133,12 @@ int AbortDoc(HDC dc) {
     if (job == nullptr) return SP_ERROR;
     job->started = false;
     job->inPage = false;
-    job->pages.clear();
+    PdfAbandonFile(job->writer);
+    job->writer = nullptr;
     return 1;
+}
+
+int PrintJobPageCount(HDC dc) {
+    const PrintJob* job = JobOf(dc);
+    return job != nullptr ? job->pageCount : 0;
 }

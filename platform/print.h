@@ -37,3 +37,6 @@ int AbortDoc(HDC dc);
 HDC PlatformCreatePrinter(short paper, LPCWSTR pdfPath);
 // The unprintable border of the layer's printer, in printer pixels.
 constexpr int kPrinterBorder = 75;
+
+// The pages the printer context's document has written so far.
+int PrintJobPageCount(HDC dc);

@@ -277,6 +277,7 @@ void Load(Registry& r) {
     fclose(f);
     RegKeyData* current = nullptr;
     size_t pos = 0;
+    int damaged = 0;
     while (pos < content.size()) {
         size_t end = content.find('\n', pos);
         if (end == std::string::npos) end = content.size();
@@ -287,7 +288,10 @@ void Load(Registry& r) {
         if (line[0] == '[') {
             size_t close = line.rfind(']');
             current = nullptr;
-            if (close == std::string::npos || close < 2) continue;
+            if (close == std::string::npos || close < 2) {
+                ++damaged;
+                continue;
+            }
             std::u16string path = Utf8ToUtf16(line.substr(1, close - 1));
             if (IsRoot(path)) continue;
             current = FindKey(r, path);
@@ -298,7 +302,10 @@ void Load(Registry& r) {
             continue;
         }
         RegValue v;
-        if (current == nullptr || !ParseValue(line, &v)) continue;
+        if (current == nullptr || !ParseValue(line, &v)) {
+            ++damaged;
+            continue;
+        }
         auto it = std::find_if(current->values.begin(), current->values.end(),
                                [&](const RegValue& x) { return SamePath(x.name, v.name); });
         if (it != current->values.end())
@@ -306,6 +313,9 @@ void Load(Registry& r) {
         else
             current->values.push_back(v);
     }
+    if (damaged > 0)
+        fprintf(stderr, "gridmoor: settings %s: %d damaged lines were skipped; their settings keep their defaults\n",
+                r.file.c_str(), damaged);
 }
 
 void Save(Registry& r) {

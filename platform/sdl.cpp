@@ -158,6 +158,12 @@ void Handle(const SDL_Event& e) {
             if (e.button.button == SDL_BUTTON_LEFT) InputPointer(kPointerUp, ScreenPoint(e.button.x, e.button.y));
             break;
         case SDL_MOUSEMOTION: InputPointer(kPointerMove, ScreenPoint(e.motion.x, e.motion.y)); break;
+        case SDL_MOUSEWHEEL: {
+            i32 notches = e.wheel.y;
+            if (e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED) notches = -notches;
+            if (notches != 0) InputWheel(notches * WHEEL_DELTA, InputCursorPos());
+            break;
+        }
         case SDL_KEYDOWN:
         case SDL_KEYUP: {
             u8 vk;

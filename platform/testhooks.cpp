@@ -158,6 +158,8 @@ void TestTap(int x, int y) {
     InputPointer(kPointerUp, POINT{x, y});
 }
 
+void TestInjectWheel(int notches, int x, int y) { InputWheel(notches * WHEEL_DELTA, POINT{x, y}); }
+
 void TestSetKeyState(UINT vk, bool down) { KeyboardSetState(vk, down); }
 
 int TestPumpUntilIdle(bool* quit, int* exitCode) {

@@ -82,6 +82,8 @@ void TestInjectText(const char16_t* text);
 void TestInjectComposition(const char16_t* text);
 void TestInjectPointer(i32 kind, int x, int y);
 void TestTap(int x, int y);
+// The wheel turned by a number of notches (positive away from the user).
+void TestInjectWheel(int notches, int x, int y);
 // The key state both GetKeyState and GetAsyncKeyState report from now on.
 void TestSetKeyState(UINT vk, bool down);
 

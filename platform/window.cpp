@@ -9,6 +9,8 @@
 #include "platform/control.h"
 #include "platform/handle.h"
 #include "platform/input.h"
+#include "platform/keyboard.h"
+#include "platform/menu.h"
 #include "platform/wcrt.h"
 #include "platform/window_internal.h"
 
@@ -741,6 +743,25 @@ LRESULT DefWindowProcW(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
             return 0;
         case WM_CANCELMODE:
             if (GetCapture() == hwnd) ReleaseCapture();
+            return 0;
+        // The menu keys: Alt with a mnemonic, F10, and Alt pressed alone.
+        case WM_SYSCHAR:
+            if (wParam != VK_RETURN && wParam != VK_TAB && wParam != VK_ESCAPE && wParam != VK_BACK)
+                SendMessageW(WindowRoot(hwnd), WM_SYSCOMMAND, SC_KEYMENU, LPARAM(wParam));
+            return 0;
+        case WM_SYSKEYDOWN:
+            if (wParam == VK_F10) SendMessageW(WindowRoot(hwnd), WM_SYSCOMMAND, SC_KEYMENU, 0);
+            return 0;
+        case WM_SYSKEYUP:
+            if (wParam == VK_MENU && (lParam & kKeyDataAltAlone) != 0)
+                SendMessageW(WindowRoot(hwnd), WM_SYSCOMMAND, SC_KEYMENU, 0);
+            return 0;
+        case WM_SYSCOMMAND:
+            if ((wParam & 0xFFF0) == SC_KEYMENU && hwnd->parent == nullptr) PlatformMenuBarKey(hwnd, char16_t(lParam));
+            return 0;
+        case WM_MOUSEWHEEL:
+            // A child that does not scroll hands the wheel to its parent.
+            if (hwnd->parent != nullptr) return SendMessageW(hwnd->parent, message, wParam, lParam);
             return 0;
         case WM_IME_CHAR: return SendMessageW(hwnd, WM_CHAR, wParam, lParam);
         case WM_IME_COMPOSITION:

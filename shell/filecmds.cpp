@@ -16,6 +16,7 @@
 #include "model/sheet.h"
 #include "model/sheetgrid.h"
 #include "model/workbook.h"
+#include "platform/msgbox.h"
 #include "platform/commdlg.h"
 #include "platform/gdi.h"
 #include "platform/keyboard.h"
@@ -251,7 +252,13 @@ void CmdFilePrint(u16, const CommandEntry*) {
     DOCINFOW doc{};
     doc.cbSize = sizeof doc;
     doc.lpszDocName = u"Gridmoor";
-    StartDocW(dc, &doc);
+    // A print that cannot write its file says so.
+    constexpr char16_t kNotWritten[] = u"The printed pages could not be written to the file.";
+    if (StartDocW(dc, &doc) <= 0) {
+        DeleteDC(dc);
+        MessageBoxW(MainWindow, kNotWritten, u"Gridmoor", MB_OK | MB_ICONEXCLAMATION);
+        return;
+    }
     const Workbook* b = ActiveBook();
     const Sheet* s = ActiveSheetOf(b);
     if (s != nullptr && s->type == SheetChart) {
@@ -262,8 +269,10 @@ void CmdFilePrint(u16, const CommandEntry*) {
     } else if (s != nullptr && (s->type == SheetWorksheet || s->type == SheetMacro) && SheetGridOf(s) != nullptr) {
         PrintWorksheet(dc, SheetGridOf(s), pd.dwFlags, &rect, &units);
     }
-    EndDoc(dc);
+    const i32 pages = PrintJobPageCount(dc);
+    const bool written = EndDoc(dc) > 0;
     DeleteDC(dc);
+    if (!written && pages > 0) MessageBoxW(MainWindow, kNotWritten, u"Gridmoor", MB_OK | MB_ICONEXCLAMATION);
 }
 
 void ShowOpenFileDialog(const char16_t* title, const char16_t* filter, i32 filterIndex, CellValue* result) {

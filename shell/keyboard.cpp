@@ -14,6 +14,7 @@
 #include "grid/incelledit.h"
 #include "grid/navigation.h"
 #include "grid/pointing.h"
+#include "grid/refcycle.h"
 #include "grid/selection.h"
 #include "model/appoptions.h"
 #include "foundation/cellformat.h"
@@ -100,6 +101,35 @@ i32 CommitForMove() {
     return CommitCellEdit(0, 0);
 }
 
+// F4: the references of the formula at the caret (or in the selection) take
+// their next absolute form; the caret goes after the changed references.
+void CycleReferencesAtCaret(HWND hwnd) {
+    const i32 length = GetWindowTextLengthW(hwnd);
+    if (length <= 0) return;
+    StrBuf text{};
+    StrBufReserve(&text, length + 1);
+    GetWindowTextW(hwnd, text.data, length + 1);
+    text.count = length;
+    DWORD from = 0, to = 0;
+    SendMessageW(hwnd, EM_GETSEL, WPARAM(&from), LPARAM(&to));
+    StrBuf next{};
+    i32 replacedStart = 0, replacedEnd = 0, changedStart = 0, changedEnd = 0;
+    if (IsFormulaStartChar(text.data[0]) &&
+        CycleReferenceForms(text.data, length, i32(from), i32(to), &next, &replacedStart, &replacedEnd, &changedStart,
+                            &changedEnd)) {
+        EndPointMode();
+        StrBuf piece{};
+        StrBufAppendN(&piece, next.data + changedStart, changedEnd - changedStart);
+        SendMessageW(hwnd, EM_SETSEL, WPARAM(replacedStart), LPARAM(replacedEnd));
+        SendMessageW(hwnd, EM_REPLACESEL, 1, reinterpret_cast<LPARAM>(StrBufCStr(&piece)));
+        SendMessageW(hwnd, EM_SETSEL, WPARAM(changedEnd), LPARAM(changedEnd));
+        StrBufClear(&piece, 1);
+        InvalidateActiveCellSpan();
+    }
+    StrBufClear(&next, 1);
+    StrBufClear(&text, 1);
+}
+
 LRESULT FormulaBarKeyDown(HWND hwnd, UINT message, WPARAM key, LPARAM data) {
     const i32 shift = Held(VK_SHIFT), ctrl = Held(VK_CONTROL);
     const i32 mode = AppUiState.cellEditMode;
@@ -129,6 +159,11 @@ LRESULT FormulaBarKeyDown(HWND hwnd, UINT message, WPARAM key, LPARAM data) {
             case 'I': RunCommand(472); return 0;
             case 'U': RunCommand(473); return 0;
             case '1': RunCommand(390); return 0;
+            // The clipboard and undo keys act on the text being edited.
+            case 'C': SendMessageW(hwnd, WM_COPY, 0, 0); break;
+            case 'V': SendMessageW(hwnd, WM_PASTE, 0, 0); break;
+            case 'X': SendMessageW(hwnd, WM_CUT, 0, 0); break;
+            case 'Z': SendMessageW(hwnd, WM_UNDO, 0, 0); break;
             default: break;
         }
     }
@@ -154,6 +189,10 @@ LRESULT FormulaBarKeyDown(HWND hwnd, UINT message, WPARAM key, LPARAM data) {
         }
     }
     if (key == VK_F2 && mode != 0) AppUiState.cellEditMode = 3 - mode;
+    if (key == VK_F4 && mode != 0 && !ctrl) {
+        CycleReferencesAtCaret(hwnd);
+        return 0;
+    }
     return CallWindowProcW(FormulaBarOldProc, hwnd, message, key, data);
 }
 

@@ -138,6 +138,29 @@ LRESULT MainWndHScroll(HWND, UINT, WPARAM wParam, LPARAM lParam) {
     return 0;
 }
 
+LRESULT MainWndMouseWheel(HWND, UINT, WPARAM wParam, LPARAM) {
+    // Turns of less than a notch (fine-grained wheels) add up.
+    static i32 pending = 0;
+    if (ActiveGrid() == nullptr) {
+        pending = 0;
+        return 0;
+    }
+    pending += i16(HIWORD(DWORD(wParam)));
+    const i32 notches = pending / WHEEL_DELTA;
+    pending -= notches * WHEEL_DELTA;
+    if (notches == 0) return 0;
+    CloseCommentBox();
+    const bool sideways = (LOWORD(DWORD(wParam)) & MK_SHIFT) != 0;
+    const i32 code = notches > 0 ? SB_LINEUP : SB_LINEDOWN;
+    for (i32 n = 3 * (notches > 0 ? notches : -notches); n > 0; --n) {
+        if (sideways)
+            ScrollSheetHorizontally(code, 0);
+        else
+            ScrollSheetVertically(code, 0);
+    }
+    return 0;
+}
+
 void UpdateFormulaBar() {
     if (FormulaBarEdit != nullptr) {
         const Workbook* b = ActiveBook();

@@ -161,7 +161,7 @@ LRESULT MainWndImeComposition(HWND, UINT message, WPARAM wParam, LPARAM lParam) 
     return SendMessageW(FormulaBarEdit, message, wParam, lParam);
 }
 
-const MessageEntry kMessageTable[25] = {
+const MessageEntry kMessageTable[26] = {
     {WM_ACTIVATE, MainWndActivate},
     {WM_CHAR, MainWndChar},
     {WM_CLOSE, MainWndClose},
@@ -181,6 +181,7 @@ const MessageEntry kMessageTable[25] = {
     {WM_DRAWITEM, MainWndDrawItem},
     {WM_MEASUREITEM, MainWndMeasureItem},
     {WM_MOUSEMOVE, MainWndMouseMove},
+    {WM_MOUSEWHEEL, MainWndMouseWheel},
     {WM_NOTIFY, MainWndNotify},
     {WM_PAINT, MainWndPaint},
     {WM_SETFOCUS, MainWndSetFocus},

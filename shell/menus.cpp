@@ -526,6 +526,8 @@ void SetInterfaceLanguage(i32 language) {
     CurrentLanguage = language;
     SetMenuBarTexts();
     if (ActiveBook() == nullptr) return;
+    // The END indicator's part is as wide as the language's text.
+    SetStatusBarParts();
     UpdateFormulaBar();
     UpdateEndModeIndicator();
     // Function names, booleans and errors are texts of the language.

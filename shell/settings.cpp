@@ -1,6 +1,8 @@
 // Settings and recent files.
 #include "shell/settings.h"
 
+#include <cstdio>
+
 #include "shell/cmdbands.h"
 #include "shell/language.h"
 
@@ -106,7 +108,8 @@ i32 WriteSettingsText(const char16_t* path, const StrBuf* text) {
         if (h != INVALID_HANDLE_VALUE) {
             DWORD written = 0;
             ok = n == 0 || (WriteFile(h, bytes, DWORD(n), &written, nullptr) && written == DWORD(n));
-            CloseHandle(h);
+            ok = FlushFileBuffers(h) && ok;
+            ok = CloseHandle(h) && ok;
         }
         FreeBlock(&bytes);
     }
@@ -279,10 +282,8 @@ i32 IniWriteString(const char16_t* section, const char16_t* key, const char16_t*
     const i32 n = i32(wcslen(temp));
     if (n >= 3 && temp != nullptr) {
         temp[n - 3] = u't', temp[n - 2] = u'm', temp[n - 1] = u'p';
-        if (WriteSettingsText(temp, &out)) {
-            DeleteFileW(path);
-            MoveFileW(temp, path);
-        }
+        // The rename replaces the old file in one step.
+        if (!WriteSettingsText(temp, &out) || !MoveFileW(temp, path)) DeleteFileW(temp);
     }
     FreeBlock(&temp);
     FreeBlock(&text);
@@ -371,6 +372,47 @@ void ApplyBandFlags() {
         *shown[i] = (CmdBarData[i].style & 0x8) == 0;
         CmdBarData[i].style &= ~0x8u;
     }
+}
+
+// A settings file that is not text (a NUL, or bytes that are no character
+// of the code page) is damaged: none of it is read.
+bool IniFileDamaged(const char16_t* path) {
+    i32 length = 0;
+    char16_t* text = ReadSettingsText(path, &length);
+    bool damaged = false;
+    for (i32 i = 0; text != nullptr && i < length && !damaged; ++i) damaged = text[i] == 0 || text[i] == 0xFFFD;
+    FreeBlock(&text);
+    return damaged;
+}
+
+void NoteDamagedSettings(const char16_t* where, const char* what) {
+    StrBuf name{};
+    StrBufAppend(&name, where != nullptr ? where : u"");
+    char utf8[1024];
+    const int n = WideCharToMultiByte(CP_UTF8, 0, name.data, name.count, utf8, sizeof utf8 - 1, nullptr, nullptr);
+    utf8[n > 0 ? n : 0] = 0;
+    StrBufClear(&name, 1);
+    fprintf(stderr, "gridmoor: settings %s: %s\n", utf8, what);
+}
+
+// The safe rule for stored numbers outside their ranges: the default.
+void KeepOptionsInRange(const char16_t* where) {
+    bool changed = false;
+    auto keep = [&changed](auto* value, i64 low, i64 high, auto fallback) {
+        if (i64(*value) < low || i64(*value) > high) {
+            *value = fallback;
+            changed = true;
+        }
+    };
+    keep(&AppUiState.statusBar.shown, 0, 1, 1u);
+    keep(&AppUiState.statusBar.function, 0, 6, 6);
+    keep(&DefaultSheetCount, 1, 255, 1);
+    AppUiState.newSheetCount = DefaultSheetCount;
+    keep(&AppUiState.defaultSaveFormat, 1, 26, 19u);
+    keep(&AppUiState.recentFileLimit, 0, 9, 9);
+    keep(&AppUiState.moveAfterReturnDirection, 0, 3, 0);
+    keep(&FontSize, 20, 8180, 200);
+    if (changed) NoteDamagedSettings(where, "values out of range were replaced by their defaults");
 }
 
 void IniLoadOptions(const char16_t* path) {
@@ -468,10 +510,16 @@ void FileKeyName(StrBuf* buf, i32 n) {
 void LoadOptions() {
     SetOptionDefaults();
     char16_t* path = IniFilePath();
-    if (path != nullptr && GetFileAttributesW(path) != INVALID_FILE_ATTRIBUTES)
+    const bool ini = path != nullptr && GetFileAttributesW(path) != INVALID_FILE_ATTRIBUTES;
+    if (ini && IniFileDamaged(path)) {
+        NoteDamagedSettings(path, "the file is damaged; the default settings are used");
+        CurrentLanguage = ResolveUiLanguage(-1);
+    } else if (ini) {
         IniLoadOptions(path);
-    else
+    } else {
         RegLoadOptions();
+    }
+    KeepOptionsInRange(ini ? path : kOptionsKey);
     FreeBlock(&path);
     if (AppUiState.userName == nullptr) AppUiState.userName = DeviceOwnerName();
     if (AppUiState.companyName == nullptr) AppUiState.companyName = DeviceOwnerCompany();

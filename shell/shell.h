@@ -42,6 +42,8 @@ LRESULT MainWndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
 // WM_VSCROLL and WM_HSCROLL from the sheet's scroll controls.
 LRESULT MainWndVScroll(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
 LRESULT MainWndHScroll(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+// The desktop's wheel: three rows a notch, with Shift three columns.
+LRESULT MainWndMouseWheel(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
 // The client rectangle below the command bands.
 void GetMainClientRect(RECT* out);
 // Places the children and the sheet's areas.

@@ -15,14 +15,17 @@
 #include "platform/message.h"
 #include "platform/statusbar.h"
 #include "platform/wcrt.h"
+#include "resources/menus_texts.h"
+#include "resources/status_texts.h"
 #include "shell/shell.h"
 
 char16_t* CustomStatusText = nullptr;
 
 namespace {
 
-const char16_t* const kFunctionNames[7] = {u"None", u"Average", u"Count", u"Count nums", u"Max", u"Min", u"Sum"};
-constexpr char16_t kEndText[] = u"END";
+// The function names and the END indicator in the interface language.
+const char16_t* FunctionName(i32 function) { return kStatusFunctionTexts.At(CurrentLanguage, function); }
+const char16_t* EndText() { return kEndModeTexts.At(CurrentLanguage, 0); }
 
 bool Shown() { return StatusBar != nullptr && AppUiState.statusBar.shown != 0; }
 
@@ -38,7 +41,7 @@ void SetStatusBarParts() {
     HGDIOBJ font = reinterpret_cast<HGDIOBJ>(SendMessageW(StatusBar, WM_GETFONT, 0, 0));
     HGDIOBJ old = font != nullptr ? SelectObject(dc, font) : nullptr;
     const i32 refWidth = TextWidth(dc, u"WWW1000000");
-    const i32 endWidth = TextWidth(dc, kEndText);
+    const i32 endWidth = TextWidth(dc, EndText());
     if (old != nullptr) SelectObject(dc, old);
     ReleaseDC(StatusBar, dc);
     RECT client{};
@@ -55,7 +58,7 @@ void UpdateStatusCellRef() {
 
 void UpdateEndModeIndicator() {
     if (!Shown()) return;
-    SetPartText(2, AppUiState.endKeyMode == 1 ? kEndText : u"");
+    SetPartText(2, AppUiState.endKeyMode == 1 ? EndText() : u"");
 }
 
 void StatusSummaryText(i32 function, char16_t* out, i32 size) {
@@ -101,7 +104,7 @@ void StatusSummaryText(i32 function, char16_t* out, i32 size) {
     if (!std::isfinite(value)) return;
     const char16_t* number = NumberToText(value, 15);
     i32 n = 0;
-    for (const char16_t* p = kFunctionNames[function]; *p != 0 && n < size - 1; ++p) out[n++] = *p;
+    for (const char16_t* p = FunctionName(function); *p != 0 && n < size - 1; ++p) out[n++] = *p;
     if (n < size - 1) out[n++] = u'=';
     for (const char16_t* p = number; p != nullptr && *p != 0 && n < size - 1; ++p) out[n++] = *p;
     out[n] = 0;

@@ -51,6 +51,7 @@ AppHost ProgramHost() {
     h.SetBusyCursor = SetBusyCursor;
     h.BusyCursorDepth = [] { return BusyCursorDepth; };
     h.UpdateFormulaBar = UpdateFormulaBar;
+    h.UpdateStatusSummary = UpdateStatusSummary;
     h.HideEditCaret = HideEditCaret;
     h.EnableUndoButton = EnableUndoButton;
     h.UpdateEndModeIndicator = UpdateEndModeIndicator;
@@ -75,6 +76,7 @@ AppHost ProgramHost() {
     };
     h.MakeCellDisplayText = [](i32 book, i32 sheet, Cell* cell) { CellDisplayText(nullptr, book, sheet, cell); };
     h.AutoFitRange = AutoFitRange;
+    h.AutoFitColumns = AutoFitColumns;
     h.LayoutObjectRect = LayoutObjectRect;
     h.InvalidateDrawingObject = InvalidateDrawingObject;
     h.AnchorBesideCell = AnchorBesideCell;

@@ -110,7 +110,9 @@ TEST_F(StorePath, AnEntryTakesUndoTellsTheViewAndRaisesTheChange) {
     EXPECT_EQ(recorded.changed[0].firstColumn, 1);
     ASSERT_EQ(recorded.invalidated.size(), 1u);
     EXPECT_EQ(recorded.formulaBarUpdates, 1);
-    EXPECT_GE(recorded.gridRepaints, 1); // conditional formats may follow any value
+    // Without conditional formats (which may follow any value) only the
+    // entered cell and the shown cells whose values changed repaint.
+    EXPECT_EQ(recorded.gridRepaints, 0);
 }
 
 TEST_F(StorePath, FillOffsetsTheFormulaFromTheSiteAndAnArrayCoversTheArea) {

@@ -99,7 +99,11 @@ TEST_F(SheetPaint, SelectionRingIsThreePixelsStraddlingTheEdges) {
     // Corners inverted exactly once.
     EXPECT_EQ(Pixel(c.left - 2, c.top - 2), kBlack);
     EXPECT_EQ(Pixel(c.right, c.bottom), kBlack);
-    EXPECT_EQ(Pixel(c.right - 1, c.bottom - 1), gs);
+    // The fill handle, a black square of five pixels on the bottom-right
+    // corner.
+    EXPECT_EQ(Pixel(c.right - 1, c.bottom - 1), kBlack);
+    EXPECT_EQ(Pixel(c.right + 2, c.bottom + 2), kBlack);
+    EXPECT_EQ(Pixel(c.right + 3, c.bottom + 3), kWhite);
     // A drawing object selected hides the frame.
     Grid()->selectedObject = 0;
     Paint();

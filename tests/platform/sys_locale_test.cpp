@@ -44,8 +44,8 @@ struct LocaleCase {
 };
 
 const LocaleCase kLocales[] = {
-    {"en_US", 0x0409,     u"ENU", u".",      u",",   u",", u"/", u"0", u"MM/dd/yyyy", u":",
-     u"$",    u"January", u"Mar", u"Monday", u"Sun", u"6", u"1", u"1", u"1",          u"1"},
+    {"en_US", 0x0409,     u"ENU", u".",      u",",   u",", u"/", u"0", u"M/d/yyyy", u":",
+     u"$",    u"January", u"Mar", u"Monday", u"Sun", u"6", u"1", u"1", u"1",        u"1"},
     {"de_DE",   0x0407,    u"DEU",      u",",      u".",  u";", u".", u"1", u"dd.MM.yyyy", u":",
      u"\u20AC", u"Januar", u"M\u00E4r", u"Montag", u"So", u"0", u"0", u"9", u"49",         u"8"},
     {"fr_FR",   0x040C,     u"FRA",  u",",     u"\u202F", u";", u"/", u"1", u"dd/MM/yyyy", u":",
@@ -83,8 +83,8 @@ TEST_F(LocaleTest, ItemsOfExplicitLocales) {
 
 TEST_F(LocaleTest, TimePicturesAndAmPm) {
     ASSERT_EQ(PlatformSetLocale("en_US.UTF-8"), 1);
-    EXPECT_EQ(Item(LOCALE_STIMEFORMAT), u"hh:mm:ss tt");
-    EXPECT_EQ(Item(LOCALE_ITLZERO), u"1");
+    EXPECT_EQ(Item(LOCALE_STIMEFORMAT), u"h:mm:ss tt");
+    EXPECT_EQ(Item(LOCALE_ITLZERO), u"0");
     EXPECT_EQ(Item(LOCALE_ITIME), u"0");
     EXPECT_EQ(Item(LOCALE_S1159), u"AM");
     EXPECT_EQ(Item(LOCALE_S2359), u"PM");
@@ -97,10 +97,64 @@ TEST_F(LocaleTest, TimePicturesAndAmPm) {
     EXPECT_EQ(Item(LOCALE_S1159), u"AM");
     EXPECT_EQ(Item(LOCALE_SLONGDATE), u"dddd, d. MMMM yyyy");
     ASSERT_EQ(PlatformSetLocale("ja_JP"), 1);
-    EXPECT_EQ(Item(LOCALE_STIMEFORMAT), u"HH:mm:ss"); // the kanji separators become ":"
+    EXPECT_EQ(Item(LOCALE_STIMEFORMAT), u"H:mm:ss");
     EXPECT_EQ(Item(LOCALE_S1159), u"\u5348\u524D");
-    EXPECT_EQ(Item(LOCALE_SLONGDATE), u"yyyy'\u5E74'MM'\u6708'dd'\u65E5'");
+    EXPECT_EQ(Item(LOCALE_SLONGDATE), u"yyyy'\u5E74'M'\u6708'd'\u65E5'");
     EXPECT_EQ(Item(LOCALE_ICURRDIGITS), u"0");
+}
+
+// The device's own defaults for the pictures, whatever the C library's
+// data says (glibc gives en_US "%m/%d/%Y" and "%r"), and the items that
+// follow from them.
+TEST_F(LocaleTest, DatePicturesAreTheDevicesDefaultsPerLocale) {
+    struct Case {
+        const char* name;
+        const char16_t* shortDate;
+        const char16_t* longDate;
+        const char16_t* time;
+        const char16_t* dateSep;
+        const char16_t* order;
+        const char16_t* dayZero;
+        const char16_t* twentyFour;
+        const char16_t* hourZero;
+        const char16_t* markFirst;
+        const char16_t* am;
+    } cases[] = {
+        {"en_US", u"M/d/yyyy", u"dddd, MMMM d, yyyy", u"h:mm:ss tt", u"/", u"0", u"0", u"0", u"0", u"0", u"AM"},
+        {"en_GB", u"dd/MM/yyyy", u"dd MMMM yyyy", u"HH:mm:ss", u"/", u"1", u"1", u"1", u"1", u"0", nullptr},
+        {"de_DE", u"dd.MM.yyyy", u"dddd, d. MMMM yyyy", u"HH:mm:ss", u".", u"1", u"1", u"1", u"1", u"0", u"AM"},
+        {"fr_FR", u"dd/MM/yyyy", u"dddd d MMMM yyyy", u"HH:mm:ss", u"/", u"1", u"1", u"1", u"1", u"0", nullptr},
+        {"sv_SE", u"yyyy-MM-dd", u"'den 'd MMMM yyyy", u"HH:mm:ss", u"-", u"2", u"1", u"1", u"1", u"0", nullptr},
+        {"hu_HU", u"yyyy.MM.dd.", u"yyyy. MMMM d.", u"H:mm:ss", u".", u"2", u"1", u"1", u"0", u"0", u"de."},
+        {"ko_KR", u"yyyy-MM-dd", nullptr, u"tt h:mm:ss", u"-", u"2", u"1", u"0", u"0", u"1", u"\uC624\uC804"},
+        {"es_ES", u"dd/MM/yyyy", u"dddd, d' de 'MMMM' de 'yyyy", u"H:mm:ss", u"/", u"1", u"1", u"1", u"0", u"0",
+         nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (PlatformSetLocale(c.name) != 1) continue; // no data installed for it
+        EXPECT_EQ(Item(LOCALE_SSHORTDATE), c.shortDate);
+        if (c.longDate != nullptr) {
+            EXPECT_EQ(Item(LOCALE_SLONGDATE), c.longDate);
+        }
+        EXPECT_EQ(Item(LOCALE_STIMEFORMAT), c.time);
+        EXPECT_EQ(Item(LOCALE_SDATE), c.dateSep);
+        EXPECT_EQ(Item(LOCALE_IDATE), c.order);
+        EXPECT_EQ(Item(LOCALE_IDAYLZERO), c.dayZero);
+        EXPECT_EQ(Item(LOCALE_ICENTURY), u"1");
+        EXPECT_EQ(Item(LOCALE_STIME), u":");
+        EXPECT_EQ(Item(LOCALE_ITIME), c.twentyFour);
+        EXPECT_EQ(Item(LOCALE_ITLZERO), c.hourZero);
+        EXPECT_EQ(Item(LOCALE_ITIMEMARKPOSN), c.markFirst);
+        if (c.am != nullptr) {
+            EXPECT_EQ(Item(LOCALE_S1159), c.am);
+        }
+    }
+    // A locale asked for by number gives its own pictures too.
+    PlatformSetLocale("en_US");
+    char16_t buf[64];
+    ASSERT_GT(GetLocaleInfoW(0x0407, LOCALE_SSHORTDATE, buf, 64), 0);
+    EXPECT_EQ(std::u16string(buf), u"dd.MM.yyyy");
 }
 
 TEST_F(LocaleTest, WithoutUsableDataUsEnglishStandsIn) {
@@ -115,7 +169,7 @@ TEST_F(LocaleTest, WithoutUsableDataUsEnglishStandsIn) {
         EXPECT_EQ(GetUserDefaultLCID(), 0x0409u);
         EXPECT_EQ(Item(LOCALE_SDECIMAL), u".");
         EXPECT_EQ(Item(LOCALE_SLIST), u",");
-        EXPECT_EQ(Item(LOCALE_SSHORTDATE), u"MM/dd/yyyy");
+        EXPECT_EQ(Item(LOCALE_SSHORTDATE), u"M/d/yyyy");
         EXPECT_EQ(Item(LOCALE_SMONTHNAME12), u"December");
         EXPECT_EQ(Item(LOCALE_SABBREVLANGNAME), u"ENU");
     }

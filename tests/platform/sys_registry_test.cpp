@@ -194,9 +194,12 @@ TEST_F(RegistryTest, DamagedLinesOfTheFileAreSkipped) {
                                 "\"Hex\"=hex:01,02,zz\n"
                                 "[HKEY_CURRENT_USER\\B\n"
                                 "\"Text\"=\"ok\"\n");
+    testing::internal::CaptureStderr();
     PlatformSetRegistryFile(Host("damaged.reg").c_str());
     HKEY a = nullptr;
     ASSERT_EQ(RegOpenKeyExW(HKEY_CURRENT_USER, u"A", 0, KEY_READ, &a), ERROR_SUCCESS);
+    const std::string note = testing::internal::GetCapturedStderr();
+    EXPECT_NE(note.find("7 damaged lines"), std::string::npos) << note;
     DWORD v = 0, size = 4;
     EXPECT_EQ(RegQueryValueExW(a, u"Good", nullptr, nullptr, reinterpret_cast<BYTE*>(&v), &size), ERROR_SUCCESS);
     EXPECT_EQ(v, 42u);

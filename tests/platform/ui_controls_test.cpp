@@ -272,6 +272,31 @@ TEST_F(ControlsTest, ListBoxSortsFindsAndKeepsItemData) {
     EXPECT_EQ(SendMessageW(l, LB_GETCURSEL, 0, 0), LB_ERR);
 }
 
+// The desktop's wheel scrolls a list three items a notch, never past its
+// last full page.
+TEST_F(ControlsTest, ListBoxScrollsWithTheWheel) {
+    HWND l = Control(top, WC_LISTBOX, LBS_NOTIFY, 31, 0, 0, 100, 80);
+    for (int i = 0; i < 30; ++i) {
+        const std::u16string item = u"item " + std::u16string(1, char16_t(u'A' + i));
+        SendMessageW(l, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(item.c_str()));
+    }
+    TestInjectWheel(-1, 10, 10);
+    Pump();
+    EXPECT_EQ(SendMessageW(l, LB_GETTOPINDEX, 0, 0), 3);
+    TestInjectWheel(-50, 10, 10);
+    Pump();
+    const int h = int(SendMessageW(l, LB_GETITEMHEIGHT, 0, 0));
+    const LRESULT last = SendMessageW(l, LB_GETTOPINDEX, 0, 0);
+    EXPECT_GT(last, 3);
+    EXPECT_LE(last, 30 - 80 / h + 1);
+    TestInjectWheel(2, 10, 10);
+    Pump();
+    EXPECT_EQ(SendMessageW(l, LB_GETTOPINDEX, 0, 0), last - 6);
+    TestInjectWheel(50, 10, 10);
+    Pump();
+    EXPECT_EQ(SendMessageW(l, LB_GETTOPINDEX, 0, 0), 0);
+}
+
 TEST_F(ControlsTest, DropDownListChoosesWithKeysAndTaps) {
     HWND c = Control(top, WC_COMBOBOX, CBS_DROPDOWNLIST, 40, 10, 10, 100, 120);
     RECT wr;

@@ -173,4 +173,39 @@ TEST_F(PrintTest, FileDialogAnswersAreCheckedAndDelivered) {
     EXPECT_EQ(last->kind, kModalSaveFile);
 }
 
+// Names typed with "/" are host paths; a dialog opens in the folder of the
+// last file chosen in this run.
+TEST_F(PrintTest, FileDialogsTakeHostPathsAndOpenInTheLastFolder) {
+    mkdir((root + "/docs").c_str(), 0700);
+    mkdir((root + "/other").c_str(), 0700);
+    Touch("/other/Book2.xlsx");
+    EXPECT_EQ(FileDialogTypedPath(u"\\docs", (u"/" + std::u16string(u"x.xlsx"))), u"\\x.xlsx");
+    const std::u16string hostRoot(root.begin(), root.end());
+    EXPECT_EQ(FileDialogTypedPath(u"\\docs", hostRoot + u"/other/Book2.xlsx"), u"\\other\\Book2.xlsx");
+    EXPECT_EQ(FileDialogTypedPath(u"\\docs", u"sub/a.xlsx"), u"\\docs\\sub\\a.xlsx");
+    EXPECT_EQ(FileDialogTypedPath(u"\\docs", u"a.xlsx"), u"\\docs\\a.xlsx");
+    EXPECT_EQ(FileDialogTypedPath(u"\\docs", u"\\b.xlsx"), u"\\b.xlsx");
+
+    char16_t file[260] = u"";
+    OPENFILENAMEW ofn{};
+    ofn.lStructSize = sizeof(ofn);
+    ofn.lpstrFile = file;
+    ofn.nMaxFile = 260;
+    ofn.Flags = OFN_FILEMUSTEXIST;
+    // A scripted answer in host form is delivered as a device path.
+    ScriptedAnswer a{};
+    a.kind = kModalOpenFile;
+    a.result = 1;
+    a.text = hostRoot + u"/other/Book2.xlsx";
+    TestPushAnswerFull(a);
+    ASSERT_TRUE(GetOpenFileNameW(&ofn));
+    EXPECT_EQ(std::u16string(file), u"\\other\\Book2.xlsx");
+    file[0] = 0;
+    EXPECT_EQ(FileDialogStartFolder(&ofn), u"\\other");
+    ofn.lpstrInitialDir = u"\\docs";
+    EXPECT_EQ(FileDialogStartFolder(&ofn), u"\\docs");
+    ofn.lpstrInitialDir = u"\\missing";
+    EXPECT_EQ(FileDialogStartFolder(&ofn), u"\\other");
+}
+
 } // namespace

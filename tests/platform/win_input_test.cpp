@@ -196,7 +196,8 @@ TEST_F(WinInput, DesktopKeysLeavePrintableCharactersToTextInput) {
 }
 
 // The desktop's text of a key held with Ctrl or Alt is not typed: the chord
-// is a command.  Ctrl and Alt together (AltGr) still type.
+// is a command, and an Alt chord's letter comes as WM_SYSCHAR (a menu key).
+// Ctrl and Alt together (AltGr) still type.
 TEST_F(WinInput, ChordsWithCtrlOrAltTypeNothing) {
     HWND w = Top();
     Pump();
@@ -218,7 +219,16 @@ TEST_F(WinInput, ChordsWithCtrlOrAltTypeNothing) {
     InputKey('Q', 0x10, true, true, false);
     InputText(u"q", 1);
     InputKey('Q', 0x10, false, true, false);
-    EXPECT_EQ(TypedInto(w), u"@q");
+    std::u16string typed, menuKeys;
+    MSG m;
+    while (PeekMessageW(&m, nullptr, 0, 0, PM_REMOVE)) {
+        TranslateMessage(&m);
+        if (m.hwnd == w && m.message == WM_CHAR) typed += char16_t(m.wParam);
+        if (m.hwnd == w && m.message == WM_SYSCHAR) menuKeys += char16_t(m.wParam);
+        DispatchMessageW(&m);
+    }
+    EXPECT_EQ(typed, u"@q");
+    EXPECT_EQ(menuKeys, u"f");
 }
 
 TEST_F(WinInput, DesktopTextCarriesItsKeysScanCode) {

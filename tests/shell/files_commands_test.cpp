@@ -4,6 +4,8 @@
 // pages checked with pdfinfo.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -251,6 +253,46 @@ TEST_F(FileCommands, PrintsTwoPagesDownTheSheet) {
     // Cancelled: nothing is written.
     TestPushAnswer(kModalPrint, 0);
     Command(117);
+}
+
+// Many pages go to the file one at a time (no page waits in memory for the
+// end); a print whose file cannot be written says so and leaves nothing.
+TEST_F(FileCommands, PrintsManyPagesAndSaysWhenTheFileCannotBeWritten) {
+    for (i32 r = 0; r < 600; ++r) {
+        CellValue v{};
+        SetNumber(&v, r + 1);
+        CellArrayAppendNew(&ActiveGrid()->cells, r, 0, 0, &v, nullptr, nullptr);
+    }
+    ScriptedAnswer a{};
+    a.kind = kModalPrint;
+    a.result = 1;
+    a.text = u"\\many.pdf";
+    a.index = i32(PD_SELECTALLPAGES);
+    PrintAnswer margins{{750, 750, 750, 750}, 1, DMPAPER_LETTER};
+    a.actions = &margins;
+    TestPushAnswerFull(a);
+    Command(117);
+    const std::string pdf = Slurp("many.pdf");
+    const size_t count = pdf.find("/Count ");
+    ASSERT_NE(count, std::string::npos);
+    const int pages = atoi(pdf.c_str() + count + 7);
+    EXPECT_GE(pages, 12); // 80 rows fill two pages
+    size_t images = 0;
+    for (size_t at = pdf.find("/Subtype /Image"); at != std::string::npos; at = pdf.find("/Subtype /Image", at + 1))
+        ++images;
+    EXPECT_EQ(images, size_t(pages));
+    EXPECT_FALSE(std::filesystem::exists(root + "/many.pdf.part"));
+    if (system("command -v qpdf > /dev/null 2>&1") == 0) {
+        const std::string cmd = "qpdf --check '" + root + "/many.pdf' > '" + root + "/check.txt' 2>&1";
+        EXPECT_EQ(system(cmd.c_str()), 0) << Slurp("check.txt");
+    }
+    // A folder that does not exist: the message, and no file.
+    a.text = u"\\missing\\out.pdf";
+    TestPushAnswerFull(a);
+    TestPushAnswer(kModalMessageBox, IDOK);
+    Command(117);
+    EXPECT_NE(Messages().find("could not be written"), std::string::npos);
+    EXPECT_FALSE(std::filesystem::exists(root + "/missing"));
 }
 
 TEST_F(FileCommands, MacroSaveDialogCleansThePathAndKeepsTheBusyCursorAsItWas) {

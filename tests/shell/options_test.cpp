@@ -97,6 +97,35 @@ TEST_F(Options, TheSettingsFileWinsWhenItExists) {
     EXPECT_NE(ini.find("File2=\\b.xlsx\r\nFile3=\\c.xlsx"), std::string::npos); // the list was full: no end mark
 }
 
+// A settings file that is not text gives the defaults and says so on
+// stderr; stored numbers outside their ranges take their defaults too.
+TEST_F(Options, DamagedSettingsGiveTheDefaultsWithANote) {
+    WriteIni(std::string("[Options]\r\nStsBarFunc=3\r\n\0\x01\x02garbage", 30));
+    testing::internal::CaptureStderr();
+    LoadOptions();
+    std::string note = testing::internal::GetCapturedStderr();
+    EXPECT_NE(note.find("damaged"), std::string::npos) << note;
+    EXPECT_EQ(AppUiState.statusBar.function, 6);
+    WriteIni("[Options]\r\nStsBarFunc=42\r\nDefSheets=900\r\nDefaultSaveFormat=77\r\nDefFileMRU=3\r\n"
+             "MoveEnterDir=9\r\n");
+    testing::internal::CaptureStderr();
+    LoadOptions();
+    note = testing::internal::GetCapturedStderr();
+    EXPECT_NE(note.find("out of range"), std::string::npos) << note;
+    EXPECT_EQ(AppUiState.statusBar.function, 6);
+    EXPECT_EQ(DefaultSheetCount, 1);
+    EXPECT_EQ(AppUiState.defaultSaveFormat, 19u);
+    EXPECT_EQ(AppUiState.moveAfterReturnDirection, 0);
+    EXPECT_EQ(AppUiState.recentFileLimit, 3);
+    // Saving writes a whole new file: no temporary one is left beside it.
+    AppUiState.statusBar.function = 2;
+    SaveOptions();
+    EXPECT_NE(ReadIni().find("StsBarFunc=2"), std::string::npos);
+    EXPECT_FALSE(std::filesystem::exists(dir + "/gridmoor.tmp"));
+    LoadOptions();
+    EXPECT_EQ(AppUiState.statusBar.function, 2);
+}
+
 // The standard font and the focus-cell colour are one setting each: what
 // the settings file holds is what new workbooks, their row heights and the
 // focus tint use, and what is saved back.
