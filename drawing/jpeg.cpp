@@ -66,8 +66,8 @@ i32 DecodeCmyk(JpegContext* ctx, u8* pixels) {
     const u32 w = u32(ctx->width), h = u32(ctx->height);
     u8* inks = nullptr;
     if (!AllocBlock(&inks, w * 4 * h)) return 0;
-    const int r = tjDecompress2(static_cast<tjhandle>(ctx->decoder), ctx->bytes, ctx->length, inks, int(w), 0,
-                                int(h), TJPF_CMYK, TJFLAG_BOTTOMUP | TJFLAG_LIMITSCANS);
+    const int r = tjDecompress2(static_cast<tjhandle>(ctx->decoder), ctx->bytes, ctx->length, inks, int(w), 0, int(h),
+                                TJPF_CMYK, TJFLAG_BOTTOMUP | TJFLAG_LIMITSCANS);
     const i32 ok = r == 0 || tjGetErrorCode(static_cast<tjhandle>(ctx->decoder)) == TJERR_WARNING;
     const u32 stride = (w * 3 + 3) & ~3u;
     for (u32 y = 0; ok && y < h; ++y) {

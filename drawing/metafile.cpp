@@ -68,8 +68,10 @@ void DeleteAll(HDC dc, ObjectTable* t) {
 void SelectSlot(HDC dc, const ObjectTable& t, u32 i, BOOL forcePalette) {
     HGDIOBJ obj = t.At(i);
     if (obj == nullptr) return;
-    if (GetObjectType(obj) == OBJ_PAL) SelectPalette(dc, static_cast<HPALETTE>(obj), forcePalette);
-    else SelectObject(dc, obj);
+    if (GetObjectType(obj) == OBJ_PAL)
+        SelectPalette(dc, static_cast<HPALETTE>(obj), forcePalette);
+    else
+        SelectObject(dc, obj);
 }
 
 HPALETTE PaletteFrom(const u8* logPalette, u32 available) {
@@ -246,8 +248,8 @@ void EmfRecord(EmfPlay* s, u32 type, const Record& r) {
         case 52: RealizePalette(dc); break;
         case 76: // EMR_BITBLT, drawn without its source
             if (r.Has(24, 20))
-                BitBlt(dc, LoadI32(r.p + 24) - s->ox, LoadI32(r.p + 28) - s->oy, LoadI32(r.p + 32),
-                       LoadI32(r.p + 36), nullptr, 0, 0, LoadU32(r.p + 40));
+                BitBlt(dc, LoadI32(r.p + 24) - s->ox, LoadI32(r.p + 28) - s->oy, LoadI32(r.p + 32), LoadI32(r.p + 36),
+                       nullptr, 0, 0, LoadU32(r.p + 40));
             break;
         case 81: { // EMR_STRETCHDIBITS
             if (!r.Has(24, 56)) break;
@@ -258,9 +260,9 @@ void EmfRecord(EmfPlay* s, u32 type, const Record& r) {
             BlitDib dib;
             if (!CopyBlitDib(r.p + offBmi, cbBmi, r.p + offBits, cbBits, usage, &dib)) break;
             StretchDIBits(dc, LoadI32(r.p + 24) - s->ox, LoadI32(r.p + 28) - s->oy, LoadI32(r.p + 72),
-                          LoadI32(r.p + 76), LoadI32(r.p + 32), LoadI32(r.p + 36), LoadI32(r.p + 40),
-                          LoadI32(r.p + 44), dib.bits.data(), reinterpret_cast<const BITMAPINFO*>(dib.info.data()),
-                          usage, LoadU32(r.p + 68));
+                          LoadI32(r.p + 76), LoadI32(r.p + 32), LoadI32(r.p + 36), LoadI32(r.p + 40), LoadI32(r.p + 44),
+                          dib.bits.data(), reinterpret_cast<const BITMAPINFO*>(dib.info.data()), usage,
+                          LoadU32(r.p + 68));
             break;
         }
         case 82: { // EMR_EXTCREATEFONTINDIRECTW
@@ -293,8 +295,8 @@ void EmfRecord(EmfPlay* s, u32 type, const Record& r) {
             std::vector<char16_t> text(count);
             for (u32 i = 0; i < count; ++i) text[i] = char16_t(LoadU16(r.p + 76 + 2 * i));
             RECT box{LoadI32(r.p + 56), LoadI32(r.p + 60), LoadI32(r.p + 64), LoadI32(r.p + 68)};
-            ExtTextOutW(dc, LoadI32(r.p + 36) - s->ox, LoadI32(r.p + 40) - s->oy, LoadU32(r.p + 52), &box,
-                        text.data(), count, nullptr);
+            ExtTextOutW(dc, LoadI32(r.p + 36) - s->ox, LoadI32(r.p + 40) - s->oy, LoadU32(r.p + 52), &box, text.data(),
+                        count, nullptr);
             break;
         }
         default: break;
@@ -354,9 +356,8 @@ void WmfBlit(WmfPlay* s, const Record& r, u32 dib, u32 fields) {
     const i32 srcH = LoadI16(f), srcW = LoadI16(f + 2), srcY = LoadI16(f + 4), srcX = LoadI16(f + 6);
     const i32 dstH = LoadI16(f + 8), dstW = LoadI16(f + 10), dstY = LoadI16(f + 12), dstX = LoadI16(f + 14);
     const i32 h = s->H(dstH);
-    StretchDIBits(s->dc, s->X(dstX), s->Y(dstY), s->W(dstW), h < 0 ? -h : h, srcX, srcY, srcW, srcH,
-                  copy.bits.data(), reinterpret_cast<const BITMAPINFO*>(copy.info.data()), DIB_RGB_COLORS,
-                  LoadU32(r.p + 6));
+    StretchDIBits(s->dc, s->X(dstX), s->Y(dstY), s->W(dstW), h < 0 ? -h : h, srcX, srcY, srcW, srcH, copy.bits.data(),
+                  reinterpret_cast<const BITMAPINFO*>(copy.info.data()), DIB_RGB_COLORS, LoadU32(r.p + 6));
 }
 
 // Returns false at META_EOF.
@@ -436,9 +437,8 @@ bool WmfRecord(WmfPlay* s, u16 function, const Record& r) {
             const Workbook* book = ActiveBook();
             const UINT cp = book != nullptr && book->textCodePage != 0 ? book->textCodePage : 1252;
             char16_t face[33] = {};
-            const int got = n != 0 ? MultiByteToWideChar(cp, 0, reinterpret_cast<const char*>(r.p + 24), int(n),
-                                                         face, 31)
-                                   : 0;
+            const int got =
+                n != 0 ? MultiByteToWideChar(cp, 0, reinterpret_cast<const char*>(r.p + 24), int(n), face, 31) : 0;
             for (int i = 0; i < got && i < 31; ++i) font.lfFaceName[i] = face[i];
             WmfAdd(s, CreateFontIndirectW(&font));
             break;
@@ -450,8 +450,10 @@ bool WmfRecord(WmfPlay* s, u16 function, const Record& r) {
         case 0x0325: {
             const std::vector<POINT> pts = WmfPoints(s, r);
             if (pts.empty()) break;
-            if (function == 0x0324) Polygon(dc, pts.data(), int(pts.size()));
-            else Polyline(dc, pts.data(), int(pts.size()));
+            if (function == 0x0324)
+                Polygon(dc, pts.data(), int(pts.size()));
+            else
+                Polyline(dc, pts.data(), int(pts.size()));
             break;
         }
         case 0x0418:
@@ -459,8 +461,10 @@ bool WmfRecord(WmfPlay* s, u16 function, const Record& r) {
             if (!r.Has(6, 8)) break;
             const i32 bottom = s->Y(LoadI16(r.p + 6)), right = s->X(LoadI16(r.p + 8));
             const i32 top = s->Y(LoadI16(r.p + 10)), left = s->X(LoadI16(r.p + 12));
-            if (function == 0x0418) Ellipse(dc, left, top, right, bottom);
-            else Rectangle(dc, left, top, right, bottom);
+            if (function == 0x0418)
+                Ellipse(dc, left, top, right, bottom);
+            else
+                Rectangle(dc, left, top, right, bottom);
             break;
         }
         case 0x061D:
@@ -475,8 +479,8 @@ bool WmfRecord(WmfPlay* s, u16 function, const Record& r) {
             const Workbook* book = ActiveBook();
             const UINT cp = book != nullptr && book->textCodePage != 0 ? book->textCodePage : 1252;
             std::vector<char16_t> text(count);
-            const int got = MultiByteToWideChar(cp, 0, reinterpret_cast<const char*>(r.p + 14), int(count),
-                                                text.data(), int(count));
+            const int got = MultiByteToWideChar(cp, 0, reinterpret_cast<const char*>(r.p + 14), int(count), text.data(),
+                                                int(count));
             if (got > 0)
                 ExtTextOutW(dc, s->X(LoadI16(r.p + 8)), s->Y(LoadI16(r.p + 6)), 0, nullptr, text.data(), UINT(got),
                             nullptr);
@@ -554,8 +558,10 @@ void RenderMetafilePicture(Picture* pic, const u8* bytes, u32 length, i32 width,
     HGDIOBJ old = SelectObject(dc, bitmap);
     RECT all{0, 0, width, height};
     FillRect(dc, &all, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
-    if (pic->format == PictureEmf) PlayEmfRecords(dc, bytes, length);
-    else if (pic->format == PictureWmf) PlayWmfRecords(dc, bytes, length, sx, sy);
+    if (pic->format == PictureEmf)
+        PlayEmfRecords(dc, bytes, length);
+    else if (pic->format == PictureWmf)
+        PlayWmfRecords(dc, bytes, length, sx, sy);
     SelectObject(dc, old);
     DeleteDC(dc);
     ReleasePictureBitmap(pic);

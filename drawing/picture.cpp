@@ -107,8 +107,8 @@ HBITMAP DibToBitmap(const u8* dib, u32 size) {
     const u8* rows = table + h.tableBytes;
     const u32 rowCount = u32(h.height < 0 ? -h.height : h.height);
     void* srcBits = nullptr;
-    HBITMAP source = CreateDIBSection(nullptr, reinterpret_cast<BITMAPINFO*>(&info), DIB_RGB_COLORS, &srcBits,
-                                      nullptr, 0);
+    HBITMAP source =
+        CreateDIBSection(nullptr, reinterpret_cast<BITMAPINFO*>(&info), DIB_RGB_COLORS, &srcBits, nullptr, 0);
     if (source == nullptr) return nullptr;
     memcpy(srcBits, rows, size_t(h.rowBytes) * rowCount);
     // A bottom-up 24-bit DIB already is the bitmap pictures keep.
@@ -163,7 +163,10 @@ namespace {
 void DecodeJpeg(Picture* pic) {
     JpegContext ctx;
     u32 headerLength = 0;
-    if (!JpegReadHeader(&ctx, pic->bytes, pic->size, &headerLength)) return;
+    if (!JpegReadHeader(&ctx, pic->bytes, pic->size, &headerLength)) {
+        JpegFreeContext(&ctx);
+        return;
+    }
     u8* bits = nullptr;
     HBITMAP b = NewBitmap24(ctx.width, ctx.height, &bits);
     if (b != nullptr && JpegDecodeScan(&ctx, pic->bytes + headerLength, bits)) {

@@ -38,8 +38,8 @@ void PaintPictureInRect(HDC dc, const DrawingObject* obj, Workbook* book, const 
     HGDIOBJ old = SelectObject(src, pic->bitmap);
     POINT origin{};
     SetBrushOrgEx(dc, 0, 0, &origin);
-    StretchBlt(dc, rect->left, rect->top, rect->right - rect->left, rect->bottom - rect->top, src, 0, 0, bm.bmWidth,
-               h, SRCCOPY);
+    StretchBlt(dc, rect->left, rect->top, rect->right - rect->left, rect->bottom - rect->top, src, 0, 0, bm.bmWidth, h,
+               SRCCOPY);
     SetBrushOrgEx(dc, origin.x, origin.y, nullptr);
     SelectObject(src, old);
     DeleteDC(src);

@@ -33,6 +33,8 @@ void WriteToMemory(png_structp png, png_bytep data, png_size_t n) {
 
 void FlushMemory(png_structp) {}
 
+// libpng's messages are not shown: an error ends the read or write.
+[[noreturn]] void Fail(png_structp png, png_const_charp) { png_longjmp(png, 1); }
 void Quiet(png_structp, png_const_charp) {}
 
 // The state of one read that the error path frees.
@@ -74,8 +76,7 @@ i32 ReadPng(ReadState* s, PngContext* ctx) {
         int count = 0;
         if (png_get_PLTE(s->png, s->info, &palette, &count) != 0 && count > 0) {
             colours = u32(count > 256 ? 256 : count);
-            for (u32 i = 0; i < colours; ++i)
-                table[i] = RGBQUAD{palette[i].blue, palette[i].green, palette[i].red, 0};
+            for (u32 i = 0; i < colours; ++i) table[i] = RGBQUAD{palette[i].blue, palette[i].green, palette[i].red, 0};
         }
     } else if (colourType == PNG_COLOR_TYPE_GRAY) {
         bits = u32(depth);
@@ -136,7 +137,7 @@ i32 DecodePngToDib(PngContext* ctx) {
     ctx->outputSize = 0;
     if (ctx->input == nullptr || ctx->inputSize < 8 || png_sig_cmp(ctx->input, 0, 8) != 0) return 1;
     ReadState s;
-    s.png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, Quiet, Quiet);
+    s.png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, Fail, Quiet);
     if (s.png == nullptr) return 3;
     s.info = png_create_info_struct(s.png);
     if (s.info == nullptr) {
@@ -148,8 +149,10 @@ i32 DecodePngToDib(PngContext* ctx) {
     png_set_chunk_malloc_max(s.png, 64u << 20);
     i32 result = 1;
     ReadState* volatile state = &s;
-    if (setjmp(png_jmpbuf(s.png)) == 0) result = ReadPng(state, ctx);
-    else result = state->outOfMemory ? 3 : 1;
+    if (setjmp(png_jmpbuf(s.png)) == 0)
+        result = ReadPng(state, ctx);
+    else
+        result = state->outOfMemory ? 3 : 1;
     FreeBlock(&state->block);
     FreeBlock(&state->rows);
     png_destroy_read_struct(&state->png, &state->info, nullptr);
@@ -189,7 +192,7 @@ i32 EncodeDibAsPng(PngContext* ctx) {
     ctx->output = nullptr;
     ctx->outputSize = 0;
     WriteState s;
-    s.png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, Quiet, Quiet);
+    s.png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, Fail, Quiet);
     if (s.png == nullptr) return 3;
     s.info = png_create_info_struct(s.png);
     if (s.info == nullptr) {
