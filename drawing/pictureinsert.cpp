@@ -139,8 +139,11 @@ i32 InsertPictureObject(i32 index) {
     i32 width = 0, height = 0;
     GetPictureSize(book->pictures.data[index], &width, &height);
     if (height < 0) height = -height;
-    Host.ScrollColumnPos(bookIndex, sheet, &obj->anchor[1].column, width);
-    Host.ScrollRowPos(bookIndex, sheet, &obj->anchor[1].row, height);
+    // The second corner is the picture's last pixel: the object's
+    // rectangle then holds exactly its pixels, and keeping the size as the
+    // cells change moves the corner by the same amount.
+    Host.ScrollColumnPos(bookIndex, sheet, &obj->anchor[1].column, width > 0 ? width - 1 : 0);
+    Host.ScrollRowPos(bookIndex, sheet, &obj->anchor[1].row, height > 0 ? height - 1 : 0);
     obj->objectFlags = 0x6011;
     SetPictureIndex(obj, index + 1);
     const i32 at = AddDrawingObject(bookIndex, sheet, obj, 1);

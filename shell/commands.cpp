@@ -12,6 +12,7 @@
 #include "shell/filecmds.h"
 #include "shell/formatcmds.h"
 #include "shell/insertcmds.h"
+#include "shell/picturecmds.h"
 
 #include "platform/message.h"
 #include "platform/window.h"
@@ -102,7 +103,7 @@ const CommandEntry CommandTable[kCommandCount] = {
     {183, nullptr, u"CmdInsertControl"},
     {184, nullptr, u"CmdInsertControl"},
     {185, nullptr, u"CmdInsertControl"},
-    {187, nullptr, u"CmdInsertPictureFromFile"},
+    {187, CmdInsertPictureFromFile, u"CmdInsertPictureFromFile"},
     {188, nullptr, u"CmdInsertDrawing"},
     {189, nullptr, u"CmdInsertDrawing"},
     {190, nullptr, u"CmdInsertDrawing"},

@@ -91,13 +91,14 @@ TEST_F(PictureBookFixture, InsertingTheSameFileTwiceStoresOnePicture) {
     EXPECT_EQ(a->placement, PlaceMoveOnly);
     EXPECT_NE(a->shapeId, b->shapeId);
     EXPECT_EQ(b->objectId, a->objectId + 1);
-    // 40 x 30 pixels from B3 on columns of 64 and rows of 20 pixels.
+    // 40 x 30 pixels from B3 on columns of 64 and rows of 20 pixels: the
+    // second corner is the last pixel, 39 right and 29 down.
     EXPECT_EQ(a->anchor[0].column.index, 1);
     EXPECT_EQ(a->anchor[0].row.index, 2);
     EXPECT_EQ(a->anchor[1].column.index, 1);
-    EXPECT_EQ(a->anchor[1].column.fraction, 40 * 1024 / 64);
+    EXPECT_EQ(a->anchor[1].column.fraction, 39 * 1024 / 64);
     EXPECT_EQ(a->anchor[1].row.index, 3);
-    EXPECT_EQ(a->anchor[1].row.fraction, 10 * 256 / 20);
+    EXPECT_EQ(a->anchor[1].row.fraction, 9 * 256 / 20);
     ASSERT_EQ(UndoStack.count, 2);
     EXPECT_EQ(UndoStack.data[1]->code, UndoPictureInserted);
     EXPECT_TRUE(Book()->dirty);
