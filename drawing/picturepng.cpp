@@ -5,6 +5,7 @@
 #include <png.h>
 
 #include <csetjmp>
+#include <cstdlib>
 #include <cstring>
 
 #include "drawing/picture.h"
@@ -36,6 +37,15 @@ void FlushMemory(png_structp) {}
 // libpng's messages are not shown: an error ends the read or write.
 [[noreturn]] void Fail(png_structp png, png_const_charp) { png_longjmp(png, 1); }
 void Quiet(png_structp, png_const_charp) {}
+
+// libpng's own blocks (row buffers, chunk data) stay below this; a chunk
+// that claims more is damaged, whatever its length field says.
+constexpr png_alloc_size_t kMaxLibpngBlock = 64u << 20;
+
+png_voidp LimitedMalloc(png_structp, png_alloc_size_t size) {
+    return size <= kMaxLibpngBlock ? std::malloc(size) : nullptr;
+}
+void LimitedFree(png_structp, png_voidp block) { std::free(block); }
 
 // The state of one read that the error path frees.
 struct ReadState {
@@ -137,7 +147,7 @@ i32 DecodePngToDib(PngContext* ctx) {
     ctx->outputSize = 0;
     if (ctx->input == nullptr || ctx->inputSize < 8 || png_sig_cmp(ctx->input, 0, 8) != 0) return 1;
     ReadState s;
-    s.png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, Fail, Quiet);
+    s.png = png_create_read_struct_2(PNG_LIBPNG_VER_STRING, nullptr, Fail, Quiet, nullptr, LimitedMalloc, LimitedFree);
     if (s.png == nullptr) return 3;
     s.info = png_create_info_struct(s.png);
     if (s.info == nullptr) {
