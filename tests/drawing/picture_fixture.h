@@ -74,6 +74,40 @@ inline bool Near(COLORREF a, COLORREF b, int tolerance) {
     return true;
 }
 
+// A stored WMF (8-byte prefix, header, records) built record by record.
+struct WmfBuilder {
+    std::vector<u8> bytes;
+    u16 objects;
+
+    explicit WmfBuilder(u16 objectCount) : bytes(26, 0), objects(objectCount) {
+        bytes[0] = 8;
+        bytes[8] = 1;
+        bytes[10] = 9;
+        bytes[13] = 3;
+        bytes[18] = u8(objectCount);
+    }
+    // The header's size in words, once every record is in.
+    std::vector<u8> Done() {
+        const u32 words = u32(bytes.size() - 8) / 2;
+        for (int s = 0; s < 4; ++s) bytes[14 + s] = u8(words >> (8 * s));
+        return bytes;
+    }
+    WmfBuilder& Record(u16 function, std::initializer_list<i32> words) {
+        const u32 size = 3 + u32(words.size());
+        for (int s = 0; s < 32; s += 8) bytes.push_back(u8(size >> s));
+        bytes.push_back(u8(function));
+        bytes.push_back(u8(function >> 8));
+        for (i32 w : words) {
+            bytes.push_back(u8(w));
+            bytes.push_back(u8(w >> 8));
+        }
+        return *this;
+    }
+    // Colours are two words, low first.
+    static i32 Lo(COLORREF c) { return i32(c & 0xFFFF); }
+    static i32 Hi(COLORREF c) { return i32(c >> 16); }
+};
+
 struct PictureBookFixture : ::testing::Test {
     AppHost savedHost;
     void SetUp() override {
