@@ -5,6 +5,7 @@
 #include "grid/cellentry.h"
 #include "grid/headerresize.h"
 #include "grid/navigation.h"
+#include "grid/objselect.h"
 #include "grid/pointing.h"
 #include "grid/selection.h"
 #include "grid/sheetview.h"
@@ -87,6 +88,7 @@ LRESULT MainWndLButtonDown(HWND, UINT, WPARAM keys, LPARAM point) {
     if (g == nullptr) return 0;
     ClearEndKeyMode();
     const bool shift = (keys & kShiftKey) != 0;
+    if (zone == HitCell && ObjectLButtonDown(X(point), Y(point), u32(keys))) return 0;
     switch (zone) {
         case HitSelectAll: SelectWholeSheet(); return 0;
         case HitCell:
@@ -119,6 +121,7 @@ LRESULT MainWndLButtonDown(HWND, UINT, WPARAM keys, LPARAM point) {
 
 LRESULT MainWndMouseMove(HWND, UINT, WPARAM keys, LPARAM point) {
     (void)keys; // the capture, not the button word, says a drag goes on
+    if (ObjectMouseMove(X(point), Y(point))) return 0;
     if (ColumnResize.active) return ColumnResizeMove(X(point)), 0;
     if (RowResize.active) return RowResizeMove(Y(point)), 0;
     if (PointMode.drag.active) return PointDragMove(X(point), Y(point)), 0;
@@ -132,6 +135,7 @@ LRESULT MainWndMouseMove(HWND, UINT, WPARAM keys, LPARAM point) {
 LRESULT MainWndLButtonUp(HWND hwnd, UINT, WPARAM, LPARAM point) {
     for (UINT_PTR id = 1; id <= 7; ++id) KillTimer(hwnd, id);
     DragSelection.timer = 0;
+    if (ObjectLButtonUp(X(point), Y(point))) return 0;
     if (ColumnResize.active) return ColumnResizeEnd(), 0;
     if (RowResize.active) return RowResizeEnd(), 0;
     if (PointMode.drag.active) {

@@ -2,7 +2,9 @@
 #include "grid/panes.h"
 
 #include "foundation/shellservices.h"
+#include "drawing/picturepaint.h"
 #include "grid/geometry.h"
+#include "grid/objselect.h"
 #include "grid/selection.h"
 #include "grid/sheetview.h"
 #include "model/drawingobject.h"
@@ -221,11 +223,17 @@ i32 PaneRectOperation(HDC dc, i32 mode, i32 object, const RECT* screen, const RE
             const SheetGrid* g = ActiveGrid();
             if (dc == nullptr || g == nullptr || object < 0 || object >= g->drawingObjects.count) return 0;
             DrawingObject* o = g->drawingObjects.data[object];
-            if (o->objectType != ObjChart || o->chart == nullptr) return 0;
+            const bool picture = o->objectType == ObjPicture;
+            if (!picture && (o->objectType != ObjChart || o->chart == nullptr)) {
+                if (object == g->selectedObject) PaintObjectHandles(dc, screen);
+                return 0;
+            }
             SaveDC(dc);
             IntersectClipRect(dc, meet.left, meet.top, meet.right, meet.bottom);
-            Host.DrawChartOnScreen(o->chart, dc, screen);
+            if (picture) PaintPictureInRect(dc, o, ActiveBook(), screen);
+            else Host.DrawChartOnScreen(o->chart, dc, screen);
             RestoreDC(dc, -1);
+            if (object == g->selectedObject) PaintObjectHandles(dc, screen);
             return 1;
         }
         default: return 0; // the drawing layer's own operations are not part of the program yet

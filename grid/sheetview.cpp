@@ -420,10 +420,12 @@ void PaintSheetView(HWND hwnd, HDC dc, const RECT* update) {
             IntersectClipRect(dc, rows.left, rows.top, rows.right, rows.bottom);
             PaintPaneRows(dc, update->top, update->bottom < Layout.cellsBottom ? update->bottom : Layout.cellsBottom,
                           update->right);
-            // Chart objects over the cells, in every pane that shows them.
+            // Chart objects and pictures over the cells, in every pane that
+            // shows them, and the handles of the selected object.
             for (i32 i = 0; i < g->drawingObjects.count; ++i) {
                 const DrawingObject* o = g->drawingObjects.data[i];
-                if (o->objectType != ObjChart || o->chart == nullptr) continue;
+                const bool drawn = (o->objectType == ObjChart && o->chart != nullptr) || o->objectType == ObjPicture;
+                if (!drawn && i != g->selectedObject) continue;
                 RECT r = o->rect;
                 ForEachPaneRect(dc, kPanePaintObject, i, &r, nullptr);
             }
