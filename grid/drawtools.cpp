@@ -98,8 +98,8 @@ void ApplyDefaults(DrawingObject* o, u16 tool, const char16_t* text) {
             break;
         case ObjTextBox:
             SetDefaultControlCaption(o, text);
-            SetProps(o, {{128, 0x1DA7140}, {191, 0x80008}, {385, 0x8000009}, {447, 0x10000}, {448, line},
-                         {959, 0x80000}});
+            SetProps(o,
+                     {{128, 0x1DA7140}, {191, 0x80008}, {385, 0x8000009}, {447, 0x10000}, {448, line}, {959, 0x80000}});
             o->objectFlags = 0x6011;
             o->textAlignH = 1;
             break;
@@ -261,8 +261,8 @@ void EndDrawTool() {
     Host.UpdatePasteButton();
 }
 
-DrawingObject* CreateDrawingObject(i32 book, i32 sheet, i32 type, u16 tool, const AnchorCorner anchor[2],
-                                   i32 minSize, const char16_t* text, i32 select) {
+DrawingObject* CreateDrawingObject(i32 book, i32 sheet, i32 type, u16 tool, const AnchorCorner anchor[2], i32 minSize,
+                                   const char16_t* text, i32 select) {
     SheetGrid* g = SheetGridOf(SheetAt(book, sheet));
     Workbook* b = BookAt(book);
     if (g == nullptr || b == nullptr) return nullptr;

@@ -33,5 +33,5 @@ i32 AutoShapePreset(u16 tool);
 // pixels to its whole start column or row; text: the caption (null: the
 // default caption); selected when select.  Null when it could not be
 // added.
-DrawingObject* CreateDrawingObject(i32 book, i32 sheet, i32 type, u16 tool, const AnchorCorner anchor[2],
-                                   i32 minSize, const char16_t* text, i32 select);
+DrawingObject* CreateDrawingObject(i32 book, i32 sheet, i32 type, u16 tool, const AnchorCorner anchor[2], i32 minSize,
+                                   const char16_t* text, i32 select);

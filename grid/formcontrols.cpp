@@ -108,8 +108,10 @@ void WriteControlToLinkedCell(i32 book, i32 sheet, i32 index) {
     CellValue v{};
     switch (o->objectType) {
         case ObjCheckBox:
-            if (o->value == 2) SetErrNA(&v);
-            else SetBoolean(&v, o->value != 0 ? 1 : 0);
+            if (o->value == 2)
+                SetErrNA(&v);
+            else
+                SetBoolean(&v, o->value != 0 ? 1 : 0);
             break;
         case ObjOptionButton: {
             const std::vector<i32> group = OptionGroup(&SheetGridOf(SheetAt(book, sheet))->drawingObjects, index);
@@ -193,7 +195,9 @@ i32 ControlPress(i32 book, i32 sheet, i32 index, POINT window) {
             const i32 part = ScrollPartAt(o, r, window);
             o->pressedPart = part;
             Repaint(book, sheet, index);
-            const i32 step = part == 1 ? -o->increment : part == 2 ? -o->pageChange : part == 4 ? o->pageChange
+            const i32 step = part == 1   ? -o->increment
+                             : part == 2 ? -o->pageChange
+                             : part == 4 ? o->pageChange
                              : part == 5 ? o->increment
                                          : 0;
             StepValue(book, sheet, index, step);

@@ -48,8 +48,8 @@ bool ScreenRectAt(i32 index, POINT window, RECT* out) {
 void HandleCentres(const RECT& r, POINT out[8]) {
     const i32 mx = (r.left + r.right - 1) / 2, my = (r.top + r.bottom - 1) / 2;
     const i32 x2 = r.right - 1, y2 = r.bottom - 1;
-    const POINT c[8] = {{r.left, r.top}, {mx, r.top}, {x2, r.top}, {r.left, my},
-                        {x2, my},        {r.left, y2}, {mx, y2},   {x2, y2}};
+    const POINT c[8] = {{r.left, r.top}, {mx, r.top},  {x2, r.top}, {r.left, my},
+                        {x2, my},        {r.left, y2}, {mx, y2},    {x2, y2}};
     for (int i = 0; i < 8; ++i) out[i] = c[i];
 }
 
@@ -112,8 +112,10 @@ void SetSelectedObject(i32 book, i32 sheet, i32 index) {
     if (g == nullptr) return;
     const bool active = book == CurrentBook && b->activeSheet == sheet;
     if (active) {
-        if (g->selectedObject >= 0) InvalidateDrawingObject(g->selectedObject);
-        else InvalidateSelection();
+        if (g->selectedObject >= 0)
+            InvalidateDrawingObject(g->selectedObject);
+        else
+            InvalidateSelection();
     }
     g->selectedObject = index;
     if (active && index >= 0) InvalidateDrawingObject(index);
@@ -138,8 +140,10 @@ i32 SelectOrToggleObject(i32 index) {
     SheetGrid* g = ActiveGrid();
     if (g == nullptr || index < 0 || index >= g->drawingObjects.count) return 0;
     if (g->drawingObjects.data[index]->placement == PlaceCellButton || IsSheetProtected()) return 0;
-    if (g->selectedObject == index) DeselectObject();
-    else SelectSheetObject(index);
+    if (g->selectedObject == index)
+        DeselectObject();
+    else
+        SelectSheetObject(index);
     return 1;
 }
 
@@ -239,8 +243,8 @@ void EndHandleDrag() {
     ObjectDrag.mode = 0;
     ReleaseCapture();
     const SheetGrid* g = ActiveGrid();
-    if (DrawingObject* obj = Selected(); obj != nullptr && g != nullptr &&
-                                         (obj->objectType == ObjListBox || obj->objectType == ObjDropDown))
+    if (DrawingObject* obj = Selected();
+        obj != nullptr && g != nullptr && (obj->objectType == ObjListBox || obj->objectType == ObjDropDown))
         ComputeListPageSize(CurrentBook, ActiveBook()->activeSheet, g->selectedObject);
 }
 

@@ -230,8 +230,10 @@ i32 PaneRectOperation(HDC dc, i32 mode, i32 object, const RECT* screen, const RE
             }
             SaveDC(dc);
             IntersectClipRect(dc, meet.left, meet.top, meet.right, meet.bottom);
-            if (picture) PaintPictureInRect(dc, o, ActiveBook(), screen);
-            else Host.DrawChartOnScreen(o->chart, dc, screen);
+            if (picture)
+                PaintPictureInRect(dc, o, ActiveBook(), screen);
+            else
+                Host.DrawChartOnScreen(o->chart, dc, screen);
             RestoreDC(dc, -1);
             if (object == g->selectedObject) PaintObjectHandles(dc, screen);
             return 1;

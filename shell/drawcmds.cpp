@@ -12,8 +12,8 @@ void CmdInsertDrawing(u16 id, const CommandEntry*) {
 }
 
 void CmdInsertControl(u16 id, const CommandEntry*) {
-    static constexpr i32 kTypes[9] = {ObjLabel,    ObjGroupBox, ObjButton,    ObjCheckBox, ObjOptionButton,
-                                      ObjListBox,  ObjDropDown, ObjScrollBar, ObjSpinner};
+    static constexpr i32 kTypes[9] = {ObjLabel,   ObjGroupBox, ObjButton,    ObjCheckBox, ObjOptionButton,
+                                      ObjListBox, ObjDropDown, ObjScrollBar, ObjSpinner};
     if (ActiveGrid() != nullptr && id >= 177 && id <= 185) ArmDrawTool(kTypes[id - 177]);
 }
 
