@@ -10,6 +10,7 @@
 #include "drawing/jpeg.h"
 #include "drawing/metafile.h"
 #include "foundation/memory.h"
+#include "platform/clipboard.h"
 
 namespace {
 
@@ -258,6 +259,13 @@ Picture* PictureFromDibBytes(const u8* dib, u32 size) {
     p->format = PictureDib;
     ComputePictureDigest(p);
     return p;
+}
+
+Picture* PictureFromMemoryDib(const void* memory) {
+    if (memory == nullptr) return nullptr;
+    const size_t size = LocalSize(const_cast<void*>(memory));
+    if (size == 0 || size > 0xFFFFFFFFu) return nullptr;
+    return PictureFromDibBytes(static_cast<const u8*>(memory), u32(size));
 }
 
 Picture* PictureFromBitmap(HBITMAP bitmap) {

@@ -48,6 +48,8 @@ void GetPictureSize(Picture* picture, i32* width, i32* height);
 
 // New kind-7 pictures with their digests; null on failure.
 Picture* PictureFromDibBytes(const u8* dib, u32 size);
+// A copy of a local memory block (the clipboard's DIB), its whole size.
+Picture* PictureFromMemoryDib(const void* memory);
 Picture* PictureFromBitmap(HBITMAP bitmap);
 // dst (empty) receives a PNG of src's decoded bitmap with its digest; 0
 // when src cannot be decoded.
