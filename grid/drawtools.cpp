@@ -206,6 +206,28 @@ void ApplyDefaults(DrawingObject* o, u16 tool, const char16_t* text) {
 
 } // namespace
 
+void PaintDrawToolBand(HDC dc) {
+    if (dc == nullptr || !DrawTool.active || !DrawTool.dragging || ActiveBook() == nullptr) return;
+    const i32 book = CurrentBook, sheet = ActiveBook()->activeSheet;
+    POINT a{}, b{};
+    AnchorCornerToPoint(book, sheet, &DrawTool.start, &a);
+    AnchorCornerToPoint(book, sheet, &DrawTool.current, &b);
+    const RECT band{a.x < b.x ? a.x : b.x, a.y < b.y ? a.y : b.y, (a.x > b.x ? a.x : b.x) + 1,
+                    (a.y > b.y ? a.y : b.y) + 1};
+    PaneView panes[4];
+    const i32 n = GetPaneViews(panes);
+    for (i32 i = 0; i < n; ++i) {
+        const i32 dx = panes[i].rect.left - ColumnToX(book, sheet, panes[i].firstColumn, 0);
+        const i32 dy = panes[i].rect.top - RowToY(book, sheet, panes[i].firstRow, 0);
+        RECT r = band;
+        OffsetRect(&r, dx, dy);
+        SaveDC(dc);
+        IntersectClipRect(dc, panes[i].rect.left, panes[i].rect.top, panes[i].rect.right, panes[i].rect.bottom);
+        DrawFocusRect(dc, &r);
+        RestoreDC(dc, -1);
+    }
+}
+
 i32 AutoShapePreset(u16 tool) {
     if (tool < 194 || tool > 338) return -1;
     return kAutoShapePresets[tool - 194];

@@ -24,6 +24,9 @@ void DisarmDrawTool();
 void DrawToolPress(POINT window);
 void DrawToolMove(POINT window);
 void EndDrawTool();
+// The dotted rectangle between the press and the pointer while a tool
+// drags, in every pane (the sheet painter calls it last).
+void PaintDrawToolBand(HDC dc);
 
 // The preset shape of AutoShape tool id (194 to 338), -1 outside.
 i32 AutoShapePreset(u16 tool);

@@ -8,6 +8,7 @@
 #include "grid/cellpaint.h"
 #include "grid/condformat.h"
 #include "grid/gdiprims.h"
+#include "grid/drawtools.h"
 #include "grid/geometry.h"
 #include "grid/incelledit.h"
 #include "grid/panes.h"
@@ -432,6 +433,7 @@ void PaintSheetView(HWND hwnd, HDC dc, const RECT* update) {
             RestoreDC(dc, -1);
         }
         if (g->selectedObject < 0) PaintSelectionFrame(dc, g);
+        PaintDrawToolBand(dc);
         PaintInCellEdit(dc);
         PaintResizeLines(dc);
         UpdateScrollRanges();

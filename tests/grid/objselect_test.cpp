@@ -219,3 +219,23 @@ TEST(AutoShapeTools, PresetsFollowTheToolTable) {
     EXPECT_EQ(AutoShapePreset(193), -1);
     EXPECT_EQ(AutoShapePreset(339), -1);
 }
+
+TEST_F(ObjectStylus, TheDragShowsItsRectangleUntilTheRelease) {
+    ArmDrawTool(ObjRectangle);
+    const POINT a = Centre(2, 1), b = Centre(6, 4);
+    Press(a.x, a.y);
+    Move(b.x, b.y);
+    Paint();
+    auto dotted = [&](i32 y) {
+        i32 n = 0;
+        for (i32 x = a.x + 10; x < a.x + 30; ++x) n += Pixel(x, y) != kWhite;
+        return n;
+    };
+    // The band's top edge runs through the middle of row 3 (as pressed).
+    i32 top = 0;
+    for (i32 y = a.y - 2; y <= a.y + 2; ++y) top += dotted(y);
+    EXPECT_GE(top, 5);
+    Release(b.x, b.y);
+    EXPECT_FALSE(DrawTool.active);
+    EXPECT_EQ(Count(), 1);
+}
