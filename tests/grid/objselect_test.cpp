@@ -3,6 +3,7 @@
 // edge flips it), and form controls writing their linked cells.
 #include "grid/objselect.h"
 
+#include "editing/storecell.h"
 #include "grid/drawtools.h"
 #include "grid/formcontrols.h"
 #include "grid/mouse.h"
@@ -238,4 +239,34 @@ TEST_F(ObjectStylus, TheDragShowsItsRectangleUntilTheRelease) {
     Release(b.x, b.y);
     EXPECT_FALSE(DrawTool.active);
     EXPECT_EQ(Count(), 1);
+}
+
+TEST_F(ObjectStylus, ControlsFollowWhatIsTypedIntoTheirLinkedCell) {
+    const i32 box = Draw(ObjCheckBox, Centre(2, 1), Centre(3, 2));
+    const i32 spin = Draw(ObjSpinner, Centre(2, 4), Centre(5, 4));
+    LinkToA1(box);
+    LinkToA1(spin);
+    At(spin)->maxValue = 10;
+    struct Case {
+        const char16_t* typed;
+        i32 box, spinner;
+    } cases[] = {
+        {u"5", 1, 5}, {u"0", 0, 0}, {u"#N/A", 2, 0}, {u"TRUE", 1, 1}, {u"40", 1, 10}, {u"hello", 1, 10},
+    };
+    for (const Case& c : cases) {
+        StoreCellText(CurrentBook, 0, 0, 0, c.typed, 0, 0);
+        EXPECT_EQ(At(box)->value, c.box) << std::string(c.typed, c.typed + 1);
+        EXPECT_EQ(At(spin)->value, c.spinner);
+    }
+}
+
+TEST_F(ObjectStylus, ANumberPastTheGroupTurnsEveryOptionButtonOff) {
+    i32 buttons[3];
+    for (i32 k = 0; k < 3; ++k) buttons[k] = Draw(ObjOptionButton, Centre(1 + 2 * k, 1), Centre(1 + 2 * k, 2));
+    LinkToA1(buttons[0]);
+    StoreCellText(CurrentBook, 0, 0, 0, u"2", 0, 0);
+    EXPECT_EQ(At(buttons[0])->value, 0);
+    EXPECT_EQ(At(buttons[1])->value, 1);
+    StoreCellText(CurrentBook, 0, 0, 0, u"7", 0, 0);
+    for (i32 i : buttons) EXPECT_EQ(At(i)->value, 0);
 }
