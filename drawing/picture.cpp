@@ -215,7 +215,7 @@ void DecodeWmf(Picture* pic) {
 } // namespace
 
 void DecodePicture(Picture* pic) {
-    if (pic == nullptr || pic->bitmap != nullptr || pic->bytes == nullptr || pic->size == 0) return;
+    if (pic == nullptr || pic->bitmap != nullptr || pic->undecodable || pic->bytes == nullptr || pic->size == 0) return;
     switch (pic->format) {
         case PictureEmf: DecodeEmf(pic); break;
         case PictureWmf: DecodeWmf(pic); break;
@@ -224,6 +224,7 @@ void DecodePicture(Picture* pic) {
         case PictureDib: pic->bitmap = DibToBitmap(pic->bytes, pic->size); break;
         default: break;
     }
+    if (pic->bitmap == nullptr) pic->undecodable = 1;
 }
 
 void GetPictureSize(Picture* pic, i32* width, i32* height) {

@@ -70,7 +70,9 @@ Picture* NewPicture() {
 }
 
 void ReleasePictureBitmap(Picture* picture) {
-    if (picture == nullptr || picture->bitmap == nullptr) return;
+    if (picture == nullptr) return;
+    picture->undecodable = 0;
+    if (picture->bitmap == nullptr) return;
     DeleteObject(picture->bitmap);
     picture->bitmap = nullptr;
 }

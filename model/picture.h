@@ -31,6 +31,9 @@ struct Picture {
     u32 format;     // the kind (above); 0 in a new record
     u8 digest[16];  // MD4 of the stored bytes
     HBITMAP bitmap; // 24-bit DIB section decoded on first need, then kept
+    // 1 once a decode gave no bitmap: a damaged picture is not decoded
+    // again on every paint.
+    u32 undecodable;
 };
 Picture* NewPicture();
 // Releases the bytes and the cached bitmap; null is ignored.
@@ -40,7 +43,8 @@ void FreePicture(Picture** slot);
 // copied (the copy decodes its own).  0 when out of memory (the
 // destination is then empty).
 i32 CopyPicture(Picture* dst, const Picture* src);
-// Drops the cached bitmap so that the next paint decodes again.
+// Drops the cached bitmap (and a failed decode's mark) so that the next
+// paint decodes again.
 void ReleasePictureBitmap(Picture* picture);
 
 // MD4 (RFC 1320) of length bytes into out[16].

@@ -237,6 +237,7 @@ TEST(PictureDecode, DamagedAndOversizedPicturesGiveNoBitmap) {
         Picture* p = PictureOf(c.kind, c.bytes);
         DecodePicture(p);
         EXPECT_EQ(p->bitmap, nullptr);
+        EXPECT_TRUE(p->undecodable); // the next paint does not try again
         i32 w = 0, h = 0;
         if (c.kind != PictureDib) GetPictureSize(p, &w, &h);
         EXPECT_EQ(w, 0);
