@@ -281,6 +281,20 @@ void EndDrawTool() {
     if (o == nullptr) return;
     PushSheetUndo(book, sheet, UndoObjectDrawn);
     Host.UpdatePasteButton();
+    // Texts and controls want their text, link or range at once.
+    switch (s.type) {
+        case ObjTextBox:
+        case ObjButton:
+        case ObjCheckBox:
+        case ObjOptionButton:
+        case ObjLabel:
+        case ObjSpinner:
+        case ObjScrollBar:
+        case ObjListBox:
+        case ObjGroupBox:
+        case ObjDropDown: Host.ShowFormatObjectSheet(); break;
+        default: break;
+    }
 }
 
 DrawingObject* CreateDrawingObject(i32 book, i32 sheet, i32 type, u16 tool, const AnchorCorner anchor[2], i32 minSize,

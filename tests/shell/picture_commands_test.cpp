@@ -8,6 +8,7 @@
 #include "model/sheetgrid.h"
 #include "model/workbook.h"
 #include "platform/window.h"
+#include "grid/sheetview.h"
 #include "shell/commands.h"
 #include "shell/picturecmds.h"
 #include "shell/undo.h"
@@ -71,4 +72,23 @@ TEST(PictureFilter, ListsAllPicturesThenEachKind) {
               u"All Pictures, *.bmp;*.dib;*.emf;*.jfif;*.jpe;*.jpeg;*.jpg;*.png;*.wmf,Windows Enhanced Metafile, "
               u"*.emf,Windows Metafile, *.wmf,JPEG File Interchange Format, *.jfif;*.jpe;*.jpeg;*.jpg,Portable "
               u"Network Graphics, *.png,Windows Bitmap, *.bmp;*.dib");
+}
+
+TEST_F(PictureCommands, ACheckBoxDrawnWithItsToolOpensItsFormatSheet) {
+    ASSERT_EQ(RunCommand(180), 1); // Insert > More > Control > Check box
+    Pump();
+    TestPushAnswer(kModalPropertySheet, 0); // cancelled
+    const RECT a = CellClientRect(2, 1), b = CellClientRect(3, 2);
+    SendMessageW(MainWindow, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(a.left + 5, a.top + 5));
+    SendMessageW(MainWindow, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(b.right - 5, b.bottom - 5));
+    SendMessageW(MainWindow, WM_LBUTTONUP, 0, MAKELPARAM(b.right - 5, b.bottom - 5));
+    Pump();
+    SheetGrid* g = ActiveGrid();
+    ASSERT_EQ(g->drawingObjects.count, 1);
+    EXPECT_EQ(g->drawingObjects.data[0]->objectType, ObjCheckBox);
+    EXPECT_EQ(g->selectedObject, 0);
+    // Undo takes the new check box away.
+    CmdEditUndo();
+    Pump();
+    EXPECT_EQ(g->drawingObjects.count, 0);
 }
