@@ -5,11 +5,13 @@
 
 #include "drawing/shapeaccessors.h"
 #include "editing/storecell.h"
+#include "formula/compiler.h"
 #include "grid/geometry.h"
 #include "grid/objectview.h"
 #include "grid/panes.h"
 #include "model/cell.h"
 #include "model/drawinghelpers.h"
+#include "model/eventsink.h"
 #include "model/host.h"
 #include "model/sheet.h"
 #include "model/sheetgrid.h"
@@ -102,6 +104,25 @@ void StepValue(i32 book, i32 sheet, i32 index, i32 delta) {
 
 } // namespace
 
+i32 RunControlMacro(i32 book, i32 sheet, i32 index) {
+    const DrawingObject* o = ObjectAt(book, sheet, index);
+    if (o == nullptr || o->formulas[0].tokenBytes <= 0) return 0;
+    // The macro is a name (or reference) of a macro sheet's first cell; the
+    // caller is the object's name.
+    SheetSpan span{};
+    Area area{};
+    if (!EvalTokensToReference(book, sheet, &o->formulas[0], &span, &area, 0, 0)) return 0;
+    const i32 macroBook = span.book >= 0 ? span.book : book;
+    CellValue caller{};
+    SetString(&caller, GetDrawingObjectName(o));
+    CellValue result{};
+    MacroEvents.RunXlmMacro(macroBook, span.firstSheet, area.firstRow, area.firstColumn, nullptr, 0, &result, &caller,
+                            0);
+    ClearValue(&result);
+    ClearValue(&caller);
+    return 1;
+}
+
 void WriteControlToLinkedCell(i32 book, i32 sheet, i32 index) {
     const DrawingObject* o = ObjectAt(book, sheet, index);
     if (o == nullptr) return;
@@ -149,7 +170,10 @@ i32 ControlPress(i32 book, i32 sheet, i32 index, POINT window) {
         case ObjScrollBar:
         case ObjListBox:
         case ObjDropDown: break;
-        default: return 0;
+        default:
+            // Labels, group boxes, shapes and pictures take the press only
+            // to run their macro.
+            return o->objectFlags & ObjectDisabled ? 0 : RunControlMacro(book, sheet, index);
     }
     if (o->objectFlags & ObjectDisabled) return 1;
     RECT r = o->rect;
@@ -165,6 +189,7 @@ i32 ControlPress(i32 book, i32 sheet, i32 index, POINT window) {
             Repaint(book, sheet, index);
             WriteControlToLinkedCell(book, sheet, index);
             ControlTrack.index = -1;
+            RunControlMacro(book, sheet, index);
             break;
         case ObjOptionButton: {
             const std::vector<i32> group = OptionGroup(&g->drawingObjects, index);
@@ -182,6 +207,7 @@ i32 ControlPress(i32 book, i32 sheet, i32 index, POINT window) {
                     break;
                 }
             ControlTrack.index = -1;
+            RunControlMacro(book, sheet, index);
             break;
         }
         case ObjSpinner: {
@@ -219,10 +245,10 @@ i32 ControlPress(i32 book, i32 sheet, i32 index, POINT window) {
 
 i32 ControlTrackMove(POINT) { return ControlTrack.index >= 0 ? 1 : 0; }
 
-i32 ControlRelease(POINT) {
+i32 ControlRelease(POINT window) {
     if (ControlTrack.index < 0) return 0;
     const i32 index = ControlTrack.index;
-    ControlTrack.index = -1;
+    ControlTrack.index = -1; // the track rectangle stays for the test below
     const Workbook* b = ActiveBook();
     if (b == nullptr) return 1;
     const i32 book = CurrentBook, sheet = b->activeSheet;
@@ -231,5 +257,7 @@ i32 ControlRelease(POINT) {
     o->pressedPart = 0;
     Repaint(book, sheet, index);
     if (o->objectType == ObjListBox) WriteControlToLinkedCell(book, sheet, index);
+    // A button runs its macro only when the stylus is let go over it.
+    if (o->objectType != ObjButton || PtInRect(&ControlTrack.track, window)) RunControlMacro(book, sheet, index);
     return 1;
 }

@@ -9,9 +9,12 @@
 #include "grid/mouse.h"
 #include "grid/panes.h"
 #include "model/drawinghelpers.h"
+#include "model/eventsink.h"
 #include "model/tokens.h"
 #include "model/undo.h"
 #include "tests/grid/grid_fixture.h"
+
+#include <string>
 
 namespace {
 
@@ -269,4 +272,36 @@ TEST_F(ObjectStylus, ANumberPastTheGroupTurnsEveryOptionButtonOff) {
     EXPECT_EQ(At(buttons[1])->value, 1);
     StoreCellText(CurrentBook, 0, 0, 0, u"7", 0, 0);
     for (i32 i : buttons) EXPECT_EQ(At(i)->value, 0);
+}
+
+namespace {
+i32 MacroRuns = 0;
+std::u16string MacroCaller;
+} // namespace
+
+TEST_F(ObjectStylus, AButtonRunsItsMacroOnlyWhenLetGoOverIt) {
+    const MacroEventSink saved = MacroEvents;
+    MacroEventSink sink = saved;
+    sink.RunXlmMacro = [](i32, i32, i32 row, i32 column, GrowArray<CellValue*>*, i32, CellValue*,
+                          const CellValue* caller, i32) {
+        if (row == 0 && column == 0) ++MacroRuns;
+        if (caller != nullptr && caller->tag == ValString) MacroCaller = caller->text;
+    };
+    InstallMacroEventSink(sink);
+    MacroRuns = 0;
+    const i32 i = Draw(ObjButton, Centre(2, 1), Centre(3, 2));
+    const u8 tokens[] = {tRef, 0, 0, 0, 0, 0, 0}; // the macro at $A$1
+    SetTokenArrayBytes(&At(i)->formulas[0], tokens, sizeof tokens, nullptr, 0);
+    DeselectObject();
+    const RECT s = Screen(i);
+    Press(s.left + 5, s.top + 5);
+    EXPECT_EQ(At(i)->pressedPart, 1);
+    Release(s.left + 6, s.top + 5);
+    EXPECT_EQ(At(i)->pressedPart, 0);
+    EXPECT_EQ(MacroRuns, 1);
+    EXPECT_FALSE(MacroCaller.empty());
+    Press(s.left + 5, s.top + 5);
+    Release(s.right + 40, s.bottom + 40); // let go elsewhere
+    EXPECT_EQ(MacroRuns, 1);
+    InstallMacroEventSink(saved);
 }
