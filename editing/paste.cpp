@@ -3,6 +3,8 @@
 
 #include <cstring>
 
+#include "drawing/picture.h"
+#include "drawing/pictureinsert.h"
 #include "editing/clipboard.h"
 #include "editing/entryrules.h"
 #include "editing/moverefs.h"
@@ -340,8 +342,14 @@ i32 PasteForeignFormat(i32 index, i32 book, i32 sheet, const Area* dest, i32 sel
         SetWideString(&text, static_cast<const char16_t*>(data));
     else if (data != nullptr && PasteClipboardFormats[index] == CF_TEXT)
         SetWideString(&text, AnsiToWide(book, static_cast<const char*>(data)));
+    // A bitmap becomes a picture at the active cell.
+    Picture* picture = nullptr;
+    if (data != nullptr && PasteClipboardFormats[index] == CF_DIB)
+        picture = PictureFromMemoryDib(data);
+    else if (data != nullptr && PasteClipboardFormats[index] == CF_BITMAP)
+        picture = PictureFromBitmap(static_cast<HBITMAP>(const_cast<void*>(data)));
     CloseClipboard();
-    // Pictures from the clipboard wait for the picture store's insertion.
+    if (picture != nullptr) return InsertPicture(picture);
     const i32 done = text != nullptr ? PasteText(text, book, sheet, dest, select) : 0;
     FreeBlock(&text);
     return done;

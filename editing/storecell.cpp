@@ -2,6 +2,7 @@
 // recalculation that follows a change.
 #include "editing/storecell.h"
 
+#include "drawing/controlsync.h"
 #include "editing/entryrules.h"
 #include "formula/compiler.h"
 #include "formula/recalc.h"
@@ -381,6 +382,7 @@ void StoreCell(i32 book, i32 sheet, const Cell* source, i32 recalc, i32 fitRow) 
         stored->calcState = stored->value.tag != ValEmpty ? CalcDone : CalcDisplayed;
     }
     if (!IsWorksheet(s)) return;
+    SyncControlsWithLinkedCell(book, sheet, &one, &stored->value);
     if (recalc) RecalcAfterCellStore(book, sheet, stored);
 }
 

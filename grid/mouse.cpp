@@ -8,6 +8,7 @@
 #include "grid/cellentry.h"
 #include "grid/headerresize.h"
 #include "grid/navigation.h"
+#include "grid/objselect.h"
 #include "grid/pointing.h"
 #include "grid/selection.h"
 #include "grid/sheetview.h"
@@ -126,6 +127,7 @@ LRESULT MainWndLButtonDown(HWND, UINT, WPARAM keys, LPARAM point) {
     if (g == nullptr) return 0;
     ClearEndKeyMode();
     const bool shift = (keys & kShiftKey) != 0;
+    if (zone == HitCell && ObjectLButtonDown(X(point), Y(point), u32(keys))) return 0;
     switch (zone) {
         case HitSelectAll: SelectWholeSheet(); return 0;
         case HitCell:
@@ -171,6 +173,7 @@ LRESULT MainWndMouseMove(HWND hwnd, UINT, WPARAM keys, LPARAM point) {
             col != CommentHold.column)
             EndCommentHold(hwnd);
     }
+    if (ObjectMouseMove(X(point), Y(point))) return 0;
     if (ColumnResize.active) return ColumnResizeMove(X(point)), 0;
     if (RowResize.active) return RowResizeMove(Y(point)), 0;
     if (PointMode.drag.active) return PointDragMove(X(point), Y(point)), 0;
@@ -186,6 +189,7 @@ LRESULT MainWndLButtonUp(HWND hwnd, UINT, WPARAM keys, LPARAM point) {
     EndCommentHold(hwnd);
     for (UINT_PTR id = 1; id <= 7; ++id) KillTimer(hwnd, id);
     DragSelection.timer = 0;
+    if (ObjectLButtonUp(X(point), Y(point))) return 0;
     if (ColumnResize.active) return ColumnResizeEnd(), 0;
     if (RowResize.active) return RowResizeEnd(), 0;
     if (PointMode.drag.active) {

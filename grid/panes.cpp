@@ -5,6 +5,7 @@
 #include "drawing/shapeaccessors.h"
 #include "foundation/shellservices.h"
 #include "grid/geometry.h"
+#include "grid/objselect.h"
 #include "grid/selection.h"
 #include "grid/sheetview.h"
 #include "model/drawingobject.h"
@@ -262,9 +263,13 @@ i32 PaneRectOperation(HDC dc, i32 mode, i32 object, const RECT* screen, const RE
         case kPaneExcludeClip:
             if (dc != nullptr) ExcludeClipRect(dc, meet.left, meet.top, meet.right, meet.bottom);
             return 0;
-        case kPanePaintObject:
-            if (dc != nullptr && o != nullptr) PaintObjectInPane(dc, o, screen, pane, &meet);
+        case kPanePaintObject: {
+            if (dc == nullptr || o == nullptr) return 0;
+            const SheetGrid* g = ActiveGrid();
+            if (IsDrawnObjectType(o) && !IsDrawingObjectHidden(o)) PaintObjectInPane(dc, o, screen, pane, &meet);
+            if (g != nullptr && object == g->selectedObject) PaintObjectHandles(dc, screen);
             return 0;
+        }
         default: return 0; // the selection and drawing tools add their own operations
     }
 }

@@ -10,6 +10,7 @@
 #include "grid/condformat.h"
 #include "grid/celldrag.h"
 #include "grid/gdiprims.h"
+#include "grid/drawtools.h"
 #include "grid/geometry.h"
 #include "grid/incelledit.h"
 #include "grid/panes.h"
@@ -446,10 +447,12 @@ void PaintSheetView(HWND hwnd, HDC dc, const RECT* update) {
             IntersectClipRect(dc, rows.left, rows.top, rows.right, rows.bottom);
             PaintPaneRows(dc, update->top, update->bottom < Layout.cellsBottom ? update->bottom : Layout.cellsBottom,
                           update->right);
-            // The drawing layer over the cells, in every pane that shows it.
+            // The drawing layer over the cells, in every pane that shows it,
+            // and the handles of the selected object.
             for (i32 i = 0; i < g->drawingObjects.count; ++i) {
                 const DrawingObject* o = g->drawingObjects.data[i];
-                if (IsDrawingObjectHidden(o) || !IsDrawnObjectType(o)) continue;
+                const bool drawn = !IsDrawingObjectHidden(o) && IsDrawnObjectType(o);
+                if (!drawn && i != g->selectedObject) continue;
                 RECT r = o->rect;
                 ForEachPaneRect(dc, kPanePaintObject, i, &r, nullptr);
             }
@@ -457,6 +460,7 @@ void PaintSheetView(HWND hwnd, HDC dc, const RECT* update) {
         }
         if (g->selectedObject < 0) PaintSelectionFrame(dc, g);
         PaintCellDragFeedback(dc, g);
+        PaintDrawToolBand(dc);
         PaintInCellEdit(dc);
         PaintResizeLines(dc);
         UpdateScrollRanges();

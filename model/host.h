@@ -46,6 +46,9 @@ struct AppHost {
     void (*DisableSaveButton)() = [] {};
     void (*EnableUndoButton)() = [] {};
     void (*UpdatePasteButton)() = [] {};
+    // The Format sheet of the selected drawing object (a new text box or
+    // control opens it at once).
+    void (*ShowFormatObjectSheet)() = [] {};
     void (*UpdateColorButtons)() = [] {};
     void (*UpdateEndModeIndicator)() = [] {};
     void (*UpdateStatusSummary)() = [] {};

@@ -27,6 +27,7 @@
 #include "macro/run_formula.h"
 #include "macro/xlmrunner.h"
 #include "macro/xlmstack.h"
+#include "dialogs/formatobject.h"
 #include "model/eventsink.h"
 #include "model/host.h"
 #include "model/sheet.h"
@@ -104,6 +105,7 @@ AppHost ProgramHost() {
     };
     h.ShowShiftCellsDialog = [](i32 insert, i32* choice) { return ShowShiftCellsDialog(MainWindow, insert, choice); };
     h.UpdatePasteButton = UpdatePasteButton;
+    h.ShowFormatObjectSheet = RunFormatObjectCommand;
     h.AdjustClipboardSnapshotBook = AdjustClipboardSnapshotBook;
     h.CellDisplayTextCopy = GetCellDisplayText;
     return h;

@@ -13,6 +13,8 @@
 #include "foundation/font.h"
 #include "foundation/numberformatlist.h"
 #include "model/appoptions.h"
+#include "model/drawingobject.h"
+#include "model/picture.h"
 #include "model/host.h"
 #include "model/undo.h"
 #include "platform/clipboard.h"
@@ -173,3 +175,22 @@ TEST_F(Clipboard, EightDigitOffsets) {
 }
 
 } // namespace
+
+TEST_F(Clipboard, AnotherProgramsBitmapIsPastedAsAPicture) {
+    // A 2 x 1 DIB: green, blue.
+    const u8 dib[] = {40, 0, 0, 0, 2, 0, 0, 0, 1, 0, 0, 0, 1, 0, 24, 0, 0, 0,   0, 0,   0, 0, 0, 0,
+                      0,  0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,  0, 0, 255, 0, 255, 0, 0, 0, 0};
+    PlatformClipboardForeignReplace(CF_DIB, dib, sizeof dib);
+    const Area a1{0, 0, 0, 0};
+    PasteRequest r;
+    EXPECT_EQ(PasteClipboard(0, 0, &a1, &r), 1);
+    ASSERT_EQ(book->pictures.count, 1);
+    EXPECT_EQ(book->pictures.data[0]->format, 7u);
+    EXPECT_EQ(book->pictures.data[0]->size, sizeof dib);
+    ASSERT_EQ(Grid()->drawingObjects.count, 1);
+    EXPECT_EQ(GetPictureIndex(Grid()->drawingObjects.data[0]), 1);
+    // The same bitmap again: a second object, one stored picture.
+    EXPECT_EQ(PasteClipboard(0, 0, &a1, &r), 1);
+    EXPECT_EQ(book->pictures.count, 1);
+    EXPECT_EQ(Grid()->drawingObjects.count, 2);
+}

@@ -1,0 +1,263 @@
+// Form controls under the stylus and their linked cells.
+#include "grid/formcontrols.h"
+
+#include <vector>
+
+#include "drawing/shapeaccessors.h"
+#include "editing/storecell.h"
+#include "formula/compiler.h"
+#include "grid/geometry.h"
+#include "grid/objectview.h"
+#include "grid/panes.h"
+#include "model/cell.h"
+#include "model/drawinghelpers.h"
+#include "model/eventsink.h"
+#include "model/host.h"
+#include "model/sheet.h"
+#include "model/sheetgrid.h"
+#include "model/workbook.h"
+#include "platform/window.h"
+
+ControlTrackState ControlTrack{-1, {}};
+
+namespace {
+
+DrawingObject* ObjectAt(i32 book, i32 sheet, i32 index) {
+    SheetGrid* g = SheetGridOf(SheetAt(book, sheet));
+    if (g == nullptr || index < 0 || index >= g->drawingObjects.count) return nullptr;
+    return g->drawingObjects.data[index];
+}
+
+void Repaint(i32 book, i32 sheet, i32 index) {
+    const Workbook* b = ActiveBook();
+    if (b != nullptr && book == CurrentBook && b->activeSheet == sheet) InvalidateDrawingObject(index);
+}
+
+i32 Clamp(i32 v, i32 lo, i32 hi) { return v < lo ? lo : v > hi ? hi : v; }
+
+// The height of one list row: the text "1" in the control's font.
+i32 ListRowHeight() {
+    HDC dc = CreateCompatibleDC(nullptr);
+    HFONT font = CreateFontW(-11, 0, 0, 0, 400, 0, 0, 0, 0, 0, 0, 0, 0, u"Tahoma");
+    HGDIOBJ old = SelectObject(dc, font);
+    SIZE s{};
+    GetTextExtentPoint32W(dc, u"1", 1, &s);
+    SelectObject(dc, old);
+    DeleteObject(font);
+    DeleteDC(dc);
+    return s.cy > 0 ? s.cy : 13;
+}
+
+i32 ListFrame(const DrawingObject* o) { return o->noThreeD ? 1 : 2; }
+
+// The option buttons that share option button index's group, in list
+// order.
+std::vector<i32> OptionGroup(const DrawingObjectArray* list, i32 index) {
+    std::vector<i32> group;
+    const i32 box = FindGroupBoxOfControl(list, index);
+    for (i32 i = 0; i < list->count; ++i)
+        if (list->data[i]->objectType == ObjOptionButton && FindGroupBoxOfControl(list, i) == box) group.push_back(i);
+    return group;
+}
+
+void StoreLinkedNumber(i32 book, i32 sheet, const DrawingObject* o, const CellValue& value) {
+    SheetSpan span{};
+    Area area{};
+    if (!EvalObjectLinkRef(o, book, sheet, 1, &span, &area)) return;
+    const i32 linkBook = span.book >= 0 ? span.book : book;
+    Sheet* target = SheetAt(linkBook, span.firstSheet);
+    SheetGrid* g = SheetGridOf(target);
+    if (g == nullptr) return;
+    Cell cell{};
+    cell.row = area.firstRow;
+    cell.column = u16(area.firstColumn);
+    if (const Cell* old = FindCell(g, area.firstRow, area.firstColumn)) cell.format = old->format;
+    cell.value = value;
+    StoreCell(linkBook, span.firstSheet, &cell, 1, 0);
+    Host.UpdateFormulaBar();
+    if (Workbook* b = BookAt(linkBook)) b->dirty = 1;
+}
+
+// The scroll bar part under a point: 1 first arrow, 2 page before the
+// thumb, 3 thumb, 4 page after, 5 last arrow.
+i32 ScrollPartAt(const DrawingObject* o, const RECT& r, POINT p) {
+    i32 parts[6];
+    const i32 vertical = o->horizontal ? 0 : 1;
+    CalcScrollBarParts(&r, parts, o->minValue, o->maxValue, o->pageChange, o->value, vertical);
+    const i32 at = vertical ? p.y : p.x;
+    if (at < parts[1]) return 1;
+    if (at < parts[2]) return 2;
+    if (at < parts[3]) return 3;
+    if (at < parts[4]) return 4;
+    return 5;
+}
+
+void StepValue(i32 book, i32 sheet, i32 index, i32 delta) {
+    DrawingObject* o = ObjectAt(book, sheet, index);
+    if (o == nullptr) return;
+    const i32 v = Clamp(o->value + delta, o->minValue, o->maxValue);
+    if (v == o->value) return;
+    o->value = v;
+    Repaint(book, sheet, index);
+    WriteControlToLinkedCell(book, sheet, index);
+}
+
+} // namespace
+
+i32 RunControlMacro(i32 book, i32 sheet, i32 index) {
+    const DrawingObject* o = ObjectAt(book, sheet, index);
+    if (o == nullptr || o->formulas[0].tokenBytes <= 0) return 0;
+    // The macro is a name (or reference) of a macro sheet's first cell; the
+    // caller is the object's name.
+    SheetSpan span{};
+    Area area{};
+    if (!EvalTokensToReference(book, sheet, &o->formulas[0], &span, &area, 0, 0)) return 0;
+    const i32 macroBook = span.book >= 0 ? span.book : book;
+    CellValue caller{};
+    SetString(&caller, GetDrawingObjectName(o));
+    CellValue result{};
+    MacroEvents.RunXlmMacro(macroBook, span.firstSheet, area.firstRow, area.firstColumn, nullptr, 0, &result, &caller,
+                            0);
+    ClearValue(&result);
+    ClearValue(&caller);
+    return 1;
+}
+
+void WriteControlToLinkedCell(i32 book, i32 sheet, i32 index) {
+    const DrawingObject* o = ObjectAt(book, sheet, index);
+    if (o == nullptr) return;
+    CellValue v{};
+    switch (o->objectType) {
+        case ObjCheckBox:
+            if (o->value == 2)
+                SetErrNA(&v);
+            else
+                SetBoolean(&v, o->value != 0 ? 1 : 0);
+            break;
+        case ObjOptionButton: {
+            const std::vector<i32> group = OptionGroup(&SheetGridOf(SheetAt(book, sheet))->drawingObjects, index);
+            i32 on = 0;
+            for (size_t i = 0; i < group.size() && on == 0; ++i)
+                if (ObjectAt(book, sheet, group[i])->value == 1) on = i32(i) + 1;
+            SetNumber(&v, on);
+            break;
+        }
+        case ObjListBox:
+        case ObjDropDown: SetNumber(&v, o->selection); break;
+        case ObjSpinner:
+        case ObjScrollBar: SetNumber(&v, o->value); break;
+        default: return;
+    }
+    StoreLinkedNumber(book, sheet, o, v);
+}
+
+void ComputeListPageSize(i32 book, i32 sheet, i32 index) {
+    DrawingObject* o = ObjectAt(book, sheet, index);
+    if (o == nullptr) return;
+    const i32 inner = o->rect.bottom - o->rect.top - 2 * ListFrame(o);
+    o->pageChange = inner > 0 ? inner / ListRowHeight() : 0;
+}
+
+i32 ControlPress(i32 book, i32 sheet, i32 index, POINT window) {
+    DrawingObject* o = ObjectAt(book, sheet, index);
+    SheetGrid* g = SheetGridOf(SheetAt(book, sheet));
+    if (o == nullptr || o->placement == PlaceCellButton) return 0;
+    switch (o->objectType) {
+        case ObjButton:
+        case ObjCheckBox:
+        case ObjOptionButton:
+        case ObjSpinner:
+        case ObjScrollBar:
+        case ObjListBox:
+        case ObjDropDown: break;
+        default:
+            // Labels, group boxes, shapes and pictures take the press only
+            // to run their macro.
+            return o->objectFlags & ObjectDisabled ? 0 : RunControlMacro(book, sheet, index);
+    }
+    if (o->objectFlags & ObjectDisabled) return 1;
+    RECT r = o->rect;
+    ForEachPaneRect(nullptr, kPaneHitTest, index, &r, &window);
+    ControlTrack = ControlTrackState{index, r};
+    switch (o->objectType) {
+        case ObjButton:
+            o->pressedPart = 1;
+            Repaint(book, sheet, index);
+            break;
+        case ObjCheckBox:
+            o->value = o->value == 0 ? 1 : 0;
+            Repaint(book, sheet, index);
+            WriteControlToLinkedCell(book, sheet, index);
+            ControlTrack.index = -1;
+            RunControlMacro(book, sheet, index);
+            break;
+        case ObjOptionButton: {
+            const std::vector<i32> group = OptionGroup(&g->drawingObjects, index);
+            for (i32 i : group) {
+                DrawingObject* b = g->drawingObjects.data[i];
+                const i32 want = i == index ? 1 : 0;
+                if (b->value != want) {
+                    b->value = want;
+                    Repaint(book, sheet, i);
+                }
+            }
+            for (i32 i : group)
+                if (g->drawingObjects.data[i]->formulas[1].tokenBytes > 0) {
+                    WriteControlToLinkedCell(book, sheet, i);
+                    break;
+                }
+            ControlTrack.index = -1;
+            RunControlMacro(book, sheet, index);
+            break;
+        }
+        case ObjSpinner: {
+            const bool up = window.y < (r.top + r.bottom) / 2;
+            o->pressedPart = up ? 1 : 2;
+            Repaint(book, sheet, index);
+            StepValue(book, sheet, index, up ? o->increment : -o->increment);
+            break;
+        }
+        case ObjScrollBar: {
+            const i32 part = ScrollPartAt(o, r, window);
+            o->pressedPart = part;
+            Repaint(book, sheet, index);
+            const i32 step = part == 1   ? -o->increment
+                             : part == 2 ? -o->pageChange
+                             : part == 4 ? o->pageChange
+                             : part == 5 ? o->increment
+                                         : 0;
+            StepValue(book, sheet, index, step);
+            break;
+        }
+        case ObjListBox: {
+            const i32 row = (window.y - (r.top + ListFrame(o))) / ListRowHeight();
+            if (row >= 0 && row < o->pageChange && o->value + row < o->itemCount) {
+                o->selection = o->value + row + 1;
+                o->pressedPart = 6;
+                Repaint(book, sheet, index);
+            }
+            break;
+        }
+        default: ControlTrack.index = -1; break; // a drop-down's list opens elsewhere
+    }
+    return 1;
+}
+
+i32 ControlTrackMove(POINT) { return ControlTrack.index >= 0 ? 1 : 0; }
+
+i32 ControlRelease(POINT window) {
+    if (ControlTrack.index < 0) return 0;
+    const i32 index = ControlTrack.index;
+    ControlTrack.index = -1; // the track rectangle stays for the test below
+    const Workbook* b = ActiveBook();
+    if (b == nullptr) return 1;
+    const i32 book = CurrentBook, sheet = b->activeSheet;
+    DrawingObject* o = ObjectAt(book, sheet, index);
+    if (o == nullptr || o->pressedPart == 0) return 1;
+    o->pressedPart = 0;
+    Repaint(book, sheet, index);
+    if (o->objectType == ObjListBox) WriteControlToLinkedCell(book, sheet, index);
+    // A button runs its macro only when the stylus is let go over it.
+    if (o->objectType != ObjButton || PtInRect(&ControlTrack.track, window)) RunControlMacro(book, sheet, index);
+    return 1;
+}

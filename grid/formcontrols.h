@@ -1,0 +1,33 @@
+// Form controls on the sheet: a press on a check box, option button,
+// spinner, scroll bar, list box or button changes its state, repaints it
+// and writes the state into its linked cell; list pages follow the
+// control's height.
+#pragma once
+
+#include "model/drawingobject.h"
+#include "platform/gdi.h"
+
+// The pressed control and its scroll track between press and release.
+struct ControlTrackState {
+    i32 index; // -1 none
+    RECT track;
+};
+extern ControlTrackState ControlTrack;
+
+// 1 when the control took the press (a disabled control takes it and does
+// nothing); 0 for objects that are no controls.
+i32 ControlPress(i32 book, i32 sheet, i32 index, POINT window);
+// The release of a pressed control; 1 when one was pressed.
+i32 ControlRelease(POINT window);
+// A move while a control is pressed; 1 when one is.
+i32 ControlTrackMove(POINT window);
+// The control's state as a number in the top-left cell its link names:
+// check box FALSE, TRUE or #N/A; option button its position in its group
+// of the one that is on; list box and drop-down the selected index;
+// spinner and scroll bar the value.  Nothing without a link.
+void WriteControlToLinkedCell(i32 book, i32 sheet, i32 index);
+// Runs the object's macro (the macro sheet cell its macro formula names),
+// with the object's name as the caller; 1 when one ran.
+i32 RunControlMacro(i32 book, i32 sheet, i32 index);
+// Visible rows of a list box or drop-down from its height.
+void ComputeListPageSize(i32 book, i32 sheet, i32 index);

@@ -1,0 +1,307 @@
+// Selection, handles, moves and resizes of the active sheet's drawing
+// objects.  Objects keep their place as anchor corners; every change of
+// their edges steps the corners over the column widths and row heights and
+// lays the rectangle out again, so the anchor and the rectangle agree.
+#include "grid/objselect.h"
+
+#include "drawing/shapeaccessors.h"
+#include "grid/anchoring.h"
+#include "grid/drawtools.h"
+#include "grid/formcontrols.h"
+#include "grid/geometry.h"
+#include "grid/objectview.h"
+#include "grid/panes.h"
+#include "grid/selection.h"
+#include "model/host.h"
+#include "model/sheet.h"
+#include "model/workbook.h"
+#include "foundation/shellservices.h"
+#include "platform/window.h"
+
+ObjectDragState ObjectDrag{};
+
+namespace {
+
+constexpr u32 kFlipHorizontal = 0x40;
+constexpr u32 kFlipVertical = 0x80;
+constexpr i32 kHandleReach = 4;
+
+bool IsSheetProtected() {
+    const Sheet* s = ActiveSheetOf(ActiveBook());
+    return s != nullptr && s->isProtected != 0;
+}
+
+// The rectangle of object index in the pane under the window point, in
+// window pixels; false when no pane shows it there.
+bool ScreenRectAt(i32 index, POINT window, RECT* out) {
+    const SheetGrid* g = ActiveGrid();
+    if (g == nullptr || index < 0 || index >= g->drawingObjects.count) return false;
+    RECT r = g->drawingObjects.data[index]->rect;
+    InflateRect(&r, kHandleReach + 1, kHandleReach + 1);
+    if (!ForEachPaneRect(nullptr, kPaneHitTest, index, &r, &window)) return false;
+    InflateRect(&r, -(kHandleReach + 1), -(kHandleReach + 1));
+    *out = r;
+    return true;
+}
+
+// The eight handle centres of a window rectangle, in handle order.
+void HandleCentres(const RECT& r, POINT out[8]) {
+    const i32 mx = (r.left + r.right - 1) / 2, my = (r.top + r.bottom - 1) / 2;
+    const i32 x2 = r.right - 1, y2 = r.bottom - 1;
+    const POINT c[8] = {{r.left, r.top}, {mx, r.top},  {x2, r.top}, {r.left, my},
+                        {x2, my},        {r.left, y2}, {mx, y2},    {x2, y2}};
+    for (int i = 0; i < 8; ++i) out[i] = c[i];
+}
+
+i32 CompareGridPos(const GridPos& a, const GridPos& b) {
+    if (a.index != b.index) return a.index < b.index ? -1 : 1;
+    return a.fraction < b.fraction ? -1 : a.fraction > b.fraction ? 1 : 0;
+}
+
+// The object's edges moved by pixel deltas, its anchor following; 0 when
+// the left or top edge would pass -1 or the right or bottom edge 0.
+i32 MoveObjectEdges(DrawingObject* obj, i32 dl, i32 dt, i32 dr, i32 db) {
+    const RECT r = obj->rect;
+    if (r.left + dl < -1 || r.top + dt < -1 || r.right + dr < 0 || r.bottom + db < 0) return 0;
+    const i32 book = CurrentBook, sheet = ActiveBook()->activeSheet;
+    ScrollColumnPos(book, sheet, &obj->anchor[0].column, dl);
+    ScrollRowPos(book, sheet, &obj->anchor[0].row, dt);
+    ScrollColumnPos(book, sheet, &obj->anchor[1].column, dr);
+    ScrollRowPos(book, sheet, &obj->anchor[1].row, db);
+    LayoutObjectRect(book, sheet, obj);
+    ActiveBook()->dirty = 1;
+    return 1;
+}
+
+DrawingObject* Selected() {
+    SheetGrid* g = ActiveGrid();
+    if (g == nullptr || g->selectedObject < 0 || g->selectedObject >= g->drawingObjects.count) return nullptr;
+    return g->drawingObjects.data[g->selectedObject];
+}
+
+} // namespace
+
+i32 ObjectHitAt(const DrawingObjectArray* objects, i32 index, POINT window) {
+    if (objects == nullptr || index < 0 || index >= objects->count) return 0;
+    const DrawingObject* o = objects->data[index];
+    if (IsDrawingObjectHidden(o) || o->objectType == ObjComment || o->validationList) return 0;
+    RECT r = o->rect;
+    // A line needs a little room to be tapped.
+    if (IsLineOrConnector(o)) InflateRect(&r, 2, 2);
+    return ForEachPaneRect(nullptr, kPaneHitTest, index, &r, &window) ? 1 : 0;
+}
+
+i32 FindObjectAtPoint(POINT window) {
+    const SheetGrid* g = ActiveGrid();
+    if (g == nullptr) return -1;
+    const DrawingObjectArray* list = &g->drawingObjects;
+    if (ObjectHitAt(list, g->selectedObject, window)) return g->selectedObject;
+    i32 groupBox = -1;
+    for (i32 i = list->count - 1; i >= 0; --i) {
+        if (i == g->selectedObject || !ObjectHitAt(list, i, window)) continue;
+        if (list->data[i]->objectType != ObjGroupBox) return i;
+        if (groupBox < 0) groupBox = i;
+    }
+    return groupBox;
+}
+
+void SetSelectedObject(i32 book, i32 sheet, i32 index) {
+    Workbook* b = BookAt(book);
+    Sheet* s = SheetAt(book, sheet);
+    SheetGrid* g = SheetGridOf(s);
+    if (g == nullptr) return;
+    const bool active = book == CurrentBook && b->activeSheet == sheet;
+    if (active) {
+        if (g->selectedObject >= 0)
+            InvalidateDrawingObject(g->selectedObject);
+        else
+            InvalidateSelection();
+    }
+    g->selectedObject = index;
+    if (active && index >= 0) InvalidateDrawingObject(index);
+    Host.UpdatePasteButton();
+}
+
+void SelectSheetObject(i32 index) {
+    const Workbook* b = ActiveBook();
+    if (b != nullptr) SetSelectedObject(CurrentBook, b->activeSheet, index);
+}
+
+void DeselectObject() {
+    SheetGrid* g = ActiveGrid();
+    if (g == nullptr || g->selectedObject < 0) return;
+    InvalidateDrawingObject(g->selectedObject);
+    g->selectedObject = -1;
+    InvalidateSelection();
+    Host.UpdatePasteButton();
+}
+
+i32 SelectOrToggleObject(i32 index) {
+    SheetGrid* g = ActiveGrid();
+    if (g == nullptr || index < 0 || index >= g->drawingObjects.count) return 0;
+    if (g->drawingObjects.data[index]->placement == PlaceCellButton || IsSheetProtected()) return 0;
+    if (g->selectedObject == index)
+        DeselectObject();
+    else
+        SelectSheetObject(index);
+    return 1;
+}
+
+i32 HandleAtPoint(POINT window) {
+    const SheetGrid* g = ActiveGrid();
+    RECT r;
+    if (g == nullptr || !ScreenRectAt(g->selectedObject, window, &r)) return 0;
+    POINT c[8];
+    HandleCentres(r, c);
+    for (int i = 0; i < 8; ++i)
+        if (window.x >= c[i].x - kHandleReach && window.x <= c[i].x + kHandleReach &&
+            window.y >= c[i].y - kHandleReach && window.y <= c[i].y + kHandleReach)
+            return i + 1;
+    return 0;
+}
+
+void PaintObjectHandles(HDC dc, const RECT* screen) {
+    if (dc == nullptr || screen == nullptr) return;
+    POINT c[8];
+    HandleCentres(*screen, c);
+    HGDIOBJ oldPen = SelectObject(dc, GetStockObject(BLACK_PEN));
+    HGDIOBJ oldBrush = SelectObject(dc, GetStockObject(WHITE_BRUSH));
+    for (const POINT& p : c) Rectangle(dc, p.x - 3, p.y - 3, p.x + 4, p.y + 4);
+    SelectObject(dc, oldBrush);
+    SelectObject(dc, oldPen);
+}
+
+void BeginObjectMove(POINT window) {
+    ObjectDrag = ObjectDragState{1, window, 0};
+    if (MainWindow != nullptr) SetCapture(MainWindow);
+}
+
+void ObjectMoveDrag(POINT window) {
+    DrawingObject* obj = Selected();
+    if (ObjectDrag.mode != 1 || obj == nullptr) return;
+    const i32 dx = window.x - ObjectDrag.last.x, dy = window.y - ObjectDrag.last.y;
+    if (dx == 0 && dy == 0) return;
+    const i32 index = ActiveGrid()->selectedObject;
+    InvalidateDrawingObject(index);
+    if (MoveObjectEdges(obj, dx, dy, dx, dy)) ObjectDrag.last = window;
+    InvalidateDrawingObject(index);
+}
+
+void EndObjectMove() {
+    ObjectDrag.mode = 0;
+    ReleaseCapture();
+}
+
+void BeginHandleDrag(POINT window, i32 handle) {
+    ObjectDrag = ObjectDragState{2, window, handle};
+    if (MainWindow != nullptr) SetCapture(MainWindow);
+}
+
+i32 ResizeSelectedObject(i32 left, i32 top, i32 right, i32 bottom) {
+    DrawingObject* obj = Selected();
+    if (obj == nullptr) return 0;
+    const i32 index = ActiveGrid()->selectedObject;
+    InvalidateDrawingObject(index);
+    if (!MoveObjectEdges(obj, left, top, right, bottom)) return 0;
+    const i32 book = CurrentBook, sheet = ActiveBook()->activeSheet;
+    // A handle dragged past the opposite edge turns the object over and
+    // goes on as the handle on the other side.
+    static constexpr i32 kAcross[9] = {0, 3, 2, 1, 5, 4, 8, 7, 6};
+    static constexpr i32 kDown[9] = {0, 6, 7, 8, 4, 5, 1, 2, 3};
+    if (CompareGridPos(obj->anchor[0].column, obj->anchor[1].column) > 0) {
+        obj->shapeFlags ^= kFlipHorizontal;
+        const GridPos t = obj->anchor[0].column;
+        obj->anchor[0].column = obj->anchor[1].column;
+        obj->anchor[1].column = t;
+        if (ObjectDrag.mode == 2) ObjectDrag.handle = kAcross[ObjectDrag.handle];
+    }
+    if (CompareGridPos(obj->anchor[0].row, obj->anchor[1].row) > 0) {
+        obj->shapeFlags ^= kFlipVertical;
+        const GridPos t = obj->anchor[0].row;
+        obj->anchor[0].row = obj->anchor[1].row;
+        obj->anchor[1].row = t;
+        if (ObjectDrag.mode == 2) ObjectDrag.handle = kDown[ObjectDrag.handle];
+    }
+    LayoutObjectRect(book, sheet, obj);
+    InvalidateDrawingObject(index);
+    return 1;
+}
+
+void HandleDragMove(POINT window) {
+    if (ObjectDrag.mode != 2 || Selected() == nullptr) return;
+    const i32 dx = window.x - ObjectDrag.last.x, dy = window.y - ObjectDrag.last.y;
+    if (dx == 0 && dy == 0) return;
+    const i32 h = ObjectDrag.handle;
+    const i32 dl = h == 1 || h == 4 || h == 6 ? dx : 0;
+    const i32 dt = h == 1 || h == 2 || h == 3 ? dy : 0;
+    const i32 dr = h == 3 || h == 5 || h == 8 ? dx : 0;
+    const i32 db = h == 6 || h == 7 || h == 8 ? dy : 0;
+    if (ResizeSelectedObject(dl, dt, dr, db)) ObjectDrag.last = window;
+}
+
+void EndHandleDrag() {
+    ObjectDrag.mode = 0;
+    ReleaseCapture();
+    const SheetGrid* g = ActiveGrid();
+    if (DrawingObject* obj = Selected();
+        obj != nullptr && g != nullptr && (obj->objectType == ObjListBox || obj->objectType == ObjDropDown))
+        ComputeListPageSize(CurrentBook, ActiveBook()->activeSheet, g->selectedObject);
+}
+
+i32 ObjectLButtonDown(i32 x, i32 y, u32 keys) {
+    (void)keys;
+    const POINT p{x, y};
+    if (DrawTool.active) {
+        DrawToolPress(p);
+        return 1;
+    }
+    SheetGrid* g = ActiveGrid();
+    if (g == nullptr) return 0;
+    if (g->selectedObject >= 0) {
+        if (const i32 h = HandleAtPoint(p); h != 0 && !IsSheetProtected()) {
+            BeginHandleDrag(p, h);
+            return 1;
+        }
+    }
+    const i32 hit = FindObjectAtPoint(p);
+    if (hit < 0) {
+        DeselectObject();
+        return 0;
+    }
+    if (hit != g->selectedObject && ControlPress(CurrentBook, ActiveBook()->activeSheet, hit, p)) return 1;
+    if (g->drawingObjects.data[hit]->placement == PlaceCellButton) return 0;
+    if (IsSheetProtected()) return 0;
+    if (hit != g->selectedObject) SelectSheetObject(hit);
+    BeginObjectMove(p);
+    return 1;
+}
+
+i32 ObjectMouseMove(i32 x, i32 y) {
+    const POINT p{x, y};
+    if (DrawTool.active) return DrawToolMove(p), 1;
+    if (ObjectDrag.mode == 1) return ObjectMoveDrag(p), 1;
+    if (ObjectDrag.mode == 2) return HandleDragMove(p), 1;
+    return ControlTrackMove(p);
+}
+
+i32 ObjectLButtonUp(i32 x, i32 y) {
+    const POINT p{x, y};
+    if (DrawTool.active) {
+        if (DrawTool.dragging) {
+            DrawToolMove(p);
+            EndDrawTool();
+        }
+        return 1;
+    }
+    if (ObjectDrag.mode == 1) {
+        ObjectMoveDrag(p);
+        EndObjectMove();
+        return 1;
+    }
+    if (ObjectDrag.mode == 2) {
+        HandleDragMove(p);
+        EndHandleDrag();
+        return 1;
+    }
+    return ControlRelease(p);
+}

@@ -1,0 +1,142 @@
+// The real program under an X server: Insert > More > Picture > From File
+// chosen with the mouse, a PNG's path typed into the dialog, and a
+// screenshot that shows the picture at the active cell; then the
+// Rectangle tool dragged over the cells, and a screenshot that shows the
+// new object's selection handles.  The test runs itself again under
+// xvfb-run; the child starts the program, clicks and types through XTest
+// and takes the screenshots with xwd.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "platform/gdi_internal.h"
+#include "platform/png.h"
+#include "tests/platform/xinput_fixture.h"
+#include "tests/shell/xvfb_typist.h"
+
+namespace {
+
+constexpr char kChildVar[] = "GM_PICTURE_XVFB_DIR";
+using namespace xvfb;
+
+// Pixels of one colour (0xRRGGBB) inside a screen rectangle.
+int CountColour(const std::string& shot, u32 colour, int left, int top, int right, int bottom) {
+    GdiSurface s{};
+    if (!PngReadSurfaceFile(shot.c_str(), &s)) return -1;
+    int n = 0;
+    for (int y = top; y < bottom && y < s.height; ++y) {
+        const u32* row = reinterpret_cast<const u32*>(reinterpret_cast<const u8*>(s.pixels) + size_t(y) * s.stride);
+        for (int x = left; x < right && x < s.width; ++x) n += (row[x] & 0xFFFFFF) == colour;
+    }
+    GdiSurfaceFree(&s);
+    return n;
+}
+
+void Drag(Typist& t, int x0, int y0, int x1, int y1) {
+    t.x.fakeMotion(t.display, -1, x0, y0, 0);
+    t.x.flush(t.display);
+    Wait(400);
+    t.x.fakeButton(t.display, 1, 1, 0);
+    t.x.flush(t.display);
+    Wait(300);
+    for (int i = 1; i <= 4; ++i) {
+        t.x.fakeMotion(t.display, -1, x0 + (x1 - x0) * i / 4, y0 + (y1 - y0) * i / 4, 0);
+        t.x.flush(t.display);
+        Wait(300);
+    }
+    t.x.fakeButton(t.display, 1, 0, 0);
+    t.x.flush(t.display);
+    Wait(1200);
+}
+
+// Insert > More > Picture, by the positions of the menus on the
+// 1024 x 768 screen; then the item at y of the Picture menu.
+void PictureMenuItem(Typist& t, int y) {
+    Click(t, 85, 12);
+    Click(t, 100, 211);
+    Click(t, 220, 230);
+    Click(t, 388, y);
+}
+
+TEST(PictureXvfbChild, InsertsAPictureAndDrawsARectangle) {
+    const char* dir = getenv(kChildVar);
+    if (dir == nullptr) GTEST_SKIP() << "runs only as the child of PictureXvfb.RealProgramInsertsAPicture";
+    const std::string program = ProgramPath();
+    ASSERT_TRUE(std::filesystem::exists(program));
+    const std::string folder = dir;
+    // A 200 x 120 picture: a yellow disc on red-to-blue.
+    const std::string photo = folder + "/photo.png";
+    ASSERT_EQ(
+        system(("convert -size 200x120 gradient:red-blue -fill yellow -draw 'circle 100,60 100,20' '" + photo + "'")
+                   .c_str()),
+        0);
+    const pid_t pid = StartProgram(program, folder);
+    ASSERT_GE(pid, 0);
+    Typist t;
+    ASSERT_TRUE(t.x.Load()) << "libX11 and libXtst are needed to send input";
+    t.display = t.x.openDisplay(nullptr);
+    ASSERT_NE(t.display, nullptr);
+    ASSERT_TRUE(WaitForProgram(folder)) << Slurp(folder + "/program.log");
+    Wait(8000);
+    PictureMenuItem(t, 230); // From File...
+    Wait(1500);
+    Click(t, 538, 434); // the dialog's name field
+    t.Text(photo);
+    t.Key(0xFF0D, false, false, 2500); // Return
+    const std::string shot = folder + "/picture.png";
+    ASSERT_EQ(system(("xwd -root -silent | convert xwd:- '" + shot + "'").c_str()), 0);
+    // The disc lies over columns A to C of rows 2 to 7.
+    EXPECT_GT(CountColour(shot, 0xFFFF00, 27, 88, 240, 215), 4000) << "no picture on the screen; see " << shot << "\n"
+                                                                   << Slurp(folder + "/program.log");
+    // The Rectangle tool and a drag over F16:H22: the new object is
+    // selected and shows its handles.
+    PictureMenuItem(t, 274);
+    Drag(t, 420, 350, 560, 450);
+    const std::string shot2 = folder + "/rectangle.png";
+    ASSERT_EQ(system(("xwd -root -silent | convert xwd:- '" + shot2 + "'").c_str()), 0);
+    EXPECT_GT(CountColour(shot2, 0x000000, 410, 340, 570, 460), 40) << "no handles; see " << shot2;
+    if (const char* keep = getenv("GM_PICTURE_SCREENSHOT")) {
+        std::filesystem::copy_file(shot, std::string(keep) + "-picture.png",
+                                   std::filesystem::copy_options::overwrite_existing);
+        std::filesystem::copy_file(shot2, std::string(keep) + "-rectangle.png",
+                                   std::filesystem::copy_options::overwrite_existing);
+    }
+    t.x.closeDisplay(t.display);
+    kill(pid, SIGTERM);
+    int status = 0;
+    for (int i = 0; i < 50 && waitpid(pid, &status, WNOHANG) == 0; ++i) Wait(100);
+    if (waitpid(pid, &status, WNOHANG) == 0) {
+        kill(pid, SIGKILL);
+        waitpid(pid, &status, 0);
+    }
+}
+
+TEST(PictureXvfb, RealProgramInsertsAPicture) {
+    if (system("command -v xvfb-run >/dev/null 2>&1") != 0 || system("command -v xwd >/dev/null 2>&1") != 0 ||
+        system("command -v convert >/dev/null 2>&1") != 0)
+        GTEST_SKIP() << "xvfb-run, xwd and convert are needed; the real program was not run";
+    if (!std::filesystem::exists(ProgramPath())) GTEST_SKIP() << "the program is not built";
+    char self[4096];
+    const ssize_t n = readlink("/proc/self/exe", self, sizeof self - 1);
+    ASSERT_GT(n, 0);
+    self[n] = 0;
+    char tmpl[] = "/tmp/gmpicXXXXXX";
+    ASSERT_NE(mkdtemp(tmpl), nullptr);
+    const std::string folder = tmpl;
+    mkdir((folder + "/config").c_str(), 0700);
+    const std::string command = std::string(kChildVar) + "='" + folder +
+                                "' ASAN_OPTIONS=detect_leaks=0 xvfb-run -a -s '-screen 0 1024x768x24' '" + self +
+                                "' --gtest_filter=PictureXvfbChild.* > '" + folder + "/child.log' 2>&1";
+    const int status = system(command.c_str());
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << Slurp(folder + "/child.log");
+    if (!HasFailure()) std::filesystem::remove_all(folder);
+}
+
+} // namespace
