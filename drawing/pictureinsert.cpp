@@ -71,51 +71,65 @@ u16 LoadU16(const u8* p) { return u16(p[0] | p[1] << 8); }
 
 } // namespace
 
+Picture* PictureFromFileBytes(u32 kind, const u8* file, u32 size) {
+    if (file == nullptr || size == 0) return nullptr;
+    // The decoders check the bytes themselves; here only that the headers
+    // the stored forms leave out are there.
+    if ((kind == PictureDib && size <= 14) || (kind == PictureWmf && size <= 22)) return nullptr;
+    Picture* pic = NewPicture();
+    if (pic == nullptr) return nullptr;
+    pic->format = kind;
+    i32 ok = 1;
+    switch (kind) {
+        // The blob's digest is that of the uncompressed metafile.
+        case PictureEmf: ok = BuildCompressedEmfBlob(pic, file, size); break;
+        case PictureWmf: {
+            // The placeable header's bounding box right and bottom, in the
+            // header's units an inch (96 when it gives none), are the size
+            // in 0.01 mm of the 8-byte prefix.
+            const i32 inch = LoadU16(file + 14) != 0 ? LoadU16(file + 14) : 96;
+            const u16 w = u16(MulDivRound(LoadU16(file + 10), 2540, inch));
+            const u16 h = u16(MulDivRound(LoadU16(file + 12), 2540, inch));
+            ok = AllocBlock(&pic->bytes, size - 14);
+            if (ok) {
+                const u8 prefix[8] = {8, 0, u8(w), u8(w >> 8), u8(h), u8(h >> 8), 0, 0};
+                memcpy(pic->bytes, prefix, 8);
+                memcpy(pic->bytes + 8, file + 22, size - 22);
+                pic->size = size - 14;
+            }
+            break;
+        }
+        case PictureDib:
+            ok = AllocBlock(&pic->bytes, size - 14);
+            if (ok) {
+                memcpy(pic->bytes, file + 14, size - 14);
+                pic->size = size - 14;
+            }
+            break;
+        default:
+            ok = AllocBlock(&pic->bytes, size);
+            if (ok) {
+                memcpy(pic->bytes, file, size);
+                pic->size = size;
+            }
+            break;
+    }
+    if (!ok) {
+        FreePicture(&pic);
+        return nullptr;
+    }
+    if (kind != PictureEmf) ComputePictureDigest(pic);
+    return pic;
+}
+
 Picture* ReadPictureFile(const char16_t* path) {
     const u32 kind = KindOfPath(path);
     if (kind == 0) return nullptr;
     u32 size = 0;
     u8* file = ReadWholeFile(path, &size);
     if (file == nullptr) return nullptr;
-    Picture* pic = NewPicture();
-    i32 ok = pic != nullptr;
-    if (ok) {
-        pic->format = kind;
-        switch (kind) {
-            case PictureEmf: ok = BuildCompressedEmfBlob(pic, file, size); break;
-            case PictureWmf:
-                // The placeable header's bounding box gives the size: its
-                // right and bottom in 1/96 inch become 0.01 mm.
-                ok = size > 22 && AllocBlock(&pic->bytes, size - 14);
-                if (ok) {
-                    const u16 w = u16(MulDivRound(LoadU16(file + 10), 635, 24));
-                    const u16 h = u16(MulDivRound(LoadU16(file + 12), 635, 24));
-                    const u8 prefix[8] = {8, 0, u8(w), u8(w >> 8), u8(h), u8(h >> 8), 0, 0};
-                    memcpy(pic->bytes, prefix, 8);
-                    memcpy(pic->bytes + 8, file + 22, size - 22);
-                    pic->size = size - 14;
-                }
-                break;
-            case PictureDib:
-                ok = size > 14 && AllocBlock(&pic->bytes, size - 14);
-                if (ok) {
-                    memcpy(pic->bytes, file + 14, size - 14);
-                    pic->size = size - 14;
-                }
-                break;
-            default:
-                pic->bytes = file;
-                pic->size = size;
-                file = nullptr;
-                break;
-        }
-    }
+    Picture* pic = PictureFromFileBytes(kind, file, size);
     FreeBlock(&file);
-    if (!ok) {
-        FreePicture(&pic);
-        return nullptr;
-    }
-    ComputePictureDigest(pic);
     return pic;
 }
 

@@ -6,6 +6,10 @@
 #include "model/picture.h"
 #include "platform/wintypes.h"
 
+// The stored form of a picture file's bytes of a kind (a placeable WMF, a
+// BMP file, an EMF, PNG or JPEG, or kind 0 for bytes kept as they stand),
+// with its digest; null when the bytes are not of that kind.
+Picture* PictureFromFileBytes(u32 kind, const u8* bytes, u32 size);
 // The picture of a file, by its extension (bmp, dib, emf, jfif, jpe, jpeg,
 // jpg, png, wmf, in any case), with its digest; null for another
 // extension, a file that cannot be read or one too short for its kind.

@@ -18,6 +18,7 @@
 #include "platform/wintypes.h"
 
 enum : u32 {
+    PictureOther = 0, // a file of another type, its bytes kept as they stand
     PictureEmf = 2,
     PictureWmf = 3,
     PictureJpeg = 5,

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "drawing/picture.h"
 #include "drawing/shapeaccessors.h"
 #include "formats/biff/biff8drawing.h"
 #include "formats/biff/biff8formula.h"
@@ -648,22 +649,55 @@ std::vector<u8> ObjRecord(Biff8Write* s, i32 sheet, const SheetGrid* g, i32 at, 
     return b;
 }
 
-void PutImData(BiffWriter* w, const Picture* p) {
-    if (p == nullptr || p->bytes == nullptr || p->size == 0) return;
-    const u32 format = p->format == 3 ? 2 : 9;
+// The 24-bit rows of a picture's decoded bitmap behind a 12-byte core
+// header; empty when it cannot be decoded or is too large for the header.
+std::vector<u8> CoreDibOf(Picture* p) {
+    std::vector<u8> out;
+    DecodePicture(p);
+    if (p->bitmap == nullptr) return out;
+    u8* dib = nullptr;
+    u32 size = 0;
+    if (!BitmapToDib(p->bitmap, &dib, &size)) return out;
+    DibHeaderInfo info{};
+    if (ParseDibHeader(dib, size, &info) && info.bitCount == 24 && info.width > 0 && info.width <= 0xFFFF &&
+        info.height != 0 && (info.height < 0 ? -info.height : info.height) <= 0xFFFF) {
+        const u32 height = u32(info.height < 0 ? -info.height : info.height);
+        const u32 rows = info.rowBytes * height;
+        if (info.headerSize + rows <= size) {
+            out.resize(12);
+            Put32(&out, 0, 12);
+            Put16(&out, 4, u32(info.width));
+            Put16(&out, 6, height);
+            Put16(&out, 8, 1);
+            Put16(&out, 10, 24);
+            // The core header has no top-down form: rows go bottom-up.
+            const u8* bits = dib + info.headerSize;
+            for (u32 r = 0; r < height; ++r) {
+                const u32 from = info.height < 0 ? height - 1 - r : r;
+                out.insert(out.end(), bits + from * info.rowBytes, bits + (from + 1) * info.rowBytes);
+            }
+        }
+    }
+    FreeBlock(&dib);
+    return out;
+}
+
+// IMDATA: format 2 (a WMF behind its 8-byte prefix) or 9 (a DIB), then
+// the data, continued in CONTINUE records.
+void PutImData(BiffWriter* w, u32 format, const u8* bytes, u32 size) {
+    if (bytes == nullptr || size == 0) return;
     std::vector<u8> head(8, 0);
     Put16(&head, 0, format);
     Put16(&head, 2, 1);
-    Put32(&head, 4, p->size);
-    u32 at = 0;
+    Put32(&head, 4, size);
     BiffBeginRecord(w, BiffImData);
     BiffPutBytes(w, head.data(), 8);
-    const u32 first = std::min(p->size, ImDataChunk);
-    BiffPutBytes(w, p->bytes, i32(first));
+    const u32 first = std::min(size, ImDataChunk);
+    BiffPutBytes(w, bytes, i32(first));
     BiffEndRecord(w);
-    for (at = first; at < p->size; at += ImDataChunk) {
+    for (u32 at = first; at < size; at += ImDataChunk) {
         BiffBeginRecord(w, BiffContinue);
-        BiffPutBytes(w, p->bytes + at, i32(std::min(ImDataChunk, p->size - at)));
+        BiffPutBytes(w, bytes + at, i32(std::min(ImDataChunk, size - at)));
         BiffEndRecord(w);
     }
 }
@@ -708,7 +742,7 @@ void Biff5RegisterObjectFormulas(Biff8Write* s, i32 sheet) {
 }
 
 void Biff5WriteObjects(Biff8Write* s, i32 sheet) {
-    const Workbook* book = BookAt(s->book);
+    Workbook* book = BookAt(s->book);
     const SheetGrid* g = SheetGridOf(SheetAt(s->book, sheet));
     if (g == nullptr) return;
     BiffWriter* w = &s->w;
@@ -720,12 +754,10 @@ void Biff5WriteObjects(Biff8Write* s, i32 sheet) {
         // own list-validation arrow.
         const i32 rounded = o->objectType == ObjShape && o->presetType == 2;
         if ((o->objectType > ObjDropDown && !rounded) || o->objectType == ObjChart || o->validationList) continue;
-        const Picture* picture = nullptr;
+        Picture* picture = nullptr;
         if (o->objectType == ObjPicture) {
             const i32 index = GetPictureIndex(o);
             picture = index >= 1 && index <= book->pictures.count ? book->pictures.data[index - 1] : nullptr;
-            // A picture with nothing to give is not written at all.
-            if (!WritesAsStored(picture)) continue;
         }
         const std::vector<u8> record = ObjRecord(s, sheet, g, i, ++number);
         // An object whose texts and formulas do not fit one record is left
@@ -734,7 +766,15 @@ void Biff5WriteObjects(Biff8Write* s, i32 sheet) {
         BiffBeginRecord(w, BiffObj);
         BiffPutBytes(w, record.data(), i32(record.size()));
         BiffEndRecord(w);
-        if (picture != nullptr) PutImData(w, picture);
+        // A WMF or a core-header DIB goes as stored, any other picture as
+        // the rows of its decoded bitmap; one that cannot be decoded gets no
+        // IMDATA.
+        if (picture != nullptr && WritesAsStored(picture)) {
+            PutImData(w, picture->format == PictureWmf ? 2 : 9, picture->bytes, picture->size);
+        } else if (picture != nullptr) {
+            const std::vector<u8> dib = CoreDibOf(picture);
+            PutImData(w, 9, dib.data(), u32(dib.size()));
+        }
     }
     for (i32 i = 0; i < g->drawingObjects.count; ++i) {
         const DrawingObject* o = g->drawingObjects.data[i];

@@ -7,11 +7,12 @@
 #include <cstring>
 #include <vector>
 
+#include "drawing/picture.h"
 #include "drawing/shapeaccessors.h"
+#include "drawing/wmfemf.h"
 #include "formats/biff/biff8chart.h"
 #include "formats/biff/biff8formula.h"
 #include "formats/biff/biff8write.h"
-#include "foundation/md4.h"
 #include "foundation/memory.h"
 #include "foundation/richtext.h"
 #include "model/condformat.h"
@@ -29,9 +30,6 @@ enum : u32 { BiffObj = 0x005D, BiffTxo = 0x01B6 };
 constexpr u32 DrawingContinueAfter = 8192;
 // Runs one TXO CONTINUE record can hold besides the first and the last.
 constexpr i32 MaxTxoRuns = i32(kBiffMaxBody / 8) - 2;
-
-// Picture kinds, numbered as the BLIP types.
-enum : u32 { PicEmf = 2, PicWmf = 3, PicJpeg = 5, PicPng = 6, PicDib = 7 };
 
 void Put16(std::vector<u8>* b, u32 v) {
     b->push_back(u8(v));
@@ -51,16 +49,55 @@ void Patch32(std::vector<u8>* b, size_t at, u32 v) {
 }
 
 // The pictures this writer has a BLIP form for: EMF in its stored blob,
-// JPEG, PNG, and a DIB with the full 40-byte (or larger) header.
+// JPEG, PNG and DIB as they stand; a WMF goes as the EMF it converts to,
+// a DIB with the short core header as a PNG.
 i32 PictureIsWritable(const Picture* p) {
     if (p == nullptr || p->bytes == nullptr || p->size == 0) return 0;
     switch (p->format) {
-        case PicEmf:
-        case PicJpeg:
-        case PicPng: return 1;
-        case PicDib: return p->size >= 40 && (u32(p->bytes[0]) | (u32(p->bytes[1]) << 8)) >= 40;
+        case PictureEmf:
+        case PictureWmf:
+        case PictureJpeg:
+        case PicturePng:
+        case PictureDib: return 1;
         default: return 0;
     }
+}
+
+i32 IsCoreHeaderDib(const Picture* p) {
+    return p->format == PictureDib && p->size >= 4 && (u32(p->bytes[0]) | (u32(p->bytes[1]) << 8)) == 12;
+}
+
+// The form a picture is written in: the stored picture itself, or a
+// conversion the caller frees (FreePicture); null when the conversion
+// fails.
+Picture* WrittenForm(Picture* p, i32* converted) {
+    *converted = 0;
+    Picture* form = nullptr;
+    if (p->format == PictureWmf) {
+        form = NewPicture();
+        if (form == nullptr || !ConvertWmfToEmf(form, p)) {
+            FreePicture(&form);
+            return nullptr;
+        }
+        form->format = PictureEmf;
+    } else if (IsCoreHeaderDib(p)) {
+        form = NewPicture();
+        if (form == nullptr || !ConvertPictureToPng(form, p)) {
+            FreePicture(&form);
+            return nullptr;
+        }
+        form->format = PicturePng;
+    } else {
+        return p;
+    }
+    *converted = 1;
+    return form;
+}
+
+i32 HasDigest(const Picture* p) {
+    for (u8 b : p->digest)
+        if (b != 0) return 1;
+    return 0;
 }
 
 const Picture* PictureOf(const Workbook* book, const DrawingObject* obj) {
@@ -108,9 +145,9 @@ struct BseForm {
 
 BseForm FormOf(u32 kind) {
     switch (kind) {
-        case PicEmf: return {0x0022, 2, 0x3D4, 0xF01A, 0};
-        case PicJpeg: return {0x0052, 5, 0x46A, 0xF01D, 1};
-        case PicPng: return {0x0062, 6, 0x6E0, 0xF01E, 1};
+        case PictureEmf: return {0x0022, 2, 0x3D4, 0xF01A, 0};
+        case PictureJpeg: return {0x0052, 5, 0x46A, 0xF01D, 1};
+        case PicturePng: return {0x0062, 6, 0x6E0, 0xF01E, 1};
         default: return {0x0072, 7, 0x7A8, 0xF01F, 1};
     }
 }
@@ -398,7 +435,7 @@ void AddPictureProperties(DrawingObject* o, const Picture* p, u32 blip) {
     u32 v = 0;
     if (!GetShapeProp(o, PropFillBooleans, &v)) SetShapeProp(o, PropFillBooleans, 0x00010000);
     if (!GetShapeProp(o, PropGroupBooleans, &v) || v == 0x000A0000) SetShapeProp(o, PropGroupBooleans, 0x00080000);
-    if (p->format != PicEmf && p->format != PicWmf) return;
+    if (p->format != PictureEmf && p->format != PictureWmf) return;
     const struct {
         u32 id, value;
     } metafile[] = {{PropTextBooleans, 0x00080008},  {PropPictureId, blip},       {PropFillColor, 0x08000041},
@@ -464,7 +501,7 @@ std::vector<u8> ShapeRecord(const Workbook* book, DrawingObject* o, const IntArr
     if (o->objectType == ObjPicture) {
         const Picture* p = PictureOf(book, o);
         AddPictureProperties(o, p, u32(ListPosition(pictures, GetPictureIndex(o))));
-        if (p->format == PicEmf || p->format == PicWmf) flags |= 0x10;
+        if (p->format == PictureEmf || p->format == PictureWmf) flags |= 0x10;
     }
     const size_t container = b.size();
     PutHeader(&b, 0xF, 0, 0xF004, 0);
@@ -613,8 +650,18 @@ void Biff8WriteDrawingGroup(Biff8Write* s, IntArray* pictures) {
         clusters.emplace_back(u32(g->drawingId), u32(NextObjectNumber(g)));
     }
     if (sheets == 0) return;
+    // The written form of each listed picture; one that cannot be made
+    // keeps its place with a BSE that carries no BLIP.
+    std::vector<Picture*> forms;
+    std::vector<i32> converted;
     u32 blips = 0;
-    for (i32 i = 0; i < pictures->count; ++i) blips += BseBodyBytes(book->pictures.data[pictures->data[i] - 1]);
+    for (i32 i = 0; i < pictures->count; ++i) {
+        i32 owned = 0;
+        Picture* form = WrittenForm(book->pictures.data[pictures->data[i] - 1], &owned);
+        forms.push_back(form);
+        converted.push_back(owned);
+        blips += form != nullptr ? BseBodyBytes(form) : 36;
+    }
     const u32 n = u32(pictures->count);
     std::vector<u8> b;
     PutHeader(&b, 0xF, 0, 0xF000, (n > 0 ? blips + 8 * n + 8 : 0) + 8 * sheets + 74);
@@ -633,12 +680,21 @@ void Biff8WriteDrawingGroup(Biff8Write* s, IntArray* pictures) {
         b.clear();
         PutHeader(&b, 0xF, n, 0xF001, blips + 8 * n);
         SplitAppend(&split, b);
-        for (i32 i = 0; i < pictures->count; ++i) {
-            const Picture* p = book->pictures.data[pictures->data[i] - 1];
+        for (size_t i = 0; i < forms.size(); ++i) {
+            const Picture* p = forms[i];
+            b.clear();
+            if (p == nullptr) {
+                PutHeader(&b, 2, 0, 0xF007, 36);
+                b.insert(b.end(), 36, 0);
+                SplitAppend(&split, b);
+                continue;
+            }
             const BseForm form = FormOf(p->format);
             u8 digest[16];
-            ComputeMd4(p->bytes, p->size, digest);
-            b.clear();
+            if (HasDigest(p))
+                memcpy(digest, p->digest, 16);
+            else
+                ComputeMd4(p->bytes, p->size, digest);
             PutHeader(&b, form.bseInstance & 0xF, form.bseInstance >> 4, 0xF007, BseBodyBytes(p));
             b.push_back(u8(form.btType));
             b.push_back(u8(form.btType));
@@ -658,6 +714,8 @@ void Biff8WriteDrawingGroup(Biff8Write* s, IntArray* pictures) {
             SplitAppend(&split, p->bytes, p->size);
         }
     }
+    for (size_t i = 0; i < forms.size(); ++i)
+        if (converted[i]) FreePicture(&forms[i]);
     b.clear();
     PutHeader(&b, 3, 3, 0xF00B, 18);
     Put16(&b, 0x00BF), Put32(&b, 0x00080008);

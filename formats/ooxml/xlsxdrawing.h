@@ -9,23 +9,13 @@
 #pragma once
 
 #include "formats/ooxml/xlsxread.h"
+#include "model/picture.h"
 #include "package/partwriter.h"
 
 struct Picture;
 struct XlsxSaveState;
 struct SheetGrid;
 struct DrawingObject;
-
-// Picture kinds, numbered as the picture types of the binary drawing
-// format; a picture of another file type keeps its bytes with kind 0.
-enum : u32 {
-    PictureKindOther = 0,
-    PictureKindEmf = 2,
-    PictureKindWmf = 3,
-    PictureKindJpeg = 5,
-    PictureKindPng = 6,
-    PictureKindDib = 7,
-};
 
 // The picture of a media file's bytes (ext without '.', any case): its
 // stored form, or null when the bytes are not a picture of that type.

@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "formats/biff/biff8drawing.h"
+#include "drawing/picture.h"
+#include "drawing/pictureinsert.h"
 #include "formats/biff/biffrecords.h"
 #include "foundation/memory.h"
 #include "formula/compiler.h"
@@ -166,6 +168,41 @@ TEST_F(BiffDrawingTest, APictureShownTwiceIsStoredOnceAndKeepsItsBytes) {
     for (i32 i = 0; i < 2; ++i) {
         EXPECT_EQ(g->drawingObjects.data[i]->objectType, ObjPicture);
         EXPECT_EQ(GetPictureIndex(g->drawingObjects.data[i]), 1);
+    }
+}
+
+// Each kind of picture file goes into the file in a form BIFF8 holds (a
+// WMF as the EMF it converts to, a core-header DIB as a PNG) and comes
+// back decodable.
+TEST_F(BiffDrawingTest, EveryKindOfPictureIsWrittenInAFormTheFileHolds) {
+    const struct {
+        const char* file;
+        u32 kindBack;
+    } cases[] = {{"sample.wmf", 2}, {"sample.emf", 2}, {"core24.bmp", 6},
+                 {"rgb24.bmp", 7},  {"rgb.png", 6},    {"progressive.jpg", 5}};
+    i32 column = 0;
+    for (const auto& c : cases) {
+        std::ifstream in(std::string(GM_SOURCE_DIR) + "/tests/drawing/data/" + c.file, std::ios::binary);
+        const std::string bytes((std::istreambuf_iterator<char>(in)), {});
+        ASSERT_FALSE(bytes.empty()) << c.file;
+        const std::u16string path = WriteBytes(c.file, bytes);
+        Picture* p = ReadPictureFile(path.c_str());
+        ASSERT_NE(p, nullptr) << c.file;
+        GrowArrayAppend(&book->pictures, p);
+        SetPictureIndex(AddObject(ObjPicture, column, 1, column + 2, 6), book->pictures.count);
+        column += 3;
+    }
+    Workbook* again = SaveAndReopen("kinds.xls");
+    ASSERT_EQ(again->pictures.count, i32(std::size(cases)));
+    const SheetGrid* g = Grid(again, 0);
+    ASSERT_EQ(g->drawingObjects.count, i32(std::size(cases)));
+    for (i32 i = 0; i < g->drawingObjects.count; ++i) {
+        const i32 index = GetPictureIndex(g->drawingObjects.data[i]);
+        ASSERT_GE(index, 1) << cases[i].file;
+        Picture* p = again->pictures.data[index - 1];
+        EXPECT_EQ(p->format, cases[i].kindBack) << cases[i].file;
+        DecodePicture(p);
+        EXPECT_NE(p->bitmap, nullptr) << cases[i].file;
     }
 }
 

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "drawing/picture.h"
+#include "drawing/pictureinsert.h"
 #include "drawing/shapeaccessors.h"
 #include "formats/biff/biff8write.h"
 #include "formats/biff/biffrecords.h"
@@ -143,6 +145,30 @@ TEST_P(OldObjectsTest, ShapesControlsPicturesAndCommentsComeBack) {
     EXPECT_EQ(Text(note->text), Utf8(longNote.c_str()));
     ASSERT_NE(FindCommentShape(g, 0, 0), nullptr);
     EXPECT_EQ(Text(FindCommentShape(g, 0, 0)->text), "short");
+}
+
+// A picture the older file cannot hold as stored (a PNG) goes as the rows of
+// its decoded bitmap and comes back as a DIB of the same size.
+TEST_P(OldObjectsTest, APngGoesAsItsDecodedRows) {
+    std::ifstream in(std::string(GM_SOURCE_DIR) + "/tests/drawing/data/rgb.png", std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(in)), {});
+    const std::u16string path = WriteBytes("rgb.png", bytes);
+    Picture* p = ReadPictureFile(path.c_str());
+    ASSERT_NE(p, nullptr);
+    GrowArrayAppend(&book->pictures, p);
+    SetPictureIndex(AddObject(ObjPicture, 1, 1, 3, 4), book->pictures.count);
+    i32 width = 0, height = 0;
+    GetPictureSize(p, &width, &height);
+    Workbook* again = SaveAndReopenOld("png.xls");
+    ASSERT_EQ(again->pictures.count, 1);
+    Picture* back = again->pictures.data[0];
+    EXPECT_EQ(back->format, u32(PictureDib));
+    i32 w = 0, h = 0;
+    GetPictureSize(back, &w, &h);
+    EXPECT_EQ(w, width);
+    EXPECT_EQ(h, height);
+    DecodePicture(back);
+    EXPECT_NE(back->bitmap, nullptr);
 }
 
 // Every byte of the OBJ, IMDATA and NOTE records changed in turn: each copy

@@ -246,9 +246,9 @@ TEST(MediaParts, StoredFormsGiveBackTheirFiles) {
         u32 kind;
         const char* writtenExt;
     } cases[] = {
-        {"red.png", u"png", PictureKindPng, "png"},  {"photo.jpg", u"JPG", PictureKindJpeg, "jpeg"},
-        {"box.emf", u"emf", PictureKindEmf, "emf"},  {"box.wmf", u"wmf", PictureKindWmf, "wmf"},
-        {"blue.bmp", u"bmp", PictureKindDib, "bmp"}, {"dot.gif", u"gif", PictureKindOther, "gif"},
+        {"red.png", u"png", PicturePng, "png"},  {"photo.jpg", u"JPG", PictureJpeg, "jpeg"},
+        {"box.emf", u"emf", PictureEmf, "emf"},  {"box.wmf", u"wmf", PictureWmf, "wmf"},
+        {"blue.bmp", u"bmp", PictureDib, "bmp"}, {"dot.gif", u"gif", PictureOther, "gif"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.file);
@@ -264,7 +264,7 @@ TEST(MediaParts, StoredFormsGiveBackTheirFiles) {
         ASSERT_EQ(MediaBytesOfPicture(p, &back, &size, &ext, &type), 1);
         EXPECT_STREQ(ext, c.writtenExt);
         // The placeable header of a WMF is rebuilt at 1440 units an inch.
-        if (c.kind != PictureKindWmf) {
+        if (c.kind != PictureWmf) {
             EXPECT_EQ(std::string(reinterpret_cast<const char*>(back), size), bytes);
         } else {
             EXPECT_EQ(std::string(reinterpret_cast<const char*>(back) + 22, size - 22), bytes.substr(22));
@@ -272,7 +272,7 @@ TEST(MediaParts, StoredFormsGiveBackTheirFiles) {
         FreeBlock(&back);
         FreePicture(&p);
         // The same bytes under another type are refused.
-        const char16_t* other = c.kind == PictureKindPng ? u"jpeg" : u"png";
+        const char16_t* other = c.kind == PicturePng ? u"jpeg" : u"png";
         EXPECT_EQ(PictureFromMediaBytes(reinterpret_cast<const u8*>(bytes.data()), u32(bytes.size()), other), nullptr);
     }
 }
