@@ -4,6 +4,8 @@
 // lays the rectangle out again, so the anchor and the rectangle agree.
 #include "grid/objselect.h"
 
+#include "editing/objectmoves.h"
+
 #include "drawing/shapeaccessors.h"
 #include "grid/anchoring.h"
 #include "grid/drawtools.h"
@@ -58,19 +60,20 @@ i32 CompareGridPos(const GridPos& a, const GridPos& b) {
     return a.fraction < b.fraction ? -1 : a.fraction > b.fraction ? 1 : 0;
 }
 
-// The object's edges moved by pixel deltas, its anchor following; 0 when
-// the left or top edge would pass -1 or the right or bottom edge 0.
+// The selected object's edges moved by pixel deltas, its anchor and glued
+// connectors following; the first step of a drag pushes its undo record
+// (53 a move, 54 edges moved by a handle).  0 when the left or top edge
+// would pass -1 or the right or bottom edge 0.
 i32 MoveObjectEdges(DrawingObject* obj, i32 dl, i32 dt, i32 dr, i32 db) {
+    const SheetGrid* g = ActiveGrid();
+    if (g == nullptr) return 0;
     const RECT r = obj->rect;
     if (r.left + dl < -1 || r.top + dt < -1 || r.right + dr < 0 || r.bottom + db < 0) return 0;
-    const i32 book = CurrentBook, sheet = ActiveBook()->activeSheet;
-    ScrollColumnPos(book, sheet, &obj->anchor[0].column, dl);
-    ScrollRowPos(book, sheet, &obj->anchor[0].row, dt);
-    ScrollColumnPos(book, sheet, &obj->anchor[1].column, dr);
-    ScrollRowPos(book, sheet, &obj->anchor[1].row, db);
-    LayoutObjectRect(book, sheet, obj);
-    ActiveBook()->dirty = 1;
-    return 1;
+    if (!ObjectDrag.undoPushed) {
+        PushObjectUndo(CurrentBook, ActiveBook()->activeSheet, obj, ObjectDrag.mode == 2 ? 54 : 53);
+        ObjectDrag.undoPushed = 1;
+    }
+    return MoveObjectBy(g->selectedObject, dl, dt, dr, db);
 }
 
 DrawingObject* Selected() {
@@ -172,7 +175,7 @@ void PaintObjectHandles(HDC dc, const RECT* screen) {
 }
 
 void BeginObjectMove(POINT window) {
-    ObjectDrag = ObjectDragState{1, window, 0};
+    ObjectDrag = ObjectDragState{1, window, 0, 0};
     if (MainWindow != nullptr) SetCapture(MainWindow);
 }
 
@@ -189,11 +192,12 @@ void ObjectMoveDrag(POINT window) {
 
 void EndObjectMove() {
     ObjectDrag.mode = 0;
+    ObjectDrag.undoPushed = 0;
     ReleaseCapture();
 }
 
 void BeginHandleDrag(POINT window, i32 handle) {
-    ObjectDrag = ObjectDragState{2, window, handle};
+    ObjectDrag = ObjectDragState{2, window, handle, 0};
     if (MainWindow != nullptr) SetCapture(MainWindow);
 }
 
@@ -241,6 +245,7 @@ void HandleDragMove(POINT window) {
 
 void EndHandleDrag() {
     ObjectDrag.mode = 0;
+    ObjectDrag.undoPushed = 0;
     ReleaseCapture();
     const SheetGrid* g = ActiveGrid();
     if (DrawingObject* obj = Selected();

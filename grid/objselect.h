@@ -17,6 +17,7 @@ struct ObjectDragState {
     i32 mode;
     POINT last; // window point of the last step
     i32 handle;
+    i32 undoPushed; // the drag's undo record is on the stack
 };
 extern ObjectDragState ObjectDrag;
 

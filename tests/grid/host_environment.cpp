@@ -22,6 +22,9 @@ struct GridHostEnvironment : ::testing::Environment {
         h.ColumnWidthPixels100 = ColumnWidthPixels100;
         h.RowHeightPixels100 = RowHeightPixels100;
         h.MeasureTahomaText = MeasureTahomaText;
+        h.ScrollColumnPos = ScrollColumnPos;
+        h.ScrollRowPos = ScrollRowPos;
+        h.InvalidateDrawingObject = InvalidateDrawingObject;
         InstallAppHost(h);
     }
     void TearDown() override { ResetAppHost(); }

@@ -1,6 +1,7 @@
 // Drawing objects under the stylus: drawing one with an armed tool,
 // selecting, moving and resizing it (a handle dragged past the opposite
 // edge flips it), and form controls writing their linked cells.
+#include "editing/objectmoves.h"
 #include "grid/objselect.h"
 
 #include "editing/storecell.h"
@@ -121,6 +122,15 @@ TEST_F(ObjectStylus, MovingAndResizingTheSelectedObject) {
     EXPECT_EQ(At(i)->rect.left, before.left + 20);
     EXPECT_EQ(At(i)->rect.top, before.top + 5);
     EXPECT_EQ(At(i)->rect.right - At(i)->rect.left, before.right - before.left);
+    // The drag is one undo step, and undo puts the object back.
+    ASSERT_GE(UndoStack.count, 1);
+    EXPECT_EQ(UndoStack.data[UndoStack.count - 1]->code, 53);
+    const i32 steps = UndoStack.count;
+    RestoreObjectMoves(UndoStack.data[UndoStack.count - 1]);
+    EXPECT_EQ(At(i)->rect.left, before.left);
+    EXPECT_EQ(At(i)->rect.top, before.top);
+    Drag(POINT{s.left + 10, s.top + 10}, POINT{s.left + 30, s.top + 15});
+    EXPECT_EQ(UndoStack.count, steps + 1);
     // The right handle widens it.
     before = At(i)->rect;
     RECT t = Screen(i);
@@ -130,6 +140,7 @@ TEST_F(ObjectStylus, MovingAndResizingTheSelectedObject) {
     EXPECT_EQ(At(i)->rect.right, before.right + 25);
     EXPECT_EQ(At(i)->rect.left, before.left);
     EXPECT_EQ(At(i)->shapeFlags & 0x40, 0u);
+    EXPECT_EQ(UndoStack.data[UndoStack.count - 1]->code, 54);
 }
 
 TEST_F(ObjectStylus, ALeftHandleDraggedPastTheRightEdgeFlips) {
