@@ -395,6 +395,8 @@ i32 SortRange(i32 book, i32 sheet) {
     SheetGrid* g = SheetGridOf(SheetAt(book, sheet));
     if (g == nullptr) return 0;
     const SortSpec* request = &g->sortRequest;
+    // A sort by no key has nothing to order.
+    if (request->keys.count == 0) return 0;
     if (AreaMeetsMergedCells(g, &request->range, 1) || WarnIfAreaMeetsArray(g, &request->range)) return 0;
     const Area body = Body(request);
     const i32 count = request->byColumns ? AreaColumnCount(&body) : AreaRowCount(&body);

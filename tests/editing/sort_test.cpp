@@ -129,6 +129,14 @@ TEST_F(Sorting, KeyFormulasAreCalculatedBeforeTheyAreCompared) {
               ShowSheet({{"A1", "=C1"}, {"A2", "=C2"}, {"B1", "two"}, {"B2", "one"}, {"C1", "5"}, {"C2", "1"}}));
 }
 
+TEST_F(Sorting, ASortWithoutKeysChangesNothing) {
+    Put({{"A1", "2"}, {"A2", "1"}});
+    SetSpec({"", {}, "A1:A2", {}, 0, 0, 0, {}});
+    EXPECT_EQ(SortRange(CurrentBook, 0), 0);
+    EXPECT_EQ(ShowSheet(Dump()), ShowSheet({{"A1", "2"}, {"A2", "1"}}));
+    EXPECT_EQ(UndoStack.count, 0);
+}
+
 TEST_F(Sorting, AMergedAreaOrArrayFormulaRefusesTheSort) {
     Put({{"A1", "2"}, {"A2", "1"}});
     Area* m = NewArea();
