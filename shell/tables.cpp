@@ -127,6 +127,7 @@ MacroEventSink ProgramMacroEvents() {
     s.RunOnSheetMacros = RunOnSheetMacros;
     s.XlmMacroRunning = XlmMacroRunning;
     s.IsRunningMacroCell = IsRunningMacroCell;
+    s.XlmRunningFrame = XlmRunningFrame;
     s.XlmStackHoldsBook = XlmStackHoldsBook;
     s.XlmStackBookRemoved = XlmStackBookRemoved;
     s.XlmStackSheetInserted = XlmStackSheetInserted;

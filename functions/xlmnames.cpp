@@ -1,0 +1,125 @@
+// Names, values, references and the user: SET.NAME, SET.VALUE, EVALUATE,
+// REFTEXT, TEXTREF, SINGLE, RTD, ALERT, and CALL, which loads no foreign
+// code here.
+#include "functions/bodies.h"
+#include "functions/names.h"
+#include "functions/xlm.h"
+#include "formula/compiler.h"
+#include "formula/evaluator.h"
+#include "formula/syntaxcheck.h"
+#include "foundation/locale.h"
+#include "model/appoptions.h"
+#include "model/coercion.h"
+#include "model/externsheets.h"
+#include "model/reftext.h"
+#include "model/sheetinsert.h"
+#include "model/workbook.h"
+#include "platform/msgbox.h"
+#include "platform/wcrt.h"
+
+void FnSET_NAME(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
+    if (argc < 1 || !XlmToText(&args[0], ctx, result)) {
+        if (argc < 1) SetErrValue(result);
+        return;
+    }
+    char16_t buffer[256];
+    i32 local = 0, empty = 0;
+    const char16_t* name = XlmNamePart(args[0].text, ctx, &local, &empty, buffer, 256);
+    if (name == nullptr) return SetErrName(result);
+    if (!empty) {
+        CellValue none = {};
+        DefineNameFromValue(ctx->workbook, ctx->sheet, name, argc >= 2 ? &args[1] : &none, local ? ctx->sheet : -1, 0,
+                            0, ctx, 0);
+    }
+    SetTrue(result);
+}
+
+void FnSET_VALUE(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
+    if (argc < 1) return SetErrRef(result);
+    if (args[0].tag == ValRefList && args[0].refs->areas.count != 1) return SetErrRef(result);
+    SheetSpan span{};
+    Area area{};
+    if (!XlmReferenceArea(&args[0], ctx, &span, &area, result)) return;
+    if (!IsMacroSheetAt(span.book, span.firstSheet)) return SetFlowSignal130(result);
+    CellValue value = {};
+    if (argc >= 2) CopyValue(&value, &args[1]);
+    if (value.tag == ValFlowSignal) {
+        ClearValue(&value);
+        return SetFlowSignal130(result);
+    }
+    if (value.tag == ValEmpty) SetZero(&value);
+    SetValuesInArea(span.book, span.firstSheet, &area, &value, ctx);
+    ClearValue(&value);
+    SetTrue(result);
+}
+
+void FnEVALUATE(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
+    if (argc < 1 || !XlmToText(&args[0], ctx, result)) {
+        if (argc < 1) SetErrValue(result);
+        return;
+    }
+    const char16_t* text = args[0].text;
+    i32 start = 0;
+    while (text[start] == u' ') ++start;
+    const i32 end = i32(wcslen(text));
+    const i32 stop = CheckFormulaSyntax(CurrentLanguage, ctx->workbook, ctx->sheet, text, start, end, 1, nullptr, 1,
+                                        ctx->row, ctx->column);
+    if (stop != end || start == end) return CopyValue(result, &args[0]);
+    TokenArray tokens = {};
+    CompileFormula({CurrentLanguage, ctx->workbook, ctx->sheet, ctx->row, ctx->column, 1}, text + start, 'R', &tokens);
+    ClearValue(result);
+    if (tokens.tokenBytes == 0 || !CheckEvalStackThenEvaluate(&tokens, result, ctx)) {
+        ClearValue(result);
+        SetErrValue(result);
+    }
+    ByteBufClear(&tokens.bytes, 1);
+}
+
+void FnREFTEXT(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
+    u32 a1 = 0;
+    if (XlmGiven(args, argc, 1) && !XlmToBool(&args[1], ctx, result, &a1)) return;
+    if (argc < 1) return SetErrRef(result);
+    SheetSpan span{};
+    Area area{};
+    if (!XlmReferenceArea(&args[0], ctx, &span, &area, result)) return;
+    const i32 flags = (a1 ? RefTextA1 : 0) | (args[0].tag == ValRefList ? RefTextBookAndSheet : 0);
+    SetString(result, FormatReferenceText(span.book, span.firstSheet, &area, flags, 0, 0, 0));
+}
+
+void FnTEXTREF(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
+    if (argc < 1 || !XlmToText(&args[0], ctx, result)) {
+        if (argc < 1) SetErrValue(result);
+        return;
+    }
+    u32 a1 = 0;
+    if (XlmGiven(args, argc, 1) && !XlmToBool(&args[1], ctx, result, &a1)) return;
+    CellValue v = {};
+    CopyValue(&v, &args[0]);
+    TextToReference(&v, ctx, i32(a1));
+    SwapValues(result, &v);
+    ClearValue(&v);
+}
+
+void FnSINGLE(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
+    if (argc < 1 || args[0].tag == ValEmpty) return SetErrNA(result);
+    CopyValue(result, &args[0]);
+    DerefToValueOrArray(result, ctx);
+    if (result->tag == ValEmpty) SetZero(result);
+}
+
+void FnRTD(CellValue*, i32, CellValue* result, const EvalContext*) { SetErrNA(result); }
+
+void FnALERT(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
+    if (argc < 1 || args[0].tag == ValError) return SetFlowSignal130(result);
+    if (!XlmToText(&args[0], ctx, result)) return;
+    double type = 2;
+    if (XlmGiven(args, argc, 1) && !XlmToNumber(&args[1], ctx, result, &type)) return;
+    if (XlmGiven(args, argc, 2) && !XlmToText(&args[2], ctx, result)) return;
+    const i32 t = XlmTruncate(type);
+    const u32 flags = t == 1 ? 0x21u : t == 2 ? 0x40u : 0x30u;
+    SetBoolean(result, ShowAppMessage(args[0].text, flags) == IDOK ? 1 : 0);
+}
+
+// Calling native code from a workbook is not offered: nothing is loaded
+// and the call gives #VALUE!.
+void FnCALL(CellValue*, i32, CellValue* result, const EvalContext*) { SetErrValue(result); }
