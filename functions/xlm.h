@@ -27,3 +27,5 @@ i32 XlmReferenceArea(const CellValue* v, const EvalContext* ctx, SheetSpan* span
 // *empty is set for a text that holds nothing but blanks.
 const char16_t* XlmNamePart(const char16_t* text, const EvalContext* ctx, i32* local, i32* empty, char16_t* buffer,
                             i32 capacity);
+// An array of rows × columns empty elements, for the bodies to fill.
+void XlmSetArray(CellValue* v, u32 rows, u32 columns);

@@ -125,3 +125,17 @@ const char16_t* XlmNamePart(const char16_t* text, const EvalContext* ctx, i32* l
     const char16_t* name = buffer + bang + 1;
     return IsNameText(name) ? name : nullptr;
 }
+
+void XlmSetArray(CellValue* v, u32 rows, u32 columns) {
+    SetEmptyArray(v, rows, columns);
+    if (v->tag != ValArray) return;
+    for (u32 i = 0; i < rows * columns; ++i) {
+        CellValue* e = NewCellValue();
+        if (e == nullptr || !CellValueArrayAppend(&v->array->elements, e)) {
+            FreeValue(&e);
+            ClearValue(v);
+            SetErrNA(v);
+            return;
+        }
+    }
+}
