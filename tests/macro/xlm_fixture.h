@@ -22,10 +22,12 @@
 #include "model/cellinput.h"
 #include "model/coercion.h"
 #include "model/definedname.h"
+#include "functions/names.h"
 #include "model/reftext.h"
 #include "model/eventsink.h"
 #include "model/sheetinsert.h"
 #include "model/undo.h"
+#include "platform/keyboard.h"
 #include "platform/msgbox.h"
 #include "platform/testhooks.h"
 

@@ -218,3 +218,37 @@ TEST_F(XlmBook, OnSheetAndOnEntryRegisterAndRemove) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(XlmBook, EscapeStopsAnEndlessLoopWithTheQuestion) {
+    Put(kMacro, "A1", u"=WHILE(TRUE)");
+    Put(kMacro, "A2", u"=NEXT()");
+    TestSetKeyState(VK_ESCAPE, true);
+    TestPushAnswer(kModalMessageBox, IDCANCEL);
+    EXPECT_EQ(Run(), u"(signal)");
+    TestSetKeyState(VK_ESCAPE, false);
+    ASSERT_EQ(Boxes().size(), 1u);
+    EXPECT_EQ(Boxes()[0], u"Macro interrupted at cell\n[Book1.xlsm]Macro1!$A$1\nContinue?");
+    EXPECT_EQ(XlmCallStack.frames.count, 0);
+}
+
+TEST_F(XlmBook, ARunawayRecursionStopsWithTheLowStackMessage) {
+    // The macro calls itself as a function, without end.
+    Put(kMacro, "A1", u"=1");
+    TokenArray t = {};
+    CompileFormula({0, 0, kMacro, 0, 0, 1}, u"=Macro1!$A$1", 'R', &t);
+    const i32 index = DefineName(0, -1, u"Again", &t, 0, -1, 0);
+    ByteBufClear(&t.bytes, 1);
+    ASSERT_GE(index, 0);
+    OpenWorkbooks.data[0]->names.data[index]->flags |= NameFunction;
+    Put(kMacro, "A1", u"=Again()");
+    Put(kMacro, "A2", u"=RETURN(A1)");
+    TestPushAnswer(kModalMessageBox, IDOK);
+    EXPECT_EQ(Run(), u"#N/A");
+    ASSERT_EQ(Boxes().size(), 1u);
+    EXPECT_NE(Boxes()[0].find(u"Aborting formula evaluation due to low stack space"), std::u16string::npos);
+    EXPECT_EQ(XlmCallStack.frames.count, 0);
+}
+
+} // namespace
