@@ -38,6 +38,7 @@
 #include "shell/keyboard.h"
 #include "shell/fileformats.h"
 #include "shell/menus.h"
+#include "shell/xlmcommands.h"
 #include "shell/openflow.h"
 #include "shell/shell.h"
 #include "shell/statusbar.h"
@@ -143,6 +144,7 @@ void InstallProgramTables() {
     MenuLinks.InternalClipboardMarked = InternalClipboardMarked;
     MenuLinks.ClearInternalClipboard = ClearInternalClipboard;
     InstallMacroEventSink(ProgramMacroEvents());
+    InstallXlmCommandTable(ProgramXlmCommands());
     RegisterFunctionBodies({FunctionBodyTable, size_t(FunctionBodyTableCount)});
     RegisterProgramFileFormats();
     InstallObjectModel();

@@ -5,12 +5,17 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "formula/compiler.h"
 #include "formula/formulatext.h"
 #include "functions/names.h"
 #include "model/booklifecycle.h"
 #include "model/cell.h"
+#include "model/valuetext.h"
+#include "editing/storecell.h"
+#include "macro/xlmrunner.h"
 #include "model/definedname.h"
 #include "model/sheetgrid.h"
 #include "model/sheetinsert.h"
@@ -119,5 +124,117 @@ TEST_F(XlmProgram, AMacroSheetGoesThroughItsFileAndRunsOnlyWhenAllowed) {
         EXPECT_EQ(NameValue(u"keyed"), "(undefined)");
     }
 }
+
+} // namespace
+
+namespace {
+
+struct CommandCase {
+    const char* what;
+    std::vector<std::pair<const char*, const char16_t*>> before; // Sheet1 cells, typed
+    const char* select;                                          // the selection of Sheet1 before the run
+    std::vector<const char16_t*> macro;                          // column A of Macro1 from A1
+    std::vector<std::pair<const char*, const char*>> after;      // Sheet1 cells: their formula or value text
+    std::vector<std::pair<const char*, const char*>> macroAfter; // Macro1 cells after the run
+};
+
+const CommandCase kCommandCases[] = {
+    {"FORMULA writes the active cell, FORMULA.FILL adjusts, a bad formula is refused",
+     {{"A1", u"1"}, {"A2", u"2"}, {"A3", u"3"}},
+     "B1:B3",
+     {u"=FORMULA(\"=A1*10\")", u"=FORMULA.FILL(\"=A1+1\",Sheet1!C1:C3)", u"=FORMULA(\"=SUM(\",Sheet1!D1)",
+      u"=FORMULA(\"hello\",Sheet1!D2)", u"=RETURN()"},
+     {{"B1", "=A1*10"}, {"C1", "=A1+1"}, {"C3", "=A3+1"}, {"D1", "(empty)"}, {"D2", "hello"}},
+     {{"A1", "TRUE"}, {"A2", "TRUE"}, {"A3", "FALSE"}}},
+    {"FORMULA.ARRAY enters one array formula over the selection",
+     {{"A1", u"1"}, {"A2", u"2"}},
+     "B1:B2",
+     {u"=FORMULA.ARRAY(\"=A1:A2*2\")", u"=RETURN()"},
+     {{"B1", "{=A1:A2*2}"}, {"B2", "{=A1:A2*2}"}},
+     {{"A1", "TRUE"}}},
+    {"SELECT, then FORMAT.NUMBER and ALIGNMENT on the selection, read back by GET.CELL",
+     {{"A1", u"0.5"}},
+     "C3",
+     {u"=SELECT(Sheet1!A1)", u"=FORMAT.NUMBER(\"0.00%\")", u"=ALIGNMENT(3,TRUE,1)", u"=GET.CELL(7,Sheet1!A1)",
+      u"=GET.CELL(8,Sheet1!A1)", u"=GET.CELL(33,Sheet1!A1)", u"=GET.CELL(50,Sheet1!A1)", u"=ALIGNMENT(9)",
+      u"=RETURN()"},
+     {},
+     {{"A1", "TRUE"}, {"A4", "0.00%"}, {"A5", "3"}, {"A6", "TRUE"}, {"A7", "1"}, {"A8", "TRUE"}}},
+    {"CELL.PROTECTION and BORDER",
+     {},
+     "A1:B2",
+     {u"=CELL.PROTECTION(FALSE,TRUE)", u"=BORDER(2)", u"=GET.CELL(14,Sheet1!A1)", u"=GET.CELL(15,Sheet1!A1)",
+      u"=GET.CELL(9,Sheet1!A1)", u"=GET.CELL(10,Sheet1!A1)", u"=GET.CELL(10,Sheet1!B1)", u"=RETURN()"},
+     {},
+     {{"A3", "FALSE"}, {"A4", "TRUE"}, {"A5", "2"}, {"A6", "0"}, {"A7", "2"}}},
+    {"FILL.DOWN, then CLEAR of contents, and CLEAR(5) as a macro error",
+     {{"A1", u"=ROW()"}, {"B1", u"x"}},
+     "A1:A3",
+     {u"=FILL.DOWN()", u"=SELECT(Sheet1!B1)", u"=CLEAR()", u"=ERROR(FALSE)", u"=CLEAR(5)", u"=RETURN()"},
+     {{"A3", "=ROW()"}, {"B1", "(empty)"}},
+     {{"A1", "TRUE"}, {"A3", "TRUE"}, {"A5", "#VALUE!"}}},
+};
+
+struct XlmCommands : XlmProgram, ::testing::WithParamInterface<CommandCase> {
+    void SetUp() override { XlmProgram::SetUp(); }
+    void TearDown() override { XlmProgram::TearDown(); }
+    static void At(const char* a1, i32* row, i32* col) {
+        *col = 0;
+        while (*a1 >= 'A' && *a1 <= 'Z') *col = *col * 26 + (*a1++ - 'A' + 1);
+        --*col;
+        *row = atoi(a1) - 1;
+    }
+    static std::string Shown(i32 sheet, const char* a1) {
+        i32 r = 0, c = 0;
+        At(a1, &r, &c);
+        const Cell* cell = FindCell(SheetGridOf(SheetAt(CurrentBook, sheet)), r, c);
+        if (cell == nullptr) return "(empty)";
+        if (sheet == 1) { // a macro cell: its value
+            StrBuf v{};
+            StrBufAppendValue(&v, &cell->value);
+            const std::string s = v.count > 0 ? std::string(v.data, v.data + v.count) : "(empty)";
+            StrBufClear(&v, 1);
+            return s;
+        }
+        const char16_t* t = CellTextInLanguage(CurrentBook, cell, 0);
+        if (t == nullptr) return "(empty)";
+        std::string s(t, t + std::char_traits<char16_t>::length(t));
+        if (CellHasFormula(cell) && IsInArrayFormula(SheetGridOf(SheetAt(CurrentBook, sheet)), r, c)) s = "{" + s + "}";
+        if (s.empty() && cell->value.tag == ValEmpty) return "(empty)";
+        return s;
+    }
+};
+
+TEST_P(XlmCommands, RunInTheProgram) {
+    const CommandCase& k = GetParam();
+    ASSERT_TRUE(InsertSheet(CurrentBook, 1, u"Macro1", SheetMacro, 0, 0));
+    ActiveBook()->activeSheet = 0;
+    SheetGrid* g = SheetGridOf(SheetAt(CurrentBook, 0));
+    for (const auto& [cell, text] : k.before) {
+        i32 r = 0, c = 0;
+        At(cell, &r, &c);
+        StoreCellText(CurrentBook, 0, r, c, text, 0, 0);
+    }
+    const std::string sel(k.select);
+    const size_t colon = sel.find(':');
+    i32 r1 = 0, c1 = 0, r2 = 0, c2 = 0;
+    At(sel.substr(0, colon).c_str(), &r1, &c1);
+    if (colon == std::string::npos)
+        r2 = r1, c2 = c1;
+    else
+        At(sel.substr(colon + 1).c_str(), &r2, &c2);
+    g->selection = {r1, r2, c1, c2};
+    g->activeCell = {r1, c1};
+    for (size_t i = 0; i < k.macro.size(); ++i) Put(1, i32(i), 0, k.macro[i]);
+    CellValue result{};
+    RunXlmMacro(CurrentBook, 1, 0, 0, nullptr, 0, &result, nullptr, 0);
+    ClearValue(&result);
+    Pump();
+    for (const auto& [cell, text] : k.after) EXPECT_EQ(Shown(0, cell), text) << k.what << " Sheet1!" << cell;
+    for (const auto& [cell, text] : k.macroAfter) EXPECT_EQ(Shown(1, cell), text) << k.what << " Macro1!" << cell;
+    EXPECT_EQ(TestLogCount(), 0u) << k.what;
+}
+
+INSTANTIATE_TEST_SUITE_P(Commands, XlmCommands, ::testing::ValuesIn(kCommandCases));
 
 } // namespace

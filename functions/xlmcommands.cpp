@@ -1,0 +1,273 @@
+// The macro commands that enter formulas, format cells, select, fill,
+// clear and calculate.  They act on the active workbook, its active sheet
+// and its selection, and reach the editing commands through XlmCommands.
+#include "functions/bodies.h"
+#include "functions/xlm.h"
+#include "functions/xlmhost.h"
+#include "formula/recalc.h"
+#include "foundation/numberformatlist.h"
+#include "model/coercion.h"
+#include "model/host.h"
+#include "model/sheet.h"
+#include "model/sheetgrid.h"
+#include "model/valuetext.h"
+#include "model/workbook.h"
+
+XlmCommandTable XlmCommands;
+void InstallXlmCommandTable(const XlmCommandTable& table) { XlmCommands = table; }
+void ResetXlmCommandTable() { XlmCommands = XlmCommandTable{}; }
+
+namespace {
+
+SheetGrid* ActiveGridSheet() {
+    const Workbook* b = BookAt(CurrentBook);
+    return b != nullptr ? SheetGridOf(SheetAt(CurrentBook, b->activeSheet)) : nullptr;
+}
+
+// The text FORMULA enters: an array as its constant text, else the value
+// as text; 0 with an error in result.
+i32 EntryText(CellValue* v, const EvalContext* ctx, CellValue* result) {
+    if (v->tag == ValArray) {
+        StrBuf t = {};
+        StrBufAppend(&t, u"={");
+        for (u32 r = 0; r < v->array->rows; ++r)
+            for (u32 c = 0; c < v->array->columns; ++c) {
+                if (r + c > 0) StrBufAppend(&t, c == 0 ? u";" : u",");
+                const CellValue* e = ArrayElement(v, r, c);
+                if (e->tag == ValString) {
+                    StrBufAppend(&t, u"\"");
+                    for (const char16_t* p = e->text; *p != 0; ++p) {
+                        if (*p == u'"') StrBufAppendChar(&t, u'"');
+                        StrBufAppendChar(&t, *p);
+                    }
+                    StrBufAppend(&t, u"\"");
+                } else {
+                    StrBufAppendValue(&t, e);
+                }
+            }
+        StrBufAppend(&t, u"}");
+        ClearValue(v);
+        SetString(v, StrBufCStr(&t));
+        StrBufClear(&t, 1);
+        return 1;
+    }
+    return XlmToText(v, ctx, result);
+}
+
+// A cell of the area that a running macro is executing.
+i32 AreaHoldsRunningCell(i32 book, i32 sheet, const Area* a) {
+    XlmRunView v;
+    if (!XlmRunning(&v)) return 0;
+    return v.book == book && v.sheet == sheet && v.row >= a->firstRow && v.row <= a->lastRow &&
+           v.column >= a->firstColumn && v.column <= a->lastColumn;
+}
+
+void EnterFormula(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx, i32 array, i32 fill) {
+    if (argc < 1) return SetErrValue(result);
+    if (!EntryText(&args[0], ctx, result)) return;
+    i32 book = CurrentBook, sheet = -1;
+    Area area{};
+    if (XlmGiven(args, argc, 1)) {
+        if (args[1].tag == ValRefList && args[1].refs->areas.count != 1) return SetErrValue(result);
+        SheetSpan span{};
+        if (!XlmReferenceArea(&args[1], ctx, &span, &area, result)) return;
+        if (span.firstSheet != span.lastSheet) return SetErrValue(result);
+        book = span.book;
+        sheet = span.firstSheet;
+    } else {
+        const SheetGrid* g = ActiveGridSheet();
+        if (g == nullptr) return SetFalse(result);
+        sheet = BookAt(CurrentBook)->activeSheet;
+        area = array || fill ? g->selection
+                             : Area{g->activeCell.row, g->activeCell.row, g->activeCell.column, g->activeCell.column};
+    }
+    if (!array && !fill) area.lastRow = area.firstRow, area.lastColumn = area.firstColumn;
+    if (SheetGridOf(SheetAt(book, sheet)) == nullptr) return SetFalse(result);
+    if (AreaHoldsRunningCell(book, sheet, &area)) return SetFlowSignal130(result);
+    SetBoolean(result, XlmCommands.StoreInput(args[0].text, book, sheet, &area, array, fill) ? 1 : 0);
+}
+
+// Converts the given argument to a truncated number; 0 with the error in
+// result.  *given is cleared when the argument is not given.
+i32 OptionalNumber(CellValue* args, i32 argc, i32 i, const EvalContext* ctx, CellValue* result, i32* value,
+                   i32* given) {
+    *given = XlmGiven(args, argc, i);
+    if (!*given) return 1;
+    double x = 0;
+    if (!XlmToNumber(&args[i], ctx, result, &x)) return 0;
+    *value = XlmTruncate(x);
+    return 1;
+}
+
+i32 OptionalBool(CellValue* args, i32 argc, i32 i, const EvalContext* ctx, CellValue* result, u32* value, i32* given) {
+    *given = XlmGiven(args, argc, i);
+    return !*given || XlmToBool(&args[i], ctx, result, value);
+}
+
+void Set(XlmFormatRequest* r, i32 pair, i32 value) {
+    r->set[pair] = 1;
+    r->value[pair] = value;
+}
+
+void Apply(XlmFormatRequest* r, CellValue* result) { SetBoolean(result, XlmCommands.FormatSelection(r) ? 1 : 0); }
+
+} // namespace
+
+void FnFORMULA(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
+    EnterFormula(args, argc, result, ctx, 0, 0);
+}
+void FnFORMULA_FILL(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
+    EnterFormula(args, argc, result, ctx, 0, 1);
+}
+void FnFORMULA_ARRAY(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
+    EnterFormula(args, argc, result, ctx, 1, 0);
+}
+
+void FnALIGNMENT(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
+    if (ActiveGridSheet() == nullptr) return SetFalse(result);
+    XlmFormatRequest r{};
+    i32 n = 0, given = 0;
+    u32 b = 0;
+    if (!OptionalNumber(args, argc, 0, ctx, result, &n, &given)) return;
+    if (given && n >= 1 && n <= 8) Set(&r, XlmFmtHorizontalAlign, n - 1);
+    if (!OptionalBool(args, argc, 1, ctx, result, &b, &given)) return;
+    if (given) Set(&r, XlmFmtWrap, i32(b));
+    if (!OptionalNumber(args, argc, 2, ctx, result, &n, &given)) return;
+    if (given && n >= 1 && n <= 5) Set(&r, XlmFmtVerticalAlign, n - 1);
+    if (!OptionalNumber(args, argc, 3, ctx, result, &n, &given)) return;
+    if (given) Set(&r, XlmFmtRotation, n == 1 ? 255 : n == 2 ? 90 : n == 3 ? 180 : 0);
+    Apply(&r, result);
+}
+
+void FnBORDER(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
+    i32 v[11];
+    for (i32 i = 0; i < 11; ++i) {
+        i32 given = 0;
+        v[i] = -1;
+        if (!OptionalNumber(args, argc, i, ctx, result, &v[i], &given)) return;
+    }
+    const SheetGrid* g = ActiveGridSheet();
+    if (g == nullptr) return SetFalse(result);
+    XlmFormatRequest r{};
+    // A side: its style and colour arguments; set when either is usable.
+    auto side = [&](i32 style, i32 colour, i32* outStyle, i32* outColour) {
+        if (!(style >= 0 && style <= 7) && !(colour >= 0 && colour <= 56)) return 0;
+        *outStyle = style >= 0 && style <= 7 ? style : 1;
+        *outColour = colour >= 1 && colour <= 56 ? colour + 7 : 64;
+        return 1;
+    };
+    struct Side {
+        i32 style, colour, pairStyle, pairColour, innerStyle, innerColour;
+    };
+    const Side sides[] = {
+        {v[2], v[8], XlmFmtRightStyle, XlmFmtRightColour, XlmFmtInnerVerticalStyle, XlmFmtInnerVerticalColour},
+        {v[1], v[7], XlmFmtLeftStyle, XlmFmtLeftColour, XlmFmtInnerVerticalStyle, XlmFmtInnerVerticalColour},
+        {v[4], v[10], XlmFmtBottomStyle, XlmFmtBottomColour, XlmFmtInnerHorizontalStyle, XlmFmtInnerHorizontalColour},
+        {v[3], v[9], XlmFmtTopStyle, XlmFmtTopColour, XlmFmtInnerHorizontalStyle, XlmFmtInnerHorizontalColour},
+    };
+    for (const Side& s : sides) {
+        i32 st = 0, co = 0;
+        if (!side(s.style, s.colour, &st, &co)) continue;
+        Set(&r, s.pairStyle, st);
+        Set(&r, s.pairColour, co);
+        Set(&r, s.innerStyle, st);
+        Set(&r, s.innerColour, co);
+    }
+    i32 st = 0, co = 0;
+    if (side(v[0], v[6], &st, &co)) {
+        for (i32 p : {XlmFmtLeftStyle, XlmFmtTopStyle, XlmFmtBottomStyle, XlmFmtRightStyle}) {
+            Set(&r, p, st);
+            Set(&r, p + 1, co);
+        }
+    }
+    if (g->selection.firstRow == g->selection.lastRow)
+        r.set[XlmFmtInnerHorizontalStyle] = r.set[XlmFmtInnerHorizontalColour] = 0;
+    if (g->selection.firstColumn == g->selection.lastColumn)
+        r.set[XlmFmtInnerVerticalStyle] = r.set[XlmFmtInnerVerticalColour] = 0;
+    Apply(&r, result);
+}
+
+void FnCELL_PROTECTION(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
+    u32 locked = 0, hidden = 0;
+    i32 lockedGiven = 0, hiddenGiven = 0;
+    if (!OptionalBool(args, argc, 0, ctx, result, &locked, &lockedGiven) ||
+        !OptionalBool(args, argc, 1, ctx, result, &hidden, &hiddenGiven))
+        return;
+    if (ActiveGridSheet() == nullptr) return SetFalse(result);
+    XlmFormatRequest r{};
+    if (lockedGiven) Set(&r, XlmFmtLocked, i32(locked));
+    if (hiddenGiven) Set(&r, XlmFmtFormulaHidden, i32(hidden));
+    Apply(&r, result);
+}
+
+void FnFORMAT_NUMBER(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
+    if (argc < 1) return SetErrValue(result);
+    if (!XlmToText(&args[0], ctx, result)) return;
+    if (ActiveGridSheet() == nullptr) return SetFalse(result);
+    const i32 id = NumberFormatArrayIntern(&BookAt(CurrentBook)->numberFormats, args[0].text);
+    if (id < 0) return SetFalse(result);
+    XlmFormatRequest r{};
+    Set(&r, XlmFmtNumberFormat, id);
+    Apply(&r, result);
+}
+
+void FnSELECT(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
+    SheetGrid* g = ActiveGridSheet();
+    if (g == nullptr) return SetFalse(result);
+    if (argc < 1 || args[0].tag == ValEmpty) return SetFalse(result);
+    SheetSpan span{};
+    Area area{};
+    if (!XlmReferenceArea(&args[0], ctx, &span, &area, result)) return;
+    // The selection lies on the active sheet of the active workbook.
+    if (span.book != CurrentBook || span.firstSheet != BookAt(CurrentBook)->activeSheet)
+        return SetFlowSignal130(result);
+    CellPos active{area.firstRow, area.firstColumn};
+    if (XlmGiven(args, argc, 1)) {
+        SheetSpan s2{};
+        Area a2{};
+        if (!XlmReferenceArea(&args[1], ctx, &s2, &a2, result)) return;
+        if (a2.firstRow < area.firstRow || a2.firstRow > area.lastRow || a2.firstColumn < area.firstColumn ||
+            a2.firstColumn > area.lastColumn)
+            return SetFlowSignal130(result);
+        active = {a2.firstRow, a2.firstColumn};
+    }
+    g->selection = area;
+    g->activeCell = active;
+    Host.InvalidateGridRect();
+    Host.UpdateFormulaBar();
+    SetTrue(result);
+}
+
+void FnCALCULATE_NOW(CellValue*, i32, CellValue* result, const EvalContext*) {
+    RecalcAll(1);
+    SetTrue(result);
+}
+
+void FnCALCULATE_DOCUMENT(CellValue*, i32, CellValue* result, const EvalContext*) {
+    RecalcAll(1);
+    SetTrue(result);
+}
+
+void FnUNDO(CellValue*, i32, CellValue* result, const EvalContext*) {
+    XlmCommands.Undo();
+    SetTrue(result);
+}
+
+static void Fill(CellValue* result, i32 direction) {
+    if (ActiveGridSheet() == nullptr) return SetFalse(result);
+    XlmCommands.FillSelection(direction);
+    SetTrue(result);
+}
+void FnFILL_DOWN(CellValue*, i32, CellValue* result, const EvalContext*) { Fill(result, 0); }
+void FnFILL_RIGHT(CellValue*, i32, CellValue* result, const EvalContext*) { Fill(result, 1); }
+void FnFILL_UP(CellValue*, i32, CellValue* result, const EvalContext*) { Fill(result, 2); }
+void FnFILL_LEFT(CellValue*, i32, CellValue* result, const EvalContext*) { Fill(result, 3); }
+
+void FnCLEAR(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
+    i32 type = 3, given = 0;
+    if (!OptionalNumber(args, argc, 0, ctx, result, &type, &given)) return;
+    if (!given) type = 3;
+    if (type < 1 || type > 4) return SetFlowSignal130(result);
+    if (ActiveGridSheet() == nullptr) return SetFalse(result);
+    SetBoolean(result, XlmCommands.ClearSelection(type) ? 1 : 0);
+}

@@ -1,0 +1,67 @@
+// The commands of the layers above the worksheet functions that the macro
+// commands carry out: storing typed input, formatting the selection,
+// filling and clearing.  The program fills the table at start-up
+// (shell/tables.cpp), a test its own; until then every entry reports that
+// it did nothing.
+#pragma once
+
+#include "foundation/area.h"
+#include "foundation/records.h"
+
+// A format request: the attributes whose set flag is non-zero change (the
+// pair numbers of the editing layer's format requests).
+struct XlmFormatRequest {
+    u32 set[32];
+    i32 value[32];
+    const char16_t* faceName; // with pair 6
+};
+
+enum : i32 {
+    XlmFmtNumberFormat = 0,
+    XlmFmtHorizontalAlign = 1,
+    XlmFmtVerticalAlign = 2,
+    XlmFmtWrap = 3,
+    XlmFmtRotation = 5,
+    XlmFmtFaceName = 6,
+    XlmFmtBold = 7,
+    XlmFmtItalic = 8,
+    XlmFmtUnderline = 9,
+    XlmFmtStrikeout = 10,
+    XlmFmtScript = 11,
+    XlmFmtFontHeight = 12,
+    XlmFmtFontColour = 13,
+    XlmFmtTopStyle = 15,
+    XlmFmtTopColour = 16,
+    XlmFmtLeftStyle = 17,
+    XlmFmtLeftColour = 18,
+    XlmFmtBottomStyle = 19,
+    XlmFmtBottomColour = 20,
+    XlmFmtRightStyle = 21,
+    XlmFmtRightColour = 22,
+    XlmFmtInnerVerticalStyle = 23,
+    XlmFmtInnerVerticalColour = 24,
+    XlmFmtInnerHorizontalStyle = 25,
+    XlmFmtInnerHorizontalColour = 26,
+    XlmFmtLocked = 30,
+    XlmFmtFormulaHidden = 31,
+};
+
+struct XlmCommandTable {
+    // Stores text as typed into the area (array: one array formula; fill:
+    // every cell, references adjusted); 1 stored, 0 refused.
+    i32 (*StoreInput)(const char16_t* text, i32 book, i32 sheet, const Area* area, i32 array,
+                      i32 fill) = [](const char16_t*, i32, i32, const Area*, i32, i32) { return 0; };
+    // Applies the request to the selection of the active sheet with one
+    // undo step; 1 done.
+    i32 (*FormatSelection)(const XlmFormatRequest* request) = [](const XlmFormatRequest*) { return 0; };
+    // Fills the selection of the active sheet: 0 down, 1 right, 2 up, 3 left.
+    i32 (*FillSelection)(i32 direction) = [](i32) { return 0; };
+    // Clears the selection: 1 all, 2 formats, 3 contents, 4 comments.
+    i32 (*ClearSelection)(i32 type) = [](i32) { return 0; };
+    // Undoes the last change; 1 done.
+    i32 (*Undo)() = [] { return 0; };
+};
+
+extern XlmCommandTable XlmCommands;
+void InstallXlmCommandTable(const XlmCommandTable& table);
+void ResetXlmCommandTable();

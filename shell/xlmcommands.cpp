@@ -1,0 +1,66 @@
+// The editing commands behind the macro commands.
+#include "shell/xlmcommands.h"
+
+#include "editing/clear.h"
+#include "editing/fill.h"
+#include "editing/rangeformat.h"
+#include "editing/storecell.h"
+#include "foundation/locale.h"
+#include "model/host.h"
+
+namespace {
+
+i32 StoreInput(const char16_t* text, i32 book, i32 sheet, const Area* area, i32 array, i32 fill) {
+    StoreCellOptions o;
+    o.language = CurrentLanguage;
+    o.array = array;
+    o.fill = fill;
+    // As typed: a formula that does not compile is refused, the cells are
+    // recalculated and the workbook marked changed.
+    o.entry = 1;
+    o.site = {area->firstRow, area->firstColumn};
+    i32 outcome = 0;
+    const i32 stored = StoreCellInput(text, book, sheet, area, &o, &outcome);
+    if (stored) Host.InvalidateGridRect();
+    return stored;
+}
+
+i32 FormatSelection(const XlmFormatRequest* r) {
+    FormatChange change{};
+    for (i32 i = 0; i < FmtPairCount; ++i)
+        if (r->set[i] != 0 && i != FmtFaceName) SetFormatChange(&change, i, r->value[i]);
+    if (r->set[FmtFaceName] != 0 && r->faceName != nullptr) SetFormatChangeFaceName(&change, r->faceName);
+    ApplyFormatToSelectionWithUndo(&change);
+    ClearFormatChange(&change);
+    return 1;
+}
+
+i32 FillSelection(i32 direction) {
+    switch (direction) {
+        case 0: FillDownOnActiveSheet(0); break;
+        case 1: FillRightOnActiveSheet(0); break;
+        case 2: FillUpOnActiveSheet(0); break;
+        default: FillLeftOnActiveSheet(0); break;
+    }
+    return 1;
+}
+
+i32 ClearSelection(i32 type) {
+    const char16_t* names[] = {u"1", u"2", u"3", u"4"};
+    return ClearCellsCommand(names[type - 1]) == 1;
+}
+
+} // namespace
+
+XlmCommandTable ProgramXlmCommands() {
+    XlmCommandTable t;
+    t.StoreInput = StoreInput;
+    t.FormatSelection = FormatSelection;
+    t.FillSelection = FillSelection;
+    t.ClearSelection = ClearSelection;
+    t.Undo = [] {
+        Host.EditUndo();
+        return 1;
+    };
+    return t;
+}
