@@ -82,6 +82,23 @@ const InfoCase kInfoCases[] = {
     {u"=GET.WORKSPACE(47)", u"#VALUE!"},
     {u"=GET.WORKSPACE(73)", u"#VALUE!"},
     {u"=GET.WORKSPACE(9)", u"#N/A"},
+    // Names, values, references and foreign code.
+    {u"=SINGLE(Sheet1!B3)", u"5"},
+    {u"=SINGLE()", u"#N/A"},
+    {u"=RTD(\"a\",,\"b\")", u"#N/A"},
+    {u"=CALL(\"libc.so.6\",\"abs\",\"JJ\",-3)", u"#VALUE!"},
+    {u"=REGISTER(\"libc.so.6\",\"abs\",\"JJ\")", u"FALSE"},
+    {u"=EVALUATE(\"1+2*3\")", u"7"},
+    {u"=EVALUATE(\"no formula (\")", u"\"no formula (\""},
+    {u"=REFTEXT(Sheet1!B3,TRUE)", u"\"[Book1.xlsm]Sheet1!$B$3\""},
+    {u"=REFTEXT(Sheet1!B3)", u"\"[Book1.xlsm]Sheet1!R3C2\""},
+    {u"=SUM(TEXTREF(\"Sheet1!B3\",TRUE))", u"5"},
+    {u"=TEXTREF(\"not a reference\",TRUE)", u"#REF!"},
+    {u"=SET.VALUE(B1,42)", u"TRUE"},
+    {u"=SET.VALUE(Sheet1!B1,1)", u"#VALUE!"},
+    {u"=SET.NAME(\"Sheet1!x\",1)", u"#NAME?"},
+    {u"=SET.NAME(\"Macro1!local\",9)", u"TRUE"},
+    {u"=local", u"9"},
 };
 
 TEST_F(XlmBook, InformationFunctionsAnswerByTypeNumber) {

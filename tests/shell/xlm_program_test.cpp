@@ -173,6 +173,12 @@ const CommandCase kCommandCases[] = {
      {u"=FILL.DOWN()", u"=SELECT(Sheet1!B1)", u"=CLEAR()", u"=ERROR(FALSE)", u"=CLEAR(5)", u"=RETURN()"},
      {{"A3", "=ROW()"}, {"B1", "(empty)"}},
      {{"A1", "TRUE"}, {"A3", "TRUE"}, {"A5", "#VALUE!"}}},
+    {"SET.VALUE writes the macro sheet's cells; a formula keeps its formula",
+     {},
+     "A1",
+     {u"=SET.VALUE(B1:B2,7)", u"=SET.VALUE(C1,\"x\")", u"=RETURN()"},
+     {},
+     {{"A1", "TRUE"}, {"B1", "7"}, {"B2", "7"}, {"C1", "x"}}},
 };
 
 struct XlmCommands : XlmProgram, ::testing::WithParamInterface<CommandCase> {
