@@ -23,6 +23,9 @@
 #include "platform/file.h"
 #include "platform/msgbox.h"
 #include "platform/testhooks.h"
+#include "grid/selection.h"
+#include "platform/keyboard.h"
+#include "platform/window.h"
 #include "shell/openflow.h"
 #include "shell/shortcuts.h"
 #include "tests/shell/program_fixture.h"
@@ -242,5 +245,52 @@ TEST_P(XlmCommands, RunInTheProgram) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Commands, XlmCommands, ::testing::ValuesIn(kCommandCases));
+
+} // namespace
+
+namespace {
+
+TEST_F(XlmProgram, EntryAndSheetMacrosRunWhileTheWorkbooksMacrosMayRun) {
+    ASSERT_TRUE(InsertSheet(CurrentBook, 1, u"Macro1", SheetMacro, 0, 0));
+    ASSERT_TRUE(InsertSheet(CurrentBook, 2, u"Other", SheetWorksheet, 0, 0));
+    ActiveBook()->activeSheet = 0;
+    // A1 registers; C1 counts entries; D1 counts the sheet being left.
+    Put(1, 0, 0, u"=ON.ENTRY(,\"Macro1!C1\")");
+    Put(1, 1, 0, u"=ON.SHEET(,\"Macro1!D1\",FALSE)");
+    Put(1, 2, 0, u"=SET.NAME(\"entries\",0)");
+    Put(1, 3, 0, u"=SET.NAME(\"leaves\",0)");
+    Put(1, 4, 0, u"=RETURN()");
+    Put(1, 0, 2, u"=SET.NAME(\"entries\",entries+1)");
+    Put(1, 1, 2, u"=RETURN()");
+    Put(1, 0, 3, u"=SET.NAME(\"leaves\",leaves+1)");
+    Put(1, 1, 3, u"=RETURN()");
+    CellValue result{};
+    RunXlmMacro(CurrentBook, 1, 0, 0, nullptr, 0, &result, nullptr, 0);
+    ClearValue(&result);
+    ASSERT_EQ(NameValue(u"entries"), "=0");
+
+    SetFocus(MainWindow);
+    TestInjectText(u"5");
+    Pump();
+    TestTypeKey(VK_RETURN, false, false);
+    Pump();
+    EXPECT_EQ(NameValue(u"entries"), "=1");
+    ActivateSheet(CurrentBook, 2);
+    Pump();
+    EXPECT_EQ(NameValue(u"leaves"), "=1");
+
+    // Once the workbook's macros may not run, the registrations run nothing.
+    ActiveBook()->macrosDisabled = 1;
+    TestInjectText(u"6");
+    Pump();
+    TestTypeKey(VK_RETURN, false, false);
+    Pump();
+    ActivateSheet(CurrentBook, 0);
+    Pump();
+    ActiveBook()->macrosDisabled = 0;
+    EXPECT_EQ(NameValue(u"entries"), "=1");
+    EXPECT_EQ(NameValue(u"leaves"), "=1");
+    EXPECT_EQ(TestLogCount(), 0u);
+}
 
 } // namespace
