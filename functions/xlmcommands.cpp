@@ -6,6 +6,7 @@
 #include "functions/xlmhost.h"
 #include "formula/recalc.h"
 #include "foundation/numberformatlist.h"
+#include "model/cell.h"
 #include "model/coercion.h"
 #include "model/host.h"
 #include "model/sheet.h"
@@ -244,7 +245,14 @@ void FnCALCULATE_NOW(CellValue*, i32, CellValue* result, const EvalContext*) {
 }
 
 void FnCALCULATE_DOCUMENT(CellValue*, i32, CellValue* result, const EvalContext*) {
-    RecalcAll(1);
+    const Workbook* b = BookAt(CurrentBook);
+    const Sheet* s = b != nullptr ? SheetAt(CurrentBook, b->activeSheet) : nullptr;
+    if (s == nullptr || s->type != SheetWorksheet) return SetErrValue(result);
+    SheetGrid* g = SheetGridOf(s);
+    // Every formula of the sheet is calculated again at the next calculation.
+    for (i32 i = 0; i < g->cells.count; ++i)
+        if (CellHasFormula(g->cells.data[i])) g->cells.data[i]->calcState = CalcNeeded;
+    Host.InvalidateGridRect();
     SetTrue(result);
 }
 

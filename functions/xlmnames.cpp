@@ -11,6 +11,11 @@
 #include "model/appoptions.h"
 #include "model/coercion.h"
 #include "model/externsheets.h"
+#include "model/qualifiedref.h"
+#include "model/sheet.h"
+#include "model/sheetgrid.h"
+#include "model/workbookopen.h"
+#include "formula/recalc.h"
 #include "model/reftext.h"
 #include "model/sheetinsert.h"
 #include "model/workbook.h"
@@ -123,3 +128,105 @@ void FnALERT(CellValue* args, i32 argc, CellValue* result, const EvalContext* ct
 // Calling native code from a workbook is not offered: nothing is loaded
 // and the call gives #VALUE!.
 void FnCALL(CellValue*, i32, CellValue* result, const EvalContext*) { SetErrValue(result); }
+
+namespace {
+
+// The name part and scope of a name text for the active workbook and
+// sheet; null when the text is no valid name or names another sheet.
+const char16_t* ActiveNamePart(const char16_t* text, char16_t* buffer, i32 capacity, i32* scope) {
+    const Workbook* b = BookAt(CurrentBook);
+    if (b == nullptr) return nullptr;
+    const EvalContext active{CurrentBook, b->activeSheet, 0, 0, 0};
+    i32 local = 0, empty = 0;
+    const char16_t* name = XlmNamePart(text, &active, &local, &empty, buffer, capacity);
+    if (name == nullptr || empty) return nullptr;
+    *scope = local ? b->activeSheet : -1;
+    return name;
+}
+
+} // namespace
+
+void FnDEFINE_NAME(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
+    if (argc < 1) return SetErrValue(result);
+    if (!XlmToText(&args[0], ctx, result)) return;
+    char16_t buffer[256];
+    i32 scope = -1;
+    const char16_t* name = ActiveNamePart(args[0].text, buffer, 256, &scope);
+    if (name == nullptr) return SetFalse(result);
+    const Workbook* b = BookAt(CurrentBook);
+    CellValue value = {};
+    if (XlmGiven(args, argc, 1)) {
+        CopyValue(&value, &args[1]);
+    } else if (const SheetGrid* g = SheetGridOf(SheetAt(CurrentBook, b->activeSheet))) {
+        SetAreaValue(&value, &g->selection);
+    }
+    double ignored = 0;
+    u32 hidden = 0, local = 0;
+    u16 shortcut = 0;
+    if (XlmGiven(args, argc, 2) && !XlmToNumber(&args[2], ctx, result, &ignored)) return ClearValue(&value);
+    if (XlmGiven(args, argc, 3)) {
+        if (!XlmToText(&args[3], ctx, result)) return ClearValue(&value);
+        shortcut = args[3].text[0];
+    }
+    if (XlmGiven(args, argc, 4) && !XlmToBool(&args[4], ctx, result, &hidden)) return ClearValue(&value);
+    if (XlmGiven(args, argc, 5) && !XlmToNumber(&args[5], ctx, result, &ignored)) return ClearValue(&value);
+    if (XlmGiven(args, argc, 6) && !XlmToBool(&args[6], ctx, result, &local)) return ClearValue(&value);
+    if (local) scope = b->activeSheet;
+    const EvalContext active{CurrentBook, b->activeSheet, 0, 0, 0};
+    DefineNameFromValue(CurrentBook, b->activeSheet, name, &value, scope, shortcut, hidden, &active, 1);
+    ClearValue(&value);
+    SetTrue(result);
+}
+
+void FnDELETE_NAME(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
+    if (argc < 1) return SetErrValue(result);
+    if (!XlmToText(&args[0], ctx, result)) return;
+    char16_t buffer[256];
+    i32 scope = -1;
+    const char16_t* name = ActiveNamePart(args[0].text, buffer, 256, &scope);
+    if (name == nullptr) return SetFalse(result);
+    DefineName(CurrentBook, BookAt(CurrentBook)->activeSheet, name, nullptr, 0, scope, 0);
+    SetTrue(result);
+}
+
+void FnCALCULATION(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
+    if (!XlmGiven(args, argc, 0)) return SetTrue(result);
+    double x = 0;
+    if (!XlmToNumber(&args[0], ctx, result, &x)) return;
+    const i32 type = XlmTruncate(x);
+    if (type == 1 || type == 2) {
+        CalculationManual = 0;
+        RecalcAll(1);
+    } else if (type == 3) {
+        CalculationManual = 1;
+    } else {
+        return SetErrValue(result);
+    }
+    SetTrue(result);
+}
+
+void FnDEREF(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
+    if (argc < 1 || (args[0].tag != ValRefList && args[0].tag != ValArea)) return SetErrRef(result);
+    CopyValue(result, &args[0]);
+    DerefReference(result, ctx);
+}
+
+void FnABSREF(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
+    if (argc < 2) return SetErrRef(result);
+    if (!XlmToText(&args[0], ctx, result)) return;
+    if (args[1].tag != ValRefList && args[1].tag != ValArea) return SetErrRef(result);
+    const Area base = args[1].tag == ValArea          ? *args[1].area
+                      : args[1].refs->areas.count > 0 ? *args[1].refs->areas.data[0]
+                                                      : Area{};
+    const char16_t* text = args[0].text;
+    const i32 end = i32(wcslen(text));
+    i32 externSheet = -1, rel = 0, range = 0;
+    Area area{};
+    if (ParseQualifiedReference(text, 0, end, 0, base.firstRow, base.firstColumn, ctx->workbook, nullptr, &area, &rel,
+                                &range) != end)
+        return SetErrValue(result);
+    (void)externSheet;
+    if (args[1].tag == ValArea) return SetAreaValue(result, &area);
+    SetEmptyRefList(result, args[1].refs->externSheet);
+    AreaArrayAppendCopy(&result->refs->areas, &area);
+}
