@@ -58,6 +58,9 @@ struct XlmCommandTable {
     i32 (*FillSelection)(i32 direction) = [](i32) { return 0; };
     // Clears the selection: 1 all, 2 formats, 3 contents, 4 comments.
     i32 (*ClearSelection)(i32 type) = [](i32) { return 0; };
+    // Makes the sheet of the current workbook the active one (the sheet
+    // macros of the sheets left and entered run).
+    void (*ActivateSheet)(i32 book, i32 sheet) = [](i32, i32) {};
     // Undoes the last change; 1 done.
     i32 (*Undo)() = [] { return 0; };
 };

@@ -6,6 +6,7 @@
 #include "editing/rangeformat.h"
 #include "editing/storecell.h"
 #include "foundation/locale.h"
+#include "grid/selection.h"
 #include "model/host.h"
 
 namespace {
@@ -58,6 +59,7 @@ XlmCommandTable ProgramXlmCommands() {
     t.FormatSelection = FormatSelection;
     t.FillSelection = FillSelection;
     t.ClearSelection = ClearSelection;
+    t.ActivateSheet = ActivateSheet;
     t.Undo = [] {
         Host.EditUndo();
         return 1;

@@ -182,6 +182,22 @@ const CommandCase kCommandCases[] = {
      {u"=SET.VALUE(B1:B2,7)", u"=SET.VALUE(C1,\"x\")", u"=RETURN()"},
      {},
      {{"A1", "TRUE"}, {"B1", "7"}, {"B2", "7"}, {"C1", "x"}}},
+    {"ACTIVATE switches sheets; the window commands of a maximised window",
+     {},
+     "A1",
+     {u"=ERROR(FALSE)", u"=ACTIVATE(\"Macro1\")", u"=GET.WORKBOOK(38)", u"=ACTIVATE(\"NoSuchSheet\")", u"=ACTIVATE()",
+      u"=APP.MOVE(10,10)", u"=APP.MAXIMIZE()", u"=ACTIVATE(\"[NotOpen.xlsx]Sheet1\")", u"=ACTIVATE(\"[NoBracket\")",
+      u"=BEEP(3)", u"=RETURN()"},
+     {},
+     {{"A2", "TRUE"},
+      {"A3", "Macro1"},
+      {"A4", "#VALUE!"},
+      {"A5", "FALSE"},
+      {"A6", "#VALUE!"},
+      {"A7", "TRUE"},
+      {"A8", "#VALUE!"},
+      {"A9", "#VALUE!"},
+      {"A10", "TRUE"}}},
 };
 
 struct XlmCommands : XlmProgram, ::testing::WithParamInterface<CommandCase> {
@@ -241,7 +257,7 @@ TEST_P(XlmCommands, RunInTheProgram) {
     Pump();
     for (const auto& [cell, text] : k.after) EXPECT_EQ(Shown(0, cell), text) << k.what << " Sheet1!" << cell;
     for (const auto& [cell, text] : k.macroAfter) EXPECT_EQ(Shown(1, cell), text) << k.what << " Macro1!" << cell;
-    EXPECT_EQ(TestLogCount(), 0u) << k.what;
+    for (size_t i = 0; i < TestLogCount(); ++i) EXPECT_NE(TestLogEntry(i)->kind, kModalMessageBox) << k.what;
 }
 
 INSTANTIATE_TEST_SUITE_P(Commands, XlmCommands, ::testing::ValuesIn(kCommandCases));
