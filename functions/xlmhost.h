@@ -61,6 +61,14 @@ struct XlmCommandTable {
     // Makes the sheet of the current workbook the active one (the sheet
     // macros of the sheets left and entered run).
     void (*ActivateSheet)(i32 book, i32 sheet) = [](i32, i32) {};
+    // Saves the workbook as the Save command does; 1 saved.
+    i32 (*SaveBook)(i32 book) = [](i32) { return 0; };
+    // Saves it under path (null: its own) as the file-format number (-1: its
+    // own type) without asking, taking the new name; 1 saved, 0 not, -1 a
+    // format number without a file type.
+    i32 (*SaveBookAs)(i32 book, const char16_t* path, i32 fileFormat) = [](i32, const char16_t*, i32) { return 0; };
+    // The file-format number of the workbook's type (the object model's).
+    i32 (*FileFormatOf)(i32 book) = [](i32) { return 0; };
     // Undoes the last change; 1 done.
     i32 (*Undo)() = [] { return 0; };
 };

@@ -2,6 +2,7 @@
 // one cell, one defined name or one comment.
 #include "functions/bodies.h"
 #include "functions/xlm.h"
+#include "functions/xlmhost.h"
 #include "formula/formulatext.h"
 #include "formula/lexer_builtinnames.h"
 #include "foundation/buffers.h"
@@ -518,6 +519,7 @@ void FnGET_DOCUMENT(CellValue* args, i32 argc, CellValue* result, const EvalCont
         case 85: return g != nullptr ? SetBoolean(result, IsAdvancedFilterMode(g) ? 1 : 0) : SetErrNA(result);
         case 86: return g != nullptr ? SetBoolean(result, IsAutoFilterMode(g) ? 1 : 0) : SetErrNA(result);
         case 87: return SetNumber(result, sheet + 1);
+        case 37: return SetNumber(result, XlmCommands.FileFormatOf(book));
         case 50: return SetNumber(result, 1);
         default: return SetErrNA(result); // what the program does not keep or cannot reach here
     }
@@ -570,6 +572,7 @@ void FnGET_WORKBOOK(CellValue* args, i32 argc, CellValue* result, const EvalCont
         case 16: return SetBookFileName(result, b);
         case 19: return SetString(result, AppUiState.userName != nullptr ? AppUiState.userName : u"");
         case 22: return SetTrue(result);
+        case 20: return SetNumber(result, XlmCommands.FileFormatOf(book));
         case 24: return SetBoolean(result, b->dirty ? 1 : 0);
         case 33:
         case 34:

@@ -9,7 +9,9 @@
 #include "model/booklifecycle.h"
 #include "model/coercion.h"
 #include "model/host.h"
+#include "model/reftext.h"
 #include "model/sheet.h"
+#include "model/sheetinsert.h"
 #include "model/workbook.h"
 #include "platform/msgbox.h"
 #include "platform/wcrt.h"
@@ -103,5 +105,126 @@ void FnBEEP(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx
     }
     const i32 t = XlmTruncate(tone);
     MessageBeep(t == 3 ? 0x30 : t == 4 ? 0x40 : 0);
+    SetTrue(result);
+}
+
+void FnWORKBOOK_ACTIVATE(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
+    FnACTIVATE(args, argc, result, ctx);
+}
+
+void FnNEW(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
+    i32 type = 0;
+    const i32 templatePath = XlmGiven(args, argc, 0) && args[0].tag == ValString;
+    if (XlmGiven(args, argc, 0) && !templatePath) {
+        double x = 0;
+        if (!XlmToNumber(&args[0], ctx, result, &x)) return;
+        type = XlmTruncate(x);
+        if (type < 1 || type > 7) return SetErrNA(result);
+    }
+    if (XlmGiven(args, argc, 1)) {
+        double x = 0;
+        if (!XlmToNumber(&args[1], ctx, result, &x)) return;
+        if (XlmTruncate(x) < 0 || XlmTruncate(x) > 3) return SetErrNA(result);
+    }
+    u32 add = 0;
+    if (XlmGiven(args, argc, 2) && !XlmToBool(&args[2], ctx, result, &add)) return;
+    // A template is opened by the open flow as a new untitled workbook.
+    if (templatePath) {
+        const i32 opened =
+            Host.OpenWorkbookFile(ResolvePathAgainstWorkbook(args[0].text, ctx->workbook), 0, 1, 0, 0, nullptr);
+        return SetBoolean(result, opened ? 1 : 0);
+    }
+    if (type == 2 || type == 6 || type == 7) return;
+    const Workbook* before = BookAt(CurrentBook);
+    const i32 fromMacroSheet = before != nullptr && IsMacroSheetAt(CurrentBook, before->activeSheet);
+    if (!CreateWorkbook(nullptr, 1)) return SetFalse(result);
+    if (type == 3 || type == 4 || (type == 0 && fromMacroSheet)) {
+        const i32 at = BookAt(CurrentBook)->sheets.count;
+        if (InsertSheet(CurrentBook, at, nullptr, SheetMacro, 0, 0)) BookAt(CurrentBook)->activeSheet = at;
+    }
+    Host.RefreshMainWindow();
+    SetTrue(result);
+}
+
+void FnOPEN(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
+    if (!XlmGiven(args, argc, 0)) return SetFalse(result);
+    if (!XlmToText(&args[0], ctx, result)) return;
+    i32 linksGiven = 0, update = 0;
+    if (XlmGiven(args, argc, 1)) {
+        double x = 0;
+        if (!XlmToNumber(&args[1], ctx, result, &x)) return;
+        linksGiven = 1;
+        update = XlmTruncate(x) == 1 || XlmTruncate(x) == 3;
+    }
+    const char16_t* separator = nullptr;
+    char16_t custom[2] = {0, 0};
+    if (XlmGiven(args, argc, 3)) {
+        double x = 0;
+        if (!XlmToNumber(&args[3], ctx, result, &x)) return;
+        if (XlmGiven(args, argc, 8)) {
+            if (!XlmToText(&args[8], ctx, result)) return;
+            custom[0] = args[8].text[0];
+        }
+        switch (XlmTruncate(x)) {
+            case 1: separator = u"\t"; break;
+            case 2: separator = u","; break;
+            case 3: separator = u" "; break;
+            case 4: separator = u";"; break;
+            case 5: separator = u""; break;
+            case 6:
+                if (custom[0] == 0) return SetErrValue(result);
+                separator = custom;
+                break;
+            default: return SetErrValue(result);
+        }
+    }
+    char16_t* path = nullptr;
+    SetWideString(&path, ResolvePathAgainstWorkbook(args[0].text, ctx->workbook));
+    const i32 opened = path != nullptr && Host.OpenWorkbookFile(path, 0, 1, linksGiven, update, separator);
+    FreeBlock(&path);
+    SetBoolean(result, opened ? 1 : 0);
+}
+
+void FnSAVE(CellValue*, i32, CellValue* result, const EvalContext*) {
+    if (BookAt(CurrentBook) == nullptr) return SetFalse(result);
+    SetBoolean(result, XlmCommands.SaveBook(CurrentBook) ? 1 : 0);
+}
+
+void FnSAVE_AS(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
+    if (BookAt(CurrentBook) == nullptr) return SetFalse(result);
+    char16_t* path = nullptr;
+    if (XlmGiven(args, argc, 0)) {
+        if (!XlmToText(&args[0], ctx, result)) return;
+        if (args[0].text[0] == 0) return SetFlowSignal130(result);
+        SetWideString(&path, ResolvePathAgainstWorkbook(args[0].text, ctx->workbook));
+    }
+    i32 format = -1;
+    if (XlmGiven(args, argc, 1)) {
+        double x = 0;
+        if (!XlmToNumber(&args[1], ctx, result, &x)) {
+            FreeBlock(&path);
+            return;
+        }
+        format = XlmTruncate(x);
+    }
+    const i32 saved = XlmCommands.SaveBookAs(CurrentBook, path, format);
+    FreeBlock(&path);
+    if (saved < 0) return SetFlowSignal130(result);
+    SetBoolean(result, saved ? 1 : 0);
+}
+
+void FnSUMMARY_INFO(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
+    Workbook* b = BookAt(CurrentBook);
+    for (i32 i = 0; i < 5; ++i)
+        if (XlmGiven(args, argc, i) && !XlmToText(&args[i], ctx, result)) return;
+    if (b == nullptr) return SetFalse(result);
+    i32 changed = 0;
+    for (i32 i = 0; i < 5; ++i) {
+        if (!XlmGiven(args, argc, i)) continue;
+        FreeBlock(&b->properties[i]);
+        if (args[i].text[0] != 0) SetWideString(&b->properties[i], args[i].text);
+        changed = 1;
+    }
+    if (changed) b->dirty = 1;
     SetTrue(result);
 }

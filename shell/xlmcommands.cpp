@@ -5,7 +5,12 @@
 #include "editing/fill.h"
 #include "editing/rangeformat.h"
 #include "editing/storecell.h"
+#include "formats/other/filetype.h"
+#include "shell/saveflow.h"
 #include "foundation/locale.h"
+#include "foundation/memory.h"
+#include "model/workbook.h"
+#include "platform/wcrt.h"
 #include "grid/selection.h"
 #include "model/host.h"
 
@@ -51,6 +56,28 @@ i32 ClearSelection(i32 type) {
     return ClearCellsCommand(names[type - 1]) == 1;
 }
 
+i32 SaveBookAs(i32 book, const char16_t* path, i32 fileFormat) {
+    const Workbook* b = BookAt(book);
+    if (b == nullptr) return 0;
+    u32 type = b->fileType != 0 ? b->fileType : DefaultSaveFormat();
+    if (fileFormat >= 0) {
+        const i32 mapped = FileFormatToFileType(fileFormat);
+        if (mapped <= 0) return -1;
+        type = u32(mapped);
+    }
+    const char16_t* from = path != nullptr ? path : b->fileName;
+    if (from == nullptr) return 0;
+    const i32 capacity = i32(wcslen(from)) + 16;
+    char16_t* target = nullptr;
+    if (!AllocBlock(&target, u32(capacity) * sizeof(char16_t))) return 0;
+    for (i32 i = 0; i <= i32(wcslen(from)); ++i) target[i] = from[i];
+    if (type <= u32(kFileTypeCount) && FileTypeExtensions[type] != nullptr)
+        ReplaceFileExtension(target, capacity, FileTypeExtensions[type]);
+    const i32 saved = SaveWorkbookChecked(book, target, type, 1, 1, 1);
+    FreeBlock(&target);
+    return saved ? 1 : 0;
+}
+
 } // namespace
 
 XlmCommandTable ProgramXlmCommands() {
@@ -60,6 +87,9 @@ XlmCommandTable ProgramXlmCommands() {
     t.FillSelection = FillSelection;
     t.ClearSelection = ClearSelection;
     t.ActivateSheet = ActivateSheet;
+    t.SaveBook = SaveWorkbook;
+    t.SaveBookAs = SaveBookAs;
+    t.FileFormatOf = FileTypeToFileFormat;
     t.Undo = [] {
         Host.EditUndo();
         return 1;

@@ -4,6 +4,7 @@
 // declined, neither runs.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -307,6 +308,46 @@ TEST_F(XlmProgram, EntryAndSheetMacrosRunWhileTheWorkbooksMacrosMayRun) {
     EXPECT_EQ(NameValue(u"entries"), "=1");
     EXPECT_EQ(NameValue(u"leaves"), "=1");
     EXPECT_EQ(TestLogCount(), 0u);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(XlmProgram, WorkbookCommandsSaveCreateAndActivate) {
+    ASSERT_TRUE(InsertSheet(CurrentBook, 1, u"Macro1", SheetMacro, 0, 0));
+    const i32 book = CurrentBook;
+    ActiveBook()->activeSheet = 0;
+    const char16_t* macro[] = {
+        u"=ERROR(FALSE)",     u"=SUMMARY.INFO(\"Title here\")",
+        u"=GET.WORKBOOK(33)", u"=SAVE.AS(\"\\saved\",52)",
+        u"=GET.DOCUMENT(88)", u"=GET.WORKBOOK(20)",
+        u"=SAVE.AS(\"\",52)", u"=SAVE.AS(\"\\x\",9999)",
+        u"=NEW(1)",           u"=GET.WORKBOOK(4)",
+        u"=NEW(9)",           u"=ACTIVATE(\"saved.xlsm\")",
+        u"=GET.WORKBOOK(16)", u"=SAVE()",
+        u"=RETURN()",
+    };
+    for (i32 i = 0; i < i32(sizeof macro / sizeof macro[0]); ++i) Put(1, i, 0, macro[i]);
+    CellValue result{};
+    RunXlmMacro(book, 1, 0, 0, nullptr, 0, &result, nullptr, 0);
+    ClearValue(&result);
+    Pump();
+    const char* expected[] = {"TRUE",    "TRUE", "Title here", "TRUE", "saved.xlsm", "52",         "#VALUE!",
+                              "#VALUE!", "TRUE", "1",          "#N/A", "TRUE",       "saved.xlsm", "TRUE"};
+    for (i32 i = 0; i < i32(sizeof expected / sizeof expected[0]); ++i) {
+        const Cell* c = FindCell(SheetGridOf(SheetAt(book, 1)), i, 0);
+        ASSERT_NE(c, nullptr) << i;
+        StrBuf v{};
+        StrBufAppendValue(&v, &c->value);
+        EXPECT_EQ(std::string(v.data, v.data + v.count), expected[i]) << "row " << i + 1;
+        StrBufClear(&v, 1);
+    }
+    EXPECT_EQ(OpenWorkbooks.count, 2);
+    EXPECT_EQ(CurrentBook, book);
+    std::ifstream saved(regDir + "/saved.xlsm", std::ios::binary);
+    EXPECT_TRUE(saved.good());
+    for (size_t i = 0; i < TestLogCount(); ++i) EXPECT_NE(TestLogEntry(i)->kind, kModalMessageBox);
 }
 
 } // namespace
