@@ -279,3 +279,37 @@ void FnCLEAR(CellValue* args, i32 argc, CellValue* result, const EvalContext* ct
     if (ActiveGridSheet() == nullptr) return SetFalse(result);
     SetBoolean(result, XlmCommands.ClearSelection(type) ? 1 : 0);
 }
+
+void FnFORMAT_FONT(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
+    const Workbook* b = BookAt(CurrentBook);
+    if (b == nullptr) return SetFlowSignal130(result);
+    SheetGrid* g = ActiveGridSheet();
+    // The text of a selected drawing object and the elements of a chart
+    // are not formatted by this command here.
+    if (g == nullptr || g->selectedObject >= 0) return SetFlowSignal130(result);
+    XlmFormatRequest r{};
+    i32 given = 0, n = 0;
+    u32 on = 0;
+    if (XlmGiven(args, argc, 0)) {
+        if (!XlmToText(&args[0], ctx, result)) return;
+        Set(&r, XlmFmtFaceName, 1);
+        r.faceName = args[0].text;
+    }
+    if (XlmGiven(args, argc, 1)) {
+        double size = 0;
+        if (!XlmToNumber(&args[1], ctx, result, &size)) return;
+        if (size >= 1 && size <= 409) Set(&r, XlmFmtFontHeight, i32(size * 20 + 0.5));
+    }
+    if (!OptionalBool(args, argc, 2, ctx, result, &on, &given)) return;
+    if (given) Set(&r, XlmFmtBold, i32(on));
+    if (!OptionalBool(args, argc, 3, ctx, result, &on, &given)) return;
+    if (given) Set(&r, XlmFmtItalic, i32(on));
+    if (!OptionalBool(args, argc, 4, ctx, result, &on, &given)) return;
+    if (given) Set(&r, XlmFmtUnderline, on ? 1 : 0);
+    if (!OptionalBool(args, argc, 5, ctx, result, &on, &given)) return;
+    if (given) Set(&r, XlmFmtStrikeout, i32(on));
+    if (!OptionalNumber(args, argc, 6, ctx, result, &n, &given)) return;
+    if (given && n == 0) Set(&r, XlmFmtFontColour, 32767);
+    if (given && n >= 1 && n <= 56) Set(&r, XlmFmtFontColour, n + 7);
+    Apply(&r, result);
+}
