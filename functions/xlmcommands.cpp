@@ -8,6 +8,7 @@
 #include "foundation/numberformatlist.h"
 #include "model/cell.h"
 #include "model/coercion.h"
+#include "model/externsheets.h"
 #include "model/host.h"
 #include "model/sheet.h"
 #include "model/sheetgrid.h"
@@ -213,30 +214,130 @@ void FnFORMAT_NUMBER(CellValue* args, i32 argc, CellValue* result, const EvalCon
 }
 
 void FnSELECT(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
+    const i32 hasSelection = XlmGiven(args, argc, 0);
+    if (!hasSelection && !XlmGiven(args, argc, 1)) return SetTrue(result);
+    if (hasSelection && args[0].tag != ValRefList && args[0].tag != ValArea) {
+        // Drawing objects and chart elements by name or number.
+        if (args[0].tag == ValString || args[0].tag == ValNumber) return SetFalse(result);
+        return SetErrValue(result);
+    }
     SheetGrid* g = ActiveGridSheet();
     if (g == nullptr) return SetFalse(result);
-    if (argc < 1 || args[0].tag == ValEmpty) return SetFalse(result);
-    SheetSpan span{};
-    Area area{};
-    if (!XlmReferenceArea(&args[0], ctx, &span, &area, result)) return;
-    // The selection lies on the active sheet of the active workbook.
-    if (span.book != CurrentBook || span.firstSheet != BookAt(CurrentBook)->activeSheet)
-        return SetFlowSignal130(result);
+    const i32 activeSheet = BookAt(CurrentBook)->activeSheet;
+    Area area = g->selection;
+    if (hasSelection) {
+        SheetSpan span{};
+        if (!XlmReferenceArea(&args[0], ctx, &span, &area, result)) return;
+        if (span.book != CurrentBook || span.firstSheet != activeSheet) return SetFlowSignal130(result);
+    }
     CellPos active{area.firstRow, area.firstColumn};
     if (XlmGiven(args, argc, 1)) {
+        if (args[1].tag == ValRefList && args[1].refs->areas.count != 1) return SetErrRef(result);
         SheetSpan s2{};
         Area a2{};
         if (!XlmReferenceArea(&args[1], ctx, &s2, &a2, result)) return;
+        if (s2.book != CurrentBook || s2.firstSheet != activeSheet) return SetFlowSignal130(result);
         if (a2.firstRow < area.firstRow || a2.firstRow > area.lastRow || a2.firstColumn < area.firstColumn ||
             a2.firstColumn > area.lastColumn)
-            return SetFlowSignal130(result);
+            return SetErrRef(result);
         active = {a2.firstRow, a2.firstColumn};
     }
     g->selection = area;
     g->activeCell = active;
+    g->selectedObject = -1;
     Host.InvalidateGridRect();
     Host.UpdateFormulaBar();
     SetTrue(result);
+}
+
+void FnSELECTION(CellValue*, i32, CellValue* result, const EvalContext* ctx) {
+    const SheetGrid* g = ActiveGridSheet();
+    if (g == nullptr) return SetZero(result);
+    const i32 sheet = BookAt(CurrentBook)->activeSheet;
+    SheetSpan span{ctx->workbook, CurrentBook, sheet, sheet};
+    i32 token = 0;
+    if (!GetExternSheetForSpan(&span, &token)) return SetErrRef(result);
+    SetEmptyRefList(result, u32(token));
+    AreaArrayAppendCopy(&result->refs->areas, &g->selection);
+}
+
+namespace {
+
+// The first visible row and column of the scrolling pane and the split.
+struct ScrollFacts {
+    i32 top, left, frozenRow, frozenColumn, rows, columns;
+};
+
+ScrollFacts ScrollOf(const SheetGrid* g) {
+    ScrollFacts f{};
+    const i32 frozen = GetFrozenPanes(g) != 0;
+    f.top = frozen ? g->visibleArea.firstRow : g->paneOrigins[0].row;
+    f.left = frozen ? g->visibleArea.firstColumn : g->paneOrigins[0].column;
+    f.frozenRow = frozen && g->paneOrigins[1].row > g->paneOrigins[0].row ? g->paneOrigins[1].row : 0;
+    f.frozenColumn = frozen && g->paneOrigins[1].column > g->paneOrigins[0].column ? g->paneOrigins[1].column : 0;
+    f.rows = g->visibleArea.lastRow - g->visibleArea.firstRow;
+    f.columns = g->visibleArea.lastColumn - g->visibleArea.firstColumn;
+    if (f.rows < 1) f.rows = 1;
+    if (f.columns < 1) f.columns = 1;
+    return f;
+}
+
+i32 Clamp(i64 v, i32 lo, i32 hi) { return v < lo ? lo : v > hi ? hi : i32(v); }
+
+// VLINE, VPAGE, HLINE and HPAGE: a step of count lines or windows.
+void ScrollBy(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx, i32 rows, i32 pages) {
+    if (ActiveGridSheet() == nullptr) return SetFalse(result);
+    i32 n = 1, given = 0;
+    if (!OptionalNumber(args, argc, 0, ctx, result, &n, &given)) return;
+    if (!given) n = 1;
+    const ScrollFacts f = ScrollOf(ActiveGridSheet());
+    const i64 step = i64(n) * (pages ? (rows ? f.rows : f.columns) : 1);
+    if (rows)
+        XlmCommands.SetTopRow(Clamp(f.top + step, 0, MaxRow));
+    else
+        XlmCommands.SetLeftColumn(Clamp(f.left + step, 0, MaxColumn));
+    SetTrue(result);
+}
+
+// VSCROLL and HSCROLL: to a row or column, or to a fraction of the sheet.
+void ScrollTo(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx, i32 rows) {
+    if (argc < 1) return SetErrValue(result);
+    double position = 0;
+    if (!XlmToNumber(&args[0], ctx, result, &position)) return;
+    u32 exact = 0;
+    i32 given = 0;
+    if (!OptionalBool(args, argc, 1, ctx, result, &exact, &given)) return;
+    if (ActiveGridSheet() == nullptr) return SetFalse(result);
+    const ScrollFacts f = ScrollOf(ActiveGridSheet());
+    const double count = rows ? 1048576.0 : 16384.0;
+    const double target = exact ? position : position * count;
+    const i64 line = target >= 9.0e15 ? i64(9e15) : target <= -9.0e15 ? i64(-9e15) : i64(target);
+    if (rows)
+        XlmCommands.SetTopRow(Clamp(line - 1, f.frozenRow, MaxRow));
+    else
+        XlmCommands.SetLeftColumn(Clamp(line - 1, f.frozenColumn, MaxColumn));
+    SetTrue(result);
+}
+
+} // namespace
+
+void FnVLINE(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
+    ScrollBy(args, argc, result, ctx, 1, 0);
+}
+void FnVPAGE(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
+    ScrollBy(args, argc, result, ctx, 1, 1);
+}
+void FnHLINE(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
+    ScrollBy(args, argc, result, ctx, 0, 0);
+}
+void FnHPAGE(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
+    ScrollBy(args, argc, result, ctx, 0, 1);
+}
+void FnVSCROLL(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
+    ScrollTo(args, argc, result, ctx, 1);
+}
+void FnHSCROLL(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
+    ScrollTo(args, argc, result, ctx, 0);
 }
 
 void FnCALCULATE_NOW(CellValue*, i32, CellValue* result, const EvalContext*) {

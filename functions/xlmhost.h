@@ -61,6 +61,9 @@ struct XlmCommandTable {
     // Makes the sheet of the current workbook the active one (the sheet
     // macros of the sheets left and entered run).
     void (*ActivateSheet)(i32 book, i32 sheet) = [](i32, i32) {};
+    // The first visible row or column of the active sheet's scrolling pane.
+    void (*SetTopRow)(i32 row) = [](i32) {};
+    void (*SetLeftColumn)(i32 column) = [](i32) {};
     // Saves the workbook as the Save command does; 1 saved.
     i32 (*SaveBook)(i32 book) = [](i32) { return 0; };
     // Saves it under path (null: its own) as the file-format number (-1: its

@@ -87,6 +87,8 @@ XlmCommandTable ProgramXlmCommands() {
     t.FillSelection = FillSelection;
     t.ClearSelection = ClearSelection;
     t.ActivateSheet = ActivateSheet;
+    t.SetTopRow = SetActiveSheetTopRow;
+    t.SetLeftColumn = SetActiveSheetLeftColumn;
     t.SaveBook = SaveWorkbook;
     t.SaveBookAs = SaveBookAs;
     t.FileFormatOf = FileTypeToFileFormat;
