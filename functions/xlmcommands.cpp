@@ -414,3 +414,79 @@ void FnFORMAT_FONT(CellValue* args, i32 argc, CellValue* result, const EvalConte
     if (given && n >= 1 && n <= 56) Set(&r, XlmFmtFontColour, n + 7);
     Apply(&r, result);
 }
+
+void FnACTIVE_CELL(CellValue*, i32, CellValue* result, const EvalContext* ctx) {
+    const SheetGrid* g = ActiveGridSheet();
+    if (g == nullptr) return SetZero(result);
+    const i32 sheet = BookAt(CurrentBook)->activeSheet;
+    SheetSpan span{ctx->workbook, CurrentBook, sheet, sheet};
+    i32 token = 0;
+    if (!GetExternSheetForSpan(&span, &token)) return SetErrRef(result);
+    SetEmptyRefList(result, u32(token));
+    const Area cell{g->activeCell.row, g->activeCell.row, g->activeCell.column, g->activeCell.column};
+    AreaArrayAppendCopy(&result->refs->areas, &cell);
+}
+
+namespace {
+
+// A COPY or CUT area: the given reference, or the selection; 0 with the
+// result set.  wrongKind is the result for a value that is no reference.
+i32 ClipboardArea(CellValue* args, i32 argc, i32 i, const EvalContext* ctx, CellValue* result, i32 cut, SheetSpan* span,
+                  Area* area) {
+    if (!XlmGiven(args, argc, i)) {
+        const SheetGrid* g = ActiveGridSheet();
+        if (g == nullptr) {
+            SetErrRef(result);
+            return 0;
+        }
+        const i32 sheet = BookAt(CurrentBook)->activeSheet;
+        *span = {CurrentBook, CurrentBook, sheet, sheet};
+        *area = g->selection;
+        return 1;
+    }
+    if (args[i].tag != ValRefList && args[i].tag != ValArea) {
+        if (cut)
+            SetErrRef(result);
+        else
+            SetFlowSignal130(result);
+        return 0;
+    }
+    if (!XlmReferenceArea(&args[i], ctx, span, area, result)) return 0;
+    if (SheetGridOf(SheetAt(span->book, span->firstSheet)) == nullptr) {
+        SetErrRef(result);
+        return 0;
+    }
+    return 1;
+}
+
+void CopyOrCut(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx, i32 cut) {
+    SheetSpan from{}, to{};
+    Area source{}, target{};
+    if (!ClipboardArea(args, argc, 0, ctx, result, cut, &from, &source)) return;
+    const i32 paste = XlmGiven(args, argc, 1);
+    if (paste && !ClipboardArea(args, argc, 1, ctx, result, cut, &to, &target)) return;
+    if (cut) {
+        if (AreaHoldsRunningCell(from.book, from.firstSheet, &source)) return SetFlowSignal130(result);
+        if (!XlmCommands.CutArea(from.book, from.firstSheet, &source)) return SetFalse(result);
+    } else {
+        XlmCommands.CopyArea(from.book, from.firstSheet, &source);
+    }
+    if (paste) XlmCommands.PasteAt(to.book, to.firstSheet, &target);
+    SetTrue(result);
+}
+
+} // namespace
+
+void FnCOPY(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
+    CopyOrCut(args, argc, result, ctx, 0);
+}
+void FnCUT(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
+    CopyOrCut(args, argc, result, ctx, 1);
+}
+
+void FnPASTE(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
+    SheetSpan to{};
+    Area target{};
+    if (!ClipboardArea(args, argc, 0, ctx, result, 1, &to, &target)) return;
+    SetBoolean(result, XlmCommands.PasteAt(to.book, to.firstSheet, &target) ? 1 : 0);
+}

@@ -61,6 +61,10 @@ struct XlmCommandTable {
     // Makes the sheet of the current workbook the active one (the sheet
     // macros of the sheets left and entered run).
     void (*ActivateSheet)(i32 book, i32 sheet) = [](i32, i32) {};
+    // The clipboard: copy or cut an area, paste at an area (all of it).
+    void (*CopyArea)(i32 book, i32 sheet, const Area* area) = [](i32, i32, const Area*) {};
+    i32 (*CutArea)(i32 book, i32 sheet, const Area* area) = [](i32, i32, const Area*) { return 0; };
+    i32 (*PasteAt)(i32 book, i32 sheet, const Area* area) = [](i32, i32, const Area*) { return 0; };
     // The first visible row or column of the active sheet's scrolling pane.
     void (*SetTopRow)(i32 row) = [](i32) {};
     void (*SetLeftColumn)(i32 column) = [](i32) {};

@@ -2,6 +2,8 @@
 #include "shell/xlmcommands.h"
 
 #include "editing/clear.h"
+#include "editing/clipboard.h"
+#include "editing/paste.h"
 #include "editing/fill.h"
 #include "editing/rangeformat.h"
 #include "editing/storecell.h"
@@ -78,6 +80,11 @@ i32 SaveBookAs(i32 book, const char16_t* path, i32 fileFormat) {
     return saved ? 1 : 0;
 }
 
+i32 PasteAt(i32 book, i32 sheet, const Area* area) {
+    PasteRequest request;
+    return PasteClipboard(book, sheet, area, &request);
+}
+
 } // namespace
 
 XlmCommandTable ProgramXlmCommands() {
@@ -88,6 +95,9 @@ XlmCommandTable ProgramXlmCommands() {
     t.ClearSelection = ClearSelection;
     t.ActivateSheet = ActivateSheet;
     t.SetTopRow = SetActiveSheetTopRow;
+    t.CopyArea = [](i32 book, i32 sheet, const Area* area) { CopyRange(book, sheet, area, 0); };
+    t.CutArea = CutRange;
+    t.PasteAt = PasteAt;
     t.SetLeftColumn = SetActiveSheetLeftColumn;
     t.SaveBook = SaveWorkbook;
     t.SaveBookAs = SaveBookAs;
