@@ -65,6 +65,15 @@ struct XlmCommandTable {
     void (*CopyArea)(i32 book, i32 sheet, const Area* area) = [](i32, i32, const Area*) {};
     i32 (*CutArea)(i32 book, i32 sheet, const Area* area) = [](i32, i32, const Area*) { return 0; };
     i32 (*PasteAt)(i32 book, i32 sheet, const Area* area) = [](i32, i32, const Area*) { return 0; };
+    // The next (1) or previous (-1) visible sheet of the current workbook.
+    void (*StepSheet)(i32 direction) = [](i32) {};
+    // Protects (1) or unprotects (0) the active sheet; 1 done.
+    i32 (*ProtectActiveSheet)(i32 protect, const char16_t* password) = [](i32, const char16_t*) { return 0; };
+    // Renames a sheet of the current workbook (null: the active one); 1
+    // done, -1 no such sheet or a name that is refused.
+    i32 (*RenameSheet)(const char16_t* oldName, const char16_t* newName) = [](const char16_t*, const char16_t*) {
+        return -1;
+    };
     // The first visible row or column of the active sheet's scrolling pane.
     void (*SetTopRow)(i32 row) = [](i32) {};
     void (*SetLeftColumn)(i32 column) = [](i32) {};

@@ -2,7 +2,12 @@
 // REFTEXT, TEXTREF, SINGLE, RTD, ALERT, and CALL, which loads no foreign
 // code here.
 #include "functions/bodies.h"
+#include "functions/criterion.h"
 #include "functions/names.h"
+#include "formula/lexer_builtinnames.h"
+#include "foundation/memory.h"
+#include "model/definedname.h"
+#include "model/host.h"
 #include "functions/xlm.h"
 #include "formula/compiler.h"
 #include "formula/evaluator.h"
@@ -229,4 +234,67 @@ void FnABSREF(CellValue* args, i32 argc, CellValue* result, const EvalContext* c
     if (args[1].tag == ValArea) return SetAreaValue(result, &area);
     SetEmptyRefList(result, args[1].refs->externSheet);
     AreaArrayAppendCopy(&result->refs->areas, &area);
+}
+
+void FnNAMES(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
+    i32 book = CurrentBook;
+    if (XlmGiven(args, argc, 0)) {
+        if (!XlmToText(&args[0], ctx, result)) return;
+        book = FindWorkbookByName(&OpenWorkbooks, args[0].text);
+    }
+    double type = 1;
+    if (XlmGiven(args, argc, 1) && !XlmToNumber(&args[1], ctx, result, &type)) return;
+    const char16_t* match = nullptr;
+    if (XlmGiven(args, argc, 2)) {
+        if (!XlmToText(&args[2], ctx, result)) return;
+        match = args[2].text;
+    }
+    const Workbook* b = BookAt(book);
+    const i32 t = XlmTruncate(type);
+    if (b == nullptr || t < 1 || t > 3) return SetErrValue(result);
+    GrowArray<char16_t*> names{};
+    for (i32 i = 0; i < b->names.count; ++i) {
+        const DefinedName* n = b->names.data[i];
+        // The hidden names that stand for newer functions are the formula
+        // engine's, not the user's.
+        if (n->name == nullptr || n->formula.tokenBytes == 0 || IsFutureFunctionName(n)) continue;
+        const i32 hidden = IsDefinedNameHidden(n);
+        if ((t == 1 && hidden) || (t == 2 && !hidden)) continue;
+        if (n->scope != 0 && n->scope != b->activeSheet + 1) continue;
+        StrBuf shown = {};
+        const char16_t* text = BuiltinNameText(n->name, &shown, CurrentLanguage);
+        i32 keep = match == nullptr || WildcardMatch(match, text);
+        for (i32 k = 0; keep && k < names.count; ++k)
+            if (_wcsicmp(names.data[k], text) == 0) keep = 0;
+        char16_t* copy = nullptr;
+        if (keep && SetWideString(&copy, text) && !GrowArrayAppend(&names, copy)) FreeBlock(&copy);
+        StrBufClear(&shown, 1);
+    }
+    if (names.count == 0) {
+        SetErrNA(result);
+    } else {
+        // Sorted by code units: upper case before lower case.
+        for (i32 i = 1; i < names.count; ++i)
+            for (i32 k = i; k > 0 && wcscmp(names.data[k], names.data[k - 1]) < 0; --k) {
+                char16_t* swap = names.data[k];
+                names.data[k] = names.data[k - 1];
+                names.data[k - 1] = swap;
+            }
+        XlmSetArray(result, 1, u32(names.count));
+        for (i32 i = 0; result->tag == ValArray && i < names.count; ++i)
+            SetString(ArrayElement(result, 0, u32(i)), names.data[i]);
+    }
+    for (i32 i = 0; i < names.count; ++i) FreeBlock(&names.data[i]);
+    GrowArrayRelease(&names);
+}
+
+void FnMESSAGE(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
+    if (argc < 1) return SetErrValue(result);
+    u32 on = 0;
+    if (!XlmToBool(&args[0], ctx, result, &on)) return;
+    if (XlmGiven(args, argc, 1) && !XlmToText(&args[1], ctx, result)) return;
+    FreeBlock(&AppUiState.statusBar.text);
+    if (on) SetWideString(&AppUiState.statusBar.text, XlmGiven(args, argc, 1) ? args[1].text : u"");
+    Host.RefreshMainWindow();
+    SetTrue(result);
 }

@@ -228,3 +228,62 @@ void FnSUMMARY_INFO(CellValue* args, i32 argc, CellValue* result, const EvalCont
     if (changed) b->dirty = 1;
     SetTrue(result);
 }
+
+void FnWORKBOOK_NEXT(CellValue*, i32, CellValue* result, const EvalContext*) {
+    if (BookAt(CurrentBook) == nullptr) return SetFalse(result);
+    XlmCommands.StepSheet(1);
+    SetTrue(result);
+}
+void FnWORKBOOK_PREV(CellValue*, i32, CellValue* result, const EvalContext*) {
+    if (BookAt(CurrentBook) == nullptr) return SetFalse(result);
+    XlmCommands.StepSheet(-1);
+    SetTrue(result);
+}
+
+void FnWORKBOOK_INSERT(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
+    Workbook* b = BookAt(CurrentBook);
+    if (b == nullptr) return SetFalse(result);
+    u32 type = SheetAt(CurrentBook, b->activeSheet)->type;
+    if (XlmGiven(args, argc, 0)) {
+        double x = 0;
+        if (!XlmToNumber(&args[0], ctx, result, &x)) return;
+        const i32 t = XlmTruncate(x);
+        type = t == 1 ? SheetWorksheet : t == 2 ? SheetChart : SheetMacro;
+    }
+    // A chart sheet needs its chart made from a selection, which is the
+    // chart commands' work.
+    if (type == SheetChart) return SetFalse(result);
+    const i32 at = b->sheets.count;
+    if (!InsertSheetInCurrentBook(at, nullptr, type, 1, 0)) return SetFalse(result);
+    XlmCommands.ActivateSheet(CurrentBook, at);
+    SetTrue(result);
+}
+
+void FnWORKBOOK_NAME(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
+    for (i32 i = 0; i < 2; ++i)
+        if (XlmGiven(args, argc, i)) {
+            CoerceValue(&args[i], ValString, ctx);
+            if (args[i].tag != ValString) return SetFlowSignal130(result);
+        }
+    const char16_t* from = XlmGiven(args, argc, 0) ? args[0].text : nullptr;
+    const char16_t* to = XlmGiven(args, argc, 1) ? args[1].text : from;
+    if (BookAt(CurrentBook) == nullptr) return SetFalse(result);
+    if (to == nullptr) return SetTrue(result);
+    SetBoolean(result, 1);
+    if (XlmCommands.RenameSheet(from, to) < 0) SetFlowSignal130(result);
+}
+
+void FnPROTECT_DOCUMENT(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
+    u32 contents = 1, ignored = 0;
+    if (XlmGiven(args, argc, 0) && !XlmToBool(&args[0], ctx, result, &contents)) return;
+    if (XlmGiven(args, argc, 1) && !XlmToBool(&args[1], ctx, result, &ignored)) return;
+    const char16_t* password = nullptr;
+    if (XlmGiven(args, argc, 2)) {
+        if (!XlmToText(&args[2], ctx, result)) return;
+        password = args[2].text;
+    }
+    for (i32 i = 3; i < 5; ++i)
+        if (XlmGiven(args, argc, i) && !XlmToBool(&args[i], ctx, result, &ignored)) return;
+    if (BookAt(CurrentBook) == nullptr) return SetFalse(result);
+    SetBoolean(result, XlmCommands.ProtectActiveSheet(contents ? 1 : 0, password) ? 1 : 0);
+}

@@ -6,7 +6,10 @@
 #include "editing/paste.h"
 #include "editing/fill.h"
 #include "editing/rangeformat.h"
+#include "editing/sheetlist.h"
 #include "editing/storecell.h"
+#include "editing/viewcmds.h"
+#include "grid/navigation.h"
 #include "formats/other/filetype.h"
 #include "shell/saveflow.h"
 #include "foundation/locale.h"
@@ -95,6 +98,9 @@ XlmCommandTable ProgramXlmCommands() {
     t.ClearSelection = ClearSelection;
     t.ActivateSheet = ActivateSheet;
     t.SetTopRow = SetActiveSheetTopRow;
+    t.StepSheet = [](i32 direction) { direction > 0 ? ActivateNextSheet() : ActivatePrevSheet(); };
+    t.ProtectActiveSheet = SetActiveSheetProtection;
+    t.RenameSheet = RenameSheet;
     t.CopyArea = [](i32 book, i32 sheet, const Area* area) { CopyRange(book, sheet, area, 0); };
     t.CutArea = CutRange;
     t.PasteAt = PasteAt;

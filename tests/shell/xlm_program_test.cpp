@@ -12,6 +12,7 @@
 #include "formula/compiler.h"
 #include "formula/formulatext.h"
 #include "functions/names.h"
+#include "model/appoptions.h"
 #include "model/booklifecycle.h"
 #include "model/cell.h"
 #include "model/valuetext.h"
@@ -45,6 +46,10 @@ struct XlmProgram : ProgramSession {
     void TearDown() override {
         EXPECT_EQ(TestPendingAnswers(), 0u);
         TestClearAnswers();
+        // The macros registered for sheets live as long as the program.
+        XlmSheetHookArrayClear(&AppUiState.onSheetHooks, 1);
+        XlmEventHookArrayClear(&AppUiState.onEntryHooks, 1);
+        XlmEventHookArrayClear(&AppUiState.onDoubleClickHooks, 1);
         ProgramSession::TearDown();
         PlatformSetFileRoot("/");
     }
@@ -205,6 +210,29 @@ const CommandCase kCommandCases[] = {
       u"=ROW(ACTIVE.CELL())*10+COLUMN(ACTIVE.CELL())", u"=ERROR(FALSE)", u"=COPY(5)", u"=RETURN()"},
      {{"C1", "1"}, {"C2", "=C1*2"}, {"B1", "(empty)"}, {"E1", "b"}, {"F3", "=F2*2"}},
      {{"A1", "TRUE"}, {"A2", "TRUE"}, {"A4", "TRUE"}, {"A7", "#VALUE!"}}},
+    {"NAMES, MESSAGE, the sheet commands and PROTECT.DOCUMENT",
+     {},
+     "A1",
+     {u"=ERROR(FALSE)", u"=DEFINE.NAME(\"zeta\",1)", u"=DEFINE.NAME(\"Alpha\",2)", u"=DEFINE.NAME(\"hide\",3,,,TRUE)",
+      u"=ARRAYTOTEXT(NAMES(),1)", u"=ARRAYTOTEXT(NAMES(,2),1)", u"=NAMES(,4)", u"=MESSAGE(TRUE,\"Working\")",
+      u"=PROTECT.DOCUMENT(TRUE,,\"pw\")", u"=GET.DOCUMENT(7)", u"=PROTECT.DOCUMENT(FALSE,,\"wrong\")",
+      u"=PROTECT.DOCUMENT(FALSE,,\"pw\")", u"=WORKBOOK.INSERT(1)", u"=GET.WORKBOOK(4)", u"=WORKBOOK.NAME(,\"Renamed\")",
+      u"=GET.WORKBOOK(38)", u"=WORKBOOK.NAME(\"NoSuch\",\"x\")", u"=RETURN()"},
+     {},
+     {{"A2", "TRUE"},
+      {"A5", "{\"Alpha\",\"zeta\"}"},
+      {"A6", "{\"hide\"}"},
+      {"A7", "#VALUE!"},
+      {"A8", "TRUE"},
+      {"A9", "TRUE"},
+      {"A10", "TRUE"},
+      {"A11", "FALSE"},
+      {"A12", "TRUE"},
+      {"A13", "TRUE"},
+      {"A14", "3"},
+      {"A15", "TRUE"},
+      {"A16", "Renamed"},
+      {"A17", "#VALUE!"}}},
     {"CELL.PROTECTION and BORDER",
      {},
      "A1:B2",
