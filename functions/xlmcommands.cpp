@@ -490,3 +490,71 @@ void FnPASTE(CellValue* args, i32 argc, CellValue* result, const EvalContext* ct
     if (!ClipboardArea(args, argc, 0, ctx, result, 1, &to, &target)) return;
     SetBoolean(result, XlmCommands.PasteAt(to.book, to.firstSheet, &target) ? 1 : 0);
 }
+
+void FnSELECT_END(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
+    if (argc < 1) return SetErrValue(result);
+    double x = 0;
+    if (!XlmToNumber(&args[0], ctx, result, &x)) return;
+    SheetGrid* g = ActiveGridSheet();
+    if (g == nullptr) return SetFalse(result);
+    const i32 direction = XlmTruncate(x);
+    CellPos pos = g->activeCell;
+    if (direction >= 1 && direction <= 4 &&
+        XlmCommands.FindDataEdge(CurrentBook, BookAt(CurrentBook)->activeSheet, direction, &pos)) {
+        g->activeCell = pos;
+        g->selection = {pos.row, pos.row, pos.column, pos.column};
+        XlmCommands.ShowActiveCell();
+        Host.InvalidateGridRect();
+        Host.UpdateFormulaBar();
+    }
+    SetTrue(result);
+}
+
+void FnSELECT_LAST_CELL(CellValue*, i32, CellValue* result, const EvalContext*) {
+    if (ActiveGridSheet() == nullptr) return SetFalse(result);
+    XlmCommands.GoToLastCell();
+    SetTrue(result);
+}
+
+void FnSHOW_ACTIVE_CELL(CellValue*, i32, CellValue* result, const EvalContext*) {
+    if (ActiveGridSheet() == nullptr) return SetFalse(result);
+    XlmCommands.ShowActiveCell();
+    SetTrue(result);
+}
+
+void FnZOOM(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
+    if (ActiveGridSheet() == nullptr) return SetFalse(result);
+    if (XlmGiven(args, argc, 0)) {
+        DerefToValueOrArray(&args[0], ctx);
+        if (args[0].tag == ValNumber) {
+            const i32 z = XlmTruncate(args[0].number);
+            XlmCommands.ZoomActiveSheet(z < 10 ? 10 : z > 400 ? 400 : z);
+            return SetTrue(result);
+        }
+        if (args[0].tag == ValBoolean && !args[0].boolean) {
+            XlmCommands.ZoomActiveSheet(100);
+            return SetTrue(result);
+        }
+        if (args[0].tag != ValBoolean) return SetTrue(result);
+    }
+    // Zooming to fit the selection needs the view's geometry: the zoom
+    // stays as it is.
+    SetTrue(result);
+}
+
+void FnFREEZE_PANES(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
+    SheetGrid* g = ActiveGridSheet();
+    if (g == nullptr) return SetFalse(result);
+    const i32 frozen = GetFrozenPanes(g) != 0;
+    u32 want = frozen ? 0 : 1;
+    i32 given = 0, columns = 0, rows = 0, hasColumns = 0, hasRows = 0;
+    if (!OptionalBool(args, argc, 0, ctx, result, &want, &given)) return;
+    if (!OptionalNumber(args, argc, 1, ctx, result, &columns, &hasColumns)) return;
+    if (!OptionalNumber(args, argc, 2, ctx, result, &rows, &hasRows)) return;
+    if (i32(want != 0) == frozen) return SetFalse(result);
+    const ScrollFacts f = ScrollOf(g);
+    const i32 row = hasRows ? Clamp(i64(f.top) + rows, 0, MaxRow) : g->activeCell.row;
+    const i32 column = hasColumns ? Clamp(i64(f.left) + columns, 0, MaxColumn) : g->activeCell.column;
+    XlmCommands.FreezePanes(row, column);
+    SetTrue(result);
+}

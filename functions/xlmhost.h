@@ -65,6 +65,15 @@ struct XlmCommandTable {
     void (*CopyArea)(i32 book, i32 sheet, const Area* area) = [](i32, i32, const Area*) {};
     i32 (*CutArea)(i32 book, i32 sheet, const Area* area) = [](i32, i32, const Area*) { return 0; };
     i32 (*PasteAt)(i32 book, i32 sheet, const Area* area) = [](i32, i32, const Area*) { return 0; };
+    // The edge of the data region from pos, as Ctrl with an arrow key goes:
+    // 1 left, 2 right, 3 up, 4 down; 0 when there is nowhere to go.
+    i32 (*FindDataEdge)(i32 book, i32 sheet, i32 direction, CellPos* pos) = [](i32, i32, i32, CellPos*) { return 0; };
+    // Ctrl+End on the active sheet; the active cell into view; the zoom.
+    void (*GoToLastCell)() = [] {};
+    void (*ShowActiveCell)() = [] {};
+    void (*ZoomActiveSheet)(i32 percent) = [](i32) {};
+    // Freezes the active sheet's panes at (row, column), or unfreezes them.
+    void (*FreezePanes)(i32 row, i32 column) = [](i32, i32) {};
     // The next (1) or previous (-1) visible sheet of the current workbook.
     void (*StepSheet)(i32 direction) = [](i32) {};
     // Protects (1) or unprotects (0) the active sheet; 1 done.

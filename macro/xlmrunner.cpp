@@ -137,7 +137,17 @@ void RunXlmMacro(i32 book, i32 sheet, i32 row, i32 column, CellValueArray* argum
         c->calcState = CalcRunning;
         const EvalContext ctx = {f->book, f->sheet, f->row, f->column, IsInArrayFormula(g, f->row, f->column)};
         CellValue v = {};
-        if (!XlmEvaluateCell(CellTokens(c), &v, &ctx)) {
+        // A macro that calls itself without end stops once, at the cell
+        // where the stack runs low: the guard shows its message and every
+        // level of the run ends, instead of each level meeting the guard
+        // again on its next cell.
+        const i32 lowStack = StackBytesLeft() < EvalStackMargin;
+        if (lowStack || !XlmEvaluateCell(CellTokens(c), &v, &ctx)) {
+            if (lowStack) {
+                CheckEvalStackThenEvaluate(CellTokens(c), &v, &ctx);
+                c->calcState = CalcDone;
+                SwapValues(&c->value, &v);
+            }
             ClearValue(&v);
             ClearValue(result);
             SetFlowSignal129(result);

@@ -88,6 +88,15 @@ i32 PasteAt(i32 book, i32 sheet, const Area* area) {
     return PasteClipboard(book, sheet, area, &request);
 }
 
+i32 FindDataEdge(i32 book, i32 sheet, i32 direction, CellPos* pos) {
+    switch (direction) {
+        case 1: return FindDataEdgeLeft(book, sheet, pos);
+        case 2: return FindDataEdgeRight(book, sheet, pos);
+        case 3: return FindDataEdgeUp(book, sheet, pos);
+        default: return FindDataEdgeDown(book, sheet, pos);
+    }
+}
+
 } // namespace
 
 XlmCommandTable ProgramXlmCommands() {
@@ -98,6 +107,11 @@ XlmCommandTable ProgramXlmCommands() {
     t.ClearSelection = ClearSelection;
     t.ActivateSheet = ActivateSheet;
     t.SetTopRow = SetActiveSheetTopRow;
+    t.FindDataEdge = FindDataEdge;
+    t.GoToLastCell = [] { NavigateEnd(0, 1); };
+    t.ShowActiveCell = ScrollActiveCellIntoView;
+    t.ZoomActiveSheet = ZoomActiveSheet;
+    t.FreezePanes = SetFreezePanesOnActiveSheet;
     t.StepSheet = [](i32 direction) { direction > 0 ? ActivateNextSheet() : ActivatePrevSheet(); };
     t.ProtectActiveSheet = SetActiveSheetProtection;
     t.RenameSheet = RenameSheet;
