@@ -92,6 +92,10 @@ struct XlmCommandTable {
     // own type) without asking, taking the new name; 1 saved, 0 not, -1 a
     // format number without a file type.
     i32 (*SaveBookAs)(i32 book, const char16_t* path, i32 fileFormat) = [](i32, const char16_t*, i32) { return 0; };
+    // Saves a copy under path in the workbook's own type, keeping its name.
+    i32 (*SaveCopyAs)(i32 book, const char16_t* path) = [](i32, const char16_t*) { return 0; };
+    // Forgets the program's own copied cells and empties the clipboard.
+    void (*CancelCopy)() = [] {};
     // The file-format number of the workbook's type (the object model's).
     i32 (*FileFormatOf)(i32 book) = [](i32) { return 0; };
     // Undoes the last change; 1 done.

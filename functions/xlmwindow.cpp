@@ -287,3 +287,34 @@ void FnPROTECT_DOCUMENT(CellValue* args, i32 argc, CellValue* result, const Eval
     if (BookAt(CurrentBook) == nullptr) return SetFalse(result);
     SetBoolean(result, XlmCommands.ProtectActiveSheet(contents ? 1 : 0, password) ? 1 : 0);
 }
+
+void FnAPP_MOVE_Q(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
+    FnAPP_MOVE(args, argc, result, ctx);
+}
+void FnAPP_SIZE_Q(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
+    FnAPP_MOVE(args, argc, result, ctx);
+}
+
+void FnFULL_SCREEN(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
+    u32 on = 1;
+    if (XlmGiven(args, argc, 0) && !XlmToBool(&args[0], ctx, result, &on)) return;
+    SetFullScreenOption(on ? 1 : 0);
+    Host.RefreshMainWindow();
+    SetTrue(result);
+}
+
+void FnSAVE_COPY_AS(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
+    if (!XlmGiven(args, argc, 0)) return SetFalse(result);
+    if (!XlmToText(&args[0], ctx, result)) return;
+    if (args[0].text[0] == 0 || BookAt(CurrentBook) == nullptr) return SetFalse(result);
+    char16_t* path = nullptr;
+    SetWideString(&path, ResolvePathAgainstWorkbook(args[0].text, CurrentBook));
+    const i32 saved = path != nullptr && XlmCommands.SaveCopyAs(CurrentBook, path);
+    FreeBlock(&path);
+    SetBoolean(result, saved ? 1 : 0);
+}
+
+void FnCANCEL_COPY(CellValue*, i32, CellValue* result, const EvalContext*) {
+    XlmCommands.CancelCopy();
+    SetTrue(result);
+}

@@ -11,7 +11,10 @@
 #include "editing/viewcmds.h"
 #include "grid/navigation.h"
 #include "formats/other/filetype.h"
+#include "shell/editcmds.h"
 #include "shell/saveflow.h"
+#include "platform/clipboard.h"
+#include "foundation/shellservices.h"
 #include "foundation/locale.h"
 #include "foundation/memory.h"
 #include "model/workbook.h"
@@ -61,7 +64,7 @@ i32 ClearSelection(i32 type) {
     return ClearCellsCommand(names[type - 1]) == 1;
 }
 
-i32 SaveBookAs(i32 book, const char16_t* path, i32 fileFormat) {
+i32 SaveBook(i32 book, const char16_t* path, i32 fileFormat, i32 adoptName) {
     const Workbook* b = BookAt(book);
     if (b == nullptr) return 0;
     u32 type = b->fileType != 0 ? b->fileType : DefaultSaveFormat();
@@ -78,10 +81,13 @@ i32 SaveBookAs(i32 book, const char16_t* path, i32 fileFormat) {
     for (i32 i = 0; i <= i32(wcslen(from)); ++i) target[i] = from[i];
     if (type <= u32(kFileTypeCount) && FileTypeExtensions[type] != nullptr)
         ReplaceFileExtension(target, capacity, FileTypeExtensions[type]);
-    const i32 saved = SaveWorkbookChecked(book, target, type, 1, 1, 1);
+    const i32 saved = SaveWorkbookChecked(book, target, type, 1, adoptName, 1);
     FreeBlock(&target);
     return saved ? 1 : 0;
 }
+
+i32 SaveBookAs(i32 book, const char16_t* path, i32 fileFormat) { return SaveBook(book, path, fileFormat, 1); }
+i32 SaveCopyAs(i32 book, const char16_t* path) { return SaveBook(book, path, -1, 0) == 1; }
 
 i32 PasteAt(i32 book, i32 sheet, const Area* area) {
     PasteRequest request;
@@ -121,6 +127,15 @@ XlmCommandTable ProgramXlmCommands() {
     t.SetLeftColumn = SetActiveSheetLeftColumn;
     t.SaveBook = SaveWorkbook;
     t.SaveBookAs = SaveBookAs;
+    t.SaveCopyAs = SaveCopyAs;
+    t.CancelCopy = [] {
+        if (InternalClipboardMarked()) ClearInternalClipboard();
+        if (OpenClipboard(MainWindow)) {
+            EmptyClipboard();
+            CloseClipboard();
+        }
+        DisablePasteButton();
+    };
     t.FileFormatOf = FileTypeToFileFormat;
     t.Undo = [] {
         Host.EditUndo();

@@ -408,13 +408,24 @@ TEST_F(XlmProgram, WorkbookCommandsSaveCreateAndActivate) {
     const i32 book = CurrentBook;
     ActiveBook()->activeSheet = 0;
     const char16_t* macro[] = {
-        u"=ERROR(FALSE)",     u"=SUMMARY.INFO(\"Title here\")",
-        u"=GET.WORKBOOK(33)", u"=SAVE.AS(\"\\saved\",52)",
-        u"=GET.DOCUMENT(88)", u"=GET.WORKBOOK(20)",
-        u"=SAVE.AS(\"\",52)", u"=SAVE.AS(\"\\x\",9999)",
-        u"=NEW(1)",           u"=GET.WORKBOOK(4)",
-        u"=NEW(9)",           u"=ACTIVATE(\"saved.xlsm\")",
-        u"=GET.WORKBOOK(16)", u"=SAVE()",
+        u"=ERROR(FALSE)",
+        u"=SUMMARY.INFO(\"Title here\")",
+        u"=GET.WORKBOOK(33)",
+        u"=SAVE.AS(\"\\saved\",52)",
+        u"=GET.DOCUMENT(88)",
+        u"=GET.WORKBOOK(20)",
+        u"=SAVE.AS(\"\",52)",
+        u"=SAVE.AS(\"\\x\",9999)",
+        u"=NEW(1)",
+        u"=GET.WORKBOOK(4)",
+        u"=NEW(9)",
+        u"=ACTIVATE(\"saved.xlsm\")",
+        u"=GET.WORKBOOK(16)",
+        u"=SAVE()",
+        u"=SAVE.COPY.AS(\"\\copy\")",
+        u"=GET.WORKBOOK(16)",
+        u"=APP.SIZE?(1,1)",
+        u"=CANCEL.COPY()",
         u"=RETURN()",
     };
     for (i32 i = 0; i < i32(sizeof macro / sizeof macro[0]); ++i) Put(1, i, 0, macro[i]);
@@ -422,8 +433,9 @@ TEST_F(XlmProgram, WorkbookCommandsSaveCreateAndActivate) {
     RunXlmMacro(book, 1, 0, 0, nullptr, 0, &result, nullptr, 0);
     ClearValue(&result);
     Pump();
-    const char* expected[] = {"TRUE",    "TRUE", "Title here", "TRUE", "saved.xlsm", "52",         "#VALUE!",
-                              "#VALUE!", "TRUE", "1",          "#N/A", "TRUE",       "saved.xlsm", "TRUE"};
+    const char* expected[] = {"TRUE",       "TRUE",    "Title here", "TRUE",       "saved.xlsm", "52",
+                              "#VALUE!",    "#VALUE!", "TRUE",       "1",          "#N/A",       "TRUE",
+                              "saved.xlsm", "TRUE",    "TRUE",       "saved.xlsm", "#VALUE!",    "TRUE"};
     for (i32 i = 0; i < i32(sizeof expected / sizeof expected[0]); ++i) {
         const Cell* c = FindCell(SheetGridOf(SheetAt(book, 1)), i, 0);
         ASSERT_NE(c, nullptr) << i;
@@ -436,6 +448,8 @@ TEST_F(XlmProgram, WorkbookCommandsSaveCreateAndActivate) {
     EXPECT_EQ(CurrentBook, book);
     std::ifstream saved(regDir + "/saved.xlsm", std::ios::binary);
     EXPECT_TRUE(saved.good());
+    std::ifstream copy(regDir + "/copy.xlsm", std::ios::binary);
+    EXPECT_TRUE(copy.good());
     for (size_t i = 0; i < TestLogCount(); ++i) EXPECT_NE(TestLogEntry(i)->kind, kModalMessageBox);
 }
 
