@@ -74,6 +74,12 @@ struct XlmCommandTable {
     void (*ZoomActiveSheet)(i32 percent) = [](i32) {};
     // Freezes the active sheet's panes at (row, column), or unfreezes them.
     void (*FreezePanes)(i32 row, i32 column) = [](i32, i32) {};
+    // The active sheet deleted or hidden (state 1, or 2 very hidden) with
+    // undo; 0 when it is the last visible sheet.  A hidden sheet shown
+    // and activated.
+    i32 (*DeleteActiveSheet)() = [] { return 0; };
+    i32 (*HideActiveSheet)(u32 state) = [](u32) { return 0; };
+    void (*UnhideSheet)(i32 book, i32 sheet) = [](i32, i32) {};
     // The next (1) or previous (-1) visible sheet of the current workbook.
     void (*StepSheet)(i32 direction) = [](i32) {};
     // Protects (1) or unprotects (0) the active sheet; 1 done.

@@ -318,3 +318,62 @@ void FnCANCEL_COPY(CellValue*, i32, CellValue* result, const EvalContext*) {
     XlmCommands.CancelCopy();
     SetTrue(result);
 }
+
+namespace {
+
+// The sheet a sheet command names (activated), or the active one; 0 with
+// #VALUE! in result when no sheet has that name.
+i32 NamedSheetActivated(CellValue* args, i32 argc, const EvalContext* ctx, CellValue* result, i32* sheet) {
+    const Workbook* b = BookAt(CurrentBook);
+    if (b == nullptr) {
+        SetFalse(result);
+        return 0;
+    }
+    *sheet = b->activeSheet;
+    if (!XlmGiven(args, argc, 0)) return 1;
+    if (!XlmToText(&args[0], ctx, result)) return 0;
+    *sheet = FindSheetByName(CurrentBook, args[0].text);
+    if (*sheet < 0) {
+        SetErrValue(result);
+        return 0;
+    }
+    XlmCommands.ActivateSheet(CurrentBook, *sheet);
+    return 1;
+}
+
+} // namespace
+
+void FnWORKBOOK_DELETE(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
+    i32 sheet = -1;
+    if (!NamedSheetActivated(args, argc, ctx, result, &sheet)) return;
+    // The sheet of a running macro stays.
+    XlmRunView v;
+    if (XlmRunning(&v) && v.book == CurrentBook && v.sheet == sheet) return SetFlowSignal130(result);
+    SetBoolean(result, XlmCommands.DeleteActiveSheet() ? 1 : 0);
+}
+
+void FnWORKBOOK_HIDE(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
+    i32 sheet = -1;
+    if (!NamedSheetActivated(args, argc, ctx, result, &sheet)) return;
+    u32 very = 0;
+    if (XlmGiven(args, argc, 1) && !XlmToBool(&args[1], ctx, result, &very)) return;
+    SetBoolean(result, XlmCommands.HideActiveSheet(very ? 2 : 1) ? 1 : 0);
+}
+
+void FnWORKBOOK_UNHIDE(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
+    const Workbook* b = BookAt(CurrentBook);
+    if (b == nullptr) return SetFalse(result);
+    i32 sheet = -1;
+    if (XlmGiven(args, argc, 0)) {
+        if (!XlmToText(&args[0], ctx, result)) return;
+        sheet = SheetArrayFindName(&b->sheets, args[0].text);
+        if (sheet < 0) return SetErrValue(result);
+    } else {
+        for (i32 i = 0; i < b->sheets.count && sheet < 0; ++i)
+            if (b->sheets.data[i]->hidden != 0) sheet = i;
+        if (sheet < 0) return SetFalse(result);
+    }
+    if (b->sheets.data[sheet]->hidden == 0) return SetFalse(result);
+    XlmCommands.UnhideSheet(CurrentBook, sheet);
+    SetTrue(result);
+}

@@ -120,6 +120,9 @@ XlmCommandTable ProgramXlmCommands() {
     t.FreezePanes = SetFreezePanesOnActiveSheet;
     t.StepSheet = [](i32 direction) { direction > 0 ? ActivateNextSheet() : ActivatePrevSheet(); };
     t.ProtectActiveSheet = SetActiveSheetProtection;
+    t.DeleteActiveSheet = DeleteActiveSheetWithUndo;
+    t.HideActiveSheet = HideActiveSheet;
+    t.UnhideSheet = [](i32 book, i32 sheet) { UnhideSheet(book, sheet, 1); };
     t.RenameSheet = RenameSheet;
     t.CopyArea = [](i32 book, i32 sheet, const Area* area) { CopyRange(book, sheet, area, 0); };
     t.CutArea = CutRange;
