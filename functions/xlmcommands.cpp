@@ -7,6 +7,8 @@
 #include "formula/recalc.h"
 #include "foundation/numberformatlist.h"
 #include "model/cell.h"
+#include "foundation/cellformat.h"
+#include "foundation/font.h"
 #include "model/coercion.h"
 #include "model/externsheets.h"
 #include "model/host.h"
@@ -14,6 +16,7 @@
 #include "model/sheetgrid.h"
 #include "model/valuetext.h"
 #include "model/workbook.h"
+#include "platform/wcrt.h"
 
 XlmCommandTable XlmCommands;
 void InstallXlmCommandTable(const XlmCommandTable& table) { XlmCommands = table; }
@@ -557,4 +560,105 @@ void FnFREEZE_PANES(CellValue* args, i32 argc, CellValue* result, const EvalCont
     const i32 column = hasColumns ? Clamp(i64(f.left) + columns, 0, MaxColumn) : g->activeCell.column;
     XlmCommands.FreezePanes(row, column);
     SetTrue(result);
+}
+
+namespace {
+
+// The arguments of ACTIVE.CELL.FONT and FONT.PROPERTIES into the request;
+// 0 with an error or the macro error in result.  super and sub receive -1
+// (not given), 0 or 1.
+i32 ReadFontProperties(CellValue* args, i32 argc, const EvalContext* ctx, CellValue* result, XlmFormatRequest* r,
+                       i32* super, i32* sub) {
+    i32 given = 0, n = 0;
+    u32 on = 0;
+    if (XlmGiven(args, argc, 0)) {
+        if (!XlmToText(&args[0], ctx, result)) return 0;
+        Set(r, XlmFmtFaceName, 1);
+        r->faceName = args[0].text;
+    }
+    if (XlmGiven(args, argc, 1)) {
+        if (!XlmToText(&args[1], ctx, result)) return 0;
+        const char16_t* style = args[1].text;
+        auto contains = [style](const char16_t* word) {
+            const i32 w = i32(wcslen(word));
+            for (const char16_t* p = style; *p != 0; ++p)
+                if (_wcsnicmp(p, word, size_t(w)) == 0) return 1;
+            return 0;
+        };
+        Set(r, XlmFmtBold, contains(u"Bold"));
+        Set(r, XlmFmtItalic, contains(u"Italic"));
+    }
+    if (XlmGiven(args, argc, 2)) {
+        double size = 0;
+        if (!XlmToNumber(&args[2], ctx, result, &size)) return 0;
+        if (size >= 1 && size <= 409) Set(r, XlmFmtFontHeight, i32(size * 20 + 0.5));
+    }
+    if (!OptionalBool(args, argc, 3, ctx, result, &on, &given)) return 0;
+    if (given) Set(r, XlmFmtStrikeout, i32(on));
+    *super = *sub = -1;
+    if (!OptionalBool(args, argc, 4, ctx, result, &on, &given)) return 0;
+    if (given) *super = i32(on);
+    if (!OptionalBool(args, argc, 5, ctx, result, &on, &given)) return 0;
+    if (given) *sub = i32(on);
+    if (!OptionalNumber(args, argc, 8, ctx, result, &n, &given)) return 0;
+    if (given) {
+        static constexpr i32 kinds[] = {0, 1, 2, 33, 34};
+        if (n < 1 || n > 5) {
+            SetFlowSignal130(result);
+            return 0;
+        }
+        Set(r, XlmFmtUnderline, kinds[n - 1]);
+    }
+    if (!OptionalNumber(args, argc, 9, ctx, result, &n, &given)) return 0;
+    if (given && n == 0) Set(r, XlmFmtFontColour, 32767);
+    if (given && n >= 1 && n <= 56) Set(r, XlmFmtFontColour, n + 7);
+    i32 start = 1, count = 0;
+    if (!OptionalNumber(args, argc, 12, ctx, result, &start, &given)) return 0;
+    if (!OptionalNumber(args, argc, 13, ctx, result, &count, &given)) return 0;
+    if (start < 1 || count < 0) {
+        SetFlowSignal130(result);
+        return 0;
+    }
+    return 1;
+}
+
+} // namespace
+
+void FnACTIVE_CELL_FONT(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
+    XlmFormatRequest r{};
+    i32 super = -1, sub = -1;
+    if (!ReadFontProperties(args, argc, ctx, result, &r, &super, &sub)) return;
+    SheetGrid* g = ActiveGridSheet();
+    if (g == nullptr || g->selectedObject >= 0) return SetFlowSignal130(result);
+    g->selection = {g->activeCell.row, g->activeCell.row, g->activeCell.column, g->activeCell.column};
+    const Workbook* b = BookAt(CurrentBook);
+    const i32 xf = GetCellFormatIndex(g, g->activeCell.row, g->activeCell.column);
+    const CellFormat* cf = xf >= 0 && xf < b->cellFormats.count ? b->cellFormats.data[xf] : nullptr;
+    const Font* font = cf != nullptr && cf->font < u32(b->fonts.count) ? b->fonts.data[cf->font] : nullptr;
+    if (super == 1)
+        Set(&r, XlmFmtScript, 1);
+    else if (sub == 1)
+        Set(&r, XlmFmtScript, 2);
+    else if ((super == 0 && font != nullptr && IsFontSuperscript(font)) ||
+             (sub == 0 && font != nullptr && IsFontSubscript(font)))
+        Set(&r, XlmFmtScript, 0);
+    Apply(&r, result);
+}
+
+void FnFONT_PROPERTIES(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
+    if (BookAt(CurrentBook) == nullptr) return SetFlowSignal130(result);
+    XlmFormatRequest r{};
+    i32 super = -1, sub = -1;
+    if (!ReadFontProperties(args, argc, ctx, result, &r, &super, &sub)) return;
+    const SheetGrid* g = ActiveGridSheet();
+    // The text of drawing objects and the chart elements are not formatted
+    // by this command here.
+    if (g == nullptr || g->selectedObject >= 0) return SetFlowSignal130(result);
+    if (super == 1)
+        Set(&r, XlmFmtScript, 1);
+    else if (sub == 1)
+        Set(&r, XlmFmtScript, 2);
+    else if (super == 0)
+        Set(&r, XlmFmtScript, 0);
+    Apply(&r, result);
 }
