@@ -377,3 +377,36 @@ void FnWORKBOOK_UNHIDE(CellValue* args, i32 argc, CellValue* result, const EvalC
     XlmCommands.UnhideSheet(CurrentBook, sheet);
     SetTrue(result);
 }
+
+namespace {
+
+// ACTIVATE.NEXT and ACTIVATE.PREV: with a workbook name, its next or
+// previous visible sheet; without, the next or previous shown workbook.
+void StepWindow(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx, i32 direction) {
+    if (XlmGiven(args, argc, 0)) {
+        if (!XlmToText(&args[0], ctx, result)) return;
+        const i32 b = ShownBook(args[0].text);
+        if (b < 0) return SetFalse(result);
+        if (b != CurrentBook) ActivateWorkbook(b);
+        XlmCommands.StepSheet(direction);
+        return SetTrue(result);
+    }
+    const i32 n = OpenWorkbooks.count;
+    for (i32 step = 1; n > 0 && step < n; ++step) {
+        const i32 i = ((CurrentBook + direction * step) % n + n) % n;
+        if (IsWorkbookVisible(OpenWorkbooks.data[i])) {
+            ActivateWorkbook(i);
+            break;
+        }
+    }
+    SetTrue(result);
+}
+
+} // namespace
+
+void FnACTIVATE_NEXT(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
+    StepWindow(args, argc, result, ctx, 1);
+}
+void FnACTIVATE_PREV(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
+    StepWindow(args, argc, result, ctx, -1);
+}

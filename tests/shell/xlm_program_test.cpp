@@ -460,6 +460,11 @@ TEST_F(XlmProgram, WorkbookCommandsSaveCreateAndActivate) {
         u"=GET.WORKBOOK(16)",
         u"=APP.SIZE?(1,1)",
         u"=CANCEL.COPY()",
+        u"=ACTIVATE.NEXT()",
+        u"=GET.WORKBOOK(4)",
+        u"=ACTIVATE.PREV()",
+        u"=GET.WORKBOOK(16)",
+        u"=ACTIVATE.NEXT(\"NotOpen.xlsx\")",
         u"=RETURN()",
     };
     for (i32 i = 0; i < i32(sizeof macro / sizeof macro[0]); ++i) Put(1, i, 0, macro[i]);
@@ -469,7 +474,8 @@ TEST_F(XlmProgram, WorkbookCommandsSaveCreateAndActivate) {
     Pump();
     const char* expected[] = {"TRUE",       "TRUE",    "Title here", "TRUE",       "saved.xlsm", "52",
                               "#VALUE!",    "#VALUE!", "TRUE",       "1",          "#N/A",       "TRUE",
-                              "saved.xlsm", "TRUE",    "TRUE",       "saved.xlsm", "#VALUE!",    "TRUE"};
+                              "saved.xlsm", "TRUE",    "TRUE",       "saved.xlsm", "#VALUE!",    "TRUE",
+                              "TRUE",       "1",       "TRUE",       "saved.xlsm", "FALSE"};
     for (i32 i = 0; i < i32(sizeof expected / sizeof expected[0]); ++i) {
         const Cell* c = FindCell(SheetGridOf(SheetAt(book, 1)), i, 0);
         ASSERT_NE(c, nullptr) << i;
