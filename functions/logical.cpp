@@ -97,6 +97,7 @@ i32 CountLogicals(CellValue* args, i32 argc, CellValue* result, const EvalContex
 void IfBlockJump(const EvalContext* ctx, CellValue* result) {
     SheetGrid* g = GridOfSheet(ctx->workbook, ctx->sheet);
     i32 target = MaxRow;
+    i32 toElseIf = 0;
     if (g) {
         const CellArray* cells = &g->cells;
         i32 depth = 0;
@@ -125,6 +126,7 @@ void IfBlockJump(const EvalContext* ctx, CellValue* result) {
             } else if (TokensCallElseIf(t)) {
                 if (depth == 0) {
                     target = r;
+                    toElseIf = 1;
                     break;
                 }
             } else if (TokensCallEndIf(t)) {
@@ -144,6 +146,8 @@ void IfBlockJump(const EvalContext* ctx, CellValue* result) {
         return;
     }
     SetFlowSignal2(result, u32(token), u32(target), u32(ctx->column));
+    // An ELSE.IF is entered so that it tests its own condition.
+    if (toElseIf) result->signal->kind = 128;
 }
 
 } // namespace

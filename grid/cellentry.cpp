@@ -51,7 +51,7 @@ void ClearEditRuns() {
     ResetEditGroup();
 }
 
-const XlmEventHook* FindEntryHook() {
+const XlmEventHook* FindSheetMacroHook(const XlmEventHookArray* hooks) {
     const Workbook* b = ActiveBook();
     const Sheet* s = b != nullptr ? ActiveSheetOf(b) : nullptr;
     if (s == nullptr) return nullptr;
@@ -66,7 +66,6 @@ const XlmEventHook* FindEntryHook() {
     wanted[n++] = u']';
     for (const char16_t* p = s->name; p != nullptr && *p != 0 && n < 318; ++p) wanted[n++] = *p;
     wanted[n] = 0;
-    const XlmEventHookArray* hooks = &AppUiState.onEntryHooks;
     for (i32 i = 0; i < hooks->count; ++i) {
         const XlmEventHook* h = hooks->data[i];
         if (h->sheetName != nullptr && h->sheetName[0] != 0 && _wcsicmp(h->sheetName, wanted) == 0) return h;
@@ -184,8 +183,10 @@ void BeginCellEdit() {
     InvalidateActiveCellSpan();
 }
 
-i32 RunOnEntryMacro() {
-    const XlmEventHook* h = FindEntryHook();
+i32 RunOnEntryMacro() { return RunSheetMacroHook(&AppUiState.onEntryHooks); }
+
+i32 RunSheetMacroHook(const XlmEventHookArray* hooks) {
+    const XlmEventHook* h = FindSheetMacroHook(hooks);
     const Workbook* b = ActiveBook();
     const SheetGrid* g = ActiveGrid();
     if (h == nullptr || b == nullptr) return 0;

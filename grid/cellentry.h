@@ -4,6 +4,7 @@
 // ON.ENTRY macro after an entry.
 #pragma once
 
+#include "foundation/records.h"
 #include "platform/wintypes.h"
 
 // 1 when the text was stored; 0 when the edit stays open or was cancelled.
@@ -20,3 +21,6 @@ void BeginCellEdit();
 // Runs the macro that ON.ENTRY registered for the active sheet; 1 when one
 // ran.
 i32 RunOnEntryMacro();
+// Runs the ON.ENTRY or ON.DOUBLECLICK macro registered for the active sheet
+// (or for every sheet) with the active cell as its caller; 1 when one ran.
+i32 RunSheetMacroHook(const XlmEventHookArray* hooks);

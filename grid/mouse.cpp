@@ -259,6 +259,8 @@ LRESULT MainWndLButtonDblClk(HWND hwnd, UINT message, WPARAM keys, LPARAM point)
     if (Workbook* b = ActiveBook();
         b != nullptr && MacroEvents.FireSheetBeforeDoubleClick(b, SheetAt(CurrentBook, b->activeSheet), row, col))
         return 0;
+    // So may an ON.DOUBLECLICK macro.
+    if (AppUiState.cellEditMode == 0 && RunSheetMacroHook(&AppUiState.onDoubleClickHooks)) return 0;
     if (AppUiState.cellEditMode != 0) return 0;
     if (IsEditDirectlyInCell()) BeginCellEdit();
     return 0;

@@ -238,7 +238,12 @@ void ActivateSheet(i32 book, i32 sheet) {
     AppUiState.endKeyMode = 0;
     if (book == CurrentBook) {
         if (b->activeSheet == sheet) return;
+        // The ON.SHEET macros of the sheet left and of the sheet entered.
+        MacroEvents.RunOnSheetMacros(0);
+        b = BookAt(book);
+        if (b == nullptr || sheet >= b->sheets.count) return;
         b->activeSheet = sheet;
+        MacroEvents.RunOnSheetMacros(1);
     } else {
         AppUiState.cellEditMode = 0;
         CurrentBook = book;

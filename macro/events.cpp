@@ -152,7 +152,7 @@ i32 MacroSecuritySetting() {
 
 i32 MacrosAllowedForWorkbook(i32 book) {
     const Workbook* b = BookAt(book);
-    if (b == nullptr || b->macroStorage.count == 0) return 0;
+    if (b == nullptr || !WorkbookHasMacros(b)) return 0;
     switch (MacroSecuritySetting()) {
         case MacroSecurityAlways: return 1;
         case MacroSecurityNever: return 0;

@@ -93,6 +93,13 @@ static i32 IsSignal(const CellValue* v, u32 kind) { return v->tag == ValFlowSign
 
 void RunXlmMacro(i32 book, i32 sheet, i32 row, i32 column, CellValueArray* arguments, i32 argumentCount,
                  CellValue* result, const CellValue* argumentValue, i32 quiet) {
+    // The macros of a workbook whose macros may not run (declined, or open
+    // only in the background) run nothing, whoever asks: a shortcut key,
+    // an ON.* registration made before, a formula.
+    if (!WorkbookMacrosMayRun(BookAt(book))) {
+        SetErrNA(result);
+        return;
+    }
     if (XlmCallStack.frames.count == 0) {
         StartOutermostXlmRun(&XlmCallStack, quiet);
         SetErrNA(&XlmCallStack.value);
@@ -130,13 +137,25 @@ void RunXlmMacro(i32 book, i32 sheet, i32 row, i32 column, CellValueArray* argum
         c->calcState = CalcRunning;
         const EvalContext ctx = {f->book, f->sheet, f->row, f->column, IsInArrayFormula(g, f->row, f->column)};
         CellValue v = {};
-        if (!XlmEvaluateCell(CellTokens(c), &v, &ctx)) {
+        // A macro that calls itself without end stops once, at the cell
+        // where the stack runs low: the guard shows its message and every
+        // level of the run ends, instead of each level meeting the guard
+        // again on its next cell.
+        const i32 lowStack = StackBytesLeft() < EvalStackMargin;
+        if (lowStack || !XlmEvaluateCell(CellTokens(c), &v, &ctx)) {
+            if (lowStack) {
+                CheckEvalStackThenEvaluate(CellTokens(c), &v, &ctx);
+                c->calcState = CalcDone;
+                SwapValues(&c->value, &v);
+            }
             ClearValue(&v);
             ClearValue(result);
             SetFlowSignal129(result);
             aborted = 1;
             break;
         }
+        // Only a jump of kind 128 marks the cell it lands on as re-entered.
+        f->jumpBySignal128 = 0;
         // The evaluation may have changed the grid (a macro writes cells).
         g = SheetGridOf(SheetAt(f->book, f->sheet));
         c = g != nullptr ? FindCell(g, f->row, f->column) : nullptr;
@@ -189,7 +208,8 @@ void RunXlmMacro(i32 book, i32 sheet, i32 row, i32 column, CellValueArray* argum
                     SheetSpan span = {f->book, 0, 0, 0};
                     // The signal's extern-sheet index belongs to the workbook
                     // of the running cell.
-                    if (!ResolveExternSheet(static_cast<i32>(s.operands[0]), &span)) {
+                    // operand words 2 to 4: sheet, row, column.
+                    if (!ResolveExternSheet(static_cast<i32>(s.operands[2]), &span)) {
                         ClearValue(&c->value);
                         SetErrRef(&c->value);
                         break;
@@ -198,8 +218,8 @@ void RunXlmMacro(i32 book, i32 sheet, i32 row, i32 column, CellValueArray* argum
                     SetTrue(&c->value);
                     f->book = span.book;
                     f->sheet = span.firstSheet;
-                    f->row = static_cast<i32>(s.operands[1]);
-                    f->column = static_cast<i32>(s.operands[2]);
+                    f->row = static_cast<i32>(s.operands[3]);
+                    f->column = static_cast<i32>(s.operands[4]);
                     f->jumpBySignal128 = s.kind == 128;
                     advance = 0;
                     break;

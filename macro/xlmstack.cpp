@@ -73,6 +73,15 @@ i32 XlmMacroRunning(i32* quiet) {
     return 1;
 }
 
+i32 XlmRunningFrame(XlmRunView* view) {
+    XlmFrame* f = XlmFrameArrayLast(&XlmCallStack.frames);
+    if (f == nullptr) return 0;
+    *view = {
+        f->book,   f->sheet,  f->row,       f->column,        &f->argument,        &f->jumpBySignal128, &f->resultTypes,
+        &f->word1, &f->word2, f->arguments, f->argumentCount, &XlmCallStack.flags, &XlmCallStack.value};
+    return 1;
+}
+
 i32 XlmStackHoldsBook(i32 book) {
     for (i32 i = 0; i < XlmCallStack.frames.count; ++i)
         if (XlmCallStack.frames.data[i]->book == book) return 1;

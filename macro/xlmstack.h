@@ -5,6 +5,7 @@
 
 #include "foundation/growarray.h"
 #include "model/cellvalue.h"
+#include "model/eventsink.h"
 
 struct XlmFrame {
     CellValue argument; // the value given to the run
@@ -65,6 +66,8 @@ i32 IsRunningMacroCell(i32 book, i32 sheet, i32 row, i32 column);
 // For the layers below the macro language (through MacroEvents): 1 while a
 // macro runs, with *quiet set from the flag word.
 i32 XlmMacroRunning(i32* quiet);
+// The top frame for the macro-sheet functions (through MacroEvents).
+i32 XlmRunningFrame(XlmRunView* view);
 i32 XlmStackHoldsBook(i32 book);
 // Renumbers the frames' workbooks after the workbook at book was removed.
 void XlmStackBookRemoved(i32 book);

@@ -23,6 +23,22 @@ struct Sheet;
 struct Workbook;
 template <typename T> struct GrowArray;
 
+// The running macro of a macro sheet as the macro-sheet functions see it:
+// the state of its top frame and of the call stack, each field a pointer
+// into the running frame (valid until the function returns).
+struct XlmRunView {
+    i32 book, sheet, row, column; // the cell being run
+    CellValue* caller;            // the value its starter gave it
+    u32* reentry;                 // 1 after a jump of kind 128 to the cell
+    u32* resultTypes;             // the type mask RESULT set (7 by default)
+    u32* nextArgument;            // the next argument ARGUMENT takes
+    u32* restartLevel;            // the level RESTART set
+    GrowArray<CellValue*>* arguments;
+    i32 argumentCount;
+    u32* flags;             // of the call stack: 1 echo, 2 halt, 4 errors, 8 Escape, 16 quiet
+    CellValue* returnValue; // what RETURN hands back
+};
+
 struct MacroEventSink {
     // Events.  The i32 results are the procedure's Cancel (1 cancels).
     void (*FireWorkbookOpen)() = [] {};
@@ -61,6 +77,8 @@ struct MacroEventSink {
     void (*RunOnSheetMacros)(i32 kind) = [](i32) {};
     i32 (*XlmMacroRunning)(i32* quiet) = [](i32*) { return 0; };
     i32 (*IsRunningMacroCell)(i32 book, i32 sheet, i32 row, i32 column) = [](i32, i32, i32, i32) { return 0; };
+    // 1 with the view filled while a macro runs, else 0.
+    i32 (*XlmRunningFrame)(XlmRunView* view) = [](XlmRunView*) { return 0; };
     i32 (*XlmStackHoldsBook)(i32 book) = [](i32) { return 0; };
     // The running macros' book and sheet indexes follow a closed workbook
     // and an inserted, removed or moved sheet.

@@ -355,7 +355,7 @@ i32 OpenWorkbookFile(const char16_t* path, i32 addToRecent, i32 show, i32 linkAn
     // Declined macros stay off for the whole session of the workbook,
     // before its first calculation can call one of its functions; those of
     // a background open stay off until the user opens it and allows them.
-    if (!macrosRun && b->macroStorage.count > 0) b->macrosDisabled = 1;
+    if (!macrosRun && WorkbookHasMacros(b)) b->macrosDisabled = 1;
     CompileWorkbookMacros(CurrentBook);
     Host.ComputeDefaultColumnWidth();
     if (OpenWorkbooks.count == 1) CalculationManual = static_cast<i32>(b->calculationManual);

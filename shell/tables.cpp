@@ -39,6 +39,7 @@
 #include "shell/keyboard.h"
 #include "shell/fileformats.h"
 #include "shell/menus.h"
+#include "shell/xlmcommands.h"
 #include "shell/openflow.h"
 #include "shell/shell.h"
 #include "shell/statusbar.h"
@@ -132,6 +133,7 @@ MacroEventSink ProgramMacroEvents() {
     s.RunOnSheetMacros = RunOnSheetMacros;
     s.XlmMacroRunning = XlmMacroRunning;
     s.IsRunningMacroCell = IsRunningMacroCell;
+    s.XlmRunningFrame = XlmRunningFrame;
     s.XlmStackHoldsBook = XlmStackHoldsBook;
     s.XlmStackBookRemoved = XlmStackBookRemoved;
     s.XlmStackSheetInserted = XlmStackSheetInserted;
@@ -147,6 +149,7 @@ void InstallProgramTables() {
     MenuLinks.InternalClipboardMarked = InternalClipboardMarked;
     MenuLinks.ClearInternalClipboard = ClearInternalClipboard;
     InstallMacroEventSink(ProgramMacroEvents());
+    InstallXlmCommandTable(ProgramXlmCommands());
     RegisterFunctionBodies({FunctionBodyTable, size_t(FunctionBodyTableCount)});
     RegisterProgramFileFormats();
     InstallObjectModel();

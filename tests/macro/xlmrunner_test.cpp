@@ -40,7 +40,10 @@ i32 ScriptedEvaluate(const TokenArray* tokens, CellValue* result, const EvalCont
         ClearValue(&XlmCallStack.value);
         SetNumber(&XlmCallStack.value, s.returnValue);
     }
-    SetFlowSignal(result, s.o1, s.o2, s.o3, 0, 0, s.kind);
+    if (s.kind == FlowJump || s.kind == 128)
+        SetFlowSignal2(result, s.o1, s.o2, s.o3); // sheet, row, column
+    else
+        SetFlowSignal(result, s.o1, s.o2, s.o3, 0, 0, s.kind);
     return 1;
 }
 

@@ -1,0 +1,31 @@
+// What the bodies of the macro-sheet functions and commands share: the
+// running macro, the argument conversions of the commands and the names
+// they define.
+#pragma once
+
+#include "foundation/area.h"
+#include "model/cellvalue.h"
+#include "model/evaluator_context.h"
+#include "model/eventsink.h"
+
+// The running macro's top frame; 0 (the view zeroed) when none runs.
+i32 XlmRunning(XlmRunView* v);
+// 1 when argument i is given (below the count and not empty).
+i32 XlmGiven(const CellValue* args, i32 argc, i32 i);
+// Converts the slot in place; 0 with the slot's error copied into result.
+i32 XlmToBool(CellValue* slot, const EvalContext* ctx, CellValue* result, u32* b);
+i32 XlmToNumber(CellValue* slot, const EvalContext* ctx, CellValue* result, double* x);
+i32 XlmToText(CellValue* slot, const EvalContext* ctx, CellValue* result);
+// A number truncated toward zero to 32 bits (out of range: the limit).
+i32 XlmTruncate(double x);
+// The first area of a reference argument and its sheets; 0 with #REF! in
+// result for an unresolvable reference or a value that is none.
+i32 XlmReferenceArea(const CellValue* v, const EvalContext* ctx, SheetSpan* span, Area* area, CellValue* result);
+// The name part of "name" or "Sheet!name" (blanks around it ignored, the
+// sheet the one of ctx, quoted or not), with *local set when the prefix was
+// there; null when the text names another sheet or is no valid name.
+// *empty is set for a text that holds nothing but blanks.
+const char16_t* XlmNamePart(const char16_t* text, const EvalContext* ctx, i32* local, i32* empty, char16_t* buffer,
+                            i32 capacity);
+// An array of rows × columns empty elements, for the bodies to fill.
+void XlmSetArray(CellValue* v, u32 rows, u32 columns);

@@ -1,0 +1,664 @@
+// The macro commands that enter formulas, format cells, select, fill,
+// clear and calculate.  They act on the active workbook, its active sheet
+// and its selection, and reach the editing commands through XlmCommands.
+#include "functions/bodies.h"
+#include "functions/xlm.h"
+#include "functions/xlmhost.h"
+#include "formula/recalc.h"
+#include "foundation/numberformatlist.h"
+#include "model/cell.h"
+#include "foundation/cellformat.h"
+#include "foundation/font.h"
+#include "model/coercion.h"
+#include "model/externsheets.h"
+#include "model/host.h"
+#include "model/sheet.h"
+#include "model/sheetgrid.h"
+#include "model/valuetext.h"
+#include "model/workbook.h"
+#include "platform/wcrt.h"
+
+XlmCommandTable XlmCommands;
+void InstallXlmCommandTable(const XlmCommandTable& table) { XlmCommands = table; }
+void ResetXlmCommandTable() { XlmCommands = XlmCommandTable{}; }
+
+namespace {
+
+SheetGrid* ActiveGridSheet() {
+    const Workbook* b = BookAt(CurrentBook);
+    return b != nullptr ? SheetGridOf(SheetAt(CurrentBook, b->activeSheet)) : nullptr;
+}
+
+// The text FORMULA enters: an array as its constant text, else the value
+// as text; 0 with an error in result.
+i32 EntryText(CellValue* v, const EvalContext* ctx, CellValue* result) {
+    if (v->tag == ValArray) {
+        StrBuf t = {};
+        StrBufAppend(&t, u"={");
+        for (u32 r = 0; r < v->array->rows; ++r)
+            for (u32 c = 0; c < v->array->columns; ++c) {
+                if (r + c > 0) StrBufAppend(&t, c == 0 ? u";" : u",");
+                const CellValue* e = ArrayElement(v, r, c);
+                if (e->tag == ValString) {
+                    StrBufAppend(&t, u"\"");
+                    for (const char16_t* p = e->text; *p != 0; ++p) {
+                        if (*p == u'"') StrBufAppendChar(&t, u'"');
+                        StrBufAppendChar(&t, *p);
+                    }
+                    StrBufAppend(&t, u"\"");
+                } else {
+                    StrBufAppendValue(&t, e);
+                }
+            }
+        StrBufAppend(&t, u"}");
+        ClearValue(v);
+        SetString(v, StrBufCStr(&t));
+        StrBufClear(&t, 1);
+        return 1;
+    }
+    return XlmToText(v, ctx, result);
+}
+
+// A cell of the area that a running macro is executing.
+i32 AreaHoldsRunningCell(i32 book, i32 sheet, const Area* a) {
+    XlmRunView v;
+    if (!XlmRunning(&v)) return 0;
+    return v.book == book && v.sheet == sheet && v.row >= a->firstRow && v.row <= a->lastRow &&
+           v.column >= a->firstColumn && v.column <= a->lastColumn;
+}
+
+void EnterFormula(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx, i32 array, i32 fill) {
+    if (argc < 1) return SetErrValue(result);
+    if (!EntryText(&args[0], ctx, result)) return;
+    i32 book = CurrentBook, sheet = -1;
+    Area area{};
+    if (XlmGiven(args, argc, 1)) {
+        if (args[1].tag == ValRefList && args[1].refs->areas.count != 1) return SetErrValue(result);
+        SheetSpan span{};
+        if (!XlmReferenceArea(&args[1], ctx, &span, &area, result)) return;
+        if (span.firstSheet != span.lastSheet) return SetErrValue(result);
+        book = span.book;
+        sheet = span.firstSheet;
+    } else {
+        const SheetGrid* g = ActiveGridSheet();
+        if (g == nullptr) return SetFalse(result);
+        sheet = BookAt(CurrentBook)->activeSheet;
+        area = array || fill ? g->selection
+                             : Area{g->activeCell.row, g->activeCell.row, g->activeCell.column, g->activeCell.column};
+    }
+    if (!array && !fill) area.lastRow = area.firstRow, area.lastColumn = area.firstColumn;
+    if (SheetGridOf(SheetAt(book, sheet)) == nullptr) return SetFalse(result);
+    if (AreaHoldsRunningCell(book, sheet, &area)) return SetFlowSignal130(result);
+    SetBoolean(result, XlmCommands.StoreInput(args[0].text, book, sheet, &area, array, fill) ? 1 : 0);
+}
+
+// Converts the given argument to a truncated number; 0 with the error in
+// result.  *given is cleared when the argument is not given.
+i32 OptionalNumber(CellValue* args, i32 argc, i32 i, const EvalContext* ctx, CellValue* result, i32* value,
+                   i32* given) {
+    *given = XlmGiven(args, argc, i);
+    if (!*given) return 1;
+    double x = 0;
+    if (!XlmToNumber(&args[i], ctx, result, &x)) return 0;
+    *value = XlmTruncate(x);
+    return 1;
+}
+
+i32 OptionalBool(CellValue* args, i32 argc, i32 i, const EvalContext* ctx, CellValue* result, u32* value, i32* given) {
+    *given = XlmGiven(args, argc, i);
+    return !*given || XlmToBool(&args[i], ctx, result, value);
+}
+
+void Set(XlmFormatRequest* r, i32 pair, i32 value) {
+    r->set[pair] = 1;
+    r->value[pair] = value;
+}
+
+void Apply(XlmFormatRequest* r, CellValue* result) { SetBoolean(result, XlmCommands.FormatSelection(r) ? 1 : 0); }
+
+} // namespace
+
+void FnFORMULA(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
+    EnterFormula(args, argc, result, ctx, 0, 0);
+}
+void FnFORMULA_FILL(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
+    EnterFormula(args, argc, result, ctx, 0, 1);
+}
+void FnFORMULA_ARRAY(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
+    EnterFormula(args, argc, result, ctx, 1, 0);
+}
+
+void FnALIGNMENT(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
+    if (ActiveGridSheet() == nullptr) return SetFalse(result);
+    XlmFormatRequest r{};
+    i32 n = 0, given = 0;
+    u32 b = 0;
+    if (!OptionalNumber(args, argc, 0, ctx, result, &n, &given)) return;
+    if (given && n >= 1 && n <= 8) Set(&r, XlmFmtHorizontalAlign, n - 1);
+    if (!OptionalBool(args, argc, 1, ctx, result, &b, &given)) return;
+    if (given) Set(&r, XlmFmtWrap, i32(b));
+    if (!OptionalNumber(args, argc, 2, ctx, result, &n, &given)) return;
+    if (given && n >= 1 && n <= 5) Set(&r, XlmFmtVerticalAlign, n - 1);
+    if (!OptionalNumber(args, argc, 3, ctx, result, &n, &given)) return;
+    if (given) Set(&r, XlmFmtRotation, n == 1 ? 255 : n == 2 ? 90 : n == 3 ? 180 : 0);
+    Apply(&r, result);
+}
+
+void FnBORDER(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
+    i32 v[11];
+    for (i32 i = 0; i < 11; ++i) {
+        i32 given = 0;
+        v[i] = -1;
+        if (!OptionalNumber(args, argc, i, ctx, result, &v[i], &given)) return;
+    }
+    const SheetGrid* g = ActiveGridSheet();
+    if (g == nullptr) return SetFalse(result);
+    XlmFormatRequest r{};
+    // A side: its style and colour arguments; set when either is usable.
+    auto side = [&](i32 style, i32 colour, i32* outStyle, i32* outColour) {
+        if (!(style >= 0 && style <= 7) && !(colour >= 0 && colour <= 56)) return 0;
+        *outStyle = style >= 0 && style <= 7 ? style : 1;
+        *outColour = colour >= 1 && colour <= 56 ? colour + 7 : 64;
+        return 1;
+    };
+    struct Side {
+        i32 style, colour, pairStyle, pairColour, innerStyle, innerColour;
+    };
+    const Side sides[] = {
+        {v[2], v[8], XlmFmtRightStyle, XlmFmtRightColour, XlmFmtInnerVerticalStyle, XlmFmtInnerVerticalColour},
+        {v[1], v[7], XlmFmtLeftStyle, XlmFmtLeftColour, XlmFmtInnerVerticalStyle, XlmFmtInnerVerticalColour},
+        {v[4], v[10], XlmFmtBottomStyle, XlmFmtBottomColour, XlmFmtInnerHorizontalStyle, XlmFmtInnerHorizontalColour},
+        {v[3], v[9], XlmFmtTopStyle, XlmFmtTopColour, XlmFmtInnerHorizontalStyle, XlmFmtInnerHorizontalColour},
+    };
+    for (const Side& s : sides) {
+        i32 st = 0, co = 0;
+        if (!side(s.style, s.colour, &st, &co)) continue;
+        Set(&r, s.pairStyle, st);
+        Set(&r, s.pairColour, co);
+        Set(&r, s.innerStyle, st);
+        Set(&r, s.innerColour, co);
+    }
+    i32 st = 0, co = 0;
+    if (side(v[0], v[6], &st, &co)) {
+        for (i32 p : {XlmFmtLeftStyle, XlmFmtTopStyle, XlmFmtBottomStyle, XlmFmtRightStyle}) {
+            Set(&r, p, st);
+            Set(&r, p + 1, co);
+        }
+    }
+    if (g->selection.firstRow == g->selection.lastRow)
+        r.set[XlmFmtInnerHorizontalStyle] = r.set[XlmFmtInnerHorizontalColour] = 0;
+    if (g->selection.firstColumn == g->selection.lastColumn)
+        r.set[XlmFmtInnerVerticalStyle] = r.set[XlmFmtInnerVerticalColour] = 0;
+    Apply(&r, result);
+}
+
+void FnCELL_PROTECTION(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
+    u32 locked = 0, hidden = 0;
+    i32 lockedGiven = 0, hiddenGiven = 0;
+    if (!OptionalBool(args, argc, 0, ctx, result, &locked, &lockedGiven) ||
+        !OptionalBool(args, argc, 1, ctx, result, &hidden, &hiddenGiven))
+        return;
+    if (ActiveGridSheet() == nullptr) return SetFalse(result);
+    XlmFormatRequest r{};
+    if (lockedGiven) Set(&r, XlmFmtLocked, i32(locked));
+    if (hiddenGiven) Set(&r, XlmFmtFormulaHidden, i32(hidden));
+    Apply(&r, result);
+}
+
+void FnFORMAT_NUMBER(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
+    if (argc < 1) return SetErrValue(result);
+    if (!XlmToText(&args[0], ctx, result)) return;
+    if (ActiveGridSheet() == nullptr) return SetFalse(result);
+    const i32 id = NumberFormatArrayIntern(&BookAt(CurrentBook)->numberFormats, args[0].text);
+    if (id < 0) return SetFalse(result);
+    XlmFormatRequest r{};
+    Set(&r, XlmFmtNumberFormat, id);
+    Apply(&r, result);
+}
+
+void FnSELECT(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
+    const i32 hasSelection = XlmGiven(args, argc, 0);
+    if (!hasSelection && !XlmGiven(args, argc, 1)) return SetTrue(result);
+    if (hasSelection && args[0].tag != ValRefList && args[0].tag != ValArea) {
+        // Drawing objects and chart elements by name or number.
+        if (args[0].tag == ValString || args[0].tag == ValNumber) return SetFalse(result);
+        return SetErrValue(result);
+    }
+    SheetGrid* g = ActiveGridSheet();
+    if (g == nullptr) return SetFalse(result);
+    const i32 activeSheet = BookAt(CurrentBook)->activeSheet;
+    Area area = g->selection;
+    if (hasSelection) {
+        SheetSpan span{};
+        if (!XlmReferenceArea(&args[0], ctx, &span, &area, result)) return;
+        if (span.book != CurrentBook || span.firstSheet != activeSheet) return SetFlowSignal130(result);
+    }
+    CellPos active{area.firstRow, area.firstColumn};
+    if (XlmGiven(args, argc, 1)) {
+        if (args[1].tag == ValRefList && args[1].refs->areas.count != 1) return SetErrRef(result);
+        SheetSpan s2{};
+        Area a2{};
+        if (!XlmReferenceArea(&args[1], ctx, &s2, &a2, result)) return;
+        if (s2.book != CurrentBook || s2.firstSheet != activeSheet) return SetFlowSignal130(result);
+        if (a2.firstRow < area.firstRow || a2.firstRow > area.lastRow || a2.firstColumn < area.firstColumn ||
+            a2.firstColumn > area.lastColumn)
+            return SetErrRef(result);
+        active = {a2.firstRow, a2.firstColumn};
+    }
+    g->selection = area;
+    g->activeCell = active;
+    g->selectedObject = -1;
+    Host.InvalidateGridRect();
+    Host.UpdateFormulaBar();
+    SetTrue(result);
+}
+
+void FnSELECTION(CellValue*, i32, CellValue* result, const EvalContext* ctx) {
+    const SheetGrid* g = ActiveGridSheet();
+    if (g == nullptr) return SetZero(result);
+    const i32 sheet = BookAt(CurrentBook)->activeSheet;
+    SheetSpan span{ctx->workbook, CurrentBook, sheet, sheet};
+    i32 token = 0;
+    if (!GetExternSheetForSpan(&span, &token)) return SetErrRef(result);
+    SetEmptyRefList(result, u32(token));
+    AreaArrayAppendCopy(&result->refs->areas, &g->selection);
+}
+
+namespace {
+
+// The first visible row and column of the scrolling pane and the split.
+struct ScrollFacts {
+    i32 top, left, frozenRow, frozenColumn, rows, columns;
+};
+
+ScrollFacts ScrollOf(const SheetGrid* g) {
+    ScrollFacts f{};
+    const i32 frozen = GetFrozenPanes(g) != 0;
+    f.top = frozen ? g->visibleArea.firstRow : g->paneOrigins[0].row;
+    f.left = frozen ? g->visibleArea.firstColumn : g->paneOrigins[0].column;
+    f.frozenRow = frozen && g->paneOrigins[1].row > g->paneOrigins[0].row ? g->paneOrigins[1].row : 0;
+    f.frozenColumn = frozen && g->paneOrigins[1].column > g->paneOrigins[0].column ? g->paneOrigins[1].column : 0;
+    f.rows = g->visibleArea.lastRow - g->visibleArea.firstRow;
+    f.columns = g->visibleArea.lastColumn - g->visibleArea.firstColumn;
+    if (f.rows < 1) f.rows = 1;
+    if (f.columns < 1) f.columns = 1;
+    return f;
+}
+
+i32 Clamp(i64 v, i32 lo, i32 hi) { return v < lo ? lo : v > hi ? hi : i32(v); }
+
+// VLINE, VPAGE, HLINE and HPAGE: a step of count lines or windows.
+void ScrollBy(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx, i32 rows, i32 pages) {
+    if (ActiveGridSheet() == nullptr) return SetFalse(result);
+    i32 n = 1, given = 0;
+    if (!OptionalNumber(args, argc, 0, ctx, result, &n, &given)) return;
+    if (!given) n = 1;
+    const ScrollFacts f = ScrollOf(ActiveGridSheet());
+    const i64 step = i64(n) * (pages ? (rows ? f.rows : f.columns) : 1);
+    if (rows)
+        XlmCommands.SetTopRow(Clamp(f.top + step, 0, MaxRow));
+    else
+        XlmCommands.SetLeftColumn(Clamp(f.left + step, 0, MaxColumn));
+    SetTrue(result);
+}
+
+// VSCROLL and HSCROLL: to a row or column, or to a fraction of the sheet.
+void ScrollTo(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx, i32 rows) {
+    if (argc < 1) return SetErrValue(result);
+    double position = 0;
+    if (!XlmToNumber(&args[0], ctx, result, &position)) return;
+    u32 exact = 0;
+    i32 given = 0;
+    if (!OptionalBool(args, argc, 1, ctx, result, &exact, &given)) return;
+    if (ActiveGridSheet() == nullptr) return SetFalse(result);
+    const ScrollFacts f = ScrollOf(ActiveGridSheet());
+    const double count = rows ? 1048576.0 : 16384.0;
+    const double target = exact ? position : position * count;
+    const i64 line = target >= 9.0e15 ? i64(9e15) : target <= -9.0e15 ? i64(-9e15) : i64(target);
+    if (rows)
+        XlmCommands.SetTopRow(Clamp(line - 1, f.frozenRow, MaxRow));
+    else
+        XlmCommands.SetLeftColumn(Clamp(line - 1, f.frozenColumn, MaxColumn));
+    SetTrue(result);
+}
+
+} // namespace
+
+void FnVLINE(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
+    ScrollBy(args, argc, result, ctx, 1, 0);
+}
+void FnVPAGE(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
+    ScrollBy(args, argc, result, ctx, 1, 1);
+}
+void FnHLINE(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
+    ScrollBy(args, argc, result, ctx, 0, 0);
+}
+void FnHPAGE(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
+    ScrollBy(args, argc, result, ctx, 0, 1);
+}
+void FnVSCROLL(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
+    ScrollTo(args, argc, result, ctx, 1);
+}
+void FnHSCROLL(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
+    ScrollTo(args, argc, result, ctx, 0);
+}
+
+void FnCALCULATE_NOW(CellValue*, i32, CellValue* result, const EvalContext*) {
+    RecalcAll(1);
+    SetTrue(result);
+}
+
+void FnCALCULATE_DOCUMENT(CellValue*, i32, CellValue* result, const EvalContext*) {
+    const Workbook* b = BookAt(CurrentBook);
+    const Sheet* s = b != nullptr ? SheetAt(CurrentBook, b->activeSheet) : nullptr;
+    if (s == nullptr || s->type != SheetWorksheet) return SetErrValue(result);
+    SheetGrid* g = SheetGridOf(s);
+    // Every formula of the sheet is calculated again at the next calculation.
+    for (i32 i = 0; i < g->cells.count; ++i)
+        if (CellHasFormula(g->cells.data[i])) g->cells.data[i]->calcState = CalcNeeded;
+    Host.InvalidateGridRect();
+    SetTrue(result);
+}
+
+void FnUNDO(CellValue*, i32, CellValue* result, const EvalContext*) {
+    XlmCommands.Undo();
+    SetTrue(result);
+}
+
+static void Fill(CellValue* result, i32 direction) {
+    if (ActiveGridSheet() == nullptr) return SetFalse(result);
+    XlmCommands.FillSelection(direction);
+    SetTrue(result);
+}
+void FnFILL_DOWN(CellValue*, i32, CellValue* result, const EvalContext*) { Fill(result, 0); }
+void FnFILL_RIGHT(CellValue*, i32, CellValue* result, const EvalContext*) { Fill(result, 1); }
+void FnFILL_UP(CellValue*, i32, CellValue* result, const EvalContext*) { Fill(result, 2); }
+void FnFILL_LEFT(CellValue*, i32, CellValue* result, const EvalContext*) { Fill(result, 3); }
+
+void FnCLEAR(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
+    i32 type = 3, given = 0;
+    if (!OptionalNumber(args, argc, 0, ctx, result, &type, &given)) return;
+    if (!given) type = 3;
+    if (type < 1 || type > 4) return SetFlowSignal130(result);
+    if (ActiveGridSheet() == nullptr) return SetFalse(result);
+    SetBoolean(result, XlmCommands.ClearSelection(type) ? 1 : 0);
+}
+
+void FnFORMAT_FONT(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
+    const Workbook* b = BookAt(CurrentBook);
+    if (b == nullptr) return SetFlowSignal130(result);
+    SheetGrid* g = ActiveGridSheet();
+    // The text of a selected drawing object and the elements of a chart
+    // are not formatted by this command here.
+    if (g == nullptr || g->selectedObject >= 0) return SetFlowSignal130(result);
+    XlmFormatRequest r{};
+    i32 given = 0, n = 0;
+    u32 on = 0;
+    if (XlmGiven(args, argc, 0)) {
+        if (!XlmToText(&args[0], ctx, result)) return;
+        Set(&r, XlmFmtFaceName, 1);
+        r.faceName = args[0].text;
+    }
+    if (XlmGiven(args, argc, 1)) {
+        double size = 0;
+        if (!XlmToNumber(&args[1], ctx, result, &size)) return;
+        if (size >= 1 && size <= 409) Set(&r, XlmFmtFontHeight, i32(size * 20 + 0.5));
+    }
+    if (!OptionalBool(args, argc, 2, ctx, result, &on, &given)) return;
+    if (given) Set(&r, XlmFmtBold, i32(on));
+    if (!OptionalBool(args, argc, 3, ctx, result, &on, &given)) return;
+    if (given) Set(&r, XlmFmtItalic, i32(on));
+    if (!OptionalBool(args, argc, 4, ctx, result, &on, &given)) return;
+    if (given) Set(&r, XlmFmtUnderline, on ? 1 : 0);
+    if (!OptionalBool(args, argc, 5, ctx, result, &on, &given)) return;
+    if (given) Set(&r, XlmFmtStrikeout, i32(on));
+    if (!OptionalNumber(args, argc, 6, ctx, result, &n, &given)) return;
+    if (given && n == 0) Set(&r, XlmFmtFontColour, 32767);
+    if (given && n >= 1 && n <= 56) Set(&r, XlmFmtFontColour, n + 7);
+    Apply(&r, result);
+}
+
+void FnACTIVE_CELL(CellValue*, i32, CellValue* result, const EvalContext* ctx) {
+    const SheetGrid* g = ActiveGridSheet();
+    if (g == nullptr) return SetZero(result);
+    const i32 sheet = BookAt(CurrentBook)->activeSheet;
+    SheetSpan span{ctx->workbook, CurrentBook, sheet, sheet};
+    i32 token = 0;
+    if (!GetExternSheetForSpan(&span, &token)) return SetErrRef(result);
+    SetEmptyRefList(result, u32(token));
+    const Area cell{g->activeCell.row, g->activeCell.row, g->activeCell.column, g->activeCell.column};
+    AreaArrayAppendCopy(&result->refs->areas, &cell);
+}
+
+namespace {
+
+// A COPY or CUT area: the given reference, or the selection; 0 with the
+// result set.  wrongKind is the result for a value that is no reference.
+i32 ClipboardArea(CellValue* args, i32 argc, i32 i, const EvalContext* ctx, CellValue* result, i32 cut, SheetSpan* span,
+                  Area* area) {
+    if (!XlmGiven(args, argc, i)) {
+        const SheetGrid* g = ActiveGridSheet();
+        if (g == nullptr) {
+            SetErrRef(result);
+            return 0;
+        }
+        const i32 sheet = BookAt(CurrentBook)->activeSheet;
+        *span = {CurrentBook, CurrentBook, sheet, sheet};
+        *area = g->selection;
+        return 1;
+    }
+    if (args[i].tag != ValRefList && args[i].tag != ValArea) {
+        if (cut)
+            SetErrRef(result);
+        else
+            SetFlowSignal130(result);
+        return 0;
+    }
+    if (!XlmReferenceArea(&args[i], ctx, span, area, result)) return 0;
+    if (SheetGridOf(SheetAt(span->book, span->firstSheet)) == nullptr) {
+        SetErrRef(result);
+        return 0;
+    }
+    return 1;
+}
+
+void CopyOrCut(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx, i32 cut) {
+    SheetSpan from{}, to{};
+    Area source{}, target{};
+    if (!ClipboardArea(args, argc, 0, ctx, result, cut, &from, &source)) return;
+    const i32 paste = XlmGiven(args, argc, 1);
+    if (paste && !ClipboardArea(args, argc, 1, ctx, result, cut, &to, &target)) return;
+    if (cut) {
+        if (AreaHoldsRunningCell(from.book, from.firstSheet, &source)) return SetFlowSignal130(result);
+        if (!XlmCommands.CutArea(from.book, from.firstSheet, &source)) return SetFalse(result);
+    } else {
+        XlmCommands.CopyArea(from.book, from.firstSheet, &source);
+    }
+    if (paste) XlmCommands.PasteAt(to.book, to.firstSheet, &target);
+    SetTrue(result);
+}
+
+} // namespace
+
+void FnCOPY(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
+    CopyOrCut(args, argc, result, ctx, 0);
+}
+void FnCUT(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
+    CopyOrCut(args, argc, result, ctx, 1);
+}
+
+void FnPASTE(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
+    SheetSpan to{};
+    Area target{};
+    if (!ClipboardArea(args, argc, 0, ctx, result, 1, &to, &target)) return;
+    SetBoolean(result, XlmCommands.PasteAt(to.book, to.firstSheet, &target) ? 1 : 0);
+}
+
+void FnSELECT_END(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
+    if (argc < 1) return SetErrValue(result);
+    double x = 0;
+    if (!XlmToNumber(&args[0], ctx, result, &x)) return;
+    SheetGrid* g = ActiveGridSheet();
+    if (g == nullptr) return SetFalse(result);
+    const i32 direction = XlmTruncate(x);
+    CellPos pos = g->activeCell;
+    if (direction >= 1 && direction <= 4 &&
+        XlmCommands.FindDataEdge(CurrentBook, BookAt(CurrentBook)->activeSheet, direction, &pos)) {
+        g->activeCell = pos;
+        g->selection = {pos.row, pos.row, pos.column, pos.column};
+        XlmCommands.ShowActiveCell();
+        Host.InvalidateGridRect();
+        Host.UpdateFormulaBar();
+    }
+    SetTrue(result);
+}
+
+void FnSELECT_LAST_CELL(CellValue*, i32, CellValue* result, const EvalContext*) {
+    if (ActiveGridSheet() == nullptr) return SetFalse(result);
+    XlmCommands.GoToLastCell();
+    SetTrue(result);
+}
+
+void FnSHOW_ACTIVE_CELL(CellValue*, i32, CellValue* result, const EvalContext*) {
+    if (ActiveGridSheet() == nullptr) return SetFalse(result);
+    XlmCommands.ShowActiveCell();
+    SetTrue(result);
+}
+
+void FnZOOM(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
+    if (ActiveGridSheet() == nullptr) return SetFalse(result);
+    if (XlmGiven(args, argc, 0)) {
+        DerefToValueOrArray(&args[0], ctx);
+        if (args[0].tag == ValNumber) {
+            const i32 z = XlmTruncate(args[0].number);
+            XlmCommands.ZoomActiveSheet(z < 10 ? 10 : z > 400 ? 400 : z);
+            return SetTrue(result);
+        }
+        if (args[0].tag == ValBoolean && !args[0].boolean) {
+            XlmCommands.ZoomActiveSheet(100);
+            return SetTrue(result);
+        }
+        if (args[0].tag != ValBoolean) return SetTrue(result);
+    }
+    // Zooming to fit the selection needs the view's geometry: the zoom
+    // stays as it is.
+    SetTrue(result);
+}
+
+void FnFREEZE_PANES(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
+    SheetGrid* g = ActiveGridSheet();
+    if (g == nullptr) return SetFalse(result);
+    const i32 frozen = GetFrozenPanes(g) != 0;
+    u32 want = frozen ? 0 : 1;
+    i32 given = 0, columns = 0, rows = 0, hasColumns = 0, hasRows = 0;
+    if (!OptionalBool(args, argc, 0, ctx, result, &want, &given)) return;
+    if (!OptionalNumber(args, argc, 1, ctx, result, &columns, &hasColumns)) return;
+    if (!OptionalNumber(args, argc, 2, ctx, result, &rows, &hasRows)) return;
+    if (i32(want != 0) == frozen) return SetFalse(result);
+    const ScrollFacts f = ScrollOf(g);
+    const i32 row = hasRows ? Clamp(i64(f.top) + rows, 0, MaxRow) : g->activeCell.row;
+    const i32 column = hasColumns ? Clamp(i64(f.left) + columns, 0, MaxColumn) : g->activeCell.column;
+    XlmCommands.FreezePanes(row, column);
+    SetTrue(result);
+}
+
+namespace {
+
+// The arguments of ACTIVE.CELL.FONT and FONT.PROPERTIES into the request;
+// 0 with an error or the macro error in result.  super and sub receive -1
+// (not given), 0 or 1.
+i32 ReadFontProperties(CellValue* args, i32 argc, const EvalContext* ctx, CellValue* result, XlmFormatRequest* r,
+                       i32* super, i32* sub) {
+    i32 given = 0, n = 0;
+    u32 on = 0;
+    if (XlmGiven(args, argc, 0)) {
+        if (!XlmToText(&args[0], ctx, result)) return 0;
+        Set(r, XlmFmtFaceName, 1);
+        r->faceName = args[0].text;
+    }
+    if (XlmGiven(args, argc, 1)) {
+        if (!XlmToText(&args[1], ctx, result)) return 0;
+        const char16_t* style = args[1].text;
+        auto contains = [style](const char16_t* word) {
+            const i32 w = i32(wcslen(word));
+            for (const char16_t* p = style; *p != 0; ++p)
+                if (_wcsnicmp(p, word, size_t(w)) == 0) return 1;
+            return 0;
+        };
+        Set(r, XlmFmtBold, contains(u"Bold"));
+        Set(r, XlmFmtItalic, contains(u"Italic"));
+    }
+    if (XlmGiven(args, argc, 2)) {
+        double size = 0;
+        if (!XlmToNumber(&args[2], ctx, result, &size)) return 0;
+        if (size >= 1 && size <= 409) Set(r, XlmFmtFontHeight, i32(size * 20 + 0.5));
+    }
+    if (!OptionalBool(args, argc, 3, ctx, result, &on, &given)) return 0;
+    if (given) Set(r, XlmFmtStrikeout, i32(on));
+    *super = *sub = -1;
+    if (!OptionalBool(args, argc, 4, ctx, result, &on, &given)) return 0;
+    if (given) *super = i32(on);
+    if (!OptionalBool(args, argc, 5, ctx, result, &on, &given)) return 0;
+    if (given) *sub = i32(on);
+    if (!OptionalNumber(args, argc, 8, ctx, result, &n, &given)) return 0;
+    if (given) {
+        static constexpr i32 kinds[] = {0, 1, 2, 33, 34};
+        if (n < 1 || n > 5) {
+            SetFlowSignal130(result);
+            return 0;
+        }
+        Set(r, XlmFmtUnderline, kinds[n - 1]);
+    }
+    if (!OptionalNumber(args, argc, 9, ctx, result, &n, &given)) return 0;
+    if (given && n == 0) Set(r, XlmFmtFontColour, 32767);
+    if (given && n >= 1 && n <= 56) Set(r, XlmFmtFontColour, n + 7);
+    i32 start = 1, count = 0;
+    if (!OptionalNumber(args, argc, 12, ctx, result, &start, &given)) return 0;
+    if (!OptionalNumber(args, argc, 13, ctx, result, &count, &given)) return 0;
+    if (start < 1 || count < 0) {
+        SetFlowSignal130(result);
+        return 0;
+    }
+    return 1;
+}
+
+} // namespace
+
+void FnACTIVE_CELL_FONT(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
+    XlmFormatRequest r{};
+    i32 super = -1, sub = -1;
+    if (!ReadFontProperties(args, argc, ctx, result, &r, &super, &sub)) return;
+    SheetGrid* g = ActiveGridSheet();
+    if (g == nullptr || g->selectedObject >= 0) return SetFlowSignal130(result);
+    g->selection = {g->activeCell.row, g->activeCell.row, g->activeCell.column, g->activeCell.column};
+    const Workbook* b = BookAt(CurrentBook);
+    const i32 xf = GetCellFormatIndex(g, g->activeCell.row, g->activeCell.column);
+    const CellFormat* cf = xf >= 0 && xf < b->cellFormats.count ? b->cellFormats.data[xf] : nullptr;
+    const Font* font = cf != nullptr && cf->font < u32(b->fonts.count) ? b->fonts.data[cf->font] : nullptr;
+    if (super == 1)
+        Set(&r, XlmFmtScript, 1);
+    else if (sub == 1)
+        Set(&r, XlmFmtScript, 2);
+    else if ((super == 0 && font != nullptr && IsFontSuperscript(font)) ||
+             (sub == 0 && font != nullptr && IsFontSubscript(font)))
+        Set(&r, XlmFmtScript, 0);
+    Apply(&r, result);
+}
+
+void FnFONT_PROPERTIES(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
+    if (BookAt(CurrentBook) == nullptr) return SetFlowSignal130(result);
+    XlmFormatRequest r{};
+    i32 super = -1, sub = -1;
+    if (!ReadFontProperties(args, argc, ctx, result, &r, &super, &sub)) return;
+    const SheetGrid* g = ActiveGridSheet();
+    // The text of drawing objects and the chart elements are not formatted
+    // by this command here.
+    if (g == nullptr || g->selectedObject >= 0) return SetFlowSignal130(result);
+    if (super == 1)
+        Set(&r, XlmFmtScript, 1);
+    else if (sub == 1)
+        Set(&r, XlmFmtScript, 2);
+    else if (super == 0)
+        Set(&r, XlmFmtScript, 0);
+    Apply(&r, result);
+}

@@ -1,0 +1,113 @@
+// The commands of the layers above the worksheet functions that the macro
+// commands carry out: storing typed input, formatting the selection,
+// filling and clearing.  The program fills the table at start-up
+// (shell/tables.cpp), a test its own; until then every entry reports that
+// it did nothing.
+#pragma once
+
+#include "foundation/area.h"
+#include "foundation/records.h"
+
+// A format request: the attributes whose set flag is non-zero change (the
+// pair numbers of the editing layer's format requests).
+struct XlmFormatRequest {
+    u32 set[32];
+    i32 value[32];
+    const char16_t* faceName; // with pair 6
+};
+
+enum : i32 {
+    XlmFmtNumberFormat = 0,
+    XlmFmtHorizontalAlign = 1,
+    XlmFmtVerticalAlign = 2,
+    XlmFmtWrap = 3,
+    XlmFmtRotation = 5,
+    XlmFmtFaceName = 6,
+    XlmFmtBold = 7,
+    XlmFmtItalic = 8,
+    XlmFmtUnderline = 9,
+    XlmFmtStrikeout = 10,
+    XlmFmtScript = 11,
+    XlmFmtFontHeight = 12,
+    XlmFmtFontColour = 13,
+    XlmFmtTopStyle = 15,
+    XlmFmtTopColour = 16,
+    XlmFmtLeftStyle = 17,
+    XlmFmtLeftColour = 18,
+    XlmFmtBottomStyle = 19,
+    XlmFmtBottomColour = 20,
+    XlmFmtRightStyle = 21,
+    XlmFmtRightColour = 22,
+    XlmFmtInnerVerticalStyle = 23,
+    XlmFmtInnerVerticalColour = 24,
+    XlmFmtInnerHorizontalStyle = 25,
+    XlmFmtInnerHorizontalColour = 26,
+    XlmFmtLocked = 30,
+    XlmFmtFormulaHidden = 31,
+};
+
+struct XlmCommandTable {
+    // Stores text as typed into the area (array: one array formula; fill:
+    // every cell, references adjusted); 1 stored, 0 refused.
+    i32 (*StoreInput)(const char16_t* text, i32 book, i32 sheet, const Area* area, i32 array,
+                      i32 fill) = [](const char16_t*, i32, i32, const Area*, i32, i32) { return 0; };
+    // Applies the request to the selection of the active sheet with one
+    // undo step; 1 done.
+    i32 (*FormatSelection)(const XlmFormatRequest* request) = [](const XlmFormatRequest*) { return 0; };
+    // Fills the selection of the active sheet: 0 down, 1 right, 2 up, 3 left.
+    i32 (*FillSelection)(i32 direction) = [](i32) { return 0; };
+    // Clears the selection: 1 all, 2 formats, 3 contents, 4 comments.
+    i32 (*ClearSelection)(i32 type) = [](i32) { return 0; };
+    // Makes the sheet of the current workbook the active one (the sheet
+    // macros of the sheets left and entered run).
+    void (*ActivateSheet)(i32 book, i32 sheet) = [](i32, i32) {};
+    // The clipboard: copy or cut an area, paste at an area (all of it).
+    void (*CopyArea)(i32 book, i32 sheet, const Area* area) = [](i32, i32, const Area*) {};
+    i32 (*CutArea)(i32 book, i32 sheet, const Area* area) = [](i32, i32, const Area*) { return 0; };
+    i32 (*PasteAt)(i32 book, i32 sheet, const Area* area) = [](i32, i32, const Area*) { return 0; };
+    // The edge of the data region from pos, as Ctrl with an arrow key goes:
+    // 1 left, 2 right, 3 up, 4 down; 0 when there is nowhere to go.
+    i32 (*FindDataEdge)(i32 book, i32 sheet, i32 direction, CellPos* pos) = [](i32, i32, i32, CellPos*) { return 0; };
+    // Ctrl+End on the active sheet; the active cell into view; the zoom.
+    void (*GoToLastCell)() = [] {};
+    void (*ShowActiveCell)() = [] {};
+    void (*ZoomActiveSheet)(i32 percent) = [](i32) {};
+    // Freezes the active sheet's panes at (row, column), or unfreezes them.
+    void (*FreezePanes)(i32 row, i32 column) = [](i32, i32) {};
+    // The active sheet deleted or hidden (state 1, or 2 very hidden) with
+    // undo; 0 when it is the last visible sheet.  A hidden sheet shown
+    // and activated.
+    i32 (*DeleteActiveSheet)() = [] { return 0; };
+    i32 (*HideActiveSheet)(u32 state) = [](u32) { return 0; };
+    void (*UnhideSheet)(i32 book, i32 sheet) = [](i32, i32) {};
+    // The next (1) or previous (-1) visible sheet of the current workbook.
+    void (*StepSheet)(i32 direction) = [](i32) {};
+    // Protects (1) or unprotects (0) the active sheet; 1 done.
+    i32 (*ProtectActiveSheet)(i32 protect, const char16_t* password) = [](i32, const char16_t*) { return 0; };
+    // Renames a sheet of the current workbook (null: the active one); 1
+    // done, -1 no such sheet or a name that is refused.
+    i32 (*RenameSheet)(const char16_t* oldName, const char16_t* newName) = [](const char16_t*, const char16_t*) {
+        return -1;
+    };
+    // The first visible row or column of the active sheet's scrolling pane.
+    void (*SetTopRow)(i32 row) = [](i32) {};
+    void (*SetLeftColumn)(i32 column) = [](i32) {};
+    // Saves the workbook as the Save command does; 1 saved.
+    i32 (*SaveBook)(i32 book) = [](i32) { return 0; };
+    // Saves it under path (null: its own) as the file-format number (-1: its
+    // own type) without asking, taking the new name; 1 saved, 0 not, -1 a
+    // format number without a file type.
+    i32 (*SaveBookAs)(i32 book, const char16_t* path, i32 fileFormat) = [](i32, const char16_t*, i32) { return 0; };
+    // Saves a copy under path in the workbook's own type, keeping its name.
+    i32 (*SaveCopyAs)(i32 book, const char16_t* path) = [](i32, const char16_t*) { return 0; };
+    // Forgets the program's own copied cells and empties the clipboard.
+    void (*CancelCopy)() = [] {};
+    // The file-format number of the workbook's type (the object model's).
+    i32 (*FileFormatOf)(i32 book) = [](i32) { return 0; };
+    // Undoes the last change; 1 done.
+    i32 (*Undo)() = [] { return 0; };
+};
+
+extern XlmCommandTable XlmCommands;
+void InstallXlmCommandTable(const XlmCommandTable& table);
+void ResetXlmCommandTable();

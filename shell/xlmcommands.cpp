@@ -1,0 +1,148 @@
+// The editing commands behind the macro commands.
+#include "shell/xlmcommands.h"
+
+#include "editing/clear.h"
+#include "editing/clipboard.h"
+#include "editing/paste.h"
+#include "editing/fill.h"
+#include "editing/rangeformat.h"
+#include "editing/sheetlist.h"
+#include "editing/storecell.h"
+#include "editing/viewcmds.h"
+#include "grid/navigation.h"
+#include "formats/other/filetype.h"
+#include "shell/editcmds.h"
+#include "shell/saveflow.h"
+#include "platform/clipboard.h"
+#include "foundation/shellservices.h"
+#include "foundation/locale.h"
+#include "foundation/memory.h"
+#include "model/workbook.h"
+#include "platform/wcrt.h"
+#include "grid/selection.h"
+#include "model/host.h"
+
+namespace {
+
+i32 StoreInput(const char16_t* text, i32 book, i32 sheet, const Area* area, i32 array, i32 fill) {
+    StoreCellOptions o;
+    o.language = CurrentLanguage;
+    o.array = array;
+    o.fill = fill;
+    // As typed: a formula that does not compile is refused, the cells are
+    // recalculated and the workbook marked changed.
+    o.entry = 1;
+    o.site = {area->firstRow, area->firstColumn};
+    i32 outcome = 0;
+    const i32 stored = StoreCellInput(text, book, sheet, area, &o, &outcome);
+    if (stored) Host.InvalidateGridRect();
+    return stored;
+}
+
+i32 FormatSelection(const XlmFormatRequest* r) {
+    FormatChange change{};
+    for (i32 i = 0; i < FmtPairCount; ++i)
+        if (r->set[i] != 0 && i != FmtFaceName) SetFormatChange(&change, i, r->value[i]);
+    if (r->set[FmtFaceName] != 0 && r->faceName != nullptr) SetFormatChangeFaceName(&change, r->faceName);
+    ApplyFormatToSelectionWithUndo(&change);
+    ClearFormatChange(&change);
+    return 1;
+}
+
+i32 FillSelection(i32 direction) {
+    switch (direction) {
+        case 0: FillDownOnActiveSheet(0); break;
+        case 1: FillRightOnActiveSheet(0); break;
+        case 2: FillUpOnActiveSheet(0); break;
+        default: FillLeftOnActiveSheet(0); break;
+    }
+    return 1;
+}
+
+i32 ClearSelection(i32 type) {
+    const char16_t* names[] = {u"1", u"2", u"3", u"4"};
+    return ClearCellsCommand(names[type - 1]) == 1;
+}
+
+i32 SaveBook(i32 book, const char16_t* path, i32 fileFormat, i32 adoptName) {
+    const Workbook* b = BookAt(book);
+    if (b == nullptr) return 0;
+    u32 type = b->fileType != 0 ? b->fileType : DefaultSaveFormat();
+    if (fileFormat >= 0) {
+        const i32 mapped = FileFormatToFileType(fileFormat);
+        if (mapped <= 0) return -1;
+        type = u32(mapped);
+    }
+    const char16_t* from = path != nullptr ? path : b->fileName;
+    if (from == nullptr) return 0;
+    const i32 capacity = i32(wcslen(from)) + 16;
+    char16_t* target = nullptr;
+    if (!AllocBlock(&target, u32(capacity) * sizeof(char16_t))) return 0;
+    for (i32 i = 0; i <= i32(wcslen(from)); ++i) target[i] = from[i];
+    if (type <= u32(kFileTypeCount) && FileTypeExtensions[type] != nullptr)
+        ReplaceFileExtension(target, capacity, FileTypeExtensions[type]);
+    const i32 saved = SaveWorkbookChecked(book, target, type, 1, adoptName, 1);
+    FreeBlock(&target);
+    return saved ? 1 : 0;
+}
+
+i32 SaveBookAs(i32 book, const char16_t* path, i32 fileFormat) { return SaveBook(book, path, fileFormat, 1); }
+i32 SaveCopyAs(i32 book, const char16_t* path) { return SaveBook(book, path, -1, 0) == 1; }
+
+i32 PasteAt(i32 book, i32 sheet, const Area* area) {
+    PasteRequest request;
+    return PasteClipboard(book, sheet, area, &request);
+}
+
+i32 FindDataEdge(i32 book, i32 sheet, i32 direction, CellPos* pos) {
+    switch (direction) {
+        case 1: return FindDataEdgeLeft(book, sheet, pos);
+        case 2: return FindDataEdgeRight(book, sheet, pos);
+        case 3: return FindDataEdgeUp(book, sheet, pos);
+        default: return FindDataEdgeDown(book, sheet, pos);
+    }
+}
+
+} // namespace
+
+XlmCommandTable ProgramXlmCommands() {
+    XlmCommandTable t;
+    t.StoreInput = StoreInput;
+    t.FormatSelection = FormatSelection;
+    t.FillSelection = FillSelection;
+    t.ClearSelection = ClearSelection;
+    t.ActivateSheet = ActivateSheet;
+    t.SetTopRow = SetActiveSheetTopRow;
+    t.FindDataEdge = FindDataEdge;
+    t.GoToLastCell = [] { NavigateEnd(0, 1); };
+    t.ShowActiveCell = ScrollActiveCellIntoView;
+    t.ZoomActiveSheet = ZoomActiveSheet;
+    t.FreezePanes = SetFreezePanesOnActiveSheet;
+    t.StepSheet = [](i32 direction) { direction > 0 ? ActivateNextSheet() : ActivatePrevSheet(); };
+    t.ProtectActiveSheet = SetActiveSheetProtection;
+    t.DeleteActiveSheet = DeleteActiveSheetWithUndo;
+    t.HideActiveSheet = HideActiveSheet;
+    t.UnhideSheet = [](i32 book, i32 sheet) { UnhideSheet(book, sheet, 1); };
+    t.RenameSheet = RenameSheet;
+    t.CopyArea = [](i32 book, i32 sheet, const Area* area) { CopyRange(book, sheet, area, 0); };
+    t.CutArea = CutRange;
+    t.PasteAt = PasteAt;
+    t.SetLeftColumn = SetActiveSheetLeftColumn;
+    t.SaveBook = SaveWorkbook;
+    t.SaveBookAs = SaveBookAs;
+    t.SaveCopyAs = SaveCopyAs;
+    t.CancelCopy = [] {
+        if (InternalClipboardMarked()) ClearInternalClipboard();
+        if (OpenClipboard(MainWindow)) {
+            EmptyClipboard();
+            CloseClipboard();
+        }
+        DisablePasteButton();
+    };
+    t.FileFormatOf = FileTypeToFileFormat;
+    t.Undo = [] {
+        Host.EditUndo();
+        return 1;
+    };
+    return t;
+}
