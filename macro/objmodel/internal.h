@@ -157,6 +157,32 @@ void InstallPageSetupClass(MacroObjectModel* model);
 void InstallDocumentPropertyClasses(MacroObjectModel* model);
 void InstallRecentFileClasses(MacroObjectModel* model);
 void ApplicationRecentFiles(MacroContext* c);
+void InstallRangeFormatAccessors(MacroObjectModel* model);
+void InstallFontClasses(MacroObjectModel* model);
+void InstallInteriorClasses(MacroObjectModel* model);
+void InstallWorksheetFunctionClass(MacroObjectModel* model);
+
+// Range members kept in the files of their families.
+void RangeLocked(MacroContext* c);
+void RangeFormulaHidden(MacroContext* c);
+void RangeWrapText(MacroContext* c);
+void RangeMergeCells(MacroContext* c);
+void RangeHidden(MacroContext* c);
+void RangeHorizontalAlignment(MacroContext* c);
+void RangeVerticalAlignment(MacroContext* c);
+void RangeOrientation(MacroContext* c);
+void RangeColumnWidth(MacroContext* c);
+void RangeRowHeight(MacroContext* c);
+void RangeMergeMember(MacroContext* c);
+void RangeUnMergeMember(MacroContext* c);
+void RangeBorderAroundMember(MacroContext* c);
+void RangeAutoFitMember(MacroContext* c);
+void RangeFindMember(MacroContext* c);
+void RangeReplaceMember(MacroContext* c);
+void RangeSortMember(MacroContext* c);
+void RangeAutoFilterMember(MacroContext* c);
+void RangeAdvancedFilterMember(MacroContext* c);
+void RangeCharacters(MacroContext* c);
 
 // Application's Range, Cells, Rows and Columns on the active sheet (a grid
 // sheet).

@@ -15,5 +15,7 @@ void InstallObjectModel() {
     InstallPageSetupClass(&model);
     InstallDocumentPropertyClasses(&model);
     InstallRecentFileClasses(&model);
+    InstallFontClasses(&model);
+    InstallInteriorClasses(&model);
     InstallMacroObjectModel(model);
 }

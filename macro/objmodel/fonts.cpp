@@ -1,0 +1,585 @@
+// The Font class and the Characters of a cell.  A Font object names its
+// parent (the cells of a Range, or a span of one cell's characters); every
+// read looks at the parent's font at that moment and every write goes
+// through one FormatChange on the parent.
+#include <cwchar>
+#include <string>
+
+#include "editing/rangeformat.h"
+#include "editing/storecell.h"
+#include "foundation/cellformat.h"
+#include "foundation/font.h"
+#include "foundation/memory.h"
+#include "foundation/richtext.h"
+#include "macro/language/tokencode.h"
+#include "macro/objmodel/internal.h"
+#include "macro/runtime/args.h"
+#include "macro/runtime/convert.h"
+#include "macro/runtime/objectmodel.h"
+#include "macro/runtime/objects.h"
+#include "model/cell.h"
+#include "model/host.h"
+#include "model/sheetgrid.h"
+#include "model/workbook.h"
+
+namespace {
+
+// The eleven properties follow their parent's Font kind in this order.
+enum FontProperty : i32 {
+    PropBold = 1,
+    PropColor,
+    PropColorIndex,
+    PropFontStyle,
+    PropItalic,
+    PropName,
+    PropSize,
+    PropStrikethrough,
+    PropSubscript,
+    PropSuperscript,
+    PropUnderline,
+};
+
+// The Font kinds this file serves.
+constexpr MacroToken kCellFontKinds[] = {KindRangeFont, KindRangeCharactersFont};
+
+// The parent of a Font or a Font property: the range, and for a span its
+// start and length (-1 not given).
+struct FontParent {
+    RangeTarget t;
+    MacroToken kind = 0; // the Font kind
+    i32 start = -1;
+    i32 length = -1;
+};
+
+i32 ResolveFontParent(MacroContext* c, const MacroVariable* v, MacroToken kind, FontParent* out) {
+    out->kind = kind;
+    if (kind == KindRangeFont) return ResolveLiveRange(c, v, &out->t);
+    if (kind == KindRangeCharactersFont) {
+        RangeTarget& t = out->t;
+        ResolveRangeCharacters(v, &t.book, &t.bookIndex, &t.sheet, &t.sheetIndex, &t.area, &out->start, &out->length);
+        if (t.bookIndex < 0 || t.sheetIndex < 0 || t.sheet == nullptr) {
+            RaiseError(c, ErrObjectGone);
+            return 0;
+        }
+        return 1;
+    }
+    RaiseError(c, ErrTypeMismatch);
+    return 0;
+}
+
+// The font a read looks at: the top-left cell's format font, or for a span
+// the font of its first character.
+const Font* ParentFont(const FontParent& p) {
+    const Workbook* b = p.t.book;
+    const SheetGrid* g = SheetGridOf(p.t.sheet);
+    i32 font = 0;
+    const Cell* cell = nullptr;
+    if (g != nullptr) {
+        const i32 index = GetCellFormatIndex(g, p.t.area.firstRow, p.t.area.firstColumn);
+        if (index >= 0 && index < b->cellFormats.count) font = i32(b->cellFormats.data[index]->font);
+        cell = FindCell(g, p.t.area.firstRow, p.t.area.firstColumn);
+    }
+    if (p.kind == KindRangeCharactersFont && cell != nullptr && CellTextRuns(cell) != nullptr) {
+        const i32 s = p.start > 0 ? p.start - 1 : 0;
+        TextRunArray runs{};
+        UnpackTextRuns(CellTextRuns(cell), &runs);
+        for (i32 i = runs.count - 1; i >= 0; --i)
+            if (runs.data[i]->position <= s) {
+                font = runs.data[i]->font;
+                break;
+            }
+        TextRunArrayClear(&runs, 1);
+    }
+    if (font < 0 || font >= b->fonts.count) font = 0;
+    return b->fonts.count > 0 ? b->fonts.data[font] : nullptr;
+}
+
+// The property's parent from a property reference: its kind less the
+// property's offset.
+const Font* ReadFont(MacroContext* c, MacroVariable* p, i32 property, FontParent* parent) {
+    if (!ResolveFontParent(c, p, p->currentType - MacroToken(property), parent)) return nullptr;
+    return ParentFont(*parent);
+}
+
+COLORREF PaletteRgb(const Workbook* b, u32 index) {
+    if (index == 64) return 0x000000;
+    if (index == 65) return 0xFFFFFF;
+    if (index == FontColourAuto || index >= 64) return b->palette[0];
+    return b->palette[index];
+}
+
+template <i32 Property> i32 FontIntGet(MacroContext* c, MacroVariable* p) {
+    FontParent parent;
+    const Font* f = ReadFont(c, p, Property, &parent);
+    if (f == nullptr) return 0;
+    switch (Property) {
+        case PropBold: return f->weight > 400;
+        case PropItalic: return (f->style & FontStyleItalic) != 0;
+        case PropStrikethrough: return (f->style & FontStyleStrikeout) != 0;
+        case PropSubscript: return f->script == 2;
+        case PropSuperscript: return f->script == 1;
+        case PropColor: return i32(PaletteRgb(parent.t.book, f->colour));
+        case PropColorIndex: return f->colour == FontColourAuto || f->colour < 8 ? 0 : i32(f->colour) - 7;
+        case PropUnderline:
+            switch (f->underline) {
+                case 1: return 2;
+                case 2: return -4119;
+                case 33: return 4;
+                case 34: return 5;
+                default: return -4142;
+            }
+        default: return 0;
+    }
+}
+
+double FontSizeGet(MacroContext* c, MacroVariable* p) {
+    FontParent parent;
+    const Font* f = ReadFont(c, p, PropSize, &parent);
+    return f != nullptr ? f->height * 0.05 : 0;
+}
+
+const char16_t* FontNameGet(MacroContext* c, MacroVariable* p) {
+    FontParent parent;
+    const Font* f = ReadFont(c, p, PropName, &parent);
+    return f != nullptr && f->faceName != nullptr ? f->faceName : u"";
+}
+
+const char16_t* FontStyleGet(MacroContext* c, MacroVariable* p) {
+    FontParent parent;
+    const Font* f = ReadFont(c, p, PropFontStyle, &parent);
+    if (f == nullptr) return u"";
+    const bool bold = f->weight > 400, italic = (f->style & FontStyleItalic) != 0;
+    return bold && italic ? u"Bold Italic" : bold ? u"Bold" : italic ? u"Italic" : u"Regular";
+}
+
+// Applies a change to the parent: the whole Area, or the span's characters
+// of every cell of it (cells without a constant text take it whole).
+void ApplyFontChange(MacroContext* c, MacroVariable* p, i32 property, FormatChange* change) {
+    FontParent parent;
+    if (ResolveFontParent(c, p, p->currentType - MacroToken(property), &parent) &&
+        SheetGridOf(parent.t.sheet) != nullptr) {
+        if (parent.kind == KindRangeCharactersFont) {
+            const i32 s = parent.start > 0 ? parent.start - 1 : 0;
+            const i32 n = parent.length > 0 ? parent.length : 0x7FFF;
+            change->pairs[FmtCharRange].set = u32(s);
+            change->pairs[FmtCharRange].value = s == 0 && parent.length <= 0 ? 0 : n;
+        }
+        ApplyFormatToRange(parent.t.bookIndex, parent.t.sheetIndex, &parent.t.area, change);
+    }
+    ClearFormatChange(change);
+}
+
+template <i32 Property> void FontIntLet(MacroContext* c, MacroVariable* p, i32 value) {
+    FontParent parent;
+    FormatChange change{};
+    switch (Property) {
+        case PropBold: SetFormatChange(&change, FmtBold, value != 0); break;
+        case PropItalic: SetFormatChange(&change, FmtItalic, value != 0); break;
+        case PropStrikethrough: SetFormatChange(&change, FmtStrikeout, value != 0); break;
+        case PropSubscript: SetFormatChange(&change, FmtScript, value != 0 ? 2 : 0); break;
+        case PropSuperscript: SetFormatChange(&change, FmtScript, value != 0 ? 1 : 0); break;
+        case PropColor: {
+            if (!ResolveFontParent(c, p, p->currentType - Property, &parent)) return;
+            SetFormatChange(&change, FmtFontColour,
+                            PaletteNearestInTable(parent.t.book, COLORREF(u32(value) & 0xFFFFFF)));
+            break;
+        }
+        case PropColorIndex:
+            SetFormatChange(&change, FmtFontColour, value >= 1 && value <= 56 ? value + 7 : i32(FontColourAuto));
+            break;
+        case PropUnderline: {
+            i32 kind = 0;
+            switch (value) {
+                case 2: kind = 1; break;
+                case -4119: kind = 2; break;
+                case 4: kind = 33; break;
+                case 5: kind = 34; break;
+                default: kind = 0; break;
+            }
+            SetFormatChange(&change, FmtUnderline, kind);
+            break;
+        }
+        default: return;
+    }
+    ApplyFontChange(c, p, Property, &change);
+}
+
+void FontSizeLet(MacroContext* c, MacroVariable* p, double value) {
+    FormatChange change{};
+    const double twips = value * 20 + 0.5;
+    SetFormatChange(&change, FmtFontHeight, twips > 32767 ? 32767 : twips < -32768 ? -32768 : i32(twips));
+    ApplyFontChange(c, p, PropSize, &change);
+}
+
+void FontNameLet(MacroContext* c, MacroVariable* p, const char16_t* text) {
+    FormatChange change{};
+    SetFormatChangeFaceName(&change, text != nullptr ? text : u"");
+    ApplyFontChange(c, p, PropName, &change);
+}
+
+char16_t Lower(char16_t ch) { return ch >= u'A' && ch <= u'Z' ? char16_t(ch + 32) : ch; }
+
+i32 ContainsNoCase(const char16_t* text, const char16_t* word) {
+    if (text == nullptr) return 0;
+    const size_t n = std::char_traits<char16_t>::length(word);
+    for (const char16_t* at = text; *at != 0; ++at) {
+        size_t i = 0;
+        while (i < n && at[i] != 0 && Lower(at[i]) == Lower(word[i])) ++i;
+        if (i == n) return 1;
+    }
+    return 0;
+}
+
+void FontStyleLet(MacroContext* c, MacroVariable* p, const char16_t* text) {
+    FormatChange change{};
+    SetFormatChange(&change, FmtBold, ContainsNoCase(text, u"bold"));
+    SetFormatChange(&change, FmtItalic, ContainsNoCase(text, u"italic"));
+    ApplyFontChange(c, p, PropFontStyle, &change);
+}
+
+// ---- The Font members ----------------------------------------------------------------
+
+void FontApplication(MacroContext* c) {
+    MacroToken o;
+    if (FetchObjectOnly(c, &o)) PushApplicationObject(c);
+}
+
+void FontCreator(MacroContext* c) {
+    MacroToken o;
+    if (FetchObjectOnly(c, &o)) PushLong(c, MacroTypeLong, MacroTypeLong, CreatorCode);
+}
+
+void PushFontProperty(MacroContext* c, i32 property) {
+    MacroToken o;
+    if (!FetchObjectOnly(c, &o)) return;
+    MacroVariable* self = ObjectOf(c, o);
+    FontParent parent;
+    if (!ResolveFontParent(c, self, self->currentType, &parent)) return;
+    const MacroToken kind = self->currentType + MacroToken(property);
+    if (parent.kind == KindRangeFont)
+        PushRangeProperty(c, self, kind, kind);
+    else
+        PushRangeCharactersProperty(c, self, kind, kind);
+}
+
+void FontBold(MacroContext* c) { PushFontProperty(c, PropBold); }
+void FontColor(MacroContext* c) { PushFontProperty(c, PropColor); }
+void FontColorIndex(MacroContext* c) { PushFontProperty(c, PropColorIndex); }
+void FontFontStyle(MacroContext* c) { PushFontProperty(c, PropFontStyle); }
+void FontItalic(MacroContext* c) { PushFontProperty(c, PropItalic); }
+void FontName(MacroContext* c) { PushFontProperty(c, PropName); }
+void FontSize(MacroContext* c) { PushFontProperty(c, PropSize); }
+void FontStrikethrough(MacroContext* c) { PushFontProperty(c, PropStrikethrough); }
+void FontSubscript(MacroContext* c) { PushFontProperty(c, PropSubscript); }
+void FontSuperscript(MacroContext* c) { PushFontProperty(c, PropSuperscript); }
+void FontUnderline(MacroContext* c) { PushFontProperty(c, PropUnderline); }
+
+void FontParentMember(MacroContext* c) {
+    MacroToken o;
+    if (!FetchObjectOnly(c, &o)) return;
+    MacroVariable* self = ObjectOf(c, o);
+    FontParent parent;
+    if (!ResolveFontParent(c, self, self->currentType, &parent)) return;
+    if (parent.kind == KindRangeFont)
+        PushRange(c, MacroClassRange, MacroClassRange, parent.t.book, parent.t.sheet, &parent.t.area);
+    else
+        PushRangeCharacters(c, MacroClassCharacters, KindRangeCharacters, parent.t.book, parent.t.sheet, &parent.t.area,
+                            parent.start, parent.length);
+}
+
+// clang-format off
+const MemberRow kFontMembers[] = {
+    {u"Application", FontApplication}, {u"Bold", FontBold}, {u"Color", FontColor},
+    {u"ColorIndex", FontColorIndex}, {u"Creator", FontCreator}, {u"FontStyle", FontFontStyle},
+    {u"Italic", FontItalic}, {u"Name", FontName}, {u"Parent", FontParentMember}, {u"Size", FontSize},
+    {u"Strikethrough", FontStrikethrough}, {u"Subscript", FontSubscript}, {u"Superscript", FontSuperscript},
+    {u"Underline", FontUnderline},
+    {u"Background", nullptr}, {u"ThemeColor", nullptr}, {u"ThemeFont", nullptr}, {u"TintAndShade", nullptr},
+};
+// clang-format on
+
+MemberIndex FontIndex;
+void FontMembers(MacroContext* context, MacroToken word) { RunMemberOf(context, FontIndex, word); }
+
+// ---- Characters of a cell ---------------------------------------------------------------
+
+struct CharactersCall {
+    RangeTarget t;
+    i32 start = -1;
+    i32 length = -1;
+};
+
+i32 ResolveCellCharacters(MacroContext* c, const MacroVariable* v, CharactersCall* out, i32 anyKind = 0) {
+    if (v == nullptr || (!anyKind && v->currentType != KindRangeCharacters)) {
+        RaiseError(c, v == nullptr ? ErrObjectGone : ErrTypeMismatch);
+        return 0;
+    }
+    RangeTarget& t = out->t;
+    ResolveRangeCharacters(v, &t.book, &t.bookIndex, &t.sheet, &t.sheetIndex, &t.area, &out->start, &out->length);
+    if (t.bookIndex < 0 || t.sheetIndex < 0 || t.sheet == nullptr) {
+        RaiseError(c, ErrObjectGone);
+        return 0;
+    }
+    return 1;
+}
+
+// The constant text of the top-left cell ("" for no cell); 0 with 1004 for
+// a cell holding anything else.
+i32 CellConstantText(MacroContext* c, const RangeTarget& t, const char16_t** text, Cell** cellOut) {
+    const SheetGrid* g = SheetGridOf(t.sheet);
+    Cell* cell = g != nullptr ? FindCell(g, t.area.firstRow, t.area.firstColumn) : nullptr;
+    *cellOut = cell;
+    *text = u"";
+    if (cell == nullptr) return 1;
+    if (CellHasFormula(cell) || cell->value.tag != ValString) {
+        RaiseError(c, ErrObjectDefined);
+        return 0;
+    }
+    if (cell->value.text != nullptr) *text = cell->value.text;
+    return 1;
+}
+
+void SpanOf(i32 textLength, i32 start, i32 length, i32* s, i32* e) {
+    *s = start > 0 ? start - 1 : 0;
+    if (*s > textLength) *s = textLength;
+    *e = length < 0 ? textLength : (*s + length < textLength ? *s + length : textLength);
+}
+
+char16_t* CellCharactersTextGet(MacroContext* c, MacroVariable* p) {
+    CharactersCall call;
+    if (!ResolveCellCharacters(c, p, &call, 1)) return nullptr;
+    if (!IsSingleCellArea(&call.t.area)) {
+        RaiseError(c, ErrObjectDefined);
+        return nullptr;
+    }
+    const char16_t* text = nullptr;
+    Cell* cell = nullptr;
+    if (!CellConstantText(c, call.t, &text, &cell)) return nullptr;
+    i32 s = 0, e = 0;
+    SpanOf(i32(std::char_traits<char16_t>::length(text)), call.start, call.length, &s, &e);
+    std::u16string part = e > s ? std::u16string(text + s, size_t(e - s)) : std::u16string();
+    char16_t* out = nullptr;
+    SetWideString(&out, part.c_str());
+    return out;
+}
+
+void CharactersApplication(MacroContext* c) { FontApplication(c); }
+void CharactersCreator(MacroContext* c) { FontCreator(c); }
+
+void CharactersText(MacroContext* c) {
+    MacroToken o;
+    if (!FetchObjectOnly(c, &o)) return;
+    MacroVariable* self = ObjectOf(c, o);
+    CharactersCall call;
+    if (ResolveCellCharacters(c, self, &call))
+        PushRangeCharactersProperty(c, self, KindRangeCharactersText, KindRangeCharactersText);
+}
+
+void CharactersCaption(MacroContext* c) {
+    MacroToken o;
+    if (!FetchObjectOnly(c, &o)) return;
+    MacroVariable* self = ObjectOf(c, o);
+    CharactersCall call;
+    if (ResolveCellCharacters(c, self, &call))
+        PushRangeCharactersProperty(c, self, KindRangeCharactersCaption, KindRangeCharactersCaption);
+}
+
+void CharactersFont(MacroContext* c) {
+    MacroToken o;
+    if (!FetchObjectOnly(c, &o)) return;
+    MacroVariable* self = ObjectOf(c, o);
+    CharactersCall call;
+    if (ResolveCellCharacters(c, self, &call))
+        PushRangeCharactersProperty(c, self, MacroClassFont, KindRangeCharactersFont);
+}
+
+void CharactersCount(MacroContext* c) {
+    MacroToken o;
+    if (!FetchObjectOnly(c, &o)) return;
+    CharactersCall call;
+    if (!ResolveCellCharacters(c, ObjectOf(c, o), &call)) return;
+    if (call.length >= 1) {
+        PushLong(c, MacroTypeLong, MacroTypeLong, call.length);
+        return;
+    }
+    const char16_t* text = nullptr;
+    Cell* cell = nullptr;
+    if (CellConstantText(c, call.t, &text, &cell))
+        PushLong(c, MacroTypeLong, MacroTypeLong, i32(std::char_traits<char16_t>::length(text)));
+}
+
+void CharactersParent(MacroContext* c) {
+    MacroToken o;
+    if (!FetchObjectOnly(c, &o)) return;
+    CharactersCall call;
+    if (ResolveCellCharacters(c, ObjectOf(c, o), &call))
+        PushRange(c, MacroClassRange, MacroClassRange, call.t.book, call.t.sheet, &call.t.area);
+}
+
+// The span [s, e) of the cell's text becomes insert; the runs behind the
+// span move with it and those inside it collapse onto its start.
+void ReplaceCellSpan(MacroContext* c, const CharactersCall& call, const char16_t* insert, i32 storeWhenEmpty) {
+    if (!IsSingleCellArea(&call.t.area)) {
+        RaiseError(c, ErrObjectDefined);
+        return;
+    }
+    const char16_t* text = nullptr;
+    Cell* cell = nullptr;
+    if (!CellConstantText(c, call.t, &text, &cell)) return;
+    const RangeTarget& t = call.t;
+    if (cell == nullptr) {
+        if (!storeWhenEmpty) return;
+        StoreCellText(t.bookIndex, t.sheetIndex, t.area.firstRow, t.area.firstColumn, insert, 0, 1);
+        MarkWorkbookChanged(t.book);
+        return;
+    }
+    const i32 length = i32(std::char_traits<char16_t>::length(text));
+    i32 s = 0, e = 0;
+    SpanOf(length, call.start, call.length, &s, &e);
+    if (e < s) e = s;
+    const i32 n = i32(std::char_traits<char16_t>::length(insert));
+    std::u16string now(text, size_t(s));
+    now += insert;
+    now.append(text + e, size_t(length - e));
+    const i32 newLength = i32(now.size());
+    TextRunArray runs{};
+    UnpackTextRuns(CellTextRuns(cell), &runs);
+    for (i32 i = 0; i < runs.count; ++i) {
+        TextRun* r = runs.data[i];
+        if (r->position >= e)
+            r->position += n - (e - s);
+        else if (r->position > s)
+            r->position = s + n;
+    }
+    for (i32 i = runs.count - 1; i >= 0; --i) {
+        const i32 next = i + 1 < runs.count ? runs.data[i + 1]->position : newLength;
+        if (runs.data[i]->position >= next) TextRunArrayDelete(&runs, i);
+    }
+    for (i32 i = runs.count - 1; i >= 1; --i)
+        if (runs.data[i]->font == runs.data[i - 1]->font) TextRunArrayDelete(&runs, i);
+    Workbook* b = t.book;
+    if (runs.count > 0 && runs.data[0]->position == 0) {
+        if (cell->format < u32(b->cellFormats.count)) {
+            CellFormat f{};
+            CopyCellFormat(&f, b->cellFormats.data[cell->format]);
+            f.font = u32(runs.data[0]->font);
+            const i32 at = CellFormatArrayIntern(&b->cellFormats, &f);
+            if (at >= 0) cell->format = u32(at);
+        }
+        TextRunArrayDelete(&runs, 0);
+    }
+    TrimTextRuns(&runs, now.c_str());
+    char16_t* stored = nullptr;
+    SetWideString(&stored, now.c_str());
+    if (stored == nullptr) {
+        TextRunArrayClear(&runs, 1);
+        RaiseError(c, 7);
+        return;
+    }
+    FreeBlock(&cell->value.text);
+    cell->value.text = stored;
+    SetCellTextRuns(cell, PackTextRuns(&runs));
+    TextRunArrayClear(&runs, 1);
+    Host.MakeCellDisplayText(t.bookIndex, t.sheetIndex, cell);
+    MarkWorkbookChanged(b);
+    if (t.bookIndex == CurrentBook && b->activeSheet == t.sheetIndex) {
+        Host.InvalidateGridRect();
+        Host.UpdateFormulaBar();
+    }
+}
+
+void CellCharactersTextLet(MacroContext* c, MacroVariable* p, const char16_t* text) {
+    CharactersCall call;
+    if (ResolveCellCharacters(c, p, &call, 1)) ReplaceCellSpan(c, call, text != nullptr ? text : u"", 1);
+}
+
+const char16_t* const kInsertNames[] = {nullptr, u"String"};
+
+void CharactersInsert(MacroContext* c) {
+    MacroToken a[2];
+    if (!FetchMacroArgs(c, 2, 2, kInsertNames, a) || c->pendingError != 0) return;
+    CharactersCall call;
+    if (!ResolveCellCharacters(c, ObjectOf(c, a[0]), &call)) return;
+    char16_t* text = nullptr;
+    if (!MacroValueToString(c, a[1], &text)) return;
+    ReplaceCellSpan(c, call, text != nullptr ? text : u"", 0);
+    FreeBlock(&text);
+}
+
+void CharactersDelete(MacroContext* c) {
+    MacroToken o;
+    if (!FetchObjectOnly(c, &o)) return;
+    CharactersCall call;
+    if (ResolveCellCharacters(c, ObjectOf(c, o), &call)) ReplaceCellSpan(c, call, u"", 0);
+}
+
+// clang-format off
+const MemberRow kCharactersMembers[] = {
+    {u"Application", CharactersApplication}, {u"Caption", CharactersCaption}, {u"Count", CharactersCount},
+    {u"Creator", CharactersCreator}, {u"Delete", CharactersDelete}, {u"Font", CharactersFont},
+    {u"Insert", CharactersInsert}, {u"Parent", CharactersParent}, {u"Text", CharactersText},
+    {u"PhoneticCharacters", nullptr},
+};
+// clang-format on
+
+MemberIndex CharactersIndex;
+void CharactersMembers(MacroContext* context, MacroToken word) { RunMemberOf(context, CharactersIndex, word); }
+
+const char16_t* const kCharactersNames[] = {nullptr, u"Start", u"Length"};
+
+} // namespace
+
+void RangeCharacters(MacroContext* c) {
+    MacroToken a[3];
+    RangeTarget t;
+    if (!FetchMacroArgs(c, 1, 3, kCharactersNames, a) || c->pendingError != 0) return;
+    if (!ResolveLiveRange(c, ObjectOf(c, a[0]), &t)) return;
+    i32 start = -1, length = -1;
+    if (!IsMissingArg(a[1])) {
+        if (!ArgInt(c, a[1], &start)) return;
+        if (start < 1) start = 1;
+        if (start > 32767) start = 32767;
+    }
+    if (!IsMissingArg(a[2])) {
+        if (!ArgInt(c, a[2], &length)) return;
+        if (length < 0) length = -1;
+        if (length > 32767) length = 32767;
+    }
+    PushRangeCharacters(c, MacroClassCharacters, KindRangeCharacters, t.book, t.sheet, &t.area, start, length);
+}
+
+void InstallFontClasses(MacroObjectModel* model) {
+    BuildMemberIndex(&FontIndex, kFontMembers);
+    BuildMemberIndex(&CharactersIndex, kCharactersMembers);
+    model->members[MemberSlotFont] = FontMembers;
+    model->members[MemberSlotCharacters] = CharactersMembers;
+    for (MacroToken base : kCellFontKinds) {
+        auto slot = [base](i32 property) { return MacroPropertySlot(base + MacroToken(property)); };
+        model->intGet[slot(PropBold)] = FontIntGet<PropBold>;
+        model->intLet[slot(PropBold)] = FontIntLet<PropBold>;
+        model->intGet[slot(PropColor)] = FontIntGet<PropColor>;
+        model->intLet[slot(PropColor)] = FontIntLet<PropColor>;
+        model->intGet[slot(PropColorIndex)] = FontIntGet<PropColorIndex>;
+        model->intLet[slot(PropColorIndex)] = FontIntLet<PropColorIndex>;
+        model->borrowedGet[slot(PropFontStyle)] = FontStyleGet;
+        model->textLet[slot(PropFontStyle)] = FontStyleLet;
+        model->intGet[slot(PropItalic)] = FontIntGet<PropItalic>;
+        model->intLet[slot(PropItalic)] = FontIntLet<PropItalic>;
+        model->borrowedGet[slot(PropName)] = FontNameGet;
+        model->textLet[slot(PropName)] = FontNameLet;
+        model->doubleGet[slot(PropSize)] = FontSizeGet;
+        model->doubleLet[slot(PropSize)] = FontSizeLet;
+        model->intGet[slot(PropStrikethrough)] = FontIntGet<PropStrikethrough>;
+        model->intLet[slot(PropStrikethrough)] = FontIntLet<PropStrikethrough>;
+        model->intGet[slot(PropSubscript)] = FontIntGet<PropSubscript>;
+        model->intLet[slot(PropSubscript)] = FontIntLet<PropSubscript>;
+        model->intGet[slot(PropSuperscript)] = FontIntGet<PropSuperscript>;
+        model->intLet[slot(PropSuperscript)] = FontIntLet<PropSuperscript>;
+        model->intGet[slot(PropUnderline)] = FontIntGet<PropUnderline>;
+        model->intLet[slot(PropUnderline)] = FontIntLet<PropUnderline>;
+    }
+    model->newTextGet[MacroPropertySlot(KindRangeCharactersText)] = CellCharactersTextGet;
+    model->textLet[MacroPropertySlot(KindRangeCharactersText)] = CellCharactersTextLet;
+    model->newTextGet[MacroPropertySlot(KindRangeCharactersCaption)] = CellCharactersTextGet;
+    model->textLet[MacroPropertySlot(KindRangeCharactersCaption)] = CellCharactersTextLet;
+}
