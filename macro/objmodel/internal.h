@@ -183,6 +183,12 @@ void RangeSortMember(MacroContext* c);
 void RangeAutoFilterMember(MacroContext* c);
 void RangeAdvancedFilterMember(MacroContext* c);
 void RangeCharacters(MacroContext* c);
+void InstallFilterClasses(MacroObjectModel* model);
+void WorksheetAutoFilter(MacroContext* c);
+void WorksheetAutoFilterMode(MacroContext* c);
+void WorksheetFilterMode(MacroContext* c);
+void WorksheetShowAllData(MacroContext* c);
+void WorksheetSort(MacroContext* c);
 
 // Application's Range, Cells, Rows and Columns on the active sheet (a grid
 // sheet).

@@ -17,5 +17,6 @@ void InstallObjectModel() {
     InstallRecentFileClasses(&model);
     InstallFontClasses(&model);
     InstallInteriorClasses(&model);
+    InstallFilterClasses(&model);
     InstallMacroObjectModel(model);
 }

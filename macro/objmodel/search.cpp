@@ -232,7 +232,8 @@ void RangeSort(MacroContext* c) {
         if (!ApplySortOrder(c, spec, orders[i], given)) return;
     }
     if (guess) GuessSortHeader(t.bookIndex, t.sheetIndex);
-    SortRange(t.bookIndex, t.sheetIndex);
+    // Without keys every line compares equal and keeps its place.
+    if (spec->keys.count > 0) SortRange(t.bookIndex, t.sheetIndex);
     MarkWorkbookChanged(t.book);
     PushBoolean(c, MacroTypeBoolean, 1);
 }

@@ -1,6 +1,7 @@
 // Range.Find, Replace, Sort, AutoFilter and AdvancedFilter from macros,
 // checked through the cells found and what the sheet holds afterwards.
 #include "editing/findreplace.h"
+#include "foundation/memory.h"
 #include "model/sheetgrid.h"
 #include "tests/macro/objmodel/objmodel_fixture.h"
 
@@ -18,6 +19,9 @@ class RangeSearch : public objtest::ObjectModelFixture {
         for (i32 r = 0; r < 5; ++r)
             for (i32 c = 0; c < 2; ++c) Put(0, r, c, rows[r][c]);
         Put(0, 9, 4, u"Apple");
+        // Columns as wide as the program makes them (a column of width 0 is hidden).
+        Book()->defaultColumnWidth = 8 * 256;
+        Grid()->ownDefaultColumnWidth = 8 * 256;
         ClearFindOptions();
         FindSettings.lookIn = FindInValues;
         FindSettings.searchOrder = FindByRows;
@@ -93,13 +97,57 @@ TEST_F(RangeSearch, SortByKeysAndOrders) {
 
 TEST_F(RangeSearch, AutoFilterTurnsOnAndOff) {
     const MacroCase cases[] = {
-        {u"s = Range(\"A1\").AutoFilter & ActiveSheet.AutoFilterMode", "TRUETRUE", 0},
+        {u"s = Range(\"A1\").AutoFilter & ActiveSheet.AutoFilterMode & ActiveSheet.AutoFilter.Range.Address",
+         "TRUETRUE$A$1:$B$5", 0},
         {u"s = Range(\"A1\").AutoFilter(1, \">5\") & ActiveSheet.AutoFilterMode", "TRUEFALSE", 0},
         {u"s = Range(\"E10\").AutoFilter & ActiveSheet.AutoFilterMode", "TRUEFALSE", 0},
         {u"s = Range(\"A1\").AdvancedFilter(3)", "", 5},
         {u"Range(\"A1:B5\").AdvancedFilter 1, Range(\"E9:E10\")", "", 0},
     };
     for (const MacroCase& c : cases) Check(c);
+}
+
+TEST_F(RangeSearch, AutoFilterObjectsReadCriteriaAndHideRows) {
+    Check({u"s = Range(\"A1\").AutoFilter & ActiveSheet.AutoFilter.Filters.Count", "TRUE2", 0});
+    // Amount > 5, as the drop-down list would set it.
+    ASSERT_EQ(Grid()->filterColumns.count, 2);
+    AutoFilterColumn* amount = Grid()->filterColumns.data[1];
+    amount->condition1.kind = 6;
+    amount->condition1.op = 4;
+    SetWideString(&amount->condition1.text, u"5");
+    const MacroCase cases[] = {
+        {u"ActiveSheet.AutoFilter.ApplyFilter: s = ActiveSheet.FilterMode & ActiveSheet.AutoFilter.FilterMode",
+         "TRUETRUE", 0},
+        {u"s = Rows(2).Hidden & Rows(3).Hidden & Rows(4).Hidden & Rows(5).Hidden", "TRUEFALSEFALSETRUE", 0},
+        {u"s = ActiveSheet.AutoFilter.Filters(2).Criteria1 & ActiveSheet.AutoFilter.Filters(2).Operator", ">57", 0},
+        {u"s = ActiveSheet.AutoFilter.Filters(1.9).On & ActiveSheet.AutoFilter.Filters(1).Criteria1", "FALSE", 0},
+        {u"s = ActiveSheet.AutoFilter.Filters(0.9).On", "", 9},
+        {u"s = ActiveSheet.AutoFilter.Filters(1).Count", "", 1004},
+        {u"s = ActiveSheet.AutoFilter.Filters(2).Count & ActiveSheet.AutoFilter.Range.Address", "1$A$1:$B$5", 0},
+        {u"ActiveSheet.ShowAllData: s = Rows(2).Hidden & ActiveSheet.AutoFilter.Filters(2).On", "FALSEFALSE", 0},
+        {u"ActiveSheet.AutoFilterMode = False: s = ActiveSheet.AutoFilter Is Nothing", "TRUE", 0},
+    };
+    for (const MacroCase& c : cases) Check(c);
+}
+
+TEST_F(RangeSearch, SortObjectBuildsAndRunsTheRequest) {
+    const MacroCase cases[] = {
+        {u"ActiveSheet.Sort.SortFields.Add Range(\"B2\")", "", 5},
+        {u"With ActiveSheet.Sort: .SetRange Range(\"A1:B5\"): .Header = 1: .SortFields.Clear: "
+         u".SortFields.Add Key:=Range(\"B1\"), Order:=2: .Apply: s = .SortFields.Count & .Rng.Address: End With",
+         "1$A$1:$B$5", 0},
+        {u"s = ActiveSheet.Sort.SortFields(1).Key.Address & ActiveSheet.Sort.Orientation", "$B$2:$B$51", 0},
+        {u"ActiveSheet.Sort.SortFields.Add Range(\"A1\"), Order:=3", "", 5},
+        {u"s = ActiveSheet.Sort.SortFields.Count", "2", 0},
+        {u"ActiveSheet.Sort.SortFields(2).Priority = 1: s = ActiveSheet.Sort.SortFields(1).Key.Column", "1", 0},
+        {u"ActiveSheet.Sort.SortFields(2).Priority = 4", "", 5},
+        {u"ActiveSheet.Sort.SortFields(3).Order = 2", "", 9},
+        {u"ActiveSheet.Sort.Header = 7", "", 5},
+        {u"Set f = ActiveSheet.Sort.SortFields(2): ActiveSheet.Sort.SortFields.Clear: s = f.Order", "", 1004},
+    };
+    for (const MacroCase& c : cases) Check(c);
+    EXPECT_EQ(CellText(0, 1, 0), "Apple");
+    EXPECT_EQ(CellText(0, 4, 0), "apple pie");
 }
 
 } // namespace
