@@ -190,7 +190,8 @@ void AppendCriterion(StrBuf* buf, const FilterCriterion& f) {
 }
 
 void PushBuffer(MacroContext* c, StrBuf* buf) {
-    PushString(c, MacroTypeString, buf->data != nullptr ? buf->data : u"");
+    const char16_t* text = StrBufCStr(buf);
+    PushString(c, MacroTypeString, text != nullptr ? text : u"");
     StrBufClear(buf, 1);
 }
 
