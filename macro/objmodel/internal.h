@@ -189,6 +189,17 @@ void WorksheetAutoFilterMode(MacroContext* c);
 void WorksheetFilterMode(MacroContext* c);
 void WorksheetShowAllData(MacroContext* c);
 void WorksheetSort(MacroContext* c);
+void WorkbookClose(MacroContext* c);
+void WindowClose(MacroContext* c);
+void WorkbookSave(MacroContext* c);
+void WorkbookSaveAs(MacroContext* c);
+void WorkbookSaveCopyAs(MacroContext* c);
+void WorkbookPrintOut(MacroContext* c);
+void InstallCommentClasses(MacroObjectModel* model);
+void RangeAddComment(MacroContext* c);
+void RangeComment(MacroContext* c);
+void RangeClearComments(MacroContext* c);
+void WorksheetComments(MacroContext* c);
 
 // Application's Range, Cells, Rows and Columns on the active sheet (a grid
 // sheet).

@@ -18,5 +18,6 @@ void InstallObjectModel() {
     InstallFontClasses(&model);
     InstallInteriorClasses(&model);
     InstallFilterClasses(&model);
+    InstallCommentClasses(&model);
     InstallMacroObjectModel(model);
 }

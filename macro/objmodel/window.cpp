@@ -241,7 +241,7 @@ const MemberRow kWindowMembers[] = {
     {u"Visible", PushWindowKind<KindWindowVisible>}, {u"WindowState", PushWindowKind<KindWindowWindowState>},
     {u"Zoom", PushWindowKind<KindWindowZoom>},
     // Members whose commands this program does not have yet.
-    {u"ActivateNext", nullptr}, {u"ActivatePrevious", nullptr}, {u"ActiveChart", nullptr}, {u"Close", nullptr},
+    {u"ActivateNext", nullptr}, {u"ActivatePrevious", nullptr}, {u"ActiveChart", nullptr}, {u"Close", WindowClose},
     {u"Height", nullptr}, {u"Width", nullptr}, {u"LargeScroll", nullptr}, {u"SmallScroll", nullptr},
     {u"PointsToScreenPixelsX", nullptr}, {u"PointsToScreenPixelsY", nullptr}, {u"UsableHeight", nullptr},
     {u"UsableWidth", nullptr}, {u"ActivePane", nullptr}, {u"ActiveSheetView", nullptr},

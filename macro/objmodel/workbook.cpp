@@ -144,27 +144,6 @@ void WorkbookBuiltinDocumentProperties(MacroContext* c) {
     if (BeginBook(c, 1, 1, nullptr, &call)) PushDocumentProperties(c, call.book);
 }
 
-const char16_t* const kCloseNames[] = {nullptr, u"SaveChanges", u"Filename", u"RouteWorkbook"};
-
-// Closes without saving when told not to save or when nothing changed; a
-// workbook that would need saving first is left to the save command.
-void WorkbookClose(MacroContext* c) {
-    BookCall call;
-    if (!BeginBook(c, 1, 4, kCloseNames, &call)) return;
-    i32 save = -1;
-    if (!IsMissingArg(call.args[1]) && !ArgBool(c, call.args[1], &save)) return;
-    if (save == 1 || (save == -1 && call.book->dirty && !AlertsSuppressed)) {
-        RaiseError(c, ErrInvalidCall);
-        return;
-    }
-    // The running procedure stops after this statement when its own
-    // workbook goes.
-    if (call.book == c->workbook) c->endFlag = 1;
-    RemoveClosedWorkbook(call.bookIndex);
-    Host.RefreshMainWindow();
-    PushBoolean(c, MacroTypeBoolean, 1);
-}
-
 i32 SavedGet(MacroContext* c, MacroVariable* p) {
     Workbook* b = nullptr;
     return ResolveLiveWorkbook(c, p, &b, nullptr) ? b->dirty == 0 : 0;
@@ -252,8 +231,8 @@ const MemberRow kWorkbookMembers[] = {
     {u"Sheets", WorkbookSheets}, {u"Worksheets", WorkbookWorksheets}, {u"Windows", WorkbookWindows},
     // Members whose commands this program does not have yet.
     {u"ActiveChart", nullptr}, {u"Charts", nullptr},
-    {u"CodeName", nullptr}, {u"Colors", nullptr}, {u"Date1904", nullptr}, {u"PrintOut", nullptr}, {u"Protect", nullptr}, {u"Save", nullptr}, {u"SaveAs", nullptr},
-    {u"SaveCopyAs", nullptr}, {u"Unprotect", nullptr}, 
+    {u"CodeName", nullptr}, {u"Colors", nullptr}, {u"Date1904", nullptr}, {u"PrintOut", WorkbookPrintOut}, {u"Protect", nullptr}, {u"Save", WorkbookSave}, {u"SaveAs", WorkbookSaveAs},
+    {u"SaveCopyAs", WorkbookSaveCopyAs}, {u"Unprotect", nullptr}, 
 };
 
 const MemberRow kWorkbooksMembers[] = {
