@@ -200,6 +200,7 @@ void RangeAddComment(MacroContext* c);
 void RangeComment(MacroContext* c);
 void RangeClearComments(MacroContext* c);
 void WorksheetComments(MacroContext* c);
+void InstallValidationClass(MacroObjectModel* model);
 
 // Application's Range, Cells, Rows and Columns on the active sheet (a grid
 // sheet).

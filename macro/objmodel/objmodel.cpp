@@ -19,5 +19,6 @@ void InstallObjectModel() {
     InstallInteriorClasses(&model);
     InstallFilterClasses(&model);
     InstallCommentClasses(&model);
+    InstallValidationClass(&model);
     InstallMacroObjectModel(model);
 }
