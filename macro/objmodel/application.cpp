@@ -408,7 +408,7 @@ const MemberRow kApplicationMembers[] = {
     {u"Range", ApplicationRange}, {u"Intersect", ApplicationIntersect}, {u"Selection", ApplicationSelection},
     {u"Sheets", ApplicationSheets}, {u"Worksheets", ApplicationWorksheets}, {u"Workbooks", ApplicationWorkbooks},
     {u"Names", ApplicationNames}, {u"RecentFiles", ApplicationRecentFiles}, {u"Windows", ApplicationWindows}, {u"ThisWorkbook", ApplicationThisWorkbook},
-    {u"WorksheetFunction", ApplicationWorksheetFunction},
+    {u"WorksheetFunction", ApplicationWorksheetFunction}, {u"RTD", nullptr},
     {u"Build", ApplicationBuild}, {u"Calculate", ApplicationCalculate}, {u"CalculateFull", ApplicationCalculate},
     {u"CalculateFullRebuild", ApplicationCalculate}, {u"CalculationVersion", ApplicationCalculationVersion},
     {u"CentimetersToPoints", ApplicationCentimetersToPoints}, {u"Evaluate", ApplicationEvaluate},
@@ -455,7 +455,10 @@ const MemberRow kApplicationMembers[] = {
 
 MemberIndex ApplicationIndex;
 
-void ApplicationMembers(MacroContext* context, MacroToken word) { RunMemberOf(context, ApplicationIndex, word); }
+void ApplicationMembers(MacroContext* context, MacroToken word) {
+    if (!HasMember(ApplicationIndex, word) && RunApplicationWorksheetFunction(context, word)) return;
+    RunMemberOf(context, ApplicationIndex, word);
+}
 
 } // namespace
 

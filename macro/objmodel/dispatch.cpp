@@ -61,6 +61,14 @@ void RunMemberOf(MacroContext* context, const MemberIndex& index, MacroToken wor
     RaiseError(context, ErrNoMember);
 }
 
+i32 HasMember(const MemberIndex& index, MacroToken word) {
+    const MemberEntry* first = index.entries.data;
+    const MemberEntry* last = first + index.entries.count;
+    const MemberEntry* hit =
+        std::lower_bound(first, last, word, [](const MemberEntry& e, MacroToken w) { return e.word < w; });
+    return hit != last && hit->word == word;
+}
+
 void RaiseError(MacroContext* context, i32 number) {
     if (context->pendingError == 0) context->pendingError = number;
 }

@@ -201,6 +201,13 @@ void RangeComment(MacroContext* c);
 void RangeClearComments(MacroContext* c);
 void WorksheetComments(MacroContext* c);
 void InstallValidationClass(MacroObjectModel* model);
+// A worksheet function called as a member of Application; 0 when word
+// names none that Application forwards.
+i32 RunApplicationWorksheetFunction(MacroContext* c, MacroToken word);
+// The number of function members whose functions the catalogue has.
+i32 WorksheetFunctionMemberCount();
+// Whether the index holds word.
+i32 HasMember(const MemberIndex& index, MacroToken word);
 
 // Application's Range, Cells, Rows and Columns on the active sheet (a grid
 // sheet).

@@ -20,5 +20,6 @@ void InstallObjectModel() {
     InstallFilterClasses(&model);
     InstallCommentClasses(&model);
     InstallValidationClass(&model);
+    InstallWorksheetFunctionClass(&model);
     InstallMacroObjectModel(model);
 }
