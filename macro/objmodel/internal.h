@@ -208,6 +208,23 @@ i32 RunApplicationWorksheetFunction(MacroContext* c, MacroToken word);
 i32 WorksheetFunctionMemberCount();
 // Whether the index holds word.
 i32 HasMember(const MemberIndex& index, MacroToken word);
+void RangeClearMember(MacroContext* c);
+void RangeClearFormatsMember(MacroContext* c);
+void RangeClearHyperlinksMember(MacroContext* c);
+void RangeFillDownMember(MacroContext* c);
+void RangeFillUpMember(MacroContext* c);
+void RangeFillRightMember(MacroContext* c);
+void RangeFillLeftMember(MacroContext* c);
+void RangeCalculateMember(MacroContext* c);
+void RangeDirtyMember(MacroContext* c);
+void RangeShowMember(MacroContext* c);
+void RangePrintPreviewMember(MacroContext* c);
+void RangeAllowEditMember(MacroContext* c);
+void RangeCopyMember(MacroContext* c);
+void RangeCutMember(MacroContext* c);
+void RangePasteSpecialMember(MacroContext* c);
+void RangeDataSeriesMember(MacroContext* c);
+void RangeNoteTextMember(MacroContext* c);
 
 // Application's Range, Cells, Rows and Columns on the active sheet (a grid
 // sheet).
