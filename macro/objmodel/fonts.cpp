@@ -63,6 +63,16 @@ i32 ResolveFontParent(MacroContext* c, const MacroVariable* v, MacroToken kind, 
         }
         return 1;
     }
+    if (kind == KindFormatConditionFont) {
+        RangeTarget& t = out->t;
+        CondFormatRule* rule = nullptr;
+        ResolveFormatCondition(v, &t.book, &t.bookIndex, &t.sheet, &t.sheetIndex, &t.area, &rule);
+        if (t.bookIndex < 0 || t.sheet == nullptr || rule == nullptr) {
+            RaiseError(c, ErrObjectGone);
+            return 0;
+        }
+        return 1;
+    }
     RaiseError(c, ErrTypeMismatch);
     return 0;
 }
@@ -258,6 +268,8 @@ void PushFontProperty(MacroContext* c, i32 property) {
     const MacroToken kind = self->currentType + MacroToken(property);
     if (parent.kind == KindRangeFont)
         PushRangeProperty(c, self, kind, kind);
+    else if (parent.kind == KindFormatConditionFont)
+        PushFormatConditionProperty(c, self, kind, kind);
     else
         PushRangeCharactersProperty(c, self, kind, kind);
 }
@@ -280,11 +292,17 @@ void FontParentMember(MacroContext* c) {
     MacroVariable* self = ObjectOf(c, o);
     FontParent parent;
     if (!ResolveFontParent(c, self, self->currentType, &parent)) return;
-    if (parent.kind == KindRangeFont)
+    if (parent.kind == KindRangeFont) {
         PushRange(c, MacroClassRange, MacroClassRange, parent.t.book, parent.t.sheet, &parent.t.area);
-    else
+    } else if (parent.kind == KindFormatConditionFont) {
+        CondFormatRule* rule = nullptr;
+        ResolveFormatCondition(self, nullptr, nullptr, nullptr, nullptr, nullptr, &rule);
+        PushFormatCondition(c, MacroClassFormatCondition, MacroClassFormatCondition, parent.t.book, parent.t.sheet,
+                            &parent.t.area, rule);
+    } else {
         PushRangeCharacters(c, MacroClassCharacters, KindRangeCharacters, parent.t.book, parent.t.sheet, &parent.t.area,
                             parent.start, parent.length);
+    }
 }
 
 // clang-format off

@@ -3,6 +3,7 @@
 #include "editing/rangeformat.h"
 #include "foundation/cellformat.h"
 #include "macro/objmodel/internal.h"
+#include "macro/language/tokencode.h"
 #include "macro/runtime/args.h"
 #include "macro/runtime/convert.h"
 #include "macro/runtime/objectmodel.h"
@@ -483,7 +484,22 @@ const MemberRow kBordersMembers[] = {
 // clang-format on
 
 MemberIndex InteriorIndex, BorderIndex, BordersIndex;
-void InteriorMembers(MacroContext* context, MacroToken word) { RunMemberOf(context, InteriorIndex, word); }
+// Whether the call's object is the interior of a conditional-format rule.
+i32 IsRuleInterior(MacroContext* c) {
+    const MacroTokenArray* stack = &c->stack;
+    if (stack->count == 0 || !IsMacroArgCountMarker(stack->data[stack->count - 1])) return 0;
+    const i32 n = i32(MacroCountOf(stack->data[stack->count - 1]));
+    if (n < 1 || stack->count < n + 1) return 0;
+    const MacroVariable* v = ObjectOf(c, stack->data[stack->count - 1 - n]);
+    return v != nullptr && v->currentType == KindFormatConditionInterior;
+}
+
+void InteriorMembers(MacroContext* context, MacroToken word) {
+    if (IsRuleInterior(context))
+        RuleInteriorMembers(context, word);
+    else
+        RunMemberOf(context, InteriorIndex, word);
+}
 void BorderMembers(MacroContext* context, MacroToken word) { RunMemberOf(context, BorderIndex, word); }
 void BordersMembers(MacroContext* context, MacroToken word) { RunMemberOf(context, BordersIndex, word); }
 

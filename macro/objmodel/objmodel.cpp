@@ -21,5 +21,6 @@ void InstallObjectModel() {
     InstallCommentClasses(&model);
     InstallValidationClass(&model);
     InstallWorksheetFunctionClass(&model);
+    InstallFormatConditionClasses(&model);
     InstallMacroObjectModel(model);
 }

@@ -933,7 +933,7 @@ const MemberRow kRangeMembers[] = {
     {u"ClearHyperlinks", RangeClearHyperlinksMember}, {u"ColumnWidth", RangeColumnWidth}, {u"Comment", RangeComment}, {u"Copy", RangeCopyMember},
     {u"CreateNames", nullptr}, {u"Cut", RangeCutMember}, {u"DataSeries", RangeDataSeriesMember},
     {u"Dirty", RangeDirtyMember}, {u"FillDown", RangeFillDownMember}, {u"FillLeft", RangeFillLeftMember}, {u"FillRight", RangeFillRightMember},
-    {u"FillUp", RangeFillUpMember}, {u"Find", RangeFindMember}, {u"FormatConditions", nullptr}, {u"FormulaHidden", RangeFormulaHidden},
+    {u"FillUp", RangeFillUpMember}, {u"Find", RangeFindMember}, {u"FormatConditions", RangeFormatConditions}, {u"FormulaHidden", RangeFormulaHidden},
     {u"Hidden", RangeHidden}, {u"HorizontalAlignment", RangeHorizontalAlignment}, {u"Hyperlinks", nullptr},
     {u"Justify", nullptr}, {u"Locked", RangeLocked}, {u"Merge", RangeMergeMember},
     {u"MergeCells", RangeMergeCells}, {u"Name", nullptr}, {u"NoteText", RangeNoteTextMember}, {u"Orientation", RangeOrientation},

@@ -59,38 +59,14 @@ void Changed(const RangeTarget& t, i32 refresh) {
 
 void PushNull(MacroContext* c) { PushObjectType(c, MacroTypeVariant, MacroTypeNull); }
 
-// Typed input for a bound: a formula after "=", a number constant for a
-// text that reads as one, else a text constant.
 i32 CompileBound(MacroContext* c, const RangeTarget& t, MacroToken handle, TokenArray* out) {
     char16_t* text = nullptr;
     if (!MacroValueToString(c, handle, &text)) return 0;
-    std::u16string input = text != nullptr ? text : u"";
+    const i32 ok = CompileCellInputTokens(t.bookIndex, t.sheetIndex, t.area.firstRow, t.area.firstColumn,
+                                          CurrentLanguage, text != nullptr ? text : u"", out);
     FreeBlock(&text);
-    const FormulaSite site{CurrentLanguage, t.bookIndex, t.sheetIndex, t.area.firstRow, t.area.firstColumn, 1};
-    if (input.empty() || input[0] != u'=') {
-        double number = 0;
-        const i32 kind = ParseCellInput(site, input.c_str(), &number, nullptr, nullptr, nullptr, nullptr, nullptr);
-        if (kind != CellInputNumber) {
-            std::u16string quoted = u"\"";
-            for (char16_t ch : input) {
-                if (ch == u'"') quoted += u'"';
-                quoted += ch;
-            }
-            quoted += u'"';
-            input = quoted;
-        }
-    }
-    TokenArray compiled{};
-    InitTokenArray(&compiled);
-    CompileFormula(site, input.c_str(), 'V', &compiled);
-    if (compiled.tokenBytes == 0) {
-        EmptyTokens(&compiled);
-        RaiseError(c, ErrObjectDefined);
-        return 0;
-    }
-    SwapTokenArrays(out, &compiled);
-    EmptyTokens(&compiled);
-    return 1;
+    if (!ok) RaiseError(c, ErrObjectDefined);
+    return ok;
 }
 
 // The codes of Type, AlertStyle and Operator into the rule; 0 with error 5.
@@ -325,6 +301,36 @@ MemberIndex ValidationIndex;
 void ValidationMembers(MacroContext* c, MacroToken w) { RunMemberOf(c, ValidationIndex, w); }
 
 } // namespace
+
+// Typed input as a formula: a formula after "=", a number constant for a
+// text that reads as one, else a text constant.
+i32 CompileCellInputTokens(i32 book, i32 sheet, i32 row, i32 col, i32 language, const char16_t* text, TokenArray* out) {
+    std::u16string input = text != nullptr ? text : u"";
+    const FormulaSite site{language, book, sheet, row, col, 1};
+    if (input.empty() || input[0] != u'=') {
+        double number = 0;
+        const i32 kind = ParseCellInput(site, input.c_str(), &number, nullptr, nullptr, nullptr, nullptr, nullptr);
+        if (kind != CellInputNumber) {
+            std::u16string quoted = u"\"";
+            for (char16_t ch : input) {
+                if (ch == u'"') quoted += u'"';
+                quoted += ch;
+            }
+            quoted += u'"';
+            input = quoted;
+        }
+    }
+    TokenArray compiled{};
+    InitTokenArray(&compiled);
+    CompileFormula(site, input.c_str(), 'V', &compiled);
+    if (compiled.tokenBytes == 0) {
+        EmptyTokens(&compiled);
+        return 0;
+    }
+    SwapTokenArrays(out, &compiled);
+    EmptyTokens(&compiled);
+    return 1;
+}
 
 void InstallValidationClass(MacroObjectModel* model) {
     BuildMemberIndex(&ValidationIndex, kValidationMembers);
