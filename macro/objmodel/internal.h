@@ -202,6 +202,11 @@ void RangeClearComments(MacroContext* c);
 void WorksheetComments(MacroContext* c);
 void InstallValidationClass(MacroObjectModel* model);
 void InstallFormatConditionClasses(MacroObjectModel* model);
+void InstallHyperlinkClasses(MacroObjectModel* model);
+void RangeHyperlinks(MacroContext* c);
+void WorksheetHyperlinks(MacroContext* c);
+// Makes the sheet active with the sheets' Deactivate and Activate events.
+void ActivateSheetWithEvents(Workbook* book, i32 bookIndex, i32 sheetIndex);
 void RangeFormatConditions(MacroContext* c);
 // The Interior members on the interior of a conditional-format rule.
 void RuleInteriorMembers(MacroContext* c, MacroToken word);

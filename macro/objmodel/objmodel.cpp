@@ -22,5 +22,6 @@ void InstallObjectModel() {
     InstallValidationClass(&model);
     InstallWorksheetFunctionClass(&model);
     InstallFormatConditionClasses(&model);
+    InstallHyperlinkClasses(&model);
     InstallMacroObjectModel(model);
 }

@@ -934,7 +934,7 @@ const MemberRow kRangeMembers[] = {
     {u"CreateNames", nullptr}, {u"Cut", RangeCutMember}, {u"DataSeries", RangeDataSeriesMember},
     {u"Dirty", RangeDirtyMember}, {u"FillDown", RangeFillDownMember}, {u"FillLeft", RangeFillLeftMember}, {u"FillRight", RangeFillRightMember},
     {u"FillUp", RangeFillUpMember}, {u"Find", RangeFindMember}, {u"FormatConditions", RangeFormatConditions}, {u"FormulaHidden", RangeFormulaHidden},
-    {u"Hidden", RangeHidden}, {u"HorizontalAlignment", RangeHorizontalAlignment}, {u"Hyperlinks", nullptr},
+    {u"Hidden", RangeHidden}, {u"HorizontalAlignment", RangeHorizontalAlignment}, {u"Hyperlinks", RangeHyperlinks},
     {u"Justify", nullptr}, {u"Locked", RangeLocked}, {u"Merge", RangeMergeMember},
     {u"MergeCells", RangeMergeCells}, {u"Name", nullptr}, {u"NoteText", RangeNoteTextMember}, {u"Orientation", RangeOrientation},
     {u"PasteSpecial", RangePasteSpecialMember}, {u"PrintPreview", RangePrintPreviewMember}, {u"Replace", RangeReplaceMember}, {u"RowHeight", RangeRowHeight},

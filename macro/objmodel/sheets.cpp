@@ -876,7 +876,7 @@ const MemberRow kWorksheetMembers[] = {
     {u"UsedRange", WorksheetUsedRange}, {u"Visible", WorksheetVisible},
     // Members whose commands this program does not have yet.
     {u"AutoFilter", WorksheetAutoFilter}, {u"AutoFilterMode", WorksheetAutoFilterMode}, {u"ChartObjects", nullptr}, {u"Comments", WorksheetComments},
-    {u"Copy", nullptr}, {u"FilterMode", WorksheetFilterMode}, {u"Hyperlinks", nullptr},
+    {u"Copy", nullptr}, {u"FilterMode", WorksheetFilterMode}, {u"Hyperlinks", WorksheetHyperlinks},
     {u"Paste", nullptr}, {u"Shapes", nullptr}, {u"ShowAllData", WorksheetShowAllData}, {u"Sort", WorksheetSort},
     {u"StandardWidth", nullptr}, 
     {u"CheckSpelling", nullptr}, {u"CircleInvalid", nullptr}, {u"CircularReference", nullptr},
@@ -933,6 +933,10 @@ void NameMembers(MacroContext* c, MacroToken word) { RunMemberOf(c, NameIndexTab
 void TabMembers(MacroContext* c, MacroToken word) { RunMemberOf(c, TabIndexTable, word); }
 
 } // namespace
+
+void ActivateSheetWithEvents(Workbook* book, i32 bookIndex, i32 sheetIndex) {
+    ActivateSheet(book, bookIndex, sheetIndex);
+}
 
 void InstallSheetClasses(MacroObjectModel* model) {
     BuildMemberIndex(&WorksheetIndexTable, kWorksheetMembers);
