@@ -437,7 +437,7 @@ const MemberRow kApplicationMembers[] = {
     // Members whose commands this program does not have yet.
     {u"ActiveChart", nullptr},
     {u"CalculationState", nullptr},
-    {u"Caller", nullptr}, {u"Caption", nullptr}, {u"Charts", nullptr},
+    {u"Caller", nullptr}, {u"Caption", nullptr}, {u"Charts", ApplicationCharts},
     {u"ConvertFormula", nullptr}, {u"DisplayFormulaBar", nullptr},
     {u"DisplayStatusBar", nullptr}, {u"Excel4MacroSheets", nullptr},
     {u"FindFile", nullptr}, {u"GetOpenFilename", nullptr}, {u"GetSaveAsFilename", nullptr}, {u"GoTo", nullptr},

@@ -203,6 +203,19 @@ void WorksheetComments(MacroContext* c);
 void InstallValidationClass(MacroObjectModel* model);
 void InstallFormatConditionClasses(MacroObjectModel* model);
 void InstallHyperlinkClasses(MacroObjectModel* model);
+void InstallChartClasses(MacroObjectModel* model);
+void ApplicationCharts(MacroContext* c);
+void WorksheetChartObjects(MacroContext* c);
+struct DrawingObject;
+// Drawing objects: the position and size in points (0 left, 1 top, 2 width,
+// 3 height), the anchor set from points, an item of a snapshot by number
+// or name (its index in the sheet's list, -1 with the error) and the sheet
+// that holds an object.
+void PlaceDrawingObject(const RangeTarget& t, DrawingObject* obj, double left, double top, double width, double height);
+double DrawingObjectGeometry(const RangeTarget& t, const DrawingObject* obj, i32 which);
+void SetDrawingObjectGeometry(const RangeTarget& t, DrawingObject* obj, i32 which, double value);
+i32 SelectDrawingItem(MacroContext* c, const RangeTarget& t, void* const* items, i32 count, MacroToken index);
+i32 FindObjectSheet(const void* obj, RangeTarget* t);
 void RangeHyperlinks(MacroContext* c);
 void WorksheetHyperlinks(MacroContext* c);
 // Makes the sheet active with the sheets' Deactivate and Activate events.

@@ -23,5 +23,6 @@ void InstallObjectModel() {
     InstallWorksheetFunctionClass(&model);
     InstallFormatConditionClasses(&model);
     InstallHyperlinkClasses(&model);
+    InstallChartClasses(&model);
     InstallMacroObjectModel(model);
 }

@@ -875,7 +875,7 @@ const MemberRow kWorksheetMembers[] = {
     {u"Protect", WorksheetProtect}, {u"Unprotect", WorksheetUnprotect}, {u"Range", WorksheetRange}, {u"Rows", WorksheetRows}, {u"StandardHeight", WorksheetStandardHeight}, {u"Tab", WorksheetTab}, {u"Type", WorksheetType},
     {u"UsedRange", WorksheetUsedRange}, {u"Visible", WorksheetVisible},
     // Members whose commands this program does not have yet.
-    {u"AutoFilter", WorksheetAutoFilter}, {u"AutoFilterMode", WorksheetAutoFilterMode}, {u"ChartObjects", nullptr}, {u"Comments", WorksheetComments},
+    {u"AutoFilter", WorksheetAutoFilter}, {u"AutoFilterMode", WorksheetAutoFilterMode}, {u"ChartObjects", WorksheetChartObjects}, {u"Comments", WorksheetComments},
     {u"Copy", nullptr}, {u"FilterMode", WorksheetFilterMode}, {u"Hyperlinks", WorksheetHyperlinks},
     {u"Paste", nullptr}, {u"Shapes", nullptr}, {u"ShowAllData", WorksheetShowAllData}, {u"Sort", WorksheetSort},
     {u"StandardWidth", nullptr}, 
