@@ -18,6 +18,7 @@
 #include "macro/runtime/objectmodel.h"
 #include "macro/runtime/objects.h"
 #include "model/cell.h"
+#include "model/drawingobject.h"
 #include "model/host.h"
 #include "model/sheetgrid.h"
 #include "model/workbook.h"
@@ -26,17 +27,17 @@ namespace {
 
 // The eleven properties follow their parent's Font kind in this order.
 enum FontProperty : i32 {
-    PropBold = 1,
-    PropColor,
-    PropColorIndex,
-    PropFontStyle,
-    PropItalic,
-    PropName,
-    PropSize,
-    PropStrikethrough,
-    PropSubscript,
-    PropSuperscript,
-    PropUnderline,
+    FpBold = 1,
+    FpColor,
+    FpColorIndex,
+    FpFontStyle,
+    FpItalic,
+    FpName,
+    FpSize,
+    FpStrikethrough,
+    FpSubscript,
+    FpSuperscript,
+    FpUnderline,
 };
 
 // The Font kinds this file serves.
@@ -123,14 +124,14 @@ template <i32 Property> i32 FontIntGet(MacroContext* c, MacroVariable* p) {
     const Font* f = ReadFont(c, p, Property, &parent);
     if (f == nullptr) return 0;
     switch (Property) {
-        case PropBold: return f->weight > 400;
-        case PropItalic: return (f->style & FontStyleItalic) != 0;
-        case PropStrikethrough: return (f->style & FontStyleStrikeout) != 0;
-        case PropSubscript: return f->script == 2;
-        case PropSuperscript: return f->script == 1;
-        case PropColor: return i32(PaletteRgb(parent.t.book, f->colour));
-        case PropColorIndex: return f->colour == FontColourAuto || f->colour < 8 ? 0 : i32(f->colour) - 7;
-        case PropUnderline:
+        case FpBold: return f->weight > 400;
+        case FpItalic: return (f->style & FontStyleItalic) != 0;
+        case FpStrikethrough: return (f->style & FontStyleStrikeout) != 0;
+        case FpSubscript: return f->script == 2;
+        case FpSuperscript: return f->script == 1;
+        case FpColor: return i32(PaletteRgb(parent.t.book, f->colour));
+        case FpColorIndex: return f->colour == FontColourAuto || f->colour < 8 ? 0 : i32(f->colour) - 7;
+        case FpUnderline:
             switch (f->underline) {
                 case 1: return 2;
                 case 2: return -4119;
@@ -144,19 +145,19 @@ template <i32 Property> i32 FontIntGet(MacroContext* c, MacroVariable* p) {
 
 double FontSizeGet(MacroContext* c, MacroVariable* p) {
     FontParent parent;
-    const Font* f = ReadFont(c, p, PropSize, &parent);
+    const Font* f = ReadFont(c, p, FpSize, &parent);
     return f != nullptr ? f->height * 0.05 : 0;
 }
 
 const char16_t* FontNameGet(MacroContext* c, MacroVariable* p) {
     FontParent parent;
-    const Font* f = ReadFont(c, p, PropName, &parent);
+    const Font* f = ReadFont(c, p, FpName, &parent);
     return f != nullptr && f->faceName != nullptr ? f->faceName : u"";
 }
 
 const char16_t* FontStyleGet(MacroContext* c, MacroVariable* p) {
     FontParent parent;
-    const Font* f = ReadFont(c, p, PropFontStyle, &parent);
+    const Font* f = ReadFont(c, p, FpFontStyle, &parent);
     if (f == nullptr) return u"";
     const bool bold = f->weight > 400, italic = (f->style & FontStyleItalic) != 0;
     return bold && italic ? u"Bold Italic" : bold ? u"Bold" : italic ? u"Italic" : u"Regular";
@@ -183,21 +184,21 @@ template <i32 Property> void FontIntLet(MacroContext* c, MacroVariable* p, i32 v
     FontParent parent;
     FormatChange change{};
     switch (Property) {
-        case PropBold: SetFormatChange(&change, FmtBold, value != 0); break;
-        case PropItalic: SetFormatChange(&change, FmtItalic, value != 0); break;
-        case PropStrikethrough: SetFormatChange(&change, FmtStrikeout, value != 0); break;
-        case PropSubscript: SetFormatChange(&change, FmtScript, value != 0 ? 2 : 0); break;
-        case PropSuperscript: SetFormatChange(&change, FmtScript, value != 0 ? 1 : 0); break;
-        case PropColor: {
+        case FpBold: SetFormatChange(&change, FmtBold, value != 0); break;
+        case FpItalic: SetFormatChange(&change, FmtItalic, value != 0); break;
+        case FpStrikethrough: SetFormatChange(&change, FmtStrikeout, value != 0); break;
+        case FpSubscript: SetFormatChange(&change, FmtScript, value != 0 ? 2 : 0); break;
+        case FpSuperscript: SetFormatChange(&change, FmtScript, value != 0 ? 1 : 0); break;
+        case FpColor: {
             if (!ResolveFontParent(c, p, p->currentType - Property, &parent)) return;
             SetFormatChange(&change, FmtFontColour,
                             PaletteNearestInTable(parent.t.book, COLORREF(u32(value) & 0xFFFFFF)));
             break;
         }
-        case PropColorIndex:
+        case FpColorIndex:
             SetFormatChange(&change, FmtFontColour, value >= 1 && value <= 56 ? value + 7 : i32(FontColourAuto));
             break;
-        case PropUnderline: {
+        case FpUnderline: {
             i32 kind = 0;
             switch (value) {
                 case 2: kind = 1; break;
@@ -218,13 +219,13 @@ void FontSizeLet(MacroContext* c, MacroVariable* p, double value) {
     FormatChange change{};
     const double twips = value * 20 + 0.5;
     SetFormatChange(&change, FmtFontHeight, twips > 32767 ? 32767 : twips < -32768 ? -32768 : i32(twips));
-    ApplyFontChange(c, p, PropSize, &change);
+    ApplyFontChange(c, p, FpSize, &change);
 }
 
 void FontNameLet(MacroContext* c, MacroVariable* p, const char16_t* text) {
     FormatChange change{};
     SetFormatChangeFaceName(&change, text != nullptr ? text : u"");
-    ApplyFontChange(c, p, PropName, &change);
+    ApplyFontChange(c, p, FpName, &change);
 }
 
 char16_t Lower(char16_t ch) { return ch >= u'A' && ch <= u'Z' ? char16_t(ch + 32) : ch; }
@@ -244,7 +245,7 @@ void FontStyleLet(MacroContext* c, MacroVariable* p, const char16_t* text) {
     FormatChange change{};
     SetFormatChange(&change, FmtBold, ContainsNoCase(text, u"bold"));
     SetFormatChange(&change, FmtItalic, ContainsNoCase(text, u"italic"));
-    ApplyFontChange(c, p, PropFontStyle, &change);
+    ApplyFontChange(c, p, FpFontStyle, &change);
 }
 
 // ---- The Font members ----------------------------------------------------------------
@@ -274,17 +275,17 @@ void PushFontProperty(MacroContext* c, i32 property) {
         PushRangeCharactersProperty(c, self, kind, kind);
 }
 
-void FontBold(MacroContext* c) { PushFontProperty(c, PropBold); }
-void FontColor(MacroContext* c) { PushFontProperty(c, PropColor); }
-void FontColorIndex(MacroContext* c) { PushFontProperty(c, PropColorIndex); }
-void FontFontStyle(MacroContext* c) { PushFontProperty(c, PropFontStyle); }
-void FontItalic(MacroContext* c) { PushFontProperty(c, PropItalic); }
-void FontName(MacroContext* c) { PushFontProperty(c, PropName); }
-void FontSize(MacroContext* c) { PushFontProperty(c, PropSize); }
-void FontStrikethrough(MacroContext* c) { PushFontProperty(c, PropStrikethrough); }
-void FontSubscript(MacroContext* c) { PushFontProperty(c, PropSubscript); }
-void FontSuperscript(MacroContext* c) { PushFontProperty(c, PropSuperscript); }
-void FontUnderline(MacroContext* c) { PushFontProperty(c, PropUnderline); }
+void FontBold(MacroContext* c) { PushFontProperty(c, FpBold); }
+void FontColor(MacroContext* c) { PushFontProperty(c, FpColor); }
+void FontColorIndex(MacroContext* c) { PushFontProperty(c, FpColorIndex); }
+void FontFontStyle(MacroContext* c) { PushFontProperty(c, FpFontStyle); }
+void FontItalic(MacroContext* c) { PushFontProperty(c, FpItalic); }
+void FontName(MacroContext* c) { PushFontProperty(c, FpName); }
+void FontSize(MacroContext* c) { PushFontProperty(c, FpSize); }
+void FontStrikethrough(MacroContext* c) { PushFontProperty(c, FpStrikethrough); }
+void FontSubscript(MacroContext* c) { PushFontProperty(c, FpSubscript); }
+void FontSuperscript(MacroContext* c) { PushFontProperty(c, FpSuperscript); }
+void FontUnderline(MacroContext* c) { PushFontProperty(c, FpUnderline); }
 
 void FontParentMember(MacroContext* c) {
     MacroToken o;
@@ -384,10 +385,91 @@ char16_t* CellCharactersTextGet(MacroContext* c, MacroVariable* p) {
 void CharactersApplication(MacroContext* c) { FontApplication(c); }
 void CharactersCreator(MacroContext* c) { FontCreator(c); }
 
+// The Characters of a text box: its drawing object, and start and length.
+struct FrameCharacters {
+    RangeTarget t;
+    DrawingObject* obj = nullptr;
+    i32 index = -1;
+    i32 start = -1;
+    i32 length = -1;
+};
+
+i32 ResolveFrameCharacters(MacroContext* c, const MacroVariable* v, FrameCharacters* out) {
+    RangeTarget& t = out->t;
+    Chart* chart = nullptr;
+    if (v != nullptr)
+        ResolveCharacters(v, &t.book, &t.bookIndex, &t.sheet, &t.sheetIndex, &out->obj, &out->index, &chart,
+                          &out->start, &out->length);
+    if (v == nullptr || t.bookIndex < 0 || t.sheet == nullptr || out->obj == nullptr || out->index < 0) {
+        RaiseError(c, ErrObjectGone);
+        return 0;
+    }
+    return 1;
+}
+
+i32 IsFrameCharacters(const MacroVariable* v) { return v != nullptr && v->currentType == KindTextFrameCharacters; }
+
+char16_t* FrameTextGet(MacroContext* c, MacroVariable* p) {
+    FrameCharacters f;
+    if (!ResolveFrameCharacters(c, p, &f)) return nullptr;
+    const char16_t* text = f.obj->text != nullptr ? f.obj->text : u"";
+    i32 s = 0, e = 0;
+    SpanOf(i32(std::char_traits<char16_t>::length(text)), f.start, f.length, &s, &e);
+    const std::u16string part = e > s ? std::u16string(text + s, size_t(e - s)) : std::u16string();
+    char16_t* out = nullptr;
+    SetWideString(&out, part.c_str());
+    return out;
+}
+
+// The span of a text box's text becomes text; runs behind it move along,
+// those inside collapse onto its start.
+void FrameTextLet(MacroContext* c, MacroVariable* p, const char16_t* insert) {
+    FrameCharacters f;
+    if (!ResolveFrameCharacters(c, p, &f)) return;
+    const std::u16string old = f.obj->text != nullptr ? f.obj->text : u"";
+    const std::u16string add = insert != nullptr ? insert : u"";
+    i32 s = 0, e = 0;
+    SpanOf(i32(old.size()), f.start, f.length, &s, &e);
+    if (e < s) e = s;
+    const std::u16string now = old.substr(0, size_t(s)) + add + old.substr(size_t(e));
+    char16_t* stored = nullptr;
+    if (!SetWideString(&stored, now.c_str())) return RaiseError(c, 7);
+    FreeBlock(&f.obj->text);
+    f.obj->text = stored;
+    if (f.obj->textRuns != nullptr) {
+        TextRunArray runs{};
+        UnpackTextRuns(f.obj->textRuns, &runs);
+        const i32 n = i32(add.size());
+        for (i32 i = 0; i < runs.count; ++i) {
+            TextRun* r = runs.data[i];
+            if (r->position >= e)
+                r->position += n - (e - s);
+            else if (r->position > s)
+                r->position = s + n;
+        }
+        TextRunArrayNormalize(&runs, i32(now.size()));
+        if (runs.count > 0 && runs.data[0]->position == 0) {
+            f.obj->fontIndex = runs.data[0]->font;
+            TextRunArrayDelete(&runs, 0);
+        }
+        FreeBlock(&f.obj->textRuns);
+        f.obj->textRuns = PackTextRuns(&runs);
+        TextRunArrayClear(&runs, 1);
+    }
+    MarkWorkbookChanged(f.t.book);
+    if (f.t.bookIndex == CurrentBook && f.t.book->activeSheet == f.t.sheetIndex) Host.RefreshDrawingObjects();
+}
+
 void CharactersText(MacroContext* c) {
     MacroToken o;
     if (!FetchObjectOnly(c, &o)) return;
     MacroVariable* self = ObjectOf(c, o);
+    if (IsFrameCharacters(self)) {
+        FrameCharacters f;
+        if (ResolveFrameCharacters(c, self, &f))
+            PushTextFrameCharactersProperty(c, self, KindTextFrameCharactersText, KindTextFrameCharactersText);
+        return;
+    }
     CharactersCall call;
     if (ResolveCellCharacters(c, self, &call))
         PushRangeCharactersProperty(c, self, KindRangeCharactersText, KindRangeCharactersText);
@@ -397,6 +479,12 @@ void CharactersCaption(MacroContext* c) {
     MacroToken o;
     if (!FetchObjectOnly(c, &o)) return;
     MacroVariable* self = ObjectOf(c, o);
+    if (IsFrameCharacters(self)) {
+        FrameCharacters f;
+        if (ResolveFrameCharacters(c, self, &f))
+            PushTextFrameCharactersProperty(c, self, KindTextFrameCharactersCaption, KindTextFrameCharactersCaption);
+        return;
+    }
     CharactersCall call;
     if (ResolveCellCharacters(c, self, &call))
         PushRangeCharactersProperty(c, self, KindRangeCharactersCaption, KindRangeCharactersCaption);
@@ -414,6 +502,15 @@ void CharactersFont(MacroContext* c) {
 void CharactersCount(MacroContext* c) {
     MacroToken o;
     if (!FetchObjectOnly(c, &o)) return;
+    if (IsFrameCharacters(ObjectOf(c, o))) {
+        FrameCharacters f;
+        if (!ResolveFrameCharacters(c, ObjectOf(c, o), &f)) return;
+        const i32 n = f.length >= 1
+                          ? f.length
+                          : i32(std::char_traits<char16_t>::length(f.obj->text != nullptr ? f.obj->text : u""));
+        PushLong(c, MacroTypeLong, MacroTypeLong, n);
+        return;
+    }
     CharactersCall call;
     if (!ResolveCellCharacters(c, ObjectOf(c, o), &call)) return;
     if (call.length >= 1) {
@@ -573,29 +670,33 @@ void InstallFontClasses(MacroObjectModel* model) {
     model->members[MemberSlotCharacters] = CharactersMembers;
     for (MacroToken base : kCellFontKinds) {
         auto slot = [base](i32 property) { return MacroPropertySlot(base + MacroToken(property)); };
-        model->intGet[slot(PropBold)] = FontIntGet<PropBold>;
-        model->intLet[slot(PropBold)] = FontIntLet<PropBold>;
-        model->intGet[slot(PropColor)] = FontIntGet<PropColor>;
-        model->intLet[slot(PropColor)] = FontIntLet<PropColor>;
-        model->intGet[slot(PropColorIndex)] = FontIntGet<PropColorIndex>;
-        model->intLet[slot(PropColorIndex)] = FontIntLet<PropColorIndex>;
-        model->borrowedGet[slot(PropFontStyle)] = FontStyleGet;
-        model->textLet[slot(PropFontStyle)] = FontStyleLet;
-        model->intGet[slot(PropItalic)] = FontIntGet<PropItalic>;
-        model->intLet[slot(PropItalic)] = FontIntLet<PropItalic>;
-        model->borrowedGet[slot(PropName)] = FontNameGet;
-        model->textLet[slot(PropName)] = FontNameLet;
-        model->doubleGet[slot(PropSize)] = FontSizeGet;
-        model->doubleLet[slot(PropSize)] = FontSizeLet;
-        model->intGet[slot(PropStrikethrough)] = FontIntGet<PropStrikethrough>;
-        model->intLet[slot(PropStrikethrough)] = FontIntLet<PropStrikethrough>;
-        model->intGet[slot(PropSubscript)] = FontIntGet<PropSubscript>;
-        model->intLet[slot(PropSubscript)] = FontIntLet<PropSubscript>;
-        model->intGet[slot(PropSuperscript)] = FontIntGet<PropSuperscript>;
-        model->intLet[slot(PropSuperscript)] = FontIntLet<PropSuperscript>;
-        model->intGet[slot(PropUnderline)] = FontIntGet<PropUnderline>;
-        model->intLet[slot(PropUnderline)] = FontIntLet<PropUnderline>;
+        model->intGet[slot(FpBold)] = FontIntGet<FpBold>;
+        model->intLet[slot(FpBold)] = FontIntLet<FpBold>;
+        model->intGet[slot(FpColor)] = FontIntGet<FpColor>;
+        model->intLet[slot(FpColor)] = FontIntLet<FpColor>;
+        model->intGet[slot(FpColorIndex)] = FontIntGet<FpColorIndex>;
+        model->intLet[slot(FpColorIndex)] = FontIntLet<FpColorIndex>;
+        model->borrowedGet[slot(FpFontStyle)] = FontStyleGet;
+        model->textLet[slot(FpFontStyle)] = FontStyleLet;
+        model->intGet[slot(FpItalic)] = FontIntGet<FpItalic>;
+        model->intLet[slot(FpItalic)] = FontIntLet<FpItalic>;
+        model->borrowedGet[slot(FpName)] = FontNameGet;
+        model->textLet[slot(FpName)] = FontNameLet;
+        model->doubleGet[slot(FpSize)] = FontSizeGet;
+        model->doubleLet[slot(FpSize)] = FontSizeLet;
+        model->intGet[slot(FpStrikethrough)] = FontIntGet<FpStrikethrough>;
+        model->intLet[slot(FpStrikethrough)] = FontIntLet<FpStrikethrough>;
+        model->intGet[slot(FpSubscript)] = FontIntGet<FpSubscript>;
+        model->intLet[slot(FpSubscript)] = FontIntLet<FpSubscript>;
+        model->intGet[slot(FpSuperscript)] = FontIntGet<FpSuperscript>;
+        model->intLet[slot(FpSuperscript)] = FontIntLet<FpSuperscript>;
+        model->intGet[slot(FpUnderline)] = FontIntGet<FpUnderline>;
+        model->intLet[slot(FpUnderline)] = FontIntLet<FpUnderline>;
     }
+    model->newTextGet[MacroPropertySlot(KindTextFrameCharactersText)] = FrameTextGet;
+    model->textLet[MacroPropertySlot(KindTextFrameCharactersText)] = FrameTextLet;
+    model->newTextGet[MacroPropertySlot(KindTextFrameCharactersCaption)] = FrameTextGet;
+    model->textLet[MacroPropertySlot(KindTextFrameCharactersCaption)] = FrameTextLet;
     model->newTextGet[MacroPropertySlot(KindRangeCharactersText)] = CellCharactersTextGet;
     model->textLet[MacroPropertySlot(KindRangeCharactersText)] = CellCharactersTextLet;
     model->newTextGet[MacroPropertySlot(KindRangeCharactersCaption)] = CellCharactersTextGet;

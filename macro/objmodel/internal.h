@@ -216,6 +216,8 @@ double DrawingObjectGeometry(const RangeTarget& t, const DrawingObject* obj, i32
 void SetDrawingObjectGeometry(const RangeTarget& t, DrawingObject* obj, i32 which, double value);
 i32 SelectDrawingItem(MacroContext* c, const RangeTarget& t, void* const* items, i32 count, MacroToken index);
 i32 FindObjectSheet(const void* obj, RangeTarget* t);
+void InstallShapeClasses(MacroObjectModel* model);
+void WorksheetShapes(MacroContext* c);
 void RangeHyperlinks(MacroContext* c);
 void WorksheetHyperlinks(MacroContext* c);
 // Makes the sheet active with the sheets' Deactivate and Activate events.

@@ -24,5 +24,6 @@ void InstallObjectModel() {
     InstallFormatConditionClasses(&model);
     InstallHyperlinkClasses(&model);
     InstallChartClasses(&model);
+    InstallShapeClasses(&model);
     InstallMacroObjectModel(model);
 }

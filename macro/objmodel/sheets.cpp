@@ -877,7 +877,7 @@ const MemberRow kWorksheetMembers[] = {
     // Members whose commands this program does not have yet.
     {u"AutoFilter", WorksheetAutoFilter}, {u"AutoFilterMode", WorksheetAutoFilterMode}, {u"ChartObjects", WorksheetChartObjects}, {u"Comments", WorksheetComments},
     {u"Copy", nullptr}, {u"FilterMode", WorksheetFilterMode}, {u"Hyperlinks", WorksheetHyperlinks},
-    {u"Paste", nullptr}, {u"Shapes", nullptr}, {u"ShowAllData", WorksheetShowAllData}, {u"Sort", WorksheetSort},
+    {u"Paste", nullptr}, {u"Shapes", WorksheetShapes}, {u"ShowAllData", WorksheetShowAllData}, {u"Sort", WorksheetSort},
     {u"StandardWidth", nullptr}, 
     {u"CheckSpelling", nullptr}, {u"CircleInvalid", nullptr}, {u"CircularReference", nullptr},
     {u"ClearArrows", nullptr}, {u"ClearCircles", nullptr}, {u"CommentsThreaded", nullptr},
