@@ -1496,7 +1496,11 @@ const MemberRow kChartMembers[] = {
 const MemberRow kChartTitleMembers[] = {
     {u"Application", CommonApplication}, {u"Caption", TitleCaption}, {u"Creator", CommonCreator},
     {u"Delete", TitleDelete}, {u"Name", TitleName}, {u"Parent", TitleParent}, {u"Text", TitleText},
-    {u"Characters", nullptr}, {u"Font", nullptr}, {u"Select", nullptr},
+    {u"Font", [](MacroContext* c) {
+         ChartCall call;
+         if (BeginChart(c, 1, 1, nullptr, &call)) PushChartTitleProperty(c, call.self, MacroClassFont, KindChartTitleFont);
+     }},
+    {u"Characters", nullptr}, {u"Select", nullptr},
 };
 const MemberRow kAxesMembers[] = {
     {u"Application", CommonApplication}, {u"Count", AxesCount}, {u"Creator", CommonCreator}, {u"Item", AxesItem},
@@ -1528,7 +1532,11 @@ const MemberRow kAxisMembers[] = {
 const MemberRow kAxisTitleMembers[] = {
     {u"Application", CommonApplication}, {u"Caption", AxisTitleCaption}, {u"Creator", CommonCreator},
     {u"Delete", AxisTitleDelete}, {u"Name", AxisTitleName}, {u"Parent", AxisTitleParent}, {u"Text", AxisTitleText},
-    {u"Characters", nullptr}, {u"Font", nullptr}, {u"Select", nullptr},
+    {u"Font", [](MacroContext* c) {
+         AxisCall call;
+         if (BeginAxis(c, &call, 1)) PushAxisTitleProperty(c, call.self, MacroClassFont, KindAxisTitleFont);
+     }},
+    {u"Characters", nullptr}, {u"Select", nullptr},
 };
 const MemberRow kSeriesCollectionMembers[] = {
     {u"Application", CommonApplication}, {u"Count", SeriesCollectionCount}, {u"Creator", CommonCreator},

@@ -2,6 +2,7 @@
 // parent (the cells of a Range, or a span of one cell's characters); every
 // read looks at the parent's font at that moment and every write goes
 // through one FormatChange on the parent.
+#include <algorithm>
 #include <cwchar>
 #include <string>
 
@@ -18,6 +19,7 @@
 #include "macro/runtime/objectmodel.h"
 #include "macro/runtime/objects.h"
 #include "model/cell.h"
+#include "model/chart.h"
 #include "model/drawingobject.h"
 #include "model/host.h"
 #include "model/sheetgrid.h"
@@ -41,7 +43,8 @@ enum FontProperty : i32 {
 };
 
 // The Font kinds this file serves.
-constexpr MacroToken kCellFontKinds[] = {KindRangeFont, KindRangeCharactersFont};
+constexpr MacroToken kCellFontKinds[] = {KindRangeFont, KindRangeCharactersFont, KindChartTitleFont, KindAxisTitleFont,
+                                         KindTextFrameCharactersFont};
 
 // The parent of a Font or a Font property: the range, and for a span its
 // start and length (-1 not given).
@@ -50,7 +53,137 @@ struct FontParent {
     MacroToken kind = 0; // the Font kind
     i32 start = -1;
     i32 length = -1;
+    // Titles and text boxes: their text, base font and runs.
+    const char16_t* text = nullptr;
+    i32* baseFont = nullptr;
+    u8** runs = nullptr;
+    DrawingObject* obj = nullptr;
 };
+
+i32 IsTextFontKind(MacroToken kind) {
+    return kind == KindChartTitleFont || kind == KindAxisTitleFont || kind == KindTextFrameCharactersFont;
+}
+
+// The chart, axis or text box behind a title or text-frame Font.
+i32 ResolveTextFontParent(MacroContext* c, const MacroVariable* v, FontParent* out) {
+    RangeTarget& t = out->t;
+    i32 index = -1;
+    Chart* chart = nullptr;
+    if (out->kind == KindTextFrameCharactersFont) {
+        ResolveCharacters(v, &t.book, &t.bookIndex, &t.sheet, &t.sheetIndex, &out->obj, &index, &chart, &out->start,
+                          &out->length);
+        if (t.bookIndex < 0 || t.sheet == nullptr || out->obj == nullptr || index < 0) {
+            RaiseError(c, ErrObjectGone);
+            return 0;
+        }
+        out->text = out->obj->text;
+        out->baseFont = &out->obj->fontIndex;
+        out->runs = &out->obj->textRuns;
+        return 1;
+    }
+    i32 axisType = 0, axisGroup = 0;
+    if (out->kind == KindAxisTitleFont)
+        ResolveAxis(v, &t.book, &t.bookIndex, &t.sheet, &t.sheetIndex, &out->obj, &index, &chart, &axisType,
+                    &axisGroup);
+    else
+        ResolveChart(v, &t.book, &t.bookIndex, &t.sheet, &t.sheetIndex, &out->obj, &index, &chart);
+    if (t.bookIndex < 0 || t.sheet == nullptr || chart == nullptr) {
+        RaiseError(c, ErrObjectGone);
+        return 0;
+    }
+    if (out->kind == KindChartTitleFont) {
+        out->text = chart->titleText;
+        out->baseFont = &chart->titleFont;
+        out->runs = &chart->titleRuns;
+        return 1;
+    }
+    if (axisGroup != 1 || (axisType != 1 && axisType != 2) || chart->type < 0 || chart->type >= ChartTypeCount) {
+        RaiseError(c, ErrInvalidCall);
+        return 0;
+    }
+    ChartAxis* axis = &chart->axes[axisType == 1 ? ChartAxisX : ChartAxisY];
+    out->text = axis->titleText;
+    out->baseFont = &axis->titleFont;
+    out->runs = &axis->titleRuns;
+    return 1;
+}
+
+// The font index that font becomes under the change, interned.
+i32 ChangedFontIndex(Workbook* b, i32 font, const FormatChange* c) {
+    if (b->fonts.count == 0) return font;
+    if (font < 0 || font >= b->fonts.count) font = 0;
+    Font f{};
+    CopyFont(&f, b->fonts.data[font]);
+    f.cachedZoom = 0;
+    f.screenFont = f.scriptFont = f.resolutionFont = nullptr;
+    auto set = [c](i32 pair) { return c->pairs[pair].set != 0; };
+    auto value = [c](i32 pair) { return c->pairs[pair].value; };
+    if (set(FmtFaceName) && c->faceName != nullptr) SetFontFaceName(&f, c->faceName);
+    if (set(FmtBold)) f.weight = value(FmtBold) ? 700 : 400;
+    if (set(FmtItalic)) SetFontItalic(&f, value(FmtItalic));
+    if (set(FmtUnderline)) f.underline = u32(value(FmtUnderline));
+    if (set(FmtStrikeout)) SetFontStrikeout(&f, value(FmtStrikeout));
+    if (set(FmtScript)) f.script = value(FmtScript);
+    if (set(FmtFontHeight)) f.height = value(FmtFontHeight);
+    if (set(FmtFontColour)) f.colour = u32(value(FmtFontColour));
+    const i32 index = FontArrayIntern(&b->fonts, &f);
+    FreeBlock(&f.faceName);
+    return index >= 0 ? index : font;
+}
+
+// The change on characters [s, s + n) of a text with a base font and
+// runs (n < 0: to the end); the whole text without runs changes the base.
+void ChangeTextFont(Workbook* b, const FontParent& p, const FormatChange* change) {
+    const i32 length = p.text != nullptr ? i32(std::char_traits<char16_t>::length(p.text)) : 0;
+    const bool span = p.kind == KindTextFrameCharactersFont;
+    const i32 first = span && p.start > 0 ? p.start - 1 : 0;
+    const i32 end = !span || p.length <= 0 ? length : std::min(length, first + p.length);
+    const bool whole = first == 0 && end >= length;
+    if (*p.runs == nullptr && whole) {
+        *p.baseFont = ChangedFontIndex(b, *p.baseFont, change);
+        return;
+    }
+    if (first >= length) return;
+    TextRunArray runs{};
+    UnpackTextRuns(*p.runs, &runs);
+    if (runs.count == 0 || runs.data[0]->position > 0) {
+        TextRun* head = NewTextRun();
+        if (head != nullptr) {
+            head->position = 0;
+            head->font = *p.baseFont;
+            if (!TextRunArrayInsert(&runs, 0, head)) FreeTextRun(&head);
+        }
+    }
+    auto fontAt = [&](i32 position) {
+        i32 font = *p.baseFont;
+        for (i32 i = 0; i < runs.count && runs.data[i]->position <= position; ++i) font = runs.data[i]->font;
+        return font;
+    };
+    auto splitAt = [&](i32 position) {
+        if (position <= 0 || position >= length) return;
+        i32 i = 0;
+        while (i < runs.count && runs.data[i]->position < position) ++i;
+        if (i < runs.count && runs.data[i]->position == position) return;
+        TextRun* r = NewTextRun();
+        if (r == nullptr) return;
+        r->position = position;
+        r->font = fontAt(position);
+        TextRunArrayInsert(&runs, i, r);
+    };
+    splitAt(first);
+    splitAt(end);
+    for (i32 i = 0; i < runs.count; ++i)
+        if (runs.data[i]->position >= first && runs.data[i]->position < end)
+            runs.data[i]->font = ChangedFontIndex(b, runs.data[i]->font, change);
+    TextRunArrayNormalize(&runs, length);
+    if (runs.count > 0 && runs.data[0]->position == 0) {
+        *p.baseFont = runs.data[0]->font;
+        TextRunArrayDelete(&runs, 0);
+    }
+    FreeBlock(p.runs);
+    *p.runs = PackTextRuns(&runs);
+    TextRunArrayClear(&runs, 1);
+}
 
 i32 ResolveFontParent(MacroContext* c, const MacroVariable* v, MacroToken kind, FontParent* out) {
     out->kind = kind;
@@ -64,6 +197,7 @@ i32 ResolveFontParent(MacroContext* c, const MacroVariable* v, MacroToken kind, 
         }
         return 1;
     }
+    if (IsTextFontKind(kind)) return ResolveTextFontParent(c, v, out);
     if (kind == KindFormatConditionFont) {
         RangeTarget& t = out->t;
         CondFormatRule* rule = nullptr;
@@ -82,6 +216,22 @@ i32 ResolveFontParent(MacroContext* c, const MacroVariable* v, MacroToken kind, 
 // the font of its first character.
 const Font* ParentFont(const FontParent& p) {
     const Workbook* b = p.t.book;
+    if (IsTextFontKind(p.kind)) {
+        i32 font = *p.baseFont;
+        if (p.kind == KindTextFrameCharactersFont && *p.runs != nullptr) {
+            const i32 s = p.start > 0 ? p.start - 1 : 0;
+            TextRunArray runs{};
+            UnpackTextRuns(*p.runs, &runs);
+            for (i32 i = runs.count - 1; i >= 0; --i)
+                if (runs.data[i]->position <= s) {
+                    font = runs.data[i]->font;
+                    break;
+                }
+            TextRunArrayClear(&runs, 1);
+        }
+        if (font < 0 || font >= b->fonts.count) font = 0;
+        return b->fonts.count > 0 ? b->fonts.data[font] : nullptr;
+    }
     const SheetGrid* g = SheetGridOf(p.t.sheet);
     i32 font = 0;
     const Cell* cell = nullptr;
@@ -167,6 +317,18 @@ const char16_t* FontStyleGet(MacroContext* c, MacroVariable* p) {
 // of every cell of it (cells without a constant text take it whole).
 void ApplyFontChange(MacroContext* c, MacroVariable* p, i32 property, FormatChange* change) {
     FontParent parent;
+    if (IsTextFontKind(p->currentType - MacroToken(property))) {
+        if (ResolveFontParent(c, p, p->currentType - MacroToken(property), &parent)) {
+            ChangeTextFont(parent.t.book, parent, change);
+            MarkWorkbookChanged(parent.t.book);
+            if (parent.t.bookIndex == CurrentBook && parent.t.book->activeSheet == parent.t.sheetIndex) {
+                Host.InvalidateGridRect();
+                Host.RefreshDrawingObjects();
+            }
+        }
+        ClearFormatChange(change);
+        return;
+    }
     if (ResolveFontParent(c, p, p->currentType - MacroToken(property), &parent) &&
         SheetGridOf(parent.t.sheet) != nullptr) {
         if (parent.kind == KindRangeCharactersFont) {
@@ -271,6 +433,12 @@ void PushFontProperty(MacroContext* c, i32 property) {
         PushRangeProperty(c, self, kind, kind);
     else if (parent.kind == KindFormatConditionFont)
         PushFormatConditionProperty(c, self, kind, kind);
+    else if (parent.kind == KindChartTitleFont)
+        PushChartTitleProperty(c, self, kind, kind);
+    else if (parent.kind == KindAxisTitleFont)
+        PushAxisTitleProperty(c, self, kind, kind);
+    else if (parent.kind == KindTextFrameCharactersFont)
+        PushTextFrameCharactersProperty(c, self, kind, kind);
     else
         PushRangeCharactersProperty(c, self, kind, kind);
 }
@@ -295,6 +463,12 @@ void FontParentMember(MacroContext* c) {
     if (!ResolveFontParent(c, self, self->currentType, &parent)) return;
     if (parent.kind == KindRangeFont) {
         PushRange(c, MacroClassRange, MacroClassRange, parent.t.book, parent.t.sheet, &parent.t.area);
+    } else if (parent.kind == KindChartTitleFont) {
+        PushChartTitleProperty(c, self, MacroClassChartTitle, MacroClassChartTitle);
+    } else if (parent.kind == KindAxisTitleFont) {
+        PushAxisTitleProperty(c, self, MacroClassAxisTitle, MacroClassAxisTitle);
+    } else if (parent.kind == KindTextFrameCharactersFont) {
+        PushTextFrameCharactersProperty(c, self, MacroClassCharacters, KindTextFrameCharacters);
     } else if (parent.kind == KindFormatConditionFont) {
         CondFormatRule* rule = nullptr;
         ResolveFormatCondition(self, nullptr, nullptr, nullptr, nullptr, nullptr, &rule);
@@ -494,6 +668,12 @@ void CharactersFont(MacroContext* c) {
     MacroToken o;
     if (!FetchObjectOnly(c, &o)) return;
     MacroVariable* self = ObjectOf(c, o);
+    if (IsFrameCharacters(self)) {
+        FrameCharacters f;
+        if (ResolveFrameCharacters(c, self, &f))
+            PushTextFrameCharactersProperty(c, self, MacroClassFont, KindTextFrameCharactersFont);
+        return;
+    }
     CharactersCall call;
     if (ResolveCellCharacters(c, self, &call))
         PushRangeCharactersProperty(c, self, MacroClassFont, KindRangeCharactersFont);

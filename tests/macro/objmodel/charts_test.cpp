@@ -1,6 +1,7 @@
 // Charts from macros: chart objects and chart sheets made, typed, given
 // data, titled and scaled, checked in the chart records afterwards.
 #include "formula/evaluator.h"
+#include "foundation/font.h"
 #include "model/chart.h"
 #include "model/drawingobject.h"
 #include "model/sheet.h"
@@ -97,6 +98,24 @@ TEST_F(Charts, SeriesDataFromArraysAndRanges) {
     EXPECT_EQ(ArrayElementCount(&v), 3u);
     EXPECT_EQ(ArrayElement(&v, 0, 2)->number, 5);
     ClearValue(&v);
+}
+
+TEST_F(Charts, FontsOfTitles) {
+    const MacroCase cases[] = {
+        {u"With ActiveSheet.ChartObjects.Add(0, 0, 100, 100).Chart: .HasTitle = True: .ChartTitle.Font.Bold = True: "
+         u".ChartTitle.Font.Size = 14: s = .ChartTitle.Font.Bold & .ChartTitle.Font.Size & .ChartTitle.Text: End With",
+         "TRUE14Chart Title", 0},
+        {u"With ActiveSheet.ChartObjects(1).Chart.Axes(2): .HasTitle = True: .AxisTitle.Font.Italic = True: "
+         u"s = .AxisTitle.Font.Italic & TypeName(.AxisTitle.Font.Parent): End With",
+         "TRUEAxisTitle", 0},
+        {u"s = ActiveSheet.ChartObjects(1).Chart.Axes(3).AxisTitle.Font.Bold", "", 5},
+    };
+    for (const MacroCase& c : cases) Check(c);
+    Chart* chart = FirstChart();
+    ASSERT_NE(chart, nullptr);
+    EXPECT_EQ(Book()->fonts.data[chart->titleFont]->weight, 700);
+    EXPECT_EQ(Book()->fonts.data[chart->titleFont]->height, 280);
+    EXPECT_TRUE(Book()->fonts.data[chart->axes[ChartAxisY].titleFont]->style & FontStyleItalic);
 }
 
 TEST_F(Charts, ChartSheets) {

@@ -40,6 +40,9 @@ TEST_F(Shapes, AddedFilledAndLined) {
         {u"ActiveSheet.Shapes(3).TextFrame.HorizontalAlignment = -4108: s = "
          u"ActiveSheet.Shapes(3).TextFrame.HorizontalAlignment",
          "-4108", 0},
+        {u"With ActiveSheet.Shapes(3).TextFrame: .Characters(2, 2).Font.Bold = True: "
+         u"s = .Characters(2).Font.Bold & .Characters(1, 1).Font.Bold & .Characters(4).Font.Bold: End With",
+         "TRUEFALSEFALSE", 0},
         {u"ActiveSheet.Shapes.AddLabel 9, 0, 0, 1, 1", "", 5},
         {u"s = ActiveSheet.Shapes(9).Name", "", 9},
         {u"s = ActiveSheet.Shapes(1).ConnectorFormat.Type", "", 5},
