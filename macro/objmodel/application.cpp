@@ -84,6 +84,11 @@ void ApplicationActiveSheet(MacroContext* c) {
     if (FetchObjectOnly(c, &o) && ActiveTarget(c, &t)) PushSheetObject(c, t.book, t.sheet);
 }
 
+void ApplicationActiveChart(MacroContext* c) {
+    MacroToken o;
+    if (FetchObjectOnly(c, &o)) PushActiveChart(c, ActiveBook());
+}
+
 void ApplicationActiveCell(MacroContext* c) {
     MacroToken o;
     RangeTarget t;
@@ -482,7 +487,7 @@ const MemberRow kApplicationMembers[] = {
     {u"UserName", PushSetting<KindApplicationUserName>},
     {u"WindowState", PushSetting<KindApplicationWindowState>},
     // Members whose commands this program does not have yet.
-    {u"ActiveChart", nullptr},
+    {u"ActiveChart", ApplicationActiveChart},
     {u"CalculationState", nullptr},
     {u"Caller", nullptr}, {u"Caption", PushSetting<KindApplicationCaption>}, {u"Charts", ApplicationCharts},
     {u"ConvertFormula", nullptr}, {u"DisplayFormulaBar", PushSetting<KindApplicationDisplayFormulaBar>},

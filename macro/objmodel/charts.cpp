@@ -1580,6 +1580,21 @@ void ApplicationCharts(MacroContext* c) {
     PushCharts(c, book, count, items);
 }
 
+void PushActiveChart(MacroContext* c, Workbook* book) {
+    Sheet* sheet = book != nullptr ? ActiveSheetOf(book) : nullptr;
+    if (sheet != nullptr && IsChartSheet(sheet)) {
+        PushChart(c, MacroClassChart, MacroClassChart, book, sheet, nullptr);
+        return;
+    }
+    const SheetGrid* g = sheet != nullptr ? SheetGridOf(sheet) : nullptr;
+    if (g != nullptr && g->selectedObject >= 0 && g->selectedObject < g->drawingObjects.count &&
+        g->drawingObjects.data[g->selectedObject]->objectType == kChartObjectType) {
+        PushChart(c, MacroClassChart, MacroClassChart, book, sheet, g->drawingObjects.data[g->selectedObject]);
+        return;
+    }
+    PushObjectType(c, MacroClassChart, MacroTypeNothing);
+}
+
 void WorksheetChartObjects(MacroContext* c) {
     MacroToken a[2];
     if (!FetchMacroArgs(c, 1, 2, UnnamedArgs, a) || c->pendingError != 0) return;

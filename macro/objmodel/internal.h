@@ -206,6 +206,8 @@ void InstallHyperlinkClasses(MacroObjectModel* model);
 void InstallChartClasses(MacroObjectModel* model);
 void ApplicationCharts(MacroContext* c);
 void WorksheetChartObjects(MacroContext* c);
+// The chart of a workbook's active chart sheet or its selected chart object, else Nothing.
+void PushActiveChart(MacroContext* c, Workbook* book);
 struct DrawingObject;
 // Drawing objects: the position and size in points (0 left, 1 top, 2 width,
 // 3 height), the anchor set from points, an item of a snapshot by number

@@ -90,11 +90,23 @@ void WorkbookActiveSheet(MacroContext* c) {
         PushSheetObject(c, call.book, s);
 }
 
+void WorkbookActiveChart(MacroContext* c) {
+    BookCall call;
+    if (BeginBook(c, 1, 1, nullptr, &call)) PushActiveChart(c, call.book);
+}
+
+// worksheetsOnly: 0 every sheet, 1 the worksheets, 2 the chart sheets.
 void BookSheets(MacroContext* c, i32 worksheetsOnly) {
     BookCall call;
     if (!BeginBook(c, 1, 2, UnnamedArgs, &call)) return;
     ItemList list{};
-    CollectSheets(call.book, &list, worksheetsOnly);
+    if (worksheetsOnly == 2) {
+        for (i32 i = 0; i < call.book->sheets.count; ++i)
+            if (IsChartSheet(call.book->sheets.data[i]))
+                GrowArrayAppend(&list, static_cast<void*>(call.book->sheets.data[i]));
+    } else {
+        CollectSheets(call.book, &list, worksheetsOnly);
+    }
     if (IsMissingArg(call.args[1])) {
         i32 count = 0;
         void** items = TakeItems(&list, &count);
@@ -107,6 +119,7 @@ void BookSheets(MacroContext* c, i32 worksheetsOnly) {
 }
 void WorkbookSheets(MacroContext* c) { BookSheets(c, 0); }
 void WorkbookWorksheets(MacroContext* c) { BookSheets(c, 1); }
+void WorkbookCharts(MacroContext* c) { BookSheets(c, 2); }
 
 void WorkbookNames(MacroContext* c) {
     BookCall call;
@@ -230,7 +243,7 @@ const MemberRow kWorkbookMembers[] = {
     {u"Names", WorkbookNames}, {u"Parent", WorkbookParent}, {u"Path", WorkbookPath}, {u"Saved", WorkbookSaved},
     {u"Sheets", WorkbookSheets}, {u"Worksheets", WorkbookWorksheets}, {u"Windows", WorkbookWindows},
     // Members whose commands this program does not have yet.
-    {u"ActiveChart", nullptr}, {u"Charts", nullptr},
+    {u"ActiveChart", WorkbookActiveChart}, {u"Charts", WorkbookCharts},
     {u"CodeName", nullptr}, {u"Colors", nullptr}, {u"Date1904", nullptr}, {u"PrintOut", WorkbookPrintOut}, {u"Protect", nullptr}, {u"Save", WorkbookSave}, {u"SaveAs", WorkbookSaveAs},
     {u"SaveCopyAs", WorkbookSaveCopyAs}, {u"Unprotect", nullptr}, 
 };

@@ -124,7 +124,10 @@ TEST_F(Charts, ChartSheets) {
         {u"Charts.Add Count:=300", "", 1004},
         {u"Charts.Add Type:=2", "", 1004},
         {u"Charts(1).ChartType = -4120: s = Charts(\"chart1\").ChartType", "-4120", 0},
-        {u"s = TypeName(Charts(1).Parent)", "Workbook", 0},
+        {u"s = TypeName(Charts(1).Parent) & ThisWorkbook.Charts.Count & ThisWorkbook.Charts(1).Name", "Workbook1Chart1",
+         0},
+        {u"Charts(1).Activate: s = ActiveChart.Name & ActiveWorkbook.ActiveChart.ChartType", "Chart1-4120", 0},
+        {u"Worksheets(1).Activate: s = ActiveChart Is Nothing", "TRUE", 0},
     };
     for (const MacroCase& c : cases) Check(c);
 }
