@@ -1447,6 +1447,135 @@ void SeriesDataWrite(MacroContext* c, MacroVariable* property, MacroToken source
 void SeriesValuesWrite(MacroContext* c, MacroVariable* p, MacroToken source) { SeriesDataWrite(c, p, source, 1); }
 void SeriesXValuesWrite(MacroContext* c, MacroVariable* p, MacroToken source) { SeriesDataWrite(c, p, source, 0); }
 
+// ---- Series.Format: ChartFormat, and the series' fill and line ---------------------------------
+
+void SeriesFormat(MacroContext* c) {
+    SeriesCall call;
+    if (BeginSeries(c, &call)) PushSeriesProperty(c, call.self, MacroClassChartFormat, KindSeriesFormat);
+}
+
+// A member of ChartFormat: the object must be a series' format.
+i32 BeginChartFormat(MacroContext* c, SeriesCall* call) {
+    if (!FetchMacroArgs(c, 1, 1, nullptr, call->args) || c->pendingError != 0) return 0;
+    call->self = ObjectOf(c, call->args[0]);
+    if (call->self == nullptr || call->self->currentType != KindSeriesFormat) {
+        RaiseError(c, ErrTypeMismatch);
+        return 0;
+    }
+    return ResolveSeriesRef(c, call->self, &call->sr);
+}
+
+void ChartFormatFill(MacroContext* c) {
+    SeriesCall call;
+    if (BeginChartFormat(c, &call)) PushSeriesProperty(c, call.self, MacroClassFillFormat, KindSeriesFormatFill);
+}
+
+void ChartFormatLine(MacroContext* c) {
+    SeriesCall call;
+    if (BeginChartFormat(c, &call)) PushSeriesProperty(c, call.self, MacroClassLineFormat, KindSeriesFormatLine);
+}
+
+void ChartFormatParent(MacroContext* c) {
+    SeriesCall call;
+    if (BeginChartFormat(c, &call)) PushSeriesProperty(c, call.self, MacroClassSeries, MacroClassSeries);
+}
+
+i32 PaletteOf(const Workbook* b, i32 index) {
+    return index >= 0 && index < 64 ? i32(b->palette[index]) : i32(b->palette[0]);
+}
+
+template <i32 Line> i32 SeriesRgbGet(MacroContext* c, MacroVariable* p) {
+    SeriesRef sr;
+    return ResolveSeriesRef(c, p, &sr) ? PaletteOf(sr.r.t.book, Line ? sr.s->lineColour : sr.s->fillColour) : 0;
+}
+
+template <i32 Line> void SeriesRgbLet(MacroContext* c, MacroVariable* p, i32 value) {
+    SeriesRef sr;
+    if (!ResolveSeriesRef(c, p, &sr)) return;
+    (Line ? sr.s->lineColour : sr.s->fillColour) = PaletteNearestInTable(sr.r.t.book, COLORREF(u32(value) & 0xFFFFFF));
+    MarkChartChanged(sr.r);
+}
+
+i32 SeriesArrowGet(MacroContext* c, MacroVariable* p) {
+    SeriesRef sr;
+    ResolveSeriesRef(c, p, &sr);
+    return -2;
+}
+
+void SeriesArrowLet(MacroContext* c, MacroVariable* p, i32) {
+    SeriesRef sr;
+    ResolveSeriesRef(c, p, &sr);
+}
+
+i32 SeriesDashGet(MacroContext* c, MacroVariable* p) {
+    SeriesRef sr;
+    if (!ResolveSeriesRef(c, p, &sr)) return 0;
+    static constexpr i32 codes[6] = {1, 4, 2, 5, 6, -2};
+    const u32 pattern = sr.s->linePattern;
+    return pattern < 6 ? codes[pattern] : 1;
+}
+
+void SeriesDashLet(MacroContext* c, MacroVariable* p, i32 value) {
+    SeriesRef sr;
+    if (!ResolveSeriesRef(c, p, &sr)) return;
+    u32 pattern = 0;
+    switch (value) {
+        case 2:
+        case 3: pattern = 2; break;
+        case 4:
+        case 7: pattern = 1; break;
+        case 5:
+        case 8: pattern = 3; break;
+        case 6: pattern = 4; break;
+        default: pattern = 0; break;
+    }
+    sr.s->linePattern = pattern;
+    MarkChartChanged(sr.r);
+}
+
+i32 SeriesLineStyleGet(MacroContext* c, MacroVariable* p) {
+    SeriesRef sr;
+    return ResolveSeriesRef(c, p, &sr) ? (sr.s->linePattern == 0 ? 1 : -2) : 0;
+}
+
+void SeriesLineStyleLet(MacroContext* c, MacroVariable* p, i32) {
+    SeriesRef sr;
+    if (!ResolveSeriesRef(c, p, &sr)) return;
+    sr.s->linePattern = 0;
+    MarkChartChanged(sr.r);
+}
+
+i32 SeriesLineVisibleGet(MacroContext* c, MacroVariable* p) {
+    SeriesRef sr;
+    return ResolveSeriesRef(c, p, &sr) ? sr.s->linePattern != u32(ChartLineNone) : 0;
+}
+
+void SeriesLineVisibleLet(MacroContext* c, MacroVariable* p, i32 value) {
+    SeriesRef sr;
+    if (!ResolveSeriesRef(c, p, &sr)) return;
+    sr.s->linePattern = value ? 0 : u32(ChartLineNone);
+    MarkChartChanged(sr.r);
+}
+
+double SeriesWeightGet(MacroContext* c, MacroVariable* p) {
+    SeriesRef sr;
+    if (!ResolveSeriesRef(c, p, &sr)) return 0;
+    switch (sr.s->lineWeight) {
+        case -1: return 0.25;
+        case 0: return 1;
+        case 1: return 2;
+        case 2: return 3;
+        default: return 0;
+    }
+}
+
+void SeriesWeightLet(MacroContext* c, MacroVariable* p, double value) {
+    SeriesRef sr;
+    if (!ResolveSeriesRef(c, p, &sr)) return;
+    sr.s->lineWeight = value >= 2.5 ? 2 : value >= 1.5 ? 1 : value >= 0.5 ? 0 : -1;
+    MarkChartChanged(sr.r);
+}
+
 // ---- Member tables -----------------------------------------------------------------------------
 
 // clang-format off
@@ -1548,7 +1677,7 @@ const MemberRow kSeriesMembers[] = {
     {u"HasDataLabels", SeriesHasDataLabels}, {u"MarkerSize", SeriesMarkerSize}, {u"MarkerStyle", SeriesMarkerStyle},
     {u"Name", SeriesName}, {u"Parent", SeriesParent}, {u"PlotOrder", SeriesPlotOrder}, {u"Values", SeriesValues},
     {u"XValues", SeriesXValues},
-    {u"BubbleSizes", nullptr}, {u"Format", nullptr}, {u"MarkerBackgroundColor", nullptr},
+    {u"Format", SeriesFormat}, {u"BubbleSizes", nullptr}, {u"MarkerBackgroundColor", nullptr},
     {u"MarkerBackgroundColorIndex", nullptr}, {u"MarkerForegroundColor", nullptr},
     {u"MarkerForegroundColorIndex", nullptr}, {u"Select", nullptr},
     {u"ApplyDataLabels", nullptr}, {u"AxisGroup", nullptr}, {u"ChartType", nullptr}, {u"ClearFormats", nullptr},
@@ -1557,6 +1686,23 @@ const MemberRow kSeriesMembers[] = {
 };
 // clang-format on
 
+const MemberRow kChartFormatMembers[] = {
+    {u"Application", CommonApplication},
+    {u"Creator", CommonCreator},
+    {u"Fill", ChartFormatFill},
+    {u"Line", ChartFormatLine},
+    {u"Parent", ChartFormatParent},
+    {u"Adjustments", nullptr},
+    {u"AutoShapeType", nullptr},
+    {u"Glow", nullptr},
+    {u"PictureFormat", nullptr},
+    {u"Shadow", nullptr},
+    {u"SoftEdge", nullptr},
+    {u"TextFrame2", nullptr},
+    {u"ThreeD", nullptr},
+};
+
+MemberIndex ChartFormatIndex;
 MemberIndex ChartsIndex, ChartObjectsIndex, ChartObjectIndex, ChartIndex, ChartTitleIndex, AxesIndex, AxisIndex,
     AxisTitleIndex, SeriesCollectionIndex, SeriesIndex;
 
@@ -1578,6 +1724,51 @@ void ApplicationCharts(MacroContext* c) {
     i32 count = 0;
     void** items = TakeItems(&list, &count);
     PushCharts(c, book, count, items);
+}
+
+i32 RunSeriesFormatMember(MacroContext* c, i32 member) {
+    const MacroVariable* v = PeekCallObject(c);
+    if (v == nullptr) return 0;
+    const MacroToken t = v->currentType;
+    const bool fill = t == KindSeriesFormatFill, line = t == KindSeriesFormatLine;
+    const bool fillColor = t == KindSeriesFormatFillForeColor, lineColor = t == KindSeriesFormatLineForeColor;
+    if (!fill && !line && !fillColor && !lineColor) return 0;
+    SeriesCall call;
+    if (!BeginSeries(c, &call)) return 1;
+    auto push = [&](MacroToken declared, MacroToken kind) { PushSeriesProperty(c, call.self, declared, kind); };
+    switch (member) {
+        case SfFillForeColor:
+            if (fill) return push(MacroClassColorFormat, KindSeriesFormatFillForeColor), 1;
+            break;
+        case SfLineForeColor:
+            if (line) return push(MacroClassColorFormat, KindSeriesFormatLineForeColor), 1;
+            break;
+        case SfRGB:
+            if (fillColor) return push(KindSeriesFormatFillForeColorRGB, KindSeriesFormatFillForeColorRGB), 1;
+            if (lineColor) return push(KindSeriesFormatLineForeColorRGB, KindSeriesFormatLineForeColorRGB), 1;
+            break;
+        case SfColorParent:
+            if (fillColor) return push(MacroClassFillFormat, KindSeriesFormatFill), 1;
+            if (lineColor) return push(MacroClassLineFormat, KindSeriesFormatLine), 1;
+            break;
+        case SfFormatParent:
+            if (fill || line) return push(MacroClassChartFormat, KindSeriesFormat), 1;
+            break;
+        default:
+            if (line) {
+                static constexpr MacroToken kinds[] = {KindSeriesFormatLineBeginArrowheadStyle,
+                                                       KindSeriesFormatLineDashStyle,
+                                                       KindSeriesFormatLineEndArrowheadStyle,
+                                                       KindSeriesFormatLineStyle,
+                                                       KindSeriesFormatLineVisible,
+                                                       KindSeriesFormatLineWeight};
+                const MacroToken kind = kinds[member - SfBeginArrowheadStyle];
+                return push(kind, kind), 1;
+            }
+            break;
+    }
+    RaiseError(c, ErrTypeMismatch);
+    return 1;
 }
 
 void PushActiveChart(MacroContext* c, Workbook* book) {
@@ -1630,6 +1821,8 @@ void InstallChartClasses(MacroObjectModel* model) {
     BuildMemberIndex(&AxisTitleIndex, kAxisTitleMembers);
     BuildMemberIndex(&SeriesCollectionIndex, kSeriesCollectionMembers);
     BuildMemberIndex(&SeriesIndex, kSeriesMembers);
+    BuildMemberIndex(&ChartFormatIndex, kChartFormatMembers);
+    model->members[MemberSlotChartFormat] = [](MacroContext* c, MacroToken w) { RunMemberOf(c, ChartFormatIndex, w); };
     model->members[MemberSlotCharts] = [](MacroContext* c, MacroToken w) { RunMemberOf(c, ChartsIndex, w); };
     model->members[MemberSlotChartObjects] = [](MacroContext* c, MacroToken w) {
         RunMemberOf(c, ChartObjectsIndex, w);
@@ -1721,6 +1914,22 @@ void InstallChartClasses(MacroObjectModel* model) {
     model->intLet[slot(KindSeriesMarkerSize)] = MarkerSizeLet;
     model->intGet[slot(KindSeriesMarkerStyle)] = MarkerStyleGet;
     model->intLet[slot(KindSeriesMarkerStyle)] = MarkerStyleLet;
+    model->intGet[slot(KindSeriesFormatFillForeColorRGB)] = SeriesRgbGet<0>;
+    model->intLet[slot(KindSeriesFormatFillForeColorRGB)] = SeriesRgbLet<0>;
+    model->intGet[slot(KindSeriesFormatLineForeColorRGB)] = SeriesRgbGet<1>;
+    model->intLet[slot(KindSeriesFormatLineForeColorRGB)] = SeriesRgbLet<1>;
+    model->intGet[slot(KindSeriesFormatLineBeginArrowheadStyle)] = SeriesArrowGet;
+    model->intLet[slot(KindSeriesFormatLineBeginArrowheadStyle)] = SeriesArrowLet;
+    model->intGet[slot(KindSeriesFormatLineEndArrowheadStyle)] = SeriesArrowGet;
+    model->intLet[slot(KindSeriesFormatLineEndArrowheadStyle)] = SeriesArrowLet;
+    model->intGet[slot(KindSeriesFormatLineDashStyle)] = SeriesDashGet;
+    model->intLet[slot(KindSeriesFormatLineDashStyle)] = SeriesDashLet;
+    model->intGet[slot(KindSeriesFormatLineStyle)] = SeriesLineStyleGet;
+    model->intLet[slot(KindSeriesFormatLineStyle)] = SeriesLineStyleLet;
+    model->intGet[slot(KindSeriesFormatLineVisible)] = SeriesLineVisibleGet;
+    model->intLet[slot(KindSeriesFormatLineVisible)] = SeriesLineVisibleLet;
+    model->doubleGet[slot(KindSeriesFormatLineWeight)] = SeriesWeightGet;
+    model->doubleLet[slot(KindSeriesFormatLineWeight)] = SeriesWeightLet;
     model->SeriesValuesGet = SeriesValuesRead;
     model->SeriesValuesLet = SeriesValuesWrite;
     model->SeriesXValuesLet = SeriesXValuesWrite;

@@ -69,6 +69,14 @@ i32 HasMember(const MemberIndex& index, MacroToken word) {
     return hit != last && hit->word == word;
 }
 
+MacroVariable* PeekCallObject(MacroContext* c) {
+    const MacroTokenArray* stack = &c->stack;
+    if (stack->count == 0 || !IsMacroArgCountMarker(stack->data[stack->count - 1])) return nullptr;
+    const i32 n = i32(MacroCountOf(stack->data[stack->count - 1]));
+    if (n < 1 || stack->count < n + 1) return nullptr;
+    return ObjectOf(c, stack->data[stack->count - 1 - n]);
+}
+
 void RaiseError(MacroContext* context, i32 number) {
     if (context->pendingError == 0) context->pendingError = number;
 }

@@ -238,6 +238,24 @@ i32 RunApplicationWorksheetFunction(MacroContext* c, MacroToken word);
 i32 WorksheetFunctionMemberCount();
 // Whether the index holds word.
 i32 HasMember(const MemberIndex& index, MacroToken word);
+// The object of the member call on the stack, without taking it off.
+MacroVariable* PeekCallObject(MacroContext* c);
+// The Fill, Line and ForeColor members on a chart series' format; 0 when
+// the call's object is not one (the shape's members run instead).
+enum SeriesFormatMember : i32 {
+    SfFillForeColor,
+    SfLineForeColor,
+    SfRGB,
+    SfColorParent,
+    SfFormatParent,
+    SfBeginArrowheadStyle,
+    SfDashStyle,
+    SfEndArrowheadStyle,
+    SfStyle,
+    SfVisible,
+    SfWeight,
+};
+i32 RunSeriesFormatMember(MacroContext* c, i32 member);
 void RangeClearMember(MacroContext* c);
 void RangeClearFormatsMember(MacroContext* c);
 void RangeClearHyperlinksMember(MacroContext* c);

@@ -501,6 +501,7 @@ i32 ShapeParentOnly(MacroContext* c, const ShapeCall& call) {
 }
 
 void FillForeColor(MacroContext* c) {
+    if (RunSeriesFormatMember(c, SfFillForeColor)) return;
     ShapeCall call;
     if (BeginKind(c, &call, kFillKinds, 2) && ShapeParentOnly(c, call))
         PushShapeProperty(c, call.self, MacroClassColorFormat, KindShapeFillForeColor);
@@ -511,27 +512,53 @@ void FormatParent(MacroContext* c, const MacroToken* kinds, i32 n) {
     if (BeginKind(c, &call, kinds, n) && ShapeParentOnly(c, call))
         PushShape(c, MacroClassShape, MacroClassShape, call.t.book, call.t.sheet, call.obj);
 }
-void FillParent(MacroContext* c) { FormatParent(c, kFillKinds, 2); }
-void LineParent(MacroContext* c) { FormatParent(c, kLineKinds, 2); }
+void FillParent(MacroContext* c) {
+    if (RunSeriesFormatMember(c, SfFormatParent)) return;
+    FormatParent(c, kFillKinds, 2);
+}
+void LineParent(MacroContext* c) {
+    if (RunSeriesFormatMember(c, SfFormatParent)) return;
+    FormatParent(c, kLineKinds, 2);
+}
 
 void PushLineKind(MacroContext* c, MacroToken kind) {
     ShapeCall call;
     if (BeginKind(c, &call, kLineKinds, 2) && ShapeParentOnly(c, call)) PushShapeProperty(c, call.self, kind, kind);
 }
-void LineBeginArrowheadStyle(MacroContext* c) { PushLineKind(c, KindShapeLineBeginArrowheadStyle); }
-void LineDashStyle(MacroContext* c) { PushLineKind(c, KindShapeLineDashStyle); }
-void LineEndArrowheadStyle(MacroContext* c) { PushLineKind(c, KindShapeLineEndArrowheadStyle); }
-void LineStyle(MacroContext* c) { PushLineKind(c, KindShapeLineStyle); }
-void LineVisible(MacroContext* c) { PushLineKind(c, KindShapeLineVisible); }
-void LineWeight(MacroContext* c) { PushLineKind(c, KindShapeLineWeight); }
+void LineBeginArrowheadStyle(MacroContext* c) {
+    if (RunSeriesFormatMember(c, SfBeginArrowheadStyle)) return;
+    PushLineKind(c, KindShapeLineBeginArrowheadStyle);
+}
+void LineDashStyle(MacroContext* c) {
+    if (RunSeriesFormatMember(c, SfDashStyle)) return;
+    PushLineKind(c, KindShapeLineDashStyle);
+}
+void LineEndArrowheadStyle(MacroContext* c) {
+    if (RunSeriesFormatMember(c, SfEndArrowheadStyle)) return;
+    PushLineKind(c, KindShapeLineEndArrowheadStyle);
+}
+void LineStyle(MacroContext* c) {
+    if (RunSeriesFormatMember(c, SfStyle)) return;
+    PushLineKind(c, KindShapeLineStyle);
+}
+void LineVisible(MacroContext* c) {
+    if (RunSeriesFormatMember(c, SfVisible)) return;
+    PushLineKind(c, KindShapeLineVisible);
+}
+void LineWeight(MacroContext* c) {
+    if (RunSeriesFormatMember(c, SfWeight)) return;
+    PushLineKind(c, KindShapeLineWeight);
+}
 
 void LineForeColor(MacroContext* c) {
+    if (RunSeriesFormatMember(c, SfLineForeColor)) return;
     ShapeCall call;
     if (BeginKind(c, &call, kLineKinds, 2) && ShapeParentOnly(c, call))
         PushShapeProperty(c, call.self, MacroClassColorFormat, KindShapeLineForeColor);
 }
 
 void ColorRGB(MacroContext* c) {
+    if (RunSeriesFormatMember(c, SfRGB)) return;
     ShapeCall call;
     if (!BeginKind(c, &call, kColorKinds, 4) || !ShapeParentOnly(c, call)) return;
     const MacroToken kind =
@@ -540,6 +567,7 @@ void ColorRGB(MacroContext* c) {
 }
 
 void ColorParent(MacroContext* c) {
+    if (RunSeriesFormatMember(c, SfColorParent)) return;
     ShapeCall call;
     if (!BeginKind(c, &call, kColorKinds, 4) || !ShapeParentOnly(c, call)) return;
     if (call.self->currentType == KindShapeFillForeColor)

@@ -118,6 +118,27 @@ TEST_F(Charts, FontsOfTitles) {
     EXPECT_TRUE(Book()->fonts.data[chart->axes[ChartAxisY].titleFont]->style & FontStyleItalic);
 }
 
+TEST_F(Charts, SeriesFormats) {
+    const MacroCase cases[] = {
+        {u"With ActiveSheet.ChartObjects.Add(0, 0, 100, 100).Chart.SeriesCollection.NewSeries.Format.Line: "
+         u".Weight = 1.49: s = .Weight & .Style & .BeginArrowheadStyle: .Visible = False: s = s & .DashStyle: "
+         u".DashStyle = 4: s = s & .Visible: End With",
+         "11-2-2TRUE", 0},
+        {u"With ActiveSheet.ChartObjects(1).Chart.SeriesCollection(1).Format: .Fill.ForeColor.RGB = 255: "
+         u".Line.ForeColor.RGB = 0: s = .Fill.ForeColor.RGB & \"/\" & .Line.ForeColor.RGB & TypeName(.Parent): End "
+         u"With",
+         "255/0Series", 0},
+        {u"s = TypeName(ActiveSheet.ChartObjects(1).Chart.SeriesCollection(1).Format.Fill.ForeColor.Parent)",
+         "FillFormat", 0},
+    };
+    for (const MacroCase& c : cases) Check(c);
+    Chart* chart = FirstChart();
+    ASSERT_NE(chart, nullptr);
+    EXPECT_EQ(chart->series.data[0]->lineWeight, 0);
+    EXPECT_EQ(chart->series.data[0]->linePattern, 1u);
+    EXPECT_EQ(chart->series.data[0]->fillColour, 10);
+}
+
 TEST_F(Charts, ChartSheets) {
     const MacroCase cases[] = {
         {u"Set ch = Charts.Add: s = TypeName(ch) & Sheets.Count & Charts.Count & ch.Name", "Chart31Chart1", 0},
