@@ -34,6 +34,7 @@
 #include "model/units.h"
 #include "model/valuetext.h"
 #include "model/workbook.h"
+#include "editing/viewcmds.h"
 
 namespace {
 
@@ -698,6 +699,76 @@ void ChartName(MacroContext* c) {
     else
         PushSheet(c, KindSheetName, call.r.t.book, call.r.t.sheet);
 }
+
+// The sheet members of a chart sheet; a chart object answers error
+// (1004, or 13 for protection).
+i32 BeginChartSheet(MacroContext* c, ChartCall* call, i32 minimum, i32 maximum, const char16_t* const* names,
+                    i32 objectError) {
+    if (!BeginChart(c, minimum, maximum, names, call)) return 0;
+    if (call->r.obj != nullptr) {
+        RaiseError(c, objectError);
+        return 0;
+    }
+    return 1;
+}
+
+void ChartVisible(MacroContext* c) {
+    ChartCall call;
+    if (BeginChartSheet(c, &call, 1, 1, nullptr, ErrObjectDefined))
+        PushSheet(c, KindSheetVisible, call.r.t.book, call.r.t.sheet);
+}
+
+void ChartTab(MacroContext* c) {
+    ChartCall call;
+    if (BeginChartSheet(c, &call, 1, 1, nullptr, ErrObjectDefined))
+        PushTab(c, MacroClassTab, call.r.t.book, call.r.t.sheet);
+}
+
+void ChartPageSetup(MacroContext* c) {
+    ChartCall call;
+    if (BeginChart(c, 1, 1, nullptr, &call)) PushPageSetup(c, MacroClassPageSetup, call.r.t.book, call.r.t.sheet);
+}
+
+void ChartCodeName(MacroContext* c) {
+    ChartCall call;
+    if (BeginChartSheet(c, &call, 1, 1, nullptr, ErrObjectDefined))
+        PushString(c, MacroTypeString, call.r.t.sheet->codeName != nullptr ? call.r.t.sheet->codeName : u"");
+}
+
+void Neighbour(MacroContext* c, i32 step) {
+    ChartCall call;
+    if (!BeginChart(c, 1, 1, nullptr, &call)) return;
+    Workbook* b = call.r.t.book;
+    if (call.r.obj != nullptr) {
+        if (step > 0)
+            PushWorksheet(c, MacroClassWorksheet, MacroClassWorksheet, b, call.r.t.sheet);
+        else
+            PushObjectType(c, MacroClassChart, MacroTypeNothing);
+        return;
+    }
+    const i32 i = call.r.t.sheetIndex + step;
+    if (i >= 0 && i < b->sheets.count)
+        PushSheetObject(c, b, b->sheets.data[i]);
+    else
+        PushObjectType(c, MacroClassChart, MacroTypeNothing);
+}
+void ChartNext(MacroContext* c) { Neighbour(c, 1); }
+void ChartPrevious(MacroContext* c) { Neighbour(c, -1); }
+
+const char16_t* const kProtectNames[] = {nullptr,     u"Password",  u"DrawingObjects",
+                                         u"Contents", u"Scenarios", u"UserInterfaceOnly"};
+
+void Protection(MacroContext* c, i32 protect) {
+    ChartCall call;
+    if (!BeginChartSheet(c, &call, protect ? 1 : 1, protect ? 6 : 2, kProtectNames, ErrTypeMismatch)) return;
+    char16_t* password = nullptr;
+    if (!IsMissingArg(call.args[1]) && !MacroValueToString(c, call.args[1], &password)) return;
+    SetSheetProtection(call.r.t.bookIndex, call.r.t.sheetIndex, protect, password != nullptr ? password : u"");
+    FreeBlock(&password);
+    PushBoolean(c, MacroTypeBoolean, 1);
+}
+void ChartProtect(MacroContext* c) { Protection(c, 1); }
+void ChartUnprotect(MacroContext* c) { Protection(c, 0); }
 
 // An area as an absolute reference of its sheet (and workbook, when it is
 // not the chart's), compiled in the chart's workbook as a series part.
@@ -1613,9 +1684,9 @@ const MemberRow kChartMembers[] = {
     {u"HasLegend", ChartHasLegend}, {u"HasTitle", ChartHasTitle}, {u"Name", ChartName}, {u"Parent", ChartParent},
     {u"Select", ChartActivate}, {u"SeriesCollection", ChartSeriesCollection},
     {u"SetSourceData", ChartSetSourceData},
-    {u"ChartWizard", nullptr}, {u"CodeName", nullptr}, {u"CopyPicture", nullptr}, {u"Next", nullptr},
-    {u"PageSetup", nullptr}, {u"Previous", nullptr}, {u"Protect", nullptr}, {u"Tab", nullptr},
-    {u"Unprotect", nullptr}, {u"Visible", nullptr},
+    {u"CodeName", ChartCodeName}, {u"Next", ChartNext}, {u"PageSetup", ChartPageSetup}, {u"Previous", ChartPrevious},
+    {u"Protect", ChartProtect}, {u"Tab", ChartTab}, {u"Unprotect", ChartUnprotect}, {u"Visible", ChartVisible},
+    {u"ChartWizard", nullptr}, {u"CopyPicture", nullptr},
     {u"ApplyChartTemplate", nullptr}, {u"ApplyDataLabels", nullptr}, {u"ApplyLayout", nullptr},
     {u"ChartArea", nullptr}, {u"ChartGroups", nullptr}, {u"ChartStyle", nullptr}, {u"Copy", nullptr},
     {u"Delete", nullptr}, {u"Export", nullptr}, {u"HasAxis", nullptr}, {u"Legend", nullptr},

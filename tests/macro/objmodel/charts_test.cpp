@@ -149,6 +149,9 @@ TEST_F(Charts, ChartSheets) {
          0},
         {u"Charts(1).Activate: s = ActiveChart.Name & ActiveWorkbook.ActiveChart.ChartType", "Chart1-4120", 0},
         {u"Worksheets(1).Activate: s = ActiveChart Is Nothing", "TRUE", 0},
+        {u"s = Charts(1).Next.Name & (Charts(1).Previous Is Nothing)", "Sheet1TRUE", 0},
+        {u"s = Charts(1).Protect(\"pw\") & Charts(1).Unprotect(\"pw\") & Charts(1).Tab.ColorIndex", "TRUETRUE-4142", 0},
+        {u"s = ActiveSheet.ChartObjects.Add(0, 0, 10, 10).Chart.Tab.ColorIndex", "", 1004},
     };
     for (const MacroCase& c : cases) Check(c);
 }
