@@ -392,6 +392,68 @@ void ShapeSelect(MacroContext* c) {
     if (IsActive(call.t)) Host.RefreshDrawingObjects();
 }
 
+const char16_t* const kFlipNames[] = {nullptr, u"FlipCmd"};
+
+void ShapeFlipMember(MacroContext* c) {
+    ShapeCall call;
+    if (!BeginShape(c, 2, 2, kFlipNames, &call)) return;
+    i32 cmd = 0;
+    if (!ArgInt(c, call.args[1], &cmd)) return;
+    if (cmd != 0 && cmd != 1) return RaiseError(c, ErrInvalidCall);
+    call.obj->shapeFlags ^= cmd == 0 ? 0x40u : 0x80u;
+    MarkObjectChanged(call.t);
+}
+
+const char16_t* const kZOrderNames[] = {nullptr, u"ZOrderCmd"};
+
+void ShapeZOrder(MacroContext* c) {
+    ShapeCall call;
+    if (!BeginShape(c, 2, 2, kZOrderNames, &call)) return;
+    i32 cmd = 0;
+    if (!ArgInt(c, call.args[1], &cmd)) return;
+    SheetGrid* g = SheetGridOf(call.t.sheet);
+    const i32 n = g->drawingObjects.count, i = call.index;
+    i32 to = i;
+    switch (cmd) {
+        case 0: to = n - 1; break;
+        case 1: to = 0; break;
+        case 2: to = i < n - 1 ? i + 1 : i; break;
+        case 3: to = i > 0 ? i - 1 : i; break;
+        default: return RaiseError(c, ErrInvalidCall);
+    }
+    if (to == i) return;
+    DrawingObject* moved = GrowArrayRemoveAt(&g->drawingObjects, i);
+    GrowArrayInsert(&g->drawingObjects, to, moved);
+    MarkObjectChanged(call.t);
+}
+
+void ShapeDuplicate(MacroContext* c) {
+    ShapeCall call;
+    if (!BeginShape(c, 1, 1, nullptr, &call)) return;
+    DrawingObject* copy = NewDrawingObject();
+    if (copy == nullptr) return RaiseError(c, 7);
+    CopyDrawingObject(copy, call.obj);
+    copy->objectId = 0;
+    copy->shapeId = 0;
+    const RECT rect = copy->rect;
+    const i32 at = AddDrawingObject(call.t.bookIndex, call.t.sheetIndex, copy, 0);
+    if (at < 0) return RaiseError(c, 7);
+    DrawingObject* added = SheetGridOf(call.t.sheet)->drawingObjects.data[at];
+    added->rect = rect;
+    MarkObjectChanged(call.t);
+    PushShape(c, MacroClassShape, MacroClassShape, call.t.book, call.t.sheet, added);
+}
+
+void ShapeFormControlType(MacroContext* c) {
+    ShapeCall call;
+    if (!BeginShape(c, 1, 1, nullptr, &call)) return;
+    static constexpr i32 codes[][2] = {{6, 3},  {7, 0},  {11, 1}, {12, 7}, {14, 5},
+                                       {16, 9}, {17, 8}, {18, 6}, {19, 4}, {20, 2}};
+    for (const auto& row : codes)
+        if (row[0] == call.obj->objectType) return PushLong(c, MacroTypeLong, MacroTypeLong, row[1]), void();
+    RaiseError(c, ErrInvalidCall);
+}
+
 void ShapeConnectorFormat(MacroContext* c) {
     ShapeCall call;
     if (!BeginShape(c, 1, 1, nullptr, &call)) return;
@@ -883,8 +945,8 @@ const MemberRow kShapeMembers[] = {
     {u"TextFrame", ShapeTextFrame}, {u"Top", ShapeTop}, {u"TopLeftCell", ShapeTopLeftCell},
     {u"VerticalFlip", ShapeVerticalFlip}, {u"Visible", ShapeVisible}, {u"Width", ShapeWidth},
     {u"ZOrderPosition", ShapeZOrderPosition},
-    {u"ConnectionSiteCount", nullptr}, {u"Duplicate", nullptr}, {u"Flip", nullptr}, {u"FormControltype", nullptr},
-    {u"RerouteConnections", nullptr}, {u"ZOrder", nullptr},
+    {u"Duplicate", ShapeDuplicate}, {u"Flip", ShapeFlipMember}, {u"FormControltype", ShapeFormControlType},
+    {u"ZOrder", ShapeZOrder}, {u"ConnectionSiteCount", nullptr}, {u"RerouteConnections", nullptr},
     {u"Adjustments", nullptr}, {u"AlternativeText", nullptr}, {u"Copy", nullptr}, {u"Cut", nullptr},
     {u"Locked", nullptr}, {u"OnAction", nullptr}, {u"Rotation", nullptr}, {u"Shadow", nullptr},
     {u"ScaleHeight", nullptr}, {u"ScaleWidth", nullptr}, {u"Type", nullptr},

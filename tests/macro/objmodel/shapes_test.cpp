@@ -59,6 +59,25 @@ TEST_F(Shapes, AddedFilledAndLined) {
     EXPECT_TRUE(Book()->dirty);
 }
 
+TEST_F(Shapes, StackingFlipsAndCopies) {
+    const MacroCase cases[] = {
+        {u"ActiveSheet.Shapes.AddShape 1, 0, 0, 10, 10: ActiveSheet.Shapes.AddShape 3, 0, 0, 10, 10: "
+         u"ActiveSheet.Shapes(1).ZOrder 0: s = ActiveSheet.Shapes(2).AutoShapeType & "
+         u"ActiveSheet.Shapes(1).AutoShapeType",
+         "19", 0},
+        {u"ActiveSheet.Shapes(2).ZOrder 3: s = ActiveSheet.Shapes(1).AutoShapeType", "1", 0},
+        {u"ActiveSheet.Shapes(1).ZOrder 7", "", 5},
+        {u"ActiveSheet.Shapes(1).Flip 0: s = ActiveSheet.Shapes(1).HorizontalFlip & ActiveSheet.Shapes(1).VerticalFlip",
+         "TRUEFALSE", 0},
+        {u"ActiveSheet.Shapes(1).Flip 2", "", 5},
+        {u"Set d = ActiveSheet.Shapes(1).Duplicate: s = ActiveSheet.Shapes.Count & d.AutoShapeType & d.ZOrderPosition",
+         "313", 0},
+        {u"s = ActiveSheet.Shapes(1).FormControltype", "", 5},
+    };
+    for (const MacroCase& c : cases) Check(c);
+    EXPECT_NE(Object(0)->shapeId, Object(2)->shapeId);
+}
+
 TEST_F(Shapes, ConnectedAndDeleted) {
     const MacroCase cases[] = {
         {u"Set a = ActiveSheet.Shapes.AddShape(1, 0, 0, 40, 40): Set b = ActiveSheet.Shapes.AddShape(3, 100, 100, 40, "
