@@ -912,6 +912,30 @@ void TitleTextLet(MacroContext* c, MacroVariable* p, const char16_t* text) {
     MarkChartChanged(r);
 }
 
+const char16_t* const kCharactersNames[] = {nullptr, u"Start", u"Length"};
+
+// Characters(Start, Length) of a chart title (axis 0) or an axis title.
+void TitleCharacters(MacroContext* c, i32 axis) {
+    MacroToken a[3];
+    if (!FetchMacroArgs(c, 1, 3, kCharactersNames, a) || c->pendingError != 0) return;
+    MacroVariable* self = ObjectOf(c, a[0]);
+    ChartRef r;
+    if (!ResolveChartRef(c, self, &r)) return;
+    i32 start = -1, length = -1;
+    if (!IsMissingArg(a[1])) {
+        if (!ArgInt(c, a[1], &start)) return;
+        start = start < 1 ? 1 : start > 32767 ? 32767 : start;
+    }
+    if (!IsMissingArg(a[2])) {
+        if (!ArgInt(c, a[2], &length)) return;
+        length = length < 0 ? -1 : length > 32767 ? 32767 : length;
+    }
+    if (axis)
+        PushAxisTitleCharacters(c, MacroClassCharacters, KindAxisTitleCharacters, self, start, length);
+    else
+        PushChartTitleCharacters(c, MacroClassCharacters, KindChartTitleCharacters, self, start, length);
+}
+
 // ---- Axes and Axis -------------------------------------------------------------------------------
 
 struct AxisRef {
@@ -1700,7 +1724,7 @@ const MemberRow kChartTitleMembers[] = {
          ChartCall call;
          if (BeginChart(c, 1, 1, nullptr, &call)) PushChartTitleProperty(c, call.self, MacroClassFont, KindChartTitleFont);
      }},
-    {u"Characters", nullptr}, {u"Select", nullptr},
+    {u"Characters", [](MacroContext* c) { TitleCharacters(c, 0); }}, {u"Select", nullptr},
 };
 const MemberRow kAxesMembers[] = {
     {u"Application", CommonApplication}, {u"Count", AxesCount}, {u"Creator", CommonCreator}, {u"Item", AxesItem},
@@ -1736,7 +1760,7 @@ const MemberRow kAxisTitleMembers[] = {
          AxisCall call;
          if (BeginAxis(c, &call, 1)) PushAxisTitleProperty(c, call.self, MacroClassFont, KindAxisTitleFont);
      }},
-    {u"Characters", nullptr}, {u"Select", nullptr},
+    {u"Characters", [](MacroContext* c) { TitleCharacters(c, 1); }}, {u"Select", nullptr},
 };
 const MemberRow kSeriesCollectionMembers[] = {
     {u"Application", CommonApplication}, {u"Count", SeriesCollectionCount}, {u"Creator", CommonCreator},

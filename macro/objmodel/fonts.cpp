@@ -43,8 +43,13 @@ enum FontProperty : i32 {
 };
 
 // The Font kinds this file serves.
-constexpr MacroToken kCellFontKinds[] = {KindRangeFont, KindRangeCharactersFont, KindChartTitleFont, KindAxisTitleFont,
-                                         KindTextFrameCharactersFont};
+constexpr MacroToken kCellFontKinds[] = {KindRangeFont,
+                                         KindRangeCharactersFont,
+                                         KindChartTitleFont,
+                                         KindAxisTitleFont,
+                                         KindTextFrameCharactersFont,
+                                         KindChartTitleCharactersFont,
+                                         KindAxisTitleCharactersFont};
 
 // The parent of a Font or a Font property: the range, and for a span its
 // start and length (-1 not given).
@@ -61,7 +66,13 @@ struct FontParent {
 };
 
 i32 IsTextFontKind(MacroToken kind) {
-    return kind == KindChartTitleFont || kind == KindAxisTitleFont || kind == KindTextFrameCharactersFont;
+    return kind == KindChartTitleFont || kind == KindAxisTitleFont || kind == KindTextFrameCharactersFont ||
+           kind == KindChartTitleCharactersFont || kind == KindAxisTitleCharactersFont;
+}
+
+i32 IsSpanFontKind(MacroToken kind) {
+    return kind == KindTextFrameCharactersFont || kind == KindChartTitleCharactersFont ||
+           kind == KindAxisTitleCharactersFont;
 }
 
 // The chart, axis or text box behind a title or text-frame Font.
@@ -79,6 +90,31 @@ i32 ResolveTextFontParent(MacroContext* c, const MacroVariable* v, FontParent* o
         out->text = out->obj->text;
         out->baseFont = &out->obj->fontIndex;
         out->runs = &out->obj->textRuns;
+        return 1;
+    }
+    if (out->kind == KindChartTitleCharactersFont || out->kind == KindAxisTitleCharactersFont) {
+        ResolveCharacters(v, &t.book, &t.bookIndex, &t.sheet, &t.sheetIndex, &out->obj, &index, &chart, &out->start,
+                          &out->length);
+        if (t.bookIndex < 0 || t.sheet == nullptr || chart == nullptr) {
+            RaiseError(c, ErrObjectGone);
+            return 0;
+        }
+        if (out->kind == KindChartTitleCharactersFont) {
+            out->text = chart->titleText;
+            out->baseFont = &chart->titleFont;
+            out->runs = &chart->titleRuns;
+            return 1;
+        }
+        i32 type = 0, group = 0;
+        GetVariableAxis(v, &type, &group);
+        if (group != 1 || (type != 1 && type != 2) || chart->type < 0 || chart->type >= ChartTypeCount) {
+            RaiseError(c, ErrInvalidCall);
+            return 0;
+        }
+        ChartAxis* axis = &chart->axes[type == 1 ? ChartAxisX : ChartAxisY];
+        out->text = axis->titleText;
+        out->baseFont = &axis->titleFont;
+        out->runs = &axis->titleRuns;
         return 1;
     }
     i32 axisType = 0, axisGroup = 0;
@@ -135,7 +171,7 @@ i32 ChangedFontIndex(Workbook* b, i32 font, const FormatChange* c) {
 // runs (n < 0: to the end); the whole text without runs changes the base.
 void ChangeTextFont(Workbook* b, const FontParent& p, const FormatChange* change) {
     const i32 length = p.text != nullptr ? i32(std::char_traits<char16_t>::length(p.text)) : 0;
-    const bool span = p.kind == KindTextFrameCharactersFont;
+    const bool span = IsSpanFontKind(p.kind);
     const i32 first = span && p.start > 0 ? p.start - 1 : 0;
     const i32 end = !span || p.length <= 0 ? length : std::min(length, first + p.length);
     const bool whole = first == 0 && end >= length;
@@ -218,7 +254,7 @@ const Font* ParentFont(const FontParent& p) {
     const Workbook* b = p.t.book;
     if (IsTextFontKind(p.kind)) {
         i32 font = *p.baseFont;
-        if (p.kind == KindTextFrameCharactersFont && *p.runs != nullptr) {
+        if (IsSpanFontKind(p.kind) && *p.runs != nullptr) {
             const i32 s = p.start > 0 ? p.start - 1 : 0;
             TextRunArray runs{};
             UnpackTextRuns(*p.runs, &runs);
@@ -439,6 +475,10 @@ void PushFontProperty(MacroContext* c, i32 property) {
         PushAxisTitleProperty(c, self, kind, kind);
     else if (parent.kind == KindTextFrameCharactersFont)
         PushTextFrameCharactersProperty(c, self, kind, kind);
+    else if (parent.kind == KindChartTitleCharactersFont)
+        PushChartTitleCharactersProperty(c, self, kind, kind);
+    else if (parent.kind == KindAxisTitleCharactersFont)
+        PushAxisTitleCharactersProperty(c, self, kind, kind);
     else
         PushRangeCharactersProperty(c, self, kind, kind);
 }
@@ -469,6 +509,10 @@ void FontParentMember(MacroContext* c) {
         PushAxisTitleProperty(c, self, MacroClassAxisTitle, MacroClassAxisTitle);
     } else if (parent.kind == KindTextFrameCharactersFont) {
         PushTextFrameCharactersProperty(c, self, MacroClassCharacters, KindTextFrameCharacters);
+    } else if (parent.kind == KindChartTitleCharactersFont) {
+        PushChartTitleCharactersProperty(c, self, MacroClassCharacters, KindChartTitleCharacters);
+    } else if (parent.kind == KindAxisTitleCharactersFont) {
+        PushAxisTitleCharactersProperty(c, self, MacroClassCharacters, KindAxisTitleCharacters);
     } else if (parent.kind == KindFormatConditionFont) {
         CondFormatRule* rule = nullptr;
         ResolveFormatCondition(self, nullptr, nullptr, nullptr, nullptr, nullptr, &rule);
@@ -560,33 +604,77 @@ void CharactersApplication(MacroContext* c) { FontApplication(c); }
 void CharactersCreator(MacroContext* c) { FontCreator(c); }
 
 // The Characters of a text box: its drawing object, and start and length.
+// The Characters of a text box, a chart title or an axis title: the text,
+// base font and runs they edit, and start and length.
 struct FrameCharacters {
     RangeTarget t;
     DrawingObject* obj = nullptr;
     i32 index = -1;
     i32 start = -1;
     i32 length = -1;
+    char16_t** text = nullptr;
+    i32* baseFont = nullptr;
+    u8** runs = nullptr;
+    MacroToken kind = 0; // the Characters kind
 };
 
-i32 ResolveFrameCharacters(MacroContext* c, const MacroVariable* v, FrameCharacters* out) {
+i32 IsFrameCharacters(const MacroVariable* v) {
+    return v != nullptr && (v->currentType == KindTextFrameCharacters || v->currentType == KindChartTitleCharacters ||
+                            v->currentType == KindAxisTitleCharacters);
+}
+
+// kind: the Characters kind the property or object belongs to.
+i32 ResolveFrameCharacters(MacroContext* c, const MacroVariable* v, FrameCharacters* out, MacroToken kind) {
     RangeTarget& t = out->t;
     Chart* chart = nullptr;
+    out->kind = kind;
     if (v != nullptr)
         ResolveCharacters(v, &t.book, &t.bookIndex, &t.sheet, &t.sheetIndex, &out->obj, &out->index, &chart,
                           &out->start, &out->length);
-    if (v == nullptr || t.bookIndex < 0 || t.sheet == nullptr || out->obj == nullptr || out->index < 0) {
+    const bool frame = kind == KindTextFrameCharacters;
+    if (v == nullptr || t.bookIndex < 0 || t.sheet == nullptr || (frame && (out->obj == nullptr || out->index < 0)) ||
+        (!frame && chart == nullptr)) {
         RaiseError(c, ErrObjectGone);
         return 0;
+    }
+    if (frame) {
+        out->text = &out->obj->text;
+        out->baseFont = &out->obj->fontIndex;
+        out->runs = &out->obj->textRuns;
+    } else if (kind == KindChartTitleCharacters) {
+        out->text = &chart->titleText;
+        out->baseFont = &chart->titleFont;
+        out->runs = &chart->titleRuns;
+    } else {
+        i32 type = 0, group = 0;
+        GetVariableAxis(v, &type, &group);
+        if (group != 1 || (type != 1 && type != 2) || chart->type < 0 || chart->type >= ChartTypeCount) {
+            RaiseError(c, ErrInvalidCall);
+            return 0;
+        }
+        ChartAxis* axis = &chart->axes[type == 1 ? ChartAxisX : ChartAxisY];
+        out->text = &axis->titleText;
+        out->baseFont = &axis->titleFont;
+        out->runs = &axis->titleRuns;
     }
     return 1;
 }
 
-i32 IsFrameCharacters(const MacroVariable* v) { return v != nullptr && v->currentType == KindTextFrameCharacters; }
+// The Characters kind of a Text or Caption property kind.
+MacroToken CharactersKindOf(MacroToken property) {
+    switch (property) {
+        case KindChartTitleCharactersText:
+        case KindChartTitleCharactersCaption: return KindChartTitleCharacters;
+        case KindAxisTitleCharactersText:
+        case KindAxisTitleCharactersCaption: return KindAxisTitleCharacters;
+        default: return KindTextFrameCharacters;
+    }
+}
 
 char16_t* FrameTextGet(MacroContext* c, MacroVariable* p) {
     FrameCharacters f;
-    if (!ResolveFrameCharacters(c, p, &f)) return nullptr;
-    const char16_t* text = f.obj->text != nullptr ? f.obj->text : u"";
+    if (!ResolveFrameCharacters(c, p, &f, CharactersKindOf(p->currentType))) return nullptr;
+    const char16_t* text = *f.text != nullptr ? *f.text : u"";
     i32 s = 0, e = 0;
     SpanOf(i32(std::char_traits<char16_t>::length(text)), f.start, f.length, &s, &e);
     const std::u16string part = e > s ? std::u16string(text + s, size_t(e - s)) : std::u16string();
@@ -595,12 +683,12 @@ char16_t* FrameTextGet(MacroContext* c, MacroVariable* p) {
     return out;
 }
 
-// The span of a text box's text becomes text; runs behind it move along,
+// The span of the text becomes the new text; runs behind it move along,
 // those inside collapse onto its start.
 void FrameTextLet(MacroContext* c, MacroVariable* p, const char16_t* insert) {
     FrameCharacters f;
-    if (!ResolveFrameCharacters(c, p, &f)) return;
-    const std::u16string old = f.obj->text != nullptr ? f.obj->text : u"";
+    if (!ResolveFrameCharacters(c, p, &f, CharactersKindOf(p->currentType))) return;
+    const std::u16string old = *f.text != nullptr ? *f.text : u"";
     const std::u16string add = insert != nullptr ? insert : u"";
     i32 s = 0, e = 0;
     SpanOf(i32(old.size()), f.start, f.length, &s, &e);
@@ -608,11 +696,11 @@ void FrameTextLet(MacroContext* c, MacroVariable* p, const char16_t* insert) {
     const std::u16string now = old.substr(0, size_t(s)) + add + old.substr(size_t(e));
     char16_t* stored = nullptr;
     if (!SetWideString(&stored, now.c_str())) return RaiseError(c, 7);
-    FreeBlock(&f.obj->text);
-    f.obj->text = stored;
-    if (f.obj->textRuns != nullptr) {
+    FreeBlock(f.text);
+    *f.text = stored;
+    if (*f.runs != nullptr) {
         TextRunArray runs{};
-        UnpackTextRuns(f.obj->textRuns, &runs);
+        UnpackTextRuns(*f.runs, &runs);
         const i32 n = i32(add.size());
         for (i32 i = 0; i < runs.count; ++i) {
             TextRun* r = runs.data[i];
@@ -623,27 +711,48 @@ void FrameTextLet(MacroContext* c, MacroVariable* p, const char16_t* insert) {
         }
         TextRunArrayNormalize(&runs, i32(now.size()));
         if (runs.count > 0 && runs.data[0]->position == 0) {
-            f.obj->fontIndex = runs.data[0]->font;
+            *f.baseFont = runs.data[0]->font;
             TextRunArrayDelete(&runs, 0);
         }
-        FreeBlock(&f.obj->textRuns);
-        f.obj->textRuns = PackTextRuns(&runs);
+        FreeBlock(f.runs);
+        *f.runs = PackTextRuns(&runs);
         TextRunArrayClear(&runs, 1);
     }
     MarkWorkbookChanged(f.t.book);
-    if (f.t.bookIndex == CurrentBook && f.t.book->activeSheet == f.t.sheetIndex) Host.RefreshDrawingObjects();
+    if (f.t.bookIndex == CurrentBook && f.t.book->activeSheet == f.t.sheetIndex) {
+        Host.InvalidateGridRect();
+        Host.RefreshDrawingObjects();
+    }
+}
+
+// Pushes a property or object of a frame or title Characters object.
+void PushFrameKind(MacroContext* c, MacroVariable* self, i32 which) {
+    const MacroToken k = self->currentType;
+    MacroToken text = KindTextFrameCharactersText, caption = KindTextFrameCharactersCaption,
+               font = KindTextFrameCharactersFont;
+    if (k == KindChartTitleCharacters)
+        text = KindChartTitleCharactersText, caption = KindChartTitleCharactersCaption,
+        font = KindChartTitleCharactersFont;
+    if (k == KindAxisTitleCharacters)
+        text = KindAxisTitleCharactersText, caption = KindAxisTitleCharactersCaption,
+        font = KindAxisTitleCharactersFont;
+    FrameCharacters f;
+    if (!ResolveFrameCharacters(c, self, &f, k)) return;
+    const MacroToken kind = which == 0 ? text : which == 1 ? caption : font;
+    const MacroToken declared = which == 2 ? MacroClassFont : kind;
+    if (k == KindChartTitleCharacters)
+        PushChartTitleCharactersProperty(c, self, declared, kind);
+    else if (k == KindAxisTitleCharacters)
+        PushAxisTitleCharactersProperty(c, self, declared, kind);
+    else
+        PushTextFrameCharactersProperty(c, self, declared, kind);
 }
 
 void CharactersText(MacroContext* c) {
     MacroToken o;
     if (!FetchObjectOnly(c, &o)) return;
     MacroVariable* self = ObjectOf(c, o);
-    if (IsFrameCharacters(self)) {
-        FrameCharacters f;
-        if (ResolveFrameCharacters(c, self, &f))
-            PushTextFrameCharactersProperty(c, self, KindTextFrameCharactersText, KindTextFrameCharactersText);
-        return;
-    }
+    if (IsFrameCharacters(self)) return PushFrameKind(c, self, 0);
     CharactersCall call;
     if (ResolveCellCharacters(c, self, &call))
         PushRangeCharactersProperty(c, self, KindRangeCharactersText, KindRangeCharactersText);
@@ -653,12 +762,7 @@ void CharactersCaption(MacroContext* c) {
     MacroToken o;
     if (!FetchObjectOnly(c, &o)) return;
     MacroVariable* self = ObjectOf(c, o);
-    if (IsFrameCharacters(self)) {
-        FrameCharacters f;
-        if (ResolveFrameCharacters(c, self, &f))
-            PushTextFrameCharactersProperty(c, self, KindTextFrameCharactersCaption, KindTextFrameCharactersCaption);
-        return;
-    }
+    if (IsFrameCharacters(self)) return PushFrameKind(c, self, 1);
     CharactersCall call;
     if (ResolveCellCharacters(c, self, &call))
         PushRangeCharactersProperty(c, self, KindRangeCharactersCaption, KindRangeCharactersCaption);
@@ -668,12 +772,7 @@ void CharactersFont(MacroContext* c) {
     MacroToken o;
     if (!FetchObjectOnly(c, &o)) return;
     MacroVariable* self = ObjectOf(c, o);
-    if (IsFrameCharacters(self)) {
-        FrameCharacters f;
-        if (ResolveFrameCharacters(c, self, &f))
-            PushTextFrameCharactersProperty(c, self, MacroClassFont, KindTextFrameCharactersFont);
-        return;
-    }
+    if (IsFrameCharacters(self)) return PushFrameKind(c, self, 2);
     CharactersCall call;
     if (ResolveCellCharacters(c, self, &call))
         PushRangeCharactersProperty(c, self, MacroClassFont, KindRangeCharactersFont);
@@ -684,10 +783,9 @@ void CharactersCount(MacroContext* c) {
     if (!FetchObjectOnly(c, &o)) return;
     if (IsFrameCharacters(ObjectOf(c, o))) {
         FrameCharacters f;
-        if (!ResolveFrameCharacters(c, ObjectOf(c, o), &f)) return;
-        const i32 n = f.length >= 1
-                          ? f.length
-                          : i32(std::char_traits<char16_t>::length(f.obj->text != nullptr ? f.obj->text : u""));
+        if (!ResolveFrameCharacters(c, ObjectOf(c, o), &f, ObjectOf(c, o)->currentType)) return;
+        const i32 n =
+            f.length >= 1 ? f.length : i32(std::char_traits<char16_t>::length(*f.text != nullptr ? *f.text : u""));
         PushLong(c, MacroTypeLong, MacroTypeLong, n);
         return;
     }
@@ -872,6 +970,11 @@ void InstallFontClasses(MacroObjectModel* model) {
         model->intLet[slot(FpSuperscript)] = FontIntLet<FpSuperscript>;
         model->intGet[slot(FpUnderline)] = FontIntGet<FpUnderline>;
         model->intLet[slot(FpUnderline)] = FontIntLet<FpUnderline>;
+    }
+    for (MacroToken kind : {KindChartTitleCharactersText, KindChartTitleCharactersCaption, KindAxisTitleCharactersText,
+                            KindAxisTitleCharactersCaption}) {
+        model->newTextGet[MacroPropertySlot(kind)] = FrameTextGet;
+        model->textLet[MacroPropertySlot(kind)] = FrameTextLet;
     }
     model->newTextGet[MacroPropertySlot(KindTextFrameCharactersText)] = FrameTextGet;
     model->textLet[MacroPropertySlot(KindTextFrameCharactersText)] = FrameTextLet;

@@ -109,6 +109,14 @@ TEST_F(Charts, FontsOfTitles) {
          u"s = .AxisTitle.Font.Italic & TypeName(.AxisTitle.Font.Parent): End With",
          "TRUEAxisTitle", 0},
         {u"s = ActiveSheet.ChartObjects(1).Chart.Axes(3).AxisTitle.Font.Bold", "", 5},
+        {u"With ActiveSheet.ChartObjects(1).Chart.ChartTitle: .Text = \"abcdef\": .Characters(3, 2).Font.Italic = "
+         u"True: "
+         u".Characters(1, 1).Text = \"X\": s = .Text & .Characters(3).Font.Italic & .Characters(1).Font.Italic & "
+         u".Characters.Count & .Characters(2, 3).Text: End With",
+         "XbcdefTRUEFALSE6bcd", 0},
+        {u"With ActiveSheet.ChartObjects(1).Chart.Axes(2).AxisTitle: .Characters.Text = \"Amount\": s = .Text: End "
+         u"With",
+         "Amount", 0},
     };
     for (const MacroCase& c : cases) Check(c);
     Chart* chart = FirstChart();
