@@ -46,4 +46,17 @@ TEST_F(Settings, ReadAndSet) {
     EXPECT_EQ(AppUiState.bandWords[2], 0u);
 }
 
+TEST_F(Settings, WorkbookColorsAndDates) {
+    const MacroCase cases[] = {
+        {u"s = ThisWorkbook.Colors(3) & \"/\" & ThisWorkbook.CodeName", "255/ThisWorkbook", 0},
+        {u"ThisWorkbook.Colors(3) = 65280: s = ThisWorkbook.Colors(3)", "65280", 0},
+        {u"s = ThisWorkbook.Colors(57)", "", 13},
+        {u"s = TypeName(ThisWorkbook.Colors)", "Variant()", 0},
+        {u"ThisWorkbook.ResetColors: s = ThisWorkbook.Colors(3)", "255", 0},
+        {u"ThisWorkbook.Date1904 = True: s = ThisWorkbook.Date1904: ThisWorkbook.Date1904 = False", "TRUE", 0},
+        {u"s = ThisWorkbook.Unprotect(\"x\")", "FALSE", 0},
+    };
+    for (const MacroCase& c : cases) Check(c);
+}
+
 } // namespace
