@@ -55,6 +55,8 @@ TEST_F(Settings, WorkbookColorsAndDates) {
         {u"ThisWorkbook.ResetColors: s = ThisWorkbook.Colors(3)", "255", 0},
         {u"ThisWorkbook.Date1904 = True: s = ThisWorkbook.Date1904: ThisWorkbook.Date1904 = False", "TRUE", 0},
         {u"s = ThisWorkbook.Unprotect(\"x\")", "FALSE", 0},
+        {u"ActiveSheet.StandardWidth = 12: s = ActiveSheet.StandardWidth & Range(\"Z1\").ColumnWidth", "1212", 0},
+        {u"ActiveSheet.StandardWidth = 300: s = ActiveSheet.StandardWidth", "12", 0},
     };
     for (const MacroCase& c : cases) Check(c);
 }
