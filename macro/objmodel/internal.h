@@ -273,6 +273,7 @@ void RangeCutMember(MacroContext* c);
 void RangePasteSpecialMember(MacroContext* c);
 void RangeDataSeriesMember(MacroContext* c);
 void RangeNoteTextMember(MacroContext* c);
+void RangeCreateNamesMember(MacroContext* c);
 
 // Application's Range, Cells, Rows and Columns on the active sheet (a grid
 // sheet).

@@ -931,7 +931,7 @@ const MemberRow kRangeMembers[] = {
     {u"CalculateRowMajorOrder", RangeCalculateMember}, {u"Characters", RangeCharacters}, {u"Clear", RangeClearMember},
     {u"ClearComments", RangeClearComments}, {u"ClearFormats", RangeClearFormatsMember},
     {u"ClearHyperlinks", RangeClearHyperlinksMember}, {u"ColumnWidth", RangeColumnWidth}, {u"Comment", RangeComment}, {u"Copy", RangeCopyMember},
-    {u"CreateNames", nullptr}, {u"Cut", RangeCutMember}, {u"DataSeries", RangeDataSeriesMember},
+    {u"CreateNames", RangeCreateNamesMember}, {u"Cut", RangeCutMember}, {u"DataSeries", RangeDataSeriesMember},
     {u"Dirty", RangeDirtyMember}, {u"FillDown", RangeFillDownMember}, {u"FillLeft", RangeFillLeftMember}, {u"FillRight", RangeFillRightMember},
     {u"FillUp", RangeFillUpMember}, {u"Find", RangeFindMember}, {u"FormatConditions", RangeFormatConditions}, {u"FormulaHidden", RangeFormulaHidden},
     {u"Hidden", RangeHidden}, {u"HorizontalAlignment", RangeHorizontalAlignment}, {u"Hyperlinks", RangeHyperlinks},

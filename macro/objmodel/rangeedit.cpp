@@ -6,6 +6,7 @@
 
 #include "editing/clear.h"
 #include "editing/clipboard.h"
+#include "editing/createnames.h"
 #include "editing/fill.h"
 #include "editing/paste.h"
 #include "editing/snapshot.h"
@@ -330,8 +331,29 @@ void RangeNoteText(MacroContext* c) {
     PushString(c, MacroTypeString, std::u16string(digits.begin(), digits.end()).c_str());
 }
 
+const char16_t* const kCreateNamesNames[] = {nullptr, u"Top", u"Left", u"Bottom", u"Right"};
+
+void RangeCreateNames(MacroContext* c) {
+    EditCall call;
+    if (!BeginGrid(c, 1, 5, kCreateNamesNames, &call)) return;
+    i32 flags[4] = {0, 0, 0, 0};
+    for (i32 i = 0; i < 4; ++i)
+        if (!IsMissingArg(call.args[i + 1]) && !ArgBool(c, call.args[i + 1], &flags[i])) return;
+    LabelSides sides{flags[0] != 0, flags[1] != 0, flags[2] != 0, flags[3] != 0};
+    const Area& a = call.t.area;
+    if (!sides.top && !sides.left && !sides.bottom && !sides.right)
+        sides = GuessLabelSides(call.t.bookIndex, call.t.sheetIndex, &a);
+    const i32 rows = a.lastRow - a.firstRow + 1, cols = a.lastColumn - a.firstColumn + 1;
+    const i32 needRows = (sides.top ? 1 : 0) + (sides.bottom ? 1 : 0) + ((sides.top || sides.bottom) ? 1 : 0);
+    const i32 needCols = (sides.left ? 1 : 0) + (sides.right ? 1 : 0) + ((sides.left || sides.right) ? 1 : 0);
+    if (rows < needRows || cols < needCols) return RaiseError(c, ErrInvalidCall);
+    CreateNamesFromLabels(call.t.bookIndex, call.t.sheetIndex, &a, sides);
+    MarkWorkbookChanged(call.t.book);
+}
+
 } // namespace
 
+void RangeCreateNamesMember(MacroContext* c) { RangeCreateNames(c); }
 void RangeClearMember(MacroContext* c) { RangeClear(c); }
 void RangeClearFormatsMember(MacroContext* c) { RangeClearFormats(c); }
 void RangeClearHyperlinksMember(MacroContext* c) { RangeClearHyperlinks(c); }

@@ -56,6 +56,18 @@ TEST_F(RangeEditingMembers, CutMovesTheCells) {
         {u"s = Range(\"A2\").Cut(Range(\"C5\")) & Range(\"C5\").Value & IsEmpty(Range(\"A2\").Value)", "TRUE5TRUE", 0});
 }
 
+TEST_F(RangeEditingMembers, CreateNames) {
+    Put(0, 5, 0, u"Price");
+    Put(0, 6, 0, u"4");
+    Put(0, 7, 0, u"6");
+    const MacroCase cases[] = {
+        {u"Range(\"A6:A8\").CreateNames Top:=True: s = Names(\"Price\").RefersTo", "=Sheet1!$A$7:$A$8", 0},
+        {u"Range(\"A6\").CreateNames Top:=True", "", 5},
+        {u"Range(\"A6:A7\").CreateNames Top:=True, Bottom:=True", "", 5},
+    };
+    for (const MacroCase& c : cases) Check(c);
+}
+
 TEST_F(RangeEditingMembers, NoteText) {
     const MacroCase cases[] = {
         {u"s = \"[\" & Range(\"E1\").NoteText & \"]\"", "[]", 0},
