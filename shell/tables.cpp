@@ -151,6 +151,7 @@ void InstallProgramTables() {
     ObjectFlows.CloseWorkbook = CloseWorkbook;
     ObjectFlows.SaveWorkbook = SaveWorkbook;
     ObjectFlows.SaveWorkbookChecked = SaveWorkbookChecked;
+    ObjectFlows.AskSaveChanges = ShowSaveChangesQuestion;
     ObjectFlows.PrintCurrentWorkbook = [] { CmdFilePrint(0, nullptr); };
     InstallFormulaEngine(FormulaEngineEntries());
 }

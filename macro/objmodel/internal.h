@@ -195,6 +195,7 @@ void WorkbookSave(MacroContext* c);
 void WorkbookSaveAs(MacroContext* c);
 void WorkbookSaveCopyAs(MacroContext* c);
 void WorkbookPrintOut(MacroContext* c);
+void WorkbooksClose(MacroContext* c);
 void InstallCommentClasses(MacroObjectModel* model);
 void RangeAddComment(MacroContext* c);
 void RangeComment(MacroContext* c);

@@ -9,6 +9,8 @@
 
 #include "platform/wintypes.h"
 
+struct Workbook;
+
 void InstallObjectModel();
 
 // The save, close and print flows of the program, which live above the
@@ -25,6 +27,9 @@ struct ObjectModelFlows {
     // A save under a path and file type; 1 written.
     i32 (*SaveWorkbookChecked)(i32 book, const char16_t* path, u32 fileType, i32 quiet, i32 adoptName,
                                i32 confirmReplace) = nullptr;
+    // The question about the unsaved changes of a workbook: IDYES, IDNO or
+    // IDCANCEL.
+    i32 (*AskSaveChanges)(const Workbook* book) = nullptr;
     // The File Print command on the current workbook.
     void (*PrintCurrentWorkbook)() = nullptr;
 };

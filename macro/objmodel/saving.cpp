@@ -16,6 +16,7 @@
 #include "model/host.h"
 #include "model/reftext.h"
 #include "model/workbook.h"
+#include "platform/msgbox.h"
 
 ObjectModelFlows ObjectFlows;
 
@@ -225,6 +226,40 @@ void WindowClose(MacroContext* c) {
         return;
     }
     CloseBook(c, book, index, args[1]);
+}
+
+// Workbooks.Close: every workbook of the collection, after one round of
+// questions (a Cancel closes nothing and is error 1004).
+void WorkbooksClose(MacroContext* c) {
+    MacroToken o;
+    if (!FetchObjectOnly(c, &o)) return;
+    const MacroVariable* v = ObjectOf(c, o);
+    if (v == nullptr) return RaiseError(c, ErrObjectGone);
+    void** items = GetMacroItems(v);
+    const i32 count = GetMacroItemCount(v);
+    std::u16string modes(size_t(count), u'\0');
+    for (i32 i = 0; i < count; ++i) {
+        Workbook* b = static_cast<Workbook*>(items[i]);
+        modes[size_t(i)] = char16_t(kCloseDiscard);
+        if (WorkbookIndexOf(b) < 0 || !b->dirty || AlertsSuppressed) continue;
+        const i32 answer = ObjectFlows.AskSaveChanges != nullptr ? ObjectFlows.AskSaveChanges(b) : IDCANCEL;
+        if (answer == IDCANCEL) return RaiseError(c, ErrObjectDefined);
+        if (answer == IDYES) modes[size_t(i)] = char16_t(kCloseSave);
+    }
+    bool running = false;
+    for (i32 i = 0; i < count; ++i) {
+        Workbook* b = static_cast<Workbook*>(items[i]);
+        const i32 index = WorkbookIndexOf(b);
+        if (index < 0) continue;
+        if (b == c->workbook) running = true;
+        if (ObjectFlows.CloseWorkbook != nullptr) {
+            ObjectFlows.CloseWorkbook(index, i32(modes[size_t(i)]));
+        } else {
+            RemoveClosedWorkbook(index);
+        }
+    }
+    Host.RefreshMainWindow();
+    if (running && WorkbookIndexOf(c->workbook) < 0) c->endFlag = 1;
 }
 
 void WorkbookSave(MacroContext* c) { Save(c); }

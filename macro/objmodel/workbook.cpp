@@ -345,7 +345,7 @@ const MemberRow kWorkbookMembers[] = {
 const MemberRow kWorkbooksMembers[] = {
     {u"Add", WorkbooksAdd}, {u"Application", BookApplication}, {u"Count", WorkbooksCount},
     {u"Creator", BookCreator}, {u"Item", WorkbooksItem}, {u"Open", WorkbooksOpen}, {u"Parent", BookApplication},
-    {u"Close", nullptr}, {u"OpenText", nullptr},
+    {u"Close", WorkbooksClose}, {u"OpenText", nullptr},
 };
 // clang-format on
 

@@ -5,6 +5,7 @@
 #include "macro/objmodel/objmodel.h"
 #include "foundation/memory.h"
 #include "model/booklifecycle.h"
+#include "platform/msgbox.h"
 #include "tests/macro/objmodel/objmodel_fixture.h"
 
 namespace {
@@ -42,6 +43,10 @@ class Saving : public objtest::ObjectModelFixture {
             return 0;
         };
         ObjectFlows.PrintCurrentWorkbook = [] { Log.calls += "print;"; };
+        ObjectFlows.AskSaveChanges = [](const Workbook*) {
+            Log.calls += "ask;";
+            return Log.answer;
+        };
     }
     void TearDown() override {
         ObjectFlows = ObjectModelFlows{};
@@ -106,6 +111,20 @@ TEST_F(Saving, CloseModes) {
     };
     for (const MacroCase& c : cases) Check(c);
     EXPECT_EQ(Log.calls, "close1/2;close1/1;close1/0;close1/1;");
+}
+
+TEST_F(Saving, WorkbooksCloseAsksOnceThenCloses) {
+    // Two changed new workbooks besides the one that runs the macro.
+    Check({u"Workbooks.Add: Workbooks.Add", "", 0});
+    BookAt(1)->dirty = 1;
+    BookAt(2)->dirty = 1;
+    Book()->dirty = 0;
+    CurrentBook = 0;
+    Log = FlowLog{};
+    Log.answer = IDCANCEL;
+    Check({u"Set w = Workbooks: w.Close", "", 1004});
+    EXPECT_EQ(Log.calls, "ask;");
+    EXPECT_EQ(OpenWorkbooks.count, 3);
 }
 
 } // namespace
