@@ -34,6 +34,9 @@
 #include "model/workbook.h"
 #include "platform/msgbox.h"
 #include "shell/busycursor.h"
+#include "shell/closeflow.h"
+#include "shell/filecmds.h"
+#include "shell/saveflow.h"
 #include "shell/editcmds.h"
 #include "shell/menus_services.h"
 #include "shell/keyboard.h"
@@ -153,5 +156,10 @@ void InstallProgramTables() {
     RegisterFunctionBodies({FunctionBodyTable, size_t(FunctionBodyTableCount)});
     RegisterProgramFileFormats();
     InstallObjectModel();
+    ObjectFlows.CloseWorkbook = CloseWorkbook;
+    ObjectFlows.SaveWorkbook = SaveWorkbook;
+    ObjectFlows.SaveWorkbookChecked = SaveWorkbookChecked;
+    ObjectFlows.AskSaveChanges = ShowSaveChangesQuestion;
+    ObjectFlows.PrintCurrentWorkbook = [] { CmdFilePrint(0, nullptr); };
     InstallFormulaEngine(FormulaEngineEntries());
 }

@@ -1,5 +1,8 @@
 // The Application class: the way in for every unqualified name, its
 // navigation members and its settings.
+#include <cmath>
+#include <string>
+
 #include <algorithm>
 
 #include "foundation/locale.h"
@@ -20,6 +23,7 @@
 #include "model/appoptions.h"
 #include "model/cellvalue.h"
 #include "model/host.h"
+#include "model/reftext.h"
 #include "model/workbook.h"
 #include "model/workbookopen.h"
 
@@ -78,6 +82,11 @@ void ApplicationActiveSheet(MacroContext* c) {
     MacroToken o;
     RangeTarget t;
     if (FetchObjectOnly(c, &o) && ActiveTarget(c, &t)) PushSheetObject(c, t.book, t.sheet);
+}
+
+void ApplicationActiveChart(MacroContext* c) {
+    MacroToken o;
+    if (FetchObjectOnly(c, &o)) PushActiveChart(c, ActiveBook());
 }
 
 void ApplicationActiveCell(MacroContext* c) {
@@ -326,6 +335,49 @@ char16_t* DefaultFilePathGet() {
 i32 DefaultSaveFormatGet() { return FileTypeToXlFileFormat(AppUiState.defaultSaveFormat); }
 void DefaultSaveFormatLet(i32 value) { AppUiState.defaultSaveFormat = XlFileFormatToFileType(value); }
 
+// The title: the custom caption (or the product name), then " - " and the
+// active workbook's file name.
+char16_t* CaptionGet() {
+    std::u16string title = GetApplicationCaption();
+    if (const Workbook* b = ActiveBook()) {
+        title += u" - ";
+        title += FileNamePart(b->fileName != nullptr ? b->fileName : u"");
+    }
+    char16_t* text = nullptr;
+    SetWideString(&text, title.c_str());
+    return text;
+}
+
+void CaptionLet(const char16_t* text) {
+    FreeBlock(&AppUiState.applicationCaption);
+    if (text != nullptr && text[0] != 0) SetWideString(&AppUiState.applicationCaption, text);
+    Host.RefreshMainWindow();
+}
+
+i32 DisplayFormulaBarGet() { return AppUiState.bandWords[2] != 0; }
+void DisplayFormulaBarLet(i32 value) {
+    AppUiState.bandWords[2] = value != 0;
+    Host.RefreshMainWindow();
+}
+
+i32 DisplayStatusBarGet() { return AppUiState.statusBar.shown != 0; }
+void DisplayStatusBarLet(i32 value) {
+    AppUiState.statusBar.shown = value != 0;
+    Host.RefreshMainWindow();
+}
+
+// Out-of-range counts and sizes leave the setting as it is (the
+// Application setters have no context to raise an error on).
+i32 SheetsInNewWorkbookGet() { return AppUiState.newSheetCount; }
+void SheetsInNewWorkbookLet(i32 value) {
+    if (value >= 1 && value <= 255) AppUiState.newSheetCount = value;
+}
+
+double StandardFontSizeGet() { return FontSize / 20.0; }
+void StandardFontSizeLet(double points) {
+    if (points >= 1.0 && points <= 409.0) FontSize = i32(std::lround(points * 20));
+}
+
 i32 WindowStateGet() { return -4137; }
 void WindowStateLet(i32) { Host.RefreshMainWindow(); }
 
@@ -408,7 +460,7 @@ const MemberRow kApplicationMembers[] = {
     {u"Range", ApplicationRange}, {u"Intersect", ApplicationIntersect}, {u"Selection", ApplicationSelection},
     {u"Sheets", ApplicationSheets}, {u"Worksheets", ApplicationWorksheets}, {u"Workbooks", ApplicationWorkbooks},
     {u"Names", ApplicationNames}, {u"RecentFiles", ApplicationRecentFiles}, {u"Windows", ApplicationWindows}, {u"ThisWorkbook", ApplicationThisWorkbook},
-    {u"WorksheetFunction", ApplicationWorksheetFunction},
+    {u"WorksheetFunction", ApplicationWorksheetFunction}, {u"RTD", nullptr},
     {u"Build", ApplicationBuild}, {u"Calculate", ApplicationCalculate}, {u"CalculateFull", ApplicationCalculate},
     {u"CalculateFullRebuild", ApplicationCalculate}, {u"CalculationVersion", ApplicationCalculationVersion},
     {u"CentimetersToPoints", ApplicationCentimetersToPoints}, {u"Evaluate", ApplicationEvaluate},
@@ -435,17 +487,17 @@ const MemberRow kApplicationMembers[] = {
     {u"UserName", PushSetting<KindApplicationUserName>},
     {u"WindowState", PushSetting<KindApplicationWindowState>},
     // Members whose commands this program does not have yet.
-    {u"ActiveChart", nullptr},
+    {u"ActiveChart", ApplicationActiveChart},
     {u"CalculationState", nullptr},
-    {u"Caller", nullptr}, {u"Caption", nullptr}, {u"Charts", nullptr},
-    {u"ConvertFormula", nullptr}, {u"DisplayFormulaBar", nullptr},
-    {u"DisplayStatusBar", nullptr}, {u"Excel4MacroSheets", nullptr},
+    {u"Caller", nullptr}, {u"Caption", PushSetting<KindApplicationCaption>}, {u"Charts", ApplicationCharts},
+    {u"ConvertFormula", nullptr}, {u"DisplayFormulaBar", PushSetting<KindApplicationDisplayFormulaBar>},
+    {u"DisplayStatusBar", PushSetting<KindApplicationDisplayStatusBar>}, {u"Excel4MacroSheets", nullptr},
     {u"FindFile", nullptr}, {u"GetOpenFilename", nullptr}, {u"GetSaveAsFilename", nullptr}, {u"GoTo", nullptr},
     {u"Height", nullptr}, {u"Hinstance", nullptr}, {u"HWnd", nullptr},
     {u"Left", nullptr}, {u"MouseAvailable", nullptr}, {u"Path", nullptr},
     {u"Quit", nullptr},
-    {u"SendKeys", nullptr}, {u"SheetsInNewWorkbook", nullptr},
-    {u"StandardFontSize", nullptr}, {u"ThisCell", nullptr}, {u"Top", nullptr},
+    {u"SendKeys", nullptr}, {u"SheetsInNewWorkbook", PushSetting<KindApplicationSheetsInNewWorkbook>},
+    {u"StandardFontSize", PushSetting<KindApplicationStandardFontSize>}, {u"ThisCell", nullptr}, {u"Top", nullptr},
     {u"UsableHeight", nullptr}, {u"UsableWidth", nullptr},
     {u"Volatile", nullptr}, {u"Wait", nullptr}, {u"Width", nullptr}, 
     {u"ActivateMicrosoftApp", nullptr}, {u"ActivePrinter", nullptr}, {u"AddIns", nullptr},
@@ -455,7 +507,10 @@ const MemberRow kApplicationMembers[] = {
 
 MemberIndex ApplicationIndex;
 
-void ApplicationMembers(MacroContext* context, MacroToken word) { RunMemberOf(context, ApplicationIndex, word); }
+void ApplicationMembers(MacroContext* context, MacroToken word) {
+    if (!HasMember(ApplicationIndex, word) && RunApplicationWorksheetFunction(context, word)) return;
+    RunMemberOf(context, ApplicationIndex, word);
+}
 
 } // namespace
 
@@ -488,6 +543,13 @@ void InstallApplicationClass(MacroObjectModel* model) {
     model->appTextLet[slot(KindApplicationStandardFont)] = StandardFontLet;
     model->appBorrowedGet[slot(KindApplicationUserName)] = UserNameGet;
     model->appTextLet[slot(KindApplicationUserName)] = UserNameLet;
+    model->appNewTextGet[slot(KindApplicationCaption)] = CaptionGet;
+    model->appTextLet[slot(KindApplicationCaption)] = CaptionLet;
+    flag(KindApplicationDisplayFormulaBar, DisplayFormulaBarGet, DisplayFormulaBarLet);
+    flag(KindApplicationDisplayStatusBar, DisplayStatusBarGet, DisplayStatusBarLet);
+    flag(KindApplicationSheetsInNewWorkbook, SheetsInNewWorkbookGet, SheetsInNewWorkbookLet);
+    model->appDoubleGet[slot(KindApplicationStandardFontSize)] = StandardFontSizeGet;
+    model->appDoubleLet[slot(KindApplicationStandardFontSize)] = StandardFontSizeLet;
     model->ApplicationStatusBarGet = StatusBarGet;
     model->ApplicationStatusBarLet = StatusBarLet;
 }

@@ -61,6 +61,22 @@ void RunMemberOf(MacroContext* context, const MemberIndex& index, MacroToken wor
     RaiseError(context, ErrNoMember);
 }
 
+i32 HasMember(const MemberIndex& index, MacroToken word) {
+    const MemberEntry* first = index.entries.data;
+    const MemberEntry* last = first + index.entries.count;
+    const MemberEntry* hit =
+        std::lower_bound(first, last, word, [](const MemberEntry& e, MacroToken w) { return e.word < w; });
+    return hit != last && hit->word == word;
+}
+
+MacroVariable* PeekCallObject(MacroContext* c) {
+    const MacroTokenArray* stack = &c->stack;
+    if (stack->count == 0 || !IsMacroArgCountMarker(stack->data[stack->count - 1])) return nullptr;
+    const i32 n = i32(MacroCountOf(stack->data[stack->count - 1]));
+    if (n < 1 || stack->count < n + 1) return nullptr;
+    return ObjectOf(c, stack->data[stack->count - 1 - n]);
+}
+
 void RaiseError(MacroContext* context, i32 number) {
     if (context->pendingError == 0) context->pendingError = number;
 }

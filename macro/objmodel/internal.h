@@ -157,6 +157,124 @@ void InstallPageSetupClass(MacroObjectModel* model);
 void InstallDocumentPropertyClasses(MacroObjectModel* model);
 void InstallRecentFileClasses(MacroObjectModel* model);
 void ApplicationRecentFiles(MacroContext* c);
+void InstallRangeFormatAccessors(MacroObjectModel* model);
+void InstallFontClasses(MacroObjectModel* model);
+void InstallInteriorClasses(MacroObjectModel* model);
+void InstallWorksheetFunctionClass(MacroObjectModel* model);
+
+// Range members kept in the files of their families.
+void RangeLocked(MacroContext* c);
+void RangeFormulaHidden(MacroContext* c);
+void RangeWrapText(MacroContext* c);
+void RangeMergeCells(MacroContext* c);
+void RangeHidden(MacroContext* c);
+void RangeHorizontalAlignment(MacroContext* c);
+void RangeVerticalAlignment(MacroContext* c);
+void RangeOrientation(MacroContext* c);
+void RangeColumnWidth(MacroContext* c);
+void RangeRowHeight(MacroContext* c);
+void RangeMergeMember(MacroContext* c);
+void RangeUnMergeMember(MacroContext* c);
+void RangeBorderAroundMember(MacroContext* c);
+void RangeAutoFitMember(MacroContext* c);
+void RangeFindMember(MacroContext* c);
+void RangeReplaceMember(MacroContext* c);
+void RangeSortMember(MacroContext* c);
+void RangeAutoFilterMember(MacroContext* c);
+void RangeAdvancedFilterMember(MacroContext* c);
+void RangeCharacters(MacroContext* c);
+void InstallFilterClasses(MacroObjectModel* model);
+void WorksheetAutoFilter(MacroContext* c);
+void WorksheetAutoFilterMode(MacroContext* c);
+void WorksheetFilterMode(MacroContext* c);
+void WorksheetShowAllData(MacroContext* c);
+void WorksheetSort(MacroContext* c);
+void WorkbookClose(MacroContext* c);
+void WindowClose(MacroContext* c);
+void WorkbookSave(MacroContext* c);
+void WorkbookSaveAs(MacroContext* c);
+void WorkbookSaveCopyAs(MacroContext* c);
+void WorkbookPrintOut(MacroContext* c);
+void WorkbooksClose(MacroContext* c);
+void InstallCommentClasses(MacroObjectModel* model);
+void RangeAddComment(MacroContext* c);
+void RangeComment(MacroContext* c);
+void RangeClearComments(MacroContext* c);
+void WorksheetComments(MacroContext* c);
+void InstallValidationClass(MacroObjectModel* model);
+void InstallFormatConditionClasses(MacroObjectModel* model);
+void InstallHyperlinkClasses(MacroObjectModel* model);
+void InstallChartClasses(MacroObjectModel* model);
+void ApplicationCharts(MacroContext* c);
+void WorksheetChartObjects(MacroContext* c);
+// The chart of a workbook's active chart sheet or its selected chart object, else Nothing.
+void PushActiveChart(MacroContext* c, Workbook* book);
+struct DrawingObject;
+// Drawing objects: the position and size in points (0 left, 1 top, 2 width,
+// 3 height), the anchor set from points, an item of a snapshot by number
+// or name (its index in the sheet's list, -1 with the error) and the sheet
+// that holds an object.
+void PlaceDrawingObject(const RangeTarget& t, DrawingObject* obj, double left, double top, double width, double height);
+double DrawingObjectGeometry(const RangeTarget& t, const DrawingObject* obj, i32 which);
+void SetDrawingObjectGeometry(const RangeTarget& t, DrawingObject* obj, i32 which, double value);
+i32 SelectDrawingItem(MacroContext* c, const RangeTarget& t, void* const* items, i32 count, MacroToken index);
+i32 FindObjectSheet(const void* obj, RangeTarget* t);
+void InstallShapeClasses(MacroObjectModel* model);
+void WorksheetShapes(MacroContext* c);
+void RangeHyperlinks(MacroContext* c);
+void WorksheetHyperlinks(MacroContext* c);
+// Makes the sheet active with the sheets' Deactivate and Activate events.
+void ActivateSheetWithEvents(Workbook* book, i32 bookIndex, i32 sheetIndex);
+void RangeFormatConditions(MacroContext* c);
+// The Interior members on the interior of a conditional-format rule.
+void RuleInteriorMembers(MacroContext* c, MacroToken word);
+struct TokenArray;
+// Typed cell input compiled at (row, col) of the sheet; 0 when it does not
+// compile (out is left as it was).
+i32 CompileCellInputTokens(i32 book, i32 sheet, i32 row, i32 col, i32 language, const char16_t* text, TokenArray* out);
+// A worksheet function called as a member of Application; 0 when word
+// names none that Application forwards.
+i32 RunApplicationWorksheetFunction(MacroContext* c, MacroToken word);
+// The number of function members whose functions the catalogue has.
+i32 WorksheetFunctionMemberCount();
+// Whether the index holds word.
+i32 HasMember(const MemberIndex& index, MacroToken word);
+// The object of the member call on the stack, without taking it off.
+MacroVariable* PeekCallObject(MacroContext* c);
+// The Fill, Line and ForeColor members on a chart series' format; 0 when
+// the call's object is not one (the shape's members run instead).
+enum SeriesFormatMember : i32 {
+    SfFillForeColor,
+    SfLineForeColor,
+    SfRGB,
+    SfColorParent,
+    SfFormatParent,
+    SfBeginArrowheadStyle,
+    SfDashStyle,
+    SfEndArrowheadStyle,
+    SfStyle,
+    SfVisible,
+    SfWeight,
+};
+i32 RunSeriesFormatMember(MacroContext* c, i32 member);
+void RangeClearMember(MacroContext* c);
+void RangeClearFormatsMember(MacroContext* c);
+void RangeClearHyperlinksMember(MacroContext* c);
+void RangeFillDownMember(MacroContext* c);
+void RangeFillUpMember(MacroContext* c);
+void RangeFillRightMember(MacroContext* c);
+void RangeFillLeftMember(MacroContext* c);
+void RangeCalculateMember(MacroContext* c);
+void RangeDirtyMember(MacroContext* c);
+void RangeShowMember(MacroContext* c);
+void RangePrintPreviewMember(MacroContext* c);
+void RangeAllowEditMember(MacroContext* c);
+void RangeCopyMember(MacroContext* c);
+void RangeCutMember(MacroContext* c);
+void RangePasteSpecialMember(MacroContext* c);
+void RangeDataSeriesMember(MacroContext* c);
+void RangeNoteTextMember(MacroContext* c);
+void RangeCreateNamesMember(MacroContext* c);
 
 // Application's Range, Cells, Rows and Columns on the active sheet (a grid
 // sheet).

@@ -15,5 +15,15 @@ void InstallObjectModel() {
     InstallPageSetupClass(&model);
     InstallDocumentPropertyClasses(&model);
     InstallRecentFileClasses(&model);
+    InstallFontClasses(&model);
+    InstallInteriorClasses(&model);
+    InstallFilterClasses(&model);
+    InstallCommentClasses(&model);
+    InstallValidationClass(&model);
+    InstallWorksheetFunctionClass(&model);
+    InstallFormatConditionClasses(&model);
+    InstallHyperlinkClasses(&model);
+    InstallChartClasses(&model);
+    InstallShapeClasses(&model);
     InstallMacroObjectModel(model);
 }

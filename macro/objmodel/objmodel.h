@@ -7,4 +7,30 @@
 // start-up and tests call it before they run macros.
 #pragma once
 
+#include "platform/wintypes.h"
+
+struct Workbook;
+
 void InstallObjectModel();
+
+// The save, close and print flows of the program, which live above the
+// object model (their questions and events belong to the shell).  The
+// program fills them at start-up; tests install their own.  A null entry
+// is a flow the program does not have: the members that need it do what
+// they can without it (see saving.cpp).
+struct ObjectModelFlows {
+    // 0 closed, 1 cancelled; mode 0 ask, 1 discard the changes, 2 save.
+    i32 (*CloseWorkbook)(i32 index, i32 mode) = nullptr;
+    // The Save command on a workbook (its events, its Save As dialog when
+    // it was never saved); 1 written.
+    i32 (*SaveWorkbook)(i32 book) = nullptr;
+    // A save under a path and file type; 1 written.
+    i32 (*SaveWorkbookChecked)(i32 book, const char16_t* path, u32 fileType, i32 quiet, i32 adoptName,
+                               i32 confirmReplace) = nullptr;
+    // The question about the unsaved changes of a workbook: IDYES, IDNO or
+    // IDCANCEL.
+    i32 (*AskSaveChanges)(const Workbook* book) = nullptr;
+    // The File Print command on the current workbook.
+    void (*PrintCurrentWorkbook)() = nullptr;
+};
+extern ObjectModelFlows ObjectFlows;

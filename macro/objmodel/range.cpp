@@ -926,20 +926,20 @@ const MemberRow kRangeMembers[] = {
     {u"Delete", RangeDelete}, {u"Height", RangeHeight}, {u"Insert", RangeInsert}, {u"Left", RangeLeft},
     {u"Select", RangeSelect}, {u"Top", RangeTop}, {u"Width", RangeWidth},
     // Members whose commands this program does not have yet.
-    {u"AddComment", nullptr}, {u"AdvancedFilter", nullptr}, {u"AllowEdit", nullptr},
-    {u"AutoFilter", nullptr}, {u"AutoFit", nullptr}, {u"BorderAround", nullptr}, {u"Calculate", nullptr},
-    {u"CalculateRowMajorOrder", nullptr}, {u"Characters", nullptr}, {u"Clear", nullptr},
-    {u"ClearComments", nullptr}, {u"ClearFormats", nullptr},
-    {u"ClearHyperlinks", nullptr}, {u"ColumnWidth", nullptr}, {u"Comment", nullptr}, {u"Copy", nullptr},
-    {u"CreateNames", nullptr}, {u"Cut", nullptr}, {u"DataSeries", nullptr},
-    {u"Dirty", nullptr}, {u"FillDown", nullptr}, {u"FillLeft", nullptr}, {u"FillRight", nullptr},
-    {u"FillUp", nullptr}, {u"Find", nullptr}, {u"FormatConditions", nullptr}, {u"FormulaHidden", nullptr},
-    {u"Hidden", nullptr}, {u"HorizontalAlignment", nullptr}, {u"Hyperlinks", nullptr},
-    {u"Justify", nullptr}, {u"Locked", nullptr}, {u"Merge", nullptr},
-    {u"MergeCells", nullptr}, {u"Name", nullptr}, {u"NoteText", nullptr}, {u"Orientation", nullptr},
-    {u"PasteSpecial", nullptr}, {u"PrintPreview", nullptr}, {u"Replace", nullptr}, {u"RowHeight", nullptr},
-    {u"Show", nullptr}, {u"Sort", nullptr}, {u"UnMerge", nullptr},
-    {u"VerticalAlignment", nullptr}, {u"WrapText", nullptr},
+    {u"AddComment", RangeAddComment}, {u"AdvancedFilter", RangeAdvancedFilterMember}, {u"AllowEdit", RangeAllowEditMember},
+    {u"AutoFilter", RangeAutoFilterMember}, {u"AutoFit", RangeAutoFitMember}, {u"BorderAround", RangeBorderAroundMember}, {u"Calculate", RangeCalculateMember},
+    {u"CalculateRowMajorOrder", RangeCalculateMember}, {u"Characters", RangeCharacters}, {u"Clear", RangeClearMember},
+    {u"ClearComments", RangeClearComments}, {u"ClearFormats", RangeClearFormatsMember},
+    {u"ClearHyperlinks", RangeClearHyperlinksMember}, {u"ColumnWidth", RangeColumnWidth}, {u"Comment", RangeComment}, {u"Copy", RangeCopyMember},
+    {u"CreateNames", RangeCreateNamesMember}, {u"Cut", RangeCutMember}, {u"DataSeries", RangeDataSeriesMember},
+    {u"Dirty", RangeDirtyMember}, {u"FillDown", RangeFillDownMember}, {u"FillLeft", RangeFillLeftMember}, {u"FillRight", RangeFillRightMember},
+    {u"FillUp", RangeFillUpMember}, {u"Find", RangeFindMember}, {u"FormatConditions", RangeFormatConditions}, {u"FormulaHidden", RangeFormulaHidden},
+    {u"Hidden", RangeHidden}, {u"HorizontalAlignment", RangeHorizontalAlignment}, {u"Hyperlinks", RangeHyperlinks},
+    {u"Justify", nullptr}, {u"Locked", RangeLocked}, {u"Merge", RangeMergeMember},
+    {u"MergeCells", RangeMergeCells}, {u"Name", nullptr}, {u"NoteText", RangeNoteTextMember}, {u"Orientation", RangeOrientation},
+    {u"PasteSpecial", RangePasteSpecialMember}, {u"PrintPreview", RangePrintPreviewMember}, {u"Replace", RangeReplaceMember}, {u"RowHeight", RangeRowHeight},
+    {u"Show", RangeShowMember}, {u"Sort", RangeSortMember}, {u"UnMerge", RangeUnMergeMember},
+    {u"VerticalAlignment", RangeVerticalAlignment}, {u"WrapText", RangeWrapText},
     {u"AddCommentThreaded", nullptr}, {u"AddIndent", nullptr}, {u"AddressLocal", nullptr},
     {u"AllocateChanges", nullptr}, {u"ApplyNames", nullptr}, {u"ApplyOutlineStyles", nullptr}, {u"Areas", nullptr},
     {u"AutoComplete", nullptr}, {u"AutoFill", nullptr}, {u"AutoOutline", nullptr}, {u"CheckSpelling", nullptr},
@@ -981,6 +981,7 @@ void InstallRangeClass(MacroObjectModel* model) {
     model->newTextGet[MacroPropertySlot(KindRangeFormulaR1C1)] = RangeFormulaR1C1Get;
     model->newTextGet[MacroPropertySlot(KindRangeFormulaR1C1Local)] = RangeFormulaR1C1LocalGet;
     model->borrowedGet[MacroPropertySlot(KindRangeNumberFormat)] = RangeNumberFormatGet;
+    InstallRangeFormatAccessors(model);
 }
 
 // Range and Cells of Application work on the active sheet with the same

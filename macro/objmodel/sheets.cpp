@@ -1,4 +1,5 @@
 // Worksheets, the Sheets collections and defined names.
+#include <cmath>
 #include <cstring>
 #include <cwchar>
 
@@ -407,6 +408,31 @@ double StandardHeightGet(MacroContext* c, MacroVariable* p) {
     if (!ResolveLiveSheet(c, p, &t)) return 0;
     const SheetGrid* g = SheetGridOf(t.sheet);
     return g != nullptr ? g->defaultRowHeight * 0.05 : 0;
+}
+
+void WorksheetStandardWidth(MacroContext* c) {
+    SheetCall call;
+    if (BeginSheet(c, 1, 1, nullptr, &call)) PushSheet(c, KindWorksheetStandardWidth, call.t.book, call.t.sheet);
+}
+
+double StandardWidthGet(MacroContext* c, MacroVariable* p) {
+    RangeTarget t;
+    if (!ResolveLiveSheet(c, p, &t)) return 0;
+    const SheetGrid* g = SheetGridOf(t.sheet);
+    return g != nullptr ? SheetDefaultColumnWidth(t.book, g) / 256.0 : 0;
+}
+
+// The sheet's own default width; a width outside 0 to 255 characters is
+// ignored.
+void StandardWidthLet(MacroContext* c, MacroVariable* p, double value) {
+    RangeTarget t;
+    if (!ResolveLiveSheet(c, p, &t)) return;
+    SheetGrid* g = SheetGridOf(t.sheet);
+    if (g == nullptr || !(value >= 0 && value <= 255)) return;
+    g->ownDefaultColumnWidth = i32(std::lround(value * 256));
+    ClearUseBookColumnWidth(g);
+    MarkWorkbookChanged(t.book);
+    if (t.bookIndex == CurrentBook && t.book->activeSheet == t.sheetIndex) Host.RefreshMainWindow();
 }
 
 // ---- Sheets and Worksheets ---------------------------------------------------------
@@ -875,10 +901,10 @@ const MemberRow kWorksheetMembers[] = {
     {u"Protect", WorksheetProtect}, {u"Unprotect", WorksheetUnprotect}, {u"Range", WorksheetRange}, {u"Rows", WorksheetRows}, {u"StandardHeight", WorksheetStandardHeight}, {u"Tab", WorksheetTab}, {u"Type", WorksheetType},
     {u"UsedRange", WorksheetUsedRange}, {u"Visible", WorksheetVisible},
     // Members whose commands this program does not have yet.
-    {u"AutoFilter", nullptr}, {u"AutoFilterMode", nullptr}, {u"ChartObjects", nullptr}, {u"Comments", nullptr},
-    {u"Copy", nullptr}, {u"FilterMode", nullptr}, {u"Hyperlinks", nullptr},
-    {u"Paste", nullptr}, {u"Shapes", nullptr}, {u"ShowAllData", nullptr}, {u"Sort", nullptr},
-    {u"StandardWidth", nullptr}, 
+    {u"AutoFilter", WorksheetAutoFilter}, {u"AutoFilterMode", WorksheetAutoFilterMode}, {u"ChartObjects", WorksheetChartObjects}, {u"Comments", WorksheetComments},
+    {u"Copy", nullptr}, {u"FilterMode", WorksheetFilterMode}, {u"Hyperlinks", WorksheetHyperlinks},
+    {u"Paste", nullptr}, {u"Shapes", WorksheetShapes}, {u"ShowAllData", WorksheetShowAllData}, {u"Sort", WorksheetSort},
+    {u"StandardWidth", WorksheetStandardWidth}, 
     {u"CheckSpelling", nullptr}, {u"CircleInvalid", nullptr}, {u"CircularReference", nullptr},
     {u"ClearArrows", nullptr}, {u"ClearCircles", nullptr}, {u"CommentsThreaded", nullptr},
     {u"ConsolidationFunction", nullptr}, {u"ConsolidationOptions", nullptr}, {u"ConsolidationSources", nullptr},
@@ -934,6 +960,10 @@ void TabMembers(MacroContext* c, MacroToken word) { RunMemberOf(c, TabIndexTable
 
 } // namespace
 
+void ActivateSheetWithEvents(Workbook* book, i32 bookIndex, i32 sheetIndex) {
+    ActivateSheet(book, bookIndex, sheetIndex);
+}
+
 void InstallSheetClasses(MacroObjectModel* model) {
     BuildMemberIndex(&WorksheetIndexTable, kWorksheetMembers);
     BuildMemberIndex(&SheetsIndexTable, kSheetsMembers);
@@ -959,6 +989,8 @@ void InstallSheetClasses(MacroObjectModel* model) {
     model->intGet[slot(KindSheetVisible)] = SheetVisibleGet;
     model->intLet[slot(KindSheetVisible)] = SheetVisibleLet;
     model->doubleGet[slot(KindWorksheetStandardHeight)] = StandardHeightGet;
+    model->doubleGet[slot(KindWorksheetStandardWidth)] = StandardWidthGet;
+    model->doubleLet[slot(KindWorksheetStandardWidth)] = StandardWidthLet;
     model->newTextGet[slot(KindNameName)] = NameNameGet;
     model->textLet[slot(KindNameName)] = NameNameLet;
     model->borrowedGet[slot(KindNameRefersTo)] = NameRefersToGet;

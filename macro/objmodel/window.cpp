@@ -61,6 +61,11 @@ void WindowActiveSheet(MacroContext* c) {
         PushObjectType(c, MacroClassWorksheet, MacroTypeNothing);
 }
 
+void WindowActiveChart(MacroContext* c) {
+    WindowCall call;
+    if (BeginWindow(c, &call)) PushActiveChart(c, call.book);
+}
+
 // A range of the window's active sheet: the active cell, the selection or
 // the visible area.
 void WindowArea(MacroContext* c, i32 which, i32 noGridError) {
@@ -241,7 +246,7 @@ const MemberRow kWindowMembers[] = {
     {u"Visible", PushWindowKind<KindWindowVisible>}, {u"WindowState", PushWindowKind<KindWindowWindowState>},
     {u"Zoom", PushWindowKind<KindWindowZoom>},
     // Members whose commands this program does not have yet.
-    {u"ActivateNext", nullptr}, {u"ActivatePrevious", nullptr}, {u"ActiveChart", nullptr}, {u"Close", nullptr},
+    {u"ActivateNext", nullptr}, {u"ActivatePrevious", nullptr}, {u"ActiveChart", WindowActiveChart}, {u"Close", WindowClose},
     {u"Height", nullptr}, {u"Width", nullptr}, {u"LargeScroll", nullptr}, {u"SmallScroll", nullptr},
     {u"PointsToScreenPixelsX", nullptr}, {u"PointsToScreenPixelsY", nullptr}, {u"UsableHeight", nullptr},
     {u"UsableWidth", nullptr}, {u"ActivePane", nullptr}, {u"ActiveSheetView", nullptr},

@@ -12,6 +12,7 @@
 #include "macro/runtime/objectmodel.h"
 #include "macro/runtime/objects.h"
 #include "model/booklifecycle.h"
+#include "model/cellvalue.h"
 #include "model/host.h"
 #include "model/reftext.h"
 #include "model/workbook.h"
@@ -90,11 +91,116 @@ void WorkbookActiveSheet(MacroContext* c) {
         PushSheetObject(c, call.book, s);
 }
 
+void WorkbookCodeName(MacroContext* c) {
+    BookCall call;
+    if (BeginBook(c, 1, 1, nullptr, &call)) PushString(c, MacroTypeString, u"ThisWorkbook");
+}
+
+void WorkbookColors(MacroContext* c) {
+    BookCall call;
+    if (!BeginBook(c, 1, 2, UnnamedArgs, &call)) return;
+    if (IsMissingArg(call.args[1])) {
+        PushWorkbook(c, KindWorkbookColors, call.book);
+        return;
+    }
+    i32 index = 0;
+    if (!ArgInt(c, call.args[1], &index)) return;
+    if (index < 1 || index > 56) return RaiseError(c, ErrTypeMismatch);
+    PushWorkbookColor(c, KindWorkbookColorsItem, call.book, 8 + index - 1);
+}
+
+i32 ColorsItemGet(MacroContext* c, MacroVariable* p) {
+    Workbook* b = nullptr;
+    i32 bookIndex = -1, palette = 0;
+    ResolveWorkbookColor(p, &b, &bookIndex, &palette);
+    if (b == nullptr || bookIndex < 0 || palette < 0 || palette >= 64) {
+        RaiseError(c, ErrObjectGone);
+        return 0;
+    }
+    return i32(b->palette[palette]);
+}
+
+void ColorsItemLet(MacroContext* c, MacroVariable* p, i32 value) {
+    Workbook* b = nullptr;
+    i32 bookIndex = -1, palette = 0;
+    ResolveWorkbookColor(p, &b, &bookIndex, &palette);
+    if (b == nullptr || bookIndex < 0 || palette < 0 || palette >= 64) return RaiseError(c, ErrObjectGone);
+    b->palette[palette] = COLORREF(u32(value));
+    MarkWorkbookChanged(b);
+    if (bookIndex == CurrentBook) Host.InvalidateGridRect();
+}
+
+// The 56 entries from an array of 56 values; elements that are no number
+// leave their entry.
+void ColorsLet(MacroContext* c, MacroVariable* p, const CellValue* value) {
+    Workbook* b = nullptr;
+    i32 bookIndex = -1;
+    if (!ResolveLiveWorkbook(c, p, &b, &bookIndex)) return;
+    if (value == nullptr || value->tag != ValArray || ArrayElementCount(value) != 56)
+        return RaiseError(c, ErrTypeMismatch);
+    const u32 columns = value->array->columns;
+    for (u32 i = 0; i < 56; ++i) {
+        const CellValue* e = ArrayElement(value, columns > 0 ? i / columns : 0, columns > 0 ? i % columns : 0);
+        if (e != nullptr && e->tag == ValNumber) b->palette[8 + i] = COLORREF(u32(i32(e->number)));
+    }
+    MarkWorkbookChanged(b);
+    if (bookIndex == CurrentBook) Host.InvalidateGridRect();
+}
+
+void WorkbookDate1904(MacroContext* c) {
+    BookCall call;
+    if (BeginBook(c, 1, 1, nullptr, &call)) PushWorkbook(c, KindWorkbookDate1904, call.book);
+}
+
+i32 Date1904Get(MacroContext* c, MacroVariable* p) {
+    Workbook* b = nullptr;
+    return ResolveLiveWorkbook(c, p, &b, nullptr) ? b->dateSystem == 1 : 0;
+}
+
+void Date1904Let(MacroContext* c, MacroVariable* p, i32 value) {
+    Workbook* b = nullptr;
+    if (!ResolveLiveWorkbook(c, p, &b, nullptr)) return;
+    b->dateSystem = value != 0;
+    MarkWorkbookChanged(b);
+}
+
+void WorkbookResetColors(MacroContext* c) {
+    BookCall call;
+    if (!BeginBook(c, 1, 1, nullptr, &call)) return;
+    ResetWorkbookPalette(call.book);
+    MarkWorkbookChanged(call.book);
+    if (call.bookIndex == CurrentBook) Host.InvalidateGridRect();
+}
+
+const char16_t* const kPasswordNames[] = {nullptr, u"Password"};
+
+// Workbook protection is not kept: the answer is False and nothing changes.
+void WorkbookUnprotect(MacroContext* c) {
+    BookCall call;
+    if (!BeginBook(c, 1, 2, kPasswordNames, &call)) return;
+    char16_t* password = nullptr;
+    if (!IsMissingArg(call.args[1]) && !MacroValueToString(c, call.args[1], &password)) return;
+    FreeBlock(&password);
+    PushBoolean(c, MacroTypeBoolean, 0);
+}
+
+void WorkbookActiveChart(MacroContext* c) {
+    BookCall call;
+    if (BeginBook(c, 1, 1, nullptr, &call)) PushActiveChart(c, call.book);
+}
+
+// worksheetsOnly: 0 every sheet, 1 the worksheets, 2 the chart sheets.
 void BookSheets(MacroContext* c, i32 worksheetsOnly) {
     BookCall call;
     if (!BeginBook(c, 1, 2, UnnamedArgs, &call)) return;
     ItemList list{};
-    CollectSheets(call.book, &list, worksheetsOnly);
+    if (worksheetsOnly == 2) {
+        for (i32 i = 0; i < call.book->sheets.count; ++i)
+            if (IsChartSheet(call.book->sheets.data[i]))
+                GrowArrayAppend(&list, static_cast<void*>(call.book->sheets.data[i]));
+    } else {
+        CollectSheets(call.book, &list, worksheetsOnly);
+    }
     if (IsMissingArg(call.args[1])) {
         i32 count = 0;
         void** items = TakeItems(&list, &count);
@@ -107,6 +213,7 @@ void BookSheets(MacroContext* c, i32 worksheetsOnly) {
 }
 void WorkbookSheets(MacroContext* c) { BookSheets(c, 0); }
 void WorkbookWorksheets(MacroContext* c) { BookSheets(c, 1); }
+void WorkbookCharts(MacroContext* c) { BookSheets(c, 2); }
 
 void WorkbookNames(MacroContext* c) {
     BookCall call;
@@ -142,27 +249,6 @@ void WorkbookWindows(MacroContext* c) {
 void WorkbookBuiltinDocumentProperties(MacroContext* c) {
     BookCall call;
     if (BeginBook(c, 1, 1, nullptr, &call)) PushDocumentProperties(c, call.book);
-}
-
-const char16_t* const kCloseNames[] = {nullptr, u"SaveChanges", u"Filename", u"RouteWorkbook"};
-
-// Closes without saving when told not to save or when nothing changed; a
-// workbook that would need saving first is left to the save command.
-void WorkbookClose(MacroContext* c) {
-    BookCall call;
-    if (!BeginBook(c, 1, 4, kCloseNames, &call)) return;
-    i32 save = -1;
-    if (!IsMissingArg(call.args[1]) && !ArgBool(c, call.args[1], &save)) return;
-    if (save == 1 || (save == -1 && call.book->dirty && !AlertsSuppressed)) {
-        RaiseError(c, ErrInvalidCall);
-        return;
-    }
-    // The running procedure stops after this statement when its own
-    // workbook goes.
-    if (call.book == c->workbook) c->endFlag = 1;
-    RemoveClosedWorkbook(call.bookIndex);
-    Host.RefreshMainWindow();
-    PushBoolean(c, MacroTypeBoolean, 1);
 }
 
 i32 SavedGet(MacroContext* c, MacroVariable* p) {
@@ -246,20 +332,20 @@ void WorkbooksOpen(MacroContext* c) {
 
 // clang-format off
 const MemberRow kWorkbookMembers[] = {
-    {u"Activate", WorkbookActivate}, {u"BuiltinDocumentProperties", WorkbookBuiltinDocumentProperties}, {u"ActiveSheet", WorkbookActiveSheet}, {u"Application", BookApplication},
+    {u"Activate", WorkbookActivate}, {u"ResetColors", WorkbookResetColors}, {u"BuiltinDocumentProperties", WorkbookBuiltinDocumentProperties}, {u"ActiveSheet", WorkbookActiveSheet}, {u"Application", BookApplication},
     {u"Close", WorkbookClose}, {u"Creator", BookCreator}, {u"FileFormat", WorkbookFileFormat}, {u"FullName", WorkbookFullName}, {u"Name", WorkbookName},
     {u"Names", WorkbookNames}, {u"Parent", WorkbookParent}, {u"Path", WorkbookPath}, {u"Saved", WorkbookSaved},
     {u"Sheets", WorkbookSheets}, {u"Worksheets", WorkbookWorksheets}, {u"Windows", WorkbookWindows},
     // Members whose commands this program does not have yet.
-    {u"ActiveChart", nullptr}, {u"Charts", nullptr},
-    {u"CodeName", nullptr}, {u"Colors", nullptr}, {u"Date1904", nullptr}, {u"PrintOut", nullptr}, {u"Protect", nullptr}, {u"Save", nullptr}, {u"SaveAs", nullptr},
-    {u"SaveCopyAs", nullptr}, {u"Unprotect", nullptr}, 
+    {u"ActiveChart", WorkbookActiveChart}, {u"Charts", WorkbookCharts},
+    {u"CodeName", WorkbookCodeName}, {u"Colors", WorkbookColors}, {u"Date1904", WorkbookDate1904}, {u"PrintOut", WorkbookPrintOut}, {u"Protect", nullptr}, {u"Save", WorkbookSave}, {u"SaveAs", WorkbookSaveAs},
+    {u"SaveCopyAs", WorkbookSaveCopyAs}, {u"Unprotect", WorkbookUnprotect}, 
 };
 
 const MemberRow kWorkbooksMembers[] = {
     {u"Add", WorkbooksAdd}, {u"Application", BookApplication}, {u"Count", WorkbooksCount},
     {u"Creator", BookCreator}, {u"Item", WorkbooksItem}, {u"Open", WorkbooksOpen}, {u"Parent", BookApplication},
-    {u"Close", nullptr}, {u"OpenText", nullptr},
+    {u"Close", WorkbooksClose}, {u"OpenText", nullptr},
 };
 // clang-format on
 
@@ -277,5 +363,10 @@ void InstallWorkbookClasses(MacroObjectModel* model) {
     model->members[MemberSlotWorkbooks] = WorkbooksMembers;
     model->items[ItemSlotWorkbooks] = WorkbooksItemRoutine;
     model->intGet[MacroPropertySlot(KindWorkbookSaved)] = SavedGet;
+    model->intGet[MacroPropertySlot(KindWorkbookColorsItem)] = ColorsItemGet;
+    model->intLet[MacroPropertySlot(KindWorkbookColorsItem)] = ColorsItemLet;
+    model->WorkbookColorsLet = ColorsLet;
+    model->intGet[MacroPropertySlot(KindWorkbookDate1904)] = Date1904Get;
+    model->intLet[MacroPropertySlot(KindWorkbookDate1904)] = Date1904Let;
     model->intLet[MacroPropertySlot(KindWorkbookSaved)] = SavedLet;
 }

@@ -1,0 +1,1073 @@
+// Shapes from macros: the Shapes collection of a worksheet, one Shape per
+// drawing object, its fill, line and colour formats, its connector state
+// and its text frame.  Every member resolves its drawing object again, so
+// a deleted object raises 91.
+#include <string>
+
+#include "drawing/shapeaccessors.h"
+#include "foundation/memory.h"
+#include "foundation/richtext.h"
+#include "macro/language/tokencode.h"
+#include "macro/objmodel/internal.h"
+#include "macro/runtime/args.h"
+#include "macro/runtime/convert.h"
+#include "macro/runtime/objectmodel.h"
+#include "macro/runtime/objects.h"
+#include "model/anchor.h"
+#include "model/condformat.h"
+#include "model/drawinghelpers.h"
+#include "model/drawingobject.h"
+#include "model/host.h"
+#include "model/sheetgrid.h"
+#include "model/workbook.h"
+
+namespace {
+
+constexpr i32 kPresetShapeType = 30;
+constexpr i32 kLineType = 1;
+constexpr i32 kLabelType = 14;
+constexpr u32 kShapeFlags = 0xA00;
+constexpr u32 kConnectorFlag = 0x100;
+constexpr u32 kConnectorStyleProp = 771;
+
+// msoShape codes and the program's preset types.
+struct ShapeCode {
+    i32 code;
+    i32 preset;
+};
+// clang-format off
+constexpr ShapeCode kShapeCodes[] = {
+    {1, 1}, {2, 7}, {3, 8}, {4, 4}, {5, 2}, {6, 10}, {7, 5}, {8, 6}, {9, 3}, {10, 9}, {11, 11}, {12, 56}, {13, 
+    22}, {14, 16}, {15, 84}, {16, 65}, {17, 96}, {18, 23}, {19, 57}, {20, 95}, {21, 74}, {22, 73}, {23, 183}, 
+    {24, 184}, {25, 19}, {26, 185}, {27, 186}, {28, 21}, {29, 85}, {30, 86}, {31, 87}, {32, 88}, {33, 13}, {34, 
+    66}, {35, 68}, {36, 67}, {37, 69}, {38, 70}, {39, 76}, {40, 182}, {41, 91}, {42, 101}, {43, 89}, {44, 90}, 
+    {45, 102}, {46, 103}, {47, 104}, {48, 105}, {49, 93}, {50, 94}, {52, 55}, {53, 78}, {54, 77}, {55, 79}, {56, 
+    80}, {57, 81}, {58, 82}, {59, 83}, {60, 99}, {61, 109}, {62, 176}, {63, 110}, {64, 111}, {65, 112}, {66, 
+    113}, {67, 114}, {68, 115}, {69, 116}, {70, 117}, {71, 118}, {72, 119}, {73, 120}, {74, 177}, {75, 121}, {76, 
+    122}, {77, 123}, {78, 124}, {79, 125}, {80, 126}, {81, 127}, {82, 128}, {83, 130}, {84, 135}, {85, 131}, {86, 
+    132}, {87, 133}, {88, 134}, {89, 71}, {90, 72}, {91, 187}, {92, 12}, {93, 58}, {94, 59}, {95, 92}, {96, 60}, 
+    {97, 54}, {98, 53}, {99, 108}, {100, 107}, {101, 97}, {102, 98}, {103, 64}, {104, 188}, {105, 61}, {106, 62}, 
+    {107, 63}, {108, 106}, {109, 180}, {110, 47}, {111, 48}, {112, 49}, {113, 179}, {114, 44}, {115, 45}, {116, 
+    46}, {117, 178}, {118, 41}, {119, 42}, {120, 43}, {121, 181}, {122, 50}, {123, 51}, {124, 52}, {126, 190}, 
+    {127, 191}, {128, 192}, {129, 194}, {130, 193}, {131, 196}, {132, 195}, {133, 197}, {134, 198}, {135, 199}, 
+    {136, 200}, {137, 17}, {138, 0}, {139, 129}, {158, 75}
+};
+// clang-format on
+
+void CommonApplication(MacroContext* c) {
+    MacroToken o;
+    if (FetchObjectOnly(c, &o)) PushApplicationObject(c);
+}
+
+void CommonCreator(MacroContext* c) {
+    MacroToken o;
+    if (FetchObjectOnly(c, &o)) PushLong(c, MacroTypeLong, MacroTypeLong, CreatorCode);
+}
+
+i32 IsActive(const RangeTarget& t) { return t.bookIndex == CurrentBook && t.book->activeSheet == t.sheetIndex; }
+
+void MarkObjectChanged(const RangeTarget& t) {
+    MarkWorkbookChanged(t.book);
+    if (IsActive(t)) Host.RefreshDrawingObjects();
+}
+
+// Objects the Shapes collection lists: types 0 to 19 and 30, and drop-downs
+// that are no cell buttons.
+i32 IsShapeItem(const DrawingObject* obj) {
+    const i32 type = obj->objectType;
+    return (type >= 0 && type <= 19) || type == kPresetShapeType || (type == 20 && obj->placement != 1);
+}
+
+// ---- Shapes ------------------------------------------------------------------------------
+
+struct ShapesCall {
+    MacroToken args[8];
+    RangeTarget t;
+    void** items = nullptr;
+    i32 count = 0;
+};
+
+i32 BeginShapes(MacroContext* c, i32 minimum, i32 maximum, const char16_t* const* names, ShapesCall* call) {
+    if (!FetchMacroArgs(c, minimum, maximum, names, call->args) || c->pendingError != 0) return 0;
+    const MacroVariable* v = ObjectOf(c, call->args[0]);
+    RangeTarget& t = call->t;
+    if (v != nullptr) ResolveCollection(v, &t.book, &t.bookIndex, &t.sheet, &t.sheetIndex, &call->items, &call->count);
+    if (v == nullptr || t.bookIndex < 0 || t.sheet == nullptr) {
+        RaiseError(c, ErrObjectGone);
+        return 0;
+    }
+    if (SheetGridOf(t.sheet) == nullptr) {
+        RaiseError(c, ErrTypeMismatch);
+        return 0;
+    }
+    return 1;
+}
+
+i32 Numbers(MacroContext* c, const MacroToken* handles, i32 n, double* out) {
+    for (i32 i = 0; i < n; ++i)
+        if (!MacroValueToDouble(c, handles[i], &out[i])) return 0;
+    return 1;
+}
+
+// Appends a new object and pushes its Shape; the grid owns it from then on.
+void AddAndPush(MacroContext* c, const RangeTarget& t, DrawingObject* obj) {
+    const i32 at = AddDrawingObject(t.bookIndex, t.sheetIndex, obj, 1);
+    if (at < 0) {
+        RaiseError(c, 7);
+        return;
+    }
+    MarkObjectChanged(t);
+    PushShape(c, MacroClassShape, MacroClassShape, t.book, t.sheet, SheetGridOf(t.sheet)->drawingObjects.data[at]);
+}
+
+DrawingObject* NewShapeObject(i32 type) {
+    DrawingObject* obj = NewDrawingObject();
+    if (obj == nullptr) return nullptr;
+    obj->objectType = type;
+    obj->shapeFlags = kShapeFlags;
+    obj->objectFlags = 0x6011;
+    obj->textAlignH = 1;
+    obj->textAlignV = 0;
+    return obj;
+}
+
+// The anchor of a segment, its flips and its corners in order.
+void PlaceSegment(const RangeTarget& t, DrawingObject* obj, const double* g) {
+    PlaceDrawingObject(t, obj, g[0], g[1], 0, 0);
+    AnchorCorner begin = obj->anchor[0];
+    PlaceDrawingObject(t, obj, g[2], g[3], 0, 0);
+    obj->anchor[1] = obj->anchor[0];
+    obj->anchor[0] = begin;
+    obj->shapeFlags |= GetAnchorFlipFlags(obj->anchor, 0);
+    NormalizeObjectAnchor(obj->anchor);
+    Host.LayoutObjectRect(t.bookIndex, t.sheetIndex, obj);
+}
+
+const char16_t* const kAddShapeNames[] = {nullptr, u"Type", u"Left", u"Top", u"Width", u"Height"};
+
+void ShapesAddShape(MacroContext* c) {
+    ShapesCall call;
+    if (!BeginShapes(c, 6, 6, kAddShapeNames, &call)) return;
+    i32 type = 0;
+    double g[4];
+    if (!ArgInt(c, call.args[1], &type) || !Numbers(c, call.args + 2, 4, g)) return;
+    DrawingObject* obj = NewShapeObject(kPresetShapeType);
+    if (obj == nullptr) return RaiseError(c, 7);
+    obj->presetType = type;
+    PlaceDrawingObject(call.t, obj, g[0], g[1], g[2], g[3]);
+    AddAndPush(c, call.t, obj);
+}
+
+const char16_t* const kAddLineNames[] = {nullptr, u"BeginX", u"BeginY", u"EndX", u"EndY"};
+
+void ShapesAddLine(MacroContext* c) {
+    ShapesCall call;
+    double g[4];
+    if (!BeginShapes(c, 5, 5, kAddLineNames, &call) || !Numbers(c, call.args + 1, 4, g)) return;
+    DrawingObject* obj = NewShapeObject(kLineType);
+    if (obj == nullptr) return RaiseError(c, 7);
+    PlaceSegment(call.t, obj, g);
+    AddAndPush(c, call.t, obj);
+}
+
+const char16_t* const kAddConnectorNames[] = {nullptr, u"Type", u"BeginX", u"BeginY", u"EndX", u"EndY"};
+
+void ShapesAddConnector(MacroContext* c) {
+    ShapesCall call;
+    if (!BeginShapes(c, 6, 6, kAddConnectorNames, &call)) return;
+    i32 type = 0;
+    double g[4];
+    if (!ArgInt(c, call.args[1], &type) || !Numbers(c, call.args + 2, 4, g)) return;
+    static constexpr i32 presets[3] = {32, 34, 38};
+    if (type < 1 || type > 3) return RaiseError(c, ErrInvalidCall);
+    SheetGrid* grid = SheetGridOf(call.t.sheet);
+    DrawingObject* obj = NewShapeObject(kPresetShapeType);
+    ConnectorRule* rule = obj != nullptr ? NewConnectorRule() : nullptr;
+    if (rule == nullptr) {
+        FreeDrawingObject(&obj);
+        return RaiseError(c, 7);
+    }
+    obj->presetType = presets[type - 1];
+    PlaceSegment(call.t, obj, g);
+    EnsureSheetDrawingId(call.t.bookIndex, grid);
+    obj->objectId = i32(++grid->lastObjectNumber);
+    obj->shapeId = u32(obj->objectId) + u32(grid->drawingId) * 1024;
+    obj->shapeFlags |= kConnectorFlag;
+    SetShapeProp(obj, kConnectorStyleProp, u32(type - 1));
+    if (!GrowArrayAppend(&grid->connectorRules, rule)) {
+        FreeConnectorRule(&rule);
+        FreeDrawingObject(&obj);
+        return RaiseError(c, 7);
+    }
+    rule->ruleId = u32(2 * (grid->connectorRules.count + 1));
+    rule->connectorShape = obj->shapeId;
+    rule->beginSite = rule->endSite = -1;
+    AddAndPush(c, call.t, obj);
+}
+
+const char16_t* const kAddLabelNames[] = {nullptr, u"Orientation", u"Left", u"Top", u"Width", u"Height"};
+
+void ShapesAddLabel(MacroContext* c) {
+    ShapesCall call;
+    if (!BeginShapes(c, 6, 6, kAddLabelNames, &call)) return;
+    i32 orientation = 0;
+    double g[4];
+    if (!ArgInt(c, call.args[1], &orientation) || !Numbers(c, call.args + 2, 4, g)) return;
+    if (orientation != -2 && (orientation < 1 || orientation > 6)) return RaiseError(c, ErrInvalidCall);
+    DrawingObject* obj = NewShapeObject(kLabelType);
+    if (obj == nullptr) return RaiseError(c, 7);
+    obj->objectFlags = 0x11;
+    obj->fontIndex = GetTahomaFontIndex();
+    PlaceDrawingObject(call.t, obj, g[0], g[1], g[2], g[3]);
+    static constexpr u32 props[][2] = {{127, 0x01000100}, {128, 0x01DA7140}, {133, 1},
+                                       {191, 0x001A0008}, {385, 0x08000041}, {447, 0x00110000},
+                                       {448, 0x08000040}, {511, 0x00080000}, {959, 0x00080000}};
+    for (const auto& p : props) SetShapeProp(obj, p[0], p[1]);
+    AddAndPush(c, call.t, obj);
+}
+
+void ShapesCount(MacroContext* c) {
+    ShapesCall call;
+    if (BeginShapes(c, 1, 1, nullptr, &call)) PushLong(c, MacroTypeLong, MacroTypeLong, call.count);
+}
+
+const char16_t* const kIndexNames[] = {nullptr, u"Index"};
+
+void ShapesItem(MacroContext* c) {
+    ShapesCall call;
+    if (!BeginShapes(c, 2, 2, kIndexNames, &call)) return;
+    const i32 at = SelectDrawingItem(c, call.t, call.items, call.count, call.args[1]);
+    if (at >= 0)
+        PushShape(c, MacroClassShape, MacroClassShape, call.t.book, call.t.sheet,
+                  SheetGridOf(call.t.sheet)->drawingObjects.data[at]);
+}
+
+void ShapesParent(MacroContext* c) {
+    ShapesCall call;
+    if (BeginShapes(c, 1, 1, nullptr, &call))
+        PushWorksheet(c, MacroClassWorksheet, MacroClassWorksheet, call.t.book, call.t.sheet);
+}
+
+void ShapesItemRoutine(MacroContext* c, void** items, i32 count, MacroToken argument) {
+    RangeTarget t;
+    if (count > 0 && FindObjectSheet(items[0], &t)) {
+        const i32 at = SelectDrawingItem(c, t, items, count, argument);
+        if (at >= 0)
+            PushShape(c, MacroClassShape, MacroClassShape, t.book, t.sheet,
+                      SheetGridOf(t.sheet)->drawingObjects.data[at]);
+    } else {
+        RaiseError(c, count > 0 ? ErrObjectGone : ErrSubscript);
+    }
+    FreeBlock(&items);
+}
+
+// ---- Shape -------------------------------------------------------------------------------
+
+struct ShapeCall {
+    MacroToken args[3];
+    MacroVariable* self = nullptr;
+    RangeTarget t;
+    DrawingObject* obj = nullptr;
+    i32 index = -1;
+};
+
+i32 ResolveObject(MacroContext* c, const MacroVariable* v, ShapeCall* call) {
+    RangeTarget& t = call->t;
+    if (v != nullptr) ResolveShape(v, &t.book, &t.bookIndex, &t.sheet, &t.sheetIndex, &call->obj, &call->index);
+    if (v == nullptr || t.bookIndex < 0 || t.sheet == nullptr || call->obj == nullptr || call->index < 0) {
+        RaiseError(c, ErrObjectGone);
+        return 0;
+    }
+    return 1;
+}
+
+i32 BeginShape(MacroContext* c, i32 minimum, i32 maximum, const char16_t* const* names, ShapeCall* call) {
+    if (!FetchMacroArgs(c, minimum, maximum, names, call->args) || c->pendingError != 0) return 0;
+    call->self = ObjectOf(c, call->args[0]);
+    return ResolveObject(c, call->self, call);
+}
+
+// A Shape-payload object of another kind, checked against the kinds of its
+// class (13 for any other).
+i32 BeginKind(MacroContext* c, ShapeCall* call, const MacroToken* kinds, i32 n) {
+    if (!FetchMacroArgs(c, 1, 1, nullptr, call->args) || c->pendingError != 0) return 0;
+    call->self = ObjectOf(c, call->args[0]);
+    bool known = false;
+    for (i32 i = 0; call->self != nullptr && i < n; ++i) known = known || call->self->currentType == kinds[i];
+    if (call->self != nullptr && !known) {
+        RaiseError(c, ErrTypeMismatch);
+        return 0;
+    }
+    return ResolveObject(c, call->self, call);
+}
+
+void PushShapeKind(MacroContext* c, MacroToken declared, MacroToken kind) {
+    ShapeCall call;
+    if (BeginShape(c, 1, 1, nullptr, &call)) PushShapeProperty(c, call.self, declared, kind);
+}
+void ShapeAutoShapeType(MacroContext* c) { PushShapeKind(c, KindShapeAutoShapeType, KindShapeAutoShapeType); }
+void ShapeHeight(MacroContext* c) { PushShapeKind(c, KindShapeHeight, KindShapeHeight); }
+void ShapeLeft(MacroContext* c) { PushShapeKind(c, KindShapeLeft, KindShapeLeft); }
+void ShapeName(MacroContext* c) { PushShapeKind(c, KindShapeName, KindShapeName); }
+void ShapePlacement(MacroContext* c) { PushShapeKind(c, KindShapePlacement, KindShapePlacement); }
+void ShapeTop(MacroContext* c) { PushShapeKind(c, KindShapeTop, KindShapeTop); }
+void ShapeVisible(MacroContext* c) { PushShapeKind(c, KindShapeVisible, KindShapeVisible); }
+void ShapeWidth(MacroContext* c) { PushShapeKind(c, KindShapeWidth, KindShapeWidth); }
+void ShapeFill(MacroContext* c) { PushShapeKind(c, MacroClassFillFormat, KindShapeFill); }
+void ShapeLine(MacroContext* c) { PushShapeKind(c, MacroClassLineFormat, KindShapeLine); }
+
+void ShapeDelete(MacroContext* c) {
+    ShapeCall call;
+    if (!BeginShape(c, 1, 1, nullptr, &call)) return;
+    SheetGrid* g = SheetGridOf(call.t.sheet);
+    DeleteDrawingObjectAt(g, call.index);
+    if (g->selectedObject == call.index) g->selectedObject = -1;
+    MarkObjectChanged(call.t);
+    PushBoolean(c, MacroTypeBoolean, 1);
+}
+
+void ShapeParent(MacroContext* c) {
+    ShapeCall call;
+    if (BeginShape(c, 1, 1, nullptr, &call))
+        PushWorksheet(c, MacroClassWorksheet, MacroClassWorksheet, call.t.book, call.t.sheet);
+}
+
+void ShapeConnector(MacroContext* c) {
+    ShapeCall call;
+    if (BeginShape(c, 1, 1, nullptr, &call))
+        PushBoolean(c, MacroTypeBoolean, (call.obj->shapeFlags & kConnectorFlag) != 0);
+}
+
+void ShapeHasChart(MacroContext* c) {
+    ShapeCall call;
+    if (BeginShape(c, 1, 1, nullptr, &call)) PushBoolean(c, MacroTypeBoolean, call.obj->objectType == 5);
+}
+
+void ShapeChart(MacroContext* c) {
+    ShapeCall call;
+    if (!BeginShape(c, 1, 1, nullptr, &call)) return;
+    if (call.obj->objectType != 5) return RaiseError(c, ErrTypeMismatch);
+    PushChart(c, MacroClassChart, MacroClassChart, call.t.book, call.t.sheet, call.obj);
+}
+
+void ShapeZOrderPosition(MacroContext* c) {
+    ShapeCall call;
+    if (BeginShape(c, 1, 1, nullptr, &call)) PushLong(c, MacroTypeLong, MacroTypeLong, call.index + 1);
+}
+
+void ShapeFlip(MacroContext* c, u32 flag) {
+    ShapeCall call;
+    if (BeginShape(c, 1, 1, nullptr, &call)) PushBoolean(c, MacroTypeBoolean, (call.obj->shapeFlags & flag) != 0);
+}
+void ShapeHorizontalFlip(MacroContext* c) { ShapeFlip(c, 0x40); }
+void ShapeVerticalFlip(MacroContext* c) { ShapeFlip(c, 0x80); }
+
+void ShapeCorner(MacroContext* c, i32 which) {
+    ShapeCall call;
+    if (!BeginShape(c, 1, 1, nullptr, &call)) return;
+    const AnchorCorner& a = call.obj->anchor[which];
+    const Area cell{a.row.index, a.row.index, a.column.index, a.column.index};
+    if (CheckAreaInSheet(c, cell)) PushRange(c, MacroClassRange, MacroClassRange, call.t.book, call.t.sheet, &cell);
+}
+void ShapeTopLeftCell(MacroContext* c) { ShapeCorner(c, 0); }
+void ShapeBottomRightCell(MacroContext* c) { ShapeCorner(c, 1); }
+
+const char16_t* const kIncrementNames[] = {nullptr, u"Increment"};
+
+void ShapeIncrement(MacroContext* c, i32 which) {
+    ShapeCall call;
+    if (!BeginShape(c, 2, 2, kIncrementNames, &call)) return;
+    double by = 0;
+    if (!MacroValueToDouble(c, call.args[1], &by)) return;
+    const double left = DrawingObjectGeometry(call.t, call.obj, 0), top = DrawingObjectGeometry(call.t, call.obj, 1);
+    SetDrawingObjectGeometry(call.t, call.obj, which, which == 0 ? std::max(0.0, left + by) : std::max(0.0, top + by));
+}
+void ShapeIncrementLeft(MacroContext* c) { ShapeIncrement(c, 0); }
+void ShapeIncrementTop(MacroContext* c) { ShapeIncrement(c, 1); }
+
+void ShapeSelect(MacroContext* c) {
+    ShapeCall call;
+    if (!BeginShape(c, 1, 1, nullptr, &call)) return;
+    SheetGridOf(call.t.sheet)->selectedObject = call.index;
+    if (IsActive(call.t)) Host.RefreshDrawingObjects();
+}
+
+const char16_t* const kFlipNames[] = {nullptr, u"FlipCmd"};
+
+void ShapeFlipMember(MacroContext* c) {
+    ShapeCall call;
+    if (!BeginShape(c, 2, 2, kFlipNames, &call)) return;
+    i32 cmd = 0;
+    if (!ArgInt(c, call.args[1], &cmd)) return;
+    if (cmd != 0 && cmd != 1) return RaiseError(c, ErrInvalidCall);
+    call.obj->shapeFlags ^= cmd == 0 ? 0x40u : 0x80u;
+    MarkObjectChanged(call.t);
+}
+
+const char16_t* const kZOrderNames[] = {nullptr, u"ZOrderCmd"};
+
+void ShapeZOrder(MacroContext* c) {
+    ShapeCall call;
+    if (!BeginShape(c, 2, 2, kZOrderNames, &call)) return;
+    i32 cmd = 0;
+    if (!ArgInt(c, call.args[1], &cmd)) return;
+    SheetGrid* g = SheetGridOf(call.t.sheet);
+    const i32 n = g->drawingObjects.count, i = call.index;
+    i32 to = i;
+    switch (cmd) {
+        case 0: to = n - 1; break;
+        case 1: to = 0; break;
+        case 2: to = i < n - 1 ? i + 1 : i; break;
+        case 3: to = i > 0 ? i - 1 : i; break;
+        default: return RaiseError(c, ErrInvalidCall);
+    }
+    if (to == i) return;
+    DrawingObject* moved = GrowArrayRemoveAt(&g->drawingObjects, i);
+    GrowArrayInsert(&g->drawingObjects, to, moved);
+    MarkObjectChanged(call.t);
+}
+
+void ShapeDuplicate(MacroContext* c) {
+    ShapeCall call;
+    if (!BeginShape(c, 1, 1, nullptr, &call)) return;
+    DrawingObject* copy = NewDrawingObject();
+    if (copy == nullptr) return RaiseError(c, 7);
+    CopyDrawingObject(copy, call.obj);
+    copy->objectId = 0;
+    copy->shapeId = 0;
+    const RECT rect = copy->rect;
+    const i32 at = AddDrawingObject(call.t.bookIndex, call.t.sheetIndex, copy, 0);
+    if (at < 0) return RaiseError(c, 7);
+    DrawingObject* added = SheetGridOf(call.t.sheet)->drawingObjects.data[at];
+    added->rect = rect;
+    MarkObjectChanged(call.t);
+    PushShape(c, MacroClassShape, MacroClassShape, call.t.book, call.t.sheet, added);
+}
+
+void ShapeFormControlType(MacroContext* c) {
+    ShapeCall call;
+    if (!BeginShape(c, 1, 1, nullptr, &call)) return;
+    static constexpr i32 codes[][2] = {{6, 3},  {7, 0},  {11, 1}, {12, 7}, {14, 5},
+                                       {16, 9}, {17, 8}, {18, 6}, {19, 4}, {20, 2}};
+    for (const auto& row : codes)
+        if (row[0] == call.obj->objectType) return PushLong(c, MacroTypeLong, MacroTypeLong, row[1]), void();
+    RaiseError(c, ErrInvalidCall);
+}
+
+void ShapeConnectorFormat(MacroContext* c) {
+    ShapeCall call;
+    if (!BeginShape(c, 1, 1, nullptr, &call)) return;
+    if (call.obj->objectType != kPresetShapeType || call.obj->presetType < 32 || call.obj->presetType > 40)
+        return RaiseError(c, ErrInvalidCall);
+    PushConnectorFormat(c, MacroClassConnectorFormat, MacroClassConnectorFormat, call.t.book, call.t.sheet, call.obj);
+}
+
+void ShapeTextFrame(MacroContext* c) {
+    ShapeCall call;
+    if (BeginShape(c, 1, 1, nullptr, &call))
+        PushTextFrame(c, MacroClassTextFrame, MacroClassTextFrame, call.t.book, call.t.sheet, call.obj);
+}
+
+// Property accessors of Shape.
+template <i32 Which> double GeometryGet(MacroContext* c, MacroVariable* p) {
+    ShapeCall call;
+    return ResolveObject(c, p, &call) ? DrawingObjectGeometry(call.t, call.obj, Which) : 0;
+}
+
+template <i32 Which> void GeometryLet(MacroContext* c, MacroVariable* p, double value) {
+    ShapeCall call;
+    if (ResolveObject(c, p, &call)) SetDrawingObjectGeometry(call.t, call.obj, Which, value);
+}
+
+const char16_t* NameGet(MacroContext* c, MacroVariable* p) {
+    ShapeCall call;
+    return ResolveObject(c, p, &call) ? GetDrawingObjectName(call.obj) : u"";
+}
+
+void NameLet(MacroContext* c, MacroVariable* p, const char16_t* text) {
+    ShapeCall call;
+    if (!ResolveObject(c, p, &call)) return;
+    FreeBlock(&call.obj->name);
+    if (text != nullptr && text[0] != 0 && !SetWideString(&call.obj->name, text)) RaiseError(c, 7);
+}
+
+i32 AutoShapeTypeGet(MacroContext* c, MacroVariable* p) {
+    ShapeCall call;
+    if (!ResolveObject(c, p, &call) || call.obj->objectType != kPresetShapeType) return 0;
+    if (call.obj->presetType >= 32 && call.obj->presetType <= 40) return -2;
+    for (const ShapeCode& s : kShapeCodes)
+        if (s.preset == call.obj->presetType) return s.code;
+    return 0;
+}
+
+void AutoShapeTypeLet(MacroContext* c, MacroVariable* p, i32 value) {
+    ShapeCall call;
+    if (!ResolveObject(c, p, &call) || call.obj->objectType != kPresetShapeType) return;
+    for (const ShapeCode& s : kShapeCodes)
+        if (s.code == value) {
+            if (call.obj->presetType != s.preset) {
+                call.obj->presetType = s.preset;
+                MarkObjectChanged(call.t);
+            }
+            return;
+        }
+}
+
+i32 PlacementGet(MacroContext* c, MacroVariable* p) {
+    ShapeCall call;
+    if (!ResolveObject(c, p, &call)) return 0;
+    return call.obj->placement == 0 ? 1 : call.obj->placement;
+}
+
+void PlacementLet(MacroContext* c, MacroVariable* p, i32 value) {
+    ShapeCall call;
+    if (!ResolveObject(c, p, &call)) return;
+    if (value == 1)
+        call.obj->placement = 0;
+    else if (value == 2 || value == 3)
+        call.obj->placement = value;
+    MarkWorkbookChanged(call.t.book);
+}
+
+i32 VisibleGet(MacroContext* c, MacroVariable* p) {
+    ShapeCall call;
+    return ResolveObject(c, p, &call) ? !IsDrawingObjectHidden(call.obj) : 1;
+}
+
+void VisibleLet(MacroContext* c, MacroVariable* p, i32 value) {
+    ShapeCall call;
+    if (!ResolveObject(c, p, &call)) return;
+    SetDrawingObjectVisible(call.obj, value != 0);
+    SheetGrid* g = SheetGridOf(call.t.sheet);
+    if (value == 0 && g->selectedObject == call.index) g->selectedObject = -1;
+    MarkObjectChanged(call.t);
+}
+
+// ---- FillFormat, LineFormat and ColorFormat (of a shape) ---------------------------------------
+
+constexpr MacroToken kFillKinds[] = {KindShapeFill, KindSeriesFormatFill};
+constexpr MacroToken kLineKinds[] = {KindShapeLine, KindSeriesFormatLine};
+constexpr MacroToken kColorKinds[] = {KindShapeFillForeColor, KindShapeLineForeColor, KindSeriesFormatFillForeColor,
+                                      KindSeriesFormatLineForeColor};
+
+// The series parents are not built here: a chart series' formats answer
+// error 5.
+i32 ShapeParentOnly(MacroContext* c, const ShapeCall& call) {
+    const MacroToken t = call.self->currentType;
+    if (t == KindSeriesFormatFill || t == KindSeriesFormatLine || t == KindSeriesFormatFillForeColor ||
+        t == KindSeriesFormatLineForeColor) {
+        RaiseError(c, ErrInvalidCall);
+        return 0;
+    }
+    return 1;
+}
+
+void FillForeColor(MacroContext* c) {
+    if (RunSeriesFormatMember(c, SfFillForeColor)) return;
+    ShapeCall call;
+    if (BeginKind(c, &call, kFillKinds, 2) && ShapeParentOnly(c, call))
+        PushShapeProperty(c, call.self, MacroClassColorFormat, KindShapeFillForeColor);
+}
+
+void FormatParent(MacroContext* c, const MacroToken* kinds, i32 n) {
+    ShapeCall call;
+    if (BeginKind(c, &call, kinds, n) && ShapeParentOnly(c, call))
+        PushShape(c, MacroClassShape, MacroClassShape, call.t.book, call.t.sheet, call.obj);
+}
+void FillParent(MacroContext* c) {
+    if (RunSeriesFormatMember(c, SfFormatParent)) return;
+    FormatParent(c, kFillKinds, 2);
+}
+void LineParent(MacroContext* c) {
+    if (RunSeriesFormatMember(c, SfFormatParent)) return;
+    FormatParent(c, kLineKinds, 2);
+}
+
+void PushLineKind(MacroContext* c, MacroToken kind) {
+    ShapeCall call;
+    if (BeginKind(c, &call, kLineKinds, 2) && ShapeParentOnly(c, call)) PushShapeProperty(c, call.self, kind, kind);
+}
+void LineBeginArrowheadStyle(MacroContext* c) {
+    if (RunSeriesFormatMember(c, SfBeginArrowheadStyle)) return;
+    PushLineKind(c, KindShapeLineBeginArrowheadStyle);
+}
+void LineDashStyle(MacroContext* c) {
+    if (RunSeriesFormatMember(c, SfDashStyle)) return;
+    PushLineKind(c, KindShapeLineDashStyle);
+}
+void LineEndArrowheadStyle(MacroContext* c) {
+    if (RunSeriesFormatMember(c, SfEndArrowheadStyle)) return;
+    PushLineKind(c, KindShapeLineEndArrowheadStyle);
+}
+void LineStyle(MacroContext* c) {
+    if (RunSeriesFormatMember(c, SfStyle)) return;
+    PushLineKind(c, KindShapeLineStyle);
+}
+void LineVisible(MacroContext* c) {
+    if (RunSeriesFormatMember(c, SfVisible)) return;
+    PushLineKind(c, KindShapeLineVisible);
+}
+void LineWeight(MacroContext* c) {
+    if (RunSeriesFormatMember(c, SfWeight)) return;
+    PushLineKind(c, KindShapeLineWeight);
+}
+
+void LineForeColor(MacroContext* c) {
+    if (RunSeriesFormatMember(c, SfLineForeColor)) return;
+    ShapeCall call;
+    if (BeginKind(c, &call, kLineKinds, 2) && ShapeParentOnly(c, call))
+        PushShapeProperty(c, call.self, MacroClassColorFormat, KindShapeLineForeColor);
+}
+
+void ColorRGB(MacroContext* c) {
+    if (RunSeriesFormatMember(c, SfRGB)) return;
+    ShapeCall call;
+    if (!BeginKind(c, &call, kColorKinds, 4) || !ShapeParentOnly(c, call)) return;
+    const MacroToken kind =
+        call.self->currentType == KindShapeFillForeColor ? KindShapeFillForeColorRGB : KindShapeLineForeColorRGB;
+    PushShapeProperty(c, call.self, kind, kind);
+}
+
+void ColorParent(MacroContext* c) {
+    if (RunSeriesFormatMember(c, SfColorParent)) return;
+    ShapeCall call;
+    if (!BeginKind(c, &call, kColorKinds, 4) || !ShapeParentOnly(c, call)) return;
+    if (call.self->currentType == KindShapeFillForeColor)
+        PushShapeProperty(c, call.self, MacroClassFillFormat, KindShapeFill);
+    else
+        PushShapeProperty(c, call.self, MacroClassLineFormat, KindShapeLine);
+}
+
+i32 PaletteRgb(const Workbook* b, i32 index, i32 fallback) {
+    return index >= 0 && index < 64 ? i32(b->palette[index]) : i32(b->palette[fallback]);
+}
+
+i32 FillRgbGet(MacroContext* c, MacroVariable* p) {
+    ShapeCall call;
+    return ResolveObject(c, p, &call) ? PaletteRgb(call.t.book, GetShapeFillColor(call.obj), 1) : 0;
+}
+
+void FillRgbLet(MacroContext* c, MacroVariable* p, i32 value) {
+    ShapeCall call;
+    if (!ResolveObject(c, p, &call)) return;
+    SetShapeFillColor(call.obj, PaletteNearestInTable(call.t.book, COLORREF(u32(value) & 0xFFFFFF)));
+    MarkObjectChanged(call.t);
+}
+
+i32 LineRgbGet(MacroContext* c, MacroVariable* p) {
+    ShapeCall call;
+    return ResolveObject(c, p, &call) ? PaletteRgb(call.t.book, GetShapeLineColor(call.obj), 0) : 0;
+}
+
+void LineRgbLet(MacroContext* c, MacroVariable* p, i32 value) {
+    ShapeCall call;
+    if (!ResolveObject(c, p, &call)) return;
+    SetShapeLineColor(call.obj, PaletteNearestInTable(call.t.book, COLORREF(u32(value) & 0xFFFFFF)));
+    MarkObjectChanged(call.t);
+}
+
+i32 ArrowRead(i32 stored) {
+    switch (stored) {
+        case 1: return 2;
+        case 5: return 3;
+        case 2: return 4;
+        case 3: return 5;
+        case 4: return 6;
+        default: return 1;
+    }
+}
+
+i32 ArrowWrite(i32 value) {
+    switch (value) {
+        case 2: return 1;
+        case 3: return 5;
+        case 4: return 2;
+        case 5: return 3;
+        case 6: return 4;
+        default: return 0;
+    }
+}
+
+template <i32 End> i32 ArrowGet(MacroContext* c, MacroVariable* p) {
+    ShapeCall call;
+    if (!ResolveObject(c, p, &call)) return 0;
+    return ArrowRead(End ? GetShapeEndArrow(call.obj) : GetShapeStartArrow(call.obj));
+}
+
+template <i32 End> void ArrowLet(MacroContext* c, MacroVariable* p, i32 value) {
+    ShapeCall call;
+    if (!ResolveObject(c, p, &call)) return;
+    if (End)
+        SetShapeEndArrow(call.obj, ArrowWrite(value));
+    else
+        SetShapeStartArrow(call.obj, ArrowWrite(value));
+    MarkObjectChanged(call.t);
+}
+
+i32 DashGet(MacroContext* c, MacroVariable* p) {
+    ShapeCall call;
+    if (!ResolveObject(c, p, &call)) return 0;
+    const i32 dash = GetShapeLineDash(call.obj);
+    return dash >= 2 && dash <= 8 ? dash : 1;
+}
+
+void DashLet(MacroContext* c, MacroVariable* p, i32 value) {
+    ShapeCall call;
+    if (!ResolveObject(c, p, &call)) return;
+    SetShapeLineDash(call.obj, value >= 2 && value <= 8 ? value : 1);
+    MarkObjectChanged(call.t);
+}
+
+i32 LineStyleGet(MacroContext* c, MacroVariable* p) { return DashGet(c, p) == 1 ? 1 : -2; }
+
+void LineStyleLet(MacroContext* c, MacroVariable* p, i32) { DashLet(c, p, 1); }
+
+double WeightGet(MacroContext* c, MacroVariable* p) {
+    ShapeCall call;
+    return ResolveObject(c, p, &call) ? GetShapeLineWidth(call.obj) * 72.0 / 914400.0 : 0;
+}
+
+void WeightLet(MacroContext* c, MacroVariable* p, double value) {
+    ShapeCall call;
+    if (!ResolveObject(c, p, &call)) return;
+    const double emu = value * 12700 + 0.5;
+    SetShapeLineWidth(call.obj, emu < 0 ? 0 : emu > 2147483647.0 ? 2147483647 : i32(emu));
+    MarkObjectChanged(call.t);
+}
+
+// ---- ConnectorFormat -----------------------------------------------------------------------
+
+ConnectorRule* RuleOf(const SheetGrid* g, const DrawingObject* connector) {
+    for (i32 i = 0; g != nullptr && i < g->connectorRules.count; ++i)
+        if (g->connectorRules.data[i]->connectorShape == connector->shapeId) return g->connectorRules.data[i];
+    return nullptr;
+}
+
+DrawingObject* ObjectByShapeId(const SheetGrid* g, u32 id) {
+    for (i32 i = 0; g != nullptr && i < g->drawingObjects.count; ++i)
+        if (g->drawingObjects.data[i]->shapeId == id) return g->drawingObjects.data[i];
+    return nullptr;
+}
+
+struct ConnectorCall {
+    ShapeCall s;
+    ConnectorRule* rule = nullptr;
+};
+
+const char16_t* const kConnectNames[] = {nullptr, u"ConnectedShape", u"ConnectionSite"};
+
+i32 BeginConnector(MacroContext* c, i32 minimum, i32 maximum, const char16_t* const* names, ConnectorCall* call) {
+    if (!BeginShape(c, minimum, maximum, names, &call->s)) return 0;
+    call->rule = RuleOf(SheetGridOf(call->s.t.sheet), call->s.obj);
+    if (call->rule == nullptr) {
+        RaiseError(c, ErrInvalidCall);
+        return 0;
+    }
+    return 1;
+}
+
+// Attaches an end of the connector to a shape of its sheet at a site
+// (1-based for the macro).  The connector's own route is the drawing
+// layer's business: the rule is what its router follows.
+void Connect(MacroContext* c, i32 end) {
+    ConnectorCall call;
+    if (!BeginConnector(c, 3, 3, kConnectNames, &call)) return;
+    RangeTarget t;
+    DrawingObject* target = nullptr;
+    i32 index = -1;
+    if (!ResolveShapeHandle(c, call.s.args[1], &t.book, &t.bookIndex, &t.sheet, &t.sheetIndex, &target, &index) ||
+        target == nullptr || index < 0) {
+        return RaiseError(c, ErrTypeMismatch);
+    }
+    if (t.sheet != call.s.t.sheet || target == call.s.obj) return RaiseError(c, ErrInvalidCall);
+    i32 site = 0;
+    if (!ArgInt(c, call.s.args[2], &site)) return;
+    if (site < 1) return RaiseError(c, ErrInvalidCall);
+    if (target->shapeId == 0) return RaiseError(c, ErrInvalidCall);
+    if (end) {
+        call.rule->endShape = target->shapeId;
+        call.rule->endSite = site - 1;
+    } else {
+        call.rule->beginShape = target->shapeId;
+        call.rule->beginSite = site - 1;
+    }
+    MarkObjectChanged(call.s.t);
+}
+void ConnectorBeginConnect(MacroContext* c) { Connect(c, 0); }
+void ConnectorEndConnect(MacroContext* c) { Connect(c, 1); }
+
+void Disconnect(MacroContext* c, i32 end) {
+    ConnectorCall call;
+    if (!BeginConnector(c, 1, 1, nullptr, &call)) return;
+    if (end)
+        call.rule->endShape = 0, call.rule->endSite = -1;
+    else
+        call.rule->beginShape = 0, call.rule->beginSite = -1;
+    MarkObjectChanged(call.s.t);
+}
+void ConnectorBeginDisconnect(MacroContext* c) { Disconnect(c, 0); }
+void ConnectorEndDisconnect(MacroContext* c) { Disconnect(c, 1); }
+
+void Connected(MacroContext* c, i32 end) {
+    ConnectorCall call;
+    if (BeginConnector(c, 1, 1, nullptr, &call))
+        PushBoolean(c, MacroTypeBoolean, (end ? call.rule->endShape : call.rule->beginShape) != 0);
+}
+void ConnectorBeginConnected(MacroContext* c) { Connected(c, 0); }
+void ConnectorEndConnected(MacroContext* c) { Connected(c, 1); }
+
+void ConnectedShape(MacroContext* c, i32 end) {
+    ConnectorCall call;
+    if (!BeginConnector(c, 1, 1, nullptr, &call)) return;
+    DrawingObject* obj =
+        ObjectByShapeId(SheetGridOf(call.s.t.sheet), end ? call.rule->endShape : call.rule->beginShape);
+    if ((end ? call.rule->endShape : call.rule->beginShape) == 0 || obj == nullptr)
+        return RaiseError(c, ErrInvalidCall);
+    PushShape(c, MacroClassShape, MacroClassShape, call.s.t.book, call.s.t.sheet, obj);
+}
+void ConnectorBeginConnectedShape(MacroContext* c) { ConnectedShape(c, 0); }
+void ConnectorEndConnectedShape(MacroContext* c) { ConnectedShape(c, 1); }
+
+void ConnectionSite(MacroContext* c, i32 end) {
+    ConnectorCall call;
+    if (BeginConnector(c, 1, 1, nullptr, &call))
+        PushLong(c, MacroTypeLong, MacroTypeLong, (end ? call.rule->endSite : call.rule->beginSite) + 1);
+}
+void ConnectorBeginConnectionSite(MacroContext* c) { ConnectionSite(c, 0); }
+void ConnectorEndConnectionSite(MacroContext* c) { ConnectionSite(c, 1); }
+
+void ConnectorParent(MacroContext* c) {
+    ShapeCall call;
+    if (BeginShape(c, 1, 1, nullptr, &call))
+        PushShape(c, MacroClassShape, MacroClassShape, call.t.book, call.t.sheet, call.obj);
+}
+
+void ConnectorType(MacroContext* c) {
+    ShapeCall call;
+    if (BeginShape(c, 1, 1, nullptr, &call))
+        PushConnectorFormat(c, KindConnectorFormatType, KindConnectorFormatType, call.t.book, call.t.sheet, call.obj);
+}
+
+// msoConnectorStraight 1, Elbow 2, Curve 3 from the routing style.
+i32 ConnectorTypeGet(MacroContext* c, MacroVariable* p) {
+    ShapeCall call;
+    if (!ResolveObject(c, p, &call)) return 0;
+    u32 style = 0;
+    if (!GetShapeProp(call.obj, kConnectorStyleProp, &style)) return -2;
+    return style <= 2 ? i32(style) + 1 : -2;
+}
+
+void ConnectorTypeLet(MacroContext* c, MacroVariable* p, i32 value) {
+    ShapeCall call;
+    if (!ResolveObject(c, p, &call)) return;
+    static constexpr i32 presets[3] = {32, 33, 37};
+    if (value < 1 || value > 3) return RaiseError(c, ErrInvalidCall);
+    SetShapeProp(call.obj, kConnectorStyleProp, u32(value - 1));
+    call.obj->presetType = presets[value - 1];
+    MarkObjectChanged(call.t);
+}
+
+// ---- TextFrame -----------------------------------------------------------------------------
+
+const char16_t* const kCharactersNames[] = {nullptr, u"Start", u"Length"};
+
+void TextFrameCharacters(MacroContext* c) {
+    ShapeCall call;
+    if (!BeginShape(c, 1, 3, kCharactersNames, &call)) return;
+    i32 start = -1, length = -1;
+    if (!IsMissingArg(call.args[1])) {
+        if (!ArgInt(c, call.args[1], &start)) return;
+        start = start < 1 ? 1 : start > 32767 ? 32767 : start;
+    }
+    if (!IsMissingArg(call.args[2])) {
+        if (!ArgInt(c, call.args[2], &length)) return;
+        length = length < 0 ? -1 : length > 32767 ? 32767 : length;
+    }
+    PushTextFrameCharacters(c, MacroClassCharacters, KindTextFrameCharacters, call.self, start, length);
+}
+
+void TextFrameParent(MacroContext* c) { ConnectorParent(c); }
+
+void TextFrameAlignment(MacroContext* c, MacroToken kind) {
+    ShapeCall call;
+    if (BeginShape(c, 1, 1, nullptr, &call)) PushTextFrame(c, kind, kind, call.t.book, call.t.sheet, call.obj);
+}
+void TextFrameHorizontalAlignment(MacroContext* c) { TextFrameAlignment(c, KindTextFrameHorizontalAlignment); }
+void TextFrameVerticalAlignment(MacroContext* c) { TextFrameAlignment(c, KindTextFrameVerticalAlignment); }
+
+// xlHAlignLeft -4131, Center -4108, Right -4152, Justify -4130; xlVAlignTop
+// -4160, Center -4108, Bottom -4107, Justify -4130.
+constexpr i32 kHorizontal[][2] = {{1, -4131}, {2, -4108}, {3, -4152}, {5, -4130}};
+constexpr i32 kVertical[][2] = {{0, -4160}, {1, -4108}, {2, -4107}, {3, -4130}};
+
+template <i32 Vertical> i32 AlignmentGet(MacroContext* c, MacroVariable* p) {
+    ShapeCall call;
+    if (!ResolveObject(c, p, &call)) return 0;
+    const i32 stored = Vertical ? call.obj->textAlignV : call.obj->textAlignH;
+    for (const auto& row : Vertical ? kVertical : kHorizontal)
+        if (row[0] == stored) return row[1];
+    return Vertical ? -4160 : -4131;
+}
+
+template <i32 Vertical> void AlignmentLet(MacroContext* c, MacroVariable* p, i32 value) {
+    ShapeCall call;
+    if (!ResolveObject(c, p, &call)) return;
+    for (const auto& row : Vertical ? kVertical : kHorizontal)
+        if (row[1] == value) {
+            (Vertical ? call.obj->textAlignV : call.obj->textAlignH) = row[0];
+            MarkObjectChanged(call.t);
+            return;
+        }
+    RaiseError(c, ErrInvalidCall);
+}
+
+// ---- Member tables -----------------------------------------------------------------------
+
+// clang-format off
+const MemberRow kShapesMembers[] = {
+    {u"AddConnector", ShapesAddConnector}, {u"AddLabel", ShapesAddLabel}, {u"AddLine", ShapesAddLine},
+    {u"AddShape", ShapesAddShape}, {u"Application", CommonApplication}, {u"Count", ShapesCount},
+    {u"Creator", CommonCreator}, {u"Item", ShapesItem}, {u"Parent", ShapesParent},
+    {u"AddFormControl", nullptr}, {u"AddPicture", nullptr},
+    {u"Add3DModel", nullptr}, {u"AddCallout", nullptr}, {u"AddChart2", nullptr}, {u"AddCurve", nullptr},
+    {u"AddOLEObject", nullptr}, {u"AddPicture2", nullptr}, {u"AddPolyline", nullptr}, {u"AddSmartArt", nullptr},
+    {u"AddTextBox", nullptr}, {u"AddTextEffect", nullptr}, {u"BuildFreeform", nullptr}, {u"Range", nullptr},
+    {u"SelectAll", nullptr},
+};
+const MemberRow kShapeMembers[] = {
+    {u"Application", CommonApplication}, {u"AutoShapeType", ShapeAutoShapeType},
+    {u"BottomRightCell", ShapeBottomRightCell}, {u"Chart", ShapeChart}, {u"Connector", ShapeConnector},
+    {u"ConnectorFormat", ShapeConnectorFormat}, {u"Creator", CommonCreator}, {u"Delete", ShapeDelete},
+    {u"Fill", ShapeFill}, {u"HasChart", ShapeHasChart}, {u"Height", ShapeHeight},
+    {u"HorizontalFlip", ShapeHorizontalFlip}, {u"IncrementLeft", ShapeIncrementLeft},
+    {u"IncrementTop", ShapeIncrementTop}, {u"Left", ShapeLeft}, {u"Line", ShapeLine}, {u"Name", ShapeName},
+    {u"Parent", ShapeParent}, {u"Placement", ShapePlacement}, {u"Select", ShapeSelect},
+    {u"TextFrame", ShapeTextFrame}, {u"Top", ShapeTop}, {u"TopLeftCell", ShapeTopLeftCell},
+    {u"VerticalFlip", ShapeVerticalFlip}, {u"Visible", ShapeVisible}, {u"Width", ShapeWidth},
+    {u"ZOrderPosition", ShapeZOrderPosition},
+    {u"Duplicate", ShapeDuplicate}, {u"Flip", ShapeFlipMember}, {u"FormControltype", ShapeFormControlType},
+    {u"ZOrder", ShapeZOrder}, {u"ConnectionSiteCount", nullptr}, {u"RerouteConnections", nullptr},
+    {u"Adjustments", nullptr}, {u"AlternativeText", nullptr}, {u"Copy", nullptr}, {u"Cut", nullptr},
+    {u"Locked", nullptr}, {u"OnAction", nullptr}, {u"Rotation", nullptr}, {u"Shadow", nullptr},
+    {u"ScaleHeight", nullptr}, {u"ScaleWidth", nullptr}, {u"Type", nullptr},
+};
+const MemberRow kFillMembers[] = {
+    {u"Application", CommonApplication}, {u"Creator", CommonCreator}, {u"ForeColor", FillForeColor},
+    {u"Parent", FillParent},
+    {u"BackColor", nullptr}, {u"Pattern", nullptr}, {u"Solid", nullptr}, {u"Transparency", nullptr},
+    {u"Visible", nullptr}, {u"Type", nullptr},
+};
+const MemberRow kLineMembers[] = {
+    {u"Application", CommonApplication}, {u"BeginArrowheadStyle", LineBeginArrowheadStyle},
+    {u"Creator", CommonCreator}, {u"DashStyle", LineDashStyle}, {u"EndArrowheadStyle", LineEndArrowheadStyle},
+    {u"ForeColor", LineForeColor}, {u"Parent", LineParent}, {u"Style", LineStyle}, {u"Visible", LineVisible},
+    {u"Weight", LineWeight},
+    {u"BackColor", nullptr}, {u"Pattern", nullptr}, {u"Transparency", nullptr},
+};
+const MemberRow kColorMembers[] = {
+    {u"Application", CommonApplication}, {u"Creator", CommonCreator}, {u"Parent", ColorParent}, {u"RGB", ColorRGB},
+    {u"Brightness", nullptr}, {u"ObjectThemeColor", nullptr}, {u"SchemeColor", nullptr},
+    {u"TintAndShade", nullptr}, {u"Type", nullptr},
+};
+const MemberRow kConnectorMembers[] = {
+    {u"Application", CommonApplication}, {u"BeginConnect", ConnectorBeginConnect},
+    {u"BeginConnected", ConnectorBeginConnected}, {u"BeginConnectedShape", ConnectorBeginConnectedShape},
+    {u"BeginConnectionSite", ConnectorBeginConnectionSite}, {u"BeginDisconnect", ConnectorBeginDisconnect},
+    {u"Creator", CommonCreator}, {u"EndConnect", ConnectorEndConnect}, {u"EndConnected", ConnectorEndConnected},
+    {u"EndConnectedShape", ConnectorEndConnectedShape}, {u"EndConnectionSite", ConnectorEndConnectionSite},
+    {u"EndDisconnect", ConnectorEndDisconnect}, {u"Parent", ConnectorParent}, {u"Type", ConnectorType},
+};
+const MemberRow kTextFrameMembers[] = {
+    {u"Application", CommonApplication}, {u"Characters", TextFrameCharacters}, {u"Creator", CommonCreator},
+    {u"HorizontalAlignment", TextFrameHorizontalAlignment}, {u"Parent", TextFrameParent},
+    {u"VerticalAlignment", TextFrameVerticalAlignment},
+    {u"AutoSize", nullptr}, {u"MarginBottom", nullptr}, {u"MarginLeft", nullptr}, {u"MarginRight", nullptr},
+    {u"MarginTop", nullptr}, {u"Orientation", nullptr},
+};
+// clang-format on
+
+MemberIndex ShapesIndex, ShapeIndex, FillIndex, LineIndex, ColorIndex, ConnectorIndex, TextFrameIndex;
+
+} // namespace
+
+void WorksheetShapes(MacroContext* c) {
+    MacroToken a[2];
+    if (!FetchMacroArgs(c, 1, 2, UnnamedArgs, a) || c->pendingError != 0) return;
+    RangeTarget t;
+    if (!ResolveLiveSheet(c, ObjectOf(c, a[0]), &t)) return;
+    ItemList list{};
+    if (const SheetGrid* g = SheetGridOf(t.sheet))
+        for (i32 i = 0; i < g->drawingObjects.count; ++i)
+            if (IsShapeItem(g->drawingObjects.data[i]))
+                GrowArrayAppend(&list, static_cast<void*>(g->drawingObjects.data[i]));
+    if (!IsMissingArg(a[1])) {
+        const i32 at = SelectDrawingItem(c, t, list.data, list.count, a[1]);
+        if (at >= 0)
+            PushShape(c, MacroClassShape, MacroClassShape, t.book, t.sheet,
+                      SheetGridOf(t.sheet)->drawingObjects.data[at]);
+        GrowArrayRelease(&list);
+        return;
+    }
+    i32 count = 0;
+    void** items = TakeItems(&list, &count);
+    PushShapes(c, t.book, t.sheet, count, items);
+}
+
+void InstallShapeClasses(MacroObjectModel* model) {
+    BuildMemberIndex(&ShapesIndex, kShapesMembers);
+    BuildMemberIndex(&ShapeIndex, kShapeMembers);
+    BuildMemberIndex(&FillIndex, kFillMembers);
+    BuildMemberIndex(&LineIndex, kLineMembers);
+    BuildMemberIndex(&ColorIndex, kColorMembers);
+    BuildMemberIndex(&ConnectorIndex, kConnectorMembers);
+    BuildMemberIndex(&TextFrameIndex, kTextFrameMembers);
+    model->members[MemberSlotShapes] = [](MacroContext* c, MacroToken w) { RunMemberOf(c, ShapesIndex, w); };
+    model->members[MemberSlotShape] = [](MacroContext* c, MacroToken w) { RunMemberOf(c, ShapeIndex, w); };
+    model->members[MemberSlotFillFormat] = [](MacroContext* c, MacroToken w) { RunMemberOf(c, FillIndex, w); };
+    model->members[MemberSlotLineFormat] = [](MacroContext* c, MacroToken w) { RunMemberOf(c, LineIndex, w); };
+    model->members[MemberSlotColorFormat] = [](MacroContext* c, MacroToken w) { RunMemberOf(c, ColorIndex, w); };
+    model->members[MemberSlotConnectorFormat] = [](MacroContext* c, MacroToken w) {
+        RunMemberOf(c, ConnectorIndex, w);
+    };
+    model->members[MemberSlotTextFrame] = [](MacroContext* c, MacroToken w) { RunMemberOf(c, TextFrameIndex, w); };
+    model->items[ItemSlotShapes] = ShapesItemRoutine;
+    auto slot = [](MacroToken kind) { return MacroPropertySlot(kind); };
+    model->doubleGet[slot(KindShapeLeft)] = GeometryGet<0>;
+    model->doubleLet[slot(KindShapeLeft)] = GeometryLet<0>;
+    model->doubleGet[slot(KindShapeTop)] = GeometryGet<1>;
+    model->doubleLet[slot(KindShapeTop)] = GeometryLet<1>;
+    model->doubleGet[slot(KindShapeWidth)] = GeometryGet<2>;
+    model->doubleLet[slot(KindShapeWidth)] = GeometryLet<2>;
+    model->doubleGet[slot(KindShapeHeight)] = GeometryGet<3>;
+    model->doubleLet[slot(KindShapeHeight)] = GeometryLet<3>;
+    model->borrowedGet[slot(KindShapeName)] = NameGet;
+    model->textLet[slot(KindShapeName)] = NameLet;
+    model->intGet[slot(KindShapeAutoShapeType)] = AutoShapeTypeGet;
+    model->intLet[slot(KindShapeAutoShapeType)] = AutoShapeTypeLet;
+    model->intGet[slot(KindShapePlacement)] = PlacementGet;
+    model->intLet[slot(KindShapePlacement)] = PlacementLet;
+    model->intGet[slot(KindShapeVisible)] = VisibleGet;
+    model->intLet[slot(KindShapeVisible)] = VisibleLet;
+    model->intGet[slot(KindShapeLineVisible)] = VisibleGet;
+    model->intLet[slot(KindShapeLineVisible)] = VisibleLet;
+    model->intGet[slot(KindShapeFillForeColorRGB)] = FillRgbGet;
+    model->intLet[slot(KindShapeFillForeColorRGB)] = FillRgbLet;
+    model->intGet[slot(KindShapeLineForeColorRGB)] = LineRgbGet;
+    model->intLet[slot(KindShapeLineForeColorRGB)] = LineRgbLet;
+    model->intGet[slot(KindShapeLineBeginArrowheadStyle)] = ArrowGet<0>;
+    model->intLet[slot(KindShapeLineBeginArrowheadStyle)] = ArrowLet<0>;
+    model->intGet[slot(KindShapeLineEndArrowheadStyle)] = ArrowGet<1>;
+    model->intLet[slot(KindShapeLineEndArrowheadStyle)] = ArrowLet<1>;
+    model->intGet[slot(KindShapeLineDashStyle)] = DashGet;
+    model->intLet[slot(KindShapeLineDashStyle)] = DashLet;
+    model->intGet[slot(KindShapeLineStyle)] = LineStyleGet;
+    model->intLet[slot(KindShapeLineStyle)] = LineStyleLet;
+    model->doubleGet[slot(KindShapeLineWeight)] = WeightGet;
+    model->doubleLet[slot(KindShapeLineWeight)] = WeightLet;
+    model->intGet[slot(KindConnectorFormatType)] = ConnectorTypeGet;
+    model->intLet[slot(KindConnectorFormatType)] = ConnectorTypeLet;
+    model->intGet[slot(KindTextFrameHorizontalAlignment)] = AlignmentGet<0>;
+    model->intLet[slot(KindTextFrameHorizontalAlignment)] = AlignmentLet<0>;
+    model->intGet[slot(KindTextFrameVerticalAlignment)] = AlignmentGet<1>;
+    model->intLet[slot(KindTextFrameVerticalAlignment)] = AlignmentLet<1>;
+}

@@ -1,0 +1,167 @@
+// Charts from macros: chart objects and chart sheets made, typed, given
+// data, titled and scaled, checked in the chart records afterwards.
+#include "formula/evaluator.h"
+#include "foundation/font.h"
+#include "model/chart.h"
+#include "model/drawingobject.h"
+#include "model/sheet.h"
+#include "model/sheetgrid.h"
+#include "tests/macro/objmodel/objmodel_fixture.h"
+
+namespace {
+
+using objtest::MacroCase;
+
+class Charts : public objtest::ObjectModelFixture {
+  protected:
+    void SetUp() override {
+        ObjectModelFixture::SetUp();
+        const char16_t* rows[3][2] = {{u"a", u"1"}, {u"b", u"4"}, {u"c", u"9"}};
+        for (i32 r = 0; r < 3; ++r)
+            for (i32 c = 0; c < 2; ++c) Put(0, r, c, rows[r][c]);
+    }
+    SheetGrid* Grid() { return SheetGridOf(SheetAt(0, 0)); }
+    Chart* FirstChart() {
+        for (i32 i = 0; i < Grid()->drawingObjects.count; ++i)
+            if (Grid()->drawingObjects.data[i]->chart != nullptr) return Grid()->drawingObjects.data[i]->chart;
+        return nullptr;
+    }
+};
+
+TEST_F(Charts, AChartObjectMadeTypedAndScaled) {
+    const MacroCase cases[] = {
+        {u"Set co = ActiveSheet.ChartObjects.Add(10, 10, 200, 100): co.Name = \"Sales\": "
+         u"s = ActiveSheet.ChartObjects.Count & co.Name & TypeName(co.Chart)",
+         "1SalesChart", 0},
+        {u"With ActiveSheet.ChartObjects(\"sales\").Chart: .SetSourceData Range(\"A1:B3\"): .ChartType = 4: "
+         u".HasTitle = True: .ChartTitle.Text = \"Squares\": "
+         u"s = .SeriesCollection.Count & .ChartType & .ChartTitle.Text: End With",
+         "14Squares", 0},
+        {u"With ActiveSheet.ChartObjects(1).Chart.Axes(2): .MaximumScale = 12: .MinimumScale = 0: "
+         u".HasMajorGridlines = False: s = .MaximumScale & .MaximumScaleIsAuto & .HasMajorGridlines: End With",
+         "12FALSEFALSE", 0},
+        {u"s = ActiveSheet.ChartObjects(1).Chart.Axes(2).MajorTickMark", "3", 0},
+        {u"ActiveSheet.ChartObjects(1).Chart.Axes(2).MajorTickMark = 99", "", 5},
+        {u"s = ActiveSheet.ChartObjects(1).Chart.Axes(3).MaximumScale", "", 5},
+        {u"ActiveSheet.ChartObjects(1).Chart.ChartType = 88", "", 5},
+        {u"With ActiveSheet.ChartObjects(1).Chart.SeriesCollection.NewSeries: .Name = \"Extra\": "
+         u".Values = Array(2, 3, 5): s = .Name & TypeName(.Values) & "
+         u"ActiveSheet.ChartObjects(1).Chart.SeriesCollection.Count: End With",
+         "ExtraVariant()2", 0},
+        {u"s = TypeName(ActiveSheet.ChartObjects(1).Chart.SeriesCollection(1).XValues)", "Variant()", 0},
+        {u"s = ActiveSheet.ChartObjects(1).Chart.SeriesCollection(3).Name", "", 9},
+        {u"ActiveSheet.ChartObjects(1).Chart.SeriesCollection(2).PlotOrder = 1: "
+         u"s = ActiveSheet.ChartObjects(1).Chart.SeriesCollection(1).Name",
+         "Extra", 0},
+        {u"ActiveSheet.ChartObjects(1).Chart.HasLegend = True: s = ActiveSheet.ChartObjects(1).Chart.HasLegend", "TRUE",
+         0},
+        {u"Set ch = ActiveSheet.ChartObjects(1).Chart: ActiveSheet.ChartObjects(1).Delete: s = ch.ChartType", "", 91},
+    };
+    for (const MacroCase& c : cases) Check(c);
+    EXPECT_EQ(FirstChart(), nullptr);
+}
+
+TEST_F(Charts, TheChartRecordHoldsWhatTheMacroSet) {
+    Check({u"With ActiveSheet.ChartObjects.Add(0, 0, 100, 100).Chart: .SetSourceData Range(\"A1:B3\"): .ChartType = "
+           u"-4169: "
+           u".Axes(1).HasTitle = True: .Axes(1).AxisTitle.Text = \"Letters\": .Axes(2).MaximumScale = 10: End With",
+           "", 0});
+    Chart* chart = FirstChart();
+    ASSERT_NE(chart, nullptr);
+    EXPECT_EQ(chart->type, ChartScatter);
+    ASSERT_EQ(chart->series.count, 1);
+    EXPECT_GT(chart->series.data[0]->categoriesFormula.tokenBytes, 0);
+    EXPECT_GT(chart->series.data[0]->valuesFormula.tokenBytes, 0);
+    EXPECT_EQ(Narrow(chart->axes[ChartAxisX].titleText), "Letters");
+    EXPECT_EQ(chart->axes[ChartAxisY].maximum, 10);
+    EXPECT_EQ(chart->axes[ChartAxisY].flags & AutoMax, 0u);
+    EXPECT_TRUE(Book()->dirty);
+}
+
+TEST_F(Charts, SeriesDataFromArraysAndRanges) {
+    Check({u"With ActiveSheet.ChartObjects.Add(0, 0, 100, 100).Chart.SeriesCollection.NewSeries: .Values = Array(2, 3, "
+           u"5): "
+           u".XValues = Range(\"A1:A3\"): End With",
+           "", 0});
+    Check({u"ActiveSheet.ChartObjects(1).Chart.SeriesCollection(1).Values = 7", "", 13});
+    Chart* chart = FirstChart();
+    ASSERT_NE(chart, nullptr);
+    ASSERT_EQ(chart->series.count, 1);
+    // The values are an array constant, the categories a reference.
+    const ChartSeries* s = chart->series.data[0];
+    ASSERT_GT(s->valuesFormula.tokenBytes, 0);
+    ASSERT_GT(s->categoriesFormula.tokenBytes, 0);
+    CellValue v{};
+    const EvalContext ctx{0, 0, 0, 0, 1};
+    CheckEvalStackThenEvaluate(&s->valuesFormula, &v, &ctx);
+    ASSERT_EQ(v.tag, u32(ValArray));
+    EXPECT_EQ(ArrayElementCount(&v), 3u);
+    EXPECT_EQ(ArrayElement(&v, 0, 2)->number, 5);
+    ClearValue(&v);
+}
+
+TEST_F(Charts, FontsOfTitles) {
+    const MacroCase cases[] = {
+        {u"With ActiveSheet.ChartObjects.Add(0, 0, 100, 100).Chart: .HasTitle = True: .ChartTitle.Font.Bold = True: "
+         u".ChartTitle.Font.Size = 14: s = .ChartTitle.Font.Bold & .ChartTitle.Font.Size & .ChartTitle.Text: End With",
+         "TRUE14Chart Title", 0},
+        {u"With ActiveSheet.ChartObjects(1).Chart.Axes(2): .HasTitle = True: .AxisTitle.Font.Italic = True: "
+         u"s = .AxisTitle.Font.Italic & TypeName(.AxisTitle.Font.Parent): End With",
+         "TRUEAxisTitle", 0},
+        {u"s = ActiveSheet.ChartObjects(1).Chart.Axes(3).AxisTitle.Font.Bold", "", 5},
+        {u"With ActiveSheet.ChartObjects(1).Chart.ChartTitle: .Text = \"abcdef\": .Characters(3, 2).Font.Italic = "
+         u"True: "
+         u".Characters(1, 1).Text = \"X\": s = .Text & .Characters(3).Font.Italic & .Characters(1).Font.Italic & "
+         u".Characters.Count & .Characters(2, 3).Text: End With",
+         "XbcdefTRUEFALSE6bcd", 0},
+        {u"With ActiveSheet.ChartObjects(1).Chart.Axes(2).AxisTitle: .Characters.Text = \"Amount\": s = .Text: End "
+         u"With",
+         "Amount", 0},
+    };
+    for (const MacroCase& c : cases) Check(c);
+    Chart* chart = FirstChart();
+    ASSERT_NE(chart, nullptr);
+    EXPECT_EQ(Book()->fonts.data[chart->titleFont]->weight, 700);
+    EXPECT_EQ(Book()->fonts.data[chart->titleFont]->height, 280);
+    EXPECT_TRUE(Book()->fonts.data[chart->axes[ChartAxisY].titleFont]->style & FontStyleItalic);
+}
+
+TEST_F(Charts, SeriesFormats) {
+    const MacroCase cases[] = {
+        {u"With ActiveSheet.ChartObjects.Add(0, 0, 100, 100).Chart.SeriesCollection.NewSeries.Format.Line: "
+         u".Weight = 1.49: s = .Weight & .Style & .BeginArrowheadStyle: .Visible = False: s = s & .DashStyle: "
+         u".DashStyle = 4: s = s & .Visible: End With",
+         "11-2-2TRUE", 0},
+        {u"With ActiveSheet.ChartObjects(1).Chart.SeriesCollection(1).Format: .Fill.ForeColor.RGB = 255: "
+         u".Line.ForeColor.RGB = 0: s = .Fill.ForeColor.RGB & \"/\" & .Line.ForeColor.RGB & TypeName(.Parent): End "
+         u"With",
+         "255/0Series", 0},
+        {u"s = TypeName(ActiveSheet.ChartObjects(1).Chart.SeriesCollection(1).Format.Fill.ForeColor.Parent)",
+         "FillFormat", 0},
+    };
+    for (const MacroCase& c : cases) Check(c);
+    Chart* chart = FirstChart();
+    ASSERT_NE(chart, nullptr);
+    EXPECT_EQ(chart->series.data[0]->lineWeight, 0);
+    EXPECT_EQ(chart->series.data[0]->linePattern, 1u);
+    EXPECT_EQ(chart->series.data[0]->fillColour, 10);
+}
+
+TEST_F(Charts, ChartSheets) {
+    const MacroCase cases[] = {
+        {u"Set ch = Charts.Add: s = TypeName(ch) & Sheets.Count & Charts.Count & ch.Name", "Chart31Chart1", 0},
+        {u"Charts.Add Count:=300", "", 1004},
+        {u"Charts.Add Type:=2", "", 1004},
+        {u"Charts(1).ChartType = -4120: s = Charts(\"chart1\").ChartType", "-4120", 0},
+        {u"s = TypeName(Charts(1).Parent) & ThisWorkbook.Charts.Count & ThisWorkbook.Charts(1).Name", "Workbook1Chart1",
+         0},
+        {u"Charts(1).Activate: s = ActiveChart.Name & ActiveWorkbook.ActiveChart.ChartType", "Chart1-4120", 0},
+        {u"Worksheets(1).Activate: s = ActiveChart Is Nothing", "TRUE", 0},
+        {u"s = Charts(1).Next.Name & (Charts(1).Previous Is Nothing)", "Sheet1TRUE", 0},
+        {u"s = Charts(1).Protect(\"pw\") & Charts(1).Unprotect(\"pw\") & Charts(1).Tab.ColorIndex", "TRUETRUE-4142", 0},
+        {u"s = ActiveSheet.ChartObjects.Add(0, 0, 10, 10).Chart.Tab.ColorIndex", "", 1004},
+    };
+    for (const MacroCase& c : cases) Check(c);
+}
+
+} // namespace

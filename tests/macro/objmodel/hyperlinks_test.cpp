@@ -1,0 +1,47 @@
+// Hyperlinks from macros: links added, read, changed, followed and
+// deleted, and the records and cells they leave.
+#include "model/sheetgrid.h"
+#include "model/sheetlists.h"
+#include "tests/macro/objmodel/objmodel_fixture.h"
+
+namespace {
+
+using objtest::MacroCase;
+
+class Hyperlinks : public objtest::ObjectModelFixture {
+  protected:
+    SheetGrid* Grid() { return SheetGridOf(SheetAt(0, 0)); }
+};
+
+TEST_F(Hyperlinks, AddReadChangeAndDelete) {
+    const MacroCase cases[] = {
+        {u"ActiveSheet.Hyperlinks.Add Range(\"A1\"), \"http://example.com\": s = Range(\"A1\").Value & \"|\" & "
+         u"Range(\"A1\").Hyperlinks(1).Name & \"|\" & Range(\"A1\").Hyperlinks(1).SubAddress",
+         "http://example.com|http://example.com|", 0},
+        {u"ActiveSheet.Hyperlinks.Add Anchor:=Range(\"B2\"), Address:=\"\", SubAddress:=\"Sheet2!C3\": "
+         u"s = Range(\"B2\").Value & ActiveSheet.Hyperlinks.Count",
+         "Sheet2!C32", 0},
+        {u"s = ActiveSheet.Hyperlinks(\"HTTP://EXAMPLE.COM\").Range.Address", "$A$1", 0},
+        {u"s = ActiveSheet.Hyperlinks(\"nowhere\").Name", "", 9},
+        {u"s = ActiveSheet.Hyperlinks(3).Name", "", 9},
+        {u"ActiveSheet.Hyperlinks.Add 5, \"x\"", "", 13},
+        {u"ActiveSheet.Hyperlinks(2).Follow: s = ActiveSheet.Name & ActiveCell.Address", "Sheet2$C$3", 0},
+        {u"Worksheets(1).Activate: Range(\"A1\").Hyperlinks(1).Address = \"http://other\": "
+         u"s = Range(\"A1\").Hyperlinks(1).Address & \"|\" & Range(\"A1\").Value",
+         "http://other|http://example.com", 0},
+        {u"ActiveSheet.Hyperlinks.Add Range(\"B2\"), \"mailto:a@b\", \"Sheet2!C3\": "
+         u"s = Range(\"B2\").Hyperlinks(1).TextToDisplay & \"|\" & Range(\"B2\").Value",
+         "mailto:a@b - Sheet2!C3|mailto:a@b - Sheet2!C3", 0},
+        {u"s = Range(\"A1\").Font.Underline & Range(\"A1\").Font.ColorIndex", "25", 0},
+        {u"Set h = Range(\"A1\").Hyperlinks(1): Range(\"A1:A5\").Hyperlinks.Delete: s = ActiveSheet.Hyperlinks.Count & "
+         u"Range(\"A1\").Font.Underline",
+         "1-4142", 0},
+        {u"ActiveSheet.Hyperlinks.Add Range(\"C9\"), \"x\": Set h = Range(\"C9\").Hyperlinks(1): h.Delete: s = h.Name",
+         "", 91},
+        {u"ActiveSheet.Hyperlinks.Add Range(\"B2\"), \"\", \"\": s = ActiveSheet.Hyperlinks.Count", "0", 0},
+    };
+    for (const MacroCase& c : cases) Check(c);
+    EXPECT_EQ(Grid()->hyperlinks.count, 0);
+}
+
+} // namespace

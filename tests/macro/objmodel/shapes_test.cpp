@@ -1,0 +1,108 @@
+// Shapes from macros: shapes, lines, labels and connectors added, filled,
+// lined, named, connected and deleted, checked in the drawing objects.
+#include "drawing/shapeaccessors.h"
+#include "model/condformat.h"
+#include "model/drawingobject.h"
+#include "model/sheetgrid.h"
+#include "tests/macro/objmodel/objmodel_fixture.h"
+
+namespace {
+
+using objtest::MacroCase;
+
+class Shapes : public objtest::ObjectModelFixture {
+  protected:
+    SheetGrid* Grid() { return SheetGridOf(SheetAt(0, 0)); }
+    DrawingObject* Object(i32 i) { return Grid()->drawingObjects.data[i]; }
+};
+
+TEST_F(Shapes, AddedFilledAndLined) {
+    const MacroCase cases[] = {
+        {u"Set sh = ActiveSheet.Shapes.AddShape(1, 0, 0, 72, 36): s = sh.AutoShapeType & ActiveSheet.Shapes.Count",
+         "11", 0},
+        {u"Set sh = ActiveSheet.Shapes.AddShape(9, 10, 10, 50, 50): s = sh.AutoShapeType", "10", 0},
+        {u"ActiveSheet.Shapes(1).Name = \"Box\": s = ActiveSheet.Shapes(\"box\").Name", "Box", 0},
+        {u"ActiveSheet.Shapes(\"Box\").Fill.ForeColor.RGB = 255: s = ActiveSheet.Shapes(1).Fill.ForeColor.RGB", "255",
+         0},
+        {u"With ActiveSheet.Shapes(1).Line: .Weight = 2: .DashStyle = 4: .EndArrowheadStyle = 2: "
+         u"s = .Weight & .DashStyle & .EndArrowheadStyle & .Style: End With",
+         "242-2", 0},
+        {u"ActiveSheet.Shapes(1).Line.ForeColor.RGB = RGB(0, 0, 255): s = ActiveSheet.Shapes(1).Line.ForeColor.RGB",
+         "16711680", 0},
+        {u"s = ActiveSheet.Shapes(1).Line.ForeColor.Parent.Weight & TypeName(ActiveSheet.Shapes(1).Fill.Parent)",
+         "2Shape", 0},
+        {u"ActiveSheet.Shapes(2).AutoShapeType = 9: s = ActiveSheet.Shapes(2).AutoShapeType", "9", 0},
+        {u"ActiveSheet.Shapes(2).AutoShapeType = 51: s = ActiveSheet.Shapes(2).AutoShapeType", "9", 0},
+        {u"ActiveSheet.Shapes(2).Visible = False: s = ActiveSheet.Shapes(2).Visible", "FALSE", 0},
+        {u"Set t = ActiveSheet.Shapes.AddLabel(1, 0, 0, 80, 20).TextFrame: t.Characters.Text = \"Hello\": "
+         u"t.Characters(1, 1).Text = \"J\": s = t.Characters.Text & t.Characters.Count & t.HorizontalAlignment",
+         "Jello5-4131", 0},
+        {u"ActiveSheet.Shapes(3).TextFrame.HorizontalAlignment = -4108: s = "
+         u"ActiveSheet.Shapes(3).TextFrame.HorizontalAlignment",
+         "-4108", 0},
+        {u"With ActiveSheet.Shapes(3).TextFrame: .Characters(2, 2).Font.Bold = True: "
+         u"s = .Characters(2).Font.Bold & .Characters(1, 1).Font.Bold & .Characters(4).Font.Bold: End With",
+         "TRUEFALSEFALSE", 0},
+        {u"ActiveSheet.Shapes.AddLabel 9, 0, 0, 1, 1", "", 5},
+        {u"s = ActiveSheet.Shapes(9).Name", "", 9},
+        {u"s = ActiveSheet.Shapes(1).ConnectorFormat.Type", "", 5},
+        {u"s = ActiveSheet.Shapes(1).Shadow", "", 5},
+    };
+    for (const MacroCase& c : cases) Check(c);
+    ASSERT_EQ(Grid()->drawingObjects.count, 3);
+    EXPECT_EQ(Object(0)->presetType, 1);
+    EXPECT_EQ(GetShapeLineWidth(Object(0)), 25400);
+    EXPECT_EQ(GetShapeEndArrow(Object(0)), 1);
+    EXPECT_EQ(Object(1)->presetType, 3);
+    EXPECT_TRUE(IsDrawingObjectHidden(Object(1)));
+    EXPECT_EQ(Narrow(Object(2)->text), "Jello");
+    EXPECT_TRUE(Book()->dirty);
+}
+
+TEST_F(Shapes, StackingFlipsAndCopies) {
+    const MacroCase cases[] = {
+        {u"ActiveSheet.Shapes.AddShape 1, 0, 0, 10, 10: ActiveSheet.Shapes.AddShape 3, 0, 0, 10, 10: "
+         u"ActiveSheet.Shapes(1).ZOrder 0: s = ActiveSheet.Shapes(2).AutoShapeType & "
+         u"ActiveSheet.Shapes(1).AutoShapeType",
+         "19", 0},
+        {u"ActiveSheet.Shapes(2).ZOrder 3: s = ActiveSheet.Shapes(1).AutoShapeType", "1", 0},
+        {u"ActiveSheet.Shapes(1).ZOrder 7", "", 5},
+        {u"ActiveSheet.Shapes(1).Flip 0: s = ActiveSheet.Shapes(1).HorizontalFlip & ActiveSheet.Shapes(1).VerticalFlip",
+         "TRUEFALSE", 0},
+        {u"ActiveSheet.Shapes(1).Flip 2", "", 5},
+        {u"Set d = ActiveSheet.Shapes(1).Duplicate: s = ActiveSheet.Shapes.Count & d.AutoShapeType & d.ZOrderPosition",
+         "313", 0},
+        {u"s = ActiveSheet.Shapes(1).FormControltype", "", 5},
+    };
+    for (const MacroCase& c : cases) Check(c);
+    EXPECT_NE(Object(0)->shapeId, Object(2)->shapeId);
+}
+
+TEST_F(Shapes, ConnectedAndDeleted) {
+    const MacroCase cases[] = {
+        {u"Set a = ActiveSheet.Shapes.AddShape(1, 0, 0, 40, 40): Set b = ActiveSheet.Shapes.AddShape(3, 100, 100, 40, "
+         u"40): "
+         u"Set k = ActiveSheet.Shapes.AddConnector(2, 20, 20, 120, 120): "
+         u"k.ConnectorFormat.BeginConnect a, 3: k.ConnectorFormat.EndConnect b, 1: "
+         u"s = k.Connector & k.ConnectorFormat.BeginConnected & k.ConnectorFormat.BeginConnectionSite & "
+         u"k.ConnectorFormat.EndConnectedShape.AutoShapeType & k.ConnectorFormat.Type",
+         "TRUETRUE392", 0},
+        {u"ActiveSheet.Shapes(3).ConnectorFormat.EndDisconnect: s = ActiveSheet.Shapes(3).ConnectorFormat.EndConnected",
+         "FALSE", 0},
+        {u"s = ActiveSheet.Shapes(3).ConnectorFormat.EndConnectedShape.Name", "", 5},
+        {u"ActiveSheet.Shapes(3).ConnectorFormat.BeginConnect ActiveSheet.Shapes(3), 1", "", 5},
+        {u"ActiveSheet.Shapes(3).ConnectorFormat.Type = 1: s = ActiveSheet.Shapes(3).ConnectorFormat.Type", "1", 0},
+        {u"ActiveSheet.Shapes.AddConnector 4, 0, 0, 1, 1", "", 5},
+        {u"Set sh = ActiveSheet.Shapes(2): s = sh.Delete & ActiveSheet.Shapes.Count", "TRUE2", 0},
+        {u"Set sh = ActiveSheet.Shapes(1): sh.Delete: s = sh.Name", "", 91},
+    };
+    for (const MacroCase& c : cases) Check(c);
+    ASSERT_EQ(Grid()->connectorRules.count, 1);
+    const ConnectorRule* rule = Grid()->connectorRules.data[0];
+    EXPECT_EQ(rule->connectorShape, Object(0)->shapeId);
+    EXPECT_EQ(rule->beginShape, 0u);
+    EXPECT_EQ(rule->endShape, 0u);
+    EXPECT_EQ(Object(0)->presetType, 32);
+}
+
+} // namespace
