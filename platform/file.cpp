@@ -26,12 +26,34 @@ void PlatformSetFileRoot(const char* hostFolder) {
 
 const std::string& PlatformFileRoot() { return fileRoot; }
 
+// "." and ".." components are resolved by their names, so that no device
+// path reaches above the device root: ".." at the root stays at the root.
+static std::string CollapseDots(const std::string& p) {
+    std::vector<std::string> parts;
+    size_t pos = 1;
+    while (pos <= p.size()) {
+        size_t next = p.find('/', pos);
+        if (next == std::string::npos) next = p.size();
+        std::string comp = p.substr(pos, next - pos);
+        pos = next + 1;
+        if (comp == "..") {
+            if (!parts.empty()) parts.pop_back();
+        } else if (comp != "." && !(comp.empty() && next < p.size())) {
+            parts.push_back(comp);
+        }
+    }
+    std::string out;
+    for (const std::string& c : parts) out += "/" + c;
+    return out.empty() ? "/" : out;
+}
+
 std::string DevicePathToHost(LPCWSTR path) {
     std::string p = Utf16ToUtf8(path);
     for (char& c : p)
         if (c == '\\') c = '/';
     // The current folder is always the root.
     if (p.empty() || p[0] != '/') p.insert(p.begin(), '/');
+    if (p.find("/.") != std::string::npos) p = CollapseDots(p);
     if (fileRoot == "/") return p;
     return fileRoot + p;
 }

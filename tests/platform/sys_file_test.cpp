@@ -34,8 +34,14 @@ TEST_F(FileTest, DevicePathsMapUnderTheRoot) {
         {u"\\My Documents\\a.txt", "/My Documents/a.txt"},
         {u"relative.txt", "/relative.txt"}, // the current folder is the root
         {u"\\", "/"},
+        // Dots are resolved by name and never climb above the root.
+        {u"\\a\\.\\b\\..\\c.txt", "/a/c.txt"},
+        {u"\\..\\..\\etc\\passwd", "/etc/passwd"},
+        {u"..\\x", "/x"},
+        {u"\\.hidden\\..\\", "/"},
+        {u"\\a\\..a\\b.", "/a/..a/b."},
     };
-    for (const Case& c : cases) EXPECT_EQ(DevicePathToHost(c.device), root_ + c.hostTail);
+    for (const Case& c : cases) EXPECT_EQ(DevicePathToHost(c.device), root_ + c.hostTail) << Utf16ToUtf8(c.device);
     EXPECT_EQ(HostPathToDevice(root_ + "/x/y.txt"), u"\\x\\y.txt");
     EXPECT_EQ(HostPathToDevice(root_), u"\\");
 }
