@@ -139,6 +139,10 @@ i32 IsDrawnObjectType(const DrawingObject* obj) {
     return InRange(t, 1, 9) || t == 11 || t == 12 || t == 14 || InRange(t, 16, 20) || t == 30;
 }
 
+i32 IsShownOnSheet(const DrawingObject* obj) {
+    return !IsDrawingObjectHidden(obj) && (IsDrawnObjectType(obj) || obj->objectType == ObjComment);
+}
+
 i32 IsCalloutShape(const DrawingObject* obj) {
     return obj->objectType == ObjShape && (InRange(obj->presetType, 41, 52) || InRange(obj->presetType, 178, 181));
 }

@@ -35,6 +35,9 @@ i32 ObjectTypeIsShapeLike(const DrawingObject* obj);
 i32 ObjectCanHaveText(const DrawingObject* obj);
 i32 ShapeTypeCanHaveText(const DrawingObject* obj);
 i32 IsDrawnObjectType(const DrawingObject* obj);
+// Painted on the sheet: a drawn type, or a comment box shown at all times,
+// and not hidden.
+i32 IsShownOnSheet(const DrawingObject* obj);
 i32 IsCalloutShape(const DrawingObject* obj);
 i32 CanMoveAndSizeWithCells(const DrawingObject* obj);
 i32 IsCommentOrFilterArrow(const DrawingObject* obj);

@@ -266,7 +266,7 @@ i32 PaneRectOperation(HDC dc, i32 mode, i32 object, const RECT* screen, const RE
         case kPanePaintObject: {
             if (dc == nullptr || o == nullptr) return 0;
             const SheetGrid* g = ActiveGrid();
-            if (IsDrawnObjectType(o) && !IsDrawingObjectHidden(o)) PaintObjectInPane(dc, o, screen, pane, &meet);
+            if (IsShownOnSheet(o)) PaintObjectInPane(dc, o, screen, pane, &meet);
             if (g != nullptr && object == g->selectedObject) PaintObjectHandles(dc, screen);
             return 0;
         }

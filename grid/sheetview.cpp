@@ -451,7 +451,7 @@ void PaintSheetView(HWND hwnd, HDC dc, const RECT* update) {
             // and the handles of the selected object.
             for (i32 i = 0; i < g->drawingObjects.count; ++i) {
                 const DrawingObject* o = g->drawingObjects.data[i];
-                const bool drawn = !IsDrawingObjectHidden(o) && IsDrawnObjectType(o);
+                const bool drawn = IsShownOnSheet(o);
                 if (!drawn && i != g->selectedObject) continue;
                 RECT r = o->rect;
                 ForEachPaneRect(dc, kPanePaintObject, i, &r, nullptr);

@@ -238,7 +238,10 @@ void MakeControl(VmlShape* s, i32 sheet, SheetGrid* g, const StrArray* books) {
 void PlaceNote(VmlShape* s, i32 sheet, SheetGrid* g) {
     DrawingObject* o = FindCommentShape(g, s->row, s->column);
     if (o == nullptr) return;
-    if (s->anchorSet) AnchorOf(s, sheet, g, o->anchor);
+    if (s->anchorSet) {
+        AnchorOf(s, sheet, g, o->anchor);
+        Host.LayoutObjectRect(CurrentBook, sheet, o);
+    }
     SetDrawingObjectVisible(o, s->visible);
 }
 
