@@ -123,6 +123,9 @@ void ReadFormulaCell(SheetRead* sr, BiffField* f) {
     else
         ReadBiff8Formula(&sr->tokens, bytes, tokenBytes, extraBytes, 'V', shared, array, i32(row), i32(col));
     MakeSharedFormulaAbsolute(sr->tokens.bytes.data, sr->tokens.tokenBytes, i32(row), i32(col));
+    // A formula that cannot be read keeps its cell's value; the open says
+    // once that formulas were dropped.
+    if (tokenBytes > 0 && sr->tokens.tokenBytes == 0) sr->r->book->contentNotKept |= ContentNotKeptFormulas;
 
     CellValue v{};
     if (result != nullptr && result[6] == 0xFF && result[7] == 0xFF) {
@@ -222,8 +225,10 @@ void ReadCellRecord(SheetRead* sr) {
         case BiffLabelSst: {
             u32 row = BiffU16(&f), col = BiffU16(&f), xf = BiffU16(&f), index = BiffU32(&f);
             if (f.bad) return;
-            // An index beyond the table gives the empty text.
+            // An index beyond the table gives the empty text, and the open
+            // says once that texts were lost.
             RichString* rs = index < u32(sr->r->strings.count) ? sr->r->strings.data[index] : nullptr;
+            if (rs == nullptr) sr->r->book->contentNotKept |= ContentNotKeptTexts;
             v.tag = ValString;
             v.text = rs != nullptr && rs->text != nullptr ? rs->text : const_cast<char16_t*>(u"");
             AddCell(sr, row, col, xf, &v, nullptr, rs != nullptr ? &rs->runs : nullptr);

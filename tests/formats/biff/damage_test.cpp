@@ -114,6 +114,40 @@ TEST_F(BiffDamageTest, SubstreamWalkFollowsTheSheetList) {
     EXPECT_EQ(ValueText(At(book, 0, 0, 0)), "n:3");
 }
 
+// A shared-string index beyond the table and a formula whose tokens cannot
+// be read keep what the file allows (an empty text, the formula's value)
+// and the open says once what was lost.
+TEST_F(BiffDamageTest, LostTextsAndFormulasAreToldNotDroppedSilently) {
+    BiffWriter w;
+    InitBiffWriter(&w);
+    Bof(&w, 0x10);
+    BiffBeginRecord(&w, BiffLabelSst);
+    BiffPutU16(&w, 0);
+    BiffPutU16(&w, 0);
+    BiffPutU16(&w, 15);
+    BiffPutU32(&w, 7); // there is no shared-string table
+    BiffEndRecord(&w);
+    BiffBeginRecord(&w, BiffFormula);
+    BiffPutU16(&w, 1);
+    BiffPutU16(&w, 0);
+    BiffPutU16(&w, 15);
+    BiffPutDouble(&w, 42);
+    BiffPutU16(&w, 0);
+    BiffPutU32(&w, 0);
+    BiffPutU16(&w, 1);
+    BiffPutU8(&w, 0x24); // a cell reference cut after its id
+    BiffEndRecord(&w);
+    WriteEmptyRecord(&w, BiffEof);
+    const std::vector<u8> sheet(w.out.data, w.out.data + w.out.count);
+    FreeBiffWriter(&w);
+    ASSERT_GE(Read(Stream({"A"}, {sheet})), 1);
+    EXPECT_EQ(ValueText(At(book, 0, 0, 0)), "s:");
+    EXPECT_EQ(ValueText(At(book, 0, 1, 0)), "n:42");
+    EXPECT_FALSE(CellHasFormula(At(book, 0, 1, 0)));
+    EXPECT_EQ(book->contentNotKept & (ContentNotKeptTexts | ContentNotKeptFormulas),
+              u32(ContentNotKeptTexts | ContentNotKeptFormulas));
+}
+
 TEST_F(BiffDamageTest, CutAndChangedStreamsNeverReadOutsideTheirRecords) {
     // The saved corpus file's stream, cut at every length and with single
     // bytes changed; the sanitizers watch every read.
