@@ -422,6 +422,9 @@ void ReadCell(OdsRead* rd, i32 row, i32* column, i32 covered) {
             const ArrayFormula* af = ArrayFormulaArrayFindCell(&g->arrayFormulas, row, col);
             if (af != nullptr) CopyTokenArray(&tokens, &af->formula);
         }
+        // A formula this reader cannot take keeps the cell's stored value;
+        // the open says once that formulas were dropped.
+        if (hasFormula && tokens.tokenBytes == 0) NoteNotKept(rd, ContentNotKeptFormulas);
         if (type != TypeNone || hasFormula || spans || fillOrBorder || tokens.tokenBytes != 0) {
             CellValue v{};
             switch (type) {

@@ -82,6 +82,7 @@ TEST_F(OdsReadRules, CellFormulasByTheirPrefix) {
     EXPECT_EQ(Value(0, 0, 0), "n:2");
     EXPECT_EQ(Formula(0, 0, 1), "");
     EXPECT_EQ(Value(0, 0, 1), "n:3");
+    EXPECT_NE(book->contentNotKept & ContentNotKeptFormulas, 0u);
     EXPECT_EQ(Formula(0, 0, 2), "A1*2");
     // Without a value type a formula cell is an empty text until calculated.
     EXPECT_EQ(Value(0, 0, 3), "s:");
