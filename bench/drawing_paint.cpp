@@ -3,6 +3,7 @@
 // arrowheads and bent connectors, filled and outlined, some with text.
 #include <benchmark/benchmark.h>
 
+#include "bench/benchbook.h"
 #include "drawing/objectpaint.h"
 #include "drawing/presets.h"
 #include "drawing/shapeaccessors.h"
@@ -18,10 +19,6 @@
 
 namespace {
 
-LRESULT Proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-    return DefWindowProcW(hwnd, message, wParam, lParam);
-}
-
 struct ShapeSheet {
     HWND hwnd = nullptr;
     SheetGrid* grid = nullptr;
@@ -31,23 +28,8 @@ struct ShapeSheet {
         Workbook* book = NewWorkbookRecord();
         ResetWorkbookPalette(book);
         FontArrayAddFace(&book->fonts, FontName, 0, 0, 0, 0, 0, FontSize, 32767);
-        Sheet* s = NewSheet();
-        SetSheetName(s, u"Sheet1");
-        s->zoom = 100;
-        s->type = SheetWorksheet;
-        grid = NewSheetGrid();
-        s->content = grid;
-        SheetArrayAppend(&book->sheets, s);
-        WorkbookArrayAppend(&OpenWorkbooks, book);
-        CurrentBook = 0;
-        book->activeSheet = 0;
-        WNDCLASSW wc{};
-        wc.lpfnWndProc = Proc;
-        wc.lpszClassName = u"Bench";
-        RegisterClassW(&wc);
-        hwnd = CreateWindowExW(0, u"Bench", u"", WS_POPUP | WS_VISIBLE, 0, 0, 1024, 768, nullptr, nullptr, nullptr,
-                               nullptr);
-        MainWindow = hwnd;
+        grid = OpenBenchWorksheet(book);
+        hwnd = OpenBenchWindow(u"Bench");
         const i32 presets[] = {PresetRectangle,
                                PresetOval,
                                PresetRoundedRectangle,

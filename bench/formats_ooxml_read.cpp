@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "bench/benchbook.h"
 #include "bench/cellbytes.h"
 #include "formats/ooxml/xlsxread.h"
 #include "model/workbook.h"
@@ -80,15 +81,6 @@ const char16_t* LargePackage() {
     ZipFinishArchive(&w);
     ByteBufClear(&w.part, 1); // the writer keeps its part buffer after the finish
     return u"\\large.xlsx";
-}
-
-Workbook* NewCurrentBook() {
-    Workbook* b = NewWorkbookRecord();
-    ResetWorkbookPalette(b);
-    b->fileType = FileTypeXlsx;
-    WorkbookArrayAppend(&OpenWorkbooks, b);
-    CurrentBook = OpenWorkbooks.count - 1;
-    return b;
 }
 
 void BM_OpenLargeXlsx(benchmark::State& state) {

@@ -3,6 +3,7 @@
 // the selection frame.
 #include <benchmark/benchmark.h>
 
+#include "bench/benchbook.h"
 #include "foundation/shellservices.h"
 #include "grid/cellattr.h"
 #include "grid/geometry.h"
@@ -15,10 +16,6 @@
 #include "platform/window.h"
 
 namespace {
-
-LRESULT Proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-    return DefWindowProcW(hwnd, message, wParam, lParam);
-}
 
 struct Sheet1024 {
     HWND hwnd = nullptr;
@@ -47,23 +44,8 @@ struct Sheet1024 {
         f.rightStyle = 1;
         f.rightColour = 10;
         const u32 centred = u32(CellFormatArrayIntern(&book->cellFormats, &f));
-        Sheet* s = NewSheet();
-        SetSheetName(s, u"Sheet1");
-        s->zoom = 100;
-        s->type = SheetWorksheet;
-        SheetGrid* g = NewSheetGrid();
-        s->content = g;
-        SheetArrayAppend(&book->sheets, s);
-        WorkbookArrayAppend(&OpenWorkbooks, book);
-        CurrentBook = 0;
-        book->activeSheet = 0;
-        WNDCLASSW wc{};
-        wc.lpfnWndProc = Proc;
-        wc.lpszClassName = u"Bench";
-        RegisterClassW(&wc);
-        hwnd = CreateWindowExW(0, u"Bench", u"", WS_POPUP | WS_VISIBLE, 0, 0, 1024, 768, nullptr, nullptr, nullptr,
-                               nullptr);
-        MainWindow = hwnd;
+        SheetGrid* g = OpenBenchWorksheet(book);
+        hwnd = OpenBenchWindow(u"Bench");
         ComputeDefaultColumnWidth();
         for (i32 r = 0; r < 60; ++r)
             for (i32 c = 0; c < 20; ++c) {

@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <string>
 
+#include "bench/benchbook.h"
 #include "foundation/shellservices.h"
 #include "grid/cellattr.h"
 #include "grid/geometry.h"
@@ -27,10 +28,6 @@
 #include "platform/window.h"
 
 namespace {
-
-LRESULT Proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-    return DefWindowProcW(hwnd, message, wParam, lParam);
-}
 
 long PeakKilobytes() {
     rusage u{};
@@ -63,22 +60,8 @@ struct LongSheet {
         f.bottomStyle = 2;
         f.bottomColour = 64;
         const u32 heading = u32(CellFormatArrayIntern(&book->cellFormats, &f));
-        Sheet* s = NewSheet();
-        SetSheetName(s, u"Sheet1");
-        s->zoom = 100;
-        s->type = SheetWorksheet;
-        SheetGrid* g = NewSheetGrid();
-        s->content = g;
-        SheetArrayAppend(&book->sheets, s);
-        WorkbookArrayAppend(&OpenWorkbooks, book);
-        CurrentBook = 0;
-        book->activeSheet = 0;
-        WNDCLASSW wc{};
-        wc.lpfnWndProc = Proc;
-        wc.lpszClassName = u"BenchPdf";
-        RegisterClassW(&wc);
-        MainWindow = CreateWindowExW(0, u"BenchPdf", u"", WS_POPUP | WS_VISIBLE, 0, 0, 1024, 768, nullptr, nullptr,
-                                     nullptr, nullptr);
+        SheetGrid* g = OpenBenchWorksheet(book);
+        OpenBenchWindow(u"BenchPdf");
         ComputeDefaultColumnWidth();
         for (i32 r = 0; r < rows; ++r)
             for (i32 c = 0; c < 10; ++c) {

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "bench/benchbook.h"
 #include "formats/ooxml/xlsxread.h"
 #include "model/workbook.h"
 #include "package/partwriter.h"
@@ -75,15 +76,6 @@ const char16_t* ShapesPackage() {
     ZipFinishArchive(&w);
     ByteBufClear(&w.part, 1);
     return u"\\shapes.xlsx";
-}
-
-Workbook* NewCurrentBook() {
-    Workbook* b = NewWorkbookRecord();
-    ResetWorkbookPalette(b);
-    b->fileType = FileTypeXlsx;
-    WorkbookArrayAppend(&OpenWorkbooks, b);
-    CurrentBook = OpenWorkbooks.count - 1;
-    return b;
 }
 
 void BM_OpenTenThousandShapes(benchmark::State& state) {

@@ -13,6 +13,7 @@
 
 #include <chrono>
 
+#include "bench/benchbook.h"
 #include "bench/workbookgen.h"
 #include "formats/ooxml/xlsxread.h"
 #include "formula/formulaengine.h"
@@ -33,15 +34,6 @@ void Setup() {
     SetEnglishLocaleDefaults();
     InstallFormulaEngine(FormulaEngineEntries());
     RegisterFunctionBodies({FunctionBodyTable, size_t(FunctionBodyTableCount)});
-}
-
-Workbook* NewCurrentBook() {
-    Workbook* b = NewWorkbookRecord();
-    ResetWorkbookPalette(b);
-    b->fileType = FileTypeXlsx;
-    WorkbookArrayAppend(&OpenWorkbooks, b);
-    CurrentBook = OpenWorkbooks.count - 1;
-    return b;
 }
 
 void CloseAll() {

@@ -6,23 +6,16 @@
 
 #include "drawing/freeform.h"
 #include "drawing/planegeometry.h"
+#include "drawing/presetmath.h"
 #include "drawing/shapepath.h"
 #include "foundation/muldiv.h"
 
 namespace {
 
-constexpr double kPi = 3.141592653589793;
+using namespace presetmath;
 
 i32 W(const DrawingObject* o) { return o->rect.right - o->rect.left; }
 i32 H(const DrawingObject* o) { return o->rect.bottom - o->rect.top; }
-i32 Rnd(i32 v, i32 k, i32 n) { return MulDivRound(v, k, n); }
-i32 Adj(const DrawingObject* o, i32 n, i32 scale, i32 def) {
-    return GetShapeAdjustValue(o, PropAdjust1 + u32(n - 1), scale, def);
-}
-i32 Raw(const DrawingObject* o, i32 n, i32 def) {
-    u32 v = 0;
-    return GetShapeProp(o, PropAdjust1 + u32(n - 1), &v) ? i32(v) : def;
-}
 i32 PropOr(const DrawingObject* o, u32 id, i32 def) {
     u32 v = 0;
     return GetShapeProp(o, id, &v) ? i32(v) : def;

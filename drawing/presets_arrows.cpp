@@ -3,25 +3,14 @@
 #include <initializer_list>
 
 #include "drawing/planegeometry.h"
+#include "drawing/presetmath.h"
 #include "drawing/presets.h"
 #include "drawing/shapepath.h"
 #include "foundation/muldiv.h"
 
 namespace {
 
-i32 Adj(const DrawingObject* obj, i32 n, i32 scale, i32 def) {
-    return GetShapeAdjustValue(obj, PropAdjust1 + u32(n - 1), scale, def);
-}
-i32 Raw(const DrawingObject* obj, i32 n, i32 def) {
-    u32 v = 0;
-    return GetShapeProp(obj, PropAdjust1 + u32(n - 1), &v) ? i32(v) : def;
-}
-i32 Rnd(i32 v, i32 k, i32 n) { return MulDivRound(v, k, n); }
-
-void Poly(ShapePath* path, i32 kind, std::initializer_list<Point> pts) {
-    BeginSubPath(path, kind);
-    for (const Point& p : pts) AddPathPoint(path, p.x, p.y);
-}
+using namespace presetmath;
 
 void BuildLeftArrowPath(const DrawingObject* obj, ShapePath* path) {
     const i32 h = path->height, R = path->width - 1, B = h - 1;

@@ -9,22 +9,14 @@
 #include <initializer_list>
 
 #include "drawing/planegeometry.h"
+#include "drawing/presetmath.h"
 #include "drawing/presets.h"
 #include "drawing/shapepath.h"
 #include "foundation/muldiv.h"
 
 namespace {
 
-i32 Adj(const DrawingObject* obj, i32 n, i32 scale, i32 def) {
-    return GetShapeAdjustValue(obj, PropAdjust1 + u32(n - 1), scale, def);
-}
-
-i32 Rnd(i32 v, i32 k, i32 n) { return MulDivRound(v, k, n); }
-
-void Poly(ShapePath* path, i32 kind, std::initializer_list<Point> pts) {
-    BeginSubPath(path, kind);
-    for (const Point& p : pts) AddPathPoint(path, p.x, p.y);
-}
+using namespace presetmath;
 
 void Inflate(ShapePath* path, i32 dx, i32 dy) { InflateRect(&path->textRect, dx, dy); }
 

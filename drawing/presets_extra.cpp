@@ -5,25 +5,14 @@
 #include <vector>
 
 #include "drawing/planegeometry.h"
+#include "drawing/presetmath.h"
 #include "drawing/presets.h"
 #include "drawing/shapepath.h"
 #include "foundation/muldiv.h"
 
 namespace {
 
-i32 Rnd(i32 v, i32 k, i32 n) { return MulDivRound(v, k, n); }
-i32 Adj(const DrawingObject* obj, i32 n, i32 scale, i32 def) {
-    return GetShapeAdjustValue(obj, PropAdjust1 + u32(n - 1), scale, def);
-}
-i32 Raw(const DrawingObject* obj, i32 n, i32 def) {
-    u32 v = 0;
-    return GetShapeProp(obj, PropAdjust1 + u32(n - 1), &v) ? i32(v) : def;
-}
-
-void Poly(ShapePath* path, i32 kind, std::initializer_list<Point> pts) {
-    BeginSubPath(path, kind);
-    for (const Point& p : pts) AddPathPoint(path, p.x, p.y);
-}
+using namespace presetmath;
 
 void BuildRoundedRectangularCalloutPath(const DrawingObject* obj, ShapePath* path) {
     const i32 w = path->width, h = path->height, R = w - 1, B = h - 1;
@@ -640,7 +629,6 @@ void BuildVerticalScrollPath(const DrawingObject* obj, ShapePath* path) { BuildS
 void BuildHorizontalScrollPath(const DrawingObject* obj, ShapePath* path) { BuildScroll(obj, path, false); }
 
 void BuildCircularArrowPath(const DrawingObject* obj, ShapePath* path) {
-    constexpr double kPi = 3.141592653589793;
     const i32 w = path->width, h = path->height, R = w - 1, B = h - 1;
     const double t1 = -(Raw(obj, 1, -180 * 65536) / 65536.0) * kPi / 180, t2 = -(Raw(obj, 2, 0) / 65536.0) * kPi / 180;
     auto E = [&](double t) { return EllipseParamToPolarAngle(t, w, h); };

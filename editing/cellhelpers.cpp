@@ -4,7 +4,9 @@
 #include "foundation/cellformat.h"
 #include "foundation/font.h"
 #include "foundation/numberformatlist.h"
+#include "model/host.h"
 #include "model/sheet.h"
+#include "model/sheetgrid.h"
 #include "model/workbook.h"
 
 namespace {
@@ -45,4 +47,18 @@ i32 FindChartSourceSheet(i32 book) {
     for (i32 i = 0; i < b->sheets.count; ++i)
         if (IsWorksheet(b->sheets.data[i]) && b->sheets.data[i]->hidden == 0) return i;
     return b->sheets.count;
+}
+
+SheetGrid* SheetGridAt(i32 book, i32 sheet) { return SheetGridOf(SheetAt(book, sheet)); }
+
+i32 IsActiveSheetOf(i32 book, i32 sheet) {
+    const Workbook* b = BookAt(book);
+    return b != nullptr && book == CurrentBook && b->activeSheet == sheet;
+}
+
+void MarkBookDirty(i32 book) {
+    if (Workbook* b = BookAt(book)) {
+        if (!b->dirty) Host.EnableSaveButton();
+        b->dirty = 1;
+    }
 }

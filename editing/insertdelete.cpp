@@ -2,6 +2,7 @@
 // record, the cells an operation destroys, then the shift.
 #include "editing/insertdelete.h"
 
+#include "editing/cellhelpers.h"
 #include "editing/shiftcells.h"
 #include "formula/recalc.h"
 #include "model/appoptions.h"
@@ -24,20 +25,6 @@ i32 RowsIn(const Area& a, i32 row) { return row >= a.firstRow && row <= a.lastRo
 i32 ColsIn(const Area& a, i32 col) { return col >= a.firstColumn && col <= a.lastColumn; }
 i32 SpansAllColumns(const Area& a) { return a.firstColumn == 0 && a.lastColumn == MaxColumn; }
 i32 SpansAllRows(const Area& a) { return a.firstRow == 0 && a.lastRow == MaxRow; }
-
-SheetGrid* GridAt(i32 book, i32 sheet) { return SheetGridOf(SheetAt(book, sheet)); }
-
-i32 IsActiveSheet(i32 book, i32 sheet) {
-    const Workbook* b = BookAt(book);
-    return b != nullptr && book == CurrentBook && b->activeSheet == sheet;
-}
-
-void MarkChanged(i32 book) {
-    if (Workbook* b = BookAt(book)) {
-        if (!b->dirty) Host.EnableSaveButton();
-        b->dirty = 1;
-    }
-}
 
 void ShowNoRoom(HWND owner, const char16_t* text) {
     if (owner != nullptr)
@@ -169,7 +156,7 @@ void DropTopRecord() {
 } // namespace
 
 void RemoveAutoFilter(i32 book, i32 sheet) {
-    SheetGrid* g = GridAt(book, sheet);
+    SheetGrid* g = SheetGridAt(book, sheet);
     if (g == nullptr || !IsAnyFilterMode(g)) return;
     Area f;
     if (GetFilterDatabaseArea(book, sheet, &f)) {
@@ -177,7 +164,7 @@ void RemoveAutoFilter(i32 book, i32 sheet) {
         ShowRowsInSpan(g, &g->rows, span);
     }
     RemoveAutoFilter(g);
-    if (IsActiveSheet(book, sheet)) Host.RefreshMainWindow();
+    if (IsActiveSheetOf(book, sheet)) Host.RefreshMainWindow();
 }
 
 void ShowAutoFilterBlocksMessage() { ShowAppMessage(u"You cannot do this while AutoFilter is on", MB_OK); }
@@ -194,7 +181,7 @@ void ShiftRecording(i32 undo, i32 book, i32 sheet, const Area& r, i32 dRow, i32 
 } // namespace
 
 void InsertCellsDown(HWND owner, i32 book, i32 sheet, const Area* area, i32 undo) {
-    SheetGrid* g = GridAt(book, sheet);
+    SheetGrid* g = SheetGridAt(book, sheet);
     if (g == nullptr || area == nullptr) return;
     const Area a = *area;
     if (VerticalBlockedByFilter(book, sheet, g, a)) return ShowAutoFilterBlocksMessage();
@@ -220,7 +207,7 @@ void InsertCellsDown(HWND owner, i32 book, i32 sheet, const Area* area, i32 undo
 }
 
 void InsertCellsRight(HWND owner, i32 book, i32 sheet, const Area* area, i32 undo) {
-    SheetGrid* g = GridAt(book, sheet);
+    SheetGrid* g = SheetGridAt(book, sheet);
     if (g == nullptr || area == nullptr) return;
     const Area a = *area;
     if (InsertRightBlockedByFilter(book, sheet, g, a)) return ShowAutoFilterBlocksMessage();
@@ -249,7 +236,7 @@ namespace {
 
 // What the two deletes share; vertical: up (rows), else left (columns).
 void DeleteCells(i32 book, i32 sheet, const Area& a, i32 undo, i32 vertical) {
-    SheetGrid* g = GridAt(book, sheet);
+    SheetGrid* g = SheetGridAt(book, sheet);
     if (g == nullptr) return;
     if (vertical ? VerticalBlockedByFilter(book, sheet, g, a) : DeleteLeftBlockedByFilter(book, sheet, g, a))
         return ShowAutoFilterBlocksMessage();
@@ -275,9 +262,9 @@ void DeleteCells(i32 book, i32 sheet, const Area& a, i32 undo, i32 vertical) {
     if (whole && vertical) DeleteRowRecordsInArea(g, &a);
     if (whole && !vertical) DeleteColumnRunsInArea(g, &a);
     if (reachesEnd) {
-        MarkChanged(book);
+        MarkBookDirty(book);
         MarkDependentsDirty(book, sheet, &a);
-        if (IsActiveSheet(book, sheet)) {
+        if (IsActiveSheetOf(book, sheet)) {
             Host.UpdateFormulaBar();
             Host.RefreshMainWindow();
         }
@@ -300,7 +287,7 @@ void DeleteCellsLeft(i32 book, i32 sheet, const Area* area, i32 undo) {
 }
 
 void DeleteVisibleCellsUp(i32 book, i32 sheet, const Area* area, i32 undo) {
-    SheetGrid* g = GridAt(book, sheet);
+    SheetGrid* g = SheetGridAt(book, sheet);
     if (g == nullptr || area == nullptr) return;
     const Area a = *area;
     i32 hidden = 0, visible = 0, v = -1;

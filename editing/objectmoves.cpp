@@ -2,6 +2,7 @@
 // follow them.
 #include "editing/objectmoves.h"
 
+#include "editing/cellhelpers.h"
 #include "drawing/connectionsites.h"
 #include "drawing/connectors.h"
 #include "model/anchor.h"
@@ -14,20 +15,6 @@
 namespace {
 
 constexpr u32 kRot90 = 0x005A0000, kRot180 = 0x00B40000, kRot270 = 0x010E0000;
-
-SheetGrid* GridAt(i32 book, i32 sheet) { return SheetGridOf(SheetAt(book, sheet)); }
-
-bool IsActiveSheet(i32 book, i32 sheet) {
-    const Workbook* b = BookAt(book);
-    return b != nullptr && book == CurrentBook && b->activeSheet == sheet;
-}
-
-void MarkChanged(i32 book) {
-    if (Workbook* b = BookAt(book)) {
-        if (!b->dirty) Host.EnableSaveButton();
-        b->dirty = 1;
-    }
-}
 
 void AppendCopy(DrawingObjectArray* list, const DrawingObject* src) {
     DrawingObject* copy = NewDrawingObject();
@@ -101,7 +88,7 @@ void EndOrder(const DrawingObject* c, AnchorCorner out[2], POINT pts[2]) {
 } // namespace
 
 void PushObjectUndo(i32 book, i32 sheet, const DrawingObject* obj, i32 code) {
-    SheetGrid* g = GridAt(book, sheet);
+    SheetGrid* g = SheetGridAt(book, sheet);
     if (g == nullptr || obj == nullptr || !PushSheetUndo(book, sheet, code) || UndoStack.count == 0) return;
     UndoRecord* r = UndoRecordArrayLast(&UndoStack);
     DrawingObjectArray* list = &r->snapshot.drawingObjects;
@@ -150,17 +137,17 @@ i32 MoveObjectBy(i32 index, i32 dl, i32 dt, i32 dr, i32 db) {
     r.top += dt;
     r.right += dr;
     r.bottom += db;
-    MarkChanged(CurrentBook);
+    MarkBookDirty(CurrentBook);
     UpdateConnectorsOfActiveObject(index);
     return 1;
 }
 
 void UpdateConnectorsOfObject(i32 book, i32 sheet, i32 index, i32 moveFreeEnd) {
-    SheetGrid* g = GridAt(book, sheet);
+    SheetGrid* g = SheetGridAt(book, sheet);
     if (g == nullptr || index < 0 || index >= g->drawingObjects.count) return;
     const DrawingObject* shape = g->drawingObjects.data[index];
     if (shape->shapeId == 0) return;
-    const bool active = IsActiveSheet(book, sheet);
+    const bool active = IsActiveSheetOf(book, sheet);
     for (i32 i = 0; i < g->connectorRules.count; ++i) {
         const ConnectorRule* rule = g->connectorRules.data[i];
         for (i32 end = 0; end < 2; ++end) {
@@ -202,7 +189,7 @@ void UpdateConnectorsOfActiveObject(i32 index) {
 }
 
 void RestoreObjectMoves(UndoRecord* record) {
-    SheetGrid* g = GridAt(record->book, record->sheet);
+    SheetGrid* g = SheetGridAt(record->book, record->sheet);
     DrawingObjectArray* list = &record->snapshot.drawingObjects;
     if (g == nullptr || list->count == 0) return;
     // The first entry is the moved object: only its place, unless it is a

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 
+#include "editing/cellhelpers.h"
 #include "editing/refadjust.h"
 #include "formula/recalc.h"
 #include "model/celldisplay.h"
@@ -37,20 +38,6 @@ i32 RowsIn(const Area& a, i32 row) { return row >= a.firstRow && row <= a.lastRo
 i32 ColsIn(const Area& a, i32 col) { return col >= a.firstColumn && col <= a.lastColumn; }
 i32 SpansAllColumns(const Area& a) { return a.firstColumn == 0 && a.lastColumn == MaxColumn; }
 i32 SpansAllRows(const Area& a) { return a.firstRow == 0 && a.lastRow == MaxRow; }
-
-SheetGrid* GridAt(i32 book, i32 sheet) { return SheetGridOf(SheetAt(book, sheet)); }
-
-i32 IsActiveSheet(i32 book, i32 sheet) {
-    const Workbook* b = BookAt(book);
-    return b != nullptr && book == CurrentBook && b->activeSheet == sheet;
-}
-
-void MarkChanged(i32 book) {
-    if (Workbook* b = BookAt(book)) {
-        if (!b->dirty) Host.EnableSaveButton();
-        b->dirty = 1;
-    }
-}
 
 struct Shift {
     i32 book;
@@ -197,7 +184,7 @@ void MoveRows(const Shift& sh, i32 wholeRowInsert) {
     if (GetFrozenPanes(g))
         ShiftSplit(&g->paneOrigins[1].row, &g->visibleArea.firstRow, g->paneOrigins[0].row, sh.s.dRow, r.firstRow,
                    sh.strip.firstRow);
-    if (IsActiveSheet(sh.book, sh.sheet)) Host.RefreshMainWindow();
+    if (IsActiveSheetOf(sh.book, sh.sheet)) Host.RefreshMainWindow();
 }
 
 void MoveColumns(const Shift& sh) {
@@ -234,7 +221,7 @@ void MoveColumns(const Shift& sh) {
     if (GetFrozenPanes(g))
         ShiftSplit(&g->paneOrigins[1].column, &g->visibleArea.firstColumn, g->paneOrigins[0].column, sh.s.dCol,
                    r.firstColumn, sh.strip.firstColumn);
-    if (IsActiveSheet(sh.book, sh.sheet)) Host.RefreshMainWindow();
+    if (IsActiveSheetOf(sh.book, sh.sheet)) Host.RefreshMainWindow();
 }
 
 // An anchor index moved into or through the strip stops at its edge.
@@ -514,12 +501,12 @@ void AdjustNames(const Shift& sh) {
 } // namespace
 
 i32 ShiftCells(i32 book, i32 sheet, const Area* region, i32 dRow, i32 dCol, i32 wholeRowInsert) {
-    SheetGrid* g = GridAt(book, sheet);
+    SheetGrid* g = SheetGridAt(book, sheet);
     if (g == nullptr || region == nullptr) return 0;
     Shift sh{book, sheet, g, CellShift{*region, dRow, dCol}, *region, DroppedStrip(*region, dRow, dCol)};
     OffsetArea(&sh.d, dRow, dCol);
     MoveCells(sh);
-    MarkChanged(book);
+    MarkBookDirty(book);
     Host.UpdateFormulaBar();
     MoveAreaLists(sh);
     for (i32 i = 0; i < g->validations.count; ++i) ShiftRuleAreas(sh, &g->validations.data[i]->areas);
@@ -528,7 +515,7 @@ i32 ShiftCells(i32 book, i32 sheet, const Area* region, i32 dRow, i32 dCol, i32 
     MoveColumns(sh);
     for (i32 i = 0; i < g->drawingObjects.count; ++i) MoveObject(sh, i);
     MoveHyperlinks(sh);
-    if (IsActiveSheet(book, sheet)) {
+    if (IsActiveSheetOf(book, sheet)) {
         Host.RefreshDrawingObjects();
         if (!SpansAllRows(*region) && !SpansAllColumns(*region))
             Host.InvalidateGridRect();
@@ -580,7 +567,7 @@ void DropCoveredAreas(AreaArray* list) {
 } // namespace
 
 void TidyRuleAreas(i32 book, i32 sheet) {
-    SheetGrid* g = GridAt(book, sheet);
+    SheetGrid* g = SheetGridAt(book, sheet);
     if (g == nullptr) return;
     for (i32 i = 0; i < g->validations.count; ++i) DropCoveredAreas(&g->validations.data[i]->areas);
     for (i32 i = 0; i < g->condFormats.count; ++i) DropCoveredAreas(&g->condFormats.data[i]->areas);
@@ -594,7 +581,7 @@ void RestoreShiftedFormulas(const UndoRecord* record) {
         const SavedFormula* f = record->savedFormulas.data[i];
         switch (f->kind) {
             case SavedCellFormula: {
-                SheetGrid* g = GridAt(record->book, f->sheet);
+                SheetGrid* g = SheetGridAt(record->book, f->sheet);
                 Cell* cell = g != nullptr ? FindCell(g, f->row, f->column) : nullptr;
                 if (cell == nullptr || !CellHasFormula(cell)) break;
                 CopyTokenArray(&CellFormulaPart(cell)->tokens, &f->tokens);

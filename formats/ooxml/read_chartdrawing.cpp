@@ -24,18 +24,6 @@
 
 namespace {
 
-// The name of the current element, kept while the reader moves on (the
-// reader's own name changes with every token).
-struct ElementName {
-    char16_t text[64];
-    explicit ElementName(const XmlReader* r) {
-        const char16_t* n = XmlNodeName(r);
-        i32 i = 0;
-        for (; n != nullptr && n[i] != 0 && i < 63; ++i) text[i] = n[i];
-        text[i] = 0;
-    }
-};
-
 // 1 when a relationship type is the given type.
 i32 IsType(const char16_t* type, const char* want) {
     for (; *type != 0 && char16_t(u8(*want)) == *type; ++type, ++want) {
@@ -127,12 +115,6 @@ void FreeFrame(ChartFrame* f) {
 void FreeFrames(FrameArray* frames) {
     for (i32 i = 0; i < frames->count; ++i) FreeFrame(&frames->data[i]);
     GrowArrayClearPlain(frames, 1);
-}
-
-const char16_t* Attr(const XmlReader* r, const char16_t* name) {
-    for (i32 i = 0; i < XmlAttrCount(r); ++i)
-        if (XlsxNameIs(XmlAttrName(r, i), name)) return XmlAttrValue(r, i);
-    return nullptr;
 }
 
 i64 ParseLong(const char16_t* v) {
@@ -353,16 +335,12 @@ i64 ScaleAxis(const GroupMap* maps, i32 depth, i32 axis, i64 v) {
 // An "xfrm": flips, offset and extent.
 void ReadXfrm(XmlReader* r, const char16_t* self, u32* flips, i64 off[2], i64 ext[2], i64 chOff[2], i64 chExt[2]) {
     if (flips != nullptr) {
-        const char16_t* h = Attr(r, u"flipH");
-        const char16_t* v = Attr(r, u"flipV");
+        const char16_t* h = XlsxAttr(r, u"flipH");
+        const char16_t* v = XlsxAttr(r, u"flipV");
         if (h != nullptr && XmlParseBool(h)) *flips |= kFlipH;
         if (v != nullptr && XmlParseBool(v)) *flips |= kFlipV;
     }
-    for (;;) {
-        i32 k = XmlNextToken(r);
-        if (XlsxIsEndOf(r, k, self)) return;
-        if (k != XmlKindStartTag) continue;
-        ElementName name(r);
+    for (XlsxElementName name; XlsxNextChild(r, self, &name);) {
         const char16_t* n = name.text;
         i64* pair = XlsxNameIs(n, u"off")     ? off
                     : XlsxNameIs(n, u"ext")   ? ext
@@ -371,8 +349,8 @@ void ReadXfrm(XmlReader* r, const char16_t* self, u32* flips, i64 off[2], i64 ex
                                               : nullptr;
         if (pair == nullptr) continue;
         const i32 isExt = pair == ext || pair == chExt;
-        pair[0] = ParseLong(Attr(r, isExt ? u"cx" : u"x"));
-        pair[1] = ParseLong(Attr(r, isExt ? u"cy" : u"y"));
+        pair[0] = ParseLong(XlsxAttr(r, isExt ? u"cx" : u"x"));
+        pair[1] = ParseLong(XlsxAttr(r, isExt ? u"cy" : u"y"));
     }
 }
 
@@ -391,26 +369,22 @@ i32 DashingOfName(const char16_t* v) {
 
 void ReadLine(XmlReader* r, Item* it, const ThemeColourArray* theme) {
     i32 off = 0, colour = -1;
-    if (const char16_t* w = Attr(r, u"w")) {
+    if (const char16_t* w = XlsxAttr(r, u"w")) {
         const i64 v = ParseLong(w);
         if (v > 0 && v <= 20116800) it->lineWidth = i32(v);
     }
-    for (;;) {
-        i32 k = XmlNextToken(r);
-        if (XlsxIsEndOf(r, k, u"ln")) break;
-        if (k != XmlKindStartTag) continue;
-        ElementName name(r);
+    for (XlsxElementName name; XlsxNextChild(r, u"ln", &name);) {
         const char16_t* n = name.text;
         if (XlsxNameIs(n, u"noFill"))
             off = 1;
         else if (XlsxNameIs(n, u"solidFill"))
             colour = XlsxReadColourIndex(r, u"solidFill", theme);
         else if (XlsxNameIs(n, u"headEnd"))
-            it->headArrow = ArrowOfName(Attr(r, u"type"));
+            it->headArrow = ArrowOfName(XlsxAttr(r, u"type"));
         else if (XlsxNameIs(n, u"tailEnd"))
-            it->tailArrow = ArrowOfName(Attr(r, u"type"));
+            it->tailArrow = ArrowOfName(XlsxAttr(r, u"type"));
         else if (XlsxNameIs(n, u"prstDash"))
-            it->dash = DashingOfName(Attr(r, u"val"));
+            it->dash = DashingOfName(XlsxAttr(r, u"val"));
         else if (XlsxNameIs(n, u"extLst"))
             XmlSkipElement(r, n);
         else if (XlsxNameIs(n, u"gradFill") || XlsxNameIs(n, u"pattFill"))
@@ -453,19 +427,15 @@ void ReadCustomGeometry(XmlReader* r, Item* it) {
     GrowArray<u16> points{}, segments{};
     i32 figureStart = 0, inPathList = 0;
     auto addPoint = [&](const XmlReader* rd) {
-        const char16_t* x = Attr(rd, u"x");
-        const char16_t* y = Attr(rd, u"y");
+        const char16_t* x = XlsxAttr(rd, u"x");
+        const char16_t* y = XlsxAttr(rd, u"y");
         const i64 vx = ParseLong(x), vy = ParseLong(y);
         if (vx > it->geoRight) it->geoRight = i32(vx > 0x7FFFFFFF ? 0x7FFFFFFF : vx);
         if (vy > it->geoBottom) it->geoBottom = i32(vy > 0x7FFFFFFF ? 0x7FFFFFFF : vy);
         GrowArrayAppend(&points, u16(vx));
         GrowArrayAppend(&points, u16(vy));
     };
-    for (;;) {
-        i32 k = XmlNextToken(r);
-        if (XlsxIsEndOf(r, k, u"custGeom")) break;
-        if (k != XmlKindStartTag) continue;
-        ElementName name(r);
+    for (XlsxElementName name; XlsxNextChild(r, u"custGeom", &name);) {
         const char16_t* n = name.text;
         if (XlsxNameIs(n, u"pathLst")) {
             inPathList = 1;
@@ -507,16 +477,12 @@ void ReadCustomGeometry(XmlReader* r, Item* it) {
 
 // "spPr" of a shape or connector; a group member's xfrm gives its place.
 void ReadShapeProps(XmlReader* r, Item* it, const GroupMap* maps, i32 depth, const ThemeColourArray* theme) {
-    for (;;) {
-        i32 k = XmlNextToken(r);
-        if (XlsxIsEndOf(r, k, u"spPr")) return;
-        if (k != XmlKindStartTag) continue;
-        ElementName name(r);
+    for (XlsxElementName name; XlsxNextChild(r, u"spPr", &name);) {
         const char16_t* n = name.text;
         if (XlsxNameIs(n, u"xfrm")) {
             i64 off[2] = {}, ext[2] = {}, scratch[2] = {};
             // "rot" is in 1/60000 degree.
-            if (const char16_t* rot = Attr(r, u"rot")) {
+            if (const char16_t* rot = XlsxAttr(r, u"rot")) {
                 const i64 v = ParseLong(rot) % 21600000;
                 it->rotation = i32(v * 65536 / 60000);
             }
@@ -529,7 +495,7 @@ void ReadShapeProps(XmlReader* r, Item* it, const GroupMap* maps, i32 depth, con
                 it->cy = ScaleAxis(maps, depth, 1, ext[1]);
             }
         } else if (XlsxNameIs(n, u"prstGeom")) {
-            const char16_t* prst = Attr(r, u"prst");
+            const char16_t* prst = XlsxAttr(r, u"prst");
             if (it->what == ItemConnector) {
                 const i32 p = PresetOfName(prst);
                 it->preset = p >= 0 ? p : 32;
@@ -568,14 +534,10 @@ void ReadShapeProps(XmlReader* r, Item* it, const GroupMap* maps, i32 depth, con
 
 // "style": the references fill in what the shape's own properties left.
 void ReadStyle(XmlReader* r, Item* it, const ThemeColourArray* theme) {
-    for (;;) {
-        i32 k = XmlNextToken(r);
-        if (XlsxIsEndOf(r, k, u"style")) return;
-        if (k != XmlKindStartTag) continue;
-        ElementName name(r);
+    for (XlsxElementName name; XlsxNextChild(r, u"style", &name);) {
         const char16_t* n = name.text;
         if (XlsxNameIs(n, u"fillRef") && it->what == ItemShape) {
-            const char16_t* idx = Attr(r, u"idx");
+            const char16_t* idx = XlsxAttr(r, u"idx");
             const i32 none = idx != nullptr && XmlParseInt(idx) == 0;
             const i32 c = XlsxReadColourIndex(r, u"fillRef", theme);
             if (!it->fillSet) {
@@ -584,7 +546,7 @@ void ReadStyle(XmlReader* r, Item* it, const ThemeColourArray* theme) {
                 it->fill = c;
             }
         } else if (XlsxNameIs(n, u"lnRef")) {
-            const char16_t* idx = Attr(r, u"idx");
+            const char16_t* idx = XlsxAttr(r, u"idx");
             const i32 none = idx != nullptr && XmlParseInt(idx) == 0;
             const i32 c = XlsxReadColourIndex(r, u"lnRef", theme);
             if (!it->lineSet) {
@@ -608,26 +570,23 @@ i32 ReadRunProps(XmlReader* r, const ThemeColourArray* theme) {
     for (i32 i = 0; base->faceName != nullptr && base->faceName[i] != 0 && i < 31; ++i) face[i] = base->faceName[i];
     i32 bold = 0, italic = 0, strike = 0, script = 0, height = base->height;
     u32 underline = 0, colour = base->colour;
-    if (const char16_t* v = Attr(r, u"b")) bold = XmlParseBool(v);
-    if (const char16_t* v = Attr(r, u"i")) italic = XmlParseBool(v);
-    if (const char16_t* v = Attr(r, u"u")) underline = wcscmp(v, u"none") != 0 ? 1 : 0;
-    if (const char16_t* v = Attr(r, u"strike")) strike = wcscmp(v, u"sngStrike") == 0 || wcscmp(v, u"dblStrike") == 0;
-    if (const char16_t* v = Attr(r, u"sz")) {
+    if (const char16_t* v = XlsxAttr(r, u"b")) bold = XmlParseBool(v);
+    if (const char16_t* v = XlsxAttr(r, u"i")) italic = XmlParseBool(v);
+    if (const char16_t* v = XlsxAttr(r, u"u")) underline = wcscmp(v, u"none") != 0 ? 1 : 0;
+    if (const char16_t* v = XlsxAttr(r, u"strike"))
+        strike = wcscmp(v, u"sngStrike") == 0 || wcscmp(v, u"dblStrike") == 0;
+    if (const char16_t* v = XlsxAttr(r, u"sz")) {
         const i32 sz = XmlParseInt(v);
         if (sz >= 100 && sz <= 400000) height = sz / 5;
     }
-    if (const char16_t* v = Attr(r, u"baseline")) {
+    if (const char16_t* v = XlsxAttr(r, u"baseline")) {
         const i32 b = XmlParseInt(v);
         script = b > 0 ? 1 : b < 0 ? 2 : 0;
     }
-    for (;;) {
-        i32 k = XmlNextToken(r);
-        if (XlsxIsEndOf(r, k, u"rPr")) break;
-        if (k != XmlKindStartTag) continue;
-        ElementName name(r);
+    for (XlsxElementName name; XlsxNextChild(r, u"rPr", &name);) {
         const char16_t* n = name.text;
         if (XlsxNameIs(n, u"latin")) {
-            const char16_t* t = Attr(r, u"typeface");
+            const char16_t* t = XlsxAttr(r, u"typeface");
             i32 i = 0;
             for (; t != nullptr && t[i] != 0 && i < 31; ++i) face[i] = t[i];
             if (t != nullptr && t[0] != 0) face[i] = 0;
@@ -656,10 +615,10 @@ void ReadTextBody(XmlReader* r, const char16_t* self, Item* it, const ThemeColou
         i32 k = XmlNextToken(r);
         if (XlsxIsEndOf(r, k, self)) break;
         if (k != XmlKindStartTag && k != XmlKindEndTag && k != XmlKindText) continue;
-        ElementName name(r);
+        XlsxElementName name(r);
         const char16_t* n = k == XmlKindText ? u"" : name.text;
         if (k == XmlKindStartTag && XlsxNameIs(n, u"bodyPr")) {
-            if (const char16_t* a = Attr(r, u"anchor"))
+            if (const char16_t* a = XlsxAttr(r, u"anchor"))
                 for (const auto& v : kVertical)
                     if (wcscmp(a, v.name) == 0) it->alignV = v.preset;
         } else if (k == XmlKindStartTag && XlsxNameIs(n, u"p")) {
@@ -667,7 +626,7 @@ void ReadTextBody(XmlReader* r, const char16_t* self, Item* it, const ThemeColou
             it->alignH = 1;
             runFont = 0;
         } else if (k == XmlKindStartTag && XlsxNameIs(n, u"pPr")) {
-            if (const char16_t* a = Attr(r, u"algn"))
+            if (const char16_t* a = XlsxAttr(r, u"algn"))
                 for (const auto& v : kHorizontal)
                     if (wcscmp(a, v.name) == 0) it->alignH = v.preset;
             XmlSkipElement(r, u"pPr");
@@ -714,22 +673,18 @@ void ReadTextBody(XmlReader* r, const char16_t* self, Item* it, const ThemeColou
 
 // The non-visual properties: id and name, text-box flag, connections.
 void ReadNonVisual(XmlReader* r, const char16_t* self, Item* it) {
-    for (;;) {
-        i32 k = XmlNextToken(r);
-        if (XlsxIsEndOf(r, k, self)) return;
-        if (k != XmlKindStartTag) continue;
-        ElementName name(r);
+    for (XlsxElementName name; XlsxNextChild(r, self, &name);) {
         const char16_t* n = name.text;
         if (XlsxNameIs(n, u"cNvPr")) {
-            if (const char16_t* id = Attr(r, u"id")) {
+            if (const char16_t* id = XlsxAttr(r, u"id")) {
                 it->shapeId = XmlParseInt(id);
                 it->objectId = it->shapeId & 0x3FF;
             }
-            XlsxSetText(&it->name, Attr(r, u"name"));
-            if (const char16_t* h = Attr(r, u"hidden")) it->hidden = XmlParseBool(h);
+            XlsxSetText(&it->name, XlsxAttr(r, u"name"));
+            if (const char16_t* h = XlsxAttr(r, u"hidden")) it->hidden = XmlParseBool(h);
         } else if (XlsxNameIs(n, u"stCxn") || XlsxNameIs(n, u"endCxn")) {
-            const char16_t* id = Attr(r, u"id");
-            const char16_t* idx = Attr(r, u"idx");
+            const char16_t* id = XlsxAttr(r, u"id");
+            const char16_t* idx = XlsxAttr(r, u"idx");
             const i32 shape = id != nullptr ? XmlParseInt(id) : 0;
             const i32 site = idx != nullptr ? XmlParseInt(idx) : 0;
             if (n[0] == u's') {
@@ -740,7 +695,7 @@ void ReadNonVisual(XmlReader* r, const char16_t* self, Item* it) {
                 it->endSite = site;
             }
         } else if (XlsxNameIs(n, u"cNvSpPr")) {
-            const char16_t* tb = Attr(r, u"txBox");
+            const char16_t* tb = XlsxAttr(r, u"txBox");
             if (tb != nullptr && XmlParseBool(tb)) {
                 it->objectType = ObjTextBox;
                 it->preset = 1;
@@ -760,12 +715,8 @@ void ReadItem(XmlReader* r, const char16_t* self, i32 what, ChartFrame* f, const
     it.preset = 1;
     it.font = -1;
     it.dash = -1;
-    XlsxSetText(&it.macro, Attr(r, u"macro"));
-    for (;;) {
-        i32 k = XmlNextToken(r);
-        if (XlsxIsEndOf(r, k, self)) break;
-        if (k != XmlKindStartTag) continue;
-        ElementName name(r);
+    XlsxSetText(&it.macro, XlsxAttr(r, u"macro"));
+    for (XlsxElementName name; XlsxNextChild(r, self, &name);) {
         const char16_t* n = name.text;
         if (XlsxNameIs(n, u"nvSpPr") || XlsxNameIs(n, u"nvCxnSpPr") || XlsxNameIs(n, u"nvPicPr") ||
             XlsxNameIs(n, u"nvGraphicFramePr")) {
@@ -777,9 +728,9 @@ void ReadItem(XmlReader* r, const char16_t* self, i32 what, ChartFrame* f, const
         } else if (XlsxNameIs(n, u"txBody")) {
             ReadTextBody(r, u"txBody", &it, theme);
         } else if (XlsxNameIs(n, u"blip")) {
-            XlsxSetText(&it.relId, Attr(r, u"embed"));
+            XlsxSetText(&it.relId, XlsxAttr(r, u"embed"));
         } else if (XlsxNameIs(n, u"chart") && what == ItemChart) {
-            XlsxSetText(&it.relId, Attr(r, u"id"));
+            XlsxSetText(&it.relId, XlsxAttr(r, u"id"));
         } else if (XlsxNameIs(n, u"xfrm") && what == ItemChart) {
             i64 off[2] = {}, ext[2] = {}, scratch[2] = {};
             ReadXfrm(r, n, nullptr, off, ext, scratch, scratch);
@@ -808,11 +759,7 @@ void ReadItem(XmlReader* r, const char16_t* self, i32 what, ChartFrame* f, const
 void ReadGroup(XmlReader* r, ChartFrame* f, GroupMap* maps, i32 depth, const ThemeColourArray* theme) {
     GroupMap m{};
     i32 mapped = 0;
-    for (;;) {
-        i32 k = XmlNextToken(r);
-        if (XlsxIsEndOf(r, k, u"grpSp")) return;
-        if (k != XmlKindStartTag) continue;
-        ElementName name(r);
+    for (XlsxElementName name; XlsxNextChild(r, u"grpSp", &name);) {
         const char16_t* n = name.text;
         if (XlsxNameIs(n, u"grpSpPr")) {
             for (;;) {
@@ -849,29 +796,25 @@ void ReadAnchor(XmlReader* r, const char16_t* self, i32 kind, FrameArray* frames
     f.placement = PlaceMoveAndSize;
     f.printed = -1;
     if (kind == 0) {
-        const char16_t* editAs = Attr(r, u"editAs");
+        const char16_t* editAs = XlsxAttr(r, u"editAs");
         if (editAs != nullptr && XlsxNameIs(editAs, u"absolute")) f.placement = PlaceFixed;
         if (editAs != nullptr && XlsxNameIs(editAs, u"oneCell")) f.placement = PlaceMoveOnly;
     } else {
         f.placement = kind == 1 ? PlaceMoveOnly : PlaceFixed;
     }
     GroupMap maps[8] = {};
-    for (;;) {
-        i32 k = XmlNextToken(r);
-        if (XlsxIsEndOf(r, k, self)) break;
-        if (k != XmlKindStartTag) continue;
-        ElementName name(r);
+    for (XlsxElementName name; XlsxNextChild(r, self, &name);) {
         const char16_t* n = name.text;
         if (XlsxNameIs(n, u"from")) {
             ReadCorner(r, u"from", &f.fromCol, &f.fromColOff, &f.fromRow, &f.fromRowOff);
         } else if (XlsxNameIs(n, u"to")) {
             ReadCorner(r, u"to", &f.toCol, &f.toColOff, &f.toRow, &f.toRowOff);
         } else if (XlsxNameIs(n, u"pos")) {
-            f.x = ParseLong(Attr(r, u"x"));
-            f.y = ParseLong(Attr(r, u"y"));
+            f.x = ParseLong(XlsxAttr(r, u"x"));
+            f.y = ParseLong(XlsxAttr(r, u"y"));
         } else if (XlsxNameIs(n, u"ext")) {
-            f.cx = ParseLong(Attr(r, u"cx"));
-            f.cy = ParseLong(Attr(r, u"cy"));
+            f.cx = ParseLong(XlsxAttr(r, u"cx"));
+            f.cy = ParseLong(XlsxAttr(r, u"cy"));
         } else if (XlsxNameIs(n, u"graphicFrame")) {
             ReadItem(r, n, ItemChart, &f, maps, 0, theme);
         } else if (XlsxNameIs(n, u"sp")) {
@@ -883,7 +826,7 @@ void ReadAnchor(XmlReader* r, const char16_t* self, i32 kind, FrameArray* frames
         } else if (XlsxNameIs(n, u"grpSp")) {
             ReadGroup(r, &f, maps, 0, theme);
         } else if (XlsxNameIs(n, u"clientData")) {
-            const char16_t* p = Attr(r, u"fPrintsWithSheet");
+            const char16_t* p = XlsxAttr(r, u"fPrintsWithSheet");
             f.printed = p == nullptr || XmlParseBool(p) ? 1 : 0;
         }
     }
@@ -899,7 +842,7 @@ void ReadAlternateContent(XmlReader* r, FrameArray* frames, const ThemeColourArr
         if (XlsxIsEndOf(r, kind, u"AlternateContent")) return;
         if (kind == XmlKindEndTag && XlsxNameIs(XmlNodeName(r), u"Choice")) inChoice = 0;
         if (kind != XmlKindStartTag) continue;
-        ElementName name(r);
+        XlsxElementName name(r);
         const char16_t* n = name.text;
         if (XlsxNameIs(n, u"Choice") && !inChoice)
             inChoice = 1;
@@ -926,7 +869,7 @@ i32 ReadFrames(ZipArchive* a, XmlReader* r, const char16_t* target, FrameArray* 
         i32 kind = XmlNextToken(r);
         if (kind == XmlKindEnd) break;
         if (kind != XmlKindStartTag) continue;
-        ElementName name(r);
+        XlsxElementName name(r);
         const char16_t* n = name.text;
         if (XlsxNameIs(n, u"twoCellAnchor"))
             ReadAnchor(r, u"twoCellAnchor", 0, frames, theme);

@@ -20,18 +20,6 @@
 
 namespace {
 
-// The name of the current element, kept while the reader moves on (the
-// reader's own name changes with every token).
-struct ElementName {
-    char16_t text[64];
-    explicit ElementName(const XmlReader* r) {
-        const char16_t* n = XmlNodeName(r);
-        i32 i = 0;
-        for (; n != nullptr && n[i] != 0 && i < 63; ++i) text[i] = n[i];
-        text[i] = 0;
-    }
-};
-
 struct ControlKind {
     const char16_t* name;
     i32 type;
@@ -53,12 +41,6 @@ i32 KindOfName(const char16_t* name) {
 const char16_t* NameOfKind(i32 type) {
     for (const auto& k : kKinds)
         if (k.type == type) return k.name;
-    return nullptr;
-}
-
-const char16_t* Attr(const XmlReader* r, const char16_t* name) {
-    for (i32 i = 0; i < XmlAttrCount(r); ++i)
-        if (XlsxNameIs(XmlAttrName(r, i), name)) return XmlAttrValue(r, i);
     return nullptr;
 }
 
@@ -99,14 +81,10 @@ const char16_t* ValueText(VmlShape* s, i32 which) {
 }
 
 void ReadClientData(XmlReader* r, VmlShape* s) {
-    const char16_t* kind = Attr(r, u"ObjectType");
+    const char16_t* kind = XlsxAttr(r, u"ObjectType");
     s->note = kind != nullptr && wcscmp(kind, u"Note") == 0;
     s->type = KindOfName(kind);
-    for (;;) {
-        i32 k = XmlNextToken(r);
-        if (XlsxIsEndOf(r, k, u"ClientData")) return;
-        if (k != XmlKindStartTag) continue;
-        ElementName name(r);
+    for (XlsxElementName name; XlsxNextChild(r, u"ClientData", &name);) {
         const char16_t* n = name.text;
         StrBuf text{};
         if (XlsxNameIs(n, u"Visible")) {
@@ -270,13 +248,9 @@ void XlsxReadVmlDrawing(ZipArchive* a, XmlReader* r, const char16_t* target, con
         s.type = -1;
         // "_x0000_s1025": the shape id 1025, which the drawing part's copy
         // of the control carries too.
-        const char16_t* id = Attr(r, u"id");
+        const char16_t* id = XlsxAttr(r, u"id");
         const i32 shapeId = id != nullptr && wcslen(id) > 8 ? XmlParseInt(id + 8) : 0;
-        for (;;) {
-            i32 k = XmlNextToken(r);
-            if (XlsxIsEndOf(r, k, u"shape")) break;
-            if (k != XmlKindStartTag) continue;
-            ElementName name(r);
+        for (XlsxElementName name; XlsxNextChild(r, u"shape", &name);) {
             const char16_t* n = name.text;
             if (XlsxNameIs(n, u"ClientData"))
                 ReadClientData(r, &s);
@@ -314,24 +288,7 @@ void XlsxWriteSheetVmlRef(XlsxSaveState* s, const SheetGrid* g, i32* vml) {
     if (!SheetHasVmlObjects(g)) return;
     *vml = ++s->vmlCounter;
     s->vmlPartsNeeded = 1;
-    StrBuf target{};
-    StrBufAppend(&target, u"../drawings/vmlDrawing");
-    StrBufAppendInt(&target, *vml);
-    StrBufAppend(&target, u".vml");
-    const i32 k = XlsxAddRelLine(&s->sheetRelLines, RelVmlDrawing, StrBufCStr(&target), nullptr);
-    StrBufClear(&target, 1);
-    ZipWriter* w = &s->zip;
-    if (s->fileType == FileTypeXlsb) {
-        char id[16];
-        const i32 n = snprintf(id, sizeof id, "rId%d", k);
-        XlsbRecord(w, 551, u32(4 + 2 * n));
-        PartWriteU32(w, u32(n));
-        for (i32 i = 0; i < n; ++i) PartWriteU16(w, u8(id[i]));
-    } else {
-        PartWriteAscii(w, "<legacyDrawing r:id=\"rId");
-        PartWriteInt(w, k);
-        PartWriteAscii(w, "\"/>");
-    }
+    XlsxWriteDrawingRef(s, {RelVmlDrawing, u"vmlDrawing", u".vml", 551, "legacyDrawing"}, *vml);
 }
 
 namespace {

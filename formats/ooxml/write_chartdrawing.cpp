@@ -674,16 +674,27 @@ void XlsxWriteSheetChartDrawing(XlsxSaveState* s, i32 sheet, i32 d, i32* chartCo
     IntArrayClear(&charts, 1);
 }
 
+namespace {
+
+// The file form of the picture of media slot i; 0 when the slot names no
+// picture or the picture has no file form.
+i32 MediaBytesOfSlot(const XlsxSaveState* s, const Workbook* book, i32 i, u8** bytes, u32* size, const char** ext,
+                     const char** type) {
+    const i32 k = s->media.data[i];
+    if (k < 0 || k >= book->pictures.count) return 0;
+    return MediaBytesOfPicture(book->pictures.data[k], bytes, size, ext, type);
+}
+
+} // namespace
+
 void XlsxWriteMediaParts(XlsxSaveState* s) {
     const Workbook* book = BookAt(s->book);
     if (book == nullptr) return;
     for (i32 i = 0; i < s->media.count; ++i) {
-        const i32 k = s->media.data[i];
-        if (k < 0 || k >= book->pictures.count) continue;
         u8* bytes = nullptr;
         u32 size = 0;
         const char *ext = nullptr, *type = nullptr;
-        if (!MediaBytesOfPicture(book->pictures.data[k], &bytes, &size, &ext, &type)) continue;
+        if (!MediaBytesOfSlot(s, book, i, &bytes, &size, &ext, &type)) continue;
         StrBuf name{};
         StrBufAppend(&name, u"xl/media/image");
         StrBufAppendInt(&name, i + 1);
@@ -704,12 +715,10 @@ void XlsxWriteMediaDefaults(XlsxSaveState* s) {
     const char* written[8] = {};
     i32 n = 0;
     for (i32 i = 0; i < s->media.count; ++i) {
-        const i32 k = s->media.data[i];
-        if (k < 0 || k >= book->pictures.count) continue;
         u8* bytes = nullptr;
         u32 size = 0;
         const char *ext = nullptr, *type = nullptr;
-        if (!MediaBytesOfPicture(book->pictures.data[k], &bytes, &size, &ext, &type)) continue;
+        if (!MediaBytesOfSlot(s, book, i, &bytes, &size, &ext, &type)) continue;
         FreeBlock(&bytes);
         i32 seen = 0;
         for (i32 j = 0; j < n; ++j) seen |= strcmp(written[j], ext) == 0;
@@ -754,26 +763,33 @@ void XlsxWriteChartsheetParts(XlsxSaveState* s, i32 sheet, i32 n, i32 d, i32 c) 
     ClearChart(&empty);
 }
 
-void XlsxWriteSheetDrawingRef(XlsxSaveState* s, const SheetGrid* g) {
-    s->sheetDrawing = 0;
-    if (!SheetHasChartObjects(g)) return;
-    s->sheetDrawing = ++s->drawingCounter;
+void XlsxWriteDrawingRef(XlsxSaveState* s, const XlsxDrawingRef& ref, i32 n) {
     StrBuf target{};
-    StrBufAppend(&target, u"../drawings/drawing");
-    StrBufAppendInt(&target, s->sheetDrawing);
-    StrBufAppend(&target, u".xml");
-    const i32 k = XlsxAddRelLine(&s->sheetRelLines, RelDrawing, StrBufCStr(&target), nullptr);
+    StrBufAppend(&target, u"../drawings/");
+    StrBufAppend(&target, ref.stem);
+    StrBufAppendInt(&target, n);
+    StrBufAppend(&target, ref.ext);
+    const i32 k = XlsxAddRelLine(&s->sheetRelLines, ref.relType, StrBufCStr(&target), nullptr);
     StrBufClear(&target, 1);
     ZipWriter* w = &s->zip;
     if (s->fileType == FileTypeXlsb) {
         char id[16];
-        const i32 n = snprintf(id, sizeof id, "rId%d", k);
-        XlsbRecord(w, 550, u32(4 + 2 * n));
-        PartWriteU32(w, u32(n));
-        for (i32 i = 0; i < n; ++i) PartWriteU16(w, u8(id[i]));
+        const i32 count = snprintf(id, sizeof id, "rId%d", k);
+        XlsbRecord(w, ref.record, u32(4 + 2 * count));
+        PartWriteU32(w, u32(count));
+        for (i32 i = 0; i < count; ++i) PartWriteU16(w, u8(id[i]));
     } else {
-        PartWriteAscii(w, "<drawing r:id=\"rId");
+        PartWriteAscii(w, "<");
+        PartWriteAscii(w, ref.element);
+        PartWriteAscii(w, " r:id=\"rId");
         PartWriteInt(w, k);
         PartWriteAscii(w, "\"/>");
     }
+}
+
+void XlsxWriteSheetDrawingRef(XlsxSaveState* s, const SheetGrid* g) {
+    s->sheetDrawing = 0;
+    if (!SheetHasChartObjects(g)) return;
+    s->sheetDrawing = ++s->drawingCounter;
+    XlsxWriteDrawingRef(s, {RelDrawing, u"drawing", u".xml", 550, "drawing"}, s->sheetDrawing);
 }

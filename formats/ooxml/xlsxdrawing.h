@@ -24,6 +24,38 @@ Picture* PictureFromMediaBytes(const u8* bytes, u32 size, const char16_t* ext);
 // extension and content type; 0 when the picture has no file form.
 i32 MediaBytesOfPicture(const Picture* p, u8** bytes, u32* size, const char** ext, const char** contentType);
 
+// Reading helpers shared by the drawing and VML readers.
+// The name of the current element, kept while the reader moves on (the
+// reader's own name changes with every token).
+struct XlsxElementName {
+    char16_t text[64] = {};
+    XlsxElementName() = default;
+    explicit XlsxElementName(const XmlReader* r) {
+        const char16_t* n = XmlNodeName(r);
+        i32 i = 0;
+        for (; n != nullptr && n[i] != 0 && i < 63; ++i) text[i] = n[i];
+        text[i] = 0;
+    }
+};
+// The value of the attribute of the current element with the local name
+// given, or null.
+inline const char16_t* XlsxAttr(const XmlReader* r, const char16_t* name) {
+    for (i32 i = 0; i < XmlAttrCount(r); ++i)
+        if (XlsxNameIs(XmlAttrName(r, i), name)) return XmlAttrValue(r, i);
+    return nullptr;
+}
+// Moves to the next start tag inside the element self, its name kept in
+// *name; 0 at the end tag of self or the end of the input.
+inline i32 XlsxNextChild(XmlReader* r, const char16_t* self, XlsxElementName* name) {
+    for (;;) {
+        const i32 kind = XmlNextToken(r);
+        if (XlsxIsEndOf(r, kind, self)) return 0;
+        if (kind != XmlKindStartTag) continue;
+        *name = XlsxElementName(r);
+        return 1;
+    }
+}
+
 void ClearMediaCache(XlsxMediaCache* c);
 i32 XlsxReadImagePart(ZipArchive* a, const char16_t* partName, XlsxMediaCache* cache);
 
@@ -40,6 +72,17 @@ void XlsxReadVmlDrawing(ZipArchive* a, XmlReader* r, const char16_t* target, con
 i32 IsDrawingPartObject(const DrawingObject* o);
 i32 IsVmlObject(const DrawingObject* o);
 i32 SheetHasVmlObjects(const SheetGrid* g);
+// The reference of a worksheet to its drawing part numbered n: the
+// relationship of type relType to "../drawings/" stem n ext, and the sheet
+// part's element (XML) or record (binary) that names it.
+struct XlsxDrawingRef {
+    const char* relType;
+    const char16_t* stem;
+    const char16_t* ext;
+    u32 record;
+    const char* element;
+};
+void XlsxWriteDrawingRef(XlsxSaveState* s, const XlsxDrawingRef& ref, i32 n);
 // The legacyDrawing element (or record) of a worksheet with VML objects:
 // the VML drawing number in *vml and its relationship.
 void XlsxWriteSheetVmlRef(XlsxSaveState* s, const SheetGrid* g, i32* vml);
