@@ -31,6 +31,33 @@ void RegisterFormatDialogTemplates() {
         if (FindDialogTemplate(t.id) == nullptr) PlatformRegisterDialogTemplate(&t);
 }
 
+void RegisterDialogTemplateOnce(const DlgTemplate& t) {
+    if (FindDialogTemplate(t.id) == nullptr) PlatformRegisterDialogTemplate(&t);
+}
+
+INT_PTR DialogProcedure(const DialogHandlers& h, HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+        case WM_INITDIALOG:
+            SetWindowLongPtrW(dialog, DWL_USER, LONG_PTR(lParam));
+            return h.init(dialog, reinterpret_cast<void*>(lParam));
+        case WM_COMMAND: {
+            void* state = DialogStateOf<void>(dialog);
+            const WORD id = LOWORD(wParam), code = HIWORD(wParam);
+            if (h.needsState && state == nullptr) return FALSE;
+            if (id == IDOK || (h.okList != 0 && id == h.okList && code == LBN_DBLCLK)) {
+                if (h.ok(dialog, state)) EndDialog(dialog, IDOK);
+                return TRUE;
+            }
+            if (id == IDCANCEL) {
+                EndDialog(dialog, IDCANCEL);
+                return TRUE;
+            }
+            return h.command != nullptr ? h.command(dialog, state, id, code) : FALSE;
+        }
+        default: return FALSE;
+    }
+}
+
 INT_PTR ShowModalDialog(int templateId, DLGPROC proc, LPARAM param, HWND owner) {
     HRSRC found = FindResourceW(nullptr, MAKEINTRESOURCEW(uintptr_t(templateId)), RT_DIALOG);
     if (found == nullptr) return -1;
@@ -83,6 +110,12 @@ void SetDlgItemCheck(HWND dialog, int id, i32 checked) {
 
 i32 IsDlgItemChecked(HWND dialog, int id) {
     return SendDlgItemMessageW(dialog, id, BM_GETCHECK, 0, 0) == BST_CHECKED ? 1 : 0;
+}
+
+i32 CheckedRadioOf(HWND dialog, int first, i32 count) {
+    for (i32 k = 0; k < count; ++k)
+        if (IsDlgItemChecked(dialog, first + k)) return k + 1;
+    return 1;
 }
 
 char16_t* GetDlgItemTextAlloc(HWND dialog, int id) {

@@ -16,6 +16,7 @@
 #include "foundation/arrays.h"
 #include "platform/dialog.h"
 #include "platform/propsheet.h"
+#include "platform/restemplate.h"
 #include "platform/wintypes.h"
 
 // The parameter of the dialogs of commands that macros can also call: the
@@ -41,6 +42,31 @@ i32 UseLargeTemplates();
 // Registers the templates of the formatting sheets once.
 void RegisterFormatDialogTemplates();
 
+// Registers a dialog's template unless one of its id is registered already.
+void RegisterDialogTemplateOnce(const DlgTemplate& t);
+
+// What a modal dialog with OK and Cancel adds to the common procedure
+// (DialogProcedure).  WM_INITDIALOG keeps the dialog parameter as the
+// dialog's state (DWL_USER) and answers what init answers: FALSE when it
+// set the focus.  Cancel ends the dialog with IDCANCEL.  OK, and a double
+// tap on the okList box when there is one, calls ok, which reads the
+// controls and answers 1 to end the dialog with IDOK or 0 to keep it open.
+// Any other command goes to command, which answers whether it handled it.
+// A dialog that needs its state leaves every command unhandled until it has
+// one.
+struct DialogHandlers {
+    INT_PTR (*init)(HWND dialog, void* state);
+    i32 (*ok)(HWND dialog, void* state);
+    INT_PTR (*command)(HWND dialog, void* state, WORD id, WORD code); // may be null
+    int okList;                                                       // 0 when none
+    i32 needsState;
+};
+INT_PTR DialogProcedure(const DialogHandlers& h, HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
+// The state a dialog's procedure keeps.
+template <typename T> T* DialogStateOf(HWND dialog) {
+    return reinterpret_cast<T*>(GetWindowLongPtrW(dialog, DWL_USER));
+}
+
 // The dialog of a template, modal over owner (the main window when null):
 // the EndDialog value, -1 when the template is missing.
 INT_PTR ShowModalDialog(int templateId, DLGPROC proc, LPARAM param, HWND owner);
@@ -60,6 +86,9 @@ void ShowDlgItem(HWND dialog, int id, i32 show);
 void EnableDlgItem(HWND dialog, int id, i32 enable);
 void SetDlgItemCheck(HWND dialog, int id, i32 checked);
 i32 IsDlgItemChecked(HWND dialog, int id);
+// The position (from 1) of the checked button of count radio buttons from
+// first, 1 when none is checked.
+i32 CheckedRadioOf(HWND dialog, int first, i32 count);
 // The control's text as a heap string, null when empty.
 char16_t* GetDlgItemTextAlloc(HWND dialog, int id);
 // Focuses the control and selects all of its text.

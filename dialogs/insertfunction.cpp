@@ -77,16 +77,12 @@ std::vector<Listed> FunctionsOf(i32 category, i32 macroSheet) {
     return out;
 }
 
-InsertFunctionState* StateOf(HWND dialog) {
-    return reinterpret_cast<InsertFunctionState*>(GetWindowLongPtrW(dialog, DWL_USER));
-}
-
 // The functions of the list's entry, found again from its item data.
 const Listed* Selected(HWND dialog, std::vector<Listed>* keep) {
     const LRESULT at = SendDlgItemMessageW(dialog, kFunctionList, LB_GETCURSEL, 0, 0);
     if (at < 0) return nullptr;
     const LRESULT index = SendDlgItemMessageW(dialog, kFunctionList, LB_GETITEMDATA, WPARAM(at), 0);
-    const InsertFunctionState* s = StateOf(dialog);
+    const InsertFunctionState* s = DialogStateOf<InsertFunctionState>(dialog);
     *keep = FunctionsOf(LastFunctionCategory, s->macroSheet);
     return index >= 0 && index < LRESULT(keep->size()) ? &(*keep)[size_t(index)] : nullptr;
 }
@@ -121,8 +117,8 @@ void FillFunctions(HWND dialog, const InsertFunctionState* s) {
     ShowHint(dialog);
 }
 
-void Init(HWND dialog, InsertFunctionState* s) {
-    SetWindowLongPtrW(dialog, DWL_USER, reinterpret_cast<LONG_PTR>(s));
+INT_PTR Init(HWND dialog, void* state) {
+    const auto* s = static_cast<const InsertFunctionState*>(state);
     SetWindowTextW(dialog, kInsertFunctionTexts.At(CurrentLanguage, kIfCaption));
     SetDlgItemTextW(dialog, kFunctionCategoryLabel, kInsertFunctionTexts.At(CurrentLanguage, kIfCategory));
     SetDlgItemTextW(dialog, kFunctionNameLabel, kInsertFunctionTexts.At(CurrentLanguage, kIfName));
@@ -138,17 +134,37 @@ void Init(HWND dialog, InsertFunctionState* s) {
     }
     FillFunctions(dialog, s);
     SetFocus(categories);
+    return FALSE;
 }
 
-void Choose(HWND dialog, InsertFunctionState* s) {
+// The chosen function; the dialog stays open while none is selected.
+i32 Choose(HWND dialog, void* state) {
+    auto* s = static_cast<InsertFunctionState*>(state);
     std::vector<Listed> keep;
     const Listed* f = Selected(dialog, &keep);
-    if (f == nullptr) return;
+    if (f == nullptr) return 0;
     s->choice->name = f->entry->name;
     s->choice->hint = f->entry->hint;
     s->choice->hasArguments = f->descriptor->classes != nullptr && f->descriptor->classes[0] != 0;
-    EndDialog(dialog, IDOK);
+    return 1;
 }
+
+INT_PTR Command(HWND dialog, void* state, WORD id, WORD code) {
+    if (id == kFunctionCategories && code == LBN_SELCHANGE) {
+        const LRESULT at = SendDlgItemMessageW(dialog, kFunctionCategories, LB_GETCURSEL, 0, 0);
+        if (at >= 0)
+            LastFunctionCategory = i32(SendDlgItemMessageW(dialog, kFunctionCategories, LB_GETITEMDATA, WPARAM(at), 0));
+        FillFunctions(dialog, static_cast<const InsertFunctionState*>(state));
+        return TRUE;
+    }
+    if (id == kFunctionList && code == LBN_SELCHANGE) {
+        ShowHint(dialog);
+        return TRUE;
+    }
+    return FALSE;
+}
+
+constexpr DialogHandlers kHandlers{Init, Choose, Command, kFunctionList, 1};
 
 void AppendRewritten(const char16_t* hint, char16_t* out, i32 size, bool spaced, bool dropPeriods) {
     i32 n = 0;
@@ -175,41 +191,11 @@ void InsertedFunctionHint(const char16_t* hint, char16_t* out, i32 size) {
 }
 
 INT_PTR InsertFunctionDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
-    switch (message) {
-        case WM_INITDIALOG: Init(dialog, reinterpret_cast<InsertFunctionState*>(lParam)); return FALSE;
-        case WM_COMMAND: {
-            InsertFunctionState* s = StateOf(dialog);
-            const WORD id = LOWORD(wParam), code = HIWORD(wParam);
-            if (s == nullptr) return FALSE;
-            if (id == kFunctionCategories && code == LBN_SELCHANGE) {
-                const LRESULT at = SendDlgItemMessageW(dialog, kFunctionCategories, LB_GETCURSEL, 0, 0);
-                if (at >= 0)
-                    LastFunctionCategory =
-                        i32(SendDlgItemMessageW(dialog, kFunctionCategories, LB_GETITEMDATA, WPARAM(at), 0));
-                FillFunctions(dialog, s);
-                return TRUE;
-            }
-            if (id == kFunctionList && code == LBN_SELCHANGE) {
-                ShowHint(dialog);
-                return TRUE;
-            }
-            if (id == IDOK || (id == kFunctionList && code == LBN_DBLCLK)) {
-                Choose(dialog, s);
-                return TRUE;
-            }
-            if (id == IDCANCEL) {
-                EndDialog(dialog, IDCANCEL);
-                return TRUE;
-            }
-            return FALSE;
-        }
-        default: return FALSE;
-    }
+    return DialogProcedure(kHandlers, dialog, message, wParam, lParam);
 }
 
 i32 ShowInsertFunctionDialog(HWND owner, i32 macroSheet, InsertFunctionChoice* choice) {
-    if (FindDialogTemplate(kInsertFunctionDialog) == nullptr)
-        PlatformRegisterDialogTemplate(&insertfunction_dialog::kTemplate);
+    RegisterDialogTemplateOnce(insertfunction_dialog::kTemplate);
     InsertFunctionChoice chosen{nullptr, nullptr, 0};
     InsertFunctionState state{macroSheet, &chosen};
     if (ShowModalDialog(kInsertFunctionDialog, InsertFunctionDlgProc, reinterpret_cast<LPARAM>(&state), owner) !=

@@ -17,38 +17,31 @@ namespace {
 const char16_t* Text(int i) { return kNamesTexts.At(CurrentLanguage, i); }
 
 void RegisterTemplates() {
-    if (FindDialogTemplate(kPasteNameDialog) == nullptr) PlatformRegisterDialogTemplate(&names_dialogs::kPasteTemplate);
-    if (FindDialogTemplate(kCreateNamesDialog) == nullptr)
-        PlatformRegisterDialogTemplate(&names_dialogs::kCreateTemplate);
+    RegisterDialogTemplateOnce(names_dialogs::kPasteTemplate);
+    RegisterDialogTemplateOnce(names_dialogs::kCreateTemplate);
 }
 
-INT_PTR CreateNamesDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
-    switch (message) {
-        case WM_INITDIALOG: {
-            const i32* sides = reinterpret_cast<const i32*>(lParam);
-            SetWindowLongPtrW(dialog, DWL_USER, LONG_PTR(lParam));
-            SetWindowTextW(dialog, Text(kNmCreateCaption));
-            SetDlgItemTextW(dialog, kCreateNamesLabel, Text(kNmCreateIn));
-            for (i32 k = 0; k < 4; ++k) {
-                SetDlgItemTextW(dialog, kCreateNamesFirstSide + k, Text(kNmFirstSide + k));
-                SetDlgItemCheck(dialog, kCreateNamesFirstSide + k, sides[k]);
-            }
-            return TRUE;
-        }
-        case WM_COMMAND:
-            if (LOWORD(wParam) == IDOK) {
-                i32* sides = reinterpret_cast<i32*>(GetWindowLongPtrW(dialog, DWL_USER));
-                for (i32 k = 0; k < 4; ++k) sides[k] = IsDlgItemChecked(dialog, kCreateNamesFirstSide + k);
-                EndDialog(dialog, IDOK);
-                return TRUE;
-            }
-            if (LOWORD(wParam) == IDCANCEL) {
-                EndDialog(dialog, IDCANCEL);
-                return TRUE;
-            }
-            return FALSE;
-        default: return FALSE;
+INT_PTR InitCreate(HWND dialog, void* state) {
+    const i32* sides = static_cast<const i32*>(state);
+    SetWindowTextW(dialog, Text(kNmCreateCaption));
+    SetDlgItemTextW(dialog, kCreateNamesLabel, Text(kNmCreateIn));
+    for (i32 k = 0; k < 4; ++k) {
+        SetDlgItemTextW(dialog, kCreateNamesFirstSide + k, Text(kNmFirstSide + k));
+        SetDlgItemCheck(dialog, kCreateNamesFirstSide + k, sides[k]);
     }
+    return TRUE;
+}
+
+i32 ReadCreate(HWND dialog, void* state) {
+    i32* sides = static_cast<i32*>(state);
+    for (i32 k = 0; k < 4; ++k) sides[k] = IsDlgItemChecked(dialog, kCreateNamesFirstSide + k);
+    return 1;
+}
+
+constexpr DialogHandlers kCreateHandlers{InitCreate, ReadCreate, nullptr, 0, 1};
+
+INT_PTR CreateNamesDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
+    return DialogProcedure(kCreateHandlers, dialog, message, wParam, lParam);
 }
 
 // Whether name i of the book is seen from the active sheet.
@@ -79,46 +72,39 @@ void FillNames(HWND dialog) {
     StrBufClear(&buffer, 1);
 }
 
+INT_PTR InitPaste(HWND dialog, void* state) {
+    const auto* c = static_cast<const PasteNameChoice*>(state);
+    SetWindowTextW(dialog, Text(kNmPasteCaption));
+    SetDlgItemTextW(dialog, kPasteNameLabel, Text(kNmPasteName));
+    SetDlgItemTextW(dialog, kPasteNameListButton, Text(kNmPasteList));
+    EnableDlgItem(dialog, kPasteNameListButton, !c->editing);
+    FillNames(dialog);
+    SetFocus(GetDlgItem(dialog, kPasteNameList));
+    return FALSE;
+}
+
+// The chosen name; the dialog stays open while no entry is selected.
+i32 ReadPaste(HWND dialog, void* state) {
+    const LRESULT at = SendDlgItemMessageW(dialog, kPasteNameList, LB_GETCURSEL, 0, 0);
+    if (at < 0) return 0;
+    char16_t text[256] = {};
+    if (SendDlgItemMessageW(dialog, kPasteNameList, LB_GETTEXTLEN, WPARAM(at), 0) < 256)
+        SendDlgItemMessageW(dialog, kPasteNameList, LB_GETTEXT, WPARAM(at), reinterpret_cast<LPARAM>(text));
+    static_cast<PasteNameChoice*>(state)->name = text;
+    return 1;
+}
+
+INT_PTR PasteCommand(HWND dialog, void* state, WORD id, WORD) {
+    if (id != kPasteNameListButton) return FALSE;
+    static_cast<PasteNameChoice*>(state)->pasteList = 1;
+    EndDialog(dialog, IDOK);
+    return TRUE;
+}
+
+constexpr DialogHandlers kPasteHandlers{InitPaste, ReadPaste, PasteCommand, kPasteNameList, 1};
+
 INT_PTR PasteNameDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
-    switch (message) {
-        case WM_INITDIALOG: {
-            const auto* c = reinterpret_cast<const PasteNameChoice*>(lParam);
-            SetWindowLongPtrW(dialog, DWL_USER, LONG_PTR(lParam));
-            SetWindowTextW(dialog, Text(kNmPasteCaption));
-            SetDlgItemTextW(dialog, kPasteNameLabel, Text(kNmPasteName));
-            SetDlgItemTextW(dialog, kPasteNameListButton, Text(kNmPasteList));
-            EnableDlgItem(dialog, kPasteNameListButton, !c->editing);
-            FillNames(dialog);
-            SetFocus(GetDlgItem(dialog, kPasteNameList));
-            return FALSE;
-        }
-        case WM_COMMAND: {
-            auto* c = reinterpret_cast<PasteNameChoice*>(GetWindowLongPtrW(dialog, DWL_USER));
-            const WORD id = LOWORD(wParam);
-            if (c == nullptr) return FALSE;
-            if (id == IDOK || (id == kPasteNameList && HIWORD(wParam) == LBN_DBLCLK)) {
-                const LRESULT at = SendDlgItemMessageW(dialog, kPasteNameList, LB_GETCURSEL, 0, 0);
-                if (at < 0) return TRUE;
-                char16_t text[256] = {};
-                if (SendDlgItemMessageW(dialog, kPasteNameList, LB_GETTEXTLEN, WPARAM(at), 0) < 256)
-                    SendDlgItemMessageW(dialog, kPasteNameList, LB_GETTEXT, WPARAM(at), reinterpret_cast<LPARAM>(text));
-                c->name = text;
-                EndDialog(dialog, IDOK);
-                return TRUE;
-            }
-            if (id == kPasteNameListButton) {
-                c->pasteList = 1;
-                EndDialog(dialog, IDOK);
-                return TRUE;
-            }
-            if (id == IDCANCEL) {
-                EndDialog(dialog, IDCANCEL);
-                return TRUE;
-            }
-            return FALSE;
-        }
-        default: return FALSE;
-    }
+    return DialogProcedure(kPasteHandlers, dialog, message, wParam, lParam);
 }
 
 } // namespace

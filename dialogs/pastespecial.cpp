@@ -14,20 +14,13 @@ namespace {
 
 const char16_t* Text(int i) { return kPasteSpecialTexts.At(CurrentLanguage, i); }
 
-i32 CheckedOf(HWND dialog, int first, i32 count) {
-    for (i32 k = 0; k < count; ++k)
-        if (IsDlgItemChecked(dialog, first + k)) return k + 1;
-    return 1;
-}
-
 void EnableOperations(HWND dialog) {
-    const i32 what = CheckedOf(dialog, kPasteFirstWhat, 7);
+    const i32 what = CheckedRadioOf(dialog, kPasteFirstWhat, 7);
     const i32 on = what != PasteFormats && what != PasteComments && what != PasteValidation;
     for (i32 k = 0; k < 5; ++k) EnableDlgItem(dialog, kPasteFirstOperation + k, on);
 }
 
-void Init(HWND dialog, PasteRequest* r) {
-    SetWindowLongPtrW(dialog, DWL_USER, reinterpret_cast<LONG_PTR>(r));
+INT_PTR Init(HWND dialog, void*) {
     SetWindowTextW(dialog, Text(kPsCaption));
     SetDlgItemTextW(dialog, kPasteLabel, Text(kPsPaste));
     SetDlgItemTextW(dialog, kOperationLabel, Text(kPsOperation));
@@ -39,45 +32,37 @@ void Init(HWND dialog, PasteRequest* r) {
     CheckRadioButton(dialog, kPasteFirstOperation, kPasteFirstOperation + 4, kPasteFirstOperation);
     EnableOperations(dialog);
     SetFocus(GetDlgItem(dialog, kPasteFirstWhat));
+    return FALSE;
 }
+
+i32 Read(HWND dialog, void* state) {
+    auto* r = static_cast<PasteRequest*>(state);
+    r->mode = CheckedRadioOf(dialog, kPasteFirstWhat, 7);
+    r->operation = IsWindowEnabled(GetDlgItem(dialog, kPasteFirstOperation))
+                       ? CheckedRadioOf(dialog, kPasteFirstOperation, 5)
+                       : PasteOpNone;
+    r->skipBlanks = IsDlgItemChecked(dialog, kPasteSkipBlanks);
+    r->transpose = IsDlgItemChecked(dialog, kPasteTranspose);
+    r->special = 1;
+    return 1;
+}
+
+INT_PTR Command(HWND dialog, void*, WORD id, WORD) {
+    if (id < kPasteFirstWhat || id >= kPasteFirstWhat + 7) return FALSE;
+    EnableOperations(dialog);
+    return TRUE;
+}
+
+constexpr DialogHandlers kHandlers{Init, Read, Command, 0, 1};
 
 } // namespace
 
 INT_PTR PasteSpecialDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
-    switch (message) {
-        case WM_INITDIALOG: Init(dialog, reinterpret_cast<PasteRequest*>(lParam)); return FALSE;
-        case WM_COMMAND: {
-            auto* r = reinterpret_cast<PasteRequest*>(GetWindowLongPtrW(dialog, DWL_USER));
-            const WORD id = LOWORD(wParam);
-            if (r == nullptr) return FALSE;
-            if (id >= kPasteFirstWhat && id < kPasteFirstWhat + 7) {
-                EnableOperations(dialog);
-                return TRUE;
-            }
-            if (id == IDOK) {
-                r->mode = CheckedOf(dialog, kPasteFirstWhat, 7);
-                r->operation = IsWindowEnabled(GetDlgItem(dialog, kPasteFirstOperation))
-                                   ? CheckedOf(dialog, kPasteFirstOperation, 5)
-                                   : PasteOpNone;
-                r->skipBlanks = IsDlgItemChecked(dialog, kPasteSkipBlanks);
-                r->transpose = IsDlgItemChecked(dialog, kPasteTranspose);
-                r->special = 1;
-                EndDialog(dialog, IDOK);
-                return TRUE;
-            }
-            if (id == IDCANCEL) {
-                EndDialog(dialog, IDCANCEL);
-                return TRUE;
-            }
-            return FALSE;
-        }
-        default: return FALSE;
-    }
+    return DialogProcedure(kHandlers, dialog, message, wParam, lParam);
 }
 
 i32 ShowPasteSpecialDialog(HWND owner, PasteRequest* request) {
-    if (FindDialogTemplate(kPasteSpecialDialog) == nullptr)
-        PlatformRegisterDialogTemplate(&pastespecial_dialog::kTemplate);
+    RegisterDialogTemplateOnce(pastespecial_dialog::kTemplate);
     PasteRequest chosen = *request;
     if (ShowModalDialog(kPasteSpecialDialog, PasteSpecialDlgProc, reinterpret_cast<LPARAM>(&chosen), owner) != IDOK)
         return 0;

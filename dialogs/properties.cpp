@@ -22,49 +22,45 @@ i32 SameText(const char16_t* a, const char16_t* b) {
     return wcscmp(a, b) == 0;
 }
 
+INT_PTR Init(HWND dialog, void*) {
+    const Workbook* b = BookAt(CurrentBook);
+    SetWindowTextW(dialog, kPropertiesTexts.At(CurrentLanguage, kPrCaption));
+    for (i32 k = 0; k < 8; ++k) {
+        SetDlgItemTextW(dialog, kPropertiesFirstLabel + 2 * k, kPropertiesTexts.At(CurrentLanguage, kPrFirstLabel + k));
+        const char16_t* value = b != nullptr ? b->properties[kPropertyOfRow[k]] : nullptr;
+        SetDlgItemTextW(dialog, kPropertiesFirstEdit + 2 * k, value != nullptr ? value : u"");
+    }
+    FocusAndSelectDlgItem(dialog, kPropertiesFirstEdit);
+    return FALSE;
+}
+
+i32 Apply(HWND dialog, void*) {
+    Workbook* b = BookAt(CurrentBook);
+    i32 changed = 0;
+    for (i32 k = 0; b != nullptr && k < 8; ++k) {
+        char16_t* typed = GetDlgItemTextAlloc(dialog, kPropertiesFirstEdit + 2 * k);
+        char16_t** slot = &b->properties[kPropertyOfRow[k]];
+        if (!SameText(typed, *slot)) {
+            changed = 1;
+            FreeBlock(slot);
+            *slot = typed;
+            typed = nullptr;
+        }
+        FreeBlock(&typed);
+    }
+    if (changed) MarkBookChanged(CurrentBook);
+    return 1;
+}
+
+constexpr DialogHandlers kHandlers{Init, Apply, nullptr, 0, 0};
+
 } // namespace
 
-INT_PTR PropertiesDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
-    Workbook* b = BookAt(CurrentBook);
-    switch (message) {
-        case WM_INITDIALOG:
-            SetWindowTextW(dialog, kPropertiesTexts.At(CurrentLanguage, kPrCaption));
-            for (i32 k = 0; k < 8; ++k) {
-                SetDlgItemTextW(dialog, kPropertiesFirstLabel + 2 * k,
-                                kPropertiesTexts.At(CurrentLanguage, kPrFirstLabel + k));
-                const char16_t* value = b != nullptr ? b->properties[kPropertyOfRow[k]] : nullptr;
-                SetDlgItemTextW(dialog, kPropertiesFirstEdit + 2 * k, value != nullptr ? value : u"");
-            }
-            FocusAndSelectDlgItem(dialog, kPropertiesFirstEdit);
-            return FALSE;
-        case WM_COMMAND:
-            if (LOWORD(wParam) == IDOK) {
-                i32 changed = 0;
-                for (i32 k = 0; b != nullptr && k < 8; ++k) {
-                    char16_t* typed = GetDlgItemTextAlloc(dialog, kPropertiesFirstEdit + 2 * k);
-                    char16_t** slot = &b->properties[kPropertyOfRow[k]];
-                    if (!SameText(typed, *slot)) {
-                        changed = 1;
-                        FreeBlock(slot);
-                        *slot = typed;
-                        typed = nullptr;
-                    }
-                    FreeBlock(&typed);
-                }
-                if (changed) MarkBookChanged(CurrentBook);
-                EndDialog(dialog, IDOK);
-                return TRUE;
-            }
-            if (LOWORD(wParam) == IDCANCEL) {
-                EndDialog(dialog, IDCANCEL);
-                return TRUE;
-            }
-            return FALSE;
-        default: return FALSE;
-    }
+INT_PTR PropertiesDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
+    return DialogProcedure(kHandlers, dialog, message, wParam, lParam);
 }
 
 INT_PTR ShowPropertiesDialog(HWND owner) {
-    if (FindDialogTemplate(kPropertiesDialog) == nullptr) PlatformRegisterDialogTemplate(&properties_dialog::kTemplate);
+    RegisterDialogTemplateOnce(properties_dialog::kTemplate);
     return ShowModalDialog(kPropertiesDialog, PropertiesDlgProc, 0, owner) == IDOK ? IDOK : IDCANCEL;
 }

@@ -51,8 +51,8 @@ void EnableUnits(HWND dialog) {
     for (i32 k = 0; k < 4; ++k) EnableDlgItem(dialog, kSeriesFirstUnit + k, date);
 }
 
-void Init(HWND dialog, SeriesDialogState* s) {
-    SetWindowLongPtrW(dialog, DWL_USER, reinterpret_cast<LONG_PTR>(s));
+INT_PTR Init(HWND dialog, void* state) {
+    const auto* s = static_cast<const SeriesDialogState*>(state);
     SetWindowTextW(dialog, Text(kSrCaption));
     SetDlgItemTextW(dialog, kSeriesInLabel, Text(kSrIn));
     SetDlgItemTextW(dialog, kSeriesTypeLabel, Text(kSrType));
@@ -72,57 +72,42 @@ void Init(HWND dialog, SeriesDialogState* s) {
     EnableUnits(dialog);
     ProposeStep(dialog, s);
     SetFocus(GetDlgItem(dialog, kSeriesIn));
+    return FALSE;
 }
 
-i32 CheckedOf(HWND dialog, int first, i32 count) {
-    for (i32 k = 0; k < count; ++k)
-        if (IsDlgItemChecked(dialog, first + k)) return k + 1;
-    return 1;
-}
-
-void Read(HWND dialog, SeriesRequest* r) {
+i32 Read(HWND dialog, void* state) {
+    SeriesRequest* r = static_cast<SeriesDialogState*>(state)->request;
     r->inRows = SendDlgItemMessageW(dialog, kSeriesIn, CB_GETCURSEL, 0, 0) == 0;
-    r->type = CheckedOf(dialog, kSeriesFirstType, 3);
-    r->unit = CheckedOf(dialog, kSeriesFirstUnit, 4);
+    r->type = CheckedRadioOf(dialog, kSeriesFirstType, 3);
+    r->unit = CheckedRadioOf(dialog, kSeriesFirstUnit, 4);
     r->stepGiven = ReadDlgItemNumber(dialog, kSeriesStep, &r->step);
     if (!r->stepGiven) r->step = 1;
     r->stopGiven = ReadDlgItemNumber(dialog, kSeriesStop, &r->stop);
+    return 1;
 }
+
+INT_PTR Command(HWND dialog, void* state, WORD id, WORD code) {
+    if (id == kSeriesIn && code == CBN_SELCHANGE) {
+        ProposeStep(dialog, static_cast<const SeriesDialogState*>(state));
+        return TRUE;
+    }
+    if (id >= kSeriesFirstType && id < kSeriesFirstType + 3) {
+        EnableUnits(dialog);
+        return TRUE;
+    }
+    return FALSE;
+}
+
+constexpr DialogHandlers kHandlers{Init, Read, Command, 0, 1};
 
 } // namespace
 
 INT_PTR SeriesDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
-    switch (message) {
-        case WM_INITDIALOG: Init(dialog, reinterpret_cast<SeriesDialogState*>(lParam)); return FALSE;
-        case WM_COMMAND: {
-            auto* s = reinterpret_cast<SeriesDialogState*>(GetWindowLongPtrW(dialog, DWL_USER));
-            const WORD id = LOWORD(wParam);
-            if (s == nullptr) return FALSE;
-            if (id == kSeriesIn && HIWORD(wParam) == CBN_SELCHANGE) {
-                ProposeStep(dialog, s);
-                return TRUE;
-            }
-            if (id >= kSeriesFirstType && id < kSeriesFirstType + 3) {
-                EnableUnits(dialog);
-                return TRUE;
-            }
-            if (id == IDOK) {
-                Read(dialog, s->request);
-                EndDialog(dialog, IDOK);
-                return TRUE;
-            }
-            if (id == IDCANCEL) {
-                EndDialog(dialog, IDCANCEL);
-                return TRUE;
-            }
-            return FALSE;
-        }
-        default: return FALSE;
-    }
+    return DialogProcedure(kHandlers, dialog, message, wParam, lParam);
 }
 
 i32 ShowSeriesDialog(HWND owner, i32 book, i32 sheet, SeriesRequest* request) {
-    if (FindDialogTemplate(kSeriesDialog) == nullptr) PlatformRegisterDialogTemplate(&series_dialog::kTemplate);
+    RegisterDialogTemplateOnce(series_dialog::kTemplate);
     SeriesRequest chosen = *request;
     SeriesDialogState state{book, sheet, &chosen};
     if (ShowModalDialog(kSeriesDialog, SeriesDlgProc, reinterpret_cast<LPARAM>(&state), owner) != IDOK) return 0;

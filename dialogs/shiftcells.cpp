@@ -3,38 +3,29 @@
 // and OK writes the chosen number back.
 #include "dialogs/shiftcells.h"
 
-#include "platform/dialog.h"
+#include "dialogs/dialogcommon.h"
 #include "resources/shiftcells_dialog.h"
 
 namespace {
 
+INT_PTR Init(HWND dialog, void* state) {
+    const i32* choice = static_cast<const i32*>(state);
+    const i32 c = *choice >= 1 && *choice <= 4 ? *choice : 2;
+    CheckRadioButton(dialog, kShiftCellsFirstChoice, kShiftCellsFirstChoice + 3, kShiftCellsFirstChoice + c - 1);
+    return TRUE;
+}
+
+i32 Read(HWND dialog, void* state) {
+    i32* choice = static_cast<i32*>(state);
+    for (i32 k = 0; k < 4; ++k)
+        if (IsDlgButtonChecked(dialog, kShiftCellsFirstChoice + k) == BST_CHECKED) *choice = k + 1;
+    return 1;
+}
+
+constexpr DialogHandlers kHandlers{Init, Read, nullptr, 0, 1};
+
 INT_PTR ShiftCellsDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
-    switch (message) {
-        case WM_INITDIALOG: {
-            i32* choice = reinterpret_cast<i32*>(lParam);
-            SetWindowLongPtrW(dialog, DWL_USER, LONG_PTR(lParam));
-            const i32 c = *choice >= 1 && *choice <= 4 ? *choice : 2;
-            CheckRadioButton(dialog, kShiftCellsFirstChoice, kShiftCellsFirstChoice + 3,
-                             kShiftCellsFirstChoice + c - 1);
-            return TRUE;
-        }
-        case WM_COMMAND: {
-            const WORD id = LOWORD(wParam);
-            if (id == IDOK) {
-                i32* choice = reinterpret_cast<i32*>(GetWindowLongPtrW(dialog, DWL_USER));
-                for (i32 k = 0; k < 4; ++k)
-                    if (IsDlgButtonChecked(dialog, kShiftCellsFirstChoice + k) == BST_CHECKED) *choice = k + 1;
-                EndDialog(dialog, IDOK);
-                return TRUE;
-            }
-            if (id == IDCANCEL) {
-                EndDialog(dialog, IDCANCEL);
-                return TRUE;
-            }
-            return FALSE;
-        }
-        default: return FALSE;
-    }
+    return DialogProcedure(kHandlers, dialog, message, wParam, lParam);
 }
 
 } // namespace

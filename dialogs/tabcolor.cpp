@@ -11,38 +11,38 @@
 #include "resources/tabcolor_dialog.h"
 #include "resources/tabcolor_texts.h"
 
-INT_PTR TabColorDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
+namespace {
+
+INT_PTR Init(HWND dialog, void*) {
+    const Sheet* s = ActiveSheetOf(BookAt(CurrentBook));
+    SetWindowTextW(dialog, kTabColorTexts.At(CurrentLanguage, kTcCaption));
+    SetDlgItemTextW(dialog, kTabColorLabel, kTabColorTexts.At(CurrentLanguage, kTcLabel));
+    const i32 colour = s != nullptr && s->tabColour != 0 ? i32(s->tabColour) : kPickerAutomatic;
+    SendDlgItemMessageW(dialog, kTabColorPicker, CB_SETCURSEL, WPARAM(colour), 0);
+    SetFocus(GetDlgItem(dialog, kTabColorPicker));
+    return FALSE;
+}
+
+i32 Apply(HWND dialog, void*) {
     Sheet* s = ActiveSheetOf(BookAt(CurrentBook));
-    switch (message) {
-        case WM_INITDIALOG: {
-            SetWindowTextW(dialog, kTabColorTexts.At(CurrentLanguage, kTcCaption));
-            SetDlgItemTextW(dialog, kTabColorLabel, kTabColorTexts.At(CurrentLanguage, kTcLabel));
-            const i32 colour = s != nullptr && s->tabColour != 0 ? i32(s->tabColour) : kPickerAutomatic;
-            SendDlgItemMessageW(dialog, kTabColorPicker, CB_SETCURSEL, WPARAM(colour), 0);
-            SetFocus(GetDlgItem(dialog, kTabColorPicker));
-            return FALSE;
-        }
-        case WM_COMMAND:
-            if (LOWORD(wParam) == IDOK) {
-                const i32 picked = i32(SendDlgItemMessageW(dialog, kTabColorPicker, CB_GETCURSEL, 0, 0));
-                if (s != nullptr) {
-                    s->tabColour = picked > 0 && picked < 64 ? u32(picked) : 0;
-                    MarkBookChanged(CurrentBook);
-                    Host.InvalidateSheetTabs();
-                }
-                EndDialog(dialog, IDOK);
-                return TRUE;
-            }
-            if (LOWORD(wParam) == IDCANCEL) {
-                EndDialog(dialog, IDCANCEL);
-                return TRUE;
-            }
-            return FALSE;
-        default: return FALSE;
+    const i32 picked = i32(SendDlgItemMessageW(dialog, kTabColorPicker, CB_GETCURSEL, 0, 0));
+    if (s != nullptr) {
+        s->tabColour = picked > 0 && picked < 64 ? u32(picked) : 0;
+        MarkBookChanged(CurrentBook);
+        Host.InvalidateSheetTabs();
     }
+    return 1;
+}
+
+constexpr DialogHandlers kHandlers{Init, Apply, nullptr, 0, 0};
+
+} // namespace
+
+INT_PTR TabColorDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
+    return DialogProcedure(kHandlers, dialog, message, wParam, lParam);
 }
 
 INT_PTR ShowTabColorDialog(HWND owner) {
-    if (FindDialogTemplate(kTabColorDialog) == nullptr) PlatformRegisterDialogTemplate(&tabcolor_dialog::kTemplate);
+    RegisterDialogTemplateOnce(tabcolor_dialog::kTemplate);
     return ShowModalDialog(kTabColorDialog, TabColorDlgProc, 0, owner) == IDOK ? IDOK : IDCANCEL;
 }

@@ -15,8 +15,8 @@ struct UnhideState {
     i32 chosen;
 };
 
-void Init(HWND dialog, UnhideState* s) {
-    SetWindowLongPtrW(dialog, DWL_USER, reinterpret_cast<LONG_PTR>(s));
+INT_PTR Init(HWND dialog, void* state) {
+    const auto* s = static_cast<const UnhideState*>(state);
     SetWindowTextW(dialog, kUnhideTexts.At(CurrentLanguage, kUhCaption));
     SetDlgItemTextW(dialog, kUnhideLabel, kUnhideTexts.At(CurrentLanguage, s->workbooks ? kUhWorkbook : kUhSheet));
     HWND list = GetDlgItem(dialog, kUnhideList);
@@ -26,35 +26,26 @@ void Init(HWND dialog, UnhideState* s) {
     }
     SendMessageW(list, LB_SETCURSEL, 0, 0);
     SetFocus(list);
+    return FALSE;
 }
+
+i32 Read(HWND dialog, void* state) {
+    const LRESULT at = SendDlgItemMessageW(dialog, kUnhideList, LB_GETCURSEL, 0, 0);
+    static_cast<UnhideState*>(state)->chosen =
+        at >= 0 ? i32(SendDlgItemMessageW(dialog, kUnhideList, LB_GETITEMDATA, WPARAM(at), 0)) : -1;
+    return 1;
+}
+
+constexpr DialogHandlers kHandlers{Init, Read, nullptr, kUnhideList, 1};
 
 } // namespace
 
 INT_PTR UnhideDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
-    switch (message) {
-        case WM_INITDIALOG: Init(dialog, reinterpret_cast<UnhideState*>(lParam)); return FALSE;
-        case WM_COMMAND: {
-            auto* s = reinterpret_cast<UnhideState*>(GetWindowLongPtrW(dialog, DWL_USER));
-            const WORD id = LOWORD(wParam);
-            if (s == nullptr) return FALSE;
-            if (id == IDOK || (id == kUnhideList && HIWORD(wParam) == LBN_DBLCLK)) {
-                const LRESULT at = SendDlgItemMessageW(dialog, kUnhideList, LB_GETCURSEL, 0, 0);
-                s->chosen = at >= 0 ? i32(SendDlgItemMessageW(dialog, kUnhideList, LB_GETITEMDATA, WPARAM(at), 0)) : -1;
-                EndDialog(dialog, IDOK);
-                return TRUE;
-            }
-            if (id == IDCANCEL) {
-                EndDialog(dialog, IDCANCEL);
-                return TRUE;
-            }
-            return FALSE;
-        }
-        default: return FALSE;
-    }
+    return DialogProcedure(kHandlers, dialog, message, wParam, lParam);
 }
 
 i32 ShowUnhideDialog(HWND owner, const UnhideChoice* choices, i32 count, i32 workbooks) {
-    if (FindDialogTemplate(kUnhideDialog) == nullptr) PlatformRegisterDialogTemplate(&unhide_dialog::kTemplate);
+    RegisterDialogTemplateOnce(unhide_dialog::kTemplate);
     UnhideState state{choices, count, workbooks, -1};
     if (ShowModalDialog(kUnhideDialog, UnhideDlgProc, reinterpret_cast<LPARAM>(&state), owner) != IDOK) return -1;
     return state.chosen;

@@ -56,28 +56,37 @@ struct Pairs {
     }
 };
 
+// The area of one criteria pair, limited to the rows in use: it must be one
+// area of the size of the first (whose rows and columns set *rows and
+// *cols); *rmin keeps the fewest used rows.  0 with the error set.
+i32 PairArea(CellValue* r, const EvalContext* ctx, i32* rows, i32* cols, i32* rmin, i32* book, i32* sheet,
+             Area* limited, CellValue* result) {
+    if (r->tag == ValEmpty) {
+        SetErrValue(result);
+        return 0;
+    }
+    Area a;
+    if (!OneAreaReference(r, ctx, book, sheet, &a, result, ErrRef)) return 0;
+    i32 R = a.lastRow - a.firstRow + 1, C = a.lastColumn - a.firstColumn + 1;
+    if (*rows < 0) {
+        *rows = R;
+        *cols = C;
+    } else if (R != *rows || C != *cols) {
+        SetErrValue(result);
+        return 0;
+    }
+    *limited = LimitedArea(*book, *sheet, a);
+    i32 used = limited->lastRow - limited->firstRow + 1;
+    if (*rmin < 0 || used < *rmin) *rmin = used;
+    return 1;
+}
+
 i32 PreparePairs(CellValue* args, i32 first, i32 last, const EvalContext* ctx, i32* rows, i32* cols, i32* rmin,
                  Pairs* pairs, CellValue* result) {
     for (i32 i = first; i + 1 <= last; i += 2) {
-        CellValue* r = &args[i];
-        if (r->tag == ValEmpty) {
-            SetErrValue(result);
-            return 0;
-        }
         i32 book, sheet;
-        Area a;
-        if (!OneAreaReference(r, ctx, &book, &sheet, &a, result, ErrRef)) return 0;
-        i32 R = a.lastRow - a.firstRow + 1, C = a.lastColumn - a.firstColumn + 1;
-        if (*rows < 0) {
-            *rows = R;
-            *cols = C;
-        } else if (R != *rows || C != *cols) {
-            SetErrValue(result);
-            return 0;
-        }
-        Area limited = LimitedArea(book, sheet, a);
-        i32 used = limited.lastRow - limited.firstRow + 1;
-        if (*rmin < 0 || used < *rmin) *rmin = used;
+        Area limited;
+        if (!PairArea(&args[i], ctx, rows, cols, rmin, &book, &sheet, &limited, result)) return 0;
         CellValue* arr = &pairs->arrays[pairs->count++];
         *arr = CellValue{};
         if (!RangeArray(book, sheet, limited, arr, result)) return 0;
@@ -183,25 +192,9 @@ i32 PairAreas(CellValue* args, i32 first, i32 last, const EvalContext* ctx, i32*
               CriteriaArea* list, i32* count, CellValue* result) {
     *count = 0;
     for (i32 i = first; i + 1 <= last; i += 2) {
-        CellValue* r = &args[i];
-        if (r->tag == ValEmpty) {
-            SetErrValue(result);
-            return 0;
-        }
         i32 book, sheet;
-        Area a;
-        if (!OneAreaReference(r, ctx, &book, &sheet, &a, result, ErrRef)) return 0;
-        i32 R = a.lastRow - a.firstRow + 1, C = a.lastColumn - a.firstColumn + 1;
-        if (*rows < 0) {
-            *rows = R;
-            *cols = C;
-        } else if (R != *rows || C != *cols) {
-            SetErrValue(result);
-            return 0;
-        }
-        Area limited = LimitedArea(book, sheet, a);
-        i32 used = limited.lastRow - limited.firstRow + 1;
-        if (*rmin < 0 || used < *rmin) *rmin = used;
+        Area limited;
+        if (!PairArea(&args[i], ctx, rows, cols, rmin, &book, &sheet, &limited, result)) return 0;
         if (!IsIndexableArea(limited) || *count >= 127) return -1;
         DerefToValueOrArray(&args[i + 1], ctx);
         list[(*count)++] = CriteriaArea{book, sheet, limited, &args[i + 1]};

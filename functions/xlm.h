@@ -29,3 +29,5 @@ const char16_t* XlmNamePart(const char16_t* text, const EvalContext* ctx, i32* l
                             i32 capacity);
 // An array of rows × columns empty elements, for the bodies to fill.
 void XlmSetArray(CellValue* v, u32 rows, u32 columns);
+// A row of the texts; #N/A when there are none.
+void XlmSetTextRow(CellValue* v, const char16_t* const* texts, i32 count);

@@ -212,13 +212,7 @@ void FnFILES(CellValue* args, i32 argc, CellValue* result, const EvalContext* ct
         } while (FindNextFileW(search, &data));
         FindClose(search);
     }
-    if (names.count == 0) {
-        SetErrNA(result);
-    } else {
-        XlmSetArray(result, 1, u32(names.count));
-        for (i32 i = 0; result->tag == ValArray && i < names.count; ++i)
-            SetString(ArrayElement(result, 0, u32(i)), names.data[i]);
-    }
+    XlmSetTextRow(result, names.data, names.count);
     for (i32 i = 0; i < names.count; ++i) FreeBlock(&names.data[i]);
     GrowArrayRelease(&names);
 }
@@ -244,13 +238,7 @@ void FnDOCUMENTS(CellValue* args, i32 argc, CellValue* result, const EvalContext
         if (match != nullptr && !WildcardMatch(match, name)) continue;
         GrowArrayAppend(&names, name);
     }
-    if (names.count == 0) {
-        SetErrNA(result);
-    } else {
-        XlmSetArray(result, 1, u32(names.count));
-        for (i32 i = 0; result->tag == ValArray && i < names.count; ++i)
-            SetString(ArrayElement(result, 0, u32(i)), names.data[i]);
-    }
+    XlmSetTextRow(result, names.data, names.count);
     GrowArrayRelease(&names);
 }
 

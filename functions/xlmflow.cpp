@@ -227,6 +227,37 @@ void SetHookHome(char16_t** bookPath, char16_t** sheet, const EvalContext* ctx) 
     SetWideString(sheet, s != nullptr ? s->name : u"");
 }
 
+// Stores a registration for the sheet: the one at found is pointed at
+// macro, or removed when macro is null; with none found, a record from make
+// is added when macro is given.  Takes sheet and macro over.
+template <typename Hook, typename Make>
+void StoreHook(GrowArray<Hook*>* hooks, i32 found, char16_t* sheet, char16_t* macro, const EvalContext* ctx,
+               void (*drop)(Hook**), Make make) {
+    if (found >= 0) {
+        Hook* h = hooks->data[found];
+        if (macro != nullptr) {
+            FreeBlock(&h->macroRef);
+            h->macroRef = macro;
+            macro = nullptr;
+            SetHookHome(&h->bookPath, &h->registeringSheet, ctx);
+        } else {
+            Hook* removed = GrowArrayRemoveAt(hooks, found);
+            drop(&removed);
+        }
+    } else if (macro != nullptr) {
+        Hook* h = make();
+        if (h != nullptr) {
+            h->sheetName = sheet;
+            h->macroRef = macro;
+            sheet = macro = nullptr;
+            SetHookHome(&h->bookPath, &h->registeringSheet, ctx);
+            if (!GrowArrayAppend(hooks, h)) drop(&h);
+        }
+    }
+    FreeBlock(&sheet);
+    FreeBlock(&macro);
+}
+
 void SetSheetMacroHook(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx, XlmEventHookArray* hooks) {
     i32 failed = 0;
     char16_t* sheet = HookText(args, argc, 0, ctx, result, &failed, 0);
@@ -238,28 +269,7 @@ void SetSheetMacroHook(CellValue* args, i32 argc, CellValue* result, const EvalC
     i32 found = -1;
     for (i32 i = 0; i < hooks->count && found < 0; ++i)
         if (SameHookSheet(hooks->data[i]->sheetName, sheet)) found = i;
-    if (found >= 0) {
-        XlmEventHook* h = hooks->data[found];
-        if (macro != nullptr) {
-            FreeBlock(&h->macroRef);
-            h->macroRef = macro;
-            macro = nullptr;
-            SetHookHome(&h->bookPath, &h->registeringSheet, ctx);
-        } else {
-            XlmEventHookArrayDelete(hooks, found);
-        }
-    } else if (macro != nullptr) {
-        XlmEventHook* h = NewXlmEventHook();
-        if (h != nullptr) {
-            h->sheetName = sheet;
-            h->macroRef = macro;
-            sheet = macro = nullptr;
-            SetHookHome(&h->bookPath, &h->registeringSheet, ctx);
-            if (!XlmEventHookArrayAppend(hooks, h)) FreeXlmEventHook(&h);
-        }
-    }
-    FreeBlock(&sheet);
-    FreeBlock(&macro);
+    StoreHook(hooks, found, sheet, macro, ctx, FreeXlmEventHook, NewXlmEventHook);
     SetTrue(result);
 }
 
@@ -680,28 +690,10 @@ void FnON_SHEET(CellValue* args, i32 argc, CellValue* result, const EvalContext*
     i32 found = -1;
     for (i32 i = 0; i < hooks->count && found < 0; ++i)
         if (SameHookSheet(hooks->data[i]->sheetName, sheet) && hooks->data[i]->activate == activate) found = i;
-    if (found >= 0) {
-        XlmSheetHook* h = hooks->data[found];
-        if (macro != nullptr) {
-            FreeBlock(&h->macroRef);
-            h->macroRef = macro;
-            macro = nullptr;
-            SetHookHome(&h->bookPath, &h->registeringSheet, ctx);
-        } else {
-            XlmSheetHookArrayDelete(hooks, found);
-        }
-    } else if (macro != nullptr) {
+    StoreHook(hooks, found, sheet, macro, ctx, FreeXlmSheetHook, [activate] {
         XlmSheetHook* h = NewXlmSheetHook();
-        if (h != nullptr) {
-            h->sheetName = sheet;
-            h->activate = activate;
-            h->macroRef = macro;
-            sheet = macro = nullptr;
-            SetHookHome(&h->bookPath, &h->registeringSheet, ctx);
-            if (!XlmSheetHookArrayAppend(hooks, h)) FreeXlmSheetHook(&h);
-        }
-    }
-    FreeBlock(&sheet);
-    FreeBlock(&macro);
+        if (h != nullptr) h->activate = activate;
+        return h;
+    });
     SetTrue(result);
 }

@@ -32,6 +32,18 @@
 
 namespace {
 
+// The information type of a GET function, its first argument truncated: 0
+// when it is missing (#VALUE!) or is no number (result holds the error).
+i32 InfoType(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx, i32* type) {
+    double x = 0;
+    if (argc < 1 || !XlmToNumber(&args[0], ctx, result, &x)) {
+        if (argc < 1) SetErrValue(result);
+        return 0;
+    }
+    *type = XlmTruncate(x);
+    return 1;
+}
+
 struct CellSite {
     i32 book, sheet, row, column;
 };
@@ -92,12 +104,8 @@ i32 ColourNumber(u32 index) { return index >= 8 && index < 64 ? i32(index) - 7 :
 } // namespace
 
 void FnGET_CELL(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
-    double x = 0;
-    if (argc < 1 || !XlmToNumber(&args[0], ctx, result, &x)) {
-        if (argc < 1) SetErrValue(result);
-        return;
-    }
-    const i32 type = XlmTruncate(x);
+    i32 type = 0;
+    if (!InfoType(args, argc, result, ctx, &type)) return;
     CellSite site{};
     if (!FindInfoCell(args, argc, 1, ctx, &site, result)) return;
     if (type < 1 || type > 66) return SetErrValue(result);
@@ -369,12 +377,8 @@ void SetBookFileName(CellValue* result, const Workbook* b) { SetString(result, F
 } // namespace
 
 void FnGET_DOCUMENT(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
-    double x = 0;
-    if (argc < 1 || !XlmToNumber(&args[0], ctx, result, &x)) {
-        if (argc < 1) SetErrValue(result);
-        return;
-    }
-    const i32 type = XlmTruncate(x);
+    i32 type = 0;
+    if (!InfoType(args, argc, result, ctx, &type)) return;
     i32 book = CurrentBook;
     i32 sheet = BookAt(CurrentBook) != nullptr ? BookAt(CurrentBook)->activeSheet : -1;
     if (argc >= 2) {
@@ -526,12 +530,8 @@ void FnGET_DOCUMENT(CellValue* args, i32 argc, CellValue* result, const EvalCont
 }
 
 void FnGET_WORKBOOK(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
-    double x = 0;
-    if (argc < 1 || !XlmToNumber(&args[0], ctx, result, &x)) {
-        if (argc < 1) SetErrValue(result);
-        return;
-    }
-    const i32 type = XlmTruncate(x);
+    i32 type = 0;
+    if (!InfoType(args, argc, result, ctx, &type)) return;
     i32 book = CurrentBook;
     if (XlmGiven(args, argc, 1)) {
         if (!XlmToText(&args[1], ctx, result)) return;
@@ -616,12 +616,8 @@ void SetFourNA(CellValue* result) {
 } // namespace
 
 void FnGET_WINDOW(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
-    double x = 0;
-    if (argc < 1 || !XlmToNumber(&args[0], ctx, result, &x)) {
-        if (argc < 1) SetErrValue(result);
-        return;
-    }
-    const i32 type = XlmTruncate(x);
+    i32 type = 0;
+    if (!InfoType(args, argc, result, ctx, &type)) return;
     i32 book = CurrentBook;
     if (XlmGiven(args, argc, 1)) {
         if (!XlmToText(&args[1], ctx, result)) return;
@@ -689,12 +685,8 @@ void FnGET_WINDOW(CellValue* args, i32 argc, CellValue* result, const EvalContex
 }
 
 void FnGET_WORKSPACE(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
-    double x = 0;
-    if (argc < 1 || !XlmToNumber(&args[0], ctx, result, &x)) {
-        if (argc < 1) SetErrValue(result);
-        return;
-    }
-    const i32 type = XlmTruncate(x);
+    i32 type = 0;
+    if (!InfoType(args, argc, result, ctx, &type)) return;
     if (type < 1 || type > 72 || type == 47) return SetErrValue(result);
     XlmRunView run;
     const u32 flags = XlmRunning(&run) ? *run.flags : 0;

@@ -270,20 +270,14 @@ void FnNAMES(CellValue* args, i32 argc, CellValue* result, const EvalContext* ct
         if (keep && SetWideString(&copy, text) && !GrowArrayAppend(&names, copy)) FreeBlock(&copy);
         StrBufClear(&shown, 1);
     }
-    if (names.count == 0) {
-        SetErrNA(result);
-    } else {
-        // Sorted by code units: upper case before lower case.
-        for (i32 i = 1; i < names.count; ++i)
-            for (i32 k = i; k > 0 && wcscmp(names.data[k], names.data[k - 1]) < 0; --k) {
-                char16_t* swap = names.data[k];
-                names.data[k] = names.data[k - 1];
-                names.data[k - 1] = swap;
-            }
-        XlmSetArray(result, 1, u32(names.count));
-        for (i32 i = 0; result->tag == ValArray && i < names.count; ++i)
-            SetString(ArrayElement(result, 0, u32(i)), names.data[i]);
-    }
+    // Sorted by code units: upper case before lower case.
+    for (i32 i = 1; i < names.count; ++i)
+        for (i32 k = i; k > 0 && wcscmp(names.data[k], names.data[k - 1]) < 0; --k) {
+            char16_t* swap = names.data[k];
+            names.data[k] = names.data[k - 1];
+            names.data[k - 1] = swap;
+        }
+    XlmSetTextRow(result, names.data, names.count);
     for (i32 i = 0; i < names.count; ++i) FreeBlock(&names.data[i]);
     GrowArrayRelease(&names);
 }

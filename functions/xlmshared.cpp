@@ -126,6 +126,12 @@ const char16_t* XlmNamePart(const char16_t* text, const EvalContext* ctx, i32* l
     return IsNameText(name) ? name : nullptr;
 }
 
+void XlmSetTextRow(CellValue* v, const char16_t* const* texts, i32 count) {
+    if (count == 0) return SetErrNA(v);
+    XlmSetArray(v, 1, u32(count));
+    for (i32 i = 0; v->tag == ValArray && i < count; ++i) SetString(ArrayElement(v, 0, u32(i)), texts[i]);
+}
+
 void XlmSetArray(CellValue* v, u32 rows, u32 columns) {
     SetEmptyArray(v, rows, columns);
     if (v->tag != ValArray) return;
