@@ -24,16 +24,6 @@ constexpr i32 kCommentObjectType = 25;
 
 i32 IsComment(const DrawingObject* obj) { return obj != nullptr && obj->objectType == kCommentObjectType; }
 
-void CommonApplication(MacroContext* c) {
-    MacroToken o;
-    if (FetchObjectOnly(c, &o)) PushApplicationObject(c);
-}
-
-void CommonCreator(MacroContext* c) {
-    MacroToken o;
-    if (FetchObjectOnly(c, &o)) PushLong(c, MacroTypeLong, MacroTypeLong, CreatorCode);
-}
-
 struct CommentCall {
     MacroToken args[4];
     RangeTarget t;
@@ -261,12 +251,12 @@ void CommentsItemRoutine(MacroContext* c, void** items, i32 count, MacroToken ar
 
 // clang-format off
 const MemberRow kCommentMembers[] = {
-    {u"Application", CommonApplication}, {u"Author", CommentAuthor}, {u"Creator", CommonCreator},
+    {u"Application", MemberApplication}, {u"Author", CommentAuthor}, {u"Creator", MemberCreator},
     {u"Delete", CommentDelete}, {u"Next", CommentNext}, {u"Parent", CommentParent},
     {u"Previous", CommentPrevious}, {u"Shape", CommentShape}, {u"Text", CommentText}, {u"Visible", nullptr},
 };
 const MemberRow kCommentsMembers[] = {
-    {u"Application", CommonApplication}, {u"Count", CommentsCount}, {u"Creator", CommonCreator},
+    {u"Application", MemberApplication}, {u"Count", CommentsCount}, {u"Creator", MemberCreator},
     {u"Item", CommentsItem}, {u"Parent", CommentsParent},
 };
 // clang-format on

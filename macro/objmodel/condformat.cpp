@@ -23,16 +23,6 @@
 
 namespace {
 
-void CommonApplication(MacroContext* c) {
-    MacroToken o;
-    if (FetchObjectOnly(c, &o)) PushApplicationObject(c);
-}
-
-void CommonCreator(MacroContext* c) {
-    MacroToken o;
-    if (FetchObjectOnly(c, &o)) PushLong(c, MacroTypeLong, MacroTypeLong, CreatorCode);
-}
-
 i32 IsActive(const RangeTarget& t) { return t.bookIndex == CurrentBook && t.book->activeSheet == t.sheetIndex; }
 
 // The conditional format whose rule list holds rule, and the rule's place.
@@ -102,25 +92,12 @@ i32 TypeArg(MacroContext* c, MacroToken handle, i32* type) {
 
 // ---- FormatConditions -------------------------------------------------------------------
 
-struct CollectionCall {
-    MacroToken args[5];
-    RangeTarget t;
-    void** items = nullptr;
-    i32 count = 0;
-};
+using CollectionCall = SheetCollectionCall;
 
+// The collection of a range: its area comes with it.
 i32 BeginCollection(MacroContext* c, i32 minimum, i32 maximum, const char16_t* const* names, CollectionCall* call) {
-    if (!FetchMacroArgs(c, minimum, maximum, names, call->args) || c->pendingError != 0) return 0;
-    const MacroVariable* v = ObjectOf(c, call->args[0]);
-    RangeTarget& t = call->t;
-    if (v != nullptr) {
-        ResolveCollection(v, &t.book, &t.bookIndex, &t.sheet, &t.sheetIndex, &call->items, &call->count);
-        GetVariableArea(v, &t.area);
-    }
-    if (v == nullptr || t.bookIndex < 0 || t.sheet == nullptr) {
-        RaiseError(c, ErrObjectGone);
-        return 0;
-    }
+    if (!BeginSheetCollection(c, minimum, maximum, names, call)) return 0;
+    GetVariableArea(ObjectOf(c, call->args[0]), &call->t.area);
     return 1;
 }
 
@@ -654,22 +631,22 @@ void RuleInteriorParent(MacroContext* c) {
 
 // clang-format off
 const MemberRow kRuleInteriorMembers[] = {
-    {u"Application", CommonApplication}, {u"Color", RuleInteriorColor}, {u"ColorIndex", RuleInteriorColorIndex},
-    {u"Creator", CommonCreator}, {u"Parent", RuleInteriorParent}, {u"Pattern", RuleInteriorPattern},
+    {u"Application", MemberApplication}, {u"Color", RuleInteriorColor}, {u"ColorIndex", RuleInteriorColorIndex},
+    {u"Creator", MemberCreator}, {u"Parent", RuleInteriorParent}, {u"Pattern", RuleInteriorPattern},
     {u"PatternColor", RuleInteriorPatternColor}, {u"PatternColorIndex", RuleInteriorPatternColorIndex},
     {u"Gradient", nullptr}, {u"InvertIfNegative", nullptr}, {u"PatternThemeColor", nullptr},
     {u"PatternTintAndShade", nullptr}, {u"ThemeColor", nullptr}, {u"TintAndShade", nullptr},
 };
 const MemberRow kFormatConditionsMembers[] = {
-    {u"Add", FormatConditionsAdd}, {u"Application", CommonApplication}, {u"Count", FormatConditionsCount},
-    {u"Creator", CommonCreator}, {u"Delete", FormatConditionsDelete}, {u"Item", FormatConditionsItem},
+    {u"Add", FormatConditionsAdd}, {u"Application", MemberApplication}, {u"Count", FormatConditionsCount},
+    {u"Creator", MemberCreator}, {u"Delete", FormatConditionsDelete}, {u"Item", FormatConditionsItem},
     {u"Parent", FormatConditionsParent},
     {u"AddAboveAverage", nullptr}, {u"AddColorScale", nullptr}, {u"AddDataBar", nullptr},
     {u"AddIconSetCondition", nullptr}, {u"AddTop10", nullptr}, {u"AddUniqueValues", nullptr},
 };
 const MemberRow kFormatConditionMembers[] = {
-    {u"AppliesTo", FormatConditionAppliesTo}, {u"Application", CommonApplication},
-    {u"Borders", FormatConditionBorders}, {u"Creator", CommonCreator}, {u"Delete", FormatConditionDelete},
+    {u"AppliesTo", FormatConditionAppliesTo}, {u"Application", MemberApplication},
+    {u"Borders", FormatConditionBorders}, {u"Creator", MemberCreator}, {u"Delete", FormatConditionDelete},
     {u"Font", FormatConditionFont}, {u"Formula1", FormatConditionFormula1}, {u"Formula2", FormatConditionFormula2},
     {u"Interior", FormatConditionInterior}, {u"Modify", FormatConditionModify},
     {u"Operator", FormatConditionOperator}, {u"Parent", FormatConditionAppliesTo},

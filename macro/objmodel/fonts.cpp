@@ -448,16 +448,6 @@ void FontStyleLet(MacroContext* c, MacroVariable* p, const char16_t* text) {
 
 // ---- The Font members ----------------------------------------------------------------
 
-void FontApplication(MacroContext* c) {
-    MacroToken o;
-    if (FetchObjectOnly(c, &o)) PushApplicationObject(c);
-}
-
-void FontCreator(MacroContext* c) {
-    MacroToken o;
-    if (FetchObjectOnly(c, &o)) PushLong(c, MacroTypeLong, MacroTypeLong, CreatorCode);
-}
-
 void PushFontProperty(MacroContext* c, i32 property) {
     MacroToken o;
     if (!FetchObjectOnly(c, &o)) return;
@@ -526,8 +516,8 @@ void FontParentMember(MacroContext* c) {
 
 // clang-format off
 const MemberRow kFontMembers[] = {
-    {u"Application", FontApplication}, {u"Bold", FontBold}, {u"Color", FontColor},
-    {u"ColorIndex", FontColorIndex}, {u"Creator", FontCreator}, {u"FontStyle", FontFontStyle},
+    {u"Application", MemberApplication}, {u"Bold", FontBold}, {u"Color", FontColor},
+    {u"ColorIndex", FontColorIndex}, {u"Creator", MemberCreator}, {u"FontStyle", FontFontStyle},
     {u"Italic", FontItalic}, {u"Name", FontName}, {u"Parent", FontParentMember}, {u"Size", FontSize},
     {u"Strikethrough", FontStrikethrough}, {u"Subscript", FontSubscript}, {u"Superscript", FontSuperscript},
     {u"Underline", FontUnderline},
@@ -599,9 +589,6 @@ char16_t* CellCharactersTextGet(MacroContext* c, MacroVariable* p) {
     SetWideString(&out, part.c_str());
     return out;
 }
-
-void CharactersApplication(MacroContext* c) { FontApplication(c); }
-void CharactersCreator(MacroContext* c) { FontCreator(c); }
 
 // The Characters of a text box: its drawing object, and start and length.
 // The Characters of a text box, a chart title or an axis title: the text,
@@ -908,8 +895,8 @@ void CharactersDelete(MacroContext* c) {
 
 // clang-format off
 const MemberRow kCharactersMembers[] = {
-    {u"Application", CharactersApplication}, {u"Caption", CharactersCaption}, {u"Count", CharactersCount},
-    {u"Creator", CharactersCreator}, {u"Delete", CharactersDelete}, {u"Font", CharactersFont},
+    {u"Application", MemberApplication}, {u"Caption", CharactersCaption}, {u"Count", CharactersCount},
+    {u"Creator", MemberCreator}, {u"Delete", CharactersDelete}, {u"Font", CharactersFont},
     {u"Insert", CharactersInsert}, {u"Parent", CharactersParent}, {u"Text", CharactersText},
     {u"PhoneticCharacters", nullptr},
 };

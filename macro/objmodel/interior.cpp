@@ -375,16 +375,6 @@ template <i32 Property> void BordersLet(MacroContext* c, MacroVariable* p, i32 v
 
 // ---- Members ------------------------------------------------------------------------------
 
-void CommonApplication(MacroContext* c) {
-    MacroToken o;
-    if (FetchObjectOnly(c, &o)) PushApplicationObject(c);
-}
-
-void CommonCreator(MacroContext* c) {
-    MacroToken o;
-    if (FetchObjectOnly(c, &o)) PushLong(c, MacroTypeLong, MacroTypeLong, CreatorCode);
-}
-
 // A property of a range-based object: the object must have the given kind.
 void PushFromRangeKind(MacroContext* c, MacroToken required, MacroToken kind, i32 border) {
     MacroToken o;
@@ -464,20 +454,20 @@ void BordersItem(MacroContext* c) {
 
 // clang-format off
 const MemberRow kInteriorMembers[] = {
-    {u"Application", CommonApplication}, {u"Color", InteriorColorMember}, {u"ColorIndex", InteriorColorIndexMember},
-    {u"Creator", CommonCreator}, {u"Parent", InteriorParent}, {u"Pattern", InteriorPatternMember},
+    {u"Application", MemberApplication}, {u"Color", InteriorColorMember}, {u"ColorIndex", InteriorColorIndexMember},
+    {u"Creator", MemberCreator}, {u"Parent", InteriorParent}, {u"Pattern", InteriorPatternMember},
     {u"PatternColor", InteriorPatternColorMember}, {u"PatternColorIndex", InteriorPatternColorIndexMember},
     {u"Gradient", nullptr}, {u"InvertIfNegative", nullptr}, {u"PatternThemeColor", nullptr},
     {u"PatternTintAndShade", nullptr}, {u"ThemeColor", nullptr}, {u"TintAndShade", nullptr},
 };
 const MemberRow kBorderMembers[] = {
-    {u"Application", CommonApplication}, {u"Color", BorderColorMember}, {u"ColorIndex", BorderColorIndexMember},
-    {u"Creator", CommonCreator}, {u"LineStyle", BorderLineStyleMember}, {u"Parent", BorderParent},
+    {u"Application", MemberApplication}, {u"Color", BorderColorMember}, {u"ColorIndex", BorderColorIndexMember},
+    {u"Creator", MemberCreator}, {u"LineStyle", BorderLineStyleMember}, {u"Parent", BorderParent},
     {u"Weight", BorderWeightMember}, {u"ThemeColor", nullptr}, {u"TintAndShade", nullptr},
 };
 const MemberRow kBordersMembers[] = {
-    {u"Application", CommonApplication}, {u"Color", BordersColorMember}, {u"ColorIndex", BordersColorIndexMember},
-    {u"Count", BordersCount}, {u"Creator", CommonCreator}, {u"Item", BordersItem},
+    {u"Application", MemberApplication}, {u"Color", BordersColorMember}, {u"ColorIndex", BordersColorIndexMember},
+    {u"Count", BordersCount}, {u"Creator", MemberCreator}, {u"Item", BordersItem},
     {u"LineStyle", BordersLineStyleMember}, {u"Parent", BordersParent}, {u"Value", BordersLineStyleMember},
     {u"Weight", BordersWeightMember}, {u"ThemeColor", nullptr}, {u"TintAndShade", nullptr},
 };

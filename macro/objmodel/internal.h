@@ -78,6 +78,10 @@ MacroVariable* ObjectOf(MacroContext* context, MacroToken handle);
 i32 ArgInt(MacroContext* context, MacroToken handle, i32* value);
 i32 ArgBool(MacroContext* context, MacroToken handle, i32* value);
 void RaiseError(MacroContext* context, i32 number);
+// The Application and Creator members every class shares: the object alone,
+// then the Application object or the creator code.
+void MemberApplication(MacroContext* context);
+void MemberCreator(MacroContext* context);
 
 // ---- Resolved objects ------------------------------------------------------------------
 
@@ -219,6 +223,38 @@ double DrawingObjectGeometry(const RangeTarget& t, const DrawingObject* obj, i32
 void SetDrawingObjectGeometry(const RangeTarget& t, DrawingObject* obj, i32 which, double value);
 i32 SelectDrawingItem(MacroContext* c, const RangeTarget& t, void* const* items, i32 count, MacroToken index);
 i32 FindObjectSheet(const void* obj, RangeTarget* t);
+// A member call on a sheet's collection snapshot (Shapes, ChartObjects,
+// Hyperlinks, FormatConditions): the arguments, the sheet and the items.
+struct SheetCollectionCall {
+    MacroToken args[8];
+    RangeTarget t;
+    void** items = nullptr;
+    i32 count = 0;
+};
+// Fetches the arguments and resolves the collection; 0 with error 91 when
+// its sheet or workbook is gone.
+i32 BeginSheetCollection(MacroContext* c, i32 minimum, i32 maximum, const char16_t* const* names,
+                         SheetCollectionCall* call);
+// A member call on one drawing object (Shape, ChartObject).
+struct DrawingObjectCall {
+    MacroToken args[3];
+    MacroVariable* self = nullptr;
+    RangeTarget t;
+    DrawingObject* obj = nullptr;
+    i32 index = -1;
+};
+// Resolves the drawing object of v; 0 with error 91 when it is gone.
+i32 ResolveDrawingObjectCall(MacroContext* c, const MacroVariable* v, DrawingObjectCall* call);
+i32 BeginDrawingObjectCall(MacroContext* c, i32 minimum, i32 maximum, const char16_t* const* names,
+                           DrawingObjectCall* call);
+// Pushes the object of a drawing object on its sheet.
+using DrawingObjectPusher = void (*)(MacroContext* c, const RangeTarget& t, DrawingObject* obj);
+// The item of a snapshot by number or name, pushed.
+void PushDrawingItem(MacroContext* c, const RangeTarget& t, void* const* items, i32 count, MacroToken index,
+                     DrawingObjectPusher push);
+// The Item routine of a drawing-object snapshot: the sheet is found from its
+// first item (error 9 when empty, 91 when gone); the block is freed.
+void DrawingItemRoutine(MacroContext* c, void** items, i32 count, MacroToken argument, DrawingObjectPusher push);
 void InstallShapeClasses(MacroObjectModel* model);
 void WorksheetShapes(MacroContext* c);
 void RangeHyperlinks(MacroContext* c);

@@ -54,16 +54,6 @@ constexpr ShapeCode kShapeCodes[] = {
 };
 // clang-format on
 
-void CommonApplication(MacroContext* c) {
-    MacroToken o;
-    if (FetchObjectOnly(c, &o)) PushApplicationObject(c);
-}
-
-void CommonCreator(MacroContext* c) {
-    MacroToken o;
-    if (FetchObjectOnly(c, &o)) PushLong(c, MacroTypeLong, MacroTypeLong, CreatorCode);
-}
-
 i32 IsActive(const RangeTarget& t) { return t.bookIndex == CurrentBook && t.book->activeSheet == t.sheetIndex; }
 
 void MarkObjectChanged(const RangeTarget& t) {
@@ -80,23 +70,11 @@ i32 IsShapeItem(const DrawingObject* obj) {
 
 // ---- Shapes ------------------------------------------------------------------------------
 
-struct ShapesCall {
-    MacroToken args[8];
-    RangeTarget t;
-    void** items = nullptr;
-    i32 count = 0;
-};
+using ShapesCall = SheetCollectionCall;
 
 i32 BeginShapes(MacroContext* c, i32 minimum, i32 maximum, const char16_t* const* names, ShapesCall* call) {
-    if (!FetchMacroArgs(c, minimum, maximum, names, call->args) || c->pendingError != 0) return 0;
-    const MacroVariable* v = ObjectOf(c, call->args[0]);
-    RangeTarget& t = call->t;
-    if (v != nullptr) ResolveCollection(v, &t.book, &t.bookIndex, &t.sheet, &t.sheetIndex, &call->items, &call->count);
-    if (v == nullptr || t.bookIndex < 0 || t.sheet == nullptr) {
-        RaiseError(c, ErrObjectGone);
-        return 0;
-    }
-    if (SheetGridOf(t.sheet) == nullptr) {
+    if (!BeginSheetCollection(c, minimum, maximum, names, call)) return 0;
+    if (SheetGridOf(call->t.sheet) == nullptr) {
         RaiseError(c, ErrTypeMismatch);
         return 0;
     }
@@ -233,13 +211,14 @@ void ShapesCount(MacroContext* c) {
 
 const char16_t* const kIndexNames[] = {nullptr, u"Index"};
 
+void PushShapeOf(MacroContext* c, const RangeTarget& t, DrawingObject* obj) {
+    PushShape(c, MacroClassShape, MacroClassShape, t.book, t.sheet, obj);
+}
+
 void ShapesItem(MacroContext* c) {
     ShapesCall call;
-    if (!BeginShapes(c, 2, 2, kIndexNames, &call)) return;
-    const i32 at = SelectDrawingItem(c, call.t, call.items, call.count, call.args[1]);
-    if (at >= 0)
-        PushShape(c, MacroClassShape, MacroClassShape, call.t.book, call.t.sheet,
-                  SheetGridOf(call.t.sheet)->drawingObjects.data[at]);
+    if (BeginShapes(c, 2, 2, kIndexNames, &call))
+        PushDrawingItem(c, call.t, call.items, call.count, call.args[1], PushShapeOf);
 }
 
 void ShapesParent(MacroContext* c) {
@@ -249,43 +228,14 @@ void ShapesParent(MacroContext* c) {
 }
 
 void ShapesItemRoutine(MacroContext* c, void** items, i32 count, MacroToken argument) {
-    RangeTarget t;
-    if (count > 0 && FindObjectSheet(items[0], &t)) {
-        const i32 at = SelectDrawingItem(c, t, items, count, argument);
-        if (at >= 0)
-            PushShape(c, MacroClassShape, MacroClassShape, t.book, t.sheet,
-                      SheetGridOf(t.sheet)->drawingObjects.data[at]);
-    } else {
-        RaiseError(c, count > 0 ? ErrObjectGone : ErrSubscript);
-    }
-    FreeBlock(&items);
+    DrawingItemRoutine(c, items, count, argument, PushShapeOf);
 }
 
 // ---- Shape -------------------------------------------------------------------------------
 
-struct ShapeCall {
-    MacroToken args[3];
-    MacroVariable* self = nullptr;
-    RangeTarget t;
-    DrawingObject* obj = nullptr;
-    i32 index = -1;
-};
-
-i32 ResolveObject(MacroContext* c, const MacroVariable* v, ShapeCall* call) {
-    RangeTarget& t = call->t;
-    if (v != nullptr) ResolveShape(v, &t.book, &t.bookIndex, &t.sheet, &t.sheetIndex, &call->obj, &call->index);
-    if (v == nullptr || t.bookIndex < 0 || t.sheet == nullptr || call->obj == nullptr || call->index < 0) {
-        RaiseError(c, ErrObjectGone);
-        return 0;
-    }
-    return 1;
-}
-
-i32 BeginShape(MacroContext* c, i32 minimum, i32 maximum, const char16_t* const* names, ShapeCall* call) {
-    if (!FetchMacroArgs(c, minimum, maximum, names, call->args) || c->pendingError != 0) return 0;
-    call->self = ObjectOf(c, call->args[0]);
-    return ResolveObject(c, call->self, call);
-}
+using ShapeCall = DrawingObjectCall;
+constexpr auto ResolveObject = ResolveDrawingObjectCall;
+constexpr auto BeginShape = BeginDrawingObjectCall;
 
 // A Shape-payload object of another kind, checked against the kinds of its
 // class (13 for any other).
@@ -926,8 +876,8 @@ template <i32 Vertical> void AlignmentLet(MacroContext* c, MacroVariable* p, i32
 // clang-format off
 const MemberRow kShapesMembers[] = {
     {u"AddConnector", ShapesAddConnector}, {u"AddLabel", ShapesAddLabel}, {u"AddLine", ShapesAddLine},
-    {u"AddShape", ShapesAddShape}, {u"Application", CommonApplication}, {u"Count", ShapesCount},
-    {u"Creator", CommonCreator}, {u"Item", ShapesItem}, {u"Parent", ShapesParent},
+    {u"AddShape", ShapesAddShape}, {u"Application", MemberApplication}, {u"Count", ShapesCount},
+    {u"Creator", MemberCreator}, {u"Item", ShapesItem}, {u"Parent", ShapesParent},
     {u"AddFormControl", nullptr}, {u"AddPicture", nullptr},
     {u"Add3DModel", nullptr}, {u"AddCallout", nullptr}, {u"AddChart2", nullptr}, {u"AddCurve", nullptr},
     {u"AddOLEObject", nullptr}, {u"AddPicture2", nullptr}, {u"AddPolyline", nullptr}, {u"AddSmartArt", nullptr},
@@ -935,9 +885,9 @@ const MemberRow kShapesMembers[] = {
     {u"SelectAll", nullptr},
 };
 const MemberRow kShapeMembers[] = {
-    {u"Application", CommonApplication}, {u"AutoShapeType", ShapeAutoShapeType},
+    {u"Application", MemberApplication}, {u"AutoShapeType", ShapeAutoShapeType},
     {u"BottomRightCell", ShapeBottomRightCell}, {u"Chart", ShapeChart}, {u"Connector", ShapeConnector},
-    {u"ConnectorFormat", ShapeConnectorFormat}, {u"Creator", CommonCreator}, {u"Delete", ShapeDelete},
+    {u"ConnectorFormat", ShapeConnectorFormat}, {u"Creator", MemberCreator}, {u"Delete", ShapeDelete},
     {u"Fill", ShapeFill}, {u"HasChart", ShapeHasChart}, {u"Height", ShapeHeight},
     {u"HorizontalFlip", ShapeHorizontalFlip}, {u"IncrementLeft", ShapeIncrementLeft},
     {u"IncrementTop", ShapeIncrementTop}, {u"Left", ShapeLeft}, {u"Line", ShapeLine}, {u"Name", ShapeName},
@@ -952,33 +902,33 @@ const MemberRow kShapeMembers[] = {
     {u"ScaleHeight", nullptr}, {u"ScaleWidth", nullptr}, {u"Type", nullptr},
 };
 const MemberRow kFillMembers[] = {
-    {u"Application", CommonApplication}, {u"Creator", CommonCreator}, {u"ForeColor", FillForeColor},
+    {u"Application", MemberApplication}, {u"Creator", MemberCreator}, {u"ForeColor", FillForeColor},
     {u"Parent", FillParent},
     {u"BackColor", nullptr}, {u"Pattern", nullptr}, {u"Solid", nullptr}, {u"Transparency", nullptr},
     {u"Visible", nullptr}, {u"Type", nullptr},
 };
 const MemberRow kLineMembers[] = {
-    {u"Application", CommonApplication}, {u"BeginArrowheadStyle", LineBeginArrowheadStyle},
-    {u"Creator", CommonCreator}, {u"DashStyle", LineDashStyle}, {u"EndArrowheadStyle", LineEndArrowheadStyle},
+    {u"Application", MemberApplication}, {u"BeginArrowheadStyle", LineBeginArrowheadStyle},
+    {u"Creator", MemberCreator}, {u"DashStyle", LineDashStyle}, {u"EndArrowheadStyle", LineEndArrowheadStyle},
     {u"ForeColor", LineForeColor}, {u"Parent", LineParent}, {u"Style", LineStyle}, {u"Visible", LineVisible},
     {u"Weight", LineWeight},
     {u"BackColor", nullptr}, {u"Pattern", nullptr}, {u"Transparency", nullptr},
 };
 const MemberRow kColorMembers[] = {
-    {u"Application", CommonApplication}, {u"Creator", CommonCreator}, {u"Parent", ColorParent}, {u"RGB", ColorRGB},
+    {u"Application", MemberApplication}, {u"Creator", MemberCreator}, {u"Parent", ColorParent}, {u"RGB", ColorRGB},
     {u"Brightness", nullptr}, {u"ObjectThemeColor", nullptr}, {u"SchemeColor", nullptr},
     {u"TintAndShade", nullptr}, {u"Type", nullptr},
 };
 const MemberRow kConnectorMembers[] = {
-    {u"Application", CommonApplication}, {u"BeginConnect", ConnectorBeginConnect},
+    {u"Application", MemberApplication}, {u"BeginConnect", ConnectorBeginConnect},
     {u"BeginConnected", ConnectorBeginConnected}, {u"BeginConnectedShape", ConnectorBeginConnectedShape},
     {u"BeginConnectionSite", ConnectorBeginConnectionSite}, {u"BeginDisconnect", ConnectorBeginDisconnect},
-    {u"Creator", CommonCreator}, {u"EndConnect", ConnectorEndConnect}, {u"EndConnected", ConnectorEndConnected},
+    {u"Creator", MemberCreator}, {u"EndConnect", ConnectorEndConnect}, {u"EndConnected", ConnectorEndConnected},
     {u"EndConnectedShape", ConnectorEndConnectedShape}, {u"EndConnectionSite", ConnectorEndConnectionSite},
     {u"EndDisconnect", ConnectorEndDisconnect}, {u"Parent", ConnectorParent}, {u"Type", ConnectorType},
 };
 const MemberRow kTextFrameMembers[] = {
-    {u"Application", CommonApplication}, {u"Characters", TextFrameCharacters}, {u"Creator", CommonCreator},
+    {u"Application", MemberApplication}, {u"Characters", TextFrameCharacters}, {u"Creator", MemberCreator},
     {u"HorizontalAlignment", TextFrameHorizontalAlignment}, {u"Parent", TextFrameParent},
     {u"VerticalAlignment", TextFrameVerticalAlignment},
     {u"AutoSize", nullptr}, {u"MarginBottom", nullptr}, {u"MarginLeft", nullptr}, {u"MarginRight", nullptr},
