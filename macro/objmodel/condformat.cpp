@@ -534,29 +534,6 @@ void RuleFontStyleLet(MacroContext* c, MacroVariable* p, const char16_t* text) {
 
 enum InteriorProperty : i32 { InColor, InColorIndex, InPattern, InPatternColor, InPatternColorIndex };
 
-i32 PatternCode(i32 value) {
-    switch (value) {
-        case 1: return 1;
-        case -4125: return 2;
-        case -4126: return 3;
-        case -4124: return 4;
-        case -4128: return 5;
-        case -4166: return 6;
-        case -4121: return 7;
-        case -4162: return 8;
-        case 16: return 9;
-        case 9: return 10;
-        case 11:
-        case 12:
-        case 13:
-        case 14:
-        case 15:
-        case 17:
-        case 18: return value;
-        default: return 0;
-    }
-}
-
 i32 PaletteRgbOf(const Workbook* b, u32 index) {
     return index == FontColourAuto || index >= 64 ? i32(b->palette[0]) : i32(b->palette[index]);
 }
@@ -600,7 +577,7 @@ template <i32 Property> void RuleInteriorLet(MacroContext* c, MacroVariable* p, 
     switch (Property) {
         case InColor: f.backgroundPresent = 1, f.background = nearest; break;
         case InColorIndex: f.backgroundPresent = 1, f.background = index; break;
-        case InPattern: f.patternPresent = 1, f.pattern = u32(PatternCode(value)); break;
+        case InPattern: f.patternPresent = 1, f.pattern = u32(XlPatternCode(value)); break;
         case InPatternColor: f.patternColourPresent = 1, f.patternColour = nearest; break;
         default: f.patternColourPresent = 1, f.patternColour = index; break;
     }

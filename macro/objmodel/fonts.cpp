@@ -735,35 +735,23 @@ void PushFrameKind(MacroContext* c, MacroVariable* self, i32 which) {
         PushTextFrameCharactersProperty(c, self, declared, kind);
 }
 
-void CharactersText(MacroContext* c) {
+// Text, Caption and Font (which 0, 1, 2) of a frame's or a cell's characters.
+void PushCharactersKind(MacroContext* c, i32 which, MacroToken declared, MacroToken kind) {
     MacroToken o;
     if (!FetchObjectOnly(c, &o)) return;
     MacroVariable* self = ObjectOf(c, o);
-    if (IsFrameCharacters(self)) return PushFrameKind(c, self, 0);
+    if (IsFrameCharacters(self)) return PushFrameKind(c, self, which);
     CharactersCall call;
-    if (ResolveCellCharacters(c, self, &call))
-        PushRangeCharactersProperty(c, self, KindRangeCharactersText, KindRangeCharactersText);
+    if (ResolveCellCharacters(c, self, &call)) PushRangeCharactersProperty(c, self, declared, kind);
 }
+
+void CharactersText(MacroContext* c) { PushCharactersKind(c, 0, KindRangeCharactersText, KindRangeCharactersText); }
 
 void CharactersCaption(MacroContext* c) {
-    MacroToken o;
-    if (!FetchObjectOnly(c, &o)) return;
-    MacroVariable* self = ObjectOf(c, o);
-    if (IsFrameCharacters(self)) return PushFrameKind(c, self, 1);
-    CharactersCall call;
-    if (ResolveCellCharacters(c, self, &call))
-        PushRangeCharactersProperty(c, self, KindRangeCharactersCaption, KindRangeCharactersCaption);
+    PushCharactersKind(c, 1, KindRangeCharactersCaption, KindRangeCharactersCaption);
 }
 
-void CharactersFont(MacroContext* c) {
-    MacroToken o;
-    if (!FetchObjectOnly(c, &o)) return;
-    MacroVariable* self = ObjectOf(c, o);
-    if (IsFrameCharacters(self)) return PushFrameKind(c, self, 2);
-    CharactersCall call;
-    if (ResolveCellCharacters(c, self, &call))
-        PushRangeCharactersProperty(c, self, MacroClassFont, KindRangeCharactersFont);
-}
+void CharactersFont(MacroContext* c) { PushCharactersKind(c, 2, MacroClassFont, KindRangeCharactersFont); }
 
 void CharactersCount(MacroContext* c) {
     MacroToken o;

@@ -12,6 +12,29 @@
 #include "model/sheetgrid.h"
 #include "model/workbook.h"
 
+i32 XlPatternCode(i32 value) {
+    switch (value) {
+        case 1: return 1;
+        case -4125: return 2;
+        case -4126: return 3;
+        case -4124: return 4;
+        case -4128: return 5;
+        case -4166: return 6;
+        case -4121: return 7;
+        case -4162: return 8;
+        case 16: return 9;
+        case 9: return 10;
+        case 11:
+        case 12:
+        case 13:
+        case 14:
+        case 15:
+        case 17:
+        case 18: return value;
+        default: return 0;
+    }
+}
+
 namespace {
 
 constexpr i32 XlNone = -4142;
@@ -60,29 +83,6 @@ template <i32 Property> i32 InteriorGet(MacroContext* c, MacroVariable* p) {
     }
 }
 
-i32 PatternCode(i32 value) {
-    switch (value) {
-        case 1: return 1;
-        case -4125: return 2;
-        case -4126: return 3;
-        case -4124: return 4;
-        case -4128: return 5;
-        case -4166: return 6;
-        case -4121: return 7;
-        case -4162: return 8;
-        case 16: return 9;
-        case 9: return 10;
-        case 11:
-        case 12:
-        case 13:
-        case 14:
-        case 15:
-        case 17:
-        case 18: return value;
-        default: return 0;
-    }
-}
-
 // A colour index of a cell format: 1 to 56 are palette entries 8 to 63,
 // anything else automatic.
 i32 FillIndexOf(i32 value) { return value >= 1 && value <= 56 ? value + 7 : value == XlAutomatic ? 9 : -1; }
@@ -103,7 +103,7 @@ template <i32 Property> void InteriorLet(MacroContext* c, MacroVariable* p, i32 
                 SetFormatChange(&change, FmtPatternBackground, -1);
             }
             break;
-        case InteriorPattern: SetFormatChange(&change, FmtPattern, PatternCode(value)); break;
+        case InteriorPattern: SetFormatChange(&change, FmtPattern, XlPatternCode(value)); break;
         case InteriorPatternColor:
             SetFormatChange(&change, FmtPatternBackground, PaletteNearestInTable(t.book, rgb));
             break;

@@ -262,6 +262,8 @@ void WorksheetHyperlinks(MacroContext* c);
 // Makes the sheet active with the sheets' Deactivate and Activate events.
 void ActivateSheetWithEvents(Workbook* book, i32 bookIndex, i32 sheetIndex);
 void RangeFormatConditions(MacroContext* c);
+// The fill pattern of an XlPattern value; 0 for a value that names none.
+i32 XlPatternCode(i32 value);
 // The Interior members on the interior of a conditional-format rule.
 void RuleInteriorMembers(MacroContext* c, MacroToken word);
 struct TokenArray;
