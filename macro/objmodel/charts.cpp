@@ -355,11 +355,11 @@ i32 SelectDrawingItem(MacroContext* c, const RangeTarget& t, void* const* items,
 }
 
 // The sheet that holds a drawing object among the open workbooks.
-i32 FindObjectSheet(const void* obj, RangeTarget* t) {
+i32 FindSheetHolding(const void* item, i32 (*holds)(const SheetGrid* g, const void* item), RangeTarget* t) {
     for (i32 b = 0; b < OpenWorkbooks.count; ++b) {
         Workbook* book = OpenWorkbooks.data[b];
         for (i32 s = 0; s < book->sheets.count; ++s)
-            if (IndexOfObject(SheetGridOf(book->sheets.data[s]), obj) >= 0) {
+            if (holds(SheetGridOf(book->sheets.data[s]), item)) {
                 t->book = book;
                 t->bookIndex = b;
                 t->sheet = book->sheets.data[s];
@@ -368,6 +368,11 @@ i32 FindObjectSheet(const void* obj, RangeTarget* t) {
             }
     }
     return 0;
+}
+
+i32 FindObjectSheet(const void* obj, RangeTarget* t) {
+    return FindSheetHolding(
+        obj, [](const SheetGrid* g, const void* item) { return i32(IndexOfObject(g, item) >= 0); }, t);
 }
 
 i32 ResolveDrawingObjectCall(MacroContext* c, const MacroVariable* v, DrawingObjectCall* call) {

@@ -226,19 +226,7 @@ void CommentsParent(MacroContext* c) {
 // still holds the first of them is searched for among the open workbooks.
 void CommentsItemRoutine(MacroContext* c, void** items, i32 count, MacroToken argument) {
     RangeTarget t;
-    for (i32 b = 0; b < OpenWorkbooks.count && t.sheet == nullptr && count > 0; ++b) {
-        Workbook* book = OpenWorkbooks.data[b];
-        for (i32 s = 0; s < book->sheets.count && t.sheet == nullptr; ++s) {
-            const SheetGrid* g = SheetGridOf(book->sheets.data[s]);
-            for (i32 i = 0; g != nullptr && i < g->drawingObjects.count; ++i)
-                if (g->drawingObjects.data[i] == items[0]) {
-                    t.book = book;
-                    t.sheet = book->sheets.data[s];
-                    break;
-                }
-        }
-    }
-    if (t.sheet == nullptr) {
+    if (count <= 0 || !FindObjectSheet(items[0], &t)) {
         if (count > 0)
             RaiseError(c, ErrObjectGone);
         else

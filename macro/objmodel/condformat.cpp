@@ -213,20 +213,11 @@ void FormatConditionsParent(MacroContext* c) {
 // rule among the open workbooks.
 void FormatConditionsItemRoutine(MacroContext* c, void** items, i32 count, MacroToken argument) {
     RangeTarget t;
-    for (i32 b = 0; b < OpenWorkbooks.count && t.sheet == nullptr && count > 0; ++b) {
-        Workbook* book = OpenWorkbooks.data[b];
-        for (i32 s = 0; s < book->sheets.count && t.sheet == nullptr; ++s) {
-            i32 at = 0;
-            if (FormatHolding(SheetGridOf(book->sheets.data[s]), static_cast<CondFormatRule*>(items[0]), &at) !=
-                nullptr) {
-                t.book = book;
-                t.bookIndex = b;
-                t.sheet = book->sheets.data[s];
-                t.sheetIndex = s;
-            }
-        }
-    }
-    if (t.sheet != nullptr) {
+    auto holds = [](const SheetGrid* g, const void* item) {
+        i32 at = 0;
+        return i32(FormatHolding(g, static_cast<const CondFormatRule*>(item), &at) != nullptr);
+    };
+    if (count > 0 && FindSheetHolding(items[0], holds, &t)) {
         // The collection's own range did not come along: the item takes
         // the first area of the rule's conditional format.
         i32 at = 0;

@@ -197,17 +197,10 @@ void HyperlinksParent(MacroContext* c) {
 
 void HyperlinksItemRoutine(MacroContext* c, void** items, i32 count, MacroToken argument) {
     RangeTarget t;
-    for (i32 b = 0; b < OpenWorkbooks.count && t.sheet == nullptr && count > 0; ++b) {
-        Workbook* book = OpenWorkbooks.data[b];
-        for (i32 s = 0; s < book->sheets.count && t.sheet == nullptr; ++s)
-            if (IndexOfLink(SheetGridOf(book->sheets.data[s]), static_cast<Hyperlink*>(items[0])) >= 0) {
-                t.book = book;
-                t.bookIndex = b;
-                t.sheet = book->sheets.data[s];
-                t.sheetIndex = s;
-            }
-    }
-    if (t.sheet != nullptr)
+    auto holds = [](const SheetGrid* g, const void* item) {
+        return i32(IndexOfLink(g, static_cast<const Hyperlink*>(item)) >= 0);
+    };
+    if (count > 0 && FindSheetHolding(items[0], holds, &t))
         PushSnapshotLink(c, t, items, count, argument);
     else
         RaiseError(c, count > 0 ? ErrObjectGone : ErrSubscript);

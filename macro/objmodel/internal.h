@@ -223,6 +223,10 @@ double DrawingObjectGeometry(const RangeTarget& t, const DrawingObject* obj, i32
 void SetDrawingObjectGeometry(const RangeTarget& t, DrawingObject* obj, i32 which, double value);
 i32 SelectDrawingItem(MacroContext* c, const RangeTarget& t, void* const* items, i32 count, MacroToken index);
 i32 FindObjectSheet(const void* obj, RangeTarget* t);
+struct SheetGrid;
+// The first sheet among the open workbooks whose grid holds item (by
+// holds); 0 when none does.
+i32 FindSheetHolding(const void* item, i32 (*holds)(const SheetGrid* g, const void* item), RangeTarget* t);
 // A member call on a sheet's collection snapshot (Shapes, ChartObjects,
 // Hyperlinks, FormatConditions): the arguments, the sheet and the items.
 struct SheetCollectionCall {
