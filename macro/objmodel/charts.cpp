@@ -407,6 +407,26 @@ void DrawingItemRoutine(MacroContext* c, void** items, i32 count, MacroToken arg
     FreeBlock(&items);
 }
 
+void PushSheetDrawingCollection(MacroContext* c, const SheetDrawingCollection& kind) {
+    MacroToken a[2];
+    if (!FetchMacroArgs(c, 1, 2, UnnamedArgs, a) || c->pendingError != 0) return;
+    RangeTarget t;
+    if (!ResolveLiveSheet(c, ObjectOf(c, a[0]), &t)) return;
+    ItemList list{};
+    if (const SheetGrid* g = SheetGridOf(t.sheet))
+        for (i32 i = 0; i < g->drawingObjects.count; ++i)
+            if (kind.keep(t.sheet, g->drawingObjects.data[i]))
+                GrowArrayAppend(&list, static_cast<void*>(g->drawingObjects.data[i]));
+    if (!IsMissingArg(a[1])) {
+        PushDrawingItem(c, t, list.data, list.count, a[1], kind.pushItem);
+        GrowArrayRelease(&list);
+        return;
+    }
+    i32 count = 0;
+    void** items = TakeItems(&list, &count);
+    kind.pushCollection(c, t.book, t.sheet, count, items);
+}
+
 namespace {
 
 void PushChartObjectOf(MacroContext* c, const RangeTarget& t, DrawingObject* obj) {
@@ -1858,27 +1878,10 @@ void PushActiveChart(MacroContext* c, Workbook* book) {
 }
 
 void WorksheetChartObjects(MacroContext* c) {
-    MacroToken a[2];
-    if (!FetchMacroArgs(c, 1, 2, UnnamedArgs, a) || c->pendingError != 0) return;
-    RangeTarget t;
-    if (!ResolveLiveSheet(c, ObjectOf(c, a[0]), &t)) return;
-    ItemList list{};
-    if (t.sheet->type == SheetWorksheet)
-        if (const SheetGrid* g = SheetGridOf(t.sheet))
-            for (i32 i = 0; i < g->drawingObjects.count; ++i)
-                if (g->drawingObjects.data[i]->objectType == kChartObjectType)
-                    GrowArrayAppend(&list, static_cast<void*>(g->drawingObjects.data[i]));
-    if (!IsMissingArg(a[1])) {
-        const i32 at = SelectDrawingItem(c, t, list.data, list.count, a[1]);
-        if (at >= 0)
-            PushChartObject(c, MacroClassChartObject, MacroClassChartObject, t.book, t.sheet,
-                            SheetGridOf(t.sheet)->drawingObjects.data[at]);
-        GrowArrayRelease(&list);
-        return;
-    }
-    i32 count = 0;
-    void** items = TakeItems(&list, &count);
-    PushChartObjects(c, t.book, t.sheet, count, items);
+    auto keep = [](const Sheet* sheet, const DrawingObject* obj) {
+        return i32(sheet->type == SheetWorksheet && obj->objectType == kChartObjectType);
+    };
+    PushSheetDrawingCollection(c, {keep, PushChartObjectOf, PushChartObjects});
 }
 
 void InstallChartClasses(MacroObjectModel* model) {

@@ -375,17 +375,24 @@ template <i32 Property> void BordersLet(MacroContext* c, MacroVariable* p, i32 v
 
 // ---- Members ------------------------------------------------------------------------------
 
-// A property of a range-based object: the object must have the given kind.
-void PushFromRangeKind(MacroContext* c, MacroToken required, MacroToken kind, i32 border) {
+// The object of a member call on a range-based object, which must have the
+// given kind (13 otherwise) and a live range; null with the error pending.
+MacroVariable* FetchRangeKindObject(MacroContext* c, MacroToken required, RangeTarget* t) {
     MacroToken o;
-    if (!FetchObjectOnly(c, &o)) return;
+    if (!FetchObjectOnly(c, &o)) return nullptr;
     MacroVariable* self = ObjectOf(c, o);
     if (self == nullptr || self->currentType != required) {
         RaiseError(c, ErrTypeMismatch);
-        return;
+        return nullptr;
     }
+    return ResolveLiveRange(c, self, t) ? self : nullptr;
+}
+
+// A property of a range-based object: the object must have the given kind.
+void PushFromRangeKind(MacroContext* c, MacroToken required, MacroToken kind, i32 border) {
     RangeTarget t;
-    if (!ResolveLiveRange(c, self, &t)) return;
+    MacroVariable* self = FetchRangeKindObject(c, required, &t);
+    if (self == nullptr) return;
     if (border)
         PushBorderProperty(c, self, kind, kind);
     else
@@ -393,16 +400,9 @@ void PushFromRangeKind(MacroContext* c, MacroToken required, MacroToken kind, i3
 }
 
 void PushParentRange(MacroContext* c, MacroToken required) {
-    MacroToken o;
-    if (!FetchObjectOnly(c, &o)) return;
-    MacroVariable* self = ObjectOf(c, o);
-    if (self == nullptr || self->currentType != required) {
-        RaiseError(c, ErrTypeMismatch);
-        return;
-    }
     RangeTarget t;
-    if (!ResolveLiveRange(c, self, &t)) return;
-    PushRange(c, MacroClassRange, MacroClassRange, t.book, t.sheet, &t.area);
+    if (FetchRangeKindObject(c, required, &t) != nullptr)
+        PushRange(c, MacroClassRange, MacroClassRange, t.book, t.sheet, &t.area);
 }
 
 void InteriorColorMember(MacroContext* c) { PushFromRangeKind(c, KindRangeInterior, KindRangeInteriorColor, 0); }

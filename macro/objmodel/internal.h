@@ -259,6 +259,15 @@ void PushDrawingItem(MacroContext* c, const RangeTarget& t, void* const* items, 
 // The Item routine of a drawing-object snapshot: the sheet is found from its
 // first item (error 9 when empty, 91 when gone); the block is freed.
 void DrawingItemRoutine(MacroContext* c, void** items, i32 count, MacroToken argument, DrawingObjectPusher push);
+// A worksheet's drawing-object collection member (Shapes, ChartObjects):
+// the objects keep accepts, then the item the optional index names or the
+// collection itself.
+struct SheetDrawingCollection {
+    i32 (*keep)(const Sheet* sheet, const DrawingObject* obj);
+    DrawingObjectPusher pushItem;
+    MacroVariable* (*pushCollection)(MacroContext* c, Workbook* book, Sheet* sheet, i32 count, void** items);
+};
+void PushSheetDrawingCollection(MacroContext* c, const SheetDrawingCollection& kind);
 void InstallShapeClasses(MacroObjectModel* model);
 void WorksheetShapes(MacroContext* c);
 void RangeHyperlinks(MacroContext* c);

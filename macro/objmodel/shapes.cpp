@@ -941,26 +941,8 @@ MemberIndex ShapesIndex, ShapeIndex, FillIndex, LineIndex, ColorIndex, Connector
 } // namespace
 
 void WorksheetShapes(MacroContext* c) {
-    MacroToken a[2];
-    if (!FetchMacroArgs(c, 1, 2, UnnamedArgs, a) || c->pendingError != 0) return;
-    RangeTarget t;
-    if (!ResolveLiveSheet(c, ObjectOf(c, a[0]), &t)) return;
-    ItemList list{};
-    if (const SheetGrid* g = SheetGridOf(t.sheet))
-        for (i32 i = 0; i < g->drawingObjects.count; ++i)
-            if (IsShapeItem(g->drawingObjects.data[i]))
-                GrowArrayAppend(&list, static_cast<void*>(g->drawingObjects.data[i]));
-    if (!IsMissingArg(a[1])) {
-        const i32 at = SelectDrawingItem(c, t, list.data, list.count, a[1]);
-        if (at >= 0)
-            PushShape(c, MacroClassShape, MacroClassShape, t.book, t.sheet,
-                      SheetGridOf(t.sheet)->drawingObjects.data[at]);
-        GrowArrayRelease(&list);
-        return;
-    }
-    i32 count = 0;
-    void** items = TakeItems(&list, &count);
-    PushShapes(c, t.book, t.sheet, count, items);
+    auto keep = [](const Sheet*, const DrawingObject* obj) { return IsShapeItem(obj); };
+    PushSheetDrawingCollection(c, {keep, PushShapeOf, PushShapes});
 }
 
 void InstallShapeClasses(MacroObjectModel* model) {
