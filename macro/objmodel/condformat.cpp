@@ -391,21 +391,6 @@ template <i32 Property> i32 RuleFontTriGet(MacroContext* c, MacroVariable* p) {
     }
 }
 
-template <i32 Property> void RuleFontTriLet(MacroContext* c, MacroVariable* p, i32 value) {
-    RangeTarget t;
-    CondFormatRule* rule = nullptr;
-    if (!ResolveRule(c, p, &t, &rule)) return;
-    CondDiffFormat& f = rule->format;
-    switch (Property) {
-        case PropBold: f.boldPresent = 1, f.bold = value != 0; break;
-        case PropItalic: f.italicPresent = 1, f.italic = value != 0; break;
-        case PropStrikethrough: f.strikeoutPresent = 1, f.strikeout = value != 0; break;
-        default: return;
-    }
-    f.fontPresent = 1;
-    MarkRuleChanged(t, rule);
-}
-
 template <i32 Property> double RuleFontMixedGet(MacroContext* c, MacroVariable* p) {
     RangeTarget t;
     CondFormatRule* rule = nullptr;
@@ -433,12 +418,17 @@ template <i32 Property> double RuleFontMixedGet(MacroContext* c, MacroVariable* 
     }
 }
 
-template <i32 Property> void RuleFontMixedLet(MacroContext* c, MacroVariable* p, i32 value) {
+// Bold, Italic and Strikethrough, and Color, ColorIndex and Underline of
+// the rule's font.
+template <i32 Property> void RuleFontLet(MacroContext* c, MacroVariable* p, i32 value) {
     RangeTarget t;
     CondFormatRule* rule = nullptr;
     if (!ResolveRule(c, p, &t, &rule)) return;
     CondDiffFormat& f = rule->format;
     switch (Property) {
+        case PropBold: f.boldPresent = 1, f.bold = value != 0; break;
+        case PropItalic: f.italicPresent = 1, f.italic = value != 0; break;
+        case PropStrikethrough: f.strikeoutPresent = 1, f.strikeout = value != 0; break;
         case PropColor:
             f.colourPresent = 1;
             f.colour = u32(PaletteNearestInTable(t.book, COLORREF(u32(value) & 0xFFFFFF)));
@@ -686,11 +676,11 @@ void InstallFormatConditionClasses(MacroObjectModel* model) {
     const MacroToken base = KindFormatConditionFont;
     auto font = [&](i32 property) { return MacroPropertySlot(base + MacroToken(property)); };
     model->intGet[font(PropBold)] = RuleFontTriGet<PropBold>;
-    model->intLet[font(PropBold)] = RuleFontTriLet<PropBold>;
+    model->intLet[font(PropBold)] = RuleFontLet<PropBold>;
     model->intGet[font(PropItalic)] = RuleFontTriGet<PropItalic>;
-    model->intLet[font(PropItalic)] = RuleFontTriLet<PropItalic>;
+    model->intLet[font(PropItalic)] = RuleFontLet<PropItalic>;
     model->intGet[font(PropStrikethrough)] = RuleFontTriGet<PropStrikethrough>;
-    model->intLet[font(PropStrikethrough)] = RuleFontTriLet<PropStrikethrough>;
+    model->intLet[font(PropStrikethrough)] = RuleFontLet<PropStrikethrough>;
     model->intGet[font(PropSubscript)] = RuleFontTriGet<PropSubscript>;
     model->intLet[font(PropSubscript)] = [](MacroContext* c, MacroVariable* p, i32) {
         RangeTarget t;
@@ -700,11 +690,11 @@ void InstallFormatConditionClasses(MacroObjectModel* model) {
     model->intGet[font(PropSuperscript)] = RuleFontTriGet<PropSuperscript>;
     model->intLet[font(PropSuperscript)] = model->intLet[font(PropSubscript)];
     model->doubleGet[font(PropColor)] = RuleFontMixedGet<PropColor>;
-    model->intLet[font(PropColor)] = RuleFontMixedLet<PropColor>;
+    model->intLet[font(PropColor)] = RuleFontLet<PropColor>;
     model->doubleGet[font(PropColorIndex)] = RuleFontMixedGet<PropColorIndex>;
-    model->intLet[font(PropColorIndex)] = RuleFontMixedLet<PropColorIndex>;
+    model->intLet[font(PropColorIndex)] = RuleFontLet<PropColorIndex>;
     model->doubleGet[font(PropUnderline)] = RuleFontMixedGet<PropUnderline>;
-    model->intLet[font(PropUnderline)] = RuleFontMixedLet<PropUnderline>;
+    model->intLet[font(PropUnderline)] = RuleFontLet<PropUnderline>;
     model->doubleGet[font(PropSize)] = RuleFontSizeGet;
     model->doubleLet[font(PropSize)] = RuleFontSizeLet;
     model->borrowedGet[font(PropName)] = RuleFontNameGet;
