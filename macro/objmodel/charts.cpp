@@ -70,11 +70,9 @@ i32 BeginChart(MacroContext* c, i32 minimum, i32 maximum, const char16_t* const*
     return ResolveChartRef(c, call->self, &call->r);
 }
 
-i32 IsActive(const RangeTarget& t) { return t.bookIndex == CurrentBook && t.book->activeSheet == t.sheetIndex; }
-
 void MarkChartChanged(const ChartRef& r) {
     MarkWorkbookChanged(r.t.book);
-    if (!IsActive(r.t)) return;
+    if (!IsActiveTarget(r.t)) return;
     if (r.obj == nullptr)
         Host.InvalidateGridRect();
     else
@@ -121,7 +119,7 @@ void SetDrawingObjectGeometry(const RangeTarget& t, DrawingObject* obj, i32 whic
     g[which] = value;
     PlaceDrawingObject(t, obj, g[0], g[1], g[2], g[3]);
     MarkWorkbookChanged(t.book);
-    if (t.bookIndex == CurrentBook && t.book->activeSheet == t.sheetIndex) Host.RefreshDrawingObjects();
+    if (IsActiveTarget(t)) Host.RefreshDrawingObjects();
 }
 
 namespace {
@@ -291,7 +289,7 @@ void ChartObjectsAdd(MacroContext* c) {
     }
     DrawingObject* added = SheetGridOf(call.t.sheet)->drawingObjects.data[at];
     MarkWorkbookChanged(call.t.book);
-    if (IsActive(call.t)) Host.RefreshDrawingObjects();
+    if (IsActiveTarget(call.t)) Host.RefreshDrawingObjects();
     PushChartObject(c, MacroClassChartObject, MacroClassChartObject, call.t.book, call.t.sheet, added);
 }
 
@@ -310,7 +308,7 @@ void ChartObjectsDelete(MacroContext* c) {
     }
     if (call.count > 0) {
         MarkWorkbookChanged(call.t.book);
-        if (IsActive(call.t)) Host.InvalidateGridRect();
+        if (IsActiveTarget(call.t)) Host.InvalidateGridRect();
     }
 }
 
@@ -462,7 +460,7 @@ void ChartObjectDelete(MacroContext* c) {
     if (!BeginDrawingObjectCall(c, 1, 1, nullptr, &call)) return;
     DeleteDrawingObjectAt(SheetGridOf(call.t.sheet), call.index);
     MarkWorkbookChanged(call.t.book);
-    if (IsActive(call.t)) Host.InvalidateGridRect();
+    if (IsActiveTarget(call.t)) Host.InvalidateGridRect();
 }
 
 void ChartObjectParent(MacroContext* c) {
@@ -485,7 +483,7 @@ void MoveInList(MacroContext* c, i32 front) {
     DrawingObject* moved = GrowArrayRemoveAt(&g->drawingObjects, call.index);
     GrowArrayInsert(&g->drawingObjects, to, moved);
     MarkWorkbookChanged(call.t.book);
-    if (IsActive(call.t)) Host.RefreshDrawingObjects();
+    if (IsActiveTarget(call.t)) Host.RefreshDrawingObjects();
 }
 void ChartObjectBringToFront(MacroContext* c) { MoveInList(c, 1); }
 void ChartObjectSendToBack(MacroContext* c) { MoveInList(c, 0); }
@@ -575,7 +573,7 @@ void VisibleLet(MacroContext* c, MacroVariable* p, i32 value) {
     SheetGrid* g = SheetGridOf(call.t.sheet);
     if (value == 0 && g->selectedObject == call.index) g->selectedObject = -1;
     MarkWorkbookChanged(call.t.book);
-    if (IsActive(call.t)) Host.RefreshDrawingObjects();
+    if (IsActiveTarget(call.t)) Host.RefreshDrawingObjects();
 }
 
 // ---- Chart -------------------------------------------------------------------------------------

@@ -60,8 +60,7 @@ void CommentDelete(MacroContext* c) {
     if (!BeginComment(c, 1, 1, nullptr, &call)) return;
     SheetGrid* g = SheetGridOf(call.t.sheet);
     const Area cell{call.obj->noteRow, call.obj->noteRow, call.obj->noteColumn, call.obj->noteColumn};
-    if (call.t.bookIndex == CurrentBook && call.t.book->activeSheet == call.t.sheetIndex)
-        Host.InvalidateSheetArea(call.t.bookIndex, call.t.sheetIndex, &cell);
+    if (IsActiveTarget(call.t)) Host.InvalidateSheetArea(call.t.bookIndex, call.t.sheetIndex, &cell);
     DeleteDrawingObjectAt(g, call.index);
     MarkWorkbookChanged(call.t.book);
 }
@@ -290,8 +289,7 @@ void RangeAddComment(MacroContext* c) {
         return;
     }
     MarkWorkbookChanged(call.t.book);
-    if (call.t.bookIndex == CurrentBook && call.t.book->activeSheet == call.t.sheetIndex)
-        Host.InvalidateSheetArea(call.t.bookIndex, call.t.sheetIndex, &call.t.area);
+    if (IsActiveTarget(call.t)) Host.InvalidateSheetArea(call.t.bookIndex, call.t.sheetIndex, &call.t.area);
     PushCommentOf(c, call.t.book, call.t.sheet, g->drawingObjects.data[at]);
 }
 

@@ -23,8 +23,6 @@
 
 namespace {
 
-i32 IsActive(const RangeTarget& t) { return t.bookIndex == CurrentBook && t.book->activeSheet == t.sheetIndex; }
-
 // The conditional format whose rule list holds rule, and the rule's place.
 CondFormat* FormatHolding(const SheetGrid* g, const CondFormatRule* rule, i32* index) {
     for (i32 i = 0; g != nullptr && i < g->condFormats.count; ++i) {
@@ -42,7 +40,7 @@ CondFormat* FormatHolding(const SheetGrid* g, const CondFormatRule* rule, i32* i
 // workbook marked modified.
 void MarkRuleChanged(const RangeTarget& t, const CondFormatRule* rule) {
     i32 index = 0;
-    if (IsActive(t))
+    if (IsActiveTarget(t))
         if (const CondFormat* f = FormatHolding(SheetGridOf(t.sheet), rule, &index))
             for (i32 i = 0; i < f->areas.count; ++i) Host.InvalidateArea(f->areas.data[i], 1);
     MarkWorkbookChanged(t.book);
@@ -171,7 +169,7 @@ void FormatConditionsDelete(MacroContext* c) {
     if (!BeginCollection(c, 1, 1, nullptr, &call)) return;
     if (SheetGrid* g = SheetGridOf(call.t.sheet)) {
         TrimConditionalFormatAreas(g, &call.t.area);
-        if (IsActive(call.t)) Host.InvalidateArea(&call.t.area, 1);
+        if (IsActiveTarget(call.t)) Host.InvalidateArea(&call.t.area, 1);
         MarkWorkbookChanged(call.t.book);
     }
     PushBoolean(c, MacroTypeBoolean, 1);
@@ -259,7 +257,7 @@ void FormatConditionDelete(MacroContext* c) {
             }
         break;
     }
-    if (IsActive(call.t)) Host.InvalidateArea(&call.t.area, 1);
+    if (IsActiveTarget(call.t)) Host.InvalidateArea(&call.t.area, 1);
     MarkWorkbookChanged(call.t.book);
     PushBoolean(c, MacroTypeBoolean, 1);
 }

@@ -80,7 +80,7 @@ void ShowAllFilterData(const RangeTarget& t, SheetGrid* g) {
         if (GetFilterDatabaseArea(t.bookIndex, t.sheetIndex, &f)) UnhideRows(t.bookIndex, t.sheetIndex, &f, 0);
         ClearFilterMode(g);
     }
-    if (t.bookIndex == CurrentBook && t.book->activeSheet == t.sheetIndex) Host.RefreshMainWindow();
+    if (IsActiveTarget(t)) Host.RefreshMainWindow();
 }
 
 // ---- AutoFilter ------------------------------------------------------------------------

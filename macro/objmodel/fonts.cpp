@@ -357,7 +357,7 @@ void ApplyFontChange(MacroContext* c, MacroVariable* p, i32 property, FormatChan
         if (ResolveFontParent(c, p, p->currentType - MacroToken(property), &parent)) {
             ChangeTextFont(parent.t.book, parent, change);
             MarkWorkbookChanged(parent.t.book);
-            if (parent.t.bookIndex == CurrentBook && parent.t.book->activeSheet == parent.t.sheetIndex) {
+            if (IsActiveTarget(parent.t)) {
                 Host.InvalidateGridRect();
                 Host.RefreshDrawingObjects();
             }
@@ -706,7 +706,7 @@ void FrameTextLet(MacroContext* c, MacroVariable* p, const char16_t* insert) {
         TextRunArrayClear(&runs, 1);
     }
     MarkWorkbookChanged(f.t.book);
-    if (f.t.bookIndex == CurrentBook && f.t.book->activeSheet == f.t.sheetIndex) {
+    if (IsActiveTarget(f.t)) {
         Host.InvalidateGridRect();
         Host.RefreshDrawingObjects();
     }

@@ -48,6 +48,8 @@ i32 BeginSheetCollection(MacroContext* c, i32 minimum, i32 maximum, const char16
     return 1;
 }
 
+i32 IsActiveTarget(const RangeTarget& t) { return t.bookIndex == CurrentBook && t.book->activeSheet == t.sheetIndex; }
+
 void MarkWorkbookChanged(Workbook* book) {
     if (book != nullptr) book->dirty = 1;
 }

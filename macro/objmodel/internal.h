@@ -106,6 +106,9 @@ i32 IsAreaInSheet(const Area& a);
 // Refuses an area outside the sheet with error 1004.
 i32 CheckAreaInSheet(MacroContext* context, const Area& a);
 
+// Whether t is the active sheet of the current workbook (what is on screen).
+i32 IsActiveTarget(const RangeTarget& t);
+
 // The active workbook and sheet; 0 with error 91 when no workbook is open.
 i32 ActiveTarget(MacroContext* context, RangeTarget* out);
 

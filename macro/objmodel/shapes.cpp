@@ -54,11 +54,9 @@ constexpr ShapeCode kShapeCodes[] = {
 };
 // clang-format on
 
-i32 IsActive(const RangeTarget& t) { return t.bookIndex == CurrentBook && t.book->activeSheet == t.sheetIndex; }
-
 void MarkObjectChanged(const RangeTarget& t) {
     MarkWorkbookChanged(t.book);
-    if (IsActive(t)) Host.RefreshDrawingObjects();
+    if (IsActiveTarget(t)) Host.RefreshDrawingObjects();
 }
 
 // Objects the Shapes collection lists: types 0 to 19 and 30, and drop-downs
@@ -339,7 +337,7 @@ void ShapeSelect(MacroContext* c) {
     ShapeCall call;
     if (!BeginShape(c, 1, 1, nullptr, &call)) return;
     SheetGridOf(call.t.sheet)->selectedObject = call.index;
-    if (IsActive(call.t)) Host.RefreshDrawingObjects();
+    if (IsActiveTarget(call.t)) Host.RefreshDrawingObjects();
 }
 
 const char16_t* const kFlipNames[] = {nullptr, u"FlipCmd"};

@@ -50,11 +50,9 @@ i32 Begin(MacroContext* c, i32 minimum, i32 maximum, const char16_t* const* name
     return ResolveTarget(c, ObjectOf(c, call->args[0]), call);
 }
 
-i32 IsShown(const RangeTarget& t) { return t.bookIndex == CurrentBook && t.book->activeSheet == t.sheetIndex; }
-
 void Changed(const RangeTarget& t, i32 refresh) {
     MarkWorkbookChanged(t.book);
-    if (refresh && IsShown(t)) Host.RefreshDrawingObjects();
+    if (refresh && IsActiveTarget(t)) Host.RefreshDrawingObjects();
 }
 
 void PushNull(MacroContext* c) { PushObjectType(c, MacroTypeVariant, MacroTypeNull); }
