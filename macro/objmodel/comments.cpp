@@ -164,30 +164,9 @@ void CollectComments(const SheetGrid* g, ItemList* list) {
         if (IsComment(g->drawingObjects.data[i])) GrowArrayAppend(list, static_cast<void*>(g->drawingObjects.data[i]));
 }
 
-struct CommentsCall {
-    MacroToken args[2];
-    MacroVariable* self = nullptr;
-    RangeTarget t;
-    void** items = nullptr;
-    i32 count = 0;
-};
-
-i32 BeginComments(MacroContext* c, i32 minimum, i32 maximum, const char16_t* const* names, CommentsCall* call) {
-    if (!FetchMacroArgs(c, minimum, maximum, names, call->args) || c->pendingError != 0) return 0;
-    call->self = ObjectOf(c, call->args[0]);
-    RangeTarget& t = call->t;
-    if (call->self != nullptr)
-        ResolveCollection(call->self, &t.book, &t.bookIndex, &t.sheet, &t.sheetIndex, &call->items, &call->count);
-    if (call->self == nullptr || t.bookIndex < 0 || t.sheet == nullptr) {
-        RaiseError(c, ErrObjectGone);
-        return 0;
-    }
-    return 1;
-}
-
 void CommentsCount(MacroContext* c) {
-    CommentsCall call;
-    if (BeginComments(c, 1, 1, nullptr, &call)) PushLong(c, MacroTypeLong, MacroTypeLong, call.count);
+    SheetCollectionCall call;
+    if (BeginSheetCollection(c, 1, 1, nullptr, &call)) PushLong(c, MacroTypeLong, MacroTypeLong, call.count);
 }
 
 // The snapshot's item n (1-based) when it is still a comment of the sheet.
@@ -211,13 +190,14 @@ void PushSnapshotItem(MacroContext* c, const RangeTarget& t, void* const* items,
 const char16_t* const kIndexNames[] = {nullptr, u"Index"};
 
 void CommentsItem(MacroContext* c) {
-    CommentsCall call;
-    if (BeginComments(c, 2, 2, kIndexNames, &call)) PushSnapshotItem(c, call.t, call.items, call.count, call.args[1]);
+    SheetCollectionCall call;
+    if (BeginSheetCollection(c, 2, 2, kIndexNames, &call))
+        PushSnapshotItem(c, call.t, call.items, call.count, call.args[1]);
 }
 
 void CommentsParent(MacroContext* c) {
-    CommentsCall call;
-    if (BeginComments(c, 1, 1, nullptr, &call))
+    SheetCollectionCall call;
+    if (BeginSheetCollection(c, 1, 1, nullptr, &call))
         PushWorksheet(c, MacroClassWorksheet, MacroClassWorksheet, call.t.book, call.t.sheet);
 }
 

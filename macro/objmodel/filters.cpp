@@ -30,18 +30,6 @@ struct GridCall {
     SheetGrid* g = nullptr;
 };
 
-i32 BeginGrid(MacroContext* c, i32 minimum, i32 maximum, const char16_t* const* names, GridCall* call) {
-    if (!FetchMacroArgs(c, minimum, maximum, names, call->args) || c->pendingError != 0) return 0;
-    call->self = ObjectOf(c, call->args[0]);
-    if (!ResolveLiveSheet(c, call->self, &call->t)) return 0;
-    call->g = SheetGridOf(call->t.sheet);
-    if (call->g == nullptr) {
-        RaiseError(c, ErrTypeMismatch);
-        return 0;
-    }
-    return 1;
-}
-
 i32 GridOfProperty(MacroContext* c, MacroVariable* p, RangeTarget* t, SheetGrid** g) {
     if (!ResolveLiveSheet(c, p, t)) return 0;
     *g = SheetGridOf(t->sheet);
@@ -50,6 +38,12 @@ i32 GridOfProperty(MacroContext* c, MacroVariable* p, RangeTarget* t, SheetGrid*
         return 0;
     }
     return 1;
+}
+
+i32 BeginGrid(MacroContext* c, i32 minimum, i32 maximum, const char16_t* const* names, GridCall* call) {
+    if (!FetchMacroArgs(c, minimum, maximum, names, call->args) || c->pendingError != 0) return 0;
+    call->self = ObjectOf(c, call->args[0]);
+    return GridOfProperty(c, call->self, &call->t, &call->g);
 }
 
 // A 1-based index argument into count items; 0 with error 9 or 13.
