@@ -405,6 +405,49 @@ void DrawingItemRoutine(MacroContext* c, void** items, i32 count, MacroToken arg
     FreeBlock(&items);
 }
 
+const char16_t* DrawingObjectNameGet(MacroContext* c, MacroVariable* p) {
+    DrawingObjectCall call;
+    return ResolveDrawingObjectCall(c, p, &call) ? GetDrawingObjectName(call.obj) : u"";
+}
+
+void DrawingObjectNameLet(MacroContext* c, MacroVariable* p, const char16_t* text) {
+    DrawingObjectCall call;
+    if (!ResolveDrawingObjectCall(c, p, &call)) return;
+    FreeBlock(&call.obj->name);
+    if (text != nullptr && text[0] != 0 && !SetWideString(&call.obj->name, text)) RaiseError(c, 7);
+}
+
+i32 DrawingObjectPlacementGet(MacroContext* c, MacroVariable* p) {
+    DrawingObjectCall call;
+    if (!ResolveDrawingObjectCall(c, p, &call)) return 0;
+    return call.obj->placement == 0 ? 1 : call.obj->placement;
+}
+
+void DrawingObjectPlacementLet(MacroContext* c, MacroVariable* p, i32 value) {
+    DrawingObjectCall call;
+    if (!ResolveDrawingObjectCall(c, p, &call)) return;
+    if (value == 1)
+        call.obj->placement = 0;
+    else if (value == 2 || value == 3)
+        call.obj->placement = value;
+    MarkWorkbookChanged(call.t.book);
+}
+
+i32 DrawingObjectVisibleGet(MacroContext* c, MacroVariable* p) {
+    DrawingObjectCall call;
+    return ResolveDrawingObjectCall(c, p, &call) ? !IsDrawingObjectHidden(call.obj) : 1;
+}
+
+void DrawingObjectVisibleLet(MacroContext* c, MacroVariable* p, i32 value) {
+    DrawingObjectCall call;
+    if (!ResolveDrawingObjectCall(c, p, &call)) return;
+    SetDrawingObjectVisible(call.obj, value != 0);
+    SheetGrid* g = SheetGridOf(call.t.sheet);
+    if (value == 0 && g->selectedObject == call.index) g->selectedObject = -1;
+    MarkWorkbookChanged(call.t.book);
+    if (IsActiveTarget(call.t)) Host.RefreshDrawingObjects();
+}
+
 void PushSheetDrawingCollection(MacroContext* c, const SheetDrawingCollection& kind) {
     MacroToken a[2];
     if (!FetchMacroArgs(c, 1, 2, UnnamedArgs, a) || c->pendingError != 0) return;
@@ -511,44 +554,6 @@ void ChartObjectTop(MacroContext* c) { PushObjectKind(c, KindChartObjectTop); }
 void ChartObjectVisible(MacroContext* c) { PushObjectKind(c, KindChartObjectVisible); }
 void ChartObjectWidth(MacroContext* c) { PushObjectKind(c, KindChartObjectWidth); }
 
-template <i32 Which> double GeometryGet(MacroContext* c, MacroVariable* p) {
-    DrawingObjectCall call;
-    return ResolveDrawingObjectCall(c, p, &call) ? DrawingObjectGeometry(call.t, call.obj, Which) : 0;
-}
-
-template <i32 Which> void GeometryLet(MacroContext* c, MacroVariable* p, double value) {
-    DrawingObjectCall call;
-    if (ResolveDrawingObjectCall(c, p, &call)) SetDrawingObjectGeometry(call.t, call.obj, Which, value);
-}
-
-const char16_t* ObjectNameGet(MacroContext* c, MacroVariable* p) {
-    DrawingObjectCall call;
-    return ResolveDrawingObjectCall(c, p, &call) ? GetDrawingObjectName(call.obj) : u"";
-}
-
-void ObjectNameLet(MacroContext* c, MacroVariable* p, const char16_t* text) {
-    DrawingObjectCall call;
-    if (!ResolveDrawingObjectCall(c, p, &call)) return;
-    FreeBlock(&call.obj->name);
-    if (text != nullptr && text[0] != 0 && !SetWideString(&call.obj->name, text)) RaiseError(c, 7);
-}
-
-i32 PlacementGet(MacroContext* c, MacroVariable* p) {
-    DrawingObjectCall call;
-    if (!ResolveDrawingObjectCall(c, p, &call)) return 0;
-    return call.obj->placement == 0 ? 1 : call.obj->placement;
-}
-
-void PlacementLet(MacroContext* c, MacroVariable* p, i32 value) {
-    DrawingObjectCall call;
-    if (!ResolveDrawingObjectCall(c, p, &call)) return;
-    if (value == 1)
-        call.obj->placement = 0;
-    else if (value == 2 || value == 3)
-        call.obj->placement = value;
-    MarkWorkbookChanged(call.t.book);
-}
-
 i32 PrintObjectGet(MacroContext* c, MacroVariable* p) {
     DrawingObjectCall call;
     return ResolveDrawingObjectCall(c, p, &call) ? IsObjectPrintable(call.obj) != 0 : 1;
@@ -559,21 +564,6 @@ void PrintObjectLet(MacroContext* c, MacroVariable* p, i32 value) {
     if (!ResolveDrawingObjectCall(c, p, &call)) return;
     SetObjectPrintable(call.obj, value != 0);
     MarkWorkbookChanged(call.t.book);
-}
-
-i32 VisibleGet(MacroContext* c, MacroVariable* p) {
-    DrawingObjectCall call;
-    return ResolveDrawingObjectCall(c, p, &call) ? !IsDrawingObjectHidden(call.obj) : 1;
-}
-
-void VisibleLet(MacroContext* c, MacroVariable* p, i32 value) {
-    DrawingObjectCall call;
-    if (!ResolveDrawingObjectCall(c, p, &call)) return;
-    SetDrawingObjectVisible(call.obj, value != 0);
-    SheetGrid* g = SheetGridOf(call.t.sheet);
-    if (value == 0 && g->selectedObject == call.index) g->selectedObject = -1;
-    MarkWorkbookChanged(call.t.book);
-    if (IsActiveTarget(call.t)) Host.RefreshDrawingObjects();
 }
 
 // ---- Chart -------------------------------------------------------------------------------------
@@ -1912,22 +1902,22 @@ void InstallChartClasses(MacroObjectModel* model) {
     model->items[ItemSlotCharts] = ChartsItemRoutine;
     model->items[ItemSlotChartObjects] = ChartObjectsItemRoutine;
     auto slot = [](MacroToken kind) { return MacroPropertySlot(kind); };
-    model->doubleGet[slot(KindChartObjectLeft)] = GeometryGet<0>;
-    model->doubleLet[slot(KindChartObjectLeft)] = GeometryLet<0>;
-    model->doubleGet[slot(KindChartObjectTop)] = GeometryGet<1>;
-    model->doubleLet[slot(KindChartObjectTop)] = GeometryLet<1>;
-    model->doubleGet[slot(KindChartObjectWidth)] = GeometryGet<2>;
-    model->doubleLet[slot(KindChartObjectWidth)] = GeometryLet<2>;
-    model->doubleGet[slot(KindChartObjectHeight)] = GeometryGet<3>;
-    model->doubleLet[slot(KindChartObjectHeight)] = GeometryLet<3>;
-    model->borrowedGet[slot(KindChartObjectName)] = ObjectNameGet;
-    model->textLet[slot(KindChartObjectName)] = ObjectNameLet;
-    model->intGet[slot(KindChartObjectPlacement)] = PlacementGet;
-    model->intLet[slot(KindChartObjectPlacement)] = PlacementLet;
+    model->doubleGet[slot(KindChartObjectLeft)] = DrawingObjectGeometryGet<0>;
+    model->doubleLet[slot(KindChartObjectLeft)] = DrawingObjectGeometryLet<0>;
+    model->doubleGet[slot(KindChartObjectTop)] = DrawingObjectGeometryGet<1>;
+    model->doubleLet[slot(KindChartObjectTop)] = DrawingObjectGeometryLet<1>;
+    model->doubleGet[slot(KindChartObjectWidth)] = DrawingObjectGeometryGet<2>;
+    model->doubleLet[slot(KindChartObjectWidth)] = DrawingObjectGeometryLet<2>;
+    model->doubleGet[slot(KindChartObjectHeight)] = DrawingObjectGeometryGet<3>;
+    model->doubleLet[slot(KindChartObjectHeight)] = DrawingObjectGeometryLet<3>;
+    model->borrowedGet[slot(KindChartObjectName)] = DrawingObjectNameGet;
+    model->textLet[slot(KindChartObjectName)] = DrawingObjectNameLet;
+    model->intGet[slot(KindChartObjectPlacement)] = DrawingObjectPlacementGet;
+    model->intLet[slot(KindChartObjectPlacement)] = DrawingObjectPlacementLet;
     model->intGet[slot(KindChartObjectPrintObject)] = PrintObjectGet;
     model->intLet[slot(KindChartObjectPrintObject)] = PrintObjectLet;
-    model->intGet[slot(KindChartObjectVisible)] = VisibleGet;
-    model->intLet[slot(KindChartObjectVisible)] = VisibleLet;
+    model->intGet[slot(KindChartObjectVisible)] = DrawingObjectVisibleGet;
+    model->intLet[slot(KindChartObjectVisible)] = DrawingObjectVisibleLet;
     model->intGet[slot(KindChartChartType)] = ChartTypeGet;
     model->intLet[slot(KindChartChartType)] = ChartTypeLet;
     model->intGet[slot(KindChartHasLegend)] = HasLegendGet;

@@ -262,6 +262,23 @@ void PushDrawingItem(MacroContext* c, const RangeTarget& t, void* const* items, 
 // The Item routine of a drawing-object snapshot: the sheet is found from its
 // first item (error 9 when empty, 91 when gone); the block is freed.
 void DrawingItemRoutine(MacroContext* c, void** items, i32 count, MacroToken argument, DrawingObjectPusher push);
+// The properties every drawing object has (Shape, ChartObject): the
+// position and size (which as for DrawingObjectGeometry), Name, Placement
+// and Visible.
+template <i32 Which> double DrawingObjectGeometryGet(MacroContext* c, MacroVariable* p) {
+    DrawingObjectCall call;
+    return ResolveDrawingObjectCall(c, p, &call) ? DrawingObjectGeometry(call.t, call.obj, Which) : 0;
+}
+template <i32 Which> void DrawingObjectGeometryLet(MacroContext* c, MacroVariable* p, double value) {
+    DrawingObjectCall call;
+    if (ResolveDrawingObjectCall(c, p, &call)) SetDrawingObjectGeometry(call.t, call.obj, Which, value);
+}
+const char16_t* DrawingObjectNameGet(MacroContext* c, MacroVariable* p);
+void DrawingObjectNameLet(MacroContext* c, MacroVariable* p, const char16_t* text);
+i32 DrawingObjectPlacementGet(MacroContext* c, MacroVariable* p);
+void DrawingObjectPlacementLet(MacroContext* c, MacroVariable* p, i32 value);
+i32 DrawingObjectVisibleGet(MacroContext* c, MacroVariable* p);
+void DrawingObjectVisibleLet(MacroContext* c, MacroVariable* p, i32 value);
 // A worksheet's drawing-object collection member (Shapes, ChartObjects):
 // the objects keep accepts, then the item the optional index names or the
 // collection itself.

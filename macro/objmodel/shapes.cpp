@@ -417,28 +417,6 @@ void ShapeTextFrame(MacroContext* c) {
 }
 
 // Property accessors of Shape.
-template <i32 Which> double GeometryGet(MacroContext* c, MacroVariable* p) {
-    ShapeCall call;
-    return ResolveObject(c, p, &call) ? DrawingObjectGeometry(call.t, call.obj, Which) : 0;
-}
-
-template <i32 Which> void GeometryLet(MacroContext* c, MacroVariable* p, double value) {
-    ShapeCall call;
-    if (ResolveObject(c, p, &call)) SetDrawingObjectGeometry(call.t, call.obj, Which, value);
-}
-
-const char16_t* NameGet(MacroContext* c, MacroVariable* p) {
-    ShapeCall call;
-    return ResolveObject(c, p, &call) ? GetDrawingObjectName(call.obj) : u"";
-}
-
-void NameLet(MacroContext* c, MacroVariable* p, const char16_t* text) {
-    ShapeCall call;
-    if (!ResolveObject(c, p, &call)) return;
-    FreeBlock(&call.obj->name);
-    if (text != nullptr && text[0] != 0 && !SetWideString(&call.obj->name, text)) RaiseError(c, 7);
-}
-
 i32 AutoShapeTypeGet(MacroContext* c, MacroVariable* p) {
     ShapeCall call;
     if (!ResolveObject(c, p, &call) || call.obj->objectType != kPresetShapeType) return 0;
@@ -459,36 +437,6 @@ void AutoShapeTypeLet(MacroContext* c, MacroVariable* p, i32 value) {
             }
             return;
         }
-}
-
-i32 PlacementGet(MacroContext* c, MacroVariable* p) {
-    ShapeCall call;
-    if (!ResolveObject(c, p, &call)) return 0;
-    return call.obj->placement == 0 ? 1 : call.obj->placement;
-}
-
-void PlacementLet(MacroContext* c, MacroVariable* p, i32 value) {
-    ShapeCall call;
-    if (!ResolveObject(c, p, &call)) return;
-    if (value == 1)
-        call.obj->placement = 0;
-    else if (value == 2 || value == 3)
-        call.obj->placement = value;
-    MarkWorkbookChanged(call.t.book);
-}
-
-i32 VisibleGet(MacroContext* c, MacroVariable* p) {
-    ShapeCall call;
-    return ResolveObject(c, p, &call) ? !IsDrawingObjectHidden(call.obj) : 1;
-}
-
-void VisibleLet(MacroContext* c, MacroVariable* p, i32 value) {
-    ShapeCall call;
-    if (!ResolveObject(c, p, &call)) return;
-    SetDrawingObjectVisible(call.obj, value != 0);
-    SheetGrid* g = SheetGridOf(call.t.sheet);
-    if (value == 0 && g->selectedObject == call.index) g->selectedObject = -1;
-    MarkObjectChanged(call.t);
 }
 
 // ---- FillFormat, LineFormat and ColorFormat (of a shape) ---------------------------------------
@@ -962,24 +910,24 @@ void InstallShapeClasses(MacroObjectModel* model) {
     model->members[MemberSlotTextFrame] = [](MacroContext* c, MacroToken w) { RunMemberOf(c, TextFrameIndex, w); };
     model->items[ItemSlotShapes] = ShapesItemRoutine;
     auto slot = [](MacroToken kind) { return MacroPropertySlot(kind); };
-    model->doubleGet[slot(KindShapeLeft)] = GeometryGet<0>;
-    model->doubleLet[slot(KindShapeLeft)] = GeometryLet<0>;
-    model->doubleGet[slot(KindShapeTop)] = GeometryGet<1>;
-    model->doubleLet[slot(KindShapeTop)] = GeometryLet<1>;
-    model->doubleGet[slot(KindShapeWidth)] = GeometryGet<2>;
-    model->doubleLet[slot(KindShapeWidth)] = GeometryLet<2>;
-    model->doubleGet[slot(KindShapeHeight)] = GeometryGet<3>;
-    model->doubleLet[slot(KindShapeHeight)] = GeometryLet<3>;
-    model->borrowedGet[slot(KindShapeName)] = NameGet;
-    model->textLet[slot(KindShapeName)] = NameLet;
+    model->doubleGet[slot(KindShapeLeft)] = DrawingObjectGeometryGet<0>;
+    model->doubleLet[slot(KindShapeLeft)] = DrawingObjectGeometryLet<0>;
+    model->doubleGet[slot(KindShapeTop)] = DrawingObjectGeometryGet<1>;
+    model->doubleLet[slot(KindShapeTop)] = DrawingObjectGeometryLet<1>;
+    model->doubleGet[slot(KindShapeWidth)] = DrawingObjectGeometryGet<2>;
+    model->doubleLet[slot(KindShapeWidth)] = DrawingObjectGeometryLet<2>;
+    model->doubleGet[slot(KindShapeHeight)] = DrawingObjectGeometryGet<3>;
+    model->doubleLet[slot(KindShapeHeight)] = DrawingObjectGeometryLet<3>;
+    model->borrowedGet[slot(KindShapeName)] = DrawingObjectNameGet;
+    model->textLet[slot(KindShapeName)] = DrawingObjectNameLet;
     model->intGet[slot(KindShapeAutoShapeType)] = AutoShapeTypeGet;
     model->intLet[slot(KindShapeAutoShapeType)] = AutoShapeTypeLet;
-    model->intGet[slot(KindShapePlacement)] = PlacementGet;
-    model->intLet[slot(KindShapePlacement)] = PlacementLet;
-    model->intGet[slot(KindShapeVisible)] = VisibleGet;
-    model->intLet[slot(KindShapeVisible)] = VisibleLet;
-    model->intGet[slot(KindShapeLineVisible)] = VisibleGet;
-    model->intLet[slot(KindShapeLineVisible)] = VisibleLet;
+    model->intGet[slot(KindShapePlacement)] = DrawingObjectPlacementGet;
+    model->intLet[slot(KindShapePlacement)] = DrawingObjectPlacementLet;
+    model->intGet[slot(KindShapeVisible)] = DrawingObjectVisibleGet;
+    model->intLet[slot(KindShapeVisible)] = DrawingObjectVisibleLet;
+    model->intGet[slot(KindShapeLineVisible)] = DrawingObjectVisibleGet;
+    model->intLet[slot(KindShapeLineVisible)] = DrawingObjectVisibleLet;
     model->intGet[slot(KindShapeFillForeColorRGB)] = FillRgbGet;
     model->intLet[slot(KindShapeFillForeColorRGB)] = FillRgbLet;
     model->intGet[slot(KindShapeLineForeColorRGB)] = LineRgbGet;
