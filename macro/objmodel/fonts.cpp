@@ -75,6 +75,27 @@ i32 IsSpanFontKind(MacroToken kind) {
            kind == KindAxisTitleCharactersFont;
 }
 
+// The text, base font and runs of a chart's title, or (onAxis) of the title
+// of its X or Y axis (type 1 or 2 of group 1); 0 with error 5 for any other
+// axis.
+i32 TakeTitleText(MacroContext* c, Chart* chart, i32 onAxis, i32 type, i32 group, FontParent* out) {
+    if (!onAxis) {
+        out->text = chart->titleText;
+        out->baseFont = &chart->titleFont;
+        out->runs = &chart->titleRuns;
+        return 1;
+    }
+    if (group != 1 || (type != 1 && type != 2) || chart->type < 0 || chart->type >= ChartTypeCount) {
+        RaiseError(c, ErrInvalidCall);
+        return 0;
+    }
+    ChartAxis* axis = &chart->axes[type == 1 ? ChartAxisX : ChartAxisY];
+    out->text = axis->titleText;
+    out->baseFont = &axis->titleFont;
+    out->runs = &axis->titleRuns;
+    return 1;
+}
+
 // The chart, axis or text box behind a title or text-frame Font.
 i32 ResolveTextFontParent(MacroContext* c, const MacroVariable* v, FontParent* out) {
     RangeTarget& t = out->t;
@@ -99,23 +120,10 @@ i32 ResolveTextFontParent(MacroContext* c, const MacroVariable* v, FontParent* o
             RaiseError(c, ErrObjectGone);
             return 0;
         }
-        if (out->kind == KindChartTitleCharactersFont) {
-            out->text = chart->titleText;
-            out->baseFont = &chart->titleFont;
-            out->runs = &chart->titleRuns;
-            return 1;
-        }
+        if (out->kind == KindChartTitleCharactersFont) return TakeTitleText(c, chart, 0, 0, 0, out);
         i32 type = 0, group = 0;
         GetVariableAxis(v, &type, &group);
-        if (group != 1 || (type != 1 && type != 2) || chart->type < 0 || chart->type >= ChartTypeCount) {
-            RaiseError(c, ErrInvalidCall);
-            return 0;
-        }
-        ChartAxis* axis = &chart->axes[type == 1 ? ChartAxisX : ChartAxisY];
-        out->text = axis->titleText;
-        out->baseFont = &axis->titleFont;
-        out->runs = &axis->titleRuns;
-        return 1;
+        return TakeTitleText(c, chart, 1, type, group, out);
     }
     i32 axisType = 0, axisGroup = 0;
     if (out->kind == KindAxisTitleFont)
@@ -127,21 +135,7 @@ i32 ResolveTextFontParent(MacroContext* c, const MacroVariable* v, FontParent* o
         RaiseError(c, ErrObjectGone);
         return 0;
     }
-    if (out->kind == KindChartTitleFont) {
-        out->text = chart->titleText;
-        out->baseFont = &chart->titleFont;
-        out->runs = &chart->titleRuns;
-        return 1;
-    }
-    if (axisGroup != 1 || (axisType != 1 && axisType != 2) || chart->type < 0 || chart->type >= ChartTypeCount) {
-        RaiseError(c, ErrInvalidCall);
-        return 0;
-    }
-    ChartAxis* axis = &chart->axes[axisType == 1 ? ChartAxisX : ChartAxisY];
-    out->text = axis->titleText;
-    out->baseFont = &axis->titleFont;
-    out->runs = &axis->titleRuns;
-    return 1;
+    return TakeTitleText(c, chart, out->kind != KindChartTitleFont, axisType, axisGroup, out);
 }
 
 // The font index that font becomes under the change, interned.
