@@ -32,16 +32,6 @@ namespace {
 constexpr i32 XlCalculationManual = -4135;
 constexpr i32 XlCalculationAutomatic = -4105;
 
-void ApplicationSelf(MacroContext* c) {
-    MacroToken o;
-    if (FetchObjectOnly(c, &o)) PushApplicationObject(c);
-}
-
-void ApplicationCreator(MacroContext* c) {
-    MacroToken o;
-    if (FetchObjectOnly(c, &o)) PushLong(c, MacroTypeLong, MacroTypeLong, CreatorCode);
-}
-
 void ApplicationWorksheetFunction(MacroContext* c) {
     MacroToken o;
     if (FetchObjectOnly(c, &o)) PushObjectType(c, MacroClassWorksheetFunction, MacroClassWorksheetFunction);
@@ -455,7 +445,7 @@ void ApplicationUndo(MacroContext* c) {
 const MemberRow kApplicationMembers[] = {
     {u"ActiveCell", ApplicationActiveCell}, {u"ActiveSheet", ApplicationActiveSheet},
     {u"ActiveWindow", ApplicationActiveWindow}, {u"ActiveWorkbook", ApplicationActiveWorkbook},
-    {u"Application", ApplicationSelf}, {u"Parent", ApplicationSelf}, {u"Creator", ApplicationCreator},
+    {u"Application", MemberApplication}, {u"Parent", MemberApplication}, {u"Creator", MemberCreator},
     {u"Cells", ApplicationCells}, {u"Columns", ApplicationColumns}, {u"Rows", ApplicationRows},
     {u"Range", ApplicationRange}, {u"Intersect", ApplicationIntersect}, {u"Selection", ApplicationSelection},
     {u"Sheets", ApplicationSheets}, {u"Worksheets", ApplicationWorksheets}, {u"Workbooks", ApplicationWorkbooks},

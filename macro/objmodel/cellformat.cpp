@@ -33,8 +33,6 @@ const CellFormat* TopLeftFormat(const RangeTarget& t) {
     return index >= 0 && index < t.book->cellFormats.count ? t.book->cellFormats.data[index] : nullptr;
 }
 
-i32 IsActiveSheet(const RangeTarget& t) { return t.bookIndex == CurrentBook && t.book->activeSheet == t.sheetIndex; }
-
 void ApplyOne(const RangeTarget& t, i32 pair, i32 value) {
     FormatChange change{};
     SetFormatChange(&change, pair, value);
@@ -126,7 +124,7 @@ void RangeMergeCellsLet(MacroContext* c, MacroVariable* p, i32 value) {
     MergeOrUnmerge(t, value != 0);
     if (value != 0) {
         ExpandSelectionToMergedCells(g);
-        if (IsActiveSheet(t)) {
+        if (IsActiveTarget(t)) {
             Host.InvalidateGridRect();
             Host.UpdateFormulaBar();
         }
@@ -273,7 +271,7 @@ double RangeColumnWidthGet(MacroContext* c, MacroVariable* p) {
 
 void AfterLayoutChange(const RangeTarget& t) {
     MarkWorkbookChanged(t.book);
-    if (IsActiveSheet(t)) {
+    if (IsActiveTarget(t)) {
         Host.RefreshMainWindow();
         Host.RefreshDrawingObjects();
     }

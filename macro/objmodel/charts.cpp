@@ -40,16 +40,6 @@ namespace {
 
 constexpr i32 kChartObjectType = 5;
 
-void CommonApplication(MacroContext* c) {
-    MacroToken o;
-    if (FetchObjectOnly(c, &o)) PushApplicationObject(c);
-}
-
-void CommonCreator(MacroContext* c) {
-    MacroToken o;
-    if (FetchObjectOnly(c, &o)) PushLong(c, MacroTypeLong, MacroTypeLong, CreatorCode);
-}
-
 // A resolved chart reference.
 struct ChartRef {
     RangeTarget t;
@@ -80,11 +70,9 @@ i32 BeginChart(MacroContext* c, i32 minimum, i32 maximum, const char16_t* const*
     return ResolveChartRef(c, call->self, &call->r);
 }
 
-i32 IsActive(const RangeTarget& t) { return t.bookIndex == CurrentBook && t.book->activeSheet == t.sheetIndex; }
-
 void MarkChartChanged(const ChartRef& r) {
     MarkWorkbookChanged(r.t.book);
-    if (!IsActive(r.t)) return;
+    if (!IsActiveTarget(r.t)) return;
     if (r.obj == nullptr)
         Host.InvalidateGridRect();
     else
@@ -131,7 +119,7 @@ void SetDrawingObjectGeometry(const RangeTarget& t, DrawingObject* obj, i32 whic
     g[which] = value;
     PlaceDrawingObject(t, obj, g[0], g[1], g[2], g[3]);
     MarkWorkbookChanged(t.book);
-    if (t.bookIndex == CurrentBook && t.book->activeSheet == t.sheetIndex) Host.RefreshDrawingObjects();
+    if (IsActiveTarget(t)) Host.RefreshDrawingObjects();
 }
 
 namespace {
@@ -266,25 +254,6 @@ void ChartsItemRoutine(MacroContext* c, void** items, i32 count, MacroToken argu
 
 // ---- ChartObjects --------------------------------------------------------------------------
 
-struct ObjectsCall {
-    MacroToken args[5];
-    RangeTarget t;
-    void** items = nullptr;
-    i32 count = 0;
-};
-
-i32 BeginObjects(MacroContext* c, i32 minimum, i32 maximum, const char16_t* const* names, ObjectsCall* call) {
-    if (!FetchMacroArgs(c, minimum, maximum, names, call->args) || c->pendingError != 0) return 0;
-    const MacroVariable* v = ObjectOf(c, call->args[0]);
-    RangeTarget& t = call->t;
-    if (v != nullptr) ResolveCollection(v, &t.book, &t.bookIndex, &t.sheet, &t.sheetIndex, &call->items, &call->count);
-    if (v == nullptr || t.bookIndex < 0 || t.sheet == nullptr) {
-        RaiseError(c, ErrObjectGone);
-        return 0;
-    }
-    return 1;
-}
-
 i32 IndexOfObject(const SheetGrid* g, const void* obj) {
     for (i32 i = 0; g != nullptr && i < g->drawingObjects.count; ++i)
         if (g->drawingObjects.data[i] == obj) return i;
@@ -294,8 +263,8 @@ i32 IndexOfObject(const SheetGrid* g, const void* obj) {
 const char16_t* const kObjectsAddNames[] = {nullptr, u"Left", u"Top", u"Width", u"Height"};
 
 void ChartObjectsAdd(MacroContext* c) {
-    ObjectsCall call;
-    if (!BeginObjects(c, 5, 5, kObjectsAddNames, &call)) return;
+    SheetCollectionCall call;
+    if (!BeginSheetCollection(c, 5, 5, kObjectsAddNames, &call)) return;
     double g[4];
     for (i32 i = 0; i < 4; ++i)
         if (!MacroValueToDouble(c, call.args[i + 1], &g[i])) return;
@@ -320,18 +289,18 @@ void ChartObjectsAdd(MacroContext* c) {
     }
     DrawingObject* added = SheetGridOf(call.t.sheet)->drawingObjects.data[at];
     MarkWorkbookChanged(call.t.book);
-    if (IsActive(call.t)) Host.RefreshDrawingObjects();
+    if (IsActiveTarget(call.t)) Host.RefreshDrawingObjects();
     PushChartObject(c, MacroClassChartObject, MacroClassChartObject, call.t.book, call.t.sheet, added);
 }
 
 void ChartObjectsCount(MacroContext* c) {
-    ObjectsCall call;
-    if (BeginObjects(c, 1, 1, nullptr, &call)) PushLong(c, MacroTypeLong, MacroTypeLong, call.count);
+    SheetCollectionCall call;
+    if (BeginSheetCollection(c, 1, 1, nullptr, &call)) PushLong(c, MacroTypeLong, MacroTypeLong, call.count);
 }
 
 void ChartObjectsDelete(MacroContext* c) {
-    ObjectsCall call;
-    if (!BeginObjects(c, 1, 1, nullptr, &call)) return;
+    SheetCollectionCall call;
+    if (!BeginSheetCollection(c, 1, 1, nullptr, &call)) return;
     SheetGrid* g = SheetGridOf(call.t.sheet);
     for (i32 i = 0; i < call.count; ++i) {
         const i32 at = IndexOfObject(g, call.items[i]);
@@ -339,7 +308,7 @@ void ChartObjectsDelete(MacroContext* c) {
     }
     if (call.count > 0) {
         MarkWorkbookChanged(call.t.book);
-        if (IsActive(call.t)) Host.InvalidateGridRect();
+        if (IsActiveTarget(call.t)) Host.InvalidateGridRect();
     }
 }
 
@@ -384,11 +353,11 @@ i32 SelectDrawingItem(MacroContext* c, const RangeTarget& t, void* const* items,
 }
 
 // The sheet that holds a drawing object among the open workbooks.
-i32 FindObjectSheet(const void* obj, RangeTarget* t) {
+i32 FindSheetHolding(const void* item, i32 (*holds)(const SheetGrid* g, const void* item), RangeTarget* t) {
     for (i32 b = 0; b < OpenWorkbooks.count; ++b) {
         Workbook* book = OpenWorkbooks.data[b];
         for (i32 s = 0; s < book->sheets.count; ++s)
-            if (IndexOfObject(SheetGridOf(book->sheets.data[s]), obj) >= 0) {
+            if (holds(SheetGridOf(book->sheets.data[s]), item)) {
                 t->book = book;
                 t->bookIndex = b;
                 t->sheet = book->sheets.data[s];
@@ -399,47 +368,12 @@ i32 FindObjectSheet(const void* obj, RangeTarget* t) {
     return 0;
 }
 
-namespace {
-
-void ChartObjectsItem(MacroContext* c) {
-    ObjectsCall call;
-    if (!BeginObjects(c, 2, 2, kIndexNames, &call)) return;
-    const i32 at = SelectDrawingItem(c, call.t, call.items, call.count, call.args[1]);
-    if (at >= 0)
-        PushChartObject(c, MacroClassChartObject, MacroClassChartObject, call.t.book, call.t.sheet,
-                        SheetGridOf(call.t.sheet)->drawingObjects.data[at]);
+i32 FindObjectSheet(const void* obj, RangeTarget* t) {
+    return FindSheetHolding(
+        obj, [](const SheetGrid* g, const void* item) { return i32(IndexOfObject(g, item) >= 0); }, t);
 }
 
-void ChartObjectsParent(MacroContext* c) {
-    ObjectsCall call;
-    if (BeginObjects(c, 1, 1, nullptr, &call))
-        PushWorksheet(c, MacroClassWorksheet, MacroClassWorksheet, call.t.book, call.t.sheet);
-}
-
-void ChartObjectsItemRoutine(MacroContext* c, void** items, i32 count, MacroToken argument) {
-    RangeTarget t;
-    if (count > 0 && FindObjectSheet(items[0], &t)) {
-        const i32 at = SelectDrawingItem(c, t, items, count, argument);
-        if (at >= 0)
-            PushChartObject(c, MacroClassChartObject, MacroClassChartObject, t.book, t.sheet,
-                            SheetGridOf(t.sheet)->drawingObjects.data[at]);
-    } else {
-        RaiseError(c, count > 0 ? ErrObjectGone : ErrSubscript);
-    }
-    FreeBlock(&items);
-}
-
-// ---- ChartObject ----------------------------------------------------------------------------
-
-struct ObjectCall {
-    MacroToken args[3];
-    MacroVariable* self = nullptr;
-    RangeTarget t;
-    DrawingObject* obj = nullptr;
-    i32 index = -1;
-};
-
-i32 ResolveObject(MacroContext* c, const MacroVariable* v, ObjectCall* call) {
+i32 ResolveDrawingObjectCall(MacroContext* c, const MacroVariable* v, DrawingObjectCall* call) {
     RangeTarget& t = call->t;
     if (v != nullptr) ResolveShape(v, &t.book, &t.bookIndex, &t.sheet, &t.sheetIndex, &call->obj, &call->index);
     if (v == nullptr || t.bookIndex < 0 || t.sheet == nullptr || call->obj == nullptr || call->index < 0) {
@@ -449,54 +383,157 @@ i32 ResolveObject(MacroContext* c, const MacroVariable* v, ObjectCall* call) {
     return 1;
 }
 
-i32 BeginObject(MacroContext* c, i32 minimum, i32 maximum, const char16_t* const* names, ObjectCall* call) {
+i32 BeginDrawingObjectCall(MacroContext* c, i32 minimum, i32 maximum, const char16_t* const* names,
+                           DrawingObjectCall* call) {
     if (!FetchMacroArgs(c, minimum, maximum, names, call->args) || c->pendingError != 0) return 0;
     call->self = ObjectOf(c, call->args[0]);
-    return ResolveObject(c, call->self, call);
+    return ResolveDrawingObjectCall(c, call->self, call);
 }
 
+void PushDrawingItem(MacroContext* c, const RangeTarget& t, void* const* items, i32 count, MacroToken index,
+                     DrawingObjectPusher push) {
+    const i32 at = SelectDrawingItem(c, t, items, count, index);
+    if (at >= 0) push(c, t, SheetGridOf(t.sheet)->drawingObjects.data[at]);
+}
+
+void DrawingItemRoutine(MacroContext* c, void** items, i32 count, MacroToken argument, DrawingObjectPusher push) {
+    RangeTarget t;
+    if (count > 0 && FindObjectSheet(items[0], &t))
+        PushDrawingItem(c, t, items, count, argument, push);
+    else
+        RaiseError(c, count > 0 ? ErrObjectGone : ErrSubscript);
+    FreeBlock(&items);
+}
+
+const char16_t* DrawingObjectNameGet(MacroContext* c, MacroVariable* p) {
+    DrawingObjectCall call;
+    return ResolveDrawingObjectCall(c, p, &call) ? GetDrawingObjectName(call.obj) : u"";
+}
+
+void DrawingObjectNameLet(MacroContext* c, MacroVariable* p, const char16_t* text) {
+    DrawingObjectCall call;
+    if (!ResolveDrawingObjectCall(c, p, &call)) return;
+    FreeBlock(&call.obj->name);
+    if (text != nullptr && text[0] != 0 && !SetWideString(&call.obj->name, text)) RaiseError(c, 7);
+}
+
+i32 DrawingObjectPlacementGet(MacroContext* c, MacroVariable* p) {
+    DrawingObjectCall call;
+    if (!ResolveDrawingObjectCall(c, p, &call)) return 0;
+    return call.obj->placement == 0 ? 1 : call.obj->placement;
+}
+
+void DrawingObjectPlacementLet(MacroContext* c, MacroVariable* p, i32 value) {
+    DrawingObjectCall call;
+    if (!ResolveDrawingObjectCall(c, p, &call)) return;
+    if (value == 1)
+        call.obj->placement = 0;
+    else if (value == 2 || value == 3)
+        call.obj->placement = value;
+    MarkWorkbookChanged(call.t.book);
+}
+
+i32 DrawingObjectVisibleGet(MacroContext* c, MacroVariable* p) {
+    DrawingObjectCall call;
+    return ResolveDrawingObjectCall(c, p, &call) ? !IsDrawingObjectHidden(call.obj) : 1;
+}
+
+void DrawingObjectVisibleLet(MacroContext* c, MacroVariable* p, i32 value) {
+    DrawingObjectCall call;
+    if (!ResolveDrawingObjectCall(c, p, &call)) return;
+    SetDrawingObjectVisible(call.obj, value != 0);
+    SheetGrid* g = SheetGridOf(call.t.sheet);
+    if (value == 0 && g->selectedObject == call.index) g->selectedObject = -1;
+    MarkWorkbookChanged(call.t.book);
+    if (IsActiveTarget(call.t)) Host.RefreshDrawingObjects();
+}
+
+void PushSheetDrawingCollection(MacroContext* c, const SheetDrawingCollection& kind) {
+    MacroToken a[2];
+    if (!FetchMacroArgs(c, 1, 2, UnnamedArgs, a) || c->pendingError != 0) return;
+    RangeTarget t;
+    if (!ResolveLiveSheet(c, ObjectOf(c, a[0]), &t)) return;
+    ItemList list{};
+    if (const SheetGrid* g = SheetGridOf(t.sheet))
+        for (i32 i = 0; i < g->drawingObjects.count; ++i)
+            if (kind.keep(t.sheet, g->drawingObjects.data[i]))
+                GrowArrayAppend(&list, static_cast<void*>(g->drawingObjects.data[i]));
+    if (!IsMissingArg(a[1])) {
+        PushDrawingItem(c, t, list.data, list.count, a[1], kind.pushItem);
+        GrowArrayRelease(&list);
+        return;
+    }
+    i32 count = 0;
+    void** items = TakeItems(&list, &count);
+    kind.pushCollection(c, t.book, t.sheet, count, items);
+}
+
+namespace {
+
+void PushChartObjectOf(MacroContext* c, const RangeTarget& t, DrawingObject* obj) {
+    PushChartObject(c, MacroClassChartObject, MacroClassChartObject, t.book, t.sheet, obj);
+}
+
+void ChartObjectsItem(MacroContext* c) {
+    SheetCollectionCall call;
+    if (BeginSheetCollection(c, 2, 2, kIndexNames, &call))
+        PushDrawingItem(c, call.t, call.items, call.count, call.args[1], PushChartObjectOf);
+}
+
+void ChartObjectsParent(MacroContext* c) {
+    SheetCollectionCall call;
+    if (BeginSheetCollection(c, 1, 1, nullptr, &call))
+        PushWorksheet(c, MacroClassWorksheet, MacroClassWorksheet, call.t.book, call.t.sheet);
+}
+
+void ChartObjectsItemRoutine(MacroContext* c, void** items, i32 count, MacroToken argument) {
+    DrawingItemRoutine(c, items, count, argument, PushChartObjectOf);
+}
+
+// ---- ChartObject ----------------------------------------------------------------------------
+
 void ChartObjectChart(MacroContext* c) {
-    ObjectCall call;
-    if (BeginObject(c, 1, 1, nullptr, &call))
+    DrawingObjectCall call;
+    if (BeginDrawingObjectCall(c, 1, 1, nullptr, &call))
         PushChart(c, MacroClassChart, MacroClassChart, call.t.book, call.t.sheet, call.obj);
 }
 
 void ChartObjectDelete(MacroContext* c) {
-    ObjectCall call;
-    if (!BeginObject(c, 1, 1, nullptr, &call)) return;
+    DrawingObjectCall call;
+    if (!BeginDrawingObjectCall(c, 1, 1, nullptr, &call)) return;
     DeleteDrawingObjectAt(SheetGridOf(call.t.sheet), call.index);
     MarkWorkbookChanged(call.t.book);
-    if (IsActive(call.t)) Host.InvalidateGridRect();
+    if (IsActiveTarget(call.t)) Host.InvalidateGridRect();
 }
 
 void ChartObjectParent(MacroContext* c) {
-    ObjectCall call;
-    if (BeginObject(c, 1, 1, nullptr, &call))
+    DrawingObjectCall call;
+    if (BeginDrawingObjectCall(c, 1, 1, nullptr, &call))
         PushWorksheet(c, MacroClassWorksheet, MacroClassWorksheet, call.t.book, call.t.sheet);
 }
 
 void ChartObjectZOrder(MacroContext* c) {
-    ObjectCall call;
-    if (BeginObject(c, 1, 1, nullptr, &call)) PushLong(c, MacroTypeLong, MacroTypeLong, call.index + 1);
+    DrawingObjectCall call;
+    if (BeginDrawingObjectCall(c, 1, 1, nullptr, &call)) PushLong(c, MacroTypeLong, MacroTypeLong, call.index + 1);
 }
 
 void MoveInList(MacroContext* c, i32 front) {
-    ObjectCall call;
-    if (!BeginObject(c, 1, 1, nullptr, &call)) return;
+    DrawingObjectCall call;
+    if (!BeginDrawingObjectCall(c, 1, 1, nullptr, &call)) return;
     SheetGrid* g = SheetGridOf(call.t.sheet);
     const i32 to = front ? g->drawingObjects.count - 1 : 0;
     if (call.index == to) return;
     DrawingObject* moved = GrowArrayRemoveAt(&g->drawingObjects, call.index);
     GrowArrayInsert(&g->drawingObjects, to, moved);
     MarkWorkbookChanged(call.t.book);
-    if (IsActive(call.t)) Host.RefreshDrawingObjects();
+    if (IsActiveTarget(call.t)) Host.RefreshDrawingObjects();
 }
 void ChartObjectBringToFront(MacroContext* c) { MoveInList(c, 1); }
 void ChartObjectSendToBack(MacroContext* c) { MoveInList(c, 0); }
 
 void Corner(MacroContext* c, i32 which) {
-    ObjectCall call;
-    if (!BeginObject(c, 1, 1, nullptr, &call)) return;
+    DrawingObjectCall call;
+    if (!BeginDrawingObjectCall(c, 1, 1, nullptr, &call)) return;
     const AnchorCorner& a = call.obj->anchor[which];
     const Area cell{a.row.index, a.row.index, a.column.index, a.column.index};
     if (CheckAreaInSheet(c, cell)) PushRange(c, MacroClassRange, MacroClassRange, call.t.book, call.t.sheet, &cell);
@@ -505,8 +542,8 @@ void ChartObjectTopLeftCell(MacroContext* c) { Corner(c, 0); }
 void ChartObjectBottomRightCell(MacroContext* c) { Corner(c, 1); }
 
 void PushObjectKind(MacroContext* c, MacroToken kind) {
-    ObjectCall call;
-    if (BeginObject(c, 1, 1, nullptr, &call)) PushShapeProperty(c, call.self, kind, kind);
+    DrawingObjectCall call;
+    if (BeginDrawingObjectCall(c, 1, 1, nullptr, &call)) PushShapeProperty(c, call.self, kind, kind);
 }
 void ChartObjectHeight(MacroContext* c) { PushObjectKind(c, KindChartObjectHeight); }
 void ChartObjectLeft(MacroContext* c) { PushObjectKind(c, KindChartObjectLeft); }
@@ -517,69 +554,16 @@ void ChartObjectTop(MacroContext* c) { PushObjectKind(c, KindChartObjectTop); }
 void ChartObjectVisible(MacroContext* c) { PushObjectKind(c, KindChartObjectVisible); }
 void ChartObjectWidth(MacroContext* c) { PushObjectKind(c, KindChartObjectWidth); }
 
-template <i32 Which> double GeometryGet(MacroContext* c, MacroVariable* p) {
-    ObjectCall call;
-    return ResolveObject(c, p, &call) ? DrawingObjectGeometry(call.t, call.obj, Which) : 0;
-}
-
-template <i32 Which> void GeometryLet(MacroContext* c, MacroVariable* p, double value) {
-    ObjectCall call;
-    if (ResolveObject(c, p, &call)) SetDrawingObjectGeometry(call.t, call.obj, Which, value);
-}
-
-const char16_t* ObjectNameGet(MacroContext* c, MacroVariable* p) {
-    ObjectCall call;
-    return ResolveObject(c, p, &call) ? GetDrawingObjectName(call.obj) : u"";
-}
-
-void ObjectNameLet(MacroContext* c, MacroVariable* p, const char16_t* text) {
-    ObjectCall call;
-    if (!ResolveObject(c, p, &call)) return;
-    FreeBlock(&call.obj->name);
-    if (text != nullptr && text[0] != 0 && !SetWideString(&call.obj->name, text)) RaiseError(c, 7);
-}
-
-i32 PlacementGet(MacroContext* c, MacroVariable* p) {
-    ObjectCall call;
-    if (!ResolveObject(c, p, &call)) return 0;
-    return call.obj->placement == 0 ? 1 : call.obj->placement;
-}
-
-void PlacementLet(MacroContext* c, MacroVariable* p, i32 value) {
-    ObjectCall call;
-    if (!ResolveObject(c, p, &call)) return;
-    if (value == 1)
-        call.obj->placement = 0;
-    else if (value == 2 || value == 3)
-        call.obj->placement = value;
-    MarkWorkbookChanged(call.t.book);
-}
-
 i32 PrintObjectGet(MacroContext* c, MacroVariable* p) {
-    ObjectCall call;
-    return ResolveObject(c, p, &call) ? IsObjectPrintable(call.obj) != 0 : 1;
+    DrawingObjectCall call;
+    return ResolveDrawingObjectCall(c, p, &call) ? IsObjectPrintable(call.obj) != 0 : 1;
 }
 
 void PrintObjectLet(MacroContext* c, MacroVariable* p, i32 value) {
-    ObjectCall call;
-    if (!ResolveObject(c, p, &call)) return;
+    DrawingObjectCall call;
+    if (!ResolveDrawingObjectCall(c, p, &call)) return;
     SetObjectPrintable(call.obj, value != 0);
     MarkWorkbookChanged(call.t.book);
-}
-
-i32 VisibleGet(MacroContext* c, MacroVariable* p) {
-    ObjectCall call;
-    return ResolveObject(c, p, &call) ? !IsDrawingObjectHidden(call.obj) : 1;
-}
-
-void VisibleLet(MacroContext* c, MacroVariable* p, i32 value) {
-    ObjectCall call;
-    if (!ResolveObject(c, p, &call)) return;
-    SetDrawingObjectVisible(call.obj, value != 0);
-    SheetGrid* g = SheetGridOf(call.t.sheet);
-    if (value == 0 && g->selectedObject == call.index) g->selectedObject = -1;
-    MarkWorkbookChanged(call.t.book);
-    if (IsActive(call.t)) Host.RefreshDrawingObjects();
 }
 
 // ---- Chart -------------------------------------------------------------------------------------
@@ -1675,15 +1659,15 @@ void SeriesWeightLet(MacroContext* c, MacroVariable* p, double value) {
 
 // clang-format off
 const MemberRow kChartsMembers[] = {
-    {u"Add", ChartsAdd}, {u"Application", CommonApplication}, {u"Count", ChartsCount}, {u"Creator", CommonCreator},
+    {u"Add", ChartsAdd}, {u"Application", MemberApplication}, {u"Count", ChartsCount}, {u"Creator", MemberCreator},
     {u"Item", ChartsItem}, {u"Parent", ChartsParent},
     {u"Add2", nullptr}, {u"Copy", nullptr}, {u"Delete", nullptr}, {u"HPageBreaks", nullptr}, {u"Move", nullptr},
     {u"PrintOut", nullptr}, {u"PrintPreview", nullptr}, {u"Select", nullptr}, {u"Visible", nullptr},
     {u"VPageBreaks", nullptr},
 };
 const MemberRow kChartObjectsMembers[] = {
-    {u"Add", ChartObjectsAdd}, {u"Application", CommonApplication}, {u"Count", ChartObjectsCount},
-    {u"Creator", CommonCreator}, {u"Delete", ChartObjectsDelete}, {u"Item", ChartObjectsItem},
+    {u"Add", ChartObjectsAdd}, {u"Application", MemberApplication}, {u"Count", ChartObjectsCount},
+    {u"Creator", MemberCreator}, {u"Delete", ChartObjectsDelete}, {u"Item", ChartObjectsItem},
     {u"Parent", ChartObjectsParent},
     {u"Copy", nullptr}, {u"CopyPicture", nullptr}, {u"Cut", nullptr}, {u"Duplicate", nullptr}, {u"Height", nullptr},
     {u"Left", nullptr}, {u"Locked", nullptr}, {u"Placement", nullptr}, {u"PrintObject", nullptr},
@@ -1691,8 +1675,8 @@ const MemberRow kChartObjectsMembers[] = {
     {u"Visible", nullptr}, {u"Width", nullptr},
 };
 const MemberRow kChartObjectMembers[] = {
-    {u"Application", CommonApplication}, {u"BottomRightCell", ChartObjectBottomRightCell},
-    {u"BringToFront", ChartObjectBringToFront}, {u"Chart", ChartObjectChart}, {u"Creator", CommonCreator},
+    {u"Application", MemberApplication}, {u"BottomRightCell", ChartObjectBottomRightCell},
+    {u"BringToFront", ChartObjectBringToFront}, {u"Chart", ChartObjectChart}, {u"Creator", MemberCreator},
     {u"Delete", ChartObjectDelete}, {u"Height", ChartObjectHeight}, {u"Left", ChartObjectLeft},
     {u"Name", ChartObjectName}, {u"Parent", ChartObjectParent}, {u"Placement", ChartObjectPlacement},
     {u"PrintObject", ChartObjectPrintObject}, {u"SendToBack", ChartObjectSendToBack}, {u"Top", ChartObjectTop},
@@ -1703,8 +1687,8 @@ const MemberRow kChartObjectMembers[] = {
     {u"ProtectChartObject", nullptr}, {u"RoundedCorners", nullptr}, {u"Shadow", nullptr}, {u"ShapeRange", nullptr},
 };
 const MemberRow kChartMembers[] = {
-    {u"Activate", ChartActivate}, {u"Application", CommonApplication}, {u"Axes", ChartAxes},
-    {u"ChartTitle", ChartChartTitle}, {u"ChartType", ChartChartType}, {u"Creator", CommonCreator},
+    {u"Activate", ChartActivate}, {u"Application", MemberApplication}, {u"Axes", ChartAxes},
+    {u"ChartTitle", ChartChartTitle}, {u"ChartType", ChartChartType}, {u"Creator", MemberCreator},
     {u"HasLegend", ChartHasLegend}, {u"HasTitle", ChartHasTitle}, {u"Name", ChartName}, {u"Parent", ChartParent},
     {u"Select", ChartActivate}, {u"SeriesCollection", ChartSeriesCollection},
     {u"SetSourceData", ChartSetSourceData},
@@ -1718,7 +1702,7 @@ const MemberRow kChartMembers[] = {
     {u"PrintOut", nullptr}, {u"Refresh", nullptr}, {u"SetElement", nullptr}, {u"Shapes", nullptr},
 };
 const MemberRow kChartTitleMembers[] = {
-    {u"Application", CommonApplication}, {u"Caption", TitleCaption}, {u"Creator", CommonCreator},
+    {u"Application", MemberApplication}, {u"Caption", TitleCaption}, {u"Creator", MemberCreator},
     {u"Delete", TitleDelete}, {u"Name", TitleName}, {u"Parent", TitleParent}, {u"Text", TitleText},
     {u"Font", [](MacroContext* c) {
          ChartCall call;
@@ -1727,12 +1711,12 @@ const MemberRow kChartTitleMembers[] = {
     {u"Characters", [](MacroContext* c) { TitleCharacters(c, 0); }}, {u"Select", nullptr},
 };
 const MemberRow kAxesMembers[] = {
-    {u"Application", CommonApplication}, {u"Count", AxesCount}, {u"Creator", CommonCreator}, {u"Item", AxesItem},
+    {u"Application", MemberApplication}, {u"Count", AxesCount}, {u"Creator", MemberCreator}, {u"Item", AxesItem},
     {u"Parent", TitleParent},
 };
 const MemberRow kAxisMembers[] = {
-    {u"Application", CommonApplication}, {u"AxisGroup", AxisGroupMember}, {u"AxisTitle", AxisAxisTitle},
-    {u"Creator", CommonCreator},
+    {u"Application", MemberApplication}, {u"AxisGroup", AxisGroupMember}, {u"AxisTitle", AxisAxisTitle},
+    {u"Creator", MemberCreator},
     {u"HasMajorGridlines", [](MacroContext* c) { PushAxisKind(c, KindAxisHasMajorGridlines); }},
     {u"HasMinorGridlines", [](MacroContext* c) { PushAxisKind(c, KindAxisHasMinorGridlines); }},
     {u"HasTitle", [](MacroContext* c) { PushAxisKind(c, KindAxisHasTitle); }},
@@ -1754,7 +1738,7 @@ const MemberRow kAxisMembers[] = {
     {u"Type", AxisTypeMember}, {u"Select", nullptr},
 };
 const MemberRow kAxisTitleMembers[] = {
-    {u"Application", CommonApplication}, {u"Caption", AxisTitleCaption}, {u"Creator", CommonCreator},
+    {u"Application", MemberApplication}, {u"Caption", AxisTitleCaption}, {u"Creator", MemberCreator},
     {u"Delete", AxisTitleDelete}, {u"Name", AxisTitleName}, {u"Parent", AxisTitleParent}, {u"Text", AxisTitleText},
     {u"Font", [](MacroContext* c) {
          AxisCall call;
@@ -1763,12 +1747,12 @@ const MemberRow kAxisTitleMembers[] = {
     {u"Characters", [](MacroContext* c) { TitleCharacters(c, 1); }}, {u"Select", nullptr},
 };
 const MemberRow kSeriesCollectionMembers[] = {
-    {u"Application", CommonApplication}, {u"Count", SeriesCollectionCount}, {u"Creator", CommonCreator},
+    {u"Application", MemberApplication}, {u"Count", SeriesCollectionCount}, {u"Creator", MemberCreator},
     {u"Item", SeriesCollectionItem}, {u"NewSeries", SeriesCollectionNewSeries}, {u"Parent", SeriesCollectionParent},
     {u"Add", nullptr}, {u"Extend", nullptr}, {u"Paste", nullptr},
 };
 const MemberRow kSeriesMembers[] = {
-    {u"Application", CommonApplication}, {u"Creator", CommonCreator}, {u"Delete", SeriesDelete},
+    {u"Application", MemberApplication}, {u"Creator", MemberCreator}, {u"Delete", SeriesDelete},
     {u"HasDataLabels", SeriesHasDataLabels}, {u"MarkerSize", SeriesMarkerSize}, {u"MarkerStyle", SeriesMarkerStyle},
     {u"Name", SeriesName}, {u"Parent", SeriesParent}, {u"PlotOrder", SeriesPlotOrder}, {u"Values", SeriesValues},
     {u"XValues", SeriesXValues},
@@ -1782,8 +1766,8 @@ const MemberRow kSeriesMembers[] = {
 // clang-format on
 
 const MemberRow kChartFormatMembers[] = {
-    {u"Application", CommonApplication},
-    {u"Creator", CommonCreator},
+    {u"Application", MemberApplication},
+    {u"Creator", MemberCreator},
     {u"Fill", ChartFormatFill},
     {u"Line", ChartFormatLine},
     {u"Parent", ChartFormatParent},
@@ -1882,27 +1866,10 @@ void PushActiveChart(MacroContext* c, Workbook* book) {
 }
 
 void WorksheetChartObjects(MacroContext* c) {
-    MacroToken a[2];
-    if (!FetchMacroArgs(c, 1, 2, UnnamedArgs, a) || c->pendingError != 0) return;
-    RangeTarget t;
-    if (!ResolveLiveSheet(c, ObjectOf(c, a[0]), &t)) return;
-    ItemList list{};
-    if (t.sheet->type == SheetWorksheet)
-        if (const SheetGrid* g = SheetGridOf(t.sheet))
-            for (i32 i = 0; i < g->drawingObjects.count; ++i)
-                if (g->drawingObjects.data[i]->objectType == kChartObjectType)
-                    GrowArrayAppend(&list, static_cast<void*>(g->drawingObjects.data[i]));
-    if (!IsMissingArg(a[1])) {
-        const i32 at = SelectDrawingItem(c, t, list.data, list.count, a[1]);
-        if (at >= 0)
-            PushChartObject(c, MacroClassChartObject, MacroClassChartObject, t.book, t.sheet,
-                            SheetGridOf(t.sheet)->drawingObjects.data[at]);
-        GrowArrayRelease(&list);
-        return;
-    }
-    i32 count = 0;
-    void** items = TakeItems(&list, &count);
-    PushChartObjects(c, t.book, t.sheet, count, items);
+    auto keep = [](const Sheet* sheet, const DrawingObject* obj) {
+        return i32(sheet->type == SheetWorksheet && obj->objectType == kChartObjectType);
+    };
+    PushSheetDrawingCollection(c, {keep, PushChartObjectOf, PushChartObjects});
 }
 
 void InstallChartClasses(MacroObjectModel* model) {
@@ -1935,22 +1902,22 @@ void InstallChartClasses(MacroObjectModel* model) {
     model->items[ItemSlotCharts] = ChartsItemRoutine;
     model->items[ItemSlotChartObjects] = ChartObjectsItemRoutine;
     auto slot = [](MacroToken kind) { return MacroPropertySlot(kind); };
-    model->doubleGet[slot(KindChartObjectLeft)] = GeometryGet<0>;
-    model->doubleLet[slot(KindChartObjectLeft)] = GeometryLet<0>;
-    model->doubleGet[slot(KindChartObjectTop)] = GeometryGet<1>;
-    model->doubleLet[slot(KindChartObjectTop)] = GeometryLet<1>;
-    model->doubleGet[slot(KindChartObjectWidth)] = GeometryGet<2>;
-    model->doubleLet[slot(KindChartObjectWidth)] = GeometryLet<2>;
-    model->doubleGet[slot(KindChartObjectHeight)] = GeometryGet<3>;
-    model->doubleLet[slot(KindChartObjectHeight)] = GeometryLet<3>;
-    model->borrowedGet[slot(KindChartObjectName)] = ObjectNameGet;
-    model->textLet[slot(KindChartObjectName)] = ObjectNameLet;
-    model->intGet[slot(KindChartObjectPlacement)] = PlacementGet;
-    model->intLet[slot(KindChartObjectPlacement)] = PlacementLet;
+    model->doubleGet[slot(KindChartObjectLeft)] = DrawingObjectGeometryGet<0>;
+    model->doubleLet[slot(KindChartObjectLeft)] = DrawingObjectGeometryLet<0>;
+    model->doubleGet[slot(KindChartObjectTop)] = DrawingObjectGeometryGet<1>;
+    model->doubleLet[slot(KindChartObjectTop)] = DrawingObjectGeometryLet<1>;
+    model->doubleGet[slot(KindChartObjectWidth)] = DrawingObjectGeometryGet<2>;
+    model->doubleLet[slot(KindChartObjectWidth)] = DrawingObjectGeometryLet<2>;
+    model->doubleGet[slot(KindChartObjectHeight)] = DrawingObjectGeometryGet<3>;
+    model->doubleLet[slot(KindChartObjectHeight)] = DrawingObjectGeometryLet<3>;
+    model->borrowedGet[slot(KindChartObjectName)] = DrawingObjectNameGet;
+    model->textLet[slot(KindChartObjectName)] = DrawingObjectNameLet;
+    model->intGet[slot(KindChartObjectPlacement)] = DrawingObjectPlacementGet;
+    model->intLet[slot(KindChartObjectPlacement)] = DrawingObjectPlacementLet;
     model->intGet[slot(KindChartObjectPrintObject)] = PrintObjectGet;
     model->intLet[slot(KindChartObjectPrintObject)] = PrintObjectLet;
-    model->intGet[slot(KindChartObjectVisible)] = VisibleGet;
-    model->intLet[slot(KindChartObjectVisible)] = VisibleLet;
+    model->intGet[slot(KindChartObjectVisible)] = DrawingObjectVisibleGet;
+    model->intLet[slot(KindChartObjectVisible)] = DrawingObjectVisibleLet;
     model->intGet[slot(KindChartChartType)] = ChartTypeGet;
     model->intLet[slot(KindChartChartType)] = ChartTypeLet;
     model->intGet[slot(KindChartHasLegend)] = HasLegendGet;

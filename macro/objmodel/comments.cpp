@@ -24,16 +24,6 @@ constexpr i32 kCommentObjectType = 25;
 
 i32 IsComment(const DrawingObject* obj) { return obj != nullptr && obj->objectType == kCommentObjectType; }
 
-void CommonApplication(MacroContext* c) {
-    MacroToken o;
-    if (FetchObjectOnly(c, &o)) PushApplicationObject(c);
-}
-
-void CommonCreator(MacroContext* c) {
-    MacroToken o;
-    if (FetchObjectOnly(c, &o)) PushLong(c, MacroTypeLong, MacroTypeLong, CreatorCode);
-}
-
 struct CommentCall {
     MacroToken args[4];
     RangeTarget t;
@@ -70,8 +60,7 @@ void CommentDelete(MacroContext* c) {
     if (!BeginComment(c, 1, 1, nullptr, &call)) return;
     SheetGrid* g = SheetGridOf(call.t.sheet);
     const Area cell{call.obj->noteRow, call.obj->noteRow, call.obj->noteColumn, call.obj->noteColumn};
-    if (call.t.bookIndex == CurrentBook && call.t.book->activeSheet == call.t.sheetIndex)
-        Host.InvalidateSheetArea(call.t.bookIndex, call.t.sheetIndex, &cell);
+    if (IsActiveTarget(call.t)) Host.InvalidateSheetArea(call.t.bookIndex, call.t.sheetIndex, &cell);
     DeleteDrawingObjectAt(g, call.index);
     MarkWorkbookChanged(call.t.book);
 }
@@ -175,30 +164,9 @@ void CollectComments(const SheetGrid* g, ItemList* list) {
         if (IsComment(g->drawingObjects.data[i])) GrowArrayAppend(list, static_cast<void*>(g->drawingObjects.data[i]));
 }
 
-struct CommentsCall {
-    MacroToken args[2];
-    MacroVariable* self = nullptr;
-    RangeTarget t;
-    void** items = nullptr;
-    i32 count = 0;
-};
-
-i32 BeginComments(MacroContext* c, i32 minimum, i32 maximum, const char16_t* const* names, CommentsCall* call) {
-    if (!FetchMacroArgs(c, minimum, maximum, names, call->args) || c->pendingError != 0) return 0;
-    call->self = ObjectOf(c, call->args[0]);
-    RangeTarget& t = call->t;
-    if (call->self != nullptr)
-        ResolveCollection(call->self, &t.book, &t.bookIndex, &t.sheet, &t.sheetIndex, &call->items, &call->count);
-    if (call->self == nullptr || t.bookIndex < 0 || t.sheet == nullptr) {
-        RaiseError(c, ErrObjectGone);
-        return 0;
-    }
-    return 1;
-}
-
 void CommentsCount(MacroContext* c) {
-    CommentsCall call;
-    if (BeginComments(c, 1, 1, nullptr, &call)) PushLong(c, MacroTypeLong, MacroTypeLong, call.count);
+    SheetCollectionCall call;
+    if (BeginSheetCollection(c, 1, 1, nullptr, &call)) PushLong(c, MacroTypeLong, MacroTypeLong, call.count);
 }
 
 // The snapshot's item n (1-based) when it is still a comment of the sheet.
@@ -222,13 +190,14 @@ void PushSnapshotItem(MacroContext* c, const RangeTarget& t, void* const* items,
 const char16_t* const kIndexNames[] = {nullptr, u"Index"};
 
 void CommentsItem(MacroContext* c) {
-    CommentsCall call;
-    if (BeginComments(c, 2, 2, kIndexNames, &call)) PushSnapshotItem(c, call.t, call.items, call.count, call.args[1]);
+    SheetCollectionCall call;
+    if (BeginSheetCollection(c, 2, 2, kIndexNames, &call))
+        PushSnapshotItem(c, call.t, call.items, call.count, call.args[1]);
 }
 
 void CommentsParent(MacroContext* c) {
-    CommentsCall call;
-    if (BeginComments(c, 1, 1, nullptr, &call))
+    SheetCollectionCall call;
+    if (BeginSheetCollection(c, 1, 1, nullptr, &call))
         PushWorksheet(c, MacroClassWorksheet, MacroClassWorksheet, call.t.book, call.t.sheet);
 }
 
@@ -236,19 +205,7 @@ void CommentsParent(MacroContext* c) {
 // still holds the first of them is searched for among the open workbooks.
 void CommentsItemRoutine(MacroContext* c, void** items, i32 count, MacroToken argument) {
     RangeTarget t;
-    for (i32 b = 0; b < OpenWorkbooks.count && t.sheet == nullptr && count > 0; ++b) {
-        Workbook* book = OpenWorkbooks.data[b];
-        for (i32 s = 0; s < book->sheets.count && t.sheet == nullptr; ++s) {
-            const SheetGrid* g = SheetGridOf(book->sheets.data[s]);
-            for (i32 i = 0; g != nullptr && i < g->drawingObjects.count; ++i)
-                if (g->drawingObjects.data[i] == items[0]) {
-                    t.book = book;
-                    t.sheet = book->sheets.data[s];
-                    break;
-                }
-        }
-    }
-    if (t.sheet == nullptr) {
+    if (count <= 0 || !FindObjectSheet(items[0], &t)) {
         if (count > 0)
             RaiseError(c, ErrObjectGone);
         else
@@ -261,12 +218,12 @@ void CommentsItemRoutine(MacroContext* c, void** items, i32 count, MacroToken ar
 
 // clang-format off
 const MemberRow kCommentMembers[] = {
-    {u"Application", CommonApplication}, {u"Author", CommentAuthor}, {u"Creator", CommonCreator},
+    {u"Application", MemberApplication}, {u"Author", CommentAuthor}, {u"Creator", MemberCreator},
     {u"Delete", CommentDelete}, {u"Next", CommentNext}, {u"Parent", CommentParent},
     {u"Previous", CommentPrevious}, {u"Shape", CommentShape}, {u"Text", CommentText}, {u"Visible", nullptr},
 };
 const MemberRow kCommentsMembers[] = {
-    {u"Application", CommonApplication}, {u"Count", CommentsCount}, {u"Creator", CommonCreator},
+    {u"Application", MemberApplication}, {u"Count", CommentsCount}, {u"Creator", MemberCreator},
     {u"Item", CommentsItem}, {u"Parent", CommentsParent},
 };
 // clang-format on
@@ -312,8 +269,7 @@ void RangeAddComment(MacroContext* c) {
         return;
     }
     MarkWorkbookChanged(call.t.book);
-    if (call.t.bookIndex == CurrentBook && call.t.book->activeSheet == call.t.sheetIndex)
-        Host.InvalidateSheetArea(call.t.bookIndex, call.t.sheetIndex, &call.t.area);
+    if (IsActiveTarget(call.t)) Host.InvalidateSheetArea(call.t.bookIndex, call.t.sheetIndex, &call.t.area);
     PushCommentOf(c, call.t.book, call.t.sheet, g->drawingObjects.data[at]);
 }
 

@@ -23,18 +23,6 @@
 
 namespace {
 
-void CommonApplication(MacroContext* c) {
-    MacroToken o;
-    if (FetchObjectOnly(c, &o)) PushApplicationObject(c);
-}
-
-void CommonCreator(MacroContext* c) {
-    MacroToken o;
-    if (FetchObjectOnly(c, &o)) PushLong(c, MacroTypeLong, MacroTypeLong, CreatorCode);
-}
-
-i32 IsActive(const RangeTarget& t) { return t.bookIndex == CurrentBook && t.book->activeSheet == t.sheetIndex; }
-
 // The conditional format whose rule list holds rule, and the rule's place.
 CondFormat* FormatHolding(const SheetGrid* g, const CondFormatRule* rule, i32* index) {
     for (i32 i = 0; g != nullptr && i < g->condFormats.count; ++i) {
@@ -52,7 +40,7 @@ CondFormat* FormatHolding(const SheetGrid* g, const CondFormatRule* rule, i32* i
 // workbook marked modified.
 void MarkRuleChanged(const RangeTarget& t, const CondFormatRule* rule) {
     i32 index = 0;
-    if (IsActive(t))
+    if (IsActiveTarget(t))
         if (const CondFormat* f = FormatHolding(SheetGridOf(t.sheet), rule, &index))
             for (i32 i = 0; i < f->areas.count; ++i) Host.InvalidateArea(f->areas.data[i], 1);
     MarkWorkbookChanged(t.book);
@@ -102,25 +90,12 @@ i32 TypeArg(MacroContext* c, MacroToken handle, i32* type) {
 
 // ---- FormatConditions -------------------------------------------------------------------
 
-struct CollectionCall {
-    MacroToken args[5];
-    RangeTarget t;
-    void** items = nullptr;
-    i32 count = 0;
-};
+using CollectionCall = SheetCollectionCall;
 
+// The collection of a range: its area comes with it.
 i32 BeginCollection(MacroContext* c, i32 minimum, i32 maximum, const char16_t* const* names, CollectionCall* call) {
-    if (!FetchMacroArgs(c, minimum, maximum, names, call->args) || c->pendingError != 0) return 0;
-    const MacroVariable* v = ObjectOf(c, call->args[0]);
-    RangeTarget& t = call->t;
-    if (v != nullptr) {
-        ResolveCollection(v, &t.book, &t.bookIndex, &t.sheet, &t.sheetIndex, &call->items, &call->count);
-        GetVariableArea(v, &t.area);
-    }
-    if (v == nullptr || t.bookIndex < 0 || t.sheet == nullptr) {
-        RaiseError(c, ErrObjectGone);
-        return 0;
-    }
+    if (!BeginSheetCollection(c, minimum, maximum, names, call)) return 0;
+    GetVariableArea(ObjectOf(c, call->args[0]), &call->t.area);
     return 1;
 }
 
@@ -194,7 +169,7 @@ void FormatConditionsDelete(MacroContext* c) {
     if (!BeginCollection(c, 1, 1, nullptr, &call)) return;
     if (SheetGrid* g = SheetGridOf(call.t.sheet)) {
         TrimConditionalFormatAreas(g, &call.t.area);
-        if (IsActive(call.t)) Host.InvalidateArea(&call.t.area, 1);
+        if (IsActiveTarget(call.t)) Host.InvalidateArea(&call.t.area, 1);
         MarkWorkbookChanged(call.t.book);
     }
     PushBoolean(c, MacroTypeBoolean, 1);
@@ -236,20 +211,11 @@ void FormatConditionsParent(MacroContext* c) {
 // rule among the open workbooks.
 void FormatConditionsItemRoutine(MacroContext* c, void** items, i32 count, MacroToken argument) {
     RangeTarget t;
-    for (i32 b = 0; b < OpenWorkbooks.count && t.sheet == nullptr && count > 0; ++b) {
-        Workbook* book = OpenWorkbooks.data[b];
-        for (i32 s = 0; s < book->sheets.count && t.sheet == nullptr; ++s) {
-            i32 at = 0;
-            if (FormatHolding(SheetGridOf(book->sheets.data[s]), static_cast<CondFormatRule*>(items[0]), &at) !=
-                nullptr) {
-                t.book = book;
-                t.bookIndex = b;
-                t.sheet = book->sheets.data[s];
-                t.sheetIndex = s;
-            }
-        }
-    }
-    if (t.sheet != nullptr) {
+    auto holds = [](const SheetGrid* g, const void* item) {
+        i32 at = 0;
+        return i32(FormatHolding(g, static_cast<const CondFormatRule*>(item), &at) != nullptr);
+    };
+    if (count > 0 && FindSheetHolding(items[0], holds, &t)) {
         // The collection's own range did not come along: the item takes
         // the first area of the rule's conditional format.
         i32 at = 0;
@@ -291,7 +257,7 @@ void FormatConditionDelete(MacroContext* c) {
             }
         break;
     }
-    if (IsActive(call.t)) Host.InvalidateArea(&call.t.area, 1);
+    if (IsActiveTarget(call.t)) Host.InvalidateArea(&call.t.area, 1);
     MarkWorkbookChanged(call.t.book);
     PushBoolean(c, MacroTypeBoolean, 1);
 }
@@ -423,21 +389,6 @@ template <i32 Property> i32 RuleFontTriGet(MacroContext* c, MacroVariable* p) {
     }
 }
 
-template <i32 Property> void RuleFontTriLet(MacroContext* c, MacroVariable* p, i32 value) {
-    RangeTarget t;
-    CondFormatRule* rule = nullptr;
-    if (!ResolveRule(c, p, &t, &rule)) return;
-    CondDiffFormat& f = rule->format;
-    switch (Property) {
-        case PropBold: f.boldPresent = 1, f.bold = value != 0; break;
-        case PropItalic: f.italicPresent = 1, f.italic = value != 0; break;
-        case PropStrikethrough: f.strikeoutPresent = 1, f.strikeout = value != 0; break;
-        default: return;
-    }
-    f.fontPresent = 1;
-    MarkRuleChanged(t, rule);
-}
-
 template <i32 Property> double RuleFontMixedGet(MacroContext* c, MacroVariable* p) {
     RangeTarget t;
     CondFormatRule* rule = nullptr;
@@ -465,12 +416,17 @@ template <i32 Property> double RuleFontMixedGet(MacroContext* c, MacroVariable* 
     }
 }
 
-template <i32 Property> void RuleFontMixedLet(MacroContext* c, MacroVariable* p, i32 value) {
+// Bold, Italic and Strikethrough, and Color, ColorIndex and Underline of
+// the rule's font.
+template <i32 Property> void RuleFontLet(MacroContext* c, MacroVariable* p, i32 value) {
     RangeTarget t;
     CondFormatRule* rule = nullptr;
     if (!ResolveRule(c, p, &t, &rule)) return;
     CondDiffFormat& f = rule->format;
     switch (Property) {
+        case PropBold: f.boldPresent = 1, f.bold = value != 0; break;
+        case PropItalic: f.italicPresent = 1, f.italic = value != 0; break;
+        case PropStrikethrough: f.strikeoutPresent = 1, f.strikeout = value != 0; break;
         case PropColor:
             f.colourPresent = 1;
             f.colour = u32(PaletteNearestInTable(t.book, COLORREF(u32(value) & 0xFFFFFF)));
@@ -557,29 +513,6 @@ void RuleFontStyleLet(MacroContext* c, MacroVariable* p, const char16_t* text) {
 
 enum InteriorProperty : i32 { InColor, InColorIndex, InPattern, InPatternColor, InPatternColorIndex };
 
-i32 PatternCode(i32 value) {
-    switch (value) {
-        case 1: return 1;
-        case -4125: return 2;
-        case -4126: return 3;
-        case -4124: return 4;
-        case -4128: return 5;
-        case -4166: return 6;
-        case -4121: return 7;
-        case -4162: return 8;
-        case 16: return 9;
-        case 9: return 10;
-        case 11:
-        case 12:
-        case 13:
-        case 14:
-        case 15:
-        case 17:
-        case 18: return value;
-        default: return 0;
-    }
-}
-
 i32 PaletteRgbOf(const Workbook* b, u32 index) {
     return index == FontColourAuto || index >= 64 ? i32(b->palette[0]) : i32(b->palette[index]);
 }
@@ -623,7 +556,7 @@ template <i32 Property> void RuleInteriorLet(MacroContext* c, MacroVariable* p, 
     switch (Property) {
         case InColor: f.backgroundPresent = 1, f.background = nearest; break;
         case InColorIndex: f.backgroundPresent = 1, f.background = index; break;
-        case InPattern: f.patternPresent = 1, f.pattern = u32(PatternCode(value)); break;
+        case InPattern: f.patternPresent = 1, f.pattern = u32(XlPatternCode(value)); break;
         case InPatternColor: f.patternColourPresent = 1, f.patternColour = nearest; break;
         default: f.patternColourPresent = 1, f.patternColour = index; break;
     }
@@ -654,22 +587,22 @@ void RuleInteriorParent(MacroContext* c) {
 
 // clang-format off
 const MemberRow kRuleInteriorMembers[] = {
-    {u"Application", CommonApplication}, {u"Color", RuleInteriorColor}, {u"ColorIndex", RuleInteriorColorIndex},
-    {u"Creator", CommonCreator}, {u"Parent", RuleInteriorParent}, {u"Pattern", RuleInteriorPattern},
+    {u"Application", MemberApplication}, {u"Color", RuleInteriorColor}, {u"ColorIndex", RuleInteriorColorIndex},
+    {u"Creator", MemberCreator}, {u"Parent", RuleInteriorParent}, {u"Pattern", RuleInteriorPattern},
     {u"PatternColor", RuleInteriorPatternColor}, {u"PatternColorIndex", RuleInteriorPatternColorIndex},
     {u"Gradient", nullptr}, {u"InvertIfNegative", nullptr}, {u"PatternThemeColor", nullptr},
     {u"PatternTintAndShade", nullptr}, {u"ThemeColor", nullptr}, {u"TintAndShade", nullptr},
 };
 const MemberRow kFormatConditionsMembers[] = {
-    {u"Add", FormatConditionsAdd}, {u"Application", CommonApplication}, {u"Count", FormatConditionsCount},
-    {u"Creator", CommonCreator}, {u"Delete", FormatConditionsDelete}, {u"Item", FormatConditionsItem},
+    {u"Add", FormatConditionsAdd}, {u"Application", MemberApplication}, {u"Count", FormatConditionsCount},
+    {u"Creator", MemberCreator}, {u"Delete", FormatConditionsDelete}, {u"Item", FormatConditionsItem},
     {u"Parent", FormatConditionsParent},
     {u"AddAboveAverage", nullptr}, {u"AddColorScale", nullptr}, {u"AddDataBar", nullptr},
     {u"AddIconSetCondition", nullptr}, {u"AddTop10", nullptr}, {u"AddUniqueValues", nullptr},
 };
 const MemberRow kFormatConditionMembers[] = {
-    {u"AppliesTo", FormatConditionAppliesTo}, {u"Application", CommonApplication},
-    {u"Borders", FormatConditionBorders}, {u"Creator", CommonCreator}, {u"Delete", FormatConditionDelete},
+    {u"AppliesTo", FormatConditionAppliesTo}, {u"Application", MemberApplication},
+    {u"Borders", FormatConditionBorders}, {u"Creator", MemberCreator}, {u"Delete", FormatConditionDelete},
     {u"Font", FormatConditionFont}, {u"Formula1", FormatConditionFormula1}, {u"Formula2", FormatConditionFormula2},
     {u"Interior", FormatConditionInterior}, {u"Modify", FormatConditionModify},
     {u"Operator", FormatConditionOperator}, {u"Parent", FormatConditionAppliesTo},
@@ -741,11 +674,11 @@ void InstallFormatConditionClasses(MacroObjectModel* model) {
     const MacroToken base = KindFormatConditionFont;
     auto font = [&](i32 property) { return MacroPropertySlot(base + MacroToken(property)); };
     model->intGet[font(PropBold)] = RuleFontTriGet<PropBold>;
-    model->intLet[font(PropBold)] = RuleFontTriLet<PropBold>;
+    model->intLet[font(PropBold)] = RuleFontLet<PropBold>;
     model->intGet[font(PropItalic)] = RuleFontTriGet<PropItalic>;
-    model->intLet[font(PropItalic)] = RuleFontTriLet<PropItalic>;
+    model->intLet[font(PropItalic)] = RuleFontLet<PropItalic>;
     model->intGet[font(PropStrikethrough)] = RuleFontTriGet<PropStrikethrough>;
-    model->intLet[font(PropStrikethrough)] = RuleFontTriLet<PropStrikethrough>;
+    model->intLet[font(PropStrikethrough)] = RuleFontLet<PropStrikethrough>;
     model->intGet[font(PropSubscript)] = RuleFontTriGet<PropSubscript>;
     model->intLet[font(PropSubscript)] = [](MacroContext* c, MacroVariable* p, i32) {
         RangeTarget t;
@@ -755,11 +688,11 @@ void InstallFormatConditionClasses(MacroObjectModel* model) {
     model->intGet[font(PropSuperscript)] = RuleFontTriGet<PropSuperscript>;
     model->intLet[font(PropSuperscript)] = model->intLet[font(PropSubscript)];
     model->doubleGet[font(PropColor)] = RuleFontMixedGet<PropColor>;
-    model->intLet[font(PropColor)] = RuleFontMixedLet<PropColor>;
+    model->intLet[font(PropColor)] = RuleFontLet<PropColor>;
     model->doubleGet[font(PropColorIndex)] = RuleFontMixedGet<PropColorIndex>;
-    model->intLet[font(PropColorIndex)] = RuleFontMixedLet<PropColorIndex>;
+    model->intLet[font(PropColorIndex)] = RuleFontLet<PropColorIndex>;
     model->doubleGet[font(PropUnderline)] = RuleFontMixedGet<PropUnderline>;
-    model->intLet[font(PropUnderline)] = RuleFontMixedLet<PropUnderline>;
+    model->intLet[font(PropUnderline)] = RuleFontLet<PropUnderline>;
     model->doubleGet[font(PropSize)] = RuleFontSizeGet;
     model->doubleLet[font(PropSize)] = RuleFontSizeLet;
     model->borrowedGet[font(PropName)] = RuleFontNameGet;

@@ -21,16 +21,6 @@
 
 namespace {
 
-void CommonApplication(MacroContext* c) {
-    MacroToken o;
-    if (FetchObjectOnly(c, &o)) PushApplicationObject(c);
-}
-
-void CommonCreator(MacroContext* c) {
-    MacroToken o;
-    if (FetchObjectOnly(c, &o)) PushLong(c, MacroTypeLong, MacroTypeLong, CreatorCode);
-}
-
 // The sheet of the call's object (a worksheet-level object); its grid is
 // required.
 struct GridCall {
@@ -40,18 +30,6 @@ struct GridCall {
     SheetGrid* g = nullptr;
 };
 
-i32 BeginGrid(MacroContext* c, i32 minimum, i32 maximum, const char16_t* const* names, GridCall* call) {
-    if (!FetchMacroArgs(c, minimum, maximum, names, call->args) || c->pendingError != 0) return 0;
-    call->self = ObjectOf(c, call->args[0]);
-    if (!ResolveLiveSheet(c, call->self, &call->t)) return 0;
-    call->g = SheetGridOf(call->t.sheet);
-    if (call->g == nullptr) {
-        RaiseError(c, ErrTypeMismatch);
-        return 0;
-    }
-    return 1;
-}
-
 i32 GridOfProperty(MacroContext* c, MacroVariable* p, RangeTarget* t, SheetGrid** g) {
     if (!ResolveLiveSheet(c, p, t)) return 0;
     *g = SheetGridOf(t->sheet);
@@ -60,6 +38,12 @@ i32 GridOfProperty(MacroContext* c, MacroVariable* p, RangeTarget* t, SheetGrid*
         return 0;
     }
     return 1;
+}
+
+i32 BeginGrid(MacroContext* c, i32 minimum, i32 maximum, const char16_t* const* names, GridCall* call) {
+    if (!FetchMacroArgs(c, minimum, maximum, names, call->args) || c->pendingError != 0) return 0;
+    call->self = ObjectOf(c, call->args[0]);
+    return GridOfProperty(c, call->self, &call->t, &call->g);
 }
 
 // A 1-based index argument into count items; 0 with error 9 or 13.
@@ -90,7 +74,7 @@ void ShowAllFilterData(const RangeTarget& t, SheetGrid* g) {
         if (GetFilterDatabaseArea(t.bookIndex, t.sheetIndex, &f)) UnhideRows(t.bookIndex, t.sheetIndex, &f, 0);
         ClearFilterMode(g);
     }
-    if (t.bookIndex == CurrentBook && t.book->activeSheet == t.sheetIndex) Host.RefreshMainWindow();
+    if (IsActiveTarget(t)) Host.RefreshMainWindow();
 }
 
 // ---- AutoFilter ------------------------------------------------------------------------
@@ -599,32 +583,32 @@ void WorksheetSortMember(MacroContext* c) {
 
 // clang-format off
 const MemberRow kAutoFilterMembers[] = {
-    {u"Application", CommonApplication}, {u"ApplyFilter", AutoFilterApplyFilter}, {u"Creator", CommonCreator},
+    {u"Application", MemberApplication}, {u"ApplyFilter", AutoFilterApplyFilter}, {u"Creator", MemberCreator},
     {u"FilterMode", AutoFilterFilterMode}, {u"Filters", AutoFilterFilters}, {u"Parent", AutoFilterParent},
     {u"Range", AutoFilterRange}, {u"ShowAllData", AutoFilterShowAllData}, {u"Sort", nullptr},
 };
 const MemberRow kFiltersMembers[] = {
-    {u"Application", CommonApplication}, {u"Count", FiltersCount}, {u"Creator", CommonCreator},
+    {u"Application", MemberApplication}, {u"Count", FiltersCount}, {u"Creator", MemberCreator},
     {u"Item", FiltersItem}, {u"Parent", FiltersParent},
 };
 const MemberRow kFilterMembers[] = {
-    {u"Application", CommonApplication}, {u"Count", FilterCount}, {u"Creator", CommonCreator},
+    {u"Application", MemberApplication}, {u"Count", FilterCount}, {u"Creator", MemberCreator},
     {u"Criteria1", FilterCriteria1}, {u"Criteria2", FilterCriteria2}, {u"On", FilterOn},
     {u"Operator", FilterOperator}, {u"Parent", FilterParent},
 };
 const MemberRow kSortMembers[] = {
-    {u"Application", CommonApplication}, {u"Apply", SortApply}, {u"Creator", CommonCreator},
+    {u"Application", MemberApplication}, {u"Apply", SortApply}, {u"Creator", MemberCreator},
     {u"Header", SortHeader}, {u"MatchCase", SortMatchCase}, {u"Orientation", SortOrientation},
     {u"Parent", SortParent}, {u"Rng", SortRng}, {u"SetRange", SortSetRange}, {u"SortFields", SortSortFields},
     {u"SortMethod", nullptr},
 };
 const MemberRow kSortFieldsMembers[] = {
-    {u"Add", SortFieldsAdd}, {u"Application", CommonApplication}, {u"Clear", SortFieldsClear},
-    {u"Count", SortFieldsCount}, {u"Creator", CommonCreator}, {u"Item", SortFieldsItem},
+    {u"Add", SortFieldsAdd}, {u"Application", MemberApplication}, {u"Clear", SortFieldsClear},
+    {u"Count", SortFieldsCount}, {u"Creator", MemberCreator}, {u"Item", SortFieldsItem},
     {u"Parent", SortFieldsParent}, {u"Add2", nullptr},
 };
 const MemberRow kSortFieldMembers[] = {
-    {u"Application", CommonApplication}, {u"Creator", CommonCreator}, {u"Delete", SortFieldDelete},
+    {u"Application", MemberApplication}, {u"Creator", MemberCreator}, {u"Delete", SortFieldDelete},
     {u"Key", SortFieldKeyMember}, {u"ModifyKey", SortFieldModifyKey}, {u"Order", SortFieldOrder},
     {u"Parent", SortFieldParent}, {u"Priority", SortFieldPriority},
     {u"CustomOrder", nullptr}, {u"DataOption", nullptr}, {u"SetIcon", nullptr}, {u"SortOn", nullptr},

@@ -75,6 +75,27 @@ i32 IsSpanFontKind(MacroToken kind) {
            kind == KindAxisTitleCharactersFont;
 }
 
+// The text, base font and runs of a chart's title, or (onAxis) of the title
+// of its X or Y axis (type 1 or 2 of group 1); 0 with error 5 for any other
+// axis.
+i32 TakeTitleText(MacroContext* c, Chart* chart, i32 onAxis, i32 type, i32 group, FontParent* out) {
+    if (!onAxis) {
+        out->text = chart->titleText;
+        out->baseFont = &chart->titleFont;
+        out->runs = &chart->titleRuns;
+        return 1;
+    }
+    if (group != 1 || (type != 1 && type != 2) || chart->type < 0 || chart->type >= ChartTypeCount) {
+        RaiseError(c, ErrInvalidCall);
+        return 0;
+    }
+    ChartAxis* axis = &chart->axes[type == 1 ? ChartAxisX : ChartAxisY];
+    out->text = axis->titleText;
+    out->baseFont = &axis->titleFont;
+    out->runs = &axis->titleRuns;
+    return 1;
+}
+
 // The chart, axis or text box behind a title or text-frame Font.
 i32 ResolveTextFontParent(MacroContext* c, const MacroVariable* v, FontParent* out) {
     RangeTarget& t = out->t;
@@ -99,23 +120,10 @@ i32 ResolveTextFontParent(MacroContext* c, const MacroVariable* v, FontParent* o
             RaiseError(c, ErrObjectGone);
             return 0;
         }
-        if (out->kind == KindChartTitleCharactersFont) {
-            out->text = chart->titleText;
-            out->baseFont = &chart->titleFont;
-            out->runs = &chart->titleRuns;
-            return 1;
-        }
+        if (out->kind == KindChartTitleCharactersFont) return TakeTitleText(c, chart, 0, 0, 0, out);
         i32 type = 0, group = 0;
         GetVariableAxis(v, &type, &group);
-        if (group != 1 || (type != 1 && type != 2) || chart->type < 0 || chart->type >= ChartTypeCount) {
-            RaiseError(c, ErrInvalidCall);
-            return 0;
-        }
-        ChartAxis* axis = &chart->axes[type == 1 ? ChartAxisX : ChartAxisY];
-        out->text = axis->titleText;
-        out->baseFont = &axis->titleFont;
-        out->runs = &axis->titleRuns;
-        return 1;
+        return TakeTitleText(c, chart, 1, type, group, out);
     }
     i32 axisType = 0, axisGroup = 0;
     if (out->kind == KindAxisTitleFont)
@@ -127,21 +135,7 @@ i32 ResolveTextFontParent(MacroContext* c, const MacroVariable* v, FontParent* o
         RaiseError(c, ErrObjectGone);
         return 0;
     }
-    if (out->kind == KindChartTitleFont) {
-        out->text = chart->titleText;
-        out->baseFont = &chart->titleFont;
-        out->runs = &chart->titleRuns;
-        return 1;
-    }
-    if (axisGroup != 1 || (axisType != 1 && axisType != 2) || chart->type < 0 || chart->type >= ChartTypeCount) {
-        RaiseError(c, ErrInvalidCall);
-        return 0;
-    }
-    ChartAxis* axis = &chart->axes[axisType == 1 ? ChartAxisX : ChartAxisY];
-    out->text = axis->titleText;
-    out->baseFont = &axis->titleFont;
-    out->runs = &axis->titleRuns;
-    return 1;
+    return TakeTitleText(c, chart, out->kind != KindChartTitleFont, axisType, axisGroup, out);
 }
 
 // The font index that font becomes under the change, interned.
@@ -357,7 +351,7 @@ void ApplyFontChange(MacroContext* c, MacroVariable* p, i32 property, FormatChan
         if (ResolveFontParent(c, p, p->currentType - MacroToken(property), &parent)) {
             ChangeTextFont(parent.t.book, parent, change);
             MarkWorkbookChanged(parent.t.book);
-            if (parent.t.bookIndex == CurrentBook && parent.t.book->activeSheet == parent.t.sheetIndex) {
+            if (IsActiveTarget(parent.t)) {
                 Host.InvalidateGridRect();
                 Host.RefreshDrawingObjects();
             }
@@ -448,16 +442,6 @@ void FontStyleLet(MacroContext* c, MacroVariable* p, const char16_t* text) {
 
 // ---- The Font members ----------------------------------------------------------------
 
-void FontApplication(MacroContext* c) {
-    MacroToken o;
-    if (FetchObjectOnly(c, &o)) PushApplicationObject(c);
-}
-
-void FontCreator(MacroContext* c) {
-    MacroToken o;
-    if (FetchObjectOnly(c, &o)) PushLong(c, MacroTypeLong, MacroTypeLong, CreatorCode);
-}
-
 void PushFontProperty(MacroContext* c, i32 property) {
     MacroToken o;
     if (!FetchObjectOnly(c, &o)) return;
@@ -526,8 +510,8 @@ void FontParentMember(MacroContext* c) {
 
 // clang-format off
 const MemberRow kFontMembers[] = {
-    {u"Application", FontApplication}, {u"Bold", FontBold}, {u"Color", FontColor},
-    {u"ColorIndex", FontColorIndex}, {u"Creator", FontCreator}, {u"FontStyle", FontFontStyle},
+    {u"Application", MemberApplication}, {u"Bold", FontBold}, {u"Color", FontColor},
+    {u"ColorIndex", FontColorIndex}, {u"Creator", MemberCreator}, {u"FontStyle", FontFontStyle},
     {u"Italic", FontItalic}, {u"Name", FontName}, {u"Parent", FontParentMember}, {u"Size", FontSize},
     {u"Strikethrough", FontStrikethrough}, {u"Subscript", FontSubscript}, {u"Superscript", FontSuperscript},
     {u"Underline", FontUnderline},
@@ -599,9 +583,6 @@ char16_t* CellCharactersTextGet(MacroContext* c, MacroVariable* p) {
     SetWideString(&out, part.c_str());
     return out;
 }
-
-void CharactersApplication(MacroContext* c) { FontApplication(c); }
-void CharactersCreator(MacroContext* c) { FontCreator(c); }
 
 // The Characters of a text box: its drawing object, and start and length.
 // The Characters of a text box, a chart title or an axis title: the text,
@@ -719,7 +700,7 @@ void FrameTextLet(MacroContext* c, MacroVariable* p, const char16_t* insert) {
         TextRunArrayClear(&runs, 1);
     }
     MarkWorkbookChanged(f.t.book);
-    if (f.t.bookIndex == CurrentBook && f.t.book->activeSheet == f.t.sheetIndex) {
+    if (IsActiveTarget(f.t)) {
         Host.InvalidateGridRect();
         Host.RefreshDrawingObjects();
     }
@@ -748,35 +729,23 @@ void PushFrameKind(MacroContext* c, MacroVariable* self, i32 which) {
         PushTextFrameCharactersProperty(c, self, declared, kind);
 }
 
-void CharactersText(MacroContext* c) {
+// Text, Caption and Font (which 0, 1, 2) of a frame's or a cell's characters.
+void PushCharactersKind(MacroContext* c, i32 which, MacroToken declared, MacroToken kind) {
     MacroToken o;
     if (!FetchObjectOnly(c, &o)) return;
     MacroVariable* self = ObjectOf(c, o);
-    if (IsFrameCharacters(self)) return PushFrameKind(c, self, 0);
+    if (IsFrameCharacters(self)) return PushFrameKind(c, self, which);
     CharactersCall call;
-    if (ResolveCellCharacters(c, self, &call))
-        PushRangeCharactersProperty(c, self, KindRangeCharactersText, KindRangeCharactersText);
+    if (ResolveCellCharacters(c, self, &call)) PushRangeCharactersProperty(c, self, declared, kind);
 }
+
+void CharactersText(MacroContext* c) { PushCharactersKind(c, 0, KindRangeCharactersText, KindRangeCharactersText); }
 
 void CharactersCaption(MacroContext* c) {
-    MacroToken o;
-    if (!FetchObjectOnly(c, &o)) return;
-    MacroVariable* self = ObjectOf(c, o);
-    if (IsFrameCharacters(self)) return PushFrameKind(c, self, 1);
-    CharactersCall call;
-    if (ResolveCellCharacters(c, self, &call))
-        PushRangeCharactersProperty(c, self, KindRangeCharactersCaption, KindRangeCharactersCaption);
+    PushCharactersKind(c, 1, KindRangeCharactersCaption, KindRangeCharactersCaption);
 }
 
-void CharactersFont(MacroContext* c) {
-    MacroToken o;
-    if (!FetchObjectOnly(c, &o)) return;
-    MacroVariable* self = ObjectOf(c, o);
-    if (IsFrameCharacters(self)) return PushFrameKind(c, self, 2);
-    CharactersCall call;
-    if (ResolveCellCharacters(c, self, &call))
-        PushRangeCharactersProperty(c, self, MacroClassFont, KindRangeCharactersFont);
-}
+void CharactersFont(MacroContext* c) { PushCharactersKind(c, 2, MacroClassFont, KindRangeCharactersFont); }
 
 void CharactersCount(MacroContext* c) {
     MacroToken o;
@@ -908,8 +877,8 @@ void CharactersDelete(MacroContext* c) {
 
 // clang-format off
 const MemberRow kCharactersMembers[] = {
-    {u"Application", CharactersApplication}, {u"Caption", CharactersCaption}, {u"Count", CharactersCount},
-    {u"Creator", CharactersCreator}, {u"Delete", CharactersDelete}, {u"Font", CharactersFont},
+    {u"Application", MemberApplication}, {u"Caption", CharactersCaption}, {u"Count", CharactersCount},
+    {u"Creator", MemberCreator}, {u"Delete", CharactersDelete}, {u"Font", CharactersFont},
     {u"Insert", CharactersInsert}, {u"Parent", CharactersParent}, {u"Text", CharactersText},
     {u"PhoneticCharacters", nullptr},
 };

@@ -25,6 +25,31 @@ i32 ReplaceText(char16_t** slot, const char16_t* text) {
     return 1;
 }
 
+void MemberApplication(MacroContext* c) {
+    MacroToken o;
+    if (FetchObjectOnly(c, &o)) PushApplicationObject(c);
+}
+
+void MemberCreator(MacroContext* c) {
+    MacroToken o;
+    if (FetchObjectOnly(c, &o)) PushLong(c, MacroTypeLong, MacroTypeLong, CreatorCode);
+}
+
+i32 BeginSheetCollection(MacroContext* c, i32 minimum, i32 maximum, const char16_t* const* names,
+                         SheetCollectionCall* call) {
+    if (!FetchMacroArgs(c, minimum, maximum, names, call->args) || c->pendingError != 0) return 0;
+    const MacroVariable* v = ObjectOf(c, call->args[0]);
+    RangeTarget& t = call->t;
+    if (v != nullptr) ResolveCollection(v, &t.book, &t.bookIndex, &t.sheet, &t.sheetIndex, &call->items, &call->count);
+    if (v == nullptr || t.bookIndex < 0 || t.sheet == nullptr) {
+        RaiseError(c, ErrObjectGone);
+        return 0;
+    }
+    return 1;
+}
+
+i32 IsActiveTarget(const RangeTarget& t) { return t.bookIndex == CurrentBook && t.book->activeSheet == t.sheetIndex; }
+
 void MarkWorkbookChanged(Workbook* book) {
     if (book != nullptr) book->dirty = 1;
 }

@@ -27,16 +27,6 @@ constexpr u32 kLinkKind = 1;
 // The look of a linked cell: single underline in the palette's blue.
 constexpr i32 kLinkColour = 12;
 
-void CommonApplication(MacroContext* c) {
-    MacroToken o;
-    if (FetchObjectOnly(c, &o)) PushApplicationObject(c);
-}
-
-void CommonCreator(MacroContext* c) {
-    MacroToken o;
-    if (FetchObjectOnly(c, &o)) PushLong(c, MacroTypeLong, MacroTypeLong, CreatorCode);
-}
-
 const char16_t* OrEmpty(const char16_t* s) { return s != nullptr ? s : u""; }
 
 // The address, " - " and the sub-address; either alone when the other is
@@ -110,30 +100,11 @@ i32 SetHyperlink(const RangeTarget& t, SheetGrid* g, const char16_t* address, co
 
 // ---- Hyperlinks ------------------------------------------------------------------------
 
-struct CollectionCall {
-    MacroToken args[6];
-    RangeTarget t;
-    void** items = nullptr;
-    i32 count = 0;
-};
-
-i32 BeginCollection(MacroContext* c, i32 minimum, i32 maximum, const char16_t* const* names, CollectionCall* call) {
-    if (!FetchMacroArgs(c, minimum, maximum, names, call->args) || c->pendingError != 0) return 0;
-    const MacroVariable* v = ObjectOf(c, call->args[0]);
-    RangeTarget& t = call->t;
-    if (v != nullptr) ResolveCollection(v, &t.book, &t.bookIndex, &t.sheet, &t.sheetIndex, &call->items, &call->count);
-    if (v == nullptr || t.bookIndex < 0 || t.sheet == nullptr) {
-        RaiseError(c, ErrObjectGone);
-        return 0;
-    }
-    return 1;
-}
-
 const char16_t* const kAddNames[] = {nullptr, u"Anchor", u"Address", u"SubAddress", u"ScreenTip", u"TextToDisplay"};
 
 void HyperlinksAdd(MacroContext* c) {
-    CollectionCall call;
-    if (!BeginCollection(c, 3, 6, kAddNames, &call)) return;
+    SheetCollectionCall call;
+    if (!BeginSheetCollection(c, 3, 6, kAddNames, &call)) return;
     RangeTarget anchor;
     if (!ResolveRangeArgLive(c, call.args[1], &anchor)) return;
     SheetGrid* g = SheetGridOf(anchor.sheet);
@@ -154,13 +125,13 @@ void HyperlinksAdd(MacroContext* c) {
 }
 
 void HyperlinksCount(MacroContext* c) {
-    CollectionCall call;
-    if (BeginCollection(c, 1, 1, nullptr, &call)) PushLong(c, MacroTypeLong, MacroTypeLong, call.count);
+    SheetCollectionCall call;
+    if (BeginSheetCollection(c, 1, 1, nullptr, &call)) PushLong(c, MacroTypeLong, MacroTypeLong, call.count);
 }
 
 void HyperlinksDelete(MacroContext* c) {
-    CollectionCall call;
-    if (!BeginCollection(c, 1, 1, nullptr, &call)) return;
+    SheetCollectionCall call;
+    if (!BeginSheetCollection(c, 1, 1, nullptr, &call)) return;
     SheetGrid* g = SheetGridOf(call.t.sheet);
     for (i32 i = 0; i < call.count; ++i) {
         const i32 at = IndexOfLink(g, static_cast<Hyperlink*>(call.items[i]));
@@ -213,29 +184,23 @@ void PushSnapshotLink(MacroContext* c, const RangeTarget& t, void* const* items,
 const char16_t* const kIndexNames[] = {nullptr, u"Index"};
 
 void HyperlinksItem(MacroContext* c) {
-    CollectionCall call;
-    if (BeginCollection(c, 2, 2, kIndexNames, &call)) PushSnapshotLink(c, call.t, call.items, call.count, call.args[1]);
+    SheetCollectionCall call;
+    if (BeginSheetCollection(c, 2, 2, kIndexNames, &call))
+        PushSnapshotLink(c, call.t, call.items, call.count, call.args[1]);
 }
 
 void HyperlinksParent(MacroContext* c) {
-    CollectionCall call;
-    if (BeginCollection(c, 1, 1, nullptr, &call))
+    SheetCollectionCall call;
+    if (BeginSheetCollection(c, 1, 1, nullptr, &call))
         PushWorksheet(c, MacroClassWorksheet, MacroClassWorksheet, call.t.book, call.t.sheet);
 }
 
 void HyperlinksItemRoutine(MacroContext* c, void** items, i32 count, MacroToken argument) {
     RangeTarget t;
-    for (i32 b = 0; b < OpenWorkbooks.count && t.sheet == nullptr && count > 0; ++b) {
-        Workbook* book = OpenWorkbooks.data[b];
-        for (i32 s = 0; s < book->sheets.count && t.sheet == nullptr; ++s)
-            if (IndexOfLink(SheetGridOf(book->sheets.data[s]), static_cast<Hyperlink*>(items[0])) >= 0) {
-                t.book = book;
-                t.bookIndex = b;
-                t.sheet = book->sheets.data[s];
-                t.sheetIndex = s;
-            }
-    }
-    if (t.sheet != nullptr)
+    auto holds = [](const SheetGrid* g, const void* item) {
+        return i32(IndexOfLink(g, static_cast<const Hyperlink*>(item)) >= 0);
+    };
+    if (count > 0 && FindSheetHolding(items[0], holds, &t))
         PushSnapshotLink(c, t, items, count, argument);
     else
         RaiseError(c, count > 0 ? ErrObjectGone : ErrSubscript);
@@ -349,12 +314,12 @@ void SubAddressLet(MacroContext* c, MacroVariable* p, const char16_t* text) {
 
 // clang-format off
 const MemberRow kHyperlinksMembers[] = {
-    {u"Add", HyperlinksAdd}, {u"Application", CommonApplication}, {u"Count", HyperlinksCount},
-    {u"Creator", CommonCreator}, {u"Delete", HyperlinksDelete}, {u"Item", HyperlinksItem},
+    {u"Add", HyperlinksAdd}, {u"Application", MemberApplication}, {u"Count", HyperlinksCount},
+    {u"Creator", MemberCreator}, {u"Delete", HyperlinksDelete}, {u"Item", HyperlinksItem},
     {u"Parent", HyperlinksParent},
 };
 const MemberRow kHyperlinkMembers[] = {
-    {u"Address", HyperlinkAddress}, {u"Application", CommonApplication}, {u"Creator", CommonCreator},
+    {u"Address", HyperlinkAddress}, {u"Application", MemberApplication}, {u"Creator", MemberCreator},
     {u"Delete", HyperlinkDelete}, {u"Follow", HyperlinkFollow}, {u"Name", HyperlinkName},
     {u"Parent", HyperlinkParent}, {u"Range", HyperlinkParent}, {u"SubAddress", HyperlinkSubAddress},
     {u"TextToDisplay", HyperlinkName},

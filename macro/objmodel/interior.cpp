@@ -12,6 +12,29 @@
 #include "model/sheetgrid.h"
 #include "model/workbook.h"
 
+i32 XlPatternCode(i32 value) {
+    switch (value) {
+        case 1: return 1;
+        case -4125: return 2;
+        case -4126: return 3;
+        case -4124: return 4;
+        case -4128: return 5;
+        case -4166: return 6;
+        case -4121: return 7;
+        case -4162: return 8;
+        case 16: return 9;
+        case 9: return 10;
+        case 11:
+        case 12:
+        case 13:
+        case 14:
+        case 15:
+        case 17:
+        case 18: return value;
+        default: return 0;
+    }
+}
+
 namespace {
 
 constexpr i32 XlNone = -4142;
@@ -60,29 +83,6 @@ template <i32 Property> i32 InteriorGet(MacroContext* c, MacroVariable* p) {
     }
 }
 
-i32 PatternCode(i32 value) {
-    switch (value) {
-        case 1: return 1;
-        case -4125: return 2;
-        case -4126: return 3;
-        case -4124: return 4;
-        case -4128: return 5;
-        case -4166: return 6;
-        case -4121: return 7;
-        case -4162: return 8;
-        case 16: return 9;
-        case 9: return 10;
-        case 11:
-        case 12:
-        case 13:
-        case 14:
-        case 15:
-        case 17:
-        case 18: return value;
-        default: return 0;
-    }
-}
-
 // A colour index of a cell format: 1 to 56 are palette entries 8 to 63,
 // anything else automatic.
 i32 FillIndexOf(i32 value) { return value >= 1 && value <= 56 ? value + 7 : value == XlAutomatic ? 9 : -1; }
@@ -103,7 +103,7 @@ template <i32 Property> void InteriorLet(MacroContext* c, MacroVariable* p, i32 
                 SetFormatChange(&change, FmtPatternBackground, -1);
             }
             break;
-        case InteriorPattern: SetFormatChange(&change, FmtPattern, PatternCode(value)); break;
+        case InteriorPattern: SetFormatChange(&change, FmtPattern, XlPatternCode(value)); break;
         case InteriorPatternColor:
             SetFormatChange(&change, FmtPatternBackground, PaletteNearestInTable(t.book, rgb));
             break;
@@ -375,27 +375,24 @@ template <i32 Property> void BordersLet(MacroContext* c, MacroVariable* p, i32 v
 
 // ---- Members ------------------------------------------------------------------------------
 
-void CommonApplication(MacroContext* c) {
+// The object of a member call on a range-based object, which must have the
+// given kind (13 otherwise) and a live range; null with the error pending.
+MacroVariable* FetchRangeKindObject(MacroContext* c, MacroToken required, RangeTarget* t) {
     MacroToken o;
-    if (FetchObjectOnly(c, &o)) PushApplicationObject(c);
-}
-
-void CommonCreator(MacroContext* c) {
-    MacroToken o;
-    if (FetchObjectOnly(c, &o)) PushLong(c, MacroTypeLong, MacroTypeLong, CreatorCode);
+    if (!FetchObjectOnly(c, &o)) return nullptr;
+    MacroVariable* self = ObjectOf(c, o);
+    if (self == nullptr || self->currentType != required) {
+        RaiseError(c, ErrTypeMismatch);
+        return nullptr;
+    }
+    return ResolveLiveRange(c, self, t) ? self : nullptr;
 }
 
 // A property of a range-based object: the object must have the given kind.
 void PushFromRangeKind(MacroContext* c, MacroToken required, MacroToken kind, i32 border) {
-    MacroToken o;
-    if (!FetchObjectOnly(c, &o)) return;
-    MacroVariable* self = ObjectOf(c, o);
-    if (self == nullptr || self->currentType != required) {
-        RaiseError(c, ErrTypeMismatch);
-        return;
-    }
     RangeTarget t;
-    if (!ResolveLiveRange(c, self, &t)) return;
+    MacroVariable* self = FetchRangeKindObject(c, required, &t);
+    if (self == nullptr) return;
     if (border)
         PushBorderProperty(c, self, kind, kind);
     else
@@ -403,16 +400,9 @@ void PushFromRangeKind(MacroContext* c, MacroToken required, MacroToken kind, i3
 }
 
 void PushParentRange(MacroContext* c, MacroToken required) {
-    MacroToken o;
-    if (!FetchObjectOnly(c, &o)) return;
-    MacroVariable* self = ObjectOf(c, o);
-    if (self == nullptr || self->currentType != required) {
-        RaiseError(c, ErrTypeMismatch);
-        return;
-    }
     RangeTarget t;
-    if (!ResolveLiveRange(c, self, &t)) return;
-    PushRange(c, MacroClassRange, MacroClassRange, t.book, t.sheet, &t.area);
+    if (FetchRangeKindObject(c, required, &t) != nullptr)
+        PushRange(c, MacroClassRange, MacroClassRange, t.book, t.sheet, &t.area);
 }
 
 void InteriorColorMember(MacroContext* c) { PushFromRangeKind(c, KindRangeInterior, KindRangeInteriorColor, 0); }
@@ -464,20 +454,20 @@ void BordersItem(MacroContext* c) {
 
 // clang-format off
 const MemberRow kInteriorMembers[] = {
-    {u"Application", CommonApplication}, {u"Color", InteriorColorMember}, {u"ColorIndex", InteriorColorIndexMember},
-    {u"Creator", CommonCreator}, {u"Parent", InteriorParent}, {u"Pattern", InteriorPatternMember},
+    {u"Application", MemberApplication}, {u"Color", InteriorColorMember}, {u"ColorIndex", InteriorColorIndexMember},
+    {u"Creator", MemberCreator}, {u"Parent", InteriorParent}, {u"Pattern", InteriorPatternMember},
     {u"PatternColor", InteriorPatternColorMember}, {u"PatternColorIndex", InteriorPatternColorIndexMember},
     {u"Gradient", nullptr}, {u"InvertIfNegative", nullptr}, {u"PatternThemeColor", nullptr},
     {u"PatternTintAndShade", nullptr}, {u"ThemeColor", nullptr}, {u"TintAndShade", nullptr},
 };
 const MemberRow kBorderMembers[] = {
-    {u"Application", CommonApplication}, {u"Color", BorderColorMember}, {u"ColorIndex", BorderColorIndexMember},
-    {u"Creator", CommonCreator}, {u"LineStyle", BorderLineStyleMember}, {u"Parent", BorderParent},
+    {u"Application", MemberApplication}, {u"Color", BorderColorMember}, {u"ColorIndex", BorderColorIndexMember},
+    {u"Creator", MemberCreator}, {u"LineStyle", BorderLineStyleMember}, {u"Parent", BorderParent},
     {u"Weight", BorderWeightMember}, {u"ThemeColor", nullptr}, {u"TintAndShade", nullptr},
 };
 const MemberRow kBordersMembers[] = {
-    {u"Application", CommonApplication}, {u"Color", BordersColorMember}, {u"ColorIndex", BordersColorIndexMember},
-    {u"Count", BordersCount}, {u"Creator", CommonCreator}, {u"Item", BordersItem},
+    {u"Application", MemberApplication}, {u"Color", BordersColorMember}, {u"ColorIndex", BordersColorIndexMember},
+    {u"Count", BordersCount}, {u"Creator", MemberCreator}, {u"Item", BordersItem},
     {u"LineStyle", BordersLineStyleMember}, {u"Parent", BordersParent}, {u"Value", BordersLineStyleMember},
     {u"Weight", BordersWeightMember}, {u"ThemeColor", nullptr}, {u"TintAndShade", nullptr},
 };

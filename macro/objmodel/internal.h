@@ -78,6 +78,10 @@ MacroVariable* ObjectOf(MacroContext* context, MacroToken handle);
 i32 ArgInt(MacroContext* context, MacroToken handle, i32* value);
 i32 ArgBool(MacroContext* context, MacroToken handle, i32* value);
 void RaiseError(MacroContext* context, i32 number);
+// The Application and Creator members every class shares: the object alone,
+// then the Application object or the creator code.
+void MemberApplication(MacroContext* context);
+void MemberCreator(MacroContext* context);
 
 // ---- Resolved objects ------------------------------------------------------------------
 
@@ -101,6 +105,9 @@ i32 ResolveRangeArgLive(MacroContext* context, MacroToken handle, RangeTarget* o
 i32 IsAreaInSheet(const Area& a);
 // Refuses an area outside the sheet with error 1004.
 i32 CheckAreaInSheet(MacroContext* context, const Area& a);
+
+// Whether t is the active sheet of the current workbook (what is on screen).
+i32 IsActiveTarget(const RangeTarget& t);
 
 // The active workbook and sheet; 0 with error 91 when no workbook is open.
 i32 ActiveTarget(MacroContext* context, RangeTarget* out);
@@ -219,6 +226,68 @@ double DrawingObjectGeometry(const RangeTarget& t, const DrawingObject* obj, i32
 void SetDrawingObjectGeometry(const RangeTarget& t, DrawingObject* obj, i32 which, double value);
 i32 SelectDrawingItem(MacroContext* c, const RangeTarget& t, void* const* items, i32 count, MacroToken index);
 i32 FindObjectSheet(const void* obj, RangeTarget* t);
+struct SheetGrid;
+// The first sheet among the open workbooks whose grid holds item (by
+// holds); 0 when none does.
+i32 FindSheetHolding(const void* item, i32 (*holds)(const SheetGrid* g, const void* item), RangeTarget* t);
+// A member call on a sheet's collection snapshot (Shapes, ChartObjects,
+// Hyperlinks, FormatConditions): the arguments, the sheet and the items.
+struct SheetCollectionCall {
+    MacroToken args[8];
+    RangeTarget t;
+    void** items = nullptr;
+    i32 count = 0;
+};
+// Fetches the arguments and resolves the collection; 0 with error 91 when
+// its sheet or workbook is gone.
+i32 BeginSheetCollection(MacroContext* c, i32 minimum, i32 maximum, const char16_t* const* names,
+                         SheetCollectionCall* call);
+// A member call on one drawing object (Shape, ChartObject).
+struct DrawingObjectCall {
+    MacroToken args[3];
+    MacroVariable* self = nullptr;
+    RangeTarget t;
+    DrawingObject* obj = nullptr;
+    i32 index = -1;
+};
+// Resolves the drawing object of v; 0 with error 91 when it is gone.
+i32 ResolveDrawingObjectCall(MacroContext* c, const MacroVariable* v, DrawingObjectCall* call);
+i32 BeginDrawingObjectCall(MacroContext* c, i32 minimum, i32 maximum, const char16_t* const* names,
+                           DrawingObjectCall* call);
+// Pushes the object of a drawing object on its sheet.
+using DrawingObjectPusher = void (*)(MacroContext* c, const RangeTarget& t, DrawingObject* obj);
+// The item of a snapshot by number or name, pushed.
+void PushDrawingItem(MacroContext* c, const RangeTarget& t, void* const* items, i32 count, MacroToken index,
+                     DrawingObjectPusher push);
+// The Item routine of a drawing-object snapshot: the sheet is found from its
+// first item (error 9 when empty, 91 when gone); the block is freed.
+void DrawingItemRoutine(MacroContext* c, void** items, i32 count, MacroToken argument, DrawingObjectPusher push);
+// The properties every drawing object has (Shape, ChartObject): the
+// position and size (which as for DrawingObjectGeometry), Name, Placement
+// and Visible.
+template <i32 Which> double DrawingObjectGeometryGet(MacroContext* c, MacroVariable* p) {
+    DrawingObjectCall call;
+    return ResolveDrawingObjectCall(c, p, &call) ? DrawingObjectGeometry(call.t, call.obj, Which) : 0;
+}
+template <i32 Which> void DrawingObjectGeometryLet(MacroContext* c, MacroVariable* p, double value) {
+    DrawingObjectCall call;
+    if (ResolveDrawingObjectCall(c, p, &call)) SetDrawingObjectGeometry(call.t, call.obj, Which, value);
+}
+const char16_t* DrawingObjectNameGet(MacroContext* c, MacroVariable* p);
+void DrawingObjectNameLet(MacroContext* c, MacroVariable* p, const char16_t* text);
+i32 DrawingObjectPlacementGet(MacroContext* c, MacroVariable* p);
+void DrawingObjectPlacementLet(MacroContext* c, MacroVariable* p, i32 value);
+i32 DrawingObjectVisibleGet(MacroContext* c, MacroVariable* p);
+void DrawingObjectVisibleLet(MacroContext* c, MacroVariable* p, i32 value);
+// A worksheet's drawing-object collection member (Shapes, ChartObjects):
+// the objects keep accepts, then the item the optional index names or the
+// collection itself.
+struct SheetDrawingCollection {
+    i32 (*keep)(const Sheet* sheet, const DrawingObject* obj);
+    DrawingObjectPusher pushItem;
+    MacroVariable* (*pushCollection)(MacroContext* c, Workbook* book, Sheet* sheet, i32 count, void** items);
+};
+void PushSheetDrawingCollection(MacroContext* c, const SheetDrawingCollection& kind);
 void InstallShapeClasses(MacroObjectModel* model);
 void WorksheetShapes(MacroContext* c);
 void RangeHyperlinks(MacroContext* c);
@@ -226,6 +295,8 @@ void WorksheetHyperlinks(MacroContext* c);
 // Makes the sheet active with the sheets' Deactivate and Activate events.
 void ActivateSheetWithEvents(Workbook* book, i32 bookIndex, i32 sheetIndex);
 void RangeFormatConditions(MacroContext* c);
+// The fill pattern of an XlPattern value; 0 for a value that names none.
+i32 XlPatternCode(i32 value);
 // The Interior members on the interior of a conditional-format rule.
 void RuleInteriorMembers(MacroContext* c, MacroToken word);
 struct TokenArray;

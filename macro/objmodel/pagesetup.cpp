@@ -18,16 +18,6 @@ void PageSetupParent(MacroContext* c) {
     if (FetchObjectOnly(c, &o) && ResolveLiveSheet(c, ObjectOf(c, o), &t)) PushSheetObject(c, t.book, t.sheet);
 }
 
-void PageSetupApplication(MacroContext* c) {
-    MacroToken o;
-    if (FetchObjectOnly(c, &o)) PushApplicationObject(c);
-}
-
-void PageSetupCreator(MacroContext* c) {
-    MacroToken o;
-    if (FetchObjectOnly(c, &o)) PushLong(c, MacroTypeLong, MacroTypeLong, CreatorCode);
-}
-
 template <MacroToken Kind> void PushPageKind(MacroContext* c) {
     MacroToken o;
     RangeTarget t;
@@ -160,7 +150,7 @@ template <i32 Footer, i32 Part> void SectionLet(MacroContext* c, MacroVariable* 
 
 // clang-format off
 const MemberRow kPageSetupMembers[] = {
-    {u"Application", PageSetupApplication}, {u"Creator", PageSetupCreator}, {u"Parent", PageSetupParent},
+    {u"Application", MemberApplication}, {u"Creator", MemberCreator}, {u"Parent", PageSetupParent},
     {u"BlackAndWhite", PushPageKind<KindPageSetupBlackAndWhite>},
     {u"BottomMargin", PushPageKind<KindPageSetupBottomMargin>},
     {u"CenterFooter", PushPageKind<KindPageSetupCenterFooter>},

@@ -65,16 +65,6 @@ i32 NonEmpty(const SheetGrid* g, i32 row, i32 column) { return !IsCellEmpty(g, r
 
 // ---- Position and size ------------------------------------------------------------
 
-void RangeApplication(MacroContext* c) {
-    MacroToken o;
-    if (FetchObjectOnly(c, &o)) PushApplicationObject(c);
-}
-
-void RangeCreator(MacroContext* c) {
-    MacroToken o;
-    if (FetchObjectOnly(c, &o)) PushLong(c, MacroTypeLong, MacroTypeLong, CreatorCode);
-}
-
 void RangeParent(MacroContext* c) {
     RangeCall call;
     if (Begin(c, 1, 1, nullptr, &call))
@@ -910,9 +900,9 @@ void RangePrefixCharacter(MacroContext* c) {
 
 // clang-format off
 const MemberRow kRangeMembers[] = {
-    {u"Address", RangeAddress}, {u"Application", RangeApplication}, {u"Borders", RangeBorders},
+    {u"Address", RangeAddress}, {u"Application", MemberApplication}, {u"Borders", RangeBorders},
     {u"Cells", RangeCells}, {u"Column", RangeColumn}, {u"Columns", RangeColumns}, {u"Count", RangeCount},
-    {u"CountLarge", RangeCountLarge}, {u"Creator", RangeCreator}, {u"CurrentArray", RangeCurrentArray},
+    {u"CountLarge", RangeCountLarge}, {u"Creator", MemberCreator}, {u"CurrentArray", RangeCurrentArray},
     {u"CurrentRegion", RangeCurrentRegion}, {u"End", RangeEnd}, {u"EntireColumn", RangeEntireColumn},
     {u"EntireRow", RangeEntireRow}, {u"Font", RangeFont}, {u"Formula", RangeFormula},
     {u"FormulaLocal", RangeFormulaLocal}, {u"FormulaR1C1", RangeFormulaR1C1},

@@ -104,8 +104,7 @@ void RangeDirty(MacroContext* c) {
 void RangeShow(MacroContext* c) {
     EditCall call;
     if (!Begin(c, 1, 1, nullptr, &call)) return;
-    if (call.g != nullptr && call.t.bookIndex == CurrentBook && call.t.book->activeSheet == call.t.sheetIndex)
-        Host.ReselectSheet(call.t.bookIndex, call.t.sheetIndex);
+    if (call.g != nullptr && IsActiveTarget(call.t)) Host.ReselectSheet(call.t.bookIndex, call.t.sheetIndex);
     PushTrue(c);
 }
 
@@ -304,7 +303,7 @@ void RangeNoteText(MacroContext* c) {
     const i32 from = start - 1 < length ? start - 1 : length;
     const i32 to = count < 0 ? length : (from + count < length ? from + count : length);
     const std::u16string edited = now.substr(0, size_t(from)) + text + now.substr(size_t(to));
-    const bool active = call.t.bookIndex == CurrentBook && call.t.book->activeSheet == call.t.sheetIndex;
+    const bool active = IsActiveTarget(call.t);
     if (edited.empty()) {
         if (note != nullptr) {
             ClearComments(call.t.bookIndex, call.t.sheetIndex, &call.t.area);

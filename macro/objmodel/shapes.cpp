@@ -54,21 +54,9 @@ constexpr ShapeCode kShapeCodes[] = {
 };
 // clang-format on
 
-void CommonApplication(MacroContext* c) {
-    MacroToken o;
-    if (FetchObjectOnly(c, &o)) PushApplicationObject(c);
-}
-
-void CommonCreator(MacroContext* c) {
-    MacroToken o;
-    if (FetchObjectOnly(c, &o)) PushLong(c, MacroTypeLong, MacroTypeLong, CreatorCode);
-}
-
-i32 IsActive(const RangeTarget& t) { return t.bookIndex == CurrentBook && t.book->activeSheet == t.sheetIndex; }
-
 void MarkObjectChanged(const RangeTarget& t) {
     MarkWorkbookChanged(t.book);
-    if (IsActive(t)) Host.RefreshDrawingObjects();
+    if (IsActiveTarget(t)) Host.RefreshDrawingObjects();
 }
 
 // Objects the Shapes collection lists: types 0 to 19 and 30, and drop-downs
@@ -80,23 +68,11 @@ i32 IsShapeItem(const DrawingObject* obj) {
 
 // ---- Shapes ------------------------------------------------------------------------------
 
-struct ShapesCall {
-    MacroToken args[8];
-    RangeTarget t;
-    void** items = nullptr;
-    i32 count = 0;
-};
+using ShapesCall = SheetCollectionCall;
 
 i32 BeginShapes(MacroContext* c, i32 minimum, i32 maximum, const char16_t* const* names, ShapesCall* call) {
-    if (!FetchMacroArgs(c, minimum, maximum, names, call->args) || c->pendingError != 0) return 0;
-    const MacroVariable* v = ObjectOf(c, call->args[0]);
-    RangeTarget& t = call->t;
-    if (v != nullptr) ResolveCollection(v, &t.book, &t.bookIndex, &t.sheet, &t.sheetIndex, &call->items, &call->count);
-    if (v == nullptr || t.bookIndex < 0 || t.sheet == nullptr) {
-        RaiseError(c, ErrObjectGone);
-        return 0;
-    }
-    if (SheetGridOf(t.sheet) == nullptr) {
+    if (!BeginSheetCollection(c, minimum, maximum, names, call)) return 0;
+    if (SheetGridOf(call->t.sheet) == nullptr) {
         RaiseError(c, ErrTypeMismatch);
         return 0;
     }
@@ -233,13 +209,14 @@ void ShapesCount(MacroContext* c) {
 
 const char16_t* const kIndexNames[] = {nullptr, u"Index"};
 
+void PushShapeOf(MacroContext* c, const RangeTarget& t, DrawingObject* obj) {
+    PushShape(c, MacroClassShape, MacroClassShape, t.book, t.sheet, obj);
+}
+
 void ShapesItem(MacroContext* c) {
     ShapesCall call;
-    if (!BeginShapes(c, 2, 2, kIndexNames, &call)) return;
-    const i32 at = SelectDrawingItem(c, call.t, call.items, call.count, call.args[1]);
-    if (at >= 0)
-        PushShape(c, MacroClassShape, MacroClassShape, call.t.book, call.t.sheet,
-                  SheetGridOf(call.t.sheet)->drawingObjects.data[at]);
+    if (BeginShapes(c, 2, 2, kIndexNames, &call))
+        PushDrawingItem(c, call.t, call.items, call.count, call.args[1], PushShapeOf);
 }
 
 void ShapesParent(MacroContext* c) {
@@ -249,43 +226,14 @@ void ShapesParent(MacroContext* c) {
 }
 
 void ShapesItemRoutine(MacroContext* c, void** items, i32 count, MacroToken argument) {
-    RangeTarget t;
-    if (count > 0 && FindObjectSheet(items[0], &t)) {
-        const i32 at = SelectDrawingItem(c, t, items, count, argument);
-        if (at >= 0)
-            PushShape(c, MacroClassShape, MacroClassShape, t.book, t.sheet,
-                      SheetGridOf(t.sheet)->drawingObjects.data[at]);
-    } else {
-        RaiseError(c, count > 0 ? ErrObjectGone : ErrSubscript);
-    }
-    FreeBlock(&items);
+    DrawingItemRoutine(c, items, count, argument, PushShapeOf);
 }
 
 // ---- Shape -------------------------------------------------------------------------------
 
-struct ShapeCall {
-    MacroToken args[3];
-    MacroVariable* self = nullptr;
-    RangeTarget t;
-    DrawingObject* obj = nullptr;
-    i32 index = -1;
-};
-
-i32 ResolveObject(MacroContext* c, const MacroVariable* v, ShapeCall* call) {
-    RangeTarget& t = call->t;
-    if (v != nullptr) ResolveShape(v, &t.book, &t.bookIndex, &t.sheet, &t.sheetIndex, &call->obj, &call->index);
-    if (v == nullptr || t.bookIndex < 0 || t.sheet == nullptr || call->obj == nullptr || call->index < 0) {
-        RaiseError(c, ErrObjectGone);
-        return 0;
-    }
-    return 1;
-}
-
-i32 BeginShape(MacroContext* c, i32 minimum, i32 maximum, const char16_t* const* names, ShapeCall* call) {
-    if (!FetchMacroArgs(c, minimum, maximum, names, call->args) || c->pendingError != 0) return 0;
-    call->self = ObjectOf(c, call->args[0]);
-    return ResolveObject(c, call->self, call);
-}
+using ShapeCall = DrawingObjectCall;
+constexpr auto ResolveObject = ResolveDrawingObjectCall;
+constexpr auto BeginShape = BeginDrawingObjectCall;
 
 // A Shape-payload object of another kind, checked against the kinds of its
 // class (13 for any other).
@@ -389,7 +337,7 @@ void ShapeSelect(MacroContext* c) {
     ShapeCall call;
     if (!BeginShape(c, 1, 1, nullptr, &call)) return;
     SheetGridOf(call.t.sheet)->selectedObject = call.index;
-    if (IsActive(call.t)) Host.RefreshDrawingObjects();
+    if (IsActiveTarget(call.t)) Host.RefreshDrawingObjects();
 }
 
 const char16_t* const kFlipNames[] = {nullptr, u"FlipCmd"};
@@ -469,28 +417,6 @@ void ShapeTextFrame(MacroContext* c) {
 }
 
 // Property accessors of Shape.
-template <i32 Which> double GeometryGet(MacroContext* c, MacroVariable* p) {
-    ShapeCall call;
-    return ResolveObject(c, p, &call) ? DrawingObjectGeometry(call.t, call.obj, Which) : 0;
-}
-
-template <i32 Which> void GeometryLet(MacroContext* c, MacroVariable* p, double value) {
-    ShapeCall call;
-    if (ResolveObject(c, p, &call)) SetDrawingObjectGeometry(call.t, call.obj, Which, value);
-}
-
-const char16_t* NameGet(MacroContext* c, MacroVariable* p) {
-    ShapeCall call;
-    return ResolveObject(c, p, &call) ? GetDrawingObjectName(call.obj) : u"";
-}
-
-void NameLet(MacroContext* c, MacroVariable* p, const char16_t* text) {
-    ShapeCall call;
-    if (!ResolveObject(c, p, &call)) return;
-    FreeBlock(&call.obj->name);
-    if (text != nullptr && text[0] != 0 && !SetWideString(&call.obj->name, text)) RaiseError(c, 7);
-}
-
 i32 AutoShapeTypeGet(MacroContext* c, MacroVariable* p) {
     ShapeCall call;
     if (!ResolveObject(c, p, &call) || call.obj->objectType != kPresetShapeType) return 0;
@@ -511,36 +437,6 @@ void AutoShapeTypeLet(MacroContext* c, MacroVariable* p, i32 value) {
             }
             return;
         }
-}
-
-i32 PlacementGet(MacroContext* c, MacroVariable* p) {
-    ShapeCall call;
-    if (!ResolveObject(c, p, &call)) return 0;
-    return call.obj->placement == 0 ? 1 : call.obj->placement;
-}
-
-void PlacementLet(MacroContext* c, MacroVariable* p, i32 value) {
-    ShapeCall call;
-    if (!ResolveObject(c, p, &call)) return;
-    if (value == 1)
-        call.obj->placement = 0;
-    else if (value == 2 || value == 3)
-        call.obj->placement = value;
-    MarkWorkbookChanged(call.t.book);
-}
-
-i32 VisibleGet(MacroContext* c, MacroVariable* p) {
-    ShapeCall call;
-    return ResolveObject(c, p, &call) ? !IsDrawingObjectHidden(call.obj) : 1;
-}
-
-void VisibleLet(MacroContext* c, MacroVariable* p, i32 value) {
-    ShapeCall call;
-    if (!ResolveObject(c, p, &call)) return;
-    SetDrawingObjectVisible(call.obj, value != 0);
-    SheetGrid* g = SheetGridOf(call.t.sheet);
-    if (value == 0 && g->selectedObject == call.index) g->selectedObject = -1;
-    MarkObjectChanged(call.t);
 }
 
 // ---- FillFormat, LineFormat and ColorFormat (of a shape) ---------------------------------------
@@ -926,8 +822,8 @@ template <i32 Vertical> void AlignmentLet(MacroContext* c, MacroVariable* p, i32
 // clang-format off
 const MemberRow kShapesMembers[] = {
     {u"AddConnector", ShapesAddConnector}, {u"AddLabel", ShapesAddLabel}, {u"AddLine", ShapesAddLine},
-    {u"AddShape", ShapesAddShape}, {u"Application", CommonApplication}, {u"Count", ShapesCount},
-    {u"Creator", CommonCreator}, {u"Item", ShapesItem}, {u"Parent", ShapesParent},
+    {u"AddShape", ShapesAddShape}, {u"Application", MemberApplication}, {u"Count", ShapesCount},
+    {u"Creator", MemberCreator}, {u"Item", ShapesItem}, {u"Parent", ShapesParent},
     {u"AddFormControl", nullptr}, {u"AddPicture", nullptr},
     {u"Add3DModel", nullptr}, {u"AddCallout", nullptr}, {u"AddChart2", nullptr}, {u"AddCurve", nullptr},
     {u"AddOLEObject", nullptr}, {u"AddPicture2", nullptr}, {u"AddPolyline", nullptr}, {u"AddSmartArt", nullptr},
@@ -935,9 +831,9 @@ const MemberRow kShapesMembers[] = {
     {u"SelectAll", nullptr},
 };
 const MemberRow kShapeMembers[] = {
-    {u"Application", CommonApplication}, {u"AutoShapeType", ShapeAutoShapeType},
+    {u"Application", MemberApplication}, {u"AutoShapeType", ShapeAutoShapeType},
     {u"BottomRightCell", ShapeBottomRightCell}, {u"Chart", ShapeChart}, {u"Connector", ShapeConnector},
-    {u"ConnectorFormat", ShapeConnectorFormat}, {u"Creator", CommonCreator}, {u"Delete", ShapeDelete},
+    {u"ConnectorFormat", ShapeConnectorFormat}, {u"Creator", MemberCreator}, {u"Delete", ShapeDelete},
     {u"Fill", ShapeFill}, {u"HasChart", ShapeHasChart}, {u"Height", ShapeHeight},
     {u"HorizontalFlip", ShapeHorizontalFlip}, {u"IncrementLeft", ShapeIncrementLeft},
     {u"IncrementTop", ShapeIncrementTop}, {u"Left", ShapeLeft}, {u"Line", ShapeLine}, {u"Name", ShapeName},
@@ -952,33 +848,33 @@ const MemberRow kShapeMembers[] = {
     {u"ScaleHeight", nullptr}, {u"ScaleWidth", nullptr}, {u"Type", nullptr},
 };
 const MemberRow kFillMembers[] = {
-    {u"Application", CommonApplication}, {u"Creator", CommonCreator}, {u"ForeColor", FillForeColor},
+    {u"Application", MemberApplication}, {u"Creator", MemberCreator}, {u"ForeColor", FillForeColor},
     {u"Parent", FillParent},
     {u"BackColor", nullptr}, {u"Pattern", nullptr}, {u"Solid", nullptr}, {u"Transparency", nullptr},
     {u"Visible", nullptr}, {u"Type", nullptr},
 };
 const MemberRow kLineMembers[] = {
-    {u"Application", CommonApplication}, {u"BeginArrowheadStyle", LineBeginArrowheadStyle},
-    {u"Creator", CommonCreator}, {u"DashStyle", LineDashStyle}, {u"EndArrowheadStyle", LineEndArrowheadStyle},
+    {u"Application", MemberApplication}, {u"BeginArrowheadStyle", LineBeginArrowheadStyle},
+    {u"Creator", MemberCreator}, {u"DashStyle", LineDashStyle}, {u"EndArrowheadStyle", LineEndArrowheadStyle},
     {u"ForeColor", LineForeColor}, {u"Parent", LineParent}, {u"Style", LineStyle}, {u"Visible", LineVisible},
     {u"Weight", LineWeight},
     {u"BackColor", nullptr}, {u"Pattern", nullptr}, {u"Transparency", nullptr},
 };
 const MemberRow kColorMembers[] = {
-    {u"Application", CommonApplication}, {u"Creator", CommonCreator}, {u"Parent", ColorParent}, {u"RGB", ColorRGB},
+    {u"Application", MemberApplication}, {u"Creator", MemberCreator}, {u"Parent", ColorParent}, {u"RGB", ColorRGB},
     {u"Brightness", nullptr}, {u"ObjectThemeColor", nullptr}, {u"SchemeColor", nullptr},
     {u"TintAndShade", nullptr}, {u"Type", nullptr},
 };
 const MemberRow kConnectorMembers[] = {
-    {u"Application", CommonApplication}, {u"BeginConnect", ConnectorBeginConnect},
+    {u"Application", MemberApplication}, {u"BeginConnect", ConnectorBeginConnect},
     {u"BeginConnected", ConnectorBeginConnected}, {u"BeginConnectedShape", ConnectorBeginConnectedShape},
     {u"BeginConnectionSite", ConnectorBeginConnectionSite}, {u"BeginDisconnect", ConnectorBeginDisconnect},
-    {u"Creator", CommonCreator}, {u"EndConnect", ConnectorEndConnect}, {u"EndConnected", ConnectorEndConnected},
+    {u"Creator", MemberCreator}, {u"EndConnect", ConnectorEndConnect}, {u"EndConnected", ConnectorEndConnected},
     {u"EndConnectedShape", ConnectorEndConnectedShape}, {u"EndConnectionSite", ConnectorEndConnectionSite},
     {u"EndDisconnect", ConnectorEndDisconnect}, {u"Parent", ConnectorParent}, {u"Type", ConnectorType},
 };
 const MemberRow kTextFrameMembers[] = {
-    {u"Application", CommonApplication}, {u"Characters", TextFrameCharacters}, {u"Creator", CommonCreator},
+    {u"Application", MemberApplication}, {u"Characters", TextFrameCharacters}, {u"Creator", MemberCreator},
     {u"HorizontalAlignment", TextFrameHorizontalAlignment}, {u"Parent", TextFrameParent},
     {u"VerticalAlignment", TextFrameVerticalAlignment},
     {u"AutoSize", nullptr}, {u"MarginBottom", nullptr}, {u"MarginLeft", nullptr}, {u"MarginRight", nullptr},
@@ -991,26 +887,8 @@ MemberIndex ShapesIndex, ShapeIndex, FillIndex, LineIndex, ColorIndex, Connector
 } // namespace
 
 void WorksheetShapes(MacroContext* c) {
-    MacroToken a[2];
-    if (!FetchMacroArgs(c, 1, 2, UnnamedArgs, a) || c->pendingError != 0) return;
-    RangeTarget t;
-    if (!ResolveLiveSheet(c, ObjectOf(c, a[0]), &t)) return;
-    ItemList list{};
-    if (const SheetGrid* g = SheetGridOf(t.sheet))
-        for (i32 i = 0; i < g->drawingObjects.count; ++i)
-            if (IsShapeItem(g->drawingObjects.data[i]))
-                GrowArrayAppend(&list, static_cast<void*>(g->drawingObjects.data[i]));
-    if (!IsMissingArg(a[1])) {
-        const i32 at = SelectDrawingItem(c, t, list.data, list.count, a[1]);
-        if (at >= 0)
-            PushShape(c, MacroClassShape, MacroClassShape, t.book, t.sheet,
-                      SheetGridOf(t.sheet)->drawingObjects.data[at]);
-        GrowArrayRelease(&list);
-        return;
-    }
-    i32 count = 0;
-    void** items = TakeItems(&list, &count);
-    PushShapes(c, t.book, t.sheet, count, items);
+    auto keep = [](const Sheet*, const DrawingObject* obj) { return IsShapeItem(obj); };
+    PushSheetDrawingCollection(c, {keep, PushShapeOf, PushShapes});
 }
 
 void InstallShapeClasses(MacroObjectModel* model) {
@@ -1032,24 +910,24 @@ void InstallShapeClasses(MacroObjectModel* model) {
     model->members[MemberSlotTextFrame] = [](MacroContext* c, MacroToken w) { RunMemberOf(c, TextFrameIndex, w); };
     model->items[ItemSlotShapes] = ShapesItemRoutine;
     auto slot = [](MacroToken kind) { return MacroPropertySlot(kind); };
-    model->doubleGet[slot(KindShapeLeft)] = GeometryGet<0>;
-    model->doubleLet[slot(KindShapeLeft)] = GeometryLet<0>;
-    model->doubleGet[slot(KindShapeTop)] = GeometryGet<1>;
-    model->doubleLet[slot(KindShapeTop)] = GeometryLet<1>;
-    model->doubleGet[slot(KindShapeWidth)] = GeometryGet<2>;
-    model->doubleLet[slot(KindShapeWidth)] = GeometryLet<2>;
-    model->doubleGet[slot(KindShapeHeight)] = GeometryGet<3>;
-    model->doubleLet[slot(KindShapeHeight)] = GeometryLet<3>;
-    model->borrowedGet[slot(KindShapeName)] = NameGet;
-    model->textLet[slot(KindShapeName)] = NameLet;
+    model->doubleGet[slot(KindShapeLeft)] = DrawingObjectGeometryGet<0>;
+    model->doubleLet[slot(KindShapeLeft)] = DrawingObjectGeometryLet<0>;
+    model->doubleGet[slot(KindShapeTop)] = DrawingObjectGeometryGet<1>;
+    model->doubleLet[slot(KindShapeTop)] = DrawingObjectGeometryLet<1>;
+    model->doubleGet[slot(KindShapeWidth)] = DrawingObjectGeometryGet<2>;
+    model->doubleLet[slot(KindShapeWidth)] = DrawingObjectGeometryLet<2>;
+    model->doubleGet[slot(KindShapeHeight)] = DrawingObjectGeometryGet<3>;
+    model->doubleLet[slot(KindShapeHeight)] = DrawingObjectGeometryLet<3>;
+    model->borrowedGet[slot(KindShapeName)] = DrawingObjectNameGet;
+    model->textLet[slot(KindShapeName)] = DrawingObjectNameLet;
     model->intGet[slot(KindShapeAutoShapeType)] = AutoShapeTypeGet;
     model->intLet[slot(KindShapeAutoShapeType)] = AutoShapeTypeLet;
-    model->intGet[slot(KindShapePlacement)] = PlacementGet;
-    model->intLet[slot(KindShapePlacement)] = PlacementLet;
-    model->intGet[slot(KindShapeVisible)] = VisibleGet;
-    model->intLet[slot(KindShapeVisible)] = VisibleLet;
-    model->intGet[slot(KindShapeLineVisible)] = VisibleGet;
-    model->intLet[slot(KindShapeLineVisible)] = VisibleLet;
+    model->intGet[slot(KindShapePlacement)] = DrawingObjectPlacementGet;
+    model->intLet[slot(KindShapePlacement)] = DrawingObjectPlacementLet;
+    model->intGet[slot(KindShapeVisible)] = DrawingObjectVisibleGet;
+    model->intLet[slot(KindShapeVisible)] = DrawingObjectVisibleLet;
+    model->intGet[slot(KindShapeLineVisible)] = DrawingObjectVisibleGet;
+    model->intLet[slot(KindShapeLineVisible)] = DrawingObjectVisibleLet;
     model->intGet[slot(KindShapeFillForeColorRGB)] = FillRgbGet;
     model->intLet[slot(KindShapeFillForeColorRGB)] = FillRgbLet;
     model->intGet[slot(KindShapeLineForeColorRGB)] = LineRgbGet;

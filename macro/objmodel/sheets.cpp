@@ -432,7 +432,7 @@ void StandardWidthLet(MacroContext* c, MacroVariable* p, double value) {
     g->ownDefaultColumnWidth = i32(std::lround(value * 256));
     ClearUseBookColumnWidth(g);
     MarkWorkbookChanged(t.book);
-    if (t.bookIndex == CurrentBook && t.book->activeSheet == t.sheetIndex) Host.RefreshMainWindow();
+    if (IsActiveTarget(t)) Host.RefreshMainWindow();
 }
 
 // ---- Sheets and Worksheets ---------------------------------------------------------

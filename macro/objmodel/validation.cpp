@@ -50,11 +50,9 @@ i32 Begin(MacroContext* c, i32 minimum, i32 maximum, const char16_t* const* name
     return ResolveTarget(c, ObjectOf(c, call->args[0]), call);
 }
 
-i32 IsShown(const RangeTarget& t) { return t.bookIndex == CurrentBook && t.book->activeSheet == t.sheetIndex; }
-
 void Changed(const RangeTarget& t, i32 refresh) {
     MarkWorkbookChanged(t.book);
-    if (refresh && IsShown(t)) Host.RefreshDrawingObjects();
+    if (refresh && IsActiveTarget(t)) Host.RefreshDrawingObjects();
 }
 
 void PushNull(MacroContext* c) { PushObjectType(c, MacroTypeVariant, MacroTypeNull); }
@@ -203,16 +201,6 @@ void ValidationParent(MacroContext* c) {
         PushRange(c, MacroClassRange, MacroClassRange, call.t.book, call.t.sheet, &call.t.area);
 }
 
-void ValidationApplication(MacroContext* c) {
-    MacroToken o;
-    if (FetchObjectOnly(c, &o)) PushApplicationObject(c);
-}
-
-void ValidationCreator(MacroContext* c) {
-    MacroToken o;
-    if (FetchObjectOnly(c, &o)) PushLong(c, MacroTypeLong, MacroTypeLong, CreatorCode);
-}
-
 void PushKind(MacroContext* c, MacroToken kind) {
     ValidationCall call;
     if (Begin(c, 1, 1, nullptr, &call)) PushValidation(c, kind, call.t.book, call.t.sheet, &call.t.area);
@@ -286,8 +274,8 @@ template <i32 Flag> void FlagLet(MacroContext* c, MacroVariable* p, i32 value) {
 
 // clang-format off
 const MemberRow kValidationMembers[] = {
-    {u"Add", ValidationAdd}, {u"AlertStyle", ValidationAlertStyle}, {u"Application", ValidationApplication},
-    {u"Creator", ValidationCreator}, {u"Delete", ValidationDelete}, {u"ErrorMessage", ValidationErrorMessage},
+    {u"Add", ValidationAdd}, {u"AlertStyle", ValidationAlertStyle}, {u"Application", MemberApplication},
+    {u"Creator", MemberCreator}, {u"Delete", ValidationDelete}, {u"ErrorMessage", ValidationErrorMessage},
     {u"ErrorTitle", ValidationErrorTitle}, {u"Formula1", ValidationFormula1}, {u"Formula2", ValidationFormula2},
     {u"IgnoreBlank", ValidationIgnoreBlank}, {u"InCellDropdown", ValidationInCellDropdown},
     {u"InputMessage", ValidationInputMessage}, {u"InputTitle", ValidationInputTitle}, {u"Modify", ValidationModify},

@@ -32,16 +32,6 @@ i32 BeginWindow(MacroContext* c, WindowCall* call) {
     return 0;
 }
 
-void WindowApplication(MacroContext* c) {
-    MacroToken o;
-    if (FetchObjectOnly(c, &o)) PushApplicationObject(c);
-}
-
-void WindowCreator(MacroContext* c) {
-    MacroToken o;
-    if (FetchObjectOnly(c, &o)) PushLong(c, MacroTypeLong, MacroTypeLong, CreatorCode);
-}
-
 void WindowParent(MacroContext* c) {
     WindowCall call;
     if (BeginWindow(c, &call)) PushWorkbook(c, MacroClassWorkbook, call.book);
@@ -230,7 +220,7 @@ void WindowsItemRoutine(MacroContext* c, void** items, i32 count, MacroToken arg
 // clang-format off
 const MemberRow kWindowMembers[] = {
     {u"Activate", WindowActivate}, {u"ActiveCell", WindowActiveCell}, {u"ActiveSheet", WindowActiveSheet},
-    {u"Application", WindowApplication}, {u"Creator", WindowCreator}, {u"Parent", WindowParent},
+    {u"Application", MemberApplication}, {u"Creator", MemberCreator}, {u"Parent", WindowParent},
     {u"RangeSelection", WindowRangeSelection}, {u"Selection", WindowRangeSelection},
     {u"VisibleRange", WindowVisibleRange}, {u"WindowNumber", WindowNumber},
     {u"DisplayFormulas", PushWindowKind<KindWindowDisplayFormulas>},
@@ -261,8 +251,8 @@ const MemberRow kWindowMembers[] = {
 };
 
 const MemberRow kWindowsMembers[] = {
-    {u"Application", WindowApplication}, {u"Count", WindowsCount}, {u"Creator", WindowCreator},
-    {u"Item", WindowsItem}, {u"Parent", WindowApplication}, {u"Arrange", nullptr},
+    {u"Application", MemberApplication}, {u"Count", WindowsCount}, {u"Creator", MemberCreator},
+    {u"Item", WindowsItem}, {u"Parent", MemberApplication}, {u"Arrange", nullptr},
 };
 // clang-format on
 

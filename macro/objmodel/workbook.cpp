@@ -32,16 +32,6 @@ i32 BeginBook(MacroContext* c, i32 minimum, i32 maximum, const char16_t* const* 
     return ResolveLiveWorkbook(c, call->self, &call->book, &call->bookIndex);
 }
 
-void BookApplication(MacroContext* c) {
-    MacroToken o;
-    if (FetchObjectOnly(c, &o)) PushApplicationObject(c);
-}
-
-void BookCreator(MacroContext* c) {
-    MacroToken o;
-    if (FetchObjectOnly(c, &o)) PushLong(c, MacroTypeLong, MacroTypeLong, CreatorCode);
-}
-
 void WorkbookName(MacroContext* c) {
     BookCall call;
     if (BeginBook(c, 1, 1, nullptr, &call)) PushString(c, MacroTypeString, FileNamePart(call.book->fileName));
@@ -74,7 +64,7 @@ void WorkbookActivate(MacroContext* c) {
     if (BeginBook(c, 1, 1, nullptr, &call) && call.bookIndex != CurrentBook) ActivateWorkbook(call.bookIndex);
 }
 
-void WorkbookParent(MacroContext* c) { BookApplication(c); }
+void WorkbookParent(MacroContext* c) { MemberApplication(c); }
 
 void WorkbookSaved(MacroContext* c) {
     BookCall call;
@@ -332,8 +322,8 @@ void WorkbooksOpen(MacroContext* c) {
 
 // clang-format off
 const MemberRow kWorkbookMembers[] = {
-    {u"Activate", WorkbookActivate}, {u"ResetColors", WorkbookResetColors}, {u"BuiltinDocumentProperties", WorkbookBuiltinDocumentProperties}, {u"ActiveSheet", WorkbookActiveSheet}, {u"Application", BookApplication},
-    {u"Close", WorkbookClose}, {u"Creator", BookCreator}, {u"FileFormat", WorkbookFileFormat}, {u"FullName", WorkbookFullName}, {u"Name", WorkbookName},
+    {u"Activate", WorkbookActivate}, {u"ResetColors", WorkbookResetColors}, {u"BuiltinDocumentProperties", WorkbookBuiltinDocumentProperties}, {u"ActiveSheet", WorkbookActiveSheet}, {u"Application", MemberApplication},
+    {u"Close", WorkbookClose}, {u"Creator", MemberCreator}, {u"FileFormat", WorkbookFileFormat}, {u"FullName", WorkbookFullName}, {u"Name", WorkbookName},
     {u"Names", WorkbookNames}, {u"Parent", WorkbookParent}, {u"Path", WorkbookPath}, {u"Saved", WorkbookSaved},
     {u"Sheets", WorkbookSheets}, {u"Worksheets", WorkbookWorksheets}, {u"Windows", WorkbookWindows},
     // Members whose commands this program does not have yet.
@@ -343,8 +333,8 @@ const MemberRow kWorkbookMembers[] = {
 };
 
 const MemberRow kWorkbooksMembers[] = {
-    {u"Add", WorkbooksAdd}, {u"Application", BookApplication}, {u"Count", WorkbooksCount},
-    {u"Creator", BookCreator}, {u"Item", WorkbooksItem}, {u"Open", WorkbooksOpen}, {u"Parent", BookApplication},
+    {u"Add", WorkbooksAdd}, {u"Application", MemberApplication}, {u"Count", WorkbooksCount},
+    {u"Creator", MemberCreator}, {u"Item", WorkbooksItem}, {u"Open", WorkbooksOpen}, {u"Parent", MemberApplication},
     {u"Close", WorkbooksClose}, {u"OpenText", nullptr},
 };
 // clang-format on

@@ -578,18 +578,8 @@ void WsfCallFunction(MacroContext* c, const WsfEntry& e) {
     for (i32 i = 0; i < row.maximum; ++i) ClearValue(&args[i]);
 }
 
-void WsfApplication(MacroContext* c) {
-    MacroToken o;
-    if (FetchObjectOnly(c, &o)) PushApplicationObject(c);
-}
-
-void WsfCreator(MacroContext* c) {
-    MacroToken o;
-    if (FetchObjectOnly(c, &o)) PushLong(c, MacroTypeLong, MacroTypeLong, CreatorCode);
-}
-
 const MemberRow kWsfCommonMembers[] = {
-    {u"Application", WsfApplication}, {u"Creator", WsfCreator}, {u"Parent", WsfApplication}};
+    {u"Application", MemberApplication}, {u"Creator", MemberCreator}, {u"Parent", MemberApplication}};
 MemberIndex WsfCommonIndex;
 
 void WorksheetFunctionMembers(MacroContext* c, MacroToken word) {
