@@ -17,7 +17,9 @@
 #include <string>
 
 #include "formats/biff/biff8format.h"
+#include "formula/compiler.h"
 #include "formula/formulatext.h"
+#include "model/drawinghelpers.h"
 #include "model/drawingobject.h"
 #include "model/numfmt.h"
 #include "model/workbook.h"
@@ -116,6 +118,35 @@ class BiffTest : public ::testing::Test {
         Workbook* again = NewBook(17);
         EXPECT_EQ(Open(DevicePath(name)).code, FormatDone);
         return again;
+    }
+
+    // A reference formula (a chart series' or a control's link) compiled
+    // for the current workbook's first sheet.
+    static TokenArray CompileReference(const char16_t* text) {
+        TokenArray t{};
+        CompileFormula(FormulaSite{0, CurrentBook, 0, 0, 0, 1}, text, 'R', &t, CompileMode{});
+        return t;
+    }
+
+    // Where a new drawing object stands on the first sheet: from (dx, dy)
+    // into (col, row) to the corner of (col2, row2); moved and sized with
+    // its cells.
+    struct ObjectSpot {
+        i32 type, col, row, col2, row2;
+        u32 flags;
+        i32 dx, dy;
+    };
+    static DrawingObject* AddObjectAt(const ObjectSpot& at) {
+        DrawingObject* o = NewDrawingObject();
+        o->objectType = at.type;
+        o->placement = PlaceMoveAndSize;
+        o->objectFlags = at.flags;
+        o->anchor[0].column = {at.col, at.dx};
+        o->anchor[0].row = {at.row, at.dy};
+        o->anchor[1].column = {at.col2, 0};
+        o->anchor[1].row = {at.row2, 0};
+        EXPECT_GE(AddDrawingObject(CurrentBook, 0, o, 1), 0);
+        return o;
     }
 
     static SheetGrid* Grid(const Workbook* b, i32 sheet) { return SheetGridOf(b->sheets.data[sheet]); }
