@@ -18,6 +18,7 @@
 #include "model/workbook.h"
 #include "platform/file.h"
 #include "platform/utf8.h"
+#include "tests/package/run_command.h"
 
 // A cell's formula as text, without "=".
 inline std::string FormulaOf(const Cell* c) {
