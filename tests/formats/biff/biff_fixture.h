@@ -11,6 +11,8 @@
 #include <map>
 #include <set>
 #include <tuple>
+#include <utility>
+#include <vector>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
@@ -147,6 +149,25 @@ class BiffTest : public ::testing::Test {
         o->anchor[1].row = {at.row2, 0};
         EXPECT_GE(AddDrawingObject(CurrentBook, 0, o, 1), 0);
         return o;
+    }
+
+    // Reads the stream good again with each byte of the record bodies (start
+    // and length in good) set in turn to 0xFF and to 0, each time into a new
+    // current workbook of fileType: the reader must never run past a record.
+    using StreamReader = i32 (*)(const u8* data, u32 size, i32* messageId);
+    void ReadEachDamagedByte(const std::vector<u8>& good, const std::vector<std::pair<u32, u32>>& bodies, u32 fileType,
+                             StreamReader read) {
+        for (const auto& [start, length] : bodies)
+            for (u32 i = 0; i < length; ++i)
+                for (u8 value : {u8(0xFF), u8(0x00)}) {
+                    std::vector<u8> bad = good;
+                    bad[start + i] = value;
+                    WorkbookArrayFree(&OpenWorkbooks, 1);
+                    CurrentBook = -1;
+                    book = NewBook(fileType);
+                    i32 message = 0;
+                    read(bad.data(), u32(bad.size()), &message);
+                }
     }
 
     static SheetGrid* Grid(const Workbook* b, i32 sheet) { return SheetGridOf(b->sheets.data[sheet]); }

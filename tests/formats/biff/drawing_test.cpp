@@ -247,17 +247,7 @@ TEST_F(BiffDrawingTest, ChangedDrawingBytesNeverReadOutsideTheirRecords) {
             walk.id == BiffNote || walk.id == BiffContinue)
             bodies.emplace_back(u32(walk.body - good.data()), walk.length);
     ASSERT_GE(bodies.size(), 5u);
-    for (const auto& [start, length] : bodies)
-        for (u32 i = 0; i < length; ++i)
-            for (u8 value : {u8(0xFF), u8(0x00)}) {
-                std::vector<u8> bad = good;
-                bad[start + i] = value;
-                WorkbookArrayFree(&OpenWorkbooks, 1);
-                CurrentBook = -1;
-                book = NewBook(17);
-                i32 message = 0;
-                ReadBiff8StreamBytes(bad.data(), u32(bad.size()), &message);
-            }
+    ReadEachDamagedByte(good, bodies, 17, ReadBiff8StreamBytes);
 }
 
 } // namespace

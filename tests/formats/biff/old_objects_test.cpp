@@ -178,17 +178,7 @@ TEST_P(OldObjectsTest, ChangedObjectBytesNeverReadOutsideTheirRecords) {
     while (BiffNextRecord(&walk))
         if (walk.id == 0x005D || walk.id == BiffNote) bodies.emplace_back(u32(walk.body - good.data()), walk.length);
     ASSERT_GE(bodies.size(), 4u);
-    for (const auto& [start, length] : bodies)
-        for (u32 i = 0; i < length; ++i)
-            for (u8 value : {u8(0xFF), u8(0x00)}) {
-                std::vector<u8> bad = good;
-                bad[start + i] = value;
-                WorkbookArrayFree(&OpenWorkbooks, 1);
-                CurrentBook = -1;
-                book = NewBook(13);
-                i32 message = 0;
-                ReadBiff5StreamBytes(bad.data(), u32(bad.size()), &message);
-            }
+    ReadEachDamagedByte(good, bodies, 13, ReadBiff5StreamBytes);
 }
 
 INSTANTIATE_TEST_SUITE_P(Versions, OldObjectsTest, ::testing::Values(13u, 15u));
