@@ -12,10 +12,7 @@
 
 #include "formats/ods/odsformat.h"
 #include "foundation/locale.h"
-#include "model/workbook.h"
-#include "package/partwriter.h"
-#include "package/zipwriter.h"
-#include "platform/file.h"
+#include "tests/fuzz/package_fuzz.h"
 
 namespace {
 
@@ -32,51 +29,26 @@ const char* const kStyles =
     "fo:font-weight=\"bold\"/></style:style></office:styles></office:document-styles>";
 
 void WritePackage(const char16_t* path, int fuzzed, const uint8_t* data, size_t size) {
-    ZipWriter w{};
-    InitZipWriter(&w);
-    if (!ZipCreateArchive(&w, path)) return;
-    const char16_t* names[2] = {u"content.xml", u"styles.xml"};
-    const char* texts[2] = {kContent, kStyles};
-    for (int i = 0; i < 2; ++i) {
-        ZipBeginPart(&w, names[i], 8);
-        if (i == fuzzed)
-            PartWriteBytes(&w, data, i32(size));
-        else
-            PartWriteBytes(&w, texts[i], i32(strlen(texts[i])));
-        ZipEndPart(&w);
-    }
-    ZipFinishArchive(&w);
-    ByteBufClear(&w.part, 1);
+    const FuzzPart parts[2] = {{"content.xml", kContent}, {"styles.xml", kStyles}};
+    WriteFuzzedPackage(path, parts, 2, fuzzed, data, size);
 }
 
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static std::string folder = [] {
-        char pattern[] = "/tmp/gm_fuzz_ods_XXXXXX";
-        std::string f = mkdtemp(pattern);
-        PlatformSetFileRoot(f.c_str());
-        return f;
-    }();
+    static std::string folder = FuzzFileRoot("/tmp/gm_fuzz_ods_XXXXXX", false);
     if (size > (1u << 20) || size < 1) return 0;
     if (size >= 2 && data[0] == 'P' && data[1] == 'K') {
-        FILE* f = fopen((folder + "/in.ods").c_str(), "wb");
-        if (f == nullptr) return 0;
-        fwrite(data, 1, size, f);
-        fclose(f);
+        if (!WriteHostFile(folder + "/in.ods", data, size)) return 0;
     } else {
         WritePackage(u"\\in.ods", data[0] & 1, data + 1, size - 1);
     }
-    Workbook* b = NewWorkbookRecord();
-    ResetWorkbookPalette(b);
-    b->fileType = FileTypeOds;
+    Workbook* b = OpenFuzzBook(FileTypeOds);
     Font* font = NewFont();
     font->height = 200;
     SetFontFaceName(font, u"Arial");
     FontArrayAppend(&b->fonts, font);
     CellFormatArrayAppend(&b->cellFormats, NewCellFormat());
-    WorkbookArrayAppend(&OpenWorkbooks, b);
-    CurrentBook = OpenWorkbooks.count - 1;
     char16_t list = ListSeparator, decimal = DecimalSeparator;
     ReadOdsFile(u"\\in.ods");
     if (ListSeparator != list || DecimalSeparator != decimal) abort(); // the separators must come back
@@ -88,7 +60,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             if (i > 0 && CompareCells(g->cells.data[i - 1], c) >= 0) abort(); // sorted, one cell a place
         }
     }
-    WorkbookArrayFree(&OpenWorkbooks, 1);
-    CurrentBook = -1;
+    CloseFuzzBooks();
     return 0;
 }

@@ -4,19 +4,13 @@
 // of the frame, that of the chart sheet, or the worksheet's drawing.  What
 // was read is then saved again, so that the writer sees every chart the
 // reader can make.
-#include <unistd.h>
-
 #include <cstddef>
 #include <cstdint>
 #include <string>
 
 #include "formats/ooxml/write_package.h"
 #include "formats/ooxml/xlsxread.h"
-#include "model/workbook.h"
-#include "package/partwriter.h"
-#include "package/zipwriter.h"
-#include "platform/file.h"
-#include "platform/testhooks.h"
+#include "tests/fuzz/package_fuzz.h"
 
 namespace {
 
@@ -44,7 +38,7 @@ const char* const kChart =
     "<c:legend/></c:chart></c:chartSpace>";
 
 void WritePackage(const char16_t* path, int fuzzed, const uint8_t* data, size_t size) {
-    const std::string parts[][2] = {
+    const FuzzPart parts[] = {
         {"xl/charts/chart1.xml", kChart},
         {"xl/charts/chart2.xml", kChart},
         {"xl/drawings/drawing1.xml",
@@ -68,42 +62,18 @@ void WritePackage(const char16_t* path, int fuzzed, const uint8_t* data, size_t 
         {"xl/drawings/_rels/drawing1.xml.rels", Rel(kRelChart, "../charts/chart1.xml")},
         {"xl/drawings/_rels/drawing2.xml.rels", Rel(kRelChart, "../charts/chart2.xml")},
     };
-    ZipWriter w{};
-    InitZipWriter(&w);
-    if (!ZipCreateArchive(&w, path)) return;
-    for (int i = 0; i < int(sizeof parts / sizeof parts[0]); ++i) {
-        std::u16string name(parts[i][0].begin(), parts[i][0].end());
-        ZipBeginPart(&w, name.c_str(), 8);
-        if (i == fuzzed)
-            PartWriteBytes(&w, data, i32(size));
-        else
-            PartWriteBytes(&w, parts[i][1].data(), i32(parts[i][1].size()));
-        ZipEndPart(&w);
-    }
-    ZipFinishArchive(&w);
-    ByteBufClear(&w.part, 1);
+    WriteFuzzedPackage(path, parts, int(sizeof parts / sizeof parts[0]), fuzzed, data, size);
 }
 
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static std::string folder = [] {
-        char pattern[] = "/tmp/gm_fuzz_chart_XXXXXX";
-        std::string f = mkdtemp(pattern);
-        PlatformSetFileRoot(f.c_str());
-        TestSetMissingAnswerHandler([](i32, const char16_t*, void*) -> INT_PTR { return 1; }, nullptr);
-        return f;
-    }();
+    static std::string folder = FuzzFileRoot("/tmp/gm_fuzz_chart_XXXXXX", true);
     if (size < 1 || size > (1u << 20)) return 0;
     WritePackage(u"\\in.xlsx", data[0] % 3 == 2 ? 2 : data[0] % 3, data + 1, size - 1);
-    Workbook* b = NewWorkbookRecord();
-    ResetWorkbookPalette(b);
-    b->fileType = FileTypeXlsx;
-    WorkbookArrayAppend(&OpenWorkbooks, b);
-    CurrentBook = OpenWorkbooks.count - 1;
+    OpenFuzzBook(FileTypeXlsx);
     if (ReadXlsxFile(u"\\in.xlsx"))
         WriteXlsxFile(CurrentBook, u"\\out.xlsb", (data[0] & 4) ? FileTypeXlsb : FileTypeXlsx);
-    WorkbookArrayFree(&OpenWorkbooks, 1);
-    CurrentBook = -1;
+    CloseFuzzBooks();
     return 0;
 }

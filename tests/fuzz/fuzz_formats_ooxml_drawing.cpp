@@ -5,19 +5,13 @@
 // relationships, the VML drawing, or the picture's media part.  What was
 // read is then saved again, so that the writers see every object the
 // readers can make.
-#include <unistd.h>
-
 #include <cstddef>
 #include <cstdint>
 #include <string>
 
 #include "formats/ooxml/write_package.h"
 #include "formats/ooxml/xlsxread.h"
-#include "model/workbook.h"
-#include "package/partwriter.h"
-#include "package/zipwriter.h"
-#include "platform/file.h"
-#include "platform/testhooks.h"
+#include "tests/fuzz/package_fuzz.h"
 
 namespace {
 
@@ -56,7 +50,7 @@ const char* const kVml =
 const std::string kPng = std::string("\x89PNG\r\n\x1a\n", 8) + "not really a picture";
 
 void WritePackage(const char16_t* path, int fuzzed, const uint8_t* data, size_t size) {
-    const std::string parts[][2] = {
+    const FuzzPart parts[] = {
         {"xl/drawings/drawing1.xml", kDrawing},
         {"xl/drawings/_rels/drawing1.xml.rels", Rels(Rel("rId1", "image", "../media/image1.png"))},
         {"xl/drawings/vmlDrawing1.vml", kVml},
@@ -73,42 +67,18 @@ void WritePackage(const char16_t* path, int fuzzed, const uint8_t* data, size_t 
         {"xl/comments1.xml", "<comments><authors><author>A</author></authors><commentList><comment ref=\"A1\" "
                              "authorId=\"0\"><text><r><t>Note</t></r></text></comment></commentList></comments>"},
     };
-    ZipWriter w{};
-    InitZipWriter(&w);
-    if (!ZipCreateArchive(&w, path)) return;
-    for (int i = 0; i < int(sizeof parts / sizeof parts[0]); ++i) {
-        std::u16string name(parts[i][0].begin(), parts[i][0].end());
-        ZipBeginPart(&w, name.c_str(), 8);
-        if (i == fuzzed)
-            PartWriteBytes(&w, data, i32(size));
-        else
-            PartWriteBytes(&w, parts[i][1].data(), i32(parts[i][1].size()));
-        ZipEndPart(&w);
-    }
-    ZipFinishArchive(&w);
-    ByteBufClear(&w.part, 1);
+    WriteFuzzedPackage(path, parts, int(sizeof parts / sizeof parts[0]), fuzzed, data, size);
 }
 
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static std::string folder = [] {
-        char pattern[] = "/tmp/gm_fuzz_drawing_XXXXXX";
-        std::string f = mkdtemp(pattern);
-        PlatformSetFileRoot(f.c_str());
-        TestSetMissingAnswerHandler([](i32, const char16_t*, void*) -> INT_PTR { return 1; }, nullptr);
-        return f;
-    }();
+    static std::string folder = FuzzFileRoot("/tmp/gm_fuzz_drawing_XXXXXX", true);
     if (size < 1 || size > (1u << 20)) return 0;
     WritePackage(u"\\in.xlsx", data[0] % 4, data + 1, size - 1);
-    Workbook* b = NewWorkbookRecord();
-    ResetWorkbookPalette(b);
-    b->fileType = FileTypeXlsx;
-    WorkbookArrayAppend(&OpenWorkbooks, b);
-    CurrentBook = OpenWorkbooks.count - 1;
+    OpenFuzzBook(FileTypeXlsx);
     if (ReadXlsxFile(u"\\in.xlsx"))
         WriteXlsxFile(CurrentBook, u"\\out.xlsx", (data[0] & 4) ? FileTypeXlsb : FileTypeXlsx);
-    WorkbookArrayFree(&OpenWorkbooks, 1);
-    CurrentBook = -1;
+    CloseFuzzBooks();
     return 0;
 }

@@ -12,11 +12,7 @@
 
 #include "formats/ooxml/xlsxread.h"
 #include "foundation/locale.h"
-#include "model/workbook.h"
-#include "package/partwriter.h"
-#include "package/zipwriter.h"
-#include "platform/file.h"
-#include "platform/testhooks.h"
+#include "tests/fuzz/package_fuzz.h"
 
 namespace {
 
@@ -160,20 +156,11 @@ void WriteBinaryPackage(const char16_t* path, int fuzzed, const uint8_t* data, s
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static std::string folder = [] {
-        char pattern[] = "/tmp/gm_fuzz_ooxml_XXXXXX";
-        std::string f = mkdtemp(pattern);
-        PlatformSetFileRoot(f.c_str());
-        // The refusal of macro sheets shows a box: answer every box with OK.
-        TestSetMissingAnswerHandler([](i32, const char16_t*, void*) -> INT_PTR { return 1; }, nullptr);
-        return f;
-    }();
+    // The refusal of macro sheets shows a box: answer every box with OK.
+    static std::string folder = FuzzFileRoot("/tmp/gm_fuzz_ooxml_XXXXXX", true);
     if (size > (1u << 20)) return 0;
     if (size >= 2 && data[0] == 'P' && data[1] == 'K') {
-        FILE* f = fopen((folder + "/in.xlsx").c_str(), "wb");
-        if (f == nullptr) return 0;
-        fwrite(data, 1, size, f);
-        fclose(f);
+        if (!WriteHostFile(folder + "/in.xlsx", data, size)) return 0;
     } else {
         if (size < 1) return 0;
         // 0-9 a part of the XML package, 10-14 of the binary one.
@@ -182,16 +169,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         else
             WriteBinaryPackage(u"\\in.xlsx", data[0] % 15 - 10, data + 1, size - 1);
     }
-    Workbook* b = NewWorkbookRecord();
-    ResetWorkbookPalette(b);
-    b->fileType = size > 0 && (data[size - 1] & 1) ? FileTypeXlsm : FileTypeXlsx;
-    if (size > 0 && data[0] != 'P' && data[0] % 15 >= 10) b->fileType = FileTypeXlsb;
-    WorkbookArrayAppend(&OpenWorkbooks, b);
-    CurrentBook = OpenWorkbooks.count - 1;
+    u32 type = size > 0 && (data[size - 1] & 1) ? FileTypeXlsm : FileTypeXlsx;
+    if (size > 0 && data[0] != 'P' && data[0] % 15 >= 10) type = FileTypeXlsb;
+    OpenFuzzBook(type);
     char16_t list = ListSeparator, decimal = DecimalSeparator;
     ReadXlsxFile(u"\\in.xlsx");
     if (ListSeparator != list || DecimalSeparator != decimal) abort(); // the separators must come back
-    WorkbookArrayFree(&OpenWorkbooks, 1);
-    CurrentBook = -1;
+    CloseFuzzBooks();
     return 0;
 }

@@ -12,6 +12,7 @@
 
 #include "platform/file.h"
 #include "platform/utf8.h"
+#include "tests/package/run_command.h"
 
 class PackageFileTest : public ::testing::Test {
   protected:
@@ -37,16 +38,7 @@ class PackageFileTest : public ::testing::Test {
     }
 
     // Runs a shell command; its exit code and everything it printed.
-    static int Run(const std::string& command, std::string* output) {
-        output->clear();
-        FILE* p = popen((command + " 2>&1").c_str(), "r");
-        if (p == nullptr) return -1;
-        char buf[4096];
-        size_t n;
-        while ((n = fread(buf, 1, sizeof buf, p)) > 0) output->append(buf, n);
-        int status = pclose(p);
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    }
+    static int Run(const std::string& command, std::string* output) { return RunCommand(command, output); }
 
     // A Python interpreter that has the module, or "" when none has.
     static std::string PythonWith(const char* module) {

@@ -39,15 +39,8 @@ TEST(ChartXvfbChild, MakesAColumnChartFromTheSelection) {
     const pid_t pid = StartProgram(program, folder);
     ASSERT_GE(pid, 0);
     Typist t;
-    ASSERT_TRUE(t.x.Load()) << "libX11 and libXtst are needed to send input";
-    t.display = t.x.openDisplay(nullptr);
-    ASSERT_NE(t.display, nullptr);
-    const bool up = WaitForProgram(folder);
-    ASSERT_TRUE(up) << Slurp(folder + "/program.log");
-    Wait(8000);
-    t.x.fakeMotion(t.display, -1, 600, 500, 0);
-    t.x.flush(t.display);
-    Wait(500);
+    ASSERT_NO_FATAL_FAILURE(ConnectToProgram(t, folder));
+    PointAtSheet(t);
     // A heading and four numbers down column A, then the block selected
     // upwards from below it.
     for (const char* v : {"Sales", "4", "7", "2", "9"}) {
@@ -62,8 +55,7 @@ TEST(ChartXvfbChild, MakesAColumnChartFromTheSelection) {
     Click(t, 217, 129);
     Wait(2000);
     const std::string shot = folder + "/chart.png";
-    const std::string grab = "xwd -root -silent | convert xwd:- '" + shot + "'";
-    ASSERT_EQ(system(grab.c_str()), 0);
+    ASSERT_TRUE(Grab(shot));
     GdiSurface s{};
     ASSERT_TRUE(PngReadSurfaceFile(shot.c_str(), &s));
     // The first series' automatic colour fills the columns.
@@ -78,35 +70,16 @@ TEST(ChartXvfbChild, MakesAColumnChartFromTheSelection) {
     EXPECT_GT(n, 5000) << "no columns on the screen; see " << shot << "\n" << Slurp(folder + "/program.log");
     if (const char* keep = getenv("GM_CHART_SCREENSHOT"))
         std::filesystem::copy_file(shot, keep, std::filesystem::copy_options::overwrite_existing);
-    t.x.closeDisplay(t.display);
-    kill(pid, SIGTERM);
-    int status = 0;
-    for (int i = 0; i < 50 && waitpid(pid, &status, WNOHANG) == 0; ++i) Wait(100);
-    if (waitpid(pid, &status, WNOHANG) == 0) {
-        kill(pid, SIGKILL);
-        waitpid(pid, &status, 0);
-    }
+    StopProgram(t, pid);
 }
 
 TEST(ChartXvfb, RealProgramMakesAColumnChart) {
-    if (system("command -v xvfb-run >/dev/null 2>&1") != 0 || system("command -v xwd >/dev/null 2>&1") != 0 ||
-        system("command -v convert >/dev/null 2>&1") != 0)
+    if (!HaveCommand("xvfb-run") || !HaveCommand("xwd") || !HaveCommand("convert"))
         GTEST_SKIP() << "xvfb-run, xwd and convert are needed; the real program was not run";
     if (!std::filesystem::exists(ProgramPath())) GTEST_SKIP() << "the program is not built";
-    char self[4096];
-    const ssize_t n = readlink("/proc/self/exe", self, sizeof self - 1);
-    ASSERT_GT(n, 0);
-    self[n] = 0;
-    char tmpl[] = "/tmp/gmchartXXXXXX";
-    ASSERT_NE(mkdtemp(tmpl), nullptr);
-    const std::string folder = tmpl;
-    mkdir((folder + "/config").c_str(), 0700);
-    const std::string command = std::string(kChildVar) + "='" + folder +
-                                "' ASAN_OPTIONS=detect_leaks=0 xvfb-run -a -s '-screen 0 1024x768x24' '" + self +
-                                "' --gtest_filter=ChartXvfbChild.* > '" + folder + "/child.log' 2>&1";
-    const int status = system(command.c_str());
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 0) << Slurp(folder + "/child.log");
+    std::string folder;
+    ASSERT_NO_FATAL_FAILURE(MakeTestFolder("/tmp/gmchartXXXXXX", &folder));
+    ASSERT_NO_FATAL_FAILURE(RunChildUnderXvfb(kChildVar, folder, "ChartXvfbChild.*"));
     if (!HasFailure()) std::filesystem::remove_all(folder);
 }
 

@@ -51,15 +51,8 @@ TEST(ClipboardXvfbChild, CopiesToAndPastesFromTheDesktop) {
     ASSERT_GE(pid, 0);
 
     Typist t;
-    ASSERT_TRUE(t.x.Load()) << "libX11 and libXtst are needed to send input";
-    t.display = t.x.openDisplay(nullptr);
-    ASSERT_NE(t.display, nullptr);
-    const bool up = WaitForProgram(folder);
-    ASSERT_TRUE(up) << Slurp(folder + "/program.log");
-    Wait(8000);
-    t.x.fakeMotion(t.display, -1, 600, 500, 0);
-    t.x.flush(t.display);
-    Wait(500);
+    ASSERT_NO_FATAL_FAILURE(ConnectToProgram(t, folder));
+    PointAtSheet(t);
 
     // A1 "a", A2 "b"; select A1:A2 and copy.
     t.Text("a");
@@ -89,34 +82,16 @@ TEST(ClipboardXvfbChild, CopiesToAndPastesFromTheDesktop) {
         if (back.find('8') != std::string::npos) break;
     }
     EXPECT_EQ(back, "5\t8\r\n") << Slurp(folder + "/program.log");
-    t.x.closeDisplay(t.display);
-    kill(pid, SIGTERM);
-    int status = 0;
-    for (int i = 0; i < 50 && waitpid(pid, &status, WNOHANG) == 0; ++i) Wait(100);
-    if (waitpid(pid, &status, WNOHANG) == 0) {
-        kill(pid, SIGKILL);
-        waitpid(pid, &status, 0);
-    }
+    StopProgram(t, pid);
 }
 
 TEST(ClipboardXvfb, RealProgramUsesTheDesktopClipboard) {
-    if (system("command -v xvfb-run >/dev/null 2>&1") != 0 || system("command -v xclip >/dev/null 2>&1") != 0)
+    if (!HaveCommand("xvfb-run") || !HaveCommand("xclip"))
         GTEST_SKIP() << "xvfb-run or xclip is not installed; the real program was not run";
     if (!std::filesystem::exists(ProgramPath())) GTEST_SKIP() << "the program is not built";
-    char self[4096];
-    const ssize_t n = readlink("/proc/self/exe", self, sizeof self - 1);
-    ASSERT_GT(n, 0);
-    self[n] = 0;
-    char tmpl[] = "/tmp/gmclipXXXXXX";
-    ASSERT_NE(mkdtemp(tmpl), nullptr);
-    const std::string folder = tmpl;
-    mkdir((folder + "/config").c_str(), 0700);
-    const std::string command = std::string(kChildVar) + "='" + folder +
-                                "' ASAN_OPTIONS=detect_leaks=0 xvfb-run -a -s '-screen 0 1024x768x24' '" + self +
-                                "' --gtest_filter=ClipboardXvfbChild.* > '" + folder + "/child.log' 2>&1";
-    const int status = system(command.c_str());
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 0) << Slurp(folder + "/child.log");
+    std::string folder;
+    ASSERT_NO_FATAL_FAILURE(MakeTestFolder("/tmp/gmclipXXXXXX", &folder));
+    ASSERT_NO_FATAL_FAILURE(RunChildUnderXvfb(kChildVar, folder, "ClipboardXvfbChild.*"));
     if (!HasFailure()) std::filesystem::remove_all(folder);
 }
 

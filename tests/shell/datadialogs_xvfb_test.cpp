@@ -25,11 +25,6 @@ constexpr char kChildVar[] = "GM_DIALOGS_XVFB_DIR";
 
 using namespace xvfb;
 
-bool Grab(const std::string& path) {
-    const std::string grab = "xwd -root -silent | convert xwd:- '" + path + "'";
-    return system(grab.c_str()) == 0;
-}
-
 // The pixels that differ between two screenshots of the same size.
 int Changed(const std::string& a, const std::string& b) {
     GdiSurface s{}, t{};
@@ -63,14 +58,8 @@ TEST(DataDialogsXvfbChild, OpensFindAndSort) {
     const pid_t pid = StartProgram(ProgramPath(), folder);
     ASSERT_GE(pid, 0);
     Typist t;
-    ASSERT_TRUE(t.x.Load()) << "libX11 and libXtst are needed to send input";
-    t.display = t.x.openDisplay(nullptr);
-    ASSERT_NE(t.display, nullptr);
-    ASSERT_TRUE(WaitForProgram(folder)) << Slurp(folder + "/program.log");
-    Wait(8000);
-    t.x.fakeMotion(t.display, -1, 600, 500, 0);
-    t.x.flush(t.display);
-    Wait(500);
+    ASSERT_NO_FATAL_FAILURE(ConnectToProgram(t, folder));
+    PointAtSheet(t);
     for (const char* v : {"Fruit", "pear", "apple", "fig"}) {
         t.Text(v);
         t.Key(0xFF0D, false, false, 600); // Return
@@ -118,35 +107,16 @@ TEST(DataDialogsXvfbChild, OpensFindAndSort) {
         EXPECT_GT(Changed(sheet, function), 20000) << "no Insert Function dialog on the screen; see " << function;
         t.Key(0xFF1B, false, false, 1000);
     }
-    t.x.closeDisplay(t.display);
-    kill(pid, SIGTERM);
-    int status = 0;
-    for (int i = 0; i < 50 && waitpid(pid, &status, WNOHANG) == 0; ++i) Wait(100);
-    if (waitpid(pid, &status, WNOHANG) == 0) {
-        kill(pid, SIGKILL);
-        waitpid(pid, &status, 0);
-    }
+    StopProgram(t, pid);
 }
 
 TEST(DataDialogsXvfb, RealProgramOpensItsDialogs) {
-    if (system("command -v xvfb-run >/dev/null 2>&1") != 0 || system("command -v xwd >/dev/null 2>&1") != 0 ||
-        system("command -v convert >/dev/null 2>&1") != 0)
+    if (!HaveCommand("xvfb-run") || !HaveCommand("xwd") || !HaveCommand("convert"))
         GTEST_SKIP() << "xvfb-run, xwd and convert are needed; the real program was not run";
     if (!std::filesystem::exists(ProgramPath())) GTEST_SKIP() << "the program is not built";
-    char self[4096];
-    const ssize_t n = readlink("/proc/self/exe", self, sizeof self - 1);
-    ASSERT_GT(n, 0);
-    self[n] = 0;
-    char tmpl[] = "/tmp/gmdlgxvfbXXXXXX";
-    ASSERT_NE(mkdtemp(tmpl), nullptr);
-    const std::string folder = tmpl;
-    mkdir((folder + "/config").c_str(), 0700);
-    const std::string command = std::string(kChildVar) + "='" + folder +
-                                "' ASAN_OPTIONS=detect_leaks=0 xvfb-run -a -s '-screen 0 1024x768x24' '" + self +
-                                "' --gtest_filter=DataDialogsXvfbChild.* > '" + folder + "/child.log' 2>&1";
-    const int status = system(command.c_str());
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 0) << Slurp(folder + "/child.log");
+    std::string folder;
+    ASSERT_NO_FATAL_FAILURE(MakeTestFolder("/tmp/gmdlgxvfbXXXXXX", &folder));
+    ASSERT_NO_FATAL_FAILURE(RunChildUnderXvfb(kChildVar, folder, "DataDialogsXvfbChild.*"));
     if (!HasFailure()) std::filesystem::remove_all(folder);
 }
 

@@ -94,6 +94,26 @@ struct FileCommands : ::testing::Test {
         SendMessageW(MainWindow, WM_COMMAND, id, 0);
         Pump();
     }
+    // The numbers 1 to rows down column A of the active sheet.
+    static void FillColumnA(i32 rows) {
+        for (i32 r = 0; r < rows; ++r) {
+            CellValue v{};
+            SetNumber(&v, r + 1);
+            CellArrayAppendNew(&ActiveGrid()->cells, r, 0, 0, &v, nullptr, nullptr);
+        }
+    }
+    // The Print dialog's answer: every page to the file at path, on Letter
+    // with margins of 750.
+    PrintAnswer letterMargins{{750, 750, 750, 750}, 1, DMPAPER_LETTER};
+    ScriptedAnswer PrintAllPagesTo(const char16_t* path) {
+        ScriptedAnswer a{};
+        a.kind = kModalPrint;
+        a.result = 1;
+        a.text = path;
+        a.index = i32(PD_SELECTALLPAGES);
+        a.actions = &letterMargins;
+        return a;
+    }
     void AnswerFileDialog(i32 kind, const char16_t* path, i32 index) {
         ScriptedAnswer a{};
         a.kind = kind;
@@ -215,18 +235,8 @@ TEST_F(FileCommands, NewAndCloseWithTheSaveQuestion) {
 
 TEST_F(FileCommands, PrintsTwoPagesDownTheSheet) {
     // Enough rows for more than one page.
-    for (i32 r = 0; r < 80; ++r) {
-        CellValue v{};
-        SetNumber(&v, r + 1);
-        CellArrayAppendNew(&ActiveGrid()->cells, r, 0, 0, &v, nullptr, nullptr);
-    }
-    ScriptedAnswer a{};
-    a.kind = kModalPrint;
-    a.result = 1;
-    a.text = u"\\sheet.pdf";
-    a.index = i32(PD_SELECTALLPAGES);
-    PrintAnswer margins{{750, 750, 750, 750}, 1, DMPAPER_LETTER};
-    a.actions = &margins;
+    FillColumnA(80);
+    ScriptedAnswer a = PrintAllPagesTo(u"\\sheet.pdf");
     TestPushAnswerFull(a);
     Command(117);
     const std::string pdf = Slurp("sheet.pdf");
@@ -258,18 +268,8 @@ TEST_F(FileCommands, PrintsTwoPagesDownTheSheet) {
 // Many pages go to the file one at a time (no page waits in memory for the
 // end); a print whose file cannot be written says so and leaves nothing.
 TEST_F(FileCommands, PrintsManyPagesAndSaysWhenTheFileCannotBeWritten) {
-    for (i32 r = 0; r < 600; ++r) {
-        CellValue v{};
-        SetNumber(&v, r + 1);
-        CellArrayAppendNew(&ActiveGrid()->cells, r, 0, 0, &v, nullptr, nullptr);
-    }
-    ScriptedAnswer a{};
-    a.kind = kModalPrint;
-    a.result = 1;
-    a.text = u"\\many.pdf";
-    a.index = i32(PD_SELECTALLPAGES);
-    PrintAnswer margins{{750, 750, 750, 750}, 1, DMPAPER_LETTER};
-    a.actions = &margins;
+    FillColumnA(600);
+    ScriptedAnswer a = PrintAllPagesTo(u"\\many.pdf");
     TestPushAnswerFull(a);
     Command(117);
     const std::string pdf = Slurp("many.pdf");

@@ -39,17 +39,8 @@ TEST(FilesXvfbChild, TypesASumAndSavesItAsCsv) {
     ASSERT_GE(pid, 0);
 
     Typist t;
-    ASSERT_TRUE(t.x.Load()) << "libX11 and libXtst are needed to send input";
-    t.display = t.x.openDisplay(nullptr);
-    ASSERT_NE(t.display, nullptr);
-    // The program is up once it listens for a second start.
-    const bool up = WaitForProgram(folder);
-    ASSERT_TRUE(up) << Slurp(folder + "/program.log");
-    Wait(8000); // the first paint, slow on a loaded machine
-    // Keys go to the window under the pointer when no window manager runs.
-    t.x.fakeMotion(t.display, -1, 600, 500, 0);
-    t.x.flush(t.display);
-    Wait(500);
+    ASSERT_NO_FATAL_FAILURE(ConnectToProgram(t, folder));
+    PointAtSheet(t);
 
     t.Text("1");
     t.Key(0xFF0D, false, false, 600); // Return
@@ -73,35 +64,15 @@ TEST(FilesXvfbChild, TypesASumAndSavesItAsCsv) {
     for (int i = 0; i < 300 && !std::filesystem::exists(csv); ++i) Wait(100);
     Wait(500);
     EXPECT_EQ(Slurp(csv), "1\r\n2\r\n3\r\n") << Slurp(folder + "/program.log");
-    t.x.closeDisplay(t.display);
-    // A program that is still asking something when told to end is ended.
-    kill(pid, SIGTERM);
-    int status = 0;
-    for (int i = 0; i < 50 && waitpid(pid, &status, WNOHANG) == 0; ++i) Wait(100);
-    if (waitpid(pid, &status, WNOHANG) == 0) {
-        kill(pid, SIGKILL);
-        waitpid(pid, &status, 0);
-    }
+    StopProgram(t, pid);
 }
 
 TEST(FilesXvfb, RealProgramSavesACsv) {
-    if (system("command -v xvfb-run >/dev/null 2>&1") != 0)
-        GTEST_SKIP() << "xvfb-run is not installed; the real program was not run";
+    if (!HaveCommand("xvfb-run")) GTEST_SKIP() << "xvfb-run is not installed; the real program was not run";
     if (!std::filesystem::exists(ProgramPath())) GTEST_SKIP() << "the program is not built";
-    char self[4096];
-    const ssize_t n = readlink("/proc/self/exe", self, sizeof self - 1);
-    ASSERT_GT(n, 0);
-    self[n] = 0;
-    char tmpl[] = "/tmp/gmxvfbXXXXXX";
-    ASSERT_NE(mkdtemp(tmpl), nullptr);
-    const std::string folder = tmpl;
-    mkdir((folder + "/config").c_str(), 0700);
-    const std::string command = std::string(kChildVar) + "='" + folder +
-                                "' ASAN_OPTIONS=detect_leaks=0 xvfb-run -a -s '-screen 0 1024x768x24' '" + self +
-                                "' --gtest_filter=FilesXvfbChild.* > '" + folder + "/child.log' 2>&1";
-    const int status = system(command.c_str());
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 0) << Slurp(folder + "/child.log");
+    std::string folder;
+    ASSERT_NO_FATAL_FAILURE(MakeTestFolder("/tmp/gmxvfbXXXXXX", &folder));
+    ASSERT_NO_FATAL_FAILURE(RunChildUnderXvfb(kChildVar, folder, "FilesXvfbChild.*"));
     if (!HasFailure()) std::filesystem::remove_all(folder);
 }
 

@@ -54,23 +54,7 @@ void Drag(Typist& t, int x0, int y0, int x1, int y1) {
     Wait(1000);
 }
 
-void Shot(const std::string& path) {
-    const std::string command = "xwd -root -silent | convert xwd:- '" + path + "'";
-    EXPECT_EQ(system(command.c_str()), 0) << command;
-}
-
-pid_t StartWith(const std::string& program, const std::string& folder, const std::string& devicePath) {
-    const pid_t pid = fork();
-    if (pid != 0) return pid;
-    setenv("XDG_RUNTIME_DIR", folder.c_str(), 1);
-    setenv("XDG_CONFIG_HOME", (folder + "/config").c_str(), 1);
-    setenv("GM_HEADLESS", "0", 1);
-    setenv("ASAN_OPTIONS", "detect_leaks=0", 1);
-    (void)!freopen((folder + "/program.log").c_str(), "w", stdout);
-    (void)!freopen((folder + "/program.log").c_str(), "a", stderr);
-    execl(program.c_str(), program.c_str(), devicePath.c_str(), static_cast<char*>(nullptr));
-    _exit(127);
-}
+void Shot(const std::string& path) { EXPECT_TRUE(Grab(path)) << path; }
 
 TEST(FrameXvfbChild, DragsTheFillHandleAndABlockAndHoldsAComment) {
     const char* dir = getenv(kChildVar);
@@ -79,14 +63,10 @@ TEST(FrameXvfbChild, DragsTheFillHandleAndABlockAndHoldsAComment) {
     std::string device = folder + "/book.xlsx";
     for (char& c : device)
         if (c == '/') c = '\\';
-    const pid_t pid = StartWith(ProgramPath(), folder, device);
+    const pid_t pid = StartProgram(ProgramPath(), folder, device);
     ASSERT_GE(pid, 0);
     Typist t;
-    ASSERT_TRUE(t.x.Load()) << "libX11 and libXtst are needed to send input";
-    t.display = t.x.openDisplay(nullptr);
-    ASSERT_NE(t.display, nullptr);
-    ASSERT_TRUE(WaitForProgram(folder)) << Slurp(folder + "/program.log");
-    Wait(8000); // the first paint, slow on a loaded machine
+    ASSERT_NO_FATAL_FAILURE(ConnectToProgram(t, folder));
 
     Click(t, CellX(0), CellY(0));
     t.Text("5");
@@ -120,38 +100,19 @@ TEST(FrameXvfbChild, DragsTheFillHandleAndABlockAndHoldsAComment) {
     Button(t, false);
     Wait(500);
     t.Key('s', false, true, 3000); // Ctrl+S: saved in place
-    t.x.closeDisplay(t.display);
-    kill(pid, SIGTERM);
-    int status = 0;
-    for (int i = 0; i < 50 && waitpid(pid, &status, WNOHANG) == 0; ++i) Wait(100);
-    if (waitpid(pid, &status, WNOHANG) == 0) {
-        kill(pid, SIGKILL);
-        waitpid(pid, &status, 0);
-    }
+    StopProgram(t, pid);
 }
 
 TEST(FrameXvfb, RealProgramTakesMouseDrags) {
-    if (system("command -v xvfb-run >/dev/null 2>&1") != 0)
-        GTEST_SKIP() << "xvfb-run is not installed; the real program was not run";
-    if (system("command -v xwd >/dev/null 2>&1 && command -v convert >/dev/null 2>&1") != 0)
+    if (!HaveCommand("xvfb-run")) GTEST_SKIP() << "xvfb-run is not installed; the real program was not run";
+    if (!HaveCommand("xwd") || !HaveCommand("convert"))
         GTEST_SKIP() << "xwd and convert are needed for the screenshots";
     if (!std::filesystem::exists(ProgramPath())) GTEST_SKIP() << "the program is not built";
-    char self[4096];
-    const ssize_t n = readlink("/proc/self/exe", self, sizeof self - 1);
-    ASSERT_GT(n, 0);
-    self[n] = 0;
-    char tmpl[] = "/tmp/gmframeXXXXXX";
-    ASSERT_NE(mkdtemp(tmpl), nullptr);
-    const std::string folder = tmpl;
-    mkdir((folder + "/config").c_str(), 0700);
+    std::string folder;
+    ASSERT_NO_FATAL_FAILURE(MakeTestFolder("/tmp/gmframeXXXXXX", &folder));
     std::filesystem::copy_file(std::string(GM_SOURCE_DIR) + "/tests/data/ooxml/frame_comment.xlsx",
                                folder + "/book.xlsx");
-    const std::string command = std::string(kChildVar) + "='" + folder +
-                                "' ASAN_OPTIONS=detect_leaks=0 xvfb-run -a -s '-screen 0 1024x768x24' '" + self +
-                                "' --gtest_filter=FrameXvfbChild.* > '" + folder + "/child.log' 2>&1";
-    const int status = system(command.c_str());
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 0) << Slurp(folder + "/child.log");
+    ASSERT_NO_FATAL_FAILURE(RunChildUnderXvfb(kChildVar, folder, "FrameXvfbChild.*"));
     EXPECT_TRUE(std::filesystem::exists(folder + "/status.png"));
     EXPECT_TRUE(std::filesystem::exists(folder + "/comment.png"));
     if (const char* keep = getenv("GM_FRAME_SHOTS")) {

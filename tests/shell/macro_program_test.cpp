@@ -92,19 +92,7 @@ std::vector<u8> DirStream(std::initializer_list<const char*> modules) {
 }
 
 // The program's files live in the session's temporary folder too.
-struct MacroProgram : ProgramSession {
-    void SetUp() override {
-        ProgramSession::SetUp();
-        PlatformSetFileRoot(regDir.c_str());
-        StartProgram();
-        TestClearLog();
-    }
-    void TearDown() override {
-        EXPECT_EQ(TestPendingAnswers(), 0u);
-        TestClearAnswers();
-        ProgramSession::TearDown();
-        PlatformSetFileRoot("/");
-    }
+struct MacroProgram : ProgramWithFiles {
     void AddEntry(i32 id, i32 parent, const char16_t* name, i32 type, const std::vector<u8>& data = {}) {
         VbaStorageEntry* e = NewVbaStorageEntry();
         SetWideString(&e->name, name);

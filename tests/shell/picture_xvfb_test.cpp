@@ -79,18 +79,14 @@ TEST(PictureXvfbChild, InsertsAPictureAndDrawsARectangle) {
     const pid_t pid = StartProgram(program, folder);
     ASSERT_GE(pid, 0);
     Typist t;
-    ASSERT_TRUE(t.x.Load()) << "libX11 and libXtst are needed to send input";
-    t.display = t.x.openDisplay(nullptr);
-    ASSERT_NE(t.display, nullptr);
-    ASSERT_TRUE(WaitForProgram(folder)) << Slurp(folder + "/program.log");
-    Wait(8000);
+    ASSERT_NO_FATAL_FAILURE(ConnectToProgram(t, folder));
     PictureMenuItem(t, 230); // From File...
     Wait(1500);
     Click(t, 538, 434); // the dialog's name field
     t.Text(photo);
     t.Key(0xFF0D, false, false, 2500); // Return
     const std::string shot = folder + "/picture.png";
-    ASSERT_EQ(system(("xwd -root -silent | convert xwd:- '" + shot + "'").c_str()), 0);
+    ASSERT_TRUE(Grab(shot));
     // The disc lies over columns A to C of rows 2 to 7.
     EXPECT_GT(CountColour(shot, 0xFFFF00, 27, 88, 240, 215), 4000) << "no picture on the screen; see " << shot << "\n"
                                                                    << Slurp(folder + "/program.log");
@@ -99,7 +95,7 @@ TEST(PictureXvfbChild, InsertsAPictureAndDrawsARectangle) {
     PictureMenuItem(t, 274);
     Drag(t, 420, 350, 560, 450);
     const std::string shot2 = folder + "/rectangle.png";
-    ASSERT_EQ(system(("xwd -root -silent | convert xwd:- '" + shot2 + "'").c_str()), 0);
+    ASSERT_TRUE(Grab(shot2));
     EXPECT_GT(CountColour(shot2, 0x000000, 410, 340, 570, 460), 40) << "no handles; see " << shot2;
     if (const char* keep = getenv("GM_PICTURE_SCREENSHOT")) {
         std::filesystem::copy_file(shot, std::string(keep) + "-picture.png",
@@ -107,35 +103,16 @@ TEST(PictureXvfbChild, InsertsAPictureAndDrawsARectangle) {
         std::filesystem::copy_file(shot2, std::string(keep) + "-rectangle.png",
                                    std::filesystem::copy_options::overwrite_existing);
     }
-    t.x.closeDisplay(t.display);
-    kill(pid, SIGTERM);
-    int status = 0;
-    for (int i = 0; i < 50 && waitpid(pid, &status, WNOHANG) == 0; ++i) Wait(100);
-    if (waitpid(pid, &status, WNOHANG) == 0) {
-        kill(pid, SIGKILL);
-        waitpid(pid, &status, 0);
-    }
+    StopProgram(t, pid);
 }
 
 TEST(PictureXvfb, RealProgramInsertsAPicture) {
-    if (system("command -v xvfb-run >/dev/null 2>&1") != 0 || system("command -v xwd >/dev/null 2>&1") != 0 ||
-        system("command -v convert >/dev/null 2>&1") != 0)
+    if (!HaveCommand("xvfb-run") || !HaveCommand("xwd") || !HaveCommand("convert"))
         GTEST_SKIP() << "xvfb-run, xwd and convert are needed; the real program was not run";
     if (!std::filesystem::exists(ProgramPath())) GTEST_SKIP() << "the program is not built";
-    char self[4096];
-    const ssize_t n = readlink("/proc/self/exe", self, sizeof self - 1);
-    ASSERT_GT(n, 0);
-    self[n] = 0;
-    char tmpl[] = "/tmp/gmpicXXXXXX";
-    ASSERT_NE(mkdtemp(tmpl), nullptr);
-    const std::string folder = tmpl;
-    mkdir((folder + "/config").c_str(), 0700);
-    const std::string command = std::string(kChildVar) + "='" + folder +
-                                "' ASAN_OPTIONS=detect_leaks=0 xvfb-run -a -s '-screen 0 1024x768x24' '" + self +
-                                "' --gtest_filter=PictureXvfbChild.* > '" + folder + "/child.log' 2>&1";
-    const int status = system(command.c_str());
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 0) << Slurp(folder + "/child.log");
+    std::string folder;
+    ASSERT_NO_FATAL_FAILURE(MakeTestFolder("/tmp/gmpicXXXXXX", &folder));
+    ASSERT_NO_FATAL_FAILURE(RunChildUnderXvfb(kChildVar, folder, "PictureXvfbChild.*"));
     if (!HasFailure()) std::filesystem::remove_all(folder);
 }
 

@@ -11,6 +11,7 @@
 #include "foundation/shellservices.h"
 #include "model/undo.h"
 #include "model/workbook.h"
+#include "platform/file.h"
 #include "platform/registry.h"
 #include "platform/testhooks.h"
 #include "platform/window.h"
@@ -54,6 +55,23 @@ struct ProgramSession : ::testing::Test {
         TestPumpUntilIdle(&quit, &code);
     }
     std::string regDir;
+};
+
+// The program started with its files in the session's temporary folder too;
+// no message box may be left unanswered at the end.
+struct ProgramWithFiles : ProgramSession {
+    void SetUp() override {
+        ProgramSession::SetUp();
+        PlatformSetFileRoot(regDir.c_str());
+        StartProgram();
+        TestClearLog();
+    }
+    void TearDown() override {
+        EXPECT_EQ(TestPendingAnswers(), 0u);
+        TestClearAnswers();
+        ProgramSession::TearDown();
+        PlatformSetFileRoot("/");
+    }
 };
 
 // The program already started when the test begins.

@@ -36,22 +36,13 @@ i32 SaveWorkbookChecked(i32 index, const char16_t* name, u32 fileType, i32 quiet
 
 namespace {
 
-struct XlmProgram : ProgramSession {
-    void SetUp() override {
-        ProgramSession::SetUp();
-        PlatformSetFileRoot(regDir.c_str());
-        StartProgram();
-        TestClearLog();
-    }
+struct XlmProgram : ProgramWithFiles {
     void TearDown() override {
-        EXPECT_EQ(TestPendingAnswers(), 0u);
-        TestClearAnswers();
         // The macros registered for sheets live as long as the program.
         XlmSheetHookArrayClear(&AppUiState.onSheetHooks, 1);
         XlmEventHookArrayClear(&AppUiState.onEntryHooks, 1);
         XlmEventHookArrayClear(&AppUiState.onDoubleClickHooks, 1);
-        ProgramSession::TearDown();
-        PlatformSetFileRoot("/");
+        ProgramWithFiles::TearDown();
     }
     static void Put(i32 sheet, i32 row, i32 col, const char16_t* formula) {
         TokenArray t{};

@@ -1,10 +1,16 @@
 // What the tests of the real program under an X server share: the
-// program's path beside the test binary, a file's bytes, a pause, and a
-// typist that types and clicks through XTest on the U.S. layout.
+// program's path beside the test binary, a file's bytes, a pause, a typist
+// that types and clicks through XTest on the U.S. layout, starting and
+// ending the program, screenshots, and the parent test that runs its child
+// again under xvfb-run.
 #pragma once
 
+#include <gtest/gtest.h>
+#include <signal.h>
 #include <stdio.h>
 #include <stdlib.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -18,11 +24,18 @@
 
 namespace xvfb {
 
-inline std::string ProgramPath() {
+// The test binary's own path ("" when it cannot be read).
+inline std::string SelfPath() {
     char self[4096];
     const ssize_t n = readlink("/proc/self/exe", self, sizeof self - 1);
     if (n <= 0) return "";
     self[n] = 0;
+    return self;
+}
+
+inline std::string ProgramPath() {
+    const std::string self = SelfPath();
+    if (self.empty()) return "";
     return (std::filesystem::path(self).parent_path() / "gridmoor").string();
 }
 
@@ -81,10 +94,22 @@ inline void Click(Typist& t, int x, int y) {
     Wait(1200);
 }
 
+// Whether a command is installed.
+inline bool HaveCommand(const std::string& name) {
+    return system(("command -v " + name + " >/dev/null 2>&1").c_str()) == 0;
+}
+
+// A screenshot of the whole screen, as a PNG file at path.
+inline bool Grab(const std::string& path) {
+    const std::string grab = "xwd -root -silent | convert xwd:- '" + path + "'";
+    return system(grab.c_str()) == 0;
+}
+
 // Starts the program in the child of a fork, with its instance socket, its
-// settings and its log in folder; the parent gets the child's id (-1 when
-// the fork failed).
-inline pid_t StartProgram(const std::string& program, const std::string& folder) {
+// settings and its log in folder, and with argument (a file to open) when
+// it is not empty; the parent gets the child's id (-1 when the fork
+// failed).
+inline pid_t StartProgram(const std::string& program, const std::string& folder, const std::string& argument = "") {
     const pid_t pid = fork();
     if (pid != 0) return pid;
     setenv("XDG_RUNTIME_DIR", folder.c_str(), 1);
@@ -93,7 +118,10 @@ inline pid_t StartProgram(const std::string& program, const std::string& folder)
     setenv("ASAN_OPTIONS", "detect_leaks=0", 1);
     (void)!freopen((folder + "/program.log").c_str(), "w", stdout);
     (void)!freopen((folder + "/program.log").c_str(), "a", stderr);
-    execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
+    if (argument.empty())
+        execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
+    else
+        execl(program.c_str(), program.c_str(), argument.c_str(), static_cast<char*>(nullptr));
     _exit(127);
 }
 
@@ -105,6 +133,62 @@ inline bool WaitForProgram(const std::string& folder) {
         Wait(100);
     }
     return false;
+}
+
+// Opens the typist's display, then waits for the program started in folder
+// to listen and for its first paint (slow on a loaded machine).  Call with
+// ASSERT_NO_FATAL_FAILURE.
+inline void ConnectToProgram(Typist& t, const std::string& folder) {
+    ASSERT_TRUE(t.x.Load()) << "libX11 and libXtst are needed to send input";
+    t.display = t.x.openDisplay(nullptr);
+    ASSERT_NE(t.display, nullptr);
+    ASSERT_TRUE(WaitForProgram(folder)) << Slurp(folder + "/program.log");
+    Wait(8000);
+}
+
+// Keys go to the window under the pointer when no window manager runs: the
+// pointer is put over the sheet.
+inline void PointAtSheet(Typist& t) {
+    t.x.fakeMotion(t.display, -1, 600, 500, 0);
+    t.x.flush(t.display);
+    Wait(500);
+}
+
+// Closes the typist's display and ends the program: asked first, then
+// killed when it has not gone within five seconds (a program that is still
+// asking something when told to end is ended).
+inline void StopProgram(Typist& t, pid_t pid) {
+    t.x.closeDisplay(t.display);
+    kill(pid, SIGTERM);
+    int status = 0;
+    for (int i = 0; i < 50 && waitpid(pid, &status, WNOHANG) == 0; ++i) Wait(100);
+    if (waitpid(pid, &status, WNOHANG) == 0) {
+        kill(pid, SIGKILL);
+        waitpid(pid, &status, 0);
+    }
+}
+
+// A fresh folder made from pattern (a mkdtemp template) with the program's
+// config folder inside.  Call with ASSERT_NO_FATAL_FAILURE.
+inline void MakeTestFolder(std::string pattern, std::string* folder) {
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+    *folder = pattern;
+    mkdir((*folder + "/config").c_str(), 0700);
+}
+
+// Runs this test binary again under xvfb-run on a 1024 x 768 screen, with
+// childVar naming folder and only the tests that filter matches; the
+// child's output goes to folder/child.log.  Call with
+// ASSERT_NO_FATAL_FAILURE.
+inline void RunChildUnderXvfb(const char* childVar, const std::string& folder, const std::string& filter) {
+    const std::string self = SelfPath();
+    ASSERT_FALSE(self.empty());
+    const std::string command = std::string(childVar) + "='" + folder +
+                                "' ASAN_OPTIONS=detect_leaks=0 xvfb-run -a -s '-screen 0 1024x768x24' '" + self +
+                                "' --gtest_filter=" + filter + " > '" + folder + "/child.log' 2>&1";
+    const int status = system(command.c_str());
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << Slurp(folder + "/child.log");
 }
 
 } // namespace xvfb

@@ -11,13 +11,17 @@
 #include <map>
 #include <set>
 #include <tuple>
+#include <utility>
+#include <vector>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <string>
 
 #include "formats/biff/biff8format.h"
+#include "formula/compiler.h"
 #include "formula/formulatext.h"
+#include "model/drawinghelpers.h"
 #include "model/drawingobject.h"
 #include "model/numfmt.h"
 #include "model/workbook.h"
@@ -116,6 +120,54 @@ class BiffTest : public ::testing::Test {
         Workbook* again = NewBook(17);
         EXPECT_EQ(Open(DevicePath(name)).code, FormatDone);
         return again;
+    }
+
+    // A reference formula (a chart series' or a control's link) compiled
+    // for the current workbook's first sheet.
+    static TokenArray CompileReference(const char16_t* text) {
+        TokenArray t{};
+        CompileFormula(FormulaSite{0, CurrentBook, 0, 0, 0, 1}, text, 'R', &t, CompileMode{});
+        return t;
+    }
+
+    // Where a new drawing object stands on the first sheet: from (dx, dy)
+    // into (col, row) to the corner of (col2, row2); moved and sized with
+    // its cells.
+    struct ObjectSpot {
+        i32 type, col, row, col2, row2;
+        u32 flags;
+        i32 dx, dy;
+    };
+    static DrawingObject* AddObjectAt(const ObjectSpot& at) {
+        DrawingObject* o = NewDrawingObject();
+        o->objectType = at.type;
+        o->placement = PlaceMoveAndSize;
+        o->objectFlags = at.flags;
+        o->anchor[0].column = {at.col, at.dx};
+        o->anchor[0].row = {at.row, at.dy};
+        o->anchor[1].column = {at.col2, 0};
+        o->anchor[1].row = {at.row2, 0};
+        EXPECT_GE(AddDrawingObject(CurrentBook, 0, o, 1), 0);
+        return o;
+    }
+
+    // Reads the stream good again with each byte of the record bodies (start
+    // and length in good) set in turn to 0xFF and to 0, each time into a new
+    // current workbook of fileType: the reader must never run past a record.
+    using StreamReader = i32 (*)(const u8* data, u32 size, i32* messageId);
+    void ReadEachDamagedByte(const std::vector<u8>& good, const std::vector<std::pair<u32, u32>>& bodies, u32 fileType,
+                             StreamReader read) {
+        for (const auto& [start, length] : bodies)
+            for (u32 i = 0; i < length; ++i)
+                for (u8 value : {u8(0xFF), u8(0x00)}) {
+                    std::vector<u8> bad = good;
+                    bad[start + i] = value;
+                    WorkbookArrayFree(&OpenWorkbooks, 1);
+                    CurrentBook = -1;
+                    book = NewBook(fileType);
+                    i32 message = 0;
+                    read(bad.data(), u32(bad.size()), &message);
+                }
     }
 
     static SheetGrid* Grid(const Workbook* b, i32 sheet) { return SheetGridOf(b->sheets.data[sheet]); }

@@ -37,20 +37,15 @@ class BiffChartTest : public BiffTest {
             }
         }
     }
-    TokenArray Compile(const char16_t* text) {
-        TokenArray t{};
-        CompileFormula(FormulaSite{0, CurrentBook, 0, 0, 0, 1}, text, 'R', &t, CompileMode{});
-        return t;
-    }
     ChartSeries* AddSeries(Chart* c, const char16_t* name, const char16_t* values, const char16_t* categories) {
         ChartSeries* s = NewChartSeries();
         s->lineColour = ChartAutoColour;
         s->fillColour = ChartAutoColour;
         s->markerType = -1;
         s->markerForeground = s->markerBackground = -1;
-        if (name != nullptr) s->nameFormula = Compile(name);
-        s->valuesFormula = Compile(values);
-        if (categories != nullptr) s->categoriesFormula = Compile(categories);
+        if (name != nullptr) s->nameFormula = CompileReference(name);
+        s->valuesFormula = CompileReference(values);
+        if (categories != nullptr) s->categoriesFormula = CompileReference(categories);
         ChartSeriesArrayAppend(&c->series, s);
         return s;
     }

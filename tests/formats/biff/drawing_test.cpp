@@ -28,22 +28,7 @@ class BiffDrawingTest : public BiffTest {
         book->activeSheet = 0;
     }
     DrawingObject* AddObject(i32 type, i32 col, i32 row, i32 col2, i32 row2) {
-        DrawingObject* o = NewDrawingObject();
-        o->objectType = type;
-        o->placement = PlaceMoveAndSize;
-        o->objectFlags = 0x6011;
-        o->anchor[0].column = {col, 100};
-        o->anchor[0].row = {row, 50};
-        o->anchor[1].column = {col2, 0};
-        o->anchor[1].row = {row2, 0};
-        const i32 at = AddDrawingObject(CurrentBook, 0, o, 1);
-        EXPECT_GE(at, 0);
-        return o;
-    }
-    TokenArray Compile(const char16_t* text) {
-        TokenArray t{};
-        CompileFormula(FormulaSite{0, CurrentBook, 0, 0, 0, 1}, text, 'R', &t, CompileMode{});
-        return t;
+        return AddObjectAt({type, col, row, col2, row2, 0x6011, 100, 50});
     }
     i32 AddPicture(const std::string& bytes, u32 kind) {
         Picture* p = NewPicture();
@@ -95,17 +80,17 @@ TEST_F(BiffDrawingTest, ShapesAndControlsKeepTheirKindsTextsAndLinks) {
     shape->presetType = 5;
     DrawingObject* check = AddObject(ObjCheckBox, 1, 8, 3, 9);
     check->value = 1;
-    check->formulas[1] = Compile(u"$C$20");
+    check->formulas[1] = CompileReference(u"$C$20");
     SetWideString(&check->text, u"Tick");
     DrawingObject* spin = AddObject(ObjSpinner, 4, 8, 5, 10);
     spin->value = 7, spin->minValue = 1, spin->maxValue = 30, spin->increment = 2, spin->pageChange = 5;
-    spin->formulas[1] = Compile(u"$D$20");
+    spin->formulas[1] = CompileReference(u"$D$20");
     DrawingObject* list = AddObject(ObjListBox, 6, 8, 8, 14);
-    list->formulas[2] = Compile(u"$E$1:$E$5");
+    list->formulas[2] = CompileReference(u"$E$1:$E$5");
     list->itemCount = 5, list->selection = 2;
     DrawingObject* button = AddObject(ObjButton, 1, 16, 3, 18);
     SetWideString(&button->text, u"Run");
-    button->formulas[0] = Compile(u"Sheet1!$A$1");
+    button->formulas[0] = CompileReference(u"Sheet1!$A$1");
 
     Workbook* again = SaveAndReopen("shapes.xls");
     const SheetGrid* g = Grid(again, 0);
@@ -247,7 +232,7 @@ TEST_F(BiffDrawingTest, ChangedDrawingBytesNeverReadOutsideTheirRecords) {
     DrawingObject* o = AddObject(ObjCheckBox, 1, 1, 3, 3);
     SetWideString(&o->text, u"text");
     SetWideString(&o->name, u"Named");
-    o->formulas[1] = Compile(u"$A$1");
+    o->formulas[1] = CompileReference(u"$A$1");
     ASSERT_GE(AddCommentToCell(CurrentBook, 0, 4, 4, u"note"), 0);
     SetPictureIndex(AddObject(ObjPicture, 5, 5, 7, 7), AddPicture(FakePng(100), 6));
     ByteBuf stream{};
@@ -262,17 +247,7 @@ TEST_F(BiffDrawingTest, ChangedDrawingBytesNeverReadOutsideTheirRecords) {
             walk.id == BiffNote || walk.id == BiffContinue)
             bodies.emplace_back(u32(walk.body - good.data()), walk.length);
     ASSERT_GE(bodies.size(), 5u);
-    for (const auto& [start, length] : bodies)
-        for (u32 i = 0; i < length; ++i)
-            for (u8 value : {u8(0xFF), u8(0x00)}) {
-                std::vector<u8> bad = good;
-                bad[start + i] = value;
-                WorkbookArrayFree(&OpenWorkbooks, 1);
-                CurrentBook = -1;
-                book = NewBook(17);
-                i32 message = 0;
-                ReadBiff8StreamBytes(bad.data(), u32(bad.size()), &message);
-            }
+    ReadEachDamagedByte(good, bodies, 17, ReadBiff8StreamBytes);
 }
 
 } // namespace

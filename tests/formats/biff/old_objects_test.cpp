@@ -27,21 +27,7 @@ class OldObjectsTest : public BiffTest, public ::testing::WithParamInterface<u32
         book->activeSheet = 0;
     }
     DrawingObject* AddObject(i32 type, i32 col, i32 row, i32 col2, i32 row2) {
-        DrawingObject* o = NewDrawingObject();
-        o->objectType = type;
-        o->placement = PlaceMoveAndSize;
-        o->objectFlags = 0x11;
-        o->anchor[0].column = {col, 128};
-        o->anchor[0].row = {row, 64};
-        o->anchor[1].column = {col2, 0};
-        o->anchor[1].row = {row2, 0};
-        EXPECT_GE(AddDrawingObject(CurrentBook, 0, o, 1), 0);
-        return o;
-    }
-    TokenArray Compile(const char16_t* text) {
-        TokenArray t{};
-        CompileFormula(FormulaSite{0, CurrentBook, 0, 0, 0, 1}, text, 'R', &t, CompileMode{});
-        return t;
+        return AddObjectAt({type, col, row, col2, row2, 0x11, 128, 64});
     }
     std::string FormulaText(const TokenArray* t) {
         if (t->tokenBytes == 0) return "-";
@@ -71,17 +57,17 @@ TEST_P(OldObjectsTest, ShapesControlsPicturesAndCommentsComeBack) {
     DrawingObject* button = AddObject(ObjButton, 5, 1, 7, 3);
     SetWideString(&button->text, u"Go");
     SetWideString(&button->name, u"Button 2");
-    button->formulas[0] = Compile(u"Sheet1!$A$1");
+    button->formulas[0] = CompileReference(u"Sheet1!$A$1");
     DrawingObject* check = AddObject(ObjCheckBox, 1, 6, 3, 7);
     SetWideString(&check->text, u"Tick");
     check->value = 1;
-    check->formulas[1] = Compile(u"Other!$B$2");
+    check->formulas[1] = CompileReference(u"Other!$B$2");
     DrawingObject* list = AddObject(ObjListBox, 4, 6, 6, 12);
-    list->formulas[2] = Compile(u"$E$1:$E$4");
+    list->formulas[2] = CompileReference(u"$E$1:$E$4");
     list->itemCount = 4, list->selection = 3;
     DrawingObject* spin = AddObject(ObjSpinner, 7, 6, 8, 8);
     spin->value = 5, spin->minValue = 1, spin->maxValue = 9, spin->increment = 1, spin->pageChange = 2;
-    spin->formulas[1] = Compile(u"$F$1");
+    spin->formulas[1] = CompileReference(u"$F$1");
     DrawingObject* line = AddObject(ObjLine, 1, 14, 4, 16);
     SetShapeEndArrow(line, 1);
     line->shapeFlags |= ShapeFlipV;
@@ -175,10 +161,10 @@ TEST_P(OldObjectsTest, APngGoesAsItsDecodedRows) {
 // opens or fails without reading outside its records.
 TEST_P(OldObjectsTest, ChangedObjectBytesNeverReadOutsideTheirRecords) {
     DrawingObject* d = AddObject(ObjDropDown, 1, 1, 3, 2);
-    d->formulas[2] = Compile(u"$A$1:$A$3");
+    d->formulas[2] = CompileReference(u"$A$1:$A$3");
     DrawingObject* o = AddObject(ObjOptionButton, 1, 4, 3, 5);
     SetWideString(&o->text, u"Opt");
-    o->formulas[1] = Compile(u"$B$1");
+    o->formulas[1] = CompileReference(u"$B$1");
     DrawingObject* t = AddObject(ObjTextBox, 4, 4, 6, 6);
     SetWideString(&t->text, u"text");
     ASSERT_GE(AddCommentToCell(CurrentBook, 0, 2, 2, u"note"), 0);
@@ -192,17 +178,7 @@ TEST_P(OldObjectsTest, ChangedObjectBytesNeverReadOutsideTheirRecords) {
     while (BiffNextRecord(&walk))
         if (walk.id == 0x005D || walk.id == BiffNote) bodies.emplace_back(u32(walk.body - good.data()), walk.length);
     ASSERT_GE(bodies.size(), 4u);
-    for (const auto& [start, length] : bodies)
-        for (u32 i = 0; i < length; ++i)
-            for (u8 value : {u8(0xFF), u8(0x00)}) {
-                std::vector<u8> bad = good;
-                bad[start + i] = value;
-                WorkbookArrayFree(&OpenWorkbooks, 1);
-                CurrentBook = -1;
-                book = NewBook(13);
-                i32 message = 0;
-                ReadBiff5StreamBytes(bad.data(), u32(bad.size()), &message);
-            }
+    ReadEachDamagedByte(good, bodies, 13, ReadBiff5StreamBytes);
 }
 
 INSTANTIATE_TEST_SUITE_P(Versions, OldObjectsTest, ::testing::Values(13u, 15u));

@@ -26,17 +26,6 @@ std::string Formula(const TokenArray* t) {
     return U8(FormulaToText(0, CurrentBook, t, 0, 0, 0, 0, FormulaTextA1 | FormulaTextNoEquals));
 }
 
-int RunCommand(const std::string& command, std::string* output) {
-    output->clear();
-    FILE* p = popen((command + " 2>&1").c_str(), "r");
-    if (p == nullptr) return -1;
-    char buf[4096];
-    size_t n;
-    while ((n = fread(buf, 1, sizeof buf, p)) > 0) output->append(buf, n);
-    int status = pclose(p);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
-
 // Everything the reader fills, as one text, so that two reads compare whole.
 std::string Summary(const Workbook* b, const Chart* c) {
     auto font = [&](i32 i) {

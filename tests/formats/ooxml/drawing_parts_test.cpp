@@ -25,17 +25,6 @@ namespace {
 
 std::string U8(const char16_t* s) { return s == nullptr ? std::string("") : Utf16ToUtf8(s); }
 
-[[maybe_unused]] int RunCommand(const std::string& command, std::string* output) {
-    output->clear();
-    FILE* p = popen((command + " 2>&1").c_str(), "r");
-    if (p == nullptr) return -1;
-    char buf[4096];
-    size_t n;
-    while ((n = fread(buf, 1, sizeof buf, p)) > 0) output->append(buf, n);
-    int status = pclose(p);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
-
 std::string Formula(const TokenArray* t) {
     if (t->tokenBytes == 0) return "";
     return U8(FormulaToText(0, CurrentBook, t, 0, 0, 0, 0, FormulaTextA1 | FormulaTextNoEquals));

@@ -10,14 +10,39 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "formats/ooxml/xlsxread.h"
 #include "formula/formulatext.h"
 #include "foundation/locale.h"
 #include "model/numfmt.h"
 #include "model/workbook.h"
+#include "package/partwriter.h"
+#include "package/zipwriter.h"
 #include "platform/file.h"
 #include "platform/utf8.h"
+#include "tests/package/run_command.h"
+
+// A package's parts: each one's name and bytes.
+using PackageParts = std::vector<std::pair<std::u16string, std::string>>;
+
+// A package at path holding parts; whether every part and the package's
+// end were written.
+inline bool WritePackageParts(const char16_t* path, const PackageParts& parts) {
+    ZipWriter w{};
+    InitZipWriter(&w);
+    if (!ZipCreateArchive(&w, path)) return false;
+    bool ok = true;
+    for (const auto& p : parts) {
+        ZipBeginPart(&w, p.first.c_str(), 8);
+        PartWriteBytes(&w, p.second.data(), i32(p.second.size()));
+        ok = ZipEndPart(&w) && ok;
+    }
+    ok = ZipFinishArchive(&w) && ok;
+    InitZipWriter(&w);
+    return ok;
+}
 
 // A cell's formula as text, without "=".
 inline std::string FormulaOf(const Cell* c) {

@@ -37,7 +37,7 @@ struct Placed {
 class FormulaCacheTest : public OoxmlReadTest {
   protected:
     bool Write(const char16_t* path, const std::string& sheetData) {
-        std::vector<std::pair<std::u16string, std::string>> parts = {
+        const PackageParts parts = {
             {u"xl/workbook.xml", std::string("<workbook ") + kNs + " " + kRelNs +
                                      "><sheets><sheet name=\"S1\" sheetId=\"1\" r:id=\"rId1\"/>"
                                      "<sheet name=\"Data\" sheetId=\"2\" r:id=\"rId2\"/></sheets></workbook>"},
@@ -48,18 +48,7 @@ class FormulaCacheTest : public OoxmlReadTest {
              std::string("<worksheet ") + kNs + "><sheetData>" + sheetData + "</sheetData></worksheet>"},
             {u"xl/worksheets/sheet2.xml", std::string("<worksheet ") + kNs + "><sheetData/></worksheet>"},
         };
-        ZipWriter w{};
-        InitZipWriter(&w);
-        if (!ZipCreateArchive(&w, path)) return false;
-        bool ok = true;
-        for (const auto& p : parts) {
-            ZipBeginPart(&w, p.first.c_str(), 8);
-            PartWriteBytes(&w, p.second.data(), i32(p.second.size()));
-            ok = ZipEndPart(&w) && ok;
-        }
-        ok = ZipFinishArchive(&w) && ok;
-        InitZipWriter(&w);
-        return ok;
+        return WritePackageParts(path, parts);
     }
 };
 

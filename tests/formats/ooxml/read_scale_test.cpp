@@ -19,15 +19,13 @@ constexpr char kCommentsType[] = "http://schemas.openxmlformats.org/officeDocume
 
 class OoxmlScaleTest : public OoxmlReadTest {
   protected:
-    using Parts = std::vector<std::pair<std::u16string, std::string>>;
-
     // A package of sheets (with their sheetData bodies); the first sheet may
     // have a comments part; names go into the workbook.
     bool WritePackage(const char16_t* path, i32 sheets, const std::string& firstData, const std::string& comments,
                       const std::string& names) {
         std::string wb = std::string("<workbook ") + kNs + " " + kRelNs + "><sheets>";
         std::string rels = "<Relationships>";
-        Parts parts;
+        PackageParts parts;
         for (i32 i = 1; i <= sheets; ++i) {
             const std::string n = std::to_string(i);
             wb += "<sheet name=\"S" + n + "\" sheetId=\"" + n + "\" r:id=\"rId" + n + "\"/>";
@@ -49,18 +47,7 @@ class OoxmlScaleTest : public OoxmlReadTest {
                                                       "><authors><author>a</author></authors><commentList>" + comments +
                                                       "</commentList></comments>"});
         }
-        ZipWriter w{};
-        InitZipWriter(&w);
-        if (!ZipCreateArchive(&w, path)) return false;
-        bool ok = true;
-        for (const auto& p : parts) {
-            ZipBeginPart(&w, p.first.c_str(), 8);
-            PartWriteBytes(&w, p.second.data(), i32(p.second.size()));
-            ok = ZipEndPart(&w) && ok;
-        }
-        ok = ZipFinishArchive(&w) && ok;
-        InitZipWriter(&w);
-        return ok;
+        return WritePackageParts(path, parts);
     }
 
     // Seconds the read of the package took.

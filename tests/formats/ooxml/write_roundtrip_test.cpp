@@ -237,17 +237,6 @@ class XlsxRoundTrip : public OoxmlReadTest, public ::testing::WithParamInterface
             EXPECT_TRUE(same(fa, fb)) << fa << " / " << fb;
         }
     }
-
-    static int Run(const std::string& command, std::string* output) {
-        output->clear();
-        FILE* p = popen((command + " 2>&1").c_str(), "r");
-        if (p == nullptr) return -1;
-        char buf[4096];
-        size_t n;
-        while ((n = fread(buf, 1, sizeof buf, p)) > 0) output->append(buf, n);
-        int status = pclose(p);
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    }
 };
 
 TEST_P(XlsxRoundTrip, SavedFileOpensAgainWithTheSameModel) {
@@ -264,12 +253,12 @@ TEST_P(XlsxRoundTrip, SavedFileOpensAgainWithTheSameModel) {
     std::u16string savedPath = Utf8ToUtf16("\\" + saved);
     ASSERT_EQ(WriteXlsxFile(first, savedPath.c_str(), type), 1);
     std::string out;
-    EXPECT_EQ(Run("unzip -t '" + folder + "/" + saved + "'", &out), 0) << out;
+    EXPECT_EQ(RunCommand("unzip -t '" + folder + "/" + saved + "'", &out), 0) << out;
     for (const char* python : {"/usr/bin/python3", "python3"}) {
-        if (Run(std::string(python) + " -c 'import openpyxl'", &out) != 0) continue;
-        EXPECT_EQ(Run(std::string(python) + " -c 'import openpyxl,sys; openpyxl.load_workbook(sys.argv[1])' '" +
-                          folder + "/" + saved + "'",
-                      &out),
+        if (RunCommand(std::string(python) + " -c 'import openpyxl'", &out) != 0) continue;
+        EXPECT_EQ(RunCommand(std::string(python) + " -c 'import openpyxl,sys; openpyxl.load_workbook(sys.argv[1])' '" +
+                                 folder + "/" + saved + "'",
+                             &out),
                   0)
             << out;
         break;
@@ -290,7 +279,7 @@ TEST_P(XlsxRoundTrip, SavedBinaryPackageOpensAgainWithTheSameModel) {
     i32 first = CurrentBook;
     ASSERT_EQ(WriteXlsxFile(first, u"\\saved.xlsb", FileTypeXlsb), 1);
     std::string out;
-    EXPECT_EQ(Run("unzip -t '" + folder + "/saved.xlsb'", &out), 0) << out;
+    EXPECT_EQ(RunCommand("unzip -t '" + folder + "/saved.xlsb'", &out), 0) << out;
     NewBook(FileTypeXlsb);
     i32 second = CurrentBook;
     ASSERT_EQ(ReadXlsxFile(u"\\saved.xlsb"), 1);
@@ -334,7 +323,7 @@ TEST_F(XlsxRoundTrip, PeerReadsSavedFeatures) {
         "assert ws.auto_filter.ref is None or ws.auto_filter.ref=='A1:C5', ws.auto_filter.ref\n";
     std::ofstream(folder + "/check.py") << script;
     std::string out;
-    EXPECT_EQ(Run("/usr/bin/python3 '" + folder + "/check.py' '" + folder + "/peer.xlsx'", &out), 0) << out;
+    EXPECT_EQ(RunCommand("/usr/bin/python3 '" + folder + "/check.py' '" + folder + "/peer.xlsx'", &out), 0) << out;
 }
 
 // The macro project is kept entry by entry, written back into .xlsm (and
@@ -367,7 +356,7 @@ TEST_F(XlsxRoundTrip, MacroProjectIsWrittenBackAndReadAgain) {
         std::u16string path = Utf8ToUtf16("\\" + name);
         ASSERT_EQ(WriteXlsxFile(first, path.c_str(), type), 1);
         std::string out;
-        EXPECT_EQ(Run("unzip -t '" + folder + "/" + name + "'", &out), 0) << out;
+        EXPECT_EQ(RunCommand("unzip -t '" + folder + "/" + name + "'", &out), 0) << out;
         Workbook* back = NewBook(type);
         ASSERT_EQ(ReadXlsxFile(path.c_str()), 1);
         std::string got, want;
@@ -384,9 +373,9 @@ TEST_F(XlsxRoundTrip, MacroProjectIsWrittenBackAndReadAgain) {
     }
     std::string out;
     ASSERT_EQ(WriteXlsxFile(first, u"\\plain.xlsx", FileTypeXlsx), 1);
-    Run("unzip -l '" + folder + "/plain.xlsx'", &out);
+    RunCommand("unzip -l '" + folder + "/plain.xlsx'", &out);
     EXPECT_EQ(out.find("vbaProject"), std::string::npos) << out;
-    Run("unzip -p '" + folder + "/macro.xlsm' '\\[Content_Types].xml' xl/_rels/workbook.xml.rels", &out);
+    RunCommand("unzip -p '" + folder + "/macro.xlsm' '\\[Content_Types].xml' xl/_rels/workbook.xml.rels", &out);
     EXPECT_NE(out.find("/xl/vbaProject.bin\" ContentType=\"application/vnd.ms-office.vbaProject\""), std::string::npos)
         << out;
     EXPECT_NE(out.find("http://schemas.microsoft.com/office/2006/relationships/vbaProject"), std::string::npos) << out;
