@@ -15,6 +15,7 @@
 #include <new>
 
 #include "platform/gdi_objects.h"
+#include "platform/print.h"
 #include "platform/raster.h"
 
 namespace {
@@ -248,6 +249,7 @@ void GdiPrinterClearPage(HDC dc) {
 
 BOOL DeleteDC(HDC dc) {
     if (!GdiIsDC(dc)) return FALSE;
+    if (dc->kind == kDcPrinter) PlatformForgetPrintJob(dc);
     GdiUnregisterDC(dc);
     for (const DcState& s : dc->saved) UnrefState(s);
     UnrefState(dc->s);

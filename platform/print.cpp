@@ -142,3 +142,10 @@ int PrintJobPageCount(HDC dc) {
     const PrintJob* job = JobOf(dc);
     return job != nullptr ? job->pageCount : 0;
 }
+
+void PlatformForgetPrintJob(HDC dc) {
+    auto it = Jobs().find(dc);
+    if (it == Jobs().end()) return;
+    PdfAbandonFile(it->second.writer);
+    Jobs().erase(it);
+}

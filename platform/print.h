@@ -40,3 +40,6 @@ constexpr int kPrinterBorder = 75;
 
 // The pages the printer context's document has written so far.
 int PrintJobPageCount(HDC dc);
+// Drops the printer context's job (DeleteDC calls it): a document never
+// ended leaves no partial file behind.
+void PlatformForgetPrintJob(HDC dc);

@@ -123,6 +123,17 @@ TEST_F(PrintTest, CancelGivesNoContextAndAnAbortStopsTheJob) {
     DeleteDC(dc);
     EXPECT_NE(access((root + "/never.pdf").c_str(), F_OK), 0);
     EXPECT_EQ(StartPage(nullptr), SP_ERROR);
+    // A context deleted in the middle of its document leaves no partial
+    // file.
+    dc = PlatformCreatePrinter(DMPAPER_LETTER, u"\\half.pdf");
+    ASSERT_NE(dc, nullptr);
+    ASSERT_GT(StartDocW(dc, &doc), 0);
+    StartPage(dc);
+    EXPECT_GT(EndPage(dc), 0);
+    EXPECT_EQ(access((root + "/half.pdf.part").c_str(), F_OK), 0);
+    DeleteDC(dc);
+    EXPECT_NE(access((root + "/half.pdf.part").c_str(), F_OK), 0);
+    EXPECT_NE(access((root + "/half.pdf").c_str(), F_OK), 0);
 }
 
 TEST_F(PrintTest, FileDialogAnswersAreCheckedAndDelivered) {
