@@ -342,11 +342,11 @@ void SortOrientationLet(MacroContext* c, MacroVariable* p, i32 value) {
 }
 
 // The key offset of a Range inside the sort Area; 0 with error 13 or 5.
-i32 KeyOffset(MacroContext* c, const SortSpec& spec, MacroToken handle, i32* offset) {
+i32 KeyOffset(MacroContext* c, const SortSpec& request, MacroToken handle, i32* offset) {
     RangeTarget key;
     if (!ResolveRangeArgLive(c, handle, &key)) return 0;
-    const Area& a = spec.range;
-    if (spec.byColumns) {
+    const Area& a = request.range;
+    if (request.byColumns) {
         if (key.area.firstRow < a.firstRow || key.area.firstRow > a.lastRow) {
             RaiseError(c, ErrInvalidCall);
             return 0;
@@ -367,15 +367,15 @@ const char16_t* const kAddNames[] = {nullptr, u"Key", u"SortOn", u"Order", u"Cus
 void SortFieldsAdd(MacroContext* c) {
     GridCall call;
     if (!BeginGrid(c, 2, 6, kAddNames, &call)) return;
-    SortSpec* spec = &call.g->sortRequest;
+    SortSpec* request = &call.g->sortRequest;
     i32 offset = 0;
     if (IsMissingArg(call.args[1])) {
         RaiseError(c, 449);
         return;
     }
-    if (!KeyOffset(c, *spec, call.args[1], &offset)) return;
+    if (!KeyOffset(c, *request, call.args[1], &offset)) return;
     SortKey* k = NewSortKey();
-    if (k == nullptr || !SortKeyArrayAppend(&spec->keys, k)) {
+    if (k == nullptr || !SortKeyArrayAppend(&request->keys, k)) {
         FreeSortKey(&k);
         RaiseError(c, 7);
         return;
@@ -390,7 +390,7 @@ void SortFieldsAdd(MacroContext* c) {
         }
         k->descending = order == 2;
     }
-    PushSortFieldOf(c, call.t, spec->keys.count - 1);
+    PushSortFieldOf(c, call.t, request->keys.count - 1);
 }
 
 void SortFieldsClear(MacroContext* c) {
@@ -450,15 +450,15 @@ void SortFieldDelete(MacroContext* c) {
 void SortFieldKeyMember(MacroContext* c) {
     FieldCall call;
     if (!BeginField(c, 1, 1, nullptr, &call)) return;
-    const SortSpec& spec = call.g->sortRequest;
-    const i32 offset = spec.keys.data[call.index]->offset;
-    Area a = spec.range;
-    if (spec.byColumns) {
-        a.firstRow = a.lastRow = spec.range.firstRow + offset;
-        if (spec.hasHeader && a.firstColumn < a.lastColumn) ++a.firstColumn;
+    const SortSpec& request = call.g->sortRequest;
+    const i32 offset = request.keys.data[call.index]->offset;
+    Area a = request.range;
+    if (request.byColumns) {
+        a.firstRow = a.lastRow = request.range.firstRow + offset;
+        if (request.hasHeader && a.firstColumn < a.lastColumn) ++a.firstColumn;
     } else {
-        a.firstColumn = a.lastColumn = spec.range.firstColumn + offset;
-        if (spec.hasHeader && a.firstRow < a.lastRow) ++a.firstRow;
+        a.firstColumn = a.lastColumn = request.range.firstColumn + offset;
+        if (request.hasHeader && a.firstRow < a.lastRow) ++a.firstRow;
     }
     if (CheckAreaInSheet(c, a)) PushRange(c, MacroClassRange, MacroClassRange, call.t.book, call.t.sheet, &a);
 }

@@ -148,12 +148,12 @@ const char16_t* const kSortNames[] = {nullptr,       u"Key1",        u"Order1", 
                                       u"SortMethod", u"DataOption1", u"DataOption2", u"DataOption3"};
 
 // Appends the key a Range names, as an offset inside the sorted Area.
-i32 AppendSortKey(MacroContext* c, const RangeTarget& t, SortSpec* spec, MacroToken handle) {
+i32 AppendSortKey(MacroContext* c, const RangeTarget& t, SortSpec* request, MacroToken handle) {
     RangeTarget key;
     if (!ResolveRangeArgLive(c, handle, &key)) return 0;
     if (key.book != t.book || key.sheet != t.sheet) return Refuse(c);
     i32 offset = 0;
-    if (spec->byColumns) {
+    if (request->byColumns) {
         if (key.area.firstRow < t.area.firstRow || key.area.firstRow > t.area.lastRow) return Refuse(c);
         offset = key.area.firstRow - t.area.firstRow;
     } else {
@@ -166,7 +166,7 @@ i32 AppendSortKey(MacroContext* c, const RangeTarget& t, SortSpec* spec, MacroTo
         return 0;
     }
     k->offset = offset;
-    if (!SortKeyArrayAppend(&spec->keys, k)) {
+    if (!SortKeyArrayAppend(&request->keys, k)) {
         FreeSortKey(&k);
         RaiseError(c, 7);
         return 0;
@@ -174,12 +174,12 @@ i32 AppendSortKey(MacroContext* c, const RangeTarget& t, SortSpec* spec, MacroTo
     return 1;
 }
 
-i32 ApplySortOrder(MacroContext* c, SortSpec* spec, MacroToken order, i32 keyGiven) {
+i32 ApplySortOrder(MacroContext* c, SortSpec* request, MacroToken order, i32 keyGiven) {
     if (IsMissingArg(order)) return 1;
     i32 v = 0;
     if (!ArgCode(c, order, &v)) return 0;
     if (v != 1 && v != 2) return Refuse(c);
-    if (keyGiven && spec->keys.count > 0) spec->keys.data[spec->keys.count - 1]->descending = v == 2;
+    if (keyGiven && request->keys.count > 0) request->keys.data[request->keys.count - 1]->descending = v == 2;
     return 1;
 }
 
@@ -193,25 +193,25 @@ void RangeSort(MacroContext* c) {
         RaiseError(c, ErrTypeMismatch);
         return;
     }
-    SortSpec* spec = &g->sortRequest;
+    SortSpec* request = &g->sortRequest;
     Area area = t.area;
     if (area.firstRow != area.lastRow || area.firstColumn != area.lastColumn) ClipAreaToUsedCells(g, &area);
     if (area.lastRow < area.firstRow || area.lastColumn < area.firstColumn) area = t.area;
-    ClearSortSpec(spec);
-    spec->range = area;
+    ClearSortSpec(request);
+    request->range = area;
     t.area = area;
     i32 v = 0;
-    spec->byColumns = 0;
+    request->byColumns = 0;
     if (!IsMissingArg(a[11])) {
         if (!ArgCode(c, a[11], &v)) return;
         if (v != 1 && v != 2) {
             Refuse(c);
             return;
         }
-        spec->byColumns = v == 1 ? 0 : 1;
+        request->byColumns = v == 1 ? 0 : 1;
     }
     i32 guess = 0;
-    spec->hasHeader = 0;
+    request->hasHeader = 0;
     if (!IsMissingArg(a[8])) {
         if (!ArgCode(c, a[8], &v)) return;
         if (v < 0 || v > 2) {
@@ -219,21 +219,21 @@ void RangeSort(MacroContext* c) {
             return;
         }
         guess = v == 0;
-        spec->hasHeader = v == 1;
+        request->hasHeader = v == 1;
     }
     i32 matchCase = 0;
     if (!IsMissingArg(a[10]) && !ArgBool(c, a[10], &matchCase)) return;
-    spec->matchCase = matchCase != 0;
+    request->matchCase = matchCase != 0;
     const MacroToken keys[3] = {a[1], a[3], a[6]};
     const MacroToken orders[3] = {a[2], a[5], a[7]};
     for (i32 i = 0; i < 3; ++i) {
         const i32 given = !IsMissingArg(keys[i]);
-        if (given && !AppendSortKey(c, t, spec, keys[i])) return;
-        if (!ApplySortOrder(c, spec, orders[i], given)) return;
+        if (given && !AppendSortKey(c, t, request, keys[i])) return;
+        if (!ApplySortOrder(c, request, orders[i], given)) return;
     }
     if (guess) GuessSortHeader(t.bookIndex, t.sheetIndex);
     // Without keys every line compares equal and keeps its place.
-    if (spec->keys.count > 0) SortRange(t.bookIndex, t.sheetIndex);
+    if (request->keys.count > 0) SortRange(t.bookIndex, t.sheetIndex);
     MarkWorkbookChanged(t.book);
     PushBoolean(c, MacroTypeBoolean, 1);
 }

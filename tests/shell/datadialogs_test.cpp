@@ -649,12 +649,12 @@ TEST_F(DataDialogs, SortByAChosenKeyWithItsUndo) {
     Pump();
     EXPECT_EQ(FirstKeyLine, u"Qty, Descending");
     EXPECT_EQ(DumpSheet(CurrentBook, 0), before);
-    const SortSpec& spec = ActiveGrid()->sortRequest;
-    ASSERT_EQ(spec.keys.count, 1);
-    EXPECT_EQ(spec.keys.data[0]->offset, 1);
-    EXPECT_EQ(spec.keys.data[0]->descending, 1u);
-    EXPECT_EQ(spec.hasHeader, 1);
-    EXPECT_EQ(spec.matchCase, 0);
+    const SortSpec& request = ActiveGrid()->sortRequest;
+    ASSERT_EQ(request.keys.count, 1);
+    EXPECT_EQ(request.keys.data[0]->offset, 1);
+    EXPECT_EQ(request.keys.data[0]->descending, 1u);
+    EXPECT_EQ(request.hasHeader, 1);
+    EXPECT_EQ(request.matchCase, 0);
 }
 
 } // namespace
