@@ -163,11 +163,8 @@ void WriteStyleRecords(BiffWriter* w) {
     }
 }
 
-void WritePaletteRecord(BiffWriter* w, const Workbook* book) {
-    i32 changed = 0;
-    for (i32 i = 8; i < 64; ++i)
-        if (book->palette[i] != DefaultPalette[i]) changed = 1;
-    if (!changed) return;
+// The 56 colours from palette index 8 on, red, green, blue and a zero byte.
+void WritePalette5(BiffWriter* w, const Workbook* book) {
     BiffBeginRecord(w, BiffPalette);
     BiffPutU16(w, 56);
     for (i32 i = 8; i < 64; ++i) {
@@ -178,6 +175,15 @@ void WritePaletteRecord(BiffWriter* w, const Workbook* book) {
         BiffPutU8(w, 0);
     }
     BiffEndRecord(w);
+}
+
+// BIFF8 writes the palette only when it differs from the default one.
+void WritePaletteRecord(BiffWriter* w, const Workbook* book) {
+    for (i32 i = 8; i < 64; ++i)
+        if (book->palette[i] != DefaultPalette[i]) {
+            WritePalette5(w, book);
+            return;
+        }
 }
 
 void WriteBoundSheets(Biff8Write* s, const Workbook* book) {
@@ -466,19 +472,6 @@ void WriteXfs5(BiffWriter* w, const Workbook* book) {
     WriteCellXf5(w, book->cellFormats.count > 0 ? book->cellFormats.data[0] : &plain);
     for (i32 k = 16; k <= 20; ++k) WriteBuiltinXf5(w, k);
     for (i32 i = 1; i < book->cellFormats.count; ++i) WriteCellXf5(w, book->cellFormats.data[i]);
-}
-
-void WritePalette5(BiffWriter* w, const Workbook* book) {
-    BiffBeginRecord(w, BiffPalette);
-    BiffPutU16(w, 56);
-    for (i32 i = 8; i < 64; ++i) {
-        COLORREF c = book->palette[i];
-        BiffPutU8(w, c & 0xFF);
-        BiffPutU8(w, (c >> 8) & 0xFF);
-        BiffPutU8(w, (c >> 16) & 0xFF);
-        BiffPutU8(w, 0);
-    }
-    BiffEndRecord(w);
 }
 
 void WriteBoundSheets5(Biff8Write* s, const Workbook* book) {
