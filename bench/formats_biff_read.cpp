@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <string>
 
+#include "bench/benchfolder.h"
 #include "biffbench_book.h"
 #include "formats/biff/biff8format.h"
 #include "model/numfmt.h"
@@ -21,9 +22,7 @@ using namespace biffbench;
 const char16_t* LargeFile() {
     static std::string folder;
     if (!folder.empty()) return u"\\large.xls";
-    char pattern[] = "/tmp/gm_bench_biff_XXXXXX";
-    folder = mkdtemp(pattern);
-    PlatformSetFileRoot(folder.c_str());
+    folder = UseBenchFolder();
     FillLargeBook();
     WriteBiff8Book(CurrentBook, u"\\large.xls", 17);
     WorkbookArrayFree(&OpenWorkbooks, 1);

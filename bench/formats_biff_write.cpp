@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <string>
 
+#include "bench/benchfolder.h"
 #include "biffbench_book.h"
 #include "formats/biff/biff8format.h"
 #include "model/numfmt.h"
@@ -19,9 +20,7 @@ namespace {
 using namespace biffbench;
 
 void BM_SaveLargeXls(benchmark::State& state) {
-    char pattern[] = "/tmp/gm_bench_biff_XXXXXX";
-    std::string folder = mkdtemp(pattern);
-    PlatformSetFileRoot(folder.c_str());
+    UseBenchFolder();
     FillLargeBook();
     for (auto _ : state)
         if (WriteBiff8Book(CurrentBook, u"\\large.xls", 17).code != FormatDone) state.SkipWithError("save failed");

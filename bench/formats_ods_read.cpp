@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "bench/benchfolder.h"
 #include "formats/ods/odsformat.h"
 #include "model/workbook.h"
 #include "package/partwriter.h"
@@ -27,9 +28,7 @@ void Part(ZipWriter* w, const char16_t* name, const std::string& text, u32 metho
 const char16_t* LargePackage() {
     static std::string folder;
     if (!folder.empty()) return u"\\large.ods";
-    char pattern[] = "/tmp/gm_bench_ods_XXXXXX";
-    folder = mkdtemp(pattern);
-    PlatformSetFileRoot(folder.c_str());
+    folder = UseBenchFolder();
     ZipWriter w{};
     InitZipWriter(&w);
     ZipCreateArchive(&w, u"\\large.ods");

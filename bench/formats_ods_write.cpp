@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "bench/benchfolder.h"
 #include "formats/ods/odsformat.h"
 #include "model/workbook.h"
 #include "platform/file.h"
@@ -63,19 +64,16 @@ i32 MakeBook(i32 rows, i32 cols) {
 }
 
 void BM_SaveOds100kBy10(benchmark::State& state) {
-    char pattern[] = "/tmp/gm_bench_ods_XXXXXX";
-    if (mkdtemp(pattern) == nullptr) {
+    if (*UseBenchFolder() == 0) {
         state.SkipWithError("no temporary folder");
         return;
     }
-    PlatformSetFileRoot(pattern);
     i32 book = MakeBook(100000, 10);
     for (auto _ : state) {
         i32 message = 0;
         if (!WriteOdsFile(book, u"\\bench.ods", &message)) state.SkipWithError("save failed");
     }
     WorkbookArrayFree(&OpenWorkbooks, 1);
-    std::system((std::string("rm -rf '") + pattern + "'").c_str());
 }
 BENCHMARK(BM_SaveOds100kBy10)->Unit(benchmark::kMillisecond)->Iterations(3);
 

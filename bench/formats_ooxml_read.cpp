@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "bench/benchfolder.h"
 #include "bench/benchbook.h"
 #include "bench/cellbytes.h"
 #include "formats/ooxml/xlsxread.h"
@@ -34,9 +35,7 @@ void Part(ZipWriter* w, const char16_t* name, const std::string& text) {
 const char16_t* LargePackage() {
     static std::string folder;
     if (!folder.empty()) return u"\\large.xlsx";
-    char pattern[] = "/tmp/gm_bench_ooxml_XXXXXX";
-    folder = mkdtemp(pattern);
-    PlatformSetFileRoot(folder.c_str());
+    folder = UseBenchFolder();
     ZipWriter w{};
     InitZipWriter(&w);
     ZipCreateArchive(&w, u"\\large.xlsx");

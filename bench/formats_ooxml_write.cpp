@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "bench/benchfolder.h"
 #include "formats/ooxml/write_package.h"
 #include "platform/file.h"
 
@@ -61,18 +62,15 @@ i32 MakeBook(i32 rows, i32 cols) {
 }
 
 void BM_SaveXlsx100kBy10(benchmark::State& state) {
-    char pattern[] = "/tmp/gm_bench_xlsx_XXXXXX";
-    if (mkdtemp(pattern) == nullptr) {
+    if (*UseBenchFolder() == 0) {
         state.SkipWithError("no temporary folder");
         return;
     }
-    PlatformSetFileRoot(pattern);
     i32 book = MakeBook(100000, 10);
     for (auto _ : state) {
         if (!WriteXlsxFile(book, u"\\bench.xlsx", FileTypeXlsx)) state.SkipWithError("save failed");
     }
     WorkbookArrayFree(&OpenWorkbooks, 1);
-    std::system((std::string("rm -rf '") + pattern + "'").c_str());
 }
 BENCHMARK(BM_SaveXlsx100kBy10)->Unit(benchmark::kMillisecond)->Iterations(3);
 

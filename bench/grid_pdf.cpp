@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <string>
 
+#include "bench/benchfolder.h"
 #include "bench/benchbook.h"
 #include "foundation/shellservices.h"
 #include "grid/cellattr.h"
@@ -40,9 +41,7 @@ struct LongSheet {
     explicit LongSheet(i32 rows) {
         TestResetWindowSystem(1024, 768);
         ReadScreenDpi();
-        char pattern[] = "/tmp/gm_bench_pdf_XXXXXX";
-        folder = mkdtemp(pattern);
-        PlatformSetFileRoot(folder.c_str());
+        folder = UseBenchFolder();
         Workbook* book = NewWorkbookRecord();
         ResetWorkbookPalette(book);
         book->defaultColumnChars = 8;

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "bench/benchfolder.h"
 #include "bench/benchbook.h"
 #include "formats/ooxml/xlsxread.h"
 #include "model/workbook.h"
@@ -35,9 +36,7 @@ std::string Rels(const std::string& type, const std::string& target) {
 const char16_t* ShapesPackage() {
     static std::string folder;
     if (!folder.empty()) return u"\\shapes.xlsx";
-    char pattern[] = "/tmp/gm_bench_drawings_XXXXXX";
-    folder = mkdtemp(pattern);
-    PlatformSetFileRoot(folder.c_str());
+    folder = UseBenchFolder();
     ZipWriter w{};
     InitZipWriter(&w);
     ZipCreateArchive(&w, u"\\shapes.xlsx");

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "bench/benchfolder.h"
 #include "package/partwriter.h"
 #include "package/ziparchive.h"
 #include "package/zipwriter.h"
@@ -37,13 +38,7 @@ const std::string& Part() {
 }
 
 const char16_t* Folder() {
-    static std::string folder = [] {
-        char pattern[] = "/tmp/gm_bench_zip_XXXXXX";
-        std::string f = mkdtemp(pattern);
-        PlatformSetFileRoot(f.c_str());
-        return f;
-    }();
-    (void)folder;
+    UseBenchFolder();
     return u"\\bench.zip";
 }
 

@@ -11,6 +11,7 @@
 #include <cstring>
 #include <string>
 
+#include "bench/benchfolder.h"
 #include "bench/cellbytes.h"
 #include "foundation/locale.h"
 #include "model/booklifecycle.h"
@@ -28,9 +29,7 @@ constexpr int kCols = 4;
 const char16_t* LargeCsv() {
     static std::string folder;
     if (!folder.empty()) return u"\\large.csv";
-    char pattern[] = "/tmp/gm_bench_csv_XXXXXX";
-    folder = mkdtemp(pattern);
-    PlatformSetFileRoot(folder.c_str());
+    folder = UseBenchFolder();
     FILE* f = fopen((folder + "/large.csv").c_str(), "wb");
     for (int r = 0; r < kRows; ++r) fprintf(f, "%d,%d.25,item %d,\"last, %d\"\r\n", r, r % 9973, r % 5000, r % 77);
     fclose(f);

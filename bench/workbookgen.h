@@ -22,6 +22,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/benchfolder.h"
 #include "package/partwriter.h"
 #include "package/zipwriter.h"
 #include "platform/file.h"
@@ -34,9 +35,7 @@ inline const std::string Ns = "xmlns=\"http://schemas.openxmlformats.org/spreads
 inline void UseTemporaryRoot() {
     static std::string folder;
     if (!folder.empty()) return;
-    char pattern[] = "/tmp/gm_bench_books_XXXXXX";
-    folder = mkdtemp(pattern);
-    PlatformSetFileRoot(folder.c_str());
+    folder = UseBenchFolder();
 }
 
 // The shared strings of one package, numbered in order of first use.
