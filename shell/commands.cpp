@@ -11,6 +11,7 @@
 #include "shell/editcmds.h"
 #include "shell/filecmds.h"
 #include "shell/formatcmds.h"
+#include "shell/formatviewcmds.h"
 #include "shell/insertcmds.h"
 #include "shell/drawcmds.h"
 #include "shell/picturecmds.h"
@@ -253,11 +254,11 @@ const CommandEntry CommandTable[kCommandCount] = {
     {175, CmdInsertTime, u"CmdInsertTime"},
     {390, CmdFormatCells, u"CmdFormatCells"},
     {391, nullptr, u"CmdFormatRowHeight"},
-    {392, nullptr, u"CmdFormatRowAutoFit"},
+    {392, CmdFormatRowAutoFit, u"CmdFormatRowAutoFit"},
     {393, CmdFormatRowHide, u"CmdFormatRowHide"},
     {394, CmdFormatRowUnhide, u"CmdFormatRowUnhide"},
     {395, CmdFormatColumnWidth, u"CmdFormatColumnWidth"},
-    {396, nullptr, u"CmdFormatColumnAutoFit"},
+    {396, CmdFormatColumnAutoFit, u"CmdFormatColumnAutoFit"},
     {397, CmdFormatColumnHide, u"CmdFormatColumnHide"},
     {398, CmdFormatColumnUnhide, u"CmdFormatColumnUnhide"},
     {399, nullptr, u"CmdFormatColumnStandardWidth"},
@@ -271,24 +272,24 @@ const CommandEntry CommandTable[kCommandCount] = {
     {407, CmdFormatSheetZoom, u"CmdFormatSheetZoom"},
     {408, CmdFormatSheetZoom, u"CmdFormatSheetZoom"},
     {409, CmdFormatSheetZoom, u"CmdFormatSheetZoom"},
-    {410, nullptr, u"CmdFormatSheetZoomFitSelection"},
+    {410, CmdFormatSheetZoomFitSelection, u"CmdFormatSheetZoomFitSelection"},
     {411, CmdFormatSheetZoomCustom, u"CmdFormatSheetZoomCustom"},
     {412, CmdFormatSheetProtect, u"CmdFormatSheetProtect"},
     {413, CmdFormatSheetFormulas, u"CmdFormatSheetFormulas"},
     {414, CmdFormatSheetTabColor, u"CmdFormatSheetTabColor"},
     {415, CmdFormatSheetPageSetup, u"CmdFormatSheetPageSetup"},
-    {416, nullptr, u"CmdFormatFileVerticalScrollbar"},
-    {417, nullptr, u"CmdFormatFileHorizontalScrollbar"},
-    {418, nullptr, u"CmdFormatFileSheetTabs"},
+    {416, CmdFormatFileVerticalScrollbar, u"CmdFormatFileVerticalScrollbar"},
+    {417, CmdFormatFileHorizontalScrollbar, u"CmdFormatFileHorizontalScrollbar"},
+    {418, CmdFormatFileSheetTabs, u"CmdFormatFileSheetTabs"},
     {419, CmdFormatFileHide, u"CmdFormatFileHide"},
     {420, CmdFormatFileUnhide, u"CmdFormatFileUnhide"},
     {421, CmdFormatFileProperties, u"CmdFormatFileProperties"},
     {422, CmdFormatProgramToolbarStandard, u"CmdFormatProgramToolbarStandard"},
     {423, CmdFormatProgramToolbarFormatting, u"CmdFormatProgramToolbarFormatting"},
     {481, CmdFormatProgramToolbarEntry, u"CmdFormatProgramToolbarEntry"},
-    {424, nullptr, u"CmdFormatProgramFormulaBar"},
-    {425, nullptr, u"CmdFormatProgramStatusBar"},
-    {426, nullptr, u"CmdFormatProgramFullScreen"},
+    {424, CmdFormatProgramFormulaBar, u"CmdFormatProgramFormulaBar"},
+    {425, CmdFormatProgramStatusBar, u"CmdFormatProgramStatusBar"},
+    {426, CmdFormatProgramFullScreen, u"CmdFormatProgramFullScreen"},
     {427, CmdFormatProgramOptions, u"CmdFormatProgramOptions"},
     {428, CmdFormatProgramLanguage, u"CmdFormatProgramLanguage"},
     {429, CmdFormatProgramLanguage, u"CmdFormatProgramLanguage"},
