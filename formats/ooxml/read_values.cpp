@@ -242,6 +242,12 @@ char16_t* XlsbReadWideString(const u8* buffer, u32 size, u32 offset, u32* next) 
     u32 count = u32(buffer[offset]) | (u32(buffer[offset + 1]) << 8) | (u32(buffer[offset + 2]) << 16) |
                 (u32(buffer[offset + 3]) << 24);
     u32 start = offset + 4;
+    // A nullable string's null is the count 0xFFFFFFFF with no characters:
+    // the fields after it start right behind the count.
+    if (count == 0xFFFFFFFFu) {
+        if (next != nullptr) *next = start;
+        return nullptr;
+    }
     if (count > (size - start) / 2) {
         if (next != nullptr) *next = size;
         return nullptr;

@@ -73,6 +73,13 @@ TEST(OoxmlValues, BinaryFields) {
     FreeBlock(&s);
     const u8 longCount[] = {200, 0, 0, 0, 'h', 0};
     EXPECT_EQ(XlsbReadWideString(longCount, 6, 0, nullptr), nullptr);
+    // A null string takes only its count: the next field is still read.
+    const u8 nullThenText[] = {0xFF, 0xFF, 0xFF, 0xFF, 1, 0, 0, 0, 'x', 0};
+    EXPECT_EQ(XlsbReadWideString(nullThenText, 10, 0, &next), nullptr);
+    EXPECT_EQ(next, 4u);
+    s = XlsbReadWideString(nullThenText, 10, next, &next);
+    EXPECT_EQ(Utf16ToUtf8(s), "x");
+    FreeBlock(&s);
     u32 pos = 0, v = 0;
     const u8 var[] = {0x80 | 0x1D, 0x01};
     ASSERT_EQ(XlsbReadVarUInt(var, 2, &pos, &v), 1);
