@@ -37,6 +37,7 @@
 #include "shell/fileformats.h"
 #include "shell/filecmds.h"
 #include "shell/shell.h"
+#include "shell/tables.h"
 
 namespace {
 
@@ -51,6 +52,8 @@ struct FileCommands : ::testing::Test {
         PlatformSetFileRoot(root.c_str());
         mkdir((root + "/Templates").c_str(), 0777);
         PlatformSetSpecialFolder(CSIDL_TEMPLATES, (root + "/Templates").c_str());
+        // The program's tables, as at start-up: a test run alone gets them too.
+        InstallProgramTables();
         RegisterProgramFileFormats();
         ASSERT_EQ(RegisterWindowClasses(), 0);
         CreateMainWindow();
