@@ -2,6 +2,7 @@
 // joined and broken again into lines that fit the column's width, one line
 // a row.  Numbers and formulas refuse; lines beyond the selection ask first.
 #include "shell/editcmds.h"
+#include "shell/messagetext.h"
 
 #include "editing/entryrules.h"
 #include "model/appoptions.h"
@@ -38,7 +39,7 @@ i32 CollectText(const SheetGrid* g, i32 col, i32 first, i32 last, std::u16string
         const Cell* c = FindCell(g, r, col);
         if (c == nullptr) continue;
         if (CellHasFormula(c) || (c->value.tag != ValEmpty && c->value.tag != ValString)) {
-            MessageBoxW(MainWindow, u"Cannot justify cells containing numbers or formulas", u"Gridmoor", MB_OK);
+            ShowProgramMessage(MainWindow, u"Cannot justify cells containing numbers or formulas", u"Gridmoor", MB_OK);
             return 0;
         }
         if (c->value.tag == ValEmpty || c->value.text == nullptr) {
@@ -137,7 +138,7 @@ i32 JustifySelection() {
             filled = c != nullptr && (CellHasFormula(c) || c->value.tag != ValEmpty);
         }
         if (filled &&
-            MessageBoxW(MainWindow, u"Text will extend below selected range", u"Gridmoor", MB_OKCANCEL) != IDOK)
+            ShowProgramMessage(MainWindow, u"Text will extend below selected range", u"Gridmoor", MB_OKCANCEL) != IDOK)
             return 0;
     }
     const Area target{sel.firstRow, last, col, col};

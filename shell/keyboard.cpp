@@ -1,5 +1,6 @@
 // Keys of the main window and of the formula bar.
 #include "shell/keyboard.h"
+#include "shell/messagetext.h"
 
 #include "formula/recalc.h"
 #include "foundation/shellservices.h"
@@ -86,7 +87,7 @@ bool ArrayCommitAllowed(i32 array) {
     const SheetGrid* g = ActiveGrid();
     if (g == nullptr) return false;
     if (array && AreaMeetsMergedCells(g, &g->selection, 0)) {
-        MessageBoxW(MainWindow, u"Array formulas are not valid in merged cells", u"Gridmoor", MB_OK);
+        ShowProgramMessage(MainWindow, u"Array formulas are not valid in merged cells", u"Gridmoor", MB_OK);
         return false;
     }
     return WarnIfAreaSplitsArray(g, &g->selection) == 0;

@@ -4,6 +4,7 @@
 // class table).  Called once at start-up before the first workbook exists,
 // and by the tests that run the whole program.
 #include "shell/tables.h"
+#include "shell/messagetext.h"
 
 #include "charts/drawchart.h"
 #include "dialogs/shiftcells.h"
@@ -68,7 +69,7 @@ AppHost ProgramHost() {
     h.OpenWorkbookFile = OpenWorkbookFile;
     h.OpenExternalBook = OpenExternalBook;
     h.ShowMessage = [](const char16_t* text, const char16_t* caption, u32 flags) -> i32 {
-        return MessageBoxW(MainWindow, text, caption, flags);
+        return ShowProgramMessage(MainWindow, text, caption, flags);
     };
 
     h.ComputeDefaultColumnWidth = ComputeDefaultColumnWidth;

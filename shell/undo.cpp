@@ -1,6 +1,7 @@
 // Edit > Undo: the top record of the undo stack is replayed by its code and
 // then removed.  There is no redo.
 #include "shell/undo.h"
+#include "shell/messagetext.h"
 
 #include "editing/objectmoves.h"
 #include "editing/shiftcells.h"
@@ -424,7 +425,7 @@ void CmdEditUndo(u16, const CommandEntry*) {
         return;
     }
     if (UndoTopRecord() == UndoNotPossible)
-        MessageBoxW(MainWindow, u"Cannot undo this action.", u"Gridmoor", MB_OK | MB_ICONEXCLAMATION);
+        ShowProgramMessage(MainWindow, u"Cannot undo this action.", u"Gridmoor", MB_OK | MB_ICONEXCLAMATION);
 }
 
 i32 UndoTopRecord() {

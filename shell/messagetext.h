@@ -1,0 +1,16 @@
+// Message boxes in the interface language: the program's messages are
+// written in English, and the one place that shows them looks each up in
+// the table of translated messages.
+#pragma once
+
+#include <string>
+
+#include "platform/wintypes.h"
+
+// The text in the language: a message the table knows comes back in that
+// language, with the names and paths it carries put in the translation's
+// places; any other text, and every text in English, comes back as it is.
+std::u16string LocaliseMessage(const char16_t* text, i32 language);
+
+// A message box over the owner with the text in the current language.
+i32 ShowProgramMessage(HWND owner, const char16_t* text, const char16_t* caption, u32 flags);
