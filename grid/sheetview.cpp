@@ -151,10 +151,17 @@ void LayoutSheetView(const RECT* client, i32 viewTop) {
     l.viewTop = l.headerTop = viewTop;
     l.clientBottom = client->bottom;
     l.stripBottom = client->bottom;
-    l.cellsBottom = client->bottom - kStripHeight;
-    l.cellsRight = client->right - kScrollWidth;
+    // The cells take the room of a scroll bar the workbook hides; the strip
+    // below them goes when it holds neither tabs nor a scroll bar, and the
+    // tabs take the whole strip when the scroll bar is hidden.
+    const Workbook* b = ActiveBook();
+    const bool grid = ActiveGrid() != nullptr;
+    const bool vertical = !grid || b->vScrollBar != 0, horizontal = !grid || b->hScrollBar != 0;
+    const bool tabs = b != nullptr && b->sheetTabs != 0 && !IsFullScreen();
+    l.cellsBottom = client->bottom - (horizontal || tabs ? kStripHeight : 0);
+    l.cellsRight = client->right - (vertical ? kScrollWidth : 0);
     l.tabsLeft = l.left + kTabScrollerWidth;
-    l.tabsRight = l.left + (l.cellsRight - l.left) / 2;
+    l.tabsRight = !tabs ? l.left : horizontal ? l.left + (l.cellsRight - l.left) / 2 : l.cellsRight;
     l.cellsTop = l.headerTop;
     l.cellsLeft = l.left;
     SheetGrid* g = ActiveGrid();

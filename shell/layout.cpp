@@ -89,7 +89,8 @@ void LayoutMainWindow() {
         Place(ScrollCorner, Layout.cellsRight, Layout.cellsBottom,
               vertical && horizontal ? Layout.clientRight - Layout.cellsRight : 0,
               Layout.stripBottom - Layout.cellsBottom);
-        Place(SheetSpinner, Layout.left, Layout.cellsBottom, 32, Layout.stripBottom - Layout.cellsBottom);
+        Place(SheetSpinner, Layout.left, Layout.cellsBottom, Layout.tabsRight > Layout.left ? 32 : 0,
+              Layout.stripBottom - Layout.cellsBottom);
     } else {
         Place(VScrollControl, 0, 0, 0, 0);
         Place(HScrollControl, 0, 0, 0, 0);

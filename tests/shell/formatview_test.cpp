@@ -120,6 +120,7 @@ TEST_F(FormatView, HiddenScrollBarsAndFullScreenChangeTheLayout) {
     const i32 shown = Layout.cellsRight;
     RunCommand(416);
     EXPECT_FALSE(IsWindowVisible(VScrollControl));
+    EXPECT_GT(Layout.cellsRight, shown); // the cells take the bar's room
     RunCommand(416);
     EXPECT_TRUE(IsWindowVisible(VScrollControl));
     const i32 headerTop = Layout.headerTop;
@@ -128,6 +129,21 @@ TEST_F(FormatView, HiddenScrollBarsAndFullScreenChangeTheLayout) {
     RunCommand(426);
     EXPECT_EQ(Layout.headerTop, headerTop);
     EXPECT_EQ(Layout.cellsRight, shown);
+
+    // Without tabs the scroll bar takes the whole strip; without both the
+    // strip goes.
+    const i32 bottom = Layout.cellsBottom;
+    RunCommand(418);
+    EXPECT_EQ(Layout.tabsRight, Layout.left);
+    EXPECT_EQ(Layout.cellsBottom, bottom);
+    RunCommand(417);
+    EXPECT_GT(Layout.cellsBottom, bottom);
+    EXPECT_EQ(Layout.cellsBottom, Layout.stripBottom);
+    RunCommand(418);
+    EXPECT_EQ(Layout.cellsBottom, bottom);
+    EXPECT_EQ(Layout.tabsRight, Layout.cellsRight); // the tabs take the whole strip
+    RunCommand(417);
+    EXPECT_LT(Layout.tabsRight, Layout.cellsRight);
 }
 
 } // namespace
