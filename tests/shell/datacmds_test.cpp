@@ -23,30 +23,6 @@ struct DataCommands : ProgramFixture {
         ProgramFixture::SetUp();
         ClearUndoStack();
     }
-    // The one-field dialog whose edit is editId: the text typed, then OK;
-    // a refused text leaves the dialog open for the Cancel after it.
-    void Field(int editId, const char16_t* text, bool thenCancel = false) {
-        scripts.emplace_back();
-        DialogScript& d = scripts.back();
-        for (i32 kind : {kDlgSetText, kDlgClick}) {
-            DialogAction a{};
-            a.kind = kind;
-            a.id = kind == kDlgSetText ? editId : IDOK;
-            a.text = text;
-            d.actions.push_back(a);
-        }
-        if (thenCancel) {
-            DialogAction a{};
-            a.kind = kDlgClick;
-            a.id = IDCANCEL;
-            d.actions.push_back(a);
-        }
-        ScriptedAnswer answer{};
-        answer.kind = kModalDialog;
-        answer.actions = &d;
-        TestPushAnswerFull(answer);
-    }
-    std::deque<DialogScript> scripts;
     Workbook* Book() { return ActiveBook(); }
 };
 

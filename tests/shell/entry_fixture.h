@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <deque>
 #include <string>
 
 #include "foundation/cellformat.h"
@@ -11,7 +12,9 @@
 #include "model/cell.h"
 #include "model/sheetgrid.h"
 #include "platform/keyboard.h"
+#include "platform/dialog.h"
 #include "platform/msgbox.h"
+#include "platform/testhooks.h"
 #include "platform/timeclock.h"
 #include "grid/cellattr.h"
 #include "program_fixture.h"
@@ -88,4 +91,28 @@ struct ProgramFixture : RunningProgram {
         for (size_t i = 0; i < TestLogCount(); ++i) n += TestLogEntry(i)->kind == kModalMessageBox;
         return n;
     }
+    // The one-field dialog whose edit is editId: the text typed, then OK;
+    // a refused text leaves the dialog open for the Cancel after it.
+    void Field(int editId, const char16_t* text, bool thenCancel = false) {
+        scripts.emplace_back();
+        DialogScript& d = scripts.back();
+        for (i32 kind : {kDlgSetText, kDlgClick}) {
+            DialogAction a{};
+            a.kind = kind;
+            a.id = kind == kDlgSetText ? editId : IDOK;
+            a.text = text;
+            d.actions.push_back(a);
+        }
+        if (thenCancel) {
+            DialogAction a{};
+            a.kind = kDlgClick;
+            a.id = IDCANCEL;
+            d.actions.push_back(a);
+        }
+        ScriptedAnswer answer{};
+        answer.kind = kModalDialog;
+        answer.actions = &d;
+        TestPushAnswerFull(answer);
+    }
+    std::deque<DialogScript> scripts;
 };

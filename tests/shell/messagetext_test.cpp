@@ -69,23 +69,6 @@ struct LanguageMessages : ProgramFixture {
         CurrentLanguage = 0;
         ProgramFixture::TearDown();
     }
-    // The sheet-name dialog answered with a name, then closed.
-    void RenameTo(const char16_t* name) {
-        scripts.emplace_back();
-        DialogScript& d = scripts.back();
-        for (i32 kind : {kDlgSetText, kDlgClick, kDlgClick}) {
-            DialogAction a{};
-            a.kind = kind;
-            a.id = kind == kDlgSetText ? 672 : d.actions.size() == 1 ? IDOK : IDCANCEL;
-            a.text = name;
-            d.actions.push_back(a);
-        }
-        ScriptedAnswer answer{};
-        answer.kind = kModalDialog;
-        answer.actions = &d;
-        TestPushAnswerFull(answer);
-    }
-    std::deque<DialogScript> scripts;
 };
 
 TEST_F(LanguageMessages, ARefusalIsShownInEachLanguage) {
@@ -98,7 +81,7 @@ TEST_F(LanguageMessages, ARefusalIsShownInEachLanguage) {
     for (int lang = 0; lang < kMenuLanguages; ++lang) {
         CurrentLanguage = lang;
         TestClearLog();
-        RenameTo(u"data");
+        Field(672, u"data", true);
         TestPushAnswer(kModalMessageBox, IDOK);
         RunCommand(400);
         std::string shown;
