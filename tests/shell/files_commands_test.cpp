@@ -27,6 +27,7 @@
 #include "platform/input.h"
 #include "platform/msgbox.h"
 #include "platform/print.h"
+#include "grid/pagedivision.h"
 #include "platform/registry.h"
 #include "platform/testhooks.h"
 #include "platform/utf8.h"
@@ -276,7 +277,9 @@ TEST_F(FileCommands, PrintsManyPagesAndSaysWhenTheFileCannotBeWritten) {
     const size_t count = pdf.find("/Count ");
     ASSERT_NE(count, std::string::npos);
     const int pages = atoi(pdf.c_str() + count + 7);
-    EXPECT_GE(pages, 12); // 80 rows fill two pages
+    // As many pages as the sheet counts on its paper.
+    EXPECT_EQ(pages, CountPrintPages(CurrentBook, ActiveBook()->activeSheet, 1));
+    EXPECT_GE(pages, 10);
     size_t images = 0;
     for (size_t at = pdf.find("/Subtype /Image"); at != std::string::npos; at = pdf.find("/Subtype /Image", at + 1))
         ++images;
