@@ -332,6 +332,8 @@ i32 ParsePrintRangeText(const char16_t* text, i32 kind, Area* out) {
     return 1;
 }
 
+std::u16string PrintRangeText(const Area& a) { return RangeText(a); }
+
 INT_PTR PageSetupPageProc(HWND page, UINT message, WPARAM, LPARAM lParam) {
     if (message == WM_INITDIALOG) {
         Keep(page, lParam);
