@@ -180,6 +180,11 @@ class PrintJob : public GridFixture {
         const i32 n = PrintActiveSheet(dc, PrintScopeActiveSheet, &units, &page);
         EXPECT_GT(EndDoc(dc), 0);
         DeleteDC(dc);
+        // GM_KEEP_PRINT names a folder that keeps each printed file to look at.
+        if (const char* keep = getenv("GM_KEEP_PRINT"))
+            (void)!system(("cp '" + folder + "/out.pdf' '" + keep + "/" +
+                           ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".pdf'")
+                              .c_str());
         return n;
     }
     static bool Have(const char* tool) {
@@ -331,7 +336,6 @@ TEST_F(PrintJob, PrintedPagesShowHeaderFooterTitlesAndCentring) {
     SetWideString(&PS().footer, u"&C&A");
     PS().centreHorizontally = 1;
     EXPECT_EQ(Print(), counted);
-    if (getenv("GM_KEEP_PRINT") != nullptr) (void)!system(("cp '" + folder + "/out.pdf' /tmp/printing_scratch/").c_str());
     for (int n : {1, 2}) {
         SCOPED_TRACE(n);
         const Gray g = Render(n);
@@ -371,6 +375,11 @@ TEST_F(PrintJob, ScaledPrintCountsFewerPagesAndPrintsSmaller) {
     EXPECT_EQ(Pages(), 1);
     EXPECT_EQ(Print(), 1);
     EXPECT_EQ(PdfPages(), 1);
+    // The largest scale prints as many pages as it counts.
+    PS().fitToPages = 0;
+    PS().scale = 400;
+    EXPECT_EQ(Print(), Pages());
+    EXPECT_EQ(PdfPages(), Pages());
 }
 
 TEST_F(PrintJob, HeadingsPrintLettersAndNumbersAroundTheCells) {
@@ -388,6 +397,25 @@ TEST_F(PrintJob, HeadingsPrintLettersAndNumbersAroundTheCells) {
     EXPECT_GT(g.Ink(72, 72, 72 + hw, 74), hw / 2);
     EXPECT_GT(g.Ink(72 + hw + 10, 74, 72 + hw + 40, 72 + hh - 2), 3);
     EXPECT_GT(g.Ink(74, 72 + hh + 2, 72 + hw - 2, 72 + 2 * hh - 2), 3);
+}
+
+// A chart sheet prints on one page inside its margins, with its header.
+TEST_F(PrintJob, ChartSheetPrintsOnePageWithItsHeader) {
+    if (!Have("pdftoppm")) GTEST_SKIP() << "pdftoppm is not installed";
+    Sheet* chart = NewSheet();
+    SetSheetName(chart, u"Chart1");
+    chart->type = SheetChart;
+    SetPageSetupDefaults(&chart->pageSetup);
+    chart->pageSetup.topMargin = 1.0;
+    chart->pageSetup.headerMargin = 0.5;
+    SetWideString(&chart->pageSetup.header, u"&C&A");
+    SheetArrayAppend(&book->sheets, chart);
+    book->activeSheet = 1;
+    EXPECT_EQ(CountPrintPages(CurrentBook, 1, 1), 1);
+    EXPECT_EQ(Print(), 1);
+    EXPECT_EQ(PdfPages(), 1);
+    const Gray g = Render(1);
+    EXPECT_GT(g.Ink(250, 36, 362, 72), 10);
 }
 
 } // namespace
