@@ -271,6 +271,7 @@ i32 PrintActiveSheet(HDC dc, i32 scope, const PrintUnits* units, const PrinterPa
     const i32 sheet = b != nullptr ? b->activeSheet : -1;
     Sheet* s = SheetAt(book, sheet);
     if (s == nullptr || units->printerX <= 0 || units->printerY <= 0) return 0;
+    if (!IsChartSheet(s) && SheetGridOf(s) == nullptr) return 0; // nothing else prints
     PrintDocumentTexts texts;
     GetPrintDocumentTexts(dc, book, &texts);
     PrintPaper paper{};
@@ -281,32 +282,33 @@ i32 PrintActiveSheet(HDC dc, i32 scope, const PrintUnits* units, const PrinterPa
     paper.leastRight = (printer->physicalWidth - printer->printableWidth - printer->offsetX) * 72.0 / units->printerX;
     paper.leastBottom =
         (printer->physicalHeight - printer->printableHeight - printer->offsetY) * 72.0 / units->printerY;
-    if (IsChartSheet(s)) {
-        // The chart fills the room the margins leave.
-        SheetPages p{};
-        p.paperWidth = paper.width;
-        p.paperHeight = paper.height;
-        const SheetPageSetup& setup = s->pageSetup;
-        p.leftMargin = std::max(setup.leftMargin * 72.0, paper.leastLeft);
-        p.rightMargin = std::max(setup.rightMargin * 72.0, paper.leastRight);
-        p.topMargin = std::max(setup.topMargin * 72.0, paper.leastTop);
-        p.bottomMargin = std::max(setup.bottomMargin * 72.0, paper.leastBottom);
-        RECT rect{ToPixels(p.leftMargin, units->printerX) - printer->offsetX,
-                  ToPixels(p.topMargin, units->printerY) - printer->offsetY,
-                  ToPixels(p.paperWidth - p.rightMargin, units->printerX) - printer->offsetX,
-                  ToPixels(p.paperHeight - p.bottomMargin, units->printerY) - printer->offsetY};
+    // The paper and margins alone, for a page without cells.
+    SheetPages frame{};
+    frame.paperWidth = paper.width;
+    frame.paperHeight = paper.height;
+    const SheetPageSetup& setup = s->pageSetup;
+    frame.leftMargin = std::max(setup.leftMargin * 72.0, paper.leastLeft);
+    frame.rightMargin = std::max(setup.rightMargin * 72.0, paper.leastRight);
+    frame.topMargin = std::max(setup.topMargin * 72.0, paper.leastTop);
+    frame.bottomMargin = std::max(setup.bottomMargin * 72.0, paper.leastBottom);
+    PageGeometry g{{}, units, printer, book, sheet};
+    if (IsChartSheet(s) || !DivideSheetIntoPagesOn(book, sheet, scope, &paper, &g.pages)) {
+        // A chart fills the room the margins leave; a sheet with nothing to
+        // print still gives its one page, with the header and the footer.
+        RECT rect{ToPixels(frame.leftMargin, units->printerX) - printer->offsetX,
+                  ToPixels(frame.topMargin, units->printerY) - printer->offsetY,
+                  ToPixels(frame.paperWidth - frame.rightMargin, units->printerX) - printer->offsetX,
+                  ToPixels(frame.paperHeight - frame.bottomMargin, units->printerY) - printer->offsetY};
         if (rect.right <= rect.left) rect.right = rect.left + 1;
         if (rect.bottom <= rect.top) rect.bottom = rect.top + 1;
         StartPage(dc);
         const i32 oldMode = SetBkMode(dc, TRANSPARENT);
-        PrintChartSheetPage(dc, &rect, units);
-        PrintHeaderAndFooter(dc, book, sheet, 1, 1, texts, p, *printer, units);
+        if (IsChartSheet(s)) PrintChartSheetPage(dc, &rect, units);
+        PrintHeaderAndFooter(dc, book, sheet, 1, 1, texts, frame, *printer, units);
         SetBkMode(dc, oldMode);
         EndPage(dc);
         return 1;
     }
-    PageGeometry g{{}, units, printer, book, sheet};
-    if (!DivideSheetIntoPagesOn(book, sheet, scope, &paper, &g.pages)) return 0;
     const i32 count = SheetPageCount(&g.pages);
     i32 printed = 0;
     for (i32 k = 0; k < count; ++k) {

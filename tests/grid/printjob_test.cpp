@@ -416,6 +416,13 @@ TEST_F(PrintJob, ChartSheetPrintsOnePageWithItsHeader) {
     EXPECT_EQ(PdfPages(), 1);
     const Gray g = Render(1);
     EXPECT_GT(g.Ink(250, 36, 362, 72), 10);
+    // An empty worksheet: one page with its header, no cells.
+    book->activeSheet = 0;
+    SetWideString(&PS().header, u"&CEmpty");
+    EXPECT_EQ(Print(), 1);
+    const Gray empty = Render(1);
+    EXPECT_GT(empty.Ink(250, 36, 362, 72), 10);
+    EXPECT_EQ(empty.Ink(0, 80, 612, 792), 0);
 }
 
 } // namespace
