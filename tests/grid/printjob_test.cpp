@@ -21,6 +21,7 @@
 #include "model/tokens.h"
 #include "platform/file.h"
 #include "platform/print.h"
+#include "platform/timeclock.h"
 
 namespace {
 
@@ -397,6 +398,27 @@ TEST_F(PrintJob, HeadingsPrintLettersAndNumbersAroundTheCells) {
     EXPECT_GT(g.Ink(72, 72, 72 + hw, 74), hw / 2);
     EXPECT_GT(g.Ink(72 + hw + 10, 74, 72 + hw + 40, 72 + hh - 2), 3);
     EXPECT_GT(g.Ink(74, 72 + hh + 2, 72 + hw - 2, 72 + 2 * hh - 2), 3);
+}
+
+// The date, time and file name codes on the day printed.
+TEST_F(PrintJob, DocumentTextsGiveTheDateTimeAndFile) {
+    PlatformPinLocalTimeOffset(0);
+    PlatformPinClockUtc(2026, 12, 28, 17, 5, 0);
+    SetWideString(&book->fileName, u"\\My Documents\\Budget.xlsx");
+    PrintDocumentTexts texts;
+    GetPrintDocumentTexts(nullptr, CurrentBook, &texts);
+    PlatformReleaseClock();
+    PlatformReleaseLocalTimeOffset();
+    EXPECT_EQ(Utf8(texts.date), "12/28/2026");
+    EXPECT_EQ(Utf8(texts.time), "17:05");
+    EXPECT_EQ(Utf8(texts.file), "Budget.xlsx");
+    EXPECT_EQ(Utf8(texts.folder), "\\My Documents\\");
+    PS().useFirstPageNumber = 1;
+    PS().firstPageNumber = 5;
+    const HeaderFooterFields f = HeaderFooterFieldsFor(CurrentBook, 0, 2, 3, texts);
+    EXPECT_EQ(f.page, 6);
+    EXPECT_EQ(f.pages, 3);
+    EXPECT_EQ(Utf8(f.sheet), "Sheet1");
 }
 
 // A chart sheet prints on one page inside its margins, with its header.
