@@ -400,6 +400,23 @@ TEST_F(PrintJob, HeadingsPrintLettersAndNumbersAroundTheCells) {
     EXPECT_GT(g.Ink(74, 72 + hh + 2, 72 + hw - 2, 72 + 2 * hh - 2), 3);
 }
 
+// Centred both ways, a single dark cell sits in the middle of the room
+// the margins leave.
+TEST_F(PrintJob, CentringBothWaysPutsTheBlockMidPage) {
+    if (!Have("pdftoppm")) GTEST_SKIP() << "pdftoppm is not installed";
+    CellFormat dark = Plain();
+    dark.fillPattern = 1;
+    dark.patternColour = 8;
+    PutNumber(0, 0, 1, AddFormat(dark));
+    PS().centreHorizontally = PS().centreVertically = 1;
+    EXPECT_EQ(Print(), 1);
+    const Gray g = Render(1);
+    EXPECT_LT(g.At(306, 396), 64);
+    EXPECT_GT(g.At(80, 80), 192);
+    EXPECT_GT(g.At(306, 80), 192);
+    EXPECT_GT(g.At(80, 396), 192);
+}
+
 // The date, time and file name codes on the day printed.
 TEST_F(PrintJob, DocumentTextsGiveTheDateTimeAndFile) {
     PlatformPinLocalTimeOffset(0);
