@@ -9,6 +9,7 @@
 #include "foundation/memory.h"
 #include "foundation/shellservices.h"
 #include "formula/compiler.h"
+#include "grid/pagedivision.h"
 #include "model/areatext.h"
 #include "model/definedname.h"
 #include "model/formulaengine.h"
@@ -56,7 +57,6 @@ enum : int {
 };
 
 // Inches to the unit shown: cm, in, mm, pt.
-constexpr double kUnitFactor[4] = {2.54, 1, 25.4, 72};
 constexpr const char16_t* kUnitNames[4] = {u"cm", u"in", u"mm", u"pt"};
 
 const char16_t* Text(int i) { return kPageSetupTexts.At(CurrentLanguage, i); }
@@ -253,7 +253,7 @@ void InitMarginsPage(HWND page) {
     const u32 unit = r->setup->inchUnits < 4 ? r->setup->inchUnits : kMarginInches;
     SendDlgItemMessageW(page, kUnitsList, CB_SETCURSEL, unit, 0);
     for (int i = 0; i < 4; ++i)
-        SetDlgItemTextW(page, kMarginFields[i], NumberToText(*MarginSlot(r->setup, i) * kUnitFactor[unit], 6));
+        SetDlgItemTextW(page, kMarginFields[i], NumberToText(InchesToMarginUnit(*MarginSlot(r->setup, i), unit), 6));
     SetDlgItemCheck(page, kHorizontally, i32(r->setup->centreHorizontally));
     SetDlgItemCheck(page, kVertically, i32(r->setup->centreVertically));
 }
@@ -266,7 +266,7 @@ LONG_PTR LeaveMarginsPage(HWND page) {
     for (int i = 0; i < 4; ++i) {
         double v = 0;
         GetDlgItemNumber(page, kMarginFields[i], &v);
-        *MarginSlot(r->setup, i) = v / kUnitFactor[unit];
+        *MarginSlot(r->setup, i) = MarginUnitToInches(v, u32(unit));
     }
     r->setup->centreHorizontally = u32(IsDlgItemChecked(page, kHorizontally));
     r->setup->centreVertically = u32(IsDlgItemChecked(page, kVertically));
@@ -331,6 +331,8 @@ i32 ParsePrintRangeText(const char16_t* text, i32 kind, Area* out) {
     *out = a;
     return 1;
 }
+
+std::u16string PrintRangeText(const Area& a) { return RangeText(a); }
 
 INT_PTR PageSetupPageProc(HWND page, UINT message, WPARAM, LPARAM lParam) {
     if (message == WM_INITDIALOG) {

@@ -5,6 +5,8 @@
 // the copies away.
 #pragma once
 
+#include <string>
+
 #include "foundation/area.h"
 #include "foundation/pagesetup.h"
 #include "platform/dialog.h"
@@ -46,6 +48,10 @@ enum : i32 {
 // without that sheet's name): whole rows for the title rows, whole columns
 // for the title columns.  0 when it is none of that.
 i32 ParsePrintRangeText(const char16_t* text, i32 kind, Area* out);
+
+// An area as the reference fields show it: whole rows as $1:$3, whole
+// columns as $A:$B, else $A$1:$B$2.
+std::u16string PrintRangeText(const Area& a);
 
 INT_PTR PageSetupPageProc(HWND page, UINT message, WPARAM wParam, LPARAM lParam);
 INT_PTR PageSetupMarginsPageProc(HWND page, UINT message, WPARAM wParam, LPARAM lParam);

@@ -8,6 +8,8 @@
 #include "formula/compiler.h"
 #include "foundation/memory.h"
 #include "model/definedname.h"
+#include "model/externsheets.h"
+#include "model/tokens.h"
 #include "model/reftext.h"
 #include "model/sheet.h"
 #include "model/workbook.h"
@@ -92,4 +94,56 @@ void RemoveBuiltinName(i32 book, i32 sheet, i32 builtin) {
     if (index < 0 || b->names.data[index]->formula.tokenBytes == 0) return;
     InitTokenArray(&b->names.data[index]->formula);
     MarkNameChanged(book, index);
+}
+
+namespace {
+
+void AppendArea3d(ByteBuf* b, i32 externSheet, i32 firstRow, i32 lastRow, i32 firstColumn, i32 lastColumn) {
+    const i32 at = b->count;
+    for (i32 i = 0; i < 15; ++i) ByteBufAppendByte(b, 0);
+    TokPutByte(b, at, tArea3d);
+    TokPutU16(b, at + 1, u32(externSheet));
+    TokPutU32(b, at + 3, u32(firstRow));
+    TokPutU32(b, at + 7, u32(lastRow));
+    TokPutU16(b, at + 11, u32(firstColumn));
+    TokPutU16(b, at + 13, u32(lastColumn));
+}
+
+} // namespace
+
+i32 SetPrintTitleAreas(i32 book, i32 sheet, const Area* rows, const Area* columns) {
+    Workbook* b = BookAt(book);
+    if (b == nullptr || SheetAt(book, sheet) == nullptr) return 0;
+    if (rows == nullptr && columns == nullptr) {
+        RemoveBuiltinName(book, sheet, BuiltinPrintTitles);
+        MarkBookChanged(book);
+        return 1;
+    }
+    const SheetSpan span{book, book, sheet, sheet};
+    i32 externSheet = 0;
+    if (!GetExternSheetForSpan(&span, &externSheet)) return 0;
+    TokenArray tokens{};
+    if (rows != nullptr) AppendArea3d(&tokens.bytes, externSheet, rows->firstRow, rows->lastRow, 0, MaxColumn);
+    if (columns != nullptr)
+        AppendArea3d(&tokens.bytes, externSheet, 0, MaxRow, columns->firstColumn, columns->lastColumn);
+    if (rows != nullptr && columns != nullptr) ByteBufAppendByte(&tokens.bytes, tUnion);
+    tokens.tokenBytes = tokens.bytes.count;
+    i32 index = IndexOfBuiltin(b, sheet, BuiltinPrintTitles);
+    if (index < 0) {
+        DefinedName* n = NewDefinedName();
+        const char16_t code[2] = {char16_t(BuiltinPrintTitles + 1), 0};
+        if (n == nullptr || !SetWideString(&n->name, code) || !DefinedNameArrayAppend(&b->names, n)) {
+            FreeDefinedName(&n);
+            InitTokenArray(&tokens);
+            return 0;
+        }
+        n->scope = sheet + 1;
+        index = b->names.count - 1;
+    }
+    DefinedName* n = b->names.data[index];
+    InitTokenArray(&n->formula);
+    n->formula = tokens;
+    MarkNameChanged(book, index);
+    MarkBookChanged(book);
+    return 1;
 }

@@ -21,3 +21,11 @@ i32 DefineBuiltinNameForArea(i32 book, i32 sheet, i32 builtin, i32 refSheet, con
 // Takes the formula out of the sheet's built-in name; the entry stays so
 // that name tokens keep their indexes.
 void RemoveBuiltinName(i32 book, i32 sheet, i32 builtin);
+
+// The sheet's print titles: rows repeated at the top of every page and
+// columns repeated at the left (either may be null), stored as the
+// Print_Titles name of the sheet: one absolute 3-D area over whole rows,
+// one over whole columns, joined by the union operator when both are
+// there.  With neither, the name's formula is taken out.  1 done, 0 when
+// the extern sheet or the name cannot be made.
+i32 SetPrintTitleAreas(i32 book, i32 sheet, const Area* rows, const Area* columns);

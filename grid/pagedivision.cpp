@@ -155,23 +155,55 @@ i32 GetPrintRange(i32 book, i32 sheet, i32 scope, Area* out) {
     return 1;
 }
 
-i32 DivideSheetIntoPages(i32 book, i32 sheet, i32 scope, SheetPages* p) {
+namespace {
+
+i32 StripCount(const IntArray* starts) { return starts->count - 1; }
+
+void SplitAtScale(i32 book, i32 sheet, SheetPages* p, double scale) {
+    IntArrayClear(&p->rowStarts, 1);
+    IntArrayClear(&p->columnStarts, 1);
+    p->scale = scale;
+    SplitStrips(&p->columnStarts, p->range.firstColumn, p->range.lastColumn,
+                p->printableWidth / scale - p->titleWidth - p->headingWidth, ColumnWidthPoints, book, sheet);
+    SplitStrips(&p->rowStarts, p->range.firstRow, p->range.lastRow,
+                p->printableHeight / scale - p->titleHeight - p->headingHeight, RowPoints, book, sheet);
+}
+
+bool FitsPages(const SheetPages* p, u32 wide, u32 tall) {
+    return (wide == 0 || StripCount(&p->columnStarts) <= i32(wide)) &&
+           (tall == 0 || StripCount(&p->rowStarts) <= i32(tall));
+}
+
+} // namespace
+
+i32 DivideSheetIntoPagesOn(i32 book, i32 sheet, i32 scope, const PrintPaper* paperGiven, SheetPages* p) {
     ClearSheetPages(p);
     const Sheet* s = SheetAt(book, sheet);
     if (s == nullptr || SheetGridOf(s) == nullptr || !GetPrintRange(book, sheet, scope, &p->range)) return 0;
     const SheetPageSetup& setup = s->pageSetup;
-    i32 paper = FindPaperSize(setup.paper);
-    if (paper < 0) paper = FindPaperSize(1);
-    const double width = paper >= 0 ? PaperSizes[paper].width * 0.05 : 612.0;
-    const double height = paper >= 0 ? PaperSizes[paper].height * 0.05 : 792.0;
-    p->paperWidth = setup.landscape ? height : width;
-    p->paperHeight = setup.landscape ? width : height;
-    p->leftMargin = setup.leftMargin * kPointsPerInch;
-    p->rightMargin = setup.rightMargin * kPointsPerInch;
-    p->topMargin = setup.topMargin * kPointsPerInch;
-    p->bottomMargin = setup.bottomMargin * kPointsPerInch;
+    if (paperGiven != nullptr) {
+        p->paperWidth = paperGiven->width;
+        p->paperHeight = paperGiven->height;
+    } else {
+        i32 paper = FindPaperSize(setup.paper);
+        if (paper < 0) paper = FindPaperSize(1);
+        const double width = paper >= 0 ? PaperSizes[paper].width * 0.05 : 612.0;
+        const double height = paper >= 0 ? PaperSizes[paper].height * 0.05 : 792.0;
+        p->paperWidth = setup.landscape ? height : width;
+        p->paperHeight = setup.landscape ? width : height;
+    }
+    const auto atLeast = [](double v, double least) { return v > least ? v : least; };
+    const PrintPaper none{};
+    const PrintPaper& least = paperGiven != nullptr ? *paperGiven : none;
+    p->leftMargin = atLeast(setup.leftMargin * kPointsPerInch, least.leastLeft);
+    p->rightMargin = atLeast(setup.rightMargin * kPointsPerInch, least.leastRight);
+    p->topMargin = atLeast(setup.topMargin * kPointsPerInch, least.leastTop);
+    p->bottomMargin = atLeast(setup.bottomMargin * kPointsPerInch, least.leastBottom);
     p->printableWidth = p->paperWidth - p->leftMargin - p->rightMargin;
     p->printableHeight = p->paperHeight - p->topMargin - p->bottomMargin;
+    // Margins that leave no room still print a point of each page.
+    if (p->printableWidth < 1) p->printableWidth = 1;
+    if (p->printableHeight < 1) p->printableHeight = 1;
     p->downThenAcross = setup.pageOrder != 0;
     p->centreHorizontally = setup.centreHorizontally;
     p->centreVertically = setup.centreVertically;
@@ -182,11 +214,39 @@ i32 DivideSheetIntoPages(i32 book, i32 sheet, i32 scope, SheetPages* p) {
     if (p->titleColumns.firstColumn >= 0)
         for (i32 c = p->titleColumns.firstColumn; c <= p->titleColumns.lastColumn; ++c)
             p->titleWidth += ColumnWidthPoints(book, sheet, c);
-    SplitStrips(&p->columnStarts, p->range.firstColumn, p->range.lastColumn, p->printableWidth - p->titleWidth,
-                ColumnWidthPoints, book, sheet);
-    SplitStrips(&p->rowStarts, p->range.firstRow, p->range.lastRow, p->printableHeight - p->titleHeight, RowPoints,
-                book, sheet);
+    if (setup.printHeadings) {
+        // A band as high as a default row, and as wide as the largest row
+        // number printed needs.
+        const SheetGrid* g = SheetGridOf(s);
+        p->headingHeight = g->defaultRowHeight > 0 ? g->defaultRowHeight / 20.0 : 15.0;
+        i32 digits = 1;
+        for (i32 n = p->range.lastRow + 1; n >= 10; n /= 10) ++digits;
+        p->headingWidth = 6.0 * digits + 8.0;
+    }
+    if (!setup.fitToPages || (setup.fitWidth == 0 && setup.fitHeight == 0)) {
+        const u32 percent = setup.scale < 10 ? (setup.scale == 0 ? 100 : 10) : setup.scale > 400 ? 400 : setup.scale;
+        SplitAtScale(book, sheet, p, percent / 100.0);
+        return 1;
+    }
+    // The largest whole per cent that fits; at 10 per cent the range is
+    // printed however many pages it takes.
+    SplitAtScale(book, sheet, p, 1.0);
+    if (FitsPages(p, setup.fitWidth, setup.fitHeight)) return 1;
+    i32 lo = 10, hi = 99;
+    while (lo < hi) {
+        const i32 mid = (lo + hi + 1) / 2;
+        SplitAtScale(book, sheet, p, mid / 100.0);
+        if (FitsPages(p, setup.fitWidth, setup.fitHeight))
+            lo = mid;
+        else
+            hi = mid - 1;
+    }
+    SplitAtScale(book, sheet, p, lo / 100.0);
     return 1;
+}
+
+i32 DivideSheetIntoPages(i32 book, i32 sheet, i32 scope, SheetPages* p) {
+    return DivideSheetIntoPagesOn(book, sheet, scope, nullptr, p);
 }
 
 void SheetPageStrips(const SheetPages* p, i32 k, i32* rowStrip, i32* columnStrip) {
@@ -206,3 +266,24 @@ i32 CountSheetPages(i32 book, i32 sheet, i32 scope) {
     ClearSheetPages(&p);
     return count;
 }
+
+i32 CountPrintPages(i32 book, i32 sheet, i32 printSheet) {
+    const Sheet* s = SheetAt(book, sheet);
+    if (s == nullptr || SheetGridOf(s) == nullptr) return 1;
+    const i32 n = CountSheetPages(book, sheet, printSheet ? PrintScopeActiveSheet : PrintScopeSelection);
+    return n > 0 ? n : 1;
+}
+
+namespace {
+double MarginUnitFactor(u32 unit) {
+    switch (unit) {
+        case 0: return 2.54;
+        case 2: return 25.4;
+        case 3: return 72.0;
+        default: return 1.0;
+    }
+}
+} // namespace
+
+double InchesToMarginUnit(double inches, u32 unit) { return inches * MarginUnitFactor(unit); }
+double MarginUnitToInches(double value, u32 unit) { return value / MarginUnitFactor(unit); }

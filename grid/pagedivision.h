@@ -31,6 +31,17 @@ struct SheetPages {
     u32 downThenAcross; // page order: down the rows first
     u32 centreHorizontally, centreVertically;
     u32 printGridlines;
+    double scale; // printed size / sheet size: the scale or the fit-to pages
+    // The row and column headings' band when the page setup prints them
+    // (points at the sheet's size), 0 otherwise.
+    double headingWidth, headingHeight;
+};
+
+// The paper a printer offers when it is not the one of the page setup
+// (points), and its least margins.
+struct PrintPaper {
+    double width, height;
+    double leastLeft, leastTop, leastRight, leastBottom;
 };
 
 void ClearSheetPages(SheetPages* p);
@@ -46,7 +57,13 @@ void GetPrintTitles(i32 book, i32 sheet, Area* rows, Area* columns);
 // a selection or a print area names the range.
 i32 GetPrintRange(i32 book, i32 sheet, i32 scope, Area* out);
 // Divides the sheet into pages; 0 (and p empty) for a sheet without a grid.
+// The room a page offers is the printable size divided by the scale: the
+// page setup's scale (10 to 400 per cent), or with fit-to pages the largest
+// one up to 100 per cent at which the range takes no more than the pages
+// wide and tall asked for (0: any number).
 i32 DivideSheetIntoPages(i32 book, i32 sheet, i32 scope, SheetPages* p);
+// The same on a printer's paper in place of the page setup's.
+i32 DivideSheetIntoPagesOn(i32 book, i32 sheet, i32 scope, const PrintPaper* paper, SheetPages* p);
 inline i32 SheetPageCount(const SheetPages* p) {
     return p->rowStarts.count < 2 || p->columnStarts.count < 2 ? 0
                                                                : (p->rowStarts.count - 1) * (p->columnStarts.count - 1);
@@ -55,3 +72,10 @@ inline i32 SheetPageCount(const SheetPages* p) {
 void SheetPageStrips(const SheetPages* p, i32 k, i32* rowStrip, i32* columnStrip);
 // The number of pages of the sheet; 0 for a sheet without a cell grid.
 i32 CountSheetPages(i32 book, i32 sheet, i32 scope);
+// The pages printing the sheet takes: a chart sheet 1, a sheet with cells
+// at least 1; printSheet 0 prints the selection.
+i32 CountPrintPages(i32 book, i32 sheet, i32 printSheet);
+// The margin units of the Margins page: 0 centimetres, 1 inches,
+// 2 millimetres, 3 points; any other unit counts as inches.
+double InchesToMarginUnit(double inches, u32 unit);
+double MarginUnitToInches(double value, u32 unit);

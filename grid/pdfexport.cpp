@@ -155,10 +155,24 @@ void BuildPage(Document* d, const ExportSheet& e, i32 k, PdfPageState* page, std
     const i32 firstColumn = p.columnStarts.data[columnStrip], endColumn = p.columnStarts.data[columnStrip + 1];
     const double contentWidth = p.titleWidth + SumColumns(book, sheet, firstColumn, endColumn);
     const double contentHeight = p.titleHeight + SumRows(book, sheet, firstRow, endRow);
-    const double x0 = p.leftMargin + (p.centreHorizontally ? (p.printableWidth - contentWidth) / 2 : 0);
-    const double y0 = p.paperHeight - p.topMargin - (p.centreVertically ? (p.printableHeight - contentHeight) / 2 : 0);
+    // The page is laid out at the sheet's size in the room the scale
+    // leaves, and scaled about the printable area's top-left corner.
+    const double scale = p.scale > 0 ? p.scale : 1.0;
+    const double x0 = p.leftMargin + (p.centreHorizontally ? (p.printableWidth / scale - contentWidth) / 2 : 0);
+    const double y0 =
+        p.paperHeight - p.topMargin - (p.centreVertically ? (p.printableHeight / scale - contentHeight) / 2 : 0);
 
     page->content.count = 0;
+    if (scale != 1.0) {
+        const double left = p.leftMargin, top = p.paperHeight - p.topMargin;
+        ByteBufAppendCStr(&page->content, "q ");
+        PdfAppendNumberBlank(&page->content, scale);
+        ByteBufAppendCStr(&page->content, "0 0 ");
+        PdfAppendNumberBlank(&page->content, scale);
+        PdfAppendNumberBlank(&page->content, left * (1 - scale));
+        PdfAppendNumberBlank(&page->content, top * (1 - scale));
+        ByteBufAppendCStr(&page->content, "cm\n");
+    }
     page->fontsOnPage.assign(page->fontsOnPage.size(), false);
     page->sheet = sheet;
     // Title rows and columns come first, then the page's own.
@@ -229,6 +243,7 @@ void BuildPage(Document* d, const ExportSheet& e, i32 k, PdfPageState* page, std
         if (std::find(imagesOnPage->begin(), imagesOnPage->end(), image) == imagesOnPage->end())
             imagesOnPage->push_back(image);
     }
+    if (scale != 1.0) ByteBufAppendCStr(&page->content, "Q\n");
 }
 
 void WritePageObject(Document* d, const ExportSheet& e, i32 pageNumber, const PdfPageState& page,

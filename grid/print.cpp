@@ -161,73 +161,104 @@ void PrintRightBorder(HDC dc, i32 right, i32 top, i32 bottom, u32 style, u32 col
         DrawRightBorder(dc, right - k, top, bottom, style, colour, 0, 0);
 }
 
+namespace {
+
+// What every cell of a page shares.
+struct PageContext {
+    HDC dc;
+    i32 book, sheet;
+    Workbook* b;
+    Sheet* s;
+    SheetGrid* g;
+    i32 U, V;
+    i32 screenGridlines, paperGridlines, edgeGridlines, formulas;
+};
+
+PageContext MakePageContext(HDC dc, const PrintUnits* units) {
+    PageContext c{};
+    c.dc = dc;
+    c.b = ActiveBook();
+    c.book = CurrentBook;
+    c.sheet = c.b != nullptr ? c.b->activeSheet : -1;
+    c.s = SheetAt(c.book, c.sheet);
+    c.g = SheetGridOf(c.s);
+    c.U = units->screenY > 0 ? MulDivRound(1, units->printerY, units->screenY) : 1;
+    c.V = units->screenX > 0 ? MulDivRound(1, units->printerX, units->screenX) : 1;
+    if (c.g != nullptr) {
+        c.screenGridlines = GetShowGridlines(c.g);
+        c.paperGridlines = c.s->pageSetup.printGridlines != 0;
+        c.edgeGridlines = c.screenGridlines;
+        c.formulas = GetShowFormulas(c.g);
+    }
+    return c;
+}
+
+// One cell: its fill, its borders (with the lines above and left of the
+// page's first row and column that the neighbours would have drawn) and
+// its text.
+void PrintOneCell(const PageContext& c, PageCell& p, bool firstRow, bool firstColumn, bool inRange,
+                  i32 lastConsidered) {
+    const i32 x = p.rect.left, y = p.rect.top, w = p.rect.right - p.rect.left, h = p.rect.bottom - p.rect.top;
+    CellDrawAttributes at;
+    GetCellDrawAttributes(c.book, c.sheet, p.row, p.col, c.paperGridlines, &at);
+    const u32 fore = at.patternColour > 63 ? kColourBlack : at.patternColour;
+    const u32 back = at.backgroundColour > 63 ? kColourWhite : at.backgroundColour;
+    FillPattern(c.dc, at.fillPattern, &p.rect, ResolveColourIndex(c.b, fore), ResolveColourIndex(c.b, back));
+    if (firstRow) {
+        u32 style = at.topStyle, colour = at.topColour;
+        if (style == 0 && c.edgeGridlines && inRange) style = 1, colour = kGridlineColour;
+        if (style != 0) PrintBottomBorder(c.dc, x, x + w, y, style, colour, c.U);
+    }
+    if (at.topStyle == 5 || at.topStyle == 6) Line(c.dc, c.b, x, y, x + w + 1, y + c.U, at.topColour);
+    if (firstColumn) {
+        u32 style = at.leftStyle, colour = at.leftColour;
+        if (style == 0 && c.edgeGridlines && inRange) style = 1, colour = kGridlineColour;
+        if (style != 0) PrintRightBorder(c.dc, x, y, y + h, style, colour, c.V);
+    }
+    if (at.leftStyle == 5 || at.leftStyle == 6) Line(c.dc, c.b, x, y, x + c.V, y + h + 1, at.leftColour);
+    u32 bottomStyle = at.bottomStyle, bottomColour = at.bottomColour;
+    if (bottomStyle == 0 && c.screenGridlines && at.fillPattern == 0 && inRange)
+        bottomStyle = 1, bottomColour = kGridlineColour;
+    if (bottomStyle != 0) PrintBottomBorder(c.dc, x, x + w, y + h, bottomStyle, bottomColour, c.U);
+    if (at.rightStyle != 0) PrintRightBorder(c.dc, x + w, y, y + h, at.rightStyle, at.rightColour, c.V);
+    PrintCellText(p, at, c.formulas, lastConsidered);
+}
+
+} // namespace
+
 void PrintSheetPage(HDC dc, CellPos start, i32 lastRow, i32 lastCol, CellPos* next, const RECT* rect,
                     const PrintUnits* units, i32 wholeWidth) {
     StartPage(dc);
     const i32 oldMode = SetBkMode(dc, TRANSPARENT);
-    Workbook* b = ActiveBook();
-    const i32 book = CurrentBook;
-    const i32 sheet = b != nullptr ? b->activeSheet : -1;
-    Sheet* s = SheetAt(book, sheet);
-    SheetGrid* g = SheetGridOf(s);
+    const PageContext c = MakePageContext(dc, units);
     *next = {lastRow + 1, lastCol + 1};
-    if (g == nullptr) {
+    if (c.g == nullptr) {
         SetBkMode(dc, oldMode);
         EndPage(dc);
         return;
     }
-    const ZoomForPrinting zoom(s, PrintZoom(units));
-    const i32 U = units->screenY > 0 ? MulDivRound(1, units->printerY, units->screenY) : 1;
-    const i32 V = units->screenX > 0 ? MulDivRound(1, units->printerX, units->screenX) : 1;
+    const ZoomForPrinting zoom(c.s, PrintZoom(units));
     const i32 lastConsidered = wholeWidth ? MaxColumn : lastCol;
-    const i32 screenGridlines = GetShowGridlines(g);
-    const i32 paperGridlines = s->pageSetup.printGridlines != 0;
-    const i32 formulas = GetShowFormulas(g);
 
     i32 y = rect->top;
     i32 row = start.row;
     i32 endColumn = start.column;
     for (; row <= lastRow; ++row) {
-        const i32 h = RowHeightPixels(book, sheet, row);
+        const i32 h = RowHeightPixels(c.book, c.sheet, row);
         if (h <= 0) continue;
         if (y + h > rect->bottom && row != start.row) break;
-        PageCell p{dc, book, sheet, b, g, row, 0, {}, 0, 0};
-        FindCellIndex(&g->cells, row, 0, &p.rowStart);
-        FindCellIndex(&g->cells, row + 1, 0, &p.rowEnd);
+        PageCell p{dc, c.book, c.sheet, c.b, c.g, row, 0, {}, 0, 0};
+        FindCellIndex(&c.g->cells, row, 0, &p.rowStart);
+        FindCellIndex(&c.g->cells, row + 1, 0, &p.rowEnd);
         i32 x = rect->left;
         i32 col = start.column;
         for (; col <= lastConsidered; ++col) {
-            const i32 w = ColumnWidthPixels(book, sheet, col);
+            const i32 w = ColumnWidthPixels(c.book, c.sheet, col);
             if (w <= 0) continue;
             if (x >= rect->right) break;
             p.col = col;
             p.rect = {x, y, x + w, y + h};
-            CellDrawAttributes at;
-            GetCellDrawAttributes(book, sheet, row, col, paperGridlines, &at);
-            const u32 fore = at.patternColour > 63 ? kColourBlack : at.patternColour;
-            const u32 back = at.backgroundColour > 63 ? kColourWhite : at.backgroundColour;
-            FillPattern(dc, at.fillPattern, &p.rect, ResolveColourIndex(b, fore), ResolveColourIndex(b, back));
-            const bool inRange = col <= lastCol;
-            // The page's first row and column get the lines above and left
-            // of them that the neighbours would have drawn.
-            if (row == start.row) {
-                u32 style = at.topStyle, colour = at.topColour;
-                if (style == 0 && screenGridlines && inRange) style = 1, colour = kGridlineColour;
-                if (style != 0) PrintBottomBorder(dc, x, x + w, y, style, colour, U);
-            }
-            if (at.topStyle == 5 || at.topStyle == 6) Line(dc, b, x, y, x + w + 1, y + U, at.topColour);
-            if (col == start.column) {
-                u32 style = at.leftStyle, colour = at.leftColour;
-                if (style == 0 && screenGridlines && inRange) style = 1, colour = kGridlineColour;
-                if (style != 0) PrintRightBorder(dc, x, y, y + h, style, colour, V);
-            }
-            if (at.leftStyle == 5 || at.leftStyle == 6) Line(dc, b, x, y, x + V, y + h + 1, at.leftColour);
-            u32 bottomStyle = at.bottomStyle, bottomColour = at.bottomColour;
-            if (bottomStyle == 0 && screenGridlines && at.fillPattern == 0 && inRange)
-                bottomStyle = 1, bottomColour = kGridlineColour;
-            if (bottomStyle != 0) PrintBottomBorder(dc, x, x + w, y + h, bottomStyle, bottomColour, U);
-            if (at.rightStyle != 0) PrintRightBorder(dc, x + w, y, y + h, at.rightStyle, at.rightColour, V);
-            PrintCellText(p, at, formulas, lastConsidered);
+            PrintOneCell(c, p, row == start.row, col == start.column, col <= lastCol, lastConsidered);
             x += w;
         }
         endColumn = col;
@@ -238,6 +269,51 @@ void PrintSheetPage(HDC dc, CellPos start, i32 lastRow, i32 lastCol, CellPos* ne
     PrintDrawingObjects(dc, start, *next, rect, zoom.saved);
     SetBkMode(dc, oldMode);
     EndPage(dc);
+}
+
+i32 PrintZoomForScale(const PrintUnits* units, double scale) {
+    const double zoom = units->screenY > 0 ? 100.0 * scale * units->printerY / units->screenY : 100.0 * scale;
+    const i32 z = i32(zoom + 0.5);
+    return z < 1 ? 1 : z;
+}
+
+PrintZoomScope::PrintZoomScope(i32 book, i32 sheet, i32 zoom) : sheet(SheetAt(book, sheet)) {
+    saved = this->sheet != nullptr ? this->sheet->zoom : 0;
+    if (this->sheet != nullptr) this->sheet->zoom = zoom;
+}
+
+PrintZoomScope::~PrintZoomScope() {
+    if (sheet != nullptr) sheet->zoom = saved;
+}
+
+void PrintCellBlock(HDC dc, const PrintBlock* block, const PrintUnits* units) {
+    PageContext c = MakePageContext(dc, units);
+    if (c.g == nullptr) return;
+    c.edgeGridlines = c.screenGridlines || c.paperGridlines;
+    const i32 oldMode = SetBkMode(dc, TRANSPARENT);
+    i32 y = block->y;
+    bool firstRow = block->topEdge != 0;
+    for (i32 row = block->firstRow; row <= block->lastRow; ++row) {
+        const i32 h = RowHeightPixels(c.book, c.sheet, row);
+        if (h <= 0) continue;
+        PageCell p{dc, c.book, c.sheet, c.b, c.g, row, 0, {}, 0, 0};
+        FindCellIndex(&c.g->cells, row, 0, &p.rowStart);
+        FindCellIndex(&c.g->cells, row + 1, 0, &p.rowEnd);
+        i32 x = block->x;
+        bool firstColumn = block->leftEdge != 0;
+        for (i32 col = block->firstColumn; col <= block->lastColumn; ++col) {
+            const i32 w = ColumnWidthPixels(c.book, c.sheet, col);
+            if (w <= 0) continue;
+            p.col = col;
+            p.rect = {x, y, x + w, y + h};
+            PrintOneCell(c, p, firstRow, firstColumn, true, block->lastColumn);
+            firstColumn = false;
+            x += w;
+        }
+        firstRow = false;
+        y += h;
+    }
+    SetBkMode(dc, oldMode);
 }
 
 // The chart subsystem draws the chart at the printer's resolution.

@@ -7,6 +7,8 @@
 #include "foundation/area.h"
 #include "platform/gdi.h"
 
+struct Sheet;
+
 struct PrintUnits {
     i32 printerX, printerY; // printer pixels per inch
     i32 screenX, screenY;   // screen pixels per inch
@@ -24,3 +26,27 @@ void PrintChartSheetPage(HDC dc, const RECT* rect, const PrintUnits* units);
 // The device lines that one screen line becomes on the printer.
 void PrintBottomBorder(HDC dc, i32 left, i32 right, i32 bottom, u32 style, u32 colour, i32 lineUnit);
 void PrintRightBorder(HDC dc, i32 right, i32 top, i32 bottom, u32 style, u32 colour, i32 lineUnit);
+
+// The zoom at which a sheet's geometry comes out in printer pixels at the
+// given scale (1.0 the sheet's own size).
+i32 PrintZoomForScale(const PrintUnits* units, double scale);
+// Holds a sheet's zoom at the printing zoom while a page is painted.
+struct PrintZoomScope {
+    Sheet* sheet;
+    i32 saved; // the sheet's own zoom
+    PrintZoomScope(i32 book, i32 sheet, i32 zoom);
+    ~PrintZoomScope();
+    PrintZoomScope(const PrintZoomScope&) = delete;
+    PrintZoomScope& operator=(const PrintZoomScope&) = delete;
+};
+
+// A block of cells of the active sheet painted from (x, y) without regard
+// to the page's edges: the print titles and the body of a page.  topEdge
+// and leftEdge draw the gridlines above its first row and left of its
+// first column.  Called while the sheet's zoom is the printing zoom.
+struct PrintBlock {
+    i32 firstRow, lastRow, firstColumn, lastColumn;
+    i32 x, y;
+    i32 topEdge, leftEdge;
+};
+void PrintCellBlock(HDC dc, const PrintBlock* block, const PrintUnits* units);

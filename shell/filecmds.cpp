@@ -7,7 +7,7 @@
 #include "foundation/muldiv.h"
 #include "foundation/shellservices.h"
 #include "grid/cellentry.h"
-#include "grid/print.h"
+#include "grid/printjob.h"
 #include "macro/events.h"
 #include "model/appoptions.h"
 #include "model/booklifecycle.h"
@@ -88,52 +88,6 @@ i32 OpenRecentAt(i32 index) {
     }
     FreeBlock(&path);
     return ok;
-}
-
-// The last row and column to print of the whole sheet: the used cells and
-// the printable objects.
-CellPos PrintExtent(const SheetGrid* g) {
-    CellPos last{};
-    CellArrayUsedExtent(&g->cells, &last);
-    for (i32 i = 0; i < g->drawingObjects.count; ++i) {
-        const DrawingObject* o = g->drawingObjects.data[i];
-        if (o == nullptr || IsDrawingObjectHidden(o) || (o->objectFlags & ObjectPrintable) == 0) continue;
-        if (o->placement == PlaceCellButton || o->objectType == ObjComment) continue;
-        if (o->anchor[1].row.index > last.row) last.row = o->anchor[1].row.index;
-        if (o->anchor[1].column.index > i32(last.column)) last.column = u16(o->anchor[1].column.index);
-    }
-    return last;
-}
-
-void PrintWorksheet(HDC dc, const SheetGrid* g, DWORD flags, const RECT* rect, const PrintUnits* units) {
-    Area range{0, 0, 0, 0};
-    i32 wholeWidth = 1;
-    switch (flags & PD_SELECTMASK) {
-        case PD_SELECTALLPAGES: {
-            const CellPos last = PrintExtent(g);
-            range = {0, last.row, 0, last.column};
-            break;
-        }
-        case PD_SELECTSELECTION:
-            range = g->selection;
-            wholeWidth = 0;
-            break;
-        default: break;
-    }
-    // Pages run down a strip of columns, then across.
-    i32 column = range.firstColumn;
-    while (column <= range.lastColumn) {
-        i32 row = range.firstRow;
-        i32 nextColumn = range.lastColumn + 1;
-        while (row <= range.lastRow) {
-            CellPos next{};
-            PrintSheetPage(dc, CellPos{row, u16(column)}, range.lastRow, range.lastColumn, &next, rect, units,
-                           wholeWidth);
-            nextColumn = next.column;
-            row = next.row > row ? next.row : row + 1;
-        }
-        column = nextColumn > column ? nextColumn : column + 1;
-    }
 }
 
 } // namespace
@@ -231,19 +185,9 @@ void CmdFilePrint(u16, const CommandEntry*) {
     if (units.screenX <= 0) units.screenX = 96;
     if (units.screenY <= 0) units.screenY = 96;
 
-    const i32 unit = (pd.dwFlags & PD_INTHOUSANDTHSOFINCHES) ? 1000 : 2540;
-    const i32 left = MulDivRound(pd.rcMargin.left, units.printerX, unit);
-    const i32 top = MulDivRound(pd.rcMargin.top, units.printerY, unit);
-    const i32 right = MulDivRound(pd.rcMargin.right, units.printerX, unit);
-    const i32 bottom = MulDivRound(pd.rcMargin.bottom, units.printerY, unit);
-    auto larger = [](i32 a, i32 b) { return a > b ? a : b; };
-    RECT rect;
-    rect.left = larger(0, left - offsetX);
-    rect.top = larger(0, top - offsetY);
-    rect.right = physicalWidth - larger(physicalWidth - printableWidth - offsetX, right) - offsetX;
-    rect.bottom = physicalHeight - larger(physicalHeight - printableHeight - offsetY, bottom) - offsetY;
-    rect.left += MulDivRound(2, units.printerX, units.screenX);
-    rect.top += MulDivRound(2, units.printerY, units.screenY);
+    // The page setup's margins place the pages; the dialog's margins are
+    // the least the printer can print to.
+    const PrinterPage printer{physicalWidth, physicalHeight, offsetX, offsetY, printableWidth, printableHeight};
 
     SIZE zero{};
     GetTextExtentPoint32W(dc, u"0", 1, &zero);
@@ -259,16 +203,8 @@ void CmdFilePrint(u16, const CommandEntry*) {
         MessageBoxW(MainWindow, kNotWritten, u"Gridmoor", MB_OK | MB_ICONEXCLAMATION);
         return;
     }
-    const Workbook* b = ActiveBook();
-    const Sheet* s = ActiveSheetOf(b);
-    if (s != nullptr && s->type == SheetChart) {
-        StartPage(dc);
-        SetBkMode(dc, TRANSPARENT);
-        PrintChartSheetPage(dc, &rect, &units);
-        EndPage(dc);
-    } else if (s != nullptr && (s->type == SheetWorksheet || s->type == SheetMacro) && SheetGridOf(s) != nullptr) {
-        PrintWorksheet(dc, SheetGridOf(s), pd.dwFlags, &rect, &units);
-    }
+    const i32 scope = (pd.dwFlags & PD_SELECTMASK) == PD_SELECTSELECTION ? PrintScopeSelection : PrintScopeActiveSheet;
+    PrintActiveSheet(dc, scope, &units, &printer);
     const i32 pages = PrintJobPageCount(dc);
     const bool written = EndDoc(dc) > 0;
     DeleteDC(dc);

@@ -249,6 +249,28 @@ TEST_F(PdfExport, MultiPageSheetHasThePagesOfItsDivisionInPageOrder) {
     }
 }
 
+// A print scale shrinks the pages' content about the top-left corner of
+// the printable area: fewer pages, the text still found, the last page's
+// first number the first row of its strip.
+TEST_F(PdfExport, ScaledSheetHasFewerPagesWithTheirText) {
+    for (i32 r = 0; r < 150; ++r) PutNumber(r, 0, r + 1);
+    const i32 full = CountSheetPages(CurrentBook, 0, PrintScopeActiveSheet);
+    PageSetup().scale = 50;
+    SheetPages pages{};
+    ASSERT_TRUE(DivideSheetIntoPages(CurrentBook, 0, PrintScopeActiveSheet, &pages));
+    const i32 count = SheetPageCount(&pages);
+    const i32 lastStrip = pages.rowStarts.data[pages.rowStarts.count - 2];
+    ClearSheetPages(&pages);
+    EXPECT_LT(count, full);
+    ASSERT_EQ(Export(PrintScopeActiveSheet), 1);
+    ExpectValid();
+    EXPECT_EQ(PageCountOf(Tool("pdfinfo").out), count);
+    const std::string last = std::to_string(count);
+    const std::vector<std::string> words = Words(Tool("pdftotext", "-f " + last + " -l " + last).out);
+    ASSERT_FALSE(words.empty());
+    EXPECT_EQ(words.front(), std::to_string(lastStrip + 1));
+}
+
 TEST_F(PdfExport, PicturesAndChartsArePlacedOnTheirPages) {
     const i32 picture = AddPngPicture();
     PutText(0, 0, u"Picture");

@@ -65,4 +65,43 @@ TEST_F(SheetTabs, TabColoursFillInactiveTabsAndOutlineTheActiveOne) {
     EXPECT_GT(outline, 10);
 }
 
+// Scrolled tabs: the previous sheet's right slant shows at the strip's
+// left edge in its colour; with the active tab scrolled away no line runs
+// along the strip's top; a dark tab gets a white name.
+TEST_F(SheetTabs, ScrolledTabsShowTheSlantBeforeThemAndDarkTabsWhiteNames) {
+    book->sheetTabs = 1;
+    AddSheet(u"Second");
+    AddSheet(u"Third");
+    book->palette[10] = RGB(0, 0, 128);
+    book->sheets.data[0]->tabColour = 10;
+    book->sheets.data[1]->tabColour = 10;
+    book->firstTab = 1;
+    book->activeSheet = 2;
+    Paint();
+    const int top = Layout.cellsBottom, bottom = Layout.stripBottom - 1;
+    const u32 navy = 0x000080u;
+    EXPECT_EQ(Pixel(Layout.tabsLeft + 1, top + 2), navy); // the slant of the sheet before
+    EXPECT_EQ(Pixel(Layout.tabsLeft + 2, top), kBlack);
+    // The navy tab of "Second": its name's pixels are white.
+    int navyLeft = -1, navyRight = -1;
+    const int mid = (top + bottom) / 2;
+    for (int x = Layout.tabsLeft + 8; x < Layout.tabsRight; ++x)
+        if (Pixel(x, mid) == navy) {
+            if (navyLeft < 0) navyLeft = x;
+            navyRight = x;
+        }
+    ASSERT_GT(navyRight - navyLeft, 10);
+    int whiteInNavy = 0;
+    for (int y = top + 1; y < bottom; ++y)
+        for (int x = navyLeft; x <= navyRight; ++x) whiteInNavy += Pixel(x, y) == kWhite;
+    EXPECT_GT(whiteInNavy, 5);
+    // The active sheet scrolled out of the strip: no top line.
+    book->activeSheet = 0;
+    Paint();
+    int black = 0;
+    for (int x = Layout.tabsLeft + Layout.stripBottom - top; x < Layout.tabsRight; ++x)
+        black += Pixel(x, top) == kBlack;
+    EXPECT_EQ(black, 0);
+}
+
 } // namespace

@@ -27,11 +27,15 @@
 #include "platform/input.h"
 #include "platform/msgbox.h"
 #include "platform/print.h"
+#include "foundation/pagesetup.h"
+#include "grid/pagedivision.h"
+#include "model/sheet.h"
 #include "platform/registry.h"
 #include "platform/testhooks.h"
 #include "platform/utf8.h"
 #include "platform/window.h"
 #include "shell/closeflow.h"
+#include "shell/openflow.h"
 #include "shell/busycursor.h"
 #include "shell/commands.h"
 #include "shell/fileformats.h"
@@ -279,7 +283,9 @@ TEST_F(FileCommands, PrintsManyPagesAndSaysWhenTheFileCannotBeWritten) {
     const size_t count = pdf.find("/Count ");
     ASSERT_NE(count, std::string::npos);
     const int pages = atoi(pdf.c_str() + count + 7);
-    EXPECT_GE(pages, 12); // 80 rows fill two pages
+    // As many pages as the sheet counts on its paper.
+    EXPECT_EQ(pages, CountPrintPages(CurrentBook, ActiveBook()->activeSheet, 1));
+    EXPECT_GE(pages, 10);
     size_t images = 0;
     for (size_t at = pdf.find("/Subtype /Image"); at != std::string::npos; at = pdf.find("/Subtype /Image", at + 1))
         ++images;
@@ -296,6 +302,58 @@ TEST_F(FileCommands, PrintsManyPagesAndSaysWhenTheFileCannotBeWritten) {
     Command(117);
     EXPECT_NE(Messages().find("could not be written"), std::string::npos);
     EXPECT_FALSE(std::filesystem::exists(root + "/missing"));
+}
+
+// A workbook whose page setup another program wrote: its header and
+// footer, its repeated title row and its print scale print on
+// every page, in as many pages as the sheet counts.
+TEST_F(FileCommands, PrintsTheHeaderTitlesAndScaleOfAReadWorkbook) {
+    MakeFile("print_setup.xlsx", [] {
+        std::ifstream in(std::string(GM_SOURCE_DIR) + "/tests/data/ooxml/print_setup.xlsx", std::ios::binary);
+        return std::string((std::istreambuf_iterator<char>(in)), {});
+    }());
+    ASSERT_TRUE(OpenWorkbookFile(u"\\print_setup.xlsx", 1, 1, 0, 0, nullptr));
+    const i32 sheet = ActiveBook()->activeSheet;
+    const SheetPageSetup& setup = ActiveSheetOf(ActiveBook())->pageSetup;
+    EXPECT_NE(setup.header, nullptr);
+    SetWideString(&ActiveSheetOf(ActiveBook())->pageSetup.footer, u"&C&A");
+    EXPECT_EQ(setup.scale, 50u);
+    SheetPages division{};
+    ASSERT_TRUE(DivideSheetIntoPages(CurrentBook, sheet, PrintScopeActiveSheet, &division));
+    EXPECT_EQ(division.columnStarts.count - 1, 1); // twelve columns fit one page wide at half size
+    EXPECT_DOUBLE_EQ(division.scale, 0.5);
+    EXPECT_EQ(division.range.firstRow, 1); // after the title row
+    ClearSheetPages(&division);
+    const i32 counted = CountPrintPages(CurrentBook, sheet, 1);
+    ASSERT_GT(counted, 1);
+    ScriptedAnswer a = PrintAllPagesTo(u"\\setup.pdf");
+    TestPushAnswerFull(a);
+    Command(117);
+    const std::string pdf = Slurp("setup.pdf");
+    const size_t count = pdf.find("/Count ");
+    ASSERT_NE(count, std::string::npos);
+    EXPECT_EQ(atoi(pdf.c_str() + count + 7), counted);
+    if (system("command -v pdftoppm > /dev/null 2>&1") != 0) return;
+    // Page 2 at one pixel a point: the header's two sections, the footer,
+    // and the dark title row at the top of the cells.
+    if (const char* keep = getenv("GM_KEEP_PRINT"))
+        (void)!system(("cp '" + root + "/setup.pdf' '" + keep + "'").c_str());
+    const std::string cmd = "pdftoppm -r 72 -gray -f 2 -l 2 -singlefile '" + root + "/setup.pdf' '" + root + "/page'";
+    ASSERT_EQ(system(cmd.c_str()), 0);
+    const std::string pgm = Slurp("page.pgm");
+    int width = 0, height = 0, depth = 0, used = 0;
+    ASSERT_EQ(sscanf(pgm.c_str(), "P5 %d %d %d%n", &width, &height, &depth, &used), 3);
+    ASSERT_EQ(width, 612);
+    const unsigned char* px = reinterpret_cast<const unsigned char*>(pgm.data()) + used + 1;
+    auto ink = [&](int x0, int y0, int x1, int y1) {
+        int n = 0;
+        for (int y = y0; y < y1; ++y)
+            for (int x = x0; x < x1; ++x) n += px[y * width + x] < 128;
+        return n;
+    };
+    EXPECT_GT(ink(72, 36, 172, 72), 10);  // "Gridmoor"
+    EXPECT_GT(ink(440, 36, 540, 72), 10); // "Page 2 of n"
+    EXPECT_GT(ink(74, 73, 200, 76), 200); // the title row's fill
 }
 
 TEST_F(FileCommands, MacroSaveDialogCleansThePathAndKeepsTheBusyCursorAsItWas) {
