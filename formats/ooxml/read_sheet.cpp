@@ -261,6 +261,15 @@ void ReadSheetPr(SheetRead* s) {
             u32 c = 0;
             XlsxReadPaletteColour(s->r, &c, s->theme);
             s->sheet->tabColour = NearestIndexOfRgb(c);
+        } else if (kind == XmlKindStartTag && wcscmp(XmlNodeName(s->r), u"pageSetUpPr") == 0) {
+            // Fit to pages is switched on here; the page counts of the page
+            // setup that follows are 1 by 1 when it does not give them.
+            const char16_t* fit = Attr(s->r, u"fitToPage");
+            if (fit != nullptr && XmlParseBool(fit)) {
+                SheetPageSetup* p = &s->sheet->pageSetup;
+                p->fitToPages = 1;
+                p->fitWidth = p->fitHeight = 1;
+            }
         }
     }
 }

@@ -98,10 +98,14 @@ void XlsxReadHeaderFooter(XmlReader* r, Sheet* sheet) {
     for (;;) {
         i32 kind = XmlNextToken(r);
         if (XlsxIsEndOf(r, kind, u"headerFooter")) return;
-        if (kind != XmlKindStartTag || wcscmp(XmlNodeName(r), u"oddHeader") != 0) continue;
+        if (kind != XmlKindStartTag) continue;
+        // The footer is read beside the header: this program writes both, and
+        // a file opened and saved again must keep both.
+        const bool header = wcscmp(XmlNodeName(r), u"oddHeader") == 0;
+        if (!header && wcscmp(XmlNodeName(r), u"oddFooter") != 0) continue;
         StrBuf text{};
-        XlsxReadElementText(r, u"oddHeader", &text);
-        XlsxSetText(&sheet->pageSetup.header, StrBufCStr(&text));
+        XlsxReadElementText(r, header ? u"oddHeader" : u"oddFooter", &text);
+        XlsxSetText(header ? &sheet->pageSetup.header : &sheet->pageSetup.footer, StrBufCStr(&text));
         StrBufClear(&text, 1);
     }
 }

@@ -100,17 +100,24 @@ void WriteSheetPr(ZipWriter* w, const Sheet* sheet, const SheetGrid* g) {
     i32 filtered = g->filterMode & 3;
     i32 codeName = sheet->codeName != nullptr && sheet->codeName[0] != 0;
     i32 tab = sheet->tabColour != 0 && sheet->tabColour < 64;
-    if (!filtered && !codeName && !tab) return;
+    // Other programs fit to pages only when the sheet's properties say so.
+    i32 fit = sheet->pageSetup.fitToPages != 0;
+    if (!filtered && !codeName && !tab && !fit) return;
     PartWriteAscii(w, "<sheetPr");
     if (codeName) PartWriteAttrText(w, "codeName", sheet->codeName);
     if (filtered) PartWriteAttr(w, "filterMode", "1");
-    if (!tab) {
+    if (!tab && !fit) {
         PartWriteAscii(w, "/>");
         return;
     }
-    PartWriteAscii(w, "><tabColor");
-    XlsxWriteColourAttr(w, sheet->tabColour);
-    PartWriteAscii(w, "/></sheetPr>");
+    PartWriteAscii(w, ">");
+    if (tab) {
+        PartWriteAscii(w, "<tabColor");
+        XlsxWriteColourAttr(w, sheet->tabColour);
+        PartWriteAscii(w, "/>");
+    }
+    if (fit) PartWriteAscii(w, "<pageSetUpPr fitToPage=\"1\"/>");
+    PartWriteAscii(w, "</sheetPr>");
 }
 
 void WriteDimension(ZipWriter* w, const Area* data) {
