@@ -73,6 +73,8 @@ class GridFixture : public ::testing::Test {
         ReadScreenDpi();
         book = NewWorkbookRecord();
         ResetWorkbookPalette(book);
+        // Scroll bars and sheet tabs shown, as in a new workbook.
+        book->vScrollBar = book->hScrollBar = book->sheetTabs = 1;
         book->defaultColumnChars = 8;
         FontArrayAddFace(&book->fonts, FontName, 0, 0, 0, 0, 0, FontSize, kColourAutomatic);
         CellFormat f = Plain();

@@ -316,6 +316,7 @@ TEST_F(FileCommands, PrintsTheHeaderTitlesAndScaleOfAReadWorkbook) {
     const i32 sheet = ActiveBook()->activeSheet;
     const SheetPageSetup& setup = ActiveSheetOf(ActiveBook())->pageSetup;
     EXPECT_NE(setup.header, nullptr);
+    FreeBlock(&ActiveSheetOf(ActiveBook())->pageSetup.footer);
     SetWideString(&ActiveSheetOf(ActiveBook())->pageSetup.footer, u"&C&A");
     EXPECT_EQ(setup.scale, 50u);
     SheetPages division{};
