@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cassert>
+#include <new>
+#include <vector>
 
 #include "foundation/memory.h"
 #include "foundation/shellservices.h"
@@ -166,6 +168,10 @@ static void NoteCalculatedSheet(i32 book, i32 sheet) {
     list->data[i] = CellPos{book, sheet};
 }
 
+// Evaluations since the start; the nesting of whole recalculations.
+static u64 EvaluationCount = 0;
+static i32 RecalcAllDepth = 0;
+
 static void EvaluateCell(i32 book, i32 sheet, Cell* cell, i32* aborted) {
     if (CalculatedSheets != nullptr) NoteCalculatedSheet(book, sheet);
     // Counted before and after: an index read while the cell runs (a
@@ -185,6 +191,7 @@ static void EvaluateCell(i32 book, i32 sheet, Cell* cell, i32* aborted) {
     cell->calcState = CalcDone;
     ++*CellResultSlot(book, sheet, cell->column);
     ++RecalcEvaluatedCount;
+    ++EvaluationCount;
 }
 
 // Whether every cell of a precedent lies before the cell (book, sheet, row,
@@ -483,58 +490,63 @@ static i32 BuildDependencyIndex() {
         if (!GrowArrayAppend(&Deps.bookSlot, slots)) return 0;
         slots += OpenWorkbooks.data[b]->sheets.count;
     }
-    // The formula cells, and the last bucket each sheet needs.
-    GrowArray<u32> lastBucket{};
-    if (!ResizeZeroed(&lastBucket, slots + 1)) return 0;
+    // The formula cells, and the count of areas in each bucket of each
+    // sheet and in each sheet's tall list.
+    std::vector<std::vector<u32>> counts(static_cast<size_t>(slots));
+    if (!ResizeZeroed(&Deps.tallStart, slots + 1)) return 0;
     i32 ok = 1;
-    ForEachFormulaCell(AnyState, [&](i32 b, i32 s, Cell* c) {
-        const MarkedCell d{b, s, c};
-        if (TokensNameAName(CellTokens(c)) && !GrowArrayAppend(&Deps.nameCells, d)) ok = 0;
-        PrecedentRefArray* list = CellPrecedents(c);
-        for (i32 k = 0; list != nullptr && k < list->count; ++k)
-            if (!PrecedentResolvesInBook(&list->data[k], b)) {
-                if (!GrowArrayAppend(&Deps.liveCells, d)) ok = 0;
-                return ok;
-            }
-        if (!GrowArrayAppend(&Deps.deps, d)) ok = 0;
-        ForIndexedPrecedents(d, [&](i32 slot, const Area& a) {
-            i32 f, l;
-            if (BucketsOf(a, &f, &l) && u32(l + 1) > lastBucket.data[slot]) lastBucket.data[slot] = u32(l + 1);
+    try {
+        ForEachFormulaCell(AnyState, [&](i32 b, i32 s, Cell* c) {
+            const MarkedCell d{b, s, c};
+            if (TokensNameAName(CellTokens(c)) && !GrowArrayAppend(&Deps.nameCells, d)) ok = 0;
+            PrecedentRefArray* list = CellPrecedents(c);
+            for (i32 k = 0; list != nullptr && k < list->count; ++k)
+                if (!PrecedentResolvesInBook(&list->data[k], b)) {
+                    if (!GrowArrayAppend(&Deps.liveCells, d)) ok = 0;
+                    return ok;
+                }
+            if (!GrowArrayAppend(&Deps.deps, d)) ok = 0;
+            ForIndexedPrecedents(d, [&](i32 slot, const Area& a) {
+                i32 f, l;
+                if (!BucketsOf(a, &f, &l)) {
+                    ++Deps.tallStart.data[slot];
+                    return;
+                }
+                std::vector<u32>& n = counts[size_t(slot)];
+                if (n.size() <= size_t(l)) n.resize(size_t(l) + 1 + n.size() / 2);
+                for (i32 k = f; k <= l; ++k) ++n[size_t(k)];
+            });
+            return ok;
         });
-        return ok;
-    });
-    if (!ok || !ResizeZeroed(&Deps.slotBucket, slots + 1) || !ResizeZeroed(&Deps.tallStart, slots + 1)) {
-        GrowArrayClearPlain(&lastBucket, 1);
+    } catch (const std::bad_alloc&) {
+        ok = 0;
+    }
+    if (!ok || !ResizeZeroed(&Deps.slotBucket, slots + 1)) {
         DropDependencyIndex();
         return 0;
     }
     i64 buckets = 0;
     for (i32 slot = 0; slot < slots; ++slot) {
         Deps.slotBucket.data[slot] = u32(buckets);
-        buckets += lastBucket.data[slot];
+        buckets += i64(counts[size_t(slot)].size());
     }
     Deps.slotBucket.data[slots] = u32(buckets);
-    GrowArrayClearPlain(&lastBucket, 1);
     if (!ResizeZeroed(&Deps.bucketStart, buckets + 1)) {
         DropDependencyIndex();
         return 0;
     }
-    // Counted, then placed.
-    for (i32 i = 0; i < Deps.deps.count; ++i)
-        ForIndexedPrecedents(Deps.deps.data[i], [&](i32 slot, const Area& a) {
-            i32 f, l;
-            if (!BucketsOf(a, &f, &l)) {
-                ++Deps.tallStart.data[slot];
-                return;
-            }
-            for (i32 k = f; k <= l; ++k) ++Deps.bucketStart.data[Deps.slotBucket.data[slot] + u32(k)];
-        });
+    // Each bucket's start, from the counts.
     i64 sum = 0;
-    for (i32 i = 0; i <= buckets; ++i) {
-        u32 n = Deps.bucketStart.data[i];
-        Deps.bucketStart.data[i] = u32(sum);
-        sum += n;
+    for (i32 slot = 0; slot < slots; ++slot) {
+        const std::vector<u32>& n = counts[size_t(slot)];
+        u32* start = Deps.bucketStart.data + Deps.slotBucket.data[slot];
+        for (size_t k = 0; k < n.size(); ++k) {
+            start[k] = u32(sum);
+            sum += n[k];
+        }
+        std::vector<u32>().swap(counts[size_t(slot)]);
     }
+    Deps.bucketStart.data[buckets] = u32(sum);
     i64 tallSum = 0;
     for (i32 i = 0; i <= slots; ++i) {
         u32 n = Deps.tallStart.data[i];
@@ -616,15 +628,20 @@ static i32 PrecedentOverlaps(const MarkedCell& d, i32 book, i32 sheet, const Are
 }
 
 // The formula cells waiting for calculation, listed by a look at every
-// one of them; 0 when the list could not be made.
-static i32 ScanPendingCells() {
+// one of them (with markAll, every formula cell is set to wait first); 0
+// when the list could not be made.
+static i32 ScanPendingCells(i32 markAll) {
     Scan.valid = 0;
+    // An index of formulas that changed holds its memory no longer.
+    if (Deps.built && (Deps.generation != CellDependencyGeneration || Deps.shape != DependencyShape()))
+        DropDependencyIndex();
     MarkedCells.count = 0;
     Scan.volatileCells.count = 0;
     Scan.formulaCells = 0;
     i32 ok = 1;
     ForEachFormulaCell(AnyState, [&](i32 b, i32 s, Cell* c) {
         ++Scan.formulaCells;
+        if (markAll && c->calcState >= CalcDone) c->calcState = CalcNeeded;
         if (c->calcState < CalcDone && !GrowArrayAppend(&MarkedCells, MarkedCell{b, s, c})) ok = 0;
         if (c->detail->formula.isVolatile && !GrowArrayAppend(&Scan.volatileCells, MarkedCell{b, s, c})) ok = 0;
         return ok;
@@ -636,9 +653,24 @@ static i32 ScanPendingCells() {
     return 1;
 }
 
+// The list holds exactly the cells waiting, in order, once each, while its
+// count and the count of evaluations stand still since a scan or a
+// compaction made it so.
+static i32 ExactCount = -1;
+static u64 ExactEvaluations = 0;
+
+static void NoteListExact() {
+    ExactCount = MarkedCells.count;
+    ExactEvaluations = EvaluationCount;
+}
+
+static i32 ListExact() { return MarkedCells.count == ExactCount && EvaluationCount == ExactEvaluations; }
+
 static i32 PendingListReady() {
     if (Scan.valid && Scan.generation == CellDependencyGeneration && Scan.shape == DependencyShape()) return 1;
-    return ScanPendingCells();
+    if (!ScanPendingCells(0)) return 0;
+    NoteListExact();
+    return 1;
 }
 
 static i32 MarkedBefore(const MarkedCell& a, const MarkedCell& b) {
@@ -666,7 +698,10 @@ static void CompactMarkedCells() {
         MarkedCells.data[out++] = m;
     }
     MarkedCells.count = out;
-    if (sorted) return;
+    if (sorted) {
+        NoteListExact();
+        return;
+    }
     std::sort(MarkedCells.data, MarkedCells.data + out,
               [](const MarkedCell& a, const MarkedCell& b) { return MarkedBefore(a, b) != 0; });
     i32 kept = 0;
@@ -674,6 +709,7 @@ static void CompactMarkedCells() {
         if (kept == 0 || MarkedCells.data[kept - 1].cell != MarkedCells.data[i].cell)
             MarkedCells.data[kept++] = MarkedCells.data[i];
     MarkedCells.count = kept;
+    NoteListExact();
 }
 
 void MarkDependentsDirty(i32 book, i32 sheet, const Area* changed) {
@@ -734,6 +770,10 @@ void MarkWorkbookDirty(i32 book) {
 
 void MarkAllWorkbooksDirty() {
     ++CellStoreGeneration;
+    if (RecalcAllDepth == 0 && ScanPendingCells(1)) {
+        NoteListExact();
+        return;
+    }
     ForEachFormulaCell(CalculatedStates, [](i32 b, i32 s, Cell* c) {
         SetCellCalcNeeded(b, s, c);
         return 1;
@@ -1016,7 +1056,6 @@ static i32 PropagateListedCellsToCells(i32* next) {
 static void RecalcAllCells(u32 fireEvents, i32 allMarked);
 static void RecalcListedCells(u32 fireEvents);
 static void RecalcScannedCells(u32 fireEvents, i32 allMarked);
-static i32 RecalcAllDepth = 0;
 
 // Calculation in sheet and cell order of every formula cell waiting.
 static void WalkAllCells() {
@@ -1099,7 +1138,7 @@ static void RecalcListedCells(u32 fireEvents) {
         const MarkedCell v = Scan.volatileCells.data[i];
         if (v.cell->calcState >= CalcDone) SetCellCalcNeeded(v.book, v.sheet, v.cell);
     }
-    CompactMarkedCells();
+    if (!ListExact()) CompactMarkedCells();
     const i64 waiting = MarkedCells.count, calculated = Scan.formulaCells - waiting;
     i32 runA = calculated > 0 && (waiting > 0 || AnyDirtyName()), runB = 1;
     i32 next = 0;
@@ -1124,7 +1163,7 @@ static void RecalcListedCells(u32 fireEvents) {
     for (i32 b = 0; b < OpenWorkbooks.count; ++b)
         for (i32 i = 0; i < OpenWorkbooks.data[b]->names.count; ++i) OpenWorkbooks.data[b]->names.data[i]->dirty = 0;
     if (MainWindow != nullptr) Host.InvalidateGridRect();
-    CompactMarkedCells();
+    if (!ListExact()) CompactMarkedCells();
     GrowArray<CellPos> notify{};
     GrowArray<CellPos>* outer = CalculatedSheets;
     CalculatedSheets = &notify;
@@ -1135,20 +1174,24 @@ static void RecalcListedCells(u32 fireEvents) {
     // a formula) ends the list: the rest is found by the walk over every
     // cell.
     const u64 generation = CellDependencyGeneration, shape = OpenBooksShape();
-    i32 walk = 0;
+    i32 walk = 0, aborted = 0;
     for (i32 i = 0; i < MarkedCells.count; ++i) {
         if (CellDependencyGeneration != generation || OpenBooksShape() != shape) {
             walk = 1;
             break;
         }
         const MarkedCell m = MarkedCells.data[i];
-        if (m.cell->calcState < CalcDone) RecalcCellFrom(m.book, m.sheet, m.cell, 1);
+        if (m.cell->calcState < CalcDone && !RecalcCellFrom(m.book, m.sheet, m.cell, 1)) aborted = 1;
     }
     if (walk) {
         Scan.valid = 0;
         WalkAllCells();
-    } else {
+    } else if (aborted) {
         CompactMarkedCells();
+    } else {
+        // Every listed cell was calculated.
+        MarkedCells.count = 0;
+        if (MarkedCells.capacity > 65536) GrowArrayClearPlain(&MarkedCells, 1);
     }
     CalculatedSheets = outer;
     ++CellStoreGeneration;
