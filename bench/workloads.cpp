@@ -175,10 +175,14 @@ void BM_GridChangeOne(benchmark::State& state) {
         RecalcAll(0);
         return RecalcEvaluatedCount;
     };
-    // The first change after the open builds the dependency index.
+    // The first change after the open scans every formula; the second builds
+    // the dependency index that the others use.
     Clock::time_point t0 = Clock::now();
     change(rows / 3);
-    state.counters["first_change_ms"] = Seconds(t0, Clock::now()) * 1000;
+    Clock::time_point t1 = Clock::now();
+    change(rows / 4);
+    state.counters["first_change_ms"] = Seconds(t0, t1) * 1000;
+    state.counters["second_change_ms"] = Seconds(t1, Clock::now()) * 1000;
     for (auto _ : state) evaluated += change(rows / 2);
     state.counters["evaluated_per_change"] = double(evaluated) / double(state.iterations());
     CloseAll();

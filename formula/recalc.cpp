@@ -583,10 +583,25 @@ static i32 BuildDependencyIndex() {
     return 1;
 }
 
-// Whether the index is current, built when it is not; 0 when it cannot be
-// built (the callers then scan every formula cell).
+// Whether the index is current.  One that is not is built only when the
+// formulas it would index were asked about in an earlier recalculation
+// already: the change that altered the formulas (a formula typed into a
+// large sheet) costs the callers' scans of every formula cell, cheaper than
+// a build that the next change of the formulas would throw away; the
+// changes of values after it find the index.  0 when the callers scan.
+static u64 RecalcSerial = 0;
+static u64 AskedGeneration = UINT64_MAX, AskedShape = 0, AskedSerial = 0;
+
 static i32 DependencyIndexReady() {
-    if (Deps.built && Deps.generation == CellDependencyGeneration && Deps.shape == DependencyShape()) return 1;
+    const u64 shape = DependencyShape();
+    if (Deps.built && Deps.generation == CellDependencyGeneration && Deps.shape == shape) return 1;
+    if (AskedGeneration != CellDependencyGeneration || AskedShape != shape) {
+        AskedGeneration = CellDependencyGeneration;
+        AskedShape = shape;
+        AskedSerial = RecalcSerial;
+        return 0;
+    }
+    if (AskedSerial == RecalcSerial) return 0;
     return BuildDependencyIndex();
 }
 
@@ -1124,12 +1139,12 @@ static void RecalcAllCells(u32 fireEvents, i32 allMarked) {
     ++RecalcAllDepth;
     if (RecalcAllDepth == 1 && !NoFormulaCells() && PendingListReady()) {
         RecalcListedCells(fireEvents);
-        --RecalcAllDepth;
-        return;
+    } else {
+        Scan.valid = 0;
+        RecalcScannedCells(fireEvents, allMarked);
     }
-    Scan.valid = 0;
-    RecalcScannedCells(fireEvents, allMarked);
     --RecalcAllDepth;
+    ++RecalcSerial;
 }
 
 // The recalculation from the listed cells.
@@ -1142,21 +1157,20 @@ static void RecalcListedCells(u32 fireEvents) {
     const i64 waiting = MarkedCells.count, calculated = Scan.formulaCells - waiting;
     i32 runA = calculated > 0 && (waiting > 0 || AnyDirtyName()), runB = 1;
     i32 next = 0;
+    // Without the index the marks spread by the scans of every formula cell.
+    const i32 indexed = runA && DependencyIndexReady();
     while (runA) {
         runA = 0;
-        if (!DependencyIndexReady()) {
-            // Out of memory: the marks spread by the scans.
-            Scan.valid = 0;
-            RecalcScannedCells(fireEvents, 0);
-            return;
-        }
         i32 any = PropagateListedCellsToNames();
         while (PropagateNamesToNames()) any = 1;
         if (any) runB = 1;
         if (runB) {
             runB = 0;
-            i32 more = PropagateNamesToIndexedCells();
-            while (PropagateListedCellsToCells(&next)) more = 1;
+            i32 more = indexed ? PropagateNamesToIndexedCells() : PropagateNamesToCells();
+            if (indexed)
+                while (PropagateListedCellsToCells(&next)) more = 1;
+            else
+                while (PropagateCellsToCells()) more = 1;
             if (more) runA = 1;
         }
     }
