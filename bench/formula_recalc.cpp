@@ -1,6 +1,7 @@
 // Full and partial recalculation of four sheets built in memory: cells (or
 // formula evaluations) per second.
 //   chain     A1 = 1, A2..A1000000 = A(n-1)+1
+//   columns   the chain of 1,000,000 and 4,000,000, a column a million
 //   fan-in    10,000 cells of =SUM(A1:A1000) over 1,000 numbers
 //   grid      100,000 rows of =A1*B1+C1-D1/2, each row its own
 //   volatile  100,000 cells of =A1+RAND()*0 after a change elsewhere
@@ -55,19 +56,20 @@ Cell* AppendFormula(i32 row, i32 col, const char16_t* text) {
     return c;
 }
 
-// =A(row)+1 without the compiler: tRef in value class, tInt 1, tAdd.
-Cell* AppendChainCell(i32 row) {
+// =A(row)+1 without the compiler: tRef in value class, tInt 1, tAdd; in
+// column col, reading (fromRow, fromCol).
+Cell* AppendChainCell(i32 row, i32 col = 0, i32 fromRow = -1, i32 fromCol = 0) {
     TokenArray t{};
     ByteBufAppendByte(&t.bytes, u8((tRef & 0x1F) | TokClassValue));
-    TokAppendU32(&t.bytes, u32(row - 1));
-    TokAppendU16(&t.bytes, u32(TokRowRelative) | u32(TokColumnRelative));
+    TokAppendU32(&t.bytes, u32(fromRow < 0 ? row - 1 : fromRow));
+    TokAppendU16(&t.bytes, u32(fromCol) | u32(TokRowRelative) | u32(TokColumnRelative));
     ByteBufAppendByte(&t.bytes, tInt);
     TokAppendU16(&t.bytes, 1);
     ByteBufAppendByte(&t.bytes, tAdd);
     t.tokenBytes = t.bytes.count;
     Cell* c = NewCell();
     c->row = row;
-    c->column = 0;
+    c->column = u16(col);
     SetCellFormula(c, &t);
     InitTokenArray(&t);
     c->calcState = CalcNeeded;
@@ -86,6 +88,32 @@ void BuildChain(i32 n) {
     CellArrayReserve(&Grid()->cells, n);
     AppendNumber(0, 0, 1);
     for (i32 r = 1; r < n; ++r) AppendChainCell(r);
+}
+
+// A chain of n cells, 1,000,000 to a column, the first of a column reading
+// the last of the column before, stored row by row: the recalculation of
+// 4,000,000 against 1,000,000.
+void BM_ChainColumns(benchmark::State& state) {
+    const i32 n = i32(state.range(0)), rows = 1000000, columns = (n + rows - 1) / rows;
+    NewBook();
+    CellArrayReserve(&Grid()->cells, n);
+    for (i32 r = 0; r < rows; ++r)
+        for (i32 c = 0; c < columns && c * rows + r < n; ++c) {
+            if (r == 0 && c == 0)
+                AppendNumber(0, 0, 1);
+            else if (r == 0)
+                AppendChainCell(0, c, rows - 1, c - 1);
+            else
+                AppendChainCell(r, c, r - 1, c);
+        }
+    i64 total = 0;
+    for (auto _ : state) {
+        CalculateAllWorkbooks(0);
+        total += RecalcEvaluatedCount;
+    }
+    if (FindCell(Grid(), (n - 1) % rows, (n - 1) / rows)->value.number != n) state.SkipWithError("wrong chain result");
+    Report(state, total);
+    WorkbookArrayFree(&OpenWorkbooks, 1);
 }
 
 void BM_ChainFull(benchmark::State& state) {
@@ -196,6 +224,7 @@ void BM_Volatile(benchmark::State& state) {
 }
 
 BENCHMARK(BM_ChainFull)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_ChainColumns)->Arg(1000000)->Arg(4000000)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_ChainChangeMiddle)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_FanIn)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_GridFull)->Unit(benchmark::kMillisecond)->MinTime(2.0);

@@ -168,14 +168,22 @@ void BM_GridChangeOne(benchmark::State& state) {
     SheetGrid* g = GridOfSheet(CurrentBook, 0);
     double x = 0;
     i64 evaluated = 0;
-    for (auto _ : state) {
-        i32 row = rows / 2;
+    auto change = [&](i32 row) {
         SetNumber(&FindCell(g, row, 1)->value, x += 1);
         Area changed{row, row, 1, 1};
         MarkDependentsDirty(CurrentBook, 0, &changed);
         RecalcAll(0);
-        evaluated += RecalcEvaluatedCount;
-    }
+        return RecalcEvaluatedCount;
+    };
+    // The first change after the open scans every formula; the second builds
+    // the dependency index that the others use.
+    Clock::time_point t0 = Clock::now();
+    change(rows / 3);
+    Clock::time_point t1 = Clock::now();
+    change(rows / 4);
+    state.counters["first_change_ms"] = Seconds(t0, t1) * 1000;
+    state.counters["second_change_ms"] = Seconds(t1, Clock::now()) * 1000;
+    for (auto _ : state) evaluated += change(rows / 2);
     state.counters["evaluated_per_change"] = double(evaluated) / double(state.iterations());
     CloseAll();
 }

@@ -552,7 +552,7 @@ i32 MoveCutReferences(i32 book, i32 sheet, const Area* cut, i32 destSheet, i32 d
             if (MoveCutTokens(&m, &CellFormulaPart(cell)->tokens, i)) {
                 any = 1;
                 if (IsWorksheet(s)) ScanFormulaPrecedents(cell);
-                cell->calcState = CalcNeeded;
+                SetCellCalcNeeded(book, i, cell);
             }
         }
         for (i32 k = 0; k < g->drawingObjects.count; ++k) {

@@ -59,7 +59,7 @@ void MarkRefsThroughDeleted(i32 book, i32 x) {
             if (!CellHasFormula(cell) || !MarkExternSheetRefsDeleted(x, &CellFormulaPart(cell)->tokens)) continue;
             if (IsWorksheet(sheet)) {
                 ScanFormulaPrecedents(cell);
-                cell->calcState = CalcNeeded;
+                SetCellCalcNeeded(book, s, cell);
                 RecalcAfterCellStore(book, s, cell);
             }
         }
@@ -119,7 +119,7 @@ void RenumberNameRefsInBook(i32 book, i32 removed, i32 replacement) {
             Cell* cell = g->cells.data[c];
             if (!CellHasFormula(cell)) continue;
             if (RenumberNameRefs(book, &CellFormulaPart(cell)->tokens, removed, replacement) && IsWorksheet(sheet)) {
-                cell->calcState = CalcNeeded;
+                SetCellCalcNeeded(book, s, cell);
                 RecalcAfterCellStore(book, s, cell);
             }
         }

@@ -431,7 +431,7 @@ i32 AdjustWorkbookFormulas(const Shift& sh) {
                 SavedCellFormula, i, row, col, 0, 0);
             if (changed && editedIsWorksheet) {
                 ScanFormulaPrecedents(cell);
-                cell->calcState = CalcNeeded;
+                SetCellCalcNeeded(sh.book, i, cell);
                 recalc = 1;
             }
             // A moved cell that asks for its own row or column is calculated
@@ -439,7 +439,7 @@ i32 AdjustWorkbookFormulas(const Shift& sh) {
             if (moved && IsWorksheet(s)) {
                 const u32 fn = sh.s.dRow != 0 ? FunctionRow : FunctionColumn;
                 if (TokensCallAnyOf(&f->tokens, &fn, 1)) {
-                    cell->calcState = CalcNeeded;
+                    SetCellCalcNeeded(sh.book, i, cell);
                     recalc = 1;
                 }
             }
@@ -586,7 +586,7 @@ void RestoreShiftedFormulas(const UndoRecord* record) {
                 if (cell == nullptr || !CellHasFormula(cell)) break;
                 CopyTokenArray(&CellFormulaPart(cell)->tokens, &f->tokens);
                 if (IsWorksheet(SheetAt(record->book, f->sheet))) ScanFormulaPrecedents(cell);
-                cell->calcState = CalcNeeded;
+                SetCellCalcNeeded(record->book, f->sheet, cell);
                 break;
             }
             case SavedNameFormula:

@@ -532,6 +532,7 @@ void PasteSnapshotCell(const RangeSnapshot* snap, i32 what, i32 sr, i32 sc, i32 
                 // StoreCell's bookkeeping, without the search and insert.
                 if (CellHasFormula(scratch)) {
                     if (IsWorksheet(s)) ScanFormulaPrecedents(scratch);
+                    // Not in the store yet: listed by the next look at it.
                     scratch->calcState = CalcNeeded;
                 } else {
                     scratch->calcState = scratch->value.tag != ValEmpty ? CalcDone : CalcDisplayed;

@@ -256,7 +256,7 @@ void OffsetMovedFormula(i32 book, i32 sheet, Cell* c, i32 dRow, i32 dCol) {
     if (prec == nullptr || prec->count == 0) return;
     OffsetFormulaReferences(OffsetSort, &CellFormulaPart(c)->tokens, book, book, dRow, dCol, nullptr, 0, 0);
     if (IsWorksheet(SheetAt(book, sheet))) ScanFormulaPrecedents(c);
-    c->calcState = CalcNeeded;
+    SetCellCalcNeeded(book, sheet, c);
 }
 
 // Row sort: each body row is rebuilt from its own cells left and right of

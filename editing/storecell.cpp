@@ -377,7 +377,7 @@ void StoreCell(i32 book, i32 sheet, const Cell* source, i32 recalc, i32 fitRow) 
     stored->column = source->column;
     if (CellHasFormula(stored)) {
         if (IsWorksheet(s)) ScanFormulaPrecedents(stored);
-        stored->calcState = CalcNeeded;
+        SetCellCalcNeeded(book, sheet, stored);
     } else {
         stored->calcState = stored->value.tag != ValEmpty ? CalcDone : CalcDisplayed;
     }

@@ -1,5 +1,10 @@
 #include "formula/recalc.h"
 
+#include <algorithm>
+#include <cassert>
+#include <new>
+#include <vector>
+
 #include "foundation/memory.h"
 #include "foundation/shellservices.h"
 #include "formula/evaluator.h"
@@ -163,6 +168,10 @@ static void NoteCalculatedSheet(i32 book, i32 sheet) {
     list->data[i] = CellPos{book, sheet};
 }
 
+// Evaluations since the start; the nesting of whole recalculations.
+static u64 EvaluationCount = 0;
+static i32 RecalcAllDepth = 0;
+
 static void EvaluateCell(i32 book, i32 sheet, Cell* cell, i32* aborted) {
     if (CalculatedSheets != nullptr) NoteCalculatedSheet(book, sheet);
     // Counted before and after: an index read while the cell runs (a
@@ -182,6 +191,7 @@ static void EvaluateCell(i32 book, i32 sheet, Cell* cell, i32* aborted) {
     cell->calcState = CalcDone;
     ++*CellResultSlot(book, sheet, cell->column);
     ++RecalcEvaluatedCount;
+    ++EvaluationCount;
 }
 
 // Whether every cell of a precedent lies before the cell (book, sheet, row,
@@ -340,10 +350,399 @@ static i32 AreasOverlap(const Area* a, const Area* b) {
            a->lastColumn >= b->firstColumn;
 }
 
+// ---- the dependency index ---------------------------------------------------
+
+// Which formula cells read which cells, kept the other way round: for every
+// sheet of the open workbooks, the precedent areas of the worksheet
+// formulas that lie on it, in buckets of 16 rows (an area taller than
+// MaxEntryBlocks buckets goes to its sheet's list of tall areas), each with
+// the formula cell that reads it.  Built from the precedent lists when a
+// marking first needs it after the formulas changed, and trusted while
+// CellDependencyGeneration and the shape of the open workbooks (their
+// sheets and extern-sheet tables) stand still.  Formulas with a precedent
+// that is found through another workbook's file name or the active sheet
+// are listed apart and tested on their precedents each time, as are the
+// formulas naming a defined name when a name changed.
+//
+// The cells waiting for calculation come from MarkedCells (the cell
+// store's list, filled by SetCellCalcNeeded) once a scan of every formula
+// cell listed those it found waiting; the scan is made again whenever the
+// same generation or shape moved.
+constexpr i32 BlockShift = 4;
+constexpr i32 MaxEntryBlocks = 8;
+
+struct DepEntry {
+    i32 firstRow;
+    i32 lastRow;
+    u16 firstColumn;
+    u16 lastColumn;
+    u32 dep;
+};
+
+struct DependencyIndex {
+    i32 built;
+    u64 generation;
+    u64 shape;
+    GrowArray<MarkedCell> deps;      // the indexed formula cells
+    GrowArray<MarkedCell> nameCells; // formula cells with a name token
+    GrowArray<MarkedCell> liveCells; // tested on their precedents each time
+    GrowArray<i32> bookSlot;         // first sheet slot of each open workbook
+    GrowArray<u32> slotBucket;       // per slot and one more: first bucket
+    GrowArray<u32> bucketStart;      // per bucket and one more: first entry
+    GrowArray<DepEntry> entries;
+    GrowArray<u32> tallStart; // per slot and one more: first tall area
+    GrowArray<DepEntry> tall;
+};
+static DependencyIndex Deps{};
+
+struct PendingScan {
+    i32 valid;
+    u64 generation;
+    u64 shape;
+    i64 formulaCells;
+    GrowArray<MarkedCell> volatileCells;
+};
+static PendingScan Scan{};
+
+static u64 DependencyShape() {
+    u64 h = OpenBooksShape();
+    for (i32 b = 0; b < OpenWorkbooks.count; ++b) {
+        const Workbook* wb = OpenWorkbooks.data[b];
+        h = h * 31u + u64(wb->externSheets.count) * 7u + u64(wb->externBooks.count);
+        for (i32 i = 0; i < wb->externSheets.count; ++i) {
+            const ExternSheet* es = wb->externSheets.data[i];
+            h = h * 1000003u + u64(u32(es->book)) * 8191u + u64(u32(es->firstSheet)) * 131u + u64(u32(es->lastSheet));
+        }
+        for (i32 i = 0; i < wb->externBooks.count; ++i) h = h * 31u + wb->externBooks.data[i]->bookNumber;
+    }
+    return h;
+}
+
+// Whether a precedent of a formula of book is resolved by the tables of
+// book alone (or never resolves): else it is found through a file name or
+// the active sheet and its cell is tested each time.
+static i32 PrecedentResolvesInBook(const PrecedentRef* p, i32 book) {
+    if (p->externSheet < 0) return 1;
+    const Workbook* wb = BookAt(book);
+    if (wb == nullptr || p->externSheet >= wb->externSheets.count) return 1;
+    const ExternSheet* es = wb->externSheets.data[p->externSheet];
+    if (es->book < 0 || es->book >= wb->externBooks.count) return 1;
+    u32 n = wb->externBooks.data[es->book]->bookNumber;
+    return n != 0 && n != 3;
+}
+
+static i32 TokensNameAName(const TokenArray* t) {
+    const ByteBuf* b = &t->bytes;
+    i32 pos = 0;
+    while (pos < t->tokenBytes) {
+        u8 base = TokenBaseId(b->data[pos]);
+        if (base == tName || base == tNameX) return 1;
+        i32 last = TokenEnd(b, pos);
+        if (last < pos) return 1;
+        pos = last + 1;
+    }
+    return 0;
+}
+
+// Visits the indexed precedents of formula cell d: visit(slot, area).
+template <class Visit> static void ForIndexedPrecedents(const MarkedCell& d, Visit visit) {
+    PrecedentRefArray* list = CellPrecedents(d.cell);
+    for (i32 k = 0; list != nullptr && k < list->count; ++k) {
+        SheetSpan span{};
+        if (!PrecedentSpan(&list->data[k], d.book, d.sheet, &span)) continue;
+        if (span.book < 0 || span.book >= OpenWorkbooks.count) continue;
+        const i32 sheets = OpenWorkbooks.data[span.book]->sheets.count;
+        for (i32 s = span.firstSheet < 0 ? 0 : span.firstSheet; s <= span.lastSheet && s < sheets; ++s)
+            visit(Deps.bookSlot.data[span.book] + s, list->data[k].area);
+    }
+}
+
+static i32 BucketsOf(const Area& a, i32* first, i32* last) {
+    *first = a.firstRow >> BlockShift;
+    *last = a.lastRow >> BlockShift;
+    return *last - *first + 1 <= MaxEntryBlocks;
+}
+
+static void DropDependencyIndex() {
+    Deps.built = 0;
+    GrowArrayClearPlain(&Deps.deps, 1);
+    GrowArrayClearPlain(&Deps.nameCells, 1);
+    GrowArrayClearPlain(&Deps.liveCells, 1);
+    GrowArrayClearPlain(&Deps.bookSlot, 1);
+    GrowArrayClearPlain(&Deps.slotBucket, 1);
+    GrowArrayClearPlain(&Deps.bucketStart, 1);
+    GrowArrayClearPlain(&Deps.entries, 1);
+    GrowArrayClearPlain(&Deps.tallStart, 1);
+    GrowArrayClearPlain(&Deps.tall, 1);
+}
+
+static i32 ResizeZeroed(GrowArray<u32>* a, i64 n) {
+    if (n > INT32_MAX - 1 || !GrowArrayReserve(a, i32(n))) return 0;
+    a->count = i32(n);
+    for (i32 i = 0; i < a->count; ++i) a->data[i] = 0;
+    return 1;
+}
+
+static i32 BuildDependencyIndex() {
+    DropDependencyIndex();
+    i32 slots = 0;
+    for (i32 b = 0; b < OpenWorkbooks.count; ++b) {
+        if (!GrowArrayAppend(&Deps.bookSlot, slots)) return 0;
+        slots += OpenWorkbooks.data[b]->sheets.count;
+    }
+    // The formula cells, and the count of areas in each bucket of each
+    // sheet and in each sheet's tall list.
+    std::vector<std::vector<u32>> counts(static_cast<size_t>(slots));
+    if (!ResizeZeroed(&Deps.tallStart, slots + 1)) return 0;
+    i32 ok = 1;
+    try {
+        ForEachFormulaCell(AnyState, [&](i32 b, i32 s, Cell* c) {
+            const MarkedCell d{b, s, c};
+            if (TokensNameAName(CellTokens(c)) && !GrowArrayAppend(&Deps.nameCells, d)) ok = 0;
+            PrecedentRefArray* list = CellPrecedents(c);
+            for (i32 k = 0; list != nullptr && k < list->count; ++k)
+                if (!PrecedentResolvesInBook(&list->data[k], b)) {
+                    if (!GrowArrayAppend(&Deps.liveCells, d)) ok = 0;
+                    return ok;
+                }
+            if (!GrowArrayAppend(&Deps.deps, d)) ok = 0;
+            ForIndexedPrecedents(d, [&](i32 slot, const Area& a) {
+                i32 f, l;
+                if (!BucketsOf(a, &f, &l)) {
+                    ++Deps.tallStart.data[slot];
+                    return;
+                }
+                std::vector<u32>& n = counts[size_t(slot)];
+                if (n.size() <= size_t(l)) n.resize(size_t(l) + 1 + n.size() / 2);
+                for (i32 k = f; k <= l; ++k) ++n[size_t(k)];
+            });
+            return ok;
+        });
+    } catch (const std::bad_alloc&) {
+        ok = 0;
+    }
+    if (!ok || !ResizeZeroed(&Deps.slotBucket, slots + 1)) {
+        DropDependencyIndex();
+        return 0;
+    }
+    i64 buckets = 0;
+    for (i32 slot = 0; slot < slots; ++slot) {
+        Deps.slotBucket.data[slot] = u32(buckets);
+        buckets += i64(counts[size_t(slot)].size());
+    }
+    Deps.slotBucket.data[slots] = u32(buckets);
+    if (!ResizeZeroed(&Deps.bucketStart, buckets + 1)) {
+        DropDependencyIndex();
+        return 0;
+    }
+    // Each bucket's start, from the counts.
+    i64 sum = 0;
+    for (i32 slot = 0; slot < slots; ++slot) {
+        const std::vector<u32>& n = counts[size_t(slot)];
+        u32* start = Deps.bucketStart.data + Deps.slotBucket.data[slot];
+        for (size_t k = 0; k < n.size(); ++k) {
+            start[k] = u32(sum);
+            sum += n[k];
+        }
+        std::vector<u32>().swap(counts[size_t(slot)]);
+    }
+    Deps.bucketStart.data[buckets] = u32(sum);
+    i64 tallSum = 0;
+    for (i32 i = 0; i <= slots; ++i) {
+        u32 n = Deps.tallStart.data[i];
+        Deps.tallStart.data[i] = u32(tallSum);
+        tallSum += n;
+    }
+    if (sum > INT32_MAX || tallSum > INT32_MAX || !GrowArrayReserve(&Deps.entries, i32(sum)) ||
+        !GrowArrayReserve(&Deps.tall, i32(tallSum))) {
+        DropDependencyIndex();
+        return 0;
+    }
+    Deps.entries.count = i32(sum);
+    Deps.tall.count = i32(tallSum);
+    // Placed at the start of each bucket's room, moving the starts on; then
+    // the starts are put back.
+    for (i32 i = 0; i < Deps.deps.count; ++i)
+        ForIndexedPrecedents(Deps.deps.data[i], [&](i32 slot, const Area& a) {
+            const DepEntry e{a.firstRow, a.lastRow, u16(a.firstColumn), u16(a.lastColumn), u32(i)};
+            i32 f, l;
+            if (!BucketsOf(a, &f, &l)) {
+                Deps.tall.data[Deps.tallStart.data[slot]++] = e;
+                return;
+            }
+            for (i32 k = f; k <= l; ++k)
+                Deps.entries.data[Deps.bucketStart.data[Deps.slotBucket.data[slot] + u32(k)]++] = e;
+        });
+    for (i64 i = buckets; i > 0; --i) Deps.bucketStart.data[i] = Deps.bucketStart.data[i - 1];
+    Deps.bucketStart.data[0] = 0;
+    for (i32 i = slots; i > 0; --i) Deps.tallStart.data[i] = Deps.tallStart.data[i - 1];
+    Deps.tallStart.data[0] = 0;
+    Deps.generation = CellDependencyGeneration;
+    Deps.shape = DependencyShape();
+    Deps.built = 1;
+    return 1;
+}
+
+// Whether the index is current.  One that is not is built only when the
+// formulas it would index were asked about in an earlier recalculation
+// already: the change that altered the formulas (a formula typed into a
+// large sheet) costs the callers' scans of every formula cell, cheaper than
+// a build that the next change of the formulas would throw away; the
+// changes of values after it find the index.  0 when the callers scan.
+static u64 RecalcSerial = 0;
+static u64 AskedGeneration = UINT64_MAX, AskedShape = 0, AskedSerial = 0;
+
+static i32 DependencyIndexReady() {
+    const u64 shape = DependencyShape();
+    if (Deps.built && Deps.generation == CellDependencyGeneration && Deps.shape == shape) return 1;
+    if (AskedGeneration != CellDependencyGeneration || AskedShape != shape) {
+        AskedGeneration = CellDependencyGeneration;
+        AskedShape = shape;
+        AskedSerial = RecalcSerial;
+        return 0;
+    }
+    if (AskedSerial == RecalcSerial) return 0;
+    return BuildDependencyIndex();
+}
+
+static i32 EntryOverlaps(const DepEntry& e, const Area* a) {
+    return e.firstRow <= a->lastRow && e.lastRow >= a->firstRow && e.firstColumn <= a->lastColumn &&
+           e.lastColumn >= a->firstColumn;
+}
+
+// Visits the indexed formula cells with a precedent on (book, sheet) that
+// overlaps a (a cell may be visited more than once).
+template <class Visit> static void ForIndexedDependents(i32 book, i32 sheet, const Area* a, Visit visit) {
+    if (book < 0 || book >= Deps.bookSlot.count || sheet < 0) return;
+    const i32 slot = Deps.bookSlot.data[book] + sheet;
+    const i32 next = book + 1 < Deps.bookSlot.count ? Deps.bookSlot.data[book + 1] : Deps.slotBucket.count - 1;
+    if (slot >= next) return;
+    const u32 first = Deps.slotBucket.data[slot], count = Deps.slotBucket.data[slot + 1] - first;
+    i32 f = a->firstRow >> BlockShift, l = a->lastRow >> BlockShift;
+    if (f < 0) f = 0;
+    if (l >= i32(count)) l = i32(count) - 1;
+    for (i32 k = f; k <= l; ++k)
+        for (u32 i = Deps.bucketStart.data[first + u32(k)], e = Deps.bucketStart.data[first + u32(k) + 1]; i < e; ++i)
+            if (EntryOverlaps(Deps.entries.data[i], a)) visit(Deps.deps.data[Deps.entries.data[i].dep]);
+    for (u32 i = Deps.tallStart.data[slot], e = Deps.tallStart.data[slot + 1]; i < e; ++i)
+        if (EntryOverlaps(Deps.tall.data[i], a)) visit(Deps.deps.data[Deps.tall.data[i].dep]);
+}
+
+// Whether a precedent of formula cell d on (book, sheet) overlaps changed,
+// resolved now.
+static i32 PrecedentOverlaps(const MarkedCell& d, i32 book, i32 sheet, const Area* changed) {
+    PrecedentRefArray* list = CellPrecedents(d.cell);
+    for (i32 k = 0; list != nullptr && k < list->count; ++k) {
+        SheetSpan span{};
+        if (!PrecedentSpan(&list->data[k], d.book, d.sheet, &span)) continue;
+        if (span.book == book && span.firstSheet <= sheet && sheet <= span.lastSheet &&
+            AreasOverlap(&list->data[k].area, changed))
+            return 1;
+    }
+    return 0;
+}
+
+// The formula cells waiting for calculation, listed by a look at every
+// one of them (with markAll, every formula cell is set to wait first); 0
+// when the list could not be made.
+static i32 ScanPendingCells(i32 markAll) {
+    Scan.valid = 0;
+    // An index of formulas that changed holds its memory no longer.
+    if (Deps.built && (Deps.generation != CellDependencyGeneration || Deps.shape != DependencyShape()))
+        DropDependencyIndex();
+    MarkedCells.count = 0;
+    Scan.volatileCells.count = 0;
+    Scan.formulaCells = 0;
+    i32 ok = 1;
+    ForEachFormulaCell(AnyState, [&](i32 b, i32 s, Cell* c) {
+        ++Scan.formulaCells;
+        if (markAll && c->calcState >= CalcDone) c->calcState = CalcNeeded;
+        if (c->calcState < CalcDone && !GrowArrayAppend(&MarkedCells, MarkedCell{b, s, c})) ok = 0;
+        if (c->detail->formula.isVolatile && !GrowArrayAppend(&Scan.volatileCells, MarkedCell{b, s, c})) ok = 0;
+        return ok;
+    });
+    if (!ok) return 0;
+    Scan.generation = CellDependencyGeneration;
+    Scan.shape = DependencyShape();
+    Scan.valid = 1;
+    return 1;
+}
+
+// The list holds exactly the cells waiting, in order, once each, while its
+// count and the count of evaluations stand still since a scan or a
+// compaction made it so.
+static i32 ExactCount = -1;
+static u64 ExactEvaluations = 0;
+
+static void NoteListExact() {
+    ExactCount = MarkedCells.count;
+    ExactEvaluations = EvaluationCount;
+}
+
+static i32 ListExact() { return MarkedCells.count == ExactCount && EvaluationCount == ExactEvaluations; }
+
+static i32 PendingListReady() {
+    if (Scan.valid && Scan.generation == CellDependencyGeneration && Scan.shape == DependencyShape()) return 1;
+    if (!ScanPendingCells(0)) return 0;
+    NoteListExact();
+    return 1;
+}
+
+static i32 MarkedBefore(const MarkedCell& a, const MarkedCell& b) {
+    if (a.book != b.book) return a.book < b.book;
+    if (a.sheet != b.sheet) return a.sheet < b.sheet;
+    if (a.cell->row != b.cell->row) return a.cell->row < b.cell->row;
+    return a.cell->column < b.cell->column;
+}
+
+// Keeps the listed worksheet formula cells still waiting, once each, in the
+// order of the whole recalculation's walk.
+static void CompactMarkedCells() {
+    i32 out = 0, sorted = 1, lastBook = -1, lastSheet = -1, lastIsWorksheet = 0;
+    for (i32 i = 0; i < MarkedCells.count; ++i) {
+        const MarkedCell m = MarkedCells.data[i];
+        if (m.cell->calcState >= CalcDone || !CellHasFormulaFast(m.cell)) continue;
+        if (m.book != lastBook || m.sheet != lastSheet) {
+            lastBook = m.book;
+            lastSheet = m.sheet;
+            lastIsWorksheet = WorksheetGrid(m.book, m.sheet) != nullptr;
+        }
+        if (!lastIsWorksheet) continue;
+        assert(FindCell(GridOfSheet(m.book, m.sheet), m.cell->row, m.cell->column) == m.cell);
+        if (out > 0 && !MarkedBefore(MarkedCells.data[out - 1], m)) sorted = 0;
+        MarkedCells.data[out++] = m;
+    }
+    MarkedCells.count = out;
+    if (sorted) {
+        NoteListExact();
+        return;
+    }
+    std::sort(MarkedCells.data, MarkedCells.data + out,
+              [](const MarkedCell& a, const MarkedCell& b) { return MarkedBefore(a, b) != 0; });
+    i32 kept = 0;
+    for (i32 i = 0; i < out; ++i)
+        if (kept == 0 || MarkedCells.data[kept - 1].cell != MarkedCells.data[i].cell)
+            MarkedCells.data[kept++] = MarkedCells.data[i];
+    MarkedCells.count = kept;
+    NoteListExact();
+}
+
 void MarkDependentsDirty(i32 book, i32 sheet, const Area* changed) {
     ++CellStoreGeneration;
     Area ch = *changed;
     NormalizeArea(&ch);
+    if (NoFormulaCells()) return;
+    if (DependencyIndexReady()) {
+        ForIndexedDependents(book, sheet, &ch, [](const MarkedCell& d) {
+            if (d.cell->calcState >= CalcDone) SetCellCalcNeeded(d.book, d.sheet, d.cell);
+        });
+        for (i32 i = 0; i < Deps.liveCells.count; ++i) {
+            const MarkedCell d = Deps.liveCells.data[i];
+            if (d.cell->calcState >= CalcDone && PrecedentOverlaps(d, book, sheet, &ch))
+                SetCellCalcNeeded(d.book, d.sheet, d.cell);
+        }
+        return;
+    }
     ForEachFormulaCell(CalculatedStates, [&](i32 b, i32 s, Cell* c) {
         PrecedentRefArray* list = CellPrecedents(c);
         for (i32 k = 0; list != nullptr && k < list->count; ++k) {
@@ -351,7 +750,7 @@ void MarkDependentsDirty(i32 book, i32 sheet, const Area* changed) {
             if (!PrecedentSpan(&list->data[k], b, s, &span)) continue;
             if (span.book == book && span.firstSheet <= sheet && sheet <= span.lastSheet &&
                 AreasOverlap(&list->data[k].area, &ch)) {
-                c->calcState = CalcNeeded;
+                SetCellCalcNeeded(b, s, c);
                 return 1;
             }
         }
@@ -366,8 +765,8 @@ void MarkRangeDirty(i32 book, i32 sheet, const Area* area) {
     if (g == nullptr || area == nullptr) return;
     Area a = *area;
     NormalizeArea(&a);
-    ForFormulaCellsIn(g, &a, [](Cell* c) {
-        if (c->calcState >= CalcDone) c->calcState = CalcNeeded;
+    ForFormulaCellsIn(g, &a, [&](Cell* c) {
+        if (c->calcState >= CalcDone) SetCellCalcNeeded(book, sheet, c);
         return 1;
     });
 }
@@ -386,8 +785,12 @@ void MarkWorkbookDirty(i32 book) {
 
 void MarkAllWorkbooksDirty() {
     ++CellStoreGeneration;
-    ForEachFormulaCell(CalculatedStates, [](i32, i32, Cell* c) {
-        c->calcState = CalcNeeded;
+    if (RecalcAllDepth == 0 && ScanPendingCells(1)) {
+        NoteListExact();
+        return;
+    }
+    ForEachFormulaCell(CalculatedStates, [](i32 b, i32 s, Cell* c) {
+        SetCellCalcNeeded(b, s, c);
         return 1;
     });
 }
@@ -496,9 +899,9 @@ static i32 PropagateNamesToNames() {
 static i32 PropagateNamesToCells() {
     if (!AnyDirtyName()) return 0;
     i32 changed = 0;
-    ForEachWorksheetFormulaCell([&](i32 b, i32, Cell* c) {
+    ForEachWorksheetFormulaCell([&](i32 b, i32 s, Cell* c) {
         if (c->calcState >= CalcDone && RefersToDirtyName(CellTokens(c), b)) {
-            c->calcState = CalcNeeded;
+            SetCellCalcNeeded(b, s, c);
             changed = 1;
         }
     });
@@ -566,7 +969,7 @@ static i32 PropagateCellsToCells() {
         i32 useList = kind == 1;
         ForEachFormulaCell(CalculatedStates, [&](i32 b, i32 s, Cell* c) {
             if (!HasPendingPrecedent(b, s, c, &pending, useList)) return 1;
-            c->calcState = CalcNeeded;
+            SetCellCalcNeeded(b, s, c);
             changed = 1;
             // A cell marked now counts for the cells after it in this pass.
             if (useList &&
@@ -579,11 +982,120 @@ static i32 PropagateCellsToCells() {
     return changed;
 }
 
+// ---- propagation from the listed cells ------------------------------------------
+
+// PropagateCellsToNames against the listed cells while they are few.
+static i32 PropagateListedCellsToNames() {
+    if (MarkedCells.count > MaxPendingList) return PropagateCellsToNames();
+    i32 changed = 0;
+    for (i32 b = 0; b < OpenWorkbooks.count; ++b) {
+        Workbook* wb = OpenWorkbooks.data[b];
+        for (i32 i = 0; i < wb->names.count; ++i) {
+            DefinedName* n = wb->names.data[i];
+            if (n->dirty || n->formula.tokenBytes == 0) continue;
+            if (ForNameReferences(n, b, [&](const SheetSpan& span, const Area& a, i32) {
+                    for (i32 k = 0; k < MarkedCells.count; ++k) {
+                        const MarkedCell& m = MarkedCells.data[k];
+                        if (m.book == span.book && m.sheet >= span.firstSheet && m.sheet <= span.lastSheet &&
+                            m.cell->calcState < CalcDone && AreaContainsCell(&a, m.cell->row, m.cell->column))
+                            return 1;
+                    }
+                    return 0;
+                })) {
+                n->dirty = 1;
+                changed = 1;
+            }
+        }
+    }
+    return changed;
+}
+
+// PropagateNamesToCells over the formula cells that name a name.
+static i32 PropagateNamesToIndexedCells() {
+    if (!AnyDirtyName()) return 0;
+    i32 changed = 0;
+    for (i32 i = 0; i < Deps.nameCells.count; ++i) {
+        const MarkedCell d = Deps.nameCells.data[i];
+        if (d.cell->calcState >= CalcDone && RefersToDirtyName(CellTokens(d.cell), d.book)) {
+            SetCellCalcNeeded(d.book, d.sheet, d.cell);
+            changed = 1;
+        }
+    }
+    return changed;
+}
+
+// PropagateCellsToCells to its fixed point at once: the dependents of every
+// listed cell from *next on are marked (and listed in turn), and the cells
+// tested on their precedents are tested against the cells waiting.
+static i32 PropagateListedCellsToCells(i32* next) {
+    i32 changed = 0;
+    for (;;) {
+        while (*next < MarkedCells.count) {
+            const MarkedCell m = MarkedCells.data[(*next)++];
+            if (m.cell->calcState >= CalcDone || !CellHasFormulaFast(m.cell)) continue;
+            const Area at{m.cell->row, m.cell->row, m.cell->column, m.cell->column};
+            ForIndexedDependents(m.book, m.sheet, &at, [&](const MarkedCell& d) {
+                if (d.cell->calcState < CalcDone) return;
+                SetCellCalcNeeded(d.book, d.sheet, d.cell);
+                changed = 1;
+            });
+        }
+        if (Deps.liveCells.count == 0) break;
+        GrowArray<PendingCell> pending{};
+        i32 useList = MarkedCells.count <= MaxPendingList;
+        for (i32 k = 0; useList && k < MarkedCells.count; ++k) {
+            const MarkedCell& m = MarkedCells.data[k];
+            if (m.cell->calcState < CalcDone && CellHasFormulaFast(m.cell) &&
+                !GrowArrayAppend(&pending, PendingCell{m.book, m.sheet, m.cell->row, m.cell->column}))
+                useList = 0;
+        }
+        i32 more = 0;
+        for (i32 i = 0; i < Deps.liveCells.count; ++i) {
+            const MarkedCell d = Deps.liveCells.data[i];
+            if (d.cell->calcState < CalcDone || !HasPendingPrecedent(d.book, d.sheet, d.cell, &pending, useList))
+                continue;
+            SetCellCalcNeeded(d.book, d.sheet, d.cell);
+            more = 1;
+        }
+        GrowArrayClearPlain(&pending, 1);
+        if (!more) break;
+        changed = 1;
+    }
+    return changed;
+}
+
 // ---- the whole recalculation -------------------------------------------------------
 
 // allMarked: every worksheet formula cell was just marked, so none is up
 // to date and there are neither volatile cells nor marks left to spread.
 static void RecalcAllCells(u32 fireEvents, i32 allMarked);
+static void RecalcListedCells(u32 fireEvents);
+static void RecalcScannedCells(u32 fireEvents, i32 allMarked);
+
+// Calculation in sheet and cell order of every formula cell waiting.
+static void WalkAllCells() {
+    for (i32 b = 0; !NoFormulaCells() && b < OpenWorkbooks.count; ++b) {
+        Workbook* wb = OpenWorkbooks.data[b];
+        for (i32 s = 0; s < wb->sheets.count; ++s) {
+            if (!IsWorksheet(wb->sheets.data[s])) continue;
+            SheetGrid* g = SheetGridOf(wb->sheets.data[s]);
+            if (g == nullptr) continue;
+            for (i32 i = 0; i < g->cells.count; ++i) {
+                Cell* c = g->cells.data[i];
+                if (c->calcState < CalcDone && CellHasFormulaFast(c)) RecalcCellFrom(b, s, c, 1);
+            }
+            if (b >= OpenWorkbooks.count) break;
+        }
+    }
+}
+
+static void FireCalculateEvents(u32 fireEvents, const GrowArray<CellPos>* notify) {
+    if (!fireEvents) return;
+    for (i32 i = 0; i < notify->count; ++i) {
+        i32 book = notify->data[i].row, sheet = notify->data[i].column;
+        MacroEvents.FireSheetCalculate(BookAt(book), SheetAt(book, sheet));
+    }
+}
 
 void RecalcAll(u32 fireEvents) { RecalcAllCells(fireEvents, 0); }
 
@@ -622,14 +1134,96 @@ static void RecalcAllCells(u32 fireEvents, i32 allMarked) {
             if (!n->dirty && n->formula.tokenBytes > 0 && TokensCallVolatileOrSubtotal(&n->formula)) n->dirty = 1;
         }
     }
+    // A recalculation inside one (a macro run by a formula) scans, so that
+    // the list the outer walk goes through stays as it is.
+    ++RecalcAllDepth;
+    if (RecalcAllDepth == 1 && !NoFormulaCells() && PendingListReady()) {
+        RecalcListedCells(fireEvents);
+    } else {
+        Scan.valid = 0;
+        RecalcScannedCells(fireEvents, allMarked);
+    }
+    --RecalcAllDepth;
+    ++RecalcSerial;
+}
+
+// The recalculation from the listed cells.
+static void RecalcListedCells(u32 fireEvents) {
+    for (i32 i = 0; i < Scan.volatileCells.count; ++i) {
+        const MarkedCell v = Scan.volatileCells.data[i];
+        if (v.cell->calcState >= CalcDone) SetCellCalcNeeded(v.book, v.sheet, v.cell);
+    }
+    if (!ListExact()) CompactMarkedCells();
+    const i64 waiting = MarkedCells.count, calculated = Scan.formulaCells - waiting;
+    i32 runA = calculated > 0 && (waiting > 0 || AnyDirtyName()), runB = 1;
+    i32 next = 0;
+    // Without the index the marks spread by the scans of every formula cell.
+    const i32 indexed = runA && DependencyIndexReady();
+    while (runA) {
+        runA = 0;
+        i32 any = PropagateListedCellsToNames();
+        while (PropagateNamesToNames()) any = 1;
+        if (any) runB = 1;
+        if (runB) {
+            runB = 0;
+            i32 more = indexed ? PropagateNamesToIndexedCells() : PropagateNamesToCells();
+            if (indexed)
+                while (PropagateListedCellsToCells(&next)) more = 1;
+            else
+                while (PropagateCellsToCells()) more = 1;
+            if (more) runA = 1;
+        }
+    }
+    for (i32 b = 0; b < OpenWorkbooks.count; ++b)
+        for (i32 i = 0; i < OpenWorkbooks.data[b]->names.count; ++i) OpenWorkbooks.data[b]->names.data[i]->dirty = 0;
+    if (MainWindow != nullptr) Host.InvalidateGridRect();
+    if (!ListExact()) CompactMarkedCells();
+    GrowArray<CellPos> notify{};
+    GrowArray<CellPos>* outer = CalculatedSheets;
+    CalculatedSheets = &notify;
+    const u32 outerUsable = RangeIndexesUsable;
+    ++CellStoreGeneration;
+    RangeIndexesUsable = 1;
+    // A calculation that changes the formulas or the sheets (a macro run by
+    // a formula) ends the list: the rest is found by the walk over every
+    // cell.
+    const u64 generation = CellDependencyGeneration, shape = OpenBooksShape();
+    i32 walk = 0, aborted = 0;
+    for (i32 i = 0; i < MarkedCells.count; ++i) {
+        if (CellDependencyGeneration != generation || OpenBooksShape() != shape) {
+            walk = 1;
+            break;
+        }
+        const MarkedCell m = MarkedCells.data[i];
+        if (m.cell->calcState < CalcDone && !RecalcCellFrom(m.book, m.sheet, m.cell, 1)) aborted = 1;
+    }
+    if (walk) {
+        Scan.valid = 0;
+        WalkAllCells();
+    } else if (aborted) {
+        CompactMarkedCells();
+    } else {
+        // Every listed cell was calculated.
+        MarkedCells.count = 0;
+        if (MarkedCells.capacity > 65536) GrowArrayClearPlain(&MarkedCells, 1);
+    }
+    CalculatedSheets = outer;
+    ++CellStoreGeneration;
+    RangeIndexesUsable = outerUsable;
+    FireCalculateEvents(fireEvents, &notify);
+    GrowArrayClearPlain(&notify, 1);
+}
+
+// The recalculation that looks at every formula cell.
+static void RecalcScannedCells(u32 fireEvents, i32 allMarked) {
     // Volatile cells, and how many formula cells are calculated and how many
     // wait: when none is calculated there is nothing left to mark.
     i64 calculated = 0, waiting = 0;
     if (!allMarked)
-        ForEachFormulaCell(AnyState, [&](i32, i32, Cell* c) {
+        ForEachFormulaCell(AnyState, [&](i32 b, i32 s, Cell* c) {
             if (c->calcState >= CalcDone) {
                 if (c->detail->formula.isVolatile) {
-                    c->calcState = CalcNeeded;
+                    SetCellCalcNeeded(b, s, c);
                     ++waiting;
                 } else {
                     ++calculated;
@@ -666,26 +1260,10 @@ static void RecalcAllCells(u32 fireEvents, i32 allMarked) {
     const u32 outerUsable = RangeIndexesUsable;
     ++CellStoreGeneration;
     RangeIndexesUsable = 1;
-    for (i32 b = 0; !NoFormulaCells() && b < OpenWorkbooks.count; ++b) {
-        Workbook* wb = OpenWorkbooks.data[b];
-        for (i32 s = 0; s < wb->sheets.count; ++s) {
-            if (!IsWorksheet(wb->sheets.data[s])) continue;
-            SheetGrid* g = SheetGridOf(wb->sheets.data[s]);
-            if (g == nullptr) continue;
-            for (i32 i = 0; i < g->cells.count; ++i) {
-                Cell* c = g->cells.data[i];
-                if (c->calcState < CalcDone && CellHasFormulaFast(c)) RecalcCellFrom(b, s, c, 1);
-            }
-            if (b >= OpenWorkbooks.count) break;
-        }
-    }
+    WalkAllCells();
     CalculatedSheets = outer;
     ++CellStoreGeneration;
     RangeIndexesUsable = outerUsable;
-    if (fireEvents)
-        for (i32 i = 0; i < notify.count; ++i) {
-            i32 book = notify.data[i].row, sheet = notify.data[i].column;
-            MacroEvents.FireSheetCalculate(BookAt(book), SheetAt(book, sheet));
-        }
+    FireCalculateEvents(fireEvents, &notify);
     GrowArrayClearPlain(&notify, 1);
 }

@@ -348,7 +348,7 @@ void RecalcWebRequestCell(u32 serial) {
     if (s == nullptr || !IsWorksheet(s)) return;
     Cell* cell = FindCell(SheetGridOf(s), r->requester.row, r->requester.column);
     if (cell == nullptr) return;
-    cell->calcState = CalcNeeded;
+    SetCellCalcNeeded(book, sheet, cell);
     // The grid's store-and-recalculate step also repaints the changed cell.
     Host.RecalcAfterCellStore(book, sheet, cell);
 }

@@ -355,7 +355,7 @@ void FnCALCULATE_DOCUMENT(CellValue*, i32, CellValue* result, const EvalContext*
     SheetGrid* g = SheetGridOf(s);
     // Every formula of the sheet is calculated again at the next calculation.
     for (i32 i = 0; i < g->cells.count; ++i)
-        if (CellHasFormula(g->cells.data[i])) g->cells.data[i]->calcState = CalcNeeded;
+        if (CellHasFormula(g->cells.data[i])) SetCellCalcNeeded(CurrentBook, b->activeSheet, g->cells.data[i]);
     Host.InvalidateGridRect();
     SetTrue(result);
 }

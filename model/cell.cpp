@@ -51,6 +51,7 @@ static CellDetail* DetailOf(Cell* cell) {
 
 void ClearCell(Cell* cell) {
     if (cell == nullptr) return;
+    if (CellHasFormula(cell)) ++CellDependencyGeneration;
     FreeDetail(cell);
     ClearValue(&cell->value);
     cell->row = 0;
@@ -77,7 +78,10 @@ void CopyCell(Cell* dst, const Cell* src) {
     if (s == nullptr) return;
     CellDetail* d = DetailOf(dst);
     if (d == nullptr) return;
-    if (s->formula.tokens.tokenBytes != 0 || s->formula.tokens.bytes.data != nullptr) ++CellFormulaGeneration;
+    if (s->formula.tokens.tokenBytes != 0 || s->formula.tokens.bytes.data != nullptr) {
+        ++CellFormulaGeneration;
+        ++CellDependencyGeneration;
+    }
     CopyCellFormula(&d->formula, &s->formula);
     SetWideString(&d->displayText, s->displayText);
     d->textRuns = CopyPackedRuns(s->textRuns);
@@ -94,18 +98,31 @@ const CellFormula* GetCellFormula(const Cell* cell) {
 }
 
 u64 CellFormulaGeneration = 0;
+u64 CellDependencyGeneration = 0;
+GrowArray<MarkedCell> MarkedCells = {};
 u32 RangeIndexesUsable = 0;
 u64 CellStoreGeneration = 0;
 u64 CellResultWrites[CellResultSlots] = {};
 
+void SetCellCalcNeeded(i32 book, i32 sheet, Cell* cell) {
+    if (cell == nullptr) return;
+    // A cell already at 0 is listed (or found by the next full look).
+    if (cell->calcState != CalcNeeded && CellHasFormula(cell) &&
+        !GrowArrayAppend(&MarkedCells, MarkedCell{book, sheet, cell}))
+        ++CellDependencyGeneration;
+    cell->calcState = CalcNeeded;
+}
+
 CellFormula* CellFormulaPart(Cell* cell) {
     ++CellFormulaGeneration;
+    ++CellDependencyGeneration;
     CellDetail* d = DetailOf(cell);
     return d != nullptr ? &d->formula : nullptr;
 }
 
 void ClearCellFormulaGroup(Cell* cell) {
     if (cell->detail == nullptr) return;
+    ++CellDependencyGeneration;
     ClearCellFormula(&cell->detail->formula);
     TrimDetail(cell);
 }
@@ -127,6 +144,7 @@ i32 CellIsVolatile(const Cell* cell) { return cell->detail != nullptr && cell->d
 
 void SetCellVolatile(Cell* cell, u32 on) {
     if (!on && cell->detail == nullptr) return;
+    if (cell->detail != nullptr && (cell->detail->formula.isVolatile != 0) == (on != 0)) return;
     CellFormula* f = CellFormulaPart(cell);
     if (f != nullptr) f->isVolatile = on;
 }

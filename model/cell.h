@@ -73,6 +73,31 @@ extern u64 CellResultWrites[CellResultSlots];
 inline u64* CellResultSlot(i32 book, i32 sheet, i32 col) {
     return &CellResultWrites[u32(col + sheet * 131 + book * 8191) & u32(CellResultSlots - 1)];
 }
+// Counts every change that the recalculation's dependency index over the
+// open workbooks relies on: a cell given a formula part or a copy of one, a
+// formula removed, a formula cell cleared or freed, a changed volatile
+// flag.  While it stands still, the formula
+// cells of the open worksheets, their precedents and the cells listed in
+// MarkedCells are those the index saw.
+extern u64 CellDependencyGeneration;
+
+// A formula cell of a worksheet of an open workbook, as the recalculation
+// lists it.
+struct MarkedCell {
+    i32 book;
+    i32 sheet;
+    Cell* cell;
+};
+// The formula cells set back to state 0 since the recalculation last looked
+// (SetCellCalcNeeded), together with those it found waiting.  Trusted only
+// while CellDependencyGeneration and the open workbooks stand still.
+extern GrowArray<MarkedCell> MarkedCells;
+// Sets a cell of (book, sheet) to state 0 (needs calculation) and lists it
+// for the next recalculation.  Every change of an existing cell's state to
+// 0 goes through here: a cell set to 0 another way is not found by a
+// recalculation that starts from the listed cells.
+void SetCellCalcNeeded(i32 book, i32 sheet, Cell* cell);
+
 i32 CellHasFormula(const Cell* cell);
 // The cell's tokens; an empty token array when it has no formula.
 const TokenArray* CellTokens(const Cell* cell);

@@ -17,10 +17,37 @@ SheetGrid* GridOfSheet(i32 book, i32 sheet) {
 
 static i64 KeyOf(i32 row, i32 col) { return (i64(row) << 16) | col; }
 
+static i32 FindCellNearFrom(const CellArray* cells, i64 target, i32 row, i32 col, i32* index,
+                            const CellArray*& lastCells, i32& lastIndex);
+
 i32 FindCellNear(const CellArray* cells, i32 row, i32 col, i32* index) {
     static const CellArray* lastCells = nullptr;
     static i32 lastIndex = 0;
+    // The step between the last two cells found: a walk down one column of
+    // a sheet whose rows hold several cells reads the cell that many places
+    // on, so that one is looked at first.
+    static i32 lastStep = 0;
     const i64 target = KeyOf(row, col);
+    if (lastCells == cells && lastStep != 0) {
+        const i32 k = lastIndex + lastStep;
+        if (k >= 0 && k < cells->count && KeyOf(cells->data[k]->row, cells->data[k]->column) == target) {
+            *index = k;
+            lastIndex = k;
+            return 1;
+        }
+    }
+    const i32 from = lastIndex;
+    const bool same = lastCells == cells;
+    const i32 found = FindCellNearFrom(cells, target, row, col, index, lastCells, lastIndex);
+    lastStep = same && found && *index != from && *index - from >= -64 && *index - from <= 64 &&
+                       (*index - from > 1 || *index - from < -1)
+                   ? *index - from
+                   : 0;
+    return found;
+}
+
+static i32 FindCellNearFrom(const CellArray* cells, i64 target, i32 row, i32 col, i32* index,
+                            const CellArray*& lastCells, i32& lastIndex) {
     if (lastCells == cells && lastIndex >= 0 && lastIndex < cells->count) {
         // The walks read the cell last found, or one a few places after or
         // before it: a short step from there, then the binary search.

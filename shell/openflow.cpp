@@ -67,7 +67,7 @@ void CalculateOpenedWorkbook(i32 book) {
             // gave until the user agrees to update the links.
             i32 open = 0, notOpen = 0;
             if (b->linksHeld && c->calcState >= CalcDone) TokensFirstExternRef(CellTokens(c), &open, &notOpen);
-            if (!notOpen) c->calcState = CalcNeeded;
+            if (!notOpen) SetCellCalcNeeded(book, s, c);
         }
     }
     RecalcAll(0);
@@ -115,7 +115,7 @@ void ReleaseOnlineContentAfterOpen() {
         for (i32 i = 0; g != nullptr && i < g->cells.count; ++i) {
             Cell* c = g->cells.data[i];
             if (!CellHasFormula(c) || c->value.tag != ValError || c->value.error != ErrGettingData) continue;
-            c->calcState = CalcNeeded;
+            SetCellCalcNeeded(CurrentBook, s, c);
             marked = 1;
         }
     }
@@ -228,7 +228,7 @@ void MarkExternalLinkCellsDirty(i32 updateOpen, i32 updateClosed) {
             i32 open = 0, notOpen = 0;
             TokensFirstExternRef(CellTokens(c), &open, &notOpen);
             if ((updateOpen && open) || (updateClosed && notOpen)) {
-                c->calcState = CalcNeeded;
+                SetCellCalcNeeded(CurrentBook, s, c);
                 marked = 1;
             }
         }

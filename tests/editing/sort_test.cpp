@@ -120,7 +120,7 @@ TEST_F(Sorting, KeyFormulasAreCalculatedBeforeTheyAreCompared) {
         ParseCellName(name, &r, &col);
         Cell* c = FindCell(Grid(), r, col);
         ASSERT_NE(c, nullptr);
-        c->calcState = CalcNeeded;
+        SetCellCalcNeeded(CurrentBook, 0, c);
         SetNumber(&c->value, name[1] == '1' ? 0 : 9); // the wrong order
     }
     SetSpec({"", {}, "A1:B2", {{0, 0}}, 0, 0, 0, {}});

@@ -1,3 +1,5 @@
+#include <random>
+
 #include "model/eventsink.h"
 #include "tests/formula/evaluator_fixture.h"
 
@@ -295,6 +297,135 @@ TEST_F(CalculationRequestTest, FullRecalculationMatchesTheOrdinaryOne) {
     // Nothing marked: only the volatile cell runs.
     RecalcAll(0);
     EXPECT_EQ(1, RecalcEvaluatedCount);
+}
+
+} // namespace
+
+namespace {
+
+// Values changed in place on random sheets, each change followed by the
+// marking the grid's edit path does: the cells the recalculation reaches
+// from the change hold what a calculation of every formula gives.  The
+// formulas read constants, formulas of columns left of their own (so no
+// change closes a cycle), the other worksheets (also as a 3-D area), a
+// name, cells found at calculation time, and a second open workbook.
+class IncrementalRecalcTest : public EvalFixture {
+  protected:
+    Workbook* other = nullptr;
+    i32 otherIndex = -1;
+    void SetUp() override {
+        EvalFixture::SetUp();
+        other = NewWorkbookRecord();
+        SetWideString(&other->fileName, u"\\docs\\Other.xlsx");
+        AddSheet(other, u"Data", SheetWorksheet);
+        WorkbookArrayAppend(&OpenWorkbooks, other);
+        otherIndex = OpenWorkbooks.count - 1;
+        CurrentBook = bookIndex;
+        DefinedName* n = NewDefinedName();
+        SetWideString(&n->name, u"Base");
+        DefinedNameArrayAppend(&book->names, n);
+        CompileFormula({0, bookIndex, 0, 0, 0, 1}, u"=Sheet1!$A$1+Sheet2!$B$2", 'R', &n->formula, {.relative = 1});
+    }
+    Cell* PutOther(i32 row, i32 col, double x) {
+        Cell* c = GetOrInsertCell(SheetGridOf(other->sheets.data[0]), row, col);
+        SetNumber(&c->value, x);
+        c->calcState = CalcDone;
+        return c;
+    }
+    std::string AllValues() {
+        std::string out;
+        for (i32 s = 0; s < 3; ++s)
+            for (i32 i = 0; i < Grid(s)->cells.count; ++i) {
+                const Cell* c = Grid(s)->cells.data[i];
+                if (CellHasFormula(c)) out += std::to_string(s) + ":" + ValueAt(c->row, c->column, s) + " ";
+            }
+        return out;
+    }
+};
+
+TEST_F(IncrementalRecalcTest, ChangesInPlaceAgreeWithACalculationOfEverything) {
+    constexpr i32 Rows = 12;
+    const char16_t* const kFormulas[] = {
+        u"=A%d+B%d",
+        u"=SUM(A1:B%d)+C%d",
+        u"=Sheet2!A%d*2+C%d",
+        u"=SUM(Sheet2:Sheet3!A1:B%d)+0*C%d",
+        u"=Base+A%d+C%d",
+        u"=INDIRECT(\"B\"&%d)+C%d",
+        u"=OFFSET(A1,%d,1)+C%d",
+        u"=[Other.xlsx]Data!A%d+C%d",
+        u"=IF(A%d>10,C%d,-C1)",
+        u"=A%d+RAND()*0+C%d",
+    };
+    const u32 kSeeds[] = {1, 5, 9, 31, 77, 1234};
+    for (u32 seed : kSeeds) {
+        SCOPED_TRACE(seed);
+        std::mt19937 rng(seed);
+        auto pick = [&](i32 n) { return i32(rng() % u32(n)); };
+        for (i32 s = 0; s < 3; ++s) CellArrayClear(&Grid(s)->cells, 0);
+        for (i32 r = 0; r < Rows; ++r) {
+            PutOther(r, 0, pick(30));
+            for (i32 s = 0; s < 3; ++s) {
+                Put(r, 0, pick(30), s);
+                Put(r, 1, pick(30), s);
+                // Column C reads constants only; D and E read C too.
+                if (s == 0 || pick(2)) {
+                    char16_t text[96];
+                    const char16_t* f = kFormulas[pick(10)];
+                    i32 k = 0, a = 1 + pick(Rows), b = 1 + pick(Rows);
+                    char buf[96];
+                    std::string narrow;
+                    for (const char16_t* p = f; *p; ++p) narrow += char(*p);
+                    snprintf(buf, sizeof buf, narrow.c_str(), a, b);
+                    for (const char* p = buf;; ++p, ++k) {
+                        text[k] = char16_t(*p);
+                        if (!*p) break;
+                    }
+                    // Column C may not read itself: its formulas read A and B.
+                    std::u16string c = text;
+                    for (char16_t& ch : c)
+                        if (ch == u'C') ch = u'A';
+                    PutFormula(r, 2, c.c_str(), s);
+                    PutFormula(r, 3 + pick(2), text, s);
+                }
+            }
+        }
+        CalculateAllWorkbooks(0);
+        for (i32 step = 0; step < 40; ++step) {
+            const i32 s = pick(4), r = pick(Rows), col = pick(2);
+            if (s == 3) {
+                PutOther(r, 0, pick(30));
+                Area changed{r, r, 0, 0};
+                MarkDependentsDirty(otherIndex, 0, &changed);
+                MarkDependentNamesDirty(otherIndex, 0, &changed);
+            } else {
+                SetNumber(&FindCell(Grid(s), r, col)->value, pick(30));
+                Area changed{r, r, col, col};
+                MarkDependentsDirty(bookIndex, s, &changed);
+                MarkDependentNamesDirty(bookIndex, s, &changed);
+            }
+            RecalcAll(0);
+            const std::string incremental = AllValues();
+            CalculateAllWorkbooks(0);
+            ASSERT_EQ(incremental, AllValues()) << "step " << step;
+        }
+    }
+}
+
+// A cell marked on its own (as a finished web request marks its cell) is
+// calculated by the next recalculation, and its dependents with it.
+TEST_F(IncrementalRecalcTest, ACellMarkedOnItsOwnTakesItsDependents) {
+    Put(0, 0, 1);
+    Cell* b = PutFormula(0, 1, u"=A1*2");
+    PutFormula(0, 2, u"=B1+1");
+    RecalcAll(0);
+    SetNumber(&FindCell(Grid(), 0, 0)->value, 5);
+    RecalcAll(0);
+    EXPECT_EQ("3", ValueAt(0, 2));
+    SetCellCalcNeeded(bookIndex, 0, b);
+    RecalcAll(0);
+    EXPECT_EQ(2, RecalcEvaluatedCount);
+    EXPECT_EQ("11", ValueAt(0, 2));
 }
 
 } // namespace
