@@ -354,7 +354,7 @@ GridPos RowPosOf(const SheetGrid* g, i32 row, i64 emu) {
 
 OdsGraphicStyle* NewOdsGraphicStyle() {
     OdsGraphicStyle* s = nullptr;
-    AllocZeroed(&s, 1);
+    AllocZeroed(&s, sizeof(OdsGraphicStyle));
     return s;
 }
 
@@ -367,7 +367,7 @@ void FreeOdsGraphicStyle(OdsGraphicStyle** slot) {
 
 OdsFormControl* NewOdsFormControl() {
     OdsFormControl* f = nullptr;
-    AllocZeroed(&f, 1);
+    AllocZeroed(&f, sizeof(OdsFormControl));
     return f;
 }
 
