@@ -8,6 +8,7 @@
 #include "model/drawingobject.h"
 #include "platform/wcrt.h"
 
+#include <algorithm>
 #include <cstring>
 #include <mutex>
 #include <vector>
@@ -166,6 +167,11 @@ const std::vector<PresetPathRow>& PresetPaths() {
             for (const PresetPathRow& r : list) seen |= r.prefix == text;
             if (!seen) list.push_back({text, p});
         }
+        // A path that begins with another row's whole path is that row's
+        // only when no longer row takes it: the longer rows are tried first.
+        std::stable_sort(list.begin(), list.end(), [](const PresetPathRow& a, const PresetPathRow& b) {
+            return a.prefix.size() > b.prefix.size();
+        });
         return list;
     }();
     return rows;

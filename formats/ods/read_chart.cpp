@@ -345,7 +345,8 @@ i32 OdsReadChartObject(OdsRead* rd, const char16_t* partName, Chart* chart) {
         const char16_t* name = XmlNodeName(r);
         if (OdsNameIs(name, u"automatic-styles"))
             ReadStyles(&c);
-        else if (OdsNameIs(name, u"chart"))
+        else if (OdsNameIs(name, u"chart") && OdsAttr(r, u"class") != nullptr)
+            // chart:chart, not the office:chart around it.
             ReadChartElement(&c);
     }
     for (i32 i = 0; i < c.styles.count; ++i)

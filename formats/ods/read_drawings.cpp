@@ -570,6 +570,8 @@ void OdsReadFrameParts(OdsRead* rd) {
         SheetGrid* g = SheetGridOf(SheetAt(rd->book, f.sheet));
         if (g == nullptr || f.object < 0 || f.object >= g->drawingObjects.count) continue;
         DrawingObject* o = g->drawingObjects.data[f.object];
+        // Addresses in the chart resolve against the frame's sheet.
+        rd->sheet = f.sheet;
         if (!f.picture) {
             StrBuf name{};
             if (OdsPackagePartName(f.link, &name)) {
