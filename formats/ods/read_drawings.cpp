@@ -33,12 +33,15 @@ constexpr const char16_t* kFormAttrs[OdsFormFieldCount] = {
 };
 // clang-format on
 
-// The largest offset or extent taken from a file: far beyond any sheet.
-constexpr double kMaxEmu = 1.0e12;
+// The largest offset or extent taken from a file (about 27 metres): the
+// placing walks the rows and columns that an offset spans.
+constexpr double kMaxEmu = 1.0e9;
 
 i64 Emu(const char16_t* length) {
     double v = OdsParseLength(length) * 914400.0;
-    if (!(v > -kMaxEmu && v < kMaxEmu)) return 0;
+    if (v != v) return 0;
+    if (v > kMaxEmu) v = kMaxEmu;
+    if (v < -kMaxEmu) v = -kMaxEmu;
     return i64(v);
 }
 
