@@ -7,15 +7,18 @@
 #include <sstream>
 #include <vector>
 
+#include "drawing/freeformgeometry.h"
 #include "formats/ods/odsgeometry.h"
 #include "formats/ods/odsread.h"
 #include "formula/formulatext.h"
 #include "model/chart.h"
 #include "model/condformat.h"
 #include "model/drawingobject.h"
+#include "model/drawinghelpers.h"
 #include "model/host.h"
 #include "model/picture.h"
 #include "model/sheetgrid.h"
+#include "package/ziparchive.h"
 #include "tests/formats/ods/ods_fixture.h"
 
 namespace {
@@ -361,4 +364,99 @@ TEST_F(OdsDrawingTest, SavedObjectsReadInPythonOdf) {
         "Shapes\tline",
     };
     EXPECT_EQ(lines, expected) << dump;
+}
+
+namespace {
+
+DrawingObject* AddObject(i32 type, i32 preset, i32 col, i32 row, i32 col2, i32 row2) {
+    DrawingObject* o = NewDrawingObject();
+    o->objectType = type;
+    o->presetType = preset;
+    o->shapeFlags = 0xA00;
+    o->anchor[0] = AnchorCorner{GridPos{col, 0}, GridPos{row, 0}};
+    o->anchor[1] = AnchorCorner{GridPos{col2, 512}, GridPos{row2, 128}};
+    const i32 at = AddDrawingObject(CurrentBook, 0, o, 0);
+    return at >= 0 ? SheetGridOf(BookAt(CurrentBook)->sheets.data[0])->drawingObjects.data[at] : nullptr;
+}
+
+std::string ContentOf(const std::u16string& path) {
+    ZipArchive a{};
+    a.file = INVALID_HANDLE_VALUE;
+    a.openIndex = -1;
+    std::string text;
+    if (ZipOpenArchive(&a, path.c_str()) && ZipOpenPart(&a, u"content.xml"))
+        text.assign(reinterpret_cast<const char*>(a.data), a.size);
+    ZipCloseArchive(&a);
+    return text;
+}
+
+} // namespace
+
+TEST_F(OdsDrawingTest, WrittenElementsByObjectKind) {
+    ASSERT_EQ(ReadParts(Content("<table:table-row><table:table-cell/></table:table-row>")), 1);
+    DrawingObject* box = AddObject(ObjTextBox, 0, 1, 1, 3, 3);
+    SetWideString(&box->text, u"one\r\rtwo");
+    DrawingObject* check = AddObject(ObjCheckBox, 0, 0, 5, 1, 6);
+    check->value = 2; // mixed: no state written
+    DrawingObject* spin = AddObject(ObjSpinner, 0, 2, 5, 3, 6);
+    spin->maxValue = 9;
+    AddObject(ObjOptionButton, 0, 4, 5, 5, 6);
+    AddObject(ObjListBox, 0, 4, 6, 5, 7);
+    AddObject(ObjButton, 0, 4, 7, 5, 8);
+    AddObject(ObjShape, 14, 6, 0, 7, 1); // no OpenDocument form
+    DrawingObject* line = AddObject(ObjLine, 0, 0, 9, 2, 10);
+    line->shapeFlags |= ShapeFlipH;
+    SetShapeProp(line, PropLineEndArrow, 1);
+    DrawingObject* free = AddObject(ObjShape, 0, 5, 9, 6, 10);
+    IntArray xs{}, ys{}, codes{};
+    for (i32 v : {0, 100, 100, 0, 0}) IntArrayAppend(&xs, v);
+    for (i32 v : {0, 0, 50, 50, 0}) IntArrayAppend(&ys, v);
+    for (i32 v : {0x4000, 0x0001, 0x0001, 0x0001, 0x0001}) IntArrayAppend(&codes, v);
+    BuildFreeformGeometry(free, &xs, &ys, &codes);
+    ASSERT_EQ(Save("kinds.ods"), 1);
+    const std::string xml = ContentOf(DevicePath("kinds.ods"));
+    ASSERT_FALSE(xml.empty());
+    struct Case {
+        const char* text;
+        bool present;
+    };
+    const Case cases[] = {
+        {"<text:p text:style-name=\"P2\"><text:span text:style-name=\"T2\">one</text:span></text:p>"
+         "<text:p text:style-name=\"P2\"><text:span text:style-name=\"T2\"></text:span></text:p>"
+         "<text:p text:style-name=\"P2\"><text:span text:style-name=\"T2\">two</text:span></text:p>",
+         true},
+        {"<form:checkbox", true},
+        {"form:current-state", false},
+        {"ooo:com.sun.star.form.component.SpinButton", true},
+        {"form:max-value=\"9\"", true},
+        {"form:page-step-size", false},
+        {"draw:control=\"control3\"", true}, // the unwritten shape of the first row counts
+        {"draw:marker-end=\"ah1\"", true},
+        {"draw:marker-start", false},
+        {"draw:enhanced-path=\"M 0 0 L 100 0 100 50 0 50 Z N\"", true},
+        {"radio", false},
+        {"listbox", false},
+        {"button", false},
+    };
+    for (const Case& c : cases) EXPECT_EQ(xml.find(c.text) != std::string::npos, c.present) << c.text;
+    // Seven objects written of ten (the text box, the controls, the line and
+    // the freeform); the reader finds them again.
+    ASSERT_EQ(Reopen("kinds.ods"), 1);
+    std::vector<i32> types;
+    for (i32 i = 0; i < Grid(0)->drawingObjects.count; ++i)
+        types.push_back(Grid(0)->drawingObjects.data[i]->objectType);
+    std::sort(types.begin(), types.end());
+    EXPECT_EQ(types, (std::vector<i32>{ObjLine, ObjTextBox, ObjCheckBox, ObjSpinner, ObjShape}));
+    for (i32 i = 0; i < Grid(0)->drawingObjects.count; ++i) {
+        const DrawingObject* o = Grid(0)->drawingObjects.data[i];
+        if (o->objectType == ObjLine) {
+            EXPECT_EQ(o->shapeFlags & (ShapeFlipH | ShapeFlipV), ShapeFlipH);
+        }
+        if (o->objectType == ObjTextBox) {
+            EXPECT_EQ(Utf8(o->text), "one\r\n\r\ntwo");
+        }
+        if (o->objectType == ObjCheckBox) {
+            EXPECT_EQ(o->value, 0);
+        }
+    }
 }
