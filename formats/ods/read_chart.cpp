@@ -4,6 +4,7 @@
 // and the object's own table is not read.
 #include "formats/ods/odsread.h"
 
+#include "foundation/font.h"
 #include "foundation/memory.h"
 #include "model/chart.h"
 #include "model/workbook.h"
@@ -28,17 +29,34 @@ enum : i32 {
     CsSymbolType,
     CsSymbolName,
     CsDataLabelNumber,
+    CsDataLabelText,
+    CsLabelPosition,
+    CsIntervalMinor,
+    CsSymbolHeight,
+    CsTickMajorInner,
+    CsTickMajorOuter,
+    CsTickMinorInner,
+    CsTickMinorOuter,
+    CsColour,
+    CsFontFamily,
+    CsFontName,
+    CsFontSize,
+    CsFontStyle,
+    CsLineThrough,
+    CsFontWeight,
+    CsUnderline,
     CsFieldCount
 };
+// clang-format off
 constexpr const char16_t* kStyleAttrs[CsFieldCount] = {
-    nullptr,           u"fill",
-    u"fill-color",     u"stroke",
-    u"stroke-color",   u"stroke-width",
-    u"vertical",       u"logarithmic",
-    u"minimum",        u"maximum",
-    u"interval-major", u"symbol-type",
-    u"symbol-name",    u"data-label-number",
+    nullptr, u"fill", u"fill-color", u"stroke", u"stroke-color", u"stroke-width", u"vertical", u"logarithmic",
+    u"minimum", u"maximum", u"interval-major", u"symbol-type", u"symbol-name", u"data-label-number",
+    u"data-label-text", u"label-position", u"interval-minor-divisor", u"symbol-height",
+    u"tick-marks-major-inner", u"tick-marks-major-outer", u"tick-marks-minor-inner", u"tick-marks-minor-outer",
+    u"color", u"font-family", u"font-name", u"font-size", u"font-style", u"text-line-through-style",
+    u"font-weight", u"text-underline-style",
 };
+// clang-format on
 
 struct ChartStyle {
     char16_t* fields[CsFieldCount];
@@ -136,6 +154,48 @@ void ParseRange(ChartRead* c, const char16_t* text, TokenArray* tokens) {
     InitTokenArray(&out);
 }
 
+// The workbook's first font changed by a style's text properties.
+i32 FontOf(const ChartRead* c, const ChartStyle* s) {
+    const Workbook* book = BookAt(c->rd->book);
+    if (s == nullptr || book == nullptr || book->fonts.count == 0) return 0;
+    Font f{};
+    CopyFont(&f, book->fonts.data[0]);
+    const char16_t* const* v = s->fields;
+    if (v[CsFontSize] != nullptr) {
+        const double twips = OdsParseLength(v[CsFontSize]) * 1440 + 0.5;
+        if (twips >= 20 && twips <= 8180) SetFontHeight(&f, i32(twips));
+    }
+    if (v[CsColour] != nullptr) f.colour = u32(OdsParseColour(c->rd->book, v[CsColour]));
+    SetFontBold(&f, OdsIsBold(v[CsFontWeight]));
+    SetFontItalic(&f, OdsIsItalic(v[CsFontStyle]));
+    SetFontStrikeout(&f, OdsIsSolid(v[CsLineThrough]));
+    f.underline = v[CsUnderline] != nullptr && OdsIsUnderlined(v[CsUnderline]) ? 1 : 0;
+    if (v[CsFontName] != nullptr && v[CsFontName][0] != 0) {
+        SetFontFaceName(&f, v[CsFontName]);
+    } else if (v[CsFontFamily] != nullptr && v[CsFontFamily][0] != 0) {
+        // One pair of enclosing apostrophes is not part of the name.
+        const char16_t* name = v[CsFontFamily];
+        const size_t n = wcslen(name);
+        if (n > 2 && name[0] == u'\'' && name[n - 1] == u'\'') {
+            StrBuf inner{};
+            StrBufAppendN(&inner, name + 1, i32(n - 2));
+            SetFontFaceName(&f, StrBufCStr(&inner));
+            StrBufClear(&inner, 1);
+        } else {
+            SetFontFaceName(&f, name);
+        }
+    }
+    const i32 index = InternFont(c->rd->book, &f);
+    ClearFont(&f);
+    return index;
+}
+
+i32 TickKind(const ChartStyle* s, i32 inner, i32 outer) {
+    const i32 in = s->fields[inner] != nullptr && XmlParseBool(s->fields[inner]);
+    const i32 out = s->fields[outer] != nullptr && XmlParseBool(s->fields[outer]);
+    return in && out ? TickAcross : in ? TickInside : out ? TickOutside : TickNone;
+}
+
 void ReadTitle(ChartRead* c, char16_t** title) {
     StrBuf text{};
     OdsReadParagraphs(c->rd->xml, u"title", &text);
@@ -192,7 +252,22 @@ void ReadAxis(ChartRead* c) {
                 a->labelInterval = i32(v);
             }
         }
+        if (s->fields[CsIntervalMinor] != nullptr) {
+            const i32 divisor = XmlParseInt(s->fields[CsIntervalMinor]);
+            if (divisor > 0 && axis == ChartAxisX && chart->type != ChartScatter) {
+                const i32 labels = a->labelInterval > 0 ? a->labelInterval : 1;
+                a->tickInterval = labels / divisor > 0 ? labels / divisor : 1;
+            } else if (divisor > 0 && !(a->flags & AutoMajor)) {
+                a->minorUnit = a->majorUnit / divisor;
+                a->flags &= ~AutoMinor;
+            }
+        }
+        a->majorTick = TickKind(s, CsTickMajorInner, CsTickMajorOuter);
+        a->minorTick = TickKind(s, CsTickMinorInner, CsTickMinorOuter);
         ApplyLine(c, s, &a->axisLine);
+        a->labelFont = FontOf(c, s);
+        a->labelColour =
+            s->fields[CsColour] != nullptr ? OdsParseColour(c->rd->book, s->fields[CsColour]) : ChartAutoColour;
     }
     for (;;) {
         i32 kind = XmlNextToken(r);
@@ -215,6 +290,7 @@ void ReadAxis(ChartRead* c) {
                     line->colour = OdsParseColour(c->rd->book, g->fields[CsStrokeColour]);
             }
         } else if (OdsNameIs(child, u"title")) {
+            if (const ChartStyle* t = FindStyle(c, OdsAttr(r, u"style-name"))) a->titleFont = FontOf(c, t);
             ReadTitle(c, &a->titleText);
         }
     }
@@ -239,6 +315,35 @@ void ReadSeries(ChartRead* c) {
         if (st->fields[CsFillColour] != nullptr) s->fillColour = OdsParseColour(c->rd->book, st->fields[CsFillColour]);
         const char16_t* symbol = st->fields[CsSymbolType];
         s->markerType = symbol != nullptr && wcscmp(symbol, u"automatic") == 0 ? -1 : 0;
+        if (symbol != nullptr && wcscmp(symbol, u"named-symbol") == 0) {
+            // clang-format off
+            static constexpr struct { const char16_t* name; i32 marker; } kMarkers[] = {
+                {u"arrow-down", -1}, {u"arrow-left", -1}, {u"arrow-right", -1}, {u"arrow-up", -1},
+                {u"asterisk", 5}, {u"bow-tie", 6}, {u"circle", 8}, {u"diamond", 2}, {u"horizontal-bar", 7},
+                {u"hourglass", 3}, {u"plus", 9}, {u"square", 1}, {u"star", 5}, {u"vertical-bar", -1}, {u"x", 4},
+            };
+            // clang-format on
+            const char16_t* name = st->fields[CsSymbolName];
+            for (const auto& m : kMarkers)
+                if (name != nullptr && wcscmp(name, m.name) == 0) s->markerType = m.marker;
+        }
+        if (st->fields[CsSymbolHeight] != nullptr) {
+            const double twips = OdsParseLength(st->fields[CsSymbolHeight]) * 1440 + 0.5;
+            if (twips >= 0 && twips < 1440 * 10) s->markerSize = i32(twips);
+        }
+        if (st->fields[CsDataLabelText] != nullptr && wcscmp(st->fields[CsDataLabelText], u"true") == 0)
+            s->labelShowsCategory = 1;
+        // clang-format off
+        static constexpr struct { const char16_t* name; u32 position; } kPositions[] = {
+            {u"avoid-overlap", 0}, {u"bottom", 6}, {u"bottom-left", 6}, {u"bottom-right", 6}, {u"center", 3},
+            {u"inside", 2}, {u"left", 7}, {u"near-origin", 4}, {u"outside", 1}, {u"right", 8}, {u"top", 5},
+            {u"top-left", 5}, {u"top-right", 5},
+        };
+        // clang-format on
+        for (const auto& p : kPositions)
+            if (st->fields[CsLabelPosition] != nullptr && wcscmp(st->fields[CsLabelPosition], p.name) == 0)
+                s->labelPosition = p.position;
+        s->labelFont = u32(FontOf(c, st));
         const char16_t* number = st->fields[CsDataLabelNumber];
         if (number != nullptr) {
             s->labelShowsValue = wcscmp(number, u"value") == 0 || wcscmp(number, u"value-and-percentage") == 0;
@@ -320,9 +425,11 @@ void ReadChartElement(ChartRead* c) {
             // clang-format on
             for (const auto& p : kPlaces)
                 if (pos != nullptr && wcscmp(pos, p.name) == 0) chart->legendPlacement = p.placement;
+            if (const ChartStyle* l = FindStyle(c, OdsAttr(r, u"style-name"))) chart->legendFont = FontOf(c, l);
         } else if (OdsNameIs(name, u"plot-area")) {
             ReadPlotArea(c);
         } else if (OdsNameIs(name, u"title")) {
+            if (const ChartStyle* t = FindStyle(c, OdsAttr(r, u"style-name"))) chart->titleFont = FontOf(c, t);
             ReadTitle(c, &chart->titleText);
         } else if (OdsNameIs(name, u"table")) {
             XmlSkipElement(r, u"table");

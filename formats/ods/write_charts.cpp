@@ -74,6 +74,10 @@ void WriteAreaFill(OdsWrite* w, i32 fill, u32 automatic) {
     OdsWriteColourAttr(w, "draw:fill-color", fill >= 0 && fill < 64 ? u32(fill) : automatic);
 }
 
+void WriteFont(OdsWrite* w, i32 font) {
+    if (font >= 0 && font < w->wb->fonts.count) OdsWriteTextProperties(w, font);
+}
+
 void WriteAxisStyle(OdsWrite* w, const Chart* c, i32 axis, i32 first) {
     ZipWriter* z = &w->zip;
     const ChartAxis& a = c->axes[axis];
@@ -97,11 +101,15 @@ void WriteAxisStyle(OdsWrite* w, const Chart* c, i32 axis, i32 first) {
     }
     PartWriteAscii(z, "/><style:graphic-properties");
     WriteStroke(w, a.axisLine, 0);
-    PartWriteAscii(z, "/></style:style>");
+    PartWriteAscii(z, "/>");
+    WriteFont(w, a.labelFont);
+    PartWriteAscii(z, "</style:style>");
     StyleOpen(z, first + 1);
     PartWriteAscii(z, "<style:chart-properties");
     PartWriteAttr(z, "style:rotation-angle", axis == ChartAxisX ? "0" : "90");
-    PartWriteAscii(z, "/></style:style>");
+    PartWriteAscii(z, "/>");
+    WriteFont(w, a.titleFont);
+    PartWriteAscii(z, "</style:style>");
     for (const ChartLineFormat* line : {&a.majorGridline, &a.minorGridline}) {
         StyleOpen(z, line == &a.majorGridline ? first + 2 : first + 3);
         if (line->style != ChartLineNone) {
@@ -173,10 +181,13 @@ void WriteContent(OdsWrite* w, i32 number, const Chart* c) {
     WriteAreaFill(w, c->outerFill, 1);
     PartWriteAscii(z, "/></style:style>");
     StyleOpen(z, 2);
+    WriteFont(w, c->titleFont);
     PartWriteAscii(z, "</style:style>");
     StyleOpen(z, 3);
     PartWriteAscii(z, "<style:graphic-properties svg:stroke-color=\"#993366\" draw:fill=\"solid\" "
-                      "draw:fill-color=\"#ffffff\"/></style:style>");
+                      "draw:fill-color=\"#ffffff\"/>");
+    WriteFont(w, c->legendFont);
+    PartWriteAscii(z, "</style:style>");
     StyleOpen(z, 4);
     PartWriteAscii(z, "<style:chart-properties");
     if (c->type == ChartBar) PartWriteAttr(z, "chart:vertical", "true");
@@ -200,12 +211,19 @@ void WriteContent(OdsWrite* w, i32 number, const Chart* c) {
         } else {
             PartWriteAttr(z, "chart:symbol-type", "named-symbol");
             PartWriteAttr(z, "chart:symbol-name", kSymbolNames[s->markerType - 1]);
+            PartWriteAttrNumberUnit(z, "chart:symbol-width", s->markerSize / 20.0, "pt");
+            PartWriteAttrNumberUnit(z, "chart:symbol-height", s->markerSize / 20.0, "pt");
         }
         if (s->labelShowsValue || s->labelShowsPercentage || s->labelShowsCategory)
             PartWriteAttr(z, "chart:data-label-number",
                           s->labelShowsValue        ? "value"
                           : s->labelShowsPercentage ? "percentage"
                                                     : "none");
+        PartWriteAttrBool(z, "chart:data-label-text", s->labelShowsCategory != 0);
+        static const char* const kPositions[] = {"",    "outside", "inside", "center", "near-origin",
+                                                 "top", "bottom",  "left",   "right",  "avoid-overlap"};
+        if (s->labelPosition >= 1 && s->labelPosition <= 9)
+            PartWriteAttr(z, "chart:label-position", kPositions[s->labelPosition]);
         PartWriteAscii(z, "/><style:graphic-properties");
         const ChartLineFormat line{i32(s->linePattern), s->lineColour, s->lineWeight};
         WriteStroke(w, line, 0);
@@ -213,7 +231,9 @@ void WriteContent(OdsWrite* w, i32 number, const Chart* c) {
             PartWriteAttr(z, "draw:fill", "solid");
             OdsWriteColourAttr(w, "draw:fill-color", u32(s->fillColour));
         }
-        PartWriteAscii(z, "/></style:style>");
+        PartWriteAscii(z, "/>");
+        WriteFont(w, i32(s->labelFont));
+        PartWriteAscii(z, "</style:style>");
     }
     StyleOpen(z, 13 + n);
     PartWriteAscii(z, "<style:graphic-properties");

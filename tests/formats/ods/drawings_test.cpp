@@ -306,6 +306,16 @@ TEST_F(OdsDrawingTest, SavedObjectsReadBackTheSame) {
     ASSERT_EQ(Read("drawings.ods"), 1);
     const std::vector<std::string> before0 = Comparable(Grid(0)), before1 = Comparable(Grid(1));
     const ConnectorRule ruleBefore = *Grid(0)->connectorRules.data[0];
+    // Chart details that the corpus does not set.
+    Chart* edited = Grid(1)->drawingObjects.data[0]->chart;
+    ChartSeries* series = edited->series.data[0];
+    series->markerType = 3;
+    series->markerSize = 100;
+    series->labelShowsValue = 1;
+    series->labelShowsCategory = 1;
+    series->labelPosition = 5;
+    edited->axes[ChartAxisY].majorTick = TickOutside;
+    edited->titleFont = InternFontVariant(CurrentBook, 1, 280);
     ASSERT_EQ(Save("out.ods"), 1);
     ASSERT_EQ(Reopen("out.ods"), 1);
     EXPECT_EQ(Comparable(Grid(0)), before0);
@@ -337,6 +347,16 @@ TEST_F(OdsDrawingTest, SavedObjectsReadBackTheSame) {
     EXPECT_DOUBLE_EQ(chart->axes[ChartAxisY].minimum, 1.0);
     ASSERT_EQ(chart->series.count, 2);
     EXPECT_EQ(chart->series.data[1]->categoriesFormula.tokenBytes, 15);
+    const ChartSeries* s = chart->series.data[0];
+    EXPECT_EQ(s->markerType, 3);
+    EXPECT_EQ(s->markerSize, 100);
+    EXPECT_EQ(s->labelShowsValue, 1u);
+    EXPECT_EQ(s->labelShowsCategory, 1u);
+    EXPECT_EQ(s->labelPosition, 5u);
+    EXPECT_EQ(chart->axes[ChartAxisY].majorTick, TickOutside);
+    const Font* title = book->fonts.data[chart->titleFont];
+    EXPECT_EQ(title->height, 280);
+    EXPECT_GT(title->weight, 400);
 }
 
 TEST_F(OdsDrawingTest, SavedObjectsReadInPythonOdf) {
