@@ -3,7 +3,9 @@
 // ReadOdsFile is the frame (read_package.cpp): it opens the package, reads
 // styles.xml, walks content.xml twice (first the table names, so that
 // every sheet exists before a formula is compiled, then everything), then
-// meta.xml.  The working lists of one read live in one OdsRead record.
+// meta.xml, and last the members that frames name (pictures and chart
+// objects), since only one member is open at a time.  The working lists of
+// one read live in one OdsRead record.
 //
 // Every part is read by the same element walk: names are compared by their
 // local name (the XML reader drops the prefix), a handler reads the
