@@ -7,6 +7,8 @@
 #include "formats/ods/odswrite.h"
 
 #include "drawing/shapeaccessors.h"
+#include "formats/ooxml/xlsxdrawing.h"
+#include "foundation/memory.h"
 #include "model/chart.h"
 #include "model/condformat.h"
 #include "model/drawingobject.h"
@@ -332,19 +334,37 @@ i32 PictureWritten(const OdsWrite* w, i32 index) {
     return 0;
 }
 
+// The file form of a picture kind: its extension and media type.
+struct PictureForm {
+    u32 kind;
+    const char* ext;
+    const char* type;
+};
+constexpr PictureForm kPictureForms[] = {
+    {PicturePng, ".png", "image/png"},   {PictureJpeg, ".jpg", "image/jpeg"}, {PictureEmf, ".emf", "image/x-emf"},
+    {PictureWmf, ".wmf", "image/x-wmf"}, {PictureDib, ".bmp", "image/bmp"},
+};
+
+const PictureForm* FormOf(const Picture* p) {
+    for (const PictureForm& f : kPictureForms)
+        if (f.kind == p->format) return &f;
+    return nullptr;
+}
+
+// The picture an object shows when it has a file form.
 const Picture* PictureOf(const OdsWrite* w, const DrawingObject* o, i32* index) {
     const i32 at = GetPictureIndex(o) - 1;
     *index = at;
     if (at < 0 || at >= w->wb->pictures.count) return nullptr;
     const Picture* p = w->wb->pictures.data[at];
-    if (p == nullptr || p->bytes == nullptr || p->size == 0) return nullptr;
-    return p->format == PicturePng || p->format == PictureJpeg ? p : nullptr;
+    if (p == nullptr || p->bytes == nullptr || p->size == 0 || FormOf(p) == nullptr) return nullptr;
+    return p;
 }
 
 void AppendPictureName(std::string* out, const Picture* p, i32 index) {
     *out += "Pictures/picture";
     *out += std::to_string(index + 1);
-    *out += p->format == PicturePng ? ".png" : ".jpg";
+    *out += FormOf(p)->ext;
 }
 
 void WriteFrame(OdsWrite* w, const OdsObjectRef& ref, const Box& box) {
@@ -586,9 +606,14 @@ void OdsCollectObjects(OdsWrite* w) {
             ref.number = ++number;
             if (ref.obj->objectType == ObjChart && ref.obj->chart != nullptr) ref.chart = ++charts;
             i32 index = -1;
-            if (ref.obj->objectType == ObjPicture && PictureOf(w, ref.obj, &index) != nullptr &&
-                !PictureWritten(w, index))
-                GrowArrayAppend(&w->pictures, index);
+            const Picture* p = ref.obj->objectType == ObjPicture ? PictureOf(w, ref.obj, &index) : nullptr;
+            if (p == nullptr || PictureWritten(w, index)) continue;
+            // Only a picture whose file form can be made is written.
+            u8* bytes = nullptr;
+            u32 size = 0;
+            const char *ext = nullptr, *type = nullptr;
+            if (MediaBytesOfPicture(p, &bytes, &size, &ext, &type)) GrowArrayAppend(&w->pictures, index);
+            FreeBlock(&bytes);
         }
     }
     w->chartCount = charts;
@@ -712,9 +737,15 @@ void OdsWriteObjectParts(OdsWrite* w) {
         AppendPictureName(&name, p, index);
         StrBuf wide{};
         for (char c : name) StrBufAppendChar(&wide, char16_t(c));
-        ZipBeginPart(&w->zip, StrBufCStr(&wide), 0);
-        PartWriteBytes(&w->zip, p->bytes, i32(p->size));
+        u8* bytes = nullptr;
+        u32 size = 0;
+        const char *ext = nullptr, *type = nullptr;
+        MediaBytesOfPicture(p, &bytes, &size, &ext, &type);
+        // Pictures that are compressed already are stored as they stand.
+        ZipBeginPart(&w->zip, StrBufCStr(&wide), p->format == PicturePng || p->format == PictureJpeg ? 0 : 8);
+        if (bytes != nullptr) PartWriteBytes(&w->zip, bytes, i32(size));
         ZipEndPart(&w->zip);
+        FreeBlock(&bytes);
         StrBufClear(&wide, 1);
     }
     for (i32 i = 0; i < w->objects.count; ++i)
@@ -730,7 +761,7 @@ void OdsWriteObjectManifest(OdsWrite* w) {
         AppendPictureName(&name, p, index);
         PartWriteAscii(z, "<manifest:file-entry");
         PartWriteAttr(z, "manifest:full-path", name.c_str());
-        PartWriteAttr(z, "manifest:media-type", p->format == PicturePng ? "image/png" : "image/jpeg");
+        PartWriteAttr(z, "manifest:media-type", FormOf(p)->type);
         PartWriteAscii(z, "/>");
     }
     for (i32 n = 1; n <= w->chartCount; ++n) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "drawing/freeformgeometry.h"
+#include "drawing/pictureinsert.h"
 #include "formats/ods/odsgeometry.h"
 #include "formats/ods/odsread.h"
 #include "formula/formulatext.h"
@@ -479,4 +480,25 @@ TEST_F(OdsDrawingTest, WrittenElementsByObjectKind) {
             EXPECT_EQ(o->value, 0);
         }
     }
+}
+
+TEST_F(OdsDrawingTest, PicturesOfEachKindAreSavedInTheirFileForm) {
+    ASSERT_EQ(ReadParts(Content("<table:table-row><table:table-cell/></table:table-row>")), 1);
+    // A 2 by 1 bitmap of 24 bits: file header, info header, one padded row.
+    std::vector<u8> bmp = {'B', 'M', 62, 0, 0, 0, 0, 0,  0, 0, 54, 0, 0,   0, 40, 0, 0,   0, 2, 0, 0,
+                           0,   1,   0,  0, 0, 1, 0, 24, 0, 0, 0,  0, 0,   8, 0,  0, 0,   0, 0, 0, 0,
+                           0,   0,   0,  0, 0, 0, 0, 0,  0, 0, 0,  0, 255, 0, 0,  0, 255, 0, 0, 0};
+    Picture* pic = PictureFromFileBytes(PictureDib, bmp.data(), u32(bmp.size()));
+    ASSERT_NE(pic, nullptr);
+    const i32 index = AddWorkbookPicture(pic);
+    ASSERT_EQ(index, 0);
+    DrawingObject* o = AddObject(ObjPicture, 75, 1, 1, 2, 2);
+    SetPictureIndex(o, index + 1);
+    ASSERT_EQ(Save("bmp.ods"), 1);
+    ASSERT_EQ(Reopen("bmp.ods"), 1);
+    ASSERT_EQ(book->pictures.count, 1);
+    EXPECT_EQ(book->pictures.data[0]->format, u32(PictureDib));
+    ASSERT_EQ(Grid(0)->drawingObjects.count, 1);
+    EXPECT_EQ(GetPictureIndex(Grid(0)->drawingObjects.data[0]), 1);
+    EXPECT_EQ(book->contentNotKept & ContentNotKeptDrawings, 0u);
 }
