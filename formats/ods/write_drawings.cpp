@@ -111,13 +111,6 @@ void WriteMirror(ZipWriter* z, const DrawingObject* o) {
     if (o->shapeFlags & ShapeFlipV) PartWriteAttr(z, "draw:mirror-vertical", "true");
 }
 
-void WriteTextParagraph(ZipWriter* z, const char16_t* text) {
-    if (text == nullptr || text[0] == 0) return;
-    PartWriteAscii(z, "<text:p>");
-    PartWriteEscapedText(z, text);
-    PartWriteAscii(z, "</text:p>");
-}
-
 // A text box's paragraphs: a piece per line, CR LF one break.
 void WriteTextBoxText(ZipWriter* z, const char16_t* text, i32 n) {
     if (text == nullptr || text[0] == 0) return;
@@ -146,7 +139,9 @@ void WriteCustomShape(OdsWrite* w, const OdsObjectRef& ref, const Box& box, cons
     WriteShapeAttrs(w, ref, box);
     WriteEndAnchor(w, ref, box);
     PartWriteAscii(z, ">");
-    WriteTextParagraph(z, o->text);
+    // A paragraph per line: a line break inside a paragraph is only a blank
+    // to the readers of the format.
+    OdsWriteParagraphs(w, o->text);
     PartWriteAscii(z, "<draw:enhanced-geometry");
     if (g.stretchPoint != nullptr) {
         PartWriteAttr(z, "draw:path-stretchpoint-x", g.stretchPoint);

@@ -434,6 +434,8 @@ TEST_F(OdsDrawingTest, WrittenElementsByObjectKind) {
     for (i32 v : {0, 0, 50, 50, 0}) IntArrayAppend(&ys, v);
     for (i32 v : {0x4000, 0x0001, 0x0001, 0x0001, 0x0001}) IntArrayAppend(&codes, v);
     BuildFreeformGeometry(free, &xs, &ys, &codes);
+    DrawingObject* rect = AddObject(ObjRectangle, 0, 8, 9, 9, 10);
+    SetWideString(&rect->text, u"up\r\ndown");
     ASSERT_EQ(Save("kinds.ods"), 1);
     const std::string xml = ContentOf(DevicePath("kinds.ods"));
     ASSERT_FALSE(xml.empty());
@@ -460,18 +462,21 @@ TEST_F(OdsDrawingTest, WrittenElementsByObjectKind) {
         {"button", false},
     };
     for (const Case& c : cases) EXPECT_EQ(xml.find(c.text) != std::string::npos, c.present) << c.text;
-    // Seven objects written of ten (the text box, the controls, the line and
-    // the freeform); the reader finds them again.
+    // Six objects written of ten (the text box, two controls, the line,
+    // the freeform and the rectangle); the reader finds them again.
     ASSERT_EQ(Reopen("kinds.ods"), 1);
     std::vector<i32> types;
     for (i32 i = 0; i < Grid(0)->drawingObjects.count; ++i)
         types.push_back(Grid(0)->drawingObjects.data[i]->objectType);
     std::sort(types.begin(), types.end());
-    EXPECT_EQ(types, (std::vector<i32>{ObjLine, ObjTextBox, ObjCheckBox, ObjSpinner, ObjShape}));
+    EXPECT_EQ(types, (std::vector<i32>{ObjLine, ObjRectangle, ObjTextBox, ObjCheckBox, ObjSpinner, ObjShape}));
     for (i32 i = 0; i < Grid(0)->drawingObjects.count; ++i) {
         const DrawingObject* o = Grid(0)->drawingObjects.data[i];
         if (o->objectType == ObjLine) {
             EXPECT_EQ(o->shapeFlags & (ShapeFlipH | ShapeFlipV), ShapeFlipH);
+        }
+        if (o->objectType == ObjRectangle) {
+            EXPECT_EQ(Utf8(o->text), "up\r\ndown");
         }
         if (o->objectType == ObjTextBox) {
             EXPECT_EQ(Utf8(o->text), "one\r\n\r\ntwo");
