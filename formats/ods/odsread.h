@@ -3,7 +3,9 @@
 // ReadOdsFile is the frame (read_package.cpp): it opens the package, reads
 // styles.xml, walks content.xml twice (first the table names, so that
 // every sheet exists before a formula is compiled, then everything), then
-// meta.xml.  The working lists of one read live in one OdsRead record.
+// meta.xml, and last the members that frames name (pictures and chart
+// objects), since only one member is open at a time.  The working lists of
+// one read live in one OdsRead record.
 //
 // Every part is read by the same element walk: names are compared by their
 // local name (the XML reader drops the prefix), a handler reads the
@@ -31,6 +33,7 @@ struct Workbook;
 struct Sheet;
 struct SheetGrid;
 struct Cell;
+struct DrawingObject;
 
 constexpr i32 OdsMaxRow = 1048575;
 constexpr i32 OdsMaxColumn = 16383;
@@ -151,6 +154,65 @@ OdsValidation* NewOdsValidation();
 void FreeOdsValidation(OdsValidation** slot);
 GM_ARRAY_OF_RECORDS(OdsValidationArray, OdsValidation)
 
+// A graphic automatic style: the properties that drawing objects take.
+enum : i32 {
+    OdsGrFill = 0,
+    OdsGrFillColour,
+    OdsGrBackground,
+    OdsGrStroke,
+    OdsGrStrokeColour,
+    OdsGrStrokeWidth,
+    OdsGrMarkerStart,
+    OdsGrMarkerEnd,
+    OdsGrTextAlignH,
+    OdsGrTextAlignV,
+    OdsGraphicFieldCount
+};
+struct OdsGraphicStyle {
+    char16_t* name;
+    char16_t* fields[OdsGraphicFieldCount];
+};
+OdsGraphicStyle* NewOdsGraphicStyle();
+void FreeOdsGraphicStyle(OdsGraphicStyle** slot);
+GM_ARRAY_OF_RECORDS(OdsGraphicStyleArray, OdsGraphicStyle)
+
+// A form:checkbox or form:value-range of the table's office:forms.
+enum : i32 {
+    OdsFormId = 0,
+    OdsFormImplementation,
+    OdsFormLinkedCell,
+    OdsFormValue,
+    OdsFormLabel,
+    OdsFormMaxValue,
+    OdsFormMinValue,
+    OdsFormOrientation,
+    OdsFormPageStep,
+    OdsFormCurrentState,
+    OdsFormFieldCount
+};
+struct OdsFormControl {
+    i32 checkBox; // 1 check box, 0 value range
+    char16_t* fields[OdsFormFieldCount];
+};
+OdsFormControl* NewOdsFormControl();
+void FreeOdsFormControl(OdsFormControl** slot);
+GM_ARRAY_OF_RECORDS(OdsFormControlArray, OdsFormControl)
+
+// Where an object of the table goes once the table's rows are known: the
+// first corner's offsets and the extent, in EMU.
+struct OdsPlacement {
+    i32 object;
+    i64 x, y, cx, cy;
+};
+// A frame whose part is read after content.xml: a chart object's link or
+// a picture's path.
+struct OdsFrameLink {
+    i32 sheet;
+    i32 object;
+    i32 picture;
+    char16_t* link;
+};
+
 // A row record of the table being read: rows first to last share props.
 struct OdsRowRecord {
     i32 first, last;
@@ -171,10 +233,20 @@ struct OdsRead {
     OdsLineStyleArray rowStyles;
     OdsTableStyleArray tableStyles;
     OdsValidationArray validations;
+    OdsGraphicStyleArray graphicStyles;
+    GrowArray<OdsFrameLink> frames; // per read
     // Per table.
     i32 sheet;         // the sheet of the table being read
     i32 repeatedCells; // copies made by repeats on this sheet
     GrowArray<OdsRowRecord> rowRecords;
+    OdsFormControlArray forms;
+    GrowArray<OdsPlacement> placements;
+    // Connectors' ends: the draw:id of objects with their indexes, and the
+    // start and end shape names of each connector rule made, in step.
+    IntArray shapeObjects;
+    StrArray shapeIds;
+    IntArray connectorRules;
+    StrArray startShapes, endShapes;
     StrBuf cellAttrPool; // the attribute values of the cell being read
     StrBuf cellText;     // its paragraphs
     StrBuf cellLink;     // its first hyperlink
@@ -228,6 +300,33 @@ const char16_t* OdsNumberStyleCode(const OdsNumberStyleArray* list, const char16
 
 // Tables (read_table.cpp).
 void OdsReadTable(OdsRead* rd);
+
+// Drawing objects (read_drawings.cpp).
+void OdsReadGraphicStyle(OdsRead* rd);
+const OdsGraphicStyle* OdsFindGraphicStyle(const OdsRead* rd, const char16_t* name);
+void OdsApplyGraphicStyle(OdsRead* rd, DrawingObject* obj, const char16_t* styleName);
+// An object element of a cell (standing on its start tag): lines,
+// connectors, custom shapes, frames, controls and groups.
+void OdsReadCellObject(OdsRead* rd, const char16_t* name, i32 row, i32 col, i32 inSheet);
+void OdsReadForms(OdsRead* rd);
+void OdsReadShapes(OdsRead* rd);
+// At the end of a table: places its objects and joins its connectors.
+void OdsFinishTableObjects(OdsRead* rd);
+// After content.xml: the pictures and chart objects of the frames.
+void OdsReadFrameParts(OdsRead* rd);
+void OdsFreeDrawingLists(OdsRead* rd);
+// The chart of an embedded object's content part (read_chart.cpp); 0 when
+// the part is missing.
+struct Chart;
+i32 OdsReadChartObject(OdsRead* rd, const char16_t* partName, Chart* chart);
+// The geometry of a draw:enhanced-geometry's attributes on the object.
+void OdsReadGeometry(const XmlReader* r, DrawingObject* obj);
+// The vertices and segment codes of an enhanced path appended to the lists;
+// what cannot be parsed ends the parse.
+void OdsParseEnhancedPath(const char16_t* path, IntArray* xs, IntArray* ys, IntArray* codes);
+// A package-relative part name for a link; 0 when the link leaves the
+// package or is not a plain relative name.
+i32 OdsPackagePartName(const char16_t* link, StrBuf* out);
 
 // Formulas (read_formula.cpp).
 struct OdsFormulaRequest {

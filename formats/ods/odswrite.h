@@ -19,6 +19,20 @@
 #include "package/partwriter.h"
 
 struct Workbook;
+struct DrawingObject;
+
+// A drawing object in writing order: its sheet, its index in the sheet's
+// list, its running number over the workbook (its style names "gr", "P"
+// and "T" + number and its control "control" + number), the cell it is
+// written in and, for a chart, its object number.
+struct OdsObjectRef {
+    i32 sheet;
+    i32 index;
+    i32 number;
+    i32 row, col;
+    i32 chart;
+    const DrawingObject* obj;
+};
 
 // A cell style that carries the rules of one conditional format: the cell
 // format of its cells and the format's place in its sheet.
@@ -36,7 +50,26 @@ struct OdsWrite {
     GrowArray<ColumnProps> columnStyles; // distinct column properties; co1 the default
     i32 defaultRowStyle;                 // 1-based
     GrowArray<OdsCondStyle> condStyles;  // "cf" + 1-based entry
+    GrowArray<OdsObjectRef> objects;     // by sheet, then anchor cell
+    i32 chartCount;
+    GrowArray<i32> pictures; // picture-store indexes written to Pictures/
 };
+
+// Drawing objects (write_drawings.cpp, write_charts.cpp).
+void OdsCollectObjects(OdsWrite* w);
+void OdsWriteObjectStyles(OdsWrite* w);
+// The office:forms block of a sheet's controls.
+void OdsWriteForms(OdsWrite* w, i32 sheet);
+// One object inside its cell (comments are the table writer's).
+void OdsWriteObject(OdsWrite* w, const OdsObjectRef& ref);
+// The pictures and chart objects of the package, after content.xml, and
+// their manifest entries.
+void OdsWriteObjectParts(OdsWrite* w);
+void OdsWriteObjectManifest(OdsWrite* w);
+void OdsWriteChartObject(OdsWrite* w, i32 number, const DrawingObject* obj);
+// A reference formula's address without brackets ("$Sheet1.$B$2:.$C$5");
+// 0 (nothing appended) unless it is one 3-D cell or area.
+i32 OdsAddressText(OdsWrite* w, const TokenArray* tokens, i32 allowArea, StrBuf* out);
 
 // The conditional cell styles of all sheets, gathered before styles.xml.
 void OdsCollectCondStyles(OdsWrite* w);

@@ -248,6 +248,7 @@ void FreeOdsReadLists(OdsRead* rd) {
     StrBufClear(&rd->cellText, 1);
     StrBufClear(&rd->cellLink, 1);
     StrBufClear(&rd->lastStyleName, 1);
+    OdsFreeDrawingLists(rd);
 }
 
 i32 ReadOdsFile(const char16_t* path) {
@@ -291,6 +292,7 @@ i32 ReadOdsFile(const char16_t* path) {
         ReadContent(&rd);
         ZipClosePart(&archive);
     }
+    OdsReadFrameParts(&rd);
     ReadMeta(&rd);
 
     FreeXmlReader(&reader);

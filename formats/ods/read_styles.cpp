@@ -309,6 +309,10 @@ void OdsReadAutomaticStyles(OdsRead* rd) {
             if (s != nullptr) ReadCellStyleChildren(r, s, 1);
             continue;
         }
+        if (OdsNameIs(family, u"graphic")) {
+            OdsReadGraphicStyle(rd);
+            continue;
+        }
         const char16_t* styleName = OdsAttr(r, u"name");
         if (OdsNameIs(family, u"table")) {
             OdsTableStyle* t = NewOdsTableStyle();

@@ -375,9 +375,7 @@ void ReadCell(OdsRead* rd, i32 row, i32* column, i32 covered) {
         }
         if (!paragraph) {
             i32 object = FindSortedName(kCellObjects, 7, name);
-            // Drawing objects, controls and charts are not read yet.
-            if (object >= 0) NoteNotKept(rd, ContentNotKeptDrawings);
-            if (object >= 0 && XmlSkipElement(r, kCellObjects[object])) break;
+            if (object >= 0) OdsReadCellObject(rd, kCellObjects[object], row, col, inSheet);
             continue;
         }
         if (covered) continue;
@@ -675,11 +673,8 @@ void OdsReadTable(OdsRead* rd) {
         if (kind != XmlKindStartTag) continue;
         i32 k = FindSortedName(kChildren, 6, XmlNodeName(r));
         switch (k) {
-            case 0:
-            case 3:
-                NoteNotKept(rd, ContentNotKeptDrawings);
-                XmlSkipElement(r, kChildren[k]);
-                break;
+            case 0: OdsReadForms(rd); break;
+            case 3: OdsReadShapes(rd); break;
             case 2: XmlSkipElement(r, kChildren[k]); break;
             case 1: OdsReadNamedExpressions(rd, rd->sheet + 1); break;
             case 4: ReadColumn(rd, &columnCounter); break;
@@ -689,5 +684,6 @@ void OdsReadTable(OdsRead* rd) {
     }
     ExpandSelectionToMergedCells(g);
     StoreRowRecords(rd, g);
+    OdsFinishTableObjects(rd);
     ++rd->sheet;
 }

@@ -250,6 +250,7 @@ void OdsWriteContent(OdsWrite* w) {
     WriteColumnStyles(w);
     WriteRowStyles(w);
     WriteTableStyles(w);
+    OdsWriteObjectStyles(w);
     PartWriteAscii(z, "</office:automatic-styles>");
     WriteBody(w);
     PartWriteAscii(z, "</office:document-content>");

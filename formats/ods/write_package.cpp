@@ -31,7 +31,8 @@ void WriteFileEntry(ZipWriter* z, const char* path, const char* type) {
     PartWriteAscii(z, "/>");
 }
 
-void WriteManifest(ZipWriter* z) {
+void WriteManifest(OdsWrite* w) {
+    ZipWriter* z = &w->zip;
     ZipBeginXmlPart(z, u"META-INF/manifest.xml", 8);
     PartWriteAscii(z, "<manifest:manifest");
     PartWriteAttr(z, "xmlns:manifest", "urn:oasis:names:tc:opendocument:xmlns:manifest:1.0");
@@ -40,6 +41,7 @@ void WriteManifest(ZipWriter* z) {
     WriteFileEntry(z, "styles.xml", "text/xml");
     WriteFileEntry(z, "content.xml", "text/xml");
     WriteFileEntry(z, "meta.xml", "text/xml");
+    OdsWriteObjectManifest(w);
     PartWriteAscii(z, "</manifest:manifest>");
     ZipEndPart(z);
 }
@@ -104,6 +106,8 @@ void ClearWriteState(OdsWrite* w) {
     GrowArrayClearPlain(&w->rowStyles, 1);
     GrowArrayClearPlain(&w->columnStyles, 1);
     GrowArrayClearPlain(&w->condStyles, 1);
+    GrowArrayClearPlain(&w->objects, 1);
+    GrowArrayClearPlain(&w->pictures, 1);
 }
 
 } // namespace
@@ -139,9 +143,11 @@ i32 WriteOdsFile(i32 book, const char16_t* path, i32* messageId) {
     CurrentBook = book;
     WriteMimetype(&w.zip);
     OdsCollectCondStyles(&w);
+    OdsCollectObjects(&w);
     OdsWriteStyles(&w);
     OdsWriteContent(&w);
-    WriteManifest(&w.zip);
+    OdsWriteObjectParts(&w);
+    WriteManifest(&w);
     WriteMeta(&w.zip, wb);
     i32 ok = ZipFinishArchive(&w.zip);
     CurrentBook = savedBook;

@@ -8,8 +8,8 @@
 // rows, writes the empty rows between and the empty cells before C.  Empty
 // rows are grouped by equal row properties; a row that a merged area
 // crosses is written alone, with covered cells where the area lies.
-// Comments are written inside the cell they belong to; the other drawing
-// objects of a sheet are not part of what this writer saves.
+// Comments are written inside the cell they belong to, and the other drawing
+// objects inside the cell of their anchor's first corner.
 #include "formats/ods/odswrite.h"
 
 #include "model/cell.h"
@@ -41,7 +41,8 @@ struct TableWriter {
     i32 maxMergedColumn;
     RowProps defaultRow;
     StrBuf text;
-    GrowArray<const DrawingObject*> notes; // the sheet's comments by cell
+    const OdsObjectRef* notes; // the sheet's objects by cell
+    i32 noteCount;
     i32 nextNote;
     GrowArray<const char16_t*> codes; // the number-format code of each cell format
 };
@@ -347,9 +348,7 @@ void WriteCellText(TableWriter* t, const char16_t* text, const Hyperlink* link) 
     PartWriteAscii(z, "</text:p>");
 }
 
-i32 NoteBefore(const DrawingObject* n, i32 row, i32 col) {
-    return n->noteRow < row || (n->noteRow == row && n->noteColumn < col);
-}
+i32 NoteBefore(const OdsObjectRef& n, i32 row, i32 col) { return n.row < row || (n.row == row && n.col < col); }
 
 void WriteAnnotation(TableWriter* t, const DrawingObject* note) {
     ZipWriter* z = t->z;
@@ -366,19 +365,37 @@ void WriteAnnotation(TableWriter* t, const DrawingObject* note) {
     PartWriteAscii(z, "</office:annotation>");
 }
 
-// Comments at positions before (row, col) that hold no cell, each in a
-// cell element of its own.
+// The objects of the cell (row, col) from the next one on.
+void WriteObjectsAt(TableWriter* t, i32 row, i32 col) {
+    while (t->nextNote < t->noteCount && t->notes[t->nextNote].row == row && t->notes[t->nextNote].col == col) {
+        const OdsObjectRef& n = t->notes[t->nextNote++];
+        if (n.obj->objectType == ObjComment)
+            WriteAnnotation(t, n.obj);
+        else
+            OdsWriteObject(t->w, n);
+    }
+}
+
+i32 ObjectsAt(const TableWriter* t, i32 row, i32 col) {
+    return t->nextNote < t->noteCount && t->notes[t->nextNote].row == row && t->notes[t->nextNote].col == col;
+}
+
+// Objects at positions before (row, col) that hold no cell, each cell's in
+// an element of its own.
 void WriteNotesBefore(TableWriter* t, i32 row, i32 col) {
-    while (t->nextNote < t->notes.count && NoteBefore(t->notes.data[t->nextNote], row, col)) {
-        const DrawingObject* n = t->notes.data[t->nextNote++];
-        if (n->noteRow > kLastRow || n->noteColumn > kLastColumn || n->noteRow < t->r ||
-            (n->noteRow == t->r && n->noteColumn <= t->c))
+    while (t->nextNote < t->noteCount && NoteBefore(t->notes[t->nextNote], row, col)) {
+        const OdsObjectRef& n = t->notes[t->nextNote];
+        if (n.row > kLastRow || n.col > kLastColumn || n.row < t->r || (n.row == t->r && n.col <= t->c)) {
+            ++t->nextNote;
             continue;
-        AdvanceToCell(t, n->noteRow, n->noteColumn);
-        const i32 covered = MergedState(t, n->noteRow, n->noteColumn, nullptr) == 2;
+        }
+        const i32 r = n.row, c = n.col;
+        AdvanceToCell(t, r, c);
+        const i32 covered = MergedState(t, r, c, nullptr) == 2;
         PartWriteAscii(t->z, covered ? "<table:covered-table-cell>" : "<table:table-cell>");
-        WriteAnnotation(t, n);
+        WriteObjectsAt(t, r, c);
         PartWriteAscii(t->z, covered ? "</table:covered-table-cell>" : "</table:table-cell>");
+        t->c = c;
     }
 }
 
@@ -443,17 +460,16 @@ i32 WriteCell(TableWriter* t, i32 i) {
         PartWriteAttrInt(z, "table:number-rows-spanned", area->lastRow - area->firstRow + 1);
     }
     const Hyperlink* link = HyperlinkAt(g, row, col);
-    const DrawingObject* note = nullptr;
-    if (t->nextNote < t->notes.count && t->notes.data[t->nextNote]->noteRow == row &&
-        t->notes.data[t->nextNote]->noteColumn == col)
-        note = t->notes.data[t->nextNote++];
-    const DrawingObject* following = t->nextNote < t->notes.count ? t->notes.data[t->nextNote] : nullptr;
+    const i32 note = ObjectsAt(t, row, col);
+    i32 following = t->nextNote;
+    while (following < t->noteCount && t->notes[following].row == row && t->notes[following].col == col) ++following;
+    const OdsObjectRef* after = following < t->noteCount ? &t->notes[following] : nullptr;
     // Equal neighbours without formulas, merges or links share one element.
     i32 next = i + 1;
-    if (!hasFormula && merged == 0 && link == nullptr && note == nullptr) {
+    if (!hasFormula && merged == 0 && link == nullptr && !note) {
         while (next < g->cells.count) {
             const Cell* n = g->cells.data[next];
-            if (following != nullptr && following->noteRow == row && following->noteColumn == n->column) break;
+            if (after != nullptr && after->row == row && after->col == n->column) break;
             if (n->row != row || n->column != col + (next - i) || n->format != cell->format || CellHasFormula(n) ||
                 !SameValue(&n->value, v) || MergedState(t, row, n->column, nullptr) != 0 ||
                 HyperlinkAt(g, row, n->column) != nullptr || FindValidationAt(g, row, n->column) != validation ||
@@ -465,12 +481,12 @@ i32 WriteCell(TableWriter* t, i32 i) {
     }
     t->c = col + (next - i) - 1;
     const i32 shown = v->tag == ValNumber || textValue || v->tag == ValBoolean;
-    if (!shown && note == nullptr) {
+    if (!shown && !note) {
         PartWriteAscii(z, "/>");
         return next;
     }
     PartWriteAscii(z, ">");
-    if (note != nullptr) WriteAnnotation(t, note);
+    if (note) WriteObjectsAt(t, row, col);
     if (shown && numberText != nullptr && link == nullptr && cell->format < u32(t->codes.count) &&
         IsGeneralCode(t->codes.data[cell->format]) && strchr(numberText, 'E') == nullptr) {
         // A General number shows the text of its value.
@@ -523,15 +539,15 @@ void OdsWriteTable(OdsWrite* w, i32 sheetIndex, i32 validationsBefore) {
     AreaArraySort(&t.merged);
     for (i32 i = 0; i < t.merged.count; ++i)
         if (t.merged.data[i]->lastColumn > t.maxMergedColumn) t.maxMergedColumn = t.merged.data[i]->lastColumn;
+    OdsWriteForms(w, sheetIndex);
     WriteColumns(&t);
     for (i32 i = 0; i < w->wb->cellFormats.count; ++i)
         GrowArrayAppend(&t.codes, NumberFormatText(&w->wb->numberFormats, w->wb->cellFormats.data[i]->numberFormat));
-    for (i32 i = 0; i < g->drawingObjects.count; ++i)
-        if (g->drawingObjects.data[i]->objectType == ObjComment)
-            GrowArrayAppend(&t.notes, (const DrawingObject*)g->drawingObjects.data[i]);
-    std::sort(t.notes.data, t.notes.data + t.notes.count, [](const DrawingObject* a, const DrawingObject* b) {
-        return a->noteRow != b->noteRow ? a->noteRow < b->noteRow : a->noteColumn < b->noteColumn;
-    });
+    for (i32 i = 0; i < w->objects.count; ++i) {
+        if (w->objects.data[i].sheet != sheetIndex) continue;
+        if (t.notes == nullptr) t.notes = &w->objects.data[i];
+        ++t.noteCount;
+    }
     for (i32 i = 0; i < g->cells.count;) {
         const Cell* c = g->cells.data[i];
         if (c->row > kLastRow || c->column > kLastColumn) {
@@ -546,7 +562,6 @@ void OdsWriteTable(OdsWrite* w, i32 sheetIndex, i32 validationsBefore) {
     OdsWriteNamedExpressions(w, sheetIndex + 1);
     PartWriteAscii(z, "</table:table>");
     AreaArrayClear(&t.merged, 1);
-    GrowArrayClearPlain(&t.notes, 1);
     GrowArrayClearPlain(&t.codes, 1);
     StrBufClear(&t.text, 1);
 }

@@ -1,0 +1,631 @@
+// Drawing objects of content.xml: lines, connectors, custom shapes, text
+// boxes, pictures, chart frames and form controls, read into the sheet's
+// object list while its table is read and placed when the table ends (the
+// anchor cells' sizes are known only then).  Offsets and extents are kept
+// in EMU until then.  Pictures and chart objects are other members of the
+// package, read once content.xml is closed.
+#include "formats/ods/odsread.h"
+
+#include "drawing/freeformgeometry.h"
+#include "drawing/pictureinsert.h"
+#include "foundation/memory.h"
+#include "model/chart.h"
+#include "model/condformat.h"
+#include "model/drawinghelpers.h"
+#include "model/drawingobject.h"
+#include "model/host.h"
+#include "model/picture.h"
+#include "model/sheetgrid.h"
+#include "model/units.h"
+#include "model/workbook.h"
+#include "platform/wcrt.h"
+
+namespace {
+
+// clang-format off
+constexpr const char16_t* kGraphicAttrs[OdsGraphicFieldCount] = {
+    u"fill", u"fill-color", u"background-color", u"stroke", u"stroke-color", u"stroke-width",
+    u"marker-start", u"marker-end", u"textarea-horizontal-align", u"textarea-vertical-align",
+};
+constexpr const char16_t* kFormAttrs[OdsFormFieldCount] = {
+    u"id", u"control-implementation", u"linked-cell", u"value", u"label", u"max-value", u"min-value",
+    u"orientation", u"page-step-size", u"current-state",
+};
+// clang-format on
+
+// The largest offset or extent taken from a file (about 27 metres): the
+// placing walks the rows and columns that an offset spans.
+constexpr double kMaxEmu = 1.0e9;
+
+i64 Emu(const char16_t* length) {
+    double v = OdsParseLength(length) * 914400.0;
+    if (v != v) return 0;
+    if (v > kMaxEmu) v = kMaxEmu;
+    if (v < -kMaxEmu) v = -kMaxEmu;
+    return i64(v);
+}
+
+void NoteNotKept(const OdsRead* rd, u32 what) {
+    if (Workbook* b = BookAt(rd->book)) b->contentNotKept |= what;
+}
+
+SheetGrid* GridOfRead(const OdsRead* rd) { return SheetGridOf(SheetAt(rd->book, rd->sheet)); }
+
+// A new object of the sheet's numbering with its cell as the first corner.
+DrawingObject* NewCellObject(i32 type, i32 preset, i32 row, i32 col) {
+    DrawingObject* o = NewDrawingObject();
+    if (o == nullptr) return nullptr;
+    o->objectType = type;
+    o->presetType = preset;
+    o->placement = PlaceMoveAndSize;
+    o->shapeFlags = 0x00000A00;
+    o->anchor[0].column = GridPos{col, 0};
+    o->anchor[0].row = GridPos{row, 0};
+    o->anchor[1] = o->anchor[0];
+    return o;
+}
+
+// Adds the object to the sheet with its placement; its index or -1.
+i32 AddPlaced(OdsRead* rd, DrawingObject* o, i64 x, i64 y, i64 cx, i64 cy) {
+    const i32 at = AddDrawingObject(rd->book, rd->sheet, o, 0);
+    if (at < 0) return -1;
+    OdsPlacement p{at, x, y, cx, cy};
+    GrowArrayAppend(&rd->placements, p);
+    return at;
+}
+
+void AddShapeId(OdsRead* rd, i32 object, const char16_t* id) {
+    if (id == nullptr || id[0] == 0) return;
+    if (!StrArrayAppendCopy(&rd->shapeIds, id)) return;
+    if (!IntArrayAppend(&rd->shapeObjects, object)) StrArrayTruncate(&rd->shapeIds, rd->shapeIds.count - 1);
+}
+
+// The paragraphs of a text element (text:p children at any depth).
+void ReadParagraphsOf(XmlReader* r, const char16_t* element, StrBuf* text) {
+    i32 paragraphs = 0;
+    for (;;) {
+        i32 kind = XmlNextToken(r);
+        if (OdsIsEndOf(r, kind, element)) return;
+        if (kind != XmlKindStartTag || !OdsNameIs(XmlNodeName(r), u"p")) continue;
+        if (paragraphs++ > 0) StrBufAppend(text, u"\r\n");
+        OdsReadParagraphText(r, text, nullptr);
+    }
+}
+
+void SetText(DrawingObject* o, StrBuf* text) {
+    if (text->count > 0) SetWideString(&o->text, StrBufCStr(text));
+}
+
+void ReadLine(OdsRead* rd, i32 row, i32 col, i32 inSheet) {
+    XmlReader* r = rd->xml;
+    const i64 x1 = Emu(OdsAttr(r, u"x1")), x2 = Emu(OdsAttr(r, u"x2"));
+    const i64 y1 = Emu(OdsAttr(r, u"y1")), y2 = Emu(OdsAttr(r, u"y2"));
+    DrawingObject* o = inSheet ? NewCellObject(ObjLine, 0, row, col) : nullptr;
+    if (o != nullptr) {
+        if (x2 < x1) o->shapeFlags |= ShapeFlipH;
+        if (y2 < y1) o->shapeFlags |= ShapeFlipV;
+        OdsApplyGraphicStyle(rd, o, OdsAttr(r, u"style-name"));
+        AddPlaced(rd, o, x1 < x2 ? x1 : x2, y1 < y2 ? y1 : y2, x2 > x1 ? x2 - x1 : x1 - x2,
+                  y2 > y1 ? y2 - y1 : y1 - y2);
+    }
+    XmlSkipElement(r, u"line");
+}
+
+i32 GluePoint(const char16_t* text) {
+    const i32 site = XmlParseInt(text);
+    return site == 1 ? 3 : site == 3 ? 1 : site;
+}
+
+void ReadConnector(OdsRead* rd, i32 row, i32 col, i32 inSheet) {
+    XmlReader* r = rd->xml;
+    SheetGrid* g = GridOfRead(rd);
+    DrawingObject* o = inSheet && g != nullptr ? NewCellObject(ObjShape, 32, row, col) : nullptr;
+    if (o != nullptr) {
+        o->shapeFlags = 0x00000A00 | ShapeConnector;
+        const char16_t* type = OdsAttr(r, u"type");
+        if (type != nullptr && wcscmp(type, u"curve") == 0) o->presetType = 38;
+        if (type != nullptr && wcscmp(type, u"standard") == 0) o->presetType = 34;
+        const i64 x1 = Emu(OdsAttr(r, u"x1")), x2 = Emu(OdsAttr(r, u"x2"));
+        const i64 y1 = Emu(OdsAttr(r, u"y1")), y2 = Emu(OdsAttr(r, u"y2"));
+        if (x2 < x1) o->shapeFlags |= ShapeFlipH;
+        if (y2 < y1) o->shapeFlags |= ShapeFlipV;
+        const OdsGraphicStyle* s = OdsFindGraphicStyle(rd, OdsAttr(r, u"style-name"));
+        if (s != nullptr && s->fields[OdsGrMarkerStart] != nullptr) SetShapeProp(o, PropLineStartArrow, 1);
+        if (s != nullptr && s->fields[OdsGrMarkerEnd] != nullptr) SetShapeProp(o, PropLineEndArrow, 1);
+        // The box of the two ends; the flips say which corner each end is.
+        const i32 at = AddPlaced(rd, o, x1 < x2 ? x1 : x2, y1 < y2 ? y1 : y2, x2 > x1 ? x2 - x1 : x1 - x2,
+                                 y2 > y1 ? y2 - y1 : y1 - y2);
+        ConnectorRule* rule = at >= 0 ? NewConnectorRule() : nullptr;
+        if (rule != nullptr) {
+            rule->ruleId = u32((g->connectorRules.count + 1) * 2);
+            rule->connectorShape = o->shapeId;
+            rule->beginSite = -1;
+            rule->endSite = -1;
+            const char16_t* startGlue = OdsAttr(r, u"start-glue-point");
+            const char16_t* endGlue = OdsAttr(r, u"end-glue-point");
+            if (startGlue != nullptr) rule->beginSite = GluePoint(startGlue);
+            if (endGlue != nullptr) rule->endSite = GluePoint(endGlue);
+            const char16_t* start = OdsAttr(r, u"start-shape");
+            const char16_t* end = OdsAttr(r, u"end-shape");
+            if (GrowArrayAppend(&g->connectorRules, rule)) {
+                IntArrayAppend(&rd->connectorRules, g->connectorRules.count - 1);
+                StrArrayAppendCopy(&rd->startShapes, start != nullptr ? start : u"");
+                StrArrayAppendCopy(&rd->endShapes, end != nullptr ? end : u"");
+            } else {
+                FreeConnectorRule(&rule);
+            }
+        }
+        if (at >= 0) AddShapeId(rd, at, OdsAttr(r, u"id"));
+    }
+    XmlSkipElement(r, u"connector");
+}
+
+void ReadCustomShape(OdsRead* rd, i32 row, i32 col, i32 inSheet) {
+    XmlReader* r = rd->xml;
+    DrawingObject* o = inSheet ? NewCellObject(ObjShape, 1, row, col) : nullptr;
+    if (o == nullptr) {
+        XmlSkipElement(r, u"custom-shape");
+        return;
+    }
+    const char16_t* display = OdsAttr(r, u"display");
+    if (display != nullptr && (wcscmp(display, u"none") == 0 || wcscmp(display, u"printer") == 0))
+        SetDrawingObjectVisible(o, 0);
+    const i64 x = Emu(OdsAttr(r, u"x")), y = Emu(OdsAttr(r, u"y"));
+    const i64 cx = Emu(OdsAttr(r, u"width")), cy = Emu(OdsAttr(r, u"height"));
+    StrBuf id{};
+    StrBufAppend(&id, OdsAttr(r, u"id"));
+    OdsApplyGraphicStyle(rd, o, OdsAttr(r, u"style-name"));
+    StrBuf text{};
+    i32 paragraphs = 0;
+    for (;;) {
+        i32 kind = XmlNextToken(r);
+        if (OdsIsEndOf(r, kind, u"custom-shape")) break;
+        if (kind != XmlKindStartTag) continue;
+        const char16_t* name = XmlNodeName(r);
+        if (OdsNameIs(name, u"enhanced-geometry")) {
+            OdsReadGeometry(r, o);
+            XmlSkipElement(r, u"enhanced-geometry");
+        } else if (OdsNameIs(name, u"p")) {
+            if (paragraphs++ > 0) StrBufAppend(&text, u"\r\n");
+            OdsReadParagraphText(r, &text, nullptr);
+        }
+    }
+    SetText(o, &text);
+    const i32 at = AddPlaced(rd, o, x, y, cx < 0 ? 0 : cx, cy < 0 ? 0 : cy);
+    if (at >= 0) AddShapeId(rd, at, StrBufCStr(&id));
+    StrBufClear(&text, 1);
+    StrBufClear(&id, 1);
+}
+
+// A frame: a chart object, a text box or a picture.  Sheet-level frames
+// (table:shapes) stand at the sheet's first cell.
+void ReadFrame(OdsRead* rd, i32 row, i32 col, i32 inSheet, i32 inCell) {
+    XmlReader* r = rd->xml;
+    const i64 x = Emu(OdsAttr(r, u"x")), y = Emu(OdsAttr(r, u"y"));
+    const i64 cx = Emu(OdsAttr(r, u"width")), cy = Emu(OdsAttr(r, u"height"));
+    StrBuf id{}, link{}, image{}, text{};
+    StrBufAppend(&id, OdsAttr(r, u"id"));
+    i32 hasObject = 0, hasTextBox = 0, hasImage = 0;
+    for (;;) {
+        i32 kind = XmlNextToken(r);
+        if (OdsIsEndOf(r, kind, u"frame")) break;
+        if (kind != XmlKindStartTag) continue;
+        const char16_t* name = XmlNodeName(r);
+        if (OdsNameIs(name, u"object") && !hasObject) {
+            hasObject = 1;
+            StrBufAppend(&link, OdsAttr(r, u"href"));
+            XmlSkipElement(r, u"object");
+        } else if (OdsNameIs(name, u"text-box") && !hasTextBox) {
+            hasTextBox = 1;
+            ReadParagraphsOf(r, u"text-box", &text);
+        } else if (OdsNameIs(name, u"image") && !hasImage) {
+            hasImage = 1;
+            StrBufAppend(&image, OdsAttr(r, u"href"));
+            XmlSkipElement(r, u"image");
+        }
+    }
+    DrawingObject* o = inSheet ? NewCellObject(ObjChart, 0, row, col) : nullptr;
+    i32 at = -1, picture = 0;
+    if (o != nullptr && hasObject && link.count > 0) {
+        o->objectFlags = 0x6011;
+        o->chart = NewChart();
+        if (o->chart == nullptr) {
+            FreeDrawingObject(&o);
+        } else {
+            at = AddPlaced(rd, o, x, y, cx < 0 ? 0 : cx, cy < 0 ? 0 : cy);
+        }
+    } else if (o != nullptr && hasTextBox) {
+        o->objectType = ObjTextBox;
+        SetText(o, &text);
+        at = AddPlaced(rd, o, x, y, cx < 0 ? 0 : cx, cy < 0 ? 0 : cy);
+    } else if (o != nullptr && hasImage && image.count > 0) {
+        o->objectType = ObjPicture;
+        o->presetType = 75;
+        o->objectFlags = 0x6011;
+        at = AddPlaced(rd, o, x, y, cx < 0 ? 0 : cx, cy < 0 ? 0 : cy);
+        picture = 1;
+    } else {
+        FreeDrawingObject(&o);
+    }
+    // Charts and text boxes in cells can be the ends of connectors.
+    if (at >= 0 && inCell && !picture) AddShapeId(rd, at, StrBufCStr(&id));
+    if (at >= 0 && (hasObject || picture)) {
+        OdsFrameLink f{rd->sheet, at, picture, nullptr};
+        SetWideString(&f.link, StrBufCStr(picture ? &image : &link));
+        if (f.link == nullptr || !GrowArrayAppend(&rd->frames, f)) FreeBlock(&f.link);
+    }
+    StrBufClear(&id, 1);
+    StrBufClear(&link, 1);
+    StrBufClear(&image, 1);
+    StrBufClear(&text, 1);
+}
+
+const OdsFormControl* FindFormControl(const OdsRead* rd, const char16_t* id) {
+    if (id == nullptr) return nullptr;
+    for (i32 i = 0; i < rd->forms.count; ++i) {
+        const char16_t* own = rd->forms.data[i]->fields[OdsFormId];
+        if (own != nullptr && wcscmp(own, id) == 0) return rd->forms.data[i];
+    }
+    return nullptr;
+}
+
+i32 IsSingleCellReference(const TokenArray* t) { return t->tokenBytes == 9 && (t->bytes.data[0] & 0x1F) == 0x1A; }
+
+void ReadControl(OdsRead* rd, i32 row, i32 col, i32 inSheet) {
+    XmlReader* r = rd->xml;
+    const OdsFormControl* f = FindFormControl(rd, OdsAttr(r, u"control"));
+    DrawingObject* o =
+        inSheet && f != nullptr ? NewCellObject(f->checkBox ? ObjCheckBox : ObjSpinner, 0, row, col) : nullptr;
+    if (o != nullptr) {
+        const i64 x = Emu(OdsAttr(r, u"x")), y = Emu(OdsAttr(r, u"y"));
+        const i64 cx = Emu(OdsAttr(r, u"width")), cy = Emu(OdsAttr(r, u"height"));
+        const char16_t* const* v = f->fields;
+        o->placement = PlaceMoveOnly;
+        if (f->checkBox) {
+            o->objectFlags = 17;
+            o->textAlignH = 1;
+            o->textAlignV = 1;
+            o->fontIndex = GetTahomaFontIndex();
+            // clang-format off
+            static constexpr u32 kProps[][2] = {
+                {127, 0x01000100}, {133, 1}, {191, 0x001A0008}, {383, 0x00290029}, {385, 0x08000009},
+                {447, 0x00110000}, {448, 0x08000040}, {511, 0x00080000}, {959, 0x00080000},
+            };
+            // clang-format on
+            for (const auto& p : kProps) SetShapeProp(o, p[0], p[1]);
+            OdsApplyGraphicStyle(rd, o, OdsAttr(r, u"style-name"));
+            if (v[OdsFormLabel] != nullptr && v[OdsFormLabel][0] != 0) SetWideString(&o->text, v[OdsFormLabel]);
+            if (v[OdsFormCurrentState] != nullptr && wcscmp(v[OdsFormCurrentState], u"checked") == 0) o->value = 1;
+        } else {
+            const char16_t* impl = v[OdsFormImplementation];
+            if (impl != nullptr && wcscmp(impl, u"ooo:com.sun.star.form.component.ScrollBar") == 0)
+                o->objectType = ObjScrollBar;
+            o->objectFlags = 24593;
+            o->increment = 1;
+            o->maxValue = 30000;
+            OdsApplyGraphicStyle(rd, o, OdsAttr(r, u"style-name"));
+            if (v[OdsFormMaxValue] != nullptr) o->maxValue = XmlParseInt(v[OdsFormMaxValue]);
+            if (v[OdsFormMinValue] != nullptr) o->minValue = XmlParseInt(v[OdsFormMinValue]);
+            o->horizontal = v[OdsFormOrientation] == nullptr || wcscmp(v[OdsFormOrientation], u"vertical") != 0;
+            if (v[OdsFormPageStep] != nullptr) o->pageChange = XmlParseInt(v[OdsFormPageStep]);
+            if (v[OdsFormValue] != nullptr) o->value = XmlParseInt(v[OdsFormValue]);
+        }
+        if (v[OdsFormLinkedCell] != nullptr && v[OdsFormLinkedCell][0] != 0) {
+            OdsCompileAddress(rd, v[OdsFormLinkedCell], &o->formulas[1]);
+            if (!IsSingleCellReference(&o->formulas[1])) {
+                ByteBufClear(&o->formulas[1].bytes, 1);
+                InitTokenArray(&o->formulas[1]);
+            }
+        }
+        AddPlaced(rd, o, x, y, cx < 0 ? 0 : cx, cy < 0 ? 0 : cy);
+    }
+    XmlSkipElement(r, u"control");
+}
+
+// Offsets from the start of a cell as a grid position, walking on while
+// the offset reaches past a cell.
+i64 ColumnEmu(const OdsRead* rd, i32 col) {
+    const i32 px = Host.ColumnWidthPixels100(rd->book, rd->sheet, col);
+    return ScreenDpiX > 0 ? i64(px) * 914400 / ScreenDpiX : 0;
+}
+
+GridPos ColumnPosOf(const OdsRead* rd, i32 col, i64 emu) {
+    if (emu < 0) emu = 0;
+    for (; col < OdsMaxColumn; ++col) {
+        const i64 w = ColumnEmu(rd, col);
+        if (w <= 0 || emu < w) break;
+        emu -= w;
+    }
+    const i64 w = ColumnEmu(rd, col);
+    i64 f = w > 0 ? (emu * 1024 + w / 2) / w : 0;
+    return GridPos{col, i32(f < 1023 ? f : 1023)};
+}
+
+GridPos RowPosOf(const SheetGrid* g, i32 row, i64 emu) {
+    if (emu < 0) emu = 0;
+    for (; row < OdsMaxRow; ++row) {
+        const i64 h = TwipsToEmu(RowHeightStored(g, row));
+        if (h <= 0 || emu < h) break;
+        emu -= h;
+    }
+    const i64 h = TwipsToEmu(RowHeightStored(g, row));
+    i64 f = h > 0 ? (emu * 256 + h / 2) / h : 0;
+    return GridPos{row, i32(f < 255 ? f : 255)};
+}
+
+} // namespace
+
+OdsGraphicStyle* NewOdsGraphicStyle() {
+    OdsGraphicStyle* s = nullptr;
+    AllocZeroed(&s, sizeof(OdsGraphicStyle));
+    return s;
+}
+
+void FreeOdsGraphicStyle(OdsGraphicStyle** slot) {
+    if (slot == nullptr || *slot == nullptr) return;
+    FreeBlock(&(*slot)->name);
+    for (char16_t*& f : (*slot)->fields) FreeBlock(&f);
+    FreeBlock(slot);
+}
+
+OdsFormControl* NewOdsFormControl() {
+    OdsFormControl* f = nullptr;
+    AllocZeroed(&f, sizeof(OdsFormControl));
+    return f;
+}
+
+void FreeOdsFormControl(OdsFormControl** slot) {
+    if (slot == nullptr || *slot == nullptr) return;
+    for (char16_t*& f : (*slot)->fields) FreeBlock(&f);
+    FreeBlock(slot);
+}
+
+void OdsReadGraphicStyle(OdsRead* rd) {
+    XmlReader* r = rd->xml;
+    OdsGraphicStyle* s = NewOdsGraphicStyle();
+    if (s != nullptr && !OdsGraphicStyleArrayAppend(&rd->graphicStyles, s)) FreeOdsGraphicStyle(&s);
+    if (s != nullptr) SetWideString(&s->name, OdsAttr(r, u"name"));
+    for (;;) {
+        i32 kind = XmlNextToken(r);
+        if (OdsIsEndOf(r, kind, u"style")) return;
+        if (kind != XmlKindStartTag || s == nullptr || !OdsNameIs(XmlNodeName(r), u"graphic-properties")) continue;
+        for (i32 k = 0; k < OdsGraphicFieldCount; ++k) {
+            const char16_t* v = OdsAttr(r, kGraphicAttrs[k]);
+            if (v != nullptr) SetWideString(&s->fields[k], v);
+        }
+    }
+}
+
+const OdsGraphicStyle* OdsFindGraphicStyle(const OdsRead* rd, const char16_t* name) {
+    if (name == nullptr) return nullptr;
+    for (i32 i = 0; i < rd->graphicStyles.count; ++i)
+        if (rd->graphicStyles.data[i]->name != nullptr && wcscmp(rd->graphicStyles.data[i]->name, name) == 0)
+            return rd->graphicStyles.data[i];
+    return nullptr;
+}
+
+void OdsApplyGraphicStyle(OdsRead* rd, DrawingObject* obj, const char16_t* styleName) {
+    const OdsGraphicStyle* s = OdsFindGraphicStyle(rd, styleName);
+    if (s == nullptr) return;
+    const char16_t* const* f = s->fields;
+    if (f[OdsGrStroke] == nullptr || wcscmp(f[OdsGrStroke], u"none") == 0) {
+        SetShapeProp(obj, PropLineBooleans, 0x80000);
+    } else {
+        SetShapeProp(obj, PropLineBooleans, 0x80008);
+        const i32 colour = f[OdsGrStrokeColour] != nullptr ? OdsParseColour(rd->book, f[OdsGrStrokeColour]) : 0;
+        SetShapeProp(obj, PropLineColor, 0x08000000u + u32(colour));
+    }
+    if (f[OdsGrFill] != nullptr && wcscmp(f[OdsGrFill], u"none") != 0) {
+        SetShapeProp(obj, PropFillBooleans, 0x110010);
+        const i32 colour = f[OdsGrFillColour] != nullptr ? OdsParseColour(rd->book, f[OdsGrFillColour]) : 1;
+        SetShapeProp(obj, PropFillColor, 0x08000000u + u32(colour));
+    } else if (f[OdsGrBackground] != nullptr && wcscmp(f[OdsGrBackground], u"transparent") != 0) {
+        SetShapeProp(obj, PropFillBooleans, 0x110010);
+        SetShapeProp(obj, PropFillColor, 0x08000000u + u32(OdsParseColour(rd->book, f[OdsGrBackground])));
+    } else {
+        SetShapeProp(obj, PropFillBooleans, 0x110000);
+    }
+    if (f[OdsGrStrokeWidth] != nullptr) {
+        const double emu = OdsParseLength(f[OdsGrStrokeWidth]) * 914400 + 0.5;
+        if (emu >= 0 && emu < 1e8) SetShapeProp(obj, PropLineWidth, u32(emu));
+    }
+    if (f[OdsGrMarkerStart] != nullptr) SetShapeProp(obj, PropLineStartArrow, 1);
+    if (f[OdsGrMarkerEnd] != nullptr) SetShapeProp(obj, PropLineEndArrow, 1);
+    static constexpr const char16_t* kH[] = {u"center", u"justify", u"left", u"right"};
+    static constexpr i32 kHValue[] = {2, 5, 1, 3};
+    static constexpr const char16_t* kV[] = {u"bottom", u"justify", u"middle", u"top"};
+    static constexpr i32 kVValue[] = {2, 3, 1, 0};
+    for (i32 k = 0; k < 4; ++k) {
+        if (f[OdsGrTextAlignH] != nullptr && wcscmp(f[OdsGrTextAlignH], kH[k]) == 0) obj->textAlignH = kHValue[k];
+        if (f[OdsGrTextAlignV] != nullptr && wcscmp(f[OdsGrTextAlignV], kV[k]) == 0) obj->textAlignV = kVValue[k];
+    }
+}
+
+void OdsReadCellObject(OdsRead* rd, const char16_t* name, i32 row, i32 col, i32 inSheet) {
+    if (OdsNameIs(name, u"line"))
+        ReadLine(rd, row, col, inSheet);
+    else if (OdsNameIs(name, u"connector"))
+        ReadConnector(rd, row, col, inSheet);
+    else if (OdsNameIs(name, u"custom-shape"))
+        ReadCustomShape(rd, row, col, inSheet);
+    else if (OdsNameIs(name, u"frame"))
+        ReadFrame(rd, row, col, inSheet, 1);
+    else if (OdsNameIs(name, u"control"))
+        ReadControl(rd, row, col, inSheet);
+    else
+        XmlSkipElement(rd->xml, name[0] == u'g' ? u"g" : name);
+}
+
+void OdsReadForms(OdsRead* rd) {
+    XmlReader* r = rd->xml;
+    for (;;) {
+        i32 kind = XmlNextToken(r);
+        if (OdsIsEndOf(r, kind, u"forms")) return;
+        if (kind != XmlKindStartTag) continue;
+        const char16_t* name = XmlNodeName(r);
+        const i32 checkBox = OdsNameIs(name, u"checkbox");
+        if (!checkBox && !OdsNameIs(name, u"value-range")) continue;
+        OdsFormControl* f = NewOdsFormControl();
+        if (f != nullptr && !OdsFormControlArrayAppend(&rd->forms, f)) FreeOdsFormControl(&f);
+        if (f == nullptr) continue;
+        f->checkBox = checkBox;
+        for (i32 k = 0; k < OdsFormFieldCount; ++k) {
+            const char16_t* v = OdsAttr(r, kFormAttrs[k]);
+            if (v != nullptr) SetWideString(&f->fields[k], v);
+        }
+    }
+}
+
+void OdsReadShapes(OdsRead* rd) {
+    XmlReader* r = rd->xml;
+    const i32 inSheet = GridOfRead(rd) != nullptr;
+    for (;;) {
+        i32 kind = XmlNextToken(r);
+        if (OdsIsEndOf(r, kind, u"shapes")) return;
+        if (kind != XmlKindStartTag) continue;
+        const char16_t* name = XmlNodeName(r);
+        if (OdsNameIs(name, u"frame"))
+            ReadFrame(rd, 0, 0, inSheet, 0);
+        else if (OdsNameIs(name, u"g"))
+            XmlSkipElement(r, u"g");
+        else if (OdsNameIs(name, u"custom-shape") || OdsNameIs(name, u"line") || OdsNameIs(name, u"connector"))
+            OdsReadCellObject(rd, name, 0, 0, inSheet);
+    }
+}
+
+void OdsFinishTableObjects(OdsRead* rd) {
+    SheetGrid* g = GridOfRead(rd);
+    for (i32 i = 0; g != nullptr && i < rd->placements.count; ++i) {
+        const OdsPlacement& p = rd->placements.data[i];
+        if (p.object < 0 || p.object >= g->drawingObjects.count) continue;
+        DrawingObject* o = g->drawingObjects.data[p.object];
+        const i32 col = o->anchor[0].column.index, row = o->anchor[0].row.index;
+        o->anchor[0].column = ColumnPosOf(rd, col, p.x);
+        o->anchor[0].row = RowPosOf(g, row, p.y);
+        o->anchor[1].column = ColumnPosOf(rd, col, p.x + p.cx);
+        o->anchor[1].row = RowPosOf(g, row, p.y + p.cy);
+        Host.LayoutObjectRect(rd->book, rd->sheet, o);
+    }
+    // Each connector's ends: the shapes of the same table with those ids.
+    for (i32 k = 0; g != nullptr && k < rd->connectorRules.count; ++k) {
+        const i32 at = rd->connectorRules.data[k];
+        if (at < 0 || at >= g->connectorRules.count) continue;
+        ConnectorRule* rule = g->connectorRules.data[at];
+        for (i32 end = 0; end < 2; ++end) {
+            const StrArray& names = end == 0 ? rd->startShapes : rd->endShapes;
+            const char16_t* want = k < names.count ? names.data[k] : nullptr;
+            u32 shape = 0;
+            for (i32 s = 0; want != nullptr && want[0] != 0 && s < rd->shapeIds.count; ++s)
+                if (wcscmp(rd->shapeIds.data[s], want) == 0) {
+                    const i32 object = rd->shapeObjects.data[s];
+                    if (object >= 0 && object < g->drawingObjects.count)
+                        shape = g->drawingObjects.data[object]->shapeId;
+                    break;
+                }
+            if (end == 0) {
+                rule->beginShape = shape;
+                if (shape == 0) rule->beginSite = -1;
+            } else {
+                rule->endShape = shape;
+                if (shape == 0) rule->endSite = -1;
+            }
+        }
+    }
+    GrowArrayClearPlain(&rd->placements, 0);
+    OdsFormControlArrayClear(&rd->forms, 0);
+    IntArrayClear(&rd->shapeObjects, 0);
+    StrArrayFree(&rd->shapeIds, 0);
+    IntArrayClear(&rd->connectorRules, 0);
+    StrArrayFree(&rd->startShapes, 0);
+    StrArrayFree(&rd->endShapes, 0);
+}
+
+i32 OdsPackagePartName(const char16_t* link, StrBuf* out) {
+    StrBufClear(out, 0);
+    if (link == nullptr) return 0;
+    if (link[0] == u'.' && link[1] == u'/') link += 2;
+    if (link[0] == 0 || link[0] == u'/' || link[0] == u'\\') return 0;
+    // Only plain names inside the package: no scheme, no parent folder, no
+    // empty or dot segments.
+    const char16_t* segment = link;
+    for (const char16_t* p = link;; ++p) {
+        if (*p == u':' || *p == u'\\' || *p == u'?' || *p == u'#' || *p < 0x20) {
+            if (*p != 0) return 0;
+        }
+        if (*p == u'/' || *p == 0) {
+            const i64 n = p - segment;
+            if (n == 0 && *p != 0) return 0;
+            if ((n == 1 && segment[0] == u'.') || (n == 2 && segment[0] == u'.' && segment[1] == u'.')) return 0;
+            segment = p + 1;
+        }
+        if (*p == 0) break;
+        if (p - link > 1024) return 0;
+    }
+    StrBufAppend(out, link);
+    return 1;
+}
+
+void OdsReadFrameParts(OdsRead* rd) {
+    Workbook* book = BookAt(rd->book);
+    StrBuf part{};
+    for (i32 i = 0; book != nullptr && i < rd->frames.count; ++i) {
+        const OdsFrameLink& f = rd->frames.data[i];
+        SheetGrid* g = SheetGridOf(SheetAt(rd->book, f.sheet));
+        if (g == nullptr || f.object < 0 || f.object >= g->drawingObjects.count) continue;
+        DrawingObject* o = g->drawingObjects.data[f.object];
+        // Addresses in the chart resolve against the frame's sheet.
+        rd->sheet = f.sheet;
+        if (!f.picture) {
+            StrBuf name{};
+            if (OdsPackagePartName(f.link, &name)) {
+                if (name.count > 0 && name.data[name.count - 1] != u'/') StrBufAppendChar(&name, u'/');
+                StrBufAppend(&name, u"content.xml");
+            }
+            if (name.count == 0 || !OdsReadChartObject(rd, StrBufCStr(&name), o->chart))
+                NoteNotKept(rd, ContentNotKeptCharts);
+            StrBufClear(&name, 1);
+            continue;
+        }
+        Picture* pic = nullptr;
+        if (OdsPackagePartName(f.link, &part) && ZipOpenPart(rd->zip, StrBufCStr(&part))) {
+            const char16_t* dot = nullptr;
+            for (const char16_t* p = StrBufCStr(&part); *p != 0; ++p)
+                if (*p == u'.') dot = p;
+            static constexpr struct {
+                const char16_t* ext;
+                u32 kind;
+            } kKinds[] = {{u"bmp", PictureDib},  {u"emf", PictureEmf}, {u"jpeg", PictureJpeg},
+                          {u"jpg", PictureJpeg}, {u"png", PicturePng}, {u"wmf", PictureWmf}};
+            u32 kind = 0;
+            i32 known = 0;
+            for (const auto& k : kKinds)
+                if (dot != nullptr && _wcsicmp(dot + 1, k.ext) == 0) kind = k.kind, known = 1;
+            if (known) pic = PictureFromFileBytes(kind, rd->zip->data, u32(rd->zip->size));
+            ZipClosePart(rd->zip);
+        }
+        const i32 saved = book->activeSheet;
+        const i32 savedBook = CurrentBook;
+        CurrentBook = rd->book;
+        const i32 index = pic != nullptr ? AddWorkbookPicture(pic) : -1;
+        CurrentBook = savedBook;
+        book->activeSheet = saved;
+        if (index >= 0)
+            SetPictureIndex(o, index + 1);
+        else
+            NoteNotKept(rd, ContentNotKeptDrawings);
+    }
+    StrBufClear(&part, 1);
+}
+
+void OdsFreeDrawingLists(OdsRead* rd) {
+    OdsGraphicStyleArrayClear(&rd->graphicStyles, 1);
+    for (i32 i = 0; i < rd->frames.count; ++i) FreeBlock(&rd->frames.data[i].link);
+    GrowArrayClearPlain(&rd->frames, 1);
+    GrowArrayClearPlain(&rd->placements, 1);
+    OdsFormControlArrayClear(&rd->forms, 1);
+    IntArrayClear(&rd->shapeObjects, 1);
+    StrArrayFree(&rd->shapeIds, 1);
+    IntArrayClear(&rd->connectorRules, 1);
+    StrArrayFree(&rd->startShapes, 1);
+    StrArrayFree(&rd->endShapes, 1);
+}

@@ -1,0 +1,509 @@
+// Drawing objects of OpenDocument files: the corpus made with python3-odf
+// read into the sheets' objects, connector rules, pictures and charts; the
+// files this program saves read back with the same objects by this program
+// and by python3-odf; and the reading rules of shape geometry and paths.
+#include <array>
+#include <memory>
+#include <sstream>
+#include <vector>
+
+#include "drawing/freeformgeometry.h"
+#include "drawing/pictureinsert.h"
+#include "formats/ods/odsgeometry.h"
+#include "formats/ods/odsread.h"
+#include "formula/formulatext.h"
+#include "model/chart.h"
+#include "model/condformat.h"
+#include "model/drawingobject.h"
+#include "model/drawinghelpers.h"
+#include "model/host.h"
+#include "model/picture.h"
+#include "model/sheetgrid.h"
+#include "package/ziparchive.h"
+#include "tests/formats/ods/ods_fixture.h"
+
+namespace {
+
+[[maybe_unused]] std::string RunCommand(const std::string& command) {
+    std::string out;
+    std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
+    if (!pipe) return out;
+    std::array<char, 4096> buffer{};
+    size_t n;
+    while ((n = fread(buffer.data(), 1, buffer.size(), pipe.get())) > 0) out.append(buffer.data(), n);
+    return out;
+}
+
+[[maybe_unused]] u32 Prop(const DrawingObject* o, u32 id) {
+    u32 v = 0;
+    return GetShapeProp(o, id, &v) ? v : 0xFFFFFFFFu;
+}
+
+[[maybe_unused]] std::string Hex(u32 v) {
+    char b[16];
+    snprintf(b, sizeof b, "%X", v);
+    return b;
+}
+
+std::string Link(const DrawingObject* o) {
+    if (o->formulas[1].tokenBytes == 0) return "";
+    return OdsTest::Utf8(
+        FormulaToText(0, CurrentBook, &o->formulas[1], 0, 0, 0, 0, FormulaTextA1 | FormulaTextNoEquals));
+}
+
+// One line per object: what the tests compare across a save.
+std::string Describe(const DrawingObject* o) {
+    std::ostringstream s;
+    s << "type " << o->objectType << " preset " << o->presetType;
+    s << " flip " << ((o->shapeFlags & ShapeFlipH) ? "h" : "") << ((o->shapeFlags & ShapeFlipV) ? "v" : "");
+    if (o->objectType != ObjComment)
+        s << " at " << o->anchor[0].column.index << "," << o->anchor[0].row.index << " to " << o->anchor[1].column.index
+          << "," << o->anchor[1].row.index;
+    if (o->text != nullptr) s << " text '" << OdsTest::Utf8(o->text) << "'";
+    switch (o->objectType) {
+        case ObjCheckBox: s << " value " << o->value << " link " << Link(o); break;
+        case ObjSpinner:
+        case ObjScrollBar:
+            s << " value " << o->value << " min " << o->minValue << " max " << o->maxValue << " page " << o->pageChange
+              << " horizontal " << o->horizontal << " link " << Link(o);
+            break;
+        case ObjPicture: s << " picture " << GetPictureIndex(o); break;
+        case ObjChart:
+            if (o->chart != nullptr) s << " chart type " << o->chart->type << " series " << o->chart->series.count;
+            break;
+        default: break;
+    }
+    return s.str();
+}
+
+std::vector<std::string> Objects(SheetGrid* g) {
+    std::vector<std::string> out;
+    for (i32 i = 0; g != nullptr && i < g->drawingObjects.count; ++i)
+        out.push_back(Describe(g->drawingObjects.data[i]));
+    return out;
+}
+
+} // namespace
+
+class OdsDrawingTest : public OdsTest {
+  public:
+    void SetUp() override {
+        OdsTest::SetUp();
+        Host.ColumnWidthPixels100 = [](i32, i32, i32) { return 64; };
+    }
+    void TearDown() override {
+        ResetAppHost();
+        OdsTest::TearDown();
+    }
+    i32 Save(const std::string& name) {
+        i32 message = 0;
+        return WriteOdsFile(CurrentBook, DevicePath(name).c_str(), &message);
+    }
+    i32 Reopen(const std::string& name) {
+        book = NewBook();
+        return ReadOdsFile(DevicePath(name).c_str());
+    }
+};
+
+TEST_F(OdsDrawingTest, CorpusObjectsBecomeTheSheetsObjects) {
+    ASSERT_EQ(Read("drawings.ods"), 1);
+    const std::vector<std::string> expected = {
+        "type 30 preset 1 flip h at 0,0 to 1,2 text 'Box'",
+        "type 30 preset 3 flip  at 1,0 to 1,2",
+        "type 6 preset 0 flip  at 2,0 to 3,3 text 'First\r\nSecond'",
+        "type 8 preset 75 flip  at 3,0 to 3,1 picture 1",
+        // A picture outside the package leaves an empty frame and a note.
+        "type 8 preset 75 flip  at 4,0 to 4,2 picture -1",
+        // From (2cm, 3cm) to (1cm, 1cm) of B2's row: 1cm down is two rows on.
+        "type 1 preset 0 flip hv at 0,3 to 1,7",
+        "type 30 preset 38 flip  at 1,1 to 1,3",
+        "type 30 preset 0 flip  at 2,1 to 2,3",
+        "type 2 preset 0 flip  at 3,1 to 3,3",
+        // The group's shape is not read; the control without a form is not made.
+        "type 11 preset 0 flip  at 5,1 to 6,2 text 'Tick me' value 1 link Shapes!B2",
+        "type 17 preset 0 flip  at 6,1 to 7,2 value 7 min 5 max 50 page 3 horizontal 0 link Shapes!C2",
+        "type 16 preset 0 flip  at 7,1 to 8,2 value 0 min 0 max 30000 page 0 horizontal 1 link ",
+    };
+    EXPECT_EQ(Objects(Grid(0)), expected);
+    EXPECT_EQ(book->contentNotKept & ContentNotKeptDrawings, u32(ContentNotKeptDrawings));
+    ASSERT_EQ(book->pictures.count, 1);
+    EXPECT_EQ(book->pictures.data[0]->format, u32(PicturePng));
+
+    const DrawingObjectArray& objects = Grid(0)->drawingObjects;
+    // Line, fill and arrowheads from the graphic styles.
+    EXPECT_EQ(Prop(objects.data[0], PropLineBooleans), 0x80008u);
+    EXPECT_EQ(Prop(objects.data[0], PropFillBooleans), 0x110010u);
+    EXPECT_EQ(Prop(objects.data[0], PropLineWidth), 36000u);
+    EXPECT_EQ(Prop(objects.data[1], PropLineBooleans), 0x80000u);
+    EXPECT_EQ(Prop(objects.data[1], PropFillBooleans), 0x110010u); // the background colour
+    EXPECT_EQ(Prop(objects.data[5], PropLineEndArrow), 1u);
+    EXPECT_EQ(objects.data[5]->textAlignH, 2);
+    EXPECT_EQ(objects.data[5]->textAlignV, 1);
+    // The connector joins the two shapes; glue point 3 is site 1.
+    ASSERT_EQ(Grid(0)->connectorRules.count, 1);
+    const ConnectorRule* rule = Grid(0)->connectorRules.data[0];
+    EXPECT_EQ(rule->connectorShape, objects.data[6]->shapeId);
+    EXPECT_EQ(rule->beginShape, objects.data[0]->shapeId);
+    EXPECT_EQ(rule->endShape, objects.data[1]->shapeId);
+    EXPECT_EQ(rule->beginSite, 1);
+    EXPECT_EQ(rule->endSite, 2);
+    EXPECT_EQ(rule->ruleId, 2u);
+    // The freeform's path: (10,10) (20,10) (20,20) and back to the start.
+    const u8* v = GetShapePropBlock(objects.data[7], PropVertices);
+    ASSERT_NE(v, nullptr);
+    EXPECT_EQ(v[0], 4);
+    EXPECT_EQ(Prop(objects.data[7], PropGeoRight), 20u);
+
+    // The chart of the second table.
+    ASSERT_EQ(Grid(1)->drawingObjects.count, 1);
+    const Chart* chart = Grid(1)->drawingObjects.data[0]->chart;
+    ASSERT_NE(chart, nullptr);
+    EXPECT_EQ(chart->type, ChartBar);
+    EXPECT_EQ(Utf8(chart->titleText), "Sales");
+    EXPECT_EQ(chart->legendShown, 1);
+    EXPECT_EQ(chart->legendPlacement, LegendTop);
+    EXPECT_TRUE(chart->axes[ChartAxisY].flags & LogScale);
+    EXPECT_DOUBLE_EQ(chart->axes[ChartAxisY].minimum, 1.0);
+    ASSERT_EQ(chart->series.count, 2);
+    for (i32 i = 0; i < 2; ++i) {
+        const ChartSeries* s = chart->series.data[i];
+        EXPECT_EQ(s->valuesFormula.tokenBytes, 15) << i; // one area
+        EXPECT_EQ(s->categoriesFormula.tokenBytes, 15) << i;
+        EXPECT_EQ(s->nameFormula.tokenBytes, 9) << i;
+    }
+}
+
+TEST_F(OdsDrawingTest, OutsideLinksAndDamagedObjectsLeaveNotes) {
+    // A chart link outside the package and one to a missing object: the
+    // frames stay charts at their defaults, the open notes them.
+    const std::string cells =
+        "<table:table-row><table:table-cell><draw:frame svg:width=\"2cm\" svg:height=\"2cm\"><draw:object "
+        "xlink:href=\"../Object 1\"/></draw:frame></table:table-cell><table:table-cell><draw:frame "
+        "svg:width=\"2cm\" svg:height=\"2cm\"><draw:object xlink:href=\"./Object 9\"/></draw:frame></table:table-cell>"
+        "<table:table-cell><draw:frame><draw:image xlink:href=\"/etc/passwd\"/></draw:frame></table:table-cell>"
+        "<table:table-cell><draw:frame><draw:image xlink:href=\"Pictures/none.png\"/></draw:frame></table:table-cell>"
+        "<table:table-cell><draw:frame/></table:table-cell></table:table-row>";
+    ASSERT_EQ(ReadParts(Content(cells)), 1);
+    ASSERT_EQ(Grid(0)->drawingObjects.count, 4);
+    EXPECT_EQ(Grid(0)->drawingObjects.data[0]->objectType, ObjChart);
+    EXPECT_EQ(Grid(0)->drawingObjects.data[0]->chart->series.count, 0);
+    EXPECT_EQ(book->contentNotKept & (ContentNotKeptCharts | ContentNotKeptDrawings),
+              u32(ContentNotKeptCharts | ContentNotKeptDrawings));
+    EXPECT_EQ(book->pictures.count, 0);
+
+    StrBuf out{};
+    struct Case {
+        const char16_t* link;
+        i32 ok;
+    };
+    for (const Case& c :
+         {Case{u"Pictures/a.png", 1}, Case{u"./Object 1", 1}, Case{u"../a.png", 0}, Case{u"/a.png", 0},
+          Case{u"http://x/a.png", 0}, Case{u"a/../../b", 0}, Case{u"a//b", 0}, Case{u"C:\\a.png", 0}, Case{u"", 0}})
+        EXPECT_EQ(OdsPackagePartName(c.link, &out), c.ok) << Utf8(c.link);
+    StrBufClear(&out, 1);
+}
+
+TEST_F(OdsDrawingTest, GeometryReadingRules) {
+    struct Case {
+        const char* geometry;
+        i32 objectType, preset;
+    };
+    const Case cases[] = {
+        {"draw:type=\"ellipse\" draw:enhanced-path=\"M 0 0 N\"", ObjShape, 3},
+        {"draw:type=\"unknown-name\" draw:enhanced-path=\"M 0 0 L 21600 0 21600 21600 0 21600 Z N\"", ObjShape, 1},
+        {"draw:type=\"non-primitive\" draw:enhanced-path=\"M 0 0 L 21600 0 21600 21600 0 21600 Z N\"", ObjRectangle, 0},
+        {"draw:enhanced-path=\"M 0 0 L 21600 0 21600 21600 0 21600 Z N\"", ObjShape, 1},
+        {"draw:type=\"non-primitive\" draw:enhanced-path=\"M ?f0 ?f3 L ?f11 ?f2 ?f1 ?f3 Z N\"", ObjShape, 5},
+        {"draw:type=\"non-primitive\" draw:enhanced-path=\"M 5 5 L 7 7 N\"", ObjShape, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.geometry);
+        WorkbookArrayFree(&OpenWorkbooks, 1);
+        book = NewBook();
+        ASSERT_EQ(
+            ReadParts(Content(std::string("<table:table-row><table:table-cell><draw:custom-shape svg:width=\"1cm\" "
+                                          "svg:height=\"1cm\"><draw:enhanced-geometry ") +
+                              c.geometry + "/></draw:custom-shape></table:table-cell></table:table-row>")),
+            1);
+        ASSERT_EQ(Grid(0)->drawingObjects.count, 1);
+        EXPECT_EQ(Grid(0)->drawingObjects.data[0]->objectType, c.objectType);
+        EXPECT_EQ(Grid(0)->drawingObjects.data[0]->presetType, c.preset);
+    }
+    // Every written preset reads back as itself, or as the preset that
+    // writes the same outline first.
+    for (i32 preset = 1; preset <= 202; ++preset) {
+        OdsPresetGeometry g{};
+        if (!OdsPresetGeometryOf(ObjShape, preset, &g) || preset == 1 || preset == 3 || preset == 19 || preset == 20 ||
+            preset == 120)
+            continue;
+        SCOPED_TRACE(preset);
+        DrawingObject o{};
+        o.objectType = ObjShape;
+        XmlReader* r = NewXmlReader();
+        const std::string xml = "<g type=\"non-primitive\" enhanced-path=\"" + g.path + "\"/>";
+        XmlReaderInit(r, reinterpret_cast<const u8*>(xml.data()), i32(xml.size()), 0);
+        XmlNextToken(r);
+        OdsReadGeometry(r, &o);
+        FreeXmlReader(&r);
+        EXPECT_EQ(o.objectType, ObjShape);
+        EXPECT_GT(o.presetType, 0);
+        OdsPresetGeometry back{};
+        ASSERT_TRUE(OdsPresetGeometryOf(ObjShape, o.presetType, &back));
+        EXPECT_EQ(back.path.substr(0, 100), g.path.substr(0, 100));
+        ClearDrawingObject(&o);
+    }
+}
+
+TEST_F(OdsDrawingTest, EnhancedPathsBecomeFreeformVertices) {
+    struct Case {
+        const char16_t* path;
+        std::vector<i32> xs, ys, codes;
+    };
+    const Case cases[] = {
+        {u"M 10 10 L 20 10 20 20 Z N",
+         {10, 20, 20, 10},
+         {10, 10, 20, 10},
+         {0x4000, 0xAC00, 0x0001, 0xAC00, 0x0001, 0x4000}},
+        {u"M 0 0 C 1 2 3 4 5 6 N", {0, 1, 3, 5}, {0, 2, 4, 6}, {0x4000, 0xAD00, 0x2001}},
+        // An equation reference or a sign ends the parse; so does a first
+        // command other than M.
+        {u"M 1 1 L ?f0 2 N", {1}, {1}, {0x4000}},
+        {u"M 1 1 L -2 2 N", {1}, {1}, {0x4000}},
+        {u"L 1 1 N", {}, {}, {}},
+        // Full-width digits and blanks count; large numbers keep 16 bits.
+        {u"M \uFF11\uFF12\u3000685800 N", {12}, {685800 & 0xFFFF}, {0x4000}},
+        {u"M 1 1 L 2", {1}, {1}, {0x4000}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(Utf8(c.path));
+        IntArray xs{}, ys{}, codes{};
+        OdsParseEnhancedPath(c.path, &xs, &ys, &codes);
+        EXPECT_EQ(std::vector<i32>(xs.data, xs.data + xs.count), c.xs);
+        EXPECT_EQ(std::vector<i32>(ys.data, ys.data + ys.count), c.ys);
+        EXPECT_EQ(std::vector<i32>(codes.data, codes.data + codes.count), c.codes);
+        IntArrayClear(&xs, 1);
+        IntArrayClear(&ys, 1);
+        IntArrayClear(&codes, 1);
+    }
+}
+
+// The objects of a file as this program keeps them, with the shapes that a
+// save turns into their plain objects (a rectangle or oval preset becomes
+// the rectangle or oval object) and the empty picture frames that a save
+// does not keep left out.
+std::vector<std::string> Comparable(SheetGrid* g) {
+    std::vector<std::string> out;
+    for (std::string line : Objects(g)) {
+        if (line.find("picture -1") != std::string::npos) continue;
+        if (line.rfind("type 30 preset 1 ", 0) == 0) line.replace(0, 17, "type 2 preset 0 ");
+        if (line.rfind("type 30 preset 3 ", 0) == 0) line.replace(0, 17, "type 3 preset 0 ");
+        out.push_back(line);
+    }
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+TEST_F(OdsDrawingTest, SavedObjectsReadBackTheSame) {
+    ASSERT_EQ(Read("drawings.ods"), 1);
+    const std::vector<std::string> before0 = Comparable(Grid(0)), before1 = Comparable(Grid(1));
+    const ConnectorRule ruleBefore = *Grid(0)->connectorRules.data[0];
+    // Chart details that the corpus does not set.
+    Chart* edited = Grid(1)->drawingObjects.data[0]->chart;
+    ChartSeries* series = edited->series.data[0];
+    series->markerType = 3;
+    series->markerSize = 100;
+    series->labelShowsValue = 1;
+    series->labelShowsCategory = 1;
+    series->labelPosition = 5;
+    edited->axes[ChartAxisY].majorTick = TickOutside;
+    edited->titleFont = InternFontVariant(CurrentBook, 1, 280);
+    ASSERT_EQ(Save("out.ods"), 1);
+    ASSERT_EQ(Reopen("out.ods"), 1);
+    EXPECT_EQ(Comparable(Grid(0)), before0);
+    EXPECT_EQ(Comparable(Grid(1)), before1);
+    EXPECT_EQ(book->contentNotKept & (ContentNotKeptCharts | ContentNotKeptDrawings), 0u);
+    ASSERT_EQ(book->pictures.count, 1);
+    // The connector still joins the box and the oval at the same sites.
+    ASSERT_EQ(Grid(0)->connectorRules.count, 1);
+    const ConnectorRule* rule = Grid(0)->connectorRules.data[0];
+    const DrawingObject* start = nullptr;
+    const DrawingObject* end = nullptr;
+    for (i32 i = 0; i < Grid(0)->drawingObjects.count; ++i) {
+        const DrawingObject* o = Grid(0)->drawingObjects.data[i];
+        if (o->shapeId == rule->beginShape) start = o;
+        if (o->shapeId == rule->endShape) end = o;
+    }
+    ASSERT_NE(start, nullptr);
+    ASSERT_NE(end, nullptr);
+    EXPECT_EQ(start->objectType, ObjRectangle);
+    EXPECT_EQ(Utf8(start->text), "Box");
+    EXPECT_EQ(end->objectType, ObjOval);
+    EXPECT_EQ(rule->beginSite, ruleBefore.beginSite);
+    EXPECT_EQ(rule->endSite, ruleBefore.endSite);
+    const Chart* chart = Grid(1)->drawingObjects.data[0]->chart;
+    ASSERT_NE(chart, nullptr);
+    EXPECT_EQ(Utf8(chart->titleText), "Sales");
+    EXPECT_EQ(chart->legendPlacement, LegendTop);
+    EXPECT_TRUE(chart->axes[ChartAxisY].flags & LogScale);
+    EXPECT_DOUBLE_EQ(chart->axes[ChartAxisY].minimum, 1.0);
+    ASSERT_EQ(chart->series.count, 2);
+    EXPECT_EQ(chart->series.data[1]->categoriesFormula.tokenBytes, 15);
+    const ChartSeries* s = chart->series.data[0];
+    EXPECT_EQ(s->markerType, 3);
+    EXPECT_EQ(s->markerSize, 100);
+    EXPECT_EQ(s->labelShowsValue, 1u);
+    EXPECT_EQ(s->labelShowsCategory, 1u);
+    EXPECT_EQ(s->labelPosition, 5u);
+    EXPECT_EQ(chart->axes[ChartAxisY].majorTick, TickOutside);
+    const Font* title = book->fonts.data[chart->titleFont];
+    EXPECT_EQ(title->height, 280);
+    EXPECT_GT(title->weight, 400);
+}
+
+TEST_F(OdsDrawingTest, SavedObjectsReadInPythonOdf) {
+    ASSERT_EQ(Read("drawings.ods"), 1);
+    ASSERT_EQ(Save("py.ods"), 1);
+    const std::string dump = RunCommand("/usr/bin/python3 '" + std::string(GM_SOURCE_DIR) +
+                                        "/tests/data/ods/dump_drawings.py' '" + HostPath("py.ods") + "' 2>&1");
+    std::vector<std::string> lines;
+    std::istringstream in(dump);
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    std::sort(lines.begin(), lines.end());
+    std::vector<std::string> expected = {
+        "Data\tframe chart chart:bar 2",
+        "Shapes\tconnector curve id0 id1",
+        "Shapes\tcontrol checkbox",
+        "Shapes\tcontrol value-range",
+        "Shapes\tcontrol value-range",
+        "Shapes\tcustom-shape M 0 0 L 2160",
+        "Shapes\tcustom-shape M 0 0 L 2160",
+        "Shapes\tcustom-shape M 10 10 L 20",
+        "Shapes\tcustom-shape M ?f2 ?f8 A",
+        "Shapes\tframe",
+        "Shapes\tframe image 73",
+        "Shapes\tframe text-box",
+        "Shapes\tline",
+    };
+    EXPECT_EQ(lines, expected) << dump;
+}
+
+namespace {
+
+DrawingObject* AddObject(i32 type, i32 preset, i32 col, i32 row, i32 col2, i32 row2) {
+    DrawingObject* o = NewDrawingObject();
+    o->objectType = type;
+    o->presetType = preset;
+    o->shapeFlags = 0xA00;
+    o->anchor[0] = AnchorCorner{GridPos{col, 0}, GridPos{row, 0}};
+    o->anchor[1] = AnchorCorner{GridPos{col2, 512}, GridPos{row2, 128}};
+    const i32 at = AddDrawingObject(CurrentBook, 0, o, 0);
+    return at >= 0 ? SheetGridOf(BookAt(CurrentBook)->sheets.data[0])->drawingObjects.data[at] : nullptr;
+}
+
+std::string ContentOf(const std::u16string& path) {
+    ZipArchive a{};
+    a.file = INVALID_HANDLE_VALUE;
+    a.openIndex = -1;
+    std::string text;
+    if (ZipOpenArchive(&a, path.c_str()) && ZipOpenPart(&a, u"content.xml"))
+        text.assign(reinterpret_cast<const char*>(a.data), a.size);
+    ZipCloseArchive(&a);
+    return text;
+}
+
+} // namespace
+
+TEST_F(OdsDrawingTest, WrittenElementsByObjectKind) {
+    ASSERT_EQ(ReadParts(Content("<table:table-row><table:table-cell/></table:table-row>")), 1);
+    DrawingObject* box = AddObject(ObjTextBox, 0, 1, 1, 3, 3);
+    SetWideString(&box->text, u"one\r\rtwo");
+    DrawingObject* check = AddObject(ObjCheckBox, 0, 0, 5, 1, 6);
+    check->value = 2; // mixed: no state written
+    DrawingObject* spin = AddObject(ObjSpinner, 0, 2, 5, 3, 6);
+    spin->maxValue = 9;
+    AddObject(ObjOptionButton, 0, 4, 5, 5, 6);
+    AddObject(ObjListBox, 0, 4, 6, 5, 7);
+    AddObject(ObjButton, 0, 4, 7, 5, 8);
+    AddObject(ObjShape, 14, 6, 0, 7, 1); // no OpenDocument form
+    DrawingObject* line = AddObject(ObjLine, 0, 0, 9, 2, 10);
+    line->shapeFlags |= ShapeFlipH;
+    SetShapeProp(line, PropLineEndArrow, 1);
+    DrawingObject* free = AddObject(ObjShape, 0, 5, 9, 6, 10);
+    IntArray xs{}, ys{}, codes{};
+    for (i32 v : {0, 100, 100, 0, 0}) IntArrayAppend(&xs, v);
+    for (i32 v : {0, 0, 50, 50, 0}) IntArrayAppend(&ys, v);
+    for (i32 v : {0x4000, 0x0001, 0x0001, 0x0001, 0x0001}) IntArrayAppend(&codes, v);
+    BuildFreeformGeometry(free, &xs, &ys, &codes);
+    DrawingObject* rect = AddObject(ObjRectangle, 0, 8, 9, 9, 10);
+    SetWideString(&rect->text, u"up\r\ndown");
+    ASSERT_EQ(Save("kinds.ods"), 1);
+    const std::string xml = ContentOf(DevicePath("kinds.ods"));
+    ASSERT_FALSE(xml.empty());
+    struct Case {
+        const char* text;
+        bool present;
+    };
+    const Case cases[] = {
+        {"<text:p text:style-name=\"P2\"><text:span text:style-name=\"T2\">one</text:span></text:p>"
+         "<text:p text:style-name=\"P2\"><text:span text:style-name=\"T2\"></text:span></text:p>"
+         "<text:p text:style-name=\"P2\"><text:span text:style-name=\"T2\">two</text:span></text:p>",
+         true},
+        {"<form:checkbox", true},
+        {"form:current-state", false},
+        {"ooo:com.sun.star.form.component.SpinButton", true},
+        {"form:max-value=\"9\"", true},
+        {"form:page-step-size", false},
+        {"draw:control=\"control3\"", true}, // the unwritten shape of the first row counts
+        {"draw:marker-end=\"ah1\"", true},
+        {"draw:marker-start", false},
+        {"draw:enhanced-path=\"M 0 0 L 100 0 100 50 0 50 Z N\"", true},
+        {"radio", false},
+        {"listbox", false},
+        {"button", false},
+    };
+    for (const Case& c : cases) EXPECT_EQ(xml.find(c.text) != std::string::npos, c.present) << c.text;
+    // Six objects written of ten (the text box, two controls, the line,
+    // the freeform and the rectangle); the reader finds them again.
+    ASSERT_EQ(Reopen("kinds.ods"), 1);
+    std::vector<i32> types;
+    for (i32 i = 0; i < Grid(0)->drawingObjects.count; ++i)
+        types.push_back(Grid(0)->drawingObjects.data[i]->objectType);
+    std::sort(types.begin(), types.end());
+    EXPECT_EQ(types, (std::vector<i32>{ObjLine, ObjRectangle, ObjTextBox, ObjCheckBox, ObjSpinner, ObjShape}));
+    for (i32 i = 0; i < Grid(0)->drawingObjects.count; ++i) {
+        const DrawingObject* o = Grid(0)->drawingObjects.data[i];
+        if (o->objectType == ObjLine) {
+            EXPECT_EQ(o->shapeFlags & (ShapeFlipH | ShapeFlipV), ShapeFlipH);
+        }
+        if (o->objectType == ObjRectangle) {
+            EXPECT_EQ(Utf8(o->text), "up\r\ndown");
+        }
+        if (o->objectType == ObjTextBox) {
+            EXPECT_EQ(Utf8(o->text), "one\r\n\r\ntwo");
+        }
+        if (o->objectType == ObjCheckBox) {
+            EXPECT_EQ(o->value, 0);
+        }
+    }
+}
+
+TEST_F(OdsDrawingTest, PicturesOfEachKindAreSavedInTheirFileForm) {
+    ASSERT_EQ(ReadParts(Content("<table:table-row><table:table-cell/></table:table-row>")), 1);
+    // A 2 by 1 bitmap of 24 bits: file header, info header, one padded row.
+    std::vector<u8> bmp = {'B', 'M', 62, 0, 0, 0, 0, 0,  0, 0, 54, 0, 0,   0, 40, 0, 0,   0, 2, 0, 0,
+                           0,   1,   0,  0, 0, 1, 0, 24, 0, 0, 0,  0, 0,   8, 0,  0, 0,   0, 0, 0, 0,
+                           0,   0,   0,  0, 0, 0, 0, 0,  0, 0, 0,  0, 255, 0, 0,  0, 255, 0, 0, 0};
+    Picture* pic = PictureFromFileBytes(PictureDib, bmp.data(), u32(bmp.size()));
+    ASSERT_NE(pic, nullptr);
+    const i32 index = AddWorkbookPicture(pic);
+    ASSERT_EQ(index, 0);
+    DrawingObject* o = AddObject(ObjPicture, 75, 1, 1, 2, 2);
+    SetPictureIndex(o, index + 1);
+    ASSERT_EQ(Save("bmp.ods"), 1);
+    ASSERT_EQ(Reopen("bmp.ods"), 1);
+    ASSERT_EQ(book->pictures.count, 1);
+    EXPECT_EQ(book->pictures.data[0]->format, u32(PictureDib));
+    ASSERT_EQ(Grid(0)->drawingObjects.count, 1);
+    EXPECT_EQ(GetPictureIndex(Grid(0)->drawingObjects.data[0]), 1);
+    EXPECT_EQ(book->contentNotKept & ContentNotKeptDrawings, 0u);
+}
