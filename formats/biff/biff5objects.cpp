@@ -9,12 +9,14 @@
 
 #include "drawing/picture.h"
 #include "drawing/shapeaccessors.h"
+#include "formats/biff/biff8chart.h"
 #include "formats/biff/biff8drawing.h"
 #include "formats/biff/biff8formula.h"
 #include "formats/biff/biff8read.h"
 #include "formats/biff/biff8write.h"
 #include "foundation/memory.h"
 #include "foundation/richtext.h"
+#include "model/chart.h"
 #include "model/drawinghelpers.h"
 #include "model/drawingobject.h"
 #include "model/picture.h"
@@ -527,6 +529,11 @@ std::vector<u8> ObjRecord(Biff8Write* s, i32 sheet, const SheetGrid* g, i32 at, 
             textPart(u32(b.size()));
             break;
         }
+        case ObjChart:
+            Put32(&b, 34, 0x01014140);
+            Put32(&b, 38, 0x01010040);
+            placeMacro(62);
+            break;
         case ObjPicture: {
             const i32 index = GetPictureIndex(o);
             const Workbook* book = BookAt(s->book);
@@ -717,14 +724,11 @@ i32 Biff5ReadObjectRecord(Biff8Read* r, Biff8DrawingRead* d) {
             const ObjBytes b{r->s.body, r->s.length};
             DrawingObject* o = ReadObj(r, b);
             if (o == nullptr) return 1;
-            // A chart's substream follows; the older versions' charts are
-            // not read.
-            if (o->objectType == ObjChart) {
-                r->book->contentNotKept |= ContentNotKeptCharts;
-                FreeDrawingObject(&o);
-                return 1;
-            }
-            AddDrawingObject(r->bookIndex, d->sheet, o, 0);
+            // A chart's substream follows (Biff8ReadObjectChart reads it);
+            // an object that never gets it is dropped at the sheet's end.
+            if (o->objectType == ObjChart) o->chart = NewChart();
+            const i32 at = AddDrawingObject(r->bookIndex, d->sheet, o, 0);
+            if (at >= 0 && o->objectType == ObjChart && o->chart != nullptr) d->chartObject = at;
             return 1;
         }
         case BiffImData: ReadImData(r, d); return 1;
@@ -749,11 +753,12 @@ void Biff5WriteObjects(Biff8Write* s, i32 sheet) {
     u32 number = 0;
     for (i32 i = 0; i < g->drawingObjects.count; ++i) {
         const DrawingObject* o = g->drawingObjects.data[i];
-        // Comments, preset shapes and charts (whose older substream this
-        // writer does not make) get no OBJ record, nor does the program's
-        // own list-validation arrow.
+        // Comments, preset shapes and charts without their chart get no
+        // OBJ record, nor does the program's own list-validation arrow.
         const i32 rounded = o->objectType == ObjShape && o->presetType == 2;
-        if ((o->objectType > ObjDropDown && !rounded) || o->objectType == ObjChart || o->validationList) continue;
+        if ((o->objectType > ObjDropDown && !rounded) || (o->objectType == ObjChart && o->chart == nullptr) ||
+            o->validationList)
+            continue;
         Picture* picture = nullptr;
         if (o->objectType == ObjPicture) {
             const i32 index = GetPictureIndex(o);
@@ -766,6 +771,13 @@ void Biff5WriteObjects(Biff8Write* s, i32 sheet) {
         BiffBeginRecord(w, BiffObj);
         BiffPutBytes(w, record.data(), i32(record.size()));
         BiffEndRecord(w);
+        // A chart's substream follows its OBJ.
+        if (o->objectType == ObjChart) {
+            WriteBiffBof(s, 0x20);
+            Biff5WriteChart(s, sheet, o->chart, nullptr);
+            WriteEmptyRecord(w, BiffEof);
+            continue;
+        }
         // A WMF or a core-header DIB goes as stored, any other picture as
         // the rows of its decoded bitmap; one that cannot be decoded gets no
         // IMDATA.

@@ -551,12 +551,21 @@ void WriteMergedCells(BiffWriter* w, const SheetGrid* g) {
 void WriteChartSheet(Biff8Write* s, i32 sheet) {
     const Workbook* book = BookAt(s->book);
     const Sheet* record = book->sheets.data[sheet];
-    if (!BiffWriteIsOld(s) && record->content != nullptr)
-        Biff8WriteChart(s, static_cast<const Chart*>(record->content), record);
-    BiffBeginRecord(&s->w, BiffWindow2);
-    BiffPutU16(&s->w, book->activeSheet == sheet ? 0x0602 : 0x0009);
-    BiffPutZeros(&s->w, 8);
-    BiffEndRecord(&s->w);
+    const Chart* chart = static_cast<const Chart*>(record->content);
+    if (BiffWriteIsOld(s)) {
+        if (chart != nullptr) Biff5WriteChart(s, sheet, chart, record);
+        Biff5WriteWindow1(&s->w, book);
+        BiffBeginRecord(&s->w, BiffWindow2);
+        BiffPutU16(&s->w, book->activeSheet == sheet ? 0x0678 : 0x01E0);
+        BiffPutZeros(&s->w, 8);
+        BiffEndRecord(&s->w);
+    } else {
+        if (chart != nullptr) Biff8WriteChart(s, chart, record);
+        BiffBeginRecord(&s->w, BiffWindow2);
+        BiffPutU16(&s->w, book->activeSheet == sheet ? 0x0602 : 0x0009);
+        BiffPutZeros(&s->w, 8);
+        BiffEndRecord(&s->w);
+    }
     if (record->zoom > 0 && record->zoom != 100) {
         u32 d = Gcd(u32(record->zoom), 100);
         WriteRecord2U16(&s->w, BiffScl, u32(record->zoom) / d, 100 / d);
