@@ -280,20 +280,22 @@ void ReadCoordList(Biff8Read* r, Biff8DrawingRead* d) {
     SetShapeProp(o, PropGeoBottom, 0x4000);
 }
 
-void ReadNote(Biff8Read* r, Biff8DrawingRead* d) {
-    BiffField f = BiffBody(&r->s);
+} // namespace
+
+void ReadOldNoteRecord(const BiffStream* s, i32 book, i32 sheet, i32* textObject) {
+    BiffField f = BiffBody(s);
     const u32 row = BiffU16(&f), col = BiffU16(&f), length = BiffU16(&f);
     if (f.bad) return;
     // The first record of a long note holds its start; the length counts
     // the whole note.
     const u32 here = std::min(length, BiffLeft(&f));
-    char16_t* text = BiffReadAnsi(&f, here, r->bookIndex);
+    char16_t* text = BiffReadAnsi(&f, here, book);
     if (text == nullptr) return;
-    SheetGrid* g = SheetGridOf(SheetAt(r->bookIndex, d->sheet));
+    SheetGrid* g = SheetGridOf(SheetAt(book, sheet));
     // A long note goes on in NOTE records of row 0xFFFF.
     if (row == 0xFFFF) {
-        DrawingObject* last = g != nullptr && d->textObject >= 0 && d->textObject < g->drawingObjects.count
-                                  ? g->drawingObjects.data[d->textObject]
+        DrawingObject* last = g != nullptr && *textObject >= 0 && *textObject < g->drawingObjects.count
+                                  ? g->drawingObjects.data[*textObject]
                                   : nullptr;
         if (last != nullptr && last->objectType == ObjComment) {
             std::u16string joined = last->text != nullptr ? last->text : u"";
@@ -313,8 +315,10 @@ void ReadNote(Biff8Read* r, Biff8DrawingRead* d) {
     o->noteRow = i32(row);
     o->noteColumn = i32(col & 0xFF);
     o->text = text;
-    d->textObject = CreateCommentShape(r->bookIndex, d->sheet, o);
+    *textObject = CreateCommentShape(book, sheet, o);
 }
+
+namespace {
 
 // ---- writing ----
 
@@ -733,7 +737,7 @@ i32 Biff5ReadObjectRecord(Biff8Read* r, Biff8DrawingRead* d) {
         }
         case BiffImData: ReadImData(r, d); return 1;
         case BiffCoordList: ReadCoordList(r, d); return 1;
-        case BiffNote: ReadNote(r, d); return 1;
+        case BiffNote: ReadOldNoteRecord(&r->s, r->bookIndex, d->sheet, &d->textObject); return 1;
         default: return 0;
     }
 }
@@ -788,10 +792,16 @@ void Biff5WriteObjects(Biff8Write* s, i32 sheet) {
             PutImData(w, 9, dib.data(), u32(dib.size()));
         }
     }
+    WriteOldNoteRecords(w, s->book, g, 16383, 255);
+}
+
+void WriteOldNoteRecords(BiffWriter* w, i32 book, const SheetGrid* g, i32 lastRow, i32 lastCol) {
     for (i32 i = 0; i < g->drawingObjects.count; ++i) {
         const DrawingObject* o = g->drawingObjects.data[i];
         if (o->objectType != ObjComment || o->text == nullptr || o->text[0] == 0) continue;
-        const char* bytes = WideToAnsi(s->book, o->text);
+        // A note on a cell the version cannot hold goes with its cell.
+        if (o->noteRow < 0 || o->noteRow > lastRow || o->noteColumn < 0 || o->noteColumn > lastCol) continue;
+        const char* bytes = WideToAnsi(book, o->text);
         const u32 n = u32(strlen(bytes));
         // A note longer than one record goes on in NOTE records of row
         // 0xFFFF.
