@@ -113,7 +113,7 @@ i64 RowOffsetEmu(const SheetGrid* g, const GridPos& p) {
 }
 
 void WriteCorner(ZipWriter* w, const char* element, i32 book, i32 sheet, const SheetGrid* g, const AnchorCorner& c) {
-    PartWriteAscii(w, "<xdr:");
+    PartWriteAscii(w, "<");
     PartWriteAscii(w, element);
     PartWriteAscii(w, "><xdr:col>");
     PartWriteInt(w, c.column.index);
@@ -123,7 +123,7 @@ void WriteCorner(ZipWriter* w, const char* element, i32 book, i32 sheet, const S
     PartWriteInt(w, c.row.index);
     PartWriteAscii(w, "</xdr:row><xdr:rowOff>");
     PartWriteAscii(w, FormatXmlNumber(double(RowOffsetEmu(g, c.row))));
-    PartWriteAscii(w, "</xdr:rowOff></xdr:");
+    PartWriteAscii(w, "</xdr:rowOff></");
     PartWriteAscii(w, element);
     PartWriteAscii(w, ">");
 }
@@ -634,8 +634,8 @@ void XlsxWriteSheetChartDrawing(XlsxSaveState* s, i32 sheet, i32 d, i32* chartCo
         PartWriteAscii(w, ">");
         AnchorCorner corners[2] = {o->anchor[0], o->anchor[1]};
         NormalizeObjectAnchor(corners);
-        WriteCorner(w, "from", s->book, sheet, g, corners[0]);
-        WriteCorner(w, "to", s->book, sheet, g, corners[1]);
+        WriteCorner(w, "xdr:from", s->book, sheet, g, corners[0]);
+        WriteCorner(w, "xdr:to", s->book, sheet, g, corners[1]);
         if (IsWrittenChart(o)) {
             const i32 c = *chartCounter + charts.count + 1;
             StrBuf target{};
@@ -761,6 +761,14 @@ void XlsxWriteChartsheetParts(XlsxSaveState* s, i32 sheet, i32 n, i32 d, i32 c) 
     }
     XlsxWriteChart(w, c, s->book, chart);
     ClearChart(&empty);
+}
+
+void XlsxWriteAnchorCorners(XlsxSaveState* s, i32 sheet, const SheetGrid* g, const DrawingObject* o, const char* from,
+                            const char* to) {
+    AnchorCorner corners[2] = {o->anchor[0], o->anchor[1]};
+    NormalizeObjectAnchor(corners);
+    WriteCorner(&s->zip, from, s->book, sheet, g, corners[0]);
+    WriteCorner(&s->zip, to, s->book, sheet, g, corners[1]);
 }
 
 void XlsxWriteDrawingRef(XlsxSaveState* s, const XlsxDrawingRef& ref, i32 n) {
