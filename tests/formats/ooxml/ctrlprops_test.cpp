@@ -144,6 +144,16 @@ TEST_F(CtrlPropsTest, EachControlGetsItsPartNumberedOverThePackage) {
         ++controls;
     }
     EXPECT_EQ(controls, 6);
+    // The drawing part repeats each control as a hidden shape naming the
+    // same VML shape; a sheet of controls alone gets a drawing part too.
+    const std::string drawing = Part("controls.xlsx", "xl/drawings/drawing1.xml");
+    for (at = 0; (at = sheet.find("<control shapeId=\"", at)) != std::string::npos;) {
+        at += 18;
+        const std::string id = sheet.substr(at, sheet.find('"', at) - at);
+        EXPECT_NE(drawing.find("<xdr:cNvPr id=\"" + id + "\""), std::string::npos) << id;
+        EXPECT_NE(drawing.find("spid=\"_x0000_s" + id + "\""), std::string::npos) << id;
+    }
+    EXPECT_NE(Part("controls.xlsx", "xl/drawings/drawing2.xml").find("Requires=\"a14\""), std::string::npos);
     EXPECT_NE(Part("controls.xlsx", "[Content_Types].xml")
                   .find("<Override PartName=\"/xl/ctrlProps/ctrlProp8.xml\" "
                         "ContentType=\"application/vnd.ms-excel.controlproperties+xml\"/>"),
