@@ -51,14 +51,7 @@ class CtrlPropsTest : public OoxmlReadTest {
         CompileFormula(FormulaSite{0, CurrentBook, 0, 0, 0, 1}, text, 'R', &t, CompileMode{});
         return t;
     }
-    std::string Part(const std::string& file, const std::string& part) {
-        // unzip takes brackets as a wildcard class.
-        std::string pattern;
-        for (char c : part) pattern += c == '[' || c == ']' ? std::string("\\") + c : std::string(1, c);
-        std::string out;
-        EXPECT_EQ(RunCommand("unzip -p '" + folder + "/" + file + "' '" + pattern + "'", &out), 0) << part;
-        return out;
-    }
+    std::string Part(const std::string& file, const std::string& part) { return PartOf(file, part); }
     // The controls of a sheet, one line each.
     static std::vector<std::string> Controls(const Workbook* b, i32 sheet) {
         std::vector<std::string> out;
@@ -190,21 +183,14 @@ TEST_F(CtrlPropsTest, APartCompletesTheControlOfItsShape) {
     DrawingObject* spin = AddControl(0, ObjSpinner, 3);
     spin->value = 5;
     ASSERT_EQ(WriteXlsxFile(CurrentBook, u"\\saved.xlsx", FileTypeXlsx), 1);
-    std::string list;
-    ASSERT_EQ(RunCommand("unzip -Z1 '" + folder + "/saved.xlsx'", &list), 0);
-    PackageParts parts;
-    for (size_t at = 0, end; (end = list.find('\n', at)) != std::string::npos; at = end + 1) {
-        const std::string name = list.substr(at, end - at);
-        std::string bytes = Part("saved.xlsx", name);
+    ASSERT_TRUE(RewritePackage("saved.xlsx", "edited.xlsx", [](const std::string& name, std::string& bytes) {
         if (name == "xl/ctrlProps/ctrlProp1.xml") {
             const size_t c = bytes.find("checked=\"Checked\"");
             ASSERT_NE(c, std::string::npos);
             bytes.replace(c, 17, "checked=\"Mixed\" fmlaLink=\"$H$8\"");
         }
-        if (name == "xl/ctrlProps/ctrlProp2.xml") continue;
-        parts.emplace_back(Utf8ToUtf16(name), bytes);
-    }
-    ASSERT_TRUE(WritePackageParts(u"\\edited.xlsx", parts));
+        if (name == "xl/ctrlProps/ctrlProp2.xml") bytes.clear();
+    }));
     Workbook* again = NewBook(FileTypeXlsx);
     ASSERT_EQ(ReadXlsxFile(u"\\edited.xlsx"), 1);
     const std::vector<std::string> back = Controls(again, 0);

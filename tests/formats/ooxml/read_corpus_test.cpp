@@ -6,7 +6,6 @@
 
 namespace {
 
-
 TEST_F(OoxmlReadTest, OpenpyxlWorkbook) {
     ASSERT_EQ(Read("openpyxl_basic.xlsx"), 1);
     ASSERT_EQ(book->sheets.count, 3);
