@@ -6,6 +6,7 @@
 
 namespace {
 
+
 TEST_F(OoxmlReadTest, OpenpyxlWorkbook) {
     ASSERT_EQ(Read("openpyxl_basic.xlsx"), 1);
     ASSERT_EQ(book->sheets.count, 3);

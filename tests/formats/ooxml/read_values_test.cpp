@@ -56,6 +56,7 @@ TEST(OoxmlValues, NamesColoursAndEscapes) {
     EXPECT_EQ(ThemeColourByIndex(12, &theme), 0u);
     EXPECT_EQ(ThemeColourByIndex(-1, &theme), 0u);
     FreeThemeColourList(&theme, 1);
+
 }
 
 TEST(OoxmlValues, BinaryFields) {
@@ -141,8 +142,7 @@ TEST_F(OoxmlFormulaTest, TextsBecomeTypedFormulas) {
     // SORT and FILTER as files name them, and written back so.
     EXPECT_EQ(Compile(u"_xlfn._xlws.SORT(A1:A3)"), "=SORT(A1:A3)");
     EXPECT_EQ(Compile(u"_xlfn._xlws.FILTER(A1:A3,B1:B3)"), "=FILTER(A1:A3,B1:B3)");
-    for (const char16_t* text :
-         {u"_xlfn._xlws.SORT(A1:A3)", u"_xlfn.SORTBY(A1:A3,B1:B3)", u"_xlfn.XLOOKUP(1,A:A,B:B)"}) {
+    for (const char16_t* text : {u"_xlfn._xlws.SORT(A1:A3)", u"_xlfn.SORTBY(A1:A3,B1:B3)", u"_xlfn.XLOOKUP(1,A:A,B:B)"}) {
         TokenArray t{};
         XlsxCompileFormula(text, &t, 1, 0, 0, 0, nullptr);
         EXPECT_EQ(Utf16ToUtf8(FormulaToText(0, CurrentBook, &t, 0, 0, 0, 0,
