@@ -484,6 +484,8 @@ void WriteWindowRecords(SheetWrite* sw) {
     i32 frozen = GetFrozenPanes(g);
     i32 freezeRow = g->paneOrigins[1].row, freezeCol = g->paneOrigins[1].column;
     i32 active = sw->book->activeSheet == sw->sheet;
+    // The older versions repeat the workbook's WINDOW1 in every sheet.
+    if (sw->old) Biff5WriteWindow1(w, sw->book);
     BiffBeginRecord(w, BiffWindow2);
     BiffPutU16(w, (GetShowFormulas(g) ? 0x01 : 0) | (GetShowGridlines(g) ? 0x02 : 0) | (GetShowHeaders(g) ? 0x04 : 0) |
                       (frozen ? 0x08 : 0) | (GetShowZeros(g) ? 0x10 : 0) | 0x20 | 0x80 | (frozen ? 0x100 : 0) |

@@ -362,22 +362,25 @@ TEST_P(OldChartTest, LiteralCategoriesAndValuesComeBackAsArrayConstants) {
 
 // What the older records cannot hold is not written: no bubble-size AI,
 // PLOTGROWTH, AXCEXT, 3-D bar shape or SIINDEX, and the shorter forms of
-// LINEFORMAT, AREAFORMAT, MARKERFORMAT, TEXT and TICK.
+// LINEFORMAT, AREAFORMAT, MARKERFORMAT, TEXT and TICK; WINDOW1 in the globals
+// and again in every sheet.
 TEST_P(OldChartTest, TheOlderRecordFormsAreWritten) {
     FullChartSheet();
     const std::vector<u8> bytes = OldStream();
     BiffStream walk;
     InitBiffStream(&walk, bytes.data(), u32(bytes.size()));
     std::map<u32, std::set<u32>> lengths;
-    i32 ai = 0, externs = 0;
+    i32 ai = 0, externs = 0, window1 = 0;
     while (BiffNextRecord(&walk)) {
         lengths[walk.id].insert(walk.length);
         if (walk.id == 0x1051 && walk.body[0] == 3) ++ai;
         if (walk.id == 0x0017) ++externs;
+        if (walk.id == 0x003D) ++window1;
     }
     for (u32 absent : {0x1064u, 0x1062u, 0x105Fu, 0x1065u}) EXPECT_EQ(lengths.count(absent), 0u) << absent;
     EXPECT_EQ(ai, 0);
     EXPECT_GE(externs, 1);
+    EXPECT_EQ(window1, 3);
     const std::map<u32, u32> sizes = {{0x1007, 10}, {0x100A, 12}, {0x1009, 12}, {0x1025, 26}, {0x101E, 26}};
     for (const auto& [id, size] : sizes) EXPECT_EQ(lengths[id], std::set<u32>{size}) << std::hex << id;
 }
