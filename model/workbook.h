@@ -99,6 +99,9 @@ enum : u32 {
     ContentNotKeptFormulas = 32,
     // Cell texts whose shared string the file does not have.
     ContentNotKeptTexts = 64,
+    // Gradient and pattern fills of shapes and the cropping of pictures:
+    // the shapes keep a plain fill, the pictures show whole.
+    ContentNotKeptDrawingFormats = 128,
 };
 
 Workbook* NewWorkbookRecord();

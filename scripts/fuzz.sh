@@ -2,7 +2,8 @@
 # Builds the libFuzzer harnesses of tests/fuzz with clang (a configuration of
 # its own in build/fuzz) and runs each for a while, all at once; any crash,
 # leak, sanitizer report or time-out fails the run.  The inputs a harness
-# finds are kept in build/fuzz/corpus/<harness> for the next run.
+# finds are kept in build/fuzz/corpus/<harness> for the next run; the seeds in
+# tests/fuzz/seeds/<harness>, where a harness has them, are read as well.
 #   scripts/fuzz.sh [SECONDS]     (default 30 seconds a harness)
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
@@ -19,7 +20,7 @@ for h in $harnesses; do
   mkdir -p "$build/corpus/$h" "$build/artifacts/$h"
   ( cd "$build/artifacts/$h" &&
     "$build/tests/fuzz/$h" -max_total_time="$seconds" -timeout=20 -rss_limit_mb=2048 -print_final_stats=0 \
-      "$build/corpus/$h" >"$build/$h.log" 2>&1 ) &
+      "$build/corpus/$h" $(ls -d "$top/tests/fuzz/seeds/$h" 2>/dev/null) >"$build/$h.log" 2>&1 ) &
   pids+=("$!:$h")
 done
 for entry in "${pids[@]}"; do

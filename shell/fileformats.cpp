@@ -104,6 +104,7 @@ void AppendContentNotKept(StrBuf* text, u32 bits) {
         {ContentNotKeptSparklines, u"sparklines"},
         {ContentNotKeptFormulas, u"formulas beyond the program's limits (kept as text, or as their values)"},
         {ContentNotKeptTexts, u"cell texts the file does not hold"},
+        {ContentNotKeptDrawingFormats, u"gradient and pattern fills of shapes and the cropping of pictures"},
     };
     i32 first = 1;
     for (const auto& k : kinds) {

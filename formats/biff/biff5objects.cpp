@@ -9,12 +9,14 @@
 
 #include "drawing/picture.h"
 #include "drawing/shapeaccessors.h"
+#include "formats/biff/biff8chart.h"
 #include "formats/biff/biff8drawing.h"
 #include "formats/biff/biff8formula.h"
 #include "formats/biff/biff8read.h"
 #include "formats/biff/biff8write.h"
 #include "foundation/memory.h"
 #include "foundation/richtext.h"
+#include "model/chart.h"
 #include "model/drawinghelpers.h"
 #include "model/drawingobject.h"
 #include "model/picture.h"
@@ -278,20 +280,22 @@ void ReadCoordList(Biff8Read* r, Biff8DrawingRead* d) {
     SetShapeProp(o, PropGeoBottom, 0x4000);
 }
 
-void ReadNote(Biff8Read* r, Biff8DrawingRead* d) {
-    BiffField f = BiffBody(&r->s);
+} // namespace
+
+void ReadOldNoteRecord(const BiffStream* s, i32 book, i32 sheet, i32* textObject) {
+    BiffField f = BiffBody(s);
     const u32 row = BiffU16(&f), col = BiffU16(&f), length = BiffU16(&f);
     if (f.bad) return;
     // The first record of a long note holds its start; the length counts
     // the whole note.
     const u32 here = std::min(length, BiffLeft(&f));
-    char16_t* text = BiffReadAnsi(&f, here, r->bookIndex);
+    char16_t* text = BiffReadAnsi(&f, here, book);
     if (text == nullptr) return;
-    SheetGrid* g = SheetGridOf(SheetAt(r->bookIndex, d->sheet));
+    SheetGrid* g = SheetGridOf(SheetAt(book, sheet));
     // A long note goes on in NOTE records of row 0xFFFF.
     if (row == 0xFFFF) {
-        DrawingObject* last = g != nullptr && d->textObject >= 0 && d->textObject < g->drawingObjects.count
-                                  ? g->drawingObjects.data[d->textObject]
+        DrawingObject* last = g != nullptr && *textObject >= 0 && *textObject < g->drawingObjects.count
+                                  ? g->drawingObjects.data[*textObject]
                                   : nullptr;
         if (last != nullptr && last->objectType == ObjComment) {
             std::u16string joined = last->text != nullptr ? last->text : u"";
@@ -311,8 +315,10 @@ void ReadNote(Biff8Read* r, Biff8DrawingRead* d) {
     o->noteRow = i32(row);
     o->noteColumn = i32(col & 0xFF);
     o->text = text;
-    d->textObject = CreateCommentShape(r->bookIndex, d->sheet, o);
+    *textObject = CreateCommentShape(book, sheet, o);
 }
+
+namespace {
 
 // ---- writing ----
 
@@ -527,6 +533,11 @@ std::vector<u8> ObjRecord(Biff8Write* s, i32 sheet, const SheetGrid* g, i32 at, 
             textPart(u32(b.size()));
             break;
         }
+        case ObjChart:
+            Put32(&b, 34, 0x01014140);
+            Put32(&b, 38, 0x01010040);
+            placeMacro(62);
+            break;
         case ObjPicture: {
             const i32 index = GetPictureIndex(o);
             const Workbook* book = BookAt(s->book);
@@ -717,19 +728,16 @@ i32 Biff5ReadObjectRecord(Biff8Read* r, Biff8DrawingRead* d) {
             const ObjBytes b{r->s.body, r->s.length};
             DrawingObject* o = ReadObj(r, b);
             if (o == nullptr) return 1;
-            // A chart's substream follows; the older versions' charts are
-            // not read.
-            if (o->objectType == ObjChart) {
-                r->book->contentNotKept |= ContentNotKeptCharts;
-                FreeDrawingObject(&o);
-                return 1;
-            }
-            AddDrawingObject(r->bookIndex, d->sheet, o, 0);
+            // A chart's substream follows (Biff8ReadObjectChart reads it);
+            // an object that never gets it is dropped at the sheet's end.
+            if (o->objectType == ObjChart) o->chart = NewChart();
+            const i32 at = AddDrawingObject(r->bookIndex, d->sheet, o, 0);
+            if (at >= 0 && o->objectType == ObjChart && o->chart != nullptr) d->chartObject = at;
             return 1;
         }
         case BiffImData: ReadImData(r, d); return 1;
         case BiffCoordList: ReadCoordList(r, d); return 1;
-        case BiffNote: ReadNote(r, d); return 1;
+        case BiffNote: ReadOldNoteRecord(&r->s, r->bookIndex, d->sheet, &d->textObject); return 1;
         default: return 0;
     }
 }
@@ -749,11 +757,12 @@ void Biff5WriteObjects(Biff8Write* s, i32 sheet) {
     u32 number = 0;
     for (i32 i = 0; i < g->drawingObjects.count; ++i) {
         const DrawingObject* o = g->drawingObjects.data[i];
-        // Comments, preset shapes and charts (whose older substream this
-        // writer does not make) get no OBJ record, nor does the program's
-        // own list-validation arrow.
+        // Comments, preset shapes and charts without their chart get no
+        // OBJ record, nor does the program's own list-validation arrow.
         const i32 rounded = o->objectType == ObjShape && o->presetType == 2;
-        if ((o->objectType > ObjDropDown && !rounded) || o->objectType == ObjChart || o->validationList) continue;
+        if ((o->objectType > ObjDropDown && !rounded) || (o->objectType == ObjChart && o->chart == nullptr) ||
+            o->validationList)
+            continue;
         Picture* picture = nullptr;
         if (o->objectType == ObjPicture) {
             const i32 index = GetPictureIndex(o);
@@ -766,6 +775,13 @@ void Biff5WriteObjects(Biff8Write* s, i32 sheet) {
         BiffBeginRecord(w, BiffObj);
         BiffPutBytes(w, record.data(), i32(record.size()));
         BiffEndRecord(w);
+        // A chart's substream follows its OBJ.
+        if (o->objectType == ObjChart) {
+            WriteBiffBof(s, 0x20);
+            Biff5WriteChart(s, sheet, o->chart, nullptr);
+            WriteEmptyRecord(w, BiffEof);
+            continue;
+        }
         // A WMF or a core-header DIB goes as stored, any other picture as
         // the rows of its decoded bitmap; one that cannot be decoded gets no
         // IMDATA.
@@ -776,10 +792,16 @@ void Biff5WriteObjects(Biff8Write* s, i32 sheet) {
             PutImData(w, 9, dib.data(), u32(dib.size()));
         }
     }
+    WriteOldNoteRecords(w, s->book, g, 16383, 255);
+}
+
+void WriteOldNoteRecords(BiffWriter* w, i32 book, const SheetGrid* g, i32 lastRow, i32 lastCol) {
     for (i32 i = 0; i < g->drawingObjects.count; ++i) {
         const DrawingObject* o = g->drawingObjects.data[i];
         if (o->objectType != ObjComment || o->text == nullptr || o->text[0] == 0) continue;
-        const char* bytes = WideToAnsi(s->book, o->text);
+        // A note on a cell the version cannot hold goes with its cell.
+        if (o->noteRow < 0 || o->noteRow > lastRow || o->noteColumn < 0 || o->noteColumn > lastCol) continue;
+        const char* bytes = WideToAnsi(book, o->text);
         const u32 n = u32(strlen(bytes));
         // A note longer than one record goes on in NOTE records of row
         // 0xFFFF.

@@ -108,6 +108,8 @@ struct ChartWriter {
     BiffWriter* w;
     const Workbook* book;
     const Chart* chart;
+    i32 old;   // BIFF5/7: 8-bit texts, colours as RGB only, no bubble sizes
+    i32 sheet; // the sheet the chart's formulas are encoded for
 };
 
 void Begin(BiffWriter* w) { WriteEmptyRecord(w, CrBegin); }
@@ -118,6 +120,13 @@ void PutLineFormat(const ChartWriter& c, const ChartLineFormat& l) {
     BiffPutU32(c.w, Automatic(l.colour) ? 0 : PaletteRgb(c.book, l.colour));
     BiffPutU16(c.w, u32(l.style));
     BiffPutU16(c.w, u32(l.weight) & 0xFFFF);
+    if (c.old) {
+        // Without a colour index the automatic flag is all that keeps an
+        // automatic line automatic.
+        BiffPutU16(c.w, Automatic(l.colour) ? 1 : 0);
+        BiffEndRecord(c.w);
+        return;
+    }
     BiffPutU16(c.w, !Automatic(l.colour) ? 0 : l.style == 0 && l.weight == -1 ? 9 : 8);
     BiffPutU16(c.w, u32(l.colour) & 0xFFFF);
     BiffEndRecord(c.w);
@@ -130,8 +139,10 @@ void PutAreaFormat(const ChartWriter& c, i32 fill) {
     BiffPutU32(c.w, 0);
     BiffPutU16(c.w, none ? 0 : 1);
     BiffPutU16(c.w, automatic ? 1 : 0);
-    BiffPutU16(c.w, none || automatic ? 78 : u32(fill));
-    BiffPutU16(c.w, 77);
+    if (!c.old) {
+        BiffPutU16(c.w, none || automatic ? 78 : u32(fill));
+        BiffPutU16(c.w, 77);
+    }
     BiffEndRecord(c.w);
 }
 
@@ -141,6 +152,12 @@ void PutSeriesAreaFormat(const ChartWriter& c, i32 fill) {
     BiffPutU32(c.w, plain ? PaletteRgb(c.book, fill) : 0);
     BiffPutU32(c.w, 0);
     BiffPutU16(c.w, 1);
+    if (c.old) {
+        // Read back by its RGB: only an automatic fill carries the flag.
+        BiffPutU16(c.w, plain ? 0 : 1);
+        BiffEndRecord(c.w);
+        return;
+    }
     BiffPutU16(c.w, 1);
     BiffPutU16(c.w, plain ? u32(fill) : 77);
     BiffPutU16(c.w, 77);
@@ -178,13 +195,18 @@ void PutAiLiteral(BiffWriter* w, u32 id) {
     BiffEndRecord(w);
 }
 
-void PutSeriesText(BiffWriter* w, const char16_t* text) {
-    i32 n = Length(text);
-    if (n > 255) n = 255;
+void PutSeriesText(const ChartWriter& c, const char16_t* text) {
+    BiffWriter* w = c.w;
     BiffBeginRecord(w, CrSeriesText);
     BiffPutU16(w, 0);
-    BiffPutU8(w, u32(n));
-    BiffPutString8(w, text != nullptr ? text : u"", n);
+    if (c.old) {
+        BiffPutAnsi(w, c.s->book, text != nullptr ? text : u"", 1, 255);
+    } else {
+        i32 n = Length(text);
+        if (n > 255) n = 255;
+        BiffPutU8(w, u32(n));
+        BiffPutString8(w, text != nullptr ? text : u"", n);
+    }
     BiffEndRecord(w);
 }
 
@@ -212,9 +234,11 @@ void PutText(const ChartWriter& c, const TextForm& f, i32 font) {
     BiffPutU32(c.w, u32(f.dx));
     BiffPutU32(c.w, u32(f.dy));
     BiffPutU16(c.w, f.flags + (automatic ? 1 : 0));
-    BiffPutU16(c.w, automatic ? 77 : fo->colour);
-    BiffPutU16(c.w, f.flags2);
-    BiffPutU16(c.w, f.rotation);
+    if (!c.old) {
+        BiffPutU16(c.w, automatic ? 77 : fo->colour);
+        BiffPutU16(c.w, f.flags2);
+        BiffPutU16(c.w, f.rotation);
+    }
     BiffEndRecord(c.w);
 }
 
@@ -256,7 +280,7 @@ void PutTitle(const ChartWriter& c, const TextForm& f, u32 target, const char16_
     PutFontX(c.w, font);
     PutAlRuns(c, text, font, runs);
     PutAiLiteral(c.w, 0);
-    PutSeriesText(c.w, text);
+    PutSeriesText(c, text);
     PutObjectLink(c.w, target, 0, 0);
     End(c.w);
 }
@@ -276,7 +300,10 @@ void PutAiFormula(const ChartWriter& c, u32 id, const TokenArray* tokens, u32 em
     }
     RawFormula raw{};
     const Workbook* b = c.book;
-    Biff8WriteFormula(&raw, tokens, c.s->book, b != nullptr ? b->activeSheet : 0, 'R', 0, 0, 0, 0);
+    if (c.old)
+        EncodeBiff5FormulaOrNa(&raw, tokens, c.s->book, c.sheet, 'R', 0, 0, 0, 0, &c.s->externs);
+    else
+        Biff8WriteFormula(&raw, tokens, c.s->book, b != nullptr ? b->activeSheet : 0, 'R', 0, 0, 0, 0);
     const i32 constant = raw.bytes.count == 8 && raw.bytes.data != nullptr && raw.bytes.data[0] == 0x60;
     BiffBeginRecord(c.w, CrAi);
     BiffPutU8(c.w, id);
@@ -327,7 +354,7 @@ void PutSeries(const ChartWriter& c, i32 index, const ChartSeries* s, const Seri
     BiffPutU16(c.w, ArrayCount(&d.slots[SeriesCategories]));
     BiffPutU16(c.w, ArrayCount(&d.slots[SeriesValues]));
     BiffPutU16(c.w, 1);
-    BiffPutU16(c.w, ArrayCount(&d.slots[SeriesSizes]));
+    BiffPutU16(c.w, c.old ? 0 : ArrayCount(&d.slots[SeriesSizes]));
     BiffEndRecord(c.w);
     Begin(c.w);
     const i32 nameIsText = s->nameFormula.tokenBytes == 0 || s->nameFormula.bytes.data[0] == tStr;
@@ -338,13 +365,13 @@ void PutSeries(const ChartWriter& c, i32 index, const ChartSeries* s, const Seri
     }
     if (s->nameFormula.tokenBytes != 0) {
         char16_t* name = SeriesNameText(c, s);
-        PutSeriesText(c.w, name);
+        PutSeriesText(c, name);
         FreeBlock(&name);
     }
     const TokenArray empty{};
     PutAiFormula(c, 1, trend ? &empty : &s->valuesFormula, 1);
     PutAiFormula(c, 2, trend ? &empty : &s->categoriesFormula, trend ? 1 : 0);
-    PutAiFormula(c, 3, trend ? &empty : &s->sizesFormula, trend ? 1 : 0);
+    if (!c.old) PutAiFormula(c, 3, trend ? &empty : &s->sizesFormula, trend ? 1 : 0);
     // The data format: iss counts the earlier series with the same parent.
     i32 iss = 0;
     for (i32 i = 0; i < index; ++i)
@@ -356,7 +383,7 @@ void PutSeries(const ChartWriter& c, i32 index, const ChartSeries* s, const Seri
     BiffPutU16(c.w, 0);
     BiffEndRecord(c.w);
     Begin(c.w);
-    WriteRecordU16(c.w, CrBarShape, 0);
+    if (!c.old) WriteRecordU16(c.w, CrBarShape, 0);
     PutLineFormat(c, ChartLineFormat{i32(s->linePattern), s->lineColour, s->lineWeight});
     PutSeriesAreaFormat(c, s->fillColour);
     WriteRecordU16(c.w, CrPieFormat, 0);
@@ -366,9 +393,11 @@ void PutSeries(const ChartWriter& c, i32 index, const ChartSeries* s, const Seri
     BiffPutU32(c.w, back == -1 || Automatic(back) ? 0 : PaletteRgb(c.book, back));
     BiffPutU16(c.w, u32(s->markerType == -1 ? GetDefaultMarkerStyle(index) : s->markerType));
     BiffPutU16(c.w, (s->markerType == -1 ? 1 : 0) + (back == -1 ? 0x10 : 0) + (fore == -1 ? 0x20 : 0));
-    BiffPutU16(c.w, fore == -1 ? 77 : u32(fore));
-    BiffPutU16(c.w, back == -1 ? 77 : u32(back));
-    BiffPutU32(c.w, u32(s->markerSize));
+    if (!c.old) {
+        BiffPutU16(c.w, fore == -1 ? 77 : u32(fore));
+        BiffPutU16(c.w, back == -1 ? 77 : u32(back));
+        BiffPutU32(c.w, u32(s->markerSize));
+    }
     BiffEndRecord(c.w);
     u32 label = 0;
     if (s->labelShowsValue)
@@ -409,8 +438,10 @@ void PutTick(const ChartWriter& c, const ChartAxis& a) {
     BiffPutU32(c.w, Automatic(a.labelColour) ? 0 : PaletteRgb(c.book, a.labelColour));
     BiffPutZeros(c.w, 16);
     BiffPutU16(c.w, Automatic(a.labelColour) ? 0x23 : 0x22);
-    BiffPutU16(c.w, u32(a.labelColour) & 0xFFFF);
-    BiffPutU16(c.w, 0);
+    if (!c.old) {
+        BiffPutU16(c.w, u32(a.labelColour) & 0xFFFF);
+        BiffPutU16(c.w, 0);
+    }
     BiffEndRecord(c.w);
 }
 
@@ -458,9 +489,11 @@ void PutAxis(const ChartWriter& c, i32 which) {
         BiffPutU16(c.w, u32(a.tickInterval));
         BiffPutU16(c.w, 1);
         BiffEndRecord(c.w);
-        BiffBeginRecord(c.w, CrAxcExt);
-        for (u32 v : {0u, 0u, 1u, 0u, 1u, 0u, 0u, 0u, 0xEFu}) BiffPutU16(c.w, v);
-        BiffEndRecord(c.w);
+        if (!c.old) {
+            BiffBeginRecord(c.w, CrAxcExt);
+            for (u32 v : {0u, 0u, 1u, 0u, 1u, 0u, 0u, 0u, 0xEFu}) BiffPutU16(c.w, v);
+            BiffEndRecord(c.w);
+        }
     } else {
         PutValueRange(c, which, a);
     }
@@ -541,7 +574,7 @@ void PutLegend(const ChartWriter& c) {
 
 void PutDefaultText(const ChartWriter& c, u32 which) {
     WriteRecordU16(c.w, CrDefaultText, which);
-    PutText(c, TextForm{-22, -348, 0, 0, 0x00B1, 0x1020, 0}, 0);
+    PutText(c, TextForm{-22, c.old ? -36 : -348, 0, 0, 0x00B1, 0x1020, 0}, 0);
     Begin(c.w);
     PutPos(c.w, 2, 0, 0, 0, 0);
     PutFontX(c.w, 0);
@@ -549,7 +582,8 @@ void PutDefaultText(const ChartWriter& c, u32 which) {
     End(c.w);
 }
 
-void PutLiteralCell(BiffWriter* w, i32 row, i32 col, const CellValue* v) {
+void PutLiteralCell(const ChartWriter& c, i32 row, i32 col, const CellValue* v) {
+    BiffWriter* w = c.w;
     switch (v->tag) {
         case ValNumber:
             BiffBeginRecord(w, BiffCellNumber);
@@ -563,7 +597,9 @@ void PutLiteralCell(BiffWriter* w, i32 row, i32 col, const CellValue* v) {
             BiffPutU16(w, u32(row));
             BiffPutU16(w, u32(col));
             BiffPutU16(w, 0);
-            {
+            if (c.old) {
+                BiffPutAnsi(w, c.s->book, v->text, 2, 255);
+            } else {
                 i32 n = Length(v->text);
                 if (n > 255) n = 255;
                 BiffPutU16(w, u32(n));
@@ -613,16 +649,66 @@ void PutLiteralSection(const ChartWriter& c, u32 index, i32 slot, const std::vec
         for (size_t i = 0; i < data.size(); ++i) {
             if (c.chart->series.data[i]->parentSeries != 0) continue;
             const CellValue* v = &data[i].slots[slot];
-            if (ArrayCount(v) > j) PutLiteralCell(c.w, i32(j), i32(i), v->array->elements.data[j]);
+            if (ArrayCount(v) > j) PutLiteralCell(c, i32(j), i32(i), v->array->elements.data[j]);
         }
 }
 
-} // namespace
+// The largest point count of the categories and values of the ordinary
+// series.
+u32 LongestPoints(const ChartWriter& c, const std::vector<SeriesData>& data) {
+    u32 longest = 0;
+    for (size_t i = 0; i < data.size(); ++i)
+        if (c.chart->series.data[i]->parentSeries == 0)
+            for (i32 slot : {SeriesCategories, SeriesValues})
+                longest = std::max(longest, ArrayCount(&data[i].slots[slot]));
+    return std::min(longest, 0x7FFFu);
+}
 
-void Biff8WriteChart(Biff8Write* s, const Chart* chart, const Sheet* chartSheet) {
+// The older versions have no section records: the categories take rows 0
+// to n - 1 and the values rows n to 2n - 1.
+void PutOldLiterals(const ChartWriter& c, const std::vector<SeriesData>& data) {
+    const u32 n = LongestPoints(c, data);
+    BiffBeginRecord(c.w, 0x0000);
+    BiffPutU16(c.w, 0);
+    BiffPutU16(c.w, 2 * n);
+    BiffPutU16(c.w, 0);
+    BiffPutU16(c.w, u32(c.chart->series.count));
+    BiffPutU16(c.w, 0);
+    BiffEndRecord(c.w);
+    for (i32 slot : {SeriesCategories, SeriesValues}) {
+        const u32 base = slot == SeriesCategories ? 0 : n;
+        for (u32 j = 0; j < n; ++j)
+            for (size_t i = 0; i < data.size(); ++i) {
+                if (c.chart->series.data[i]->parentSeries != 0) continue;
+                const CellValue* v = &data[i].slots[slot];
+                if (ArrayCount(v) > j) PutLiteralCell(c, i32(base + j), i32(i), v->array->elements.data[j]);
+            }
+    }
+}
+
+// The EXTERNSHEET entries of the chart's own formulas: every formula that
+// will be written is encoded once so that the list holds what they need.
+void PutOldExterns(const ChartWriter& c) {
+    for (i32 i = 0; i < c.chart->series.count; ++i) {
+        const ChartSeries* s = c.chart->series.data[i];
+        if (s->parentSeries != 0) continue;
+        for (const TokenArray* t : {&s->nameFormula, &s->valuesFormula, &s->categoriesFormula}) {
+            if (t->tokenBytes == 0 || (t == &s->nameFormula && t->bytes.data[0] == tStr)) continue;
+            RawFormula raw{};
+            EncodeBiff5FormulaOrNa(&raw, t, c.s->book, c.sheet, 'R', 0, 0, 0, 0, &c.s->externs);
+            InitTokenArray(&raw);
+        }
+    }
+    Biff5WriteExternSheets(c.s);
+}
+
+// The chart substream of both generations; the older one (BiffWriteIsOld)
+// leaves out what it cannot hold and encodes its formulas against its own
+// EXTERNSHEET list.
+void WriteChartStream(Biff8Write* s, i32 sheet, const Chart* chart, const Sheet* chartSheet) {
     BiffWriter* w = &s->w;
     const Workbook* book = BookAt(s->book);
-    const ChartWriter c{s, w, book, chart};
+    const ChartWriter c{s, w, book, chart, BiffWriteIsOld(s), sheet};
     std::vector<SeriesData> data(size_t(chart->series.count));
     for (i32 i = 0; i < chart->series.count; ++i) {
         FillSeriesData(s->book, chart->series.data[i], &data[size_t(i)]);
@@ -648,6 +734,7 @@ void Biff8WriteChart(Biff8Write* s, const Chart* chart, const Sheet* chartSheet)
         WriteRecordU16(w, BiffObjProtect, 1);
         if (chartSheet->protectionHash != 0) WriteRecordU16(w, BiffPassword, chartSheet->protectionHash);
     }
+    if (c.old) PutOldExterns(c);
     WriteRecordU16(w, CrUnits, 0);
     BiffBeginRecord(w, CrChart);
     BiffPutU32(w, 0);
@@ -657,10 +744,12 @@ void Biff8WriteChart(Biff8Write* s, const Chart* chart, const Sheet* chartSheet)
     BiffEndRecord(w);
     Begin(w);
     WriteRecord2U16(w, BiffScl, 1, 1);
-    BiffBeginRecord(w, CrPlotGrowth);
-    BiffPutU32(w, 0x00010000);
-    BiffPutU32(w, 0x00010000);
-    BiffEndRecord(w);
+    if (!c.old) {
+        BiffBeginRecord(w, CrPlotGrowth);
+        BiffPutU32(w, 0x00010000);
+        BiffPutU32(w, 0x00010000);
+        BiffEndRecord(w);
+    }
     const ChartLineFormat& outer = chart->outerLine;
     if (!(Automatic(outer.colour) && outer.style == ChartLineNone && outer.weight == -1 &&
           chart->outerFill == ChartAutoFill))
@@ -670,8 +759,10 @@ void Biff8WriteChart(Biff8Write* s, const Chart* chart, const Sheet* chartSheet)
     BiffPutU16(w, 0x000E);
     BiffPutU16(w, 0);
     BiffEndRecord(w);
-    PutDefaultText(c, 2);
-    PutDefaultText(c, 3);
+    if (!c.old) {
+        PutDefaultText(c, 2);
+        PutDefaultText(c, 3);
+    }
     WriteRecordU16(w, CrAxesUsed, 1);
     BiffBeginRecord(w, CrAxisParent);
     BiffPutU16(w, 0);
@@ -707,6 +798,7 @@ void Biff8WriteChart(Biff8Write* s, const Chart* chart, const Sheet* chartSheet)
     BiffPutZeros(w, 10);
     BiffEndRecord(w);
     if (chart->legendShown) PutLegend(c);
+    if (c.old) PutDefaultText(c, 2);
     End(w);
     End(w); // AXISPARENT
     if (chart->titleText != nullptr)
@@ -734,6 +826,11 @@ void Biff8WriteChart(Biff8Write* s, const Chart* chart, const Sheet* chartSheet)
         End(w);
     }
     End(w); // CHART
+    if (c.old) {
+        PutOldLiterals(c, data);
+        for (SeriesData& d : data) ClearSeriesData(&d);
+        return;
+    }
     u32 longest = 0;
     for (const SeriesData& d : data)
         for (i32 slot = 0; slot < 3; ++slot) longest = std::max(longest, ArrayCount(&d.slots[slot]));
@@ -748,6 +845,23 @@ void Biff8WriteChart(Biff8Write* s, const Chart* chart, const Sheet* chartSheet)
     PutLiteralSection(c, 1, SeriesValues, data);
     if (chart->type == ChartBubble) PutLiteralSection(c, 3, SeriesSizes, data);
     for (SeriesData& d : data) ClearSeriesData(&d);
+}
+
+} // namespace
+
+void Biff8WriteChart(Biff8Write* s, const Chart* chart, const Sheet* chartSheet) {
+    const Workbook* book = BookAt(s->book);
+    WriteChartStream(s, book != nullptr ? book->activeSheet : 0, chart, chartSheet);
+}
+
+void Biff5WriteChart(Biff8Write* s, i32 sheet, const Chart* chart, const Sheet* chartSheet) {
+    // The chart's EXTERNSHEET list is its own: the list of the sheet it
+    // lies in is kept aside and given back.
+    SupBookArray outer = s->externs;
+    s->externs = SupBookArray{};
+    WriteChartStream(s, sheet, chart, chartSheet);
+    SupBookArrayClear(&s->externs, 1);
+    s->externs = outer;
 }
 
 // ---- reading ----
@@ -801,6 +915,8 @@ struct ChartReader {
     i32 axisLineKind; // the last AXISLINEFORMAT
     i32 literalSlot;  // SIINDEX: -1 none
     u32 textFlags2;   // of the last TEXT record, for its block
+    i32 old;          // BIFF5/7: colours by RGB, 8-bit texts, no sections
+    u32 literalSplit; // BIFF5/7: the first row of the values' literal cells
     // Literal cells per series and slot.
     std::vector<std::vector<std::vector<CellValue>>> literals;
 };
@@ -821,22 +937,36 @@ ChartSeries* CurrentSeries(ChartReader& cr) {
     return nullptr;
 }
 
-ChartLineFormat ReadLine(BiffField* f) {
-    BiffU32(f);
+// The first palette index from 8 to 63 of the workbook whose colour is rgb
+// exactly, else 0.
+i32 FindPaletteColorIndex(const Workbook* b, u32 rgb) {
+    for (i32 i = 8; i < 64 && i < PaletteSize; ++i)
+        if ((PaletteRgb(b, i) & 0x00FFFFFF) == (rgb & 0x00FFFFFF)) return i;
+    return 0;
+}
+
+ChartLineFormat ReadLine(const ChartReader& cr, BiffField* f) {
+    const u32 rgb = BiffU32(f);
     ChartLineFormat l{};
     l.style = i32(BiffU16(f));
     l.weight = BiffI16(f);
     const u32 flags = BiffU16(f);
-    const u32 index = BiffU16(f);
+    const u32 index = cr.old ? u32(FindPaletteColorIndex(cr.r->book, rgb)) : BiffU16(f);
     l.colour = (flags & 1) ? ChartAutoColour : i32(index);
     return l;
 }
 
-i32 ReadFill(BiffField* f) {
-    BiffU32(f);
+// A fill; an automatic one (the older versions know it by its flag alone)
+// gives automatic.
+i32 ReadFill(const ChartReader& cr, BiffField* f, i32 automatic) {
+    const u32 rgb = BiffU32(f);
     BiffU32(f);
     const u32 pattern = BiffU16(f);
-    BiffU16(f);
+    const u32 flags = BiffU16(f);
+    if (cr.old) {
+        if (pattern == 0) return ChartNoColour;
+        return (flags & 1) ? automatic : FindPaletteColorIndex(cr.r->book, rgb);
+    }
     const u32 fore = BiffU16(f);
     return pattern == 0 ? ChartNoColour : i32(fore);
 }
@@ -885,7 +1015,7 @@ void ApplyText(ChartReader& cr) {
     } else if (t.target == 4 && t.series < u32(ch->series.count)) {
         ChartSeries* s = ch->series.data[t.series];
         if (t.hasFont) s->labelFont = u32(t.font);
-        if (t.point == 0xFFFF) s->labelPosition = t.flags2 & 0xF;
+        if (t.point == 0xFFFF && !cr.old) s->labelPosition = t.flags2 & 0xF;
     }
 }
 
@@ -920,7 +1050,7 @@ void ApplyDataFormat(ChartReader& cr) {
         s->markerType = d.markerType;
         s->markerForeground = d.markerFore;
         s->markerBackground = d.markerBack;
-        s->markerSize = d.markerSize;
+        if (d.markerSize >= 0) s->markerSize = d.markerSize;
     }
     if (d.hasLabel) ApplyLabel(s, d.label);
 }
@@ -945,7 +1075,7 @@ void ReadAi(ChartReader& cr, BiffField* f) {
     BiffU16(f);
     BiffU16(f);
     const u32 cce = BiffU16(f);
-    if (f->bad || s == nullptr || id > 3) return;
+    if (f->bad || s == nullptr || id > (cr.old ? 2u : 3u)) return;
     TokenArray* slots[4] = {&s->nameFormula, &s->valuesFormula, &s->categoriesFormula, &s->sizesFormula};
     if (type == 1) {
         static constexpr u32 kFlags[4] = {0, kLiteralValues, kLiteralCategories, kLiteralSizes};
@@ -957,7 +1087,10 @@ void ReadAi(ChartReader& cr, BiffField* f) {
     if (p == nullptr) return;
     const u32 extra = BiffLeft(f);
     InitTokenArray(slots[id]);
-    ReadBiff8Formula(slots[id], p, i32(cce), i32(extra), 'R', 0, 0, 0, 0);
+    if (cr.old)
+        ReadBiff5Formula(slots[id], p, i32(cce), i32(extra), &cr.r->externs, 'R', 0, 0, 0, 0);
+    else
+        ReadBiff8Formula(slots[id], p, i32(cce), i32(extra), 'R', 0, 0, 0, 0);
 }
 
 // A string constant formula of the text.
@@ -973,8 +1106,9 @@ void StringFormula(const char16_t* text, TokenArray* target) {
     ByteBufClear(&bytes, 1);
 }
 
-char16_t* ReadSeriesTextRecord(BiffField* f) {
+char16_t* ReadSeriesTextRecord(const ChartReader& cr, BiffField* f) {
     BiffU16(f);
+    if (cr.old) return BiffReadAnsi8Count(f, cr.r->bookIndex);
     const u32 n = BiffU8(f);
     return f->bad ? nullptr : BiffReadString8(f, n);
 }
@@ -1006,7 +1140,7 @@ void ReadAxisRecord(ChartReader& cr, u32 id, BiffField* f) {
     switch (id) {
         case CrAxisLineFormat: cr.axisLineKind = i32(BiffU16(f)); break;
         case CrLineFormat: {
-            const ChartLineFormat l = ReadLine(f);
+            const ChartLineFormat l = ReadLine(cr, f);
             if (f->bad) break;
             if (cr.axisLineKind == 0) a->axisLine = l;
             if (cr.axisLineKind == 1) a->majorGridline = l;
@@ -1015,9 +1149,12 @@ void ReadAxisRecord(ChartReader& cr, u32 id, BiffField* f) {
         }
         case CrTick: {
             const u32 major = BiffU8(f), minor = BiffU8(f), position = BiffU8(f), background = BiffU8(f);
-            BiffSkip(f, 20);
-            BiffU16(f);
-            const u32 colour = BiffU16(f);
+            const u32 rgb = BiffU32(f);
+            BiffSkip(f, 16);
+            const u32 flags = BiffU16(f);
+            const u32 colour = !cr.old       ? BiffU16(f)
+                               : (flags & 1) ? u32(ChartAutoColour)
+                                             : u32(FindPaletteColorIndex(cr.r->book, rgb));
             if (f->bad) break;
             a->majorTick = i32(major), a->minorTick = i32(minor), a->labelPosition = i32(position);
             a->labelBackground = i32(background), a->labelColour = i32(colour);
@@ -1085,14 +1222,20 @@ void ReadGroupRecord(ChartReader& cr, u32 id, BiffField* f) {
 }
 
 void ReadLiteralCell(ChartReader& cr, u32 id, BiffField* f) {
-    const u32 row = BiffU16(f), col = BiffU16(f);
+    u32 row = BiffU16(f);
+    const u32 col = BiffU16(f);
     BiffU16(f);
+    if (cr.old) {
+        // Categories first, then the values from the row DIMENSIONS gave.
+        cr.literalSlot = row < cr.literalSplit ? SeriesCategories : SeriesValues;
+        if (row >= cr.literalSplit) row -= cr.literalSplit;
+    }
     if (f->bad || cr.literalSlot < 0 || col >= u32(cr.chart->series.count)) return;
     CellValue v{};
     switch (id) {
         case BiffCellNumber: SetNumber(&v, BiffDouble(f)); break;
         case BiffCellLabel: {
-            char16_t* text = BiffReadString16Count(f);
+            char16_t* text = cr.old ? BiffReadAnsi16Count(f, cr.r->bookIndex) : BiffReadString16Count(f);
             if (text == nullptr) return;
             SetStringOwned(&v, text);
             break;
@@ -1212,7 +1355,7 @@ void ReadRecord(ChartReader& cr) {
     // Records that may open a block name it for the BEGIN that follows.
     cr.lastOpener = id;
     cr.lastIndex = -1;
-    if (id == CrText && f.n >= 30) cr.textFlags2 = u32(f.p[28]) | (u32(f.p[29]) << 8);
+    if (id == CrText) cr.textFlags2 = f.n >= 30 ? u32(f.p[28]) | (u32(f.p[29]) << 8) : 0;
     const u32 top = Top(cr);
     // A data table's block holds nothing the chart keeps.
     if (Inside(cr, CrDat)) return;
@@ -1232,7 +1375,7 @@ void ReadRecord(ChartReader& cr) {
                 break;
             }
             case CrSeriesText: {
-                char16_t* text = ReadSeriesTextRecord(&f);
+                char16_t* text = ReadSeriesTextRecord(cr, &f);
                 if (text != nullptr) FreeBlock(&cr.text.text), cr.text.text = text;
                 break;
             }
@@ -1247,10 +1390,10 @@ void ReadRecord(ChartReader& cr) {
     }
     if (top == CrFrame) {
         if (id == CrLineFormat) {
-            const ChartLineFormat l = ReadLine(&f);
+            const ChartLineFormat l = ReadLine(cr, &f);
             if (!f.bad) cr.frame.line = l;
         } else if (id == CrAreaFormat) {
-            const i32 fill = ReadFill(&f);
+            const i32 fill = ReadFill(cr, &f, ChartAutoFill);
             if (!f.bad) cr.frame.fill = fill;
         }
         return;
@@ -1259,25 +1402,31 @@ void ReadRecord(ChartReader& cr) {
         DataFormatBlock& d = cr.format;
         switch (id) {
             case CrLineFormat: {
-                const ChartLineFormat l = ReadLine(&f);
+                const ChartLineFormat l = ReadLine(cr, &f);
                 if (!f.bad) d.line = l, d.hasLine = 1;
                 break;
             }
             case CrAreaFormat: {
-                const i32 fill = ReadFill(&f);
+                const i32 fill = ReadFill(cr, &f, ChartAutoColour);
                 if (!f.bad) d.fill = fill, d.hasFill = 1;
                 break;
             }
             case CrMarkerFormat: {
-                BiffU32(&f);
-                BiffU32(&f);
-                const u32 type = BiffU16(&f), flags = BiffU16(&f), fore = BiffU16(&f), back = BiffU16(&f);
-                const u32 size = BiffU32(&f);
+                const u32 foreRgb = BiffU32(&f), backRgb = BiffU32(&f);
+                const u32 type = BiffU16(&f), flags = BiffU16(&f);
+                // The older versions give colours by RGB and no size.
+                u32 fore = 0, back = 0, size = 0;
+                if (cr.old) {
+                    fore = u32(FindPaletteColorIndex(cr.r->book, foreRgb));
+                    back = u32(FindPaletteColorIndex(cr.r->book, backRgb));
+                } else {
+                    fore = BiffU16(&f), back = BiffU16(&f), size = BiffU32(&f);
+                }
                 if (f.bad) break;
                 d.markerType = (flags & 1) ? -1 : i32(type);
                 d.markerFore = (flags & 0x20) ? -1 : i32(fore);
                 d.markerBack = (flags & 0x10) ? -1 : i32(back);
-                d.markerSize = i32(size);
+                d.markerSize = cr.old ? -1 : i32(size);
                 d.hasMarker = 1;
                 break;
             }
@@ -1299,7 +1448,7 @@ void ReadRecord(ChartReader& cr) {
         switch (id) {
             case CrAi: ReadAi(cr, &f); break;
             case CrSeriesText: {
-                char16_t* text = ReadSeriesTextRecord(&f);
+                char16_t* text = ReadSeriesTextRecord(cr, &f);
                 if (text != nullptr && s != nullptr && s->nameFormula.tokenBytes == 0)
                     StringFormula(text, &s->nameFormula);
                 FreeBlock(&text);
@@ -1345,8 +1494,10 @@ void ReadRecord(ChartReader& cr) {
             BiffU16(&f);
             s->words[0] = BiffU16(&f);
             s->words[1] = BiffU16(&f);
-            BiffU16(&f);
-            s->words[2] = BiffU16(&f);
+            if (!cr.old) {
+                BiffU16(&f);
+                s->words[2] = BiffU16(&f);
+            }
             s->labelFont = u32(InternFontVariant(cr.r->bookIndex, 0, 200));
             if (!ChartSeriesArrayAppend(&ch->series, s)) {
                 FreeChartSeries(&s);
@@ -1380,8 +1531,23 @@ void ReadRecord(ChartReader& cr) {
                 if (!f.bad) cr.sheet->protectionHash = v;
             }
             break;
+        case BiffExternSheet:
+            if (cr.old) Biff5ReadExternSheet(cr.r);
+            break;
+        case BiffExternName:
+            if (cr.old) Biff5ReadExternName(cr.r);
+            break;
+        case 0x0000:
+            // The older versions' DIMENSIONS: the values' cells follow the
+            // categories' half of the rows.
+            if (cr.old) {
+                BiffU16(&f);
+                const u32 rows = BiffU16(&f);
+                if (!f.bad) cr.literalSplit = rows / 2;
+            }
+            break;
         case BiffCodeName:
-            if (cr.sheet != nullptr) {
+            if (cr.sheet != nullptr && !cr.old) {
                 char16_t* name = BiffReadString16Count(&f);
                 if (name != nullptr) FreeBlock(&cr.sheet->codeName), cr.sheet->codeName = name;
             }
@@ -1400,8 +1566,11 @@ void ReadRecord(ChartReader& cr) {
 
 } // namespace
 
-i32 Biff8ReadChartStream(Biff8Read* r, Chart* chart, Sheet* chartSheet) {
+namespace {
+
+i32 ReadChartStream(Biff8Read* r, Chart* chart, Sheet* chartSheet) {
     ChartReader cr{};
+    cr.old = BiffReadIsOld(r);
     cr.r = r;
     cr.chart = chart;
     cr.sheet = chartSheet;
@@ -1428,4 +1597,22 @@ i32 Biff8ReadChartStream(Biff8Read* r, Chart* chart, Sheet* chartSheet) {
     FinishLiterals(cr);
     ResetText(cr);
     return ended;
+}
+
+} // namespace
+
+i32 Biff8ReadChartStream(Biff8Read* r, Chart* chart, Sheet* chartSheet) {
+    if (BiffReadIsOld(r)) return Biff5ReadChartStream(r, chart, chartSheet);
+    return ReadChartStream(r, chart, chartSheet);
+}
+
+i32 Biff5ReadChartStream(Biff8Read* r, Chart* chart, Sheet* chartSheet) {
+    // The chart's EXTERNSHEET records are its own: those of the sheet it
+    // lies in are kept aside and given back.
+    SupBookArray outer = r->externs;
+    r->externs = SupBookArray{};
+    const i32 ok = ReadChartStream(r, chart, chartSheet);
+    SupBookArrayClear(&r->externs, 1);
+    r->externs = outer;
+    return ok;
 }

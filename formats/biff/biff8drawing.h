@@ -58,3 +58,13 @@ void Biff8WriteDrawings(Biff8Write* s, i32 sheet, const IntArray* pictures);
 i32 Biff5ReadObjectRecord(Biff8Read* r, Biff8DrawingRead* d);
 void Biff5RegisterObjectFormulas(Biff8Write* s, i32 sheet);
 void Biff5WriteObjects(Biff8Write* s, i32 sheet);
+
+// NOTE records of BIFF2 to BIFF7 (the comment text itself, a long one going
+// on in records of row 0xFFFF): the current record of s becomes a comment of
+// the sheet, or the rest of the comment *textObject; the writer writes those
+// of the grid's comments on cells up to lastRow and lastCol.
+struct BiffStream;
+struct BiffWriter;
+struct SheetGrid;
+void ReadOldNoteRecord(const BiffStream* s, i32 book, i32 sheet, i32* textObject);
+void WriteOldNoteRecords(BiffWriter* w, i32 book, const SheetGrid* g, i32 lastRow, i32 lastCol);

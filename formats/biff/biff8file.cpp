@@ -135,11 +135,12 @@ i32 ReadBiff8Stream(Biff8Read* r, const u8* data, u32 size) {
             }
             book->activeSheet = index;
             i32 ok = 0;
-            if (dt == 0x20 && IsChartSheet(sheet) && sheet->content != nullptr && !BiffReadIsOld(r)) {
-                ok = Biff8ReadChartStream(r, static_cast<Chart*>(sheet->content), sheet);
+            if (dt == 0x20 && IsChartSheet(sheet) && sheet->content != nullptr) {
+                Chart* chart = static_cast<Chart*>(sheet->content);
+                ok = BiffReadIsOld(r) ? Biff5ReadChartStream(r, chart, sheet) : Biff8ReadChartStream(r, chart, sheet);
             } else if (dt == 0x20 || sheet->type == 6) {
-                // The older versions' charts keep their sheet's place and
-                // name, not the chart.
+                // A chart substream of a sheet that is no chart sheet keeps
+                // its sheet's place and name, not the chart.
                 if (dt == 0x20) book->contentNotKept |= ContentNotKeptCharts;
                 ok = BiffSkipSubstream(&r->s);
             } else {

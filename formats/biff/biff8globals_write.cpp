@@ -387,6 +387,8 @@ void WriteNames(BiffWriter* w, i32 book) {
 
 void WriteBiff8Bof(BiffWriter* w, u32 dt) { WriteBof(w, dt); }
 
+void Biff5WriteWindow1(BiffWriter* w, const Workbook* book) { WriteWindow1(w, book); }
+
 void WriteBiffBof(Biff8Write* s, u32 dt) {
     if (!BiffWriteIsOld(s)) {
         WriteBof(&s->w, dt);

@@ -484,6 +484,8 @@ void WriteWindowRecords(SheetWrite* sw) {
     i32 frozen = GetFrozenPanes(g);
     i32 freezeRow = g->paneOrigins[1].row, freezeCol = g->paneOrigins[1].column;
     i32 active = sw->book->activeSheet == sw->sheet;
+    // The older versions repeat the workbook's WINDOW1 in every sheet.
+    if (sw->old) Biff5WriteWindow1(w, sw->book);
     BiffBeginRecord(w, BiffWindow2);
     BiffPutU16(w, (GetShowFormulas(g) ? 0x01 : 0) | (GetShowGridlines(g) ? 0x02 : 0) | (GetShowHeaders(g) ? 0x04 : 0) |
                       (frozen ? 0x08 : 0) | (GetShowZeros(g) ? 0x10 : 0) | 0x20 | 0x80 | (frozen ? 0x100 : 0) |
@@ -551,12 +553,21 @@ void WriteMergedCells(BiffWriter* w, const SheetGrid* g) {
 void WriteChartSheet(Biff8Write* s, i32 sheet) {
     const Workbook* book = BookAt(s->book);
     const Sheet* record = book->sheets.data[sheet];
-    if (!BiffWriteIsOld(s) && record->content != nullptr)
-        Biff8WriteChart(s, static_cast<const Chart*>(record->content), record);
-    BiffBeginRecord(&s->w, BiffWindow2);
-    BiffPutU16(&s->w, book->activeSheet == sheet ? 0x0602 : 0x0009);
-    BiffPutZeros(&s->w, 8);
-    BiffEndRecord(&s->w);
+    const Chart* chart = static_cast<const Chart*>(record->content);
+    if (BiffWriteIsOld(s)) {
+        if (chart != nullptr) Biff5WriteChart(s, sheet, chart, record);
+        Biff5WriteWindow1(&s->w, book);
+        BiffBeginRecord(&s->w, BiffWindow2);
+        BiffPutU16(&s->w, book->activeSheet == sheet ? 0x0678 : 0x01E0);
+        BiffPutZeros(&s->w, 8);
+        BiffEndRecord(&s->w);
+    } else {
+        if (chart != nullptr) Biff8WriteChart(s, chart, record);
+        BiffBeginRecord(&s->w, BiffWindow2);
+        BiffPutU16(&s->w, book->activeSheet == sheet ? 0x0602 : 0x0009);
+        BiffPutZeros(&s->w, 8);
+        BiffEndRecord(&s->w);
+    }
     if (record->zoom > 0 && record->zoom != 100) {
         u32 d = Gcd(u32(record->zoom), 100);
         WriteRecord2U16(&s->w, BiffScl, u32(record->zoom) / d, 100 / d);

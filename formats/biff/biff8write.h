@@ -6,6 +6,8 @@
 #include "foundation/arrays.h"
 #include "model/externref.h"
 
+struct Workbook;
+
 struct Biff8Write {
     BiffWriter w;
     i32 book;
@@ -30,4 +32,7 @@ void Biff8WriteGlobals(Biff8Write* s);
 void Biff8WriteSheet(Biff8Write* s, i32 sheet);
 
 void WriteBiff8Bof(BiffWriter* w, u32 dt);
+// WINDOW1 of the workbook, written in the globals and again in the sheet
+// substreams of the older versions.
+void Biff5WriteWindow1(BiffWriter* w, const Workbook* book);
 void WriteBiffBof(Biff8Write* s, u32 dt);

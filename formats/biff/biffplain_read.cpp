@@ -5,10 +5,12 @@
 #include <cmath>
 #include <cstring>
 
+#include "formats/biff/biff8drawing.h"
 #include "formats/biff/biff8formula.h"
 #include "formats/biff/biff8format.h"
 #include "formats/biff/biffrecords.h"
 #include "foundation/memory.h"
+#include "model/drawingobject.h"
 #include "model/host.h"
 #include "model/reftext.h"
 #include "model/workbook.h"
@@ -53,6 +55,7 @@ struct PlainRead {
     i32 fonts;
     i32 cellXfs;
     SupBookArray externs;
+    i32 noteObject;    // the comment a NOTE of row 0xFFFF goes on with
     Cell* lastFormula; // the formula cell a STRING record belongs to
     TokenArray tokens;
 };
@@ -467,6 +470,7 @@ void ReadRecord(PlainRead* r) {
     Workbook* book = r->book;
     SheetGrid* g = r->grid;
     switch (id) {
+        case BiffNote: ReadOldNoteRecord(&r->s, r->bookIndex, 0, &r->noteObject); break;
         case BiffCalcMode: {
             i32 mode = BiffI16(&f);
             if (!f.bad) book->calculationManual = mode == 0;
@@ -641,6 +645,7 @@ i32 ReadPlainBiffBytes(const u8* data, u32 size, i32 version, const char16_t* pa
     r.bookIndex = CurrentBook;
     r.book = book;
     r.grid = grid;
+    r.noteObject = -1;
     if (version == 2) {
         // Cell format 0 stays in front; XF k becomes cell format k + 1.
         if (book->cellFormats.count == 0) CellFormatArrayAppend(&book->cellFormats, NewCellFormat());
@@ -653,6 +658,13 @@ i32 ReadPlainBiffBytes(const u8* data, u32 size, i32 version, const char16_t* pa
             if (!(r.s.id == B2String && version == 2) && !(r.s.id == BiffString && version != 2))
                 r.lastFormula = nullptr;
         }
+    }
+    // The comments the NOTE records gave are laid out like those of the
+    // later versions.
+    for (i32 i = 0; i < grid->drawingObjects.count; ++i) {
+        DrawingObject* o = grid->drawingObjects.data[i];
+        if (o->objectType == ObjComment && o->author == nullptr) SetWideString(&o->author, u"");
+        Host.LayoutObjectRect(CurrentBook, 0, o);
     }
     // The cells hold their own copies of the array formulas.
     for (i32 i = 0; i < grid->arrayFormulas.count; ++i) InitTokenArray(&grid->arrayFormulas.data[i]->formula);

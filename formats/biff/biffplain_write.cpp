@@ -7,6 +7,7 @@
 #include <initializer_list>
 #include <utility>
 
+#include "formats/biff/biff8drawing.h"
 #include "formats/biff/biff8format.h"
 #include "formats/biff/biff8formula.h"
 #include "formats/biff/biffrecords.h"
@@ -607,6 +608,7 @@ void WriteStream(PlainWrite* s) {
     if (blocks > 0) WriteRowBlocks(s, firstRow, lastRow, slots);
     if (s->version == 4 && HasOwnDefaultColumnWidth(g) && g->ownDefaultColumnWidth != 0)
         WriteRecordU16(w, BiffStandardWidth, u32(g->ownDefaultColumnWidth) & 0xFFFF);
+    WriteOldNoteRecords(w, s->book, g, kLastRow, kLastCol);
     WriteView(s);
     WriteEmptyRecord(w, BiffEof);
 }

@@ -17,6 +17,7 @@ constexpr const char* NsX15ac = "http://schemas.microsoft.com/office/spreadsheet
 constexpr const char* NsExcel2006Main = "http://schemas.microsoft.com/office/excel/2006/main";
 constexpr const char* NsSpreadsheetDrawing = "http://schemas.openxmlformats.org/drawingml/2006/spreadsheetDrawing";
 constexpr const char* NsDrawingMain = "http://schemas.openxmlformats.org/drawingml/2006/main";
+constexpr const char* NsDrawing2010 = "http://schemas.microsoft.com/office/drawing/2010/main";
 constexpr const char* NsThemeFamily = "http://schemas.microsoft.com/office/thememl/2012/main";
 constexpr const char* NsCoreProperties = "http://schemas.openxmlformats.org/package/2006/metadata/core-properties";
 constexpr const char* NsDublinCore = "http://purl.org/dc/elements/1.1/";

@@ -387,8 +387,10 @@ void ReadLine(XmlReader* r, Item* it, const ThemeColourArray* theme) {
             it->dash = DashingOfName(XlsxAttr(r, u"val"));
         else if (XlsxNameIs(n, u"extLst"))
             XmlSkipElement(r, n);
-        else if (XlsxNameIs(n, u"gradFill") || XlsxNameIs(n, u"pattFill"))
+        else if (XlsxNameIs(n, u"gradFill") || XlsxNameIs(n, u"pattFill")) {
+            XlsxNoteNotKept(ContentNotKeptDrawingFormats);
             XmlSkipElement(r, n);
+        }
     }
     if (off) {
         it->lineSet = 1;
@@ -524,9 +526,12 @@ void ReadShapeProps(XmlReader* r, Item* it, const GroupMap* maps, i32 depth, con
             ReadLine(r, it, theme);
         } else if (XlsxNameIs(n, u"custGeom") && it->what == ItemShape) {
             ReadCustomGeometry(r, it);
-        } else if (XlsxNameIs(n, u"custGeom") || XlsxNameIs(n, u"gradFill") || XlsxNameIs(n, u"pattFill") ||
-                   XlsxNameIs(n, u"blipFill") || XlsxNameIs(n, u"extLst") || XlsxNameIs(n, u"effectLst") ||
-                   XlsxNameIs(n, u"scene3d") || XlsxNameIs(n, u"sp3d")) {
+        } else if (XlsxNameIs(n, u"gradFill") || XlsxNameIs(n, u"pattFill")) {
+            // A plain fill is all a shape keeps.
+            XlsxNoteNotKept(ContentNotKeptDrawingFormats);
+            XmlSkipElement(r, n);
+        } else if (XlsxNameIs(n, u"custGeom") || XlsxNameIs(n, u"blipFill") || XlsxNameIs(n, u"extLst") ||
+                   XlsxNameIs(n, u"effectLst") || XlsxNameIs(n, u"scene3d") || XlsxNameIs(n, u"sp3d")) {
             XmlSkipElement(r, n);
         }
     }
@@ -729,6 +734,11 @@ void ReadItem(XmlReader* r, const char16_t* self, i32 what, ChartFrame* f, const
             ReadTextBody(r, u"txBody", &it, theme);
         } else if (XlsxNameIs(n, u"blip")) {
             XlsxSetText(&it.relId, XlsxAttr(r, u"embed"));
+        } else if (XlsxNameIs(n, u"srcRect") && what == ItemPicture) {
+            // A cropped picture is shown whole.
+            for (const char16_t* side : {u"l", u"t", u"r", u"b"})
+                if (const char16_t* v = XlsxAttr(r, side); v != nullptr && XmlParseInt(v) != 0)
+                    XlsxNoteNotKept(ContentNotKeptDrawingFormats);
         } else if (XlsxNameIs(n, u"chart") && what == ItemChart) {
             XlsxSetText(&it.relId, XlsxAttr(r, u"id"));
         } else if (XlsxNameIs(n, u"xfrm") && what == ItemChart) {

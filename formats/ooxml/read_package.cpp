@@ -118,7 +118,20 @@ void ReadWorksheetSteps(ZipArchive* a, XmlReader* r, u32 fileType, const char16_
     }
     const Relationship* comments = LastRelationshipOfType(sheetRels, kCommentsType);
     if (comments != nullptr) XlsxReadCommentsPart(a, r, fileType, comments->target);
+    SheetGrid* grid = SheetGridOf(ActiveSheetOf(BookAt(CurrentBook)));
+    const i32 before = grid != nullptr ? grid->drawingObjects.count : 0;
     if (vml != nullptr) XlsxReadVmlDrawing(a, r, vml->target, &l->externBooks, nullptr);
+    // The VML shapes made the controls in the order of their ids; each
+    // control-properties part completes the control of its shape id.
+    if (grid != nullptr && grid->drawingObjects.count - before == controlIds.count)
+        for (i32 i = 0; i < sheetLists.controlShapeIds.count && i < sheetLists.controlRelIds.count; ++i)
+            for (i32 k = 0; k < controlIds.count; ++k) {
+                if (controlIds.data[k] != sheetLists.controlShapeIds.data[i]) continue;
+                const Relationship* rel = FindRelationshipById(sheetRels, sheetLists.controlRelIds.data[i]);
+                if (rel != nullptr)
+                    XlsxApplyCtrlPropsPart(a, r, rel->target, &l->externBooks, grid->drawingObjects.data[before + k]);
+                break;
+            }
     IntArrayClear(&controlIds, 1);
     const Relationship* printer = LastRelationshipOfType(sheetRels, kPrinterSettingsType);
     Sheet* sheet = ActiveSheetOf(BookAt(CurrentBook));

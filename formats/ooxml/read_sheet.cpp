@@ -3,6 +3,7 @@
 // options), merged areas, protection, and the relationship Ids of the
 // drawings for the package reader.
 #include "formats/ooxml/xlsxread.h"
+#include "formats/ooxml/xlsxdrawing.h"
 
 #include <new>
 #include <string>
@@ -773,6 +774,11 @@ void XlsxReadWorksheetBody(SheetRead* s, const char16_t* root) {
         i32 kind = XmlNextToken(s->r);
         if (XlsxIsEndOf(s->r, kind, root)) return;
         if (kind != XmlKindStartTag) continue;
+        // The controls list of the 2009 extensions.
+        if (XlsxNameIs(XmlNodeName(s->r), u"AlternateContent")) {
+            XlsxReadSheetControls(s->r, &s->out->controlShapeIds, &s->out->controlRelIds);
+            continue;
+        }
         switch (XlsxFindChild(s->r, children, 18)) {
             case 0: XlsxReadAutoFilter(s->r, s->grid); break;
             case 1: ReadCols(s); break;
@@ -845,6 +851,8 @@ void XlsxAddRowRecord(SheetGrid* g, RowInfo* info) {
 void FreeXlsxSheetLists(XlsxSheetLists* l) {
     FreeBlock(&l->drawingId);
     FreeBlock(&l->legacyDrawingId);
+    IntArrayClear(&l->controlShapeIds, 1);
+    StrArrayFree(&l->controlRelIds, 1);
 }
 
 i32 XlsxReadWorksheetPart(ZipArchive* a, XmlReader* r, u32 fileType, const char16_t* target,

@@ -3,6 +3,7 @@
 // sheet as its sheet part (XML or binary), a drawing with one frame that
 // covers the sheet, and the relationships between them.  Every chart goes
 // to a chart part of its own.
+#include "drawing/shapeaccessors.h"
 #include "formats/ooxml/ooxml_uri.h"
 #include "formats/ooxml/write_package.h"
 #include "formats/ooxml/xlsxchart.h"
@@ -113,7 +114,7 @@ i64 RowOffsetEmu(const SheetGrid* g, const GridPos& p) {
 }
 
 void WriteCorner(ZipWriter* w, const char* element, i32 book, i32 sheet, const SheetGrid* g, const AnchorCorner& c) {
-    PartWriteAscii(w, "<xdr:");
+    PartWriteAscii(w, "<");
     PartWriteAscii(w, element);
     PartWriteAscii(w, "><xdr:col>");
     PartWriteInt(w, c.column.index);
@@ -123,7 +124,7 @@ void WriteCorner(ZipWriter* w, const char* element, i32 book, i32 sheet, const S
     PartWriteInt(w, c.row.index);
     PartWriteAscii(w, "</xdr:row><xdr:rowOff>");
     PartWriteAscii(w, FormatXmlNumber(double(RowOffsetEmu(g, c.row))));
-    PartWriteAscii(w, "</xdr:rowOff></xdr:");
+    PartWriteAscii(w, "</xdr:rowOff></");
     PartWriteAscii(w, element);
     PartWriteAscii(w, ">");
 }
@@ -613,6 +614,47 @@ void XlsxWriteDrawingObject(XlsxSaveState* s, i32 sheet, const DrawingObject* o,
     PartWriteAscii(w, "</xdr:sp>");
 }
 
+namespace {
+
+// The form controls as later programs find them in the drawing part: each
+// a hidden shape in alternate content that requires the 2010 drawing
+// extensions, naming the VML shape (n * 1024 + k) that draws it.
+void WriteControlAnchors(XlsxSaveState* s, i32 sheet, const SheetGrid* g) {
+    if (s->fileType == FileTypeXlsb || s->sheetVml == 0) return;
+    ZipWriter* w = &s->zip;
+    i32 k = 0;
+    for (i32 i = 0; i < g->drawingObjects.count; ++i) {
+        const DrawingObject* o = g->drawingObjects.data[i];
+        if (!IsVmlObject(o)) continue;
+        ++k;
+        if (!IsCtrlPropControl(o)) continue;
+        const i32 id = s->sheetVml * 1024 + k;
+        PartWriteAscii(w, "<mc:AlternateContent");
+        PartWriteAttr(w, "xmlns:mc", NsMarkupCompatibility);
+        PartWriteAscii(w, "><mc:Choice");
+        PartWriteAttr(w, "xmlns:a14", NsDrawing2010);
+        PartWriteAscii(w, " Requires=\"a14\"><xdr:twoCellAnchor");
+        if (o->placement == PlaceFixed) PartWriteAttr(w, "editAs", "absolute");
+        if (o->placement == PlaceMoveOnly) PartWriteAttr(w, "editAs", "oneCell");
+        PartWriteAscii(w, ">");
+        XlsxWriteAnchorCorners(s, sheet, g, o, "xdr:from", "xdr:to");
+        PartWriteAscii(w, "<xdr:sp macro=\"\" textlink=\"\"><xdr:nvSpPr><xdr:cNvPr");
+        PartWriteAttrInt(w, "id", id);
+        PartWriteAttrText(w, "name", GetDrawingObjectName(o));
+        PartWriteAscii(w, " hidden=\"1\"><a:extLst><a:ext uri=\"{63B3BB69-23CF-44E3-9099-C40C66FF867C}\">"
+                          "<a14:compatExt spid=\"_x0000_s");
+        PartWriteInt(w, id);
+        PartWriteAscii(w, "\"/></a:ext></a:extLst></xdr:cNvPr><xdr:cNvSpPr/></xdr:nvSpPr>"
+                          "<xdr:spPr bwMode=\"auto\"><a:xfrm><a:off x=\"0\" y=\"0\"/><a:ext cx=\"0\" cy=\"0\"/>"
+                          "</a:xfrm><a:prstGeom prst=\"rect\"><a:avLst/></a:prstGeom></xdr:spPr></xdr:sp>");
+        PartWriteAscii(w, (o->objectFlags & ObjectPrintable) ? "<xdr:clientData/>"
+                                                             : "<xdr:clientData fPrintsWithSheet=\"0\"/>");
+        PartWriteAscii(w, "</xdr:twoCellAnchor></mc:Choice><mc:Fallback/></mc:AlternateContent>");
+    }
+}
+
+} // namespace
+
 void XlsxWriteSheetChartDrawing(XlsxSaveState* s, i32 sheet, i32 d, i32* chartCounter) {
     const Workbook* book = BookAt(s->book);
     const Sheet* sh = book != nullptr ? book->sheets.data[sheet] : nullptr;
@@ -634,8 +676,8 @@ void XlsxWriteSheetChartDrawing(XlsxSaveState* s, i32 sheet, i32 d, i32* chartCo
         PartWriteAscii(w, ">");
         AnchorCorner corners[2] = {o->anchor[0], o->anchor[1]};
         NormalizeObjectAnchor(corners);
-        WriteCorner(w, "from", s->book, sheet, g, corners[0]);
-        WriteCorner(w, "to", s->book, sheet, g, corners[1]);
+        WriteCorner(w, "xdr:from", s->book, sheet, g, corners[0]);
+        WriteCorner(w, "xdr:to", s->book, sheet, g, corners[1]);
         if (IsWrittenChart(o)) {
             const i32 c = *chartCounter + charts.count + 1;
             StrBuf target{};
@@ -653,6 +695,7 @@ void XlsxWriteSheetChartDrawing(XlsxSaveState* s, i32 sheet, i32 d, i32* chartCo
                               ? "<xdr:clientData/></xdr:twoCellAnchor>"
                               : "<xdr:clientData fPrintsWithSheet=\"0\"/></xdr:twoCellAnchor>");
     }
+    WriteControlAnchors(s, sheet, g);
     PartWriteAscii(w, "</xdr:wsDr>");
     ZipEndPart(w);
 
@@ -763,6 +806,14 @@ void XlsxWriteChartsheetParts(XlsxSaveState* s, i32 sheet, i32 n, i32 d, i32 c) 
     ClearChart(&empty);
 }
 
+void XlsxWriteAnchorCorners(XlsxSaveState* s, i32 sheet, const SheetGrid* g, const DrawingObject* o, const char* from,
+                            const char* to) {
+    AnchorCorner corners[2] = {o->anchor[0], o->anchor[1]};
+    NormalizeObjectAnchor(corners);
+    WriteCorner(&s->zip, from, s->book, sheet, g, corners[0]);
+    WriteCorner(&s->zip, to, s->book, sheet, g, corners[1]);
+}
+
 void XlsxWriteDrawingRef(XlsxSaveState* s, const XlsxDrawingRef& ref, i32 n) {
     StrBuf target{};
     StrBufAppend(&target, u"../drawings/");
@@ -789,7 +840,11 @@ void XlsxWriteDrawingRef(XlsxSaveState* s, const XlsxDrawingRef& ref, i32 n) {
 
 void XlsxWriteSheetDrawingRef(XlsxSaveState* s, const SheetGrid* g) {
     s->sheetDrawing = 0;
-    if (!SheetHasChartObjects(g)) return;
+    // Form controls are repeated in the drawing part of an XML package.
+    i32 controls = 0;
+    for (i32 i = 0; s->fileType != FileTypeXlsb && g != nullptr && i < g->drawingObjects.count && !controls; ++i)
+        controls = IsCtrlPropControl(g->drawingObjects.data[i]);
+    if (!SheetHasChartObjects(g) && !controls) return;
     s->sheetDrawing = ++s->drawingCounter;
     XlsxWriteDrawingRef(s, {RelDrawing, u"drawing", u".xml", 550, "drawing"}, s->sheetDrawing);
 }

@@ -197,6 +197,7 @@ void WriteSheets(XlsxSaveState* s, const Workbook* book) {
         XlsxWriteSheetRels(&s->zip, s->fileType, &s->sheetRelLines, w, m, sheet->type);
         if (s->sheetDrawing > 0) XlsxWriteSheetChartDrawing(s, i, s->sheetDrawing, &s->chartCounter);
         if (s->sheetVml > 0) XlsxWriteVmlDrawing(s, i, s->sheetVml);
+        if (s->fileType != FileTypeXlsb) XlsxWriteCtrlProps(s, i);
         s->sheetDrawing = 0;
         s->sheetVml = 0;
         StrArrayFree(&s->sheetRelLines, 0);

@@ -34,12 +34,14 @@ struct XlsxSaveState {
     StrArray sheetRelLines;            // whole Relationship elements of one sheet
     i32 printerSettingsCounter;
     u32 vmlPartsNeeded;
-    i32 drawingCounter; // drawing parts written so far
-    i32 chartCounter;   // chart parts written so far
-    i32 sheetDrawing;   // the drawing of the sheet being written, 0 for none
-    i32 vmlCounter;     // VML drawings written so far
-    i32 sheetVml;       // the VML drawing of the sheet being written, 0 for none
-    IntArray media;     // store index of each media part written (part n at n - 1)
+    i32 drawingCounter;     // drawing parts written so far
+    i32 chartCounter;       // chart parts written so far
+    i32 sheetDrawing;       // the drawing of the sheet being written, 0 for none
+    i32 vmlCounter;         // VML drawings written so far
+    i32 sheetVml;           // the VML drawing of the sheet being written, 0 for none
+    IntArray media;         // store index of each media part written (part n at n - 1)
+    i32 ctrlPropCounter;    // control-properties parts numbered so far
+    i32 sheetFirstCtrlProp; // the counter before the sheet being written
 };
 
 // Saves the workbook at index book to path as fileType (19 to 22, or 25

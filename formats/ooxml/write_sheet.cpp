@@ -733,6 +733,7 @@ void XlsxWriteSheet(XlsxSaveState* s, i32 sheet, i32 worksheetNumber, i32 macroS
     WriteHeaderFooter(w, &c.sheet->pageSetup);
     XlsxWriteSheetDrawingRef(s, c.g);
     XlsxWriteSheetVmlRef(s, c.g, &s->sheetVml);
+    XlsxWriteSheetControls(s, sheet, c.g);
     PartWriteAscii(w, c.sheet->type == SheetMacro ? "</xm:macrosheet>" : "</worksheet>");
     ZipEndPart(w);
 }

@@ -95,3 +95,24 @@ void XlsxWriteDrawingObject(XlsxSaveState* s, i32 sheet, const DrawingObject* o,
 // content-type defaults (after the sheets).
 void XlsxWriteMediaParts(XlsxSaveState* s);
 void XlsxWriteMediaDefaults(XlsxSaveState* s);
+
+// The from and to corners of an object's anchor under the element names
+// given (their children in the drawing namespace, prefix "xdr").
+void XlsxWriteAnchorCorners(XlsxSaveState* s, i32 sheet, const SheetGrid* g, const DrawingObject* o, const char* from,
+                            const char* to);
+
+// Control-properties parts (xl/ctrlProps/ctrlPropN.xml): the form controls
+// of a worksheet, besides their VML shapes, as the worksheet's controls
+// list and one formControlPr part each, numbered over the whole package.
+// XlsxWriteSheetControls writes the list into the sheet part (after its
+// legacyDrawing, whose VML drawing numbers the shapes) and its
+// relationships; XlsxWriteCtrlProps then writes the sheet's parts.
+i32 IsCtrlPropControl(const DrawingObject* o);
+void XlsxWriteSheetControls(XlsxSaveState* s, i32 sheet, const SheetGrid* g);
+void XlsxWriteCtrlProps(XlsxSaveState* s, i32 sheet);
+// Reading: the controls list of a worksheet part (the current element is
+// its AlternateContent) appends each control's shape id and relationship id.
+void XlsxReadSheetControls(XmlReader* r, IntArray* shapeIds, StrArray* relIds);
+// The formControlPr of the part target applied to the object o.
+void XlsxApplyCtrlPropsPart(ZipArchive* a, XmlReader* r, const char16_t* target, const StrArray* books,
+                            DrawingObject* o);

@@ -189,6 +189,10 @@ void CreateSheetsFromEntries(const SheetEntryArray* entries, const RelationshipA
 struct XlsxSheetLists {
     char16_t* drawingId;
     char16_t* legacyDrawingId;
+    // The controls list: per control its VML shape id and the relationship
+    // of its control-properties part.
+    IntArray controlShapeIds;
+    StrArray controlRelIds;
 };
 void FreeXlsxSheetLists(XlsxSheetLists* l);
 i32 XlsxReadWorksheetPart(ZipArchive* a, XmlReader* r, u32 fileType, const char16_t* target,

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "formats/biff/biff8chart.h"
+#include "formats/biff/biff8write.h"
 #include "formats/biff/biffrecords.h"
 #include "formula/compiler.h"
 #include "foundation/memory.h"
@@ -248,5 +249,171 @@ TEST_F(BiffChartTest, DamagedChartRecordsNeverReadPastThemselves) {
         ReadBiff8StreamBytes(good.data(), u32(cut), &message);
     }
 }
+
+// The same charts through the BIFF5 and BIFF7 files: colours come back by
+// their palette RGB, the chart's formulas through its own EXTERNSHEET
+// records, literal data through the category and value rows.
+class OldChartTest : public BiffChartTest, public ::testing::WithParamInterface<u32> {
+  protected:
+    Workbook* SaveAndReopenOld(const std::string& name) {
+        EXPECT_EQ(WriteBiff5Book(CurrentBook, DevicePath(name).c_str(), GetParam()).code, FormatDone);
+        Workbook* again = NewBook(13);
+        std::u16string path = DevicePath(name);
+        HANDLE h = CreateFileW(path.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+        FormatInput input{path.c_str(), h, nullptr, 13};
+        EXPECT_EQ(ReadBiffCompoundBook(again, &input).code, FormatDone);
+        CloseHandle(h);
+        return again;
+    }
+    std::vector<u8> OldStream() {
+        ByteBuf stream{};
+        EXPECT_TRUE(BuildBiffStream(CurrentBook, GetParam() == 13 ? 5 : 7, GetParam(), &stream));
+        std::vector<u8> bytes(stream.data, stream.data + stream.count);
+        ByteBufClear(&stream, 1);
+        return bytes;
+    }
+    // A chart sheet with a title, axis title, legend, frames, a labelled
+    // series and a second one with a line colour of its own.
+    Chart* FullChartSheet() {
+        Chart* c = AddChartSheet(u"Chart1");
+        c->type = ChartColumn;
+        SetWideString(&c->titleText, u"Sales \u00e9t\u00e9");
+        c->legendShown = 1;
+        c->legendPlacement = LegendLeft;
+        c->innerFill = 22;
+        c->outerLine = ChartLineFormat{0, 10, 1};
+        c->outerFill = 27;
+        ChartAxis& y = c->axes[ChartAxisY];
+        ChartAxisDisableAutoMax(&y);
+        y.maximum = 100;
+        y.majorGridline = ChartLineFormat{0, ChartAutoColour, -1};
+        y.labelColour = 12;
+        SetWideString(&y.titleText, u"Units");
+        c->axes[ChartAxisX].labelInterval = 2;
+        ChartSeries* s = AddSeries(c, u"Data!$B$1", u"Data!$B$1:$B$3", u"Data!$A$1:$A$3");
+        s->fillColour = 12;
+        s->labelShowsValue = 1;
+        ChartSeries* t = AddSeries(c, u"=\"Second\"", u"Data!$C$1:$C$3", u"Data!$A$1:$A$3");
+        t->lineColour = 14;
+        t->lineWeight = 1;
+        t->markerType = 2;
+        t->markerForeground = 10;
+        return c;
+    }
+};
+
+TEST_P(OldChartTest, AChartSheetComesBackAndXlrdReadsTheCells) {
+    const std::string before = Facts(FullChartSheet());
+    Workbook* again = SaveAndReopenOld("chartsheet5.xls");
+    ASSERT_EQ(again->sheets.count, 2);
+    const Sheet* sheet = again->sheets.data[1];
+    ASSERT_TRUE(IsChartSheet(sheet));
+    EXPECT_EQ(Utf8(sheet->name), "Chart1");
+    EXPECT_EQ(Facts(static_cast<const Chart*>(sheet->content)), before);
+    EXPECT_EQ(again->contentNotKept & ContentNotKeptCharts, 0u);
+    // xlrd lists the worksheets only.
+    std::string model = ModelDump(again);
+    const std::string chartLine = "sheet 1 Chart1\n";
+    ASSERT_NE(model.find(chartLine), std::string::npos);
+    model.erase(model.find(chartLine), chartLine.size());
+    EXPECT_EQ(XlrdDump(HostPath("chartsheet5.xls")), model);
+}
+
+// An embedded chart between two other objects: its substream's EXTERNSHEET
+// records do not disturb the sheet's, so the text box's link after it still
+// names the right sheet.
+TEST_P(OldChartTest, AnEmbeddedChartComesBackBetweenOtherObjects) {
+    AddSheet(book, u"Other");
+    DrawingObject* before = AddObjectAt({ObjRectangle, 0, 5, 2, 8, 0x11, 0, 0});
+    before->formulas[0] = CompileReference(u"Other!$A$1");
+    DrawingObject* o = AddObjectAt({ObjChart, 4, 1, 10, 15, 0x11, 0, 0});
+    o->chart = NewChart();
+    o->chart->type = ChartLine;
+    AddSeries(o->chart, nullptr, u"Data!$B$1:$B$3", u"$A$1:$A$3")->markerType = 3;
+    AddSeries(o->chart, u"Other!$A$1", u"Other!$B$1:$B$2", nullptr);
+    DrawingObject* check = AddObjectAt({ObjCheckBox, 0, 10, 2, 11, 0x11, 0, 0});
+    check->formulas[1] = CompileReference(u"Other!$C$3");
+    const std::string facts = Facts(o->chart);
+    Workbook* again = SaveAndReopenOld("embedded5.xls");
+    const SheetGrid* g = Grid(again, 0);
+    ASSERT_EQ(g->drawingObjects.count, 3);
+    const DrawingObject* back = g->drawingObjects.data[1];
+    EXPECT_EQ(back->objectType, ObjChart);
+    ASSERT_NE(back->chart, nullptr);
+    EXPECT_EQ(Facts(back->chart), facts);
+    EXPECT_EQ(back->anchor[1].row.index, 15);
+    EXPECT_EQ(FormulaText(&g->drawingObjects.data[2]->formulas[1]), "Other!$C$3");
+    EXPECT_EQ(again->contentNotKept & ContentNotKeptCharts, 0u);
+    EXPECT_EQ(XlrdDump(HostPath("embedded5.xls")), ModelDump(again));
+}
+
+TEST_P(OldChartTest, LiteralCategoriesAndValuesComeBackAsArrayConstants) {
+    Chart* c = AddChartSheet(u"Literal");
+    c->type = ChartBar;
+    AddSeries(c, nullptr, u"{1;2.5;4}", u"{\"a\";\"b\"}");
+    AddSeries(c, nullptr, u"{7;8}", nullptr);
+    Workbook* again = SaveAndReopenOld("literal5.xls");
+    const Chart* back = static_cast<const Chart*>(again->sheets.data[1]->content);
+    ASSERT_EQ(back->series.count, 2);
+    EXPECT_EQ(FormulaText(&back->series.data[0]->valuesFormula), "{1;2.5;4}");
+    EXPECT_EQ(FormulaText(&back->series.data[0]->categoriesFormula), "{\"a\";\"b\"}");
+    EXPECT_EQ(FormulaText(&back->series.data[1]->valuesFormula), "{7;8}");
+}
+
+// What the older records cannot hold is not written: no bubble-size AI,
+// PLOTGROWTH, AXCEXT, 3-D bar shape or SIINDEX, and the shorter forms of
+// LINEFORMAT, AREAFORMAT, MARKERFORMAT, TEXT and TICK; WINDOW1 in the globals
+// and again in every sheet.
+TEST_P(OldChartTest, TheOlderRecordFormsAreWritten) {
+    FullChartSheet();
+    const std::vector<u8> bytes = OldStream();
+    BiffStream walk;
+    InitBiffStream(&walk, bytes.data(), u32(bytes.size()));
+    std::map<u32, std::set<u32>> lengths;
+    i32 ai = 0, externs = 0, window1 = 0;
+    while (BiffNextRecord(&walk)) {
+        lengths[walk.id].insert(walk.length);
+        if (walk.id == 0x1051 && walk.body[0] == 3) ++ai;
+        if (walk.id == 0x0017) ++externs;
+        if (walk.id == 0x003D) ++window1;
+    }
+    for (u32 absent : {0x1064u, 0x1062u, 0x105Fu, 0x1065u}) EXPECT_EQ(lengths.count(absent), 0u) << absent;
+    EXPECT_EQ(ai, 0);
+    EXPECT_GE(externs, 1);
+    EXPECT_EQ(window1, 3);
+    const std::map<u32, u32> sizes = {{0x1007, 10}, {0x100A, 12}, {0x1009, 12}, {0x1025, 26}, {0x101E, 26}};
+    for (const auto& [id, size] : sizes) EXPECT_EQ(lengths[id], std::set<u32>{size}) << std::hex << id;
+}
+
+// Each byte of the chart records changed in turn, and the stream cut
+// inside the chart: each opens or fails without reading past its records.
+TEST_P(OldChartTest, DamagedChartRecordsNeverReadPastThemselves) {
+    FullChartSheet();
+    DrawingObject* o = AddObjectAt({ObjChart, 4, 1, 10, 15, 0x11, 0, 0});
+    o->chart = NewChart();
+    AddSeries(o->chart, nullptr, u"{1;2}", u"Data!$A$1:$A$2");
+    const std::vector<u8> good = OldStream();
+    std::vector<std::pair<u32, u32>> bodies;
+    BiffStream walk;
+    InitBiffStream(&walk, good.data(), u32(good.size()));
+    size_t first = 0;
+    while (BiffNextRecord(&walk))
+        if ((walk.id >= 0x1001 && walk.id <= 0x1065) || walk.id == 0x0017 || walk.id == 0x0000 || walk.id == 0x0203 ||
+            walk.id == 0x0204) {
+            bodies.emplace_back(u32(walk.body - good.data()), walk.length);
+            if (first == 0) first = size_t(walk.body - good.data());
+        }
+    ASSERT_GT(bodies.size(), 60u);
+    ReadEachDamagedByte(good, bodies, 13, ReadBiff5StreamBytes);
+    for (size_t cut = first; cut < good.size(); cut += 29) {
+        WorkbookArrayFree(&OpenWorkbooks, 1);
+        CurrentBook = -1;
+        book = NewBook(13);
+        i32 message = 0;
+        ReadBiff5StreamBytes(good.data(), u32(cut), &message);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Versions, OldChartTest, ::testing::Values(13u, 15u));
 
 } // namespace

@@ -449,3 +449,54 @@ INSTANTIATE_TEST_SUITE_P(Versions, PlainBiffSave,
                                             ::testing::Values(7u, 9u, 11u)));
 
 } // namespace
+
+namespace {
+
+// Comments of the plain versions: their NOTE records carry the text, a long
+// one going on in records of row 0xFFFF; a comment on a row the version
+// cannot hold is left out with its cell.  python3-xlrd reads the same cells.
+class PlainBiffNotes : public BiffTest, public ::testing::WithParamInterface<u32> {};
+
+TEST_P(PlainBiffNotes, CommentsComeBackWithTheirTexts) {
+    const u32 fileType = GetParam();
+    SheetGrid* g = AddSheet(book, u"Sheet1");
+    book->activeSheet = 0;
+    CellValue v{};
+    SetNumber(&v, 4);
+    CellArrayAppendNew(&g->cells, 1, 1, 0, &v, nullptr, nullptr);
+    std::u16string longText;
+    for (i32 i = 0; i < 3000; ++i) longText += char16_t(u'a' + i % 26);
+    const struct {
+        i32 row, col;
+        std::u16string text;
+    } notes[] = {{1, 1, u"Caf\u00e9 note"}, {5, 200, longText}, {20000, 2, u"beyond"}, {3, 3, u""}};
+    for (const auto& n : notes) {
+        DrawingObject* o = NewDrawingObject();
+        o->objectType = ObjComment;
+        o->noteRow = n.row;
+        o->noteColumn = n.col;
+        SetWideString(&o->text, n.text.c_str());
+        ASSERT_GE(CreateCommentShape(CurrentBook, 0, o), 0);
+    }
+    ASSERT_EQ(WritePlainBiffBook(CurrentBook, DevicePath("notes.xls").c_str(), fileType).code, FormatDone);
+    Workbook* again = NewBook(fileType);
+    book = again;
+    std::u16string path = DevicePath("notes.xls");
+    HANDLE h = CreateFileW(path.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    FormatInput input{path.c_str(), h, nullptr, fileType};
+    ASSERT_EQ(ReadPlainBiffBook(again, &input).code, FormatDone);
+    CloseHandle(h);
+    std::vector<std::string> back;
+    const SheetGrid* read = Grid(again, 0);
+    for (i32 i = 0; i < read->drawingObjects.count; ++i) {
+        const DrawingObject* o = read->drawingObjects.data[i];
+        if (o->objectType == ObjComment)
+            back.push_back(std::to_string(o->noteRow) + "," + std::to_string(o->noteColumn) + " " + Utf8(o->text));
+    }
+    EXPECT_EQ(back, (std::vector<std::string>{"1,1 Caf\u00e9 note", "5,200 " + Utf8(longText.c_str())}));
+    EXPECT_EQ(WithoutSheetLines(XlrdDump(HostPath("notes.xls"))), WithoutSheetLines(ModelDump(again)));
+}
+
+INSTANTIATE_TEST_SUITE_P(Versions, PlainBiffNotes, ::testing::Values(7u, 9u, 11u));
+
+} // namespace

@@ -333,6 +333,40 @@ TEST_P(DrawingSaveTest, OpenpyxlKeepsTheImagesAndCommentsOfTheSavedFile) {
     EXPECT_NE(after.find(" comment "), std::string::npos) << after;
 }
 
+// What the objects cannot hold, a picture's cropping and a shape's gradient
+// or pattern fill, is named by the open; a file without them names nothing.
+TEST_F(DrawingPartsTest, CroppingAndGradientFillsAreNamedAsNotKept) {
+    ASSERT_EQ(Read("drawings_xlsxwriter.xlsx"), 1);
+    ASSERT_EQ(WriteXlsxFile(CurrentBook, u"\\plain.xlsx", FileTypeXlsx), 1);
+    struct Case {
+        const char* name;
+        const char* mark; // the first place of the edit in drawing1.xml
+        i32 after;        // the insert goes after the mark, else before it
+        const char* insert;
+        u32 expected;
+    };
+    const Case cases[] = {
+        {"plain", "", 0, "", 0},
+        {"cropped", "<a:stretch>", 0, "<a:srcRect l=\"12000\"/>", ContentNotKeptDrawingFormats},
+        {"uncropped", "<a:stretch>", 0, "<a:srcRect/>", 0},
+        {"gradient", "</a:prstGeom>", 1, "<a:gradFill><a:gsLst/></a:gradFill>", ContentNotKeptDrawingFormats},
+        {"pattern", "</a:prstGeom>", 1, "<a:pattFill prst=\"pct5\"/>", ContentNotKeptDrawingFormats},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string file = std::string(c.name) + ".xlsx";
+        ASSERT_TRUE(RewritePackage("plain.xlsx", file, [&](const std::string& name, std::string& bytes) {
+            if (name != "xl/drawings/drawing1.xml" || c.mark[0] == 0) return;
+            const size_t at = bytes.find(c.mark);
+            ASSERT_NE(at, std::string::npos);
+            bytes.insert(at + (c.after ? std::string(c.mark).size() : 0), c.insert);
+        }));
+        Workbook* again = NewBook(FileTypeXlsx);
+        ASSERT_EQ(ReadXlsxFile(Utf8ToUtf16("\\" + file).c_str()), 1);
+        EXPECT_EQ(again->contentNotKept & ContentNotKeptDrawingFormats, c.expected);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Corpus, DrawingSaveTest,
                          ::testing::Values("drawings_xlsxwriter.xlsx", "drawings_openpyxl.xlsx", "drawings_hand.xlsx"));
 

@@ -107,6 +107,30 @@ class OoxmlReadTest : public ::testing::Test {
         return Utf8(c->value.text);
     }
 
+    // The bytes of one part of a package file in the root.
+    std::string PartOf(const std::string& file, const std::string& part) {
+        // unzip takes brackets as a wildcard class.
+        std::string pattern;
+        for (char c : part) pattern += c == '[' || c == ']' ? std::string("\\") + c : std::string(1, c);
+        std::string out;
+        EXPECT_EQ(RunCommand("unzip -p '" + folder + "/" + file + "' '" + pattern + "'", &out), 0) << part;
+        return out;
+    }
+    // A copy of package file as target with each part passed through edit
+    // (name, bytes); a part whose bytes become empty is left out.
+    template <typename Edit> bool RewritePackage(const std::string& file, const std::string& target, Edit edit) {
+        std::string list;
+        if (RunCommand("unzip -Z1 '" + folder + "/" + file + "'", &list) != 0) return false;
+        PackageParts parts;
+        for (size_t at = 0, end; (end = list.find('\n', at)) != std::string::npos; at = end + 1) {
+            const std::string name = list.substr(at, end - at);
+            std::string bytes = PartOf(file, name);
+            edit(name, bytes);
+            if (!bytes.empty()) parts.emplace_back(Utf8ToUtf16(name), bytes);
+        }
+        return WritePackageParts(Utf8ToUtf16("\\" + target).c_str(), parts);
+    }
+
     std::string folder;
     Workbook* book = nullptr;
 };

@@ -1,0 +1,202 @@
+// Form controls in the form later programs read: the worksheet's controls
+// list and one control-properties part per control, numbered over the
+// package and naming the VML shape of the same control; read back, a part
+// completes the control its shape made; openpyxl still loads the file.
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "formats/ooxml/write_package.h"
+#include "formula/compiler.h"
+#include "model/drawinghelpers.h"
+#include "model/drawingobject.h"
+#include "model/host.h"
+#include "model/sheet.h"
+#include "tests/formats/ooxml/ooxml_fixture.h"
+
+namespace {
+
+class CtrlPropsTest : public OoxmlReadTest {
+  protected:
+    void SetUp() override {
+        OoxmlReadTest::SetUp();
+        for (const char16_t* name : {u"First", u"Second"}) {
+            Sheet* s = NewSheet();
+            s->type = SheetWorksheet;
+            s->zoom = 100;
+            s->content = NewSheetGrid();
+            SetSheetName(s, name);
+            SheetArrayAppend(&book->sheets, s);
+        }
+        book->activeSheet = 0;
+        CellValue v{};
+        SetNumber(&v, 7);
+        CellArrayAppendNew(&SheetGridOf(book->sheets.data[0])->cells, 1, 1, 0, &v, nullptr, nullptr);
+    }
+    DrawingObject* AddControl(i32 sheet, i32 type, i32 row) {
+        DrawingObject* o = NewDrawingObject();
+        o->objectType = type;
+        o->placement = PlaceMoveOnly;
+        o->objectFlags = 0x11;
+        o->anchor[0].column = {3, 0};
+        o->anchor[0].row = {row, 0};
+        o->anchor[1].column = {5, 0};
+        o->anchor[1].row = {row + 1, 0};
+        o->maxValue = 100, o->increment = 1, o->pageChange = 10, o->dropLines = 8;
+        EXPECT_GE(AddDrawingObject(CurrentBook, sheet, o, 1), 0);
+        return o;
+    }
+    static TokenArray Reference(const char16_t* text) {
+        TokenArray t{};
+        CompileFormula(FormulaSite{0, CurrentBook, 0, 0, 0, 1}, text, 'R', &t, CompileMode{});
+        return t;
+    }
+    std::string Part(const std::string& file, const std::string& part) { return PartOf(file, part); }
+    // The controls of a sheet, one line each.
+    static std::vector<std::string> Controls(const Workbook* b, i32 sheet) {
+        std::vector<std::string> out;
+        const SheetGrid* g = SheetGridOf(b->sheets.data[sheet]);
+        for (i32 i = 0; i < g->drawingObjects.count; ++i) {
+            const DrawingObject* o = g->drawingObjects.data[i];
+            char buf[160];
+            snprintf(buf, sizeof buf, "t%d v%d %d..%d inc%d page%d sel%d lines%d h%d flat%d", o->objectType, o->value,
+                     o->minValue, o->maxValue, o->increment, o->pageChange, o->selection, o->dropLines, o->horizontal,
+                     o->noThreeD);
+            std::string s = buf;
+            for (i32 f = 1; f < 3; ++f)
+                if (o->formulas[f].tokenBytes != 0)
+                    s += " " + Utf8(FormulaToText(0, CurrentBook, &o->formulas[f], 0, 0, 0, 0,
+                                                  FormulaTextA1 | FormulaTextNoEquals));
+            out.push_back(s);
+        }
+        return out;
+    }
+    // A control of each kind the parts hold, and a comment (which has a VML
+    // shape but no part) on the first sheet; two check boxes before them on
+    // the second.
+    void MakeControls() {
+        for (i32 row : {0, 3}) AddControl(1, ObjCheckBox, row)->value = 1;
+        DrawingObject* check = AddControl(0, ObjCheckBox, 0);
+        check->value = 2;
+        check->formulas[1] = Reference(u"$A$1");
+        DrawingObject* note = NewDrawingObject();
+        note->objectType = ObjComment;
+        note->noteRow = 1, note->noteColumn = 1;
+        SetWideString(&note->text, u"note");
+        CreateCommentShape(CurrentBook, 0, note);
+        DrawingObject* spin = AddControl(0, ObjSpinner, 3);
+        spin->value = 5, spin->minValue = 2, spin->maxValue = 9, spin->increment = 2, spin->pageChange = 3;
+        spin->formulas[1] = Reference(u"Second!$C$3");
+        DrawingObject* drop = AddControl(0, ObjDropDown, 6);
+        drop->dropLines = 12, drop->selection = 2;
+        drop->formulas[2] = Reference(u"$E$1:$E$4");
+        DrawingObject* scroll = AddControl(0, ObjScrollBar, 9);
+        scroll->horizontal = 1, scroll->noThreeD = 1, scroll->value = 40;
+        AddControl(0, ObjOptionButton, 12);
+        AddControl(0, ObjOptionButton, 14);
+    }
+};
+
+TEST_F(CtrlPropsTest, EachControlGetsItsPartNumberedOverThePackage) {
+    MakeControls();
+    const std::vector<std::string> first = Controls(book, 0), second = Controls(book, 1);
+    ASSERT_EQ(WriteXlsxFile(CurrentBook, u"\\controls.xlsx", FileTypeXlsx), 1);
+    std::string list;
+    ASSERT_EQ(RunCommand("unzip -Z1 '" + folder + "/controls.xlsx'", &list), 0);
+    for (i32 n = 1; n <= 8; ++n)
+        EXPECT_NE(list.find("xl/ctrlProps/ctrlProp" + std::to_string(n) + ".xml"), std::string::npos) << n;
+    EXPECT_EQ(list.find("ctrlProp9.xml"), std::string::npos);
+    // Sheets in order: the first sheet's six controls take 1 to 6.
+    EXPECT_NE(Part("controls.xlsx", "xl/ctrlProps/ctrlProp1.xml")
+                  .find("objectType=\"CheckBox\" checked=\"Mixed\" fmlaLink=\"$A$1\" lockText=\"1\"/>"),
+              std::string::npos);
+    EXPECT_NE(Part("controls.xlsx", "xl/ctrlProps/ctrlProp2.xml")
+                  .find("objectType=\"Spin\" dx=\"16\" fmlaLink=\"Second!$C$3\" inc=\"2\" max=\"9\" min=\"2\" "
+                        "page=\"3\" val=\"5\"/>"),
+              std::string::npos);
+    EXPECT_NE(Part("controls.xlsx", "xl/ctrlProps/ctrlProp3.xml")
+                  .find("objectType=\"Drop\" dropLines=\"12\" dropStyle=\"combo\" dx=\"22\" fmlaRange=\"$E$1:$E$4\" "
+                        "sel=\"2\" val=\"0\"/>"),
+              std::string::npos);
+    EXPECT_NE(Part("controls.xlsx", "xl/ctrlProps/ctrlProp4.xml").find("horiz=\"1\""), std::string::npos);
+    EXPECT_NE(Part("controls.xlsx", "xl/ctrlProps/ctrlProp5.xml").find("firstButton=\"1\""), std::string::npos);
+    EXPECT_EQ(Part("controls.xlsx", "xl/ctrlProps/ctrlProp6.xml").find("firstButton"), std::string::npos);
+    EXPECT_NE(Part("controls.xlsx", "xl/ctrlProps/ctrlProp7.xml").find("checked=\"Checked\""), std::string::npos);
+    // Each control names the VML shape of the same control, never the
+    // comment's.
+    const std::string sheet = Part("controls.xlsx", "xl/worksheets/sheet1.xml");
+    const std::string vml = Part("controls.xlsx", "xl/drawings/vmlDrawing1.vml");
+    size_t at = 0;
+    i32 controls = 0;
+    while ((at = sheet.find("<control shapeId=\"", at)) != std::string::npos) {
+        at += 18;
+        const std::string id = sheet.substr(at, sheet.find('"', at) - at);
+        const size_t shape = vml.find("_x0000_s" + id + "\"");
+        ASSERT_NE(shape, std::string::npos) << id;
+        EXPECT_NE(vml.substr(vml.find("ObjectType=\"", shape), 17), "ObjectType=\"Note\"") << id;
+        ++controls;
+    }
+    EXPECT_EQ(controls, 6);
+    // The drawing part repeats each control as a hidden shape naming the
+    // same VML shape; a sheet of controls alone gets a drawing part too.
+    const std::string drawing = Part("controls.xlsx", "xl/drawings/drawing1.xml");
+    for (at = 0; (at = sheet.find("<control shapeId=\"", at)) != std::string::npos;) {
+        at += 18;
+        const std::string id = sheet.substr(at, sheet.find('"', at) - at);
+        EXPECT_NE(drawing.find("<xdr:cNvPr id=\"" + id + "\""), std::string::npos) << id;
+        EXPECT_NE(drawing.find("spid=\"_x0000_s" + id + "\""), std::string::npos) << id;
+    }
+    EXPECT_NE(Part("controls.xlsx", "xl/drawings/drawing2.xml").find("Requires=\"a14\""), std::string::npos);
+    EXPECT_NE(Part("controls.xlsx", "[Content_Types].xml")
+                  .find("<Override PartName=\"/xl/ctrlProps/ctrlProp8.xml\" "
+                        "ContentType=\"application/vnd.ms-excel.controlproperties+xml\"/>"),
+              std::string::npos);
+    EXPECT_NE(Part("controls.xlsx", "xl/worksheets/_rels/sheet2.xml.rels").find("../ctrlProps/ctrlProp8.xml"),
+              std::string::npos);
+
+    Workbook* again = NewBook(FileTypeXlsx);
+    ASSERT_EQ(ReadXlsxFile(u"\\controls.xlsx"), 1);
+    std::vector<std::string> back = Controls(again, 0);
+    // The order of the comment among the controls may differ on reading.
+    std::vector<std::string> expected = first;
+    std::sort(back.begin(), back.end());
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(back, expected);
+    EXPECT_EQ(Controls(again, 1), second);
+
+    if (system("/usr/bin/python3 -c 'import openpyxl' 2>/dev/null") != 0) return;
+    std::string out;
+    EXPECT_EQ(RunCommand("/usr/bin/python3 -c \"import openpyxl,sys; wb=openpyxl.load_workbook(sys.argv[1]); "
+                         "print(wb['First']['B2'].value, len(wb.sheetnames))\" '" +
+                             folder + "/controls.xlsx' 2>&1",
+                         &out),
+              0)
+        << out;
+    EXPECT_EQ(out, "7 2\n");
+}
+
+// What a control-properties part says completes the control its VML shape
+// made; a part that is missing leaves the VML settings.
+TEST_F(CtrlPropsTest, APartCompletesTheControlOfItsShape) {
+    DrawingObject* check = AddControl(0, ObjCheckBox, 0);
+    check->value = 1;
+    DrawingObject* spin = AddControl(0, ObjSpinner, 3);
+    spin->value = 5;
+    ASSERT_EQ(WriteXlsxFile(CurrentBook, u"\\saved.xlsx", FileTypeXlsx), 1);
+    ASSERT_TRUE(RewritePackage("saved.xlsx", "edited.xlsx", [](const std::string& name, std::string& bytes) {
+        if (name == "xl/ctrlProps/ctrlProp1.xml") {
+            const size_t c = bytes.find("checked=\"Checked\"");
+            ASSERT_NE(c, std::string::npos);
+            bytes.replace(c, 17, "checked=\"Mixed\" fmlaLink=\"$H$8\"");
+        }
+        if (name == "xl/ctrlProps/ctrlProp2.xml") bytes.clear();
+    }));
+    Workbook* again = NewBook(FileTypeXlsx);
+    ASSERT_EQ(ReadXlsxFile(u"\\edited.xlsx"), 1);
+    const std::vector<std::string> back = Controls(again, 0);
+    ASSERT_EQ(back.size(), 2u);
+    EXPECT_EQ(back[0], "t11 v2 0..100 inc1 page10 sel0 lines8 h0 flat0 $H$8");
+    EXPECT_EQ(back[1].substr(0, 8), "t16 v5 0");
+}
+
+} // namespace
