@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "dialogs/dataform.h"
 #include "dialogs/fielddialog.h"
 #include "dialogs/findreplace.h"
 #include "dialogs/goalseek.h"
@@ -624,4 +625,19 @@ void CmdDataTextToColumns(u16, const CommandEntry*) {
     }
     MeasureDelimitedColumns(&state, CurrentBook, b->activeSheet, &g->selection);
     ParseTextToColumns(&state, CurrentBook, b->activeSheet, &g->selection);
+}
+
+// Freeze Panes at the active cell (the top-left cell of its merged area),
+// or Unfreeze Panes, with undo.
+void CmdFormatFreezePanes(u16, const CommandEntry*) {
+    const SheetGrid* g = ActiveGrid();
+    if (!CanRun() || g == nullptr) return;
+    i32 row = 0, col = 0;
+    GetActiveCell(g, &row, &col);
+    SetFreezePanesOnActiveSheet(row, col);
+}
+
+// The data form over the list around the active cell.
+void CmdDataForm(u16, const CommandEntry*) {
+    if (CanRun() && ActiveGrid() != nullptr) ShowDataFormDialog(MainWindow, CurrentBook, ActiveBook()->activeSheet);
 }

@@ -48,3 +48,5 @@ void CmdInsertNameCreate(u16 id, const CommandEntry* entry);
 void CmdDataGoalSeek(u16 id, const CommandEntry* entry);
 void CmdInsertNamePaste(u16 id, const CommandEntry* entry);
 void CmdDataTextToColumns(u16 id, const CommandEntry* entry);
+void CmdFormatFreezePanes(u16 id, const CommandEntry* entry);
+void CmdDataForm(u16 id, const CommandEntry* entry);
