@@ -320,7 +320,7 @@ const CommandEntry CommandTable[kCommandCount] = {
     {463, CmdDataSort, u"CmdDataSort"},
     {464, CmdDataAutoFilter, u"CmdDataAutoFilter"},
     {465, CmdDataShowAll, u"CmdDataShowAll"},
-    {466, nullptr, u"CmdDataAdvancedFilter"},
+    {466, CmdDataAdvancedFilter, u"CmdDataAdvancedFilter"},
     {467, CmdDataForm, u"CmdDataForm"},
     {468, nullptr, u"CmdDataValidation"},
     {470, CmdDataGoalSeek, u"CmdDataGoalSeek"},
@@ -340,6 +340,8 @@ const CommandEntry CommandTable[kCommandCount] = {
     {491, CmdScrollPageLeft, u"CmdScrollPageLeft"},
     {492, CmdScrollPageRight, u"CmdScrollPageRight"},
     {469, CmdDataTextToColumns, u"CmdDataTextToColumns"},
+    {kCmdCustomAutoFilter, CmdDataCustomAutoFilter, u"CmdDataCustomAutoFilter"},
+    {kCmdTop10AutoFilter, CmdDataTop10AutoFilter, u"CmdDataTop10AutoFilter"},
 };
 
 const CommandEntry* FindCommand(u16 id) {

@@ -11,7 +11,13 @@
 #include "model/undo.h"
 #include "platform/dialog.h"
 #include "platform/testhooks.h"
+#include "dialogs/filterdialogs.h"
+#include "editing/advancedfilter.h"
+#include "editing/builtinnames.h"
+#include "model/definedname.h"
 #include "resources/dataform_dialog.h"
+#include "resources/filter_dialogs.h"
+#include "shell/datacmds.h"
 #include "shell/commands.h"
 #include "shell/undo.h"
 
@@ -271,6 +277,225 @@ TEST_F(DataTools, DataFormScrollsItsFieldsAndRefusesAListThroughAMergedCell) {
     TestPushAnswer(kModalMessageBox, IDOK);
     Run(467);
     EXPECT_TRUE(Shown("You cannot change part of a merged cell"));
+}
+
+// A list of six fruit with quantities, for the filters.
+const SheetText kStock = {{"A1", "Name"}, {"B1", "Qty"}, {"A2", "apple"}, {"B2", "3"}, {"A3", "pear"}, {"B3", "8"},
+                          {"A4", "plum"}, {"B4", "5"},   {"A5", "fig"},   {"B5", "1"}, {"A6", "pear"}, {"B6", "8"}};
+
+struct Filters : DataTools {
+    // The hidden rows among rows 2 to 8 (1-based), as a text "2 5".
+    std::string Hidden() {
+        std::string out;
+        for (i32 r = 1; r < 8; ++r) {
+            RowProps p{};
+            GetRowRecord(ActiveGrid(), r, &p);
+            if (p.hidden) out += (out.empty() ? "" : " ") + std::to_string(r + 1);
+        }
+        return out;
+    }
+    void FilterOn() {
+        PutCells(CurrentBook, 0, kStock);
+        Select(0, 0);
+        Run(464);
+        ASSERT_TRUE(IsAutoFilterMode(ActiveGrid()));
+    }
+};
+
+TEST_F(Filters, CustomAutoFilterShowsAndWritesTheColumnsConditions) {
+    FilterOn();
+    Select(2, 1);
+    DialogRun d;
+    const size_t open = d.Next();
+    d.Text(kCfShowRows).Selection(kCfOperator1).Checked(kCfAnd);
+    d.Select(kCfOperator1, 4).SetText(kCfValue1, u"5").Ok();
+    d.Push();
+    Run(kCmdCustomAutoFilter);
+    EXPECT_EQ(d.TextOf(open), "Show rows where Qty");
+    EXPECT_EQ(d.Value(open + 1), 1); // no condition yet: "equals" nothing
+    EXPECT_EQ(d.Value(open + 2), BST_CHECKED);
+    EXPECT_EQ(Hidden(), "2 5");
+    const AutoFilterColumn* qty = ActiveGrid()->filterColumns.data[1];
+    EXPECT_EQ(qty->condition1.op, u32(6));
+    EXPECT_EQ(Narrow(qty->condition1.text), "5");
+
+    // Reopened from the drop-down of the first column (the active cell
+    // elsewhere): "ends with" written and read back, Or with a second
+    // condition.
+    Select(0, 3);
+    AutoFilterDialogColumn = 0;
+    DialogRun e;
+    e.Select(kCfOperator1, 9).SetText(kCfValue1, u"m").Check(kCfOr, 1);
+    e.Select(kCfOperator2, 11).SetText(kCfValue2, u"ig").Ok();
+    e.Push();
+    Run(kCmdCustomAutoFilter);
+    EXPECT_EQ(Hidden(), "2 3 5 6");
+    const AutoFilterColumn* name = ActiveGrid()->filterColumns.data[0];
+    EXPECT_EQ(Narrow(name->condition1.text), "*m");
+    EXPECT_EQ(Narrow(name->condition2.text), "*ig*");
+    EXPECT_EQ(name->orJoin, 1u);
+    AutoFilterDialogColumn = 0;
+    DialogRun again;
+    const size_t shown = again.Next();
+    again.Selection(kCfOperator1).Text(kCfValue1).Selection(kCfOperator2).Text(kCfValue2).Checked(kCfOr);
+    again.Cancel();
+    again.Push();
+    Run(kCmdCustomAutoFilter);
+    EXPECT_EQ(again.Value(shown), 9);
+    EXPECT_EQ(again.TextOf(shown + 1), "m");
+    EXPECT_EQ(again.Value(shown + 2), 11);
+    EXPECT_EQ(again.TextOf(shown + 3), "ig");
+    EXPECT_EQ(again.Value(shown + 4), BST_CHECKED);
+    EXPECT_EQ(Hidden(), "2 3 5 6"); // Cancel changed nothing
+    EXPECT_EQ(AutoFilterDialogColumn, -1);
+}
+
+TEST_F(Filters, CustomAutoFilterReadsStarsAsTheTextOperators) {
+    FilterOn();
+    struct Case {
+        const char16_t* stored;
+        INT_PTR entry;
+        const char* value;
+    } const kCases[] = {{u"=*x*", 11, "x"}, {u"<>*x*", 12, "x"}, {u"=x*", 7, "x"}, {u"<>*x", 10, "x"},
+                        {u"=**", 7, "*"},   {u">=4", 4, "4"},    {u"x", 1, "x"}};
+    for (const Case& c : kCases) {
+        std::vector<std::u16string> args = {u"1", c.stored, u"1", u""};
+        DialogRun d;
+        const size_t at = d.Next();
+        d.Selection(kCfOperator1).Text(kCfValue1).Cancel();
+        d.Push();
+        EXPECT_EQ(ShowCustomAutoFilterDialog(&args), 0);
+        EXPECT_EQ(d.Value(at), c.entry) << Narrow(c.stored);
+        EXPECT_EQ(d.TextOf(at + 1), c.value) << Narrow(c.stored);
+    }
+}
+
+TEST_F(Filters, Top10KeepsTheLargestValuesAndClampsItsCount) {
+    FilterOn();
+    struct Case {
+        const char16_t* count;
+        INT_PTR which, unit;
+        const char* hidden;
+        i32 stored;
+    } const kCases[] = {{u"2", 0, 0, "2 4 5", 2},
+                        {u"1", 1, 0, "2 3 4 6", 1},
+                        {u"900", 0, 0, "", 500},
+                        {u"0", 0, 0, "2 4 5", 1},
+                        {u"50", 0, 1, "2 5", 50}};
+    for (const Case& c : kCases) {
+        AutoFilterDialogColumn = 1;
+        DialogRun d;
+        d.Select(kT10Which, c.which).SetText(kT10Count, c.count).Select(kT10Unit, c.unit).Ok();
+        d.Push();
+        Run(kCmdTop10AutoFilter);
+        const AutoFilterColumn* qty = ActiveGrid()->filterColumns.data[1];
+        EXPECT_EQ(qty->topMode, 1u);
+        EXPECT_EQ(qty->count, c.stored) << Narrow(c.count);
+        EXPECT_EQ(Hidden(), c.hidden) << Narrow(c.count);
+    }
+    AutoFilterDialogColumn = 1;
+    DialogRun shown;
+    const size_t at = shown.Next();
+    shown.Selection(kT10Which).Text(kT10Count).Selection(kT10Unit).Cancel();
+    shown.Push();
+    Run(kCmdTop10AutoFilter);
+    EXPECT_EQ(shown.Value(at), 0);
+    EXPECT_EQ(shown.TextOf(at + 1), "50");
+    EXPECT_EQ(shown.Value(at + 2), 1);
+    EXPECT_EQ(Hidden(), "2 5");
+}
+
+TEST_F(Filters, AdvancedFilterInPlaceAndCopyWithTheirChecksAndUndo) {
+    PutCells(CurrentBook, 0, kStock);
+    PutCells(CurrentBook, 0, {{"D1", "Qty"}, {"D2", ">4"}});
+    Select(2, 0);
+    DialogRun d;
+    const size_t open = d.Next();
+    d.Text(kAfList).Checked(kAfInPlace).Enabled(kAfCopyTo);
+    d.SetText(kAfCriteria, u"D1:D2").Ok();
+    d.Push();
+    Run(466);
+    EXPECT_EQ(d.TextOf(open), "$A$1:$B$6");
+    EXPECT_EQ(d.Value(open + 1), BST_CHECKED);
+    EXPECT_EQ(d.Value(open + 2), 0);
+    EXPECT_EQ(Hidden(), "2 5");
+    EXPECT_TRUE(IsAdvancedFilterMode(ActiveGrid()));
+    EXPECT_EQ(ActiveGrid()->selection.lastRow, 5); // the list became the selection
+    UndoAll(1);
+    EXPECT_EQ(Hidden(), "");
+
+    // Copying: without a copy-to range the dialog stays with the message;
+    // unique records drop the second pear.
+    const SheetText before = Sheet();
+    DialogRun c;
+    const size_t proposed = c.Next();
+    c.Text(kAfCriteria);
+    c.Check(kAfCopy, 1);
+    const size_t enabled = c.Next();
+    c.Enabled(kAfCopyTo).Ok().Text(kAfCopyTo);
+    c.SetText(kAfCopyTo, u"F1").Check(kAfUnique, 1).Ok();
+    c.Push();
+    TestPushAnswer(kModalMessageBox, IDOK);
+    Run(466);
+    EXPECT_EQ(c.TextOf(proposed), "$D$1:$D$2"); // the Criteria name made by the first filter
+    EXPECT_EQ(c.Value(enabled), 1);
+    EXPECT_TRUE(Shown("Reference is not valid"));
+    const SheetText copied = {{"F1", "Name"}, {"G1", "Qty"}, {"F2", "pear"}, {"G2", "8"}, {"F3", "plum"}, {"G3", "5"}};
+    SheetText expected = before;
+    expected.insert(copied.begin(), copied.end());
+    EXPECT_EQ(ShowSheet(Sheet()), ShowSheet(expected));
+    EXPECT_EQ(Hidden(), "");
+    UndoAll(1);
+    EXPECT_EQ(ShowSheet(Sheet()), ShowSheet(before));
+
+    // In place, a list on another sheet is refused.
+    DialogRun other;
+    other.SetText(kAfList, u"Sheet2!A1:B6").Ok();
+    const size_t stays = other.Next();
+    other.Text(kAfList).Cancel();
+    other.Push();
+    TestPushAnswer(kModalMessageBox, IDOK);
+    Run(466);
+    EXPECT_EQ(other.TextOf(stays), "Sheet2!A1:B6");
+}
+
+TEST_F(Filters, ExtractCopiesTheSelectedRowsOfTheDatabaseToTheActiveCell) {
+    PutCells(CurrentBook, 0, kStock);
+    PutCells(CurrentBook, 0, {{"D1", "Name"}, {"D2", "p"}});
+    const Area database{0, 5, 0, 1}, single{0, 0, 3, 3};
+    ASSERT_TRUE(DefineBuiltinNameForArea(CurrentBook, 0, BuiltinDatabase, 0, &database));
+    ASSERT_TRUE(DefineBuiltinNameForArea(CurrentBook, 0, BuiltinCriteria, 0, &single));
+    FilterArgs args;
+    TestPushAnswer(kModalMessageBox, IDOK);
+    EXPECT_EQ(ExtractCommand(&args, ShowExtractDialog), -1);
+    EXPECT_TRUE(Shown("Criteria range is not valid."));
+
+    const Area criteria{0, 1, 3, 3};
+    ASSERT_TRUE(DefineBuiltinNameForArea(CurrentBook, 0, BuiltinCriteria, 0, &criteria));
+    const SheetText before = Sheet();
+    Select(9, 0);
+    DialogRun d;
+    const size_t at = d.Next();
+    d.Checked(kExUnique).Check(kExUnique, 1).Ok();
+    d.Push();
+    args.clear();
+    EXPECT_EQ(ExtractCommand(&args, ShowExtractDialog), 1);
+    EXPECT_EQ(d.Value(at), BST_UNCHECKED);
+    EXPECT_EQ(Narrow(args[0]), "TRUE");
+    SheetText expected = before;
+    for (const auto& [k, v] :
+         SheetText{{"A10", "Name"}, {"B10", "Qty"}, {"A11", "pear"}, {"B11", "8"}, {"A12", "plum"}, {"B12", "5"}})
+        expected[k] = v;
+    EXPECT_EQ(ShowSheet(Sheet()), ShowSheet(expected));
+    UndoAll(1);
+    EXPECT_EQ(ShowSheet(Sheet()), ShowSheet(before));
+
+    // Cancel copies nothing.
+    DialogRun cancel;
+    cancel.Cancel();
+    cancel.Push();
+    EXPECT_EQ(ExtractCommand(&args, ShowExtractDialog), 0);
+    EXPECT_EQ(ShowSheet(Sheet()), ShowSheet(before));
 }
 
 } // namespace
