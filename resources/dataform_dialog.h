@@ -26,7 +26,7 @@ constexpr DWORD kLabel = SS_LEFT | SS_NOPREFIX | kShown;
 constexpr DWORD kEdit = ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP | WS_GROUP | kShown;
 constexpr DWORD kPush = BS_PUSHBUTTON | WS_TABSTOP | WS_GROUP | kShown;
 constexpr DWORD kScroll = SBS_VERT | kShown;
-constexpr char16_t kScrollClass[] = u"ScrollControl";
+inline constexpr char16_t kScrollClass[] = u"ScrollControl";
 
 constexpr int kTop = 13, kStep = 10, kNameW = 28, kFieldX = 33, kFieldW = 48;
 

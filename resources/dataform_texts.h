@@ -21,7 +21,7 @@ inline constexpr MenuTextBlock<kDtTextCount> kDataFormTexts{{
     MenuTextRow<kDtTextCount>{6, {u"&Nieuw", u"&Verwijderen", u"&Wissen", u"&Herstellen", u"V&orige", u"Vo&lgende", u"&Criteria", u"&Formulier", u"&Sluiten", u"%d van %d", u"Nieuwe record", u"Criteria"}},
     MenuTextRow<kDtTextCount>{7, {u"&Uusi", u"&Poista", u"&Tyhjennä", u"&Palauta", u"&Edellinen", u"&Seuraava", u"&Ehdot", u"&Lomake", u"&Sulje", u"%d/%d", u"Uusi tietue", u"Ehdot"}},
     MenuTextRow<kDtTextCount>{8, {u"&Nouvelle", u"&Supprimer", u"&Effacer", u"&Rétablir", u"&Précédente", u"S&uivante", u"&Critères", u"&Grille", u"&Fermer", u"%d sur %d", u"Nouvel enreg.", u"Critères"}},
-    MenuTextRow<kDtTextCount>{9, {u"&Neu", u"&Löschen", u"&Leeren", u"&Wiederherst.", u"&Vorherige", u"&Weitersuch.", u"&Kriterien", u"&Maske", u"&Schließen", u"%d von %d", u"Neuer Datensatz", u"Kriterien"}},
+    MenuTextRow<kDtTextCount>{9, {u"&Neu", u"&Löschen", u"&Leeren", u"&Zurück", u"&Vorherige", u"&Weitersuch.", u"&Kriterien", u"&Maske", u"&Schließen", u"%d von %d", u"Neuer Datensatz", u"Kriterien"}},
     MenuTextRow<kDtTextCount>{10, {u"Ú&j", u"&Törlés", u"Ü&rítés", u"&Vissza", u"&Előző", u"&Következő", u"&Feltételek", u"Ű&rlap", u"&Bezárás", u"%d / %d", u"Új rekord", u"Feltételek"}},
     MenuTextRow<kDtTextCount>{11, {u"&Nuovo", u"&Elimina", u"&Cancella", u"&Ripristina", u"&Precedente", u"&Successivo", u"C&riteri", u"&Modulo", u"C&hiudi", u"%d di %d", u"Nuovo record", u"Criteri"}},
     MenuTextRow<kDtTextCount>{12, {u"新規(&W)", u"削除(&D)", u"クリア(&L)", u"元に戻す(&R)", u"前を検索(&P)", u"次を検索(&N)", u"検索条件(&C)", u"フォーム(&F)", u"閉じる(&O)", u"%d / %d", u"新しいレコード", u"検索条件"}},
