@@ -128,6 +128,8 @@ void CurrentListRange(Area* out) {
             g->selection = region;
             g->activeCell = CellPos{region.firstRow, region.firstColumn};
             Host.InvalidateGridRect();
+            Host.UpdateFormulaBar();
+            Host.UpdateStatusSummary();
         }
     }
     *out = g->selection;
