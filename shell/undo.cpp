@@ -7,6 +7,7 @@
 #include "editing/sheetops.h"
 #include "editing/snapshot.h"
 #include "editing/snapshotobjects.h"
+#include "editing/sort.h"
 #include "formula/recalc.h"
 #include "foundation/shellservices.h"
 #include "grid/anchoring.h"
@@ -325,6 +326,10 @@ void Restore(UndoRecord* r) {
         case UndoHideColumns:
         case UndoUnhideColumns: RestoreColumnRunsFromUndo(); break;
         case UndoSort:
+            if (IsPermutationSortUndo(r)) {
+                UndoSortPermutation(r);
+                break;
+            }
             Clear(r, ListArrayFormulas | ListMergedAreas | ListComments | ListHyperlinks, 2);
             Paste(r, ListComments | ListHyperlinks);
             break;
