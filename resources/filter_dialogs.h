@@ -51,16 +51,17 @@ inline constexpr DlgItemTemplate kCustomItems[] = {
     {u"COMBOBOX", kCfValue2, kDropEdit, 0, 4, 72, 120, 80, nullptr},
 };
 
+// The list field comes first in the tab order: the dialog opens on it.
 inline constexpr DlgItemTemplate kAdvancedItems[] = {
-    {u"STATIC", kAfAction, kLabel, 0, 4, 2, 120, 8, nullptr},
-    {u"BUTTON", kAfInPlace, kFirstRadio, 0, 8, 11, 118, 10, nullptr},
-    {u"BUTTON", kAfCopy, kRadio, 0, 8, 21, 118, 10, nullptr},
     {u"STATIC", kAfListLabel, kLabel, 0, 4, 33, 120, 8, nullptr},
     {u"EDIT", kAfList, kEdit, 0, 4, 42, 120, 12, nullptr},
     {u"STATIC", kAfCriteriaLabel, kLabel, 0, 4, 56, 120, 8, nullptr},
     {u"EDIT", kAfCriteria, kEdit, 0, 4, 65, 120, 12, nullptr},
     {u"STATIC", kAfCopyToLabel, kLabel, 0, 4, 79, 120, 8, nullptr},
     {u"EDIT", kAfCopyTo, kEdit, 0, 4, 88, 120, 12, nullptr},
+    {u"STATIC", kAfAction, kLabel, 0, 4, 2, 120, 8, nullptr},
+    {u"BUTTON", kAfInPlace, kFirstRadio, 0, 8, 11, 118, 10, nullptr},
+    {u"BUTTON", kAfCopy, kRadio, 0, 8, 21, 118, 10, nullptr},
     {u"BUTTON", kAfUnique, kCheck, 0, 4, 101, 120, 10, nullptr},
 };
 

@@ -62,6 +62,19 @@ struct DialogRun {
         script.actions.push_back(a);
         return *this;
     }
+    // Whether the control has the focus, read into the action's probe.
+    DialogRun& Focused(int id) {
+        probes[probeCount] = {id, -1};
+        DialogAction a{};
+        a.kind = kDlgCall;
+        a.context = &probes[probeCount++];
+        a.callback = [](HWND dialog, void* context) {
+            auto* p = static_cast<std::pair<int, INT_PTR>*>(context);
+            p->second = GetFocus() == DialogScriptItem(dialog, p->first) ? 1 : 0;
+        };
+        script.actions.push_back(a);
+        return *this;
+    }
     // A scroll-bar message from the record scroller.
     DialogRun& Scroll(WORD code) {
         probes[probeCount] = {code, 0};
@@ -134,7 +147,7 @@ TEST_F(DataTools, DataFormEditsARecordAndAppendsOneWithTheCarriedFormula) {
     Select(1, 1);
     DialogRun d;
     const size_t first = d.Next();
-    d.Text(kDfPosition).Text(kDfName + 2).Visible(kDfEdit + 2).Text(kDfValue + 2).Text(kDfEdit);
+    d.Text(kDfPosition).Text(kDfName + 2).Visible(kDfEdit + 2).Text(kDfValue + 2).Text(kDfEdit).Focused(kDfEdit);
     d.SetText(kDfEdit + 1, u"4").Ok(); // stored, on to record 2
     const size_t second = d.Next();
     d.Text(kDfPosition).Enabled(kDfRestore);
@@ -149,6 +162,7 @@ TEST_F(DataTools, DataFormEditsARecordAndAppendsOneWithTheCarriedFormula) {
     EXPECT_EQ(d.Value(first + 2), 0); // a formula field shows no edit
     EXPECT_EQ(d.TextOf(first + 3), "6");
     EXPECT_EQ(d.TextOf(first + 4), "apple");
+    EXPECT_EQ(d.Value(first + 5), 1);
     EXPECT_EQ(d.TextOf(second), "2 of 3");
     EXPECT_EQ(d.Value(second + 1), 0);
     EXPECT_EQ(d.TextOf(fresh), "New record");
@@ -411,13 +425,14 @@ TEST_F(Filters, AdvancedFilterInPlaceAndCopyWithTheirChecksAndUndo) {
     Select(2, 0);
     DialogRun d;
     const size_t open = d.Next();
-    d.Text(kAfList).Checked(kAfInPlace).Enabled(kAfCopyTo);
+    d.Text(kAfList).Checked(kAfInPlace).Enabled(kAfCopyTo).Focused(kAfList);
     d.SetText(kAfCriteria, u"D1:D2").Ok();
     d.Push();
     Run(466);
     EXPECT_EQ(d.TextOf(open), "$A$1:$B$6");
     EXPECT_EQ(d.Value(open + 1), BST_CHECKED);
     EXPECT_EQ(d.Value(open + 2), 0);
+    EXPECT_EQ(d.Value(open + 3), 1);
     EXPECT_EQ(Hidden(), "2 5");
     EXPECT_TRUE(IsAdvancedFilterMode(ActiveGrid()));
     EXPECT_EQ(ActiveGrid()->selection.lastRow, 5); // the list became the selection
