@@ -513,4 +513,54 @@ TEST_F(Filters, ExtractCopiesTheSelectedRowsOfTheDatabaseToTheActiveCell) {
     EXPECT_EQ(ShowSheet(Sheet()), ShowSheet(before));
 }
 
+// The Advanced Filter command as a macro calls it, without the dialog:
+// each argument list, its result, the message it shows and the hidden or
+// copied rows; each done filter is undone.
+TEST_F(Filters, AdvancedFilterArgumentsWithoutTheDialog) {
+    struct Case {
+        std::vector<std::u16string> args;
+        i32 result;
+        const char* message; // "" none
+        const char* hidden;
+        const char* copied; // the cells written at F1 and below
+    } const kCases[] = {
+        // Before any filter: no Criteria or Extract name to fill in.
+        {{u"1", u"A1:B6", u"", u"", u""}, 1, "", "", ""},
+        {{u"2", u"A1:B6", u"D1:D2", u"", u"FALSE"}, -1, "Reference is not valid", "", ""},
+        {{u"1", u"A1:B6", u"D1:D2", u"", u"FALSE"}, 1, "", "2 5", ""},
+        {{u"1", u"A1:B6", u"D1:D2", u"", u"TRUE"}, 1, "", "2 5 6", ""},
+        {{u"2", u"A1:B6", u"D1:D2", u"F1", u"TRUE"}, 1, "", "", "F1=Name F2=pear F3=plum G1=Qty G2=8 G3=5 "},
+        // The names the filters made fill the missing ranges.
+        {{u"1", u"A1:B6", u"", u"", u"FALSE"}, 1, "", "2 5", ""},
+        {{u"2", u"A1:B6", u"", u"", u"FALSE"}, 1, "", "", "F1=Name F2=pear F3=plum F4=pear G1=Qty G2=8 G3=5 G4=8 "},
+        {{u"x", u"A1:B6", u"", u"", u"FALSE"}, -1, "", "", ""},
+        {{u"3", u"A1:B6", u"", u"", u"FALSE"}, -1, "", "", ""},
+        {{u"1", u"nowhere", u"", u"", u"FALSE"}, -1, "Reference is not valid", "", ""},
+        {{u"1", u"A1:B6", u"D1:??", u"", u"FALSE"}, -1, "Reference is not valid", "", ""},
+        {{u"1", u"A1:B6", u"D1:D2", u"", u"maybe"}, -1, "", "", ""},
+        {{u"", u"A1:B6", u"D1:D2", u"", u"FALSE"}, -1, "", "", ""},
+    };
+    PutCells(CurrentBook, 0, kStock);
+    PutCells(CurrentBook, 0, {{"D1", "Qty"}, {"D2", ">4"}});
+    const SheetText before = Sheet();
+    for (const Case& c : kCases) {
+        ClearUndoStack();
+        TestClearLog();
+        if (c.message[0] != 0) TestPushAnswer(kModalMessageBox, IDOK);
+        FilterArgs args = c.args;
+        EXPECT_EQ(AdvancedFilterCommand(&args, nullptr), c.result) << Narrow(c.args[0] + c.args[1]);
+        if (c.message[0] != 0) {
+            EXPECT_TRUE(Shown(c.message)) << c.message;
+        }
+        EXPECT_EQ(Hidden(), c.hidden) << Narrow(c.args[1] + c.args[2]);
+        std::string copied;
+        for (const auto& [k, v] : Sheet())
+            if (before.find(k) == before.end()) copied += k + "=" + v + " ";
+        EXPECT_EQ(copied, c.copied);
+        if (c.result == 1) UndoAll(1);
+        EXPECT_EQ(ShowSheet(Sheet()), ShowSheet(before));
+        EXPECT_EQ(Hidden(), "");
+    }
+}
+
 } // namespace
