@@ -189,9 +189,22 @@ i32 SortRowsInline(const SheetGrid* g, const SortSpec* request, const Area& body
         for (i32 k = 0; k < N; ++k)
             if (offsets[k] == offset) lines[size_t(c->row - body.firstRow)].keys[k] = ValueOf(c, request->matchCase);
     }
-    std::sort(lines.get(), lines.get() + job.lines, [&job](const InlineLine<N>& a, const InlineLine<N>& b) {
-        const i32 r = CompareKeys(job, a.keys, b.keys);
-        return r != 0 ? r < 0 : a.index < b.index;
+    // The comparison with its settings in locals and the key count fixed.
+    i32 sign[N];
+    for (i32 k = 0; k < N; ++k) sign[k] = job.descending[size_t(k)] ? -1 : 1;
+    const i32 matchCase = request->matchCase;
+    std::sort(lines.get(), lines.get() + job.lines, [&sign, matchCase](const InlineLine<N>& a, const InlineLine<N>& b) {
+        for (i32 k = 0; k < N; ++k) {
+            const SortValue& x = a.keys[k];
+            const SortValue& y = b.keys[k];
+            if (x.rank == RankAbsent || y.rank == RankAbsent) {
+                if (x.rank != y.rank) return y.rank == RankAbsent;
+                continue;
+            }
+            const i32 r = CompareValues(x, y, matchCase);
+            if (r != 0) return r * sign[k] < 0;
+        }
+        return a.index < b.index;
     });
     for (i32 l = 0; l < job.lines; ++l) (*index)[size_t(l)] = lines[size_t(l)].index;
     return 1;
