@@ -7,6 +7,7 @@
 #include "editing/sheetops.h"
 
 #include <algorithm>
+#include <cstring>
 #include <string>
 #include "editing/builtinnames.h"
 #include "editing/criteria.h"
@@ -245,6 +246,83 @@ void ClearCustomFilter(CustomFilter* f) {
     f->orJoin = 0;
     ClearFilterCriterion(&f->condition1);
     ClearFilterCriterion(&f->condition2);
+}
+
+// The record's integers: the field, or-join, top mode, top, count,
+// percent, the threshold's two halves, and per condition its kind, its
+// operator and its text's length (-1 none); nameText the two texts one
+// after the other.
+constexpr i32 kFilterUndoWords = 14;
+
+i32 PushAutoFilterColumnUndo(i32 book, i32 sheet, i32 field) {
+    SheetGrid* g = GridAt(book, sheet);
+    Area f{};
+    if (g == nullptr || field < 0 || field >= g->filterColumns.count || !GetFilterDatabaseArea(book, sheet, &f))
+        return 0;
+    const Area rows{f.firstRow, f.lastRow, 0, MaxColumn};
+    if (!PushAreaUndoWithRows(UndoAutoFilter, book, sheet, &rows)) return 0;
+    UndoRecord* r = UndoRecordArrayLast(&UndoStack);
+    const AutoFilterColumn* c = g->filterColumns.data[field];
+    u32 half[2] = {};
+    static_assert(sizeof(half) == sizeof(c->threshold));
+    std::memcpy(half, &c->threshold, sizeof(half));
+    std::u16string texts;
+    i32 lengths[2] = {-1, -1};
+    const FilterCriterion* conditions[2] = {&c->condition1, &c->condition2};
+    for (i32 k = 0; k < 2; ++k)
+        if (conditions[k]->text != nullptr) {
+            lengths[k] = i32(std::char_traits<char16_t>::length(conditions[k]->text));
+            texts += conditions[k]->text;
+        }
+    const i32 words[kFilterUndoWords] = {field,
+                                         i32(c->orJoin),
+                                         i32(c->topMode),
+                                         i32(c->top),
+                                         c->count,
+                                         i32(c->percent),
+                                         i32(half[0]),
+                                         i32(half[1]),
+                                         i32(c->condition1.kind),
+                                         i32(c->condition1.op),
+                                         lengths[0],
+                                         i32(c->condition2.kind),
+                                         i32(c->condition2.op),
+                                         lengths[1]};
+    for (i32 w : words)
+        if (!IntArrayAppend(&r->integers, w)) return 1;
+    SetWideString(&r->nameText, texts.c_str());
+    Host.EnableUndoButton();
+    return 1;
+}
+
+void UndoAutoFilterColumn(const UndoRecord* r) {
+    SheetGrid* g = GridAt(r->book, r->sheet);
+    if (g == nullptr || r->integers.count < kFilterUndoWords) return;
+    const i32* w = r->integers.data;
+    if (w[0] < 0 || w[0] >= g->filterColumns.count) return;
+    AutoFilterColumn* c = g->filterColumns.data[w[0]];
+    c->orJoin = u32(w[1]);
+    c->topMode = u32(w[2]);
+    c->top = u32(w[3]);
+    c->count = w[4];
+    c->percent = u32(w[5]);
+    const u32 half[2] = {u32(w[6]), u32(w[7])};
+    std::memcpy(&c->threshold, half, sizeof(half));
+    const std::u16string texts = r->nameText != nullptr ? r->nameText : u"";
+    size_t at = 0;
+    FilterCriterion* conditions[2] = {&c->condition1, &c->condition2};
+    for (i32 k = 0; k < 2; ++k) {
+        FilterCriterion* f = conditions[k];
+        ClearFilterCriterion(f);
+        f->kind = u32(w[8 + 3 * k]);
+        f->op = u32(w[9 + 3 * k]);
+        const i32 n = w[10 + 3 * k];
+        if (n >= 0 && at + size_t(n) <= texts.size()) {
+            SetWideString(&f->text, texts.substr(at, size_t(n)).c_str());
+            at += size_t(n);
+        }
+    }
+    if (IsAnyFilterMode(g)) SetAutoFilterMode(g);
 }
 
 i32 AutoFilterDialogColumn = -1;

@@ -49,6 +49,14 @@ std::vector<std::u16string> CustomFilterArgsOf(const SheetGrid* g, i32 field);
 // settings and the numbers of the column below the header.
 void SetTopThreshold(i32 book, i32 sheet, i32 field);
 
+// An undo record that puts back the column's conditions and the rows of
+// the filter range as they are now; 1 pushed.
+i32 PushAutoFilterColumnUndo(i32 book, i32 sheet, i32 field);
+struct UndoRecord;
+// Its replay of the column (the rows come back with the record's row
+// records).
+void UndoAutoFilterColumn(const UndoRecord* r);
+
 // The column (0-based within the filter range) that the next Custom or Top
 // 10 AutoFilter command opens its dialog for; the AutoFilter drop-down sets
 // it before it sends the command.  -1: the active cell's column.  The

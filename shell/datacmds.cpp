@@ -667,7 +667,14 @@ void CmdDataCustomAutoFilter(u16, const CommandEntry*) {
         if (IsSingleCellArea(&region)) ExpandToCurrentRegion(g, region.firstRow, region.firstColumn, &region);
         args = CustomFilterArgsOf(nullptr, g->activeCell.column - region.firstColumn);
     }
-    RunCustomAutoFilter(&args, ShowCustomAutoFilterDialog);
+    // The column as it was before OK comes back with one Undo.
+    RunCustomAutoFilter(&args, [](std::vector<std::u16string>* texts) {
+        if (!ShowCustomAutoFilterDialog(texts)) return 0;
+        double field = 0;
+        if (ParseNumberText((*texts)[0].c_str(), &field))
+            PushAutoFilterColumnUndo(CurrentBook, ActiveBook()->activeSheet, i32(field) - 1);
+        return 1;
+    });
     RefreshActiveSheetView();
 }
 
@@ -684,6 +691,7 @@ void CmdDataTop10AutoFilter(u16, const CommandEntry*) {
     chosen.count = column->count;
     chosen.percent = column->percent;
     if (!ShowTop10AutoFilterDialog(&chosen)) return;
+    PushAutoFilterColumnUndo(CurrentBook, ActiveBook()->activeSheet, field);
     column->topMode = 1;
     column->top = chosen.top;
     column->count = chosen.count;

@@ -2,6 +2,7 @@
 // then removed.  There is no redo.
 #include "shell/undo.h"
 
+#include "editing/autofilter.h"
 #include "editing/objectmoves.h"
 #include "editing/shiftcells.h"
 #include "editing/sheetops.h"
@@ -371,6 +372,10 @@ void Restore(UndoRecord* r) {
         case UndoObjectsMoved:
         case UndoObjectsResized: RestoreObjectMoves(r); break;
         case UndoChartFormat: RestoreFormattedChart(r); break;
+        case UndoAutoFilter:
+            RestoreRowRecordsFromUndo();
+            UndoAutoFilterColumn(r);
+            break;
         case UndoMoveSheet:
             // Back before the sheet that now stands at its old index.
             UndoServices.MoveSheet(r->book, r->sheetPosition, r->sheet > r->sheetPosition ? r->sheet + 1 : r->sheet);

@@ -362,6 +362,16 @@ TEST_F(Filters, CustomAutoFilterShowsAndWritesTheColumnsConditions) {
     EXPECT_EQ(again.Value(shown + 4), BST_CHECKED);
     EXPECT_EQ(Hidden(), "2 3 5 6"); // Cancel changed nothing
     EXPECT_EQ(AutoFilterDialogColumn, -1);
+    // Each OK is one undo step: the first column's conditions go, then the
+    // second's, with the rows they hid.
+    Run(130);
+    EXPECT_EQ(Hidden(), "2 5");
+    EXPECT_EQ(ActiveGrid()->filterColumns.data[0]->condition1.kind, 0u);
+    EXPECT_EQ(Narrow(ActiveGrid()->filterColumns.data[1]->condition1.text), "5");
+    UndoAll(1);
+    EXPECT_EQ(Hidden(), "");
+    EXPECT_EQ(ActiveGrid()->filterColumns.data[1]->condition1.kind, 0u);
+    EXPECT_TRUE(IsAutoFilterMode(ActiveGrid()));
 }
 
 TEST_F(Filters, CustomAutoFilterReadsStarsAsTheTextOperators) {
@@ -417,6 +427,12 @@ TEST_F(Filters, Top10KeepsTheLargestValuesAndClampsItsCount) {
     EXPECT_EQ(shown.TextOf(at + 1), "50");
     EXPECT_EQ(shown.Value(at + 2), 1);
     EXPECT_EQ(Hidden(), "2 5");
+    Run(130); // back to the top item (the count of 0 became 1)
+    EXPECT_EQ(Hidden(), "2 4 5");
+    EXPECT_EQ(ActiveGrid()->filterColumns.data[1]->count, 1);
+    UndoAll(4);
+    EXPECT_EQ(Hidden(), "");
+    EXPECT_EQ(ActiveGrid()->filterColumns.data[1]->topMode, 0u);
 }
 
 TEST_F(Filters, AdvancedFilterInPlaceAndCopyWithTheirChecksAndUndo) {
