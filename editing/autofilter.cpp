@@ -5,8 +5,13 @@
 #include "editing/autofilter.h"
 
 #include "editing/sheetops.h"
+
+#include <algorithm>
+#include <cstring>
+#include <string>
 #include "editing/builtinnames.h"
 #include "editing/criteria.h"
+#include "editing/entryrules.h"
 #include "editing/sort.h"
 #include "editing/storecell.h"
 #include "formula/recalc.h"
@@ -23,6 +28,8 @@
 #include "model/workbook.h"
 
 namespace {
+
+constexpr u32 kCopyUndoWhat = 783;
 
 SheetGrid* GridAt(i32 book, i32 sheet) { return SheetGridOf(SheetAt(book, sheet)); }
 
@@ -241,7 +248,143 @@ void ClearCustomFilter(CustomFilter* f) {
     ClearFilterCriterion(&f->condition2);
 }
 
-i32 RunCustomAutoFilter(std::vector<std::u16string>* args) {
+// The record's integers: the field, or-join, top mode, top, count,
+// percent, the threshold's two halves, and per condition its kind, its
+// operator and its text's length (-1 none); nameText the two texts one
+// after the other.
+constexpr i32 kFilterUndoWords = 14;
+
+i32 PushAutoFilterColumnUndo(i32 book, i32 sheet, i32 field) {
+    SheetGrid* g = GridAt(book, sheet);
+    Area f{};
+    if (g == nullptr || field < 0 || field >= g->filterColumns.count || !GetFilterDatabaseArea(book, sheet, &f))
+        return 0;
+    const Area rows{f.firstRow, f.lastRow, 0, MaxColumn};
+    if (!PushAreaUndoWithRows(UndoAutoFilter, book, sheet, &rows)) return 0;
+    UndoRecord* r = UndoRecordArrayLast(&UndoStack);
+    const AutoFilterColumn* c = g->filterColumns.data[field];
+    u32 half[2] = {};
+    static_assert(sizeof(half) == sizeof(c->threshold));
+    std::memcpy(half, &c->threshold, sizeof(half));
+    std::u16string texts;
+    i32 lengths[2] = {-1, -1};
+    const FilterCriterion* conditions[2] = {&c->condition1, &c->condition2};
+    for (i32 k = 0; k < 2; ++k)
+        if (conditions[k]->text != nullptr) {
+            lengths[k] = i32(std::char_traits<char16_t>::length(conditions[k]->text));
+            texts += conditions[k]->text;
+        }
+    const i32 words[kFilterUndoWords] = {field,
+                                         i32(c->orJoin),
+                                         i32(c->topMode),
+                                         i32(c->top),
+                                         c->count,
+                                         i32(c->percent),
+                                         i32(half[0]),
+                                         i32(half[1]),
+                                         i32(c->condition1.kind),
+                                         i32(c->condition1.op),
+                                         lengths[0],
+                                         i32(c->condition2.kind),
+                                         i32(c->condition2.op),
+                                         lengths[1]};
+    for (i32 w : words)
+        if (!IntArrayAppend(&r->integers, w)) return 1;
+    SetWideString(&r->nameText, texts.c_str());
+    Host.EnableUndoButton();
+    return 1;
+}
+
+void UndoAutoFilterColumn(const UndoRecord* r) {
+    SheetGrid* g = GridAt(r->book, r->sheet);
+    if (g == nullptr || r->integers.count < kFilterUndoWords) return;
+    const i32* w = r->integers.data;
+    if (w[0] < 0 || w[0] >= g->filterColumns.count) return;
+    AutoFilterColumn* c = g->filterColumns.data[w[0]];
+    c->orJoin = u32(w[1]);
+    c->topMode = u32(w[2]);
+    c->top = u32(w[3]);
+    c->count = w[4];
+    c->percent = u32(w[5]);
+    const u32 half[2] = {u32(w[6]), u32(w[7])};
+    std::memcpy(&c->threshold, half, sizeof(half));
+    const std::u16string texts = r->nameText != nullptr ? r->nameText : u"";
+    size_t at = 0;
+    FilterCriterion* conditions[2] = {&c->condition1, &c->condition2};
+    for (i32 k = 0; k < 2; ++k) {
+        FilterCriterion* f = conditions[k];
+        ClearFilterCriterion(f);
+        f->kind = u32(w[8 + 3 * k]);
+        f->op = u32(w[9 + 3 * k]);
+        const i32 n = w[10 + 3 * k];
+        if (n >= 0 && at + size_t(n) <= texts.size()) {
+            SetWideString(&f->text, texts.substr(at, size_t(n)).c_str());
+            at += size_t(n);
+        }
+    }
+    if (IsAnyFilterMode(g)) SetAutoFilterMode(g);
+}
+
+i32 AutoFilterDialogColumn = -1;
+
+i32 TakeAutoFilterDialogColumn() {
+    const i32 asked = AutoFilterDialogColumn;
+    AutoFilterDialogColumn = -1;
+    const Workbook* b = ActiveBook();
+    const SheetGrid* g = ActiveGrid();
+    Area f{};
+    if (b == nullptr || g == nullptr || !GetFilterDatabaseArea(CurrentBook, b->activeSheet, &f)) return -1;
+    const i32 field = asked >= 0 ? asked : g->activeCell.column - f.firstColumn;
+    return field >= 0 && field < AreaColumnCount(&f) ? field : -1;
+}
+
+std::vector<std::u16string> CustomFilterArgsOf(const SheetGrid* g, i32 field) {
+    std::vector<std::u16string> args(4);
+    std::string number = std::to_string(field + 1);
+    args[0].assign(number.begin(), number.end());
+    const AutoFilterColumn* c =
+        g != nullptr && field >= 0 && field < g->filterColumns.count ? g->filterColumns.data[field] : nullptr;
+    args[1] = u"=";
+    args[2] = c != nullptr && c->orJoin ? u"2" : u"1";
+    if (c == nullptr || c->topMode) return args;
+    for (i32 k = 0; k < 2; ++k) {
+        char16_t* text = FormatFilterCriterion(k == 0 ? &c->condition1 : &c->condition2);
+        if (text != nullptr) args[size_t(k == 0 ? 1 : 3)] = text;
+        FreeBlock(&text);
+    }
+    return args;
+}
+
+void SetTopThreshold(i32 book, i32 sheet, i32 field) {
+    SheetGrid* g = GridAt(book, sheet);
+    Area f{};
+    if (g == nullptr || field < 0 || field >= g->filterColumns.count || !GetFilterDatabaseArea(book, sheet, &f)) return;
+    AutoFilterColumn* c = g->filterColumns.data[field];
+    std::vector<double> numbers;
+    for (i32 r = f.firstRow + 1; r <= f.lastRow; ++r) {
+        Cell* cell = FindCell(g, r, f.firstColumn + field);
+        if (cell == nullptr) continue;
+        if (CellHasFormula(cell) && cell->calcState < CalcDone) RecalcCell(book, sheet, cell);
+        if (cell->value.tag == ValNumber) numbers.push_back(cell->value.number);
+    }
+    std::sort(numbers.begin(), numbers.end());
+    const i32 n = i32(numbers.size());
+    if (n == 0) {
+        c->threshold = 0;
+        return;
+    }
+    const i32 count = c->count < 1 ? 1 : c->count;
+    if (c->percent) {
+        const double lo = numbers.front(), hi = numbers.back();
+        c->threshold = lo + (hi - lo) * (c->top ? 100 - count : count) * 0.01;
+    } else if (c->top) {
+        c->threshold = numbers[size_t(n - count < 0 ? 0 : n - count)];
+    } else {
+        c->threshold = numbers[size_t(count - 1 > n - 1 ? n - 1 : count - 1)];
+    }
+}
+
+i32 RunCustomAutoFilter(std::vector<std::u16string>* args, CustomFilterDialogFn dialog) {
     Workbook* b = ActiveBook();
     SheetGrid* g = ActiveGrid();
     if (b == nullptr || g == nullptr) return -1;
@@ -260,6 +403,11 @@ i32 RunCustomAutoFilter(std::vector<std::u16string>* args) {
     if (!(*args)[2].empty() && (!ReadsAsInteger((*args)[2], &operation) || (operation != 1 && operation != 2)))
         return -1;
     (*args)[2] = operation == 2 ? u"2" : u"1";
+    if (dialog != nullptr) {
+        if (!dialog(args)) return 0;
+        args->resize(4);
+        if (!ReadsAsInteger((*args)[2], &operation)) operation = 2;
+    }
     CustomFilter custom{};
     custom.field = field - 1;
     if (!(*args)[1].empty()) ParseFilterCriterion(&custom.condition1, (*args)[1].c_str());
@@ -277,60 +425,97 @@ i32 RunCustomAutoFilter(std::vector<std::u16string>* args) {
     return 1;
 }
 
+std::vector<i32> SelectFilterRows(i32 book, i32 sheet, const Area* list, const SheetRange* criteria, i32 unique) {
+    std::vector<i32> selected;
+    SheetGrid* g = GridAt(book, sheet);
+    if (g == nullptr) return selected;
+    const EvalContext ctx{book, sheet, list->firstRow, list->firstColumn, 0};
+    for (i32 r = list->firstRow; r <= list->lastRow; ++r) {
+        RecalcRow(book, sheet, g, *list, r);
+        i32 keep = criteria == nullptr || r == list->firstRow ||
+                   RowMatchesCriteria(book, sheet, list, r, criteria->book, criteria->sheet, &criteria->area, &ctx);
+        if (keep && unique && r > list->firstRow + 1)
+            for (size_t k = 0; k < selected.size() && keep; ++k)
+                if (selected[k] > list->firstRow && RowsEqual(g, *list, selected[k], r)) keep = 0;
+        if (keep) selected.push_back(r);
+    }
+    return selected;
+}
+
+Area CopyFilterRows(i32 book, i32 sheet, const Area* list, const std::vector<i32>& rows, i32 destBook, i32 destSheet,
+                    i32 destRow, i32 destColumn) {
+    SheetGrid* g = GridAt(book, sheet);
+    const i32 count = i32(rows.size());
+    const i32 lastRow = destRow + count - 1 > MaxRow ? MaxRow : destRow + count - 1;
+    const i32 lastCol = destColumn + AreaColumnCount(list) - 1;
+    const Area out{destRow, lastRow, destColumn, lastCol > MaxColumn ? MaxColumn : lastCol};
+    if (g == nullptr || GridAt(destBook, destSheet) == nullptr || count == 0) return Area{destRow, destRow - 1, 0, -1};
+    // What the copy overwrites comes back with one Undo.
+    if (PushRangeUndo(UndoPaste, destBook, destSheet, &out, kCopyUndoWhat)) Host.EnableUndoButton();
+    i32 written = 0;
+    for (i32 r : rows) {
+        const i32 to = destRow + written++;
+        if (to > MaxRow) continue;
+        for (i32 col = list->firstColumn; col <= list->lastColumn; ++col) {
+            const i32 tc = destColumn + (col - list->firstColumn);
+            if (tc > MaxColumn) break;
+            Cell* scratch = NewCell();
+            if (scratch == nullptr) return out;
+            const Cell* c = FindCell(g, r, col);
+            if (c != nullptr) {
+                CopyCell(scratch, c);
+            } else {
+                scratch->format = u32(GetCellFormatIndex(g, r, col));
+                scratch->calcState = CalcDone;
+            }
+            scratch->row = to;
+            scratch->column = u16(tc);
+            StoreCell(destBook, destSheet, scratch, 0, 0);
+            FreeCell(&scratch);
+        }
+    }
+    RecalcAfterRangeChange(destBook, destSheet, &out);
+    AutoFitEnteredRows(destBook, destSheet, &out);
+    MarkBookChanged(destBook);
+    return out;
+}
+
 void RunAdvancedFilter(const AdvancedFilterSpec* request) {
     const i32 book = request->list.book, sheet = request->list.sheet;
     SheetGrid* g = GridAt(book, sheet);
     if (g == nullptr) return;
-    TurnOffAutoFilter(book, sheet);
     const Area& list = request->list.area;
     const i32 inPlace = request->action == 1;
-    SheetGrid* dest = inPlace ? nullptr : GridAt(request->copyTo.book, request->copyTo.sheet);
-    const i32 destRow = request->copyTo.area.firstRow, destColumn = request->copyTo.area.firstColumn;
-    std::vector<i32> hide, selected;
-    const EvalContext ctx{book, sheet, list.firstRow, list.firstColumn, 0};
-    for (i32 r = list.firstRow; r <= list.lastRow; ++r) {
-        RecalcRow(book, sheet, g, list, r);
-        i32 keep = !request->hasCriteria || r == list.firstRow ||
-                   RowMatchesCriteria(book, sheet, &list, r, request->criteria.book, request->criteria.sheet,
-                                      &request->criteria.area, &ctx);
-        if (keep && request->uniqueRecords && r > list.firstRow + 1)
-            for (size_t k = 0; k < selected.size() && keep; ++k)
-                if (selected[k] > list.firstRow && RowsEqual(g, list, selected[k], r)) keep = 0;
-        if (keep) selected.push_back(r);
-        if (!keep && inPlace) hide.push_back(r);
-    }
     if (inPlace) {
+        // The rows of the list and of the filter it replaces come back with
+        // one Undo.
+        Area rows{list.firstRow, list.lastRow, 0, MaxColumn};
+        Area old{};
+        if (IsAnyFilterMode(g) && GetFilterDatabaseArea(book, sheet, &old)) {
+            rows.firstRow = old.firstRow < rows.firstRow ? old.firstRow : rows.firstRow;
+            rows.lastRow = old.lastRow > rows.lastRow ? old.lastRow : rows.lastRow;
+        }
+        if (PushAreaUndoWithRows(UndoHideRows, book, sheet, &rows)) Host.EnableUndoButton();
+    }
+    TurnOffAutoFilter(book, sheet);
+    const std::vector<i32> selected = SelectFilterRows(
+        book, sheet, &list, request->hasCriteria ? &request->criteria : nullptr, request->uniqueRecords);
+    if (inPlace) {
+        std::vector<i32> hide;
+        size_t k = 0;
+        for (i32 r = list.firstRow; r <= list.lastRow; ++r) {
+            if (k < selected.size() && selected[k] == r)
+                ++k;
+            else
+                hide.push_back(r);
+        }
         for (i32 r : hide) SetRowHidden(g, r);
         if (!hide.empty()) SetAdvancedFilterMode(g);
+        MarkBookChanged(book);
         AfterRowsChanged(book);
-    } else if (dest != nullptr) {
-        i32 written = 0;
-        for (i32 r : selected) {
-            const i32 to = destRow + written++;
-            if (to > MaxRow) continue;
-            for (i32 col = list.firstColumn; col <= list.lastColumn; ++col) {
-                const i32 tc = destColumn + (col - list.firstColumn);
-                if (tc > MaxColumn) break;
-                Cell* scratch = NewCell();
-                if (scratch == nullptr) return;
-                const Cell* c = FindCell(g, r, col);
-                if (c != nullptr) {
-                    CopyCell(scratch, c);
-                } else {
-                    scratch->format = u32(GetCellFormatIndex(g, r, col));
-                    scratch->calcState = CalcDone;
-                }
-                scratch->row = to;
-                scratch->column = u16(tc);
-                StoreCell(request->copyTo.book, request->copyTo.sheet, scratch, 0, 0);
-                FreeCell(&scratch);
-            }
-        }
-        const i32 lastRow = destRow + written - 1 > MaxRow ? MaxRow : destRow + written - 1;
-        const i32 lastCol = destColumn + AreaColumnCount(&list) - 1;
-        const Area out{destRow, lastRow, destColumn, lastCol > MaxColumn ? MaxColumn : lastCol};
-        if (written > 0) RecalcAfterRangeChange(request->copyTo.book, request->copyTo.sheet, &out);
-        ClearUndoStack();
+    } else if (request->hasCopyTo) {
+        CopyFilterRows(book, sheet, &list, selected, request->copyTo.book, request->copyTo.sheet,
+                       request->copyTo.area.firstRow, request->copyTo.area.firstColumn);
     }
     DefineBuiltinNameForArea(book, sheet, BuiltinFilterDatabase, sheet, &list);
     if (!request->hasCriteria)

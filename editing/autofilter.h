@@ -24,6 +24,8 @@ i32 TurnOnAutoFilter(i32 book, i32 sheet, const Area* area);
 // Off: rows shown, arrows and records gone.
 void TurnOffAutoFilter(i32 book, i32 sheet);
 
+struct SheetGrid;
+
 struct CustomFilter {
     i32 field; // 0-based column of the filter range
     FilterCriterion condition1;
@@ -35,7 +37,34 @@ void ClearCustomFilter(CustomFilter* f);
 // AND, "2" OR; absent AND), condition 2; absent entries are empty texts.
 // On the active sheet, switching AutoFilter on for the selection first.
 // 1 applied, -1 invalid field or operation (nothing changed).
-i32 RunCustomAutoFilter(std::vector<std::u16string>* args);
+// With a dialog, it shows the texts and rewrites them on OK (1), or is
+// cancelled (0: nothing changes, result 0).
+using CustomFilterDialogFn = i32 (*)(std::vector<std::u16string>* args);
+i32 RunCustomAutoFilter(std::vector<std::u16string>* args, CustomFilterDialogFn dialog = nullptr);
+// The arguments that open the Custom AutoFilter dialog on a column (0-based
+// within the filter range): its number, its conditions' texts ("=" when it
+// has none) and "2" or "1" by its or-join.
+std::vector<std::u16string> CustomFilterArgsOf(const SheetGrid* g, i32 field);
+// The threshold of a column in top mode from its count and percent
+// settings and the numbers of the column below the header.
+void SetTopThreshold(i32 book, i32 sheet, i32 field);
+
+// An undo record that puts back the column's conditions and the rows of
+// the filter range as they are now; 1 pushed.
+i32 PushAutoFilterColumnUndo(i32 book, i32 sheet, i32 field);
+struct UndoRecord;
+// Its replay of the column (the rows come back with the record's row
+// records).
+void UndoAutoFilterColumn(const UndoRecord* r);
+
+// The column (0-based within the filter range) that the next Custom or Top
+// 10 AutoFilter command opens its dialog for; the AutoFilter drop-down sets
+// it before it sends the command.  -1: the active cell's column.  The
+// command sets it back to -1.
+extern i32 AutoFilterDialogColumn;
+// That column, or the active cell's column within the filter range of the
+// active sheet; -1 when neither lies in it.
+i32 TakeAutoFilterDialogColumn();
 
 struct SheetRange {
     i32 book;
@@ -51,4 +80,15 @@ struct AdvancedFilterSpec {
     SheetRange copyTo; // only its top-left cell counts
     i32 uniqueRecords;
 };
+// In place the rows come back with one Undo; a copy's overwritten cells
+// likewise.
 void RunAdvancedFilter(const AdvancedFilterSpec* request);
+// The rows of the list that a filter selects, in order: the header, then
+// the data rows that satisfy the criteria (none: every row), only the first
+// of equal rows when unique is set.
+std::vector<i32> SelectFilterRows(i32 book, i32 sheet, const Area* list, const SheetRange* criteria, i32 unique);
+// Copies those rows of the list (formats, formulas unchanged and values) to
+// the destination cell downwards, with one undo record over the written
+// area, which it returns.
+Area CopyFilterRows(i32 book, i32 sheet, const Area* list, const std::vector<i32>& rows, i32 destBook, i32 destSheet,
+                    i32 destRow, i32 destColumn);

@@ -21,7 +21,9 @@
 #include "functions/criterion.h"
 #include "model/cellinput.h"
 #include "model/drawinghelpers.h"
+#include "drawing/controlsync.h"
 #include "model/host.h"
+#include "model/lexer_number.h"
 #include "model/sheet.h"
 #include "model/sheetlists.h"
 #include "model/undo.h"
@@ -278,6 +280,27 @@ i32 FindMatchingCell(i32 book, i32 sheet, const Area* selection, i32 startRow, i
 
 namespace {
 
+// Whether typed input would store the text as the text itself: not empty,
+// no digit (numbers, dates, times, fractions and percentages all have
+// one), no formula, error, sign or apostrophe at its start, no blank at
+// either end, and not a boolean word.
+i32 ReadsOnlyAsText(const std::u16string& text) {
+    if (text.empty() || text.front() == u' ' || text.back() == u' ') return 0;
+    switch (text.front()) {
+        case u'=':
+        case u'+':
+        case u'-':
+        case u'#':
+        case u'\'':
+        case u'@': return 0;
+        default: break;
+    }
+    for (char16_t c : text)
+        if ((c >= u'0' && c <= u'9') || (c >= 0xFF10 && c <= 0xFF19) || c < 0x20) return 0;
+    u32 b = 0;
+    return !MatchBooleanText(text.c_str(), &b);
+}
+
 // The replacement of one cell, recalculated at once or (Replace All) with
 // the whole area afterwards.
 i32 ReplaceCellText(i32 book, i32 sheet, const Cell* cell, i32 recalc) {
@@ -298,16 +321,30 @@ i32 ReplaceCellText(i32 book, i32 sheet, const Cell* cell, i32 recalc) {
             return 0;
         }
     }
-    StoreCellOptions options;
-    options.language = CurrentLanguage;
-    options.entry = 0;
-    options.forceText = quote;
-    options.site = CellPos{row, col};
-    const Area one{row, row, col, col};
-    i32 outcome = 0;
-    if (!StoreCellInput(text.c_str(), book, sheet, &one, &options, &outcome)) {
-        if (outcome == EntryBadFormula) Message(u"There is an error in the formula you entered");
-        return 0;
+    if (ReadsOnlyAsText(text) && !CellHasFormula(cell) && CellTextRuns(cell) == nullptr) {
+        // Plain text replacing a constant: the cell's value is swapped in
+        // place, as the typed-input store would have stored it.
+        Cell* c = const_cast<Cell*>(cell);
+        ++CellStoreGeneration;
+        ++*CellResultSlot(book, sheet, col);
+        SetString(&c->value, text.c_str());
+        SetCellDisplayText(c, nullptr);
+        c->calcState = CalcDone;
+        const Area one{row, row, col, col};
+        DeleteHyperlinksInArea(g, &one, 0);
+        if (IsWorksheet(SheetAt(book, sheet))) SyncControlsWithLinkedCell(book, sheet, &one, &c->value);
+    } else {
+        StoreCellOptions options;
+        options.language = CurrentLanguage;
+        options.entry = 0;
+        options.forceText = quote;
+        options.site = CellPos{row, col};
+        const Area one{row, row, col, col};
+        i32 outcome = 0;
+        if (!StoreCellInput(text.c_str(), book, sheet, &one, &options, &outcome)) {
+            if (outcome == EntryBadFormula) Message(u"There is an error in the formula you entered");
+            return 0;
+        }
     }
     if (recalc) {
         RecalcAfterCellChange(book, sheet, row, col);
@@ -364,6 +401,9 @@ i32 ReplaceAllInSheet(i32 book, i32 sheet, const Area* selection, i32 showNotFou
             break;
         }
         ++done;
+        // The cell usually stays where it was; a dropped or added cell sends
+        // the walk looking for the position after it.
+        if (i < g->cells.count && g->cells.data[i]->row == row && g->cells.data[i]->column == col) continue;
         FindCellIndex(&g->cells, row, col + 1, &i);
         --i;
     }

@@ -10,6 +10,8 @@
 
 #include "editing/sheetops.h"
 #include <algorithm>
+#include <memory>
+#include <new>
 #include <vector>
 
 #include "editing/snapshot.h"
@@ -29,8 +31,6 @@ i32 SortBook = -1;
 i32 SortSheet = -1;
 
 namespace {
-
-constexpr u32 SortUndoWhat = 839;
 
 i32 Sign(double d) { return d < 0 ? -1 : d > 0 ? 1 : 0; }
 
@@ -167,6 +167,61 @@ template <i32 N> i32 SortInline(const SortJob& job, std::vector<i32>* index) {
     return 1;
 }
 
+// A row sort by at most three keys reads the key cells straight into the
+// lines in one walk over the body's cells, with no key table between.
+template <i32 N>
+i32 SortRowsInline(const SheetGrid* g, const SortSpec* request, const Area& body, const SortJob& job,
+                   std::vector<i32>* index) {
+    std::unique_ptr<InlineLine<N>[]> lines(new (std::nothrow) InlineLine<N>[size_t(job.lines)]);
+    if (lines == nullptr) return 0;
+    for (i32 l = 0; l < job.lines; ++l) {
+        for (i32 k = 0; k < N; ++k) lines[size_t(l)].keys[k] = SortValue{RankAbsent, 0, {0}, {0, 0}};
+        lines[size_t(l)].index = l;
+    }
+    i32 offsets[N];
+    for (i32 k = 0; k < N; ++k) offsets[k] = request->keys.data[k]->offset;
+    i32 begin = 0, end = 0;
+    FindCellIndex(&g->cells, body.firstRow, body.firstColumn, &begin);
+    FindCellIndex(&g->cells, body.lastRow + 1, 0, &end);
+    for (i32 i = begin; i < end; ++i) {
+        const Cell* c = g->cells.data[i];
+        const i32 offset = c->column - body.firstColumn;
+        for (i32 k = 0; k < N; ++k)
+            if (offsets[k] == offset) lines[size_t(c->row - body.firstRow)].keys[k] = ValueOf(c, request->matchCase);
+    }
+    // The comparison with its settings in locals and the key count fixed.
+    i32 sign[N];
+    for (i32 k = 0; k < N; ++k) sign[k] = job.descending[size_t(k)] ? -1 : 1;
+    const i32 matchCase = request->matchCase;
+    std::sort(lines.get(), lines.get() + job.lines, [&sign, matchCase](const InlineLine<N>& a, const InlineLine<N>& b) {
+        for (i32 k = 0; k < N; ++k) {
+            const SortValue& x = a.keys[k];
+            const SortValue& y = b.keys[k];
+            if (x.rank == RankAbsent || y.rank == RankAbsent) {
+                if (x.rank != y.rank) return y.rank == RankAbsent;
+                continue;
+            }
+            const i32 r = CompareValues(x, y, matchCase);
+            if (r != 0) return r * sign[k] < 0;
+        }
+        return a.index < b.index;
+    });
+    for (i32 l = 0; l < job.lines; ++l) (*index)[size_t(l)] = lines[size_t(l)].index;
+    return 1;
+}
+
+i32 SortsRowsInline(const SortSpec* request) { return !request->byColumns && request->keys.count <= 3; }
+
+i32 SortRowsDirect(const SheetGrid* g, const SortSpec* request, const Area& body, const SortJob& job,
+                   std::vector<i32>* index) {
+    switch (job.keyCount) {
+        case 1: return SortRowsInline<1>(g, request, body, job, index);
+        case 2: return SortRowsInline<2>(g, request, body, job, index);
+        case 3: return SortRowsInline<3>(g, request, body, job, index);
+        default: return 0;
+    }
+}
+
 void SortLines(const SortJob& job, std::vector<i32>* index) {
     if (job.keyCount == 1 && SortInline<1>(job, index)) return;
     if (job.keyCount == 2 && SortInline<2>(job, index)) return;
@@ -266,7 +321,8 @@ void OffsetMovedFormula(i32 book, i32 sheet, Cell* c, i32 dRow, i32 dCol) {
 // rebuilding then moves pointers only.
 enum : u8 { LeftOfRange = 0, InRange = 1, RightOfRange = 2 };
 
-void MoveRows(i32 book, i32 sheet, SheetGrid* g, const Area& body, SortBuffers* buf, i32 begin, i32 end) {
+void MoveRows(i32 book, i32 sheet, SheetGrid* g, const Area& body, SortBuffers* buf, i32 begin, i32 end,
+              i32 offsetFormulas) {
     const i32 lines = i32(buf->index.size());
     i32 line = 0;
     for (i32 i = begin; i < end; ++i) {
@@ -281,7 +337,7 @@ void MoveRows(i32 book, i32 sheet, SheetGrid* g, const Area& body, SortBuffers* 
         const i32 d = buf->newOffset[size_t(off)] - off;
         if (d == 0) continue;
         c->row += d;
-        OffsetMovedFormula(book, sheet, c, d, 0);
+        if (offsetFormulas) OffsetMovedFormula(book, sheet, c, d, 0);
     }
     while (line <= lines) buf->rowStart[size_t(line++)] = end;
     auto side = [&](i32 i) { return buf->sides[size_t(i - begin)]; };
@@ -301,14 +357,15 @@ void MoveRows(i32 book, i32 sheet, SheetGrid* g, const Area& body, SortBuffers* 
 
 // Column sort: the cells change columns inside their rows, and each row's
 // stretch is put back in column order.
-void MoveColumns(i32 book, i32 sheet, SheetGrid* g, const Area& body, const SortBuffers& buf, i32 begin, i32 end) {
+void MoveColumns(i32 book, i32 sheet, SheetGrid* g, const Area& body, const SortBuffers& buf, i32 begin, i32 end,
+                 i32 offsetFormulas) {
     for (i32 i = begin; i < end; ++i) {
         Cell* c = g->cells.data[i];
         if (c->column < body.firstColumn || c->column > body.lastColumn) continue;
         const i32 off = c->column - body.firstColumn, to = buf.newOffset[size_t(off)];
         if (to == off) continue;
         c->column = u16(c->column + to - off);
-        OffsetMovedFormula(book, sheet, c, 0, to - off);
+        if (offsetFormulas) OffsetMovedFormula(book, sheet, c, 0, to - off);
     }
     std::stable_sort(g->cells.data + begin, g->cells.data + end,
                      [](const Cell* a, const Cell* b) { return CompareCells(a, b) < 0; });
@@ -335,6 +392,95 @@ void FillKeyCells(const SheetGrid* g, const SortSpec* request, const Area& body,
             if (request->keys.data[k]->offset == offset)
                 job->keys[size_t(c->row - body.firstRow) * keys + k] = ValueOf(c, request->matchCase);
     }
+}
+
+// The undo record of a sort holds the permutation, not the cells: the
+// lines' order (position -> line, one word each), the formulas whose
+// references the move rewrote, the comments it re-anchored and the
+// HYPERLINK-made links it dropped.  Undo moves the cells back by the
+// inverse permutation and puts those back exactly.
+//
+// integers: the mark, byColumns, the body's four edges, the line count,
+// then the lines.
+constexpr i32 kPermutationMark = 0x50524D55; // "UMRP"
+constexpr i32 kPermutationHeader = 7;
+
+Area BodyOfRecord(const UndoRecord* r) {
+    const i32* w = r->integers.data;
+    return Area{w[2], w[4], w[3], w[5]};
+}
+
+// Whether the cell of the body moves with the permutation (line offset
+// off -> newOffset[off]).
+i32 SaveSortedCellState(i32 sheet, const SortSpec* request, const Area& body, const std::vector<i32>& newOffset,
+                        SheetGrid* g, i32 begin, i32 end, UndoRecord* r) {
+    for (i32 i = begin; i < end; ++i) {
+        const Cell* c = g->cells.data[i];
+        if (c->column < body.firstColumn || c->column > body.lastColumn || !CellHasFormula(c)) continue;
+        const i32 off = request->byColumns ? c->column - body.firstColumn : c->row - body.firstRow;
+        if (newOffset[size_t(off)] == off) continue;
+        const PrecedentRefArray* prec = CellPrecedents(const_cast<Cell*>(c));
+        if (prec == nullptr || prec->count == 0) continue;
+        SavedFormula* f = NewSavedFormula();
+        if (f == nullptr) return 0;
+        if (!SavedFormulaArrayAppend(&r->savedFormulas, f)) {
+            FreeSavedFormula(&f);
+            return 0;
+        }
+        f->kind = SavedCellFormula;
+        f->sheet = sheet;
+        f->row = c->row;
+        f->column = c->column;
+        CopyTokenArray(&f->tokens, CellTokens(c));
+    }
+    for (i32 i = 0; i < g->drawingObjects.count; ++i) {
+        const DrawingObject* o = g->drawingObjects.data[i];
+        if (o->objectType != ObjComment || !AreaContainsCell(&body, o->noteRow, o->noteColumn)) continue;
+        const i32 off = request->byColumns ? o->noteColumn - body.firstColumn : o->noteRow - body.firstRow;
+        if (newOffset[size_t(off)] == off) continue;
+        DrawingObject* copy = NewDrawingObject();
+        if (copy == nullptr) return 0;
+        if (!DrawingObjectArrayAppend(&r->snapshot.drawingObjects, copy)) {
+            FreeDrawingObject(&copy);
+            return 0;
+        }
+        CopyDrawingObject(copy, o);
+    }
+    return 1;
+}
+
+i32 SaveDroppedHyperlinks(const SheetGrid* g, const Area& range, UndoRecord* r) {
+    for (i32 i = 0; i < g->hyperlinks.count; ++i) {
+        const Hyperlink* h = g->hyperlinks.data[i];
+        if (h->kind != 0 || h->area.lastRow < range.firstRow || h->area.firstRow > range.lastRow ||
+            h->area.lastColumn < range.firstColumn || h->area.firstColumn > range.lastColumn)
+            continue;
+        Hyperlink* copy = NewHyperlink();
+        if (copy == nullptr) return 0;
+        if (!GrowArrayAppend(&r->snapshot.hyperlinks, copy)) {
+            FreeHyperlink(&copy);
+            return 0;
+        }
+        CopyHyperlink(copy, h);
+    }
+    return 1;
+}
+
+// Fills the sort's undo record (pushed before); 0 when memory ran out.
+i32 RecordSortPermutation(i32 sheet, SheetGrid* g, const SortSpec* request, const Area& body, const SortBuffers& buf,
+                          i32 begin, i32 end, UndoRecord* r) {
+    const i32 lines = i32(buf.index.size());
+    r->snapshot.book = r->book;
+    r->snapshot.sheet = sheet;
+    r->snapshot.area = request->range;
+    if (!IntArrayReserve(&r->integers, kPermutationHeader + lines)) return 0;
+    for (i32 w :
+         {kPermutationMark, request->byColumns, body.firstRow, body.firstColumn, body.lastRow, body.lastColumn, lines})
+        IntArrayAppend(&r->integers, w);
+    std::copy(buf.index.begin(), buf.index.end(), r->integers.data + kPermutationHeader);
+    r->integers.count += lines;
+    if (!SaveDroppedHyperlinks(g, request->range, r)) return 0;
+    return lines < 2 || SaveSortedCellState(sheet, request, body, buf.newOffset, g, begin, end, r);
 }
 
 i32 LineKind(const SheetGrid* g, i32 book, i32 sheet, const Area& r, i32 byColumns, i32 line) {
@@ -410,7 +556,8 @@ i32 SortRange(i32 book, i32 sheet) {
     FindCellIndex(&g->cells, body.lastRow + 1, 0, &end);
     if (end < begin) end = begin;
     try {
-        job.keys.assign(size_t(lines) * size_t(job.keyCount), SortValue{RankAbsent, 0, {0}, {0, 0}});
+        if (!SortsRowsInline(request))
+            job.keys.assign(size_t(lines) * size_t(job.keyCount), SortValue{RankAbsent, 0, {0}, {0, 0}});
         for (i32 k = 0; k < job.keyCount; ++k) job.descending.push_back(request->keys.data[k]->descending != 0);
         buf.index.resize(size_t(lines));
         buf.newOffset.resize(size_t(lines));
@@ -422,19 +569,53 @@ i32 SortRange(i32 book, i32 sheet) {
     } catch (const std::bad_alloc&) {
         return 0;
     }
-    if (!PushRangeUndo(UndoSort, book, sheet, &request->range, SortUndoWhat)) return 0;
-    Host.EnableUndoButton();
+    if (!PushSheetUndo(book, sheet, UndoSort)) return 0;
+    UndoRecord* record = UndoRecordArrayLast(&UndoStack);
     if (lines >= 2) {
         BringKeysUpToDate(book, sheet, g, request, body, lines);
-        FillKeyCells(g, request, body, &job);
         SortBook = book;
         SortSheet = sheet;
-        SortLines(job, &buf.index);
+        if (!SortsRowsInline(request) || !SortRowsDirect(g, request, body, job, &buf.index)) {
+            if (job.keys.empty()) {
+                try {
+                    job.keys.assign(size_t(lines) * size_t(job.keyCount), SortValue{RankAbsent, 0, {0}, {0, 0}});
+                } catch (const std::bad_alloc&) {
+                    UndoRecordArrayDelete(&UndoStack, UndoStack.count - 1);
+                    SortBook = SortSheet = -1;
+                    return 0;
+                }
+            }
+            FillKeyCells(g, request, body, &job);
+            SortLines(job, &buf.index);
+        }
         for (i32 p = 0; p < lines; ++p) buf.newOffset[size_t(buf.index[size_t(p)])] = p;
+    }
+    // A calculation of a key cell may have spilled: the body's stretch of
+    // the store is found again.
+    FindCellIndex(&g->cells, body.firstRow, body.firstColumn, &begin);
+    FindCellIndex(&g->cells, body.lastRow + 1, 0, &end);
+    if (end < begin) end = begin;
+    if (!request->byColumns && lines >= 2 && size_t(end - begin) > buf.cells.size()) {
+        try {
+            buf.cells.resize(size_t(end - begin));
+            buf.sides.resize(size_t(end - begin));
+        } catch (const std::bad_alloc&) {
+            UndoRecordArrayDelete(&UndoStack, UndoStack.count - 1);
+            SortBook = SortSheet = -1;
+            return 0;
+        }
+    }
+    if (!RecordSortPermutation(sheet, g, request, body, buf, begin, end, record)) {
+        UndoRecordArrayDelete(&UndoStack, UndoStack.count - 1);
+        SortBook = SortSheet = -1;
+        return 0;
+    }
+    Host.EnableUndoButton();
+    if (lines >= 2) {
         if (request->byColumns)
-            MoveColumns(book, sheet, g, body, buf, begin, end);
+            MoveColumns(book, sheet, g, body, buf, begin, end, 1);
         else
-            MoveRows(book, sheet, g, body, &buf, begin, end);
+            MoveRows(book, sheet, g, body, &buf, begin, end, 1);
         MoveComments(book, sheet, g, request, body, buf.newOffset);
         SortBook = SortSheet = -1;
     }
@@ -452,4 +633,77 @@ i32 SortRange(i32 book, i32 sheet) {
 i32 SortActiveSheet() {
     const Workbook* b = ActiveBook();
     return b != nullptr ? SortRange(CurrentBook, b->activeSheet) : 0;
+}
+
+i32 IsPermutationSortUndo(const UndoRecord* r) {
+    return r != nullptr && r->code == UndoSort && r->integers.count >= kPermutationHeader &&
+           r->integers.data[0] == kPermutationMark &&
+           r->integers.count == kPermutationHeader + r->integers.data[kPermutationHeader - 1];
+}
+
+void UndoSortPermutation(const UndoRecord* r) {
+    SheetGrid* g = SheetGridOf(SheetAt(r->book, r->sheet));
+    if (g == nullptr || !IsPermutationSortUndo(r)) return;
+    const i32 byColumns = r->integers.data[1];
+    const Area body = BodyOfRecord(r);
+    const i32 lines = r->integers.data[kPermutationHeader - 1];
+    const i32* order = r->integers.data + kPermutationHeader; // position -> line
+    if (lines >= 2) {
+        i32 begin = 0, end = 0;
+        FindCellIndex(&g->cells, body.firstRow, body.firstColumn, &begin);
+        FindCellIndex(&g->cells, body.lastRow + 1, 0, &end);
+        if (end < begin) end = begin;
+        SortBuffers buf;
+        try {
+            buf.index.resize(size_t(lines));
+            buf.newOffset.resize(size_t(lines));
+            if (!byColumns) {
+                buf.rowStart.resize(size_t(lines) + 1);
+                buf.cells.resize(size_t(end - begin));
+                buf.sides.resize(size_t(end - begin));
+            }
+        } catch (const std::bad_alloc&) {
+            return;
+        }
+        // Back: what stands at position p goes to line order[p].
+        for (i32 p = 0; p < lines; ++p) {
+            buf.newOffset[size_t(p)] = order[p];
+            buf.index[size_t(order[p])] = p;
+        }
+        if (byColumns)
+            MoveColumns(r->book, r->sheet, g, body, buf, begin, end, 0);
+        else
+            MoveRows(r->book, r->sheet, g, body, &buf, begin, end, 0);
+        const i32 worksheet = IsWorksheet(SheetAt(r->book, r->sheet));
+        for (i32 i = 0; i < r->savedFormulas.count; ++i) {
+            const SavedFormula* f = r->savedFormulas.data[i];
+            Cell* c = FindCell(g, f->row, f->column);
+            if (c == nullptr || !SetCellFormula(c, &f->tokens)) continue;
+            if (worksheet) ScanFormulaPrecedents(c);
+            c->calcState = CalcNeeded;
+        }
+        for (i32 i = 0; i < r->snapshot.drawingObjects.count; ++i) {
+            const DrawingObject* saved = r->snapshot.drawingObjects.data[i];
+            for (i32 k = 0; k < g->drawingObjects.count; ++k) {
+                DrawingObject* o = g->drawingObjects.data[k];
+                if (o->shapeId != saved->shapeId || o->objectType != ObjComment) continue;
+                o->noteRow = saved->noteRow;
+                o->noteColumn = saved->noteColumn;
+                o->placement = saved->placement;
+                o->anchor[0] = saved->anchor[0];
+                o->anchor[1] = saved->anchor[1];
+                o->rect = saved->rect;
+                break;
+            }
+        }
+    }
+    for (i32 i = 0; i < r->snapshot.hyperlinks.count; ++i) {
+        Hyperlink* h = NewHyperlink();
+        if (h == nullptr) break;
+        CopyHyperlink(h, r->snapshot.hyperlinks.data[i]);
+        if (!GrowArrayAppend(&g->hyperlinks, h)) FreeHyperlink(&h);
+    }
+    const Area range = r->snapshot.area;
+    RecalcAfterRangeChange(r->book, r->sheet, &range);
+    MarkBookChanged(r->book);
 }

@@ -1,7 +1,7 @@
 // Sorting a range's rows by key columns, or its columns by key rows, by the
 // SortSpec every grid keeps.  The sort moves the cells themselves inside
 // the cell store, adjusts the relative references of moved formulas,
-// carries comments along and is undone through one range snapshot.  Equal
+// carries comments along and is undone by the inverse permutation.  Equal
 // keys keep their order.
 #pragma once
 
@@ -19,5 +19,11 @@ void GuessSortHeaderActive();
 // range, after its message) or out of memory, nothing moved.
 i32 SortRange(i32 book, i32 sheet);
 i32 SortActiveSheet();
+struct UndoRecord;
+// A sort's undo record holds the lines' permutation; its replay moves the
+// cells back and restores the rewritten formulas, the moved comments and
+// the dropped HYPERLINK links.
+i32 IsPermutationSortUndo(const UndoRecord* r);
+void UndoSortPermutation(const UndoRecord* r);
 // Empty < number < text < boolean < error; -1, 0 or 1.
 i32 CompareCellValues(const Cell* a, const Cell* b, i32 matchCase);

@@ -188,6 +188,7 @@ enum : i32 {
     UndoUnhideWorkbook = 63,
     UndoFillJustify = 64,
     UndoChartFormat = 65, // chart: the chart as it was; integers[0] the object's shape id
+    UndoAutoFilter = 66,  // an AutoFilter column's conditions (integers, nameText) and the filter's rows
 };
 
 // Deletes record 0 when the stack is full.

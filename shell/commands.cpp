@@ -317,12 +317,12 @@ const CommandEntry CommandTable[kCommandCount] = {
     {451, CmdFormatProgramLanguage, u"CmdFormatProgramLanguage"},
     {452, CmdFormatProgramLanguage, u"CmdFormatProgramLanguage"},
     {461, nullptr, u"CmdFormatConditional"},
-    {462, nullptr, u"CmdFormatFreezePanes"},
+    {462, CmdFormatFreezePanes, u"CmdFormatFreezePanes"},
     {463, CmdDataSort, u"CmdDataSort"},
     {464, CmdDataAutoFilter, u"CmdDataAutoFilter"},
     {465, CmdDataShowAll, u"CmdDataShowAll"},
-    {466, nullptr, u"CmdDataAdvancedFilter"},
-    {467, nullptr, u"CmdDataForm"},
+    {466, CmdDataAdvancedFilter, u"CmdDataAdvancedFilter"},
+    {467, CmdDataForm, u"CmdDataForm"},
     {468, nullptr, u"CmdDataValidation"},
     {470, CmdDataGoalSeek, u"CmdDataGoalSeek"},
     {471, CmdFormatBold, u"CmdFormatBold"},
@@ -341,6 +341,8 @@ const CommandEntry CommandTable[kCommandCount] = {
     {491, CmdScrollPageLeft, u"CmdScrollPageLeft"},
     {492, CmdScrollPageRight, u"CmdScrollPageRight"},
     {469, CmdDataTextToColumns, u"CmdDataTextToColumns"},
+    {kCmdCustomAutoFilter, CmdDataCustomAutoFilter, u"CmdDataCustomAutoFilter"},
+    {kCmdTop10AutoFilter, CmdDataTop10AutoFilter, u"CmdDataTop10AutoFilter"},
 };
 
 const CommandEntry* FindCommand(u16 id) {

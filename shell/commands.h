@@ -14,7 +14,9 @@ struct CommandEntry {
     const char16_t* name;   // the handler's name
 };
 
-constexpr i32 kCommandCount = 297;
+// The 297 commands of the menus, bars and keys, and the two AutoFilter
+// dialogs that the drop-down list opens.
+constexpr i32 kCommandCount = 299;
 // Ids from here on activate an open workbook of the window list.
 constexpr u16 kFirstWindowListId = 540;
 extern const CommandEntry CommandTable[kCommandCount];

@@ -8,7 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "dialogs/dataform.h"
 #include "dialogs/fielddialog.h"
+#include "dialogs/filterdialogs.h"
 #include "dialogs/findreplace.h"
 #include "dialogs/goalseek.h"
 #include "dialogs/insertfunction.h"
@@ -20,6 +22,7 @@
 #include "dialogs/tabcolor.h"
 #include "dialogs/unhide.h"
 #include "dialogs/sortdialog.h"
+#include "editing/advancedfilter.h"
 #include "editing/autofilter.h"
 #include "editing/clipboard.h"
 #include "editing/createnames.h"
@@ -624,4 +627,76 @@ void CmdDataTextToColumns(u16, const CommandEntry*) {
     }
     MeasureDelimitedColumns(&state, CurrentBook, b->activeSheet, &g->selection);
     ParseTextToColumns(&state, CurrentBook, b->activeSheet, &g->selection);
+}
+
+// Freeze Panes at the active cell (the top-left cell of its merged area),
+// or Unfreeze Panes, with undo.
+void CmdFormatFreezePanes(u16, const CommandEntry*) {
+    const SheetGrid* g = ActiveGrid();
+    if (!CanRun() || g == nullptr) return;
+    i32 row = 0, col = 0;
+    GetActiveCell(g, &row, &col);
+    SetFreezePanesOnActiveSheet(row, col);
+}
+
+// The data form over the list around the active cell.
+void CmdDataForm(u16, const CommandEntry*) {
+    if (CanRun() && ActiveGrid() != nullptr) ShowDataFormDialog(MainWindow, CurrentBook, ActiveBook()->activeSheet);
+}
+
+// Advanced Filter: the dialog preset from the sheet's names and selection.
+void CmdDataAdvancedFilter(u16, const CommandEntry*) {
+    if (!CanRun() || ActiveGrid() == nullptr) return;
+    FilterArgs args(5);
+    AdvancedFilterCommand(&args, ShowAdvancedFilterDialog);
+    RefreshActiveSheetView();
+}
+
+void CmdDataCustomAutoFilter(u16, const CommandEntry*) {
+    SheetGrid* g = ActiveGrid();
+    if (!CanRun() || g == nullptr) return;
+    std::vector<std::u16string> args;
+    if (IsAutoFilterMode(g)) {
+        const i32 field = TakeAutoFilterDialogColumn();
+        if (field < 0) return;
+        args = CustomFilterArgsOf(g, field);
+    } else {
+        // The filter comes on for the current region of the selection.
+        AutoFilterDialogColumn = -1;
+        Area region = g->selection;
+        if (IsSingleCellArea(&region)) ExpandToCurrentRegion(g, region.firstRow, region.firstColumn, &region);
+        args = CustomFilterArgsOf(nullptr, g->activeCell.column - region.firstColumn);
+    }
+    // The column as it was before OK comes back with one Undo.
+    RunCustomAutoFilter(&args, [](std::vector<std::u16string>* texts) {
+        if (!ShowCustomAutoFilterDialog(texts)) return 0;
+        double field = 0;
+        if (ParseNumberText((*texts)[0].c_str(), &field))
+            PushAutoFilterColumnUndo(CurrentBook, ActiveBook()->activeSheet, i32(field) - 1);
+        return 1;
+    });
+    RefreshActiveSheetView();
+}
+
+// Top 10 on a copy of the column's settings: Cancel leaves them alone.
+void CmdDataTop10AutoFilter(u16, const CommandEntry*) {
+    SheetGrid* g = ActiveGrid();
+    if (!CanRun() || g == nullptr || !IsAutoFilterMode(g)) return;
+    const i32 field = TakeAutoFilterDialogColumn();
+    if (field < 0 || field >= g->filterColumns.count) return;
+    AutoFilterColumn* column = g->filterColumns.data[field];
+    AutoFilterColumn chosen{};
+    chosen.topMode = column->topMode;
+    chosen.top = column->top;
+    chosen.count = column->count;
+    chosen.percent = column->percent;
+    if (!ShowTop10AutoFilterDialog(&chosen)) return;
+    PushAutoFilterColumnUndo(CurrentBook, ActiveBook()->activeSheet, field);
+    column->topMode = 1;
+    column->top = chosen.top;
+    column->count = chosen.count;
+    column->percent = chosen.percent;
+    SetTopThreshold(CurrentBook, ActiveBook()->activeSheet, field);
+    ApplyAutoFilterToActiveSheet();
+    RefreshActiveSheetView();
 }

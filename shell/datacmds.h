@@ -48,3 +48,12 @@ void CmdInsertNameCreate(u16 id, const CommandEntry* entry);
 void CmdDataGoalSeek(u16 id, const CommandEntry* entry);
 void CmdInsertNamePaste(u16 id, const CommandEntry* entry);
 void CmdDataTextToColumns(u16 id, const CommandEntry* entry);
+void CmdFormatFreezePanes(u16 id, const CommandEntry* entry);
+void CmdDataForm(u16 id, const CommandEntry* entry);
+void CmdDataAdvancedFilter(u16 id, const CommandEntry* entry);
+// The AutoFilter drop-down's "(Custom...)" and "(Top 10...)": the dialog
+// for the column that AutoFilterDialogColumn names (editing/autofilter.h),
+// else for the active cell's column.
+constexpr u16 kCmdCustomAutoFilter = 479, kCmdTop10AutoFilter = 480;
+void CmdDataCustomAutoFilter(u16 id, const CommandEntry* entry);
+void CmdDataTop10AutoFilter(u16 id, const CommandEntry* entry);

@@ -3,11 +3,13 @@
 #include "shell/undo.h"
 #include "shell/messagetext.h"
 
+#include "editing/autofilter.h"
 #include "editing/objectmoves.h"
 #include "editing/shiftcells.h"
 #include "editing/sheetops.h"
 #include "editing/snapshot.h"
 #include "editing/snapshotobjects.h"
+#include "editing/sort.h"
 #include "formula/recalc.h"
 #include "foundation/shellservices.h"
 #include "grid/anchoring.h"
@@ -326,6 +328,10 @@ void Restore(UndoRecord* r) {
         case UndoHideColumns:
         case UndoUnhideColumns: RestoreColumnRunsFromUndo(); break;
         case UndoSort:
+            if (IsPermutationSortUndo(r)) {
+                UndoSortPermutation(r);
+                break;
+            }
             Clear(r, ListArrayFormulas | ListMergedAreas | ListComments | ListHyperlinks, 2);
             Paste(r, ListComments | ListHyperlinks);
             break;
@@ -367,6 +373,10 @@ void Restore(UndoRecord* r) {
         case UndoObjectsMoved:
         case UndoObjectsResized: RestoreObjectMoves(r); break;
         case UndoChartFormat: RestoreFormattedChart(r); break;
+        case UndoAutoFilter:
+            RestoreRowRecordsFromUndo();
+            UndoAutoFilterColumn(r);
+            break;
         case UndoMoveSheet:
             // Back before the sheet that now stands at its old index.
             UndoServices.MoveSheet(r->book, r->sheetPosition, r->sheet > r->sheetPosition ? r->sheet + 1 : r->sheet);

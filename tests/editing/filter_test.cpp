@@ -177,7 +177,8 @@ TEST_F(Filters, AdvancedFilterInPlaceAndByCopying) {
     std::string copied;
     for (i32 r = 1; r <= 7; ++r) copied += d[CellName(r - 1, 5)] + ",";
     EXPECT_EQ(copied, "Name,apple,pear,Apricot,plum,kiwi,,");
-    EXPECT_EQ(UndoStack.count, 0);
+    // Each filter is one undo step: the two in place and the copy.
+    EXPECT_EQ(UndoStack.count, 3);
 }
 
 TEST_F(Filters, ShowingRowsAgainDropsThePlainRecords) {

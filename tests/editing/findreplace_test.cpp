@@ -149,6 +149,32 @@ TEST_F(Find, ReplaceRewritesTheMatchedParts) {
     }
 }
 
+// What the replaced text becomes when it is read as typed: Replace All
+// stores plain texts directly and gives the rest to the typed-input store.
+TEST_F(Find, ReplaceAllReadsTheNewTextsAsTyped) {
+    struct Case {
+        const char* before;
+        const char16_t* search;
+        const char16_t* replace;
+        u32 tag;
+        const char* after;
+    } const kCases[] = {
+        {"trux", u"x", u"e", ValBoolean, "TRUE"}, {"ab", u"b", u"1", ValString, "a1"},
+        {"x", u"x", u"7", ValNumber, "7"},        {"ax", u"x", u"", ValString, "a"},
+        {"#N/x", u"x", u"A", ValError, "#N/A"},   {"pear", u"ea", u"lum", ValString, "plumr"},
+        {"x%", u"x", u"5", ValNumber, "0.05"},
+    };
+    for (const Case& c : kCases) {
+        Put({{"A1", c.before}});
+        SetFindText(c.search, c.replace);
+        EXPECT_EQ(ReplaceAllInSheet(CurrentBook, 0, Rng("A1"), 1, nullptr), 1) << c.before;
+        const Cell* cell = FindCell(Grid(), 0, 0);
+        ASSERT_NE(cell, nullptr) << c.before;
+        EXPECT_EQ(cell->value.tag, c.tag) << c.before;
+        EXPECT_EQ(Dump()["A1"], c.after) << c.before;
+    }
+}
+
 TEST_F(Find, ReplaceAllCountsTheCellsUnderOneUndoRecord) {
     Put({{"A1", "=1+2"}, {"A2", "=2+3"}, {"B1", "1+1"}});
     SetFindText(u"+", u"*");

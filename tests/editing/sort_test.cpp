@@ -92,14 +92,10 @@ TEST_F(Sorting, RangesSortByTheirKeys) {
         EXPECT_EQ(ShowSheet(Dump()), ShowSheet(c.after)) << c.what;
         ASSERT_EQ(UndoStack.count, 1);
         EXPECT_EQ(UndoStack.data[0]->code, UndoSort);
-        SheetText inRange;
-        const Area range = ParseArea(c.range);
-        for (const auto& [name, text] : c.before) {
-            i32 r, col;
-            ParseCellName(name, &r, &col);
-            if (AreaContainsCell(&range, r, col)) inRange[name] = text;
-        }
-        EXPECT_EQ(ShowSheet(DumpCells(CurrentBook, &UndoStack.data[0]->snapshot.cells)), ShowSheet(inRange)) << c.what;
+        // The record holds the permutation, and replaying it puts every cell back.
+        ASSERT_TRUE(IsPermutationSortUndo(UndoStack.data[0])) << c.what;
+        UndoSortPermutation(UndoStack.data[0]);
+        EXPECT_EQ(ShowSheet(Dump()), ShowSheet(c.before)) << c.what;
         TearDown();
     }
 }

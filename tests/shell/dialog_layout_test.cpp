@@ -35,6 +35,9 @@
 #include "resources/series_dialog.h"
 #include "resources/pastespecial_dialog.h"
 #include "resources/sort_dialog.h"
+#include "dialogs/filterdialogs.h"
+#include "resources/dataform_dialog.h"
+#include "resources/filter_dialogs.h"
 #include "shell/commands.h"
 
 #include "entry_fixture.h"
@@ -130,7 +133,9 @@ void CheckPage(HWND sheet, void*) {
 const DlgTemplate* const kPlainDialogs[] = {
     &find_dialog::kTemplate,      &sort_dialog::kTemplate,      field_dialogs::kTemplates[0],
     field_dialogs::kTemplates[1], field_dialogs::kTemplates[2], field_dialogs::kTemplates[3],
-    field_dialogs::kTemplates[4], field_dialogs::kTemplates[5], &pastespecial_dialog::kTemplate};
+    field_dialogs::kTemplates[4], field_dialogs::kTemplates[5], &pastespecial_dialog::kTemplate,
+    &dataform_dialog::kTemplate,  filter_dialogs::kTemplates[0], filter_dialogs::kTemplates[1],
+    filter_dialogs::kTemplates[2], filter_dialogs::kTemplates[3]};
 
 void CheckDialog(HWND dialog, void*) {
     for (const DlgTemplate* t : kPlainDialogs)
@@ -276,6 +281,32 @@ TEST_F(DialogLayout, EveryPlainDialogTextFitsInEveryLanguage) {
         TestPushAnswerFull(a);
         RunCommand(168);
         Pump();
+        SheetScript form; // the data form, then its criteria form
+        form.Do(kDlgCall, 0).script.actions.back().callback = CheckDialog;
+        form.Click(kDfCriteria).Do(kDlgCall, 0).script.actions.back().callback = CheckDialog;
+        form.Cancel();
+        a.actions = &form.script;
+        TestPushAnswerFull(a);
+        RunCommand(467);
+        Pump();
+        SheetScript custom, top10, advanced, extract;
+        for (SheetScript* f : {&custom, &top10, &advanced, &extract}) {
+            if (f == &custom) f->Select(kCfOperator1, 4).Select(kCfOperator2, 12);
+            if (f == &advanced) f->Check(kAfCopy, 1);
+            f->Do(kDlgCall, 0).script.actions.back().callback = CheckDialog;
+            f->Cancel();
+            a.actions = &f->script;
+            TestPushAnswerFull(a);
+        }
+        std::vector<std::u16string> customArgs = {u"1", u"=", u"1", u""};
+        ShowCustomAutoFilterDialog(&customArgs);
+        AutoFilterColumn column{};
+        ShowTop10AutoFilterDialog(&column);
+        FilterArgs advancedArgs(5);
+        AdvancedFilterSpec spec{};
+        ShowAdvancedFilterDialog(&advancedArgs, &spec);
+        FilterArgs extractArgs(1);
+        ShowExtractDialog(&extractArgs);
         for (i32 books = 0; books < 2; ++books) {
             SheetScript unhide;
             unhide.Do(kDlgCall, 0).script.actions.back().callback = CheckDialog;
