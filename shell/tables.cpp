@@ -37,6 +37,7 @@
 #include "shell/closeflow.h"
 #include "shell/filecmds.h"
 #include "shell/saveflow.h"
+#include "shell/datacmds.h"
 #include "shell/editcmds.h"
 #include "shell/menus_services.h"
 #include "shell/keyboard.h"
@@ -161,5 +162,9 @@ void InstallProgramTables() {
     ObjectFlows.SaveWorkbookChecked = SaveWorkbookChecked;
     ObjectFlows.AskSaveChanges = ShowSaveChangesQuestion;
     ObjectFlows.PrintCurrentWorkbook = [] { CmdFilePrint(0, nullptr); };
+    // Posted: the workbooks close after the running macro has stopped.
+    ObjectFlows.QuitProgram = [] { PostMessageW(MainWindow, WM_CLOSE, 0, 0); };
+    ObjectFlows.GoToRange = GoToRange;
+    ObjectFlows.JustifySelection = JustifySelection;
     InstallFormulaEngine(FormulaEngineEntries());
 }

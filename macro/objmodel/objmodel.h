@@ -9,6 +9,7 @@
 
 #include "platform/wintypes.h"
 
+struct Area;
 struct Workbook;
 
 void InstallObjectModel();
@@ -32,5 +33,14 @@ struct ObjectModelFlows {
     i32 (*AskSaveChanges)(const Workbook* book) = nullptr;
     // The File Print command on the current workbook.
     void (*PrintCurrentWorkbook)() = nullptr;
+    // The File Exit command: every workbook closed (changed ones after
+    // asking), then the program ends unless the user cancelled.
+    void (*QuitProgram)() = nullptr;
+    // Go To: remembers the current place, activates the workbook and sheet,
+    // selects the area (into view with scroll); 1 done.
+    i32 (*GoToRange)(i32 book, i32 sheet, const Area* area, i32 scroll) = nullptr;
+    // Fill Justify on the selection of the active sheet, without its
+    // messages when quiet; 1 justified.
+    i32 (*JustifySelection)(i32 quiet) = nullptr;
 };
 extern ObjectModelFlows ObjectFlows;
