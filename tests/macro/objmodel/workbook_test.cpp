@@ -1,4 +1,6 @@
 // Application, workbooks, sheets and names in compiled macros.
+#include "editing/storecell.h"
+#include "formula/recalc.h"
 #include "model/definedname.h"
 #include "model/workbook.h"
 #include "tests/macro/objmodel/objmodel_fixture.h"
@@ -61,6 +63,31 @@ TEST_F(BookMembers, AddingRenamingHidingAndDeletingSheets) {
     EXPECT_EQ(Book()->sheets.count, 1);
     // The last visible sheet cannot be hidden.
     EXPECT_EQ(RunBody(u"Sheets(1).Visible = 0: s = Sheets(1).Visible").text, "-1");
+}
+
+TEST_F(BookMembers, CopyingAndPastingIntoSheets) {
+    StoreCellText(0, 0, 0, 0, u"7", 0, 0);
+    StoreCellText(0, 0, 0, 1, u"=A1*2", 0, 0);
+    RecalcAll(0);
+    const MacroCase cases[] = {
+        {u"Worksheets(1).Copy After:=Worksheets(2): s = Worksheets.Count & ActiveSheet.Name & ActiveSheet.Index & "
+         u"Worksheets(3).Range(\"B1\").Value & Worksheets(3).Range(\"B1\").Formula",
+         "3Sheet1 (2)314=A1*2", 0},
+        {u"Worksheets(1).Copy Before:=Worksheets(1): s = Worksheets(1).Name & Worksheets(2).Name", "Sheet1 (3)Sheet1",
+         0},
+        {u"Worksheets(1).Copy Before:=Worksheets(1), After:=Worksheets(2)", "", 1004},
+        {u"Worksheets(1).Copy After:=Range(\"A1\")", "", 13},
+        {u"s = Worksheets(1).Copy & Worksheets.Count", "TRUE4", 0},
+        // A long name is cut so that the whole copy name has 31 characters.
+        {u"Worksheets(4).Name = \"ABCDEFGHIJKLMNOPQRSTUVWXYZ12345\": Worksheets(4).Copy After:=Worksheets(4): "
+         u"s = Worksheets(5).Name & Len(Worksheets(5).Name)",
+         "ABCDEFGHIJKLMNOPQRSTUVWXYZ1 (2)31", 0},
+        // Paste goes to this sheet at the destination's cells.
+        {u"Range(\"A1\").Copy: Worksheets(4).Paste Worksheets(1).Range(\"C3\"): s = Worksheets(4).Range(\"C3\").Value",
+         "7", 0},
+        {u"Worksheets(4).Paste Destination:=\"C3\"", "", 13},
+    };
+    for (const MacroCase& c : cases) Check(c);
 }
 
 TEST_F(BookMembers, ProtectionKeepsTheFilesPasswordVerifier) {
