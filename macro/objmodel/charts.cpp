@@ -11,6 +11,7 @@
 #include "formula/evaluator.h"
 #include "formula/formulatext.h"
 #include "foundation/buffers.h"
+#include "foundation/locale.h"
 #include "foundation/memory.h"
 #include "macro/language/tokencode.h"
 #include "macro/objmodel/internal.h"
@@ -31,10 +32,12 @@
 #include "model/sheet.h"
 #include "model/sheetgrid.h"
 #include "model/sheetinsert.h"
+#include "model/textrecognition.h"
 #include "model/units.h"
 #include "model/valuetext.h"
 #include "model/workbook.h"
 #include "editing/viewcmds.h"
+#include "platform/wcrt.h"
 
 namespace {
 
@@ -1405,6 +1408,77 @@ void MarkerStyleLet(MacroContext* c, MacroVariable* p, i32 value) {
     MarkChartChanged(sr.r);
 }
 
+// Marker colours: palette indexes, 77 automatic, -1 none.
+template <i32 Back> i32& MarkerColourSlot(ChartSeries* s) { return Back ? s->markerBackground : s->markerForeground; }
+
+template <i32 Back> i32 MarkerColorIndexGet(MacroContext* c, MacroVariable* p) {
+    SeriesRef sr;
+    if (!ResolveSeriesRef(c, p, &sr)) return 0;
+    const i32 v = MarkerColourSlot<Back>(sr.s);
+    if (v == -1) return -4142;
+    if (v == 77) return -4105;
+    return v - 7;
+}
+
+template <i32 Back> void MarkerColorIndexLet(MacroContext* c, MacroVariable* p, i32 value) {
+    SeriesRef sr;
+    if (!ResolveSeriesRef(c, p, &sr)) return;
+    MarkerColourSlot<Back>(sr.s) = value >= 1 && value <= 56 ? value + 7 : value == -4142 ? -1 : 77;
+    MarkChartChanged(sr.r);
+}
+
+template <i32 Back> i32 MarkerColorGet(MacroContext* c, MacroVariable* p) {
+    SeriesRef sr;
+    if (!ResolveSeriesRef(c, p, &sr)) return 0;
+    const i32 v = MarkerColourSlot<Back>(sr.s);
+    return v >= 0 && v < 64 ? i32(sr.r.t.book->palette[v]) : i32(sr.r.t.book->palette[0]);
+}
+
+template <i32 Back> void MarkerColorLet(MacroContext* c, MacroVariable* p, i32 value) {
+    SeriesRef sr;
+    if (!ResolveSeriesRef(c, p, &sr)) return;
+    MarkerColourSlot<Back>(sr.s) = PaletteNearestInTable(sr.r.t.book, COLORREF(u32(value) & 0xFFFFFF));
+    MarkChartChanged(sr.r);
+}
+
+// Series.BubbleSizes: the formula of the bubble sizes as text without "=".
+const char16_t* BubbleSizesGet(MacroContext* c, MacroVariable* p) {
+    SeriesRef sr;
+    if (!ResolveSeriesRef(c, p, &sr)) return u"";
+    const char16_t* text =
+        FormulaToText(CurrentLanguage, sr.r.t.bookIndex, &sr.s->sizesFormula, 0, 0, 0, 0, FormulaTextA1);
+    if (text == nullptr) return u"";
+    return text[0] == u'=' ? text + 1 : text;
+}
+
+// A text beginning with "=" is a formula; a number, TRUE, FALSE or an error
+// text is that constant; any other text a text constant.
+void BubbleSizesLet(MacroContext* c, MacroVariable* p, const char16_t* text) {
+    SeriesRef sr;
+    if (!ResolveSeriesRef(c, p, &sr)) return;
+    std::u16string entry = text != nullptr ? text : u"";
+    const bool formula = !entry.empty() && entry[0] == u'=';
+    if (!formula && !entry.empty() && entry[0] != u'#') {
+        double number = 0;
+        const bool logical = _wcsicmp(entry.c_str(), u"TRUE") == 0 || _wcsicmp(entry.c_str(), u"FALSE") == 0;
+        if (!logical && !ParseNumberText(entry.c_str(), &number)) {
+            std::u16string quoted = u"\"";
+            for (char16_t ch : entry) {
+                if (ch == u'"') quoted += u'"';
+                quoted += ch;
+            }
+            entry = quoted + u"\"";
+        }
+    }
+    const FormulaSite site{0, sr.r.t.bookIndex, sr.r.t.sheetIndex, 0, 0, 1};
+    TokenArray compiled{};
+    InitTokenArray(&compiled);
+    if (!entry.empty()) CompileFormula(site, entry.c_str(), 'R', &compiled);
+    SwapTokenArrays(&sr.s->sizesFormula, &compiled);
+    ByteBufClear(&compiled.bytes, 1);
+    MarkChartChanged(sr.r);
+}
+
 // Series.Values and XValues read: the evaluated part as an array (cells of
 // a reference read one by one).
 i32 SeriesValuesRead(MacroVariable* property, CellValue* value, i32 which) {
@@ -1756,9 +1830,11 @@ const MemberRow kSeriesMembers[] = {
     {u"HasDataLabels", SeriesHasDataLabels}, {u"MarkerSize", SeriesMarkerSize}, {u"MarkerStyle", SeriesMarkerStyle},
     {u"Name", SeriesName}, {u"Parent", SeriesParent}, {u"PlotOrder", SeriesPlotOrder}, {u"Values", SeriesValues},
     {u"XValues", SeriesXValues},
-    {u"Format", SeriesFormat}, {u"BubbleSizes", nullptr}, {u"MarkerBackgroundColor", nullptr},
-    {u"MarkerBackgroundColorIndex", nullptr}, {u"MarkerForegroundColor", nullptr},
-    {u"MarkerForegroundColorIndex", nullptr}, {u"Select", nullptr},
+    {u"Format", SeriesFormat}, {u"BubbleSizes", [](MacroContext* c) { PushSeriesKind(c, KindSeriesBubbleSizes); }},
+    {u"MarkerBackgroundColor", [](MacroContext* c) { PushSeriesKind(c, KindSeriesMarkerBackgroundColor); }},
+    {u"MarkerBackgroundColorIndex", [](MacroContext* c) { PushSeriesKind(c, KindSeriesMarkerBackgroundColorIndex); }},
+    {u"MarkerForegroundColor", [](MacroContext* c) { PushSeriesKind(c, KindSeriesMarkerForegroundColor); }},
+    {u"MarkerForegroundColorIndex", [](MacroContext* c) { PushSeriesKind(c, KindSeriesMarkerForegroundColorIndex); }}, {u"Select", nullptr},
     {u"ApplyDataLabels", nullptr}, {u"AxisGroup", nullptr}, {u"ChartType", nullptr}, {u"ClearFormats", nullptr},
     {u"DataLabels", nullptr}, {u"Formula", nullptr}, {u"Points", nullptr}, {u"Smooth", nullptr},
     {u"Trendlines", nullptr}, {u"Type", nullptr},
@@ -1974,6 +2050,16 @@ void InstallChartClasses(MacroObjectModel* model) {
     model->intLet[slot(KindSeriesHasDataLabels)] = HasDataLabelsLet;
     model->intGet[slot(KindSeriesMarkerSize)] = MarkerSizeGet;
     model->intLet[slot(KindSeriesMarkerSize)] = MarkerSizeLet;
+    model->intGet[slot(KindSeriesMarkerForegroundColorIndex)] = MarkerColorIndexGet<0>;
+    model->intLet[slot(KindSeriesMarkerForegroundColorIndex)] = MarkerColorIndexLet<0>;
+    model->intGet[slot(KindSeriesMarkerBackgroundColorIndex)] = MarkerColorIndexGet<1>;
+    model->intLet[slot(KindSeriesMarkerBackgroundColorIndex)] = MarkerColorIndexLet<1>;
+    model->intGet[slot(KindSeriesMarkerForegroundColor)] = MarkerColorGet<0>;
+    model->intLet[slot(KindSeriesMarkerForegroundColor)] = MarkerColorLet<0>;
+    model->intGet[slot(KindSeriesMarkerBackgroundColor)] = MarkerColorGet<1>;
+    model->intLet[slot(KindSeriesMarkerBackgroundColor)] = MarkerColorLet<1>;
+    model->borrowedGet[slot(KindSeriesBubbleSizes)] = BubbleSizesGet;
+    model->textLet[slot(KindSeriesBubbleSizes)] = BubbleSizesLet;
     model->intGet[slot(KindSeriesMarkerStyle)] = MarkerStyleGet;
     model->intLet[slot(KindSeriesMarkerStyle)] = MarkerStyleLet;
     model->intGet[slot(KindSeriesFormatFillForeColorRGB)] = SeriesRgbGet<0>;

@@ -165,3 +165,40 @@ TEST_F(Charts, ChartSheets) {
 }
 
 } // namespace
+
+namespace {
+
+class SeriesMarkers : public objtest::ObjectModelFixture {
+  protected:
+    void SetUp() override {
+        ObjectModelFixture::SetUp();
+        const char16_t* rows[3][3] = {{u"1", u"2", u"5"}, {u"2", u"4", u"6"}, {u"3", u"9", u"7"}};
+        for (i32 r = 0; r < 3; ++r)
+            for (i32 c = 0; c < 3; ++c) Put(0, r, c, rows[r][c]);
+        ASSERT_EQ(RunBody(u"ActiveSheet.ChartObjects.Add(0, 0, 100, 100).Chart.SeriesCollection.NewSeries").error, 0);
+    }
+};
+
+TEST_F(SeriesMarkers, MarkerColoursAndBubbleSizes) {
+    const char16_t* s1 = u"Set sr = ActiveSheet.ChartObjects(1).Chart.SeriesCollection(1): ";
+    const MacroCase cases[] = {
+        {u"sr.MarkerBackgroundColorIndex = 3: s = sr.MarkerBackgroundColorIndex", "3", 0},
+        {u"sr.MarkerForegroundColorIndex = -4142: s = sr.MarkerForegroundColorIndex", "-4142", 0},
+        {u"sr.MarkerForegroundColorIndex = -4105: s = sr.MarkerForegroundColorIndex", "-4105", 0},
+        {u"sr.MarkerForegroundColorIndex = 99: s = sr.MarkerForegroundColorIndex", "-4105", 0},
+        {u"sr.MarkerForegroundColor = RGB(255, 0, 0): s = sr.MarkerForegroundColor = RGB(255, 0, 0)", "TRUE", 0},
+        {u"sr.MarkerBackgroundColor = RGB(0, 0, 254): s = sr.MarkerBackgroundColor", "16711680", 0},
+        {u"sr.MarkerBackgroundColor = \"red\"", "", 13},
+        {u"sr.BubbleSizes = \"=Sheet1!$C$1:$C$3\": s = sr.BubbleSizes", "Sheet1!$C$1:$C$3", 0},
+        {u"sr.BubbleSizes = \"4\": s = sr.BubbleSizes", "4", 0},
+        {u"sr.BubbleSizes = \"big\": s = sr.BubbleSizes", "\"big\"", 0},
+    };
+    for (const MacroCase& c : cases) Check({(std::u16string(s1) + c.body).c_str(), c.text, c.error});
+    // ColorIndex n is palette entry n + 7; a colour the nearest entry.
+    const ChartSeries* s = SheetGridOf(SheetAt(0, 0))->drawingObjects.data[0]->chart->series.data[0];
+    EXPECT_EQ(BookAt(0)->palette[s->markerBackground], 0xFF0000u);
+    Check({(std::u16string(s1) + u"sr.MarkerBackgroundColorIndex = 3").c_str(), "", 0});
+    EXPECT_EQ(s->markerBackground, 10);
+}
+
+} // namespace
