@@ -37,6 +37,7 @@
 #include "shell/closeflow.h"
 #include "shell/filecmds.h"
 #include "shell/saveflow.h"
+#include "charts/seriesdata.h"
 #include "shell/datacmds.h"
 #include "shell/editcmds.h"
 #include "shell/menus_services.h"
@@ -166,5 +167,6 @@ void InstallProgramTables() {
     ObjectFlows.QuitProgram = [] { PostMessageW(MainWindow, WM_CLOSE, 0, 0); };
     ObjectFlows.GoToRange = GoToRange;
     ObjectFlows.JustifySelection = JustifySelection;
+    ObjectFlows.BuildSeriesFromRange = BuildSeriesFromRange;
     InstallFormulaEngine(FormulaEngineEntries());
 }

@@ -36,7 +36,13 @@
 #include "model/units.h"
 #include "model/valuetext.h"
 #include "model/workbook.h"
+#include "drawing/picture.h"
 #include "editing/viewcmds.h"
+#include "foundation/shellservices.h"
+#include "macro/objmodel/objmodel.h"
+#include "platform/clipboard.h"
+#include "platform/gdi.h"
+#include "platform/window.h"
 #include "platform/wcrt.h"
 
 namespace {
@@ -805,6 +811,132 @@ void ChartSetSourceData(MacroContext* c) {
         if (n >= 3) CompileAreaReference(call.r, source, part(2), &s->sizesFormula);
     }
     MarkChartChanged(call.r);
+}
+
+const char16_t* const kWizardNames[] = {nullptr,   u"Source",         u"Gallery",      u"Format",
+                                        u"PlotBy", u"CategoryLabels", u"SeriesLabels", u"HasLegend",
+                                        u"Title",  u"CategoryTitle",  u"ValueTitle",   u"ExtraTitle"};
+
+// The series of the chart made anew from a range: one series per row or
+// column of its shorter side, names and categories from its text cells.
+void RebuildSeries(const ChartRef& r, const RangeTarget& source) {
+    ChartSeriesArrayClear(&r.chart->series, 0);
+    if (ObjectFlows.BuildSeriesFromRange != nullptr)
+        ObjectFlows.BuildSeriesFromRange(source.bookIndex, r.chart, source.sheetIndex, &source.area);
+}
+
+// Each argument is applied on its own: a failed one keeps its field and
+// leaves its error, and the ones after it still apply.
+void ChartChartWizard(MacroContext* c) {
+    ChartCall call;
+    if (!BeginChart(c, 1, 12, kWizardNames, &call)) return;
+    const MacroToken* a = call.args;
+    i32 firstError = 0;
+    auto step = [&](auto apply) {
+        apply();
+        if (c->pendingError != 0 && firstError == 0) firstError = c->pendingError;
+        c->pendingError = 0;
+    };
+    auto title = [&](MacroToken arg, char16_t** text, u8** runs) {
+        char16_t* value = nullptr;
+        if (!MacroValueToString(c, arg, &value)) return;
+        if (ReplaceText(text, value != nullptr ? value : u""))
+            FreeBlock(runs);
+        else
+            RaiseError(c, 7);
+        FreeBlock(&value);
+    };
+    Chart* chart = call.r.chart;
+    if (!IsMissingArg(a[1]))
+        step([&] {
+            RangeTarget source;
+            if (ResolveRangeArgLive(c, a[1], &source)) RebuildSeries(call.r, source);
+        });
+    if (!IsMissingArg(a[2]))
+        step([&] {
+            i32 code = 0;
+            if (!ArgInt(c, a[2], &code)) return;
+            const i32 type = ChartTypeOfCode(code);
+            if (type < 0)
+                RaiseError(c, ErrInvalidCall);
+            else
+                chart->type = type;
+        });
+    if (!IsMissingArg(a[7]))
+        step([&] {
+            i32 on = 0;
+            if (ArgBool(c, a[7], &on)) chart->legendShown = on != 0;
+        });
+    if (!IsMissingArg(a[8])) step([&] { title(a[8], &chart->titleText, &chart->titleRuns); });
+    if (!IsMissingArg(a[9])) step([&] { title(a[9], &chart->axes[0].titleText, &chart->axes[0].titleRuns); });
+    if (!IsMissingArg(a[10])) step([&] { title(a[10], &chart->axes[1].titleText, &chart->axes[1].titleRuns); });
+    MarkChartChanged(call.r);
+    c->pendingError = firstError;
+}
+
+// The chart drawn into a bitmap of its size on screen, put on the clipboard
+// as a device-independent bitmap.
+i32 CopyChartPicture(const ChartRef& r) {
+    i32 width = 0, height = 0;
+    if (r.obj != nullptr) {
+        width = r.obj->rect.right - r.obj->rect.left;
+        height = r.obj->rect.bottom - r.obj->rect.top;
+    } else {
+        RECT client{};
+        if (MainWindow != nullptr) GetClientRect(MainWindow, &client);
+        width = client.right - client.left;
+        height = client.bottom - client.top;
+    }
+    if (width < 1 || height < 1) return 0;
+    u8* bits = nullptr;
+    HBITMAP bitmap = NewBitmap24(width, height, &bits);
+    if (bitmap == nullptr) return 0;
+    HDC dc = CreateCompatibleDC(nullptr);
+    HGDIOBJ old = SelectObject(dc, bitmap);
+    const RECT rect{0, 0, width, height};
+    FillRect(dc, &rect, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+    Host.DrawChartOnDevice(r.chart, dc, &rect, ScreenDpiX, ScreenDpiY);
+    SelectObject(dc, old);
+    DeleteDC(dc);
+    u8* dib = nullptr;
+    u32 size = 0;
+    const i32 made = BitmapToDib(bitmap, &dib, &size);
+    DeleteObject(bitmap);
+    if (!made) return 0;
+    i32 placed = 0;
+    if (OpenClipboard(MainWindow)) {
+        EmptyClipboard();
+        void* block = LocalAlloc(LMEM_FIXED, size);
+        if (block != nullptr) {
+            memcpy(block, dib, size);
+            placed = SetClipboardData(CF_DIB, block) != nullptr;
+            if (!placed) LocalFree(block);
+        }
+        CloseClipboard();
+    }
+    FreeBlock(&dib);
+    return placed;
+}
+
+void ChartCopyPicture(MacroContext* c) {
+    static const char16_t* const names[] = {nullptr, u"Appearance", u"Format", u"Size"};
+    ChartCall call;
+    if (!BeginChart(c, 1, 4, names, &call)) return;
+    CopyChartPicture(call.r);
+    PushBoolean(c, MacroTypeBoolean, 1);
+}
+
+void ChartObjectCopyPicture(MacroContext* c) {
+    static const char16_t* const names[] = {nullptr, u"Appearance", u"Format"};
+    DrawingObjectCall call;
+    if (!BeginDrawingObjectCall(c, 1, 3, names, &call)) return;
+    ChartRef r;
+    r.t = call.t;
+    r.obj = call.obj;
+    r.objIndex = call.index;
+    r.chart = call.obj->chart;
+    if (r.chart != nullptr) CopyChartPicture(r);
+    PushBoolean(c, MacroTypeBoolean, 1);
 }
 
 const char16_t* const kAxesNames[] = {nullptr, u"Type", u"AxisGroup"};
@@ -1756,7 +1888,7 @@ const MemberRow kChartObjectMembers[] = {
     {u"PrintObject", ChartObjectPrintObject}, {u"SendToBack", ChartObjectSendToBack}, {u"Top", ChartObjectTop},
     {u"TopLeftCell", ChartObjectTopLeftCell}, {u"Visible", ChartObjectVisible}, {u"Width", ChartObjectWidth},
     {u"ZOrder", ChartObjectZOrder},
-    {u"Activate", nullptr}, {u"CopyPicture", nullptr}, {u"Duplicate", nullptr}, {u"Select", nullptr},
+    {u"Activate", nullptr}, {u"CopyPicture", ChartObjectCopyPicture}, {u"Duplicate", nullptr}, {u"Select", nullptr},
     {u"Copy", nullptr}, {u"Cut", nullptr}, {u"Index", nullptr}, {u"Locked", nullptr},
     {u"ProtectChartObject", nullptr}, {u"RoundedCorners", nullptr}, {u"Shadow", nullptr}, {u"ShapeRange", nullptr},
 };
@@ -1768,7 +1900,7 @@ const MemberRow kChartMembers[] = {
     {u"SetSourceData", ChartSetSourceData},
     {u"CodeName", ChartCodeName}, {u"Next", ChartNext}, {u"PageSetup", ChartPageSetup}, {u"Previous", ChartPrevious},
     {u"Protect", ChartProtect}, {u"Tab", ChartTab}, {u"Unprotect", ChartUnprotect}, {u"Visible", ChartVisible},
-    {u"ChartWizard", nullptr}, {u"CopyPicture", nullptr},
+    {u"ChartWizard", ChartChartWizard}, {u"CopyPicture", ChartCopyPicture},
     {u"ApplyChartTemplate", nullptr}, {u"ApplyDataLabels", nullptr}, {u"ApplyLayout", nullptr},
     {u"ChartArea", nullptr}, {u"ChartGroups", nullptr}, {u"ChartStyle", nullptr}, {u"Copy", nullptr},
     {u"Delete", nullptr}, {u"Export", nullptr}, {u"HasAxis", nullptr}, {u"Legend", nullptr},

@@ -10,6 +10,7 @@
 #include "platform/wintypes.h"
 
 struct Area;
+struct Chart;
 struct Workbook;
 
 void InstallObjectModel();
@@ -42,5 +43,8 @@ struct ObjectModelFlows {
     // Fill Justify on the selection of the active sheet, without its
     // messages when quiet; 1 justified.
     i32 (*JustifySelection)(i32 quiet) = nullptr;
+    // Appends to the chart the series of an area of a sheet of workbook
+    // book, as the chart wizard makes them.
+    void (*BuildSeriesFromRange)(i32 book, Chart* chart, i32 sheet, const Area* area) = nullptr;
 };
 extern ObjectModelFlows ObjectFlows;
