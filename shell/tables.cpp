@@ -15,6 +15,7 @@
 #include "foundation/shellservices.h"
 #include "grid/anchoring.h"
 #include "grid/celldisplay.h"
+#include "grid/drawtools.h"
 #include "grid/cellentry.h"
 #include "grid/geometry.h"
 #include "grid/objectview.h"
@@ -168,5 +169,8 @@ void InstallProgramTables() {
     ObjectFlows.GoToRange = GoToRange;
     ObjectFlows.JustifySelection = JustifySelection;
     ObjectFlows.BuildSeriesFromRange = BuildSeriesFromRange;
+    ObjectFlows.CreateDrawingObject = [](i32 book, i32 sheet, i32 type, const AnchorCorner anchor[2]) {
+        return CreateDrawingObject(book, sheet, type, 0, anchor, 0, nullptr, 0);
+    };
     InstallFormulaEngine(FormulaEngineEntries());
 }

@@ -10,7 +10,9 @@
 #include "platform/wintypes.h"
 
 struct Area;
+struct AnchorCorner;
 struct Chart;
+struct DrawingObject;
 struct Workbook;
 
 void InstallObjectModel();
@@ -46,5 +48,9 @@ struct ObjectModelFlows {
     // Appends to the chart the series of an area of a sheet of workbook
     // book, as the chart wizard makes them.
     void (*BuildSeriesFromRange)(i32 book, Chart* chart, i32 sheet, const Area* area) = nullptr;
+    // A new drawing object of the type with its defaults between the anchor
+    // corners (put in order), appended to the sheet; null when it could
+    // not be added.
+    DrawingObject* (*CreateDrawingObject)(i32 book, i32 sheet, i32 type, const AnchorCorner anchor[2]) = nullptr;
 };
 extern ObjectModelFlows ObjectFlows;
