@@ -169,6 +169,16 @@ void InstallProgramTables() {
     ObjectFlows.GoToRange = GoToRange;
     ObjectFlows.JustifySelection = JustifySelection;
     ObjectFlows.BuildSeriesFromRange = BuildSeriesFromRange;
+    ObjectFlows.SetSheetTopRow = SetSheetTopRow;
+    ObjectFlows.SetSheetLeftColumn = SetSheetLeftColumn;
+    ObjectFlows.LayoutEdges = [](i32 y[6], i32 x[7]) {
+        const i32 ys[6] = {
+            0, Layout.headerTop, Layout.cellsTop, Layout.cellsBottom, Layout.cellsBottom, Layout.stripBottom};
+        const i32 xs[7] = {
+            0, 0, Layout.cellsLeft, Layout.tabsLeft, Layout.tabsRight, Layout.cellsRight, Layout.clientRight};
+        for (i32 i = 0; i < 6; ++i) y[i] = ys[i];
+        for (i32 i = 0; i < 7; ++i) x[i] = xs[i];
+    };
     ObjectFlows.CreateDrawingObject = [](i32 book, i32 sheet, i32 type, const AnchorCorner anchor[2]) {
         return CreateDrawingObject(book, sheet, type, 0, anchor, 0, nullptr, 0);
     };

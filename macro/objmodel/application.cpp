@@ -533,6 +533,19 @@ void ApplicationGoTo(MacroContext* c) {
         RaiseError(c, ErrObjectDefined);
 }
 
+// The sheet area of the main window in points: from the top of the cells
+// to the bottom of the tab strip, and across the whole layout.
+void ApplicationUsable(MacroContext* c, i32 height) {
+    MacroToken o;
+    if (!FetchObjectOnly(c, &o)) return;
+    i32 y[6] = {}, x[7] = {};
+    if (ObjectFlows.LayoutEdges != nullptr) ObjectFlows.LayoutEdges(y, x);
+    PushDouble(c, MacroTypeDouble, MacroTypeDouble,
+               height ? PixelsYToPoints(y[5] - y[2]) : PixelsXToPoints(x[6] - x[1]));
+}
+void ApplicationUsableHeight(MacroContext* c) { ApplicationUsable(c, 1); }
+void ApplicationUsableWidth(MacroContext* c) { ApplicationUsable(c, 0); }
+
 // The local date and time as a date serial.
 double LocalNowSerial() {
     SYSTEMTIME st{};
@@ -625,7 +638,7 @@ const MemberRow kApplicationMembers[] = {
     {u"Quit", ApplicationQuit},
     {u"SendKeys", nullptr}, {u"SheetsInNewWorkbook", PushSetting<KindApplicationSheetsInNewWorkbook>},
     {u"StandardFontSize", PushSetting<KindApplicationStandardFontSize>}, {u"ThisCell", nullptr}, {u"Top", PushSetting<KindApplicationTop>},
-    {u"UsableHeight", nullptr}, {u"UsableWidth", nullptr},
+    {u"UsableHeight", ApplicationUsableHeight}, {u"UsableWidth", ApplicationUsableWidth},
     {u"Volatile", nullptr}, {u"Wait", ApplicationWait}, {u"Width", PushSetting<KindApplicationWidth>},
     {u"ActivateMicrosoftApp", nullptr}, {u"ActivePrinter", nullptr}, {u"AddIns", nullptr},
     {u"AutoCorrect", nullptr}, {u"CommandBars", nullptr},

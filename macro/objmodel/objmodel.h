@@ -52,5 +52,13 @@ struct ObjectModelFlows {
     // corners (put in order), appended to the sheet; null when it could
     // not be added.
     DrawingObject* (*CreateDrawingObject)(i32 book, i32 sheet, i32 type, const AnchorCorner anchor[2]) = nullptr;
+    // The first visible row or column of a sheet's scrolling pane
+    // (repainted when it is the shown sheet).
+    void (*SetSheetTopRow)(i32 book, i32 sheet, i32 row) = nullptr;
+    void (*SetSheetLeftColumn)(i32 book, i32 sheet, i32 column) = nullptr;
+    // The pixel edges of the main window's areas: y 1 grid top, 2 cell top,
+    // 3, 4 grid bottom, 5 tab-strip bottom; x 1 to 6 from the left (edge 1
+    // is 0).  Index 0 of each is unused.
+    void (*LayoutEdges)(i32 y[6], i32 x[7]) = nullptr;
 };
 extern ObjectModelFlows ObjectFlows;

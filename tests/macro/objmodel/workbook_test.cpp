@@ -1,5 +1,11 @@
 // Application, workbooks, sheets and names in compiled macros.
+#include <cmath>
+#include <cstdio>
+#include <string>
+
 #include "editing/storecell.h"
+#include "macro/objmodel/objmodel.h"
+#include "model/units.h"
 #include "formula/recalc.h"
 #include "model/definedname.h"
 #include "model/workbook.h"
@@ -276,6 +282,59 @@ TEST_F(WindowMembers, DisplayStateOfTheActiveSheet) {
     EXPECT_TRUE(g->options & 2);
     EXPECT_EQ(Book()->sheetTabs, 0u);
     EXPECT_EQ(Book()->sheets.data[0]->zoom, 10);
+}
+
+} // namespace
+
+namespace {
+
+class WindowGeometry : public objtest::ObjectModelFixture {
+  protected:
+    void SetUp() override {
+        ObjectModelFixture::SetUp();
+        ObjectFlows.LayoutEdges = [](i32 y[6], i32 x[7]) {
+            const i32 ys[6] = {0, 10, 30, 200, 230, 246};
+            const i32 xs[7] = {0, 0, 40, 60, 150, 300, 316};
+            for (i32 i = 0; i < 6; ++i) y[i] = ys[i];
+            for (i32 i = 0; i < 7; ++i) x[i] = xs[i];
+        };
+        SheetGrid* g = SheetGridOf(Book()->sheets.data[0]);
+        g->visibleArea = Area{2, 14, 0, 5};
+    }
+    void TearDown() override {
+        ObjectFlows = ObjectModelFlows{};
+        ObjectModelFixture::TearDown();
+    }
+};
+
+TEST_F(WindowGeometry, SizesScrollingAndActivation) {
+    const double px = 72.0 / ScreenDpiY, pxX = 72.0 / ScreenDpiX;
+    auto points = [](double v) {
+        char buf[32];
+        std::snprintf(buf, sizeof buf, "%.0f", std::floor(v));
+        return std::string(buf);
+    };
+    const std::string usable = points(200 * px) + "," + points(300 * pxX);
+    const std::string size = points(216 * px + 25) + "," + points(316 * pxX + 5.5);
+    const MacroCase cases[] = {
+        {u"s = Int(ActiveWindow.UsableHeight) & \",\" & Int(ActiveWindow.UsableWidth)", usable.c_str(), 0},
+        {u"ActiveWindow.Height = 5: s = Int(ActiveWindow.Height) & \",\" & Int(ActiveWindow.Width)", size.c_str(), 0},
+        {u"ActiveWindow.SmallScroll Down:=3, ToRight:=2: s = ActiveWindow.ScrollRow & \",\" & "
+         u"ActiveWindow.ScrollColumn",
+         "6,3", 0},
+        {u"ActiveWindow.SmallScroll Up:=50: s = ActiveWindow.ScrollRow", "1", 0},
+        {u"ActiveWindow.ScrollRow = 3: ActiveWindow.LargeScroll Down:=1: s = ActiveWindow.ScrollRow", "15", 0},
+        {u"ActiveWindow.ScrollColumn = 20: s = ActiveWindow.ScrollColumn", "20", 0},
+        {u"ActiveWindow.SmallScroll Down:=\"x\"", "", 13},
+    };
+    for (const MacroCase& c : cases) Check(c);
+    const std::string pixels = std::to_string(ScreenDpiX) + "," + std::to_string(ScreenDpiY);
+    Check({u"s = ActiveWindow.PointsToScreenPixelsX(72) & \",\" & ActiveWindow.PointsToScreenPixelsY(72)",
+           pixels.c_str(), 0});
+    const std::string app = points(216 * px) + "," + points(316 * pxX);
+    Check({u"s = Int(Application.UsableHeight) & \",\" & Int(Application.UsableWidth)", app.c_str(), 0});
+    // With one workbook shown, next and previous stay on it.
+    Check({u"ActiveWindow.ActivateNext: ActiveWindow.ActivatePrevious: s = ActiveWorkbook.Name", "m.xlsm", 0});
 }
 
 } // namespace
