@@ -106,6 +106,29 @@ struct XlmCommandTable {
     i32 (*FileFormatOf)(i32 book) = [](i32) { return 0; };
     // Undoes the last change; 1 done.
     i32 (*Undo)() = [] { return 0; };
+    // Edit Justify on the selection of the active sheet, with its messages;
+    // 1 justified, 0 refused or cancelled.
+    i32 (*JustifySelection)() = [] { return 0; };
+    // Go To: remembers the current place, activates the book and sheet and
+    // selects the area (scrolled to the top left with corner); 1 done.
+    i32 (*GoToRange)(i32 book, i32 sheet, const Area* area, i32 corner) = [](i32, i32, const Area*, i32) { return 0; };
+    // Defines the built-in name (Extract 3, Database 4, Criteria 5) local to
+    // the sheet as the area, with undo; 1 done.
+    i32 (*DefineBuiltinName)(i32 book, i32 sheet, i32 builtin, const Area* area) = [](i32, i32, i32, const Area*) {
+        return 0;
+    };
+    // Data > Show All on the active sheet.
+    void (*ShowAllData)() = [] {};
+    // Paste Special of the clipboard at the area (mode 1 to 6, operation 1
+    // to 5), the pasted cells not selected; 1 pasted.
+    i32 (*PasteSpecialAt)(i32 book, i32 sheet, const Area* area, i32 mode, i32 operation, i32 skipBlanks,
+                          i32 transpose) = [](i32, i32, const Area*, i32, i32, i32, i32) { return 0; };
+    // Hides or shows a workbook's window with undo.
+    void (*HideWorkbook)(i32 book) = [](i32) {};
+    void (*UnhideWorkbook)(i32 book) = [](i32) {};
+    // Closes the main window as File Exit does, once the running macro has
+    // ended.
+    void (*QuitProgram)() = [] {};
 };
 
 extern XlmCommandTable XlmCommands;

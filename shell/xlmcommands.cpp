@@ -11,9 +11,13 @@
 #include "editing/viewcmds.h"
 #include "grid/navigation.h"
 #include "formats/other/filetype.h"
+#include "editing/builtinnames.h"
+#include "shell/bookswitch.h"
+#include "shell/datacmds.h"
 #include "shell/editcmds.h"
 #include "shell/saveflow.h"
 #include "platform/clipboard.h"
+#include "platform/window.h"
 #include "foundation/shellservices.h"
 #include "foundation/locale.h"
 #include "foundation/memory.h"
@@ -140,6 +144,27 @@ XlmCommandTable ProgramXlmCommands() {
         DisablePasteButton();
     };
     t.FileFormatOf = FileTypeToFileFormat;
+    t.JustifySelection = [] { return JustifySelection(0); };
+    t.GoToRange = GoToRange;
+    t.DefineBuiltinName = [](i32 book, i32 sheet, i32 builtin, const Area* area) {
+        return DefineBuiltinNameForArea(book, sheet, builtin, sheet, area);
+    };
+    t.ShowAllData = [] { CmdDataShowAll(0, nullptr); };
+    t.PasteSpecialAt = [](i32 book, i32 sheet, const Area* area, i32 mode, i32 operation, i32 skipBlanks,
+                          i32 transpose) {
+        PasteRequest request;
+        request.mode = mode;
+        request.operation = operation;
+        request.skipBlanks = skipBlanks;
+        request.transpose = transpose;
+        request.select = 0;
+        request.special = 1;
+        return PasteClipboard(book, sheet, area, &request);
+    };
+    t.HideWorkbook = HideWorkbookWithUndo;
+    t.UnhideWorkbook = UnhideWorkbookWithUndo;
+    // Posted: the workbooks close once the run has ended on the quit signal.
+    t.QuitProgram = [] { PostMessageW(MainWindow, WM_CLOSE, 0, 0); };
     t.Undo = [] {
         Host.EditUndo();
         return 1;

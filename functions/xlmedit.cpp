@@ -1,0 +1,161 @@
+// The macro commands that justify, go to, paste, name the data-tool ranges,
+// show filtered rows, hide and show workbooks, wait and quit.  They act on
+// the active workbook and its active sheet through XlmCommands.
+#include "functions/bodies.h"
+#include "functions/xlm.h"
+#include "functions/xlmhost.h"
+#include "model/appoptions.h"
+#include "model/definedname.h"
+#include "model/drawinghelpers.h"
+#include "model/sheetgrid.h"
+#include "model/workbook.h"
+#include "numeric/calendar.h"
+#include "foundation/dates.h"
+#include "platform/keyboard.h"
+#include "platform/timeclock.h"
+
+namespace {
+
+SheetGrid* ActiveGrid(i32* sheet) {
+    const Workbook* b = BookAt(CurrentBook);
+    if (b == nullptr) return nullptr;
+    *sheet = b->activeSheet;
+    return SheetGridOf(SheetAt(CurrentBook, b->activeSheet));
+}
+
+// Whether a cell of the area is the one the running macro executes.
+i32 HoldsRunningCell(i32 book, i32 sheet, const Area& a) {
+    XlmRunView v;
+    if (!XlmRunning(&v)) return 0;
+    return v.book == book && v.sheet == sheet && v.row >= a.firstRow && v.row <= a.lastRow &&
+           v.column >= a.firstColumn && v.column <= a.lastColumn;
+}
+
+void NameSelection(CellValue* result, i32 builtin) {
+    i32 sheet = -1;
+    const SheetGrid* g = ActiveGrid(&sheet);
+    if (g == nullptr) return SetFlowSignal130(result);
+    if (!XlmCommands.DefineBuiltinName(CurrentBook, sheet, builtin, &g->selection)) return SetFlowSignal130(result);
+    SetTrue(result);
+}
+
+double LocalNow() {
+    SYSTEMTIME st{};
+    GetLocalTime(&st);
+    return DateToSerial(st.wYear, st.wMonth, st.wDay) +
+           TimeToDayFraction(st.wHour, st.wMinute, st.wSecond, st.wMilliseconds);
+}
+
+} // namespace
+
+void FnJUSTIFY(CellValue*, i32, CellValue* result, const EvalContext*) {
+    if (XlmCommands.JustifySelection())
+        SetTrue(result);
+    else
+        SetFlowSignal130(result);
+}
+
+void FnFORMULA_GOTO(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
+    u32 corner = 0;
+    if (XlmGiven(args, argc, 1) && !XlmToBool(&args[1], ctx, result, &corner)) return;
+    i32 book = -1, sheet = -1;
+    Area area{};
+    if (XlmGiven(args, argc, 0)) {
+        if (args[0].tag == ValRefList && args[0].refs->areas.count > 1) return SetErrValue(result);
+        SheetSpan span{};
+        if (!XlmReferenceArea(&args[0], ctx, &span, &area, result)) return;
+        if (span.firstSheet != span.lastSheet) return SetErrValue(result);
+        book = span.book;
+        sheet = span.firstSheet;
+    } else {
+        const Workbook* b = BookAt(CurrentBook);
+        if (b == nullptr) return SetFalse(result);
+        book = b->goToBook;
+        sheet = b->goToSheet;
+        area = b->goToSelection;
+        if (SheetAt(book, sheet) == nullptr) return SetFalse(result);
+    }
+    SetBoolean(result, XlmCommands.GoToRange(book, sheet, &area, corner != 0) ? 1 : 0);
+}
+
+void FnSET_CRITERIA(CellValue*, i32, CellValue* result, const EvalContext*) { NameSelection(result, BuiltinCriteria); }
+void FnSET_DATABASE(CellValue*, i32, CellValue* result, const EvalContext*) { NameSelection(result, BuiltinDatabase); }
+void FnSET_EXTRACT(CellValue*, i32, CellValue* result, const EvalContext*) { NameSelection(result, BuiltinExtract); }
+
+void FnFILTER_SHOW_ALL(CellValue*, i32, CellValue* result, const EvalContext*) {
+    i32 sheet = -1;
+    if (ActiveGrid(&sheet) == nullptr || !IsSheetFiltered(CurrentBook, sheet)) return SetFalse(result);
+    XlmCommands.ShowAllData();
+    SetTrue(result);
+}
+
+void FnPASTE_SPECIAL(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
+    i32 sheet = -1;
+    const SheetGrid* g = ActiveGrid(&sheet);
+    if (g == nullptr) return SetFalse(result);
+    if (HoldsRunningCell(CurrentBook, sheet, g->selection)) return SetFlowSignal130(result);
+    double mode = 1, operation = 1;
+    u32 skip = 0, transpose = 0;
+    if (XlmGiven(args, argc, 0) && !XlmToNumber(&args[0], ctx, result, &mode)) return;
+    if (XlmGiven(args, argc, 1) && !XlmToNumber(&args[1], ctx, result, &operation)) return;
+    if (XlmGiven(args, argc, 2) && !XlmToBool(&args[2], ctx, result, &skip)) return;
+    if (XlmGiven(args, argc, 3) && !XlmToBool(&args[3], ctx, result, &transpose)) return;
+    i32 m = XlmTruncate(mode), op = XlmTruncate(operation);
+    if (m < 1 || m > 6) m = 1;
+    if (op < 1 || op > 5) op = 1;
+    const Area at = g->selection;
+    XlmCommands.PasteSpecialAt(CurrentBook, sheet, &at, m, op, skip != 0, transpose != 0);
+    SetTrue(result);
+}
+
+void FnHIDE(CellValue*, i32, CellValue* result, const EvalContext*) {
+    if (AppUiState.cellEditMode != 0 || BookAt(CurrentBook) == nullptr) return SetFlowSignal130(result);
+    XlmCommands.HideWorkbook(CurrentBook);
+    SetTrue(result);
+}
+
+void FnUNHIDE(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
+    i32 book = -1;
+    if (XlmGiven(args, argc, 0)) {
+        if (!XlmToText(&args[0], ctx, result)) return;
+        book = FindWorkbookByName(&OpenWorkbooks, args[0].text);
+        if (book >= 0 && OpenWorkbooks.data[book]->windowState != WindowHidden) book = -1;
+    } else {
+        for (i32 i = 0; i < OpenWorkbooks.count && book < 0; ++i)
+            if (OpenWorkbooks.data[i]->windowState == WindowHidden) book = i;
+    }
+    if (book < 0) return SetFlowSignal130(result);
+    XlmCommands.UnhideWorkbook(book);
+    SetTrue(result);
+}
+
+// Waits until a moment: a serial with a date waits for that date and time
+// (at once when it has passed), a time of day alone for its next coming.
+// The wait sleeps in short steps and ends early at Escape.
+void FnWAIT(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
+    if (!XlmGiven(args, argc, 0)) return SetTrue(result);
+    double when = 0;
+    if (!XlmToNumber(&args[0], ctx, result, &when)) return;
+    const double now = LocalNow();
+    double days = 0;
+    if (when >= 1.0) {
+        days = when - now;
+    } else {
+        const double t = when < 0 ? 0 : when, n = now - i64(now);
+        days = t < n ? t + 1 - n : t - n;
+    }
+    const u64 total = days > 0 ? u64(days * 86400000.0) : 0;
+    const u64 start = GetTickCount64();
+    for (;;) {
+        const u64 waited = GetTickCount64() - start;
+        if (waited >= total || (GetAsyncKeyState(VK_ESCAPE) & 0x8000) != 0) break;
+        const u64 left = total - waited;
+        Sleep(DWORD(left < 100 ? left : 100));
+    }
+    SetTrue(result);
+}
+
+void FnQUIT(CellValue*, i32, CellValue* result, const EvalContext*) {
+    XlmCommands.QuitProgram();
+    SetFlowSignal129(result);
+}

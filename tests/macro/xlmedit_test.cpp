@@ -1,0 +1,124 @@
+// Macro-sheet commands that reach the program through its command table:
+// JUSTIFY, FORMULA.GOTO, SET.DATABASE and friends, FILTER.SHOW.ALL,
+// PASTE.SPECIAL, HIDE, UNHIDE, WAIT and QUIT.
+#include <string>
+
+#include "functions/xlmhost.h"
+#include "model/drawinghelpers.h"
+#include "platform/timeclock.h"
+#include "tests/macro/xlm_fixture.h"
+
+namespace {
+
+struct CommandLog {
+    std::string calls;
+    i32 answer = 1;
+};
+CommandLog Log;
+
+std::string AreaText(const Area* a) {
+    return std::to_string(a->firstRow) + "," + std::to_string(a->firstColumn) + ":" + std::to_string(a->lastRow) + "," +
+           std::to_string(a->lastColumn);
+}
+
+struct XlmEditCommands : XlmBook {
+    void SetUp() override {
+        XlmBook::SetUp();
+        Log = CommandLog{};
+        XlmCommandTable t;
+        t.JustifySelection = [] {
+            Log.calls += "justify;";
+            return Log.answer;
+        };
+        t.GoToRange = [](i32 book, i32 sheet, const Area* a, i32 corner) {
+            Log.calls += "goto" + std::to_string(book) + "/" + std::to_string(sheet) + "/" + AreaText(a) + "/" +
+                         std::to_string(corner) + ";";
+            return Log.answer;
+        };
+        t.DefineBuiltinName = [](i32, i32 sheet, i32 builtin, const Area* a) {
+            Log.calls += "name" + std::to_string(builtin) + "/" + std::to_string(sheet) + "/" + AreaText(a) + ";";
+            return 1;
+        };
+        t.ShowAllData = [] { Log.calls += "showall;"; };
+        t.PasteSpecialAt = [](i32, i32, const Area* a, i32 mode, i32 op, i32 skip, i32 transpose) {
+            Log.calls += "paste" + AreaText(a) + "/" + std::to_string(mode) + std::to_string(op) +
+                         std::to_string(skip) + std::to_string(transpose) + ";";
+            return 1;
+        };
+        t.HideWorkbook = [](i32 book) {
+            Log.calls += "hide" + std::to_string(book) + ";";
+            OpenWorkbooks.data[book]->windowState = WindowHidden;
+        };
+        t.UnhideWorkbook = [](i32 book) {
+            Log.calls += "unhide" + std::to_string(book) + ";";
+            OpenWorkbooks.data[book]->windowState = WindowShown;
+        };
+        t.QuitProgram = [] { Log.calls += "quit;"; };
+        InstallXlmCommandTable(t);
+        Grid(kWork)->selection = Area{1, 2, 0, 1};
+    }
+    void TearDown() override {
+        ResetXlmCommandTable();
+        PlatformReleaseClock();
+        XlmBook::TearDown();
+    }
+};
+
+TEST_F(XlmEditCommands, JustifyGoToAndNames) {
+    Put(kMacro, "A1", u"=ERROR(FALSE)");
+    Put(kMacro, "A2", u"=JUSTIFY()");
+    Put(kMacro, "A3", u"=FORMULA.GOTO(Sheet1!C3:D4,TRUE)");
+    Put(kMacro, "A4", u"=FORMULA.GOTO()");
+    Put(kMacro, "A5", u"=SET.DATABASE()");
+    Put(kMacro, "A6", u"=SET.CRITERIA()");
+    Put(kMacro, "A7", u"=SET.EXTRACT()");
+    Put(kMacro, "A8", u"=FORMULA.GOTO((Sheet1!A1,Sheet1!B2))");
+    Put(kMacro, "A9", u"=RETURN(A2)");
+    OpenWorkbooks.data[0]->goToBook = 0;
+    OpenWorkbooks.data[0]->goToSheet = kWork;
+    OpenWorkbooks.data[0]->goToSelection = Area{5, 5, 5, 5};
+    EXPECT_EQ(Run(), u"TRUE");
+    EXPECT_EQ(Log.calls, "justify;goto0/0/2,2:3,3/1;goto0/0/5,5:5,5/0;name4/0/1,0:2,1;name5/0/1,0:2,1;"
+                         "name3/0/1,0:2,1;");
+    EXPECT_EQ(At(kMacro, "A8"), u"#VALUE!");
+    // A refused justify is a macro error.
+    Log = CommandLog{};
+    Log.answer = 0;
+    EXPECT_EQ(Run(), u"#VALUE!");
+    EXPECT_EQ(At(kMacro, "A3"), u"FALSE");
+}
+
+TEST_F(XlmEditCommands, PasteSpecialShowAllHideAndUnhide) {
+    Put(kMacro, "A1", u"=PASTE.SPECIAL(3,2,TRUE)");
+    Put(kMacro, "A2", u"=PASTE.SPECIAL(9,9)");
+    Put(kMacro, "A3", u"=FILTER.SHOW.ALL()");
+    Put(kMacro, "A4", u"=HIDE()");
+    Put(kMacro, "A5", u"=UNHIDE(\"book1.xlsm\")");
+    Put(kMacro, "A6", u"=RETURN(A3)");
+    EXPECT_EQ(Run(), u"FALSE"); // the sheet is not filtered
+    EXPECT_EQ(Log.calls, "paste1,0:2,1/3210;paste1,0:2,1/1100;hide0;unhide0;");
+    EXPECT_EQ(At(kMacro, "A5"), u"TRUE");
+}
+
+TEST_F(XlmEditCommands, WaitAndQuit) {
+    PlatformPinClockUtc(2026, 3, 2, 10, 0, 0);
+    PlatformPinLocalTimeOffset(0);
+    Put(kMacro, "A1", u"=WAIT(NOW()+TIME(0,0,3))");
+    Put(kMacro, "A2", u"=WAIT(NOW()-TIME(0,0,3))");
+    Put(kMacro, "A3", u"=WAIT()");
+    Put(kMacro, "A4", u"=QUIT()");
+    Put(kMacro, "A5", u"=RETURN(1)");
+    const i64 start = PlatformClockFileTime();
+    Run();
+    const i64 waited = (PlatformClockFileTime() - start) / 10000;
+    EXPECT_GE(waited, 2900);
+    EXPECT_LE(waited, 3200);
+    EXPECT_EQ(At(kMacro, "A1"), u"TRUE");
+    EXPECT_EQ(At(kMacro, "A2"), u"TRUE");
+    EXPECT_EQ(At(kMacro, "A3"), u"TRUE");
+    EXPECT_EQ(At(kMacro, "A5"), u"(empty)"); // the run ended at QUIT
+    EXPECT_EQ(Log.calls, "quit;");
+    PlatformReleaseLocalTimeOffset();
+}
+
+} // namespace
