@@ -5,8 +5,10 @@
 #include "functions/xlm.h"
 #include "functions/xlmhost.h"
 #include "model/appoptions.h"
+#include "model/textrecognition.h"
 #include "model/definedname.h"
 #include "model/drawinghelpers.h"
+#include "model/sheet.h"
 #include "model/sheetgrid.h"
 #include "model/workbook.h"
 #include "numeric/calendar.h"
@@ -158,4 +160,40 @@ void FnWAIT(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx
 void FnQUIT(CellValue*, i32, CellValue* result, const EvalContext*) {
     XlmCommands.QuitProgram();
     SetFlowSignal129(result);
+}
+
+namespace {
+
+// INSERT and EDIT.DELETE with or without their dialog.
+void CellsCommand(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx, i32 insert, i32 dialog) {
+    i32 sheet = -1;
+    const SheetGrid* g = ActiveGrid(&sheet);
+    if (g == nullptr || HoldsRunningCell(CurrentBook, sheet, g->selection) ||
+        IsSheetProtected(SheetAt(CurrentBook, sheet)))
+        return SetFlowSignal130(result);
+    const char16_t* shift = nullptr;
+    if (XlmGiven(args, argc, 0) && !(args[0].tag == ValString && args[0].text[0] == 0)) {
+        if (args[0].tag == ValError || !XlmToText(&args[0], ctx, result)) return SetFlowSignal130(result);
+        double x = 0;
+        if (!ParseNumberText(args[0].text, &x)) return SetFlowSignal130(result);
+        shift = args[0].text;
+    }
+    const i32 done = XlmCommands.InsertOrDeleteCells(insert, shift, dialog);
+    if (done < 0) return SetFlowSignal130(result);
+    SetBoolean(result, done != 0 ? 1 : 0);
+}
+
+} // namespace
+
+void FnINSERT(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
+    CellsCommand(args, argc, result, ctx, 1, 0);
+}
+void FnINSERT_Q(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
+    CellsCommand(args, argc, result, ctx, 1, 1);
+}
+void FnEDIT_DELETE(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
+    CellsCommand(args, argc, result, ctx, 0, 0);
+}
+void FnEDIT_DELETE_Q(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
+    CellsCommand(args, argc, result, ctx, 0, 1);
 }

@@ -126,6 +126,12 @@ struct XlmCommandTable {
     // Hides or shows a workbook's window with undo.
     void (*HideWorkbook)(i32 book) = [](i32) {};
     void (*UnhideWorkbook)(i32 book) = [](i32) {};
+    // Insert (insert 1) or Edit Delete (0) of the active sheet's selection
+    // with a shift text (null: the command proposes one), through its dialog
+    // when dialog is 1; 1 done, 0 cancelled, -1 refused.
+    i32 (*InsertOrDeleteCells)(i32 insert, const char16_t* shift, i32 dialog) = [](i32, const char16_t*, i32) {
+        return -1;
+    };
     // Closes the main window as File Exit does, once the running macro has
     // ended.
     void (*QuitProgram)() = [] {};

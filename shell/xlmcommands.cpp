@@ -12,6 +12,7 @@
 #include "grid/navigation.h"
 #include "formats/other/filetype.h"
 #include "editing/builtinnames.h"
+#include "editing/cellcommands.h"
 #include "shell/bookswitch.h"
 #include "shell/datacmds.h"
 #include "shell/editcmds.h"
@@ -160,6 +161,14 @@ XlmCommandTable ProgramXlmCommands() {
         request.select = 0;
         request.special = 1;
         return PasteClipboard(book, sheet, area, &request);
+    };
+    t.InsertOrDeleteCells = [](i32 insert, const char16_t* shift, i32 dialog) {
+        StrArray args{};
+        StrArrayAppend(&args, nullptr);
+        if (shift != nullptr) SetWideString(&args.data[0], shift);
+        const i32 done = insert ? InsertCellsCommand(&args, dialog) : DeleteCellsCommand(&args, dialog);
+        StrArrayFree(&args, 1);
+        return done;
     };
     t.HideWorkbook = HideWorkbookWithUndo;
     t.UnhideWorkbook = UnhideWorkbookWithUndo;

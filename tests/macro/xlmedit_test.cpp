@@ -5,6 +5,7 @@
 
 #include "functions/xlmhost.h"
 #include "model/drawinghelpers.h"
+#include "model/sheet.h"
 #include "platform/timeclock.h"
 #include "tests/macro/xlm_fixture.h"
 
@@ -54,6 +55,13 @@ struct XlmEditCommands : XlmBook {
             OpenWorkbooks.data[book]->windowState = WindowShown;
         };
         t.QuitProgram = [] { Log.calls += "quit;"; };
+        t.InsertOrDeleteCells = [](i32 insert, const char16_t* shift, i32 dialog) {
+            Log.calls += std::string(insert ? "insert" : "delete") +
+                         (shift != nullptr ? std::string(shift, shift + std::char_traits<char16_t>::length(shift))
+                                           : std::string("-")) +
+                         "/" + std::to_string(dialog) + ";";
+            return Log.answer;
+        };
         InstallXlmCommandTable(t);
         Grid(kWork)->selection = Area{1, 2, 0, 1};
     }
@@ -98,6 +106,30 @@ TEST_F(XlmEditCommands, PasteSpecialShowAllHideAndUnhide) {
     EXPECT_EQ(Run(), u"FALSE"); // the sheet is not filtered
     EXPECT_EQ(Log.calls, "paste1,0:2,1/3210;paste1,0:2,1/1100;hide0;unhide0;");
     EXPECT_EQ(At(kMacro, "A5"), u"TRUE");
+}
+
+TEST_F(XlmEditCommands, InsertAndDeleteCells) {
+    Put(kMacro, "A1", u"=ERROR(FALSE)");
+    Put(kMacro, "A2", u"=INSERT(2)");
+    Put(kMacro, "A3", u"=INSERT?()");
+    Put(kMacro, "A4", u"=EDIT.DELETE(\"3\")");
+    Put(kMacro, "A5", u"=EDIT.DELETE?(1)");
+    Put(kMacro, "A6", u"=INSERT(\"x\")");
+    Put(kMacro, "A7", u"=RETURN(A2)");
+    EXPECT_EQ(Run(), u"TRUE");
+    EXPECT_EQ(Log.calls, "insert2/0;insert-/1;delete3/0;delete1/1;");
+    EXPECT_EQ(At(kMacro, "A6"), u"#VALUE!");
+    // Cancel gives FALSE, a refused shift the macro error; a protected sheet
+    // refuses before the command runs.
+    Log = CommandLog{};
+    Log.answer = 0;
+    EXPECT_EQ(Run(), u"FALSE");
+    Log.answer = -1;
+    EXPECT_EQ(Run(), u"#VALUE!");
+    Log.calls.clear();
+    SetSheetProtected(SheetAt(0, kWork), 1);
+    EXPECT_EQ(Run(), u"#VALUE!");
+    EXPECT_EQ(Log.calls, "");
 }
 
 TEST_F(XlmEditCommands, WaitAndQuit) {
