@@ -197,3 +197,88 @@ void FnEDIT_DELETE(CellValue* args, i32 argc, CellValue* result, const EvalConte
 void FnEDIT_DELETE_Q(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
     CellsCommand(args, argc, result, ctx, 0, 1);
 }
+
+namespace {
+
+// A number argument truncated, with its default when not given; 0 with the
+// conversion's error in result.
+i32 NumberArg(CellValue* args, i32 argc, i32 i, const EvalContext* ctx, CellValue* result, i32 fallback, i32* out) {
+    *out = fallback;
+    if (!XlmGiven(args, argc, i)) return 1;
+    double x = 0;
+    if (!XlmToNumber(&args[i], ctx, result, &x)) return 0;
+    *out = XlmTruncate(x);
+    return 1;
+}
+
+i32 BoolArg(CellValue* args, i32 argc, i32 i, const EvalContext* ctx, CellValue* result, u32 fallback, u32* out) {
+    *out = fallback;
+    return !XlmGiven(args, argc, i) || XlmToBool(&args[i], ctx, result, out);
+}
+
+void FindStep(CellValue* result, u32 direction) {
+    i32 sheet = -1;
+    if (ActiveGrid(&sheet) == nullptr) return SetFalse(result);
+    XlmFindRequest r{};
+    r.direction = direction;
+    SetBoolean(result, XlmCommands.FindCell(&r) ? 1 : 0);
+}
+
+} // namespace
+
+void FnFORMULA_FIND(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
+    i32 sheet = -1;
+    if (ActiveGrid(&sheet) == nullptr) return SetFalse(result);
+    if (argc < 4) return SetErrValue(result);
+    if (!XlmToText(&args[0], ctx, result)) return;
+    i32 in = 0, at = 0, by = 0, dir = 1;
+    u32 matchCase = 0;
+    if (!NumberArg(args, argc, 1, ctx, result, 0, &in) || !NumberArg(args, argc, 2, ctx, result, 0, &at) ||
+        !NumberArg(args, argc, 3, ctx, result, 0, &by) || !NumberArg(args, argc, 4, ctx, result, 1, &dir) ||
+        !BoolArg(args, argc, 5, ctx, result, 0, &matchCase))
+        return;
+    if (in < 1 || in > 3 || at < 1 || at > 2 || by < 1 || by > 2 || dir < 1 || dir > 2) return SetErrValue(result);
+    XlmFindRequest r{args[0].text, u"", matchCase, u32(at == 1), u32(in), u32(by), u32(dir)};
+    SetBoolean(result, XlmCommands.FindCell(&r) ? 1 : 0);
+}
+
+void FnFORMULA_FIND_NEXT(CellValue*, i32, CellValue* result, const EvalContext*) { FindStep(result, 1); }
+void FnFORMULA_FIND_PREV(CellValue*, i32, CellValue* result, const EvalContext*) { FindStep(result, 2); }
+
+void FnFORMULA_REPLACE(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
+    i32 sheet = -1;
+    if (ActiveGrid(&sheet) == nullptr) return SetFalse(result);
+    CellValue empty{};
+    SetString(&empty, u"");
+    for (i32 i = 0; i < 2; ++i) {
+        if (i >= argc) continue;
+        if (!XlmGiven(args, argc, i)) {
+            ClearValue(&args[i]);
+            SetString(&args[i], u"");
+        } else if (!XlmToText(&args[i], ctx, result)) {
+            ClearValue(&empty);
+            return;
+        }
+    }
+    i32 at = 1, by = 1;
+    u32 activeCell = 0, matchCase = 0;
+    if (!NumberArg(args, argc, 2, ctx, result, 1, &at) || !NumberArg(args, argc, 3, ctx, result, 1, &by) ||
+        !BoolArg(args, argc, 4, ctx, result, 0, &activeCell) ||
+        !BoolArg(args, argc, 5, ctx, result, XlmKeepMatchCase, &matchCase)) {
+        ClearValue(&empty);
+        return;
+    }
+    if (at < 1 || at > 2 || by < 1 || by > 2) {
+        ClearValue(&empty);
+        return SetErrValue(result);
+    }
+    XlmFindRequest r{argc > 0 ? args[0].text : empty.text,
+                     argc > 1 ? args[1].text : empty.text,
+                     matchCase,
+                     u32(at == 1),
+                     1,
+                     u32(by),
+                     1};
+    SetBoolean(result, XlmCommands.ReplaceCells(&r, activeCell != 0) ? 1 : 0);
+    ClearValue(&empty);
+}

@@ -46,6 +46,19 @@ enum : i32 {
     XlmFmtFormulaHidden = 31,
 };
 
+// A search of FORMULA.FIND and FORMULA.REPLACE: look in 1 formulas, 2
+// values, 3 comments; by 1 rows, 2 columns; direction 1 next, 2 previous.
+constexpr u32 XlmKeepMatchCase = 2;
+struct XlmFindRequest {
+    const char16_t* findText; // null: the last search, with direction only
+    const char16_t* replaceText;
+    u32 matchCase; // XlmKeepMatchCase: as the last search had it
+    u32 wholeCell;
+    u32 lookIn;
+    u32 searchOrder;
+    u32 direction;
+};
+
 struct XlmCommandTable {
     // Stores text as typed into the area (array: one array formula; fill:
     // every cell, references adjusted); 1 stored, 0 refused.
@@ -126,6 +139,14 @@ struct XlmCommandTable {
     // Hides or shows a workbook's window with undo.
     void (*HideWorkbook)(i32 book) = [](i32) {};
     void (*UnhideWorkbook)(i32 book) = [](i32) {};
+    // Find and replace: the search options set (a null find text keeps the
+    // last search and changes only the direction), then the next matching
+    // cell selected from the active cell ("Not found" shown); 1 found.
+    i32 (*FindCell)(const XlmFindRequest* request) = [](const XlmFindRequest*) { return 0; };
+    // Replace with the options: in the active cell when it matches (else
+    // "Not found"), or in every matching cell of the selection under one
+    // undo step; 1 replaced (always 1 for the active cell).
+    i32 (*ReplaceCells)(const XlmFindRequest* request, i32 activeCell) = [](const XlmFindRequest*, i32) { return 0; };
     // Insert (insert 1) or Edit Delete (0) of the active sheet's selection
     // with a shift text (null: the command proposes one), through its dialog
     // when dialog is 1; 1 done, 0 cancelled, -1 refused.

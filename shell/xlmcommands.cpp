@@ -5,6 +5,8 @@
 #include "editing/clipboard.h"
 #include "editing/paste.h"
 #include "editing/fill.h"
+#include "editing/findreplace.h"
+#include "resources/find_texts.h"
 #include "editing/rangeformat.h"
 #include "editing/sheetlist.h"
 #include "editing/storecell.h"
@@ -18,6 +20,7 @@
 #include "shell/editcmds.h"
 #include "shell/saveflow.h"
 #include "platform/clipboard.h"
+#include "platform/msgbox.h"
 #include "platform/window.h"
 #include "foundation/shellservices.h"
 #include "foundation/locale.h"
@@ -161,6 +164,41 @@ XlmCommandTable ProgramXlmCommands() {
         request.select = 0;
         request.special = 1;
         return PasteClipboard(book, sheet, area, &request);
+    };
+    t.FindCell = [](const XlmFindRequest* r) {
+        if (r->findText != nullptr) {
+            FindSettings.matchCase = r->matchCase;
+            FindSettings.wholeCell = r->wholeCell;
+            FindSettings.lookIn = r->lookIn;
+            FindSettings.searchOrder = r->searchOrder;
+            FindSettings.within = 0;
+            SetFindText(r->findText, u"");
+        }
+        FindSettings.direction = r->direction;
+        return FindNextCell(MainWindow, 1);
+    };
+    t.ReplaceCells = [](const XlmFindRequest* r, i32 activeCell) {
+        if (r->matchCase != XlmKeepMatchCase) FindSettings.matchCase = r->matchCase;
+        FindSettings.wholeCell = r->wholeCell;
+        FindSettings.lookIn = FindInFormulas;
+        FindSettings.searchOrder = r->searchOrder;
+        FindSettings.within = 0;
+        SetFindText(r->findText, r->replaceText);
+        const Workbook* b = ActiveBook();
+        SheetGrid* g = b != nullptr ? SheetGridOf(ActiveSheetOf(b)) : nullptr;
+        if (g == nullptr) return 0;
+        const i32 sheet = b->activeSheet;
+        if (!activeCell) return ReplaceAllInSheet(CurrentBook, sheet, &g->selection, 1, nullptr);
+        Cell* cell = FindCell(g, g->activeCell.row, g->activeCell.column);
+        if (cell == nullptr || !CellMatchesFind(CurrentBook, sheet, cell)) {
+            MessageBoxW(MainWindow, kFindTexts.At(CurrentLanguage, kFtNotFound), u"Gridmoor", MB_OK);
+            return 1;
+        }
+        const Area one{g->activeCell.row, g->activeCell.row, g->activeCell.column, g->activeCell.column};
+        PushRangeUndo(UndoReplace, CurrentBook, sheet, &one, SnapCells);
+        ReplaceInCell(CurrentBook, sheet, cell);
+        RecalcAfterRangeChange(CurrentBook, sheet, &one);
+        return 1;
     };
     t.InsertOrDeleteCells = [](i32 insert, const char16_t* shift, i32 dialog) {
         StrArray args{};

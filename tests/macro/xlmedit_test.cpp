@@ -17,6 +17,8 @@ struct CommandLog {
 };
 CommandLog Log;
 
+std::string Text(const char16_t* t) { return std::string(t, t + std::char_traits<char16_t>::length(t)); }
+
 std::string AreaText(const Area* a) {
     return std::to_string(a->firstRow) + "," + std::to_string(a->firstColumn) + ":" + std::to_string(a->lastRow) + "," +
            std::to_string(a->lastColumn);
@@ -55,6 +57,18 @@ struct XlmEditCommands : XlmBook {
             OpenWorkbooks.data[book]->windowState = WindowShown;
         };
         t.QuitProgram = [] { Log.calls += "quit;"; };
+        t.FindCell = [](const XlmFindRequest* r) {
+            Log.calls += "find" + (r->findText != nullptr ? Text(r->findText) : std::string("-")) + "/" +
+                         std::to_string(r->matchCase) + std::to_string(r->wholeCell) + std::to_string(r->lookIn) +
+                         std::to_string(r->searchOrder) + std::to_string(r->direction) + ";";
+            return Log.answer;
+        };
+        t.ReplaceCells = [](const XlmFindRequest* r, i32 activeCell) {
+            Log.calls += "replace" + Text(r->findText) + ">" + Text(r->replaceText) + "/" +
+                         std::to_string(r->matchCase) + std::to_string(r->wholeCell) + std::to_string(r->searchOrder) +
+                         std::to_string(activeCell) + ";";
+            return Log.answer;
+        };
         t.InsertOrDeleteCells = [](i32 insert, const char16_t* shift, i32 dialog) {
             Log.calls += std::string(insert ? "insert" : "delete") +
                          (shift != nullptr ? std::string(shift, shift + std::char_traits<char16_t>::length(shift))
@@ -130,6 +144,27 @@ TEST_F(XlmEditCommands, InsertAndDeleteCells) {
     SetSheetProtected(SheetAt(0, kWork), 1);
     EXPECT_EQ(Run(), u"#VALUE!");
     EXPECT_EQ(Log.calls, "");
+}
+
+TEST_F(XlmEditCommands, FindAndReplace) {
+    Put(kMacro, "A1", u"=ERROR(FALSE)");
+    Put(kMacro, "A2", u"=FORMULA.FIND(\"ab\",2,1,2,,TRUE)");
+    Put(kMacro, "A3", u"=FORMULA.FIND.NEXT()");
+    Put(kMacro, "A4", u"=FORMULA.FIND.PREV()");
+    Put(kMacro, "A5", u"=FORMULA.FIND(\"ab\",4,1,1)");
+    Put(kMacro, "A6", u"=FORMULA.FIND(\"ab\",1,1)");
+    Put(kMacro, "A7", u"=FORMULA.REPLACE(\"a\",\"b\",2,2,TRUE,FALSE)");
+    Put(kMacro, "A8", u"=FORMULA.REPLACE(\"a\")");
+    Put(kMacro, "A9", u"=FORMULA.REPLACE(\"a\",\"b\",3)");
+    Put(kMacro, "A10", u"=RETURN(A2)");
+    EXPECT_EQ(Run(), u"TRUE");
+    EXPECT_EQ(Log.calls, "findab/11221;find-/00001;find-/00002;replacea>b/0021;replacea>/2110;");
+    EXPECT_EQ(At(kMacro, "A5"), u"#VALUE!");
+    EXPECT_EQ(At(kMacro, "A6"), u"#VALUE!");
+    EXPECT_EQ(At(kMacro, "A9"), u"#VALUE!");
+    Log = CommandLog{};
+    Log.answer = 0;
+    EXPECT_EQ(Run(), u"FALSE");
 }
 
 TEST_F(XlmEditCommands, WaitAndQuit) {
