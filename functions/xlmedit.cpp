@@ -8,12 +8,15 @@
 #include "model/textrecognition.h"
 #include "model/definedname.h"
 #include "model/drawinghelpers.h"
+#include "model/externsheets.h"
+#include "model/filterstate.h"
 #include "model/sheet.h"
 #include "model/sheetgrid.h"
 #include "model/workbook.h"
 #include "numeric/calendar.h"
 #include "foundation/dates.h"
 #include "platform/keyboard.h"
+#include "platform/msgbox.h"
 #include "platform/timeclock.h"
 
 namespace {
@@ -281,4 +284,68 @@ void FnFORMULA_REPLACE(CellValue* args, i32 argc, CellValue* result, const EvalC
                      1};
     SetBoolean(result, XlmCommands.ReplaceCells(&r, activeCell != 0) ? 1 : 0);
     ClearValue(&empty);
+}
+
+// SORT(orientation, key1, order1, key2, order2, key3, order3, header,
+// custom, case) on the active sheet's sort request.
+void FnSORT_CMD(CellValue* args, i32 argc, CellValue* result, const EvalContext* ctx) {
+    i32 sheet = -1;
+    SheetGrid* g = ActiveGrid(&sheet);
+    if (g == nullptr) return SetFalse(result);
+    SortSpec* spec = &g->sortRequest;
+    ClearSortSpec(spec);
+    XlmCommands.InitSortRange(CurrentBook, sheet);
+    i32 orientation = 1;
+    if (!NumberArg(args, argc, 0, ctx, result, 1, &orientation)) return;
+    spec->byColumns = XlmGiven(args, argc, 0) && orientation != 1;
+    for (i32 k = 0; k < 3; ++k) {
+        const i32 keyAt = 1 + 2 * k, orderAt = keyAt + 1;
+        SortKey* key = nullptr;
+        if (XlmGiven(args, argc, keyAt)) {
+            const CellValue& v = args[keyAt];
+            if (v.tag != ValRefList || v.refs->areas.count == 0) return SetErrRef(result);
+            SheetSpan span{ctx->workbook, 0, 0, 0};
+            if (!ResolveExternSheet(i32(v.refs->externSheet), &span) || span.book != CurrentBook ||
+                span.firstSheet != sheet)
+                return SetErrRef(result);
+            const Area& a = *v.refs->areas.data[0];
+            const i32 position = spec->byColumns ? a.firstRow : a.firstColumn;
+            const i32 first = spec->byColumns ? spec->range.firstRow : spec->range.firstColumn;
+            const i32 last = spec->byColumns ? spec->range.lastRow : spec->range.lastColumn;
+            if (position < first || position > last) {
+                ShowAppMessage(u"The sort reference is not valid", MB_OK);
+                return SetFlowSignal130(result);
+            }
+            key = NewSortKey();
+            if (key == nullptr || !SortKeyArrayAppend(&spec->keys, key)) {
+                FreeSortKey(&key);
+                return SetFlowSignal130(result);
+            }
+            key->offset = position - first;
+        }
+        i32 order = 1;
+        if (!NumberArg(args, argc, orderAt, ctx, result, 1, &order)) return;
+        if (key != nullptr && XlmGiven(args, argc, orderAt)) key->descending = order != 1;
+    }
+    if (spec->keys.count == 0) {
+        SortKey* key = NewSortKey();
+        if (key == nullptr || !SortKeyArrayAppend(&spec->keys, key)) {
+            FreeSortKey(&key);
+            return SetFlowSignal130(result);
+        }
+    }
+    i32 header = 2, custom = 0;
+    u32 matchCase = 0;
+    if (!NumberArg(args, argc, 7, ctx, result, 2, &header) || !NumberArg(args, argc, 8, ctx, result, 0, &custom) ||
+        !BoolArg(args, argc, 9, ctx, result, 0, &matchCase))
+        return;
+    spec->hasHeader = 0;
+    if (XlmGiven(args, argc, 7)) {
+        if (header == 0)
+            XlmCommands.GuessSortHeader(CurrentBook, sheet);
+        else
+            spec->hasHeader = header == 1;
+    }
+    spec->matchCase = i32(matchCase);
+    SetBoolean(result, XlmCommands.SortActiveSheet() ? 1 : 0);
 }

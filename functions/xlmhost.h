@@ -147,6 +147,13 @@ struct XlmCommandTable {
     // "Not found"), or in every matching cell of the selection under one
     // undo step; 1 replaced (always 1 for the active cell).
     i32 (*ReplaceCells)(const XlmFindRequest* request, i32 activeCell) = [](const XlmFindRequest*, i32) { return 0; };
+    // The sort range of the sheet's sort request from its selection (the
+    // current region around one cell), clipped to the used cells; whether
+    // its first row (column) is a header, guessed; the active sheet sorted
+    // by its request with undo (1 sorted, 0 refused after the message).
+    void (*InitSortRange)(i32 book, i32 sheet) = [](i32, i32) {};
+    void (*GuessSortHeader)(i32 book, i32 sheet) = [](i32, i32) {};
+    i32 (*SortActiveSheet)() = [] { return 0; };
     // Insert (insert 1) or Edit Delete (0) of the active sheet's selection
     // with a shift text (null: the command proposes one), through its dialog
     // when dialog is 1; 1 done, 0 cancelled, -1 refused.

@@ -4,6 +4,7 @@
 #include "editing/clear.h"
 #include "editing/clipboard.h"
 #include "editing/paste.h"
+#include "editing/sort.h"
 #include "editing/fill.h"
 #include "editing/findreplace.h"
 #include "resources/find_texts.h"
@@ -200,6 +201,9 @@ XlmCommandTable ProgramXlmCommands() {
         RecalcAfterRangeChange(CurrentBook, sheet, &one);
         return 1;
     };
+    t.InitSortRange = InitSortRange;
+    t.GuessSortHeader = GuessSortHeader;
+    t.SortActiveSheet = SortActiveSheet;
     t.InsertOrDeleteCells = [](i32 insert, const char16_t* shift, i32 dialog) {
         StrArray args{};
         StrArrayAppend(&args, nullptr);

@@ -3,8 +3,10 @@
 // PASTE.SPECIAL, HIDE, UNHIDE, WAIT and QUIT.
 #include <string>
 
+#include "functions/bodies.h"
 #include "functions/xlmhost.h"
 #include "model/drawinghelpers.h"
+#include "model/filterstate.h"
 #include "model/sheet.h"
 #include "platform/timeclock.h"
 #include "tests/macro/xlm_fixture.h"
@@ -67,6 +69,19 @@ struct XlmEditCommands : XlmBook {
             Log.calls += "replace" + Text(r->findText) + ">" + Text(r->replaceText) + "/" +
                          std::to_string(r->matchCase) + std::to_string(r->wholeCell) + std::to_string(r->searchOrder) +
                          std::to_string(activeCell) + ";";
+            return Log.answer;
+        };
+        t.InitSortRange = [](i32 book, i32 sheet) {
+            SheetGridOf(SheetAt(book, sheet))->sortRequest.range = Area{0, 4, 0, 2};
+        };
+        t.GuessSortHeader = [](i32, i32) { Log.calls += "guess;"; };
+        t.SortActiveSheet = [] {
+            const SortSpec& s = SheetGridOf(SheetAt(0, kWork))->sortRequest;
+            Log.calls +=
+                "sort" + std::to_string(s.byColumns) + std::to_string(s.hasHeader) + std::to_string(s.matchCase) + "/";
+            for (i32 i = 0; i < s.keys.count; ++i)
+                Log.calls += std::to_string(s.keys.data[i]->offset) + (s.keys.data[i]->descending ? "d" : "a");
+            Log.calls += ";";
             return Log.answer;
         };
         t.InsertOrDeleteCells = [](i32 insert, const char16_t* shift, i32 dialog) {
@@ -165,6 +180,73 @@ TEST_F(XlmEditCommands, FindAndReplace) {
     Log = CommandLog{};
     Log.answer = 0;
     EXPECT_EQ(Run(), u"FALSE");
+}
+
+// SORT is reached by its command number (a typed SORT names the worksheet
+// function), so the body is called with its arguments as the runner would.
+struct SortCall {
+    CellValue args[10] = {};
+    i32 argc = 0;
+    ~SortCall() {
+        for (CellValue& v : args) ClearValue(&v);
+    }
+    void Reference(const char16_t* text) {
+        TokenArray t = {};
+        CompileFormula({0, 0, XlmBook::kMacro, 0, 0, 1}, text, 'R', &t);
+        const EvalContext ctx{0, XlmBook::kMacro, 0, 0, 0};
+        CheckEvalStackThenEvaluate(&t, &args[argc++], &ctx);
+        ByteBufClear(&t.bytes, 1);
+    }
+    void Number(double x) { SetNumber(&args[argc++], x); }
+    void Skip() { ++argc; }
+    std::u16string Run() {
+        CellValue result = {};
+        const EvalContext ctx{0, XlmBook::kMacro, 0, 0, 0};
+        FnSORT_CMD(args, argc, &result, &ctx);
+        std::u16string s = result.tag == ValFlowSignal ? u"(signal)" : XlmValueText(result);
+        ClearValue(&result);
+        return s;
+    }
+};
+
+TEST_F(XlmEditCommands, SortByKeys) {
+    {
+        SortCall c;
+        c.Number(1);
+        c.Reference(u"=Sheet1!C1");
+        c.Number(2);
+        c.Reference(u"=Sheet1!B1");
+        c.Number(1);
+        c.Skip();
+        c.Skip();
+        c.Number(1);
+        c.Skip();
+        SetBoolean(&c.args[c.argc++], 1);
+        EXPECT_EQ(c.Run(), u"TRUE");
+    }
+    EXPECT_EQ(SortCall().Run(), u"TRUE");
+    {
+        SortCall c;
+        c.Number(2);
+        c.Reference(u"=Sheet1!A3");
+        c.Number(2);
+        for (i32 i = 0; i < 4; ++i) c.Skip();
+        c.Number(0);
+        EXPECT_EQ(c.Run(), u"TRUE");
+    }
+    EXPECT_EQ(Log.calls, "sort011/2d1a;sort000/0a;guess;sort100/2d;");
+    // A key outside the range, and one that is no reference.
+    TestPushAnswer(kModalMessageBox, IDOK);
+    SortCall outside;
+    outside.Number(1);
+    outside.Reference(u"=Sheet1!E1");
+    EXPECT_EQ(outside.Run(), u"(signal)");
+    ASSERT_FALSE(Boxes().empty());
+    EXPECT_EQ(Boxes()[0], u"The sort reference is not valid");
+    SortCall text;
+    text.Number(1);
+    SetString(&text.args[text.argc++], u"C1");
+    EXPECT_EQ(text.Run(), u"#REF!");
 }
 
 TEST_F(XlmEditCommands, WaitAndQuit) {
