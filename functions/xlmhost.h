@@ -46,6 +46,19 @@ enum : i32 {
     XlmFmtFormulaHidden = 31,
 };
 
+// A search of FORMULA.FIND and FORMULA.REPLACE: look in 1 formulas, 2
+// values, 3 comments; by 1 rows, 2 columns; direction 1 next, 2 previous.
+constexpr u32 XlmKeepMatchCase = 2;
+struct XlmFindRequest {
+    const char16_t* findText; // null: the last search, with direction only
+    const char16_t* replaceText;
+    u32 matchCase; // XlmKeepMatchCase: as the last search had it
+    u32 wholeCell;
+    u32 lookIn;
+    u32 searchOrder;
+    u32 direction;
+};
+
 struct XlmCommandTable {
     // Stores text as typed into the area (array: one array formula; fill:
     // every cell, references adjusted); 1 stored, 0 refused.
@@ -106,6 +119,50 @@ struct XlmCommandTable {
     i32 (*FileFormatOf)(i32 book) = [](i32) { return 0; };
     // Undoes the last change; 1 done.
     i32 (*Undo)() = [] { return 0; };
+    // Edit Justify on the selection of the active sheet, with its messages;
+    // 1 justified, 0 refused or cancelled.
+    i32 (*JustifySelection)() = [] { return 0; };
+    // Go To: remembers the current place, activates the book and sheet and
+    // selects the area (scrolled to the top left with corner); 1 done.
+    i32 (*GoToRange)(i32 book, i32 sheet, const Area* area, i32 corner) = [](i32, i32, const Area*, i32) { return 0; };
+    // Defines the built-in name (Extract 3, Database 4, Criteria 5) local to
+    // the sheet as the area, with undo; 1 done.
+    i32 (*DefineBuiltinName)(i32 book, i32 sheet, i32 builtin, const Area* area) = [](i32, i32, i32, const Area*) {
+        return 0;
+    };
+    // Data > Show All on the active sheet.
+    void (*ShowAllData)() = [] {};
+    // Paste Special of the clipboard at the area (mode 1 to 6, operation 1
+    // to 5), the pasted cells not selected; 1 pasted.
+    i32 (*PasteSpecialAt)(i32 book, i32 sheet, const Area* area, i32 mode, i32 operation, i32 skipBlanks,
+                          i32 transpose) = [](i32, i32, const Area*, i32, i32, i32, i32) { return 0; };
+    // Hides or shows a workbook's window with undo.
+    void (*HideWorkbook)(i32 book) = [](i32) {};
+    void (*UnhideWorkbook)(i32 book) = [](i32) {};
+    // Find and replace: the search options set (a null find text keeps the
+    // last search and changes only the direction), then the next matching
+    // cell selected from the active cell ("Not found" shown); 1 found.
+    i32 (*FindCell)(const XlmFindRequest* request) = [](const XlmFindRequest*) { return 0; };
+    // Replace with the options: in the active cell when it matches (else
+    // "Not found"), or in every matching cell of the selection under one
+    // undo step; 1 replaced (always 1 for the active cell).
+    i32 (*ReplaceCells)(const XlmFindRequest* request, i32 activeCell) = [](const XlmFindRequest*, i32) { return 0; };
+    // The sort range of the sheet's sort request from its selection (the
+    // current region around one cell), clipped to the used cells; whether
+    // its first row (column) is a header, guessed; the active sheet sorted
+    // by its request with undo (1 sorted, 0 refused after the message).
+    void (*InitSortRange)(i32 book, i32 sheet) = [](i32, i32) {};
+    void (*GuessSortHeader)(i32 book, i32 sheet) = [](i32, i32) {};
+    i32 (*SortActiveSheet)() = [] { return 0; };
+    // Insert (insert 1) or Edit Delete (0) of the active sheet's selection
+    // with a shift text (null: the command proposes one), through its dialog
+    // when dialog is 1; 1 done, 0 cancelled, -1 refused.
+    i32 (*InsertOrDeleteCells)(i32 insert, const char16_t* shift, i32 dialog) = [](i32, const char16_t*, i32) {
+        return -1;
+    };
+    // Closes the main window as File Exit does, once the running macro has
+    // ended.
+    void (*QuitProgram)() = [] {};
 };
 
 extern XlmCommandTable XlmCommands;

@@ -182,6 +182,20 @@ void DropCall(MacroContext* context) {
     MacroTokenArrayTruncate(stack, keep < 0 ? 0 : keep);
 }
 
+// Whether the object of the member call on top of the stack is an object
+// variable that holds Nothing.
+bool CallObjectIsNothing(MacroContext* context) {
+    const MacroTokenArray* stack = &context->stack;
+    if (stack->count < 2 || !IsMacroArgCountMarker(stack->data[stack->count - 1])) return false;
+    const i32 n = i32(MacroCountOf(stack->data[stack->count - 1]));
+    if (n == 0 || n > stack->count - 1) return false;
+    const MacroToken first = stack->data[stack->count - 1 - n];
+    if (!IsMacroVariableHandle(first)) return false;
+    const MacroVariable* v = ResolveMacroHandle(context, first);
+    return v != nullptr && v->currentType == MacroTypeNothing &&
+           (v->declaredType == MacroTypeObject || IsMacroClassId(v->declaredType));
+}
+
 } // namespace
 
 MacroToken StackObjectClass(MacroContext* context) {
@@ -353,6 +367,12 @@ void RunMember(MacroRun* run, MacroToken word) {
         if (stack->count > 0 && stack->data[stack->count - 1] == MakeMacroToken(TokCount, 0))
             MacroTokenArrayPop(&context->stack);
         PushApplicationObject(context);
+        return;
+    }
+    // A member called on an object variable that holds no object.
+    if (CallObjectIsNothing(context)) {
+        DropCall(context);
+        context->pendingError = 91;
         return;
     }
     // Without the object model no member exists: a call of one is an

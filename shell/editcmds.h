@@ -23,8 +23,9 @@ void CmdEditFillDown(u16 id, const CommandEntry* entry);
 void CmdEditFillRight(u16 id, const CommandEntry* entry);
 void CmdEditFillUp(u16 id, const CommandEntry* entry);
 void CmdEditFillLeft(u16 id, const CommandEntry* entry);
-// Edit > Fill > Justify on the selection; 1 when the sheet changed.
-i32 JustifySelection();
+// Edit > Fill > Justify on the selection (quiet: no messages, the text may
+// extend over cells below); 1 when the sheet changed.
+i32 JustifySelection(i32 quiet = 0);
 void CmdEditFillJustify(u16 id, const CommandEntry* entry);
 void CmdEditClearAll(u16 id, const CommandEntry* entry);
 void CmdEditClearFormats(u16 id, const CommandEntry* entry);

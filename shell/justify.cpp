@@ -33,13 +33,15 @@ bool Blank(char16_t c) { return c == u' ' || c == kIdeographicSpace; }
 // The column's texts joined: a space between texts, a line break for each
 // empty stored cell; 0 after the message when a cell holds a number or a
 // formula.
-i32 CollectText(const SheetGrid* g, i32 col, i32 first, i32 last, std::u16string* out) {
+i32 CollectText(const SheetGrid* g, i32 col, i32 first, i32 last, std::u16string* out, i32 quiet) {
     char16_t pending = 0;
     for (i32 r = first; r <= last; ++r) {
         const Cell* c = FindCell(g, r, col);
         if (c == nullptr) continue;
         if (CellHasFormula(c) || (c->value.tag != ValEmpty && c->value.tag != ValString)) {
-            ShowProgramMessage(MainWindow, u"Cannot justify cells containing numbers or formulas", u"Gridmoor", MB_OK);
+            if (!quiet)
+                ShowProgramMessage(MainWindow, u"Cannot justify cells containing numbers or formulas", u"Gridmoor",
+                                   MB_OK);
             return 0;
         }
         if (c->value.tag == ValEmpty || c->value.text == nullptr) {
@@ -108,7 +110,7 @@ std::vector<std::u16string> BreakLines(HDC dc, const std::u16string& text, i32 w
 
 } // namespace
 
-i32 JustifySelection() {
+i32 JustifySelection(i32 quiet) {
     Workbook* b = ActiveBook();
     SheetGrid* g = ActiveGrid();
     if (b == nullptr || g == nullptr || !IsGridSheet(ActiveSheetOf(b))) return 0;
@@ -116,7 +118,7 @@ i32 JustifySelection() {
     const Area sel = g->selection;
     const i32 col = sel.firstColumn;
     std::u16string text;
-    if (!CollectText(g, col, sel.firstRow, sel.lastRow, &text)) return 0;
+    if (!CollectText(g, col, sel.firstRow, sel.lastRow, &text, quiet)) return 0;
     const i32 width = ColumnWidthPixels100(CurrentBook, sheet, col) - kCellPadding;
     if (width < 1) return 0;
     HDC dc = GetDC(MainWindow);
@@ -137,7 +139,7 @@ i32 JustifySelection() {
             const Cell* c = FindCell(g, r, col);
             filled = c != nullptr && (CellHasFormula(c) || c->value.tag != ValEmpty);
         }
-        if (filled &&
+        if (filled && !quiet &&
             ShowProgramMessage(MainWindow, u"Text will extend below selected range", u"Gridmoor", MB_OKCANCEL) != IDOK)
             return 0;
     }

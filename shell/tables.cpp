@@ -16,6 +16,7 @@
 #include "foundation/shellservices.h"
 #include "grid/anchoring.h"
 #include "grid/celldisplay.h"
+#include "grid/drawtools.h"
 #include "grid/cellentry.h"
 #include "grid/geometry.h"
 #include "grid/objectview.h"
@@ -38,6 +39,8 @@
 #include "shell/closeflow.h"
 #include "shell/filecmds.h"
 #include "shell/saveflow.h"
+#include "charts/seriesdata.h"
+#include "shell/datacmds.h"
 #include "shell/editcmds.h"
 #include "shell/menus_services.h"
 #include "shell/keyboard.h"
@@ -162,5 +165,23 @@ void InstallProgramTables() {
     ObjectFlows.SaveWorkbookChecked = SaveWorkbookChecked;
     ObjectFlows.AskSaveChanges = ShowSaveChangesQuestion;
     ObjectFlows.PrintCurrentWorkbook = [] { CmdFilePrint(0, nullptr); };
+    // Posted: the workbooks close after the running macro has stopped.
+    ObjectFlows.QuitProgram = [] { PostMessageW(MainWindow, WM_CLOSE, 0, 0); };
+    ObjectFlows.GoToRange = GoToRange;
+    ObjectFlows.JustifySelection = JustifySelection;
+    ObjectFlows.BuildSeriesFromRange = BuildSeriesFromRange;
+    ObjectFlows.SetSheetTopRow = SetSheetTopRow;
+    ObjectFlows.SetSheetLeftColumn = SetSheetLeftColumn;
+    ObjectFlows.LayoutEdges = [](i32 y[6], i32 x[7]) {
+        const i32 ys[6] = {
+            0, Layout.headerTop, Layout.cellsTop, Layout.cellsBottom, Layout.cellsBottom, Layout.stripBottom};
+        const i32 xs[7] = {
+            0, 0, Layout.cellsLeft, Layout.tabsLeft, Layout.tabsRight, Layout.cellsRight, Layout.clientRight};
+        for (i32 i = 0; i < 6; ++i) y[i] = ys[i];
+        for (i32 i = 0; i < 7; ++i) x[i] = xs[i];
+    };
+    ObjectFlows.CreateDrawingObject = [](i32 book, i32 sheet, i32 type, const AnchorCorner anchor[2]) {
+        return CreateDrawingObject(book, sheet, type, 0, anchor, 0, nullptr, 0);
+    };
     InstallFormulaEngine(FormulaEngineEntries());
 }

@@ -4,16 +4,25 @@
 #include "editing/clear.h"
 #include "editing/clipboard.h"
 #include "editing/paste.h"
+#include "editing/sort.h"
 #include "editing/fill.h"
+#include "editing/findreplace.h"
+#include "resources/find_texts.h"
 #include "editing/rangeformat.h"
 #include "editing/sheetlist.h"
 #include "editing/storecell.h"
 #include "editing/viewcmds.h"
 #include "grid/navigation.h"
 #include "formats/other/filetype.h"
+#include "editing/builtinnames.h"
+#include "editing/cellcommands.h"
+#include "shell/bookswitch.h"
+#include "shell/datacmds.h"
 #include "shell/editcmds.h"
 #include "shell/saveflow.h"
 #include "platform/clipboard.h"
+#include "platform/msgbox.h"
+#include "platform/window.h"
 #include "foundation/shellservices.h"
 #include "foundation/locale.h"
 #include "foundation/memory.h"
@@ -140,6 +149,73 @@ XlmCommandTable ProgramXlmCommands() {
         DisablePasteButton();
     };
     t.FileFormatOf = FileTypeToFileFormat;
+    t.JustifySelection = [] { return JustifySelection(0); };
+    t.GoToRange = GoToRange;
+    t.DefineBuiltinName = [](i32 book, i32 sheet, i32 builtin, const Area* area) {
+        return DefineBuiltinNameForArea(book, sheet, builtin, sheet, area);
+    };
+    t.ShowAllData = [] { CmdDataShowAll(0, nullptr); };
+    t.PasteSpecialAt = [](i32 book, i32 sheet, const Area* area, i32 mode, i32 operation, i32 skipBlanks,
+                          i32 transpose) {
+        PasteRequest request;
+        request.mode = mode;
+        request.operation = operation;
+        request.skipBlanks = skipBlanks;
+        request.transpose = transpose;
+        request.select = 0;
+        request.special = 1;
+        return PasteClipboard(book, sheet, area, &request);
+    };
+    t.FindCell = [](const XlmFindRequest* r) {
+        if (r->findText != nullptr) {
+            FindSettings.matchCase = r->matchCase;
+            FindSettings.wholeCell = r->wholeCell;
+            FindSettings.lookIn = r->lookIn;
+            FindSettings.searchOrder = r->searchOrder;
+            FindSettings.within = 0;
+            SetFindText(r->findText, u"");
+        }
+        FindSettings.direction = r->direction;
+        return FindNextCell(MainWindow, 1);
+    };
+    t.ReplaceCells = [](const XlmFindRequest* r, i32 activeCell) {
+        if (r->matchCase != XlmKeepMatchCase) FindSettings.matchCase = r->matchCase;
+        FindSettings.wholeCell = r->wholeCell;
+        FindSettings.lookIn = FindInFormulas;
+        FindSettings.searchOrder = r->searchOrder;
+        FindSettings.within = 0;
+        SetFindText(r->findText, r->replaceText);
+        const Workbook* b = ActiveBook();
+        SheetGrid* g = b != nullptr ? SheetGridOf(ActiveSheetOf(b)) : nullptr;
+        if (g == nullptr) return 0;
+        const i32 sheet = b->activeSheet;
+        if (!activeCell) return ReplaceAllInSheet(CurrentBook, sheet, &g->selection, 1, nullptr);
+        Cell* cell = FindCell(g, g->activeCell.row, g->activeCell.column);
+        if (cell == nullptr || !CellMatchesFind(CurrentBook, sheet, cell)) {
+            MessageBoxW(MainWindow, kFindTexts.At(CurrentLanguage, kFtNotFound), u"Gridmoor", MB_OK);
+            return 1;
+        }
+        const Area one{g->activeCell.row, g->activeCell.row, g->activeCell.column, g->activeCell.column};
+        PushRangeUndo(UndoReplace, CurrentBook, sheet, &one, SnapCells);
+        ReplaceInCell(CurrentBook, sheet, cell);
+        RecalcAfterRangeChange(CurrentBook, sheet, &one);
+        return 1;
+    };
+    t.InitSortRange = InitSortRange;
+    t.GuessSortHeader = GuessSortHeader;
+    t.SortActiveSheet = SortActiveSheet;
+    t.InsertOrDeleteCells = [](i32 insert, const char16_t* shift, i32 dialog) {
+        StrArray args{};
+        StrArrayAppend(&args, nullptr);
+        if (shift != nullptr) SetWideString(&args.data[0], shift);
+        const i32 done = insert ? InsertCellsCommand(&args, dialog) : DeleteCellsCommand(&args, dialog);
+        StrArrayFree(&args, 1);
+        return done;
+    };
+    t.HideWorkbook = HideWorkbookWithUndo;
+    t.UnhideWorkbook = UnhideWorkbookWithUndo;
+    // Posted: the workbooks close once the run has ended on the quit signal.
+    t.QuitProgram = [] { PostMessageW(MainWindow, WM_CLOSE, 0, 0); };
     t.Undo = [] {
         Host.EditUndo();
         return 1;

@@ -8,6 +8,8 @@
 // expressions are temporaries, so they count as variables).
 #include <cmath>
 
+#include <string>
+
 #include "foundation/buffers.h"
 #include "foundation/memory.h"
 #include "model/textrecognition.h"
@@ -506,6 +508,12 @@ void VbTypeName(MacroContext* context) {
     if (context->pendingError) return;
     if (!name) {
         context->pendingError = 13;
+        return;
+    }
+    if (GetArrayState(v) != MacroScalar && !IsMacroPropertyKind(type)) {
+        // An array is named by its element type: Variant(), Long().
+        const std::u16string array = std::u16string(name) + u"()";
+        PushString(context, MacroTypeString, array.c_str());
         return;
     }
     PushString(context, MacroTypeString, name);

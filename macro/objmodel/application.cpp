@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "foundation/dates.h"
 #include "foundation/locale.h"
 #include "foundation/memory.h"
 #include "foundation/shellservices.h"
@@ -25,7 +26,14 @@
 #include "model/host.h"
 #include "model/reftext.h"
 #include "model/workbook.h"
+#include "model/units.h"
 #include "model/workbookopen.h"
+#include "macro/objmodel/objmodel.h"
+#include "numeric/calendar.h"
+#include "platform/file.h"
+#include "platform/keyboard.h"
+#include "platform/timeclock.h"
+#include "platform/window.h"
 
 namespace {
 
@@ -368,6 +376,46 @@ void StandardFontSizeLet(double points) {
     if (points >= 1.0 && points <= 409.0) FontSize = i32(std::lround(points * 20));
 }
 
+// The main window's place and size in points (screen resolution, not the
+// sheet's zoom); reading back what was set gives the same within rounding.
+double ScreenPoints(i32 pixels, i32 dpi) { return pixels * 72.0 / (dpi > 0 ? dpi : 96); }
+i32 ScreenPixels(double points, i32 dpi) { return i32(std::lround(points * (dpi > 0 ? dpi : 96) / 72.0)); }
+RECT MainWindowRect() {
+    RECT r{};
+    if (MainWindow == nullptr || !GetWindowRect(MainWindow, &r)) r = RECT{};
+    return r;
+}
+void PlaceMainWindow(i32 left, i32 top, i32 width, i32 height) {
+    if (MainWindow == nullptr) return;
+    MoveWindow(MainWindow, left, top, width > 1 ? width : 1, height > 1 ? height : 1, TRUE);
+}
+double MainHeightGet() {
+    const RECT r = MainWindowRect();
+    return ScreenPoints(r.bottom - r.top + 1, ScreenDpiY);
+}
+void MainHeightLet(double points) {
+    const RECT r = MainWindowRect();
+    PlaceMainWindow(r.left, r.top, r.right - r.left, ScreenPixels(points, ScreenDpiY) - 1);
+}
+double MainWidthGet() {
+    const RECT r = MainWindowRect();
+    return ScreenPoints(r.right - r.left + 1, ScreenDpiX);
+}
+void MainWidthLet(double points) {
+    const RECT r = MainWindowRect();
+    PlaceMainWindow(r.left, r.top, ScreenPixels(points, ScreenDpiX) - 1, r.bottom - r.top);
+}
+double MainLeftGet() { return ScreenPoints(MainWindowRect().left, ScreenDpiX) + 1; }
+void MainLeftLet(double points) {
+    const RECT r = MainWindowRect();
+    PlaceMainWindow(ScreenPixels(points - 1, ScreenDpiX), r.top, r.right - r.left, r.bottom - r.top);
+}
+double MainTopGet() { return ScreenPoints(MainWindowRect().top, ScreenDpiY); }
+void MainTopLet(double points) {
+    const RECT r = MainWindowRect();
+    PlaceMainWindow(r.left, ScreenPixels(points, ScreenDpiY), r.right - r.left, r.bottom - r.top);
+}
+
 i32 WindowStateGet() { return -4137; }
 void WindowStateLet(i32) { Host.RefreshMainWindow(); }
 
@@ -436,6 +484,108 @@ void ApplicationEvaluate(MacroContext* c) {
     ClearValue(&v);
 }
 
+// The folder of the program's own file.
+void ApplicationPath(MacroContext* c) {
+    MacroToken o;
+    if (!FetchObjectOnly(c, &o)) return;
+    char16_t path[MAX_PATH + 1] = {};
+    const DWORD n = GetModuleFileNameW(nullptr, path, MAX_PATH);
+    std::u16string folder(path, n < MAX_PATH ? n : MAX_PATH);
+    const size_t slash = folder.find_last_of(u"\\/");
+    folder.resize(slash == std::u16string::npos ? 0 : slash);
+    PushString(c, MacroTypeString, folder.c_str());
+}
+
+// Closes the program as File Exit does; the macro stops after this member
+// whether or not the user cancelled.
+void ApplicationQuit(MacroContext* c) {
+    MacroToken o;
+    if (!FetchObjectOnly(c, &o)) return;
+    c->endFlag = 1;
+    if (ObjectFlows.QuitProgram != nullptr) ObjectFlows.QuitProgram();
+}
+
+// Goes to a range (without one, to the place the last Go To left).
+void ApplicationGoTo(MacroContext* c) {
+    static const char16_t* const names[] = {nullptr, u"Reference", u"Scroll"};
+    MacroToken a[3];
+    if (!FetchMacroArgs(c, 1, 3, names, a) || c->pendingError != 0) return;
+    i32 scroll = 0;
+    if (!IsMissingArg(a[2]) && !ArgBool(c, a[2], &scroll)) return;
+    RangeTarget t;
+    if (!IsMissingArg(a[1])) {
+        if (!ResolveRangeArgLive(c, a[1], &t)) return;
+    } else {
+        const Workbook* b = ActiveBook();
+        if (b == nullptr) {
+            RaiseError(c, ErrObjectGone);
+            return;
+        }
+        t.bookIndex = b->goToBook;
+        t.sheetIndex = b->goToSheet;
+        t.area = b->goToSelection;
+        if (BookAt(t.bookIndex) == nullptr || SheetAt(t.bookIndex, t.sheetIndex) == nullptr) {
+            RaiseError(c, ErrObjectDefined);
+            return;
+        }
+    }
+    if (ObjectFlows.GoToRange == nullptr || !ObjectFlows.GoToRange(t.bookIndex, t.sheetIndex, &t.area, scroll != 0))
+        RaiseError(c, ErrObjectDefined);
+}
+
+// The sheet area of the main window in points: from the top of the cells
+// to the bottom of the tab strip, and across the whole layout.
+void ApplicationUsable(MacroContext* c, i32 height) {
+    MacroToken o;
+    if (!FetchObjectOnly(c, &o)) return;
+    i32 y[6] = {}, x[7] = {};
+    if (ObjectFlows.LayoutEdges != nullptr) ObjectFlows.LayoutEdges(y, x);
+    PushDouble(c, MacroTypeDouble, MacroTypeDouble,
+               height ? PixelsYToPoints(y[5] - y[2]) : PixelsXToPoints(x[6] - x[1]));
+}
+void ApplicationUsableHeight(MacroContext* c) { ApplicationUsable(c, 1); }
+void ApplicationUsableWidth(MacroContext* c) { ApplicationUsable(c, 0); }
+
+// The local date and time as a date serial.
+double LocalNowSerial() {
+    SYSTEMTIME st{};
+    GetLocalTime(&st);
+    return DateToSerial(st.wYear, st.wMonth, st.wDay) +
+           TimeToDayFraction(st.wHour, st.wMinute, st.wSecond, st.wMilliseconds);
+}
+
+// Waits until a moment: a date and time (at once when it has passed), or a
+// time of day alone (its next coming).  The wait sleeps in short steps and
+// ends early at Escape, which then gives False.
+void ApplicationWait(MacroContext* c) {
+    static const char16_t* const names[] = {nullptr, u"Time"};
+    MacroToken a[2];
+    double when = 0;
+    if (!FetchMacroArgs(c, 2, 2, names, a) || c->pendingError != 0 || !MacroValueToDouble(c, a[1], &when)) return;
+    const double now = LocalNowSerial();
+    double days = 0;
+    if (std::fabs(when) >= 1.0) {
+        days = when - now;
+    } else {
+        const double t = when - std::trunc(when), n = now - std::trunc(now);
+        days = t < n ? t + 1 - n : t - n;
+    }
+    constexpr double kMsPerDay = 86400000.0;
+    const u64 total = days > 0 ? u64(days * kMsPerDay) : 0;
+    const u64 start = GetTickCount64();
+    for (;;) {
+        const u64 waited = GetTickCount64() - start;
+        if (waited >= total) break;
+        if (GetAsyncKeyState(VK_ESCAPE) & 0x8000) {
+            PushBoolean(c, MacroTypeBoolean, 0);
+            return;
+        }
+        const u64 left = total - waited;
+        Sleep(DWORD(left < 100 ? left : 100));
+    }
+    PushBoolean(c, MacroTypeBoolean, 1);
+}
+
 void ApplicationUndo(MacroContext* c) {
     MacroToken o;
     if (FetchObjectOnly(c, &o)) Host.EditUndo();
@@ -482,14 +632,14 @@ const MemberRow kApplicationMembers[] = {
     {u"Caller", nullptr}, {u"Caption", PushSetting<KindApplicationCaption>}, {u"Charts", ApplicationCharts},
     {u"ConvertFormula", nullptr}, {u"DisplayFormulaBar", PushSetting<KindApplicationDisplayFormulaBar>},
     {u"DisplayStatusBar", PushSetting<KindApplicationDisplayStatusBar>}, {u"Excel4MacroSheets", nullptr},
-    {u"FindFile", nullptr}, {u"GetOpenFilename", nullptr}, {u"GetSaveAsFilename", nullptr}, {u"GoTo", nullptr},
-    {u"Height", nullptr}, {u"Hinstance", nullptr}, {u"HWnd", nullptr},
-    {u"Left", nullptr}, {u"MouseAvailable", nullptr}, {u"Path", nullptr},
-    {u"Quit", nullptr},
+    {u"FindFile", nullptr}, {u"GetOpenFilename", nullptr}, {u"GetSaveAsFilename", nullptr}, {u"GoTo", ApplicationGoTo},
+    {u"Height", PushSetting<KindApplicationHeight>}, {u"Hinstance", nullptr}, {u"HWnd", nullptr},
+    {u"Left", PushSetting<KindApplicationLeft>}, {u"MouseAvailable", nullptr}, {u"Path", ApplicationPath},
+    {u"Quit", ApplicationQuit},
     {u"SendKeys", nullptr}, {u"SheetsInNewWorkbook", PushSetting<KindApplicationSheetsInNewWorkbook>},
-    {u"StandardFontSize", PushSetting<KindApplicationStandardFontSize>}, {u"ThisCell", nullptr}, {u"Top", nullptr},
-    {u"UsableHeight", nullptr}, {u"UsableWidth", nullptr},
-    {u"Volatile", nullptr}, {u"Wait", nullptr}, {u"Width", nullptr}, 
+    {u"StandardFontSize", PushSetting<KindApplicationStandardFontSize>}, {u"ThisCell", nullptr}, {u"Top", PushSetting<KindApplicationTop>},
+    {u"UsableHeight", ApplicationUsableHeight}, {u"UsableWidth", ApplicationUsableWidth},
+    {u"Volatile", nullptr}, {u"Wait", ApplicationWait}, {u"Width", PushSetting<KindApplicationWidth>},
     {u"ActivateMicrosoftApp", nullptr}, {u"ActivePrinter", nullptr}, {u"AddIns", nullptr},
     {u"AutoCorrect", nullptr}, {u"CommandBars", nullptr},
 };
@@ -540,6 +690,14 @@ void InstallApplicationClass(MacroObjectModel* model) {
     flag(KindApplicationSheetsInNewWorkbook, SheetsInNewWorkbookGet, SheetsInNewWorkbookLet);
     model->appDoubleGet[slot(KindApplicationStandardFontSize)] = StandardFontSizeGet;
     model->appDoubleLet[slot(KindApplicationStandardFontSize)] = StandardFontSizeLet;
+    auto geometry = [&](MacroToken kind, MacroAppDoubleGetter get, MacroAppDoubleSetter let) {
+        model->appDoubleGet[slot(kind)] = get;
+        model->appDoubleLet[slot(kind)] = let;
+    };
+    geometry(KindApplicationHeight, MainHeightGet, MainHeightLet);
+    geometry(KindApplicationLeft, MainLeftGet, MainLeftLet);
+    geometry(KindApplicationTop, MainTopGet, MainTopLet);
+    geometry(KindApplicationWidth, MainWidthGet, MainWidthLet);
     model->ApplicationStatusBarGet = StatusBarGet;
     model->ApplicationStatusBarLet = StatusBarLet;
 }

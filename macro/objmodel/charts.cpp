@@ -11,6 +11,7 @@
 #include "formula/evaluator.h"
 #include "formula/formulatext.h"
 #include "foundation/buffers.h"
+#include "foundation/locale.h"
 #include "foundation/memory.h"
 #include "macro/language/tokencode.h"
 #include "macro/objmodel/internal.h"
@@ -31,10 +32,18 @@
 #include "model/sheet.h"
 #include "model/sheetgrid.h"
 #include "model/sheetinsert.h"
+#include "model/textrecognition.h"
 #include "model/units.h"
 #include "model/valuetext.h"
 #include "model/workbook.h"
+#include "drawing/picture.h"
 #include "editing/viewcmds.h"
+#include "foundation/shellservices.h"
+#include "macro/objmodel/objmodel.h"
+#include "platform/clipboard.h"
+#include "platform/gdi.h"
+#include "platform/window.h"
+#include "platform/wcrt.h"
 
 namespace {
 
@@ -804,6 +813,132 @@ void ChartSetSourceData(MacroContext* c) {
     MarkChartChanged(call.r);
 }
 
+const char16_t* const kWizardNames[] = {nullptr,   u"Source",         u"Gallery",      u"Format",
+                                        u"PlotBy", u"CategoryLabels", u"SeriesLabels", u"HasLegend",
+                                        u"Title",  u"CategoryTitle",  u"ValueTitle",   u"ExtraTitle"};
+
+// The series of the chart made anew from a range: one series per row or
+// column of its shorter side, names and categories from its text cells.
+void RebuildSeries(const ChartRef& r, const RangeTarget& source) {
+    ChartSeriesArrayClear(&r.chart->series, 0);
+    if (ObjectFlows.BuildSeriesFromRange != nullptr)
+        ObjectFlows.BuildSeriesFromRange(source.bookIndex, r.chart, source.sheetIndex, &source.area);
+}
+
+// Each argument is applied on its own: a failed one keeps its field and
+// leaves its error, and the ones after it still apply.
+void ChartChartWizard(MacroContext* c) {
+    ChartCall call;
+    if (!BeginChart(c, 1, 12, kWizardNames, &call)) return;
+    const MacroToken* a = call.args;
+    i32 firstError = 0;
+    auto step = [&](auto apply) {
+        apply();
+        if (c->pendingError != 0 && firstError == 0) firstError = c->pendingError;
+        c->pendingError = 0;
+    };
+    auto title = [&](MacroToken arg, char16_t** text, u8** runs) {
+        char16_t* value = nullptr;
+        if (!MacroValueToString(c, arg, &value)) return;
+        if (ReplaceText(text, value != nullptr ? value : u""))
+            FreeBlock(runs);
+        else
+            RaiseError(c, 7);
+        FreeBlock(&value);
+    };
+    Chart* chart = call.r.chart;
+    if (!IsMissingArg(a[1]))
+        step([&] {
+            RangeTarget source;
+            if (ResolveRangeArgLive(c, a[1], &source)) RebuildSeries(call.r, source);
+        });
+    if (!IsMissingArg(a[2]))
+        step([&] {
+            i32 code = 0;
+            if (!ArgInt(c, a[2], &code)) return;
+            const i32 type = ChartTypeOfCode(code);
+            if (type < 0)
+                RaiseError(c, ErrInvalidCall);
+            else
+                chart->type = type;
+        });
+    if (!IsMissingArg(a[7]))
+        step([&] {
+            i32 on = 0;
+            if (ArgBool(c, a[7], &on)) chart->legendShown = on != 0;
+        });
+    if (!IsMissingArg(a[8])) step([&] { title(a[8], &chart->titleText, &chart->titleRuns); });
+    if (!IsMissingArg(a[9])) step([&] { title(a[9], &chart->axes[0].titleText, &chart->axes[0].titleRuns); });
+    if (!IsMissingArg(a[10])) step([&] { title(a[10], &chart->axes[1].titleText, &chart->axes[1].titleRuns); });
+    MarkChartChanged(call.r);
+    c->pendingError = firstError;
+}
+
+// The chart drawn into a bitmap of its size on screen, put on the clipboard
+// as a device-independent bitmap.
+i32 CopyChartPicture(const ChartRef& r) {
+    i32 width = 0, height = 0;
+    if (r.obj != nullptr) {
+        width = r.obj->rect.right - r.obj->rect.left;
+        height = r.obj->rect.bottom - r.obj->rect.top;
+    } else {
+        RECT client{};
+        if (MainWindow != nullptr) GetClientRect(MainWindow, &client);
+        width = client.right - client.left;
+        height = client.bottom - client.top;
+    }
+    if (width < 1 || height < 1) return 0;
+    u8* bits = nullptr;
+    HBITMAP bitmap = NewBitmap24(width, height, &bits);
+    if (bitmap == nullptr) return 0;
+    HDC dc = CreateCompatibleDC(nullptr);
+    HGDIOBJ old = SelectObject(dc, bitmap);
+    const RECT rect{0, 0, width, height};
+    FillRect(dc, &rect, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+    Host.DrawChartOnDevice(r.chart, dc, &rect, ScreenDpiX, ScreenDpiY);
+    SelectObject(dc, old);
+    DeleteDC(dc);
+    u8* dib = nullptr;
+    u32 size = 0;
+    const i32 made = BitmapToDib(bitmap, &dib, &size);
+    DeleteObject(bitmap);
+    if (!made) return 0;
+    i32 placed = 0;
+    if (OpenClipboard(MainWindow)) {
+        EmptyClipboard();
+        void* block = LocalAlloc(LMEM_FIXED, size);
+        if (block != nullptr) {
+            memcpy(block, dib, size);
+            placed = SetClipboardData(CF_DIB, block) != nullptr;
+            if (!placed) LocalFree(block);
+        }
+        CloseClipboard();
+    }
+    FreeBlock(&dib);
+    return placed;
+}
+
+void ChartCopyPicture(MacroContext* c) {
+    static const char16_t* const names[] = {nullptr, u"Appearance", u"Format", u"Size"};
+    ChartCall call;
+    if (!BeginChart(c, 1, 4, names, &call)) return;
+    CopyChartPicture(call.r);
+    PushBoolean(c, MacroTypeBoolean, 1);
+}
+
+void ChartObjectCopyPicture(MacroContext* c) {
+    static const char16_t* const names[] = {nullptr, u"Appearance", u"Format"};
+    DrawingObjectCall call;
+    if (!BeginDrawingObjectCall(c, 1, 3, names, &call)) return;
+    ChartRef r;
+    r.t = call.t;
+    r.obj = call.obj;
+    r.objIndex = call.index;
+    r.chart = call.obj->chart;
+    if (r.chart != nullptr) CopyChartPicture(r);
+    PushBoolean(c, MacroTypeBoolean, 1);
+}
+
 const char16_t* const kAxesNames[] = {nullptr, u"Type", u"AxisGroup"};
 
 // The Axis of (type, group) after the chart type's tests; 0 with error 5.
@@ -1405,6 +1540,77 @@ void MarkerStyleLet(MacroContext* c, MacroVariable* p, i32 value) {
     MarkChartChanged(sr.r);
 }
 
+// Marker colours: palette indexes, 77 automatic, -1 none.
+template <i32 Back> i32& MarkerColourSlot(ChartSeries* s) { return Back ? s->markerBackground : s->markerForeground; }
+
+template <i32 Back> i32 MarkerColorIndexGet(MacroContext* c, MacroVariable* p) {
+    SeriesRef sr;
+    if (!ResolveSeriesRef(c, p, &sr)) return 0;
+    const i32 v = MarkerColourSlot<Back>(sr.s);
+    if (v == -1) return -4142;
+    if (v == 77) return -4105;
+    return v - 7;
+}
+
+template <i32 Back> void MarkerColorIndexLet(MacroContext* c, MacroVariable* p, i32 value) {
+    SeriesRef sr;
+    if (!ResolveSeriesRef(c, p, &sr)) return;
+    MarkerColourSlot<Back>(sr.s) = value >= 1 && value <= 56 ? value + 7 : value == -4142 ? -1 : 77;
+    MarkChartChanged(sr.r);
+}
+
+template <i32 Back> i32 MarkerColorGet(MacroContext* c, MacroVariable* p) {
+    SeriesRef sr;
+    if (!ResolveSeriesRef(c, p, &sr)) return 0;
+    const i32 v = MarkerColourSlot<Back>(sr.s);
+    return v >= 0 && v < 64 ? i32(sr.r.t.book->palette[v]) : i32(sr.r.t.book->palette[0]);
+}
+
+template <i32 Back> void MarkerColorLet(MacroContext* c, MacroVariable* p, i32 value) {
+    SeriesRef sr;
+    if (!ResolveSeriesRef(c, p, &sr)) return;
+    MarkerColourSlot<Back>(sr.s) = PaletteNearestInTable(sr.r.t.book, COLORREF(u32(value) & 0xFFFFFF));
+    MarkChartChanged(sr.r);
+}
+
+// Series.BubbleSizes: the formula of the bubble sizes as text without "=".
+const char16_t* BubbleSizesGet(MacroContext* c, MacroVariable* p) {
+    SeriesRef sr;
+    if (!ResolveSeriesRef(c, p, &sr)) return u"";
+    const char16_t* text =
+        FormulaToText(CurrentLanguage, sr.r.t.bookIndex, &sr.s->sizesFormula, 0, 0, 0, 0, FormulaTextA1);
+    if (text == nullptr) return u"";
+    return text[0] == u'=' ? text + 1 : text;
+}
+
+// A text beginning with "=" is a formula; a number, TRUE, FALSE or an error
+// text is that constant; any other text a text constant.
+void BubbleSizesLet(MacroContext* c, MacroVariable* p, const char16_t* text) {
+    SeriesRef sr;
+    if (!ResolveSeriesRef(c, p, &sr)) return;
+    std::u16string entry = text != nullptr ? text : u"";
+    const bool formula = !entry.empty() && entry[0] == u'=';
+    if (!formula && !entry.empty() && entry[0] != u'#') {
+        double number = 0;
+        const bool logical = _wcsicmp(entry.c_str(), u"TRUE") == 0 || _wcsicmp(entry.c_str(), u"FALSE") == 0;
+        if (!logical && !ParseNumberText(entry.c_str(), &number)) {
+            std::u16string quoted = u"\"";
+            for (char16_t ch : entry) {
+                if (ch == u'"') quoted += u'"';
+                quoted += ch;
+            }
+            entry = quoted + u"\"";
+        }
+    }
+    const FormulaSite site{0, sr.r.t.bookIndex, sr.r.t.sheetIndex, 0, 0, 1};
+    TokenArray compiled{};
+    InitTokenArray(&compiled);
+    if (!entry.empty()) CompileFormula(site, entry.c_str(), 'R', &compiled);
+    SwapTokenArrays(&sr.s->sizesFormula, &compiled);
+    ByteBufClear(&compiled.bytes, 1);
+    MarkChartChanged(sr.r);
+}
+
 // Series.Values and XValues read: the evaluated part as an array (cells of
 // a reference read one by one).
 i32 SeriesValuesRead(MacroVariable* property, CellValue* value, i32 which) {
@@ -1682,7 +1888,7 @@ const MemberRow kChartObjectMembers[] = {
     {u"PrintObject", ChartObjectPrintObject}, {u"SendToBack", ChartObjectSendToBack}, {u"Top", ChartObjectTop},
     {u"TopLeftCell", ChartObjectTopLeftCell}, {u"Visible", ChartObjectVisible}, {u"Width", ChartObjectWidth},
     {u"ZOrder", ChartObjectZOrder},
-    {u"Activate", nullptr}, {u"CopyPicture", nullptr}, {u"Duplicate", nullptr}, {u"Select", nullptr},
+    {u"Activate", nullptr}, {u"CopyPicture", ChartObjectCopyPicture}, {u"Duplicate", nullptr}, {u"Select", nullptr},
     {u"Copy", nullptr}, {u"Cut", nullptr}, {u"Index", nullptr}, {u"Locked", nullptr},
     {u"ProtectChartObject", nullptr}, {u"RoundedCorners", nullptr}, {u"Shadow", nullptr}, {u"ShapeRange", nullptr},
 };
@@ -1694,7 +1900,7 @@ const MemberRow kChartMembers[] = {
     {u"SetSourceData", ChartSetSourceData},
     {u"CodeName", ChartCodeName}, {u"Next", ChartNext}, {u"PageSetup", ChartPageSetup}, {u"Previous", ChartPrevious},
     {u"Protect", ChartProtect}, {u"Tab", ChartTab}, {u"Unprotect", ChartUnprotect}, {u"Visible", ChartVisible},
-    {u"ChartWizard", nullptr}, {u"CopyPicture", nullptr},
+    {u"ChartWizard", ChartChartWizard}, {u"CopyPicture", ChartCopyPicture},
     {u"ApplyChartTemplate", nullptr}, {u"ApplyDataLabels", nullptr}, {u"ApplyLayout", nullptr},
     {u"ChartArea", nullptr}, {u"ChartGroups", nullptr}, {u"ChartStyle", nullptr}, {u"Copy", nullptr},
     {u"Delete", nullptr}, {u"Export", nullptr}, {u"HasAxis", nullptr}, {u"Legend", nullptr},
@@ -1756,9 +1962,11 @@ const MemberRow kSeriesMembers[] = {
     {u"HasDataLabels", SeriesHasDataLabels}, {u"MarkerSize", SeriesMarkerSize}, {u"MarkerStyle", SeriesMarkerStyle},
     {u"Name", SeriesName}, {u"Parent", SeriesParent}, {u"PlotOrder", SeriesPlotOrder}, {u"Values", SeriesValues},
     {u"XValues", SeriesXValues},
-    {u"Format", SeriesFormat}, {u"BubbleSizes", nullptr}, {u"MarkerBackgroundColor", nullptr},
-    {u"MarkerBackgroundColorIndex", nullptr}, {u"MarkerForegroundColor", nullptr},
-    {u"MarkerForegroundColorIndex", nullptr}, {u"Select", nullptr},
+    {u"Format", SeriesFormat}, {u"BubbleSizes", [](MacroContext* c) { PushSeriesKind(c, KindSeriesBubbleSizes); }},
+    {u"MarkerBackgroundColor", [](MacroContext* c) { PushSeriesKind(c, KindSeriesMarkerBackgroundColor); }},
+    {u"MarkerBackgroundColorIndex", [](MacroContext* c) { PushSeriesKind(c, KindSeriesMarkerBackgroundColorIndex); }},
+    {u"MarkerForegroundColor", [](MacroContext* c) { PushSeriesKind(c, KindSeriesMarkerForegroundColor); }},
+    {u"MarkerForegroundColorIndex", [](MacroContext* c) { PushSeriesKind(c, KindSeriesMarkerForegroundColorIndex); }}, {u"Select", nullptr},
     {u"ApplyDataLabels", nullptr}, {u"AxisGroup", nullptr}, {u"ChartType", nullptr}, {u"ClearFormats", nullptr},
     {u"DataLabels", nullptr}, {u"Formula", nullptr}, {u"Points", nullptr}, {u"Smooth", nullptr},
     {u"Trendlines", nullptr}, {u"Type", nullptr},
@@ -1974,6 +2182,16 @@ void InstallChartClasses(MacroObjectModel* model) {
     model->intLet[slot(KindSeriesHasDataLabels)] = HasDataLabelsLet;
     model->intGet[slot(KindSeriesMarkerSize)] = MarkerSizeGet;
     model->intLet[slot(KindSeriesMarkerSize)] = MarkerSizeLet;
+    model->intGet[slot(KindSeriesMarkerForegroundColorIndex)] = MarkerColorIndexGet<0>;
+    model->intLet[slot(KindSeriesMarkerForegroundColorIndex)] = MarkerColorIndexLet<0>;
+    model->intGet[slot(KindSeriesMarkerBackgroundColorIndex)] = MarkerColorIndexGet<1>;
+    model->intLet[slot(KindSeriesMarkerBackgroundColorIndex)] = MarkerColorIndexLet<1>;
+    model->intGet[slot(KindSeriesMarkerForegroundColor)] = MarkerColorGet<0>;
+    model->intLet[slot(KindSeriesMarkerForegroundColor)] = MarkerColorLet<0>;
+    model->intGet[slot(KindSeriesMarkerBackgroundColor)] = MarkerColorGet<1>;
+    model->intLet[slot(KindSeriesMarkerBackgroundColor)] = MarkerColorLet<1>;
+    model->borrowedGet[slot(KindSeriesBubbleSizes)] = BubbleSizesGet;
+    model->textLet[slot(KindSeriesBubbleSizes)] = BubbleSizesLet;
     model->intGet[slot(KindSeriesMarkerStyle)] = MarkerStyleGet;
     model->intLet[slot(KindSeriesMarkerStyle)] = MarkerStyleLet;
     model->intGet[slot(KindSeriesFormatFillForeColorRGB)] = SeriesRgbGet<0>;

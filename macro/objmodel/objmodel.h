@@ -9,6 +9,10 @@
 
 #include "platform/wintypes.h"
 
+struct Area;
+struct AnchorCorner;
+struct Chart;
+struct DrawingObject;
 struct Workbook;
 
 void InstallObjectModel();
@@ -32,5 +36,29 @@ struct ObjectModelFlows {
     i32 (*AskSaveChanges)(const Workbook* book) = nullptr;
     // The File Print command on the current workbook.
     void (*PrintCurrentWorkbook)() = nullptr;
+    // The File Exit command: every workbook closed (changed ones after
+    // asking), then the program ends unless the user cancelled.
+    void (*QuitProgram)() = nullptr;
+    // Go To: remembers the current place, activates the workbook and sheet,
+    // selects the area (into view with scroll); 1 done.
+    i32 (*GoToRange)(i32 book, i32 sheet, const Area* area, i32 scroll) = nullptr;
+    // Fill Justify on the selection of the active sheet, without its
+    // messages when quiet; 1 justified.
+    i32 (*JustifySelection)(i32 quiet) = nullptr;
+    // Appends to the chart the series of an area of a sheet of workbook
+    // book, as the chart wizard makes them.
+    void (*BuildSeriesFromRange)(i32 book, Chart* chart, i32 sheet, const Area* area) = nullptr;
+    // A new drawing object of the type with its defaults between the anchor
+    // corners (put in order), appended to the sheet; null when it could
+    // not be added.
+    DrawingObject* (*CreateDrawingObject)(i32 book, i32 sheet, i32 type, const AnchorCorner anchor[2]) = nullptr;
+    // The first visible row or column of a sheet's scrolling pane
+    // (repainted when it is the shown sheet).
+    void (*SetSheetTopRow)(i32 book, i32 sheet, i32 row) = nullptr;
+    void (*SetSheetLeftColumn)(i32 book, i32 sheet, i32 column) = nullptr;
+    // The pixel edges of the main window's areas: y 1 grid top, 2 cell top,
+    // 3, 4 grid bottom, 5 tab-strip bottom; x 1 to 6 from the left (edge 1
+    // is 0).  Index 0 of each is unused.
+    void (*LayoutEdges)(i32 y[6], i32 x[7]) = nullptr;
 };
 extern ObjectModelFlows ObjectFlows;

@@ -13,6 +13,9 @@
 #include "macro/language/tokencode.h"
 #include "macro/language/values.h"
 #include "macro/objmodel/internal.h"
+#include "macro/objmodel/objmodel.h"
+#include "macro/run.h"
+#include "model/definedname.h"
 #include "macro/runtime/args.h"
 #include "macro/runtime/assign.h"
 #include "macro/runtime/convert.h"
@@ -201,6 +204,26 @@ void RangeActivate(MacroContext* c) {
     const bool inside = a.firstRow >= sel.firstRow && a.firstRow <= sel.lastRow && a.firstColumn >= sel.firstColumn &&
                         a.firstColumn <= sel.lastColumn;
     SelectOnSheet(call.t, inside ? sel : a, a.firstRow, a.firstColumn);
+}
+
+// The defined name whose formula is exactly this range, else Nothing.
+void RangeName(MacroContext* c) {
+    RangeCall call;
+    if (!Begin(c, 1, 1, nullptr, &call)) return;
+    DefinedName* n = FindNameForArea(&call.t.book->names, call.t.bookIndex, call.t.sheetIndex, &call.t.area);
+    if (n == nullptr)
+        PushObjectType(c, MacroClassName, MacroTypeNothing);
+    else
+        PushName(c, MacroClassName, MacroClassName, call.t.book, n);
+}
+
+// Fill Justify on the selection of the active sheet (not on this range),
+// quiet while alerts are suppressed; whether it justified.
+void RangeJustify(MacroContext* c) {
+    RangeCall call;
+    if (!Begin(c, 1, 1, nullptr, &call)) return;
+    const i32 done = ObjectFlows.JustifySelection != nullptr && ObjectFlows.JustifySelection(AlertsSuppressed != 0);
+    PushBoolean(c, MacroTypeBoolean, done);
 }
 
 void RangeClearContents(MacroContext* c) {
@@ -925,8 +948,8 @@ const MemberRow kRangeMembers[] = {
     {u"Dirty", RangeDirtyMember}, {u"FillDown", RangeFillDownMember}, {u"FillLeft", RangeFillLeftMember}, {u"FillRight", RangeFillRightMember},
     {u"FillUp", RangeFillUpMember}, {u"Find", RangeFindMember}, {u"FormatConditions", RangeFormatConditions}, {u"FormulaHidden", RangeFormulaHidden},
     {u"Hidden", RangeHidden}, {u"HorizontalAlignment", RangeHorizontalAlignment}, {u"Hyperlinks", RangeHyperlinks},
-    {u"Justify", nullptr}, {u"Locked", RangeLocked}, {u"Merge", RangeMergeMember},
-    {u"MergeCells", RangeMergeCells}, {u"Name", nullptr}, {u"NoteText", RangeNoteTextMember}, {u"Orientation", RangeOrientation},
+    {u"Justify", RangeJustify}, {u"Locked", RangeLocked}, {u"Merge", RangeMergeMember},
+    {u"MergeCells", RangeMergeCells}, {u"Name", RangeName}, {u"NoteText", RangeNoteTextMember}, {u"Orientation", RangeOrientation},
     {u"PasteSpecial", RangePasteSpecialMember}, {u"PrintPreview", RangePrintPreviewMember}, {u"Replace", RangeReplaceMember}, {u"RowHeight", RangeRowHeight},
     {u"Show", RangeShowMember}, {u"Sort", RangeSortMember}, {u"UnMerge", RangeUnMergeMember},
     {u"VerticalAlignment", RangeVerticalAlignment}, {u"WrapText", RangeWrapText},

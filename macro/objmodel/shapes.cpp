@@ -4,11 +4,14 @@
 // a deleted object raises 91.
 #include <string>
 
+#include "drawing/picture.h"
+#include "drawing/pictureinsert.h"
 #include "drawing/shapeaccessors.h"
 #include "foundation/memory.h"
 #include "foundation/richtext.h"
 #include "macro/language/tokencode.h"
 #include "macro/objmodel/internal.h"
+#include "macro/objmodel/objmodel.h"
 #include "macro/runtime/args.h"
 #include "macro/runtime/convert.h"
 #include "macro/runtime/objectmodel.h"
@@ -18,7 +21,9 @@
 #include "model/drawinghelpers.h"
 #include "model/drawingobject.h"
 #include "model/host.h"
+#include "model/picture.h"
 #include "model/sheetgrid.h"
+#include "model/units.h"
 #include "model/workbook.h"
 
 namespace {
@@ -200,6 +205,88 @@ void ShapesAddLabel(MacroContext* c) {
                                        {448, 0x08000040}, {511, 0x00080000}, {959, 0x00080000}};
     for (const auto& p : props) SetShapeProp(obj, p[0], p[1]);
     AddAndPush(c, call.t, obj);
+}
+
+// xlButtonControl (0) to xlSpinner (9) as object types.
+constexpr i32 kFormControlTypes[10] = {7, 11, 20, 6, 19, 14, 18, 12, 17, 16};
+
+// A form control with its type's defaults, made as the drawing tools make it.
+void ShapesAddFormControl(MacroContext* c) {
+    ShapesCall call;
+    if (!BeginShapes(c, 6, 6, kAddShapeNames, &call)) return;
+    i32 type = 0;
+    if (!ArgInt(c, call.args[1], &type)) return;
+    if (type < 0 || type > 9) return RaiseError(c, ErrInvalidCall);
+    double g[4];
+    if (!Numbers(c, call.args + 2, 4, g)) return;
+    if (ObjectFlows.CreateDrawingObject == nullptr) return RaiseError(c, ErrInvalidCall);
+    DrawingObject* scratch = NewDrawingObject();
+    if (scratch == nullptr) return RaiseError(c, 7);
+    PlaceDrawingObject(call.t, scratch, g[0], g[1], g[2], g[3]);
+    const AnchorCorner anchor[2] = {scratch->anchor[0], scratch->anchor[1]};
+    FreeDrawingObject(&scratch);
+    DrawingObject* obj =
+        ObjectFlows.CreateDrawingObject(call.t.bookIndex, call.t.sheetIndex, kFormControlTypes[type], anchor);
+    if (obj == nullptr) return RaiseError(c, 7);
+    MarkObjectChanged(call.t);
+    PushShape(c, MacroClassShape, MacroClassShape, call.t.book, call.t.sheet, obj);
+}
+
+const char16_t* const kAddPictureNames[] = {nullptr, u"FileName", u"LinkToFile", u"SaveWithDocument",
+                                            u"Left", u"Top",      u"Width",      u"Height"};
+
+// The picture goes into the workbook's store (once) and a picture object
+// shows it at (Left, Top), its own size for a Width or Height of -1.  The
+// file is read through the platform's file layer like every other path.
+void ShapesAddPicture(MacroContext* c) {
+    ShapesCall call;
+    if (!BeginShapes(c, 8, 8, kAddPictureNames, &call)) return;
+    SheetGrid* grid = SheetGridOf(call.t.sheet);
+    char16_t* path = nullptr;
+    i32 link = 0, save = 0;
+    double g[4];
+    if (grid == nullptr) return RaiseError(c, ErrTypeMismatch);
+    if (!MacroValueToString(c, call.args[1], &path)) return;
+    if (!ArgBool(c, call.args[2], &link) || !ArgBool(c, call.args[3], &save) || !Numbers(c, call.args + 4, 4, g)) {
+        FreeBlock(&path);
+        return;
+    }
+    Picture* picture = ReadPictureFile(path != nullptr ? path : u"");
+    FreeBlock(&path);
+    if (picture == nullptr) return RaiseError(c, ErrInvalidCall);
+    i32 ownWidth = 0, ownHeight = 0;
+    GetPictureSize(picture, &ownWidth, &ownHeight);
+    if (ownHeight < 0) ownHeight = -ownHeight;
+    PictureArray* store = &call.t.book->pictures;
+    i32 index = -1;
+    for (i32 i = 0; i < store->count && index < 0; ++i)
+        if (PictureDigestsEqual(store->data[i]->digest, picture->digest)) index = i;
+    if (index >= 0) {
+        FreePicture(&picture);
+    } else if (GrowArrayAppend(store, picture)) {
+        index = store->count - 1;
+    } else {
+        FreePicture(&picture);
+        return RaiseError(c, 7);
+    }
+    DrawingObject* obj = NewDrawingObject();
+    if (obj == nullptr) return RaiseError(c, 7);
+    obj->objectId = NextObjectNumber(grid);
+    EnsureSheetDrawingId(call.t.bookIndex, grid);
+    obj->shapeId = ShapeIdFor(grid->drawingId, obj->objectId);
+    obj->shapeFlags = 0xA00;
+    obj->objectType = ObjPicture;
+    obj->placement = PlaceMoveOnly;
+    obj->objectFlags = 0x6011;
+    SetPictureIndex(obj, index + 1);
+    const i32 width = g[2] == -1 ? ownWidth : PointsToPixelsX(g[2]);
+    const i32 height = g[3] == -1 ? ownHeight : PointsToPixelsY(g[3]);
+    PlaceDrawingObject(call.t, obj, g[0], g[1], 0, 0);
+    obj->anchor[1] = obj->anchor[0];
+    Host.ScrollColumnPos(call.t.bookIndex, call.t.sheetIndex, &obj->anchor[1].column, width);
+    Host.ScrollRowPos(call.t.bookIndex, call.t.sheetIndex, &obj->anchor[1].row, height);
+    if (AddDrawingObject(call.t.bookIndex, call.t.sheetIndex, obj, 1) < 0) return RaiseError(c, 7);
+    MarkObjectChanged(call.t);
 }
 
 void ShapesCount(MacroContext* c) {
@@ -824,7 +911,7 @@ const MemberRow kShapesMembers[] = {
     {u"AddConnector", ShapesAddConnector}, {u"AddLabel", ShapesAddLabel}, {u"AddLine", ShapesAddLine},
     {u"AddShape", ShapesAddShape}, {u"Application", MemberApplication}, {u"Count", ShapesCount},
     {u"Creator", MemberCreator}, {u"Item", ShapesItem}, {u"Parent", ShapesParent},
-    {u"AddFormControl", nullptr}, {u"AddPicture", nullptr},
+    {u"AddFormControl", ShapesAddFormControl}, {u"AddPicture", ShapesAddPicture},
     {u"Add3DModel", nullptr}, {u"AddCallout", nullptr}, {u"AddChart2", nullptr}, {u"AddCurve", nullptr},
     {u"AddOLEObject", nullptr}, {u"AddPicture2", nullptr}, {u"AddPolyline", nullptr}, {u"AddSmartArt", nullptr},
     {u"AddTextBox", nullptr}, {u"AddTextEffect", nullptr}, {u"BuildFreeform", nullptr}, {u"Range", nullptr},

@@ -2,6 +2,7 @@
 #include <cmath>
 #include <cstring>
 #include <cwchar>
+#include <string>
 
 #include "foundation/locale.h"
 #include "foundation/memory.h"
@@ -10,7 +11,10 @@
 #include "formula/formulatext.h"
 #include "formula/recalc.h"
 #include "functions/names.h"
+#include "editing/paste.h"
 #include "editing/sheetops.h"
+#include "editing/snapshot.h"
+#include "editing/storecell.h"
 #include "macro/events.h"
 #include "macro/language/tokencode.h"
 #include "macro/language/values.h"
@@ -25,6 +29,8 @@
 #include "model/host.h"
 #include "model/qualifiedref.h"
 #include "model/sheetinsert.h"
+#include "model/sheetlists.h"
+#include "model/undo.h"
 #include "model/workbook.h"
 #include "platform/wcrt.h"
 
@@ -225,6 +231,91 @@ void WorksheetMove(MacroContext* c) {
     MarkWorkbookChanged(call.t.book);
     Host.InvalidateSheetTabs();
     Host.RefreshMainWindow();
+    PushBoolean(c, MacroTypeBoolean, 1);
+}
+
+// The name of a copy: the source's, or "name (n)" with the smallest n from
+// 2 that no sheet of the target workbook has, its name part cut so that the
+// whole fits in 31 characters.
+std::u16string CopySheetName(i32 book, const char16_t* source) {
+    const std::u16string base = source != nullptr ? source : u"";
+    if (FindSheetByName(book, base.c_str()) < 0) return base;
+    for (i32 n = 2;; ++n) {
+        std::u16string suffix = u" (";
+        for (const char ch : std::to_string(n)) suffix += char16_t(ch);
+        suffix += u")";
+        std::u16string name = base;
+        if (name.size() + suffix.size() > 31) name.resize(31 - suffix.size());
+        name += suffix;
+        if (FindSheetByName(book, name.c_str()) < 0) return name;
+    }
+}
+
+// A copy of the sheet with everything on it, as a worksheet before or after
+// a sheet of any open workbook; the copy becomes that workbook's active sheet.
+void WorksheetCopy(MacroContext* c) {
+    SheetCall call;
+    if (!BeginSheet(c, 1, 3, kMoveNames, &call)) return;
+    const bool before = !IsMissingArg(call.args[1]), after = !IsMissingArg(call.args[2]);
+    if (before && after) {
+        RaiseError(c, ErrObjectDefined);
+        return;
+    }
+    if (!before && !after) {
+        PushBoolean(c, MacroTypeBoolean, 1);
+        return;
+    }
+    RangeTarget target;
+    if (!SheetArgOf(c, call.args[before ? 1 : 2], &target, ErrTypeMismatch)) return;
+    if (SheetGridOf(call.t.sheet) == nullptr) {
+        RaiseError(c, ErrTypeMismatch);
+        return;
+    }
+    RangeSnapshot snap{};
+    Area whole;
+    SetWholeSheet(&whole);
+    if (!CaptureRangeSnapshot(&snap, call.t.bookIndex, call.t.sheetIndex, &whole, 0, SnapAll)) {
+        ReleaseRangeSnapshot(&snap);
+        RaiseError(c, 7);
+        return;
+    }
+    const i32 position = target.sheetIndex + (after ? 1 : 0);
+    const std::u16string name = CopySheetName(target.bookIndex, call.t.sheet->name);
+    if (!InsertSheet(target.bookIndex, position, name.c_str(), SheetWorksheet, 0, 1)) {
+        ReleaseRangeSnapshot(&snap);
+        RaiseError(c, ErrObjectDefined);
+        return;
+    }
+    constexpr u32 kLists = ListValidations | ListCondFormats | ListComments | SnapObjects | ListHyperlinks;
+    PasteSnapshot(&snap, target.bookIndex, position, &whole, PasteAll, 0, PasteOpNone, 0, 0, 0, 1, kLists);
+    ReleaseRangeSnapshot(&snap);
+    RecalcAfterRangeChange(target.bookIndex, position, &whole);
+    MarkWorkbookChanged(target.book);
+    Host.InvalidateSheetTabs();
+    Host.RefreshMainWindow();
+    PushBoolean(c, MacroTypeBoolean, 1);
+}
+
+// The clipboard pasted into this sheet at the destination's area (whatever
+// sheet the range names) or at the sheet's selection.
+void WorksheetPaste(MacroContext* c) {
+    static const char16_t* const names[] = {nullptr, u"Destination", u"Link"};
+    SheetCall call;
+    if (!BeginSheet(c, 1, 3, names, &call)) return;
+    const SheetGrid* g = SheetGridOf(call.t.sheet);
+    if (g == nullptr) {
+        RaiseError(c, ErrTypeMismatch);
+        return;
+    }
+    Area at = g->selection;
+    if (!IsMissingArg(call.args[1])) {
+        RangeTarget dest;
+        if (!ResolveRangeArgLive(c, call.args[1], &dest)) return;
+        at = dest.area;
+    }
+    PasteRequest request;
+    request.select = 0;
+    PasteClipboard(call.t.bookIndex, call.t.sheetIndex, &at, &request);
     PushBoolean(c, MacroTypeBoolean, 1);
 }
 
@@ -902,8 +993,8 @@ const MemberRow kWorksheetMembers[] = {
     {u"UsedRange", WorksheetUsedRange}, {u"Visible", WorksheetVisible},
     // Members whose commands this program does not have yet.
     {u"AutoFilter", WorksheetAutoFilter}, {u"AutoFilterMode", WorksheetAutoFilterMode}, {u"ChartObjects", WorksheetChartObjects}, {u"Comments", WorksheetComments},
-    {u"Copy", nullptr}, {u"FilterMode", WorksheetFilterMode}, {u"Hyperlinks", WorksheetHyperlinks},
-    {u"Paste", nullptr}, {u"Shapes", WorksheetShapes}, {u"ShowAllData", WorksheetShowAllData}, {u"Sort", WorksheetSort},
+    {u"Copy", WorksheetCopy}, {u"FilterMode", WorksheetFilterMode}, {u"Hyperlinks", WorksheetHyperlinks},
+    {u"Paste", WorksheetPaste}, {u"Shapes", WorksheetShapes}, {u"ShowAllData", WorksheetShowAllData}, {u"Sort", WorksheetSort},
     {u"StandardWidth", WorksheetStandardWidth}, 
     {u"CheckSpelling", nullptr}, {u"CircleInvalid", nullptr}, {u"CircularReference", nullptr},
     {u"ClearArrows", nullptr}, {u"ClearCircles", nullptr}, {u"CommentsThreaded", nullptr},

@@ -5,13 +5,16 @@
 #include "macro/language/tokencode.h"
 #include "macro/language/values.h"
 #include "macro/objmodel/internal.h"
+#include "macro/objmodel/objmodel.h"
 #include "macro/runtime/args.h"
 #include "macro/runtime/assign.h"
+#include "macro/runtime/convert.h"
 #include "macro/runtime/objectmodel.h"
 #include "macro/runtime/objects.h"
 #include "model/booklifecycle.h"
 #include "model/cellvalue.h"
 #include "model/host.h"
+#include "model/units.h"
 #include "model/workbook.h"
 
 namespace {
@@ -183,6 +186,125 @@ i32 WindowStateGet(MacroContext* c, MacroVariable* p) { return i32(ConstantGet(c
 void IgnoreDouble(MacroContext*, MacroVariable*, double) {}
 void IgnoreInt(MacroContext*, MacroVariable*, i32) {}
 
+// The main window's layout edges (all 0 without a program window).
+void Edges(i32 y[6], i32 x[7]) {
+    for (i32 i = 0; i < 6; ++i) y[i] = 0;
+    for (i32 i = 0; i < 7; ++i) x[i] = 0;
+    if (ObjectFlows.LayoutEdges != nullptr) ObjectFlows.LayoutEdges(y, x);
+}
+
+double WindowHeightGet(MacroContext* c, MacroVariable* p) {
+    Workbook* b = nullptr;
+    WindowGrid(c, p, &b, nullptr);
+    if (b == nullptr) return 0;
+    i32 y[6], x[7];
+    Edges(y, x);
+    return PixelsYToPoints(y[5] - y[2]) + 25.0;
+}
+
+double WindowWidthGet(MacroContext* c, MacroVariable* p) {
+    Workbook* b = nullptr;
+    WindowGrid(c, p, &b, nullptr);
+    if (b == nullptr) return 0;
+    i32 y[6], x[7];
+    Edges(y, x);
+    return PixelsXToPoints(x[6] - x[1]) + 5.5;
+}
+
+void WindowUsable(MacroContext* c, i32 height) {
+    WindowCall call;
+    if (!BeginWindow(c, &call)) return;
+    i32 y[6], x[7];
+    Edges(y, x);
+    PushDouble(c, MacroTypeDouble, MacroTypeDouble,
+               height ? PixelsYToPoints(y[4] - y[2]) : PixelsXToPoints(x[5] - x[1]));
+}
+void WindowUsableHeight(MacroContext* c) { WindowUsable(c, 1); }
+void WindowUsableWidth(MacroContext* c) { WindowUsable(c, 0); }
+
+void WindowPointsToPixels(MacroContext* c, i32 vertical) {
+    static const char16_t* const names[] = {nullptr, u"Points"};
+    MacroToken a[2];
+    double points = 0;
+    if (!FetchMacroArgs(c, 2, 2, names, a) || c->pendingError != 0 || !MacroValueToDouble(c, a[1], &points)) return;
+    PushLong(c, MacroTypeLong, MacroTypeLong, vertical ? PointsToPixelsY(points) : PointsToPixelsX(points));
+}
+void WindowPointsToScreenPixelsX(MacroContext* c) { WindowPointsToPixels(c, 0); }
+void WindowPointsToScreenPixelsY(MacroContext* c) { WindowPointsToPixels(c, 1); }
+
+// The first visible row or column of the window's active sheet.
+void ScrollSheetTo(i32 book, SheetGrid* g, i32 row, i32 column) {
+    const i32 sheet = BookAt(book)->activeSheet;
+    if (row >= 0 && row != g->visibleArea.firstRow) {
+        if (ObjectFlows.SetSheetTopRow != nullptr)
+            ObjectFlows.SetSheetTopRow(book, sheet, row);
+        else
+            g->visibleArea.firstRow = row;
+    }
+    if (column >= 0 && column != g->visibleArea.firstColumn) {
+        if (ObjectFlows.SetSheetLeftColumn != nullptr)
+            ObjectFlows.SetSheetLeftColumn(book, sheet, column);
+        else
+            g->visibleArea.firstColumn = column;
+    }
+}
+
+void ScrollRowLet(MacroContext* c, MacroVariable* p, i32 value) {
+    i32 index = -1;
+    SheetGrid* g = WindowGrid(c, p, nullptr, &index);
+    if (g != nullptr) ScrollSheetTo(index, g, std::clamp(value - 1, 0, LastRow), -1);
+}
+
+void ScrollColumnLet(MacroContext* c, MacroVariable* p, i32 value) {
+    i32 index = -1;
+    SheetGrid* g = WindowGrid(c, p, nullptr, &index);
+    if (g != nullptr) ScrollSheetTo(index, g, -1, std::clamp(value - 1, 0, LastColumn));
+}
+
+// SmallScroll by rows and columns, LargeScroll by the visible page.
+void WindowScroll(MacroContext* c, i32 large) {
+    static const char16_t* const names[] = {nullptr, u"Down", u"Up", u"ToRight", u"ToLeft"};
+    MacroToken a[5];
+    if (!FetchMacroArgs(c, 1, 5, names, a) || c->pendingError != 0) return;
+    WindowCall call;
+    call.self = ObjectOf(c, a[0]);
+    if (call.self != nullptr) ResolveWindow(call.self, &call.book, &call.bookIndex);
+    if (call.bookIndex < 0 || call.book == nullptr) return RaiseError(c, ErrObjectGone);
+    i32 by[4] = {0, 0, 0, 0};
+    for (i32 i = 0; i < 4; ++i)
+        if (!IsMissingArg(a[i + 1]) && !ArgInt(c, a[i + 1], &by[i])) return;
+    Sheet* s = ActiveSheetOf(call.book);
+    SheetGrid* g = s != nullptr ? SheetGridOf(s) : nullptr;
+    if (g == nullptr) return RaiseError(c, ErrObjectDefined);
+    const Area& v = g->visibleArea;
+    const i64 rowStep = large ? std::max(1, v.lastRow - v.firstRow) : 1;
+    const i64 columnStep = large ? std::max(1, v.lastColumn - v.firstColumn) : 1;
+    const i32 row = by[0] != by[1] ? i32(std::clamp<i64>(v.firstRow + rowStep * (i64(by[0]) - by[1]), 0, LastRow)) : -1;
+    const i32 column =
+        by[2] != by[3] ? i32(std::clamp<i64>(v.firstColumn + columnStep * (i64(by[2]) - by[3]), 0, LastColumn)) : -1;
+    ScrollSheetTo(call.bookIndex, g, row, column);
+}
+void WindowSmallScroll(MacroContext* c) { WindowScroll(c, 0); }
+void WindowLargeScroll(MacroContext* c) { WindowScroll(c, 1); }
+
+// The next (step 1) or previous (-1) shown workbook, round the list; this
+// one when no other is shown.
+void WindowActivateStep(MacroContext* c, i32 step) {
+    WindowCall call;
+    if (!BeginWindow(c, &call) || CurrentBook < 0) return;
+    const i32 n = OpenWorkbooks.count;
+    for (i32 k = 1; k < n; ++k) {
+        const i32 i = ((call.bookIndex + step * k) % n + n) % n;
+        if (OpenWorkbooks.data[i]->windowState == WindowShown) {
+            ActivateWorkbook(i);
+            return;
+        }
+    }
+    if (call.bookIndex != CurrentBook) ActivateWorkbook(call.bookIndex);
+}
+void WindowActivateNext(MacroContext* c) { WindowActivateStep(c, 1); }
+void WindowActivatePrevious(MacroContext* c) { WindowActivateStep(c, -1); }
+
 // ---- Windows ------------------------------------------------------------------------
 
 void WindowsCount(MacroContext* c) {
@@ -236,10 +358,12 @@ const MemberRow kWindowMembers[] = {
     {u"Visible", PushWindowKind<KindWindowVisible>}, {u"WindowState", PushWindowKind<KindWindowWindowState>},
     {u"Zoom", PushWindowKind<KindWindowZoom>},
     // Members whose commands this program does not have yet.
-    {u"ActivateNext", nullptr}, {u"ActivatePrevious", nullptr}, {u"ActiveChart", WindowActiveChart}, {u"Close", WindowClose},
-    {u"Height", nullptr}, {u"Width", nullptr}, {u"LargeScroll", nullptr}, {u"SmallScroll", nullptr},
-    {u"PointsToScreenPixelsX", nullptr}, {u"PointsToScreenPixelsY", nullptr}, {u"UsableHeight", nullptr},
-    {u"UsableWidth", nullptr}, {u"ActivePane", nullptr}, {u"ActiveSheetView", nullptr},
+    {u"ActivateNext", WindowActivateNext}, {u"ActivatePrevious", WindowActivatePrevious}, {u"ActiveChart", WindowActiveChart}, {u"Close", WindowClose},
+    {u"Height", PushWindowKind<KindWindowHeight>}, {u"Width", PushWindowKind<KindWindowWidth>},
+    {u"LargeScroll", WindowLargeScroll}, {u"SmallScroll", WindowSmallScroll},
+    {u"PointsToScreenPixelsX", WindowPointsToScreenPixelsX}, {u"PointsToScreenPixelsY", WindowPointsToScreenPixelsY},
+    {u"UsableHeight", WindowUsableHeight}, {u"UsableWidth", WindowUsableWidth},
+    {u"ActivePane", nullptr}, {u"ActiveSheetView", nullptr},
     {u"AutoFilterDateGrouping", nullptr}, {u"Caption", nullptr}, {u"DisplayOutline", nullptr},
     {u"DisplayRightToLeft", nullptr}, {u"DisplayRuler", nullptr}, {u"DisplayWhitespace", nullptr},
     {u"EnableResize", nullptr}, {u"GridlineColor", nullptr}, {u"GridlineColorIndex", nullptr}, {u"HWnd", nullptr},
@@ -281,8 +405,12 @@ void InstallWindowClasses(MacroObjectModel* model) {
     flag(KindWindowDisplayHorizontalScrollBar, BookFlagGet<&Workbook::hScrollBar>, BookFlagLet<&Workbook::hScrollBar>);
     flag(KindWindowDisplayVerticalScrollBar, BookFlagGet<&Workbook::vScrollBar>, BookFlagLet<&Workbook::vScrollBar>);
     flag(KindWindowDisplayWorkbookTabs, BookFlagGet<&Workbook::sheetTabs>, BookFlagLet<&Workbook::sheetTabs>);
-    model->intGet[MacroPropertySlot(KindWindowScrollRow)] = ScrollRowGet;
-    model->intGet[MacroPropertySlot(KindWindowScrollColumn)] = ScrollColumnGet;
+    flag(KindWindowScrollRow, ScrollRowGet, ScrollRowLet);
+    flag(KindWindowScrollColumn, ScrollColumnGet, ScrollColumnLet);
+    model->doubleGet[MacroPropertySlot(KindWindowHeight)] = WindowHeightGet;
+    model->doubleLet[MacroPropertySlot(KindWindowHeight)] = IgnoreDouble;
+    model->doubleGet[MacroPropertySlot(KindWindowWidth)] = WindowWidthGet;
+    model->doubleLet[MacroPropertySlot(KindWindowWidth)] = IgnoreDouble;
     model->intGet[MacroPropertySlot(KindWindowZoom)] = ZoomGet;
     model->WindowZoomLet = ZoomLet;
     model->intGet[MacroPropertySlot(KindWindowVisible)] = WindowVisibleGet;

@@ -183,6 +183,45 @@ bool FillArrayFromRange(MacroContext* context, MacroVariable* target, const Rang
     return true;
 }
 
+// An array value (a series' values, an evaluated array) as an array of
+// element variables with lower bounds 1: one dimension for a single row or
+// column, two otherwise.
+bool FillArrayFromMatrix(MacroContext* context, MacroVariable* target, const ValueMatrix* m) {
+    const bool line = m->rows == 1 || m->columns == 1;
+    const i32 count = m->elements.count;
+    bool ok = IntArrayAppend(&target->lowerBounds, 1) && MacroVariableArrayReserve(&target->elements, count);
+    if (line) {
+        ok = ok && IntArrayAppend(&target->upperBounds, count);
+    } else {
+        ok = ok && IntArrayAppend(&target->lowerBounds, 1) && IntArrayAppend(&target->upperBounds, i32(m->rows)) &&
+             IntArrayAppend(&target->upperBounds, i32(m->columns));
+    }
+    if (!ok) {
+        Raise(context, ErrOutOfMemory);
+        return false;
+    }
+    SetArrayState(target, MacroDynamicArray);
+    SetDimensionCount(target, line ? 1 : 2);
+    for (i32 i = 0; i < count; ++i) {
+        MacroVariable* e = NewMacroVariable();
+        if (e == nullptr) {
+            Raise(context, ErrOutOfMemory);
+            return false;
+        }
+        MacroVariableArrayAppend(&target->elements, e);
+        e->declaredType = MacroTypeVariant;
+        const CellValue* c = m->elements.data[i];
+        if (c->tag == ValError) {
+            e->currentType = MacroTypeError;
+            SetMacroInt32(e, MacroErrorNumberOfCellError(c->error));
+        } else if (!CellToVariable(c, e, MacroTypeEmpty)) {
+            Raise(context, ErrOutOfMemory);
+            return false;
+        }
+    }
+    return true;
+}
+
 // The text of a worksheet value as a cell receives it: numbers with 15
 // significant digits, texts, TRUE and FALSE, error texts.
 void AppendValueText(StrBuf* buf, const CellValue* v) { StrBufAppendValue(buf, v); }
@@ -310,6 +349,9 @@ void StoreVariant(MacroContext* context, MacroVariable* target, MacroToken sourc
         } else if (value.tag == ValError) {
             made->currentType = MacroTypeError;
             SetMacroInt32(made, MacroErrorNumberOfCellError(value.error));
+        } else if (value.tag == ValArray) {
+            made->currentType = MacroTypeVariant;
+            ok = FillArrayFromMatrix(context, made, value.array);
         } else {
             ok = CellToVariable(&value, made, MacroTypeEmpty);
             if (!ok) Raise(context, ErrOutOfMemory);

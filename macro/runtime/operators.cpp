@@ -18,6 +18,7 @@
 #include "macro/runtime/args.h"
 #include "macro/runtime/assign.h"
 #include "macro/runtime/convert.h"
+#include "macro/runtime/objects.h"
 #include "macro/runtime/ops_internal.h"
 #include "model/cellvalue.h"
 #include "platform/wcrt.h"
@@ -399,11 +400,36 @@ void MacroOpAssign(MacroContext* c) {
     StoreMacroValue(c, target, r);
 }
 
+namespace {
+
+// The class of the object a variable holds (a property kind seen as its
+// class); 0 when it holds none.
+MacroToken HeldObjectClass(const MacroVariable* v) {
+    const MacroToken t = v->currentType;
+    if (IsMacroClassId(t)) return t;
+    return IsMacroObjectKind(t) ? MacroObjectKindClass(t) : 0;
+}
+
+// Whether Set may put the source's object into a variable of the declared
+// type: a Variant takes anything, an Object variable any object, a class
+// variable an object of its class (also one held in a Variant or an Object
+// variable).
+bool SetAccepts(MacroToken declared, const MacroVariable* source) {
+    if (declared == MacroTypeVariant || source->declaredType == declared) return true;
+    const MacroToken held = HeldObjectClass(source);
+    if (declared == MacroTypeObject) return held != 0 || IsMacroClassId(source->declaredType);
+    return held != 0 && held == declared &&
+           (source->declaredType == MacroTypeVariant || source->declaredType == MacroTypeObject);
+}
+
+} // namespace
+
 void MacroOpSet(MacroContext* c) {
     MacroToken l, r;
     if (!PopTwo(c, &l, &r)) return;
     MacroVariable* target = IsMacroVariableHandle(l) ? ResolveMacroHandle(c, l) : nullptr;
-    if (target == nullptr || (target->declaredType != MacroTypeVariant && !IsMacroClassId(target->declaredType))) {
+    if (target == nullptr || (target->declaredType != MacroTypeVariant && target->declaredType != MacroTypeObject &&
+                              !IsMacroClassId(target->declaredType))) {
         Raise(c, ErrTypeMismatch);
         return;
     }
@@ -414,8 +440,7 @@ void MacroOpSet(MacroContext* c) {
         return;
     }
     MacroVariable* source = IsMacroVariableHandle(r) ? ResolveMacroHandle(c, r) : nullptr;
-    if (source == nullptr ||
-        (source->declaredType != target->declaredType && target->declaredType != MacroTypeVariant)) {
+    if (source == nullptr || !SetAccepts(target->declaredType, source)) {
         Raise(c, ErrTypeMismatch);
         return;
     }

@@ -185,7 +185,7 @@ TEST_F(VbConvert, TypeNameAndVarType) {
     EXPECT_EQ(Run(u"TypeName", {Local(MacroTypeVariant, MacroTypeEmpty)}), 0);
     EXPECT_EQ(Text(), u"Empty");
     EXPECT_EQ(Run(u"TypeName", {LocalArray({N(1)})}), 0);
-    EXPECT_EQ(Text(), u"Variant");
+    EXPECT_EQ(Text(), u"Variant()");
     EXPECT_EQ(Run(u"TypeName", {Int(1)}), 13);
     struct Named {
         MacroToken declared, current;

@@ -1,6 +1,10 @@
 // Charts from macros: chart objects and chart sheets made, typed, given
 // data, titled and scaled, checked in the chart records afterwards.
+#include <cstring>
+
 #include "formula/evaluator.h"
+#include "macro/objmodel/objmodel.h"
+#include "platform/clipboard.h"
 #include "foundation/font.h"
 #include "model/chart.h"
 #include "model/drawingobject.h"
@@ -162,6 +166,109 @@ TEST_F(Charts, ChartSheets) {
         {u"s = ActiveSheet.ChartObjects.Add(0, 0, 10, 10).Chart.Tab.ColorIndex", "", 1004},
     };
     for (const MacroCase& c : cases) Check(c);
+}
+
+} // namespace
+
+namespace {
+
+class SeriesMarkers : public objtest::ObjectModelFixture {
+  protected:
+    void SetUp() override {
+        ObjectModelFixture::SetUp();
+        const char16_t* rows[3][3] = {{u"1", u"2", u"5"}, {u"2", u"4", u"6"}, {u"3", u"9", u"7"}};
+        for (i32 r = 0; r < 3; ++r)
+            for (i32 c = 0; c < 3; ++c) Put(0, r, c, rows[r][c]);
+        ASSERT_EQ(RunBody(u"ActiveSheet.ChartObjects.Add(0, 0, 100, 100).Chart.SeriesCollection.NewSeries").error, 0);
+    }
+};
+
+TEST_F(SeriesMarkers, MarkerColoursAndBubbleSizes) {
+    const char16_t* s1 = u"Set sr = ActiveSheet.ChartObjects(1).Chart.SeriesCollection(1): ";
+    const MacroCase cases[] = {
+        {u"sr.MarkerBackgroundColorIndex = 3: s = sr.MarkerBackgroundColorIndex", "3", 0},
+        {u"sr.MarkerForegroundColorIndex = -4142: s = sr.MarkerForegroundColorIndex", "-4142", 0},
+        {u"sr.MarkerForegroundColorIndex = -4105: s = sr.MarkerForegroundColorIndex", "-4105", 0},
+        {u"sr.MarkerForegroundColorIndex = 99: s = sr.MarkerForegroundColorIndex", "-4105", 0},
+        {u"sr.MarkerForegroundColor = RGB(255, 0, 0): s = sr.MarkerForegroundColor = RGB(255, 0, 0)", "TRUE", 0},
+        {u"sr.MarkerBackgroundColor = RGB(0, 0, 254): s = sr.MarkerBackgroundColor", "16711680", 0},
+        {u"sr.MarkerBackgroundColor = \"red\"", "", 13},
+        {u"sr.BubbleSizes = \"=Sheet1!$C$1:$C$3\": s = sr.BubbleSizes", "Sheet1!$C$1:$C$3", 0},
+        {u"sr.BubbleSizes = \"4\": s = sr.BubbleSizes", "4", 0},
+        {u"sr.BubbleSizes = \"big\": s = sr.BubbleSizes", "\"big\"", 0},
+    };
+    for (const MacroCase& c : cases) Check({(std::u16string(s1) + c.body).c_str(), c.text, c.error});
+    // ColorIndex n is palette entry n + 7; a colour the nearest entry.
+    const ChartSeries* s = SheetGridOf(SheetAt(0, 0))->drawingObjects.data[0]->chart->series.data[0];
+    EXPECT_EQ(BookAt(0)->palette[s->markerBackground], 0xFF0000u);
+    Check({(std::u16string(s1) + u"sr.MarkerBackgroundColorIndex = 3").c_str(), "", 0});
+    EXPECT_EQ(s->markerBackground, 10);
+}
+
+} // namespace
+
+namespace {
+
+class ChartWizardAndPictures : public Charts {
+  protected:
+    void SetUp() override {
+        Charts::SetUp();
+        ObjectFlows.BuildSeriesFromRange = [](i32, Chart* chart, i32, const Area* area) {
+            // One series per column after the first, as a stand-in builder.
+            for (i32 c = area->firstColumn + 1; c <= area->lastColumn; ++c) {
+                ChartSeries* s = NewChartSeries();
+                ChartSeriesArrayAppend(&chart->series, s);
+            }
+        };
+        ASSERT_EQ(RunBody(u"Set co = ActiveSheet.ChartObjects.Add(0, 0, 150, 75): co.Chart.SetSourceData "
+                          u"Range(\"A1:B3\"): co.Chart.SeriesCollection.NewSeries")
+                      .error,
+                  0);
+    }
+    void TearDown() override {
+        ObjectFlows = ObjectModelFlows{};
+        Charts::TearDown();
+    }
+};
+
+TEST_F(ChartWizardAndPictures, ChartWizardAppliesEachArgument) {
+    Check({u"With ActiveSheet.ChartObjects(1).Chart: .ChartWizard Gallery:=-4169, HasLegend:=False, Title:=\"T\", "
+           u"CategoryTitle:=\"X\", ValueTitle:=\"Y\": s = .ChartType & .HasLegend & .SeriesCollection.Count: End With",
+           "-4169FALSE2", 0});
+    EXPECT_EQ(Narrow(FirstChart()->titleText), "T");
+    EXPECT_EQ(Narrow(FirstChart()->axes[0].titleText), "X");
+    EXPECT_EQ(Narrow(FirstChart()->axes[1].titleText), "Y");
+    // The source builds the series anew.
+    Check({u"ActiveSheet.ChartObjects(1).Chart.ChartWizard Range(\"A1:C3\"): "
+           u"s = ActiveSheet.ChartObjects(1).Chart.SeriesCollection.Count",
+           "2", 0});
+    // A bad argument leaves its error; the ones after it still apply.
+    Check({u"ActiveSheet.ChartObjects(1).Chart.ChartWizard Source:=5, Gallery:=88, Title:=\"After\"", "", 13});
+    EXPECT_EQ(Narrow(FirstChart()->titleText), "After");
+    EXPECT_EQ(FirstChart()->series.count, 2);
+    Check({u"ActiveSheet.ChartObjects(1).Chart.ChartWizard Gallery:=88", "", 5});
+}
+
+TEST_F(ChartWizardAndPictures, CopyPicturePutsABitmapOnTheClipboard) {
+    // The object's place on screen, as the grid lays it out.
+    Grid()->drawingObjects.data[0]->rect = RECT{10, 20, 210, 120};
+    Check({u"s = ActiveSheet.ChartObjects(1).Chart.CopyPicture", "TRUE", 0});
+    ASSERT_TRUE(OpenClipboard(nullptr));
+    const u8* dib = static_cast<const u8*>(GetClipboardData(CF_DIB));
+    i32 width = 0, height = 0;
+    if (dib != nullptr) {
+        memcpy(&width, dib + 4, 4);
+        memcpy(&height, dib + 8, 4);
+    }
+    EmptyClipboard();
+    CloseClipboard();
+    EXPECT_EQ(width, 200);
+    EXPECT_EQ(height, 100);
+    Check({u"s = ActiveSheet.ChartObjects(1).CopyPicture", "TRUE", 0});
+    ASSERT_TRUE(OpenClipboard(nullptr));
+    EXPECT_TRUE(IsClipboardFormatAvailable(CF_DIB));
+    EmptyClipboard();
+    CloseClipboard();
 }
 
 } // namespace

@@ -1,9 +1,14 @@
 // Shapes from macros: shapes, lines, labels and connectors added, filled,
 // lined, named, connected and deleted, checked in the drawing objects.
+#include <string>
+
 #include "drawing/shapeaccessors.h"
+#include "macro/objmodel/objmodel.h"
+#include "model/drawinghelpers.h"
 #include "model/condformat.h"
 #include "model/drawingobject.h"
 #include "model/sheetgrid.h"
+#include "model/workbook.h"
 #include "tests/macro/objmodel/objmodel_fixture.h"
 
 namespace {
@@ -103,6 +108,65 @@ TEST_F(Shapes, ConnectedAndDeleted) {
     EXPECT_EQ(rule->beginShape, 0u);
     EXPECT_EQ(rule->endShape, 0u);
     EXPECT_EQ(Object(0)->presetType, 32);
+}
+
+} // namespace
+
+namespace {
+
+class ShapesAdded : public objtest::ObjectModelFixture {
+  protected:
+    void SetUp() override {
+        ObjectModelFixture::SetUp();
+        ObjectFlows.CreateDrawingObject = [](i32 book, i32 sheet, i32 type, const AnchorCorner anchor[2]) {
+            DrawingObject* obj = NewDrawingObject();
+            obj->objectType = type;
+            obj->anchor[0] = anchor[0];
+            obj->anchor[1] = anchor[1];
+            const i32 at = AddDrawingObject(book, sheet, obj, 1);
+            return at < 0 ? nullptr : SheetGridOf(SheetAt(book, sheet))->drawingObjects.data[at];
+        };
+    }
+    void TearDown() override {
+        ObjectFlows = ObjectModelFlows{};
+        ObjectModelFixture::TearDown();
+    }
+    SheetGrid* Grid() { return SheetGridOf(SheetAt(0, 0)); }
+    static std::u16string Picture(const char* name) {
+        const std::string host = std::string(GM_SOURCE_DIR) + "/tests/drawing/data/" + name;
+        std::u16string out;
+        for (char c : host) out += c == '/' ? u'\\' : char16_t(u8(c));
+        return out;
+    }
+};
+
+TEST_F(ShapesAdded, FormControlsByType) {
+    const MacroCase cases[] = {
+        {u"Set sh = ActiveSheet.Shapes.AddFormControl(1, 0, 0, 80, 20): s = ActiveSheet.Shapes.Count & "
+         u"sh.FormControlType",
+         "11", 0},
+        {u"ActiveSheet.Shapes.AddFormControl 10, 0, 0, 80, 20", "", 5},
+        {u"ActiveSheet.Shapes.AddFormControl 0, \"x\", 0, 80, 20", "", 13},
+        {u"ActiveSheet.Shapes.AddFormControl 0, 0, 0, 80", "", 450},
+    };
+    for (const MacroCase& c : cases) Check(c);
+    ASSERT_EQ(Grid()->drawingObjects.count, 1);
+    EXPECT_EQ(Grid()->drawingObjects.data[0]->objectType, 11);
+}
+
+TEST_F(ShapesAdded, PicturesFromFiles) {
+    const std::u16string bmp = Picture("rgb24.bmp");
+    const std::u16string add = u"ActiveSheet.Shapes.AddPicture \"" + bmp + u"\", False, True, 0, 0, ";
+    Check({(add + u"-1, -1: s = ActiveSheet.Shapes.Count").c_str(), "1", 0});
+    Check({(add + u"72, 36: s = ActiveSheet.Shapes.Count & ActiveSheet.Shapes(2).Name").c_str(), "2Picture 2", 0});
+    // The same file is stored once.
+    EXPECT_EQ(Book()->pictures.count, 1);
+    EXPECT_EQ(Grid()->drawingObjects.data[0]->objectType, i32(ObjPicture));
+    const std::u16string gif =
+        u"ActiveSheet.Shapes.AddPicture \"" + Picture("rgb24.gif") + u"\", False, True, 0, 0, 1, 1";
+    Check({gif.c_str(), "", 5});
+    Check({u"ActiveSheet.Shapes.AddPicture \"\\nowhere\\none.png\", False, True, 0, 0, 1, 1", "", 5});
+    EXPECT_EQ(Grid()->drawingObjects.count, 2);
 }
 
 } // namespace

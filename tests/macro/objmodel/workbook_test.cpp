@@ -1,4 +1,12 @@
 // Application, workbooks, sheets and names in compiled macros.
+#include <cmath>
+#include <cstdio>
+#include <string>
+
+#include "editing/storecell.h"
+#include "macro/objmodel/objmodel.h"
+#include "model/units.h"
+#include "formula/recalc.h"
 #include "model/definedname.h"
 #include "model/workbook.h"
 #include "tests/macro/objmodel/objmodel_fixture.h"
@@ -61,6 +69,31 @@ TEST_F(BookMembers, AddingRenamingHidingAndDeletingSheets) {
     EXPECT_EQ(Book()->sheets.count, 1);
     // The last visible sheet cannot be hidden.
     EXPECT_EQ(RunBody(u"Sheets(1).Visible = 0: s = Sheets(1).Visible").text, "-1");
+}
+
+TEST_F(BookMembers, CopyingAndPastingIntoSheets) {
+    StoreCellText(0, 0, 0, 0, u"7", 0, 0);
+    StoreCellText(0, 0, 0, 1, u"=A1*2", 0, 0);
+    RecalcAll(0);
+    const MacroCase cases[] = {
+        {u"Worksheets(1).Copy After:=Worksheets(2): s = Worksheets.Count & ActiveSheet.Name & ActiveSheet.Index & "
+         u"Worksheets(3).Range(\"B1\").Value & Worksheets(3).Range(\"B1\").Formula",
+         "3Sheet1 (2)314=A1*2", 0},
+        {u"Worksheets(1).Copy Before:=Worksheets(1): s = Worksheets(1).Name & Worksheets(2).Name", "Sheet1 (3)Sheet1",
+         0},
+        {u"Worksheets(1).Copy Before:=Worksheets(1), After:=Worksheets(2)", "", 1004},
+        {u"Worksheets(1).Copy After:=Range(\"A1\")", "", 13},
+        {u"s = Worksheets(1).Copy & Worksheets.Count", "TRUE4", 0},
+        // A long name is cut so that the whole copy name has 31 characters.
+        {u"Worksheets(4).Name = \"ABCDEFGHIJKLMNOPQRSTUVWXYZ12345\": Worksheets(4).Copy After:=Worksheets(4): "
+         u"s = Worksheets(5).Name & Len(Worksheets(5).Name)",
+         "ABCDEFGHIJKLMNOPQRSTUVWXYZ1 (2)31", 0},
+        // Paste goes to this sheet at the destination's cells.
+        {u"Range(\"A1\").Copy: Worksheets(4).Paste Worksheets(1).Range(\"C3\"): s = Worksheets(4).Range(\"C3\").Value",
+         "7", 0},
+        {u"Worksheets(4).Paste Destination:=\"C3\"", "", 13},
+    };
+    for (const MacroCase& c : cases) Check(c);
 }
 
 TEST_F(BookMembers, ProtectionKeepsTheFilesPasswordVerifier) {
@@ -249,6 +282,59 @@ TEST_F(WindowMembers, DisplayStateOfTheActiveSheet) {
     EXPECT_TRUE(g->options & 2);
     EXPECT_EQ(Book()->sheetTabs, 0u);
     EXPECT_EQ(Book()->sheets.data[0]->zoom, 10);
+}
+
+} // namespace
+
+namespace {
+
+class WindowGeometry : public objtest::ObjectModelFixture {
+  protected:
+    void SetUp() override {
+        ObjectModelFixture::SetUp();
+        ObjectFlows.LayoutEdges = [](i32 y[6], i32 x[7]) {
+            const i32 ys[6] = {0, 10, 30, 200, 230, 246};
+            const i32 xs[7] = {0, 0, 40, 60, 150, 300, 316};
+            for (i32 i = 0; i < 6; ++i) y[i] = ys[i];
+            for (i32 i = 0; i < 7; ++i) x[i] = xs[i];
+        };
+        SheetGrid* g = SheetGridOf(Book()->sheets.data[0]);
+        g->visibleArea = Area{2, 14, 0, 5};
+    }
+    void TearDown() override {
+        ObjectFlows = ObjectModelFlows{};
+        ObjectModelFixture::TearDown();
+    }
+};
+
+TEST_F(WindowGeometry, SizesScrollingAndActivation) {
+    const double px = 72.0 / ScreenDpiY, pxX = 72.0 / ScreenDpiX;
+    auto points = [](double v) {
+        char buf[32];
+        std::snprintf(buf, sizeof buf, "%.0f", std::floor(v));
+        return std::string(buf);
+    };
+    const std::string usable = points(200 * px) + "," + points(300 * pxX);
+    const std::string size = points(216 * px + 25) + "," + points(316 * pxX + 5.5);
+    const MacroCase cases[] = {
+        {u"s = Int(ActiveWindow.UsableHeight) & \",\" & Int(ActiveWindow.UsableWidth)", usable.c_str(), 0},
+        {u"ActiveWindow.Height = 5: s = Int(ActiveWindow.Height) & \",\" & Int(ActiveWindow.Width)", size.c_str(), 0},
+        {u"ActiveWindow.SmallScroll Down:=3, ToRight:=2: s = ActiveWindow.ScrollRow & \",\" & "
+         u"ActiveWindow.ScrollColumn",
+         "6,3", 0},
+        {u"ActiveWindow.SmallScroll Up:=50: s = ActiveWindow.ScrollRow", "1", 0},
+        {u"ActiveWindow.ScrollRow = 3: ActiveWindow.LargeScroll Down:=1: s = ActiveWindow.ScrollRow", "15", 0},
+        {u"ActiveWindow.ScrollColumn = 20: s = ActiveWindow.ScrollColumn", "20", 0},
+        {u"ActiveWindow.SmallScroll Down:=\"x\"", "", 13},
+    };
+    for (const MacroCase& c : cases) Check(c);
+    const std::string pixels = std::to_string(ScreenDpiX) + "," + std::to_string(ScreenDpiY);
+    Check({u"s = ActiveWindow.PointsToScreenPixelsX(72) & \",\" & ActiveWindow.PointsToScreenPixelsY(72)",
+           pixels.c_str(), 0});
+    const std::string app = points(216 * px) + "," + points(316 * pxX);
+    Check({u"s = Int(Application.UsableHeight) & \",\" & Int(Application.UsableWidth)", app.c_str(), 0});
+    // With one workbook shown, next and previous stay on it.
+    Check({u"ActiveWindow.ActivateNext: ActiveWindow.ActivatePrevious: s = ActiveWorkbook.Name", "m.xlsm", 0});
 }
 
 } // namespace

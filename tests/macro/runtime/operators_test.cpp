@@ -249,7 +249,7 @@ TEST_F(OperatorsTest, SetChecksTheDeclaredTypes) {
     MacroOpSet(context);
     EXPECT_EQ(context->pendingError, 13);
     EndStatement();
-    Push(object, range);
+    Push(object, Int(1));
     MacroOpSet(context);
     EXPECT_EQ(context->pendingError, 13);
     EndStatement();
@@ -267,6 +267,20 @@ TEST_F(OperatorsTest, SetChecksTheDeclaredTypes) {
     MacroOpSet(context);
     EXPECT_EQ(context->pendingError, 0);
     EXPECT_EQ(Var(variant)->currentType, MacroClassRange);
+    // An Object variable takes any object and keeps its declared type; a
+    // class variable takes the object back from it.
+    Push(object, range);
+    MacroOpSet(context);
+    EXPECT_EQ(context->pendingError, 0);
+    EXPECT_EQ(Var(object)->currentType, MacroClassRange);
+    EXPECT_EQ(Var(object)->declaredType, MacroTypeObject);
+    Push(sheetVar, object);
+    MacroOpSet(context);
+    EXPECT_EQ(context->pendingError, 13);
+    EndStatement();
+    Push(rangeVar, object);
+    MacroOpSet(context);
+    EXPECT_EQ(context->pendingError, 0);
 
     Push(rangeVar, MacroTypeNothing);
     MacroOpSet(context);
