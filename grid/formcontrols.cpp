@@ -6,6 +6,7 @@
 #include "drawing/shapeaccessors.h"
 #include "editing/storecell.h"
 #include "formula/compiler.h"
+#include "grid/dropdownlist.h"
 #include "grid/geometry.h"
 #include "grid/objectview.h"
 #include "grid/panes.h"
@@ -161,7 +162,7 @@ void ComputeListPageSize(i32 book, i32 sheet, i32 index) {
 i32 ControlPress(i32 book, i32 sheet, i32 index, POINT window) {
     DrawingObject* o = ObjectAt(book, sheet, index);
     SheetGrid* g = SheetGridOf(SheetAt(book, sheet));
-    if (o == nullptr || o->placement == PlaceCellButton) return 0;
+    if (o == nullptr) return 0;
     switch (o->objectType) {
         case ObjButton:
         case ObjCheckBox:
@@ -238,7 +239,19 @@ i32 ControlPress(i32 book, i32 sheet, i32 index, POINT window) {
             }
             break;
         }
-        default: ControlTrack.index = -1; break; // a drop-down's list opens elsewhere
+        case ObjDropDown:
+            // The sheet's list opens under the control or the arrow: a form
+            // drop-down's own, the validation arrow's or an AutoFilter
+            // column's.
+            ControlTrack.index = -1;
+            if (o->placement != PlaceCellButton)
+                OpenFormDropDown(book, sheet, index, &r);
+            else if (g != nullptr && u32(o->objectId) == g->dropDownObject)
+                OpenValidationList(book, sheet, index, &r);
+            else
+                OpenAutoFilterList(book, sheet, index, &r);
+            break;
+        default: ControlTrack.index = -1; break;
     }
     return 1;
 }

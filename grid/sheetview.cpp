@@ -11,6 +11,7 @@
 #include "grid/celldrag.h"
 #include "grid/gdiprims.h"
 #include "grid/drawtools.h"
+#include "grid/dropdownlist.h"
 #include "grid/geometry.h"
 #include "grid/incelledit.h"
 #include "grid/panes.h"
@@ -463,6 +464,7 @@ void PaintSheetView(HWND hwnd, HDC dc, const RECT* update) {
         PaintDrawToolBand(dc);
         PaintInCellEdit(dc);
         PaintResizeLines(dc);
+        PaintDropDownList(dc);
         UpdateScrollRanges();
         SetBkMode(dc, oldMode);
     }
