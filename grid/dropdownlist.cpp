@@ -467,12 +467,15 @@ i32 DropDownItemHeight() {
     const Workbook* b = ActiveBook();
     const i32 font = GetTahomaFontIndex();
     HFONT handle = b != nullptr && font >= 0 ? GetSheetFontHandle(CurrentBook, font, b->activeSheet) : nullptr;
-    HDC dc = CreateCompatibleDC(nullptr);
+    HDC dc = MainWindow != nullptr ? GetDC(MainWindow) : CreateCompatibleDC(nullptr);
     HGDIOBJ old = handle != nullptr ? SelectObject(dc, handle) : nullptr;
     SIZE s{};
     GetTextExtentPoint32W(dc, u"0", 1, &s);
     if (old != nullptr) SelectObject(dc, old);
-    DeleteDC(dc);
+    if (MainWindow != nullptr)
+        ReleaseDC(MainWindow, dc);
+    else
+        DeleteDC(dc);
     return s.cy > 0 ? s.cy : 13;
 }
 
@@ -553,7 +556,10 @@ void OpenAutoFilterList(i32 book, i32 sheet, i32 index, const RECT* button) {
         AppendDropDownItem(FilterText(kFilterBlanksText));
         AppendDropDownItem(FilterText(kFilterNonBlanksText));
     }
-    const i32 digits = MulDivRound(MeasureDigitWidth() * 10, SheetAt(book, sheet)->zoom, 100);
+    const i32 zoom = SheetAt(book, sheet)->zoom > 0 ? SheetAt(book, sheet)->zoom : 100;
+    const Workbook* b = BookAt(book);
+    const i32 digit = b != nullptr && b->digitWidth > 0 ? i32(b->digitWidth) : 7;
+    const i32 digits = MulDivRound(digit * 10, zoom, 100);
     const i32 width = Max(digits, ColumnWidthPixels(book, sheet, f.firstColumn + column));
     const i32 left = Max(button->right - width - 1, 0);
     OpenDropDown.hovered = FilterHoverItem(FilterColumnRecord());

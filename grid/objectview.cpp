@@ -106,7 +106,8 @@ void RemoveValidationDropDown() {
     }
     if (g->inputTip.shown) {
         g->inputTip.shown = 0;
-        InvalidateSheetRect(&g->inputTip.rect);
+        // The box lies in window pixels.
+        if (MainWindow != nullptr) InvalidateRect(MainWindow, &g->inputTip.rect, FALSE);
     }
 }
 

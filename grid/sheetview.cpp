@@ -14,6 +14,7 @@
 #include "grid/dropdownlist.h"
 #include "grid/geometry.h"
 #include "grid/incelledit.h"
+#include "grid/inputtip.h"
 #include "grid/panes.h"
 #include "grid/sheettabs.h"
 #include "model/appoptions.h"
@@ -464,6 +465,7 @@ void PaintSheetView(HWND hwnd, HDC dc, const RECT* update) {
         PaintDrawToolBand(dc);
         PaintInCellEdit(dc);
         PaintResizeLines(dc);
+        PaintInputMessage(dc);
         PaintDropDownList(dc);
         UpdateScrollRanges();
         SetBkMode(dc, oldMode);

@@ -11,6 +11,7 @@
 #include "formula/compiler.h"
 #include "foundation/records.h"
 #include "grid/dropdownlist.h"
+#include "grid/inputtip.h"
 #include "grid/objectview.h"
 #include "model/drawinghelpers.h"
 #include "model/host.h"
@@ -290,6 +291,36 @@ TEST_F(DropDownList, AFormDropDownListsItsInputRangeAndWritesItsLinkedCell) {
     const Cell* link = FindCell(Grid(), 8, 0);
     ASSERT_NE(link, nullptr);
     EXPECT_EQ(link->value.number, 2);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(DropDownList, TheInputMessageBoxWrapsWithinSixteenDigitsBelowTheCell) {
+    DataValidation* v = NewDataValidation();
+    v->rule.type = ValidateWhole;
+    v->rule.showInputMessage = 1;
+    SetWideString(&v->rule.inputTitle, u"Colour");
+    SetWideString(&v->rule.inputMessage, u"Choose a colour from the list of colours");
+    AddRule(v);
+    ASSERT_TRUE(Grid()->inputTip.shown);
+    ASSERT_TRUE(SizeInputMessageBox());
+    const RECT r = Grid()->inputTip.rect;
+    EXPECT_EQ(r.left, 0);
+    EXPECT_LE(r.right, 16 * i32(book->digitWidth) + 4);
+    EXPECT_GE(r.bottom, 3 * DropDownItemHeight()); // title, and the message wrapped
+    EXPECT_EQ(InputMessageText(), u"Colour\r\nChoose a colour from the list of colours");
+
+    // Placed at the middle of the cell, 2 pixels below it.
+    const RECT cell{50, 40, 120, 60}, pane{0, 0, kWidth, kHeight};
+    InputMessageInPane(nullptr, &cell, &pane);
+    EXPECT_EQ(Grid()->inputTip.rect.left, 85);
+    EXPECT_EQ(Grid()->inputTip.rect.top, 62);
+
+    // A title without a message shows no box.
+    FreeBlock(&v->rule.inputMessage);
+    EXPECT_FALSE(SizeInputMessageBox());
 }
 
 } // namespace
