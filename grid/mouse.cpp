@@ -6,6 +6,7 @@
 #include "foundation/shellservices.h"
 #include "grid/celldisplay.h"
 #include "grid/celldrag.h"
+#include "grid/commentwindow.h"
 #include "grid/cellentry.h"
 #include "grid/dropdownlist.h"
 #include "grid/headerresize.h"
@@ -108,8 +109,11 @@ i32 HitTestSheetPoint(i32 x, i32 y, i32* row, i32* col) {
     return HitCell;
 }
 
-LRESULT MainWndLButtonDown(HWND, UINT, WPARAM keys, LPARAM point) {
+LRESULT MainWndLButtonDown(HWND hwnd, UINT, WPARAM keys, LPARAM point) {
     if (OpenDropDown.objectIndex >= 0) return DropDownListPress(POINT{X(point), Y(point)}), 0;
+    // A press on the sheet ends typing in the comment editor, which keeps
+    // the text.
+    if (CommentEditor != nullptr && IsWindow(CommentEditor)) SetFocus(hwnd);
     i32 row = 0, col = 0;
     const i32 zone = HitTestSheetPoint(X(point), Y(point), &row, &col);
     if (zone < HitSelectAll || zone > HitCell) return 0;

@@ -56,6 +56,8 @@ enum PaneOperation : i32 {
     kPaneHitTest = 6,
     kPaneExcludeClip = 7,
     kPaneInputMessage = 8,
+    kPaneCommentEditor = 9,
+    kPaneCommentPopup = 10,
 };
 // Maps a rectangle in sheet pixels into every pane and runs the operation
 // there; returns the sum of the panes' results.  kPaneHitTest stops at the
