@@ -19,7 +19,7 @@
 #include "model/workbook.h"
 #include "platform/window.h"
 
-ControlTrackState ControlTrack{-1, {}};
+ControlTrackState ControlTrack{-1, {}, 0};
 
 namespace {
 
@@ -179,7 +179,7 @@ i32 ControlPress(i32 book, i32 sheet, i32 index, POINT window) {
     if (o->objectFlags & ObjectDisabled) return 1;
     RECT r = o->rect;
     ForEachPaneRect(nullptr, kPaneHitTest, index, &r, &window);
-    ControlTrack = ControlTrackState{index, r};
+    ControlTrack = ControlTrackState{index, r, 0};
     switch (o->objectType) {
         case ObjButton:
             o->pressedPart = 1;
@@ -221,6 +221,12 @@ i32 ControlPress(i32 book, i32 sheet, i32 index, POINT window) {
         case ObjScrollBar: {
             const i32 part = ScrollPartAt(o, r, window);
             o->pressedPart = part;
+            if (part == 3) {
+                // The thumb follows the stylus from where it was taken.
+                i32 parts[6];
+                CalcScrollBarParts(&r, parts, o->minValue, o->maxValue, o->pageChange, o->value, o->horizontal ? 0 : 1);
+                ControlTrack.grab = (o->horizontal ? window.x : window.y) - parts[2];
+            }
             Repaint(book, sheet, index);
             const i32 step = part == 1   ? -o->increment
                              : part == 2 ? -o->pageChange
@@ -256,7 +262,28 @@ i32 ControlPress(i32 book, i32 sheet, i32 index, POINT window) {
     return 1;
 }
 
-i32 ControlTrackMove(POINT) { return ControlTrack.index >= 0 ? 1 : 0; }
+i32 ControlTrackMove(POINT window) {
+    if (ControlTrack.index < 0) return 0;
+    const Workbook* b = ActiveBook();
+    if (b == nullptr) return 1;
+    const i32 book = CurrentBook, sheet = b->activeSheet, index = ControlTrack.index;
+    DrawingObject* o = ObjectAt(book, sheet, index);
+    if (o == nullptr || o->objectType != ObjScrollBar || o->pressedPart != 3) return 1;
+    const i32 vertical = o->horizontal ? 0 : 1;
+    i32 parts[6];
+    CalcScrollBarParts(&ControlTrack.track, parts, o->minValue, o->maxValue, o->pageChange, o->value, vertical);
+    const i32 thumb = parts[3] - parts[2];
+    const i32 travel = parts[4] - parts[1] - thumb;
+    if (travel <= 0) return 1;
+    const i32 start = Clamp((vertical ? window.y : window.x) - ControlTrack.grab, parts[1], parts[1] + travel);
+    const i32 v =
+        Clamp(o->minValue + MulDivRound(start - parts[1], o->maxValue - o->minValue, travel), o->minValue, o->maxValue);
+    if (v == o->value) return 1;
+    o->value = v;
+    Repaint(book, sheet, index);
+    WriteControlToLinkedCell(book, sheet, index);
+    return 1;
+}
 
 i32 ControlRelease(POINT window) {
     if (ControlTrack.index < 0) return 0;
