@@ -604,7 +604,7 @@ void DropDownListPress(POINT p) {
     CloseControlDropDown();
 }
 
-void DropDownListMove(POINT p) {
+void DropDownListMove(POINT p, i32 buttonDown) {
     if (OpenDropDown.objectIndex < 0) return;
     OpenDropDown.lastPoint = u32(u16(p.x)) | (u32(u16(p.y)) << 16);
     if (OpenDropDown.pressedPart == 3) {
@@ -619,7 +619,7 @@ void DropDownListMove(POINT p) {
         DropDownHoverAt(&inner, p.y);
         return;
     }
-    if (!OpenDropDown.tracking || (p.y >= inner.top && p.y < inner.bottom)) return;
+    if (!buttonDown || !OpenDropDown.tracking || (p.y >= inner.top && p.y < inner.bottom)) return;
     StepHover(p.y < inner.top ? -1 : 1);
     if (MainWindow != nullptr) SetTimer(MainWindow, kDropDownStepTimer, 100, nullptr);
     OpenDropDown.autoScroll = 1;

@@ -29,7 +29,9 @@ void OpenAutoFilterList(i32 book, i32 sheet, i32 index, const RECT* button);
 
 // The list's share of the stylus (window pixels).
 void DropDownListPress(POINT p);
-void DropDownListMove(POINT p);
+// A move steps the highlight past the list's ends only with the button
+// down.
+void DropDownListMove(POINT p, i32 buttonDown);
 void DropDownListRelease(POINT p);
 // The hovered item from a y inside the list's item area.
 void DropDownHoverAt(const RECT* inner, i32 y);

@@ -174,7 +174,7 @@ LRESULT MainWndLButtonDown(HWND hwnd, UINT, WPARAM keys, LPARAM point) {
 
 LRESULT MainWndMouseMove(HWND hwnd, UINT, WPARAM keys, LPARAM point) {
     (void)keys; // the capture, not the button word, says a drag goes on
-    if (OpenDropDown.objectIndex >= 0) return DropDownListMove(POINT{X(point), Y(point)}), 0;
+    if (OpenDropDown.objectIndex >= 0) return DropDownListMove(POINT{X(point), Y(point)}, (keys & MK_LBUTTON) != 0), 0;
     if (CommentHold.timer || CommentPopup != nullptr) {
         i32 row = -1, col = -1;
         if (HitTestSheetPoint(X(point), Y(point), &row, &col) != HitCell || row != CommentHold.row ||

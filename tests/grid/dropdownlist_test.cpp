@@ -148,6 +148,29 @@ TEST_F(DropDownList, ATapOutsideTheListClosesItWithoutAChoice) {
     EXPECT_EQ(UndoStack.count, 0);
 }
 
+TEST_F(DropDownList, HeldBelowTheListTheHighlightStepsDown) {
+    std::u16string entries;
+    for (i32 i = 0; i < 12; ++i) entries += std::u16string(i > 0 ? 1 : 0, 0) + u"e" + char16_t(u'a' + i);
+    AddExplicitList(entries);
+    OpenValidationList(CurrentBook, 0, ArrowIndex(), &button);
+    DropDownListRelease(POINT{0, 0}); // the opening press's release
+    const RECT inner = DropDownItemArea();
+    const POINT below{inner.left + 4, inner.bottom + 10};
+    DropDownListMove(POINT{inner.left + 4, inner.top + 2}, 0);
+    EXPECT_EQ(OpenDropDown.hovered, 0);
+    DropDownListMove(below, 0); // no button: the highlight stays
+    EXPECT_EQ(OpenDropDown.hovered, 0);
+    OpenDropDown.hovered = 7;
+    DropDownListMove(below, 1); // held below: one step, the list follows
+    EXPECT_EQ(OpenDropDown.hovered, 8);
+    EXPECT_EQ(OpenDropDown.firstShown, 1);
+    EXPECT_EQ(OpenDropDown.autoScroll, 1);
+    DropDownTimer(kDropDownStepTimer);
+    EXPECT_EQ(OpenDropDown.hovered, 9);
+    DropDownListRelease(below);
+    EXPECT_EQ(Text(FindCell(Grid(), 1, 1)), u"ej");
+}
+
 TEST_F(DropDownList, TheListOpensUpwardWhenThereIsMoreRoomAbove) {
     AddExplicitList(u"a" + std::u16string(1, 0) + u"b" + std::u16string(1, 0) + u"c");
     const RECT low{100, Layout.cellsBottom - 10, 116, Layout.cellsBottom - 2};
