@@ -8,6 +8,8 @@
 #include "foundation/buffers.h"
 #include "foundation/memory.h"
 #include "grid/anchoring.h"
+#include "grid/commentwindow.h"
+#include "model/host.h"
 #include "model/drawinghelpers.h"
 #include "model/sheetgrid.h"
 #include "model/undo.h"
@@ -21,8 +23,6 @@ WNDPROC CommentEditOldProc = nullptr;
 
 namespace {
 
-constexpr i32 kUndoEditComment = 44;
-constexpr i32 kUndoNewComment = 43;
 constexpr u32 kUndoWhatComments = 64;
 
 DrawingObject* ActiveComment(i32* row, i32* col) {
@@ -45,6 +45,7 @@ void WithCrLf(const char16_t* text, StrBuf* out) {
 // of focus that destroying it may report commits nothing.
 void DestroyBox(HWND box) {
     CommentChildWindow = nullptr;
+    if (box == CommentEditor) CommentEditor = nullptr;
     if (IsWindow(box)) DestroyWindow(box);
 }
 
@@ -67,19 +68,24 @@ void Commit(HWND box, HWND edit) {
             const bool changed = wcscmp(StrBufCStr(&shown), text) != 0;
             StrBufClear(&shown, 1);
             if (changed) {
-                PushRangeUndo(kUndoEditComment, CurrentBook, b->activeSheet, &cell, kUndoWhatComments);
+                PushRangeUndo(UndoCommentText, CurrentBook, b->activeSheet, &cell, kUndoWhatComments);
                 FreeBlock(&comment->text);
                 comment->text = text;
                 text = nullptr;
                 b->dirty = 1;
             }
         } else if (length > 0) {
-            PushRangeUndo(kUndoNewComment, CurrentBook, b->activeSheet, &cell, kUndoWhatComments);
+            PushRangeUndo(UndoCommentAdded, CurrentBook, b->activeSheet, &cell, kUndoWhatComments);
             AddCommentToCell(CurrentBook, b->activeSheet, row, col, text);
         }
     }
     FreeBlock(&text);
     DestroyBox(box);
+    // The cell's comment indicator comes or goes with the text.
+    if (b != nullptr) {
+        const Area cell{row, row, col, col};
+        Host.InvalidateArea(&cell, 1);
+    }
 }
 
 LRESULT CommentEditProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {

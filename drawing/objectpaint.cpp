@@ -145,6 +145,30 @@ void DrawSunkenFrame(HDC dc, const RECT* r, bool flat) {
     PolyLineIn(dc, kFace, {{L + 1, B - 1}, {R - 1, B - 1}, {R - 1, T}});
 }
 
+void DrawDropDownButton(HDC dc, const RECT* r, bool pressed, bool active) {
+    DrawButtonFace(dc, r, pressed);
+    RECT t = *r;
+    if (pressed) OffsetRect(&t, 1, 1);
+    DrawTriangle(dc, &t, 1, active ? RGB(0, 0, 255) : kBlack);
+}
+
+// The display text of a cell of an input range, as a heap string (null
+// when there is no cell).
+char16_t* RangeItemText(i32 book, const SheetSpan& refs, const Area& area, i32 row) {
+    const Sheet* s = SheetAt(refs.book >= 0 ? refs.book : book, refs.firstSheet);
+    SheetGrid* g = SheetGridOf(s);
+    if (g == nullptr) return nullptr;
+    Cell* c = FindCell(g, row, area.firstColumn);
+    if (c == nullptr) return nullptr;
+    return Host.CellDisplayTextCopy(refs.book >= 0 ? refs.book : book, refs.firstSheet, c);
+}
+
+void TextAt(HDC dc, i32 x, i32 y, const char16_t* text, const RECT* clip, UINT options = ETO_CLIPPED) {
+    ExtTextOutW(dc, x, y, options, clip, text, UINT(TextLength(text)), nullptr);
+}
+
+} // namespace
+
 void DrawScrollBarControl(HDC dc, const RECT* r, i32 min, i32 max, i32 value, bool vertical, bool enabled, i32 pressed,
                           bool flat) {
     const i32 len = vertical ? Height(r) : Width(r), thick = vertical ? Width(r) : Height(r);
@@ -179,30 +203,6 @@ void DrawScrollBarControl(HDC dc, const RECT* r, i32 min, i32 max, i32 value, bo
     }
     DrawButtonFace(dc, &thumb, false);
 }
-
-void DrawDropDownButton(HDC dc, const RECT* r, bool pressed, bool active) {
-    DrawButtonFace(dc, r, pressed);
-    RECT t = *r;
-    if (pressed) OffsetRect(&t, 1, 1);
-    DrawTriangle(dc, &t, 1, active ? RGB(0, 0, 255) : kBlack);
-}
-
-// The display text of a cell of an input range, as a heap string (null
-// when there is no cell).
-char16_t* RangeItemText(i32 book, const SheetSpan& refs, const Area& area, i32 row) {
-    const Sheet* s = SheetAt(refs.book >= 0 ? refs.book : book, refs.firstSheet);
-    SheetGrid* g = SheetGridOf(s);
-    if (g == nullptr) return nullptr;
-    Cell* c = FindCell(g, row, area.firstColumn);
-    if (c == nullptr) return nullptr;
-    return Host.CellDisplayTextCopy(refs.book >= 0 ? refs.book : book, refs.firstSheet, c);
-}
-
-void TextAt(HDC dc, i32 x, i32 y, const char16_t* text, const RECT* clip, UINT options = ETO_CLIPPED) {
-    ExtTextOutW(dc, x, y, options, clip, text, UINT(TextLength(text)), nullptr);
-}
-
-} // namespace
 
 ObjectPaintContext ObjectPaintContextOfActiveSheet() {
     const Workbook* b = ActiveBook();

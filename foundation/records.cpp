@@ -250,16 +250,17 @@ i32 PrinterSettingsEqual(const PrinterSettings* a, const PrinterSettings* b) {
     return memcmp(a->extraData, b->extraData, a->driverExtra) == 0;
 }
 
-DropDownState OpenDropDown = {-1, -1, {}, {}, {}, {}};
+DropDownState OpenDropDown = {-1, -1, 0, 0, 0, 0, {}, {}, 0, 0};
 
 void ClearDropDownState(DropDownState* s) {
     if (s == nullptr) return;
     StrArrayFree(&s->items, 1);
     s->objectIndex = -1;
-    s->secondIndex = -1;
-    memset(s->words, 0, sizeof s->words);
+    s->hovered = -1;
+    s->page = s->firstShown = s->tracking = s->pressedPart = 0;
     s->listRect = RECT{};
-    memset(s->tail, 0, sizeof s->tail);
+    s->autoScroll = 0;
+    s->lastPoint = 0;
 }
 
 void ClearShapePathWork(ShapePathWork* w) {

@@ -222,14 +222,19 @@ void ClearPrinterSettings(PrinterSettings* p);
 void CopyPrinterSettings(PrinterSettings* dst, const PrinterSettings* src);
 i32 PrinterSettingsEqual(const PrinterSettings* a, const PrinterSettings* b);
 
-// The one open in-sheet drop-down list.
+// The one open in-sheet drop-down list (the grid view's list over the
+// sheet; window pixels).
 struct DropDownState {
-    i32 objectIndex; // -1 none
-    i32 secondIndex; // -1 none
-    u32 words[4];
+    i32 objectIndex; // the list's button, -1 none
+    i32 hovered;     // -1 none
+    i32 page;        // rows shown
+    i32 firstShown;
+    i32 tracking;    // 1 once the pointer has been inside the list
+    i32 pressedPart; // of the list's scroll bar: 0 none, 1-5
     RECT listRect;
     StrArray items;
-    u32 tail[2];
+    i32 autoScroll; // 1 while timer 7 steps the hover
+    u32 lastPoint;  // x in the low, y in the high 16 bits
 };
 extern DropDownState OpenDropDown;
 void ClearDropDownState(DropDownState* s);

@@ -6,6 +6,7 @@
 #include "drawing/shapeaccessors.h"
 #include "editing/storecell.h"
 #include "formula/compiler.h"
+#include "grid/dropdownlist.h"
 #include "grid/geometry.h"
 #include "grid/objectview.h"
 #include "grid/panes.h"
@@ -18,7 +19,7 @@
 #include "model/workbook.h"
 #include "platform/window.h"
 
-ControlTrackState ControlTrack{-1, {}};
+ControlTrackState ControlTrack{-1, {}, 0};
 
 namespace {
 
@@ -161,7 +162,7 @@ void ComputeListPageSize(i32 book, i32 sheet, i32 index) {
 i32 ControlPress(i32 book, i32 sheet, i32 index, POINT window) {
     DrawingObject* o = ObjectAt(book, sheet, index);
     SheetGrid* g = SheetGridOf(SheetAt(book, sheet));
-    if (o == nullptr || o->placement == PlaceCellButton) return 0;
+    if (o == nullptr) return 0;
     switch (o->objectType) {
         case ObjButton:
         case ObjCheckBox:
@@ -178,7 +179,7 @@ i32 ControlPress(i32 book, i32 sheet, i32 index, POINT window) {
     if (o->objectFlags & ObjectDisabled) return 1;
     RECT r = o->rect;
     ForEachPaneRect(nullptr, kPaneHitTest, index, &r, &window);
-    ControlTrack = ControlTrackState{index, r};
+    ControlTrack = ControlTrackState{index, r, 0};
     switch (o->objectType) {
         case ObjButton:
             o->pressedPart = 1;
@@ -220,6 +221,12 @@ i32 ControlPress(i32 book, i32 sheet, i32 index, POINT window) {
         case ObjScrollBar: {
             const i32 part = ScrollPartAt(o, r, window);
             o->pressedPart = part;
+            if (part == 3) {
+                // The thumb follows the stylus from where it was taken.
+                i32 parts[6];
+                CalcScrollBarParts(&r, parts, o->minValue, o->maxValue, o->pageChange, o->value, o->horizontal ? 0 : 1);
+                ControlTrack.grab = (o->horizontal ? window.x : window.y) - parts[2];
+            }
             Repaint(book, sheet, index);
             const i32 step = part == 1   ? -o->increment
                              : part == 2 ? -o->pageChange
@@ -238,12 +245,45 @@ i32 ControlPress(i32 book, i32 sheet, i32 index, POINT window) {
             }
             break;
         }
-        default: ControlTrack.index = -1; break; // a drop-down's list opens elsewhere
+        case ObjDropDown:
+            // The sheet's list opens under the control or the arrow: a form
+            // drop-down's own, the validation arrow's or an AutoFilter
+            // column's.
+            ControlTrack.index = -1;
+            if (o->placement != PlaceCellButton)
+                OpenFormDropDown(book, sheet, index, &r);
+            else if (g != nullptr && u32(o->objectId) == g->dropDownObject)
+                OpenValidationList(book, sheet, index, &r);
+            else
+                OpenAutoFilterList(book, sheet, index, &r);
+            break;
+        default: ControlTrack.index = -1; break;
     }
     return 1;
 }
 
-i32 ControlTrackMove(POINT) { return ControlTrack.index >= 0 ? 1 : 0; }
+i32 ControlTrackMove(POINT window) {
+    if (ControlTrack.index < 0) return 0;
+    const Workbook* b = ActiveBook();
+    if (b == nullptr) return 1;
+    const i32 book = CurrentBook, sheet = b->activeSheet, index = ControlTrack.index;
+    DrawingObject* o = ObjectAt(book, sheet, index);
+    if (o == nullptr || o->objectType != ObjScrollBar || o->pressedPart != 3) return 1;
+    const i32 vertical = o->horizontal ? 0 : 1;
+    i32 parts[6];
+    CalcScrollBarParts(&ControlTrack.track, parts, o->minValue, o->maxValue, o->pageChange, o->value, vertical);
+    const i32 thumb = parts[3] - parts[2];
+    const i32 travel = parts[4] - parts[1] - thumb;
+    if (travel <= 0) return 1;
+    const i32 start = Clamp((vertical ? window.y : window.x) - ControlTrack.grab, parts[1], parts[1] + travel);
+    const i32 v =
+        Clamp(o->minValue + MulDivRound(start - parts[1], o->maxValue - o->minValue, travel), o->minValue, o->maxValue);
+    if (v == o->value) return 1;
+    o->value = v;
+    Repaint(book, sheet, index);
+    WriteControlToLinkedCell(book, sheet, index);
+    return 1;
+}
 
 i32 ControlRelease(POINT window) {
     if (ControlTrack.index < 0) return 0;

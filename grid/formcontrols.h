@@ -11,6 +11,7 @@
 struct ControlTrackState {
     i32 index; // -1 none
     RECT track;
+    i32 grab; // a dragged thumb: the stylus less the thumb's start
 };
 extern ControlTrackState ControlTrack;
 

@@ -1,6 +1,8 @@
 // Sheet geometry.
 #include "grid/geometry.h"
 
+#include "grid/anchoring.h"
+
 #include "foundation/shellservices.h"
 #include "grid/gdiprims.h"
 #include "model/columnruns.h"
@@ -42,9 +44,15 @@ void ComputeDefaultColumnWidth() {
     Workbook* book = ActiveBook();
     if (book == nullptr) return;
     const i32 d = MeasureDigitWidth();
+    const u32 oldDigit = book->digitWidth;
+    const auto oldWidth = book->defaultColumnWidth;
     book->digitWidth = u32(d);
     const i32 chars = i32(book->defaultColumnChars);
     book->defaultColumnWidth = ((chars * d + 12) / 8 * 2048) / d;
+    // Objects laid out before the workbook's fonts were known (a reader's
+    // AutoFilter arrows) move with the new widths.
+    if (book->digitWidth != oldDigit || book->defaultColumnWidth != oldWidth)
+        for (i32 s = 0; s < book->sheets.count; ++s) RelayoutObjects(CurrentBook, s);
 }
 
 i32 DefaultColumnWidth(i32 book, i32 sheet) {

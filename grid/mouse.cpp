@@ -2,10 +2,13 @@
 #include "grid/mouse.h"
 
 #include "foundation/area.h"
+#include "foundation/records.h"
 #include "foundation/shellservices.h"
 #include "grid/celldisplay.h"
 #include "grid/celldrag.h"
+#include "grid/commentwindow.h"
 #include "grid/cellentry.h"
+#include "grid/dropdownlist.h"
 #include "grid/headerresize.h"
 #include "grid/navigation.h"
 #include "grid/objselect.h"
@@ -106,7 +109,11 @@ i32 HitTestSheetPoint(i32 x, i32 y, i32* row, i32* col) {
     return HitCell;
 }
 
-LRESULT MainWndLButtonDown(HWND, UINT, WPARAM keys, LPARAM point) {
+LRESULT MainWndLButtonDown(HWND hwnd, UINT, WPARAM keys, LPARAM point) {
+    if (OpenDropDown.objectIndex >= 0) return DropDownListPress(POINT{X(point), Y(point)}), 0;
+    // A press on the sheet ends typing in the comment editor, which keeps
+    // the text.
+    if (CommentEditor != nullptr && IsWindow(CommentEditor)) SetFocus(hwnd);
     i32 row = 0, col = 0;
     const i32 zone = HitTestSheetPoint(X(point), Y(point), &row, &col);
     if (zone < HitSelectAll || zone > HitCell) return 0;
@@ -167,6 +174,7 @@ LRESULT MainWndLButtonDown(HWND, UINT, WPARAM keys, LPARAM point) {
 
 LRESULT MainWndMouseMove(HWND hwnd, UINT, WPARAM keys, LPARAM point) {
     (void)keys; // the capture, not the button word, says a drag goes on
+    if (OpenDropDown.objectIndex >= 0) return DropDownListMove(POINT{X(point), Y(point)}, (keys & MK_LBUTTON) != 0), 0;
     if (CommentHold.timer || CommentPopup != nullptr) {
         i32 row = -1, col = -1;
         if (HitTestSheetPoint(X(point), Y(point), &row, &col) != HitCell || row != CommentHold.row ||
@@ -186,6 +194,7 @@ LRESULT MainWndMouseMove(HWND hwnd, UINT, WPARAM keys, LPARAM point) {
 }
 
 LRESULT MainWndLButtonUp(HWND hwnd, UINT, WPARAM keys, LPARAM point) {
+    if (OpenDropDown.objectIndex >= 0) return DropDownListRelease(POINT{X(point), Y(point)}), 0;
     EndCommentHold(hwnd);
     for (UINT_PTR id = 1; id <= 7; ++id) KillTimer(hwnd, id);
     DragSelection.timer = 0;
@@ -211,6 +220,10 @@ LRESULT MainWndTimer(HWND hwnd, UINT, WPARAM id, LPARAM) {
         CommentHold.timer = 0;
         return 0;
     }
+    if (id == kDropDownScrollTimer || id == kDropDownStepTimer) {
+        DropDownTimer(id);
+        return 0;
+    }
     if (id == kDragScrollTimer && DragSelection.dragging) {
         const u32 p = DragSelection.lastPoint;
         SendMessageW(hwnd, WM_MOUSEMOVE, MK_LBUTTON, LPARAM(MAKELONG(WORD(p & 0xFFFF), WORD(p >> 16))));
@@ -219,6 +232,7 @@ LRESULT MainWndTimer(HWND hwnd, UINT, WPARAM id, LPARAM) {
 }
 
 LRESULT MainWndLButtonDblClk(HWND hwnd, UINT message, WPARAM keys, LPARAM point) {
+    if (OpenDropDown.objectIndex >= 0) return DropDownListPress(POINT{X(point), Y(point)}), 0;
     i32 row = 0, col = 0;
     const i32 zone = HitTestSheetPoint(X(point), Y(point), &row, &col);
     // A double tap on the tabs lists the visible sheets to choose from.

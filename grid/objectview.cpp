@@ -5,6 +5,7 @@
 
 #include "drawing/shapeaccessors.h"
 #include "foundation/records.h"
+#include "foundation/shellservices.h"
 #include "grid/anchoring.h"
 #include "grid/panes.h"
 #include "model/drawinghelpers.h"
@@ -12,6 +13,7 @@
 #include "model/validation.h"
 #include "model/workbook.h"
 #include "model/workbookopen.h"
+#include "platform/window.h"
 
 void InvalidateSheetRect(const RECT* rect) {
     RECT r = *rect;
@@ -104,7 +106,8 @@ void RemoveValidationDropDown() {
     }
     if (g->inputTip.shown) {
         g->inputTip.shown = 0;
-        InvalidateSheetRect(&g->inputTip.rect);
+        // The box lies in window pixels.
+        if (MainWindow != nullptr) InvalidateRect(MainWindow, &g->inputTip.rect, FALSE);
     }
 }
 
@@ -121,9 +124,13 @@ void CloseControlDropDown() {
         InvalidateDrawingObject(index);
     }
     const RECT list = OpenDropDown.listRect;
-    OpenDropDown.objectIndex = -1;
-    StrArrayFree(&OpenDropDown.items, 1);
-    if (!IsEmptyRectangle(&list)) InvalidateSheetRect(&list);
+    if (MainWindow != nullptr && index >= 0) {
+        KillTimer(MainWindow, 6);
+        KillTimer(MainWindow, 7);
+    }
+    ClearDropDownState(&OpenDropDown);
+    // The list lies in window pixels.
+    if (MainWindow != nullptr && !IsEmptyRectangle(&list)) InvalidateRect(MainWindow, &list, FALSE);
 }
 
 i32 AreaToScreenRect(i32 book, i32 sheet, const Area* area, RECT* rect) {

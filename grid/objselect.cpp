@@ -87,7 +87,11 @@ DrawingObject* Selected() {
 i32 ObjectHitAt(const DrawingObjectArray* objects, i32 index, POINT window) {
     if (objects == nullptr || index < 0 || index >= objects->count) return 0;
     const DrawingObject* o = objects->data[index];
-    if (IsDrawingObjectHidden(o) || o->objectType == ObjComment || o->validationList) return 0;
+    // The list-validation arrow beside the active cell is pressed, never
+    // selected; other objects marked as a validation's are not tapped.
+    if (IsDrawingObjectHidden(o) || o->objectType == ObjComment ||
+        (o->validationList && o->placement != PlaceCellButton))
+        return 0;
     RECT r = o->rect;
     // A line needs a little room to be tapped.
     if (IsLineOrConnector(o)) InflateRect(&r, 2, 2);

@@ -1,6 +1,9 @@
 // Frozen panes, the mapping of sheet rectangles into them, and scrolling.
 #include "grid/panes.h"
 
+#include "grid/commentwindow.h"
+#include "grid/inputtip.h"
+
 #include "drawing/objectpaint.h"
 #include "drawing/shapeaccessors.h"
 #include "foundation/shellservices.h"
@@ -270,6 +273,9 @@ i32 PaneRectOperation(HDC dc, i32 mode, i32 object, const RECT* screen, const RE
             if (g != nullptr && object == g->selectedObject) PaintObjectHandles(dc, screen);
             return 0;
         }
+        case kPaneInputMessage: InputMessageInPane(dc, screen, pane); return 0;
+        case kPaneCommentEditor:
+        case kPaneCommentPopup: CommentWindowInPane(mode == kPaneCommentPopup, screen, pane); return 0;
         default: return 0; // the selection and drawing tools add their own operations
     }
 }

@@ -55,6 +55,9 @@ enum PaneOperation : i32 {
     kPaneInvalidate = 1,
     kPaneHitTest = 6,
     kPaneExcludeClip = 7,
+    kPaneInputMessage = 8,
+    kPaneCommentEditor = 9,
+    kPaneCommentPopup = 10,
 };
 // Maps a rectangle in sheet pixels into every pane and runs the operation
 // there; returns the sum of the panes' results.  kPaneHitTest stops at the

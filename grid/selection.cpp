@@ -1,6 +1,7 @@
 // Active sheet, selection, scrolling and invalidation.
 #include "grid/selection.h"
 
+#include "foundation/records.h"
 #include "foundation/shellservices.h"
 #include "grid/geometry.h"
 #include "grid/objectview.h"
@@ -238,6 +239,8 @@ void ActivateSheet(i32 book, i32 sheet) {
     AppUiState.endKeyMode = 0;
     if (book == CurrentBook) {
         if (b->activeSheet == sheet) return;
+        // An open drop-down list belongs to the sheet being left.
+        if (OpenDropDown.objectIndex >= 0) CloseControlDropDown();
         // The ON.SHEET macros of the sheet left and of the sheet entered.
         MacroEvents.RunOnSheetMacros(0);
         b = BookAt(book);
@@ -245,6 +248,7 @@ void ActivateSheet(i32 book, i32 sheet) {
         b->activeSheet = sheet;
         MacroEvents.RunOnSheetMacros(1);
     } else {
+        if (OpenDropDown.objectIndex >= 0) CloseControlDropDown();
         AppUiState.cellEditMode = 0;
         CurrentBook = book;
         AppUiState.editInCell = 0;

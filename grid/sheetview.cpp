@@ -11,8 +11,10 @@
 #include "grid/celldrag.h"
 #include "grid/gdiprims.h"
 #include "grid/drawtools.h"
+#include "grid/dropdownlist.h"
 #include "grid/geometry.h"
 #include "grid/incelledit.h"
+#include "grid/inputtip.h"
 #include "grid/panes.h"
 #include "grid/sheettabs.h"
 #include "model/appoptions.h"
@@ -470,6 +472,8 @@ void PaintSheetView(HWND hwnd, HDC dc, const RECT* update) {
         PaintDrawToolBand(dc);
         PaintInCellEdit(dc);
         PaintResizeLines(dc);
+        PaintInputMessage(dc);
+        PaintDropDownList(dc);
         UpdateScrollRanges();
         SetBkMode(dc, oldMode);
     }

@@ -17,9 +17,11 @@
 //      a half-built record: callers finish their change first, then notify.
 #pragma once
 
+#include "foundation/arrays.h"
 #include "platform/wintypes.h"
 
 struct Area;
+struct AutoFilterColumn;
 struct Cell;
 struct Chart;
 struct DeviceContext;
@@ -135,6 +137,13 @@ struct AppHost {
     void (*RefreshDrawingObjects)() = [] {};
     void (*ReselectSheet)(i32 book, i32 sheet) = [](i32, i32) {};
     i32 (*ShowShiftCellsDialog)(i32 insert, i32* choice) = [](i32, i32*) { return 1; };
+    // The AutoFilter dialogs (dialogs) a drop-down list's "(Top 10...)" and
+    // "(Custom...)" entries open.  Top 10 (template 950) sets the column's
+    // top mode, direction, count and per-cent flag; Custom (template 960)
+    // rewrites the argument list {field, condition 1, operation, condition
+    // 2}.  1 OK, 0 cancelled; without the dialogs nothing changes.
+    i32 (*ShowTop10AutoFilterDialog)(AutoFilterColumn* column) = [](AutoFilterColumn*) { return 0; };
+    i32 (*ShowCustomAutoFilterDialog)(StrArray* arguments) = [](StrArray*) { return 0; };
 };
 
 // The table in force.  Read it as Host.Entry(...); replace it only through

@@ -95,7 +95,7 @@ const CommandEntry CommandTable[kCommandCount] = {
     {170, nullptr, u"CmdInsertNameDefine"},
     {171, CmdInsertNamePaste, u"CmdInsertNamePaste"},
     {172, CmdInsertNameCreate, u"CmdInsertNameCreate"},
-    {173, nullptr, u"CmdInsertComment"},
+    {173, CmdInsertComment, u"CmdInsertComment"},
     {177, CmdInsertControl, u"CmdInsertControl"},
     {178, CmdInsertControl, u"CmdInsertControl"},
     {179, CmdInsertControl, u"CmdInsertControl"},

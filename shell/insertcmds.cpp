@@ -7,6 +7,7 @@
 #include "editing/insertdelete.h"
 #include "foundation/arrays.h"
 #include "foundation/shellservices.h"
+#include "grid/commentwindow.h"
 #include "model/sheet.h"
 #include "model/sheetinsert.h"
 #include "model/workbook.h"
@@ -51,4 +52,5 @@ void CmdInsertColumns(u16, const CommandEntry*) {
 }
 
 void CmdInsertWorksheet(u16, const CommandEntry*) { AppendSheet(SheetWorksheet); }
+void CmdInsertComment(u16, const CommandEntry*) { OpenCommentEditor(); }
 void CmdInsertMacroSheet(u16, const CommandEntry*) { AppendSheet(SheetMacro); }

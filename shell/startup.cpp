@@ -8,7 +8,9 @@
 #include "foundation/memory.h"
 #include "foundation/shellservices.h"
 #include "functions/web.h"
+#include "foundation/records.h"
 #include "grid/geometry.h"
+#include "grid/objectview.h"
 #include "grid/panes.h"
 #include "grid/sheetview.h"
 #include "model/booklifecycle.h"
@@ -262,6 +264,12 @@ int GridmoorMain(const char16_t* commandLine) {
     MSG msg{};
     while (GetMessageW(&msg, nullptr, 0, 0) > 0) {
         if (accelerators != nullptr && TranslateAcceleratorW(MainWindow, accelerators, &msg)) continue;
+        // A press outside the sheet closes an open drop-down list and goes
+        // no further.
+        if (msg.message == WM_LBUTTONDOWN && msg.hwnd != MainWindow && OpenDropDown.objectIndex >= 0) {
+            CloseControlDropDown();
+            continue;
+        }
         TranslateMessage(&msg);
         DispatchMessageW(&msg);
         // A key or tap in the formula bar may open or close a cell edit.

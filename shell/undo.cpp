@@ -345,9 +345,9 @@ void Restore(UndoRecord* r) {
             break;
         case UndoCommentAdded: Clear(r, ListComments, 0); break;
         case UndoCommentText:
+            // The comment as it was comes back from the record's objects.
             Clear(r, ListComments, 0);
-            PasteSnapshot(&r->snapshot, r->book, r->sheet, &area, PasteComments, 1, PasteOpNone, 0, 0, 0, 1,
-                          ListComments);
+            ObjectsBack(r);
             break;
         case UndoUnhideSheet: RehideSheet(r); break;
         case UndoDataValidation:

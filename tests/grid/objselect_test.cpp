@@ -204,6 +204,31 @@ TEST_F(ObjectStylus, OptionButtonsOfAGroupWriteThePositionOfTheOneOn) {
     EXPECT_EQ(A1()->number, 2.0);
 }
 
+TEST_F(ObjectStylus, AScrollBarsThumbFollowsTheStylusAndWritesTheValue) {
+    const i32 i = Draw(ObjScrollBar, Centre(1, 1), Centre(12, 1));
+    LinkToA1(i);
+    DeselectObject();
+    At(i)->minValue = 0;
+    At(i)->maxValue = 100;
+    At(i)->value = 0;
+    At(i)->pageChange = 10;
+    const RECT s = Screen(i);
+    i32 parts[6];
+    CalcScrollBarParts(&s, parts, 0, 100, 10, 0, 1);
+    const i32 x = (s.left + s.right) / 2, y = (parts[2] + parts[3]) / 2;
+    Press(x, y);
+    EXPECT_EQ(At(i)->pressedPart, 3);
+    Move(x, y + (parts[4] - parts[1] - (parts[3] - parts[2])) / 2);
+    EXPECT_NEAR(At(i)->value, 50, 2);
+    ASSERT_NE(A1(), nullptr);
+    EXPECT_EQ(A1()->number, double(At(i)->value));
+    Move(x, s.bottom + 200); // past the end: the maximum
+    EXPECT_EQ(At(i)->value, 100);
+    Release(x, s.bottom + 200);
+    EXPECT_EQ(At(i)->pressedPart, 0);
+    EXPECT_EQ(A1()->number, 100.0);
+}
+
 TEST_F(ObjectStylus, ASpinnerAtItsMaximumLeavesItsCellAlone) {
     const i32 i = Draw(ObjSpinner, Centre(1, 1), Centre(4, 1));
     LinkToA1(i);

@@ -1,0 +1,58 @@
+// The comment editor and the comment shown on a hold.
+#include "grid/commentwindow.h"
+
+#include "foundation/shellservices.h"
+#include "grid/mouse.h"
+#include "grid/objectview.h"
+#include "grid/panes.h"
+#include "grid/selection.h"
+#include "model/sheetgrid.h"
+#include "model/workbook.h"
+#include "platform/window.h"
+
+HWND CommentEditor = nullptr;
+
+namespace {
+
+// The created window of this pane walk; a later pane makes none.
+bool Created = false;
+
+} // namespace
+
+void CommentWindowInPane(i32 popup, const RECT* cell, const RECT* pane) {
+    const Workbook* b = ActiveBook();
+    if (b == nullptr || MainWindow == nullptr || Created) return;
+    RECT meet{};
+    if (!IntersectRect(&meet, cell, pane)) return;
+    SIZE unit{7, 14};
+    HDC dc = GetDC(MainWindow);
+    HFONT font = GetSheetFontHandle(CurrentBook, 0, b->activeSheet);
+    HGDIOBJ old = font != nullptr ? SelectObject(dc, font) : nullptr;
+    GetTextExtentPoint32W(dc, u"0", 1, &unit);
+    if (old != nullptr) SelectObject(dc, old);
+    ReleaseDC(MainWindow, dc);
+    HWND w =
+        CreateWindowExW(0, u"Comment", u"", WS_CHILD | WS_VISIBLE | WS_BORDER, cell->right, cell->top, 15 * unit.cx,
+                        5 * unit.cy, MainWindow, nullptr, nullptr, reinterpret_cast<void*>(intptr_t(popup)));
+    if (w == nullptr) return;
+    Created = true;
+    if (popup)
+        CommentPopup = w;
+    else
+        CommentEditor = w;
+}
+
+void OpenCommentEditor() {
+    const Workbook* b = ActiveBook();
+    const SheetGrid* g = ActiveGrid();
+    if (b == nullptr || g == nullptr) return;
+    if (CommentEditor != nullptr && IsWindow(CommentEditor)) DestroyWindow(CommentEditor);
+    CommentEditor = nullptr;
+    ScrollActiveCellIntoView();
+    const Area cell{g->activeCell.row, g->activeCell.row, g->activeCell.column, g->activeCell.column};
+    RECT r{};
+    if (!AreaScreenRect(&cell, &r)) return;
+    Created = false;
+    ForEachPaneRect(nullptr, kPaneCommentEditor, -1, &r, nullptr);
+    Created = false;
+}

@@ -1,0 +1,17 @@
+// Comment windows over the sheet: the editor that Insert Comment opens on
+// the active cell, and the window the stylus's hold on a commented cell
+// shows.  Both are child windows of the class "Comment" at the cell's right
+// edge and top, 15 by 5 widths of "0" in the workbook's first font.
+#pragma once
+
+#include "platform/wintypes.h"
+
+// Creates the comment window for the cell's window rectangle in one pane:
+// popup 0 the editor, 1 the hold's read-only window (kept in
+// CommentPopup).  Only the first pane that shows the cell gets one.
+void CommentWindowInPane(i32 popup, const RECT* cell, const RECT* pane);
+// Insert Comment: the active cell scrolled into view and its comment (new
+// or the one it has) opened for typing.
+void OpenCommentEditor();
+// The editor window, null when none is open.
+extern HWND CommentEditor;
