@@ -667,15 +667,26 @@ void CmdDataCustomAutoFilter(u16, const CommandEntry*) {
         if (IsSingleCellArea(&region)) ExpandToCurrentRegion(g, region.firstRow, region.firstColumn, &region);
         args = CustomFilterArgsOf(nullptr, g->activeCell.column - region.firstColumn);
     }
-    // The column as it was before OK comes back with one Undo.
-    RunCustomAutoFilter(&args, [](std::vector<std::u16string>* texts) {
-        if (!ShowCustomAutoFilterDialog(texts)) return 0;
-        double field = 0;
-        if (ParseNumberText((*texts)[0].c_str(), &field))
-            PushAutoFilterColumnUndo(CurrentBook, ActiveBook()->activeSheet, i32(field) - 1);
-        return 1;
-    });
+    RunCustomAutoFilter(&args, AskCustomAutoFilterTexts);
     RefreshActiveSheetView();
+}
+
+// The column as it was before OK comes back with one Undo.
+i32 AskCustomAutoFilterTexts(std::vector<std::u16string>* texts) {
+    if (!ShowCustomAutoFilterDialog(texts)) return 0;
+    double field = 0;
+    if (!texts->empty() && ParseNumberText((*texts)[0].c_str(), &field))
+        PushAutoFilterColumnUndo(CurrentBook, ActiveBook()->activeSheet, i32(field) - 1);
+    return 1;
+}
+
+i32 AskCustomAutoFilter(StrArray* args) {
+    std::vector<std::u16string> texts;
+    for (i32 i = 0; i < args->count; ++i) texts.emplace_back(args->data[i] != nullptr ? args->data[i] : u"");
+    if (!AskCustomAutoFilterTexts(&texts)) return 0;
+    StrArrayClear(args);
+    for (const std::u16string& t : texts) StrArrayAppendCopy(args, t.c_str());
+    return 1;
 }
 
 // Top 10 on a copy of the column's settings: Cancel leaves them alone.
@@ -684,19 +695,28 @@ void CmdDataTop10AutoFilter(u16, const CommandEntry*) {
     if (!CanRun() || g == nullptr || !IsAutoFilterMode(g)) return;
     const i32 field = TakeAutoFilterDialogColumn();
     if (field < 0 || field >= g->filterColumns.count) return;
-    AutoFilterColumn* column = g->filterColumns.data[field];
+    if (!AskTop10AutoFilter(g->filterColumns.data[field])) return;
+    SetTopThreshold(CurrentBook, ActiveBook()->activeSheet, field);
+    ApplyAutoFilterToActiveSheet();
+    RefreshActiveSheetView();
+}
+
+i32 AskTop10AutoFilter(AutoFilterColumn* column) {
+    const SheetGrid* g = ActiveGrid();
+    i32 field = -1;
+    for (i32 i = 0; g != nullptr && i < g->filterColumns.count; ++i)
+        if (g->filterColumns.data[i] == column) field = i;
+    if (field < 0) return 0;
     AutoFilterColumn chosen{};
     chosen.topMode = column->topMode;
     chosen.top = column->top;
     chosen.count = column->count;
     chosen.percent = column->percent;
-    if (!ShowTop10AutoFilterDialog(&chosen)) return;
+    if (!ShowTop10AutoFilterDialog(&chosen)) return 0;
     PushAutoFilterColumnUndo(CurrentBook, ActiveBook()->activeSheet, field);
     column->topMode = 1;
     column->top = chosen.top;
     column->count = chosen.count;
     column->percent = chosen.percent;
-    SetTopThreshold(CurrentBook, ActiveBook()->activeSheet, field);
-    ApplyAutoFilterToActiveSheet();
-    RefreshActiveSheetView();
+    return 1;
 }

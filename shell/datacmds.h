@@ -5,10 +5,15 @@
 // hooks.
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "foundation/area.h"
+#include "foundation/arrays.h"
 #include "platform/wintypes.h"
 
 struct CommandEntry;
+struct AutoFilterColumn;
 
 // Activates the sheet (a hidden one is refused: 0), selects the area with
 // the active cell at its top-left and remembers where Go To came from.
@@ -57,3 +62,10 @@ void CmdDataAdvancedFilter(u16 id, const CommandEntry* entry);
 constexpr u16 kCmdCustomAutoFilter = 479, kCmdTop10AutoFilter = 480;
 void CmdDataCustomAutoFilter(u16 id, const CommandEntry* entry);
 void CmdDataTop10AutoFilter(u16 id, const CommandEntry* entry);
+// The two dialogs as the AutoFilter drop-down list asks for them: the
+// Top 10 settings of the column, or the argument list {field, condition 1,
+// operation, condition 2} rewritten; on OK the column's old settings are
+// kept for Undo.  1 OK, 0 cancelled.
+i32 AskTop10AutoFilter(AutoFilterColumn* column);
+i32 AskCustomAutoFilter(StrArray* args);
+i32 AskCustomAutoFilterTexts(std::vector<std::u16string>* texts);

@@ -71,6 +71,8 @@ AppHost ProgramHost() {
     };
     h.OpenWorkbookFile = OpenWorkbookFile;
     h.OpenExternalBook = OpenExternalBook;
+    h.ShowTop10AutoFilterDialog = AskTop10AutoFilter;
+    h.ShowCustomAutoFilterDialog = AskCustomAutoFilter;
     h.ShowMessage = [](const char16_t* text, const char16_t* caption, u32 flags) -> i32 {
         return ShowProgramMessage(MainWindow, text, caption, flags);
     };
