@@ -8,6 +8,7 @@
 #include "shell/chartcmds.h"
 #include "shell/cmdbands.h"
 #include "shell/datacmds.h"
+#include "shell/dialogcmds.h"
 #include "shell/editcmds.h"
 #include "shell/filecmds.h"
 #include "shell/formatcmds.h"
@@ -91,7 +92,7 @@ const CommandEntry CommandTable[kCommandCount] = {
     {167, CmdInsertMacroSheet, u"CmdInsertMacroSheet"},
     {168, CmdInsertFunction, u"CmdInsertFunction"},
     {389, CmdAutoSum, u"CmdAutoSum"},
-    {170, nullptr, u"CmdInsertNameDefine"},
+    {170, CmdInsertNameDefine, u"CmdInsertNameDefine"},
     {171, CmdInsertNamePaste, u"CmdInsertNamePaste"},
     {172, CmdInsertNameCreate, u"CmdInsertNameCreate"},
     {173, nullptr, u"CmdInsertComment"},
@@ -252,7 +253,7 @@ const CommandEntry CommandTable[kCommandCount] = {
     {174, CmdInsertDate, u"CmdInsertDate"},
     {175, CmdInsertTime, u"CmdInsertTime"},
     {390, CmdFormatCells, u"CmdFormatCells"},
-    {391, nullptr, u"CmdFormatRowHeight"},
+    {391, CmdFormatRowHeight, u"CmdFormatRowHeight"},
     {392, nullptr, u"CmdFormatRowAutoFit"},
     {393, CmdFormatRowHide, u"CmdFormatRowHide"},
     {394, CmdFormatRowUnhide, u"CmdFormatRowUnhide"},
@@ -260,7 +261,7 @@ const CommandEntry CommandTable[kCommandCount] = {
     {396, nullptr, u"CmdFormatColumnAutoFit"},
     {397, CmdFormatColumnHide, u"CmdFormatColumnHide"},
     {398, CmdFormatColumnUnhide, u"CmdFormatColumnUnhide"},
-    {399, nullptr, u"CmdFormatColumnStandardWidth"},
+    {399, CmdFormatColumnStandardWidth, u"CmdFormatColumnStandardWidth"},
     {400, CmdFormatSheetRename, u"CmdFormatSheetRename"},
     {401, CmdFormatSheetHide, u"CmdFormatSheetHide"},
     {402, CmdFormatSheetUnhide, u"CmdFormatSheetUnhide"},

@@ -1,0 +1,237 @@
+// Row Height, Standard Width and Define Name driven through scripted
+// actions in the running program, with the workbook checked after.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "../editing/insertdelete_fixture.h"
+#include "dialogs/definename.h"
+#include "formula/formulatext.h"
+#include "grid/geometry.h"
+#include "model/definedname.h"
+#include "model/lexer_number.h"
+#include "model/undo.h"
+#include "model/workbook.h"
+#include "platform/dialog.h"
+#include "platform/testhooks.h"
+#include "shell/commands.h"
+#include "shell/undo.h"
+
+#include "entry_fixture.h"
+
+namespace {
+
+struct Script {
+    DialogScript script;
+    Script& Do(i32 kind, int id, INT_PTR value = 0, const char16_t* text = u"") {
+        DialogAction a{};
+        a.kind = kind;
+        a.id = id;
+        a.value = value;
+        a.text = text;
+        script.actions.push_back(a);
+        return *this;
+    }
+    Script& SetText(int id, const char16_t* text) { return Do(kDlgSetText, id, 0, text); }
+    Script& Select(int id, INT_PTR index) { return Do(kDlgSelect, id, index); }
+    Script& Click(int id) { return Do(kDlgClick, id); }
+    Script& Ok() { return Click(IDOK); }
+    Script& Cancel() { return Click(IDCANCEL); }
+    Script& Text(int id) { return Do(kDlgGetText, id); }
+    size_t Next() const { return script.actions.size(); }
+    std::u16string TextOf(size_t i) const { return script.actions[i].outText; }
+    void Push() {
+        ScriptedAnswer a{};
+        a.kind = kModalDialog;
+        a.actions = &script;
+        TestPushAnswerFull(a);
+    }
+};
+
+struct SmallDialogs : ProgramFixture {
+    void SetUp() override {
+        ProgramFixture::SetUp();
+        ClearUndoStack();
+    }
+    bool Shown(const char* text) {
+        for (size_t i = 0; i < TestLogCount(); ++i)
+            if (TestLogEntry(i)->kind == kModalMessageBox && Narrow(TestLogEntry(i)->text) == text) return true;
+        return false;
+    }
+    const DefinedName* Name(const char16_t* text, i32 scope) {
+        const Workbook* b = ActiveBook();
+        for (i32 i = 0; i < b->names.count; ++i) {
+            const DefinedName* n = b->names.data[i];
+            if (n->name != nullptr && std::u16string(n->name) == text && n->scope == scope) return n;
+        }
+        return nullptr;
+    }
+    std::string Definition(const DefinedName* n) {
+        return Narrow(FormulaToText(0, CurrentBook, &n->formula, 0, 0, 0, 0, FormulaTextA1));
+    }
+};
+
+TEST_F(SmallDialogs, RowHeightSetsTheSelectedRowsAndRefusesOutOfRange) {
+    SelectArea({1, 3, 0, 0});
+    Script s;
+    s.SetText(562, u"409.5").Ok(); // refused, the dialog stays
+    s.SetText(562, u"30").Ok();
+    s.Push();
+    TestPushAnswer(kModalMessageBox, IDOK);
+    RunCommand(391);
+    Pump();
+    EXPECT_TRUE(Shown("Row height must be between 0 and 409"));
+    for (i32 row = 1; row <= 3; ++row) EXPECT_EQ(RowHeightTwips(CurrentBook, 0, row), 600);
+    EXPECT_NE(RowHeightTwips(CurrentBook, 0, 0), 600);
+    ASSERT_EQ(UndoStack.count, 1);
+    UndoTopRecord();
+    EXPECT_NE(RowHeightTwips(CurrentBook, 0, 2), 600);
+
+    // Rows of one height open showing it; 0 hides them; Cancel changes
+    // nothing.
+    SelectArea({1, 3, 0, 0});
+    Script again;
+    const size_t shown = again.Next();
+    again.Text(562).SetText(562, u"0").Ok();
+    again.Push();
+    RunCommand(391);
+    Pump();
+    EXPECT_EQ(Narrow(again.TextOf(shown)), Narrow(NumberToText(RowHeightTwips(CurrentBook, 0, 0) / 20.0, 4)));
+    EXPECT_EQ(RowHeightTwips(CurrentBook, 0, 2), 0);
+    Script cancel;
+    cancel.SetText(562, u"50").Cancel();
+    cancel.Push();
+    RunCommand(391);
+    Pump();
+    EXPECT_EQ(RowHeightTwips(CurrentBook, 0, 2), 0);
+}
+
+TEST_F(SmallDialogs, StandardWidthSetsTheSheetDefaultAndAnEmptyFieldChangesNothing) {
+    const i32 before = DefaultColumnWidth(CurrentBook, 0);
+    Script empty;
+    empty.SetText(582, u"").Ok();
+    empty.Push();
+    RunCommand(399);
+    Pump();
+    EXPECT_EQ(DefaultColumnWidth(CurrentBook, 0), before);
+    EXPECT_EQ(UndoStack.count, 0);
+
+    Script s;
+    s.SetText(582, u"300").Ok().SetText(582, u"20").Ok();
+    s.Push();
+    TestPushAnswer(kModalMessageBox, IDOK);
+    RunCommand(399);
+    Pump();
+    EXPECT_TRUE(Shown("Column width must be between 0 and 255"));
+    EXPECT_NEAR(ColumnWidthChars(CurrentBook, 0, 5), 20, 0.2);
+    UndoTopRecord();
+    EXPECT_EQ(DefaultColumnWidth(CurrentBook, 0), before);
+}
+
+TEST_F(SmallDialogs, DefineNameStoresRelativeDefinitionsOnTheSheet) {
+    Select(2, 2); // C3
+    Script s;
+    const size_t preset = s.Next();
+    s.Text(885);
+    s.SetText(882, u"left").SetText(885, u"=B3+B2:B4").Click(886);
+    s.SetText(882, u"rate").SetText(885, u"12.5").SetText(889, u"rk").Click(886);
+    s.SetText(882, u"flag").SetText(885, u"TRUE").Click(886);
+    s.SetText(882, u"eq").SetText(885, u"=").Click(886);
+    s.SetText(882, u"bad").SetText(885, u"=SUM(").Click(886); // refused
+    s.SetText(882, u"1x").SetText(885, u"1").Click(886);      // refused
+    s.SetText(882, u"Sheet1!local").SetText(885, u"=$A$1").Ok();
+    s.Push();
+    TestPushAnswer(kModalMessageBox, IDOK);
+    TestPushAnswer(kModalMessageBox, IDOK);
+    RunCommand(170);
+    Pump();
+    EXPECT_EQ(Narrow(s.TextOf(preset)), "=Sheet1!$C$3");
+    EXPECT_TRUE(Shown("There is an error in the formula you entered"));
+    EXPECT_TRUE(Shown("That name is not valid"));
+    EXPECT_EQ(Name(u"bad", 0), nullptr);
+    EXPECT_EQ(Name(u"1x", 0), nullptr);
+    const DefinedName* left = Name(u"left", 0);
+    ASSERT_NE(left, nullptr);
+    // Both references became 3-D references on the sheet.
+    i32 threeD = 0;
+    for (i32 off = 0; off < left->formula.tokenBytes; off = TokenEnd(&left->formula.bytes, off) + 1) {
+        const u8 base = TokenBaseId(left->formula.bytes.data[off]);
+        EXPECT_NE(base, tRef);
+        EXPECT_NE(base, tArea);
+        threeD += base == tRef3d || base == tArea3d;
+    }
+    EXPECT_EQ(threeD, 2);
+    const DefinedName* rate = Name(u"rate", 0);
+    ASSERT_NE(rate, nullptr);
+    EXPECT_EQ(rate->formula.bytes.data[0], tNum);
+    EXPECT_EQ(rate->flags & NameCommand, 0u); // two letters: no shortcut
+    ASSERT_NE(Name(u"flag", 0), nullptr);
+    EXPECT_EQ(Name(u"flag", 0)->formula.bytes.data[0], tBool);
+    ASSERT_NE(Name(u"eq", 0), nullptr);
+    EXPECT_EQ(Definition(Name(u"eq", 0)), "=\"=\"");
+    ASSERT_NE(Name(u"local", 1), nullptr);
+
+    // Chosen again from the same cell, the definition reads as typed, with
+    // the sheet; the sheet's own name is marked and hides nothing else.
+    Script again;
+    again.Select(883, 2); // sorted: eq, flag, left, local, rate
+    const size_t shown = again.Next();
+    again.Text(885);
+    const size_t local = again.Next();
+    again.Select(883, 3).Text(882);
+    again.Click(887);                                         // Delete removes "local"
+    again.SetText(882, u"flag").SetText(885, u"").Click(886); // an empty definition removes it
+    again.Cancel();
+    again.Push();
+    RunCommand(170);
+    Pump();
+    EXPECT_EQ(Narrow(again.TextOf(shown)), "=Sheet1!B3+Sheet1!B2:B4");
+    EXPECT_EQ(Narrow(again.TextOf(local + 1)), "local");
+    EXPECT_TRUE(Name(u"local", 1) == nullptr || Name(u"local", 1)->formula.tokenBytes == 0);
+    EXPECT_EQ(Name(u"flag", 0)->formula.tokenBytes, 0);
+    // Every Add was one undo step.
+    const i32 steps = UndoStack.count;
+    UndoTopRecord();
+    EXPECT_EQ(UndoStack.count, steps - 1);
+    EXPECT_GT(Name(u"flag", 0)->formula.tokenBytes, 0);
+}
+
+TEST(QualifyRefTokens, JumpsOfIfStillLandAfterTheReferencesGrow) {
+    // IF(A1, B1, C1) tokens: tRef, tAttrIf, tRef, tAttrGoto, tRef, tAttrGoto,
+    // tFuncVar; every jump passes over references that grow by two bytes.
+    TokenArray t{};
+    auto ref = [&](i32 col) {
+        ByteBufAppendByte(&t.bytes, tRef);
+        TokAppendU32(&t.bytes, 0);
+        TokAppendU16(&t.bytes, u32(col));
+    };
+    auto attr = [&](u8 kind, u32 data) {
+        ByteBufAppendByte(&t.bytes, tAttr);
+        ByteBufAppendByte(&t.bytes, kind);
+        TokAppendU16(&t.bytes, data);
+    };
+    ref(0);
+    attr(AttrIf, 7); // to the first goto, past B1
+    ref(1);
+    attr(AttrGoto, 14); // past C1, the goto and the call (4), less one
+    ref(2);
+    attr(AttrGoto, 3);
+    ByteBufAppendByte(&t.bytes, tFuncVar | 0x20);
+    ByteBufAppendByte(&t.bytes, 3);
+    TokAppendU16(&t.bytes, 1);
+    t.tokenBytes = t.bytes.count;
+    ASSERT_EQ(QualifyRefTokensWithSheet(&t, 5), 1);
+    EXPECT_EQ(t.tokenBytes, 7 * 3 + 4 * 3 + 4 + 6);
+    EXPECT_EQ(TokenBaseId(t.bytes.data[0]), tRef3d);
+    EXPECT_EQ(TokGetU16(&t.bytes, 1), 5u);
+    // The IF jump lands on the first goto, which lands after the call.
+    const i32 ifAt = 9;
+    ASSERT_EQ(t.bytes.data[ifAt], tAttr);
+    const i32 gotoAt = ifAt + 4 + i32(TokGetU16(&t.bytes, ifAt + 2));
+    ASSERT_EQ(t.bytes.data[gotoAt], tAttr);
+    EXPECT_EQ(t.bytes.data[gotoAt + 1], AttrGoto);
+    EXPECT_EQ(gotoAt + 4 + i32(TokGetU16(&t.bytes, gotoAt + 2)) + 1, t.tokenBytes);
+    InitTokenArray(&t);
+}
+
+} // namespace
