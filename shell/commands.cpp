@@ -323,7 +323,7 @@ const CommandEntry CommandTable[kCommandCount] = {
     {465, CmdDataShowAll, u"CmdDataShowAll"},
     {466, nullptr, u"CmdDataAdvancedFilter"},
     {467, nullptr, u"CmdDataForm"},
-    {468, nullptr, u"CmdDataValidation"},
+    {468, CmdDataValidation, u"CmdDataValidation"},
     {470, CmdDataGoalSeek, u"CmdDataGoalSeek"},
     {471, CmdFormatBold, u"CmdFormatBold"},
     {472, CmdFormatItalic, u"CmdFormatItalic"},

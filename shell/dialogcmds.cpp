@@ -9,6 +9,9 @@
 
 #include "dialogs/definename.h"
 #include "dialogs/fielddialog.h"
+#include "dialogs/validation.h"
+#include "editing/snapshot.h"
+#include "model/sheetlists.h"
 #include "editing/sheetlist.h"
 #include "editing/sheetops.h"
 #include "editing/viewcmds.h"
@@ -140,4 +143,38 @@ void CmdFormatColumnStandardWidth(u16, const CommandEntry*) {
 
 void CmdInsertNameDefine(u16, const CommandEntry*) {
     if (CanRun() && ActiveGrid() != nullptr) ShowDefineNameDialog(MainWindow);
+}
+
+// Data Validation edits the rule of the validation at the active cell, or
+// a new one, and gives it to the whole selection as one undo step.
+void CmdDataValidation(u16, const CommandEntry*) {
+    SheetGrid* g = ActiveGrid();
+    if (!CanRun() || g == nullptr) return;
+    ValidationRule rule{};
+    const i32 at = FindValidationAt(g, g->activeCell.row, g->activeCell.column);
+    if (at >= 0) {
+        CopyValidationRule(&rule, &g->validations.data[at]->rule);
+    } else {
+        rule.ignoreBlank = 1;
+        rule.showInputMessage = 1;
+        rule.showErrorAlert = 1;
+    }
+    if (ShowDataValidationSheet(MainWindow, &rule) == 1) {
+        const i32 sheet = ActiveBook()->activeSheet;
+        const Area area = g->selection;
+        if (PushRangeUndo(UndoDataValidation, CurrentBook, sheet, &area, SnapValidations)) EnableUndoButton();
+        TrimValidationAreas(g, &area);
+        const bool empty = rule.type == 0 && rule.inputTitle == nullptr && rule.inputMessage == nullptr;
+        if (!empty) {
+            DataValidation v{};
+            v.rule = rule;
+            const i32 index = FindOrAddValidation(g, &v);
+            if (index >= 0) {
+                AreaArrayAppendCopy(&g->validations.data[index]->areas, &area);
+                AreaArrayMerge(&g->validations.data[index]->areas);
+            }
+        }
+        MarkBookChanged(CurrentBook);
+    }
+    ClearValidationRule(&rule);
 }

@@ -10,3 +10,4 @@ struct CommandEntry;
 void CmdFormatRowHeight(u16 id, const CommandEntry* entry);
 void CmdFormatColumnStandardWidth(u16 id, const CommandEntry* entry);
 void CmdInsertNameDefine(u16 id, const CommandEntry* entry);
+void CmdDataValidation(u16 id, const CommandEntry* entry);

@@ -11,6 +11,7 @@
 #include "model/definedname.h"
 #include "model/lexer_number.h"
 #include "model/undo.h"
+#include "model/validation.h"
 #include "model/workbook.h"
 #include "platform/dialog.h"
 #include "platform/testhooks.h"
@@ -40,9 +41,9 @@ struct Script {
     Script& Text(int id) { return Do(kDlgGetText, id); }
     size_t Next() const { return script.actions.size(); }
     std::u16string TextOf(size_t i) const { return script.actions[i].outText; }
-    void Push() {
+    void Push(i32 kind = kModalDialog) {
         ScriptedAnswer a{};
-        a.kind = kModalDialog;
+        a.kind = kind;
         a.actions = &script;
         TestPushAnswerFull(a);
     }
@@ -232,6 +233,97 @@ TEST(QualifyRefTokens, JumpsOfIfStillLandAfterTheReferencesGrow) {
     EXPECT_EQ(t.bytes.data[gotoAt + 1], AttrGoto);
     EXPECT_EQ(gotoAt + 4 + i32(TokGetU16(&t.bytes, gotoAt + 2)) + 1, t.tokenBytes);
     InitTokenArray(&t);
+}
+
+} // namespace
+
+namespace {
+
+struct ValidationDialog : SmallDialogs {
+    void Page(Script& s, INT_PTR index) { s.Do(kDlgPage, 0, index); }
+    const DataValidation* Only() {
+        const SheetGrid* g = ActiveGrid();
+        return g->validations.count == 1 ? g->validations.data[0] : nullptr;
+    }
+    void Enter(i32 row, i32 col, const char16_t* text) {
+        Select(row, col);
+        Type(text);
+        Key(VK_RETURN);
+        Pump();
+    }
+};
+
+TEST_F(ValidationDialog, AWholeNumberRuleIsStoredForTheSelectionAndEnforcedOnEntry) {
+    SelectArea({0, 2, 0, 0});
+    Script s;
+    s.Select(1133, 1).Select(1135, 0).SetText(1137, u"10").SetText(1139, u"5").Ok(); // max below min
+    s.SetText(1139, u"20.5").Ok();                                                   // not whole
+    s.SetText(1139, u"20");
+    Page(s, 2);
+    s.SetText(1166, u"Out of range").Ok();
+    s.Push(kModalPropertySheet);
+    TestPushAnswer(kModalMessageBox, IDOK);
+    TestPushAnswer(kModalMessageBox, IDOK);
+    RunCommand(468);
+    Pump();
+    EXPECT_TRUE(Shown("The Maximum must be greater than or equal to the Minimum."));
+    EXPECT_TRUE(Shown("Decimal values cannot be used for Whole number conditions."));
+    const DataValidation* v = Only();
+    ASSERT_NE(v, nullptr);
+    EXPECT_EQ(v->rule.type, 1u);
+    EXPECT_EQ(v->rule.op, 0u);
+    EXPECT_EQ(v->rule.formula1.bytes.data[0], tNum);
+    EXPECT_EQ(TokGetDouble(&v->rule.formula1.bytes, 1), 10);
+    EXPECT_EQ(TokGetDouble(&v->rule.formula2.bytes, 1), 20);
+    EXPECT_EQ(Narrow(v->rule.errorTitle), "Out of range");
+    ASSERT_EQ(v->areas.count, 1);
+    EXPECT_EQ(v->areas.data[0]->lastRow, 2);
+
+    // Entry: 25 is refused (Cancel in the error box), 15 is kept.
+    TestPushAnswer(kModalMessageBox, IDCANCEL);
+    Enter(1, 0, u"25");
+    EXPECT_TRUE(Empty(1, 0));
+    Enter(1, 0, u"15");
+    EXPECT_EQ(Number(1, 0), 15);
+
+    // Undo takes the rule away again.
+    ClearUndoStack();
+    SelectArea({0, 2, 0, 0});
+    Script cancel;
+    cancel.Select(1133, 0).Cancel();
+    cancel.Push(kModalPropertySheet);
+    RunCommand(468);
+    Pump();
+    EXPECT_EQ(Only()->rule.type, 1u);
+}
+
+TEST_F(ValidationDialog, ListsAreLiteralOrOneRowOrColumnAndShowAsTyped) {
+    Select(4, 4);
+    Script s;
+    s.Select(1133, 3).SetText(1137, u"=$A$1:$C$2").Ok(); // two rows and columns
+    s.SetText(1137, u"a,b,c").Ok();
+    s.Push(kModalPropertySheet);
+    TestPushAnswer(kModalMessageBox, IDOK);
+    RunCommand(468);
+    Pump();
+    EXPECT_TRUE(Shown("Reference must be a single row or column"));
+    const DataValidation* v = Only();
+    ASSERT_NE(v, nullptr);
+    EXPECT_EQ(v->rule.explicitList, 1u);
+    const std::u16string stored(reinterpret_cast<const char16_t*>(v->rule.formula1.bytes.data + 3), 5);
+    EXPECT_EQ(stored, std::u16string(u"a\0b\0c", 5));
+
+    Script again;
+    const size_t shown = again.Next();
+    again.Text(1137).SetText(1137, u"=$A$1:$A$9").Ok();
+    again.Push(kModalPropertySheet);
+    RunCommand(468);
+    Pump();
+    EXPECT_EQ(Narrow(again.TextOf(shown)), "a,b,c");
+    EXPECT_EQ(Only()->rule.explicitList, 0u);
+    EXPECT_EQ(UndoStack.count, 2);
+    UndoTopRecord();
+    EXPECT_EQ(Only()->rule.explicitList, 1u);
 }
 
 } // namespace
