@@ -249,7 +249,7 @@ const CommandEntry CommandTable[kCommandCount] = {
     {336, CmdInsertAutoShape, u"CmdInsertAutoShape"},
     {337, CmdInsertAutoShape, u"CmdInsertAutoShape"},
     {338, CmdInsertAutoShape, u"CmdInsertAutoShape"},
-    {339, nullptr, u"CmdInsertHyperlink"},
+    {339, CmdInsertHyperlink, u"CmdInsertHyperlink"},
     {174, CmdInsertDate, u"CmdInsertDate"},
     {175, CmdInsertTime, u"CmdInsertTime"},
     {390, CmdFormatCells, u"CmdFormatCells"},

@@ -9,6 +9,7 @@
 
 #include "dialogs/definename.h"
 #include "dialogs/fielddialog.h"
+#include "dialogs/hyperlink.h"
 #include "dialogs/validation.h"
 #include "editing/snapshot.h"
 #include "model/sheetlists.h"
@@ -177,4 +178,10 @@ void CmdDataValidation(u16, const CommandEntry*) {
         MarkBookChanged(CurrentBook);
     }
     ClearValidationRule(&rule);
+}
+
+void CmdInsertHyperlink(u16, const CommandEntry*) {
+    const Workbook* b = ActiveBook();
+    if (!CanRun() || ActiveGrid() == nullptr || !IsGridSheet(ActiveSheetOf(b))) return;
+    ShowHyperlinkDialog(MainWindow);
 }

@@ -11,3 +11,4 @@ void CmdFormatRowHeight(u16 id, const CommandEntry* entry);
 void CmdFormatColumnStandardWidth(u16 id, const CommandEntry* entry);
 void CmdInsertNameDefine(u16 id, const CommandEntry* entry);
 void CmdDataValidation(u16 id, const CommandEntry* entry);
+void CmdInsertHyperlink(u16 id, const CommandEntry* entry);

@@ -10,6 +10,7 @@
 #include "grid/geometry.h"
 #include "model/definedname.h"
 #include "model/lexer_number.h"
+#include "model/sheetlists.h"
 #include "model/undo.h"
 #include "model/validation.h"
 #include "model/workbook.h"
@@ -286,7 +287,7 @@ TEST_F(ValidationDialog, AWholeNumberRuleIsStoredForTheSelectionAndEnforcedOnEnt
     Enter(1, 0, u"15");
     EXPECT_EQ(Number(1, 0), 15);
 
-    // Undo takes the rule away again.
+    // Cancel leaves the rule as it was.
     ClearUndoStack();
     SelectArea({0, 2, 0, 0});
     Script cancel;
@@ -324,6 +325,77 @@ TEST_F(ValidationDialog, ListsAreLiteralOrOneRowOrColumnAndShowAsTyped) {
     EXPECT_EQ(UndoStack.count, 2);
     UndoTopRecord();
     EXPECT_EQ(Only()->rule.explicitList, 1u);
+}
+
+} // namespace
+
+namespace {
+
+struct HyperlinkDialog : SmallDialogs {
+    const Hyperlink* Link() {
+        const SheetGrid* g = ActiveGrid();
+        return g->hyperlinks.count == 1 ? g->hyperlinks.data[0] : nullptr;
+    }
+    const Font* FontAt(i32 row, i32 col) {
+        const Workbook* b = ActiveBook();
+        return b->fonts.data[FormatOf(row, col)->font];
+    }
+};
+
+TEST_F(HyperlinkDialog, InsertChangeAndRemoveALink) {
+    PutCells(CurrentBook, 0, {{"B1", "7"}});
+    Select(0, 0);
+    Script s;
+    s.SetText(1302, u"http://example.org").SetText(1304, u"top").Ok();
+    s.Push();
+    RunCommand(339);
+    Pump();
+    ASSERT_NE(Link(), nullptr);
+    EXPECT_EQ(Narrow(Link()->target), "http://example.org");
+    EXPECT_EQ(Narrow(Text(0, 0)), "http://example.org - top");
+    EXPECT_EQ(FontAt(0, 0)->underline, 1u);
+    EXPECT_EQ(FontAt(0, 0)->colour, 12u);
+
+    // Editing: the caption says so, the fields show the link, and the cell
+    // that showed the old text follows the new one.
+    Script edit;
+    const size_t shown = edit.Next();
+    edit.Text(1302).SetText(1302, u"http://example.com").SetText(1304, u"").Ok();
+    edit.Push();
+    RunCommand(339);
+    Pump();
+    EXPECT_EQ(Narrow(edit.TextOf(shown)), "http://example.org");
+    EXPECT_EQ(Narrow(Text(0, 0)), "http://example.com");
+    EXPECT_EQ(Link()->text, nullptr);
+
+    // Both fields empty: the link goes and the plain look comes back.
+    Script remove;
+    remove.SetText(1302, u"").Ok();
+    remove.Push();
+    RunCommand(339);
+    Pump();
+    EXPECT_EQ(ActiveGrid()->hyperlinks.count, 0);
+    EXPECT_EQ(FontAt(0, 0)->underline, 0u);
+    EXPECT_EQ(FontAt(0, 0)->colour, 32767u);
+    UndoTopRecord();
+    ASSERT_NE(Link(), nullptr);
+
+    // A cell with a number keeps it; Cancel adds nothing.
+    Select(0, 1);
+    Script number;
+    number.SetText(1302, u"x.xlsx").Ok();
+    number.Push();
+    RunCommand(339);
+    Pump();
+    EXPECT_EQ(Number(0, 1), 7);
+    EXPECT_EQ(ActiveGrid()->hyperlinks.count, 2);
+    Select(0, 2);
+    Script cancel;
+    cancel.SetText(1302, u"y.xlsx").Cancel();
+    cancel.Push();
+    RunCommand(339);
+    Pump();
+    EXPECT_EQ(ActiveGrid()->hyperlinks.count, 2);
 }
 
 } // namespace
