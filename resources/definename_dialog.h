@@ -21,10 +21,10 @@ constexpr DWORD kButton = BS_PUSHBUTTON | WS_TABSTOP | WS_GROUP | WS_VISIBLE;
 // clang-format off
 inline constexpr DlgItemTemplate kItems[] = {
     {u"STATIC", kDnNamesLabel, kLabel, 0, 4, 2, 120, 8, nullptr},
-    {u"EDIT", kDnName, kEdit, 0, 4, 11, 82, 12, nullptr},
-    {u"LISTBOX", kDnList, LBS_NOTIFY | LBS_SORT | LBS_USETABSTOPS | WS_BORDER | WS_VSCROLL | WS_TABSTOP | WS_GROUP | WS_VISIBLE, 0, 4, 25, 82, 40, nullptr},
-    {u"BUTTON", kDnAdd, kButton, 0, 89, 11, 35, 13, nullptr},
-    {u"BUTTON", kDnDelete, kButton, 0, 89, 27, 35, 13, nullptr},
+    {u"EDIT", kDnName, kEdit, 0, 4, 11, 74, 12, nullptr},
+    {u"LISTBOX", kDnList, LBS_NOTIFY | LBS_SORT | LBS_USETABSTOPS | WS_BORDER | WS_VSCROLL | WS_TABSTOP | WS_GROUP | WS_VISIBLE, 0, 4, 25, 74, 40, nullptr},
+    {u"BUTTON", kDnAdd, kButton, 0, 81, 11, 43, 13, nullptr},
+    {u"BUTTON", kDnDelete, kButton, 0, 81, 27, 43, 13, nullptr},
     {u"STATIC", kDnRefersLabel, kLabel, 0, 4, 67, 120, 8, nullptr},
     {u"EDIT", kDnRefersTo, kEdit, 0, 4, 76, 120, 12, nullptr},
     {u"STATIC", kDnKeyLabel, kLabel, 0, 4, 94, 84, 8, nullptr},

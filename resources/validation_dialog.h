@@ -24,15 +24,15 @@ constexpr DWORD kMultiEdit =
 // clang-format off
 inline constexpr DlgItemTemplate kSettingsItems[] = {
     {u"STATIC", kDvAllowLabel, kLabel, 0, 4, 2, 120, 8, nullptr},
-    {u"COMBOBOX", kDvAllow, kDropList, 0, 4, 11, 120, 90, nullptr},
-    {u"STATIC", kDvDataLabel, kLabel, 0, 4, 26, 120, 8, nullptr},
-    {u"COMBOBOX", kDvOperator, kDropList, 0, 4, 35, 120, 90, nullptr},
-    {u"STATIC", kDvFirstLabel, kLabel, 0, 4, 50, 120, 8, nullptr},
-    {u"EDIT", kDvFirst, kEdit, 0, 4, 59, 120, 12, nullptr},
-    {u"STATIC", kDvSecondLabel, kLabel, 0, 4, 73, 120, 8, nullptr},
-    {u"EDIT", kDvSecond, kEdit, 0, 4, 82, 120, 12, nullptr},
-    {u"BUTTON", kDvIgnoreBlank, kCheck, 0, 4, 97, 60, 10, nullptr},
-    {u"BUTTON", kDvDropdown, kCheck, 0, 66, 97, 58, 10, nullptr},
+    {u"COMBOBOX", kDvAllow, kDropList, 0, 4, 10, 120, 90, nullptr},
+    {u"STATIC", kDvDataLabel, kLabel, 0, 4, 24, 120, 8, nullptr},
+    {u"COMBOBOX", kDvOperator, kDropList, 0, 4, 32, 120, 90, nullptr},
+    {u"STATIC", kDvFirstLabel, kLabel, 0, 4, 46, 120, 8, nullptr},
+    {u"EDIT", kDvFirst, kEdit, 0, 4, 54, 120, 12, nullptr},
+    {u"STATIC", kDvSecondLabel, kLabel, 0, 4, 67, 120, 8, nullptr},
+    {u"EDIT", kDvSecond, kEdit, 0, 4, 75, 120, 12, nullptr},
+    {u"BUTTON", kDvIgnoreBlank, kCheck, 0, 4, 89, 120, 10, nullptr},
+    {u"BUTTON", kDvDropdown, kCheck, 0, 4, 99, 120, 10, nullptr},
 };
 inline constexpr DlgItemTemplate kInputItems[] = {
     {u"STATIC", kDvShowInputLabel, kLabel, 0, 18, 3, 106, 18, nullptr},

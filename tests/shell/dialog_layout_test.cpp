@@ -35,6 +35,9 @@
 #include "resources/series_dialog.h"
 #include "resources/pastespecial_dialog.h"
 #include "resources/sort_dialog.h"
+#include "resources/definename_dialog.h"
+#include "resources/hyperlink_dialog.h"
+#include "resources/validation_dialog.h"
 #include "shell/commands.h"
 
 #include "entry_fixture.h"
@@ -122,6 +125,7 @@ void CheckPage(HWND sheet, void*) {
     for (const DlgTemplate& t : format_dialogs::kTemplates) all.push_back(&t);
     for (const DlgTemplate& t : object_dialogs::kTemplates) all.push_back(&t);
     for (const DlgTemplate& t : chart_dialogs::kTemplates) all.push_back(&t);
+    for (const DlgTemplate& t : validation_dialog::kTemplates) all.push_back(&t);
     for (const DlgTemplate* tp : all)
         if (tp->cx == format_dialogs::kStandardWidth) CheckControls(page, *tp);
 }
@@ -130,7 +134,9 @@ void CheckPage(HWND sheet, void*) {
 const DlgTemplate* const kPlainDialogs[] = {
     &find_dialog::kTemplate,      &sort_dialog::kTemplate,      field_dialogs::kTemplates[0],
     field_dialogs::kTemplates[1], field_dialogs::kTemplates[2], field_dialogs::kTemplates[3],
-    field_dialogs::kTemplates[4], field_dialogs::kTemplates[5], &pastespecial_dialog::kTemplate};
+    field_dialogs::kTemplates[4], field_dialogs::kTemplates[5], field_dialogs::kTemplates[6],
+    field_dialogs::kTemplates[7], &definename_dialog::kTemplate, &hyperlink_dialog::kTemplate,
+    &pastespecial_dialog::kTemplate};
 
 void CheckDialog(HWND dialog, void*) {
     for (const DlgTemplate* t : kPlainDialogs)
@@ -253,7 +259,7 @@ TEST_F(DialogLayout, EveryPlainDialogTextFitsInEveryLanguage) {
             else
                 ShowGoalSeekStatusDialog(MainWindow, 1, 2);
         }
-        for (u16 command : {171, 172, 421, 414}) {
+        for (u16 command : {171, 172, 421, 414, 391, 399, 170, 339}) {
             SheetScript names;
             names.Do(kDlgCall, 0).script.actions.back().callback = CheckDialog;
             names.Cancel();
@@ -298,6 +304,20 @@ TEST_F(DialogLayout, EveryTextFitsInEveryLanguage) {
         Walk(390, 6, &misfits);
         Walk(415, 3, &misfits);
         Walk(427, 4, &misfits);
+        // Data Validation with each criterion layout: a range, a list.
+        Walk(468, 3, &misfits);
+        SheetScript list;
+        list.Select(1133, 3);
+        DialogAction a{};
+        a.kind = kDlgCall;
+        a.callback = CheckPage;
+        list.script.actions.push_back(a);
+        list.Select(1133, 1);
+        list.script.actions.push_back(a);
+        list.Cancel();
+        list.Push();
+        RunCommand(468);
+        Pump();
     }
     // The object pages: a rectangle and one control of each page kind.
     for (i32 type : {2, 11, 17, 18, 20, 19}) {
