@@ -105,6 +105,16 @@ FormulaSite ActiveSite() {
             1};
 }
 
+// Rule formulas keep their relative references as offsets from the active
+// cell, so that each cell of the rule's areas reads its own neighbours.
+CompileMode AtCell(const FormulaSite& site) {
+    CompileMode m{};
+    m.relative = 1;
+    m.relativeRow = site.row;
+    m.relativeColumn = site.column;
+    return m;
+}
+
 void NumberToken(TokenArray* out, double x) {
     InitTokenArray(out);
     ByteBufAppendByte(&out->bytes, tNum);
@@ -124,7 +134,7 @@ int ReadBound(u32 type, const std::u16string& text, TokenArray* out) {
     double x = 0;
     const i32 kind = ParseCellInput(site, text.c_str(), &x, nullptr, nullptr, nullptr, nullptr, nullptr);
     if (kind == CellInputFormula) {
-        CompileFormula(site, text.c_str(), 'V', out);
+        CompileFormula(site, text.c_str(), 'V', out, AtCell(site));
         return 0;
     }
     if (kind != CellInputNumber) return kVtMsgNumberOrFormula;
@@ -155,7 +165,7 @@ int ReadSettings(HWND page, ValidationRule* r) {
             if (kind == CellInputNothing) {
                 message = kVtMsgRefOrList;
             } else if (kind == CellInputFormula) {
-                CompileFormula(site, first.c_str(), 'R', &edited.formula1);
+                CompileFormula(site, first.c_str(), 'R', &edited.formula1, AtCell(site));
                 SheetSpan span{};
                 Area a{};
                 if (!EvalTokensToReference(site.book, site.sheet, &edited.formula1, &span, &a, site.row, site.column) ||
@@ -178,7 +188,7 @@ int ReadSettings(HWND page, ValidationRule* r) {
                 CellInputFormula)
                 message = kVtMsgFormula;
             else
-                CompileFormula(site, first.c_str(), 'V', &edited.formula1);
+                CompileFormula(site, first.c_str(), 'V', &edited.formula1, AtCell(site));
             break;
         default: {
             message = ReadBound(edited.type, first, &edited.formula1);
