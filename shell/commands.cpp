@@ -316,7 +316,7 @@ const CommandEntry CommandTable[kCommandCount] = {
     {450, CmdFormatProgramLanguage, u"CmdFormatProgramLanguage"},
     {451, CmdFormatProgramLanguage, u"CmdFormatProgramLanguage"},
     {452, CmdFormatProgramLanguage, u"CmdFormatProgramLanguage"},
-    {461, nullptr, u"CmdFormatConditional"},
+    {461, CmdFormatConditional, u"CmdFormatConditional"},
     {462, nullptr, u"CmdFormatFreezePanes"},
     {463, CmdDataSort, u"CmdDataSort"},
     {464, CmdDataAutoFilter, u"CmdDataAutoFilter"},

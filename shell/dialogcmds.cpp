@@ -7,6 +7,7 @@
 #include <cmath>
 #include <string>
 
+#include "dialogs/condformatpage.h"
 #include "dialogs/definename.h"
 #include "dialogs/fielddialog.h"
 #include "dialogs/hyperlink.h"
@@ -184,4 +185,47 @@ void CmdInsertHyperlink(u16, const CommandEntry*) {
     const Workbook* b = ActiveBook();
     if (!CanRun() || ActiveGrid() == nullptr || !IsGridSheet(ActiveSheetOf(b))) return;
     ShowHyperlinkDialog(MainWindow);
+}
+
+// Conditional Formatting edits the three rules of the format at the active
+// cell; OK drops the empty ones and gives the rest to the selection as one
+// undo step.
+void CmdFormatConditional(u16, const CommandEntry*) {
+    SheetGrid* g = ActiveGrid();
+    if (!CanRun() || g == nullptr) return;
+    CondFormatRule* rules[3] = {NewCondFormatRule(), NewCondFormatRule(), NewCondFormatRule()};
+    u32 word = 0;
+    for (i32 i = 0; i < g->condFormats.count; ++i) {
+        const CondFormat* f = g->condFormats.data[i];
+        bool covers = false;
+        for (i32 k = 0; k < f->areas.count && !covers; ++k)
+            covers = AreaContainsCell(f->areas.data[k], g->activeCell.row, g->activeCell.column);
+        if (!covers) continue;
+        for (i32 k = 0; k < f->rules.count && k < 3; ++k)
+            if (rules[k] != nullptr) CopyCondFormatRule(rules[k], f->rules.data[k]);
+        word = f->optionWord;
+        break;
+    }
+    if (rules[0] != nullptr && rules[1] != nullptr && rules[2] != nullptr &&
+        ShowConditionalFormatSheet(MainWindow, rules) == 1) {
+        CondFormatRule* kept[3] = {};
+        i32 count = 0;
+        for (CondFormatRule* r : rules)
+            if (r->type != 0) kept[count++] = r;
+        const i32 sheet = ActiveBook()->activeSheet;
+        const Area area = g->selection;
+        if (PushRangeUndo(UndoCondFormat, CurrentBook, sheet, &area, SnapCondFormats)) EnableUndoButton();
+        TrimConditionalFormatAreas(g, &area);
+        if (count > 0) {
+            const i32 index = FindOrAddCondFormat(g, kept, count, word);
+            if (index >= 0) {
+                AreaArrayAppendCopy(&g->condFormats.data[index]->areas, &area);
+                AreaArrayMerge(&g->condFormats.data[index]->areas);
+            }
+        }
+        MarkActiveAreaCellsCalculated(&area);
+        MarkBookChanged(CurrentBook);
+        RefreshActiveSheetView();
+    }
+    for (CondFormatRule*& r : rules) FreeCondFormatRule(&r);
 }

@@ -12,3 +12,4 @@ void CmdFormatColumnStandardWidth(u16 id, const CommandEntry* entry);
 void CmdInsertNameDefine(u16 id, const CommandEntry* entry);
 void CmdDataValidation(u16 id, const CommandEntry* entry);
 void CmdInsertHyperlink(u16 id, const CommandEntry* entry);
+void CmdFormatConditional(u16 id, const CommandEntry* entry);

@@ -35,6 +35,7 @@
 #include "resources/series_dialog.h"
 #include "resources/pastespecial_dialog.h"
 #include "resources/sort_dialog.h"
+#include "resources/condformat_dialog.h"
 #include "resources/definename_dialog.h"
 #include "resources/hyperlink_dialog.h"
 #include "resources/validation_dialog.h"
@@ -126,16 +127,17 @@ void CheckPage(HWND sheet, void*) {
     for (const DlgTemplate& t : object_dialogs::kTemplates) all.push_back(&t);
     for (const DlgTemplate& t : chart_dialogs::kTemplates) all.push_back(&t);
     for (const DlgTemplate& t : validation_dialog::kTemplates) all.push_back(&t);
+    for (const DlgTemplate& t : condformat_dialog::kTemplates) all.push_back(&t);
     for (const DlgTemplate* tp : all)
         if (tp->cx == format_dialogs::kStandardWidth) CheckControls(page, *tp);
 }
 
 // The plain dialogs of the data commands, each a template of its own.
 const DlgTemplate* const kPlainDialogs[] = {
-    &find_dialog::kTemplate,      &sort_dialog::kTemplate,      field_dialogs::kTemplates[0],
-    field_dialogs::kTemplates[1], field_dialogs::kTemplates[2], field_dialogs::kTemplates[3],
-    field_dialogs::kTemplates[4], field_dialogs::kTemplates[5], field_dialogs::kTemplates[6],
-    field_dialogs::kTemplates[7], &definename_dialog::kTemplate, &hyperlink_dialog::kTemplate,
+    &find_dialog::kTemplate,        &sort_dialog::kTemplate,       field_dialogs::kTemplates[0],
+    field_dialogs::kTemplates[1],   field_dialogs::kTemplates[2],  field_dialogs::kTemplates[3],
+    field_dialogs::kTemplates[4],   field_dialogs::kTemplates[5],  field_dialogs::kTemplates[6],
+    field_dialogs::kTemplates[7],   &definename_dialog::kTemplate, &hyperlink_dialog::kTemplate,
     &pastespecial_dialog::kTemplate};
 
 void CheckDialog(HWND dialog, void*) {
@@ -306,6 +308,7 @@ TEST_F(DialogLayout, EveryTextFitsInEveryLanguage) {
         Walk(427, 4, &misfits);
         // Data Validation with each criterion layout: a range, a list.
         Walk(468, 3, &misfits);
+        Walk(461, 3, &misfits);
         SheetScript list;
         list.Select(1133, 3);
         DialogAction a{};

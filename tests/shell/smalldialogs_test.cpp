@@ -7,6 +7,7 @@
 #include "../editing/insertdelete_fixture.h"
 #include "dialogs/definename.h"
 #include "formula/formulatext.h"
+#include "grid/condformat.h"
 #include "grid/geometry.h"
 #include "model/definedname.h"
 #include "model/lexer_number.h"
@@ -20,6 +21,7 @@
 #include "shell/undo.h"
 
 #include "entry_fixture.h"
+#include "sheet_script.h"
 
 namespace {
 
@@ -396,6 +398,70 @@ TEST_F(HyperlinkDialog, InsertChangeAndRemoveALink) {
     RunCommand(339);
     Pump();
     EXPECT_EQ(ActiveGrid()->hyperlinks.count, 2);
+}
+
+} // namespace
+
+namespace {
+
+struct CondFormatDialog : SmallDialogs {
+    const CondFormat* Only() {
+        const SheetGrid* g = ActiveGrid();
+        return g->condFormats.count == 1 ? g->condFormats.data[0] : nullptr;
+    }
+};
+
+TEST_F(CondFormatDialog, AConditionWithAFillIsStoredAndHoldsForTheCellsItShould) {
+    PutCells(CurrentBook, 0, {{"A1", "5"}, {"A2", "15"}});
+    SelectArea({0, 1, 0, 0});
+    SheetScript outer, format;
+    outer.Select(1213, 0).Select(1214, 0).SetText(1215, u"10").Ok(); // between with one bound
+    outer.Select(1214, 4).SetText(1215, u"=*2").Ok();                // greater than a broken formula
+    outer.SetText(1215, u"10").Click(1219).Ok();                     // Format..., then OK
+    format.Page(2).Pick(656, 10).Ok();
+    outer.Push();
+    TestPushAnswer(kModalMessageBox, IDOK);
+    TestPushAnswer(kModalMessageBox, IDOK);
+    format.Push();
+    RunCommand(461);
+    Pump();
+    EXPECT_TRUE(Shown("A required minimum or maximum value is missing"));
+    EXPECT_TRUE(Shown("There is an error in the formula you entered"));
+    const CondFormat* f = Only();
+    ASSERT_NE(f, nullptr);
+    ASSERT_EQ(f->rules.count, 1); // the empty conditions are dropped
+    const CondFormatRule* r = f->rules.data[0];
+    EXPECT_EQ(r->type, u32(CondRuleCellValue));
+    EXPECT_EQ(r->op, 5u);
+    EXPECT_EQ(TokGetDouble(&r->formula1.bytes, 1), 10);
+    EXPECT_EQ(r->format.fillPresent, 1u);
+    // A solid pattern keeps its colour 1 as the rule's colour B.
+    const u32 shown =
+        r->format.patternPresent && r->format.pattern == 1 ? r->format.background : r->format.patternColour;
+    EXPECT_EQ(shown, 10u);
+    CellValue five{}, fifteen{};
+    SetNumber(&five, 5);
+    SetNumber(&fifteen, 15);
+    EXPECT_EQ(FindCondFormatRule(ActiveGrid(), 0, 0, &five), nullptr);
+    EXPECT_NE(FindCondFormatRule(ActiveGrid(), 1, 0, &fifteen), nullptr);
+
+    // Reopened, the page shows the rule; Cancel keeps it; Delete and OK
+    // remove the format, which Undo brings back.
+    SheetScript again, remove;
+    const size_t first = again.Next();
+    again.Do(kDlgGetText, 1215).Cancel();
+    again.Push();
+    RunCommand(461);
+    Pump();
+    EXPECT_EQ(Narrow(again.TextOf(first)), "10");
+    ASSERT_NE(Only(), nullptr);
+    remove.Click(1218).Ok();
+    remove.Push();
+    RunCommand(461);
+    Pump();
+    EXPECT_EQ(ActiveGrid()->condFormats.count, 0);
+    UndoTopRecord();
+    EXPECT_NE(Only(), nullptr);
 }
 
 } // namespace
