@@ -82,7 +82,7 @@ const CommandEntry CommandTable[kCommandCount] = {
     {151, CmdEditReplace, u"CmdEditReplace"},
     {152, CmdEditGoTo, u"CmdEditGoTo"},
     {153, CmdEditCell, u"CmdEditCell"},
-    {154, nullptr, u"CmdEditVba"},
+    {154, CmdEditVba, u"CmdEditVba"},
     {160, CmdInsertCells, u"CmdInsertCells"},
     {161, CmdInsertRows, u"CmdInsertRows"},
     {162, CmdInsertColumns, u"CmdInsertColumns"},

@@ -11,6 +11,7 @@
 #include "dialogs/definename.h"
 #include "dialogs/fielddialog.h"
 #include "dialogs/hyperlink.h"
+#include "dialogs/macros.h"
 #include "dialogs/validation.h"
 #include "editing/snapshot.h"
 #include "model/sheetlists.h"
@@ -228,4 +229,8 @@ void CmdFormatConditional(u16, const CommandEntry*) {
         RefreshActiveSheetView();
     }
     for (CondFormatRule*& r : rules) FreeCondFormatRule(&r);
+}
+
+void CmdEditVba(u16, const CommandEntry*) {
+    if (CanRun()) ShowMacrosDialog(MainWindow);
 }

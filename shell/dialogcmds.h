@@ -13,3 +13,4 @@ void CmdInsertNameDefine(u16 id, const CommandEntry* entry);
 void CmdDataValidation(u16 id, const CommandEntry* entry);
 void CmdInsertHyperlink(u16 id, const CommandEntry* entry);
 void CmdFormatConditional(u16 id, const CommandEntry* entry);
+void CmdEditVba(u16 id, const CommandEntry* entry);

@@ -7,6 +7,7 @@
 
 #include "charts/drawchart.h"
 #include "dialogs/shiftcells.h"
+#include "dialogs/macros.h"
 #include "formula/dispatch.h"
 #include "formula/formulaengine.h"
 #include "functions/bodytable.h"
@@ -108,6 +109,7 @@ AppHost ProgramHost() {
         SetSheetSelection(book, sheet, &selection, 0, g->activeCell.row, g->activeCell.column, 0);
     };
     h.ShowShiftCellsDialog = [](i32 insert, i32* choice) { return ShowShiftCellsDialog(MainWindow, insert, choice); };
+    h.RefillMacroModuleList = RefillMacroModules;
     h.UpdatePasteButton = UpdatePasteButton;
     h.ShowFormatObjectSheet = RunFormatObjectCommand;
     h.AdjustClipboardSnapshotBook = AdjustClipboardSnapshotBook;

@@ -38,6 +38,7 @@
 #include "resources/condformat_dialog.h"
 #include "resources/definename_dialog.h"
 #include "resources/hyperlink_dialog.h"
+#include "resources/macros_dialog.h"
 #include "resources/validation_dialog.h"
 #include "shell/commands.h"
 
@@ -261,7 +262,7 @@ TEST_F(DialogLayout, EveryPlainDialogTextFitsInEveryLanguage) {
             else
                 ShowGoalSeekStatusDialog(MainWindow, 1, 2);
         }
-        for (u16 command : {171, 172, 421, 414, 391, 399, 170, 339}) {
+        for (u16 command : {171, 172, 421, 414, 391, 399, 170, 339, 154}) {
             SheetScript names;
             names.Do(kDlgCall, 0).script.actions.back().callback = CheckDialog;
             names.Cancel();

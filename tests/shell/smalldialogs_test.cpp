@@ -9,6 +9,7 @@
 #include "formula/formulatext.h"
 #include "grid/condformat.h"
 #include "grid/geometry.h"
+#include "macro/language/records.h"
 #include "model/definedname.h"
 #include "model/lexer_number.h"
 #include "model/sheetlists.h"
@@ -462,6 +463,49 @@ TEST_F(CondFormatDialog, AConditionWithAFillIsStoredAndHoldsForTheCellsItShould)
     EXPECT_EQ(ActiveGrid()->condFormats.count, 0);
     UndoTopRecord();
     EXPECT_NE(Only(), nullptr);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(SmallDialogs, AMacroWrittenInTheEditorRunsFromTheMacrosDialog) {
+    Script macros, editor;
+    macros.Click(1500); // New: Module1, selected
+    const size_t deleteOff = macros.Next();
+    macros.Do(kDlgGetEnabled, 1502);
+    macros.Click(1501);                                      // Edit...
+    macros.Select(1492, 0).Click(1493);                      // Run Module1.Hello
+    editor.SetText(1512, u"Sub Hello(\r\nEnd Sub\r\n").Ok(); // does not compile: stays open
+    editor.SetText(1512, u"Sub Hello()\r\n    Range(\"A1\").Value = 5\r\nEnd Sub\r\n").Ok();
+    macros.Push();
+    editor.Push();
+    TestPushAnswer(kModalMessageBox, IDOK);
+    RunCommand(154);
+    Pump();
+    EXPECT_EQ(macros.script.actions[deleteOff].outValue, 1); // a standard module may go
+    EXPECT_EQ(Number(0, 0), 5);
+    const Workbook* b = ActiveBook();
+    ASSERT_NE(b->macroProject, nullptr);
+    const MacroModule* m = FindMacroModule(&b->macroProject->modules, u"Module1");
+    ASSERT_NE(m, nullptr);
+    // The stored text keeps its name attribute in front of the edited text.
+    EXPECT_EQ(Narrow(m->source).rfind("Attribute VB_Name = \"Module1\"\r\nSub Hello()", 0), 0u);
+
+    // The workbook's own module cannot be deleted; editing a sheet's module
+    // that is not there yet and cancelling leaves none behind.
+    Script again, cancel;
+    again.Select(1499, 0);
+    const size_t own = again.Next();
+    again.Do(kDlgGetEnabled, 1502);
+    again.Select(1499, 1).Click(1501).Click(1494);
+    cancel.SetText(1512, u"Sub X()\r\nEnd Sub\r\n").Cancel();
+    again.Push();
+    cancel.Push();
+    RunCommand(154);
+    Pump();
+    EXPECT_EQ(again.script.actions[own].outValue, 0);
+    EXPECT_EQ(FindMacroModule(&b->macroProject->modules, b->sheets.data[0]->codeName), nullptr);
 }
 
 } // namespace
