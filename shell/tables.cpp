@@ -8,6 +8,7 @@
 #include "charts/drawchart.h"
 #include "dialogs/shiftcells.h"
 #include "dialogs/macros.h"
+#include "dialogs/selectdate.h"
 #include "formula/dispatch.h"
 #include "formula/formulaengine.h"
 #include "functions/bodytable.h"
@@ -110,6 +111,7 @@ AppHost ProgramHost() {
     };
     h.ShowShiftCellsDialog = [](i32 insert, i32* choice) { return ShowShiftCellsDialog(MainWindow, insert, choice); };
     h.RefillMacroModuleList = RefillMacroModules;
+    h.ShowSelectDateDialog = [](double* serial) { return i32(ShowSelectDateDialog(MainWindow, serial)); };
     h.UpdatePasteButton = UpdatePasteButton;
     h.ShowFormatObjectSheet = RunFormatObjectCommand;
     h.AdjustClipboardSnapshotBook = AdjustClipboardSnapshotBook;

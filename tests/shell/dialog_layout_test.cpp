@@ -39,6 +39,10 @@
 #include "resources/definename_dialog.h"
 #include "resources/hyperlink_dialog.h"
 #include "resources/macros_dialog.h"
+#include "resources/pasteas_dialog.h"
+#include "resources/selectdate_dialog.h"
+#include "dialogs/pasteas.h"
+#include "dialogs/selectdate.h"
 #include "resources/validation_dialog.h"
 #include "shell/commands.h"
 
@@ -271,6 +275,18 @@ TEST_F(DialogLayout, EveryPlainDialogTextFitsInEveryLanguage) {
             RunCommand(command);
             Pump();
         }
+        SheetScript date, pasteAs;
+        date.Do(kDlgCall, 0).script.actions.back().callback = CheckDialog;
+        date.Cancel();
+        a.actions = &date.script;
+        TestPushAnswerFull(a);
+        double serial = 44270;
+        ShowSelectDateDialog(MainWindow, &serial);
+        pasteAs.Do(kDlgCall, 0).script.actions.back().callback = CheckDialog;
+        pasteAs.Cancel();
+        a.actions = &pasteAs.script;
+        TestPushAnswerFull(a);
+        ShowPasteSpecialAsDialog(MainWindow);
         SheetScript movecopy;
         movecopy.Do(kDlgCall, 0).script.actions.back().callback = CheckDialog;
         movecopy.Cancel();

@@ -6,6 +6,10 @@
 
 #include "../editing/insertdelete_fixture.h"
 #include "dialogs/definename.h"
+#include "dialogs/selectdate.h"
+#include "grid/mouse.h"
+#include "platform/clipboard.h"
+#include "platform/locale.h"
 #include "formula/formulatext.h"
 #include "grid/condformat.h"
 #include "grid/geometry.h"
@@ -506,6 +510,111 @@ TEST_F(SmallDialogs, AMacroWrittenInTheEditorRunsFromTheMacrosDialog) {
     Pump();
     EXPECT_EQ(again.script.actions[own].outValue, 0);
     EXPECT_EQ(FindMacroModule(&b->macroProject->modules, b->sheets.data[0]->codeName), nullptr);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(SmallDialogs, PasteSpecialAsOffersTheFormatsTheClipboardHolds) {
+    const std::u16string foreign = u"4\t5\r\n";
+    PlatformClipboardForeignReplace(CF_UNICODETEXT, foreign.c_str(), (foreign.size() + 1) * 2);
+    Select(1, 1);
+    Script s;
+    const size_t count = s.Next();
+    s.Do(kDlgCall, 0);
+    static LRESULT entries = 0;
+    s.script.actions.back().callback = [](HWND d, void*) { entries = SendDlgItemMessageW(d, 1312, LB_GETCOUNT, 0, 0); };
+    s.Ok();
+    s.Push();
+    RunCommand(134);
+    Pump();
+    (void)count;
+    EXPECT_GE(entries, 1);
+    EXPECT_EQ(Number(1, 1), 4);
+    EXPECT_EQ(Number(1, 2), 5);
+
+    Script cancel;
+    cancel.Cancel();
+    cancel.Push();
+    Select(4, 4);
+    RunCommand(134);
+    Pump();
+    EXPECT_TRUE(Empty(4, 4));
+}
+
+} // namespace
+
+namespace {
+
+TEST(SelectDateLayout, DayOneFallsUnderItsWeekday) {
+    struct Case {
+        i32 year, month, firstDay, days, offset;
+    };
+    // Serial 32, 1 February 1900, counts as a Wednesday (the serials before
+    // March 1900 take the 29th of February in); 1 March 2021 was a Monday,
+    // 1 August 2021 a Sunday.
+    const Case cases[] = {{1900, 2, 0, 29, 2}, {2021, 3, 0, 31, 0}, {2021, 3, 6, 31, 1},
+                          {2021, 8, 0, 31, 6}, {2021, 8, 6, 31, 0}, {2024, 2, 0, 29, 3}};
+    for (const Case& c : cases) {
+        const CalendarMonth m = LayOutMonth(c.year, c.month, c.firstDay);
+        EXPECT_EQ(m.days, c.days) << c.year << "-" << c.month;
+        EXPECT_EQ(m.offset, c.offset) << c.year << "-" << c.month << " first " << c.firstDay;
+    }
+}
+
+// The day cell of a date in the calendar, for the locale's first weekday.
+int DayCell(i32 year, i32 month, i32 day) {
+    char16_t text[4] = {};
+    GetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_IFIRSTDAYOFWEEK, text, 4);
+    const i32 first = text[0] >= u'0' && text[0] <= u'6' ? text[0] - u'0' : 6;
+    return 1630 + LayOutMonth(year, month, first).offset + day;
+}
+
+TEST_F(SmallDialogs, SelectDatePicksADayOfTheShownMonthAndADoubleTapStoresIt) {
+    // 15 March 2021 is serial 44270; March 2021 starts on a Monday.
+    double serial = 44270;
+    Script s;
+    const size_t title = s.Next();
+    s.Text(1623)
+        .Click(1622)
+        .Do(kDlgCommand, DayCell(2021, 4, 1) - 1, STN_CLICKED)
+        .Ok(); // the empty cell before 1 April
+    s.Push();
+    ASSERT_EQ(ShowSelectDateDialog(MainWindow, &serial), 1);
+    EXPECT_EQ(serial, 44270); // the empty cell chose nothing
+    EXPECT_NE(Narrow(s.TextOf(title)).find("2021"), std::string::npos);
+    Script pick;
+    pick.Click(1621).Do(kDlgCommand, DayCell(2021, 2, 7), STN_CLICKED).Ok(); // back a month, day 7
+    pick.Push();
+    ASSERT_EQ(ShowSelectDateDialog(MainWindow, &serial), 1);
+    EXPECT_EQ(serial, 44234); // 7 February 2021
+    Script cancel;
+    cancel.Do(kDlgCommand, 1631, STN_CLICKED).Cancel();
+    cancel.Push();
+    EXPECT_EQ(ShowSelectDateDialog(MainWindow, &serial), 0);
+    EXPECT_EQ(serial, 44234);
+
+    // A double tap on a date cell opens it and stores the chosen date.
+    Select(0, 0);
+    Type(u"3/15/2021");
+    Key(VK_RETURN);
+    Pump();
+    i32 x = -1, y = -1;
+    for (i32 py = 0; py < 400 && x < 0; py += 2)
+        for (i32 px = 0; px < 400 && x < 0; px += 2) {
+            i32 row = -1, col = -1;
+            if (HitTestSheetPoint(px, py, &row, &col) == HitCell && row == 0 && col == 0) x = px + 4, y = py + 4;
+        }
+    ASSERT_GE(x, 0);
+    Script tap;
+    tap.Do(kDlgCommand, DayCell(2021, 3, 21), STN_CLICKED).Ok();
+    tap.Push();
+    SendMessageW(MainWindow, WM_LBUTTONDBLCLK, 0, MAKELPARAM(x, y));
+    Pump();
+    EXPECT_EQ(Number(0, 0), 44276);
+    UndoTopRecord();
+    EXPECT_EQ(Number(0, 0), 44270);
 }
 
 } // namespace
