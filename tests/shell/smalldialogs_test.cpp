@@ -14,6 +14,8 @@
 #include "grid/condformat.h"
 #include "grid/geometry.h"
 #include "macro/language/records.h"
+#include "macro/library/vb_inputbox.h"
+#include "resources/inputbox_dialog.h"
 #include "model/definedname.h"
 #include "model/lexer_number.h"
 #include "model/sheetlists.h"
@@ -615,6 +617,52 @@ TEST_F(SmallDialogs, SelectDatePicksADayOfTheShownMonthAndADoubleTapStoresIt) {
     EXPECT_EQ(Number(0, 0), 44276);
     UndoTopRecord();
     EXPECT_EQ(Number(0, 0), 44270);
+}
+
+} // namespace
+
+namespace {
+
+struct InputBoxTypes : SmallDialogs {
+    // The box over a request of the type with one typed text; the result
+    // and whether it was accepted.
+    bool Ask(u32 type, const char16_t* text, CellValue* out, bool refused = false) {
+        if (FindDialogTemplate(kInputBoxDialog) == nullptr) PlatformRegisterDialogTemplate(&inputbox_dialog::kTemplate);
+        InputRequest r{};
+        r.type = type;
+        Script s;
+        s.SetText(922, text).Ok();
+        if (refused) s.Cancel();
+        s.Push();
+        if (refused) TestPushAnswer(kModalMessageBox, IDOK);
+        const INT_PTR pressed = DialogBoxParamW(nullptr, MAKEINTRESOURCEW(kInputBoxDialog), MainWindow, InputBoxDlgProc,
+                                                reinterpret_cast<LPARAM>(&r));
+        SwapValues(out, &r.result);
+        ClearInputRequest(&r);
+        return pressed == IDOK;
+    }
+};
+
+TEST_F(InputBoxTypes, FormulaTypeGivesR1C1TextAndArrayTypeTakesNumbers) {
+    Select(2, 2); // C3
+    CellValue v{};
+    ASSERT_TRUE(Ask(0, u"=A1+1", &v));
+    ASSERT_EQ(v.tag, u32(ValString));
+    EXPECT_EQ(Narrow(v.text), "=R[-2]C[-2]+1");
+    ClearValue(&v);
+    ASSERT_TRUE(Ask(0, u"5", &v));
+    EXPECT_EQ(Narrow(v.text), "=5");
+    ClearValue(&v);
+    ASSERT_TRUE(Ask(0, u"say \"hi\"", &v));
+    EXPECT_EQ(Narrow(v.text), "=\"say \"\"hi\"\"\"");
+    ClearValue(&v);
+    ASSERT_TRUE(Ask(64, u"12", &v));
+    EXPECT_EQ(v.tag, u32(ValArray));
+    ClearValue(&v);
+    // An empty entry asks again; the script's Cancel then closes the box.
+    EXPECT_FALSE(Ask(0, u"", &v, true));
+    EXPECT_TRUE(Shown("There is an error in the formula you entered"));
+    ClearValue(&v);
 }
 
 } // namespace
