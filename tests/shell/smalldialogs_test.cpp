@@ -15,6 +15,7 @@
 #include "grid/geometry.h"
 #include "macro/language/records.h"
 #include "macro/library/vb_inputbox.h"
+#include "macro/storage/attributes.h"
 #include "resources/inputbox_dialog.h"
 #include "model/definedname.h"
 #include "model/lexer_number.h"
@@ -663,6 +664,37 @@ TEST_F(InputBoxTypes, FormulaTypeGivesR1C1TextAndArrayTypeTakesNumbers) {
     EXPECT_FALSE(Ask(0, u"", &v, true));
     EXPECT_TRUE(Shown("There is an error in the formula you entered"));
     ClearValue(&v);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(SmallDialogs, MacroOptionsSetsALetterShortcutAndTheDescription) {
+    Script macros, editor, options;
+    macros.Click(1500).Click(1501);
+    macros.Select(1492, 0).Click(1495);
+    const size_t description = macros.Next();
+    macros.Text(1497).Click(1494);
+    editor.SetText(1512, u"Sub Go()\r\nEnd Sub\r\nSub Other()\r\nEnd Sub\r\n").Ok();
+    options.SetText(1523, u"9").Ok(); // a digit is refused
+    options.SetText(1523, u"gx").SetText(1525, u"Goes").Ok();
+    macros.Push();
+    editor.Push();
+    options.Push();
+    TestPushAnswer(kModalMessageBox, IDOK);
+    RunCommand(154);
+    Pump();
+    EXPECT_TRUE(Shown("Shortcut key must be a letter"));
+    EXPECT_EQ(Narrow(macros.TextOf(description)), "Goes");
+    EXPECT_EQ(GetMacroShortcutKey(u"Module1.Go"), u'g');
+    const MacroModule* m = FindMacroModule(&ActiveBook()->macroProject->modules, u"Module1");
+    ASSERT_NE(m, nullptr);
+    // The attribute lines stand right after the Sub's declaration.
+    const std::string text = Narrow(m->source);
+    const size_t sub = text.find("Sub Go()\r\n");
+    ASSERT_NE(sub, std::string::npos);
+    EXPECT_EQ(text.compare(sub + 10, 15, "Attribute Go.VB"), 0) << text;
 }
 
 } // namespace
