@@ -35,7 +35,9 @@
 #include "resources/series_dialog.h"
 #include "resources/pastespecial_dialog.h"
 #include "resources/sort_dialog.h"
+#include "resources/clear_dialog.h"
 #include "resources/condformat_dialog.h"
+#include "dialogs/cleardialog.h"
 #include "resources/definename_dialog.h"
 #include "resources/hyperlink_dialog.h"
 #include "resources/macros_dialog.h"
@@ -287,6 +289,13 @@ TEST_F(DialogLayout, EveryPlainDialogTextFitsInEveryLanguage) {
         a.actions = &pasteAs.script;
         TestPushAnswerFull(a);
         ShowPasteSpecialAsDialog(MainWindow);
+        SheetScript clear;
+        clear.Do(kDlgCall, 0).script.actions.back().callback = CheckDialog;
+        clear.Cancel();
+        a.actions = &clear.script;
+        TestPushAnswerFull(a);
+        CommandDialogArgs clearArgs{nullptr, nullptr};
+        ShowClearDialog(MainWindow, &clearArgs);
         SheetScript movecopy;
         movecopy.Do(kDlgCall, 0).script.actions.back().callback = CheckDialog;
         movecopy.Cancel();

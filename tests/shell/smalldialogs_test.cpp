@@ -5,6 +5,7 @@
 #include <string>
 
 #include "../editing/insertdelete_fixture.h"
+#include "dialogs/cleardialog.h"
 #include "dialogs/definename.h"
 #include "dialogs/selectdate.h"
 #include "grid/mouse.h"
@@ -695,6 +696,30 @@ TEST_F(SmallDialogs, MacroOptionsSetsALetterShortcutAndTheDescription) {
     const size_t sub = text.find("Sub Go()\r\n");
     ASSERT_NE(sub, std::string::npos);
     EXPECT_EQ(text.compare(sub + 10, 15, "Attribute Go.VB"), 0) << text;
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(SmallDialogs, ClearDialogStartsFromTheArgumentAndGivesTheChosenDigit) {
+    StrArray list{};
+    StrArrayAppendCopy(&list, u"\xFF12"); // a full-width 2: Formats
+    CommandDialogArgs args{&list, nullptr};
+    Script s;
+    const size_t formats = s.Next();
+    s.Do(kDlgGetCheck, 1402).Do(kDlgSetCheck, 1404, 1).Ok();
+    s.Push();
+    EXPECT_EQ(ShowClearDialog(MainWindow, &args), 1);
+    EXPECT_EQ(s.script.actions[formats].outValue, BST_CHECKED);
+    ASSERT_EQ(list.count, 1);
+    EXPECT_EQ(Narrow(list.data[0]), "4");
+    Script cancel;
+    cancel.Do(kDlgSetCheck, 1401, 1).Cancel();
+    cancel.Push();
+    EXPECT_EQ(ShowClearDialog(MainWindow, &args), 2);
+    EXPECT_EQ(Narrow(list.data[0]), "4");
+    StrArrayFree(&list, 1);
 }
 
 } // namespace
