@@ -15,7 +15,16 @@
 #include "grid/pointing.h"
 #include "grid/selection.h"
 #include "grid/sheetview.h"
+#include "editing/storecell.h"
+#include "foundation/cellformat.h"
+#include "foundation/dates.h"
+#include "foundation/locale.h"
 #include "model/appoptions.h"
+#include "model/cell.h"
+#include "model/lexer_number.h"
+#include "model/numfmt.h"
+#include "model/undo.h"
+#include "platform/timeclock.h"
 #include "model/drawinghelpers.h"
 #include "model/workbookopen.h"
 #include "model/eventsink.h"
@@ -231,6 +240,43 @@ LRESULT MainWndTimer(HWND hwnd, UINT, WPARAM id, LPARAM) {
     return 0;
 }
 
+namespace {
+
+// A double tap on an editable date cell without a formula picks its date
+// in the Select Date dialog; the chosen date is stored as typed, with undo.
+i32 PickDateForCell(i32 row, i32 col) {
+    Workbook* b = ActiveBook();
+    Sheet* s = b != nullptr ? SheetAt(CurrentBook, b->activeSheet) : nullptr;
+    SheetGrid* g = SheetGridOf(s);
+    if (g == nullptr) return 0;
+    const u32 format = u32(GetCellFormatIndex(g, row, col));
+    if (!FormatHasDateCode(b, format)) return 0;
+    if (IsSheetProtected(s) && format < u32(b->cellFormats.count) && IsCellFormatLocked(b->cellFormats.data[format]))
+        return 0;
+    const Cell* cell = FindCell(g, row, col);
+    if (cell != nullptr && CellHasFormula(cell)) return 0;
+    const i32 shift = ActiveBookUses1904() ? 1462 : 0;
+    SYSTEMTIME now{};
+    GetLocalTime(&now);
+    double serial = cell != nullptr && cell->value.tag == ValNumber ? cell->value.number
+                                                                    : DateToSerial(now.wYear, now.wMonth, now.wDay);
+    serial += shift;
+    if (!Host.ShowSelectDateDialog(&serial)) return 1;
+    serial -= shift;
+    const Area area{row, row, col, col};
+    if (PushRangeUndo(UndoCellEntry, CurrentBook, b->activeSheet, &area, SnapCells)) Host.EnableUndoButton();
+    StoreCellText(CurrentBook, b->activeSheet, row, col, NumberToText(serial, 15), CurrentLanguage, 0);
+    AutoFitColumns(CurrentBook, b->activeSheet, &area, 0, 1);
+    RecalcAfterRangeChange(CurrentBook, b->activeSheet, &area);
+    MacroEvents.FireSheetChange(b, s, &area);
+    Host.UpdateFormulaBar();
+    b->dirty = 1;
+    Host.InvalidateGridRect();
+    return 1;
+}
+
+} // namespace
+
 LRESULT MainWndLButtonDblClk(HWND hwnd, UINT message, WPARAM keys, LPARAM point) {
     if (OpenDropDown.objectIndex >= 0) return DropDownListPress(POINT{X(point), Y(point)}), 0;
     i32 row = 0, col = 0;
@@ -276,6 +322,7 @@ LRESULT MainWndLButtonDblClk(HWND hwnd, UINT message, WPARAM keys, LPARAM point)
     // So may an ON.DOUBLECLICK macro.
     if (AppUiState.cellEditMode == 0 && RunSheetMacroHook(&AppUiState.onDoubleClickHooks)) return 0;
     if (AppUiState.cellEditMode != 0) return 0;
+    if (PickDateForCell(row, col)) return 0;
     if (IsEditDirectlyInCell()) BeginCellEdit();
     return 0;
 }

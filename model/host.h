@@ -58,6 +58,8 @@ struct AppHost {
     void (*InvalidateSheetTabs)() = [] {};
     void (*EditUndo)() = [] {};
     void (*RefillMacroModuleList)(HWND dialog, const char16_t* select) = [](HWND, const char16_t*) {};
+    // The Select Date dialog on a 1900-system serial: 1 with the chosen one.
+    i32 (*ShowSelectDateDialog)(double* serial) = [](double*) { return 0; };
     // The open flow: a file opened as File Open does (1 when open), and an
     // external workbook opened in the background for a reference (1 and its
     // index in OpenWorkbooks).

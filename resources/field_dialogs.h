@@ -1,6 +1,6 @@
-// The small dialogs of one labelled field: Column Width (570), Sheet Name
-// (670), Go To (710), Zoom (740), Protect Sheet (1250) and Unprotect Sheet (1260).  Each has
-// its label at id + 1 and its edit at id + 2, and OK in the caption; the
+// The small dialogs of one labelled field: Row Height (560), Column Width
+// (570), Standard Width (580), Sheet Name (670), Go To (710), Zoom (740),
+// Protect Sheet (1250) and Unprotect Sheet (1260).  Each has its label at id + 1 and its edit at id + 2, and OK in the caption; the
 // two protection dialogs take a password that shows no characters.  Every
 // text is empty here.  Checked at build time.
 #pragma once
@@ -9,7 +9,7 @@
 #include "platform/dialog.h"
 #include "platform/restemplate.h"
 
-constexpr int kColumnWidthDialog = 570, kSheetNameDialog = 670, kGoToDialog = 710, kZoomDialog = 740;
+constexpr int kRowHeightDialog = 560, kColumnWidthDialog = 570, kStandardWidthDialog = 580, kSheetNameDialog = 670, kGoToDialog = 710, kZoomDialog = 740;
 constexpr int kProtectSheetDialog = 1250, kUnprotectSheetDialog = 1260;
 
 namespace field_dialogs {
@@ -44,6 +44,8 @@ inline constexpr const DlgTemplate* kTemplates[] = {
     &Field<kProtectSheetDialog, kEdit | ES_PASSWORD>::kTemplate,
     &Field<kUnprotectSheetDialog, kEdit | ES_PASSWORD>::kTemplate,
     &Field<kColumnWidthDialog, kEdit>::kTemplate,
+    &Field<kRowHeightDialog, kEdit>::kTemplate,
+    &Field<kStandardWidthDialog, kEdit>::kTemplate,
 };
 
 } // namespace field_dialogs

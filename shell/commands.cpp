@@ -8,6 +8,7 @@
 #include "shell/chartcmds.h"
 #include "shell/cmdbands.h"
 #include "shell/datacmds.h"
+#include "shell/dialogcmds.h"
 #include "shell/editcmds.h"
 #include "shell/filecmds.h"
 #include "shell/formatcmds.h"
@@ -82,7 +83,7 @@ const CommandEntry CommandTable[kCommandCount] = {
     {151, CmdEditReplace, u"CmdEditReplace"},
     {152, CmdEditGoTo, u"CmdEditGoTo"},
     {153, CmdEditCell, u"CmdEditCell"},
-    {154, nullptr, u"CmdEditVba"},
+    {154, CmdEditVba, u"CmdEditVba"},
     {160, CmdInsertCells, u"CmdInsertCells"},
     {161, CmdInsertRows, u"CmdInsertRows"},
     {162, CmdInsertColumns, u"CmdInsertColumns"},
@@ -92,7 +93,7 @@ const CommandEntry CommandTable[kCommandCount] = {
     {167, CmdInsertMacroSheet, u"CmdInsertMacroSheet"},
     {168, CmdInsertFunction, u"CmdInsertFunction"},
     {389, CmdAutoSum, u"CmdAutoSum"},
-    {170, nullptr, u"CmdInsertNameDefine"},
+    {170, CmdInsertNameDefine, u"CmdInsertNameDefine"},
     {171, CmdInsertNamePaste, u"CmdInsertNamePaste"},
     {172, CmdInsertNameCreate, u"CmdInsertNameCreate"},
     {173, CmdInsertComment, u"CmdInsertComment"},
@@ -249,11 +250,11 @@ const CommandEntry CommandTable[kCommandCount] = {
     {336, CmdInsertAutoShape, u"CmdInsertAutoShape"},
     {337, CmdInsertAutoShape, u"CmdInsertAutoShape"},
     {338, CmdInsertAutoShape, u"CmdInsertAutoShape"},
-    {339, nullptr, u"CmdInsertHyperlink"},
+    {339, CmdInsertHyperlink, u"CmdInsertHyperlink"},
     {174, CmdInsertDate, u"CmdInsertDate"},
     {175, CmdInsertTime, u"CmdInsertTime"},
     {390, CmdFormatCells, u"CmdFormatCells"},
-    {391, nullptr, u"CmdFormatRowHeight"},
+    {391, CmdFormatRowHeight, u"CmdFormatRowHeight"},
     {392, CmdFormatRowAutoFit, u"CmdFormatRowAutoFit"},
     {393, CmdFormatRowHide, u"CmdFormatRowHide"},
     {394, CmdFormatRowUnhide, u"CmdFormatRowUnhide"},
@@ -261,7 +262,7 @@ const CommandEntry CommandTable[kCommandCount] = {
     {396, CmdFormatColumnAutoFit, u"CmdFormatColumnAutoFit"},
     {397, CmdFormatColumnHide, u"CmdFormatColumnHide"},
     {398, CmdFormatColumnUnhide, u"CmdFormatColumnUnhide"},
-    {399, nullptr, u"CmdFormatColumnStandardWidth"},
+    {399, CmdFormatColumnStandardWidth, u"CmdFormatColumnStandardWidth"},
     {400, CmdFormatSheetRename, u"CmdFormatSheetRename"},
     {401, CmdFormatSheetHide, u"CmdFormatSheetHide"},
     {402, CmdFormatSheetUnhide, u"CmdFormatSheetUnhide"},
@@ -316,14 +317,14 @@ const CommandEntry CommandTable[kCommandCount] = {
     {450, CmdFormatProgramLanguage, u"CmdFormatProgramLanguage"},
     {451, CmdFormatProgramLanguage, u"CmdFormatProgramLanguage"},
     {452, CmdFormatProgramLanguage, u"CmdFormatProgramLanguage"},
-    {461, nullptr, u"CmdFormatConditional"},
+    {461, CmdFormatConditional, u"CmdFormatConditional"},
     {462, CmdFormatFreezePanes, u"CmdFormatFreezePanes"},
     {463, CmdDataSort, u"CmdDataSort"},
     {464, CmdDataAutoFilter, u"CmdDataAutoFilter"},
     {465, CmdDataShowAll, u"CmdDataShowAll"},
     {466, CmdDataAdvancedFilter, u"CmdDataAdvancedFilter"},
     {467, CmdDataForm, u"CmdDataForm"},
-    {468, nullptr, u"CmdDataValidation"},
+    {468, CmdDataValidation, u"CmdDataValidation"},
     {470, CmdDataGoalSeek, u"CmdDataGoalSeek"},
     {471, CmdFormatBold, u"CmdFormatBold"},
     {472, CmdFormatItalic, u"CmdFormatItalic"},

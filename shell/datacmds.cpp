@@ -16,6 +16,7 @@
 #include "dialogs/insertfunction.h"
 #include "dialogs/movecopy.h"
 #include "dialogs/names.h"
+#include "dialogs/pasteas.h"
 #include "dialogs/pastespecial.h"
 #include "dialogs/properties.h"
 #include "dialogs/series.h"
@@ -136,7 +137,12 @@ void CmdEditPasteSpecial(u16, const CommandEntry*) {
     const SheetGrid* g = ActiveGrid();
     if (!CanRun() || g == nullptr || g->selectedObject >= 0) return;
     PasteRequest request;
-    if (OwnClipboardDataAvailable() && !ShowPasteSpecialDialog(MainWindow, &request)) return;
+    if (!OwnClipboardDataAvailable()) {
+        ShowPasteSpecialAsDialog(MainWindow);
+        RefreshActiveSheetView();
+        return;
+    }
+    if (!ShowPasteSpecialDialog(MainWindow, &request)) return;
     const Area area = g->selection;
     PasteClipboard(CurrentBook, ActiveBook()->activeSheet, &area, &request);
     RefreshActiveSheetView();

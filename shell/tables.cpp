@@ -8,6 +8,8 @@
 
 #include "charts/drawchart.h"
 #include "dialogs/shiftcells.h"
+#include "dialogs/macros.h"
+#include "dialogs/selectdate.h"
 #include "formula/dispatch.h"
 #include "formula/formulaengine.h"
 #include "functions/bodytable.h"
@@ -114,6 +116,8 @@ AppHost ProgramHost() {
         SetSheetSelection(book, sheet, &selection, 0, g->activeCell.row, g->activeCell.column, 0);
     };
     h.ShowShiftCellsDialog = [](i32 insert, i32* choice) { return ShowShiftCellsDialog(MainWindow, insert, choice); };
+    h.RefillMacroModuleList = RefillMacroModules;
+    h.ShowSelectDateDialog = [](double* serial) { return i32(ShowSelectDateDialog(MainWindow, serial)); };
     h.UpdatePasteButton = UpdatePasteButton;
     h.ShowFormatObjectSheet = RunFormatObjectCommand;
     h.AdjustClipboardSnapshotBook = AdjustClipboardSnapshotBook;

@@ -2,11 +2,14 @@
 // shows it asking for a number or a text.
 #include "macro/library/vb_inputbox.h"
 
+#include <string>
+
 #include "foundation/locale.h"
 #include "foundation/memory.h"
 #include "foundation/shellservices.h"
 #include "formula/compiler.h"
 #include "formula/evaluator.h"
+#include "formula/formulatext.h"
 #include "macro/runtime/args.h"
 #include "macro/library/builtins.h"
 #include "macro/runtime/convert.h"
@@ -55,8 +58,19 @@ const char16_t* Decide(CellValue* v, u32 mask, const char16_t* typed, const Eval
                 return nullptr;
             }
             if (mask & 4) return Convert(v, ValBoolean, ctx) ? nullptr : kLogicalInvalid;
+            if (mask & 64) return Convert(v, ValArray, ctx) ? nullptr : kArrayInvalid;
             if (mask & 16) {
                 SetErrValue(v);
+                return nullptr;
+            }
+            return kReferenceInvalid;
+        case ValArray:
+            if (mask & 64) return nullptr;
+            if (mask & 1) return Convert(v, ValNumber, ctx) ? nullptr : kNumberInvalid;
+            if (mask & 2) return Convert(v, ValString, ctx) ? nullptr : kTextInvalid;
+            if (mask & 4) return Convert(v, ValBoolean, ctx) ? nullptr : kLogicalInvalid;
+            if (mask & 16) {
+                Convert(v, ValError, ctx);
                 return nullptr;
             }
             return kReferenceInvalid;
@@ -97,6 +111,37 @@ const char16_t* Decide(CellValue* v, u32 mask, const char16_t* typed, const Eval
     }
 }
 
+// Type 0 asks for a formula: the entry's formula text in R1C1 form relative
+// to the active cell; a constant becomes the formula of that constant.
+const char16_t* FormulaEntry(CellValue* v, const char16_t* text, i32 kind, const FormulaSite& site) {
+    const i32 length = i32(wcslen(text));
+    if (kind == CellInputNothing || (kind == CellInputText && length > 1 && (text[0] == u'=' || text[0] == 0xFF1D)))
+        return kFormulaError;
+    if (kind == CellInputFormula) {
+        TokenArray tokens{};
+        CompileFormula(site, text, 'V', &tokens);
+        const i32 made = tokens.tokenBytes > 0;
+        if (made)
+            SetString(
+                v, FormulaToText(site.language, site.book, &tokens, site.row, site.column, site.row, site.column, 0));
+        InitTokenArray(&tokens);
+        return made ? nullptr : kFormulaError;
+    }
+    std::u16string formula = u"=";
+    if (kind == CellInputText) {
+        formula += u'"';
+        for (const char16_t* p = text; *p != 0; ++p) {
+            if (*p == u'"') formula += u'"';
+            formula += *p;
+        }
+        formula += u'"';
+    } else {
+        formula += text;
+    }
+    SetString(v, formula.c_str());
+    return nullptr;
+}
+
 // Checks the typed text against the request; null when accepted (the value
 // is in the request's result).
 const char16_t* CheckEntry(InputRequest* request, const char16_t* text) {
@@ -114,6 +159,11 @@ const char16_t* CheckEntry(InputRequest* request, const char16_t* text) {
     const i32 kind = ParseCellInput({CurrentLanguage, book, sheet, row, column, 1}, text, &number, &boolean, &error,
                                     nullptr, nullptr, nullptr);
     CellValue* v = &request->result;
+    if (mask == 0) {
+        const char16_t* refusal = FormulaEntry(v, text, kind, {CurrentLanguage, book, sheet, row, column, 1});
+        if (refusal != nullptr) ClearValue(v);
+        return refusal;
+    }
     const char16_t* refusal = nullptr;
     const i32 length = i32(wcslen(text));
     switch (kind) {

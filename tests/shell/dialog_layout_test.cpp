@@ -38,6 +38,17 @@
 #include "dialogs/filterdialogs.h"
 #include "resources/dataform_dialog.h"
 #include "resources/filter_dialogs.h"
+#include "resources/clear_dialog.h"
+#include "resources/condformat_dialog.h"
+#include "dialogs/cleardialog.h"
+#include "resources/definename_dialog.h"
+#include "resources/hyperlink_dialog.h"
+#include "resources/macros_dialog.h"
+#include "resources/pasteas_dialog.h"
+#include "resources/selectdate_dialog.h"
+#include "dialogs/pasteas.h"
+#include "dialogs/selectdate.h"
+#include "resources/validation_dialog.h"
 #include "shell/commands.h"
 
 #include "entry_fixture.h"
@@ -125,17 +136,20 @@ void CheckPage(HWND sheet, void*) {
     for (const DlgTemplate& t : format_dialogs::kTemplates) all.push_back(&t);
     for (const DlgTemplate& t : object_dialogs::kTemplates) all.push_back(&t);
     for (const DlgTemplate& t : chart_dialogs::kTemplates) all.push_back(&t);
+    for (const DlgTemplate& t : validation_dialog::kTemplates) all.push_back(&t);
+    for (const DlgTemplate& t : condformat_dialog::kTemplates) all.push_back(&t);
     for (const DlgTemplate* tp : all)
         if (tp->cx == format_dialogs::kStandardWidth) CheckControls(page, *tp);
 }
 
 // The plain dialogs of the data commands, each a template of its own.
 const DlgTemplate* const kPlainDialogs[] = {
-    &find_dialog::kTemplate,      &sort_dialog::kTemplate,      field_dialogs::kTemplates[0],
-    field_dialogs::kTemplates[1], field_dialogs::kTemplates[2], field_dialogs::kTemplates[3],
-    field_dialogs::kTemplates[4], field_dialogs::kTemplates[5], &pastespecial_dialog::kTemplate,
-    &dataform_dialog::kTemplate,  filter_dialogs::kTemplates[0], filter_dialogs::kTemplates[1],
-    filter_dialogs::kTemplates[2], filter_dialogs::kTemplates[3]};
+    &find_dialog::kTemplate,         &sort_dialog::kTemplate,       field_dialogs::kTemplates[0],
+    field_dialogs::kTemplates[1],    field_dialogs::kTemplates[2],  field_dialogs::kTemplates[3],
+    field_dialogs::kTemplates[4],    field_dialogs::kTemplates[5],  field_dialogs::kTemplates[6],
+    field_dialogs::kTemplates[7],    &definename_dialog::kTemplate, &hyperlink_dialog::kTemplate,
+    &pastespecial_dialog::kTemplate, &dataform_dialog::kTemplate,   filter_dialogs::kTemplates[0],
+    filter_dialogs::kTemplates[1],   filter_dialogs::kTemplates[2], filter_dialogs::kTemplates[3]};
 
 void CheckDialog(HWND dialog, void*) {
     for (const DlgTemplate* t : kPlainDialogs)
@@ -258,7 +272,7 @@ TEST_F(DialogLayout, EveryPlainDialogTextFitsInEveryLanguage) {
             else
                 ShowGoalSeekStatusDialog(MainWindow, 1, 2);
         }
-        for (u16 command : {171, 172, 421, 414}) {
+        for (u16 command : {171, 172, 421, 414, 391, 399, 170, 339, 154}) {
             SheetScript names;
             names.Do(kDlgCall, 0).script.actions.back().callback = CheckDialog;
             names.Cancel();
@@ -267,6 +281,25 @@ TEST_F(DialogLayout, EveryPlainDialogTextFitsInEveryLanguage) {
             RunCommand(command);
             Pump();
         }
+        SheetScript date, pasteAs;
+        date.Do(kDlgCall, 0).script.actions.back().callback = CheckDialog;
+        date.Cancel();
+        a.actions = &date.script;
+        TestPushAnswerFull(a);
+        double serial = 44270;
+        ShowSelectDateDialog(MainWindow, &serial);
+        pasteAs.Do(kDlgCall, 0).script.actions.back().callback = CheckDialog;
+        pasteAs.Cancel();
+        a.actions = &pasteAs.script;
+        TestPushAnswerFull(a);
+        ShowPasteSpecialAsDialog(MainWindow);
+        SheetScript clear;
+        clear.Do(kDlgCall, 0).script.actions.back().callback = CheckDialog;
+        clear.Cancel();
+        a.actions = &clear.script;
+        TestPushAnswerFull(a);
+        CommandDialogArgs clearArgs{nullptr, nullptr};
+        ShowClearDialog(MainWindow, &clearArgs);
         SheetScript movecopy;
         movecopy.Do(kDlgCall, 0).script.actions.back().callback = CheckDialog;
         movecopy.Cancel();
@@ -329,6 +362,21 @@ TEST_F(DialogLayout, EveryTextFitsInEveryLanguage) {
         Walk(390, 6, &misfits);
         Walk(415, 3, &misfits);
         Walk(427, 4, &misfits);
+        // Data Validation with each criterion layout: a range, a list.
+        Walk(468, 3, &misfits);
+        Walk(461, 3, &misfits);
+        SheetScript list;
+        list.Select(1133, 3);
+        DialogAction a{};
+        a.kind = kDlgCall;
+        a.callback = CheckPage;
+        list.script.actions.push_back(a);
+        list.Select(1133, 1);
+        list.script.actions.push_back(a);
+        list.Cancel();
+        list.Push();
+        RunCommand(468);
+        Pump();
     }
     // The object pages: a rectangle and one control of each page kind.
     for (i32 type : {2, 11, 17, 18, 20, 19}) {

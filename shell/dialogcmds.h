@@ -1,0 +1,16 @@
+// The handlers of the commands whose dialogs set row heights and the
+// standard width, define names, validate data, insert hyperlinks and
+// manage the macros.
+#pragma once
+
+#include "platform/wintypes.h"
+
+struct CommandEntry;
+
+void CmdFormatRowHeight(u16 id, const CommandEntry* entry);
+void CmdFormatColumnStandardWidth(u16 id, const CommandEntry* entry);
+void CmdInsertNameDefine(u16 id, const CommandEntry* entry);
+void CmdDataValidation(u16 id, const CommandEntry* entry);
+void CmdInsertHyperlink(u16 id, const CommandEntry* entry);
+void CmdFormatConditional(u16 id, const CommandEntry* entry);
+void CmdEditVba(u16 id, const CommandEntry* entry);
