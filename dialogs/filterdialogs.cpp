@@ -136,20 +136,20 @@ INT_PTR CustomInit(HWND dialog, void* state) {
     args.resize(4);
     SetWindowTextW(dialog, Text(kFlCustomCaption));
     const std::u16string label = std::u16string(Text(kFlShowRows)) + u" " + HeaderText(s->field);
-    SetDlgItemTextW(dialog, kCfShowRows, label.c_str());
-    SetDlgItemTextW(dialog, kCfAnd, Text(kFlAnd));
-    SetDlgItemTextW(dialog, kCfOr, Text(kFlOr));
+    SetDlgItemTextW(dialog, kCafShowRows, label.c_str());
+    SetDlgItemTextW(dialog, kCafAnd, Text(kFlAnd));
+    SetDlgItemTextW(dialog, kCafOr, Text(kFlOr));
     const std::vector<std::u16string> values = ColumnValues(s->field);
-    for (int list : {kCfOperator1, kCfOperator2}) {
+    for (int list : {kCafOperator1, kCafOperator2}) {
         AddItem(dialog, list, u"");
         for (i32 k = 0; k < kFoOperatorCount; ++k) AddItem(dialog, list, kFilterOperatorTexts.At(CurrentLanguage, k));
     }
-    for (int box : {kCfValue1, kCfValue2})
+    for (int box : {kCafValue1, kCafValue2})
         for (const std::u16string& v : values) AddItem(dialog, box, v.c_str());
-    SetDlgItemCheck(dialog, args[2] == u"1" ? kCfAnd : kCfOr, 1);
-    ShowCriterion(dialog, kCfOperator1, kCfValue1, args[1]);
-    ShowCriterion(dialog, kCfOperator2, kCfValue2, args[3]);
-    SetFocus(GetDlgItem(dialog, kCfOperator1));
+    SetDlgItemCheck(dialog, args[2] == u"1" ? kCafAnd : kCafOr, 1);
+    ShowCriterion(dialog, kCafOperator1, kCafValue1, args[1]);
+    ShowCriterion(dialog, kCafOperator2, kCafValue2, args[3]);
+    SetFocus(GetDlgItem(dialog, kCafOperator1));
     return FALSE;
 }
 
@@ -159,9 +159,9 @@ i32 CustomOk(HWND dialog, void* state) {
     const std::string number = std::to_string(s->field + 1);
     args.assign(4, u"");
     args[0].assign(number.begin(), number.end());
-    args[1] = BuildCriterion(dialog, kCfOperator1, kCfValue1);
-    args[2] = IsDlgItemChecked(dialog, kCfAnd) ? u"1" : u"2";
-    args[3] = BuildCriterion(dialog, kCfOperator2, kCfValue2);
+    args[1] = BuildCriterion(dialog, kCafOperator1, kCafValue1);
+    args[2] = IsDlgItemChecked(dialog, kCafAnd) ? u"1" : u"2";
+    args[3] = BuildCriterion(dialog, kCafOperator2, kCafValue2);
     return 1;
 }
 

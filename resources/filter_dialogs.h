@@ -13,8 +13,8 @@
 
 constexpr int kTop10Dialog = 950, kCustomFilterDialog = 960, kAdvancedFilterDialog = 1270, kExtractDialog = 1410;
 constexpr int kT10Show = 951, kT10Which = 952, kT10Count = 953, kT10Spin = 954, kT10Unit = 955;
-constexpr int kCfShowRows = 961, kCfOperator1 = 962, kCfValue1 = 963, kCfAnd = 964, kCfOr = 965, kCfOperator2 = 966,
-              kCfValue2 = 967;
+constexpr int kCafShowRows = 961, kCafOperator1 = 962, kCafValue1 = 963, kCafAnd = 964, kCafOr = 965,
+              kCafOperator2 = 966, kCafValue2 = 967;
 constexpr int kAfAction = 1271, kAfInPlace = 1272, kAfCopy = 1273, kAfListLabel = 1274, kAfList = 1275,
               kAfCriteriaLabel = 1276, kAfCriteria = 1277, kAfCopyToLabel = 1278, kAfCopyTo = 1279, kAfUnique = 1280;
 constexpr int kExUnique = 1411;
@@ -42,13 +42,13 @@ inline constexpr DlgItemTemplate kTop10Items[] = {
 };
 
 inline constexpr DlgItemTemplate kCustomItems[] = {
-    {u"STATIC", kCfShowRows, kLabel | SS_NOPREFIX, 0, 4, 3, 120, 8, nullptr},
-    {u"COMBOBOX", kCfOperator1, kDropList, 0, 4, 13, 120, 120, nullptr},
-    {u"COMBOBOX", kCfValue1, kDropEdit, 0, 4, 28, 120, 80, nullptr},
-    {u"BUTTON", kCfAnd, kFirstRadio, 0, 8, 44, 56, 10, nullptr},
-    {u"BUTTON", kCfOr, kRadio, 0, 66, 44, 56, 10, nullptr},
-    {u"COMBOBOX", kCfOperator2, kDropList, 0, 4, 57, 120, 120, nullptr},
-    {u"COMBOBOX", kCfValue2, kDropEdit, 0, 4, 72, 120, 80, nullptr},
+    {u"STATIC", kCafShowRows, kLabel | SS_NOPREFIX, 0, 4, 3, 120, 8, nullptr},
+    {u"COMBOBOX", kCafOperator1, kDropList, 0, 4, 13, 120, 120, nullptr},
+    {u"COMBOBOX", kCafValue1, kDropEdit, 0, 4, 28, 120, 80, nullptr},
+    {u"BUTTON", kCafAnd, kFirstRadio, 0, 8, 44, 56, 10, nullptr},
+    {u"BUTTON", kCafOr, kRadio, 0, 66, 44, 56, 10, nullptr},
+    {u"COMBOBOX", kCafOperator2, kDropList, 0, 4, 57, 120, 120, nullptr},
+    {u"COMBOBOX", kCafValue2, kDropEdit, 0, 4, 72, 120, 80, nullptr},
 };
 
 // The list field comes first in the tab order: the dialog opens on it.
@@ -70,8 +70,7 @@ inline constexpr DlgItemTemplate kExtractItems[] = {
 };
 // clang-format on
 
-template <int N>
-constexpr DlgTemplate MakeTemplate(int id, i16 cy, const DlgItemTemplate (&items)[N]) {
+template <int N> constexpr DlgTemplate MakeTemplate(int id, i16 cy, const DlgItemTemplate (&items)[N]) {
     return DlgTemplate{id, kDialogStyle, WS_EX_CAPTIONOKBTN, 0, 0, 128, cy, nullptr, u"Tahoma", 8, items, N};
 }
 

@@ -321,8 +321,8 @@ TEST_F(Filters, CustomAutoFilterShowsAndWritesTheColumnsConditions) {
     Select(2, 1);
     DialogRun d;
     const size_t open = d.Next();
-    d.Text(kCfShowRows).Selection(kCfOperator1).Checked(kCfAnd);
-    d.Select(kCfOperator1, 4).SetText(kCfValue1, u"5").Ok();
+    d.Text(kCafShowRows).Selection(kCafOperator1).Checked(kCafAnd);
+    d.Select(kCafOperator1, 4).SetText(kCafValue1, u"5").Ok();
     d.Push();
     Run(kCmdCustomAutoFilter);
     EXPECT_EQ(d.TextOf(open), "Show rows where Qty");
@@ -339,8 +339,8 @@ TEST_F(Filters, CustomAutoFilterShowsAndWritesTheColumnsConditions) {
     Select(0, 3);
     AutoFilterDialogColumn = 0;
     DialogRun e;
-    e.Select(kCfOperator1, 9).SetText(kCfValue1, u"m").Check(kCfOr, 1);
-    e.Select(kCfOperator2, 11).SetText(kCfValue2, u"ig").Ok();
+    e.Select(kCafOperator1, 9).SetText(kCafValue1, u"m").Check(kCafOr, 1);
+    e.Select(kCafOperator2, 11).SetText(kCafValue2, u"ig").Ok();
     e.Push();
     Run(kCmdCustomAutoFilter);
     EXPECT_EQ(Hidden(), "2 3 5 6");
@@ -351,7 +351,7 @@ TEST_F(Filters, CustomAutoFilterShowsAndWritesTheColumnsConditions) {
     AutoFilterDialogColumn = 0;
     DialogRun again;
     const size_t shown = again.Next();
-    again.Selection(kCfOperator1).Text(kCfValue1).Selection(kCfOperator2).Text(kCfValue2).Checked(kCfOr);
+    again.Selection(kCafOperator1).Text(kCafValue1).Selection(kCafOperator2).Text(kCafValue2).Checked(kCafOr);
     again.Cancel();
     again.Push();
     Run(kCmdCustomAutoFilter);
@@ -386,7 +386,7 @@ TEST_F(Filters, CustomAutoFilterReadsStarsAsTheTextOperators) {
         std::vector<std::u16string> args = {u"1", c.stored, u"1", u""};
         DialogRun d;
         const size_t at = d.Next();
-        d.Selection(kCfOperator1).Text(kCfValue1).Cancel();
+        d.Selection(kCafOperator1).Text(kCafValue1).Cancel();
         d.Push();
         EXPECT_EQ(ShowCustomAutoFilterDialog(&args), 0);
         EXPECT_EQ(d.Value(at), c.entry) << Narrow(c.stored);

@@ -324,7 +324,7 @@ TEST_F(DialogLayout, EveryPlainDialogTextFitsInEveryLanguage) {
         Pump();
         SheetScript custom, top10, advanced, extract;
         for (SheetScript* f : {&custom, &top10, &advanced, &extract}) {
-            if (f == &custom) f->Select(kCfOperator1, 4).Select(kCfOperator2, 12);
+            if (f == &custom) f->Select(kCafOperator1, 4).Select(kCafOperator2, 12);
             if (f == &advanced) f->Check(kAfCopy, 1);
             f->Do(kDlgCall, 0).script.actions.back().callback = CheckDialog;
             f->Cancel();
