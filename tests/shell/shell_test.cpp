@@ -48,8 +48,8 @@ TEST(CommandTable, HoldsEveryIdOnceAndOnlyBuiltCommandsAreAvailable) {
     for (int gap : {200, 210, 243, 272, 301, 318, 540}) EXPECT_EQ(FindCommand(u16(gap)), nullptr) << gap;
     EXPECT_EQ(U(FindCommand(389)->name), u"CmdAutoSum");
     EXPECT_EQ(U(FindCommand(481)->name), u"CmdFormatProgramToolbarEntry");
-    EXPECT_FALSE(IsCommandAvailable(416));
-    EXPECT_EQ(RunCommand(416), 0); // unavailable: nothing happens
+    // A command is available exactly when its handler is built.
+    for (const CommandEntry& e : CommandTable) EXPECT_EQ(IsCommandAvailable(e.id) != 0, e.handler != nullptr) << e.id;
 }
 
 TEST(CommandLine, QuotesAndTextAfterAKnownExtension) {
