@@ -334,14 +334,8 @@ i32 ReplaceCellText(i32 book, i32 sheet, const Cell* cell, i32 recalc) {
         DeleteHyperlinksInArea(g, &one, 0);
         if (IsWorksheet(SheetAt(book, sheet))) SyncControlsWithLinkedCell(book, sheet, &one, &c->value);
     } else {
-        StoreCellOptions options;
-        options.language = CurrentLanguage;
-        options.entry = 0;
-        options.forceText = quote;
-        options.site = CellPos{row, col};
-        const Area one{row, row, col, col};
         i32 outcome = 0;
-        if (!StoreCellInput(text.c_str(), book, sheet, &one, &options, &outcome)) {
+        if (!StoreCellText(book, sheet, row, col, text.c_str(), CurrentLanguage, quote, &outcome)) {
             if (outcome == EntryBadFormula) Message(u"There is an error in the formula you entered");
             return 0;
         }

@@ -410,6 +410,20 @@ Area BodyOfRecord(const UndoRecord* r) {
     return Area{w[2], w[4], w[3], w[5]};
 }
 
+// Appends a copy of src to the record list; 0 when memory ran out.
+template <typename T>
+i32 AppendRecordCopy(GrowArray<T*>* list, const T* src, T* (*make)(), void (*copy)(T*, const T*),
+                     void (*release)(T**)) {
+    T* c = make();
+    if (c == nullptr) return 0;
+    if (!GrowArrayAppend(list, c)) {
+        release(&c);
+        return 0;
+    }
+    copy(c, src);
+    return 1;
+}
+
 // Whether the cell of the body moves with the permutation (line offset
 // off -> newOffset[off]).
 i32 SaveSortedCellState(i32 sheet, const SortSpec* request, const Area& body, const std::vector<i32>& newOffset,
@@ -438,13 +452,8 @@ i32 SaveSortedCellState(i32 sheet, const SortSpec* request, const Area& body, co
         if (o->objectType != ObjComment || !AreaContainsCell(&body, o->noteRow, o->noteColumn)) continue;
         const i32 off = request->byColumns ? o->noteColumn - body.firstColumn : o->noteRow - body.firstRow;
         if (newOffset[size_t(off)] == off) continue;
-        DrawingObject* copy = NewDrawingObject();
-        if (copy == nullptr) return 0;
-        if (!DrawingObjectArrayAppend(&r->snapshot.drawingObjects, copy)) {
-            FreeDrawingObject(&copy);
+        if (!AppendRecordCopy(&r->snapshot.drawingObjects, o, NewDrawingObject, CopyDrawingObject, FreeDrawingObject))
             return 0;
-        }
-        CopyDrawingObject(copy, o);
     }
     return 1;
 }
@@ -455,13 +464,7 @@ i32 SaveDroppedHyperlinks(const SheetGrid* g, const Area& range, UndoRecord* r) 
         if (h->kind != 0 || h->area.lastRow < range.firstRow || h->area.firstRow > range.lastRow ||
             h->area.lastColumn < range.firstColumn || h->area.firstColumn > range.lastColumn)
             continue;
-        Hyperlink* copy = NewHyperlink();
-        if (copy == nullptr) return 0;
-        if (!GrowArrayAppend(&r->snapshot.hyperlinks, copy)) {
-            FreeHyperlink(&copy);
-            return 0;
-        }
-        CopyHyperlink(copy, h);
+        if (!AppendRecordCopy(&r->snapshot.hyperlinks, h, NewHyperlink, CopyHyperlink, FreeHyperlink)) return 0;
     }
     return 1;
 }

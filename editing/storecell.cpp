@@ -342,14 +342,15 @@ i32 StoreCellInput(const char16_t* text, i32 book, i32 sheet, const Area* area, 
     return ValidateEnteredArea(book, sheet, area, outcome);
 }
 
-void StoreCellText(i32 book, i32 sheet, i32 row, i32 col, const char16_t* text, i32 language, i32 forceText) {
+i32 StoreCellText(i32 book, i32 sheet, i32 row, i32 col, const char16_t* text, i32 language, i32 forceText,
+                  i32* outcome) {
     StoreCellOptions options;
     options.language = language;
     options.entry = 0;
     options.forceText = forceText;
     options.site = CellPos{row, col};
     const Area one{row, row, col, col};
-    StoreCellInput(text, book, sheet, &one, &options, nullptr);
+    return StoreCellInput(text, book, sheet, &one, &options, outcome);
 }
 
 void StoreCell(i32 book, i32 sheet, const Cell* source, i32 recalc, i32 fitRow) {

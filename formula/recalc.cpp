@@ -857,21 +857,16 @@ static i32 RefersToDirtyName(const TokenArray* tokens, i32 book) {
     return 0;
 }
 
-static i32 PropagateCellsToNames() {
+// Marks dirty each clean name with a formula for which refers(n, book) holds;
+// 1 when one was marked.
+template <typename Refers> static i32 MarkNamesWhere(Refers refers) {
     i32 changed = 0;
     for (i32 b = 0; b < OpenWorkbooks.count; ++b) {
         Workbook* wb = OpenWorkbooks.data[b];
         for (i32 i = 0; i < wb->names.count; ++i) {
             DefinedName* n = wb->names.data[i];
             if (n->dirty || n->formula.tokenBytes == 0) continue;
-            if (ForNameReferences(n, b, [&](const SheetSpan& span, const Area& a, i32) {
-                    for (i32 s = span.firstSheet; s <= span.lastSheet; ++s) {
-                        SheetGrid* g = WorksheetGrid(span.book, s);
-                        if (g == nullptr) continue;
-                        if (!ForFormulaCellsIn(g, &a, [](Cell* c) { return c->calcState >= CalcDone; })) return 1;
-                    }
-                    return 0;
-                })) {
+            if (refers(n, b)) {
                 n->dirty = 1;
                 changed = 1;
             }
@@ -880,31 +875,35 @@ static i32 PropagateCellsToNames() {
     return changed;
 }
 
-static i32 PropagateNamesToNames() {
-    i32 changed = 0;
-    for (i32 b = 0; b < OpenWorkbooks.count; ++b) {
-        Workbook* wb = OpenWorkbooks.data[b];
-        for (i32 i = 0; i < wb->names.count; ++i) {
-            DefinedName* n = wb->names.data[i];
-            if (n->dirty || n->formula.tokenBytes == 0) continue;
-            if (RefersToDirtyName(&n->formula, b)) {
-                n->dirty = 1;
-                changed = 1;
+// Marks the formula cell c of (b, s) for calculation when it is calculated
+// and names a dirty name; 1 when it was marked.
+static i32 MarkIfRefersToDirtyName(i32 b, i32 s, Cell* c) {
+    if (c->calcState < CalcDone || !RefersToDirtyName(CellTokens(c), b)) return 0;
+    SetCellCalcNeeded(b, s, c);
+    return 1;
+}
+
+static i32 PropagateCellsToNames() {
+    return MarkNamesWhere([&](DefinedName* n, i32 b) {
+        return ForNameReferences(n, b, [&](const SheetSpan& span, const Area& a, i32) {
+            for (i32 s = span.firstSheet; s <= span.lastSheet; ++s) {
+                SheetGrid* g = WorksheetGrid(span.book, s);
+                if (g == nullptr) continue;
+                if (!ForFormulaCellsIn(g, &a, [](Cell* c) { return c->calcState >= CalcDone; })) return 1;
             }
-        }
-    }
-    return changed;
+            return 0;
+        });
+    });
+}
+
+static i32 PropagateNamesToNames() {
+    return MarkNamesWhere([&](DefinedName* n, i32 b) { return RefersToDirtyName(&n->formula, b); });
 }
 
 static i32 PropagateNamesToCells() {
     if (!AnyDirtyName()) return 0;
     i32 changed = 0;
-    ForEachWorksheetFormulaCell([&](i32 b, i32 s, Cell* c) {
-        if (c->calcState >= CalcDone && RefersToDirtyName(CellTokens(c), b)) {
-            SetCellCalcNeeded(b, s, c);
-            changed = 1;
-        }
-    });
+    ForEachWorksheetFormulaCell([&](i32 b, i32 s, Cell* c) { changed |= MarkIfRefersToDirtyName(b, s, c); });
     return changed;
 }
 
@@ -987,27 +986,17 @@ static i32 PropagateCellsToCells() {
 // PropagateCellsToNames against the listed cells while they are few.
 static i32 PropagateListedCellsToNames() {
     if (MarkedCells.count > MaxPendingList) return PropagateCellsToNames();
-    i32 changed = 0;
-    for (i32 b = 0; b < OpenWorkbooks.count; ++b) {
-        Workbook* wb = OpenWorkbooks.data[b];
-        for (i32 i = 0; i < wb->names.count; ++i) {
-            DefinedName* n = wb->names.data[i];
-            if (n->dirty || n->formula.tokenBytes == 0) continue;
-            if (ForNameReferences(n, b, [&](const SheetSpan& span, const Area& a, i32) {
-                    for (i32 k = 0; k < MarkedCells.count; ++k) {
-                        const MarkedCell& m = MarkedCells.data[k];
-                        if (m.book == span.book && m.sheet >= span.firstSheet && m.sheet <= span.lastSheet &&
-                            m.cell->calcState < CalcDone && AreaContainsCell(&a, m.cell->row, m.cell->column))
-                            return 1;
-                    }
-                    return 0;
-                })) {
-                n->dirty = 1;
-                changed = 1;
+    return MarkNamesWhere([&](DefinedName* n, i32 b) {
+        return ForNameReferences(n, b, [&](const SheetSpan& span, const Area& a, i32) {
+            for (i32 k = 0; k < MarkedCells.count; ++k) {
+                const MarkedCell& m = MarkedCells.data[k];
+                if (m.book == span.book && m.sheet >= span.firstSheet && m.sheet <= span.lastSheet &&
+                    m.cell->calcState < CalcDone && AreaContainsCell(&a, m.cell->row, m.cell->column))
+                    return 1;
             }
-        }
-    }
-    return changed;
+            return 0;
+        });
+    });
 }
 
 // PropagateNamesToCells over the formula cells that name a name.
@@ -1016,10 +1005,7 @@ static i32 PropagateNamesToIndexedCells() {
     i32 changed = 0;
     for (i32 i = 0; i < Deps.nameCells.count; ++i) {
         const MarkedCell d = Deps.nameCells.data[i];
-        if (d.cell->calcState >= CalcDone && RefersToDirtyName(CellTokens(d.cell), d.book)) {
-            SetCellCalcNeeded(d.book, d.sheet, d.cell);
-            changed = 1;
-        }
+        changed |= MarkIfRefersToDirtyName(d.book, d.sheet, d.cell);
     }
     return changed;
 }

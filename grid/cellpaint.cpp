@@ -95,18 +95,6 @@ void DrawBorder(HDC dc, bool horizontal, i32 a, i32 b, i32 edge, u32 style, u32 
     if (lines & 4) BorderLine(dc, horizontal, a, b, edge, style, 0, c);
 }
 
-i32 WidthOfColumns(i32 book, i32 sheet, i32 from, i32 to) {
-    i32 w = 0;
-    for (i32 c = from; c <= to; ++c) w += ColumnWidthPixels(book, sheet, c);
-    return w;
-}
-
-i32 HeightOfRows(i32 book, i32 sheet, i32 from, i32 to) {
-    i32 h = 0;
-    for (i32 r = from; r <= to; ++r) h += RowHeightPixels(book, sheet, r);
-    return h;
-}
-
 bool CellEmptyAt(const SheetGrid* g, i32 row, i32 col) {
     i32 index = 0;
     return !FindCellIndex(&g->cells, row, col, &index) || g->cells.data[index]->value.tag == ValEmpty;
@@ -200,16 +188,16 @@ i32 PaintCell(HDC dc, const RECT* rect, const char16_t* text, const u8* runs, co
     // centre-across-selection columns.
     RECT box = *rect;
     if (merged != nullptr) {
-        box.left -= WidthOfColumns(book, sheet, merged->firstColumn, col - 1);
-        box.top -= HeightOfRows(book, sheet, merged->firstRow, row - 1);
-        box.right += WidthOfColumns(book, sheet, col + 1, merged->lastColumn);
-        box.bottom += HeightOfRows(book, sheet, row + 1, merged->lastRow);
+        box.left -= ColumnSpanPixels(book, sheet, merged->firstColumn, col - 1);
+        box.top -= RowSpanPixels(book, sheet, merged->firstRow, row - 1);
+        box.right += ColumnSpanPixels(book, sheet, col + 1, merged->lastColumn);
+        box.bottom += RowSpanPixels(book, sheet, row + 1, merged->lastRow);
     } else {
         if (source->column < col) {
-            box.left -= WidthOfColumns(book, sheet, source->column, col - 1);
+            box.left -= ColumnSpanPixels(book, sheet, source->column, col - 1);
             box.right = box.left + ColumnWidthPixels(book, sheet, source->column);
         } else if (source->column > col) {
-            box.left += WidthOfColumns(book, sheet, col, source->column - 1);
+            box.left += ColumnSpanPixels(book, sheet, col, source->column - 1);
             box.right = box.left + ColumnWidthPixels(book, sheet, source->column);
         }
         if (f->horizontalAlign == 6) {

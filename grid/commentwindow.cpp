@@ -19,18 +19,23 @@ bool Created = false;
 
 } // namespace
 
+SIZE CommentWindowUnit(HWND w, i32 sheet) {
+    SIZE unit{7, 14};
+    HDC dc = GetDC(w);
+    HFONT font = GetSheetFontHandle(CurrentBook, 0, sheet);
+    HGDIOBJ old = font != nullptr ? SelectObject(dc, font) : nullptr;
+    GetTextExtentPoint32W(dc, u"0", 1, &unit);
+    if (old != nullptr) SelectObject(dc, old);
+    ReleaseDC(w, dc);
+    return unit;
+}
+
 void CommentWindowInPane(i32 popup, const RECT* cell, const RECT* pane) {
     const Workbook* b = ActiveBook();
     if (b == nullptr || MainWindow == nullptr || Created) return;
     RECT meet{};
     if (!IntersectRect(&meet, cell, pane)) return;
-    SIZE unit{7, 14};
-    HDC dc = GetDC(MainWindow);
-    HFONT font = GetSheetFontHandle(CurrentBook, 0, b->activeSheet);
-    HGDIOBJ old = font != nullptr ? SelectObject(dc, font) : nullptr;
-    GetTextExtentPoint32W(dc, u"0", 1, &unit);
-    if (old != nullptr) SelectObject(dc, old);
-    ReleaseDC(MainWindow, dc);
+    const SIZE unit = CommentWindowUnit(MainWindow, b->activeSheet);
     HWND w =
         CreateWindowExW(0, u"Comment", u"", WS_CHILD | WS_VISIBLE | WS_BORDER, cell->right, cell->top, 15 * unit.cx,
                         5 * unit.cy, MainWindow, nullptr, nullptr, reinterpret_cast<void*>(intptr_t(popup)));

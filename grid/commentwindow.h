@@ -10,6 +10,9 @@
 // popup 0 the editor, 1 the hold's read-only window (kept in
 // CommentPopup).  Only the first pane that shows the cell gets one.
 void CommentWindowInPane(i32 popup, const RECT* cell, const RECT* pane);
+// The size of "0" in the first font of the current workbook's sheet,
+// measured on w's device context: the unit comment windows are sized in.
+SIZE CommentWindowUnit(HWND w, i32 sheet);
 // Insert Comment: the active cell scrolled into view and its comment (new
 // or the one it has) opened for typing.
 void OpenCommentEditor();

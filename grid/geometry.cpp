@@ -129,6 +129,18 @@ i32 RowHeightPixels(i32 book, i32 sheet, i32 row) {
     return zoom == 100 ? px : MulDivRound(px, zoom, 100);
 }
 
+i32 ColumnSpanPixels(i32 book, i32 sheet, i32 first, i32 last) {
+    i32 w = 0;
+    for (i32 c = first; c <= last; ++c) w += ColumnWidthPixels(book, sheet, c);
+    return w;
+}
+
+i32 RowSpanPixels(i32 book, i32 sheet, i32 first, i32 last) {
+    i32 h = 0;
+    for (i32 r = first; r <= last; ++r) h += RowHeightPixels(book, sheet, r);
+    return h;
+}
+
 i32 RowHeightEmu(i32 book, i32 sheet, i32 row) { return RowHeightTwips(book, sheet, row) * 635; }
 
 double RowHeightPoints(i32 book, i32 sheet, i32 row) { return RowHeightTwips(book, sheet, row) * 0.05; }

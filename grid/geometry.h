@@ -39,6 +39,9 @@ double ColumnWidthChars(i32 book, i32 sheet, i32 col);
 i32 RowHeightTwips(i32 book, i32 sheet, i32 row);
 i32 RowHeightPixels100(i32 book, i32 sheet, i32 row);
 i32 RowHeightPixels(i32 book, i32 sheet, i32 row);
+// The pixels of the columns (rows) first to last together; 0 when last < first.
+i32 ColumnSpanPixels(i32 book, i32 sheet, i32 first, i32 last);
+i32 RowSpanPixels(i32 book, i32 sheet, i32 first, i32 last);
 i32 RowHeightEmu(i32 book, i32 sheet, i32 row);
 double RowHeightPoints(i32 book, i32 sheet, i32 row);
 

@@ -64,13 +64,7 @@ void ShowCommentPopup(HWND hwnd) {
     const Area cell{CommentHold.row, CommentHold.row, CommentHold.column, CommentHold.column};
     const RECT r = AreaClientRect(&cell);
     if (IsRectEmpty(&r)) return;
-    SIZE unit{7, 14};
-    HDC dc = GetDC(hwnd);
-    HFONT font = GetSheetFontHandle(CurrentBook, 0, b->activeSheet);
-    HGDIOBJ old = font != nullptr ? SelectObject(dc, font) : nullptr;
-    GetTextExtentPoint32W(dc, u"0", 1, &unit);
-    if (old != nullptr) SelectObject(dc, old);
-    ReleaseDC(hwnd, dc);
+    const SIZE unit = CommentWindowUnit(hwnd, b->activeSheet);
     CommentPopup = CreateWindowExW(0, u"Comment", u"", WS_CHILD | WS_VISIBLE | WS_BORDER, r.right, r.top, 15 * unit.cx,
                                    5 * unit.cy, hwnd, nullptr, nullptr, reinterpret_cast<void*>(1));
 }

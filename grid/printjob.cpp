@@ -46,18 +46,6 @@ struct PageGeometry {
     i32 book, sheet;
 };
 
-i32 SumColumnPixels(i32 book, i32 sheet, i32 first, i32 last) {
-    i32 w = 0;
-    for (i32 c = first; c <= last; ++c) w += ColumnWidthPixels(book, sheet, c);
-    return w;
-}
-
-i32 SumRowPixels(i32 book, i32 sheet, i32 first, i32 last) {
-    i32 h = 0;
-    for (i32 r = first; r <= last; ++r) h += RowHeightPixels(book, sheet, r);
-    return h;
-}
-
 HFONT HeadingFont(const Workbook* b, i32 pixels) {
     LOGFONTW f{};
     f.lfHeight = -pixels;
@@ -172,13 +160,13 @@ void PrintOnePage(HDC dc, const PageGeometry& g, i32 k, i32 pageNumber, i32 page
     {
         const PrintZoomScope zoom(book, sheet, PrintZoomForScale(units, p.scale));
         const bool titleRows = p.titleRows.firstRow >= 0, titleColumns = p.titleColumns.firstColumn >= 0;
-        const i32 titleH = titleRows ? SumRowPixels(book, sheet, p.titleRows.firstRow, p.titleRows.lastRow) : 0;
+        const i32 titleH = titleRows ? RowSpanPixels(book, sheet, p.titleRows.firstRow, p.titleRows.lastRow) : 0;
         const i32 titleW =
-            titleColumns ? SumColumnPixels(book, sheet, p.titleColumns.firstColumn, p.titleColumns.lastColumn) : 0;
+            titleColumns ? ColumnSpanPixels(book, sheet, p.titleColumns.firstColumn, p.titleColumns.lastColumn) : 0;
         const i32 headingH = p.headingHeight > 0 ? ToPixels(p.headingHeight * p.scale, units->printerY) : 0;
         const i32 headingW = p.headingWidth > 0 ? ToPixels(p.headingWidth * p.scale, units->printerX) : 0;
-        const i32 bodyW = SumColumnPixels(book, sheet, firstColumn, lastColumn);
-        const i32 bodyH = SumRowPixels(book, sheet, firstRow, lastRow);
+        const i32 bodyW = ColumnSpanPixels(book, sheet, firstColumn, lastColumn);
+        const i32 bodyH = RowSpanPixels(book, sheet, firstRow, lastRow);
         const i32 roomW = ToPixels(p.printableWidth, units->printerX);
         const i32 roomH = ToPixels(p.printableHeight, units->printerY);
         i32 x = ToPixels(p.leftMargin, units->printerX) - g.printer->offsetX;

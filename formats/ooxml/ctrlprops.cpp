@@ -106,14 +106,8 @@ void XlsxWriteSheetControls(XlsxSaveState* s, i32 sheet, const SheetGrid* g) {
     PartWriteAttr(w, "xmlns:x14", NsX14);
     PartWriteAttr(w, "xmlns:xdr", NsSpreadsheetDrawing);
     PartWriteAscii(w, "><mc:Choice Requires=\"x14\"><controls>");
-    // The VML drawing numbers its shapes n * 1024 + k, k counting its
-    // comments and controls in list order.
     i32 k = 0;
-    for (i32 i = 0; i < g->drawingObjects.count; ++i) {
-        const DrawingObject* o = g->drawingObjects.data[i];
-        if (!IsVmlObject(o)) continue;
-        ++k;
-        if (!IsCtrlPropControl(o)) continue;
+    for (i32 i = 0; const DrawingObject* o = NextCtrlPropControl(g, &i, &k);) {
         const i32 n = ++s->ctrlPropCounter;
         StrBuf target{};
         CtrlPropName(&target, u"../ctrlProps/ctrlProp", n);
@@ -131,6 +125,16 @@ void XlsxWriteSheetControls(XlsxSaveState* s, i32 sheet, const SheetGrid* g) {
         PartWriteAscii(w, "</anchor></controlPr></control></mc:Choice></mc:AlternateContent>");
     }
     PartWriteAscii(w, "</controls></mc:Choice></mc:AlternateContent>");
+}
+
+const DrawingObject* NextCtrlPropControl(const SheetGrid* g, i32* i, i32* k) {
+    while (*i < g->drawingObjects.count) {
+        const DrawingObject* o = g->drawingObjects.data[(*i)++];
+        if (!IsVmlObject(o)) continue;
+        ++*k;
+        if (IsCtrlPropControl(o)) return o;
+    }
+    return nullptr;
 }
 
 void XlsxWriteCtrlProps(XlsxSaveState* s, i32 sheet) {
@@ -243,12 +247,7 @@ void XlsxReadSheetControls(XmlReader* r, IntArray* shapeIds, StrArray* relIds) {
 void XlsxApplyCtrlPropsPart(ZipArchive* a, XmlReader* r, const char16_t* target, const StrArray* books,
                             DrawingObject* o) {
     if (target == nullptr || o == nullptr) return;
-    StrBuf name{};
-    XlsxResolvePartName(target, &name);
-    const i32 opened = name.count > 0 && ZipOpenPart(a, StrBufCStr(&name));
-    StrBufClear(&name, 1);
-    if (!opened) return;
-    XmlReaderInit(r, a->data, i32(a->size), 0);
+    if (!XlsxOpenTargetPart(a, r, target)) return;
     for (;;) {
         const i32 kind = XmlNextToken(r);
         if (kind == XmlKindEnd) break;

@@ -1008,15 +1008,19 @@ void XlsxResolvePartName(const char16_t* target, StrBuf* out) {
     XlsxTargetPartName(target, out);
 }
 
+i32 XlsxOpenTargetPart(ZipArchive* a, XmlReader* r, const char16_t* target) {
+    StrBuf name{};
+    XlsxResolvePartName(target, &name);
+    const i32 opened = name.count > 0 && ZipOpenPart(a, StrBufCStr(&name));
+    StrBufClear(&name, 1);
+    if (opened) XmlReaderInit(r, a->data, i32(a->size), 0);
+    return opened;
+}
+
 i32 XlsxReadChartPart(ZipArchive* a, XmlReader* r, const char16_t* target, Chart* chart, const StrArray* books,
                       const ThemeColourArray* theme) {
     if (chart == nullptr || target == nullptr) return 0;
-    StrBuf name{};
-    XlsxResolvePartName(target, &name);
-    i32 opened = ZipOpenPart(a, StrBufCStr(&name));
-    StrBufClear(&name, 1);
-    if (!opened) return 0;
-    XmlReaderInit(r, a->data, i32(a->size), 0);
+    if (!XlsxOpenTargetPart(a, r, target)) return 0;
     const ChartRead c{r, books, theme, chart};
     i32 complete = 0;
     for (;;) {

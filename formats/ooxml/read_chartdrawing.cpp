@@ -869,12 +869,7 @@ void ReadAlternateContent(XmlReader* r, FrameArray* frames, const ThemeColourArr
 
 // Gathers the anchors of the drawing part; 0 when it is missing.
 i32 ReadFrames(ZipArchive* a, XmlReader* r, const char16_t* target, FrameArray* frames, const ThemeColourArray* theme) {
-    StrBuf name{};
-    XlsxResolvePartName(target, &name);
-    i32 opened = ZipOpenPart(a, StrBufCStr(&name));
-    StrBufClear(&name, 1);
-    if (!opened) return 0;
-    XmlReaderInit(r, a->data, i32(a->size), 0);
+    if (!XlsxOpenTargetPart(a, r, target)) return 0;
     for (;;) {
         i32 kind = XmlNextToken(r);
         if (kind == XmlKindEnd) break;

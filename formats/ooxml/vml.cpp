@@ -231,12 +231,7 @@ void XlsxReadVmlDrawing(ZipArchive* a, XmlReader* r, const char16_t* target, con
     Workbook* book = BookAt(CurrentBook);
     SheetGrid* g = book != nullptr ? SheetGridOf(ActiveSheetOf(book)) : nullptr;
     if (g == nullptr || target == nullptr) return;
-    StrBuf name{};
-    XlsxResolvePartName(target, &name);
-    const i32 opened = name.count > 0 && ZipOpenPart(a, StrBufCStr(&name));
-    StrBufClear(&name, 1);
-    if (!opened) return;
-    XmlReaderInit(r, a->data, i32(a->size), 0);
+    if (!XlsxOpenTargetPart(a, r, target)) return;
     // Shape ids begin "_x0000_", which is no character escape here.
     const i32 escapes = r->decodeXEscapes;
     r->decodeXEscapes = 0;

@@ -623,11 +623,7 @@ void WriteControlAnchors(XlsxSaveState* s, i32 sheet, const SheetGrid* g) {
     if (s->fileType == FileTypeXlsb || s->sheetVml == 0) return;
     ZipWriter* w = &s->zip;
     i32 k = 0;
-    for (i32 i = 0; i < g->drawingObjects.count; ++i) {
-        const DrawingObject* o = g->drawingObjects.data[i];
-        if (!IsVmlObject(o)) continue;
-        ++k;
-        if (!IsCtrlPropControl(o)) continue;
+    for (i32 i = 0; const DrawingObject* o = NextCtrlPropControl(g, &i, &k);) {
         const i32 id = s->sheetVml * 1024 + k;
         PartWriteAscii(w, "<mc:AlternateContent");
         PartWriteAttr(w, "xmlns:mc", NsMarkupCompatibility);

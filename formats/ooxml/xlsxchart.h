@@ -29,6 +29,9 @@ i32 ChartLineWeightFromEmu(const char16_t* value);
 // The part name of a relationship Target from a part of a folder beside
 // xl/charts ("../charts/chart1.xml") or an absolute one ("/xl/...").
 void XlsxResolvePartName(const char16_t* target, StrBuf* out);
+// Opens the part a relationship Target names and starts the reader on it;
+// 0 when the part is missing.
+i32 XlsxOpenTargetPart(ZipArchive* a, XmlReader* r, const char16_t* target);
 
 // Reads the chart part into the chart (fields the part does not name keep
 // their values; series are appended).  1 when the part was there and read

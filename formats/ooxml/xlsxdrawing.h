@@ -108,6 +108,10 @@ void XlsxWriteAnchorCorners(XlsxSaveState* s, i32 sheet, const SheetGrid* g, con
 // legacyDrawing, whose VML drawing numbers the shapes) and its
 // relationships; XlsxWriteCtrlProps then writes the sheet's parts.
 i32 IsCtrlPropControl(const DrawingObject* o);
+// The next of g's ctrlProp controls from object *i on (null after the last);
+// *k counts the VML objects passed, as the VML drawing numbers its shapes
+// n * 1024 + k over its comments and controls in list order.
+const DrawingObject* NextCtrlPropControl(const SheetGrid* g, i32* i, i32* k);
 void XlsxWriteSheetControls(XlsxSaveState* s, i32 sheet, const SheetGrid* g);
 void XlsxWriteCtrlProps(XlsxSaveState* s, i32 sheet);
 // Reading: the controls list of a worksheet part (the current element is

@@ -193,22 +193,23 @@ void Edges(i32 y[6], i32 x[7]) {
     if (ObjectFlows.LayoutEdges != nullptr) ObjectFlows.LayoutEdges(y, x);
 }
 
-double WindowHeightGet(MacroContext* c, MacroVariable* p) {
+// Edges, for the window p; 0 when it has no workbook.
+i32 WindowEdges(MacroContext* c, MacroVariable* p, i32 y[6], i32 x[7]) {
     Workbook* b = nullptr;
     WindowGrid(c, p, &b, nullptr);
     if (b == nullptr) return 0;
-    i32 y[6], x[7];
     Edges(y, x);
-    return PixelsYToPoints(y[5] - y[2]) + 25.0;
+    return 1;
+}
+
+double WindowHeightGet(MacroContext* c, MacroVariable* p) {
+    i32 y[6], x[7];
+    return WindowEdges(c, p, y, x) ? PixelsYToPoints(y[5] - y[2]) + 25.0 : 0;
 }
 
 double WindowWidthGet(MacroContext* c, MacroVariable* p) {
-    Workbook* b = nullptr;
-    WindowGrid(c, p, &b, nullptr);
-    if (b == nullptr) return 0;
     i32 y[6], x[7];
-    Edges(y, x);
-    return PixelsXToPoints(x[6] - x[1]) + 5.5;
+    return WindowEdges(c, p, y, x) ? PixelsXToPoints(x[6] - x[1]) + 5.5 : 0;
 }
 
 void WindowUsable(MacroContext* c, i32 height) {
