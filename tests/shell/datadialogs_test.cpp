@@ -18,47 +18,10 @@
 #include "shell/commands.h"
 #include "shell/undo.h"
 
+#include "dialog_run.h"
 #include "entry_fixture.h"
 
 namespace {
-
-// A dialog's scripted actions, pushed as the answer of a plain dialog.
-struct DialogRun {
-    DialogScript script;
-    DialogRun& Do(i32 kind, int id, INT_PTR value = 0, const char16_t* text = u"") {
-        DialogAction a{};
-        a.kind = kind;
-        a.id = id;
-        a.value = value;
-        a.text = text;
-        script.actions.push_back(a);
-        return *this;
-    }
-    DialogRun& SetText(int id, const char16_t* text) { return Do(kDlgSetText, id, 0, text); }
-    DialogRun& Check(int id, INT_PTR state) { return Do(kDlgSetCheck, id, state); }
-    DialogRun& Select(int id, INT_PTR index) { return Do(kDlgSelect, id, index); }
-    DialogRun& Click(int id) { return Do(kDlgClick, id); }
-    DialogRun& Ok() { return Do(kDlgClick, IDOK); }
-    DialogRun& Cancel() { return Do(kDlgClick, IDCANCEL); }
-    DialogRun& Enabled(int id) { return Do(kDlgGetEnabled, id); }
-    DialogRun& Text(int id) { return Do(kDlgGetText, id); }
-    DialogRun& Selection(int id) { return Do(kDlgGetSelection, id); }
-    DialogRun& Call(void (*callback)(HWND, void*), void* context = nullptr) {
-        Do(kDlgCall, 0);
-        script.actions.back().callback = callback;
-        script.actions.back().context = context;
-        return *this;
-    }
-    size_t Next() const { return script.actions.size(); }
-    INT_PTR Value(size_t i) const { return script.actions[i].outValue; }
-    std::u16string TextOf(size_t i) const { return script.actions[i].outText; }
-    void PushDialog() {
-        ScriptedAnswer a{};
-        a.kind = kModalDialog;
-        a.actions = &script;
-        TestPushAnswerFull(a);
-    }
-};
 
 struct DataDialogs : ProgramFixture {
     void SetUp() override {
@@ -69,12 +32,6 @@ struct DataDialogs : ProgramFixture {
     void TearDown() override {
         ClearFindOptions();
         ProgramFixture::TearDown();
-    }
-    // Whether a message box with the text was shown since the log began.
-    bool Shown(const char* text) {
-        for (size_t i = 0; i < TestLogCount(); ++i)
-            if (TestLogEntry(i)->kind == kModalMessageBox && Narrow(TestLogEntry(i)->text) == text) return true;
-        return false;
     }
 };
 
@@ -95,7 +52,7 @@ TEST_F(DataDialogs, FindStepsThroughTheMatchesAndWraps) {
     const size_t typed = d.Next();
     d.Text(682);
     d.Cancel();
-    d.PushDialog();
+    d.Push();
     RunCommand(150);
     Pump();
     EXPECT_EQ(d.Value(emptyOk), 0);
@@ -112,7 +69,7 @@ TEST_F(DataDialogs, FindStepsThroughTheMatchesAndWraps) {
     back.Ok();
     back.Call([](HWND, void*) { TestSetKeyState(VK_SHIFT, false); });
     back.Click(698);
-    back.PushDialog();
+    back.Push();
     RunCommand(150);
     Pump();
     EXPECT_EQ(Active().row, 3);
@@ -123,7 +80,7 @@ TEST_F(DataDialogs, FindStepsThroughTheMatchesAndWraps) {
     none.SetText(682, u"zzz").Ok();
     const size_t still = none.Next();
     none.Enabled(IDOK).Cancel();
-    none.PushDialog();
+    none.Push();
     TestPushAnswer(kModalMessageBox, IDOK);
     RunCommand(150);
     Pump();
@@ -137,7 +94,7 @@ TEST_F(DataDialogs, ReplaceAllIsOneUndoStepAndReplaceGoesOneAtATime) {
     Select(0, 0);
     DialogRun all;
     all.SetText(682, u"a").SetText(684, u"A").Click(694);
-    all.PushDialog();
+    all.Push();
     RunCommand(151);
     Pump();
     EXPECT_EQ(DumpSheet(CurrentBook, 0), (SheetText{{"A1", "AlphA"}, {"C2", "betA"}, {"B4", "AlphAbet"}}));
@@ -153,7 +110,7 @@ TEST_F(DataDialogs, ReplaceAllIsOneUndoStepAndReplaceGoesOneAtATime) {
     one.SetText(684, u"gamma").Ok(); // to C2
     one.Click(699);                  // C2 replaced
     one.Click(698);
-    one.PushDialog();
+    one.Push();
     TestPushAnswer(kModalMessageBox, IDOK); // no further match
     RunCommand(150);
     Pump();
@@ -167,7 +124,7 @@ TEST_F(DataDialogs, ReplaceAllIsOneUndoStepAndReplaceGoesOneAtATime) {
     locked.SetText(682, u"a");
     const size_t r1 = locked.Next();
     locked.Enabled(693).Enabled(694).Cancel();
-    locked.PushDialog();
+    locked.Push();
     RunCommand(150);
     Pump();
     EXPECT_EQ(locked.Value(r1), 0);
@@ -181,7 +138,7 @@ TEST_F(DataDialogs, ReplaceWithinTheWorkbookWithoutAMatchClosesSilently) {
     PutCells(CurrentBook, 0, {{"A1", "x"}});
     DialogRun d;
     d.SetText(682, u"nothing").Select(688, 1).Click(694);
-    d.PushDialog();
+    d.Push();
     const size_t logged = TestLogCount();
     RunCommand(151);
     Pump();
@@ -196,7 +153,7 @@ TEST_F(DataDialogs, GoToShowsWhereItCameFromAndZoomKeepsToItsRange) {
     DialogRun go;
     go.SetText(712, u"nonsense!!").Ok(); // refused without a message
     go.SetText(712, u"='Data 2'!B5:C6").Ok();
-    go.PushDialog();
+    go.Push();
     RunCommand(152);
     Pump();
     EXPECT_EQ(ActiveBook()->activeSheet, 1);
@@ -204,7 +161,7 @@ TEST_F(DataDialogs, GoToShowsWhereItCameFromAndZoomKeepsToItsRange) {
     DialogRun back;
     const size_t preset = back.Next();
     back.Text(712).Cancel();
-    back.PushDialog();
+    back.Push();
     RunCommand(152);
     Pump();
     EXPECT_EQ(back.TextOf(preset), u"Sheet1!$C$3");
@@ -213,7 +170,7 @@ TEST_F(DataDialogs, GoToShowsWhereItCameFromAndZoomKeepsToItsRange) {
     DialogRun zoom;
     const size_t shown = zoom.Next();
     zoom.Text(742).SetText(742, u"9.99").Ok().SetText(742, u"400.9").Ok();
-    zoom.PushDialog();
+    zoom.Push();
     TestPushAnswer(kModalMessageBox, IDOK);
     RunCommand(411);
     Pump();
@@ -227,7 +184,7 @@ TEST_F(DataDialogs, GoToShowsWhereItCameFromAndZoomKeepsToItsRange) {
 TEST_F(DataDialogs, APasswordIsNeitherShownNorLogged) {
     DialogRun protect;
     protect.SetText(1252, u"s3cret").Ok();
-    protect.PushDialog();
+    protect.Push();
     RunCommand(412);
     Pump();
     const Sheet* s = ActiveSheetOf(ActiveBook());
@@ -238,7 +195,7 @@ TEST_F(DataDialogs, APasswordIsNeitherShownNorLogged) {
     EXPECT_NE(t->items[1].style & ES_PASSWORD, 0u);
     DialogRun wrong;
     wrong.SetText(1262, u"guess").Ok();
-    wrong.PushDialog();
+    wrong.Push();
     TestPushAnswer(kModalMessageBox, IDOK);
     RunCommand(412);
     Pump();
@@ -263,7 +220,7 @@ TEST_F(DataDialogs, PasteSpecialAddsTheCopiedValues) {
     d.Enabled(901).Check(894, 1); // values
     const size_t on = d.Next();
     d.Enabled(901).Check(901, 1).Check(905, 1).Ok();
-    d.PushDialog();
+    d.Push();
     RunCommand(134);
     Pump();
     EXPECT_EQ(d.Value(off), 0);
@@ -275,7 +232,7 @@ TEST_F(DataDialogs, PasteSpecialAddsTheCopiedValues) {
     SelectArea(Area{0, 0, 1, 1});
     DialogRun add;
     add.Check(894, 1).Check(901, 1).Ok();
-    add.PushDialog();
+    add.Push();
     RunCommand(134);
     Pump();
     EXPECT_EQ(DumpSheet(CurrentBook, 0)["B1"], "12");
@@ -285,7 +242,7 @@ TEST_F(DataDialogs, PasteSpecialAddsTheCopiedValues) {
     // Cancel pastes nothing.
     DialogRun cancel;
     cancel.Cancel();
-    cancel.PushDialog();
+    cancel.Push();
     const SheetText now = DumpSheet(CurrentBook, 0);
     RunCommand(134);
     Pump();
@@ -300,7 +257,7 @@ TEST_F(DataDialogs, FillSeriesProposesTheStepAndStopsAtTheStopValue) {
     d.Text(943).Selection(932).Enabled(938).Check(936, 1);
     const size_t dateUnits = d.Next();
     d.Enabled(938).Check(934, 1).SetText(945, u"12").Ok();
-    d.PushDialog();
+    d.Push();
     RunCommand(140);
     Pump();
     EXPECT_EQ(d.TextOf(step), u"3");
@@ -335,7 +292,7 @@ TEST_F(DataDialogs, UnhideOffersTheHiddenSheetsOnly) {
         }
     });
     d.Select(1202, 1).Ok(); // the second in sorted order: Zeta
-    d.PushDialog();
+    d.Push();
     RunCommand(402);
     Pump();
     EXPECT_EQ(listed, (std::vector<std::u16string>{u"Alpha", u"Zeta"}));
@@ -361,7 +318,7 @@ TEST_F(DataDialogs, InsertFunctionPutsTheCallIntoTheFormulaBar) {
     d.Call(PickFunction, const_cast<char16_t*>(u"SUM"));
     const size_t hint = d.Next();
     d.Text(735).Ok();
-    d.PushDialog();
+    d.Push();
     RunCommand(168);
     Pump();
     EXPECT_EQ(d.TextOf(hint), u"SUM(number1, [number2, ...])");
@@ -380,7 +337,7 @@ TEST_F(DataDialogs, InsertFunctionPutsTheCallIntoTheFormulaBar) {
     DialogRun now;
     const size_t category = now.Next();
     now.Selection(733).Select(733, 2).Call(PickFunction, const_cast<char16_t*>(u"NOW")).Ok();
-    now.PushDialog();
+    now.Push();
     RunCommand(168);
     Pump();
     EXPECT_EQ(now.Value(category), 3);
@@ -392,7 +349,7 @@ TEST_F(DataDialogs, InsertFunctionPutsTheCallIntoTheFormulaBar) {
     // Cancel leaves the cell alone.
     DialogRun cancel;
     cancel.Cancel();
-    cancel.PushDialog();
+    cancel.Push();
     RunCommand(168);
     Pump();
     EXPECT_EQ(AppUiState.cellEditMode, 0u);
@@ -416,7 +373,7 @@ TEST_F(DataDialogs, MoveOrCopyTheActiveSheet) {
         }
     });
     copy.Select(1183, 2).Check(1184, 1).Ok(); // a copy at the end
-    copy.PushDialog();
+    copy.Push();
     RunCommand(149);
     Pump();
     EXPECT_EQ(listed, (std::vector<std::u16string>{u"Sheet1", u"Data", u"(move to end)"}));
@@ -434,7 +391,7 @@ TEST_F(DataDialogs, MoveOrCopyTheActiveSheet) {
     ActiveBook()->activeSheet = 0;
     DialogRun move;
     move.Select(1183, 2).Ok();
-    move.PushDialog();
+    move.Push();
     RunCommand(149);
     Pump();
     EXPECT_EQ(Narrow(ActiveBook()->sheets.data[0]->name), "Data");
@@ -443,7 +400,7 @@ TEST_F(DataDialogs, MoveOrCopyTheActiveSheet) {
     const i32 records = UndoStack.count;
     DialogRun stay;
     stay.Select(1183, 0).Ok(); // before itself
-    stay.PushDialog();
+    stay.Push();
     ActiveBook()->activeSheet = 0;
     RunCommand(149);
     Pump();
@@ -460,11 +417,11 @@ TEST_F(DataDialogs, GoalSeekFindsTheValueAndItsStatusCanTakeItBack) {
     DialogRun seek;
     const size_t preset = seek.Next();
     seek.Text(1232).SetText(1234, u"12").SetText(1236, u"A1").Ok();
-    seek.PushDialog();
+    seek.Push();
     DialogRun status;
     const size_t line = status.Next();
     status.Text(1242).Text(1246).Ok();
-    status.PushDialog();
+    status.Push();
     RunCommand(470);
     Pump();
     EXPECT_EQ(seek.TextOf(preset), u"B1");
@@ -477,11 +434,11 @@ TEST_F(DataDialogs, GoalSeekFindsTheValueAndItsStatusCanTakeItBack) {
     DialogRun bad;
     bad.SetText(1232, u"A1").SetText(1234, u"30").SetText(1236, u"A1").Ok();
     bad.SetText(1232, u"B1").Ok();
-    bad.PushDialog();
+    bad.Push();
     TestPushAnswer(kModalMessageBox, IDOK);
     DialogRun back;
     back.Cancel();
-    back.PushDialog();
+    back.Push();
     RunCommand(470);
     Pump();
     EXPECT_TRUE(Shown("Cell must contain a formula"));
@@ -494,7 +451,7 @@ TEST_F(DataDialogs, CreateNamesThenPasteOneAndTheList) {
     DialogRun create;
     const size_t top = create.Next();
     create.Do(kDlgGetCheck, 1392).Check(1393, 0).Ok(); // the top row only
-    create.PushDialog();
+    create.Push();
     RunCommand(172);
     Pump();
     EXPECT_EQ(create.Value(top), 1);
@@ -503,7 +460,7 @@ TEST_F(DataDialogs, CreateNamesThenPasteOneAndTheList) {
     Select(3, 0);
     DialogRun paste;
     paste.Select(1362, 1).Ok(); // sorted: Price, Tax
-    paste.PushDialog();
+    paste.Push();
     RunCommand(171);
     Pump();
     char16_t text[64] = {};
@@ -515,7 +472,7 @@ TEST_F(DataDialogs, CreateNamesThenPasteOneAndTheList) {
     Select(5, 0);
     DialogRun list;
     list.Click(1363);
-    list.PushDialog();
+    list.Push();
     RunCommand(171);
     Pump();
     const SheetText after = DumpSheet(CurrentBook, 0);
@@ -528,7 +485,7 @@ TEST_F(DataDialogs, PropertiesAreShownAndStored) {
     DialogRun d;
     const size_t title = d.Next();
     d.Text(1552).SetText(1552, u"").SetText(1558, u"Ann").SetText(1564, u"plan, money").Ok();
-    d.PushDialog();
+    d.Push();
     RunCommand(421);
     Pump();
     EXPECT_EQ(d.TextOf(title), u"Budget");
@@ -537,7 +494,7 @@ TEST_F(DataDialogs, PropertiesAreShownAndStored) {
     EXPECT_EQ(std::u16string(ActiveBook()->properties[3]), u"plan, money");
     DialogRun cancel;
     cancel.SetText(1558, u"Bob").Cancel();
-    cancel.PushDialog();
+    cancel.Push();
     RunCommand(421);
     Pump();
     EXPECT_EQ(std::u16string(ActiveBook()->properties[6]), u"Ann");
@@ -549,7 +506,7 @@ TEST_F(DataDialogs, ColumnWidthSetsTheSelectedColumnsWithUndo) {
     DialogRun d;
     const size_t shown = d.Next();
     d.Text(572).SetText(572, u"300").Ok().SetText(572, u"20").Ok();
-    d.PushDialog();
+    d.Push();
     TestPushAnswer(kModalMessageBox, IDOK);
     RunCommand(395);
     Pump();
@@ -564,7 +521,7 @@ TEST_F(DataDialogs, ColumnWidthSetsTheSelectedColumnsWithUndo) {
     // An empty field changes nothing.
     DialogRun empty;
     empty.SetText(572, u"").Ok();
-    empty.PushDialog();
+    empty.Push();
     RunCommand(395);
     Pump();
     EXPECT_EQ(ColumnWidthUnits(CurrentBook, 0, 2), before);
@@ -575,7 +532,7 @@ TEST_F(DataDialogs, TabColorStoresThePickedEntryAndEntryZeroAsNone) {
     DialogRun d;
     d.Call([](HWND dialog, void*) { shown = SendDlgItemMessageW(dialog, 1222, CB_GETCURSEL, 0, 0); });
     d.Call([](HWND dialog, void*) { SendDlgItemMessageW(dialog, 1222, CB_SETCURSEL, 10, 0); }).Ok();
-    d.PushDialog();
+    d.Push();
     RunCommand(414);
     Pump();
     EXPECT_EQ(shown, -1); // Automatic: no tab colour yet
@@ -583,7 +540,7 @@ TEST_F(DataDialogs, TabColorStoresThePickedEntryAndEntryZeroAsNone) {
     DialogRun zero;
     zero.Call([](HWND dialog, void*) { shown = SendDlgItemMessageW(dialog, 1222, CB_GETCURSEL, 0, 0); });
     zero.Call([](HWND dialog, void*) { SendDlgItemMessageW(dialog, 1222, CB_SETCURSEL, 0, 0); }).Ok();
-    zero.PushDialog();
+    zero.Push();
     RunCommand(414);
     Pump();
     EXPECT_EQ(shown, 10);
@@ -618,7 +575,7 @@ TEST_F(DataDialogs, SortByAChosenKeyWithItsUndo) {
     d.Enabled(IDOK).Select(1601, 0);
     d.Select(1609, 1).Select(1610, 1).Click(1611).Call(ReadFirstKeyLine);
     d.Ok();
-    d.PushDialog();
+    d.Push();
     FirstKeyLine.clear();
     RunCommand(463);
     Pump();
@@ -644,7 +601,7 @@ TEST_F(DataDialogs, SortByAChosenKeyWithItsUndo) {
     again.Call(ReadFirstKeyLine);
     again.Check(1602, 0).Click(1611).Click(1605).Click(1606).Check(1603, 1);
     again.Cancel();
-    again.PushDialog();
+    again.Push();
     RunCommand(463);
     Pump();
     EXPECT_EQ(FirstKeyLine, u"Qty, Descending");

@@ -21,109 +21,15 @@
 #include "shell/commands.h"
 #include "shell/undo.h"
 
+#include "dialog_run.h"
 #include "entry_fixture.h"
 
 namespace {
-
-struct DialogRun {
-    DialogScript script;
-    std::vector<std::pair<int, INT_PTR>> probes = std::vector<std::pair<int, INT_PTR>>(64);
-    size_t probeCount = 0;
-    DialogRun& Do(i32 kind, int id, INT_PTR value = 0, const char16_t* text = u"") {
-        DialogAction a{};
-        a.kind = kind;
-        a.id = id;
-        a.value = value;
-        a.text = text;
-        script.actions.push_back(a);
-        return *this;
-    }
-    DialogRun& SetText(int id, const char16_t* text) { return Do(kDlgSetText, id, 0, text); }
-    DialogRun& Check(int id, INT_PTR state) { return Do(kDlgSetCheck, id, state); }
-    DialogRun& Select(int id, INT_PTR index) { return Do(kDlgSelect, id, index); }
-    DialogRun& Click(int id) { return Do(kDlgClick, id); }
-    DialogRun& Ok() { return Do(kDlgClick, IDOK); }
-    DialogRun& Cancel() { return Do(kDlgClick, IDCANCEL); }
-    DialogRun& Text(int id) { return Do(kDlgGetText, id); }
-    DialogRun& Enabled(int id) { return Do(kDlgGetEnabled, id); }
-    DialogRun& Checked(int id) { return Do(kDlgGetCheck, id); }
-    DialogRun& Selection(int id) { return Do(kDlgGetSelection, id); }
-    // Whether the control is shown, read into the action's probe.
-    DialogRun& Visible(int id) {
-        probes[probeCount] = {id, -1};
-        DialogAction a{};
-        a.kind = kDlgCall;
-        a.context = &probes[probeCount++];
-        a.callback = [](HWND dialog, void* context) {
-            auto* p = static_cast<std::pair<int, INT_PTR>*>(context);
-            HWND c = DialogScriptItem(dialog, p->first);
-            p->second = c != nullptr && IsWindowVisible(c) ? 1 : 0;
-        };
-        script.actions.push_back(a);
-        return *this;
-    }
-    // Whether the control has the focus, read into the action's probe.
-    DialogRun& Focused(int id) {
-        probes[probeCount] = {id, -1};
-        DialogAction a{};
-        a.kind = kDlgCall;
-        a.context = &probes[probeCount++];
-        a.callback = [](HWND dialog, void* context) {
-            auto* p = static_cast<std::pair<int, INT_PTR>*>(context);
-            p->second = GetFocus() == DialogScriptItem(dialog, p->first) ? 1 : 0;
-        };
-        script.actions.push_back(a);
-        return *this;
-    }
-    // A scroll-bar message from the record scroller.
-    DialogRun& Scroll(WORD code) {
-        probes[probeCount] = {code, 0};
-        DialogAction a{};
-        a.kind = kDlgCall;
-        a.context = &probes[probeCount++];
-        a.callback = [](HWND dialog, void* context) {
-            auto* p = static_cast<std::pair<int, INT_PTR>*>(context);
-            SendMessageW(dialog, WM_VSCROLL, WPARAM(p->first),
-                         reinterpret_cast<LPARAM>(DialogScriptItem(dialog, kDfScroll)));
-        };
-        script.actions.push_back(a);
-        return *this;
-    }
-    DialogRun& Shift(bool down) {
-        probes[probeCount] = {down ? 1 : 0, 0};
-        DialogAction a{};
-        a.kind = kDlgCall;
-        a.context = &probes[probeCount++];
-        a.callback = [](HWND, void* context) {
-            TestSetKeyState(VK_SHIFT, static_cast<std::pair<int, INT_PTR>*>(context)->first != 0);
-        };
-        script.actions.push_back(a);
-        return *this;
-    }
-    size_t Next() const { return script.actions.size(); }
-    INT_PTR Value(size_t i) const {
-        const DialogAction& a = script.actions[i];
-        if (a.kind == kDlgCall) return static_cast<const std::pair<int, INT_PTR>*>(a.context)->second;
-        return a.outValue;
-    }
-    std::string TextOf(size_t i) const { return Narrow(script.actions[i].outText); }
-    void Push() {
-        ScriptedAnswer a{};
-        a.kind = kModalDialog;
-        a.actions = &script;
-        TestPushAnswerFull(a);
-    }
-};
 
 struct DataTools : ProgramFixture {
     void SetUp() override {
         ProgramFixture::SetUp();
         ClearUndoStack();
-    }
-    bool Shown(const char* text) {
-        for (size_t i = 0; i < TestLogCount(); ++i)
-            if (TestLogEntry(i)->kind == kModalMessageBox && Narrow(TestLogEntry(i)->text) == text) return true;
-        return false;
     }
     SheetText Sheet() { return DumpSheet(CurrentBook, 0); }
     void Run(u16 command) {
@@ -157,16 +63,16 @@ TEST_F(DataTools, DataFormEditsARecordAndAppendsOneWithTheCarriedFormula) {
     d.SetText(kDfEdit, u"fig").SetText(kDfEdit + 1, u"=A1").Click(kDfClose);
     d.Push();
     Run(467);
-    EXPECT_EQ(d.TextOf(first), "1 of 3");
-    EXPECT_EQ(d.TextOf(first + 1), "Total");
+    EXPECT_EQ(d.NarrowText(first), "1 of 3");
+    EXPECT_EQ(d.NarrowText(first + 1), "Total");
     EXPECT_EQ(d.Value(first + 2), 0); // a formula field shows no edit
-    EXPECT_EQ(d.TextOf(first + 3), "6");
-    EXPECT_EQ(d.TextOf(first + 4), "apple");
+    EXPECT_EQ(d.NarrowText(first + 3), "6");
+    EXPECT_EQ(d.NarrowText(first + 4), "apple");
     EXPECT_EQ(d.Value(first + 5), 1);
-    EXPECT_EQ(d.TextOf(second), "2 of 3");
+    EXPECT_EQ(d.NarrowText(second), "2 of 3");
     EXPECT_EQ(d.Value(second + 1), 0);
-    EXPECT_EQ(d.TextOf(fresh), "New record");
-    EXPECT_EQ(d.TextOf(fresh + 1), "=B5*2");
+    EXPECT_EQ(d.NarrowText(fresh), "New record");
+    EXPECT_EQ(d.NarrowText(fresh + 1), "=B5*2");
     EXPECT_EQ(d.Value(fresh + 2), 0);
     EXPECT_EQ(Number(1, 1), 4);
     EXPECT_EQ(Number(1, 2), 8);
@@ -190,14 +96,18 @@ TEST_F(DataTools, DataFormWritesNothingWhenNothingChanged) {
     const size_t at = d.Next();
     d.Text(kDfPosition);
     d.SetText(kDfEdit, u"apple"); // the same text typed again
-    d.Click(kDfNext).Click(kDfPrevious).Scroll(SB_LINEDOWN).Scroll(SB_LINEDOWN).Scroll(SB_LINEDOWN);
+    d.Click(kDfNext)
+        .Click(kDfPrevious)
+        .Scroll(kDfScroll, SB_LINEDOWN)
+        .Scroll(kDfScroll, SB_LINEDOWN)
+        .Scroll(kDfScroll, SB_LINEDOWN);
     const size_t fresh = d.Next();
     d.Text(kDfPosition).Enabled(kDfNew);
     d.Click(kDfNew).Click(kDfClose); // an empty new record adds nothing
     d.Push();
     Run(467);
-    EXPECT_EQ(d.TextOf(at), "1 of 3"); // the list of the current region
-    EXPECT_EQ(d.TextOf(fresh), "New record");
+    EXPECT_EQ(d.NarrowText(at), "1 of 3"); // the list of the current region
+    EXPECT_EQ(d.NarrowText(fresh), "New record");
     EXPECT_EQ(d.Value(fresh + 1), 1); // row 6 is free too
     EXPECT_EQ(Sheet(), before);
     EXPECT_EQ(UndoStack.count, 0);
@@ -214,8 +124,8 @@ TEST_F(DataTools, DataFormDeletesARecordAndLeavesTheCellsBelowTheList) {
     d.Cancel();
     d.Push();
     Run(467);
-    EXPECT_EQ(d.TextOf(after), "2 of 2");
-    EXPECT_EQ(d.TextOf(after + 1), "plum");
+    EXPECT_EQ(d.NarrowText(after), "2 of 2");
+    EXPECT_EQ(d.NarrowText(after + 1), "plum");
     SheetText expected = {{"A1", "Name"},  {"B1", "Qty"},  {"C1", "Total"}, {"A2", "apple"}, {"B2", "3"},
                           {"C2", "=B2*2"}, {"A3", "plum"}, {"B3", "7"},     {"C3", "=B3*2"}, {"A7", "below"}};
     EXPECT_EQ(ShowSheet(Sheet()), ShowSheet(expected));
@@ -246,14 +156,14 @@ TEST_F(DataTools, DataFormCriteriaStopOnlyAtMatchingRecords) {
     d.Cancel();
     d.Push();
     Run(467);
-    EXPECT_EQ(d.TextOf(crit), "Criteria");
-    EXPECT_EQ(d.TextOf(crit + 1), "C&lear");
+    EXPECT_EQ(d.NarrowText(crit), "Criteria");
+    EXPECT_EQ(d.NarrowText(crit + 1), "C&lear");
     EXPECT_EQ(d.Value(crit + 2), 0);
-    EXPECT_EQ(d.TextOf(found), "3 of 3");
-    EXPECT_EQ(d.TextOf(found + 1), "plum");
-    EXPECT_EQ(d.TextOf(stays), "3 of 3");
-    EXPECT_EQ(d.TextOf(none), "3 of 3");
-    EXPECT_EQ(d.TextOf(back), "2 of 3"); // pear, 5 > 4; Clear dropped "pl*"
+    EXPECT_EQ(d.NarrowText(found), "3 of 3");
+    EXPECT_EQ(d.NarrowText(found + 1), "plum");
+    EXPECT_EQ(d.NarrowText(stays), "3 of 3");
+    EXPECT_EQ(d.NarrowText(none), "3 of 3");
+    EXPECT_EQ(d.NarrowText(back), "2 of 3"); // pear, 5 > 4; Clear dropped "pl*"
     EXPECT_EQ(UndoStack.count, 0);
 }
 
@@ -281,10 +191,10 @@ TEST_F(DataTools, DataFormScrollsItsFieldsAndRefusesAListThroughAMergedCell) {
     EXPECT_EQ(d.Value(start + 1), 1);
     EXPECT_EQ(d.Value(start + 2), 1);
     EXPECT_EQ(d.Value(moved), 1);
-    EXPECT_EQ(d.TextOf(moved + 1), "F2");
-    EXPECT_EQ(d.TextOf(moved + 2), "2");
+    EXPECT_EQ(d.NarrowText(moved + 1), "F2");
+    EXPECT_EQ(d.NarrowText(moved + 2), "2");
     EXPECT_EQ(d.Value(end), 0);
-    EXPECT_EQ(d.TextOf(end + 1), "11");
+    EXPECT_EQ(d.NarrowText(end + 1), "11");
 
     const Area merged{1, 2, 3, 4};
     AreaArrayAppendCopy(&ActiveGrid()->mergedAreas, &merged);
@@ -325,7 +235,7 @@ TEST_F(Filters, CustomAutoFilterShowsAndWritesTheColumnsConditions) {
     d.Select(kCafOperator1, 4).SetText(kCafValue1, u"5").Ok();
     d.Push();
     Run(kCmdCustomAutoFilter);
-    EXPECT_EQ(d.TextOf(open), "Show rows where Qty");
+    EXPECT_EQ(d.NarrowText(open), "Show rows where Qty");
     EXPECT_EQ(d.Value(open + 1), 1); // no condition yet: "equals" nothing
     EXPECT_EQ(d.Value(open + 2), BST_CHECKED);
     EXPECT_EQ(Hidden(), "2 5");
@@ -356,9 +266,9 @@ TEST_F(Filters, CustomAutoFilterShowsAndWritesTheColumnsConditions) {
     again.Push();
     Run(kCmdCustomAutoFilter);
     EXPECT_EQ(again.Value(shown), 9);
-    EXPECT_EQ(again.TextOf(shown + 1), "m");
+    EXPECT_EQ(again.NarrowText(shown + 1), "m");
     EXPECT_EQ(again.Value(shown + 2), 11);
-    EXPECT_EQ(again.TextOf(shown + 3), "ig");
+    EXPECT_EQ(again.NarrowText(shown + 3), "ig");
     EXPECT_EQ(again.Value(shown + 4), BST_CHECKED);
     EXPECT_EQ(Hidden(), "2 3 5 6"); // Cancel changed nothing
     EXPECT_EQ(AutoFilterDialogColumn, -1);
@@ -390,7 +300,7 @@ TEST_F(Filters, CustomAutoFilterReadsStarsAsTheTextOperators) {
         d.Push();
         EXPECT_EQ(ShowCustomAutoFilterDialog(&args), 0);
         EXPECT_EQ(d.Value(at), c.entry) << Narrow(c.stored);
-        EXPECT_EQ(d.TextOf(at + 1), c.value) << Narrow(c.stored);
+        EXPECT_EQ(d.NarrowText(at + 1), c.value) << Narrow(c.stored);
     }
 }
 
@@ -424,7 +334,7 @@ TEST_F(Filters, Top10KeepsTheLargestValuesAndClampsItsCount) {
     shown.Push();
     Run(kCmdTop10AutoFilter);
     EXPECT_EQ(shown.Value(at), 0);
-    EXPECT_EQ(shown.TextOf(at + 1), "50");
+    EXPECT_EQ(shown.NarrowText(at + 1), "50");
     EXPECT_EQ(shown.Value(at + 2), 1);
     EXPECT_EQ(Hidden(), "2 5");
     Run(130); // back to the top item (the count of 0 became 1)
@@ -445,7 +355,7 @@ TEST_F(Filters, AdvancedFilterInPlaceAndCopyWithTheirChecksAndUndo) {
     d.SetText(kAfCriteria, u"D1:D2").Ok();
     d.Push();
     Run(466);
-    EXPECT_EQ(d.TextOf(open), "$A$1:$B$6");
+    EXPECT_EQ(d.NarrowText(open), "$A$1:$B$6");
     EXPECT_EQ(d.Value(open + 1), BST_CHECKED);
     EXPECT_EQ(d.Value(open + 2), 0);
     EXPECT_EQ(d.Value(open + 3), 1);
@@ -468,7 +378,7 @@ TEST_F(Filters, AdvancedFilterInPlaceAndCopyWithTheirChecksAndUndo) {
     c.Push();
     TestPushAnswer(kModalMessageBox, IDOK);
     Run(466);
-    EXPECT_EQ(c.TextOf(proposed), "$D$1:$D$2"); // the Criteria name made by the first filter
+    EXPECT_EQ(c.NarrowText(proposed), "$D$1:$D$2"); // the Criteria name made by the first filter
     EXPECT_EQ(c.Value(enabled), 1);
     EXPECT_TRUE(Shown("Reference is not valid"));
     const SheetText copied = {{"F1", "Name"}, {"G1", "Qty"}, {"F2", "pear"}, {"G2", "8"}, {"F3", "plum"}, {"G3", "5"}};
@@ -487,7 +397,7 @@ TEST_F(Filters, AdvancedFilterInPlaceAndCopyWithTheirChecksAndUndo) {
     other.Push();
     TestPushAnswer(kModalMessageBox, IDOK);
     Run(466);
-    EXPECT_EQ(other.TextOf(stays), "Sheet2!A1:B6");
+    EXPECT_EQ(other.NarrowText(stays), "Sheet2!A1:B6");
 }
 
 TEST_F(Filters, ExtractCopiesTheSelectedRowsOfTheDatabaseToTheActiveCell) {

@@ -35,6 +35,15 @@ struct ProgramFixture : RunningProgram {
         PlatformReleaseLocalTimeOffset();
         RunningProgram::TearDown();
     }
+    // Whether a message box with the text was shown since the log began.
+    bool Shown(const char* text) {
+        for (size_t i = 0; i < TestLogCount(); ++i) {
+            const ModalLogEntry* e = TestLogEntry(i);
+            const std::u16string shown(e->text);
+            if (e->kind == kModalMessageBox && std::string(shown.begin(), shown.end()) == text) return true;
+        }
+        return false;
+    }
     void Type(const char16_t* text) {
         for (const char16_t* p = text; *p != 0; ++p) {
             const char16_t one[2] = {*p, 0};

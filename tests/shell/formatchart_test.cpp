@@ -188,28 +188,18 @@ TEST_F(FormatChart, AnEmptyTitleDropsItsRunsAndKeepsTheFirstFont) {
 
 // The caret of the title edit moves to a position before the next action.
 void CaretTo(SheetScript* s, i32 position) {
-    s->targets.push_back({753, position});
-    DialogAction a{};
-    a.kind = kDlgCall;
-    a.context = &s->targets.back();
-    a.callback = [](HWND sheet, void* context) {
+    s->Probe(753, position, [](HWND sheet, void* context) {
         const auto* t = static_cast<std::pair<int, INT_PTR>*>(context);
         SendMessageW(DialogScriptItem(sheet, t->first), EM_SETSEL, WPARAM(t->second), t->second);
-    };
-    s->script.actions.push_back(a);
+    });
 }
 
 // A key typed with Ctrl held, through the input queue.
 void CtrlKey(SheetScript* s, UINT vk) {
-    s->targets.push_back({0, INT_PTR(vk)});
-    DialogAction a{};
-    a.kind = kDlgCall;
-    a.context = &s->targets.back();
-    a.callback = [](HWND sheet, void* context) {
+    s->Probe(0, INT_PTR(vk), [](HWND sheet, void* context) {
         TestTypeKey(UINT(static_cast<std::pair<int, INT_PTR>*>(context)->second), false, true);
         DialogPumpPending(sheet);
-    };
-    s->script.actions.push_back(a);
+    });
 }
 
 TEST_F(FormatChart, TitleRunsFollowTheTypedText) {

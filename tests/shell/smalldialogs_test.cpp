@@ -29,47 +29,16 @@
 #include "shell/commands.h"
 #include "shell/undo.h"
 
+#include "dialog_run.h"
 #include "entry_fixture.h"
 #include "sheet_script.h"
 
 namespace {
 
-struct Script {
-    DialogScript script;
-    Script& Do(i32 kind, int id, INT_PTR value = 0, const char16_t* text = u"") {
-        DialogAction a{};
-        a.kind = kind;
-        a.id = id;
-        a.value = value;
-        a.text = text;
-        script.actions.push_back(a);
-        return *this;
-    }
-    Script& SetText(int id, const char16_t* text) { return Do(kDlgSetText, id, 0, text); }
-    Script& Select(int id, INT_PTR index) { return Do(kDlgSelect, id, index); }
-    Script& Click(int id) { return Do(kDlgClick, id); }
-    Script& Ok() { return Click(IDOK); }
-    Script& Cancel() { return Click(IDCANCEL); }
-    Script& Text(int id) { return Do(kDlgGetText, id); }
-    size_t Next() const { return script.actions.size(); }
-    std::u16string TextOf(size_t i) const { return script.actions[i].outText; }
-    void Push(i32 kind = kModalDialog) {
-        ScriptedAnswer a{};
-        a.kind = kind;
-        a.actions = &script;
-        TestPushAnswerFull(a);
-    }
-};
-
 struct SmallDialogs : ProgramFixture {
     void SetUp() override {
         ProgramFixture::SetUp();
         ClearUndoStack();
-    }
-    bool Shown(const char* text) {
-        for (size_t i = 0; i < TestLogCount(); ++i)
-            if (TestLogEntry(i)->kind == kModalMessageBox && Narrow(TestLogEntry(i)->text) == text) return true;
-        return false;
     }
     const DefinedName* Name(const char16_t* text, i32 scope) {
         const Workbook* b = ActiveBook();
@@ -86,7 +55,7 @@ struct SmallDialogs : ProgramFixture {
 
 TEST_F(SmallDialogs, RowHeightSetsTheSelectedRowsAndRefusesOutOfRange) {
     SelectArea({1, 3, 0, 0});
-    Script s;
+    DialogRun s;
     s.SetText(562, u"409.5").Ok(); // refused, the dialog stays
     s.SetText(562, u"30").Ok();
     s.Push();
@@ -103,7 +72,7 @@ TEST_F(SmallDialogs, RowHeightSetsTheSelectedRowsAndRefusesOutOfRange) {
     // Rows of one height open showing it; 0 hides them; Cancel changes
     // nothing.
     SelectArea({1, 3, 0, 0});
-    Script again;
+    DialogRun again;
     const size_t shown = again.Next();
     again.Text(562).SetText(562, u"0").Ok();
     again.Push();
@@ -111,7 +80,7 @@ TEST_F(SmallDialogs, RowHeightSetsTheSelectedRowsAndRefusesOutOfRange) {
     Pump();
     EXPECT_EQ(Narrow(again.TextOf(shown)), Narrow(NumberToText(RowHeightTwips(CurrentBook, 0, 0) / 20.0, 4)));
     EXPECT_EQ(RowHeightTwips(CurrentBook, 0, 2), 0);
-    Script cancel;
+    DialogRun cancel;
     cancel.SetText(562, u"50").Cancel();
     cancel.Push();
     RunCommand(391);
@@ -121,7 +90,7 @@ TEST_F(SmallDialogs, RowHeightSetsTheSelectedRowsAndRefusesOutOfRange) {
 
 TEST_F(SmallDialogs, StandardWidthSetsTheSheetDefaultAndAnEmptyFieldChangesNothing) {
     const i32 before = DefaultColumnWidth(CurrentBook, 0);
-    Script empty;
+    DialogRun empty;
     empty.SetText(582, u"").Ok();
     empty.Push();
     RunCommand(399);
@@ -129,7 +98,7 @@ TEST_F(SmallDialogs, StandardWidthSetsTheSheetDefaultAndAnEmptyFieldChangesNothi
     EXPECT_EQ(DefaultColumnWidth(CurrentBook, 0), before);
     EXPECT_EQ(UndoStack.count, 0);
 
-    Script s;
+    DialogRun s;
     s.SetText(582, u"300").Ok().SetText(582, u"20").Ok();
     s.Push();
     TestPushAnswer(kModalMessageBox, IDOK);
@@ -143,7 +112,7 @@ TEST_F(SmallDialogs, StandardWidthSetsTheSheetDefaultAndAnEmptyFieldChangesNothi
 
 TEST_F(SmallDialogs, DefineNameStoresRelativeDefinitionsOnTheSheet) {
     Select(2, 2); // C3
-    Script s;
+    DialogRun s;
     const size_t preset = s.Next();
     s.Text(885);
     s.SetText(882, u"left").SetText(885, u"=B3+B2:B4").Click(886);
@@ -186,7 +155,7 @@ TEST_F(SmallDialogs, DefineNameStoresRelativeDefinitionsOnTheSheet) {
 
     // Chosen again from the same cell, the definition reads as typed, with
     // the sheet; the sheet's own name is marked and hides nothing else.
-    Script again;
+    DialogRun again;
     again.Select(883, 2); // sorted: eq, flag, left, local, rate
     const size_t shown = again.Next();
     again.Text(885);
@@ -252,7 +221,7 @@ TEST(QualifyRefTokens, JumpsOfIfStillLandAfterTheReferencesGrow) {
 namespace {
 
 struct ValidationDialog : SmallDialogs {
-    void Page(Script& s, INT_PTR index) { s.Do(kDlgPage, 0, index); }
+    void Page(DialogRun& s, INT_PTR index) { s.Do(kDlgPage, 0, index); }
     const DataValidation* Only() {
         const SheetGrid* g = ActiveGrid();
         return g->validations.count == 1 ? g->validations.data[0] : nullptr;
@@ -267,7 +236,7 @@ struct ValidationDialog : SmallDialogs {
 
 TEST_F(ValidationDialog, AWholeNumberRuleIsStoredForTheSelectionAndEnforcedOnEntry) {
     SelectArea({0, 2, 0, 0});
-    Script s;
+    DialogRun s;
     s.Select(1133, 1).Select(1135, 0).SetText(1137, u"10").SetText(1139, u"5").Ok(); // max below min
     s.SetText(1139, u"20.5").Ok();                                                   // not whole
     s.SetText(1139, u"20");
@@ -301,7 +270,7 @@ TEST_F(ValidationDialog, AWholeNumberRuleIsStoredForTheSelectionAndEnforcedOnEnt
     // Cancel leaves the rule as it was.
     ClearUndoStack();
     SelectArea({0, 2, 0, 0});
-    Script cancel;
+    DialogRun cancel;
     cancel.Select(1133, 0).Cancel();
     cancel.Push(kModalPropertySheet);
     RunCommand(468);
@@ -311,7 +280,7 @@ TEST_F(ValidationDialog, AWholeNumberRuleIsStoredForTheSelectionAndEnforcedOnEnt
 
 TEST_F(ValidationDialog, ListsAreLiteralOrOneRowOrColumnAndShowAsTyped) {
     Select(4, 4);
-    Script s;
+    DialogRun s;
     s.Select(1133, 3).SetText(1137, u"=$A$1:$C$2").Ok(); // two rows and columns
     s.SetText(1137, u"a,b,c").Ok();
     s.Push(kModalPropertySheet);
@@ -325,7 +294,7 @@ TEST_F(ValidationDialog, ListsAreLiteralOrOneRowOrColumnAndShowAsTyped) {
     const std::u16string stored(reinterpret_cast<const char16_t*>(v->rule.formula1.bytes.data + 3), 5);
     EXPECT_EQ(stored, std::u16string(u"a\0b\0c", 5));
 
-    Script again;
+    DialogRun again;
     const size_t shown = again.Next();
     again.Text(1137).SetText(1137, u"=$A$1:$A$9").Ok();
     again.Push(kModalPropertySheet);
@@ -356,7 +325,7 @@ struct HyperlinkDialog : SmallDialogs {
 TEST_F(HyperlinkDialog, InsertChangeAndRemoveALink) {
     PutCells(CurrentBook, 0, {{"B1", "7"}});
     Select(0, 0);
-    Script s;
+    DialogRun s;
     s.SetText(1302, u"http://example.org").SetText(1304, u"top").Ok();
     s.Push();
     RunCommand(339);
@@ -369,7 +338,7 @@ TEST_F(HyperlinkDialog, InsertChangeAndRemoveALink) {
 
     // Editing: the caption says so, the fields show the link, and the cell
     // that showed the old text follows the new one.
-    Script edit;
+    DialogRun edit;
     const size_t shown = edit.Next();
     edit.Text(1302).SetText(1302, u"http://example.com").SetText(1304, u"").Ok();
     edit.Push();
@@ -380,7 +349,7 @@ TEST_F(HyperlinkDialog, InsertChangeAndRemoveALink) {
     EXPECT_EQ(Link()->text, nullptr);
 
     // Both fields empty: the link goes and the plain look comes back.
-    Script remove;
+    DialogRun remove;
     remove.SetText(1302, u"").Ok();
     remove.Push();
     RunCommand(339);
@@ -393,7 +362,7 @@ TEST_F(HyperlinkDialog, InsertChangeAndRemoveALink) {
 
     // A cell with a number keeps it; Cancel adds nothing.
     Select(0, 1);
-    Script number;
+    DialogRun number;
     number.SetText(1302, u"x.xlsx").Ok();
     number.Push();
     RunCommand(339);
@@ -401,7 +370,7 @@ TEST_F(HyperlinkDialog, InsertChangeAndRemoveALink) {
     EXPECT_EQ(Number(0, 1), 7);
     EXPECT_EQ(ActiveGrid()->hyperlinks.count, 2);
     Select(0, 2);
-    Script cancel;
+    DialogRun cancel;
     cancel.SetText(1302, u"y.xlsx").Cancel();
     cancel.Push();
     RunCommand(339);
@@ -478,7 +447,7 @@ TEST_F(CondFormatDialog, AConditionWithAFillIsStoredAndHoldsForTheCellsItShould)
 namespace {
 
 TEST_F(SmallDialogs, AMacroWrittenInTheEditorRunsFromTheMacrosDialog) {
-    Script macros, editor;
+    DialogRun macros, editor;
     macros.Click(1500); // New: Module1, selected
     const size_t deleteOff = macros.Next();
     macros.Do(kDlgGetEnabled, 1502);
@@ -502,7 +471,7 @@ TEST_F(SmallDialogs, AMacroWrittenInTheEditorRunsFromTheMacrosDialog) {
 
     // The workbook's own module cannot be deleted; editing a sheet's module
     // that is not there yet and cancelling leaves none behind.
-    Script again, cancel;
+    DialogRun again, cancel;
     again.Select(1499, 0);
     const size_t own = again.Next();
     again.Do(kDlgGetEnabled, 1502);
@@ -524,7 +493,7 @@ TEST_F(SmallDialogs, PasteSpecialAsOffersTheFormatsTheClipboardHolds) {
     const std::u16string foreign = u"4\t5\r\n";
     PlatformClipboardForeignReplace(CF_UNICODETEXT, foreign.c_str(), (foreign.size() + 1) * 2);
     Select(1, 1);
-    Script s;
+    DialogRun s;
     const size_t count = s.Next();
     s.Do(kDlgCall, 0);
     static LRESULT entries = 0;
@@ -538,7 +507,7 @@ TEST_F(SmallDialogs, PasteSpecialAsOffersTheFormatsTheClipboardHolds) {
     EXPECT_EQ(Number(1, 1), 4);
     EXPECT_EQ(Number(1, 2), 5);
 
-    Script cancel;
+    DialogRun cancel;
     cancel.Cancel();
     cancel.Push();
     Select(4, 4);
@@ -578,7 +547,7 @@ int DayCell(i32 year, i32 month, i32 day) {
 TEST_F(SmallDialogs, SelectDatePicksADayOfTheShownMonthAndADoubleTapStoresIt) {
     // 15 March 2021 is serial 44270; March 2021 starts on a Monday.
     double serial = 44270;
-    Script s;
+    DialogRun s;
     const size_t title = s.Next();
     s.Text(1623)
         .Click(1622)
@@ -588,12 +557,12 @@ TEST_F(SmallDialogs, SelectDatePicksADayOfTheShownMonthAndADoubleTapStoresIt) {
     ASSERT_EQ(ShowSelectDateDialog(MainWindow, &serial), 1);
     EXPECT_EQ(serial, 44270); // the empty cell chose nothing
     EXPECT_NE(Narrow(s.TextOf(title)).find("2021"), std::string::npos);
-    Script pick;
+    DialogRun pick;
     pick.Click(1621).Do(kDlgCommand, DayCell(2021, 2, 7), STN_CLICKED).Ok(); // back a month, day 7
     pick.Push();
     ASSERT_EQ(ShowSelectDateDialog(MainWindow, &serial), 1);
     EXPECT_EQ(serial, 44234); // 7 February 2021
-    Script cancel;
+    DialogRun cancel;
     cancel.Do(kDlgCommand, 1631, STN_CLICKED).Cancel();
     cancel.Push();
     EXPECT_EQ(ShowSelectDateDialog(MainWindow, &serial), 0);
@@ -611,7 +580,7 @@ TEST_F(SmallDialogs, SelectDatePicksADayOfTheShownMonthAndADoubleTapStoresIt) {
             if (HitTestSheetPoint(px, py, &row, &col) == HitCell && row == 0 && col == 0) x = px + 4, y = py + 4;
         }
     ASSERT_GE(x, 0);
-    Script tap;
+    DialogRun tap;
     tap.Do(kDlgCommand, DayCell(2021, 3, 21), STN_CLICKED).Ok();
     tap.Push();
     SendMessageW(MainWindow, WM_LBUTTONDBLCLK, 0, MAKELPARAM(x, y));
@@ -632,7 +601,7 @@ struct InputBoxTypes : SmallDialogs {
         if (FindDialogTemplate(kInputBoxDialog) == nullptr) PlatformRegisterDialogTemplate(&inputbox_dialog::kTemplate);
         InputRequest r{};
         r.type = type;
-        Script s;
+        DialogRun s;
         s.SetText(922, text).Ok();
         if (refused) s.Cancel();
         s.Push();
@@ -672,7 +641,7 @@ TEST_F(InputBoxTypes, FormulaTypeGivesR1C1TextAndArrayTypeTakesNumbers) {
 namespace {
 
 TEST_F(SmallDialogs, MacroOptionsSetsALetterShortcutAndTheDescription) {
-    Script macros, editor, options;
+    DialogRun macros, editor, options;
     macros.Click(1500).Click(1501);
     macros.Select(1492, 0).Click(1495);
     const size_t description = macros.Next();
@@ -706,7 +675,7 @@ TEST_F(SmallDialogs, ClearDialogStartsFromTheArgumentAndGivesTheChosenDigit) {
     StrArray list{};
     StrArrayAppendCopy(&list, u"\xFF12"); // a full-width 2: Formats
     CommandDialogArgs args{&list, nullptr};
-    Script s;
+    DialogRun s;
     const size_t formats = s.Next();
     s.Do(kDlgGetCheck, 1402).Do(kDlgSetCheck, 1404, 1).Ok();
     s.Push();
@@ -714,7 +683,7 @@ TEST_F(SmallDialogs, ClearDialogStartsFromTheArgumentAndGivesTheChosenDigit) {
     EXPECT_EQ(s.script.actions[formats].outValue, BST_CHECKED);
     ASSERT_EQ(list.count, 1);
     EXPECT_EQ(Narrow(list.data[0]), "4");
-    Script cancel;
+    DialogRun cancel;
     cancel.Do(kDlgSetCheck, 1401, 1).Cancel();
     cancel.Push();
     EXPECT_EQ(ShowClearDialog(MainWindow, &args), 2);

@@ -59,6 +59,29 @@ class BiffChartTest : public BiffTest {
         SheetArrayAppend(&book->sheets, s);
         return static_cast<Chart*>(s->content);
     }
+    // A chart sheet with a title, axis title, legend, frames, a labelled
+    // series and a second one with a line colour of its own.
+    Chart* FullChartSheet(i32 type, i32 legendPlacement) {
+        Chart* c = AddChartSheet(u"Chart1");
+        c->type = type;
+        SetWideString(&c->titleText, u"Sales \u00e9t\u00e9");
+        c->legendShown = 1;
+        c->legendPlacement = legendPlacement;
+        c->innerFill = 22;
+        c->outerLine = ChartLineFormat{0, 10, 1};
+        c->outerFill = 27;
+        ChartAxis& y = c->axes[ChartAxisY];
+        ChartAxisDisableAutoMax(&y);
+        y.maximum = 100;
+        y.majorGridline = ChartLineFormat{0, ChartAutoColour, -1};
+        SetWideString(&y.titleText, u"Units");
+        c->axes[ChartAxisX].labelInterval = 2;
+        ChartSeries* s = AddSeries(c, u"Data!$B$1", u"Data!$B$1:$B$3", u"Data!$A$1:$A$3");
+        s->fillColour = 12;
+        s->labelShowsValue = 1;
+        AddSeries(c, u"=\"Second\"", u"Data!$C$1:$C$3", u"Data!$A$1:$A$3")->lineColour = 14;
+        return c;
+    }
     std::string FormulaText(const TokenArray* t) {
         if (t->tokenBytes == 0) return "-";
         return Utf8(FormulaToText(0, CurrentBook, t, 0, 0, 0, 0, FormulaTextA1 | FormulaTextNoEquals));
@@ -99,24 +122,7 @@ class BiffChartTest : public BiffTest {
 };
 
 TEST_F(BiffChartTest, AChartSheetComesBackWithWhatTheChartHolds) {
-    Chart* c = AddChartSheet(u"Chart1");
-    c->type = ChartBar;
-    SetWideString(&c->titleText, u"Sales \u00e9t\u00e9");
-    c->legendShown = 1;
-    c->legendPlacement = LegendRight;
-    c->innerFill = 22;
-    c->outerLine = ChartLineFormat{0, 10, 1};
-    c->outerFill = 27;
-    ChartAxis& y = c->axes[ChartAxisY];
-    ChartAxisDisableAutoMax(&y);
-    y.maximum = 100;
-    y.majorGridline = ChartLineFormat{0, ChartAutoColour, -1};
-    SetWideString(&y.titleText, u"Units");
-    c->axes[ChartAxisX].labelInterval = 2;
-    ChartSeries* s = AddSeries(c, u"Data!$B$1", u"Data!$B$1:$B$3", u"Data!$A$1:$A$3");
-    s->fillColour = 12;
-    s->labelShowsValue = 1;
-    AddSeries(c, u"=\"Second\"", u"Data!$C$1:$C$3", u"Data!$A$1:$A$3")->lineColour = 14;
+    Chart* c = FullChartSheet(ChartBar, LegendRight);
     const std::string before = Facts(c);
     Workbook* again = SaveAndReopen("chartsheet.xls");
     ASSERT_EQ(again->sheets.count, 2);
@@ -272,29 +278,12 @@ class OldChartTest : public BiffChartTest, public ::testing::WithParamInterface<
         ByteBufClear(&stream, 1);
         return bytes;
     }
-    // A chart sheet with a title, axis title, legend, frames, a labelled
-    // series and a second one with a line colour of its own.
+    // The full chart sheet with coloured value labels and a second series
+    // of its own weight and markers.
     Chart* FullChartSheet() {
-        Chart* c = AddChartSheet(u"Chart1");
-        c->type = ChartColumn;
-        SetWideString(&c->titleText, u"Sales \u00e9t\u00e9");
-        c->legendShown = 1;
-        c->legendPlacement = LegendLeft;
-        c->innerFill = 22;
-        c->outerLine = ChartLineFormat{0, 10, 1};
-        c->outerFill = 27;
-        ChartAxis& y = c->axes[ChartAxisY];
-        ChartAxisDisableAutoMax(&y);
-        y.maximum = 100;
-        y.majorGridline = ChartLineFormat{0, ChartAutoColour, -1};
-        y.labelColour = 12;
-        SetWideString(&y.titleText, u"Units");
-        c->axes[ChartAxisX].labelInterval = 2;
-        ChartSeries* s = AddSeries(c, u"Data!$B$1", u"Data!$B$1:$B$3", u"Data!$A$1:$A$3");
-        s->fillColour = 12;
-        s->labelShowsValue = 1;
-        ChartSeries* t = AddSeries(c, u"=\"Second\"", u"Data!$C$1:$C$3", u"Data!$A$1:$A$3");
-        t->lineColour = 14;
+        Chart* c = BiffChartTest::FullChartSheet(ChartColumn, LegendLeft);
+        c->axes[ChartAxisY].labelColour = 12;
+        ChartSeries* t = c->series.data[1];
         t->lineWeight = 1;
         t->markerType = 2;
         t->markerForeground = 10;

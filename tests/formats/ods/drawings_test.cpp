@@ -24,16 +24,6 @@
 
 namespace {
 
-[[maybe_unused]] std::string RunCommand(const std::string& command) {
-    std::string out;
-    std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
-    if (!pipe) return out;
-    std::array<char, 4096> buffer{};
-    size_t n;
-    while ((n = fread(buffer.data(), 1, buffer.size(), pipe.get())) > 0) out.append(buffer.data(), n);
-    return out;
-}
-
 [[maybe_unused]] u32 Prop(const DrawingObject* o, u32 id) {
     u32 v = 0;
     return GetShapeProp(o, id, &v) ? v : 0xFFFFFFFFu;

@@ -20,16 +20,6 @@
 
 namespace {
 
-std::string RunCommand(const std::string& command) {
-    std::string out;
-    std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
-    if (!pipe) return out;
-    std::array<char, 4096> buffer{};
-    size_t n;
-    while ((n = fread(buffer.data(), 1, buffer.size(), pipe.get())) > 0) out.append(buffer.data(), n);
-    return out;
-}
-
 // Every stored cell with a value or a formula: "sheet row col" to
 // "value | formula | format code".
 using CellMap = std::map<std::string, std::string>;
